@@ -799,12 +799,25 @@ void TfrmInheritZaglavljaStavke::mnuZakljuciDokumentClick() {
     if (idOf(qZaglavlja).isEmpty())
         return;
     if (StatusiKnjizenja::MozeZakljuciti(status())) {
+        // Closing writes the document: a user who may only open or look at the module is told so
+        // before anything is sent (the database refuses him the write all the same).
+        if (!SmijePisatiDokumente())
+            return;
         PostaviStatusKnjizenja(QStringLiteral("Z"));
         btnKnjizi->setText(QStringLiteral("Knjiži"));
     }
 }
 
+bool TfrmInheritZaglavljaStavke::SmijePisatiDokumente() const {
+    return ProvjeriPravoModula(FModul, QStringLiteral("Dodavanje"), false) ||
+           ProvjeriPravoModula(FModul, QStringLiteral("Izmjena"), false) ||
+           ProvjeriPravoModula(FModul, QStringLiteral("Brisanje"), true);
+}
+
 void TfrmInheritZaglavljaStavke::mnuZakljucViseDokumenataClick() {
+    // Closing several documents writes them, as closing one does.
+    if (!SmijePisatiDokumente())
+        return;
     dokumentServisi().OtvoriDijalog(*this, QStringLiteral("ZakljuciViseDokumenata"), 0);
 }
 

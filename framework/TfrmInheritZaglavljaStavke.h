@@ -162,6 +162,10 @@ protected:
     QString FTablicaZaglavlja;
     QString FTablicaStavki;
 
+    // Whether the user may write the form's module's documents (any of "Dodavanje", "Izmjena",
+    // "Brisanje", as the database holds them); when not, says so ("Niste ovlašteni.").
+    bool SmijePisatiDokumente() const;
+
 private:
     void bindHandlers(bool attach);
     void isprazniKontrole(ado::TDataSet& d);

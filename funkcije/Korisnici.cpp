@@ -7,6 +7,8 @@
 #include "platform/rtl/SqlLiteral.h"
 
 #include <QFile>
+#include <QMap>
+#include <QRegularExpression>
 #include <QStringList>
 #include <crypt.h>
 #include <exception>
@@ -146,11 +148,66 @@ bool UpisiLogineUTablicuPOSIzvozLogini(ado::TADOConnection& conn) {
     }
 }
 
+namespace {
+
+// The statements that give each exported program user (one with a rights row, the owner aside)
+// on the other server's database exactly the rights he has here, by his login's name: a moved
+// login gets a new role number there, and the rights rows restored with the database still name
+// the old one. The rows left under his old number (his name on them, no other user of that number
+// there) go; then his rights start all off and each right he holds here is set through the users
+// screen's routines, which also keep the modules' group roles. Per user number, in order.
+QMap<int, QStringList> NaredbePrava(ado::TADOConnection& conn) {
+    QMap<int, QStringList> naredbe;
+    ado::TADOQuery q(nullptr, "qIzvozPrava");
+    q.SetConnection(&conn);
+    q.SQL.SetText(
+        "WITH k AS (SELECT e.uid, CAST(e.name AS text) AS name, "
+        "format('(SELECT uid FROM sysusers WHERE login = %L)', e.name) AS novi FROM POSIzvozLogini e "
+        "WHERE e.uid <> 1 AND EXISTS (SELECT 1 FROM Prava p WHERE p.UserID = e.uid)) "
+        "SELECT uid, 1 AS red, '' AS kljuc, format('SELECT ObrisiPravaKorisnika(%s) WHERE EXISTS (SELECT 1 "
+        "FROM Prava WHERE UserID = %s AND UserNAME = %L) AND NOT EXISTS (SELECT 1 FROM sysusers WHERE uid = "
+        "%s AND login <> %L);', uid, uid, name, uid, name) AS naredba FROM k "
+        "UNION ALL SELECT uid, 2, '', format('SELECT UpisiPravaNovogKorisnika(%s, %L);', novi, name) FROM k "
+        "UNION ALL SELECT k.uid, 3, s.key, format('SELECT PostaviPravoKorisnika(%s, %L, true);', k.novi, "
+        "s.key) FROM k JOIN Prava p ON p.UserID = k.uid CROSS JOIN LATERAL jsonb_each(to_jsonb(p) - "
+        "ARRAY['id', 'userid', 'username', 'faksimil_datumukljucenja', "
+        "'identifikacijakodpromjenestatusadokumenta']) s WHERE s.value = CAST('1' AS jsonb) "
+        "UNION ALL SELECT k.uid, 4, '', format('SELECT PostaviIdentifikacijuStatusaKorisnika(%s, %L);', "
+        "k.novi, p.IdentifikacijaKodPromjeneStatusaDokumenta) FROM k JOIN Prava p ON p.UserID = k.uid "
+        "WHERE coalesce(p.IdentifikacijaKodPromjeneStatusaDokumenta, '') <> '' "
+        "UNION ALL SELECT k.uid, 5, m.Naziv || ' ' || o.operacija, "
+        "format('SELECT PostaviPravoModulaKorisnika(%s, %L, %L, true);', k.novi, m.Naziv, o.operacija) "
+        "FROM k JOIN PravaModuli pm ON pm.UserID = k.uid JOIN Moduli m ON m.ID = pm.ModulID "
+        "CROSS JOIN LATERAL (VALUES ('Pristup', pm.Pristup), ('Dodavanje', pm.Dodavanje), ('Izmjena', "
+        "pm.Izmjena), ('Brisanje', pm.Brisanje), ('Pregled', pm.Pregled)) o(operacija, ima) WHERE o.ima = 1 "
+        "ORDER BY 1, 2, 3");
+    q.Open();
+    for (; !q.Eof(); q.Next())
+        naredbe[q.FieldByName("uid").AsInteger()] << q.FieldByName("naredba").AsString();
+    return naredbe;
+}
+
+// A comment line of the script: a line break in the text (a login's or a database's name may hold
+// one) starts another comment line, never a statement the script would run.
+QString Komentar(const QString& tekst) {
+    QString t = tekst;
+    t.replace(QRegularExpression(QStringLiteral("\r\n|\r|\n")), QStringLiteral("\r\n-- "));
+    return QStringLiteral("-- ") + t;
+}
+
+} // namespace
+
 bool IzveziLogine(ado::TADOConnection& conn, const QString& datoteka) {
     if (!UpisiLogineUTablicuPOSIzvozLogini(conn))
         return false;
     QStringList redci;
     try {
+        // Without the right to read the users' rights the script carries the logins alone.
+        const bool prava = conn.ExecuteScalar("SELECT has_table_privilege('public.prava', 'SELECT') AND "
+                                              "has_table_privilege('public.pravamoduli', 'SELECT') AND "
+                                              "has_table_privilege('public.moduli', 'SELECT')")
+                               .toString() == QLatin1String("t");
+        const QMap<int, QStringList> naredbePrava = prava ? NaredbePrava(conn) : QMap<int, QStringList>();
         ado::TADOQuery q(nullptr, "qIzvozLogini");
         q.SetConnection(&conn);
         // The server quotes the names and verifiers of the statements.
@@ -159,18 +216,22 @@ bool IzveziLogine(ado::TADOConnection& conn, const QString& datoteka) {
                       "format('SELECT KreirajKorisnika(%L, ''<nova lozinka>'');', name) AS bezLozinke, "
                       "current_database() AS baza FROM POSIzvozLogini ORDER BY uid");
         q.Open();
-        redci << QString::fromUtf8(
-                     "-- Korisnici programa; pokrenuti u bazi programa na drugom poslužitelju (") +
-                     conn.ExecuteScalar("SELECT current_database()").toString() + ")";
+        redci << Komentar(QString::fromUtf8("Korisnici programa; pokrenuti u bazi programa na drugom "
+                                            "poslužitelju (") +
+                          conn.ExecuteScalar("SELECT current_database()").toString() + ")");
         for (; !q.Eof(); q.Next()) {
-            redci << "-- uid: " + q.FieldByName("uid").AsString() +
-                         " user: " + q.FieldByName("name").AsString();
+            redci << Komentar("uid: " + q.FieldByName("uid").AsString() +
+                              " user: " + q.FieldByName("name").AsString());
             if (q.FieldByName("imaLozinku").AsBoolean())
                 redci << q.FieldByName("naredba").AsString();
             else
-                redci << "-- lozinka nije dostupna (izvoz bez prava superkorisnika): " +
-                             q.FieldByName("bezLozinke").AsString();
+                redci << Komentar("lozinka nije dostupna (izvoz bez prava superkorisnika): " +
+                                  q.FieldByName("bezLozinke").AsString());
+            redci << naredbePrava.value(q.FieldByName("uid").AsInteger());
         }
+        if (!prava)
+            redci << QString::fromUtf8(
+                "-- prava korisnika nisu izvezena (izvoz bez prava čitanja prava korisnika)");
     } catch (const std::exception& e) {
         PorukaGreske(QString::fromUtf8("Greška pri upisu logina u datoteku:\r\n\r\n") + TekstGreske(e));
         return false;

@@ -3,12 +3,14 @@
 #include "funkcije/Korisnici.h"
 
 #include "platform/ado/TADOConnection.h"
+#include "schema/SchemaRunner.h"
 #include "testsupport/ScriptedDialogs.h"
 #include "testsupport/TestDatabase.h"
 
 #include <QCoreApplication>
 #include <QFile>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -144,6 +146,150 @@ TEST_F(Korisnici, ExportedScriptRecreatesTheLoginsWithTheirPasswords) {
                   .toInt(),
               0);
     EXPECT_TRUE(dialogs.shown().isEmpty());
+}
+
+// A login's name may hold a line break (the server allows it in a quoted name): its comment lines
+// in the script stay comments, so the text after the break is never a statement the other
+// server's owner runs. Inside a statement's literal the name's quotes are doubled.
+TEST_F(Korisnici, ALineBreakInALoginsNameStartsNoStatementOfTheScript) {
+    const QString k = ime("funk_izv_nl") + "\nSELECT 'podmetnuto';--";
+    testsupport::kreirajKorisnikaPrograma(k, "Prelom-Retka-1");
+    QTemporaryDir dir;
+    const QString datoteka = dir.filePath("logini.sql");
+    ASSERT_TRUE(IzveziLogine(conn, datoteka)) << dialogs.lastText().toStdString();
+    QFile f(datoteka);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QStringList redci = QString::fromUtf8(f.readAll()).split(QRegularExpression("\r\n|\r|\n"));
+    int komentari = 0;
+    for (const QString& r : redci)
+        if (r.contains("SELECT 'podmetnuto'")) {
+            EXPECT_TRUE(r.startsWith("-- ")) << r.toStdString();
+            ++komentari;
+        }
+    // At least his own comment line holds it.
+    EXPECT_GE(komentari, 1);
+    EXPECT_TRUE(dialogs.shown().isEmpty());
+}
+
+// A program user moved to another server by the script keeps exactly his rights there: the login
+// gets a new number on the other server, and the rights rows restored with the database still
+// carry the old one (with a right he no longer has here). Run by the other database's owner,
+// the script leaves him this database's general right, his identification, sales opened and
+// looked at, the ledger opened and changed (its tables written through the module's group role,
+// sales' not), and nothing under the old number; he logs in with his own password.
+TEST_F(Korisnici, ExportedScriptCarriesEachUsersRightsByHisName) {
+    const QString k = ime("funk_izv_prava");
+    const QString lozinka = "Prenesen-Korisnik-1";
+    testsupport::kreirajKorisnikaPrograma(k, lozinka);
+    const QStringList moduli{"Prodaja", "Financijsko knjigovodstvo"};
+    const auto moduliUBazi = [&](ado::TADOConnection& vlasnik) {
+        for (const QString& m : moduli)
+            vlasnik.Execute("INSERT INTO Moduli (Naziv, KratkiNaziv) SELECT '" + m + "', '" + m.left(10) +
+                            "' WHERE NOT EXISTS (SELECT 1 FROM Moduli WHERE Naziv = '" + m + "')");
+    };
+    ado::TADOConnection& vlasnik = testsupport::connOwner();
+    moduliUBazi(vlasnik);
+    const QString stari =
+        vlasnik.ExecuteScalar("SELECT uid FROM sysusers WHERE login = '" + k + "'").toString();
+    ASSERT_FALSE(stari.isEmpty());
+    const QString sazetak = SazetakIdentifikacije("abc");
+    vlasnik.Execute("SELECT UpisiPravaNovogKorisnika(" + stari + ", '" + k +
+                    "'); SELECT PostaviPravoKorisnika(" + stari +
+                    ", 'Postavke', true); SELECT PostaviIdentifikacijuStatusaKorisnika(" + stari + ", '" +
+                    sazetak + "')");
+    for (const auto& [modul, operacija] :
+         QList<QPair<QString, QString>>{{"Prodaja", "Pristup"},
+                                        {"Prodaja", "Pregled"},
+                                        {"Financijsko knjigovodstvo", "Pristup"},
+                                        {"Financijsko knjigovodstvo", "Izmjena"}})
+        vlasnik.Execute("SELECT PostaviPravoModulaKorisnika(" + stari + ", '" + modul + "', '" + operacija +
+                        "', true)");
+    QTemporaryDir dir;
+    const QString datoteka = dir.filePath("logini.sql");
+    ASSERT_TRUE(IzveziLogine(conn, datoteka)) << dialogs.lastText().toStdString();
+    QFile f(datoteka);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QStringList redci = QString::fromUtf8(f.readAll()).split("\r\n");
+
+    // The other server: the login is gone, the database is made anew with its own users' group.
+    conn.Execute("DROP OWNED BY " + k + "; DROP ROLE " + k);
+    const QString druga = "kwbaza_prijenos_" + QString::number(QCoreApplication::applicationPid());
+    conn.Execute("DROP DATABASE IF EXISTS " + druga);
+    conn.Execute("CREATE DATABASE " + druga + " TEMPLATE kwbaza_template OWNER " +
+                 QString::fromLatin1(testsupport::kOwnerName));
+    QString grupa;
+    {
+        ado::TADOConnection su;
+        su.Open(testsupport::superuserParams(druga));
+        schema::secureUserAdministration(su);
+        grupa = "welmo_baza_" +
+                su.ExecuteScalar("SELECT oid FROM pg_database WHERE datname = current_database()").toString();
+    }
+    const auto pocisti = qScopeGuard([&] {
+        conn.Execute("DROP DATABASE IF EXISTS " + druga + " WITH (FORCE)");
+        conn.Execute("DROP ROLE IF EXISTS " + grupa);
+    });
+    {
+        ado::ConnectionParams p = testsupport::ownerParams();
+        p.Database = druga;
+        ado::TADOConnection drugiVlasnik;
+        drugiVlasnik.Open(p);
+        // Its modules, and the grants the owner renews after every run of the scripts.
+        moduliUBazi(drugiVlasnik);
+        drugiVlasnik.Execute("SELECT UrediPravaKorisnika()");
+        // The restored rows under the old number, with a right he does not have here.
+        drugiVlasnik.Execute("SELECT UpisiPravaNovogKorisnika(" + stari + ", '" + k +
+                             "'); SELECT PostaviPravoModulaKorisnika(" + stari +
+                             ", 'Prodaja', 'Izmjena', true)");
+        // His lines of the script (the other users of this database are not moved here).
+        for (const QString& r : redci)
+            if (!r.startsWith("--") && r.contains("'" + k + "'"))
+                drugiVlasnik.Execute(r);
+        const QString novi =
+            drugiVlasnik.ExecuteScalar("SELECT uid FROM sysusers WHERE login = '" + k + "'").toString();
+        ASSERT_FALSE(novi.isEmpty());
+        EXPECT_NE(novi, stari);
+        const auto tekst = [&](const QString& sql) { return drugiVlasnik.ExecuteScalar(sql).toString(); };
+        EXPECT_EQ(
+            tekst("SELECT string_agg(s.key, ' ' ORDER BY s.key) FROM Prava p, jsonb_each(to_jsonb(p)) s "
+                  "WHERE p.UserID = " +
+                  novi + " AND s.value = '1'::jsonb"),
+            "postavke");
+        EXPECT_EQ(tekst("SELECT IdentifikacijaKodPromjeneStatusaDokumenta FROM Prava WHERE UserID = " + novi),
+                  sazetak);
+        EXPECT_EQ(tekst("SELECT string_agg(m.Naziv || '/' || o.op, ', ' ORDER BY m.Naziv, o.op) FROM "
+                        "PravaModuli pm JOIN Moduli m ON m.ID = pm.ModulID CROSS JOIN LATERAL (VALUES "
+                        "('Pristup', pm.Pristup), ('Dodavanje', pm.Dodavanje), ('Izmjena', pm.Izmjena), "
+                        "('Brisanje', pm.Brisanje), ('Pregled', pm.Pregled)) o(op, ima) WHERE o.ima = 1 AND "
+                        "pm.UserID = " +
+                        novi),
+                  "Financijsko knjigovodstvo/Izmjena, Financijsko knjigovodstvo/Pristup, Prodaja/Pregled, "
+                  "Prodaja/Pristup");
+        EXPECT_EQ(tekst("SELECT (SELECT count(*) FROM Prava WHERE UserID = " + stari +
+                        ") + (SELECT count(*) FROM PravaModuli WHERE UserID = " + stari + ")"),
+                  "0");
+        EXPECT_EQ(
+            tekst("SELECT string_agg(t.Modul || '=' || t.pise, ' ' ORDER BY t.Modul) FROM (SELECT Modul, "
+                  "bool_and(has_table_privilege('" +
+                  k +
+                  "', Tablica, 'UPDATE'))::text AS pise FROM ModuliTablice WHERE NOT VazniPodaci AND "
+                  "Modul IN ('Prodaja', 'Financijsko knjigovodstvo') AND to_regclass(Tablica) IS NOT NULL "
+                  "GROUP BY Modul) t"),
+            QString("Financijsko knjigovodstvo=true Prodaja=false"));
+    }
+    ado::ConnectionParams p = testsupport::suiteParams();
+    p.User = k;
+    p.Password = lozinka;
+    p.Database = druga;
+    ado::TADOConnection on;
+    on.Open(p);
+    EXPECT_EQ(
+        on.ExecuteScalar("SELECT count(*) FROM Prava p JOIN sysusers u ON u.uid = p.UserID WHERE u.login = "
+                         "current_user")
+            .toInt(),
+        1);
+    on.Close();
+    EXPECT_TRUE(dialogs.shown().isEmpty()) << dialogs.lastText().toStdString();
 }
 
 // A login without the superuser's right exports the logins without their verifiers, which only

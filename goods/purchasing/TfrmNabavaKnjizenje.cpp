@@ -973,8 +973,12 @@ void TfrmNabavaKnjizenje::PromjenaUlaznogRacuna(const QString& polje) {
 
 void TfrmNabavaKnjizenje::mnuZakljuciDokumentClick() {
     const QString id = qZaglavlja->Active() ? qZaglavlja->FieldByName("ID").AsString() : QString();
-    if (!id.isEmpty() && qZaglavlja->State() == ado::dsBrowse && klasa() == QLatin1String("Prijemni list") &&
-        framework::StatusiKnjizenja::MozeZakljuciti(qZaglavlja->FieldByName("StatusKnjizenja").AsString()) &&
+    const bool zakljuciv = !id.isEmpty() && framework::StatusiKnjizenja::MozeZakljuciti(
+                                                qZaglavlja->FieldByName("StatusKnjizenja").AsString());
+    // The incoming invoice is written from the lines only for a user who may write the document.
+    if (zakljuciv && !SmijePisatiDokumente())
+        return;
+    if (zakljuciv && qZaglavlja->State() == ado::dsBrowse && klasa() == QLatin1String("Prijemni list") &&
         UvjetPDVa()) {
         PravilaNabavnogDokumenta(*qZaglavlja->Connection()).UpisiUlazniRacunIzStavaka(id);
         qZaglavlja->RefreshRecord();
@@ -1324,7 +1328,8 @@ void TfrmNabavaKnjizenje::promjenaRobe() {
     // The quantity: a stock-taking count starts from the unit's stock of the date's year, else 1;
     // otherwise, unless exactly 1, the goods' planned order quantity, else 1.
     if (klasa() == QLatin1String("Inventura")) {
-        const Currency zaliha = funkcije::DajStanjeZaliha(conn, radnaOrganizacija(), pj, roba, datum.date().year());
+        const Currency zaliha =
+            funkcije::DajStanjeZaliha(conn, radnaOrganizacija(), pj, roba, datum.date().year());
         c.UlaznaKolicina = zaliha != Currency() ? zaliha : Currency::fromInt(1);
     } else if (c.UlaznaKolicina != Currency::fromInt(1)) {
         const double planska = r.FieldByName("PlanskaKolicina").AsFloat();

@@ -277,6 +277,15 @@ RezultatPreracuna PreracunZbogKorekcije::Preracunaj(const ParametriPreracuna& p)
         // transaction past the hold on their lines.
         funkcije::OtvoriDopusteniPut(conn_, funkcije::DopusteniPut::PreracunZbogKorekcije);
         rez.imaStavaka = SkalarS(conn_, selekcija + " SELECT COUNT(*) FROM sel", v).toInt() > 0;
+        // A user who may only look at the documents writes the lines of the selected documents only.
+        if (rez.imaStavaka) {
+            QList<framework::Vrijednost> kljucevi = v;
+            kljucevi.append({"put", funkcije::NazivPuta(funkcije::DopusteniPut::PreracunZbogKorekcije)});
+            SkalarS(conn_,
+                    selekcija + " SELECT welmo_putevi.OtvoriPut(CAST(:put AS text), ARRAY(SELECT DISTINCT "
+                                "s.ZaglavljeID FROM sel JOIN FakturiranjeStavke s ON s.ID = sel.StavkaID))",
+                    kljucevi);
+        }
         if (rez.imaStavaka)
             rez.promijenjeno = IzvrsiS(conn_, izracun, v);
     });

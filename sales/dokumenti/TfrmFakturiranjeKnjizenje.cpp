@@ -2455,7 +2455,8 @@ void TfrmFakturiranjeKnjizenje::btnKnjiziClick() {
 void TfrmFakturiranjeKnjizenje::mnuZakljuciDokumentClick() {
     const QString id = qZaglavlja->Active() ? qZaglavlja->FieldByName("ID").AsString() : QString();
     if (id.isEmpty() ||
-        !framework::StatusiKnjizenja::MozeZakljuciti(qZaglavlja->FieldByName("StatusKnjizenja").AsString()))
+        !framework::StatusiKnjizenja::MozeZakljuciti(qZaglavlja->FieldByName("StatusKnjizenja").AsString()) ||
+        !SmijePisatiDokumente())
         return;
     const ado::TField* zakljucen = qZaglavlja->FindField(QStringLiteral("Zakljucen"));
     if (klasa() == kKlasaRacunaForme && !(zakljucen && zakljucen->AsBoolean())) {

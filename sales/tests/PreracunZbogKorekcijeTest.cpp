@@ -5,10 +5,12 @@
 // and one run over a thousand documents. Expected values are worked by hand in the comments.
 #include "sales/dokumenti/PreracunZbogKorekcije.h"
 
+#include "platform/ado/EDatabaseError.h"
 #include "platform/ado/TADOConnection.h"
 #include "testsupport/SqlKratice.h"
 #include "testsupport/TestDatabase.h"
 
+#include <QCoreApplication>
 #include <gtest/gtest.h>
 
 using namespace sales;
@@ -122,6 +124,24 @@ protected:
         return tekst("SELECT " + polja.join(" || ' ' || ") +
                      " FROM FakturiranjeStavke WHERE ZaglavljeID = " + lit(z));
     }
+    // A clerk who may only open and look at sales, with the recalculation's general right, over
+    // his own login.
+    static QString prijavaReferenta() {
+        return "preracun_" + QString::number(QCoreApplication::applicationPid());
+    }
+    std::unique_ptr<ado::TADOConnection> referentKojiSamoGleda() {
+        const QString login = prijavaReferenta();
+        auto referent = testsupport::vezaNovogKorisnika(login, "Preracun-Lozinka-1");
+        testsupport::dajPravoModulaKorisniku(login, "Prodaja", "Pristup");
+        testsupport::dajPravoModulaKorisniku(login, "Prodaja", "Pregled");
+        ado::TADOConnection& vlasnik = testsupport::vlasnikVeze(db());
+        const QString uid = tekst("SELECT uid FROM sysusers WHERE login = " + lit(login));
+        vlasnik.Execute("INSERT INTO Prava (ID, UserID, UserNAME) VALUES (gen_random_uuid(), " + uid + ", " +
+                        lit(login) + ")");
+        vlasnik.Execute("SELECT PostaviPravoKorisnika(" + uid +
+                        ", 'RobnoOmoguciPreracunZbogKorekcije', true)");
+        return referent;
+    }
     ParametriPreracuna filter() const {
         ParametriPreracuna p;
         p.cijeneIzCjenika = true;
@@ -191,6 +211,70 @@ TEST_F(Preracun, InputItemsGetSellingPricesAndMargin) {
             "numeric), 4) FROM FakturiranjeStavke WHERE ZaglavljeID = " +
             lit(z)),
         "2.0000 8.0000 2.5000 10.0000 -22.0000 -5.5000 -73.3333");
+}
+
+// A clerk who may only open and look at sales, with the recalculation's general right, runs it
+// from the sales screens: the database lets him write the selected documents' prices, as they
+// come out for the clerk with sales' "Izmjena" (the hand-worked values above), and stamps each
+// line he changed with his login.
+TEST_F(Preracun, AClerkWhoOnlyLooksAtSalesRecalculatesWithHisGeneralRight) {
+    const QString login = prijavaReferenta();
+    auto referent = referentKojiSamoGleda();
+    const QString ugovorni = dokument(racun, partner, vijak);
+    const QString obradjen = dokument(racun, drugi, vijak, "O");
+    const QString zakljucen = dokument(racun, partner, vijak, "Z");
+    const QString ulazni = dokument(primka, partner, matica);
+    // His login cannot write the lines by himself.
+    EXPECT_THROW(referent->Execute("UPDATE FakturiranjeStavke SET IzlaznaCijena = 8 WHERE ZaglavljeID = " +
+                                   lit(ugovorni)),
+                 ado::EDatabaseError);
+
+    const RezultatPreracuna r = PreracunZbogKorekcije(*referent).Preracunaj(filter());
+    EXPECT_TRUE(r.kontrola.isEmpty());
+    // The contract invoice, the processed one and the receipt's input line; the closed one stays.
+    EXPECT_EQ(r.promijenjeno, 3);
+    EXPECT_EQ(stavka(ugovorni), "8.0000 5.0000 0.4000 0.8000 19.0000");
+    EXPECT_EQ(stavka(obradjen), "10.0000 20.0000 2.0000 4.0000 20.0000");
+    EXPECT_EQ(stavka(zakljucen), "8.0000 0.0000 - - 20.0000");
+    ParametriPreracuna p = filter();
+    p.ulazni = true;
+    p.odabir = "ulazni";
+    EXPECT_EQ(PreracunZbogKorekcije(*referent).Preracunaj(p).promijenjeno, 1);
+    EXPECT_EQ(
+        tekst("SELECT ProdajnaCijenaBezPDVa || ' ' || ProdajniIznosBezPDVa || ' ' || ProdajnaCijenaSPDVom "
+              "|| ' ' || ProdajniIznosSPDVom || ' ' || RUCIznos || ' ' || RUCCijena || ' ' || "
+              "round(CAST(RUCPosto AS numeric), 4) FROM FakturiranjeStavke WHERE ZaglavljeID = " +
+              lit(ulazni)),
+        "2.0000 8.0000 2.5000 10.0000 -22.0000 -5.5000 -73.3333");
+    EXPECT_EQ(
+        tekst("SELECT string_agg(coalesce(s.UpdateUser::text, '-'), ' ' ORDER BY z.Broj) FROM "
+              "FakturiranjeStavke s JOIN FakturiranjeZaglavlja z ON z.ID = s.ZaglavljeID WHERE z.ID IN (" +
+              lit(ugovorni) + ", " + lit(obradjen) + ", " + lit(ulazni) + ")"),
+        login + " " + login + " " + login);
+}
+
+// The same clerk's run over a large receipt is not refused for the margin's rounding: 20000
+// pieces of Matica bought for 30002.00 sell at 2.00 net (2.50 with VAT), 40000.00 and 50000.00;
+// the margin 40000 - 30002 = 9998.00, 0.4999 a piece, (40000 / 30002 - 1) × 100 = 33.32444…,
+// stored as 33.3244, which is 0.0135 short of the margin on that purchase amount.
+TEST_F(Preracun, TheViewOnlyClerksRunOverALargeReceiptKeepsItsRoundedMarginPerCent) {
+    auto referent = referentKojiSamoGleda();
+    const QString ulazni = dokument(primka, partner, matica);
+    testsupport::vlasnikVeze(db()).Execute(
+        "UPDATE FakturiranjeStavke SET UlaznaKolicina = 20000, UlaznaNabavnaCijenaIznos = 30002 WHERE "
+        "ZaglavljeID = " +
+        lit(ulazni));
+    ParametriPreracuna p = filter();
+    p.ulazni = true;
+    p.odabir = "ulazni";
+    EXPECT_EQ(PreracunZbogKorekcije(*referent).Preracunaj(p).promijenjeno, 1);
+    EXPECT_EQ(
+        tekst("SELECT ProdajnaCijenaBezPDVa || ' ' || ProdajniIznosBezPDVa || ' ' || ProdajnaCijenaSPDVom "
+              "|| ' ' || ProdajniIznosSPDVom || ' ' || RUCIznos || ' ' || RUCCijena || ' ' || "
+              "round(CAST(RUCPosto AS numeric), 4) || ' ' || UpdateUser FROM FakturiranjeStavke WHERE "
+              "ZaglavljeID = " +
+              lit(ulazni)),
+        "2.0000 40000.0000 2.5000 50000.0000 9998.0000 0.4999 33.3244 " + prijavaReferenta());
 }
 
 TEST_F(Preracun, AControlListsGoodsWithoutPriceAndWritesNothing) {

@@ -340,6 +340,39 @@ TEST_F(CashInvoiceForm, CashSaleFromFirstReceiptToFiscalizedClosing) {
               "Z");
 }
 
+// A clerk who may only open and look at sales is told he may not close the receipt before the
+// payment dialog opens (F10 and the menu alike); the receipt stays open.
+TEST_F(CashInvoiceForm, AViewOnlyClerkIsToldBeforeThePaymentDialog) {
+    open();
+    prviRacun("0,00");
+    ASSERT_EQ(form->qZaglavlja->State(), ado::dsBrowse) << seam.lastText().toStdString();
+    const QString racun = z("ID").AsString();
+    ASSERT_TRUE(ado::InEditModes(form->qStavke->State()));
+    set(s("RobaID"), vijak);
+    set(s("IzlaznaKolicina"), 2);
+    key(Qt::Key_F12);
+    ASSERT_EQ(form->qStavke->State(), ado::dsBrowse) << seam.lastText().toStdString();
+    shellHooks().ProvjeriPravoModula = [](const QString&, const QString& pravo, bool poruka) {
+        if (pravo == "Pristup" || pravo == "Pregled")
+            return true;
+        if (poruka)
+            ShowMessage(QStringLiteral("Niste ovlašteni."));
+        return false;
+    };
+    const std::function<void()> zatvaranja[] = {[&] { key(Qt::Key_F10); },
+                                                [&] { form->mnuZakljuciDokumentClick(); }};
+    for (const auto& zatvori : zatvaranja) {
+        seam.clear();
+        seam.allowUnscriptedNotices(true);
+        zatvori();
+        ASSERT_EQ(seam.shown().size(), 1);
+        EXPECT_EQ(seam.lastText(), "Niste ovlašteni.");
+        EXPECT_TRUE(db().ExecuteScalar("SELECT StatusKnjizenjaID FROM FakturiranjeZaglavlja WHERE ID = '" +
+                                       racun + "'")
+                        .isNull());
+    }
+}
+
 // Remembered in the one float dialog, the amount is the document kind's usual float; left
 // unticked, the usual float stays as it was. The entity's only unit is chosen without a default.
 TEST_F(CashInvoiceForm, TheFloatDialogRemembersTheAmountOnlyWhenAsked) {

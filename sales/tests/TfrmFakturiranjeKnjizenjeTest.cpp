@@ -509,6 +509,74 @@ TEST_F(SalesDocumentForm, TheStatusControlOfAViewOnlyUserClearsAClosedAndAReserv
     }
 }
 
+// "Zaključi" of a user who may only open and look at sales: the form tells him he has no right
+// and sends nothing, the invoice stays open; with a write right of sales (any of the three) it
+// closes, as the database lets it.
+TEST_F(SalesDocumentForm, AViewOnlyUserIsToldHeMayNotCloseADocument) {
+    open();
+    noviRacun();
+    ASSERT_EQ(form->qZaglavlja->State(), ado::dsBrowse) << seam.lastText().toStdString();
+    stavka(1, 10, 0, 25);
+    const QString zaglavlje = z("ID").AsString();
+    form->btnZaglavljaClick();
+    const auto oznaka = [&] {
+        return db()
+            .ExecuteScalar("SELECT coalesce(s.Oznaka::text, '-') FROM FakturiranjeZaglavlja z LEFT JOIN "
+                           "StatusiKnjizenja s ON s.ID = z.StatusKnjizenjaID WHERE z.ID = '" +
+                           zaglavlje + "'")
+            .toString();
+    };
+    // The rights as the users screen's routine sets them, and as the form reads them.
+    const QStringList pisanje{"Dodavanje", "Izmjena", "Brisanje"};
+    const auto prava = [&](const QStringList& ima) {
+        odbijeno.clear();
+        for (const char* o : {"Pristup", "Pregled", "Dodavanje", "Izmjena", "Brisanje"}) {
+            const QString operacija = QString::fromLatin1(o);
+            const bool da = ima.contains(operacija);
+            testsupport::vlasnikVeze(db()).Execute(
+                QString("SELECT PostaviPravoModulaKorisnika((SELECT uid FROM sysusers WHERE login = '%1'), "
+                        "'Prodaja', '%2', %3)")
+                    .arg(testsupport::suiteParams().User, operacija, da ? "true" : "false"));
+            if (!da)
+                odbijeno.insert(operacija);
+        }
+    };
+    seam.allowUnscriptedNotices(true);
+    const auto vrati = qScopeGuard([&] {
+        prava({"Dodavanje"});
+        kontrolaStatusa(false);
+    });
+    const struct {
+        const char* sto;
+        QStringList ima;
+        const char* poruka; // the last message shown, "" for none
+        const char* status;
+    } slucajevi[] = {
+        {"opened and looked at only", {"Pristup", "Pregled"}, "Niste ovlašteni.", "-"},
+        {"looked at only", {"Pregled"}, "Niste ovlašteni.", "-"},
+        {"adds", {"Pristup", "Dodavanje"}, "", "Z"},
+        {"changes", {"Pristup", "Izmjena"}, "", "Z"},
+        {"deletes", {"Pristup", "Brisanje"}, "", "Z"},
+    };
+    for (const auto& c : slucajevi) {
+        SCOPED_TRACE(c.sto);
+        // The status control reopens the invoice the case before closed.
+        prava({"Dodavanje"});
+        kontrolaStatusa(true);
+        form->PostaviStatusKnjizenja(QString());
+        kontrolaStatusa(false);
+        ASSERT_EQ(oznaka(), "-");
+        prava(c.ima);
+        seam.clear();
+        seam.allowUnscriptedNotices(true);
+        form->btnKnjizi->setText("Zaključi");
+        EXPECT_NO_THROW(form->btnKnjizi->click());
+        EXPECT_EQ(seam.lastText(), QString::fromUtf8(c.poruka));
+        EXPECT_EQ(oznaka(), c.status);
+        EXPECT_EQ(form->btnKnjizi->text(), QString(c.status) == "Z" ? "Knjiži" : "Zaključi");
+    }
+}
+
 // Under the additional status control the menu asks for the user's identification, which the
 // server compares with the digest the users screen stored: without one nothing passes (an empty
 // answer used to), a wrong answer or one in another case leaves the status, the right one clears it.
@@ -1249,6 +1317,54 @@ TEST_F(SalesDocumentForm, SeveralDocumentsAreClosedFromThePostingMenu) {
             .toInt(),
         2);
     EXPECT_EQ(z("StatusKnjizenja").AsString(), "Z");
+}
+
+// A user who may only open and look at sales is told he may not close several documents before
+// their dialog opens; the documents stay open.
+TEST_F(SalesDocumentForm, AViewOnlyUserIsToldHeMayNotCloseSeveralDocuments) {
+    open();
+    noviRacun();
+    Guard([&] { form->qStavke->Cancel(); });
+    form->btnZaglavljaClick();
+    const auto otvoreni = [] {
+        return db()
+            .ExecuteScalar("SELECT COUNT(*) FROM FakturiranjeZaglavlja WHERE StatusKnjizenjaID IS NULL")
+            .toInt();
+    };
+    ASSERT_EQ(otvoreni(), 1);
+    framework::FormRegistry registar;
+    sales::registriraj(registar);
+    dokumentServisi().OtvoriDijalog = [&](TfrmInheritZaglavljaStavke& f, const QString& ime, double iznos) {
+        return registar.runDocumentDialog(ime, f, iznos);
+    };
+    const auto pravo = [](const char* operacija, bool da) {
+        testsupport::vlasnikVeze(db()).Execute(
+            QString("SELECT PostaviPravoModulaKorisnika((SELECT uid FROM sysusers WHERE login = '%1'), "
+                    "'Prodaja', '%2', %3)")
+                .arg(testsupport::suiteParams().User, operacija, da ? "true" : "false"));
+    };
+    const auto vrati = qScopeGuard([&] {
+        pravo("Dodavanje", true);
+        odbijeno.clear();
+    });
+    for (const char* o : {"Dodavanje", "Izmjena", "Brisanje"}) {
+        pravo(o, false);
+        odbijeno.insert(QString::fromLatin1(o));
+    }
+    pravo("Pristup", true);
+    pravo("Pregled", true);
+    seam.clear();
+    seam.allowUnscriptedNotices(true);
+    int dijalozi = 0;
+    seam.onDialog([&](QDialog&) {
+        ++dijalozi;
+        return 0;
+    });
+    form->mnuZakljucViseDokumenataClick();
+    EXPECT_EQ(dijalozi, 0);
+    ASSERT_EQ(seam.shown().size(), 1);
+    EXPECT_EQ(seam.lastText(), QString::fromUtf8("Niste ovlašteni."));
+    EXPECT_EQ(otvoreni(), 1);
 }
 
 namespace {

@@ -22,22 +22,33 @@ BEGIN
         -- document forms, each with its own general right, open their paths for just what they
         -- change: the recalculation for corrected selling prices the lines' prices
         -- (`StupciPuteva`), the status control a header's status cleared out of the closed
-        -- letters. A user with no right of such a module reaches neither form.
+        -- letters. A line changes on the prices' path only when its document's key opened it
+        -- (the documents the recalculation selects) and its prices hang together as the
+        -- recalculation writes them (`CijeneStavkeSuvisle`). A user with no right of such a module
+        -- reaches neither form.
         IF TG_OP = 'UPDATE'
            AND EXISTS (SELECT 1 FROM public.PravaModuli pm
                          JOIN public.sysusers u ON u.uid = pm.UserID
                          JOIN public.Moduli m ON m.ID = pm.ModulID
                          JOIN welmo_putevi.ModuliDokumenata md ON md.Modul = m.Naziv
                         WHERE u.login = session_user AND 1 IN (pm.Pristup, pm.Pregled))
-           AND (welmo_putevi.StupciOtvoreni(TG_TABLE_NAME, to_jsonb(OLD), to_jsonb(NEW),
-                                            ARRAY(SELECT k FROM jsonb_object_keys(to_jsonb(NEW)) k
-                                                  WHERE k NOT IN ('updatetime', 'updateuser', 'updateserver')))
+           AND ((welmo_putevi.StupciOtvoreni(TG_TABLE_NAME, to_jsonb(OLD), to_jsonb(NEW),
+                                             ARRAY(SELECT k FROM jsonb_object_keys(to_jsonb(NEW)) k
+                                                   WHERE k NOT IN ('updatetime', 'updateuser', 'updateserver')))
+                 AND (TG_TABLE_NAME <> 'fakturiranjestavke'
+                      OR (welmo_putevi.PutOtvoren('preracun_zbog_korekcije', (to_jsonb(OLD) ->> 'zaglavljeid')::uuid)
+                          AND welmo_putevi.CijeneStavkeSuvisle(to_jsonb(OLD), to_jsonb(NEW)))))
                 OR (TG_TABLE_NAME = 'fakturiranjezaglavlja'
                     AND welmo_putevi.PutOtvoren('status_dokumenta', (to_jsonb(NEW) ->> 'id')::uuid)
                     AND to_jsonb(NEW) - metapodaci = to_jsonb(OLD) - metapodaci
                     AND NOT EXISTS (SELECT 1 FROM public.StatusiKnjizenja s
                                      WHERE s.ID = (to_jsonb(NEW) ->> 'statusknjizenjaid')::uuid
                                        AND s.Oznaka IN ('Z', 'K', 'O', 'F', 'A')))) THEN
+            -- The change is stamped here, whatever the run sent: the session's login, its time and
+            -- this installation's server.
+            NEW := jsonb_populate_record(NEW, jsonb_build_object(
+                       'updateuser', session_user::text, 'updatetime', localtimestamp,
+                       'updateserver', (SELECT p.Naziv FROM public.PostavkeServer p ORDER BY p.Naziv LIMIT 1)));
             RETURN NEW;
         END IF;
         RAISE EXCEPTION 'Dokumente prodaje i skladišta piše samo korisnik s pravom njihova modula.'

@@ -35,6 +35,12 @@ BEGIN
                                            GROUP BY s.RobaID
                                           HAVING sum(coalesce(s.UlaznaKolicina, 0)) <> 0
                                               OR sum(coalesce(s.IzlaznaKolicina, 0)) <> 0));
+    WHEN 'preracun_zbog_korekcije' THEN
+        -- A document the recalculation selects: open or processed ("O"), not posted to the ledger.
+        RETURN EXISTS (SELECT 1 FROM public.FakturiranjeZaglavlja z
+                         LEFT JOIN public.StatusiKnjizenja s ON s.ID = z.StatusKnjizenjaID
+                        WHERE z.ID = kljuc AND (z.StatusKnjizenjaID IS NULL OR s.Oznaka = 'O'))
+           AND NOT EXISTS (SELECT 1 FROM public.FakturiranjeFinancijsko f WHERE f.FakturiranjeZaglavljeID = kljuc);
     WHEN 'promjena_placanja_racuna' THEN
         -- An issued till receipt of an amount to pay, not a storno.
         RETURN EXISTS (SELECT 1 FROM public.POSBlagajnaZaglavlja r

@@ -1,6 +1,7 @@
 -- Whether the calling transaction of this backend may write the document of the key on the named
 -- path: a path opened for that document. Asked for any path (NULL), as the holds ask, the
--- status-control and storno paths do not count: they move the document's status only. A path
+-- status-control and storno paths do not count: they move the document's status only, and nor
+-- does the prices' path opened for a document, which changes the lines' prices only. A path
 -- opened for the whole transaction passes only its own columns (`StupciOtvoreni`), never a
 -- whole document.
 CREATE OR REPLACE FUNCTION welmo_putevi.PutOtvoren(put text, kljuc uuid) RETURNS boolean
@@ -9,5 +10,6 @@ LANGUAGE sql STABLE SECURITY DEFINER SET search_path = pg_catalog, pg_temp AS $$
                     WHERE o.Transakcija = pg_current_xact_id() AND o.Proces = pg_backend_pid()
                       AND o.Kljuc = PutOtvoren.kljuc
                       AND (o.Put = PutOtvoren.put
-                           OR (PutOtvoren.put IS NULL AND o.Put NOT IN ('status_dokumenta', 'storno_dokumenta'))))
+                           OR (PutOtvoren.put IS NULL
+                               AND o.Put NOT IN ('status_dokumenta', 'storno_dokumenta', 'preracun_zbog_korekcije'))))
 $$;

@@ -1489,9 +1489,16 @@ TEST_F(ZastiteBaze, ASetBasedRunChangesOnlyTheColumnsItWritesOfAClosedDocument) 
          otvori("prenumeriranje") + "UPDATE FakturiranjeZaglavlja SET Broj = 8 WHERE ID = " + zaglavlje, "",
          "8 prva | 2.00 10.00 6.00 5.00 3.00 6.00"},
         {kZSkladistar, otvori("prenumeriranje") + linija.arg("UlaznaNabavnaCijena = 4"), "P0001", kIsti},
-        // The recalculation for corrected prices (the manager's right).
+        // The recalculation for corrected prices (the manager's right, who only looks at the
+        // documents): it selects open and processed documents only, so a closed one's prices stay
+        // even on its path, and the price and amount no longer go apart.
         {kZVoditelj, otvori("preracun_zbog_korekcije") + linija.arg("IzlaznaCijena = 7, UlaznaCijena = 11"),
-         "", "3 prva | 2.00 11.00 7.00 5.00 3.00 6.00"},
+         "42501", kIsti},
+        {kZVoditelj,
+         otvori("preracun_zbog_korekcije") +
+             "SELECT welmo_putevi.OtvoriPut('preracun_zbog_korekcije', ARRAY[" + zaglavlje + "]::uuid[]); " +
+             linija.arg("IzlaznaCijena = 7, IzlazniIznos = 14"),
+         "42501", kIsti},
         {kZVoditelj, otvori("preracun_zbog_korekcije") + linija.arg("UlaznaKolicina = 9"), "P0001", kIsti},
         {kZVoditelj, otvori("preracun_zbog_korekcije") + brisanje, "P0001", kIsti},
         {kZVoditelj, otvori("preracun_zbog_korekcije") + opis, "P0001", kIsti},

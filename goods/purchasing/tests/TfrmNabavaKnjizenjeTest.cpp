@@ -448,6 +448,52 @@ TEST_F(NabavaKnjizenje, TheInvoiceSplitFollowsTheLinesRatesAndIsTakenAnewAtClosi
     }
 }
 
+// A clerk who may only open and look at purchasing and stock is told he may not close a receipt
+// note before its incoming invoice is written from the lines: one message, the note stays open
+// with its invoice columns as saved. Given the right to change purchasing documents again, the
+// same command closes it with the 25 % base of its line, 57 × 10,00 = 570,00.
+TEST_F(NabavaKnjizenje, AViewOnlyClerkIsToldBeforeTheInvoiceIsWrittenFromTheLines) {
+    seam.allowUnscriptedNotices(true);
+    otvoriNabavu();
+    tipka(Qt::Key_Plus);
+    ASSERT_EQ(forma->qZaglavlja->State(), ado::dsInsert) << seam.lastText().toStdString();
+    postavi(z("PoslovniPartnerID"), partner);
+    tipka(Qt::Key_F12);
+    ASSERT_EQ(forma->qZaglavlja->State(), ado::dsBrowse) << seam.lastText().toStdString();
+    stavka(roba[0], 57, 10, 0, 0);
+    ASSERT_EQ(forma->qStavke->State(), ado::dsBrowse) << seam.lastText().toStdString();
+    forma->btnZaglavljaClick();
+    const QString id = z("ID").AsString();
+    const auto stanje = [&] {
+        return tekst("SELECT coalesce(s.Oznaka, '-') || '/' || coalesce(z.UROsnovica22::text, '-') FROM "
+                     "FakturiranjeZaglavlja z LEFT JOIN StatusiKnjizenja s ON s.ID = z.StatusKnjizenjaID "
+                     "WHERE z.ID = " +
+                     lit(id));
+    };
+    // No total was typed: the saved header has no base yet.
+    ASSERT_EQ(stanje().toStdString(), "-/-");
+
+    for (const char* modul : {"Nabava", "Skladišno poslovanje"})
+        for (const char* pravo : {"Dodavanje", "Izmjena", "Brisanje"})
+            oduzmiPravo(modul, pravo);
+    seam.clear();
+    seam.allowUnscriptedNotices(true);
+    EXPECT_NO_THROW(tipka(Qt::Key_Z, Qt::ControlModifier));
+    EXPECT_EQ(seam.shown().size(), 1);
+    EXPECT_EQ(seam.lastText(), QString::fromUtf8("Niste ovlašteni."));
+    EXPECT_EQ(stanje().toStdString(), "-/-");
+
+    testsupport::vlasnikVeze(db()).Execute(
+        "UPDATE PravaModuli SET Izmjena = 1 WHERE UserID = (SELECT uid FROM sysusers WHERE name = " +
+        rtl::QuotedStr(korisnikSkladista()) +
+        ") AND ModulID = (SELECT ID FROM Moduli WHERE Naziv = 'Nabava')");
+    dm->qPravaModuli.Requery();
+    seam.clear();
+    seam.allowUnscriptedNotices(true);
+    tipka(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(stanje().toStdString(), "Z/570.0000") << seam.lastText().toStdString();
+}
+
 // The header grid of the purchasing form as the user sees it, once a note is saved and again after
 // the kind is chosen anew: the status letter, date, number, supplier, the incoming invoice with its
 // total to four decimals, the accompanying document; the audit columns are not shown.

@@ -730,7 +730,11 @@ TEST_F(KnjigeUBazi, ALoginWithNoModuleRightWritesNoSalesOrStockDocument) {
     prava({{prodaja, "Pristup"}, {prodaja, "Pregled"}})();
     for (const char* pravo : {"RobnoOmoguciPreracunZbogKorekcije", "Postavke", "KontrolaStatusaDokumenata"})
         a.PostaviPravo(uid, QString::fromLatin1(pravo), true);
-    const QString preracun = "SELECT welmo_putevi.OtvoriPut('preracun_zbog_korekcije'); ";
+    // The recalculation opens its path for the transaction and for the documents it selects.
+    const QString cijeliPreracun = "SELECT welmo_putevi.OtvoriPut('preracun_zbog_korekcije'); ";
+    const QString preracun = cijeliPreracun +
+                             "SELECT welmo_putevi.OtvoriPut('preracun_zbog_korekcije', ARRAY[" +
+                             kljuc(racun) + "]::uuid[]); ";
     const QString status =
         "SELECT welmo_putevi.OtvoriPut('status_dokumenta', ARRAY[" + kljuc(racun) + "]::uuid[]); ";
     const QString zatvoren = "UPDATE FakturiranjeZaglavlja SET StatusKnjizenjaID = (SELECT ID FROM "
@@ -738,8 +742,61 @@ TEST_F(KnjigeUBazi, ALoginWithNoModuleRightWritesNoSalesOrStockDocument) {
                              "'Z') WHERE ID = " +
                              kljuc(racun);
     const Slucaj putevi[] = {
-        {"a price, its path open",
-         preracun + "UPDATE FakturiranjeStavke SET IzlaznaCijena = 7 WHERE ID = " + kljuc(stavka), ""},
+        // 2 pieces at 7 with no tax, rebate or purpose: 14.
+        {"a price and its amount, its path open",
+         preracun +
+             "UPDATE FakturiranjeStavke SET IzlaznaCijena = 7, IzlazniIznos = 14 WHERE ID = " + kljuc(stavka),
+         ""},
+        {"a price and its amount a cent a piece off, its path open",
+         preracun + "UPDATE FakturiranjeStavke SET IzlaznaCijena = 7, IzlazniIznos = 14.02 WHERE ID = " +
+             kljuc(stavka),
+         ""},
+        {"a price with the amount left as it was",
+         preracun + "UPDATE FakturiranjeStavke SET IzlaznaCijena = 7 WHERE ID = " + kljuc(stavka), "42501"},
+        {"an amount that is not quantity × price",
+         preracun + "UPDATE FakturiranjeStavke SET IzlaznaCijena = 7, IzlazniIznos = 0.01 WHERE ID = " +
+             kljuc(stavka),
+         "42501"},
+        {"a rebate per unit that is not the rebate % of the price",
+         preracun +
+             "UPDATE FakturiranjeStavke SET IzlaznaCijena = 7, IzlazniRabatPosto = 10, "
+             "IzlazniRabatCijena = 5, IzlazniRabatIznos = 10, IzlazniIznos = 12.6 WHERE ID = " +
+             kljuc(stavka),
+         "42501"},
+        // 10 % of 7 is 0.70 a piece, 1.40 for two; 2 × 7 × 0.9 = 12.60.
+        {"a rebate that hangs together",
+         preracun +
+             "UPDATE FakturiranjeStavke SET IzlaznaCijena = 7, IzlazniRabatPosto = 10, "
+             "IzlazniRabatCijena = 0.7, IzlazniRabatIznos = 1.4, IzlazniIznos = 12.6 WHERE ID = " +
+             kljuc(stavka),
+         ""},
+        {"a tax rate of no goods item",
+         preracun +
+             "UPDATE FakturiranjeStavke SET PorezNaDodanuVrijednostPosto = 13 WHERE ID = " + kljuc(stavka),
+         "42501"},
+        // The line has no input quantity: its selling amounts are 0 whatever the price.
+        {"a selling amount that is not the input quantity × its price",
+         preracun +
+             "UPDATE FakturiranjeStavke SET ProdajnaCijenaBezPDVa = 2, ProdajniIznosBezPDVa = 100 "
+             "WHERE ID = " +
+             kljuc(stavka),
+         "42501"},
+        {"selling prices with and without tax, no input quantity",
+         preracun +
+             "UPDATE FakturiranjeStavke SET ProdajnaCijenaBezPDVa = 2, ProdajniIznosBezPDVa = 0, "
+             "ProdajnaCijenaSPDVom = 2, ProdajniIznosSPDVom = 0 WHERE ID = " +
+             kljuc(stavka),
+         ""},
+        {"the price of a line whose document the path was not opened for",
+         cijeliPreracun +
+             "UPDATE FakturiranjeStavke SET IzlaznaCijena = 7, IzlazniIznos = 14 WHERE ID = " + kljuc(stavka),
+         "42501"},
+        {"another user's name in the stamps (its insert stamps)",
+         preracun +
+             "UPDATE FakturiranjeStavke SET IzlaznaCijena = 7, IzlazniIznos = 14, InsertUser = "
+             "'upravitelj' WHERE ID = " +
+             kljuc(stavka),
+         "42501"},
         {"a price, no path", "UPDATE FakturiranjeStavke SET IzlaznaCijena = 7 WHERE ID = " + kljuc(stavka),
          "42501"},
         {"a quantity on the prices' path",
@@ -764,6 +821,28 @@ TEST_F(KnjigeUBazi, ALoginWithNoModuleRightWritesNoSalesOrStockDocument) {
          "42501"},
     };
     provjeri(*korisnikBezPrava, putevi);
+    // A change on either path carries the database's stamps: his login and the transaction's
+    // time, whatever the write sends.
+    const auto zigovi = [&](const QString& sql, const QString& tablica, const QString& id) {
+        korisnikBezPrava->BeginTrans();
+        QString s;
+        try {
+            korisnikBezPrava->Execute(sql);
+            s = skalar(*korisnikBezPrava,
+                       "SELECT UpdateUser::text || ' ' || (UpdateTime = localtimestamp)::text "
+                       "FROM " +
+                           tablica + " WHERE ID = " + kljuc(id));
+        } catch (const ado::EDatabaseError& e) {
+            s = e.sqlState();
+        }
+        korisnikBezPrava->RollbackTrans();
+        return s;
+    };
+    const QString lazniZigovi = ", UpdateUser = 'upravitelj', UpdateTime = '2001-02-03 04:05' WHERE ID = ";
+    EXPECT_EQ(zigovi(preracun + "UPDATE FakturiranjeStavke SET IzlaznaCijena = 7, IzlazniIznos = 14" +
+                         lazniZigovi + kljuc(stavka),
+                     QStringLiteral("FakturiranjeStavke"), stavka),
+              ime + " true");
     // The status control clears a closed document's status; without a right of the sales module
     // (no document form to start either run from) neither path lets him write.
     framework::StatusiKnjizenja statusi(vlasnik());
@@ -775,6 +854,28 @@ TEST_F(KnjigeUBazi, ALoginWithNoModuleRightWritesNoSalesOrStockDocument) {
         {"the status cleared on its path", status + ponisten, ""},
     };
     provjeri(*korisnikBezPrava, ponistavanje);
+    statusi.PostaviStatus(QStringLiteral("FakturiranjeZaglavlja"), racun, QStringLiteral("Z"));
+    EXPECT_EQ(zigovi(status + "UPDATE FakturiranjeZaglavlja SET StatusKnjizenjaID = NULL" + lazniZigovi +
+                         kljuc(racun),
+                     QStringLiteral("FakturiranjeZaglavlja"), racun),
+              ime + " true");
+    // Closed, the document no longer opens to the prices' path.
+    EXPECT_EQ(skalar(*korisnikBezPrava, "SELECT CASE WHEN welmo_putevi.OtvoriPut('preracun_zbog_korekcije', "
+                                        "ARRAY[" +
+                                            kljuc(racun) + "]::uuid[]) THEN 'otvoren' ELSE 'drzan' END"),
+              "drzan");
+    // The status control's routine, run by him, leaves his login on the header.
+    statusi.PostaviStatus(QStringLiteral("FakturiranjeZaglavlja"), racun, QString());
+    vlasnik().Execute("UPDATE FakturiranjeZaglavlja SET UpdateUser = 'netko' WHERE ID = " + kljuc(racun));
+    statusi.PostaviStatus(QStringLiteral("FakturiranjeZaglavlja"), racun, QStringLiteral("Z"));
+    framework::StatusiKnjizenja(*korisnikBezPrava)
+        .PostaviStatus(QStringLiteral("FakturiranjeZaglavlja"), racun, QString());
+    EXPECT_EQ(skalar(vlasnik(),
+                     "SELECT coalesce(s.Oznaka::text, '-') || ' ' || z.UpdateUser FROM "
+                     "FakturiranjeZaglavlja z LEFT JOIN StatusiKnjizenja s ON s.ID = z.StatusKnjizenjaID "
+                     "WHERE z.ID = " +
+                         kljuc(racun)),
+              "- " + ime);
     statusi.PostaviStatus(QStringLiteral("FakturiranjeZaglavlja"), racun, QStringLiteral("Z"));
     for (const QString& pravo : admin::OperacijeModula())
         a.PostaviPravoModula(uid, prodaja, pravo, false);
@@ -1076,7 +1177,8 @@ TEST_F(KnjigeUBazi, ThePostingPeriodIsSetOnlyWithTheSettingsRight) {
     a.PostaviPravo(uid.toInt(), QStringLiteral("Postavke"), false);
 }
 
-// A voucher number is unique per entity, document kind and year, whoever writes it.
+// A voucher number is unique per entity, document kind and year, whoever writes it, an empty kind
+// included.
 TEST_F(KnjigeUBazi, AVoucherNumberIsUniquePerEntityKindAndYear) {
     const int godina = QDate::currentDate().year();
     const QString t = zaglavlje(korisnik(), QString::number(godina) + "-06-01");
@@ -1090,6 +1192,16 @@ TEST_F(KnjigeUBazi, AVoucherNumberIsUniquePerEntityKindAndYear) {
     EXPECT_EQ(stanje(korisnik(), nova(godina)), "23505");
     EXPECT_EQ(stanje(vlasnik(), nova(godina)), "23505");
     EXPECT_EQ(stanje(korisnik(), nova(godina - 1)), "");
+    // Vouchers with no kind share one numbering too: two of the same number and year are refused,
+    // one beside the kind's voucher of that number goes in, and so do two of different numbers.
+    const auto bezVrste = [&](const QString& drugiBroj) {
+        const QString red = "(" + kljuc(subjekt().ro) + ", '" + QString::number(godina) + "-06-03', ";
+        return "INSERT INTO FinancijskoZaglavlja (RadnaOrganizacijaID, Datum, Broj) VALUES " + red + broj +
+               "), " + red + drugiBroj + ")";
+    };
+    EXPECT_EQ(stanje(korisnik(), bezVrste(broj)), "23505");
+    EXPECT_EQ(stanje(vlasnik(), bezVrste(broj)), "23505");
+    EXPECT_EQ(stanje(korisnik(), bezVrste(QString::number(broj.toInt() + 1))), "");
 }
 
 } // namespace
