@@ -615,4 +615,78 @@ TEST_F(FinancijskoRazmjena, ItemTextsWithTabsLineBreaksAndBackslashesArriveAsWri
     }
 }
 
+// A voucher and its items added by the import carry the importing bookkeeper's login and the
+// import's time in their audit stamps, as a voucher he wrote himself would, and keys that
+// ascend with time: a version-7 key whose first 48 bits are the milliseconds of its making, the
+// items' keys made in the order of their numbers as the package lists them.
+TEST_F(FinancijskoRazmjena, AddedVouchersCarryTheImportersStampsAndKeysAscendingWithTheirTime) {
+    ado::TADOConnection& c = *a->knjigovoda;
+    const auto jedan = [&](const QString& upit) { return c.ExecuteScalar(upit).toString(); };
+    const QString tem =
+        jedan("SELECT ID FROM FinancijskoDokumentiKnjizenja WHERE Naziv = 'Temeljnica razmjene'");
+    const QString kupci = jedan("SELECT ID FROM KontniPlan WHERE Konto = 'R1200'");
+    const QString prihodi = jedan("SELECT ID FROM KontniPlan WHERE Konto = 'R7500'");
+    const QString z = id(c, "INSERT INTO FinancijskoZaglavlja (RadnaOrganizacijaID, DokumentKnjizenjaID, "
+                            "Datum, Godina, Broj, Opis) VALUES (" +
+                                sql(roA) + ", " + sql(tem) + ", '2028-03-01', 2028, 8, 'Pečati uvoza')");
+    for (int i = 1; i <= 3; ++i)
+        c.Execute("INSERT INTO FinancijskoStavke (ZaglavljeID, RedniBroj, KontoID, Opis, Dugovni, Potrazni, "
+                  "DugovniOtvoren, PotrazniOtvoren) VALUES (" +
+                  sql(z) + ", " + QString::number(i) + ", " + sql(i == 1 ? kupci : prihodi) + ", 'Stavka " +
+                  QString::number(i) + "', " + (i == 1 ? "30, 0, 30, 0" : "0, 15, 0, 15") + ")");
+    razmjena::OpcijeIzvozaFinancijsko o;
+    o.radnaOrganizacijaID = roA;
+    o.odDatuma = QDate(2028, 1, 1);
+    o.doDatuma = QDate(2028, 12, 31);
+    o.xml = false;
+    o.radnaMapa = radna.path();
+    const QString zip = razmjena::IzvozFinancijskoPodataka(c, o).Izvezi();
+
+    ado::TADOConnection& d = *b->knjigovoda;
+    // The server's clock around the import: in milliseconds since 1970 for the keys, in its own
+    // time zone for the stamps.
+    const QString sat = "SELECT floor(extract(epoch FROM clock_timestamp()) * 1000)::bigint";
+    const QString mjesni = "SELECT date_trunc('milliseconds', clock_timestamp()::timestamp)";
+    const qint64 prije = d.ExecuteScalar(sat).toLongLong();
+    const QDateTime prijeMjesno = d.ExecuteScalar(mjesni).toDateTime();
+    const razmjena::RezultatUvozaFinancijsko r = uvezi(zip, false);
+    const QDateTime poslijeMjesno = d.ExecuteScalar(mjesni).toDateTime();
+    const qint64 poslije = d.ExecuteScalar(sat).toLongLong();
+    ASSERT_EQ(r.zaglavlja, 1);
+    ASSERT_EQ(r.stavke, 3);
+    ado::TADOQuery q;
+    q.SetConnection(&d);
+    q.SQL.SetText(
+        "SELECT 0 AS RedniBroj, ID::text AS ID, InsertUser, UpdateUser, InsertTime, UpdateTime FROM "
+        "FinancijskoZaglavlja WHERE Godina = 2028 AND Broj = 8 UNION ALL SELECT s.RedniBroj, "
+        "s.ID::text, s.InsertUser, s.UpdateUser, s.InsertTime, s.UpdateTime FROM FinancijskoStavke s "
+        "JOIN FinancijskoZaglavlja z ON z.ID = s.ZaglavljeID WHERE z.Godina = 2028 AND z.Broj = 8 "
+        "ORDER BY 1");
+    q.Open();
+    ASSERT_EQ(q.RecordCount(), 4);
+    const QDateTime vrijeme = q.FieldByName("InsertTime").AsDateTime();
+    qint64 prethodni = 0;
+    for (int red = 0; red < 4; ++red, q.Next()) {
+        SCOPED_TRACE(red);
+        EXPECT_EQ(q.FieldByName("RedniBroj").AsInteger(), red);
+        EXPECT_EQ(q.FieldByName("InsertUser").AsString(), b->korisnik);
+        EXPECT_EQ(q.FieldByName("UpdateUser").AsString(), b->korisnik);
+        // One transaction, one time, the same in both stamps of every row.
+        EXPECT_EQ(q.FieldByName("InsertTime").AsDateTime(), vrijeme);
+        EXPECT_EQ(q.FieldByName("UpdateTime").AsDateTime(), vrijeme);
+        const QString kljuc = q.FieldByName("ID").AsString();
+        ASSERT_EQ(kljuc.size(), 36);
+        EXPECT_EQ(kljuc[14], QChar('7')) << kljuc.toStdString();
+        EXPECT_TRUE(QStringLiteral("89ab").contains(kljuc[19])) << kljuc.toStdString();
+        const qint64 ms = QString(kljuc.left(8) + kljuc.mid(9, 4)).toLongLong(nullptr, 16);
+        EXPECT_GE(ms, prije) << kljuc.toStdString();
+        EXPECT_LE(ms, poslije) << kljuc.toStdString();
+        if (red > 1)
+            EXPECT_GE(ms, prethodni) << kljuc.toStdString();
+        prethodni = ms;
+    }
+    EXPECT_GE(vrijeme, prijeMjesno);
+    EXPECT_LE(vrijeme, poslijeMjesno);
+}
+
 } // namespace
