@@ -78,3 +78,30 @@ TEST(UzlazniKljuc, WorkstationsMakingKeysAtOnceNeverMeet) {
         }
     EXPECT_EQ(svi.size(), 100000);
 }
+
+// A session whose search path puts another schema before the server's own (one of the owner's,
+// with a random key and a clock of its own that always give the same) still gets keys of the
+// server's clock and randomness: two keys of one statement differ, and their milliseconds are now.
+TEST(UzlazniKljuc, ASessionsSearchPathNeverReachesTheKey) {
+    ado::TADOConnection& c = testsupport::connMain();
+    ado::TADOConnection& vlasnik = testsupport::vlasnikVeze(c);
+    vlasnik.Execute("DROP SCHEMA IF EXISTS zamka_kljuca CASCADE; CREATE SCHEMA zamka_kljuca; "
+                    "CREATE FUNCTION zamka_kljuca.gen_random_uuid() RETURNS uuid LANGUAGE sql AS "
+                    "$$SELECT '00000000-0000-4000-8000-000000000000'::uuid$$; "
+                    "CREATE FUNCTION zamka_kljuca.clock_timestamp() RETURNS timestamptz LANGUAGE sql AS "
+                    "$$SELECT '2001-01-01 00:00:00+00'::timestamptz$$; "
+                    "GRANT USAGE ON SCHEMA zamka_kljuca TO PUBLIC");
+    const qint64 prije = c.ExecuteScalar(kSat).toLongLong();
+    c.Execute("SET search_path = zamka_kljuca, pg_catalog, public");
+    const QStringList kljucevi =
+        c.ExecuteScalar("SELECT NoviUzlazniID()::text || ' ' || NoviUzlazniID()::text").toString().split(' ');
+    c.Execute("RESET search_path");
+    vlasnik.Execute("DROP SCHEMA zamka_kljuca CASCADE");
+    const qint64 poslije = c.ExecuteScalar(kSat).toLongLong();
+    ASSERT_EQ(kljucevi.size(), 2);
+    EXPECT_NE(kljucevi[0], kljucevi[1]);
+    for (const QString& kljuc : kljucevi) {
+        EXPECT_GE(milisekunde(kljuc), prije) << kljuc.toStdString();
+        EXPECT_LE(milisekunde(kljuc), poslije) << kljuc.toStdString();
+    }
+}
