@@ -18,6 +18,12 @@ namespace razmjena {
 
 namespace {
 
+// A voucher or item added here carries its audit stamps as the ledger's trigger would write them
+// (this transaction's time, the session's login), so the trigger has nothing to mend in any row.
+const QString kPecatiUvoza = QStringLiteral("InsertTime, UpdateTime, InsertUser, UpdateUser");
+const QString kPecatiUvozaVrijednosti =
+    QStringLiteral("now()::timestamp, now()::timestamp, session_user::citext, session_user::citext");
+
 const QStringList kIRA = {"KnjigaID",
                           "DatumDokumenta",
                           "DatumValute",
@@ -212,8 +218,9 @@ int UvozFinancijskoPodataka::stage(const QString& tablica, const QStringList& ko
     QStringList definicije;
     for (const QString& k : imena)
         definicije << k + " text";
-    // Every staged row carries the ID its row gets when it is added here.
-    definicije << QStringLiteral("novi uuid NOT NULL DEFAULT gen_random_uuid()");
+    // Every staged row carries the ID its row gets when it is added here; the IDs ascend in the
+    // package's order, so that the rows land at the end of their primary-key index.
+    definicije << QStringLiteral("novi uuid NOT NULL DEFAULT NoviUzlazniID()");
     conn_.Execute("DROP TABLE IF EXISTS " + t(tablica));
     conn_.Execute("CREATE TEMP TABLE uvoz_" + tablica + " (" + definicije.join(", ") + ")");
     try {
@@ -461,12 +468,11 @@ RezultatUvozaFinancijsko UvozFinancijskoPodataka::Uvezi() {
                     tablica,
                     "WITH x AS (INSERT INTO FinancijskoZaglavlja (ID, RadnaOrganizacijaID, "
                     "DokumentKnjizenjaID, "
-                    "Datum, Godina, Broj, Opis, UpdateServer) SELECT gen_random_uuid(), " +
-                        ro("u") + ", " + dk("u.Naziv") +
-                        ", u.Datum::timestamp, u.Godina::integer, u.Broj::integer, u.Opis, u.UpdateServer "
-                        "FROM " +
-                        t(tablica) + " u WHERE u.Broj <> '' AND " + ro("u") + " = " + roKljuc + " AND " +
-                        dk("u.Naziv") + " IS NOT NULL AND " +
+                    "Datum, Godina, Broj, Opis, UpdateServer, " +
+                        kPecatiUvoza + ") SELECT u.novi, " + ro("u") + ", " + dk("u.Naziv") +
+                        ", u.Datum::timestamp, u.Godina::integer, u.Broj::integer, u.Opis, u.UpdateServer, " +
+                        kPecatiUvozaVrijednosti + " FROM " + t(tablica) + " u WHERE u.Broj <> '' AND " +
+                        ro("u") + " = " + roKljuc + " AND " + dk("u.Naziv") + " IS NOT NULL AND " +
                         "NOT EXISTS (SELECT 1 FROM pg_temp.uvoz_zz m WHERE m.PorezniBroj = u.PorezniBroj AND "
                         "m.Naziv = u.Naziv AND m.Godina = u.Godina AND m.Broj = u.Broj AND m.Z IS NOT NULL) "
                         "RETURNING 1) SELECT count(*) FROM x",
@@ -507,11 +513,13 @@ RezultatUvozaFinancijsko UvozFinancijskoPodataka::Uvezi() {
                        "WITH x AS (INSERT INTO FinancijskoStavke (ID, ZaglavljeID, RedniBroj, KontoID, "
                        "PoslovniPartnerID, MjestoTroskaID, Opis, Dugovni, Potrazni, DugovniOtvoren, "
                        "PotrazniOtvoren, "
-                       "UpdateServer) SELECT u.novi, y.Z, u.RedniBroj::integer, mk.ID, mp.ID, "
-                       "mm.ID, u.Opis, "
-                       "u.Dugovni::numeric(19,4), u.Potrazni::numeric(19,4), u.Dugovni::numeric(19,4), "
-                       "u.Potrazni::numeric(19,4), u.UpdateServer FROM " +
-                           st +
+                       "UpdateServer, " +
+                           kPecatiUvoza +
+                           ") SELECT u.novi, y.Z, u.RedniBroj::integer, mk.ID, mp.ID, "
+                           "mm.ID, u.Opis, "
+                           "u.Dugovni::numeric(19,4), u.Potrazni::numeric(19,4), u.Dugovni::numeric(19,4), "
+                           "u.Potrazni::numeric(19,4), u.UpdateServer, " +
+                           kPecatiUvozaVrijednosti + " FROM " + st +
                            " u JOIN pg_temp.uvoz_mz y ON y.PorezniBroj = u.PorezniBroj AND y.Naziv = u.Naziv "
                            "AND "
                            "y.Godina = u.Godina AND y.Broj = u.Broj LEFT JOIN pg_temp.uvoz_mk mk ON mk.Konto "
@@ -557,7 +565,7 @@ RezultatUvozaFinancijsko UvozFinancijskoPodataka::Uvezi() {
                 izvrsi(tablica,
                        "WITH x AS (INSERT INTO " + tablica + " (ID, StavkaID, KnjigaID" +
                            (k.isEmpty() ? QString() : ", " + k.join(", ")) +
-                           ") SELECT gen_random_uuid(), y.S, "
+                           ") SELECT NoviUzlazniID(), y.S, "
                            "(SELECT b.ID FROM PorezneKnjige b WHERE b.Naziv = u.PorezneKnjigeNaziv ORDER BY "
                            "b.ID "
                            "LIMIT 1)" +

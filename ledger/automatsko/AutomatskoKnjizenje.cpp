@@ -399,9 +399,11 @@ int AutomatskoKnjizenje::Pokreni(const Posao& posao, const QString& ZaglavljeID,
                                                q.FieldByName("Razlog").AsString()});
             }
             c.Execute("DELETE FROM aut_zag WHERE Razlog IS NOT NULL");
+            // The new rows' keys ascend (NoviUzlazniID), so the run's thousands of vouchers, items
+            // and book rows are appended to their key indexes rather than spread over them.
             c.Execute("CREATE TEMP TABLE aut_stavke (ZaglavljeID uuid, Ord integer, Sub text, KontoID uuid, "
                       "VK text, "
-                      "Strana text, Iznos numeric, Kupac boolean, ID uuid DEFAULT gen_random_uuid(), "
+                      "Strana text, Iznos numeric, Kupac boolean, ID uuid DEFAULT NoviUzlazniID(), "
                       "Opis text, BezPartnera boolean DEFAULT false) ON COMMIT DROP");
             // The per-document sums below look their rows up by document.
             c.Execute("CREATE INDEX ON aut_zag (ID); ANALYZE aut_zag (ID)");
@@ -436,7 +438,7 @@ int AutomatskoKnjizenje::Pokreni(const Posao& posao, const QString& ZaglavljeID,
                       " AND r.Pid <> pg_backend_pid())) AS Baza FROM (SELECT DISTINCT year(DatumBroja) AS g "
                       "FROM aut_zag" +
                       nove + ") y");
-            c.Execute("UPDATE aut_zag z SET Broj = n.Broj, TemeljnicaID = gen_random_uuid() FROM ("
+            c.Execute("UPDATE aut_zag z SET Broj = n.Broj, TemeljnicaID = NoviUzlazniID() FROM ("
                       "SELECT a.ID, b.Baza + row_number() OVER (PARTITION BY b.g ORDER BY a.Ord) AS Broj "
                       "FROM aut_zag a JOIN aut_brojevi b ON b.g = year(a.DatumBroja)" +
                       QString(nove).replace("PostojecaID", "a.PostojecaID") + ") n WHERE n.ID = z.ID");
@@ -506,7 +508,7 @@ int AutomatskoKnjizenje::Pokreni(const Posao& posao, const QString& ZaglavljeID,
                         return s.join(", ");
                     }() +
                     ", Osnovica22, Porez22, " + NaziviOsnovica() +
-                    ") SELECT gen_random_uuid(), s.ID, i.KnjigaID, i.DatumDokumenta, i.DatumIsporuke, "
+                    ") SELECT NoviUzlazniID(), s.ID, i.KnjigaID, i.DatumDokumenta, i.DatumIsporuke, "
                     "i.DatumValute, i.UkupanIznos, i.eVrstaDokumenta, i.eVrstaDokumentaID, "
                     "i.BrojIzlaznogRacuna, i.NePodlijezeOporezivanju, i.PorezNaPotrosnju, 0, " +
                     [] {
@@ -526,7 +528,7 @@ int AutomatskoKnjizenje::Pokreni(const Posao& posao, const QString& ZaglavljeID,
                     "JOIN aut_zapis s ON s.TemeljnicaID = z.TemeljnicaID AND s.RedniBroj = 1"));
             c.Execute(K("INSERT INTO FakturiranjeFinancijsko (ID, Datum, FakturiranjeZaglavljeID, "
                         "FinancijskoZaglavljeID) "
-                        "SELECT gen_random_uuid(), ") +
+                        "SELECT NoviUzlazniID(), ") +
                       funkcije::DatumLiteral(o_.Danas) + ", ID, TemeljnicaID FROM aut_zag" +
                       (posao.dodavanje ? QStringLiteral(" ON CONFLICT (FakturiranjeZaglavljeID) DO NOTHING")
                                        : QString()));

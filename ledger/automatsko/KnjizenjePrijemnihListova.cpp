@@ -503,7 +503,7 @@ int AutomatskoKnjizenje::KnjiziPrijemneListove(const QString& ZaglavljeID, const
             "BrojUlaznogRacuna, UkupniIznos, Neoporezivo, Osnovica0, Osnovica13, Osnovica25, Osnovica5, "
             "Pretporez13MSO, Pretporez13NMSO, Pretporez25MSO, Pretporez25NMSO, Pretporez5MSO, "
             "Pretporez5NMSO) "
-            "SELECT gen_random_uuid(), s.ID, f.URKnjigaID, f.URDatumDokumenta, f.URDatumDokumenta, "
+            "SELECT NoviUzlazniID(), s.ID, f.URKnjigaID, f.URDatumDokumenta, f.URDatumDokumenta, "
             "f.URValuta, "
             "f.URBroj, f.URUkupniIznos, f.URNeoporezivo, f.UROsnovica0, f.UROsnovica10, f.UROsnovica22, "
             "f.UROsnovica23, f.URPretporez10MSO, f.URPretporez10NMSO, f.URPretporez22MSO, "

@@ -615,4 +615,158 @@ TEST_F(FinancijskoRazmjena, ItemTextsWithTabsLineBreaksAndBackslashesArriveAsWri
     }
 }
 
+// A voucher and its items added by the import carry the importing bookkeeper's login and the
+// import's time in their audit stamps, as a voucher he wrote himself would, and keys that
+// ascend with time: a version-7 key whose first 48 bits are the milliseconds of its making, the
+// items' keys made in the order of their numbers as the package lists them.
+TEST_F(FinancijskoRazmjena, AddedVouchersCarryTheImportersStampsAndKeysAscendingWithTheirTime) {
+    ado::TADOConnection& c = *a->knjigovoda;
+    const auto jedan = [&](const QString& upit) { return c.ExecuteScalar(upit).toString(); };
+    const QString tem =
+        jedan("SELECT ID FROM FinancijskoDokumentiKnjizenja WHERE Naziv = 'Temeljnica razmjene'");
+    const QString kupci = jedan("SELECT ID FROM KontniPlan WHERE Konto = 'R1200'");
+    const QString prihodi = jedan("SELECT ID FROM KontniPlan WHERE Konto = 'R7500'");
+    const QString z = id(c, "INSERT INTO FinancijskoZaglavlja (RadnaOrganizacijaID, DokumentKnjizenjaID, "
+                            "Datum, Godina, Broj, Opis) VALUES (" +
+                                sql(roA) + ", " + sql(tem) + ", '2028-03-01', 2028, 8, 'Pečati uvoza')");
+    for (int i = 1; i <= 3; ++i)
+        c.Execute("INSERT INTO FinancijskoStavke (ZaglavljeID, RedniBroj, KontoID, Opis, Dugovni, Potrazni, "
+                  "DugovniOtvoren, PotrazniOtvoren) VALUES (" +
+                  sql(z) + ", " + QString::number(i) + ", " + sql(i == 1 ? kupci : prihodi) + ", 'Stavka " +
+                  QString::number(i) + "', " + (i == 1 ? "30, 0, 30, 0" : "0, 15, 0, 15") + ")");
+    razmjena::OpcijeIzvozaFinancijsko o;
+    o.radnaOrganizacijaID = roA;
+    o.odDatuma = QDate(2028, 1, 1);
+    o.doDatuma = QDate(2028, 12, 31);
+    o.xml = false;
+    o.radnaMapa = radna.path();
+    const QString zip = razmjena::IzvozFinancijskoPodataka(c, o).Izvezi();
+
+    ado::TADOConnection& d = *b->knjigovoda;
+    // The server's clock around the import: in milliseconds since 1970 for the keys, in its own
+    // time zone for the stamps.
+    const QString sat = "SELECT floor(extract(epoch FROM clock_timestamp()) * 1000)::bigint";
+    const QString mjesni = "SELECT date_trunc('milliseconds', clock_timestamp()::timestamp)";
+    const qint64 prije = d.ExecuteScalar(sat).toLongLong();
+    const QDateTime prijeMjesno = d.ExecuteScalar(mjesni).toDateTime();
+    const razmjena::RezultatUvozaFinancijsko r = uvezi(zip, false);
+    const QDateTime poslijeMjesno = d.ExecuteScalar(mjesni).toDateTime();
+    const qint64 poslije = d.ExecuteScalar(sat).toLongLong();
+    ASSERT_EQ(r.zaglavlja, 1);
+    ASSERT_EQ(r.stavke, 3);
+    ado::TADOQuery q;
+    q.SetConnection(&d);
+    q.SQL.SetText(
+        "SELECT 0 AS RedniBroj, ID::text AS ID, InsertUser, UpdateUser, InsertTime, UpdateTime FROM "
+        "FinancijskoZaglavlja WHERE Godina = 2028 AND Broj = 8 UNION ALL SELECT s.RedniBroj, "
+        "s.ID::text, s.InsertUser, s.UpdateUser, s.InsertTime, s.UpdateTime FROM FinancijskoStavke s "
+        "JOIN FinancijskoZaglavlja z ON z.ID = s.ZaglavljeID WHERE z.Godina = 2028 AND z.Broj = 8 "
+        "ORDER BY 1");
+    q.Open();
+    ASSERT_EQ(q.RecordCount(), 4);
+    const QDateTime vrijeme = q.FieldByName("InsertTime").AsDateTime();
+    qint64 prethodni = 0;
+    for (int red = 0; red < 4; ++red, q.Next()) {
+        SCOPED_TRACE(red);
+        EXPECT_EQ(q.FieldByName("RedniBroj").AsInteger(), red);
+        EXPECT_EQ(q.FieldByName("InsertUser").AsString(), b->korisnik);
+        EXPECT_EQ(q.FieldByName("UpdateUser").AsString(), b->korisnik);
+        // One transaction, one time, the same in both stamps of every row.
+        EXPECT_EQ(q.FieldByName("InsertTime").AsDateTime(), vrijeme);
+        EXPECT_EQ(q.FieldByName("UpdateTime").AsDateTime(), vrijeme);
+        const QString kljuc = q.FieldByName("ID").AsString();
+        ASSERT_EQ(kljuc.size(), 36);
+        EXPECT_EQ(kljuc[14], QChar('7')) << kljuc.toStdString();
+        EXPECT_TRUE(QStringLiteral("89ab").contains(kljuc[19])) << kljuc.toStdString();
+        const qint64 ms = QString(kljuc.left(8) + kljuc.mid(9, 4)).toLongLong(nullptr, 16);
+        EXPECT_GE(ms, prije) << kljuc.toStdString();
+        EXPECT_LE(ms, poslije) << kljuc.toStdString();
+        if (red > 1)
+            EXPECT_GE(ms, prethodni) << kljuc.toStdString();
+        prethodni = ms;
+    }
+    EXPECT_GE(vrijeme, prijeMjesno);
+    EXPECT_LE(vrijeme, poslijeMjesno);
+}
+
+// The book rows added by the import take ascending keys too: an issued invoice of 125,00 and a
+// received invoice of 100,00 of 2029, each with its book row, come as two book rows whose keys
+// are of version 7 with the milliseconds of the import.
+TEST_F(FinancijskoRazmjena, AddedBookRowsTakeKeysOfTheImportsMilliseconds) {
+    ado::TADOConnection& c = *a->knjigovoda;
+    const auto jedan = [&](const QString& upit) { return c.ExecuteScalar(upit).toString(); };
+    const QString tem =
+        jedan("SELECT ID FROM FinancijskoDokumentiKnjizenja WHERE Naziv = 'Temeljnica razmjene'");
+    const auto konto = [&](const char* k) {
+        return jedan(QString("SELECT ID FROM KontniPlan WHERE Konto = '%1'").arg(k));
+    };
+    const auto stavka = [&](const QString& z, int rb, const QString& k, const char* d, const char* p) {
+        return id(c,
+                  "INSERT INTO FinancijskoStavke (ZaglavljeID, RedniBroj, KontoID, Opis, Dugovni, Potrazni, "
+                  "DugovniOtvoren, PotrazniOtvoren) VALUES (" +
+                      sql(z) + ", " + QString::number(rb) + ", " + sql(k) + ", 'Knjiga 2029', " + d + ", " +
+                      p + ", " + d + ", " + p + ")");
+    };
+    const QString izlazni =
+        id(c, "INSERT INTO FinancijskoZaglavlja (RadnaOrganizacijaID, DokumentKnjizenjaID, "
+              "Datum, Godina, Broj, Opis) VALUES (" +
+                  sql(roA) + ", " + sql(tem) + ", '2029-02-01', 2029, 1, 'Izlazni 2029')");
+    const QString kupac = stavka(izlazni, 1, konto("R1200"), "125", "0");
+    stavka(izlazni, 2, konto("R7500"), "0", "125");
+    const QString ulazni =
+        id(c, "INSERT INTO FinancijskoZaglavlja (RadnaOrganizacijaID, DokumentKnjizenjaID, "
+              "Datum, Godina, Broj, Opis) VALUES (" +
+                  sql(roA) + ", " + sql(tem) + ", '2029-02-02', 2029, 2, 'Ulazni 2029')");
+    stavka(ulazni, 1, konto("R4000"), "100", "0");
+    const QString dobavljac = stavka(ulazni, 2, konto("R2200"), "0", "100");
+    c.Execute("INSERT INTO FinancijskoIRA (StavkaID, KnjigaID, DatumDokumenta, DatumValute, UkupanIznos, "
+              "Osnovica25, "
+              "Porez25) SELECT " +
+              sql(kupac) +
+              ", ID, '2029-02-01', '2029-03-01', 125, 100, 25 FROM PorezneKnjige WHERE Naziv = "
+              "'Knjiga IRA razmjene'");
+    c.Execute("INSERT INTO FinancijskoURA (StavkaID, KnjigaID, DatumDokumenta, DatumValute, UkupniIznos, "
+              "Osnovica25, Pretporez25MSO) SELECT " +
+              sql(dobavljac) +
+              ", ID, '2029-02-02', '2029-03-02', 100, 80, 20 FROM PorezneKnjige WHERE Naziv = "
+              "'Knjiga URA razmjene'");
+    razmjena::OpcijeIzvozaFinancijsko o;
+    o.radnaOrganizacijaID = roA;
+    o.odDatuma = QDate(2029, 1, 1);
+    o.doDatuma = QDate(2029, 12, 31);
+    o.xml = false;
+    o.radnaMapa = radna.path();
+    const QString zip = razmjena::IzvozFinancijskoPodataka(c, o).Izvezi();
+
+    ado::TADOConnection& d = *b->knjigovoda;
+    const QString sat = "SELECT floor(extract(epoch FROM clock_timestamp()) * 1000)::bigint";
+    const qint64 prije = d.ExecuteScalar(sat).toLongLong();
+    const razmjena::RezultatUvozaFinancijsko r = uvezi(zip, false);
+    const qint64 poslije = d.ExecuteScalar(sat).toLongLong();
+    ASSERT_EQ(r.ira, 1);
+    ASSERT_EQ(r.ura, 1);
+    ado::TADOQuery q;
+    q.SetConnection(&d);
+    q.SQL.SetText(
+        "SELECT 'IRA ' || i.UkupanIznos AS Redak, i.ID::text AS ID FROM FinancijskoIRA i JOIN "
+        "FinancijskoStavke s ON s.ID = i.StavkaID JOIN FinancijskoZaglavlja z ON z.ID = s.ZaglavljeID "
+        "WHERE z.Godina = 2029 UNION ALL SELECT 'URA ' || i.UkupniIznos, i.ID::text FROM FinancijskoURA i "
+        "JOIN FinancijskoStavke s ON s.ID = i.StavkaID JOIN FinancijskoZaglavlja z ON z.ID = "
+        "s.ZaglavljeID WHERE z.Godina = 2029 ORDER BY 1");
+    q.Open();
+    QStringList redovi;
+    for (; !q.Eof(); q.Next()) {
+        const QString kljuc = q.FieldByName("ID").AsString();
+        SCOPED_TRACE(kljuc.toStdString());
+        redovi << q.FieldByName("Redak").AsString();
+        ASSERT_EQ(kljuc.size(), 36);
+        EXPECT_EQ(kljuc[14], QChar('7'));
+        EXPECT_TRUE(QStringLiteral("89ab").contains(kljuc[19]));
+        const qint64 ms = QString(kljuc.left(8) + kljuc.mid(9, 4)).toLongLong(nullptr, 16);
+        EXPECT_GE(ms, prije);
+        EXPECT_LE(ms, poslije);
+    }
+    EXPECT_EQ(redovi, QStringList({"IRA 125.0000", "URA 100.0000"}));
+}
+
 } // namespace

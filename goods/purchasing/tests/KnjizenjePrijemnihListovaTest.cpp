@@ -352,6 +352,13 @@ TEST_F(KnjizenjePrijemnihListova, ANoteOfThePurchasingFormIsPostedWithItsInvoice
                     "s.ID = u.StavkaID JOIN KontniPlan k ON k.ID = s.KontoID WHERE s.ZaglavljeID = " +
                     lit(t)),
               "R-77/1/484.830/387.862/96.966/0.000/true/URADobavljac");
+    // The book row takes an ascending key: version 7, the variant bits 10.
+    EXPECT_EQ(
+        tekst("SELECT substr(u.ID::text, 15, 1) || '/' || (substr(u.ID::text, 20, 1) IN ('8', '9', 'a', "
+              "'b'))::text FROM FinancijskoURA u JOIN FinancijskoStavke s ON s.ID = u.StavkaID WHERE "
+              "s.ZaglavljeID = " +
+              lit(t)),
+        "7/true");
 
     // With WELMO_SCREENSHOT_DIR set: the posted note and its voucher in the journal, for docs/.
     if (const QString dir = qEnvironmentVariable("WELMO_SCREENSHOT_DIR"); !dir.isEmpty()) {

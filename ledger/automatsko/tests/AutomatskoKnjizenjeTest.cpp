@@ -597,6 +597,42 @@ TEST_F(Knjizenje, AuditStampsCarryTheSessionsLoginWhateverTheWriterGives) {
     }
 }
 
+// The rows a posting run adds (the voucher, its items, the book row and the invoice's link to the
+// voucher) take keys that ascend with time: version 7, the variant bits 10, and in the first 48
+// bits the milliseconds of the run, between the server's clock before and after it.
+TEST_F(Knjizenje, APostingRunKeysItsRowsByTheMillisecondsOfTheRun) {
+    dokument(racun, pj, 1, QDate(2026, 3, 2), {{ostalo, 125.00, 25}});
+    dokument(racun, pj, 2, QDate(2026, 3, 3), {{ostalo, 250.00, 25}});
+    const QString sat = QStringLiteral("SELECT floor(extract(epoch FROM clock_timestamp()) * 1000)::bigint");
+    const qint64 prije = conn->ExecuteScalar(sat).toLongLong();
+    AutomatskoKnjizenje k(okruzenje(*conn));
+    ASSERT_EQ(k.KnjiziIzlazneRacune({}, racun, false, QDate(2026, 3, 1), QDate(2026, 3, 31), false), 2);
+    const qint64 poslije = conn->ExecuteScalar(sat).toLongLong();
+    // Two invoices of 125.00 and 250.00 at 25 %: a voucher each with the customer, the revenue and
+    // the VAT item, one book row and one link each.
+    ado::TADOQuery q;
+    q.SetConnection(conn.get());
+    q.SQL.SetText(
+        "SELECT 'zaglavlje' AS Tablica, ID::text AS ID FROM FinancijskoZaglavlja UNION ALL "
+        "SELECT 'stavka', ID::text FROM FinancijskoStavke UNION ALL SELECT 'IRA', ID::text FROM "
+        "FinancijskoIRA UNION ALL SELECT 'veza', ID::text FROM FakturiranjeFinancijsko ORDER BY 1, 2");
+    q.Open();
+    QMap<QString, int> broj;
+    for (; !q.Eof(); q.Next()) {
+        const QString tablica = q.FieldByName("Tablica").AsString();
+        const QString kljuc = q.FieldByName("ID").AsString();
+        SCOPED_TRACE(tablica.toStdString() + " " + kljuc.toStdString());
+        ++broj[tablica];
+        ASSERT_EQ(kljuc.size(), 36);
+        EXPECT_EQ(kljuc[14], QChar('7'));
+        EXPECT_TRUE(QStringLiteral("89ab").contains(kljuc[19]));
+        const qint64 ms = QString(kljuc.left(8) + kljuc.mid(9, 4)).toLongLong(nullptr, 16);
+        EXPECT_GE(ms, prije);
+        EXPECT_LE(ms, poslije);
+    }
+    EXPECT_EQ(broj, (QMap<QString, int>{{"IRA", 2}, {"stavka", 6}, {"veza", 2}, {"zaglavlje", 2}}));
+}
+
 // The bookkeeper's posting period is March: a period run from February posts March's invoice and
 // cash sale and refuses February's with the journal's reason, writing nothing for them; once he opens
 // February the next run posts them, each once.

@@ -220,6 +220,30 @@ TEST_F(Izdatnice, ThePurchaseValueGoesOnThePurchaseValueAndTheTransitAccountOnce
     EXPECT_EQ(tekst("SELECT count(*) FROM FinancijskoZaglavlja"), "2");
 }
 
+// The items of a posted note take the ledger's own key (the table's default): version 7, the
+// variant bits 10, the milliseconds of the run in their first 48 bits.
+TEST_F(Izdatnice, ThePostedItemsTakeKeysOfTheRunsMilliseconds) {
+    izdatnica(4, "2026-03-02", {{roba, "10"}});
+    const QString sat = QStringLiteral("SELECT floor(extract(epoch FROM clock_timestamp()) * 1000)::bigint");
+    const qint64 prije = tekst(sat).toLongLong();
+    EXPECT_EQ(pokreni(funkcije::kKnjiziIzdatnice, {}, QDate(2026, 3, 1), QDate(2026, 3, 31)), 1);
+    const qint64 poslije = tekst(sat).toLongLong();
+    const QStringList kljucevi =
+        tekst("SELECT string_agg(ID::text, ' ' ORDER BY RedniBroj) FROM FinancijskoStavke")
+            .split(' ', Qt::SkipEmptyParts);
+    // One pair: the purchase value and the transit account.
+    ASSERT_EQ(kljucevi.size(), 2);
+    for (const QString& kljuc : kljucevi) {
+        SCOPED_TRACE(kljuc.toStdString());
+        ASSERT_EQ(kljuc.size(), 36);
+        EXPECT_EQ(kljuc[14], QChar('7'));
+        EXPECT_TRUE(QStringLiteral("89ab").contains(kljuc[19]));
+        const qint64 ms = QString(kljuc.left(8) + kljuc.mid(9, 4)).toLongLong(nullptr, 16);
+        EXPECT_GE(ms, prije);
+        EXPECT_LE(ms, poslije);
+    }
+}
+
 TEST_F(Izdatnice, ByGoodsOwnCostAccountsAndServicesTakeOneLineOtherGoodsTheirPair) {
     // Two lines of the same goods (10.00 and 5.00) are one pair of 15.00; the fuel 7.40 on its own
     // account, the service 2.60 on the services account, both on the services side.
