@@ -601,6 +601,35 @@ TEST_F(KnjigaIRAKriterij, OnlyTheRatesWithVATKeepTheirColumns) {
     EXPECT_FALSE(sve.contains("Za prijenos:"));
 }
 
+// The page's cells: the small type and padding of the book, the group and rate headings with
+// their borders bottom first, the invoice's text over the document and voucher, the buyer's
+// first 15 letters over his post office, the tax numbers' cell.
+TEST_F(KnjigaIRAKriterij, TheIssuedBooksCellsAsPrinted) {
+    forma->cbIspisKolonaPoreza->setChecked(true);
+    forma->rbSvi->setChecked(true);
+    const QString html = stranica();
+    const QString cijela = Stranica();
+    EXPECT_TRUE(cijela.contains("td.sum { padding: 1mm }"));
+    EXPECT_TRUE(cijela.contains(
+        "<table cellpadding=\"0\" cellspacing=\"0\" style=\"font-size: 2.8mm; width: 100%\">"));
+    const QString odozdo = "<th class=\"cell\" style=\"text-align: center; border-bottom: 1px solid gray; "
+                           "border-right: 1px solid gray\"";
+    const QString desno = "<th class=\"cell\" style=\"text-align: center; border-right: 1px solid gray; "
+                          "border-bottom: 1px solid gray\"";
+    for (const QString& c :
+         {odozdo + " colspan=\"2\">RAČUN</th>", odozdo + " colspan=\"2\">KUPAC (PRIM. DOBRA ILI USLUGE)</th>",
+          odozdo + " colspan=\"3\">OSLOBOĐENO POREZA</th>", odozdo + " colspan=\"2\">OPOREZIVO</th>",
+          odozdo + " colspan=\"2\">25%</th>", odozdo + ">Porez</th>", desno + ">Osnovica</th>",
+          desno + " rowspan=\"3\">R. br.</th>"})
+        EXPECT_TRUE(html.contains(c)) << c.toStdString();
+    EXPECT_TRUE(
+        html.contains("<td class=\"cell\" style=\"text-align: right\">IR " + QString::number(a.broj) +
+                      "/2025<br> 1</td><td class=\"cell\" style=\"text-align: right\">10.03.2025.</td><td "
+                      "class=\"cell\">" +
+                      pocetak(kupacA) + "<br>&nbsp;</td><td class=\"cell\" style=\"\">&nbsp;<br>&nbsp;</td>"))
+        << html.toStdString();
+}
+
 TEST_F(KnjigaIRAKriterij, WithoutABookTheBookOfIssuedInvoicesSaysSo) {
     forma->leKnjiga->clear();
     seam.clear();
