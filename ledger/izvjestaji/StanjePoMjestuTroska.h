@@ -12,6 +12,9 @@ namespace ledger::izvjestaji {
 QString UvjetKontaMjestaTroska();
 // The cost-centre rows of the parameter block: a range, or one cost centre.
 void ParametriMjestaTroska(const Filteri& f);
+// The non-profit ledger's cost-centre reports print a centre by its name alone.
+bool BezOznake(const Filteri& f);
+int StupciOpisa(const Filteri& f);
 
 class StanjePoMjestuTroska : public Izvjestaj {
 public:

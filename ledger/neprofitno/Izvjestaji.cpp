@@ -200,6 +200,9 @@ QList<OpisForme> napravi() {
                                      naslov.section(QStringLiteral(" - "), 1), Neprofitno());
         if (f.fond)
             o.grupe |= izvjestaji::gFond;
+        // The ledger's balances and overview by cost centre take every centre.
+        if (o.klasa.contains(QStringLiteral("PoMjestuTroska")))
+            o.grupe &= ~static_cast<unsigned>(izvjestaji::gRasponMjesta);
         l << o;
     }
     return l;

@@ -6,12 +6,15 @@
 //   11.3. 4245 D 200,00 "02 Projekt" / 1111 P 200,00
 //   12.3. 4435 D 20,00  "01 Ured"    / 1111 P 20,00
 //   15.4. 4245 P 50,00  "01 Ured"    / 1111 D 50,00 (a refund)
-// Balances by cost centre and account (debit, credit, debit balance, credit balance, balance):
-//   01 Ured    4245 300,00 50,00 250,00 0,00 250,00;  4435 20,00 0,00 20,00 0,00 20,00
-//              subtotal 320,00 50,00 270,00 0,00 270,00
-//   02 Projekt 4245 200,00 0,00 200,00 0,00 200,00
+// Balances by cost centre (by name) and account (debit, credit, debit balance, credit balance,
+// balance):
+//   Projekt 4245 200,00 0,00 200,00 0,00 200,00 (one row: no subtotal)
+//   Ured    4245 300,00 50,00 250,00 0,00 250,00;  4435 20,00 0,00 20,00 0,00 20,00
+//           subtotal 320,00 50,00 270,00 0,00 270,00
 //   total 520,00 50,00 470,00 0,00 470,00
-// The overview per cost centre: 01 Ured 320,00 / 50,00 -> 270,00; 02 Projekt 200,00 / 0,00 -> 200,00.
+// Only 4245: Projekt 200,00 / 0,00; Ured 300,00 / 50,00 -> 250,00; total 500,00 / 50,00 -> 450,00.
+// The overview per cost centre: Projekt 200,00 / 0,00 -> 200,00; Ured 320,00 / 50,00 -> 270,00;
+// June has no items.
 // The card, by cost centre name: Projekt 4245 200,00; Ured 4245 300,00 (balance 300,00), then the
 // refund 50,00 credit (balance 250,00), sum 300,00 / 50,00; Ured 4435 20,00. The general voucher
 // kind ships without a document type, which the card does not ask for.
@@ -23,6 +26,9 @@
 
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QFile>
+#include <QRadioButton>
+#include <functional>
 
 using namespace neprofitnotest;
 using ledger::izvjestaji::TfrmFinancijskoIspis;
@@ -81,13 +87,15 @@ protected:
         ledger::neprofitno::Proknjizi(knjigovodja(),
                                       {ro, ndokument("Temeljnica"), 0, datum, {trosak, banka}});
     }
-    QStringList ispis(const char* klasa) {
+    QStringList ispis(const char* klasa, const std::function<void(TfrmFinancijskoIspis&)>& izbor = {}) {
         forma = Forma<TfrmFinancijskoIspis>(klasa);
         EXPECT_TRUE(forma) << klasa;
         if (!forma)
             return {};
         forma->dtpOdDatuma->SetDate(QDate(2025, 1, 1));
         forma->dtpDoDatuma->SetDate(QDate(2025, 12, 31));
+        if (izbor)
+            izbor(*forma);
         seam.clear();
         forma->btnPrikazi->click();
         for (const auto& p : seam.shown())
@@ -96,30 +104,80 @@ protected:
     }
 };
 
+// The centre's name on its first row only, the subtotal only under a centre of two rows; with one
+// single account the account's column is left out.
 TEST_F(NeprofitnaMjestaTroska, BalancesByCostCentreAndAccountWithTheirSubtotals) {
     const QStringList r = ispis("TfrmNeprofitnoIspisStanjePoMjestuTroska");
     EXPECT_TRUE(forma->windowTitle().startsWith("Neprofitno knjigovodstvo - "))
         << forma->windowTitle().toStdString();
-    EXPECT_TRUE(r.contains("01|Ured|4245|300,00|50,00|250,00|0,00|250,00")) << r.join("\n").toStdString();
-    EXPECT_TRUE(r.contains("|Ured|4435|20,00|0,00|20,00|0,00|20,00")) << r.join("\n").toStdString();
-    EXPECT_TRUE(r.contains("|320,00|50,00|270,00|0,00|270,00")) << r.join("\n").toStdString();
-    EXPECT_TRUE(r.contains("02|Projekt|4245|200,00|0,00|200,00|0,00|200,00")) << r.join("\n").toStdString();
-    EXPECT_EQ(r.last(), "|520,00|50,00|470,00|0,00|470,00") << r.join("\n").toStdString();
-    for (const QString& x : r)
-        EXPECT_FALSE(x.contains("1111")) << x.toStdString();
+    EXPECT_EQ(r.join("\n").toStdString(),
+              QStringList({"Projekt|4245|200,00|0,00|200,00|0,00|200,00",
+                           "Ured|4245|300,00|50,00|250,00|0,00|250,00", "|4435|20,00|0,00|20,00|0,00|20,00",
+                           "|320,00|50,00|270,00|0,00|270,00", "|520,00|50,00|470,00|0,00|470,00"})
+                  .join("\n")
+                  .toStdString())
+        << r.join("\n").toStdString();
+    const QString html = Stranica();
+    EXPECT_FALSE(html.contains(">Oznaka</th>"));
+    EXPECT_TRUE(html.contains(">Konto</th>"));
+    // The second centre's rows on the grey ground.
+    EXPECT_TRUE(html.contains("<td class=\"cell\" style=\"background: #E0E0E0;\">Ured</td>"));
+    EXPECT_TRUE(html.contains("<td class=\"cell\" style=\"background: #FFFFFF;\">Projekt</td>"));
+
+    const QStringList jedan = ispis("TfrmNeprofitnoIspisStanjePoMjestuTroska", [](TfrmFinancijskoIspis& f) {
+        f.rbOdDo->setChecked(true);
+        f.OdKonta.edit->setCurrentText("4245");
+        f.DoKonta.edit->setCurrentText("4245");
+    });
+    EXPECT_EQ(jedan.join("\n").toStdString(),
+              QStringList({"Projekt|200,00|0,00|200,00|0,00|200,00", "Ured|300,00|50,00|250,00|0,00|250,00",
+                           "|500,00|50,00|450,00|0,00|450,00"})
+                  .join("\n")
+                  .toStdString())
+        << jedan.join("\n").toStdString();
+    EXPECT_FALSE(Stranica().contains(">Konto</th>"));
 }
 
+// One row per cost centre by name, no total; a period without items an empty table.
 TEST_F(NeprofitnaMjestaTroska, TheOverviewGivesOneRowPerCostCentre) {
     const QStringList r = ispis("TfrmNeprofitnoIspisPregledPoMjestuTroska");
-    QStringList mjesta;
-    for (const QString& x : r)
-        if (x.startsWith("01|") || x.startsWith("02|"))
-            mjesta << x;
-    EXPECT_EQ(mjesta.size(), 2) << r.join("\n").toStdString();
-    ASSERT_EQ(mjesta.size(), 2);
-    EXPECT_TRUE(mjesta[0].startsWith("01|Ured|320,00|50,00")) << mjesta[0].toStdString();
-    EXPECT_TRUE(mjesta[0].contains("270,00")) << mjesta[0].toStdString();
-    EXPECT_TRUE(mjesta[1].startsWith("02|Projekt|200,00|0,00")) << mjesta[1].toStdString();
+    EXPECT_EQ(r.join("\n").toStdString(),
+              "Projekt|200,00|0,00|200,00|0,00|200,00\nUred|320,00|50,00|270,00|0,00|270,00\n")
+        << r.join("\n").toStdString();
+    EXPECT_FALSE(forma->rbOdDoMjestaTroska && forma->rbOdDoMjestaTroska->isVisible())
+        << "the overview takes every centre";
+    const QStringList lipanj = ispis("TfrmNeprofitnoIspisPregledPoMjestuTroska", [](TfrmFinancijskoIspis& f) {
+        f.dtpOdDatuma->SetDate(QDate(2025, 6, 1));
+        f.dtpDoDatuma->SetDate(QDate(2025, 6, 30));
+    });
+    EXPECT_EQ(lipanj.join("\n").toStdString(), "");
+}
+
+// One cost centre: no centre caption, the headings once, its two accounts each with its sums; an
+// empty choice refused with nothing printed.
+TEST_F(NeprofitnaMjestaTroska, TheCardOfOneCostCentre) {
+    const QStringList r = ispis("TfrmNeprofitnoIspisKarticaMjestaTroska", [](TfrmFinancijskoIspis& f) {
+        f.rbMjestaTroskaJedan->setChecked(true);
+        f.MjestoTroska.edit->setCurrentText("Ured");
+    });
+    EXPECT_TRUE(
+        Stranica().contains("<tr><td><b>Profitni centar / mjesto troška:</b></td><td>Ured</td></tr>"));
+    EXPECT_EQ(r.join("\n").toStdString(),
+              QStringList({"Konto: 4245 Zakupnine po mjestu troška",
+                           "10.02.2025.||1|Stavka|300,00|0,00|300,00|0,00|300,00",
+                           "15.04.2025.||4|Stavka|0,00|50,00|300,00|50,00|250,00", "|300,00|50,00||250,00",
+                           "Konto: 4435 Bankarske usluge po mjestu troška",
+                           "12.03.2025.||3|Stavka|20,00|0,00|20,00|0,00|20,00", "|20,00|0,00||20,00", ""})
+                  .join("\n")
+                  .toStdString());
+    EXPECT_EQ(Stranica().count(">Datum</th>"), 1);
+
+    QFile::remove(framework::reportEnvironment().reportFile(false));
+    forma->MjestoTroska.edit->setCurrentText("");
+    seam.clear();
+    forma->btnPrikazi->click();
+    EXPECT_EQ(seam.lastText(), "Niste odabrali profitni centar / mjesto troška.");
+    EXPECT_FALSE(QFile::exists(framework::reportEnvironment().reportFile(false)));
 }
 
 TEST_F(NeprofitnaMjestaTroska, TheCostCentreCardRunsItsBalance) {
