@@ -1,5 +1,6 @@
 #include "ledger/izvjestaji/StanjePoMjestuTroska.h"
 
+#include "framework/Upit.h"
 #include "platform/ado/TDataSet.h"
 
 namespace ledger::izvjestaji {
@@ -62,6 +63,17 @@ Upit StanjePoMjestuTroska::Sastavi(const Filteri& f) const {
                       : QStringLiteral(" ORDER BY m.Oznaka NULLS FIRST, ")) +
         konto;
     return u;
+}
+
+void StanjePoMjestuTroska::ParametriPrije(ado::TADOConnection& conn, const Filteri& f) const {
+    if (!BezOznake(f))
+        return;
+    Parametar(
+        QStringLiteral("Poslovni subjekt"),
+        Html(framework::Skalar(
+                 conn, QStringLiteral("SELECT Naziv FROM RadneOrganizacije WHERE ID = CAST(:RO AS uuid)"),
+                 {{"RO", f.RadnaOrganizacijaID}})
+                 .toString()));
 }
 
 void StanjePoMjestuTroska::Pocetak(const Filteri& f) {

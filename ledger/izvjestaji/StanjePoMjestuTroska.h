@@ -21,6 +21,8 @@ public:
     QString Naziv() const override { return QStringLiteral("Stanje po profitnom centru / mjestu troška"); }
     Upit Sastavi(const Filteri& f) const override;
     void Parametri(const Filteri& f) const override { ParametriMjestaTroska(f); }
+    // The non-profit ledger's balances name the entity first.
+    void ParametriPrije(ado::TADOConnection& conn, const Filteri& f) const override;
     void Pocetak(const Filteri& f) override;
     void Redak(const ado::TDataSet& r, const Filteri& f) override;
     void Kraj(const Filteri& f) override;

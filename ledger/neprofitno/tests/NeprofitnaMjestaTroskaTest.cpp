@@ -39,12 +39,13 @@ namespace {
 class NeprofitnaMjestaTroska : public IzvjestajNeprofitnog {
 protected:
     std::unique_ptr<TfrmFinancijskoIspis> forma;
-    QString ured, projekt, najmodavac;
+    QString udruga, ured, projekt, najmodavac;
 
     void SetUp() override {
         static int n = 0;
-        Pripremi("Udruga Mjesta " + QString::number(++n) + "-" +
-                 QString::number(QCoreApplication::applicationPid()));
+        udruga = "Udruga Mjesta " + QString::number(++n) + "-" +
+                 QString::number(QCoreApplication::applicationPid());
+        Pripremi(udruga);
         for (const auto& [konto, naziv] : {std::pair{"4245", "Zakupnine po mjestu troška"},
                                            std::pair{"4435", "Bankarske usluge po mjestu troška"}})
             vlasnik().Execute(
@@ -118,6 +119,11 @@ TEST_F(NeprofitnaMjestaTroska, BalancesByCostCentreAndAccountWithTheirSubtotals)
                   .toStdString())
         << r.join("\n").toStdString();
     const QString html = Stranica();
+    // The entity before the period.
+    EXPECT_TRUE(
+        html.contains("<table cellspacing=\"0\" cellpadding=\"0\"><tr><td><b>Poslovni subjekt:</b></td><td>" +
+                      udruga + "</td></tr><tr><td><b>Od datuma:</b>"))
+        << html.toStdString();
     EXPECT_FALSE(html.contains(">Oznaka</th>"));
     EXPECT_TRUE(html.contains(">Konto</th>"));
     // The second centre's rows on the grey ground.
