@@ -158,6 +158,7 @@ protected:
 // "Plaćeni" (the default): U2's payment halves every amount; the first page closes after the
 // payment row with both carry-over rows and the page break, the rest fits the second page.
 TEST_F(KnjigaURA2011, ThePaidBookWithItsPageAndPaidSums) {
+    EXPECT_EQ(forma->windowTitle(), "Neprofitno knjigovodstvo - Knjiga ulaznih računa (v.2011.01)");
     const QString html = stranica();
     const QStringList ocekivano = {
         "DONOS|0,00|0,00|200,00|250,00|50,00|50,00|0,00",
