@@ -19,7 +19,7 @@ Upit PregledPoMjestuTroska::Sastavi(const Filteri& f) const {
             "COALESCE(SUM(s.Dugovni), 0) AS Dugovni, COALESCE(SUM(s.Potrazni), 0) AS Potrazni FROM "
             "FinancijskoStavke s JOIN FinancijskoZaglavlja z ON z.ID = s.ZaglavljeID JOIN KontniPlan k "
             "ON k.ID = s.KontoID JOIN VrsteKonta v ON v.ID = k.VrstaKontaID WHERE true") +
-        UvjetRadneOrganizacije(u, f) + UvjetKontaMjestaTroska() + UvjetPerioda(u, f.Od, f.Do) +
+        UvjetRadneOrganizacije(u, f) + UvjetKontaMjestaTroska(f) + UvjetPerioda(u, f.Od, f.Do) +
         QStringLiteral(" GROUP BY s.MjestoTroskaID) b JOIN MjestaTroska m ON m.ID = b.MjestoTroskaID") +
         raspon +
         (BezOznake(f) ? QStringLiteral(" ORDER BY m.Naziv")

@@ -13,6 +13,12 @@ QString UvjetKontaMjestaTroska() {
     return QStringLiteral(" AND v.Naziv IN ('Mjesto troška', 'Analitički s mjestom troška')");
 }
 
+// The non-profit ledger's balances and overview take the cost-centre accounts alone (its card
+// every account).
+QString UvjetKontaMjestaTroska(const Filteri& f) {
+    return BezOznake(f) ? QStringLiteral(" AND v.Naziv = 'Mjesto troška'") : UvjetKontaMjestaTroska();
+}
+
 bool BezOznake(const Filteri& f) {
     return f.Knjiga_ == &Neprofitno();
 }
@@ -53,7 +59,7 @@ Upit StanjePoMjestuTroska::Sastavi(const Filteri& f) const {
             "COALESCE(SUM(s.Potrazni), 0) AS Potrazni FROM FinancijskoStavke s JOIN "
             "FinancijskoZaglavlja z ON z.ID = s.ZaglavljeID JOIN KontniPlan k ON k.ID = s.KontoID JOIN "
             "VrsteKonta v ON v.ID = k.VrstaKontaID WHERE true") +
-        UvjetRadneOrganizacije(u, f) + UvjetKontaMjestaTroska() + UvjetPerioda(u, f.Od, f.Do) +
+        UvjetRadneOrganizacije(u, f) + UvjetKontaMjestaTroska(f) + UvjetPerioda(u, f.Od, f.Do) +
         UvjetKonta(u, f) +
         QStringLiteral(" GROUP BY s.MjestoTroskaID, s.KontoID) b JOIN KontniPlan k ON k.ID = b.KontoID JOIN "
                        "MjestaTroska m ON m.ID = b.MjestoTroskaID") +

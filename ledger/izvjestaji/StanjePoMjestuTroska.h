@@ -10,6 +10,8 @@ namespace ledger::izvjestaji {
 
 // The accounts tracked by cost centre, as a condition on the account kind v.
 QString UvjetKontaMjestaTroska();
+// The same for the ledger of the filters.
+QString UvjetKontaMjestaTroska(const Filteri& f);
 // The cost-centre rows of the parameter block: a range, or one cost centre.
 void ParametriMjestaTroska(const Filteri& f);
 // The non-profit ledger's cost-centre reports print a centre by its name alone.

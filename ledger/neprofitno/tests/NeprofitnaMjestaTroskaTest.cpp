@@ -1,11 +1,13 @@
 // The cost-centre reports of the non-profit ledger as its bookkeeper prints them from their
-// forms, over one small year worked by hand (2025). Two accounts kept by cost centre and partner
-// (4245 rent, 4435 bank charges; added to the chart as its register writes them) and two cost
-// centres:
+// forms, over one small year worked by hand (2025). Two accounts kept by cost centre (4245 rent,
+// 4435 bank charges), one by partner and cost centre (4236 services; all added to the chart as its
+// register writes them) and two cost centres:
 //   10.2. 4245 D 300,00 "01 Ured"    / 1111 P 300,00
 //   11.3. 4245 D 200,00 "02 Projekt" / 1111 P 200,00
 //   12.3. 4435 D 20,00  "01 Ured"    / 1111 P 20,00
 //   15.4. 4245 P 50,00  "01 Ured"    / 1111 D 50,00 (a refund)
+//   16.5. 4236 D 30,00  "01 Ured"    / 1111 P 30,00 (an account not of the cost-centre kind: on the
+//                                                     card only)
 // Balances by cost centre (by name) and account (debit, credit, debit balance, credit balance,
 // balance):
 //   Projekt 4245 200,00 0,00 200,00 0,00 200,00 (one row: no subtotal)
@@ -15,8 +17,9 @@
 // Only 4245: Projekt 200,00 / 0,00; Ured 300,00 / 50,00 -> 250,00; total 500,00 / 50,00 -> 450,00.
 // The overview per cost centre: Projekt 200,00 / 0,00 -> 200,00; Ured 320,00 / 50,00 -> 270,00;
 // June has no items.
-// The card, by cost centre name: Projekt 4245 200,00; Ured 4245 300,00 (balance 300,00), then the
-// refund 50,00 credit (balance 250,00), sum 300,00 / 50,00; Ured 4435 20,00. The general voucher
+// The card, by cost centre name: Projekt 4245 200,00; Ured 4236 30,00, 4245 300,00 (balance
+// 300,00), then the refund 50,00 credit (balance 250,00), sum 300,00 / 50,00; Ured 4435 20,00. The
+// general voucher
 // kind ships without a document type, which the card does not ask for.
 // The bank account 1111 has no cost centre and is in none of them.
 #include "framework/TKWDateEdit.h"
@@ -29,6 +32,7 @@
 #include <QFile>
 #include <QRadioButton>
 #include <functional>
+#include <tuple>
 
 using namespace neprofitnotest;
 using ledger::izvjestaji::TfrmFinancijskoIspis;
@@ -46,15 +50,17 @@ protected:
         udruga = "Udruga Mjesta " + QString::number(++n) + "-" +
                  QString::number(QCoreApplication::applicationPid());
         Pripremi(udruga);
-        for (const auto& [konto, naziv] : {std::pair{"4245", "Zakupnine po mjestu troška"},
-                                           std::pair{"4435", "Bankarske usluge po mjestu troška"}})
+        for (const auto& [konto, naziv, vrsta] :
+             {std::tuple{"4245", "Zakupnine po mjestu troška", "Mjesto troška"},
+              std::tuple{"4435", "Bankarske usluge po mjestu troška", "Mjesto troška"},
+              std::tuple{"4236", "Usluge po partneru", "Analitički s mjestom troška"}})
             vlasnik().Execute(
                 QStringLiteral(
                     "INSERT INTO NeprofitnoKontniPlan (Konto, Naziv, VrstaKontaID, TipKontaID) SELECT '%1', "
-                    "'%2', (SELECT ID FROM VrsteKonta WHERE Naziv = 'Analitički s mjestom troška'), "
+                    "'%2', (SELECT ID FROM VrsteKonta WHERE Naziv = '%3'), "
                     "(SELECT ID FROM TipoviKonta WHERE Naziv = 'Dugovni') WHERE NOT EXISTS (SELECT 1 FROM "
                     "NeprofitnoKontniPlan WHERE Konto = '%1')")
-                    .arg(QString::fromLatin1(konto), QString::fromUtf8(naziv)));
+                    .arg(QString::fromLatin1(konto), QString::fromUtf8(naziv), QString::fromUtf8(vrsta)));
         ured = skalar(vlasnik(), "INSERT INTO MjestaTroska (RadnaOrganizacijaID, Oznaka, Naziv) VALUES (" +
                                      kljuc(ro) + ", '01', 'Ured') RETURNING ID");
         projekt = skalar(vlasnik(), "INSERT INTO MjestaTroska (RadnaOrganizacijaID, Oznaka, Naziv) VALUES (" +
@@ -68,6 +74,7 @@ protected:
         knjizi({2025, 3, 11}, "4245", projekt, "200", "0");
         knjizi({2025, 3, 12}, "4435", ured, "20", "0");
         knjizi({2025, 4, 15}, "4245", ured, "0", "50");
+        knjizi({2025, 5, 16}, "4236", ured, "30", "0");
     }
     void TearDown() override {
         forma.reset();
@@ -168,14 +175,16 @@ TEST_F(NeprofitnaMjestaTroska, TheCardOfOneCostCentre) {
     });
     EXPECT_TRUE(
         Stranica().contains("<tr><td><b>Profitni centar / mjesto troška:</b></td><td>Ured</td></tr>"));
-    EXPECT_EQ(r.join("\n").toStdString(),
-              QStringList({"Konto: 4245 Zakupnine po mjestu troška",
-                           "10.02.2025.||1|Stavka|300,00|0,00|300,00|0,00|300,00",
-                           "15.04.2025.||4|Stavka|0,00|50,00|300,00|50,00|250,00", "|300,00|50,00||250,00",
-                           "Konto: 4435 Bankarske usluge po mjestu troška",
-                           "12.03.2025.||3|Stavka|20,00|0,00|20,00|0,00|20,00", "|20,00|0,00||20,00", ""})
-                  .join("\n")
-                  .toStdString());
+    EXPECT_EQ(
+        r.join("\n").toStdString(),
+        QStringList({"Konto: 4236 Usluge po partneru", "16.05.2025.||5|Stavka|30,00|0,00|30,00|0,00|30,00",
+                     "|30,00|0,00||30,00", "Konto: 4245 Zakupnine po mjestu troška",
+                     "10.02.2025.||1|Stavka|300,00|0,00|300,00|0,00|300,00",
+                     "15.04.2025.||4|Stavka|0,00|50,00|300,00|50,00|250,00", "|300,00|50,00||250,00",
+                     "Konto: 4435 Bankarske usluge po mjestu troška",
+                     "12.03.2025.||3|Stavka|20,00|0,00|20,00|0,00|20,00", "|20,00|0,00||20,00", ""})
+            .join("\n")
+            .toStdString());
     EXPECT_EQ(Stranica().count(">Datum</th>"), 1);
 
     QFile::remove(framework::reportEnvironment().reportFile(false));
@@ -193,7 +202,9 @@ TEST_F(NeprofitnaMjestaTroska, TheCostCentreCardRunsItsBalance) {
         ispis("TfrmNeprofitnoIspisKarticaMjestaTroska"),
         (QStringList{"Profitni centar / mjesto troška: Projekt", "Konto: 4245 Zakupnine po mjestu troška",
                      "11.03.2025.||2|Stavka|200,00|0,00|200,00|0,00|200,00", "|200,00|0,00||200,00",
-                     "Profitni centar / mjesto troška: Ured", "Konto: 4245 Zakupnine po mjestu troška",
+                     "Profitni centar / mjesto troška: Ured", "Konto: 4236 Usluge po partneru",
+                     "16.05.2025.||5|Stavka|30,00|0,00|30,00|0,00|30,00", "|30,00|0,00||30,00",
+                     "Konto: 4245 Zakupnine po mjestu troška",
                      "10.02.2025.||1|Stavka|300,00|0,00|300,00|0,00|300,00",
                      "15.04.2025.||4|Stavka|0,00|50,00|300,00|50,00|250,00", "|300,00|50,00||250,00",
                      "Konto: 4435 Bankarske usluge po mjestu troška",
