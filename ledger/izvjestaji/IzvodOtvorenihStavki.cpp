@@ -122,16 +122,27 @@ void IzvodOtvorenihStavki::ZatvoriPartnera(const Filteri& f) {
         QStringLiteral(" M.P.</td></tr>"));
     Red(QStringLiteral("</table>"));
     Red(QStringLiteral("<div><br><br><br></div>"));
+    // The craftsmen's and the non-profit ledger's statements ask the disputed sum in euro whatever
+    // the period's currency; the non-profit debtor's lines stand right-aligned by the paragraph's
+    // own attribute, each on a line of its own.
+    const bool neprofitno = f.Knjiga_ == &Neprofitno();
     Red(QStringLiteral(
             "<p> &nbsp; Osporavamo iskazano stanje u cijelosti &nbsp; - &nbsp; djelomično za svotu od "
             "&nbsp; ") +
-        Crte(18) + QStringLiteral(" &nbsp; ") + (obrtnicki ? QStringLiteral("EUR") : Html(f.DomacaValuta)) +
+        Crte(18) + QStringLiteral(" &nbsp; ") +
+        (obrtnicki || neprofitno ? QStringLiteral("EUR") : Html(f.DomacaValuta)) +
         QStringLiteral(" iz ovih razloga &nbsp; ") + Crte(23) + QStringLiteral("<br><br>") + Crte(127) +
         QStringLiteral("</p>"));
     Red(QStringLiteral("<div>&nbsp;</div>"));
-    Red(QStringLiteral("<p style=\"text-align: right\">Dužnik: ") + Crte(27) +
-        (obrtnicki ? QStringLiteral("<br><br>M.P.") : QStringLiteral(" <br><br>M.P.")) + razmak +
-        QStringLiteral(" ") + Crte(34) + QStringLiteral("</p>"));
+    if (neprofitno) {
+        Red(QStringLiteral("<p align=\"right\">Dužnik: ") + Crte(27));
+        Red(QStringLiteral("<br><br>"));
+        Red(QStringLiteral("M.P.&nbsp; &nbsp; &nbsp; ") + Crte(34) + QStringLiteral("</p>"));
+    } else {
+        Red(QStringLiteral("<p style=\"text-align: right\">Dužnik: ") + Crte(27) +
+            (obrtnicki ? QStringLiteral("<br><br>M.P.") : QStringLiteral(" <br><br>M.P.")) + razmak +
+            QStringLiteral(" ") + Crte(34) + QStringLiteral("</p>"));
+    }
     imaPartnera_ = false;
 }
 

@@ -33,6 +33,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -424,6 +425,51 @@ TEST_F(NeprofitniIzvjestaji, ThePartnerLookupButtonSelectsOnePartner) {
         << html.left(600).toStdString();
     EXPECT_TRUE(html.contains("Članarina svibanj")) << html.toStdString();
     EXPECT_TRUE(html.contains("70,00"));
+}
+
+// The statement of open items for a member charged 70,00 on 5 May 2022 (a year of the kuna): the
+// disputed sum is asked in euro all the same, and the debtor's lines stand right-aligned by the
+// paragraph's attribute, the stamp three blanks before its line.
+TEST_F(NeprofitniIzvjestaji, TheStatementsDisputeBlockAsksTheSumInEuro) {
+    postavke(knjigovodja(), "NeprofitnoPostavke",
+             "KnjizenjeOdDatuma = '2022-01-01', KnjizenjeDoDatuma = '2022-12-31', PrikazOdDatuma = "
+             "'2022-01-01', PrikazDoDatuma = '2022-12-31'");
+    const QString naziv = "Član Izvoda " + ro;
+    const QString clan =
+        skalar(vlasnik(), "INSERT INTO PoslovniPartneri (Naziv1) VALUES ('" + naziv + "') RETURNING ID");
+    ledger::neprofitno::Proknjizi(
+        knjigovodja(),
+        {ro,
+         ndokument("Temeljnica"),
+         0,
+         {2022, 5, 5},
+         {StavkaTemeljnice{nkonto("1621"), clan, {}, {}, QStringLiteral("Članarina 2022"), "70", "0"},
+          StavkaTemeljnice{nkonto("3211"), {}, {}, {}, QStringLiteral("Članarina 2022"), "0", "70"}}});
+    forma = Forma<TfrmFinancijskoIspis>("TfrmNeprofitnoIspisIzvodOtvorenihStavki");
+    ASSERT_TRUE(forma);
+    forma->dtpOdDatuma->SetDate(QDate(2022, 1, 1));
+    forma->dtpDoDatuma->SetDate(QDate(2022, 12, 31));
+    forma->PoslovniPartner.edit->setCurrentText(naziv);
+    seam.clear();
+    forma->btnPrikazi->click();
+    for (const auto& p : seam.shown())
+        ADD_FAILURE() << p.text.toStdString();
+    const QString html = Stranica();
+    ASSERT_TRUE(html.contains("Članarina 2022")) << html.toStdString();
+    EXPECT_TRUE(html.contains("<p> <b> &nbsp; Saldo &nbsp;70,00</b>&nbsp; U našu korist</p>"));
+    const QString crte18(18, u'_'), crte23(23, u'_'), crte27(27, u'_'), crte34(34, u'_'), crte127(127, u'_');
+    EXPECT_TRUE(html.contains("<p> &nbsp; Osporavamo iskazano stanje u cijelosti &nbsp; - &nbsp; djelomično "
+                              "za svotu od &nbsp; " +
+                              crte18 + " &nbsp; EUR iz ovih razloga &nbsp; " + crte23 + "<br><br>" + crte127 +
+                              "</p>"))
+        << html.right(1500).toStdString();
+    const QStringList linije = html.split(QRegularExpression("\r?\n"));
+    const qsizetype duznik = linije.indexOf("<p align=\"right\">Dužnik: " + crte27);
+    ASSERT_GE(duznik, 0) << html.right(800).toStdString();
+    ASSERT_LT(duznik + 2, linije.size());
+    EXPECT_EQ(linije[duznik + 1], "<br><br>");
+    EXPECT_EQ(linije[duznik + 2], "M.P.&nbsp; &nbsp; &nbsp; " + crte34 + "</p>");
+    EXPECT_FALSE(html.contains("text-align: right\">Dužnik"));
 }
 
 // "Pregled" on the posting screen prints the current voucher (number 3 of "Temeljnica", bank
