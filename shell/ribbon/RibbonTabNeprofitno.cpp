@@ -336,6 +336,7 @@ constexpr Stavka izbornik[] = {
     {2, "Kn&jige i obrasci iz prošlih perioda"},
     {3, "&Knjiga ulaznih računa (v.2013.07)", "actNeprofitnoIzvjestajKnjigaUlaznihRacuna_v201307"},
     {3, "Kn&jiga ulaznih računa (v.2011.01)", "actNeprofitnoIzvjestajKnjigaUlaznihRacuna_v201101"},
+    {3, nullptr},
     {3, "Knj&iga izlaznih računa (v.2011.01)", "actNeprofitnoIzvjestajKnjigaIzlaznihRacuna_v201101"},
     {3, "Obrazac PDV (v.2&023.01) - do 31.12.2025.", "actNeprofitnoIzvjestajObrazacPDV202301"},
     {3, "Obrazac PDV (v.&2015.01)", "actNeprofitnoIzvjestajObrazacPDV201501"},

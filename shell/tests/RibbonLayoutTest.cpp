@@ -162,6 +162,34 @@ TEST(RibbonLayout, TabsInPageOrderWithTheirCaptions) {
     }
 }
 
+// The non-profit menu of earlier periods' books: the book of received invoices of 2013, that of
+// 2011, a separator line, then the book of issued invoices of 2011 and the older forms.
+TEST(RibbonLayout, TheNonProfitBooksOf2011StandApartByASeparator) {
+    NullHost host;
+    FormRegistry reg;
+    registerEverything(reg);
+    Ribbon ribbon(host, &reg);
+    QTabWidget pc;
+    ribbon.izgradi(&pc);
+    QWidget* page = pc.findChild<QWidget*>("tsNeprofitno");
+    ASSERT_NE(page, nullptr);
+    QMenu* prosli = nullptr;
+    for (QMenu* m : page->findChildren<QMenu*>())
+        if (m->title() == QString::fromUtf8("Kn&jige i obrasci iz prošlih perioda"))
+            prosli = m;
+    ASSERT_NE(prosli, nullptr);
+    QStringList redom;
+    for (QAction* a : prosli->actions())
+        redom << (a->isSeparator() ? QStringLiteral("-") : a->objectName());
+    ASSERT_GE(redom.size(), 5);
+    EXPECT_EQ(redom.mid(0, 5), (QStringList{"actNeprofitnoIzvjestajKnjigaUlaznihRacuna_v201307",
+                                            "actNeprofitnoIzvjestajKnjigaUlaznihRacuna_v201101", "-",
+                                            "actNeprofitnoIzvjestajKnjigaIzlaznihRacuna_v201101",
+                                            "actNeprofitnoIzvjestajObrazacPDV202301"}))
+        << redom.join(", ").toStdString();
+    EXPECT_EQ(redom.count("-"), 1);
+}
+
 TEST(RibbonLayout, EveryMenuItemAndToolButtonAsTheTabsDescribeThem) {
     NullHost host;
     FormRegistry reg;
