@@ -507,8 +507,11 @@ void KnjigaPDV2011::BlokPrijenosa(Prijenos p) {
     const QString prijelom = QStringLiteral("<tr style=\"page-break-after: always\">");
     const QString desno =
         QStringLiteral("<td class=\"sum\" style=\"text-align: right; white-space: nowrap\">");
+    // The non-profit ledger's carry-over after a payment names the cell's style before its span.
     const QString oznaka =
-        QStringLiteral("<td class=\"sum\" colspan=\"5\" style=\"text-align: left\">Za prijenos:</td>");
+        p == Prijenos::PoPlacanju && postavke_.knjiga == &Neprofitno()
+            ? QStringLiteral("<td class=\"sum\" style=\"text-align: left\" colspan=\"5\">Za prijenos:</td>")
+            : QStringLiteral("<td class=\"sum\" colspan=\"5\" style=\"text-align: left\">Za prijenos:</td>");
     const bool placeni =
         p == Prijenos::PoPlacanju || (p == Prijenos::PoRedu && postavke_.kriterij == Kriterij::Placeni);
     const bool nepriznato = placeni && Obrtnicke();

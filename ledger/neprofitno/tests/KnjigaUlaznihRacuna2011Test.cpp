@@ -187,6 +187,12 @@ TEST_F(KnjigaURA2011, ThePaidBookWithItsPageAndPaidSums) {
     EXPECT_TRUE(html.contains("<td class=\"sum\" style=\"text-align: right\">1.480,00</td>"));
     EXPECT_TRUE(html.contains("<td class=\"sum\" style=\"background: #F0F0F0; text-align: right; border: "
                               "none\">625,00</td>"));
+    // The carry-over after the payment row: its label's style before the span, amounts that may wrap.
+    EXPECT_TRUE(html.contains("<tr><td class=\"sum\" style=\"text-align: left\" colspan=\"5\">Za "
+                              "prijenos:</td><td class=\"sum\" style=\"text-align: right\">0,00</td>"));
+    EXPECT_TRUE(html.contains("<tr style=\"page-break-after: always\"><td class=\"sum\" style=\"border: "
+                              "none; text-align: left\" colspan=\"5\">Za prijenos plaćeni:</td><td "
+                              "class=\"sum\" style=\"border: none; text-align: right\">0,00</td>"));
     EXPECT_TRUE(html.contains("th.cell { padding: 1mm }"));
     EXPECT_TRUE(html.contains("<table cellpadding=\"0\" cellspacing=\"0\" style=\"width: 100%\">"));
 }
