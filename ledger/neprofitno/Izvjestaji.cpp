@@ -84,6 +84,17 @@ private:
     izvjestaji::TfrmFinancijskoIspis& forma_;
 };
 
+// The statement of open items goes to one partner: its group is the partner's name alone, so that
+// an empty name stops the run with "Niste odabrali poslovnog partnera.".
+void jedanPartner(izvjestaji::TfrmFinancijskoIspis& f) {
+    if (f.Opis.klasa != QStringLiteral("TfrmNeprofitnoIspisIzvodOtvorenihStavki") ||
+        !f.rbPoslovniPartnerSvi || !f.rbPoslovniPartnerJedan)
+        return;
+    f.rbPoslovniPartnerSvi->hide();
+    f.rbPoslovniPartnerJedan->setChecked(true);
+    f.rbPoslovniPartnerJedan->setText(QStringLiteral("Naziv:"));
+}
+
 void dodajGumbPartnera(izvjestaji::TfrmFinancijskoIspis& f) {
     QComboBox* partner = f.PoslovniPartner.edit;
     if (!partner || !partner->parentWidget() || !partner->parentWidget()->layout())
@@ -224,6 +235,7 @@ void RegistrirajIzvjestaje(framework::FormRegistry& registar) {
                                                 QStringLiteral("Pristup"), true))
                 return nullptr;
             auto* f = new izvjestaji::TfrmFinancijskoIspis(owner, *opis);
+            jedanPartner(*f);
             dodajGumbPartnera(*f);
             dodajGumbeKonta(*f);
             f->RunCreate();

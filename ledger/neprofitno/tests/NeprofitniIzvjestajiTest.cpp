@@ -427,10 +427,11 @@ TEST_F(NeprofitniIzvjestaji, ThePartnerLookupButtonSelectsOnePartner) {
     EXPECT_TRUE(html.contains("70,00"));
 }
 
-// The statement of open items for a member charged 70,00 on 5 May 2022 (a year of the kuna): the
-// disputed sum is asked in euro all the same, and the debtor's lines stand right-aligned by the
-// paragraph's attribute, the stamp three blanks before its line.
-TEST_F(NeprofitniIzvjestaji, TheStatementsDisputeBlockAsksTheSumInEuro) {
+// The statement of open items goes to one member, named in its form (an empty name is refused).
+// For a member charged 70,00 on 5 May 2022 (a year of the kuna) the disputed sum is asked in euro
+// all the same, and the debtor's lines stand right-aligned by the paragraph's attribute, the stamp
+// three blanks before its line.
+TEST_F(NeprofitniIzvjestaji, TheStatementGoesToOnePartnerAndAsksTheDisputedSumInEuro) {
     postavke(knjigovodja(), "NeprofitnoPostavke",
              "KnjizenjeOdDatuma = '2022-01-01', KnjizenjeDoDatuma = '2022-12-31', PrikazOdDatuma = "
              "'2022-01-01', PrikazDoDatuma = '2022-12-31'");
@@ -449,6 +450,16 @@ TEST_F(NeprofitniIzvjestaji, TheStatementsDisputeBlockAsksTheSumInEuro) {
     ASSERT_TRUE(forma);
     forma->dtpOdDatuma->SetDate(QDate(2022, 1, 1));
     forma->dtpDoDatuma->SetDate(QDate(2022, 12, 31));
+    // One partner always: no choice of all of them, and without a name the statement is refused.
+    ASSERT_TRUE(forma->rbPoslovniPartnerSvi && forma->rbPoslovniPartnerJedan);
+    EXPECT_FALSE(forma->rbPoslovniPartnerSvi->isVisible());
+    EXPECT_TRUE(forma->rbPoslovniPartnerJedan->isChecked());
+    EXPECT_EQ(forma->rbPoslovniPartnerJedan->text(), "Naziv:");
+    QFile::remove(framework::reportEnvironment().reportFile(false));
+    seam.clear();
+    forma->btnPrikazi->click();
+    EXPECT_EQ(seam.lastText(), "Niste odabrali poslovnog partnera.");
+    EXPECT_FALSE(QFile::exists(framework::reportEnvironment().reportFile(false)));
     forma->PoslovniPartner.edit->setCurrentText(naziv);
     seam.clear();
     forma->btnPrikazi->click();
