@@ -26,11 +26,14 @@ private:
     struct Zbroj {
         rtl::Currency d, p, od, op;
     };
-    void Zbrojevi(const Zbroj& z);
+    // neprofitno: the total row alone, over 4 text columns (the non-profit ledger's statement).
+    void Zbrojevi(const Zbroj& z, bool neprofitno = false);
+    void GlavaNeprofitnog();
+    void RedakNeprofitnog(const ado::TDataSet& r, const Filteri& f);
     void ZatvoriPartnera(const Filteri& f);
     QString partner_, konto_, email_;
     // The first row's partner: name, address, tax numbers and contacts, for the parameter block.
-    QStringList prviPartner_, prviObrtnika_;
+    QStringList prviPartner_, prviObrtnika_, prviNeprofitnog_;
     bool imaPartnera_ = false, imaKonto_ = false, viseKonta_ = false;
     int napisanih_ = 0;
     Zbroj konta_, partnera_;

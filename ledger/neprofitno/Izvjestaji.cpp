@@ -211,6 +211,9 @@ QList<OpisForme> napravi() {
                                      naslov.section(QStringLiteral(" - "), 1), Neprofitno());
         if (f.fond)
             o.grupe |= izvjestaji::gFond;
+        // The ledger's statement of open items prints no marking.
+        if (o.klasa == QStringLiteral("TfrmNeprofitnoIspisIzvodOtvorenihStavki"))
+            o.oznake.clear();
         // The ledger's balances and overview by cost centre take every centre.
         if (o.klasa.contains(QStringLiteral("PoMjestuTroska")))
             o.grupe &= ~static_cast<unsigned>(izvjestaji::gRasponMjesta);

@@ -428,10 +428,13 @@ TEST_F(NeprofitniIzvjestaji, ThePartnerLookupButtonSelectsOnePartner) {
 }
 
 // The statement of open items goes to one member, named in its form (an empty name is refused).
-// For a member charged 70,00 on 5 May 2022 (a year of the kuna) the disputed sum is asked in euro
-// all the same, and the debtor's lines stand right-aligned by the paragraph's attribute, the stamp
-// three blanks before its line.
-TEST_F(NeprofitniIzvjestaji, TheStatementGoesToOnePartnerAndAsksTheDisputedSumInEuro) {
+// A member charged 70,00 on 5 May 2022 (1621 D, voucher 1 of "Temeljnica"; a year of the kuna):
+// over the year one row 1 | 05.05.2022. | Temeljnica | Članarina 2022 | 70,00 | 0,00 | 70,00 | 0,00
+// under "Konto: 1621 …", the total 70,00 | 0,00 | 70,00 | 0,00, "Saldo 70,00 U našu korist"; the
+// confirmation block line by line; the disputed sum asked in euro all the same, and the debtor's
+// lines right-aligned by the paragraph's attribute. January to March: nothing of his, the headings,
+// a total of zeros, "Saldo 0,00" and the reply part.
+TEST_F(NeprofitniIzvjestaji, TheStatementOfOnePartnerItsColumnsTotalsAndReplyPart) {
     postavke(knjigovodja(), "NeprofitnoPostavke",
              "KnjizenjeOdDatuma = '2022-01-01', KnjizenjeDoDatuma = '2022-12-31', PrikazOdDatuma = "
              "'2022-01-01', PrikazDoDatuma = '2022-12-31'");
@@ -467,6 +470,33 @@ TEST_F(NeprofitniIzvjestaji, TheStatementGoesToOnePartnerAndAsksTheDisputedSumIn
         ADD_FAILURE() << p.text.toStdString();
     const QString html = Stranica();
     ASSERT_TRUE(html.contains("Članarina 2022")) << html.toStdString();
+    // The member named, his address and contacts empty; the columns number, date, document, text,
+    // debit, credit and the open parts; the section of 1621 (its text cut to 20 letters) and the
+    // total alone (one section: no account total, no balance row).
+    EXPECT_TRUE(
+        html.contains("<tr><td><b>Poslovni partner:</b></td><td>" + naziv +
+                      "</td></tr><tr><td>&nbsp;</td><td>  </td></tr><tr><td>&nbsp;</td><td></td></tr>"))
+        << html.left(html.indexOf("<thead")).toStdString();
+    const QString c =
+        "<th class=\"cell\" style=\"border-right: 1px solid gray; border-bottom: 1px solid gray; "
+        "text-align: ";
+    EXPECT_TRUE(
+        html.contains("<tr>" + c + "right\" rowspan=\"2\">Broj</th>" + c + "left\" rowspan=\"2\">Datum</th>" +
+                      c + "left\" rowspan=\"2\">Dokument</th>" + c + "left\" rowspan=\"2\">Opis</th>" + c +
+                      "right\" rowspan=\"2\">Dugovni</th>" + c + "right\" rowspan=\"2\">Potražni</th>"))
+        << html.toStdString();
+    EXPECT_TRUE(html.contains(">Otvoreno</th>"));
+    const QString konto = skalar(
+        vlasnik(), "SELECT left(Konto || ' ' || Naziv, 20) FROM NeprofitnoKontniPlan WHERE Konto = '1621'");
+    QStringList tablica;
+    for (const QString& x : redovi(html))
+        if (x.contains("70,00") || x.startsWith("Konto:"))
+            tablica << x;
+    EXPECT_EQ(tablica.join("\n").toStdString(),
+              ("Konto: " + konto +
+               "\n1|05.05.2022.|Temeljnica|Članarina 2022|70,00|0,00|70,00|0,00\n"
+               "|70,00|0,00|70,00|0,00")
+                  .toStdString());
     EXPECT_TRUE(html.contains("<p> <b> &nbsp; Saldo &nbsp;70,00</b>&nbsp; U našu korist</p>"));
     const QString crte18(18, u'_'), crte23(23, u'_'), crte27(27, u'_'), crte34(34, u'_'), crte127(127, u'_');
     EXPECT_TRUE(html.contains("<p> &nbsp; Osporavamo iskazano stanje u cijelosti &nbsp; - &nbsp; djelomično "
@@ -475,12 +505,36 @@ TEST_F(NeprofitniIzvjestaji, TheStatementGoesToOnePartnerAndAsksTheDisputedSumIn
                               "</p>"))
         << html.right(1500).toStdString();
     const QStringList linije = html.split(QRegularExpression("\r?\n"));
+    // The confirmation block line by line.
+    const qsizetype potvrda = linije.indexOf("<td>Pošiljatelj izvoda</td>");
+    ASSERT_GE(potvrda, 2) << html.right(2000).toStdString();
+    EXPECT_EQ(linije.mid(potvrda - 2, 16).join("\n").toStdString(),
+              QStringList({"<table width=\"100%\">", "<tr>", "<td>Pošiljatelj izvoda</td>",
+                           "<td width=\"25%\"></td>", "<td>Potvrđujemo usklađenost stavki</td>", "</tr>",
+                           "<tr>", "<td>&nbsp;</td>", "</tr>", "<tr>", "<td><hr><br>M.P.</td>", "<td></td>",
+                           "<td><hr><br>(Mjesto i datum) &nbsp; &nbsp; &nbsp; M.P.</td>", "</tr>", "</table>",
+                           "<div><br><br><br></div>"})
+                  .join("\n")
+                  .toStdString());
     const qsizetype duznik = linije.indexOf("<p align=\"right\">Dužnik: " + crte27);
     ASSERT_GE(duznik, 0) << html.right(800).toStdString();
     ASSERT_LT(duznik + 2, linije.size());
     EXPECT_EQ(linije[duznik + 1], "<br><br>");
     EXPECT_EQ(linije[duznik + 2], "M.P.&nbsp; &nbsp; &nbsp; " + crte34 + "</p>");
     EXPECT_FALSE(html.contains("text-align: right\">Dužnik"));
+
+    // January to March: nothing of his yet, still the headings, a total of zeros and the reply part.
+    forma->dtpDoDatuma->SetDate(QDate(2022, 3, 31));
+    seam.clear();
+    forma->btnPrikazi->click();
+    EXPECT_TRUE(seam.shown().empty()) << seam.lastText().toStdString();
+    const QString prazna = Stranica();
+    EXPECT_TRUE(prazna.contains("<b>Poslovni partner:</b></td><td>" + naziv + "</td></tr>"));
+    EXPECT_TRUE(prazna.contains(">Otvoreno</th>"));
+    EXPECT_TRUE(redovi(prazna).contains("|0,00|0,00|0,00|0,00")) << redovi(prazna).join("\n").toStdString();
+    EXPECT_FALSE(prazna.contains("Članarina 2022"));
+    EXPECT_TRUE(prazna.contains("<p> <b> &nbsp; Saldo &nbsp;0,00</b></p>"));
+    EXPECT_TRUE(prazna.contains("M.P.&nbsp; &nbsp; &nbsp; " + crte34 + "</p>"));
 }
 
 // "Pregled" on the posting screen prints the current voucher (number 3 of "Temeljnica", bank
