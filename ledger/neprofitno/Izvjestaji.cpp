@@ -211,9 +211,13 @@ QList<OpisForme> napravi() {
                                      naslov.section(QStringLiteral(" - "), 1), Neprofitno());
         if (f.fond)
             o.grupe |= izvjestaji::gFond;
-        // The ledger's statement of open items prints no marking.
+        // The ledger's statement of open items prints no marking; neither open-item report
+        // filters or shows cost centres.
         if (o.klasa == QStringLiteral("TfrmNeprofitnoIspisIzvodOtvorenihStavki"))
             o.oznake.clear();
+        if (o.klasa.contains(QStringLiteral("OtvoreneStavke")) ||
+            o.klasa.contains(QStringLiteral("IzvodOtvorenihStavki")))
+            o.grupe &= ~static_cast<unsigned>(izvjestaji::gMjestoTroska);
         // The ledger's balances and overview by cost centre take every centre.
         if (o.klasa.contains(QStringLiteral("PoMjestuTroska")))
             o.grupe &= ~static_cast<unsigned>(izvjestaji::gRasponMjesta);

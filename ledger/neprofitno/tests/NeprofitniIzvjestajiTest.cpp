@@ -17,6 +17,8 @@
 #include "framework/TKWDateEdit.h"
 #include "framework/TKWLookupButton.h"
 #include "framework/TfrmLookupForm.h"
+#include "ledger/Knjige.h"
+#include "ledger/Uparivanje.h"
 #include "ledger/izvjestaji/TfrmFinancijskoIspis.h"
 #include "ledger/neprofitno/Izvjestaji.h"
 #include "ledger/neprofitno/Temeljnica.h"
@@ -425,6 +427,72 @@ TEST_F(NeprofitniIzvjestaji, ThePartnerLookupButtonSelectsOnePartner) {
         << html.left(600).toStdString();
     EXPECT_TRUE(html.contains("Članarina svibanj")) << html.toStdString();
     EXPECT_TRUE(html.contains("70,00"));
+}
+
+// The open items of 2025 for a member: charged 100,00 on 5 May (1621 D, voucher 4 of "Temeljnica")
+// and paid 30,00 on it (voucher 5, matched: the payment is closed and not listed, the charge open
+// by 70,00), a supplier's bill of 40,00 on 6 May (2321 P, voucher 6). Per account section: 1621
+// 100,00 | 0,00 | 70,00 | 0,00, then 2321 0,00 | 40,00 | 0,00 | 40,00; the member's total 100,00 |
+// 40,00 | 70,00 | 40,00 and his balance 60,00 | 0,00 | 30,00 | 0,00. Chosen alone, he is named in
+// the parameter block and has no heading row of his own.
+TEST_F(NeprofitniIzvjestaji, TheOpenItemsPartnerByPartnerWithTheirTotalsAndBalance) {
+    const QString naziv = "Član Otvoreni " + ro;
+    const QString clan =
+        skalar(vlasnik(), "INSERT INTO PoslovniPartneri (Naziv1) VALUES ('" + naziv + "') RETURNING ID");
+    auto temeljnica = [&](QDate datum, StavkaTemeljnice a, StavkaTemeljnice b) {
+        return ledger::neprofitno::Proknjizi(knjigovodja(), {ro, ndokument("Temeljnica"), 0, datum, {a, b}});
+    };
+    auto stavka = [](const QString& z) {
+        return skalar(knjigovodja(),
+                      "SELECT ID FROM NeprofitnoStavke WHERE RedniBroj = 1 AND ZaglavljeID = " + kljuc(z));
+    };
+    const QString zaduzenje =
+        temeljnica({2025, 5, 5}, StavkaTemeljnice{nkonto("1621"), clan, {}, {}, "Članarina", "100", "0"},
+                   StavkaTemeljnice{nkonto("3211"), {}, {}, {}, "Članarina", "0", "100"});
+    const QString uplata =
+        temeljnica({2025, 5, 5}, StavkaTemeljnice{nkonto("1621"), clan, {}, {}, "Uplata", "0", "30"},
+                   StavkaTemeljnice{nkonto("1111"), {}, {}, {}, "Uplata", "30", "0"});
+    ledger::ZatvoriStavku(knjigovodja(), ledger::Neprofitno(), stavka(zaduzenje), stavka(uplata),
+                          rtl::Currency(), *rtl::Currency::parse("30"));
+    temeljnica({2025, 5, 6}, StavkaTemeljnice{nkonto("2321"), clan, {}, {}, "Nabava", "0", "40"},
+               StavkaTemeljnice{nkonto("4244"), {}, {}, {}, "Nabava", "40", "0"});
+    auto tekst = [](const char* k) {
+        return skalar(
+            vlasnik(),
+            QString("SELECT left(Konto || ' ' || Naziv, 20) FROM NeprofitnoKontniPlan WHERE Konto = '") + k +
+                "'");
+    };
+    const QStringList ocekivano = {
+        "Konto: " + tekst("1621"),
+        "05.05.2025.|Temeljnica|4|Članarina||100,00|0,00|70,00|0,00",
+        "|100,00|0,00|70,00|0,00",
+        "Konto: " + tekst("2321"),
+        "06.05.2025.|Temeljnica|6|Nabava||0,00|40,00|0,00|40,00",
+        "|0,00|40,00|0,00|40,00",
+        "|100,00|40,00|70,00|40,00",
+        "|60,00|0,00|30,00|0,00",
+    };
+    auto tablica = [](const QString& html) {
+        QStringList t;
+        for (const QString& x : redovi(html))
+            if (x.startsWith("Konto: ") || x.startsWith("0") || x.startsWith("|"))
+                t << x;
+        return t.join("\n").toStdString();
+    };
+    const QString svi = ispis("TfrmNeprofitnoIspisOtvoreneStavke",
+                              [](TfrmFinancijskoIspis& f) { f.rbPoslovniPartnerSvi->setChecked(true); });
+    EXPECT_EQ(tablica(svi), ocekivano.join("\n").toStdString()) << svi.toStdString();
+    EXPECT_FALSE(svi.contains("Uplata"));
+    EXPECT_EQ(
+        svi.count("<b>Poslovni partner:</b></td><td colspan=\"10\" style=\"padding-top: 10mm\">" + naziv), 1);
+    EXPECT_TRUE(svi.contains("center\" rowspan=\"2\">Valuta</th>") && svi.contains(">Otvoreno</th>"));
+
+    const QString jedan = ispis("TfrmNeprofitnoIspisOtvoreneStavke", [&](TfrmFinancijskoIspis& f) {
+        f.PoslovniPartner.edit->setCurrentText(naziv);
+    });
+    EXPECT_EQ(tablica(jedan), ocekivano.join("\n").toStdString());
+    EXPECT_TRUE(jedan.contains("<tr><td><b>Poslovni partner:</b></td><td>" + naziv)) << jedan.toStdString();
+    EXPECT_FALSE(jedan.contains("padding-top: 10mm\">" + naziv));
 }
 
 // The statement of open items goes to one member, named in its form (an empty name is refused).
