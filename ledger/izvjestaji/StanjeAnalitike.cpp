@@ -66,8 +66,9 @@ Upit StanjeAnalitike::Sastavi(const Filteri& f) const {
                 "PoslovniPartneri p ON p.ID = s.PoslovniPartnerID JOIN VrsteKonta v ON v.ID = "
                 "k.VrstaKontaID WHERE true") +
             UvjetRadneOrganizacije(u, f) + dospijece + partneri +
-            (Obrtnicko(f) ? QStringLiteral(" AND v.Naziv = 'Analitički'")
-                          : QStringLiteral(" AND v.Naziv IN ('Analitički', 'Analitički s mjestom troška')")) +
+            (Obrtnicko(f) || f.Knjiga_ == &Neprofitno()
+                 ? QStringLiteral(" AND v.Naziv = 'Analitički'")
+                 : QStringLiteral(" AND v.Naziv IN ('Analitički', 'Analitički s mjestom troška')")) +
             UvjetPerioda(u, f.Od, f.Do) + UvjetProjekta(u, f) + UvjetFonda(u, f) + UvjetKonta(u, f) +
             QStringLiteral(" GROUP BY s.PoslovniPartnerID, s.KontoID) b JOIN PoslovniPartneri p ON p.ID = "
                            "b.PoslovniPartnerID JOIN KontniPlan k ON k.ID = b.KontoID") +

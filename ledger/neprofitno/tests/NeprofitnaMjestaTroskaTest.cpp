@@ -21,7 +21,9 @@
 // 300,00), then the refund 50,00 credit (balance 250,00), sum 300,00 / 50,00; Ured 4435 20,00. The
 // general voucher
 // kind ships without a document type, which the card does not ask for.
-// The bank account 1111 has no cost centre and is in none of them.
+// The bank account 1111 has no cost centre and is in none of them. The card cuts an account's text
+// to 20 letters: "4245 Zakupnine po mj", "4236 Usluge po partn", "4435 Bankarske uslug". The
+// analytic balances list 1621 alone (4236 is not of the kind "Analitički").
 #include "framework/TKWDateEdit.h"
 #include "ledger/izvjestaji/TfrmFinancijskoIspis.h"
 #include "ledger/neprofitno/Temeljnica.h"
@@ -175,16 +177,15 @@ TEST_F(NeprofitnaMjestaTroska, TheCardOfOneCostCentre) {
     });
     EXPECT_TRUE(
         Stranica().contains("<tr><td><b>Profitni centar / mjesto troška:</b></td><td>Ured</td></tr>"));
-    EXPECT_EQ(
-        r.join("\n").toStdString(),
-        QStringList({"Konto: 4236 Usluge po partneru", "16.05.2025.||5|Stavka|30,00|0,00|30,00|0,00|30,00",
-                     "|30,00|0,00||30,00", "Konto: 4245 Zakupnine po mjestu troška",
-                     "10.02.2025.||1|Stavka|300,00|0,00|300,00|0,00|300,00",
-                     "15.04.2025.||4|Stavka|0,00|50,00|300,00|50,00|250,00", "|300,00|50,00||250,00",
-                     "Konto: 4435 Bankarske usluge po mjestu troška",
-                     "12.03.2025.||3|Stavka|20,00|0,00|20,00|0,00|20,00", "|20,00|0,00||20,00", ""})
-            .join("\n")
-            .toStdString());
+    EXPECT_EQ(r.join("\n").toStdString(),
+              QStringList({"Konto: 4236 Usluge po partn", "16.05.2025.||5|Stavka|30,00|0,00|30,00|0,00|30,00",
+                           "|30,00|0,00||30,00", "Konto: 4245 Zakupnine po mj",
+                           "10.02.2025.||1|Stavka|300,00|0,00|300,00|0,00|300,00",
+                           "15.04.2025.||4|Stavka|0,00|50,00|300,00|50,00|250,00", "|300,00|50,00||250,00",
+                           "Konto: 4435 Bankarske uslug", "12.03.2025.||3|Stavka|20,00|0,00|20,00|0,00|20,00",
+                           "|20,00|0,00||20,00", ""})
+                  .join("\n")
+                  .toStdString());
     EXPECT_EQ(Stranica().count(">Datum</th>"), 1);
 
     QFile::remove(framework::reportEnvironment().reportFile(false));
@@ -196,19 +197,35 @@ TEST_F(NeprofitnaMjestaTroska, TheCardOfOneCostCentre) {
 }
 
 TEST_F(NeprofitnaMjestaTroska, TheCostCentreCardRunsItsBalance) {
-    // By cost centre name, then account, each with its running balance and its sum; the general
-    // vouchers' kind has no short name here.
+    // By cost centre name, then account (its number, a blank and its name cut to 20 letters), each
+    // with its running balance and its sum; the general vouchers' kind has no short name here.
     EXPECT_EQ(
         ispis("TfrmNeprofitnoIspisKarticaMjestaTroska"),
-        (QStringList{"Profitni centar / mjesto troška: Projekt", "Konto: 4245 Zakupnine po mjestu troška",
+        (QStringList{"Profitni centar / mjesto troška: Projekt", "Konto: 4245 Zakupnine po mj",
                      "11.03.2025.||2|Stavka|200,00|0,00|200,00|0,00|200,00", "|200,00|0,00||200,00",
-                     "Profitni centar / mjesto troška: Ured", "Konto: 4236 Usluge po partneru",
+                     "Profitni centar / mjesto troška: Ured", "Konto: 4236 Usluge po partn",
                      "16.05.2025.||5|Stavka|30,00|0,00|30,00|0,00|30,00", "|30,00|0,00||30,00",
-                     "Konto: 4245 Zakupnine po mjestu troška",
-                     "10.02.2025.||1|Stavka|300,00|0,00|300,00|0,00|300,00",
+                     "Konto: 4245 Zakupnine po mj", "10.02.2025.||1|Stavka|300,00|0,00|300,00|0,00|300,00",
                      "15.04.2025.||4|Stavka|0,00|50,00|300,00|50,00|250,00", "|300,00|50,00||250,00",
-                     "Konto: 4435 Bankarske usluge po mjestu troška",
-                     "12.03.2025.||3|Stavka|20,00|0,00|20,00|0,00|20,00", "|20,00|0,00||20,00", ""}));
+                     "Konto: 4435 Bankarske uslug", "12.03.2025.||3|Stavka|20,00|0,00|20,00|0,00|20,00",
+                     "|20,00|0,00||20,00", ""}));
+}
+
+// The analytic balances take the accounts of the kind "Analitički" alone: the landlord's 15,00 on
+// 1621 (1.6.) is listed, his 30,00 on 4236 ("Analitički s mjestom troška") and his cost-centre
+// accounts are not; one row, so no partner total, and the grand total 15,00.
+TEST_F(NeprofitnaMjestaTroska, TheAnalyticBalancesTakeTheAnalyticAccountsAlone) {
+    knjizi({2025, 6, 1}, "1621", {}, "15", "0");
+    const QString partner =
+        skalar(vlasnik(), "SELECT Naziv1 FROM PoslovniPartneri WHERE ID = " + kljuc(najmodavac));
+    QStringList r;
+    for (const QString& x : ispis("TfrmNeprofitnoIspisStanjeAnalitike"))
+        if (x.contains(",00"))
+            r << x;
+    EXPECT_EQ(r.join("\n").toStdString(),
+              (QStringList{partner + "|1621|15,00|0,00|15,00|0,00|15,00", "|15,00|0,00|15,00|0,00|15,00"})
+                  .join("\n")
+                  .toStdString());
 }
 
 } // namespace
