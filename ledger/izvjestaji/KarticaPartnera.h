@@ -2,7 +2,8 @@
 
 // "Kartica poslovnih partnera": partner by partner the items of the period with the document
 // and due dates of the VAT books, running totals and balance, subtotals per account and per
-// partner and a grand total; in the home currency or converted into a payment currency.
+// partner and a grand total; in the home currency or converted into a payment currency. The
+// non-profit ledger's card has its own columns and sections and no grand total.
 
 #include "ledger/izvjestaji/Izvjestaj.h"
 

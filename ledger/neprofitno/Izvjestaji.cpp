@@ -218,6 +218,16 @@ QList<OpisForme> napravi() {
         if (o.klasa.contains(QStringLiteral("OtvoreneStavke")) ||
             o.klasa.contains(QStringLiteral("IzvodOtvorenihStavki")))
             o.grupe &= ~static_cast<unsigned>(izvjestaji::gMjestoTroska);
+        // The ledger's partner card: the period, the partner, the accounts and the fund; the open
+        // parts and the sales document's description and note as its options.
+        if (o.klasa == QStringLiteral("TfrmNeprofitnoIspisKarticaPoslovnihPartnera")) {
+            o.grupe &= ~static_cast<unsigned>(izvjestaji::gMjestoTroska | izvjestaji::gDokument |
+                                              izvjestaji::gStanje);
+            o.opcije.removeIf([](const izvjestaji::Opcija& x) {
+                return x.ime != QStringLiteral("cbOtvoreno") && x.ime != QStringLiteral("cbOpisi") &&
+                       x.ime != QStringLiteral("cbNapomene");
+            });
+        }
         // The ledger's balances and overview by cost centre take every centre.
         if (o.klasa.contains(QStringLiteral("PoMjestuTroska")))
             o.grupe &= ~static_cast<unsigned>(izvjestaji::gRasponMjesta);

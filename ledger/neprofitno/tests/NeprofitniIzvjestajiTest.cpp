@@ -429,6 +429,71 @@ TEST_F(NeprofitniIzvjestaji, ThePartnerLookupButtonSelectsOnePartner) {
     EXPECT_TRUE(html.contains("70,00"));
 }
 
+// The partner card of 2025 for a member: charged 100,00 on 5 May (1621 D, voucher 4), a supplier's
+// bill of 40,00 on 6 May (2321 P, voucher 5), paid 30,00 on 10 May (1621 P, voucher 6); the
+// general vouchers' kind has no short name here, the items no book row (no due date). By account:
+// 1621 running 100,00 | 0,00 | 100,00, then 100,00 | 30,00 | 70,00, its total 100,00 | 30,00 |
+// 70,00; 2321 0,00 | 40,00 | -40,00, closing the member. With 1621 alone chosen: no "Konto:" line,
+// the member's total 100,00 | 30,00 | 70,00.
+TEST_F(NeprofitniIzvjestaji, ThePartnerCardByAccountWithItsRunningTotals) {
+    const QString naziv = "Član Kartice " + ro;
+    const QString clan =
+        skalar(vlasnik(), "INSERT INTO PoslovniPartneri (Naziv1) VALUES ('" + naziv + "') RETURNING ID");
+    auto temeljnica = [&](QDate datum, StavkaTemeljnice a, StavkaTemeljnice b) {
+        ledger::neprofitno::Proknjizi(knjigovodja(), {ro, ndokument("Temeljnica"), 0, datum, {a, b}});
+    };
+    temeljnica({2025, 5, 5}, StavkaTemeljnice{nkonto("1621"), clan, {}, {}, "Članarina", "100", "0"},
+               StavkaTemeljnice{nkonto("3211"), {}, {}, {}, "Članarina", "0", "100"});
+    temeljnica({2025, 5, 6}, StavkaTemeljnice{nkonto("2321"), clan, {}, {}, "Nabava", "0", "40"},
+               StavkaTemeljnice{nkonto("4244"), {}, {}, {}, "Nabava", "40", "0"});
+    temeljnica({2025, 5, 10}, StavkaTemeljnice{nkonto("1621"), clan, {}, {}, "Uplata", "0", "30"},
+               StavkaTemeljnice{nkonto("1111"), {}, {}, {}, "Uplata", "30", "0"});
+    auto tekst = [](const char* k) {
+        return skalar(vlasnik(), QString("SELECT left(Konto || ' ' || Naziv, 20) FROM NeprofitnoKontniPlan "
+                                         "WHERE Konto = '") +
+                                     k + "'");
+    };
+    auto tablica = [](const QString& html) {
+        QStringList t;
+        for (const QString& x : redovi(html))
+            if (x.startsWith("Konto: ") || x.startsWith("0") || x.startsWith("1") || x.startsWith("|"))
+                t << x;
+        return t.join("\n").toStdString();
+    };
+    const QString svi = ispis("TfrmNeprofitnoIspisKarticaPoslovnihPartnera",
+                              [](TfrmFinancijskoIspis& f) { f.rbPoslovniPartnerSvi->setChecked(true); });
+    EXPECT_EQ(
+        tablica(svi),
+        (QStringList{"Konto: " + tekst("1621"), "05.05.2025.|||4|Članarina|100,00|0,00|100,00|0,00|100,00",
+                     "10.05.2025.|||6|Uplata|0,00|30,00|100,00|30,00|70,00", "|100,00|30,00|70,00",
+                     "Konto: " + tekst("2321"), "06.05.2025.|||5|Nabava|0,00|40,00|0,00|40,00|-40,00",
+                     "|0,00|40,00|-40,00"})
+            .join("\n")
+            .toStdString())
+        << svi.toStdString();
+    EXPECT_TRUE(
+        svi.contains("<b>Poslovni partner:</b></td><td colspan=\"11\" style=\"padding-top: 10mm\">" + naziv));
+    const QString c =
+        "<th class=\"cell\" style=\"border-bottom: 1px solid gray; border-right: 1px solid gray; "
+        "text-align: ";
+    EXPECT_TRUE(svi.contains("<tr>" + c + "center\" rowspan=\"2\">Datum</th>" + c +
+                             "center\" rowspan=\"2\">Valuta</th>" + c + "center\" rowspan=\"2\">Dok.</th>" +
+                             c + "right\" rowspan=\"2\">Broj</th>" + c + "center\" rowspan=\"2\">Opis</th>"));
+    EXPECT_FALSE(svi.contains("UKUPNO ZA SVE"));
+
+    const QString jedan = ispis("TfrmNeprofitnoIspisKarticaPoslovnihPartnera", [](TfrmFinancijskoIspis& f) {
+        f.rbPoslovniPartnerSvi->setChecked(true);
+        f.rbOdDo->setChecked(true);
+        f.OdKonta.edit->setCurrentText("1621");
+        f.DoKonta.edit->setCurrentText("1621");
+    });
+    EXPECT_EQ(tablica(jedan),
+              (QStringList{"05.05.2025.|||4|Članarina|100,00|0,00|100,00|0,00|100,00",
+                           "10.05.2025.|||6|Uplata|0,00|30,00|100,00|30,00|70,00", "|100,00|30,00|70,00"})
+                  .join("\n")
+                  .toStdString());
+}
+
 // The open items of 2025 for a member: charged 100,00 on 5 May (1621 D, voucher 4 of "Temeljnica")
 // and paid 30,00 on it (voucher 5, matched: the payment is closed and not listed, the charge open
 // by 70,00), a supplier's bill of 40,00 on 6 May (2321 P, voucher 6). Per account section: 1621
