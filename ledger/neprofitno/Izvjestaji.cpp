@@ -218,6 +218,9 @@ QList<OpisForme> napravi() {
         if (o.klasa.contains(QStringLiteral("OtvoreneStavke")) ||
             o.klasa.contains(QStringLiteral("IzvodOtvorenihStavki")))
             o.grupe &= ~static_cast<unsigned>(izvjestaji::gMjestoTroska);
+        // The ledger's account card: the period, the accounts and the fund, no options.
+        if (o.klasa == QStringLiteral("TfrmNeprofitnoIspisKarticaKonta"))
+            o.opcije.clear();
         // The ledger's partner card: the period, the partner, the accounts and the fund; the open
         // parts and the sales document's description and note as its options.
         if (o.klasa == QStringLiteral("TfrmNeprofitnoIspisKarticaPoslovnihPartnera")) {

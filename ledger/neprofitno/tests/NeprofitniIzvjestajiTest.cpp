@@ -779,6 +779,35 @@ TEST_F(NeprofitniIzvjestaji, TheVoucherControlListsTheVoucherTheOwnerUnbalanced)
     EXPECT_EQ(podaci[0], "03.03.2025.|Temeljnica|2|Stavka|305,00|300,00");
 }
 
+// The account card of the year for 1111, a form without options: its caption over eight columns,
+// "Dokument" in full, the carried-in line 0,00 (the year starts the posting period), the four items
+// with their running totals (5.000,00; 5.400,00; 5.400,00 | 300,00 -> 5.100,00; 5.400,00 | 320,00
+// -> 5.080,00), then 5.400,00 | 320,00 -> 5.080,00 in the period and in all.
+TEST_F(NeprofitniIzvjestaji, TheAccountCardOfTheBankAccount) {
+    const QString html = ispis("TfrmNeprofitnoIspisKarticaKonta");
+    EXPECT_TRUE(forma->findChildren<QCheckBox*>().isEmpty());
+    const qsizetype i = html.indexOf("<tr><td colspan=\"8\" style=\"padding-top: 10mm\"><b>Konto:</b> 1111 ");
+    ASSERT_GE(i, 0) << html.toStdString();
+    const QString dio = html.mid(i, html.indexOf("Ukupno:", i) + 400 - i);
+    EXPECT_TRUE(dio.contains("text-align: center\" rowspan=\"2\">Dokument</th>")) << dio.toStdString();
+    EXPECT_TRUE(
+        dio.contains("<tr><td class=\"cell\" colspan=\"5\"><b>DONOS:</b></td><td class=\"cell\" "
+                     "style=\"text-align: right\">0,00</td><td class=\"cell\" style=\"text-align: "
+                     "right\">0,00</td><td class=\"cell\" style=\"text-align: right; white-space: nowrap\" "
+                     "colspan=\"3\">0,00</td></tr>"));
+    const QStringList r = redovi(dio);
+    EXPECT_EQ(
+        r.mid(1, 7).join("\n").toStdString(),
+        QStringList({"DONOS:|0,00|0,00|0,00", "01.01.2025.||1|Stavka|5.000,00|0,00|5.000,00|0,00|5.000,00",
+                     "10.02.2025.||1|Stavka|400,00|0,00|5.400,00|0,00|5.400,00",
+                     "03.03.2025.||2|Stavka|0,00|300,00|5.400,00|300,00|5.100,00",
+                     "04.03.2025.||3|Stavka|0,00|20,00|5.400,00|320,00|5.080,00",
+                     "U periodu:|5.400,00|320,00||5.080,00", "Ukupno:|5.400,00|320,00||5.080,00"})
+            .join("\n")
+            .toStdString());
+    EXPECT_FALSE(html.contains("Svekupno"));
+}
+
 TEST_F(NeprofitniIzvjestaji, TheBalancesByAccountReadTheNonProfitItems) {
     const QStringList r = redovi(ispis("TfrmNeprofitnoIspisStanjePoKontima"));
     QString bank;
