@@ -100,8 +100,10 @@ void StanjeAnalitike::Pocetak(const Filteri& f) {
                        "solid gray; text-align: ");
     Red(QStringLiteral("<thead style=\"display: table-header-group\">"));
     Red(QStringLiteral("<tr>") + c + QStringLiteral("left\" rowspan=\"2\">Posl. partner</th>") +
-        (f.JedanKonto() ? QString() : c + QStringLiteral("center\" rowspan=\"2\">Konto</th>")) + c +
-        QStringLiteral("right\" rowspan=\"2\">Dugovni</th>") + c +
+        (f.JedanKonto()               ? QString()
+         : f.Knjiga_ == &Neprofitno() ? c + QStringLiteral("left\" rowspan=\"2\">Konto</th>")
+                                      : c + QStringLiteral("center\" rowspan=\"2\">Konto</th>")) +
+        c + QStringLiteral("right\" rowspan=\"2\">Dugovni</th>") + c +
         QStringLiteral("right\" rowspan=\"2\">Potražni</th>") + c +
         QStringLiteral("center\" colspan=\"2\">Saldo</th>") +
         (Obrtnicko(f) ? QStringLiteral("</tr>")
@@ -141,7 +143,9 @@ void StanjeAnalitike::Redak(const ado::TDataSet& r, const Filteri& f) {
     const QString boja = bijela_ ? QStringLiteral("#FFFFFF") : QStringLiteral("#E0E0E0");
     const QString celija = QStringLiteral("<td class=\"cell\" style=\"background-color: ") + boja;
     QString tekst = Html(PoljeAnalitike(r, "Naziv1"));
-    if (f.Opcija(QStringLiteral("cbKontakt")) && Obrtnicko(f)) {
+    // The craftsmen's and the non-profit ledger's contact line: the person (or a hyphen), the
+    // address, the place and the phones.
+    if (f.Opcija(QStringLiteral("cbKontakt")) && (Obrtnicko(f) || f.Knjiga_ == &Neprofitno())) {
         const QString osoba = PoljeAnalitike(r, "KontaktOsoba");
         tekst += QStringLiteral("<br>") + (osoba.isEmpty() ? QStringLiteral("-") : Html(osoba)) +
                  QStringLiteral(", ") + Html(PoljeAnalitike(r, "Adresa")) + QStringLiteral(", ") +

@@ -218,6 +218,10 @@ QList<OpisForme> napravi() {
         if (o.klasa.contains(QStringLiteral("OtvoreneStavke")) ||
             o.klasa.contains(QStringLiteral("IzvodOtvorenihStavki")))
             o.grupe &= ~static_cast<unsigned>(izvjestaji::gMjestoTroska);
+        // The ledger's analytic balances: the contact line their only option.
+        if (o.klasa == QStringLiteral("TfrmNeprofitnoIspisStanjeAnalitike"))
+            o.opcije.removeIf(
+                [](const izvjestaji::Opcija& x) { return x.ime != QStringLiteral("cbKontakt"); });
         // The ledger's account card: the period, the accounts and the fund, no options.
         if (o.klasa == QStringLiteral("TfrmNeprofitnoIspisKarticaKonta"))
             o.opcije.clear();

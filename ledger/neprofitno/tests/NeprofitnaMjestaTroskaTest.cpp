@@ -29,6 +29,7 @@
 #include "ledger/neprofitno/Temeljnica.h"
 #include "ledger/neprofitno/tests/NeprofitniIzvjestaj.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QFile>
@@ -226,6 +227,18 @@ TEST_F(NeprofitnaMjestaTroska, TheAnalyticBalancesTakeTheAnalyticAccountsAlone) 
               (QStringList{partner + "|1621|15,00|0,00|15,00|0,00|15,00", "|15,00|0,00|15,00|0,00|15,00"})
                   .join("\n")
                   .toStdString());
+    // Its only option, the contact line: no contact person (a hyphen), no address or place, no
+    // phones; the account's heading left-aligned.
+    ASSERT_TRUE(forma);
+    EXPECT_EQ(forma->findChildren<QCheckBox*>().size(), 1);
+    ispis("TfrmNeprofitnoIspisStanjeAnalitike", [](TfrmFinancijskoIspis& f) {
+        auto* kontakt = f.findChild<QCheckBox*>("cbKontakt");
+        ASSERT_TRUE(kontakt);
+        kontakt->setChecked(true);
+    });
+    const QString html = Stranica();
+    EXPECT_TRUE(html.contains(">" + partner + "<br>-, , </td>")) << html.toStdString();
+    EXPECT_TRUE(html.contains("left\" rowspan=\"2\">Konto</th>"));
 }
 
 } // namespace
