@@ -163,8 +163,9 @@ TEST(RibbonLayout, TabsInPageOrderWithTheirCaptions) {
 }
 
 // The non-profit menu of earlier periods' books: the book of received invoices of 2013, that of
-// 2011, a separator line, then the book of issued invoices of 2011 and the older forms.
-TEST(RibbonLayout, TheNonProfitBooksOf2011StandApartByASeparator) {
+// 2011, a separator line, then the book of issued invoices of 2011 and the older forms; the
+// report menu's separators around the voucher controls.
+TEST(RibbonLayout, TheNonProfitReportMenusAreSplitBySeparators) {
     NullHost host;
     FormRegistry reg;
     registerEverything(reg);
@@ -188,6 +189,27 @@ TEST(RibbonLayout, TheNonProfitBooksOf2011StandApartByASeparator) {
                                             "actNeprofitnoIzvjestajObrazacPDV202301"}))
         << redom.join(", ").toStdString();
     EXPECT_EQ(redom.count("-"), 1);
+
+    // The menu "&Izvještaji": a separator after the statistical reports' submenu, before the two
+    // controls, and another after the plan's analysis, before the journal, the synthesis and the
+    // list.
+    QMenu* izvjestaji = nullptr;
+    for (QMenu* m : page->findChildren<QMenu*>())
+        if (m->title() == QStringLiteral("&Izvještaji"))
+            izvjestaji = m;
+    ASSERT_NE(izvjestaji, nullptr);
+    QStringList glavni;
+    for (QAction* a : izvjestaji->actions())
+        glavni << (a->isSeparator() ? QStringLiteral("-") : a->menu() ? a->text() : a->objectName());
+    const qsizetype i = glavni.indexOf(QStringLiteral("Statistički iz&vještaji"));
+    ASSERT_GE(i, 0) << glavni.join(", ").toStdString();
+    EXPECT_EQ(
+        glavni.mid(i, 8),
+        (QStringList{"Statistički iz&vještaji", "-", "actNeprofitnoIzvjestajKontrolaUparenosti",
+                     "actNeprofitnoIzvjestajKontrolaPDVa",
+                     "actNeprofitnoIspisAnalizaIzvrsenjaFinancijskogPlana", "-",
+                     "actNeprofitnoIzvjestajDnevnikKnjizenja", "actNeprofitnoIzvjestajSintetikaTemeljnica"}))
+        << glavni.join(", ").toStdString();
 }
 
 TEST(RibbonLayout, EveryMenuItemAndToolButtonAsTheTabsDescribeThem) {
