@@ -88,11 +88,19 @@ Upit UpitOtvorenihStavki(const Filteri& f, bool samoOtvorene) {
         kPrvaKnjiga.arg(QStringLiteral("URA"), QStringLiteral("ura")) +
         (samoOtvorene ? QString()
                       : QStringLiteral(" JOIN RadneOrganizacije ro ON ro.ID = z.RadnaOrganizacijaID")) +
-        QStringLiteral(" CROSS JOIN LATERAL FinancijskoOtvorenost(s.ID, s.Dugovni, s.Potrazni, ") + od +
-        QStringLiteral(", ") + do_ + QStringLiteral(") o") + izvor + QStringLiteral(" WHERE true") +
-        UvjetRadneOrganizacije(u, f) + QStringLiteral(" AND z.Datum >= ") + od +
-        QStringLiteral(" AND z.Datum < ") + do_ + UvjetPartnera(u, f) + UvjetProjekta(u, f) +
-        UvjetFonda(u, f) + UvjetKonta(u, f) + uvjetDospijeca + UvjetMjestaTroska(u, f) +
+        // The non-profit ledger reads an item's open parts as its matching keeps them; the others
+        // take the links made within the period.
+        (f.Knjiga_ == &Neprofitno()
+             ? QStringLiteral(
+                   " CROSS JOIN LATERAL (SELECT s.Dugovni - s.DugovniOtvoren AS Iznos1, s.Potrazni - "
+                   "s.PotrazniOtvoren AS Iznos2, s.DugovniOtvoren AS OtvorenDugovni, "
+                   "s.PotrazniOtvoren AS OtvorenPotrazni) o")
+             : QStringLiteral(" CROSS JOIN LATERAL FinancijskoOtvorenost(s.ID, s.Dugovni, s.Potrazni, ") +
+                   od + QStringLiteral(", ") + do_ + QStringLiteral(") o")) +
+        izvor + QStringLiteral(" WHERE true") + UvjetRadneOrganizacije(u, f) +
+        QStringLiteral(" AND z.Datum >= ") + od + QStringLiteral(" AND z.Datum < ") + do_ +
+        UvjetPartnera(u, f) + UvjetProjekta(u, f) + UvjetFonda(u, f) + UvjetKonta(u, f) + uvjetDospijeca +
+        UvjetMjestaTroska(u, f) +
         // The card lists only the items left open after rounding to cents.
         (samoOtvorene
              ? QStringLiteral(" AND (round(o.OtvorenDugovni, 2) <> 0 OR round(o.OtvorenPotrazni, 2) <> 0)")

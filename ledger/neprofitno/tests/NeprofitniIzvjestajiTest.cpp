@@ -495,11 +495,11 @@ TEST_F(NeprofitniIzvjestaji, ThePartnerCardByAccountWithItsRunningTotals) {
 }
 
 // The open items of 2025 for a member: charged 100,00 on 5 May (1621 D, voucher 4 of "Temeljnica")
-// and paid 30,00 on it (voucher 5, matched: the payment is closed and not listed, the charge open
-// by 70,00), a supplier's bill of 40,00 on 6 May (2321 P, voucher 6). Per account section: 1621
-// 100,00 | 0,00 | 70,00 | 0,00, then 2321 0,00 | 40,00 | 0,00 | 40,00; the member's total 100,00 |
-// 40,00 | 70,00 | 40,00 and his balance 60,00 | 0,00 | 30,00 | 0,00. Chosen alone, he is named in
-// the parameter block and has no heading row of his own.
+// and paid 30,00 on it on 10 May (voucher 5, matched: the payment is closed and not listed, the
+// charge open by 70,00, also up to 6 May), a supplier's bill of 40,00 on 6 May (2321 P, voucher 6). Per
+// account section: 1621 100,00 | 0,00 | 70,00 | 0,00, then 2321 0,00 | 40,00 | 0,00 | 40,00; the member's
+// total 100,00 | 40,00 | 70,00 | 40,00 and his balance 60,00 | 0,00 | 30,00 | 0,00. Chosen alone, he is named
+// in the parameter block and has no heading row of his own.
 TEST_F(NeprofitniIzvjestaji, TheOpenItemsPartnerByPartnerWithTheirTotalsAndBalance) {
     const QString naziv = "Član Otvoreni " + ro;
     const QString clan =
@@ -515,7 +515,7 @@ TEST_F(NeprofitniIzvjestaji, TheOpenItemsPartnerByPartnerWithTheirTotalsAndBalan
         temeljnica({2025, 5, 5}, StavkaTemeljnice{nkonto("1621"), clan, {}, {}, "Članarina", "100", "0"},
                    StavkaTemeljnice{nkonto("3211"), {}, {}, {}, "Članarina", "0", "100"});
     const QString uplata =
-        temeljnica({2025, 5, 5}, StavkaTemeljnice{nkonto("1621"), clan, {}, {}, "Uplata", "0", "30"},
+        temeljnica({2025, 5, 10}, StavkaTemeljnice{nkonto("1621"), clan, {}, {}, "Uplata", "0", "30"},
                    StavkaTemeljnice{nkonto("1111"), {}, {}, {}, "Uplata", "30", "0"});
     ledger::ZatvoriStavku(knjigovodja(), ledger::Neprofitno(), stavka(zaduzenje), stavka(uplata),
                           rtl::Currency(), *rtl::Currency::parse("30"));
@@ -558,6 +558,14 @@ TEST_F(NeprofitniIzvjestaji, TheOpenItemsPartnerByPartnerWithTheirTotalsAndBalan
     EXPECT_EQ(tablica(jedan), ocekivano.join("\n").toStdString());
     EXPECT_TRUE(jedan.contains("<tr><td><b>Poslovni partner:</b></td><td>" + naziv)) << jedan.toStdString();
     EXPECT_FALSE(jedan.contains("padding-top: 10mm\">" + naziv));
+
+    // Up to 6 May, before the payment's date: the charge is open by 70,00 all the same, as its
+    // matching keeps it.
+    const QString doSestog = ispis("TfrmNeprofitnoIspisOtvoreneStavke", [](TfrmFinancijskoIspis& f) {
+        f.rbPoslovniPartnerSvi->setChecked(true);
+        f.dtpDoDatuma->SetDate(QDate(2025, 5, 6));
+    });
+    EXPECT_EQ(tablica(doSestog), ocekivano.join("\n").toStdString());
 }
 
 // The statement of open items goes to one member, named in its form (an empty name is refused).
