@@ -67,18 +67,37 @@ void IzvodOtvorenihStavki::PrviRed(const ado::TDataSet* r) {
     }
 }
 
+bool IzvodOtvorenihStavki::ZaglavljeIzvjestaja(const Filteri& f) const {
+    neprofitni_ = Neprofitni(f);
+    return !f.PartnerID.isEmpty();
+}
+
 void IzvodOtvorenihStavki::Parametri(const Filteri& f) const {
+    if (Neprofitni(f)) {
+        Parametar(QStringLiteral("Od datuma"), DatumTekst(f.Od));
+        Parametar(QStringLiteral("Do datuma"), DatumTekst(f.Do));
+        Parametar(QStringLiteral("Valuta"), Html(f.DomacaValuta));
+        if (!f.FondID.isEmpty())
+            Parametar(QStringLiteral("Fond"), Html(f.FondNaziv));
+        Parametar(QStringLiteral("Poslovni partner"),
+                  f.PartnerNaziv.isEmpty() ? prviNeprofitnog_.value(0) : Html(f.PartnerNaziv));
+        for (int i = 1; i <= 2; ++i)
+            framework::RepAppend(QStringLiteral("<tr><td>&nbsp;</td><td>") + prviNeprofitnog_.value(i) +
+                                 QStringLiteral("</td></tr>"));
+        ParametriKonta(f);
+        if (f.Opcija(QStringLiteral("cbAnalizaDoDatumaValute")))
+            Parametar(QStringLiteral("Do datuma dospjeća"),
+                      DatumTekst(f.Datum(QStringLiteral("dtpDatumValute"))));
+        return;
+    }
     if (f.Opcija(QStringLiteral("cbAnalizaDoDatumaValute")))
         Parametar(QStringLiteral("Do datuma dospjeća"),
                   DatumTekst(f.Datum(QStringLiteral("dtpDatumValute"))));
     // Without rows the partner's lines stay empty.
     const bool obrtnicki = f.Knjiga_ == &Obrtnici();
-    // The non-profit ledger names the chosen partner also when nothing of his is listed.
-    const bool neprofitno = Neprofitni(f);
-    const QStringList& partner = obrtnicki ? prviObrtnika_ : neprofitno ? prviNeprofitnog_ : prviPartner_;
-    Parametar(QStringLiteral("Poslovni partner"),
-              neprofitno && !f.PartnerNaziv.isEmpty() ? Html(f.PartnerNaziv) : partner.value(0));
-    for (int i = 1; i <= (obrtnicki || neprofitno ? 2 : 3); ++i)
+    const QStringList& partner = obrtnicki ? prviObrtnika_ : prviPartner_;
+    Parametar(QStringLiteral("Poslovni partner"), partner.value(0));
+    for (int i = 1; i <= (obrtnicki ? 2 : 3); ++i)
         framework::RepAppend(QStringLiteral("<tr><td>&nbsp;</td><td>") + partner.value(i) +
                              QStringLiteral("</td></tr>"));
 }

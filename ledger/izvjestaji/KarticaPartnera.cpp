@@ -97,12 +97,26 @@ void KarticaPartnera::PrviRed(const ado::TDataSet* r) {
     prviPartner_ = r ? TekstPartnera(*r) : QString();
 }
 
+bool KarticaPartnera::ZaglavljeIzvjestaja(const Filteri& f) const {
+    neprofitna_ = Neprofitna(f);
+    return Izvjestaj::ZaglavljeIzvjestaja(f);
+}
+
 void KarticaPartnera::Parametri(const Filteri& f) const {
+    if (Neprofitna(f)) {
+        Parametar(QStringLiteral("Od datuma"), DatumTekst(f.Od));
+        Parametar(QStringLiteral("Do datuma"), DatumTekst(f.Do));
+        Parametar(QStringLiteral("Valuta"), Html(f.DomacaValuta));
+        if (!f.FondID.isEmpty())
+            Parametar(QStringLiteral("Fond"), Html(f.FondNaziv));
+    }
     if (!f.PartnerID.isEmpty())
         framework::RepAppend(
             QStringLiteral("<tr><td style=\"vertical-align: top\"><b>Poslovni partner:</b></td><td "
                            "style=\"vertical-align: top\">") +
             (prviPartner_.isEmpty() ? Html(f.PartnerNaziv) : prviPartner_) + QStringLiteral("</td></tr>"));
+    if (Neprofitna(f))
+        ParametriKonta(f);
     if (AnalizaDospijeca(f))
         Parametar(QStringLiteral("Do datuma dospjeća"),
                   DatumTekst(f.Datum(QStringLiteral("dtpDatumValute"))));

@@ -15,6 +15,10 @@ public:
     QString NaslovStranice() const override { return QStringLiteral("Kartica poslovnih partera"); }
     Upit Sastavi(const Filteri& f) const override;
     void PrviRed(const ado::TDataSet* r) override;
+    bool ZaglavljeIzvjestaja(const Filteri& f) const override;
+    // The non-profit ledger's card writes its whole parameter block: the partner's row stands
+    // between the fund's and the accounts'.
+    bool ParametriOkvira() const override { return !neprofitna_; }
     void Parametri(const Filteri& f) const override;
     void Pocetak(const Filteri& f) override;
     void Redak(const ado::TDataSet& r, const Filteri& f) override;
@@ -27,6 +31,7 @@ private:
     QString partner_, konto_, email_;
     QString prviPartner_; // the first row's partner block, for the parameter block
     bool imaPartnera_ = false, imaKonto_ = false;
+    mutable bool neprofitna_ = false; // the run's ledger, known from its heading on
     rtl::Currency d_, p_, ukupnoD_, ukupnoP_;
 };
 

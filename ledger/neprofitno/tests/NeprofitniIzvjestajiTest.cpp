@@ -487,6 +487,23 @@ TEST_F(NeprofitniIzvjestaji, ThePartnerCardByAccountWithItsRunningTotals) {
         f.OdKonta.edit->setCurrentText("1621");
         f.DoKonta.edit->setCurrentText("1621");
     });
+    // The member chosen with 1621 alone: his row between the currency's and the account's.
+    const QString clanIKonto =
+        ispis("TfrmNeprofitnoIspisKarticaPoslovnihPartnera", [&](TfrmFinancijskoIspis& f) {
+            f.PoslovniPartner.edit->setCurrentText(naziv);
+            f.rbOdDo->setChecked(true);
+            f.OdKonta.edit->setCurrentText("1621");
+            f.DoKonta.edit->setCurrentText("1621");
+        });
+    const qsizetype valuta = clanIKonto.indexOf("<tr><td><b>Valuta:</b></td><td>EUR</td></tr>"),
+                    clanRed = clanIKonto.indexOf(
+                        "<tr><td style=\"vertical-align: top\"><b>Poslovni partner:</b></td>"
+                        "<td style=\"vertical-align: top\">" +
+                        naziv),
+                    kontoRed = clanIKonto.indexOf("<tr><td><b>Konto:</b></td><td>1621 ");
+    EXPECT_TRUE(valuta >= 0 && valuta < clanRed && clanRed < kontoRed)
+        << clanIKonto.left(clanIKonto.indexOf("<thead")).toStdString();
+    EXPECT_EQ(clanIKonto.count("<b>Od datuma:</b>"), 1);
     EXPECT_EQ(tablica(jedan),
               (QStringList{"05.05.2025.|||4|Članarina|100,00|0,00|100,00|0,00|100,00",
                            "10.05.2025.|||6|Uplata|0,00|30,00|100,00|30,00|70,00", "|100,00|30,00|70,00"})
@@ -663,6 +680,24 @@ TEST_F(NeprofitniIzvjestaji, TheStatementOfOnePartnerItsColumnsTotalsAndReplyPar
     EXPECT_EQ(linije[duznik + 1], "<br><br>");
     EXPECT_EQ(linije[duznik + 2], "M.P.&nbsp; &nbsp; &nbsp; " + crte34 + "</p>");
     EXPECT_FALSE(html.contains("text-align: right\">Dužnik"));
+
+    // With 1621 alone the account's row follows the member's rows.
+    forma->rbOdDo->setChecked(true);
+    forma->OdKonta.edit->setCurrentText("1621");
+    forma->DoKonta.edit->setCurrentText("1621");
+    seam.clear();
+    forma->btnPrikazi->click();
+    EXPECT_TRUE(seam.shown().empty()) << seam.lastText().toStdString();
+    const QString jedanKonto = Stranica();
+    EXPECT_TRUE(
+        jedanKonto.contains("<tr><td><b>Valuta:</b></td><td>HRK</td></tr><tr><td><b>Poslovni "
+                            "partner:</b></td><td>" +
+                            naziv +
+                            "</td></tr><tr><td>&nbsp;</td><td>  </td></tr><tr><td>&nbsp;</td><td></td></"
+                            "tr><tr><td><b>Konto:</b></td><td>1621 "))
+        << jedanKonto.left(jedanKonto.indexOf("<thead")).toStdString();
+    EXPECT_FALSE(jedanKonto.contains("<b>Konto: "));
+    forma->rbSvaKonta->setChecked(true);
 
     // January to March: nothing of his yet, still the headings, a total of zeros and the reply part.
     forma->dtpDoDatuma->SetDate(QDate(2022, 3, 31));
