@@ -212,12 +212,14 @@ QList<OpisForme> napravi() {
         if (f.fond)
             o.grupe |= izvjestaji::gFond;
         // The ledger's statement of open items prints no marking; neither open-item report
-        // filters or shows cost centres.
+        // filters or shows cost centres, nor has options.
         if (o.klasa == QStringLiteral("TfrmNeprofitnoIspisIzvodOtvorenihStavki"))
             o.oznake.clear();
         if (o.klasa.contains(QStringLiteral("OtvoreneStavke")) ||
-            o.klasa.contains(QStringLiteral("IzvodOtvorenihStavki")))
+            o.klasa.contains(QStringLiteral("IzvodOtvorenihStavki"))) {
             o.grupe &= ~static_cast<unsigned>(izvjestaji::gMjestoTroska);
+            o.opcije.clear();
+        }
         // The ledger's analytic balances: the contact line their only option.
         if (o.klasa == QStringLiteral("TfrmNeprofitnoIspisStanjeAnalitike"))
             o.opcije.removeIf(

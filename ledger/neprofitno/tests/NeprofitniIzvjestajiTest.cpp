@@ -565,6 +565,7 @@ TEST_F(NeprofitniIzvjestaji, TheOpenItemsPartnerByPartnerWithTheirTotalsAndBalan
                               [](TfrmFinancijskoIspis& f) { f.rbPoslovniPartnerSvi->setChecked(true); });
     EXPECT_EQ(tablica(svi), ocekivano.join("\n").toStdString()) << svi.toStdString();
     EXPECT_FALSE(svi.contains("Uplata"));
+    EXPECT_TRUE(forma->findChildren<QCheckBox*>().isEmpty()) << "no options";
     EXPECT_EQ(
         svi.count("<b>Poslovni partner:</b></td><td colspan=\"10\" style=\"padding-top: 10mm\">" + naziv), 1);
     EXPECT_TRUE(svi.contains("center\" rowspan=\"2\">Valuta</th>") && svi.contains(">Otvoreno</th>"));
@@ -616,6 +617,7 @@ TEST_F(NeprofitniIzvjestaji, TheStatementOfOnePartnerItsColumnsTotalsAndReplyPar
     EXPECT_FALSE(forma->rbPoslovniPartnerSvi->isVisible());
     EXPECT_TRUE(forma->rbPoslovniPartnerJedan->isChecked());
     EXPECT_EQ(forma->rbPoslovniPartnerJedan->text(), "Naziv:");
+    EXPECT_TRUE(forma->findChildren<QCheckBox*>().isEmpty()) << "no options";
     QFile::remove(framework::reportEnvironment().reportFile(false));
     seam.clear();
     forma->btnPrikazi->click();
