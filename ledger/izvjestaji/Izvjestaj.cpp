@@ -108,6 +108,7 @@ Ishod Pokreni(ado::TADOConnection& conn, Izvjestaj& izvjestaj, const Filteri& f,
         framework::RepClear();
         if (izvjestaj.ZaglavljeIzvjestaja(f)) {
             RepAppend(QStringLiteral("<table cellspacing=\"0\" cellpadding=\"0\">"));
+            izvjestaj.ParametriPrije(conn, f);
             if (izvjestaj.ParametriOkvira())
                 ParametriOkvira(f);
             izvjestaj.Parametri(f);

@@ -47,6 +47,8 @@ public:
     // Whether the frame's rows (period, currency, chart, project, accounts) open the parameter
     // block; a report that names its criterion otherwise writes the whole block in Parametri.
     virtual bool ParametriOkvira() const { return true; }
+    // Rows of the parameter block before the frame's own (the period, the currency ...).
+    virtual void ParametriPrije(ado::TADOConnection&, const Filteri&) const {}
     // Before the first row: the run's sums start here; the table's head rows.
     virtual void Pocetak(const Filteri& f) = 0;
     virtual void Redak(const ado::TDataSet& r, const Filteri& f) = 0;

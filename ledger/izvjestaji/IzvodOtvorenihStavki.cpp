@@ -39,6 +39,17 @@ QStringList RedoviPartneraObrtnika(const ado::TDataSet& r) {
             S(r, " Kontakt osoba: ", "KontaktOsoba") + S(r, "Telefon: ", "Telefon") +
                 S(r, "Mobitel: ", "Mobitel") + S(r, " Telefax: ", "Telefax")};
 }
+// The non-profit ledger's statement: the address with the post office as they stand, and one
+// line of the contacts.
+QStringList RedoviPartneraNeprofitnog(const ado::TDataSet& r) {
+    return {PoljeIzvoda(r, "Adresa") + QStringLiteral(" ") + PoljeIzvoda(r, "PostaBroj") +
+                QStringLiteral(" ") + PoljeIzvoda(r, "PostaNaziv"),
+            S(r, " Kontakt osoba: ", "KontaktOsoba") + S(r, "Telefon: ", "Telefon") +
+                S(r, "Mobitel: ", "Mobitel") + S(r, " Telefax: ", "Telefax")};
+}
+bool Neprofitni(const Filteri& f) {
+    return f.Knjiga_ == &Neprofitno();
+}
 } // namespace
 
 Upit IzvodOtvorenihStavki::Sastavi(const Filteri& f) const {
@@ -48,13 +59,37 @@ Upit IzvodOtvorenihStavki::Sastavi(const Filteri& f) const {
 void IzvodOtvorenihStavki::PrviRed(const ado::TDataSet* r) {
     prviPartner_.clear();
     prviObrtnika_.clear();
+    prviNeprofitnog_.clear();
     if (r) {
         prviPartner_ = QStringList{PoljeIzvoda(*r, "Naziv1")} + RedoviPartnera(*r);
         prviObrtnika_ = QStringList{PoljeIzvoda(*r, "Naziv1")} + RedoviPartneraObrtnika(*r);
+        prviNeprofitnog_ = QStringList{PoljeIzvoda(*r, "Naziv1")} + RedoviPartneraNeprofitnog(*r);
     }
 }
 
+bool IzvodOtvorenihStavki::ZaglavljeIzvjestaja(const Filteri& f) const {
+    neprofitni_ = Neprofitni(f);
+    return !f.PartnerID.isEmpty();
+}
+
 void IzvodOtvorenihStavki::Parametri(const Filteri& f) const {
+    if (Neprofitni(f)) {
+        Parametar(QStringLiteral("Od datuma"), DatumTekst(f.Od));
+        Parametar(QStringLiteral("Do datuma"), DatumTekst(f.Do));
+        Parametar(QStringLiteral("Valuta"), Html(f.DomacaValuta));
+        if (!f.FondID.isEmpty())
+            Parametar(QStringLiteral("Fond"), Html(f.FondNaziv));
+        Parametar(QStringLiteral("Poslovni partner"),
+                  f.PartnerNaziv.isEmpty() ? prviNeprofitnog_.value(0) : Html(f.PartnerNaziv));
+        for (int i = 1; i <= 2; ++i)
+            framework::RepAppend(QStringLiteral("<tr><td>&nbsp;</td><td>") + prviNeprofitnog_.value(i) +
+                                 QStringLiteral("</td></tr>"));
+        ParametriKonta(f);
+        if (f.Opcija(QStringLiteral("cbAnalizaDoDatumaValute")))
+            Parametar(QStringLiteral("Do datuma dospjeća"),
+                      DatumTekst(f.Datum(QStringLiteral("dtpDatumValute"))));
+        return;
+    }
     if (f.Opcija(QStringLiteral("cbAnalizaDoDatumaValute")))
         Parametar(QStringLiteral("Do datuma dospjeća"),
                   DatumTekst(f.Datum(QStringLiteral("dtpDatumValute"))));
@@ -77,7 +112,14 @@ void IzvodOtvorenihStavki::Pocetak(const Filteri&) {
     Red(QStringLiteral("</table>"));
 }
 
-void IzvodOtvorenihStavki::Zbrojevi(const Zbroj& z) {
+void IzvodOtvorenihStavki::Zbrojevi(const Zbroj& z, bool neprofitno) {
+    if (neprofitno) {
+        Red(QStringLiteral("<tr><td class=\"sum\" colspan=\"4\">&nbsp;</td><td class=\"sum\">") + Iznos(z.d) +
+            QStringLiteral("</td><td class=\"sum\">") + Iznos(z.p) +
+            QStringLiteral("</td><td class=\"sum\">") + Iznos(z.od) +
+            QStringLiteral("</td><td class=\"sum\">") + Iznos(z.op) + QStringLiteral("</td></tr>"));
+        return;
+    }
     const QString prazno = QStringLiteral("<td class=\"sum\" colspan=\"6\">&nbsp;</td>");
     auto sum = [](rtl::Currency x, bool bezRuba) {
         return QStringLiteral("<td class=\"sum\"") +
@@ -96,9 +138,10 @@ void IzvodOtvorenihStavki::Zbrojevi(const Zbroj& z) {
 void IzvodOtvorenihStavki::ZatvoriPartnera(const Filteri& f) {
     if (!imaPartnera_)
         return;
+    const bool neprofitno = Neprofitni(f);
     if (imaKonto_ && viseKonta_)
-        Zbrojevi(konta_);
-    Zbrojevi(partnera_);
+        Zbrojevi(konta_, neprofitno);
+    Zbrojevi(partnera_, neprofitno);
     Red(QStringLiteral("</table>"));
     Red(QStringLiteral("<div><br><br></div>"));
     const rtl::Currency razlika = partnera_.od - partnera_.op;
@@ -114,28 +157,126 @@ void IzvodOtvorenihStavki::ZatvoriPartnera(const Filteri& f) {
     const bool obrtnicki = f.Knjiga_ == &Obrtnici();
     const QString razmak =
         obrtnicki ? QStringLiteral("&nbsp; &nbsp; &nbsp;") : QStringLiteral("&nbsp;&nbsp;&nbsp;");
-    Red(QStringLiteral("<table style=\"width: 100%\" cellspacing=\"0\">"));
-    Red(QStringLiteral("<tr><td>Pošiljatelj izvoda</td><td style=\"width: 25%\">&nbsp;</td><td>Potvrđujemo "
-                       "usklađenost stavki</td></tr>"));
-    Red(QStringLiteral("<tr><td>&nbsp;</td></tr>"));
-    Red(QStringLiteral("<tr><td><hr><br>M.P.</td><td>&nbsp;</td><td><hr><br>(Mjesto i datum) ") + razmak +
-        QStringLiteral(" M.P.</td></tr>"));
-    Red(QStringLiteral("</table>"));
+    if (neprofitno) {
+        // The non-profit ledger's confirmation block, line by line, its widths as attributes.
+        for (const char* linija :
+             {"<table width=\"100%\">", "<tr>", "<td>Pošiljatelj izvoda</td>", "<td width=\"25%\"></td>",
+              "<td>Potvrđujemo usklađenost stavki</td>", "</tr>", "<tr>", "<td>&nbsp;</td>", "</tr>", "<tr>",
+              "<td><hr><br>M.P.</td>", "<td></td>",
+              "<td><hr><br>(Mjesto i datum) &nbsp; &nbsp; &nbsp; M.P.</td>", "</tr>", "</table>"})
+            Red(QString::fromUtf8(linija));
+    } else {
+        Red(QStringLiteral("<table style=\"width: 100%\" cellspacing=\"0\">"));
+        Red(QStringLiteral(
+            "<tr><td>Pošiljatelj izvoda</td><td style=\"width: 25%\">&nbsp;</td><td>Potvrđujemo "
+            "usklađenost stavki</td></tr>"));
+        Red(QStringLiteral("<tr><td>&nbsp;</td></tr>"));
+        Red(QStringLiteral("<tr><td><hr><br>M.P.</td><td>&nbsp;</td><td><hr><br>(Mjesto i datum) ") + razmak +
+            QStringLiteral(" M.P.</td></tr>"));
+        Red(QStringLiteral("</table>"));
+    }
     Red(QStringLiteral("<div><br><br><br></div>"));
+    // The craftsmen's and the non-profit ledger's statements ask the disputed sum in euro whatever
+    // the period's currency; the non-profit debtor's lines stand right-aligned by the paragraph's
+    // own attribute, each on a line of its own.
     Red(QStringLiteral(
             "<p> &nbsp; Osporavamo iskazano stanje u cijelosti &nbsp; - &nbsp; djelomično za svotu od "
             "&nbsp; ") +
-        Crte(18) + QStringLiteral(" &nbsp; ") + (obrtnicki ? QStringLiteral("EUR") : Html(f.DomacaValuta)) +
+        Crte(18) + QStringLiteral(" &nbsp; ") +
+        (obrtnicki || neprofitno ? QStringLiteral("EUR") : Html(f.DomacaValuta)) +
         QStringLiteral(" iz ovih razloga &nbsp; ") + Crte(23) + QStringLiteral("<br><br>") + Crte(127) +
         QStringLiteral("</p>"));
     Red(QStringLiteral("<div>&nbsp;</div>"));
-    Red(QStringLiteral("<p style=\"text-align: right\">Dužnik: ") + Crte(27) +
-        (obrtnicki ? QStringLiteral("<br><br>M.P.") : QStringLiteral(" <br><br>M.P.")) + razmak +
-        QStringLiteral(" ") + Crte(34) + QStringLiteral("</p>"));
+    if (neprofitno) {
+        Red(QStringLiteral("<p align=\"right\">Dužnik: ") + Crte(27));
+        Red(QStringLiteral("<br><br>"));
+        Red(QStringLiteral("M.P.&nbsp; &nbsp; &nbsp; ") + Crte(34) + QStringLiteral("</p>"));
+    } else {
+        Red(QStringLiteral("<p style=\"text-align: right\">Dužnik: ") + Crte(27) +
+            (obrtnicki ? QStringLiteral("<br><br>M.P.") : QStringLiteral(" <br><br>M.P.")) + razmak +
+            QStringLiteral(" ") + Crte(34) + QStringLiteral("</p>"));
+    }
     imaPartnera_ = false;
 }
 
+// The non-profit ledger's statement goes to one partner: number, date, document, text, the item's
+// debit and credit and their open parts; a section per account unless one single account is
+// chosen.
+void IzvodOtvorenihStavki::GlavaNeprofitnog() {
+    imaPartnera_ = true;
+    imaKonto_ = viseKonta_ = false;
+    partnera_ = Zbroj();
+    ++napisanih_;
+    const QString c = QStringLiteral("<th class=\"cell\" style=\"border-right: 1px solid gray; "
+                                     "border-bottom: 1px solid gray; text-align: ");
+    Red(QStringLiteral("<table style=\"width: 100%\" cellspacing=\"0\">"));
+    Red(QStringLiteral("<thead style=\"display: table-header-group\">"));
+    Red(QStringLiteral("<tr>") + c + QStringLiteral("right\" rowspan=\"2\">Broj</th>") + c +
+        QStringLiteral("left\" rowspan=\"2\">Datum</th>") + c +
+        QStringLiteral("left\" rowspan=\"2\">Dokument</th>") + c +
+        QStringLiteral("left\" rowspan=\"2\">Opis</th>") + c +
+        QStringLiteral("right\" rowspan=\"2\">Dugovni</th>") + c +
+        QStringLiteral("right\" rowspan=\"2\">Potražni</th>") +
+        QStringLiteral("<th class=\"cell\" style=\"border-bottom: 1px solid gray; text-align: "
+                       "center\" colspan=\"2\">Otvoreno</th></tr>"));
+    Red(QStringLiteral("<tr>") + c + QStringLiteral("right\">Dugovni</th>") +
+        QStringLiteral("<th class=\"cell\" style=\"border-bottom: 1px solid gray; text-align: "
+                       "right\">Potražni</th></tr>"));
+    Red(QStringLiteral("</thead>"));
+}
+
+// The non-profit ledger's statement goes to one partner: number, date, document, text, the item's
+// debit and credit and their open parts; a section per account unless one single account is
+// chosen.
+void IzvodOtvorenihStavki::RedakNeprofitnog(const ado::TDataSet& r, const Filteri& f) {
+    if (!imaPartnera_) {
+        GlavaNeprofitnog();
+        partner_ = r.FieldByName(QStringLiteral("PartnerID")).AsString();
+        email_ = r.FieldByName(QStringLiteral("PPEmail")).AsString();
+    }
+    const rtl::Currency od = Novac(r, QStringLiteral("OtvorenDugovni")),
+                        op = Novac(r, QStringLiteral("OtvorenPotrazni"));
+    if (shell::ZaokruziNa(2, od) == rtl::Currency() && shell::ZaokruziNa(2, op) == rtl::Currency())
+        return;
+    const QString konto = r.FieldByName(QStringLiteral("KontoBrojNaziv")).AsString().left(20);
+    if (!f.JedanKonto() && (!imaKonto_ || konto != konto_)) {
+        if (imaKonto_) {
+            Zbrojevi(konta_, true);
+            viseKonta_ = true;
+        }
+        imaKonto_ = true;
+        konto_ = konto;
+        konta_ = Zbroj();
+        Red(QStringLiteral("<tr><td class=\"cell\" colspan=\"4\"><b>Konto: ") + Html(konto) +
+            QStringLiteral("</b></td></tr>"));
+    }
+    const rtl::Currency d = Novac(r, QStringLiteral("Dugovni")), p = Novac(r, QStringLiteral("Potrazni"));
+    for (Zbroj* z : {&konta_, &partnera_}) {
+        z->d += d;
+        z->p += p;
+        z->od += od;
+        z->op += op;
+    }
+    const QString desno = QStringLiteral("<td class=\"cell\" style=\"text-align: right\">");
+    const QString iznos =
+        QStringLiteral("<td class=\"cell\" style=\"text-align: right; white-space: nowrap\">");
+    auto tekst = [&r](const char* polje) {
+        const QString t = PoljeIzvoda(r, polje);
+        return QStringLiteral("<td class=\"cell\">") + (t.isEmpty() ? QStringLiteral("&nbsp;") : t) +
+               QStringLiteral("</td>");
+    };
+    Red(QStringLiteral("<tr>") + desno + PoljeIzvoda(r, "Broj") + QStringLiteral("</td>") + desno +
+        DatumTekst(r.FieldByName(QStringLiteral("Datum")).AsDateTime().date()) + QStringLiteral("</td>") +
+        tekst("Dokument") + tekst("Opis") + iznos + Iznos(d) + QStringLiteral("</td>") + iznos + Iznos(p) +
+        QStringLiteral("</td>") + iznos + Iznos(od) + QStringLiteral("</td>") + iznos + Iznos(op) +
+        QStringLiteral("</td></tr>"));
+}
+
 void IzvodOtvorenihStavki::Redak(const ado::TDataSet& r, const Filteri& f) {
+    if (Neprofitni(f) && !f.PartnerID.isEmpty()) {
+        RedakNeprofitnog(r, f);
+        return;
+    }
     const QString partner = PoljeIzvoda(r, "Naziv1");
     // A statement per partner by its key: partners may share the first line of their name.
     const QString partnerID = r.FieldByName(QStringLiteral("PartnerID")).AsString();
@@ -281,6 +422,9 @@ void IzvodOtvorenihStavki::Redak(const ado::TDataSet& r, const Filteri& f) {
 }
 
 void IzvodOtvorenihStavki::Kraj(const Filteri& f) {
+    // A partner with nothing listed still gets the headings, a total of zeros and the reply part.
+    if (Neprofitni(f) && !f.PartnerID.isEmpty() && !imaPartnera_)
+        GlavaNeprofitnog();
     ZatvoriPartnera(f);
     Red(QStringLiteral("<table>"));
 }

@@ -24,11 +24,12 @@ const Dodatni kDodatni[] = {
 const QString kDesno = QStringLiteral("<td class=\"cell\" style=\"text-align: right; white-space: nowrap\">");
 const QString kZaglavlje = QStringLiteral("<th class=\"cell\" style=\"border-bottom: 1px solid gray; ");
 
+// The non-profit ledger's card has no options: it lists both sides.
 bool Dugovni(const Filteri& f) {
-    return f.Opcija(QStringLiteral("cbIspisDugovniIznos"));
+    return f.Knjiga_ == &Neprofitno() || f.Opcija(QStringLiteral("cbIspisDugovniIznos"));
 }
 bool Potrazni(const Filteri& f) {
-    return f.Opcija(QStringLiteral("cbIspisPotrazniIznos"));
+    return f.Knjiga_ == &Neprofitno() || f.Opcija(QStringLiteral("cbIspisPotrazniIznos"));
 }
 
 } // namespace
@@ -120,14 +121,19 @@ void KarticaKonta::Redak(const ado::TDataSet& r, const Filteri& f) {
         ZatvoriKonto();
         imaKonto_ = true;
         konto_ = konto;
+        // The non-profit ledger's card: its caption over the result's columns less two, the
+        // document's heading in full.
+        const bool neprofitna = f.Knjiga_ == &Neprofitno();
         if (!f.JedanKonto())
-            Red(QStringLiteral("<tr><td colspan=\"14\" style=\"padding-top: 10mm\"><b>Konto:</b> ") +
+            Red(QStringLiteral("<tr><td colspan=\"") +
+                (neprofitna ? QStringLiteral("8") : QStringLiteral("14")) +
+                QStringLiteral("\" style=\"padding-top: 10mm\"><b>Konto:</b> ") +
                 Html(r.FieldByName(QStringLiteral("KontoNaziv")).AsString()) + QStringLiteral("</td></tr>"));
         QString h =
             QStringLiteral("<tr>") + kZaglavlje +
             QStringLiteral("border-right: 1px solid gray; text-align: left\" rowspan=\"2\">Datum</th>") +
-            kZaglavlje +
-            QStringLiteral("border-right: 1px solid gray; text-align: center\" rowspan=\"2\">Dok.</th>") +
+            kZaglavlje + QStringLiteral("border-right: 1px solid gray; text-align: center\" rowspan=\"2\">") +
+            (neprofitna ? QStringLiteral("Dokument") : QStringLiteral("Dok.")) + QStringLiteral("</th>") +
             kZaglavlje +
             QStringLiteral("border-right: 1px solid gray; text-align: right\" rowspan=\"2\">Broj</th>");
         if (analiticki)
@@ -167,7 +173,10 @@ void KarticaKonta::Redak(const ado::TDataSet& r, const Filteri& f) {
                            "style=\"text-align: right\">") +
             Iznos(donosD_) + QStringLiteral("</td><td class=\"cell\" style=\"text-align: right\">") +
             Iznos(donosP_) +
-            QStringLiteral("</td><td class=\"cell\" colspan=\"3\" style=\"text-align: right\">") +
+            (neprofitna
+                 ? QStringLiteral("</td><td class=\"cell\" style=\"text-align: right; white-space: "
+                                  "nowrap\" colspan=\"3\">")
+                 : QStringLiteral("</td><td class=\"cell\" colspan=\"3\" style=\"text-align: right\">")) +
             Iznos(donosD_ - donosP_) + QStringLiteral("</td>") + prazni + QStringLiteral("</tr>"));
     }
     const rtl::Currency d = Novac(r, QStringLiteral("Dugovni")), p = Novac(r, QStringLiteral("Potrazni"));

@@ -1,15 +1,21 @@
 #include "ledger/izvjestaji/KarticaMjestaTroska.h"
 
+#include "ledger/izvjestaji/StanjePoMjestuTroska.h"
 #include "platform/ado/TDataSet.h"
 
 namespace ledger::izvjestaji {
 
 Upit KarticaMjestaTroska::Sastavi(const Filteri& f) const {
     Upit u;
-    u.sql = QStringLiteral("SELECT m.Naziv AS MT, z.Datum, d.KratkiNaziv AS Dokument, z.Broj, left(") +
-            Konto(f) +
+    // The non-profit ledger's card cuts the account's whole text (number, blank, name) to 20
+    // letters.
+    const QString konto =
+        BezOznake(f)
+            ? QStringLiteral("left(") + Konto(f) + QStringLiteral(" || ' ' || COALESCE(k.Naziv, ''), 20)")
+            : QStringLiteral("left(") + Konto(f) + QStringLiteral(", 20) || ' ' || COALESCE(k.Naziv, '')");
+    u.sql = QStringLiteral("SELECT m.Naziv AS MT, z.Datum, d.KratkiNaziv AS Dokument, z.Broj, ") + konto +
             QStringLiteral(
-                ", 20) || ' ' || COALESCE(k.Naziv, '') AS Konto, s.Opis, s.Dugovni, s.Potrazni FROM "
+                " AS Konto, s.Opis, s.Dugovni, s.Potrazni FROM "
                 "FinancijskoZaglavlja z JOIN FinancijskoDokumentiKnjizenja d ON d.ID = z.DokumentKnjizenjaID "
                 "JOIN FinancijskoStavke "
                 "s ON s.ZaglavljeID = z.ID JOIN KontniPlan k ON k.ID = s.KontoID JOIN MjestaTroska m ON m.ID "

@@ -16,6 +16,9 @@ QString PoljeKartice(const ado::TDataSet& r, const char* polje) {
 bool AnalizaDospijeca(const Filteri& f) {
     return f.Opcija(QStringLiteral("cbAnalizaDoDatumaValute"));
 }
+bool Neprofitna(const Filteri& f) {
+    return f.Knjiga_ == &Neprofitno();
+}
 } // namespace
 
 Upit KarticaPartnera::Sastavi(const Filteri& f) const {
@@ -63,10 +66,10 @@ Upit KarticaPartnera::Sastavi(const Filteri& f) const {
                        "z.Broj, COALESCE(ira.DatumDokumenta, ura.DatumDokumenta) AS DatumDokumenta, "
                        "COALESCE(ura.DatumValute, "
                        "ira.DatumValute) AS Valuta, ") +
-        Konto(f) +
-        QStringLiteral(
-            " || ' ' || COALESCE(k.Naziv, '') AS Konto, s.Opis, m.Naziv AS MjestoTroska, fk.Opis AS "
-            "FaktOpis, fk.Napomena AS FaktNapomena, ") +
+        Konto(f) + QStringLiteral(" || ' ' || COALESCE(k.Naziv, '') AS Konto, left(") + Konto(f) +
+        QStringLiteral(" || ' ' || COALESCE(k.Naziv, ''), 20) AS Konto20, d.KratkiNaziv AS KratkiNaziv, ") +
+        QStringLiteral("s.Opis, m.Naziv AS MjestoTroska, fk.Opis AS "
+                       "FaktOpis, fk.Napomena AS FaktNapomena, ") +
         stupci +
         QStringLiteral(
             " FROM FinancijskoZaglavlja z JOIN FinancijskoDokumentiKnjizenja d ON d.ID = "
@@ -82,7 +85,9 @@ Upit KarticaPartnera::Sastavi(const Filteri& f) const {
         dospijece + UvjetPartnera(u, f) + UvjetProjekta(u, f) + UvjetFonda(u, f) +
         UvjetStanjaIznosa(u, f, QStringLiteral("s.Dugovni"), QStringLiteral("s.Potrazni")) +
         UvjetDokumenta(u, f) + UvjetKonta(u, f) + UvjetPerioda(u, f.Od, f.Do) +
-        QStringLiteral(" ORDER BY p.Naziv1, p.ID, Konto") +
+        // The non-profit ledger's card goes by the account's text cut to 20 letters.
+        (Neprofitna(f) ? QStringLiteral(" ORDER BY p.Naziv1, p.ID, Konto20")
+                       : QStringLiteral(" ORDER BY p.Naziv1, p.ID, Konto")) +
         (f.PoredakPoMjestuTroska ? QStringLiteral(", m.Naziv") : QString()) +
         QStringLiteral(", z.Datum, z.Broj, s.RedniBroj");
     return u;
@@ -92,12 +97,26 @@ void KarticaPartnera::PrviRed(const ado::TDataSet* r) {
     prviPartner_ = r ? TekstPartnera(*r) : QString();
 }
 
+bool KarticaPartnera::ZaglavljeIzvjestaja(const Filteri& f) const {
+    neprofitna_ = Neprofitna(f);
+    return Izvjestaj::ZaglavljeIzvjestaja(f);
+}
+
 void KarticaPartnera::Parametri(const Filteri& f) const {
+    if (Neprofitna(f)) {
+        Parametar(QStringLiteral("Od datuma"), DatumTekst(f.Od));
+        Parametar(QStringLiteral("Do datuma"), DatumTekst(f.Do));
+        Parametar(QStringLiteral("Valuta"), Html(f.DomacaValuta));
+        if (!f.FondID.isEmpty())
+            Parametar(QStringLiteral("Fond"), Html(f.FondNaziv));
+    }
     if (!f.PartnerID.isEmpty())
         framework::RepAppend(
             QStringLiteral("<tr><td style=\"vertical-align: top\"><b>Poslovni partner:</b></td><td "
                            "style=\"vertical-align: top\">") +
             (prviPartner_.isEmpty() ? Html(f.PartnerNaziv) : prviPartner_) + QStringLiteral("</td></tr>"));
+    if (Neprofitna(f))
+        ParametriKonta(f);
     if (AnalizaDospijeca(f))
         Parametar(QStringLiteral("Do datuma dospjeća"),
                   DatumTekst(f.Datum(QStringLiteral("dtpDatumValute"))));
@@ -113,7 +132,9 @@ void KarticaPartnera::Pocetak(const Filteri&) {
 
 void KarticaPartnera::Medjuzbroj(const Filteri& f) {
     Red(QStringLiteral("<tr><td class=\"sum\" colspan=\"") +
-        (f.PrikazMjestaTroska ? QStringLiteral("9") : QStringLiteral("8")) +
+        (Neprofitna(f)          ? QStringLiteral("7")
+         : f.PrikazMjestaTroska ? QStringLiteral("9")
+                                : QStringLiteral("8")) +
         QStringLiteral("\">&nbsp;</td><td class=\"sum\" style=\"white-space: nowrap\">") + Iznos(d_) +
         QStringLiteral("</td><td class=\"sum\" style=\"white-space: nowrap\">") + Iznos(p_) +
         QStringLiteral("</td><td class=\"sum\" style=\"text-align: right; white-space: nowrap\">") +
@@ -129,6 +150,27 @@ void KarticaPartnera::Zaglavlje(const Filteri& f) {
     const QString c =
         QStringLiteral("<th class=\"cell\" style=\"border-bottom: 1px solid gray; border-right: 1px "
                        "solid gray; text-align: ");
+    const bool otvoreno = f.Opcija(QStringLiteral("cbOtvoreno"));
+    // The non-profit ledger's card: the date, the due date, the document's short name, the
+    // number and the text, each two rows high.
+    if (Neprofitna(f)) {
+        QString prvi = QStringLiteral("<tr>");
+        for (const auto& [naziv, strana] :
+             {std::pair{"Datum", "center"}, std::pair{"Valuta", "center"}, std::pair{"Dok.", "center"},
+              std::pair{"Broj", "right"}, std::pair{"Opis", "center"}, std::pair{"Dugovni", "right"},
+              std::pair{"Potražni", "right"}})
+            prvi += c + QString::fromLatin1(strana) + QStringLiteral("\" rowspan=\"2\">") +
+                    QString::fromUtf8(naziv) + QStringLiteral("</th>");
+        prvi += c + QStringLiteral("center\" colspan=\"2\">Ukupno</th>") + c +
+                QStringLiteral("right\" rowspan=\"2\">Saldo</th>");
+        if (otvoreno)
+            prvi += c + QStringLiteral("right\" rowspan=\"2\">Dug. otv.</th>") + c +
+                    QStringLiteral("right\" rowspan=\"2\">Pot. otv.</th>");
+        Red(prvi + QStringLiteral("</tr>"));
+        Red(QStringLiteral("<tr>") + c + QStringLiteral("right\">Dugovni</th>") + c +
+            QStringLiteral("right\">Potražni</th></tr>"));
+        return;
+    }
     QString prvi =
         QStringLiteral("<tr>") + c + QStringLiteral("left\">Datum</th>") + c +
         QStringLiteral("center\" rowspan=\"2\">Dokument</th>") + c + QStringLiteral("left\">Datum</th>") + c +
@@ -156,17 +198,24 @@ void KarticaPartnera::Redak(const ado::TDataSet& r, const Filteri& f) {
     const bool valuta = f.UValuti();
     if (valuta && PoljeKartice(r, "NeUlaziUanalizuDevKartica") == QStringLiteral("1"))
         return;
+    const bool neprofitna = Neprofitna(f);
     const QString partner = TekstPartnera(r);
-    const QString konto = PoljeKartice(r, "Konto");
-    const bool poKontima = !f.RasponKonta || f.JedanKonto();
-    const bool mt = f.PrikazMjestaTroska;
+    const QString konto = PoljeKartice(r, neprofitna ? "Konto20" : "Konto");
+    // The non-profit ledger's card makes a section of every account unless one single account
+    // is chosen.
+    const bool poKontima = neprofitna ? !f.JedanKonto() : !f.RasponKonta || f.JedanKonto();
+    const bool mt = f.PrikazMjestaTroska && !neprofitna;
     if (!imaPartnera_ || partner != partner_) {
         if (imaPartnera_)
             Medjuzbroj(f);
         imaPartnera_ = true;
         partner_ = partner;
         imaKonto_ = false;
-        if (f.PartnerID.isEmpty()) {
+        if (f.PartnerID.isEmpty() && neprofitna) {
+            Red(QStringLiteral("<tr><td style=\"vertical-align: top; padding-top: 10mm\"><b>Poslovni "
+                               "partner:</b></td><td colspan=\"11\" style=\"padding-top: 10mm\">") +
+                partner + QStringLiteral("</td></tr>"));
+        } else if (f.PartnerID.isEmpty()) {
             Red(QStringLiteral("<tr><td style=\"vertical-align: top; padding-top: 10mm\"><b>Poslovni "
                                "partner:</b></td><td colspan=\"") +
                 (mt ? QStringLiteral("11") : QStringLiteral("10")) +
@@ -197,10 +246,16 @@ void KarticaPartnera::Redak(const ado::TDataSet& r, const Filteri& f) {
                DatumTekst(r.FieldByName(QString::fromLatin1(polje)).AsDateTime().date()) +
                QStringLiteral("</td>");
     };
-    QString red = QStringLiteral("<tr>") + datum("Datum") + QStringLiteral("<td class=\"cell\">") +
-                  Html(PoljeKartice(r, "Dokument")) + QStringLiteral("</td>") + datum("DatumDokumenta") +
-                  QStringLiteral("<td class=\"cell\" style=\"text-align: right\">") +
-                  Html(PoljeKartice(r, "Broj")) + QStringLiteral("</td>") + datum("Valuta");
+    QString red = neprofitna ? QStringLiteral("<tr>") + datum("Datum") + datum("Valuta") +
+                                   QStringLiteral("<td class=\"cell\">") +
+                                   Html(PoljeKartice(r, "KratkiNaziv")) + QStringLiteral("</td>") +
+                                   QStringLiteral("<td class=\"cell\" style=\"text-align: right\">") +
+                                   Html(PoljeKartice(r, "Broj")) + QStringLiteral("</td>")
+                             : QStringLiteral("<tr>") + datum("Datum") +
+                                   QStringLiteral("<td class=\"cell\">") + Html(PoljeKartice(r, "Dokument")) +
+                                   QStringLiteral("</td>") + datum("DatumDokumenta") +
+                                   QStringLiteral("<td class=\"cell\" style=\"text-align: right\">") +
+                                   Html(PoljeKartice(r, "Broj")) + QStringLiteral("</td>") + datum("Valuta");
     if (mt)
         red += QStringLiteral("<td class=\"cell\">") + Html(PoljeKartice(r, "MjestoTroska")) +
                QStringLiteral("</td>");

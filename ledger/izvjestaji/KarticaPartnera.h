@@ -2,7 +2,8 @@
 
 // "Kartica poslovnih partnera": partner by partner the items of the period with the document
 // and due dates of the VAT books, running totals and balance, subtotals per account and per
-// partner and a grand total; in the home currency or converted into a payment currency.
+// partner and a grand total; in the home currency or converted into a payment currency. The
+// non-profit ledger's card has its own columns and sections and no grand total.
 
 #include "ledger/izvjestaji/Izvjestaj.h"
 
@@ -14,6 +15,10 @@ public:
     QString NaslovStranice() const override { return QStringLiteral("Kartica poslovnih partera"); }
     Upit Sastavi(const Filteri& f) const override;
     void PrviRed(const ado::TDataSet* r) override;
+    bool ZaglavljeIzvjestaja(const Filteri& f) const override;
+    // The non-profit ledger's card writes its whole parameter block: the partner's row stands
+    // between the fund's and the accounts'.
+    bool ParametriOkvira() const override { return !neprofitna_; }
     void Parametri(const Filteri& f) const override;
     void Pocetak(const Filteri& f) override;
     void Redak(const ado::TDataSet& r, const Filteri& f) override;
@@ -26,6 +31,7 @@ private:
     QString partner_, konto_, email_;
     QString prviPartner_; // the first row's partner block, for the parameter block
     bool imaPartnera_ = false, imaKonto_ = false;
+    mutable bool neprofitna_ = false; // the run's ledger, known from its heading on
     rtl::Currency d_, p_, ukupnoD_, ukupnoP_;
 };
 

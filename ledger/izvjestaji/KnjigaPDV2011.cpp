@@ -155,7 +155,8 @@ Upit KnjigaPDV2011::Sastavi(const Filteri& f) const {
     u.sql =
         QStringLiteral("SELECT i.DatumDokumenta, i.DatumValute, ") + broj +
         QStringLiteral(" AS BrojRacuna, p.Naziv1 AS Partner, p.PorezniBroj, z.Broj AS BrojTemeljnice, "
-                       "s.RedniBroj, s.ID AS StavkaID, p.MaticniBroj, d.KratkiNaziv AS KratkiNazivDokumenta, "
+                       "s.RedniBroj, s.ID AS StavkaID, s.Opis AS OpisStavke, p.MaticniBroj, d.KratkiNaziv AS "
+                       "KratkiNazivDokumenta, "
                        "left(COALESCE(p.Naziv1, ''), 15) AS KupacNaziv, "
                        "left(COALESCE(ps.Naziv, ''), 15) AS KupacPosta, left(COALESCE(p.Naziv1, ''), 15) || "
                        "'<br>' || left(COALESCE(ps.Naziv, ''), 15) AS Kupac") +
@@ -367,9 +368,13 @@ void KnjigaPDV2011::Pocetak(const Filteri& f) {
     velicina_ -= manje;
     sljedece_ -= manje;
     // The headings in three rows: the groups, the columns, the rates' pairs.
-    auto th = [](const QString& tekst, int redaka = 1, int stupaca = 1) {
-        return QStringLiteral("<th class=\"cell\" style=\"text-align: center; border-right: 1px solid gray; "
-                              "border-bottom: 1px solid gray\"") +
+    // The non-profit ledger's group and rate cells name their borders bottom first.
+    const bool neprofitno = postavke_.knjiga == &Neprofitno();
+    auto th = [](const QString& tekst, int redaka = 1, int stupaca = 1, bool odozdo = false) {
+        return (odozdo ? QStringLiteral("<th class=\"cell\" style=\"text-align: center; border-bottom: 1px "
+                                        "solid gray; border-right: 1px solid gray\"")
+                       : QStringLiteral("<th class=\"cell\" style=\"text-align: center; border-right: 1px "
+                                        "solid gray; border-bottom: 1px solid gray\"")) +
                (redaka > 1 ? QStringLiteral(" rowspan=\"%1\"").arg(redaka) : QString()) +
                (stupaca > 1 ? QStringLiteral(" colspan=\"%1\"").arg(stupaca) : QString()) + QLatin1Char('>') +
                tekst + QStringLiteral("</th>");
@@ -386,40 +391,42 @@ void KnjigaPDV2011::Pocetak(const Filteri& f) {
     const bool kratkaGlava = glavnaIzlazna || (!ulazna_ && Obrtnicke());
     QString prvi = QStringLiteral("<tr>") +
                    th(kratkaGlava ? QStringLiteral("Rbr") : QStringLiteral("R. br."), 3) +
-                   th(QStringLiteral("RAČUN"), 1, 2);
+                   th(QStringLiteral("RAČUN"), 1, 2, neprofitno);
     QString drugi = QStringLiteral("<tr>") + th(QStringLiteral("Broj"), 2);
     QString treci = QStringLiteral("<tr>");
     if (ulazna_) {
-        prvi += th(QStringLiteral("DOBAVLJAČ (ISPORUČITELJ DOBARA ILI USLUGA)"), 1, 6 + r);
+        prvi += th(QStringLiteral("DOBAVLJAČ (ISPORUČITELJ DOBARA ILI USLUGA)"), 1, 6 + r, neprofitno);
         if (r > 0)
-            prvi += th(QStringLiteral("PRETPOREZ"), 1, 2 * r);
+            prvi += th(QStringLiteral("PRETPOREZ"), 1, 2 * r, neprofitno);
         drugi += th(postavke_.kriterij == Kriterij::Neplaceni ? QStringLiteral("Nadnevak<br>Valuta")
                                                               : QStringLiteral("Nadnevak<br>izdavanja"),
-                    2) +
+                    2, 1, neprofitno) +
                  th(QStringLiteral("Ime i prezime i sjed.<br>/ preb. ili u. borav."), 2) +
                  th(QStringLiteral("OIB<br>MB / MBG"), 2) + th(QStringLiteral("Neopo-<br>rezivo"), 2) +
-                 th(QStringLiteral("POREZNA OSNOVICA"), 1, 1 + r) +
+                 th(QStringLiteral("POREZNA OSNOVICA"), 1, 1 + r, neprofitno) +
                  th(QStringLiteral("Ukupan iznos<br>računa<br>s porezom"), 2) +
                  th(QStringLiteral("Ukupno"), 2);
         treci += th(QStringLiteral("0%"));
         for (int stopa : stope)
             treci += th(QStringLiteral("%1%").arg(stopa));
         for (int stopa : stope) {
-            drugi += th(QStringLiteral("%1%").arg(stopa), 1, 2);
-            treci += th(QStringLiteral("Može se<br>odbiti")) + th(QStringLiteral("Ne može<br>se odbiti"));
+            drugi += th(QStringLiteral("%1%").arg(stopa), 1, 2, neprofitno);
+            treci += th(QStringLiteral("Može se<br>odbiti")) +
+                     th(QStringLiteral("Ne može<br>se odbiti"), 1, 1, neprofitno && stopa >= 23);
         }
     } else {
         prvi += th(Obrtnicke() ? QStringLiteral("KUPAC (prim. dobra / usluge)")
                                : QStringLiteral("KUPAC (PRIM. DOBRA ILI USLUGE)"),
-                   1, 2) +
+                   1, 2, neprofitno) +
                 th(QStringLiteral("Iznos<br>(s porezom)"), 3) +
                 th(kratkaGlava ? QStringLiteral("Ne podl<br>oporez.")
                                : QStringLiteral("Ne podliježe<br>oporezivanju"),
                    3) +
-                th(kratkaGlava ? QStringLiteral("OSLOBOĐENO") : QStringLiteral("OSLOBOĐENO POREZA"), 1, 3) +
+                th(kratkaGlava ? QStringLiteral("OSLOBOĐENO") : QStringLiteral("OSLOBOĐENO POREZA"), 1, 3,
+                   neprofitno) +
                 th(QStringLiteral("0%<br><br>Vrijednost<br>isporuke"), 3);
         if (r > 0)
-            prvi += th(QStringLiteral("OPOREZIVO"), 1, 2 * r);
+            prvi += th(QStringLiteral("OPOREZIVO"), 1, 2 * r, neprofitno);
         if (kratkaGlava && postavke_.kolonaPorezNaPotrosnju)
             prvi += th(QStringLiteral("Porez<br>na<br>potrošnju"), 3);
         drugi +=
@@ -430,8 +437,9 @@ void KnjigaPDV2011::Pocetak(const Filteri& f) {
             th(kratkaGlava ? QStringLiteral("Tuzem") : QStringLiteral("U tuzemstvu"), 2) +
             th(QStringLiteral("Ostalo"), 2);
         for (int stopa : stope) {
-            drugi += th(QStringLiteral("%1%").arg(stopa), 1, 2);
-            treci += th(QStringLiteral("Osnovica")) + th(QStringLiteral("Porez"));
+            drugi += th(QStringLiteral("%1%").arg(stopa), 1, 2, neprofitno);
+            treci +=
+                th(QStringLiteral("Osnovica")) + th(QStringLiteral("Porez"), 1, 1, neprofitno && stopa >= 23);
         }
     }
     Red(QStringLiteral("<thead style=\"display: table-header-group\">"));
@@ -455,10 +463,27 @@ void KnjigaPDV2011::Pocetak(const Filteri& f) {
 void KnjigaPDV2011::Zbroj(const QString& celija, const Iznosi& iznosi, const QString& iznosCelija,
                           const QString& tr) {
     QString red = (tr.isEmpty() ? QStringLiteral("<tr>") : tr) + celija;
-    for (size_t i = 0; i < iznosi.size(); ++i)
-        if (Prikazan(i))
-            red += iznosCelija + Iznos(iznosi[i]) + QStringLiteral("</td>");
+    for (size_t i = 0; i < iznosi.size(); ++i) {
+        if (!Prikazan(i))
+            continue;
+        rtl::Currency x = iznosi[i];
+        // The received book's "Ukupno" of a sum row is that row's own eight input-VAT sums.
+        if (ulazna_ && i == 7 && postavke_.knjiga == &Neprofitno()) {
+            x = rtl::Currency();
+            for (size_t j = 8; j < iznosi.size(); ++j)
+                x += iznosi[j];
+        }
+        red += iznosCelija + Iznos(x) + QStringLiteral("</td>");
+    }
     Red(red + QStringLiteral("</tr>"));
+}
+
+// The non-profit ledger's received book lets the sums wrap, but for a page's carry-over after an
+// invoice's row.
+QString KnjigaPDV2011::Uska(QString celija) const {
+    if (ulazna_ && postavke_.knjiga == &Neprofitno())
+        celija.remove(QStringLiteral("; white-space: nowrap"));
+    return celija;
 }
 
 bool KnjigaPDV2011::Prikazan(size_t stupac) const {
@@ -482,14 +507,20 @@ void KnjigaPDV2011::BlokPrijenosa(Prijenos p) {
     const QString prijelom = QStringLiteral("<tr style=\"page-break-after: always\">");
     const QString desno =
         QStringLiteral("<td class=\"sum\" style=\"text-align: right; white-space: nowrap\">");
+    // The non-profit ledger's carry-over after a payment names the cell's style before its span.
     const QString oznaka =
-        QStringLiteral("<td class=\"sum\" colspan=\"5\" style=\"text-align: left\">Za prijenos:</td>");
+        p == Prijenos::PoPlacanju && postavke_.knjiga == &Neprofitno()
+            ? QStringLiteral("<td class=\"sum\" style=\"text-align: left\" colspan=\"5\">Za prijenos:</td>")
+            : QStringLiteral("<td class=\"sum\" colspan=\"5\" style=\"text-align: left\">Za prijenos:</td>");
     const bool placeni =
         p == Prijenos::PoPlacanju || (p == Prijenos::PoRedu && postavke_.kriterij == Kriterij::Placeni);
     const bool nepriznato = placeni && Obrtnicke();
-    const QString bezRuba =
-        QStringLiteral("<td class=\"sum\" style=\"border: none; text-align: right; white-space: nowrap\">");
-    Zbroj(oznaka, prijenos_, desno, placeni ? QString() : prijelom);
+    const QString bezRuba = p == Prijenos::PoRedu
+                                ? QStringLiteral("<td class=\"sum\" style=\"border: none; text-align: right; "
+                                                 "white-space: nowrap\">")
+                                : Uska(QStringLiteral("<td class=\"sum\" style=\"border: none; text-align: "
+                                                      "right; white-space: nowrap\">"));
+    Zbroj(oznaka, prijenos_, p == Prijenos::PoRedu ? desno : Uska(desno), placeni ? QString() : prijelom);
     if (placeni)
         Zbroj(QStringLiteral("<td class=\"sum\" style=\"border: none; text-align: left\" colspan=\"5\">Za "
                              "prijenos plaćeni:</td>"),
@@ -507,11 +538,39 @@ void KnjigaPDV2011::ZbrojPartnera() {
                        "left\">") +
             kupacTekst_ + QStringLiteral("</td>"),
         partner_,
-        QStringLiteral("<td class=\"sum\" style=\"border-bottom: solid 1px black; text-align: right; "
-                       "white-space: nowrap\">"));
+        Uska(QStringLiteral("<td class=\"sum\" style=\"border-bottom: solid 1px black; text-align: right; "
+                            "white-space: nowrap\">")));
     partner_.assign(stupci_.size(), rtl::Currency());
     if (postavke_.zaPrijenos && KorakStranice())
         BlokPrijenosa(Prijenos::PoPartneru);
+}
+
+// The non-profit ledger's invoice and partner cells: the item's text over the document's short
+// name and the voucher's number; the invoice's date (with "Do datuma valute:" over its due date);
+// the buyer (supplier) over his post office; the tax number over the registration number.
+QString KnjigaPDV2011::CelijeRacunaIPartnera(const ado::TDataSet& r) const {
+    auto polje = [&r](const char* ime) {
+        return Html(r.FieldByName(QString::fromLatin1(ime)).AsString().trimmed());
+    };
+    const QString desno = QStringLiteral("<td class=\"cell\" style=\"text-align: right\">");
+    const QString opis = Html(r.FieldByName(QStringLiteral("OpisStavke")).AsString().left(15)) +
+                         QStringLiteral("<br>") +
+                         Html(r.FieldByName(QStringLiteral("KratkiNazivDokumenta")).AsString().left(15)) +
+                         QLatin1Char(' ') + polje("BrojTemeljnice");
+    const QDate datum = r.FieldByName(QStringLiteral("DatumDokumenta")).AsDateTime().date();
+    QString nadnevak = DatumTekst(datum);
+    if (postavke_.dospijece == Dospijece::DoDatuma) {
+        const QDate valuta = r.FieldByName(QStringLiteral("DatumValute")).AsDateTime().date();
+        nadnevak = (datum.isValid() ? datum.toString(QStringLiteral("d.M.yyyy")) : QString()) +
+                   QStringLiteral("<br>") +
+                   (valuta.isValid() ? valuta.toString(QStringLiteral("d.M.yyyy")) : QString());
+    }
+    return desno + opis + QStringLiteral("</td>") + desno + nadnevak + QStringLiteral("</td>") +
+           (ulazna_ ? QStringLiteral("<td class=\"cell\" style=\"\">")
+                    : QStringLiteral("<td class=\"cell\">")) +
+           polje("KupacNaziv") + QStringLiteral("<br>") + polje("KupacPosta") +
+           QStringLiteral("&nbsp;</td><td class=\"cell\" style=\"\">") + polje("PorezniBroj") +
+           QStringLiteral("&nbsp;<br>") + polje("MaticniBroj") + QStringLiteral("&nbsp;</td>");
 }
 
 void KnjigaPDV2011::Redak(const ado::TDataSet& r, const Filteri& f) {
@@ -546,9 +605,13 @@ void KnjigaPDV2011::Redak(const ado::TDataSet& r, const Filteri& f) {
                                        r.FieldByName(QStringLiteral("RedniBroj")).AsString()
                                  : QString::number(rb_);
         QString red = QStringLiteral("<tr><td class=\"cell\" style=\"text-align: right\">") + broj +
-                      QStringLiteral("</td>") + tekst("BrojRacuna") + QStringLiteral("<td class=\"cell\">") +
-                      DatumTekst(r.FieldByName(QStringLiteral("DatumDokumenta")).AsDateTime().date()) +
-                      QStringLiteral("</td>") + tekst("Partner") + tekst("PorezniBroj");
+                      QStringLiteral("</td>");
+        if (postavke_.knjiga == &Neprofitno())
+            red += CelijeRacunaIPartnera(r);
+        else
+            red += tekst("BrojRacuna") + QStringLiteral("<td class=\"cell\">") +
+                   DatumTekst(r.FieldByName(QStringLiteral("DatumDokumenta")).AsDateTime().date()) +
+                   QStringLiteral("</td>") + tekst("Partner") + tekst("PorezniBroj");
         for (size_t i = 0; i < x.size(); ++i) {
             ukupno_[i] += x[i];
             partner_[i] += x[i];
@@ -723,10 +786,10 @@ void KnjigaPDV2011::RedakObrtnika(const ado::TDataSet& r, const Filteri& f) {
     }
 }
 
-// The craftsmen's books pad their cells by a millimetre; the issued book's table is in a small
-// type.
+// The craftsmen's and the non-profit ledger's books pad their cells by a millimetre; their issued
+// book's table is in a small type.
 QString KnjigaPDV2011::StilStranice() const {
-    if (!Obrtnicke())
+    if (!Obrtnicke() && postavke_.knjiga != &Neprofitno())
         return {};
     QString s = QStringLiteral("<style type=\"text/css\">\n");
     for (const char* pravilo : {"th", "td", "th.cell", "td.cell", "th.sum", "td.sum"})
@@ -735,8 +798,9 @@ QString KnjigaPDV2011::StilStranice() const {
 }
 
 QString KnjigaPDV2011::StilTablice() const {
-    return Obrtnicke() && !ulazna_ ? QStringLiteral("font-size: 2.8mm; width: 100%")
-                                   : Izvjestaj::StilTablice();
+    return (Obrtnicke() || postavke_.knjiga == &Neprofitno()) && !ulazna_
+               ? QStringLiteral("font-size: 2.8mm; width: 100%")
+               : Izvjestaj::StilTablice();
 }
 
 // The craftsmen's books print without the viewer's header and footer, within 10 mm at the sides
@@ -763,9 +827,9 @@ void KnjigaPDV2011::Kraj(const Filteri&) {
     const bool placeni = postavke_.kriterij == Kriterij::Placeni;
     const bool nepriznato = placeni && Obrtnicke();
     const QString desno =
-        QStringLiteral("<td class=\"sum\" style=\"text-align: right; white-space: nowrap\">");
-    const QString sivo = QStringLiteral("<td class=\"sum\" style=\"background: #F0F0F0; text-align: right; "
-                                        "border: none; white-space: nowrap\">");
+        Uska(QStringLiteral("<td class=\"sum\" style=\"text-align: right; white-space: nowrap\">"));
+    const QString sivo = Uska(QStringLiteral("<td class=\"sum\" style=\"background: #F0F0F0; text-align: "
+                                             "right; border: none; white-space: nowrap\">"));
     auto siva = [](const char* t) {
         return QStringLiteral(
                    "<td class=\"sum\" style=\"background: #F0F0F0; text-align: left; border: none\" "

@@ -101,6 +101,7 @@ private:
     // sviDatumi: the craftsmen's paid book, which reads the rows of every date.
     QString UvjetKnjige(Upit& u, const QDate& od, const QDate& do_, bool sviDatumi = false) const;
     QList<const Veza*> VezeStavke(const QString& stavka) const;
+    QString CelijeRacunaIPartnera(const ado::TDataSet& r) const;
     Iznosi ZbrojeviDonosa(const Filteri& f, Placeno placeni) const;
     void UcitajVeze(const Filteri& f);
     void RedakObrtnika(const ado::TDataSet& r, const Filteri& f);
@@ -114,6 +115,7 @@ private:
     void ZbrojPartnera();
     // Whether the column is on the page (its rate is).
     bool Prikazan(size_t stupac) const;
+    QString Uska(QString celija) const;
     ado::TADOConnection& conn_;
     bool ulazna_;
     Postavke postavke_;

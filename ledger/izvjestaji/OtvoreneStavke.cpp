@@ -88,11 +88,19 @@ Upit UpitOtvorenihStavki(const Filteri& f, bool samoOtvorene) {
         kPrvaKnjiga.arg(QStringLiteral("URA"), QStringLiteral("ura")) +
         (samoOtvorene ? QString()
                       : QStringLiteral(" JOIN RadneOrganizacije ro ON ro.ID = z.RadnaOrganizacijaID")) +
-        QStringLiteral(" CROSS JOIN LATERAL FinancijskoOtvorenost(s.ID, s.Dugovni, s.Potrazni, ") + od +
-        QStringLiteral(", ") + do_ + QStringLiteral(") o") + izvor + QStringLiteral(" WHERE true") +
-        UvjetRadneOrganizacije(u, f) + QStringLiteral(" AND z.Datum >= ") + od +
-        QStringLiteral(" AND z.Datum < ") + do_ + UvjetPartnera(u, f) + UvjetProjekta(u, f) +
-        UvjetFonda(u, f) + UvjetKonta(u, f) + uvjetDospijeca + UvjetMjestaTroska(u, f) +
+        // The non-profit ledger reads an item's open parts as its matching keeps them; the others
+        // take the links made within the period.
+        (f.Knjiga_ == &Neprofitno()
+             ? QStringLiteral(
+                   " CROSS JOIN LATERAL (SELECT s.Dugovni - s.DugovniOtvoren AS Iznos1, s.Potrazni - "
+                   "s.PotrazniOtvoren AS Iznos2, s.DugovniOtvoren AS OtvorenDugovni, "
+                   "s.PotrazniOtvoren AS OtvorenPotrazni) o")
+             : QStringLiteral(" CROSS JOIN LATERAL FinancijskoOtvorenost(s.ID, s.Dugovni, s.Potrazni, ") +
+                   od + QStringLiteral(", ") + do_ + QStringLiteral(") o")) +
+        izvor + QStringLiteral(" WHERE true") + UvjetRadneOrganizacije(u, f) +
+        QStringLiteral(" AND z.Datum >= ") + od + QStringLiteral(" AND z.Datum < ") + do_ +
+        UvjetPartnera(u, f) + UvjetProjekta(u, f) + UvjetFonda(u, f) + UvjetKonta(u, f) + uvjetDospijeca +
+        UvjetMjestaTroska(u, f) +
         // The card lists only the items left open after rounding to cents.
         (samoOtvorene
              ? QStringLiteral(" AND (round(o.OtvorenDugovni, 2) <> 0 OR round(o.OtvorenPotrazni, 2) <> 0)")
@@ -135,18 +143,123 @@ void RedTecaja(const ado::TDataSet& r, const Filteri& f) {
     Red(QStringLiteral("<tr><td class=\"cell\">&nbsp;</td>") + c + QStringLiteral("</tr>"));
 }
 
+void OtvoreneStavke::PrviRed(const ado::TDataSet* r) {
+    prviPartner_ = r ? TekstPartnera(*r) : QString();
+}
+
 void OtvoreneStavke::Parametri(const Filteri& f) const {
     if (f.Opcija(QStringLiteral("cbAnalizaDoDatumaValute")))
         Parametar(QStringLiteral("Do datuma dospjeća"),
                   DatumTekst(f.Datum(QStringLiteral("dtpDatumValute"))));
+    // The non-profit ledger names the one partner chosen by his block, as on his card.
+    if (f.Knjiga_ == &Neprofitno() && !f.PartnerID.isEmpty())
+        Parametar(QStringLiteral("Poslovni partner"), prviPartner_);
 }
 
 void OtvoreneStavke::Pocetak(const Filteri&) {
     partner_.clear();
     konto_.clear();
     email_.clear();
-    imaKonto_ = false;
+    imaKonto_ = imaPartnera_ = viseKonta_ = false;
     ukupnoOd_ = ukupnoOp_ = rtl::Currency();
+}
+
+namespace {
+void RedZbroja(const QString& prva, std::initializer_list<rtl::Currency> iznosi, const QString& celija) {
+    QString red = QStringLiteral("<tr>") + prva;
+    for (const rtl::Currency& x : iznosi)
+        red += celija + Iznos(x) + QStringLiteral("</td>");
+    Red(red + QStringLiteral("</tr>"));
+}
+rtl::Currency Visak(rtl::Currency a, rtl::Currency b) {
+    return a > b ? a - b : rtl::Currency();
+}
+} // namespace
+
+// A partner's close: the last account's total when he had more than one account section, his
+// total and his balance, the excess of each side over the other.
+void OtvoreneStavke::ZatvoriPartneraNeprofitnog() {
+    if (!imaPartnera_)
+        return;
+    imaPartnera_ = false;
+    const QString prazno = QStringLiteral("<td class=\"sum\" colspan=\"5\">&nbsp;</td>");
+    const QString sum = QStringLiteral("<td class=\"sum\">");
+    if (imaKonto_ && viseKonta_)
+        RedZbroja(prazno, {d_, p_, od_, op_}, sum);
+    RedZbroja(prazno, {pd_, pp_, pod_, pop_}, sum);
+    const QString bez = QStringLiteral("<td class=\"sum\" style=\"border-top: none\"");
+    RedZbroja(bez + QStringLiteral(" colspan=\"5\">&nbsp;</td>"),
+              {Visak(pd_, pp_), Visak(pp_, pd_), Visak(pod_, pop_), Visak(pop_, pod_)},
+              bez + QLatin1Char('>'));
+}
+
+// The non-profit ledger's open items: with all partners a heading row of each partner's block;
+// the headings date, document, number, text, due date, debit, credit and the open parts; a
+// section per account unless one single account is chosen.
+void OtvoreneStavke::RedakNeprofitnog(const ado::TDataSet& r, const Filteri& f) {
+    const QString partner = TekstPartnera(r);
+    const QString konto = Polje(r, "KontoBrojNaziv").left(20);
+    if (!imaPartnera_ || partner != partner_) {
+        ZatvoriPartneraNeprofitnog();
+        imaPartnera_ = true;
+        partner_ = partner;
+        imaKonto_ = viseKonta_ = false;
+        pd_ = pp_ = pod_ = pop_ = rtl::Currency();
+        if (!f.PartnerID.isEmpty())
+            email_ = Polje(r, "PPEmail");
+        else
+            Red(QStringLiteral("<tr><td style=\"vertical-align: top; padding-top: 10mm\"><b>Poslovni "
+                               "partner:</b></td><td colspan=\"10\" style=\"padding-top: 10mm\">") +
+                partner + QStringLiteral("</td></tr>"));
+        const QString c = QStringLiteral("<th class=\"cell\" style=\"border-right: 1px solid gray; "
+                                         "border-bottom: 1px solid gray; text-align: ");
+        QString glava = QStringLiteral("<tr>");
+        for (const char* naziv : {"Datum", "Dokument", "Broj", "Opis", "Valuta"})
+            glava += c + QStringLiteral("center\" rowspan=\"2\">") + QString::fromLatin1(naziv) +
+                     QStringLiteral("</th>");
+        Red(glava + c + QStringLiteral("right\" rowspan=\"2\">Dugovni</th>") + c +
+            QStringLiteral("right\" rowspan=\"2\">Potražni</th>") + c +
+            QStringLiteral("center\" colspan=\"2\">Otvoreno</th></tr>"));
+        Red(QStringLiteral("<tr>") + c + QStringLiteral("right\">Dugovni</th>") + c +
+            QStringLiteral("right\">Potražni</th></tr>"));
+    }
+    if (!f.JedanKonto() && (!imaKonto_ || konto != konto_)) {
+        if (imaKonto_) {
+            RedZbroja(QStringLiteral("<td class=\"sum\" colspan=\"5\">&nbsp;</td>"), {d_, p_, od_, op_},
+                      QStringLiteral("<td class=\"sum\">"));
+            viseKonta_ = true;
+        }
+        imaKonto_ = true;
+        konto_ = konto;
+        d_ = p_ = od_ = op_ = rtl::Currency();
+        Red(QStringLiteral("<tr><td class=\"cell\" colspan=\"4\"><b>Konto: ") + Html(konto) +
+            QStringLiteral("</b></td></tr>"));
+    }
+    const rtl::Currency d = Novac(r, QStringLiteral("Dugovni")), p = Novac(r, QStringLiteral("Potrazni"));
+    const rtl::Currency od = Novac(r, QStringLiteral("OtvorenDugovni")),
+                        op = Novac(r, QStringLiteral("OtvorenPotrazni"));
+    d_ += d;
+    p_ += p;
+    od_ += od;
+    op_ += op;
+    pd_ += d;
+    pp_ += p;
+    pod_ += od;
+    pop_ += op;
+    const QString desno = QStringLiteral("<td class=\"cell\" style=\"text-align: right\">");
+    auto datum = [&](const char* polje) {
+        return desno + DatumTekst(r.FieldByName(QString::fromLatin1(polje)).AsDateTime().date()) +
+               QStringLiteral("</td>");
+    };
+    auto tekst = [&r](const char* polje) {
+        const QString t = Polje(r, polje);
+        return QStringLiteral("<td class=\"cell\">") + (t.isEmpty() ? QStringLiteral("&nbsp;") : Html(t)) +
+               QStringLiteral("</td>");
+    };
+    Red(QStringLiteral("<tr>") + datum("Datum") + tekst("Dokument") + desno + Html(Polje(r, "Broj")) +
+        QStringLiteral("</td>") + tekst("Opis") + datum("Valuta") + kIznosOtvorenih + Iznos(d) +
+        QStringLiteral("</td>") + kIznosOtvorenih + Iznos(p) + QStringLiteral("</td>") + kIznosOtvorenih +
+        Iznos(od) + QStringLiteral("</td>") + kIznosOtvorenih + Iznos(op) + QStringLiteral("</td></tr>"));
 }
 
 void OtvoreneStavke::ZatvoriKonto(const Filteri& f) {
@@ -172,6 +285,10 @@ void OtvoreneStavke::ZatvoriKonto(const Filteri& f) {
 }
 
 void OtvoreneStavke::Redak(const ado::TDataSet& r, const Filteri& f) {
+    if (f.Knjiga_ == &Neprofitno()) {
+        RedakNeprofitnog(r, f);
+        return;
+    }
     const bool mt = f.PrikazMjestaTroska;
     const bool valuta = f.UValuti();
     const bool izuzeto =
@@ -254,6 +371,10 @@ void OtvoreneStavke::Redak(const ado::TDataSet& r, const Filteri& f) {
 }
 
 void OtvoreneStavke::Kraj(const Filteri& f) {
+    if (f.Knjiga_ == &Neprofitno()) {
+        ZatvoriPartneraNeprofitnog();
+        return;
+    }
     ZatvoriKonto(f);
     if (!f.PartnerID.isEmpty())
         return;

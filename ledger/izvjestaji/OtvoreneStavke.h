@@ -3,7 +3,8 @@
 // "Kartica otvorenih stavki": per partner and account the items of the period not closed by
 // links made within the period, with their open debit and credit (the database's one
 // definition of an item's open amount), the account's sums and balances and the open total of
-// all partners; optionally in a payment currency.
+// all partners; optionally in a payment currency. The non-profit ledger's goes partner by partner
+// with each partner's total and balance.
 
 #include "ledger/izvjestaji/Izvjestaj.h"
 
@@ -23,6 +24,7 @@ class OtvoreneStavke : public Izvjestaj {
 public:
     QString Naziv() const override { return QStringLiteral("Kartica otvorenih stavki"); }
     Upit Sastavi(const Filteri& f) const override { return UpitOtvorenihStavki(f, true); }
+    void PrviRed(const ado::TDataSet* r) override;
     void Parametri(const Filteri& f) const override;
     void Pocetak(const Filteri& f) override;
     void Redak(const ado::TDataSet& r, const Filteri& f) override;
@@ -31,9 +33,16 @@ public:
 
 private:
     void ZatvoriKonto(const Filteri& f);
+    // The non-profit ledger's open items: partner by partner with their totals and balance.
+    void RedakNeprofitnog(const ado::TDataSet& r, const Filteri& f);
+    void ZatvoriPartneraNeprofitnog();
     QString partner_, konto_, email_;
-    bool imaKonto_ = false;
+    // The first row's partner block, for the parameter block of one partner.
+    QString prviPartner_;
+    bool imaKonto_ = false, imaPartnera_ = false, viseKonta_ = false;
     rtl::Currency d_, p_, od_, op_, ukupnoOd_, ukupnoOp_;
+    // The partner's sums: debit, credit, open debit, open credit.
+    rtl::Currency pd_, pp_, pod_, pop_;
 };
 
 } // namespace ledger::izvjestaji

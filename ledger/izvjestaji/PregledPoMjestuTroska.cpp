@@ -19,9 +19,11 @@ Upit PregledPoMjestuTroska::Sastavi(const Filteri& f) const {
             "COALESCE(SUM(s.Dugovni), 0) AS Dugovni, COALESCE(SUM(s.Potrazni), 0) AS Potrazni FROM "
             "FinancijskoStavke s JOIN FinancijskoZaglavlja z ON z.ID = s.ZaglavljeID JOIN KontniPlan k "
             "ON k.ID = s.KontoID JOIN VrsteKonta v ON v.ID = k.VrstaKontaID WHERE true") +
-        UvjetRadneOrganizacije(u, f) + UvjetKontaMjestaTroska() + UvjetPerioda(u, f.Od, f.Do) +
+        UvjetRadneOrganizacije(u, f) + UvjetKontaMjestaTroska(f) + UvjetPerioda(u, f.Od, f.Do) +
         QStringLiteral(" GROUP BY s.MjestoTroskaID) b JOIN MjestaTroska m ON m.ID = b.MjestoTroskaID") +
-        raspon + QStringLiteral(" ORDER BY m.Oznaka NULLS FIRST");
+        raspon +
+        (BezOznake(f) ? QStringLiteral(" ORDER BY m.Naziv")
+                      : QStringLiteral(" ORDER BY m.Oznaka NULLS FIRST"));
     return u;
 }
 
@@ -29,12 +31,13 @@ void PregledPoMjestuTroska::Parametri(const Filteri& f) const {
     ParametriMjestaTroska(f);
 }
 
-void PregledPoMjestuTroska::Pocetak(const Filteri&) {
+void PregledPoMjestuTroska::Pocetak(const Filteri& f) {
     const QString c =
         QStringLiteral("<th class=\"cell\" style=\"border-bottom: 1px solid gray; border-right: 1px "
                        "solid gray; text-align: ");
     Red(QStringLiteral("<thead style=\"display: table-header-group\">"));
-    Red(QStringLiteral("<tr>") + c + QStringLiteral("center\" rowspan=\"2\">Oznaka</th>") + c +
+    Red(QStringLiteral("<tr>") +
+        (BezOznake(f) ? QString() : c + QStringLiteral("center\" rowspan=\"2\">Oznaka</th>")) + c +
         QStringLiteral("center\" rowspan=\"2\">Profitni centar / mjesto troška</th>") + c +
         QStringLiteral("right\" rowspan=\"2\">Dugovni</th>") + c +
         QStringLiteral("right\" rowspan=\"2\">Potražni</th>") + c +
@@ -45,10 +48,13 @@ void PregledPoMjestuTroska::Pocetak(const Filteri&) {
     Red(QStringLiteral("</thead>"));
 }
 
-void PregledPoMjestuTroska::Redak(const ado::TDataSet& r, const Filteri&) {
-    QString red = QStringLiteral("<tr><td style=\"text-align: left\">") +
-                  Html(r.FieldByName(QStringLiteral("Oznaka")).AsString()) +
-                  QStringLiteral("</td><td style=\"text-align: left\">") +
+void PregledPoMjestuTroska::Redak(const ado::TDataSet& r, const Filteri& f) {
+    QString red = QStringLiteral("<tr>") +
+                  (BezOznake(f) ? QString()
+                                : QStringLiteral("<td style=\"text-align: left\">") +
+                                      Html(r.FieldByName(QStringLiteral("Oznaka")).AsString()) +
+                                      QStringLiteral("</td>")) +
+                  QStringLiteral("<td style=\"text-align: left\">") +
                   Html(r.FieldByName(QStringLiteral("MjestoTroska")).AsString()) + QStringLiteral("</td>");
     for (const char* x : {"Dugovni", "Potrazni", "DugovniS", "PotrazniS", "Saldo"})
         red += QStringLiteral("<td style=\"text-align: right; white-space: nowrap\">") +

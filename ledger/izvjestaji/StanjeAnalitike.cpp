@@ -66,8 +66,9 @@ Upit StanjeAnalitike::Sastavi(const Filteri& f) const {
                 "PoslovniPartneri p ON p.ID = s.PoslovniPartnerID JOIN VrsteKonta v ON v.ID = "
                 "k.VrstaKontaID WHERE true") +
             UvjetRadneOrganizacije(u, f) + dospijece + partneri +
-            (Obrtnicko(f) ? QStringLiteral(" AND v.Naziv = 'Analitički'")
-                          : QStringLiteral(" AND v.Naziv IN ('Analitički', 'Analitički s mjestom troška')")) +
+            (Obrtnicko(f) || f.Knjiga_ == &Neprofitno()
+                 ? QStringLiteral(" AND v.Naziv = 'Analitički'")
+                 : QStringLiteral(" AND v.Naziv IN ('Analitički', 'Analitički s mjestom troška')")) +
             UvjetPerioda(u, f.Od, f.Do) + UvjetProjekta(u, f) + UvjetFonda(u, f) + UvjetKonta(u, f) +
             QStringLiteral(" GROUP BY s.PoslovniPartnerID, s.KontoID) b JOIN PoslovniPartneri p ON p.ID = "
                            "b.PoslovniPartnerID JOIN KontniPlan k ON k.ID = b.KontoID") +
@@ -99,8 +100,10 @@ void StanjeAnalitike::Pocetak(const Filteri& f) {
                        "solid gray; text-align: ");
     Red(QStringLiteral("<thead style=\"display: table-header-group\">"));
     Red(QStringLiteral("<tr>") + c + QStringLiteral("left\" rowspan=\"2\">Posl. partner</th>") +
-        (f.JedanKonto() ? QString() : c + QStringLiteral("center\" rowspan=\"2\">Konto</th>")) + c +
-        QStringLiteral("right\" rowspan=\"2\">Dugovni</th>") + c +
+        (f.JedanKonto()               ? QString()
+         : f.Knjiga_ == &Neprofitno() ? c + QStringLiteral("left\" rowspan=\"2\">Konto</th>")
+                                      : c + QStringLiteral("center\" rowspan=\"2\">Konto</th>")) +
+        c + QStringLiteral("right\" rowspan=\"2\">Dugovni</th>") + c +
         QStringLiteral("right\" rowspan=\"2\">Potražni</th>") + c +
         QStringLiteral("center\" colspan=\"2\">Saldo</th>") +
         (Obrtnicko(f) ? QStringLiteral("</tr>")
@@ -140,7 +143,9 @@ void StanjeAnalitike::Redak(const ado::TDataSet& r, const Filteri& f) {
     const QString boja = bijela_ ? QStringLiteral("#FFFFFF") : QStringLiteral("#E0E0E0");
     const QString celija = QStringLiteral("<td class=\"cell\" style=\"background-color: ") + boja;
     QString tekst = Html(PoljeAnalitike(r, "Naziv1"));
-    if (f.Opcija(QStringLiteral("cbKontakt")) && Obrtnicko(f)) {
+    // The craftsmen's and the non-profit ledger's contact line: the person (or a hyphen), the
+    // address, the place and the phones.
+    if (f.Opcija(QStringLiteral("cbKontakt")) && (Obrtnicko(f) || f.Knjiga_ == &Neprofitno())) {
         const QString osoba = PoljeAnalitike(r, "KontaktOsoba");
         tekst += QStringLiteral("<br>") + (osoba.isEmpty() ? QStringLiteral("-") : Html(osoba)) +
                  QStringLiteral(", ") + Html(PoljeAnalitike(r, "Adresa")) + QStringLiteral(", ") +

@@ -1,5 +1,6 @@
 #include "ledger/izvjestaji/StanjePoMjestuTroska.h"
 
+#include "framework/Upit.h"
 #include "platform/ado/TDataSet.h"
 
 namespace ledger::izvjestaji {
@@ -10,6 +11,22 @@ const char* const kIzMjesta[5] = {"Dugovni", "Potrazni", "SaldoDugovni", "SaldoP
 
 QString UvjetKontaMjestaTroska() {
     return QStringLiteral(" AND v.Naziv IN ('Mjesto troška', 'Analitički s mjestom troška')");
+}
+
+// The non-profit ledger's balances and overview take the cost-centre accounts alone (its card
+// every account).
+QString UvjetKontaMjestaTroska(const Filteri& f) {
+    return BezOznake(f) ? QStringLiteral(" AND v.Naziv = 'Mjesto troška'") : UvjetKontaMjestaTroska();
+}
+
+bool BezOznake(const Filteri& f) {
+    return f.Knjiga_ == &Neprofitno();
+}
+
+// The text columns before the amounts: the mark (not in the non-profit ledger), the centre, the
+// account (not for one single account).
+int StupciOpisa(const Filteri& f) {
+    return (BezOznake(f) ? 1 : 2) + (f.JedanKonto() ? 0 : 1);
 }
 
 void ParametriMjestaTroska(const Filteri& f) {
@@ -42,12 +59,27 @@ Upit StanjePoMjestuTroska::Sastavi(const Filteri& f) const {
             "COALESCE(SUM(s.Potrazni), 0) AS Potrazni FROM FinancijskoStavke s JOIN "
             "FinancijskoZaglavlja z ON z.ID = s.ZaglavljeID JOIN KontniPlan k ON k.ID = s.KontoID JOIN "
             "VrsteKonta v ON v.ID = k.VrstaKontaID WHERE true") +
-        UvjetRadneOrganizacije(u, f) + UvjetKontaMjestaTroska() + UvjetPerioda(u, f.Od, f.Do) +
+        UvjetRadneOrganizacije(u, f) + UvjetKontaMjestaTroska(f) + UvjetPerioda(u, f.Od, f.Do) +
         UvjetKonta(u, f) +
         QStringLiteral(" GROUP BY s.MjestoTroskaID, s.KontoID) b JOIN KontniPlan k ON k.ID = b.KontoID JOIN "
                        "MjestaTroska m ON m.ID = b.MjestoTroskaID") +
-        raspon + QStringLiteral(" ORDER BY m.Oznaka NULLS FIRST, ") + konto;
+        raspon +
+        // The non-profit ledger's centres go by name (they print no mark).
+        (BezOznake(f) ? QStringLiteral(" ORDER BY m.Naziv, ")
+                      : QStringLiteral(" ORDER BY m.Oznaka NULLS FIRST, ")) +
+        konto;
     return u;
+}
+
+void StanjePoMjestuTroska::ParametriPrije(ado::TADOConnection& conn, const Filteri& f) const {
+    if (!BezOznake(f))
+        return;
+    Parametar(
+        QStringLiteral("Poslovni subjekt"),
+        Html(framework::Skalar(
+                 conn, QStringLiteral("SELECT Naziv FROM RadneOrganizacije WHERE ID = CAST(:RO AS uuid)"),
+                 {{"RO", f.RadnaOrganizacijaID}})
+                 .toString()));
 }
 
 void StanjePoMjestuTroska::Pocetak(const Filteri& f) {
@@ -61,7 +93,8 @@ void StanjePoMjestuTroska::Pocetak(const Filteri& f) {
         QStringLiteral("<th class=\"cell\" style=\"border-bottom: 1px solid gray; border-right: 1px "
                        "solid gray; text-align: ");
     Red(QStringLiteral("<thead style=\"display: table-header-group\">"));
-    Red(QStringLiteral("<tr>") + c + QStringLiteral("left\" rowspan=\"2\">Oznaka</th>") + c +
+    Red(QStringLiteral("<tr>") +
+        (BezOznake(f) ? QString() : c + QStringLiteral("left\" rowspan=\"2\">Oznaka</th>")) + c +
         QStringLiteral("center\" rowspan=\"2\">Profitni centar / mjesto troška</th>") +
         (f.JedanKonto() ? QString() : c + QStringLiteral("center\" rowspan=\"2\">Konto</th>")) + c +
         QStringLiteral("right\" rowspan=\"2\">Dugovni</th>") + c +
@@ -79,8 +112,7 @@ void StanjePoMjestuTroska::ZatvoriGrupu(const Filteri& f) {
     const QString boja = bijela_ ? QStringLiteral("#FFFFFF") : QStringLiteral("#E0E0E0");
     if (redova_ >= 2) {
         QString red = QStringLiteral("<tr><td class=\"cell\" style=\"background: ") + boja +
-                      QStringLiteral(";\" colspan=\"") +
-                      (f.JedanKonto() ? QStringLiteral("2") : QStringLiteral("3")) +
+                      QStringLiteral(";\" colspan=\"") + QString::number(StupciOpisa(f)) +
                       QStringLiteral("\">&nbsp;</td>");
         for (const rtl::Currency& x : g_)
             red += QStringLiteral("<td class=\"sum\" style=\"background: ") + boja + QStringLiteral(";\">") +
@@ -107,9 +139,12 @@ void StanjePoMjestuTroska::Redak(const ado::TDataSet& r, const Filteri& f) {
         return QStringLiteral("<td class=\"cell\" style=\"background: ") + boja + QStringLiteral(";\">") +
                (t.isEmpty() ? QStringLiteral("&nbsp;") : Html(t)) + QStringLiteral("</td>");
     };
-    QString red = QStringLiteral("<tr>") +
-                  tekst(dalje ? QString() : r.FieldByName(QStringLiteral("Oznaka")).AsString()) +
-                  tekst(mjesto);
+    // The non-profit ledger names a centre on its first row only, the others by its mark there.
+    QString red =
+        QStringLiteral("<tr>") +
+        (BezOznake(f)
+             ? tekst(dalje ? QString() : mjesto)
+             : tekst(dalje ? QString() : r.FieldByName(QStringLiteral("Oznaka")).AsString()) + tekst(mjesto));
     if (!f.JedanKonto())
         red += tekst(r.FieldByName(QStringLiteral("Konto")).AsString());
     for (int i = 0; i < 5; ++i) {
@@ -127,8 +162,7 @@ void StanjePoMjestuTroska::Kraj(const Filteri& f) {
     ZatvoriGrupu(f);
     const QString rub = QStringLiteral("<td class=\"sum\" style=\"border-top: 3px solid black\"");
     QString red = QStringLiteral("<tr>") + rub + QStringLiteral(" colspan=\"") +
-                  (f.JedanKonto() ? QStringLiteral("2") : QStringLiteral("3")) +
-                  QStringLiteral("\">&nbsp;</td>");
+                  QString::number(StupciOpisa(f)) + QStringLiteral("\">&nbsp;</td>");
     for (const rtl::Currency& x : u_)
         red += rub + QStringLiteral(">") + Iznos(x) + QStringLiteral("</td>");
     Red(red + QStringLiteral("</tr>"));

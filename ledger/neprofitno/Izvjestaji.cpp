@@ -85,6 +85,17 @@ private:
     izvjestaji::TfrmFinancijskoIspis& forma_;
 };
 
+// The statement of open items goes to one partner: its group is the partner's name alone, so that
+// an empty name stops the run with "Niste odabrali poslovnog partnera.".
+void jedanPartner(izvjestaji::TfrmFinancijskoIspis& f) {
+    if (f.Opis.klasa != QStringLiteral("TfrmNeprofitnoIspisIzvodOtvorenihStavki") ||
+        !f.rbPoslovniPartnerSvi || !f.rbPoslovniPartnerJedan)
+        return;
+    f.rbPoslovniPartnerSvi->hide();
+    f.rbPoslovniPartnerJedan->setChecked(true);
+    f.rbPoslovniPartnerJedan->setText(QStringLiteral("Naziv:"));
+}
+
 void dodajGumbPartnera(izvjestaji::TfrmFinancijskoIspis& f) {
     QComboBox* partner = f.PoslovniPartner.edit;
     if (!partner || !partner->parentWidget() || !partner->parentWidget()->layout())
@@ -206,6 +217,35 @@ QList<OpisForme> napravi() {
                                      naslov.section(QStringLiteral(" - "), 1), Neprofitno());
         if (f.fond)
             o.grupe |= izvjestaji::gFond;
+        // The ledger's statement of open items prints no marking; neither open-item report
+        // filters or shows cost centres, nor has options.
+        if (o.klasa == QStringLiteral("TfrmNeprofitnoIspisIzvodOtvorenihStavki"))
+            o.oznake.clear();
+        if (o.klasa.contains(QStringLiteral("OtvoreneStavke")) ||
+            o.klasa.contains(QStringLiteral("IzvodOtvorenihStavki"))) {
+            o.grupe &= ~static_cast<unsigned>(izvjestaji::gMjestoTroska);
+            o.opcije.clear();
+        }
+        // The ledger's analytic balances: the contact line their only option.
+        if (o.klasa == QStringLiteral("TfrmNeprofitnoIspisStanjeAnalitike"))
+            o.opcije.removeIf(
+                [](const izvjestaji::Opcija& x) { return x.ime != QStringLiteral("cbKontakt"); });
+        // The ledger's account card: the period, the accounts and the fund, no options.
+        if (o.klasa == QStringLiteral("TfrmNeprofitnoIspisKarticaKonta"))
+            o.opcije.clear();
+        // The ledger's partner card: the period, the partner, the accounts and the fund; the open
+        // parts and the sales document's description and note as its options.
+        if (o.klasa == QStringLiteral("TfrmNeprofitnoIspisKarticaPoslovnihPartnera")) {
+            o.grupe &= ~static_cast<unsigned>(izvjestaji::gMjestoTroska | izvjestaji::gDokument |
+                                              izvjestaji::gStanje);
+            o.opcije.removeIf([](const izvjestaji::Opcija& x) {
+                return x.ime != QStringLiteral("cbOtvoreno") && x.ime != QStringLiteral("cbOpisi") &&
+                       x.ime != QStringLiteral("cbNapomene");
+            });
+        }
+        // The ledger's balances and overview by cost centre take every centre.
+        if (o.klasa.contains(QStringLiteral("PoMjestuTroska")))
+            o.grupe &= ~static_cast<unsigned>(izvjestaji::gRasponMjesta);
         l << o;
     }
     return l;
@@ -227,6 +267,7 @@ void RegistrirajIzvjestaje(framework::FormRegistry& registar) {
                                                 QStringLiteral("Pristup"), true))
                 return nullptr;
             auto* f = new izvjestaji::TfrmFinancijskoIspis(owner, *opis);
+            jedanPartner(*f);
             dodajGumbPartnera(*f);
             dodajGumbeKonta(*f);
             f->RunCreate();

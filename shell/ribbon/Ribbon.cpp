@@ -407,7 +407,10 @@ void Ribbon::izgradi(QTabWidget* pcRibbon) {
             const int r = s.razina;
             if (r > razine.size())
                 continue;
-            if (!s.akcija) {
+            if (!s.akcija && !s.natpis) {
+                if (r > 0)
+                    razine[r - 1]->addSeparator();
+            } else if (!s.akcija) {
                 QMenu* m = r == 0 ? bar->addMenu(tekstVrpce(s.natpis))
                                   : razine[r - 1]->addMenu(tekstVrpce(s.natpis));
                 m->setToolTipsVisible(true);

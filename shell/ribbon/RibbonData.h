@@ -63,7 +63,8 @@ struct Akcija {
 
 // One entry of a menu bar, in order. Razina 0 is a drop-down menu of the bar; an entry
 // without an action is a sub-menu holding the entries of the next razina that follow it.
-// An item without a caption of its own (natpis null) shows its action's caption.
+// An item without a caption of its own (natpis null) shows its action's caption; an entry with
+// neither caption nor action is a separator line in the menu of its razina.
 struct Stavka {
     std::uint8_t razina;
     const char* natpis;

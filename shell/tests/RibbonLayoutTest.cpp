@@ -162,6 +162,56 @@ TEST(RibbonLayout, TabsInPageOrderWithTheirCaptions) {
     }
 }
 
+// The non-profit menu of earlier periods' books: the book of received invoices of 2013, that of
+// 2011, a separator line, then the book of issued invoices of 2011 and the older forms; the
+// report menu's separators around the voucher controls.
+TEST(RibbonLayout, TheNonProfitReportMenusAreSplitBySeparators) {
+    NullHost host;
+    FormRegistry reg;
+    registerEverything(reg);
+    Ribbon ribbon(host, &reg);
+    QTabWidget pc;
+    ribbon.izgradi(&pc);
+    QWidget* page = pc.findChild<QWidget*>("tsNeprofitno");
+    ASSERT_NE(page, nullptr);
+    QMenu* prosli = nullptr;
+    for (QMenu* m : page->findChildren<QMenu*>())
+        if (m->title() == QString::fromUtf8("Kn&jige i obrasci iz prošlih perioda"))
+            prosli = m;
+    ASSERT_NE(prosli, nullptr);
+    QStringList redom;
+    for (QAction* a : prosli->actions())
+        redom << (a->isSeparator() ? QStringLiteral("-") : a->objectName());
+    ASSERT_GE(redom.size(), 5);
+    EXPECT_EQ(redom.mid(0, 5), (QStringList{"actNeprofitnoIzvjestajKnjigaUlaznihRacuna_v201307",
+                                            "actNeprofitnoIzvjestajKnjigaUlaznihRacuna_v201101", "-",
+                                            "actNeprofitnoIzvjestajKnjigaIzlaznihRacuna_v201101",
+                                            "actNeprofitnoIzvjestajObrazacPDV202301"}))
+        << redom.join(", ").toStdString();
+    EXPECT_EQ(redom.count("-"), 1);
+
+    // The menu "&Izvještaji": a separator after the statistical reports' submenu, before the two
+    // controls, and another after the plan's analysis, before the journal, the synthesis and the
+    // list.
+    QMenu* izvjestaji = nullptr;
+    for (QMenu* m : page->findChildren<QMenu*>())
+        if (m->title() == QStringLiteral("&Izvještaji"))
+            izvjestaji = m;
+    ASSERT_NE(izvjestaji, nullptr);
+    QStringList glavni;
+    for (QAction* a : izvjestaji->actions())
+        glavni << (a->isSeparator() ? QStringLiteral("-") : a->menu() ? a->text() : a->objectName());
+    const qsizetype i = glavni.indexOf(QStringLiteral("Statistički iz&vještaji"));
+    ASSERT_GE(i, 0) << glavni.join(", ").toStdString();
+    EXPECT_EQ(
+        glavni.mid(i, 8),
+        (QStringList{"Statistički iz&vještaji", "-", "actNeprofitnoIzvjestajKontrolaUparenosti",
+                     "actNeprofitnoIzvjestajKontrolaPDVa",
+                     "actNeprofitnoIspisAnalizaIzvrsenjaFinancijskogPlana", "-",
+                     "actNeprofitnoIzvjestajDnevnikKnjizenja", "actNeprofitnoIzvjestajSintetikaTemeljnica"}))
+        << glavni.join(", ").toStdString();
+}
+
 TEST(RibbonLayout, EveryMenuItemAndToolButtonAsTheTabsDescribeThem) {
     NullHost host;
     FormRegistry reg;

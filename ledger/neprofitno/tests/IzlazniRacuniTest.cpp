@@ -50,6 +50,12 @@ protected:
     QString pj, vrsta, kupacA, kupacB, radionica, clanarina, namjena, pdv25, pdv13;
 
     QString novi(const QString& sql) { return skalar(vlasnik(), sql + " RETURNING ID"); }
+    // The book's invoice cell as read back: the receivable's text (the rule's "IR ", the
+    // invoice's number and year) over the document's short name (none for these kinds) and the
+    // voucher's number.
+    static QString br(int racun, int temeljnica) {
+        return "IR " + QString::number(racun) + "/2025 " + QString::number(temeljnica);
+    }
 
     void SetUp() override {
         // The bookkeeper first: his connection loads the shipped chart and books.
@@ -346,20 +352,25 @@ TEST_F(IzlazniRacuni, TheBookOfIssuedInvoicesCarriesItsSumsFromPageToPage) {
     forma->btnPrikazi->click();
     // The carry-over row ends its printed page.
     QString stranica = Stranica();
+    stranica = stranica.mid(stranica.indexOf("<thead"));
     const QString prijelom = "<tr style=\"page-break-after: always\">";
     EXPECT_EQ(stranica.count(prijelom), 1);
     const QStringList r = redovi(stranica.replace(prijelom, "<tr>"));
+    // The buyer's cell: the first 15 letters of his name over his post office (none here); the
+    // tax numbers' cell empty.
     auto naziv = [](const QString& partner) {
-        return skalar(vlasnik(), "SELECT Naziv1 FROM PoslovniPartneri WHERE ID = " + kljuc(partner)) + "|";
+        return skalar(vlasnik(),
+                      "SELECT left(Naziv1, 15) FROM PoslovniPartneri WHERE ID = " + kljuc(partner)) +
+               "|";
     };
     // Columns: total, not taxable, export, domestic, other, 0 %, 10 %, 5 %, 23 %, 25 % (base, VAT).
     const QString nule = "0,00|0,00|0,00|0,00|0,00";
     const QStringList ocekivano = {
         "DONOS|0,00|" + nule + "|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00",
-        "1|" + QString::number(a.broj) + "-PJ1-1|10.03.2025.|" + naziv(kupacA) + "|125,00|" + nule +
+        "1|" + br(a.broj, 1) + "|10.03.2025.|" + naziv(kupacA) + "|125,00|" + nule +
             "|0,00|0,00|0,00|0,00|0,00|0,00|100,00|25,00",
         "Za prijenos:|125,00|" + nule + "|0,00|0,00|0,00|0,00|0,00|0,00|100,00|25,00",
-        "2|" + QString::number(b.broj) + "-PJ1-1|12.03.2025.|" + naziv(kupacB) + "|113,00|" + nule +
+        "2|" + br(b.broj, 2) + "|12.03.2025.|" + naziv(kupacB) + "|113,00|" + nule +
             "|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00",
         "U periodu:|238,00|" + nule + "|0,00|0,00|0,00|0,00|0,00|0,00|100,00|25,00",
         "Ukupno:|238,00|" + nule + "|0,00|0,00|0,00|0,00|0,00|0,00|100,00|25,00",
@@ -427,7 +438,8 @@ protected:
         forma->btnPrikazi->click();
         for (const auto& p : seam.shown())
             ADD_FAILURE() << p.text.toStdString();
-        return Stranica().replace("<tr style=\"page-break-after: always\">", "<tr>");
+        const QString html = Stranica();
+        return html.mid(html.indexOf("<thead")).replace("<tr style=\"page-break-after: always\">", "<tr>");
     }
     // The rows of invoices, payments and sums, in the order printed.
     QStringList tijelo(const QString& html) {
@@ -441,9 +453,8 @@ protected:
         return skalar(vlasnik(),
                       "SELECT left(Naziv1, 15) FROM PoslovniPartneri WHERE ID = " + kljuc(partner));
     }
-    QString ime(const QString& partner) {
-        return skalar(vlasnik(), "SELECT Naziv1 FROM PoslovniPartneri WHERE ID = " + kljuc(partner));
-    }
+    // The buyer's cell over no post office: the first 15 letters of the name.
+    QString ime(const QString& partner) { return pocetak(partner); }
 };
 
 // The form's defaults: "Plaćeni", numbers from the posting; every invoice printed, A with its
@@ -454,7 +465,7 @@ TEST_F(KnjigaIRAKriterij, ThePaidBookCarriesThePaymentsOfThePeriod) {
     EXPECT_TRUE(forma->rbPoRednomBroju->isChecked());
     const QString html = stranica();
     const QStringList t = tijelo(html);
-    const QString ra = QString::number(a.broj) + "-PJ1-1|10.03.2025.|" + ime(kupacA) + "|";
+    const QString ra = br(a.broj, 1) + "|10.03.2025.|" + ime(kupacA) + "|";
     const QStringList ocekivano = {
         "DONOS|0,00|" + nuleA + "|0,00|0,00",
         "DONOS PLAĆENI|0,00|" + nuleA + "|0,00|0,00",
@@ -463,10 +474,8 @@ TEST_F(KnjigaIRAKriterij, ThePaidBookCarriesThePaymentsOfThePeriod) {
             skalar(vlasnik(), "SELECT KratkiNaziv FROM NeprofitnoDokumentiKnjizenja WHERE ID = " +
                                   kljuc(ndokument("Bankovni izvod"))) +
             "; 1|62,50|" + nuleA + "|50,00|12,50",
-        "2-1|" + QString::number(b.broj) + "-PJ1-1|12.03.2025.|" + ime(kupacB) + "||113,00|" + nuleA +
-            "|0,00|0,00",
-        "3-1|" + QString::number(c.broj) + "-PJ1-1|14.03.2025.|" + ime(kupacA) + "||50,00|" + nuleA +
-            "|40,00|10,00",
+        "2-1|" + br(b.broj, 2) + "|12.03.2025.|" + ime(kupacB) + "||113,00|" + nuleA + "|0,00|0,00",
+        "3-1|" + br(c.broj, 3) + "|14.03.2025.|" + ime(kupacA) + "||50,00|" + nuleA + "|40,00|10,00",
         "U periodu:|288,00|" + nuleA + "|140,00|35,00",
         "Plaćeno u periodu:|62,50|" + nuleA + "|50,00|12,50",
         "Ukupno:|288,00|" + nuleA + "|140,00|35,00",
@@ -496,11 +505,9 @@ TEST_F(KnjigaIRAKriterij, TheUnpaidBookByPartnerLimits) {
     t = tijelo(stranica());
     const QStringList ocekivano = {
         "DONOS|0,00|" + nuleA + "|0,00|0,00",
-        "2|" + QString::number(c.broj) + "-PJ1-1|14.03.2025.|" + ime(kupacA) + "||50,00|" + nuleA +
-            "|40,00|10,00",
+        "2|" + br(c.broj, 3) + "|14.03.2025.|" + ime(kupacA) + "||50,00|" + nuleA + "|40,00|10,00",
         pocetak(kupacA) + "|50,00|" + nuleA + "|40,00|10,00",
-        "3|" + QString::number(b.broj) + "-PJ1-1|12.03.2025.|" + ime(kupacB) + "||113,00|" + nuleA +
-            "|0,00|0,00",
+        "3|" + br(b.broj, 2) + "|12.03.2025.|" + ime(kupacB) + "||113,00|" + nuleA + "|0,00|0,00",
         pocetak(kupacB) + "|113,00|" + nuleA + "|0,00|0,00",
         "U periodu:|163,00|" + nuleA + "|40,00|10,00",
         "Ukupno:|163,00|" + nuleA + "|40,00|10,00",
@@ -537,12 +544,10 @@ TEST_F(KnjigaIRAKriterij, TheOrderThePagesAndTheDueDate) {
     QStringList t = tijelo(stranica());
     QStringList racuni;
     for (const QString& x : t)
-        if (x.contains("-PJ1-1|"))
+        if (x.contains("/2025 "))
             racuni << x.section('|', 0, 1);
     EXPECT_EQ(racuni.join(",").toStdString(),
-              ("1|" + QString::number(a.broj) + "-PJ1-1,2|" + QString::number(c.broj) + "-PJ1-1,3|" +
-               QString::number(b.broj) + "-PJ1-1")
-                  .toStdString());
+              ("1|" + br(a.broj, 1) + ",2|" + br(c.broj, 3) + ",3|" + br(b.broj, 2)).toStdString());
 
     forma->rbPoDatumu->setChecked(true);
     forma->edtIspisPortretBrojStavki->setText("2");
@@ -561,9 +566,12 @@ TEST_F(KnjigaIRAKriterij, TheOrderThePagesAndTheDueDate) {
     t = tijelo(stranica());
     QStringList redovi2;
     for (const QString& x : t)
-        if (x.contains("-PJ1-1|"))
-            redovi2 << x.section('|', 1, 1);
-    EXPECT_EQ(redovi2.join(",").toStdString(), (QString::number(b.broj) + "-PJ1-1").toStdString());
+        if (x.contains("/2025 "))
+            redovi2 << x.section('|', 1, 2);
+    // The date's cell with the due date under the invoice's date.
+    EXPECT_EQ(redovi2.join(",").toStdString(), (br(b.broj, 2) + "|12.3.202527.3.2025").toStdString());
+    EXPECT_TRUE(
+        Stranica().contains("<td class=\"cell\" style=\"text-align: right\">12.3.2025<br>27.3.2025</td>"));
     EXPECT_TRUE(Stranica().contains("<tr><td><b>Neplaćeni do datuma:</b></td><td>27.03.2025.</td></tr>"));
 }
 
@@ -579,7 +587,7 @@ TEST_F(KnjigaIRAKriterij, OnlyTheRatesWithVATKeepTheirColumns) {
     EXPECT_TRUE(html.contains(">25%</th>"));
     EXPECT_FALSE(html.contains(">5%</th>") || html.contains(">10%</th>") || html.contains(">23%</th>"));
     const QStringList t = tijelo(html);
-    EXPECT_TRUE(t.contains("1-1|" + QString::number(a.broj) + "-PJ1-1|10.03.2025.|" + ime(kupacA) +
+    EXPECT_TRUE(t.contains("1-1|" + br(a.broj, 1) + "|10.03.2025.|" + ime(kupacA) +
                            "||125,00|0,00|0,00|0,00|0,00|0,00|100,00|25,00"))
         << t.join("\n").toStdString();
     EXPECT_TRUE(t.contains("Za prijenos:|238,00|0,00|0,00|0,00|0,00|0,00|100,00|25,00"))
@@ -591,6 +599,35 @@ TEST_F(KnjigaIRAKriterij, OnlyTheRatesWithVATKeepTheirColumns) {
     const QString sve = stranica();
     EXPECT_TRUE(sve.contains("colspan=\"8\">OPOREZIVO</th>") && sve.contains(">5%</th>"));
     EXPECT_FALSE(sve.contains("Za prijenos:"));
+}
+
+// The page's cells: the small type and padding of the book, the group and rate headings with
+// their borders bottom first, the invoice's text over the document and voucher, the buyer's
+// first 15 letters over his post office, the tax numbers' cell.
+TEST_F(KnjigaIRAKriterij, TheIssuedBooksCellsAsPrinted) {
+    forma->cbIspisKolonaPoreza->setChecked(true);
+    forma->rbSvi->setChecked(true);
+    const QString html = stranica();
+    const QString cijela = Stranica();
+    EXPECT_TRUE(cijela.contains("td.sum { padding: 1mm }"));
+    EXPECT_TRUE(cijela.contains(
+        "<table cellpadding=\"0\" cellspacing=\"0\" style=\"font-size: 2.8mm; width: 100%\">"));
+    const QString odozdo = "<th class=\"cell\" style=\"text-align: center; border-bottom: 1px solid gray; "
+                           "border-right: 1px solid gray\"";
+    const QString desno = "<th class=\"cell\" style=\"text-align: center; border-right: 1px solid gray; "
+                          "border-bottom: 1px solid gray\"";
+    for (const QString& c :
+         {odozdo + " colspan=\"2\">RAČUN</th>", odozdo + " colspan=\"2\">KUPAC (PRIM. DOBRA ILI USLUGE)</th>",
+          odozdo + " colspan=\"3\">OSLOBOĐENO POREZA</th>", odozdo + " colspan=\"2\">OPOREZIVO</th>",
+          odozdo + " colspan=\"2\">25%</th>", odozdo + ">Porez</th>", desno + ">Osnovica</th>",
+          desno + " rowspan=\"3\">R. br.</th>"})
+        EXPECT_TRUE(html.contains(c)) << c.toStdString();
+    EXPECT_TRUE(
+        html.contains("<td class=\"cell\" style=\"text-align: right\">IR " + QString::number(a.broj) +
+                      "/2025<br> 1</td><td class=\"cell\" style=\"text-align: right\">10.03.2025.</td><td "
+                      "class=\"cell\">" +
+                      pocetak(kupacA) + "<br>&nbsp;</td><td class=\"cell\" style=\"\">&nbsp;<br>&nbsp;</td>"))
+        << html.toStdString();
 }
 
 TEST_F(KnjigaIRAKriterij, WithoutABookTheBookOfIssuedInvoicesSaysSo) {

@@ -17,6 +17,8 @@
 #include "framework/TKWDateEdit.h"
 #include "framework/TKWLookupButton.h"
 #include "framework/TfrmLookupForm.h"
+#include "ledger/Knjige.h"
+#include "ledger/Uparivanje.h"
 #include "ledger/izvjestaji/TfrmFinancijskoIspis.h"
 #include "ledger/neprofitno/Izvjestaji.h"
 #include "ledger/neprofitno/Temeljnica.h"
@@ -33,6 +35,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -435,6 +438,292 @@ TEST_F(NeprofitniIzvjestaji, ThePartnerLookupButtonSelectsOnePartner) {
     EXPECT_TRUE(html.contains("70,00"));
 }
 
+// The partner card of 2025 for a member: charged 100,00 on 5 May (1621 D, voucher 4), a supplier's
+// bill of 40,00 on 6 May (2321 P, voucher 5), paid 30,00 on 10 May (1621 P, voucher 6); the
+// general vouchers' kind has no short name here, the items no book row (no due date). By account:
+// 1621 running 100,00 | 0,00 | 100,00, then 100,00 | 30,00 | 70,00, its total 100,00 | 30,00 |
+// 70,00; 2321 0,00 | 40,00 | -40,00, closing the member. With 1621 alone chosen: no "Konto:" line,
+// the member's total 100,00 | 30,00 | 70,00.
+TEST_F(NeprofitniIzvjestaji, ThePartnerCardByAccountWithItsRunningTotals) {
+    const QString naziv = "Član Kartice " + ro;
+    const QString clan =
+        skalar(vlasnik(), "INSERT INTO PoslovniPartneri (Naziv1) VALUES ('" + naziv + "') RETURNING ID");
+    auto temeljnica = [&](QDate datum, StavkaTemeljnice a, StavkaTemeljnice b) {
+        ledger::neprofitno::Proknjizi(knjigovodja(), {ro, ndokument("Temeljnica"), 0, datum, {a, b}});
+    };
+    temeljnica({2025, 5, 5}, StavkaTemeljnice{nkonto("1621"), clan, {}, {}, "Članarina", "100", "0"},
+               StavkaTemeljnice{nkonto("3211"), {}, {}, {}, "Članarina", "0", "100"});
+    temeljnica({2025, 5, 6}, StavkaTemeljnice{nkonto("2321"), clan, {}, {}, "Nabava", "0", "40"},
+               StavkaTemeljnice{nkonto("4244"), {}, {}, {}, "Nabava", "40", "0"});
+    temeljnica({2025, 5, 10}, StavkaTemeljnice{nkonto("1621"), clan, {}, {}, "Uplata", "0", "30"},
+               StavkaTemeljnice{nkonto("1111"), {}, {}, {}, "Uplata", "30", "0"});
+    auto tekst = [](const char* k) {
+        return skalar(vlasnik(), QString("SELECT left(Konto || ' ' || Naziv, 20) FROM NeprofitnoKontniPlan "
+                                         "WHERE Konto = '") +
+                                     k + "'");
+    };
+    auto tablica = [](const QString& html) {
+        QStringList t;
+        for (const QString& x : redovi(html))
+            if (x.startsWith("Konto: ") || x.startsWith("0") || x.startsWith("1") || x.startsWith("|"))
+                t << x;
+        return t.join("\n").toStdString();
+    };
+    const QString svi = ispis("TfrmNeprofitnoIspisKarticaPoslovnihPartnera",
+                              [](TfrmFinancijskoIspis& f) { f.rbPoslovniPartnerSvi->setChecked(true); });
+    EXPECT_EQ(
+        tablica(svi),
+        (QStringList{"Konto: " + tekst("1621"), "05.05.2025.|||4|Članarina|100,00|0,00|100,00|0,00|100,00",
+                     "10.05.2025.|||6|Uplata|0,00|30,00|100,00|30,00|70,00", "|100,00|30,00|70,00",
+                     "Konto: " + tekst("2321"), "06.05.2025.|||5|Nabava|0,00|40,00|0,00|40,00|-40,00",
+                     "|0,00|40,00|-40,00"})
+            .join("\n")
+            .toStdString())
+        << svi.toStdString();
+    EXPECT_TRUE(
+        svi.contains("<b>Poslovni partner:</b></td><td colspan=\"11\" style=\"padding-top: 10mm\">" + naziv));
+    const QString c =
+        "<th class=\"cell\" style=\"border-bottom: 1px solid gray; border-right: 1px solid gray; "
+        "text-align: ";
+    EXPECT_TRUE(svi.contains("<tr>" + c + "center\" rowspan=\"2\">Datum</th>" + c +
+                             "center\" rowspan=\"2\">Valuta</th>" + c + "center\" rowspan=\"2\">Dok.</th>" +
+                             c + "right\" rowspan=\"2\">Broj</th>" + c + "center\" rowspan=\"2\">Opis</th>"));
+    EXPECT_FALSE(svi.contains("UKUPNO ZA SVE"));
+
+    const QString jedan = ispis("TfrmNeprofitnoIspisKarticaPoslovnihPartnera", [](TfrmFinancijskoIspis& f) {
+        f.rbPoslovniPartnerSvi->setChecked(true);
+        f.rbOdDo->setChecked(true);
+        f.OdKonta.edit->setCurrentText("1621");
+        f.DoKonta.edit->setCurrentText("1621");
+    });
+    // The member chosen with 1621 alone: his row between the currency's and the account's.
+    const QString clanIKonto =
+        ispis("TfrmNeprofitnoIspisKarticaPoslovnihPartnera", [&](TfrmFinancijskoIspis& f) {
+            f.PoslovniPartner.edit->setCurrentText(naziv);
+            f.rbOdDo->setChecked(true);
+            f.OdKonta.edit->setCurrentText("1621");
+            f.DoKonta.edit->setCurrentText("1621");
+        });
+    const qsizetype valuta = clanIKonto.indexOf("<tr><td><b>Valuta:</b></td><td>EUR</td></tr>"),
+                    clanRed = clanIKonto.indexOf(
+                        "<tr><td style=\"vertical-align: top\"><b>Poslovni partner:</b></td>"
+                        "<td style=\"vertical-align: top\">" +
+                        naziv),
+                    kontoRed = clanIKonto.indexOf("<tr><td><b>Konto:</b></td><td>1621 ");
+    EXPECT_TRUE(valuta >= 0 && valuta < clanRed && clanRed < kontoRed)
+        << clanIKonto.left(clanIKonto.indexOf("<thead")).toStdString();
+    EXPECT_EQ(clanIKonto.count("<b>Od datuma:</b>"), 1);
+    EXPECT_EQ(tablica(jedan),
+              (QStringList{"05.05.2025.|||4|Članarina|100,00|0,00|100,00|0,00|100,00",
+                           "10.05.2025.|||6|Uplata|0,00|30,00|100,00|30,00|70,00", "|100,00|30,00|70,00"})
+                  .join("\n")
+                  .toStdString());
+}
+
+// The open items of 2025 for a member: charged 100,00 on 5 May (1621 D, voucher 4 of "Temeljnica")
+// and paid 30,00 on it on 10 May (voucher 5, matched: the payment is closed and not listed, the
+// charge open by 70,00, also up to 6 May), a supplier's bill of 40,00 on 6 May (2321 P, voucher 6). Per
+// account section: 1621 100,00 | 0,00 | 70,00 | 0,00, then 2321 0,00 | 40,00 | 0,00 | 40,00; the member's
+// total 100,00 | 40,00 | 70,00 | 40,00 and his balance 60,00 | 0,00 | 30,00 | 0,00. Chosen alone, he is named
+// in the parameter block and has no heading row of his own.
+TEST_F(NeprofitniIzvjestaji, TheOpenItemsPartnerByPartnerWithTheirTotalsAndBalance) {
+    const QString naziv = "Član Otvoreni " + ro;
+    const QString clan =
+        skalar(vlasnik(), "INSERT INTO PoslovniPartneri (Naziv1) VALUES ('" + naziv + "') RETURNING ID");
+    auto temeljnica = [&](QDate datum, StavkaTemeljnice a, StavkaTemeljnice b) {
+        return ledger::neprofitno::Proknjizi(knjigovodja(), {ro, ndokument("Temeljnica"), 0, datum, {a, b}});
+    };
+    auto stavka = [](const QString& z) {
+        return skalar(knjigovodja(),
+                      "SELECT ID FROM NeprofitnoStavke WHERE RedniBroj = 1 AND ZaglavljeID = " + kljuc(z));
+    };
+    const QString zaduzenje =
+        temeljnica({2025, 5, 5}, StavkaTemeljnice{nkonto("1621"), clan, {}, {}, "Članarina", "100", "0"},
+                   StavkaTemeljnice{nkonto("3211"), {}, {}, {}, "Članarina", "0", "100"});
+    const QString uplata =
+        temeljnica({2025, 5, 10}, StavkaTemeljnice{nkonto("1621"), clan, {}, {}, "Uplata", "0", "30"},
+                   StavkaTemeljnice{nkonto("1111"), {}, {}, {}, "Uplata", "30", "0"});
+    ledger::ZatvoriStavku(knjigovodja(), ledger::Neprofitno(), stavka(zaduzenje), stavka(uplata),
+                          rtl::Currency(), *rtl::Currency::parse("30"));
+    temeljnica({2025, 5, 6}, StavkaTemeljnice{nkonto("2321"), clan, {}, {}, "Nabava", "0", "40"},
+               StavkaTemeljnice{nkonto("4244"), {}, {}, {}, "Nabava", "40", "0"});
+    auto tekst = [](const char* k) {
+        return skalar(
+            vlasnik(),
+            QString("SELECT left(Konto || ' ' || Naziv, 20) FROM NeprofitnoKontniPlan WHERE Konto = '") + k +
+                "'");
+    };
+    const QStringList ocekivano = {
+        "Konto: " + tekst("1621"),
+        "05.05.2025.|Temeljnica|4|Članarina||100,00|0,00|70,00|0,00",
+        "|100,00|0,00|70,00|0,00",
+        "Konto: " + tekst("2321"),
+        "06.05.2025.|Temeljnica|6|Nabava||0,00|40,00|0,00|40,00",
+        "|0,00|40,00|0,00|40,00",
+        "|100,00|40,00|70,00|40,00",
+        "|60,00|0,00|30,00|0,00",
+    };
+    auto tablica = [](const QString& html) {
+        QStringList t;
+        for (const QString& x : redovi(html))
+            if (x.startsWith("Konto: ") || x.startsWith("0") || x.startsWith("|"))
+                t << x;
+        return t.join("\n").toStdString();
+    };
+    const QString svi = ispis("TfrmNeprofitnoIspisOtvoreneStavke",
+                              [](TfrmFinancijskoIspis& f) { f.rbPoslovniPartnerSvi->setChecked(true); });
+    EXPECT_EQ(tablica(svi), ocekivano.join("\n").toStdString()) << svi.toStdString();
+    EXPECT_FALSE(svi.contains("Uplata"));
+    EXPECT_TRUE(forma->findChildren<QCheckBox*>().isEmpty()) << "no options";
+    EXPECT_EQ(
+        svi.count("<b>Poslovni partner:</b></td><td colspan=\"10\" style=\"padding-top: 10mm\">" + naziv), 1);
+    EXPECT_TRUE(svi.contains("center\" rowspan=\"2\">Valuta</th>") && svi.contains(">Otvoreno</th>"));
+
+    const QString jedan = ispis("TfrmNeprofitnoIspisOtvoreneStavke", [&](TfrmFinancijskoIspis& f) {
+        f.PoslovniPartner.edit->setCurrentText(naziv);
+    });
+    EXPECT_EQ(tablica(jedan), ocekivano.join("\n").toStdString());
+    EXPECT_TRUE(jedan.contains("<tr><td><b>Poslovni partner:</b></td><td>" + naziv)) << jedan.toStdString();
+    EXPECT_FALSE(jedan.contains("padding-top: 10mm\">" + naziv));
+
+    // Up to 6 May, before the payment's date: the charge is open by 70,00 all the same, as its
+    // matching keeps it.
+    const QString doSestog = ispis("TfrmNeprofitnoIspisOtvoreneStavke", [](TfrmFinancijskoIspis& f) {
+        f.rbPoslovniPartnerSvi->setChecked(true);
+        f.dtpDoDatuma->SetDate(QDate(2025, 5, 6));
+    });
+    EXPECT_EQ(tablica(doSestog), ocekivano.join("\n").toStdString());
+}
+
+// The statement of open items goes to one member, named in its form (an empty name is refused).
+// A member charged 70,00 on 5 May 2022 (1621 D, voucher 1 of "Temeljnica"; a year of the kuna):
+// over the year one row 1 | 05.05.2022. | Temeljnica | Članarina 2022 | 70,00 | 0,00 | 70,00 | 0,00
+// under "Konto: 1621 …", the total 70,00 | 0,00 | 70,00 | 0,00, "Saldo 70,00 U našu korist"; the
+// confirmation block line by line; the disputed sum asked in euro all the same, and the debtor's
+// lines right-aligned by the paragraph's attribute. January to March: nothing of his, the headings,
+// a total of zeros, "Saldo 0,00" and the reply part.
+TEST_F(NeprofitniIzvjestaji, TheStatementOfOnePartnerItsColumnsTotalsAndReplyPart) {
+    postavke(knjigovodja(), "NeprofitnoPostavke",
+             "KnjizenjeOdDatuma = '2022-01-01', KnjizenjeDoDatuma = '2022-12-31', PrikazOdDatuma = "
+             "'2022-01-01', PrikazDoDatuma = '2022-12-31'");
+    const QString naziv = "Član Izvoda " + ro;
+    const QString clan =
+        skalar(vlasnik(), "INSERT INTO PoslovniPartneri (Naziv1) VALUES ('" + naziv + "') RETURNING ID");
+    ledger::neprofitno::Proknjizi(
+        knjigovodja(),
+        {ro,
+         ndokument("Temeljnica"),
+         0,
+         {2022, 5, 5},
+         {StavkaTemeljnice{nkonto("1621"), clan, {}, {}, QStringLiteral("Članarina 2022"), "70", "0"},
+          StavkaTemeljnice{nkonto("3211"), {}, {}, {}, QStringLiteral("Članarina 2022"), "0", "70"}}});
+    forma = Forma<TfrmFinancijskoIspis>("TfrmNeprofitnoIspisIzvodOtvorenihStavki");
+    ASSERT_TRUE(forma);
+    forma->dtpOdDatuma->SetDate(QDate(2022, 1, 1));
+    forma->dtpDoDatuma->SetDate(QDate(2022, 12, 31));
+    // One partner always: no choice of all of them, and without a name the statement is refused.
+    ASSERT_TRUE(forma->rbPoslovniPartnerSvi && forma->rbPoslovniPartnerJedan);
+    EXPECT_FALSE(forma->rbPoslovniPartnerSvi->isVisible());
+    EXPECT_TRUE(forma->rbPoslovniPartnerJedan->isChecked());
+    EXPECT_EQ(forma->rbPoslovniPartnerJedan->text(), "Naziv:");
+    EXPECT_TRUE(forma->findChildren<QCheckBox*>().isEmpty()) << "no options";
+    QFile::remove(framework::reportEnvironment().reportFile(false));
+    seam.clear();
+    forma->btnPrikazi->click();
+    EXPECT_EQ(seam.lastText(), "Niste odabrali poslovnog partnera.");
+    EXPECT_FALSE(QFile::exists(framework::reportEnvironment().reportFile(false)));
+    forma->PoslovniPartner.edit->setCurrentText(naziv);
+    seam.clear();
+    forma->btnPrikazi->click();
+    for (const auto& p : seam.shown())
+        ADD_FAILURE() << p.text.toStdString();
+    const QString html = Stranica();
+    ASSERT_TRUE(html.contains("Članarina 2022")) << html.toStdString();
+    // The member named, his address and contacts empty; the columns number, date, document, text,
+    // debit, credit and the open parts; the section of 1621 (its text cut to 20 letters) and the
+    // total alone (one section: no account total, no balance row).
+    EXPECT_TRUE(
+        html.contains("<tr><td><b>Poslovni partner:</b></td><td>" + naziv +
+                      "</td></tr><tr><td>&nbsp;</td><td>  </td></tr><tr><td>&nbsp;</td><td></td></tr>"))
+        << html.left(html.indexOf("<thead")).toStdString();
+    const QString c =
+        "<th class=\"cell\" style=\"border-right: 1px solid gray; border-bottom: 1px solid gray; "
+        "text-align: ";
+    EXPECT_TRUE(
+        html.contains("<tr>" + c + "right\" rowspan=\"2\">Broj</th>" + c + "left\" rowspan=\"2\">Datum</th>" +
+                      c + "left\" rowspan=\"2\">Dokument</th>" + c + "left\" rowspan=\"2\">Opis</th>" + c +
+                      "right\" rowspan=\"2\">Dugovni</th>" + c + "right\" rowspan=\"2\">Potražni</th>"))
+        << html.toStdString();
+    EXPECT_TRUE(html.contains(">Otvoreno</th>"));
+    const QString konto = skalar(
+        vlasnik(), "SELECT left(Konto || ' ' || Naziv, 20) FROM NeprofitnoKontniPlan WHERE Konto = '1621'");
+    QStringList tablica;
+    for (const QString& x : redovi(html))
+        if (x.contains("70,00") || x.startsWith("Konto:"))
+            tablica << x;
+    EXPECT_EQ(tablica.join("\n").toStdString(),
+              ("Konto: " + konto +
+               "\n1|05.05.2022.|Temeljnica|Članarina 2022|70,00|0,00|70,00|0,00\n"
+               "|70,00|0,00|70,00|0,00")
+                  .toStdString());
+    EXPECT_TRUE(html.contains("<p> <b> &nbsp; Saldo &nbsp;70,00</b>&nbsp; U našu korist</p>"));
+    const QString crte18(18, u'_'), crte23(23, u'_'), crte27(27, u'_'), crte34(34, u'_'), crte127(127, u'_');
+    EXPECT_TRUE(html.contains("<p> &nbsp; Osporavamo iskazano stanje u cijelosti &nbsp; - &nbsp; djelomično "
+                              "za svotu od &nbsp; " +
+                              crte18 + " &nbsp; EUR iz ovih razloga &nbsp; " + crte23 + "<br><br>" + crte127 +
+                              "</p>"))
+        << html.right(1500).toStdString();
+    const QStringList linije = html.split(QRegularExpression("\r?\n"));
+    // The confirmation block line by line.
+    const qsizetype potvrda = linije.indexOf("<td>Pošiljatelj izvoda</td>");
+    ASSERT_GE(potvrda, 2) << html.right(2000).toStdString();
+    EXPECT_EQ(linije.mid(potvrda - 2, 16).join("\n").toStdString(),
+              QStringList({"<table width=\"100%\">", "<tr>", "<td>Pošiljatelj izvoda</td>",
+                           "<td width=\"25%\"></td>", "<td>Potvrđujemo usklađenost stavki</td>", "</tr>",
+                           "<tr>", "<td>&nbsp;</td>", "</tr>", "<tr>", "<td><hr><br>M.P.</td>", "<td></td>",
+                           "<td><hr><br>(Mjesto i datum) &nbsp; &nbsp; &nbsp; M.P.</td>", "</tr>", "</table>",
+                           "<div><br><br><br></div>"})
+                  .join("\n")
+                  .toStdString());
+    const qsizetype duznik = linije.indexOf("<p align=\"right\">Dužnik: " + crte27);
+    ASSERT_GE(duznik, 0) << html.right(800).toStdString();
+    ASSERT_LT(duznik + 2, linije.size());
+    EXPECT_EQ(linije[duznik + 1], "<br><br>");
+    EXPECT_EQ(linije[duznik + 2], "M.P.&nbsp; &nbsp; &nbsp; " + crte34 + "</p>");
+    EXPECT_FALSE(html.contains("text-align: right\">Dužnik"));
+
+    // With 1621 alone the account's row follows the member's rows.
+    forma->rbOdDo->setChecked(true);
+    forma->OdKonta.edit->setCurrentText("1621");
+    forma->DoKonta.edit->setCurrentText("1621");
+    seam.clear();
+    forma->btnPrikazi->click();
+    EXPECT_TRUE(seam.shown().empty()) << seam.lastText().toStdString();
+    const QString jedanKonto = Stranica();
+    EXPECT_TRUE(
+        jedanKonto.contains("<tr><td><b>Valuta:</b></td><td>HRK</td></tr><tr><td><b>Poslovni "
+                            "partner:</b></td><td>" +
+                            naziv +
+                            "</td></tr><tr><td>&nbsp;</td><td>  </td></tr><tr><td>&nbsp;</td><td></td></"
+                            "tr><tr><td><b>Konto:</b></td><td>1621 "))
+        << jedanKonto.left(jedanKonto.indexOf("<thead")).toStdString();
+    EXPECT_FALSE(jedanKonto.contains("<b>Konto: "));
+    forma->rbSvaKonta->setChecked(true);
+
+    // January to March: nothing of his yet, still the headings, a total of zeros and the reply part.
+    forma->dtpDoDatuma->SetDate(QDate(2022, 3, 31));
+    seam.clear();
+    forma->btnPrikazi->click();
+    EXPECT_TRUE(seam.shown().empty()) << seam.lastText().toStdString();
+    const QString prazna = Stranica();
+    EXPECT_TRUE(prazna.contains("<b>Poslovni partner:</b></td><td>" + naziv + "</td></tr>"));
+    EXPECT_TRUE(prazna.contains(">Otvoreno</th>"));
+    EXPECT_TRUE(redovi(prazna).contains("|0,00|0,00|0,00|0,00")) << redovi(prazna).join("\n").toStdString();
+    EXPECT_FALSE(prazna.contains("Članarina 2022"));
+    EXPECT_TRUE(prazna.contains("<p> <b> &nbsp; Saldo &nbsp;0,00</b></p>"));
+    EXPECT_TRUE(prazna.contains("M.P.&nbsp; &nbsp; &nbsp; " + crte34 + "</p>"));
+}
+
 // "Pregled" on the posting screen prints the current voucher (number 3 of "Temeljnica", bank
 // charges of 20,00): the entity under "Neprofitna organizacija:", the voucher's date, number and
 // document, its two items in order and the totals of both sides.
@@ -542,6 +831,35 @@ TEST_F(NeprofitniIzvjestaji, TheVoucherControlListsTheVoucherTheOwnerUnbalanced)
     ASSERT_EQ(podaci.size(), 1) << r.join("\n").toStdString();
     // Date, kind, number (the second "Temeljnica" of the year), first text, debit, credit.
     EXPECT_EQ(podaci[0], "03.03.2025.|Temeljnica|2|Stavka|305,00|300,00");
+}
+
+// The account card of the year for 1111, a form without options: its caption over eight columns,
+// "Dokument" in full, the carried-in line 0,00 (the year starts the posting period), the four items
+// with their running totals (5.000,00; 5.400,00; 5.400,00 | 300,00 -> 5.100,00; 5.400,00 | 320,00
+// -> 5.080,00), then 5.400,00 | 320,00 -> 5.080,00 in the period and in all.
+TEST_F(NeprofitniIzvjestaji, TheAccountCardOfTheBankAccount) {
+    const QString html = ispis("TfrmNeprofitnoIspisKarticaKonta");
+    EXPECT_TRUE(forma->findChildren<QCheckBox*>().isEmpty());
+    const qsizetype i = html.indexOf("<tr><td colspan=\"8\" style=\"padding-top: 10mm\"><b>Konto:</b> 1111 ");
+    ASSERT_GE(i, 0) << html.toStdString();
+    const QString dio = html.mid(i, html.indexOf("Ukupno:", i) + 400 - i);
+    EXPECT_TRUE(dio.contains("text-align: center\" rowspan=\"2\">Dokument</th>")) << dio.toStdString();
+    EXPECT_TRUE(
+        dio.contains("<tr><td class=\"cell\" colspan=\"5\"><b>DONOS:</b></td><td class=\"cell\" "
+                     "style=\"text-align: right\">0,00</td><td class=\"cell\" style=\"text-align: "
+                     "right\">0,00</td><td class=\"cell\" style=\"text-align: right; white-space: nowrap\" "
+                     "colspan=\"3\">0,00</td></tr>"));
+    const QStringList r = redovi(dio);
+    EXPECT_EQ(
+        r.mid(1, 7).join("\n").toStdString(),
+        QStringList({"DONOS:|0,00|0,00|0,00", "01.01.2025.||1|Stavka|5.000,00|0,00|5.000,00|0,00|5.000,00",
+                     "10.02.2025.||1|Stavka|400,00|0,00|5.400,00|0,00|5.400,00",
+                     "03.03.2025.||2|Stavka|0,00|300,00|5.400,00|300,00|5.100,00",
+                     "04.03.2025.||3|Stavka|0,00|20,00|5.400,00|320,00|5.080,00",
+                     "U periodu:|5.400,00|320,00||5.080,00", "Ukupno:|5.400,00|320,00||5.080,00"})
+            .join("\n")
+            .toStdString());
+    EXPECT_FALSE(html.contains("Svekupno"));
 }
 
 TEST_F(NeprofitniIzvjestaji, TheBalancesByAccountReadTheNonProfitItems) {
