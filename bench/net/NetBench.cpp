@@ -13,7 +13,9 @@
 #include <QMap>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <atomic>
 #include <benchmark/benchmark.h>
+#include <chrono>
 #include <httplib.h>
 #include <sys/resource.h>
 #include <thread>
@@ -141,6 +143,7 @@ QMap<QString, double> pokreniWrk(const QString& skripta, int veze, const std::st
 struct GoliPosluzitelj {
     httplib::SSLServer s;
     std::thread nit;
+    std::atomic<bool> gotovo = false;
     int port = 0;
 
     explicit GoliPosluzitelj(const QString& mapa)
@@ -153,8 +156,18 @@ struct GoliPosluzitelj {
             res.set_content("[{\"Naziv\":\"Jedinica 1\"}]", "text/plain; charset=utf-8");
         });
         port = s.bind_to_any_port("127.0.0.1");
-        if (port > 0)
-            nit = std::thread([this] { s.listen_after_bind(); });
+        if (port <= 0)
+            return;
+        nit = std::thread([this] {
+            s.listen_after_bind();
+            gotovo = true;
+        });
+        // Until the server runs, stop() does not reach it and the thread would never end: wait
+        // for it to run, or for its listening to have failed.
+        while (!s.is_running() && !gotovo)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        if (!s.is_running())
+            port = 0;
     }
     ~GoliPosluzitelj() {
         s.stop();
@@ -205,12 +218,13 @@ void BM_RestWrk(benchmark::State& state) {
                     ? pokreniWrk(skripta.fileName(), veze, token,
                                  QString("https://127.0.0.1:%1/api/Pretraga/PoslovneJedinice").arg(goli.port))
                     : QMap<QString, double>();
-            if (!g.isEmpty()) {
-                state.counters["trivial_rps"] = g["rps"];
-                state.counters["trivial_greske_veze"] = g["greske"];
-                if (g["rps"] > 0)
-                    state.counters["ratio_to_trivial"] = v["rps"] / g["rps"];
+            if (g.isEmpty() || g["rps"] <= 0) {
+                state.SkipWithError("the trivial server did not start, or wrk gave no summary of it");
+                return;
             }
+            state.counters["trivial_rps"] = g["rps"];
+            state.counters["trivial_greske_veze"] = g["greske"];
+            state.counters["ratio_to_trivial"] = v["rps"] / g["rps"];
         }
     }
     state.SetLabel(losToken ? "token drugog kljuca" : "ispravan token");
