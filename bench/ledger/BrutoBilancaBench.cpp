@@ -1,11 +1,13 @@
 // The trial balance over a ledger of 1,000,000 items of one entity (1,000 accounts, a year of
 // 20,000 vouchers of 50 items, the first 400 of them opening vouchers of a kind described
 // "PST"): the grouped report's whole run (its one statement, the page written to the report
-// file), against the target of half a second, and its bare statement.
+// file), against the target of half a second, its own statement alone, and the bare aggregate of
+// the same items (summed by account, nothing joined or written) with the report's ratio to it.
 #include "framework/ShellHooks.h"
 #include "framework/report/ReportEnvironment.h"
 #include "ledger/planovi/Bilanca.h"
 #include "platform/ado/TADOQuery.h"
+#include "platform/rtl/SqlLiteral.h"
 #include "testsupport/BenchStatistika.h"
 #include "testsupport/NeutralneKuke.h"
 #include "testsupport/ScriptedDialogs.h"
@@ -113,6 +115,18 @@ void BM_TrialBalance(benchmark::State& state) {
         for (q.Open(); !q.Eof(); q.Next()) {
         }
     });
+    // The yardstick: the period's items of the entity summed by account with nothing else, best of
+    // three in this run.
+    const QString gola =
+        QStringLiteral("SELECT count(*) FROM (SELECT s.KontoID, sum(s.Dugovni), sum(s.Potrazni) FROM "
+                       "FinancijskoStavke s JOIN FinancijskoZaglavlja z ON z.ID = s.ZaglavljeID WHERE "
+                       "z.RadnaOrganizacijaID = %1 AND z.Datum BETWEEN %2 AND %3 GROUP BY s.KontoID) a")
+            .arg(rtl::QuotedStr(f.RadnaOrganizacijaID), rtl::QuotedStr(f.Od.toString(Qt::ISODate)),
+                 rtl::QuotedStr(f.Do.toString(Qt::ISODate)));
+    const double golo = testsupport::najboljeMs(3, [&] { veza().ExecuteScalar(gola); });
+    state.counters["bare_sql_ms"] = golo;
+    if (golo > 0)
+        state.counters["ratio_to_bare"] = testsupport::median(vremena) / golo;
 }
 BENCHMARK(BM_TrialBalance)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10);
 

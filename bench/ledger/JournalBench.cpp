@@ -127,9 +127,10 @@ struct Knjiga {
         testsupport::connOwner().Execute("ANALYZE FinancijskoStavke; ANALYZE FinancijskoZaglavlja");
     }
 
-    // Items of other partners around the card's partner, up to a ledger of n items.
-    // The bulk of other items is loaded with the item rules off, which only the server's
-    // superuser may do: a fixture of the benchmark, not work of the program's user.
+    // Items of other partners around the card's partner, up to a ledger of n items, on vouchers
+    // numbered from 100,001 (clear of the matching's vouchers of the same kind and year). The bulk of other
+    // items is loaded with the item rules off, which only the server's superuser may do: a fixture of the
+    // benchmark, not work of the program's user.
     void puno(int n) {
         const QString g = QString::number(godina);
         testsupport::connSuperuser().CommandTimeout = 0;
@@ -140,7 +141,7 @@ struct Knjiga {
                 "generate_series(1, %1 / 50) i;"
                 "INSERT INTO FinancijskoZaglavlja (ID, RadnaOrganizacijaID, DokumentKnjizenjaID, Broj, "
                 "Datum, "
-                "Godina) SELECT ID, '%2', '%3', 1000 + i, DATE '%4-01-01' + (i % 365), %4 FROM "
+                "Godina) SELECT ID, '%2', '%3', 100000 + i, DATE '%4-01-01' + (i % 365), %4 FROM "
                 "bench_zaglavlja;"
                 "INSERT INTO FinancijskoStavke (ZaglavljeID, RedniBroj, KontoID, PoslovniPartnerID, Opis, "
                 "Dugovni, Potrazni, DugovniOtvoren, PotrazniOtvoren) SELECT z.ID, r, '%5', p.ID, 'S-' || z.i "

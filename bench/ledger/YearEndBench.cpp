@@ -89,9 +89,18 @@ struct Godina {
                 .replace(QStringLiteral("%%"), QStringLiteral("%")));
     }
 
+    // The transfer's opening vouchers are automatic ones, which the ledger deletes only in a
+    // transaction that opened them for it: the superuser opens them and deletes them in one, as a
+    // step of the fixture between runs.
     void obrisiPocetnoStanje() {
-        c().Execute("DELETE FROM FinancijskoZaglavlja WHERE RadnaOrganizacijaID = '" + ro +
-                    "' AND DokumentKnjizenjaID = '" + pst + "'");
+        const QString uvjet = "FROM FinancijskoZaglavlja WHERE RadnaOrganizacijaID = '" + ro +
+                              "' AND DokumentKnjizenjaID = '" + pst + "'";
+        testsupport::connSuperuser().Execute(
+            "INSERT INTO knjizenje_oznake.BrisanjeZaglavljaTransakcije (ZaglavljeID, Transakcija) SELECT ID, "
+            "pg_current_xact_id() " +
+            uvjet + "; DELETE " + uvjet +
+            "; DELETE FROM knjizenje_oznake.BrisanjeZaglavljaTransakcije WHERE Transakcija = "
+            "pg_current_xact_id()");
     }
 };
 

@@ -13,8 +13,12 @@
 #include <QMap>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <atomic>
 #include <benchmark/benchmark.h>
+#include <chrono>
+#include <httplib.h>
 #include <sys/resource.h>
+#include <thread>
 
 namespace {
 
@@ -85,7 +89,9 @@ BENCHMARK(BM_RestCodeList)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 // 5xx status, answers that carry data (none may for a bad token), connection errors, and the
 // server's processor time per request (this process's, wrk being another): the machine's load
 // lowers the requests per second but hardly this, so that a change of the server shows apart
-// from a busy machine.
+// from a busy machine. With a valid token the same run then loads a trivial server of the same
+// library (trivial_rps, trivial_greske_veze) and reports the REST server's share of its
+// requests per second (ratio_to_trivial).
 const char* const kWrkSkripta = R"(
 wrk.method = "POST"
 wrk.body = '{"RadnaOrganizacija":"Alfa"}'
@@ -108,6 +114,68 @@ function done(summary, latency, requests)
 end
 )";
 
+// One wrk run of 5 seconds at the given connections against url with the token; the summary's
+// values by name (rps, n, p99us, s5xx, podaci, ok, greske), empty when wrk did not run.
+QMap<QString, double> pokreniWrk(const QString& skripta, int veze, const std::string& token,
+                                 const QString& url) {
+    QProcess wrk;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("WELMO_TOKEN", QString::fromStdString(token));
+    wrk.setProcessEnvironment(env);
+    wrk.start("wrk", {"-t", QString::number(std::min(veze, 4)), "-c", QString::number(veze), "-d", "5s",
+                      "--timeout", "5s", "-s", skripta, url});
+    QMap<QString, double> v;
+    if (!wrk.waitForFinished(60000) || wrk.exitCode() != 0)
+        return v;
+    const QString izlaz = QString::fromUtf8(wrk.readAllStandardOutput());
+    const qsizetype i = izlaz.indexOf("WELMO ");
+    if (i < 0)
+        return v;
+    for (const QString& par : izlaz.mid(i + 6).section('\n', 0, 0).split(' ', Qt::SkipEmptyParts))
+        v[par.section('=', 0, 0)] = par.section('=', 1).toDouble();
+    return v;
+}
+
+// The yardstick of the machine at the moment: a server of the same library, certificate, threads
+// and keep-alive as the REST server that answers every request with a fixed short text, reading
+// no token and no database. Its requests per second at the same connections, measured right after
+// the REST server's, tell the machine's load apart from the server's own cost.
+struct GoliPosluzitelj {
+    httplib::SSLServer s;
+    std::thread nit;
+    std::atomic<bool> gotovo = false;
+    int port = 0;
+
+    explicit GoliPosluzitelj(const QString& mapa)
+        : s((mapa + "/ca.crt").toLocal8Bit().constData(), (mapa + "/ca.key").toLocal8Bit().constData()) {
+        s.new_task_queue = [] { return new httplib::ThreadPool(32); };
+        s.set_tcp_nodelay(true);
+        s.set_keep_alive_max_count(1000);
+        s.set_keep_alive_timeout(2);
+        s.Post(".*", [](const httplib::Request&, httplib::Response& res) {
+            res.set_content("[{\"Naziv\":\"Jedinica 1\"}]", "text/plain; charset=utf-8");
+        });
+        port = s.bind_to_any_port("127.0.0.1");
+        if (port <= 0)
+            return;
+        nit = std::thread([this] {
+            s.listen_after_bind();
+            gotovo = true;
+        });
+        // Until the server runs, stop() does not reach it and the thread would never end: wait
+        // for it to run, or for its listening to have failed.
+        while (!s.is_running() && !gotovo)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        if (!s.is_running())
+            port = 0;
+    }
+    ~GoliPosluzitelj() {
+        s.stop();
+        if (nit.joinable())
+            nit.join();
+    }
+};
+
 void BM_RestWrk(benchmark::State& state) {
     Posluzitelj& p = posluzitelj();
     const int veze = static_cast<int>(state.range(0));
@@ -122,32 +190,18 @@ void BM_RestWrk(benchmark::State& state) {
     for (auto _ : state) {
         rusage prije{};
         getrusage(RUSAGE_SELF, &prije);
-        QProcess wrk;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert("WELMO_TOKEN", QString::fromStdString(token));
-        wrk.setProcessEnvironment(env);
-        wrk.start("wrk", {"-t", QString::number(std::min(veze, 4)), "-c", QString::number(veze), "-d", "5s",
-                          "--timeout", "5s", "-s", skripta.fileName(),
-                          QString("https://127.0.0.1:%1/api/Pretraga/PoslovneJedinice")
-                              .arg(p.server->Portovi().value(0))});
-        if (!wrk.waitForFinished(60000) || wrk.exitCode() != 0) {
-            state.SkipWithError("wrk did not run");
-            return;
-        }
+        const QMap<QString, double> v = pokreniWrk(
+            skripta.fileName(), veze, token,
+            QString("https://127.0.0.1:%1/api/Pretraga/PoslovneJedinice").arg(p.server->Portovi().value(0)));
         rusage poslije{};
         getrusage(RUSAGE_SELF, &poslije);
+        if (v.isEmpty()) {
+            state.SkipWithError("wrk did not run, or gave no summary");
+            return;
+        }
         const auto us = [](const timeval& t) { return static_cast<double>(t.tv_sec) * 1e6 + t.tv_usec; };
         const double procesor =
             us(poslije.ru_utime) - us(prije.ru_utime) + us(poslije.ru_stime) - us(prije.ru_stime);
-        const QString izlaz = QString::fromUtf8(wrk.readAllStandardOutput());
-        const qsizetype i = izlaz.indexOf("WELMO ");
-        if (i < 0) {
-            state.SkipWithError("no wrk summary");
-            return;
-        }
-        QMap<QString, double> v;
-        for (const QString& par : izlaz.mid(i + 6).section('\n', 0, 0).split(' ', Qt::SkipEmptyParts))
-            v[par.section('=', 0, 0)] = par.section('=', 1).toDouble();
         state.counters["rps"] = v["rps"];
         state.counters["p99_ms"] = v["p99us"] / 1000.0;
         state.counters["s5xx"] = v["s5xx"];
@@ -157,6 +211,21 @@ void BM_RestWrk(benchmark::State& state) {
             state.counters["cpu_us_per_request"] = procesor / v["n"];
         if (v["s5xx"] > 0 || (losToken && (v["podaci"] > 0 || v["ok"] > 0)))
             state.SkipWithError("5xx answers, or data for a bad token");
+        if (!losToken) {
+            const GoliPosluzitelj goli(p.dir.path());
+            const QMap<QString, double> g =
+                goli.port > 0
+                    ? pokreniWrk(skripta.fileName(), veze, token,
+                                 QString("https://127.0.0.1:%1/api/Pretraga/PoslovneJedinice").arg(goli.port))
+                    : QMap<QString, double>();
+            if (g.isEmpty() || g["rps"] <= 0) {
+                state.SkipWithError("the trivial server did not start, or wrk gave no summary of it");
+                return;
+            }
+            state.counters["trivial_rps"] = g["rps"];
+            state.counters["trivial_greske_veze"] = g["greske"];
+            state.counters["ratio_to_trivial"] = v["rps"] / g["rps"];
+        }
     }
     state.SetLabel(losToken ? "token drugog kljuca" : "ispravan token");
 }

@@ -6,6 +6,11 @@ namespace ledger::izvjestaji {
 
 Upit StanjePoKontima::Sastavi(const Filteri& f) const {
     Upit u;
+    // The plan hangs on the period's and the entity's share of the items: the values stand in the
+    // text, so that the report run again and again in one session is planned for them every time,
+    // not once more for a guessed share (which reads the year's items several times slower). They
+    // are keys and dates only, which no renaming of the tables for another book can touch.
+    u.doslovno = true;
     const QString konto = Konto(f);
     // The items are summed by account key first (one pass over the period's items), the
     // accounts' numbers and names joined to the few sums afterwards.
