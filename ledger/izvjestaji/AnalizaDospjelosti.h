@@ -29,7 +29,8 @@ struct OpcijeDospjelosti {
 // PrethodniPeriod* (with the previous period), Nedospjelo, DospjeloDo30Dana,
 // DospjeloOd30Do90Dana, DospjeloPreko90Dana and (with the criterion) DospjeloKriterijOdDo.
 // The open amount of an item is its open debit and open credit where each is above zero; the
-// due date of an invoice item is its VAT-book row's DatumValute, or DatumDokumenta + 15 days.
+// due date of an invoice item is its VAT-book row's DatumValute, or DatumDokumenta + 15 days;
+// of several rows of one item the issued-invoice book's comes first, then the row due first.
 Upit UpitDospjelosti(const Filteri& f, const OpcijeDospjelosti& o);
 
 // The session plans the reports without compiling them to machine code: the planner would

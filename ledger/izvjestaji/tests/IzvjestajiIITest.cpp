@@ -337,6 +337,94 @@ TEST_F(IzvjestajiII, AgeingBucketsTakeEachEdgeDayAndThePartOfAnInvoiceStillOpen)
         << r.join("\n").toStdString();
 }
 
+// An item with several VAT-book rows counts once, by one row: the issued-invoice book before the
+// received one, within a book the row due first, a row without any date last. One partner's
+// four issued invoices on 91200 at the end date 31.12.2026, each row entered in the order shown
+// (the first row entered is never the one that counts):
+//
+//  amount  rows (book, due date)                        counts    days late  bucket
+//     300  IRA 21.12.2026, IRA 01.09.2026               01.09.    121        over 90
+//      80  URA 01.10.2026, IRA 10.01.2027               IRA       -10        not due
+//      40  URA 15.12.2026, URA 15.11.2026               15.11.    46         30 to 90
+//      20  IRA without dates, IRA 31.12.2026            31.12.    0          not due
+//
+// Turnover 440,00 debit (each item once); buckets 80 + 20 = 100 | 0 | 40 | 300.
+TEST_F(IzvjestajiII, AgeingTakesOneVatBookRowOfAnItemWithSeveral) {
+    const QString suf = naziv(alfa).mid(5);
+    const QString zeta = id("INSERT INTO PoslovniPartneri (Naziv1) VALUES (" + sql("Zeta " + suf) + ")");
+    struct Redak {
+        const char* knjiga;
+        const char* valuta; // empty: a row without any date
+    };
+    struct Racun {
+        const char* iznos;
+        Redak redovi[2];
+    };
+    const Racun racuni[] = {{"300", {{"IRA", "2026-12-21"}, {"IRA", "2026-09-01"}}},
+                            {"80", {{"URA", "2026-10-01"}, {"IRA", "2027-01-10"}}},
+                            {"40", {{"URA", "2026-12-15"}, {"URA", "2026-11-15"}}},
+                            {"20", {{"IRA", ""}, {"IRA", "2026-12-31"}}}};
+    int broj = 70;
+    for (const Racun& x : racuni) {
+        const QString z = temeljnica(tem, broj++, "2026-08-20");
+        const QString s = stavka(z, 1, k91200, zeta, {}, "Račun Zeta", x.iznos, "0");
+        stavka(z, 2, k97500, {}, prodaja, "Prihod Zeta", "0", x.iznos);
+        for (const Redak& r : x.redovi) {
+            const QString datum = QString(r.valuta).isEmpty() ? QString("NULL") : sql("2026-08-20");
+            const QString valuta = QString(r.valuta).isEmpty() ? QString("NULL") : sql(r.valuta);
+            conn.Execute("INSERT INTO Financijsko" + QString(r.knjiga) +
+                         " (StavkaID, DatumDokumenta, DatumValute) VALUES (" + sql(s) + ", " + datum + ", " +
+                         valuta + ")");
+        }
+    }
+    AnalizaDospjelosti a{OpcijeDospjelosti()};
+    const QStringList r = redovi(stranica(a, filteri()));
+    const qsizetype i = r.indexOf("Zeta " + suf + "|91200|440,00|0,00|440,00|100,00|0,00|40,00|300,00");
+    ASSERT_GE(i, 0) << r.join("\n").toStdString();
+    ASSERT_LT(i + 1, r.size());
+    EXPECT_EQ(r[i + 1], "|440,00|0,00|440,00|100,00|0,00|40,00|300,00");
+}
+
+// The same choice when the row due first was entered first, and with a due date worked from the
+// document's date (+ 15 days) against a later stated one. Partner Eta's two issued invoices on
+// 91200, end date 31.12.2026, rows in the order entered:
+//
+//  amount  rows (book, document date, due date)                 counts    days late  bucket
+//      50  IRA -, 01.11.2026;  IRA -, 20.12.2026                01.11.    60         30 to 90
+//      30  URA -, 10.01.2027;  URA 01.12.2026, none (16.12.)    16.12.    15         to 30
+//
+// Turnover 80,00 debit; buckets 0 | 30 | 50 | 0.
+TEST_F(IzvjestajiII, AgeingTakesTheRowDueFirstWhateverTheOrderTheRowsWereEntered) {
+    const QString suf = naziv(alfa).mid(5);
+    const QString eta = id("INSERT INTO PoslovniPartneri (Naziv1) VALUES (" + sql("Eta " + suf) + ")");
+    struct Redak {
+        const char* knjiga;
+        const char* dokument; // empty: no document date
+        const char* valuta;   // empty: no due date
+    };
+    struct Racun {
+        const char* iznos;
+        Redak redovi[2];
+    };
+    const Racun racuni[] = {{"50", {{"IRA", "", "2026-11-01"}, {"IRA", "", "2026-12-20"}}},
+                            {"30", {{"URA", "", "2027-01-10"}, {"URA", "2026-12-01", ""}}}};
+    const auto ili = [](const char* x) { return QString(x).isEmpty() ? QString("NULL") : sql(x); };
+    int broj = 80;
+    for (const Racun& x : racuni) {
+        const QString z = temeljnica(tem, broj++, "2026-08-20");
+        const QString s = stavka(z, 1, k91200, eta, {}, "Račun Eta", x.iznos, "0");
+        stavka(z, 2, k97500, {}, prodaja, "Prihod Eta", "0", x.iznos);
+        for (const Redak& r : x.redovi)
+            conn.Execute("INSERT INTO Financijsko" + QString(r.knjiga) +
+                         " (StavkaID, DatumDokumenta, DatumValute) VALUES (" + sql(s) + ", " +
+                         ili(r.dokument) + ", " + ili(r.valuta) + ")");
+    }
+    AnalizaDospjelosti a{OpcijeDospjelosti()};
+    const QStringList r = redovi(stranica(a, filteri()));
+    EXPECT_TRUE(r.contains("Eta " + suf + "|91200|80,00|0,00|80,00|0,00|30,00|50,00|0,00"))
+        << r.join("\n").toStdString();
+}
+
 // With the previous period (2025) Alfa's row gets its 2025 turnover on 91200: the fixture's
 // 200,00 of TEM 90 and 300,00 here, 500,00 debit, and 120,00 credit, saldo 380,00, beside its
 // 2026 figures; Gama, with nothing in 2025, gets zeros,
