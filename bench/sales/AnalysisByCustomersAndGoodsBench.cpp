@@ -80,8 +80,13 @@ void prepare(const QString& program) {
             .arg(kDokumenata - 1)
             .arg(kStavki - 1));
     v.Execute("ALTER TABLE FakturiranjeStavke ENABLE TRIGGER USER");
+    // Every table the statement reads has its statistics, as autovacuum gives them in a
+    // database in use: the small ones (document kinds and classes, units, purposes) too, whose
+    // estimates decide how the planner spreads the lines over its processes.
     v.Execute("ANALYZE FakturiranjeZaglavlja; ANALYZE FakturiranjeStavke; ANALYZE FakturiranjeRoba; ANALYZE "
-              "PoslovniPartneri; ANALYZE FakturiranjeKlasifikatori");
+              "PoslovniPartneri; ANALYZE FakturiranjeKlasifikatori; ANALYZE FakturiranjeDokumenti; ANALYZE "
+              "FakturiranjeKlaseDokumenata; ANALYZE "
+              "FakturiranjeNamjene; ANALYZE FakturiranjePoslovneJedinice");
     framework::ReportEnvironment& env = framework::reportEnvironment();
     QDir(program).mkdir("izvjestaji");
     env.programFolder = program + "/";

@@ -70,8 +70,13 @@ void prepare(const QString& program) {
             .arg(kDokumenata - 1)
             .arg(kStavki - 1)
             .replace("%%", "%"));
+    // Every table the statement reads has its statistics, as autovacuum gives them in a
+    // database in use: the small ones (document kinds and classes, units) too, whose
+    // estimates decide how the planner spreads the lines over its processes.
     v.Execute("ANALYZE FakturiranjeZaglavlja; ANALYZE FakturiranjeStavke; ANALYZE FakturiranjeRoba; ANALYZE "
-              "FakturiranjeKlasifikatori");
+              "FakturiranjeKlasifikatori; ANALYZE FakturiranjeDokumenti; ANALYZE "
+              "FakturiranjeKlaseDokumenata; ANALYZE "
+              "FakturiranjePoslovneJedinice");
     framework::ReportEnvironment& env = framework::reportEnvironment();
     QDir(program).mkdir("izvjestaji");
     env.programFolder = program + "/";

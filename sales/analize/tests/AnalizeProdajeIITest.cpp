@@ -92,10 +92,13 @@ TEST_F(AnalizeProdajeII, ByCustomersAndGoodsSumsEachItemWithItsDocumentsDiscount
             .toStdString());
 }
 
-// The run sums the period's lines without JIT compilation and in a work memory of its own, and
-// gives the session back the settings it found, so the statements after it are planned as before.
+// The run sums the period's lines without JIT compilation, in a work memory of its own and with
+// workers that scan the lines, and gives the session back the settings it found, so the
+// statements after it are planned as before.
 TEST_F(AnalizeProdajeII, ByCustomersAndGoodsLeavesTheSessionsPlannerSettingsAsTheyWere) {
-    conn.Execute("SET jit = on; SET work_mem = '3MB'; SET enable_nestloop = on");
+    conn.Execute("SET jit = on; SET work_mem = '3MB'; SET enable_nestloop = on; SET "
+                 "max_parallel_workers_per_gather = 1; SET parallel_setup_cost = 500; SET "
+                 "parallel_tuple_cost = 0.05");
     auto f = otvori<TfrmFakturiranjeIspisAnalizaPoKupcimaIRobiUslugama>(kOd, kDo, QStringLiteral("Prodaja"));
     f->nabavna->cbIspisNabavneCijene->setChecked(false);
     f->btnPrikazi->click();
@@ -106,7 +109,12 @@ TEST_F(AnalizeProdajeII, ByCustomersAndGoodsLeavesTheSessionsPlannerSettingsAsTh
     EXPECT_EQ(conn.ExecuteScalar("SELECT current_setting('jit')").toString(), "on");
     EXPECT_EQ(conn.ExecuteScalar("SELECT current_setting('work_mem')").toString(), "3MB");
     EXPECT_EQ(conn.ExecuteScalar("SELECT current_setting('enable_nestloop')").toString(), "on");
-    conn.Execute("RESET jit; RESET work_mem; RESET enable_nestloop");
+    EXPECT_EQ(conn.ExecuteScalar("SELECT current_setting('max_parallel_workers_per_gather')").toString(),
+              "1");
+    EXPECT_EQ(conn.ExecuteScalar("SELECT current_setting('parallel_setup_cost')").toString(), "500");
+    EXPECT_EQ(conn.ExecuteScalar("SELECT current_setting('parallel_tuple_cost')").toString(), "0.05");
+    conn.Execute("RESET jit; RESET work_mem; RESET enable_nestloop; RESET max_parallel_workers_per_gather; "
+                 "RESET parallel_setup_cost; RESET parallel_tuple_cost");
 }
 
 TEST_F(AnalizeProdajeII, ByCustomersAndGoodsFiltersByCustomerKindClassifierAndKind) {
