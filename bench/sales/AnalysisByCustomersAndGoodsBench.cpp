@@ -80,8 +80,14 @@ void prepare(const QString& program) {
             .arg(kDokumenata - 1)
             .arg(kStavki - 1));
     v.Execute("ALTER TABLE FakturiranjeStavke ENABLE TRIGGER USER");
+    // Every table the statement reads has its statistics, the small ones (document kinds and classes, units,
+    // purposes) too, as a database has them once the statistics service has run or autovacuum has analyzed
+    // them (a table of a few rows changed fewer than fifty times it never does); those estimates decide how
+    // the planner spreads the lines over its processes.
     v.Execute("ANALYZE FakturiranjeZaglavlja; ANALYZE FakturiranjeStavke; ANALYZE FakturiranjeRoba; ANALYZE "
-              "PoslovniPartneri; ANALYZE FakturiranjeKlasifikatori");
+              "PoslovniPartneri; ANALYZE FakturiranjeKlasifikatori; ANALYZE FakturiranjeDokumenti; ANALYZE "
+              "FakturiranjeKlaseDokumenata; ANALYZE "
+              "FakturiranjeNamjene; ANALYZE FakturiranjePoslovneJedinice");
     framework::ReportEnvironment& env = framework::reportEnvironment();
     QDir(program).mkdir("izvjestaji");
     env.programFolder = program + "/";

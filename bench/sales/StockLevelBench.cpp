@@ -70,8 +70,14 @@ void prepare(const QString& program) {
             .arg(kDokumenata - 1)
             .arg(kStavki - 1)
             .replace("%%", "%"));
+    // Every table the statement reads has its statistics, the small ones (document kinds and classes, units)
+    // too, as a database has them once the statistics service has run or autovacuum has analyzed them (a
+    // table of a few rows changed fewer than fifty times it never does); those estimates decide how the
+    // planner spreads the lines over its processes.
     v.Execute("ANALYZE FakturiranjeZaglavlja; ANALYZE FakturiranjeStavke; ANALYZE FakturiranjeRoba; ANALYZE "
-              "FakturiranjeKlasifikatori");
+              "FakturiranjeKlasifikatori; ANALYZE FakturiranjeDokumenti; ANALYZE "
+              "FakturiranjeKlaseDokumenata; ANALYZE "
+              "FakturiranjePoslovneJedinice");
     framework::ReportEnvironment& env = framework::reportEnvironment();
     QDir(program).mkdir("izvjestaji");
     env.programFolder = program + "/";

@@ -217,8 +217,11 @@ void IspisiAnalizuPoKupcimaIRobi(ado::TADOConnection& conn, QWidget* forma, cons
     q.SetConnection(&conn);
     q.SQL.SetText(UpitAnalizePoKupcimaIRobi(p));
     {
-        // A period's lines are many beside its headers: they are joined by hashing.
-        const PostavkePlanera planer(conn, QStringLiteral("64MB"), -1, true);
+        // A period's lines are many beside its headers: they are joined by hashing. Two workers
+        // scan and join the lines while this process sums them: once the document kinds and
+        // classes have their statistics, the planner sees the million lines it gathers and,
+        // costing each of them, would keep the whole run in one process, taking half as long again.
+        const PostavkePlanera planer(conn, QStringLiteral("64MB"), 2, true);
         q.Open();
     }
     framework::RepBegin(q.RecordCount(), false);

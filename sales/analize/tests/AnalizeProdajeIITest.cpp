@@ -92,10 +92,13 @@ TEST_F(AnalizeProdajeII, ByCustomersAndGoodsSumsEachItemWithItsDocumentsDiscount
             .toStdString());
 }
 
-// The run sums the period's lines without JIT compilation and in a work memory of its own, and
-// gives the session back the settings it found, so the statements after it are planned as before.
+// The run sums the period's lines without JIT compilation, in a work memory of its own and with
+// workers that scan the lines, and gives the session back the settings it found, so the
+// statements after it are planned as before.
 TEST_F(AnalizeProdajeII, ByCustomersAndGoodsLeavesTheSessionsPlannerSettingsAsTheyWere) {
-    conn.Execute("SET jit = on; SET work_mem = '3MB'; SET enable_nestloop = on");
+    conn.Execute("SET jit = on; SET work_mem = '3MB'; SET enable_nestloop = on; SET "
+                 "max_parallel_workers_per_gather = 1; SET parallel_setup_cost = 500; SET "
+                 "parallel_tuple_cost = 0.05");
     auto f = otvori<TfrmFakturiranjeIspisAnalizaPoKupcimaIRobiUslugama>(kOd, kDo, QStringLiteral("Prodaja"));
     f->nabavna->cbIspisNabavneCijene->setChecked(false);
     f->btnPrikazi->click();
@@ -106,7 +109,65 @@ TEST_F(AnalizeProdajeII, ByCustomersAndGoodsLeavesTheSessionsPlannerSettingsAsTh
     EXPECT_EQ(conn.ExecuteScalar("SELECT current_setting('jit')").toString(), "on");
     EXPECT_EQ(conn.ExecuteScalar("SELECT current_setting('work_mem')").toString(), "3MB");
     EXPECT_EQ(conn.ExecuteScalar("SELECT current_setting('enable_nestloop')").toString(), "on");
-    conn.Execute("RESET jit; RESET work_mem; RESET enable_nestloop");
+    EXPECT_EQ(conn.ExecuteScalar("SELECT current_setting('max_parallel_workers_per_gather')").toString(),
+              "1");
+    EXPECT_EQ(conn.ExecuteScalar("SELECT current_setting('parallel_setup_cost')").toString(), "500");
+    EXPECT_EQ(conn.ExecuteScalar("SELECT current_setting('parallel_tuple_cost')").toString(), "0.05");
+    conn.Execute("RESET jit; RESET work_mem; RESET enable_nestloop; RESET max_parallel_workers_per_gather; "
+                 "RESET parallel_setup_cost; RESET parallel_tuple_cost");
+}
+
+// A read that fails with the statement time-out (the owner holds the headers locked) gives the
+// session back its settings too; so does a run inside a transaction another window holds open on
+// the shared connection, once that window rolls its transaction back. A run after both is planned
+// and summed as before.
+TEST_F(AnalizeProdajeII, ByCustomersAndGoodsFailedOrInAnOpenTransactionLeavesThePlannerSettingsAsTheyWere) {
+    conn.Execute("SET jit = on; SET work_mem = '3MB'; SET enable_nestloop = on; SET "
+                 "max_parallel_workers_per_gather = 1; SET parallel_setup_cost = 500; SET "
+                 "parallel_tuple_cost = 0.05");
+    const auto postavke = [this] {
+        return conn
+            .ExecuteScalar("SELECT concat_ws(' ', current_setting('jit'), current_setting('work_mem'), "
+                           "current_setting('enable_nestloop'), "
+                           "current_setting('max_parallel_workers_per_gather'), "
+                           "current_setting('parallel_setup_cost'), current_setting('parallel_tuple_cost'))")
+            .toString()
+            .toStdString();
+    };
+    const std::string korisnikove = "on 3MB on 1 500 0.05";
+    const QString ukupno = QString::fromUtf8(
+        "Ukupno za sve: | 20,000 | 130,00 | -5,00 | 37,00 | 88,00 | 125,00 | 25,00 | 150,00");
+    auto f = otvori<TfrmFakturiranjeIspisAnalizaPoKupcimaIRobiUslugama>(kOd, kDo, QStringLiteral("Prodaja"));
+    f->nabavna->cbIspisNabavneCijene->setChecked(false);
+    QFile::remove(framework::reportEnvironment().reportFile(false));
+    {
+        ZakljucanaZaglavlja zakljucana(conn, vlasnik(), "FakturiranjeZaglavlja");
+        seam.clear();
+        f->btnPrikazi->click();
+        EXPECT_TRUE(seam.lastText().contains(
+            "Vrijeme izvršavanja upita je isteklo, poslužitelj baze podataka nije stigao odgovoriti."))
+            << seam.lastText().toStdString();
+        EXPECT_EQ(postavke(), korisnikove);
+    }
+    EXPECT_FALSE(QFile::exists(framework::reportEnvironment().reportFile(false)));
+    EXPECT_TRUE(f->btnPrikazi->isEnabled());
+
+    conn.BeginTrans();
+    seam.clear();
+    f->btnPrikazi->click();
+    EXPECT_TRUE(seam.shown().isEmpty());
+    EXPECT_TRUE(glavnaTablica(izvjestaj()).endsWith(ukupno));
+    EXPECT_EQ(postavke(), korisnikove);
+    conn.RollbackTrans();
+    EXPECT_EQ(postavke(), korisnikove);
+
+    seam.clear();
+    f->btnPrikazi->click();
+    EXPECT_TRUE(seam.shown().isEmpty());
+    EXPECT_TRUE(glavnaTablica(izvjestaj()).endsWith(ukupno));
+    EXPECT_EQ(postavke(), korisnikove);
+    conn.Execute("RESET jit; RESET work_mem; RESET enable_nestloop; RESET max_parallel_workers_per_gather; "
+                 "RESET parallel_setup_cost; RESET parallel_tuple_cost");
 }
 
 TEST_F(AnalizeProdajeII, ByCustomersAndGoodsFiltersByCustomerKindClassifierAndKind) {
