@@ -347,6 +347,27 @@ TEST_F(Listici, AnUnpaidObligationTheListCannotHoldIsToldAndNothingIsPrinted) {
     EXPECT_EQ(izvjestaj(), "(nema izvještaja)");
 }
 
+// The list's grid gives the name the width the other columns leave: "Označi" 60, "Iznos" 80,
+// "Račun primatelja" 200, "Model" 50 and "Poziv na broj" 200 keep theirs (590 together), and in a
+// dialog 1.200 wide the name gets more than its 250, so the contributions' long names read whole.
+TEST_F(Listici, TheListsNameColumnTakesTheGridsFreeWidth) {
+    sijecanj();
+    auto d = dijalog<TfrmPlaceIspisPlatniListici>();
+    d->resize(1200, 800);
+    d->rbDjelatniciJedan->setChecked(true);
+    d->lePrezime->setCurrentIndex(d->lePrezime->findText("Samobor1500, Test"));
+    d->cbNeisplataPlace->setChecked(true);
+    d->PageControl1->setCurrentIndex(1);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(d->grdNeisplata->rowCount(), 5);
+    QList<int> sirine;
+    for (int c : {0, 2, 3, 4, 5})
+        sirine << d->grdNeisplata->columnWidth(c);
+    EXPECT_EQ(sirine, QList<int>({60, 80, 200, 50, 200}));
+    EXPECT_EQ(d->grdNeisplata->columnWidth(1), d->grdNeisplata->viewport()->width() - 590);
+    EXPECT_GT(d->grdNeisplata->columnWidth(1), 250);
+}
+
 // A creditor's name beyond the recipient column's 50 characters is cut to those 50, so the
 // deduction owed is listed all the same, with nothing told: the hand table's contributions and
 // tax of the 1.500,00 payroll, the union dues of 10 % of the net 1.200,00 = 120,00 to the
