@@ -1156,6 +1156,27 @@ TEST_F(IzvjestajiTest, TheSecondOfTwoWorkstationsSavingAYearIsToldTheYearIsTaken
     drugaForma.reset();
 }
 
+// Another refusal of the database on a save is not the year's: a first rate of 10^14 % is beyond
+// the rate's 13 whole digits, and the registry answers as every code list does for a value the
+// table does not take, "Niste ispravno upisali podatke." once, not that the year is taken; the row
+// stays in insert and nothing of 2038 is stored.
+TEST_F(IzvjestajiTest, AnotherRefusalOfTheScalesSaveIsNotToldAsATakenYear) {
+    testsupport::dajOpcePravo(QStringLiteral("VazniMaticniIFiskalniPodaci"));
+    otvori("TfrmPlacePoreziGodisnjeStope");
+    ASSERT_NE(forma, nullptr);
+    novi();
+    polje("ZaGodinu", 2038);
+    polje("PrvaPoreznaStopa", 1e14);
+    polje("PrvaPoreznaGranica", 50000);
+    seam.clear();
+    spremi();
+    ASSERT_EQ(seam.shown().size(), 1);
+    EXPECT_EQ(seam.lastText(), "Niste ispravno upisali podatke.");
+    EXPECT_EQ(stanje(), ado::dsInsert);
+    EXPECT_EQ(skalar(referent(), "SELECT count(*) FROM PlacaPoreziGodisnjeStope WHERE ZaGodinu = 2038"), "0");
+    zatvori();
+}
+
 // On a database made new the scales are payroll's important data in the module rights as well:
 // once the owner hands the rights out (UrediPravaKorisnika) the program's common role writes
 // them no more, payroll's "Dodavanje" role and the role of important master data do. The tables
