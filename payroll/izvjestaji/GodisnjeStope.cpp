@@ -4,6 +4,7 @@
 #include "framework/Poruke.h"
 #include "payroll/izvjestaji/HtmlPlace.h"
 #include "payroll/izvjestaji/PlatniListici.h"
+#include "platform/ado/EDatabaseError.h"
 #include "platform/ado/TADOConnection.h"
 #include "platform/ado/TADOQuery.h"
 #include "platform/ado/TField.h"
@@ -29,6 +30,10 @@ void Napomena(sales::TfrmSifarnik& forma) {
             l->setObjectName(QStringLiteral("lblNapomena"));
             g->layout()->addWidget(l);
         }
+}
+
+QString PorukaPonovljeneGodine(int godina) {
+    return "Porezne stope za " + QString::number(godina) + ". godinu već su upisane!";
 }
 
 } // namespace
@@ -92,12 +97,23 @@ void TfrmPlacePoreziGodisnjeStope::qMainBeforePost(ado::TDataSet& dataSet) {
     }
 }
 
+void TfrmPlacePoreziGodisnjeStope::qMainPostError(ado::TDataSet& dataSet, ado::EDatabaseError& e,
+                                                  ado::TDataAction& action) {
+    if (e.category() != ado::ErrorCategory::UniqueViolation ||
+        !e.message().contains(QLatin1String("PlacaPoreziGodisnjeStope_JednaZaGodinu"), Qt::CaseInsensitive)) {
+        TfrmSifarnik::qMainPostError(dataSet, e, action);
+        return;
+    }
+    framework::ShowMessage(PorukaPonovljeneGodine(dataSet.FieldByName("ZaGodinu").AsInteger()));
+    action = ado::daAbort;
+}
+
 QString ProvjeriGodisnjeStope(ado::TADOConnection& conn, const QString& id, int godina,
                               const double granica[5]) {
     if (conn.ExecuteScalar("SELECT count(*) FROM PlacaPoreziGodisnjeStope WHERE ZaGodinu = " +
                            QString::number(godina) + (id.isEmpty() ? QString() : " AND ID <> " + Kljuc(id)))
             .toInt() > 0)
-        return "Porezne stope za " + QString::number(godina) + ". godinu već su upisane!";
+        return PorukaPonovljeneGodine(godina);
     static const char* const kNazivi[4] = {"prve", "druge", "treće", "četvrte"};
     int prethodna = -1;
     for (int k = 0; k < 4; ++k) {

@@ -4,7 +4,9 @@
 // rates and the upper limits of their brackets, a registry on the code-list window. It opens
 // only for a user with the right to change important master data; a new row proposes this year.
 // A year has one scale (the reconciliation would otherwise take either), and the limits of the
-// first four brackets in use rise (the fifth limit only marks its bracket as used).
+// first four brackets in use rise (the fifth limit only marks its bracket as used). The database
+// holds the one scale a year too: when another workstation saved the year after the check, its
+// refusal is told with the same message and the row stays in editing.
 
 #include "masterdata/Sifarnici.h"
 
@@ -20,6 +22,7 @@ public:
     void FormShow() override;
     void qMainAfterInsert(ado::TDataSet& dataSet) override;
     void qMainBeforePost(ado::TDataSet& dataSet) override;
+    void qMainPostError(ado::TDataSet& dataSet, ado::EDatabaseError& e, ado::TDataAction& action) override;
 };
 
 // The refusal of a scale's save (empty: it is saved): the year's other scale, or a limit in use

@@ -122,12 +122,16 @@ bool TempNeisplata::UpisiStavkeUqTempNeisplata(const QList<StavkaNeisplate>& sta
     if (redovi.isEmpty())
         return true;
     try {
-        // The rows numbered on from those already in the table, in the statement's order.
+        // The rows numbered on from those already in the table, in the statement's order. A name
+        // or reference longer than its column is cut to the column's width, so that every amount
+        // owed is listed.
         conn_.Execute(
             "INSERT INTO " + naziv_ +
             " (ID, Placa, Oznaci, Naziv, Iznos, VirmanPrimateljNaziv1Red, VirmanBrojRacunaPrimatelja, "
-            "VirmanModel, VirmanPozivNaBroj, Rbr) SELECT v.ID, v.Placa, v.Oznaci, v.Naziv, v.Iznos, "
-            "v.Primatelj, v.Racun, v.Model, v.Poziv, v.Rbr + (SELECT count(*) FROM " +
+            "VirmanModel, VirmanPozivNaBroj, Rbr) SELECT v.ID, v.Placa, v.Oznaci, left(v.Naziv, 100), "
+            "v.Iznos, "
+            "left(v.Primatelj, 50), left(v.Racun, 25), left(v.Model, 10), left(v.Poziv, 25), "
+            "v.Rbr + (SELECT count(*) FROM " +
             naziv_ + ") FROM (VALUES " + redovi.join(", ") +
             ") v(ID, Placa, Oznaci, Naziv, Iznos, Primatelj, Racun, Model, Poziv, Rbr)");
     } catch (const std::exception& e) {

@@ -466,6 +466,9 @@ TfrmPlaceIspisPlatniListici::TfrmPlaceIspisPlatniListici(QWidget* owner, const Q
                                              QStringLiteral("Model"), QStringLiteral("Poziv na broj")});
     for (int c = 0; c < 6; ++c)
         grdNeisplata->setColumnWidth(c, std::array{60, 250, 80, 200, 50, 200}[static_cast<size_t>(c)]);
+    // The name takes the width the grid has beyond the other columns, so the long names of the
+    // contributions read on one line.
+    grdNeisplata->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
     static_cast<QFormLayout*>(obveze->layout())->addRow(grdNeisplata);
     framework::On(PageControl1, &QTabWidget::currentChanged, this, [this, neisplata] {
         if (PageControl1->currentWidget() == neisplata)

@@ -184,6 +184,41 @@ TEST_F(EmptyDatabase, DoubleMoneyColumnsBecomeDecimalWithTheirValues) {
               "12.345679 33.333333; - -");
 }
 
+// A year has one annual income-tax scale. An installation holding two scales of a year (2030)
+// stops the upgrade with that year, the one-scale year 2031 not named; once one of them goes the
+// upgrade passes, and a second scale of 2031 is refused by the database from then on.
+TEST_F(EmptyDatabase, TwoTaxScalesOfAYearStopTheUpgradeAndAreRefusedAfterIt) {
+    QList<schema::Script> prije, poslije;
+    for (const schema::Script& s : schema::bundledScripts())
+        (s.number < 5127 ? prije : poslije) << s;
+    schema::applyScripts(conn, prije);
+    conn.Execute("INSERT INTO PlacaPoreziGodisnjeStope (ZaGodinu, PrvaPoreznaStopa) VALUES (2030, 20), "
+                 "(2030, 25), (2031, 20)");
+    try {
+        schema::applyScripts(conn, poslije);
+        FAIL() << "two scales of a year must stop the upgrade";
+    } catch (const ado::EDatabaseError& e) {
+        EXPECT_TRUE(e.message().startsWith("5127_place_godisnje_stope_jedna_godina.sql: "))
+            << e.message().toStdString();
+        EXPECT_TRUE(e.message().contains(
+            QString::fromUtf8("Godišnje porezne stope upisane su više puta za iste godine (2030). Ostavite "
+                              "jedne stope za svaku godinu pa ponovite nadogradnju.")))
+            << e.message().toStdString();
+    }
+    EXPECT_EQ(schema::schemaVersion(conn), prije.last().number);
+
+    conn.Execute("DELETE FROM PlacaPoreziGodisnjeStope WHERE ZaGodinu = 2030 AND PrvaPoreznaStopa = 25");
+    schema::applyScripts(conn, poslije);
+    EXPECT_EQ(schema::schemaVersion(conn), poslije.last().number);
+    try {
+        conn.Execute("INSERT INTO PlacaPoreziGodisnjeStope (ZaGodinu, PrvaPoreznaStopa) VALUES (2031, 30)");
+        FAIL() << "a second scale of 2031 must be refused";
+    } catch (const ado::EDatabaseError& e) {
+        EXPECT_EQ(e.category(), ado::ErrorCategory::UniqueViolation) << e.message().toStdString();
+    }
+    EXPECT_EQ(conn.ExecuteScalar("SELECT count(*) FROM PlacaPoreziGodisnjeStope").toInt(), 2);
+}
+
 // VAT and consumption tax rates are percentages from 0 to 100 (a price with tax is divided by 100
 // plus both). Rates already out of range stop the upgrade, listed, with nothing changed; once
 // they are mended the upgrade passes, and the tables refuse such rates from then on.

@@ -74,8 +74,12 @@ public:
             ASSERT_TRUE(calc.Izracunaj(r)) << calc.Greska().toStdString();
             prosinac = r;
         }
-        // The scale of 2026 in its registry (a year has one: made by the first test that needs
-        // it): 20 % up to 60.000,00, 30 % above.
+        stope();
+    }
+
+    // The scale of 2026 in its registry (a year has one: made by the first test that needs it):
+    // 20 % up to 60.000,00, 30 % above.
+    void stope() {
         if (skalar(referent(), "SELECT count(*) FROM PlacaPoreziGodisnjeStope WHERE ZaGodinu = 2026") != "0")
             return;
         testsupport::dajOpcePravo(QStringLiteral("VazniMaticniIFiskalniPodaci"));
@@ -440,9 +444,7 @@ TEST_F(Godisnji, AnEmployeeHiredInTheYearIsNamedAndRefused) {
     const QString h = calc.DodajDjelatnika(prosinac, d);
     calc.DodajStavku(h, vrstaZarade(), "1500.00");
     ASSERT_TRUE(calc.Izracunaj(prosinac)) << calc.Greska().toStdString();
-    if (skalar(referent(), "SELECT count(*) FROM PlacaPoreziGodisnjeStope WHERE ZaGodinu = 2026") == "0")
-        testsupport::connOwner().Execute("INSERT INTO PlacaPoreziGodisnjeStope (ZaGodinu, PrvaPoreznaStopa, "
-                                         "PrvaPoreznaGranica) VALUES (2026, 20, 60000)");
+    stope();
     auto dlg = dijalog();
     seam.clear();
     dlg->cbProvjeriKontinuitetPostotkaPrireza->setChecked(false);
@@ -482,9 +484,7 @@ TEST_F(Godisnji, AnEmployeeWithoutOibResidenceOrTaxGroupIsNamedAndLeftOut) {
     kadrovska.Execute("UPDATE KadrovskaDjelatnici SET OIB = NULL WHERE ID = '" + bezOiba + "'");
     kadrovska.Execute("DELETE FROM KadrovskaDjelatniciPrebivalista WHERE DjelatnikID = '" + bezOpcine + "'");
     kadrovska.Execute("DELETE FROM PlacaDjelatnikPorez WHERE DjelatnikID = '" + bezGrupe + "'");
-    if (skalar(referent(), "SELECT count(*) FROM PlacaPoreziGodisnjeStope WHERE ZaGodinu = 2026") == "0")
-        testsupport::connOwner().Execute("INSERT INTO PlacaPoreziGodisnjeStope (ZaGodinu, PrvaPoreznaStopa, "
-                                         "PrvaPoreznaGranica) VALUES (2026, 20, 60000)");
+    stope();
     auto dlg = dijalog();
     seam.clear();
     for (QCheckBox* c : {dlg->cbProvjeriKontinuitetRada, dlg->cbProvjeriKontinuitetPostotkaPrireza,

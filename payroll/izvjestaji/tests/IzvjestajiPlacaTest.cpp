@@ -29,6 +29,9 @@
 #include <QTest>
 #include <QTextDocument>
 
+#include <memory>
+#include <utility>
+
 using namespace izvjestajitest;
 using namespace payroll::izvjestaji;
 
@@ -344,11 +347,33 @@ TEST_F(Listici, AnUnpaidObligationTheListCannotHoldIsToldAndNothingIsPrinted) {
     EXPECT_EQ(izvjestaj(), "(nema izvještaja)");
 }
 
-// A statement whose rows the list cannot hold (a creditor's name beyond the recipient's 50
-// characters) tells the failed write with the server's reason and the statement, then its own
-// message; the other statements' rows make the list: the hand table's contributions and tax of
-// the 1.500,00 payroll and the net pay 1.080,00 less the deduction of 10 % of 1.200,00 = 960,00.
-TEST_F(Listici, AStatementTheUnpaidWageListCannotHoldIsToldAndTheRestIsListed) {
+// The list's grid gives the name the width the other columns leave: "Označi" 60, "Iznos" 80,
+// "Račun primatelja" 200, "Model" 50 and "Poziv na broj" 200 keep theirs (590 together), and in a
+// dialog 1.200 wide the name gets more than its 250, so the contributions' long names read whole.
+TEST_F(Listici, TheListsNameColumnTakesTheGridsFreeWidth) {
+    sijecanj();
+    auto d = dijalog<TfrmPlaceIspisPlatniListici>();
+    d->resize(1200, 800);
+    d->rbDjelatniciJedan->setChecked(true);
+    d->lePrezime->setCurrentIndex(d->lePrezime->findText("Samobor1500, Test"));
+    d->cbNeisplataPlace->setChecked(true);
+    d->PageControl1->setCurrentIndex(1);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(d->grdNeisplata->rowCount(), 5);
+    QList<int> sirine;
+    for (int c : {0, 2, 3, 4, 5})
+        sirine << d->grdNeisplata->columnWidth(c);
+    EXPECT_EQ(sirine, QList<int>({60, 80, 200, 50, 200}));
+    EXPECT_EQ(d->grdNeisplata->columnWidth(1), d->grdNeisplata->viewport()->width() - 590);
+    EXPECT_GT(d->grdNeisplata->columnWidth(1), 250);
+}
+
+// A creditor's name beyond the recipient column's 50 characters is cut to those 50, so the
+// deduction owed is listed all the same, with nothing told: the hand table's contributions and
+// tax of the 1.500,00 payroll, the union dues of 10 % of the net 1.200,00 = 120,00 to the
+// creditor "Sindikat radnika u djelatnosti obrade podataka i s" (its first 50 characters) at its
+// account, and the net pay 1.080,00 less those dues = 960,00.
+TEST_F(Listici, ACreditorNameLongerThanTheListsColumnIsCutAndItsDeductionListed) {
     run = obracun(QDate(2026, 1, 31), QDate(2026, 2, 12), true);
     const QString d = djelatnik({"Obustava1500", "Samobor", "1500.00"});
     const QString naziv = QStringLiteral("Sindikat radnika u djelatnosti obrade podataka i srodnih usluga");
@@ -373,18 +398,20 @@ TEST_F(Listici, AStatementTheUnpaidWageListCannotHoldIsToldAndTheRestIsListed) {
     dlg->cbNeisplataPlace->setChecked(true);
     seam.clear();
     dlg->PageControl1->setCurrentIndex(1);
-    ASSERT_EQ(seam.shown().size(), 2);
-    EXPECT_TRUE(seam.shown()[0].text.startsWith("Nije uspio upis u privremenu tablicu.\n\n"));
-    EXPECT_TRUE(seam.shown()[0].text.contains("PlacaObustavePrometna")) << "the statement";
-    EXPECT_EQ(seam.shown()[1].text, "Nije uspio upis obustava u privremenu tablicu.");
-    ASSERT_TRUE(dlg->NeisplataPripremljena()) << "the net pay, written last, went in";
+    EXPECT_TRUE(seam.shown().empty()) << seam.lastText().toStdString();
+    ASSERT_TRUE(dlg->NeisplataPripremljena());
     QStringList redovi;
     for (const StavkaNeisplate& s : dlg->Neisplata())
         redovi << s.Naziv + "=" + QString::number(s.Iznos, 'f', 2);
-    EXPECT_EQ(redovi, QStringList({"Doprinos za mirovinsko osiguranje - I. stup (s II. stupom)=225.00",
-                                   "Doprinos za mirovinsko osiguranje - II. stup=75.00",
-                                   "Doprinos za zdravstveno osiguranje=247.50",
-                                   "Porez i prirez - Samobor=120.00", "Neisplaćena plaća za 1/2026=960.00"}));
+    EXPECT_EQ(redovi,
+              QStringList({"Doprinos za mirovinsko osiguranje - I. stup (s II. stupom)=225.00",
+                           "Doprinos za mirovinsko osiguranje - II. stup=75.00",
+                           "Doprinos za zdravstveno osiguranje=247.50", "Porez i prirez - Samobor=120.00",
+                           "Članarina - Test Obustava1500=120.00", "Neisplaćena plaća za 1/2026=960.00"}));
+    EXPECT_EQ(skalar(referent(), "SELECT Rbr || ':' || VirmanPrimateljNaziv1Red || ':' || "
+                                 "VirmanBrojRacunaPrimatelja FROM " +
+                                     dlg->nazivTempTablice + " WHERE Naziv LIKE 'Članarina%'"),
+              "5:Sindikat radnika u djelatnosti obrade podataka i s:HR1723600001101234565");
 }
 
 TEST_F(Listici, RecapitulationAndControlListSumToTheRun) {
@@ -1075,6 +1102,78 @@ TEST_F(IzvjestajiTest, TheAnnualScalesRegistryRefusesASecondScaleOfAYearAndFalli
     EXPECT_EQ(skalar(referent(),
                      "SELECT DrugaPoreznaStopa::int FROM PlacaPoreziGodisnjeStope WHERE ZaGodinu = 2031"),
               "33");
+    zatvori();
+}
+
+// Two workstations of the clerk save a scale of 2037 at once: the second session saves its scale
+// after the first form's check has passed, so the first is refused by the database; it tells the
+// registry's own message, keeps its row in insert, and the year holds the second's scale alone
+// (first rate 25, not 20).
+TEST_F(IzvjestajiTest, TheSecondOfTwoWorkstationsSavingAYearIsToldTheYearIsTaken) {
+    testsupport::dajOpcePravo(QStringLiteral("VazniMaticniIFiskalniPodaci"));
+    std::unique_ptr<ado::TADOConnection> druga = testsupport::newConnection();
+    koristi(*druga);
+    framework::FormArgs a;
+    a.Modul = QStringLiteral("Plaće");
+    std::unique_ptr<sales::TfrmSifarnik> drugaForma(
+        dynamic_cast<sales::TfrmSifarnik*>(registar.create("TfrmPlacePoreziGodisnjeStope", nullptr, a)));
+    ASSERT_NE(drugaForma, nullptr);
+    drugaForma->show();
+    koristi(referent());
+    otvori("TfrmPlacePoreziGodisnjeStope");
+    ASSERT_NE(forma, nullptr);
+    ASSERT_NE(forma->qMain->Connection(), drugaForma->qMain->Connection());
+
+    const auto upisi = [this](double stopa) {
+        novi();
+        polje("ZaGodinu", 2037);
+        polje("PrvaPoreznaStopa", stopa);
+        polje("PrvaPoreznaGranica", 50000);
+        polje("DrugaPoreznaStopa", 30);
+        polje("DrugaPoreznaGranica", 99999999);
+    };
+    upisi(20);
+    const ado::TDataSetNotifyEvent provjera = forma->qMain->BeforePost;
+    forma->qMain->BeforePost = [&](ado::TDataSet& d) {
+        provjera(d);
+        // The check found no scale of 2037; the other workstation saves one now.
+        sales::TfrmSifarnik* prva = std::exchange(forma, drugaForma.get());
+        upisi(25);
+        spremi();
+        EXPECT_EQ(stanje(), ado::dsBrowse) << seam.lastText().toStdString();
+        forma = prva;
+    };
+    seam.clear();
+    spremi();
+    EXPECT_EQ(seam.lastText(), "Porezne stope za 2037. godinu već su upisane!");
+    EXPECT_EQ(stanje(), ado::dsInsert);
+    EXPECT_EQ(forma->qMain->FieldByName("PrvaPoreznaStopa").AsFloat(), 20.0) << "the clerk's row kept";
+    EXPECT_EQ(skalar(referent(), "SELECT string_agg(PrvaPoreznaStopa::int::text, ',') FROM "
+                                 "PlacaPoreziGodisnjeStope WHERE ZaGodinu = 2037"),
+              "25");
+    forma->qMain->BeforePost = provjera;
+    zatvori();
+    drugaForma.reset();
+}
+
+// Another refusal of the database on a save is not the year's: a first rate of 10^14 % is beyond
+// the rate's 13 whole digits, and the registry answers as every code list does for a value the
+// table does not take, "Niste ispravno upisali podatke." once, not that the year is taken; the row
+// stays in insert and nothing of 2038 is stored.
+TEST_F(IzvjestajiTest, AnotherRefusalOfTheScalesSaveIsNotToldAsATakenYear) {
+    testsupport::dajOpcePravo(QStringLiteral("VazniMaticniIFiskalniPodaci"));
+    otvori("TfrmPlacePoreziGodisnjeStope");
+    ASSERT_NE(forma, nullptr);
+    novi();
+    polje("ZaGodinu", 2038);
+    polje("PrvaPoreznaStopa", 1e14);
+    polje("PrvaPoreznaGranica", 50000);
+    seam.clear();
+    spremi();
+    ASSERT_EQ(seam.shown().size(), 1);
+    EXPECT_EQ(seam.lastText(), "Niste ispravno upisali podatke.");
+    EXPECT_EQ(stanje(), ado::dsInsert);
+    EXPECT_EQ(skalar(referent(), "SELECT count(*) FROM PlacaPoreziGodisnjeStope WHERE ZaGodinu = 2038"), "0");
     zatvori();
 }
 
