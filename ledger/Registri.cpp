@@ -114,20 +114,10 @@ void PredlosciDodaci(sales::TfrmSifarnik& f) {
     if (auto* l = qobject_cast<QFormLayout*>(partner->parentWidget()->layout()))
         l->addRow(QString(), gumb);
     framework::On(gumb, &QPushButton::clicked, &f, [&f] {
-        QString id;
-        try {
-            sales::TfrmMaticniPoslovniPartneriDodaj d(&f);
-            if (framework::ShowModal(d) != framework::mrOk || d.ppID.isEmpty())
-                return;
-            id = d.ppID;
-        } catch (const ado::EAbort&) {
-            throw;
-        } catch (const std::exception& e) {
-            framework::ShowMessage(
-                QStringLiteral("Greška pri otvaranju forme za unos novog poslovnog partnera!\r\n\r\n") +
-                QString::fromUtf8(e.what()));
+        const auto novi = sales::DodajPoslovnogPartnera(&f);
+        if (!novi)
             return;
-        }
+        const QString id = novi->id;
         f.OsvjeziPopise();
         if (!ado::InEditModes(f.qMain->State()))
             f.qMain->Edit();

@@ -12,6 +12,7 @@
 #include "masterdata/DodaciPolja.h"
 #include "masterdata/PravilaPoslovnogPartnera.h"
 #include "masterdata/SudskiRegistar.h"
+#include "platform/ado/EAbort.h"
 #include "platform/ado/TADOQuery.h"
 #include "platform/ado/TDataSource.h"
 
@@ -174,6 +175,22 @@ void TfrmMaticniPoslovniPartneriDodaj::btnPotvrdiClick() {
     framework::UpisiAktivnost(modul, forma, "Dodavanje obavljeno",
                               "ID: " + ppID + "\r\n" + "Naziv1: " + ppNaziv1);
     done(framework::mrOk);
+}
+
+std::optional<NoviPoslovniPartner> DodajPoslovnogPartnera(QWidget* vlasnik) {
+    try {
+        TfrmMaticniPoslovniPartneriDodaj d(vlasnik);
+        if (framework::ShowModal(d) != framework::mrOk || d.ppID.isEmpty())
+            return std::nullopt;
+        return NoviPoslovniPartner{d.ppID, d.ppNaziv1};
+    } catch (const ado::EAbort&) {
+        throw;
+    } catch (const std::exception& e) {
+        framework::ShowMessage(
+            QStringLiteral("Greška pri otvaranju forme za unos novog poslovnog partnera!\r\n\r\n") +
+            QString::fromUtf8(e.what()));
+        return std::nullopt;
+    }
 }
 
 } // namespace sales

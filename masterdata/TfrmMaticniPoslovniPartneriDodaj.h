@@ -2,6 +2,8 @@
 
 #include "masterdata/TfrmBrzoDodavanje.h"
 
+#include <optional>
+
 namespace sales {
 
 // Quick-add of a business partner from a document window: one new row, numbered (the empty
@@ -33,5 +35,12 @@ private:
     QString nazivDrzave() const;
     QString captionPozivneForme_;
 };
+
+// The partner a window's "+" adds through the quick-add dialog: none when the dialog is
+// cancelled, or when it cannot open (the reason then shown to the user).
+struct NoviPoslovniPartner {
+    QString id, naziv1;
+};
+std::optional<NoviPoslovniPartner> DodajPoslovnogPartnera(QWidget* vlasnik);
 
 } // namespace sales

@@ -1,5 +1,6 @@
 #include "goods/stock/TfrmSkladisnoKnjizenje.h"
 
+#include "documents/TfrmNabavaPregledPozicija.h"
 #include "fiskal/FiskalnoBrojenje.h"
 #include "framework/Cursor.h"
 #include "framework/FormHelpers.h"
@@ -24,13 +25,12 @@
 #include "goods/stock/TfrmProizvodnjaGeneriranjeInternePrimke.h"
 #include "goods/stock/TfrmSkladisnoGeneriranjeDokumentaProdaje.h"
 #include "goods/stock/TfrmSkladisnoUnosRabata.h"
+#include "masterdata/PravilaVrsteDokumenta.h"
 #include "masterdata/TfrmMaticniPoslovniPartneriDodaj.h"
 #include "platform/ado/EAbort.h"
 #include "platform/ado/TADOQuery.h"
 #include "platform/rtl/Hook.h"
 #include "platform/rtl/SqlLiteral.h"
-#include "masterdata/PravilaVrsteDokumenta.h"
-#include "documents/TfrmNabavaPregledPozicija.h"
 #include "shell/CommonSql.h"
 #include "shell/UslugeMreze.h"
 
@@ -1493,20 +1493,11 @@ void TfrmSkladisnoKnjizenje::mnuOsvjeziZaglavljeDokumentaClick() {
 void TfrmSkladisnoKnjizenje::btnNoviPoslovniPartnerClick() {
     if (!ado::InEditModes(qZaglavlja->State()))
         return;
-    QString id, ime;
-    try {
-        sales::TfrmMaticniPoslovniPartneriDodaj d(this);
-        if (framework::ShowModal(d) != framework::mrOk || d.ppID.isEmpty())
-            return;
-        id = d.ppID;
-        ime = d.ppNaziv1;
-    } catch (const ado::EAbort&) {
-        throw;
-    } catch (const std::exception& e) {
-        ShowMessage(QStringLiteral("Greška pri otvaranju forme za unos novog poslovnog partnera!\r\n\r\n") +
-                    QString::fromUtf8(e.what()));
+    const auto novi = sales::DodajPoslovnogPartnera(this);
+    if (!novi)
         return;
-    }
+    const QString id = novi->id;
+    const QString ime = novi->naziv1;
     // The list of partners read again, the new one written into the header.
     if (ado::TDataSet* lista = lePoslovniPartner->LookupDataSet) {
         if (auto* q = dynamic_cast<ado::TADOQuery*>(lista); q && q->Active())

@@ -466,20 +466,10 @@ TfrmEvidencija::TfrmEvidencija(QWidget* owner, const QString& modul, Vrsta v, QS
 }
 
 void TfrmEvidencija::btnNoviPoslovniPartnerClick() {
-    QString id;
-    try {
-        sales::TfrmMaticniPoslovniPartneriDodaj d(this);
-        if (framework::ShowModal(d) != framework::mrOk || d.ppID.isEmpty())
-            return;
-        id = d.ppID;
-    } catch (const ado::EAbort&) {
-        throw;
-    } catch (const std::exception& e) {
-        framework::ShowMessage(
-            QStringLiteral("Greška pri otvaranju forme za unos novog poslovnog partnera!\r\n\r\n") +
-            QString::fromUtf8(e.what()));
+    const auto novi = sales::DodajPoslovnogPartnera(this);
+    if (!novi)
         return;
-    }
+    const QString id = novi->id;
     OsvjeziPopise();
     if (!ado::InEditModes(qMain->State()))
         qMain->Edit();

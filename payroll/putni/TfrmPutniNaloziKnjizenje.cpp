@@ -854,20 +854,11 @@ void TfrmPutniNaloziKnjizenje::prikaziVozilo() {
 }
 
 void TfrmPutniNaloziKnjizenje::btnNoviPoslovniPartnerClick() {
-    QString id, ime;
-    try {
-        sales::TfrmMaticniPoslovniPartneriDodaj d(this);
-        if (framework::ShowModal(d) != framework::mrOk || d.ppID.isEmpty())
-            return;
-        id = d.ppID;
-        ime = d.ppNaziv1;
-    } catch (const ado::EAbort&) {
-        throw;
-    } catch (const std::exception& e) {
-        ShowMessage(QStringLiteral("Greška pri otvaranju forme za unos novog poslovnog partnera!\r\n\r\n") +
-                    QString::fromUtf8(e.what()));
+    const auto novi = sales::DodajPoslovnogPartnera(this);
+    if (!novi)
         return;
-    }
+    const QString id = novi->id;
+    const QString ime = novi->naziv1;
     auto* partner =
         pnlZaglavljaUnos->findChild<framework::TKWLookupEdit*>(QStringLiteral("lePoslovniPartner"));
     if (partner && partner->LookupDataSet) {

@@ -2895,20 +2895,11 @@ void TfrmFakturiranjeKnjizenje::btnNoviPoslovniPartnerClick() {
 bool TfrmFakturiranjeKnjizenje::DodajNovogPoslovnogPartnera(QWidget* vlasnik, QString* naziv) {
     if (!ado::InEditModes(qZaglavlja->State()))
         return false;
-    QString id, ime;
-    try {
-        TfrmMaticniPoslovniPartneriDodaj d(vlasnik);
-        if (framework::ShowModal(d) != framework::mrOk || d.ppID.isEmpty())
-            return false;
-        id = d.ppID;
-        ime = d.ppNaziv1;
-    } catch (const ado::EAbort&) {
-        throw;
-    } catch (const std::exception& e) {
-        ShowMessage(QStringLiteral("Greška pri otvaranju forme za unos novog poslovnog partnera!\r\n\r\n") +
-                    QString::fromUtf8(e.what()));
+    const auto novi = DodajPoslovnogPartnera(vlasnik);
+    if (!novi)
         return false;
-    }
+    const QString id = novi->id;
+    const QString ime = novi->naziv1;
     // The list of partners read again, the new one written into the header (its rules run).
     if (ado::TDataSet* lista = lePoslovniPartner->LookupDataSet) {
         if (auto* q = dynamic_cast<ado::TADOQuery*>(lista); q && q->Active())
