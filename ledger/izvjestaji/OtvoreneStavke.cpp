@@ -105,11 +105,17 @@ Upit UpitOtvorenihStavki(const Filteri& f, bool samoOtvorene) {
         (samoOtvorene
              ? QStringLiteral(" AND (round(o.OtvorenDugovni, 2) <> 0 OR round(o.OtvorenPotrazni, 2) <> 0)")
              : QString()) +
-        // Partners may share a name: each one's statement takes its rows together.
+        // Partners may share a name: each one's statement takes its rows together. The non-profit
+        // ledger goes by the account's text cut to 20 letters, as its sections do, then by date,
+        // voucher type and number.
         QStringLiteral(" ORDER BY p.Naziv1") + (samoOtvorene ? QString() : QStringLiteral(", p.ID")) +
-        QStringLiteral(", KontoBrojNaziv") +
-        (f.PoredakPoMjestuTroska ? QStringLiteral(", m.Naziv") : QString()) +
-        QStringLiteral(", z.Datum, DatumDokumenta, t.Naziv, z.Broj, s.RedniBroj");
+        (f.Knjiga_ == &Neprofitno()
+             ? QStringLiteral(", left(") + Konto(f) +
+                   QStringLiteral(
+                       " || ' ' || COALESCE(k.Naziv, ''), 20), z.Datum, t.Naziv, z.Broj, s.RedniBroj")
+             : QStringLiteral(", KontoBrojNaziv") +
+                   (f.PoredakPoMjestuTroska ? QStringLiteral(", m.Naziv") : QString()) +
+                   QStringLiteral(", z.Datum, DatumDokumenta, t.Naziv, z.Broj, s.RedniBroj"));
     return u;
 }
 

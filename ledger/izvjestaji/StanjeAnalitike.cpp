@@ -20,6 +20,16 @@ bool Obrtnicko(const Filteri& f) {
 int BrojIznosa(const Filteri& f) {
     return Obrtnicko(f) ? 4 : 5;
 }
+
+// A cell's style in the partner's colour, followed by the rest of the style: the non-profit
+// ledger writes the short property closed by its semicolon.
+QString Stil(const Filteri& f, const QString& boja, const QString& ostalo = {}) {
+    if (f.Knjiga_ == &Neprofitno())
+        return QStringLiteral("background: ") + boja + QStringLiteral(";") +
+               (ostalo.isEmpty() ? QString() : QStringLiteral(" ") + ostalo);
+    return QStringLiteral("background-color: ") + boja +
+           (ostalo.isEmpty() ? QString() : QStringLiteral("; ") + ostalo);
+}
 } // namespace
 
 Upit StanjeAnalitike::Sastavi(const Filteri& f) const {
@@ -75,7 +85,11 @@ Upit StanjeAnalitike::Sastavi(const Filteri& f) const {
             (f.Opcija(QStringLiteral("cbPrikaziSamoKadaSaldoNijeNula"))
                  ? QStringLiteral(" WHERE b.Dugovni - b.Potrazni <> 0")
                  : QString()) +
-            QStringLiteral(" ORDER BY p.Naziv1, p.ID, ") + konto;
+            // The non-profit ledger groups partners by their whole text, so that partners of one
+            // name come together account by account.
+            (f.Knjiga_ == &Neprofitno() ? QStringLiteral(" ORDER BY p.Naziv1, ")
+                                        : QStringLiteral(" ORDER BY p.Naziv1, p.ID, ")) +
+            konto;
     return u;
 }
 
@@ -118,12 +132,12 @@ void StanjeAnalitike::ZatvoriPartnera(const Filteri& f) {
         return;
     const QString boja = bijela_ ? QStringLiteral("#FFFFFF") : QStringLiteral("#E0E0E0");
     if (linija_ >= 2) {
-        QString red = QStringLiteral("<tr><td class=\"cell\" style=\"background-color: ") + boja +
+        QString red = QStringLiteral("<tr><td class=\"cell\" style=\"") + Stil(f, boja) +
                       QStringLiteral("\"") + (f.JedanKonto() ? QString() : QStringLiteral(" colspan=\"2\"")) +
                       QStringLiteral(">&nbsp;</td>");
         for (int i = 0; i < BrojIznosa(f); ++i)
-            red += QStringLiteral("<td class=\"sum\" style=\"background-color: ") + boja +
-                   QStringLiteral("\">") + Iznos(p_[i]) + QStringLiteral("</td>");
+            red += QStringLiteral("<td class=\"sum\" style=\"") + Stil(f, boja) + QStringLiteral("\">") +
+                   Iznos(p_[i]) + QStringLiteral("</td>");
         Red(red + QStringLiteral("</tr>"));
     }
     for (rtl::Currency& x : p_)
@@ -133,15 +147,6 @@ void StanjeAnalitike::ZatvoriPartnera(const Filteri& f) {
 }
 
 void StanjeAnalitike::Redak(const ado::TDataSet& r, const Filteri& f) {
-    const QString partner = PoljeAnalitike(r, "PartnerID");
-    const bool novi = !imaPartnera_ || partner != partner_;
-    if (novi) {
-        ZatvoriPartnera(f);
-        imaPartnera_ = true;
-        partner_ = partner;
-    }
-    const QString boja = bijela_ ? QStringLiteral("#FFFFFF") : QStringLiteral("#E0E0E0");
-    const QString celija = QStringLiteral("<td class=\"cell\" style=\"background-color: ") + boja;
     QString tekst = Html(PoljeAnalitike(r, "Naziv1"));
     // The craftsmen's and the non-profit ledger's contact line: the person (or a hyphen), the
     // address, the place and the phones.
@@ -168,19 +173,29 @@ void StanjeAnalitike::Redak(const ado::TDataSet& r, const Filteri& f) {
             if (const QString v = PoljeAnalitike(r, polje); !v.isEmpty())
                 tekst += QString::fromLatin1(oznaka) + Html(v);
     }
-    QString red = QStringLiteral("<tr>") + celija + QStringLiteral("\">") +
-                  (novi ? tekst : QStringLiteral("&nbsp;")) + QStringLiteral("</td>");
+    const QString partner = f.Knjiga_ == &Neprofitno() ? tekst : PoljeAnalitike(r, "PartnerID");
+    const bool novi = !imaPartnera_ || partner != partner_;
+    if (novi) {
+        ZatvoriPartnera(f);
+        imaPartnera_ = true;
+        partner_ = partner;
+    }
+    const QString boja = bijela_ ? QStringLiteral("#FFFFFF") : QStringLiteral("#E0E0E0");
+    const QString celija =
+        QStringLiteral("<td class=\"cell\" style=\"") + Stil(f, boja) + QStringLiteral("\">");
+    QString red =
+        QStringLiteral("<tr>") + celija + (novi ? tekst : QStringLiteral("&nbsp;")) + QStringLiteral("</td>");
     if (!f.JedanKonto()) {
         const QString k = PoljeAnalitike(r, "Konto");
-        red += celija + QStringLiteral("\">") + (k.isEmpty() ? QStringLiteral("&nbsp;") : Html(k)) +
-               QStringLiteral("</td>");
+        red += celija + (k.isEmpty() ? QStringLiteral("&nbsp;") : Html(k)) + QStringLiteral("</td>");
     }
     for (int i = 0; i < BrojIznosa(f); ++i) {
         const rtl::Currency x = Novac(r, QString::fromLatin1(kIzSaldaAnalitike[i]));
         p_[i] += x;
         u_[i] += x;
-        red += celija + QStringLiteral("; text-align: right; white-space: nowrap\">") + Iznos(x) +
-               QStringLiteral("</td>");
+        red += QStringLiteral("<td class=\"cell\" style=\"") +
+               Stil(f, boja, QStringLiteral("text-align: right; white-space: nowrap")) +
+               QStringLiteral("\">") + Iznos(x) + QStringLiteral("</td>");
     }
     ++linija_;
     Red(red + QStringLiteral("</tr>"));
