@@ -64,32 +64,37 @@ Upit StanjeAnalitike::Sastavi(const Filteri& f) const {
     if (f.Opcija(QStringLiteral("cbSviOsimNeaktivni")))
         partneri += QStringLiteral(" AND (p.StatusNeaktivno = 0 OR p.StatusNeaktivno IS NULL)");
     const QString konto = Konto(f);
-    u.sql = QStringLiteral("SELECT p.ID AS PartnerID, p.Naziv1, p.Naziv2, p.PorezniBroj, p.Adresa, p.Mjesto, "
-                           "p.KontaktOsoba, p.Telefon, p.Mobitel, ") +
-            konto +
-            QStringLiteral(
-                " AS Konto, b.Dugovni, b.Potrazni, GREATEST(b.Dugovni - b.Potrazni, 0) AS SaldoDugovni, "
-                "GREATEST(b.Potrazni - b.Dugovni, 0) AS SaldoPotrazni, b.Dugovni - b.Potrazni AS Saldo "
-                "FROM (SELECT s.PoslovniPartnerID, s.KontoID, SUM(COALESCE(s.Dugovni, 0)) AS Dugovni, "
-                "SUM(COALESCE(s.Potrazni, 0)) AS Potrazni FROM FinancijskoStavke s JOIN "
-                "FinancijskoZaglavlja z ON z.ID = s.ZaglavljeID JOIN KontniPlan k ON k.ID = s.KontoID JOIN "
-                "PoslovniPartneri p ON p.ID = s.PoslovniPartnerID JOIN VrsteKonta v ON v.ID = "
-                "k.VrstaKontaID WHERE true") +
-            UvjetRadneOrganizacije(u, f) + dospijece + partneri +
-            (Obrtnicko(f) || f.Knjiga_ == &Neprofitno()
-                 ? QStringLiteral(" AND v.Naziv = 'Analitički'")
-                 : QStringLiteral(" AND v.Naziv IN ('Analitički', 'Analitički s mjestom troška')")) +
-            UvjetPerioda(u, f.Od, f.Do) + UvjetProjekta(u, f) + UvjetFonda(u, f) + UvjetKonta(u, f) +
-            QStringLiteral(" GROUP BY s.PoslovniPartnerID, s.KontoID) b JOIN PoslovniPartneri p ON p.ID = "
-                           "b.PoslovniPartnerID JOIN KontniPlan k ON k.ID = b.KontoID") +
-            (f.Opcija(QStringLiteral("cbPrikaziSamoKadaSaldoNijeNula"))
-                 ? QStringLiteral(" WHERE b.Dugovni - b.Potrazni <> 0")
-                 : QString()) +
-            // The non-profit ledger groups partners by their whole text, so that partners of one
-            // name come together account by account.
-            (f.Knjiga_ == &Neprofitno() ? QStringLiteral(" ORDER BY p.Naziv1, ")
-                                        : QStringLiteral(" ORDER BY p.Naziv1, p.ID, ")) +
-            konto;
+    u.sql =
+        QStringLiteral("SELECT p.ID AS PartnerID, p.Naziv1, p.Naziv2, p.PorezniBroj, p.Adresa, p.Mjesto, "
+                       "p.KontaktOsoba, p.Telefon, p.Mobitel, ") +
+        konto +
+        QStringLiteral(
+            " AS Konto, b.Dugovni, b.Potrazni, GREATEST(b.Dugovni - b.Potrazni, 0) AS SaldoDugovni, "
+            "GREATEST(b.Potrazni - b.Dugovni, 0) AS SaldoPotrazni, b.Dugovni - b.Potrazni AS Saldo "
+            "FROM (SELECT s.PoslovniPartnerID, s.KontoID, SUM(COALESCE(s.Dugovni, 0)) AS Dugovni, "
+            "SUM(COALESCE(s.Potrazni, 0)) AS Potrazni FROM FinancijskoStavke s JOIN "
+            "FinancijskoZaglavlja z ON z.ID = s.ZaglavljeID JOIN KontniPlan k ON k.ID = s.KontoID JOIN "
+            "PoslovniPartneri p ON p.ID = s.PoslovniPartnerID JOIN VrsteKonta v ON v.ID = "
+            "k.VrstaKontaID WHERE true") +
+        UvjetRadneOrganizacije(u, f) + dospijece + partneri +
+        (Obrtnicko(f) || f.Knjiga_ == &Neprofitno()
+             ? QStringLiteral(" AND v.Naziv = 'Analitički'")
+             : QStringLiteral(" AND v.Naziv IN ('Analitički', 'Analitički s mjestom troška')")) +
+        UvjetPerioda(u, f.Od, f.Do) + UvjetProjekta(u, f) + UvjetFonda(u, f) + UvjetKonta(u, f) +
+        QStringLiteral(" GROUP BY s.PoslovniPartnerID, s.KontoID) b JOIN PoslovniPartneri p ON p.ID = "
+                       "b.PoslovniPartnerID JOIN KontniPlan k ON k.ID = b.KontoID") +
+        (f.Opcija(QStringLiteral("cbPrikaziSamoKadaSaldoNijeNula"))
+             ? QStringLiteral(" WHERE b.Dugovni - b.Potrazni <> 0")
+             : QString()) +
+        // The non-profit ledger groups partners by their whole text, so that partners of one
+        // text come together account by account; with the contact line the text goes on with
+        // the contact, so partners of one name and other contacts stay apart.
+        (f.Knjiga_ != &Neprofitno() ? QStringLiteral(" ORDER BY p.Naziv1, p.ID, ")
+         : f.Opcija(QStringLiteral("cbKontakt"))
+             ? QStringLiteral(" ORDER BY p.Naziv1, COALESCE(p.KontaktOsoba, ''), COALESCE(p.Adresa, ''), "
+                              "COALESCE(p.Mjesto, ''), COALESCE(p.Telefon, ''), COALESCE(p.Mobitel, ''), ")
+             : QStringLiteral(" ORDER BY p.Naziv1, ")) +
+        konto;
     return u;
 }
 

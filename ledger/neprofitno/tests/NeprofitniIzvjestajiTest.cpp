@@ -1005,6 +1005,43 @@ TEST_F(NeprofitniIzvjestaji, TheAnalyticBalancesGroupPartnersByTheirWholeText) {
     EXPECT_EQ(html.count(">" + isti + "</td>"), 1);
 }
 
+// With the contact line two members of one name at other addresses are two groups: the one at
+// "Ulica 1" (50,00 on 1621 and 20,00 owed on 2321, one name, two rows and the total 50,00 | 20,00 |
+// 50,00 | 20,00 | 30,00), then the one at "Ulica 2" (15,00 on 1621, one row), although the second's
+// 1621 sorts between the first's two accounts.
+TEST_F(NeprofitniIzvjestaji, TheAnalyticBalancesKeepMembersOfOneNameApartByTheirContact) {
+    const QString naziv = "Kontakt član " + ro;
+    auto partner = [&](const QString& naziv2, const QString& adresa) {
+        return skalar(vlasnik(), "INSERT INTO PoslovniPartneri (Naziv1, Naziv2, Adresa) VALUES ('" + naziv +
+                                     "', '" + naziv2 + "', '" + adresa + "') RETURNING ID");
+    };
+    const QString a = partner("Prvi", "Ulica 1"), b = partner("Drugi", "Ulica 2");
+    auto temeljnica = [&](QDate datum, StavkaTemeljnice x, StavkaTemeljnice y) {
+        ledger::neprofitno::Proknjizi(knjigovodja(), {ro, ndokument("Temeljnica"), 0, datum, {x, y}});
+    };
+    temeljnica({2025, 5, 5}, StavkaTemeljnice{nkonto("1621"), a, {}, {}, "Članarina", "50", "0"},
+               StavkaTemeljnice{nkonto("3211"), {}, {}, {}, "Članarina", "0", "50"});
+    temeljnica({2025, 5, 6}, StavkaTemeljnice{nkonto("1621"), b, {}, {}, "Članarina", "15", "0"},
+               StavkaTemeljnice{nkonto("3211"), {}, {}, {}, "Članarina", "0", "15"});
+    temeljnica({2025, 5, 7}, StavkaTemeljnice{nkonto("2321"), a, {}, {}, "Nabava", "0", "20"},
+               StavkaTemeljnice{nkonto("4244"), {}, {}, {}, "Nabava", "20", "0"});
+    const QString html = ispis("TfrmNeprofitnoIspisStanjeAnalitike", [](TfrmFinancijskoIspis& f) {
+        f.findChild<QCheckBox*>("cbKontakt")->setChecked(true);
+    });
+    QStringList r;
+    for (const QString& x : redovi(html))
+        if (x.contains(",00"))
+            r << x;
+    EXPECT_EQ(r.join("\n").toStdString(),
+              QStringList({naziv + "-, Ulica 1,|1621|50,00|0,00|50,00|0,00|50,00",
+                           "|2321|0,00|20,00|0,00|20,00|-20,00", "|50,00|20,00|50,00|20,00|30,00",
+                           naziv + "-, Ulica 2,|1621|15,00|0,00|15,00|0,00|15,00",
+                           "|65,00|20,00|65,00|20,00|45,00"})
+                  .join("\n")
+                  .toStdString());
+    EXPECT_EQ(html.count(">" + naziv + "<br>-, Ulica 1, </td>"), 1) << html.toStdString();
+}
+
 // Two accounts of one number (made for the test) whose texts agree in their first 20 letters
 // ("<number> Dugovi članova A" and "... B") are one section of the open items and of the statement,
 // their rows by date: B's 10,00 of 1.6. before A's 20,00 of 2.6., although "A" sorts first.
