@@ -14,10 +14,12 @@
 // Balances by account over the year: 1111 5.400,00/320,00 -> 5.080,00 debit. The voucher control
 // lists only the voucher the owner unbalanced. Every report form of the ledger reads the
 // non-profit tables and writes its page under the ledger's name.
+#include "framework/Guard.h"
 #include "framework/TKWDateEdit.h"
 #include "framework/TKWLookupButton.h"
 #include "framework/TfrmLookupForm.h"
 #include "ledger/Knjige.h"
+#include "ledger/Registri.h"
 #include "ledger/Uparivanje.h"
 #include "ledger/izvjestaji/TfrmFinancijskoIspis.h"
 #include "ledger/neprofitno/Izvjestaji.h"
@@ -25,6 +27,7 @@
 #include "ledger/neprofitno/TfrmNeprofitnoIspisListaTemeljnica.h"
 #include "ledger/neprofitno/TfrmNeprofitnoKnjizenje.h"
 #include "ledger/neprofitno/tests/NeprofitniIzvjestaj.h"
+#include "masterdata/Sifarnici.h"
 #include "platform/ado/TADOQuery.h"
 #include "platform/ado/TField.h"
 
@@ -35,6 +38,7 @@
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -869,11 +873,23 @@ TEST_F(NeprofitniIzvjestaji, TheAccountCardOfTheBankAccount) {
 // 5.400,00 debit. A voucher of 20.2. whose kind has no document type (7,00) is not carried in. The
 // period holds the rent and the charges: 0,00/320,00, running -320,00; Ukupno 5.400,00/320,00/5.080,00.
 TEST_F(NeprofitniIzvjestaji, TheAccountCardCarriesInTheVouchersBeforeTheFromDate) {
-    static int n = 0;
+    // The kind saved in the ledger's register of document kinds, its type left empty.
+    const QString nazivBezTipa = "Bez tipa " + ro;
+    {
+        sales::TfrmSifarnik r(nullptr, "Neprofitno knjigovodstvo",
+                              ledger::OpisDokumenata(ledger::Neprofitno()));
+        r.RunCreate();
+        seam.answer(QMessageBox::Yes, "Želite spremiti promjene?");
+        framework::Guard([&] {
+            r.qMain->Append();
+            r.qMain->FieldByName("Naziv").SetAsString(nazivBezTipa);
+            r.qMain->Post();
+        });
+        ASSERT_EQ(r.qMain->State(), ado::dsBrowse) << seam.lastText().toStdString();
+    }
     const QString bezTipa =
-        skalar(vlasnik(), "INSERT INTO NeprofitnoDokumentiKnjizenja (Naziv) VALUES ('Bez tipa " +
-                              QString::number(++n) + "-" +
-                              QString::number(QCoreApplication::applicationPid()) + "') RETURNING ID");
+        skalar(knjigovodja(), "SELECT ID FROM NeprofitnoDokumentiKnjizenja WHERE Naziv = '" + nazivBezTipa +
+                                  "' AND TipDokumentaKnjizenjaID IS NULL");
     ASSERT_FALSE(bezTipa.isEmpty());
     auto st = [](const char* k, const char* d, const char* p) {
         return StavkaTemeljnice{
