@@ -1115,6 +1115,48 @@ TEST_F(NeprofitniIzvjestaji, TheOpenItemsGoByTheAccountTextCutTo20Letters) {
         << izvod.toStdString();
 }
 
+// Two members of one name ("... Prvi" and "... Drugi") owe on 1621 on alternate days: the first
+// 10,00 on 1.6. and 20,00 on 3.6., the second 15,00 on 2.6. The open items give each member one
+// block, the first's two items with his total and balance 30,00 | 0,00 | 30,00 | 0,00, the
+// second's item with 15,00 | 0,00 | 15,00 | 0,00, the blocks in the order the members were entered
+// in the partners (their keys).
+TEST_F(NeprofitniIzvjestaji, TheOpenItemsKeepEachMemberOfOneNameInOneBlock) {
+    const QString naziv = "Isti dužnik " + ro;
+    auto partner = [&](const char* naziv2) {
+        return skalar(vlasnik(), "INSERT INTO PoslovniPartneri (Naziv1, Naziv2) VALUES ('" + naziv + "', '" +
+                                     QString::fromLatin1(naziv2) + "') RETURNING ID");
+    };
+    const QString a = partner("Prvi"), b = partner("Drugi");
+    auto temeljnica = [&](QDate datum, const QString& p, const char* opis, const char* iznos) {
+        ledger::neprofitno::Proknjizi(knjigovodja(),
+                                      {ro,
+                                       ndokument("Temeljnica"),
+                                       0,
+                                       datum,
+                                       {StavkaTemeljnice{nkonto("1621"), p, {}, {}, opis, iznos, "0"},
+                                        StavkaTemeljnice{nkonto("3211"), {}, {}, {}, opis, "0", iznos}}});
+    };
+    temeljnica({2025, 6, 1}, a, "Dug A1", "10");
+    temeljnica({2025, 6, 2}, b, "Dug B", "15");
+    temeljnica({2025, 6, 3}, a, "Dug A2", "20");
+    const QString html = ispis("TfrmNeprofitnoIspisOtvoreneStavke");
+    QStringList t;
+    for (const QString& x : redovi(html))
+        if (x.startsWith("Poslovni partner:"))
+            t << (x.contains(naziv + " Prvi") ? "A" : x.contains(naziv + " Drugi") ? "B" : x);
+        else if (x.contains("Dug ") || x.startsWith("|"))
+            t << x;
+    const QStringList prvi{"A", "01.06.2025.|Temeljnica|4|Dug A1||10,00|0,00|10,00|0,00",
+                           "03.06.2025.|Temeljnica|6|Dug A2||20,00|0,00|20,00|0,00", "|30,00|0,00|30,00|0,00",
+                           "|30,00|0,00|30,00|0,00"};
+    const QStringList drugi{"B", "02.06.2025.|Temeljnica|5|Dug B||15,00|0,00|15,00|0,00",
+                            "|15,00|0,00|15,00|0,00", "|15,00|0,00|15,00|0,00"};
+    const bool prviPrije = skalar(knjigovodja(), "SELECT CASE WHEN CAST(" + kljuc(a) + " AS uuid) < CAST(" +
+                                                     kljuc(b) + " AS uuid) THEN 'da' ELSE 'ne' END") == "da";
+    EXPECT_EQ(t.join("\n").toStdString(), (prviPrije ? prvi + drugi : drugi + prvi).join("\n").toStdString())
+        << html.toStdString();
+}
+
 TEST_F(NeprofitniIzvjestaji, TheBalancesByAccountReadTheNonProfitItems) {
     const QStringList r = redovi(ispis("TfrmNeprofitnoIspisStanjePoKontima"));
     QString bank;
