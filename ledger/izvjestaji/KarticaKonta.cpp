@@ -38,13 +38,19 @@ Upit KarticaKonta::Sastavi(const Filteri& f) const {
     Upit u;
     const QString konto = Konto(f);
     // The opening balance of every account of the card: from the user's display period start
-    // up to the day before the from-date, whatever the project and document filters say.
+    // up to the day before the from-date, whatever the project and document filters say. The
+    // non-profit ledger carries in only vouchers whose kind has a document type.
     QString donos =
         QStringLiteral("SELECT s.KontoID, SUM(s.Dugovni) AS Dugovni, SUM(s.Potrazni) AS Potrazni "
                        "FROM FinancijskoZaglavlja z JOIN FinancijskoStavke s ON s.ZaglavljeID = z.ID "
-                       "JOIN KontniPlan k ON k.ID = s.KontoID WHERE true") +
-        UvjetRadneOrganizacije(u, f) + UvjetPerioda(u, f.PrikazOdDatuma, f.Od.addDays(-1)) +
-        UvjetKonta(u, f) + QStringLiteral(" GROUP BY s.KontoID");
+                       "JOIN KontniPlan k ON k.ID = s.KontoID") +
+        (f.Knjiga_ == &Neprofitno()
+             ? QStringLiteral(" JOIN FinancijskoDokumentiKnjizenja d ON d.ID = z.DokumentKnjizenjaID JOIN "
+                              "TipoviDokumenataKnjizenja t ON t.ID = d.TipDokumentaKnjizenjaID")
+             : QString()) +
+        QStringLiteral(" WHERE true") + UvjetRadneOrganizacije(u, f) +
+        UvjetPerioda(u, f.PrikazOdDatuma, f.Od.addDays(-1)) + UvjetKonta(u, f) +
+        QStringLiteral(" GROUP BY s.KontoID");
     // Accounts that share an old number (the new chart split them) keep their items together,
     // each one block with its own opening.
     u.sql =

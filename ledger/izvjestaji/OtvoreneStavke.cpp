@@ -105,11 +105,19 @@ Upit UpitOtvorenihStavki(const Filteri& f, bool samoOtvorene) {
         (samoOtvorene
              ? QStringLiteral(" AND (round(o.OtvorenDugovni, 2) <> 0 OR round(o.OtvorenPotrazni, 2) <> 0)")
              : QString()) +
-        // Partners may share a name: each one's statement takes its rows together.
-        QStringLiteral(" ORDER BY p.Naziv1") + (samoOtvorene ? QString() : QStringLiteral(", p.ID")) +
-        QStringLiteral(", KontoBrojNaziv") +
-        (f.PoredakPoMjestuTroska ? QStringLiteral(", m.Naziv") : QString()) +
-        QStringLiteral(", z.Datum, DatumDokumenta, t.Naziv, z.Broj, s.RedniBroj");
+        // Partners may share a name: each one's statement, and in the non-profit ledger each one's
+        // block of the open items, takes its rows together. The non-profit ledger goes by the
+        // account's text cut to 20 letters, as its sections do, then by date, voucher type and
+        // number.
+        QStringLiteral(" ORDER BY p.Naziv1") +
+        (samoOtvorene && f.Knjiga_ != &Neprofitno() ? QString() : QStringLiteral(", p.ID")) +
+        (f.Knjiga_ == &Neprofitno()
+             ? QStringLiteral(", left(") + Konto(f) +
+                   QStringLiteral(
+                       " || ' ' || COALESCE(k.Naziv, ''), 20), z.Datum, t.Naziv, z.Broj, s.RedniBroj")
+             : QStringLiteral(", KontoBrojNaziv") +
+                   (f.PoredakPoMjestuTroska ? QStringLiteral(", m.Naziv") : QString()) +
+                   QStringLiteral(", z.Datum, DatumDokumenta, t.Naziv, z.Broj, s.RedniBroj"));
     return u;
 }
 

@@ -20,6 +20,16 @@ bool Obrtnicko(const Filteri& f) {
 int BrojIznosa(const Filteri& f) {
     return Obrtnicko(f) ? 4 : 5;
 }
+
+// A cell's style in the partner's colour, followed by the rest of the style: the non-profit
+// ledger writes the short property closed by its semicolon.
+QString Stil(const Filteri& f, const QString& boja, const QString& ostalo = {}) {
+    if (f.Knjiga_ == &Neprofitno())
+        return QStringLiteral("background: ") + boja + QStringLiteral(";") +
+               (ostalo.isEmpty() ? QString() : QStringLiteral(" ") + ostalo);
+    return QStringLiteral("background-color: ") + boja +
+           (ostalo.isEmpty() ? QString() : QStringLiteral("; ") + ostalo);
+}
 } // namespace
 
 Upit StanjeAnalitike::Sastavi(const Filteri& f) const {
@@ -54,28 +64,37 @@ Upit StanjeAnalitike::Sastavi(const Filteri& f) const {
     if (f.Opcija(QStringLiteral("cbSviOsimNeaktivni")))
         partneri += QStringLiteral(" AND (p.StatusNeaktivno = 0 OR p.StatusNeaktivno IS NULL)");
     const QString konto = Konto(f);
-    u.sql = QStringLiteral("SELECT p.ID AS PartnerID, p.Naziv1, p.Naziv2, p.PorezniBroj, p.Adresa, p.Mjesto, "
-                           "p.KontaktOsoba, p.Telefon, p.Mobitel, ") +
-            konto +
-            QStringLiteral(
-                " AS Konto, b.Dugovni, b.Potrazni, GREATEST(b.Dugovni - b.Potrazni, 0) AS SaldoDugovni, "
-                "GREATEST(b.Potrazni - b.Dugovni, 0) AS SaldoPotrazni, b.Dugovni - b.Potrazni AS Saldo "
-                "FROM (SELECT s.PoslovniPartnerID, s.KontoID, SUM(COALESCE(s.Dugovni, 0)) AS Dugovni, "
-                "SUM(COALESCE(s.Potrazni, 0)) AS Potrazni FROM FinancijskoStavke s JOIN "
-                "FinancijskoZaglavlja z ON z.ID = s.ZaglavljeID JOIN KontniPlan k ON k.ID = s.KontoID JOIN "
-                "PoslovniPartneri p ON p.ID = s.PoslovniPartnerID JOIN VrsteKonta v ON v.ID = "
-                "k.VrstaKontaID WHERE true") +
-            UvjetRadneOrganizacije(u, f) + dospijece + partneri +
-            (Obrtnicko(f) || f.Knjiga_ == &Neprofitno()
-                 ? QStringLiteral(" AND v.Naziv = 'Analitički'")
-                 : QStringLiteral(" AND v.Naziv IN ('Analitički', 'Analitički s mjestom troška')")) +
-            UvjetPerioda(u, f.Od, f.Do) + UvjetProjekta(u, f) + UvjetFonda(u, f) + UvjetKonta(u, f) +
-            QStringLiteral(" GROUP BY s.PoslovniPartnerID, s.KontoID) b JOIN PoslovniPartneri p ON p.ID = "
-                           "b.PoslovniPartnerID JOIN KontniPlan k ON k.ID = b.KontoID") +
-            (f.Opcija(QStringLiteral("cbPrikaziSamoKadaSaldoNijeNula"))
-                 ? QStringLiteral(" WHERE b.Dugovni - b.Potrazni <> 0")
-                 : QString()) +
-            QStringLiteral(" ORDER BY p.Naziv1, p.ID, ") + konto;
+    u.sql =
+        QStringLiteral("SELECT p.ID AS PartnerID, p.Naziv1, p.Naziv2, p.PorezniBroj, p.Adresa, p.Mjesto, "
+                       "p.KontaktOsoba, p.Telefon, p.Mobitel, ") +
+        konto +
+        QStringLiteral(
+            " AS Konto, b.Dugovni, b.Potrazni, GREATEST(b.Dugovni - b.Potrazni, 0) AS SaldoDugovni, "
+            "GREATEST(b.Potrazni - b.Dugovni, 0) AS SaldoPotrazni, b.Dugovni - b.Potrazni AS Saldo "
+            "FROM (SELECT s.PoslovniPartnerID, s.KontoID, SUM(COALESCE(s.Dugovni, 0)) AS Dugovni, "
+            "SUM(COALESCE(s.Potrazni, 0)) AS Potrazni FROM FinancijskoStavke s JOIN "
+            "FinancijskoZaglavlja z ON z.ID = s.ZaglavljeID JOIN KontniPlan k ON k.ID = s.KontoID JOIN "
+            "PoslovniPartneri p ON p.ID = s.PoslovniPartnerID JOIN VrsteKonta v ON v.ID = "
+            "k.VrstaKontaID WHERE true") +
+        UvjetRadneOrganizacije(u, f) + dospijece + partneri +
+        (Obrtnicko(f) || f.Knjiga_ == &Neprofitno()
+             ? QStringLiteral(" AND v.Naziv = 'Analitički'")
+             : QStringLiteral(" AND v.Naziv IN ('Analitički', 'Analitički s mjestom troška')")) +
+        UvjetPerioda(u, f.Od, f.Do) + UvjetProjekta(u, f) + UvjetFonda(u, f) + UvjetKonta(u, f) +
+        QStringLiteral(" GROUP BY s.PoslovniPartnerID, s.KontoID) b JOIN PoslovniPartneri p ON p.ID = "
+                       "b.PoslovniPartnerID JOIN KontniPlan k ON k.ID = b.KontoID") +
+        (f.Opcija(QStringLiteral("cbPrikaziSamoKadaSaldoNijeNula"))
+             ? QStringLiteral(" WHERE b.Dugovni - b.Potrazni <> 0")
+             : QString()) +
+        // The non-profit ledger groups partners by their whole text, so that partners of one
+        // text come together account by account; with the contact line the text goes on with
+        // the contact, so partners of one name and other contacts stay apart.
+        (f.Knjiga_ != &Neprofitno() ? QStringLiteral(" ORDER BY p.Naziv1, p.ID, ")
+         : f.Opcija(QStringLiteral("cbKontakt"))
+             ? QStringLiteral(" ORDER BY p.Naziv1, COALESCE(p.KontaktOsoba, ''), COALESCE(p.Adresa, ''), "
+                              "COALESCE(p.Mjesto, ''), COALESCE(p.Telefon, ''), COALESCE(p.Mobitel, ''), ")
+             : QStringLiteral(" ORDER BY p.Naziv1, ")) +
+        konto;
     return u;
 }
 
@@ -118,12 +137,12 @@ void StanjeAnalitike::ZatvoriPartnera(const Filteri& f) {
         return;
     const QString boja = bijela_ ? QStringLiteral("#FFFFFF") : QStringLiteral("#E0E0E0");
     if (linija_ >= 2) {
-        QString red = QStringLiteral("<tr><td class=\"cell\" style=\"background-color: ") + boja +
+        QString red = QStringLiteral("<tr><td class=\"cell\" style=\"") + Stil(f, boja) +
                       QStringLiteral("\"") + (f.JedanKonto() ? QString() : QStringLiteral(" colspan=\"2\"")) +
                       QStringLiteral(">&nbsp;</td>");
         for (int i = 0; i < BrojIznosa(f); ++i)
-            red += QStringLiteral("<td class=\"sum\" style=\"background-color: ") + boja +
-                   QStringLiteral("\">") + Iznos(p_[i]) + QStringLiteral("</td>");
+            red += QStringLiteral("<td class=\"sum\" style=\"") + Stil(f, boja) + QStringLiteral("\">") +
+                   Iznos(p_[i]) + QStringLiteral("</td>");
         Red(red + QStringLiteral("</tr>"));
     }
     for (rtl::Currency& x : p_)
@@ -133,15 +152,6 @@ void StanjeAnalitike::ZatvoriPartnera(const Filteri& f) {
 }
 
 void StanjeAnalitike::Redak(const ado::TDataSet& r, const Filteri& f) {
-    const QString partner = PoljeAnalitike(r, "PartnerID");
-    const bool novi = !imaPartnera_ || partner != partner_;
-    if (novi) {
-        ZatvoriPartnera(f);
-        imaPartnera_ = true;
-        partner_ = partner;
-    }
-    const QString boja = bijela_ ? QStringLiteral("#FFFFFF") : QStringLiteral("#E0E0E0");
-    const QString celija = QStringLiteral("<td class=\"cell\" style=\"background-color: ") + boja;
     QString tekst = Html(PoljeAnalitike(r, "Naziv1"));
     // The craftsmen's and the non-profit ledger's contact line: the person (or a hyphen), the
     // address, the place and the phones.
@@ -168,19 +178,29 @@ void StanjeAnalitike::Redak(const ado::TDataSet& r, const Filteri& f) {
             if (const QString v = PoljeAnalitike(r, polje); !v.isEmpty())
                 tekst += QString::fromLatin1(oznaka) + Html(v);
     }
-    QString red = QStringLiteral("<tr>") + celija + QStringLiteral("\">") +
-                  (novi ? tekst : QStringLiteral("&nbsp;")) + QStringLiteral("</td>");
+    const QString partner = f.Knjiga_ == &Neprofitno() ? tekst : PoljeAnalitike(r, "PartnerID");
+    const bool novi = !imaPartnera_ || partner != partner_;
+    if (novi) {
+        ZatvoriPartnera(f);
+        imaPartnera_ = true;
+        partner_ = partner;
+    }
+    const QString boja = bijela_ ? QStringLiteral("#FFFFFF") : QStringLiteral("#E0E0E0");
+    const QString celija =
+        QStringLiteral("<td class=\"cell\" style=\"") + Stil(f, boja) + QStringLiteral("\">");
+    QString red =
+        QStringLiteral("<tr>") + celija + (novi ? tekst : QStringLiteral("&nbsp;")) + QStringLiteral("</td>");
     if (!f.JedanKonto()) {
         const QString k = PoljeAnalitike(r, "Konto");
-        red += celija + QStringLiteral("\">") + (k.isEmpty() ? QStringLiteral("&nbsp;") : Html(k)) +
-               QStringLiteral("</td>");
+        red += celija + (k.isEmpty() ? QStringLiteral("&nbsp;") : Html(k)) + QStringLiteral("</td>");
     }
     for (int i = 0; i < BrojIznosa(f); ++i) {
         const rtl::Currency x = Novac(r, QString::fromLatin1(kIzSaldaAnalitike[i]));
         p_[i] += x;
         u_[i] += x;
-        red += celija + QStringLiteral("; text-align: right; white-space: nowrap\">") + Iznos(x) +
-               QStringLiteral("</td>");
+        red += QStringLiteral("<td class=\"cell\" style=\"") +
+               Stil(f, boja, QStringLiteral("text-align: right; white-space: nowrap")) +
+               QStringLiteral("\">") + Iznos(x) + QStringLiteral("</td>");
     }
     ++linija_;
     Red(red + QStringLiteral("</tr>"));

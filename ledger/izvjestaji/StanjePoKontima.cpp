@@ -1,5 +1,6 @@
 #include "ledger/izvjestaji/StanjePoKontima.h"
 
+#include "ledger/Knjige.h"
 #include "platform/ado/TDataSet.h"
 
 namespace ledger::izvjestaji {
@@ -33,16 +34,21 @@ Upit StanjePoKontima::Sastavi(const Filteri& f) const {
     return u;
 }
 
-void StanjePoKontima::Pocetak(const Filteri&) {
+void StanjePoKontima::Pocetak(const Filteri& f) {
     rbr_ = 0;
     d_ = p_ = sd_ = sp_ = rtl::Currency();
     const QString c =
         QStringLiteral("<th class=\"cell\" style=\"border-bottom: 1px solid gray; border-right: 1px "
                        "solid gray; text-align: ");
+    // The non-profit ledger: the ordinal right-aligned, the account's number and name centred.
+    const bool neprofitno = f.Knjiga_ == &Neprofitno();
     Red(QStringLiteral("<thead style=\"display: table-header-group\">"));
-    Red(QStringLiteral("<tr>") + c + QStringLiteral("center\" rowspan=\"2\">Rbr.</th>") + c +
-        QStringLiteral("left\" rowspan=\"2\">Konto</th>") + c +
-        QStringLiteral("left\" rowspan=\"2\">Naziv konta</th>") + c +
+    Red(QStringLiteral("<tr>") + c + (neprofitno ? QStringLiteral("right") : QStringLiteral("center")) +
+        QStringLiteral("\" rowspan=\"2\">Rbr.</th>") + c +
+        (neprofitno ? QStringLiteral("center") : QStringLiteral("left")) +
+        QStringLiteral("\" rowspan=\"2\">Konto</th>") + c +
+        (neprofitno ? QStringLiteral("center") : QStringLiteral("left")) +
+        QStringLiteral("\" rowspan=\"2\">Naziv konta</th>") + c +
         QStringLiteral("right\" rowspan=\"2\">Dugovni</th>") + c +
         QStringLiteral(
             "right\" rowspan=\"2\">Potražni</th><th class=\"cell\" style=\"border-bottom: 1px solid "

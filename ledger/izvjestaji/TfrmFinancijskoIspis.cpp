@@ -172,7 +172,7 @@ TfrmFinancijskoIspis::TfrmFinancijskoIspis(QWidget* owner, OpisForme opis)
     pcMain = new QTabWidget(this);
     pcMain->setObjectName(QStringLiteral("pcMain"));
     glavni->addWidget(pcMain, 1);
-    QWidget* osnovno = Stranica(QStringLiteral("&Osnovno"));
+    QWidget* osnovno = Stranica(Opis.prvaStranica);
     const unsigned g = Opis.grupe;
     if (g & gPeriod)
         IzgradiPeriod(osnovno);
@@ -229,6 +229,8 @@ QWidget* TfrmFinancijskoIspis::Stranica(const QString& naslov) {
                         : naslov == QStringLiteral("&Dodatno")        ? QStringLiteral("tsDodatno")
                         : naslov == QStringLiteral("Valuta plaćanja") ? QStringLiteral("tsValuta")
                         : naslov == QStringLiteral("Kontni plan")     ? QStringLiteral("tsKontniPlan")
+                        : naslov == QStringLiteral("&Kontakt osoba")  ? QStringLiteral("tsKontaktOsoba")
+                        : naslov == QStringLiteral("&Period")         ? QStringLiteral("tsPeriod")
                                                                       : QStringLiteral("tsProjekt");
     s->setObjectName(ime);
     new QVBoxLayout(s);
@@ -624,13 +626,18 @@ void TfrmFinancijskoIspis::IzgradiOpcije() {
         }
         s->layout()->addWidget(g);
     }
-    QMap<QString, QGroupBox*> grupe;
+    QMap<QPair<QString, QString>, QWidget*> grupe;
     for (const Opcija& o : Opis.opcije) {
         QWidget* s = Stranica(o.stranica);
-        QGroupBox*& g = grupe[o.stranica];
+        QWidget*& g = grupe[{o.stranica, o.grupa}];
         if (!g) {
-            g = new QGroupBox(QStringLiteral("Mogućnosti:"), s);
-            new QGridLayout(g);
+            if (o.grupa.isEmpty())
+                g = new QWidget(s);
+            else
+                g = new QGroupBox(o.grupa, s);
+            auto* gl = new QGridLayout(g);
+            if (o.grupa.isEmpty())
+                gl->setContentsMargins(0, 0, 0, 0);
             s->layout()->addWidget(g);
         }
         auto* l = static_cast<QGridLayout*>(g->layout());

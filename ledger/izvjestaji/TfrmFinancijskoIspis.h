@@ -64,6 +64,8 @@ struct Opcija {
     // The date's default when the form is shown: the to-date, or, when not negative, 1 January
     // of the year so many years before the to-date's year.
     int godinaPrije = -1;
+    // The group box it sits in on its page (boxes of one caption share one), or none: on the page.
+    QString grupa = QStringLiteral("Mogućnosti:");
 };
 inline Opcija opcija(const QString& ime, const QString& natpis, const QString& stranica, bool zadano,
                      const QString& datum = {}, const QString& porukaDatuma = {}) {
@@ -106,7 +108,8 @@ struct OpisForme {
     // first checked; the chosen one is true in Filteri::Opcije.
     QList<QPair<QString, QString>> oznake;
     QString naslovOznaka = QStringLiteral("Oznaka pri ispisu:");
-    QString naslovValute = QStringLiteral("Valuta:"); // the payment currency's group
+    QString naslovValute = QStringLiteral("Valuta:");  // the payment currency's group
+    QString prvaStranica = QStringLiteral("&Osnovno"); // the caption of the first page
     // The display of the next run's statement text, switched on the bottom panel: none, a click
     // (shown in a message box) or a double click (said when switched, put on the clipboard).
     enum class PrikazUpita { Nema, Klik, DvostrukiKlik };

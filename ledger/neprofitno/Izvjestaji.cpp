@@ -227,9 +227,21 @@ QList<OpisForme> napravi() {
             o.opcije.clear();
         }
         // The ledger's analytic balances: the contact line their only option.
-        if (o.klasa == QStringLiteral("TfrmNeprofitnoIspisStanjeAnalitike"))
+        if (o.klasa == QStringLiteral("TfrmNeprofitnoIspisStanjeAnalitike")) {
             o.opcije.removeIf(
                 [](const izvjestaji::Opcija& x) { return x.ime != QStringLiteral("cbKontakt"); });
+            // On a page of its own, named after it.
+            for (izvjestaji::Opcija& x : o.opcije) {
+                x.natpis = QStringLiteral("Ispiši podatke o kontakt osobi");
+                x.stranica = QStringLiteral("&Kontakt osoba");
+                x.grupa.clear();
+            }
+        }
+        // The ledger's balances by account: one page with the period and the fund.
+        if (o.klasa == QStringLiteral("TfrmNeprofitnoIspisStanjePoKontima")) {
+            o.grupe &= ~static_cast<unsigned>(izvjestaji::gDokument | izvjestaji::gIzlazDoDatuma);
+            o.prvaStranica = QStringLiteral("&Period");
+        }
         // The ledger's account card: the period, the accounts and the fund, no options.
         if (o.klasa == QStringLiteral("TfrmNeprofitnoIspisKarticaKonta"))
             o.opcije.clear();
@@ -242,6 +254,9 @@ QList<OpisForme> napravi() {
                 return x.ime != QStringLiteral("cbOtvoreno") && x.ime != QStringLiteral("cbOpisi") &&
                        x.ime != QStringLiteral("cbNapomene");
             });
+            // The open parts on the page itself; the sales document's texts in their own box.
+            for (izvjestaji::Opcija& x : o.opcije)
+                x.grupa = x.ime == QStringLiteral("cbOtvoreno") ? QString() : QStringLiteral("Fakturiranje:");
         }
         // The ledger's balances and overview by cost centre take every centre.
         if (o.klasa.contains(QStringLiteral("PoMjestuTroska")))

@@ -14,10 +14,12 @@
 // Balances by account over the year: 1111 5.400,00/320,00 -> 5.080,00 debit. The voucher control
 // lists only the voucher the owner unbalanced. Every report form of the ledger reads the
 // non-profit tables and writes its page under the ledger's name.
+#include "framework/Guard.h"
 #include "framework/TKWDateEdit.h"
 #include "framework/TKWLookupButton.h"
 #include "framework/TfrmLookupForm.h"
 #include "ledger/Knjige.h"
+#include "ledger/Registri.h"
 #include "ledger/Uparivanje.h"
 #include "ledger/izvjestaji/TfrmFinancijskoIspis.h"
 #include "ledger/neprofitno/Izvjestaji.h"
@@ -25,17 +27,22 @@
 #include "ledger/neprofitno/TfrmNeprofitnoIspisListaTemeljnica.h"
 #include "ledger/neprofitno/TfrmNeprofitnoKnjizenje.h"
 #include "ledger/neprofitno/tests/NeprofitniIzvjestaj.h"
+#include "masterdata/Sifarnici.h"
 #include "platform/ado/TADOQuery.h"
 #include "platform/ado/TField.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDateTime>
+#include <QGroupBox>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QTabWidget>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -862,6 +869,294 @@ TEST_F(NeprofitniIzvjestaji, TheAccountCardOfTheBankAccount) {
     EXPECT_FALSE(html.contains("Svekupno"));
 }
 
+// From 1.3. the bank account carries in the opening 5.000,00 and the fees of 10.2. (400,00): DONOS
+// 5.400,00 debit. A voucher of 20.2. whose kind has no document type (7,00) is not carried in. The
+// period holds the rent and the charges: 0,00/320,00, running -320,00; Ukupno 5.400,00/320,00/5.080,00.
+TEST_F(NeprofitniIzvjestaji, TheAccountCardCarriesInTheVouchersBeforeTheFromDate) {
+    // The kind saved in the ledger's register of document kinds, its type left empty.
+    const QString nazivBezTipa = "Bez tipa " + ro;
+    {
+        sales::TfrmSifarnik r(nullptr, "Neprofitno knjigovodstvo",
+                              ledger::OpisDokumenata(ledger::Neprofitno()));
+        r.RunCreate();
+        seam.answer(QMessageBox::Yes, "Želite spremiti promjene?");
+        framework::Guard([&] {
+            r.qMain->Append();
+            r.qMain->FieldByName("Naziv").SetAsString(nazivBezTipa);
+            r.qMain->Post();
+        });
+        ASSERT_EQ(r.qMain->State(), ado::dsBrowse) << seam.lastText().toStdString();
+    }
+    const QString bezTipa =
+        skalar(knjigovodja(), "SELECT ID FROM NeprofitnoDokumentiKnjizenja WHERE Naziv = '" + nazivBezTipa +
+                                  "' AND TipDokumentaKnjizenjaID IS NULL");
+    ASSERT_FALSE(bezTipa.isEmpty());
+    auto st = [](const char* k, const char* d, const char* p) {
+        return StavkaTemeljnice{
+            nkonto(QString::fromLatin1(k)), {}, {}, {}, QStringLiteral("Bez tipa"), QString::fromLatin1(d),
+            QString::fromLatin1(p)};
+    };
+    ledger::neprofitno::Proknjizi(
+        knjigovodja(), {ro, bezTipa, 0, {2025, 2, 20}, {st("1111", "7", "0"), st("3211", "0", "7")}});
+    const QString html = ispis("TfrmNeprofitnoIspisKarticaKonta",
+                               [](TfrmFinancijskoIspis& f) { f.dtpOdDatuma->SetDate(QDate(2025, 3, 1)); });
+    const qsizetype i = html.indexOf("<b>Konto:</b> 1111 ");
+    ASSERT_GE(i, 0) << html.toStdString();
+    const QString dio = html.mid(i, html.indexOf("Ukupno:", i) + 400 - i);
+    EXPECT_TRUE(
+        dio.contains("<tr><td class=\"cell\" colspan=\"5\"><b>DONOS:</b></td><td class=\"cell\" "
+                     "style=\"text-align: right\">5.400,00</td><td class=\"cell\" style=\"text-align: "
+                     "right\">0,00</td><td class=\"cell\" style=\"text-align: right; white-space: nowrap\" "
+                     "colspan=\"3\">5.400,00</td></tr>"))
+        << dio.toStdString();
+    const QStringList r = redovi(dio);
+    EXPECT_EQ(
+        r.mid(0, 5).join("\n").toStdString(),
+        QStringList({"DONOS:|5.400,00|0,00|5.400,00", "03.03.2025.||2|Stavka|0,00|300,00|0,00|300,00|-300,00",
+                     "04.03.2025.||3|Stavka|0,00|20,00|0,00|320,00|-320,00",
+                     "U periodu:|0,00|320,00||-320,00", "Ukupno:|5.400,00|320,00||5.080,00"})
+            .join("\n")
+            .toStdString());
+}
+
+// The options where the bookkeeper looks for them: on the partner card the open parts on the page
+// "&Dodatno" itself and the sales document's description and note in the box "Fakturiranje:"; the
+// analytic balances' contact line alone on the page "&Kontakt osoba"; the balances by account one
+// page "&Period" with the period and the fund, and no document choice.
+TEST_F(NeprofitniIzvjestaji, TheReportOptionsStandOnTheirPagesAndBoxes) {
+    auto stranica = [](TfrmFinancijskoIspis& f, QWidget* w) {
+        while (w && f.pcMain->indexOf(w) < 0)
+            w = w->parentWidget();
+        return w ? f.pcMain->tabText(f.pcMain->indexOf(w)).toStdString() : std::string();
+    };
+    auto kartica = Forma<TfrmFinancijskoIspis>("TfrmNeprofitnoIspisKarticaPoslovnihPartnera");
+    ASSERT_TRUE(kartica);
+    QGroupBox* fakturiranje = nullptr;
+    for (auto* g : kartica->findChildren<QGroupBox*>())
+        if (g->title() == "Fakturiranje:")
+            fakturiranje = g;
+    ASSERT_TRUE(fakturiranje);
+    QStringList uKutiji;
+    for (auto* cb : fakturiranje->findChildren<QCheckBox*>())
+        uKutiji << cb->objectName() + "=" + cb->text() + (cb->isChecked() ? "+" : "-");
+    EXPECT_EQ(uKutiji.join(",").toStdString(), "cbOpisi=Ispiši opise-,cbNapomene=Ispiši napomene-");
+    EXPECT_EQ(stranica(*kartica, fakturiranje), "&Dodatno");
+    auto* otvoreno = kartica->findChild<QCheckBox*>("cbOtvoreno");
+    ASSERT_TRUE(otvoreno);
+    EXPECT_EQ(otvoreno->text().toStdString(), "Ispiši podatke o otvorenosti");
+    EXPECT_FALSE(otvoreno->isChecked());
+    EXPECT_EQ(stranica(*kartica, otvoreno), "&Dodatno");
+    EXPECT_FALSE(qobject_cast<QGroupBox*>(otvoreno->parentWidget()));
+    EXPECT_EQ(kartica->findChildren<QCheckBox*>().size(), 3);
+
+    auto analitika = Forma<TfrmFinancijskoIspis>("TfrmNeprofitnoIspisStanjeAnalitike");
+    ASSERT_TRUE(analitika);
+    auto* kontakt = analitika->findChild<QCheckBox*>("cbKontakt");
+    ASSERT_TRUE(kontakt);
+    EXPECT_EQ(kontakt->text().toStdString(), "Ispiši podatke o kontakt osobi");
+    EXPECT_FALSE(kontakt->isChecked());
+    EXPECT_EQ(stranica(*analitika, kontakt), "&Kontakt osoba");
+    EXPECT_EQ(analitika->pcMain->count(), 2);
+    EXPECT_EQ(analitika->pcMain->tabText(0).toStdString(), "&Osnovno");
+
+    auto konta = Forma<TfrmFinancijskoIspis>("TfrmNeprofitnoIspisStanjePoKontima");
+    ASSERT_TRUE(konta);
+    EXPECT_EQ(konta->pcMain->count(), 1);
+    EXPECT_EQ(konta->pcMain->tabText(0).toStdString(), "&Period");
+    EXPECT_TRUE(konta->rbJedanFond && konta->RadioButton1);
+    EXPECT_EQ(stranica(*konta, konta->rbJedanFond), "&Period");
+    EXPECT_FALSE(konta->findChild<QWidget*>("leNazivDokumenta"));
+    EXPECT_FALSE(konta->findChild<QWidget*>("rbSviDokumenti"));
+    EXPECT_TRUE(konta->findChildren<QCheckBox*>().isEmpty());
+}
+
+// Two members of one name (their second names differ), one charged 50,00 on 1621, the other billing 20,00 on
+// 2321, are one group of the analytic balances: its rows 50,00 | 0,00 | 50,00 | 0,00 | 50,00 and (no name
+// again) 0,00 | 20,00 | 0,00 | 20,00 | -20,00, its total 50,00 | 20,00 | 50,00 | 20,00 | 30,00, all in light
+// gray since the member before ("Drugi ...", 15,00 on 1621, one row, no total) was white. The grand
+// total 65,00 | 20,00 | 65,00 | 20,00 | 45,00.
+TEST_F(NeprofitniIzvjestaji, TheAnalyticBalancesGroupPartnersByTheirWholeText) {
+    auto partner = [&](const QString& naziv, const QString& naziv2) {
+        return skalar(vlasnik(), "INSERT INTO PoslovniPartneri (Naziv1, Naziv2) VALUES ('" + naziv + "', '" +
+                                     naziv2 + "') RETURNING ID");
+    };
+    const QString isti = "Isti član " + ro, drugi = "Drugi član " + ro;
+    const QString a = partner(isti, "Prvi"), b = partner(isti, "Drugi"), c = partner(drugi, "Treći");
+    auto temeljnica = [&](QDate datum, StavkaTemeljnice x, StavkaTemeljnice y) {
+        ledger::neprofitno::Proknjizi(knjigovodja(), {ro, ndokument("Temeljnica"), 0, datum, {x, y}});
+    };
+    temeljnica({2025, 5, 5}, StavkaTemeljnice{nkonto("1621"), a, {}, {}, "Članarina", "50", "0"},
+               StavkaTemeljnice{nkonto("3211"), {}, {}, {}, "Članarina", "0", "50"});
+    temeljnica({2025, 5, 6}, StavkaTemeljnice{nkonto("2321"), b, {}, {}, "Nabava", "0", "20"},
+               StavkaTemeljnice{nkonto("4244"), {}, {}, {}, "Nabava", "20", "0"});
+    temeljnica({2025, 5, 7}, StavkaTemeljnice{nkonto("1621"), c, {}, {}, "Članarina", "15", "0"},
+               StavkaTemeljnice{nkonto("3211"), {}, {}, {}, "Članarina", "0", "15"});
+    const QString html = ispis("TfrmNeprofitnoIspisStanjeAnalitike");
+    QStringList r;
+    for (const QString& x : redovi(html))
+        if (x.contains(",00"))
+            r << x;
+    EXPECT_EQ(r.join("\n").toStdString(),
+              QStringList({drugi + "|1621|15,00|0,00|15,00|0,00|15,00",
+                           isti + "|1621|50,00|0,00|50,00|0,00|50,00", "|2321|0,00|20,00|0,00|20,00|-20,00",
+                           "|50,00|20,00|50,00|20,00|30,00", "|65,00|20,00|65,00|20,00|45,00"})
+                  .join("\n")
+                  .toStdString());
+    const QString bijela = "<td class=\"cell\" style=\"background: #FFFFFF;\">";
+    const QString siva = "<td class=\"cell\" style=\"background: #E0E0E0;\">";
+    EXPECT_TRUE(
+        html.contains(bijela + drugi + "</td>" + bijela + "1621</td>" +
+                      "<td class=\"cell\" style=\"background: #FFFFFF; text-align: right; white-space: "
+                      "nowrap\">15,00</td>"))
+        << html.toStdString();
+    EXPECT_TRUE(html.contains(siva + isti + "</td>" + siva + "1621</td>"));
+    EXPECT_TRUE(
+        html.contains(siva + "&nbsp;</td>" + siva + "2321</td>" +
+                      "<td class=\"cell\" style=\"background: #E0E0E0; text-align: right; white-space: "
+                      "nowrap\">0,00</td>"));
+    EXPECT_TRUE(
+        html.contains("<td class=\"cell\" style=\"background: #E0E0E0;\" colspan=\"2\">&nbsp;</td><td "
+                      "class=\"sum\" style=\"background: #E0E0E0;\">50,00</td>"));
+    EXPECT_FALSE(html.contains("background-color"));
+    EXPECT_EQ(html.count(">" + isti + "</td>"), 1);
+}
+
+// With the contact line two members of one name at other addresses are two groups: the one at
+// "Ulica 1" (50,00 on 1621 and 20,00 owed on 2321, one name, two rows and the total 50,00 | 20,00 |
+// 50,00 | 20,00 | 30,00), then the one at "Ulica 2" (15,00 on 1621, one row), although the second's
+// 1621 sorts between the first's two accounts.
+TEST_F(NeprofitniIzvjestaji, TheAnalyticBalancesKeepMembersOfOneNameApartByTheirContact) {
+    const QString naziv = "Kontakt član " + ro;
+    auto partner = [&](const QString& naziv2, const QString& adresa) {
+        return skalar(vlasnik(), "INSERT INTO PoslovniPartneri (Naziv1, Naziv2, Adresa) VALUES ('" + naziv +
+                                     "', '" + naziv2 + "', '" + adresa + "') RETURNING ID");
+    };
+    const QString a = partner("Prvi", "Ulica 1"), b = partner("Drugi", "Ulica 2");
+    auto temeljnica = [&](QDate datum, StavkaTemeljnice x, StavkaTemeljnice y) {
+        ledger::neprofitno::Proknjizi(knjigovodja(), {ro, ndokument("Temeljnica"), 0, datum, {x, y}});
+    };
+    temeljnica({2025, 5, 5}, StavkaTemeljnice{nkonto("1621"), a, {}, {}, "Članarina", "50", "0"},
+               StavkaTemeljnice{nkonto("3211"), {}, {}, {}, "Članarina", "0", "50"});
+    temeljnica({2025, 5, 6}, StavkaTemeljnice{nkonto("1621"), b, {}, {}, "Članarina", "15", "0"},
+               StavkaTemeljnice{nkonto("3211"), {}, {}, {}, "Članarina", "0", "15"});
+    temeljnica({2025, 5, 7}, StavkaTemeljnice{nkonto("2321"), a, {}, {}, "Nabava", "0", "20"},
+               StavkaTemeljnice{nkonto("4244"), {}, {}, {}, "Nabava", "20", "0"});
+    const QString html = ispis("TfrmNeprofitnoIspisStanjeAnalitike", [](TfrmFinancijskoIspis& f) {
+        f.findChild<QCheckBox*>("cbKontakt")->setChecked(true);
+    });
+    QStringList r;
+    for (const QString& x : redovi(html))
+        if (x.contains(",00"))
+            r << x;
+    EXPECT_EQ(r.join("\n").toStdString(),
+              QStringList({naziv + "-, Ulica 1,|1621|50,00|0,00|50,00|0,00|50,00",
+                           "|2321|0,00|20,00|0,00|20,00|-20,00", "|50,00|20,00|50,00|20,00|30,00",
+                           naziv + "-, Ulica 2,|1621|15,00|0,00|15,00|0,00|15,00",
+                           "|65,00|20,00|65,00|20,00|45,00"})
+                  .join("\n")
+                  .toStdString());
+    EXPECT_EQ(html.count(">" + naziv + "<br>-, Ulica 1, </td>"), 1) << html.toStdString();
+}
+
+// Two accounts of one number (made for the test) whose texts agree in their first 20 letters
+// ("<number> Dugovi članova A" and "... B") are one section of the open items and of the statement,
+// their rows by date: B's 10,00 of 1.6. before A's 20,00 of 2.6., although "A" sorts first.
+TEST_F(NeprofitniIzvjestaji, TheOpenItemsGoByTheAccountTextCutTo20Letters) {
+    const QString naziv = "Član Dva Konta " + ro;
+    const QString clan =
+        skalar(vlasnik(), "INSERT INTO PoslovniPartneri (Naziv1) VALUES ('" + naziv + "') RETURNING ID");
+    const QString broj = "16" + QString::number(QCoreApplication::applicationPid()).rightJustified(8, '0') +
+                         QString::number(QDateTime::currentMSecsSinceEpoch() % 1000).rightJustified(3, '0');
+    auto konto = [&](const QString& ime) {
+        return skalar(vlasnik(), "INSERT INTO NeprofitnoKontniPlan (Konto, Naziv, VrstaKontaID, TipKontaID) "
+                                 "SELECT '" +
+                                     broj + "', '" + ime +
+                                     "', (SELECT ID FROM VrsteKonta WHERE Naziv = 'Analitički'), (SELECT ID "
+                                     "FROM TipoviKonta WHERE Naziv = 'Dugovni') RETURNING ID");
+    };
+    const QString kontoA = konto("Dugovi članova A"), kontoB = konto("Dugovi članova B");
+    auto temeljnica = [&](QDate datum, const QString& k, const char* opis, const char* iznos) {
+        ledger::neprofitno::Proknjizi(knjigovodja(),
+                                      {ro,
+                                       ndokument("Temeljnica"),
+                                       0,
+                                       datum,
+                                       {StavkaTemeljnice{k, clan, {}, {}, opis, iznos, "0"},
+                                        StavkaTemeljnice{nkonto("3211"), {}, {}, {}, opis, "0", iznos}}});
+    };
+    temeljnica({2025, 6, 1}, kontoB, "Dug B", "10");
+    temeljnica({2025, 6, 2}, kontoA, "Dug A", "20");
+    const QString rez = (broj + " Dugovi članova A").left(20);
+    auto tablica = [&](const QString& html) {
+        QStringList t;
+        for (const QString& x : redovi(html))
+            if (x.startsWith("Konto: ") || x.contains("Dug ") || x.startsWith("|"))
+                t << x;
+        return t.join("\n").toStdString();
+    };
+    const QString otvorene = ispis("TfrmNeprofitnoIspisOtvoreneStavke", [&](TfrmFinancijskoIspis& f) {
+        f.PoslovniPartner.edit->setCurrentText(naziv);
+    });
+    EXPECT_EQ(tablica(otvorene),
+              QStringList({"Konto: " + rez, "01.06.2025.|Temeljnica|4|Dug B||10,00|0,00|10,00|0,00",
+                           "02.06.2025.|Temeljnica|5|Dug A||20,00|0,00|20,00|0,00", "|30,00|0,00|30,00|0,00",
+                           "|30,00|0,00|30,00|0,00"})
+                  .join("\n")
+                  .toStdString())
+        << otvorene.toStdString();
+    const QString izvod = ispis("TfrmNeprofitnoIspisIzvodOtvorenihStavki", [&](TfrmFinancijskoIspis& f) {
+        f.PoslovniPartner.edit->setCurrentText(naziv);
+    });
+    EXPECT_EQ(tablica(izvod),
+              QStringList({"Konto: " + rez, "4|01.06.2025.|Temeljnica|Dug B|10,00|0,00|10,00|0,00",
+                           "5|02.06.2025.|Temeljnica|Dug A|20,00|0,00|20,00|0,00", "|30,00|0,00|30,00|0,00"})
+                  .join("\n")
+                  .toStdString())
+        << izvod.toStdString();
+}
+
+// Two members of one name ("... Prvi" and "... Drugi") owe on 1621 on alternate days: the first
+// 10,00 on 1.6. and 20,00 on 3.6., the second 15,00 on 2.6. The open items give each member one
+// block, the first's two items with his total and balance 30,00 | 0,00 | 30,00 | 0,00, the
+// second's item with 15,00 | 0,00 | 15,00 | 0,00, the blocks in the order the members were entered
+// in the partners (their keys).
+TEST_F(NeprofitniIzvjestaji, TheOpenItemsKeepEachMemberOfOneNameInOneBlock) {
+    const QString naziv = "Isti dužnik " + ro;
+    auto partner = [&](const char* naziv2) {
+        return skalar(vlasnik(), "INSERT INTO PoslovniPartneri (Naziv1, Naziv2) VALUES ('" + naziv + "', '" +
+                                     QString::fromLatin1(naziv2) + "') RETURNING ID");
+    };
+    const QString a = partner("Prvi"), b = partner("Drugi");
+    auto temeljnica = [&](QDate datum, const QString& p, const char* opis, const char* iznos) {
+        ledger::neprofitno::Proknjizi(knjigovodja(),
+                                      {ro,
+                                       ndokument("Temeljnica"),
+                                       0,
+                                       datum,
+                                       {StavkaTemeljnice{nkonto("1621"), p, {}, {}, opis, iznos, "0"},
+                                        StavkaTemeljnice{nkonto("3211"), {}, {}, {}, opis, "0", iznos}}});
+    };
+    temeljnica({2025, 6, 1}, a, "Dug A1", "10");
+    temeljnica({2025, 6, 2}, b, "Dug B", "15");
+    temeljnica({2025, 6, 3}, a, "Dug A2", "20");
+    const QString html = ispis("TfrmNeprofitnoIspisOtvoreneStavke");
+    QStringList t;
+    for (const QString& x : redovi(html))
+        if (x.startsWith("Poslovni partner:"))
+            t << (x.contains(naziv + " Prvi") ? "A" : x.contains(naziv + " Drugi") ? "B" : x);
+        else if (x.contains("Dug ") || x.startsWith("|"))
+            t << x;
+    const QStringList prvi{"A", "01.06.2025.|Temeljnica|4|Dug A1||10,00|0,00|10,00|0,00",
+                           "03.06.2025.|Temeljnica|6|Dug A2||20,00|0,00|20,00|0,00", "|30,00|0,00|30,00|0,00",
+                           "|30,00|0,00|30,00|0,00"};
+    const QStringList drugi{"B", "02.06.2025.|Temeljnica|5|Dug B||15,00|0,00|15,00|0,00",
+                            "|15,00|0,00|15,00|0,00", "|15,00|0,00|15,00|0,00"};
+    const bool prviPrije = skalar(knjigovodja(), "SELECT CASE WHEN CAST(" + kljuc(a) + " AS uuid) < CAST(" +
+                                                     kljuc(b) + " AS uuid) THEN 'da' ELSE 'ne' END") == "da";
+    EXPECT_EQ(t.join("\n").toStdString(), (prviPrije ? prvi + drugi : drugi + prvi).join("\n").toStdString())
+        << html.toStdString();
+}
+
 TEST_F(NeprofitniIzvjestaji, TheBalancesByAccountReadTheNonProfitItems) {
     const QStringList r = redovi(ispis("TfrmNeprofitnoIspisStanjePoKontima"));
     QString bank;
@@ -869,6 +1164,26 @@ TEST_F(NeprofitniIzvjestaji, TheBalancesByAccountReadTheNonProfitItems) {
         if (x.contains("|1111|"))
             bank = x;
     EXPECT_TRUE(bank.endsWith("|5.400,00|320,00|5.080,00|0,00")) << r.join("\n").toStdString();
+}
+
+// The balances by account over the year, numbered: 1111 5.080,00, 4244 300,00 and 4431 20,00 on the
+// debit side, 3211 400,00 and 5111 5.000,00 on the credit side; the total row 5.720,00 | 5.720,00 and
+// the balances added up side by side, 5.400,00 | 5.400,00. The ordinal's heading right-aligned, the
+// account's number and name centred.
+TEST_F(NeprofitniIzvjestaji, TheBalancesByAccountNumberedWithBothBalanceTotals) {
+    const QString html = ispis("TfrmNeprofitnoIspisStanjePoKontima");
+    QStringList r;
+    for (const QString& x : redovi(html))
+        if (x.contains(",00"))
+            r << x;
+    ASSERT_FALSE(r.isEmpty());
+    EXPECT_EQ(r.first().toStdString().substr(0, 7), "1|1111|");
+    EXPECT_EQ(r.last().toStdString(), "|5.720,00|5.720,00|5.400,00|5.400,00") << r.join("\n").toStdString();
+    EXPECT_EQ(r.size(), 6);
+    EXPECT_TRUE(html.contains("text-align: right\" rowspan=\"2\">Rbr.</th>"));
+    EXPECT_TRUE(html.contains("text-align: center\" rowspan=\"2\">Konto</th>"));
+    EXPECT_TRUE(html.contains("text-align: center\" rowspan=\"2\">Naziv konta</th>"));
+    EXPECT_TRUE(html.contains("<tr><td class=\"sum\" colspan=\"3\">&nbsp;</td>"));
 }
 
 // Every report form of the ledger opens, runs over the ledger's tables without a database error and
