@@ -2098,6 +2098,48 @@ TEST_F(SalesDocumentForm, NewPartnerAndNewGoodsComeFromTheQuickAdds) {
     EXPECT_EQ(form->btnNovaRoba->toolTip(), "Dodavanje nove robe/usluge (F4)");
 }
 
+// "+" beside the partner when no partner comes of it: a cancelled dialog changes nothing; one that
+// cannot open tells why as a plain notice; a silent abort inside it stays silent. The header keeps
+// its partner and stays in entry each time.
+TEST_F(SalesDocumentForm, NewPartnerThatIsNotAddedLeavesTheHeaderAsItWas) {
+    framework::FormRegistry& registar = framework::FormRegistry::instance();
+    masterdata::registriraj(registar);
+    open();
+    key(Qt::Key_Plus);
+    ASSERT_EQ(form->qZaglavlja->State(), ado::dsInsert);
+    const QString partner = z("PoslovniPartnerID").AsString();
+    const QString tekst = form->lePoslovniPartner->text();
+    struct Slucaj {
+        const char* naziv;
+        std::function<void(QDialog&)> dijalog;
+        QString poruka; // empty: no message at all
+    };
+    const Slucaj slucajevi[] = {
+        {"cancelled",
+         [](QDialog& d) { dynamic_cast<sales::TfrmMaticniPoslovniPartneriDodaj&>(d).btnOdustani->click(); },
+         {}},
+        {"cannot open", [](QDialog&) { throw ado::EDatabaseError("veza s bazom je prekinuta"); },
+         "Greška pri otvaranju forme za unos novog poslovnog partnera!\r\n\r\nveza s bazom je prekinuta"},
+        {"silent abort", [](QDialog&) { ado::Abort(); }, {}},
+    };
+    for (const Slucaj& c : slucajevi) {
+        SCOPED_TRACE(c.naziv);
+        seam.clear();
+        seam.onShownDialog(c.dijalog);
+        form->btnNoviPoslovniPartner->click();
+        if (c.poruka.isEmpty()) {
+            EXPECT_TRUE(seam.shown().isEmpty()) << seam.lastText().toStdString();
+        } else {
+            ASSERT_EQ(seam.shown().size(), 1);
+            EXPECT_EQ(seam.shown().first().kind, framework::MessageKind::Information);
+            EXPECT_EQ(seam.shown().first().text, c.poruka);
+        }
+        EXPECT_EQ(form->qZaglavlja->State(), ado::dsInsert);
+        EXPECT_EQ(z("PoslovniPartnerID").AsString(), partner);
+        EXPECT_EQ(form->lePoslovniPartner->text(), tekst);
+    }
+}
+
 // "<" of the header and ">" of the item open the currency dialog over their row; an item without
 // a currency starts from the header's currency and rate and keeps its price until the foreign
 // price is written. The LOT row stands by the entity's setting and "<" takes the chosen number.

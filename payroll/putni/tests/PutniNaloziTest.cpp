@@ -4,7 +4,9 @@
 // print checked against a hand-worked account, the numbering of two workstations at once, the
 // refusals of the form, the settings' history and the print by period.
 #include "payroll/putni/PutniNalozi.h"
+#include "framework/Guard.h"
 #include "framework/TKWLookupEdit.h"
+#include "masterdata/TfrmMaticniPoslovniPartneriDodaj.h"
 #include "payroll/hr/tests/Kadrovska.h"
 #include "payroll/putni/IspisPutnogNaloga.h"
 #include "payroll/putni/Izracuni.h"
@@ -21,6 +23,7 @@
 #include <QTest>
 #include <QTimeEdit>
 #include <QTimeZone>
+#include <QUuid>
 
 using payroll::putni::TfrmPutniNaloziKnjizenje;
 using rtl::Currency;
@@ -575,6 +578,58 @@ TEST_F(PutniNalozi, ThePrintByPeriodTakesEveryOrderOfTheSpan) {
     d.btnPrikazi->click();
     EXPECT_TRUE(seam.lastText().contains(QStringLiteral("valuta nije ista")))
         << seam.lastText().toStdString();
+}
+
+// "+" beside the partner: the partner quick-add writes a new partner; an order being entered takes
+// it into its header and its partner field shows the name, while an order only looked at is left
+// as it was (the partner is still added and shown in the field).
+TEST_F(PutniNalozi, TheNewPartnerButtonGivesTheOrderBeingEnteredItsPartner) {
+    otvoriNaloge();
+    const QString spremljen = noviNalog({2026, 6, 8}, putnik);
+    auto* partner = nalozi->pnlZaglavljaUnos->findChild<framework::TKWLookupEdit*>("lePoslovniPartner");
+    ASSERT_TRUE(partner);
+    const auto dodaj = [this](const QString& naziv) {
+        bool otvoren = false;
+        seam.onShownDialog([&](QDialog& d) {
+            auto* p = dynamic_cast<sales::TfrmMaticniPoslovniPartneriDodaj*>(&d);
+            ASSERT_TRUE(p);
+            otvoren = true;
+            framework::Guard([&] { p->qMain->FieldByName("Naziv1").SetAsString(naziv); });
+            p->btnPotvrdi->click();
+        });
+        nalozi->btnNoviPoslovniPartner->click();
+        EXPECT_TRUE(otvoren) << seam.lastText().toStdString();
+        return stupac("SELECT ID FROM PoslovniPartneri WHERE Naziv1 = '" + naziv + "'");
+    };
+
+    // Looked at: the header keeps no partner.
+    ASSERT_EQ(nalozi->qZaglavlja->State(), ado::dsBrowse);
+    const QString prvi = dodaj("Naručitelj puta d.o.o.");
+    ASSERT_FALSE(prvi.isEmpty()) << seam.lastText().toStdString();
+    EXPECT_EQ(nalozi->qZaglavlja->State(), ado::dsBrowse);
+    EXPECT_EQ(stupac("SELECT coalesce(PoslovniPartnerID::text, '') FROM PutniNaloziZaglavlja WHERE ID = " +
+                     hrtest::kljuc(spremljen)),
+              "");
+    EXPECT_EQ(partner->text(), "Naručitelj puta d.o.o.");
+
+    // Being entered: the header takes the new partner and saves it.
+    klik(nalozi->dbnZaglavljaCommand, framework::nbInsert);
+    ASSERT_EQ(nalozi->qZaglavlja->State(), ado::dsInsert);
+    const QString drugi = dodaj("Domaćin sastanka d.o.o.");
+    ASSERT_FALSE(drugi.isEmpty()) << seam.lastText().toStdString();
+    EXPECT_EQ(QUuid::fromString(nalozi->qZaglavlja->FieldByName("PoslovniPartnerID").AsString()),
+              QUuid::fromString(drugi));
+    EXPECT_EQ(partner->text(), "Domaćin sastanka d.o.o.");
+    nalozi->qZaglavlja->FieldByName("DatumNaloga").SetAsDateTime(QDateTime(QDate(2026, 6, 15), QTime()));
+    nalozi->qZaglavlja->FieldByName("DjelatnikID").SetAsString(putnik);
+    nalozi->qZaglavlja->FieldByName("Zadatak").SetAsString("Sastanak s kupcem");
+    nalozi->qZaglavlja->FieldByName("MjestoIzvrsenja").SetAsString("Split");
+    klik(nalozi->dbnZaglavljaPC, framework::nbPost);
+    ASSERT_EQ(nalozi->qZaglavlja->State(), ado::dsBrowse) << seam.lastText().toStdString();
+    const QString novi = nalozi->qZaglavlja->FieldByName("ID").AsString();
+    EXPECT_EQ(QUuid::fromString(stupac("SELECT PoslovniPartnerID FROM PutniNaloziZaglavlja WHERE ID = " +
+                                       hrtest::kljuc(novi))),
+              QUuid::fromString(drugi));
 }
 
 } // namespace
