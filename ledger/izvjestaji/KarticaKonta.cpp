@@ -36,10 +36,6 @@ bool Potrazni(const Filteri& f) {
 
 Upit KarticaKonta::Sastavi(const Filteri& f) const {
     Upit u;
-    // The plan hangs on the share of the items the accounts and the period take: the values stand
-    // in the text (the account bounds through rtl::QuotedStr), so that the card run again and again
-    // in one session is planned for them every time, not once more for a guessed share.
-    u.doslovno = true;
     const QString konto = Konto(f);
     // The opening balance of every account of the card: from the user's display period start
     // up to the day before the from-date, whatever the project and document filters say.

@@ -115,9 +115,9 @@ TEST_F(KarticaKontaTest, AnEmptyPeriodGivesTheParametersAndAnEmptyTable) {
     EXPECT_TRUE(html.endsWith("</table>\r\n</body>\r\n</html>\r\n"));
 }
 
-// The account bounds stand in the statement's text: a bound typed with quote marks stays one
-// value, which no account number equals, so the card has no rows; the same card run again with a
-// real number (the card is run many times in one session) still finds the fixture's four items.
+// A bound typed with quote marks stays one value, which no account number equals, so the card has
+// no rows; the same card run again and again with a real number (as in one session, where the
+// statement is kept prepared) still finds the fixture's four items.
 TEST_F(KarticaKontaTest, AnAccountBoundWithQuoteMarksStaysOneValueAndFindsNoAccount) {
     KarticaKonta k;
     Filteri f = jedanKonto(kartica(), "91200' OR '1'='1", "Kupci");
