@@ -1,8 +1,8 @@
 // The open-items card on the fixture of FiksturaIzvjestaja.h: open amounts as the links within
 // the period leave them, in the home and in a payment currency, the due-date analysis, one
 // partner, an empty period, an invoice partly cancelled by its credit note matched through the
-// ledger's closing, and the database's one definition of an item's open amount over a
-// table of cases worked by hand.
+// ledger's closing, typed account bounds holding quote marks and backslashes, and the
+// database's one definition of an item's open amount over a table of cases worked by hand.
 #include "ledger/izvjestaji/OtvoreneStavke.h"
 #include "funkcije/OtvoreneStavke.h"
 #include "ledger/Uparivanje.h"
