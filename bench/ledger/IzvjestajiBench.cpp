@@ -105,6 +105,8 @@ std::vector<double> Mjeri(benchmark::State& state, Izvjestaj& izvjestaj, const F
         vremena.push_back(ms(t));
         state.SetIterationTime(vremena.back() / 1000.0);
     }
+    // The time is the mean: a mean far above the median tells of runs that fell to a slower plan.
+    state.counters["median_ms"] = testsupport::median(vremena);
     state.counters["p99_ms"] = testsupport::p99(vremena);
     state.counters["page_kb"] =
         static_cast<double>(QFileInfo(framework::reportEnvironment().reportFile(false)).size()) / 1024.0;

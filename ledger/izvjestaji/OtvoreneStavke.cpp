@@ -20,6 +20,11 @@ QString Polje(const ado::TDataSet& r, const char* polje) {
 
 Upit UpitOtvorenihStavki(const Filteri& f, bool samoOtvorene) {
     Upit u;
+    // The plan hangs on the share of the items the partner and the period take: the values stand
+    // in the text (the account and cost-centre bounds through rtl::QuotedStr), so that the report
+    // run again and again in one session is planned for them every time, not once more for a
+    // guessed share.
+    u.doslovno = true;
     const QString od = u.datum(f.Od), do_ = u.datum(f.Do.addDays(1));
     QString valuta;
     QString izvor;

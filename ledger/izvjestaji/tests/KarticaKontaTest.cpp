@@ -115,6 +115,21 @@ TEST_F(KarticaKontaTest, AnEmptyPeriodGivesTheParametersAndAnEmptyTable) {
     EXPECT_TRUE(html.endsWith("</table>\r\n</body>\r\n</html>\r\n"));
 }
 
+// A bound typed with quote marks stays one value, which no account number equals, so the card has
+// no rows; the same card run again and again with a real number (as in one session, where the
+// statement is kept prepared) still finds the fixture's four items.
+TEST_F(KarticaKontaTest, AnAccountBoundWithQuoteMarksStaysOneValueAndFindsNoAccount) {
+    KarticaKonta k;
+    Filteri f = jedanKonto(kartica(), "91200' OR '1'='1", "Kupci");
+    f.Opcije["cbBrojRedova"] = false;
+    const QString html = stranica(k, f);
+    EXPECT_TRUE(redovi(html).isEmpty()) << redovi(html).join("\n").toStdString();
+    for (int i = 0; i < 7; ++i)
+        EXPECT_TRUE(redovi(stranica(k, jedanKonto(kartica(), "91200", "Kupci")))
+                        .contains("U periodu:|1.750,00|900,00||850,00"))
+            << i;
+}
+
 // The account card's edges on the customers' account 91200, beside the fixture's items:
 //
 //  voucher   date                 entity  partner  debit     credit   where it belongs

@@ -1,8 +1,8 @@
 // The open-items card on the fixture of FiksturaIzvjestaja.h: open amounts as the links within
 // the period leave them, in the home and in a payment currency, the due-date analysis, one
 // partner, an empty period, an invoice partly cancelled by its credit note matched through the
-// ledger's closing, and the database's one definition of an item's open amount over a
-// table of cases worked by hand.
+// ledger's closing, typed account bounds holding quote marks and backslashes, and the
+// database's one definition of an item's open amount over a table of cases worked by hand.
 #include "ledger/izvjestaji/OtvoreneStavke.h"
 #include "funkcije/OtvoreneStavke.h"
 #include "ledger/Uparivanje.h"
@@ -311,6 +311,41 @@ TEST_F(OtvoreneStavkeTest, ACreditNoteMatchedWithItsInvoiceLeavesTheRestOpen) {
     EXPECT_EQ(s[0].IznosDugovni.toSqlString(), "100.0000");
     EXPECT_EQ(s[0].IznosDugovniOtvoren.toSqlString(), "60.0000");
     EXPECT_EQ(s[0].IznosPotrazniOtvoren.toSqlString(), "0.0000");
+}
+
+// The account bounds the user types stand in the statement as text values, whatever quote marks
+// or backslashes they hold and whatever the session's standard_conforming_strings: a bound no
+// account equals lists nothing, and a range whose upper bound ends in a backslash still takes
+// 91200 (a prefix sorts first), so the page has the fixture's whole open total.
+TEST_F(OtvoreneStavkeTest, TypedAccountBoundsWithQuoteMarksAndBackslashesStayTextValues) {
+    const QStringList prazno{"", "Ukupan iznos otvorenosti svih poslovnih partnera:|0,00|0,00", "|0,00"};
+    const QString sve = "Ukupan iznos otvorenosti svih poslovnih partnera:|1.150,00|300,00";
+    struct {
+        const char *od, *do_;
+        bool nadjeno;
+    } const slucajevi[] = {
+        {"91200' OR '1'='1", "91200' OR '1'='1", false},
+        {"91200\\", "91200\\", false},
+        {"9", "91200\\", true},
+        {"91200\\' OR true --", "99\\'' OR '1'='1", false},
+        {"0", "99'", true},
+    };
+    for (const char* scs : {"on", "off"}) {
+        conn.Execute(QString("SET standard_conforming_strings = ") + scs);
+        for (const auto& c : slucajevi) {
+            OtvoreneStavke k;
+            Filteri f = filteri();
+            f.RasponKonta = true;
+            f.OdKonta = QString::fromUtf8(c.od);
+            f.DoKonta = QString::fromUtf8(c.do_);
+            const QStringList r = bezPartnera(stranica(k, f));
+            if (c.nadjeno)
+                EXPECT_TRUE(r.contains(sve)) << scs << " " << c.od << " " << r.join("\n").toStdString();
+            else
+                EXPECT_EQ(r, prazno) << scs << " " << c.od;
+        }
+    }
+    conn.Execute("SET standard_conforming_strings = on");
 }
 
 TEST_F(OtvoreneStavkeTest, AnEmptyPeriodGivesAClearPage) {
