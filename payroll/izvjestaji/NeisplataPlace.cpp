@@ -213,13 +213,4 @@ TempNeisplata::UkloniNeoznaceneStavkeIzqTempNeisplata(const QList<StavkaNeisplat
     return Ishod::Uspjeh;
 }
 
-QList<StavkaNeisplate> ProcitajNeisplatu(ado::TADOConnection& conn, const QString& obracunID,
-                                         const QString& djelatnikID, bool place) {
-    TempNeisplata t(conn, QStringLiteral("_TempNeisplataCitanje"));
-    t.PopuniqTempNeisplata(djelatnikID, obracunID, place);
-    const QList<StavkaNeisplate> l = t.Stavke();
-    t.ObrisiTablicu();
-    return l;
-}
-
 } // namespace payroll::izvjestaji

@@ -49,8 +49,4 @@ private:
     bool otvoren_ = false;
 };
 
-// The list built in a work table of its own and read back (the messages of a failure shown).
-QList<StavkaNeisplate> ProcitajNeisplatu(ado::TADOConnection& conn, const QString& obracunID,
-                                         const QString& djelatnikID, bool place);
-
 } // namespace payroll::izvjestaji

@@ -7,6 +7,7 @@
 #include "framework/report/HtmlToPdf.h"
 #include "payroll/izvjestaji/GodisnjeStope.h"
 #include "payroll/izvjestaji/KarticaPoduzeca.h"
+#include "payroll/izvjestaji/NeisplataPlace.h"
 #include "payroll/izvjestaji/PlatniListici.h"
 #include "payroll/izvjestaji/TfrmPlaceIspis.h"
 #include "testsupport/ScriptedDialogs.h"
@@ -36,6 +37,17 @@ using namespace izvjestajitest;
 using namespace payroll::izvjestaji;
 
 namespace {
+
+// The unpaid-wage list of one employee as the dialog builds it (its work table filled by the
+// user's own statements), read back and dropped.
+QList<StavkaNeisplate> ProcitajNeisplatu(ado::TADOConnection& conn, const QString& obracunID,
+                                         const QString& djelatnikID, bool place) {
+    TempNeisplata t(conn, QStringLiteral("_TempNeisplataCitanje"));
+    t.PopuniqTempNeisplata(djelatnikID, obracunID, place);
+    const QList<StavkaNeisplate> l = t.Stavke();
+    t.ObrisiTablicu();
+    return l;
+}
 
 QString iznos(const QString& sql) {
     return skalar(referent(), "SELECT replace(replace(replace(to_char((" + sql +
