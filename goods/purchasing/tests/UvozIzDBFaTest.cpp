@@ -1475,13 +1475,20 @@ TEST_F(UvozIzDBFa, AStopAnsweredAfterTheRunWentThroughSaysItWasWritten) {
     QString gumb;
     QTimer::singleShot(0, d.get(), [&] {
         ASSERT_TRUE(d->StatusForm && d->StatusForm->Thread);
-        // Queued to the main thread when the worker has ended, before the window learns of it.
-        QObject::connect(d->StatusForm->Thread, &QThread::finished, d->StatusForm, [&] {
+        const auto odgovori = [&] {
+            if (pitano)
+                return;
             pitano = true;
             gumb = d->StatusForm->btnZatvori->text();
             seam.answer(QMessageBox::Yes, QString::fromUtf8("Želite prekinuti uvoz podataka?"));
             d->StatusForm->btnZatvori->click();
-        });
+        };
+        // Queued to the main thread when the worker has ended, before the window learns of it.
+        QObject::connect(d->StatusForm->Thread, &QThread::finished, d->StatusForm, odgovori);
+        // A worker that went through before this ran: the window's own end is still queued
+        // behind this call, so the question comes at the same point.
+        if (d->StatusForm->Thread->isFinished())
+            odgovori();
     });
     d->btnPokreni->click();
     ASSERT_TRUE(pitano) << memo(*d).toStdString();
