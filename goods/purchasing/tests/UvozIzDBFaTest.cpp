@@ -15,6 +15,7 @@
 #include "testsupport/TestDatabase.h"
 
 #include <QCheckBox>
+#include <QDeadlineTimer>
 #include <QFile>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -24,6 +25,7 @@
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 #include <QTimer>
 #include <gmock/gmock.h>
 #include <iconv.h>
@@ -1475,20 +1477,24 @@ TEST_F(UvozIzDBFa, AStopAnsweredAfterTheRunWentThroughSaysItWasWritten) {
     QString gumb;
     QTimer::singleShot(0, d.get(), [&] {
         ASSERT_TRUE(d->StatusForm && d->StatusForm->Thread);
-        const auto odgovori = [&] {
-            if (pitano)
+        QPlainTextEdit* m = d->StatusForm->memoMain;
+        QObject::connect(m, &QPlainTextEdit::textChanged, d->StatusForm, [&, m] {
+            if (pitano || !m->toPlainText().contains(QString::fromUtf8("Uvoz podataka je završen u")))
                 return;
             pitano = true;
-            gumb = d->StatusForm->btnZatvori->text();
-            seam.answer(QMessageBox::Yes, QString::fromUtf8("Želite prekinuti uvoz podataka?"));
-            d->StatusForm->btnZatvori->click();
-        };
-        // Queued to the main thread when the worker has ended, before the window learns of it.
-        QObject::connect(d->StatusForm->Thread, &QThread::finished, d->StatusForm, odgovori);
-        // A worker that went through before this ran: the window's own end is still queued
-        // behind this call, so the question comes at the same point.
-        if (d->StatusForm->Thread->isFinished())
-            odgovori();
+            // The worker's last line is in: once its line has been shown it asks nothing more of
+            // this thread, so waiting here without serving events keeps the window's own end of the
+            // run queued until the question has been answered.
+            QTimer::singleShot(0, d->StatusForm, [&] {
+                QDeadlineTimer rok(60000);
+                while (!d->StatusForm->Thread->isFinished() && !rok.hasExpired())
+                    QThread::msleep(2);
+                ASSERT_TRUE(d->StatusForm->Thread->isFinished());
+                gumb = d->StatusForm->btnZatvori->text();
+                seam.answer(QMessageBox::Yes, QString::fromUtf8("Želite prekinuti uvoz podataka?"));
+                d->StatusForm->btnZatvori->click();
+            });
+        });
     });
     d->btnPokreni->click();
     ASSERT_TRUE(pitano) << memo(*d).toStdString();
