@@ -42,6 +42,7 @@
 #include <QTemporaryDir>
 #include <QUuid>
 #include <algorithm>
+#include <functional>
 #include <gtest/gtest.h>
 #include <map>
 #include <memory>
@@ -1020,6 +1021,69 @@ TEST_F(Izvodi, TheHeaderListNamesThePartnerAndPlusSetsANewOne) {
     const int red = z.RecNo() - 1;
     EXPECT_EQ(m->data(m->index(red, 2)).toString(), "Brzi partner kompenzacije");
     EXPECT_EQ(m->data(m->index(red, 0)).toString(), "1");
+}
+
+// "+" of the edit panel when no partner comes of the quick partner form: a cancelled form and a
+// silent abort while the form is made say nothing; an error while the form is shown is told in
+// an error box with its reason. The header keeps no partner and stays in entry each time.
+TEST_F(Izvodi, PlusWithoutANewPartnerLeavesTheHeaderAsItWas) {
+    radnaOrganizacija("Bez novog partnera d.o.o.");
+    ledger::knjizenje::UcitajPostavke(korisnik());
+    postaviKompenzacije({2026, 1, 1}, {2026, 12, 31});
+    framework::FormRegistry& registar = framework::FormRegistry::instance();
+    const QString brzi = "TfrmMaticniPoslovniPartneriDodaj";
+    registar.unregister(brzi);
+
+    ledger::izvodi::TfrmFinancijskoKompenzacije f(nullptr, "Financijsko knjigovodstvo");
+    f.RunCreate();
+    f.show();
+    ASSERT_TRUE(f.qMain->Active()) << dialogs.lastText().toStdString();
+    f.dbnCommand->Button(framework::nbInsert)->click();
+    ado::TADOQuery& z = *f.qMain;
+    ASSERT_EQ(z.State(), ado::dsInsert) << dialogs.lastText().toStdString();
+    z.FieldByName("Datum").SetAsDateTime(QDateTime(QDate(2026, 3, 2), QTime(0, 0)));
+
+    const auto dijalog = [](QWidget* owner, const framework::FormArgs&) -> QWidget* {
+        return new QDialog(owner);
+    };
+    struct Slucaj {
+        const char* naziv;
+        framework::FormFactory stvori;
+        std::function<void(QDialog&)> prikazan; // none: the form is never shown
+        QString poruka;                         // empty: no message at all
+    };
+    const Slucaj slucajevi[] = {
+        {"cancelled", dijalog, [](QDialog& d) { d.done(framework::mrCancel); }, {}},
+        {"silent abort while made",
+         [](QWidget*, const framework::FormArgs&) -> QWidget* { ado::Abort(); },
+         {},
+         {}},
+        {"error while shown", dijalog,
+         [](QDialog&) { throw ado::EDatabaseError("veza s bazom je prekinuta"); },
+         "Greška pri otvaranju forme za unos novog poslovnog partnera!\r\n\r\nveza s bazom je prekinuta"},
+    };
+    for (const Slucaj& c : slucajevi) {
+        SCOPED_TRACE(c.naziv);
+        registar.registerForm(brzi, c.stvori);
+        dialogs.clear();
+        if (c.prikazan)
+            dialogs.onShownDialog(c.prikazan);
+        if (!c.poruka.isEmpty())
+            dialogs.answer(QMessageBox::Ok, c.poruka);
+        f.btnNoviPoslovniPartner->click();
+        registar.unregister(brzi);
+        EXPECT_EQ(dialogs.pendingAnswers(), 0);
+        if (c.poruka.isEmpty()) {
+            EXPECT_TRUE(dialogs.shown().isEmpty()) << dialogs.lastText().toStdString();
+        } else {
+            ASSERT_EQ(dialogs.shown().size(), 1);
+            EXPECT_EQ(dialogs.shown().first().kind, framework::MessageKind::Error);
+            EXPECT_EQ(dialogs.shown().first().text, c.poruka);
+        }
+        EXPECT_EQ(z.State(), ado::dsInsert);
+        EXPECT_TRUE(z.FieldByName("PoslovniPartnerID").IsNull());
+        EXPECT_TRUE(f.lePoslovniPartner->text().isEmpty()) << f.lePoslovniPartner->text().toStdString();
+    }
 }
 
 // "&Temeljnica" on a posted compensation: an open journal on another document kind is moved
