@@ -1,6 +1,7 @@
 #include "framework/NoviPoslovniPartner.h"
 
 #include "framework/FormRegistry.h"
+#include "framework/Guard.h"
 #include "framework/ModalResult.h"
 #include "framework/Poruke.h"
 #include "platform/ado/EAbort.h"
@@ -30,6 +31,8 @@ std::optional<NoviPoslovniPartner> DodajPoslovnogPartnera(QWidget* owner,
     } catch (const ado::EAbort&) {
         throw;
     } catch (const std::exception& e) {
+        // Told its own way, and recorded in the program log like every error shown.
+        NotifyExceptionObserver(e);
         javi(QStringLiteral("Greška pri otvaranju forme za unos novog poslovnog partnera!\r\n\r\n") +
              QString::fromUtf8(e.what()));
         return std::nullopt;

@@ -19,8 +19,8 @@ struct NoviPoslovniPartner {
 
 // The quick-add dialog made by `stvori` over the owner, shown modally: the new partner, none when
 // the dialog was cancelled or saved nothing. A dialog that cannot be made or shown is told through
-// `javi` ("Greška pri otvaranju forme za unos novog poslovnog partnera!" and why); a silent abort
-// goes on to the caller.
+// `javi` ("Greška pri otvaranju forme za unos novog poslovnog partnera!" and why) and recorded in
+// the program log; a silent abort goes on to the caller.
 std::optional<NoviPoslovniPartner> DodajPoslovnogPartnera(QWidget* owner,
                                                           const std::function<QWidget*(QWidget*)>& stvori,
                                                           const std::function<void(const QString&)>& javi);

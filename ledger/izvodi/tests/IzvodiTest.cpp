@@ -5,6 +5,7 @@
 // their window, printed and posted, the voucher, the links and the open amounts checked by hand.
 #include "framework/EAbort.h"
 #include "framework/FormRegistry.h"
+#include "framework/Guard.h"
 #include "framework/ShellHooks.h"
 #include "framework/TDBGrid.h"
 #include "framework/TDBNavigator.h"
@@ -37,6 +38,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScrollArea>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -1025,7 +1027,8 @@ TEST_F(Izvodi, TheHeaderListNamesThePartnerAndPlusSetsANewOne) {
 
 // "+" of the edit panel when no partner comes of the quick partner form: a cancelled form and a
 // silent abort while the form is made say nothing; an error while the form is shown is told in
-// an error box with its reason. The header keeps no partner and stays in entry each time.
+// an error box with its reason and recorded in the program log. The header keeps no partner and
+// stays in entry each time.
 TEST_F(Izvodi, PlusWithoutANewPartnerLeavesTheHeaderAsItWas) {
     radnaOrganizacija("Bez novog partnera d.o.o.");
     ledger::knjizenje::UcitajPostavke(korisnik());
@@ -1043,6 +1046,11 @@ TEST_F(Izvodi, PlusWithoutANewPartnerLeavesTheHeaderAsItWas) {
     ASSERT_EQ(z.State(), ado::dsInsert) << dialogs.lastText().toStdString();
     z.FieldByName("Datum").SetAsDateTime(QDateTime(QDate(2026, 3, 2), QTime(0, 0)));
 
+    // The program log's observer: what it is told of each case.
+    QStringList zapisano;
+    const framework::ExceptionObserver prijasnji = framework::SetExceptionObserver(
+        [&](const std::exception& e) { zapisano << QString::fromUtf8(e.what()); });
+    const auto vrati = qScopeGuard([&] { framework::SetExceptionObserver(prijasnji); });
     const auto dijalog = [](QWidget* owner, const framework::FormArgs&) -> QWidget* {
         return new QDialog(owner);
     };
@@ -1051,21 +1059,26 @@ TEST_F(Izvodi, PlusWithoutANewPartnerLeavesTheHeaderAsItWas) {
         framework::FormFactory stvori;
         std::function<void(QDialog&)> prikazan; // none: the form is never shown
         QString poruka;                         // empty: no message at all
+        QStringList zapis;                      // what the program log records
     };
     const Slucaj slucajevi[] = {
-        {"cancelled", dijalog, [](QDialog& d) { d.done(framework::mrCancel); }, {}},
+        {"cancelled", dijalog, [](QDialog& d) { d.done(framework::mrCancel); }, {}, {}},
         {"silent abort while made",
          [](QWidget*, const framework::FormArgs&) -> QWidget* { ado::Abort(); },
          {},
+         {},
          {}},
-        {"error while shown", dijalog,
+        {"error while shown",
+         dijalog,
          [](QDialog&) { throw ado::EDatabaseError("veza s bazom je prekinuta"); },
-         "Greška pri otvaranju forme za unos novog poslovnog partnera!\r\n\r\nveza s bazom je prekinuta"},
+         "Greška pri otvaranju forme za unos novog poslovnog partnera!\r\n\r\nveza s bazom je prekinuta",
+         {"veza s bazom je prekinuta"}},
     };
     for (const Slucaj& c : slucajevi) {
         SCOPED_TRACE(c.naziv);
         registar.registerForm(brzi, c.stvori);
         dialogs.clear();
+        zapisano.clear();
         if (c.prikazan)
             dialogs.onShownDialog(c.prikazan);
         if (!c.poruka.isEmpty())
@@ -1083,6 +1096,7 @@ TEST_F(Izvodi, PlusWithoutANewPartnerLeavesTheHeaderAsItWas) {
         EXPECT_EQ(z.State(), ado::dsInsert);
         EXPECT_TRUE(z.FieldByName("PoslovniPartnerID").IsNull());
         EXPECT_TRUE(f.lePoslovniPartner->text().isEmpty()) << f.lePoslovniPartner->text().toStdString();
+        EXPECT_EQ(zapisano, c.zapis);
     }
 }
 
