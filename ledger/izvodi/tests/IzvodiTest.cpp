@@ -14,6 +14,7 @@
 #include "framework/TfrmInheritZaglavljaStavke.h"
 #include "framework/report/Cp1250.h"
 #include "framework/report/ReportEnvironment.h"
+#include "funkcije/DodavanjePoslovnogPartnera.h"
 #include "ledger/Podaci.h"
 #include "ledger/izvodi/Kompenzacije.h"
 #include "ledger/izvodi/MNIzvadak.h"
@@ -999,9 +1000,8 @@ TEST_F(Izvodi, TheHeaderListNamesThePartnerAndPlusSetsANewOne) {
     // The quick form writes the partner as the user and hands back its key.
     registar.registerForm(brzi, [](QWidget* owner, const framework::FormArgs&) -> QWidget* {
         auto* d = new QDialog(owner);
-        d->setProperty("ppID",
-                       skalar(korisnik(), "INSERT INTO PoslovniPartneri (Naziv1) VALUES ('Brzi partner "
-                                          "kompenzacije') RETURNING '{' || upper(ID::text) || '}'"));
+        d->setProperty("ppID", funkcije::DodajPoslovnogPartnera(korisnik(), "Brzi partner kompenzacije", "",
+                                                                "", "", "", "", "", ""));
         d->setProperty("ppNaziv1", QString("Brzi partner kompenzacije"));
         return d;
     });
