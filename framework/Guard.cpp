@@ -18,14 +18,18 @@ ExceptionObserver SetExceptionObserver(ExceptionObserver observer) {
     return std::exchange(exceptionObserver(), std::move(observer));
 }
 
-void ShowException(const std::exception& e) {
-    NormalCursor();
+void NotifyExceptionObserver(const std::exception& e) {
     if (const ExceptionObserver& o = exceptionObserver()) {
         try {
             o(e);
         } catch (...) { // the log never keeps the message from the user
         }
     }
+}
+
+void ShowException(const std::exception& e) {
+    NormalCursor();
+    NotifyExceptionObserver(e);
     ErrorBox(ado::messageOf(e));
 }
 

@@ -16,6 +16,9 @@ void ShowUnknownException();
 // records it); an empty function tells no one. Returns the previous one.
 using ExceptionObserver = std::function<void(const std::exception&)>;
 ExceptionObserver SetExceptionObserver(ExceptionObserver observer);
+// Tells the observer of an exception that is shown to the user some other way than by
+// ShowException, so the program log records it too.
+void NotifyExceptionObserver(const std::exception& e);
 
 // Runs one handler that Qt calls: a silent abort ends it quietly, any other exception is
 // shown as the error dialog and never reaches the event loop.

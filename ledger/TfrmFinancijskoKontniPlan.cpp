@@ -148,6 +148,9 @@ TfrmFinancijskoKontniPlan::TfrmFinancijskoKontniPlan(QWidget* owner, const QStri
         if (auto* l = qobject_cast<QFormLayout*>(grupa->layout()))
             l->addRow(QString(), naziv);
     }
+    redakIspravka = std::make_unique<RedakIspravkaKonta>(*qMain, *qIspravka);
+    if (edtKontoIspravkaID)
+        redakIspravka->polja << edtKontoIspravkaID;
     if (QLabel* pdv = natpisPolja(findChild<QWidget*>(QStringLiteral("edtPDVPozicija_v201401")))) {
         pdv->setToolTip(PomocPDVPozicije());
         pdv->setCursor(Qt::PointingHandCursor);
@@ -299,50 +302,24 @@ TfrmFinancijskoKontniPlanKontoIspravka* TfrmFinancijskoKontniPlan::OtvoriIsprava
     return d;
 }
 
-void TfrmFinancijskoKontniPlan::prikaziIspravak() {
-    if (!qIspravka->Connection())
-        qIspravka->SetConnection(qMain->Connection());
-    if (edtKontoIspravkaID && !edtKontoIspravkaID->LookupDataSet->Active()) {
-        static_cast<ado::TADOQuery*>(edtKontoIspravkaID->LookupDataSet)->SetConnection(qMain->Connection());
-        edtKontoIspravkaID->LookupDataSet->Open();
-    }
-    qIspravka->Close();
-    qIspravka->Parameters.ParamByName("K").SetValue(qMain->FieldByName("ID").AsString());
-    qIspravka->Open();
-    if (edtKontoIspravkaID)
-        edtKontoIspravkaID->PrikaziPolje();
-}
-
 void TfrmFinancijskoKontniPlan::qMainAfterScroll(ado::TDataSet& d) {
     TfrmSifarnik::qMainAfterScroll(d);
-    if (!ado::InEditModes(qIspravka->State()))
-        prikaziIspravak();
+    redakIspravka->NakonPomaka();
 }
 
 void TfrmFinancijskoKontniPlan::qMainAfterEdit(ado::TDataSet& d) {
     TfrmSifarnik::qMainAfterEdit(d);
-    if (!qIspravka->Active() ||
-        qIspravka->FieldByName("KontoID").AsString() != d.FieldByName("ID").AsString() ||
-        qIspravka->IsEmpty())
-        prikaziIspravak();
-    if (qIspravka->IsEmpty()) {
-        qIspravka->Append();
-        qIspravka->FieldByName("ID").SetAsString(framework::NoviGUID());
-    } else
-        qIspravka->Edit();
+    redakIspravka->NakonIzmjene(d);
 }
 
 void TfrmFinancijskoKontniPlan::qMainAfterInsert(ado::TDataSet& d) {
     TfrmSifarnik::qMainAfterInsert(d);
-    prikaziIspravak();
-    qIspravka->Append();
-    qIspravka->FieldByName("ID").SetAsString(framework::NoviGUID());
+    redakIspravka->NakonDodavanja();
 }
 
 void TfrmFinancijskoKontniPlan::qMainBeforeCancel(ado::TDataSet& d) {
     TfrmSifarnik::qMainBeforeCancel(d);
-    if (ado::InEditModes(qIspravka->State()))
-        qIspravka->Cancel();
+    redakIspravka->PrijeOdustajanja();
 }
 
 void TfrmFinancijskoKontniPlan::qMainAfterPost(ado::TDataSet& d) {
@@ -359,7 +336,7 @@ void TfrmFinancijskoKontniPlan::qMainAfterPost(ado::TDataSet& d) {
     TfrmSifarnik::qMainAfterPost(d);
     if (edtKontoIspravkaID && edtKontoIspravkaID->LookupDataSet->Active())
         static_cast<ado::TADOQuery*>(edtKontoIspravkaID->LookupDataSet)->Requery();
-    prikaziIspravak();
+    redakIspravka->Prikazi();
 }
 
 void TfrmFinancijskoKontniPlan::cbPrometnaClick() {

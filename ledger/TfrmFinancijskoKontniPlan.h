@@ -8,7 +8,10 @@
 // print for the general ledger.
 
 #include "ledger/PravilaKonta.h"
+#include "ledger/RedakIspravkaKonta.h"
 #include "masterdata/Sifarnici.h"
+
+#include <memory>
 
 class QCheckBox;
 class QComboBox;
@@ -71,8 +74,9 @@ public:
     TfrmFinancijskoKontniPlanKontoIspravka* OtvoriIspravak();
 
 private:
+    // The correction row following the card's account.
+    std::unique_ptr<RedakIspravkaKonta> redakIspravka;
     void stranicaPromijenjena(int indeks);
-    void prikaziIspravak();
 };
 
 } // namespace ledger

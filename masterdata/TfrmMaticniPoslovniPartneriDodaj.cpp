@@ -3,6 +3,7 @@
 #include "framework/FormHelpers.h"
 #include "framework/Guard.h"
 #include "framework/ModalResult.h"
+#include "framework/NoviPoslovniPartner.h"
 #include "framework/Poruke.h"
 #include "framework/ShellHooks.h"
 #include "framework/TDBEdit.h"
@@ -178,19 +179,9 @@ void TfrmMaticniPoslovniPartneriDodaj::btnPotvrdiClick() {
 }
 
 std::optional<NoviPoslovniPartner> DodajPoslovnogPartnera(QWidget* vlasnik) {
-    try {
-        TfrmMaticniPoslovniPartneriDodaj d(vlasnik);
-        if (framework::ShowModal(d) != framework::mrOk || d.ppID.isEmpty())
-            return std::nullopt;
-        return NoviPoslovniPartner{d.ppID, d.ppNaziv1};
-    } catch (const ado::EAbort&) {
-        throw;
-    } catch (const std::exception& e) {
-        framework::ShowMessage(
-            QStringLiteral("Greška pri otvaranju forme za unos novog poslovnog partnera!\r\n\r\n") +
-            QString::fromUtf8(e.what()));
-        return std::nullopt;
-    }
+    return framework::DodajPoslovnogPartnera(
+        vlasnik, [](QWidget* o) { return new TfrmMaticniPoslovniPartneriDodaj(o); },
+        [](const QString& poruka) { framework::ShowMessage(poruka); });
 }
 
 } // namespace sales

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/NoviPoslovniPartner.h"
 #include "masterdata/TfrmBrzoDodavanje.h"
 
 #include <optional>
@@ -37,10 +38,8 @@ private:
 };
 
 // The partner a window's "+" adds through the quick-add dialog: none when the dialog is
-// cancelled, or when it cannot open (the reason then shown to the user).
-struct NoviPoslovniPartner {
-    QString id, naziv1;
-};
+// cancelled, or when it cannot open (the reason then shown to the user as a notice).
+using NoviPoslovniPartner = framework::NoviPoslovniPartner;
 std::optional<NoviPoslovniPartner> DodajPoslovnogPartnera(QWidget* vlasnik);
 
 } // namespace sales

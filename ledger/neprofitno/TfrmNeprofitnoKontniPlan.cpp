@@ -116,6 +116,8 @@ TfrmNeprofitnoKontniPlan::TfrmNeprofitnoKontniPlan(QWidget* owner, const QString
             l->addRow(QString(), naziv);
         edtIspravke << e;
     }
+    redakIspravka = std::make_unique<RedakIspravkaKonta>(*qMain, *qIspravka, kljucKonta);
+    redakIspravka->polja = edtIspravke;
 
     Pregledi = {Pregled{"Pregled PR-RAS-NPF", "AOP PR-RAS-NPF", "AopOznakaObrazacPRRASNPF",
                         "KontoDugovniObrazacPRRASNPF", "KontoPotrazniObrazacPRRASNPF",
@@ -264,52 +266,24 @@ bool TfrmNeprofitnoKontniPlan::eventFilter(QObject* o, QEvent* e) {
     return TfrmSifarnik::eventFilter(o, e);
 }
 
-void TfrmNeprofitnoKontniPlan::prikaziIspravak() {
-    if (!qIspravka->Connection())
-        qIspravka->SetConnection(qMain->Connection());
-    for (framework::TKWLookupEdit* e : edtIspravke)
-        if (!e->LookupDataSet->Active()) {
-            static_cast<ado::TADOQuery*>(e->LookupDataSet)->SetConnection(qMain->Connection());
-            e->LookupDataSet->Open();
-        }
-    qIspravka->Close();
-    qIspravka->Parameters.ParamByName("K").SetValue(
-        qMain->IsEmpty() ? QString() : kljucKonta(qMain->FieldByName("ID").AsString()));
-    qIspravka->Open();
-    for (framework::TKWLookupEdit* e : edtIspravke)
-        e->PrikaziPolje();
-}
-
 void TfrmNeprofitnoKontniPlan::qMainAfterScroll(ado::TDataSet& d) {
     TfrmSifarnik::qMainAfterScroll(d);
-    if (!ado::InEditModes(qIspravka->State()))
-        prikaziIspravak();
+    redakIspravka->NakonPomaka();
 }
 
 void TfrmNeprofitnoKontniPlan::qMainAfterEdit(ado::TDataSet& d) {
     TfrmSifarnik::qMainAfterEdit(d);
-    if (!qIspravka->Active() || qIspravka->IsEmpty() ||
-        kljucKonta(qIspravka->FieldByName("KontoID").AsString()) !=
-            kljucKonta(d.FieldByName("ID").AsString()))
-        prikaziIspravak();
-    if (qIspravka->IsEmpty()) {
-        qIspravka->Append();
-        qIspravka->FieldByName("ID").SetAsString(framework::NoviGUID());
-    } else
-        qIspravka->Edit();
+    redakIspravka->NakonIzmjene(d);
 }
 
 void TfrmNeprofitnoKontniPlan::qMainAfterInsert(ado::TDataSet& d) {
     TfrmSifarnik::qMainAfterInsert(d);
-    prikaziIspravak();
-    qIspravka->Append();
-    qIspravka->FieldByName("ID").SetAsString(framework::NoviGUID());
+    redakIspravka->NakonDodavanja();
 }
 
 void TfrmNeprofitnoKontniPlan::qMainBeforeCancel(ado::TDataSet& d) {
     TfrmSifarnik::qMainBeforeCancel(d);
-    if (ado::InEditModes(qIspravka->State()))
-        qIspravka->Cancel();
+    redakIspravka->PrijeOdustajanja();
 }
 
 void TfrmNeprofitnoKontniPlan::qMainBeforePost(ado::TDataSet& d) {
@@ -397,7 +371,7 @@ void TfrmNeprofitnoKontniPlan::qMainAfterPost(ado::TDataSet& d) {
     for (framework::TKWLookupEdit* e : edtIspravke)
         if (e->LookupDataSet->Active())
             static_cast<ado::TADOQuery*>(e->LookupDataSet)->Requery();
-    prikaziIspravak();
+    redakIspravka->Prikazi();
 }
 
 } // namespace ledger::neprofitno

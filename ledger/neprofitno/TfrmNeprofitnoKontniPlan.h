@@ -12,9 +12,11 @@
 // year; "Prikaz samo prometnih konta" keeps the accounts with turnover, and the "Ispravak" column
 // opens the value-adjustment dialog.
 
+#include "ledger/RedakIspravkaKonta.h"
 #include "masterdata/Sifarnici.h"
 
 #include <array>
+#include <memory>
 
 class QCheckBox;
 class QMenu;
@@ -72,10 +74,11 @@ protected:
     bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
+    // The correction row following the card's account.
+    std::unique_ptr<RedakIspravkaKonta> redakIspravka;
     // The transaction of one account's save with its link row, when no other holds it.
     bool vlastitaTransakcija_ = false;
     void zavrsiTransakciju(bool potvrdi);
-    void prikaziIspravak();
     void stranicaPromijenjena(int indeks);
 };
 

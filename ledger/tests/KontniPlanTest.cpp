@@ -633,6 +633,76 @@ TEST_F(KontniPlan, TheCorrectionAccountIsKeptWithTheAccount) {
     EXPECT_EQ(f->qPregled->FieldByName("Konto").AsString(), "1208");
 }
 
+// "Odustani" on the card gives up the correction account typed with the account: a changed one
+// keeps the saved one, one typed for an account without a row writes none, and a new account given
+// up leaves neither the account nor a row. The card shows what is saved afterwards.
+TEST_F(KontniPlan, AGivenUpCardKeepsTheSavedCorrectionAccount) {
+    auto f = otvoriKontniPlan();
+    ASSERT_TRUE(f->qMain->Active()) << seam.lastText().toStdString();
+    ASSERT_TRUE(f->edtKontoIspravkaID);
+    const QString id1000 = skalar(vlasnik(), "SELECT ID FROM KontniPlan WHERE Konto = '1000'");
+    const QString id1020 = skalar(vlasnik(), "SELECT ID FROM KontniPlan WHERE Konto = '1020'");
+    const auto redak = [&](const QString& konto) {
+        return skalar(vlasnik(),
+                      "SELECT count(*) || ' ' || COALESCE(string_agg(ki.Konto::text, ','), '-') FROM "
+                      "KontniPlanKontaIspravka i JOIN KontniPlan k ON k.ID = i.KontoID LEFT JOIN "
+                      "KontniPlan ki ON ki.ID = i.KontoIspravkaID WHERE k.Konto = '" +
+                          konto + "'");
+    };
+    const auto novi = [&](const QString& broj, const QString& ispravak) {
+        f->dbnCommand->Button(framework::nbInsert)->click();
+        f->qMain->FieldByName("Konto").SetAsString(broj);
+        f->qMain->FieldByName("Naziv").SetAsString("Ispravak vrijednosti " + broj);
+        if (!ispravak.isEmpty())
+            f->qIspravka->FieldByName("KontoIspravkaID").SetAsString(ispravak);
+    };
+    novi("1205", id1000);
+    f->dbnPC->Button(framework::nbPost)->click();
+    ASSERT_EQ(f->qMain->State(), ado::dsBrowse) << seam.lastText().toStdString();
+    novi("1206", {});
+    f->dbnPC->Button(framework::nbPost)->click();
+    ASSERT_EQ(f->qMain->State(), ado::dsBrowse) << seam.lastText().toStdString();
+    ASSERT_EQ(redak("1205"), "1 1000");
+    ASSERT_EQ(redak("1206"), "0 -");
+
+    const struct {
+        const char* konto;
+        const char* prikazan; // the card's correction account after "Odustani"
+        const char* redak;    // the account's saved correction rows
+    } slucajevi[] = {{"1205", "1000", "1 1000"}, {"1206", "", "0 -"}};
+    for (const auto& c : slucajevi) {
+        SCOPED_TRACE(c.konto);
+        ASSERT_TRUE(f->qMain->Locate("Konto", c.konto, {}));
+        f->dbnCommand->Button(framework::nbEdit)->click();
+        ASSERT_EQ(f->qMain->State(), ado::dsEdit) << seam.lastText().toStdString();
+        f->qIspravka->FieldByName("KontoIspravkaID").SetAsString(id1020);
+        f->dbnPC->Button(framework::nbCancel)->click();
+        EXPECT_EQ(f->qMain->State(), ado::dsBrowse);
+        EXPECT_FALSE(ado::InEditModes(f->qIspravka->State()));
+        EXPECT_EQ(redak(QString::fromLatin1(c.konto)), c.redak);
+        // Away and back: the card reads the saved row again.
+        ASSERT_TRUE(f->qMain->Locate("Konto", "1020", {}));
+        ASSERT_TRUE(f->qMain->Locate("Konto", c.konto, {}));
+        EXPECT_EQ(f->edtKontoIspravkaID->text(), QString::fromLatin1(c.prikazan));
+    }
+
+    novi("1207", id1000);
+    f->dbnPC->Button(framework::nbCancel)->click();
+    EXPECT_EQ(f->qMain->State(), ado::dsBrowse);
+    EXPECT_EQ(brojKonta("1207"), 0);
+    EXPECT_EQ(skalar(vlasnik(), "SELECT count(*) FROM KontniPlanKontaIspravka i LEFT JOIN KontniPlan k ON "
+                                "k.ID = i.KontoID WHERE k.ID IS NULL"),
+              "0");
+    // A later save of another account does not carry the given-up row along.
+    ASSERT_TRUE(f->qMain->Locate("Konto", "1206", {}));
+    f->dbnCommand->Button(framework::nbEdit)->click();
+    f->qMain->FieldByName("Naziv").SetAsString("Ispravak vrijednosti kupaca");
+    f->dbnPC->Button(framework::nbPost)->click();
+    ASSERT_EQ(f->qMain->State(), ado::dsBrowse) << seam.lastText().toStdString();
+    EXPECT_EQ(redak("1206"), "0 -");
+    EXPECT_EQ(redak("1205"), "1 1000");
+}
+
 // What the database keeps whoever writes: an open amount outside 0 .. the item's amount on its
 // side is refused, an account number the chart has is refused, and a voucher summary that went
 // wrong is made anew from its items by the journal's refresh.

@@ -2099,8 +2099,8 @@ TEST_F(SalesDocumentForm, NewPartnerAndNewGoodsComeFromTheQuickAdds) {
 }
 
 // "+" beside the partner when no partner comes of it: a cancelled dialog changes nothing; one that
-// cannot open tells why as a plain notice; a silent abort inside it stays silent. The header keeps
-// its partner and stays in entry each time.
+// cannot open tells why as a plain notice, recorded in the program log; a silent abort inside it
+// stays silent. The header keeps its partner and stays in entry each time.
 TEST_F(SalesDocumentForm, NewPartnerThatIsNotAddedLeavesTheHeaderAsItWas) {
     framework::FormRegistry& registar = framework::FormRegistry::instance();
     masterdata::registriraj(registar);
@@ -2109,24 +2109,35 @@ TEST_F(SalesDocumentForm, NewPartnerThatIsNotAddedLeavesTheHeaderAsItWas) {
     ASSERT_EQ(form->qZaglavlja->State(), ado::dsInsert);
     const QString partner = z("PoslovniPartnerID").AsString();
     const QString tekst = form->lePoslovniPartner->text();
+    // The program log's observer: what it is told of each case.
+    QStringList zapisano;
+    const framework::ExceptionObserver prijasnji = framework::SetExceptionObserver(
+        [&](const std::exception& e) { zapisano << QString::fromUtf8(e.what()); });
+    const auto vrati = qScopeGuard([&] { framework::SetExceptionObserver(prijasnji); });
     struct Slucaj {
         const char* naziv;
         std::function<void(QDialog&)> dijalog;
-        QString poruka; // empty: no message at all
+        QString poruka;    // empty: no message at all
+        QStringList zapis; // what the program log records
     };
     const Slucaj slucajevi[] = {
         {"cancelled",
          [](QDialog& d) { dynamic_cast<sales::TfrmMaticniPoslovniPartneriDodaj&>(d).btnOdustani->click(); },
+         {},
          {}},
-        {"cannot open", [](QDialog&) { throw ado::EDatabaseError("veza s bazom je prekinuta"); },
-         "Greška pri otvaranju forme za unos novog poslovnog partnera!\r\n\r\nveza s bazom je prekinuta"},
-        {"silent abort", [](QDialog&) { ado::Abort(); }, {}},
+        {"cannot open",
+         [](QDialog&) { throw ado::EDatabaseError("veza s bazom je prekinuta"); },
+         "Greška pri otvaranju forme za unos novog poslovnog partnera!\r\n\r\nveza s bazom je prekinuta",
+         {"veza s bazom je prekinuta"}},
+        {"silent abort", [](QDialog&) { ado::Abort(); }, {}, {}},
     };
     for (const Slucaj& c : slucajevi) {
         SCOPED_TRACE(c.naziv);
         seam.clear();
+        zapisano.clear();
         seam.onShownDialog(c.dijalog);
         form->btnNoviPoslovniPartner->click();
+        EXPECT_EQ(zapisano, c.zapis);
         if (c.poruka.isEmpty()) {
             EXPECT_TRUE(seam.shown().isEmpty()) << seam.lastText().toStdString();
         } else {

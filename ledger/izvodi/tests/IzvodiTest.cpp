@@ -5,6 +5,7 @@
 // their window, printed and posted, the voucher, the links and the open amounts checked by hand.
 #include "framework/EAbort.h"
 #include "framework/FormRegistry.h"
+#include "framework/Guard.h"
 #include "framework/ShellHooks.h"
 #include "framework/TDBGrid.h"
 #include "framework/TDBNavigator.h"
@@ -13,6 +14,7 @@
 #include "framework/TfrmInheritZaglavljaStavke.h"
 #include "framework/report/Cp1250.h"
 #include "framework/report/ReportEnvironment.h"
+#include "funkcije/DodavanjePoslovnogPartnera.h"
 #include "ledger/Podaci.h"
 #include "ledger/izvodi/Kompenzacije.h"
 #include "ledger/izvodi/MNIzvadak.h"
@@ -37,11 +39,13 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScrollArea>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QUuid>
 #include <algorithm>
+#include <functional>
 #include <gtest/gtest.h>
 #include <map>
 #include <memory>
@@ -996,9 +1000,8 @@ TEST_F(Izvodi, TheHeaderListNamesThePartnerAndPlusSetsANewOne) {
     // The quick form writes the partner as the user and hands back its key.
     registar.registerForm(brzi, [](QWidget* owner, const framework::FormArgs&) -> QWidget* {
         auto* d = new QDialog(owner);
-        d->setProperty("ppID",
-                       skalar(korisnik(), "INSERT INTO PoslovniPartneri (Naziv1) VALUES ('Brzi partner "
-                                          "kompenzacije') RETURNING '{' || upper(ID::text) || '}'"));
+        d->setProperty("ppID", funkcije::DodajPoslovnogPartnera(korisnik(), "Brzi partner kompenzacije", "",
+                                                                "", "", "", "", "", ""));
         d->setProperty("ppNaziv1", QString("Brzi partner kompenzacije"));
         return d;
     });
@@ -1020,6 +1023,81 @@ TEST_F(Izvodi, TheHeaderListNamesThePartnerAndPlusSetsANewOne) {
     const int red = z.RecNo() - 1;
     EXPECT_EQ(m->data(m->index(red, 2)).toString(), "Brzi partner kompenzacije");
     EXPECT_EQ(m->data(m->index(red, 0)).toString(), "1");
+}
+
+// "+" of the edit panel when no partner comes of the quick partner form: a cancelled form and a
+// silent abort while the form is made say nothing; an error while the form is shown is told in
+// an error box with its reason and recorded in the program log. The header keeps no partner and
+// stays in entry each time.
+TEST_F(Izvodi, PlusWithoutANewPartnerLeavesTheHeaderAsItWas) {
+    radnaOrganizacija("Bez novog partnera d.o.o.");
+    ledger::knjizenje::UcitajPostavke(korisnik());
+    postaviKompenzacije({2026, 1, 1}, {2026, 12, 31});
+    framework::FormRegistry& registar = framework::FormRegistry::instance();
+    const QString brzi = "TfrmMaticniPoslovniPartneriDodaj";
+    registar.unregister(brzi);
+
+    ledger::izvodi::TfrmFinancijskoKompenzacije f(nullptr, "Financijsko knjigovodstvo");
+    f.RunCreate();
+    f.show();
+    ASSERT_TRUE(f.qMain->Active()) << dialogs.lastText().toStdString();
+    f.dbnCommand->Button(framework::nbInsert)->click();
+    ado::TADOQuery& z = *f.qMain;
+    ASSERT_EQ(z.State(), ado::dsInsert) << dialogs.lastText().toStdString();
+    z.FieldByName("Datum").SetAsDateTime(QDateTime(QDate(2026, 3, 2), QTime(0, 0)));
+
+    // The program log's observer: what it is told of each case.
+    QStringList zapisano;
+    const framework::ExceptionObserver prijasnji = framework::SetExceptionObserver(
+        [&](const std::exception& e) { zapisano << QString::fromUtf8(e.what()); });
+    const auto vrati = qScopeGuard([&] { framework::SetExceptionObserver(prijasnji); });
+    const auto dijalog = [](QWidget* owner, const framework::FormArgs&) -> QWidget* {
+        return new QDialog(owner);
+    };
+    struct Slucaj {
+        const char* naziv;
+        framework::FormFactory stvori;
+        std::function<void(QDialog&)> prikazan; // none: the form is never shown
+        QString poruka;                         // empty: no message at all
+        QStringList zapis;                      // what the program log records
+    };
+    const Slucaj slucajevi[] = {
+        {"cancelled", dijalog, [](QDialog& d) { d.done(framework::mrCancel); }, {}, {}},
+        {"silent abort while made",
+         [](QWidget*, const framework::FormArgs&) -> QWidget* { ado::Abort(); },
+         {},
+         {},
+         {}},
+        {"error while shown",
+         dijalog,
+         [](QDialog&) { throw ado::EDatabaseError("veza s bazom je prekinuta"); },
+         "Greška pri otvaranju forme za unos novog poslovnog partnera!\r\n\r\nveza s bazom je prekinuta",
+         {"veza s bazom je prekinuta"}},
+    };
+    for (const Slucaj& c : slucajevi) {
+        SCOPED_TRACE(c.naziv);
+        registar.registerForm(brzi, c.stvori);
+        dialogs.clear();
+        zapisano.clear();
+        if (c.prikazan)
+            dialogs.onShownDialog(c.prikazan);
+        if (!c.poruka.isEmpty())
+            dialogs.answer(QMessageBox::Ok, c.poruka);
+        f.btnNoviPoslovniPartner->click();
+        registar.unregister(brzi);
+        EXPECT_EQ(dialogs.pendingAnswers(), 0);
+        if (c.poruka.isEmpty()) {
+            EXPECT_TRUE(dialogs.shown().isEmpty()) << dialogs.lastText().toStdString();
+        } else {
+            ASSERT_EQ(dialogs.shown().size(), 1);
+            EXPECT_EQ(dialogs.shown().first().kind, framework::MessageKind::Error);
+            EXPECT_EQ(dialogs.shown().first().text, c.poruka);
+        }
+        EXPECT_EQ(z.State(), ado::dsInsert);
+        EXPECT_TRUE(z.FieldByName("PoslovniPartnerID").IsNull());
+        EXPECT_TRUE(f.lePoslovniPartner->text().isEmpty()) << f.lePoslovniPartner->text().toStdString();
+        EXPECT_EQ(zapisano, c.zapis);
+    }
 }
 
 // "&Temeljnica" on a posted compensation: an open journal on another document kind is moved

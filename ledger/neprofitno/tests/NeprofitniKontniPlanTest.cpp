@@ -345,6 +345,91 @@ TEST(NeprofitniKontniPlan, ValueAdjustmentLinksAndTheOverviewPages) {
     framework::shellHooks().connMain = &testsupport::connMain();
 }
 
+// "Odustani" on the card gives up the value-adjustment link typed with the account: a changed link
+// keeps the saved one, one typed for an account without a row writes none, and a new account given
+// up leaves neither the account nor a row. The card shows what is saved afterwards.
+TEST(NeprofitniKontniPlan, AGivenUpCardKeepsTheSavedLink) {
+    testsupport::ScriptedDialogs dialogs;
+    dialogs.allowUnscriptedNotices(true);
+    testsupport::postaviNeutralneKuke();
+    framework::shellHooks().connMain = &knjigovodja();
+    framework::shellHooks().ProvjeriPravoModula = [](const QString&, const QString&, bool) { return true; };
+    const auto kljuc = [](QString id) { return id.remove('{').remove('}').toLower(); };
+    const QString id3511 = nkonto("3511"), id3512 = nkonto("3512");
+    const auto veza = [](const char* konto) {
+        return skalar(knjigovodja(),
+                      "SELECT count(*) || ' ' || COALESCE(string_agg(COALESCE(a.Konto, '-'), ','), '-') FROM "
+                      "NeprofitnoKontniPlanKontaIspravka i JOIN NeprofitnoKontniPlan k ON k.ID = i.KontoID "
+                      "LEFT JOIN NeprofitnoKontniPlan a ON a.ID = i.KontoIspravkaObrazacPrRasNpfID WHERE "
+                      "k.Konto = '" +
+                          QString::fromLatin1(konto) + "'")
+            .toStdString();
+    };
+    {
+        ledger::neprofitno::TfrmNeprofitnoKontniPlan f(nullptr, "Neprofitno knjigovodstvo");
+        f.RunCreate();
+        f.show();
+        ASSERT_TRUE(f.qMain->Active()) << dialogs.lastText().toStdString();
+        const auto novi = [&](const char* konto, const QString& ispravak) {
+            framework::Guard([&] {
+                f.qMain->Insert();
+                f.qMain->FieldByName("Konto").SetAsString(QString::fromLatin1(konto));
+                f.qMain->FieldByName("Naziv").SetAsString(QStringLiteral("Ispravak ") + konto);
+                if (!ispravak.isEmpty())
+                    f.qIspravka->FieldByName("KontoIspravkaObrazacPrRasNpfID").SetValue(ispravak);
+            });
+        };
+        const auto spremi = [&] {
+            dialogs.answer(QMessageBox::Yes, "Želite spremiti promjene?");
+            framework::Guard([&] { f.qMain->Post(); });
+            ASSERT_EQ(f.qMain->State(), ado::dsBrowse) << dialogs.lastText().toStdString();
+        };
+        const auto odustani = [&] {
+            dialogs.answer(QMessageBox::No, "Želite spremiti promjene?");
+            framework::Guard([&] { f.qMain->Cancel(); });
+            EXPECT_EQ(f.qMain->State(), ado::dsBrowse) << dialogs.lastText().toStdString();
+            EXPECT_FALSE(ado::InEditModes(f.qIspravka->State()));
+        };
+        novi("3519", id3511);
+        spremi();
+        novi("3518", {});
+        spremi();
+        ASSERT_EQ(veza("3519"), "1 3511");
+        ASSERT_EQ(veza("3518"), "0 -");
+
+        const struct {
+            const char* konto;
+            QString prikazan; // the card's PR-RAS-NPF link after "Odustani"
+            const char* redak;
+        } slucajevi[] = {{"3519", kljuc(id3511), "1 3511"}, {"3518", QString(), "0 -"}};
+        for (const auto& c : slucajevi) {
+            SCOPED_TRACE(c.konto);
+            ASSERT_TRUE(f.qMain->Locate("Konto", c.konto, {}));
+            framework::Guard([&] {
+                f.qMain->Edit();
+                f.qIspravka->FieldByName("KontoIspravkaObrazacPrRasNpfID").SetValue(id3512);
+            });
+            odustani();
+            EXPECT_EQ(veza(c.konto), c.redak);
+            // Away and back: the card reads the saved row again.
+            ASSERT_TRUE(f.qMain->Locate("Konto", "3511", {}));
+            ASSERT_TRUE(f.qMain->Locate("Konto", c.konto, {}));
+            EXPECT_EQ(kljuc(f.qIspravka->FieldByName("KontoIspravkaObrazacPrRasNpfID").AsString()),
+                      c.prikazan);
+        }
+
+        novi("3517", id3511);
+        odustani();
+        EXPECT_EQ(skalar(knjigovodja(), "SELECT count(*) FROM NeprofitnoKontniPlan WHERE Konto = '3517'"),
+                  "0");
+        EXPECT_EQ(skalar(knjigovodja(), "SELECT count(*) FROM NeprofitnoKontniPlanKontaIspravka i LEFT JOIN "
+                                        "NeprofitnoKontniPlan k ON k.ID = i.KontoID WHERE k.ID IS NULL"),
+                  "0");
+    }
+    testsupport::postaviNeutralneKuke();
+    framework::shellHooks().connMain = &testsupport::connMain();
+}
+
 // Two workstations keep the same account's links: the other one confirms 3521's BIL-NPF link in
 // the overview's dialog while this one has 3521 open on the card and sets its PR-RAS-NPF link
 // and a new name. The database refuses the second link row of the account, so the card's save
