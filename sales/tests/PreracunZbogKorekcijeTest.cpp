@@ -277,6 +277,83 @@ TEST_F(Preracun, TheViewOnlyClerksRunOverALargeReceiptKeepsItsRoundedMarginPerCe
         "2.0000 40000.0000 2.5000 50000.0000 9998.0000 0.4999 33.3244 " + prijavaReferenta());
 }
 
+// The same clerk over a plain connection, on the path the recalculation opens for its documents:
+// he writes only the prices the recalculation derives from the database, never a price of his
+// own that merely hangs together. The contract invoice of Vijak: 10.00 with VAT / 1.25 = 8.00 net,
+// its 5 %: 0.40 a piece, 0.80 for two, 2 × 1.25 × 8 × 0.95 = 19.00. The receipt of Matica: the
+// sales list's 2.50 / 1.25 = 2.00 net, 4 pieces 8.00, with VAT 2.50 and 10.00, margin 8 - 30 =
+// -22.00, -5.50 a piece, (8 / 30 - 1) × 100 = -73.3333 %.
+TEST_F(Preracun, TheViewOnlyClerkWritesOnTheRecalculationsPathOnlyThePricesItDerives) {
+    auto referent = referentKojiSamoGleda();
+    const QString ugovorni = dokument(racun, partner, vijak);
+    const QString ulazni = dokument(primka, partner, matica);
+    const auto naPutu = [&](const QString& z, const QString& stupci) {
+        return "SELECT welmo_putevi.OtvoriPut('preracun_zbog_korekcije'); "
+               "SELECT welmo_putevi.OtvoriPut('preracun_zbog_korekcije', ARRAY[" +
+               lit(z) + "]::uuid[]); UPDATE FakturiranjeStavke SET PorezNaDodanuVrijednostID = " + lit(pdv) +
+               ", " + stupci + " WHERE ZaglavljeID = " + lit(z);
+    };
+    const QString margina = ", RUCIznos = %1, RUCCijena = %2, RUCPosto = %3";
+    const struct {
+        const char* sto;
+        QString sql;
+        const char* stanje;
+    } slucajevi[] = {
+        {"the contract list's price and rebate",
+         naPutu(ugovorni, "IzlaznaCijena = 8, IzlazniRabatPosto = 5, IzlazniRabatCijena = 0.4, "
+                          "IzlazniRabatIznos = 0.8, IzlazniIznos = 19"),
+         ""},
+        // 2 × 0.01 × 1.25 = 0.025: a price and amount that hang together, of no list.
+        {"a cent a piece", naPutu(ugovorni, "IzlaznaCijena = 0.01, IzlazniIznos = 0.025"), "42501"},
+        // 2 × 1.25 × 7 = 17.50.
+        {"a price below the list's", naPutu(ugovorni, "IzlaznaCijena = 7, IzlazniIznos = 17.5"), "42501"},
+        // The list's price without its rebate: 2 × 1.25 × 8 = 20.00.
+        {"the list price without its rebate",
+         naPutu(ugovorni, "IzlaznaCijena = 8, IzlazniRabatPosto = 0, IzlazniRabatCijena = 0, "
+                          "IzlazniRabatIznos = 0, IzlazniIznos = 20"),
+         "42501"},
+        // The sales list's 12.50 / 1.25 = 10 with its 10 %: 2 × 1.25 × 10 × 0.9 = 22.50, 1.00 a
+        // piece; the contract list comes first for this buyer.
+        {"the sales list's price where the contract list rules",
+         naPutu(ugovorni, "IzlaznaCijena = 10, IzlazniRabatPosto = 10, IzlazniRabatCijena = 1, "
+                          "IzlazniRabatIznos = 2, IzlazniIznos = 22.5"),
+         "42501"},
+        // An invoice's line takes no selling prices of a receipt: 2 net, 4 pieces 8, with VAT 2.50.
+        {"a receipt's selling prices on an invoice's line",
+         naPutu(ugovorni, "ProdajnaCijenaBezPDVa = 2, ProdajniIznosBezPDVa = 8, ProdajnaCijenaSPDVom = 2.5, "
+                          "ProdajniIznosSPDVom = 10"),
+         "42501"},
+        {"the sales list's selling prices and the margin on the receipt",
+         naPutu(ulazni, "ProdajnaCijenaBezPDVa = 2, ProdajniIznosBezPDVa = 8, ProdajnaCijenaSPDVom = 2.5, "
+                        "ProdajniIznosSPDVom = 10" +
+                            margina.arg("-22", "-5.5", "-73.3333")),
+         ""},
+        // 3 net, 4 pieces 12, with VAT 3.75 and 15; margin 12 - 30 = -18, -4.5 a piece, -60 %.
+        {"selling prices of his own on the receipt",
+         naPutu(ulazni, "ProdajnaCijenaBezPDVa = 3, ProdajniIznosBezPDVa = 12, ProdajnaCijenaSPDVom = 3.75, "
+                        "ProdajniIznosSPDVom = 15" +
+                            margina.arg("-18", "-4.5", "-60")),
+         "42501"},
+        // The receipt's kind keeps no planned purchase price: 4 × 7.50 = 30 by a price of 7.50.
+        {"a purchase price on a receipt not priced by the plan",
+         naPutu(ulazni, "UlaznaCijena = 7.5, UlaznaNabavnaCijena = 7.5, UlaznaNabavnaCijenaIznos = 30"),
+         "42501"},
+    };
+    for (const auto& c : slucajevi) {
+        SCOPED_TRACE(c.sto);
+        referent->BeginTrans();
+        QString stanje;
+        try {
+            referent->Execute(c.sql);
+        } catch (const ado::EDatabaseError& e) {
+            stanje = e.sqlState();
+        }
+        referent->RollbackTrans();
+        EXPECT_EQ(stanje.toStdString(), c.stanje);
+    }
+    EXPECT_EQ(stavka(ugovorni), "8.0000 0.0000 - - 20.0000");
+}
+
 TEST_F(Preracun, AControlListsGoodsWithoutPriceAndWritesNothing) {
     const QString a = dokument(racun, partner, samoMaticna);
     const QString b = dokument(racun, drugi, vijak);
