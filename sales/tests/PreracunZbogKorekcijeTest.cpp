@@ -303,6 +303,11 @@ TEST_F(Preracun, TheViewOnlyClerkWritesOnTheRecalculationsPathOnlyThePricesItDer
          naPutu(ugovorni, "IzlaznaCijena = 8, IzlazniRabatPosto = 5, IzlazniRabatCijena = 0.4, "
                           "IzlazniRabatIznos = 0.8, IzlazniIznos = 19"),
          ""},
+        // The list's values with the amount a cent a piece above 19.00.
+        {"the list's price with its amount a cent a piece off",
+         naPutu(ugovorni, "IzlaznaCijena = 8, IzlazniRabatPosto = 5, IzlazniRabatCijena = 0.4, "
+                          "IzlazniRabatIznos = 0.8, IzlazniIznos = 19.02"),
+         "42501"},
         // 2 × 0.01 × 1.25 = 0.025: a price and amount that hang together, of no list.
         {"a cent a piece", naPutu(ugovorni, "IzlaznaCijena = 0.01, IzlazniIznos = 0.025"), "42501"},
         // 2 × 1.25 × 7 = 17.50.

@@ -11,8 +11,11 @@
 -- rebate and amount, an input document of the receipt and stock-taking classes for the selling
 -- prices and the planned purchase price. The selling price is the list price (with its rebate), or,
 -- in a unit that keeps prices with tax and its purpose keeping the tax out, the net price the
--- line's unchanged amount gives. The amounts and margins that follow from these prices are held by
--- `CijeneStavkeSuvisle`; a price stored to four decimals may differ by a unit of its last place.
+-- line's unchanged amount gives. The amounts follow as it writes them: quantity × the unit price
+-- with tax less the rebate (rounded to cents, or as it is), the rebate per unit and amount, the
+-- selling amounts, the margin of the selling amount less the purchase amount (its per-unit and
+-- per-cent forms held by `CijeneStavkeSuvisle`). A value stored to four decimals may differ by half
+-- a unit of its last place.
 CREATE OR REPLACE FUNCTION welmo_putevi.CijenePreracuna(stari jsonb, novi jsonb) RETURNS boolean
 LANGUAGE plpgsql STABLE SECURITY DEFINER SET search_path = pg_catalog, pg_temp AS $$
 #variable_conflict use_variable
@@ -29,6 +32,7 @@ DECLARE
     ostatak boolean := EXISTS (SELECT 1 FROM unnest(ARRAY['izlazniiznos', 'izlaznirabatposto', 'izlaznirabatcijena',
                                                           'izlaznirabatiznos']) c
                                 WHERE stari -> c IS DISTINCT FROM novi -> c);
+    marza boolean := stari -> 'ruciznos' IS DISTINCT FROM novi -> 'ruciznos';
     q numeric := coalesce((novi ->> 'izlaznakolicina')::numeric, 0);
     uq numeric := coalesce((novi ->> 'ulaznakolicina')::numeric, 0);
     pn numeric := coalesce((novi ->> 'povratnanaknadacijena')::numeric, 0);
@@ -36,6 +40,11 @@ DECLARE
     cijena numeric := coalesce((novi ->> 'izlaznacijena')::numeric, 0);
     rabat numeric := coalesce((novi ->> 'izlaznirabatposto')::numeric, 0);
     iznos numeric := coalesce((novi ->> 'izlazniiznos')::numeric, 0);
+    rabatCijena numeric := coalesce((novi ->> 'izlaznirabatcijena')::numeric, 0);
+    rabatIznos numeric := coalesce((novi ->> 'izlaznirabatiznos')::numeric, 0);
+    iznosBez numeric := coalesce((novi ->> 'prodajniiznosbezpdva')::numeric, 0);
+    iznosSPdv numeric := coalesce((novi ->> 'prodajniiznosspdvom')::numeric, 0);
+    ruc numeric := coalesce((novi ->> 'ruciznos')::numeric, 0);
     bez numeric := coalesce((novi ->> 'prodajnacijenabezpdva')::numeric, 0);
     sPdv numeric := coalesce((novi ->> 'prodajnacijenaspdvom')::numeric, 0);
     nabavnaCijena numeric := coalesce((novi ->> 'ulaznanabavnacijena')::numeric, 0);
@@ -114,9 +123,13 @@ BEGIN
                    WHERE cs.ZaglavljeID = CASE WHEN coalesce(cpj.WebGlavnoSkladiste, 0) = 1
                                                THEN coalesce(cpj.RobnoPlanskiCjenikID, l.Plan) ELSE l.Plan END
                      AND cs.RobaID = l.RobaID
-                   ORDER BY cs.RedniBroj DESC LIMIT 1) pl ON true)
-        SELECT 1 FROM c
-         WHERE coalesce(c.Osnovna, 0) <> 0
+                   ORDER BY cs.RedniBroj DESC LIMIT 1) pl ON true),
+        d AS (
+            SELECT c.*, CASE WHEN c.RabatGrupe THEN c.PopustUzStavku ELSE c.UgovorniRabat END AS R,
+                   c.Osnovna * (1 - c.UgovorniRabat / 100) AS Neto
+              FROM c WHERE coalesce(c.Osnovna, 0) <> 0)
+        SELECT 1 FROM (SELECT d.*, pn + (1 + d.Stopa / 100) * d.Osnovna * (1 - d.R / 100) AS Jedinicna FROM d) c
+         WHERE true
            -- The tax the recalculation writes on every line it selects.
            AND c.PdvID IS NOT DISTINCT FROM (novi ->> 'poreznadodanuvrijednostid')::uuid
            AND abs(c.Stopa - stopa) <= 0.00001
@@ -127,16 +140,24 @@ BEGIN
                 OR (NOT c.Ulaz
                     AND ((abs(cijena - CASE WHEN c.PorezUCijeni THEN (1 + c.Stopa / 100) * c.Osnovna
                                             ELSE c.Osnovna END) <= 0.0001
-                          AND abs(rabat - CASE WHEN c.RabatGrupe THEN c.PopustUzStavku ELSE c.UgovorniRabat END)
-                              <= 0.0001)
+                          AND abs(rabat - c.R) <= 0.0001
+                          AND abs(rabatCijena - c.R * c.Osnovna / 100) <= 0.0001
+                          AND abs(rabatIznos - q * c.R * c.Osnovna / 100) <= 0.0001 + abs(rabatIznos) * 0.000000001
+                          -- The amount of a unit price rounded to cents, or of the unit price as it is.
+                          AND (abs(iznos - q * round(c.Jedinicna, 2)) <= 0.0001 + abs(iznos) * 0.000000001
+                               OR abs(iznos - q * c.Jedinicna) <= 0.0001 + abs(iznos) * 0.000000001))
                          OR (c.SPDVom AND NOT c.PorezUCijeni AND NOT ostatak AND q <> 0 AND rabat < 100
                              AND abs(cijena - (iznos / q - pn) / (1 + c.Stopa / 100) / (1 - rabat / 100))
                                  <= 0.0001))))
            AND (NOT prodajna
                 OR (c.Ulaz
-                    AND abs(bez - c.Osnovna * (1 - c.UgovorniRabat / 100)) <= 0.0001
-                    AND abs(sPdv - (pn + round((1 + c.Stopa / 100) * c.Osnovna * (1 - c.UgovorniRabat / 100), 2)))
-                        <= 0.0001))
+                    AND abs(bez - c.Neto) <= 0.0001
+                    AND abs(iznosBez - uq * c.Neto) <= 0.0001 + abs(iznosBez) * 0.000000001
+                    AND abs(sPdv - (pn + round((1 + c.Stopa / 100) * c.Neto, 2))) <= 0.0001
+                    AND abs(iznosSPdv - uq * (pn + round((1 + c.Stopa / 100) * c.Neto, 2)))
+                        <= 0.0001 + abs(iznosSPdv) * 0.000000001))
+           -- The margin of the selling amount it derives less the purchase amount.
+           AND (NOT marza OR c.Ulaz AND abs(ruc - (uq * c.Neto - nabavniIznos)) <= 0.0001 + abs(ruc) * 0.000000001)
            AND (NOT nabavna
                 OR (c.Ulaz AND c.Planska
                     AND abs(nabavnaCijena - c.CijenaPlanska) <= 0.0001

@@ -776,10 +776,11 @@ TEST_F(KnjigeUBazi, ALoginWithNoModuleRightWritesNoSalesOrStockDocument) {
          preracun +
              "UPDATE FakturiranjeStavke SET IzlaznaCijena = 7, IzlazniIznos = 14 WHERE ID = " + kljuc(stavka),
          ""},
+        // The recalculation writes 2 × 7.00 = 14.00, not a cent a piece more.
         {"a price and its amount a cent a piece off, its path open",
          preracun + "UPDATE FakturiranjeStavke SET IzlaznaCijena = 7, IzlazniIznos = 14.02 WHERE ID = " +
              kljuc(stavka),
-         ""},
+         "42501"},
         {"a price with the amount left as it was",
          preracun + "UPDATE FakturiranjeStavke SET IzlaznaCijena = 7 WHERE ID = " + kljuc(stavka), "42501"},
         {"an amount that is not quantity × price",
