@@ -277,6 +277,33 @@ TEST_F(Preracun, TheViewOnlyClerksRunOverALargeReceiptKeepsItsRoundedMarginPerCe
         "2.0000 40000.0000 2.5000 50000.0000 9998.0000 0.4999 33.3244 " + prijavaReferenta());
 }
 
+// The window's one class "Inventura" takes its documents as input ones, whatever the selection of
+// input or output documents says: the view-only clerk's run over a stock-taking document of a
+// kind not marked as input, with the window's default output selection, writes the selling
+// prices and margin the clerk with "Izmjena" gets. Matica from the sales list: 2.50 / 1.25 = 2.00
+// net, 4 pieces 8.00, with VAT 2.50 and 10.00; margin 8 - 30 = -22.00, -5.50 a piece,
+// (8 / 30 - 1) × 100 = -73.3333 %.
+TEST_F(Preracun, TheViewOnlyClerkRecalculatesAStockTakingOfTheOneClassChosen) {
+    auto referent = referentKojiSamoGleda();
+    const QString inventure = novi("INSERT INTO FakturiranjeKlaseDokumenata (Naziv) VALUES ('Inventura')");
+    const QString inventura = novi("INSERT INTO FakturiranjeDokumenti (Naziv, KlasaID, Ulazni) VALUES "
+                                   "('Inventura skladišta', " +
+                                   lit(inventure) + ", 0)");
+    const QString z = dokument(inventura, partner, matica);
+    ParametriPreracuna p = filter();
+    p.klasaID = inventure;
+    p.klasa = "Inventura";
+    p.odabir = "izlazni";
+    EXPECT_EQ(PreracunZbogKorekcije(*referent).Preracunaj(p).promijenjeno, 1);
+    EXPECT_EQ(
+        tekst("SELECT ProdajnaCijenaBezPDVa || ' ' || ProdajniIznosBezPDVa || ' ' || ProdajnaCijenaSPDVom "
+              "|| ' ' || ProdajniIznosSPDVom || ' ' || RUCIznos || ' ' || RUCCijena || ' ' || "
+              "round(CAST(RUCPosto AS numeric), 4) || ' ' || UpdateUser FROM FakturiranjeStavke WHERE "
+              "ZaglavljeID = " +
+              lit(z)),
+        "2.0000 8.0000 2.5000 10.0000 -22.0000 -5.5000 -73.3333 " + prijavaReferenta());
+}
+
 // The same clerk over a plain connection, on the path the recalculation opens for its documents:
 // he writes only the prices the recalculation derives from the database, never a price of his
 // own that merely hangs together. The contract invoice of Vijak: 10.00 with VAT / 1.25 = 8.00 net,

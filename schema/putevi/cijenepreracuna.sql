@@ -57,7 +57,9 @@ BEGIN
                    coalesce((SELECT ps.Stopa FROM public.PoreziNaDodanuVrijednostStavke ps
                               WHERE ps.ZaglavljeID = r.PorezNaDodanuVrijednostID AND ps.OdDatuma <= z.Datum
                               ORDER BY ps.OdDatuma DESC LIMIT 1), 0)::numeric AS Stopa,
-                   coalesce(d.Ulazni, 0) = 1 AS Ulaz,
+                   -- A stock-taking is an input document for the run however its kind is marked:
+                   -- the window's one class "Inventura" takes it so whatever its selection.
+                   (coalesce(d.Ulazni, 0) = 1 OR k.Naziv = 'Inventura') AS Ulaz,
                    coalesce(d.NabavnaCijenaDokumentaJePlanskaCijena, 0) = 1 AS Planska, k.Naziv::text AS Klasa,
                    coalesce((SELECT n.PorezUCijeni = 1 FROM public.FakturiranjeNamjene n
                               WHERE n.ID = (novi ->> 'namjenaid')::uuid), false) AS PorezUCijeni,
