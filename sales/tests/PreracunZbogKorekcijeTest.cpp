@@ -314,6 +314,12 @@ TEST_F(Preracun, TheViewOnlyClerkWritesOnTheRecalculationsPathOnlyThePricesItDer
     auto referent = referentKojiSamoGleda();
     const QString ugovorni = dokument(racun, partner, vijak);
     const QString ulazni = dokument(primka, partner, matica);
+    // Ten million pieces of Vijak on the contract list: 10000000 × 1.25 × 8 × 0.95 = 95000000.00,
+    // the rebate 10000000 × 0.40 = 4000000.00.
+    const QString velika = dokument(racun, partner, vijak);
+    testsupport::vlasnikVeze(db()).Execute("UPDATE FakturiranjeStavke SET IzlaznaKolicina = 10000000, "
+                                           "IzlazniIznos = 100000000 WHERE ZaglavljeID = " +
+                                           lit(velika));
     const auto naPutu = [&](const QString& z, const QString& stupci) {
         return "SELECT welmo_putevi.OtvoriPut('preracun_zbog_korekcije'); "
                "SELECT welmo_putevi.OtvoriPut('preracun_zbog_korekcije', ARRAY[" +
@@ -360,6 +366,26 @@ TEST_F(Preracun, TheViewOnlyClerkWritesOnTheRecalculationsPathOnlyThePricesItDer
                         "ProdajniIznosSPDVom = 10" +
                             margina.arg("-22", "-5.5", "-73.3333")),
          ""},
+        // The margin a cent a piece off: -5.509 × 4 = -22.036; and off in per cent: -73.36 % of 30
+        // is -22.008.
+        {"the receipt's margin a piece off",
+         naPutu(ulazni, "ProdajnaCijenaBezPDVa = 2, ProdajniIznosBezPDVa = 8, ProdajnaCijenaSPDVom = 2.5, "
+                        "ProdajniIznosSPDVom = 10" +
+                            margina.arg("-22", "-5.509", "-73.3333")),
+         "42501"},
+        {"the receipt's margin in per cent off",
+         naPutu(ulazni, "ProdajnaCijenaBezPDVa = 2, ProdajniIznosBezPDVa = 8, ProdajnaCijenaSPDVom = 2.5, "
+                        "ProdajniIznosSPDVom = 10" +
+                            margina.arg("-22", "-5.5", "-73.36")),
+         "42501"},
+        {"the list's values on ten million pieces",
+         naPutu(velika, "IzlaznaCijena = 8, IzlazniRabatPosto = 5, IzlazniRabatCijena = 0.4, "
+                        "IzlazniRabatIznos = 4000000, IzlazniIznos = 95000000"),
+         ""},
+        {"nine cents over the list's amount of ten million pieces",
+         naPutu(velika, "IzlaznaCijena = 8, IzlazniRabatPosto = 5, IzlazniRabatCijena = 0.4, "
+                        "IzlazniRabatIznos = 4000000, IzlazniIznos = 95000000.09"),
+         "42501"},
         // 3 net, 4 pieces 12, with VAT 3.75 and 15; margin 12 - 30 = -18, -4.5 a piece, -60 %.
         {"selling prices of his own on the receipt",
          naPutu(ulazni, "ProdajnaCijenaBezPDVa = 3, ProdajniIznosBezPDVa = 12, ProdajnaCijenaSPDVom = 3.75, "

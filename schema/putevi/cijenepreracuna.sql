@@ -13,9 +13,9 @@
 -- in a unit that keeps prices with tax and its purpose keeping the tax out, the net price the
 -- line's unchanged amount gives. The amounts follow as it writes them: quantity × the unit price
 -- with tax less the rebate (rounded to cents, or as it is), the rebate per unit and amount, the
--- selling amounts, the margin of the selling amount less the purchase amount (its per-unit and
--- per-cent forms held by `CijeneStavkeSuvisle`). A value stored to four decimals may differ by half
--- a unit of its last place.
+-- selling amounts, the margin of the selling amount less the purchase amount, a piece and in per
+-- cent of the purchase amount. A value stored to four decimals may differ by half a unit of its
+-- last place (and a quantity's last binary digits by a trillionth of the value).
 CREATE OR REPLACE FUNCTION welmo_putevi.CijenePreracuna(stari jsonb, novi jsonb) RETURNS boolean
 LANGUAGE plpgsql STABLE SECURITY DEFINER SET search_path = pg_catalog, pg_temp AS $$
 #variable_conflict use_variable
@@ -32,7 +32,8 @@ DECLARE
     ostatak boolean := EXISTS (SELECT 1 FROM unnest(ARRAY['izlazniiznos', 'izlaznirabatposto', 'izlaznirabatcijena',
                                                           'izlaznirabatiznos']) c
                                 WHERE stari -> c IS DISTINCT FROM novi -> c);
-    marza boolean := stari -> 'ruciznos' IS DISTINCT FROM novi -> 'ruciznos';
+    marza boolean := EXISTS (SELECT 1 FROM unnest(ARRAY['ruciznos', 'ruccijena', 'rucposto']) c
+                              WHERE stari -> c IS DISTINCT FROM novi -> c);
     q numeric := coalesce((novi ->> 'izlaznakolicina')::numeric, 0);
     uq numeric := coalesce((novi ->> 'ulaznakolicina')::numeric, 0);
     pn numeric := coalesce((novi ->> 'povratnanaknadacijena')::numeric, 0);
@@ -45,6 +46,8 @@ DECLARE
     iznosBez numeric := coalesce((novi ->> 'prodajniiznosbezpdva')::numeric, 0);
     iznosSPdv numeric := coalesce((novi ->> 'prodajniiznosspdvom')::numeric, 0);
     ruc numeric := coalesce((novi ->> 'ruciznos')::numeric, 0);
+    rucCijena numeric := coalesce((novi ->> 'ruccijena')::numeric, 0);
+    rucPosto numeric := coalesce((novi ->> 'rucposto')::numeric, 0);
     bez numeric := coalesce((novi ->> 'prodajnacijenabezpdva')::numeric, 0);
     sPdv numeric := coalesce((novi ->> 'prodajnacijenaspdvom')::numeric, 0);
     nabavnaCijena numeric := coalesce((novi ->> 'ulaznanabavnacijena')::numeric, 0);
@@ -144,22 +147,29 @@ BEGIN
                                             ELSE c.Osnovna END) <= 0.0001
                           AND abs(rabat - c.R) <= 0.0001
                           AND abs(rabatCijena - c.R * c.Osnovna / 100) <= 0.0001
-                          AND abs(rabatIznos - q * c.R * c.Osnovna / 100) <= 0.0001 + abs(rabatIznos) * 0.000000001
+                          AND abs(rabatIznos - q * c.R * c.Osnovna / 100) <= 0.0001 + abs(rabatIznos) * 0.000000000001
                           -- The amount of a unit price rounded to cents, or of the unit price as it is.
-                          AND (abs(iznos - q * round(c.Jedinicna, 2)) <= 0.0001 + abs(iznos) * 0.000000001
-                               OR abs(iznos - q * c.Jedinicna) <= 0.0001 + abs(iznos) * 0.000000001))
+                          AND (abs(iznos - q * round(c.Jedinicna, 2)) <= 0.0001 + abs(iznos) * 0.000000000001
+                               OR abs(iznos - q * c.Jedinicna) <= 0.0001 + abs(iznos) * 0.000000000001))
                          OR (c.SPDVom AND NOT c.PorezUCijeni AND NOT ostatak AND q <> 0 AND rabat < 100
                              AND abs(cijena - (iznos / q - pn) / (1 + c.Stopa / 100) / (1 - rabat / 100))
                                  <= 0.0001))))
            AND (NOT prodajna
                 OR (c.Ulaz
                     AND abs(bez - c.Neto) <= 0.0001
-                    AND abs(iznosBez - uq * c.Neto) <= 0.0001 + abs(iznosBez) * 0.000000001
+                    AND abs(iznosBez - uq * c.Neto) <= 0.0001 + abs(iznosBez) * 0.000000000001
                     AND abs(sPdv - (pn + round((1 + c.Stopa / 100) * c.Neto, 2))) <= 0.0001
                     AND abs(iznosSPdv - uq * (pn + round((1 + c.Stopa / 100) * c.Neto, 2)))
-                        <= 0.0001 + abs(iznosSPdv) * 0.000000001))
-           -- The margin of the selling amount it derives less the purchase amount.
-           AND (NOT marza OR c.Ulaz AND abs(ruc - (uq * c.Neto - nabavniIznos)) <= 0.0001 + abs(ruc) * 0.000000001)
+                        <= 0.0001 + abs(iznosSPdv) * 0.000000000001))
+           -- The margin of the selling amount it derives less the purchase amount, a piece and in
+           -- per cent of the purchase amount.
+           AND (NOT marza
+                OR (c.Ulaz AND abs(ruc - (uq * c.Neto - nabavniIznos)) <= 0.0001 + abs(ruc) * 0.000000000001
+                    AND abs(rucCijena - CASE WHEN uq = 0 THEN 0 ELSE (uq * c.Neto - nabavniIznos) / uq END)
+                        <= 0.0001 + abs(rucCijena) * 0.000000000001
+                    AND abs(rucPosto - CASE WHEN nabavniIznos = 0 THEN 0
+                                            ELSE (uq * c.Neto / nabavniIznos - 1) * 100 END)
+                        <= 0.0001 + abs(rucPosto) * 0.000000000001))
            AND (NOT nabavna
                 OR (c.Ulaz AND c.Planska
                     AND abs(nabavnaCijena - c.CijenaPlanska) <= 0.0001
