@@ -304,6 +304,66 @@ TEST_F(Preracun, TheViewOnlyClerkRecalculatesAStockTakingOfTheOneClassChosen) {
         "2.0000 8.0000 2.5000 10.0000 -22.0000 -5.5000 -73.3333 " + prijavaReferenta());
 }
 
+// The view-only clerk's runs with the window's other options pass the database as they come out:
+//  - "Sva komisiona skladišta": the main web warehouse's sales list, Vijak 15.00 with VAT: 12.00
+//    net; the second buyer's rebate group gives 20 % beside it: 2.40 a piece, 4.80 for two,
+//    2 × 1.25 × 12 × 0.8 = 24.00;
+//  - no list price, in a unit that keeps prices with tax: the net price the amount gives, 25.00
+//    for two: 12.50 / 1.25 = 10.00, the rest as it was;
+//  - a production receipt priced by the plan (the unit's planned list is the contract list:
+//    8 less 5 % = 7.60): 4 × 7.60 = 30.40 purchase; the contract list's 8.00 net less its 5 %
+//    sells at 7.60, 30.40 for four, with VAT 9.50 and 38.00; margin 30.40 - 30.40 = 0.
+TEST_F(Preracun, TheViewOnlyClerksRunsWithTheWindowsOtherOptionsPass) {
+    auto referent = referentKojiSamoGleda();
+    ado::TADOConnection& vlasnik = testsupport::vlasnikVeze(db());
+    const QString web = novi("INSERT INTO FakturiranjePoslovneJedinice (RadnaOrganizacijaID, Naziv, "
+                             "PoCijeniSaPDVom, WebGlavnoSkladiste) VALUES (" +
+                             lit(ro) + ", 'Web skladište', 0, 1)");
+    const QString webCjenik = novi("INSERT INTO FakturiranjeProdajniCjenikZaglavlja (RadnaOrganizacijaID, "
+                                   "PoslovnaJedinicaID, ValutaID, Vazeci) VALUES (" +
+                                   lit(ro) + ", " + lit(web) + ", " + lit(eur) + ", 1)");
+    db().Execute("INSERT INTO FakturiranjeProdajniCjenikStavke (ZaglavljeID, RobaID, RedniBroj, Cijena, "
+                 "CijenaSPDV, Rabat) VALUES (" +
+                 lit(webCjenik) + ", " + lit(vijak) + ", 1, 12, 15, 0)");
+    const QString komisija = dokument(racun, drugi, vijak);
+    ParametriPreracuna p;
+    p.zaglavljeID = komisija;
+    p.cijeneIzCjenika = true;
+    p.svaKomisionaSkladista = true;
+    EXPECT_EQ(PreracunZbogKorekcije(*referent).Preracunaj(p).promijenjeno, 1);
+    EXPECT_EQ(stavka(komisija), "12.0000 20.0000 2.4000 4.8000 24.0000");
+
+    const QString bezCjenika = dokument(racun, partner, vijak);
+    vlasnik.Execute("UPDATE FakturiranjePoslovneJedinice SET PoCijeniSaPDVom = 1 WHERE ID = " + lit(pj));
+    vlasnik.Execute("UPDATE FakturiranjeStavke SET IzlazniIznos = 25 WHERE ZaglavljeID = " + lit(bezCjenika));
+    p = {};
+    p.zaglavljeID = bezCjenika;
+    EXPECT_EQ(PreracunZbogKorekcije(*referent).Preracunaj(p).promijenjeno, 1);
+    EXPECT_EQ(stavka(bezCjenika), "10.0000 0.0000 - - 25.0000");
+    vlasnik.Execute("UPDATE FakturiranjePoslovneJedinice SET PoCijeniSaPDVom = 0 WHERE ID = " + lit(pj));
+
+    const QString proizvodnja =
+        novi("INSERT INTO FakturiranjeKlaseDokumenata (Naziv) VALUES ('Primke proizvodnje')");
+    const QString planska = novi("INSERT INTO FakturiranjeDokumenti (Naziv, KlasaID, Ulazni, "
+                                 "NabavnaCijenaDokumentaJePlanskaCijena) VALUES ('Primka proizvodnje', " +
+                                 lit(proizvodnja) + ", 1, 1)");
+    vlasnik.Execute("UPDATE FakturiranjePoslovneJedinice SET RobnoPlanskiCjenikID = (SELECT ID FROM "
+                    "FakturiranjeUgovorniCjenikZaglavlja WHERE PoslovniPartnerID = " +
+                    lit(partner) + ") WHERE ID = " + lit(pj));
+    const QString primkaProizvodnje = dokument(planska, partner, vijak);
+    p = {};
+    p.zaglavljeID = primkaProizvodnje;
+    p.cijeneIzCjenika = true;
+    EXPECT_EQ(PreracunZbogKorekcije(*referent).Preracunaj(p).promijenjeno, 1);
+    EXPECT_EQ(
+        tekst("SELECT UlaznaCijena || ' ' || UlaznaNabavnaCijena || ' ' || UlaznaNabavnaCijenaIznos || "
+              "' ' || ProdajnaCijenaBezPDVa || ' ' || ProdajniIznosBezPDVa || ' ' || ProdajnaCijenaSPDVom "
+              "|| ' ' || ProdajniIznosSPDVom || ' ' || RUCIznos || ' ' || RUCCijena || ' ' || "
+              "round(CAST(RUCPosto AS numeric), 4) FROM FakturiranjeStavke WHERE ZaglavljeID = " +
+              lit(primkaProizvodnje)),
+        "7.6000 7.6000 30.4000 7.6000 30.4000 9.5000 38.0000 0.0000 0.0000 0.0000");
+}
+
 // The same clerk over a plain connection, on the path the recalculation opens for its documents:
 // he writes only the prices the recalculation derives from the database, never a price of his
 // own that merely hangs together. The contract invoice of Vijak: 10.00 with VAT / 1.25 = 8.00 net,
