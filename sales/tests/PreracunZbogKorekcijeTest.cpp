@@ -364,6 +364,50 @@ TEST_F(Preracun, TheViewOnlyClerksRunsWithTheWindowsOtherOptionsPass) {
         "7.6000 7.6000 30.4000 7.6000 30.4000 9.5000 38.0000 0.0000 0.0000 0.0000");
 }
 
+// In a unit that keeps prices with tax the recalculation always rounds the unit price with tax to
+// cents: Zakovica at 1.01 with VAT, 0.808 net, the second buyer's group rebate of 20 % beside it:
+// 0.1616 a piece, 0.3232 for two; 1.25 × 0.808 × 0.8 = 0.808, 0.81 rounded, 1.62 for two. The
+// view-only clerk's run writes that; over a plain connection on the opened path he cannot write
+// the unrounded 1.616.
+TEST_F(Preracun, InAUnitWithPricesWithTaxTheAmountIsOfTheRoundedUnitPrice) {
+    auto referent = referentKojiSamoGleda();
+    ado::TADOConnection& vlasnik = testsupport::vlasnikVeze(db());
+    const QString zakovica = novi("INSERT INTO FakturiranjeRoba (Naziv, PorezNaDodanuVrijednostID) VALUES "
+                                  "('Zakovica', " +
+                                  lit(pdv) + ")");
+    db().Execute("INSERT INTO FakturiranjeProdajniCjenikStavke (ZaglavljeID, RobaID, RedniBroj, Cijena, "
+                 "CijenaSPDV, Rabat) SELECT ID, " +
+                 lit(zakovica) +
+                 ", 1, 0.808, 1.01, 0 FROM FakturiranjeProdajniCjenikZaglavlja WHERE "
+                 "PoslovnaJedinicaID = " +
+                 lit(pj));
+    vlasnik.Execute("UPDATE FakturiranjePoslovneJedinice SET PoCijeniSaPDVom = 1 WHERE ID = " + lit(pj));
+    const QString prvi = dokument(racun, drugi, zakovica);
+    const QString drugiRacun = dokument(racun, drugi, zakovica);
+    ParametriPreracuna p;
+    p.zaglavljeID = prvi;
+    p.cijeneIzCjenika = true;
+    EXPECT_EQ(PreracunZbogKorekcije(*referent).Preracunaj(p).promijenjeno, 1);
+    EXPECT_EQ(stavka(prvi), "0.8080 20.0000 0.1616 0.3232 1.6200");
+    QString stanje;
+    referent->BeginTrans();
+    try {
+        referent->Execute(
+            "SELECT welmo_putevi.OtvoriPut('preracun_zbog_korekcije'); "
+            "SELECT welmo_putevi.OtvoriPut('preracun_zbog_korekcije', ARRAY[" +
+            lit(drugiRacun) +
+            "]::uuid[]); UPDATE FakturiranjeStavke SET PorezNaDodanuVrijednostID = " + lit(pdv) +
+            ", IzlaznaCijena = 0.808, IzlazniRabatPosto = 20, IzlazniRabatCijena = 0.1616, "
+            "IzlazniRabatIznos = 0.3232, IzlazniIznos = 1.616 WHERE ZaglavljeID = " +
+            lit(drugiRacun));
+    } catch (const ado::EDatabaseError& e) {
+        stanje = e.sqlState();
+    }
+    referent->RollbackTrans();
+    EXPECT_EQ(stanje.toStdString(), "42501");
+    EXPECT_EQ(stavka(drugiRacun), "8.0000 0.0000 - - 20.0000");
+}
+
 // The same clerk over a plain connection, on the path the recalculation opens for its documents:
 // he writes only the prices the recalculation derives from the database, never a price of his
 // own that merely hangs together. The contract invoice of Vijak: 10.00 with VAT / 1.25 = 8.00 net,

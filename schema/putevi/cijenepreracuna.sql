@@ -12,10 +12,11 @@
 -- prices and the planned purchase price. The selling price is the list price (with its rebate), or,
 -- in a unit that keeps prices with tax and its purpose keeping the tax out, the net price the
 -- line's unchanged amount gives. The amounts follow as it writes them: quantity × the unit price
--- with tax less the rebate (rounded to cents, or as it is), the rebate per unit and amount, the
--- selling amounts, the margin of the selling amount less the purchase amount, a piece and in per
--- cent of the purchase amount. A value stored to four decimals may differ by half a unit of its
--- last place (and a quantity's last binary digits by a trillionth of the value).
+-- with tax less the rebate (rounded to cents, or as it is in a unit that keeps net prices), the
+-- rebate per unit and amount, the selling amounts, the margin of the selling amount less the
+-- purchase amount, a piece and in per cent of the purchase amount. A value stored to four
+-- decimals may differ by half a unit of its last place (and a quantity's last binary digits by a
+-- trillionth of the value).
 CREATE OR REPLACE FUNCTION welmo_putevi.CijenePreracuna(stari jsonb, novi jsonb) RETURNS boolean
 LANGUAGE plpgsql STABLE SECURITY DEFINER SET search_path = pg_catalog, pg_temp AS $$
 #variable_conflict use_variable
@@ -148,9 +149,11 @@ BEGIN
                           AND abs(rabat - c.R) <= 0.0001
                           AND abs(rabatCijena - c.R * c.Osnovna / 100) <= 0.0001
                           AND abs(rabatIznos - q * c.R * c.Osnovna / 100) <= 0.0001 + abs(rabatIznos) * 0.000000000001
-                          -- The amount of a unit price rounded to cents, or of the unit price as it is.
+                          -- The amount of a unit price rounded to cents, or, with the list's prices in
+                          -- a unit that keeps net prices, of the unit price as it is.
                           AND (abs(iznos - q * round(c.Jedinicna, 2)) <= 0.0001 + abs(iznos) * 0.000000000001
-                               OR abs(iznos - q * c.Jedinicna) <= 0.0001 + abs(iznos) * 0.000000000001))
+                               OR (NOT c.SPDVom
+                                   AND abs(iznos - q * c.Jedinicna) <= 0.0001 + abs(iznos) * 0.000000000001)))
                          OR (c.SPDVom AND NOT c.PorezUCijeni AND NOT ostatak AND q <> 0 AND rabat < 100
                              AND abs(cijena - (iznos / q - pn) / (1 + c.Stopa / 100) / (1 - rabat / 100))
                                  <= 0.0001))))
