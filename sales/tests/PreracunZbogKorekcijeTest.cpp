@@ -364,6 +364,27 @@ TEST_F(Preracun, TheViewOnlyClerksRunsWithTheWindowsOtherOptionsPass) {
         "7.6000 7.6000 30.4000 7.6000 30.4000 9.5000 38.0000 0.0000 0.0000 0.0000");
 }
 
+// A receipt's line with no purchase amount: the recalculation writes it as 0 beside the selling
+// prices, and the view-only clerk's run passes. Matica: 2.00 net, 8.00 for four, with VAT 2.50
+// and 10.00; the margin 8 - 0 = 8.00, 2.00 a piece, 0 % of no purchase amount.
+TEST_F(Preracun, TheViewOnlyClerkRecalculatesAReceiptLineWithoutItsPurchaseAmount) {
+    auto referent = referentKojiSamoGleda();
+    const QString z = dokument(primka, partner, matica);
+    testsupport::vlasnikVeze(db()).Execute(
+        "UPDATE FakturiranjeStavke SET UlaznaNabavnaCijenaIznos = NULL WHERE ZaglavljeID = " + lit(z));
+    ParametriPreracuna p;
+    p.zaglavljeID = z;
+    p.cijeneIzCjenika = true;
+    EXPECT_EQ(PreracunZbogKorekcije(*referent).Preracunaj(p).promijenjeno, 1);
+    EXPECT_EQ(
+        tekst("SELECT ProdajnaCijenaBezPDVa || ' ' || ProdajniIznosBezPDVa || ' ' || ProdajnaCijenaSPDVom "
+              "|| ' ' || ProdajniIznosSPDVom || ' ' || UlaznaNabavnaCijenaIznos || ' ' || RUCIznos || ' ' "
+              "|| RUCCijena || ' ' || round(CAST(RUCPosto AS numeric), 4) FROM FakturiranjeStavke WHERE "
+              "ZaglavljeID = " +
+              lit(z)),
+        "2.0000 8.0000 2.5000 10.0000 0.0000 8.0000 2.0000 0.0000");
+}
+
 // In a unit that keeps prices with tax the recalculation always rounds the unit price with tax to
 // cents: Zakovica at 1.01 with VAT, 0.808 net, the second buyer's group rebate of 20 % beside it:
 // 0.1616 a piece, 0.3232 for two; 1.25 × 0.808 × 0.8 = 0.808, 0.81 rounded, 1.62 for two. The

@@ -9,9 +9,9 @@
 -- A line changes only when the recalculation would select it: a goods item with a list price, an
 -- output document of the classes "Računi", "Gotovinski računi", "Prodaja" for the selling price,
 -- rebate and amount, an input document of the receipt and stock-taking classes for the selling
--- prices and the planned purchase price. The selling price is the list price (with its rebate), or,
--- in a unit that keeps prices with tax and its purpose keeping the tax out, the net price the
--- line's unchanged amount gives. The amounts follow as it writes them: quantity × the unit price
+-- prices and the planned purchase price (a missing purchase amount else as 0). The selling price
+-- is the list price (with its rebate), or, in a unit that keeps prices with tax and its purpose
+-- keeping the tax out, the net price the line's unchanged amount gives. The amounts follow as it writes them: quantity × the unit price
 -- with tax less the rebate (rounded to cents, or as it is in a unit that keeps net prices), the
 -- rebate per unit and amount, the selling amounts, the margin of the selling amount less the
 -- purchase amount, a piece and in per cent of the purchase amount. A value stored to four
@@ -176,6 +176,12 @@ BEGIN
            AND (NOT nabavna
                 OR (c.Ulaz AND c.Planska
                     AND abs(nabavnaCijena - c.CijenaPlanska) <= 0.0001
-                    AND abs(nabavniIznos - round(uq * c.CijenaPlanska, 2)) <= 0.00005)));
+                    AND abs(nabavniIznos - round(uq * c.CijenaPlanska, 2)) <= 0.00005)
+                -- Else it writes the purchase amount as it was, a missing one as 0.
+                OR (c.Ulaz AND NOT c.Planska
+                    AND stari -> 'ulaznacijena' IS NOT DISTINCT FROM novi -> 'ulaznacijena'
+                    AND stari -> 'ulaznanabavnacijena' IS NOT DISTINCT FROM novi -> 'ulaznanabavnacijena'
+                    AND (novi ->> 'ulaznanabavnacijenaiznos')::numeric
+                        = coalesce((stari ->> 'ulaznanabavnacijenaiznos')::numeric, 0))));
 END
 $$;
