@@ -382,6 +382,40 @@ TEST_F(Korisnici, WithoutThePasswordTheUsersRightsLinesAreComments) {
     conn.Execute("REVOKE welmo_tajne FROM " + k);
 }
 
+// A login whose name holds quotes and a line break, with rights, access to the stored passwords
+// and a settings row: the owner's script (no passwords) holds his rights as comments, and run
+// whole it runs nothing of his name, not the statement hidden in it.
+TEST_F(Korisnici, AHostileNameWithRightsRunsNothingFromTheOwnersScript) {
+    const QString k = ime("funk_izv_zlo") + "'\"\nSELECT 1/0;--";
+    testsupport::kreirajKorisnikaPrograma(k, "Zlo-Ime-1");
+    ado::TADOConnection& vlasnik = testsupport::connOwner();
+    vlasnik.Execute("INSERT INTO Moduli (Naziv, KratkiNaziv) SELECT 'Prodaja', 'Prodaja' WHERE NOT EXISTS "
+                    "(SELECT 1 FROM Moduli WHERE Naziv = 'Prodaja')");
+    const QString ime = "$ime$" + k + "$ime$";
+    const QString uid = vlasnik.ExecuteScalar("SELECT uid FROM sysusers WHERE login = " + ime).toString();
+    ASSERT_FALSE(uid.isEmpty());
+    vlasnik.Execute("SELECT UpisiPravaNovogKorisnika(" + uid + ", " + ime +
+                    "); SELECT PostaviPravoModulaKorisnika(" + uid + ", 'Prodaja', 'Pristup', true)");
+    vlasnik.Execute("INSERT INTO FinancijskoPostavke (UserID, KnjizenjeGodina) VALUES (" + uid + ", 2026)");
+    conn.Execute("DO $d$ BEGIN EXECUTE format('GRANT welmo_tajne TO %I', " + ime + "); END $d$");
+    QTemporaryDir dir;
+    const QString datoteka = dir.filePath("logini.sql");
+    ASSERT_TRUE(IzveziLogine(vlasnik, datoteka)) << dialogs.lastText().toStdString();
+    QFile f(datoteka);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QString skripta = QString::fromUtf8(f.readAll());
+    // His rights lines are there, as comments: the module's right, the passwords' grant, the row.
+    EXPECT_TRUE(skripta.contains("-- SELECT PostaviPravoModulaKorisnika(")) << skripta.toStdString();
+    EXPECT_TRUE(skripta.contains("-- GRANT welmo_tajne TO ")) << skripta.toStdString();
+    EXPECT_TRUE(skripta.contains("-- UPDATE public.financijskopostavke ")) << skripta.toStdString();
+    EXPECT_NO_THROW(vlasnik.Execute(skripta));
+    EXPECT_EQ(
+        vlasnik.ExecuteScalar("SELECT count(*) FROM FinancijskoPostavke WHERE UserID = " + uid).toString(),
+        "1");
+    vlasnik.Execute("DELETE FROM FinancijskoPostavke WHERE UserID = " + uid);
+    conn.Execute("DO $d$ BEGIN EXECUTE format('REVOKE welmo_tajne FROM %I', " + ime + "); END $d$");
+}
+
 TEST_F(Korisnici, ExportIntoAPlaceThatCannotBeWritten) {
     QTemporaryDir dir;
     QFile obicna(dir.filePath("datoteka"));
