@@ -155,7 +155,10 @@ namespace {
 // login gets a new role number there, and the rights rows restored with the database still name
 // the old one. The rows left under his old number (his name on them, no other user of that number
 // there) go; then his rights start all off and each right he holds here is set through the users
-// screen's routines, which also keep the modules' group roles. Per user number, in order.
+// screen's routines, which also keep the modules' group roles. His access to the stored passwords
+// of outside services (`welmo_tajne`) is granted by his name, and his settings rows of the modules
+// (posting year and periods) restored under his old number move to the new one when that number
+// is no other user's there and he has none of his own yet. Per user number, in order.
 QMap<int, QStringList> NaredbePrava(ado::TADOConnection& conn) {
     QMap<int, QStringList> naredbe;
     ado::TADOQuery q(nullptr, "qIzvozPrava");
@@ -180,6 +183,21 @@ QMap<int, QStringList> NaredbePrava(ado::TADOConnection& conn) {
         "FROM k JOIN PravaModuli pm ON pm.UserID = k.uid JOIN Moduli m ON m.ID = pm.ModulID "
         "CROSS JOIN LATERAL (VALUES ('Pristup', pm.Pristup), ('Dodavanje', pm.Dodavanje), ('Izmjena', "
         "pm.Izmjena), ('Brisanje', pm.Brisanje), ('Pregled', pm.Pregled)) o(operacija, ima) WHERE o.ima = 1 "
+        "UNION ALL SELECT k.uid, 6, '', format('GRANT welmo_tajne TO %I;', k.name) FROM k "
+        "WHERE EXISTS (SELECT 1 FROM pg_auth_members m JOIN pg_roles r ON r.oid = m.roleid JOIN pg_roles u "
+        "ON u.oid = m.member WHERE r.rolname = 'welmo_tajne' AND u.rolname = k.name) "
+        "UNION ALL SELECT k.uid, 7, t.tablica, format('UPDATE public.%1$I SET UserID = %2$s WHERE UserID = "
+        "%3$s "
+        "AND NOT EXISTS (SELECT 1 FROM sysusers WHERE uid = %3$s AND login <> %4$L) AND NOT EXISTS (SELECT 1 "
+        "FROM public.%1$I WHERE UserID = %2$s);', t.tablica, k.novi, k.uid, k.name) FROM k CROSS JOIN "
+        "unnest(ARRAY['financijskopostavke', 'neprofitnopostavke', 'obrtnicipostavke', "
+        "'fakturiranjepostavke', "
+        "'proizvodnjapostavke', 'nabavapostavke', 'skladisnopostavke', 'kamatepostavke', 'placapostavke', "
+        "'posblagajnapostavke', 'blagajnapostavke']) t(tablica) "
+        "WHERE to_regclass('public.' || t.tablica) IS NOT NULL "
+        "AND has_table_privilege('public.' || t.tablica, 'SELECT') "
+        "AND CAST((xpath('/row/n/text()', query_to_xml(format('SELECT count(*) AS n FROM public.%I WHERE "
+        "UserID = %s', t.tablica, k.uid), false, true, '')))[1] AS text) <> '0' "
         "ORDER BY 1, 2, 3");
     q.Open();
     for (; !q.Eof(); q.Next())
@@ -222,12 +240,20 @@ bool IzveziLogine(ado::TADOConnection& conn, const QString& datoteka) {
         for (; !q.Eof(); q.Next()) {
             redci << Komentar("uid: " + q.FieldByName("uid").AsString() +
                               " user: " + q.FieldByName("name").AsString());
-            if (q.FieldByName("imaLozinku").AsBoolean())
-                redci << q.FieldByName("naredba").AsString();
-            else
-                redci << Komentar("lozinka nije dostupna (izvoz bez prava superkorisnika): " +
-                                  q.FieldByName("bezLozinke").AsString());
-            redci << naredbePrava.value(q.FieldByName("uid").AsInteger());
+            const QStringList njegovaPrava = naredbePrava.value(q.FieldByName("uid").AsInteger());
+            if (q.FieldByName("imaLozinku").AsBoolean()) {
+                redci << q.FieldByName("naredba").AsString() << njegovaPrava;
+                continue;
+            }
+            // Without his login made first his rights would be set for no one: they stay
+            // comments until the statement above is run with a new password.
+            redci << Komentar("lozinka nije dostupna (izvoz bez prava superkorisnika): " +
+                              q.FieldByName("bezLozinke").AsString());
+            if (!njegovaPrava.isEmpty())
+                redci << Komentar(
+                    QString::fromUtf8("prava korisnika: pokrenuti nakon gornje naredbe s novom lozinkom"));
+            for (const QString& r : njegovaPrava)
+                redci << Komentar(r);
         }
         if (!prava)
             redci << QString::fromUtf8(

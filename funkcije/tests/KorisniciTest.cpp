@@ -176,7 +176,8 @@ TEST_F(Korisnici, ALineBreakInALoginsNameStartsNoStatementOfTheScript) {
 // carry the old one (with a right he no longer has here). Run by the other database's owner,
 // the script leaves him this database's general right, his identification, sales opened and
 // looked at, the ledger opened and changed (its tables written through the module's group role,
-// sales' not), and nothing under the old number; he logs in with his own password.
+// sales' not), his access to the outside services' passwords, his ledger settings row of 2026
+// under his new number, and nothing under the old number; he logs in with his own password.
 TEST_F(Korisnici, ExportedScriptCarriesEachUsersRightsByHisName) {
     const QString k = ime("funk_izv_prava");
     const QString lozinka = "Prenesen-Korisnik-1";
@@ -204,6 +205,9 @@ TEST_F(Korisnici, ExportedScriptCarriesEachUsersRightsByHisName) {
                                         {"Financijsko knjigovodstvo", "Izmjena"}})
         vlasnik.Execute("SELECT PostaviPravoModulaKorisnika(" + stari + ", '" + modul + "', '" + operacija +
                         "', true)");
+    // The users screen's grant of the stored passwords, and his ledger settings row.
+    vlasnik.Execute("GRANT welmo_tajne TO " + k);
+    vlasnik.Execute("INSERT INTO FinancijskoPostavke (UserID, KnjizenjeGodina) VALUES (" + stari + ", 2026)");
     QTemporaryDir dir;
     const QString datoteka = dir.filePath("logini.sql");
     ASSERT_TRUE(IzveziLogine(conn, datoteka)) << dialogs.lastText().toStdString();
@@ -241,9 +245,11 @@ TEST_F(Korisnici, ExportedScriptCarriesEachUsersRightsByHisName) {
         drugiVlasnik.Execute("SELECT UpisiPravaNovogKorisnika(" + stari + ", '" + k +
                              "'); SELECT PostaviPravoModulaKorisnika(" + stari +
                              ", 'Prodaja', 'Izmjena', true)");
+        drugiVlasnik.Execute("INSERT INTO FinancijskoPostavke (UserID, KnjizenjeGodina) VALUES (" + stari +
+                             ", 2026)");
         // His lines of the script (the other users of this database are not moved here).
         for (const QString& r : redci)
-            if (!r.startsWith("--") && r.contains("'" + k + "'"))
+            if (!r.startsWith("--") && (r.contains("'" + k + "'") || r == "GRANT welmo_tajne TO " + k + ";"))
                 drugiVlasnik.Execute(r);
         const QString novi =
             drugiVlasnik.ExecuteScalar("SELECT uid FROM sysusers WHERE login = '" + k + "'").toString();
@@ -265,6 +271,14 @@ TEST_F(Korisnici, ExportedScriptCarriesEachUsersRightsByHisName) {
                         novi),
                   "Financijsko knjigovodstvo/Izmjena, Financijsko knjigovodstvo/Pristup, Prodaja/Pregled, "
                   "Prodaja/Pristup");
+        EXPECT_EQ(tekst("SELECT string_agg(UserID || ' ' || KnjizenjeGodina, ', ') FROM FinancijskoPostavke "
+                        "WHERE UserID IN (" +
+                        stari + ", " + novi + ")"),
+                  novi + " 2026");
+        EXPECT_EQ(tekst("SELECT count(*) FROM pg_auth_members m JOIN pg_roles r ON r.oid = m.roleid JOIN "
+                        "pg_roles u ON u.oid = m.member WHERE r.rolname = 'welmo_tajne' AND u.rolname = '" +
+                        k + "'"),
+                  "1");
         EXPECT_EQ(tekst("SELECT (SELECT count(*) FROM Prava WHERE UserID = " + stari +
                         ") + (SELECT count(*) FROM PravaModuli WHERE UserID = " + stari + ")"),
                   "0");
@@ -315,6 +329,91 @@ TEST_F(Korisnici, ExportByALoginThatIsNoSuperuserLeavesThePasswordsOut) {
     conn.Execute("REVOKE ALL ON POSIzvozLogini FROM " + izvoznik + "; REVOKE SELECT ON sysusers FROM " +
                  izvoznik + "; REVOKE CONNECT ON DATABASE " + baza() + " FROM " + izvoznik + "; DROP ROLE " +
                  izvoznik);
+}
+
+// The program's administrator, the database's owner and no superuser, exports a user without his
+// password: the user's rights lines stay comments, so the script run as it is sets no right for a
+// login not yet made; each is his statement as the superuser's export writes it.
+TEST_F(Korisnici, WithoutThePasswordTheUsersRightsLinesAreComments) {
+    const QString k = ime("funk_izv_bez");
+    testsupport::kreirajKorisnikaPrograma(k, "Bez-Lozinke-1");
+    ado::TADOConnection& vlasnik = testsupport::connOwner();
+    ASSERT_EQ(vlasnik.ExecuteScalar("SELECT rolsuper FROM pg_roles WHERE rolname = current_user").toString(),
+              "f");
+    vlasnik.Execute("INSERT INTO Moduli (Naziv, KratkiNaziv) SELECT 'Prodaja', 'Prodaja' WHERE NOT EXISTS "
+                    "(SELECT 1 FROM Moduli WHERE Naziv = 'Prodaja')");
+    const QString uid =
+        vlasnik.ExecuteScalar("SELECT uid FROM sysusers WHERE login = '" + k + "'").toString();
+    vlasnik.Execute("SELECT UpisiPravaNovogKorisnika(" + uid + ", '" + k +
+                    "'); SELECT PostaviPravoModulaKorisnika(" + uid + ", 'Prodaja', 'Pristup', true)");
+    vlasnik.Execute("GRANT welmo_tajne TO " + k);
+    const auto njegovi = [&](ado::TADOConnection& c) {
+        QTemporaryDir dir;
+        const QString datoteka = dir.filePath("logini.sql");
+        EXPECT_TRUE(IzveziLogine(c, datoteka)) << dialogs.lastText().toStdString();
+        QFile f(datoteka);
+        EXPECT_TRUE(f.open(QIODevice::ReadOnly));
+        const QStringList redci = QString::fromUtf8(f.readAll()).split("\r\n");
+        // His block: from his uid's line to the next user's.
+        QStringList blok;
+        bool unutra = false;
+        for (const QString& r : redci) {
+            if (r.startsWith("-- uid: "))
+                unutra = r.endsWith(" user: " + k);
+            else if (unutra && !r.isEmpty())
+                blok << r;
+        }
+        return blok;
+    };
+    const QStringList vlasnikov = njegovi(vlasnik);
+    const QStringList superkorisnikov = njegovi(conn);
+    ASSERT_GE(superkorisnikov.size(), 5);
+    EXPECT_TRUE(superkorisnikov.first().startsWith("SELECT KreirajKorisnika('" + k + "', 'SCRAM-SHA-256$"))
+        << superkorisnikov.first().toStdString();
+    EXPECT_TRUE(superkorisnikov.contains("GRANT welmo_tajne TO " + k + ";"));
+    // Lozinka, a note, then each of the superuser's rights lines as a comment.
+    QStringList ocekivano{
+        "-- lozinka nije dostupna (izvoz bez prava superkorisnika): SELECT KreirajKorisnika('" + k +
+            "', '<nova lozinka>');",
+        "-- prava korisnika: pokrenuti nakon gornje naredbe s novom lozinkom"};
+    for (const QString& r : superkorisnikov.mid(1))
+        ocekivano << "-- " + r;
+    EXPECT_EQ(vlasnikov, ocekivano);
+    conn.Execute("REVOKE welmo_tajne FROM " + k);
+}
+
+// A login whose name holds quotes and a line break, with rights, access to the stored passwords
+// and a settings row: the owner's script (no passwords) holds his rights as comments, and run
+// whole it runs nothing of his name, not the statement hidden in it.
+TEST_F(Korisnici, AHostileNameWithRightsRunsNothingFromTheOwnersScript) {
+    const QString k = ime("funk_izv_zlo") + "'\"\nSELECT 1/0;--";
+    testsupport::kreirajKorisnikaPrograma(k, "Zlo-Ime-1");
+    ado::TADOConnection& vlasnik = testsupport::connOwner();
+    vlasnik.Execute("INSERT INTO Moduli (Naziv, KratkiNaziv) SELECT 'Prodaja', 'Prodaja' WHERE NOT EXISTS "
+                    "(SELECT 1 FROM Moduli WHERE Naziv = 'Prodaja')");
+    const QString ime = "$ime$" + k + "$ime$";
+    const QString uid = vlasnik.ExecuteScalar("SELECT uid FROM sysusers WHERE login = " + ime).toString();
+    ASSERT_FALSE(uid.isEmpty());
+    vlasnik.Execute("SELECT UpisiPravaNovogKorisnika(" + uid + ", " + ime +
+                    "); SELECT PostaviPravoModulaKorisnika(" + uid + ", 'Prodaja', 'Pristup', true)");
+    vlasnik.Execute("INSERT INTO FinancijskoPostavke (UserID, KnjizenjeGodina) VALUES (" + uid + ", 2026)");
+    conn.Execute("DO $d$ BEGIN EXECUTE format('GRANT welmo_tajne TO %I', " + ime + "); END $d$");
+    QTemporaryDir dir;
+    const QString datoteka = dir.filePath("logini.sql");
+    ASSERT_TRUE(IzveziLogine(vlasnik, datoteka)) << dialogs.lastText().toStdString();
+    QFile f(datoteka);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QString skripta = QString::fromUtf8(f.readAll());
+    // His rights lines are there, as comments: the module's right, the passwords' grant, the row.
+    EXPECT_TRUE(skripta.contains("-- SELECT PostaviPravoModulaKorisnika(")) << skripta.toStdString();
+    EXPECT_TRUE(skripta.contains("-- GRANT welmo_tajne TO ")) << skripta.toStdString();
+    EXPECT_TRUE(skripta.contains("-- UPDATE public.financijskopostavke ")) << skripta.toStdString();
+    EXPECT_NO_THROW(vlasnik.Execute(skripta));
+    EXPECT_EQ(
+        vlasnik.ExecuteScalar("SELECT count(*) FROM FinancijskoPostavke WHERE UserID = " + uid).toString(),
+        "1");
+    vlasnik.Execute("DELETE FROM FinancijskoPostavke WHERE UserID = " + uid);
+    conn.Execute("DO $d$ BEGIN EXECUTE format('REVOKE welmo_tajne FROM %I', " + ime + "); END $d$");
 }
 
 TEST_F(Korisnici, ExportIntoAPlaceThatCannotBeWritten) {

@@ -277,6 +277,266 @@ TEST_F(Preracun, TheViewOnlyClerksRunOverALargeReceiptKeepsItsRoundedMarginPerCe
         "2.0000 40000.0000 2.5000 50000.0000 9998.0000 0.4999 33.3244 " + prijavaReferenta());
 }
 
+// The window's one class "Inventura" takes its documents as input ones, whatever the selection of
+// input or output documents says: the view-only clerk's run over a stock-taking document of a
+// kind not marked as input, with the window's default output selection, writes the selling
+// prices and margin the clerk with "Izmjena" gets. Matica from the sales list: 2.50 / 1.25 = 2.00
+// net, 4 pieces 8.00, with VAT 2.50 and 10.00; margin 8 - 30 = -22.00, -5.50 a piece,
+// (8 / 30 - 1) × 100 = -73.3333 %.
+TEST_F(Preracun, TheViewOnlyClerkRecalculatesAStockTakingOfTheOneClassChosen) {
+    auto referent = referentKojiSamoGleda();
+    const QString inventure = novi("INSERT INTO FakturiranjeKlaseDokumenata (Naziv) VALUES ('Inventura')");
+    const QString inventura = novi("INSERT INTO FakturiranjeDokumenti (Naziv, KlasaID, Ulazni) VALUES "
+                                   "('Inventura skladišta', " +
+                                   lit(inventure) + ", 0)");
+    const QString z = dokument(inventura, partner, matica);
+    ParametriPreracuna p = filter();
+    p.klasaID = inventure;
+    p.klasa = "Inventura";
+    p.odabir = "izlazni";
+    EXPECT_EQ(PreracunZbogKorekcije(*referent).Preracunaj(p).promijenjeno, 1);
+    EXPECT_EQ(
+        tekst("SELECT ProdajnaCijenaBezPDVa || ' ' || ProdajniIznosBezPDVa || ' ' || ProdajnaCijenaSPDVom "
+              "|| ' ' || ProdajniIznosSPDVom || ' ' || RUCIznos || ' ' || RUCCijena || ' ' || "
+              "round(CAST(RUCPosto AS numeric), 4) || ' ' || UpdateUser FROM FakturiranjeStavke WHERE "
+              "ZaglavljeID = " +
+              lit(z)),
+        "2.0000 8.0000 2.5000 10.0000 -22.0000 -5.5000 -73.3333 " + prijavaReferenta());
+}
+
+// The view-only clerk's runs with the window's other options pass the database as they come out:
+//  - "Sva komisiona skladišta": the main web warehouse's sales list, Vijak 15.00 with VAT: 12.00
+//    net; the second buyer's rebate group gives 20 % beside it: 2.40 a piece, 4.80 for two,
+//    2 × 1.25 × 12 × 0.8 = 24.00;
+//  - no list price, in a unit that keeps prices with tax: the net price the amount gives, 25.00
+//    for two: 12.50 / 1.25 = 10.00, the rest as it was;
+//  - a production receipt priced by the plan (the unit's planned list is the contract list:
+//    8 less 5 % = 7.60): 4 × 7.60 = 30.40 purchase; the contract list's 8.00 net less its 5 %
+//    sells at 7.60, 30.40 for four, with VAT 9.50 and 38.00; margin 30.40 - 30.40 = 0.
+TEST_F(Preracun, TheViewOnlyClerksRunsWithTheWindowsOtherOptionsPass) {
+    auto referent = referentKojiSamoGleda();
+    ado::TADOConnection& vlasnik = testsupport::vlasnikVeze(db());
+    const QString web = novi("INSERT INTO FakturiranjePoslovneJedinice (RadnaOrganizacijaID, Naziv, "
+                             "PoCijeniSaPDVom, WebGlavnoSkladiste) VALUES (" +
+                             lit(ro) + ", 'Web skladište', 0, 1)");
+    const QString webCjenik = novi("INSERT INTO FakturiranjeProdajniCjenikZaglavlja (RadnaOrganizacijaID, "
+                                   "PoslovnaJedinicaID, ValutaID, Vazeci) VALUES (" +
+                                   lit(ro) + ", " + lit(web) + ", " + lit(eur) + ", 1)");
+    db().Execute("INSERT INTO FakturiranjeProdajniCjenikStavke (ZaglavljeID, RobaID, RedniBroj, Cijena, "
+                 "CijenaSPDV, Rabat) VALUES (" +
+                 lit(webCjenik) + ", " + lit(vijak) + ", 1, 12, 15, 0)");
+    const QString komisija = dokument(racun, drugi, vijak);
+    ParametriPreracuna p;
+    p.zaglavljeID = komisija;
+    p.cijeneIzCjenika = true;
+    p.svaKomisionaSkladista = true;
+    EXPECT_EQ(PreracunZbogKorekcije(*referent).Preracunaj(p).promijenjeno, 1);
+    EXPECT_EQ(stavka(komisija), "12.0000 20.0000 2.4000 4.8000 24.0000");
+
+    const QString bezCjenika = dokument(racun, partner, vijak);
+    vlasnik.Execute("UPDATE FakturiranjePoslovneJedinice SET PoCijeniSaPDVom = 1 WHERE ID = " + lit(pj));
+    vlasnik.Execute("UPDATE FakturiranjeStavke SET IzlazniIznos = 25 WHERE ZaglavljeID = " + lit(bezCjenika));
+    p = {};
+    p.zaglavljeID = bezCjenika;
+    EXPECT_EQ(PreracunZbogKorekcije(*referent).Preracunaj(p).promijenjeno, 1);
+    EXPECT_EQ(stavka(bezCjenika), "10.0000 0.0000 - - 25.0000");
+    vlasnik.Execute("UPDATE FakturiranjePoslovneJedinice SET PoCijeniSaPDVom = 0 WHERE ID = " + lit(pj));
+
+    const QString proizvodnja =
+        novi("INSERT INTO FakturiranjeKlaseDokumenata (Naziv) VALUES ('Primke proizvodnje')");
+    const QString planska = novi("INSERT INTO FakturiranjeDokumenti (Naziv, KlasaID, Ulazni, "
+                                 "NabavnaCijenaDokumentaJePlanskaCijena) VALUES ('Primka proizvodnje', " +
+                                 lit(proizvodnja) + ", 1, 1)");
+    vlasnik.Execute("UPDATE FakturiranjePoslovneJedinice SET RobnoPlanskiCjenikID = (SELECT ID FROM "
+                    "FakturiranjeUgovorniCjenikZaglavlja WHERE PoslovniPartnerID = " +
+                    lit(partner) + ") WHERE ID = " + lit(pj));
+    const QString primkaProizvodnje = dokument(planska, partner, vijak);
+    p = {};
+    p.zaglavljeID = primkaProizvodnje;
+    p.cijeneIzCjenika = true;
+    EXPECT_EQ(PreracunZbogKorekcije(*referent).Preracunaj(p).promijenjeno, 1);
+    EXPECT_EQ(
+        tekst("SELECT UlaznaCijena || ' ' || UlaznaNabavnaCijena || ' ' || UlaznaNabavnaCijenaIznos || "
+              "' ' || ProdajnaCijenaBezPDVa || ' ' || ProdajniIznosBezPDVa || ' ' || ProdajnaCijenaSPDVom "
+              "|| ' ' || ProdajniIznosSPDVom || ' ' || RUCIznos || ' ' || RUCCijena || ' ' || "
+              "round(CAST(RUCPosto AS numeric), 4) FROM FakturiranjeStavke WHERE ZaglavljeID = " +
+              lit(primkaProizvodnje)),
+        "7.6000 7.6000 30.4000 7.6000 30.4000 9.5000 38.0000 0.0000 0.0000 0.0000");
+}
+
+// A receipt's line with no purchase amount: the recalculation writes it as 0 beside the selling
+// prices, and the view-only clerk's run passes. Matica: 2.00 net, 8.00 for four, with VAT 2.50
+// and 10.00; the margin 8 - 0 = 8.00, 2.00 a piece, 0 % of no purchase amount.
+TEST_F(Preracun, TheViewOnlyClerkRecalculatesAReceiptLineWithoutItsPurchaseAmount) {
+    auto referent = referentKojiSamoGleda();
+    const QString z = dokument(primka, partner, matica);
+    testsupport::vlasnikVeze(db()).Execute(
+        "UPDATE FakturiranjeStavke SET UlaznaNabavnaCijenaIznos = NULL WHERE ZaglavljeID = " + lit(z));
+    ParametriPreracuna p;
+    p.zaglavljeID = z;
+    p.cijeneIzCjenika = true;
+    EXPECT_EQ(PreracunZbogKorekcije(*referent).Preracunaj(p).promijenjeno, 1);
+    EXPECT_EQ(
+        tekst("SELECT ProdajnaCijenaBezPDVa || ' ' || ProdajniIznosBezPDVa || ' ' || ProdajnaCijenaSPDVom "
+              "|| ' ' || ProdajniIznosSPDVom || ' ' || UlaznaNabavnaCijenaIznos || ' ' || RUCIznos || ' ' "
+              "|| RUCCijena || ' ' || round(CAST(RUCPosto AS numeric), 4) FROM FakturiranjeStavke WHERE "
+              "ZaglavljeID = " +
+              lit(z)),
+        "2.0000 8.0000 2.5000 10.0000 0.0000 8.0000 2.0000 0.0000");
+}
+
+// In a unit that keeps prices with tax the recalculation always rounds the unit price with tax to
+// cents: Zakovica at 1.01 with VAT, 0.808 net, the second buyer's group rebate of 20 % beside it:
+// 0.1616 a piece, 0.3232 for two; 1.25 × 0.808 × 0.8 = 0.808, 0.81 rounded, 1.62 for two. The
+// view-only clerk's run writes that; over a plain connection on the opened path he cannot write
+// the unrounded 1.616.
+TEST_F(Preracun, InAUnitWithPricesWithTaxTheAmountIsOfTheRoundedUnitPrice) {
+    auto referent = referentKojiSamoGleda();
+    ado::TADOConnection& vlasnik = testsupport::vlasnikVeze(db());
+    const QString zakovica = novi("INSERT INTO FakturiranjeRoba (Naziv, PorezNaDodanuVrijednostID) VALUES "
+                                  "('Zakovica', " +
+                                  lit(pdv) + ")");
+    db().Execute("INSERT INTO FakturiranjeProdajniCjenikStavke (ZaglavljeID, RobaID, RedniBroj, Cijena, "
+                 "CijenaSPDV, Rabat) SELECT ID, " +
+                 lit(zakovica) +
+                 ", 1, 0.808, 1.01, 0 FROM FakturiranjeProdajniCjenikZaglavlja WHERE "
+                 "PoslovnaJedinicaID = " +
+                 lit(pj));
+    vlasnik.Execute("UPDATE FakturiranjePoslovneJedinice SET PoCijeniSaPDVom = 1 WHERE ID = " + lit(pj));
+    const QString prvi = dokument(racun, drugi, zakovica);
+    const QString drugiRacun = dokument(racun, drugi, zakovica);
+    ParametriPreracuna p;
+    p.zaglavljeID = prvi;
+    p.cijeneIzCjenika = true;
+    EXPECT_EQ(PreracunZbogKorekcije(*referent).Preracunaj(p).promijenjeno, 1);
+    EXPECT_EQ(stavka(prvi), "0.8080 20.0000 0.1616 0.3232 1.6200");
+    QString stanje;
+    referent->BeginTrans();
+    try {
+        referent->Execute(
+            "SELECT welmo_putevi.OtvoriPut('preracun_zbog_korekcije'); "
+            "SELECT welmo_putevi.OtvoriPut('preracun_zbog_korekcije', ARRAY[" +
+            lit(drugiRacun) +
+            "]::uuid[]); UPDATE FakturiranjeStavke SET PorezNaDodanuVrijednostID = " + lit(pdv) +
+            ", IzlaznaCijena = 0.808, IzlazniRabatPosto = 20, IzlazniRabatCijena = 0.1616, "
+            "IzlazniRabatIznos = 0.3232, IzlazniIznos = 1.616 WHERE ZaglavljeID = " +
+            lit(drugiRacun));
+    } catch (const ado::EDatabaseError& e) {
+        stanje = e.sqlState();
+    }
+    referent->RollbackTrans();
+    EXPECT_EQ(stanje.toStdString(), "42501");
+    EXPECT_EQ(stavka(drugiRacun), "8.0000 0.0000 - - 20.0000");
+}
+
+// The same clerk over a plain connection, on the path the recalculation opens for its documents:
+// he writes only the prices the recalculation derives from the database, never a price of his
+// own that merely hangs together. The contract invoice of Vijak: 10.00 with VAT / 1.25 = 8.00 net,
+// its 5 %: 0.40 a piece, 0.80 for two, 2 × 1.25 × 8 × 0.95 = 19.00. The receipt of Matica: the
+// sales list's 2.50 / 1.25 = 2.00 net, 4 pieces 8.00, with VAT 2.50 and 10.00, margin 8 - 30 =
+// -22.00, -5.50 a piece, (8 / 30 - 1) × 100 = -73.3333 %.
+TEST_F(Preracun, TheViewOnlyClerkWritesOnTheRecalculationsPathOnlyThePricesItDerives) {
+    auto referent = referentKojiSamoGleda();
+    const QString ugovorni = dokument(racun, partner, vijak);
+    const QString ulazni = dokument(primka, partner, matica);
+    // Ten million pieces of Vijak on the contract list: 10000000 × 1.25 × 8 × 0.95 = 95000000.00,
+    // the rebate 10000000 × 0.40 = 4000000.00.
+    const QString velika = dokument(racun, partner, vijak);
+    testsupport::vlasnikVeze(db()).Execute("UPDATE FakturiranjeStavke SET IzlaznaKolicina = 10000000, "
+                                           "IzlazniIznos = 100000000 WHERE ZaglavljeID = " +
+                                           lit(velika));
+    const auto naPutu = [&](const QString& z, const QString& stupci) {
+        return "SELECT welmo_putevi.OtvoriPut('preracun_zbog_korekcije'); "
+               "SELECT welmo_putevi.OtvoriPut('preracun_zbog_korekcije', ARRAY[" +
+               lit(z) + "]::uuid[]); UPDATE FakturiranjeStavke SET PorezNaDodanuVrijednostID = " + lit(pdv) +
+               ", " + stupci + " WHERE ZaglavljeID = " + lit(z);
+    };
+    const QString margina = ", RUCIznos = %1, RUCCijena = %2, RUCPosto = %3";
+    const struct {
+        const char* sto;
+        QString sql;
+        const char* stanje;
+    } slucajevi[] = {
+        {"the contract list's price and rebate",
+         naPutu(ugovorni, "IzlaznaCijena = 8, IzlazniRabatPosto = 5, IzlazniRabatCijena = 0.4, "
+                          "IzlazniRabatIznos = 0.8, IzlazniIznos = 19"),
+         ""},
+        // The list's values with the amount a cent a piece above 19.00.
+        {"the list's price with its amount a cent a piece off",
+         naPutu(ugovorni, "IzlaznaCijena = 8, IzlazniRabatPosto = 5, IzlazniRabatCijena = 0.4, "
+                          "IzlazniRabatIznos = 0.8, IzlazniIznos = 19.02"),
+         "42501"},
+        // 2 × 0.01 × 1.25 = 0.025: a price and amount that hang together, of no list.
+        {"a cent a piece", naPutu(ugovorni, "IzlaznaCijena = 0.01, IzlazniIznos = 0.025"), "42501"},
+        // 2 × 1.25 × 7 = 17.50.
+        {"a price below the list's", naPutu(ugovorni, "IzlaznaCijena = 7, IzlazniIznos = 17.5"), "42501"},
+        // The list's price without its rebate: 2 × 1.25 × 8 = 20.00.
+        {"the list price without its rebate",
+         naPutu(ugovorni, "IzlaznaCijena = 8, IzlazniRabatPosto = 0, IzlazniRabatCijena = 0, "
+                          "IzlazniRabatIznos = 0, IzlazniIznos = 20"),
+         "42501"},
+        // The sales list's 12.50 / 1.25 = 10 with its 10 %: 2 × 1.25 × 10 × 0.9 = 22.50, 1.00 a
+        // piece; the contract list comes first for this buyer.
+        {"the sales list's price where the contract list rules",
+         naPutu(ugovorni, "IzlaznaCijena = 10, IzlazniRabatPosto = 10, IzlazniRabatCijena = 1, "
+                          "IzlazniRabatIznos = 2, IzlazniIznos = 22.5"),
+         "42501"},
+        // An invoice's line takes no selling prices of a receipt: 2 net, 4 pieces 8, with VAT 2.50.
+        {"a receipt's selling prices on an invoice's line",
+         naPutu(ugovorni, "ProdajnaCijenaBezPDVa = 2, ProdajniIznosBezPDVa = 8, ProdajnaCijenaSPDVom = 2.5, "
+                          "ProdajniIznosSPDVom = 10"),
+         "42501"},
+        {"the sales list's selling prices and the margin on the receipt",
+         naPutu(ulazni, "ProdajnaCijenaBezPDVa = 2, ProdajniIznosBezPDVa = 8, ProdajnaCijenaSPDVom = 2.5, "
+                        "ProdajniIznosSPDVom = 10" +
+                            margina.arg("-22", "-5.5", "-73.3333")),
+         ""},
+        // The margin a cent a piece off: -5.509 × 4 = -22.036; and off in per cent: -73.36 % of 30
+        // is -22.008.
+        {"the receipt's margin a piece off",
+         naPutu(ulazni, "ProdajnaCijenaBezPDVa = 2, ProdajniIznosBezPDVa = 8, ProdajnaCijenaSPDVom = 2.5, "
+                        "ProdajniIznosSPDVom = 10" +
+                            margina.arg("-22", "-5.509", "-73.3333")),
+         "42501"},
+        {"the receipt's margin in per cent off",
+         naPutu(ulazni, "ProdajnaCijenaBezPDVa = 2, ProdajniIznosBezPDVa = 8, ProdajnaCijenaSPDVom = 2.5, "
+                        "ProdajniIznosSPDVom = 10" +
+                            margina.arg("-22", "-5.5", "-73.36")),
+         "42501"},
+        {"the list's values on ten million pieces",
+         naPutu(velika, "IzlaznaCijena = 8, IzlazniRabatPosto = 5, IzlazniRabatCijena = 0.4, "
+                        "IzlazniRabatIznos = 4000000, IzlazniIznos = 95000000"),
+         ""},
+        {"nine cents over the list's amount of ten million pieces",
+         naPutu(velika, "IzlaznaCijena = 8, IzlazniRabatPosto = 5, IzlazniRabatCijena = 0.4, "
+                        "IzlazniRabatIznos = 4000000, IzlazniIznos = 95000000.09"),
+         "42501"},
+        // 3 net, 4 pieces 12, with VAT 3.75 and 15; margin 12 - 30 = -18, -4.5 a piece, -60 %.
+        {"selling prices of his own on the receipt",
+         naPutu(ulazni, "ProdajnaCijenaBezPDVa = 3, ProdajniIznosBezPDVa = 12, ProdajnaCijenaSPDVom = 3.75, "
+                        "ProdajniIznosSPDVom = 15" +
+                            margina.arg("-18", "-4.5", "-60")),
+         "42501"},
+        // The receipt's kind keeps no planned purchase price: 4 × 7.50 = 30 by a price of 7.50.
+        {"a purchase price on a receipt not priced by the plan",
+         naPutu(ulazni, "UlaznaCijena = 7.5, UlaznaNabavnaCijena = 7.5, UlaznaNabavnaCijenaIznos = 30"),
+         "42501"},
+    };
+    for (const auto& c : slucajevi) {
+        SCOPED_TRACE(c.sto);
+        referent->BeginTrans();
+        QString stanje;
+        try {
+            referent->Execute(c.sql);
+        } catch (const ado::EDatabaseError& e) {
+            stanje = e.sqlState();
+        }
+        referent->RollbackTrans();
+        EXPECT_EQ(stanje.toStdString(), c.stanje);
+    }
+    EXPECT_EQ(stavka(ugovorni), "8.0000 0.0000 - - 20.0000");
+}
+
 TEST_F(Preracun, AControlListsGoodsWithoutPriceAndWritesNothing) {
     const QString a = dokument(racun, partner, samoMaticna);
     const QString b = dokument(racun, drugi, vijak);

@@ -23,8 +23,9 @@ BEGIN
         -- change: the recalculation for corrected selling prices the lines' prices
         -- (`StupciPuteva`), the status control a header's status cleared out of the closed
         -- letters. A line changes on the prices' path only when its document's key opened it
-        -- (the documents the recalculation selects) and its prices hang together as the
-        -- recalculation writes them (`CijeneStavkeSuvisle`). A user with no right of such a module
+        -- (the documents the recalculation selects), its prices hang together as the
+        -- recalculation writes them (`CijeneStavkeSuvisle`) and are the ones it derives from the
+        -- price lists, rebates and the goods item's tax (`CijenePreracuna`). A user with no right of such a module
         -- reaches neither form.
         IF TG_OP = 'UPDATE'
            AND EXISTS (SELECT 1 FROM public.PravaModuli pm
@@ -37,7 +38,8 @@ BEGIN
                                                    WHERE k NOT IN ('updatetime', 'updateuser', 'updateserver')))
                  AND (TG_TABLE_NAME <> 'fakturiranjestavke'
                       OR (welmo_putevi.PutOtvoren('preracun_zbog_korekcije', (to_jsonb(OLD) ->> 'zaglavljeid')::uuid)
-                          AND welmo_putevi.CijeneStavkeSuvisle(to_jsonb(OLD), to_jsonb(NEW)))))
+                          AND welmo_putevi.CijeneStavkeSuvisle(to_jsonb(OLD), to_jsonb(NEW))
+                          AND welmo_putevi.CijenePreracuna(to_jsonb(OLD), to_jsonb(NEW)))))
                 OR (TG_TABLE_NAME = 'fakturiranjezaglavlja'
                     AND welmo_putevi.PutOtvoren('status_dokumenta', (to_jsonb(NEW) ->> 'id')::uuid)
                     AND to_jsonb(NEW) - metapodaci = to_jsonb(OLD) - metapodaci

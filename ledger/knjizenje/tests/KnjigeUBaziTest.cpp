@@ -730,6 +730,35 @@ TEST_F(KnjigeUBazi, ALoginWithNoModuleRightWritesNoSalesOrStockDocument) {
     prava({{prodaja, "Pristup"}, {prodaja, "Pregled"}})();
     for (const char* pravo : {"RobnoOmoguciPreracunZbogKorekcije", "Postavke", "KontrolaStatusaDokumenata"})
         a.PostaviPravo(uid, QString::fromLatin1(pravo), true);
+    QString roba;
+    // The recalculation selects the invoice's line once its kind is of the class "Računi" and the
+    // line sells a goods item the unit's valid sales list prices: 7.00 with no tax and no rebate.
+    {
+        const QString klasa = skalar(
+            vlasnik(), "WITH n AS (INSERT INTO FakturiranjeKlaseDokumenata (Naziv) SELECT 'Računi' WHERE "
+                       "NOT EXISTS (SELECT 1 FROM FakturiranjeKlaseDokumenata WHERE Naziv = 'Računi') "
+                       "RETURNING ID) SELECT ID FROM n UNION ALL SELECT ID FROM "
+                       "FakturiranjeKlaseDokumenata WHERE Naziv = 'Računi' LIMIT 1");
+        vlasnik().Execute("UPDATE FakturiranjeDokumenti SET KlasaID = " + kljuc(klasa) +
+                          " WHERE ID = " + kljuc(vrstaRacuna));
+        const QString valuta = skalar(vlasnik(), "INSERT INTO Valute (Naziv) VALUES ('Euro') RETURNING ID");
+        vlasnik().Execute("INSERT INTO ValuteTecajevi (ValutaID, OdDatuma, DoDatuma) VALUES (" +
+                          kljuc(valuta) + ", '2000-01-01', '2099-12-31')");
+        roba = skalar(vlasnik(), "INSERT INTO FakturiranjeRoba (Naziv, PorezNaDodanuVrijednostID) VALUES "
+                                 "('Kava bez poreza', " +
+                                     postest::g(b.pdv[0]) + ") RETURNING ID");
+        const QString cjenik =
+            skalar(vlasnik(), "INSERT INTO FakturiranjeProdajniCjenikZaglavlja (RadnaOrganizacijaID, "
+                              "PoslovnaJedinicaID, ValutaID, Vazeci) VALUES (" +
+                                  postest::g(b.ro) + ", " + postest::g(b.pj) + ", " + kljuc(valuta) +
+                                  ", 1) RETURNING ID");
+        vlasnik().Execute("INSERT INTO FakturiranjeProdajniCjenikStavke (ZaglavljeID, RobaID, RedniBroj, "
+                          "Cijena, CijenaSPDV, Rabat) VALUES (" +
+                          kljuc(cjenik) + ", " + kljuc(roba) + ", 1, 7, 7, 0)");
+        vlasnik().Execute("UPDATE FakturiranjeStavke SET RobaID = " + kljuc(roba) +
+                          ", PorezNaDodanuVrijednostID = " + postest::g(b.pdv[0]) +
+                          ", PorezNaDodanuVrijednostPosto = 0 WHERE ID = " + kljuc(stavka));
+    }
     // The recalculation opens its path for the transaction and for the documents it selects.
     const QString cijeliPreracun = "SELECT welmo_putevi.OtvoriPut('preracun_zbog_korekcije'); ";
     const QString preracun = cijeliPreracun +
@@ -742,15 +771,16 @@ TEST_F(KnjigeUBazi, ALoginWithNoModuleRightWritesNoSalesOrStockDocument) {
                              "'Z') WHERE ID = " +
                              kljuc(racun);
     const Slucaj putevi[] = {
-        // 2 pieces at 7 with no tax, rebate or purpose: 14.
+        // 2 pieces at the list's 7 with no tax, rebate or purpose: 14.
         {"a price and its amount, its path open",
          preracun +
              "UPDATE FakturiranjeStavke SET IzlaznaCijena = 7, IzlazniIznos = 14 WHERE ID = " + kljuc(stavka),
          ""},
+        // The recalculation writes 2 × 7.00 = 14.00, not a cent a piece more.
         {"a price and its amount a cent a piece off, its path open",
          preracun + "UPDATE FakturiranjeStavke SET IzlaznaCijena = 7, IzlazniIznos = 14.02 WHERE ID = " +
              kljuc(stavka),
-         ""},
+         "42501"},
         {"a price with the amount left as it was",
          preracun + "UPDATE FakturiranjeStavke SET IzlaznaCijena = 7 WHERE ID = " + kljuc(stavka), "42501"},
         {"an amount that is not quantity × price",
@@ -763,13 +793,19 @@ TEST_F(KnjigeUBazi, ALoginWithNoModuleRightWritesNoSalesOrStockDocument) {
              "IzlazniRabatCijena = 5, IzlazniRabatIznos = 10, IzlazniIznos = 12.6 WHERE ID = " +
              kljuc(stavka),
          "42501"},
-        // 10 % of 7 is 0.70 a piece, 1.40 for two; 2 × 7 × 0.9 = 12.60.
-        {"a rebate that hangs together",
+        // 10 % of 7 is 0.70 a piece, 1.40 for two; 2 × 7 × 0.9 = 12.60: it hangs together, but the
+        // list gives no rebate.
+        {"a rebate that hangs together, of no list",
          preracun +
              "UPDATE FakturiranjeStavke SET IzlaznaCijena = 7, IzlazniRabatPosto = 10, "
              "IzlazniRabatCijena = 0.7, IzlazniRabatIznos = 1.4, IzlazniIznos = 12.6 WHERE ID = " +
              kljuc(stavka),
-         ""},
+         "42501"},
+        // 2 × 0.01 = 0.02: a price and amount that hang together, of no list.
+        {"a cent a piece",
+         preracun + "UPDATE FakturiranjeStavke SET IzlaznaCijena = 0.01, IzlazniIznos = 0.02 WHERE ID = " +
+             kljuc(stavka),
+         "42501"},
         {"a tax rate of no goods item",
          preracun +
              "UPDATE FakturiranjeStavke SET PorezNaDodanuVrijednostPosto = 13 WHERE ID = " + kljuc(stavka),
@@ -781,12 +817,13 @@ TEST_F(KnjigeUBazi, ALoginWithNoModuleRightWritesNoSalesOrStockDocument) {
              "WHERE ID = " +
              kljuc(stavka),
          "42501"},
+        // They hang together, but an invoice's line takes no selling prices of a receipt.
         {"selling prices with and without tax, no input quantity",
          preracun +
              "UPDATE FakturiranjeStavke SET ProdajnaCijenaBezPDVa = 2, ProdajniIznosBezPDVa = 0, "
              "ProdajnaCijenaSPDVom = 2, ProdajniIznosSPDVom = 0 WHERE ID = " +
              kljuc(stavka),
-         ""},
+         "42501"},
         {"the price of a line whose document the path was not opened for",
          cijeliPreracun +
              "UPDATE FakturiranjeStavke SET IzlaznaCijena = 7, IzlazniIznos = 14 WHERE ID = " + kljuc(stavka),
@@ -843,6 +880,12 @@ TEST_F(KnjigeUBazi, ALoginWithNoModuleRightWritesNoSalesOrStockDocument) {
                          lazniZigovi + kljuc(stavka),
                      QStringLiteral("FakturiranjeStavke"), stavka),
               ime + " true");
+    // The status cases below take the invoice's kind without its class again and the line without
+    // its goods item, as they were made; the item and its list go, so the next fixture's taxes can.
+    vlasnik().Execute("UPDATE FakturiranjeDokumenti SET KlasaID = NULL WHERE ID = " + kljuc(vrstaRacuna) +
+                      "; UPDATE FakturiranjeStavke SET RobaID = NULL WHERE ID = " + kljuc(stavka) +
+                      "; DELETE FROM FakturiranjeProdajniCjenikStavke WHERE RobaID = " + kljuc(roba) +
+                      "; DELETE FROM FakturiranjeRoba WHERE ID = " + kljuc(roba));
     // The status control clears a closed document's status; without a right of the sales module
     // (no document form to start either run from) neither path lets him write.
     framework::StatusiKnjizenja statusi(vlasnik());

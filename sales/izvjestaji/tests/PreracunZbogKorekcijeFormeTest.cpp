@@ -8,6 +8,8 @@
 #include "framework/ShellHooks.h"
 #include "framework/TKWDateEdit.h"
 #include "framework/TfrmInheritZaglavljaStavke.h"
+#include "platform/ado/EDatabaseError.h"
+#include "platform/ado/TADOConnection.h"
 #include "sales/dokumenti/PreracunZbogKorekcije.h"
 #include "sales/dokumenti/TfrmFakturiranjePreracunZbogKorekcijePorukaRadioButton.h"
 #include "sales/izvjestaji/Modul.h"
@@ -19,12 +21,14 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QTableWidget>
 #include <gtest/gtest.h>
 
@@ -184,6 +188,59 @@ TEST_F(PreracunForme, RightsAndTheConfirmationStopTheRunAndAConfirmedRunReprices
     EXPECT_EQ(seam.lastText(), "Preračun dokumenata zbog korekcije prodajnih cijena je obavljen.");
     EXPECT_EQ(cijena(), "8.00/5.00/19.00");
     EXPECT_FALSE(forma->isVisible()) << "a completed run closes the window";
+}
+
+// A clerk who may only open and look at sales, with the recalculation's general right, runs it
+// from this window on his own login: the invoice takes the contract list's 8.00 less 5 %, with
+// VAT 9.50, 2 × 9.50 = 19.00, stamped with his login. Over the same login a price of his own on
+// the path the run opens is refused: 6.50, 2 × 6.50 × 1.25 = 16.25, which hangs together.
+TEST_F(PreracunForme, AClerkWhoOnlyLooksAtSalesRepricesTheInvoiceFromThisWindow) {
+    const QString login = "preracun_forme_" + QString::number(QCoreApplication::applicationPid());
+    auto referent = testsupport::vezaNovogKorisnika(login, "Preracun-Forme-1");
+    testsupport::dajPravoModulaKorisniku(login, "Prodaja", "Pristup");
+    testsupport::dajPravoModulaKorisniku(login, "Prodaja", "Pregled");
+    ado::TADOConnection& vlasnik = testsupport::vlasnikVeze(conn);
+    const QString uid =
+        vlasnik.ExecuteScalar("SELECT uid FROM sysusers WHERE login = '" + login + "'").toString();
+    vlasnik.Execute("INSERT INTO Prava (ID, UserID, UserNAME) VALUES (gen_random_uuid(), " + uid + ", '" +
+                    login + "')");
+    vlasnik.Execute("SELECT PostaviPravoKorisnika(" + uid + ", 'RobnoOmoguciPreracunZbogKorekcije', true)");
+    const QString zaglavlje =
+        conn.ExecuteScalar("SELECT ZaglavljeID FROM FakturiranjeStavke WHERE ID = '" + stavka + "'")
+            .toString();
+    const QString vlastitaCijena = "SELECT welmo_putevi.OtvoriPut('preracun_zbog_korekcije'); SELECT "
+                                   "welmo_putevi.OtvoriPut('preracun_zbog_korekcije', ARRAY['" +
+                                   zaglavlje +
+                                   "']::uuid[]); UPDATE FakturiranjeStavke SET PorezNaDodanuVrijednostID = "
+                                   "(SELECT r.PorezNaDodanuVrijednostID "
+                                   "FROM FakturiranjeRoba r WHERE r.ID = RobaID), IzlaznaCijena = 6.5, "
+                                   "IzlazniIznos = 16.25 WHERE ID = '" +
+                                   stavka + "'";
+    const auto pokusaj = [&] {
+        referent->BeginTrans();
+        QString stanje;
+        try {
+            referent->Execute(vlastitaCijena);
+        } catch (const ado::EDatabaseError& e) {
+            stanje = e.sqlState();
+        }
+        referent->RollbackTrans();
+        return stanje.toStdString();
+    };
+    EXPECT_EQ(pokusaj(), "42501");
+
+    framework::shellHooks().connMain = referent.get();
+    const auto vrati = qScopeGuard([&] { framework::shellHooks().connMain = &conn; });
+    forma->cbKontrolaProdajnogCjenika->setChecked(false);
+    seam.answer(QMessageBox::Yes, "Želite pokrenuti preračun?");
+    framework::Guard([&] { forma->btnPotvrdiClick(); });
+    EXPECT_EQ(seam.lastText(), "Preračun dokumenata zbog korekcije prodajnih cijena je obavljen.");
+    EXPECT_EQ(cijena(), "8.00/5.00/19.00");
+    EXPECT_EQ(conn.ExecuteScalar("SELECT UpdateUser FROM FakturiranjeStavke WHERE ID = '" + stavka + "'")
+                  .toString(),
+              login);
+    EXPECT_EQ(pokusaj(), "42501");
+    EXPECT_EQ(cijena(), "8.00/5.00/19.00");
 }
 
 // A period across 1.1.2023 holds kuna and euro documents: the run is refused with the
