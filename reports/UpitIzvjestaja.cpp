@@ -24,8 +24,8 @@ QString TekstSql(const QString& t) {
 }
 
 QString KlasifikatoriSPoretkom() {
-    return QStringLiteral("SELECT ID, Oznaka, Naziv, lower((Oznaka)::text) AS OznakaPoretka FROM "
-                          "FakturiranjeKlasifikatori OFFSET 0");
+    return QStringLiteral("SELECT ID, Oznaka, Naziv, dense_rank() OVER (ORDER BY lower((Oznaka)::text)) AS "
+                          "OznakaPoretka FROM FakturiranjeKlasifikatori OFFSET 0");
 }
 
 SqlIzvjestaja& SqlIzvjestaja::operator<<(const QString& fragment) {
