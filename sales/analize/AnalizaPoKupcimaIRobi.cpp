@@ -157,7 +157,18 @@ QString UpitAnalizePoKupcimaIRobi(const ParametriKupacRoba& p) {
         QStringLiteral("Linije.RobaID, Linije.PoslovniPartnerID, FakturiranjeRoba.KlasifikatorID") +
         dodatni(QStringLiteral("Linije"));
     SqlIzvjestaja q;
-    q << QStringLiteral("SELECT ") + kljuceviSuma;
+    q << QStringLiteral(
+        "SELECT Sume.*, PoslovniPartneri.Naziv1 AS PoslovniPartner, FakturiranjeKlasifikatori.Oznaka AS "
+        "KlasifikatorOznaka, FakturiranjeKlasifikatori.Naziv AS KlasifikatorNaziv, FakturiranjeRoba.Naziv "
+        "AS RobaNaziv, FakturiranjeRoba.Oznaka AS OznakaRobe, FakturiranjeRoba.BarCode AS BarCodeRobe");
+    if (p.nabavnaCijena && p.osnova == OsnovaNabavneCijene::Planska)
+        q << QStringLiteral(", ") +
+                 PlanskaCijenaSql(p.PlanskiCjenikID.isEmpty()
+                                      ? QStringLiteral("FakturiranjePoslovneJedinice.RobnoPlanskiCjenikID")
+                                      : KljucSql(p.PlanskiCjenikID),
+                                  QStringLiteral("Sume.RobaID")) +
+                 QStringLiteral(" AS UgovorniCjenikCijena");
+    q << QStringLiteral("FROM (SELECT ") + kljuceviSuma;
     q << QStringLiteral(", ") + v.iznosNeto() + QStringLiteral(" AS Iznos, ") + v.osnovica() +
              QStringLiteral(" AS Osnovica, ") + v.pdv() + QStringLiteral(" AS PDV, ") + v.ukupno() +
              QStringLiteral(" AS Ukupno");
@@ -181,51 +192,24 @@ QString UpitAnalizePoKupcimaIRobi(const ParametriKupacRoba& p) {
     const QString nazivi = UvjetiNazivaKupacRoba(p).trimmed();
     if (!nazivi.isEmpty())
         q << QStringLiteral("WHERE TRUE ") + nazivi;
-    q << QStringLiteral("GROUP BY ") + kljuceviSuma;
-    SqlIzvjestaja r;
-    r << QStringLiteral("WITH Sume AS MATERIALIZED (") + q.tekst() + QStringLiteral("  )")
-      << QStringLiteral(
-             "SELECT Sume.*, PoslovniPartneri.Naziv1 AS PoslovniPartner, FakturiranjeKlasifikatori.Oznaka AS "
-             "KlasifikatorOznaka, FakturiranjeKlasifikatori.Naziv AS KlasifikatorNaziv, "
-             "FakturiranjeRoba.Naziv "
-             "AS RobaNaziv, FakturiranjeRoba.Oznaka AS OznakaRobe, FakturiranjeRoba.BarCode AS BarCodeRobe");
-    if (p.nabavnaCijena && p.osnova == OsnovaNabavneCijene::Planska)
-        r << QStringLiteral(", ") +
-                 PlanskaCijenaSql(p.PlanskiCjenikID.isEmpty()
-                                      ? QStringLiteral("FakturiranjePoslovneJedinice.RobnoPlanskiCjenikID")
-                                      : KljucSql(p.PlanskiCjenikID),
-                                  QStringLiteral("Sume.RobaID")) +
-                 QStringLiteral(" AS UgovorniCjenikCijena");
-    r << QStringLiteral("FROM Sume")
+    q << QStringLiteral("GROUP BY ") + kljuceviSuma + QStringLiteral(") AS Sume")
       << QStringLiteral("JOIN FakturiranjeRoba ON FakturiranjeRoba.ID = Sume.RobaID")
       << QStringLiteral("JOIN PoslovniPartneri ON PoslovniPartneri.ID = Sume.PoslovniPartnerID")
       << QStringLiteral("JOIN (") + KlasifikatoriSPoretkom() +
              QStringLiteral(
                  ") FakturiranjeKlasifikatori ON FakturiranjeKlasifikatori.ID = Sume.KlasifikatorID");
     if (poJedinici(p))
-        r << QStringLiteral("LEFT JOIN FakturiranjePoslovneJedinice ON FakturiranjePoslovneJedinice.ID = "
+        q << QStringLiteral("LEFT JOIN FakturiranjePoslovneJedinice ON FakturiranjePoslovneJedinice.ID = "
                             "Sume.PoslovnaJedinicaID");
-    // The names are ordered by their lower-case text, as their case-blind type compares them. Each
-    // customer's and goods item's place in that order is worked out once, over the few that the sums
-    // name, equal names in one place; the rows (many more: one per customer and item) then sort on
-    // those numbers instead of comparing the collated names again and again.
-    r << QStringLiteral(
-             "JOIN (SELECT PoslovniPartneri.ID, dense_rank() OVER (ORDER BY "
-             "lower((PoslovniPartneri.Naziv1)::text)) AS Poredak FROM PoslovniPartneri WHERE "
-             "PoslovniPartneri.ID IN (SELECT Sume.PoslovniPartnerID FROM Sume)) PoredakPartnera ON "
-             "PoredakPartnera.ID = Sume.PoslovniPartnerID")
-      << QStringLiteral(
-             "JOIN (SELECT FakturiranjeRoba.ID, dense_rank() OVER (ORDER BY "
-             "lower((FakturiranjeRoba.Naziv)::text)) AS Poredak FROM FakturiranjeRoba WHERE "
-             "FakturiranjeRoba.ID IN (SELECT Sume.RobaID FROM Sume)) PoredakRobe ON PoredakRobe.ID = "
-             "Sume.RobaID");
-    r << QStringLiteral("ORDER BY PoredakPartnera.Poredak, ") +
+    // The names and codes are ordered by their lower-case text, as their case-blind type compares
+    // them, worked out once per row instead of in every comparison of the sort.
+    q << QStringLiteral("ORDER BY lower((PoslovniPartneri.Naziv1)::text), ") +
              (p.grupirajPoKlasifikatoru ? QStringLiteral("FakturiranjeKlasifikatori.OznakaPoretka, ")
                                         : QString()) +
-             QStringLiteral("PoredakRobe.Poredak, Sume.RobaID") +
+             QStringLiteral("lower((FakturiranjeRoba.Naziv)::text), Sume.RobaID") +
              (poJedinici(p) ? QStringLiteral(", Sume.PoslovnaJedinicaID") : QString()) +
              (poDatumu(p) ? QStringLiteral(", Sume.Datum") : QString());
-    return r.tekst();
+    return q.tekst();
 }
 
 void IspisiAnalizuPoKupcimaIRobi(ado::TADOConnection& conn, QWidget* forma, const ParametriKupacRoba& p) {
