@@ -434,6 +434,51 @@ TEST_F(StanjeZaliha, GroupedByClassifierCodesAndNamesFollowTheCroatianAlphabet) 
                   .toStdString());
 }
 
+TEST_F(StanjeZaliha, GroupedByClassifierCodesEqualButForCaseAndMissingCodesShareTheirPlace) {
+    // Codes compare without regard to case and as text: k1 and K1 share one place, so their goods
+    // (Jabuka, Sok) go by name together; k10 comes after k1 and before k2. A classifier without a
+    // code (carried over from older data) and goods without a classifier both print as "***" and
+    // share the last place: Ananas and Banana go by name under the one "***" heading.
+    const QString voce =
+        id(QString::fromUtf8("INSERT INTO FakturiranjeKlasifikatori (Oznaka, Naziv) VALUES ('k1', 'Voće')"));
+    const QString povrce = id(
+        QString::fromUtf8("INSERT INTO FakturiranjeKlasifikatori (Oznaka, Naziv) VALUES ('K10', 'Povrće')"));
+    const QString razno = id("INSERT INTO FakturiranjeKlasifikatori (Oznaka, Naziv) VALUES (NULL, 'Razno')");
+    const QString p = dokument(primka, 2, "2026-03-02", {}, {}, 0);
+    int oznaka = 0;
+    const auto roba = [&](const char* naziv, const QString& klasifikator) {
+        ulaz(p,
+             id(QStringLiteral("INSERT INTO FakturiranjeRoba (Naziv, Oznaka, KlasifikatorID, Roba) VALUES "
+                               "('%1', 'Y%2', %3, 1)")
+                    .arg(QString::fromLatin1(naziv))
+                    .arg(++oznaka)
+                    .arg(klasifikator.isEmpty() ? QStringLiteral("NULL") : q(klasifikator))),
+             1, 1, 2);
+    };
+    roba("Banana", razno);
+    roba("Grah", povrce);
+    roba("Ananas", {});
+    roba("Jabuka", voce);
+    status(p, zZ);
+    otvori();
+    f->PostaviOsnovu(OsnovaCijene::KnjigovodstvenaSPDV);
+    f->cbGrupirajPoKlasifikatoru->setChecked(true);
+    f->btnPrikazi->click();
+    QStringList naslovi, nazivi;
+    for (const QString& r : redoviStanja(izvjestaj()).split('\n')) {
+        if (r.contains(". | "))
+            nazivi << r.section(" | ", 1, 1);
+        else if (!r.isEmpty() && !r.startsWith("Ukupno") && !r.startsWith("UKUPNO"))
+            naslovi << r;
+    }
+    // The first group (k1, with Jabuka) opens the page without a heading row of its own; a heading
+    // follows each change of the code as written.
+    EXPECT_EQ(
+        naslovi.join(",").toStdString(),
+        QString::fromUtf8("K1 | Pića,K10 | Povrće,K2 | Hrana,*** | Neupisan klasifikator").toStdString());
+    EXPECT_EQ(nazivi.join(",").toStdString(), "Jabuka,Sok,Grah,Kruh,Ananas,Banana");
+}
+
 TEST_F(StanjeZaliha, QuantitiesKeepTheirFourthDecimalAndAmountsRoundPerLineHalfAwayFromZero) {
     // Ulje, worked by hand. In: 2.0004 + 1.0001 = 3.0005 (printed 3,001), sale values 10.005 and
     // 0.004 rounded per line to 10.01 + 0.00 = 10.01, purchase 2.00 a piece: 6.0010. Out: an
