@@ -564,8 +564,19 @@ QString UpitStanjaZaliha(const ParametriStanja& p) {
         kljucevi << QStringLiteral("Poredak%1%2")
                         .arg(i + 1)
                         .arg(opadajuci[i] ? QStringLiteral(" DESC") : QString());
-    s << QStringLiteral("ORDER BY ") + kljucevi.join(QStringLiteral(", "));
-    return s.tekst();
+    if (!p.grupirajPoKlasifikatoru) {
+        s << QStringLiteral("ORDER BY ") + kljucevi.join(QStringLiteral(", "));
+        return s.tekst();
+    }
+    // Grouped by classifier, the rows are first put in the classifiers' order (a number), and then
+    // each classifier's rows by the rest of the keys: the names are compared only within their
+    // classifier, as the first key of that sort, which the collation compares much faster than a
+    // second one.
+    SqlIzvjestaja r;
+    r << QStringLiteral("SELECT * FROM (") + s.tekst() +
+             QStringLiteral("  ORDER BY Poredak1 OFFSET 0) Redovi")
+      << QStringLiteral("ORDER BY ") + kljucevi.join(QStringLiteral(", "));
+    return r.tekst();
 }
 
 VrednovanjeRedaka::VrednovanjeRedaka(ado::TADOConnection& conn, const ParametriStanja& p, ado::TADOQuery& q)

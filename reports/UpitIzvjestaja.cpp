@@ -24,8 +24,9 @@ QString TekstSql(const QString& t) {
 }
 
 QString KlasifikatoriSPoretkom() {
-    return QStringLiteral("SELECT ID, Oznaka, Naziv, lower((Oznaka)::text) AS OznakaPoretka FROM "
-                          "FakturiranjeKlasifikatori OFFSET 0");
+    return QStringLiteral(
+        "SELECT ID, Oznaka, Naziv, CASE WHEN Oznaka IS NOT NULL THEN dense_rank() OVER (ORDER "
+        "BY lower((Oznaka)::text)) END AS OznakaPoretka FROM FakturiranjeKlasifikatori OFFSET 0");
 }
 
 SqlIzvjestaja& SqlIzvjestaja::operator<<(const QString& fragment) {

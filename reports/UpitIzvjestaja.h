@@ -17,9 +17,11 @@ QString KljucSql(const QString& id);
 QString DatumSql(const QDate& d);
 QString TekstSql(const QString& t);
 
-// The classifiers with their order key, the lower-case text of the code (as the case-blind code
-// compares), worked out once per classifier in a subquery kept apart, not on every row that joins
-// it: FakturiranjeKlasifikatori's ID, Oznaka and Naziv and OznakaPoretka.
+// The classifiers with their order key: the place of the code's lower-case text (as the case-blind
+// code compares) among all codes, equal codes in one place and a missing code none (NULL, sorted
+// last, as the rows of no classifier), worked out once per classifier in a subquery kept apart, so
+// that the rows that join it sort on a number instead of comparing the collated text again and
+// again: FakturiranjeKlasifikatori's ID, Oznaka and Naziv and OznakaPoretka.
 QString KlasifikatoriSPoretkom();
 
 class SqlIzvjestaja {

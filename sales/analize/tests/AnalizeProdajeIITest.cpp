@@ -92,6 +92,61 @@ TEST_F(AnalizeProdajeII, ByCustomersAndGoodsSumsEachItemWithItsDocumentsDiscount
             .toStdString());
 }
 
+// Customers, and each customer's goods within a classifier, follow the Croatian alphabet, worked
+// out letter by letter: digits before letters and compared one by one ("10" before "2"),
+// c < č < ć < d < dž < đ, l < lj, n < nj, s < š, z < ž, each two-letter letter after every word of
+// its first letter.
+TEST_F(AnalizeProdajeII, ByCustomersAndGoodsOrdersCustomersAndGoodsByTheCroatianAlphabet) {
+    const QString z = "FakturiranjeZaglavlja", s = "FakturiranjeStavke";
+    int broj = 100;
+    QStringList kupci{"Alfa d.o.o.", "Kupac d.o.o."}, roba{"Kruh"};
+    // Entered out of order.
+    for (const char* n :
+         {"Žuto", "Ljubica", "2 brata", "Šipak", "Ćiro d.o.o.", "Njivica", "Đak", "Zagreb", "Čakovec d.o.o.",
+          "Lovor", "10 kuna", "Džep", "Sova", "Nova", "Cvjećarna", "Dunav"}) {
+        kupci << QString::fromUtf8(n);
+        const QString partner =
+            id("INSERT INTO PoslovniPartneri (Naziv1) VALUES (" + q(QString::fromUtf8(n)) + ")");
+        linija(s, zaglavlje(z, racuni, ++broj, "2026-04-10", "PoslovniPartnerID", q(partner)), kruh, mp, 1,
+               2.1, 5, 0.8);
+    }
+    const QString z2 = zaglavlje(z, racuni, ++broj, "2026-04-11", "PoslovniPartnerID", q(kupac));
+    int oznaka = 0;
+    for (const char* n : {"Žele", "Ljutika", "2 jaja", "Šampinjon", "Ćup", "Njoki", "Đumbir", "Zob", "Čvarci",
+                          "Lubenica", "10 jaja", "Džem", "Svinjetina", "Nutela", "Cvijet", "Dunja"}) {
+        roba << QString::fromUtf8(n);
+        const QString r =
+            id(QStringLiteral("INSERT INTO FakturiranjeRoba (Naziv, Oznaka, KlasifikatorID, Roba) "
+                              "VALUES (%1, 'H%2', %3, 1)")
+                   .arg(q(QString::fromUtf8(n)))
+                   .arg(++oznaka)
+                   .arg(q(hrana)));
+        linija(s, z2, r, mp, 1, 2.1, 5, 0.8);
+    }
+    auto f = otvori<TfrmFakturiranjeIspisAnalizaPoKupcimaIRobiUslugama>(kOd, kDo, QStringLiteral("Prodaja"));
+    f->nabavna->cbIspisNabavneCijene->setChecked(false);
+    f->btnPrikazi->click();
+    QStringList redKupaca, robaKupca;
+    QString kupacReda;
+    for (const QString& r : glavnaTablica(izvjestaj()).split('\n')) {
+        const QString prva = r.section(" | ", 0, 0);
+        if (kupci.contains(r)) {
+            redKupaca << r;
+            kupacReda = r;
+        } else if (kupacReda == "Kupac d.o.o." && r.contains(" | ") && roba.contains(prva)) {
+            robaKupca << prva;
+        }
+    }
+    EXPECT_EQ(redKupaca.join(",").toStdString(),
+              QString::fromUtf8("10 kuna,2 brata,Alfa d.o.o.,Cvjećarna,Čakovec d.o.o.,Ćiro d.o.o.,Dunav,Džep,"
+                                "Đak,Kupac d.o.o.,Lovor,Ljubica,Nova,Njivica,Sova,Šipak,Zagreb,Žuto")
+                  .toStdString());
+    EXPECT_EQ(robaKupca.join(",").toStdString(),
+              QString::fromUtf8("10 jaja,2 jaja,Cvijet,Čvarci,Ćup,Dunja,Džem,Đumbir,Kruh,Lubenica,Ljutika,"
+                                "Nutela,Njoki,Svinjetina,Šampinjon,Zob,Žele")
+                  .toStdString());
+}
+
 // The run sums the period's lines without JIT compilation, in a work memory of its own and with
 // workers that scan the lines, and gives the session back the settings it found, so the
 // statements after it are planned as before.

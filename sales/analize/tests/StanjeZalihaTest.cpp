@@ -389,6 +389,96 @@ TEST_F(StanjeZaliha, GoodsAreOrderedByNameWhateverTheirCase) {
     EXPECT_EQ(nazivi(), "Sok,Kruh,ananas");
 }
 
+TEST_F(StanjeZaliha, GroupedByClassifierCodesAndNamesFollowTheCroatianAlphabet) {
+    // The Croatian order, worked out letter by letter: digits before letters and compared one by
+    // one ("10" before "2"), c < č < ć < d < dž < đ, l < lj, n < nj, s < š, z < ž, the two-letter
+    // letters standing after every word of their first letter. Codes: C9 < Č1 < K1 < K2.
+    const QString ostalo =
+        id("INSERT INTO FakturiranjeKlasifikatori (Oznaka, Naziv) VALUES ('C9', 'Ostalo')");
+    const QString zacini = id(
+        QString::fromUtf8("INSERT INTO FakturiranjeKlasifikatori (Oznaka, Naziv) VALUES ('Č1', 'Začini')"));
+    const QString p = dokument(primka, 2, "2026-03-02", {}, {}, 0);
+    int oznaka = 0;
+    const auto roba = [&](const char* naziv, const QString& klasifikator) {
+        ulaz(p,
+             id(QString::fromUtf8("INSERT INTO FakturiranjeRoba (Naziv, Oznaka, KlasifikatorID, Roba) VALUES "
+                                  "('%1', 'X%2', %3, 1)")
+                    .arg(QString::fromUtf8(naziv))
+                    .arg(++oznaka)
+                    .arg(q(klasifikator))),
+             1, 1, 2);
+    };
+    // Entered out of order.
+    for (const char* n : {"Žele", "Ljutika", "2 jaja", "Šampinjon", "Ćup", "Njoki", "Đumbir", "Zob", "Čvarci",
+                          "Lubenica", "10 jaja", "Džem", "Svinjetina", "Nutela", "Cvijet", "Dunja"})
+        roba(n, hrana);
+    roba("Papar", zacini);
+    roba("Ocat", ostalo);
+    status(p, zZ);
+    otvori();
+    f->PostaviOsnovu(OsnovaCijene::KnjigovodstvenaSPDV);
+    f->cbGrupirajPoKlasifikatoru->setChecked(true);
+    f->btnPrikazi->click();
+    QStringList klasifikatori, nazivi;
+    for (const QString& r : redoviStanja(izvjestaj()).split('\n')) {
+        if (r.contains(". | "))
+            nazivi << r.section(" | ", 1, 1);
+        else if (!r.isEmpty() && !r.startsWith("Ukupno") && !r.startsWith("UKUPNO"))
+            klasifikatori << r.section(" | ", 0, 0);
+    }
+    // The first group (C9, with Ocat) opens the page without a heading row of its own.
+    EXPECT_EQ(klasifikatori.join(",").toStdString(), QString::fromUtf8("Č1,K1,K2").toStdString());
+    EXPECT_EQ(nazivi.join(",").toStdString(),
+              QString::fromUtf8("Ocat,Papar,Sok,10 jaja,2 jaja,Cvijet,Čvarci,Ćup,Dunja,Džem,Đumbir,Kruh,"
+                                "Lubenica,Ljutika,Nutela,Njoki,Svinjetina,Šampinjon,Zob,Žele")
+                  .toStdString());
+}
+
+TEST_F(StanjeZaliha, GroupedByClassifierCodesEqualButForCaseAndMissingCodesShareTheirPlace) {
+    // Codes compare without regard to case and as text: k1 and K1 share one place, so their goods
+    // (Jabuka, Sok) go by name together; k10 comes after k1 and before k2. A classifier without a
+    // code (carried over from older data) and goods without a classifier both print as "***" and
+    // share the last place: Ananas and Banana go by name under the one "***" heading.
+    const QString voce =
+        id(QString::fromUtf8("INSERT INTO FakturiranjeKlasifikatori (Oznaka, Naziv) VALUES ('k1', 'Voće')"));
+    const QString povrce = id(
+        QString::fromUtf8("INSERT INTO FakturiranjeKlasifikatori (Oznaka, Naziv) VALUES ('K10', 'Povrće')"));
+    const QString razno = id("INSERT INTO FakturiranjeKlasifikatori (Oznaka, Naziv) VALUES (NULL, 'Razno')");
+    const QString p = dokument(primka, 2, "2026-03-02", {}, {}, 0);
+    int oznaka = 0;
+    const auto roba = [&](const char* naziv, const QString& klasifikator) {
+        ulaz(p,
+             id(QStringLiteral("INSERT INTO FakturiranjeRoba (Naziv, Oznaka, KlasifikatorID, Roba) VALUES "
+                               "('%1', 'Y%2', %3, 1)")
+                    .arg(QString::fromLatin1(naziv))
+                    .arg(++oznaka)
+                    .arg(klasifikator.isEmpty() ? QStringLiteral("NULL") : q(klasifikator))),
+             1, 1, 2);
+    };
+    roba("Banana", razno);
+    roba("Grah", povrce);
+    roba("Ananas", {});
+    roba("Jabuka", voce);
+    status(p, zZ);
+    otvori();
+    f->PostaviOsnovu(OsnovaCijene::KnjigovodstvenaSPDV);
+    f->cbGrupirajPoKlasifikatoru->setChecked(true);
+    f->btnPrikazi->click();
+    QStringList naslovi, nazivi;
+    for (const QString& r : redoviStanja(izvjestaj()).split('\n')) {
+        if (r.contains(". | "))
+            nazivi << r.section(" | ", 1, 1);
+        else if (!r.isEmpty() && !r.startsWith("Ukupno") && !r.startsWith("UKUPNO"))
+            naslovi << r;
+    }
+    // The first group (k1, with Jabuka) opens the page without a heading row of its own; a heading
+    // follows each change of the code as written.
+    EXPECT_EQ(
+        naslovi.join(",").toStdString(),
+        QString::fromUtf8("K1 | Pića,K10 | Povrće,K2 | Hrana,*** | Neupisan klasifikator").toStdString());
+    EXPECT_EQ(nazivi.join(",").toStdString(), "Jabuka,Sok,Grah,Kruh,Ananas,Banana");
+}
+
 TEST_F(StanjeZaliha, QuantitiesKeepTheirFourthDecimalAndAmountsRoundPerLineHalfAwayFromZero) {
     // Ulje, worked by hand. In: 2.0004 + 1.0001 = 3.0005 (printed 3,001), sale values 10.005 and
     // 0.004 rounded per line to 10.01 + 0.00 = 10.01, purchase 2.00 a piece: 6.0010. Out: an
