@@ -16,6 +16,7 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QSet>
+#include <QUuid>
 #include <optional>
 #include <stdexcept>
 
@@ -473,6 +474,61 @@ TEST_F(IzvjestajiII, AgeingKeepsTwoPartnersOfOneNameInTheirOwnBlocks) {
     EXPECT_TRUE(r.contains("|200,00|0,00|200,00|0,00|200,00|0,00|0,00")) << r.join("\n").toStdString();
     EXPECT_TRUE(r.contains("|2.450,00|1.400,00|1.050,00|0,00|200,00|0,00|1.150,00"))
         << r.join("\n").toStdString();
+}
+
+// The rows by partner name without regard to case, in the Croatian alphabet (c, č, ć, d), and
+// two partners of one name (in another case, told apart by their second name line) by their keys,
+// the one entered first having the higher key. Beside the fixture's Alfa (1.000,00 debit), Beta
+// (500,00) and Gama (750,00), each partner here has one invoice on 91200 in 2026:
+//
+//  name    key ends  debit   by name  by debit turnover (equal turnover by name)
+//  čvor    ...a3     10,00   4        7
+//  Cesta   ...a4     30,00   3        4
+//  ćup     ...a2     30,00   5        5
+//  dunja   ...a5     10,00   6        8
+//  Omega   ...b2     20,00   9        6
+//  OMEGA   ...b1     10,00   8        9
+TEST_F(IzvjestajiII, AgeingListsPartnersByNameWithoutRegardToCaseThenByKey) {
+    const QString suf = naziv(alfa).mid(5);
+    struct Partner {
+        const char* ime;
+        const char* kljuc;
+        const char* drugi;
+        const char* iznos;
+    };
+    const Partner partneri[] = {{"čvor", "a3", "", "10"},      {"Cesta", "a4", "", "30"},
+                                {"ćup", "a2", "", "30"},       {"dunja", "a5", "", "10"},
+                                {"Omega", "b2", "PJ 2", "20"}, {"OMEGA", "b1", "PJ 1", "10"}};
+    // The keys differ in their last byte only.
+    const QString baza = QUuid::createUuid().toString(QUuid::WithoutBraces).left(34);
+    int broj = 90;
+    for (const Partner& x : partneri) {
+        const QString p = id("INSERT INTO PoslovniPartneri (ID, Naziv1, Naziv2) VALUES (" +
+                             sql(baza + x.kljuc) + ", " + sql(QString::fromUtf8(x.ime) + " " + suf) + ", " +
+                             (QString(x.drugi).isEmpty() ? QString("NULL") : sql(x.drugi)) + ")");
+        const QString z = temeljnica(tem, broj++, "2026-06-10");
+        stavka(z, 1, k91200, p, {}, "Račun", x.iznos, "0");
+        stavka(z, 2, k97500, {}, prodaja, "Prihod", "0", x.iznos);
+    }
+    // Each partner's row as its name and debit turnover (the subtotals have no name).
+    const auto poredak = [&](const OpcijeDospjelosti& o) {
+        AnalizaDospjelosti a{o};
+        QStringList imena;
+        for (const QString& r : redovi(stranica(a, filteri()))) {
+            const QStringList d = r.split('|');
+            if (d.size() > 2 && !d[0].isEmpty())
+                imena << d[0].chopped(suf.size() + 1) + " " + d[2];
+        }
+        return imena;
+    };
+    EXPECT_EQ(poredak(OpcijeDospjelosti()),
+              (QStringList{"Alfa 1.000,00", "Beta 500,00", "Cesta 30,00", "čvor 10,00", "ćup 30,00",
+                           "dunja 10,00", "Gama 750,00", "OMEGA 10,00", "Omega 20,00"}));
+    OpcijeDospjelosti o;
+    o.poredak = PoredakDospjelosti::PoDugovnomPrometu;
+    EXPECT_EQ(poredak(o),
+              (QStringList{"Alfa 1.000,00", "Gama 750,00", "Beta 500,00", "Cesta 30,00", "ćup 30,00",
+                           "Omega 20,00", "čvor 10,00", "dunja 10,00", "OMEGA 10,00"}));
 }
 
 TEST_F(IzvjestajiII, AgeingCriterionMustBeTwoWholeNumbersAboveZeroInOrder) {
