@@ -8,73 +8,71 @@ namespace ledger::izvjestaji {
 
 namespace {
 
-// The VAT-book row that makes an item an invoice item, one per item: a row of the issued-invoice
-// book before one of the received-invoice book, within a book the row due first (a row without
-// any date last), and of rows due on the same day the one of the lowest key. An item may have
-// several rows (in both books, or twice in one), and its open amount counts once. The rows
-// passed over are found by anti-joins over the item's key, and only rows of the items with a
-// partner in the period are read (`kljucevi`), so that the planner can hash the books against
-// the period's items instead of looking up each item's rows one by one.
-QString RedakKnjige(const QString& kljucevi) {
-    const auto dospijece = [](const QString& r) {
-        return QStringLiteral("COALESCE(") + r + QStringLiteral(".DatumValute::date, ") + r +
-               QStringLiteral(".DatumDokumenta::date + 15, 'infinity'::date)");
-    };
-    const auto prije = [&](const QString& r, const QString& od) {
-        return QStringLiteral("(") + dospijece(r) + QStringLiteral(", ") + r + QStringLiteral(".ID) < (") +
-               dospijece(od) + QStringLiteral(", ") + od + QStringLiteral(".ID)");
-    };
-    return QStringLiteral("SELECT i.StavkaID, 'IRA' AS Knjiga, i.DatumDokumenta::date AS DatumDokumenta, "
-                          "i.DatumValute::date AS DatumValute FROM FinancijskoIRA i WHERE i.StavkaID IN (") +
-           kljucevi +
-           QStringLiteral(
-               ") AND NOT EXISTS (SELECT 1 FROM FinancijskoIRA j WHERE j.StavkaID = i.StavkaID AND ") +
-           prije(QStringLiteral("j"), QStringLiteral("i")) +
-           QStringLiteral(") UNION ALL SELECT a.StavkaID, 'URA', a.DatumDokumenta::date, a.DatumValute::date "
-                          "FROM FinancijskoURA a WHERE a.StavkaID IN (") +
-           kljucevi +
-           QStringLiteral(
-               ") AND NOT EXISTS (SELECT 1 FROM FinancijskoIRA j WHERE j.StavkaID = a.StavkaID) AND "
-               "NOT EXISTS (SELECT 1 FROM FinancijskoURA j WHERE j.StavkaID = a.StavkaID AND ") +
-           prije(QStringLiteral("j"), QStringLiteral("a")) + QStringLiteral(")");
-}
-
-// The keys of the items with a partner of the entity (and project) in the period: the items the
-// report reads, or more of them where an account range narrows the report further.
-QString Kljucevi(Upit& u, const Filteri& f, const QDate& od, const QDate& do_) {
+// The rows of both VAT books by item, each with its book's rank (the issued-invoice book first).
+QString RedoviKnjiga() {
     return QStringLiteral(
-               "SELECT s.ID FROM FinancijskoZaglavlja z JOIN FinancijskoStavke s ON s.ZaglavljeID = "
-               "z.ID WHERE s.PoslovniPartnerID IS NOT NULL") +
-           UvjetRadneOrganizacije(u, f) + UvjetProjekta(u, f) + UvjetPerioda(u, od, do_);
+        "SELECT i.StavkaID, i.ID, 1 AS Red, 'IRA' AS Knjiga, i.DatumDokumenta::date AS DatumDokumenta, "
+        "i.DatumValute::date AS DatumValute FROM FinancijskoIRA i UNION ALL SELECT a.StavkaID, a.ID, 2, "
+        "'URA', "
+        "a.DatumDokumenta::date, a.DatumValute::date FROM FinancijskoURA a");
 }
 
-// The items the report reads, with what their ageing needs: analytic or not, the VAT-book row
-// (RedakKnjige; only with `knjiga`, the previous period sums turnover alone) and, for an
-// analytic invoice item, its open amount: its open debit and open credit as the matching
-// functions keep them on the item, each where it is above zero. Whether an account is analytic
-// is worked out once per account (the kind's name is citext, compared without regard to case):
-// the fence keeps the planner from comparing the name again for each item and aggregate. The
-// account number goes on as text, so that taking it per group compares equal texts byte by
-// byte instead of lowering both sides for each item as citext does.
-QString Stavke(Upit& u, const Filteri& f, const QDate& od, const QDate& do_, bool knjiga) {
-    QString sql = QStringLiteral("SELECT s.PoslovniPartnerID, s.KontoID, ") + Konto(f) +
-                  QStringLiteral("::text AS Konto, s.Dugovni, s.Potrazni, k.Analiticka");
-    if (knjiga)
+// The items the report reads, with what their ageing needs: analytic or not and, for an analytic
+// invoice item, its open amount: its open debit and open credit as the matching functions keep
+// them on the item, each where it is above zero. Whether an account is analytic is worked out
+// once per account (the kind's name is citext, compared without regard to case): the fence keeps
+// the planner from comparing the name again for each item and aggregate. The account number goes
+// on as text, so that taking it per group compares equal texts byte by byte instead of lowering
+// both sides for each item as citext does.
+//
+// With `kraj` (the period's items; the previous period sums turnover alone) each item also gets
+// the VAT-book row that makes it an invoice item, one per item: a row of the issued-invoice book
+// before one of the received-invoice book, within a book the row due first (a row without any
+// date last), and of rows due on the same day the one of the lowest key. An item may have several
+// rows (in both books, or twice in one), and its open amount counts once. The items are joined to
+// the rows of both books and sorted by partner, account, item and that order: the first row of
+// each item is the one that counts, and the same order serves the sums by partner and account
+// that follow, so the items are sorted once. `Razred` is the item's bucket at the end date
+// (0 not due, 1 up to 30 days late, 2 from 31 to 90, 3 over 90; none for an item that is not an
+// analytic invoice item or has no due date), worked out here once per item rather than in each
+// sum. With `kriterij` the row's book and dates go on for the payment-term criterion.
+QString Stavke(Upit& u, const Filteri& f, const QDate& od, const QDate& do_, const QString& kraj = {},
+               bool kriterij = false) {
+    const bool knjiga = !kraj.isEmpty();
+    QString sql = knjiga ? QStringLiteral("SELECT DISTINCT ON (s.PoslovniPartnerID, s.KontoID, s.ID) ")
+                         : QStringLiteral("SELECT ");
+    sql += QStringLiteral("s.PoslovniPartnerID, s.KontoID, ") + Konto(f) +
+           QStringLiteral("::text AS Konto, s.Dugovni, s.Potrazni, k.Analiticka");
+    if (knjiga) {
+        const QString dospijece = QStringLiteral("COALESCE(r.DatumValute, r.DatumDokumenta + 15)");
         sql += QStringLiteral(
-            ", CASE WHEN k.Analiticka AND r.Knjiga IS NOT NULL THEN GREATEST(COALESCE(s.DugovniOtvoren, 0), "
-            "0) "
-            "+ GREATEST(COALESCE(s.PotrazniOtvoren, 0), 0) ELSE 0 END AS Otvoreno, z.Datum::date AS "
-            "DatumTemeljnice, r.Knjiga, r.DatumDokumenta, r.DatumValute");
+                   ", CASE WHEN k.Analiticka AND r.Knjiga IS NOT NULL THEN "
+                   "GREATEST(COALESCE(s.DugovniOtvoren, 0), 0) + GREATEST(COALESCE(s.PotrazniOtvoren, "
+                   "0), 0) ELSE 0 END AS Otvoreno, CASE WHEN NOT (k.Analiticka AND r.Knjiga IS NOT "
+                   "NULL) THEN NULL WHEN ") +
+               dospijece + QStringLiteral(" >= ") + kraj + QStringLiteral(" THEN 0 WHEN ") + kraj +
+               QStringLiteral(" - ") + dospijece + QStringLiteral(" <= 30 THEN 1 WHEN ") + kraj +
+               QStringLiteral(" - ") + dospijece + QStringLiteral(" <= 90 THEN 2 WHEN ") + kraj +
+               QStringLiteral(" - ") + dospijece + QStringLiteral(" > 90 THEN 3 END AS Razred");
+        if (kriterij)
+            sql += QStringLiteral(", z.Datum::date AS DatumTemeljnice, r.Knjiga, r.DatumDokumenta, "
+                                  "r.DatumValute, ") +
+                   dospijece + QStringLiteral(" AS Dospijece");
+    }
     sql +=
         QStringLiteral(" FROM FinancijskoZaglavlja z JOIN FinancijskoStavke s ON s.ZaglavljeID = z.ID JOIN "
                        "(SELECT k.ID, k.Konto, k.KontoStari, COALESCE(v.Naziv IN ('Analitički', 'Analitički "
                        "s mjestom troška'), false) AS Analiticka FROM KontniPlan k LEFT JOIN VrsteKonta v ON "
                        "v.ID = k.VrstaKontaID OFFSET 0) k ON k.ID = s.KontoID");
     if (knjiga)
-        sql += QStringLiteral(" LEFT JOIN (") + RedakKnjige(Kljucevi(u, f, od, do_)) +
-               QStringLiteral(") r ON r.StavkaID = s.ID");
-    return sql + QStringLiteral(" WHERE s.PoslovniPartnerID IS NOT NULL") + UvjetRadneOrganizacije(u, f) +
+        sql += QStringLiteral(" LEFT JOIN (") + RedoviKnjiga() + QStringLiteral(") r ON r.StavkaID = s.ID");
+    sql += QStringLiteral(" WHERE s.PoslovniPartnerID IS NOT NULL") + UvjetRadneOrganizacije(u, f) +
            UvjetProjekta(u, f) + UvjetKonta(u, f) + UvjetPerioda(u, od, do_);
+    if (knjiga)
+        sql +=
+            QStringLiteral(" ORDER BY s.PoslovniPartnerID, s.KontoID, s.ID, r.Red, COALESCE(r.DatumValute, "
+                           "r.DatumDokumenta + 15, 'infinity'::date), r.ID");
+    return sql;
 }
 
 } // namespace
@@ -82,7 +80,6 @@ QString Stavke(Upit& u, const Filteri& f, const QDate& od, const QDate& do_, boo
 Upit UpitDospjelosti(const Filteri& f, const OpcijeDospjelosti& o) {
     Upit u;
     const QString kraj = u.vezi(f.Do, QStringLiteral("date"));
-    const QString racun = QStringLiteral("Analiticka AND Knjiga IS NOT NULL AND ");
     QString sql =
         QStringLiteral("SELECT a.*, p.Naziv1, p.KontaktOsoba, p.Adresa, p.Mjesto, p.Telefon, p.Mobitel");
     if (o.prethodniPeriod)
@@ -90,40 +87,31 @@ Upit UpitDospjelosti(const Filteri& f, const OpcijeDospjelosti& o) {
             QStringLiteral(", pp.Dugovni AS PrethodniPeriodDugovni, pp.Potrazni AS PrethodniPeriodPotrazni, "
                            "pp.Dugovni - pp.Potrazni AS PrethodniPeriodSaldo");
     // The items are summed by partner and account first, and the partner joined to the sums.
-    sql +=
-        QStringLiteral(
-            " FROM (SELECT d.PoslovniPartnerID, d.KontoID, MIN(d.Konto)::citext AS Konto, SUM(d.Dugovni) AS "
-            "TekuciPeriodDugovni, SUM(d.Potrazni) AS TekuciPeriodPotrazni, SUM(d.Dugovni) - "
-            "SUM(d.Potrazni) AS TekuciPeriodSaldo, SUM(d.Otvoreno) FILTER (WHERE ") +
-        racun + QStringLiteral("d.Dospijece >= ") + kraj +
-        QStringLiteral(") AS Nedospjelo, SUM(d.Otvoreno) FILTER (WHERE ") + racun + kraj +
-        QStringLiteral(" - d.Dospijece BETWEEN 1 AND 30) AS DospjeloDo30Dana, SUM(d.Otvoreno) FILTER "
-                       "(WHERE ") +
-        racun + kraj +
-        QStringLiteral(" - d.Dospijece BETWEEN 31 AND 90) AS DospjeloOd30Do90Dana, SUM(d.Otvoreno) "
-                       "FILTER (WHERE ") +
-        racun + kraj + QStringLiteral(" - d.Dospijece > 90) AS DospjeloPreko90Dana");
+    sql += QStringLiteral(
+        " FROM (SELECT d.PoslovniPartnerID, d.KontoID, MIN(d.Konto)::citext AS Konto, SUM(d.Dugovni) AS "
+        "TekuciPeriodDugovni, SUM(d.Potrazni) AS TekuciPeriodPotrazni, SUM(d.Dugovni) - SUM(d.Potrazni) AS "
+        "TekuciPeriodSaldo, SUM(d.Otvoreno) FILTER (WHERE d.Razred = 0) AS Nedospjelo, SUM(d.Otvoreno) "
+        "FILTER "
+        "(WHERE d.Razred = 1) AS DospjeloDo30Dana, SUM(d.Otvoreno) FILTER (WHERE d.Razred = 2) AS "
+        "DospjeloOd30Do90Dana, SUM(d.Otvoreno) FILTER (WHERE d.Razred = 3) AS DospjeloPreko90Dana");
     if (o.kriterij)
         // The lower bound against the days from the invoice's date to its due date; the upper
         // one, for a received invoice, against the days from the voucher's date to its due
         // date (or that date + 15 days).
-        sql += QStringLiteral(", SUM(d.Otvoreno) FILTER (WHERE ") + racun +
-               QStringLiteral("d.Dospijece <= ") + kraj +
-               QStringLiteral(" AND d.Dospijece - d.DatumDokumenta > ") +
+        sql += QStringLiteral(", SUM(d.Otvoreno) FILTER (WHERE d.Analiticka AND d.Knjiga IS NOT NULL AND "
+                              "d.Dospijece <= ") +
+               kraj + QStringLiteral(" AND d.Dospijece - d.DatumDokumenta > ") +
                u.vezi(o.kriterijOd, QStringLiteral("integer")) +
                QStringLiteral(" AND CASE WHEN d.Knjiga = 'IRA' THEN d.Dospijece - d.DatumDokumenta ELSE "
                               "COALESCE(d.DatumValute, d.DatumTemeljnice + 15) - d.DatumTemeljnice END <= ") +
                u.vezi(o.kriterijDo, QStringLiteral("integer")) + QStringLiteral(") AS DospjeloKriterijOdDo");
-    sql +=
-        QStringLiteral(
-            " FROM (SELECT t.*, COALESCE(t.DatumValute, t.DatumDokumenta + 15) AS Dospijece FROM (") +
-        Stavke(u, f, f.Od, f.Do, true) +
-        QStringLiteral(") t) d GROUP BY d.PoslovniPartnerID, d.KontoID) a JOIN PoslovniPartneri p ON p.ID = "
-                       "a.PoslovniPartnerID");
+    sql += QStringLiteral(" FROM (") + Stavke(u, f, f.Od, f.Do, kraj, o.kriterij) +
+           QStringLiteral(") d GROUP BY d.PoslovniPartnerID, d.KontoID) a JOIN PoslovniPartneri p ON p.ID = "
+                          "a.PoslovniPartnerID");
     if (o.prethodniPeriod)
         sql += QStringLiteral(" LEFT JOIN (SELECT PoslovniPartnerID, KontoID, SUM(Dugovni) AS Dugovni, "
                               "SUM(Potrazni) AS Potrazni FROM (") +
-               Stavke(u, f, o.prethodniOd, o.prethodniDo, false) +
+               Stavke(u, f, o.prethodniOd, o.prethodniDo) +
                QStringLiteral(
                    ") t WHERE t.Analiticka GROUP BY PoslovniPartnerID, KontoID) pp ON pp.PoslovniPartnerID "
                    "= a.PoslovniPartnerID AND pp.KontoID = a.KontoID");

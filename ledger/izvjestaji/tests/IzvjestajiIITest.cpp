@@ -16,6 +16,7 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QSet>
+#include <QUuid>
 #include <optional>
 #include <stdexcept>
 
@@ -425,6 +426,54 @@ TEST_F(IzvjestajiII, AgeingTakesTheRowDueFirstWhateverTheOrderTheRowsWereEntered
         << r.join("\n").toStdString();
 }
 
+// Of two rows of one book due on the same day the one of the lower key counts, whichever was
+// entered first; here it decides the payment-term criterion (30 to 60 days would miss both
+// other rows, 10 to 60 takes both invoices). Partner Theta's two invoices on 91200 of the voucher
+// of 01.06.2026, end date 31.12.2026, each with its rows entered higher key first:
+//
+//  amount  rows (book, key, document date, due date)     counts  term (IRA: from its date;
+//                                                                 URA: from the voucher's)
+//     200  IRA ...f2 01.05.2026, 01.07.2026               ...f1   21 (...f2 would give 61)
+//          IRA ...f1 10.06.2026, 01.07.2026
+//      70  URA ...f4 26.06.2026, 01.07.2026               ...f3   over 10: 21 (...f4: 5);
+//          URA ...f3 10.06.2026, 01.07.2026                       up to 60: 30
+//
+// Both due 183 days before the end date: over 90 days, 270,00; by the criterion 270,00.
+TEST_F(IzvjestajiII, AgeingTakesTheRowOfTheLowerKeyOfTwoDueOnOneDay) {
+    const QString suf = naziv(alfa).mid(5);
+    const QString theta = id("INSERT INTO PoslovniPartneri (Naziv1) VALUES (" + sql("Theta " + suf) + ")");
+    const QString baza = QUuid::createUuid().toString(QUuid::WithoutBraces).left(34);
+    struct Redak {
+        const char* kljuc;
+        const char* dokument;
+    };
+    struct Racun {
+        const char* knjiga;
+        const char* iznos;
+        Redak redovi[2];
+    };
+    const Racun racuni[] = {{"IRA", "200", {{"f2", "2026-05-01"}, {"f1", "2026-06-10"}}},
+                            {"URA", "70", {{"f4", "2026-06-26"}, {"f3", "2026-06-10"}}}};
+    int broj = 85;
+    for (const Racun& x : racuni) {
+        const QString z = temeljnica(tem, broj++, "2026-06-01");
+        const QString s = stavka(z, 1, k91200, theta, {}, "Račun Theta", x.iznos, "0");
+        stavka(z, 2, k97500, {}, prodaja, "Prihod Theta", "0", x.iznos);
+        for (const Redak& r : x.redovi)
+            conn.Execute("INSERT INTO Financijsko" + QString(x.knjiga) +
+                         " (ID, StavkaID, DatumDokumenta, DatumValute) VALUES (" + sql(baza + r.kljuc) +
+                         ", " + sql(s) + ", " + sql(r.dokument) + ", '2026-07-01')");
+    }
+    OpcijeDospjelosti o;
+    o.kriterij = true;
+    o.kriterijOd = 10;
+    o.kriterijDo = 60;
+    AnalizaDospjelosti a{o};
+    const QStringList r = redovi(stranica(a, filteri()));
+    EXPECT_TRUE(r.contains("Theta " + suf + "|91200|270,00|0,00|270,00|0,00|0,00|0,00|270,00|270,00"))
+        << r.join("\n").toStdString();
+}
+
 // With the previous period (2025) Alfa's row gets its 2025 turnover on 91200: the fixture's
 // 200,00 of TEM 90 and 300,00 here, 500,00 debit, and 120,00 credit, saldo 380,00, beside its
 // 2026 figures; Gama, with nothing in 2025, gets zeros,
@@ -473,6 +522,61 @@ TEST_F(IzvjestajiII, AgeingKeepsTwoPartnersOfOneNameInTheirOwnBlocks) {
     EXPECT_TRUE(r.contains("|200,00|0,00|200,00|0,00|200,00|0,00|0,00")) << r.join("\n").toStdString();
     EXPECT_TRUE(r.contains("|2.450,00|1.400,00|1.050,00|0,00|200,00|0,00|1.150,00"))
         << r.join("\n").toStdString();
+}
+
+// The rows by partner name without regard to case, in the Croatian alphabet (c, č, ć, d), and
+// two partners of one name (in another case, told apart by their second name line) by their keys,
+// the one entered first having the higher key. Beside the fixture's Alfa (1.000,00 debit), Beta
+// (500,00) and Gama (750,00), each partner here has one invoice on 91200 in 2026:
+//
+//  name    key ends  debit   by name  by debit turnover (equal turnover by name)
+//  čvor    ...a3     10,00   4        7
+//  Cesta   ...a4     30,00   3        4
+//  ćup     ...a2     30,00   5        5
+//  dunja   ...a5     10,00   6        8
+//  Omega   ...b2     20,00   9        6
+//  OMEGA   ...b1     10,00   8        9
+TEST_F(IzvjestajiII, AgeingListsPartnersByNameWithoutRegardToCaseThenByKey) {
+    const QString suf = naziv(alfa).mid(5);
+    struct Partner {
+        const char* ime;
+        const char* kljuc;
+        const char* drugi;
+        const char* iznos;
+    };
+    const Partner partneri[] = {{"čvor", "a3", "", "10"},      {"Cesta", "a4", "", "30"},
+                                {"ćup", "a2", "", "30"},       {"dunja", "a5", "", "10"},
+                                {"Omega", "b2", "PJ 2", "20"}, {"OMEGA", "b1", "PJ 1", "10"}};
+    // The keys differ in their last byte only.
+    const QString baza = QUuid::createUuid().toString(QUuid::WithoutBraces).left(34);
+    int broj = 90;
+    for (const Partner& x : partneri) {
+        const QString p = id("INSERT INTO PoslovniPartneri (ID, Naziv1, Naziv2) VALUES (" +
+                             sql(baza + x.kljuc) + ", " + sql(QString::fromUtf8(x.ime) + " " + suf) + ", " +
+                             (QString(x.drugi).isEmpty() ? QString("NULL") : sql(x.drugi)) + ")");
+        const QString z = temeljnica(tem, broj++, "2026-06-10");
+        stavka(z, 1, k91200, p, {}, "Račun", x.iznos, "0");
+        stavka(z, 2, k97500, {}, prodaja, "Prihod", "0", x.iznos);
+    }
+    // Each partner's row as its name and debit turnover (the subtotals have no name).
+    const auto poredak = [&](const OpcijeDospjelosti& o) {
+        AnalizaDospjelosti a{o};
+        QStringList imena;
+        for (const QString& r : redovi(stranica(a, filteri()))) {
+            const QStringList d = r.split('|');
+            if (d.size() > 2 && !d[0].isEmpty())
+                imena << d[0].chopped(suf.size() + 1) + " " + d[2];
+        }
+        return imena;
+    };
+    EXPECT_EQ(poredak(OpcijeDospjelosti()),
+              (QStringList{"Alfa 1.000,00", "Beta 500,00", "Cesta 30,00", "čvor 10,00", "ćup 30,00",
+                           "dunja 10,00", "Gama 750,00", "OMEGA 10,00", "Omega 20,00"}));
+    OpcijeDospjelosti o;
+    o.poredak = PoredakDospjelosti::PoDugovnomPrometu;
+    EXPECT_EQ(poredak(o),
+              (QStringList{"Alfa 1.000,00", "Gama 750,00", "Beta 500,00", "Cesta 30,00", "ćup 30,00",
+                           "Omega 20,00", "čvor 10,00", "dunja 10,00", "OMEGA 10,00"}));
 }
 
 TEST_F(IzvjestajiII, AgeingCriterionMustBeTwoWholeNumbersAboveZeroInOrder) {
