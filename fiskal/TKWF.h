@@ -125,7 +125,7 @@ struct TPOSHttpServerParametri {
     // HTTPS with the REST server's certificate (ca.crt and ca.key in CertifikatiMapa) instead of
     // plain HTTP, for devices that reach the till over a network others share.
     bool TLS = false;
-    QString CertifikatiMapa;
+    QString CertifikatiMapa{};
 };
 
 struct TWebServerParametri {

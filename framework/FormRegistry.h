@@ -12,15 +12,15 @@ class IRibbonHost;
 
 // Constructor arguments the ribbon hands to a module window.
 struct FormArgs {
-    QString Modul;              // module name; the window prefixes its caption with it and " - "
-    QString VrijednostFiltera;  // Naziv of the document kind to preselect, or empty
-    QString nazivNacina;        // name of a form-specific mode word (VrstaUvoza, Dest, Src ...)
-    QString vrijednostNacina;   // its value ("saPOS", "FTP", "disk" ...)
-    QString zadanaPostavka;     // user's settings field whose value, when set, is the kind to
-                                // preselect instead of VrijednostFiltera
-    QString akcija;             // name of the action that opens the window
-    QString PoslovnaJedinicaID; // business unit and goods item a window opens on (a till's
-    QString RobaID;             // stock rebuild), each may be empty
+    QString Modul{};              // module name; the window prefixes its caption with it and " - "
+    QString VrijednostFiltera{};  // Naziv of the document kind to preselect, or empty
+    QString nazivNacina{};        // name of a form-specific mode word (VrstaUvoza, Dest, Src ...)
+    QString vrijednostNacina{};   // its value ("saPOS", "FTP", "disk" ...)
+    QString zadanaPostavka{};     // user's settings field whose value, when set, is the kind to
+                                  // preselect instead of VrijednostFiltera
+    QString akcija{};             // name of the action that opens the window
+    QString PoslovnaJedinicaID{}; // business unit and goods item a window opens on (a till's
+    QString RobaID{};             // stock rebuild), each may be empty
 };
 
 // Creates a window of one form class. A QDialog is shown modally by the ribbon, any other

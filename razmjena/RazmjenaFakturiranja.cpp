@@ -390,14 +390,14 @@ public:
         QStringList stage = kolone;
         if (!stage.contains(s.kljuc))
             stage << s.kljuc;
-        for (const QString& d : {"PorezniBroj", "Naziv1", "Naziv2", "PorezNaDodanuVrijednostOznaka",
-                                 "JedinicaMjereOznaka", "KlasifikatorOznaka"})
+        for (const char* d : {"PorezniBroj", "Naziv1", "Naziv2", "PorezNaDodanuVrijednostOznaka",
+                              "JedinicaMjereOznaka", "KlasifikatorOznaka"})
             if (!stage.contains(d) && std::any_of(s.izvedene.begin(), s.izvedene.end(), [&](const auto& i) {
                     return i.second.contains("u." + QString(d));
                 }))
                 stage << d;
         if (s.tablica == QLatin1String("PoslovniPartneri"))
-            for (const QString& d : {"Naziv1", "Naziv2"})
+            for (const char* d : {"Naziv1", "Naziv2"})
                 if (!stage.contains(d))
                     stage << d;
         ucitaj(s.tablica, stage);

@@ -1937,9 +1937,10 @@ TEST_F(AlatiAdministracije, GoodsMergeMovesTheStockOnceAndLeavesNoneOnTheMergedA
         ASSERT_FALSE(primka.isEmpty());
         ASSERT_TRUE(funkcije::DodajStavkuDokumenta(conn(), false, false, primka, 0, duplikat, 5, "", 0, "", 0,
                                                    0, 0, 1));
-        if (s.kolicinaPreostalog != 0)
+        if (s.kolicinaPreostalog != 0) {
             ASSERT_TRUE(funkcije::DodajStavkuDokumenta(conn(), false, false, primka, 0, preostali,
                                                        s.kolicinaPreostalog, "", 0, "", 0, 0, 0, 1));
+        }
         EXPECT_EQ(
             spojiZapise(conn(), "TfrmSpajanjeRoba", preostali, {preostali, duplikat}, true).toStdString(),
             "");

@@ -251,8 +251,9 @@ TEST_F(NadogradnjaProgramaT, StartUpDecisionByVersionsAndModuleFlags) {
     QDir(program.path()).mkpath("update");
     for (const Slucaj& s : slucajevi) {
         QFile::remove(program.filePath("update/welmo"));
-        if (s.naUpdate)
+        if (s.naUpdate) {
             ASSERT_TRUE(QFile::copy(izrada.filePath("Welmo.exe"), program.filePath("update/welmo")));
+        }
         QFile::remove(program.filePath("welmo"));
         if (s.noviProgram)
             ASSERT_TRUE(QFile::copy(izrada.filePath("Welmo.exe"), program.filePath("welmo")));

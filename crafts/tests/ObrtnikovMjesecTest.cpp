@@ -333,8 +333,9 @@ TEST_F(ObrtnikovMjesec, AMonthPostedThroughTheScreenGivesTheHandWorkedBooks) {
         std::unique_ptr<crafts::TfrmObrtniciKnjiga> f(
             dynamic_cast<crafts::TfrmObrtniciKnjiga*>(registar.create(k.forma, nullptr, args)));
         ASSERT_TRUE(f) << k.forma;
-        if (*k.knjiga)
+        if (*k.knjiga) {
             EXPECT_EQ(f->cmbFilter->currentText(), QString::fromUtf8(k.knjiga));
+        }
         int stupac = -1;
         for (int c = 0; c < f->grdMain->columnCount(); ++c)
             if (f->grdMain->horizontalHeaderItem(c)->text() == QString::fromUtf8(k.stupac))
@@ -347,8 +348,9 @@ TEST_F(ObrtnikovMjesec, AMonthPostedThroughTheScreenGivesTheHandWorkedBooks) {
         EXPECT_EQ(iznosi.join(' '), QString::fromUtf8(k.iznosi)) << k.forma << " " << k.knjiga;
         EXPECT_EQ(f->lblUkupno->text(), QString::fromUtf8(k.ukupno)) << k.forma << " " << k.knjiga;
         // The bank statement's balance: the customer's payment less the two paid to the supplier.
-        if (f->lblSalda)
+        if (f->lblSalda) {
             EXPECT_EQ(f->lblSalda->text(), "BI: -625,00");
+        }
     }
 }
 

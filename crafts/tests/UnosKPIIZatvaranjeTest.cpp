@@ -323,9 +323,10 @@ TEST_F(UnosKPIIZatvaranje, TheSharePaidCarriesTheInvoicesVat) {
     for (const auto& k : slucajevi) {
         EXPECT_EQ(crafts::ZatvaranjeRacuna::Provjeri(racun, c(k.dug), c(k.pot)), QString::fromUtf8(k.poruka))
             << k.pot;
-        if (QString::fromUtf8(k.poruka).isEmpty())
+        if (QString::fromUtf8(k.poruka).isEmpty()) {
             EXPECT_EQ(crafts::ZatvaranjeRacuna::UdioRacuna(racun, c(k.dug), c(k.pot)).Porez, c(k.porez))
                 << k.pot;
+        }
     }
 }
 

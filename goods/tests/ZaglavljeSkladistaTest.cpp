@@ -177,8 +177,9 @@ TEST_F(ZaglavljeSkladista, ASuppliersNumberBookedAlreadyIsWarnedAboutAndStillSav
             seam.answer(QMessageBox::Ok, QString::fromUtf8(c.poruka));
         emit forma->dbeUDBroj->editingFinished();
         EXPECT_EQ(seam.pendingAnswers(), 0) << c.broj;
-        if (!c.poruka)
+        if (!c.poruka) {
             EXPECT_TRUE(seam.lastText().isEmpty()) << seam.lastText().toStdString();
+        }
     }
     testsupport::SlikaSPorukom(*forma, "skladisno-zaglavlje-vec-knjizen-ulazni-racun.png", QSize(1100, 700),
                                [&] { emit forma->dbeUDBroj->editingFinished(); });

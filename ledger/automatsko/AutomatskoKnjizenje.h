@@ -34,7 +34,7 @@ struct OkruzenjeKnjizenja {
     // A message to the user (only called when the run shows messages).
     std::function<void(const QString&)> Poruka;
     // Progress of a period run: the label, documents done, documents in all.
-    std::function<void(const QString&, int, int)> Napredak;
+    std::function<void(const QString&, int, int)> Napredak = nullptr;
     // Documents per transaction of a period run.
     int VelicinaSerije = 2000;
     // Opens the open-items card for the module on the account, the partner and the item just

@@ -135,26 +135,26 @@ struct OpisObrasca {
     const char* potrazni;
     const char* saldo;
     int lijevoGumba, vrhGumba; // where a row's "K" button sits
-    std::vector<PozicijaObrasca> pozicije;
-    std::vector<ZbrojObrasca> zbrojevi;
-    std::vector<RazdobljeObrasca> razdoblja; // empty: the whole year only
+    std::vector<PozicijaObrasca> pozicije{};
+    std::vector<ZbrojObrasca> zbrojevi{};
+    std::vector<RazdobljeObrasca> razdoblja{}; // empty: the whole year only
     PrethodniStupac prethodni = PrethodniStupac::IstoRazdobljeProsleGodine;
     bool racunajStupac4 = false;       // the form has "Računaj stupac 4"
-    std::vector<int> provjeraUpisanih; // typed rows the check shapes as well
-    std::vector<int> bezIndeksa;       // rows without an index, not cleared either
+    std::vector<int> provjeraUpisanih{}; // typed rows the check shapes as well
+    std::vector<int> bezIndeksa{};       // rows without an index, not cleared either
     const char* poljeGodine = "edtGodina";
-    std::vector<PoljeZaglavlja> zaglavlje;
-    std::vector<ProvjeraZaglavlja> provjere;
+    std::vector<PoljeZaglavlja> zaglavlje{};
+    std::vector<ProvjeraZaglavlja> provjere{};
     // The title of the print and its headings: the two title lines, the column headings 4 and 5,
     // the section rows before a row.
     const char* naslov1 = "";
     const char* naslov2 = "";
     const char* stupac4 = "";
     const char* stupac5 = "";
-    std::vector<std::pair<int, const char*>> odjeljci;
+    std::vector<std::pair<int, const char*>> odjeljci{};
     // The spreadsheet: the header cells, the sheet of the positions with the columns of 4 and 5,
     // and the sheet row of a position (0: not written).
-    std::vector<CelijaZaglavlja> celije;
+    std::vector<CelijaZaglavlja> celije{};
     const char* listPozicija = "";
     const char* stupacCelije4 = "J";
     const char* stupacCelije5 = "K";
@@ -166,7 +166,7 @@ struct OpisObrasca {
     const char* naslovStupca5 = "";
     // The summary page for submission ("Neki financijski pokazatelji iz obrasca:"); empty: the
     // statement ends with its receipt box instead.
-    std::vector<PokazateljObrasca> pokazatelji;
+    std::vector<PokazateljObrasca> pokazatelji{};
 
     // The statements of entrepreneurs (GFI-POD, TSI-POD) differ from the three NPF forms:
     // lettered amount edits ("edtAOP001a", "b", up to zadnjiSTrecim also "c") beside the number
@@ -189,15 +189,15 @@ struct OpisObrasca {
     bool godinaDo = false;
     const char* poljeRazdoblja = "cbRazdoblje";
     bool podaciPriUcitavanju = false;         // the entity's data read again at every load
-    std::vector<const char*> vrsteIzvjestaja; // "cbVrstaIzvjestaja" (empty: none)
+    std::vector<const char*> vrsteIzvjestaja{}; // "cbVrstaIzvjestaja" (empty: none)
     bool revizija = false;                    // the radio buttons of the audit duty
     // The statement's own print (nullptr: the print of the NPF forms).
     void (*ispis)(const OpisObrasca&, const ZaglavljeObrasca&, const IznosiObrasca&) = nullptr;
     // The sub-tables' heading rows of the print before a row: its cells separated by "|" (the
     // first spans the account and caption columns), shown on screen as well.
-    std::vector<std::pair<int, const char*>> podnaslovi;
+    std::vector<std::pair<int, const char*>> podnaslovi{};
     // The same headings on screen where they read otherwise (empty: those of the print).
-    std::vector<std::pair<int, const char*>> podnasloviEkrana;
+    std::vector<std::pair<int, const char*>> podnasloviEkrana{};
     // The mapping dialog's caption.
     const char* naslovKonta = "";
 

@@ -304,8 +304,9 @@ TEST_F(FtpPrijenos, ADownloadTheLocalDiskRefusesIsAFailureAndLeavesNoFile) {
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.name);
-        if (k.greska == ENOSPC)
+        if (k.greska == ENOSPC) {
             ASSERT_TRUE(QFile::link("/dev/full", k.lokalna));
+        }
         auto f = novaForma("Lozinka-1");
         f->DodajLokalnuMapu("/dev");
         f->DodajUPrijenos(k.lokalna, k.naServeru, TTipPrijenosa::Download);

@@ -681,8 +681,9 @@ TEST_F(FinancijskoRazmjena, AddedVouchersCarryTheImportersStampsAndKeysAscending
         const qint64 ms = QString(kljuc.left(8) + kljuc.mid(9, 4)).toLongLong(nullptr, 16);
         EXPECT_GE(ms, prije) << kljuc.toStdString();
         EXPECT_LE(ms, poslije) << kljuc.toStdString();
-        if (red > 1)
+        if (red > 1) {
             EXPECT_GE(ms, prethodni) << kljuc.toStdString();
+        }
         prethodni = ms;
     }
     EXPECT_GE(vrijeme, prijeMjesno);

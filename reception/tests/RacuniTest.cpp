@@ -644,9 +644,10 @@ TEST_F(Racuni, OneStayIsBilledByItsUnitPriceItsDayServiceOrItsShare) {
         EXPECT_DOUBLE_EQ(l[0].c, s.c);
         EXPECT_DOUBLE_EQ(l[0].i, s.i);
         EXPECT_EQ(b.razlike.size(), s.razlika ? 1 : 0) << b.razlike.join("|").toStdString();
-        if (s.razlika)
+        if (s.razlika) {
             EXPECT_TRUE(
                 b.razlike[0].startsWith(QStringLiteral("Izlazni iznos [45,00] izračunat prema formuli")));
+        }
     }
 }
 

@@ -333,7 +333,7 @@ protected:
         sesija->glavniProzor().show();
         ASSERT_TRUE(sesija->glavniProzor().prijavljen()) << poruke();
         ASSERT_EQ(izabrao, prviPut);
-        if (prviPut)
+        if (prviPut) {
             // Read by the user himself, as the program reads his settings.
             EXPECT_EQ(
                 veza()
@@ -343,6 +343,7 @@ protected:
                     .toString(),
                 ro)
                 << korisnik.toStdString();
+        }
         QStringList ponudjene;
         for (int i = 0; i < naknadne.size(); ++i)
             dialogs.onDialog([&](QDialog& d) {
@@ -399,8 +400,9 @@ protected:
             tipka(f, Qt::Key_Plus);
         ASSERT_TRUE(ado::InEditModes(f.qStavke->State())) << poruke();
         postavi(f.qStavke->FieldByName("RobaID"), roba);
-        if (ponudjena)
+        if (ponudjena) {
             EXPECT_DOUBLE_EQ(f.qStavke->FieldByName("IzlaznaCijena").AsFloat(), *ponudjena) << poruke();
+        }
         postavi(f.qStavke->FieldByName("IzlaznaKolicina"), kolicina);
         if (rabat != 0)
             postavi(f.qStavke->FieldByName("IzlazniRabatPosto"), rabat);

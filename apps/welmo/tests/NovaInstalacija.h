@@ -129,8 +129,9 @@ protected:
         // screen (on a 1024-pixel screen they stood past its right edge).
         auto* okvir = qobject_cast<QMdiSubWindow*>(f->parentWidget());
         EXPECT_TRUE(okvir && okvir->mdiArea());
-        if (okvir && okvir->mdiArea())
+        if (okvir && okvir->mdiArea()) {
             EXPECT_LE(okvir->width(), okvir->mdiArea()->viewport()->width());
+        }
         f->dbnCommand->Button(framework::nbInsert)->click();
         EXPECT_EQ(f->qMain->State(), ado::dsInsert);
         upisi(*f, "Naziv", naziv);

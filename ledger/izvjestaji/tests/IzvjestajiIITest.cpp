@@ -647,8 +647,9 @@ TEST_F(IzvjestajiII, CostStatisticsWhoseChartTheDiskRefusesFailAndLeaveNoPicture
     };
     for (const auto& c : odbijeni) {
         QFile::remove(slika);
-        if (c.punDisk)
+        if (c.punDisk) {
             ASSERT_TRUE(QFile::link("/dev/full", slika));
+        }
         StatistikaTroskova s{o};
         QString greska = "<shown>";
         {

@@ -365,8 +365,9 @@ TEST_F(Nalozi, AHUB3APdfTheDiskRefusesIsToldAndNeitherOpenedNorLeft) {
     };
     for (const auto& o : odbijeni) {
         QFile::remove(pdf);
-        if (o.punDisk)
+        if (o.punDisk) {
             ASSERT_TRUE(QFile::link("/dev/full", pdf));
+        }
         {
             std::optional<testsupport::DiskDoGranice> disk;
             if (o.granica > 0)

@@ -166,8 +166,9 @@ TEST_F(NeprofitneKnjigePDV, AnItemSavedOpensItsBookWithTheTotalSplitByTheVatSyst
                 EXPECT_EQ(d.edtBrojRacuna->text(), "R-7/2026");
                 EXPECT_EQ(d.TekstUkupno("Osnovica"), c.osnovica);
                 EXPECT_EQ(d.TekstUkupno(c.ura ? "MSO" : "Porez"), c.porez);
-                if (c.ura)
+                if (c.ura) {
                     EXPECT_EQ(d.TekstUkupno("NMSO"), c.nmso);
+                }
                 EXPECT_EQ(d.TekstUkupno("HR"), c.ukupno);
                 potvrdi(d);
             });

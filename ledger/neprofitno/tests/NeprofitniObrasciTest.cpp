@@ -61,9 +61,10 @@ void usporedi(TfrmNeprofitnoIspisObrazac& f, std::initializer_list<Ocekivano> ta
         const QString n = QString::number(o.red).rightJustified(3, QLatin1Char('0'));
         EXPECT_EQ(f.Edit("preAOP" + n)->text(), QString::fromLatin1(o.pre)) << f.Opis.oznaka << " " << o.red;
         EXPECT_EQ(f.Edit("tekAOP" + n)->text(), QString::fromLatin1(o.tek)) << f.Opis.oznaka << " " << o.red;
-        if (o.ind)
+        if (o.ind) {
             EXPECT_EQ(f.Edit("indAOP" + n)->text(), QString::fromLatin1(o.ind))
                 << f.Opis.oznaka << " " << o.red;
+        }
     }
 }
 

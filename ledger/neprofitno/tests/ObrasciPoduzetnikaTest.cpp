@@ -58,8 +58,9 @@ void usporediStupce(TfrmNeprofitnoIspisObrazac& f, std::initializer_list<RedPodu
         const QString n = "edtAOP" + f.Opis.Broj(r.red);
         EXPECT_EQ(f.Edit(n + "a")->text(), QString::fromLatin1(r.a)) << f.Opis.oznaka << " " << r.red;
         EXPECT_EQ(f.Edit(n + "b")->text(), QString::fromLatin1(r.b)) << f.Opis.oznaka << " " << r.red;
-        if (r.c)
+        if (r.c) {
             EXPECT_EQ(f.Edit(n + "c")->text(), QString::fromLatin1(r.c)) << f.Opis.oznaka << " " << r.red;
+        }
     }
 }
 

@@ -639,8 +639,9 @@ TEST_F(Evidencije, ThePlanAnalysisOpensOnThePostingPeriodOfTheSettings) {
     const QDate novi = QDate::fromString(skalar("SELECT to_char(DatumAktiviranjaNovogKontnogPlana, "
                                                 "'YYYY-MM-DD') FROM PostavkeOpce LIMIT 1"),
                                          Qt::ISODate);
-    if (novi.isValid())
+    if (novi.isValid()) {
         EXPECT_EQ(a.rbKontniPlanStari->isChecked(), QDate(2001, 12, 31) < novi);
+    }
     testsupport::postaviRazdobljeKnjizenja(conn);
     TfrmFinancijskoIspisAnalizaIzvrsenjaFinancijskogPlana b(nullptr);
     b.RunCreate();

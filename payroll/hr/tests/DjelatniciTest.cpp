@@ -391,8 +391,9 @@ TEST_F(Djelatnici, TheOwnFactorIsOneForPeriodsFrom2017To2023) {
         SCOPED_TRACE(s.od.toString(Qt::ISODate).toStdString());
         const QString p = payroll::hr::ProvjeriOslobodjenje(referent(), true, {}, id, s.od, {}, 0.8);
         EXPECT_EQ(p.isEmpty(), s.prima) << p.toStdString();
-        if (!s.prima)
+        if (!s.prima) {
             EXPECT_TRUE(p.contains("- Od 1.1.2017. Faktor osobni mora biti 1."));
+        }
     }
 }
 

@@ -937,8 +937,9 @@ TEST_F(Nalozi, TheNetPayFormOf2016FiltersByBankAndPaysAnEmployeeWithoutOne) {
     EXPECT_EQ(iznosi(*f), (QStringList{"HR0823600003101234562 4250.00", "HR3523600003101234561 960.00",
                                        "HR7823600003101234563 754.58"}));
     for (const auto& n : f->Nalozi)
-        if (n.xml.PrimateljRacun == "HR7823600003101234563")
+        if (n.xml.PrimateljRacun == "HR7823600003101234563") {
             EXPECT_TRUE(n.slip.Primatelj1.isEmpty()) << n.slip.Primatelj1.toStdString();
+        }
     // Checked as net pay: where the missing debit model is kept (the fixture's banks have none).
     EXPECT_EQ(seam.lastText(),
               "XML datoteka je formirana ali nije ispravna iz ovih razloga:\n\n"

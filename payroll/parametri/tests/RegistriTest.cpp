@@ -107,10 +107,11 @@ TEST_F(Registri, EachRegistryAddsChangesAndDeletesARowOfItsIncomeKind) {
         const QString kljuc = forma->qMain->FieldByName("ID").AsString();
         const QString uvjet = "ID = " + QString("'%1'").arg(QString(kljuc).remove('{').remove('}'));
         EXPECT_EQ(skalar(referent(), "SELECT count(*) FROM " + QString(s.tablica) + " WHERE " + uvjet), "1");
-        if (s.poVrstiDohotka)
+        if (s.poVrstiDohotka) {
             EXPECT_EQ(skalar(referent(),
                              "SELECT VrstaDohotkaID::text FROM " + QString(s.tablica) + " WHERE " + uvjet),
                       placa);
+        }
 
         uredi();
         ASSERT_EQ(stanje(), ado::dsEdit);

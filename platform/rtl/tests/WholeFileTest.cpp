@@ -49,8 +49,9 @@ TEST(WholeFile, WritesTheBytesOrRemovesWhatTheDiskRefused) {
             ASSERT_TRUE(e.open(QIODevice::WriteOnly));
             e.write(c.earlier);
         }
-        if (c.path == toFull && !QFileInfo(toFull).isSymLink())
+        if (c.path == toFull && !QFileInfo(toFull).isSymLink()) {
             ASSERT_TRUE(QFile::link("/dev/full", toFull));
+        }
         QString reason = "untouched";
         EXPECT_EQ(rtl::writeWholeFile(c.path, c.bytes, &reason), c.written);
         if (c.written) {

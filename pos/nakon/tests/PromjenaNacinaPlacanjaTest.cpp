@@ -688,12 +688,13 @@ TEST_F(PromjenaNacina, APlainWriteOfAnIssuedReceiptsPaymentOrTipsIsRefused) {
         SCOPED_TRACE(n.postavi.toStdString());
         veza->BeginTrans();
         try {
-            if (n.put)
+            if (n.put) {
                 ASSERT_EQ(veza->ExecuteScalar("SELECT welmo_putevi.OtvoriPut('promjena_placanja_racuna', "
                                               "ARRAY['" +
                                               racun + "']::uuid[])")
                               .toString(),
                           "t");
+            }
             veza->Execute("UPDATE POSBlagajnaZaglavlja SET " + n.postavi + gdje);
             ADD_FAILURE() << "the write went through";
         } catch (const ado::EDatabaseError& e) {

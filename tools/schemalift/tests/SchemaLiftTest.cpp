@@ -627,8 +627,9 @@ TEST_F(SchemaLiftTest, MakesAMissingTargetWhenTheLoginMayMakeDatabases) {
                 .toInt();
         EXPECT_EQ(ima, smije ? 1 : 0);
         EXPECT_EQ(w.pcMain->currentIndex(), smije ? 5 : 4) << dialogs.lastText().toStdString();
-        if (!smije)
+        if (!smije) {
             EXPECT_EQ(dialogs.shown().last().request.title, "Greška (formiranje nove baze)");
+        }
     }
     QList<Korak> koraci;
     usporedi(ref, nova, koraci);
