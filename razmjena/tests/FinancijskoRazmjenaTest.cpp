@@ -566,6 +566,55 @@ TEST_F(FinancijskoRazmjena, AnItemMatchedWithAnItemOfAnotherPeriodComesAsOpenAsA
     EXPECT_EQ(knjige(*b->knjigovoda).join("\n").toStdString(), izvor.join("\n").toStdString());
 }
 
+// A package whose open amounts disagree with its own matching: an invoice and its payment of the
+// period matched at the source, then both set wholly open there again. The matching travels and
+// closes both here, and the package's open amounts still have the last word.
+TEST_F(FinancijskoRazmjena, ThePackagesOpenAmountsStandOverTheMatchingsItCarries) {
+    ado::TADOConnection& c = *a->knjigovoda;
+    const auto jedan = [&](const QString& upit) { return c.ExecuteScalar(upit).toString(); };
+    const QString tem =
+        jedan("SELECT ID FROM FinancijskoDokumentiKnjizenja WHERE Naziv = 'Temeljnica razmjene'");
+    const QString izv = jedan("SELECT ID FROM FinancijskoDokumentiKnjizenja WHERE Naziv = 'Izvod razmjene'");
+    const QString kupci = jedan("SELECT ID FROM KontniPlan WHERE Konto = 'R1200'");
+    const QString alfa = jedan("SELECT ID FROM PoslovniPartneri WHERE PorezniBroj = '69435151530'");
+    const auto temeljnica = [&](const QString& vrsta, int broj, const QString& datum) {
+        return id(
+            c, "INSERT INTO FinancijskoZaglavlja (RadnaOrganizacijaID, DokumentKnjizenjaID, Datum, Godina, "
+               "Broj, Opis) VALUES (" +
+                   sql(roA) + ", " + sql(vrsta) + ", " + sql(datum) + ", " + datum.left(4) + ", " +
+                   QString::number(broj) + ", 'Otvoreno po paketu')");
+    };
+    const auto stavka = [&](const QString& z, const QString& opis, const QString& d, const QString& pot) {
+        return id(c,
+                  "INSERT INTO FinancijskoStavke (ZaglavljeID, RedniBroj, KontoID, PoslovniPartnerID, Opis, "
+                  "Dugovni, Potrazni, DugovniOtvoren, PotrazniOtvoren) VALUES (" +
+                      sql(z) + ", 1, " + sql(kupci) + ", " + sql(alfa) + ", " + sql(opis) + ", " + d + ", " +
+                      pot + ", " + d + ", " + pot + ")");
+    };
+    const QString racun = stavka(temeljnica(tem, 96, "2026-03-02"), "Račun 96", "400", "0");
+    const QString uplata = stavka(temeljnica(izv, 6, "2026-03-20"), "Uplata 96", "0", "400");
+    c.Execute("SELECT sp_Zatvori_Stavku(" + sql(racun) + "::uuid, " + sql(uplata) + "::uuid, 0, 400)");
+    ASSERT_EQ(jedan("SELECT string_agg(DugovniOtvoren || '/' || PotrazniOtvoren, ' ' ORDER BY Opis) FROM "
+                    "FinancijskoStavke WHERE Opis LIKE '%96'"),
+              "0.0000/0.0000 0.0000/0.0000");
+    c.Execute(
+        "UPDATE FinancijskoStavke SET DugovniOtvoren = Dugovni, PotrazniOtvoren = Potrazni WHERE ID IN (" +
+        sql(racun) + ", " + sql(uplata) + ")");
+
+    uvezi(izvezi());
+    ado::TADOConnection& d = *b->knjigovoda;
+    // Hand-worked: the matching arrives (one pair), both items end as the package says, open.
+    EXPECT_EQ(d.ExecuteScalar("SELECT count(*) FROM FinancijskoVeze v JOIN FinancijskoStavke s ON s.ID = "
+                              "v.Stavka1ID WHERE s.Opis = 'Račun 96'")
+                  .toInt(),
+              1);
+    EXPECT_EQ(
+        d.ExecuteScalar("SELECT string_agg(Opis || ' ' || DugovniOtvoren || ' ' || PotrazniOtvoren, ', ' "
+                        "ORDER BY Opis) FROM FinancijskoStavke WHERE Opis LIKE '%96'")
+            .toString(),
+        "Račun 96 400.0000 0.0000, Uplata 96 0.0000 400.0000");
+}
+
 // Item texts travel as written, whatever they hold: a tab, line breaks, a backslash, quotes, a
 // text that looks like a null and an empty one (the rows are staged by COPY, where these are the
 // marks of its own form).
