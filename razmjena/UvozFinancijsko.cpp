@@ -492,7 +492,7 @@ RezultatUvozaFinancijsko UvozFinancijskoPodataka::Uvezi() {
                 // million items costs one lookup per voucher, account, partner and cost centre.
                 const QString st = t(tablica);
                 conn_.Execute("DROP TABLE IF EXISTS pg_temp.uvoz_mz, pg_temp.uvoz_mk, pg_temp.uvoz_mp, "
-                              "pg_temp.uvoz_mm");
+                              "pg_temp.uvoz_mm, pg_temp.uvoz_ms");
                 conn_.Execute("CREATE TEMP TABLE uvoz_mz AS " +
                               zaglavljaKljuceva("(SELECT * FROM " + st + " WHERE RedniBroj <> '') i"));
                 conn_.Execute("CREATE TEMP TABLE uvoz_mk AS SELECT DISTINCT ON (k.Konto) k.Konto, k.ID FROM "
@@ -507,7 +507,15 @@ RezultatUvozaFinancijsko UvozFinancijskoPodataka::Uvezi() {
                               "FROM MjestaTroska m "
                               "WHERE m.Oznaka IN (SELECT Oznaka FROM " +
                               st + ") ORDER BY m.Oznaka, m.ID");
-                conn_.Execute("ANALYZE pg_temp.uvoz_mz");
+                // The key tables are counted: one the planner takes for a thousand rows has the
+                // year's items hashed against it instead, in batches spilled to disk.
+                conn_.Execute("ANALYZE pg_temp.uvoz_mz, pg_temp.uvoz_mk, pg_temp.uvoz_mp, pg_temp.uvoz_mm");
+                // The items the package's vouchers already have here, read through the vouchers: an
+                // item is added only where its voucher has no item of its number, and only these
+                // can stand in its way, not the whole ledger.
+                conn_.Execute("CREATE TEMP TABLE uvoz_ms AS SELECT s.ZaglavljeID, s.RedniBroj FROM "
+                              "FinancijskoStavke s WHERE s.ZaglavljeID IN (SELECT Z FROM pg_temp.uvoz_mz)");
+                conn_.Execute("ANALYZE pg_temp.uvoz_ms");
                 // Every item comes wholly open; the matchings that follow close it as at the source,
                 // and the package's open amounts set it at the end.
                 izvrsi(tablica,
@@ -529,7 +537,7 @@ RezultatUvozaFinancijsko UvozFinancijskoPodataka::Uvezi() {
                            "pg_temp.uvoz_mm "
                            "mm ON mm.Oznaka = u.Oznaka WHERE u.RedniBroj <> '' AND y.Z IS NOT NULL AND NOT "
                            "EXISTS "
-                           "(SELECT 1 FROM FinancijskoStavke s WHERE s.ZaglavljeID = y.Z AND s.RedniBroj = "
+                           "(SELECT 1 FROM pg_temp.uvoz_ms s WHERE s.ZaglavljeID = y.Z AND s.RedniBroj = "
                            "u.RedniBroj::integer) RETURNING 1) SELECT count(*) FROM x",
                        &r.stavke);
             } else if (tablica == QLatin1String("FinancijskoIRA") ||
