@@ -615,6 +615,44 @@ TEST_F(FinancijskoRazmjena, ThePackagesOpenAmountsStandOverTheMatchingsItCarries
         "Račun 96 400.0000 0.0000, Uplata 96 0.0000 400.0000");
 }
 
+// An item is passed over only for the item of its number its voucher already has here: an item
+// added at the source to a voucher imported before arrives alone, the voucher's first item is not
+// written twice.
+TEST_F(FinancijskoRazmjena, AnItemAddedToAVoucherImportedBeforeArrivesAlone) {
+    ado::TADOConnection& c = *a->knjigovoda;
+    const auto jedan = [&](const QString& upit) { return c.ExecuteScalar(upit).toString(); };
+    const QString tem =
+        jedan("SELECT ID FROM FinancijskoDokumentiKnjizenja WHERE Naziv = 'Temeljnica razmjene'");
+    const QString kupci = jedan("SELECT ID FROM KontniPlan WHERE Konto = 'R1200'");
+    const QString prihodi = jedan("SELECT ID FROM KontniPlan WHERE Konto = 'R7500'");
+    const QString z =
+        id(c, "INSERT INTO FinancijskoZaglavlja (RadnaOrganizacijaID, DokumentKnjizenjaID, Datum, "
+              "Godina, Broj, Opis) VALUES (" +
+                  sql(roA) + ", " + sql(tem) + ", '2026-05-04', 2026, 97, 'Dopuna')");
+    const auto stavka = [&](int rb, const QString& konto, const QString& opis, const QString& d,
+                            const QString& pot) {
+        c.Execute("INSERT INTO FinancijskoStavke (ZaglavljeID, RedniBroj, KontoID, Opis, Dugovni, Potrazni, "
+                  "DugovniOtvoren, PotrazniOtvoren) VALUES (" +
+                  sql(z) + ", " + QString::number(rb) + ", " + sql(konto) + ", " + sql(opis) + ", " + d +
+                  ", " + pot + ", " + d + ", " + pot + ")");
+    };
+    stavka(1, kupci, "Dopuna prva", "250", "0");
+    uvezi(izvezi());
+    stavka(2, prihodi, "Dopuna druga", "0", "250");
+
+    const razmjena::RezultatUvozaFinancijsko r = uvezi(izvezi());
+    EXPECT_EQ(r.zaglavlja, 0);
+    EXPECT_EQ(r.stavke, 1);
+    EXPECT_EQ(
+        b->knjigovoda
+            ->ExecuteScalar("SELECT string_agg(s.RedniBroj || ' ' || s.Opis || ' ' || s.Dugovni || ' ' || "
+                            "s.Potrazni, ', ' ORDER BY s.RedniBroj) FROM FinancijskoStavke s JOIN "
+                            "FinancijskoZaglavlja z ON z.ID = s.ZaglavljeID WHERE z.Godina = 2026 AND "
+                            "z.Broj = 97")
+            .toString(),
+        "1 Dopuna prva 250.0000 0.0000, 2 Dopuna druga 0.0000 250.0000");
+}
+
 // Item texts travel as written, whatever they hold: a tab, line breaks, a backslash, quotes, a
 // text that looks like a null and an empty one (the rows are staged by COPY, where these are the
 // marks of its own form).
