@@ -653,6 +653,40 @@ TEST_F(FinancijskoRazmjena, AnItemAddedToAVoucherImportedBeforeArrivesAlone) {
         "1 Dopuna prva 250.0000 0.0000, 2 Dopuna druga 0.0000 250.0000");
 }
 
+// Other workstations go on while the import runs: once the items and their key tables are
+// written and counted, the import's transaction holds no lock above a row writer's on any table
+// of the database, and none above a reader's on a table shared by the cluster's databases.
+TEST_F(FinancijskoRazmjena, WhileTheImportRunsItHoldsNoLockThatKeepsOthersOut) {
+    razmjena::OpcijeUvozaFinancijsko o;
+    o.radnaOrganizacijaID = roB;
+    o.xml = true;
+    o.zip = izvezi();
+    o.mapa = lokalna.path();
+    ado::TADOConnection& d = *b->knjigovoda;
+    razmjena::UvozFinancijskoPodataka uvoz(d, o);
+    const auto brave = [&](const QString& uvjet) {
+        return d
+            .ExecuteScalar("SELECT COALESCE(string_agg(c.relname || ' ' || l.mode, ', ' ORDER BY c.relname), "
+                           "'') FROM pg_locks l JOIN pg_class c ON c.oid = l.relation WHERE l.pid = "
+                           "pg_backend_pid() AND " +
+                           uvjet)
+            .toString();
+    };
+    QStringList vidjeno;
+    uvoz.Labela = [&](const QString& tekst) {
+        if (!tekst.contains(QLatin1String("FinancijskoVeze")))
+            return;
+        vidjeno << "u transakciji " + d.ExecuteScalar("SELECT count(*) FROM pg_locks WHERE pid = "
+                                                      "pg_backend_pid() AND locktype = 'transactionid'")
+                                          .toString();
+        vidjeno << "jače: " + brave("c.relpersistence <> 't' AND l.mode NOT IN ('AccessShareLock', "
+                                    "'RowShareLock', 'RowExclusiveLock')");
+        vidjeno << "dijeljene: " + brave("c.relisshared AND l.mode <> 'AccessShareLock'");
+    };
+    uvoz.Uvezi();
+    EXPECT_EQ(vidjeno.join(" | ").toStdString(), "u transakciji 1 | jače:  | dijeljene: ");
+}
+
 // Item texts travel as written, whatever they hold: a tab, line breaks, a backslash, quotes, a
 // text that looks like a null and an empty one (the rows are staged by COPY, where these are the
 // marks of its own form).
