@@ -347,6 +347,7 @@ RezultatUvozaFinancijsko UvozFinancijskoPodataka::Uvezi() {
     }
 
     RezultatUvozaFinancijsko r;
+    bool zatvaranja = false;
     const auto labela = [&](const QString& s) {
         if (Labela)
             Labela(s);
@@ -491,7 +492,7 @@ RezultatUvozaFinancijsko UvozFinancijskoPodataka::Uvezi() {
                 // million items costs one lookup per voucher, account, partner and cost centre.
                 const QString st = t(tablica);
                 conn_.Execute("DROP TABLE IF EXISTS pg_temp.uvoz_mz, pg_temp.uvoz_mk, pg_temp.uvoz_mp, "
-                              "pg_temp.uvoz_mm");
+                              "pg_temp.uvoz_mm, pg_temp.uvoz_ms");
                 conn_.Execute("CREATE TEMP TABLE uvoz_mz AS " +
                               zaglavljaKljuceva("(SELECT * FROM " + st + " WHERE RedniBroj <> '') i"));
                 conn_.Execute("CREATE TEMP TABLE uvoz_mk AS SELECT DISTINCT ON (k.Konto) k.Konto, k.ID FROM "
@@ -506,7 +507,15 @@ RezultatUvozaFinancijsko UvozFinancijskoPodataka::Uvezi() {
                               "FROM MjestaTroska m "
                               "WHERE m.Oznaka IN (SELECT Oznaka FROM " +
                               st + ") ORDER BY m.Oznaka, m.ID");
-                conn_.Execute("ANALYZE pg_temp.uvoz_mz");
+                // The key tables are counted: one the planner takes for a thousand rows has the
+                // year's items hashed against it instead, in batches spilled to disk.
+                conn_.Execute("ANALYZE pg_temp.uvoz_mz, pg_temp.uvoz_mk, pg_temp.uvoz_mp, pg_temp.uvoz_mm");
+                // The items the package's vouchers already have here, read through the vouchers: an
+                // item is added only where its voucher has no item of its number, and only these
+                // can stand in its way, not the whole ledger.
+                conn_.Execute("CREATE TEMP TABLE uvoz_ms AS SELECT s.ZaglavljeID, s.RedniBroj FROM "
+                              "FinancijskoStavke s WHERE s.ZaglavljeID IN (SELECT Z FROM pg_temp.uvoz_mz)");
+                conn_.Execute("ANALYZE pg_temp.uvoz_ms");
                 // Every item comes wholly open; the matchings that follow close it as at the source,
                 // and the package's open amounts set it at the end.
                 izvrsi(tablica,
@@ -528,7 +537,7 @@ RezultatUvozaFinancijsko UvozFinancijskoPodataka::Uvezi() {
                            "pg_temp.uvoz_mm "
                            "mm ON mm.Oznaka = u.Oznaka WHERE u.RedniBroj <> '' AND y.Z IS NOT NULL AND NOT "
                            "EXISTS "
-                           "(SELECT 1 FROM FinancijskoStavke s WHERE s.ZaglavljeID = y.Z AND s.RedniBroj = "
+                           "(SELECT 1 FROM pg_temp.uvoz_ms s WHERE s.ZaglavljeID = y.Z AND s.RedniBroj = "
                            "u.RedniBroj::integer) RETURNING 1) SELECT count(*) FROM x",
                        &r.stavke);
             } else if (tablica == QLatin1String("FinancijskoIRA") ||
@@ -582,33 +591,50 @@ RezultatUvozaFinancijsko UvozFinancijskoPodataka::Uvezi() {
                       {"PorezniBroj", "S1Naziv", "S1Godina", "S1Broj", "S1RedniBroj", "S2Naziv", "S2Godina",
                        "S2Broj", "S2RedniBroj", "Iznos1", "Iznos2"});
                 // The matching routine closes both items as the source did; a pair already
-                // matched here is not matched again.
-                izvrsi(
-                    tablica,
-                    "SELECT count(sp_Zatvori_Stavku(y.S1, y.S2, u.Iznos1::numeric(19,4), "
-                    "u.Iznos2::numeric(19,4))) FROM " +
-                        t(tablica) + " u CROSS JOIN LATERAL (SELECT " +
-                        stavka("u.PorezniBroj", "u.S1Naziv", "u.S1Godina", "u.S1Broj", "u.S1RedniBroj") +
-                        " AS S1, " +
-                        stavka("u.PorezniBroj", "u.S2Naziv", "u.S2Godina", "u.S2Broj", "u.S2RedniBroj") +
-                        " AS S2) y WHERE y.S1 IS NOT NULL AND y.S2 IS NOT NULL AND NOT EXISTS (SELECT 1 FROM "
-                        "FinancijskoVeze v WHERE v.Stavka1ID = y.S1 AND v.Stavka2ID = y.S2)",
-                    &r.veze);
+                // matched here is not matched again. The pairs are resolved first and kept, as the
+                // items they close are the ones whose open amounts the end may have to set again.
+                conn_.Execute("DROP TABLE IF EXISTS pg_temp.uvoz_zv");
+                izvrsi(tablica,
+                       "CREATE TEMP TABLE uvoz_zv AS SELECT y.S1, y.S2, u.Iznos1::numeric(19,4) AS Iznos1, "
+                       "u.Iznos2::numeric(19,4) AS Iznos2 FROM " +
+                           t(tablica) + " u CROSS JOIN LATERAL (SELECT " +
+                           stavka("u.PorezniBroj", "u.S1Naziv", "u.S1Godina", "u.S1Broj", "u.S1RedniBroj") +
+                           " AS S1, " +
+                           stavka("u.PorezniBroj", "u.S2Naziv", "u.S2Godina", "u.S2Broj", "u.S2RedniBroj") +
+                           " AS S2) y WHERE y.S1 IS NOT NULL AND y.S2 IS NOT NULL AND NOT EXISTS (SELECT 1 "
+                           "FROM FinancijskoVeze v WHERE v.Stavka1ID = y.S1 AND v.Stavka2ID = y.S2)");
+                izvrsi(tablica,
+                       "SELECT count(sp_Zatvori_Stavku(S1, S2, Iznos1, Iznos2)) FROM pg_temp.uvoz_zv",
+                       &r.veze);
+                zatvaranja = true;
             }
         }
         // An added item ends open as at the source, also when it was matched there with an item
         // that did not travel (of another period): the package's open amounts, within the item's
         // amount (the table's check).
-        if (tablice.contains(QStringLiteral("FinancijskoStavke")))
+        // An added item was written wholly open, so only two kinds can differ now: the rows whose
+        // package open amounts are not their amounts, and the items this import's matchings closed.
+        // Only those staged rows meet the ledger's items.
+        if (tablice.contains(QStringLiteral("FinancijskoStavke"))) {
+            const QString razlicite =
+                "SELECT * FROM " + t("FinancijskoStavke") +
+                " WHERE COALESCE(DugovniOtvoren::numeric(19,4), Dugovni::numeric(19,4)) IS DISTINCT FROM "
+                "Dugovni::numeric(19,4) OR COALESCE(PotrazniOtvoren::numeric(19,4), Potrazni::numeric(19,4)) "
+                "IS DISTINCT FROM Potrazni::numeric(19,4)" +
+                (zatvaranja
+                     ? QStringLiteral(" OR novi IN (SELECT S1 FROM pg_temp.uvoz_zv UNION SELECT S2 FROM "
+                                      "pg_temp.uvoz_zv)")
+                     : QString());
             izvrsi("FinancijskoStavke",
                    "WITH x AS (UPDATE FinancijskoStavke s SET DugovniOtvoren = "
                    "COALESCE(u.DugovniOtvoren::numeric(19,4), s.DugovniOtvoren), PotrazniOtvoren = "
-                   "COALESCE(u.PotrazniOtvoren::numeric(19,4), s.PotrazniOtvoren) FROM " +
-                       t("FinancijskoStavke") +
-                       " u WHERE s.ID = u.novi AND (s.DugovniOtvoren IS DISTINCT FROM "
+                   "COALESCE(u.PotrazniOtvoren::numeric(19,4), s.PotrazniOtvoren) FROM (" +
+                       razlicite +
+                       ") u WHERE s.ID = u.novi AND (s.DugovniOtvoren IS DISTINCT FROM "
                        "COALESCE(u.DugovniOtvoren::numeric(19,4), s.DugovniOtvoren) OR s.PotrazniOtvoren IS "
                        "DISTINCT FROM COALESCE(u.PotrazniOtvoren::numeric(19,4), s.PotrazniOtvoren)) "
                        "RETURNING 1) SELECT count(*) FROM x");
+        }
         conn_.CommitTrans();
     } catch (const std::exception& e) {
         datoteke_.clear();

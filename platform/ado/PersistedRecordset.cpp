@@ -233,6 +233,7 @@ void checkNumberCell(const ColumnInfo& c, const Cell& cell, const QString& fileN
 // of this system): a magic text, the columns, then every row's cells in the server's text
 // forms.
 constexpr char kBinaryMagic[] = "WelmoTableGram1";
+constexpr qsizetype kBinaryPart = 1 << 20;
 
 void saveBinary(const TDataSet::Store& s, const QString& fileName) {
     QSaveFile f(fileName);
@@ -246,16 +247,32 @@ void saveBinary(const TDataSet::Store& s, const QString& fileName) {
     for (const ColumnInfo& c : s.columns)
         out << c.name << qint32(c.type) << qint32(c.size) << c.nullable;
     out << quint32(s.count());
+    // The cells are laid out as the stream would write them (a null mark, a big-endian length,
+    // the bytes), gathered into parts of about a megabyte instead of two writes per cell.
+    QByteArray part;
+    part.reserve(kBinaryPart + 4096);
+    const auto flush = [&] {
+        out.writeRawData(part.constData(), static_cast<int>(part.size()));
+        part.clear();
+    };
     for (int p = 0; p < s.count(); ++p) {
         const int rowId = s.rowAt(p);
         for (size_t c = 0; c < s.columns.size(); ++c) {
             int len;
             const char* t = s.text(rowId, static_cast<int>(c), len);
-            out << bool(t);
-            if (t)
-                out << QByteArray::fromRawData(t, len);
+            if (!t) {
+                part.append('\0');
+                continue;
+            }
+            const quint32 n = quint32(len);
+            const char cell[5] = {'\1', char(n >> 24), char(n >> 16), char(n >> 8), char(n)};
+            part.append(cell, 5);
+            part.append(t, len);
         }
+        if (part.size() >= kBinaryPart)
+            flush();
     }
+    flush();
     if (out.status() != QDataStream::Ok || !f.commit())
         throw EDatabaseError(QString("Cannot write the file %1: %2").arg(fileName, f.errorString()), {},
                              ErrorCategory::DataSet);

@@ -566,6 +566,127 @@ TEST_F(FinancijskoRazmjena, AnItemMatchedWithAnItemOfAnotherPeriodComesAsOpenAsA
     EXPECT_EQ(knjige(*b->knjigovoda).join("\n").toStdString(), izvor.join("\n").toStdString());
 }
 
+// A package whose open amounts disagree with its own matching: an invoice and its payment of the
+// period matched at the source, then both set wholly open there again. The matching travels and
+// closes both here, and the package's open amounts still have the last word.
+TEST_F(FinancijskoRazmjena, ThePackagesOpenAmountsStandOverTheMatchingsItCarries) {
+    ado::TADOConnection& c = *a->knjigovoda;
+    const auto jedan = [&](const QString& upit) { return c.ExecuteScalar(upit).toString(); };
+    const QString tem =
+        jedan("SELECT ID FROM FinancijskoDokumentiKnjizenja WHERE Naziv = 'Temeljnica razmjene'");
+    const QString izv = jedan("SELECT ID FROM FinancijskoDokumentiKnjizenja WHERE Naziv = 'Izvod razmjene'");
+    const QString kupci = jedan("SELECT ID FROM KontniPlan WHERE Konto = 'R1200'");
+    const QString alfa = jedan("SELECT ID FROM PoslovniPartneri WHERE PorezniBroj = '69435151530'");
+    const auto temeljnica = [&](const QString& vrsta, int broj, const QString& datum) {
+        return id(
+            c, "INSERT INTO FinancijskoZaglavlja (RadnaOrganizacijaID, DokumentKnjizenjaID, Datum, Godina, "
+               "Broj, Opis) VALUES (" +
+                   sql(roA) + ", " + sql(vrsta) + ", " + sql(datum) + ", " + datum.left(4) + ", " +
+                   QString::number(broj) + ", 'Otvoreno po paketu')");
+    };
+    const auto stavka = [&](const QString& z, const QString& opis, const QString& d, const QString& pot) {
+        return id(c,
+                  "INSERT INTO FinancijskoStavke (ZaglavljeID, RedniBroj, KontoID, PoslovniPartnerID, Opis, "
+                  "Dugovni, Potrazni, DugovniOtvoren, PotrazniOtvoren) VALUES (" +
+                      sql(z) + ", 1, " + sql(kupci) + ", " + sql(alfa) + ", " + sql(opis) + ", " + d + ", " +
+                      pot + ", " + d + ", " + pot + ")");
+    };
+    const QString racun = stavka(temeljnica(tem, 96, "2026-03-02"), "Račun 96", "400", "0");
+    const QString uplata = stavka(temeljnica(izv, 6, "2026-03-20"), "Uplata 96", "0", "400");
+    c.Execute("SELECT sp_Zatvori_Stavku(" + sql(racun) + "::uuid, " + sql(uplata) + "::uuid, 0, 400)");
+    ASSERT_EQ(jedan("SELECT string_agg(DugovniOtvoren || '/' || PotrazniOtvoren, ' ' ORDER BY Opis) FROM "
+                    "FinancijskoStavke WHERE Opis LIKE '%96'"),
+              "0.0000/0.0000 0.0000/0.0000");
+    c.Execute(
+        "UPDATE FinancijskoStavke SET DugovniOtvoren = Dugovni, PotrazniOtvoren = Potrazni WHERE ID IN (" +
+        sql(racun) + ", " + sql(uplata) + ")");
+
+    uvezi(izvezi());
+    ado::TADOConnection& d = *b->knjigovoda;
+    // Hand-worked: the matching arrives (one pair), both items end as the package says, open.
+    EXPECT_EQ(d.ExecuteScalar("SELECT count(*) FROM FinancijskoVeze v JOIN FinancijskoStavke s ON s.ID = "
+                              "v.Stavka1ID WHERE s.Opis = 'Račun 96'")
+                  .toInt(),
+              1);
+    EXPECT_EQ(
+        d.ExecuteScalar("SELECT string_agg(Opis || ' ' || DugovniOtvoren || ' ' || PotrazniOtvoren, ', ' "
+                        "ORDER BY Opis) FROM FinancijskoStavke WHERE Opis LIKE '%96'")
+            .toString(),
+        "Račun 96 400.0000 0.0000, Uplata 96 0.0000 400.0000");
+}
+
+// An item is passed over only for the item of its number its voucher already has here: an item
+// added at the source to a voucher imported before arrives alone, the voucher's first item is not
+// written twice.
+TEST_F(FinancijskoRazmjena, AnItemAddedToAVoucherImportedBeforeArrivesAlone) {
+    ado::TADOConnection& c = *a->knjigovoda;
+    const auto jedan = [&](const QString& upit) { return c.ExecuteScalar(upit).toString(); };
+    const QString tem =
+        jedan("SELECT ID FROM FinancijskoDokumentiKnjizenja WHERE Naziv = 'Temeljnica razmjene'");
+    const QString kupci = jedan("SELECT ID FROM KontniPlan WHERE Konto = 'R1200'");
+    const QString prihodi = jedan("SELECT ID FROM KontniPlan WHERE Konto = 'R7500'");
+    const QString z =
+        id(c, "INSERT INTO FinancijskoZaglavlja (RadnaOrganizacijaID, DokumentKnjizenjaID, Datum, "
+              "Godina, Broj, Opis) VALUES (" +
+                  sql(roA) + ", " + sql(tem) + ", '2026-05-04', 2026, 97, 'Dopuna')");
+    const auto stavka = [&](int rb, const QString& konto, const QString& opis, const QString& d,
+                            const QString& pot) {
+        c.Execute("INSERT INTO FinancijskoStavke (ZaglavljeID, RedniBroj, KontoID, Opis, Dugovni, Potrazni, "
+                  "DugovniOtvoren, PotrazniOtvoren) VALUES (" +
+                  sql(z) + ", " + QString::number(rb) + ", " + sql(konto) + ", " + sql(opis) + ", " + d +
+                  ", " + pot + ", " + d + ", " + pot + ")");
+    };
+    stavka(1, kupci, "Dopuna prva", "250", "0");
+    uvezi(izvezi());
+    stavka(2, prihodi, "Dopuna druga", "0", "250");
+
+    const razmjena::RezultatUvozaFinancijsko r = uvezi(izvezi());
+    EXPECT_EQ(r.zaglavlja, 0);
+    EXPECT_EQ(r.stavke, 1);
+    EXPECT_EQ(
+        b->knjigovoda
+            ->ExecuteScalar("SELECT string_agg(s.RedniBroj || ' ' || s.Opis || ' ' || s.Dugovni || ' ' || "
+                            "s.Potrazni, ', ' ORDER BY s.RedniBroj) FROM FinancijskoStavke s JOIN "
+                            "FinancijskoZaglavlja z ON z.ID = s.ZaglavljeID WHERE z.Godina = 2026 AND "
+                            "z.Broj = 97")
+            .toString(),
+        "1 Dopuna prva 250.0000 0.0000, 2 Dopuna druga 0.0000 250.0000");
+}
+
+// Other workstations go on while the import runs: once the items and their key tables are
+// written and counted, the import's transaction holds no lock above a row writer's on any table
+// of the database, and none above a reader's on a table shared by the cluster's databases.
+TEST_F(FinancijskoRazmjena, WhileTheImportRunsItHoldsNoLockThatKeepsOthersOut) {
+    razmjena::OpcijeUvozaFinancijsko o;
+    o.radnaOrganizacijaID = roB;
+    o.xml = true;
+    o.zip = izvezi();
+    o.mapa = lokalna.path();
+    ado::TADOConnection& d = *b->knjigovoda;
+    razmjena::UvozFinancijskoPodataka uvoz(d, o);
+    const auto brave = [&](const QString& uvjet) {
+        return d
+            .ExecuteScalar("SELECT COALESCE(string_agg(c.relname || ' ' || l.mode, ', ' ORDER BY c.relname), "
+                           "'') FROM pg_locks l JOIN pg_class c ON c.oid = l.relation WHERE l.pid = "
+                           "pg_backend_pid() AND " +
+                           uvjet)
+            .toString();
+    };
+    QStringList vidjeno;
+    uvoz.Labela = [&](const QString& tekst) {
+        if (!tekst.contains(QLatin1String("FinancijskoVeze")))
+            return;
+        vidjeno << "u transakciji " + d.ExecuteScalar("SELECT count(*) FROM pg_locks WHERE pid = "
+                                                      "pg_backend_pid() AND locktype = 'transactionid'")
+                                          .toString();
+        vidjeno << "jače: " + brave("c.relpersistence <> 't' AND l.mode NOT IN ('AccessShareLock', "
+                                    "'RowShareLock', 'RowExclusiveLock')");
+        vidjeno << "dijeljene: " + brave("c.relisshared AND l.mode <> 'AccessShareLock'");
+    };
+    uvoz.Uvezi();
+    EXPECT_EQ(vidjeno.join(" | ").toStdString(), "u transakciji 1 | jače:  | dijeljene: ");
+}
+
 // Item texts travel as written, whatever they hold: a tab, line breaks, a backslash, quotes, a
 // text that looks like a null and an empty one (the rows are staged by COPY, where these are the
 // marks of its own form).

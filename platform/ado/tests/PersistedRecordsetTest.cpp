@@ -173,6 +173,54 @@ TEST_F(PersistedRecordset, ATruncatedBinaryFileIsRefused) {
     }
 }
 
+// The binary form's rows are the stream's own layout, cell by cell: a null cell is a zero byte,
+// any other a one byte, its big-endian length and the server's text (an empty text of length
+// 0). A file of an older writer and one of today are the same bytes, also past the parts the
+// writer gathers (the long texts here take some 1.4 MB).
+TEST_F(PersistedRecordset, TheBinaryRowsAreTheStreamsLayoutCellByCell) {
+    const QString redovi = "FROM PersKonta p CROSS JOIN generate_series(1, 2) g ORDER BY g, p.RedniBroj";
+    auto q = adotest::query("SELECT p.*, ''::text AS Prazan, CASE WHEN p.RedniBroj = 1 THEN repeat('y', "
+                            "700000) END AS Dugi " +
+                            redovi);
+    q->Open();
+    ASSERT_EQ(q->RecordCount(), 4);
+    QTemporaryDir dir;
+    const QString file = dir.filePath("PersKonta.ADTG");
+    q->SaveToFile(file, pfADTG);
+    QFile f(file);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray saved = f.readAll();
+
+    // The server's texts of the same cells, read apart, laid out as the stream writes them.
+    auto tekstovi = adotest::query("SELECT p.ID::text, p.Konto::text, p.Naziv::text, p.Iznos::text, "
+                                   "p.Tecaj::text, p.Datum::text, p.Dan::text, p.Aktivan::text, "
+                                   "p.RedniBroj::text, p.Velik::text, p.Slika::text, ''::text, CASE WHEN "
+                                   "p.RedniBroj = 1 THEN repeat('y', 700000) END " +
+                                   redovi);
+    tekstovi->Open();
+    ASSERT_EQ(tekstovi->FieldCount(), q->FieldCount());
+    QByteArray ocekivano;
+    {
+        QDataStream out(&ocekivano, QIODevice::WriteOnly);
+        out.setVersion(QDataStream::Qt_6_0);
+        out << quint32(4);
+        for (; !tekstovi->Eof(); tekstovi->Next())
+            for (int i = 0; i < tekstovi->FieldCount(); ++i) {
+                const bool ima = !tekstovi->Fields(i).IsNull();
+                out << ima;
+                if (ima)
+                    out << tekstovi->Fields(i).AsString().toUtf8();
+            }
+    }
+    // The last row ends, as worked by hand: RedniBroj "2", Velik and Slika null, the empty text
+    // (a length of 0), the long text null.
+    EXPECT_TRUE(saved.endsWith(QByteArray("\x01\x00\x00\x00\x01"
+                                          "2\x00\x00\x01\x00\x00\x00\x00\x00",
+                                          14)));
+    ASSERT_GT(saved.size(), ocekivano.size());
+    EXPECT_TRUE(saved.endsWith(ocekivano)) << "the rows differ from the stream's layout";
+}
+
 // A binary file of one text column "Opis" (or of none) with the given cells, each written as
 // the binary form holds it: a presence byte, then the length and the bytes.
 void writeBinary(const QString& file, bool column, quint32 rows, const QList<QByteArray>& cells) {
