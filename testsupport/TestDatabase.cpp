@@ -8,6 +8,8 @@
 #include <memory>
 #include <stdexcept>
 
+#include <gtest/gtest.h>
+
 namespace testsupport {
 
 // The same names and passwords stand in testcluster.sh, which makes these roles.
@@ -26,6 +28,9 @@ std::unique_ptr<ado::TADOConnection> secretsConn;
 std::unique_ptr<ado::TADOConnection> superConn;
 bool suiteCreated = false;
 QStringList suiteRoles;
+// The module row made for the default users' rights in a database that had none of the program's
+// modules yet (empty once the shipped modules are in).
+QString zadaniModul;
 
 QString sqlIdent(const QString& name) {
     return '"' + QString(name).replace('"', "\"\"") + '"';
@@ -47,6 +52,35 @@ ado::ConnectionParams clusterLogin(const QString& user, const QString& password,
     p.Database = database;
     p.ApplicationName = "welmo-test";
     return p;
+}
+
+// A module's operation given to a program user through the rights routine, over the owner's
+// connection; the module's row made when the database has none.
+void pravoModula(ado::TADOConnection& vlasnik, const QString& login, const QString& modul,
+                 const QString& operacija) {
+    vlasnik.Execute(QString("INSERT INTO Moduli (Naziv, KratkiNaziv) SELECT %1, %1 WHERE NOT EXISTS "
+                            "(SELECT 1 FROM Moduli WHERE Naziv = %1)")
+                        .arg(sqlText(modul)));
+    vlasnik.Execute(QString("SELECT PostaviPravoModulaKorisnika((SELECT uid FROM sysusers WHERE login = %1), "
+                            "%2, %3, true)")
+                        .arg(sqlText(login), sqlText(modul), sqlText(operacija)));
+}
+
+const QStringList& zadanaPrava() {
+    static const QStringList p{"Dodavanje", "Izmjena", "Brisanje"};
+    return p;
+}
+
+void dajZadanaPrava(ado::TADOConnection& vlasnik) {
+    if (vlasnik.ExecuteScalar("SELECT count(*) FROM Moduli").toInt() == 0)
+        zadaniModul =
+            vlasnik
+                .ExecuteScalar(
+                    "INSERT INTO Moduli (Naziv, KratkiNaziv) VALUES ('Prodaja', 'Prodaja') RETURNING ID")
+                .toString();
+    for (const char* korisnik : {kProgramUserName, kSecretsUserName})
+        for (const QString& pravo : zadanaPrava())
+            pravoModula(vlasnik, QString::fromLatin1(korisnik), QStringLiteral("Prodaja"), pravo);
 }
 
 void createSuiteDatabase() {
@@ -71,6 +105,14 @@ void createSuiteDatabase() {
     uKopiju.Execute(QString("GRANT %1 TO %2, %3")
                         .arg(sqlIdent(grupa), sqlIdent(kProgramUserName), sqlIdent(kSecretsUserName)));
     suiteCreated = true;
+    // The job the suites play by default is a sales clerk's, who writes the sales and stock
+    // documents: the write rights of sales, as the users screen gives them (the rights routine,
+    // which puts him in the module's group roles too). The database holds a login with no right
+    // from those documents, as the screens do. The owner's session ends here, so that a suite
+    // that never works as the owner has no owner's login connected.
+    ado::TADOConnection vlasnik;
+    vlasnik.Open(clusterLogin(kOwnerName, kOwnerPassword, suiteDatabaseName()));
+    dajZadanaPrava(vlasnik);
 }
 
 ado::TADOConnection& kept(std::unique_ptr<ado::TADOConnection>& conn, const ado::ConnectionParams& p) {
@@ -226,13 +268,7 @@ void dajPravoModula(const QString& modul, const QString& operacija) {
 }
 
 void dajPravoModulaKorisniku(const QString& login, const QString& modul, const QString& operacija) {
-    ado::TADOConnection& vlasnik = connOwner();
-    vlasnik.Execute(QString("INSERT INTO Moduli (Naziv, KratkiNaziv) SELECT %1, %1 WHERE NOT EXISTS "
-                            "(SELECT 1 FROM Moduli WHERE Naziv = %1)")
-                        .arg(sqlText(modul)));
-    vlasnik.Execute(QString("SELECT PostaviPravoModulaKorisnika((SELECT uid FROM sysusers WHERE login = %1), "
-                            "%2, %3, true)")
-                        .arg(sqlText(login), sqlText(modul), sqlText(operacija)));
+    pravoModula(connOwner(), login, modul, operacija);
 }
 
 void dajOpcePravo(const QString& stupac) {
@@ -271,6 +307,34 @@ void dropSuiteObjects() {
     }
     suiteCreated = false;
     suiteRoles.clear();
+}
+
+ZadanaPravaUzPocetnePodatke::ZadanaPravaUzPocetnePodatke() {
+    ado::TADOConnection& vlasnik = connOwner();
+    for (const char* korisnik : {kProgramUserName, kSecretsUserName})
+        for (const QString& pravo : zadanaPrava())
+            vlasnik.Execute(
+                QString("SELECT PostaviPravoModulaKorisnika(u.uid, 'Prodaja', %1, false) FROM sysusers u "
+                        "WHERE u.login = %2 AND EXISTS (SELECT 1 FROM Moduli WHERE Naziv = 'Prodaja')")
+                    .arg(sqlText(pravo), sqlText(QString::fromLatin1(korisnik))));
+    vlasnik.Execute(
+        QString("DELETE FROM PravaModuli WHERE UserID IN (SELECT uid FROM sysusers WHERE login IN "
+                "(%1, %2))")
+            .arg(sqlText(QString::fromLatin1(kProgramUserName)),
+                 sqlText(QString::fromLatin1(kSecretsUserName))));
+    if (!zadaniModul.isEmpty())
+        vlasnik.Execute(QString("DELETE FROM Moduli WHERE ID = %1 AND NOT EXISTS (SELECT 1 FROM PravaModuli "
+                                "WHERE ModulID = %1)")
+                            .arg(sqlText(zadaniModul)));
+    zadaniModul.clear();
+}
+
+ZadanaPravaUzPocetnePodatke::~ZadanaPravaUzPocetnePodatke() {
+    try {
+        dajZadanaPrava(connOwner());
+    } catch (const std::exception& e) {
+        ADD_FAILURE() << "the default users' rights were not given again: " << e.what();
+    }
 }
 
 } // namespace testsupport

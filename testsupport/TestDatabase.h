@@ -13,9 +13,10 @@ bool haveTestCluster();
 // The people of a test cluster, made once with its template database (testcluster.sh): the
 // database owner, who is the program's first administrator (a plain login, no CREATEROLE), and
 // the program user of the tests, made by the owner with KreirajKorisnika (a member of
-// welmo_program and nothing more); and a second program user whose work needs the stored
-// credentials of outside services (fiscalizing, e-mail, the web services): a member of
-// welmo_tajne as well, as the owner makes one.
+// welmo_program); and a second program user whose work needs the stored credentials of outside
+// services (fiscalizing, e-mail, the web services): a member of welmo_tajne as well, as the owner
+// makes one. In each suite's database both play a sales clerk: the write rights ("Dodavanje",
+// "Izmjena", "Brisanje") of "Prodaja", given through the rights routine.
 extern const char* const kOwnerName;
 extern const char* const kOwnerPassword;
 extern const char* const kProgramUserName;
@@ -71,6 +72,18 @@ void createLoginRole(const QString& name, const QString& password);
 // (a login of the program users' group); a role of that name left by an earlier run goes first,
 // and the role is dropped with the suite's database.
 void kreirajKorisnikaPrograma(const QString& name, const QString& password);
+// Around the shipped initial data loaded into the suite's database, which fills the modules and
+// their rights only while both are empty: the default users' rights (and the module row made for
+// them in a database without modules) leave while it is made, and come back after under the
+// shipped modules.
+class ZadanaPravaUzPocetnePodatke {
+public:
+    ZadanaPravaUzPocetnePodatke();
+    ~ZadanaPravaUzPocetnePodatke();
+    ZadanaPravaUzPocetnePodatke(const ZadanaPravaUzPocetnePodatke&) = delete;
+    ZadanaPravaUzPocetnePodatke& operator=(const ZadanaPravaUzPocetnePodatke&) = delete;
+};
+
 // Such a program user made and logged in: his own connection to the suite's database.
 std::unique_ptr<ado::TADOConnection> vezaNovogKorisnika(const QString& name, const QString& password);
 
