@@ -309,7 +309,7 @@ void dropSuiteObjects() {
     suiteRoles.clear();
 }
 
-ZadanaPravaUzPocetnePodatke::ZadanaPravaUzPocetnePodatke() {
+void oduzmiZadanaPrava() {
     ado::TADOConnection& vlasnik = connOwner();
     for (const char* korisnik : {kProgramUserName, kSecretsUserName})
         for (const QString& pravo : zadanaPrava())
@@ -327,6 +327,10 @@ ZadanaPravaUzPocetnePodatke::ZadanaPravaUzPocetnePodatke() {
                                 "WHERE ModulID = %1)")
                             .arg(sqlText(zadaniModul)));
     zadaniModul.clear();
+}
+
+ZadanaPravaUzPocetnePodatke::ZadanaPravaUzPocetnePodatke() {
+    oduzmiZadanaPrava();
 }
 
 ZadanaPravaUzPocetnePodatke::~ZadanaPravaUzPocetnePodatke() {

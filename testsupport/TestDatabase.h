@@ -76,6 +76,9 @@ void kreirajKorisnikaPrograma(const QString& name, const QString& password);
 // their rights only while both are empty: the default users' rights (and the module row made for
 // them in a database without modules) leave while it is made, and come back after under the
 // shipped modules.
+// oduzmiZadanaPrava alone takes them away for good (a database whose modules and rights come
+// from the initial data only).
+void oduzmiZadanaPrava();
 class ZadanaPravaUzPocetnePodatke {
 public:
     ZadanaPravaUzPocetnePodatke();

@@ -763,6 +763,7 @@ TEST_F(IzdavanjeRacuna, NoReceiptGoesIntoAClosedDayNorIntoOneBeingClosed) {
     // The cashier is a program user; the day's closing runs on another workstation.
     const QString ime = "kasa_" + QString::number(QCoreApplication::applicationPid());
     testsupport::kreirajKorisnikaPrograma(ime, "Tajna-73");
+    testsupport::dajPravoModulaKorisniku(ime, "POS blagajna", "Pristup");
     ado::ConnectionParams p = testsupport::suiteParams();
     p.User = ime;
     p.Password = "Tajna-73";
@@ -1029,9 +1030,10 @@ TEST_F(IzdavanjeRacuna, TheDialogAddsTheBuyerOfAnUnknownTaxNumberAsTheReceiptsPa
 TEST_F(IzdavanjeRacuna, BookingGathersPlainReceiptsAndGivesOnDocumentReceiptsTheirOwnDocument) {
     // The partner's own kind of his receipts on document ("Ponude", not offered at the till).
     const QString ponude = postest::id(c, "INSERT INTO FakturiranjeDokumenti (Naziv) VALUES ('Ponude')");
-    const QString partner = postest::id(c, "INSERT INTO PoslovniPartneri (Naziv1, DefPOSNaDokumentDokumentID) "
-                                           "VALUES ('Hotel Lav d.o.o.', " +
-                                               g(ponude) + ")");
+    const QString partner =
+        postest::id(c, "INSERT INTO PoslovniPartneri (Naziv1, DefPOSNaDokumentDokumentID) "
+                       "VALUES ('Hotel Lav d.o.o.', " +
+                           g(ponude) + ")");
     pos::IzdavanjeRacuna izdavanje(c);
 
     // A deferred receipt: its deferral goes to the day's document as credit.
