@@ -329,11 +329,11 @@ void oduzmiZadanaPrava() {
     zadaniModul.clear();
 }
 
-ZadanaPravaUzPocetnePodatke::ZadanaPravaUzPocetnePodatke() {
+BezZadanihPrava::BezZadanihPrava() {
     oduzmiZadanaPrava();
 }
 
-ZadanaPravaUzPocetnePodatke::~ZadanaPravaUzPocetnePodatke() {
+BezZadanihPrava::~BezZadanihPrava() {
     try {
         dajZadanaPrava(connOwner());
     } catch (const std::exception& e) {

@@ -72,23 +72,23 @@ void createLoginRole(const QString& name, const QString& password);
 // (a login of the program users' group); a role of that name left by an earlier run goes first,
 // and the role is dropped with the suite's database.
 void kreirajKorisnikaPrograma(const QString& name, const QString& password);
-// Around the shipped initial data loaded into the suite's database, which fills the modules and
-// their rights only while both are empty: the default users' rights (and the module row made for
-// them in a database without modules) leave while it is made, and come back after under the
-// shipped modules.
-// oduzmiZadanaPrava alone takes them away for good (a database whose modules and rights come
-// from the initial data only).
-void oduzmiZadanaPrava();
-class ZadanaPravaUzPocetnePodatke {
-public:
-    ZadanaPravaUzPocetnePodatke();
-    ~ZadanaPravaUzPocetnePodatke();
-    ZadanaPravaUzPocetnePodatke(const ZadanaPravaUzPocetnePodatke&) = delete;
-    ZadanaPravaUzPocetnePodatke& operator=(const ZadanaPravaUzPocetnePodatke&) = delete;
-};
-
 // Such a program user made and logged in: his own connection to the suite's database.
 std::unique_ptr<ado::TADOConnection> vezaNovogKorisnika(const QString& name, const QString& password);
+
+// The default users' rights (the sales clerk's, and the module row made for them in a database
+// without modules) taken away while the scope lasts and given again at its end: around the
+// shipped initial data, which fills the modules and their rights only while both are empty (the
+// rights come back under the shipped modules), and for a test that plays the default user
+// without them. oduzmiZadanaPrava alone takes them away for good (a database whose modules and
+// rights come from the initial data or the suite's own rows only).
+void oduzmiZadanaPrava();
+class BezZadanihPrava {
+public:
+    BezZadanihPrava();
+    ~BezZadanihPrava();
+    BezZadanihPrava(const BezZadanihPrava&) = delete;
+    BezZadanihPrava& operator=(const BezZadanihPrava&) = delete;
+};
 
 // The rights of the job a test plays, given to the tests' program user (the user of
 // suiteParams()) as the administrator gives them: a module's operation ("Pristup", "Dodavanje",

@@ -16,7 +16,7 @@ TEST(PocetniPodaci, PostingStatusesAndVatRatesOfTheShippedFile) {
     auto& conn = testsupport::connMain();
     testsupport::ScriptedDialogs dialogs;
     {
-        const testsupport::ZadanaPravaUzPocetnePodatke zadanaPrava;
+        const testsupport::BezZadanihPrava zadanaPrava;
         ASSERT_TRUE(shell::InicijalizacijaPodataka(conn, qEnvironmentVariable("WELMO_SOURCE_DIR") +
                                                              "/shell/constantvalues.ini"))
             << dialogs.lastText().toStdString();

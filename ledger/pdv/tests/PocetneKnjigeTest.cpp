@@ -15,7 +15,7 @@ TEST(PocetneKnjige, TheShippedInitialDataHoldTheBooksOfACroatianCompany) {
     testsupport::ScriptedDialogs seam;
     seam.allowUnscriptedNotices(true);
     {
-        const testsupport::ZadanaPravaUzPocetnePodatke zadanaPrava;
+        const testsupport::BezZadanihPrava zadanaPrava;
         ASSERT_TRUE(shell::InicijalizacijaPodataka(db(), qEnvironmentVariable("WELMO_SOURCE_DIR") +
                                                              "/shell/constantvalues.ini"));
     }
