@@ -75,12 +75,12 @@ void kreirajKorisnikaPrograma(const QString& name, const QString& password);
 // Such a program user made and logged in: his own connection to the suite's database.
 std::unique_ptr<ado::TADOConnection> vezaNovogKorisnika(const QString& name, const QString& password);
 
-// The default users' rights (the sales clerk's, and the module row made for them in a database
-// without modules) taken away while the scope lasts and given again at its end: around the
-// shipped initial data, which fills the modules and their rights only while both are empty (the
-// rights come back under the shipped modules), and for a test that plays the default user
-// without them. oduzmiZadanaPrava alone takes them away for good (a database whose modules and
-// rights come from the initial data or the suite's own rows only).
+// The default users' module rights (the sales clerk's and any a test gave them, and the module
+// row made for them in a database without modules) taken away while the scope lasts and given again at its
+// end: around the shipped initial data, which fills the modules and their rights only while both are empty
+// (the rights come back under the shipped modules), and for a test that plays the default user without them.
+// oduzmiZadanaPrava alone takes them away for good (a database whose modules and rights come from the initial
+// data or the suite's own rows only).
 void oduzmiZadanaPrava();
 class BezZadanihPrava {
 public:
