@@ -1,12 +1,15 @@
 #include "testsupport/TestDatabase.h"
 
+#include "platform/ado/TADOQuery.h"
 #include "schema/SchemaRunner.h"
 
 #include <QCoreApplication>
 #include <QStringList>
 #include <QThread>
+#include <array>
 #include <memory>
 #include <stdexcept>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -106,8 +109,9 @@ void createSuiteDatabase() {
                         .arg(sqlIdent(grupa), sqlIdent(kProgramUserName), sqlIdent(kSecretsUserName)));
     suiteCreated = true;
     // The job the suites play by default is a sales clerk's, who writes the sales and stock
-    // documents: the write rights of sales, as the users screen gives them (the rights routine,
-    // which puts him in the module's group roles too). The database holds a login with no right
+    // documents: the write rights of sales, as the users screen gives them (the rights routine;
+    // it leaves the modules' group roles to the logins made for this database, and the default
+    // users were made for the template). The database holds a login with no right
     // from those documents, as the screens do. The owner's session ends here, so that a suite
     // that never works as the owner has no owner's login connected.
     ado::TADOConnection vlasnik;
@@ -309,19 +313,46 @@ void dropSuiteObjects() {
     suiteRoles.clear();
 }
 
+namespace {
+
+QString zadaniKorisniciSql() {
+    return sqlText(QString::fromLatin1(kProgramUserName)) + ", " +
+           sqlText(QString::fromLatin1(kSecretsUserName));
+}
+
+// Each module operation the default users hold: login, module, operation.
+std::vector<std::array<QString, 3>> pravaZadanihKorisnika(ado::TADOConnection& vlasnik) {
+    ado::TADOQuery q;
+    q.SetConnection(&vlasnik);
+    q.SQL.SetText(
+        "SELECT u.login::text AS login, m.Naziv::text AS modul, o.operacija FROM PravaModuli pm "
+        "JOIN sysusers u ON u.uid = pm.UserID JOIN Moduli m ON m.ID = pm.ModulID "
+        "CROSS JOIN LATERAL (VALUES ('Pristup', pm.Pristup), ('Dodavanje', pm.Dodavanje), "
+        "('Izmjena', pm.Izmjena), ('Brisanje', pm.Brisanje), ('Pregled', pm.Pregled)) o(operacija, ima) "
+        "WHERE o.ima = 1 AND u.login IN (" +
+        zadaniKorisniciSql() + ") ORDER BY 1, 2, 3");
+    q.Open();
+    std::vector<std::array<QString, 3>> prava;
+    for (; !q.Eof(); q.Next())
+        prava.push_back({q.FieldByName("login").AsString(), q.FieldByName("modul").AsString(),
+                         q.FieldByName("operacija").AsString()});
+    return prava;
+}
+
+} // namespace
+
 void oduzmiZadanaPrava() {
     ado::TADOConnection& vlasnik = connOwner();
-    for (const char* korisnik : {kProgramUserName, kSecretsUserName})
-        for (const QString& pravo : zadanaPrava())
-            vlasnik.Execute(
-                QString("SELECT PostaviPravoModulaKorisnika(u.uid, 'Prodaja', %1, false) FROM sysusers u "
-                        "WHERE u.login = %2 AND EXISTS (SELECT 1 FROM Moduli WHERE Naziv = 'Prodaja')")
-                    .arg(sqlText(pravo), sqlText(QString::fromLatin1(korisnik))));
+    // Every write right through the rights routine, so that the modules' group roles go with the
+    // rows; then the rows themselves.
     vlasnik.Execute(
-        QString("DELETE FROM PravaModuli WHERE UserID IN (SELECT uid FROM sysusers WHERE login IN "
-                "(%1, %2))")
-            .arg(sqlText(QString::fromLatin1(kProgramUserName)),
-                 sqlText(QString::fromLatin1(kSecretsUserName))));
+        "SELECT PostaviPravoModulaKorisnika(pm.UserID, m.Naziv::text, o.operacija, false) "
+        "FROM PravaModuli pm JOIN sysusers u ON u.uid = pm.UserID JOIN Moduli m ON m.ID = pm.ModulID "
+        "CROSS JOIN LATERAL (VALUES ('Dodavanje', pm.Dodavanje), ('Izmjena', pm.Izmjena), "
+        "('Brisanje', pm.Brisanje)) o(operacija, ima) WHERE o.ima = 1 AND u.login IN (" +
+        zadaniKorisniciSql() + ")");
+    vlasnik.Execute("DELETE FROM PravaModuli WHERE UserID IN (SELECT uid FROM sysusers WHERE login IN (" +
+                    zadaniKorisniciSql() + "))");
     if (!zadaniModul.isEmpty())
         vlasnik.Execute(QString("DELETE FROM Moduli WHERE ID = %1 AND NOT EXISTS (SELECT 1 FROM PravaModuli "
                                 "WHERE ModulID = %1)")
@@ -329,16 +360,38 @@ void oduzmiZadanaPrava() {
     zadaniModul.clear();
 }
 
-BezZadanihPrava::BezZadanihPrava() {
-    oduzmiZadanaPrava();
-}
+namespace {
 
-BezZadanihPrava::~BezZadanihPrava() {
+// The rights each guard took, innermost last; it gives them all again as it ends.
+std::vector<std::vector<std::array<QString, 3>>> odnesenaPrava;
+
+void vratiPrava() noexcept {
     try {
-        dajZadanaPrava(connOwner());
+        const std::vector<std::array<QString, 3>> prava = odnesenaPrava.back();
+        odnesenaPrava.pop_back();
+        ado::TADOConnection& vlasnik = connOwner();
+        dajZadanaPrava(vlasnik);
+        for (const auto& [login, modul, operacija] : prava)
+            pravoModula(vlasnik, login, modul, operacija);
     } catch (const std::exception& e) {
         ADD_FAILURE() << "the default users' rights were not given again: " << e.what();
     }
+}
+
+} // namespace
+
+BezZadanihPrava::BezZadanihPrava() {
+    odnesenaPrava.push_back(pravaZadanihKorisnika(connOwner()));
+    try {
+        oduzmiZadanaPrava();
+    } catch (...) {
+        vratiPrava();
+        throw;
+    }
+}
+
+BezZadanihPrava::~BezZadanihPrava() {
+    vratiPrava();
 }
 
 } // namespace testsupport

@@ -99,6 +99,8 @@ protected:
 
     void SetUp() override {
         // The cashier works at the till.
+        // The till's right alone, as a cashier holds it (not the default sales clerk's rights).
+        testsupport::oduzmiZadanaPrava();
         testsupport::dajPravoModula("POS blagajna", "Pristup");
         env.pointAt(fake);
         env.kwf->setTimeOutZatvaranja(0);
@@ -2357,6 +2359,25 @@ TEST_F(IzdavanjeRacuna, TheDialogsSplitAndChangeAreExactToTheCent) {
                          "concat_ws('|', Gotovina, Kartice, Ostalo, Uplata, FisIznosUkupno)"),
                   s.upisano);
     }
+}
+
+// The till's user of these tests is a cashier with the till's right alone: a sales document of a
+// kind the till does not book is refused him by the database, as every cashier is refused it.
+TEST_F(IzdavanjeRacuna, TheTillsUserIsHeldAsACashierFromADocumentOfAnotherKind) {
+    const QString ponude = postest::id(testsupport::vlasnikVeze(c),
+                                       "INSERT INTO FakturiranjeDokumenti (Naziv) VALUES ('Ponude kupcima')");
+    QString stanje;
+    c.BeginTrans();
+    try {
+        c.Execute("INSERT INTO FakturiranjeZaglavlja (RadnaOrganizacijaID, PoslovnaJedinicaID, "
+                  "DokumentFakturiranjaID, Datum) VALUES (" +
+                  g(b.ro) + ", " + g(b.pj) + ", " + g(ponude) +
+                  ", localtimestamp); SET CONSTRAINTS ALL IMMEDIATE");
+    } catch (const ado::EDatabaseError& e) {
+        stanje = e.sqlState();
+    }
+    c.RollbackTrans();
+    EXPECT_EQ(stanje, "42501");
 }
 
 } // namespace
