@@ -1,12 +1,17 @@
 #include "testsupport/TestDatabase.h"
 
+#include "platform/ado/TADOQuery.h"
 #include "schema/SchemaRunner.h"
 
 #include <QCoreApplication>
 #include <QStringList>
 #include <QThread>
+#include <array>
 #include <memory>
 #include <stdexcept>
+#include <vector>
+
+#include <gtest/gtest.h>
 
 namespace testsupport {
 
@@ -26,6 +31,9 @@ std::unique_ptr<ado::TADOConnection> secretsConn;
 std::unique_ptr<ado::TADOConnection> superConn;
 bool suiteCreated = false;
 QStringList suiteRoles;
+// The module row made for the default users' rights in a database that had none of the program's
+// modules yet (empty once the shipped modules are in).
+QString zadaniModul;
 
 QString sqlIdent(const QString& name) {
     return '"' + QString(name).replace('"', "\"\"") + '"';
@@ -47,6 +55,35 @@ ado::ConnectionParams clusterLogin(const QString& user, const QString& password,
     p.Database = database;
     p.ApplicationName = "welmo-test";
     return p;
+}
+
+// A module's operation given to a program user through the rights routine, over the owner's
+// connection; the module's row made when the database has none.
+void pravoModula(ado::TADOConnection& vlasnik, const QString& login, const QString& modul,
+                 const QString& operacija) {
+    vlasnik.Execute(QString("INSERT INTO Moduli (Naziv, KratkiNaziv) SELECT %1, %1 WHERE NOT EXISTS "
+                            "(SELECT 1 FROM Moduli WHERE Naziv = %1)")
+                        .arg(sqlText(modul)));
+    vlasnik.Execute(QString("SELECT PostaviPravoModulaKorisnika((SELECT uid FROM sysusers WHERE login = %1), "
+                            "%2, %3, true)")
+                        .arg(sqlText(login), sqlText(modul), sqlText(operacija)));
+}
+
+const QStringList& zadanaPrava() {
+    static const QStringList p{"Dodavanje", "Izmjena", "Brisanje"};
+    return p;
+}
+
+void dajZadanaPrava(ado::TADOConnection& vlasnik) {
+    if (vlasnik.ExecuteScalar("SELECT count(*) FROM Moduli").toInt() == 0)
+        zadaniModul =
+            vlasnik
+                .ExecuteScalar(
+                    "INSERT INTO Moduli (Naziv, KratkiNaziv) VALUES ('Prodaja', 'Prodaja') RETURNING ID")
+                .toString();
+    for (const char* korisnik : {kProgramUserName, kSecretsUserName})
+        for (const QString& pravo : zadanaPrava())
+            pravoModula(vlasnik, QString::fromLatin1(korisnik), QStringLiteral("Prodaja"), pravo);
 }
 
 void createSuiteDatabase() {
@@ -71,6 +108,15 @@ void createSuiteDatabase() {
     uKopiju.Execute(QString("GRANT %1 TO %2, %3")
                         .arg(sqlIdent(grupa), sqlIdent(kProgramUserName), sqlIdent(kSecretsUserName)));
     suiteCreated = true;
+    // The job the suites play by default is a sales clerk's, who writes the sales and stock
+    // documents: the write rights of sales, as the users screen gives them (the rights routine;
+    // it leaves the modules' group roles to the logins made for this database, and the default
+    // users were made for the template). The database holds a login with no right
+    // from those documents, as the screens do. The owner's session ends here, so that a suite
+    // that never works as the owner has no owner's login connected.
+    ado::TADOConnection vlasnik;
+    vlasnik.Open(clusterLogin(kOwnerName, kOwnerPassword, suiteDatabaseName()));
+    dajZadanaPrava(vlasnik);
 }
 
 ado::TADOConnection& kept(std::unique_ptr<ado::TADOConnection>& conn, const ado::ConnectionParams& p) {
@@ -226,13 +272,7 @@ void dajPravoModula(const QString& modul, const QString& operacija) {
 }
 
 void dajPravoModulaKorisniku(const QString& login, const QString& modul, const QString& operacija) {
-    ado::TADOConnection& vlasnik = connOwner();
-    vlasnik.Execute(QString("INSERT INTO Moduli (Naziv, KratkiNaziv) SELECT %1, %1 WHERE NOT EXISTS "
-                            "(SELECT 1 FROM Moduli WHERE Naziv = %1)")
-                        .arg(sqlText(modul)));
-    vlasnik.Execute(QString("SELECT PostaviPravoModulaKorisnika((SELECT uid FROM sysusers WHERE login = %1), "
-                            "%2, %3, true)")
-                        .arg(sqlText(login), sqlText(modul), sqlText(operacija)));
+    pravoModula(connOwner(), login, modul, operacija);
 }
 
 void dajOpcePravo(const QString& stupac) {
@@ -271,6 +311,87 @@ void dropSuiteObjects() {
     }
     suiteCreated = false;
     suiteRoles.clear();
+}
+
+namespace {
+
+QString zadaniKorisniciSql() {
+    return sqlText(QString::fromLatin1(kProgramUserName)) + ", " +
+           sqlText(QString::fromLatin1(kSecretsUserName));
+}
+
+// Each module operation the default users hold: login, module, operation.
+std::vector<std::array<QString, 3>> pravaZadanihKorisnika(ado::TADOConnection& vlasnik) {
+    ado::TADOQuery q;
+    q.SetConnection(&vlasnik);
+    q.SQL.SetText(
+        "SELECT u.login::text AS login, m.Naziv::text AS modul, o.operacija FROM PravaModuli pm "
+        "JOIN sysusers u ON u.uid = pm.UserID JOIN Moduli m ON m.ID = pm.ModulID "
+        "CROSS JOIN LATERAL (VALUES ('Pristup', pm.Pristup), ('Dodavanje', pm.Dodavanje), "
+        "('Izmjena', pm.Izmjena), ('Brisanje', pm.Brisanje), ('Pregled', pm.Pregled)) o(operacija, ima) "
+        "WHERE o.ima = 1 AND u.login IN (" +
+        zadaniKorisniciSql() + ") ORDER BY 1, 2, 3");
+    q.Open();
+    std::vector<std::array<QString, 3>> prava;
+    for (; !q.Eof(); q.Next())
+        prava.push_back({q.FieldByName("login").AsString(), q.FieldByName("modul").AsString(),
+                         q.FieldByName("operacija").AsString()});
+    return prava;
+}
+
+} // namespace
+
+void oduzmiZadanaPrava() {
+    ado::TADOConnection& vlasnik = connOwner();
+    // Every write right through the rights routine, so that the modules' group roles go with the
+    // rows; then the rows themselves.
+    vlasnik.Execute(
+        "SELECT PostaviPravoModulaKorisnika(pm.UserID, m.Naziv::text, o.operacija, false) "
+        "FROM PravaModuli pm JOIN sysusers u ON u.uid = pm.UserID JOIN Moduli m ON m.ID = pm.ModulID "
+        "CROSS JOIN LATERAL (VALUES ('Dodavanje', pm.Dodavanje), ('Izmjena', pm.Izmjena), "
+        "('Brisanje', pm.Brisanje)) o(operacija, ima) WHERE o.ima = 1 AND u.login IN (" +
+        zadaniKorisniciSql() + ")");
+    vlasnik.Execute("DELETE FROM PravaModuli WHERE UserID IN (SELECT uid FROM sysusers WHERE login IN (" +
+                    zadaniKorisniciSql() + "))");
+    if (!zadaniModul.isEmpty())
+        vlasnik.Execute(QString("DELETE FROM Moduli WHERE ID = %1 AND NOT EXISTS (SELECT 1 FROM PravaModuli "
+                                "WHERE ModulID = %1)")
+                            .arg(sqlText(zadaniModul)));
+    zadaniModul.clear();
+}
+
+namespace {
+
+// The rights each guard took, innermost last; it gives them all again as it ends.
+std::vector<std::vector<std::array<QString, 3>>> odnesenaPrava;
+
+void vratiPrava() noexcept {
+    try {
+        const std::vector<std::array<QString, 3>> prava = odnesenaPrava.back();
+        odnesenaPrava.pop_back();
+        ado::TADOConnection& vlasnik = connOwner();
+        dajZadanaPrava(vlasnik);
+        for (const auto& [login, modul, operacija] : prava)
+            pravoModula(vlasnik, login, modul, operacija);
+    } catch (const std::exception& e) {
+        ADD_FAILURE() << "the default users' rights were not given again: " << e.what();
+    }
+}
+
+} // namespace
+
+BezZadanihPrava::BezZadanihPrava() {
+    odnesenaPrava.push_back(pravaZadanihKorisnika(connOwner()));
+    try {
+        oduzmiZadanaPrava();
+    } catch (...) {
+        vratiPrava();
+        throw;
+    }
+}
+
+BezZadanihPrava::~BezZadanihPrava() {
+    vratiPrava();
 }
 
 } // namespace testsupport

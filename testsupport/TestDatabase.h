@@ -13,9 +13,10 @@ bool haveTestCluster();
 // The people of a test cluster, made once with its template database (testcluster.sh): the
 // database owner, who is the program's first administrator (a plain login, no CREATEROLE), and
 // the program user of the tests, made by the owner with KreirajKorisnika (a member of
-// welmo_program and nothing more); and a second program user whose work needs the stored
-// credentials of outside services (fiscalizing, e-mail, the web services): a member of
-// welmo_tajne as well, as the owner makes one.
+// welmo_program); and a second program user whose work needs the stored credentials of outside
+// services (fiscalizing, e-mail, the web services): a member of welmo_tajne as well, as the owner
+// makes one. In each suite's database both play a sales clerk: the write rights ("Dodavanje",
+// "Izmjena", "Brisanje") of "Prodaja", given through the rights routine.
 extern const char* const kOwnerName;
 extern const char* const kOwnerPassword;
 extern const char* const kProgramUserName;
@@ -73,6 +74,21 @@ void createLoginRole(const QString& name, const QString& password);
 void kreirajKorisnikaPrograma(const QString& name, const QString& password);
 // Such a program user made and logged in: his own connection to the suite's database.
 std::unique_ptr<ado::TADOConnection> vezaNovogKorisnika(const QString& name, const QString& password);
+
+// The default users' module rights (the sales clerk's and any a test gave them, and the module
+// row made for them in a database without modules) taken away while the scope lasts and given again at its
+// end: around the shipped initial data, which fills the modules and their rights only while both are empty
+// (the rights come back under the shipped modules), and for a test that plays the default user without them.
+// oduzmiZadanaPrava alone takes them away for good (a database whose modules and rights come from the initial
+// data or the suite's own rows only).
+void oduzmiZadanaPrava();
+class BezZadanihPrava {
+public:
+    BezZadanihPrava();
+    ~BezZadanihPrava();
+    BezZadanihPrava(const BezZadanihPrava&) = delete;
+    BezZadanihPrava& operator=(const BezZadanihPrava&) = delete;
+};
 
 // The rights of the job a test plays, given to the tests' program user (the user of
 // suiteParams()) as the administrator gives them: a module's operation ("Pristup", "Dodavanje",

@@ -372,9 +372,17 @@ TEST_F(KopijaBaze, MarksOfTheCopiedServersTransactionsDoNotStopTheFirstSave) {
     kopija.IzradiKopiju(baza, datoteka());
     kopija.VratiKopiju(baza, datoteka());
     EXPECT_EQ(conn()->ExecuteScalar("SELECT count(*) FROM welmo_putevi.NovaZaglavlja").toInt(), 0);
-    // The program user's first sales header in the restored database.
+    // The program user's first sales header in the restored database, as a sales clerk: his row of
+    // the module's rights written here, since this database belongs to the server's superuser and
+    // the owner's rights routine does not run in it (the database needs no module's role).
     ado::ConnectionParams uBazu = korisnik;
     uBazu.Database = baza;
+    conn()->Execute(
+        "INSERT INTO Moduli (Naziv, KratkiNaziv) SELECT 'Prodaja', 'Prodaja' WHERE NOT EXISTS "
+        "(SELECT 1 FROM Moduli WHERE Naziv = 'Prodaja'); "
+        "INSERT INTO PravaModuli (ID, UserID, ModulID, Pristup, Dodavanje, Izmjena, Brisanje, Pregled) "
+        "SELECT gen_random_uuid(), u.uid, m.ID, 0, 1, 0, 0, 0 FROM sysusers u, Moduli m WHERE u.login = '" +
+        korisnik.User + "' AND m.Naziv = 'Prodaja'");
     ado::TADOConnection c;
     c.Open(uBazu);
     const QString ro =

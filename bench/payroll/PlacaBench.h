@@ -17,6 +17,7 @@ inline QString PripremiObracun(int kDjelatnika, int kStavaka) {
     {
         testsupport::ScriptedDialogs tiho;
         tiho.allowUnscriptedNotices(true);
+        const testsupport::BezZadanihPrava zadanaPrava;
         shell::InicijalizacijaPodataka(vlasnik, qEnvironmentVariable("WELMO_SOURCE_DIR") +
                                                     "/shell/constantvalues.ini");
     }

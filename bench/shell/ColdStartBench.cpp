@@ -36,6 +36,8 @@ struct Baza {
         // Making a million lines takes longer than a statement of the program may on a busy machine.
         const int zadano = db.CommandTimeout;
         db.CommandTimeout = 0;
+        // The modules and their rights come from the initial data alone.
+        testsupport::oduzmiZadanaPrava();
         testsupport::createLoginRole(kKorisnik, kLozinka);
         testsupport::connSuperuser().Execute("GRANT ALL ON ALL TABLES IN SCHEMA public TO " + kKorisnik);
         testsupport::connSuperuser().Execute("ALTER DATABASE " + testsupport::suiteDatabaseName() +

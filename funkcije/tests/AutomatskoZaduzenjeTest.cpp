@@ -61,6 +61,8 @@ protected:
             "('A', 'Automatski generirana temeljnica'), ('K', 'Knjižen u financijsko knjigovodstvo')) v(o, "
             "n) "
             "WHERE NOT EXISTS (SELECT 1 FROM StatusiKnjizenja WHERE Oznaka = v.o)");
+        // The till's right alone, as a cashier holds it (not the default sales clerk's rights).
+        testsupport::oduzmiZadanaPrava();
         testsupport::dajPravoModula("POS blagajna", "Pristup");
         db().Execute("DELETE FROM ValuteTecajevi; DELETE FROM Valute");
         const QString euro =

@@ -43,6 +43,8 @@ bool otvori(ado::TADOConnection& c, DopusteniPut put) {
 
 TEST(DopusteniPut, EveryPathIsKnownAndOpensOnlyWithItsRight) {
     ado::TADOConnection& korisnik = testsupport::connMain();
+    // A user without a right first.
+    const testsupport::BezZadanihPrava bezPrava;
     for (const DopusteniPut p : kPutevi) {
         SCOPED_TRACE(funkcije::NazivPuta(p).toStdString());
         // The administrator has every right: an unknown name would be refused here.

@@ -76,6 +76,8 @@ protected:
     void SetUp() override {
         // The check runs at the till: the cashier's right opens the path that changes an issued
         // receipt's payment and tips.
+        // The till's right alone, as a cashier holds it (not the default sales clerk's rights).
+        testsupport::oduzmiZadanaPrava();
         testsupport::dajPravoModula("POS blagajna", "Pristup");
         conn.Execute("UPDATE FakturiranjeKartice SET Naziv = 'stara ' || ID WHERE Naziv LIKE '%KEKS%Pay%'");
         ro = umetni("INSERT INTO RadneOrganizacije (Naziv) VALUES ('Kafić')");

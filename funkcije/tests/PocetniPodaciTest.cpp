@@ -15,9 +15,12 @@ using namespace funkcije;
 TEST(PocetniPodaci, PostingStatusesAndVatRatesOfTheShippedFile) {
     auto& conn = testsupport::connMain();
     testsupport::ScriptedDialogs dialogs;
-    ASSERT_TRUE(shell::InicijalizacijaPodataka(conn, qEnvironmentVariable("WELMO_SOURCE_DIR") +
-                                                         "/shell/constantvalues.ini"))
-        << dialogs.lastText().toStdString();
+    {
+        const testsupport::BezZadanihPrava zadanaPrava;
+        ASSERT_TRUE(shell::InicijalizacijaPodataka(conn, qEnvironmentVariable("WELMO_SOURCE_DIR") +
+                                                             "/shell/constantvalues.ini"))
+            << dialogs.lastText().toStdString();
+    }
     ado::TADOQuery q;
     q.SetConnection(&conn);
     q.SQL.SetText("SELECT Oznaka, Naziv FROM StatusiKnjizenja ORDER BY Oznaka");

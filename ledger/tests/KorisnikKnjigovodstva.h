@@ -33,6 +33,7 @@ inline ado::TADOConnection& korisnik() {
     if (!c) {
         if (vlasnik().ExecuteScalar("SELECT count(*) FROM KontniPlan").toInt() == 0) {
             testsupport::ScriptedDialogs tiho;
+            const testsupport::BezZadanihPrava zadanaPrava;
             tiho.allowUnscriptedNotices(true);
             shell::InicijalizacijaPodataka(vlasnik(), qEnvironmentVariable("WELMO_SOURCE_DIR") +
                                                           "/shell/constantvalues.ini");

@@ -99,6 +99,8 @@ protected:
 
     void SetUp() override {
         // The cashier works at the till.
+        // The till's right alone, as a cashier holds it (not the default sales clerk's rights).
+        testsupport::oduzmiZadanaPrava();
         testsupport::dajPravoModula("POS blagajna", "Pristup");
         env.pointAt(fake);
         env.kwf->setTimeOutZatvaranja(0);
@@ -763,6 +765,7 @@ TEST_F(IzdavanjeRacuna, NoReceiptGoesIntoAClosedDayNorIntoOneBeingClosed) {
     // The cashier is a program user; the day's closing runs on another workstation.
     const QString ime = "kasa_" + QString::number(QCoreApplication::applicationPid());
     testsupport::kreirajKorisnikaPrograma(ime, "Tajna-73");
+    testsupport::dajPravoModulaKorisniku(ime, "POS blagajna", "Pristup");
     ado::ConnectionParams p = testsupport::suiteParams();
     p.User = ime;
     p.Password = "Tajna-73";
@@ -1029,9 +1032,10 @@ TEST_F(IzdavanjeRacuna, TheDialogAddsTheBuyerOfAnUnknownTaxNumberAsTheReceiptsPa
 TEST_F(IzdavanjeRacuna, BookingGathersPlainReceiptsAndGivesOnDocumentReceiptsTheirOwnDocument) {
     // The partner's own kind of his receipts on document ("Ponude", not offered at the till).
     const QString ponude = postest::id(c, "INSERT INTO FakturiranjeDokumenti (Naziv) VALUES ('Ponude')");
-    const QString partner = postest::id(c, "INSERT INTO PoslovniPartneri (Naziv1, DefPOSNaDokumentDokumentID) "
-                                           "VALUES ('Hotel Lav d.o.o.', " +
-                                               g(ponude) + ")");
+    const QString partner =
+        postest::id(c, "INSERT INTO PoslovniPartneri (Naziv1, DefPOSNaDokumentDokumentID) "
+                       "VALUES ('Hotel Lav d.o.o.', " +
+                           g(ponude) + ")");
     pos::IzdavanjeRacuna izdavanje(c);
 
     // A deferred receipt: its deferral goes to the day's document as credit.
@@ -2355,6 +2359,25 @@ TEST_F(IzdavanjeRacuna, TheDialogsSplitAndChangeAreExactToTheCent) {
                          "concat_ws('|', Gotovina, Kartice, Ostalo, Uplata, FisIznosUkupno)"),
                   s.upisano);
     }
+}
+
+// The till's user of these tests is a cashier with the till's right alone: a sales document of a
+// kind the till does not book is refused him by the database, as every cashier is refused it.
+TEST_F(IzdavanjeRacuna, TheTillsUserIsHeldAsACashierFromADocumentOfAnotherKind) {
+    const QString ponude = postest::id(testsupport::vlasnikVeze(c),
+                                       "INSERT INTO FakturiranjeDokumenti (Naziv) VALUES ('Ponude kupcima')");
+    QString stanje;
+    c.BeginTrans();
+    try {
+        c.Execute("INSERT INTO FakturiranjeZaglavlja (RadnaOrganizacijaID, PoslovnaJedinicaID, "
+                  "DokumentFakturiranjaID, Datum) VALUES (" +
+                  g(b.ro) + ", " + g(b.pj) + ", " + g(ponude) +
+                  ", localtimestamp); SET CONSTRAINTS ALL IMMEDIATE");
+    } catch (const ado::EDatabaseError& e) {
+        stanje = e.sqlState();
+    }
+    c.RollbackTrans();
+    EXPECT_EQ(stanje, "42501");
 }
 
 } // namespace

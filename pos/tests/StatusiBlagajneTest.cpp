@@ -147,6 +147,8 @@ TEST(StatusiBlagajne, AClosedDayIsCorrectedByTheStatusControlAlone) {
         "INSERT INTO Prava (ID, UserID, UserNAME, Postavke, KontrolaStatusaDokumenata) SELECT "
         "gen_random_uuid(), uid, name, 1, 1 FROM sysusers WHERE login = '" +
         kontrolor + "'");
+    // The cashier: the till's right alone (not the default sales clerk's rights).
+    testsupport::oduzmiZadanaPrava();
     testsupport::dajPravoModula("POS blagajna", "Pristup");
     ado::ConnectionParams p = testsupport::suiteParams();
     p.User = kontrolor;

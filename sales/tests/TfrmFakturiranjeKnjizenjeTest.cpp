@@ -478,7 +478,8 @@ TEST_F(SalesDocumentForm, TheStatusControlOfAViewOnlyUserClearsAClosedAndAReserv
                 .arg(testsupport::suiteParams().User, QLatin1String(operacija), da ? "true" : "false"));
     };
     const auto samoPregled = [&](bool da) {
-        pravoProdaje("Dodavanje", !da);
+        for (const char* pisanje : {"Dodavanje", "Izmjena", "Brisanje"})
+            pravoProdaje(pisanje, !da);
         pravoProdaje("Pristup", da);
         pravoProdaje("Pregled", da);
     };

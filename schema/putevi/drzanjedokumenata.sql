@@ -5,11 +5,11 @@
 -- held to his till's documents; 'bez prava', a user who holds no right to write (add, change or
 -- delete) in a module that works on them and not the till's (a payroll clerk, a human-resources
 -- clerk, the fixed assets' or the interest's user alone, a user who only opens or looks at sales
--- or stock, a user of the users screen with no module right at all or only general rights), held
--- from them, as the screens hold him; NULL for everyone else. The owner and his members are never held, nor
--- a login with neither a rights row (`Prava`) nor a module right: one made by KreirajKorisnika
--- alone (by hand, or by the logins' export script on another server), which the users screen
--- never leaves behind.
+-- or stock, a user of the users screen with no module right at all or only general rights, and a
+-- login with neither a rights row (`Prava`) nor a module right: one made by KreirajKorisnika
+-- alone, by hand or by the logins' export script on another server, whom the screens let do
+-- nothing), held from them, as the screens hold him; NULL for a user with a write right of such a
+-- module. The owner and his members are never held.
 CREATE OR REPLACE FUNCTION welmo_putevi.DrzanjeDokumenata() RETURNS text
 LANGUAGE sql STABLE SECURITY DEFINER SET search_path = pg_catalog, pg_temp AS $$
     SELECT CASE
@@ -19,18 +19,13 @@ LANGUAGE sql STABLE SECURITY DEFINER SET search_path = pg_catalog, pg_temp AS $$
                                 WHEN coalesce(bool_or(md.Modul IS NOT NULL AND pise), false) THEN NULL
                                 WHEN coalesce(bool_or(m.Naziv = 'POS blagajna' AND pm.Pristup = 1), false)
                                     THEN 'blagajnik'
-                                WHEN coalesce(bool_or(ima AND m.Naziv IS DISTINCT FROM 'POS blagajna'), false)
-                                     OR EXISTS (SELECT 1 FROM public.Prava p
-                                                  JOIN public.sysusers k ON k.uid = p.UserID
-                                                 WHERE k.login = session_user) THEN 'bez prava'
+                                ELSE 'bez prava'
                             END
                        FROM public.PravaModuli pm
                        JOIN public.sysusers u ON u.uid = pm.UserID
                        LEFT JOIN public.Moduli m ON m.ID = pm.ModulID
                        LEFT JOIN welmo_putevi.ModuliDokumenata md ON md.Modul = m.Naziv
-                      CROSS JOIN LATERAL (SELECT 1 IN (pm.Pristup, pm.Pregled, pm.Dodavanje, pm.Izmjena,
-                                                       pm.Brisanje) AS ima,
-                                                 1 IN (pm.Dodavanje, pm.Izmjena, pm.Brisanje) AS pise) r
+                      CROSS JOIN LATERAL (SELECT 1 IN (pm.Dodavanje, pm.Izmjena, pm.Brisanje) AS pise) r
                       WHERE u.login = session_user)
            END
 $$;

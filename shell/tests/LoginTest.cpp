@@ -243,6 +243,7 @@ TEST_F(Login, NewDatabaseGetsItsInitialDataBeforeTheEntityChoiceAndGoesOn) {
     // A database without rights rows: right after the login the initial data is filled from
     // the file beside the program, so the entity chooser and its register already have the
     // code lists, and the run goes on without a restart.
+    const testsupport::BezZadanihPrava novaBaza;
     const QString beside = QCoreApplication::applicationDirPath() + "/constantvalues.ini";
     QFile::remove(beside);
     ASSERT_TRUE(QFile::copy(qEnvironmentVariable("WELMO_SOURCE_DIR") + "/shell/constantvalues.ini", beside));
@@ -302,6 +303,7 @@ TEST_F(Login, NewDatabaseGetsItsInitialDataBeforeTheEntityChoiceAndGoesOn) {
 // (the first administrator): the modules filled, the writes of each module's tables are held by
 // the module's rights from then on, not left to every program user.
 TEST_F(Login, TheOwnersFirstStartHoldsTheModulesWritesByTheirRights) {
+    const testsupport::BezZadanihPrava novaBaza;
     testsupport::connOwner().Execute("DELETE FROM PravaModuli");
     testsupport::connOwner().Execute("DELETE FROM Prava");
     const QString beside = QCoreApplication::applicationDirPath() + "/constantvalues.ini";

@@ -59,6 +59,8 @@ int tabIndex(QTabWidget* pc, const QString& natpis) {
 class Startup : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
+        // The suite's own modules and rights only.
+        testsupport::oduzmiZadanaPrava();
         Seed& s = seed();
         s.financijsko = modul("Financijsko knjigovodstvo", "Financijsko", 1);
         s.prodaja = modul("Prodaja", "Prodaja", 2);

@@ -105,6 +105,9 @@ protected:
         const QString ime = "knjigovoda_" + QString::number(QCoreApplication::applicationPid());
         if (tekst("SELECT count(*) FROM pg_roles WHERE rolname = '" + ime + "'") == "0") {
             testsupport::kreirajKorisnikaPrograma(ime, "Tajna-98");
+            // His job's right: changing the general ledger, whose produced VAT return he records.
+            testsupport::dajPravoModulaKorisniku(ime, QStringLiteral("Financijsko knjigovodstvo"),
+                                                 QStringLiteral("Izmjena"));
         }
         ado::ConnectionParams p = testsupport::suiteParams();
         p.User = ime;

@@ -285,8 +285,8 @@ class MjesecTrgovine : public NovaInstalacija {
 protected:
     static void SetUpTestSuite() {
         // The suite's database, made from the template and owned by the installation's first
-        // administrator.
-        testsupport::connOwner();
+        // administrator. Its modules and rights come from its initial data only.
+        testsupport::oduzmiZadanaPrava();
         ASSERT_TRUE(postaviDatotekuKonstanti());
         QDir().mkpath(QCoreApplication::applicationDirPath() + "/izvjestaji");
     }

@@ -60,6 +60,8 @@ QString administratorProdajaNove() {
 class ProdajaNoveInstalacije : public NovaInstalacija {
 protected:
     static void SetUpTestSuite() {
+        // A new installation: its modules and rights come from its initial data only.
+        testsupport::oduzmiZadanaPrava();
         korisnik(administratorProdajaNove(), kLozinka);
         testsupport::connSuperuser().Execute("ALTER DATABASE \"" + testsupport::suiteDatabaseName() +
                                              "\" OWNER TO \"" + administratorProdajaNove() + "\"");

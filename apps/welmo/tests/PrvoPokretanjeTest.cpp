@@ -73,7 +73,9 @@ class PrvoPokretanje : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
         // The installation's administrator owns the database (so it is "dbo", user 1, whom
-        // the initial data gives its rights and settings).
+        // the initial data gives its rights and settings). Its modules and rights come from the
+        // initial data only.
+        testsupport::oduzmiZadanaPrava();
         korisnik(administrator(), kLozinkaPrvoPokretanje);
         testsupport::connSuperuser().Execute("ALTER DATABASE \"" + testsupport::suiteDatabaseName() +
                                              "\" OWNER TO \"" + administrator() + "\"");

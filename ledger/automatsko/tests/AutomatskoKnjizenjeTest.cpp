@@ -53,6 +53,10 @@ std::unique_ptr<ado::TADOConnection> kaoKnjigovoda() {
     static bool napravljen = false;
     if (!napravljen) {
         testsupport::kreirajKorisnikaPrograma(korisnikIme(), kLozinka);
+        // His job's rights: adding to the general ledger and changing it (the filed VAT return).
+        for (const char* pravo : {"Dodavanje", "Izmjena"})
+            testsupport::dajPravoModulaKorisniku(korisnikIme(), QStringLiteral("Financijsko knjigovodstvo"),
+                                                 QString::fromLatin1(pravo));
         napravljen = true;
     }
     ado::ConnectionParams p = testsupport::suiteParams();

@@ -62,6 +62,9 @@ QString prodavacIme() {
 ado::TADOConnection& kaoRacunovoda() {
     static std::unique_ptr<ado::TADOConnection> c = [] {
         testsupport::kreirajKorisnikaPrograma(prodavacIme(), QStringLiteral("Racun-5"));
+        // The accountant's job: adding to the general ledger, which posts the sales documents.
+        testsupport::dajPravoModulaKorisniku(prodavacIme(), QStringLiteral("Financijsko knjigovodstvo"),
+                                             QStringLiteral("Dodavanje"));
         ado::ConnectionParams p = testsupport::suiteParams();
         p.User = prodavacIme();
         p.Password = QStringLiteral("Racun-5");

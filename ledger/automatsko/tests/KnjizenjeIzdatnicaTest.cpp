@@ -38,6 +38,9 @@ QString skladistarIme() {
 ado::TADOConnection& kaoSkladistar() {
     static std::unique_ptr<ado::TADOConnection> c = [] {
         testsupport::kreirajKorisnikaPrograma(skladistarIme(), QStringLiteral("Sklad-8"));
+        // His job's right: adding to the general ledger, which posts the issue notes.
+        testsupport::dajPravoModulaKorisniku(skladistarIme(), QStringLiteral("Financijsko knjigovodstvo"),
+                                             QStringLiteral("Dodavanje"));
         ado::ConnectionParams p = testsupport::suiteParams();
         p.User = skladistarIme();
         p.Password = QStringLiteral("Sklad-8");

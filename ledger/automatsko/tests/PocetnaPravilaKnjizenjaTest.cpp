@@ -21,6 +21,7 @@ TEST(PocetnaPravilaKnjizenja, ThePeriodRunsOfANewInstallationFindTheirRules) {
     ado::TADOConnection& vlasnik = testsupport::connOwner();
     {
         testsupport::ScriptedDialogs tiho;
+        const testsupport::BezZadanihPrava zadanaPrava;
         tiho.allowUnscriptedNotices(true);
         ASSERT_TRUE(shell::InicijalizacijaPodataka(vlasnik, qEnvironmentVariable("WELMO_SOURCE_DIR") +
                                                                 "/shell/constantvalues.ini"));

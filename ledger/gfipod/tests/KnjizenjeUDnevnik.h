@@ -120,6 +120,7 @@ inline std::pair<QString, QString> pripremiPoduzetnika() {
     ado::TADOConnection& vlasnik = testsupport::connOwner();
     {
         testsupport::ScriptedDialogs tiho;
+        const testsupport::BezZadanihPrava zadanaPrava;
         tiho.allowUnscriptedNotices(true);
         shell::InicijalizacijaPodataka(vlasnik, qEnvironmentVariable("WELMO_SOURCE_DIR") +
                                                     "/shell/constantvalues.ini");

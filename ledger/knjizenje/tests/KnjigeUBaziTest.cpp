@@ -949,6 +949,96 @@ TEST_F(KnjigeUBazi, ALoginWithNoModuleRightWritesNoSalesOrStockDocument) {
               "2.00 2");
 }
 
+// A login made by KreirajKorisnika alone (no rights row, no module right), as an administrator
+// makes one by hand over psql or the logins' script makes one on another server: the screens let
+// him do nothing, and over a plain connection he writes no sales or stock document (header,
+// line, line attribute: added, changed or deleted) nor any module's table; he reads as every
+// program user does. The users screen's write right of sales then lets him write the documents.
+TEST_F(KnjigeUBazi, ALoginMadeByKreirajKorisnikaAloneWritesNoDocumentNorModuleTable) {
+    postest::Blagajna b{vlasnik()};
+    const QString vrstaRacuna = skalar(
+        vlasnik(), "INSERT INTO FakturiranjeDokumenti (Naziv) VALUES ('Račun R1 samo login') RETURNING ID");
+    const QString racun = funkcije::DodajNumeriranoZaglavlje(vlasnik(), b.ro, b.pj, vrstaRacuna,
+                                                             QDateTime(b.datum, QTime(9, 0)));
+    ASSERT_FALSE(racun.isEmpty());
+    const QString stavka = skalar(
+        vlasnik(), "INSERT INTO FakturiranjeStavke (ZaglavljeID, RedniBroj, IzlaznaKolicina) VALUES (" +
+                       kljuc(racun) + ", 1, 2) RETURNING ID");
+    const QString atribut =
+        skalar(vlasnik(), "INSERT INTO FakturiranjeStavkeAtributi (StavkaID, Opis, Kolicina) VALUES (" +
+                              kljuc(stavka) + ", 'Boja', 1) RETURNING ID");
+    const QString temeljnica = zaglavlje(korisnik(), QString::number(QDate::currentDate().year()) + "-03-04");
+    const QString ime = "samologin_" + QString::number(QCoreApplication::applicationPid());
+    auto login = testsupport::vezaNovogKorisnika(ime, kLozinka);
+    // Neither a rights row nor a module right: what KreirajKorisnika leaves.
+    ASSERT_EQ(skalar(vlasnik(), "SELECT (SELECT count(*) FROM Prava p JOIN sysusers u ON u.uid = p.UserID "
+                                "WHERE u.login = " +
+                                    rtl::QuotedStr(ime) +
+                                    ") || ' ' || (SELECT count(*) FROM PravaModuli p JOIN sysusers u ON "
+                                    "u.uid = p.UserID WHERE u.login = " +
+                                    rtl::QuotedStr(ime) + ")"),
+              "0 0");
+    const QString noviRacun = "INSERT INTO FakturiranjeZaglavlja (RadnaOrganizacijaID, PoslovnaJedinicaID, "
+                              "DokumentFakturiranjaID, Datum) VALUES (" +
+                              postest::g(b.ro) + ", " + postest::g(b.pj) + ", " + kljuc(vrstaRacuna) +
+                              ", localtimestamp); SET CONSTRAINTS ALL IMMEDIATE";
+    const QString promjenaZaglavlja =
+        "UPDATE FakturiranjeZaglavlja SET Napomena = 'X' WHERE ID = " + kljuc(racun);
+    const Slucaj slucajevi[] = {
+        {"a new sales header", noviRacun, "42501"},
+        {"a sales header changed", promjenaZaglavlja, "42501"},
+        {"a sales header deleted", "DELETE FROM FakturiranjeZaglavlja WHERE ID = " + kljuc(racun), "42501"},
+        {"a new line",
+         "INSERT INTO FakturiranjeStavke (ZaglavljeID, RedniBroj, IzlaznaKolicina) VALUES (" + kljuc(racun) +
+             ", 2, 1)",
+         "42501"},
+        {"a line changed", "UPDATE FakturiranjeStavke SET IzlaznaKolicina = 200 WHERE ID = " + kljuc(stavka),
+         "42501"},
+        {"a line deleted", "DELETE FROM FakturiranjeStavke WHERE ID = " + kljuc(stavka), "42501"},
+        {"a new line attribute",
+         "INSERT INTO FakturiranjeStavkeAtributi (StavkaID, Opis) VALUES (" + kljuc(stavka) + ", 'Veličina')",
+         "42501"},
+        {"a line attribute changed",
+         "UPDATE FakturiranjeStavkeAtributi SET Kolicina = 9 WHERE ID = " + kljuc(atribut), "42501"},
+        {"a line attribute deleted", "DELETE FROM FakturiranjeStavkeAtributi WHERE ID = " + kljuc(atribut),
+         "42501"},
+        {"the company's OIB",
+         "UPDATE RadneOrganizacije SET PorezniBroj = '12345678903' WHERE ID = " + postest::g(b.ro), "42501"},
+        {"an article's price", "UPDATE FakturiranjeRoba SET Cijena = 0.01", "42501"},
+        {"a new article", "INSERT INTO FakturiranjeRoba (Naziv) VALUES ('Ukradeno')", "42501"},
+        {"a sales document kind renamed",
+         "UPDATE FakturiranjeDokumenti SET Naziv = 'X' WHERE ID = " + kljuc(vrstaRacuna), "42501"},
+        {"an account of the chart renamed",
+         "UPDATE KontniPlan SET Naziv = 'Preimenovano' WHERE ID = " + kljuc(konto("1200")), "42501"},
+        {"a voucher deleted", "DELETE FROM FinancijskoZaglavlja WHERE ID = " + kljuc(temeljnica), "42501"},
+        {"a cash-desk document", "INSERT INTO BlagajnaZaglavlja (Datum) VALUES (now())", "42501"},
+        {"reading the documents", "SELECT count(*) FROM FakturiranjeZaglavlja", ""},
+        {"reading the lines", "SELECT count(*) FROM FakturiranjeStavke", ""},
+    };
+    provjeri(*login, slucajevi);
+    // Nothing of the refused writes stayed: the line keeps its 2 pieces and its attribute, the
+    // header its note.
+    EXPECT_EQ(
+        skalar(vlasnik(), "SELECT s.IzlaznaKolicina::numeric(10, 2) || ' ' || coalesce(z.Napomena, '-') "
+                          "|| ' ' || (SELECT count(*) FROM FakturiranjeStavkeAtributi a WHERE a.StavkaID "
+                          "= s.ID) FROM FakturiranjeStavke s JOIN FakturiranjeZaglavlja z ON z.ID = "
+                          "s.ZaglavljeID WHERE s.ID = " +
+                              kljuc(stavka)),
+        "2.00 - 1");
+    // The users screen gives him the write rights of sales: the documents are his to write.
+    admin::AdministracijaKorisnika a(vlasnik());
+    const int uid = a.UidKorisnika(ime);
+    for (const char* pravo : {"Dodavanje", "Izmjena", "Brisanje"})
+        a.PostaviPravoModula(uid, QStringLiteral("Prodaja"), QString::fromLatin1(pravo), true);
+    const Slucaj sPravom[] = {
+        {"a new sales header, with the right", noviRacun, ""},
+        {"a sales header changed, with the right", promjenaZaglavlja, ""},
+        {"a line changed, with the right",
+         "UPDATE FakturiranjeStavke SET IzlaznaKolicina = 3 WHERE ID = " + kljuc(stavka), ""},
+    };
+    provjeri(*login, sPravom);
+}
+
 // The cashier's own day at the till goes on through the program's routines with every other
 // module's tables held: the till started, a receipt rung up and issued into the day's sales
 // document, the day closed.

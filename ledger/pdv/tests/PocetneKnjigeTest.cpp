@@ -14,8 +14,11 @@ TEST(PocetneKnjige, TheShippedInitialDataHoldTheBooksOfACroatianCompany) {
         GTEST_SKIP() << "no test cluster";
     testsupport::ScriptedDialogs seam;
     seam.allowUnscriptedNotices(true);
-    ASSERT_TRUE(shell::InicijalizacijaPodataka(db(), qEnvironmentVariable("WELMO_SOURCE_DIR") +
-                                                         "/shell/constantvalues.ini"));
+    {
+        const testsupport::BezZadanihPrava zadanaPrava;
+        ASSERT_TRUE(shell::InicijalizacijaPodataka(db(), qEnvironmentVariable("WELMO_SOURCE_DIR") +
+                                                             "/shell/constantvalues.ini"));
+    }
     // Kind, return, EU, reverse charge, forms (IRA, URA), R2, carry-over and carry-over by collection.
     const struct {
         const char* naziv;

@@ -38,6 +38,7 @@ inline ado::TADOConnection& referent() {
         ado::TADOConnection& vlasnik = testsupport::connOwner();
         if (vlasnik.ExecuteScalar("SELECT count(*) FROM PlacaVrsteDohotka").toInt() == 0) {
             testsupport::ScriptedDialogs tiho;
+            const testsupport::BezZadanihPrava zadanaPrava;
             tiho.allowUnscriptedNotices(true);
             shell::InicijalizacijaPodataka(vlasnik, qEnvironmentVariable("WELMO_SOURCE_DIR") +
                                                         "/shell/constantvalues.ini");

@@ -34,6 +34,8 @@ protected:
 
     void SetUp() override {
         // The cashier works at the till.
+        // The till's right alone, as a cashier holds it (not the default sales clerk's rights).
+        testsupport::oduzmiZadanaPrava();
         testsupport::dajPravoModula("POS blagajna", "Pristup");
         c.Execute("DELETE FROM FakturiranjeVeze");
         testsupport::vlasnikVeze(c).Execute("DELETE FROM FakturiranjeStavke");
@@ -56,11 +58,12 @@ protected:
     // A document the sales clerks made (an offer, a goods-received note).
     QString dokument(const QString& vrsta, int broj, const std::vector<std::pair<double, double>>& stavke) {
         const QString z =
-            id(testsupport::vlasnikVeze(c), QString("INSERT INTO FakturiranjeZaglavlja (RadnaOrganizacijaID, PoslovnaJedinicaID, "
-                          "DokumentFakturiranjaID, Datum, Broj, IznosUkupnoPotrazuje, Opis) VALUES (%1, %2, "
-                          "%3, CURRENT_DATE, %4, 10, 'Ponuda %4')")
-                      .arg(g(b.ro), g(b.pj), g(vrsta))
-                      .arg(broj));
+            id(testsupport::vlasnikVeze(c),
+               QString("INSERT INTO FakturiranjeZaglavlja (RadnaOrganizacijaID, PoslovnaJedinicaID, "
+                       "DokumentFakturiranjaID, Datum, Broj, IznosUkupnoPotrazuje, Opis) VALUES (%1, %2, "
+                       "%3, CURRENT_DATE, %4, 10, 'Ponuda %4')")
+                   .arg(g(b.ro), g(b.pj), g(vrsta))
+                   .arg(broj));
         int redni = 0;
         for (const auto& [kolicina, iznos] : stavke)
             testsupport::vlasnikVeze(c).Execute(

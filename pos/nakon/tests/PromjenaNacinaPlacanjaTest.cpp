@@ -34,6 +34,8 @@ protected:
         testsupport::vlasnikVeze(c).Execute("DELETE FROM POSBlagajnaStatusiBlagajne");
         // The screen is the cashier's: his till right opens the path that changes an issued
         // receipt's payment; it goes again with the test, as `pravoBlagajne` gives it.
+        // The till's right alone, as a cashier holds it (not the default sales clerk's rights).
+        testsupport::oduzmiZadanaPrava();
         testsupport::dajPravoModula("POS blagajna", "Pristup");
         pravoEkrana.emplace();
         pravoEkrana->korisnik = rtl::QuotedStr(c.ExecuteScalar("SELECT session_user").toString());

@@ -41,6 +41,8 @@ protected:
                   "StatusiKnjizenja WHERE Oznaka = 'Z')");
         // The dialog is the cashier's: his till right opens the path that changes an issued
         // receipt's payment.
+        // The till's right alone, as a cashier holds it (not the default sales clerk's rights).
+        testsupport::oduzmiZadanaPrava();
         testsupport::dajPravoModula("POS blagajna", "Pristup");
     }
     // Shows the dialog driven by `radnja`; `napredaka` progress dialogs of fiscal requests open
