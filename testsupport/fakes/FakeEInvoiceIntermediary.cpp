@@ -5,6 +5,8 @@
 #include <QUrlQuery>
 #include <QUuid>
 #include <QXmlStreamReader>
+#include <chrono>
+#include <condition_variable>
 #include <cstdarg>
 #include <libxml/parser.h>
 #include <libxml/xmlschemas.h>
@@ -12,6 +14,7 @@
 #include <mutex>
 #include <nlohmann/json.hpp>
 #include <openssl/evp.h>
+#include <utility>
 
 namespace testsupport {
 
@@ -104,6 +107,8 @@ struct FakeEInvoiceIntermediary::State {
     std::vector<std::pair<QString, std::pair<QString, QString>>> businessUnits; // oib -> (name, code)
     bool f2Outgoing = true, f2Incoming = false;
     int delayMs = 0;
+    bool holdNext = false, held = false;
+    std::condition_variable heldCv;
     QStringList problems;
     QStringList validationErrors;
     std::vector<FakeEInvoiceIntermediary::Validation> validations;
@@ -379,7 +384,7 @@ FakeEInvoiceIntermediary::FakeEInvoiceIntermediary(Kind kind) : st(std::make_sha
     st->kind = kind;
     // Every call: credentials, the company, a JSON body where one is sent.
     auto guarded = [st = st](auto work) {
-        return [st, work](const FakeHttpsServer::Request& r) {
+        auto zasticeno = [st, work](const FakeHttpsServer::Request& r) {
             std::lock_guard lock(st->m);
             IntJson body = IntJson::object();
             if (!r.body.trimmed().isEmpty()) {
@@ -402,6 +407,17 @@ FakeEInvoiceIntermediary::FakeEInvoiceIntermediary(Kind kind) : st(std::make_sha
             if (!body.empty() && company.isEmpty())
                 st->problems << QStringLiteral("%1: no CompanyId").arg(r.path);
             return work(*st, *a, r, body);
+        };
+        // A held answer leaves once the test lets it go, its work done.
+        return [st, zasticeno](const FakeHttpsServer::Request& r) {
+            IntReply reply = zasticeno(r);
+            std::unique_lock lock(st->m);
+            if (std::exchange(st->holdNext, false)) {
+                st->held = true;
+                st->heldCv.wait_for(lock, std::chrono::seconds(60), [&] { return !st->held; });
+                st->held = false;
+            }
+            return reply;
         };
     };
     auto lastSegment = [](const QString& path) { return path.section(QLatin1Char('/'), -1); };
@@ -816,6 +832,18 @@ void FakeEInvoiceIntermediary::replaceNextReply(const FakeHttpsServer::Reply& re
 void FakeEInvoiceIntermediary::delayNextReply(int ms) {
     std::lock_guard lock(st->m);
     st->delayMs = ms;
+}
+
+void FakeEInvoiceIntermediary::holdNextReply() {
+    std::lock_guard lock(st->m);
+    st->holdNext = true;
+}
+
+void FakeEInvoiceIntermediary::releaseHeldReply() {
+    std::lock_guard lock(st->m);
+    st->holdNext = false;
+    st->held = false;
+    st->heldCv.notify_all();
 }
 
 void FakeEInvoiceIntermediary::setIntegratorKey(const QString& key) {

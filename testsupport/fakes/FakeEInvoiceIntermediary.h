@@ -59,6 +59,10 @@ public:
     void replaceNextReply(const FakeHttpsServer::Reply& reply);
     // The next answer comes this late (the work is done at once).
     void delayNextReply(int ms);
+    // The next answer (of any call), its work done, waits until releaseHeldReply() (a minute
+    // at most): a test looks at the call while it is surely on its way.
+    void holdNextReply();
+    void releaseHeldReply();
 
     // ePoslovanje's directory and account calls: the program's integrator key (ping, AMS,
     // business units), companies published on AMS, a partner's business units.
