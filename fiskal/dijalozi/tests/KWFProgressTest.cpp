@@ -248,7 +248,9 @@ TEST(KWFProgress, ServiceThatDoesNotAnswerCountsDownAndLetsTheUserGiveUp) {
     EXPECT_TRUE(odbrojavanje.contains(" s")) << odbrojavanje.toStdString();
     EXPECT_TRUE(dlg.RacunOdgovor.JIR.isEmpty());
     EXPECT_TRUE(dlg.kontrole().lbUspjeh->text().isEmpty());
-    // The worker ends later and reaches no dialog; the object waits for it.
+    // The answer, let go now that the user has given up, reaches no dialog; the object waits
+    // for the worker.
+    fake.answerLateNow();
     EXPECT_TRUE(env.kwf->CekajFiskalneProcese(30000));
 }
 
@@ -501,6 +503,8 @@ TEST(KWFProgress, DialogGoesOnScreenOnlyWhenStillOpenAfterItsDelay) {
                   QString::fromUtf8("Nema odgovora. Možete čekati ili prekinuti."));
         EXPECT_TRUE(dlg.lbUspjeh->text().isEmpty());
     }
+    // The late answer, let go once its dialog is gone, reaches none.
+    fake.answerLateNow();
     {
         // An answer with errors, come before the delay, keeps the dialog open: it appears with the
         // answer, in red, and the errors' box in its place under the list.
