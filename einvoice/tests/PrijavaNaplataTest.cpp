@@ -18,6 +18,7 @@
 #include "testsupport/fakes/FakeEInvoiceIntermediary.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QItemSelectionModel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -373,6 +374,33 @@ TEST_F(PrijavaNaplataTest, TwoWorkstationsNeverReportOnePaymentTwice) {
 // another workstation has reported since is refused; one an intermediary has taken ("POSLANO IPu")
 // counts as not reported here and is sent. A link removed since the list was read is not reported.
 // A send the service does not answer (HTTP 503) leaves the row as it was, to be sent again.
+TEST_F(PrijavaNaplataTest, AnAnswerHeldByTheServiceIsLetGoWhenTheServiceEnds) {
+    // A test that holds the answer and fails before letting it go must not leave the service's
+    // end waiting for it.
+    const QString v =
+        veza(stavka(ira, "2026-01-20", "1-P1-1", "2026-01-15"), stavka(izvod, "2026-02-01"), "100", "0", 1);
+    const auto prva = radnaStanica("naplate_prva_");
+    auto usluga = std::make_unique<FakeEInvoiceIntermediary>(FakeEInvoiceIntermediary::Kind::Dravik);
+    usluga->setEReportingKeyPrefix("Kx7#q");
+    adresaEIzvjestavanja() = usluga->root() + "api/eIzvjestavanje/prijaviNaplatu";
+    postavkePosrednika().caDatoteka = usluga->server.caFile();
+    postavkePosrednika().resolve = {usluga->resolve()};
+    usluga->holdNextReply();
+    std::thread prijava(
+        [&] { PrijaviOznacene(*prva, "Financijsko", {naplata(v, "Veza", "1-P1-1", "100.00")}, oib); });
+    for (int i = 0; i < 3000 && usluga->eReports().empty(); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    const size_t primljeno = usluga->eReports().size();
+    QElapsedTimer sat;
+    sat.start();
+    usluga.reset();
+    const qint64 zavrsetak = sat.elapsed();
+    prijava.join();
+    ASSERT_EQ(primljeno, 1u);
+    // A held answer waits a minute at most; half of it only guards against that wait.
+    EXPECT_LT(zavrsetak, 30000) << "the service's end waited for the held answer";
+}
+
 TEST_F(PrijavaNaplataTest, TheStoredStateOfTheLinkDecidesTheSend) {
     const struct {
         const char* naziv;

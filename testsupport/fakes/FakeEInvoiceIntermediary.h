@@ -36,6 +36,8 @@ public:
     };
 
     explicit FakeEInvoiceIntermediary(Kind kind);
+    // Lets a held answer go, so that the server's end never waits for it.
+    ~FakeEInvoiceIntermediary();
 
     // The root address the program is given: https://<host>:<port>/ with a host of the
     // service's kind ("moj-eracun.welmo.test" ...), resolved to loopback through resolve().
