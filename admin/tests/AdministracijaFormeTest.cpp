@@ -614,10 +614,11 @@ TEST(AdministracijaForme, DeletedUserLosesItsLoginAndTheNameIsMadeAgain) {
     EXPECT_FALSE(prijava("Prva.1"));
     EXPECT_TRUE(prijava("Druga.2"));
 
-    // The user has logged off: a closed session leaves the server's list of sessions a moment later,
-    // and a user still listed there is refused deletion.
+    // The user has logged off: a closed session leaves the server's list of sessions a moment later
+    // (a loaded machine may take seconds; the bound only guards against a hang), and a user still
+    // listed there is refused deletion.
     for (int i = 0;
-         i < 100 &&
+         i < 1200 &&
          su.ExecuteScalar("SELECT count(*) FROM pg_stat_activity WHERE usename = '" + ime + "'").toInt() > 0;
          ++i)
         QThread::msleep(50);
@@ -628,7 +629,7 @@ TEST(AdministracijaForme, DeletedUserLosesItsLoginAndTheNameIsMadeAgain) {
     EXPECT_EQ(su.ExecuteScalar("SELECT count(*) FROM pg_roles WHERE rolname = '" + ime + "'").toInt(), 1);
     EXPECT_TRUE(prijava("Druga.2"));
     for (int i = 0;
-         i < 100 &&
+         i < 1200 &&
          su.ExecuteScalar("SELECT count(*) FROM pg_stat_activity WHERE usename = '" + ime + "'").toInt() > 0;
          ++i)
         QThread::msleep(50);
@@ -650,7 +651,7 @@ TEST(AdministracijaForme, DeletedUserLosesItsLoginAndTheNameIsMadeAgain) {
                                                 const QString&, const QString&) {};
     k.lstKorisnici->setCurrentItem(k.lstKorisnici->findItems(ime, Qt::MatchExactly).first());
     for (int i = 0;
-         i < 100 &&
+         i < 1200 &&
          su.ExecuteScalar("SELECT count(*) FROM pg_stat_activity WHERE usename = '" + ime + "'").toInt() > 0;
          ++i)
         QThread::msleep(50);

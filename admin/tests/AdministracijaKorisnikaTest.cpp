@@ -317,8 +317,9 @@ TEST_F(Korisnici, DeleteRefusesDboAndAConnectedUserThenRemovesTheRows) {
     EXPECT_EQ(broj(conn(), "SELECT count(*) FROM Prava WHERE UserID = " + QString::number(uid)), 1);
 
     korisnik_.reset();
+    // His closed session leaves the server's list a moment later; a loaded machine may take seconds.
     for (int i = 0;
-         i < 50 && broj(conn(), "SELECT count(*) FROM pg_stat_activity WHERE usename = '" + ime + "'") > 0;
+         i < 1200 && broj(conn(), "SELECT count(*) FROM pg_stat_activity WHERE usename = '" + ime + "'") > 0;
          ++i)
         conn().Execute("SELECT pg_sleep(0.05)");
     a.ObrisiKorisnika(ime);

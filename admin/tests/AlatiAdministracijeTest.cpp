@@ -1027,9 +1027,11 @@ TEST_F(AlatiAdministracije, InformationScreenShowsThePublicAddressWhenItComesAnd
         TfrmAdministratorskeInformacije frm(nullptr, conn());
         EXPECT_EQ(frm.lblJavnaIPAdresa->text(), "");
         pusti = true;
-        for (QDeadlineTimer rok(5000);
+        for (QDeadlineTimer rok(30000);
              !frm.lblJavnaIPAdresa->property("dohvaceno").toBool() && !rok.hasExpired();)
             QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        ASSERT_TRUE(frm.lblJavnaIPAdresa->property("dohvaceno").toBool())
+            << "the answer never reached the window";
         EXPECT_EQ(frm.lblJavnaIPAdresa->text(), QString::fromLatin1(adresa));
         QStringList diskovi;
         for (auto* g : frm.findChildren<QGroupBox*>())

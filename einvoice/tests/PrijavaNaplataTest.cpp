@@ -12,11 +12,13 @@
 #include "platform/ado/TADOConnection.h"
 #include "platform/ado/TADOQuery.h"
 #include "shell/dmMain.h"
+#include "testsupport/CekanjeZakljucavanja.h"
 #include "testsupport/ScriptedDialogs.h"
 #include "testsupport/TestDatabase.h"
 #include "testsupport/fakes/FakeEInvoiceIntermediary.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QItemSelectionModel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -323,7 +325,14 @@ TEST_F(PrijavaNaplataTest, TwoWorkstationsNeverReportOnePaymentTwice) {
     const QList<NaplataZaPrijavu> oznacene{naplata(v, "Veza", "1-P1-1", "100.00")};
 
     const QString prijeSlanja = vrijednostNaplata("SELECT localtimestamp::text");
+    // The first report's answer is held until the second workstation is seen waiting for it,
+    // then comes three seconds later: however slow the machine, the second runs while the first
+    // is on its way.
     dravik.delayNextReply(3000);
+    dravik.holdNextReply();
+    ado::TADOConnection nadzor;
+    nadzor.Open(testsupport::superuserParams());
+    const QString pidDruge = druga->ExecuteScalar("SELECT pg_backend_pid()").toString();
     QString porukaPrve;
     std::thread prijava([&] { porukaPrve = PrijaviOznacene(*prva, "Financijsko", oznacene, oib); });
     // The first report has reached the service; its answer is still on the way.
@@ -333,10 +342,14 @@ TEST_F(PrijavaNaplataTest, TwoWorkstationsNeverReportOnePaymentTwice) {
     const QString naPutu = vrijednostNaplata("SELECT concat_ws('|', COALESCE(StatusPrijave, '-'), "
                                              "DatumPrijave IS NULL) FROM FinancijskoVeze WHERE ID = '" +
                                              v + "'");
-    const QString porukaDruge = PrijaviOznacene(*druga, "Financijsko", oznacene, oib);
+    QString porukaDruge;
+    const int drugaCekala = testsupport::pustiKadCeka(
+        nadzor, "pid = " + pidDruge, [&] { dravik.releaseHeldReply(); },
+        [&] { porukaDruge = PrijaviOznacene(*druga, "Financijsko", oznacene, oib); });
     prijava.join();
     ASSERT_EQ(primljeno, 1u);
     EXPECT_EQ(naPutu.toStdString(), "-|t");
+    EXPECT_EQ(drugaCekala, 1) << "the second workstation did not wait for the first's report";
 
     EXPECT_EQ(dravik.eReports().size(), 1u);
     EXPECT_EQ(porukaPrve.toStdString(), "Sve naplate su uspješno prijavljene u poreznu upravu");
@@ -361,6 +374,33 @@ TEST_F(PrijavaNaplataTest, TwoWorkstationsNeverReportOnePaymentTwice) {
 // another workstation has reported since is refused; one an intermediary has taken ("POSLANO IPu")
 // counts as not reported here and is sent. A link removed since the list was read is not reported.
 // A send the service does not answer (HTTP 503) leaves the row as it was, to be sent again.
+TEST_F(PrijavaNaplataTest, AnAnswerHeldByTheServiceIsLetGoWhenTheServiceEnds) {
+    // A test that holds the answer and fails before letting it go must not leave the service's
+    // end waiting for it.
+    const QString v =
+        veza(stavka(ira, "2026-01-20", "1-P1-1", "2026-01-15"), stavka(izvod, "2026-02-01"), "100", "0", 1);
+    const auto prva = radnaStanica("naplate_prva_");
+    auto usluga = std::make_unique<FakeEInvoiceIntermediary>(FakeEInvoiceIntermediary::Kind::Dravik);
+    usluga->setEReportingKeyPrefix("Kx7#q");
+    adresaEIzvjestavanja() = usluga->root() + "api/eIzvjestavanje/prijaviNaplatu";
+    postavkePosrednika().caDatoteka = usluga->server.caFile();
+    postavkePosrednika().resolve = {usluga->resolve()};
+    usluga->holdNextReply();
+    std::thread prijava(
+        [&] { PrijaviOznacene(*prva, "Financijsko", {naplata(v, "Veza", "1-P1-1", "100.00")}, oib); });
+    for (int i = 0; i < 3000 && usluga->eReports().empty(); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    const size_t primljeno = usluga->eReports().size();
+    QElapsedTimer sat;
+    sat.start();
+    usluga.reset();
+    const qint64 zavrsetak = sat.elapsed();
+    prijava.join();
+    ASSERT_EQ(primljeno, 1u);
+    // A held answer waits a minute at most; half of it only guards against that wait.
+    EXPECT_LT(zavrsetak, 30000) << "the service's end waited for the held answer";
+}
+
 TEST_F(PrijavaNaplataTest, TheStoredStateOfTheLinkDecidesTheSend) {
     const struct {
         const char* naziv;
@@ -433,7 +473,13 @@ TEST_F(PrijavaNaplataTest, ALinkRemovedWhileItsPaymentIsReportedKeepsItsWithdraw
     const auto prijave = radnaStanica("naplate_prijave_");
     const auto knjizenje = radnaStanica("naplate_knjizenje_");
 
+    // The report's answer is held until the removal is seen waiting for it: the removal comes
+    // while the report is surely on its way.
     dravik.delayNextReply(3000);
+    dravik.holdNextReply();
+    ado::TADOConnection nadzor;
+    nadzor.Open(testsupport::superuserParams());
+    const QString pidKnjizenja = knjizenje->ExecuteScalar("SELECT pg_backend_pid()").toString();
     QString poruka;
     std::thread prijava([&] {
         poruka = PrijaviOznacene(*prijave, "Financijsko", {naplata(v, "Veza", "1-P1-1", "100.00")}, oib);
@@ -442,13 +488,18 @@ TEST_F(PrijavaNaplataTest, ALinkRemovedWhileItsPaymentIsReportedKeepsItsWithdraw
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     const size_t primljeno = dravik.eReports().size();
     std::string greskaUklanjanja;
-    try {
-        ledger::knjizenje::OtvoriJednuVezu(*knjizenje, ro, v);
-    } catch (const std::exception& e) {
-        greskaUklanjanja = e.what();
-    }
+    const int uklanjanjeCekalo = testsupport::pustiKadCeka(
+        nadzor, "pid = " + pidKnjizenja, [&] { dravik.releaseHeldReply(); },
+        [&] {
+            try {
+                ledger::knjizenje::OtvoriJednuVezu(*knjizenje, ro, v);
+            } catch (const std::exception& e) {
+                greskaUklanjanja = e.what();
+            }
+        });
     prijava.join();
     ASSERT_EQ(primljeno, 1u);
+    EXPECT_EQ(uklanjanjeCekalo, 1) << "the removal did not wait for the report";
     EXPECT_EQ(greskaUklanjanja, "");
 
     EXPECT_EQ(poruka.toStdString(), "Sve naplate su uspješno prijavljene u poreznu upravu");

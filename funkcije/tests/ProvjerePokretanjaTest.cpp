@@ -50,9 +50,10 @@ TEST(ProvjerePokretanja, PosImportFlagAfterTheLogin) {
         EXPECT_EQ(dialogs.pendingAnswers(), 0);
         EXPECT_EQ(zastavica(), 1);
     }
-    // Nobody else: a stale flag is cleared.
+    // Nobody else: a stale flag is cleared. The other's closed session leaves the server's list a
+    // moment later; a loaded machine may take seconds.
     for (int i = 0;
-         i < 100 &&
+         i < 1200 &&
          conn.ExecuteScalar("SELECT count(*) FROM pg_stat_activity WHERE usename = '" + drugi + "'").toInt() >
              0;
          ++i)

@@ -2,6 +2,7 @@
 // period postings of receipts, the search, the user's stock settings, numbers under load and
 // the stock levels the database keeps.
 #include "SkladisniDokumentFixture.h"
+#include "testsupport/CekanjeZakljucavanja.h"
 #include "testsupport/TestDatabase.h"
 
 #include "framework/StatusKnjizenja.h"
@@ -136,15 +137,21 @@ TEST_F(SkladisnoOkruzenje, ALineSavedWhileTheHeaderIsMovedFollowsTheHeader) {
     veza->BeginTrans();
     veza->Execute("UPDATE FakturiranjeZaglavlja SET PoslovnaJedinicaID = " + lit(druga) +
                   " WHERE ID = " + lit(id));
-    std::thread stavka([&] {
-        testsupport::vlasnikVeze(*drugaVeza)
-            .Execute("INSERT INTO FakturiranjeStavke (ZaglavljeID, RedniBroj, RobaID, RobaNaziv, "
-                     "UlaznaKolicina) VALUES (" +
-                     lit(id) + ", 2, " + lit(roba[0]) + ", 'Vijak M8', 3)");
-    });
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
-    veza->CommitTrans();
-    stavka.join();
+    // The move is committed once the line is seen waiting for it, not after a guessed time.
+    ado::TADOConnection& stavke = testsupport::vlasnikVeze(*drugaVeza);
+    ado::TADOConnection nadzor;
+    nadzor.Open(testsupport::superuserParams());
+    const QString pid = stavke.ExecuteScalar("SELECT pg_backend_pid()").toString();
+    EXPECT_EQ(testsupport::pustiKadCeka(
+                  nadzor, "pid = " + pid, [&] { veza->CommitTrans(); },
+                  [&] {
+                      stavke.Execute(
+                          "INSERT INTO FakturiranjeStavke (ZaglavljeID, RedniBroj, RobaID, RobaNaziv, "
+                          "UlaznaKolicina) VALUES (" +
+                          lit(id) + ", 2, " + lit(roba[0]) + ", 'Vijak M8', 3)");
+                  }),
+              1)
+        << "the line did not wait for the move";
     const QString uJedinici =
         "SELECT CAST(ISNULL(sum(Stanje), 0) AS double precision) FROM FakturiranjeStanje "
         "WHERE RobaID = " +

@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QTimer>
+#include <atomic>
 #include <gtest/gtest.h>
 #include <thread>
 
@@ -29,10 +30,12 @@ class CekanjePoziva : public ::testing::Test {
 protected:
     void SetUp() override {
         netio::HttpClient::setDefaultCaFile(server.caFile());
-        server.on("GET", "/sporo", [](const FakeHttpsServer::Request&) {
-            FakeHttpsServer::Reply r = FakeHttpsServer::Reply::json("{\"ok\":true}");
-            r.delayMs = 1500;
-            return r;
+        // The slow call is answered only once the test has looked at the windows during it (the
+        // bound only guards against a hang), however late a loaded machine serves the look.
+        server.on("GET", "/sporo", [this](const FakeHttpsServer::Request&) {
+            for (int i = 0; i < 3000 && !pogledano; ++i)
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            return FakeHttpsServer::Reply::json("{\"ok\":true}");
         });
         server.on("GET", "/brzo", [](const FakeHttpsServer::Request&) {
             return FakeHttpsServer::Reply::json("{\"ok\":true}");
@@ -43,7 +46,10 @@ protected:
     // Runs a call with the progress guard, looking at the windows at `nakonMs` into the call.
     QStringList pogledajTijekom(const QString& put, int nakonMs) {
         QStringList vidjeno;
-        QTimer::singleShot(nakonMs, [&vidjeno] { vidjeno = vidljiviProzori(); });
+        QTimer::singleShot(nakonMs, [this, &vidjeno] {
+            vidjeno = vidljiviProzori();
+            pogledano = true;
+        });
         net::TCustomIdHTTP http;
         const net::TCekanjePoziva cekanje(http, "Dohvat " + put, "Provjera");
         const netio::HttpResponse r = http.Get(server.url() + put);
@@ -51,6 +57,7 @@ protected:
         return vidjeno;
     }
 
+    std::atomic<bool> pogledano{false}; // declared first: it outlives the server and its handlers
     FakeHttpsServer server;
 };
 
@@ -81,13 +88,16 @@ TEST_F(CekanjePoziva, QuickCallsAndOtherThreadsShowNone) {
 
     // On a worker thread the call waits without any window.
     QStringList vidjeno;
-    QTimer::singleShot(900, [&vidjeno] { vidjeno = vidljiviProzori(); });
+    QTimer::singleShot(900, [this, &vidjeno] {
+        vidjeno = vidljiviProzori();
+        pogledano = true;
+    });
     std::thread radnik([this] {
         net::TCustomIdHTTP h;
         const net::TCekanjePoziva cekanje(h, "radnik");
         EXPECT_EQ(h.Get(server.url() + "/sporo").status, 200);
     });
-    testsupport::posluzujDok([] { return false; }, 1200);
+    EXPECT_TRUE(testsupport::posluzujDok([this] { return pogledano.load(); }, 30000));
     radnik.join();
     EXPECT_TRUE(vidjeno.isEmpty());
 }

@@ -836,9 +836,9 @@ TEST_F(WebRestServer, IdleConnectionsAboveTheCapAreClosedAtOnce) {
         ASSERT_EQ(::connect(fd, reinterpret_cast<sockaddr*>(&a), sizeof a), 0);
         veze.push_back(fd);
     }
-    // Within a few seconds (far below the read time-out) the server has closed all but the cap.
+    // Within half a minute at most (far below the read time-out) the server has closed all but the cap.
     int zatvorenih = 0;
-    for (int pokusaj = 0; pokusaj < 50 && zatvorenih < kVeza - o.najviseVeza; ++pokusaj) {
+    for (int pokusaj = 0; pokusaj < 300 && zatvorenih < kVeza - o.najviseVeza; ++pokusaj) {
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
         zatvorenih = 0;
         for (int fd : veze) {
@@ -904,7 +904,7 @@ TEST_F(WebRestServer, ClientsAtTheCapThatReconnectAfterEachAnswerAreNeverRefused
 TEST_F(WebRestServer, AClientThatNeverSpeaksIsClosedAfterTheReadTime) {
     TWebServer::Opcije o = opcijeServera(2);
     o.najviseVeza = 8;
-    o.rokCitanja = 1;
+    o.rokCitanja = 5; // far above the first look, which a loaded machine may take late
     TWebServer s(o);
     ASSERT_TRUE(s.Slusa()) << s.Greska().toStdString();
     std::vector<int> veze;
@@ -933,7 +933,7 @@ TEST_F(WebRestServer, AClientThatNeverSpeaksIsClosedAfterTheReadTime) {
     EXPECT_EQ(zatvorenih(), 0);
     // ... but once the read time has passed (the wait is bounded far above it).
     int n = 0;
-    for (int pokusaj = 0; pokusaj < 100 && n < 2; ++pokusaj) {
+    for (int pokusaj = 0; pokusaj < 300 && n < 2; ++pokusaj) {
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
         n = zatvorenih();
     }

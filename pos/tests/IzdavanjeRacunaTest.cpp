@@ -31,6 +31,7 @@
 #include "pos/sale/UslugeProdaje.h"
 #include "shell/RawPrint.h"
 #include "shell/SettingsPassword.h"
+#include "testsupport/CekanjeZakljucavanja.h"
 #include "testsupport/NeutralneKuke.h"
 #include "testsupport/PosluzivanjeDogadaja.h"
 #include "testsupport/RazdobljeKnjizenja.h"
@@ -785,18 +786,26 @@ TEST_F(IzdavanjeRacuna, NoReceiptGoesIntoAClosedDayNorIntoOneBeingClosed) {
 
     // The closing has marked the day and not yet committed: the issue waits for it and then
     // finds the day closed.
+    // Each side lets the other go once it is seen waiting for its lock, not after a guessed time.
+    ado::TADOConnection nadzor;
+    nadzor.Open(testsupport::superuserParams());
+    const QString kasaPid = kasa.ExecuteScalar("SELECT pg_backend_pid()").toString();
+    const QString zakljucakPid = zakljucak->ExecuteScalar("SELECT pg_backend_pid()").toString();
     zakljucak->BeginTrans();
     ASSERT_EQ(pos::ZakljucakBlagajne(*zakljucak).Zakljuci(u, false), pos::IshodZakljucka::Zakljucen);
     std::atomic<bool> gotovo{false};
     pos::IshodIzdavanja ishod;
-    std::thread izdavanje([&] {
-        ishod = pos::IzdavanjeRacuna(kasa).UpisiZaglavljaStavke(zahtjev(1));
-        gotovo = true;
-    });
-    std::this_thread::sleep_for(std::chrono::milliseconds(500));
-    EXPECT_FALSE(gotovo) << "the issue did not wait for the closing";
-    zakljucak->CommitTrans();
-    izdavanje.join();
+    const int izdavanjeCekalo = testsupport::pustiKadCeka(
+        nadzor, "pid = " + kasaPid,
+        [&] {
+            EXPECT_FALSE(gotovo) << "the issue did not wait for the closing";
+            zakljucak->CommitTrans();
+        },
+        [&] {
+            ishod = pos::IzdavanjeRacuna(kasa).UpisiZaglavljaStavke(zahtjev(1));
+            gotovo = true;
+        });
+    EXPECT_EQ(izdavanjeCekalo, 1) << "the issue did not wait for the closing";
     EXPECT_FALSE(ishod.upisan);
     EXPECT_EQ(ishod.greske, QString::fromUtf8(pos::kDanBlagajneZakljucen));
     // A closed day refuses the issue at once; nothing is written and the receipt stays.
@@ -819,7 +828,11 @@ TEST_F(IzdavanjeRacuna, NoReceiptGoesIntoAClosedDayNorIntoOneBeingClosed) {
             pos::ZakljucakBlagajne(*zakljucak).Zakljuci(u, false);
             zatvoreno = true;
         });
-        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        // Nothing to let go from here: the issue goes on once the closing is seen waiting.
+        EXPECT_EQ(testsupport::pustiKadCeka(
+                      nadzor, "pid = " + zakljucakPid, [] {}, [] {}),
+                  1)
+            << "the closing did not wait for the receipt";
         EXPECT_FALSE(zatvoreno) << "the closing did not wait for the receipt";
     };
     const pos::IshodIzdavanja drugi = izdaj.UpisiZaglavljaStavke(zahtjev(1));

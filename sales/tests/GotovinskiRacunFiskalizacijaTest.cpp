@@ -569,7 +569,7 @@ TEST_F(CashSale, ReceiptSentOnTimeWhileAnotherRunListedItKeepsItsOnTimeMark) {
             return false;
         seam.onShownDialog([&](QDialog& d) {
             ponudjeni = naknadna.Ucitaj();
-            testsupport::posluzujDok([&d] { return !d.isVisible(); }, 3000);
+            testsupport::posluzujDok([&d] { return !d.isVisible(); }, 30000);
         });
         return funkcije::FiskalizirajRacun(db(), *env.kwf, "Fakturiranje", zaglavlje, false, false);
     };

@@ -4,12 +4,12 @@
 
 #include "platform/ado/TADOConnection.h"
 #include "platform/ado/TADOQuery.h"
+#include "testsupport/CekanjeZakljucavanja.h"
 #include "testsupport/TestDatabase.h"
 
 #include <atomic>
 #include <gtest/gtest.h>
 #include <limits>
-#include <thread>
 
 using namespace sales;
 
@@ -146,15 +146,22 @@ TEST_F(ZaglavljaProdaje, LockedNumberingWaitsForTheOtherWriter) {
     EXPECT_EQ(p.IduciBrojZakljucano(k), 1);
     zaglavlje(racuni, pj, "2025-04-04", 1);
     std::atomic<int> drugiBroj{0};
-    std::thread t([&] {
-        druga->BeginTrans();
-        drugiBroj = PravilaZaglavljaProdaje(*druga).IduciBrojZakljucano(k);
-        druga->RollbackTrans();
-    });
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
-    EXPECT_EQ(drugiBroj.load(), 0); // still waiting for the lock
-    conn.CommitTrans();
-    t.join();
+    ado::TADOConnection nadzor;
+    nadzor.Open(testsupport::superuserParams());
+    const QString pid = druga->ExecuteScalar("SELECT pg_backend_pid()").toString();
+    // This writer commits once the other one is seen waiting for its lock, not after a guessed time.
+    const int cekali = testsupport::pustiKadCeka(
+        nadzor, "pid = " + pid,
+        [&] {
+            EXPECT_EQ(drugiBroj.load(), 0); // still waiting for the lock
+            conn.CommitTrans();
+        },
+        [&] {
+            druga->BeginTrans();
+            drugiBroj = PravilaZaglavljaProdaje(*druga).IduciBrojZakljucano(k);
+            druga->RollbackTrans();
+        });
+    EXPECT_EQ(cekali, 1);
     EXPECT_EQ(drugiBroj.load(), 2);
     EXPECT_THROW(p.IduciBrojZakljucano(k), std::logic_error);
 }

@@ -41,6 +41,7 @@
 #include "sales/ispis/TfrmFakturiranjeRobaUslugeDodatno.h"
 #include "shell/PostavkeIni.h"
 #include "shell/SettingsPassword.h"
+#include "testsupport/CekanjeZakljucavanja.h"
 #include "testsupport/NeutralneKuke.h"
 #include "testsupport/ScriptedDialogs.h"
 #include "testsupport/SlikeProzora.h"
@@ -813,12 +814,14 @@ TEST_F(Registri, GoodsCodeSavedMeanwhileElsewhereIsRefusedWithTheCheckMessage) {
     druga->BeginTrans();
     druga->Execute("INSERT INTO FakturiranjeRoba (Naziv, Oznaka, BarCode) VALUES ('Test F drugdje', 'TF-77', "
                    "'3850000000017')");
-    std::thread potvrda([&druga] {
-        std::this_thread::sleep_for(std::chrono::milliseconds(400));
-        druga->CommitTrans();
-    });
-    spremi(f);
-    potvrda.join();
+    // Committed once this save is seen waiting for it, not after a guessed time.
+    ado::TADOConnection nadzor;
+    nadzor.Open(testsupport::superuserParams());
+    const QString pid = db().ExecuteScalar("SELECT pg_backend_pid()").toString();
+    EXPECT_EQ(testsupport::pustiKadCeka(
+                  nadzor, "pid = " + pid, [&druga] { druga->CommitTrans(); }, [&] { spremi(f); }),
+              1)
+        << "the save did not wait for the other workstation's article";
     EXPECT_EQ(f->qMain->State(), ado::dsInsert);
     EXPECT_EQ(seam.lastText(), "Već postoji roba/usluga s tom oznakom.\r\nOznaka: TF-77\r\nNaziv: Test F "
                                "drugdje\r\nKataloška oznaka: \r\nBar kod: 3850000000017");

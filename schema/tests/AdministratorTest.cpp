@@ -247,10 +247,11 @@ TEST_F(Administrator, SetUpHandsNothingToTheUserRoleWhileTheOwnerHoldsALock) {
     drzi.Execute("COMMENT ON FUNCTION public.kreirajkorisnika(text, text) IS 'zamka'");
 
     SetUpRun run(1);
-    // Until the set-up waits for the lock (or has finished without needing it).
+    // Until the set-up waits for the lock (or has finished without needing it); the bound only
+    // guards against a hang, a loaded machine may be slow to reach the lock.
     QElapsedTimer t;
     t.start();
-    while (!run.done && t.elapsed() < 10000 &&
+    while (!run.done && t.elapsed() < 60000 &&
            super.ExecuteScalar("SELECT count(*) FROM pg_stat_activity WHERE wait_event_type = 'Lock' "
                                "AND datname = current_database()")
                    .toInt() == 0)
@@ -328,7 +329,7 @@ TEST_F(Administrator, SetUpReadsNoViewTheOwnerSwapsInForHisTableOfRights) {
     SetUpRun run(1);
     QElapsedTimer t;
     t.start();
-    while (!run.done && t.elapsed() < 8000 &&
+    while (!run.done && t.elapsed() < 60000 &&
            super.ExecuteScalar("SELECT count(*) FROM pg_stat_activity WHERE wait_event_type = 'Lock' "
                                "AND datname = current_database()")
                    .toInt() == 0)

@@ -5,6 +5,8 @@
 #include <QUrlQuery>
 #include <QUuid>
 #include <QXmlStreamReader>
+#include <chrono>
+#include <condition_variable>
 #include <cstdarg>
 #include <libxml/parser.h>
 #include <libxml/xmlschemas.h>
@@ -12,6 +14,7 @@
 #include <mutex>
 #include <nlohmann/json.hpp>
 #include <openssl/evp.h>
+#include <utility>
 
 namespace testsupport {
 
@@ -104,6 +107,8 @@ struct FakeEInvoiceIntermediary::State {
     std::vector<std::pair<QString, std::pair<QString, QString>>> businessUnits; // oib -> (name, code)
     bool f2Outgoing = true, f2Incoming = false;
     int delayMs = 0;
+    bool holdNext = false, held = false, closing = false;
+    std::condition_variable heldCv;
     QStringList problems;
     QStringList validationErrors;
     std::vector<FakeEInvoiceIntermediary::Validation> validations;
@@ -377,6 +382,19 @@ QByteArray ublOf(const FakeEInvoiceIntermediary::Document& d) {
 
 FakeEInvoiceIntermediary::FakeEInvoiceIntermediary(Kind kind) : st(std::make_shared<State>()), kind_(kind) {
     st->kind = kind;
+    // Every route: a held answer leaves once the test lets it go, its work done.
+    auto on = [this, st = st](const QByteArray& method, const QString& path, FakeHttpsServer::Handler work) {
+        server.on(method, path, [st, work](const FakeHttpsServer::Request& r) {
+            IntReply reply = work(r);
+            std::unique_lock lock(st->m);
+            if (std::exchange(st->holdNext, false) && !st->closing) {
+                st->held = true;
+                st->heldCv.wait_for(lock, std::chrono::seconds(60), [&] { return !st->held; });
+                st->held = false;
+            }
+            return reply;
+        });
+    };
     // Every call: credentials, the company, a JSON body where one is sent.
     auto guarded = [st = st](auto work) {
         return [st, work](const FakeHttpsServer::Request& r) {
@@ -408,119 +426,114 @@ FakeEInvoiceIntermediary::FakeEInvoiceIntermediary(Kind kind) : st(std::make_sha
 
     switch (kind) {
     case Kind::MojERacun:
-        server.on("POST", "/apis/v2/send",
-                  guarded([](State& s, const IntermediaryAccount& a, const auto&, const IntJson& b) {
-                      return s.send(a, b);
-                  }));
-        server.on("POST", "/apis/v2/queryDocumentProcessStatusOutbox",
-                  guarded([](State& s, const IntermediaryAccount& a, const auto&, const IntJson& b) {
-                      return s.list(a, false, jsonMember(b, "ElectronicId").toInt(), {});
-                  }));
-        server.on("POST", "/apis/v2/queryDocumentProcessStatusInbox",
-                  guarded([](State& s, const IntermediaryAccount& a, const auto&, const IntJson&) {
-                      return s.list(a, true, 0, {});
-                  }));
-        server.on("POST", "/apis/v2/UpdateDokumentProcessStatus",
-                  guarded([](State& s, const IntermediaryAccount& a, const auto&, const IntJson& b) {
-                      Document* d = s.inboxDocument(a, jsonMember(b, "ElectronicId").toInt());
-                      if (!d)
-                          return s.error(400, "not found",
-                                         QStringLiteral("Dokument nije u ulaznom pretincu."));
-                      const bool reject = jsonMember(b, "StatusId") == QLatin1String("1");
-                      if (reject && jsonMember(b, "RejectReason").trimmed().isEmpty())
-                          return s.error(400, "reason", QStringLiteral("Odbijanje traži razlog."));
-                      d->status = 40;
-                      IntJson j = s.describe(*d, true);
-                      j["DocumentProcessStatusId"] = reject ? 1 : 0;
-                      return s.answer(IntReply::json(QByteArray::fromStdString(j.dump())));
-                  }));
+        on("POST", "/apis/v2/send",
+           guarded([](State& s, const IntermediaryAccount& a, const auto&, const IntJson& b) {
+               return s.send(a, b);
+           }));
+        on("POST", "/apis/v2/queryDocumentProcessStatusOutbox",
+           guarded([](State& s, const IntermediaryAccount& a, const auto&, const IntJson& b) {
+               return s.list(a, false, jsonMember(b, "ElectronicId").toInt(), {});
+           }));
+        on("POST", "/apis/v2/queryDocumentProcessStatusInbox",
+           guarded([](State& s, const IntermediaryAccount& a, const auto&, const IntJson&) {
+               return s.list(a, true, 0, {});
+           }));
+        on("POST", "/apis/v2/UpdateDokumentProcessStatus",
+           guarded([](State& s, const IntermediaryAccount& a, const auto&, const IntJson& b) {
+               Document* d = s.inboxDocument(a, jsonMember(b, "ElectronicId").toInt());
+               if (!d)
+                   return s.error(400, "not found", QStringLiteral("Dokument nije u ulaznom pretincu."));
+               const bool reject = jsonMember(b, "StatusId") == QLatin1String("1");
+               if (reject && jsonMember(b, "RejectReason").trimmed().isEmpty())
+                   return s.error(400, "reason", QStringLiteral("Odbijanje traži razlog."));
+               d->status = 40;
+               IntJson j = s.describe(*d, true);
+               j["DocumentProcessStatusId"] = reject ? 1 : 0;
+               return s.answer(IntReply::json(QByteArray::fromStdString(j.dump())));
+           }));
         // One document of the account: its XML as the answer body.
-        server.on("POST", "/apis/v2/receive",
-                  guarded([](State& s, const IntermediaryAccount& a, const auto&, const IntJson& b) {
-                      const Document* d = s.ownDocument(a, jsonMember(b, "ElectronicId").toInt(), {});
-                      if (!d)
-                          return s.error(404, "not found", QStringLiteral("Nema dokumenta."));
-                      IntReply r;
-                      r.status = 200;
-                      r.contentType = "application/xml";
-                      r.body = d->xml;
-                      return s.answer(r);
-                  }));
-        server.on("POST", "/api/fiscalization/markPaidWithoutElectronicID",
-                  guarded([](State& s, const IntermediaryAccount& a, const auto&, const IntJson& b) {
-                      return s.reportPayment(a, b, "InternalMark", "paymentDate", "paymentAmount");
-                  }));
-        server.on("POST", "/api/fiscalization/statusOutbox",
-                  guarded([](State& s, const IntermediaryAccount& a, const auto&, const IntJson& b) {
-                      for (const State::PaymentReport& p : s.payments)
-                          if (p.oib == a.oib && p.id == jsonMember(b, "fiscalizationRequestId")) {
-                              IntJson m = {{"Status", p.error.isEmpty() ? 0 : 1}};
-                              if (!p.error.isEmpty())
-                                  m["errorCodeDescription"] = utf8(p.error);
-                              return s.answer(IntReply::json(
-                                  QByteArray::fromStdString(IntJson::array({{{"messages", m}}}).dump())));
-                          }
-                      return s.answer(IntReply::json("[]"));
-                  }));
-        server.on("POST", "/api/fiscalization/reject",
-                  guarded([](State& s, const IntermediaryAccount&, const auto&, const IntJson&) {
-                      return s.answer(IntReply::json(R"({"status":"zaprimljeno"})"));
-                  }));
+        on("POST", "/apis/v2/receive",
+           guarded([](State& s, const IntermediaryAccount& a, const auto&, const IntJson& b) {
+               const Document* d = s.ownDocument(a, jsonMember(b, "ElectronicId").toInt(), {});
+               if (!d)
+                   return s.error(404, "not found", QStringLiteral("Nema dokumenta."));
+               IntReply r;
+               r.status = 200;
+               r.contentType = "application/xml";
+               r.body = d->xml;
+               return s.answer(r);
+           }));
+        on("POST", "/api/fiscalization/markPaidWithoutElectronicID",
+           guarded([](State& s, const IntermediaryAccount& a, const auto&, const IntJson& b) {
+               return s.reportPayment(a, b, "InternalMark", "paymentDate", "paymentAmount");
+           }));
+        on("POST", "/api/fiscalization/statusOutbox",
+           guarded([](State& s, const IntermediaryAccount& a, const auto&, const IntJson& b) {
+               for (const State::PaymentReport& p : s.payments)
+                   if (p.oib == a.oib && p.id == jsonMember(b, "fiscalizationRequestId")) {
+                       IntJson m = {{"Status", p.error.isEmpty() ? 0 : 1}};
+                       if (!p.error.isEmpty())
+                           m["errorCodeDescription"] = utf8(p.error);
+                       return s.answer(IntReply::json(
+                           QByteArray::fromStdString(IntJson::array({{{"messages", m}}}).dump())));
+                   }
+               return s.answer(IntReply::json("[]"));
+           }));
+        on("POST", "/api/fiscalization/reject",
+           guarded([](State& s, const IntermediaryAccount&, const auto&, const IntJson&) {
+               return s.answer(IntReply::json(R"({"status":"zaprimljeno"})"));
+           }));
         break;
     case Kind::EPoslovanje:
-        server.on("POST", "/api/v2/document/send",
-                  guarded([](State& s, const IntermediaryAccount& a, const auto&, const IntJson& b) {
-                      return s.send(a, b);
-                  }));
+        on("POST", "/api/v2/document/send",
+           guarded([](State& s, const IntermediaryAccount& a, const auto&, const IntJson& b) {
+               return s.send(a, b);
+           }));
         for (const char* path : {"/api/v2/document/outgoing", "/api/v2/document/incoming"}) {
             const bool incoming = QByteArray(path).endsWith("incoming");
-            server.on(
-                "GET", path,
-                guarded([incoming](State& s, const IntermediaryAccount& a, const auto& r, const IntJson&) {
-                    if (r.param("modifiedFrom").isEmpty() != r.param("modifiedTo").isEmpty())
-                        s.problems << QStringLiteral("list: one date of the period");
-                    return s.list(a, incoming, 0, {});
-                }));
+            on("GET", path,
+               guarded([incoming](State& s, const IntermediaryAccount& a, const auto& r, const IntJson&) {
+                   if (r.param("modifiedFrom").isEmpty() != r.param("modifiedTo").isEmpty())
+                       s.problems << QStringLiteral("list: one date of the period");
+                   return s.list(a, incoming, 0, {});
+               }));
         }
-        server.on(
-            "GET", "/api/v2/document/get/*",
-            guarded([lastSegment](State& s, const IntermediaryAccount& a, const auto& r, const IntJson&) {
-                const Document* d = s.ownDocument(a, lastSegment(r.path).toInt(), {});
-                if (!d)
-                    return s.error(404, "not found", QStringLiteral("Nema dokumenta."));
-                IntJson j = s.describe(*d, d->customerOib == a.oib);
-                j["document"] = d->xml.toStdString();
-                return s.answer(IntReply::json(QByteArray::fromStdString(j.dump())));
-            }));
-        server.on(
-            "GET", "/api/v2/document/status/*",
-            guarded([lastSegment](State& s, const IntermediaryAccount& a, const auto& r, const IntJson&) {
-                const int id = lastSegment(r.path).toInt();
-                for (const Document& d : s.documents)
-                    if (d.supplierOib == a.oib && d.electronicId == id)
-                        return s.answer(
-                            IntReply::json(QByteArray::fromStdString(s.describe(d, false).dump())));
-                return s.error(404, "not found", QStringLiteral("Nema dokumenta %1.").arg(id));
-            }));
-        server.on(
-            "POST", "/api/v2/document/changestatus/*",
-            guarded([lastSegment](State& s, const IntermediaryAccount& a, const auto& r, const IntJson& b) {
-                Document* d = s.inboxDocument(a, lastSegment(r.path).toInt());
-                if (!d)
-                    return s.error(404, "not found", QStringLiteral("Dokument nije u ulaznom pretincu."));
-                d->status = jsonMember(b, "status").toInt();
-                if (!jsonMember(b, "changedOn").endsWith(QLatin1String("+02:00")))
-                    s.problems << QStringLiteral("changestatus: changedOn");
-                return s.answer(IntReply::json(QByteArray::fromStdString(s.describe(*d, true).dump())));
-            }));
+        on("GET", "/api/v2/document/get/*",
+           guarded([lastSegment](State& s, const IntermediaryAccount& a, const auto& r, const IntJson&) {
+               const Document* d = s.ownDocument(a, lastSegment(r.path).toInt(), {});
+               if (!d)
+                   return s.error(404, "not found", QStringLiteral("Nema dokumenta."));
+               IntJson j = s.describe(*d, d->customerOib == a.oib);
+               j["document"] = d->xml.toStdString();
+               return s.answer(IntReply::json(QByteArray::fromStdString(j.dump())));
+           }));
+        on("GET", "/api/v2/document/status/*",
+           guarded([lastSegment](State& s, const IntermediaryAccount& a, const auto& r, const IntJson&) {
+               const int id = lastSegment(r.path).toInt();
+               for (const Document& d : s.documents)
+                   if (d.supplierOib == a.oib && d.electronicId == id)
+                       return s.answer(
+                           IntReply::json(QByteArray::fromStdString(s.describe(d, false).dump())));
+               return s.error(404, "not found", QStringLiteral("Nema dokumenta %1.").arg(id));
+           }));
+        on("POST", "/api/v2/document/changestatus/*",
+           guarded([lastSegment](State& s, const IntermediaryAccount& a, const auto& r, const IntJson& b) {
+               Document* d = s.inboxDocument(a, lastSegment(r.path).toInt());
+               if (!d)
+                   return s.error(404, "not found", QStringLiteral("Dokument nije u ulaznom pretincu."));
+               d->status = jsonMember(b, "status").toInt();
+               if (!jsonMember(b, "changedOn").endsWith(QLatin1String("+02:00")))
+                   s.problems << QStringLiteral("changestatus: changedOn");
+               return s.answer(IntReply::json(QByteArray::fromStdString(s.describe(*d, true).dump())));
+           }));
         // Directory and account calls: the integrator key, or the account's own credentials.
-        server.on("GET", "/api/v2/ping", [st = st](const FakeHttpsServer::Request& r) {
+        on("GET", "/api/v2/ping", [st = st](const FakeHttpsServer::Request& r) {
             std::lock_guard lock(st->m);
             if (st->integratorKey.isEmpty() || r.header("Authorization") != st->integratorKey.toUtf8())
                 return st->answer(IntReply::json(R"({"status":"UNAUTHORIZED"})", 401));
             return st->answer(IntReply::json(R"({"status":"OK"})"));
         });
-        server.on("POST", "/api/v2/ams/check", [st = st](const FakeHttpsServer::Request& r) {
+        on("POST", "/api/v2/ams/check", [st = st](const FakeHttpsServer::Request& r) {
             std::lock_guard lock(st->m);
             if (st->integratorKey.isEmpty() || r.header("Authorization") != st->integratorKey.toUtf8())
                 return st->answer(IntReply::json(R"({"error":"unauthorized"})", 401));
@@ -534,7 +547,7 @@ FakeEInvoiceIntermediary::FakeEInvoiceIntermediary(Kind kind) : st(std::make_sha
             j["publishedOnAms"] = st->amsPublished.contains(jsonMember(b, "identifier"));
             return st->answer(IntReply::json(QByteArray::fromStdString(j.dump())));
         });
-        server.on("GET", "/api/v2/businessunits/*", [st = st](const FakeHttpsServer::Request& r) {
+        on("GET", "/api/v2/businessunits/*", [st = st](const FakeHttpsServer::Request& r) {
             std::lock_guard lock(st->m);
             if (st->integratorKey.isEmpty() || r.header("Authorization") != st->integratorKey.toUtf8())
                 return st->answer(IntReply::json(R"({"error":"unauthorized"})", 401));
@@ -545,7 +558,7 @@ FakeEInvoiceIntermediary::FakeEInvoiceIntermediary(Kind kind) : st(std::make_sha
                     arr.push_back({{"name", utf8(unit.first)}, {"code", utf8(unit.second)}});
             return st->answer(IntReply::json(QByteArray::fromStdString(arr.dump())));
         });
-        server.on("POST", "/api/v2/account/apikey", [st = st](const FakeHttpsServer::Request& r) {
+        on("POST", "/api/v2/account/apikey", [st = st](const FakeHttpsServer::Request& r) {
             std::lock_guard lock(st->m);
             if (!r.header("Authorization").isEmpty())
                 st->problems << QStringLiteral("apikey: Authorization sent");
@@ -561,7 +574,7 @@ FakeEInvoiceIntermediary::FakeEInvoiceIntermediary(Kind kind) : st(std::make_sha
             return st->error(400, "invalid credentials",
                              QStringLiteral("Pogrešno korisničko ime ili lozinka."));
         });
-        server.on("GET", "/api/v2/account/f2settings", [st = st](const FakeHttpsServer::Request& r) {
+        on("GET", "/api/v2/account/f2settings", [st = st](const FakeHttpsServer::Request& r) {
             std::lock_guard lock(st->m);
             for (const IntermediaryAccount& a : st->accounts)
                 if (!a.apiKey.isEmpty() && r.header("Authorization") == a.apiKey.toUtf8()) {
@@ -572,39 +585,38 @@ FakeEInvoiceIntermediary::FakeEInvoiceIntermediary(Kind kind) : st(std::make_sha
                 }
             return st->error(400, "invalid api key", QStringLiteral("API ključ nije valjan."));
         });
-        server.on("POST", "/api/v2/ereporting/paid",
-                  guarded([](State& s, const IntermediaryAccount& a, const auto&, const IntJson& b) {
-                      return s.reportPayment(a, b, "documentId", "paymentDate", "paidAmount");
-                  }));
-        server.on(
-            "GET", "/api/v2/ereporting/requests",
-            guarded([](State& s, const IntermediaryAccount& a, const auto& r, const IntJson&) {
-                if (r.param("type") != QLatin1String("4") || r.param("issueYear").isEmpty())
-                    s.problems << QStringLiteral("ereporting/requests: type or issueYear");
-                IntJson arr = IntJson::array();
-                for (const State::PaymentReport& p : s.payments)
-                    if (p.oib == a.oib && p.document == r.param("documentId")) {
-                        IntJson e = {{"referenceId", utf8(p.id)},
-                                     {"paymentDate", utf8(p.paymentDate)},
-                                     {"success", p.error.isEmpty()}};
-                        if (!p.error.isEmpty())
-                            e["errorDescription"] = utf8(p.error);
-                        arr.push_back(e);
-                    }
-                return s.answer(IntReply::json(QByteArray::fromStdString(IntJson{{"requests", arr}}.dump())));
-            }));
-        server.on("POST", "/api/v2/ereporting/rejected/*",
-                  guarded([](State& s, const IntermediaryAccount&, const auto&, const IntJson&) {
-                      return s.answer(IntReply::json(R"({"message":"Odbijanje je prijavljeno."})"));
-                  }));
+        on("POST", "/api/v2/ereporting/paid",
+           guarded([](State& s, const IntermediaryAccount& a, const auto&, const IntJson& b) {
+               return s.reportPayment(a, b, "documentId", "paymentDate", "paidAmount");
+           }));
+        on("GET", "/api/v2/ereporting/requests",
+           guarded([](State& s, const IntermediaryAccount& a, const auto& r, const IntJson&) {
+               if (r.param("type") != QLatin1String("4") || r.param("issueYear").isEmpty())
+                   s.problems << QStringLiteral("ereporting/requests: type or issueYear");
+               IntJson arr = IntJson::array();
+               for (const State::PaymentReport& p : s.payments)
+                   if (p.oib == a.oib && p.document == r.param("documentId")) {
+                       IntJson e = {{"referenceId", utf8(p.id)},
+                                    {"paymentDate", utf8(p.paymentDate)},
+                                    {"success", p.error.isEmpty()}};
+                       if (!p.error.isEmpty())
+                           e["errorDescription"] = utf8(p.error);
+                       arr.push_back(e);
+                   }
+               return s.answer(IntReply::json(QByteArray::fromStdString(IntJson{{"requests", arr}}.dump())));
+           }));
+        on("POST", "/api/v2/ereporting/rejected/*",
+           guarded([](State& s, const IntermediaryAccount&, const auto&, const IntJson&) {
+               return s.answer(IntReply::json(R"({"message":"Odbijanje je prijavljeno."})"));
+           }));
         break;
     case Kind::Dravik:
-        server.on("POST", "/api/send",
-                  guarded([](State& s, const IntermediaryAccount& a, const auto&, const IntJson& b) {
-                      return s.send(a, b);
-                  }));
+        on("POST", "/api/send",
+           guarded([](State& s, const IntermediaryAccount& a, const auto&, const IntJson& b) {
+               return s.send(a, b);
+           }));
         // Validation of a document before it is sent: no account needed, only the document.
-        server.on("POST", "/api/validation", [st = st](const FakeHttpsServer::Request& r) {
+        on("POST", "/api/validation", [st = st](const FakeHttpsServer::Request& r) {
             std::lock_guard lock(st->m);
             const IntJson b =
                 IntJson::parse(r.body.constData(), r.body.constData() + r.body.size(), nullptr, false);
@@ -621,7 +633,7 @@ FakeEInvoiceIntermediary::FakeEInvoiceIntermediary(Kind kind) : st(std::make_sha
             return st->answer(IntReply::json(QByteArray::fromStdString(errors.dump())));
         });
         // The PDF picture of a document (a small PDF naming the document's number).
-        server.on("POST", "/api/visualization", [st = st](const FakeHttpsServer::Request& r) {
+        on("POST", "/api/visualization", [st = st](const FakeHttpsServer::Request& r) {
             std::lock_guard lock(st->m);
             const IntJson b =
                 IntJson::parse(r.body.constData(), r.body.constData() + r.body.size(), nullptr, false);
@@ -634,20 +646,20 @@ FakeEInvoiceIntermediary::FakeEInvoiceIntermediary(Kind kind) : st(std::make_sha
             j["pdf"] = pdf.toBase64().toStdString();
             return st->answer(IntReply::json(QByteArray::fromStdString(j.dump())));
         });
-        server.on("POST", "/api/outgoing",
-                  guarded([](State& s, const IntermediaryAccount& a, const auto&, const IntJson&) {
-                      return s.list(a, false, 0, {});
-                  }));
-        server.on("POST", "/api/incoming",
-                  guarded([](State& s, const IntermediaryAccount& a, const auto&, const IntJson&) {
-                      return s.list(a, true, 0, {});
-                  }));
-        server.on("POST", "/api/attachments/*",
-                  guarded([](State& s, const IntermediaryAccount&, const auto&, const IntJson&) {
-                      return s.answer(IntReply::json(R"({"attachments":[]})"));
-                  }));
+        on("POST", "/api/outgoing",
+           guarded([](State& s, const IntermediaryAccount& a, const auto&, const IntJson&) {
+               return s.list(a, false, 0, {});
+           }));
+        on("POST", "/api/incoming",
+           guarded([](State& s, const IntermediaryAccount& a, const auto&, const IntJson&) {
+               return s.list(a, true, 0, {});
+           }));
+        on("POST", "/api/attachments/*",
+           guarded([](State& s, const IntermediaryAccount&, const auto&, const IntJson&) {
+               return s.answer(IntReply::json(R"({"attachments":[]})"));
+           }));
         // E-reporting of a payment: enciphered, no account in the body.
-        server.on("POST", "/api/eIzvjestavanje/prijaviNaplatu", [st = st](const FakeHttpsServer::Request& r) {
+        on("POST", "/api/eIzvjestavanje/prijaviNaplatu", [st = st](const FakeHttpsServer::Request& r) {
             std::lock_guard lock(st->m);
             const IntJson outer =
                 IntJson::parse(r.body.constData(), r.body.constData() + r.body.size(), nullptr, false);
@@ -693,59 +705,55 @@ FakeEInvoiceIntermediary::FakeEInvoiceIntermediary(Kind kind) : st(std::make_sha
             return st->answer(IntReply::json(QByteArray::fromStdString(a.dump())));
         });
         // The ledger state of e-invoices: one line per e-invoice, by its number.
-        server.on(
-            "POST", "/api/update",
-            guarded([](State& s, const IntermediaryAccount&, const auto&, const IntJson& b) {
-                IntJson arr = IntJson::array();
-                if (!b.contains("eRacuni") || !b["eRacuni"].is_array() || jsonMember(b, "baza").isEmpty())
-                    return s.error(400, "invalid request", QStringLiteral("Nedostaju eRačuni ili baza."));
-                for (const auto& e : b["eRacuni"]) {
-                    const bool ok = e.contains("otvoreni_iznos") && e["otvoreni_iznos"].is_number() &&
-                                    e.contains("knjizeno") && e["knjizeno"].is_boolean();
-                    arr.push_back({{"broj_racuna", e.value("broj_racuna", "")},
-                                   {"message", ok ? "OK" : "neispravni podaci"}});
-                }
-                return s.answer(IntReply::json(QByteArray::fromStdString(arr.dump())));
-            }));
+        on("POST", "/api/update",
+           guarded([](State& s, const IntermediaryAccount&, const auto&, const IntJson& b) {
+               IntJson arr = IntJson::array();
+               if (!b.contains("eRacuni") || !b["eRacuni"].is_array() || jsonMember(b, "baza").isEmpty())
+                   return s.error(400, "invalid request", QStringLiteral("Nedostaju eRačuni ili baza."));
+               for (const auto& e : b["eRacuni"]) {
+                   const bool ok = e.contains("otvoreni_iznos") && e["otvoreni_iznos"].is_number() &&
+                                   e.contains("knjizeno") && e["knjizeno"].is_boolean();
+                   arr.push_back({{"broj_racuna", e.value("broj_racuna", "")},
+                                  {"message", ok ? "OK" : "neispravni podaci"}});
+               }
+               return s.answer(IntReply::json(QByteArray::fromStdString(arr.dump())));
+           }));
         // Approval and rejection of received documents: the ones that could not be changed
         // come back (unknown to the account, or a rejection without a reason).
-        server.on("POST", "/api/likvidiraj",
-                  guarded([](State& s, const IntermediaryAccount& a, const auto&, const IntJson& b) {
-                      if (jsonMember(b, "db") != QLatin1String("ura") || !b.contains("eRacuni") ||
-                          !b["eRacuni"].is_array())
-                          return s.error(400, "invalid request",
-                                         QStringLiteral("Nedostaju eRačuni ili baza."));
-                      IntJson neuspjeli = IntJson::array();
-                      for (const auto& e : b["eRacuni"]) {
-                          Document* d = nullptr;
-                          for (Document& x : s.documents)
-                              if (x.customerOib == a.oib && x.dravikId == jsonMember(e, "id"))
-                                  d = &x;
-                          const bool odbij = e.contains("Odbijen") && e["Odbijen"] == true;
-                          if (!d || (odbij && jsonMember(e, "RazlogOdbijanja").trimmed().isEmpty())) {
-                              neuspjeli.push_back({{"BrojRacuna", utf8(jsonMember(e, "BrojRacuna"))},
-                                                   {"ElectronicId", utf8(jsonMember(e, "ElectronicId"))}});
-                              continue;
-                          }
-                          d->status = odbij ? 6 : 5;
-                      }
-                      return s.answer(IntReply::json(QByteArray::fromStdString(neuspjeli.dump())));
-                  }));
-        server.on(
-            "POST", "/api/get/*",
-            guarded([lastSegment](State& s, const IntermediaryAccount& a, const auto& r, const IntJson&) {
-                const Document* d = s.ownDocument(a, 0, lastSegment(r.path));
-                if (!d)
-                    return s.error(404, "not found", QStringLiteral("Nema dokumenta."));
-                IntJson j = s.describe(*d, d->customerOib == a.oib);
-                j["document"] = d->xml.toStdString();
-                return s.answer(IntReply::json(QByteArray::fromStdString(IntJson::array({j}).dump())));
-            }));
-        server.on(
-            "POST", "/api/status/*",
-            guarded([lastSegment](State& s, const IntermediaryAccount& a, const auto& r, const IntJson&) {
-                return s.list(a, false, 0, lastSegment(r.path));
-            }));
+        on("POST", "/api/likvidiraj",
+           guarded([](State& s, const IntermediaryAccount& a, const auto&, const IntJson& b) {
+               if (jsonMember(b, "db") != QLatin1String("ura") || !b.contains("eRacuni") ||
+                   !b["eRacuni"].is_array())
+                   return s.error(400, "invalid request", QStringLiteral("Nedostaju eRačuni ili baza."));
+               IntJson neuspjeli = IntJson::array();
+               for (const auto& e : b["eRacuni"]) {
+                   Document* d = nullptr;
+                   for (Document& x : s.documents)
+                       if (x.customerOib == a.oib && x.dravikId == jsonMember(e, "id"))
+                           d = &x;
+                   const bool odbij = e.contains("Odbijen") && e["Odbijen"] == true;
+                   if (!d || (odbij && jsonMember(e, "RazlogOdbijanja").trimmed().isEmpty())) {
+                       neuspjeli.push_back({{"BrojRacuna", utf8(jsonMember(e, "BrojRacuna"))},
+                                            {"ElectronicId", utf8(jsonMember(e, "ElectronicId"))}});
+                       continue;
+                   }
+                   d->status = odbij ? 6 : 5;
+               }
+               return s.answer(IntReply::json(QByteArray::fromStdString(neuspjeli.dump())));
+           }));
+        on("POST", "/api/get/*",
+           guarded([lastSegment](State& s, const IntermediaryAccount& a, const auto& r, const IntJson&) {
+               const Document* d = s.ownDocument(a, 0, lastSegment(r.path));
+               if (!d)
+                   return s.error(404, "not found", QStringLiteral("Nema dokumenta."));
+               IntJson j = s.describe(*d, d->customerOib == a.oib);
+               j["document"] = d->xml.toStdString();
+               return s.answer(IntReply::json(QByteArray::fromStdString(IntJson::array({j}).dump())));
+           }));
+        on("POST", "/api/status/*",
+           guarded([lastSegment](State& s, const IntermediaryAccount& a, const auto& r, const IntJson&) {
+               return s.list(a, false, 0, lastSegment(r.path));
+           }));
         break;
     }
 }
@@ -816,6 +824,26 @@ void FakeEInvoiceIntermediary::replaceNextReply(const FakeHttpsServer::Reply& re
 void FakeEInvoiceIntermediary::delayNextReply(int ms) {
     std::lock_guard lock(st->m);
     st->delayMs = ms;
+}
+
+FakeEInvoiceIntermediary::~FakeEInvoiceIntermediary() {
+    {
+        std::lock_guard lock(st->m);
+        st->closing = true;
+    }
+    releaseHeldReply();
+}
+
+void FakeEInvoiceIntermediary::holdNextReply() {
+    std::lock_guard lock(st->m);
+    st->holdNext = true;
+}
+
+void FakeEInvoiceIntermediary::releaseHeldReply() {
+    std::lock_guard lock(st->m);
+    st->holdNext = false;
+    st->held = false;
+    st->heldCv.notify_all();
 }
 
 void FakeEInvoiceIntermediary::setIntegratorKey(const QString& key) {

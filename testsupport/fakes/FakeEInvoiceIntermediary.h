@@ -36,6 +36,8 @@ public:
     };
 
     explicit FakeEInvoiceIntermediary(Kind kind);
+    // Lets a held answer go, so that the server's end never waits for it.
+    ~FakeEInvoiceIntermediary();
 
     // The root address the program is given: https://<host>:<port>/ with a host of the
     // service's kind ("moj-eracun.welmo.test" ...), resolved to loopback through resolve().
@@ -59,6 +61,10 @@ public:
     void replaceNextReply(const FakeHttpsServer::Reply& reply);
     // The next answer comes this late (the work is done at once).
     void delayNextReply(int ms);
+    // The next answer (of any call), its work done, waits until releaseHeldReply() (a minute
+    // at most): a test looks at the call while it is surely on its way.
+    void holdNextReply();
+    void releaseHeldReply();
 
     // ePoslovanje's directory and account calls: the program's integrator key (ping, AMS,
     // business units), companies published on AMS, a partner's business units.

@@ -41,6 +41,7 @@
 #include <xercesc/validators/common/Grammar.hpp>
 
 #include <chrono>
+#include <condition_variable>
 #include <functional>
 #include <map>
 #include <mutex>
@@ -468,6 +469,8 @@ struct FakeFiscalService::Impl {
     mutable std::mutex m;
     Mode mode = Mode::Normal;
     int delayMs = 0;
+    unsigned lateCuts = 0; // answerLateNow() calls: a late answer waiting when one comes goes
+    std::condition_variable lateCv;
     QByteArray foreignReference;
     std::vector<Received> received;
     // Registered working hours: the RadnoVrijeme element as sent, by OIB and premises mark.
@@ -834,8 +837,11 @@ struct FakeFiscalService::Impl {
             std::lock_guard lock(this->m);
             received.push_back(r);
         }
-        if (m == Mode::Late && delay > 0)
-            std::this_thread::sleep_for(std::chrono::milliseconds(delay));
+        if (m == Mode::Late && delay > 0) {
+            std::unique_lock lock(this->m);
+            const unsigned cuts = lateCuts;
+            lateCv.wait_for(lock, std::chrono::milliseconds(delay), [&] { return lateCuts != cuts; });
+        }
         if (m == Mode::Garbage)
             return "<<< nije XML >>> \x01\x02";
         if (m == Mode::Oversized) {
@@ -937,6 +943,7 @@ FakeFiscalService::FakeFiscalService(const FiscalTestPki& pki, int port) : d(std
 }
 
 FakeFiscalService::~FakeFiscalService() {
+    answerLateNow();
     d->server->stop();
     d->connections.shut(d->port);
     if (d->thread.joinable())
@@ -958,6 +965,12 @@ void FakeFiscalService::setMode(Mode mode, int delayMs) {
     std::lock_guard lock(d->m);
     d->mode = mode;
     d->delayMs = delayMs;
+}
+
+void FakeFiscalService::answerLateNow() {
+    std::lock_guard lock(d->m);
+    ++d->lateCuts;
+    d->lateCv.notify_all();
 }
 
 void FakeFiscalService::setForeignReference(const QString& uri) {

@@ -90,6 +90,9 @@ public:
     int port() const;
     QString action() const { return QStringLiteral("FiskalizacijaService"); }
     void setMode(Mode mode, int delayMs = 0);
+    // The late answers still on their way go now: a test that has seen what it needs before
+    // the answer need not wait out the delay.
+    void answerLateNow();
     // The URI of Mode::ForeignReference.
     void setForeignReference(const QString& uri);
     std::vector<Received> received() const;

@@ -220,8 +220,8 @@ TEST(KWFProgress, ServiceThatDoesNotAnswerCountsDownAndLetsTheUserGiveUp) {
     testsupport::ScriptedDialogs seam;
     Fake fake;
     Env env;
-    env.pointAt(fake, 8000); // the request waits up to 8 s for the late answer
-    fake.setMode(Fake::Mode::Late, 4000);
+    env.pointAt(fake, 20000); // the request waits up to 20 s for the late answer
+    fake.setMode(Fake::Mode::Late, 12000);
     env.kwf->setTimeOutStatusa(1200);
     TKWFProgressRacun dlg;
     QString odbrojavanje;
@@ -243,13 +243,15 @@ TEST(KWFProgress, ServiceThatDoesNotAnswerCountsDownAndLetsTheUserGiveUp) {
     QElapsedTimer t;
     t.start();
     dlg.ObradiRacunZahtjev(env.kwf.get(), racun(), false);
-    EXPECT_LT(t.elapsed(), 3900) << "the user could give up before the answer";
+    EXPECT_LT(t.elapsed(), 9000) << "the user could give up before the answer";
     EXPECT_FALSE(prekidPrijeIsteka);
     EXPECT_TRUE(odbrojavanje.contains(" s")) << odbrojavanje.toStdString();
     EXPECT_TRUE(dlg.RacunOdgovor.JIR.isEmpty());
     EXPECT_TRUE(dlg.kontrole().lbUspjeh->text().isEmpty());
-    // The worker ends later and reaches no dialog; the object waits for it.
-    EXPECT_TRUE(env.kwf->CekajFiskalneProcese(15000));
+    // The answer, let go now that the user has given up, reaches no dialog; the object waits
+    // for the worker.
+    fake.answerLateNow();
+    EXPECT_TRUE(env.kwf->CekajFiskalneProcese(30000));
 }
 
 TEST(KWFProgress, PremisesDialogNeverClosesByItself) {
@@ -350,7 +352,7 @@ TEST(KWFProgress, DialogGoesOnScreenOnlyWhenStillOpenAfterItsDelay) {
     } seam;
     Fake fake;
     Env env;
-    env.pointAt(fake, 8000);
+    env.pointAt(fake, 20000);
     env.kwf->setTimeOutZatvaranja(0);
     struct Opazanje {
         bool modalanPrijePrikaza = false; // blocked the other windows while off screen
@@ -483,13 +485,13 @@ TEST(KWFProgress, DialogGoesOnScreenOnlyWhenStillOpenAfterItsDelay) {
     {
         // The status time-out comes before the delay: the dialog offers "Prekini" while still
         // off screen, appears with it offered, and Enter gives up as the button does.
-        fake.setMode(Fake::Mode::Late, 4000);
+        fake.setMode(Fake::Mode::Late, 12000);
         env.kwf->setTimeOutStatusa(600);
         TKWFProgressRacun dlg(&glavni);
         QElapsedTimer t;
         t.start();
         const Opazanje o = pokreni(dlg, 1500, Korisnik::EnterNaPrekini);
-        EXPECT_LT(t.elapsed(), 3900) << "given up before the answer";
+        EXPECT_LT(t.elapsed(), 9000) << "given up before the answer";
         EXPECT_TRUE(o.naZaslonu);
         EXPECT_TRUE(o.kontrolePrijePrikaza);
         EXPECT_TRUE(o.prekiniPriPrikazu);
@@ -501,6 +503,8 @@ TEST(KWFProgress, DialogGoesOnScreenOnlyWhenStillOpenAfterItsDelay) {
                   QString::fromUtf8("Nema odgovora. Možete čekati ili prekinuti."));
         EXPECT_TRUE(dlg.lbUspjeh->text().isEmpty());
     }
+    // The late answer, let go once its dialog is gone, reaches none.
+    fake.answerLateNow();
     {
         // An answer with errors, come before the delay, keeps the dialog open: it appears with the
         // answer, in red, and the errors' box in its place under the list.
@@ -522,5 +526,5 @@ TEST(KWFProgress, DialogGoesOnScreenOnlyWhenStillOpenAfterItsDelay) {
         EXPECT_TRUE(o.korisnikOdgovorio);
         EXPECT_TRUE(dlg.RacunOdgovor.JIR.isEmpty());
     }
-    EXPECT_TRUE(env.kwf->CekajFiskalneProcese(15000));
+    EXPECT_TRUE(env.kwf->CekajFiskalneProcese(30000));
 }

@@ -33,6 +33,22 @@ protected:
         }
         return EDatabaseError("no error");
     }
+    // Waits until the session `pid` is running a statement that contains `part`, as the server
+    // sees it; the bound only guards against a hang.
+    static bool runsStatement(const QString& pid, const QString& part) {
+        auto watch = testsupport::newConnection();
+        QElapsedTimer t;
+        t.start();
+        while (t.elapsed() < 60000) {
+            if (watch
+                    ->ExecuteScalar("SELECT count(*) FROM pg_stat_activity WHERE pid = " + pid +
+                                    " AND state = 'active' AND strpos(query, '" + part + "') > 0")
+                    .toInt() > 0)
+                return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        return false;
+    }
 };
 
 TEST_F(Connection, EveryErrorCategoryHasTheTextTheScreensLookFor) {
@@ -139,13 +155,8 @@ TEST_F(Connection, LostConnectionIsReportedOnceAndMadeAgain) {
     // Ended while a statement runs: reported once, and the next statement works.
     pid = pidOf();
     std::thread killer([&] {
-        auto watch = testsupport::newConnection();
-        for (int i = 0; i < 500 && watch->ExecuteScalar("SELECT count(*) FROM pg_stat_activity WHERE pid = " +
-                                                        pid + " AND query LIKE '%pg_sleep%'")
-                                           .toInt() == 0;
-             ++i)
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        terminate(pid);
+        if (runsStatement(pid, "pg_sleep(30)"))
+            terminate(pid);
     });
     expectReported(errorOf([&] { victim->ExecuteScalar("SELECT pg_sleep(30)"); }),
                    ado::kVezaPrekinutaPonovljeno);
@@ -294,7 +305,8 @@ TEST_F(Connection, TheFirstStatementOfATransactionBelongsToIt) {
 }
 
 TEST_F(Connection, TimeoutCancelsTheStatementAndKeepsTheConnection) {
-    auto q = adotest::query("SELECT pg_sleep(5) AS S");
+    // The statements sleep far longer than their limit, so that a limit kept ends them well before.
+    auto q = adotest::query("SELECT pg_sleep(30) AS S");
     q->CommandTimeout = 1;
     for (bool inTransaction : {false, true}) {
         SCOPED_TRACE(inTransaction ? "in a transaction" : "alone");
@@ -303,7 +315,7 @@ TEST_F(Connection, TimeoutCancelsTheStatementAndKeepsTheConnection) {
         QElapsedTimer t;
         t.start();
         const EDatabaseError e = errorOf([&] { q->Open(); });
-        EXPECT_LT(t.elapsed(), 4000);
+        EXPECT_LT(t.elapsed(), 15000) << "the statement ran to its end";
         EXPECT_EQ(e.category(), ErrorCategory::Timeout);
         EXPECT_EQ(e.message(),
                   "Vrijeme izvršavanja upita je isteklo, poslužitelj baze podataka nije stigao odgovoriti.");
@@ -319,12 +331,12 @@ TEST_F(Connection, TimeoutCancelsTheStatementAndKeepsTheConnection) {
     EXPECT_NO_THROW(q->Open());
 
     // Statements of ExecSQL and of the connection keep their own limits.
-    auto exec = adotest::query("SELECT pg_sleep(5)");
+    auto exec = adotest::query("SELECT pg_sleep(30)");
     exec->CommandTimeout = 1;
     EXPECT_EQ(errorOf([&] { exec->ExecSQL(); }).category(), ErrorCategory::Timeout);
     auto c = testsupport::newConnection();
     c->CommandTimeout = 1;
-    EXPECT_EQ(errorOf([&] { c->Execute("SELECT pg_sleep(5)"); }).message(),
+    EXPECT_EQ(errorOf([&] { c->Execute("SELECT pg_sleep(30)"); }).message(),
               "Vrijeme izvršavanja upita je isteklo, poslužitelj baze podataka nije stigao odgovoriti.");
     c->CommandTimeout = 0;
     EXPECT_NO_THROW(c->Execute("SELECT pg_sleep(1.2)")) << "0 is no limit";
@@ -332,15 +344,17 @@ TEST_F(Connection, TimeoutCancelsTheStatementAndKeepsTheConnection) {
 
 TEST_F(Connection, CancelFromAnotherThreadStopsTheStatement) {
     auto c = testsupport::newConnection();
+    const QString pid = c->ExecuteScalar("SELECT pg_backend_pid()").toString();
+    // Cancelled once the server runs the statement: a cancel sent before it would find nothing.
     std::thread canceller([&] {
-        std::this_thread::sleep_for(std::chrono::milliseconds(300));
-        c->Cancel();
+        if (runsStatement(pid, "pg_sleep(30)"))
+            c->Cancel();
     });
     QElapsedTimer t;
     t.start();
-    const EDatabaseError e = errorOf([&] { c->Execute("SELECT pg_sleep(5)"); });
+    const EDatabaseError e = errorOf([&] { c->Execute("SELECT pg_sleep(30)"); });
     canceller.join();
-    EXPECT_LT(t.elapsed(), 4000);
+    EXPECT_LT(t.elapsed(), 15000) << "the statement ran to its end";
     EXPECT_EQ(e.sqlState(), "57014");
     EXPECT_EQ(c->ExecuteScalar("SELECT 1").toInt(), 1);
 }

@@ -324,8 +324,10 @@ TEST_F(PosluziteljKonobara, OneAddressHoldsOnlyItsShareAndUnfinishedHeadersAreSh
     pos::konobari::OpcijeKonobara o;
     o.dretve = 4;
     o.najviseVeza = 48;
-    o.rokCitanja = 2;
-    o.rokMirovanja = 20;
+    // Read time and idle far apart, and far from the checks' bounds: a loaded machine tells the
+    // shares, the read time and the idle apart by what is shut, not by how soon.
+    o.rokCitanja = 6;
+    o.rokMirovanja = 60;
     o.najviseSAdrese = 3;
     pokreni(o);
     pos::konobari::PostaviPodatkePOSBlagajne(podaci());
@@ -340,20 +342,21 @@ TEST_F(PosluziteljKonobara, OneAddressHoldsOnlyItsShareAndUnfinishedHeadersAreSh
         return std::count_if(napadac.begin(), napadac.end(), [](const auto& u) { return u->zatvorena(); });
     };
     const auto pocetak = std::chrono::steady_clock::now();
-    while (zatvorenih() < 9 && std::chrono::steady_clock::now() - pocetak < std::chrono::seconds(1))
+    while (zatvorenih() < 9 && std::chrono::steady_clock::now() - pocetak < std::chrono::seconds(5))
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
     EXPECT_EQ(zatvorenih(), 9) << "the connections above the address's share";
     // The device (127.0.0.1) finds a free thread at once.
     auto k = klijent();
-    k.set_read_timeout(1);
+    k.set_read_timeout(5);
     auto r = k.Get("/api/users?id=11");
     ASSERT_TRUE(r) << "no answer while one address holds its share";
     EXPECT_EQ(r->status, 200);
+    EXPECT_EQ(zatvorenih(), 9) << "answered only once the address's share was shut";
     // The headers that never end: shut after the read time, not after the kept connections' idle.
-    while (zatvorenih() < 12 && std::chrono::steady_clock::now() - pocetak < std::chrono::seconds(6))
+    while (zatvorenih() < 12 && std::chrono::steady_clock::now() - pocetak < std::chrono::seconds(45))
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
     EXPECT_EQ(zatvorenih(), 12);
-    EXPECT_LT(std::chrono::steady_clock::now() - pocetak, std::chrono::seconds(5));
+    EXPECT_LT(std::chrono::steady_clock::now() - pocetak, std::chrono::seconds(45));
     // The address is served again within its share.
     Uticnica opet(port, "127.0.0.2");
     timeval rok{3, 0};

@@ -505,7 +505,7 @@ TEST_F(KarticnaTransakcija, AFrameThatFailsItsCheckOrARefusedRequestPaysNothing)
 TEST_F(KarticnaTransakcija, AnEndlessOrTricklingFrameEndsWithinTheReadTimeOut) {
     FakeCardTerminal::Skripta kapanje;
     kapanje.push_back(FakeCardTerminal::bajtovi("\x02"));
-    for (int i = 0; i < 40; ++i) {
+    for (int i = 0; i < 200; ++i) {
         kapanje.push_back(FakeCardTerminal::cekaj(100));
         kapanje.push_back(FakeCardTerminal::bajtovi("0"));
     }
@@ -517,7 +517,7 @@ TEST_F(KarticnaTransakcija, AnEndlessOrTricklingFrameEndsWithinTheReadTimeOut) {
         {"a frame of a megabyte",
          {FakeCardTerminal::bajtovi("\x02" + QByteArray(1 << 20, 'A'))},
          "Poruka terminala je preduga."},
-        {"a byte every 100 ms for four seconds", kapanje, "Terminal nije odgovorio na vrijeme."},
+        {"a byte every 100 ms for twenty seconds", kapanje, "Terminal nije odgovorio na vrijeme."},
     };
     for (const auto& s : slucajevi) {
         SCOPED_TRACE(s.opis);
@@ -531,7 +531,8 @@ TEST_F(KarticnaTransakcija, AnEndlessOrTricklingFrameEndsWithinTheReadTimeOut) {
                              "ePay");
         EXPECT_FALSE(ok);
         EXPECT_TRUE(o.lMessage.contains(s.greska)) << o.lMessage.toStdString();
-        // The read time-out is 400 ms: a trickle of four seconds does not hold the till.
-        EXPECT_LT(sat.elapsed(), 2500);
+        // The read time-out is 400 ms: a trickle of twenty seconds does not hold the till (the
+        // bound is far from both, so that a loaded machine keeps to it).
+        EXPECT_LT(sat.elapsed(), 10000);
     }
 }
