@@ -358,7 +358,7 @@ TEST(RadnaMjestaPravila, PointsAndTheProposedDatesOfTheCopy) {
         payroll::hr::ProvjeriDatumeKopije(QDate(2026, 1, 1), QDate(2026, 1, 1), QDate(2020, 1, 1)).isEmpty());
 }
 
-// The factors of a tax-relief period from the Part's hand-worked cases.
+// The factors of a tax-relief period worked by hand.
 TEST(OslobodjenjaPravila, FactorsFromTheCoefficientsOfTheDay) {
     payroll::hr::Koeficijenti k;
     k.dijete = {1.0, 1.4, 1.9, 2.5, 3.2, 4.0, 5.0, 6.0, 7.0};
