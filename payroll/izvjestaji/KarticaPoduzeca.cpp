@@ -19,8 +19,6 @@ namespace {
 using framework::HtmlTekst;
 
 const char* const kGrupe[4] = {"REDOVAN RAD", "BOLOVANJE", "NAKNADE", "OSTALO"};
-const char* const kUkupnoGrupe[4] = {"UKUPNO REDOVAN RAD", "UKUPNO BOLOVANJE", "UKUPNO NAKNADE",
-                                     "UKUPNO OSTALO"};
 const char* const kOstalo[7] = {"Doprinosi NA plaću", "Doprinosi IZ plaće",  "Uplaćeni porez",
                                 "Uplaćeni prirez",    "Iskorištene premije", "Iskorišteno oslobođenje",
                                 "Isplaćeno"};
@@ -346,7 +344,7 @@ QStringList IspisKarticePoduzeca(ado::TADOConnection& conn, const UvjetiKartice&
                     Td(HtmlTekst(z.sifra) + "&nbsp;", "align=\"center\" rowspan=\"3\" class=\"okvirLRB\"") +
                         Td(HtmlTekst(z.naziv) + "&nbsp;", "rowspan=\"3\" class=\"okvirRB\""),
                     z.iznosi);
-            ukupno(h, QString::fromUtf8(kUkupnoGrupe[g]), p.ukupnoGrupe[g]);
+            ukupno(h, "UKUPNO " + QString::fromUtf8(kGrupe[g]), p.ukupnoGrupe[g]);
         }
         h << razmak;
         ukupno(h, "UKUPNO ZA " + godina + ". GODINU", p.ukupno);

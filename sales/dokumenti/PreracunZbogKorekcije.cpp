@@ -276,16 +276,20 @@ RezultatPreracuna PreracunZbogKorekcije::Preracunaj(const ParametriPreracuna& p)
         // The recalculation changes processed documents by its own rule: the database lets this
         // transaction past the hold on their lines.
         funkcije::OtvoriDopusteniPut(conn_, funkcije::DopusteniPut::PreracunZbogKorekcije);
-        rez.imaStavaka = SkalarS(conn_, selekcija + " SELECT COUNT(*) FROM sel", v).toInt() > 0;
-        // A user who may only look at the documents writes the lines of the selected documents only.
-        if (rez.imaStavaka) {
-            QList<framework::Vrijednost> kljucevi = v;
-            kljucevi.append({"put", funkcije::NazivPuta(funkcije::DopusteniPut::PreracunZbogKorekcije)});
+        // A user who may only look at the documents writes the lines of the selected documents only:
+        // the selection is read once, for the documents' keys the path is opened for and for
+        // whether there is anything to recalculate.
+        QList<framework::Vrijednost> kljucevi = v;
+        kljucevi.append({"put", funkcije::NazivPuta(funkcije::DopusteniPut::PreracunZbogKorekcije)});
+        rez.imaStavaka =
             SkalarS(conn_,
-                    selekcija + " SELECT welmo_putevi.OtvoriPut(CAST(:put AS text), ARRAY(SELECT DISTINCT "
-                                "s.ZaglavljeID FROM sel JOIN FakturiranjeStavke s ON s.ID = sel.StavkaID))",
-                    kljucevi);
-        }
+                    selekcija +
+                        ", k AS MATERIALIZED (SELECT ARRAY(SELECT DISTINCT s.ZaglavljeID FROM sel JOIN "
+                        "FakturiranjeStavke s ON s.ID = sel.StavkaID) AS a) SELECT cardinality(k.a), "
+                        "CASE WHEN cardinality(k.a) > 0 THEN welmo_putevi.OtvoriPut(CAST(:put AS text), "
+                        "k.a) END FROM k",
+                    kljucevi)
+                .toInt() > 0;
         if (rez.imaStavaka)
             rez.promijenjeno = IzvrsiS(conn_, izracun, v);
     });
