@@ -75,6 +75,10 @@ void prepare() {
     kontoUnosa = c.ExecuteScalar("SELECT ID FROM bk WHERE n = 39").toString();
     const QString ime = "bench_knjigovodja_" + QString::number(QCoreApplication::applicationPid());
     testsupport::kreirajKorisnikaPrograma(ime, "Bench-1");
+    // The bookkeeper's rights on the ledger, as the users screen gives them: a login alone may
+    // read and write nothing.
+    for (const char* op : {"Pristup", "Dodavanje", "Izmjena", "Brisanje"})
+        testsupport::dajPravoModulaKorisniku(ime, QStringLiteral("Financijsko knjigovodstvo"), op);
     testsupport::connOwner().Execute("SELECT UrediPravaKorisnika()");
     ado::ConnectionParams p = testsupport::suiteParams();
     p.User = ime;
