@@ -157,8 +157,12 @@ BENCHMARK(BM_RequestBuildSign)->Unit(benchmark::kMillisecond);
 // One receipt from the worker's start to its answer on the main thread: protective code,
 // envelope, signature, stored request, HTTPS post, the service's schema and signature
 // checks and signed answer, stored answer, reading and the answer's signature check.
+// Besides the whole, the service's own share (its handling of each request, as the fake
+// service times it) and the rest of each receipt, which is the program's side with the
+// TLS transfer of both ends.
 void BM_FiscalRoundTrip(benchmark::State& state) {
     Setup& s = setup();
+    s.fake->clearReceived();
     int number = 100;
     std::vector<double> ms;
     bool failed = false;
@@ -185,13 +189,33 @@ void BM_FiscalRoundTrip(benchmark::State& state) {
     if (state.iterations() > 0)
         state.counters["process_cpu_ms"] =
             (processCpuMs() - cpuStart) / static_cast<double>(state.iterations());
+    // Each receipt made one request, in the order of the receipts.
+    const std::vector<testsupport::FakeFiscalService::Received> primljeni = s.fake->received();
+    std::vector<double> servis;
+    std::vector<double> program;
+    if (primljeni.size() == ms.size()) {
+        for (std::size_t i = 0; i < ms.size(); ++i) {
+            servis.push_back(primljeni[i].handlingMs);
+            program.push_back(ms[i] - primljeni[i].handlingMs);
+        }
+    } else {
+        state.SkipWithError("the service did not receive one request per receipt");
+    }
     latencyCounters(state, ms);
+    const auto medijan = [](std::vector<double>& v) {
+        std::sort(v.begin(), v.end());
+        return v.empty() ? 0.0 : v[v.size() / 2];
+    };
+    state.counters["service_ms"] = medijan(servis);
+    state.counters["client_ms"] = medijan(program);
     // The same run's signature, before and after the receipts (the host's speed drifts), and the
-    // round trip's median counted in signatures.
+    // round trip's median counted in signatures, the whole and the program's side.
     const double rsa = (rsaPrije + rsaSignatureMs()) / 2;
     state.counters["rsa_sign_ms"] = rsa;
-    if (rsa > 0 && state.counters.count("median_ms"))
+    if (rsa > 0 && state.counters.count("median_ms")) {
         state.counters["round_trip_in_signatures"] = state.counters["median_ms"] / rsa;
+        state.counters["client_in_signatures"] = state.counters["client_ms"] / rsa;
+    }
 }
 BENCHMARK(BM_FiscalRoundTrip)->Unit(benchmark::kMillisecond)->MinTime(3.0)->UseRealTime();
 

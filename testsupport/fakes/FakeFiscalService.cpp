@@ -6,6 +6,7 @@
 
 #include <QDateTime>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QStringEncoder>
@@ -692,6 +693,8 @@ struct FakeFiscalService::Impl {
             delay = delayMs;
             foreign = foreignReference;
         }
+        QElapsedTimer handling;
+        handling.start();
         Received r;
         r.body = QByteArray::fromStdString(bodyText);
         xmlDoc* doc = xmlReadMemory(bodyText.data(), static_cast<int>(bodyText.size()), nullptr, nullptr,
@@ -833,6 +836,7 @@ struct FakeFiscalService::Impl {
                                    "</soap:Body></soap:Envelope>";
             }
         }
+        r.handlingMs = static_cast<double>(handling.nsecsElapsed()) / 1e6;
         {
             std::lock_guard lock(this->m);
             received.push_back(r);

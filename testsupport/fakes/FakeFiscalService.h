@@ -78,6 +78,9 @@ public:
         QString certificateOib; // the OIB of the signing certificate's subject
         QByteArray body;
         QString jir; // the JIR answered, if any
+        // The service's own time for the request, from its body in hand to its answer made
+        // (the TLS transfer and the HTTP framing not counted; a Late delay neither).
+        double handlingMs = 0;
     };
 
     // On the given loopback port, or on a free one with 0.
