@@ -13,6 +13,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QWidget>
@@ -167,6 +168,35 @@ TEST_F(ReportWriterTest, CancelStopsEveryLaterStep) {
     EXPECT_FALSE(RepStep());
     RepClose();
     EXPECT_TRUE(frmProgress.isNull());
+}
+
+TEST_F(ReportWriterTest, TheBarMovesByAThousandthOfALongRun) {
+    // Rows to the bar: 10 rows move it on each step, 100,000 rows by 100 steps at a time; a
+    // cancel is seen on the very next step, moved or not.
+    const struct {
+        int rows, steps, shown;
+    } cases[] = {{10, 3, 3}, {999, 998, 998}, {100000, 150, 100}, {100000, 200, 200}, {250000, 249, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.rows);
+        RepBegin(c.rows, false);
+        ASSERT_NE(frmProgress, nullptr);
+        for (int i = 0; i < c.steps; ++i)
+            ASSERT_TRUE(RepStep());
+        EXPECT_EQ(frmProgress->Progress->value(), c.shown);
+        frmProgress->btnOdustani->click();
+        EXPECT_FALSE(RepStep());
+        RepClose();
+    }
+    // A new run starts from nothing, whatever the last one left unshown.
+    RepBegin(100000, false);
+    for (int i = 0; i < 60; ++i)
+        RepStep();
+    RepClose();
+    RepBegin(100000, false);
+    for (int i = 0; i < 50; ++i)
+        RepStep();
+    EXPECT_EQ(frmProgress->Progress->value(), 0);
+    RepClose();
 }
 
 TEST_F(ReportWriterTest, ViewerTitles) {

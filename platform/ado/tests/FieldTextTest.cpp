@@ -71,6 +71,47 @@ TEST(FieldText, ValuesReadWithTheirTypesAndTextForms) {
     EXPECT_EQ(q->FieldByName("Vrijeme").AsDateTime().time().msec(), 250);
 }
 
+TEST(FieldText, AmountsAndTextsReadFromTheCellsAndFromAnEdit) {
+    // A report reads amounts and texts row after row straight from the cells: the rounding of a
+    // fifth decimal, the sign, nulls and the row being edited read as they always did.
+    testsupport::vlasnikVeze(adotest::conn())
+        .Execute(
+            "DROP TABLE IF EXISTS TextIznosi; CREATE TABLE TextIznosi (ID int PRIMARY KEY, Iznos numeric, "
+            "Naziv varchar(20)); INSERT INTO TextIznosi VALUES (1, 1.23455, 'Čvor'), (2, -1.23455, ''), "
+            "(3, NULL, NULL), (4, 99999999.99995, 'a&b')");
+    auto q = adotest::query("SELECT ID, Iznos, Naziv FROM TextIznosi ORDER BY ID");
+    q->Open();
+    const struct {
+        qint64 raw;
+        const char* naziv;
+        bool nazivNull;
+    } redovi[] = {
+        {12346, "Čvor", false},
+        {-12346, "", false},
+        {0, "", true},
+        {1000000000000, "a&b", false},
+    };
+    TField& iznos = q->FieldByName("Iznos");
+    TField& naziv = q->FieldByName("Naziv");
+    for (const auto& r : redovi) {
+        SCOPED_TRACE(q->FieldByName("ID").AsInteger());
+        EXPECT_EQ(iznos.AsCurrency().raw(), r.raw);
+        EXPECT_EQ(naziv.AsString(), QString::fromUtf8(r.naziv));
+        EXPECT_EQ(naziv.AsString().isNull(), r.nazivNull);
+        q->Next();
+    }
+    EXPECT_TRUE(q->Eof());
+    q->First();
+    q->Edit();
+    iznos.SetAsCurrency(rtl::Currency::fromRaw(75000));
+    naziv.SetAsString("Novi");
+    EXPECT_EQ(iznos.AsCurrency().raw(), 75000) << "the edit's value, not the cell's";
+    EXPECT_EQ(naziv.AsString(), "Novi");
+    q->Cancel();
+    EXPECT_EQ(iznos.AsCurrency().raw(), 12346);
+    EXPECT_EQ(naziv.AsString(), QString::fromUtf8("Čvor"));
+}
+
 TEST(FieldText, AsDateOfDatesTimestampsAndTexts) {
     // The date of a timestamp is its calendar day whatever the time, a local time that does not
     // exist (the spring change in Zagreb) included; a text takes the general date reader.

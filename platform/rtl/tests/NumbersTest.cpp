@@ -132,12 +132,28 @@ TEST(Currency, RoundedToHalvesAwayFromZero) {
         int64_t raw;
         int decimals;
         int64_t out;
-    } cases[] = {{23450, 2, 23500},  {-23450, 2, -23500}, {23449, 2, 23400},        {5000, 0, 10000},
-                 {-5000, 0, -10000}, {4999, 0, 0},        {12345678, -2, 12000000}, {15000000, -3, 20000000},
-                 {12345, 4, 12345},  {12345, 9, 12345},   {INT64_MAX, -30, 0}};
+    } cases[] = {{23450, 2, 23500},
+                 {-23450, 2, -23500},
+                 {23449, 2, 23400},
+                 {5000, 0, 10000},
+                 {-5000, 0, -10000},
+                 {4999, 0, 0},
+                 {12345678, -2, 12000000},
+                 {15000000, -3, 20000000},
+                 {12345, 4, 12345},
+                 {12345, 9, 12345},
+                 {INT64_MAX, -30, 0},
+                 {12355, 3, 12360},
+                 {-12355, 3, -12360},
+                 {12354, 1, 12000},
+                 {-1500, 1, -2000},
+                 {-1499, 1, -1000},
+                 {INT64_MIN + 5808, 0, INT64_MIN + 5808}};
     for (const auto& c : cases)
         EXPECT_EQ(Currency::fromRaw(c.raw).roundedTo(c.decimals).raw(), c.out) << c.raw << " " << c.decimals;
     EXPECT_THROW(Currency::fromRaw(INT64_MAX).roundedTo(0), std::overflow_error);
+    EXPECT_THROW(Currency::fromRaw(INT64_MIN).roundedTo(0), std::overflow_error);
+    EXPECT_THROW(Currency::fromRaw(INT64_MIN).roundedTo(3), std::overflow_error);
     EXPECT_EQ(Currency::fromRaw(-25000).truncated(), -2);
     EXPECT_TRUE(Currency::fromRaw(25000).hasFraction());
     EXPECT_FALSE(Currency::fromRaw(20000).hasFraction());
@@ -152,12 +168,14 @@ TEST(CodePage, Windows1250RoundTripsCroatianLetters) {
 }
 
 TEST(CodePage, LettersAtEveryPlaceOfAnAsciiRun) {
-    // ASCII goes four characters at a time: a letter of the code page, one it lacks, or two of
-    // them, before, inside and after such groups, appended behind text already written.
-    for (int ispred = 0; ispred <= 9; ++ispred)
-        for (int iza = 0; iza <= 5; ++iza)
-            for (const auto& [slova, bajtovi] : {std::pair{u"\u0161", "\x9A"}, std::pair{u"\u4E2D", "?"},
-                                                 std::pair{u"\u017D\u00A0", "\x8E\xA0"}}) {
+    // ASCII goes sixteen and four characters at a time: a letter of the code page, one it lacks
+    // (of a low byte that looks like ASCII too), or two of them, before, inside and after such
+    // groups, appended behind text already written.
+    for (int ispred = 0; ispred <= 35; ++ispred)
+        for (int iza = 0; iza <= 20; ++iza)
+            for (const auto& [slova, bajtovi] :
+                 {std::pair{u"\u0161", "\x9A"}, std::pair{u"\u4E2D", "?"}, std::pair{u"\u0141", "\xA3"},
+                  std::pair{u"\u0100", "?"}, std::pair{u"\u017D\u00A0", "\x8E\xA0"}}) {
                 SCOPED_TRACE(std::to_string(ispred) + " + " + std::to_string(iza));
                 const QString text = QString(ispred, QLatin1Char('a')) + QString::fromUtf16(slova) +
                                      QString(iza, QLatin1Char('~'));
