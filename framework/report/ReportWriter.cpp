@@ -36,9 +36,11 @@ struct WriterState {
     QByteArray buffer;
     QString parameters;
     bool needsScripts = false;
-    // Steps not yet shown on the progress bar, and the bar they belong to.
+    // Steps not yet shown on the progress bar, the bar they belong to and the value it was left
+    // at (a bar moved by anything else counts its steps again from where it was put).
     int unshownSteps = 0;
     const void* steppedBar = nullptr;
+    int shownValue = 0;
 };
 
 WriterState& state() {
@@ -300,6 +302,7 @@ void RepBegin(int Count, bool Txt) {
         frmProgress->Progress->setValue(0);
         s.steppedBar = frmProgress->Progress;
         s.unshownSteps = 0;
+        s.shownValue = 0;
         frmProgress->show();
         frmProgress->repaint();
     }
@@ -351,19 +354,21 @@ bool RepStep() {
         return true;
     // A long run moves the bar by a thousandth of its length at a time: each move repaints it
     // and tells the accessibility layer, while a smaller one would not show. A run of up to a
-    // thousand steps moves it on every step.
+    // thousand steps moves it on every step, and the step that reaches the end always shows.
     WriterState& s = state();
     QProgressBar* bar = frmProgress->Progress;
-    if (s.steppedBar != bar) {
+    if (s.steppedBar != bar || bar->value() != s.shownValue) {
         s.steppedBar = bar;
         s.unshownSteps = 0;
     }
     const int korak = std::max(1, bar->maximum() / 1000);
-    if (++s.unshownSteps >= korak) {
+    ++s.unshownSteps;
+    if (s.unshownSteps >= korak || bar->value() + s.unshownSteps >= bar->maximum()) {
         // The bar ignores positions past its maximum, which clips the display.
         bar->setValue(bar->value() + s.unshownSteps);
         s.unshownSteps = 0;
     }
+    s.shownValue = bar->value();
     return !frmProgress->FAbrt;
 }
 

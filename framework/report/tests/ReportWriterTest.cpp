@@ -199,6 +199,35 @@ TEST_F(ReportWriterTest, TheBarMovesByAThousandthOfALongRun) {
     RepClose();
 }
 
+TEST_F(ReportWriterTest, TheLastStepOfALongRunFillsTheBar) {
+    // 2,999 rows move the bar every 2 steps and 100,050 rows every 100: the last row still shows
+    // a full bar, and steps past the end leave it full.
+    const struct { int rows, steps; } cases[] = {{2999, 2999}, {2999, 3004}, {100050, 100050}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.rows);
+        RepBegin(c.rows, false);
+        ASSERT_NE(frmProgress, nullptr);
+        for (int i = 0; i < c.steps; ++i)
+            ASSERT_TRUE(RepStep());
+        EXPECT_EQ(frmProgress->Progress->value(), c.rows);
+        EXPECT_EQ(frmProgress->Progress->text(), "100%");
+        RepClose();
+    }
+    // A bar a report puts somewhere itself counts its steps again from there: 50 steps after it is
+    // put at 500 of 100,000 are not shown yet, the 100th is.
+    RepBegin(100000, false);
+    for (int i = 0; i < 50; ++i)
+        RepStep();
+    frmProgress->Progress->setValue(500);
+    for (int i = 0; i < 50; ++i)
+        RepStep();
+    EXPECT_EQ(frmProgress->Progress->value(), 500);
+    for (int i = 0; i < 50; ++i)
+        RepStep();
+    EXPECT_EQ(frmProgress->Progress->value(), 600);
+    RepClose();
+}
+
 TEST_F(ReportWriterTest, ViewerTitles) {
     QWidget withDash, withoutDash;
     withDash.setWindowTitle("Financijsko knjigovodstvo - Kartica konta - 2026");
