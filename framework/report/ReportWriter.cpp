@@ -17,6 +17,7 @@
 #include <QProgressBar>
 #include <QUuid>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -35,6 +36,11 @@ struct WriterState {
     QByteArray buffer;
     QString parameters;
     bool needsScripts = false;
+    // Steps not yet shown on the progress bar, the bar they belong to and the value it was left
+    // at (a bar moved by anything else counts its steps again from where it was put).
+    int unshownSteps = 0;
+    const void* steppedBar = nullptr;
+    int shownValue = 0;
 };
 
 WriterState& state() {
@@ -222,6 +228,13 @@ QString defaultReportHeaderTemplate() {
 }
 
 QString HtmlTekst(const QString& text) {
+    // Most texts of a report need no escape: they are given back as they are, with no copy.
+    const auto posebni = [](QChar c) {
+        const char16_t u = c.unicode();
+        return u == '&' || u == '<' || u == '>' || u == '"' || u == '\'';
+    };
+    if (std::none_of(text.cbegin(), text.cend(), posebni))
+        return text;
     QString out;
     out.reserve(text.size() + text.size() / 8);
     for (const QChar c : text) {
@@ -287,6 +300,9 @@ void RepBegin(int Count, bool Txt) {
         frmProgress = new TfrmProgress(env.mainWindow);
         frmProgress->Progress->setMaximum(Count);
         frmProgress->Progress->setValue(0);
+        s.steppedBar = frmProgress->Progress;
+        s.unshownSteps = 0;
+        s.shownValue = 0;
         frmProgress->show();
         frmProgress->repaint();
     }
@@ -336,8 +352,23 @@ void RepHeader(const QString& Vrsta, const QString& Naziv) {
 bool RepStep() {
     if (!frmProgress)
         return true;
-    // The bar ignores positions past its maximum, which clips the display.
-    frmProgress->Progress->setValue(frmProgress->Progress->value() + 1);
+    // A long run moves the bar by a thousandth of its length at a time: each move repaints it
+    // and tells the accessibility layer, while a smaller one would not show. A run of up to a
+    // thousand steps moves it on every step, and the step that reaches the end always shows.
+    WriterState& s = state();
+    QProgressBar* bar = frmProgress->Progress;
+    if (s.steppedBar != bar || bar->value() != s.shownValue) {
+        s.steppedBar = bar;
+        s.unshownSteps = 0;
+    }
+    const int korak = std::max(1, bar->maximum() / 1000);
+    ++s.unshownSteps;
+    if (s.unshownSteps >= korak || bar->value() + s.unshownSteps >= bar->maximum()) {
+        // The bar ignores positions past its maximum, which clips the display.
+        bar->setValue(bar->value() + s.unshownSteps);
+        s.unshownSteps = 0;
+    }
+    s.shownValue = bar->value();
     return !frmProgress->FAbrt;
 }
 

@@ -117,7 +117,28 @@ QVariant TField::OldValue() const {
     return dataSet_ ? dataSet_->fieldOldValue(*this) : QVariant();
 }
 
+bool TField::storedCell(const char*& text, int& len, TFieldType& storedType) const {
+    if (!dataSet_ || kind_ != fkData)
+        return false;
+    const TDataSet& ds = *dataSet_;
+    const int rowId = ds.currentRowId();
+    const int col = binding_.column;
+    if (rowId < 0 || !ds.store_ || col < 0 || (ds.edit_ && ds.edit_->rowId == rowId))
+        return false;
+    storedType = ds.store_->columns[col].type;
+    text = ds.store_->text(rowId, col, len);
+    return true;
+}
+
 QString TField::AsString() const {
+    // A text column's cell is the string itself: a report reads it row after row.
+    if (type_ == ftString || type_ == ftMemo) {
+        const char* s = nullptr;
+        int len = 0;
+        TFieldType stored = ftUnknown;
+        if (storedCell(s, len, stored) && (stored == ftString || stored == ftMemo))
+            return s ? QString::fromUtf8(s, len) : QString();
+    }
     return textOf(Value());
 }
 
@@ -150,6 +171,12 @@ double TField::AsFloat() const {
 }
 
 rtl::Currency TField::AsCurrency() const {
+    // A decimal column's cell is read straight into the amount, with no value made for it.
+    const char* s = nullptr;
+    int len = 0;
+    TFieldType stored = ftUnknown;
+    if (storedCell(s, len, stored) && (stored == ftBCD || stored == ftCurrency))
+        return s ? cellToCurrency(s, len) : rtl::Currency();
     const QVariant v = Value();
     if (v.isNull())
         return {};

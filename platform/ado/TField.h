@@ -148,6 +148,11 @@ public:
     void setName(const QString& name) { name_ = name; }
 
 private:
+    // The current row's cell of a stored column as the server sent it, read without a value made
+    // for it; false when the value is not read from there (no stored column, the row in edit),
+    // true with text null for a null cell. The stored column's type goes to storedType.
+    bool storedCell(const char*& text, int& len, TFieldType& storedType) const;
+
     TDataSet* dataSet_;
     QString name_;
     TFieldKind kind_;

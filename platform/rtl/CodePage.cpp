@@ -3,6 +3,9 @@
 #include <array>
 #include <cstdint>
 #include <cstring>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace rtl {
 
@@ -50,7 +53,22 @@ void appendWindows1250(QByteArray& out, QStringView text) {
     const char16_t* p = text.utf16();
     const char16_t* const end = p + text.size();
     while (p < end) {
-        // Report text is nearly all ASCII: four characters at a time while none is above 0x7F.
+#if defined(__SSE2__)
+        // Report text is nearly all ASCII: sixteen characters at a time while none is above 0x7F.
+        if (end - p >= 16) {
+            const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+            const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 8));
+            const __m128i visoki =
+                _mm_and_si128(_mm_or_si128(a, b), _mm_set1_epi16(static_cast<short>(0xFF80)));
+            if (_mm_movemask_epi8(_mm_cmpeq_epi16(visoki, _mm_setzero_si128())) == 0xFFFF) {
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(o), _mm_packus_epi16(a, b));
+                o += 16;
+                p += 16;
+                continue;
+            }
+        }
+#endif
+        // Four characters at a time while none is above 0x7F.
         if (end - p >= 4) {
             std::uint64_t w;
             std::memcpy(&w, p, sizeof w);

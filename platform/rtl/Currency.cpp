@@ -1,6 +1,7 @@
 #include "platform/rtl/Currency.h"
 
 #include <cmath>
+#include <cstdint>
 #include <stdexcept>
 
 namespace rtl {
@@ -75,6 +76,22 @@ QString Currency::toSqlString() const {
 Currency Currency::roundedTo(int decimals) const {
     if (decimals >= 4)
         return *this;
+    if (decimals >= 0) {
+        // To 0..3 decimals, in 64 bits: a report rounds every amount of its many rows.
+        static constexpr std::uint64_t kUnits[] = {10000, 1000, 100, 10};
+        const std::uint64_t unit = kUnits[decimals];
+        const bool negative = raw_ < 0;
+        const std::uint64_t a =
+            negative ? 0 - static_cast<std::uint64_t>(raw_) : static_cast<std::uint64_t>(raw_);
+        std::uint64_t q = a / unit;
+        if ((a % unit) * 2 >= unit)
+            ++q;
+        const std::uint64_t r = q * unit;
+        const std::uint64_t limit = static_cast<std::uint64_t>(INT64_MAX) + (negative ? 1 : 0);
+        if (r > limit)
+            throw std::overflow_error("Currency overflow");
+        return fromRaw(negative ? static_cast<int64_t>(0 - r) : static_cast<int64_t>(r));
+    }
     Int128 unit = 1;
     for (int i = decimals; i < 4; ++i)
         unit *= 10;

@@ -13,6 +13,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QWidget>
@@ -167,6 +168,64 @@ TEST_F(ReportWriterTest, CancelStopsEveryLaterStep) {
     EXPECT_FALSE(RepStep());
     RepClose();
     EXPECT_TRUE(frmProgress.isNull());
+}
+
+TEST_F(ReportWriterTest, TheBarMovesByAThousandthOfALongRun) {
+    // Rows to the bar: 10 rows move it on each step, 100,000 rows by 100 steps at a time; a
+    // cancel is seen on the very next step, moved or not.
+    const struct {
+        int rows, steps, shown;
+    } cases[] = {{10, 3, 3}, {999, 998, 998}, {100000, 150, 100}, {100000, 200, 200}, {250000, 249, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.rows);
+        RepBegin(c.rows, false);
+        ASSERT_NE(frmProgress, nullptr);
+        for (int i = 0; i < c.steps; ++i)
+            ASSERT_TRUE(RepStep());
+        EXPECT_EQ(frmProgress->Progress->value(), c.shown);
+        frmProgress->btnOdustani->click();
+        EXPECT_FALSE(RepStep());
+        RepClose();
+    }
+    // A new run starts from nothing, whatever the last one left unshown.
+    RepBegin(100000, false);
+    for (int i = 0; i < 60; ++i)
+        RepStep();
+    RepClose();
+    RepBegin(100000, false);
+    for (int i = 0; i < 50; ++i)
+        RepStep();
+    EXPECT_EQ(frmProgress->Progress->value(), 0);
+    RepClose();
+}
+
+TEST_F(ReportWriterTest, TheLastStepOfALongRunFillsTheBar) {
+    // 2,999 rows move the bar every 2 steps and 100,050 rows every 100: the last row still shows
+    // a full bar, and steps past the end leave it full.
+    const struct { int rows, steps; } cases[] = {{2999, 2999}, {2999, 3004}, {100050, 100050}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.rows);
+        RepBegin(c.rows, false);
+        ASSERT_NE(frmProgress, nullptr);
+        for (int i = 0; i < c.steps; ++i)
+            ASSERT_TRUE(RepStep());
+        EXPECT_EQ(frmProgress->Progress->value(), c.rows);
+        EXPECT_EQ(frmProgress->Progress->text(), "100%");
+        RepClose();
+    }
+    // A bar a report puts somewhere itself counts its steps again from there: 50 steps after it is
+    // put at 500 of 100,000 are not shown yet, the 100th is.
+    RepBegin(100000, false);
+    for (int i = 0; i < 50; ++i)
+        RepStep();
+    frmProgress->Progress->setValue(500);
+    for (int i = 0; i < 50; ++i)
+        RepStep();
+    EXPECT_EQ(frmProgress->Progress->value(), 500);
+    for (int i = 0; i < 50; ++i)
+        RepStep();
+    EXPECT_EQ(frmProgress->Progress->value(), 600);
+    RepClose();
 }
 
 TEST_F(ReportWriterTest, ViewerTitles) {

@@ -85,6 +85,18 @@ QDate cellToDate(const char* s, int len) {
     return parseDate(s, len);
 }
 
+rtl::Currency cellToCurrency(const char* s, int len) {
+    int64_t raw = 0;
+    if (parseDecimal(s, len, raw))
+        return rtl::Currency::fromRaw(raw);
+    // money text ("$1,234.50") or out of range: through the general reader.
+    QByteArray b(s, len);
+    b.replace(",", "").replace("$", "");
+    if (parseDecimal(b.constData(), static_cast<int>(b.size()), raw))
+        return rtl::Currency::fromRaw(raw);
+    return rtl::Currency::fromDouble(std::strtod(s, nullptr));
+}
+
 QVariant cellToValue(TFieldType type, const char* s, int len) {
     switch (type) {
     case ftGuid: {
@@ -113,17 +125,8 @@ QVariant cellToValue(TFieldType type, const char* s, int len) {
     case ftFloat:
         return std::strtod(s, nullptr);
     case ftBCD:
-    case ftCurrency: {
-        int64_t raw = 0;
-        if (parseDecimal(s, len, raw))
-            return QVariant::fromValue(rtl::Currency::fromRaw(raw));
-        // money text ("$1,234.50") or out of range: through the general reader.
-        QByteArray b(s, len);
-        b.replace(",", "").replace("$", "");
-        if (parseDecimal(b.constData(), static_cast<int>(b.size()), raw))
-            return QVariant::fromValue(rtl::Currency::fromRaw(raw));
-        return QVariant::fromValue(rtl::Currency::fromDouble(std::strtod(s, nullptr)));
-    }
+    case ftCurrency:
+        return QVariant::fromValue(cellToCurrency(s, len));
     case ftDate:
         return parseDate(s, len);
     case ftTime:

@@ -186,6 +186,8 @@ struct TDataSet::EditBuffer {
 
 // Converts a cell in the server's text form to the field type's value.
 QVariant cellToValue(TFieldType type, const char* s, int len);
+// The amount of a decimal or money cell (what cellToValue gives for ftBCD and ftCurrency).
+rtl::Currency cellToCurrency(const char* s, int len);
 // The date of a date or timestamp cell ("YYYY-MM-DD..."); invalid when it has none.
 QDate cellToDate(const char* s, int len);
 // The server's text form of a value for a column of the given type.

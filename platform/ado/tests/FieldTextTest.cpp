@@ -71,6 +71,132 @@ TEST(FieldText, ValuesReadWithTheirTypesAndTextForms) {
     EXPECT_EQ(q->FieldByName("Vrijeme").AsDateTime().time().msec(), 250);
 }
 
+TEST(FieldText, AmountsAndTextsReadFromTheCellsAndFromAnEdit) {
+    // A report reads amounts and texts row after row straight from the cells: the rounding of a
+    // fifth decimal, the sign, nulls and the row being edited read as they always did.
+    testsupport::vlasnikVeze(adotest::conn())
+        .Execute(
+            "DROP TABLE IF EXISTS TextIznosi; CREATE TABLE TextIznosi (ID int PRIMARY KEY, Iznos numeric, "
+            "Naziv varchar(20)); INSERT INTO TextIznosi VALUES (1, 1.23455, 'Čvor'), (2, -1.23455, ''), "
+            "(3, NULL, NULL), (4, 99999999.99995, 'a&b')");
+    auto q = adotest::query("SELECT ID, Iznos, Naziv FROM TextIznosi ORDER BY ID");
+    q->Open();
+    const struct {
+        qint64 raw;
+        const char* naziv;
+        bool nazivNull;
+    } redovi[] = {
+        {12346, "Čvor", false},
+        {-12346, "", false},
+        {0, "", true},
+        {1000000000000, "a&b", false},
+    };
+    TField& iznos = q->FieldByName("Iznos");
+    TField& naziv = q->FieldByName("Naziv");
+    for (const auto& r : redovi) {
+        SCOPED_TRACE(q->FieldByName("ID").AsInteger());
+        EXPECT_EQ(iznos.AsCurrency().raw(), r.raw);
+        EXPECT_EQ(naziv.AsString(), QString::fromUtf8(r.naziv));
+        EXPECT_EQ(naziv.AsString().isNull(), r.nazivNull);
+        q->Next();
+    }
+    EXPECT_TRUE(q->Eof());
+    q->First();
+    q->Edit();
+    iznos.SetAsCurrency(rtl::Currency::fromRaw(75000));
+    naziv.SetAsString("Novi");
+    EXPECT_EQ(iznos.AsCurrency().raw(), 75000) << "the edit's value, not the cell's";
+    EXPECT_EQ(naziv.AsString(), "Novi");
+    q->Cancel();
+    EXPECT_EQ(iznos.AsCurrency().raw(), 12346);
+    EXPECT_EQ(naziv.AsString(), QString::fromUtf8("Čvor"));
+}
+
+TEST(FieldText, AmountsAndTextsInEveryStateOfTheRow) {
+    // Amounts and texts read the same whichever way the row is reached: sorted by the server,
+    // filtered, in a calculated and a lookup field, in an edit and a new row with a changed and an
+    // unchanged field, after Post and Cancel; a numeric read as text and a text read as an amount
+    // take their own forms.
+    testsupport::vlasnikVeze(adotest::conn())
+        .Execute(
+            "DROP TABLE IF EXISTS TextStanja; CREATE TABLE TextStanja (ID int PRIMARY KEY, Iznos numeric, "
+            "Naziv varchar(20), Oznaka varchar(10)); INSERT INTO TextStanja VALUES "
+            "(1, 1.23455, 'Čvor', '12,5'), (2, -2.5, '', 'abc'), (3, NULL, NULL, NULL)");
+    auto nazivi = adotest::query("SELECT ID, Naziv FROM TextStanja");
+    nazivi->Open();
+    auto q = adotest::query("SELECT ID, Iznos, Naziv, Oznaka FROM TextStanja ORDER BY ID DESC");
+    TField& dvostruko = q->AddCalculatedField("Dvostruko", ftBCD);
+    TField& izLookupa = q->AddLookupField("IzLookupa", ftString, "ID", nazivi.get(), "ID", "Naziv");
+    q->OnCalcFields = [](TDataSet& ds) {
+        ds.FieldByName("Dvostruko")
+            .SetAsCurrency(ds.FieldByName("Iznos").AsCurrency() * rtl::Currency::fromInt(2));
+    };
+    q->Open();
+    TField& iznos = q->FieldByName("Iznos");
+    TField& naziv = q->FieldByName("Naziv");
+    TField& oznaka = q->FieldByName("Oznaka");
+    const auto red = [&](int id, qint64 raw, const char* iznosTekst, const char* nazivTekst) {
+        SCOPED_TRACE(id);
+        EXPECT_EQ(q->FieldByName("ID").AsInteger(), id);
+        EXPECT_EQ(iznos.AsCurrency().raw(), raw);
+        EXPECT_EQ(iznos.AsString(), QString::fromUtf8(iznosTekst));
+        EXPECT_EQ(dvostruko.AsCurrency().raw(), 2 * raw);
+        if (nazivTekst)
+            EXPECT_EQ(naziv.AsString(), QString::fromUtf8(nazivTekst));
+        EXPECT_EQ(naziv.AsString().isNull(), nazivTekst == nullptr);
+    };
+
+    red(3, 0, "", nullptr);
+    EXPECT_EQ(oznaka.AsCurrency().raw(), 0);
+    EXPECT_TRUE(izLookupa.AsString().isNull());
+    q->Next();
+    red(2, -25000, "-2,5", "");
+    EXPECT_THROW(oznaka.AsCurrency(), EDatabaseError) << "'abc' is no amount";
+    q->Next();
+    red(1, 12346, "1,2346", "Čvor");
+    EXPECT_EQ(oznaka.AsCurrency().raw(), 125000) << "the text '12,5' read as an amount";
+    EXPECT_EQ(izLookupa.AsString(), QString::fromUtf8("Čvor"));
+
+    q->SetFilter("ID <> 2");
+    q->SetFiltered(true);
+    q->First();
+    red(3, 0, "", nullptr);
+    q->Next();
+    red(1, 12346, "1,2346", "Čvor");
+    q->SetFiltered(false);
+
+    // An edit of the name: the amount, not changed, still reads the row's; Post keeps both.
+    ASSERT_TRUE(q->Locate("ID", 1));
+    q->Edit();
+    naziv.SetAsString("Novi");
+    red(1, 12346, "1,2346", "Novi");
+    q->Post();
+    red(1, 12346, "1,2346", "Novi");
+    q->Edit();
+    iznos.SetAsCurrency(rtl::Currency::fromRaw(-75000));
+    red(1, -75000, "-7,5", "Novi");
+    q->Cancel();
+    red(1, 12346, "1,2346", "Novi");
+
+    // A new row: the amount set, the name not; after Cancel the row it stood on, after Post the
+    // new row as written.
+    q->Append();
+    q->FieldByName("ID").SetAsInteger(4);
+    iznos.SetAsCurrency(rtl::Currency::fromRaw(1));
+    red(4, 1, "0,0001", nullptr);
+    q->Cancel();
+    red(1, 12346, "1,2346", "Novi");
+    q->Append();
+    q->FieldByName("ID").SetAsInteger(4);
+    iznos.SetAsCurrency(rtl::Currency::fromRaw(1));
+    q->Post();
+    red(4, 1, "0,0001", nullptr);
+    EXPECT_EQ(adotest::conn()
+                  .ExecuteScalar("SELECT Iznos::text || '/' || (Naziv IS NULL) FROM TextStanja WHERE ID = 4")
+                  .toString(),
+              "0.0001/true");
+}
+
 TEST(FieldText, AsDateOfDatesTimestampsAndTexts) {
     // The date of a timestamp is its calendar day whatever the time, a local time that does not
     // exist (the spring change in Zagreb) included; a text takes the general date reader.

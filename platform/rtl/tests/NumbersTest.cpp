@@ -5,7 +5,9 @@
 
 #include <QRandomGenerator>
 #include <cfenv>
+#include <cstdint>
 #include <gtest/gtest.h>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -132,15 +134,74 @@ TEST(Currency, RoundedToHalvesAwayFromZero) {
         int64_t raw;
         int decimals;
         int64_t out;
-    } cases[] = {{23450, 2, 23500},  {-23450, 2, -23500}, {23449, 2, 23400},        {5000, 0, 10000},
-                 {-5000, 0, -10000}, {4999, 0, 0},        {12345678, -2, 12000000}, {15000000, -3, 20000000},
-                 {12345, 4, 12345},  {12345, 9, 12345},   {INT64_MAX, -30, 0}};
+    } cases[] = {{23450, 2, 23500},
+                 {-23450, 2, -23500},
+                 {23449, 2, 23400},
+                 {5000, 0, 10000},
+                 {-5000, 0, -10000},
+                 {4999, 0, 0},
+                 {12345678, -2, 12000000},
+                 {15000000, -3, 20000000},
+                 {12345, 4, 12345},
+                 {12345, 9, 12345},
+                 {INT64_MAX, -30, 0},
+                 {12355, 3, 12360},
+                 {-12355, 3, -12360},
+                 {12354, 1, 12000},
+                 {-1500, 1, -2000},
+                 {-1499, 1, -1000},
+                 {INT64_MIN + 5808, 0, INT64_MIN + 5808}};
     for (const auto& c : cases)
         EXPECT_EQ(Currency::fromRaw(c.raw).roundedTo(c.decimals).raw(), c.out) << c.raw << " " << c.decimals;
     EXPECT_THROW(Currency::fromRaw(INT64_MAX).roundedTo(0), std::overflow_error);
+    EXPECT_THROW(Currency::fromRaw(INT64_MIN).roundedTo(0), std::overflow_error);
+    EXPECT_THROW(Currency::fromRaw(INT64_MIN).roundedTo(3), std::overflow_error);
     EXPECT_EQ(Currency::fromRaw(-25000).truncated(), -2);
     EXPECT_TRUE(Currency::fromRaw(25000).hasFraction());
     EXPECT_FALSE(Currency::fromRaw(20000).hasFraction());
+}
+
+TEST(Currency, RoundedToAtTheEndsOfTheRange) {
+    // Amounts that round to the last whole unit of each step below the largest and above the
+    // smallest amount, and the first ones past it that cannot be held (nullopt: overflow).
+    struct Case {
+        int64_t raw;
+        int decimals;
+        std::optional<int64_t> out;
+    } cases[] = {
+        {5, 3, 10},
+        {-5, 3, -10},
+        {4, 3, 0},
+        {-4, 3, 0},
+        {50, 2, 100},
+        {-50, 2, -100},
+        {49, 2, 0},
+        {-500, 1, -1000},
+        {499, 1, 0},
+        {0, 0, 0},
+        {INT64_MAX - 3, 3, 9223372036854775800},
+        {INT64_MAX - 2, 3, std::nullopt},
+        {INT64_MIN + 4, 3, -9223372036854775800},
+        {INT64_MIN + 3, 3, std::nullopt},
+        {INT64_MAX, 2, 9223372036854775800},
+        {9223372036854775750, 2, 9223372036854775800},
+        {INT64_MIN, 2, -9223372036854775800},
+        {INT64_MAX - 308, 1, 9223372036854775000},
+        {INT64_MAX - 307, 1, std::nullopt},
+        {INT64_MIN + 309, 1, -9223372036854775000},
+        {INT64_MIN, 1, std::nullopt},
+        {INT64_MAX - 808, 0, 9223372036854770000},
+        {INT64_MAX - 807, 0, std::nullopt},
+        {INT64_MIN + 809, 0, -9223372036854770000},
+        {INT64_MIN + 808, 0, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.raw) + " to " + std::to_string(c.decimals));
+        if (c.out)
+            EXPECT_EQ(Currency::fromRaw(c.raw).roundedTo(c.decimals).raw(), *c.out);
+        else
+            EXPECT_THROW(Currency::fromRaw(c.raw).roundedTo(c.decimals), std::overflow_error);
+    }
 }
 
 TEST(CodePage, Windows1250RoundTripsCroatianLetters) {
@@ -152,12 +213,16 @@ TEST(CodePage, Windows1250RoundTripsCroatianLetters) {
 }
 
 TEST(CodePage, LettersAtEveryPlaceOfAnAsciiRun) {
-    // ASCII goes four characters at a time: a letter of the code page, one it lacks, or two of
-    // them, before, inside and after such groups, appended behind text already written.
-    for (int ispred = 0; ispred <= 9; ++ispred)
-        for (int iza = 0; iza <= 5; ++iza)
-            for (const auto& [slova, bajtovi] : {std::pair{u"\u0161", "\x9A"}, std::pair{u"\u4E2D", "?"},
-                                                 std::pair{u"\u017D\u00A0", "\x8E\xA0"}}) {
+    // ASCII goes sixteen and four characters at a time: a letter of the code page, one it lacks
+    // (of a low byte that looks like ASCII too), a character past the basic plane (a surrogate
+    // pair, a question mark for each half), a lone surrogate, or two letters, before, inside and
+    // after such groups, appended behind text already written.
+    for (int ispred = 0; ispred <= 35; ++ispred)
+        for (int iza = 0; iza <= 20; ++iza)
+            for (const auto& [slova, bajtovi] :
+                 {std::pair{u"\u0161", "\x9A"}, std::pair{u"\u4E2D", "?"}, std::pair{u"\u0141", "\xA3"},
+                  std::pair{u"\u0100", "?"}, std::pair{u"\uFF41", "?"}, std::pair{u"\U0001F600", "??"},
+                  std::pair{u"\xD83D", "?"}, std::pair{u"\u017D\u00A0", "\x8E\xA0"}}) {
                 SCOPED_TRACE(std::to_string(ispred) + " + " + std::to_string(iza));
                 const QString text = QString(ispred, QLatin1Char('a')) + QString::fromUtf16(slova) +
                                      QString(iza, QLatin1Char('~'));
