@@ -332,4 +332,46 @@ TEST_F(PersistedRecordset, LoadedRowsAreCopiedIntoATable) {
     }
 }
 
+// Rows of many parts of the copy (some 9 MB: more parts than are formed ahead of the one being
+// sent) arrive whole and in the file's order; a row the server refuses in a late part fails the
+// copy and the connection serves the next statement.
+TEST_F(PersistedRecordset, ManyPartsArriveInTheirOrder) {
+    TADOConnection& c = testsupport::vlasnikVeze(adotest::conn());
+    c.Execute(
+        "DROP TABLE IF EXISTS PersVelika, PersRedom; CREATE TABLE PersVelika (RedniBroj integer, Opis "
+        "text); CREATE TABLE PersRedom (Red bigint GENERATED ALWAYS AS IDENTITY, RedniBroj text, Opis "
+        "text);"
+        "INSERT INTO PersVelika SELECT i, repeat(chr(97 + i % 26), 1000) FROM generate_series(1, 9000) i");
+    QTemporaryDir dir;
+    auto q = adotest::query("SELECT * FROM PersVelika ORDER BY RedniBroj");
+    q->Open();
+    const QString file = dir.filePath("PersVelika.ADTG");
+    q->SaveToFile(file, pfADTG);
+    TADODataSet loaded;
+    loaded.LoadFromFile(file);
+    c.BeginTrans();
+    loaded.CopyInto(c, "COPY PersRedom (RedniBroj, Opis) FROM STDIN", {"RedniBroj", "Opis"});
+    c.CommitTrans();
+    // Row i is the i-th to arrive; 9000 texts of 1000 characters; 1 + 2 + ... + 9000 = 40,504,500.
+    EXPECT_EQ(c.ExecuteScalar("SELECT count(*) FROM PersRedom").toInt(), 9000);
+    EXPECT_EQ(c.ExecuteScalar("SELECT count(*) FROM PersRedom WHERE RedniBroj::bigint <> Red").toInt(), 0);
+    EXPECT_EQ(c.ExecuteScalar("SELECT sum(RedniBroj::bigint) FROM PersRedom").toLongLong(), 40504500LL);
+    EXPECT_EQ(c.ExecuteScalar("SELECT sum(length(Opis)) FROM PersRedom").toLongLong(), 9000LL * 1000);
+    EXPECT_EQ(c.ExecuteScalar("SELECT Opis FROM PersRedom WHERE RedniBroj = '27'").toString(),
+              QString(1000, 'b'));
+    // Row 8500's text is not UTF-8: the whole copy is refused, nothing of it stays.
+    QList<QByteArray> cells(9000, QByteArray(1000, 'x'));
+    cells[8499] = QByteArray(999, 'x') + '\xff';
+    const QString losFile = dir.filePath("PersLosa.ADTG");
+    writeBinary(losFile, true, 9000, cells);
+    TADODataSet losUcitano;
+    losUcitano.LoadFromFile(losFile);
+    c.Execute("TRUNCATE PersRedom");
+    c.BeginTrans();
+    EXPECT_THROW(losUcitano.CopyInto(c, "COPY PersRedom (Opis) FROM STDIN", {"Opis"}), EDatabaseError);
+    c.RollbackTrans();
+    EXPECT_EQ(c.ExecuteScalar("SELECT count(*) FROM PersRedom").toInt(), 0);
+    EXPECT_EQ(c.ExecuteScalar("SELECT 1").toInt(), 1);
+}
+
 } // namespace
