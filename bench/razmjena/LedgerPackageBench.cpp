@@ -1,7 +1,8 @@
 // The general-ledger package of a year of 1,000,000 items (10,000 vouchers of 100 items, 2,000
 // partners with tax numbers) exported from the suite's database and imported into a second
 // database made from the same template: each run writes the package (binary format) and reads
-// it in one transaction; between runs the destination's vouchers are deleted again.
+// it in one transaction; between runs the destination's vouchers are deleted again. Each run's export,
+// import and (untimed) delete are reported apart.
 // WELMO_BENCH_STAVKE sets another number of items.
 #include "razmjena/IzvozFinancijsko.h"
 #include "razmjena/UvozFinancijsko.h"
@@ -11,9 +12,11 @@
 #include "testsupport/TestDatabase.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <memory>
+#include <string>
 
 namespace {
 
@@ -135,10 +138,15 @@ struct Paket {
 void BM_LedgerPackage(benchmark::State& state) {
     static Paket p;
     int uvezeno = 0;
+    int run = 0;
     for (auto _ : state) {
         state.PauseTiming();
+        QElapsedTimer sat;
+        sat.start();
         p.isprazniOdrediste();
+        state.counters["delete" + std::to_string(run + 1) + "_s"] = sat.elapsed() / 1000.0;
         state.ResumeTiming();
+        sat.start();
         razmjena::OpcijeIzvozaFinancijsko o;
         o.radnaOrganizacijaID = p.ro;
         o.odDatuma = QDate(2025, 1, 1);
@@ -151,7 +159,12 @@ void BM_LedgerPackage(benchmark::State& state) {
         u.xml = false;
         u.zip = zip;
         u.mapa = p.lokalna.path();
+        const qint64 izvoz = sat.elapsed();
         uvezeno = razmjena::UvozFinancijskoPodataka(*p.knjigovodaB, u).Uvezi().stavke;
+        // Each run's export and import apart (seconds), as the mean hides a run that differs.
+        ++run;
+        state.counters["export" + std::to_string(run) + "_s"] = izvoz / 1000.0;
+        state.counters["import" + std::to_string(run) + "_s"] = (sat.elapsed() - izvoz) / 1000.0;
         if (uvezeno != p.stavke)
             state.SkipWithError("the destination does not hold every item");
     }

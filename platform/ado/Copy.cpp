@@ -5,6 +5,12 @@
 
 #include <libpq-fe.h>
 
+#include <condition_variable>
+#include <deque>
+#include <exception>
+#include <mutex>
+#include <thread>
+
 namespace ado {
 
 namespace {
@@ -56,6 +62,8 @@ void appendCopyCell(QByteArray& out, const char* s, int len) {
 
 // About a megabyte of rows goes out at a time.
 constexpr qsizetype kCopyPart = 1 << 20;
+// Parts formed ahead of the one being sent.
+constexpr size_t kCopyPartsAhead = 4;
 
 } // namespace
 
@@ -109,30 +117,84 @@ void TCustomADODataSet::CopyInto(TADOConnection& connection, const QString& copy
     detail::ConnectionCore& core = connection.core();
     std::lock_guard lock(core.mutex);
     startCopy(core, copySql, PGRES_COPY_IN);
-    QByteArray part;
-    part.reserve(kCopyPart + 4096);
-    bool sent = true;
+    // The rows are put into the text form on a thread of their own while this one sends the parts
+    // before them, so the server reads one part while the next is formed. Only that thread reads
+    // the rows, and only this one the connection.
+    std::mutex m;
+    std::condition_variable cv;
+    std::deque<QByteArray> ready;
+    bool formed = false;
+    bool stop = false;
+    std::exception_ptr failure;
     const int n = s.count();
-    for (int p = 0; p < n && sent; ++p) {
-        const int rowId = s.rowAt(p);
-        for (size_t c = 0; c < cols.size(); ++c) {
-            if (c)
-                part.append('\t');
-            int len = 0;
-            const char* t = cols[c] < 0 ? nullptr : s.text(rowId, cols[c], len);
-            if (t)
-                appendCopyCell(part, t, len);
-            else
-                part.append("\\N", 2);
+    std::thread former([&] {
+        try {
+            QByteArray part;
+            part.reserve(kCopyPart + 4096);
+            for (int p = 0; p < n; ++p) {
+                const int rowId = s.rowAt(p);
+                for (size_t c = 0; c < cols.size(); ++c) {
+                    if (c)
+                        part.append('\t');
+                    int len = 0;
+                    const char* t = cols[c] < 0 ? nullptr : s.text(rowId, cols[c], len);
+                    if (t)
+                        appendCopyCell(part, t, len);
+                    else
+                        part.append("\\N", 2);
+                }
+                part.append('\n');
+                if (part.size() >= kCopyPart || p + 1 == n) {
+                    std::unique_lock l(m);
+                    cv.wait(l, [&] { return ready.size() < kCopyPartsAhead || stop; });
+                    if (stop)
+                        break;
+                    ready.push_back(std::move(part));
+                    cv.notify_all();
+                    part = QByteArray();
+                    part.reserve(kCopyPart + 4096);
+                }
+            }
+        } catch (...) {
+            const std::lock_guard l(m);
+            failure = std::current_exception();
         }
-        part.append('\n');
-        if (part.size() >= kCopyPart || p + 1 == n) {
-            sent = PQputCopyData(core.conn, part.constData(), static_cast<int>(part.size())) == 1;
-            part.clear();
+        const std::lock_guard l(m);
+        formed = true;
+        cv.notify_all();
+    });
+    bool sent = true;
+    for (;;) {
+        QByteArray part;
+        {
+            std::unique_lock l(m);
+            cv.wait(l, [&] { return !ready.empty() || formed; });
+            if (ready.empty())
+                break;
+            part = std::move(ready.front());
+            ready.pop_front();
+            cv.notify_all();
+        }
+        sent = PQputCopyData(core.conn, part.constData(), static_cast<int>(part.size())) == 1;
+        if (!sent) {
+            const std::lock_guard l(m);
+            stop = true;
+            cv.notify_all();
+            break;
         }
     }
-    PQputCopyEnd(core.conn, sent ? nullptr : "copy aborted");
-    finishCopy(core);
+    former.join();
+    PQputCopyEnd(core.conn, sent && !failure ? nullptr : "copy aborted");
+    if (!failure) {
+        finishCopy(core);
+        return;
+    }
+    // The rows could not be formed: the server's answer to the aborted copy is not the cause.
+    try {
+        finishCopy(core);
+    } catch (const std::exception&) {
+    }
+    std::rethrow_exception(failure);
 }
 
 } // namespace ado

@@ -6,9 +6,12 @@
 
 #include <QDataStream>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
+#include <chrono>
 #include <gtest/gtest.h>
+#include <thread>
 
 using namespace ado;
 
@@ -330,6 +333,130 @@ TEST_F(PersistedRecordset, LoadedRowsAreCopiedIntoATable) {
                 .toLongLong(),
             (3LL + 2699) * 2697 / 2);
     }
+}
+
+// Rows of many parts of the copy (some 9 MB: more parts than are formed ahead of the one being
+// sent) arrive whole and in the file's order; a row the server refuses in a late part fails the
+// copy and the connection serves the next statement.
+TEST_F(PersistedRecordset, ManyPartsArriveInTheirOrder) {
+    TADOConnection& c = testsupport::vlasnikVeze(adotest::conn());
+    c.Execute(
+        "DROP TABLE IF EXISTS PersVelika, PersRedom; CREATE TABLE PersVelika (RedniBroj integer, Opis "
+        "text); CREATE TABLE PersRedom (Red bigint GENERATED ALWAYS AS IDENTITY, RedniBroj text, Opis "
+        "text);"
+        "INSERT INTO PersVelika SELECT i, repeat(chr(97 + i % 26), 1000) FROM generate_series(1, 9000) i");
+    QTemporaryDir dir;
+    auto q = adotest::query("SELECT * FROM PersVelika ORDER BY RedniBroj");
+    q->Open();
+    const QString file = dir.filePath("PersVelika.ADTG");
+    q->SaveToFile(file, pfADTG);
+    TADODataSet loaded;
+    loaded.LoadFromFile(file);
+    c.BeginTrans();
+    loaded.CopyInto(c, "COPY PersRedom (RedniBroj, Opis) FROM STDIN", {"RedniBroj", "Opis"});
+    c.CommitTrans();
+    // Row i is the i-th to arrive; 9000 texts of 1000 characters; 1 + 2 + ... + 9000 = 40,504,500.
+    EXPECT_EQ(c.ExecuteScalar("SELECT count(*) FROM PersRedom").toInt(), 9000);
+    EXPECT_EQ(c.ExecuteScalar("SELECT count(*) FROM PersRedom WHERE RedniBroj::bigint <> Red").toInt(), 0);
+    EXPECT_EQ(c.ExecuteScalar("SELECT sum(RedniBroj::bigint) FROM PersRedom").toLongLong(), 40504500LL);
+    EXPECT_EQ(c.ExecuteScalar("SELECT sum(length(Opis)) FROM PersRedom").toLongLong(), 9000LL * 1000);
+    EXPECT_EQ(c.ExecuteScalar("SELECT Opis FROM PersRedom WHERE RedniBroj = '27'").toString(),
+              QString(1000, 'b'));
+    // Row 8500's text is not UTF-8: the whole copy is refused, nothing of it stays.
+    QList<QByteArray> cells(9000, QByteArray(1000, 'x'));
+    cells[8499] = QByteArray(999, 'x') + '\xff';
+    const QString losFile = dir.filePath("PersLosa.ADTG");
+    writeBinary(losFile, true, 9000, cells);
+    TADODataSet losUcitano;
+    losUcitano.LoadFromFile(losFile);
+    c.Execute("TRUNCATE PersRedom");
+    c.BeginTrans();
+    EXPECT_THROW(losUcitano.CopyInto(c, "COPY PersRedom (Opis) FROM STDIN", {"Opis"}), EDatabaseError);
+    c.RollbackTrans();
+    EXPECT_EQ(c.ExecuteScalar("SELECT count(*) FROM PersRedom").toInt(), 0);
+    EXPECT_EQ(c.ExecuteScalar("SELECT 1").toInt(), 1);
+}
+
+// Rows read on demand (by a fetch key, only the first page read on open) go to a table whole and
+// in the query's order, nulls kept: the rows not read yet are read before the copy takes the
+// connection. 3000 rows of up to 1000 characters are three parts of the copy.
+TEST_F(PersistedRecordset, RowsReadOnDemandAreCopiedInTheirOrder) {
+    TADOConnection& c = testsupport::vlasnikVeze(adotest::conn());
+    c.Execute("DROP TABLE IF EXISTS PersKljuc, PersKljucCilj; CREATE TABLE PersKljuc (ID uuid PRIMARY KEY "
+              "DEFAULT gen_random_uuid(), RedniBroj integer, Opis text);"
+              "INSERT INTO PersKljuc (RedniBroj, Opis) SELECT i, CASE WHEN i % 10 = 0 THEN NULL ELSE "
+              "repeat(chr(97 + i % 26), 1000) END FROM generate_series(1, 3000) i;"
+              "CREATE TABLE PersKljucCilj (Red bigint GENERATED ALWAYS AS IDENTITY, RedniBroj text, Opis "
+              "text)");
+    auto q = adotest::query("SELECT * FROM PersKljuc ORDER BY RedniBroj DESC", c);
+    q->FetchKey = "ID";
+    q->Open();
+    c.BeginTrans();
+    q->CopyInto(c, "COPY PersKljucCilj (RedniBroj, Opis) FROM STDIN", {"RedniBroj", "Opis"});
+    c.CommitTrans();
+    // The k-th row to arrive is number 3001 - k; every tenth (300) is null, the other 2700 hold
+    // 1000 characters; row 27 is all 'b' (27 % 26 = 1).
+    EXPECT_EQ(c.ExecuteScalar("SELECT count(*) FROM PersKljucCilj").toInt(), 3000);
+    EXPECT_EQ(
+        c.ExecuteScalar("SELECT count(*) FROM PersKljucCilj WHERE RedniBroj::bigint + Red <> 3001").toInt(),
+        0);
+    EXPECT_EQ(c.ExecuteScalar("SELECT count(*) FROM PersKljucCilj WHERE Opis IS NULL").toInt(), 300);
+    EXPECT_EQ(c.ExecuteScalar(
+                   "SELECT count(*) FROM PersKljucCilj WHERE Opis IS NULL AND RedniBroj::integer % 10 <> 0")
+                  .toInt(),
+              0);
+    EXPECT_EQ(c.ExecuteScalar("SELECT sum(length(Opis)) FROM PersKljucCilj").toLongLong(), 2700LL * 1000);
+    EXPECT_EQ(c.ExecuteScalar("SELECT Opis FROM PersKljucCilj WHERE RedniBroj = '27'").toString(),
+              QString(1000, 'b'));
+    // The data set is as it was: the copy moved no cursor.
+    EXPECT_EQ(q->RecordCount(), 3000);
+    EXPECT_EQ(q->FieldByName("RedniBroj").AsInteger(), 3000);
+}
+
+// The server's session ends while the server is busy with the first row, the parts sent fill
+// the socket and those formed ahead fill the queue: the copy fails with the loss and comes back
+// (no thread left waiting), nothing of it stays and the next statement runs on a new session.
+TEST_F(PersistedRecordset, ACopyCutOffByALostSessionFailsAndTheConnectionGoesOn) {
+    TADOConnection& owner = testsupport::vlasnikVeze(adotest::conn());
+    owner.Execute("DROP TABLE IF EXISTS PersPrekid; CREATE TABLE PersPrekid (Opis text);"
+                  "CREATE OR REPLACE FUNCTION PersPrekidCeka() RETURNS trigger LANGUAGE plpgsql AS $$ "
+                  "BEGIN PERFORM pg_sleep(120); RETURN NEW; END $$;"
+                  "CREATE TRIGGER PersPrekidCeka BEFORE INSERT ON PersPrekid FOR EACH ROW EXECUTE FUNCTION "
+                  "PersPrekidCeka()");
+    auto victim = testsupport::newConnection();
+    owner.Execute("GRANT INSERT, SELECT ON PersPrekid TO \"" + victim->Params().User + "\"");
+    QTemporaryDir dir;
+    const QString file = dir.filePath("PersPrekid.ADTG");
+    writeBinary(file, true, 40000, QList<QByteArray>(40000, QByteArray(1000, 'x')));
+    TADODataSet loaded;
+    loaded.LoadFromFile(file);
+    const QString pid = victim->ExecuteScalar("SELECT pg_backend_pid()").toString();
+    bool killed = false;
+    std::thread killer([&] {
+        auto watch = testsupport::newConnection();
+        QElapsedTimer t;
+        t.start();
+        while (t.elapsed() < 60000) {
+            if (watch
+                    ->ExecuteScalar("SELECT count(*) FROM pg_stat_activity WHERE pid = " + pid +
+                                    " AND wait_event = 'PgSleep'")
+                    .toInt() > 0) {
+                // Time for the sender to block on the full socket and the queue to fill.
+                std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+                killed = watch->ExecuteScalar("SELECT pg_terminate_backend(" + pid + ", 10000)").toBool();
+                return;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+    });
+    QElapsedTimer t;
+    t.start();
+    EXPECT_THROW(loaded.CopyInto(*victim, "COPY PersPrekid (Opis) FROM STDIN", {"Opis"}), EDatabaseError);
+    killer.join();
+    EXPECT_TRUE(killed);
+    EXPECT_EQ(owner.ExecuteScalar("SELECT count(*) FROM PersPrekid").toInt(), 0);
+    EXPECT_EQ(victim->ExecuteScalar("SELECT 41 + 1").toInt(), 42);
+    EXPECT_NE(victim->ExecuteScalar("SELECT pg_backend_pid()").toString(), pid);
 }
 
 } // namespace
