@@ -127,7 +127,7 @@ void TCustomADODataSet::CopyInto(TADOConnection& connection, const QString& copy
     bool stop = false;
     std::exception_ptr failure;
     const int n = s.count();
-    std::thread former([&] {
+    const auto form = [&] {
         try {
             QByteArray part;
             part.reserve(kCopyPart + 4096);
@@ -162,7 +162,19 @@ void TCustomADODataSet::CopyInto(TADOConnection& connection, const QString& copy
         const std::lock_guard l(m);
         formed = true;
         cv.notify_all();
-    });
+    };
+    // A thread the system cannot give leaves no copy open on the connection.
+    std::thread former;
+    try {
+        former = std::thread(form);
+    } catch (...) {
+        PQputCopyEnd(core.conn, "copy aborted");
+        try {
+            finishCopy(core);
+        } catch (const std::exception&) {
+        }
+        throw;
+    }
     bool sent = true;
     for (;;) {
         QByteArray part;
