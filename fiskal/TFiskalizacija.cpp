@@ -310,11 +310,14 @@ struct SigningKey {
 
 void oslobodiZadrzaneKljuceve();
 
+// The kept keys live as long as the process: the libraries' last stop releases them, and that
+// stop may come after the end of main (a settings object of static lifetime), when a holder
+// destroyed with the other statics would be released a second time.
 SigningKey& signingKey() {
-    static SigningKey k;
+    static SigningKey* k = new SigningKey;
     static std::once_flag once;
     std::call_once(once, [] { KriptoBiblioteke::priZaustavljanju(oslobodiZadrzaneKljuceve); });
-    return k;
+    return *k;
 }
 
 // The key of the service's certificate file, kept while the file's path, device, inode,
@@ -324,7 +327,6 @@ struct ServiceKey {
     struct stat state {};
     xmlSecKeyPtr key = nullptr;
 
-    ~ServiceKey() { reset(); }
     void reset() {
         if (key)
             xmlSecKeyDestroy(key);
@@ -339,10 +341,10 @@ struct ServiceKey {
 };
 
 ServiceKey& keptServiceKey() {
-    static ServiceKey k;
+    static ServiceKey* k = new ServiceKey;
     static std::once_flag once;
     std::call_once(once, [] { KriptoBiblioteke::priZaustavljanju(oslobodiZadrzaneKljuceve); });
-    return k;
+    return *k;
 }
 
 // The kept keys belong to the signature library: released before it shuts down.

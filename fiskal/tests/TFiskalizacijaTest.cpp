@@ -2,6 +2,7 @@
 #include "FiskalTestEnv.h"
 
 #include "fiskal/FiskalnePoruke.h"
+#include "fiskal/Pkcs12Cache.h"
 #include "fiskal/ProgramLog.h"
 #include "fiskal/TFiskalizacija.h"
 #include "platform/net/HttpClient.h"
@@ -9,8 +10,10 @@
 #include <QCryptographicHash>
 #include <QProcess>
 #include <QRegularExpression>
+#include <cstdlib>
 #include <openssl/bn.h>
 #include <thread>
+#include <unistd.h>
 #include <zip.h>
 
 using namespace fiskaltest;
@@ -326,6 +329,35 @@ TEST(TFiskalizacija, RewrittenCertificateFileAndWrongPassword) {
     EXPECT_FALSE(gone.UspjesnaObrada);
     EXPECT_EQ(gone.PorukaGreske, "Potpis RSASHA: nije stvoren objekt certifikata.");
     EXPECT_EQ(TFiskalizacija::Potpisi_string_RSASHA1(nullptr, "test", path, "druga"), "test");
+}
+
+// The engine closes after the end of main (a settings object of static lifetime, made before the
+// first signature): the certificate content the signature keeps is released once, by that close,
+// and a reference of another holder stays good. A child process, this test run again, plays the
+// end of the program; its last exit handler checks the reference of the other holder.
+TEST(TFiskalizacija, KeptSigningKeyIsReleasedOnceWhenTheEngineClosesAfterMain) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            alarm(30);
+            static std::shared_ptr<const Pkcs12Content>* drugi = nullptr;
+            static std::weak_ptr<const Pkcs12Content>* pratitelj = nullptr;
+            std::atexit([] {
+                // Registered first, run last: after the engine's close.
+                std::_Exit(drugi && drugi->use_count() == 1 && (*drugi)->key ? 0 : 3);
+            });
+            static Env env;
+            const QByteArray potpisani =
+                TFiskalizacija::PotpisiXML(*env.kwf, receiptEnvelope(*env.kwf, 4), "racunId", pki().clientPfx,
+                                           pki().clientPassword, "RacunZahtjev");
+            if (!potpisani.contains("SignatureValue"))
+                std::_Exit(2);
+            drugi = new std::shared_ptr<const Pkcs12Content>(
+                loadPkcs12(pki().clientPfx, pki().clientPassword).content);
+            pratitelj = new std::weak_ptr<const Pkcs12Content>(*drugi);
+            std::exit(0);
+        },
+        ::testing::ExitedWithCode(0), "");
 }
 
 // A signed request verifies against the authority of its certificate; any change to the
