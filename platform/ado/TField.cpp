@@ -221,18 +221,12 @@ QDateTime TField::AsDateTime() const {
 QDate TField::AsDate() const {
     // A stored date or timestamp is read straight from the row's text: a local date and time
     // would look the time zone up (a file check) on every row of a report.
-    if (dataSet_ && kind_ == fkData && (type_ == ftDate || type_ == ftDateTime)) {
-        const TDataSet& ds = *dataSet_;
-        const int rowId = ds.currentRowId();
-        const int col = binding_.column;
-        if (rowId >= 0 && ds.store_ && col >= 0 && !(ds.edit_ && ds.edit_->rowId == rowId)) {
-            const TFieldType stored = ds.store_->columns[col].type;
-            if (stored == ftDate || stored == ftDateTime) {
-                int len;
-                const char* s = ds.store_->text(rowId, col, len);
-                return s ? cellToDate(s, len) : QDate();
-            }
-        }
+    if (type_ == ftDate || type_ == ftDateTime) {
+        const char* s = nullptr;
+        int len = 0;
+        TFieldType stored = ftUnknown;
+        if (storedCell(s, len, stored) && (stored == ftDate || stored == ftDateTime))
+            return s ? cellToDate(s, len) : QDate();
     }
     return AsDateTime().date();
 }
