@@ -3,15 +3,20 @@
 // The craftsman's bookkeeper in the tests: a program user made by KreirajKorisnika with the
 // module "Knjigovodstvo obrtnika" (and the other ledgers), on his own connection, with the
 // shipped initial data loaded as on a new installation; a craftsman of the test (an entity in the
-// VAT system) with a customer and a supplier made by the owner; the bookkeeper's settings rows.
+// VAT system) with a customer and a supplier made by the owner; the bookkeeper's settings rows,
+// his VAT rate typed into the craftsmen's settings window.
 
+#include "crafts/Modul.h"
+#include "framework/FormRegistry.h"
 #include "framework/Guard.h"
 #include "framework/ShellHooks.h"
 #include "framework/TfrmInheritZaglavljaStavke.h"
+#include "ledger/TfrmFinancijskoPostavke.h"
 #include "ledger/tests/KorisnikKnjigovodstva.h"
 
 #include <QLineEdit>
 #include <functional>
+#include <memory>
 
 namespace obrtnicitest {
 
@@ -76,8 +81,23 @@ inline Obrt noviObrt(const QString& oznaka) {
     return o;
 }
 
+// The bookkeeper's VAT rate of the entries without an invoice as he types it into "Stopa PDV-a (%):"
+// on the page "Razno" of the craftsmen's settings and confirms (empty: none).
+inline void upisiStopuPDVa(const QString& stopa) {
+    framework::FormRegistry registar;
+    crafts::registriraj(registar);
+    std::unique_ptr<QWidget> w(registar.create("TfrmObrtniciPostavke", nullptr, {}));
+    auto* f = qobject_cast<ledger::TfrmFinancijskoPostavke*>(w.get());
+    auto* e = f ? f->findChild<QLineEdit*>("PoreznaStopa") : nullptr;
+    if (!e)
+        throw std::runtime_error("the craftsmen's settings have no VAT rate");
+    e->setText(stopa);
+    emit e->textEdited(stopa);
+    f->btnPotvrdiClick();
+}
+
 // The program around the screens of a test: the bookkeeper's connection and rights, the entity he
-// works on, the open windows, and his VAT rate of 25 %.
+// works on, the open windows, and his VAT rate of 25 % typed into his settings.
 inline void postaviKuke(const QString& ro, std::function<QList<QWidget*>()> otvoreneForme) {
     framework::shellHooks().connMain = &knjigovodja();
     framework::shellHooks().ProvjeriPravoModula = [](const QString&, const QString&, bool) { return true; };
@@ -85,7 +105,7 @@ inline void postaviKuke(const QString& ro, std::function<QList<QWidget*>()> otvo
     framework::dokumentServisi().PodatakRadneOrganizacije = [ro](const QString& k) {
         return k == "ID" ? ro : QString();
     };
-    postavke("Postavke", "PoreznaStopa = 25");
+    upisiStopuPDVa(QStringLiteral("25"));
 }
 
 // The paid R2 invoices' voucher of an entity: its items (account, debit, credit) and its book rows
