@@ -14,7 +14,10 @@
 #include "ledger/TfrmFinancijskoPostavke.h"
 #include "ledger/tests/KorisnikKnjigovodstva.h"
 
+#include <QCheckBox>
+#include <QComboBox>
 #include <QLineEdit>
+#include <QUuid>
 #include <functional>
 #include <memory>
 
@@ -94,6 +97,36 @@ inline void upisiStopuPDVa(const QString& stopa) {
     e->setText(stopa);
     emit e->textEdited(stopa);
     f->btnPotvrdiClick();
+}
+
+// The bookkeeper's own craftsmen's settings typed into their window and confirmed, each field by its
+// column: the year's number, a box's "1" or "0", a book's, document's or account's key. His posting
+// period is the administrator's (postavke above); the window keeps it as it stands.
+inline void postavkeObrtnika(std::initializer_list<std::pair<const char*, QString>> polja) {
+    framework::FormRegistry registar;
+    crafts::registriraj(registar);
+    std::unique_ptr<QWidget> w(registar.create("TfrmObrtniciPostavke", nullptr, {}));
+    auto* f = qobject_cast<ledger::TfrmFinancijskoPostavke*>(w.get());
+    if (!f)
+        throw std::runtime_error("the craftsmen's settings did not open");
+    for (const auto& [stupac, vrijednost] : polja) {
+        QWidget* p = f->findChild<QWidget*>(QString::fromLatin1(stupac));
+        if (auto* e = qobject_cast<QLineEdit*>(p)) {
+            e->setText(vrijednost);
+        } else if (auto* b = qobject_cast<QCheckBox*>(p)) {
+            b->setChecked(vrijednost == QLatin1String("1"));
+        } else if (auto* c = qobject_cast<QComboBox*>(p)) {
+            const int i = c->findData(QUuid(vrijednost).toString(QUuid::WithoutBraces));
+            if (i < 0)
+                throw std::runtime_error(std::string("the settings offer no such choice: ") + stupac);
+            c->setCurrentIndex(i);
+        } else {
+            throw std::runtime_error(std::string("the craftsmen's settings have no field ") + stupac);
+        }
+    }
+    f->btnPotvrdiClick();
+    if (f->result() != QDialog::Accepted)
+        throw std::runtime_error("the craftsmen's settings were not saved");
 }
 
 // The program around the screens of a test: the bookkeeper's connection and rights, the entity he

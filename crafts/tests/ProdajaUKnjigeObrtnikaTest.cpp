@@ -142,7 +142,7 @@ protected:
                  oznaka + "', " + kljuc(obrt.kupac) + ")");
         krajnji = novi("INSERT INTO PoslovniPartneri (Naziv1) VALUES ('Građanin " + oznaka + "')");
         postavke("ObrtniciPostavke", "KnjizenjeOdDatuma = '2026-02-01', KnjizenjeDoDatuma = '2027-12-31'");
-        postavke("ObrtniciPostavke", "KnjizenjeGodina = 2026");
+        postavkeObrtnika({{"KnjizenjeGodina", "2026"}});
         // The rules as the sales settings' page "Obrtnici - knjiženje IRA" and the general settings
         // keep them.
         const QString uid =

@@ -49,7 +49,7 @@ protected:
         obrt = noviObrt(QStringLiteral("S") + QString::number(++n));
         postaviKuke(obrt.ro, [] { return QList<QWidget*>{}; });
         postavke("ObrtniciPostavke", "KnjizenjeOdDatuma = '2026-04-01', KnjizenjeDoDatuma = '2026-04-30'");
-        postavke("ObrtniciPostavke", "KnjizenjeGodina = 2026, AutomatskoKnjizenjeR2Racuna = 0");
+        postavkeObrtnika({{"KnjizenjeGodina", "2026"}, {"AutomatskoKnjizenjeR2Racuna", "0"}});
         crafts::registriraj(registar);
     }
     void TearDown() override {
