@@ -101,18 +101,11 @@ protected:
             "INSERT INTO FakturiranjePoslovneJedinice (RadnaOrganizacijaID, Naziv, Oznaka, FiskalnaOznakaPJ, "
             "UlicaIBroj, Mjesto) VALUES (" +
             kljuc(obrt.ro) + ", 'Radiona', 'R', 'PJ1', 'Savska 5', 'Zagreb')");
-        for (const char* s : {"Z", "K", "S"})
-            if (skalar(vlasnik(), QStringLiteral("SELECT count(*) FROM StatusiKnjizenja WHERE Oznaka = '%1'")
-                                      .arg(QLatin1String(s))) == "0")
-                vlasnik().Execute(
-                    QStringLiteral("INSERT INTO StatusiKnjizenja (Oznaka, Naziv) VALUES ('%1', '%1')")
-                        .arg(QLatin1String(s)));
+        // The document classes, the purpose, the VAT rates and the posting statuses are the shipped
+        // rows.
         auto klasa = [&](const QString& naziv) {
-            const QString k = skalar(vlasnik(), "SELECT ID FROM FakturiranjeKlaseDokumenata WHERE Naziv = '" +
-                                                    naziv + "' LIMIT 1");
-            return k.isEmpty() ? novi("INSERT INTO FakturiranjeKlaseDokumenata (Naziv, Prodaja) VALUES ('" +
-                                      naziv + "', 1)")
-                               : k;
+            return skalar(vlasnik(),
+                          "SELECT ID FROM FakturiranjeKlaseDokumenata WHERE Naziv = '" + naziv + "' LIMIT 1");
         };
         racuni =
             novi("INSERT INTO FakturiranjeDokumenti (Naziv, KlasaID, Izlazni, FiskalnaOznakaBlagajne) VALUES "
@@ -122,16 +115,10 @@ protected:
             novi("INSERT INTO FakturiranjeDokumenti (Naziv, KlasaID, Izlazni, FiskalnaOznakaBlagajne) "
                  "VALUES ('Gotovinski obrta " +
                  oznaka + "', " + kljuc(klasa("Gotovinski računi")) + ", 1, '2')");
-        namjena =
-            novi("INSERT INTO FakturiranjeNamjene (Naziv, Oporezivo, PorezUCijeni) VALUES ('Oporezivo " +
-                 oznaka + "', 1, 0)");
+        namjena = skalar(vlasnik(), "SELECT ID FROM FakturiranjeNamjene WHERE Naziv = 'Oporezivo'");
         auto stopa = [&](const QString& s) {
-            const QString z = novi("INSERT INTO PoreziNaDodanuVrijednostZaglavlja (Oznaka, Naziv) VALUES ('" +
-                                   s + "', 'PDV " + s + "%')");
-            vlasnik().Execute(
-                "INSERT INTO PoreziNaDodanuVrijednostStavke (ZaglavljeID, OdDatuma, Stopa) VALUES (" +
-                kljuc(z) + ", '2013-01-01', " + s + ")");
-            return z;
+            return skalar(vlasnik(),
+                          "SELECT ID FROM PoreziNaDodanuVrijednostZaglavlja WHERE Oznaka = 'PDV" + s + "'");
         };
         pdv25 = stopa("25");
         pdv13 = stopa("13");
@@ -169,8 +156,7 @@ protected:
         framework::shellHooks().connMain = &testsupport::connMain();
     }
     QString strana(const QString& naziv) {
-        const QString id = skalar(vlasnik(), "SELECT ID FROM Strane WHERE Naziv = '" + naziv + "' LIMIT 1");
-        return id.isEmpty() ? novi("INSERT INTO Strane (Naziv) VALUES ('" + naziv + "')") : id;
+        return skalar(vlasnik(), "SELECT ID FROM Strane WHERE Naziv = '" + naziv + "' LIMIT 1");
     }
     void pravilaGotovinskih(bool knjiga_) {
         vlasnik().Execute(
