@@ -19,6 +19,7 @@
 #include "crafts/KnjigeObrtnika.h"
 #include "crafts/Modul.h"
 #include "crafts/ProdajaObrtnika.h"
+#include "crafts/RegistriObrtnika.h"
 #include "crafts/tests/Obrtnik.h"
 #include "documents/Modul.h"
 #include "framework/EAbort.h"
@@ -56,6 +57,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUuid>
@@ -144,11 +146,6 @@ protected:
                           ", ObrtniciPravilaKnjizenjaOpis = 'IRA', ObrtniciPravilaKnjizenjaKnjigaIRAID = " +
                           kljuc(knjiga("Knjiga izlaznih računa")) + " WHERE UserID = " + uid);
         pravilaGotovinskih(true);
-        // The carry-over book of the book of issued invoices, as its register keeps it.
-        vlasnik().Execute(
-            "UPDATE PorezneKnjige SET DonosID = (SELECT ID FROM PorezneKnjige WHERE Naziv = "
-            "'Knjiga izlaznih računa - donos' LIMIT 1) WHERE Naziv = 'Knjiga izlaznih računa' AND "
-            "DonosID IS NULL");
     }
     void TearDown() override {
         preglednici.clear();
@@ -286,6 +283,21 @@ protected:
         if (f)
             f->show();
         return f;
+    }
+    // The carry-over book of the book of issued invoices chosen in the books' register (empty: none).
+    void knjigaDonosa(const QString& donos) {
+        std::unique_ptr<sales::TfrmSifarnik> f(otvori<sales::TfrmSifarnik>("TfrmObrtniciKnjigeIRA"));
+        ASSERT_TRUE(f);
+        framework::Guard([&] {
+            ASSERT_TRUE(f->qMain->Locate("Naziv", QStringLiteral("Knjiga izlaznih računa"), {}));
+            f->qMain->Edit();
+            if (donos.isEmpty())
+                f->qMain->FieldByName("DonosID").Clear();
+            else
+                f->qMain->FieldByName("DonosID").SetAsString(donos);
+            seam.answer(QMessageBox::Yes, "Želite spremiti promjene?");
+            f->qMain->Post();
+        });
     }
     void mjesec(QString* a, QString* b, QString* c) {
         *a = racun(racuni, obrt.kupac, {2026, 3, 10},
@@ -621,17 +633,21 @@ TEST_F(ProdajaUKnjigeObrtnika, TheYearTransferNamesABookWithoutItsCarryOverBook)
     QString a, b, c;
     mjesec(&a, &b, &c);
     ASSERT_EQ(knjizi(crafts::kKnjiziIzlazneRacune, racuni, a), 1);
+    // The shipped carry-over book taken off in the books' register, and given back there after.
     const QString donos =
-        skalar(vlasnik(), "SELECT DonosID FROM PorezneKnjige WHERE Naziv = 'Knjiga izlaznih računa'");
-    vlasnik().Execute("UPDATE PorezneKnjige SET DonosID = NULL WHERE Naziv = 'Knjiga izlaznih računa'");
+        skalar(vlasnik(), "SELECT ID FROM PorezneKnjige WHERE Naziv = 'Knjiga izlaznih računa "
+                          "- donos'");
+    knjigaDonosa(QString());
+    const auto vrati = qScopeGuard([&] { knjigaDonosa(donos); });
+    ASSERT_EQ(
+        skalar(vlasnik(), "SELECT count(DonosID) FROM PorezneKnjige WHERE Naziv = 'Knjiga izlaznih računa'"),
+        "0");
     std::unique_ptr<ledger::zakljucak::TfrmFinancijskoGodisnjiPrijenos> d(
         otvori<ledger::zakljucak::TfrmFinancijskoGodisnjiPrijenos>("TfrmObrtniciGodisnjiPrijenos"));
     ASSERT_TRUE(d);
     d->edtIzGodine->setText("2026");
     d->dtpDatumDokumentaPST->SetDate(QDate(2027, 1, 1));
     d->btnPrikazi->click();
-    vlasnik().Execute("UPDATE PorezneKnjige SET DonosID = " + kljuc(donos) +
-                      " WHERE Naziv = 'Knjiga izlaznih računa'");
     EXPECT_EQ(seam.lastText(),
               "Ne možete nastaviti iz ovih razloga:\r\nNisu definirane knjige donosa za:\r\n- Knjiga "
               "izlaznih računa\r\n");
