@@ -411,6 +411,12 @@ void TfrmObrtniciKnjiga::izgradiUnos() {
         btnZatvaranje->setObjectName(QStringLiteral("btnZatvaranje"));
         btnZatvaranje->setAutoDefault(false);
         zaglavlje->addRow(btnZatvaranje);
+        lblStopaPDV = new QLabel(PorukaBezStopePDVa(), pnlUnos);
+        lblStopaPDV->setObjectName(QStringLiteral("lblStopaPDV"));
+        lblStopaPDV->setWordWrap(true);
+        lblStopaPDV->setStyleSheet(QStringLiteral("color: red"));
+        lblStopaPDV->setVisible(false);
+        zaglavlje->addRow(lblStopaPDV);
         framework::On(btnZatvaranje, &QPushButton::clicked, this, [this] {
             if (QDialog* d = OtvoriZatvaranje())
                 framework::ShowModal(*d);
@@ -597,6 +603,8 @@ void TfrmObrtniciKnjiga::prikaziPanelKnjige() {
 
 void TfrmObrtniciKnjiga::prikaziUnos(bool da) {
     unos_ = da;
+    if (lblStopaPDV)
+        lblStopaPDV->setVisible(false);
     pnlUnos->setVisible(da);
     cmbFilter->setEnabled(!da);
     btnPotvrdi->setEnabled(da);
@@ -1108,6 +1116,7 @@ void TfrmObrtniciKnjiga::izracunajPDV(bool primitakPromijenjen) {
         nula ? rtl::Currency()
              : KnjigaPrimitaka(conn).StopaNaDan(
                    framework::dokumentServisi().PodatakRadneOrganizacije(QStringLiteral("ID")), u.Datum);
+    lblStopaPDV->setVisible(!stopa);
     if (!stopa)
         return;
     if (primitakPromijenjen) {

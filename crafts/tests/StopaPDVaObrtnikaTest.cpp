@@ -107,6 +107,7 @@ TEST_F(StopaPDVaObrtnika, TheRateTypedInTheSettingsGivesACashReceiptItsVatAndInc
         TfrmObrtniciKnjiga* f = primitak125();
         ASSERT_TRUE(f);
         EXPECT_EQ(f->edtIznosi.at("PrimitakPDV")->text(), QString::fromLatin1(s.pdv));
+        EXPECT_FALSE(f->lblStopaPDV->isVisible());
         ASSERT_TRUE(f->Potvrdi()) << seam.lastText().toStdString();
         EXPECT_TRUE(spremljeno().endsWith(QString::fromLatin1(s.redak))) << spremljeno().toStdString();
     }
@@ -168,6 +169,8 @@ TEST_F(StopaPDVaObrtnika, WithoutARateTheBookRefusesTheReceiptAndNamesWhereToSet
     TfrmObrtniciKnjiga* f = primitak125();
     ASSERT_TRUE(f);
     EXPECT_EQ(f->edtIznosi.at("PrimitakPDV")->text(), "0,00");
+    EXPECT_TRUE(f->lblStopaPDV->isVisible());
+    EXPECT_EQ(f->lblStopaPDV->text(), kGdjeUpisati);
     EXPECT_FALSE(f->Potvrdi());
     EXPECT_EQ(seam.lastText(), kGdjeUpisati);
     EXPECT_EQ(spremljeno(), "nema");
@@ -182,6 +185,7 @@ TEST_F(StopaPDVaObrtnika, OutsideTheVatSystemNoVatIsTakenAndNoRateIsAsked) {
     TfrmObrtniciKnjiga* f = primitak125();
     ASSERT_TRUE(f);
     EXPECT_EQ(f->edtIznosi.at("PrimitakPDV")->text(), "0,00");
+    EXPECT_FALSE(f->lblStopaPDV->isVisible());
     ASSERT_TRUE(f->Potvrdi()) << seam.lastText().toStdString();
     EXPECT_EQ(spremljeno(), "125.00 0.00 125.00");
 }
