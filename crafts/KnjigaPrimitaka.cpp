@@ -2,8 +2,12 @@
 
 #include "crafts/Pomocne.h"
 #include "framework/Upit.h"
+#include "funkcije/PostavkeSubjektaNaDan.h"
 #include "platform/ado/TADOQuery.h"
 #include "platform/ado/TField.h"
+
+#include <QDateTime>
+#include <stdexcept>
 
 namespace crafts {
 
@@ -74,11 +78,54 @@ void IzdatakPromijenjen(RedKPI& r, rtl::Currency stopa) {
     r.IzdatakPDV = PDVUIznosu(r.IzdatakGotovina + r.IzdatakZiro + r.IzdatakNarav, stopa);
 }
 
-rtl::Currency KnjigaPrimitaka::Stopa() const {
-    return novac(
-        framework::Skalar(conn_, QStringLiteral("SELECT p.PoreznaStopa::text FROM Postavke p JOIN sysusers "
-                                                "u ON u.uid = p.UserID WHERE u.login = current_user "
-                                                "LIMIT 1")));
+QString PorukaBezStopePDVa() {
+    return QStringLiteral(
+        "Obrt je u sustavu PDV-a, a nije upisana stopa PDV-a za primitke i izdatke bez računa.\r\n"
+        "Upišite je u Knjigovodstvo obrtnika - Postavke, na stranici \"Razno\" u polje \"Stopa PDV-a "
+        "(%):\".");
+}
+
+QString ProvjeriStopuPDVa(const RedKPI& r, const std::optional<rtl::Currency>& stopa) {
+    if (stopa)
+        return {};
+    const rtl::Currency nula;
+    const bool primitak =
+        r.PrimitakGotovina + r.PrimitakZiro + r.PrimitakNarav != nula && r.PrimitakPDV == nula;
+    const bool izdatak = r.IzdatakGotovina + r.IzdatakZiro + r.IzdatakNarav != nula && r.IzdatakPDV == nula;
+    return primitak || izdatak ? PorukaBezStopePDVa() : QString();
+}
+
+std::optional<rtl::Currency> KnjigaPrimitaka::Stopa() const {
+    const rtl::Currency s =
+        novac(framework::Skalar(conn_, QStringLiteral("SELECT p.PoreznaStopa::text FROM Postavke p JOIN "
+                                                      "sysusers u ON u.uid = p.UserID WHERE u.login = "
+                                                      "current_user ORDER BY p.ID LIMIT 1")));
+    if (s <= rtl::Currency())
+        return std::nullopt;
+    return s;
+}
+
+std::optional<rtl::Currency> KnjigaPrimitaka::StopaNaDan(const QString& radnaOrganizacijaID,
+                                                         const QDate& datum) const {
+    if (!funkcije::USustavuPDVaNaDan(conn_, radnaOrganizacijaID,
+                                     QDateTime(datum.isValid() ? datum : QDate::currentDate(), QTime(0, 0))))
+        return rtl::Currency();
+    return Stopa();
+}
+
+std::optional<rtl::Currency> KnjigaPrimitaka::StopaStavke(const QString& stavkaID) const {
+    ado::TADOQuery q(nullptr, QStringLiteral("qStopaStavke"));
+    q.SetConnection(&conn_);
+    q.SQL.SetText(
+        QStringLiteral("SELECT z.RadnaOrganizacijaID::text AS RO, z.Datum::date::text AS Datum FROM "
+                       "ObrtniciStavke s JOIN ObrtniciZaglavlja z ON z.ID = s.ZaglavljeID WHERE "
+                       "s.ID = CAST(:s AS uuid)"));
+    q.Parameters.ParamByName("s").SetValue(Kljuc(stavkaID));
+    q.Open();
+    if (q.IsEmpty())
+        return Stopa();
+    return StopaNaDan(q.FieldByName("RO").AsString(),
+                      QDate::fromString(q.FieldByName("Datum").AsString(), Qt::ISODate));
 }
 
 namespace {
@@ -172,11 +219,18 @@ RedKPI KnjigaPrimitaka::Predlozi(const QString& stavkaID, std::optional<rtl::Cur
             .arg(QString::fromLatin1(primitak ? kPorezIRA : kPretporezURA),
                  primitak ? QStringLiteral("IRA") : QStringLiteral("URA")),
         {{QStringLiteral("s"), Kljuc(stavkaID)}}));
-    rtl::Currency pdv = PDVUIznosu(a, Stopa());
-    if (vezani != rtl::Currency())
-        pdv = vezani;
-    if (const std::optional<rtl::Currency>& prenesen = primitak ? prenesenPorez : prenesenPretporez)
+    // The VAT carried from a closing, else the linked invoices', else the rate's.
+    rtl::Currency pdv;
+    if (const std::optional<rtl::Currency>& prenesen = primitak ? prenesenPorez : prenesenPretporez) {
         pdv = *prenesen;
+    } else if (vezani != rtl::Currency()) {
+        pdv = vezani;
+    } else {
+        const std::optional<rtl::Currency> stopa = StopaStavke(stavkaID);
+        if (!stopa && a != rtl::Currency())
+            throw std::runtime_error(PorukaBezStopePDVa().toStdString());
+        pdv = stopa ? PDVUIznosu(a, *stopa) : rtl::Currency();
+    }
     (primitak ? r.PrimitakPDV : r.IzdatakPDV) = pdv;
     return r;
 }

@@ -171,6 +171,9 @@ public:
     // The number a receipts-and-expenses row takes: the number of the document's voucher of the
     // same day (or month, for a document numbered monthly), else the next of the year.
     int BrojPrimitka(const QString& dokumentID, const QDate& datum) const;
+    // The refusal of a row of receipts and expenses, empty when it may be saved; among them, in
+    // the VAT system, a receipt or expense without an invoice and without VAT while the user has
+    // set no rate (PorukaBezStopePDVa).
     QString ProvjeriPrimitak(const UnosPrimitka& u) const;
     // Saves the row into the document's voucher of its date and number (a new one when there is
     // none), its item and its row, and matches the item with the invoice it pays, in one

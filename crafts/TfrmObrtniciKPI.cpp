@@ -46,7 +46,7 @@ void pokazi(QLineEdit* e, rtl::Currency c) {
 TfrmObrtniciKPI::TfrmObrtniciKPI(QWidget* owner, ado::TADOConnection& conn, const RedKPI& red,
                                  rtl::Currency dugovni, rtl::Currency potrazni,
                                  std::function<void(rtl::Currency, rtl::Currency)> promijeniStavku)
-    : QDialog(owner), knjiga_(conn), red_(red), stopa_(knjiga_.Stopa()), dugovni_(dugovni),
+    : QDialog(owner), knjiga_(conn), red_(red), stopa_(knjiga_.StopaStavke(red.StavkaID)), dugovni_(dugovni),
       potrazni_(potrazni), promijeniStavku_(std::move(promijeniStavku)) {
     setObjectName(QStringLiteral("frmObrtniciKPI"));
     setWindowTitle(red.ID.isEmpty() ? QStringLiteral("Knjiga primitaka i izdataka - Dodavanje")
@@ -89,6 +89,13 @@ TfrmObrtniciKPI::TfrmObrtniciKPI(QWidget* owner, ado::TADOConnection& conn, cons
     kpi->addWidget(grpPrimitak);
     kpi->addWidget(grpIzdatak);
     glavni->addWidget(pnlKPI);
+    // In the VAT system without the user's rate the VAT of typed amounts is his to type.
+    lblStopaPDV = new QLabel(PorukaBezStopePDVa(), this);
+    lblStopaPDV->setObjectName(QStringLiteral("lblStopaPDV"));
+    lblStopaPDV->setWordWrap(true);
+    lblStopaPDV->setStyleSheet(QStringLiteral("color: red"));
+    lblStopaPDV->setVisible(!stopa_);
+    glavni->addWidget(lblStopaPDV);
 
     pnlPE = new QWidget(this);
     pnlPE->setObjectName(QStringLiteral("pnlPE"));
@@ -155,6 +162,8 @@ void TfrmObrtniciKPI::knjigaPromijenjena() {
     pnlPE->setVisible(!kpi);
     pnlKPI->setEnabled(kpi);
     pnlPE->setEnabled(!kpi);
+    if (lblStopaPDV)
+        lblStopaPDV->setVisible(kpi && !stopa_);
 }
 
 RedKPI TfrmObrtniciKPI::Red() const {
@@ -174,8 +183,8 @@ RedKPI TfrmObrtniciKPI::Red() const {
 
 void TfrmObrtniciKPI::primitakPromijenjen(bool pdv) {
     RedKPI r = Red();
-    if (!pdv) {
-        PrimitakPromijenjen(r, stopa_);
+    if (!pdv && stopa_) {
+        PrimitakPromijenjen(r, *stopa_);
         pokazi(edtPrimitakPDV, r.PrimitakPDV);
     }
     pokazi(edtPrimitakUkupno, r.UkupnoPrimitak());
@@ -183,14 +192,19 @@ void TfrmObrtniciKPI::primitakPromijenjen(bool pdv) {
 
 void TfrmObrtniciKPI::izdatakPromijenjen(bool pdv) {
     RedKPI r = Red();
-    if (!pdv) {
-        IzdatakPromijenjen(r, stopa_);
+    if (!pdv && stopa_) {
+        IzdatakPromijenjen(r, *stopa_);
         pokazi(edtIzdatakPDV, r.IzdatakPDV);
     }
     pokazi(edtIzdatakUkupno, r.UkupnoIzdatak());
 }
 
 void TfrmObrtniciKPI::btnPotvrdiClick() {
+    if (pnlKPI->isEnabled())
+        if (const QString poruka = ProvjeriStopuPDVa(Red(), stopa_); !poruka.isEmpty()) {
+            framework::ShowMessage(poruka);
+            return;
+        }
     if (pnlPE->isEnabled() && promijeniStavku_) {
         const rtl::Currency d = ProcitajIznos(edtDuguje), p = ProcitajIznos(edtPotrazuje);
         if (d != dugovni_ || p != potrazni_)

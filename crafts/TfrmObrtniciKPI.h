@@ -6,6 +6,7 @@
 #include <functional>
 
 class QComboBox;
+class QLabel;
 class QLineEdit;
 class QPushButton;
 class QWidget;
@@ -19,7 +20,9 @@ namespace crafts {
 // "Knjigovodstvo obrtnika - Knjiga primitaka i izdataka": the one row of the book of receipts and
 // expenses (or of the auxiliary records, "PE") of a posting item. The posting screen gives it the
 // row (saved, or proposed from the item) and shows it modally. While amounts are typed, the VAT
-// parts follow the user's rate and the totals the amounts; a typed VAT stays. A book of the
+// parts follow the rate of the item's entity and day (none outside the VAT system, the user's in
+// it) and the totals the amounts; a typed VAT stays. In the VAT system without the user's rate a
+// notice names where to set it, and a receipt or expense without its VAT is not confirmed. A book of the
 // auxiliary records shows the item's own debit and credit instead, changed through the posting
 // screen.
 class TfrmObrtniciKPI : public QDialog {
@@ -37,6 +40,7 @@ public:
         *edtIzdatakUkupno;
     QLineEdit *edtDuguje, *edtPotrazuje;
     QPushButton *btnPotvrdi, *btnOdustani, *btnObrisi;
+    QLabel* lblStopaPDV = nullptr;
 
     // The row as the edits hold it.
     RedKPI Red() const;
@@ -51,7 +55,8 @@ private:
 
     KnjigaPrimitaka knjiga_;
     RedKPI red_;
-    rtl::Currency stopa_, dugovni_, potrazni_;
+    std::optional<rtl::Currency> stopa_;
+    rtl::Currency dugovni_, potrazni_;
     std::function<void(rtl::Currency, rtl::Currency)> promijeniStavku_;
 };
 

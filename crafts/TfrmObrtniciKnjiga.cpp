@@ -411,6 +411,12 @@ void TfrmObrtniciKnjiga::izgradiUnos() {
         btnZatvaranje->setObjectName(QStringLiteral("btnZatvaranje"));
         btnZatvaranje->setAutoDefault(false);
         zaglavlje->addRow(btnZatvaranje);
+        lblStopaPDV = new QLabel(PorukaBezStopePDVa(), pnlUnos);
+        lblStopaPDV->setObjectName(QStringLiteral("lblStopaPDV"));
+        lblStopaPDV->setWordWrap(true);
+        lblStopaPDV->setStyleSheet(QStringLiteral("color: red"));
+        lblStopaPDV->setVisible(false);
+        zaglavlje->addRow(lblStopaPDV);
         framework::On(btnZatvaranje, &QPushButton::clicked, this, [this] {
             if (QDialog* d = OtvoriZatvaranje())
                 framework::ShowModal(*d);
@@ -597,6 +603,8 @@ void TfrmObrtniciKnjiga::prikaziPanelKnjige() {
 
 void TfrmObrtniciKnjiga::prikaziUnos(bool da) {
     unos_ = da;
+    if (lblStopaPDV)
+        lblStopaPDV->setVisible(false);
     pnlUnos->setVisible(da);
     cmbFilter->setEnabled(!da);
     btnPotvrdi->setEnabled(da);
@@ -1096,22 +1104,26 @@ void TfrmObrtniciKnjiga::izracunajPDV(bool primitakPromijenjen) {
     ado::TADOConnection& conn = *framework::shellHooks().connMain;
     UnosPrimitka u = unosPrimitka();
     // Outside the VAT system nothing of a receipt or an expense is VAT; an expense without a
-    // partner carries none either.
-    const bool pdv = funkcije::USustavuPDVaNaDan(
-        conn, framework::dokumentServisi().PodatakRadneOrganizacije(QStringLiteral("ID")),
-        QDateTime(u.Datum.isValid() ? u.Datum : QDate::currentDate(), QTime(0, 0)));
+    // partner carries none either. In it, without the user's rate, the VAT is the user's to type
+    // (saving without it is refused with where to set the rate).
     const bool nula =
         framework::Skalar(conn,
                           QStringLiteral("SELECT coalesce(InitNulaPDVUKPI, 0) = 1 FROM "
                                          "ObrtniciKontniPlan WHERE ID = CAST(NULLIF(:k, '') AS uuid)"),
                           {{QStringLiteral("k"), u.KontoID}})
             .toBool();
-    const rtl::Currency stopa = pdv && !nula ? KnjigaPrimitaka(conn).Stopa() : rtl::Currency();
+    const std::optional<rtl::Currency> stopa =
+        nula ? rtl::Currency()
+             : KnjigaPrimitaka(conn).StopaNaDan(
+                   framework::dokumentServisi().PodatakRadneOrganizacije(QStringLiteral("ID")), u.Datum);
+    lblStopaPDV->setVisible(!stopa);
+    if (!stopa)
+        return;
     if (primitakPromijenjen) {
-        PrimitakPromijenjen(u.Red, stopa);
+        PrimitakPromijenjen(u.Red, *stopa);
         edtIznosi[QStringLiteral("PrimitakPDV")]->setText(shell::FormatirajIznos(u.Red.PrimitakPDV, 2));
     } else {
-        IzdatakPromijenjen(u.Red, u.PoslovniPartnerID.isEmpty() ? rtl::Currency() : stopa);
+        IzdatakPromijenjen(u.Red, u.PoslovniPartnerID.isEmpty() ? rtl::Currency() : *stopa);
         edtIznosi[QStringLiteral("IzdatakPDV")]->setText(shell::FormatirajIznos(u.Red.IzdatakPDV, 2));
     }
 }

@@ -29,6 +29,7 @@
 #include <QScopeGuard>
 #include <QTabBar>
 #include <QTabWidget>
+#include <exception>
 #include <memory>
 #include <utility>
 
@@ -162,8 +163,14 @@ void TfrmObrtniciKnjizenje::OtvoriKPI() {
     if (const std::optional<RedKPI> postojeci = knjiga.Postojeci(stavka)) {
         red = *postojeci;
     } else {
-        // The VAT a closing carried goes into this entry only.
-        red = knjiga.Predlozi(stavka, FPorez22, FPretporez22MSO);
+        // The VAT a closing carried goes into this entry only. An entry whose VAT needs the rate
+        // the user has not set is not begun: he is told where to set it.
+        try {
+            red = knjiga.Predlozi(stavka, FPorez22, FPretporez22MSO);
+        } catch (const std::exception& e) {
+            framework::ShowMessage(QString::fromUtf8(e.what()));
+            return;
+        }
         FPorez22.reset();
         FPretporez22MSO.reset();
     }

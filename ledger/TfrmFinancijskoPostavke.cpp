@@ -10,6 +10,8 @@
 
 #include <QDate>
 #include <QDateEdit>
+#include <QFormLayout>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -328,6 +330,37 @@ TfrmFinancijskoPostavke::TfrmFinancijskoPostavke(QWidget* owner, ado::TADOConnec
                                                                : StranicePostavki(),
                                       &conn_);
     framework::PostaviVrijednosti(this, polja_, framework::UcitajPostavke(conn_, tablica_, Uvjet(), polja_));
+    // The craftsman's VAT rate of the entries without an invoice is kept in the user's own general
+    // row (made on first opening too); it is typed on the page "Razno".
+    if (&knjiga == &Obrtnici()) {
+        static const QList<framework::PoljePostavke> poljeStope = {
+            {"PoreznaStopa", "Stopa PDV-a (%):", IznosP, nullptr, "Stopa PDV-a"}};
+        poljaKorisnika_ = poljeStope;
+        framework::Izvrsi(
+            conn_,
+            QStringLiteral("INSERT INTO Postavke (ID, UserID) SELECT gen_random_uuid(), :U WHERE "
+                           "NOT EXISTS (SELECT 1 FROM Postavke WHERE UserID = :U)"),
+            {{"U", uid_}});
+        for (int i = 0; i < pcPostavke->count(); ++i)
+            if (pcPostavke->tabText(i) == QStringLiteral("Razno"))
+                if (auto* g = pcPostavke->widget(i)->findChild<QGroupBox*>())
+                    if (auto* forma = qobject_cast<QFormLayout*>(g->layout()))
+                        framework::DodajPolja(forma, poljaKorisnika_, &conn_);
+        // Shown as typed, with a decimal comma ("25", "13,5").
+        const QString stopa =
+            conn_
+                .ExecuteScalar(
+                    QStringLiteral("SELECT PoreznaStopa::text FROM Postavke WHERE %1 ORDER BY ID LIMIT 1")
+                        .arg(Uvjet()))
+                .toString();
+        if (QLineEdit* e = polje("PoreznaStopa")) {
+            if (!stopa.isEmpty())
+                e->setText(
+                    QString::number(stopa.toDouble(), 'g', 15).replace(QLatin1Char('.'), QLatin1Char(',')));
+            e->setToolTip(QStringLiteral("Stopa PDV-a kojom se računa PDV primitaka i izdataka upisanih bez "
+                                         "računa, dok je obrt u sustavu PDV-a."));
+        }
+    }
     // Shown, changed elsewhere.
     if (auto* projekt = findChild<QWidget*>(QStringLiteral("UnosProjekta")))
         projekt->setEnabled(false);
@@ -417,9 +450,23 @@ void TfrmFinancijskoPostavke::btnPotvrdiClick() {
         zapisiAktivnost(QStringLiteral("Ažuriranje"));
         return;
     }
+    if (QLineEdit* e = polje("PoreznaStopa"); e && !e->text().trimmed().isEmpty()) {
+        bool ok = false;
+        const double stopa =
+            QString(e->text().trimmed()).replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&ok);
+        if (ok && (stopa <= 0 || stopa >= 100)) {
+            framework::ShowMessage(QStringLiteral("Stopa PDV-a mora biti veća od 0 i manja od 100 %."));
+            return;
+        }
+    }
     try {
-        framework::SpremiPostavke(conn_, tablica_, Uvjet(), polja_,
-                                  framework::ProcitajVrijednosti(this, polja_));
+        framework::UTransakciji(conn_, [this] {
+            framework::SpremiPostavke(conn_, tablica_, Uvjet(), polja_,
+                                      framework::ProcitajVrijednosti(this, polja_));
+            if (!poljaKorisnika_.isEmpty())
+                framework::SpremiPostavke(conn_, QStringLiteral("Postavke"), Uvjet(), poljaKorisnika_,
+                                          framework::ProcitajVrijednosti(this, poljaKorisnika_));
+        });
     } catch (...) {
         zapisiAktivnost(QStringLiteral("Ažuriranje"));
         throw;

@@ -54,6 +54,8 @@ private:
     const QString tablica_;
     int uid_;
     QList<framework::PoljePostavke> polja_;
+    // The fields of the user's general settings row (Postavke) the form also edits.
+    QList<framework::PoljePostavke> poljaKorisnika_;
 };
 
 } // namespace ledger

@@ -45,7 +45,7 @@ protected:
             return skalar(knjigovodja(), "SELECT uid FROM sysusers WHERE login = current_user").toInt();
         };
         postavke("ObrtniciPostavke", "KnjizenjeOdDatuma = '2026-04-01', KnjizenjeDoDatuma = '2026-04-30'");
-        postavke("ObrtniciPostavke", "KnjizenjeGodina = 2026, AutomatskoKnjizenjeR2Racuna = 0");
+        postavkeObrtnika({{"KnjizenjeGodina", "2026"}, {"AutomatskoKnjizenjeR2Racuna", "0"}});
         otvoriRazdobljeVlasnika();
         // The craftsman's cash account of the daily takings, set up by the administrator.
         vlasnik().Execute(QString::fromUtf8(

@@ -47,7 +47,7 @@ protected:
             return k == "ID" ? obrt.ro : k == "Naziv" ? QStringLiteral("Stolarija Hrast & sin") : QString();
         };
         postavke("ObrtniciPostavke", "KnjizenjeOdDatuma = '2026-03-01', KnjizenjeDoDatuma = '2026-03-31'");
-        postavke("ObrtniciPostavke", "KnjizenjeGodina = 2026, AutomatskoKnjizenjeR2Racuna = 0");
+        postavkeObrtnika({{"KnjizenjeGodina", "2026"}, {"AutomatskoKnjizenjeR2Racuna", "0"}});
         framework::ReportEnvironment& env = framework::reportEnvironment();
         QDir(program.path()).mkdir("izvjestaji");
         env.programFolder = program.path() + "/";
@@ -73,7 +73,9 @@ protected:
                                             QRegularExpression::DotMatchesEverythingOption);
         static const QRegularExpression celija(QStringLiteral("<td[^>]*>(.*?)</td>"));
         const qsizetype od = html.indexOf(QStringLiteral("Datum: "));
-        for (auto m = red.globalMatch(html.mid(html.lastIndexOf(QStringLiteral("<table class=\"table\""), od))); m.hasNext();) {
+        for (auto m =
+                 red.globalMatch(html.mid(html.lastIndexOf(QStringLiteral("<table class=\"table\""), od)));
+             m.hasNext();) {
             QStringList c;
             for (auto k = celija.globalMatch(m.next().captured(1)); k.hasNext();)
                 c << k.next().captured(1);
@@ -87,19 +89,22 @@ TEST_F(IspisTemeljnice, TheVoucherPrintsItsItemsAndTotalsFromEitherPage) {
     const QString kupac =
         skalar(vlasnik(), "INSERT INTO PoslovniPartneri (Naziv1) VALUES ('Kupac <Bor> & Jela') RETURNING ID");
     const QString dok = odokument(QString::fromUtf8("Izlazni računi"));
-    const QString z = ledger::neprofitno::Proknjizi(
-        knjigovodja(),
-        {obrt.ro,
-         dok,
-         0,
-         QDate(2026, 3, 12),
-         {{okonto("1200"), kupac, {}, {}, "R-1/2026", "1250", "0"},
-          {okonto("7500"), {}, {}, {}, "R-1/2026", "0", "1000"},
-          {okonto("2400"), {}, {}, {}, "PDV R-1/2026", "0", "250"}}},
-        ledger::Obrtnici());
+    const QString z =
+        ledger::neprofitno::Proknjizi(knjigovodja(),
+                                      {obrt.ro,
+                                       dok,
+                                       0,
+                                       QDate(2026, 3, 12),
+                                       {{okonto("1200"), kupac, {}, {}, "R-1/2026", "1250", "0"},
+                                        {okonto("7500"), {}, {}, {}, "R-1/2026", "0", "1000"},
+                                        {okonto("2400"), {}, {}, {}, "PDV R-1/2026", "0", "250"}}},
+                                      ledger::Obrtnici());
     // A voucher of the same document printed by mistake would show another day.
     ledger::neprofitno::Proknjizi(knjigovodja(),
-                                  {obrt.ro, dok, 0, QDate(2026, 3, 13),
+                                  {obrt.ro,
+                                   dok,
+                                   0,
+                                   QDate(2026, 3, 13),
                                    {{okonto("1200"), kupac, {}, {}, "R-2/2026", "100", "0"},
                                     {okonto("7500"), {}, {}, {}, "R-2/2026", "0", "100"}}},
                                   ledger::Obrtnici());
@@ -109,7 +114,8 @@ TEST_F(IspisTemeljnice, TheVoucherPrintsItsItemsAndTotalsFromEitherPage) {
     framework::FormArgs args;
     args.Modul = QStringLiteral("Knjigovodstvo obrtnika");
     args.VrijednostFiltera = QString::fromUtf8("Izlazni računi");
-    form = qobject_cast<crafts::TfrmObrtniciKnjizenje*>(registar.create("TfrmObrtniciKnjizenje", nullptr, args));
+    form =
+        qobject_cast<crafts::TfrmObrtniciKnjizenje*>(registar.create("TfrmObrtniciKnjizenje", nullptr, args));
     ASSERT_TRUE(form);
     form->show();
     bool nadjena = false;

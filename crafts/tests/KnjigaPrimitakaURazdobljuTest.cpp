@@ -39,7 +39,7 @@ protected:
         obrt = noviObrt("P" + QString::number(++n));
         postaviKuke(obrt.ro, [this] { return QList<QWidget*>{form.data()}; });
         postavke("ObrtniciPostavke", kOtvorenMart);
-        postavke("ObrtniciPostavke", "KnjizenjeGodina = 2026, AutomatskoKnjizenjeR2Racuna = 0");
+        postavkeObrtnika({{"KnjizenjeGodina", "2026"}, {"AutomatskoKnjizenjeR2Racuna", "0"}});
     }
     void TearDown() override {
         if (form) {
@@ -92,10 +92,11 @@ protected:
         EXPECT_TRUE(otvoren);
     }
     QString red(const QString& stavka) {
-        return skalar(knjigovodja(),
-                      "SELECT string_agg(PrimitakGotovina::numeric(19,2) || ' ' || PrimitakPDV::numeric(19,2), "
-                      "'; ') FROM ObrtniciKPI WHERE StavkaID = " +
-                          kljuc(stavka));
+        return skalar(
+            knjigovodja(),
+            "SELECT string_agg(PrimitakGotovina::numeric(19,2) || ' ' || PrimitakPDV::numeric(19,2), "
+            "'; ') FROM ObrtniciKPI WHERE StavkaID = " +
+                kljuc(stavka));
     }
     bool odbijeno() const {
         for (const auto& s : seam.shown())
@@ -111,7 +112,8 @@ TEST_F(KnjigaPrimitakaURazdoblju, AClosedMonthKeepsItsEntries) {
     framework::FormArgs args;
     args.Modul = QStringLiteral("Knjigovodstvo obrtnika");
     args.VrijednostFiltera = QStringLiteral("Blagajna");
-    form = qobject_cast<crafts::TfrmObrtniciKnjizenje*>(registar.create("TfrmObrtniciKnjizenje", nullptr, args));
+    form =
+        qobject_cast<crafts::TfrmObrtniciKnjizenje*>(registar.create("TfrmObrtniciKnjizenje", nullptr, args));
     ASSERT_TRUE(form);
     form->show();
     key(Qt::Key_Plus);
@@ -119,8 +121,10 @@ TEST_F(KnjigaPrimitakaURazdoblju, AClosedMonthKeepsItsEntries) {
         [&] { form->qZaglavlja->FieldByName("Datum").SetValue(QDateTime(QDate(2026, 3, 20), QTime(0, 0))); });
     key(Qt::Key_F12);
     ASSERT_EQ(form->qZaglavlja->State(), ado::dsBrowse) << seam.lastText().toStdString();
-    const QString druga = prodaja("Prodaja bez unosa", "80", [](TfrmObrtniciKPI& d) { d.btnOdustani->click(); });
-    const QString prva = prodaja("Gotovinska prodaja", "250", [](TfrmObrtniciKPI& d) { d.btnPotvrdi->click(); });
+    const QString druga =
+        prodaja("Prodaja bez unosa", "80", [](TfrmObrtniciKPI& d) { d.btnOdustani->click(); });
+    const QString prva =
+        prodaja("Gotovinska prodaja", "250", [](TfrmObrtniciKPI& d) { d.btnPotvrdi->click(); });
     ASSERT_EQ(red(prva), "250.00 50.00");
     ASSERT_EQ(red(druga), "");
 

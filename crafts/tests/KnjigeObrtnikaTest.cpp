@@ -61,7 +61,7 @@ protected:
         obrt = noviObrt(QStringLiteral("K") + QString::number(++n));
         postaviKuke(obrt.ro, [] { return QList<QWidget*>{}; });
         postavke("ObrtniciPostavke", "KnjizenjeOdDatuma = '2026-03-01', KnjizenjeDoDatuma = '2026-03-31'");
-        postavke("ObrtniciPostavke", "KnjizenjeGodina = 2026");
+        postavkeObrtnika({{"KnjizenjeGodina", "2026"}});
         crafts::registriraj(registar);
     }
     void TearDown() override {
@@ -1889,12 +1889,13 @@ namespace {
 // paid ones, the ordinary book of incoming invoices (1.250,00 = 1.000,00 + 250,00 paid 625,00:
 // 500,00 base, 125,00 VAT).
 TEST_F(KnjigeObrtnika, AnR2InvoicePaidInTheBookOfReceiptsMovesThePaidVAT) {
-    postavke("ObrtniciPostavke",
-             "AutomatskoKnjizenjeR2Racuna = 1, R2R2IznosKontoID = " + kljuc(okonto("2210")) +
-                 ", R2R2PretporezKontoID = " + kljuc(okonto("1409")) + ", R2IznosKontoID = " +
-                 kljuc(okonto("2211")) + ", R2PretporezKontoID = " + kljuc(okonto("1400")) +
-                 ", R2KnjigaURAID = " + kljuc(knjiga("Knjiga ulaznih računa")) +
-                 ", R2DokumentID = " + kljuc(odokument("Plaćeni R2 računi")));
+    postavkeObrtnika({{"AutomatskoKnjizenjeR2Racuna", "1"},
+                      {"R2R2IznosKontoID", okonto("2210")},
+                      {"R2R2PretporezKontoID", okonto("1409")},
+                      {"R2IznosKontoID", okonto("2211")},
+                      {"R2PretporezKontoID", okonto("1400")},
+                      {"R2KnjigaURAID", knjiga("Knjiga ulaznih računa")},
+                      {"R2DokumentID", odokument("Plaćeni R2 računi")}});
     auto* ura = otvori<TfrmObrtniciKnjiga>("TfrmObrtniciKnjigaUlaznihRacuna",
                                            "Knjiga ulaznih računa - R2 dobavljači");
     ASSERT_TRUE(ura);

@@ -3,15 +3,23 @@
 // The craftsman's bookkeeper in the tests: a program user made by KreirajKorisnika with the
 // module "Knjigovodstvo obrtnika" (and the other ledgers), on his own connection, with the
 // shipped initial data loaded as on a new installation; a craftsman of the test (an entity in the
-// VAT system) with a customer and a supplier made by the owner; the bookkeeper's settings rows.
+// VAT system) with a customer and a supplier made by the owner; the bookkeeper's settings rows,
+// his VAT rate typed into the craftsmen's settings window.
 
+#include "crafts/Modul.h"
+#include "framework/FormRegistry.h"
 #include "framework/Guard.h"
 #include "framework/ShellHooks.h"
 #include "framework/TfrmInheritZaglavljaStavke.h"
+#include "ledger/TfrmFinancijskoPostavke.h"
 #include "ledger/tests/KorisnikKnjigovodstva.h"
 
+#include <QCheckBox>
+#include <QComboBox>
 #include <QLineEdit>
+#include <QUuid>
 #include <functional>
+#include <memory>
 
 namespace obrtnicitest {
 
@@ -76,8 +84,53 @@ inline Obrt noviObrt(const QString& oznaka) {
     return o;
 }
 
+// The bookkeeper's VAT rate of the entries without an invoice as he types it into "Stopa PDV-a (%):"
+// on the page "Razno" of the craftsmen's settings and confirms (empty: none).
+inline void upisiStopuPDVa(const QString& stopa) {
+    framework::FormRegistry registar;
+    crafts::registriraj(registar);
+    std::unique_ptr<QWidget> w(registar.create("TfrmObrtniciPostavke", nullptr, {}));
+    auto* f = qobject_cast<ledger::TfrmFinancijskoPostavke*>(w.get());
+    auto* e = f ? f->findChild<QLineEdit*>("PoreznaStopa") : nullptr;
+    if (!e)
+        throw std::runtime_error("the craftsmen's settings have no VAT rate");
+    e->setText(stopa);
+    emit e->textEdited(stopa);
+    f->btnPotvrdiClick();
+}
+
+// The bookkeeper's own craftsmen's settings typed into their window and confirmed, each field by its
+// column: the year's number, a box's "1" or "0", a book's, document's or account's key. His posting
+// period is the administrator's (postavke above); the window keeps it as it stands.
+inline void postavkeObrtnika(std::initializer_list<std::pair<const char*, QString>> polja) {
+    framework::FormRegistry registar;
+    crafts::registriraj(registar);
+    std::unique_ptr<QWidget> w(registar.create("TfrmObrtniciPostavke", nullptr, {}));
+    auto* f = qobject_cast<ledger::TfrmFinancijskoPostavke*>(w.get());
+    if (!f)
+        throw std::runtime_error("the craftsmen's settings did not open");
+    for (const auto& [stupac, vrijednost] : polja) {
+        QWidget* p = f->findChild<QWidget*>(QString::fromLatin1(stupac));
+        if (auto* e = qobject_cast<QLineEdit*>(p)) {
+            e->setText(vrijednost);
+        } else if (auto* b = qobject_cast<QCheckBox*>(p)) {
+            b->setChecked(vrijednost == QLatin1String("1"));
+        } else if (auto* c = qobject_cast<QComboBox*>(p)) {
+            const int i = c->findData(QUuid(vrijednost).toString(QUuid::WithoutBraces));
+            if (i < 0)
+                throw std::runtime_error(std::string("the settings offer no such choice: ") + stupac);
+            c->setCurrentIndex(i);
+        } else {
+            throw std::runtime_error(std::string("the craftsmen's settings have no field ") + stupac);
+        }
+    }
+    f->btnPotvrdiClick();
+    if (f->result() != QDialog::Accepted)
+        throw std::runtime_error("the craftsmen's settings were not saved");
+}
+
 // The program around the screens of a test: the bookkeeper's connection and rights, the entity he
-// works on, the open windows, and his VAT rate of 25 %.
+// works on, the open windows, and his VAT rate of 25 % typed into his settings.
 inline void postaviKuke(const QString& ro, std::function<QList<QWidget*>()> otvoreneForme) {
     framework::shellHooks().connMain = &knjigovodja();
     framework::shellHooks().ProvjeriPravoModula = [](const QString&, const QString&, bool) { return true; };
@@ -85,7 +138,7 @@ inline void postaviKuke(const QString& ro, std::function<QList<QWidget*>()> otvo
     framework::dokumentServisi().PodatakRadneOrganizacije = [ro](const QString& k) {
         return k == "ID" ? ro : QString();
     };
-    postavke("Postavke", "PoreznaStopa = 25");
+    upisiStopuPDVa(QStringLiteral("25"));
 }
 
 // The paid R2 invoices' voucher of an entity: its items (account, debit, credit) and its book rows

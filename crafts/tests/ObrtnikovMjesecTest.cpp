@@ -67,16 +67,18 @@ protected:
             return skalar(knjigovodja(), "SELECT uid FROM sysusers WHERE login = current_user").toInt();
         };
         postavke("ObrtniciPostavke", "KnjizenjeOdDatuma = '2026-03-01', KnjizenjeDoDatuma = '2026-03-31'");
-        postavke("ObrtniciPostavke",
-                 // He posts without templates (the screen's template offer has its own test).
-                 "KnjizenjeGodina = 2026, Predlosci = 1, DefKnjigaURAID = " +
-                     kljuc(knjiga("Knjiga ulaznih računa")) +
-                     ", DefKnjigaIRAID = " + kljuc(knjiga("Knjiga izlaznih računa")) +
-                     ", AutomatskoKnjizenjeR2Racuna = 1, R2R2IznosKontoID = " + kljuc(okonto("2210")) +
-                     ", R2R2PretporezKontoID = " + kljuc(okonto("1409")) + ", R2IznosKontoID = " +
-                     kljuc(okonto("2211")) + ", R2PretporezKontoID = " + kljuc(okonto("1400")) +
-                     ", R2KnjigaURAID = " + kljuc(knjiga("Knjiga ulaznih računa - R2 dobavljači")) +
-                     ", R2DokumentID = " + kljuc(odokument("Plaćeni R2 računi")));
+        // He posts without templates (the screen's template offer has its own test).
+        postavkeObrtnika({{"KnjizenjeGodina", "2026"},
+                          {"Predlosci", "1"},
+                          {"DefKnjigaURAID", knjiga("Knjiga ulaznih računa")},
+                          {"DefKnjigaIRAID", knjiga("Knjiga izlaznih računa")},
+                          {"AutomatskoKnjizenjeR2Racuna", "1"},
+                          {"R2R2IznosKontoID", okonto("2210")},
+                          {"R2R2PretporezKontoID", okonto("1409")},
+                          {"R2IznosKontoID", okonto("2211")},
+                          {"R2PretporezKontoID", okonto("1400")},
+                          {"R2KnjigaURAID", knjiga("Knjiga ulaznih računa - R2 dobavljači")},
+                          {"R2DokumentID", odokument("Plaćeni R2 računi")}});
     }
     void TearDown() override {
         zatvori();

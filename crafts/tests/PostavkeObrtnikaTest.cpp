@@ -2,7 +2,8 @@
 // ObrtniciPostavke is made at once, the pages are the books', the R2 document is one of the
 // incoming-invoice documents, and "&Potvrdi" writes his default books and the R2 rules into his own
 // row only (his posting period, which only the settings right changes, left as it is). The shipped chart
-// gives the KPI accounts their descriptions and types.
+// gives the KPI accounts their descriptions and types. The page "Razno" keeps his VAT rate of the
+// entries without an invoice.
 #include "crafts/Modul.h"
 #include "crafts/tests/Obrtnik.h"
 #include "framework/FormRegistry.h"
@@ -73,6 +74,56 @@ TEST(PostavkeObrtnika, TheFormMakesTheRowAndSavesTheBooksAndRules) {
                       uid),
         razdoblje);
     EXPECT_EQ(skalar(c, "SELECT count(*) FROM NeprofitnoPostavke WHERE UserID = " + uid), neprofitni);
+    framework::shellHooks().connMain = &testsupport::connMain();
+}
+
+// The VAT rate of the entries without an invoice is typed on "Razno" and kept in the user's own
+// general row (none ships): shown again on the next opening, emptied to none, and a rate of 0 or of
+// 100 and more refused with the form left open.
+TEST(PostavkeObrtnika, TheVatRateIsTypedOnTheMiscellaneousPageAndKeptInTheUsersRow) {
+    testsupport::ScriptedDialogs dialogs;
+    dialogs.allowUnscriptedNotices(true);
+    ado::TADOConnection& c = knjigovodja();
+    framework::shellHooks().connMain = &c;
+    framework::shellHooks().ProvjeriPravoModula = [](const QString&, const QString&, bool) { return true; };
+    const QString stopa = "SELECT coalesce(p.PoreznaStopa::numeric(9,2)::text, 'nema') FROM Postavke p JOIN "
+                          "sysusers u ON u.uid = p.UserID WHERE u.login = current_user";
+    framework::FormRegistry registar;
+    crafts::registriraj(registar);
+    const auto otvori = [&] {
+        std::unique_ptr<QWidget> w(registar.create("TfrmObrtniciPostavke", nullptr, {}));
+        return std::unique_ptr<ledger::TfrmFinancijskoPostavke>(
+            qobject_cast<ledger::TfrmFinancijskoPostavke*>(w.release()));
+    };
+    const struct {
+        const char *upisano, *spremljeno, *poruka;
+    } slucajevi[] = {{"25", "25.00", nullptr},
+                     {"13,5", "13.50", nullptr},
+                     {"0", "13.50", "Stopa PDV-a mora biti veća od 0 i manja od 100 %."},
+                     {"100", "13.50", "Stopa PDV-a mora biti veća od 0 i manja od 100 %."},
+                     {"", "nema", nullptr}};
+    for (const auto& s : slucajevi) {
+        SCOPED_TRACE(s.upisano);
+        auto f = otvori();
+        ASSERT_TRUE(f);
+        auto* e = f->findChild<QLineEdit*>("PoreznaStopa");
+        ASSERT_TRUE(e);
+        // On the page "Razno", beside the templates' box.
+        QWidget* stranica = e->parentWidget();
+        while (stranica && f->pcPostavke->indexOf(stranica) < 0)
+            stranica = stranica->parentWidget();
+        ASSERT_TRUE(stranica);
+        EXPECT_EQ(f->pcPostavke->tabText(f->pcPostavke->indexOf(stranica)), "Razno");
+        e->setText(QString::fromUtf8(s.upisano));
+        f->btnPotvrdiClick();
+        EXPECT_EQ(skalar(c, stopa), QString::fromLatin1(s.spremljeno));
+        EXPECT_EQ(f->result(), s.poruka ? QDialog::Rejected : QDialog::Accepted);
+        if (s.poruka)
+            EXPECT_EQ(dialogs.lastText(), QString::fromUtf8(s.poruka));
+        else if (*s.upisano)
+            EXPECT_EQ(otvori()->findChild<QLineEdit*>("PoreznaStopa")->text(), QString::fromUtf8(s.upisano));
+    }
+    testsupport::postaviNeutralneKuke();
     framework::shellHooks().connMain = &testsupport::connMain();
 }
 

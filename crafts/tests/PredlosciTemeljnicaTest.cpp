@@ -39,8 +39,8 @@ protected:
         obrt = noviObrt("T" + QString::number(++n));
         postaviKuke(obrt.ro, [this] { return QList<QWidget*>{form.data()}; });
         postavke("ObrtniciPostavke", "KnjizenjeOdDatuma = '2026-04-01', KnjizenjeDoDatuma = '2026-04-30'");
-        postavke("ObrtniciPostavke",
-                 "KnjizenjeGodina = 2026, AutomatskoKnjizenjeR2Racuna = 0, Predlosci = 0");
+        postavkeObrtnika(
+            {{"KnjizenjeGodina", "2026"}, {"AutomatskoKnjizenjeR2Racuna", "0"}, {"Predlosci", "0"}});
         // Templates are shared by every entity: a test's own start from none.
         vlasnik().Execute("DELETE FROM ObrtniciPredlozakZaglavlja");
     }

@@ -19,6 +19,7 @@
 #include "crafts/KnjigeObrtnika.h"
 #include "crafts/Modul.h"
 #include "crafts/ProdajaObrtnika.h"
+#include "crafts/RegistriObrtnika.h"
 #include "crafts/tests/Obrtnik.h"
 #include "documents/Modul.h"
 #include "framework/EAbort.h"
@@ -56,6 +57,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUuid>
@@ -101,18 +103,11 @@ protected:
             "INSERT INTO FakturiranjePoslovneJedinice (RadnaOrganizacijaID, Naziv, Oznaka, FiskalnaOznakaPJ, "
             "UlicaIBroj, Mjesto) VALUES (" +
             kljuc(obrt.ro) + ", 'Radiona', 'R', 'PJ1', 'Savska 5', 'Zagreb')");
-        for (const char* s : {"Z", "K", "S"})
-            if (skalar(vlasnik(), QStringLiteral("SELECT count(*) FROM StatusiKnjizenja WHERE Oznaka = '%1'")
-                                      .arg(QLatin1String(s))) == "0")
-                vlasnik().Execute(
-                    QStringLiteral("INSERT INTO StatusiKnjizenja (Oznaka, Naziv) VALUES ('%1', '%1')")
-                        .arg(QLatin1String(s)));
+        // The document classes, the purpose, the VAT rates and the posting statuses are the shipped
+        // rows.
         auto klasa = [&](const QString& naziv) {
-            const QString k = skalar(vlasnik(), "SELECT ID FROM FakturiranjeKlaseDokumenata WHERE Naziv = '" +
-                                                    naziv + "' LIMIT 1");
-            return k.isEmpty() ? novi("INSERT INTO FakturiranjeKlaseDokumenata (Naziv, Prodaja) VALUES ('" +
-                                      naziv + "', 1)")
-                               : k;
+            return skalar(vlasnik(),
+                          "SELECT ID FROM FakturiranjeKlaseDokumenata WHERE Naziv = '" + naziv + "' LIMIT 1");
         };
         racuni =
             novi("INSERT INTO FakturiranjeDokumenti (Naziv, KlasaID, Izlazni, FiskalnaOznakaBlagajne) VALUES "
@@ -122,16 +117,10 @@ protected:
             novi("INSERT INTO FakturiranjeDokumenti (Naziv, KlasaID, Izlazni, FiskalnaOznakaBlagajne) "
                  "VALUES ('Gotovinski obrta " +
                  oznaka + "', " + kljuc(klasa("Gotovinski računi")) + ", 1, '2')");
-        namjena =
-            novi("INSERT INTO FakturiranjeNamjene (Naziv, Oporezivo, PorezUCijeni) VALUES ('Oporezivo " +
-                 oznaka + "', 1, 0)");
+        namjena = skalar(vlasnik(), "SELECT ID FROM FakturiranjeNamjene WHERE Naziv = 'Oporezivo'");
         auto stopa = [&](const QString& s) {
-            const QString z = novi("INSERT INTO PoreziNaDodanuVrijednostZaglavlja (Oznaka, Naziv) VALUES ('" +
-                                   s + "', 'PDV " + s + "%')");
-            vlasnik().Execute(
-                "INSERT INTO PoreziNaDodanuVrijednostStavke (ZaglavljeID, OdDatuma, Stopa) VALUES (" +
-                kljuc(z) + ", '2013-01-01', " + s + ")");
-            return z;
+            return skalar(vlasnik(),
+                          "SELECT ID FROM PoreziNaDodanuVrijednostZaglavlja WHERE Oznaka = 'PDV" + s + "'");
         };
         pdv25 = stopa("25");
         pdv13 = stopa("13");
@@ -142,7 +131,7 @@ protected:
                  oznaka + "', " + kljuc(obrt.kupac) + ")");
         krajnji = novi("INSERT INTO PoslovniPartneri (Naziv1) VALUES ('Građanin " + oznaka + "')");
         postavke("ObrtniciPostavke", "KnjizenjeOdDatuma = '2026-02-01', KnjizenjeDoDatuma = '2027-12-31'");
-        postavke("ObrtniciPostavke", "KnjizenjeGodina = 2026");
+        postavkeObrtnika({{"KnjizenjeGodina", "2026"}});
         // The rules as the sales settings' page "Obrtnici - knjiženje IRA" and the general settings
         // keep them.
         const QString uid =
@@ -157,11 +146,6 @@ protected:
                           ", ObrtniciPravilaKnjizenjaOpis = 'IRA', ObrtniciPravilaKnjizenjaKnjigaIRAID = " +
                           kljuc(knjiga("Knjiga izlaznih računa")) + " WHERE UserID = " + uid);
         pravilaGotovinskih(true);
-        // The carry-over book of the book of issued invoices, as its register keeps it.
-        vlasnik().Execute(
-            "UPDATE PorezneKnjige SET DonosID = (SELECT ID FROM PorezneKnjige WHERE Naziv = "
-            "'Knjiga izlaznih računa - donos' LIMIT 1) WHERE Naziv = 'Knjiga izlaznih računa' AND "
-            "DonosID IS NULL");
     }
     void TearDown() override {
         preglednici.clear();
@@ -169,8 +153,7 @@ protected:
         framework::shellHooks().connMain = &testsupport::connMain();
     }
     QString strana(const QString& naziv) {
-        const QString id = skalar(vlasnik(), "SELECT ID FROM Strane WHERE Naziv = '" + naziv + "' LIMIT 1");
-        return id.isEmpty() ? novi("INSERT INTO Strane (Naziv) VALUES ('" + naziv + "')") : id;
+        return skalar(vlasnik(), "SELECT ID FROM Strane WHERE Naziv = '" + naziv + "' LIMIT 1");
     }
     void pravilaGotovinskih(bool knjiga_) {
         vlasnik().Execute(
@@ -300,6 +283,21 @@ protected:
         if (f)
             f->show();
         return f;
+    }
+    // The carry-over book of the book of issued invoices chosen in the books' register (empty: none).
+    void knjigaDonosa(const QString& donos) {
+        std::unique_ptr<sales::TfrmSifarnik> f(otvori<sales::TfrmSifarnik>("TfrmObrtniciKnjigeIRA"));
+        ASSERT_TRUE(f);
+        framework::Guard([&] {
+            ASSERT_TRUE(f->qMain->Locate("Naziv", QStringLiteral("Knjiga izlaznih računa"), {}));
+            f->qMain->Edit();
+            if (donos.isEmpty())
+                f->qMain->FieldByName("DonosID").Clear();
+            else
+                f->qMain->FieldByName("DonosID").SetAsString(donos);
+            seam.answer(QMessageBox::Yes, "Želite spremiti promjene?");
+            f->qMain->Post();
+        });
     }
     void mjesec(QString* a, QString* b, QString* c) {
         *a = racun(racuni, obrt.kupac, {2026, 3, 10},
@@ -635,17 +633,21 @@ TEST_F(ProdajaUKnjigeObrtnika, TheYearTransferNamesABookWithoutItsCarryOverBook)
     QString a, b, c;
     mjesec(&a, &b, &c);
     ASSERT_EQ(knjizi(crafts::kKnjiziIzlazneRacune, racuni, a), 1);
+    // The shipped carry-over book taken off in the books' register, and given back there after.
     const QString donos =
-        skalar(vlasnik(), "SELECT DonosID FROM PorezneKnjige WHERE Naziv = 'Knjiga izlaznih računa'");
-    vlasnik().Execute("UPDATE PorezneKnjige SET DonosID = NULL WHERE Naziv = 'Knjiga izlaznih računa'");
+        skalar(vlasnik(), "SELECT ID FROM PorezneKnjige WHERE Naziv = 'Knjiga izlaznih računa "
+                          "- donos'");
+    knjigaDonosa(QString());
+    const auto vrati = qScopeGuard([&] { knjigaDonosa(donos); });
+    ASSERT_EQ(
+        skalar(vlasnik(), "SELECT count(DonosID) FROM PorezneKnjige WHERE Naziv = 'Knjiga izlaznih računa'"),
+        "0");
     std::unique_ptr<ledger::zakljucak::TfrmFinancijskoGodisnjiPrijenos> d(
         otvori<ledger::zakljucak::TfrmFinancijskoGodisnjiPrijenos>("TfrmObrtniciGodisnjiPrijenos"));
     ASSERT_TRUE(d);
     d->edtIzGodine->setText("2026");
     d->dtpDatumDokumentaPST->SetDate(QDate(2027, 1, 1));
     d->btnPrikazi->click();
-    vlasnik().Execute("UPDATE PorezneKnjige SET DonosID = " + kljuc(donos) +
-                      " WHERE Naziv = 'Knjiga izlaznih računa'");
     EXPECT_EQ(seam.lastText(),
               "Ne možete nastaviti iz ovih razloga:\r\nNisu definirane knjige donosa za:\r\n- Knjiga "
               "izlaznih računa\r\n");

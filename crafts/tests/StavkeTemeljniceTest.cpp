@@ -47,8 +47,8 @@ protected:
         };
         postavke("ObrtniciPostavke", "KnjizenjeOdDatuma = '2025-12-01', KnjizenjeDoDatuma = '2026-04-30'");
         // Without templates (their offer has its own test).
-        postavke("ObrtniciPostavke",
-                 "KnjizenjeGodina = 2026, AutomatskoKnjizenjeR2Racuna = 0, Predlosci = 1");
+        postavkeObrtnika(
+            {{"KnjizenjeGodina", "2026"}, {"AutomatskoKnjizenjeR2Racuna", "0"}, {"Predlosci", "1"}});
     }
     void TearDown() override {
         zatvori();

@@ -864,7 +864,7 @@ TEST_F(IzvjestajiObrtnika, TheSummaryOfReceiptsAndExpensesSplitsTheDepreciation)
                           "Ukupni izdaci:|95,00", "Razlika između primitaka i izdataka - dohodak:|205,00"})
         EXPECT_TRUE(bez.contains(QString::fromUtf8(o))) << o << "\n" << bez.toStdString();
 
-    postavke("ObrtniciPostavke", "KontoAmortizacijeID = " + kljuc(okonto("4000")));
+    postavkeObrtnika({{"KontoAmortizacijeID", okonto("4000")}});
     const QString sa = pregled();
     for (const char* o : {"3. Izdaci u naravi|20,00", "4. Amortizacija|30,00", "Ukupni izdaci:|95,00"})
         EXPECT_TRUE(sa.contains(QString::fromUtf8(o))) << o << "\n" << sa.toStdString();

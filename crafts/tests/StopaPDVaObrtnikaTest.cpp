@@ -1,0 +1,193 @@
+// The craftsman's VAT rate of the entries without an invoice, on a database holding only the
+// shipped data (the shipped general settings row carries no rate): the bookkeeper types it into
+// the craftsmen's settings ("Razno", "Stopa PDV-a (%):") and a cash receipt of 125,00 entered
+// without an invoice holds its VAT, in the book of receipts and expenses and in the posting
+// screen's entry alike. Hand-worked, VAT contained in a gross amount = amount × rate / (100 + rate):
+//
+//   rate   receipt   VAT                          income (receipt − VAT)
+//   25 %   125,00    125 × 25 / 125 = 25,00       100,00
+//   13 %   125,00    125 × 13 / 113 = 14,38 (.3805) 110,62
+//
+// Without a rate a craftsman in the VAT system is told where to set it and his receipt without VAT
+// is not saved (a VAT he types himself is); a craftsman outside the VAT system takes no VAT and
+// needs no rate.
+#include "crafts/KnjigaPrimitaka.h"
+#include "crafts/Pomocne.h"
+#include "crafts/TfrmObrtniciKPI.h"
+#include "crafts/TfrmObrtniciKnjiga.h"
+#include "crafts/tests/Obrtnik.h"
+#include "ledger/Knjige.h"
+#include "ledger/neprofitno/Temeljnica.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTableWidget>
+#include <gtest/gtest.h>
+#include <memory>
+
+using namespace obrtnicitest;
+using crafts::TfrmObrtniciKnjiga;
+
+namespace {
+
+const QString kGdjeUpisati = QStringLiteral(
+    "Obrt je u sustavu PDV-a, a nije upisana stopa PDV-a za primitke i izdatke bez računa.\r\nUpišite je u "
+    "Knjigovodstvo obrtnika - Postavke, na stranici \"Razno\" u polje \"Stopa PDV-a (%):\".");
+
+class StopaPDVaObrtnika : public ::testing::Test {
+protected:
+    testsupport::ScriptedDialogs seam;
+    Obrt obrt;
+    framework::FormRegistry registar;
+    std::vector<std::unique_ptr<QWidget>> forme;
+
+    void SetUp() override {
+        testsupport::postaviNeutralneKuke();
+        seam.allowUnscriptedNotices(true);
+        static int n = 0;
+        obrt = noviObrt(QStringLiteral("S") + QString::number(++n));
+        postaviKuke(obrt.ro, [] { return QList<QWidget*>{}; });
+        postavke("ObrtniciPostavke", "KnjizenjeOdDatuma = '2026-04-01', KnjizenjeDoDatuma = '2026-04-30'");
+        postavkeObrtnika({{"KnjizenjeGodina", "2026"}, {"AutomatskoKnjizenjeR2Racuna", "0"}});
+        crafts::registriraj(registar);
+    }
+    void TearDown() override {
+        forme.clear();
+        upisiStopuPDVa(QStringLiteral("25"));
+        testsupport::postaviNeutralneKuke();
+        framework::shellHooks().connMain = &testsupport::connMain();
+    }
+    QString upit(const QString& sql) { return skalar(knjigovodja(), sql); }
+    QString stopa() {
+        return upit(
+            "SELECT coalesce(p.PoreznaStopa::numeric(9,2)::text, 'nema') FROM Postavke p JOIN sysusers "
+            "u ON u.uid = p.UserID WHERE u.login = current_user");
+    }
+    // The book of receipts and expenses the shipped data carry, with a cash receipt of 125,00 on
+    // the shipped cash-sale account typed into a new row.
+    TfrmObrtniciKnjiga* primitak125() {
+        framework::FormArgs args;
+        args.Modul = QStringLiteral("Knjigovodstvo obrtnika");
+        args.VrijednostFiltera = QStringLiteral("Knjiga primitaka i izdataka");
+        QWidget* w = registar.create("TfrmObrtniciKnjigaPrimitakaIIzdataka", nullptr, args);
+        forme.emplace_back(w);
+        w->show();
+        auto* f = dynamic_cast<TfrmObrtniciKnjiga*>(w);
+        EXPECT_TRUE(f);
+        if (!f)
+            return nullptr;
+        f->Dodaj();
+        upisi(f->edtDatumKnjizenja, QStringLiteral("16.04.2026"));
+        f->cmbKonto->setCurrentIndex(f->cmbKonto->findData(crafts::Kljuc(okonto("7510"))));
+        upisi(f->edtOpis, QStringLiteral("Prodaja za gotovinu"));
+        upisi(f->edtIznosi.at("PrimitakGotovina"), QStringLiteral("125,00"));
+        return f;
+    }
+    QString spremljeno() {
+        return upit(
+            "SELECT coalesce(string_agg(k.PrimitakGotovina::numeric(19,2) || ' ' || "
+            "k.PrimitakPDV::numeric(19,2) || ' ' || (k.PrimitakGotovina - k.PrimitakPDV)::numeric(19,2), "
+            "'; ' ORDER BY k.InsertTime, k.ID), 'nema') FROM ObrtniciKPI k JOIN ObrtniciStavke s ON s.ID = "
+            "k.StavkaID JOIN "
+            "ObrtniciZaglavlja z ON z.ID = s.ZaglavljeID WHERE z.RadnaOrganizacijaID = " +
+            kljuc(obrt.ro));
+    }
+};
+
+TEST_F(StopaPDVaObrtnika, TheRateTypedInTheSettingsGivesACashReceiptItsVatAndIncome) {
+    const struct {
+        const char *stopa, *spremljena, *pdv, *redak;
+    } slucajevi[] = {{"25", "25.00", "25,00", "125.00 25.00 100.00"},
+                     {"13", "13.00", "14,38", "125.00 14.38 110.62"}};
+    for (const auto& s : slucajevi) {
+        SCOPED_TRACE(s.stopa);
+        upisiStopuPDVa(QString::fromLatin1(s.stopa));
+        EXPECT_EQ(stopa(), QString::fromLatin1(s.spremljena));
+        TfrmObrtniciKnjiga* f = primitak125();
+        ASSERT_TRUE(f);
+        EXPECT_EQ(f->edtIznosi.at("PrimitakPDV")->text(), QString::fromLatin1(s.pdv));
+        EXPECT_FALSE(f->lblStopaPDV->isVisible());
+        ASSERT_TRUE(f->Potvrdi()) << seam.lastText().toStdString();
+        EXPECT_TRUE(spremljeno().endsWith(QString::fromLatin1(s.redak))) << spremljeno().toStdString();
+    }
+}
+
+TEST_F(StopaPDVaObrtnika, ThePostingScreensEntryTakesTheRateOfTheSettings) {
+    const QString z = ledger::neprofitno::Proknjizi(
+        knjigovodja(),
+        {obrt.ro,
+         odokument(QStringLiteral("Blagajna")),
+         0,
+         QDate(2026, 4, 16),
+         {{okonto("1020"), {}, {}, {}, QStringLiteral("Prodaja"), QStringLiteral("125"), QStringLiteral("0")},
+          {okonto("7510"),
+           {},
+           {},
+           {},
+           QStringLiteral("Prodaja"),
+           QStringLiteral("0"),
+           QStringLiteral("125")}}},
+        ledger::Obrtnici());
+    const QString stavka =
+        upit("SELECT ID FROM ObrtniciStavke WHERE RedniBroj = 2 AND ZaglavljeID = " + kljuc(z));
+    const crafts::KnjigaPrimitaka knjiga(knjigovodja());
+    const crafts::RedKPI r = knjiga.Predlozi(stavka);
+    EXPECT_EQ(r.PrimitakPDV.toSqlString() + " " + r.UkupnoPrimitak().toSqlString(), "25.0000 100.0000");
+
+    // Without the rate the entry is not begun, and an entry already kept warns and keeps its
+    // receipt without VAT from being confirmed.
+    upisiStopuPDVa(QString());
+    EXPECT_EQ(stopa(), "nema");
+    try {
+        knjiga.Predlozi(stavka);
+        ADD_FAILURE() << "an entry without a rate was proposed";
+    } catch (const std::exception& e) {
+        EXPECT_EQ(QString::fromUtf8(e.what()), kGdjeUpisati);
+    }
+    crafts::RedKPI bezPDVa = r;
+    bezPDVa.PrimitakPDV = rtl::Currency();
+    bezPDVa.ID = knjiga.Spremi(bezPDVa);
+    crafts::TfrmObrtniciKPI dlg(nullptr, knjigovodja(), bezPDVa, rtl::Currency(),
+                                *rtl::Currency::parse("125"));
+    EXPECT_FALSE(dlg.lblStopaPDV->isHidden());
+    EXPECT_EQ(dlg.lblStopaPDV->text(), kGdjeUpisati);
+    upisi(dlg.edtPrimitakGotovina, QStringLiteral("125,00"));
+    EXPECT_EQ(dlg.edtPrimitakPDV->text(), "0,00");
+    dlg.btnPotvrdiClick();
+    EXPECT_EQ(seam.lastText(), kGdjeUpisati);
+    EXPECT_NE(dlg.result(), QDialog::Accepted);
+    // The VAT he types himself is kept.
+    upisi(dlg.edtPrimitakPDV, QStringLiteral("25,00"));
+    dlg.btnPotvrdiClick();
+    EXPECT_EQ(dlg.result(), QDialog::Accepted);
+    EXPECT_EQ(spremljeno(), "125.00 25.00 100.00");
+}
+
+TEST_F(StopaPDVaObrtnika, WithoutARateTheBookRefusesTheReceiptAndNamesWhereToSetIt) {
+    upisiStopuPDVa(QString());
+    TfrmObrtniciKnjiga* f = primitak125();
+    ASSERT_TRUE(f);
+    EXPECT_EQ(f->edtIznosi.at("PrimitakPDV")->text(), "0,00");
+    EXPECT_TRUE(f->lblStopaPDV->isVisible());
+    EXPECT_EQ(f->lblStopaPDV->text(), kGdjeUpisati);
+    EXPECT_FALSE(f->Potvrdi());
+    EXPECT_EQ(seam.lastText(), kGdjeUpisati);
+    EXPECT_EQ(spremljeno(), "nema");
+    upisi(f->edtIznosi.at("PrimitakPDV"), QStringLiteral("25,00"));
+    ASSERT_TRUE(f->Potvrdi()) << seam.lastText().toStdString();
+    EXPECT_EQ(spremljeno(), "125.00 25.00 100.00");
+}
+
+TEST_F(StopaPDVaObrtnika, OutsideTheVatSystemNoVatIsTakenAndNoRateIsAsked) {
+    vlasnik().Execute("UPDATE RadneOrganizacije SET USustavuPDVa = 0 WHERE ID = " + kljuc(obrt.ro));
+    upisiStopuPDVa(QString());
+    TfrmObrtniciKnjiga* f = primitak125();
+    ASSERT_TRUE(f);
+    EXPECT_EQ(f->edtIznosi.at("PrimitakPDV")->text(), "0,00");
+    EXPECT_FALSE(f->lblStopaPDV->isVisible());
+    ASSERT_TRUE(f->Potvrdi()) << seam.lastText().toStdString();
+    EXPECT_EQ(spremljeno(), "125.00 0.00 125.00");
+}
+
+} // namespace
