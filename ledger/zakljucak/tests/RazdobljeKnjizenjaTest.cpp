@@ -141,7 +141,7 @@ TEST_F(RazdobljeKnjizenja, TheProgramsPostingsDatedInAClosedMonthAreRefused) {
     ledger::knjizenje::NaredbeTemeljnice naredbe{korisnik(), knjigovodja()};
     const QString pst = ledger::zakljucak::DokumentPocetnogStanja(korisnik());
     korisnik().Execute("UPDATE FinancijskoPostavke SET Zatvaranje7DokumentID = " + kljuc(s.dokument) +
-                       ", Zatvaranje7RazlikaPrihodaIRashodaKlasa7KontoID = " + kljuc(konto("8000")) +
+                       ", Zatvaranje7RazlikaPrihodaIRashodaKlasa7KontoID = " + kljuc(konto("7900")) +
                        " WHERE UserID = " + QString::number(ledger::UidKorisnika(korisnik())));
     const struct {
         const char* put;
@@ -182,7 +182,7 @@ TEST_F(RazdobljeKnjizenja, TheClosingDialogRefusesAReversedOrMixedPeriodAndADate
                   "'2022-12-31'), ('Euro', '2023-01-01', '2099-12-31')");
     }
     korisnik().Execute("UPDATE FinancijskoPostavke SET Zatvaranje7DokumentID = " + kljuc(subjekt().dokument) +
-                       ", Zatvaranje7RazlikaPrihodaIRashodaKlasa7KontoID = " + kljuc(konto("8000")) +
+                       ", Zatvaranje7RazlikaPrihodaIRashodaKlasa7KontoID = " + kljuc(konto("7900")) +
                        " WHERE UserID = " + QString::number(ledger::UidKorisnika(korisnik())));
     const QString prije = skalar(korisnik(), "SELECT count(*) FROM FinancijskoZaglavlja");
     const struct {
