@@ -9,7 +9,6 @@
 #include "framework/TKWDateEdit.h"
 #include "framework/TfrmInheritZaglavljaStavke.h"
 #include "ledger/Podaci.h"
-#include "ledger/TfrmFinancijskoPostavke.h"
 #include "ledger/Uparivanje.h"
 #include "ledger/tests/KorisnikKnjigovodstva.h"
 #include "ledger/zakljucak/GodisnjiPrijenos.h"
@@ -18,6 +17,7 @@
 #include "ledger/zakljucak/TfrmFinancijskoOtvaranjeKarticePoslovnogPartnera.h"
 #include "ledger/zakljucak/TfrmFinancijskoZatvaranjeKlase.h"
 #include "ledger/zakljucak/ZatvaranjeKlase.h"
+#include "ledger/zakljucak/tests/PravilaZatvaranja.h"
 #include "platform/ado/EDatabaseError.h"
 #include "platform/ado/TADOQuery.h"
 #include "platform/ado/TField.h"
@@ -32,7 +32,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QThread>
-#include <QUuid>
 #include <gtest/gtest.h>
 #include <map>
 #include <stdexcept>
@@ -140,23 +139,12 @@ protected:
             return k == "ID" ? ro : k == "Naziv" ? naziv : QString();
         };
     }
-    // The closing rules chosen in the user's ledger settings ("Matični podaci > Postavke"), as
-    // the bookkeeper chooses them: each column's list offers the document or the account.
+    // The closing rules chosen in the user's ledger settings, as the bookkeeper chooses them.
     static void pravilaZatvaranja(std::initializer_list<std::pair<const char*, QString>> stupci) {
         // A posting period the window's date boxes hold, which its save leaves as it is (the
         // bookkeeper may not change the period).
         testsupport::postaviRazdobljeKnjizenja(korisnik(), "2025-01-01", "2026-12-31");
-        {
-            ledger::TfrmFinancijskoPostavke f(nullptr, korisnik());
-            for (const auto& [stupac, id] : stupci) {
-                auto* c = f.findChild<QComboBox*>(QString::fromLatin1(stupac));
-                ASSERT_TRUE(c) << stupac;
-                const int i = c->findData(QUuid(id).toString(QUuid::WithoutBraces));
-                ASSERT_GE(i, 0) << stupac << " nudi " << id.toStdString();
-                c->setCurrentIndex(i);
-            }
-            f.btnPotvrdiClick();
-        }
+        zakljucaktest::odaberiPravilaZatvaranja(korisnik(), stupci);
         testsupport::postaviRazdobljeKnjizenja(korisnik());
     }
     // Both closings' rules: the voucher kind, the shipped 7900 for the result, 4900 for the costs'
