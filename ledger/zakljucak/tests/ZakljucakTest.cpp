@@ -6,9 +6,11 @@
 // carried as euro; classes 7 and 4 closed through their dialog with hand-worked vouchers and
 // not twice for a year; a partner's card opened.
 #include "framework/ShellHooks.h"
+#include "framework/TDBNavigator.h"
 #include "framework/TKWDateEdit.h"
 #include "framework/TfrmInheritZaglavljaStavke.h"
 #include "ledger/Podaci.h"
+#include "ledger/TfrmFinancijskoKontniPlan.h"
 #include "ledger/Uparivanje.h"
 #include "ledger/tests/KorisnikKnjigovodstva.h"
 #include "ledger/zakljucak/GodisnjiPrijenos.h"
@@ -96,12 +98,23 @@ struct Temeljnica {
 class Zakljucak : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        korisnik();
-        // An account of the kind "Mjesto troška" (the shipped chart has none).
-        vlasnik().Execute(
-            "INSERT INTO KontniPlan (Konto, Naziv, VrstaKontaID, NijeOsnovniKonto) SELECT '1591', "
-            "'Troškovi mjesta', ID, 0 FROM VrsteKonta WHERE Naziv = 'Mjesto troška' AND NOT EXISTS "
-            "(SELECT 1 FROM KontniPlan WHERE Konto = '1591')");
+        // An account of the kind "Mjesto troška" (the shipped chart has none), added by the
+        // bookkeeper on the chart screen.
+        testsupport::postaviNeutralneKuke();
+        framework::shellHooks().connMain = &korisnik();
+        testsupport::ScriptedDialogs tiho;
+        tiho.allowUnscriptedNotices(true);
+        ledger::TfrmFinancijskoKontniPlan kp(nullptr, "Financijsko knjigovodstvo");
+        kp.RunCreate();
+        kp.show();
+        kp.dbnCommand->Button(framework::nbInsert)->click();
+        kp.qMain->FieldByName("Konto").SetAsString("1591");
+        kp.qMain->FieldByName("Naziv").SetAsString(QString::fromUtf8("Troškovi mjesta"));
+        kp.qMain->FieldByName("VrstaKontaID")
+            .SetAsString(skalar(vlasnik(), "SELECT ID FROM VrsteKonta WHERE Naziv = 'Mjesto troška'"));
+        kp.dbnPC->Button(framework::nbPost)->click();
+        EXPECT_EQ(kp.qMain->State(), ado::dsBrowse) << tiho.lastText().toStdString();
+        framework::shellHooks().connMain = &testsupport::connMain();
     }
     void SetUp() override {
         testsupport::postaviNeutralneKuke();
