@@ -4,10 +4,12 @@
 //
 // Worked by hand:
 //   January 2026   three employees paid a wage                       count 3, unpaid 0
-//   February 2026  the same three and a volunteer (a volunteer        count 4, unpaid 1
-//                  wage kind's line, no net)
+//   February 2026  the same three, each also 176 hours of the         count 4, unpaid 1
+//                  shipped "Plaća" (regular work), and a volunteer
+//                  (a volunteer wage kind's line, no net)
 //   head count: (3 + 4) / 2 months = 3,5, raised to 4; unpaid persons (AOP 287): 1 / 1 month = 1;
-//   the hour fund: the months' 176 hours, 352; 2025 has no runs: 0 everywhere.
+//   the hour fund: the months' 176 hours, 352; hours of regular work 3 x 176 = 528; head count
+//   by hours 528 / 352 = 1,5, raised to 2; 2025 has no runs: 0 everywhere.
 
 #include "framework/FormRegistry.h"
 #include "framework/report/ReportEnvironment.h"
@@ -64,10 +66,12 @@ TEST_F(Zaposleni, TheHeadCountsAndTheUnpaidPersonsComeFromThePayrollRuns) {
     }
     ASSERT_TRUE(calc.Izracunaj(sijecanj)) << calc.Greska().toStdString();
     const QString veljaca = obracun(2026, 2, QDate(2026, 3, 10));
+    const QString redovan = id("PlacaVrsteZarada", "Naziv = 'Plaća'");
     for (const QString& d : djelatnici) {
         const QString h = calc.DodajDjelatnika(veljaca, d);
         ASSERT_FALSE(h.isEmpty()) << calc.Greska().toStdString();
         calc.DodajStavku(h, placa, "1500.00");
+        calc.DodajStavku(h, redovan, "176");
     }
     const QString h = calc.DodajDjelatnika(veljaca, pripravnik);
     ASSERT_FALSE(h.isEmpty()) << calc.Greska().toStdString();
@@ -78,6 +82,8 @@ TEST_F(Zaposleni, TheHeadCountsAndTheUnpaidPersonsComeFromThePayrollRuns) {
     EXPECT_EQ(p.zaposleni, 4);
     EXPECT_EQ(p.neplaceni, 1);
     EXPECT_DOUBLE_EQ(p.satiMogucih, 352);
+    EXPECT_DOUBLE_EQ(p.satiRada, 528);
+    EXPECT_EQ(p.zaposleniPoSatima, 2);
     const ledger::gfipod::PodaciIzPlaca prije = ledger::gfipod::ProcitajPlace(referent(), entitet(), 2025);
     EXPECT_EQ(prije.zaposleni, 0);
     EXPECT_EQ(prije.neplaceni, 0);
@@ -99,6 +105,7 @@ TEST_F(Zaposleni, TheHeadCountsAndTheUnpaidPersonsComeFromThePayrollRuns) {
     f->cbGodina->setEditText("2026");
     EXPECT_EQ(f->Edit("edtBrojZaposlenihKrajemRazdobljaTekuceGodine")->text(), "4");
     EXPECT_EQ(f->Edit("edtBrojZaposlenihKrajemRazdobljaPrethodneGodine")->text(), "0");
+    EXPECT_EQ(f->Edit("edtBrojZaposlenihTemeljemSatiRadaTekuceGodine")->text(), "2");
     f->btnUcitaj->click();
     EXPECT_EQ(f->Edit("edtAOP287b")->text(), "1");
     EXPECT_EQ(f->Edit("edtAOP287a")->text(), ""); // none in 2025: the zero is shown empty
