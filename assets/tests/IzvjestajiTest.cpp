@@ -4,9 +4,11 @@
 #include "OsnovnaSredstva.h"
 
 #include "assets/Amortizacija.h"
+#include "assets/Izvjestaji.h"
 #include "assets/TfrmOsnovnaDijalozi.h"
 #include "framework/report/Cp1250.h"
 #include "framework/report/ReportWriter.h"
+#include "tax/XmlEPorezne.h"
 
 #include <QCheckBox>
 #include <QFile>
@@ -84,11 +86,30 @@ TEST_F(Izvjestaji, TheDIFileEqualsTheFileWrittenByHand) {
     EXPECT_EQ(tekst, QString::fromUtf8(ocekivana.readAll()));
     // The values that fail the form's checks are named, and the file is still written.
     EXPECT_TRUE(poruka.startsWith("XML datoteka je formirana.")) << poruka.toStdString();
-    for (const char* redak :
-         {"- Broj ispostave područnog ureda\r\n", "- Šifra AOP oznake dugotrajne imovine  (Server)\r\n",
-          "- Knjigovodstvena vrijednost na kraju godine  (Pisač) = -200.00\r\n"})
+    for (const char* redak : {"- Broj ispostave područnog ureda\r\n",
+                              "- Knjigovodstvena vrijednost na kraju godine  (Pisač) = -200.00\r\n"})
         EXPECT_TRUE(poruka.contains(QString::fromUtf8(redak))) << redak;
     EXPECT_FALSE(poruka.contains("- Telefon kontakt podnositelja"));
+    // The shipped group of the computers carries its AOP mark (013, equipment); a mark of other
+    // than three characters is named and written empty.
+    EXPECT_FALSE(poruka.contains(QString::fromUtf8("- Šifra AOP oznake"))) << poruka.toStdString();
+    assets::ParametriDI p;
+    p.knjigaID = sifra("OsnovnaKnjige", "Osnovna sredstva u upotrebi");
+    p.odDatuma = QDate(2025, 1, 1);
+    p.doDatuma = QDate(2025, 12, 31);
+    p.stavke = assets::IzborStavki::S;
+    std::vector<assets::StavkaDI> stavke = assets::PodaciDI(knjigovodja(), ro, p);
+    ASSERT_EQ(stavke.size(), 3u);
+    stavke[1].aopOznaka = "13";
+    tax::XmlRedovi krivi;
+    QString greske;
+    assets::XmlDI(krivi, stavke, assets::UcitajTvrtku(knjigovodja(), ro), p,
+                  tax::NoviMetapodaci("Popis dugotrajne imovine", "Welmo", "ObrazacDI-v2-0"), greske);
+    EXPECT_TRUE(greske.contains(QString::fromUtf8("- Šifra AOP oznake dugotrajne imovine  (") +
+                                stavke[1].naziv + ")\r\n"))
+        << greske.toStdString();
+    EXPECT_EQ(QString::fromUtf8(krivi.Sadrzaj()).count("<SifraAopOznakeDugIm>013</SifraAopOznakeDugIm>"), 2);
+    EXPECT_EQ(QString::fromUtf8(krivi.Sadrzaj()).count("<SifraAopOznakeDugIm></SifraAopOznakeDugIm>"), 1);
     // The list: the extended layout keeps the negative closing value, the standard shows 0,00.
     const QString html = izvjestaj();
     EXPECT_TRUE(html.contains("U K U P N O :"));

@@ -1,5 +1,6 @@
 #include "ledger/gfipod/Punjenje.h"
 
+#include "ledger/gfipod/ZaposleniIzPlaca.h"
 #include "platform/ado/TADOConnection.h"
 #include "platform/ado/TADOQuery.h"
 #include "platform/ado/TField.h"
@@ -117,8 +118,8 @@ void PopuniIzKnjiga(ado::TADOConnection& conn, const QString& ro, int godina, Iz
         iznosi.a[size_t(n)] = VrijednostPozicije(knjige, n, godina - 1);
         iznosi.b[size_t(n)] = VrijednostPozicije(knjige, n, godina);
     }
-    iznosi.a[kBrojPozicija] = QStringLiteral("0");
-    iznosi.b[kBrojPozicija] = QStringLiteral("0");
+    iznosi.a[kBrojPozicija] = OpciFormat(ProcitajPlace(conn, ro, godina - 1).neplaceni);
+    iznosi.b[kBrojPozicija] = OpciFormat(ProcitajPlace(conn, ro, godina).neplaceni);
     DajZbrojeve(iznosi);
 }
 

@@ -48,7 +48,7 @@ private:
 QString VrijednostPozicije(const KnjigeZaObrazac& knjige, int n, int godina);
 
 // The whole fill: every amount and note emptied, the positions written for Y - 1 (a) and Y (b),
-// position 287 "0" (no payroll runs in these books), then the sums.
+// position 287 the unpaid persons of payroll (ZaposleniIzPlaca), then the sums.
 void PopuniIzKnjiga(ado::TADOConnection& conn, const QString& radnaOrganizacijaID, int godina,
                     IznosiGfiPod& iznosi);
 

@@ -12,6 +12,7 @@
 #include "ledger/gfipod/ObrazacPomocno.h"
 #include "ledger/gfipod/Punjenje.h"
 #include "ledger/gfipod/TfrmFinancijskoIspisObrazacGFIPODKonta_v201701.h"
+#include "ledger/gfipod/ZaposleniIzPlaca.h"
 #include "platform/ado/TADOQuery.h"
 #include "platform/ado/TField.h"
 #include "shell/CommonFiles.h"
@@ -541,12 +542,6 @@ void TfrmFinancijskoIspisObrazacGFIPOD_v201701::DajOpcePodatke() {
     postavi("edtPorijekloKapitalaStrani", QStringLiteral("0"));
     postavi("edtBrojMjeseciPoslovanjaPrethodneGodine", QStringLiteral("12"));
     postavi("edtBrojMjeseciPoslovanjaTekuceGodine", QStringLiteral("12"));
-    // The head counts come from payroll runs, which these books do not hold: none in any year.
-    for (const char* k :
-         {"edtBrojZaposlenihKrajemRazdobljaPrethodneGodine", "edtBrojZaposlenihKrajemRazdobljaTekuceGodine",
-          "edtBrojZaposlenihTemeljemSatiRadaPrethodneGodine",
-          "edtBrojZaposlenihTemeljemSatiRadaTekuceGodine"})
-        postavi(k, QStringLiteral("0"));
     postavi("edtImeKontaktOsobeKnjigovodstvo",
             (t("PrezimeKontaktOsobeKnjigovodstvo") + ' ' + t("ImeKontaktOsobeKnjigovodstvo")).trimmed());
     postavi("edtTelefonKontaktOsobeKnjigovodstvo", t("TelefonKontaktOsobeKnjigovodstvo"));
@@ -569,6 +564,13 @@ void TfrmFinancijskoIspisObrazacGFIPOD_v201701::DajOpcePodatke() {
         postavi(k, DatumObrasca(QDate::currentDate()));
     for (const char* k : {"edtRacunPotpisOsoba", "edtDodatnoPotpisOsoba"})
         postavi(k, t("ImeOdgovorneOsobe"));
+    // The head counts of both years from the entity's payroll runs.
+    const PodaciIzPlaca prethodna = ProcitajPlace(Veza(), framework::reportEntityId(), godina - 1);
+    const PodaciIzPlaca tekuca = ProcitajPlace(Veza(), framework::reportEntityId(), godina);
+    postavi("edtBrojZaposlenihKrajemRazdobljaPrethodneGodine", QString::number(prethodna.zaposleni));
+    postavi("edtBrojZaposlenihKrajemRazdobljaTekuceGodine", QString::number(tekuca.zaposleni));
+    postavi("edtBrojZaposlenihTemeljemSatiRadaPrethodneGodine", QString::number(prethodna.zaposleniPoSatima));
+    postavi("edtBrojZaposlenihTemeljemSatiRadaTekuceGodine", QString::number(tekuca.zaposleniPoSatima));
     // The spreadsheet: the entity's e-filing folder when it exists, else the program's reports.
     QString mapa = t("EPoreznaPutanjaDoObrazaca").trimmed();
     if (mapa.length() < 3 || !QDir(mapa).exists())

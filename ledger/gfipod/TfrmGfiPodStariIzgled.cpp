@@ -10,6 +10,7 @@
 #include "ledger/gfipod/IspisGfiPodV2009.h"
 #include "ledger/gfipod/ObrazacPomocno.h"
 #include "ledger/gfipod/PunjenjeV2009.h"
+#include "ledger/gfipod/ZaposleniIzPlaca.h"
 #include "platform/ado/TADOQuery.h"
 #include "platform/ado/TField.h"
 
@@ -98,14 +99,14 @@ std::vector<PoljeZaglavlja> poljaZaglavlja(Izgled izgled) {
 }
 
 const char* const kPopisiStranice[] = {"Bilanca i Račun dobiti i gubitka",
-                                            "Dopunski podaci",
-                                            "Bilješke uz financijske izvještaje",
-                                            "Izvještaj o novčanom tijeku",
-                                            "Izvještaj o promjenama kapitala",
-                                            "Revizorsko izvješće",
-                                            "Godišnje izvješće",
-                                            "Odluka o raspodjeli dobiti ili pokriću gubitka",
-                                            "Odluka o utvrđivanju godišnjeg financ. izvještaja"};
+                                       "Dopunski podaci",
+                                       "Bilješke uz financijske izvještaje",
+                                       "Izvještaj o novčanom tijeku",
+                                       "Izvještaj o promjenama kapitala",
+                                       "Revizorsko izvješće",
+                                       "Godišnje izvješće",
+                                       "Odluka o raspodjeli dobiti ili pokriću gubitka",
+                                       "Odluka o utvrđivanju godišnjeg financ. izvještaja"};
 
 // The static panels that stand before a position's row: name and texts.
 struct Naslovnica {
@@ -531,9 +532,8 @@ void TfrmGfiPodStariIzgled::DajOpcePodatke() {
     for (const char* k : {"edtRacunPotpisOsoba", "edtDodatnoPotpisOsoba"})
         postavi(k, t("ImeOdgovorneOsobe"));
     postavi("edtDodatnoZaGodinu", cbGodina->currentText());
-    const v2009::PodaciIzPlaca prethodna =
-        v2009::ProcitajPlace(Veza(), framework::reportEntityId(), godina - 1);
-    const v2009::PodaciIzPlaca tekuca = v2009::ProcitajPlace(Veza(), framework::reportEntityId(), godina);
+    const PodaciIzPlaca prethodna = ProcitajPlace(Veza(), framework::reportEntityId(), godina - 1);
+    const PodaciIzPlaca tekuca = ProcitajPlace(Veza(), framework::reportEntityId(), godina);
     postavi("edtBrojZaposlenihKrajemRazdobljaPrethodneGodine", QString::number(prethodna.zaposleni));
     postavi("edtBrojZaposlenihKrajemRazdobljaTekuceGodine", QString::number(tekuca.zaposleni));
     postavi("edtBrojZaposlenihTemeljemSatiRadaPrethodneGodine", QString::number(prethodna.zaposleniPoSatima));

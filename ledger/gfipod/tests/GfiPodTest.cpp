@@ -48,9 +48,11 @@
 #include "framework/FormRegistry.h"
 #include "framework/Guard.h"
 #include "framework/ShellHooks.h"
+#include "framework/TDBNavigator.h"
 #include "framework/TfrmInheritZaglavljaStavke.h"
 #include "framework/report/Cp1250.h"
 #include "framework/report/ReportEnvironment.h"
+#include "ledger/TfrmFinancijskoKontniPlan.h"
 #include "ledger/gfipod/IspisGfiPod.h"
 #include "ledger/gfipod/IzvozGfiPod.h"
 #include "ledger/gfipod/Kontrole.h"
@@ -740,8 +742,18 @@ TEST_F(GfiPodKnjige, TheBooksGiveNetAmountsInvestmentsAndTheMethodsRules) {
 }
 
 TEST_F(GfiPodKnjige, TheMappingDialogAddsAndRemovesAnAccountOfAPosition) {
-    ado::TADOConnection& vlasnik = testsupport::connOwner();
-    vlasnik.Execute("INSERT INTO KontniPlan (Konto, Naziv) VALUES ('0295', 'Ispravak biološke imovine')");
+    // An account the shipped chart lacks, added by the bookkeeper on the chart screen.
+    testsupport::dajPravoModula("Financijsko knjigovodstvo", "Dodavanje");
+    {
+        ledger::TfrmFinancijskoKontniPlan kp(nullptr, "Financijsko knjigovodstvo");
+        kp.RunCreate();
+        kp.show();
+        kp.dbnCommand->Button(framework::nbInsert)->click();
+        kp.qMain->FieldByName("Konto").SetAsString("0295");
+        kp.qMain->FieldByName("Naziv").SetAsString(QString::fromUtf8("Ispravak biološke imovine"));
+        kp.dbnPC->Button(framework::nbPost)->click();
+        ASSERT_EQ(kp.qMain->State(), ado::dsBrowse) << dialogs.lastText().toStdString();
+    }
     auto f = obrazac();
     ASSERT_TRUE(f);
     // "K" of position 016 (advances for tangible assets).

@@ -9,12 +9,12 @@
 #include "framework/ShellHooks.h"
 #include "framework/TKWDateEdit.h"
 #include "framework/TfrmInheritZaglavljaStavke.h"
-#include "ledger/Podaci.h"
 #include "ledger/knjizenje/Temeljnica.h"
 #include "ledger/tests/KorisnikKnjigovodstva.h"
 #include "ledger/zakljucak/GodisnjiPrijenos.h"
 #include "ledger/zakljucak/TfrmFinancijskoZatvaranjeKlase.h"
 #include "ledger/zakljucak/ZatvaranjeKlase.h"
+#include "ledger/zakljucak/tests/PravilaZatvaranja.h"
 
 #include <QMessageBox>
 #include <QPushButton>
@@ -140,9 +140,9 @@ TEST_F(RazdobljeKnjizenja, TheProgramsPostingsDatedInAClosedMonthAreRefused) {
     const QDate februar(2026, 2, 26);
     ledger::knjizenje::NaredbeTemeljnice naredbe{korisnik(), knjigovodja()};
     const QString pst = ledger::zakljucak::DokumentPocetnogStanja(korisnik());
-    korisnik().Execute("UPDATE FinancijskoPostavke SET Zatvaranje7DokumentID = " + kljuc(s.dokument) +
-                       ", Zatvaranje7RazlikaPrihodaIRashodaKlasa7KontoID = " + kljuc(konto("8000")) +
-                       " WHERE UserID = " + QString::number(ledger::UidKorisnika(korisnik())));
+    zakljucaktest::odaberiPravilaZatvaranja(
+        korisnik(), {{"Zatvaranje7DokumentID", s.dokument},
+                     {"Zatvaranje7RazlikaPrihodaIRashodaKlasa7KontoID", konto("7900")}});
     const struct {
         const char* put;
         std::function<void()> radnja;
@@ -181,9 +181,9 @@ TEST_F(RazdobljeKnjizenja, TheClosingDialogRefusesAReversedOrMixedPeriodAndADate
         v.Execute("INSERT INTO ValuteTecajevi (Naziv, OdDatuma, DoDatuma) VALUES ('Kuna', '1994-05-30', "
                   "'2022-12-31'), ('Euro', '2023-01-01', '2099-12-31')");
     }
-    korisnik().Execute("UPDATE FinancijskoPostavke SET Zatvaranje7DokumentID = " + kljuc(subjekt().dokument) +
-                       ", Zatvaranje7RazlikaPrihodaIRashodaKlasa7KontoID = " + kljuc(konto("8000")) +
-                       " WHERE UserID = " + QString::number(ledger::UidKorisnika(korisnik())));
+    zakljucaktest::odaberiPravilaZatvaranja(
+        korisnik(), {{"Zatvaranje7DokumentID", subjekt().dokument},
+                     {"Zatvaranje7RazlikaPrihodaIRashodaKlasa7KontoID", konto("7900")}});
     const QString prije = skalar(korisnik(), "SELECT count(*) FROM FinancijskoZaglavlja");
     const struct {
         const char* sto;

@@ -6,9 +6,11 @@
 // carried as euro; classes 7 and 4 closed through their dialog with hand-worked vouchers and
 // not twice for a year; a partner's card opened.
 #include "framework/ShellHooks.h"
+#include "framework/TDBNavigator.h"
 #include "framework/TKWDateEdit.h"
 #include "framework/TfrmInheritZaglavljaStavke.h"
 #include "ledger/Podaci.h"
+#include "ledger/TfrmFinancijskoKontniPlan.h"
 #include "ledger/Uparivanje.h"
 #include "ledger/tests/KorisnikKnjigovodstva.h"
 #include "ledger/zakljucak/GodisnjiPrijenos.h"
@@ -17,6 +19,7 @@
 #include "ledger/zakljucak/TfrmFinancijskoOtvaranjeKarticePoslovnogPartnera.h"
 #include "ledger/zakljucak/TfrmFinancijskoZatvaranjeKlase.h"
 #include "ledger/zakljucak/ZatvaranjeKlase.h"
+#include "ledger/zakljucak/tests/PravilaZatvaranja.h"
 #include "platform/ado/EDatabaseError.h"
 #include "platform/ado/TADOQuery.h"
 #include "platform/ado/TField.h"
@@ -95,12 +98,23 @@ struct Temeljnica {
 class Zakljucak : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        korisnik();
-        // An account of the kind "Mjesto troška" (the shipped chart has none).
-        vlasnik().Execute(
-            "INSERT INTO KontniPlan (Konto, Naziv, VrstaKontaID, NijeOsnovniKonto) SELECT '1591', "
-            "'Troškovi mjesta', ID, 0 FROM VrsteKonta WHERE Naziv = 'Mjesto troška' AND NOT EXISTS "
-            "(SELECT 1 FROM KontniPlan WHERE Konto = '1591')");
+        // An account of the kind "Mjesto troška" (the shipped chart has none), added by the
+        // bookkeeper on the chart screen.
+        testsupport::postaviNeutralneKuke();
+        framework::shellHooks().connMain = &korisnik();
+        testsupport::ScriptedDialogs tiho;
+        tiho.allowUnscriptedNotices(true);
+        ledger::TfrmFinancijskoKontniPlan kp(nullptr, "Financijsko knjigovodstvo");
+        kp.RunCreate();
+        kp.show();
+        kp.dbnCommand->Button(framework::nbInsert)->click();
+        kp.qMain->FieldByName("Konto").SetAsString("1591");
+        kp.qMain->FieldByName("Naziv").SetAsString(QString::fromUtf8("Troškovi mjesta"));
+        kp.qMain->FieldByName("VrstaKontaID")
+            .SetAsString(skalar(vlasnik(), "SELECT ID FROM VrsteKonta WHERE Naziv = 'Mjesto troška'"));
+        kp.dbnPC->Button(framework::nbPost)->click();
+        EXPECT_EQ(kp.qMain->State(), ado::dsBrowse) << tiho.lastText().toStdString();
+        framework::shellHooks().connMain = &testsupport::connMain();
     }
     void SetUp() override {
         testsupport::postaviNeutralneKuke();
@@ -138,19 +152,19 @@ protected:
             return k == "ID" ? ro : k == "Naziv" ? naziv : QString();
         };
     }
-    // The closing rules of the user's settings: each column the key of a document or an account.
+    // The closing rules chosen in the user's ledger settings, as the bookkeeper chooses them.
     static void pravilaZatvaranja(std::initializer_list<std::pair<const char*, QString>> stupci) {
-        QStringList s;
-        for (const auto& [stupac, id] : stupci)
-            s << QString::fromLatin1(stupac) + " = " + kljuc(id);
-        korisnik().Execute("UPDATE FinancijskoPostavke SET " + s.join(", ") +
-                           " WHERE UserID = " + QString::number(ledger::UidKorisnika(korisnik())));
+        // A posting period the window's date boxes hold, which its save leaves as it is (the
+        // bookkeeper may not change the period).
+        testsupport::postaviRazdobljeKnjizenja(korisnik(), "2025-01-01", "2026-12-31");
+        zakljucaktest::odaberiPravilaZatvaranja(korisnik(), stupci);
+        testsupport::postaviRazdobljeKnjizenja(korisnik());
     }
-    // Both closings' rules: the voucher kind, 8000 for the result, 4900 for the costs' spread and
-    // 7000 for the costs carried into class 7.
+    // Both closings' rules: the voucher kind, the shipped 7900 for the result, 4900 for the costs'
+    // spread and 7000 for the costs carried into class 7.
     static void svaPravilaZatvaranja(const QString& tem) {
         pravilaZatvaranja({{"Zatvaranje7DokumentID", tem},
-                           {"Zatvaranje7RazlikaPrihodaIRashodaKlasa7KontoID", konto("8000")},
+                           {"Zatvaranje7RazlikaPrihodaIRashodaKlasa7KontoID", konto("7900")},
                            {"Zatvaranje4DokumentID", tem},
                            {"Zatvaranje4RasporedTroskovaKlasa4KontoID", konto("4900")},
                            {"Zatvaranje4TroskoviKlasa7KontoID", konto("7000")}});
@@ -535,7 +549,7 @@ TEST_F(Zakljucak, ClassesSevenAndFourAreClosedOnceAYear) {
     k7.btnPotvrdi->click();
     EXPECT_EQ(dialogs.pendingAnswers(), 0);
     pravilaZatvaranja({{"Zatvaranje7DokumentID", tem},
-                       {"Zatvaranje7RazlikaPrihodaIRashodaKlasa7KontoID", konto("8000")},
+                       {"Zatvaranje7RazlikaPrihodaIRashodaKlasa7KontoID", konto("7900")},
                        {"Zatvaranje4DokumentID", tem},
                        {"Zatvaranje4RasporedTroskovaKlasa4KontoID", konto("4900")}});
     dialogs.answer(QMessageBox::Ok, "Knjiženje klase 7 je završeno.");
@@ -554,9 +568,9 @@ TEST_F(Zakljucak, ClassesSevenAndFourAreClosedOnceAYear) {
                 kljuc(ro) + " AND z.ID IN (SELECT ZaglavljeID FROM FinancijskoStavke WHERE KontoID = " +
                 kljuc(::ledgertest::konto(konto)) + ") GROUP BY z.Broj");
     };
-    EXPECT_EQ(temeljnica("8000"),
+    EXPECT_EQ(temeljnica("7900"),
               "2|1:7100:0.0000:550.0000:0.0000:550.0000,2:7600:1050.0000:50.0000:1050.0000:50.0000,"
-              "3:8000:0.0000:450.0000:0.0000:450.0000");
+              "3:7900:0.0000:450.0000:0.0000:450.0000");
     // Not twice for the year.
     dialogs.answer(QMessageBox::Ok,
                    "Klasa 7 je već zatvorena za 2025. godinu (temeljnica broj 2 od 31.12.2025.).");
@@ -612,7 +626,7 @@ TEST_F(Zakljucak, ClassesSevenAndFourAreClosedOnceAYear) {
 //   7100     0,00   333,34     333,33 + 0,01
 //   7500    50,00    50,00     sides cancel
 //   7600   900,05    20,02     1.000,10 - 100,05 storno; 20,02 debit
-//   8000     0,00   436,70     D 950,05 > P 513,35: the profit credited   = 950,05 : 950,05
+//   7900     0,00   436,70     D 950,05 > P 513,35: the profit credited   = 950,05 : 950,05
 TEST_F(Zakljucak, TheClosingsBalanceToTheCentOverStornoAndTheEntitysYearOnly) {
     const QString ro = novaOrganizacija("Centi d.o.o.");
     naOrganizaciji(ro, "Centi d.o.o.");
@@ -674,10 +688,12 @@ TEST_F(Zakljucak, TheClosingsBalanceToTheCentOverStornoAndTheEntitysYearOnly) {
               "4900:0.0000:109.9900,7000:109.9900:0.0000|219.9800:219.9800");
     ledger::zakljucak::TfrmFinancijskoZatvaranjeKlase7 k7(nullptr);
     zatvori(k7, "Knjiženje klase 7 je završeno.");
-    EXPECT_EQ(temeljnica("8000"),
+    EXPECT_EQ(temeljnica("7900"),
               "5|7000:0.0000:109.9900,7100:0.0000:333.3400,7500:50.0000:50.0000,7600:900.0500:20.0200,"
-              "8000:0.0000:436.7000|950.0500:950.0500");
-    // Every account of both classes is closed for the year; the other entity's are untouched.
+              "7900:0.0000:436.7000|950.0500:950.0500");
+    // Every account of both classes is closed for the year, the result standing on 7900 (the
+    // difference of revenues and expenses, which class 8 takes over); the other entity's are
+    // untouched.
     const auto saldo = [&](const QString& organizacija) {
         return skalar(
             korisnik(),
@@ -689,7 +705,7 @@ TEST_F(Zakljucak, TheClosingsBalanceToTheCentOverStornoAndTheEntitysYearOnly) {
                 " AND z.Godina = 2025 AND (k.Konto LIKE '4%' OR k.Konto LIKE '7%') GROUP BY k.Konto) x");
     };
     EXPECT_EQ(saldo(ro), "4000:0.0000,4120:0.0000,4300:0.0000,4900:0.0000,7000:0.0000,7100:0.0000,"
-                         "7500:0.0000,7600:0.0000");
+                         "7500:0.0000,7600:0.0000,7900:-436.7000");
     EXPECT_EQ(saldo(drugi), "4000:777.0000,7100:1.0000,7600:-5000.0000");
 }
 
@@ -698,9 +714,9 @@ TEST_F(Zakljucak, TheClosingsBalanceToTheCentOverStornoAndTheEntitysYearOnly) {
 // for the year without turnover, the class-4 dialog too).
 //
 //   class 7 turnover (debit : credit)   class 7 voucher
-//   600,00 : 1.000,00 (profit)          7600 1.000,00 : 600,00, 8000 0,00 : 400,00
-//   1.000,00 : 600,00 (loss)            7600 600,00 : 1.000,00, 8000 400,00 : 0,00
-//   none (only 2024 and 1000)           8000 0,00 : 0,00
+//   600,00 : 1.000,00 (profit)          7600 1.000,00 : 600,00, 7900 0,00 : 400,00
+//   1.000,00 : 600,00 (loss)            7600 600,00 : 1.000,00, 7900 400,00 : 0,00
+//   none (only 2024 and 1000)           7900 0,00 : 0,00
 //   class 4, none                       4900 0 : 0, 4900 0 : 0, 7000 0 : 0
 TEST_F(Zakljucak, TheResultSideFollowsTheSignAndAYearWithoutTurnoverClosesWithZeros) {
     const QString tem = dokument("Temeljnica");
@@ -711,9 +727,9 @@ TEST_F(Zakljucak, TheResultSideFollowsTheSignAndAYearWithoutTurnoverClosesWithZe
         const char* potrazni;
         const char* ocekivano;
     } slucajevi[] = {
-        {"Dobit d.o.o.", "600.00", "1000.00", "7600:1000.0000:600.0000,8000:0.0000:400.0000"},
-        {"Gubitak d.o.o.", "1000.00", "600.00", "7600:600.0000:1000.0000,8000:400.0000:0.0000"},
-        {"Bez prometa d.o.o.", nullptr, nullptr, "8000:0.0000:0.0000"},
+        {"Dobit d.o.o.", "600.00", "1000.00", "7600:1000.0000:600.0000,7900:0.0000:400.0000"},
+        {"Gubitak d.o.o.", "1000.00", "600.00", "7600:600.0000:1000.0000,7900:400.0000:0.0000"},
+        {"Bez prometa d.o.o.", nullptr, nullptr, "7900:0.0000:0.0000"},
     };
     for (const Slucaj& s : slucajevi) {
         SCOPED_TRACE(s.naziv);
@@ -765,12 +781,9 @@ TEST_F(Zakljucak, AClosingThatFailsPartWayLeavesNothingAndKeepsItsNumber) {
     Temeljnica t(ro, tem, "2025-04-04", 1);
     t.stavka("7600", Currency(), c("120.00"));
     t.stavka("1000", c("120.00"), Currency());
-    // A group account of class 8 that is not posted to.
-    vlasnik().Execute("INSERT INTO KontniPlan (Konto, Naziv, VrstaKontaID, NijeOsnovniKonto) SELECT '809', "
-                      "'Skupni konto rezultata', ID, 1 FROM VrsteKonta WHERE Naziv = 'Sintetički' AND NOT "
-                      "EXISTS (SELECT 1 FROM KontniPlan WHERE Konto = '809')");
+    // The shipped group account 790 above the result account, which is not posted to.
     pravilaZatvaranja(
-        {{"Zatvaranje7DokumentID", tem}, {"Zatvaranje7RazlikaPrihodaIRashodaKlasa7KontoID", konto("809")}});
+        {{"Zatvaranje7DokumentID", tem}, {"Zatvaranje7RazlikaPrihodaIRashodaKlasa7KontoID", konto("790")}});
     const auto stanje = [&] {
         return skalar(
             korisnik(),
@@ -788,10 +801,10 @@ TEST_F(Zakljucak, AClosingThatFailsPartWayLeavesNothingAndKeepsItsNumber) {
     k7.dtpDoDatuma->SetDate(QDate(2025, 12, 31));
     k7.dtpNaDatum->SetDate(QDate(2025, 12, 31));
     k7.btnPotvrdi->click();
-    EXPECT_TRUE(dialogs.lastText().contains("809")) << dialogs.lastText().toStdString();
+    EXPECT_TRUE(dialogs.lastText().contains("790")) << dialogs.lastText().toStdString();
     EXPECT_NE(dialogs.lastText(), "Knjiženje klase 7 je završeno.");
     EXPECT_EQ(stanje(), "1:2:0") << "nothing of the failed closing stays";
-    pravilaZatvaranja({{"Zatvaranje7RazlikaPrihodaIRashodaKlasa7KontoID", konto("8000")}});
+    pravilaZatvaranja({{"Zatvaranje7RazlikaPrihodaIRashodaKlasa7KontoID", konto("7900")}});
     dialogs.answer(QMessageBox::Ok, "Knjiženje klase 7 je završeno.");
     k7.btnPotvrdi->click();
     EXPECT_EQ(dialogs.pendingAnswers(), 0);
@@ -801,7 +814,7 @@ TEST_F(Zakljucak, AClosingThatFailsPartWayLeavesNothingAndKeepsItsNumber) {
                                  "FinancijskoStavke s ON s.ZaglavljeID = z.ID JOIN KontniPlan k ON k.ID = "
                                  "s.KontoID WHERE z.RadnaOrganizacijaID = " +
                                      kljuc(ro) + " AND z.Broj = 2"),
-              "2:7600:120.0000:0.0000,2:8000:0.0000:120.0000");
+              "2:7600:120.0000:0.0000,2:7900:0.0000:120.0000");
 }
 
 TEST_F(Zakljucak, APartnersCardIsOpenedAgain) {

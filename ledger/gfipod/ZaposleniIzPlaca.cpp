@@ -1,0 +1,85 @@
+#include "ledger/gfipod/ZaposleniIzPlaca.h"
+
+#include "platform/ado/TADOConnection.h"
+#include "platform/ado/TADOQuery.h"
+#include "platform/ado/TField.h"
+
+#include <cmath>
+
+namespace ledger::gfipod {
+
+namespace {
+
+// The twelve monthly counts of distinct employees averaged over the months that have any,
+// raised to the next whole number.
+int prosjekMjeseci(ado::TADOConnection& conn, const QString& ro, int godina, const QString& uvjet) {
+    ado::TADOQuery q(nullptr, QStringLiteral("qZaposleni"));
+    q.SetConnection(&conn);
+    q.SQL.SetText("SELECT coalesce(sum(n), 0)::float8 AS ukupno, count(*) AS mjeseci FROM (SELECT "
+                  "p.MjesecObracuna, count(DISTINCT d.ID::text) AS n FROM PlacaZaglavlja z "
+                  "JOIN PlacaObracunParametri p ON p.ID = z.ObracunID "
+                  "JOIN KadrovskaDjelatnici d ON d.ID = z.DjelatnikID "
+                  "LEFT JOIN PlacaVrsteDohotka vd ON vd.ID = p.VrstaDohotkaID "
+                  "WHERE p.RadnaOrganizacijaID = :RO AND p.GodinaObracuna = :G "
+                  "AND p.MjesecObracuna BETWEEN 1 AND 12" +
+                  uvjet + " GROUP BY p.MjesecObracuna) m WHERE n > 0");
+    q.Parameters.ParamByName("RO").SetValue(ro);
+    q.Parameters.ParamByName("G").SetValue(godina);
+    q.Open();
+    const int mjeseci = q.FieldByName("mjeseci").AsInteger();
+    return mjeseci == 0 ? 0 : int(std::ceil(q.FieldByName("ukupno").AsFloat() / mjeseci - 1e-9));
+}
+
+double skalar(ado::TADOConnection& conn, const QString& sql, const QString& ro, int godina) {
+    ado::TADOQuery q(nullptr, QStringLiteral("qSati"));
+    q.SetConnection(&conn);
+    q.SQL.SetText(sql);
+    q.Parameters.ParamByName("RO").SetValue(ro);
+    q.Parameters.ParamByName("G").SetValue(godina);
+    q.Open();
+    return q.FieldByName("v").AsFloat();
+}
+
+// The hours of the entity's runs of the year whose wage kind meets the condition.
+QString satiZarada(const QString& uvjet) {
+    return "SELECT coalesce(sum(s.BrojSati), 0)::float8 AS v FROM PlacaStavke s "
+           "JOIN PlacaZaglavlja z ON z.ID = s.ZaglavljeID JOIN PlacaObracunParametri p ON p.ID = z.ObracunID "
+           "JOIN PlacaVrsteZarada vz ON vz.ID = s.VrstaZaradeID "
+           "LEFT JOIN PlacaVrsteDohotka vd ON vd.ID = vz.VrstaDohotkaID "
+           "WHERE p.RadnaOrganizacijaID = :RO AND p.GodinaObracuna = :G AND " +
+           uvjet;
+}
+
+const QString kPlaca = QStringLiteral(" AND vd.Naziv = 'Plaća'");
+
+// A header with an item of a volunteer wage kind.
+const QString kVolonter =
+    QStringLiteral(" AND EXISTS (SELECT 1 FROM PlacaStavke s JOIN PlacaVrsteZarada vz ON vz.ID = "
+                   "s.VrstaZaradeID WHERE s.ZaglavljeID = z.ID AND coalesce(vz.Volonter, 0) = 1)");
+
+} // namespace
+
+PodaciIzPlaca ProcitajPlace(ado::TADOConnection& conn, const QString& ro, int godina) {
+    PodaciIzPlaca p;
+    p.zaposleni = prosjekMjeseci(conn, ro, godina, kPlaca);
+    p.placeni = prosjekMjeseci(conn, ro, godina, {});
+    p.nepunoVrijeme =
+        prosjekMjeseci(conn, ro, godina, kPlaca + " AND coalesce(z.RadNaPolaRadnogVremena, 0) = 1");
+    p.neplaceni = prosjekMjeseci(conn, ro, godina, kPlaca + kVolonter);
+    p.satiRada = skalar(
+        conn, satiZarada("(coalesce(vz.RedovanRad, 0) = 1 OR coalesce(vz.PrekovremeniRad, 0) = 1)") + kPlaca,
+        ro, godina);
+    p.satiMogucih = skalar(conn,
+                           QStringLiteral("SELECT coalesce(sum(m), 0)::float8 AS v FROM (SELECT "
+                                          "max(MjesecnaSatnica) AS m FROM PlacaObracunParametri WHERE "
+                                          "RadnaOrganizacijaID = :RO AND GodinaObracuna = :G GROUP BY "
+                                          "MjesecObracuna) x"),
+                           ro, godina);
+    const double sati =
+        skalar(conn, satiZarada("(coalesce(vz.RedovanRad, 0) = 1 OR coalesce(vz.GodisnjiOdmor, 0) = 1)"), ro,
+               godina);
+    p.zaposleniPoSatima = p.satiMogucih > 0 ? int(std::ceil(sati / p.satiMogucih - 1e-9)) : 0;
+    return p;
+}
+
+} // namespace ledger::gfipod

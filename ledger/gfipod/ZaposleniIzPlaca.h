@@ -1,0 +1,29 @@
+#pragma once
+
+// The staff figures of the annual statements, counted from the entity's payroll runs of a year:
+// one routine for every layout of GFI-POD (the 2017 head counts and position 287, the staff
+// positions 269 to 273 of the layouts 2009 and 2010).
+
+#include <QString>
+
+namespace ado {
+class TADOConnection;
+}
+
+namespace ledger::gfipod {
+
+// The staff figures of one year. A monthly average is the sum of the months' counts of distinct
+// employees over the months that have any, raised to the next whole number.
+struct PodaciIzPlaca {
+    int zaposleni = 0;         // employees paid a wage (runs of the income kind "Plaća"), monthly average
+    int placeni = 0;           // the same over runs of every income kind
+    int nepunoVrijeme = 0;     // as zaposleni, part-time employees only
+    int neplaceni = 0;         // as zaposleni, those with a volunteer wage kind's item (unpaid persons)
+    double satiRada = 0;       // hours of regular work and overtime of wage runs
+    double satiMogucih = 0;    // the months' largest fund of hours, added up
+    int zaposleniPoSatima = 0; // hours of regular work and leave over the fund, raised to a whole number
+};
+
+PodaciIzPlaca ProcitajPlace(ado::TADOConnection& conn, const QString& radnaOrganizacijaID, int godina);
+
+} // namespace ledger::gfipod

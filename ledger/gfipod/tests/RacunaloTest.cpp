@@ -1,0 +1,184 @@
+// The annual statement of a company that owns only a computer, on a database holding only the
+// shipped data: the computer bought and paid in the journal, its card entered in the fixed-asset
+// book, depreciated and posted by the fixed-asset module's own run, the year's loss posted, and
+// then GFI-POD filled, exported to the workbook, and form DI written.
+//
+// The books of 2026 (entity of the test, nothing in 2025), worked by hand:
+//
+//  date        account                                  debit      credit
+//  02.01.2026  1000 Transakcijski račun                5.000,00               capital paid in
+//              9000 Temeljni (upisani) kapital                     5.000,00
+//  01.07.2026  0221 Računalna oprema                   3.000,00               the computer bought
+//              1400 Pretporez 25%                        750,00
+//              2200 Dobavljači u zemlji                            3.750,00
+//  10.07.2026  2200 / 1000                             3.750,00    3.750,00   the supplier paid
+//  31.12.2026  4300 Amortizacija / 0292 Akum. amort.     625,00      625,00   the fixed-asset run
+//  31.12.2026  9510 Gubitak poslovne godine / 8400       625,00      625,00   the year's loss
+//
+// Depreciation: the group "Računala ..." at 50 % a year, put into use on 1 July, so depreciated
+// from 1 August: 5 / 12 x 3.000,00 x 50 % = 625,00. The card closes the year at 2.375,00.
+//
+// GFI-POD 2026 (column b): 013 = 0221 less its value adjustment 0292 = 3.000 - 625 = 2.375;
+// 010 = 002 = 2.375; 051 = 046 = 750; 063 = 5.000 - 3.750 = 1.250; 037 = 750 + 1.250 = 2.000;
+// 065 = 2.375 + 2.000 = 4.375. 068 = 5.000; 086 = 625, 084 = -625; 067 = 4.375; 115 and 107 are 0
+// (the supplier is paid); 123 = 4.375 = 065. 141 = 131 = 178 = 625; 179 = 183 = -625; 181 = 185 =
+// 625; the investment in equipment 280 = 278 = 3.000 (a voucher after 1 January); 287 no unpaid
+// persons (no payroll: a zero, shown empty). Column a (2025) holds only the sums' zeros.
+
+#include "assets/Amortizacija.h"
+#include "assets/TfrmOsnovnaDijalozi.h"
+#include "assets/tests/OsnovnaSredstva.h"
+#include "framework/FormRegistry.h"
+#include "framework/report/ReportEnvironment.h"
+#include "ledger/gfipod/IzvozGfiPod.h"
+#include "ledger/gfipod/Modul.h"
+#include "ledger/gfipod/TfrmFinancijskoIspisObrazacGFIPOD_v201701.h"
+#include "ledger/gfipod/tests/KnjizenjeUDnevnik.h"
+#include "platform/excel/Workbook.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <gtest/gtest.h>
+#include <map>
+
+namespace {
+
+using namespace ledger::gfipod;
+
+class Racunalo : public ostest::OsnovnaTest {
+protected:
+    static inline QString partner;
+
+    static void SetUpTestSuite() {
+        partner = gfipodtest::pripremiPoduzetnika().second;
+        ostest::knjigovodja();
+    }
+
+    void knjizi(const QDate& datum,
+                std::initializer_list<std::tuple<const char*, const char*, const char*>> s) {
+        gfipodtest::knjizi(ro, partner, datum, s);
+    }
+
+    std::unique_ptr<TfrmFinancijskoIspisObrazacGFIPOD_v201701> obrazac() {
+        framework::ReportEnvironment& env = framework::reportEnvironment();
+        env.currentEntityId = [id = ro] { return id; };
+        env.openMdiForm = [this](QWidget* w) { prozori.emplace_back(w); };
+        registriraj(registar);
+        framework::FormArgs a;
+        a.Modul = "Financijsko knjigovodstvo";
+        std::unique_ptr<TfrmFinancijskoIspisObrazacGFIPOD_v201701> f(
+            dynamic_cast<TfrmFinancijskoIspisObrazacGFIPOD_v201701*>(
+                registar.create("TfrmFinancijskoIspisObrazacGFIPOD_v201701", nullptr, a)));
+        EXPECT_TRUE(f);
+        if (f) {
+            f->FormShow();
+            f->cbGodina->setEditText("2026");
+            f->cbStatusAutonomnosti->setCurrentIndex(0);
+        }
+        return f;
+    }
+
+    framework::FormRegistry registar;
+    std::vector<std::unique_ptr<QWidget>> prozori;
+};
+
+// Column b of 2026 as worked by hand above; every position not named is empty, every sum "0".
+const std::map<int, const char*> kOcekivano2026 = {
+    {2, "2375"},   {10, "2375"}, {13, "2375"},  {37, "2000"},  {46, "750"},   {51, "750"},
+    {63, "1250"},  {65, "4375"}, {67, "4375"},  {68, "5000"},  {84, "-625"},  {86, "625"},
+    {123, "4375"}, {131, "625"}, {141, "625"},  {178, "625"},  {179, "-625"}, {181, "625"},
+    {183, "-625"}, {185, "625"}, {278, "3000"}, {280, "3000"}};
+
+TEST_F(Racunalo, AComputerGivesABalancedStatementAndItsDIMark) {
+    const QString skupina = QStringLiteral("Računala, računalna oprema i programi, mobiteli");
+    knjizi({2026, 1, 2}, {{"1000", "5000", "0"}, {"9000", "0", "5000"}});
+    knjizi({2026, 7, 1}, {{"0221", "3000", "0"}, {"1400", "750", "0"}, {"2200", "0", "3750"}});
+    knjizi({2026, 7, 10}, {{"2200", "3750", "0"}, {"1000", "0", "3750"}});
+    kartica(QStringLiteral("Osnovna sredstva u upotrebi"), "Prijenosno računalo", skupina, "0292",
+            {{1, QDate(2026, 7, 1), "Upotreba", "3000.00", {}, {}, {}}}, "URA-1/2026", "2");
+    delete forma;
+    forma = nullptr;
+
+    // The fixed-asset module's run for the year and its posting into the general ledger.
+    assets::Razdoblje godina;
+    godina.godina = 2026;
+    ASSERT_EQ(assets::Obracunaj(ostest::knjigovodja(), ro, godina), 1);
+    const assets::RezultatKnjizenja k = assets::Proknjizi(
+        ostest::knjigovodja(), ro, godina, {}, assets::ZadanePostavkeKnjizenja(ostest::knjigovodja()));
+    EXPECT_EQ(k.ukupno, *rtl::Currency::parse("625.00"));
+    EXPECT_EQ(
+        ostest::skalar("SELECT string_agg(kp.Konto || ':' || s.Dugovni || ':' || s.Potrazni, ',' ORDER BY "
+                       "kp.Konto) FROM FinancijskoStavke s JOIN KontniPlan kp ON kp.ID = s.KontoID WHERE "
+                       "s.ZaglavljeID = " +
+                       ostest::kljuc(k.temeljnicaID)),
+        "0292:0.0000:625.0000,4300:625.0000:0.0000");
+    knjizi({2026, 12, 31}, {{"9510", "625", "0"}, {"8400", "0", "625"}});
+    for (const auto& m : seam.shown())
+        EXPECT_NE(m.kind, framework::MessageKind::Error) << m.text.toStdString();
+
+    // GFI-POD 2026 filled from the books.
+    auto f = obrazac();
+    ASSERT_TRUE(f);
+    f->btnUcitaj->click();
+    const IznosiGfiPod i = f->Iznosi();
+    for (int n = 1; n <= kBrojPozicija; ++n) {
+        const bool prazanZbroj =
+            !JeZbroj(n) || n == 180 || n == 181 || n == 184 || n == 185 || (n >= 192 && n <= 198);
+        const QString zadano = prazanZbroj ? QString() : QString("0");
+        const auto it = kOcekivano2026.find(n);
+        EXPECT_EQ(i.b[size_t(n)], it == kOcekivano2026.end() ? zadano : QString::fromUtf8(it->second))
+            << "AOP " << n << "b";
+        EXPECT_EQ(i.a[size_t(n)], zadano) << "AOP " << n << "a";
+    }
+    EXPECT_EQ(i.b[65], i.b[123]);
+
+    // The control rules find the statement balanced, and the workbook is written.
+    QTemporaryDir mapa;
+    f->cbUpisUXLSdatoteku->click();
+    f->Edit("edtNazivDatoteke")->setText(mapa.filePath("ObrazacGFI-POD303.xlsx"));
+    f->btnPrikazi->click();
+    for (const auto& m : seam.shown()) {
+        EXPECT_FALSE(m.text.contains("Ukupno aktiva (AOP 065)")) << m.text.toStdString();
+        EXPECT_FALSE(m.text.contains("ne upisuju u XLS")) << m.text.toStdString();
+    }
+    const QString datoteka = mapa.filePath("ObrazacGFI-POD303_ispunjeni.xlsx");
+    ASSERT_TRUE(QFile::exists(datoteka));
+    auto knjiga = excel::Workbook::open(datoteka);
+    for (const auto& [n, vrijednost] : std::map<int, const char*>{
+             {13, "2375"}, {63, "1250"}, {68, "5000"}, {86, "625"}, {141, "625"}, {280, "3000"}}) {
+        const auto c = CelijaAop(n);
+        ASSERT_TRUE(c) << n;
+        EXPECT_EQ(knjiga->cellText(c->list, "J" + QString::number(c->red)).value_or("?"),
+                  QString::fromUtf8(vrijednost))
+            << "AOP " << n;
+    }
+
+    // Form DI of the year: the computer carries the AOP mark of its group and the run's values.
+    assets::TfrmOsnovnaIspis di(nullptr, assets::VrstaIspisa::DugotrajnaImovina, ro);
+    di.RunCreate();
+    di.show();
+    di.dtpOdDatuma->setText("1.1.2026");
+    di.dtpDoDatuma->setText("31.12.2026");
+    di.rbStavke.at(3)->setChecked(true);
+    di.cbFormirajXmlDatoteku->click();
+    ASSERT_TRUE(di.btnPrikaziClick());
+    EXPECT_FALSE(seam.lastText().contains(QString::fromUtf8("Šifra AOP oznake")))
+        << seam.lastText().toStdString();
+    QFile xml(di.PutanjaXml());
+    ASSERT_TRUE(xml.open(QIODevice::ReadOnly)) << xml.fileName().toStdString();
+    const QString tekst = QString::fromUtf8(xml.readAll());
+    for (const char* element :
+         {"<NazivStvariIliPrava>Prijenosno računalo</NazivStvariIliPrava>",
+          "<NabavnaVrijednost>3000.00</NabavnaVrijednost>", "<SvotaOtpisa>625.00</SvotaOtpisa>",
+          "<KnjigVrijedNaKrajuGodine>2375.00</KnjigVrijedNaKrajuGodine>",
+          "<SifraAopOznakeDugIm>013</SifraAopOznakeDugIm>"})
+        EXPECT_TRUE(tekst.contains(QString::fromUtf8(element))) << element << "\n" << tekst.toStdString();
+}
+
+} // namespace

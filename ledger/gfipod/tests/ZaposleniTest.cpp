@@ -1,0 +1,114 @@
+// The staff figures of GFI-POD 2017 from the payroll runs, made as the payroll clerk makes them:
+// the runs in "Parametri obračuna", the wage kinds in "Vrste zarada", the employees added to a run,
+// their lines entered and calculated by the payroll calculation.
+//
+// Worked by hand:
+//   January 2026   three employees paid a wage                       count 3, unpaid 0
+//   February 2026  the same three, each also 176 hours of the         count 4, unpaid 1
+//                  shipped "Plaća" (regular work), and a volunteer
+//                  (a volunteer wage kind's line, no net)
+//   head count: (3 + 4) / 2 months = 3,5, raised to 4; unpaid persons (AOP 287): 1 / 1 month = 1;
+//   the hour fund: the months' 176 hours, 352; hours of regular work 3 x 176 = 528; head count
+//   by hours 528 / 352 = 1,5, raised to 2; 2025 has no runs: 0 everywhere.
+
+#include "framework/FormRegistry.h"
+#include "framework/report/ReportEnvironment.h"
+#include "ledger/gfipod/Modul.h"
+#include "ledger/gfipod/TfrmFinancijskoIspisObrazacGFIPOD_v201701.h"
+#include "ledger/gfipod/ZaposleniIzPlaca.h"
+#include "payroll/obrasci/tests/Joppd.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+
+using namespace joppdtest;
+
+class Zaposleni : public JoppdTest {
+public:
+    // A wage kind of volunteers ("Nema neto iznosa za isplatu") made in "Vrste zarada".
+    QString volonterska() {
+        otvori("TfrmPlaceVrsteZarada");
+        novi();
+        polje("Naziv", QStringLiteral("Volonterski rad"));
+        polje("JMZaradaID", id("PlacaJMZarada", "Naziv = 'Iznos bruto'"));
+        polje("ObracunDoprinosa", true);
+        polje("ObracunPoreza", true);
+        polje("Volonter", true);
+        polje("KoeficijentVrsteZarada", 1);
+        polje("StjecateljPrimitakaID", id("PlacaStjecateljiPrimitaka", "Oznaka = '0001'"));
+        polje("Primitak_ObvezaDoprinosaID", id("PlacaPrimici_ObvezeDoprinosa", "Oznaka = '0001'"));
+        polje("NacinIsplateID", id("PlacaNaciniIsplate", "Oznaka = '1'"));
+        polje("OznakaMjesecaUOSiguranjuID", id("PlacaOznakeMjesecaUOsiguranju", "Oznaka = '3'"));
+        polje("NaloziVrstaOsobnogPrimanjaID",
+              skalar(referent(), "SELECT ID::text FROM NaloziVrsteOsobnihPrimanja ORDER BY Oznaka LIMIT 1"));
+        spremi();
+        EXPECT_EQ(stanje(), ado::dsBrowse) << seam.lastText().toStdString();
+        zatvori();
+        return id("PlacaVrsteZarada", "Naziv = 'Volonterski rad'");
+    }
+};
+
+TEST_F(Zaposleni, TheHeadCountsAndTheUnpaidPersonsComeFromThePayrollRuns) {
+    const QString placa = vrstaZarade("Plaća JOPPD", "0001", "0001");
+    const QString volonter = volonterska();
+    QStringList djelatnici;
+    for (int n = 1; n <= 3; ++n)
+        djelatnici << djelatnik(QString("Zaposlenik%1").arg(n), "Zagreb", oib(100 + n));
+    const QString pripravnik = djelatnik("Volonter", "Zagreb", oib(104));
+    const QString sijecanj = obracun(2026, 1, QDate(2026, 2, 10));
+    for (const QString& d : djelatnici) {
+        const QString h = calc.DodajDjelatnika(sijecanj, d);
+        ASSERT_FALSE(h.isEmpty()) << calc.Greska().toStdString();
+        calc.DodajStavku(h, placa, "1500.00");
+    }
+    ASSERT_TRUE(calc.Izracunaj(sijecanj)) << calc.Greska().toStdString();
+    const QString veljaca = obracun(2026, 2, QDate(2026, 3, 10));
+    const QString redovan = id("PlacaVrsteZarada", "Naziv = 'Plaća'");
+    for (const QString& d : djelatnici) {
+        const QString h = calc.DodajDjelatnika(veljaca, d);
+        ASSERT_FALSE(h.isEmpty()) << calc.Greska().toStdString();
+        calc.DodajStavku(h, placa, "1500.00");
+        calc.DodajStavku(h, redovan, "176");
+    }
+    const QString h = calc.DodajDjelatnika(veljaca, pripravnik);
+    ASSERT_FALSE(h.isEmpty()) << calc.Greska().toStdString();
+    calc.DodajStavku(h, volonter, "970.00");
+    ASSERT_TRUE(calc.Izracunaj(veljaca)) << calc.Greska().toStdString();
+
+    const ledger::gfipod::PodaciIzPlaca p = ledger::gfipod::ProcitajPlace(referent(), entitet(), 2026);
+    EXPECT_EQ(p.zaposleni, 4);
+    EXPECT_EQ(p.neplaceni, 1);
+    EXPECT_DOUBLE_EQ(p.satiMogucih, 352);
+    EXPECT_DOUBLE_EQ(p.satiRada, 528);
+    EXPECT_EQ(p.zaposleniPoSatima, 2);
+    const ledger::gfipod::PodaciIzPlaca prije = ledger::gfipod::ProcitajPlace(referent(), entitet(), 2025);
+    EXPECT_EQ(prije.zaposleni, 0);
+    EXPECT_EQ(prije.neplaceni, 0);
+
+    // The form shows them: the head counts with the general data, 287 with the fill.
+    testsupport::dajPravoModula("Financijsko knjigovodstvo", "Pristup");
+    framework::ReportEnvironment& env = framework::reportEnvironment();
+    env.currentEntityId = [] { return entitet(); };
+    env.connection = &referent();
+    framework::FormRegistry obrasci;
+    ledger::gfipod::registriraj(obrasci);
+    framework::FormArgs a;
+    a.Modul = "Financijsko knjigovodstvo";
+    std::unique_ptr<ledger::gfipod::TfrmFinancijskoIspisObrazacGFIPOD_v201701> f(
+        dynamic_cast<ledger::gfipod::TfrmFinancijskoIspisObrazacGFIPOD_v201701*>(
+            obrasci.create("TfrmFinancijskoIspisObrazacGFIPOD_v201701", nullptr, a)));
+    ASSERT_TRUE(f);
+    f->FormShow();
+    f->cbGodina->setEditText("2026");
+    EXPECT_EQ(f->Edit("edtBrojZaposlenihKrajemRazdobljaTekuceGodine")->text(), "4");
+    EXPECT_EQ(f->Edit("edtBrojZaposlenihKrajemRazdobljaPrethodneGodine")->text(), "0");
+    EXPECT_EQ(f->Edit("edtBrojZaposlenihTemeljemSatiRadaTekuceGodine")->text(), "2");
+    f->btnUcitaj->click();
+    EXPECT_EQ(f->Edit("edtAOP287b")->text(), "1");
+    EXPECT_EQ(f->Edit("edtAOP287a")->text(), ""); // none in 2025: the zero is shown empty
+}
+
+} // namespace
