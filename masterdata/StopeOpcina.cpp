@@ -58,13 +58,15 @@ QString NemaGranica(const QDate& dan) {
 
 void Upisi(ado::TADOConnection& conn, const QString& opcinaID, const QDate& od, double niza, double visa,
            const Granice& g) {
-    framework::Izvrsi(conn, QStringLiteral("DELETE FROM OpcinePrirez WHERE OpcinaID = :o AND VaziOdDatuma::date = :d"),
-                      {{"o", opcinaID}, {"d", od}});
-    framework::Izvrsi(conn,
-                      QStringLiteral("INSERT INTO OpcinePrirez (OpcinaID, VaziOdDatuma, PrirezPostotak, "
-                                     "PrvaPoreznaStopa, PrvaPoreznaGranica, DrugaPoreznaStopa, "
-                                     "DrugaPoreznaGranica) VALUES (:o, :d, 0, :r1, :g1, :r2, :g2)"),
-                      {{"o", opcinaID}, {"d", od}, {"r1", niza}, {"g1", g.prva}, {"r2", visa}, {"g2", g.druga}});
+    framework::Izvrsi(
+        conn, QStringLiteral("DELETE FROM OpcinePrirez WHERE OpcinaID = :o AND VaziOdDatuma::date = :d"),
+        {{"o", opcinaID}, {"d", od}});
+    framework::Izvrsi(
+        conn,
+        QStringLiteral("INSERT INTO OpcinePrirez (OpcinaID, VaziOdDatuma, PrirezPostotak, "
+                       "PrvaPoreznaStopa, PrvaPoreznaGranica, DrugaPoreznaStopa, "
+                       "DrugaPoreznaGranica) VALUES (:o, :d, 0, :r1, :g1, :r2, :g2)"),
+        {{"o", opcinaID}, {"d", od}, {"r1", niza}, {"g1", g.prva}, {"r2", visa}, {"g2", g.druga}});
 }
 
 // A rate as the table gives it: "22", "22,5", "22 %", or a percentage cell's fraction (0,22).
@@ -137,7 +139,9 @@ UvozStopa UveziStopeOpcina(ado::TADOConnection& conn, const QString& datoteka, c
                    QString::fromUtf8(e.what());
         return u;
     }
-    const auto celija = [&](int stupac, int red) { return wb->cellText(list, Adresa(stupac, red)).value_or(QString()).trimmed(); };
+    const auto celija = [&](int stupac, int red) {
+        return wb->cellText(list, Adresa(stupac, red)).value_or(QString()).trimmed();
+    };
 
     // The heading row: the first that names both rates.
     int zaglavlje = 0, cNaziv = -1, cSifra = -1, cNiza = -1, cVisa = -1;
@@ -181,7 +185,8 @@ UvozStopa UveziStopeOpcina(ado::TADOConnection& conn, const QString& datoteka, c
     {
         ado::TADOQuery q;
         q.SetConnection(&conn);
-        q.SQL.SetText(QStringLiteral("SELECT ID::text, coalesce(trim(Sifra_5), ''), coalesce(Naziv, '') FROM Opcine"));
+        q.SQL.SetText(
+            QStringLiteral("SELECT ID::text, coalesce(trim(Sifra_5), ''), coalesce(Naziv, '') FROM Opcine"));
         q.Open();
         for (; !q.Eof(); q.Next()) {
             if (!q.Fields(1).AsString().isEmpty())
@@ -211,7 +216,8 @@ UvozStopa UveziStopeOpcina(ado::TADOConnection& conn, const QString& datoteka, c
         QString opcina;
         if (!sifra.isEmpty()) {
             if (!znamenke.match(sifra).hasMatch()) {
-                u.odbijeni << oznaka + QStringLiteral(": šifra \"%1\" nije šifra općine od pet znamenki").arg(sifra);
+                u.odbijeni
+                    << oznaka + QStringLiteral(": šifra \"%1\" nije šifra općine od pet znamenki").arg(sifra);
                 continue;
             }
             sifra = sifra.rightJustified(5, QLatin1Char('0'));
@@ -236,7 +242,8 @@ UvozStopa UveziStopeOpcina(ado::TADOConnection& conn, const QString& datoteka, c
             continue;
         }
         if (vidjeno.contains(opcina)) {
-            u.odbijeni << oznaka + QStringLiteral(": općina je već u tablici (red %1)").arg(vidjeno.value(opcina));
+            u.odbijeni << oznaka +
+                              QStringLiteral(": općina je već u tablici (red %1)").arg(vidjeno.value(opcina));
             continue;
         }
         vidjeno.insert(opcina, red);
@@ -264,9 +271,9 @@ void StopeOpcinaDodaci(TfrmSifarnik& forma) {
     if (QLayout* l = f->dbnCommand->parentWidget() ? f->dbnCommand->parentWidget()->layout() : nullptr)
         l->addWidget(uvoz);
     framework::On(uvoz, &QPushButton::clicked, f, [f] {
-        const QString put = QFileDialog::getOpenFileName(f, QStringLiteral("Uvoz stopa poreza na dohodak"),
-                                                         QString(),
-                                                         QStringLiteral("Excel (*.xlsx *.xls);;Sve datoteke (*)"));
+        const QString put =
+            QFileDialog::getOpenFileName(f, QStringLiteral("Uvoz stopa poreza na dohodak"), QString(),
+                                         QStringLiteral("Excel (*.xlsx *.xls);;Sve datoteke (*)"));
         if (put.isEmpty())
             return;
         const QDate danas = QDate::currentDate();

@@ -24,9 +24,9 @@ QString SpremiStopeOpcine(ado::TADOConnection& conn, const QString& opcinaID, co
                           double nizaStopa, double visaStopa);
 
 struct UvozStopa {
-    int preuzeto = 0;       // rows written
-    QStringList odbijeni;   // "red 7 (Naziv): reason"
-    QString greska;         // the whole import refused (nothing written)
+    int preuzeto = 0;     // rows written
+    QStringList odbijeni; // "red 7 (Naziv): reason"
+    QString greska;       // the whole import refused (nothing written)
     // The report for the user, in Croatian.
     QString Izvjestaj(const QDate& odDatuma) const;
 };

@@ -748,21 +748,20 @@ QList<OpceStope> ObracunPlace::OpceStopeObracuna(const QString& obracunID, const
         kljucevi << funkcije::GuidLiteral(z);
     ado::TADOQuery q;
     q.SetConnection(&conn_);
-    q.SQL.SetText(
-        "SELECT H.ID::text, trim(coalesce(K.Prezime, '') || ' ' || coalesce(K.Ime, '')), "
-        "coalesce(O.Naziv, ''), extract(year FROM R.DatumIsplate)::int, "
-        "coalesce(T.PrvaPoreznaStopa, 0)::float8, coalesce(T.DrugaPoreznaStopa, 0)::float8 "
-        "FROM PlacaZaglavlja H JOIN PlacaObracunParametri R ON R.ID = H.ObracunID "
-        "JOIN KadrovskaDjelatnici K ON K.ID = H.DjelatnikID JOIN Opcine O ON O.ID = H.OpcinaID "
-        "LEFT JOIN PlacaPorezi T ON T.ID = H.PoreziID WHERE H.ObracunID = " +
-        funkcije::GuidLiteral(obracunID) +
-        " AND R.DatumIsplate::date >= '2024-01-01' AND coalesce(H.PZ_PrvaPoreznaStopa, 0) = 0" +
-        (kljucevi.isEmpty() ? QString() : " AND H.ID IN (" + kljucevi.join(", ") + ")") +
-        " ORDER BY K.Prezime, K.Ime, H.ID");
+    q.SQL.SetText("SELECT H.ID::text, trim(coalesce(K.Prezime, '') || ' ' || coalesce(K.Ime, '')), "
+                  "coalesce(O.Naziv, ''), extract(year FROM R.DatumIsplate)::int, "
+                  "coalesce(T.PrvaPoreznaStopa, 0)::float8, coalesce(T.DrugaPoreznaStopa, 0)::float8 "
+                  "FROM PlacaZaglavlja H JOIN PlacaObracunParametri R ON R.ID = H.ObracunID "
+                  "JOIN KadrovskaDjelatnici K ON K.ID = H.DjelatnikID JOIN Opcine O ON O.ID = H.OpcinaID "
+                  "LEFT JOIN PlacaPorezi T ON T.ID = H.PoreziID WHERE H.ObracunID = " +
+                  funkcije::GuidLiteral(obracunID) +
+                  " AND R.DatumIsplate::date >= '2024-01-01' AND coalesce(H.PZ_PrvaPoreznaStopa, 0) = 0" +
+                  (kljucevi.isEmpty() ? QString() : " AND H.ID IN (" + kljucevi.join(", ") + ")") +
+                  " ORDER BY K.Prezime, K.Ime, H.ID");
     q.Open();
     QList<OpceStope> lista;
     for (; !q.Eof(); q.Next())
-        lista << OpceStope{q.Fields(0).AsString(), q.Fields(1).AsString(), q.Fields(2).AsString(),
+        lista << OpceStope{q.Fields(0).AsString(),  q.Fields(1).AsString(), q.Fields(2).AsString(),
                            q.Fields(3).AsInteger(), q.Fields(4).AsFloat(),  q.Fields(5).AsFloat()};
     return lista;
 }

@@ -566,10 +566,11 @@ void TfrmPlaceObracunNovaForma::DjelatniciPrikaz() {
     QStringList opce;
     for (const OpceStope& o : calc_.OpceStopeObracuna(run))
         opce << o.djelatnik + ": " + o.Napomena();
-    labOpceStope->setText(opce.isEmpty() ? QString()
-                                         : QStringLiteral("Općine bez vlastitih poreznih stopa (stope upišite u "
-                                                          "matičnim podacima - Općine):\n") +
-                                               opce.join('\n'));
+    labOpceStope->setText(opce.isEmpty()
+                              ? QString()
+                              : QStringLiteral("Općine bez vlastitih poreznih stopa (stope upišite u "
+                                               "matičnim podacima - Općine):\n") +
+                                    opce.join('\n'));
     labOpceStope->setVisible(!opce.isEmpty());
     const Sume s = calc_.SumeObracuna(run);
     labSume->setText(
@@ -1176,8 +1177,9 @@ void TfrmPlaceObracunNovaForma::btnDodajDjelatnikeClick() {
             if (!napomene.contains(o.Napomena()))
                 napomene << o.Napomena();
         if (!napomene.isEmpty())
-            framework::ShowMessage(napomene.join(QStringLiteral("\r\n")) +
-                                   QStringLiteral("\r\n\r\nStope općine upišite u matičnim podacima - Općine."));
+            framework::ShowMessage(
+                napomene.join(QStringLiteral("\r\n")) +
+                QStringLiteral("\r\n\r\nStope općine upišite u matičnim podacima - Općine."));
     }
     DjelatniciPrikaz();
     pcMain->setCurrentIndex(1);

@@ -8,6 +8,7 @@
 #include "framework/TKWDateEdit.h"
 #include "framework/TfrmLookup.h"
 #include "framework/TfrmProgress.h"
+#include "masterdata/StopeOpcina.h"
 #include "payroll/obracun/Mreze.h"
 #include "payroll/obracun/PanelObracuna.h"
 #include "payroll/obracun/TPlaceObracunIzborDjelatnika.h"
@@ -2086,11 +2087,9 @@ TEST_F(PlaceTest, TheOlderWindowGivesTheSameRunAsTheNewOne) {
     EXPECT_EQ(s.grdPregled->rowCount(), 0);
     EXPECT_FALSE(s.IzborDjelatnika);
     // Given the general rates (20 % to 5.000,00, then 30 %), the sequence is started again.
-    testsupport::connOwner().Execute("INSERT INTO OpcinePrirez (OpcinaID, VaziOdDatuma, PrirezPostotak, "
-                                     "PrvaPoreznaStopa, PrvaPoreznaGranica, "
-                                     "DrugaPoreznaStopa, DrugaPoreznaGranica) SELECT ID, '2026-01-01', 0, "
-                                     "20, 5000, 30, 1000000 FROM Opcine WHERE "
-                                     "Naziv = 'Samobor'");
+    ASSERT_EQ(
+        sales::SpremiStopeOpcine(referent(), id("Opcine", "Naziv = 'Samobor'"), QDate(2026, 1, 1), 20, 30),
+        "");
     const auto bezStopaSamobora = qScopeGuard([] {
         testsupport::connOwner().Execute(
             "DELETE FROM OpcinePrirez WHERE VaziOdDatuma = '2026-01-01' AND OpcinaID = "
@@ -2165,11 +2164,9 @@ TEST_F(PlaceTest, ARunPaidAfterAnAdvanceReversesTheAdvancesLines) {
         anic + "'");
     testsupport::connOwner().Execute(
         "UPDATE RadneOrganizacije SET PlaceKoristenjePredloska = 1 WHERE ID = '" + ro + "'");
-    testsupport::connOwner().Execute("INSERT INTO OpcinePrirez (OpcinaID, VaziOdDatuma, PrirezPostotak, "
-                                     "PrvaPoreznaStopa, PrvaPoreznaGranica, "
-                                     "DrugaPoreznaStopa, DrugaPoreznaGranica) SELECT ID, '2026-01-01', 0, "
-                                     "20, 5000, 30, 1000000 FROM Opcine WHERE "
-                                     "Naziv = 'Samobor'");
+    ASSERT_EQ(
+        sales::SpremiStopeOpcine(referent(), id("Opcine", "Naziv = 'Samobor'"), QDate(2026, 1, 1), 20, 30),
+        "");
     const auto bezStopaSamobora = qScopeGuard([] {
         testsupport::connOwner().Execute(
             "DELETE FROM OpcinePrirez WHERE VaziOdDatuma = '2026-01-01' AND OpcinaID = "
@@ -2320,6 +2317,40 @@ TEST_F(PlaceTest, ThePickerShowsTheSurtaxOfTheMunicipalitysRowOnThePaymentDay) {
         "13.00");
 }
 
+// Employees put into a run of 2026 whose municipality has no rates of its own for the year
+// (Samobor ships none) are told of once per municipality, with the general rates applied and
+// where to enter the municipality's own; the run's review lists them by name until it has them.
+TEST_F(PlaceTest, EmployeesOfAMunicipalityWithoutRatesAreToldOfAndListedInTheReview) {
+    pravaKadrovske();
+    const QString ro = tvrtka("Bez stopa d.o.o.", "Ilica 44", "31415926535");
+    zaposli(ro, "Anić");
+    zaposli(ro, "Babić");
+    obracun(ro, "2026, 1, 1, '2026-01-31', '2026-02-10'");
+    TfrmPlaceObracunNovaForma f(nullptr, "Plaće", ro);
+    f.show();
+    seam.onShownDialog([](QDialog& dlg) {
+        auto& d = dynamic_cast<payroll::obracun::TPlaceObracunIzborDjelatnika&>(dlg);
+        ASSERT_EQ(d.grdDjelatnici->rowCount(), 2);
+        d.grdDjelatnici->selectAll();
+        d.btnIzborDjelatnikaPotvrdi->click();
+    });
+    seam.clear();
+    f.btnDodajDjelatnike->click();
+    ASSERT_EQ(f.grdPregled->rowCount(), 2);
+    const QString napomena =
+        QStringLiteral("za općinu Samobor nema stopa za 2026.: primijenjene su stope 20 % i 30 %");
+    QStringList poruke;
+    for (const auto& p : seam.shown())
+        if (p.text.contains(QStringLiteral("nema stopa")))
+            poruke << p.text;
+    EXPECT_EQ(poruke, QStringList{napomena + "\r\n\r\nStope općine upišite u matičnim podacima - Općine."});
+    EXPECT_FALSE(f.labOpceStope->isHidden());
+    EXPECT_EQ(
+        f.labOpceStope->text(),
+        "Općine bez vlastitih poreznih stopa (stope upišite u matičnim podacima - Općine):\nAnić Test: " +
+            napomena + "\nBabić Test: " + napomena);
+}
+
 // "Preračun" of the older window for an entity that counts points as the total gross: the amount
 // asked for ("Preračun plaće", the points proposed, a text that is no number refused) is shared
 // over the gross-amount lines by their hours, and becomes the payroll's points. "Ispravi" of the
@@ -2334,11 +2365,9 @@ TEST_F(PlaceTest, TheOlderWindowRecalculatesAPayrollFromItsPoints) {
         anic + "'");
     testsupport::connOwner().Execute("UPDATE RadneOrganizacije SET PlaceBodoviSuBruto = 1 WHERE ID = '" + ro +
                                      "'");
-    testsupport::connOwner().Execute("INSERT INTO OpcinePrirez (OpcinaID, VaziOdDatuma, PrirezPostotak, "
-                                     "PrvaPoreznaStopa, PrvaPoreznaGranica, "
-                                     "DrugaPoreznaStopa, DrugaPoreznaGranica) SELECT ID, '2026-01-01', 0, "
-                                     "20, 5000, 30, 1000000 FROM Opcine WHERE "
-                                     "Naziv = 'Samobor'");
+    ASSERT_EQ(
+        sales::SpremiStopeOpcine(referent(), id("Opcine", "Naziv = 'Samobor'"), QDate(2026, 1, 1), 20, 30),
+        "");
     const auto bezStopaSamobora = qScopeGuard([] {
         testsupport::connOwner().Execute(
             "DELETE FROM OpcinePrirez WHERE VaziOdDatuma = '2026-01-01' AND OpcinaID = "
