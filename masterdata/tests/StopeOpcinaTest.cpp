@@ -1,7 +1,7 @@
 // The tax administration's yearly table of the municipalities' income-tax rates imported into the
-// municipalities' register as the payroll clerk does it: a workbook made the way the published
-// one is (a title, a heading row, a row per municipality), on a database holding the shipped
-// initial data. Rows matched by their code or, without one, by name are written with the monthly
+// municipalities' register as the payroll clerk (the program user with payroll's rights) does it: a workbook
+// made the way the published one is (a title, a heading row, a row per municipality), on a database holding
+// the shipped initial data. Rows matched by their code or, without one, by name are written with the monthly
 // limits of the shipped salary tax row (5.000,00 and 1.000.000,00 from 2025); a rate that is no
 // number, an unknown municipality and a lower rate above the higher are refused with their rows.
 #include "masterdata/StopeOpcina.h"
@@ -30,6 +30,9 @@ ado::TADOConnection& korisnik() {
             shell::InicijalizacijaPodataka(vlasnik, qEnvironmentVariable("WELMO_SOURCE_DIR") +
                                                         "/shell/constantvalues.ini");
         }
+        // The payroll clerk imports the rates: he reads the salary tax row's limits.
+        for (const char* o : {"Pristup", "Pregled", "Dodavanje", "Izmjena"})
+            testsupport::dajPravoModula(QStringLiteral("Plaće"), QString::fromLatin1(o));
     }
     return testsupport::connMain();
 }
