@@ -1331,7 +1331,12 @@ TEST_F(PlaceTest, ThePickerListsTheEmployeesARunMayPayAndChecksTheMarkedOnes) {
     EXPECT_EQ(popis, "AnićNe BabićNe FabijanićNe GolubNe GolubNe ");
     EXPECT_EQ(svi, "Anić,Babić,Fabijanić,Golub,Golub");
     EXPECT_TRUE(otvoren);
-    EXPECT_EQ(seam.lastText(), "Test Anić - Ugovor istječe 31.12.2026.");
+    // His notice of the day, then that his municipality has no rates of its own for 2026.
+    ASSERT_GE(seam.shown().size(), 2);
+    EXPECT_EQ(seam.shown()[seam.shown().size() - 2].text, "Test Anić - Ugovor istječe 31.12.2026.");
+    EXPECT_EQ(seam.lastText(),
+              "za općinu Samobor nema stopa za 2026.: primijenjene su stope 20 % i 30 %\r\n\r\n"
+              "Stope općine upišite u matičnim podacima - Općine.");
     ASSERT_EQ(f.grdPregled->rowCount(), 1);
     EXPECT_EQ(celija(f.grdPregled, 0, 1), "Anić Test");
     // His line, so that leaving the entry keeps his payroll.
@@ -2328,13 +2333,13 @@ TEST_F(PlaceTest, EmployeesOfAMunicipalityWithoutRatesAreToldOfAndListedInTheRev
     obracun(ro, "2026, 1, 1, '2026-01-31', '2026-02-10'");
     TfrmPlaceObracunNovaForma f(nullptr, "Plaće", ro);
     f.show();
+    seam.clear();
     seam.onShownDialog([](QDialog& dlg) {
         auto& d = dynamic_cast<payroll::obracun::TPlaceObracunIzborDjelatnika&>(dlg);
         ASSERT_EQ(d.grdDjelatnici->rowCount(), 2);
         d.grdDjelatnici->selectAll();
         d.btnIzborDjelatnikaPotvrdi->click();
     });
-    seam.clear();
     f.btnDodajDjelatnike->click();
     ASSERT_EQ(f.grdPregled->rowCount(), 2);
     const QString napomena =
