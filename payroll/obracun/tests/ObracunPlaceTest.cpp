@@ -680,6 +680,38 @@ TEST_F(ObracunPlaceTest, TheYoungWorkersReliefIsAShareOfTheTaxAtTheMunicipalitys
     EXPECT_EQ(zaglavlje(h2, "IznosUmanjenjaPorezaZaMlade"), "368.00");
 }
 
+// A payout typed for a young worker is turned into the net his relief gives: the first rate at
+// the share his tax row keeps (Zagreb's 23 % forgiven in full up to 25 years, at half from 26 to
+// 30), the second rate whole. By hand: 4.000,00 paid up to 25 years is a base of 3.400,00 all at
+// the lower rate, so no tax, net 4.000,00; 6.097,00 paid at 28 years is the net N with
+// N - 575,00 - 33 % x (N - 5.600,00) = 6.097,00, N = 4.824,00 / 0,67 = 7.200,00 (the 9.000,00
+// gross of the case above).
+TEST_F(ObracunPlaceTest, AYoungWorkersPayoutIsTurnedIntoTheNetOfHisRelief) {
+    const QString isplata = vrstaZarade("Plaća u iznosu za isplatu", "Iznos za isplatu");
+    run = obracun(2026, 1, "2026-02-10");
+    const struct {
+        const char* prezime;
+        const char* grupa;
+        const char* iznos;
+        const char* neto;
+        const char* porez;
+    } slucajevi[] = {
+        {"MladiIsplata24", "Mladi do 25 godina - oslobođenje 100 %", "4000.00", "4000.00", "0.00"},
+        {"MladiIsplata28", "Mladi od 26 do 30 godina - oslobođenje 50 %", "6097.00", "7200.00", "1103.00"}};
+    for (const auto& c : slucajevi) {
+        SCOPED_TRACE(c.prezime);
+        const QString h = calc.DodajDjelatnika(run, djelatnik({c.prezime, "Zagreb", false, c.grupa, "0"}));
+        const QString stavka = calc.DodajStavku(h, isplata, QString::fromLatin1(c.iznos));
+        ASSERT_FALSE(stavka.isEmpty()) << calc.Greska().toStdString();
+        EXPECT_EQ(skalar(referent(), "SELECT NetoPlaca::numeric(19, 2)::text FROM PlacaStavke WHERE ID = '" +
+                                         stavka + "'"),
+                  c.neto);
+        ASSERT_TRUE(calc.Izracunaj(run, h)) << calc.Greska().toStdString();
+        EXPECT_EQ(zaglavlje(h, "PorezIznos"), c.porez);
+        EXPECT_EQ(zaglavlje(h, "IznosIsplataNaRuke"), c.iznos);
+    }
+}
+
 // A crisis tax in force on the payment day takes its rate by the payout's bracket; half of what
 // is left is paid to the protected account the employee has.
 TEST_F(ObracunPlaceTest, ACrisisTaxByBracketAndTheShareOfAProtectedAccount) {
