@@ -4,6 +4,7 @@
 // earnings template entered and copied into the employees put into a run; a line's checks and a
 // payout turned into its net; the runs filtered by their payment date.
 #include "payroll/obracun/TfrmPlaceObracunNovaForma.h"
+#include "framework/Guard.h"
 #include "framework/ShellHooks.h"
 #include "framework/TKWDateEdit.h"
 #include "framework/TfrmLookup.h"
@@ -2249,9 +2250,19 @@ TEST_F(PlaceTest, TheOlderWindowTurnsAPayoutOf2023IntoItsNetByThatYearsTaxAndSur
     ASSERT_NE(skalar(referent(), "SELECT coalesce(PrirezPostotak, 0)::numeric(9, 2)::text FROM Opcine WHERE "
                                  "Naziv = 'Samobor'"),
               "12.00");
-    testsupport::connOwner().Execute(
-        "INSERT INTO OpcinePrirez (OpcinaID, VaziOdDatuma, PrirezPostotak) SELECT ID, "
-        "'2023-01-01', 12 FROM Opcine WHERE Naziv = 'Samobor'");
+    // Samobor's surtax of 2023 entered as a line of the municipalities' register.
+    {
+        sales::TfrmSifarnik opcine(nullptr, QString(), *sales::NadjiSifarnik("TfrmMaticniOpcine"));
+        opcine.RunCreate();
+        opcine.show();
+        ASSERT_TRUE(opcine.qMain->Locate("Naziv", "Samobor"));
+        ASSERT_TRUE(opcine.qStavke);
+        opcine.qStavke->Append();
+        opcine.qStavke->FieldByName("VaziOdDatuma").SetValue(QDateTime(QDate(2023, 1, 1), QTime(0, 0)));
+        opcine.qStavke->FieldByName("PrirezPostotak").SetAsFloat(12);
+        framework::Guard([&] { opcine.qStavke->Post(); });
+        ASSERT_EQ(opcine.qStavke->State(), ado::dsBrowse) << seam.lastText().toStdString();
+    }
     const auto bezPrireza2023 = qScopeGuard([] {
         testsupport::connOwner().Execute(
             "DELETE FROM OpcinePrirez WHERE VaziOdDatuma = '2023-01-01' AND OpcinaID = "
