@@ -14,3 +14,13 @@ UPDATE PlacaPorezi P
                ('Mladi od 26 do 30 godina - oslobođenje 50 %', 50)) v(naziv, posto),
        PlacaGrupaPoreza G
  WHERE G.Naziv = v.naziv AND P.GrupaPorezaID = G.ID AND P.VaziOdDatuma >= '2024-01-01';
+-- A young worker's payroll of an open run kept the city's rates at his group's share (none for the
+-- full relief); it takes the city's own rates, so that its next calculation forgives the share once.
+UPDATE PlacaZaglavlja H
+   SET PZ_PrvaPoreznaStopa = S.PrvaPoreznaStopa, PZ_DrugaPoreznaStopa = S.DrugaPoreznaStopa
+  FROM PlacaObracunParametri R, PlacaPorezi T, OpcinePrirez S
+ WHERE R.ID = H.ObracunID AND coalesce(R.PlacaObracunata, 0) = 0 AND T.ID = H.PoreziID
+   AND coalesce(T.PostoUmanjenjaPorezaZaMlade, 0) <> 0
+   AND S.ID = (SELECT X.ID FROM OpcinePrirez X
+                WHERE X.OpcinaID = H.OpcinaID AND X.VaziOdDatuma::date <= R.DatumIsplate::date
+                ORDER BY X.VaziOdDatuma DESC LIMIT 1);
