@@ -262,6 +262,31 @@ UvozStopa UveziStopeOpcina(ado::TADOConnection& conn, const QString& datoteka, c
     return u;
 }
 
+void UvozStopaURegistru(TfrmSifarnik& forma, const QString& datoteka) {
+    const QDate danas = QDate::currentDate();
+    QDialog d(&forma);
+    d.setWindowTitle(QStringLiteral("Uvoz stopa poreza na dohodak"));
+    auto* raspored = new QFormLayout(&d);
+    auto* datum = new QLineEdit(QDate(danas.month() >= 10 ? danas.year() + 1 : danas.year(), 1, 1)
+                                    .toString(QStringLiteral("dd.MM.yyyy")),
+                                &d);
+    datum->setObjectName(QStringLiteral("edtOdDatuma"));
+    raspored->addRow(QStringLiteral("Stope vrijede od datuma:"), datum);
+    auto* gumbi = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &d);
+    raspored->addRow(gumbi);
+    QObject::connect(gumbi, &QDialogButtonBox::accepted, &d, &QDialog::accept);
+    QObject::connect(gumbi, &QDialogButtonBox::rejected, &d, &QDialog::reject);
+    if (framework::ShowModal(d) != QDialog::Accepted)
+        return;
+    static const QRegularExpression tockaNaKraju(QStringLiteral("\\.$"));
+    const QDate od =
+        QDate::fromString(datum->text().trimmed().remove(tockaNaKraju), QStringLiteral("d.M.yyyy"));
+    const UvozStopa u = UveziStopeOpcina(*forma.qMain->Connection(), datoteka, od);
+    if (forma.qStavke)
+        forma.qStavke->Requery();
+    framework::ShowMessage(u.Izvjestaj(od));
+}
+
 void StopeOpcinaDodaci(TfrmSifarnik& forma) {
     TfrmSifarnik* f = &forma;
     auto* uvoz = new QPushButton(QStringLiteral("Uvoz stopa Porezne uprave..."), f);
@@ -274,28 +299,8 @@ void StopeOpcinaDodaci(TfrmSifarnik& forma) {
         const QString put =
             QFileDialog::getOpenFileName(f, QStringLiteral("Uvoz stopa poreza na dohodak"), QString(),
                                          QStringLiteral("Excel (*.xlsx *.xls);;Sve datoteke (*)"));
-        if (put.isEmpty())
-            return;
-        const QDate danas = QDate::currentDate();
-        QDialog d(f);
-        d.setWindowTitle(QStringLiteral("Uvoz stopa poreza na dohodak"));
-        auto* forma = new QFormLayout(&d);
-        auto* datum = new QLineEdit(QDate(danas.month() >= 10 ? danas.year() + 1 : danas.year(), 1, 1)
-                                        .toString(QStringLiteral("dd.MM.yyyy")),
-                                    &d);
-        forma->addRow(QStringLiteral("Stope vrijede od datuma:"), datum);
-        auto* gumbi = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &d);
-        forma->addRow(gumbi);
-        QObject::connect(gumbi, &QDialogButtonBox::accepted, &d, &QDialog::accept);
-        QObject::connect(gumbi, &QDialogButtonBox::rejected, &d, &QDialog::reject);
-        if (d.exec() != QDialog::Accepted)
-            return;
-        const QDate od = QDate::fromString(datum->text().trimmed().remove(QRegularExpression("\\.$")),
-                                           QStringLiteral("d.M.yyyy"));
-        const UvozStopa u = UveziStopeOpcina(*f->qMain->Connection(), put, od);
-        if (f->qStavke)
-            f->qStavke->Requery();
-        framework::ShowMessage(u.Izvjestaj(od));
+        if (!put.isEmpty())
+            UvozStopaURegistru(*f, put);
     });
 }
 

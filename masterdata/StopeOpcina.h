@@ -38,5 +38,8 @@ UvozStopa UveziStopeOpcina(ado::TADOConnection& conn, const QString& datoteka, c
 // date the rates apply from, 1 January of the coming year proposed).
 class TfrmSifarnik;
 void StopeOpcinaDodaci(TfrmSifarnik& forma);
+// The chosen workbook imported from the register: the date asked ("Stope vrijede od datuma:"), the
+// import's report shown, the lines read again.
+void UvozStopaURegistru(TfrmSifarnik& forma, const QString& datoteka);
 
 } // namespace sales

@@ -5,11 +5,20 @@
 // limits of the shipped salary tax row (5.000,00 and 1.000.000,00 from 2025); a rate that is no
 // number, an unknown municipality and a lower rate above the higher are refused with their rows.
 #include "masterdata/StopeOpcina.h"
+#include "framework/ShellHooks.h"
+#include "masterdata/Sifarnici.h"
+#include "platform/ado/TADOQuery.h"
+#include "platform/ado/TField.h"
 #include "shell/ConstantValues.h"
+#include "testsupport/NeutralneKuke.h"
 #include "testsupport/ScriptedDialogs.h"
 #include "testsupport/TestDatabase.h"
 
+#include <QDialog>
+#include <QDialogButtonBox>
 #include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <array>
 #include <gtest/gtest.h>
@@ -158,4 +167,37 @@ TEST(StopeOpcina, TheRegistersRoutineWritesOneMunicipalitysRates) {
               "Niža stopa mora biti veća od 0 i manja od više, a viša manja od 100 %.");
     EXPECT_EQ(sales::SpremiStopeOpcine(korisnik(), split, QDate(2030, 1, 1), 20, 30), "");
     EXPECT_EQ(stope("Split", "2030-01-01"), "20.00 30.00 5000.00 1000000.00");
+}
+
+// From the municipalities' register: "Uvoz stopa Porezne uprave..." beside its navigator; the
+// chosen table asks the date the rates apply from, shows the import's report and the municipality's
+// lines read again, the new year's first.
+TEST(StopeOpcina, TheRegisterImportsTheTableFromTheDateAskedAndShowsTheReport) {
+    korisnik();
+    testsupport::postaviNeutralneKuke();
+    framework::shellHooks().connMain = &testsupport::connMain();
+    testsupport::ScriptedDialogs seam;
+    QTemporaryDir mapa;
+    const QString put = knjiga(mapa, {{{{"Rijeka", 0}, {"03735", 0}, {nullptr, 19}, {nullptr, 24}}}});
+    sales::TfrmSifarnik f(nullptr, QString(), *sales::NadjiSifarnik("TfrmMaticniOpcine"));
+    f.RunCreate();
+    f.show();
+    EXPECT_TRUE(f.findChild<QPushButton*>("btnUvozStopa"));
+    ASSERT_TRUE(f.qMain->Locate("Naziv", "Rijeka"));
+    ASSERT_TRUE(f.qStavke);
+    const int prije = f.qStavke->RecordCount();
+    seam.onShownDialog([](QDialog& d) {
+        auto* datum = d.findChild<QLineEdit*>("edtOdDatuma");
+        ASSERT_TRUE(datum);
+        datum->setText("01.01.2031.");
+        d.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+    });
+    sales::UvozStopaURegistru(f, put);
+    EXPECT_EQ(seam.lastText(), "Stope poreza na dohodak od 01.01.2031. preuzete su za 1 općina i gradova.");
+    EXPECT_EQ(f.qStavke->RecordCount(), prije + 1);
+    f.qStavke->First();
+    EXPECT_EQ(f.qStavke->FieldByName("VaziOdDatuma").AsDateTime().date(), QDate(2031, 1, 1));
+    EXPECT_DOUBLE_EQ(f.qStavke->FieldByName("PrvaPoreznaStopa").AsFloat(), 19.0);
+    EXPECT_DOUBLE_EQ(f.qStavke->FieldByName("DrugaPoreznaStopa").AsFloat(), 24.0);
+    testsupport::postaviNeutralneKuke();
 }
