@@ -111,11 +111,11 @@ QString SpremiStopeOpcine(ado::TADOConnection& conn, const QString& opcinaID, co
 QString UvozStopa::Izvjestaj(const QDate& odDatuma) const {
     if (!greska.isEmpty())
         return QStringLiteral("Stope nisu uvezene.\r\n\r\n") + greska;
-    QString t = QStringLiteral("Stope poreza na dohodak od %1. preuzete su za %2 općina i gradova.")
+    QString t = QStringLiteral("Stope poreza na dohodak od %1. upisane su za općine i gradove: %2.")
                     .arg(odDatuma.toString(QStringLiteral("dd.MM.yyyy")))
                     .arg(preuzeto);
     if (!odbijeni.isEmpty())
-        t += QStringLiteral("\r\n\r\nOdbijeno je %1 redaka tablice:\r\n- ").arg(odbijeni.size()) +
+        t += QStringLiteral("\r\n\r\nOdbijeni redovi tablice: %1\r\n- ").arg(odbijeni.size()) +
              odbijeni.join(QStringLiteral("\r\n- "));
     return t;
 }

@@ -104,8 +104,8 @@ TEST(StopeOpcina, TheYearlyTableIsImportedInOneTransactionWithItsRefusedRowsRepo
     EXPECT_EQ(u.greska, "");
     EXPECT_EQ(u.preuzeto, 2);
     EXPECT_EQ(u.Izvjestaj(od),
-              "Stope poreza na dohodak od 01.01.2027. preuzete su za 2 općina i gradova.\r\n\r\n"
-              "Odbijeno je 3 redaka tablice:\r\n"
+              "Stope poreza na dohodak od 01.01.2027. upisane su za općine i gradove: 2.\r\n\r\n"
+              "Odbijeni redovi tablice: 3\r\n"
               "- red 6 (Bjelovar): niža stopa nije broj (\"dvadeset\")\r\n"
               "- red 7 (Nepostojeći Grad): nema te općine ni grada u matičnim podacima\r\n"
               "- red 8 (Čakovec): niža stopa mora biti veća od 0 i manja od više, a viša manja od 100 %");
@@ -193,7 +193,7 @@ TEST(StopeOpcina, TheRegisterImportsTheTableFromTheDateAskedAndShowsTheReport) {
         d.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
     });
     sales::UvozStopaURegistru(f, put);
-    EXPECT_EQ(seam.lastText(), "Stope poreza na dohodak od 01.01.2031. preuzete su za 1 općina i gradova.");
+    EXPECT_EQ(seam.lastText(), "Stope poreza na dohodak od 01.01.2031. upisane su za općine i gradove: 1.");
     EXPECT_EQ(f.qStavke->RecordCount(), prije + 1);
     f.qStavke->First();
     EXPECT_EQ(f.qStavke->FieldByName("VaziOdDatuma").AsDateTime().date(), QDate(2031, 1, 1));
