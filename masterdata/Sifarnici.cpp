@@ -17,6 +17,7 @@
 #include "masterdata/PravilaKlasifikatora.h"
 #include "masterdata/PrirezOpcine.h"
 #include "masterdata/SlikeKlasifikatora.h"
+#include "masterdata/StopeOpcina.h"
 #include "masterdata/TecajeviKonverzije.h"
 #include "masterdata/UvozKPD.h"
 #include "platform/ado/TADOQuery.h"
@@ -138,12 +139,13 @@ void ZupanijeDodaci(TfrmSifarnik& forma) {
                      "knjigovodstvo: Obrazac GFI-POD\r\n- Plaće: Obrazac SPL\r\n- Plaće: Obrazac TMP");
 }
 
-// The municipality's JOPPD code is five digits.
+// The municipality's JOPPD code is five digits; its rates imported from the tax administration's table.
 void OpcineDodaci(TfrmSifarnik& forma) {
     if (auto* e = forma.findChild<QLineEdit*>("edtSifra_5")) {
         e->setMaxLength(5);
         e->setPlaceholderText("(5 znamenki)");
     }
+    StopeOpcinaDodaci(forma);
 }
 
 std::vector<Sifarnik> napravi() {

@@ -45,6 +45,7 @@ const char* const kStupciZaglavlja =
     "round(coalesce(Z.GodisnjaKorekcijaPrirezIznos, 0), 2) AS GodisnjaKorekcijaPrirezIznos, "
     "round(coalesce(Z.IznosUmanjenjaPorezaZaHRVI, 0), 2) AS IznosUmanjenjaPorezaZaHRVI, "
     "round(coalesce(Z.IznosUmanjenjaPorezaZaPPDS, 0), 2) AS IznosUmanjenjaPorezaZaPPDS, "
+    "round(coalesce(Z.IznosUmanjenjaPorezaZaMlade, 0), 2) AS IznosUmanjenjaPorezaZaMlade, "
     "round(coalesce(Z.IznosNaknada, 0), 2) AS IznosNaknada, round(coalesce(Z.IznosObustava, 0), 2) AS "
     "IznosObustava, "
     "coalesce(Z.PZ_FaktorOsobni, 0) AS FaktorOsobni, coalesce(Z.KoeficijentOslobodjenja, 0) AS "
@@ -103,6 +104,7 @@ QString SqlListica(const UvjetiListica& u) {
         "coalesce(OS.PostoUmanjenjaPorezaZaHRVI, 0) AS PostoUmanjenjaPorezaZaHRVI, "
         "coalesce(OS.PostoUmanjenjaPorezaZaPPDS, 0) AS PostoUmanjenjaPorezaZaPPDS, "
         "coalesce(PP.NeoporeziviOsobniOdbitak, 0) AS PP_NeoporeziviOsobniOdbitak, "
+        "coalesce(PP.PostoUmanjenjaPorezaZaMlade, 0) AS PostoUmanjenjaPorezaZaMlade, "
         "coalesce(PP.NeoporezivaOsnovica, 0) AS PP_NeoporezivaOsnovica, "
         "coalesce(PP.NeoporezivaOsnovicaOsiguranja, 0) AS PP_NeoporezivaOsnovicaOsiguranja, "
         "coalesce(PP.PrvaPoreznaStopa, 0) AS PP_Stopa1, coalesce(PP.PrvaPoreznaGranica, 0) AS PP_Granica1, "
@@ -957,6 +959,10 @@ QStringList IspisiIzvjesce(const QList<recListaDjelatnika>& lista, const OpcijeI
                          (place ? QStringList{Td(QString()), TdD(Iznos(r.Porezi.StopaIznos[j]))}
                                 : QStringList{TdD(Iznos(r.Porezi.StopaIznos[j]), "colspan=\"2\"")}));
         if (place) {
+            if (r.d("IznosUmanjenjaPorezaZaMlade") != 0)
+                h << Red({Td("Umanjenje poreza za mlade:", "colspan=\"2\""),
+                          TdD(Iznos(r.d("PostoUmanjenjaPorezaZaMlade"))), Td(QString()),
+                          TdD(Iznos(r.d("IznosUmanjenjaPorezaZaMlade")))});
             if (r.d("IznosUmanjenjaPorezaZaHRVI") != 0)
                 h << Red({Td("Umanjenje poreza za HRVI:", "colspan=\"2\""),
                           TdD(Iznos(r.d("PostoUmanjenjaPorezaZaHRVI"))), Td(QString()),

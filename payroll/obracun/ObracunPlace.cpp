@@ -29,7 +29,8 @@ QString StupacIznosa(ado::TADOConnection& conn, const QString& vrstaZaradeID) {
     return jm.isEmpty() ? QStringLiteral("BrutoOsnovica") : jm;
 }
 
-// The employee's tax of the payroll as the conversion of a payout reads it.
+// The employee's tax of the payroll as the conversion of a payout reads it: a young worker's
+// relief lowers the first rate by its share (it is a share of the tax up to the first limit).
 PorezIsplate PorezZaIsplatu(ado::TADOConnection& conn, const QString& zaglavljeID) {
     ado::TADOQuery q;
     q.SetConnection(&conn);
@@ -38,7 +39,8 @@ PorezIsplate PorezZaIsplatu(ado::TADOConnection& conn, const QString& zaglavljeI
         "T.NeoporeziviOsobniOdbitak + coalesce(H.KoeficijentOslobodjenja, 0) * "
         "coalesce(T.NeoporezivaOsnovica, "
         "0) ELSE (coalesce(H.PZ_FaktorOsobni, 0) + coalesce(H.KoeficijentOslobodjenja, 0)) * "
-        "coalesce(T.NeoporezivaOsnovica, 0) END::float8, R.S1::float8, R.S2::float8, R.G1::float8, "
+        "coalesce(T.NeoporezivaOsnovica, 0) END::float8, (R.S1 * (1 - "
+        "coalesce(T.PostoUmanjenjaPorezaZaMlade, 0) / 100))::float8, R.S2::float8, R.G1::float8, "
         "R.G2::float8 "
         "FROM PlacaZaglavlja H LEFT JOIN PlacaPorezi T ON T.ID "
         "= "
@@ -732,6 +734,36 @@ bool ObracunPlace::Obracunaj(const QString& obracunID, const QString& zaglavljeI
 QString ObracunPlace::PromjenaMaticnihPodataka(const QString& zaglavljeID) {
     return funkcije::TekstIliPrazno(conn_, "SELECT PlacaPromjenaMaticnihPodataka(" +
                                                funkcije::GuidLiteral(zaglavljeID) + ")");
+}
+
+QString OpceStope::Napomena() const {
+    const auto posto = [](double v) { return QString::number(v, 'g', 6).replace('.', ',') + " %"; };
+    return QStringLiteral("za općinu %1 nema stopa za %2.: primijenjene su stope %3 i %4")
+        .arg(opcina, QString::number(godina), posto(prvaStopa), posto(drugaStopa));
+}
+
+QList<OpceStope> ObracunPlace::OpceStopeObracuna(const QString& obracunID, const QStringList& zaglavlja) {
+    QStringList kljucevi;
+    for (const QString& z : zaglavlja)
+        kljucevi << funkcije::GuidLiteral(z);
+    ado::TADOQuery q;
+    q.SetConnection(&conn_);
+    q.SQL.SetText("SELECT H.ID::text, trim(coalesce(K.Prezime, '') || ' ' || coalesce(K.Ime, '')), "
+                  "coalesce(O.Naziv, ''), extract(year FROM R.DatumIsplate)::int, "
+                  "coalesce(T.PrvaPoreznaStopa, 0)::float8, coalesce(T.DrugaPoreznaStopa, 0)::float8 "
+                  "FROM PlacaZaglavlja H JOIN PlacaObracunParametri R ON R.ID = H.ObracunID "
+                  "JOIN KadrovskaDjelatnici K ON K.ID = H.DjelatnikID JOIN Opcine O ON O.ID = H.OpcinaID "
+                  "LEFT JOIN PlacaPorezi T ON T.ID = H.PoreziID WHERE H.ObracunID = " +
+                  funkcije::GuidLiteral(obracunID) +
+                  " AND R.DatumIsplate::date >= '2024-01-01' AND coalesce(H.PZ_PrvaPoreznaStopa, 0) = 0" +
+                  (kljucevi.isEmpty() ? QString() : " AND H.ID IN (" + kljucevi.join(", ") + ")") +
+                  " ORDER BY K.Prezime, K.Ime, H.ID");
+    q.Open();
+    QList<OpceStope> lista;
+    for (; !q.Eof(); q.Next())
+        lista << OpceStope{q.Fields(0).AsString(),  q.Fields(1).AsString(), q.Fields(2).AsString(),
+                           q.Fields(3).AsInteger(), q.Fields(4).AsFloat(),  q.Fields(5).AsFloat()};
+    return lista;
 }
 
 Sume ObracunPlace::SumeObracuna(const QString& obracunID) {

@@ -9,6 +9,7 @@
 
 #include <QDate>
 #include <QHash>
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -29,6 +30,18 @@ struct PodaciStavke {
     QDate doDatuma;
     QString oznakaMjesecaUOsiguranjuID;
     QString nacinIsplateID;
+};
+
+// A payroll taxed by the general rates: its municipality has no rates of its own for the year.
+struct OpceStope {
+    QString zaglavljeID;
+    QString djelatnik;
+    QString opcina;
+    int godina = 0;
+    double prvaStopa = 0;
+    double drugaStopa = 0;
+    // "za općinu X nema stopa za 2026.: primijenjene su stope 20 % i 30 %"
+    QString Napomena() const;
 };
 
 class ObracunPlace {
@@ -129,6 +142,11 @@ public:
 
     // The sums of the run's payrolls.
     Sume SumeObracuna(const QString& obracunID);
+
+    // The run's payrolls (or only those given) paid from 2024 on whose employee lives in a
+    // municipality without income-tax rates of its own on the payment day: his tax row's general
+    // rates were applied. By surname and name.
+    QList<OpceStope> OpceStopeObracuna(const QString& obracunID, const QStringList& zaglavlja = {});
 
     const QString& Greska() const { return greska_; }
     // What the last calculation warns of: a line paid by the average whose months before held no

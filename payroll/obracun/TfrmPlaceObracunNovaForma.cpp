@@ -110,6 +110,11 @@ TfrmPlaceObracunNovaForma::TfrmPlaceObracunNovaForma(QWidget* owner, const QStri
     labSume = new QLabel(tsPregled);
     labSume->setObjectName(QStringLiteral("labSume"));
     lp->addWidget(labSume);
+    labOpceStope = new QLabel(tsPregled);
+    labOpceStope->setObjectName(QStringLiteral("labOpceStope"));
+    labOpceStope->setStyleSheet(QStringLiteral("color: #a00000"));
+    labOpceStope->setVisible(false);
+    lp->addWidget(labOpceStope);
     pcMain->addTab(tsPregled, QStringLiteral("&Pregled"));
 
     auto* tsUnos = new QWidget(pcMain);
@@ -554,8 +559,19 @@ void TfrmPlaceObracunNovaForma::DjelatniciPrikaz() {
     grdPregled->resizeColumnsToContents();
     if (run.isEmpty()) {
         labSume->clear();
+        labOpceStope->clear();
+        labOpceStope->setVisible(false);
         return;
     }
+    QStringList opce;
+    for (const OpceStope& o : calc_.OpceStopeObracuna(run))
+        opce << o.djelatnik + ": " + o.Napomena();
+    labOpceStope->setText(opce.isEmpty()
+                              ? QString()
+                              : QStringLiteral("Općine bez vlastitih poreznih stopa (stope upišite u "
+                                               "matičnim podacima - Općine):\n") +
+                                    opce.join('\n'));
+    labOpceStope->setVisible(!opce.isEmpty());
     const Sume s = calc_.SumeObracuna(run);
     labSume->setText(
         QStringLiteral("Djelatnika: %1   Bruto: %2   Doprinosi iz: %3   Neto: %4   Porez: %5   Prirez: %6   "
@@ -1134,6 +1150,7 @@ void TfrmPlaceObracunNovaForma::btnDodajDjelatnikeClick() {
     if (cPredlozak->isChecked() && OtvoriTPlaceObracunPredlozak() != QDialog::Accepted)
         return;
     QString prvi;
+    QStringList dodani;
     for (const QString& d : std::as_const(izbor.FIzabraniDjelatnici)) {
         const QString zaglavlje = calc_.DodajDjelatnika(run, d);
         if (zaglavlje.isEmpty()) {
@@ -1142,6 +1159,7 @@ void TfrmPlaceObracunNovaForma::btnDodajDjelatnikeClick() {
         }
         if (prvi.isEmpty())
             prvi = zaglavlje;
+        dodani << zaglavlje;
         if (funkcije::TekstIliPrazno(Veza(), "SELECT coalesce(O.Sifra_5, '') FROM PlacaZaglavlja H LEFT JOIN "
                                              "Opcine O ON O.ID = H.OpcinaID WHERE H.ID = " +
                                                  funkcije::GuidLiteral(zaglavlje))
@@ -1151,6 +1169,17 @@ void TfrmPlaceObracunNovaForma::btnDodajDjelatnikeClick() {
                 QStringLiteral("Za djelatnika nije ažurirana šifra općine u matičnim podacima općina."));
         if (cPredlozak->isChecked())
             DodajPredlozak(zaglavlje);
+    }
+    // Each municipality without rates of its own for the year is told once.
+    if (!dodani.isEmpty()) {
+        QStringList napomene;
+        for (const OpceStope& o : calc_.OpceStopeObracuna(run, dodani))
+            if (!napomene.contains(o.Napomena()))
+                napomene << o.Napomena();
+        if (!napomene.isEmpty())
+            framework::ShowMessage(
+                napomene.join(QStringLiteral("\r\n")) +
+                QStringLiteral("\r\n\r\nStope općine upišite u matičnim podacima - Općine."));
     }
     DjelatniciPrikaz();
     pcMain->setCurrentIndex(1);

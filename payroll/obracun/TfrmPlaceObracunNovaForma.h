@@ -132,6 +132,8 @@ public:
     QTableWidget* grdPregled = nullptr;
     QTableWidget* grdUnos = nullptr;
     QLabel* labSume = nullptr;
+    // The employees taxed by the general rates: their municipality has none of its own.
+    QLabel* labOpceStope = nullptr;
     QComboBox* cmbVrstaZarade = nullptr;
     QComboBox* cmbOznakaMjesecaUOsiguranju = nullptr;
     QComboBox* cmbNacinIsplate = nullptr;

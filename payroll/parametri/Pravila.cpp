@@ -68,7 +68,8 @@ const char* const PitanjeTreceStope =
 ProvjeraPoreza ProvjeriPorez(const Zapis& z) {
     const QString stope = ProvjeriPostotke(z, {{"PrvaPoreznaStopa", "Prva porezna stopa"},
                                                {"DrugaPoreznaStopa", "Druga porezna stopa"},
-                                               {"TrecaPoreznaStopa", "Treća porezna stopa"}});
+                                               {"TrecaPoreznaStopa", "Treća porezna stopa"},
+                                               {"PostoUmanjenjaPorezaZaMlade", "Umanjenje poreza za mlade"}});
     if (!stope.isEmpty())
         return {ProvjeraPoreza::Odbij, stope};
     for (const char* g : {"PrvaPoreznaGranica", "DrugaPoreznaGranica", "TrecaPoreznaGranica",

@@ -6,7 +6,8 @@
 -- payrolls paid in the month, or by the amount on the header ("2"), or from the gross of all
 -- his employers ("3")), the header's gross and net (a cent of rounding of the lines charged to
 -- the contribution line with the largest net), the personal allowance, the tax by the brackets
--- over the month, the HRVI and PPDS remission, the surtax, the deductions and loans, the crisis
+-- over the month, the young workers' relief (the tax row's share of the tax on the part of the
+-- month's base up to the first limit, at the first rate), the HRVI and PPDS remission, the surtax, the deductions and loans, the crisis
 -- tax, the payout on hand and its share paid to a protected account. Writes the lines' rounding
 -- and the deductions' amounts; answers the header as calculated and the contribution rows'
 -- bases and amounts, which the run's routine writes for all its payrolls at once.
@@ -27,6 +28,7 @@ DECLARE
     alw numeric; r1 numeric; l1 numeric; r2 numeric; l2 numeric; r3 numeric; l3 numeric; r4 numeric; l4 numeric;
     hrvi numeric := 0; ppds numeric := 0; osnovica numeric; porez numeric; prirez numeric; oslob numeric;
     umhrvi numeric := 0; umppds numeric := 0; isplata numeric; obustave numeric;
+    ml numeric := 0; umladi numeric := 0; my numeric := 0;
     ob numeric := 0; oo numeric := 0; op numeric := 0; ot numeric := 0; oh numeric := 0; od numeric := 0;
     oki numeric := 0; okb numeric := 0; mjesecni numeric; prihod numeric;
     kp PlacaKrizniPorezi%ROWTYPE; kstopa numeric := 0; kosnovica numeric; kiznos numeric;
@@ -45,7 +47,7 @@ BEGIN
       INTO s, b0, w0, bolovanje, nemaisplate, sm, sh, sn, sk, st, zasticeni, krediti, dani,
            najmanja, najveca, di,
            volonter, zaktivan, zpostotak, hrvi, ppds,
-           prevg, prevr, mp, mo, mt, mb, mh, md, mki, mkb
+           prevg, prevr, mp, mo, mt, mb, mh, md, mki, mkb, my
       FROM (SELECT coalesce(sum(S.BrutoPlaca), 0),
                   coalesce(sum(S.BrutoPlaca) FILTER (WHERE V.ObracunDoprinosa = 1), 0),
                   coalesce(sum(S.BrutoPlaca) FILTER (WHERE V.ObracunDoprinosa = 1 AND V.NemaPravoNaUmanjenjeMIO1Osnovice = 1), 0),
@@ -77,7 +79,8 @@ BEGIN
                   coalesce(sum(Y.IskoristenePremijeIznos), 0), coalesce(sum(Y.IskoristenoOslobodjenjeIznos), 0),
                   coalesce(sum(Y.PorezIznos), 0), coalesce(sum(Y.PoreznaOsnovicaIznos), 0),
                   coalesce(sum(Y.IznosUmanjenjaPorezaZaHRVI), 0), coalesce(sum(Y.IznosUmanjenjaPorezaZaPPDS), 0),
-                  coalesce(sum(Y.KrizniPorezIznos), 0), coalesce(sum(Y.KrizniPorezOsnovica), 0)
+                  coalesce(sum(Y.KrizniPorezIznos), 0), coalesce(sum(Y.KrizniPorezOsnovica), 0),
+                  coalesce(sum(Y.IznosUmanjenjaPorezaZaMlade), 0)
                   FROM PlacaZaglavlja Y JOIN PlacaObracunParametri P ON P.ID = Y.ObracunID
                   WHERE Y.DjelatnikID = h.DjelatnikID AND Y.RadnaOrganizacijaID = h.RadnaOrganizacijaID
                   AND P.VrstaDohotkaID = obr.VrstaDohotkaID AND P.ID <> obr.ID
@@ -249,6 +252,7 @@ BEGIN
     END IF;
     r3 := coalesce(t.TrecaPoreznaStopa, 0); l3 := coalesce(t.TrecaPoreznaGranica, 0);
     r4 := coalesce(t.CetvrtaPoreznaStopa, 0); l4 := coalesce(t.CetvrtaPoreznaGranica, 0);
+    ml := coalesce(t.PostoUmanjenjaPorezaZaMlade, 0);
 
     -- The payroll's own tax.
     osnovica := st - alw - premije;
@@ -257,6 +261,7 @@ BEGIN
     ELSE
         oslob := alw;
         porez := round(PlacaPorezPoGranicama(osnovica, r1, l1, r2, l2, r3, l3, r4, l4, coalesce(h.PorezIznos, 0)), 2);
+        umladi := round(least(osnovica, l1) * r1 / 100 * ml / 100, 2); porez := porez - umladi;
     END IF;
     umhrvi := round(porez / 100 * hrvi, 2); porez := porez - umhrvi;
     umppds := round(porez / 100 * ppds, 2); porez := porez - umppds;
@@ -267,9 +272,11 @@ BEGIN
         prihod := ob + oo + op + st;
         premije := least(premije, greatest(coalesce(t.NeoporezivaOsnovicaOsiguranja, 0) - op, 0));
         mjesecni := greatest(prihod - alw - op - premije, 0);
-        porez := PlacaPorezPoGranicama(mjesecni, r1, l1, r2, l2, r3, l3, r4, l4, porez);
+        porez := PlacaPorezPoGranicama(mjesecni, r1, l1, r2, l2, r3, l3, r4, l4, porez + umladi);
         oslob := CASE WHEN alw > prihod THEN prihod - oo ELSE alw - oo END;
-        porez := round(porez - ot - oh - od, 2);
+        -- The relief of the month's base less what the month's other payrolls got.
+        umladi := round(least(mjesecni, l1) * r1 / 100 * ml / 100, 2) - my;
+        porez := round(porez - umladi - my - ot - oh - od, 2);
         umhrvi := round(porez / 100 * hrvi, 2); porez := porez - umhrvi;
         umppds := round(porez / 100 * ppds, 2); porez := porez - umppds;
         osnovica := round(mjesecni - ob, 2);
@@ -307,6 +314,7 @@ BEGIN
     h.IznosNaknada := sk; h.IskoristenePremijeIznos := premije; h.IskoristenoOslobodjenjeIznos := oslob;
     h.PoreznaOsnovicaIznos := osnovica; h.PorezIznos := porez; h.PrirezIznos := prirez;
     h.IznosUmanjenjaPorezaZaHRVI := umhrvi; h.IznosUmanjenjaPorezaZaPPDS := umppds;
+    h.IznosUmanjenjaPorezaZaMlade := umladi;
     h.IznosObustava := obustave;
     h.KrizniPorezID := kp.ID; h.KrizniPorezStopa := kstopa; h.KrizniPorezOsnovica := kosnovica;
     h.KrizniPorezIznos := kiznos; h.IznosIsplataNaRuke := isplata;

@@ -2,8 +2,8 @@
 -- his work place in the entity, the municipality of his residence and its surtax (the rate of the
 -- municipality's dated row on the payment day, else its own), his tax group's row on the payment
 -- day, his contribution group's set on the calculation day, his relief coefficient and personal
--- factor, the municipality's own rates at the share of the general rates his tax group keeps (a
--- young worker's group at half the rates pays half the city's rates, one at none pays none), his
+-- factor, the municipality's own rates and limits (none: his tax group's rates hold; a young
+-- worker's relief is his tax row's, taken off the tax at the municipality's lower rate), his
 -- contribution settings. Putting him into a run writes these; a payroll whose snapshot no longer
 -- equals them has master data changed since.
 CREATE OR REPLACE FUNCTION PlacaPodaciDjelatnika(obracun uuid, djelatnik uuid)
@@ -32,10 +32,6 @@ BEGIN
            AND VaziOdDatuma::date <= obr.DatumIsplate::date
          ORDER BY VaziOdDatuma DESC LIMIT 1),
     porez AS (SELECT T.* FROM grupa, PlacaPorezNaDan(grupa.GrupaPorezaID, obr.DatumIsplate::date) T),
-    opce AS (
-        SELECT max(T.PrvaPoreznaStopa) AS r1, max(T.DrugaPoreznaStopa) AS r2
-          FROM PlacaGrupaPoreza G, PlacaPorezNaDan(G.ID, obr.DatumIsplate::date) T
-         WHERE G.VrstaDohotkaID = obr.VrstaDohotkaID),
     grad AS (SELECT S.* FROM pre, PlacaStopeOpcineNaDan(pre.OpcinaID, obr.DatumIsplate::date) S),
     osl AS (
         SELECT coalesce(FaktorOsobni, 1) AS FO,
@@ -62,11 +58,9 @@ BEGIN
            coalesce((SELECT grad.PrirezPostotak FROM grad), (SELECT Prirez FROM pre), 0)::numeric,
            (SELECT ID FROM porez)::uuid, (SELECT ID FROM skup)::uuid,
            coalesce((SELECT KO FROM osl), 0)::numeric, coalesce((SELECT FO FROM osl), 1)::numeric,
-           coalesce((SELECT CASE WHEN opce.r1 > 0 THEN grad.PrvaPoreznaStopa * porez.PrvaPoreznaStopa / opce.r1 END
-                       FROM grad, porez, opce), 0)::numeric,
+           coalesce((SELECT grad.PrvaPoreznaStopa FROM grad), 0)::numeric,
            coalesce((SELECT grad.PrvaPoreznaGranica FROM grad), 0)::numeric,
-           coalesce((SELECT CASE WHEN opce.r2 > 0 THEN grad.DrugaPoreznaStopa * porez.DrugaPoreznaStopa / opce.r2 END
-                       FROM grad, porez, opce), 0)::numeric,
+           coalesce((SELECT grad.DrugaPoreznaStopa FROM grad), 0)::numeric,
            coalesce((SELECT grad.DrugaPoreznaGranica FROM grad), 0)::numeric,
            (SELECT PostotakUmanjenjaDoprinosaNaPlacu FROM dop)::numeric,
            (SELECT PostotakPromjeneOsnoviceDoprinosaZaPlacu FROM dop)::numeric,

@@ -574,6 +574,32 @@ TEST_F(Listici, ADeductionIsListedAndTakenOffThePayout) {
     EXPECT_TRUE(p.contains("na redovan račun</td><td class=\"okvirLTRB\"><b>960,00</b>"));
 }
 
+// A young worker's payslip (up to 25 years, Zagreb, January 2026, gross 8.000,00) shows his tax by
+// Zagreb's brackets and the relief on the part at the lower rate. By hand: net 6.400,00, base
+// 5.800,00; 5.000,00 x 23 % = 1.150,00 and 800,00 x 33 % = 264,00; 100 % of the 1.150,00 forgiven,
+// tax 264,00, payout 6.136,00.
+TEST_F(Listici, AYoungWorkersPayslipShowsTheReliefOfTheTaxAtTheLowerRate) {
+    run = obracun(QDate(2026, 1, 31), QDate(2026, 2, 12));
+    const QString d = djelatnik({"Mladi8000", "Zagreb", "8000.00"});
+    referent().Execute(
+        "UPDATE PlacaDjelatnikPorez SET GrupaPorezaID = (SELECT ID FROM PlacaGrupaPoreza WHERE "
+        "Naziv = 'Mladi do 25 godina - oslobođenje 100 %') WHERE DjelatnikID = '" +
+        d + "'");
+    const QString h = calc.DodajDjelatnika(run, d);
+    calc.DodajStavku(h, vrstaZarade(), "8000.00");
+    ASSERT_TRUE(calc.Izracunaj(run)) << calc.Greska().toStdString();
+    auto dlg = dijalog<TfrmPlaceIspisPlatniListici>();
+    dlg->findChild<QPushButton*>("btnPrikazi")->click();
+    const QString p = izvjestaj();
+    EXPECT_TRUE(p.contains("<td>1. porezna stopa</td><td align=\"right\">5.000,00</td><td "
+                           "align=\"right\">23,00</td><td></td><td align=\"right\">1.150,00</td>"));
+    EXPECT_TRUE(p.contains("<td align=\"right\">33,00</td><td></td><td align=\"right\">264,00</td>"));
+    EXPECT_TRUE(p.contains(
+        "<td colspan=\"2\">Umanjenje poreza za mlade:</td><td align=\"right\">100,00</td><td></td><td "
+        "align=\"right\">1.150,00</td>"));
+    EXPECT_TRUE(p.contains("<b>ISPLATA:  &nbsp;6.136,00</b>"));
+}
+
 // The database holds the payslips: a program user without payroll's rights reads none of the
 // run's, whatever client he uses.
 TEST_F(Listici, AUserWithoutPayrollRightsReadsNoPayslip) {

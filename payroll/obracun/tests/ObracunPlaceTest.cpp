@@ -488,11 +488,12 @@ TEST_F(ObracunPlaceTest, ARecalculationFromAPayoutOf2023TakesTheTaxRowAndTheSurt
     EXPECT_EQ(skalar(referent(), "SELECT BrutoOsnovica::numeric(19, 2)::text FROM PlacaStavke WHERE ID = '" +
                                      stavka + "'"),
               "2224.67");
-    EXPECT_EQ(skalar(referent(), "SELECT concat_ws(' ', BrutoUkupno::numeric(19, 2), NetoUkupno::numeric(19, 2), "
-                                 "PorezIznos::numeric(19, 2), PrirezIznos::numeric(19, 2), "
-                                 "IznosIsplataNaRuke::numeric(19, 2)) FROM PlacaZaglavlja WHERE ID = '" +
-                                     h + "'"),
-              "2224.67 1779.74 249.77 29.97 1500.00");
+    EXPECT_EQ(
+        skalar(referent(), "SELECT concat_ws(' ', BrutoUkupno::numeric(19, 2), NetoUkupno::numeric(19, 2), "
+                           "PorezIznos::numeric(19, 2), PrirezIznos::numeric(19, 2), "
+                           "IznosIsplataNaRuke::numeric(19, 2)) FROM PlacaZaglavlja WHERE ID = '" +
+                               h + "'"),
+        "2224.67 1779.74 249.77 29.97 1500.00");
 }
 
 // Deductions: a percentage of the net, and instalments of a deduction with a balance (the first
@@ -572,6 +573,143 @@ TEST_F(ObracunPlaceTest, ASecondPayrollOfTheMonthIsTaxedOverTheMonth) {
                   "160.00",
                   "640.00"});
     EXPECT_EQ(doprinos(h2, "'izMIO1s2_punoRV'", "BrutoOsnovica"), "2500.00");
+}
+
+// The municipality's own rates as a new installation ships them, by the payment day: Rijeka
+// 22 % and 32 % in 2025, 20 % and 25 % from 1.1.2026 (the tax administration's table of
+// 18.12.2025), both to the monthly limit of 5.000,00; the general rates 20 % and 30 % would give
+// 200,00 and 1.240,00. By hand (pension 15 % + 5 %, personal allowance 600,00):
+//
+//   paid        gross     contrib.  net       base      tax                                payout
+//   31.03.2025  2.000,00  400,00    1.600,00  1.000,00  1.000 x 22 % = 220,00              1.380,00
+//   31.01.2026  8.000,00  1.600,00  6.400,00  5.800,00  5.000 x 20 % + 800 x 25 % = 1.200  5.200,00
+TEST_F(ObracunPlaceTest, ARijekaEmployeeIsTaxedByRijekasShippedRatesOfThePaymentYear) {
+    const QString bruto = vrstaZarade("Plaća u bruto iznosu", "Iznos bruto");
+    const struct {
+        const char* prezime;
+        int godina;
+        int mjesec;
+        const char* isplata;
+        const char* iznos;
+        const char* stope;
+        const char* porez;
+        const char* naRuke;
+    } slucajevi[] = {{"Rijeka2025", 2025, 3, "2025-03-31", "2000.00", "22.00 32.00", "220.00", "1380.00"},
+                     {"Rijeka2026", 2026, 1, "2026-01-31", "8000.00", "20.00 25.00", "1200.00", "5200.00"}};
+    for (const auto& c : slucajevi) {
+        SCOPED_TRACE(c.prezime);
+        const QString d = djelatnik({c.prezime, "Rijeka", false, kOpci, "0"});
+        run = obracun(c.godina, c.mjesec, QString::fromLatin1(c.isplata));
+        const QString h = calc.DodajDjelatnika(run, d);
+        calc.DodajStavku(h, bruto, QString::fromLatin1(c.iznos));
+        ASSERT_TRUE(calc.Izracunaj(run)) << calc.Greska().toStdString();
+        EXPECT_EQ(skalar(referent(), "SELECT concat_ws(' ', PZ_PrvaPoreznaStopa::numeric(9, 2), "
+                                     "PZ_DrugaPoreznaStopa::numeric(9, 2)) FROM PlacaZaglavlja WHERE ID = '" +
+                                         h + "'"),
+                  c.stope);
+        EXPECT_EQ(zaglavlje(h, "PorezIznos"), c.porez);
+        EXPECT_EQ(zaglavlje(h, "IznosIsplataNaRuke"), c.naRuke);
+        EXPECT_TRUE(calc.OpceStopeObracuna(run).isEmpty());
+    }
+}
+
+// A municipality without rates of its own for the payment year (Samobor ships none) takes the
+// tax row's general rates, and the run says so by the employee: the notice the window shows and
+// its review lists.
+TEST_F(ObracunPlaceTest, AMunicipalityWithoutRatesForTheYearIsNamedWithTheRatesApplied) {
+    const QString samobor = djelatnik({"BezStopa", "Samobor", false, kOpci, "0"});
+    const QString zagreb = djelatnik({"SaStopama", "Zagreb", false, kOpci, "0"});
+    run = obracun(2026, 1, "2026-02-10");
+    const QString hs = calc.DodajDjelatnika(run, samobor);
+    const QString hz = calc.DodajDjelatnika(run, zagreb);
+    const QList<payroll::obracun::OpceStope> opce = calc.OpceStopeObracuna(run);
+    ASSERT_EQ(opce.size(), 1);
+    EXPECT_EQ(opce[0].zaglavljeID, hs);
+    EXPECT_EQ(opce[0].djelatnik, "BezStopa Test");
+    EXPECT_EQ(opce[0].Napomena(), "za općinu Samobor nema stopa za 2026.: primijenjene su stope 20 % i 30 %");
+    EXPECT_TRUE(calc.OpceStopeObracuna(run, {hz}).isEmpty());
+    EXPECT_EQ(calc.OpceStopeObracuna(run, {hs}).size(), 1);
+}
+
+// The young workers' relief is a share of the tax on the part of the month's base up to the
+// lower rate's limit, at the municipality's lower rate: Zagreb 23 % to 5.000,00, 33 % above. By
+// hand (2026: pension 20 % of the gross, personal allowance 600,00):
+//
+//   age  gross     net       base      tax before relief                  relief            tax
+//   24   8.000,00  6.400,00  5.800,00  5.000 x 23 % + 800 x 33 % = 1.414  100 % of 1.150   264,00
+//   28   9.000,00  7.200,00  6.600,00  1.150 + 1.600 x 33 % = 1.678       50 % of 1.150     1.103,00
+//
+// The 24-year-old paid twice in the month, 5.000,00 and 3.000,00 gross: the first payroll's base
+// 3.400,00 is all at the lower rate (782,00 forgiven, tax 0,00); over the month the base is
+// 5.800,00, so the second pays 264,00 and is forgiven 1.150,00 - 782,00 = 368,00.
+TEST_F(ObracunPlaceTest, TheYoungWorkersReliefIsAShareOfTheTaxAtTheMunicipalitysLowerRate) {
+    const QString bruto = vrstaZarade("Plaća u bruto iznosu", "Iznos bruto");
+    const char* const do25 = "Mladi do 25 godina - oslobođenje 100 %";
+    const char* const do30 = "Mladi od 26 do 30 godina - oslobođenje 50 %";
+    run = obracun(2026, 1, "2026-02-10");
+    const struct {
+        const char* prezime;
+        const char* grupa;
+        const char* iznos;
+        const char* porez;
+        const char* umanjenje;
+        const char* naRuke;
+    } slucajevi[] = {{"Mladi24Zg", do25, "8000.00", "264.00", "1150.00", "6136.00"},
+                     {"Mladi28Zg", do30, "9000.00", "1103.00", "575.00", "6097.00"}};
+    for (const auto& c : slucajevi) {
+        SCOPED_TRACE(c.prezime);
+        const QString h = calc.DodajDjelatnika(run, djelatnik({c.prezime, "Zagreb", false, c.grupa, "0"}));
+        calc.DodajStavku(h, bruto, QString::fromLatin1(c.iznos));
+        ASSERT_TRUE(calc.Izracunaj(run, h)) << calc.Greska().toStdString();
+        EXPECT_EQ(zaglavlje(h, "PorezIznos"), c.porez);
+        EXPECT_EQ(zaglavlje(h, "IznosUmanjenjaPorezaZaMlade"), c.umanjenje);
+        EXPECT_EQ(zaglavlje(h, "IznosIsplataNaRuke"), c.naRuke);
+    }
+    const QString d = djelatnik({"Mladi24DvaPuta", "Zagreb", false, do25, "0"});
+    const QString h1 = calc.DodajDjelatnika(run, d);
+    calc.DodajStavku(h1, bruto, "5000.00");
+    ASSERT_TRUE(calc.Izracunaj(run, h1));
+    EXPECT_EQ(zaglavlje(h1, "PorezIznos"), "0.00");
+    EXPECT_EQ(zaglavlje(h1, "IznosUmanjenjaPorezaZaMlade"), "782.00");
+    const QString run2 = obracun(2026, 1, "2026-02-20");
+    const QString h2 = calc.DodajDjelatnika(run2, d);
+    calc.DodajStavku(h2, bruto, "3000.00");
+    ASSERT_TRUE(calc.Izracunaj(run2));
+    EXPECT_EQ(zaglavlje(h2, "PoreznaOsnovicaIznos"), "2400.00");
+    EXPECT_EQ(zaglavlje(h2, "PorezIznos"), "264.00");
+    EXPECT_EQ(zaglavlje(h2, "IznosUmanjenjaPorezaZaMlade"), "368.00");
+}
+
+// A payout typed for a young worker is turned into the net his relief gives: the first rate at
+// the share his tax row keeps (Zagreb's 23 % forgiven in full up to 25 years, at half from 26 to
+// 30), the second rate whole. By hand: 4.000,00 paid up to 25 years is a base of 3.400,00 all at
+// the lower rate, so no tax, net 4.000,00; 6.097,00 paid at 28 years is the net N with
+// N - 575,00 - 33 % x (N - 5.600,00) = 6.097,00, N = 4.824,00 / 0,67 = 7.200,00 (the 9.000,00
+// gross of the case above).
+TEST_F(ObracunPlaceTest, AYoungWorkersPayoutIsTurnedIntoTheNetOfHisRelief) {
+    const QString isplata = vrstaZarade("Plaća u iznosu za isplatu", "Iznos za isplatu");
+    run = obracun(2026, 1, "2026-02-10");
+    const struct {
+        const char* prezime;
+        const char* grupa;
+        const char* iznos;
+        const char* neto;
+        const char* porez;
+    } slucajevi[] = {
+        {"MladiIsplata24", "Mladi do 25 godina - oslobođenje 100 %", "4000.00", "4000.00", "0.00"},
+        {"MladiIsplata28", "Mladi od 26 do 30 godina - oslobođenje 50 %", "6097.00", "7200.00", "1103.00"}};
+    for (const auto& c : slucajevi) {
+        SCOPED_TRACE(c.prezime);
+        const QString h = calc.DodajDjelatnika(run, djelatnik({c.prezime, "Zagreb", false, c.grupa, "0"}));
+        const QString stavka = calc.DodajStavku(h, isplata, QString::fromLatin1(c.iznos));
+        ASSERT_FALSE(stavka.isEmpty()) << calc.Greska().toStdString();
+        EXPECT_EQ(skalar(referent(), "SELECT NetoPlaca::numeric(19, 2)::text FROM PlacaStavke WHERE ID = '" +
+                                         stavka + "'"),
+                  c.neto);
+        ASSERT_TRUE(calc.Izracunaj(run, h)) << calc.Greska().toStdString();
+        EXPECT_EQ(zaglavlje(h, "PorezIznos"), c.porez);
+        EXPECT_EQ(zaglavlje(h, "IznosIsplataNaRuke"), c.iznos);
+    }
 }
 
 // A crisis tax in force on the payment day takes its rate by the payout's bracket; half of what

@@ -4,10 +4,12 @@
 // earnings template entered and copied into the employees put into a run; a line's checks and a
 // payout turned into its net; the runs filtered by their payment date.
 #include "payroll/obracun/TfrmPlaceObracunNovaForma.h"
+#include "framework/Guard.h"
 #include "framework/ShellHooks.h"
 #include "framework/TKWDateEdit.h"
 #include "framework/TfrmLookup.h"
 #include "framework/TfrmProgress.h"
+#include "masterdata/StopeOpcina.h"
 #include "payroll/obracun/Mreze.h"
 #include "payroll/obracun/PanelObracuna.h"
 #include "payroll/obracun/TPlaceObracunIzborDjelatnika.h"
@@ -1330,7 +1332,12 @@ TEST_F(PlaceTest, ThePickerListsTheEmployeesARunMayPayAndChecksTheMarkedOnes) {
     EXPECT_EQ(popis, "AnićNe BabićNe FabijanićNe GolubNe GolubNe ");
     EXPECT_EQ(svi, "Anić,Babić,Fabijanić,Golub,Golub");
     EXPECT_TRUE(otvoren);
-    EXPECT_EQ(seam.lastText(), "Test Anić - Ugovor istječe 31.12.2026.");
+    // His notice of the day, then that his municipality has no rates of its own for 2026.
+    ASSERT_GE(seam.shown().size(), 2);
+    EXPECT_EQ(seam.shown()[seam.shown().size() - 2].text, "Test Anić - Ugovor istječe 31.12.2026.");
+    EXPECT_EQ(seam.lastText(),
+              "za općinu Samobor nema stopa za 2026.: primijenjene su stope 20 % i 30 %\r\n\r\n"
+              "Stope općine upišite u matičnim podacima - Općine.");
     ASSERT_EQ(f.grdPregled->rowCount(), 1);
     EXPECT_EQ(celija(f.grdPregled, 0, 1), "Anić Test");
     // His line, so that leaving the entry keeps his payroll.
@@ -2086,11 +2093,9 @@ TEST_F(PlaceTest, TheOlderWindowGivesTheSameRunAsTheNewOne) {
     EXPECT_EQ(s.grdPregled->rowCount(), 0);
     EXPECT_FALSE(s.IzborDjelatnika);
     // Given the general rates (20 % to 5.000,00, then 30 %), the sequence is started again.
-    testsupport::connOwner().Execute("INSERT INTO OpcinePrirez (OpcinaID, VaziOdDatuma, PrirezPostotak, "
-                                     "PrvaPoreznaStopa, PrvaPoreznaGranica, "
-                                     "DrugaPoreznaStopa, DrugaPoreznaGranica) SELECT ID, '2026-01-01', 0, "
-                                     "20, 5000, 30, 1000000 FROM Opcine WHERE "
-                                     "Naziv = 'Samobor'");
+    ASSERT_EQ(
+        sales::SpremiStopeOpcine(referent(), id("Opcine", "Naziv = 'Samobor'"), QDate(2026, 1, 1), 20, 30),
+        "");
     const auto bezStopaSamobora = qScopeGuard([] {
         testsupport::connOwner().Execute(
             "DELETE FROM OpcinePrirez WHERE VaziOdDatuma = '2026-01-01' AND OpcinaID = "
@@ -2165,11 +2170,9 @@ TEST_F(PlaceTest, ARunPaidAfterAnAdvanceReversesTheAdvancesLines) {
         anic + "'");
     testsupport::connOwner().Execute(
         "UPDATE RadneOrganizacije SET PlaceKoristenjePredloska = 1 WHERE ID = '" + ro + "'");
-    testsupport::connOwner().Execute("INSERT INTO OpcinePrirez (OpcinaID, VaziOdDatuma, PrirezPostotak, "
-                                     "PrvaPoreznaStopa, PrvaPoreznaGranica, "
-                                     "DrugaPoreznaStopa, DrugaPoreznaGranica) SELECT ID, '2026-01-01', 0, "
-                                     "20, 5000, 30, 1000000 FROM Opcine WHERE "
-                                     "Naziv = 'Samobor'");
+    ASSERT_EQ(
+        sales::SpremiStopeOpcine(referent(), id("Opcine", "Naziv = 'Samobor'"), QDate(2026, 1, 1), 20, 30),
+        "");
     const auto bezStopaSamobora = qScopeGuard([] {
         testsupport::connOwner().Execute(
             "DELETE FROM OpcinePrirez WHERE VaziOdDatuma = '2026-01-01' AND OpcinaID = "
@@ -2247,9 +2250,19 @@ TEST_F(PlaceTest, TheOlderWindowTurnsAPayoutOf2023IntoItsNetByThatYearsTaxAndSur
     ASSERT_NE(skalar(referent(), "SELECT coalesce(PrirezPostotak, 0)::numeric(9, 2)::text FROM Opcine WHERE "
                                  "Naziv = 'Samobor'"),
               "12.00");
-    testsupport::connOwner().Execute(
-        "INSERT INTO OpcinePrirez (OpcinaID, VaziOdDatuma, PrirezPostotak) SELECT ID, "
-        "'2023-01-01', 12 FROM Opcine WHERE Naziv = 'Samobor'");
+    // Samobor's surtax of 2023 entered as a line of the municipalities' register.
+    {
+        sales::TfrmSifarnik opcine(nullptr, QString(), *sales::NadjiSifarnik("TfrmMaticniOpcine"));
+        opcine.RunCreate();
+        opcine.show();
+        ASSERT_TRUE(opcine.qMain->Locate("Naziv", "Samobor"));
+        ASSERT_TRUE(opcine.qStavke);
+        opcine.qStavke->Append();
+        opcine.qStavke->FieldByName("VaziOdDatuma").SetValue(QDateTime(QDate(2023, 1, 1), QTime(0, 0)));
+        opcine.qStavke->FieldByName("PrirezPostotak").SetAsFloat(12);
+        framework::Guard([&] { opcine.qStavke->Post(); });
+        ASSERT_EQ(opcine.qStavke->State(), ado::dsBrowse) << seam.lastText().toStdString();
+    }
     const auto bezPrireza2023 = qScopeGuard([] {
         testsupport::connOwner().Execute(
             "DELETE FROM OpcinePrirez WHERE VaziOdDatuma = '2023-01-01' AND OpcinaID = "
@@ -2320,6 +2333,40 @@ TEST_F(PlaceTest, ThePickerShowsTheSurtaxOfTheMunicipalitysRowOnThePaymentDay) {
         "13.00");
 }
 
+// Employees put into a run of 2026 whose municipality has no rates of its own for the year
+// (Samobor ships none) are told of once per municipality, with the general rates applied and
+// where to enter the municipality's own; the run's review lists them by name until it has them.
+TEST_F(PlaceTest, EmployeesOfAMunicipalityWithoutRatesAreToldOfAndListedInTheReview) {
+    pravaKadrovske();
+    const QString ro = tvrtka("Bez stopa d.o.o.", "Ilica 44", "31415926535");
+    zaposli(ro, "Anić");
+    zaposli(ro, "Babić");
+    obracun(ro, "2026, 1, 1, '2026-01-31', '2026-02-10'");
+    TfrmPlaceObracunNovaForma f(nullptr, "Plaće", ro);
+    f.show();
+    seam.clear();
+    seam.onShownDialog([](QDialog& dlg) {
+        auto& d = dynamic_cast<payroll::obracun::TPlaceObracunIzborDjelatnika&>(dlg);
+        ASSERT_EQ(d.grdDjelatnici->rowCount(), 2);
+        d.grdDjelatnici->selectAll();
+        d.btnIzborDjelatnikaPotvrdi->click();
+    });
+    f.btnDodajDjelatnike->click();
+    ASSERT_EQ(f.grdPregled->rowCount(), 2);
+    const QString napomena =
+        QStringLiteral("za općinu Samobor nema stopa za 2026.: primijenjene su stope 20 % i 30 %");
+    QStringList poruke;
+    for (const auto& p : seam.shown())
+        if (p.text.contains(QStringLiteral("nema stopa")))
+            poruke << p.text;
+    EXPECT_EQ(poruke, QStringList{napomena + "\r\n\r\nStope općine upišite u matičnim podacima - Općine."});
+    EXPECT_FALSE(f.labOpceStope->isHidden());
+    EXPECT_EQ(
+        f.labOpceStope->text(),
+        "Općine bez vlastitih poreznih stopa (stope upišite u matičnim podacima - Općine):\nAnić Test: " +
+            napomena + "\nBabić Test: " + napomena);
+}
+
 // "Preračun" of the older window for an entity that counts points as the total gross: the amount
 // asked for ("Preračun plaće", the points proposed, a text that is no number refused) is shared
 // over the gross-amount lines by their hours, and becomes the payroll's points. "Ispravi" of the
@@ -2334,11 +2381,9 @@ TEST_F(PlaceTest, TheOlderWindowRecalculatesAPayrollFromItsPoints) {
         anic + "'");
     testsupport::connOwner().Execute("UPDATE RadneOrganizacije SET PlaceBodoviSuBruto = 1 WHERE ID = '" + ro +
                                      "'");
-    testsupport::connOwner().Execute("INSERT INTO OpcinePrirez (OpcinaID, VaziOdDatuma, PrirezPostotak, "
-                                     "PrvaPoreznaStopa, PrvaPoreznaGranica, "
-                                     "DrugaPoreznaStopa, DrugaPoreznaGranica) SELECT ID, '2026-01-01', 0, "
-                                     "20, 5000, 30, 1000000 FROM Opcine WHERE "
-                                     "Naziv = 'Samobor'");
+    ASSERT_EQ(
+        sales::SpremiStopeOpcine(referent(), id("Opcine", "Naziv = 'Samobor'"), QDate(2026, 1, 1), 20, 30),
+        "");
     const auto bezStopaSamobora = qScopeGuard([] {
         testsupport::connOwner().Execute(
             "DELETE FROM OpcinePrirez WHERE VaziOdDatuma = '2026-01-01' AND OpcinaID = "

@@ -63,7 +63,7 @@ TEST(ParametriNaDan, TaxRowOfEachGroupOnTheDaysOfTheChange) {
     const struct {
         const char* grupa;
         QDate dan;
-        double odbitak, osnovica, prvaStopa, prvaGranica, drugaStopa;
+        double odbitak, osnovica, prvaStopa, prvaGranica, drugaStopa, mladi = 0;
     } slucajevi[] = {
         {"Porez na dohodak", {2024, 12, 31}, 560.00, 560.00, 20.0, 4200.00, 30.0},
         {"Porez na dohodak", {2025, 1, 1}, 600.00, 600.00, 20.0, 5000.00, 30.0},
@@ -73,11 +73,34 @@ TEST(ParametriNaDan, TaxRowOfEachGroupOnTheDaysOfTheChange) {
         {"Porez na dohodak", {2023, 12, 31}, 530.90, 331.81, 20.0, 3981.69, 30.0},
         {"Porez na dohodak", {2024, 1, 1}, 560.00, 560.00, 20.0, 4200.00, 30.0},
         {"Mladi do 25 godina - oslobođenje 100 %", {2023, 12, 31}, 530.90, 331.81, 0.0, 3981.69, 0.0},
-        {"Mladi do 25 godina - oslobođenje 100 %", {2024, 12, 31}, 560.00, 560.00, 0.0, 4200.00, 0.0},
-        {"Mladi do 25 godina - oslobođenje 100 %", {2025, 1, 1}, 600.00, 600.00, 0.0, 5000.00, 0.0},
+        // From 2024 the young workers' groups take the general rates and forgive their share of the
+        // tax up to the first limit.
+        {"Mladi do 25 godina - oslobođenje 100 %",
+         {2024, 12, 31},
+         560.00,
+         560.00,
+         20.0,
+         4200.00,
+         30.0,
+         100.0},
+        {"Mladi do 25 godina - oslobođenje 100 %", {2025, 1, 1}, 600.00, 600.00, 20.0, 5000.00, 30.0, 100.0},
         {"Mladi od 26 do 30 godina - oslobođenje 50 %", {2023, 12, 31}, 530.90, 331.81, 10.0, 3981.69, 15.0},
-        {"Mladi od 26 do 30 godina - oslobođenje 50 %", {2024, 12, 31}, 560.00, 560.00, 10.0, 4200.00, 15.0},
-        {"Mladi od 26 do 30 godina - oslobođenje 50 %", {2025, 1, 1}, 600.00, 600.00, 10.0, 5000.00, 15.0},
+        {"Mladi od 26 do 30 godina - oslobođenje 50 %",
+         {2024, 12, 31},
+         560.00,
+         560.00,
+         20.0,
+         4200.00,
+         30.0,
+         50.0},
+        {"Mladi od 26 do 30 godina - oslobođenje 50 %",
+         {2025, 1, 1},
+         600.00,
+         600.00,
+         20.0,
+         5000.00,
+         30.0,
+         50.0},
     };
     for (const auto& s : slucajevi) {
         const Zapis z = prvi(naDan(c, "PlacaPorezNaDan", grupaPoreza(QString::fromUtf8(s.grupa)), s.dan));
@@ -88,6 +111,11 @@ TEST(ParametriNaDan, TaxRowOfEachGroupOnTheDaysOfTheChange) {
         EXPECT_DOUBLE_EQ(broj(z, "prvaporeznastopa"), s.prvaStopa);
         EXPECT_DOUBLE_EQ(broj(z, "prvaporeznagranica"), s.prvaGranica);
         EXPECT_DOUBLE_EQ(broj(z, "drugaporeznastopa"), s.drugaStopa);
+        ASSERT_TRUE(z.contains("postoumanjenjaporezazamlade"));
+        // An empty share forgives nothing.
+        EXPECT_DOUBLE_EQ(
+            z.value("postoumanjenjaporezazamlade").isEmpty() ? 0.0 : broj(z, "postoumanjenjaporezazamlade"),
+            s.mladi);
     }
     // Before the first row nothing holds.
     EXPECT_TRUE(naDan(c, "PlacaPorezNaDan", grupaPoreza("Porez na dohodak"), {2022, 12, 31}).isEmpty());
@@ -151,12 +179,13 @@ TEST(ParametriNaDan, ContributionsOfBothGroupsOnTheDaysOfTheChange) {
     }
     EXPECT_TRUE(naDan(c, "PlacaDoprinosiNaDan", dvaStupa, {2022, 12, 31}, kDoprinosi).isEmpty());
     // The pension-base reduction began in 2024: the values of 2023 carry no band.
-    EXPECT_EQ(skalar(c, "SELECT string_agg(O.Sifra || ' ' || coalesce(S.BrutoUmanjenjeFiksniIznos, 0)::numeric(9, "
-                        "2) || ' ' || coalesce(S.BrutoUmanjenjeGornjaGranica, 0)::numeric(9, 2), ', ' ORDER BY "
-                        "O.Sifra) FROM PlacaOsnovniDoprinosiStavke S JOIN PlacaOsnovniDoprinosi O ON O.ID = "
-                        "S.ZaglavljeID WHERE S.VaziOdDatuma = '2023-01-01'"),
-              "izMIO1_punoRV 0.00 0.00, izMIO1s2_punoRV 0.00 0.00, izMIO2_punoRV 0.00 0.00, naZDRAVSTVENO 0.00 "
-              "0.00");
+    EXPECT_EQ(
+        skalar(c, "SELECT string_agg(O.Sifra || ' ' || coalesce(S.BrutoUmanjenjeFiksniIznos, 0)::numeric(9, "
+                  "2) || ' ' || coalesce(S.BrutoUmanjenjeGornjaGranica, 0)::numeric(9, 2), ', ' ORDER BY "
+                  "O.Sifra) FROM PlacaOsnovniDoprinosiStavke S JOIN PlacaOsnovniDoprinosi O ON O.ID = "
+                  "S.ZaglavljeID WHERE S.VaziOdDatuma = '2023-01-01'"),
+        "izMIO1_punoRV 0.00 0.00, izMIO1s2_punoRV 0.00 0.00, izMIO2_punoRV 0.00 0.00, naZDRAVSTVENO 0.00 "
+        "0.00");
 }
 
 TEST(ParametriNaDan, ZagrebsOwnRatesWithoutSurtax) {
