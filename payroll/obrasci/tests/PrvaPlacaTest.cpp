@@ -40,7 +40,7 @@ namespace {
 // An employee living and working in Zagreb since 2020, full time, both pension pillars, on the
 // shipped work place "Računovođa" with 2.000 points and the shipped qualification "SSS", paid
 // to his current account; his children's factor from the shipped allowance coefficients.
-QString zaposli(const QString& prezime, const QString& oib, bool dijete) {
+QString zaposliUZagrebu(const QString& prezime, const QString& oib, bool dijete) {
     ado::TADOConnection& c = kadrovska();
     const QString d =
         skalar(c, "INSERT INTO KadrovskaDjelatnici (Ime, Prezime, OIB, StrucnaSpremaID, PlaceNacinIsplateID, "
@@ -127,7 +127,7 @@ public:
     QString mjesecnaSatnica;
 };
 
-IzborJOPPD Izbor(const QString& run) {
+IzborJOPPD PrvoIzvjesce(const QString& run) {
     IzborJOPPD i;
     i.Obracuni = {run};
     i.VrstaIzvjesca = kPrvoIzvjesce;
@@ -140,8 +140,8 @@ TEST_F(PrvaPlaca, AZagrebSalaryOfJanuary2026OnTheShippedRowsGivesTheHandTableAnd
     const QString run = obracunMjeseca(2026, 1);
     EXPECT_EQ(funkcije::RadniDaniMjeseca(2026, 1), 20);
     EXPECT_EQ(mjesecnaSatnica, "160.00");
-    const QString bez = zaposli("BezDjece", oib(1), false);
-    const QString s = zaposli("SDjetetom", oib(2), true);
+    const QString bez = zaposliUZagrebu("BezDjece", oib(1), false);
+    const QString s = zaposliUZagrebu("SDjetetom", oib(2), true);
 
     // The shipped qualifications carry no coefficient and base: the picker refuses and says where
     // to write them; once written there, it lets the employees in.
@@ -162,7 +162,7 @@ TEST_F(PrvaPlaca, AZagrebSalaryOfJanuary2026OnTheShippedRowsGivesTheHandTableAnd
     isplati(run, {bez, s}, id("PlacaVrsteZarada", "Naziv = 'Plaća'"));
 
     ObrazacJOPPD j(referent(), entitet(), "Plaće");
-    ASSERT_TRUE(j.Obradi(Izbor(run))) << j.Poruka().toStdString();
+    ASSERT_TRUE(j.Obradi(PrvoIzvjesce(run))) << j.Poruka().toStdString();
     ASSERT_EQ(j.Linije().size(), 2u);
     struct Ocekivano {
         const char *prezime, *odbitak, *osnovica, *porez, *isplata;
@@ -224,10 +224,10 @@ TEST_F(PrvaPlaca, AWageKindWithoutItsCodesIsRefusedNamingItAndTheEmployee) {
     upisiStrucnuSpremu("SSS");
 
     const QString run = obracunMjeseca(2026, 2);
-    const QString d = zaposli("Nagradjeni", oib(3), false);
+    const QString d = zaposliUZagrebu("Nagradjeni", oib(3), false);
     isplati(run, {d}, id("PlacaVrsteZarada", "Naziv = 'Nagrada bez oznaka'"));
     ObrazacJOPPD j(referent(), entitet(), "Plaće");
-    EXPECT_FALSE(j.Obradi(Izbor(run)));
+    EXPECT_FALSE(j.Obradi(PrvoIzvjesce(run)));
     EXPECT_EQ(j.Poruka(),
               "Nisu ažurirani ovi podaci:\r\n\r\n- oznake stjecatelja (6.1) i primitka (6.2) vrste "
               "zarade \"Nagrada bez oznaka\" za: TestNagradjeni (Plaće > Matični podaci > Vrste "
