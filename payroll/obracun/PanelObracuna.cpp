@@ -316,12 +316,9 @@ void PanelObracuna::NacrtajKalendar() {
     }
     // A new run's monthly hours: 8 for each working day of the month (weekdays that are no
     // public holiday).
-    if (novi_) {
-        int radnih = 0;
-        for (const QPushButton* b : std::as_const(dani))
-            radnih += b->isChecked() ? 1 : 0;
-        dbeMjesecnaSatnica->setText(BrojZaPrikaz(QString::number(8 * radnih)));
-    }
+    if (novi_)
+        dbeMjesecnaSatnica->setText(
+            BrojZaPrikaz(QString::number(8 * funkcije::RadniDaniMjeseca(o_.godina, o_.mjesec))));
 }
 
 void PanelObracuna::pnlDanOnClick(int) {
