@@ -100,20 +100,6 @@ public:
         return o.id.remove('{').remove('}').toLower();
     }
 
-    // The qualification's coefficient and base written in the registry "Stručne spreme", where
-    // the employee picker's message sends the clerk.
-    void upisiStrucnuSpremu(const QString& oznaka) {
-        kadrovska();
-        otvori("TfrmKadrovskaStrucneSpreme");
-        ASSERT_TRUE(forma->qMain->Locate("Oznaka", oznaka));
-        uredi();
-        polje("KoeficijentStrucneSpreme", 1);
-        polje("OsnovicaStrucneSpreme", 1000);
-        spremi();
-        EXPECT_EQ(stanje(), ado::dsBrowse) << seam.lastText().toStdString();
-        zatvori();
-    }
-
     // The employees' payrolls, one line of the wage kind each with the run's hours.
     void isplati(const QString& run, const QStringList& djelatnici, const QString& vrstaZarade) {
         for (const QString& d : djelatnici) {
