@@ -488,11 +488,12 @@ TEST_F(ObracunPlaceTest, ARecalculationFromAPayoutOf2023TakesTheTaxRowAndTheSurt
     EXPECT_EQ(skalar(referent(), "SELECT BrutoOsnovica::numeric(19, 2)::text FROM PlacaStavke WHERE ID = '" +
                                      stavka + "'"),
               "2224.67");
-    EXPECT_EQ(skalar(referent(), "SELECT concat_ws(' ', BrutoUkupno::numeric(19, 2), NetoUkupno::numeric(19, 2), "
-                                 "PorezIznos::numeric(19, 2), PrirezIznos::numeric(19, 2), "
-                                 "IznosIsplataNaRuke::numeric(19, 2)) FROM PlacaZaglavlja WHERE ID = '" +
-                                     h + "'"),
-              "2224.67 1779.74 249.77 29.97 1500.00");
+    EXPECT_EQ(
+        skalar(referent(), "SELECT concat_ws(' ', BrutoUkupno::numeric(19, 2), NetoUkupno::numeric(19, 2), "
+                           "PorezIznos::numeric(19, 2), PrirezIznos::numeric(19, 2), "
+                           "IznosIsplataNaRuke::numeric(19, 2)) FROM PlacaZaglavlja WHERE ID = '" +
+                               h + "'"),
+        "2224.67 1779.74 249.77 29.97 1500.00");
 }
 
 // Deductions: a percentage of the net, and instalments of a deduction with a balance (the first
@@ -672,7 +673,9 @@ public:
 } // namespace
 
 TEST_F(KnjizenjePlacaTest, TheJanuaryRunIsPostedAsOneBalancedVoucherOnce) {
-    pravila(false);
+    // The clerk has never opened "Plaće - Postavke": he posts on the rules the installation
+    // ships on its chart (each liability on the credit side of class 2, each cost on the debit
+    // side of class 4, the voucher "Temeljnica" described "Plaća za").
     const QString obracun = calculatedJanuary();
     const QString temeljnica = knjizi(obracun);
     ASSERT_FALSE(temeljnica.isEmpty()) << seam.lastText().toStdString();
