@@ -221,6 +221,20 @@ void provjeri(const QString& z, const Red& r) {
 
 class ObracunPlaceTest : public PlaceTest {
 public:
+    // The shipped qualification "SSS" with the coefficient 1 and a base written in the registry
+    // "Stručne spreme" (a new installation ships them empty); its key.
+    QString strucnaSprema() {
+        kadrovska();
+        otvori("TfrmKadrovskaStrucneSpreme");
+        EXPECT_TRUE(forma->qMain->Locate("Oznaka", "SSS"));
+        uredi();
+        polje("KoeficijentStrucneSpreme", 1);
+        polje("OsnovicaStrucneSpreme", 1000);
+        spremi();
+        EXPECT_EQ(stanje(), ado::dsBrowse) << seam.lastText().toStdString();
+        zatvori();
+        return id("KadrovskaStrucneSpreme", "Oznaka = 'SSS'");
+    }
     // A wage kind of the unit named, with contributions and tax, entered in the wage-kind
     // registry (once).
     QString vrstaZarade(const QString& naziv, const QString& jedinica,
@@ -776,9 +790,7 @@ TEST_F(ObracunPlaceTest, HoursAtTheWorkPlacesValueAndAnAverageOfTheMonthsBefore)
     const QString prosjek = vrstaZarade("Naknada po prosjeku", "Prosjek", {{"BrojMjeseciProsjeka", 3}});
     const QString d = djelatnik({"Satničar", "Samobor", false, kOpci, "0"});
     ado::TADOConnection& c = kadrovska();
-    const QString sprema =
-        skalar(c, "INSERT INTO KadrovskaStrucneSpreme (Naziv, Oznaka, KoeficijentStrucneSpreme) "
-                  "VALUES ('Proba VSS', 'PVSS', 1) RETURNING ID::text");
+    const QString sprema = strucnaSprema();
     c.Execute("UPDATE KadrovskaDjelatnici SET StrucnaSpremaID = '" + sprema + "' WHERE ID = '" + d + "'");
     c.Execute("UPDATE KadrovskaDjelatniciRadnaMjesta SET BrojBodova = 2, KoeficijentRada = 1 WHERE "
               "DjelatnikID = '" +
@@ -949,9 +961,7 @@ TEST_F(ObracunPlaceTest, SeniorityCommutingAndAVolunteersLines) {
     const QString volonterski = vrstaZarade("Volonterski rad", "Iznos bruto", {{"Volonter", true}});
     ado::TADOConnection& c = kadrovska();
     const QString d = djelatnik({"Stažist", "Samobor", false, kOpci, "0"});
-    const QString sprema =
-        skalar(c, "INSERT INTO KadrovskaStrucneSpreme (Naziv, Oznaka, KoeficijentStrucneSpreme) "
-                  "VALUES ('Proba SSS staž', 'PSSSS', 1) RETURNING ID::text");
+    const QString sprema = strucnaSprema();
     c.Execute("UPDATE KadrovskaDjelatnici SET StazGodina = 4, StrucnaSpremaID = '" + sprema +
               "' WHERE ID = '" + d + "'");
     c.Execute("UPDATE KadrovskaDjelatniciRadnaMjesta SET BrojBodova = 2, KoeficijentRada = 1 WHERE "
@@ -1003,9 +1013,7 @@ TEST_F(ObracunPlaceTest, AVolunteerKeepsTheGrossOfHoursOfAKindPayingContribution
     const QString kind = vrstaZarade("Volonterski sati samo doprinosi", "Sat",
                                      {{"Volonter", true}, {"PlacajuSeSamoDoprinosi", true}});
     ado::TADOConnection& c = kadrovska();
-    const QString sprema =
-        skalar(c, "INSERT INTO KadrovskaStrucneSpreme (Naziv, Oznaka, KoeficijentStrucneSpreme) "
-                  "VALUES ('Proba SSS volonter', 'PSSSV', 1) RETURNING ID::text");
+    const QString sprema = strucnaSprema();
     const QString status = skalar(c, "INSERT INTO KadrovskaStatusiDjelatnika (Naziv, RadNaOdredjeno) VALUES "
                                      "('Volonter', 1) RETURNING ID::text");
     const QString v = djelatnik({"Volonter", "Samobor", false, kOpci, "0"});
