@@ -274,4 +274,51 @@ QDate DodajRazdobljeDatumu(int Dana, int Mjeseci, int Godina, const QDate& Datum
     return r.isValid() ? r : QDate::currentDate();
 }
 
+QDate Uskrs(int Godina) {
+    // The anonymous Gregorian computus.
+    const int a = Godina % 19, b = Godina / 100, c = Godina % 100;
+    const int d = b / 4, e = b % 4, f = (b + 8) / 25, g = (b - f + 1) / 3;
+    const int h = (19 * a + b - d - g + 15) % 30;
+    const int i = c / 4, k = c % 4;
+    const int l = (32 + 2 * e + 2 * i - h - k) % 7;
+    const int m = (a + 11 * h + 22 * l) / 451;
+    const int mjesec = (h + l - 7 * m + 114) / 31;
+    const int dan = (h + l - 7 * m + 114) % 31 + 1;
+    return QDate(Godina, mjesec, dan);
+}
+
+bool DrzavniBlagdan(const QDate& Datum) {
+    if (!Datum.isValid())
+        return false;
+    struct Dan {
+        int mjesec, dan;
+    };
+    static constexpr Dan kOd2020[] = {{1, 1},  {1, 6},  {5, 1},   {5, 30},  {6, 22}, {8, 5},
+                                      {8, 15}, {11, 1}, {11, 18}, {12, 25}, {12, 26}};
+    static constexpr Dan kDo2019[] = {{1, 1},  {1, 6},  {5, 1},  {6, 22},  {6, 25}, {8, 5},
+                                      {8, 15}, {10, 8}, {11, 1}, {12, 25}, {12, 26}};
+    const auto je = [&Datum](const auto& dani) {
+        for (const Dan& d : dani)
+            if (Datum.month() == d.mjesec && Datum.day() == d.dan)
+                return true;
+        return false;
+    };
+    if (Datum.year() >= 2020 ? je(kOd2020) : je(kDo2019))
+        return true;
+    const QDate uskrs = Uskrs(Datum.year());
+    return Datum == uskrs || Datum == uskrs.addDays(1) || Datum == uskrs.addDays(60);
+}
+
+bool RadniDan(const QDate& Datum) {
+    return Datum.isValid() && Datum.dayOfWeek() <= 5 && !DrzavniBlagdan(Datum);
+}
+
+int RadniDaniMjeseca(int Godina, int Mjesec) {
+    const QDate prvi(Godina, Mjesec, 1);
+    int n = 0;
+    for (QDate d = prvi; d.isValid() && d.month() == prvi.month(); d = d.addDays(1))
+        n += RadniDan(d) ? 1 : 0;
+    return n;
+}
+
 } // namespace funkcije

@@ -2,8 +2,8 @@
 
 // Payroll and date routines: the report designation of a date, the payment-type code and the
 // garnishment-protected net pay of a payroll, the average municipal surtax over a period,
-// years of service, the check of a date-period row, the difference of two dates and a period
-// added to a date.
+// years of service, the check of a date-period row, the difference of two dates, a period
+// added to a date, and the public holidays and working days that a month's hours count.
 
 #include "platform/rtl/Currency.h"
 
@@ -45,5 +45,17 @@ QString IzracunajRazlikuDatuma(bool SQL, const QDate& Od, const QDate& Do);
 // The date moved by years, months and days (days overflowing a month carry into the next);
 // with `PrviUMjesecu` the 1st of the resulting month. Today when no date can be formed.
 QDate DodajRazdobljeDatumu(int Dana, int Mjeseci, int Godina, const QDate& Datum, bool PrviUMjesecu);
+
+// Easter Sunday of the year (Gregorian calendar).
+QDate Uskrs(int Godina);
+// Whether the day is a public holiday in Croatia, non-working by the holidays act: from 2020
+// 1 and 6 January, Easter Sunday and Monday, Corpus Christi, 1 and 30 May, 22 June, 5 and 15
+// August, 1 and 18 November, 25 and 26 December; before 2020 Statehood Day was 25 June and
+// Independence Day 8 October, without 30 May and 18 November.
+bool DrzavniBlagdan(const QDate& Datum);
+// A working day: Monday to Friday and no public holiday.
+bool RadniDan(const QDate& Datum);
+// The working days of the month.
+int RadniDaniMjeseca(int Godina, int Mjesec);
 
 } // namespace funkcije

@@ -524,7 +524,8 @@ bool InicijalizacijaPodataka(ado::TADOConnection& conn, const QString& datoteka)
                    "PlacaPorezi",
                    "OznakeVlasnistva"});
         insertAll({"KadrovskaRadnaVremena", "KadrovskaStatusiDjelatnika", "KadrovskaStrucneSpreme",
-                   "KadrovskaBenificiraniStaz", "KadrovskaSrodstva"});
+                   "KadrovskaBenificiraniStaz", "KadrovskaSrodstva", "KadrovskaRadnaMjesta",
+                   "KadrovskaOsobniOdbitak"});
         insertAll({"FakturiranjeJediniceMjere", "FakturiranjeUlazniDokumenti", "IdentifikacijskeIsprave",
                    "FakturiranjeVrstePoslaZaglavlja"});
         insertAll({"OsnovnaVrsteKnjiga", "OsnovnaKnjige", "OsnovnaAmortizacijskeSkupine", "OsnovnaDokumenti",

@@ -76,6 +76,44 @@ TEST(Datumi, DesignationDifferenceAndPeriodAdded) {
     EXPECT_EQ(DodajRazdobljeDatumu(-40, 0, 0, QDate(2024, 1, 10), false), QDate::currentDate());
 }
 
+// Croatia's public holidays from the holidays act (since 2020, and the days before it), the
+// movable ones from the church calendar of each year, and the working days they leave a month.
+TEST(Datumi, PublicHolidaysAndTheWorkingDaysOfAMonth) {
+    // Easter Sunday as the church calendar gives it.
+    const struct {
+        int godina;
+        QDate uskrs;
+    } uskrsi[] = {{2008, {2008, 3, 23}}, {2011, {2011, 4, 24}}, {2019, {2019, 4, 21}}, {2024, {2024, 3, 31}},
+                  {2025, {2025, 4, 20}}, {2026, {2026, 4, 5}},  {2027, {2027, 3, 28}}, {2038, {2038, 4, 25}}};
+    for (const auto& u : uskrsi)
+        EXPECT_EQ(Uskrs(u.godina), u.uskrs) << u.godina;
+    const struct {
+        QDate dan;
+        bool blagdan;
+    } dani[] = {
+        {{2026, 1, 1}, true},   {{2026, 1, 6}, true},   {{2026, 1, 7}, false},   {{2026, 4, 5}, true},
+        {{2026, 4, 6}, true},   {{2026, 4, 7}, false},  {{2026, 5, 1}, true},    {{2026, 5, 30}, true},
+        {{2026, 6, 4}, true},   {{2026, 6, 22}, true},  {{2026, 6, 25}, false},  {{2026, 8, 5}, true},
+        {{2026, 8, 15}, true},  {{2026, 10, 8}, false}, {{2026, 11, 1}, true},   {{2026, 11, 18}, true},
+        {{2026, 12, 25}, true}, {{2026, 12, 26}, true}, {{2026, 12, 24}, false}, {{2019, 6, 25}, true},
+        {{2019, 10, 8}, true},  {{2019, 5, 30}, false}, {{2019, 11, 18}, false}, {{2019, 6, 20}, true},
+        {{2025, 6, 19}, true},  {{2025, 4, 21}, true}};
+    for (const auto& d : dani)
+        EXPECT_EQ(DrzavniBlagdan(d.dan), d.blagdan) << d.dan.toString(Qt::ISODate).toStdString();
+    EXPECT_FALSE(RadniDan(QDate(2026, 1, 3))); // a Saturday
+    EXPECT_TRUE(RadniDan(QDate(2026, 1, 2)));
+    // January 2026: 22 weekdays less 1 and 6 January; April: 22 less Easter Monday; June: 22
+    // less Corpus Christi (Thursday 4th) and Anti-Fascist Struggle Day (Monday 22nd); December:
+    // 23 less Christmas (St Stephen's Day is a Saturday); October 2019: 23 less Independence Day;
+    // February has none.
+    const struct {
+        int godina, mjesec, radnih;
+    } mjeseci[] = {{2026, 1, 20}, {2026, 2, 20},  {2026, 4, 21},
+                   {2026, 6, 20}, {2026, 12, 22}, {2019, 10, 22}};
+    for (const auto& m : mjeseci)
+        EXPECT_EQ(RadniDaniMjeseca(m.godina, m.mjesec), m.radnih) << m.godina << "-" << m.mjesec;
+}
+
 TEST_F(PlaceDatumi, PaymentTypeCodesAndProtectedPay) {
     const QString z = id("INSERT INTO PlacaZaglavlja (Datum) VALUES ('2025-01-31') RETURNING ID");
     auto vrsta = [&](const QString& oznaka, int zasticeno) {

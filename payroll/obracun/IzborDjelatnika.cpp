@@ -127,6 +127,8 @@ NalazIzbora IzborDjelatnika::Provjeri(const QList<DjelatnikZaIzbor>& oznaceni) {
     QString podaci;
     QString doprinosi;
     QString prebivaliste;
+    bool sprema = false;
+    bool radnoMjesto = false;
     for (const DjelatnikZaIzbor& d : oznaceni) {
         if (d.osnovicaStrucneSpreme == 0)
             podaci += red(d, ": osnovica stručne spreme");
@@ -136,6 +138,8 @@ NalazIzbora IzborDjelatnika::Provjeri(const QList<DjelatnikZaIzbor>& oznaceni) {
             podaci += red(d, ": broj bodova");
         if (d.koeficijentStrucneSpreme == 0)
             podaci += red(d, ": koeficijent stručne spreme");
+        sprema = sprema || d.osnovicaStrucneSpreme == 0 || d.koeficijentStrucneSpreme == 0;
+        radnoMjesto = radnoMjesto || d.koeficijentRada == 0 || d.brojBodova == 0;
         if (d.doprinosiIz == 0)
             doprinosi += red(d, ": doprinosi iz plaće");
         if (d.doprinosiNa == 0)
@@ -143,8 +147,15 @@ NalazIzbora IzborDjelatnika::Provjeri(const QList<DjelatnikZaIzbor>& oznaceni) {
         if (d.opcinaID.isEmpty())
             prebivaliste += red(d, ": općine ");
     }
-    if (!podaci.isEmpty())
+    if (!podaci.isEmpty()) {
         n.greska = QStringLiteral("Ovi podaci nedostaju za djelatnike: \r\n\r\n") + podaci;
+        if (sprema)
+            n.greska += QStringLiteral("\r\nKoeficijent i osnovicu upišite uz stručnu spremu djelatnika: "
+                                       "Plaće > Matični podaci > Matični podaci > Stručne spreme.");
+        if (radnoMjesto)
+            n.greska += QStringLiteral("\r\nKoeficijent na uvjete rada i broj bodova upišite u radnom mjestu "
+                                       "djelatnika: Plaće > Matični podaci > Djelatnici.");
+    }
     if (!doprinosi.isEmpty())
         n.upozorenja << QStringLiteral(
                             "Ovi podaci nedostaju za doprinose: \r\nKod doprinosa na plaću za mlađe od "

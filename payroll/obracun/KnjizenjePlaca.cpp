@@ -3,6 +3,7 @@
 #include "funkcije/Numeracija.h"
 #include "funkcije/SqlPomocne.h"
 #include "funkcije/Upiti.h"
+#include "payroll/parametri/PostavkeKorisnika.h"
 #include "platform/ado/EDatabaseError.h"
 #include "platform/ado/TADOConnection.h"
 #include "platform/ado/TADOQuery.h"
@@ -28,8 +29,10 @@ QString PorukaKnjizenjeZavrseno() {
 }
 
 // Every rule of the user's row (document kind, description, each account and side) is set and
-// names a row that still exists; the switch of costs per cost centre may stay empty.
+// names a row that still exists; the switch of costs per cost centre may stay empty. A user who
+// has no row yet starts with the installation's rules.
 bool KnjizenjePlaca::PravilaPotpuna() {
+    parametri::PripremiPostavkeKorisnika(conn_);
     const QString sql =
         QStringLiteral("SELECT CASE WHEN NOT EXISTS (SELECT 1 FROM PlacaPostavke WHERE UserID = %1) THEN 1 "
                        "ELSE (SELECT count(*) FROM (SELECT * FROM PlacaPostavke WHERE UserID = %1 ORDER BY "

@@ -1,6 +1,7 @@
 #include "payroll/obracun/PanelObracuna.h"
 
 #include "framework/Poruke.h"
+#include "funkcije/PlaceDatumi.h"
 #include "payroll/obracun/Mreze.h"
 #include "payroll/parametri/Pravila.h"
 #include "platform/ado/TADOConnection.h"
@@ -304,7 +305,7 @@ void PanelObracuna::NacrtajKalendar() {
         auto* b = new QPushButton(QString::number(d.day()), kalendar_);
         b->setObjectName(QStringLiteral("pnlDan%1").arg(d.day()));
         b->setCheckable(true);
-        b->setChecked(d.dayOfWeek() <= 5);
+        b->setChecked(funkcije::RadniDan(d));
         b->setEnabled(novi_);
         g->addWidget(b, red, d.dayOfWeek() - 1);
         if (d.dayOfWeek() == 7)
@@ -313,13 +314,11 @@ void PanelObracuna::NacrtajKalendar() {
         connect(b, &QPushButton::clicked, this, [this, dan] { pnlDanOnClick(dan); });
         dani << b;
     }
-    // A new run's monthly hours: 8 for each weekday of the month.
-    if (novi_) {
-        int radnih = 0;
-        for (const QPushButton* b : std::as_const(dani))
-            radnih += b->isChecked() ? 1 : 0;
-        dbeMjesecnaSatnica->setText(BrojZaPrikaz(QString::number(8 * radnih)));
-    }
+    // A new run's monthly hours: 8 for each working day of the month (weekdays that are no
+    // public holiday).
+    if (novi_)
+        dbeMjesecnaSatnica->setText(
+            BrojZaPrikaz(QString::number(8 * funkcije::RadniDaniMjeseca(o_.godina, o_.mjesec))));
 }
 
 void PanelObracuna::pnlDanOnClick(int) {

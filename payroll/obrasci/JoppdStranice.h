@@ -74,6 +74,8 @@ struct IzvorB {
     QString VrstaZarade;
     bool RazdobljeObracunaMjesec = false, RazdobljeObracunaGodina = false;
     QString OznakaStjecatelja, OznakaObvezeDoprinosa, OznakaNeoporezivogPrimitka, OznakaNacinaIsplate;
+    // The wage kind has no recipient or receipt code (both then read "0000").
+    bool BezOznakaJOPPD = false;
     QString OznakaBenificiranogStaza, OznakaInvaliditeta, NacinUmanjenjaMIO1, OznakaMjesecaUOsiguranju,
         OznakaRadnogVremena;
     Currency zBruto, zNeto, zPriznatiIzdatak, zDodatniIzdatak, zOslobodjenje, zPoreznaOsnovica, zPorez,

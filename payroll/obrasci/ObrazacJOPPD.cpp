@@ -51,6 +51,7 @@ SELECT Z.VrstaDohotka, Z.ID::text AS ZaglavljeID, coalesce(D.Ime, '') AS Ime, co
        coalesce(W.Naziv, '') AS VrstaZarade, coalesce(W.RazdobljeObracunaMjesec, 0) AS RazdobljeObracunaMjesec,
        coalesce(W.RazdobljeObracunaGodina, 0) AS RazdobljeObracunaGodina,
        coalesce(SP.Oznaka, '0000') AS OznakaStjecatelja, coalesce(PO.Oznaka, '0000') AS OznakaObvezeDoprinosa,
+       CASE WHEN SP.ID IS NULL OR PO.ID IS NULL THEN 1 ELSE 0 END AS BezOznakaJOPPD,
        coalesce(NP.Oznaka, '0') AS OznakaNeoporezivogPrimitka, NI.Oznaka AS OznakaNacinaIsplate,
        coalesce(BS.Sifra, '0') AS OznakaBenificiranogStaza, coalesce(PI.Oznaka, '0') AS OznakaInvaliditeta,
        coalesce(nullif(Z.OznakaNacinaUmanjenjaOsnoviceMIO1, ''), '0') AS NacinUmanjenjaMIO1,
@@ -217,6 +218,7 @@ std::vector<IzvorB> ObrazacJOPPD::IzvorStraneB() const {
         s.RazdobljeObracunaGodina = b("RazdobljeObracunaGodina");
         s.OznakaStjecatelja = t("OznakaStjecatelja");
         s.OznakaObvezeDoprinosa = t("OznakaObvezeDoprinosa");
+        s.BezOznakaJOPPD = b("BezOznakaJOPPD");
         s.OznakaNeoporezivogPrimitka = t("OznakaNeoporezivogPrimitka");
         s.OznakaNacinaIsplate = t("OznakaNacinaIsplate");
         s.OznakaBenificiranogStaza = t("OznakaBenificiranogStaza");
@@ -292,6 +294,12 @@ QString ObrazacJOPPD::ProvjeriPodatke(const std::vector<IzvorB>& izvor) const {
         jednom(s.OIB.trimmed().size() != 11, QStringLiteral("- OIB za: ") + osoba);
         jednom(TrebaOpcinuRada(s.OznakaStjecatelja) && s.SifraOpcineRada.size() != 5,
                QStringLiteral("- općina rada za: ") + osoba);
+        // A wage kind without its codes would go out as "0000", a receipt with neither tax nor
+        // contributions.
+        jednom(s.BezOznakaJOPPD,
+               QStringLiteral("- oznake stjecatelja (6.1) i primitka (6.2) vrste zarade \"") + s.VrstaZarade +
+                   QStringLiteral("\" za: ") + osoba +
+                   QStringLiteral(" (Plaće > Matični podaci > Vrste zarada)"));
     }
     return g;
 }

@@ -7,6 +7,7 @@
 #include "framework/TKWDBGrid.h"
 #include "funkcije/Upiti.h"
 #include "payroll/parametri/ParametriNaDan.h"
+#include "payroll/parametri/PostavkeKorisnika.h"
 #include "payroll/parametri/Pravila.h"
 #include "payroll/parametri/TfrmPlaceObustaveKorekcija.h"
 #include "payroll/parametri/TfrmPlaceVrsteZaradaJOPPD.h"
@@ -1058,12 +1059,9 @@ TfrmPlacePostavke::TfrmPlacePostavke(QWidget* owner)
 
 void TfrmPlacePostavke::FormShow() {
     TfrmSifarnik::FormShow();
-    // A user without settings gets his empty row at once.
-    if (qMain->IsEmpty()) {
-        qMain->Append();
-        PostOk = true;
-        qMain->Post();
-    }
+    // A user without settings gets his row at once, with the installation's posting rules.
+    if (qMain->IsEmpty() && PripremiPostavkeKorisnika(*qMain->Connection()))
+        qMain->Requery();
 }
 
 void TfrmPlacePostavke::qMainAfterInsert(ado::TDataSet& d) {

@@ -22,13 +22,17 @@ class Djelatnici : public KadrovskaTest {};
 } // namespace
 
 TEST_F(Djelatnici, AnEmployeeWithEveryChildRowIsEnteredThroughTheFormAndReadBack) {
-    testsupport::connOwner().Execute(
-        "DELETE FROM KadrovskaOsobniOdbitak; INSERT INTO KadrovskaOsobniOdbitak (OdDatuma, "
-        "KoefUzdrzavaniClan, "
-        "KoefPrvoDijete, KoefDrugoDijete, KoefTreceDijete, KoefInvalidnost, KoefInvalidnost100Posto) VALUES "
-        "('2024-01-01', 0.5, 0.5, 0.7, 1.0, 0.3, 1.0)");
-    EXPECT_DOUBLE_EQ(payroll::hr::KoeficijentiNaDan(referent(), QDate(2024, 3, 1)).dijete[0], 0.5);
-    EXPECT_DOUBLE_EQ(payroll::hr::KoeficijentiNaDan(referent(), QDate(2023, 12, 31)).dijete[0], 0.0);
+    // The shipped coefficients of the personal allowance (income tax act, in force since
+    // 2015): a dependent member and the first child 0.5, the second 0.7, the third 1.0, the
+    // fourth 1.4 ... the ninth 4.9; a disabled member 0.3, one with 100 % disability 1.0.
+    const payroll::hr::Koeficijenti k = payroll::hr::KoeficijentiNaDan(referent(), QDate(2026, 1, 31));
+    const double djeca[9] = {0.5, 0.7, 1.0, 1.4, 1.9, 2.5, 3.2, 4.0, 4.9};
+    for (size_t n = 0; n < 9; ++n)
+        EXPECT_DOUBLE_EQ(k.dijete[n], djeca[n]) << n + 1 << ". dijete";
+    EXPECT_DOUBLE_EQ(k.uzdrzavaniClan, 0.5);
+    EXPECT_DOUBLE_EQ(k.invalidnost, 0.3);
+    EXPECT_DOUBLE_EQ(k.invalidnost100, 1.0);
+    EXPECT_DOUBLE_EQ(payroll::hr::KoeficijentiNaDan(referent(), QDate(2014, 12, 31)).dijete[0], 0.0);
     otvori();
     noviDjelatnik("  Marko ", " Horvat  ", "23456789013");
     const QString posta = sifra("Poste", "10000", "Broj");
@@ -49,7 +53,7 @@ TEST_F(Djelatnici, AnEmployeeWithEveryChildRowIsEnteredThroughTheFormAndReadBack
                                                  {"DatumRodjenja", d(2015, 5, 10)},
                                                  {"SrodstvoID", sifra("KadrovskaSrodstva", "Sin")},
                                                  {"Dijete", 1}}));
-    // One child counted whole on the coefficient 0.5 of 2024: the child factor 0.5.
+    // One child counted whole on the shipped coefficient 0.5: the child factor 0.5.
     klik(navigatorDjeteta(forma->qOslobodjenja), framework::nbInsert);
     ASSERT_EQ(forma->qOslobodjenja->State(), ado::dsInsert);
     EXPECT_DOUBLE_EQ(forma->qOslobodjenja->FieldByName("FaktorOsobni").AsFloat(), 1.0);

@@ -221,6 +221,20 @@ void provjeri(const QString& z, const Red& r) {
 
 class ObracunPlaceTest : public PlaceTest {
 public:
+    // The shipped qualification "SSS" with the coefficient 1 and a base written in the registry
+    // "Stručne spreme" (a new installation ships them empty); its key.
+    QString strucnaSprema() {
+        kadrovska();
+        otvori("TfrmKadrovskaStrucneSpreme");
+        EXPECT_TRUE(forma->qMain->Locate("Oznaka", "SSS"));
+        uredi();
+        polje("KoeficijentStrucneSpreme", 1);
+        polje("OsnovicaStrucneSpreme", 1000);
+        spremi();
+        EXPECT_EQ(stanje(), ado::dsBrowse) << seam.lastText().toStdString();
+        zatvori();
+        return id("KadrovskaStrucneSpreme", "Oznaka = 'SSS'");
+    }
     // A wage kind of the unit named, with contributions and tax, entered in the wage-kind
     // registry (once).
     QString vrstaZarade(const QString& naziv, const QString& jedinica,
@@ -810,7 +824,9 @@ public:
 } // namespace
 
 TEST_F(KnjizenjePlacaTest, TheJanuaryRunIsPostedAsOneBalancedVoucherOnce) {
-    pravila(false);
+    // The clerk has never opened "Plaće - Postavke": he posts on the rules the installation
+    // ships on its chart (each liability on the credit side of class 2, each cost on the debit
+    // side of class 4, the voucher "Temeljnica" described "Plaća za").
     const QString obracun = calculatedJanuary();
     const QString temeljnica = knjizi(obracun);
     ASSERT_FALSE(temeljnica.isEmpty()) << seam.lastText().toStdString();
@@ -911,9 +927,7 @@ TEST_F(ObracunPlaceTest, HoursAtTheWorkPlacesValueAndAnAverageOfTheMonthsBefore)
     const QString prosjek = vrstaZarade("Naknada po prosjeku", "Prosjek", {{"BrojMjeseciProsjeka", 3}});
     const QString d = djelatnik({"Satničar", "Samobor", false, kOpci, "0"});
     ado::TADOConnection& c = kadrovska();
-    const QString sprema =
-        skalar(c, "INSERT INTO KadrovskaStrucneSpreme (Naziv, Oznaka, KoeficijentStrucneSpreme) "
-                  "VALUES ('Proba VSS', 'PVSS', 1) RETURNING ID::text");
+    const QString sprema = strucnaSprema();
     c.Execute("UPDATE KadrovskaDjelatnici SET StrucnaSpremaID = '" + sprema + "' WHERE ID = '" + d + "'");
     c.Execute("UPDATE KadrovskaDjelatniciRadnaMjesta SET BrojBodova = 2, KoeficijentRada = 1 WHERE "
               "DjelatnikID = '" +
@@ -1084,9 +1098,7 @@ TEST_F(ObracunPlaceTest, SeniorityCommutingAndAVolunteersLines) {
     const QString volonterski = vrstaZarade("Volonterski rad", "Iznos bruto", {{"Volonter", true}});
     ado::TADOConnection& c = kadrovska();
     const QString d = djelatnik({"Stažist", "Samobor", false, kOpci, "0"});
-    const QString sprema =
-        skalar(c, "INSERT INTO KadrovskaStrucneSpreme (Naziv, Oznaka, KoeficijentStrucneSpreme) "
-                  "VALUES ('Proba SSS staž', 'PSSSS', 1) RETURNING ID::text");
+    const QString sprema = strucnaSprema();
     c.Execute("UPDATE KadrovskaDjelatnici SET StazGodina = 4, StrucnaSpremaID = '" + sprema +
               "' WHERE ID = '" + d + "'");
     c.Execute("UPDATE KadrovskaDjelatniciRadnaMjesta SET BrojBodova = 2, KoeficijentRada = 1 WHERE "
@@ -1138,9 +1150,7 @@ TEST_F(ObracunPlaceTest, AVolunteerKeepsTheGrossOfHoursOfAKindPayingContribution
     const QString kind = vrstaZarade("Volonterski sati samo doprinosi", "Sat",
                                      {{"Volonter", true}, {"PlacajuSeSamoDoprinosi", true}});
     ado::TADOConnection& c = kadrovska();
-    const QString sprema =
-        skalar(c, "INSERT INTO KadrovskaStrucneSpreme (Naziv, Oznaka, KoeficijentStrucneSpreme) "
-                  "VALUES ('Proba SSS volonter', 'PSSSV', 1) RETURNING ID::text");
+    const QString sprema = strucnaSprema();
     const QString status = skalar(c, "INSERT INTO KadrovskaStatusiDjelatnika (Naziv, RadNaOdredjeno) VALUES "
                                      "('Volonter', 1) RETURNING ID::text");
     const QString v = djelatnik({"Volonter", "Samobor", false, kOpci, "0"});

@@ -30,6 +30,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QSet>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
@@ -44,10 +45,21 @@ QString vrstaPlaca() {
     return id("PlacaVrsteDohotka", "Naziv = 'Plaća'");
 }
 
-// A work place and a qualification of the tests (as the HR registries keep them), made once.
+// Croatia's public holidays of 2024 to 2030 (the holidays act since 2020; Easter Monday and
+// Corpus Christi from the church calendar of those years).
+bool blagdan(const QDate& d) {
+    static const QSet<QString> stalni = {"01-01", "01-06", "05-01", "05-30", "06-22", "08-05",
+                                         "08-15", "11-01", "11-18", "12-25", "12-26"};
+    static const QSet<QString> pomicni = {
+        "2024-04-01", "2024-05-30", "2025-04-21", "2025-06-19", "2026-04-06", "2026-06-04", "2027-03-29",
+        "2027-05-27", "2028-04-17", "2028-06-15", "2029-04-02", "2029-05-31", "2030-04-22", "2030-06-20"};
+    return stalni.contains(d.toString("MM-dd")) || pomicni.contains(d.toString(Qt::ISODate));
+}
+
+// The shipped work place and a qualification of the tests (as the HR registries keep them),
+// made once.
 QString radnoMjesto() {
-    static const QString rm = skalar(
-        referent(), "INSERT INTO KadrovskaRadnaMjesta (Naziv) VALUES ('Referent plaća') RETURNING ID::text");
+    static const QString rm = id("KadrovskaRadnaMjesta", "Naziv = 'Administrativni referent'");
     return rm;
 }
 QString strucnaSprema() {
@@ -330,11 +342,12 @@ TEST_F(PlaceTest, TheTemplateIsEnteredAndCopiedIntoTheEmployeesPutIntoARun) {
     f.btnPredlozakObrisi->click();
     ASSERT_EQ(f.grdPredlozak->rowCount(), 2);
 
-    // The run's month; the coefficient of the kind; hours only of the kind counted into hours,
-    // the net of the taxed kind, the gross of both.
+    // The run's month; the kind's month-of-insurance mark (the shipped sick pay's "3"); the
+    // coefficient of the kind; hours only of the kind counted into hours, the net of the taxed
+    // kind, the gross of both.
     const QStringList predlozak[] = {{"01.01.2026", "31.01.2026", "Plaća u bruto iznosu", "", "", "1,00",
                                       "168,00", "21,00", "0,00", "999,00", "1.500,00"},
-                                     {"01.01.2026", "31.01.2026", "Naknada za bolovanje na teret HZZO-a", "",
+                                     {"01.01.2026", "31.01.2026", "Naknada za bolovanje na teret HZZO-a", "3",
                                       "", "1,00", "8,00", "1,00", "0,00", "100,00", "777,00"}};
     for (int r = 0; r < 2; ++r)
         for (int c = 0; c < 11; ++c)
@@ -1060,10 +1073,10 @@ TEST_F(PlaceTest, ARunIsEnteredInTheRunPanelWithItsDefaultsChecksAndHours) {
     EXPECT_EQ(p.dbeVrijednostDana->text(), "1,00");
     EXPECT_EQ(p.dbeIznosStalnogDodatka->text(), "0,00");
     EXPECT_EQ(p.dbeKoeficijentUvjetaRada->text(), "1,00");
-    // The calendar of the month gives 8 hours a weekday.
+    // The calendar of the month gives 8 hours a weekday that is no public holiday.
     int radnih = 0;
     for (QDate d(godina, mjesec, 1); d.month() == mjesec; d = d.addDays(1))
-        radnih += d.dayOfWeek() <= 5 ? 1 : 0;
+        radnih += d.dayOfWeek() <= 5 && !blagdan(d) ? 1 : 0;
     EXPECT_EQ(p.dbeMjesecnaSatnica->text(), QString::number(8 * radnih) + ",00");
     EXPECT_EQ(p.edtSatiUDanu->text(), "8,00");
     EXPECT_EQ(p.cmbIdentifikatorObrazacId->currentText(), "1 - Primici od nesamostalnog rada (plaća)");
@@ -1083,16 +1096,21 @@ TEST_F(PlaceTest, ARunIsEnteredInTheRunPanelWithItsDefaultsChecksAndHours) {
     EXPECT_EQ(p.dtpDatumObracuna->text(), "31.01.2026");
     EXPECT_EQ(p.dtpDatumIsplate->text(), std::max(QDate(2026, 2, 1), danas).toString("dd.MM.yyyy"));
 
-    // January 2026 begins on a Thursday: 22 weekdays drawn as counted; New Year's Day and
-    // Epiphany taken out leave 20 days of 8 hours.
+    // January 2026 begins on a Thursday: of its 22 weekdays New Year's Day (Thursday) and
+    // Epiphany (Tuesday) are public holidays, left out: 20 days of 8 hours. A holiday worked is
+    // ticked in and counts.
     ASSERT_EQ(p.dani.size(), 31);
     int brojeni = 0;
     for (auto* d : p.dani)
         brojeni += d->isChecked() ? 1 : 0;
-    EXPECT_EQ(brojeni, 22);
+    EXPECT_EQ(brojeni, 20);
+    EXPECT_FALSE(p.dani[0]->isChecked()); // New Year's Day
     EXPECT_FALSE(p.dani[2]->isChecked()); // Saturday the 3rd
-    EXPECT_EQ(p.dbeMjesecnaSatnica->text(), "176,00");
-    p.dani[0]->click();
+    EXPECT_FALSE(p.dani[5]->isChecked()); // Epiphany
+    EXPECT_TRUE(p.dani[6]->isChecked());  // Wednesday the 7th
+    EXPECT_EQ(p.dbeMjesecnaSatnica->text(), "160,00");
+    p.dani[5]->click();
+    EXPECT_EQ(p.dbeMjesecnaSatnica->text(), "168,00");
     p.dani[5]->click();
     EXPECT_EQ(p.dbeMjesecnaSatnica->text(), "160,00");
     testsupport::SlikaProzora(f, "place-obracun-novi-obracun.png", QSize(1300, 750));
@@ -1321,8 +1339,11 @@ TEST_F(PlaceTest, ThePickerListsTheEmployeesARunMayPayAndChecksTheMarkedOnes) {
         svi = oznaceni(d);
         testsupport::SlikaProzora(d, "place-obracun-izbor-djelatnika.png", QSize(1100, 450));
         d.btnIzborDjelatnikaPotvrdi->click();
-        EXPECT_EQ(seam.lastText(),
-                  "Ovi podaci nedostaju za djelatnike: \r\n\r\nBabić, Test: broj bodova\r\n");
+        EXPECT_EQ(
+            seam.lastText(),
+            "Ovi podaci nedostaju za djelatnike: \r\n\r\nBabić, Test: broj bodova\r\n\r\nKoeficijent na "
+            "uvjete rada i broj bodova upišite u radnom mjestu djelatnika: Plaće > Matični podaci > "
+            "Djelatnici.");
         otvoren = d.isVisible();
         d.grdDjelatnici->clearSelection();
         d.grdDjelatnici->selectRow(0);

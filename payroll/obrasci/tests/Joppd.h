@@ -1,8 +1,9 @@
 #pragma once
 
 // The fixture of the JOPPD tests: an entity with its payroll contact, employees as the employee
-// record keeps them (residence, work place with its municipality and working time, contribution
-// and tax groups), wage kinds and runs made through the payroll registries by the payroll clerk,
+// record keeps them (residence, work place with its municipality, working time and points,
+// contribution and tax groups), the shipped wage kind "Plaća", other wage kinds and runs made
+// through the payroll registries by the payroll clerk,
 // the runs calculated by the calculation, and the January 2026 run of eight employees with the
 // hand-worked amounts of payroll/obracun/tests/rucni_obracun.py.
 
@@ -41,25 +42,32 @@ inline ado::TADOConnection& kadrovska() {
     return referent();
 }
 
-// An employee of the entity since 2020: residence (empty: none), work place in Zagreb, full time.
+// An employee of the entity since 2020: residence (empty: none), work place in Zagreb, full time,
+// the points of his work place (his monthly gross on the shipped wage kind "Plaća") with the
+// work coefficient 1, the shipped qualification "SSS", paid to his current account.
 inline QString djelatnik(const QString& prezime, const QString& opcina, const QString& oib,
                          bool samoPrviStup = false,
                          const QString& grupaPoreza = QStringLiteral("Porez na dohodak"),
-                         const QString& faktorDjeca = QStringLiteral("0")) {
+                         const QString& faktorDjeca = QStringLiteral("0"),
+                         const QString& bodovi = QStringLiteral("0")) {
     ado::TADOConnection& c = kadrovska();
     const QString d =
-        skalar(c, "INSERT INTO KadrovskaDjelatnici (Ime, Prezime, OIB) VALUES ('Test', '" + prezime + "', " +
-                      (oib.isEmpty() ? QStringLiteral("NULL") : "'" + oib + "'") + ") RETURNING ID::text");
+        skalar(c, "INSERT INTO KadrovskaDjelatnici (Ime, Prezime, OIB, StrucnaSpremaID, PlaceNacinIsplateID) "
+                  "SELECT 'Test', '" +
+                      prezime + "', " + (oib.isEmpty() ? QStringLiteral("NULL") : "'" + oib + "'") +
+                      ", ID, (SELECT ID FROM PlacaNaciniIsplate WHERE Oznaka = '1') FROM "
+                      "KadrovskaStrucneSpreme WHERE Oznaka = 'SSS' RETURNING ID::text");
     const QString od = QStringLiteral("'2020-01-01'");
     if (!opcina.isEmpty())
         c.Execute("INSERT INTO KadrovskaDjelatniciPrebivalista (DjelatnikID, OdDatuma, OpcinaID) SELECT '" +
                   d + "', " + od + ", ID FROM Opcine WHERE Naziv = '" + opcina + "'");
     c.Execute(
         "INSERT INTO KadrovskaDjelatniciRadnaMjesta (DjelatnikID, RadnaOrganizacijaID, OdDatuma, PrimaPlacu, "
-        "OpcinaRadaID, RadnoVrijemeID) SELECT '" +
+        "OpcinaRadaID, RadnoVrijemeID, BrojBodova, KoeficijentRada) SELECT '" +
         d + "', '" + entitet() + "', " + od +
         ", 1, (SELECT ID FROM Opcine WHERE Naziv = 'Zagreb' LIMIT 1), (SELECT ID FROM KadrovskaRadnaVremena "
-        "WHERE Naziv = 'Puno radno vrijeme' LIMIT 1)");
+        "WHERE Naziv = 'Puno radno vrijeme' LIMIT 1), " +
+        bodovi + ", 1");
     c.Execute("INSERT INTO KadrovskaDjelatniciOslobodjenja (DjelatnikID, OdDatuma, FaktorOsobni, "
               "FaktorDjeca) VALUES ('" +
               d + "', " + od + ", 1, " + faktorDjeca + ")");
@@ -153,6 +161,20 @@ public:
         return id("PlacaVrsteZarada", "Naziv = '" + naziv + "'");
     }
 
+    // The shipped qualification's coefficient and base written in the registry "Stručne spreme"
+    // (a new installation ships them empty).
+    void upisiStrucnuSpremu(const QString& oznaka) {
+        kadrovska();
+        otvori("TfrmKadrovskaStrucneSpreme");
+        ASSERT_TRUE(forma->qMain->Locate("Oznaka", oznaka));
+        uredi();
+        polje("KoeficijentStrucneSpreme", 1);
+        polje("OsnovicaStrucneSpreme", 1000);
+        spremi();
+        EXPECT_EQ(stanje(), ado::dsBrowse) << seam.lastText().toStdString();
+        zatvori();
+    }
+
     // A run of the entity made in the registry "Parametri obračuna": calculated on the month's
     // last day, paid on the day given (none: no payment date), submitted by a legal person.
     QString obracun(int godina, int mjesec, const QDate& isplata) {
@@ -168,6 +190,7 @@ public:
             polje("DatumIsplate", QDateTime(isplata, QTime()));
         polje("BrojObracunaUMjesecu", 1);
         polje("MjesecnaSatnica", 176);
+        polje("VrijednostBoda", 1);
         polje("PodnositeljIzvjescaID", id("PlacaPodnositeljiIzvjesca", "Oznaka = '1'"));
         spremi();
         EXPECT_EQ(stanje(), ado::dsBrowse) << seam.lastText().toStdString();
@@ -176,18 +199,20 @@ public:
         return run;
     }
 
-    // The January 2026 run paid on 10 February 2026, one gross line per employee.
+    // The January 2026 run paid on 10 February 2026, one line per employee of the shipped wage
+    // kind "Plaća" for the run's 176 hours: the points of his work place are his gross.
     QString sijecanj() {
         const QString run = obracun(2026, 1, QDate(2026, 2, 10));
-        const QString bruto = vrstaZarade("Plaća JOPPD", "0001", "0001");
+        upisiStrucnuSpremu("SSS");
+        const QString placa = id("PlacaVrsteZarada", "Naziv = 'Plaća'");
         int n = 0;
         for (const Red& r : kSijecanj2026) {
-            const QString d =
-                djelatnik(QString::fromUtf8(r.prezime), QString::fromUtf8(r.opcina), oib(++n), r.samoPrviStup,
-                          QString::fromUtf8(r.grupaPoreza), QString::fromLatin1(r.faktorDjeca));
+            const QString d = djelatnik(QString::fromUtf8(r.prezime), QString::fromUtf8(r.opcina), oib(++n),
+                                        r.samoPrviStup, QString::fromUtf8(r.grupaPoreza),
+                                        QString::fromLatin1(r.faktorDjeca), QString::fromLatin1(r.bruto));
             const QString h = calc.DodajDjelatnika(run, d);
             EXPECT_FALSE(h.isEmpty()) << calc.Greska().toStdString();
-            calc.DodajStavku(h, bruto, QString::fromLatin1(r.bruto));
+            calc.DodajStavku(h, placa, QStringLiteral("176"));
         }
         EXPECT_TRUE(calc.Izracunaj(run)) << calc.Greska().toStdString();
         return run;

@@ -1,0 +1,222 @@
+// A new installation's first payroll: a Zagreb d.o.o. pays January 2026 on the rows a new
+// database ships (wage kind "Plaća" with its JOPPD codes, the contribution and tax groups, the
+// municipality's rates, the allowance coefficients, the work places and the public holidays),
+// the payroll clerk adding only what the program asks for; the amounts against the hand table
+// below, the JOPPD line with the codes of a salary, its file against the official schema, and
+// the refusal of a return whose wage kind has no codes.
+//
+// Hand table, January 2026 (income tax and contributions acts as in force in 2026; Zagreb's
+// rates of the shipped row valid since 1 January 2025: 23 % and 33 % above 5.000,00 a month):
+// the month has 22 weekdays, of them 1 January (Thursday) and 6 January (Tuesday) public
+// holidays: 20 working days of 8 hours = 160 hours. Gross = points 2.000 x qualification
+// coefficient 1 x work coefficient 1 x point value 1 x 160 hours / 160 hours = 2.000,00.
+//
+// |                               | no child  | one child |
+// |-------------------------------|-----------|-----------|
+// | gross                         |  2.000,00 |  2.000,00 |
+// | pension I 15 %                |    300,00 |    300,00 |
+// | pension II 5 %                |    100,00 |    100,00 |
+// | income (gross - pensions)     |  1.600,00 |  1.600,00 |
+// | allowance 600,00 x (1 + 0,5)  |    600,00 |    900,00 |
+// | tax base                      |  1.000,00 |    700,00 |
+// | tax 23 %                      |    230,00 |    161,00 |
+// | payout (income - tax)         |  1.370,00 |  1.439,00 |
+// | health 16,5 % (on the gross)  |    330,00 |    330,00 |
+//
+// The first child's coefficient 0,5 of the personal allowance gives the factor 0,5 (without
+// it the allowance would be 600,00 and the tax 69,00 higher).
+#include "funkcije/PlaceDatumi.h"
+#include "payroll/hr/Oslobodjenja.h"
+#include "payroll/obracun/IzborDjelatnika.h"
+#include "payroll/obracun/ObracuniPlace.h"
+#include "payroll/obrasci/tests/Joppd.h"
+#include "testsupport/ShemaXML.h"
+
+using namespace joppdtest;
+using namespace payroll::obrasci;
+
+namespace {
+
+// An employee living and working in Zagreb since 2020, full time, both pension pillars, on the
+// shipped work place "Računovođa" with 2.000 points and the shipped qualification "SSS", paid
+// to his current account; his children's factor from the shipped allowance coefficients.
+QString zaposliUZagrebu(const QString& prezime, const QString& oib, bool dijete) {
+    ado::TADOConnection& c = kadrovska();
+    const QString d =
+        skalar(c, "INSERT INTO KadrovskaDjelatnici (Ime, Prezime, OIB, StrucnaSpremaID, PlaceNacinIsplateID, "
+                  "PlacaIdentifikatorObrazacIdID) VALUES ('Test', '" +
+                      prezime + "', '" + oib + "', '" + id("KadrovskaStrucneSpreme", "Oznaka = 'SSS'") +
+                      "', '" + id("PlacaNaciniIsplate", "Oznaka = '1'") + "', '" +
+                      id("PlacaIdentifikatoriObrazacId", "Identifikator = '1'") + "') RETURNING ID::text");
+    const QString zagreb = id("Opcine", "Naziv = 'Zagreb'");
+    c.Execute("INSERT INTO KadrovskaDjelatniciPrebivalista (DjelatnikID, OdDatuma, OpcinaID) VALUES ('" + d +
+              "', '2020-01-01', '" + zagreb + "')");
+    c.Execute(
+        "INSERT INTO KadrovskaDjelatniciRadnaMjesta (DjelatnikID, RadnaOrganizacijaID, OdDatuma, "
+        "PrimaPlacu, RadnoMjestoID, BrojBodova, KoeficijentRada, OpcinaRadaID, RadnoVrijemeID) VALUES ('" +
+        d + "', '" + entitet() + "', '2020-01-01', 1, '" +
+        id("KadrovskaRadnaMjesta", "Naziv = 'Računovođa'") + "', 2000, 1, '" + zagreb + "', '" +
+        id("KadrovskaRadnaVremena", "Naziv = 'Puno radno vrijeme'") + "')");
+    std::array<bool, 9> djeca{};
+    std::array<double, 9> postotci{};
+    djeca[0] = dijete;
+    postotci[0] = 100;
+    const double faktor =
+        payroll::hr::FaktorDjece(djeca, postotci, payroll::hr::KoeficijentiNaDan(c, QDate(2020, 1, 1)));
+    c.Execute(
+        "INSERT INTO KadrovskaDjelatniciOslobodjenja (DjelatnikID, OdDatuma, FaktorOsobni, FaktorDjeca) "
+        "VALUES ('" +
+        d + "', '2020-01-01', 1, " + QString::number(faktor, 'f', 2) + ")");
+    const QString placa = id("PlacaVrsteDohotka", "Naziv = 'Plaća'");
+    c.Execute(
+        "INSERT INTO PlacaDjelatnikDoprinos (DjelatnikID, VaziOdDatuma, GrupaDoprinosaID, VrstaDohotkaID) "
+        "VALUES ('" +
+        d + "', '2020-01-01', '" +
+        id("PlacaGrupaDoprinosa", "Naziv = 'Radnik - I. i II. stup mirovinskog osiguranja'") + "', '" +
+        placa + "')");
+    c.Execute("INSERT INTO PlacaDjelatnikPorez (DjelatnikID, VaziOdDatuma, GrupaPorezaID, VrstaDohotkaID) "
+              "VALUES ('" +
+              d + "', '2020-01-01', '" + id("PlacaGrupaPoreza", "Naziv = 'Porez na dohodak'") + "', '" +
+              placa + "')");
+    return d;
+}
+
+class PrvaPlaca : public JoppdTest {
+public:
+    // The run of the month as the calculation window proposes and saves it: its hours from the
+    // month's working days at 8 hours a day, paid on the 10th of the month after.
+    QString obracunMjeseca(int godina, int mjesec) {
+        payroll::obracun::ObracuniPlace obracuni(referent(), entitet());
+        payroll::obracun::ParametriObracuna o = obracuni.Novi(QDate(godina, mjesec, 1).addMonths(2));
+        EXPECT_TRUE(obracuni.PromijeniGodinu(o, godina, QDate(godina, mjesec, 1)));
+        EXPECT_TRUE(obracuni.PromijeniMjesec(o, mjesec, QDate(godina, mjesec, 1)));
+        EXPECT_TRUE(obracuni.SatiMjeseca(o, "8,00", funkcije::RadniDaniMjeseca(godina, mjesec)));
+        o.datumIsplate = QDate(godina, mjesec, 10).addMonths(1);
+        o.podnositeljIzvjescaID = id("PlacaPodnositeljiIzvjesca", "Oznaka = '1'");
+        const payroll::obracun::NalazObracuna n = obracuni.Provjeri(o);
+        EXPECT_FALSE(n.zaustavlja) << n.poruke.join('\n').toStdString();
+        EXPECT_TRUE(obracuni.Spremi(o)) << obracuni.Greska().toStdString();
+        mjesecnaSatnica = o.mjesecnaSatnica;
+        return o.id.remove('{').remove('}').toLower();
+    }
+
+    // The employees' payrolls, one line of the wage kind each with the run's hours.
+    void isplati(const QString& run, const QStringList& djelatnici, const QString& vrstaZarade) {
+        for (const QString& d : djelatnici) {
+            const QString h = calc.DodajDjelatnika(run, d);
+            ASSERT_FALSE(h.isEmpty()) << calc.Greska().toStdString();
+            calc.DodajStavku(h, vrstaZarade, mjesecnaSatnica);
+        }
+        ASSERT_TRUE(calc.Izracunaj(run)) << calc.Greska().toStdString();
+    }
+
+    QString mjesecnaSatnica;
+};
+
+IzborJOPPD PrvoIzvjesce(const QString& run) {
+    IzborJOPPD i;
+    i.Obracuni = {run};
+    i.VrstaIzvjesca = kPrvoIzvjesce;
+    return i;
+}
+
+} // namespace
+
+TEST_F(PrvaPlaca, AZagrebSalaryOfJanuary2026OnTheShippedRowsGivesTheHandTableAndAValidJoppd) {
+    const QString run = obracunMjeseca(2026, 1);
+    EXPECT_EQ(funkcije::RadniDaniMjeseca(2026, 1), 20);
+    EXPECT_EQ(mjesecnaSatnica, "160.00");
+    const QString bez = zaposliUZagrebu("BezDjece", oib(1), false);
+    const QString s = zaposliUZagrebu("SDjetetom", oib(2), true);
+
+    // The shipped qualifications carry no coefficient and base: the picker refuses and says where
+    // to write them; once written there, it lets the employees in.
+    payroll::obracun::IzborDjelatnika izbor(referent());
+    const QList<payroll::obracun::DjelatnikZaIzbor> lista = izbor.Djelatnici(run);
+    ASSERT_EQ(lista.size(), 2) << izbor.Greska().toStdString();
+    const QString greska = payroll::obracun::IzborDjelatnika::Provjeri(lista).greska;
+    EXPECT_TRUE(
+        greska.startsWith("Ovi podaci nedostaju za djelatnike: \r\n\r\nBezDjece, Test: osnovica stručne "
+                          "spreme\r\nBezDjece, Test: koeficijent stručne spreme\r\n"))
+        << greska.toStdString();
+    EXPECT_TRUE(greska.endsWith("\r\nKoeficijent i osnovicu upišite uz stručnu spremu djelatnika: Plaće > "
+                                "Matični podaci > Matični podaci > Stručne spreme."))
+        << greska.toStdString();
+    upisiStrucnuSpremu("SSS");
+    EXPECT_EQ(payroll::obracun::IzborDjelatnika::Provjeri(izbor.Djelatnici(run)).greska, QString());
+
+    isplati(run, {bez, s}, id("PlacaVrsteZarada", "Naziv = 'Plaća'"));
+
+    ObrazacJOPPD j(referent(), entitet(), "Plaće");
+    ASSERT_TRUE(j.Obradi(PrvoIzvjesce(run))) << j.Poruka().toStdString();
+    ASSERT_EQ(j.Linije().size(), 2u);
+    struct Ocekivano {
+        const char *prezime, *odbitak, *osnovica, *porez, *isplata;
+    };
+    const Ocekivano tablica[] = {{"BezDjece", "600.00", "1000.00", "230.00", "1370.00"},
+                                 {"SDjetetom", "900.00", "700.00", "161.00", "1439.00"}};
+    for (const Ocekivano& o : tablica) {
+        SCOPED_TRACE(o.prezime);
+        const LinijaB* l = nullptr;
+        for (const LinijaB& x : j.Linije())
+            if (x.p5 == QStringLiteral("Test ") + QString::fromUtf8(o.prezime))
+                l = &x;
+        ASSERT_NE(l, nullptr);
+        EXPECT_EQ(l->p2, "01333");
+        EXPECT_EQ(l->p3, "01333");
+        EXPECT_EQ(l->p61, "0001");
+        EXPECT_EQ(l->p62, "0001");
+        EXPECT_EQ(l->p8, "3");
+        EXPECT_EQ(iznos(l->p10), "160.00");
+        EXPECT_EQ(iznos(l->p11), "2000.00");
+        EXPECT_EQ(iznos(l->p12), "2000.00");
+        EXPECT_EQ(iznos(l->p121), "300.00");
+        EXPECT_EQ(iznos(l->p122), "100.00");
+        EXPECT_EQ(iznos(l->p123), "330.00");
+        EXPECT_EQ(iznos(l->p133), "1600.00");
+        EXPECT_EQ(iznos(l->p134), o.odbitak);
+        EXPECT_EQ(iznos(l->p135), o.osnovica);
+        EXPECT_EQ(iznos(l->p141), o.porez);
+        EXPECT_EQ(l->p151, "0");
+        EXPECT_EQ(l->p161, "1");
+        EXPECT_EQ(iznos(l->p162), o.isplata);
+    }
+    // Page A: tax 230,00 + 161,00; pensions 2 x 300,00 and 2 x 100,00; health 2 x 330,00.
+    const SumeStraneA& a = j.Sume();
+    EXPECT_EQ(iznos(a.V1), "391.00");
+    EXPECT_EQ(iznos(a.VI1[0]), "600.00");
+    EXPECT_EQ(iznos(a.VI2[0]), "200.00");
+    EXPECT_EQ(iznos(a.VI3[0]), "660.00");
+
+    const QString put = mapa.filePath("ObrazacJOPPD.xml");
+    QString poruka;
+    ASSERT_TRUE(j.ZapisiXml(put, true, &poruka)) << poruka.toStdString();
+    EXPECT_EQ(testsupport::greskeSheme(put, shema()), QString());
+}
+
+TEST_F(PrvaPlaca, AWageKindWithoutItsCodesIsRefusedNamingItAndTheEmployee) {
+    // A bonus entered in the registry "Vrste zarada" without the codes of 6.1 and 6.2.
+    otvori("TfrmPlaceVrsteZarada");
+    novi();
+    polje("Naziv", "Nagrada bez oznaka");
+    polje("JMZaradaID", id("PlacaJMZarada", "Naziv = 'Iznos bruto'"));
+    polje("ObracunDoprinosa", true);
+    polje("ObracunPoreza", true);
+    polje("KoeficijentVrsteZarada", 1);
+    polje("NaloziVrstaOsobnogPrimanjaID", id("NaloziVrsteOsobnihPrimanja", "Oznaka = '100'"));
+    spremi();
+    ASSERT_EQ(stanje(), ado::dsBrowse) << seam.lastText().toStdString();
+    zatvori();
+    upisiStrucnuSpremu("SSS");
+
+    const QString run = obracunMjeseca(2026, 2);
+    const QString d = zaposliUZagrebu("Nagradjeni", oib(3), false);
+    isplati(run, {d}, id("PlacaVrsteZarada", "Naziv = 'Nagrada bez oznaka'"));
+    ObrazacJOPPD j(referent(), entitet(), "Plaće");
+    EXPECT_FALSE(j.Obradi(PrvoIzvjesce(run)));
+    EXPECT_EQ(j.Poruka(),
+              "Nisu ažurirani ovi podaci:\r\n\r\n- oznake stjecatelja (6.1) i primitka (6.2) vrste "
+              "zarade \"Nagrada bez oznaka\" za: TestNagradjeni (Plaće > Matični podaci > Vrste "
+              "zarada)\r\n");
+    EXPECT_TRUE(j.Linije().empty());
+}
