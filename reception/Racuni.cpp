@@ -530,8 +530,9 @@ NapravljeniRacunRecepcije NapraviRacun(ado::TADOConnection& conn, const ZahtjevR
                     // Nothing prices the stay: it would be billed at nothing.
                     throw ERacunRecepcije(
                         QStringLiteral("Ne možete nastaviti iz ovih razloga:") + kCRLF +
-                        QStringLiteral("- %1, %2, %3 - %4: smještaj nema jediničnu cijenu ni ukupnu cijenu, a "
-                                       "cjenik smještaja nema cijenu za te noći.")
+                        QStringLiteral(
+                            "- %1, %2, %3 - %4: smještaj nema jediničnu cijenu ni ukupnu cijenu, a "
+                            "cjenik smještaja nema cijenu za te noći.")
                             .arg(gost, soba, datumOpisa(od), datumOpisa(do_)) +
                         kCRLF);
                 }

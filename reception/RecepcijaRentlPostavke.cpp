@@ -155,11 +155,13 @@ rentl::TReservationDetailsList::UveziRezervacije(ado::TADOConnection& conn,
                          .toString();
             if (valuta.isEmpty())
                 throw std::runtime_error(
-                    QStringLiteral("Rezervacija %1: u šifarniku valuta nema eura (EUR), valute cijena iz Rentla.")
+                    QStringLiteral(
+                        "Rezervacija %1: u šifarniku valuta nema eura (EUR), valute cijena iz Rentla.")
                         .arg(r.id.trimmed())
                         .toStdString());
             const QDate danCijene =
-                unixVrijeme(r.bookedAt).value_or(unixVrijeme(r.arrivalDate).value_or(QDateTime(danas, QTime())))
+                unixVrijeme(r.bookedAt)
+                    .value_or(unixVrijeme(r.arrivalDate).value_or(QDateTime(danas, QTime())))
                     .date();
             const std::optional<double> tecajValute = TecajValuteNaDan(conn, valuta, danCijene);
             if (!tecajValute)

@@ -194,8 +194,9 @@ std::optional<double> TecajValuteNaDan(ado::TADOConnection& conn, const QString&
     if (valutaID.isEmpty() || !dan.isValid())
         return std::nullopt;
     const QString oznaka =
-        framework::Skalar(conn, QStringLiteral("SELECT upper(TroslovnaOznaka) FROM FakturiranjeValute WHERE ID = "
-                                               "CAST(:v AS uuid)"),
+        framework::Skalar(conn,
+                          QStringLiteral("SELECT upper(TroslovnaOznaka) FROM FakturiranjeValute WHERE ID = "
+                                         "CAST(:v AS uuid)"),
                           {{QStringLiteral("v"), valutaID}})
             .toString();
     QString domaca = funkcije::OznakaDomaceValute(conn, dan.startOfDay()).toUpper();

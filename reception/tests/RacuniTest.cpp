@@ -88,6 +88,8 @@ protected:
 
     void SetUp() override {
         static int n = 0;
+        // The currencies, purposes and countries are those a new installation ships.
+        pocetniPodaciInstalacije();
         h.napravi(QStringLiteral("H%1").arg(++n), QStringLiteral("recepcioner_racuni"));
         const QString prodaja =
             novi("INSERT INTO FakturiranjeKlaseDokumenata (Naziv, Prodaja) VALUES ('Prodaja "
@@ -134,14 +136,10 @@ protected:
                              .arg(lit(cj), lit(h.soba101), lit(h.nocenje), QLatin1String(cijena)));
         }
         // The minibar's purchase prices: the valid sales price list of the entity in euro.
-        QString eur =
+        const QString eur =
             tekst("SELECT CAST(v.ID AS text) FROM ValuteTecajevi t JOIN Valute v ON v.ID = t.ValutaID "
                   "WHERE t.OdDatuma <= '2026-07-03' AND t.DoDatuma >= '2026-07-03' LIMIT 1");
-        if (eur.isEmpty()) {
-            eur = novi("INSERT INTO Valute (Naziv, TroslovnaOznaka, Oznaka) VALUES ('Euro', 'EUR', 'EUR')");
-            db().Execute("INSERT INTO ValuteTecajevi (ValutaID, OdDatuma, DoDatuma, TecajValute) VALUES (" +
-                         lit(eur) + ", '2023-01-01', '2099-12-31', 1)");
-        }
+        ASSERT_FALSE(eur.isEmpty()) << "the shipped home currency of 2026";
         const QString pc =
             novi("INSERT INTO FakturiranjeProdajniCjenikZaglavlja (RadnaOrganizacijaID, ValutaID, "
                  "Datum, Vazeci) VALUES (" +
@@ -149,16 +147,8 @@ protected:
         db().Execute("INSERT INTO FakturiranjeProdajniCjenikStavke (ZaglavljeID, RedniBroj, RobaID, "
                      "NabavnaCijena) VALUES (" +
                      lit(pc) + ", 1, " + lit(cola) + ", 1.20)");
-        // The purposes a new database takes from its initial data.
-        testsupport::connOwner().Execute(
-            "INSERT INTO FakturiranjeNamjene (Naziv, Oporezivo, PorezUCijeni) SELECT v.n, v.o, v.p FROM "
-            "(VALUES "
-            "('Oporezivo, porez u cijeni', 1, 1), ('Neoporezivo', 0, 0)) v(n, o, p) WHERE NOT EXISTS (SELECT "
-            "1 "
-            "FROM FakturiranjeNamjene f WHERE f.Oporezivo = v.o AND f.PorezUCijeni = v.p)");
         hrvatska = tekst("SELECT CAST(ID AS text) FROM Drzave WHERE Naziv = 'Hrvatska' LIMIT 1");
-        if (hrvatska.isEmpty())
-            hrvatska = novi("INSERT INTO Drzave (Naziv) VALUES ('Hrvatska')");
+        ASSERT_FALSE(hrvatska.isEmpty()) << "the shipped countries";
         osobna = tekst("SELECT CAST(ID AS text) FROM VrsteOsobnihDokumenata WHERE Naziv = 'Osobna iskaznica "
                        "(domaća)'");
     }
@@ -717,6 +707,29 @@ TEST_F(Racuni, NightsNoPriceListHoldsTakeTheUnitPriceOrRefuseTheBill) {
     EXPECT_EQ(tekst("SELECT count(*) FROM FakturiranjeZaglavlja WHERE PoslovniPartnerID = " + lit(h.soba102)),
               "0");
     EXPECT_EQ(tekst("SELECT count(*) FROM PoslovniPartneriKontakti WHERE ID = " + lit(bez) +
+                    " AND RacunSmjestajStavkaID IS NULL"),
+              "1");
+}
+
+// A stay with no unit price, no total and no price list for its nights (room 201 has none) would
+// be billed at 0,00: the bill is refused, naming the guest, the room and the stay, and nothing is
+// written.
+TEST_F(Racuni, AStayWithoutAnyPriceIsRefusedNamingIt) {
+    const QString s = rezervacija(h.soba201, QDate(2026, 9, 20), QDate(2026, 9, 23), 1, "0", "0", "0", "0");
+    ZahtjevRacuna z = zahtjev(h.soba201, s);
+    z.smjestaji = {s};
+    try {
+        NapraviRacun(r(), z);
+        ADD_FAILURE() << "a stay without a price was billed";
+    } catch (const ERacunRecepcije& e) {
+        EXPECT_EQ(e.poruka(),
+                  "Ne možete nastaviti iz ovih razloga:\r\n- Ivan Horvat, " + h.naziv(h.soba201) +
+                      ", 20.09.2026 - 23.09.2026: smještaj nema jediničnu cijenu ni ukupnu cijenu, "
+                      "a cjenik smještaja nema cijenu za te noći.\r\n");
+    }
+    EXPECT_EQ(tekst("SELECT count(*) FROM FakturiranjeZaglavlja WHERE PoslovniPartnerID = " + lit(h.soba201)),
+              "0");
+    EXPECT_EQ(tekst("SELECT count(*) FROM PoslovniPartneriKontakti WHERE ID = " + lit(s) +
                     " AND RacunSmjestajStavkaID IS NULL"),
               "1");
 }
