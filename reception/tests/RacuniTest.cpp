@@ -10,6 +10,7 @@
 #include "framework/PrikazUpita.h"
 #include "framework/ShellHooks.h"
 #include "framework/StatusKnjizenja.h"
+#include "framework/TDBNavigator.h"
 #include "framework/TKWDateEdit.h"
 #include "framework/TKWLookupEdit.h"
 #include "framework/TfrmInheritZaglavljaStavke.h"
@@ -23,11 +24,13 @@
 #include "platform/ado/TADOConnection.h"
 #include "platform/ado/TADOQuery.h"
 #include "platform/ado/TField.h"
+#include "platform/rtl/SqlLiteral.h"
 #include "reception/Izvjestaji.h"
 #include "reception/OdabirOznakeINaziva.h"
 #include "reception/Prijave.h"
 #include "reception/Racuni.h"
 #include "reception/Rezervacije.h"
+#include "reception/TfrmFakturiranjeCjenik.h"
 #include "reception/TfrmRecepcijaIspisKnjigaGostiju.h"
 #include "reception/TfrmRecepcijaIspisPregledKnjigeGostiju.h"
 #include "reception/TfrmRecepcijaIspisPregledSmjestaja.h"
@@ -123,18 +126,11 @@ protected:
                                          ", PredujamID = " + lit(predujam));
         db().Execute("UPDATE FakturiranjePoslovneJedinice SET IznosBoravisnePristojbe = 1.50 WHERE ID = " +
                      lit(h.jedinica));
-        // The two seasons of room 101's accommodation price list: 80,00 in June, 120,00 from July.
-        for (const auto& [od, do_, cijena] : {std::tuple{"2026-06-01", "2026-06-30", "80.00"},
-                                              std::tuple{"2026-07-01", "2026-08-31", "120.00"}}) {
-            const QString cj =
-                novi(QStringLiteral("INSERT INTO FakturiranjeCjenikZaglavlja (RadnaOrganizacijaID, "
-                                    "PoslovnaJedinicaID, Oznaka, Naziv, DatumOd, DatumDo) VALUES "
-                                    "(%1, %2, 'S', 'Sezona', '%3', '%4')")
-                         .arg(lit(h.ro), lit(h.jedinica), QLatin1String(od), QLatin1String(do_)));
-            db().Execute(QStringLiteral("INSERT INTO FakturiranjeCjenikStavke (ZaglavljeID, RedniBroj, "
-                                        "PoslovniPartnerID, RobaID, CijenaSPDV) VALUES (%1, 1, %2, %3, %4)")
-                             .arg(lit(cj), lit(h.soba101), lit(h.nocenje), QLatin1String(cijena)));
-        }
+        // The two seasons of room 101's accommodation price list, entered in its window: 80,00 in
+        // June, 120,00 from July.
+        cjenikSmjestaja(QStringLiteral("Lipanj"), QDate(2026, 6, 1), QDate(2026, 6, 30), h.soba101, 80);
+        cjenikSmjestaja(QStringLiteral("Srpanj i kolovoz"), QDate(2026, 7, 1), QDate(2026, 8, 31), h.soba101,
+                        120);
         // The minibar's purchase prices: the valid sales price list of the entity in euro.
         const QString eur =
             tekst("SELECT CAST(v.ID AS text) FROM ValuteTecajevi t JOIN Valute v ON v.ID = t.ValutaID "
@@ -151,6 +147,40 @@ protected:
         ASSERT_FALSE(hrvatska.isEmpty()) << "the shipped countries";
         osobna = tekst("SELECT CAST(ID AS text) FROM VrsteOsobnihDokumenata WHERE Naziv = 'Osobna iskaznica "
                        "(domaća)'");
+    }
+
+    // A price of a room's night with VAT in the unit's accommodation price list, entered in the
+    // window "Cjenik smještaja" as the receptionist enters it; the list (by its name) is added with
+    // its period when the unit has none of that name.
+    void cjenikSmjestaja(const QString& naziv, QDate od, QDate do_, const QString& soba, double cijenaSPDV) {
+        auto& kuke = framework::shellHooks();
+        ado::TADOConnection* prije = kuke.connMain;
+        kuke.connMain = h.recepcioner;
+        const auto vrati = qScopeGuard([&] { kuke.connMain = prije; });
+        TfrmFakturiranjeCjenik f(nullptr, QStringLiteral("Recepcija"), r(), h.ro);
+        f.RunCreate();
+        f.show();
+        const QString id =
+            tekst("SELECT CAST(ID AS text) FROM FakturiranjeCjenikZaglavlja WHERE PoslovnaJedinicaID = " +
+                  lit(h.jedinica) + " AND Naziv = " + rtl::QuotedStr(naziv));
+        if (id.isEmpty()) {
+            f.dbnCommand->Button(framework::nbInsert)->click();
+            f.qMain->FieldByName(QStringLiteral("Naziv")).SetValue(naziv);
+            f.qMain->FieldByName(QStringLiteral("Oznaka")).SetValue(naziv.left(1));
+            f.qMain->FieldByName(QStringLiteral("PoslovnaJedinicaID")).SetValue(h.jedinica);
+            f.qMain->FieldByName(QStringLiteral("DatumOd")).SetValue(QDateTime(od, QTime(0, 0)));
+            f.qMain->FieldByName(QStringLiteral("DatumDo")).SetValue(QDateTime(do_, QTime(0, 0)));
+            f.dbnPC->Button(framework::nbPost)->click();
+            ASSERT_EQ(f.qMain->State(), ado::dsBrowse);
+        } else {
+            ASSERT_TRUE(f.qMain->Locate(QStringLiteral("ID"), id));
+        }
+        f.qStavke->Append();
+        f.qStavke->FieldByName(QStringLiteral("PoslovniPartnerID")).SetValue(soba);
+        f.qStavke->FieldByName(QStringLiteral("RobaID")).SetValue(h.nocenje);
+        f.qStavke->FieldByName(QStringLiteral("CijenaSPDV")).SetValue(cijenaSPDV);
+        f.qStavke->Post();
+        ASSERT_EQ(f.qStavke->State(), ado::dsBrowse);
     }
 
     QString rezervacija(const QString& soba, QDate od, QDate do_, int osoba, const char* jedinicna,
@@ -688,12 +718,8 @@ TEST_F(Racuni, NightsNoPriceListHoldsTakeTheUnitPriceOrRefuseTheBill) {
     // guest, the room and the nights, and nothing is written.
     const QString bez =
         rezervacija(h.soba102, QDate(2026, 8, 30), QDate(2026, 9, 2), 1, "0", "340", "0", "0");
-    db().Execute("INSERT INTO FakturiranjeCjenikStavke (ZaglavljeID, RedniBroj, PoslovniPartnerID, RobaID, "
-                 "CijenaSPDV) "
-                 "SELECT s.ZaglavljeID, 2, " +
-                 lit(h.soba102) +
-                 ", s.RobaID, s.CijenaSPDV FROM FakturiranjeCjenikStavke s WHERE s.PoslovniPartnerID = " +
-                 lit(h.soba101));
+    cjenikSmjestaja(QStringLiteral("Lipanj"), {}, {}, h.soba102, 80);
+    cjenikSmjestaja(QStringLiteral("Srpanj i kolovoz"), {}, {}, h.soba102, 120);
     z = zahtjev(h.soba102, bez);
     z.smjestaji = {bez};
     try {
