@@ -471,7 +471,6 @@ bool InicijalizacijaPodataka(ado::TADOConnection& conn, const QString& datoteka)
                    "POSBlagajnaBlagajne",
                    "POSPrinteri",
                    "FakturiranjeValute",
-                   "FakturiranjeTecajevi", // the euro's fixed rate for the kuna era's last months
                    "Valute", // the currency register and its rates, beside the document currencies
                    "ValuteTecajevi",
                    "Zupanije",

@@ -704,13 +704,13 @@ TEST_F(Rentl, ABookingInEuroOnANewInstallationBillsItsPrice) {
 
 // A booking of the kuna era is priced in a foreign currency, the euro: at the latest rate of the
 // register "Tečajevi" on or before the day it was booked, to 2 decimals as the stay keeps it; with
-// no such rate it is refused, naming the currency and the day, and nothing is written. The rates
-// are typed into the register's window; the new installation ships the fixed conversion rate
-// 7,5345 from 5.9.2022 (the dual display of prices). Hand-worked, totalCost 412,35:
+// no such rate it is refused, naming the currency and the day, and nothing is written. A new
+// installation ships no daily rate: the receptionist types three into the register's window.
+// Hand-worked, totalCost 412,35:
 //   booked 20.5.2022: no rate on or before it          refused
 //   booked 15.6.2022: 1.6.2022 7,52                     412,35 x 7,52 = 3.100,872  -> 3.100,87
 //   booked  1.7.2022: 20.6.2022 7,55                    412,35 x 7,55 = 3.113,2425 -> 3.113,24
-//   booked  1.10.2022: 5.9.2022 7,5345 as 7,53          412,35 x 7,53 = 3.104,9955 -> 3.105,00
+//   booked  1.10.2022: 30.9.2022 7,5312 as 7,53         412,35 x 7,53 = 3.104,9955 -> 3.105,00
 TEST_F(Rentl, AKunaEraBookingTakesTheLatestRateOnOrBeforeItsDayOrIsRefused) {
     {
         // The receptionist types them into "Recepcija > Matični podaci > Tečajevi".
@@ -726,7 +726,8 @@ TEST_F(Rentl, AKunaEraBookingTakesTheLatestRateOnOrBeforeItsDayOrIsRefused) {
         const QString euro =
             tekst("SELECT CAST(ID AS text) FROM FakturiranjeValute WHERE TroslovnaOznaka = 'EUR'");
         for (const auto& [dan, tecaj] :
-             {std::pair{QDate(2022, 6, 1), 7.52}, std::pair{QDate(2022, 6, 20), 7.55}}) {
+             {std::pair{QDate(2022, 6, 1), 7.52}, std::pair{QDate(2022, 9, 30), 7.5312},
+              std::pair{QDate(2022, 6, 20), 7.55}}) {
             f.dbnCommand->Button(framework::nbInsert)->click();
             f.qMain->FieldByName("Datum").SetAsDateTime(QDateTime(dan, QTime()));
             f.qMain->FieldByName("ValutaID").SetAsString(euro);
