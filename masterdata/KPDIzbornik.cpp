@@ -22,6 +22,20 @@
 
 namespace sales {
 
+namespace {
+
+// The general right that writes the business entity's data (its activity among them).
+constexpr const char* kPravoDjelatnosti = "VazniMaticniIFiskalniPodaci";
+
+} // namespace
+
+QString PorukaBezPravaDjelatnosti() {
+    return QStringLiteral(
+        "Djelatnost poslovnog subjekta (NKD oznaku i sektor) upisuje administrator ili korisnik s pravom "
+        "\"Ažuriranje važnih matičnih i fiskalnih podataka\".\r\n\r\nKPD šifre su već učitane i "
+        "uključene: šifru KPD-a artikla izaberite na njegovoj kartici bez ovog koraka.");
+}
+
 KPDIzbornik::KPDIzbornik(framework::TfrmInheritForm& forma, QTabWidget* kartice,
                          std::function<QString()> radnaOrganizacija)
     : QObject(&forma), kartice_(kartice), radnaOrganizacija_(std::move(radnaOrganizacija)) {
@@ -59,6 +73,12 @@ KPDIzbornik::KPDIzbornik(framework::TfrmInheritForm& forma, QTabWidget* kartice,
     qKPDSektori = forma.Query("qKPDSektori",
                               "SELECT ID, Oznaka, Naziv, KoristiSe, Opis FROM KPDSektori ORDER BY Oznaka");
     framework::On(potvrdi, &QPushButton::clicked, &forma, [this] {
+        // The entity's data are the administration's: a user without that right is told who
+        // writes them, before the database would refuse him.
+        if (!ImaPravo(*qKPDSektori->Connection(), kPravoDjelatnosti)) {
+            framework::ShowMessage(PorukaBezPravaDjelatnosti());
+            return;
+        }
         ado::TADOQuery u;
         u.SetConnection(qKPDSektori->Connection());
         u.SQL.SetText(
@@ -116,6 +136,9 @@ void KPDIzbornik::PrikaziKPDStranicu(int koja) {
                                                   : ro.FieldByName("SifraDjelatnosti").AsString());
         edtPodrucjeDjelatnosti->setText(ro.IsEmpty() ? QString()
                                                      : ro.FieldByName("PodrucjeDjelatnosti").AsString());
+        const bool smije = ImaPravo(*qKPDSektori->Connection(), kPravoDjelatnosti);
+        edtSifraDjelatnosti->setReadOnly(!smije);
+        edtPodrucjeDjelatnosti->setReadOnly(!smije);
         kartice_->setCurrentWidget(tsKPDDjelatnost);
     } else if (koja == 2) {
         // The sectors decide which KPD codes every article may carry: they are changed (and a new

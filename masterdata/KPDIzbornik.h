@@ -28,6 +28,9 @@ class TfrmInheritForm;
 
 namespace sales {
 
+// What "Inicijalni KPD" tells a user who may not change the entity's activity.
+QString PorukaBezPravaDjelatnosti();
+
 class KPDIzbornik : public QObject {
     Q_OBJECT
 public:

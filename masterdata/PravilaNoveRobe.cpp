@@ -90,8 +90,12 @@ QString OpisKPD(ado::TADOConnection& conn, const QString& oznaka) {
         framework::Skalar(conn, "SELECT Sektor FROM KPD WHERE Oznaka = :o LIMIT 1", {{"o", oznaka}})
             .toString();
     QStringList redovi;
+    // The section's own row (its letter as the code) names it; a register without one takes the
+    // first row of the section.
     redovi << sektor + ": " +
-                  naziv("SELECT Naziv FROM KPD WHERE Sektor = :v ORDER BY Oznaka LIMIT 1", sektor);
+                  naziv(
+                      "SELECT Naziv FROM KPD WHERE Sektor = :v ORDER BY Oznaka = Sektor DESC, Oznaka LIMIT 1",
+                      sektor);
     for (const int duljina : {2, 4, 5, 7, 8})
         redovi << oznaka.left(duljina) + ": " +
                       naziv("SELECT Naziv FROM KPD WHERE Oznaka = :v LIMIT 1", oznaka.left(duljina));

@@ -221,10 +221,12 @@ QString PravilaRobe::HijerarhijaKPD(const QString& oznaka, const QString& sektor
     const QString o = oznaka.trimmed();
     if (o.size() != 8)
         return {};
+    // A sector is named by its own row (its letter as the code), else by its first code.
     auto naziv = [this](const QString& where, const QString& v) {
         ado::TADOQuery q;
         q.SetConnection(&conn_);
-        q.SQL.SetText("SELECT Naziv FROM KPD WHERE " + where + " = :v ORDER BY Oznaka LIMIT 1");
+        q.SQL.SetText("SELECT Naziv FROM KPD WHERE " + where +
+                      " = :v ORDER BY Oznaka = Sektor DESC, Oznaka LIMIT 1");
         q.Parameters.ParamByName("v").SetValue(v);
         q.Open();
         return q.IsEmpty() ? QString() : q.FieldByName("Naziv").AsString();

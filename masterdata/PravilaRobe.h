@@ -51,7 +51,8 @@ public:
     // 4 characters as "47.11".
     static QString KPDZaSifruDjelatnosti(const QString& sifra);
     // The chosen KPD code with its parents as one message: "Odabrali ste KPD: " and six lines
-    // "code: name" (the sector, then the first 2, 4, 5 and 7 characters and the whole code);
+    // "code: name" (the sector by its own row's name, else by its first code's, then the first 2,
+    // 4, 5 and 7 characters and the whole code);
     // empty for a code that is not 8 characters long.
     QString HijerarhijaKPD(const QString& oznaka, const QString& sektor) const;
     // A KPD code typed into the article's box, looked up in the KPD table: its row (ID,

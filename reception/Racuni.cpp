@@ -524,8 +524,17 @@ NapravljeniRacunRecepcije NapraviRacun(ado::TADOConnection& conn, const ZahtjevR
                     redak(nocenja == 0 && dnevni ? k.FieldByName(QStringLiteral("BrojOsoba")).AsInteger()
                                                  : nocenja,
                           zaokruzi2(jedinicna * dio), od, do_);
-                } else {
+                } else if (cijena != 0) {
                     redak(1, zaokruzi2(cijena / 100 * udio), od, do_);
+                } else {
+                    // Nothing prices the stay: it would be billed at nothing.
+                    throw ERacunRecepcije(
+                        QStringLiteral("Ne možete nastaviti iz ovih razloga:") + kCRLF +
+                        QStringLiteral(
+                            "- %1, %2, %3 - %4: smještaj nema jediničnu cijenu ni ukupnu cijenu, a "
+                            "cjenik smještaja nema cijenu za te noći.")
+                            .arg(gost, soba, datumOpisa(od), datumOpisa(do_)) +
+                        kCRLF);
                 }
                 cijene << std::pair{id, cijena};
             }

@@ -143,6 +143,33 @@ rentl::TReservationDetailsList::UveziRezervacije(ado::TADOConnection& conn,
         const QString rezervacija =
             oznakaJedinice + "-" + QString::number(danas.year()) + "-" + r.id.trimmed();
         const double cijena = rentlBroj(r.totalCost);
+        // Rentl prices a booking in euro: its home-currency price is at the euro's rate on the day
+        // it was booked (its arrival when Rentl gives no booking time, else today), and a booking
+        // without such a rate is refused, naming the currency and the day (a cancelled one needs none).
+        const QString stanje = r.status.trimmed();
+        QString valuta, tecaj;
+        if (stanje.isEmpty() || stanje == QLatin1String("1")) {
+            valuta = framework::Skalar(conn, QStringLiteral("SELECT CAST(ID AS text) FROM FakturiranjeValute "
+                                                            "WHERE upper(TroslovnaOznaka) = 'EUR' ORDER BY "
+                                                            "Naziv, ID LIMIT 1"))
+                         .toString();
+            if (valuta.isEmpty())
+                throw std::runtime_error(
+                    QStringLiteral(
+                        "Rezervacija %1: u šifarniku valuta nema eura (EUR), valute cijena iz Rentla.")
+                        .arg(r.id.trimmed())
+                        .toStdString());
+            const QDate danCijene =
+                unixVrijeme(r.bookedAt)
+                    .value_or(unixVrijeme(r.arrivalDate).value_or(QDateTime(danas, QTime())))
+                    .date();
+            const std::optional<double> tecajValute = TecajValuteNaDan(conn, valuta, danCijene);
+            if (!tecajValute)
+                throw std::runtime_error((QStringLiteral("Rezervacija %1: ").arg(r.id.trimmed()) +
+                                          PorukaBezTecaja(QStringLiteral("EUR"), danCijene))
+                                             .toStdString());
+            tecaj = QString::number(*tecajValute, 'f', 6);
+        }
         // The rows of the reservation still open to a change: neither at eVisitor, checked out nor billed.
         const QString otvoreni =
             QStringLiteral(" KontaktWebOznaka = :r AND eVisitorID IS NULL AND coalesce(Odjavljen, 0) = 0"
@@ -198,15 +225,16 @@ rentl::TReservationDetailsList::UveziRezervacije(ado::TADOConnection& conn,
                     " CijenaUValuti = CASE WHEN RentlCijenaUValuti IS NULL OR CijenaUValuti IS NOT DISTINCT "
                     "FROM"
                     "   RentlCijenaUValuti THEN round(CAST(:cijena AS numeric), 2) ELSE CijenaUValuti END,"
-                    " Cijena = CASE WHEN CijenaTecajIznos IS NOT NULL AND (RentlCijena IS NULL OR Cijena IS "
-                    "NOT"
+                    " Cijena = CASE WHEN (RentlCijena IS NULL OR Cijena IS NOT"
                     "   DISTINCT FROM RentlCijena) AND (RentlCijenaUValuti IS NULL OR CijenaUValuti IS NOT"
-                    "   DISTINCT FROM RentlCijenaUValuti) THEN"
-                    "   round(round(CAST(:cijena AS numeric), 2) * CijenaTecajIznos, 2) ELSE Cijena END,"
+                    "   DISTINCT FROM RentlCijenaUValuti) THEN round(round(CAST(:cijena AS numeric), 2) *"
+                    "   coalesce(CijenaTecajIznos, round(CAST(:tecaj AS numeric), 2)), 2) ELSE Cijena END,"
+                    " CijenaValutaID = coalesce(CijenaValutaID, CAST(:valuta AS uuid)),"
+                    " CijenaTecajIznos = coalesce(CijenaTecajIznos, round(CAST(:tecaj AS numeric), 2)),"
                     " RentlPopustPosto = CAST(:popust AS numeric),"
                     " RentlCijenaUValuti = round(CAST(:cijena AS numeric), 2),"
-                    " RentlCijena = CASE WHEN CijenaTecajIznos IS NOT NULL THEN"
-                    "   round(round(CAST(:cijena AS numeric), 2) * CijenaTecajIznos, 2) ELSE RentlCijena END"
+                    " RentlCijena = round(round(CAST(:cijena AS numeric), 2) *"
+                    "   coalesce(CijenaTecajIznos, round(CAST(:tecaj AS numeric), 2)), 2)"
                     " WHERE") +
                 otvoreni +
                 QStringLiteral(
@@ -219,6 +247,8 @@ rentl::TReservationDetailsList::UveziRezervacije(ado::TADOConnection& conn,
             izmjena.Parameters.ParamByName("popust").SetValue(rentlBroj(r.discountPercentage));
             izmjena.Parameters.ParamByName("cijena").SetValue(QString::number(cijena, 'f', 4));
             izmjena.Parameters.ParamByName("r").SetValue(r.id);
+            izmjena.Parameters.ParamByName("valuta").SetValue(valuta);
+            izmjena.Parameters.ParamByName("tecaj").SetValue(tecaj);
             try {
                 izmjena.ExecSQL();
             } catch (const ado::EDatabaseError& e) {
@@ -272,19 +302,15 @@ rentl::TReservationDetailsList::UveziRezervacije(ado::TADOConnection& conn,
                     " :prezime, :rodjen, CAST(:kat AS uuid), :popust, localtimestamp,"
                     " (SELECT coalesce(max(KnjigaGostijuRedniBroj), 0) + 1 FROM PoslovniPartneriKontakti"
                     "   WHERE EXTRACT(YEAR FROM KnjigaGostijuDatum) = EXTRACT(YEAR FROM localtimestamp)),"
-                    " :booked, round(CAST(:cijena AS numeric), 2), v.ID, t.Tecaj,"
-                    " CASE WHEN v.ID IS NOT NULL THEN round(round(CAST(:cijena AS numeric), 2) * t.Tecaj, 2) "
-                    "END,"
+                    " :booked, round(CAST(:cijena AS numeric), 2), CAST(:valuta AS uuid),"
+                    " round(CAST(:tecaj AS numeric), 2),"
+                    " round(round(CAST(:cijena AS numeric), 2) * round(CAST(:tecaj AS numeric), 2), 2),"
                     " d.ID, d.ID, d.ID, (SELECT ID FROM VrsteOsobnihDokumenata WHERE Oznaka = '051' LIMIT 1),"
                     " '1', 'Adresa', 'Mjesto', 1, :postotak, :od, :od, :do, :do, :osoba, :popust,"
                     " round(CAST(:cijena AS numeric), 2),"
-                    " CASE WHEN v.ID IS NOT NULL THEN round(round(CAST(:cijena AS numeric), 2) * t.Tecaj, 2) "
-                    "END"
+                    " round(round(CAST(:cijena AS numeric), 2) * round(CAST(:tecaj AS numeric), 2), 2)"
                     " FROM (SELECT 1) x"
                     " LEFT JOIN FakturiranjePoslovneJedinice j ON j.ID = CAST(:jed AS uuid)"
-                    " LEFT JOIN (SELECT ID FROM FakturiranjeValute WHERE Oznaka = 'EUR' LIMIT 1) v ON true"
-                    " LEFT JOIN LATERAL (SELECT round(Tecaj, 2) AS Tecaj FROM FakturiranjeTecajevi"
-                    "   WHERE ValutaID = v.ID LIMIT 1) t ON true"
                     " LEFT JOIN (SELECT ID FROM Drzave WHERE Naziv LIKE '%Hrvatska%' ORDER BY Naziv LIMIT 1) "
                     "d ON true"));
                 auto& p = q.Parameters;
@@ -300,6 +326,8 @@ rentl::TReservationDetailsList::UveziRezervacije(ado::TADOConnection& conn,
                 p.ParamByName("popust").SetValue(rentlBroj(r.discountPercentage));
                 p.ParamByName("booked").SetValue(vrijemeIli(r.bookedAt));
                 p.ParamByName("cijena").SetValue(QString::number(cijena, 'f', 4));
+                p.ParamByName("valuta").SetValue(valuta);
+                p.ParamByName("tecaj").SetValue(tecaj);
                 p.ParamByName("postotak").SetValue(o.postotak);
                 p.ParamByName("od").SetValue(vrijemeIli(r.arrivalDate));
                 p.ParamByName("do").SetValue(vrijemeIli(r.departureDate));

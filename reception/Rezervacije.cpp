@@ -1,6 +1,8 @@
 #include "reception/Rezervacije.h"
 
+#include "documents/PravilaZaglavljaProdaje.h"
 #include "framework/Upit.h"
+#include "funkcije/ValutaZaDatum.h"
 #include "platform/ado/EDatabaseError.h"
 #include "platform/ado/TADOQuery.h"
 #include "platform/ado/TField.h"
@@ -186,6 +188,32 @@ PopustUkupne PopustIzUkupneCijene(std::optional<rtl::Currency> jedinicnaCijena, 
 rtl::Currency IznosPoTecaju(rtl::Currency iznos, double tecaj) {
     return rtl::Currency::fromDouble(
         static_cast<double>(shell::ZaokruziNa(2, static_cast<long double>(iznos.toDouble()) * tecaj)));
+}
+
+std::optional<double> TecajValuteNaDan(ado::TADOConnection& conn, const QString& valutaID, const QDate& dan) {
+    if (valutaID.isEmpty() || !dan.isValid())
+        return std::nullopt;
+    const QString oznaka =
+        framework::Skalar(conn,
+                          QStringLiteral("SELECT upper(TroslovnaOznaka) FROM FakturiranjeValute WHERE ID = "
+                                         "CAST(:v AS uuid)"),
+                          {{QStringLiteral("v"), valutaID}})
+            .toString();
+    QString domaca = funkcije::OznakaDomaceValute(conn, dan.startOfDay()).toUpper();
+    if (domaca.isEmpty())
+        domaca = dan.year() >= 2023 ? QStringLiteral("EUR") : QStringLiteral("HRK");
+    if (!oznaka.isEmpty() && oznaka == domaca)
+        return 1.0;
+    const QVariant t = sales::PravilaZaglavljaProdaje(conn).TecajNaDan(valutaID, dan);
+    if (!t.isValid() || t.isNull() || t.toDouble() <= 0)
+        return std::nullopt;
+    return t.toDouble();
+}
+
+QString PorukaBezTecaja(const QString& oznakaValute, const QDate& dan) {
+    return QStringLiteral("Za valutu %1 nema tečaja na dan %2 ni prije njega: upišite tečaj u "
+                          "\"Recepcija > Matični podaci > Tečajevi\".")
+        .arg(oznakaValute, dan.toString(QStringLiteral("dd.MM.yyyy.")));
 }
 
 QString NoviBrojRezervacije(ado::TADOConnection& conn, const QString& oznakaJedinice, int godina) {

@@ -63,6 +63,15 @@ PopustUkupne PopustIzUkupneCijene(std::optional<rtl::Currency> jedinicnaCijena, 
 // An amount in a foreign currency at a rate, rounded to cents.
 rtl::Currency IznosPoTecaju(rtl::Currency iznos, double tecaj);
 
+// The rate of a document currency (FakturiranjeValute) on a day: 1 for the home currency of the
+// day (the euro from 1.1.2023, the kuna before), else the latest rate of the register "Tečajevi"
+// on or before the day, as sales takes it; none without such a rate or for an empty currency.
+std::optional<double> TecajValuteNaDan(ado::TADOConnection& conn, const QString& valutaID, const QDate& dan);
+
+// What a price in a currency without a rate for its day is refused with: the currency's code and
+// the day, and where the rate is typed.
+QString PorukaBezTecaja(const QString& oznakaValute, const QDate& dan);
+
 // The next reservation number of a business unit's code and year: the code, "-", the year, "-"
 // and one more than the greatest number of that year over all units; empty for an empty code or
 // a year not above 0.

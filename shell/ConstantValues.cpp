@@ -5,11 +5,14 @@
 #include "platform/rtl/FormatFloat.h"
 #include "shell/CommonMessage.h"
 #include "shell/CommonSql.h"
+#include "shell/KlasifikacijaKPD.h"
 #include "shell/ProgramskiZapisnik.h"
 
 #include <QCoreApplication>
 #include <QDate>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QHash>
 #include <QRegularExpression>
 #include <QUuid>
@@ -523,6 +526,8 @@ bool InicijalizacijaPodataka(ado::TADOConnection& conn, const QString& datoteka)
                    "PlacaGrupaPoreza",
                    "PlacaPorezi",
                    "OznakeVlasnistva"});
+        // The travel orders' non-taxable mileage and per diem, the per diem the default of a line.
+        insertAll({"PutniNaloziCjenikKm", "PutniNaloziCjenikDnevnica", "PutniNaloziPostavke"});
         insertAll({"KadrovskaRadnaVremena", "KadrovskaStatusiDjelatnika", "KadrovskaStrucneSpreme",
                    "KadrovskaBenificiraniStaz", "KadrovskaSrodstva", "KadrovskaRadnaMjesta",
                    "KadrovskaOsobniOdbitak"});
@@ -562,6 +567,9 @@ bool InicijalizacijaPodataka(ado::TADOConnection& conn, const QString& datoteka)
                                  ProcitajTekstIzIni(QStringLiteral("FakturiranjeDokumenti"), 1, false));
         UveziAzuriranjaIzIni(conn, QStringLiteral("FakturiranjeKlasifikatori"),
                              ProcitajTekstIzIni(QStringLiteral("FakturiranjeKlasifikatori"), 1, false));
+        // The KPD classification that ships beside this file, switched on, so that the first
+        // article and e-invoice find their codes with nothing imported.
+        UcitajPocetniKPD(conn, QFileInfo(path).absoluteDir().filePath(QString::fromLatin1(kDatotekaKPD)));
     } catch (const ado::EDatabaseError& e) {
         ZapisiDogadaj(QStringLiteral("POKRETANJE"),
                       QStringLiteral("Inicijalizacija podataka nije uspjela: ") + e.message());

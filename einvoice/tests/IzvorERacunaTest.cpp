@@ -6,6 +6,7 @@
 #include "einvoice/exchange/IzmjenaPodatakaERacuna.h"
 #include "einvoice/writer/PisacERacuna.h"
 #include "platform/ado/TADOConnection.h"
+#include "shell/KlasifikacijaKPD.h"
 #include "testsupport/TestDatabase.h"
 
 #include <QFile>
@@ -163,8 +164,22 @@ protected:
         const QString kom =
             id("INSERT INTO FakturiranjeJediniceMjere (Oznaka, Naziv, eOznaka) VALUES ('KOM', 'kom', "
                "'H87')");
-        const QString kpd = id("INSERT INTO KPD (Oznaka, Naziv) VALUES ('25.11.23', 'Ostale konstrukcije')");
-        const QString kpdAmb = id("INSERT INTO KPD (Oznaka, Naziv) VALUES ('22.22.14', 'Boce')");
+        // The KPD codes are those a new installation ships, loaded by the first run's routine;
+        // nothing is imported.
+        shell::UcitajPocetniKPD(testsupport::connOwner(), qEnvironmentVariable("WELMO_SOURCE_DIR") +
+                                                              "/shell/" +
+                                                              QString::fromLatin1(shell::kDatotekaKPD));
+        const auto sifraKPD = [&](const char* oznaka) {
+            return c
+                .ExecuteScalar(
+                    "SELECT CAST(ID AS text) FROM KPD WHERE Oznaka = '" + QString::fromLatin1(oznaka) +
+                    "' AND coalesce(NeKoristiSe, 0) = 0 AND Sektor IN (SELECT Oznaka FROM KPDSektori "
+                    "WHERE KoristiSe = 1)")
+                .toString();
+        };
+        const QString kpd = sifraKPD("25.11.23");
+        const QString kpdAmb = sifraKPD("22.22.14");
+        ASSERT_FALSE(kpd.isEmpty() || kpdAmb.isEmpty()) << "the shipped KPD codes, switched on";
         const QString daska =
             id("INSERT INTO FakturiranjeRoba (Naziv, Oznaka, BarCode, JedinicaMjereID, KpdID) "
                "VALUES ('Daska hrastova', 'D1', '3850123456789', '" +

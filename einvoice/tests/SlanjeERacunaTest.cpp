@@ -13,6 +13,7 @@
 #include "shell/CommonFiles.h"
 #include "shell/CommonRights.h"
 #include "shell/KWFunctions.h"
+#include "shell/KlasifikacijaKPD.h"
 #include "shell/dmMain.h"
 #include "testsupport/DiskDoGranice.h"
 #include "testsupport/ScriptedDialogs.h"
@@ -120,8 +121,11 @@ protected:
             "INSERT INTO FakturiranjeNamjene (Naziv, Oporezivo, PorezUCijeni) VALUES ('Prodaja', 1, 0)");
         const QString kom = noviRedakSlanja(
             "INSERT INTO FakturiranjeJediniceMjere (Oznaka, Naziv, eOznaka) VALUES ('KOM', 'kom', 'H87')");
-        const QString kpd =
-            noviRedakSlanja("INSERT INTO KPD (Oznaka, Naziv) VALUES ('25.11.23', 'Konstrukcije')");
+        // The KPD code is one of those a new installation ships (the first run's routine).
+        shell::UcitajPocetniKPD(testsupport::connOwner(), qEnvironmentVariable("WELMO_SOURCE_DIR") +
+                                                              "/shell/" +
+                                                              QString::fromLatin1(shell::kDatotekaKPD));
+        const QString kpd = vrijednostSlanja("SELECT CAST(ID AS text) FROM KPD WHERE Oznaka = '25.11.23'");
         const QString roba =
             noviRedakSlanja("INSERT INTO FakturiranjeRoba (Naziv, Oznaka, JedinicaMjereID, KpdID) "
                             "VALUES ('Daska hrastova', 'D1', '" +

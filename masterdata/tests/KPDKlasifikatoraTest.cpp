@@ -2,6 +2,7 @@
 // initialisation lists, and the initialisation of the ticked ones.
 #include "masterdata/KPDKlasifikatora.h"
 #include "platform/ado/TADOConnection.h"
+#include "shell/KlasifikacijaKPD.h"
 #include "testsupport/SqlKratice.h"
 #include "testsupport/TestDatabase.h"
 
@@ -15,15 +16,15 @@ class KPDKlasifikatora : public ::testing::Test {
 protected:
     void SetUp() override {
         db().Execute("DELETE FROM FakturiranjeRoba WHERE Naziv LIKE 'Test K%';"
-                     "DELETE FROM FakturiranjeKlasifikatori WHERE Oznaka LIKE 'TK%';"
-                     "DELETE FROM KPD WHERE Oznaka LIKE '99.%'");
+                     "DELETE FROM FakturiranjeKlasifikatori WHERE Oznaka LIKE 'TK%'");
         prvi = tekst(
             "INSERT INTO FakturiranjeKlasifikatori (Oznaka, Naziv) VALUES ('TK1', 'Voće') RETURNING ID");
-        kpd = tekst("INSERT INTO KPD (ID, Sektor, Oznaka, Naziv) VALUES (gen_random_uuid(), 'Z', '99.11.11', "
-                    "'Jabuke') RETURNING ID");
-        stari =
-            tekst("INSERT INTO KPD (ID, Sektor, Oznaka, Naziv) VALUES (gen_random_uuid(), 'Z', '99.11.12', "
-                  "'Kruške') RETURNING ID");
+        // The codes a new installation ships (the first run's routine), nothing typed.
+        shell::UcitajPocetniKPD(testsupport::connOwner(), qEnvironmentVariable("WELMO_SOURCE_DIR") +
+                                                              "/shell/" +
+                                                              QString::fromLatin1(shell::kDatotekaKPD));
+        kpd = tekst("SELECT CAST(ID AS text) FROM KPD WHERE Oznaka = '01.24.10'");
+        stari = tekst("SELECT CAST(ID AS text) FROM KPD WHERE Oznaka = '01.24.21'");
     }
     QString roba(const QString& naziv, const QString& kpdID = {}) {
         return tekst("INSERT INTO FakturiranjeRoba (Naziv, KlasifikatorID, KpdID) VALUES ('" + naziv +
@@ -51,12 +52,12 @@ TEST_F(KPDKlasifikatora, InitialisationChangesOnlyTheTickedGoods) {
     const QList<RobaZaKPD> popis = RobaKlasifikatora(db(), prvi);
     ASSERT_EQ(popis.size(), 3);
     EXPECT_EQ(popis[0].tekst, "Test K banana");
-    EXPECT_EQ(popis[2].tekst, "Test K jabuka (99.11.12, Kruške)");
+    EXPECT_EQ(popis[2].tekst, "Test K jabuka (01.24.21, Svježe kruške)");
     EXPECT_EQ(InicijalizirajKPD(db(), kpd, {b}), 1);
     EXPECT_EQ(InicijalizirajKPD(db(), kpd, {}), 0);
     EXPECT_EQ(tekst("SELECT string_agg(r.Naziv || ':' || coalesce(k.Oznaka, '-'), ' ' ORDER BY r.Naziv) FROM "
                     "FakturiranjeRoba r LEFT JOIN KPD k ON k.ID = r.KpdID WHERE r.Naziv LIKE 'Test K%'"),
-              "Test K banana:99.11.11 Test K cikla:- Test K jabuka:99.11.12");
+              "Test K banana:01.24.10 Test K cikla:- Test K jabuka:01.24.21");
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // The quick add of goods: duplicates, the KPD and VAT checks, the proposed codes and the KPD
 // levels.
 #include "masterdata/PravilaNoveRobe.h"
+#include "shell/KlasifikacijaKPD.h"
 #include "testsupport/TestDatabase.h"
 
 #include <gtest/gtest.h>
@@ -101,15 +102,18 @@ TEST_F(PravilaNoveRobe, KpdLevels) {
     for (const auto& s : sifre)
         EXPECT_EQ(KPDIzSifreDjelatnosti(s.sifra), s.kpd) << s.sifra;
 
+    // The classification a new installation ships, loaded into the empty register by the first
+    // run's routine: a code is described up from its section's own name.
     conn.Execute("DELETE FROM KPD");
-    conn.Execute(QString::fromUtf8(
-        "INSERT INTO KPD (Sektor, Oznaka, Naziv) VALUES ('A', '01', 'Proizvodi biljne proizvodnje'), "
-        "('A', '01.1', 'Jednogodišnji usjevi'), ('A', '01.11', 'Žitarice'), ('A', '01.11.1', 'Pšenica'), "
-        "('A', '01.11.11', 'Durum pšenica')"));
-    EXPECT_EQ(OpisKPD(conn, "01.11.11"),
-              QString::fromUtf8(
-                  "Odabrali ste KPD: \r\nA: Proizvodi biljne proizvodnje\r\n01: Proizvodi biljne "
-                  "proizvodnje\r\n01.1: Jednogodišnji usjevi\r\n01.11: Žitarice\r\n01.11.1: Pšenica\r\n"
-                  "01.11.11: Durum pšenica"));
+    shell::UcitajPocetniKPD(testsupport::connOwner(), qEnvironmentVariable("WELMO_SOURCE_DIR") + "/shell/" +
+                                                          QString::fromLatin1(shell::kDatotekaKPD));
+    EXPECT_EQ(
+        OpisKPD(conn, "01.11.11"),
+        QString::fromUtf8("Odabrali ste KPD: \r\nA: PROIZVODI POLJOPRIVREDE, ŠUMARSTVA I RIBARSTVA\r\n01: "
+                          "Biljni i stočarski proizvodi, proizvodi lovstva i usluge povezane s njima\r\n"
+                          "01.1: Jednogodišnji usjevi\r\n01.11: Žitarice, osim riže, mahunarke i uljano "
+                          "sjemenje\r\n01.11.1: Pšenica\r\n01.11.11: Tvrda pšenica"));
+    EXPECT_EQ(OpisKPD(conn, "10.83.11").left(56),
+              QString::fromUtf8("Odabrali ste KPD: \r\nC: PROIZVODI PRERAĐIVAČKE INDUSTRIJE"));
     EXPECT_EQ(OpisKPD(conn, "01.11"), "");
 }

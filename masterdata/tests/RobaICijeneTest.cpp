@@ -3,6 +3,7 @@
 // (expected values worked by hand, with a conversion rate of 7.53450 kuna to the euro).
 #include "masterdata/CijeneRobe.h"
 #include "masterdata/PravilaRobe.h"
+#include "shell/KlasifikacijaKPD.h"
 #include "testsupport/SqlKratice.h"
 #include "testsupport/TestDatabase.h"
 
@@ -196,9 +197,17 @@ TEST(CijeneRobe, EachTypedPriceRewritesTheOtherThree) {
     }
 }
 
-// The KPD code picked for an article is shown with its parents: the sector (by its first
-// code's name) and the codes of 2, 4, 5 and 7 characters, each with its own name.
+// The KPD code picked for an article is shown with its parents: the sector by its own name and
+// the codes of 2, 4, 5 and 7 characters, each with its own name, from the classification a new
+// installation ships; a register whose sector has no row of its own names it by its first code.
 TEST(RobaKPD, PickedCodeShownWithItsParents) {
+    shell::UcitajPocetniKPD(testsupport::connOwner(), qEnvironmentVariable("WELMO_SOURCE_DIR") + "/shell/" +
+                                                          QString::fromLatin1(shell::kDatotekaKPD));
+    EXPECT_EQ(
+        PravilaRobe(db()).HijerarhijaKPD("10.83.11", "C"),
+        "Odabrali ste KPD: \r\nC: PROIZVODI PRERAĐIVAČKE INDUSTRIJE\r\n10: Prehrambeni proizvodi\r\n10.8: "
+        "Ostali prehrambeni proizvodi\r\n10.83: Prerađeni čaj i kava\r\n10.83.1: Prerađeni čaj i "
+        "kava\r\n10.83.11: Kava, bez kofeina ili pržena");
     db().Execute("DELETE FROM KPD WHERE Sektor = 'TR';"
                  "INSERT INTO KPD (Sektor, Oznaka, Naziv) VALUES ('TR', '9A', 'Prva u sektoru'), "
                  "('TR', '9B', 'Odjeljak'), ('TR', '9B.1', 'Skupina'), ('TR', '9B.12', 'Razred'), "

@@ -36,6 +36,8 @@ protected:
     QString ljeto;
     void SetUp() override {
         static int n = 0;
+        // The currencies are those a new installation ships.
+        pocetniPodaciInstalacije();
         h.napravi(QStringLiteral("C%1").arg(++n), QStringLiteral("recepcioner_cjenik"));
         ljeto = novi("INSERT INTO FakturiranjeCjenikZaglavlja (RadnaOrganizacijaID, PoslovnaJedinicaID, "
                      "Oznaka, Naziv, "
@@ -299,9 +301,8 @@ TEST_F(Cjenik, TheClassifierFilterKeepsTheItemsOfItsServices) {
 // A new item takes the list's next line number, both prices 0 and the currency the receptionist's
 // sales settings name: the list's first two items are 1 and 2 in euros.
 TEST_F(Cjenik, ANewItemTakesTheNextNumberZeroPricesAndTheUsersCurrency) {
-    const QString n = h.ro.left(6);
-    const QString valuta = novi("INSERT INTO FakturiranjeValute (Oznaka, Naziv) VALUES ('E" + n.left(2) +
-                                "', 'Euro " + n + "')");
+    const QString valuta =
+        tekst("SELECT CAST(ID AS text) FROM FakturiranjeValute WHERE TroslovnaOznaka = 'EUR'");
     const QString korisnik =
         "(SELECT uid FROM sysusers WHERE login = " + lit(h.recepcioner->Params().User) + " LIMIT 1)";
     testsupport::connOwner().Execute(
@@ -343,7 +344,7 @@ TEST_F(Cjenik, ANewItemTakesTheNextNumberZeroPricesAndTheUsersCurrency) {
         EXPECT_EQ(red, (QStringList{h.naziv(r == 0 ? h.soba101 : h.soba102),
                                     tekst("SELECT Naziv FROM FakturiranjeRoba WHERE ID = " + lit(h.nocenje)),
                                     tekst("SELECT Oznaka FROM FakturiranjeRoba WHERE ID = " + lit(h.nocenje)),
-                                    "0,0000", "0,00", "E" + n.left(2)}))
+                                    "0,0000", "0,00", QStringLiteral("€")}))
             << r;
     }
     EXPECT_EQ(tekst("SELECT string_agg(RedniBroj || ' ' || CAST(ValutaID AS text), ',' ORDER BY RedniBroj) "
@@ -454,9 +455,8 @@ TEST_F(Cjenik, TheHeadersUnitIsOneOfTheEntitysUnits) {
 // source's items with their line numbers, both prices and the currency, but not the discount:
 // 1 Soba 101 80,0000 / 80,00 EUR, 2 Soba 102 70,0000 / 70,00 EUR, no discount on either.
 TEST_F(Cjenik, TheCopyOfAListTakesNumbersPricesAndCurrencyButNotTheDiscount) {
-    const QString n = h.ro.left(6);
-    const QString euro = novi("INSERT INTO FakturiranjeValute (Oznaka, Naziv) VALUES ('K" + n.left(2) +
-                              "', 'Euro " + n + "')");
+    const QString euro =
+        tekst("SELECT CAST(ID AS text) FROM FakturiranjeValute WHERE TroslovnaOznaka = 'EUR'");
     framework::shellHooks().connMain = h.recepcioner;
     TfrmFakturiranjeCjenik f(nullptr, QStringLiteral("Recepcija"), *h.recepcioner, h.ro);
     f.RunCreate();
@@ -510,14 +510,12 @@ TEST_F(Cjenik, TheCopyOfAListTakesNumbersPricesAndCurrencyButNotTheDiscount) {
     zaglavlje("Jesen", "J", QDate(2026, 9, 1), QDate(2026, 10, 31));
     f.qMain->FieldByName(QStringLiteral("PoslovnaJedinicaID")).SetValue(h.jedinica);
     f.dbnPC->Button(framework::nbPost)->click();
-    EXPECT_EQ(stavke("Jesen").toStdString(),
-              ("1 " + h.naziv(h.soba101) + " 80.0000 80.00 K" + n.left(2) + " -, 2 " + h.naziv(h.soba102) +
-               " 70.0000 70.00 K" + n.left(2) + " -")
-                  .toStdString());
-    EXPECT_EQ(stavke("Ljeto").toStdString(),
-              ("1 " + h.naziv(h.soba101) + " 80.0000 80.00 K" + n.left(2) + " 10.00, 2 " +
-               h.naziv(h.soba102) + " 70.0000 70.00 K" + n.left(2) + " 5.00")
-                  .toStdString());
+    EXPECT_EQ(stavke("Jesen").toStdString(), ("1 " + h.naziv(h.soba101) + " 80.0000 80.00 € -, 2 " +
+                                              h.naziv(h.soba102) + " 70.0000 70.00 € -")
+                                                 .toStdString());
+    EXPECT_EQ(stavke("Ljeto").toStdString(), ("1 " + h.naziv(h.soba101) + " 80.0000 80.00 € 10.00, 2 " +
+                                              h.naziv(h.soba102) + " 70.0000 70.00 € 5.00")
+                                                 .toStdString());
 }
 
 // A new list is entered on the headers' page even when the items page was showing, with its own

@@ -352,8 +352,10 @@ TEST_F(Planer, TheOverviewListsTheReservationsTheBoardShows) {
 TEST_F(Planer, ThePrintoutShowsTheReservationAndItsAmounts) {
     const QString drzava = "Hrvatska " + oznaka;
     const QString hrvatska = novi("INSERT INTO Drzave (Naziv) VALUES ('" + drzava + "')");
-    const QString usd = novi("INSERT INTO FakturiranjeValute (Oznaka, Naziv) VALUES ('U" + oznaka +
-                             "', 'Dolar " + oznaka + "')");
+    // The dollar a new installation ships.
+    pocetniPodaciInstalacije();
+    const QString usd =
+        tekst("SELECT CAST(ID AS text) FROM FakturiranjeValute WHERE TroslovnaOznaka = 'USD'");
     const QString a = spremi(h.soba101, QDate(2026, 7, 1), QDate(2026, 7, 4), oznaka + "-2026-1");
     h.recepcioner->Execute(
         "UPDATE RecepcijaGosti SET AdresaPrebivalista = 'Ilica 1', MjestoPrebivalista = 'Zagreb',"
@@ -401,7 +403,7 @@ TEST_F(Planer, ThePrintoutShowsTheReservationAndItsAmounts) {
     EXPECT_TRUE(s.contains(r("Jedinična cijena: ", "50&nbsp;EUR")));
     EXPECT_TRUE(s.contains(r("Popust: ", "10&nbsp;%")));
     EXPECT_TRUE(s.contains(r("Cijena s popustom: ", "90&nbsp;EUR")));
-    EXPECT_TRUE(s.contains(r("Cijena u valuti: ", "104,5&nbsp;U" + oznaka + " (tečaj 0,8612)")));
+    EXPECT_TRUE(s.contains(r("Cijena u valuti: ", QStringLiteral("104,5&nbsp;$ (tečaj 0,8612)"))));
     EXPECT_TRUE(s.contains(r("Iznos predujma: ", "30&nbsp;EUR")));
     EXPECT_FALSE(s.contains(r("Cijena: ", "90&nbsp;EUR")));
     const QStringList en = RedoviIspisaRezervacija(*h.recepcioner, {a, b}, true);

@@ -10,6 +10,7 @@
 #include "framework/PrikazUpita.h"
 #include "framework/ShellHooks.h"
 #include "framework/StatusKnjizenja.h"
+#include "framework/TDBNavigator.h"
 #include "framework/TKWDateEdit.h"
 #include "framework/TKWLookupEdit.h"
 #include "framework/TfrmInheritZaglavljaStavke.h"
@@ -23,11 +24,13 @@
 #include "platform/ado/TADOConnection.h"
 #include "platform/ado/TADOQuery.h"
 #include "platform/ado/TField.h"
+#include "platform/rtl/SqlLiteral.h"
 #include "reception/Izvjestaji.h"
 #include "reception/OdabirOznakeINaziva.h"
 #include "reception/Prijave.h"
 #include "reception/Racuni.h"
 #include "reception/Rezervacije.h"
+#include "reception/TfrmFakturiranjeCjenik.h"
 #include "reception/TfrmRecepcijaIspisKnjigaGostiju.h"
 #include "reception/TfrmRecepcijaIspisPregledKnjigeGostiju.h"
 #include "reception/TfrmRecepcijaIspisPregledSmjestaja.h"
@@ -88,6 +91,8 @@ protected:
 
     void SetUp() override {
         static int n = 0;
+        // The currencies, purposes and countries are those a new installation ships.
+        pocetniPodaciInstalacije();
         h.napravi(QStringLiteral("H%1").arg(++n), QStringLiteral("recepcioner_racuni"));
         const QString prodaja =
             novi("INSERT INTO FakturiranjeKlaseDokumenata (Naziv, Prodaja) VALUES ('Prodaja "
@@ -121,27 +126,16 @@ protected:
                                          ", PredujamID = " + lit(predujam));
         db().Execute("UPDATE FakturiranjePoslovneJedinice SET IznosBoravisnePristojbe = 1.50 WHERE ID = " +
                      lit(h.jedinica));
-        // The two seasons of room 101's accommodation price list: 80,00 in June, 120,00 from July.
-        for (const auto& [od, do_, cijena] : {std::tuple{"2026-06-01", "2026-06-30", "80.00"},
-                                              std::tuple{"2026-07-01", "2026-08-31", "120.00"}}) {
-            const QString cj =
-                novi(QStringLiteral("INSERT INTO FakturiranjeCjenikZaglavlja (RadnaOrganizacijaID, "
-                                    "PoslovnaJedinicaID, Oznaka, Naziv, DatumOd, DatumDo) VALUES "
-                                    "(%1, %2, 'S', 'Sezona', '%3', '%4')")
-                         .arg(lit(h.ro), lit(h.jedinica), QLatin1String(od), QLatin1String(do_)));
-            db().Execute(QStringLiteral("INSERT INTO FakturiranjeCjenikStavke (ZaglavljeID, RedniBroj, "
-                                        "PoslovniPartnerID, RobaID, CijenaSPDV) VALUES (%1, 1, %2, %3, %4)")
-                             .arg(lit(cj), lit(h.soba101), lit(h.nocenje), QLatin1String(cijena)));
-        }
+        // The two seasons of room 101's accommodation price list, entered in its window: 80,00 in
+        // June, 120,00 from July.
+        cjenikSmjestaja(QStringLiteral("Lipanj"), QDate(2026, 6, 1), QDate(2026, 6, 30), h.soba101, 80);
+        cjenikSmjestaja(QStringLiteral("Srpanj i kolovoz"), QDate(2026, 7, 1), QDate(2026, 8, 31), h.soba101,
+                        120);
         // The minibar's purchase prices: the valid sales price list of the entity in euro.
-        QString eur =
+        const QString eur =
             tekst("SELECT CAST(v.ID AS text) FROM ValuteTecajevi t JOIN Valute v ON v.ID = t.ValutaID "
                   "WHERE t.OdDatuma <= '2026-07-03' AND t.DoDatuma >= '2026-07-03' LIMIT 1");
-        if (eur.isEmpty()) {
-            eur = novi("INSERT INTO Valute (Naziv, TroslovnaOznaka, Oznaka) VALUES ('Euro', 'EUR', 'EUR')");
-            db().Execute("INSERT INTO ValuteTecajevi (ValutaID, OdDatuma, DoDatuma, TecajValute) VALUES (" +
-                         lit(eur) + ", '2023-01-01', '2099-12-31', 1)");
-        }
+        ASSERT_FALSE(eur.isEmpty()) << "the shipped home currency of 2026";
         const QString pc =
             novi("INSERT INTO FakturiranjeProdajniCjenikZaglavlja (RadnaOrganizacijaID, ValutaID, "
                  "Datum, Vazeci) VALUES (" +
@@ -149,18 +143,44 @@ protected:
         db().Execute("INSERT INTO FakturiranjeProdajniCjenikStavke (ZaglavljeID, RedniBroj, RobaID, "
                      "NabavnaCijena) VALUES (" +
                      lit(pc) + ", 1, " + lit(cola) + ", 1.20)");
-        // The purposes a new database takes from its initial data.
-        testsupport::connOwner().Execute(
-            "INSERT INTO FakturiranjeNamjene (Naziv, Oporezivo, PorezUCijeni) SELECT v.n, v.o, v.p FROM "
-            "(VALUES "
-            "('Oporezivo, porez u cijeni', 1, 1), ('Neoporezivo', 0, 0)) v(n, o, p) WHERE NOT EXISTS (SELECT "
-            "1 "
-            "FROM FakturiranjeNamjene f WHERE f.Oporezivo = v.o AND f.PorezUCijeni = v.p)");
         hrvatska = tekst("SELECT CAST(ID AS text) FROM Drzave WHERE Naziv = 'Hrvatska' LIMIT 1");
-        if (hrvatska.isEmpty())
-            hrvatska = novi("INSERT INTO Drzave (Naziv) VALUES ('Hrvatska')");
+        ASSERT_FALSE(hrvatska.isEmpty()) << "the shipped countries";
         osobna = tekst("SELECT CAST(ID AS text) FROM VrsteOsobnihDokumenata WHERE Naziv = 'Osobna iskaznica "
                        "(domaća)'");
+    }
+
+    // A price of a room's night with VAT in the unit's accommodation price list, entered in the
+    // window "Cjenik smještaja" as the receptionist enters it; the list (by its name) is added with
+    // its period when the unit has none of that name.
+    void cjenikSmjestaja(const QString& naziv, QDate od, QDate do_, const QString& soba, double cijenaSPDV) {
+        auto& kuke = framework::shellHooks();
+        ado::TADOConnection* prije = kuke.connMain;
+        kuke.connMain = h.recepcioner;
+        const auto vrati = qScopeGuard([&] { kuke.connMain = prije; });
+        TfrmFakturiranjeCjenik f(nullptr, QStringLiteral("Recepcija"), r(), h.ro);
+        f.RunCreate();
+        f.show();
+        const QString id =
+            tekst("SELECT CAST(ID AS text) FROM FakturiranjeCjenikZaglavlja WHERE PoslovnaJedinicaID = " +
+                  lit(h.jedinica) + " AND Naziv = " + rtl::QuotedStr(naziv));
+        if (id.isEmpty()) {
+            f.dbnCommand->Button(framework::nbInsert)->click();
+            f.qMain->FieldByName(QStringLiteral("Naziv")).SetValue(naziv);
+            f.qMain->FieldByName(QStringLiteral("Oznaka")).SetValue(naziv.left(1));
+            f.qMain->FieldByName(QStringLiteral("PoslovnaJedinicaID")).SetValue(h.jedinica);
+            f.qMain->FieldByName(QStringLiteral("DatumOd")).SetValue(QDateTime(od, QTime(0, 0)));
+            f.qMain->FieldByName(QStringLiteral("DatumDo")).SetValue(QDateTime(do_, QTime(0, 0)));
+            f.dbnPC->Button(framework::nbPost)->click();
+            ASSERT_EQ(f.qMain->State(), ado::dsBrowse);
+        } else {
+            ASSERT_TRUE(f.qMain->Locate(QStringLiteral("ID"), id));
+        }
+        f.qStavke->Append();
+        f.qStavke->FieldByName(QStringLiteral("PoslovniPartnerID")).SetValue(soba);
+        f.qStavke->FieldByName(QStringLiteral("RobaID")).SetValue(h.nocenje);
+        f.qStavke->FieldByName(QStringLiteral("CijenaSPDV")).SetValue(cijenaSPDV);
+        f.qStavke->Post();
+        ASSERT_EQ(f.qStavke->State(), ado::dsBrowse);
     }
 
     QString rezervacija(const QString& soba, QDate od, QDate do_, int osoba, const char* jedinicna,
@@ -698,12 +718,8 @@ TEST_F(Racuni, NightsNoPriceListHoldsTakeTheUnitPriceOrRefuseTheBill) {
     // guest, the room and the nights, and nothing is written.
     const QString bez =
         rezervacija(h.soba102, QDate(2026, 8, 30), QDate(2026, 9, 2), 1, "0", "340", "0", "0");
-    db().Execute("INSERT INTO FakturiranjeCjenikStavke (ZaglavljeID, RedniBroj, PoslovniPartnerID, RobaID, "
-                 "CijenaSPDV) "
-                 "SELECT s.ZaglavljeID, 2, " +
-                 lit(h.soba102) +
-                 ", s.RobaID, s.CijenaSPDV FROM FakturiranjeCjenikStavke s WHERE s.PoslovniPartnerID = " +
-                 lit(h.soba101));
+    cjenikSmjestaja(QStringLiteral("Lipanj"), {}, {}, h.soba102, 80);
+    cjenikSmjestaja(QStringLiteral("Srpanj i kolovoz"), {}, {}, h.soba102, 120);
     z = zahtjev(h.soba102, bez);
     z.smjestaji = {bez};
     try {
@@ -717,6 +733,29 @@ TEST_F(Racuni, NightsNoPriceListHoldsTakeTheUnitPriceOrRefuseTheBill) {
     EXPECT_EQ(tekst("SELECT count(*) FROM FakturiranjeZaglavlja WHERE PoslovniPartnerID = " + lit(h.soba102)),
               "0");
     EXPECT_EQ(tekst("SELECT count(*) FROM PoslovniPartneriKontakti WHERE ID = " + lit(bez) +
+                    " AND RacunSmjestajStavkaID IS NULL"),
+              "1");
+}
+
+// A stay with no unit price, no total and no price list for its nights (room 201 has none) would
+// be billed at 0,00: the bill is refused, naming the guest, the room and the stay, and nothing is
+// written.
+TEST_F(Racuni, AStayWithoutAnyPriceIsRefusedNamingIt) {
+    const QString s = rezervacija(h.soba201, QDate(2026, 9, 20), QDate(2026, 9, 23), 1, "0", "0", "0", "0");
+    ZahtjevRacuna z = zahtjev(h.soba201, s);
+    z.smjestaji = {s};
+    try {
+        NapraviRacun(r(), z);
+        ADD_FAILURE() << "a stay without a price was billed";
+    } catch (const ERacunRecepcije& e) {
+        EXPECT_EQ(e.poruka(),
+                  "Ne možete nastaviti iz ovih razloga:\r\n- Ivan Horvat, " + h.naziv(h.soba201) +
+                      ", 20.09.2026 - 23.09.2026: smještaj nema jediničnu cijenu ni ukupnu cijenu, "
+                      "a cjenik smještaja nema cijenu za te noći.\r\n");
+    }
+    EXPECT_EQ(tekst("SELECT count(*) FROM FakturiranjeZaglavlja WHERE PoslovniPartnerID = " + lit(h.soba201)),
+              "0");
+    EXPECT_EQ(tekst("SELECT count(*) FROM PoslovniPartneriKontakti WHERE ID = " + lit(s) +
                     " AND RacunSmjestajStavkaID IS NULL"),
               "1");
 }

@@ -2,6 +2,8 @@
 // The tests' hotel: a business unit with its code, two rooms and a third one, an accommodation
 // service and a day service, made by the program user with every right; and the receptionist, a
 // program user made by the administrator with the reception's rights only, who does the work.
+#include "shell/ConstantValues.h"
+#include "testsupport/ScriptedDialogs.h"
 #include "testsupport/SqlKratice.h"
 #include "testsupport/TestDatabase.h"
 
@@ -9,6 +11,23 @@
 
 #include <QString>
 #include <memory>
+
+// The rows a new installation ships (currencies, their rates, code lists), filled into the suite's
+// database once by the first run's routine, as the administrator's first login fills them.
+inline void pocetniPodaciInstalacije() {
+    static bool ucitani = false;
+    if (ucitani)
+        return;
+    ucitani = true;
+    ado::TADOConnection& vlasnik = testsupport::connOwner();
+    if (vlasnik.ExecuteScalar("SELECT count(*) FROM FakturiranjeValute").toInt() > 0)
+        return;
+    testsupport::ScriptedDialogs tiho;
+    tiho.allowUnscriptedNotices(true);
+    const testsupport::BezZadanihPrava zadanaPrava;
+    shell::InicijalizacijaPodataka(vlasnik,
+                                   qEnvironmentVariable("WELMO_SOURCE_DIR") + "/shell/constantvalues.ini");
+}
 
 struct Hotel {
     QString ro, jedinica, soba101, soba102, soba201, nocenje, dnevniOdmor;

@@ -6,9 +6,12 @@
 // service's failures.
 #include "reception/tests/Recepcija.h"
 
+#include "framework/ShellHooks.h"
 #include "framework/TDBGrid.h"
+#include "framework/TDBNavigator.h"
 #include "framework/TKWDateEdit.h"
 #include "framework/TfrmInheritZaglavljaStavke.h"
+#include "masterdata/Sifarnici.h"
 #include "net/PostavkeApi.h"
 #include "platform/ado/TADOQuery.h"
 #include "platform/net/HttpClient.h"
@@ -16,6 +19,7 @@
 #include "reception/ApiRentlThread.h"
 #include "reception/Planer.h"
 #include "reception/Prijave.h"
+#include "reception/Racuni.h"
 #include "reception/RecepcijaRentlPostavke.h"
 #include "reception/Rezervacije.h"
 #include "reception/TfrmRecepcijaUvid.h"
@@ -31,6 +35,7 @@
 #include <QMessageBox>
 #include <QMutex>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTabWidget>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -123,6 +128,8 @@ protected:
     void SetUp() override {
         static int n = 0;
         oznaka = QStringLiteral("R%1").arg(++n);
+        // A new installation's currencies and rates: the booking's euro and nothing typed.
+        pocetniPodaciInstalacije();
         h.napravi(oznaka, QStringLiteral("recepcioner_rentl"));
         testsupport::connOwner().Execute("GRANT welmo_tajne TO " + Hotel::login_);
         framework::dokumentServisi().PodatakRadneOrganizacije = [this](const QString& stupac) {
@@ -635,19 +642,137 @@ TEST_F(Rentl, APriceSetAtTheDeskIsKeptWhenTheBookingIsImportedAgain) {
                    "KontaktWebOznakaGosta) FROM PoslovniPartneriKontakti WHERE KontaktWebOznaka = '9400'")
             .toStdString();
     };
-    // (Without a euro rate an imported stay has its price in the booking's currency only.)
-    ASSERT_EQ(cijene(), "81 250.00/300.00 10.00, 82 -/300.00 5.00");
+    // Booked on 3.2.2026, when the euro is the home currency: Ana's price is the booking's at 1.
+    ASSERT_EQ(cijene(), "81 250.00/300.00 10.00, 82 300.00/300.00 5.00");
     // Rentl changes the price and the discount: Ana's follow, Iva's stay as the desk set them.
     servis.dodaj(rez(320.0, "8"));
     poBroju();
-    EXPECT_EQ(cijene(), "81 250.00/320.00 10.00, 82 -/320.00 8.00");
+    EXPECT_EQ(cijene(), "81 250.00/320.00 10.00, 82 320.00/320.00 8.00");
     // Imported once more unchanged, nothing moves.
     poBroju();
-    EXPECT_EQ(cijene(), "81 250.00/320.00 10.00, 82 -/320.00 8.00");
+    EXPECT_EQ(cijene(), "81 250.00/320.00 10.00, 82 320.00/320.00 8.00");
     // Ana no longer travels: her row, still as imported, goes; Iva's stays.
     Json bezAne = rez(320.0, "8");
     bezAne.erase("additionalGuests");
     servis.dodaj(bezAne);
     poBroju();
     EXPECT_EQ(cijene(), "81 250.00/320.00 10.00");
+}
+
+// A booking on a new installation, nothing typed: priced in euro, the home currency on the day it
+// was booked (3.2.2026), so its home-currency price is the booking's at the rate 1, and the bill of
+// the stay carries it. Hand-worked: totalCost 412,345 to the cent 412,35; rate 1,00; price 412,35;
+// the stay has no unit price and no price list, pays 100 %: one line 1 x 412,35 = 412,35.
+TEST_F(Rentl, ABookingInEuroOnANewInstallationBillsItsPrice) {
+    const QDate dolazak = QDate::currentDate().addDays(150);
+    Json r = rezervacija(9500, 501, dolazak, 3, {{"id", 91}, {"name", "Eva Novak"}});
+    r["discountPercentage"] = "0";
+    servis.dodaj(r);
+    uvezi([&](TfrmRecepcijaRentlPostavke& f) {
+        f.pcRentl->setCurrentIndex(1);
+        f.edtBrojRezervacije->setText(QStringLiteral("9500"));
+        f.btnPotvrdi->click();
+    });
+    EXPECT_EQ(tekst("SELECT CijenaUValuti::numeric(19,2) || '/' || CijenaTecajIznos::numeric(19,2) || '/' || "
+                    "Cijena::numeric(19,2) || '/' || v.TroslovnaOznaka FROM PoslovniPartneriKontakti k JOIN "
+                    "FakturiranjeValute v ON v.ID = k.CijenaValutaID WHERE KontaktWebOznaka = '9500'"),
+              "412.35/1.00/412.35/EUR");
+    const QString eva =
+        tekst("SELECT CAST(ID AS text) FROM PoslovniPartneriKontakti WHERE KontaktWebOznaka = "
+              "'9500'");
+    // The bill, of a document kind of the sales registers, by the reception's billing routine.
+    const QString klasa =
+        novi("INSERT INTO FakturiranjeKlaseDokumenata (Naziv, Prodaja) VALUES ('Računi Rentla', 1)");
+    ZahtjevRacuna z;
+    z.radnaOrganizacijaID = h.ro;
+    z.poslovnaJedinicaID = h.jedinica;
+    z.dokumentID =
+        novi("INSERT INTO FakturiranjeDokumenti (Naziv, Oznaka, KlasaID, Izlazni) VALUES ('Računi " + oznaka +
+             "', '" + oznaka + "', " + lit(klasa) + ", 1)");
+    z.sobaID = h.soba101;
+    z.gostID = eva;
+    z.datum = z.valuta = dolazak.addDays(3);
+    z.korisnik = QStringLiteral("recepcioner_rentl");
+    z.smjestaji = {eva};
+    const NapravljeniRacunRecepcije b = NapraviRacun(*h.recepcioner, z);
+    EXPECT_EQ(tekst("SELECT count(*) || '/' || string_agg(IzlaznaKolicina::numeric(19,2) || ' x ' || "
+                    "IzlaznaCijena::numeric(19,2) || ' = ' || IzlazniIznos::numeric(19,2), ', ') FROM "
+                    "FakturiranjeStavke WHERE ZaglavljeID = " +
+                    lit(b.id)),
+              "1/1.00 x 412.35 = 412.35");
+}
+
+// A booking of the kuna era is priced in a foreign currency, the euro: at the latest rate of the
+// register "Tečajevi" on or before the day it was booked, to 2 decimals as the stay keeps it; with
+// no such rate it is refused, naming the currency and the day, and nothing is written. A new
+// installation ships no daily rate: the receptionist types three into the register's window.
+// Hand-worked, totalCost 412,35:
+//   booked 20.5.2022: no rate on or before it          refused
+//   booked 15.6.2022: 1.6.2022 7,52                     412,35 x 7,52 = 3.100,872  -> 3.100,87
+//   booked  1.7.2022: 20.6.2022 7,55                    412,35 x 7,55 = 3.113,2425 -> 3.113,24
+//   booked  1.10.2022: 30.9.2022 7,5312 as 7,53         412,35 x 7,53 = 3.104,9955 -> 3.105,00
+TEST_F(Rentl, AKunaEraBookingTakesTheLatestRateOnOrBeforeItsDayOrIsRefused) {
+    {
+        // The receptionist types them into "Recepcija > Matični podaci > Tečajevi".
+        auto& kuke = framework::shellHooks();
+        ado::TADOConnection* prije = kuke.connMain;
+        kuke.connMain = h.recepcioner;
+        const auto vrati = qScopeGuard([&] { kuke.connMain = prije; });
+        dijalozi.allowUnscriptedNotices(true);
+        sales::TfrmSifarnik f(nullptr, QString(), *sales::NadjiSifarnik("TfrmFakturiranjeTecajevi"));
+        f.RunCreate();
+        f.show();
+        ASSERT_TRUE(f.qMain->Active()) << dijalozi.lastText().toStdString();
+        const QString euro =
+            tekst("SELECT CAST(ID AS text) FROM FakturiranjeValute WHERE TroslovnaOznaka = 'EUR'");
+        for (const auto& [dan, tecaj] :
+             {std::pair{QDate(2022, 6, 1), 7.52}, std::pair{QDate(2022, 9, 30), 7.5312},
+              std::pair{QDate(2022, 6, 20), 7.55}}) {
+            f.dbnCommand->Button(framework::nbInsert)->click();
+            f.qMain->FieldByName("Datum").SetAsDateTime(QDateTime(dan, QTime()));
+            f.qMain->FieldByName("ValutaID").SetAsString(euro);
+            f.qMain->FieldByName("Tecaj").SetAsFloat(tecaj);
+            f.dbnPC->Button(framework::nbPost)->click();
+            ASSERT_EQ(f.qMain->State(), ado::dsBrowse) << dijalozi.lastText().toStdString();
+        }
+    }
+    struct Slucaj {
+        int id;
+        QDate rezervirano;
+        const char* cijena; // the stay's home-currency price, or the refusal's day
+        bool odbijena;
+    };
+    const Slucaj slucajevi[] = {{9601, QDate(2022, 5, 20), "20.05.2022.", true},
+                                {9602, QDate(2022, 6, 15), "7.52/3100.87", false},
+                                {9603, QDate(2022, 7, 1), "7.55/3113.24", false},
+                                {9604, QDate(2022, 10, 1), "7.53/3105.00", false}};
+    for (const Slucaj& s : slucajevi) {
+        SCOPED_TRACE(s.id);
+        Json r = rezervacija(s.id, 501, QDate::currentDate().addDays(200 + 5 * (s.id - 9600)), 2,
+                             {{"id", s.id * 10}, {"name", "Petra Kos"}});
+        r["totalCost"] = 412.35;
+        r["bookedAt"] = unix(s.rezervirano, 11);
+        servis.dodaj(r);
+        uvezi([&](TfrmRecepcijaRentlPostavke& f) {
+            f.pcRentl->setCurrentIndex(1);
+            f.edtBrojRezervacije->setText(QString::number(s.id));
+            f.btnPotvrdi->click();
+        });
+        const QString red =
+            tekst("SELECT CijenaTecajIznos::numeric(19,2) || '/' || Cijena::numeric(19,2) FROM "
+                  "PoslovniPartneriKontakti WHERE KontaktWebOznaka = '" +
+                  QString::number(s.id) + "'");
+        if (s.odbijena) {
+            EXPECT_EQ(red, "");
+            EXPECT_EQ(tekst("SELECT count(*) FROM PoslovniPartneriKontakti WHERE KontaktWebOznaka = '" +
+                            QString::number(s.id) + "'"),
+                      "0");
+            EXPECT_EQ(dijalozi.lastText(),
+                      "[Uvoz rezervacija] Greška:\r\nRezervacija " + QString::number(s.id) +
+                          ": Za valutu EUR nema tečaja na dan " + QString::fromLatin1(s.cijena) +
+                          " ni prije njega: upišite tečaj u \"Recepcija > Matični podaci > Tečajevi\".");
+        } else {
+            EXPECT_EQ(red, QString::fromLatin1(s.cijena));
+        }
+    }
 }

@@ -2158,7 +2158,8 @@ TEST_F(Registri, KlasusOpensTheAddressOfTheSettingsFile) {
 }
 
 // "KPD izbornik": "Inicijalni KPD" edits the entity's activity on a page of its own that
-// "Potvrdi" saves and "Odustani" leaves unsaved; "Skupine KPD" edits which sectors are in use.
+// "Potvrdi" saves (for a user with the right to the entity's data; one without it is told who
+// writes them) and "Odustani" leaves unsaved; "Skupine KPD" edits which sectors are in use.
 // Both pages hide again on their buttons.
 TEST_F(Registri, KPDMenuEditsTheEntitysActivityAndTheSectorsInUse) {
     db().Execute(
@@ -2183,6 +2184,19 @@ TEST_F(Registri, KPDMenuEditsTheEntitysActivityAndTheSectorsInUse) {
     EXPECT_EQ(f->pcUnos->currentWidget(), m.tsKPDDjelatnost);
     EXPECT_EQ(m.edtSifraDjelatnosti->text(), "4711");
     EXPECT_EQ(m.edtPodrucjeDjelatnosti->text(), "G");
+    // A bookkeeper without the right to the entity's data is told who writes them, in Croatian,
+    // before the database would refuse him; the page stays and nothing is written.
+    EXPECT_TRUE(m.edtSifraDjelatnosti->isReadOnly());
+    m.tsKPDDjelatnost->findChild<QPushButton*>("btnKPDDjelatnostPotvrdi")->click();
+    EXPECT_EQ(seam.lastText(), sales::PorukaBezPravaDjelatnosti());
+    EXPECT_TRUE(seam.lastText().startsWith(
+        "Djelatnost poslovnog subjekta (NKD oznaku i sektor) upisuje administrator ili korisnik s pravom"));
+    EXPECT_EQ(djelatnost(), "4711/G");
+    EXPECT_TRUE(vidljiva(m.tsKPDDjelatnost));
+    // With the right (the administrator's "Ažuriranje važnih matičnih i fiskalnih podataka") it is saved.
+    testsupport::dajOpcePravo("VazniMaticniIFiskalniPodaci");
+    m.actInicijalniKPD->trigger();
+    EXPECT_FALSE(m.edtSifraDjelatnosti->isReadOnly());
     m.edtSifraDjelatnosti->setText(" 0111 ");
     m.edtPodrucjeDjelatnosti->setText("A");
     m.tsKPDDjelatnost->findChild<QPushButton*>("btnKPDDjelatnostPotvrdi")->click();

@@ -202,9 +202,21 @@ TEST(InicijalizacijaPodataka, FillsEmptyTablesOnceFromTheShippedFile) {
                     .toString()
                     .endsWith("#POVRATNA_NAKNADA#\r\n"));
 
+    // The KPD 2025 classification ships with it, every sector switched on: the statistics
+    // office's 5,828 codes (22 sections, 3,359 subcategories), section C with its "Đ".
+    EXPECT_EQ(count("SELECT COUNT(*) FROM KPD"), 5828);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM KPD WHERE Oznaka ~ '^\\d{2}\\.\\d{2}\\.\\d{2}$'"), 3359);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM KPDSektori WHERE KoristiSe = 1"), 22);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM KPD k JOIN KPDSektori s ON s.Oznaka = k.Sektor WHERE k.Oznaka = "
+                    "'62.10.11' AND s.Oznaka = 'K' AND coalesce(k.NeKoristiSe, 0) = 0"),
+              1);
+    EXPECT_EQ(c.ExecuteScalar("SELECT Naziv FROM KPDSektori WHERE Oznaka = 'C'").toString(),
+              u8ConstantValues("PROIZVODI PRERAĐIVAČKE INDUSTRIJE"));
+
     // a second run adds nothing; countries are offered again and skipped by their key
     c.Execute("DELETE FROM Drzave WHERE Naziv = 'Italija'");
     ASSERT_TRUE(InicijalizacijaPodataka(c, shippedIni()));
+    EXPECT_EQ(count("SELECT COUNT(*) FROM KPD"), 5828);
     EXPECT_EQ(count("SELECT COUNT(*) FROM Moduli"), 20);
     EXPECT_EQ(count("SELECT COUNT(*) FROM PravaModuli"), 18);
     EXPECT_EQ(count("SELECT COUNT(*) FROM Drzave"), 8);
@@ -241,7 +253,8 @@ TEST(InicijalizacijaPodataka, EveryRowOfTheShippedFileIsStoredWithItsReferences)
         if (!umetanje) {
             // An update row's first pair names the row; the others are the references it sets,
             // each of which that row must hold.
-            static const QRegularExpression kljuc("^([A-Za-z_0-9]+):[A-Za-z_0-9]+\\.([A-Za-z_0-9]+):\"([^\"]*)");
+            static const QRegularExpression kljuc(
+                "^([A-Za-z_0-9]+):[A-Za-z_0-9]+\\.([A-Za-z_0-9]+):\"([^\"]*)");
             for (const QString& r : redovi) {
                 const QRegularExpressionMatch k = kljuc.match(r);
                 if (!k.hasMatch())
@@ -281,8 +294,8 @@ TEST(InicijalizacijaPodataka, EveryRowOfTheShippedFileIsStoredWithItsReferences)
                 << t.toStdString() << "." << kolona.toStdString();
     }
     for (const Azuriranje& a : azurirano)
-        EXPECT_EQ(count("SELECT COUNT(*) FROM " + a.tablica + " WHERE " + a.kljuc + " = " + rtl::QuotedStr(a.vrijednost) +
-                        " AND " + a.kolona + " IS NOT NULL"),
+        EXPECT_EQ(count("SELECT COUNT(*) FROM " + a.tablica + " WHERE " + a.kljuc + " = " +
+                        rtl::QuotedStr(a.vrijednost) + " AND " + a.kolona + " IS NOT NULL"),
                   1)
             << a.tablica.toStdString() << " " << a.vrijednost.toStdString() << "." << a.kolona.toStdString();
     // A few rows as the bookkeeper knows them.

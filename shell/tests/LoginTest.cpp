@@ -2,6 +2,7 @@
 #include "ShellTestDb.h"
 #include "framework/Guard.h"
 #include "framework/TfrmProgress.h"
+#include "shell/KlasifikacijaKPD.h"
 #include "shell/ProgramskiZapisnik.h"
 #include "shell/frmPrijava.h"
 #include "shell/frmRadnaOrganizacija.h"
@@ -247,6 +248,13 @@ TEST_F(Login, NewDatabaseGetsItsInitialDataBeforeTheEntityChoiceAndGoesOn) {
     const QString beside = QCoreApplication::applicationDirPath() + "/constantvalues.ini";
     QFile::remove(beside);
     ASSERT_TRUE(QFile::copy(qEnvironmentVariable("WELMO_SOURCE_DIR") + "/shell/constantvalues.ini", beside));
+    // The KPD classification ships beside it.
+    const QString kpd =
+        QCoreApplication::applicationDirPath() + "/" + QString::fromLatin1(shell::kDatotekaKPD);
+    QFile::remove(kpd);
+    ASSERT_TRUE(QFile::copy(qEnvironmentVariable("WELMO_SOURCE_DIR") + "/shell/" +
+                                QString::fromLatin1(shell::kDatotekaKPD),
+                            kpd));
     ASSERT_EQ(db().ExecuteScalar("SELECT count(*) FROM Prava").toInt(), 0);
     Program novi({ini.sw(), "/login", ivana(), "Tajna-1"});
     bool izborOtvoren = false;
@@ -274,6 +282,7 @@ TEST_F(Login, NewDatabaseGetsItsInitialDataBeforeTheEntityChoiceAndGoesOn) {
     });
     novi.main->FormShow();
     QFile::remove(beside);
+    QFile::remove(kpd);
     EXPECT_TRUE(izborOtvoren);
     EXPECT_FALSE(shell::ProgramSePonovoPokrece()) << "no restart is needed";
     EXPECT_FALSE(shell::ProgramSeZavrsava());
@@ -309,6 +318,13 @@ TEST_F(Login, TheOwnersFirstStartHoldsTheModulesWritesByTheirRights) {
     const QString beside = QCoreApplication::applicationDirPath() + "/constantvalues.ini";
     QFile::remove(beside);
     ASSERT_TRUE(QFile::copy(qEnvironmentVariable("WELMO_SOURCE_DIR") + "/shell/constantvalues.ini", beside));
+    // The KPD classification ships beside it.
+    const QString kpd =
+        QCoreApplication::applicationDirPath() + "/" + QString::fromLatin1(shell::kDatotekaKPD);
+    QFile::remove(kpd);
+    ASSERT_TRUE(QFile::copy(qEnvironmentVariable("WELMO_SOURCE_DIR") + "/shell/" +
+                                QString::fromLatin1(shell::kDatotekaKPD),
+                            kpd));
     const auto pise = [](const char* tablica) {
         return db()
             .ExecuteScalar(
@@ -328,6 +344,7 @@ TEST_F(Login, TheOwnersFirstStartHoldsTheModulesWritesByTheirRights) {
     });
     novi.main->FormShow();
     QFile::remove(beside);
+    QFile::remove(kpd);
     EXPECT_GT(db().ExecuteScalar("SELECT count(*) FROM Moduli").toInt(), 10);
     EXPECT_EQ(pise("kontniplan"), "false");
     EXPECT_EQ(pise("radneorganizacije"), "false");

@@ -146,30 +146,35 @@ public:
             GTEST_SKIP() << "no test cluster";
         KadrovskaTest::SetUp();
         ado::TADOConnection& c = hrtest::referent();
-        // The clerk's own registries, entered for this test.
-        c.Execute("DELETE FROM PutniNaloziPostavke");
+        // The clerk's own vehicle, place and routes, entered for this test; the price per kilometre
+        // and the per diem are those a new installation ships (the non-taxable 0,50 per km and
+        // 30,00 a day in euro from 2024).
         euro = hrtest::skalar(c, "SELECT ID FROM FakturiranjeValute WHERE TroslovnaOznaka = 'EUR'");
         vozilo = hrtest::skalar(
             c, "INSERT INTO PutniNaloziVozila (Naziv, OsobnoVozilo) VALUES ('Osobni automobil', 1) "
                "RETURNING ID");
         mjesto = hrtest::skalar(
             c, "INSERT INTO PutniNaloziMjestaIzdavanja (Naziv) VALUES ('Zagreb') RETURNING ID");
-        c.Execute("INSERT INTO PutniNaloziCjenikKm (OdDatuma, CijenaPoKm) VALUES ('2020-01-01', 0.30), "
-                  "('2026-01-01', 0.50)");
-        dnevnica =
-            hrtest::skalar(c, "INSERT INTO PutniNaloziCjenikDnevnica (Naziv, Oznaka, ValutaID, OdDatuma, "
-                              "IznosDnevnice) VALUES ('Dnevnica u zemlji', 'DNZ', " +
-                                  hrtest::kljuc(euro) + ", '2025-01-01', 30) RETURNING ID");
+        dnevnica = hrtest::skalar(c, "SELECT ID FROM PutniNaloziCjenikDnevnica WHERE Oznaka = 'DNZ'");
         zagrebSplit = hrtest::skalar(c, "INSERT INTO PutniNaloziRelacije (OdMjesta, DoMjesta, BrojKm) VALUES "
                                         "('Zagreb', 'Split', 410) RETURNING ID");
         splitMakarska =
             hrtest::skalar(c, "INSERT INTO PutniNaloziRelacije (OdMjesta, DoMjesta, BrojKm) VALUES "
                               "('Split', 'Makarska', 65.5) RETURNING ID");
-        c.Execute("INSERT INTO PutniNaloziPostavke (ValutaID, MjestoIzdavanjaID, VoziloID, OznakaDnevnicaID, "
-                  "KnjizenjeOdDatuma, KnjizenjeDoDatuma, KnjizenjeGodina) VALUES (" +
-                  hrtest::kljuc(euro) + ", " + hrtest::kljuc(mjesto) + ", " + hrtest::kljuc(vozilo) + ", " +
-                  hrtest::kljuc(dnevnica) + ", '2026-01-01', '2026-12-31', 2026)");
         ro = hrtest::radnaOrganizacija("Putovanja d.o.o.");
+        // The clerk's defaults, confirmed in the settings window: the year 2026, his car and place.
+        {
+            payroll::putni::TfrmPutniNaloziPostavke p(nullptr, ro);
+            p.RunCreate();
+            p.FormShow();
+            p.edtGodina->setText("2026");
+            p.edtGodinaExit();
+            for (const auto& [stupac, kljuc] :
+                 {std::pair{"ValutaID", euro}, std::pair{"MjestoIzdavanjaID", mjesto},
+                  std::pair{"VoziloID", vozilo}, std::pair{"OznakaDnevnicaID", dnevnica}})
+                p.qPostavke->FieldByName(QString::fromLatin1(stupac)).SetAsString(kljuc);
+            p.btnPotvrdi->click();
+        }
         putnik = djelatnik("Marko", "Putnik", "", QDate(2020, 1, 1));
         testsupport::vlasnikVeze(c).Execute(
             "DELETE FROM PutniNaloziStavkeDnevnice; DELETE FROM "
@@ -307,6 +312,34 @@ TEST_F(PutniNalozi, AThreeDayOrderIsSettledToTheCent) {
     EXPECT_TRUE(html.contains(
         QStringLiteral("odobravam isplatu predujma u IZNOSU od </td><td class=\"okvirB\">300,00")));
     EXPECT_TRUE(html.contains(QStringLiteral("page-break-before")));
+}
+
+// The non-taxable amounts a new installation ships, as a day trip's lines take them through the
+// form: the per diem 30,00 € and 0,50 € a kilometre from 1.1.2024, 0,40 € a kilometre in 2023, and
+// no price before the euro. Hand-worked:
+//   per diem  4.5.2026 07:00 - 17:30 = 10 h -> a half, 0,5 x 30,00     =  15,00
+//   Zagreb - Split, no return, 410 km x 0,50 (odometer 30000 - 30410) = 205,00
+TEST_F(PutniNalozi, ADayTripTakesTheShippedPerDiemAndMileage) {
+    ado::TADOConnection& veza = hrtest::referent();
+    EXPECT_FALSE(payroll::putni::CijenaPoKm(veza, {2022, 12, 31}));
+    EXPECT_EQ(payroll::putni::CijenaPoKm(veza, {2023, 6, 1}), c("0.40"));
+    EXPECT_EQ(payroll::putni::CijenaPoKm(veza, {2023, 12, 31}), c("0.40"));
+    EXPECT_EQ(payroll::putni::CijenaPoKm(veza, {2024, 1, 1}), c("0.50"));
+    otvoriNaloge();
+    const QString id = noviNalog({2026, 5, 4}, putnik);
+    relacija(zagrebSplit, false, 30000);
+    dnevnice({{2026, 5, 4}, {7, 0}}, {{2026, 5, 4}, {17, 30}});
+    const QString z = hrtest::kljuc(id);
+    EXPECT_EQ(stupac("SELECT BrojSati || '/' || trim_scale(BrojDnevnica) || '/' || "
+                     "IznosDnevnice::numeric(9,2) || '/' || UkupanIznos::numeric(9,2) || '/' || "
+                     "(CAST(OznakaDnevnica AS uuid) = " +
+                     hrtest::kljuc(dnevnica) + ") FROM PutniNaloziStavkeDnevnice WHERE ZaglavljeID = " + z),
+              "10/0.5/30.00/15.00/true");
+    EXPECT_EQ(stupac("SELECT trim_scale(BrojKm)::text || '/' || ZavrsnoStanjeBrojila || '/' || "
+                     "CijenaPoKm::numeric(9,2) || '/' || Ukupno::numeric(9,2) FROM PutniNaloziStavkeRelacije "
+                     "WHERE ZaglavljeID = " +
+                     z),
+              "410/30410/0.50/205.00");
 }
 
 TEST_F(PutniNalozi, OrdersAreNumberedPerYearAndNeverAlikeFromTwoWorkstations) {

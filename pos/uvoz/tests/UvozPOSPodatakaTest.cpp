@@ -511,7 +511,6 @@ protected:
     inline static const QList<std::pair<QString, QString>> kReference = {
         {"ValuteTecajevi", "ValutaID"},
         {"ValuteTecajevi", "ValutaIskazaID"},
-        {"FakturiranjeTecajevi", "ValutaID"},
         {"FakturiranjeProdajniCjenikZaglavlja", "ValutaID"}};
 
     void SetUp() override {
@@ -524,14 +523,11 @@ protected:
         c.Execute(QString("INSERT INTO Valute (ID, Naziv, TroslovnaOznaka) VALUES ('%1', 'Kuna', 'HRK'), "
                           "('%2', 'Euro', 'EUR'), ('%3', 'Američki dolar', 'USD')")
                       .arg(kHrk, kEur, kUsd));
-        // Rates: two HRK shown in EUR, one USD shown in EUR; daily rates: three HRK, one EUR;
-        // price lists: one in HRK, two in EUR.
+        // Rates: two HRK shown in EUR, one USD shown in EUR; price lists: one in HRK, two in EUR.
+        // (The daily rates of "Tečajevi" are of the document currencies, FakturiranjeValute.)
         c.Execute(QString("INSERT INTO ValuteTecajevi (ValutaID, ValutaIskazaID) VALUES ('%1', '%2'), "
                           "('%1', '%2'), ('%3', '%2')")
                       .arg(kHrk, kEur, kUsd));
-        c.Execute(QString("INSERT INTO FakturiranjeTecajevi (ValutaID, Tecaj) VALUES ('%1', 7.5345), "
-                          "('%1', 7.5), ('%1', 7.4), ('%2', 1)")
-                      .arg(kHrk, kEur));
         c.Execute(QString("INSERT INTO FakturiranjeProdajniCjenikZaglavlja (ValutaID) VALUES ('%1'), ('%2'), "
                           "('%2')")
                       .arg(kHrk, kEur));
@@ -610,8 +606,8 @@ TEST_F(UskladivanjeValuta, EveryReferenceFollowsTheCurrencyToItsNewIdentifier) {
         TearDown();
         SetUp();
         const std::map<std::string, int> prije = reference();
-        // Before: HRK in three columns, EUR in three, USD in one.
-        ASSERT_EQ(prije.size(), 7u);
+        // Before: HRK in two columns, EUR in two, USD in one.
+        ASSERT_EQ(prije.size(), 5u);
         ASSERT_TRUE(uveziNaPOS(paketValuta(s.hrk, s.eur))) << poruke().toStdString();
         std::map<std::string, int> ocekivano;
         for (const auto& [stari, n] : prije) {
