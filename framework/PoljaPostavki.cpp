@@ -1,7 +1,9 @@
 #include "framework/PoljaPostavki.h"
 
+#include "framework/NatpisPolja.h"
 #include "platform/ado/TADOConnection.h"
 #include "platform/ado/TADOQuery.h"
+#include "platform/rtl/Currency.h"
 #include "platform/rtl/SqlLiteral.h"
 
 #include <QButtonGroup>
@@ -15,6 +17,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTabWidget>
 #include <QUuid>
 #include <QVBoxLayout>
@@ -72,6 +75,44 @@ private:
     QString dan_;
     Section zadnjaSekcija_ = NoSection;
 };
+
+// The text of a column's value in its box. A numeric column arrives as the program's money
+// type (a double past four decimals): a decimal number shows with the decimal comma, two to
+// four decimals (every decimal a double has past the fourth), a whole number field as its
+// digits.
+QString tekstVrijednosti(const PoljePostavke& p, const QVariant& v) {
+    if (v.isNull() || !v.isValid())
+        return {};
+    if (v.metaType() == QMetaType::fromType<rtl::Currency>()) {
+        const rtl::Currency c = v.value<rtl::Currency>();
+        if (p.vrsta == VrstaPolja::Broj && !c.hasFraction())
+            return QString::number(c.truncated());
+        return TekstIznosa(v, false);
+    }
+    if (p.vrsta == VrstaPolja::Iznos && (v.typeId() == QMetaType::Double || v.typeId() == QMetaType::Float)) {
+        QString s = QString::number(v.toDouble(), 'f', 10);
+        while (s.endsWith(QLatin1Char('0')) && s.size() - s.indexOf(QLatin1Char('.')) > 3)
+            s.chop(1);
+        if (s == QLatin1String("-0.00"))
+            s.remove(0, 1);
+        return s.replace(QLatin1Char('.'), QLatin1Char(','));
+    }
+    return v.toString();
+}
+
+// A typed decimal number as the SQL literal of exactly its digits ("1.234,5" -> "1234.5",
+// "0,50" -> "0.50", "12.5" -> "12.5": dots before a comma group thousands), so that the column
+// rounds it once to its own decimals; empty when the text is no number.
+QString decimalniLiteral(const QString& tekst) {
+    QString s = tekst.trimmed();
+    s.remove(QLatin1Char(' '));
+    if (s.contains(QLatin1Char(','))) {
+        s.remove(QLatin1Char('.'));
+        s.replace(QLatin1Char(','), QLatin1Char('.'));
+    }
+    static const QRegularExpression broj(QStringLiteral("^[+-]?([0-9]+(\\.[0-9]*)?|\\.[0-9]+)$"));
+    return broj.match(s).hasMatch() ? s : QString();
+}
 } // namespace
 
 QList<QVariant> UcitajPostavke(ado::TADOConnection& conn, const QString& tablica, const QString& uvjet,
@@ -141,12 +182,10 @@ void SpremiPostavke(ado::TADOConnection& conn, const QString& tablica, const QSt
             break;
         case VrstaPolja::Iznos:
             if (!v.toString().trimmed().isEmpty()) {
-                bool ok = false;
-                const double d = v.toString().trimmed().replace(',', '.').toDouble(&ok);
-                if (!ok)
+                izraz = decimalniLiteral(v.toString());
+                if (izraz.isEmpty())
                     throw std::runtime_error(
                         QString("Polje \"%1\" mora biti broj.").arg(NaslovPolja(p)).toStdString());
-                izraz = QString::number(d, 'g', 15);
             }
             break;
         }
@@ -241,7 +280,7 @@ void PostaviVrijednosti(QWidget* forma, const QList<PoljePostavke>& polja,
             if (izabran)
                 izabran->setChecked(true);
         } else if (auto* e = qobject_cast<QLineEdit*>(w))
-            e->setText(v.isNull() ? QString() : v.toString());
+            e->setText(tekstVrijednosti(polja[i], v));
         else if (auto* d = qobject_cast<QDateEdit*>(w))
             d->setDate(v.toDate().isValid() ? v.toDate() : d->minimumDate());
         else if (auto* c = qobject_cast<QCheckBox*>(w))

@@ -18,7 +18,9 @@ class TADOConnection;
 namespace framework {
 
 // Sifra: the ID of a row picked from the list that `popis` selects (ID and shown name);
-// Iznos: a decimal number (comma or point); Memo: several lines of text; Popis: one of the
+// Iznos: a decimal number (comma or point, dots before a comma grouping thousands), shown with
+// the decimal comma and two to four decimals ("0,50") and written as typed, the column rounding
+// it to its own decimals; Memo: several lines of text; Popis: one of the
 // texts that `popis` selects (stored as text, the first choice empty); Gumbi: the ID of a row
 // that `popis` selects (ID and name), one radio button per row, the first one chosen while
 // the stored ID names none of them.

@@ -346,20 +346,12 @@ TfrmFinancijskoPostavke::TfrmFinancijskoPostavke(QWidget* owner, ado::TADOConnec
                 if (auto* g = pcPostavke->widget(i)->findChild<QGroupBox*>())
                     if (auto* forma = qobject_cast<QFormLayout*>(g->layout()))
                         framework::DodajPolja(forma, poljaKorisnika_, &conn_);
-        // Shown as typed, with a decimal comma ("25", "13,5").
-        const QString stopa =
-            conn_
-                .ExecuteScalar(
-                    QStringLiteral("SELECT PoreznaStopa::text FROM Postavke WHERE %1 ORDER BY ID LIMIT 1")
-                        .arg(Uvjet()))
-                .toString();
-        if (QLineEdit* e = polje("PoreznaStopa")) {
-            if (!stopa.isEmpty())
-                e->setText(
-                    QString::number(stopa.toDouble(), 'g', 15).replace(QLatin1Char('.'), QLatin1Char(',')));
+        framework::PostaviVrijednosti(
+            this, poljaKorisnika_,
+            framework::UcitajPostavke(conn_, QStringLiteral("Postavke"), Uvjet(), poljaKorisnika_));
+        if (QLineEdit* e = polje("PoreznaStopa"))
             e->setToolTip(QStringLiteral("Stopa PDV-a kojom se računa PDV primitaka i izdataka upisanih bez "
                                          "računa, dok je obrt u sustavu PDV-a."));
-        }
     }
     // Shown, changed elsewhere.
     if (auto* projekt = findChild<QWidget*>(QStringLiteral("UnosProjekta")))

@@ -1,5 +1,6 @@
 // A craftsman's daily turnover as his bookkeeper posts it: the cash voucher of 05.04.2026 takes
-// the day's takings of 1.250,00 on a cash account described as daily turnover. Its entry opens
+// the day's takings of 1.250,00 on the shipped chart's cash account described as daily turnover
+// (1021 "Blagajna - dnevni promet", "BLA"), on the shipped cash document "Blagajna". Its entry opens
 // by itself in the book of daily turnover ("Knjiga dnevnih prometa - Dodavanje", the book
 // "Knjiga dnevnih prometa"); confirmed as proposed at 25 % (1.000,00 + 250,00) it also writes the
 // item's receipt: 1.250,00 in cash with 250,00 VAT in "Knjiga primitaka i izdataka", linked with
@@ -47,12 +48,6 @@ protected:
         postavke("ObrtniciPostavke", "KnjizenjeOdDatuma = '2026-04-01', KnjizenjeDoDatuma = '2026-04-30'");
         postavkeObrtnika({{"KnjizenjeGodina", "2026"}, {"AutomatskoKnjizenjeR2Racuna", "0"}});
         otvoriRazdobljeVlasnika();
-        // The craftsman's cash account of the daily takings, set up by the administrator.
-        vlasnik().Execute(QString::fromUtf8(
-            "INSERT INTO ObrtniciKontniPlan (Konto, Naziv, VrstaKontaID, TipKontaID, OpisKontaID) SELECT "
-            "'1021', 'Blagajna - dnevni promet', (SELECT ID FROM VrsteKonta WHERE Naziv = 'Sintetički'), "
-            "(SELECT ID FROM TipoviKonta WHERE Naziv = 'Dugovni'), (SELECT ID FROM OpisiKonta WHERE Naziv = "
-            "'BLA') WHERE NOT EXISTS (SELECT 1 FROM ObrtniciKontniPlan WHERE Konto = '1021')"));
     }
     void TearDown() override {
         if (form) {
@@ -124,6 +119,11 @@ TEST_F(DnevniPromet, TheDaysTakingsGoIntoTheBookAndTheReceiptOnce) {
     key(Qt::Key_F12);
     ASSERT_EQ(form->qZaglavlja->State(), ado::dsBrowse) << seam.lastText().toStdString();
 
+    // The shipped chart names the account of the daily takings, described as the cash document is.
+    EXPECT_EQ(upit("SELECT k.Naziv || ' / ' || o.Naziv || ' / ' || t.Naziv || ' / ' || "
+                   "coalesce(k.KPI, 0) FROM ObrtniciKontniPlan k JOIN OpisiKonta o ON o.ID = "
+                   "k.OpisKontaID JOIN TipoviKonta t ON t.ID = k.TipKontaID WHERE k.Konto = '1021'"),
+              "Blagajna - dnevni promet / BLA / Dugovni / 0");
     potvrdi();
     const QString promet = stavka("1021", "Dnevni promet 05.04.", "1250", "0");
     EXPECT_EQ(seam.pendingAnswers(), 0);

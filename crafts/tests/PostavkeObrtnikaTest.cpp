@@ -95,13 +95,14 @@ TEST(PostavkeObrtnika, TheVatRateIsTypedOnTheMiscellaneousPageAndKeptInTheUsersR
         return std::unique_ptr<ledger::TfrmFinancijskoPostavke>(
             qobject_cast<ledger::TfrmFinancijskoPostavke*>(w.release()));
     };
+    // Shown again with the decimal comma and two decimals.
     const struct {
-        const char *upisano, *spremljeno, *poruka;
-    } slucajevi[] = {{"25", "25.00", nullptr},
-                     {"13,5", "13.50", nullptr},
-                     {"0", "13.50", "Stopa PDV-a mora biti veća od 0 i manja od 100 %."},
-                     {"100", "13.50", "Stopa PDV-a mora biti veća od 0 i manja od 100 %."},
-                     {"", "nema", nullptr}};
+        const char *upisano, *spremljeno, *poruka, *prikazano;
+    } slucajevi[] = {{"25", "25.00", nullptr, "25,00"},
+                     {"13,5", "13.50", nullptr, "13,50"},
+                     {"0", "13.50", "Stopa PDV-a mora biti veća od 0 i manja od 100 %.", nullptr},
+                     {"100", "13.50", "Stopa PDV-a mora biti veća od 0 i manja od 100 %.", nullptr},
+                     {"", "nema", nullptr, ""}};
     for (const auto& s : slucajevi) {
         SCOPED_TRACE(s.upisano);
         auto f = otvori();
@@ -120,8 +121,9 @@ TEST(PostavkeObrtnika, TheVatRateIsTypedOnTheMiscellaneousPageAndKeptInTheUsersR
         EXPECT_EQ(f->result(), s.poruka ? QDialog::Rejected : QDialog::Accepted);
         if (s.poruka)
             EXPECT_EQ(dialogs.lastText(), QString::fromUtf8(s.poruka));
-        else if (*s.upisano)
-            EXPECT_EQ(otvori()->findChild<QLineEdit*>("PoreznaStopa")->text(), QString::fromUtf8(s.upisano));
+        else
+            EXPECT_EQ(otvori()->findChild<QLineEdit*>("PoreznaStopa")->text(),
+                      QString::fromUtf8(s.prikazano));
     }
     testsupport::postaviNeutralneKuke();
     framework::shellHooks().connMain = &testsupport::connMain();
