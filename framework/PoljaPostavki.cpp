@@ -100,10 +100,12 @@ QString tekstVrijednosti(const PoljePostavke& p, const QVariant& v) {
     return v.toString();
 }
 
+} // namespace
+
 // A typed decimal number as the SQL literal of exactly its digits ("1.234,5" -> "1234.5",
 // "0,50" -> "0.50", "12.5" -> "12.5": dots before a comma group thousands), so that the column
 // rounds it once to its own decimals; empty when the text is no number.
-QString decimalniLiteral(const QString& tekst) {
+QString DecimalniLiteral(const QString& tekst) {
     QString s = tekst.trimmed();
     s.remove(QLatin1Char(' '));
     if (s.contains(QLatin1Char(','))) {
@@ -113,7 +115,6 @@ QString decimalniLiteral(const QString& tekst) {
     static const QRegularExpression broj(QStringLiteral("^[+-]?([0-9]+(\\.[0-9]*)?|\\.[0-9]+)$"));
     return broj.match(s).hasMatch() ? s : QString();
 }
-} // namespace
 
 QList<QVariant> UcitajPostavke(ado::TADOConnection& conn, const QString& tablica, const QString& uvjet,
                                const QList<PoljePostavke>& polja) {
@@ -182,7 +183,7 @@ void SpremiPostavke(ado::TADOConnection& conn, const QString& tablica, const QSt
             break;
         case VrstaPolja::Iznos:
             if (!v.toString().trimmed().isEmpty()) {
-                izraz = decimalniLiteral(v.toString());
+                izraz = DecimalniLiteral(v.toString());
                 if (izraz.isEmpty())
                     throw std::runtime_error(
                         QString("Polje \"%1\" mora biti broj.").arg(NaslovPolja(p)).toStdString());

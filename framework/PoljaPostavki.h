@@ -38,6 +38,10 @@ struct PoljePostavke {
 // The name a message gives the field: its title, else its caption without the closing colon.
 QString NaslovPolja(const PoljePostavke& p);
 
+// A typed decimal number as the SQL literal of exactly its digits ("1.234,5" -> "1234.5",
+// "0,50" -> "0.50": dots before a comma group thousands); empty when the text is no number.
+QString DecimalniLiteral(const QString& tekst);
+
 // Reads the columns of the row that the condition selects (a missing row reads as empty).
 QList<QVariant> UcitajPostavke(ado::TADOConnection& conn, const QString& tablica, const QString& uvjet,
                                const QList<PoljePostavke>& polja);

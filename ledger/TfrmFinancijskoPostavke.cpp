@@ -443,9 +443,9 @@ void TfrmFinancijskoPostavke::btnPotvrdiClick() {
         return;
     }
     if (QLineEdit* e = polje("PoreznaStopa"); e && !e->text().trimmed().isEmpty()) {
+        // Read by the rule the field is saved by, so that "1.234,5" is checked as 1234,5.
         bool ok = false;
-        const double stopa =
-            QString(e->text().trimmed()).replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&ok);
+        const double stopa = framework::DecimalniLiteral(e->text()).toDouble(&ok);
         if (ok && (stopa <= 0 || stopa >= 100)) {
             framework::ShowMessage(QStringLiteral("Stopa PDV-a mora biti veća od 0 i manja od 100 %."));
             return;

@@ -102,6 +102,7 @@ TEST(PostavkeObrtnika, TheVatRateIsTypedOnTheMiscellaneousPageAndKeptInTheUsersR
                      {"13,5", "13.50", nullptr, "13,50"},
                      {"0", "13.50", "Stopa PDV-a mora biti veća od 0 i manja od 100 %.", nullptr},
                      {"100", "13.50", "Stopa PDV-a mora biti veća od 0 i manja od 100 %.", nullptr},
+                     {"1.234,5", "13.50", "Stopa PDV-a mora biti veća od 0 i manja od 100 %.", nullptr},
                      {"", "nema", nullptr, ""}};
     for (const auto& s : slucajevi) {
         SCOPED_TRACE(s.upisano);
