@@ -50,7 +50,14 @@ std::optional<Granice> GraniceNaDan(ado::TADOConnection& conn, const QDate& dan)
     return Granice{q.Fields(0).AsFloat(), q.Fields(1).AsFloat()};
 }
 
-QString NemaGranica(const QDate& dan) {
+// Why the limits are not known: the salary tax row is read only with payroll's (or other
+// income's) "Pristup", so a user without it is told the right he lacks, not that the row is missing.
+QString NemaGranica(ado::TADOConnection& conn, const QDate& dan) {
+    if (conn.ExecuteScalar(QStringLiteral("SELECT ImaPravoPlace('pristup')::int")).toInt() == 0)
+        return QStringLiteral("Stope općina upisuju se s granicama poreza na dohodak za plaću, koje smije "
+                              "čitati samo korisnik s pravom \"Pristup\" modula Plaće ili Drugi dohoci. "
+                              "Neka stope upiše korisnik s tim pravom ili neka vam administrator dodijeli "
+                              "to pravo.");
     return QStringLiteral("Za plaću nema poreza na dohodak (grupa \"Porez na dohodak\") koji vrijedi %1.: "
                           "granice poreznih stopa nisu poznate.")
         .arg(dan.toString(QStringLiteral("dd.MM.yyyy")));
@@ -99,7 +106,7 @@ QString SpremiStopeOpcine(ado::TADOConnection& conn, const QString& opcinaID, co
         return QStringLiteral("Niža stopa mora biti veća od 0 i manja od više, a viša manja od 100 %.");
     const auto g = GraniceNaDan(conn, odDatuma);
     if (!g)
-        return NemaGranica(odDatuma);
+        return NemaGranica(conn, odDatuma);
     try {
         framework::UTransakciji(conn, [&] { Upisi(conn, opcinaID, odDatuma, nizaStopa, visaStopa, *g); });
     } catch (const std::exception& e) {
@@ -176,7 +183,7 @@ UvozStopa UveziStopeOpcina(ado::TADOConnection& conn, const QString& datoteka, c
     }
     const auto g = GraniceNaDan(conn, odDatuma);
     if (!g) {
-        u.greska = NemaGranica(odDatuma);
+        u.greska = NemaGranica(conn, odDatuma);
         return u;
     }
 

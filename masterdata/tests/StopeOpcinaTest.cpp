@@ -14,6 +14,7 @@
 #include "testsupport/ScriptedDialogs.h"
 #include "testsupport/TestDatabase.h"
 
+#include <QCoreApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QFile>
@@ -200,4 +201,27 @@ TEST(StopeOpcina, TheRegisterImportsTheTableFromTheDateAskedAndShowsTheReport) {
     EXPECT_DOUBLE_EQ(f.qStavke->FieldByName("PrvaPoreznaStopa").AsFloat(), 19.0);
     EXPECT_DOUBLE_EQ(f.qStavke->FieldByName("DrugaPoreznaStopa").AsFloat(), 24.0);
     testsupport::postaviNeutralneKuke();
+}
+
+// A user without payroll's "Pristup" cannot read the salary tax row's limits the rates are written
+// with: the import and the register's routine tell him the right they need, write nothing, and the
+// same table imported by the payroll clerk is written.
+TEST(StopeOpcina, AUserWithoutPayrollsRightsIsToldTheImportNeedsThem) {
+    korisnik();
+    const QString login = "stope_" + QString::number(QCoreApplication::applicationPid());
+    auto bezPlaca = testsupport::vezaNovogKorisnika(login, "Stope-Opcina-1");
+    const QString poruka = QStringLiteral(
+        "Stope općina upisuju se s granicama poreza na dohodak za plaću, koje smije čitati samo korisnik "
+        "s pravom \"Pristup\" modula Plaće ili Drugi dohoci. Neka stope upiše korisnik s tim pravom ili "
+        "neka vam administrator dodijeli to pravo.");
+    QTemporaryDir mapa;
+    const QString put = knjiga(mapa, {{{{"Rijeka", 0}, {"03735", 0}, {nullptr, 18}, {nullptr, 28}}}});
+    const QDate od(2032, 1, 1);
+    const sales::UvozStopa u = sales::UveziStopeOpcina(*bezPlaca, put, od);
+    EXPECT_EQ(u.Izvjestaj(od), "Stope nisu uvezene.\r\n\r\n" + poruka);
+    const QString split = skalar("SELECT ID::text FROM Opcine WHERE Naziv = 'Split'");
+    EXPECT_EQ(sales::SpremiStopeOpcine(*bezPlaca, split, od, 21, 31), poruka);
+    EXPECT_EQ(skalar("SELECT count(*) FROM OpcinePrirez WHERE VaziOdDatuma = '2032-01-01'"), "0");
+    EXPECT_EQ(sales::UveziStopeOpcina(korisnik(), put, od).preuzeto, 1);
+    EXPECT_EQ(stope("Rijeka", "2032-01-01"), "18.00 28.00 5000.00 1000000.00");
 }

@@ -52,6 +52,7 @@ struct Sume {
 struct Oslobodjenje {
     double A = 0;
     bool procitano = false;
+    double mladi = 0; // the young workers' relief share of the year (%), the months' average
 };
 
 } // namespace
@@ -271,8 +272,11 @@ RezultatGodisnjegObracuna GodisnjiObracun::Obracunaj(const QString& obracunID, i
                         {PoljeBroj(q, "I"), PoljeBroj(q, "A0"), PoljeBroj(q, "B0"), PoljeBroj(q, "T0"),
                          PoljeBroj(q, "P0")});
         // The annual allowance: for the first day of each month the allowance row of the day and the
-        // tax parameters of the employee's tax group on the day; more than one combination on a day,
-        // or none, leaves the employee's year without a value.
+        // tax parameters of the employee's tax group on the day (his tax group row of the latest date
+        // on or before it, as the month's payroll takes it, so that a young worker moved to the next
+        // age group keeps his year); more than one combination on a day, or none, leaves the
+        // employee's year without a value. The young workers' relief share of the year is the
+        // average of the months' shares of those tax parameters.
         const QString vd = Kljuc(vrsta_);
         ado::TADOQuery a;
         a.SetConnection(&conn_);
@@ -281,13 +285,15 @@ RezultatGodisnjegObracuna GodisnjiObracun::Obracunaj(const QString& obracunID, i
             "WITH e AS (SELECT DISTINCT DjelatnikID FROM PlacaZaglavlja WHERE ObracunID = " + run +
                 "), m AS (SELECT g::date AS Dan FROM generate_series(" + d.sijecanj + ", " + d.prosinac +
                 ", interval '1 month') g), "
-                "dp AS (SELECT DISTINCT ON (X.DjelatnikID, X.GrupaPorezaID, m.Dan) X.DjelatnikID, "
-                "X.GrupaPorezaID, m.Dan FROM PlacaDjelatnikPorez X JOIN e ON e.DjelatnikID = X.DjelatnikID "
-                "JOIN m ON X.VaziOdDatuma::date <= m.Dan WHERE X.VrstaDohotkaID = " +
-                vd +
-                " ORDER BY X.DjelatnikID, X.GrupaPorezaID, m.Dan, X.VaziOdDatuma DESC), "
+                "dp AS (SELECT DISTINCT X.DjelatnikID, X.GrupaPorezaID, m.Dan FROM PlacaDjelatnikPorez X "
+                "JOIN e ON e.DjelatnikID = X.DjelatnikID JOIN m ON X.VaziOdDatuma::date = (SELECT "
+                "max(Y.VaziOdDatuma::date) FROM PlacaDjelatnikPorez Y WHERE Y.DjelatnikID = X.DjelatnikID "
+                "AND Y.VrstaDohotkaID = " +
+                vd + " AND Y.VaziOdDatuma::date <= m.Dan) WHERE X.VrstaDohotkaID = " + vd +
+                "), "
                 "pp AS (SELECT DISTINCT ON (T.GrupaPorezaID, m.Dan) T.GrupaPorezaID, m.Dan, "
-                "T.NeoporeziviOsobniOdbitak, T.NeoporezivaOsnovica FROM PlacaPorezi T JOIN m ON "
+                "T.NeoporeziviOsobniOdbitak, T.NeoporezivaOsnovica, T.PostoUmanjenjaPorezaZaMlade FROM "
+                "PlacaPorezi T JOIN m ON "
                 "T.VaziOdDatuma::date <= m.Dan WHERE T.VrstaDohotkaID = " +
                 vd +
                 " AND T.GrupaPorezaID IS NOT NULL ORDER BY T.GrupaPorezaID, m.Dan, T.VaziOdDatuma DESC), "
@@ -296,7 +302,8 @@ RezultatGodisnjegObracuna GodisnjiObracun::Obracunaj(const QString& obracunID, i
                 "0) * coalesce(pp.NeoporeziviOsobniOdbitak, 0) + (coalesce(O.FaktorObitelj, 0) + "
                 "coalesce(O.FaktorDjeca, 0) + coalesce(O.FaktorInvalidnost, 0)) * "
                 "coalesce(pp.NeoporezivaOsnovica, "
-                "0), 2)) AS Iznos FROM e CROSS JOIN m LEFT JOIN KadrovskaDjelatniciOslobodjenja O ON "
+                "0), 2)) AS Iznos, sum(coalesce(pp.PostoUmanjenjaPorezaZaMlade, 0)) AS Mladi FROM e CROSS "
+                "JOIN m LEFT JOIN KadrovskaDjelatniciOslobodjenja O ON "
                 "O.DjelatnikID = e.DjelatnikID AND O.OdDatuma::date <= m.Dan AND (O.DoDatuma IS NULL OR "
                 "O.DoDatuma::date >= m.Dan) LEFT JOIN dp ON dp.DjelatnikID = e.DjelatnikID AND dp.Dan = "
                 "m.Dan "
@@ -304,12 +311,14 @@ RezultatGodisnjegObracuna GodisnjiObracun::Obracunaj(const QString& obracunID, i
                 "GROUP BY e.DjelatnikID, m.Dan) "
                 "SELECT DjelatnikID::text AS DjelatnikID, bool_and(Broj = 1) AS Procitano, bool_or(Broj > 1) "
                 "AS "
-                "Dupli, sum(Iznos)::float8 AS ukOslobodjenje FROM mj GROUP BY DjelatnikID",
+                "Dupli, sum(Iznos)::float8 AS ukOslobodjenje, (sum(Mladi) / 12)::float8 AS PostoMladi FROM "
+                "mj GROUP BY DjelatnikID",
             {{QStringLiteral("-- qGodisnjeOslobodjenje"),
               QStringLiteral("qGodisnjeOslobodjenje.SQL.Text je u Clipboardu...")}});
         for (; !a.Eof(); a.Next()) {
             const QString k = GolKljuc(PoljeTekst(a, "DjelatnikID"));
-            oslobodjenja.insert(k, {PoljeBroj(a, "ukOslobodjenje"), a.FieldByName("Procitano").AsBoolean()});
+            oslobodjenja.insert(k, {PoljeBroj(a, "ukOslobodjenje"), a.FieldByName("Procitano").AsBoolean(),
+                                    PoljeBroj(a, "PostoMladi")});
             if (a.FieldByName("Dupli").AsBoolean())
                 dupli.insert(k, {});
         }
@@ -364,9 +373,14 @@ RezultatGodisnjegObracuna GodisnjiObracun::Obracunaj(const QString& obracunID, i
                          " porez: " + QString::number(r.prvaStopa) + "% " + QString::number(r.drugaStopa) +
                          "% " + QString::number(K) + "%" + kKrajRetka;
         double T = 0;
-        for (double t : PorezPoStopama(B, lj))
+        const std::array<double, 5> poStopama = PorezPoStopama(B, lj);
+        for (double t : poStopama)
             T += t;
         T = ZaokruziCent(T);
+        // The young workers' relief: the year's share of the tax on the base up to the first limit,
+        // at the first rate (the municipality's lower one), as each month's payroll forgave it.
+        if (osl.mladi != 0 && poStopama[0] > 0)
+            T -= ZaokruziCent(poStopama[0] * osl.mladi / 100);
         if (r.postoHRVI != 0)
             T -= ZaokruziCent(T / 100 * r.postoHRVI);
         if (r.postoPPDS != 0)

@@ -2,11 +2,13 @@
 
 // The annual tax reconciliation of a run paid out in December: each qualifying employee's tax
 // and surtax of the year recomputed from the year's totals (the annual allowance month by month,
-// the annual scale's brackets, from 2024 the residence municipality's own rates) and the
-// difference to what the year's runs withheld stored as the correction of the employee's header
-// of that run; its cancellation; and the check of the master data that keep an employee out.
-// The employee list, the year sums and the annual allowances are read with one statement each
-// for the whole run, and the corrections are written in one transaction.
+// the annual scale's brackets, from 2024 the residence municipality's own rates, less a young
+// worker's relief: the year's share, his tax groups' shares month by month averaged, of the tax
+// on the base up to the first limit at the first rate) and the difference to what the year's
+// runs withheld stored as the correction of the employee's header of that run; its
+// cancellation; and the check of the master data that keep an employee out. The employee list,
+// the year sums and the annual allowances are read with one statement each for the whole run,
+// and the corrections are written in one transaction.
 
 #include <QDate>
 #include <QList>

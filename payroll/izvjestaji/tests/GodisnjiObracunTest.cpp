@@ -520,6 +520,73 @@ TEST_F(Godisnji, AnEmployeeWithoutOibResidenceOrTaxGroupIsNamedAndLeftOut) {
               "Potpun");
 }
 
+// Young workers' year in Zagreb, the cases of godisnji_obracun.py: the months forgave the tax on
+// their base up to 5.000,00 at 23 % by the share of the age group, the year forgives it on the
+// year's base up to 60.000,00, so the reconciliation gives back what the months taxed at 33 % and
+// charges none of the relief back. Mladi26 turns 26 in 2026 and is in the 50 % group from
+// 1 January: the group of his earlier years does not keep him out, the year is at 50 %.
+TEST_F(Godisnji, AYoungWorkersYearKeepsTheReliefAndGetsBackTheMonthsHigherRate) {
+    const char* const do25 = "Mladi do 25 godina - oslobođenje 100 %";
+    const char* const do30 = "Mladi od 26 do 30 godina - oslobođenje 50 %";
+    const QString mladi24 = djelatnik({"Mladi24", "Zagreb", ""});
+    const QString mladi28 = djelatnik({"Mladi28", "Zagreb", ""});
+    const QString mladi26 = djelatnik({"Mladi26", "Zagreb", ""});
+    ado::TADOConnection& c = referent();
+    const auto grupa = [&](const QString& d, const char* naziv) {
+        c.Execute("UPDATE PlacaDjelatnikPorez SET GrupaPorezaID = (SELECT ID FROM PlacaGrupaPoreza WHERE "
+                  "Naziv = '" +
+                  QString::fromUtf8(naziv) + "') WHERE DjelatnikID = '" + d + "'");
+    };
+    grupa(mladi24, do25);
+    grupa(mladi28, do30);
+    grupa(mladi26, do25);
+    c.Execute("INSERT INTO PlacaDjelatnikPorez (DjelatnikID, VaziOdDatuma, GrupaPorezaID, VrstaDohotkaID) "
+              "SELECT '" +
+              mladi26 + "', '2026-01-01', ID, '" + placa() + "' FROM PlacaGrupaPoreza WHERE Naziv = '" +
+              QString::fromUtf8(do30) + "'");
+    const QString bruto = vrstaZarade();
+    for (int m = 1; m <= 12; ++m) {
+        const QString r = obracun(QDate(2026, m, 1).addDays(-1), QDate(2026, m, 10));
+        const std::pair<QString, const char*> placa[] = {{mladi24, m <= 3 ? "8000.00" : "1500.00"},
+                                                         {mladi28, m <= 2 ? "9000.00" : "2000.00"},
+                                                         {mladi26, m == 1 ? "8000.00" : "1500.00"}};
+        for (const auto& [d, iznos] : placa) {
+            const QString h = calc.DodajDjelatnika(r, d);
+            ASSERT_FALSE(h.isEmpty()) << calc.Greska().toStdString();
+            calc.DodajStavku(h, bruto, QString::fromLatin1(iznos));
+        }
+        ASSERT_TRUE(calc.Izracunaj(r)) << calc.Greska().toStdString();
+        prosinac = r;
+    }
+    stope();
+    auto d = dijalog();
+    d->cbPodnosenjePoreznePrijave->setChecked(true);
+    seam.clear();
+    d->btnObracunaj->click();
+    EXPECT_EQ(seam.lastText(), "Podaci su obrađeni za ukupno 3 djelatnika." + kCrLf +
+                                   "Korekcija poreza i prireza obavljena je za 3 djelatnika.");
+    const struct {
+        const QString& djelatnik;
+        QString neto, osnovica, porez, obveza, korekcijaPoreza;
+    } tablica[] = {
+        {mladi24, "30.000,00", "22.800,00", "792,00", "0,00", "-792,00"},
+        {mladi28, "30.400,00", "23.200,00", "3.356,00", "2.668,00", "-688,00"},
+        {mladi26, "19.600,00", "12.400,00", "1.598,00", "1.426,00", "-172,00"},
+    };
+    for (const auto& o : tablica) {
+        SCOPED_TRACE(o.neto.toStdString());
+        EXPECT_EQ(stupac(o.djelatnik, "GodisnjiNetoUkupno"), o.neto);
+        EXPECT_EQ(stupac(o.djelatnik, "GodisnjaObvezaIskoristenoOslobodjenjeIznos"), "7.200,00");
+        EXPECT_EQ(stupac(o.djelatnik, "GodisnjaSumaPoreznaOsnovicaIznos"), o.osnovica);
+        EXPECT_EQ(stupac(o.djelatnik, "GodisnjaObvezaPoreznaOsnovicaIznos"), o.osnovica);
+        EXPECT_EQ(stupac(o.djelatnik, "GodisnjaSumaPorezIznos"), o.porez);
+        EXPECT_EQ(stupac(o.djelatnik, "GodisnjaObvezaPorezIznos"), o.obveza);
+        EXPECT_EQ(stupac(o.djelatnik, "GodisnjaKorekcijaPoreznaOsnovicaIznos"), "0,00");
+        EXPECT_EQ(stupac(o.djelatnik, "GodisnjaKorekcijaPorezIznos"), o.korekcijaPoreza);
+        EXPECT_EQ(stupac(o.djelatnik, "GodisnjaPoreznaPrijava"), "0,00");
+    }
+}
+
 // The bracket taxes of an annual base, as a table of cases (20 % to 60.000,00, 30 % above).
 TEST(GodisnjiObracunStope, TheBandOfTheBaseTaxesTheBracketsBelowInFull) {
     GodisnjaLjestvica l;

@@ -51,3 +51,31 @@ print("Babic do iznosa: CT", -b["TD"], "CB", b["BD"], "for the return", b["T"] -
 print("December taxes of Zagreb: Anic", mjesec("970", O)["porez"], "Babic", b["TD"] + b["CT"],
       "Cvitic", mjesec("2500", DIJETE)["porez"] + slucajevi["Cvitic (2.500,00, 8.000,00 in March, a child from June)"]["CT"])
 print("Duzic in Samobor (20 %):", mjesec("970", O, (D(20), D(30)))["porez"])
+
+# Young workers (the relief of 2024 on): the tax on the base up to the limit, at the municipality's
+# lower rate, is forgiven by the share of the worker's age group, 100 % up to the year in which he
+# turns 25 and 50 % from the year after to the year in which he turns 30, a share that holds for
+# the whole year; the month forgives it on the month's base to 5.000,00, the year on the year's
+# base to 60.000,00, so the year's reconciliation gives back what the months taxed above the
+# monthly limit and never charges the relief back.
+def mjesec_mladi(bruto, udio, odbitak=O):
+    m = mjesec(bruto, odbitak)
+    m["porez"] -= r2(min(m["osnovica"], D(5000)) * 23 / 100 * udio / 100)
+    return m
+
+def godina_mladi(mjeseci, udio, granica=D(60000)):
+    g = godina(mjeseci, [O] * 12)
+    g["T"] -= r2(r2(min(g["B"], granica) * 23 / 100) * udio / 100)
+    g["CT"] = g["T"] - g["T0"]
+    return g
+
+mladi = {
+    "Mladi24 (100 %: 8.000,00 January to March, then 1.500,00)":
+        godina_mladi([mjesec_mladi("8000", 100)] * 3 + [mjesec_mladi("1500", 100)] * 9, 100),
+    "Mladi28 (50 %: 9.000,00 January and February, then 2.000,00)":
+        godina_mladi([mjesec_mladi("9000", 50)] * 2 + [mjesec_mladi("2000", 50)] * 10, 50),
+    "Mladi26 (turns 26 in 2026, 50 % from 1 January: 8.000,00 in January, then 1.500,00)":
+        godina_mladi([mjesec_mladi("8000", 50)] + [mjesec_mladi("1500", 50)] * 11, 50),
+}
+for naziv, g in mladi.items():
+    print(naziv, {k: str(v) for k, v in g.items()})
