@@ -224,11 +224,10 @@ TEST_F(JoppdTest, AFiledRunIsHeldUntilItIsReopenedForItsCorrection) {
 
     const QString ime = QStringLiteral("referent_joppd_%1").arg(QCoreApplication::applicationPid());
     const QString lozinka = QStringLiteral("Lozinka.194");
-    testsupport::kreirajKorisnikaPrograma(ime, lozinka);
-    for (const char* o : {"Pristup", "Pregled", "Dodavanje", "Izmjena", "Brisanje"})
-        testsupport::dajPravoModulaKorisniku(ime, QStringLiteral("Plaće"), QString::fromLatin1(o));
     const std::unique_ptr<ado::TADOConnection> referentBezPrava =
         testsupport::vezaNovogKorisnika(ime, lozinka);
+    for (const char* o : {"Pristup", "Pregled", "Dodavanje", "Izmjena", "Brisanje"})
+        testsupport::dajPravoModulaKorisniku(ime, QStringLiteral("Plaće"), QString::fromLatin1(o));
     const QString uObracunu = "(SELECT ID FROM PlacaZaglavlja WHERE ObracunID = '" + run + "')";
     const auto stanje = [&] {
         return skalar(
