@@ -4,9 +4,10 @@
 -- spread over its lines (trgFakturiranjeZaglavljaZakljucanaProdaja). The trigger fires only when
 -- one of them changes, compared column by column. The payment split and the tips move only on the
 -- change of payment (4870), opened for the document (the tips of an issued sales receipt) or for a
--- till receipt booked into it (the till's day document), the paid amount whole. Its status moves
--- between the letters that hold only with what the run writes (a voucher for "K", a document made
--- from it for "F", "O" and "A"), back to "Z" freely, anywhere else on the status control's path.
+-- till receipt booked into it (the till's day document), the paid amount whole. A closed ("Z")
+-- document moves on to another letter that holds only with what the run writes (a voucher or the
+-- posting's link for "K", a document made from it for "F", "O" and "A"), anywhere else on the
+-- status control's path (trgFakturiranjeZaglavljaStatusZakljucanog).
 -- An issued till receipt keeps every amount and payment as well: the credit, the deferral, the
 -- amount on a document, the amount paid, the total and the work order's quantity and price
 -- (trgPOSRacunIzdan), which the till's closing adds up.

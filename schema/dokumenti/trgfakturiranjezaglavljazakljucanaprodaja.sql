@@ -6,8 +6,8 @@
 -- fiscal data (trgFakturiranjeDokumentIzdan); the paths past the holds (1540, 1586) and the
 -- tables' owner excepted. The payment split and the tips alone move on the change of payment
 -- (4870) opened for the document or for a till receipt booked into it, the paid amount whole and no
--- tip below zero. The stock and purchasing kinds keep their other header columns as well
--- (trgFakturiranjeZaglavljaZakljucanDokument).
+-- tip below zero; the stored total is written again only as the lines give it. The stock and
+-- purchasing kinds keep their other header columns as well (trgFakturiranjeZaglavljaZakljucanDokument).
 CREATE OR REPLACE FUNCTION trgFakturiranjeZaglavljaZakljucanaProdaja() RETURNS trigger
 LANGUAGE plpgsql SET search_path = pg_catalog, public, pg_temp AS $$
 DECLARE
@@ -36,11 +36,24 @@ BEGIN
         RETURN NEW;
     END IF;
     SELECT s.Oznaka::text INTO oznaka FROM StatusiKnjizenja s WHERE s.ID = OLD.StatusKnjizenjaID;
+    -- (The till's booking writes its day document on every receipt: its path is asked first.)
+    IF NOT (oznaka IN ('Z', 'K', 'O', 'F', 'A') OR (oznaka = 'S' AND welmo_putevi.StorniranIzvor(OLD.ID)))
+       OR welmo_putevi.PutOtvoren(NULL::text, OLD.ID) THEN
+        RETURN NEW;
+    END IF;
     stari := to_jsonb(OLD);
     novi := to_jsonb(NEW);
-    IF NOT (oznaka IN ('Z', 'K', 'O', 'F', 'A') OR (oznaka = 'S' AND welmo_putevi.StorniranIzvor(OLD.ID)))
-       OR welmo_putevi.PutOtvoren(NULL::text, OLD.ID)
-       OR welmo_putevi.StupciOtvoreni('fakturiranjezaglavlja', stari, novi, drzani) THEN
+    IF welmo_putevi.StupciOtvoreni('fakturiranjezaglavlja', stari, novi, drzani) THEN
+        RETURN NEW;
+    END IF;
+    -- The refresh of the stored total writes it as its lines give it (the lines are held too).
+    IF NOT EXISTS (SELECT 1 FROM unnest(drzani) c
+                    WHERE c <> 'iznosukupnopotrazuje' AND stari -> c IS DISTINCT FROM novi -> c)
+       AND NEW.IznosUkupnoPotrazuje = (
+           SELECT round(coalesce(sum(coalesce(l.IzlazniIznos, 0) * (1 - coalesce(l.Popust1, 0)::numeric / 100)
+                                     * (1 - coalesce(l.Popust2, 0)::numeric / 100)
+                                     * (1 - coalesce(l.Provizija, 0)::numeric / 100)), 0), 4)
+             FROM FakturiranjeStavke l WHERE l.ZaglavljeID = OLD.ID) THEN
         RETURN NEW;
     END IF;
     -- Of the held columns only the payment split and the tips changed.
