@@ -1,6 +1,6 @@
 #include "payroll/obracun/ObracuniPlace.h"
-#include "funkcije/DopusteniPut.h"
 
+#include "funkcije/DopusteniPut.h"
 #include "funkcije/PlaceDatumi.h"
 #include "funkcije/SqlPomocne.h"
 #include "funkcije/Upiti.h"
