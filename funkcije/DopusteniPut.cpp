@@ -35,6 +35,8 @@ QString NazivPuta(DopusteniPut put) {
         return QStringLiteral("automatsko_zaduzenje");
     case DopusteniPut::PromjenaPlacanjaRacuna:
         return QStringLiteral("promjena_placanja_racuna");
+    case DopusteniPut::IspravakObracunaPlace:
+        return QStringLiteral("ispravak_obracuna_place");
     }
     throw std::invalid_argument("Unknown path past the hold on closed documents");
 }
@@ -47,6 +49,7 @@ bool PutZaCijeluTransakciju(DopusteniPut put) {
     case DopusteniPut::GeneriranjeZaduzenja:
     case DopusteniPut::AutomatskoZaduzenje:
     case DopusteniPut::PromjenaPlacanjaRacuna:
+    case DopusteniPut::IspravakObracunaPlace:
         return false;
     default:
         return true;

@@ -28,6 +28,7 @@ enum class DopusteniPut {
     StornoDokumenta,         // a storno marks its closed source "S" ("Dodavanje" of its module)
     AutomatskoZaduzenje,     // the automatic production charge of goods sold and its issue notes
     PromjenaPlacanjaRacuna,  // an issued receipt's payment split or tips, reported to the tax administration
+    IspravakObracunaPlace,   // a payroll run whose JOPPD was filed reopened for its correction
 };
 
 // The path's name as the database knows it.

@@ -291,6 +291,39 @@ void UvozFinancijskoPodataka::provjeriJedinstveno(const QString& tablica, const 
                      QString::fromUtf8(") i ne može se uvesti."));
 }
 
+void UvozFinancijskoPodataka::provjeriTemeljnice() {
+    const QString st = t(QStringLiteral("FinancijskoStavke"));
+    // Each of the package's vouchers as its items bring it: debits equal to credits.
+    const QVariant neuravnotezena =
+        conn_.ExecuteScalar("SELECT Naziv || ' ' || Broj || '/' || Godina || ' (duguje ' || "
+                            "translate(to_char(d, 'FM999,999,999,990.00'), ',.', '.,') "
+                            "|| ', potražuje ' || translate(to_char(p, 'FM999,999,999,990.00'), ',.', '.,') "
+                            "|| ')' FROM (SELECT Naziv, Godina, Broj, "
+                            "sum(coalesce(Dugovni::numeric(19,4), 0)) AS d, "
+                            "sum(coalesce(Potrazni::numeric(19,4), 0)) AS p FROM " +
+                            st +
+                            " WHERE RedniBroj <> '' GROUP BY PorezniBroj, Naziv, Godina, Broj HAVING "
+                            "sum(coalesce(Dugovni::numeric(19,4), "
+                            "0)) <> sum(coalesce(Potrazni::numeric(19,4), 0))) x ORDER BY Godina::integer, "
+                            "Naziv, Broj::integer LIMIT 1");
+    if (neuravnotezena.isValid())
+        throw EPaket(QString::fromUtf8("Temeljnica ") + neuravnotezena.toString() +
+                     QString::fromUtf8(" u paketu nije u ravnoteži i paket se ne može uvesti."));
+    // An item's open amounts within its amounts, as the ledger keeps them.
+    const QVariant otvorena = conn_.ExecuteScalar(
+        "SELECT Naziv || ' ' || Broj || '/' || Godina || ', stavka ' || RedniBroj FROM " + st +
+        " WHERE RedniBroj <> '' AND (NOT coalesce(DugovniOtvoren::numeric(19,4), Dugovni::numeric(19,4), 0) "
+        "BETWEEN least(0, coalesce(Dugovni::numeric(19,4), 0)) AND greatest(0, "
+        "coalesce(Dugovni::numeric(19,4), 0)) "
+        "OR NOT coalesce(PotrazniOtvoren::numeric(19,4), Potrazni::numeric(19,4), 0) BETWEEN least(0, "
+        "coalesce(Potrazni::numeric(19,4), 0)) AND greatest(0, coalesce(Potrazni::numeric(19,4), 0))) "
+        "ORDER BY Godina::integer, Naziv, Broj::integer, RedniBroj::integer LIMIT 1");
+    if (otvorena.isValid())
+        throw EPaket(QString::fromUtf8("Temeljnica ") + otvorena.toString() +
+                     QString::fromUtf8(": otvoreni iznos stavke izlazi iz njezina iznosa i paket se ne može "
+                                       "uvesti."));
+}
+
 RezultatUvozaFinancijsko UvozFinancijskoPodataka::Uvezi() {
     const VrijemeUpitaPaketa vrijeme(conn_);
     format_ = RijecFormata(o_.xml);
@@ -362,6 +395,17 @@ RezultatUvozaFinancijsko UvozFinancijskoPodataka::Uvezi() {
     };
     try {
         conn_.BeginTrans();
+        // The items are staged and checked before anything is written: a voucher that does not
+        // balance, or an item whose open amount lies outside its amount, refuses the whole package.
+        stage("FinancijskoStavke",
+              {"PorezniBroj", "Naziv", "Godina", "Broj", "RedniBroj", "Konto", "PPPorezniBroj", "Oznaka",
+               "Opis", "Dugovni", "Potrazni", "DugovniOtvoren", "PotrazniOtvoren", "UpdateServer"},
+              {"PorezniBroj", "Naziv", "Godina", "Broj", "RedniBroj", "Dugovni", "Potrazni"});
+        provjeriJedinstveno("FinancijskoStavke",
+                            "PorezniBroj || ' ' || Naziv || ' ' || Godina || '/' || Broj || ' #' || "
+                            "RedniBroj AS k",
+                            "stavku");
+        provjeriTemeljnice();
         for (const QString& tablica : tablice) {
             if (!kPisane.contains(tablica))
                 continue;
@@ -479,17 +523,9 @@ RezultatUvozaFinancijsko UvozFinancijskoPodataka::Uvezi() {
                         "RETURNING 1) SELECT count(*) FROM x",
                     &r.zaglavlja);
             } else if (tablica == QLatin1String("FinancijskoStavke")) {
-                stage(tablica,
-                      {"PorezniBroj", "Naziv", "Godina", "Broj", "RedniBroj", "Konto", "PPPorezniBroj",
-                       "Oznaka", "Opis", "Dugovni", "Potrazni", "DugovniOtvoren", "PotrazniOtvoren",
-                       "UpdateServer"},
-                      {"PorezniBroj", "Naziv", "Godina", "Broj", "RedniBroj", "Dugovni", "Potrazni"});
-                provjeriJedinstveno(tablica,
-                                    "PorezniBroj || ' ' || Naziv || ' ' || Godina || '/' || Broj || ' #' || "
-                                    "RedniBroj AS k",
-                                    "stavku");
-                // The keys are resolved once per distinct value, then joined: a year of a
-                // million items costs one lookup per voucher, account, partner and cost centre.
+                // Staged and checked before the loop. The keys are resolved once per distinct value, then
+                // joined: a year of a million items costs one lookup per voucher, account, partner and cost
+                // centre.
                 const QString st = t(tablica);
                 conn_.Execute("DROP TABLE IF EXISTS pg_temp.uvoz_mz, pg_temp.uvoz_mk, pg_temp.uvoz_mp, "
                               "pg_temp.uvoz_mm, pg_temp.uvoz_ms");

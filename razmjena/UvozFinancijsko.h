@@ -5,8 +5,9 @@
 // number, name, number, or the already-resolved keys and numbers), never by the GUID alone;
 // every reference is resolved anew against this database. A package is refused, with nothing
 // written, when it is damaged or hostile, belongs to another business entity, lists a table out
-// of its place, or holds a value or a key that cannot stand; imported twice it adds nothing the
-// second time.
+// of its place, holds a value or a key that cannot stand, a voucher whose items do not balance or
+// an item whose open amount lies outside its amount; imported twice it adds nothing the second
+// time.
 
 #include <QString>
 #include <functional>
@@ -49,6 +50,8 @@ private:
     void izvrsi(const QString& tablica, const QString& sql, int* broj = nullptr);
     QStringList kolone(const QString& tablica) const;
     void provjeriJedinstveno(const QString& tablica, const QString& kljuc, const QString& sto);
+    // The staged items: every voucher balances and every open amount lies within its amount.
+    void provjeriTemeljnice();
 
     ado::TADOConnection& conn_;
     OpcijeUvozaFinancijsko o_;

@@ -601,7 +601,10 @@ TEST_F(SkladisnoOkruzenje, TheDatabaseHoldsTheLinesOfAClosedOrPostedDocument) {
     };
     for (const auto& c : slucajevi) {
         SCOPED_TRACE(c.status);
-        framework::StatusiKnjizenja(*veza).PostaviStatus("FakturiranjeZaglavlja", id, c.status);
+        // Each status as its run leaves it (a closed document moves on with the run's voucher or
+        // document): set by the owner.
+        framework::StatusiKnjizenja(testsupport::connOwner())
+            .PostaviStatus("FakturiranjeZaglavlja", id, c.status);
         // A new line is refused whether or not it moves any stock (no goods item, no quantity).
         for (const QString& sql :
              {"UPDATE FakturiranjeStavke SET UlaznaKolicina = 7 WHERE ID = " + stavka,
@@ -710,7 +713,10 @@ TEST_F(SkladisnoOkruzenje, TheDatabaseHoldsTheHeaderOfAClosedOrPostedDocument) {
     };
     for (const auto& c : slucajevi) {
         SCOPED_TRACE(c.status);
-        framework::StatusiKnjizenja(*veza).PostaviStatus("FakturiranjeZaglavlja", id, c.status);
+        // Each status as its run leaves it (a closed document moves on with the run's voucher or
+        // document): set by the owner.
+        framework::StatusiKnjizenja(testsupport::connOwner())
+            .PostaviStatus("FakturiranjeZaglavlja", id, c.status);
         for (const QString& sql : promjene) {
             try {
                 veza->Execute(sql);

@@ -54,7 +54,9 @@ protected:
         funkcije::RutineKnjizenja::instance().Registriraj(
             funkcije::kKnjiziPrimkeUFinancijsko, [this](const funkcije::ZahtjevKnjizenja& z) {
                 zatrazeno = z;
-                framework::StatusiKnjizenja(*veza).PostaviStatus("FakturiranjeZaglavlja", z.ZaglavljeID, "K");
+                // The posting writes its voucher with the status; the stand-in marks it as the owner.
+                framework::StatusiKnjizenja(testsupport::connOwner())
+                    .PostaviStatus("FakturiranjeZaglavlja", z.ZaglavljeID, "K");
                 return 1;
             });
     }

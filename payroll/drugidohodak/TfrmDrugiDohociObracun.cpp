@@ -10,9 +10,12 @@
 #include "framework/TKWDateEdit.h"
 #include "framework/TKWLookupEdit.h"
 #include "framework/TfrmLookup.h"
+#include "funkcije/DopusteniPut.h"
 #include "funkcije/PlaceDatumi.h"
 #include "funkcije/SqlPomocne.h"
 #include "funkcije/Upiti.h"
+#include "platform/ado/EDatabaseError.h"
+#include "platform/ado/TADOConnection.h"
 #include "platform/ado/TADOQuery.h"
 #include "platform/ado/TDataSource.h"
 #include "platform/ado/TField.h"
@@ -502,9 +505,25 @@ void TfrmDrugiDohociObracun::zakljucaj(bool zakljucano) {
     if (qZaglavlja->IsEmpty())
         return;
     Zastava a(PreskociBeforeEdit), b(PreskociAfterEdit), c(PreskociBeforePost), e(PreskociAfterPost);
-    qZaglavlja->Edit();
-    qZaglavlja->FieldByName(QStringLiteral("PlacaObracunata")).SetValue(zakljucano ? 1 : 0);
-    qZaglavlja->Post();
+    // A run whose JOPPD was filed is unlocked for its correction only on the correction's path,
+    // which the database opens with the right to change closed runs.
+    ado::TADOConnection& veza = *qZaglavlja->Connection();
+    veza.BeginTrans();
+    try {
+        if (!zakljucano)
+            funkcije::OtvoriDopusteniPut(veza, funkcije::DopusteniPut::IspravakObracunaPlace,
+                                         {qZaglavlja->FieldByName(QStringLiteral("ID")).AsString()});
+        qZaglavlja->Edit();
+        qZaglavlja->FieldByName(QStringLiteral("PlacaObracunata")).SetValue(zakljucano ? 1 : 0);
+        qZaglavlja->Post();
+        veza.CommitTrans();
+    } catch (const std::exception& ex) {
+        if (veza.InTransaction())
+            veza.RollbackTrans();
+        if (qZaglavlja->State() != ado::dsBrowse)
+            qZaglavlja->Cancel();
+        ShowMessage(ado::messageOf(ex));
+    }
     osvjeziGumbe();
 }
 

@@ -1,5 +1,6 @@
 #include "payroll/izvjestaji/GodisnjiObracun.h"
 
+#include "funkcije/DopusteniPut.h"
 #include "funkcije/PlaceDatumi.h"
 #include "payroll/izvjestaji/HtmlPlace.h"
 #include "platform/ado/EDatabaseError.h"
@@ -493,6 +494,12 @@ bool GodisnjiObracun::Ponisti(const QString& obracunID, int y, QString& greska) 
         kljucevi << Kljuc(r.zaglavljeID);
     conn_.BeginTrans();
     try {
+        // The run first, reopened on the correction's path when its JOPPD was filed: its
+        // employees' rows are held while it stays closed.
+        funkcije::OtvoriDopusteniPut(conn_, funkcije::DopusteniPut::IspravakObracunaPlace, {obracunID});
+        conn_.Execute("UPDATE PlacaObracunParametri SET GodisnjiObracunPlace = NULL, PlacaObracunata = NULL "
+                      "WHERE ID = " +
+                      Kljuc(obracunID));
         conn_.Execute(
             "UPDATE PlacaZaglavlja SET GodisnjiNetoUkupno = NULL, GodisnjaSumaIskoristenoOslobodjenjeIznos "
             "= NULL, GodisnjaSumaPoreznaOsnovicaIznos = NULL, GodisnjaSumaPorezIznos = NULL, "
@@ -502,9 +509,6 @@ bool GodisnjiObracun::Ponisti(const QString& obracunID, int y, QString& greska) 
             "GodisnjaKorekcijaPorezIznos = NULL, GodisnjaKorekcijaPrirezIznos = NULL, "
             "GodisnjaPoreznaPrijava = NULL WHERE ID IN (" +
             kljucevi.join(',') + ")");
-        conn_.Execute("UPDATE PlacaObracunParametri SET GodisnjiObracunPlace = NULL, PlacaObracunata = NULL "
-                      "WHERE ID = " +
-                      Kljuc(obracunID));
         conn_.CommitTrans();
     } catch (const ado::EDatabaseError& e) {
         conn_.RollbackTrans();

@@ -1,5 +1,6 @@
 #include "payroll/obracun/ObracuniPlace.h"
 
+#include "funkcije/DopusteniPut.h"
 #include "funkcije/PlaceDatumi.h"
 #include "funkcije/SqlPomocne.h"
 #include "funkcije/Upiti.h"
@@ -363,8 +364,21 @@ bool ObracuniPlace::Zakljucaj(const QString& id, bool zakljucan) {
         greska_ = PorukaGodisnjiObracun();
         return false;
     }
-    conn_.Execute("UPDATE PlacaObracunParametri SET PlacaObracunata = " + Bit(zakljucan) +
-                  " WHERE ID = " + funkcije::GuidLiteral(id));
+    // A run whose JOPPD was filed is reopened for its correction only on the correction's path,
+    // which the database opens with the right to change closed runs.
+    try {
+        conn_.BeginTrans();
+        if (!zakljucan)
+            funkcije::OtvoriDopusteniPut(conn_, funkcije::DopusteniPut::IspravakObracunaPlace, {id});
+        conn_.Execute("UPDATE PlacaObracunParametri SET PlacaObracunata = " + Bit(zakljucan) +
+                      " WHERE ID = " + funkcije::GuidLiteral(id));
+        conn_.CommitTrans();
+    } catch (const ado::EDatabaseError& e) {
+        if (conn_.InTransaction())
+            conn_.RollbackTrans();
+        greska_ = e.message();
+        return false;
+    }
     return true;
 }
 

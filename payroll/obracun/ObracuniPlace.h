@@ -96,7 +96,9 @@ public:
     bool ImaDjelatnika(const QString& obracunID);
     // Deletes the run; false with Greska() when the database refuses.
     bool Obrisi(const QString& obracunID);
-    // Locks or unlocks the run; unlocking a run locked by the annual reconciliation is refused.
+    // Locks or unlocks the run; unlocking a run locked by the annual reconciliation is refused, and
+    // a run whose JOPPD was filed is unlocked only on the correction's path (false with Greska()
+    // when the database refuses).
     bool Zakljucaj(const QString& obracunID, bool zakljucan);
     // Whether saving the run's changes recalculates all its employees.
     bool PreracunZaSveDjelatnike(const QString& obracunID);

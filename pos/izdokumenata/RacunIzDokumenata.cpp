@@ -145,12 +145,18 @@ QStringList RacunIzDokumenata::Prenesi(const QList<DokumentZaRacun>& oznaceni) {
                     .toInt() == 0;
             for (const GotovaStavka& s : StavkeDokumentaZaRacun(conn_, d.ID))
                 upis.UpisiGotovuStavku(s);
+            // The storno first, then the document and its storno invoiced: the database moves a
+            // closed document on to invoiced only with the document made from it.
+            if (d.Izlazni && bezVeze)
+                storna << GenerirajDokStorno(d.ID);
             conn_.Execute(
                 "UPDATE FakturiranjeZaglavlja SET StatusKnjizenjaID = (SELECT ID FROM StatusiKnjizenja WHERE "
                 "Oznaka = 'F' LIMIT 1) WHERE ID = " +
-                KljucIliNull(d.ID));
-            if (d.Izlazni && bezVeze)
-                storna << GenerirajDokStorno(d.ID);
+                KljucIliNull(d.ID) +
+                (d.Izlazni && bezVeze
+                     ? " OR ID IN (SELECT RacunID FROM FakturiranjeVeze WHERE NaTemeljuID = " +
+                           KljucIliNull(d.ID) + ")"
+                     : QString()));
         }
         return storna;
     });

@@ -110,7 +110,9 @@ QString KnjizenjeRacuna::KnjiziZaglavlje(const RacunZaKnjizenje& r) {
     }
     if (id.isEmpty())
         throw std::runtime_error("Nije uspio dohvat broja dokumenta prodaje.");
-    // The receipt's payments grow the document's; deferral is booked as credit.
+    // The receipt's payments grow the document's, a closed document's payments this booking's path
+    // only lets past; deferral is booked as credit.
+    funkcije::OtvoriDopusteniPut(conn_, funkcije::DopusteniPut::KnjizenjeRacunaBlagajne, {id});
     conn_.Execute(
         "UPDATE FakturiranjeZaglavlja SET Gotovina = ISNULL(Gotovina, 0) + " + BrojLiteral(r.Gotovina) +
         ", Cekovi = ISNULL(Cekovi, 0) + " + BrojLiteral(r.Cekovi) + ", Kartice = ISNULL(Kartice, 0) + " +

@@ -16,6 +16,7 @@
 #include "testsupport/ScriptedDialogs.h"
 
 #include <gtest/gtest.h>
+#include <tuple>
 
 #include <QDateEdit>
 #include <QDir>
@@ -311,6 +312,23 @@ TEST_F(FinancijskoRazmjena, ABrokenForeignOrHostilePackageIsRefusedAndNothingIsI
         "= "
         "s.ZaglavljeID JOIN RadneOrganizacije r ON r.ID = z.RadnaOrganizacijaID JOIN "
         "FinancijskoDokumentiKnjizenja d ON d.ID = z.DokumentKnjizenjaID WHERE z.Godina = 2026");
+    // The items as exported, one of them edited: the first item of the invoice voucher 1 made 9.999,00
+    // against its 1.000,00 credit, or an open amount above its item's amount (the voucher balanced).
+    const auto izmijenjeneStavke = [&](const QString& dugovni, const QString& otvoren) {
+        return spremiUpit(
+            "SELECT s.ID, r.PorezniBroj, d.Naziv, z.Godina, z.Broj, s.RedniBroj, k.Konto, s.Opis, CASE WHEN "
+            "d.Naziv = 'Temeljnica razmjene' AND z.Broj = 1 AND s.RedniBroj = 1 THEN " +
+            dugovni +
+            " ELSE s.Dugovni END AS Dugovni, s.Potrazni, CASE WHEN d.Naziv = 'Temeljnica razmjene' AND "
+            "z.Broj = 1 AND s.RedniBroj = 1 THEN " +
+            otvoren +
+            " ELSE s.DugovniOtvoren END AS DugovniOtvoren, s.PotrazniOtvoren FROM FinancijskoStavke s JOIN "
+            "FinancijskoZaglavlja z ON z.ID = s.ZaglavljeID JOIN RadneOrganizacije r ON r.ID = "
+            "z.RadnaOrganizacijaID JOIN FinancijskoDokumentiKnjizenja d ON d.ID = z.DokumentKnjizenjaID JOIN "
+            "KontniPlan k ON k.ID = s.KontoID WHERE z.Godina = 2026");
+    };
+    const QByteArray neuravnotezena = izmijenjeneStavke("9999", "s.DugovniOtvoren");
+    const QByteArray otvorenIzvan = izmijenjeneStavke("s.Dugovni", "s.Dugovni + 500");
     const QByteArray drugiSubjekt = spremiUpit("SELECT ID, Naziv, '11111111111'::text AS PorezniBroj FROM "
                                                "RadneOrganizacije WHERE ID = " +
                                                sql(roA));
@@ -335,6 +353,14 @@ TEST_F(FinancijskoRazmjena, ABrokenForeignOrHostilePackageIsRefusedAndNothingIsI
          zamijeni("FinancijskoStavke.XML", losIznos),
          {},
          "neispravnu vrijednost u koloni Dugovni"},
+        {"a voucher that does not balance",
+         zamijeni("FinancijskoStavke.XML", neuravnotezena),
+         {},
+         "Temeljnica razmjene 1/2026 (duguje 9.999,00, potražuje 1.000,00) u paketu nije u ravnoteži"},
+        {"an open amount above its item's amount",
+         zamijeni("FinancijskoStavke.XML", otvorenIzvan),
+         {},
+         "Temeljnica razmjene 1/2026, stavka 1: otvoreni iznos stavke izlazi iz njezina iznosa"},
         {"another entity's rows",
          zamijeni("RadneOrganizacije.XML", drugiSubjekt),
          {},
@@ -591,8 +617,16 @@ TEST_F(FinancijskoRazmjena, ThePackagesOpenAmountsStandOverTheMatchingsItCarries
                       sql(z) + ", 1, " + sql(kupci) + ", " + sql(alfa) + ", " + sql(opis) + ", " + d + ", " +
                       pot + ", " + d + ", " + pot + ")");
     };
-    const QString racun = stavka(temeljnica(tem, 96, "2026-03-02"), "Račun 96", "400", "0");
-    const QString uplata = stavka(temeljnica(izv, 6, "2026-03-20"), "Uplata 96", "0", "400");
+    const QString racunZ = temeljnica(tem, 96, "2026-03-02"), izvodZ = temeljnica(izv, 6, "2026-03-20");
+    const QString racun = stavka(racunZ, "Račun 96", "400", "0");
+    const QString uplata = stavka(izvodZ, "Uplata 96", "0", "400");
+    // Each voucher balances with its counter item on an account of its own.
+    for (const auto& [z, konto, d, pot] :
+         {std::tuple{racunZ, QString("R7500"), "0", "400"}, std::tuple{izvodZ, QString("R1000"), "400", "0"}})
+        c.Execute("INSERT INTO FinancijskoStavke (ZaglavljeID, RedniBroj, KontoID, Opis, Dugovni, Potrazni, "
+                  "DugovniOtvoren, PotrazniOtvoren) VALUES (" +
+                  sql(z) + ", 2, (SELECT ID FROM KontniPlan WHERE Konto = " + sql(konto) +
+                  "), 'Protustavka', " + d + ", " + pot + ", " + d + ", " + pot + ")");
     c.Execute("SELECT sp_Zatvori_Stavku(" + sql(racun) + "::uuid, " + sql(uplata) + "::uuid, 0, 400)");
     ASSERT_EQ(jedan("SELECT string_agg(DugovniOtvoren || '/' || PotrazniOtvoren, ' ' ORDER BY Opis) FROM "
                     "FinancijskoStavke WHERE Opis LIKE '%96'"),
@@ -615,8 +649,8 @@ TEST_F(FinancijskoRazmjena, ThePackagesOpenAmountsStandOverTheMatchingsItCarries
         "Račun 96 400.0000 0.0000, Uplata 96 0.0000 400.0000");
 }
 
-// An item is passed over only for the item of its number its voucher already has here: an item
-// added at the source to a voucher imported before arrives alone, the voucher's first item is not
+// An item is passed over only for the item of its number its voucher already has here: items
+// added at the source to a voucher imported before arrive alone, the voucher's first items are not
 // written twice.
 TEST_F(FinancijskoRazmjena, AnItemAddedToAVoucherImportedBeforeArrivesAlone) {
     ado::TADOConnection& c = *a->knjigovoda;
@@ -637,12 +671,14 @@ TEST_F(FinancijskoRazmjena, AnItemAddedToAVoucherImportedBeforeArrivesAlone) {
                   ", " + pot + ", " + d + ", " + pot + ")");
     };
     stavka(1, kupci, "Dopuna prva", "250", "0");
-    uvezi(izvezi());
     stavka(2, prihodi, "Dopuna druga", "0", "250");
+    uvezi(izvezi());
+    stavka(3, kupci, "Dopuna treća", "100", "0");
+    stavka(4, prihodi, "Dopuna četvrta", "0", "100");
 
     const razmjena::RezultatUvozaFinancijsko r = uvezi(izvezi());
     EXPECT_EQ(r.zaglavlja, 0);
-    EXPECT_EQ(r.stavke, 1);
+    EXPECT_EQ(r.stavke, 2);
     EXPECT_EQ(
         b->knjigovoda
             ->ExecuteScalar("SELECT string_agg(s.RedniBroj || ' ' || s.Opis || ' ' || s.Dugovni || ' ' || "
@@ -650,7 +686,8 @@ TEST_F(FinancijskoRazmjena, AnItemAddedToAVoucherImportedBeforeArrivesAlone) {
                             "FinancijskoZaglavlja z ON z.ID = s.ZaglavljeID WHERE z.Godina = 2026 AND "
                             "z.Broj = 97")
             .toString(),
-        "1 Dopuna prva 250.0000 0.0000, 2 Dopuna druga 0.0000 250.0000");
+        "1 Dopuna prva 250.0000 0.0000, 2 Dopuna druga 0.0000 250.0000, 3 Dopuna treća 100.0000 0.0000, 4 "
+        "Dopuna četvrta 0.0000 100.0000");
 }
 
 // Other workstations go on while the import runs: once the items and their key tables are

@@ -174,10 +174,9 @@ void SpremiNagradu(ado::TADOConnection& conn, const QString& prefiksTablice, con
     framework::UTransakciji(conn, [&] {
         framework::Izvrsi(conn, "SELECT ID FROM " + tab + " WHERE ID = :id FOR UPDATE",
                           {{"id", GuidParametar(racun.id)}});
-        // An issued till receipt's tips pass its hold on the path that reports them (its
-        // fiscalization follows the save); without the right the hold refuses the write.
-        if (prefiksTablice == QLatin1String("POSBlagajna"))
-            funkcije::OtvoriDopusteniPut(conn, funkcije::DopusteniPut::PromjenaPlacanjaRacuna, {racun.id});
+        // An issued receipt's tips, of the till or of sales, pass its hold on the path that reports
+        // them (its fiscalization follows the save); without the right the hold refuses the write.
+        funkcije::OtvoriDopusteniPut(conn, funkcije::DopusteniPut::PromjenaPlacanjaRacuna, {racun.id});
         // A till receipt's tip without a member of staff moves with its generated sales document,
         // by the change from the tip the receipt holds now (a device may have tipped it since the
         // list was read).

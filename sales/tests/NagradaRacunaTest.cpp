@@ -6,6 +6,7 @@
 
 #include "framework/Guard.h"
 #include "framework/ShellHooks.h"
+#include "platform/ado/EDatabaseError.h"
 #include "platform/ado/TADOConnection.h"
 #include "testsupport/NeutralneKuke.h"
 #include "testsupport/ScriptedDialogs.h"
@@ -193,6 +194,37 @@ TEST_F(NagradaBaza, TillTipMovesItsGeneratedSalesDocumentByTheChange) {
                                  dokument + "'")
                   .toString(),
               "12.0000");
+}
+
+// A closed, issued sales receipt keeps its tips and payments against the clerk's plain write; the
+// tip entry writes its tips on the path that reports them, and no other amount there.
+TEST_F(NagradaBaza, AClosedReceiptsTipsChangeOnlyThroughTheTipEntry) {
+    const QString dokument = racun(pj, 1, 0, true);
+    testsupport::vlasnikVeze(conn).Execute(
+        "INSERT INTO StatusiKnjizenja (Oznaka, Naziv) SELECT 'Z', 'Zaključen dokument' WHERE NOT EXISTS "
+        "(SELECT 1 FROM StatusiKnjizenja WHERE Oznaka = 'Z'); UPDATE FakturiranjeZaglavlja SET "
+        "FisZastitniKodIzdavatelja = 'a1b2c3', StatusKnjizenjaID = (SELECT ID FROM StatusiKnjizenja WHERE "
+        "Oznaka = 'Z' LIMIT 1) WHERE ID = '" +
+        dokument + "'");
+    const QString gdje = " WHERE ID = '" + dokument + "'";
+    for (const char* napad : {"NagradaGotovina = 50", "Gotovina = 0.01",
+                              "SELECT welmo_putevi.OtvoriPut('promjena_placanja_racuna', ARRAY[ID]) FROM "
+                              "FakturiranjeZaglavlja"}) {
+        SCOPED_TRACE(napad);
+        const QString sql =
+            QString(napad).startsWith("SELECT")
+                ? QString(napad) + gdje + "; UPDATE FakturiranjeZaglavlja SET Gotovina = 1" + gdje
+                : "UPDATE FakturiranjeZaglavlja SET " + QString(napad) + gdje;
+        EXPECT_THROW(conn.Execute(sql), ado::EDatabaseError);
+    }
+    RacunZaNagradu r;
+    r.id = dokument;
+    SpremiNagradu(conn, "Fakturiranje", r, iznosi("3", "0.5"), ana);
+    EXPECT_EQ(conn.ExecuteScalar("SELECT concat_ws('/', NagradaGotovina, NagradaKartice, Gotovina) FROM "
+                                 "FakturiranjeZaglavlja" +
+                                 gdje)
+                  .toString(),
+              "3.0000/0.5000/20.0000");
 }
 
 TEST_F(NagradaBaza, ATipSavedAfterADevicesTipMovesTheSalesDocumentFromTheReceiptsTipOfNow) {

@@ -1,12 +1,34 @@
 -- A closed, posted, processed, invoiced or generated document of any kind (a sales document
 -- among them, fiscalized or not) and a recorded source in "S" keep their number, date, entity,
--- business unit, kind and totals, as a fiscalized document keeps them (trgFakturiranjeDokumentIzdan);
--- the paths past the holds (1540, 1586) and the tables' owner excepted. The stock and purchasing
--- kinds keep their other header columns as well (trgFakturiranjeZaglavljaZakljucanDokument).
+-- business unit, kind and every amount and payment of the header: the totals, the payment split
+-- and its methods, the tips, the discounts and commission, the purchase and the received
+-- invoice's amounts and the costs spread over the lines (5260), as a fiscalized document keeps its
+-- fiscal data (trgFakturiranjeDokumentIzdan); the paths past the holds (1540, 1586) and the
+-- tables' owner excepted. The payment split and the tips alone move on the change of payment
+-- (4870) opened for the document or for a till receipt booked into it, the paid amount whole and no
+-- tip below zero; the stored total is written again only as the lines give it. The stock and
+-- purchasing kinds keep their other header columns as well (trgFakturiranjeZaglavljaZakljucanDokument).
 CREATE OR REPLACE FUNCTION trgFakturiranjeZaglavljaZakljucanaProdaja() RETURNS trigger
 LANGUAGE plpgsql SET search_path = pg_catalog, public, pg_temp AS $$
 DECLARE
     oznaka text;
+    stari jsonb;
+    novi jsonb;
+    placanje text[] := ARRAY['gotovina', 'kartice', 'cekovi', 'ostalo', 'nagradagotovina', 'nagradakartice',
+                             'nagradacek', 'nagradaostalo'];
+    drzani text[] := ARRAY[
+        'broj', 'datum', 'radnaorganizacijaid', 'poslovnajedinicaid', 'dokumentfakturiranjaid', 'fisiznosukupno',
+        'popust1', 'popust2', 'iznosukupnopotrazuje', 'uplata', 'iznosnadokument', 'gotovina', 'kartice', 'cekovi',
+        'ostalo', 'kredit', 'odgoda', 'karticaid', 'nacinplacanjaid', 'nacinplacanja', 'nagradagotovina',
+        'nagradakartice', 'nagradacek', 'nagradaostalo', 'provizija', 'nabavniiznos', 'urukupniiznos',
+        'urukupniiznosustranojvaluti', 'urukupniiznostecaj', 'urukupniiznosvalutaid', 'urosnovica0',
+        'urosnovica10', 'urosnovica22', 'urosnovica23', 'urpretporez10mso', 'urpretporez22mso',
+        'urpretporez23mso', 'urpretporez10nmso', 'urpretporez22nmso', 'urpretporez23nmso', 'urneoporezivo',
+        'urambalaza', 'urostalo', 'ttransportposto', 'ttransportcijena', 'ttransportiznos', 'tcarinaposto',
+        'tcarinacijena', 'tcarinaiznos', 'tosiguranjeposto', 'tosiguranjecijena', 'tosiguranjeiznos',
+        'tspedicijaposto', 'tspedicijacijena', 'tspedicijaiznos', 'ttrosarinaposto', 'ttrosarinacijena',
+        'ttrosarinaiznos', 'tuslugeposto', 'tuslugecijena', 'tuslugeiznos', 'tinterniposto', 'tinternicijena',
+        'tinterniiznos', 'tostaliposto', 'tostalicijena', 'tostaliiznos'];
 BEGIN
     -- The transaction that issues it writes its fiscal amounts (trgFakturiranjeDokumentIzdan,
     -- which fires first, holds it from then on).
@@ -14,11 +36,33 @@ BEGIN
         RETURN NEW;
     END IF;
     SELECT s.Oznaka::text INTO oznaka FROM StatusiKnjizenja s WHERE s.ID = OLD.StatusKnjizenjaID;
+    -- (The till's booking writes its day document on every receipt: its path is asked first.)
     IF NOT (oznaka IN ('Z', 'K', 'O', 'F', 'A') OR (oznaka = 'S' AND welmo_putevi.StorniranIzvor(OLD.ID)))
-       OR welmo_putevi.PutOtvoren(NULL::text, OLD.ID)
-       OR welmo_putevi.StupciOtvoreni('fakturiranjezaglavlja', to_jsonb(OLD), to_jsonb(NEW),
-              ARRAY['broj', 'datum', 'radnaorganizacijaid', 'poslovnajedinicaid', 'dokumentfakturiranjaid',
-                    'fisiznosukupno', 'popust1', 'popust2']) THEN
+       OR welmo_putevi.PutOtvoren(NULL::text, OLD.ID) THEN
+        RETURN NEW;
+    END IF;
+    stari := to_jsonb(OLD);
+    novi := to_jsonb(NEW);
+    IF welmo_putevi.StupciOtvoreni('fakturiranjezaglavlja', stari, novi, drzani) THEN
+        RETURN NEW;
+    END IF;
+    -- The refresh of the stored total writes it as its lines give it (the lines are held too).
+    IF NOT EXISTS (SELECT 1 FROM unnest(drzani) c
+                    WHERE c <> 'iznosukupnopotrazuje' AND stari -> c IS DISTINCT FROM novi -> c)
+       AND NEW.IznosUkupnoPotrazuje = (
+           SELECT round(coalesce(sum(coalesce(l.IzlazniIznos, 0) * (1 - coalesce(l.Popust1, 0)::numeric / 100)
+                                     * (1 - coalesce(l.Popust2, 0)::numeric / 100)
+                                     * (1 - coalesce(l.Provizija, 0)::numeric / 100)), 0), 4)
+             FROM FakturiranjeStavke l WHERE l.ZaglavljeID = OLD.ID) THEN
+        RETURN NEW;
+    END IF;
+    -- Of the held columns only the payment split and the tips changed.
+    IF NOT EXISTS (SELECT 1 FROM unnest(drzani) c
+                    WHERE c <> ALL (placanje) AND stari -> c IS DISTINCT FROM novi -> c)
+       AND coalesce(NEW.Gotovina, 0) + coalesce(NEW.Kartice, 0) + coalesce(NEW.Cekovi, 0) + coalesce(NEW.Ostalo, 0)
+           = coalesce(OLD.Gotovina, 0) + coalesce(OLD.Kartice, 0) + coalesce(OLD.Cekovi, 0) + coalesce(OLD.Ostalo, 0)
+       AND coalesce(least(NEW.NagradaGotovina, NEW.NagradaKartice, NEW.NagradaCek, NEW.NagradaOstalo), 0) >= 0
+       AND welmo_putevi.PlacanjeDokumentaOtvoreno(OLD.ID) THEN
         RETURN NEW;
     END IF;
     RAISE EXCEPTION '%', CASE oznaka

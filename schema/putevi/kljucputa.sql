@@ -42,8 +42,12 @@ BEGIN
                         WHERE z.ID = kljuc AND (z.StatusKnjizenjaID IS NULL OR s.Oznaka = 'O'))
            AND NOT EXISTS (SELECT 1 FROM public.FakturiranjeFinancijsko f WHERE f.FakturiranjeZaglavljeID = kljuc);
     WHEN 'promjena_placanja_racuna' THEN
-        -- An issued till receipt of an amount to pay, not a storno.
+        -- An issued till or sales receipt of an amount to pay, not a storno (the sales receipt's
+        -- tips, 5260).
         RETURN EXISTS (SELECT 1 FROM public.POSBlagajnaZaglavlja r
+                        WHERE r.ID = kljuc AND coalesce(btrim(r.FisZastitniKodIzdavatelja::text), '') <> ''
+                          AND coalesce(r.FisIznosUkupno, 0) > 0)
+            OR EXISTS (SELECT 1 FROM public.FakturiranjeZaglavlja r
                         WHERE r.ID = kljuc AND coalesce(btrim(r.FisZastitniKodIzdavatelja::text), '') <> ''
                           AND coalesce(r.FisIznosUkupno, 0) > 0);
     ELSE

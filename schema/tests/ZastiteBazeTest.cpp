@@ -575,13 +575,19 @@ TEST_F(ZastiteBaze, AClosedSalesDocumentKeepsItsNumberDateEntityAndAmounts) {
     const QString zakljucen = "'00000000-0000-0000-0000-0000000000c2'";
     {
         auto su = vlasnik();
-        su->Execute("INSERT INTO StatusiKnjizenja (Oznaka, Naziv) SELECT 'Z', 'Zaključen dokument' WHERE NOT "
-                    "EXISTS (SELECT 1 FROM StatusiKnjizenja WHERE Oznaka = 'Z')");
+        for (const auto& [oznaka, naziv] : {std::pair{"Z", "Zaključen dokument"},
+                                            {"O", "Obrađeni dokument"},
+                                            {"F", "Fakturiran dokument"},
+                                            {"K", "Knjižen u financijsko knjigovodstvo"}})
+            su->Execute(QString("INSERT INTO StatusiKnjizenja (Oznaka, Naziv) SELECT '%1', '%2' "
+                                "WHERE NOT EXISTS (SELECT 1 FROM StatusiKnjizenja WHERE Oznaka = '%1')")
+                            .arg(oznaka, naziv));
         su->Execute("DELETE FROM FakturiranjeZaglavlja WHERE ID = " + zakljucen);
-        su->Execute("INSERT INTO FakturiranjeZaglavlja (ID, Broj, Datum, FisIznosUkupno, StatusKnjizenjaID) "
-                    "VALUES (" +
-                    zakljucen +
-                    ", 6, '2026-12-18', 80, (SELECT ID FROM StatusiKnjizenja WHERE Oznaka = 'Z'))");
+        su->Execute(
+            "INSERT INTO FakturiranjeZaglavlja (ID, Broj, Datum, FisIznosUkupno, IznosUkupnoPotrazuje, "
+            "Gotovina, Uplata, StatusKnjizenjaID) VALUES (" +
+            zakljucen +
+            ", 6, '2026-12-18', 80, 80, 80, 80, (SELECT ID FROM StatusiKnjizenja WHERE Oznaka = 'Z'))");
     }
     auto prodavac = kao(kZProdavac);
     const QString gdje = " WHERE ID = " + zakljucen;
@@ -594,6 +600,22 @@ TEST_F(ZastiteBaze, AClosedSalesDocumentKeepsItsNumberDateEntityAndAmounts) {
         {"FisIznosUkupno = 0.01", "P0001"},
         {"RadnaOrganizacijaID = gen_random_uuid()", "P0001"},
         {"Popust1 = 100", "P0001"},
+        // Every amount and payment, and the status out of closed, as a sales clerk rewrote them.
+        {"IznosUkupnoPotrazuje = 0.01", "P0001"},
+        {"Gotovina = 0.01", "P0001"},
+        {"Gotovina = 0, Kartice = 80", "P0001"},
+        {"Kredit = 80, Uplata = 0", "P0001"},
+        {"Odgoda = 80", "P0001"},
+        {"IznosNaDokument = 80", "P0001"},
+        {"NagradaGotovina = 5", "P0001"},
+        {"NacinPlacanja = 'Kartica'", "P0001"},
+        {"Provizija = 1", "P0001"},
+        {"NabavniIznos = 1", "P0001"},
+        {"URUkupniIznos = 1, UROsnovica23 = 1", "P0001"},
+        {"TTransportIznos = 1", "P0001"},
+        {"StatusKnjizenjaID = (SELECT ID FROM StatusiKnjizenja WHERE Oznaka = 'O' LIMIT 1)", "P0001"},
+        {"StatusKnjizenjaID = (SELECT ID FROM StatusiKnjizenja WHERE Oznaka = 'F' LIMIT 1)", "P0001"},
+        {"StatusKnjizenjaID = (SELECT ID FROM StatusiKnjizenja WHERE Oznaka = 'K' LIMIT 1)", "P0001"},
         {"Napomena = 'Dostavljeno'", ""},
     };
     for (const auto& c : slucajevi)
@@ -604,12 +626,124 @@ TEST_F(ZastiteBaze, AClosedSalesDocumentKeepsItsNumberDateEntityAndAmounts) {
             << c.promjena;
     EXPECT_EQ(
         vlasnik()
-            ->ExecuteScalar("SELECT Broj || ' ' || Datum::date || ' ' || FisIznosUkupno::numeric(10, 2) FROM "
-                            "FakturiranjeZaglavlja" +
-                            gdje)
+            ->ExecuteScalar(
+                "SELECT format('%s %s %s %s %s %s %s', Broj, Datum::date, FisIznosUkupno::numeric(10, 2), "
+                "IznosUkupnoPotrazuje::numeric(10, 2), Gotovina::numeric(10, 2), Uplata::numeric(10, 2), "
+                "(SELECT Oznaka FROM StatusiKnjizenja WHERE ID = StatusKnjizenjaID)) FROM "
+                "FakturiranjeZaglavlja" +
+                gdje)
             .toString()
             .toStdString(),
-        "6 2026-12-18 80.00");
+        "6 2026-12-18 80.00 80.00 80.00 80.00 Z");
+    // The change of payment opened for a till receipt moves the payments of the document the
+    // receipt is booked into only: a cashier who opens it for a receipt of another document
+    // changes nothing here.
+    auto kasa = kao(kZKasa);
+    EXPECT_EQ(stanjeNaredbe(
+                  *kasa, "SELECT welmo_putevi.OtvoriPut('promjena_placanja_racuna', ARRAY[" + kIzdan +
+                             "::uuid]); UPDATE FakturiranjeZaglavlja SET Gotovina = 0, Kartice = 80" + gdje)
+                  .toStdString(),
+              "P0001");
+}
+
+// The till's day document (closed, not fiscalized) follows its receipts' change of payment: on the
+// path opened for a receipt booked into it, its cash moves to cards and its tips change, the paid
+// amount whole; nothing else of it changes there, and without the path nothing does.
+TEST_F(ZastiteBaze, AClosedDayDocumentsPaymentsMoveOnlyWithItsReceiptsChangeOfPayment) {
+    const QString dan = "'00000000-0000-0000-0000-0000000000c5'";
+    {
+        auto su = vlasnik();
+        su->Execute("INSERT INTO StatusiKnjizenja (Oznaka, Naziv) SELECT 'Z', 'Zaključen dokument' WHERE NOT "
+                    "EXISTS (SELECT 1 FROM StatusiKnjizenja WHERE Oznaka = 'Z')");
+        su->Execute("DELETE FROM FakturiranjeZaglavlja WHERE ID = " + dan);
+        su->Execute("INSERT INTO FakturiranjeZaglavlja (ID, Broj, Datum, IznosUkupnoPotrazuje, Gotovina, "
+                    "Kartice, StatusKnjizenjaID) VALUES (" +
+                    dan +
+                    ", 9, '2026-12-19', 100, 100, 0, (SELECT ID FROM StatusiKnjizenja WHERE Oznaka = 'Z'))");
+        su->Execute("UPDATE POSBlagajnaZaglavlja SET GeneriranFakturiranjeZaglavljaID = " + dan +
+                    " WHERE ID = " + kIzdan);
+    }
+    const QString put =
+        "SELECT welmo_putevi.OtvoriPut('promjena_placanja_racuna', ARRAY[" + kIzdan + "::uuid]); ";
+    const QString gdje = " WHERE ID = " + dan;
+    const struct {
+        bool naPutu;
+        const char* promjena;
+        const char* stanje;
+    } slucajevi[] = {
+        {false, "Gotovina = 0, Kartice = 100", "P0001"},
+        {false, "NagradaGotovina = 2", "P0001"},
+        {true, "Gotovina = 0, Kartice = 90", "P0001"},
+        {true, "Gotovina = 0, Kartice = 100, Kredit = 100", "P0001"},
+        {true, "Gotovina = 0, Kartice = 100, IznosUkupnoPotrazuje = 1", "P0001"},
+        {true, "NagradaGotovina = -2", "P0001"},
+        {true, "Gotovina = 0, Kartice = 100, NagradaKartice = 2", ""},
+    };
+    for (const auto& c : slucajevi) {
+        auto kasa = kao(kZKasa);
+        EXPECT_EQ(stanjeNaredbe(*kasa, (c.naPutu ? put : QString()) + "UPDATE FakturiranjeZaglavlja SET " +
+                                           c.promjena + gdje)
+                      .toStdString(),
+                  c.stanje)
+            << c.naPutu << " " << c.promjena;
+    }
+    EXPECT_EQ(vlasnik()
+                  ->ExecuteScalar("SELECT format('%s %s %s %s', IznosUkupnoPotrazuje::numeric(10, 2), "
+                                  "Gotovina::numeric(10, 2), Kartice::numeric(10, 2), "
+                                  "NagradaKartice::numeric(10, 2)) FROM FakturiranjeZaglavlja" +
+                                  gdje)
+                  .toString()
+                  .toStdString(),
+              "100.00 0.00 100.00 2.00");
+}
+
+// An issued till receipt keeps every amount the till's closing adds up (the day's turnover is the
+// sum of cash, cheques, cards, credit, other, deferral and the amount on a document): a cashier
+// who may change the payment method moves the money between cash, cards and other, the paid amount
+// whole, and no other amount, on his path or off it.
+TEST_F(ZastiteBaze, AnIssuedReceiptKeepsEveryAmountItsTillsClosingAddsUp) {
+    const QString put =
+        "SELECT welmo_putevi.OtvoriPut('promjena_placanja_racuna', ARRAY[" + kIzdan + "::uuid]); ";
+    const char* promjene[] = {"Kredit = 170",
+                              "Odgoda = 170",
+                              "IznosNaDokument = 170",
+                              "Uplata = 170",
+                              "Uplata = 0",
+                              "IznosUkupnoPotrazuje = 0.01",
+                              "RNKolicina = 2",
+                              "RNCijena = 1",
+                              "Gotovina = 0, Kredit = 100",
+                              "Gotovina = 0, Odgoda = 100",
+                              "Gotovina = 270"};
+    for (const char* p : promjene)
+        for (const bool naPutu : {false, true}) {
+            auto kasa = kao(kZKasa);
+            EXPECT_EQ(stanjeNaredbe(*kasa, (naPutu ? put : QString()) + "UPDATE POSBlagajnaZaglavlja SET " +
+                                               p + " WHERE ID = " + kIzdan)
+                          .toStdString(),
+                      "P0001")
+                << naPutu << " " << p;
+        }
+    const auto promet = [] {
+        return vlasnik()
+            ->ExecuteScalar(
+                "SELECT format('%s %s %s', round(coalesce(Gotovina, 0) + coalesce(Cekovi, 0) + "
+                "coalesce(Kartice, 0) + coalesce(Kredit, 0) + coalesce(Ostalo, 0) + coalesce(Odgoda, "
+                "0) + coalesce(IznosNaDokument, 0), 2), coalesce(Gotovina, 0)::numeric(10, 2), "
+                "coalesce(Kartice, 0)::numeric(10, 2)) FROM POSBlagajnaZaglavlja WHERE ID = " +
+                kIzdan)
+            .toString()
+            .toStdString();
+    };
+    EXPECT_EQ(promet(), "100.00 100.00 0.00");
+    // The change of payment itself: the money moves to cards.
+    auto kasa = kao(kZKasa);
+    EXPECT_EQ(
+        stanjeNaredbe(
+            *kasa, put + "UPDATE POSBlagajnaZaglavlja SET Gotovina = 0, Kartice = 100 WHERE ID = " + kIzdan)
+            .toStdString(),
+        "");
+    EXPECT_EQ(promet(), "100.00 0.00 100.00");
 }
 
 TEST_F(ZastiteBaze, AFiscalizedDocumentKeepsItsCodes) {
@@ -969,12 +1103,19 @@ TEST_F(ZastiteBaze, AClosedSalesDocumentKeepsItsStatusOffThePathsThatMayChangeIt
     }
     EXPECT_EQ(dokument(), "Z 25.000000");
 
-    // From closed to posted is no opening: the lines stay held.
+    // From closed to posted only with the posting's voucher, and that is no opening: the lines
+    // stay held.
     auto blagajnik = kao(kZBlagajnik);
     EXPECT_EQ(stanjeNaredbe(*blagajnik, "UPDATE FakturiranjeZaglavlja SET StatusKnjizenjaID = " +
                                             statusa("K") + " WHERE ID = " + zaglavlje)
                   .toStdString(),
-              "");
+              "P0001");
+    EXPECT_EQ(
+        stanjeNaredbe(*blagajnik, "INSERT INTO FinancijskoZaglavlja (Broj, Datum) VALUES (77, "
+                                  "'2026-12-18'); UPDATE FakturiranjeZaglavlja SET StatusKnjizenjaID = " +
+                                      statusa("K") + " WHERE ID = " + zaglavlje)
+            .toStdString(),
+        "");
     EXPECT_EQ(stanjeNaredbe(*blagajnik, poslije.mid(2)).toStdString(), "P0001");
     EXPECT_EQ(dokument(), "K 25.000000");
     vlasnik()->Execute("UPDATE FakturiranjeZaglavlja SET StatusKnjizenjaID = " + statusa("Z") +
@@ -1323,12 +1464,14 @@ TEST_F(ZastiteBaze, APathOpensOnlyForTheDocumentsItsRunWrites) {
     EXPECT_EQ(stanjeNaredbe(*prodavac, otvori("generiranje_zaduzenja", n) + jos).toStdString(), "P0001");
     EXPECT_EQ(stanjeNaredbe(*prodavac, otvori("knjizenje_racuna_blagajne", n) + jos).toStdString(), "");
     EXPECT_EQ(dokumenti(), "A: Z 25 N: Z 7,9");
-    // Posted and moved back to closed (both moves open to the user), it is no longer the booking's.
-    for (const char* oznaka : {"K", "Z"})
-        EXPECT_EQ(stanjeNaredbe(*prodavac, "UPDATE FakturiranjeZaglavlja SET StatusKnjizenjaID = " +
-                                               statusa(oznaka) + " WHERE ID = " + n)
-                      .toStdString(),
-                  "");
+    // Posted (by the posting, which writes its voucher with it: here the owner) and moved back to
+    // closed (open to the user), it is no longer the booking's.
+    vlasnik()->Execute("UPDATE FakturiranjeZaglavlja SET StatusKnjizenjaID = " + statusa("K") +
+                       " WHERE ID = " + n);
+    EXPECT_EQ(stanjeNaredbe(*prodavac, "UPDATE FakturiranjeZaglavlja SET StatusKnjizenjaID = " +
+                                           statusa("Z") + " WHERE ID = " + n)
+                  .toStdString(),
+              "");
     EXPECT_EQ(stanjeNaredbe(*prodavac,
                             otvori("knjizenje_racuna_blagajne", n) + QString(jos).replace(", 2, 9", ", 3, 9"))
                   .toStdString(),
@@ -1354,12 +1497,17 @@ TEST_F(ZastiteBaze, APathOpensOnlyForTheDocumentsItsRunWrites) {
               "P0001");
     EXPECT_EQ(stanjeNaredbe(*prodavac, otvori("generiranje_zaduzenja", n) + cijena).toStdString(), "");
     EXPECT_EQ(dokumenti(), "A: Z 25 N: A 8");
-    // Closed by its user, it is no longer the generator's, not even moved back to generated.
+    // Closed by its user, it is no longer the generator's, not even moved back to generated (by a
+    // run that makes a document from it: here the owner).
     for (const char* oznaka : {"Z", "A"}) {
-        EXPECT_EQ(stanjeNaredbe(*prodavac, "UPDATE FakturiranjeZaglavlja SET StatusKnjizenjaID = " +
-                                               statusa(oznaka) + " WHERE ID = " + n)
-                      .toStdString(),
-                  "");
+        if (QLatin1String(oznaka) == QLatin1String("Z"))
+            EXPECT_EQ(stanjeNaredbe(*prodavac, "UPDATE FakturiranjeZaglavlja SET StatusKnjizenjaID = " +
+                                                   statusa(oznaka) + " WHERE ID = " + n)
+                          .toStdString(),
+                      "");
+        else
+            vlasnik()->Execute("UPDATE FakturiranjeZaglavlja SET StatusKnjizenjaID = " + statusa(oznaka) +
+                               " WHERE ID = " + n);
         EXPECT_EQ(stanjeNaredbe(*prodavac,
                                 otvori("generiranje_zaduzenja", n) + QString(cijena).replace("= 8", "= 1"))
                       .toStdString(),
@@ -1373,11 +1521,10 @@ TEST_F(ZastiteBaze, APathOpensOnlyForTheDocumentsItsRunWrites) {
     ASSERT_EQ(stanjeNaredbe(*prodavac, novi("O") + otvori("automatsko_zaduzenje", n) + linijaN).toStdString(),
               "");
     EXPECT_EQ(stanjeNaredbe(*prodavac, otvori("automatsko_zaduzenje", n) + jos).toStdString(), "");
+    // (Both moves are the runs' that write a voucher or a document with them: here the owner.)
     for (const char* oznaka : {"K", "O"})
-        EXPECT_EQ(stanjeNaredbe(*prodavac, "UPDATE FakturiranjeZaglavlja SET StatusKnjizenjaID = " +
-                                               statusa(oznaka) + " WHERE ID = " + n)
-                      .toStdString(),
-                  "");
+        vlasnik()->Execute("UPDATE FakturiranjeZaglavlja SET StatusKnjizenjaID = " + statusa(oznaka) +
+                           " WHERE ID = " + n);
     EXPECT_EQ(
         stanjeNaredbe(*prodavac, otvori("automatsko_zaduzenje", n) + QString(jos).replace(", 2, 9", ", 3, 9"))
             .toStdString(),

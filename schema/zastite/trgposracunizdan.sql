@@ -1,8 +1,10 @@
 -- An issued till receipt keeps its number, date, place, total, discounts and storno link and is
--- not deleted (it is cancelled by a storno receipt); its protective code may be made again
--- until the fiscal service's identifier arrives, but not cleared; once the identifier is there,
--- both stay. Its payment split and tips change only on the path that reports the change to the tax
--- administration (4870), which keeps the paid amount whole.
+-- not deleted (it is cancelled by a storno receipt); it keeps every other amount and payment too
+-- (the credit, the deferral, the amount on a document, the amount paid, the amount due and the work
+-- order's quantity and price, 5260), which the till's closing adds up. Its protective code may be
+-- made again until the fiscal service's identifier arrives, but not cleared; once the identifier is
+-- there, both stay. Its payment split and tips change only on the path that reports the change to
+-- the tax administration (4870), which keeps the paid amount whole.
 CREATE OR REPLACE FUNCTION trgPOSRacunIzdan() RETURNS trigger
 LANGUAGE plpgsql SET search_path = pg_catalog, public, pg_temp AS $$
 DECLARE
@@ -28,7 +30,8 @@ BEGIN
     END IF;
     stupac := PrviPromijenjeniStupac(stari, novi,
         ARRAY['broj', 'datum', 'radnaorganizacijaid', 'poslovnajedinicaid', 'posblagajnablagajnaid',
-              'fisdatumvrijemeizdavanja', 'fisiznosukupno', 'popust1', 'popust2', 'storniranozaglavljeid']);
+              'fisdatumvrijemeizdavanja', 'fisiznosukupno', 'popust1', 'popust2', 'storniranozaglavljeid',
+              'kredit', 'odgoda', 'iznosnadokument', 'uplata', 'iznosukupnopotrazuje', 'rnkolicina', 'rncijena']);
     IF stupac IS NULL AND NOT DokumentIzdan(novi) THEN
         stupac := 'fiszastitnikodizdavatelja';
     END IF;

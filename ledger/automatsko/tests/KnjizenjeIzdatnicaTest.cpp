@@ -561,7 +561,8 @@ TEST_F(Izdatnice, ANoteChangedAfterThePeriodRunListedItIsPostedAsItStandsOrNotAt
         druga->Execute("INSERT INTO FakturiranjeStavke (ZaglavljeID, RedniBroj, RobaID, IzlaznaKolicina, "
                        "IzlaznaNabavnaCijenaIznos) VALUES (" +
                        lit(otvorena) + ", 2, " + lit(roba) + ", 1, 2.50)");
-        druga->Execute(
+        // The generation marks its source processed with the document it writes (here the owner).
+        testsupport::vlasnikVeze(db()).Execute(
             "UPDATE FakturiranjeZaglavlja SET StatusKnjizenjaID = (SELECT ID FROM StatusiKnjizenja "
             "WHERE Oznaka = 'O' LIMIT 1) WHERE ID = " +
             lit(obradjena));

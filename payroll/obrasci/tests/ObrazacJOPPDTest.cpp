@@ -2,9 +2,12 @@
 // employees, its page B and page A against the hand-worked table, its e-filing file against the
 // official schema, the payouts closed by it, a correction and a supplement, a run of other income,
 // and the refusals of bad input.
+#include "payroll/obracun/ObracuniPlace.h"
 #include "payroll/obrasci/tests/Joppd.h"
+#include "platform/ado/EDatabaseError.h"
 #include "testsupport/ShemaXML.h"
 
+#include <QCoreApplication>
 #include <QFile>
 
 using namespace joppdtest;
@@ -205,6 +208,87 @@ TEST_F(JoppdTest, ACorrectionAndASupplementKeepTheMarkedLinesAndSumOnlyThem) {
     EXPECT_EQ(n.p151, "0");
     EXPECT_EQ(n.p161, "0");
     EXPECT_EQ(n.p61, "0001");
+}
+
+// A run whose JOPPD was filed, as the filing closes it, is held against a payroll clerk who may
+// write payroll but not change closed runs: over his own connection neither its amounts, its
+// payment date, its lines nor its closing change, also with the correction's path asked for. The
+// holder of that right reopens it through the program, recalculates it and files a correction,
+// which holds it again.
+TEST_F(JoppdTest, AFiledRunIsHeldUntilItIsReopenedForItsCorrection) {
+    const QString run = sijecanj();
+    ObrazacJOPPD j(referent(), entitet(), "Plaće");
+    ASSERT_TRUE(j.Obradi(Izbor(run))) << j.Poruka().toStdString();
+    QString poruka;
+    ASSERT_TRUE(j.ZapisiXml(mapa.filePath("Predan.xml"), true, &poruka)) << poruka.toStdString();
+
+    const QString ime = QStringLiteral("referent_joppd_%1").arg(QCoreApplication::applicationPid());
+    const QString lozinka = QStringLiteral("Lozinka.194");
+    const std::unique_ptr<ado::TADOConnection> referentBezPrava =
+        testsupport::vezaNovogKorisnika(ime, lozinka);
+    for (const char* o : {"Pristup", "Pregled", "Dodavanje", "Izmjena", "Brisanje"})
+        testsupport::dajPravoModulaKorisniku(ime, QStringLiteral("Plaće"), QString::fromLatin1(o));
+    const QString uObracunu = "(SELECT ID FROM PlacaZaglavlja WHERE ObracunID = '" + run + "')";
+    const auto stanje = [&] {
+        return skalar(
+            referent(),
+            "SELECT format('%s %s %s %s %s', (SELECT sum(BrutoUkupno)::numeric(10, 2) FROM PlacaZaglavlja "
+            "WHERE ObracunID = o.ID), (SELECT sum(NetoUkupno)::numeric(10, 2) FROM PlacaZaglavlja WHERE "
+            "ObracunID = o.ID), (SELECT count(*) FROM PlacaStavke WHERE ZaglavljeID IN " +
+                uObracunu +
+                "), o.DatumIsplate::date, o.PlacaObracunata) FROM PlacaObracunParametri o "
+                "WHERE o.ID = '" +
+                run + "'");
+    };
+    // The hand table's gross 24.070,00 and net 19.280,75 of the eight employees.
+    const QString prije = stanje();
+    EXPECT_EQ(prije, "24070.00 19280.75 8 2026-02-10 1");
+    const QString napadi[] = {
+        "UPDATE PlacaZaglavlja SET BrutoUkupno = 9000, NetoUkupno = 6000 WHERE ObracunID = '" + run + "'",
+        "UPDATE PlacaStavke SET BrutoPlaca = 9000, NetoPlaca = 6000 WHERE ZaglavljeID IN " + uObracunu,
+        "UPDATE PlacaObracunParametri SET DatumIsplate = '2026-02-20' WHERE ID = '" + run + "'",
+        "UPDATE PlacaObracunParametri SET PlacaObracunata = 0 WHERE ID = '" + run + "'",
+        "UPDATE PlacaObracunParametri SET PredanJOPPD = false WHERE ID = '" + run + "'",
+        "SELECT welmo_putevi.OtvoriPut('ispravak_obracuna_place', ARRAY['" + run +
+            "'::uuid]); UPDATE PlacaObracunParametri SET PlacaObracunata = 0 WHERE ID = '" + run + "'",
+        "INSERT INTO PlacaStavke (ZaglavljeID, RedniBroj, BrutoPlaca) SELECT ID, 9, 5000 FROM PlacaZaglavlja "
+        "WHERE ObracunID = '" +
+            run + "' LIMIT 1",
+        "DELETE FROM PlacaStavke WHERE ZaglavljeID IN " + uObracunu,
+        "DELETE FROM PlacaZaglavlja WHERE ObracunID = '" + run + "'",
+        "DELETE FROM PlacaObracunParametri WHERE ID = '" + run + "'",
+    };
+    for (const QString& n : napadi) {
+        QString greska;
+        try {
+            referentBezPrava->Execute(n);
+        } catch (const ado::EDatabaseError& e) {
+            greska = e.sqlState();
+        }
+        EXPECT_EQ(greska, "P0001") << n.toStdString();
+    }
+    payroll::obracun::ObracuniPlace obracuni(*referentBezPrava, entitet());
+    EXPECT_FALSE(obracuni.Zakljucaj(run, false));
+    EXPECT_TRUE(obracuni.Greska().contains("predan obrascem JOPPD")) << obracuni.Greska().toStdString();
+    EXPECT_EQ(stanje(), prije);
+
+    // The correction: reopened with the right, recalculated, filed again as a correction.
+    payroll::obracun::ObracuniPlace nositeljPrava(referent(), entitet());
+    EXPECT_TRUE(nositeljPrava.Zakljucaj(run, false)) << nositeljPrava.Greska().toStdString();
+    EXPECT_EQ(stanje(), "24070.00 19280.75 8 2026-02-10 0");
+    EXPECT_TRUE(calc.Izracunaj(run)) << calc.Greska().toStdString();
+    ObrazacJOPPD ispravak(referent(), entitet(), "Plaće");
+    ASSERT_TRUE(ispravak.Obradi(Izbor(run, kIspravak))) << ispravak.Poruka().toStdString();
+    ASSERT_TRUE(ispravak.ZadrziZaIspravak({Linija(ispravak.SveLinije(), "Zagreb7000")->p1}));
+    ASSERT_TRUE(ispravak.ZapisiXml(mapa.filePath("Ispravak.xml"), false, &poruka)) << poruka.toStdString();
+    EXPECT_EQ(stanje(), prije);
+    QString greska;
+    try {
+        referentBezPrava->Execute(napadi[0]);
+    } catch (const ado::EDatabaseError& e) {
+        greska = e.sqlState();
+    }
+    EXPECT_EQ(greska, "P0001");
 }
 
 TEST_F(JoppdTest, AWageKindOfOtherIncomeFeedsTheOtherIncomeRowsAndValidates) {

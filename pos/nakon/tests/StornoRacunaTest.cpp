@@ -43,8 +43,10 @@ TEST_F(StornoRacuna, NegatesEveryAmountLinksTheReceiptAndIsIssuedUnderTheNextNum
     // Two coffees, a juice and half a coffee: 3,20 + 2,50 + 0,80 = 6,50, paid 10,00 in cash.
     const pos::RobaZaStavku* k = &kava;
     const QString racun = this->racun(1, {{k, 2}, {&sok, 1}, {k, 0.5}}, {.gotovina = 6.50, .uplata = 10});
-    c.Execute("UPDATE POSBlagajnaZaglavlja SET StatusKnjizenjaID = NULL, Kredit = NULL WHERE ID = '" + racun +
-              "'");
+    // A receipt of an older version, without a credit amount (the owner's fixture: an issued
+    // receipt keeps its amounts against a program user).
+    testsupport::vlasnikVeze(c).Execute(
+        "UPDATE POSBlagajnaZaglavlja SET StatusKnjizenjaID = NULL, Kredit = NULL WHERE ID = '" + racun + "'");
     // An open receipt at position 3 and one being cancelled at -1: the storno goes to -2.
     pos::DodajTempZaglavlje(c, 3, b.pozicija(3));
     pos::DodajTempZaglavlje(c, 3, b.pozicija(-1));
