@@ -797,10 +797,8 @@ TEST_F(Zakljucak, ANewUsersFirstYearClosesOnTheShippedRulesAlone) {
     p.Password = "Novi-1";
     ado::TADOConnection novi;
     novi.Open(p);
-    // His settings row, as the user administration makes it (his key and user only).
-    vlasnik().Execute("INSERT INTO FinancijskoPostavke (ID, UserID) SELECT gen_random_uuid(), uid FROM "
-                      "sysusers WHERE login = '" +
-                      ime + "'");
+    // His settings row, made with his key and user only, and his posting period the year.
+    testsupport::postaviRazdobljeKnjizenja(novi, "2025-01-01", "2025-12-31");
     EXPECT_EQ(skalar(novi, "SELECT concat_ws('/', d7.Naziv, k7.Konto, d4.Naziv, r4.Konto, t4.Konto) FROM "
                            "FinancijskoPostavke p JOIN sysusers u ON u.uid = p.UserID AND u.login = "
                            "session_user LEFT JOIN FinancijskoDokumentiKnjizenja d7 ON d7.ID = "
@@ -810,7 +808,6 @@ TEST_F(Zakljucak, ANewUsersFirstYearClosesOnTheShippedRulesAlone) {
                            "KontniPlan r4 ON r4.ID = p.Zatvaranje4RasporedTroskovaKlasa4KontoID LEFT JOIN "
                            "KontniPlan t4 ON t4.ID = p.Zatvaranje4TroskoviKlasa7KontoID"),
               "Temeljnica/7900/Temeljnica/4900/7000");
-    testsupport::postaviRazdobljeKnjizenja(novi, "2025-01-01", "2025-12-31");
     framework::shellHooks().connMain = &novi;
 
     const QString ro = novaOrganizacija("Prva godina d.o.o.");
