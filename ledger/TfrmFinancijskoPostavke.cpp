@@ -330,6 +330,7 @@ TfrmFinancijskoPostavke::TfrmFinancijskoPostavke(QWidget* owner, ado::TADOConnec
                                                                : StranicePostavki(),
                                       &conn_);
     framework::PostaviVrijednosti(this, polja_, framework::UcitajPostavke(conn_, tablica_, Uvjet(), polja_));
+    prikazano_ = framework::ProcitajVrijednosti(this, polja_);
     // The craftsman's VAT rate of the entries without an invoice is kept in the user's own general
     // row (made on first opening too); it is typed on the page "Razno".
     if (&knjiga == &Obrtnici()) {
@@ -453,8 +454,19 @@ void TfrmFinancijskoPostavke::btnPotvrdiClick() {
     }
     try {
         framework::UTransakciji(conn_, [this] {
-            framework::SpremiPostavke(conn_, tablica_, Uvjet(), polja_,
-                                      framework::ProcitajVrijednosti(this, polja_));
+            // Only what the user changed is written: a field left as shown keeps its stored value
+            // (a posting period the date boxes cannot show, before 1900 or open at one end, is not
+            // rewritten by a save of the closing rules).
+            const QList<QVariant> vrijednosti = framework::ProcitajVrijednosti(this, polja_);
+            QList<framework::PoljePostavke> promijenjena;
+            QList<QVariant> nove;
+            for (qsizetype i = 0; i < polja_.size(); ++i)
+                if (vrijednosti.value(i) != prikazano_.value(i)) {
+                    promijenjena << polja_[i];
+                    nove << vrijednosti.value(i);
+                }
+            if (!promijenjena.isEmpty())
+                framework::SpremiPostavke(conn_, tablica_, Uvjet(), promijenjena, nove);
             if (!poljaKorisnika_.isEmpty())
                 framework::SpremiPostavke(conn_, QStringLiteral("Postavke"), Uvjet(), poljaKorisnika_,
                                           framework::ProcitajVrijednosti(this, poljaKorisnika_));

@@ -54,6 +54,8 @@ private:
     const QString tablica_;
     int uid_;
     QList<framework::PoljePostavke> polja_;
+    // The fields' values as the window showed them on opening; a save writes those that differ.
+    QList<QVariant> prikazano_;
     // The fields of the user's general settings row (Postavke) the form also edits.
     QList<framework::PoljePostavke> poljaKorisnika_;
 };

@@ -48,10 +48,12 @@ std::optional<int> GodinaObrasca(const QString& tekst) {
 }
 
 KnjigeZaObrazac::KnjigeZaObrazac(ado::TADOConnection& conn, const QString& ro, int godina) {
-    // The items summed per account and year once; then each page column groups the accounts
-    // by their code. The value adjustment of an account is its correction account's
-    // contribution in the same year, brought only by an account that has items that year.
-    QString sql =
+    // The items summed per account and year once, each account's contribution by its method;
+    // then each page column groups the accounts by their code. The value adjustment of a code is
+    // the contribution in the same year of every correction account linked to an account of that
+    // code with items that year, each correction account counted once however many of the code's
+    // accounts name it (0292 of both 0220 and 0221).
+    const QString sql =
         "WITH s AS (SELECT z.Godina, st.KontoID, sum(coalesce(st.Dugovni, 0))::float8 AS d, "
         "sum(coalesce(st.Potrazni, 0))::float8 AS p, "
         "sum(CASE WHEN z.Datum > make_date(z.Godina, 1, 1) THEN coalesce(st.Dugovni, 0) ELSE 0 END)::float8 "
@@ -60,23 +62,27 @@ KnjigeZaObrazac::KnjigeZaObrazac(ado::TADOConnection& conn, const QString& ro, i
         "AS pi "
         "FROM FinancijskoZaglavlja z JOIN FinancijskoStavke st ON st.ZaglavljeID = z.ID "
         "WHERE z.RadnaOrganizacijaID = :RO AND z.Godina IN (:G1, :G2) GROUP BY z.Godina, st.KontoID), "
-        "v AS (SELECT s.Godina, k.AopOznakaGfiPodBil::text AS bil, k.AopOznakaGfiPodRdg::text AS rdg, "
-        "k.AopOznakaGfiPodDop::text AS dop, " +
+        "v AS (SELECT s.Godina, s.KontoID, k.AopOznakaGfiPodBil::text AS bil, "
+        "k.AopOznakaGfiPodRdg::text AS rdg, k.AopOznakaGfiPodDop::text AS dop, " +
         doprinos("k", "s.d", "s.p") + " AS iznos, " + investicija("k", "s.di", "s.pi") +
-        " AS inv, coalesce((SELECT " + doprinos("ki", "si.d", "si.p") +
-        " FROM KontniPlanKontaIspravka x JOIN KontniPlan ki ON ki.ID = x.KontoIspravkaID "
-        "JOIN s si ON si.KontoID = x.KontoIspravkaID AND si.Godina = s.Godina "
-        "WHERE x.KontoID = k.ID LIMIT 1), 0) AS ispravak "
-        "FROM s JOIN KontniPlan k ON k.ID = s.KontoID "
-        "WHERE coalesce(k.AopOznakaGfiPodBil, '') <> '' OR coalesce(k.AopOznakaGfiPodRdg, '') <> '' "
-        "OR coalesce(k.AopOznakaGfiPodDop, '') <> '') ";
+        " AS inv FROM s JOIN KontniPlan k ON k.ID = s.KontoID) ";
     QStringList dijelovi;
     for (const char* stupac : {"bil", "rdg", "dop"}) {
         const QString c = QString::fromLatin1(stupac);
-        dijelovi << "SELECT '" + c + "' AS stupac, " + c +
-                        " AS oznaka, Godina, sum(iznos) AS bruto, sum(ispravak) AS ispravak, sum(inv) AS inv "
-                        "FROM v WHERE coalesce(" +
-                        c + ", '') <> '' GROUP BY " + c + ", Godina";
+        dijelovi
+            << "SELECT '" + c +
+                   "' AS stupac, g.oznaka, g.Godina, g.bruto, coalesce(i.ispravak, 0) AS ispravak, g.inv "
+                   "FROM (SELECT " +
+                   c + " AS oznaka, Godina, sum(iznos) AS bruto, sum(inv) AS inv FROM v WHERE coalesce(" + c +
+                   ", '') <> '' GROUP BY " + c +
+                   ", Godina) g LEFT JOIN (SELECT u.oznaka, u.Godina, sum(a.iznos) AS ispravak FROM "
+                   "(SELECT DISTINCT v." +
+                   c +
+                   " AS oznaka, v.Godina, x.KontoIspravkaID FROM v JOIN KontniPlanKontaIspravka x ON "
+                   "x.KontoID = v.KontoID WHERE coalesce(v." +
+                   c +
+                   ", '') <> '') u JOIN v a ON a.KontoID = u.KontoIspravkaID AND a.Godina = u.Godina "
+                   "GROUP BY u.oznaka, u.Godina) i ON i.oznaka = g.oznaka AND i.Godina = g.Godina";
     }
     ado::TADOQuery q(nullptr, QStringLiteral("qGfiPodKnjige"));
     q.SetConnection(&conn);

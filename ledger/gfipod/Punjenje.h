@@ -30,7 +30,7 @@ std::optional<int> GodinaObrasca(const QString& tekst);
 // What the books give one position code of one page in one year.
 struct IznosIzKnjiga {
     double bruto = 0;       // the contributions of the mapped accounts' items
-    double ispravak = 0;    // the value adjustments of those of them that have items
+    double ispravak = 0;    // the correction accounts linked to those of them with items, each once
     double investicija = 0; // debit-side contributions of vouchers after 1 January
 };
 

@@ -64,23 +64,25 @@ QHash<int, double> poKodu(ado::TADOQuery& q) {
     return r;
 }
 
-// The value adjustment of a period per mapping code: the balance of each mapped account's linked
-// adjustment account by that account's own method, counted once per mapped account.
+// The value adjustment of a period per mapping code: the balance of each adjustment account linked
+// to a mapped account of the code, by the adjustment account's own method, counted once per code
+// however many of the code's accounts name it.
 QHash<int, double> ispravci(ado::TADOConnection& conn, const QString& ro, const OpisObrasca& o,
                             const QDate& od, const QDate& doDatuma) {
     const QString aop = QString::fromLatin1(o.stupacAop);
     ado::TADOQuery q(nullptr, QStringLiteral("qIspravci"));
     q.SetConnection(&conn);
-    q.SQL.SetText(o.Sql(
-        "SELECT kp." + aop + " AS Kod, sum(" + doprinos(QStringLiteral("ki."), o) +
-        ") AS Iznos FROM NeprofitnoKontniPlan kp "
-        "JOIN NeprofitnoKontniPlanKontaIspravka l ON l.KontoID = kp.ID "
-        "JOIN NeprofitnoKontniPlan ki ON ki.ID = l." +
-        QString::fromLatin1(o.stupacIspravka) +
-        " JOIN NeprofitnoStavke st ON st.KontoID = ki.ID "
-        "JOIN NeprofitnoZaglavlja z ON z.ID = st.ZaglavljeID "
-        "WHERE z.RadnaOrganizacijaID = CAST(:RO AS uuid) AND z.Datum >= :Od AND z.Datum <= :Do AND kp." +
-        aop + " <> '' GROUP BY kp." + aop));
+    q.SQL.SetText(o.Sql("SELECT u.Kod, sum(" + doprinos(QStringLiteral("ki."), o) +
+                        ") AS Iznos FROM (SELECT DISTINCT kp." + aop + " AS Kod, l." +
+                        QString::fromLatin1(o.stupacIspravka) +
+                        " AS IspravakID FROM NeprofitnoKontniPlan kp "
+                        "JOIN NeprofitnoKontniPlanKontaIspravka l ON l.KontoID = kp.ID WHERE kp." +
+                        aop +
+                        " <> '') u JOIN NeprofitnoKontniPlan ki ON ki.ID = u.IspravakID "
+                        "JOIN NeprofitnoStavke st ON st.KontoID = ki.ID "
+                        "JOIN NeprofitnoZaglavlja z ON z.ID = st.ZaglavljeID "
+                        "WHERE z.RadnaOrganizacijaID = CAST(:RO AS uuid) AND z.Datum >= :Od AND z.Datum <= "
+                        ":Do GROUP BY u.Kod"));
     q.Parameters.ParamByName("RO").SetValue(ro);
     q.Parameters.ParamByName("Od").SetValue(od);
     q.Parameters.ParamByName("Do").SetValue(doDatuma);

@@ -21,6 +21,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDate>
+#include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -32,6 +33,7 @@
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTest>
+#include <QUuid>
 #include <gtest/gtest.h>
 
 using namespace ledgertest;
@@ -131,8 +133,9 @@ TEST_F(KontniPlan, ANewDatabaseHasTheChartTheDocumentKindsAndTheStatuses) {
 
 // A new user's settings row, whether made with the user or on the first opening of the
 // settings, is ready for posting: this year and its periods, the document kinds by their
-// descriptions, the main books of received and issued invoices. The year typed moves the posting
-// period only, the spinner moves both periods.
+// descriptions, the main books of received and issued invoices, the closing rules of classes 7
+// and 4 on the shipped chart. The year typed moves the posting period only, the spinner moves
+// both periods.
 TEST_F(KontniPlan, SettingsMakeTheUsersRowAndFollowTheYear) {
     ado::TADOConnection& c = korisnik();
     const QString uid = skalar(c, "SELECT uid FROM sysusers WHERE name = session_user");
@@ -164,6 +167,17 @@ TEST_F(KontniPlan, SettingsMakeTheUsersRowAndFollowTheYear) {
     vlasnik().Execute("DELETE FROM FinancijskoPostavke WHERE UserID = " + uid);
     vlasnik().Execute("INSERT INTO FinancijskoPostavke (ID, UserID) VALUES (gen_random_uuid(), " + uid + ")");
     EXPECT_EQ(postavke().toStdString(), ocekivano.toStdString());
+    // Class 7 by a general voucher onto 7900, class 4 through 4900 into 7000.
+    EXPECT_EQ(skalar(c, "SELECT concat_ws('/', d7.Naziv, k7.Konto, d4.Naziv, r4.Konto, t4.Konto) FROM "
+                        "FinancijskoPostavke p LEFT JOIN FinancijskoDokumentiKnjizenja d7 ON d7.ID = "
+                        "p.Zatvaranje7DokumentID LEFT JOIN KontniPlan k7 ON k7.ID = "
+                        "p.Zatvaranje7RazlikaPrihodaIRashodaKlasa7KontoID LEFT JOIN "
+                        "FinancijskoDokumentiKnjizenja d4 ON d4.ID = p.Zatvaranje4DokumentID LEFT JOIN "
+                        "KontniPlan r4 ON r4.ID = p.Zatvaranje4RasporedTroskovaKlasa4KontoID LEFT JOIN "
+                        "KontniPlan t4 ON t4.ID = p.Zatvaranje4TroskoviKlasa7KontoID WHERE p.UserID = " +
+                            uid)
+                  .toStdString(),
+              "Temeljnica/7900/Temeljnica/4900/7000");
     vlasnik().Execute("DELETE FROM FinancijskoPostavke WHERE UserID = " + uid);
     {
         ledger::TfrmFinancijskoPostavke f(nullptr, c);
@@ -245,6 +259,58 @@ TEST_F(KontniPlan, TheCreditLimitsAreRefusedByTheirTitles) {
         f.btnPotvrdiClick();
     }
     EXPECT_TRUE(limiti().startsWith("24|75.5000|")) << limiti().toStdString();
+}
+
+// The bookkeeper, who may not change his posting period, saves a change of his closing rules
+// while the period is one the date boxes cannot show (from 1 January 1900, the box's empty
+// value, to 2099): the period stays as it is and the rule is written. Changing the period itself
+// is still refused by the database, and the rule stays as saved.
+TEST_F(KontniPlan, SavingTheClosingRulesLeavesAnUnchangedPeriodAlone) {
+    ado::TADOConnection& c = korisnik();
+    testsupport::postaviRazdobljeKnjizenja(c);
+    const QString uid = skalar(c, "SELECT uid FROM sysusers WHERE name = session_user");
+    const auto stanje = [&] {
+        return skalar(c, "SELECT to_char(p.KnjizenjeOdDatuma, 'DD.MM.YYYY') || '-' || "
+                         "to_char(p.KnjizenjeDoDatuma, 'DD.MM.YYYY') || ' ' || coalesce(k.Konto, '-') FROM "
+                         "FinancijskoPostavke p LEFT JOIN KontniPlan k ON k.ID = "
+                         "p.Zatvaranje7RazlikaPrihodaIRashodaKlasa7KontoID WHERE p.UserID = " +
+                             uid);
+    };
+    const auto odaberi = [](ledger::TfrmFinancijskoPostavke& f, const QString& broj) {
+        auto* k = f.findChild<QComboBox*>("Zatvaranje7RazlikaPrihodaIRashodaKlasa7KontoID");
+        EXPECT_TRUE(k);
+        const int i = k ? k->findData(QUuid(konto(broj)).toString(QUuid::WithoutBraces)) : -1;
+        EXPECT_GE(i, 0) << broj.toStdString();
+        if (i >= 0)
+            k->setCurrentIndex(i);
+    };
+    {
+        ledger::TfrmFinancijskoPostavke f(nullptr, c);
+        odaberi(f, "7000");
+        EXPECT_NO_THROW(f.btnPotvrdiClick());
+    }
+    EXPECT_EQ(stanje(), "01.01.1900-31.12.2099 7000");
+    {
+        ledger::TfrmFinancijskoPostavke f(nullptr, c);
+        odaberi(f, "7900");
+        f.findChild<QDateEdit*>("KnjizenjeOdDatuma")->setDate(QDate(2025, 1, 1));
+        QString greska;
+        try {
+            f.btnPotvrdiClick();
+        } catch (const std::exception& e) {
+            greska = QString::fromUtf8(e.what());
+        }
+        EXPECT_TRUE(greska.contains(
+            QString::fromUtf8("Period knjiženja može mijenjati samo korisnik s pravom ažuriranja postavki.")))
+            << greska.toStdString();
+    }
+    EXPECT_EQ(stanje(), "01.01.1900-31.12.2099 7000");
+    {
+        ledger::TfrmFinancijskoPostavke f(nullptr, c);
+        odaberi(f, "7900");
+        EXPECT_NO_THROW(f.btnPotvrdiClick());
+    }
+    EXPECT_EQ(stanje(), "01.01.1900-31.12.2099 7900");
 }
 
 // On the chart screen the bookkeeper adds an account and renames it; a number that the chart

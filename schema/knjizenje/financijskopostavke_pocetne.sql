@@ -17,5 +17,16 @@ BEGIN
     NEW.DefDokPocetnoStanjeID := COALESCE(NEW.DefDokPocetnoStanjeID, FinancijskoPostavke_dokument('PST'));
     NEW.DefKnjigaURAID := COALESCE(NEW.DefKnjigaURAID, FinancijskoPostavke_knjiga('URA'));
     NEW.DefKnjigaIRAID := COALESCE(NEW.DefKnjigaIRAID, FinancijskoPostavke_knjiga('IRA'));
+    -- The closings of classes 7 and 4 on the shipped chart, by a general voucher: the difference
+    -- of revenues and expenses on 7900, the costs spread through 4900 into 7000 (each only where
+    -- the chart has it as an account posted to).
+    NEW.Zatvaranje7DokumentID := COALESCE(NEW.Zatvaranje7DokumentID, FinancijskoPostavke_dokument('TEM'));
+    NEW.Zatvaranje7RazlikaPrihodaIRashodaKlasa7KontoID :=
+        COALESCE(NEW.Zatvaranje7RazlikaPrihodaIRashodaKlasa7KontoID, FinancijskoPostavke_konto('7900'));
+    NEW.Zatvaranje4DokumentID := COALESCE(NEW.Zatvaranje4DokumentID, FinancijskoPostavke_dokument('TEM'));
+    NEW.Zatvaranje4RasporedTroskovaKlasa4KontoID :=
+        COALESCE(NEW.Zatvaranje4RasporedTroskovaKlasa4KontoID, FinancijskoPostavke_konto('4900'));
+    NEW.Zatvaranje4TroskoviKlasa7KontoID :=
+        COALESCE(NEW.Zatvaranje4TroskoviKlasa7KontoID, FinancijskoPostavke_konto('7000'));
     RETURN NEW;
 END $f$;

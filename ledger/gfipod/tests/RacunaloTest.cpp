@@ -32,6 +32,7 @@
 #include "framework/report/ReportEnvironment.h"
 #include "ledger/gfipod/IzvozGfiPod.h"
 #include "ledger/gfipod/Modul.h"
+#include "ledger/gfipod/PunjenjeV2009.h"
 #include "ledger/gfipod/TfrmFinancijskoIspisObrazacGFIPOD_v201701.h"
 #include "ledger/gfipod/tests/KnjizenjeUDnevnik.h"
 #include "platform/excel/Workbook.h"
@@ -90,9 +91,9 @@ protected:
 
 // Column b of 2026 as worked by hand above; every position not named is empty, every sum "0".
 const std::map<int, const char*> kOcekivano2026 = {
-    {2, "2375"},   {10, "2375"}, {13, "2375"},  {37, "2000"},  {46, "750"},   {51, "750"},
-    {63, "1250"},  {65, "4375"}, {67, "4375"},  {68, "5000"},  {84, "-625"},  {86, "625"},
-    {123, "4375"}, {131, "625"}, {141, "625"},  {178, "625"},  {179, "-625"}, {181, "625"},
+    {2, "2375"},   {10, "2375"}, {13, "2375"},  {37, "2000"}, {46, "750"},   {51, "750"},
+    {63, "1250"},  {65, "4375"}, {67, "4375"},  {68, "5000"}, {84, "-625"},  {86, "625"},
+    {123, "4375"}, {131, "625"}, {141, "625"},  {178, "625"}, {179, "-625"}, {181, "625"},
     {183, "-625"}, {185, "625"}, {278, "3000"}, {280, "3000"}};
 
 TEST_F(Racunalo, AComputerGivesABalancedStatementAndItsDIMark) {
@@ -179,6 +180,96 @@ TEST_F(Racunalo, AComputerGivesABalancedStatementAndItsDIMark) {
           "<KnjigVrijedNaKrajuGodine>2375.00</KnjigVrijedNaKrajuGodine>",
           "<SifraAopOznakeDugIm>013</SifraAopOznakeDugIm>"})
         EXPECT_TRUE(tekst.contains(QString::fromUtf8(element))) << element << "\n" << tekst.toStdString();
+}
+
+// Tools on 0230 and a car on 0231, both named by the one correction account 0293 and both mapped
+// to AOP 014, on the shipped data alone. The books of 2026, worked by hand:
+//
+//  date        account                                  debit      credit
+//  02.01.2026  1000 Transakcijski račun               40.000,00               capital paid in
+//              9000 Temeljni (upisani) kapital                    40.000,00
+//  01.03.2026  0230 Alati, pogonski inventar           6.000,00               the tools bought
+//              2200 Dobavljači u zemlji                            6.000,00
+//  01.03.2026  0231 Transportna sredstva              24.000,00               the car bought
+//              2200 Dobavljači u zemlji                           24.000,00
+//  15.03.2026  2200 / 1000                            30.000,00   30.000,00   the supplier paid
+//  31.12.2026  4300 Amortizacija / 0293 Akum. amort.   4.725,00    4.725,00   the fixed-asset run
+//  31.12.2026  9510 Gubitak poslovne godine / 8400     4.725,00    4.725,00   the year's loss
+//
+// Depreciation, both put into use on 1 March, so depreciated from 1 April (9 months): the tools
+// in the group "Nematerijalna imovina, oprema, vozila, strojevi" at 25 %: 9 / 12 x 6.000,00 x 25 %
+// = 1.125,00; the car in "Osnovno stado, osobni automobili" at 20 %: 9 / 12 x 24.000,00 x 20 % =
+// 3.600,00; 4.725,00 in all, one credit on 0293.
+//
+// GFI-POD 2026 (column b): 014 = 0230 + 0231 less 0293 once = 6.000 + 24.000 - 4.725 = 25.275
+// (subtracting 0293 for each of its two accounts would give 20.550 and an unbalanced statement);
+// 010 = 002 = 25.275; 063 = 037 = 40.000 - 30.000 = 10.000; 065 = 35.275. 068 = 40.000; 086 =
+// 4.725, 084 = -4.725; 067 = 35.275 = 123. 141 = 131 = 178 = 4.725; 179 = 183 = -4.725; 181 =
+// 185 = 4.725; the investments 281 (transport, 0231) = 24.000, 282 (tools, 0230) = 6.000, 278 =
+// 30.000. The 2010 layout's position 14 is the same net amount: 25.275.
+const std::map<int, const char*> kOcekivanoDvaSredstva = {
+    {2, "25275"},   {10, "25275"},  {14, "25275"},  {37, "10000"}, {63, "10000"},  {65, "35275"},
+    {67, "35275"},  {68, "40000"},  {84, "-4725"},  {86, "4725"},  {123, "35275"}, {131, "4725"},
+    {141, "4725"},  {178, "4725"},  {179, "-4725"}, {181, "4725"}, {183, "-4725"}, {185, "4725"},
+    {278, "30000"}, {281, "24000"}, {282, "6000"}};
+
+TEST_F(Racunalo, ToolsAndACarOnOneCorrectionAccountSubtractItOnce) {
+    const QString knjiga = QStringLiteral("Osnovna sredstva u upotrebi");
+    knjizi({2026, 1, 2}, {{"1000", "40000", "0"}, {"9000", "0", "40000"}});
+    knjizi({2026, 3, 1}, {{"0230", "6000", "0"}, {"2200", "0", "6000"}});
+    knjizi({2026, 3, 1}, {{"0231", "24000", "0"}, {"2200", "0", "24000"}});
+    knjizi({2026, 3, 15}, {{"2200", "30000", "0"}, {"1000", "0", "30000"}});
+    kartica(knjiga, "Alati radionice", QStringLiteral("Nematerijalna imovina, oprema, vozila, strojevi"),
+            "0293", {{1, QDate(2026, 3, 1), "Upotreba", "6000.00", {}, {}, {}}});
+    kartica(knjiga, "Osobni automobil", QStringLiteral("Osnovno stado, osobni automobili"), "0293",
+            {{1, QDate(2026, 3, 1), "Upotreba", "24000.00", {}, {}, {}}});
+    delete forma;
+    forma = nullptr;
+
+    assets::Razdoblje godina;
+    godina.godina = 2026;
+    ASSERT_EQ(assets::Obracunaj(ostest::knjigovodja(), ro, godina), 2);
+    const assets::RezultatKnjizenja k = assets::Proknjizi(
+        ostest::knjigovodja(), ro, godina, {}, assets::ZadanePostavkeKnjizenja(ostest::knjigovodja()));
+    EXPECT_EQ(k.ukupno, *rtl::Currency::parse("4725.00"));
+    EXPECT_EQ(
+        ostest::skalar("SELECT string_agg(kp.Konto || ':' || s.Dugovni || ':' || s.Potrazni, ',' ORDER BY "
+                       "kp.Konto) FROM FinancijskoStavke s JOIN KontniPlan kp ON kp.ID = s.KontoID WHERE "
+                       "s.ZaglavljeID = " +
+                       ostest::kljuc(k.temeljnicaID)),
+        "0293:0.0000:4725.0000,4300:4725.0000:0.0000");
+    knjizi({2026, 12, 31}, {{"9510", "4725", "0"}, {"8400", "0", "4725"}});
+    for (const auto& m : seam.shown())
+        EXPECT_NE(m.kind, framework::MessageKind::Error) << m.text.toStdString();
+
+    auto f = obrazac();
+    ASSERT_TRUE(f);
+    f->btnUcitaj->click();
+    const IznosiGfiPod i = f->Iznosi();
+    for (int n = 1; n <= kBrojPozicija; ++n) {
+        const bool prazanZbroj =
+            !JeZbroj(n) || n == 180 || n == 181 || n == 184 || n == 185 || (n >= 192 && n <= 198);
+        const QString zadano = prazanZbroj ? QString() : QString("0");
+        const auto it = kOcekivanoDvaSredstva.find(n);
+        EXPECT_EQ(i.b[size_t(n)], it == kOcekivanoDvaSredstva.end() ? zadano : QString::fromUtf8(it->second))
+            << "AOP " << n << "b";
+    }
+
+    // Balanced: the control rules let the statement into the workbook.
+    QTemporaryDir mapa;
+    f->cbUpisUXLSdatoteku->click();
+    f->Edit("edtNazivDatoteke")->setText(mapa.filePath("ObrazacGFI-POD303.xlsx"));
+    f->btnPrikazi->click();
+    for (const auto& m : seam.shown()) {
+        EXPECT_FALSE(m.text.contains("Ukupno aktiva (AOP 065)")) << m.text.toStdString();
+        EXPECT_FALSE(m.text.contains("ne upisuju u XLS")) << m.text.toStdString();
+    }
+    EXPECT_TRUE(QFile::exists(mapa.filePath("ObrazacGFI-POD303_ispunjeni.xlsx")));
+
+    // The 2010 layout reads the same books: its position 14 is net of 0293 once.
+    IznosiGfiPod stari;
+    v2009::PopuniIzKnjiga(ostest::knjigovodja(), ro, 2026, stari);
+    EXPECT_EQ(stari.b[14], QStringLiteral("25275"));
 }
 
 } // namespace

@@ -26,9 +26,11 @@
 //   06 07 200 | 300 (200,40 and 300,60 cut); 10 18 100 | 150; 11 " " | " "; 26 1100 (the opening
 //   voucher) | 851; 21 " " | " "; 29 6 | 6; 41 0 | 400 (the 50,00 of 1 January left out);
 //   43 0 | 30; 42 0 | 30 (43 added); 38 " " | 430; 30b 2, 31b 11.
+#include "framework/Guard.h"
 #include "framework/TfrmProgress.h"
 #include "ledger/neprofitno/TfrmNeprofitnoIspisObrazac.h"
 #include "ledger/neprofitno/TfrmNeprofitnoIspisObrazacKonta.h"
+#include "ledger/neprofitno/TfrmNeprofitnoKontniPlan.h"
 #include "ledger/neprofitno/tests/NeprofitniObrazac.h"
 
 #include <QApplication>
@@ -247,6 +249,46 @@ TEST_F(ObrasciPoduzetnika, GfiPodIsFilledWithItsDecimalsAndNetAssetsAndPrintedWh
                           "Ako je došlo do statusnih promjena (pripajanja, spajanja) potrebno je navesti:",
                           "c) Postrojenja i oprema (strojevi)", "10&nbsp;</td>"})
         EXPECT_TRUE(html.contains(QString::fromUtf8(t))) << t;
+}
+
+// A second equipment account, 0222 "Računalna oprema", added on the chart screen with the same
+// value adjustment 0292 and mapped to the same position 015; a computer of 200,00 bought on 1 June
+// 2025. The adjustment counts once for the position: 015 c = 450 + 200 - 45 = 605 (subtracting
+// 0292 for each of its two accounts would give 560); b the gross 650; a (2024) 0.
+TEST_F(ObrasciPoduzetnika, TwoAccountsOfAPositionOnOneValueAdjustmentSubtractItOnce) {
+    if (nkonto("0222").isEmpty()) {
+        ledger::neprofitno::TfrmNeprofitnoKontniPlan kp(nullptr, "Neprofitno knjigovodstvo");
+        kp.RunCreate();
+        kp.show();
+        ASSERT_TRUE(kp.qMain->Active()) << seam.lastText().toStdString();
+        seam.answer(QMessageBox::Yes, "Želite spremiti promjene?");
+        framework::Guard([&] {
+            kp.qMain->Append();
+            kp.qMain->FieldByName("Konto").SetAsString("0222");
+            kp.qMain->FieldByName("Naziv").SetAsString(QString::fromUtf8("Računalna oprema"));
+            kp.qMain->FieldByName("VrstaKontaID")
+                .SetAsString(skalar(
+                    vlasnik(), QString::fromUtf8("SELECT ID FROM VrsteKonta WHERE Naziv = 'Sintetički'")));
+            kp.qMain->FieldByName("TipKontaID")
+                .SetAsString(skalar(vlasnik(), "SELECT ID FROM TipoviKonta WHERE Naziv = 'Dugovni'"));
+            kp.qIspravka->FieldByName("KontoIspravkaID").SetValue(nkonto("0292"));
+            kp.qMain->Post();
+        });
+        ASSERT_EQ(kp.qMain->State(), ado::dsBrowse) << seam.lastText().toStdString();
+        EXPECT_EQ(seam.pendingAnswers(), 0);
+    }
+    ASSERT_EQ(skalar(vlasnik(), "SELECT i.Konto FROM NeprofitnoKontniPlanKontaIspravka l JOIN "
+                                "NeprofitnoKontniPlan k ON k.ID = l.KontoID JOIN NeprofitnoKontniPlan i ON "
+                                "i.ID = l.KontoIspravkaID WHERE k.Konto = '0222'"),
+              "0292");
+    mapiraj(ObrazacGFIPOD(), "015", "0222", true, false, true);
+    knjizi("Temeljnica", {2025, 6, 1}, {{"0222", "200", "0"}, {"1111", "0", "200"}});
+    auto f = Forma<TfrmNeprofitnoIspisObrazac>("TfrmNeprofitnoIspisObrazacGFIPOD");
+    ASSERT_TRUE(f);
+    f->FormShow();
+    f->edtGodina->setText(QStringLiteral("2025"));
+    f->btnUcitaj->click();
+    usporediStupce(*f, {{15, "0", "650", "605"}, {12, "0", "650", "605"}, {1, "0", "650", "605"}});
 }
 
 TEST_F(ObrasciPoduzetnika, TsiPodIsFilledFromItsPeriodsOpeningAndInvestments) {

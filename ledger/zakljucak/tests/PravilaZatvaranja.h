@@ -2,8 +2,8 @@
 
 // The closing rules of the year-end tests, chosen as the bookkeeper chooses them: in his ledger
 // settings ("Matični podaci > Postavke", pages "Zatvaranje klase 7" and "Zatvaranje klase 4"),
-// each column's list offering the document or the account, then "Potvrdi". The window saves the
-// posting period its date boxes show, so the user's period must be one they hold.
+// each column's list offering the document or the account (an empty key: the list's empty entry,
+// the rule taken away), then "Potvrdi", which writes what was changed.
 
 #include "ledger/TfrmFinancijskoPostavke.h"
 #include "platform/ado/TADOConnection.h"
@@ -24,7 +24,7 @@ inline void odaberiPravilaZatvaranja(ado::TADOConnection& korisnik,
     for (const auto& [stupac, id] : stupci) {
         auto* c = f.findChild<QComboBox*>(QString::fromLatin1(stupac));
         ASSERT_TRUE(c) << stupac;
-        const int i = c->findData(QUuid(id).toString(QUuid::WithoutBraces));
+        const int i = c->findData(id.isEmpty() ? QString() : QUuid(id).toString(QUuid::WithoutBraces));
         ASSERT_GE(i, 0) << stupac << " does not offer " << id.toStdString();
         c->setCurrentIndex(i);
     }

@@ -38,6 +38,7 @@
 #include <map>
 #include <stdexcept>
 #include <thread>
+#include <tuple>
 #include <utility>
 
 inline void PrintTo(const QString& s, std::ostream* os) {
@@ -152,13 +153,10 @@ protected:
             return k == "ID" ? ro : k == "Naziv" ? naziv : QString();
         };
     }
-    // The closing rules chosen in the user's ledger settings, as the bookkeeper chooses them.
+    // The closing rules chosen in the user's ledger settings, as the bookkeeper chooses them (his
+    // posting period, 1900 to 2099, which the date boxes cannot show, stays as it is).
     static void pravilaZatvaranja(std::initializer_list<std::pair<const char*, QString>> stupci) {
-        // A posting period the window's date boxes hold, which its save leaves as it is (the
-        // bookkeeper may not change the period).
-        testsupport::postaviRazdobljeKnjizenja(korisnik(), "2025-01-01", "2026-12-31");
         zakljucaktest::odaberiPravilaZatvaranja(korisnik(), stupci);
-        testsupport::postaviRazdobljeKnjizenja(korisnik());
     }
     // Both closings' rules: the voucher kind, the shipped 7900 for the result, 4900 for the costs'
     // spread and 7000 for the costs carried into class 7.
@@ -543,11 +541,16 @@ TEST_F(Zakljucak, ClassesSevenAndFourAreClosedOnceAYear) {
     k7.dtpOdDatuma->SetDate(QDate(2025, 1, 1));
     k7.dtpDoDatuma->SetDate(QDate(2025, 12, 31));
     k7.dtpNaDatum->SetDate(QDate(2025, 12, 31));
-    // The rules not set yet: the message, no voucher.
+    // The result account taken away in the settings: the message, no voucher.
+    pravilaZatvaranja({{"Zatvaranje7RazlikaPrihodaIRashodaKlasa7KontoID", QString()},
+                       {"Zatvaranje4TroskoviKlasa7KontoID", QString()}});
     dialogs.answer(QMessageBox::Ok,
                    "Pravila zatvaranja klase 7 nisu definirana.\r\nMatični podaci > Postavke");
     k7.btnPotvrdi->click();
     EXPECT_EQ(dialogs.pendingAnswers(), 0);
+    EXPECT_EQ(skalar(korisnik(),
+                     "SELECT count(*) FROM FinancijskoZaglavlja WHERE RadnaOrganizacijaID = " + kljuc(ro)),
+              "2");
     pravilaZatvaranja({{"Zatvaranje7DokumentID", tem},
                        {"Zatvaranje7RazlikaPrihodaIRashodaKlasa7KontoID", konto("7900")},
                        {"Zatvaranje4DokumentID", tem},
@@ -768,6 +771,96 @@ TEST_F(Zakljucak, TheResultSideFollowsTheSignAndAYearWithoutTurnoverClosesWithZe
             EXPECT_EQ(zatvori(k4), "4900:0.0000:0.0000,4900:0.0000:0.0000,7000:0.0000:0.0000");
         }
     }
+}
+
+// A new bookkeeper of a new installation closes his first year on the rules his settings row is
+// made with, nothing chosen: class 4 through the shipped 4900 into 7000, then class 7 onto 7900,
+// each as the next general voucher ("Temeljnica") of the year. Worked by hand:
+//
+//   2025 of the entity            class 4 voucher (no. 2)      class 7 voucher (no. 3)
+//   7600  0,00 : 2.500,00 sales   4000    0,00 :   800,00      7000      0,00 : 1.100,00
+//   4000  800,00 : 0,00           4120    0,00 :   300,00      7100      0,00 :   400,00
+//   4120  300,00 : 0,00           4900 1.100,00 :    0,00      7600  2.500,00 :     0,00
+//   7100  400,00 : 0,00           4900    0,00 : 1.100,00      7900      0,00 : 1.000,00
+//   1000  1.000,00 net cash       7000 1.100,00 :    0,00      D 2.500,00 > P 1.500,00: the
+//                                 = 2.200,00 : 2.200,00        profit of 1.000,00 credited
+//
+// Afterwards classes 4 and 7 stand at zero and 7900 holds the profit, 2.500 - 800 - 300 - 400.
+TEST_F(Zakljucak, ANewUsersFirstYearClosesOnTheShippedRulesAlone) {
+    const QString ime = "novi_knjigovodja_" + QString::number(QCoreApplication::applicationPid());
+    testsupport::kreirajKorisnikaPrograma(ime, "Novi-1");
+    vlasnik().Execute("SELECT UrediPravaKorisnika()");
+    for (const char* pravo : {"Dodavanje", "Izmjena", "Brisanje"})
+        testsupport::dajPravoModulaKorisniku(ime, "Financijsko knjigovodstvo", QString::fromLatin1(pravo));
+    ado::ConnectionParams p = testsupport::suiteParams();
+    p.User = ime;
+    p.Password = "Novi-1";
+    ado::TADOConnection novi;
+    novi.Open(p);
+    // His settings row, made with his key and user only, and his posting period the year.
+    testsupport::postaviRazdobljeKnjizenja(novi, "2025-01-01", "2025-12-31");
+    EXPECT_EQ(skalar(novi, "SELECT concat_ws('/', d7.Naziv, k7.Konto, d4.Naziv, r4.Konto, t4.Konto) FROM "
+                           "FinancijskoPostavke p JOIN sysusers u ON u.uid = p.UserID AND u.login = "
+                           "session_user LEFT JOIN FinancijskoDokumentiKnjizenja d7 ON d7.ID = "
+                           "p.Zatvaranje7DokumentID LEFT JOIN KontniPlan k7 ON k7.ID = "
+                           "p.Zatvaranje7RazlikaPrihodaIRashodaKlasa7KontoID LEFT JOIN "
+                           "FinancijskoDokumentiKnjizenja d4 ON d4.ID = p.Zatvaranje4DokumentID LEFT JOIN "
+                           "KontniPlan r4 ON r4.ID = p.Zatvaranje4RasporedTroskovaKlasa4KontoID LEFT JOIN "
+                           "KontniPlan t4 ON t4.ID = p.Zatvaranje4TroskoviKlasa7KontoID"),
+              "Temeljnica/7900/Temeljnica/4900/7000");
+    framework::shellHooks().connMain = &novi;
+
+    const QString ro = novaOrganizacija("Prva godina d.o.o.");
+    naOrganizaciji(ro, "Prva godina d.o.o.");
+    const QString id = skalar(
+        novi, "INSERT INTO FinancijskoZaglavlja (RadnaOrganizacijaID, DokumentKnjizenjaID, Datum, Broj) "
+              "VALUES (" +
+                  kljuc(ro) + ", " + kljuc(dokument("Temeljnica")) + ", '2025-06-30', 1) RETURNING ID");
+    int rb = 0;
+    for (const auto& [k, dug, pot] :
+         std::initializer_list<std::tuple<const char*, const char*, const char*>>{{"7600", "0", "2500.00"},
+                                                                                  {"4000", "800.00", "0"},
+                                                                                  {"4120", "300.00", "0"},
+                                                                                  {"7100", "400.00", "0"},
+                                                                                  {"1000", "1000.00", "0"}})
+        novi.Execute(
+            "INSERT INTO FinancijskoStavke (ZaglavljeID, RedniBroj, KontoID, Dugovni, Potrazni) VALUES (" +
+            kljuc(id) + ", " + QString::number(++rb) + ", " + kljuc(konto(k)) + ", " + dug + ", " + pot +
+            ")");
+    const auto zatvori = [&](ledger::zakljucak::TfrmFinancijskoZatvaranjeKlase& d, const QString& poruka) {
+        d.dtpOdDatuma->SetDate(QDate(2025, 1, 1));
+        d.dtpDoDatuma->SetDate(QDate(2025, 12, 31));
+        d.dtpNaDatum->SetDate(QDate(2025, 12, 31));
+        dialogs.answer(QMessageBox::Ok, poruka);
+        d.btnPotvrdi->click();
+        EXPECT_EQ(dialogs.pendingAnswers(), 0) << dialogs.lastText().toStdString();
+    };
+    const auto temeljnica = [&](int broj) {
+        return skalar(
+            novi, "SELECT d.Naziv || '|' || string_agg(k.Konto || ':' || s.Dugovni || ':' || s.Potrazni, ',' "
+                  "ORDER BY s.RedniBroj) || '|' || sum(s.Dugovni) || ':' || sum(s.Potrazni) FROM "
+                  "FinancijskoZaglavlja z JOIN FinancijskoDokumentiKnjizenja d ON d.ID = "
+                  "z.DokumentKnjizenjaID JOIN FinancijskoStavke s ON s.ZaglavljeID = z.ID JOIN KontniPlan "
+                  "k ON k.ID = s.KontoID WHERE z.RadnaOrganizacijaID = " +
+                      kljuc(ro) + " AND z.Godina = 2025 AND z.Broj = " + QString::number(broj) +
+                      " GROUP BY d.Naziv");
+    };
+    ledger::zakljucak::TfrmFinancijskoZatvaranjeKlase4 k4(nullptr);
+    zatvori(k4, "Knjiženje klase 4 je završeno.");
+    EXPECT_EQ(temeljnica(2), "Temeljnica|4000:0.0000:800.0000,4120:0.0000:300.0000,4900:1100.0000:0.0000,"
+                             "4900:0.0000:1100.0000,7000:1100.0000:0.0000|2200.0000:2200.0000");
+    ledger::zakljucak::TfrmFinancijskoZatvaranjeKlase7 k7(nullptr);
+    zatvori(k7, "Knjiženje klase 7 je završeno.");
+    EXPECT_EQ(temeljnica(3), "Temeljnica|7000:0.0000:1100.0000,7100:0.0000:400.0000,7600:2500.0000:0.0000,"
+                             "7900:0.0000:1000.0000|2500.0000:2500.0000");
+    EXPECT_EQ(
+        skalar(novi, "SELECT string_agg(Konto || ':' || saldo, ',' ORDER BY Konto) FROM (SELECT k.Konto, "
+                     "sum(s.Dugovni - s.Potrazni) AS saldo FROM FinancijskoStavke s JOIN "
+                     "FinancijskoZaglavlja z ON z.ID = s.ZaglavljeID JOIN KontniPlan k ON k.ID = "
+                     "s.KontoID WHERE z.RadnaOrganizacijaID = " +
+                         kljuc(ro) + " AND (k.Konto LIKE '4%' OR k.Konto LIKE '7%') GROUP BY k.Konto) x"),
+        "4000:0.0000,4120:0.0000,4900:0.0000,7000:0.0000,7100:0.0000,7600:0.0000,7900:-1000.0000");
+    framework::shellHooks().connMain = &korisnik();
 }
 
 // A closing that fails part-way (its result account is one that is not posted to, which the
