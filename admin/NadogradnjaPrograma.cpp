@@ -294,6 +294,8 @@ QString NadogradnjaPrograma::preuzmiProvjereno(const QString& ime, const QString
     try {
         funkcije::HttpZahtjev zahtjev;
         zahtjev.url = mjesta_.preuzimanja + ime;
+        // The program's package is the one answer larger than a client's bound.
+        zahtjev.najveciOdgovor = 512 * 1024 * 1024;
         zahtjev.napredak = [this](qint64 primljeno, qint64 ukupno) {
             if (napredakPreuzimanja)
                 napredakPreuzimanja(primljeno, ukupno);
