@@ -484,8 +484,10 @@ TEST_F(ObrazacPDV, AFileTheDiskCannotTakeIsReportedAsNotWritten) {
 }
 
 // Header data outside the schema: the file is refused with the element the schema holds
-// against, the findings named, and no file is left for the copy.
+// against, the findings named, no file is left for the copy and no return is recorded as filed.
 TEST_F(ObrazacPDV, HeaderDataOutsideTheSchemaAreReportedAndNoFileIsWritten) {
+    const QString predanih = "SELECT count(*) FROM PDVPredaniObrasci WHERE RadnaOrganizacijaID = " + lit(ro);
+    const QString prije = tekst(predanih);
     db().Execute(
         "UPDATE RadneOrganizacije SET PorezniBroj = '1234567890', TelefonKontaktOsobeKnjigovodstvo = "
         "'01/234', EmailKontaktOsobeKnjigovodstvo = 'a@b.hr' WHERE ID = " +
@@ -511,6 +513,7 @@ TEST_F(ObrazacPDV, HeaderDataOutsideTheSchemaAreReportedAndNoFileIsWritten) {
         << poruka.toStdString();
     EXPECT_TRUE(poruka.endsWith("Lokacija: " + f->DatotekaXml()));
     EXPECT_FALSE(QFileInfo::exists(f->DatotekaXml()));
+    EXPECT_EQ(tekst(predanih), prije);
     EXPECT_FALSE(f->btnKopirajDatoteku->isEnabled());
     EXPECT_FALSE(f->pnlDatoteka->isEnabled());
 }
