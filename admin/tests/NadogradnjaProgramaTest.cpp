@@ -289,6 +289,23 @@ TEST_F(NadogradnjaProgramaT, APackageOrProgramNotSignedByThePublisherIsRefused) 
         << poruka.toStdString();
     EXPECT_EQ(procitaj(program.filePath("welmo")), "stari program");
     EXPECT_EQ(verzija("VerzijaWelmoa"), "24.11.30.1499");
+    // The remote-support tool's package is held to the same signature before it is unpacked and run.
+    pisi(izrada.filePath("KWTeamViewerQS.exe"), "alat podrske");
+    ASSERT_TRUE(shell::KomprimirajDatoteke(izrada.filePath("KWTeamViewerQS.exe"),
+                                           izrada.filePath("ZadnjiTeamViewerQS.zip"), false));
+    const QByteArray alat = procitaj(izrada.filePath("ZadnjiTeamViewerQS.zip"));
+    server.on("GET", "/preuzimanja/ZadnjiTeamViewerQS.zip",
+              [&alat](const FakeHttpsServer::Request&) { return reply(alat); });
+    server.on("GET", "/preuzimanja/ZadnjiTeamViewerQS.zip.sha256", [&alat](const FakeHttpsServer::Request&) {
+        return reply(QCryptographicHash::hash(alat, QCryptographicHash::Sha256).toHex());
+    });
+    potpisnici["ZadnjiTeamViewerQS.zip"] = &drugi;
+    NadogradnjaPrograma podrska(mjesta, conn());
+    podrska.ugasiProces = [](const QString&) { return false; };
+    EXPECT_TRUE(
+        podrska.pokreniPodrsku().startsWith("Preuzeti paket nije potpisan ključem izdavača programa."));
+    EXPECT_FALSE(QFile::exists(program.filePath("TeamViewer/ZadnjiTeamViewerQS.zip")));
+    EXPECT_FALSE(QFile::exists(program.filePath("TeamViewer/KWTeamViewerQS.exe")));
     // The key built into the program is the publisher's, not the one the tests sign with.
     EXPECT_TRUE(ugradjeniKljuc.startsWith("-----BEGIN PUBLIC KEY-----"));
     EXPECT_NE(ugradjeniKljuc, izdavac().javni);
