@@ -26,6 +26,8 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <openssl/evp.h>
+#include <openssl/pem.h>
 #include <sys/stat.h>
 #include <zip.h>
 
@@ -129,6 +131,31 @@ void NadogradnjaPrograma::zapisi(const QString& linija) const {
         dnevnik(linija);
     else
         fiskal::ProgramLog::add(linija);
+}
+
+QByteArray& NadogradnjaPrograma::javniKljucIzdavaca() {
+    static QByteArray kljuc("-----BEGIN PUBLIC KEY-----\n"
+                            "MCowBQYDK2VwAyEA1sJ+b3EuSMWT+vyQa2m78ixzhwucutn7yD/XTOolBkM=\n"
+                            "-----END PUBLIC KEY-----\n");
+    return kljuc;
+}
+
+bool NadogradnjaPrograma::potpisIzdavaca(const QByteArray& sadrzaj, const QByteArray& potpis) {
+    const QByteArray p = QByteArray::fromBase64(potpis.trimmed());
+    const QByteArray& k = javniKljucIzdavaca();
+    BIO* b = BIO_new_mem_buf(k.constData(), static_cast<int>(k.size()));
+    EVP_PKEY* kljuc = b ? PEM_read_bio_PUBKEY(b, nullptr, nullptr, nullptr) : nullptr;
+    BIO_free(b);
+    EVP_MD_CTX* ctx = EVP_MD_CTX_new();
+    const bool ispravan = kljuc && ctx && p.size() == 64 && EVP_PKEY_get_id(kljuc) == EVP_PKEY_ED25519 &&
+                          EVP_DigestVerifyInit(ctx, nullptr, nullptr, nullptr, kljuc) == 1 &&
+                          EVP_DigestVerify(ctx, reinterpret_cast<const unsigned char*>(p.constData()),
+                                           static_cast<size_t>(p.size()),
+                                           reinterpret_cast<const unsigned char*>(sadrzaj.constData()),
+                                           static_cast<size_t>(sadrzaj.size())) == 1;
+    EVP_MD_CTX_free(ctx);
+    EVP_PKEY_free(kljuc);
+    return ispravan;
 }
 
 std::function<bool()>& NadogradnjaPrograma::internet() {
@@ -291,9 +318,12 @@ QString NadogradnjaPrograma::preuzmiProvjereno(const QString& ime, const QString
             "Lokacija preuzimanja nije postavljena kao HTTPS adresa ([Update] Preuzimanja).");
     QByteArray sadrzaj;
     QByteArray sazetak;
+    QByteArray potpis;
     try {
         funkcije::HttpZahtjev zahtjev;
         zahtjev.url = mjesta_.preuzimanja + ime;
+        // The program's package is the one answer larger than a client's bound.
+        zahtjev.najveciOdgovor = 512 * 1024 * 1024;
         zahtjev.napredak = [this](qint64 primljeno, qint64 ukupno) {
             if (napredakPreuzimanja)
                 napredakPreuzimanja(primljeno, ukupno);
@@ -307,12 +337,25 @@ QString NadogradnjaPrograma::preuzmiProvjereno(const QString& ime, const QString
                       .tijelo.trimmed()
                       .left(64)
                       .toLower();
+        if (sazetak.size() == 64 &&
+            QCryptographicHash::hash(sadrzaj, QCryptographicHash::Sha256).toHex() == sazetak) {
+            funkcije::HttpZahtjev z;
+            z.url = mjesta_.preuzimanja + ime + ".sig";
+            // A signature that cannot be had is none.
+            if (const funkcije::HttpOdgovor o = funkcije::PosaljiHttp(z); o.odgovoreno && o.kod < 400)
+                potpis = o.tijelo;
+        }
     } catch (const std::exception& e) {
         return QString::fromUtf8(e.what());
     }
     if (sazetak.size() != 64 ||
         QCryptographicHash::hash(sadrzaj, QCryptographicHash::Sha256).toHex() != sazetak)
         return QStringLiteral("Preuzeti paket nije ispravan (SHA-256 se ne slaže s objavljenim).\r\n"
+                              "Paket je odbačen i ništa nije promijenjeno.");
+    // The digest comes from the same place as the package: only the publisher's signature,
+    // checked with the key built into the program, tells that the package is his.
+    if (!potpisIzdavaca(sadrzaj, potpis))
+        return QStringLiteral("Preuzeti paket nije potpisan ključem izdavača programa.\r\n"
                               "Paket je odbačen i ništa nije promijenjeno.");
     QDir().mkpath(QFileInfo(cilj).absolutePath());
     QSaveFile f(cilj);
@@ -476,6 +519,10 @@ bool sazetakJe(const QString& datoteka, const QByteArray& objavljeni) {
            h.result().toHex() == objavljeni;
 }
 
+QString nijePotpisana(const QString& datoteka) {
+    return "Datoteka " + datoteka + " nije potpisana ključem izdavača programa.\r\nProgram nije zamijenjen.";
+}
+
 QString nijeObjavljena(const QString& datoteka) {
     return "Datoteka " + datoteka +
            " nije objavljena verzija programa (SHA-256 se ne slaže s objavljenim).\r\nProgram nije "
@@ -493,11 +540,15 @@ QString NadogradnjaPrograma::provjeriObjavljeniSazetak(const QString& datoteka, 
                          .tijelo.trimmed()
                          .left(64)
                          .toLower();
+        if (!sazetakJe(datoteka, objavljeni))
+            return nijeObjavljena(datoteka);
+        const QByteArray potpis = funkcije::PreuzmiIliBaci(mjesta_.preuzimanja + "Welmo.exe.sig").tijelo;
+        QFile f(datoteka);
+        if (!f.open(QIODevice::ReadOnly) || !potpisIzdavaca(f.readAll(), potpis))
+            return nijePotpisana(datoteka);
     } catch (const std::exception& e) {
         return "Nije moguće provjeriti datoteku " + datoteka + ":\r\n" + QString::fromUtf8(e.what());
     }
-    if (!sazetakJe(datoteka, objavljeni))
-        return nijeObjavljena(datoteka);
     return {};
 }
 

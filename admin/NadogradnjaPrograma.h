@@ -86,6 +86,13 @@ public:
     QString nedostupnost() const;
     // The test of a way out of this computer (the system's default route unless replaced).
     static std::function<bool()>& internet();
+    // The publisher's public key (Ed25519, PEM) that every downloaded package and program file
+    // must be signed with before it is saved or run: the key built into the program unless
+    // replaced. Each file X is published with X.sig beside it, the base64 of the signature of
+    // its bytes.
+    static QByteArray& javniKljucIzdavaca();
+    // Whether the signature (base64, as X.sig holds it) is the publisher's of the bytes.
+    static bool potpisIzdavaca(const QByteArray& sadrzaj, const QByteArray& potpis);
 
     // Makes the archive, package and update folders; empty on success, else the whole message
     // ("Obustavljena je nadogradnja programa!" with the folder that failed).

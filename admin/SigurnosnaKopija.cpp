@@ -173,93 +173,76 @@ $$)");
 
 // The tools read and write a database as its owner, never as the cluster's superuser: pg_restore
 // evaluates the owner's CHECK constraints, index expressions and defaults for every row it
-// restores, and those would otherwise run with a superuser's rights. When the maintenance login
-// is a superuser and the owner is not, a temporary login that is a member of the owner (with
-// the owner's rights and no others) runs the tool under the owner's role. Code that leaves the
-// role (RESET ROLE) is still the owner's in rights, and what it makes is handed to the owner
-// before the login is dropped.
-class SigurnosnaKopija::PrijavaVlasnika {
-public:
-    PrijavaVlasnika(const ado::ConnectionParams& posluzitelj, const QString& baza)
-        : p_(posluzitelj), baza_(baza) {
-        ado::ConnectionParams postgres = posluzitelj;
-        postgres.Database = QStringLiteral("postgres");
-        otvoriUKatalogu(conn_, postgres);
-        ado::TADOQuery q;
-        q.SetConnection(&conn_);
-        q.SQL.SetText("SELECT pg_get_userbyid(d.datdba) AS Vlasnik, r.rolsuper AS Super FROM pg_database d "
-                      "JOIN pg_roles r ON r.oid = d.datdba WHERE d.datname = :Baza");
-        q.Parameters.ParamByName("Baza").SetValue(baza, ado::ftString);
-        q.Open();
-        if (q.Eof())
-            return;
-        vlasnik_ = q.FieldByName("Vlasnik").AsString();
-        if (q.FieldByName("Super").AsBoolean() || !jeSuperkorisnik(conn_))
-            return;
-        prijava_ = "welmo_kopija_" + QUuid::createUuid().toString(QUuid::Id128).left(16);
-        QByteArray tajna(24, Qt::Uninitialized);
-        QRandomGenerator::system()->fillRange(reinterpret_cast<quint32*>(tajna.data()), tajna.size() / 4);
-        lozinka_ = QString::fromLatin1(tajna.toHex());
-        ado::TADOQuery n;
-        n.SetConnection(&conn_);
-        n.SQL.SetText(
-            "SELECT format('CREATE ROLE %I LOGIN INHERIT PASSWORD %L VALID UNTIL %L IN ROLE %I', "
-            ":Ime::text, :Lozinka::text, (now() + interval '1 day')::text, :Vlasnik::text) AS Naredba");
-        n.Parameters.ParamByName("Ime").SetValue(prijava_, ado::ftString);
-        n.Parameters.ParamByName("Lozinka").SetValue(lozinka_, ado::ftString);
-        n.Parameters.ParamByName("Vlasnik").SetValue(vlasnik_, ado::ftString);
-        n.Open();
-        conn_.Execute(n.FieldByName("Naredba").AsString());
-        oznaci(conn_, "ROLE", prijava_, kOznakaPrijave);
-    }
-    ~PrijavaVlasnika() {
-        if (prijava_.isEmpty())
-            return;
-        try {
-            ado::ConnectionParams uBazu = p_;
-            uBazu.Database = baza_;
-            ado::TADOConnection baza;
-            otvoriUKatalogu(baza, uBazu);
-            baza.Execute("REASSIGN OWNED BY " + ident(prijava_) + " TO " + ident(vlasnik_));
-            baza.Execute("DROP OWNED BY " + ident(prijava_));
-            baza.Close();
-            conn_.Execute("DROP ROLE IF EXISTS " + ident(prijava_));
-        } catch (const ado::EDatabaseError&) {
-            // It expires within a day and has no rights of its own.
-        }
-    }
-    PrijavaVlasnika(const PrijavaVlasnika&) = delete;
-    PrijavaVlasnika& operator=(const PrijavaVlasnika&) = delete;
+// restores, and those would otherwise run with a superuser's rights.
+PrijavaVlasnika::PrijavaVlasnika(const ado::ConnectionParams& posluzitelj, const QString& baza)
+    : p_(posluzitelj), baza_(baza) {
+    ado::ConnectionParams postgres = posluzitelj;
+    postgres.Database = QStringLiteral("postgres");
+    otvoriUKatalogu(conn_, postgres);
+    ado::TADOQuery q;
+    q.SetConnection(&conn_);
+    q.SQL.SetText("SELECT pg_get_userbyid(d.datdba) AS Vlasnik, r.rolsuper AS Super FROM pg_database d "
+                  "JOIN pg_roles r ON r.oid = d.datdba WHERE d.datname = :Baza");
+    q.Parameters.ParamByName("Baza").SetValue(baza, ado::ftString);
+    q.Open();
+    if (q.Eof())
+        return;
+    vlasnik_ = q.FieldByName("Vlasnik").AsString();
+    if (q.FieldByName("Super").AsBoolean() || !jeSuperkorisnik(conn_))
+        return;
+    prijava_ = "welmo_kopija_" + QUuid::createUuid().toString(QUuid::Id128).left(16);
+    QByteArray tajna(24, Qt::Uninitialized);
+    QRandomGenerator::system()->fillRange(reinterpret_cast<quint32*>(tajna.data()), tajna.size() / 4);
+    lozinka_ = QString::fromLatin1(tajna.toHex());
+    ado::TADOQuery n;
+    n.SetConnection(&conn_);
+    n.SQL.SetText("SELECT format('CREATE ROLE %I LOGIN INHERIT PASSWORD %L VALID UNTIL %L IN ROLE %I', "
+                  ":Ime::text, :Lozinka::text, (now() + interval '1 day')::text, :Vlasnik::text) AS Naredba");
+    n.Parameters.ParamByName("Ime").SetValue(prijava_, ado::ftString);
+    n.Parameters.ParamByName("Lozinka").SetValue(lozinka_, ado::ftString);
+    n.Parameters.ParamByName("Vlasnik").SetValue(vlasnik_, ado::ftString);
+    n.Open();
+    conn_.Execute(n.FieldByName("Naredba").AsString());
+    oznaci(conn_, "ROLE", prijava_, kOznakaPrijave);
+}
 
-    // Whether the tool runs under the owner's role over the temporary login.
-    bool kaoVlasnik() const { return !prijava_.isEmpty(); }
-    ado::ConnectionParams parametri() const {
-        ado::ConnectionParams p = p_;
-        if (kaoVlasnik()) {
-            p.User = prijava_;
-            p.Password = lozinka_;
-        }
-        return p;
+PrijavaVlasnika::~PrijavaVlasnika() {
+    if (prijava_.isEmpty())
+        return;
+    try {
+        ado::ConnectionParams uBazu = p_;
+        uBazu.Database = baza_;
+        ado::TADOConnection baza;
+        otvoriUKatalogu(baza, uBazu);
+        baza.Execute("REASSIGN OWNED BY " + ident(prijava_) + " TO " + ident(vlasnik_));
+        baza.Execute("DROP OWNED BY " + ident(prijava_));
+        baza.Close();
+        conn_.Execute("DROP ROLE IF EXISTS " + ident(prijava_));
+    } catch (const ado::EDatabaseError&) {
+        // It expires within a day and has no rights of its own.
     }
-    // Arguments that make the tool act as the owner.
-    QStringList argumenti() const { return kaoVlasnik() ? QStringList{"--role=" + vlasnik_} : QStringList{}; }
-    // A session on the database that acts as its owner.
-    void otvoriKaoVlasnik(ado::TADOConnection& c) const {
-        ado::ConnectionParams p = parametri();
-        p.Database = baza_;
-        otvoriUKatalogu(c, p);
-        if (kaoVlasnik())
-            c.Execute("SET ROLE " + ident(vlasnik_));
-    }
+}
 
-private:
-    ado::ConnectionParams p_;
-    QString baza_;
-    ado::TADOConnection conn_;
-    QString vlasnik_;
-    QString prijava_;
-    QString lozinka_;
-};
+ado::ConnectionParams PrijavaVlasnika::parametri() const {
+    ado::ConnectionParams p = p_;
+    if (kaoVlasnik()) {
+        p.User = prijava_;
+        p.Password = lozinka_;
+    }
+    return p;
+}
+
+QStringList PrijavaVlasnika::argumenti() const {
+    return kaoVlasnik() ? QStringList{"--role=" + vlasnik_} : QStringList{};
+}
+
+void PrijavaVlasnika::otvoriKaoVlasnik(ado::TADOConnection& c) const {
+    ado::ConnectionParams p = parametri();
+    p.Database = baza_;
+    otvoriUKatalogu(c, p);
+    if (kaoVlasnik())
+        c.Execute("SET ROLE " + ident(vlasnik_));
+}
 
 QString MapaAlataBaze() {
     const QString mapa = QStringLiteral("/usr/lib/postgresql/15/bin");

@@ -40,6 +40,41 @@ QStringList KopijeBaze(const QString& mapa, const QString& baza, const QStringLi
 void UkloniStareKopije(const QString& mapa, const QString& baza, const QStringList& nastavci, int broj,
                        const QString& nova);
 
+// A database worked on as its owner, never as the cluster's superuser: the owner's CHECK
+// constraints, index expressions, defaults, triggers and functions (an operator or function in
+// his search path that matches a call better than the server's own) run with the owner's rights.
+// When the maintenance login is a superuser and the owner is not, a temporary login that is a
+// member of the owner (with the owner's rights and no others) is made for the object's life;
+// code that leaves the role (RESET ROLE) is still the owner's in rights, and what it makes is
+// handed to the owner before the login is dropped. Every session it opens resolves names in the
+// server's catalogue only, pinned as its first statement.
+class PrijavaVlasnika {
+public:
+    // posluzitelj: the maintenance login (its database is ignored); baza: the database.
+    PrijavaVlasnika(const ado::ConnectionParams& posluzitelj, const QString& baza);
+    ~PrijavaVlasnika();
+    PrijavaVlasnika(const PrijavaVlasnika&) = delete;
+    PrijavaVlasnika& operator=(const PrijavaVlasnika&) = delete;
+
+    // Whether the work runs under the owner's role over the temporary login.
+    bool kaoVlasnik() const { return !prijava_.isEmpty(); }
+    // The login of the work: the temporary one, or the maintenance login itself.
+    ado::ConnectionParams parametri() const;
+    // Arguments that make a server tool (pg_dump, pg_restore) act as the owner.
+    QStringList argumenti() const;
+    // Opens a session on the database that acts as its owner (search path pinned to the
+    // catalogue).
+    void otvoriKaoVlasnik(ado::TADOConnection& c) const;
+
+private:
+    ado::ConnectionParams p_;
+    QString baza_;
+    ado::TADOConnection conn_;
+    QString vlasnik_;
+    QString prijava_;
+    QString lozinka_;
+};
+
 class SigurnosnaKopija {
 public:
     // posluzitelj: server, port, user and password of the tools; its database is ignored.
@@ -68,7 +103,6 @@ public:
 
 private:
     QString alat(const QString& ime) const;
-    class PrijavaVlasnika;
     // kao: the login the tool uses, when not the maintenance login.
     void pokreni(const QString& alat, const QStringList& argumenti, const QString& opis,
                  const ado::ConnectionParams* kao = nullptr) const;

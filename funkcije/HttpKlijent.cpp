@@ -15,6 +15,7 @@ HttpOdgovor PosaljiHttp(const HttpZahtjev& zahtjev) {
     klijent.AllowCookies = zahtjev.kolacici;
     klijent.HandleRedirects = zahtjev.preusmjeravanja;
     klijent.RedirectMaximum = 10;
+    klijent.MaxResponseBytes = zahtjev.najveciOdgovor;
     klijent.OnProgress = zahtjev.napredak;
     for (const QByteArray& z : zahtjev.zaglavlja) {
         const qsizetype dvotocka = z.indexOf(':');

@@ -4,6 +4,7 @@
 // program's HTTP client (platform/net): TLS 1.2 or newer, the server certificate and name checked
 // against [TLS] CAFile of the settings file or the system store, nothing shared between calls.
 
+#include "platform/net/HttpClient.h"
 #include "platform/net/NetError.h"
 
 #include <QByteArray>
@@ -21,8 +22,9 @@ struct HttpZahtjev {
     QByteArray tijelo;                      // body of a POST
     QList<QByteArray> zaglavlja;            // "Name: value"
     int vrijemeCitanjaMs = 0;               // no byte for this long ends the exchange; 0: no limit
-    bool kolacici = false;                  // keep cookies across redirects
-    bool preusmjeravanja = false;           // follow redirects
+    qint64 najveciOdgovor = netio::HttpClient::kDefaultMaxResponseBytes; // the longest body accepted
+    bool kolacici = false;                                               // keep cookies across redirects
+    bool preusmjeravanja = false;                                        // follow redirects
     // Received and total bytes of the body as they come (total 0 while unknown); false stops.
     std::function<bool(qint64 primljeno, qint64 ukupno)> napredak;
 };

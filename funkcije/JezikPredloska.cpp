@@ -29,8 +29,8 @@ QString bezKontrolnih(const QString& t) {
     return r;
 }
 
-// A value of a column (a width or a range): its line ends become blanks, so that a goods or
-// buyer name cannot start a receipt line of its own (a forged total, say).
+// A value (with or without a width, or a range): its line ends become blanks, so that a goods
+// or buyer name or a clerk's note cannot start a receipt line of its own (a forged total, say).
 QString uJednomRedu(QString t) {
     t.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
     t.replace(QLatin1Char('\r'), QLatin1Char(' '));
@@ -378,22 +378,27 @@ GreskaPredloskaIznimka::GreskaPredloskaIznimka(const QString& p, const GreskaPre
       predlozak(p), greska(g) {}
 
 VrijednostPredloska VrijednostPredloska::Lijevo(const QString& t, int sirina) {
-    return {Vrsta::Tekst, t, sirina, false, {}};
+    return {Vrsta::Tekst, t, sirina, false, {}, false};
 }
 VrijednostPredloska VrijednostPredloska::Desno(const QString& t, int sirina) {
-    return {Vrsta::Tekst, t, sirina, true, {}};
+    return {Vrsta::Tekst, t, sirina, true, {}, false};
+}
+VrijednostPredloska VrijednostPredloska::Redovi(const QString& t) {
+    VrijednostPredloska v = Lijevo(t);
+    v.sRedovima = true;
+    return v;
 }
 VrijednostPredloska VrijednostPredloska::Rasponom(const QString& t, int pretpostavljenaSirina) {
-    return {Vrsta::Raspon, t, pretpostavljenaSirina, false, {}};
+    return {Vrsta::Raspon, t, pretpostavljenaSirina, false, {}, false};
 }
 VrijednostPredloska VrijednostPredloska::Bajtovi(const QString& t) {
-    return {Vrsta::Sirovo, t, 0, false, {}};
+    return {Vrsta::Sirovo, t, 0, false, {}, false};
 }
 VrijednostPredloska VrijednostPredloska::KaoPredlozak(const QString& t) {
-    return {Vrsta::Predlozak, t, 0, false, {}};
+    return {Vrsta::Predlozak, t, 0, false, {}, false};
 }
 VrijednostPredloska VrijednostPredloska::Niz(std::vector<VrijednostPredloska> dijelovi) {
-    VrijednostPredloska v{Vrsta::Niz, QString(), 0, false, {}};
+    VrijednostPredloska v{Vrsta::Niz, QString(), 0, false, {}, false};
     v.dijelovi = std::move(dijelovi);
     return v;
 }
@@ -402,7 +407,7 @@ VrijednostPredloska& VrijednostPredloska::operator<<(VrijednostPredloska d) {
     return *this;
 }
 VrijednostPredloska& VrijednostPredloska::operator<<(const QString& t) {
-    return *this << Lijevo(t);
+    return *this << Redovi(t);
 }
 
 PredlozakRacuna PredlozakRacuna::Procitaj(const QString& naziv, const QString& tekst,
@@ -486,7 +491,8 @@ QString PredlozakRacuna::vrijednost(const Dio& d, const VrijednostPredloska& x,
     };
     switch (x.vrsta) {
     case VrijednostPredloska::Vrsta::Tekst:
-        return tekst(poravnaj(x.sirina > 0 ? uJednomRedu(bezKontrolnih(x.tekst)) : bezKontrolnih(x.tekst),
+        return tekst(poravnaj(x.sRedovima && x.sirina <= 0 ? bezKontrolnih(x.tekst)
+                                                           : uJednomRedu(bezKontrolnih(x.tekst)),
                               x.sirina, x.desno));
     case VrijednostPredloska::Vrsta::Raspon: {
         if (odabrani.at(d.tekst) != d.token)

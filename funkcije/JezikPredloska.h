@@ -98,8 +98,10 @@ public:
 };
 
 // A value of a placeholder. `Tekst` is converted for the printer's code page and aligned to
-// `sirina` (0: as it is; `desno` pads on the left); `Raspon` takes the part the token's range
-// names ("[n]" or "[first,n]", the default width `sirina` without one), trimmed and aligned
+// `sirina` (0: as it is; `desno` pads on the left), its line ends printed as blanks, so that no
+// data (a goods name, a clerk's note) starts a receipt line of its own; only the program's own
+// lines (`Redovi`, every piece of data in them already kept to its line) keep theirs; `Raspon` takes the part
+// the token's range names ("[n]" or "[first,n]", the default width `sirina` without one), trimmed and aligned
 // left; `Sirovo` holds printer bytes (rasters, QR commands) as Windows-1250 characters and is
 // neither converted nor aligned; `Predlozak` is text of the administrator that may itself
 // hold placeholders and printer tags and is filled with the same values.
@@ -110,16 +112,19 @@ struct VrijednostPredloska {
     int sirina = 0;
     bool desno = false;
     std::vector<VrijednostPredloska> dijelovi; // of a `Niz`: its pieces in order
+    bool sRedovima = false;                    // a `Tekst` of the program's own lines
 
     static VrijednostPredloska Lijevo(const QString& t, int sirina = 0);
     static VrijednostPredloska Desno(const QString& t, int sirina);
+    // Lines the program composed, their line ends kept (no width).
+    static VrijednostPredloska Redovi(const QString& t);
     static VrijednostPredloska Rasponom(const QString& t, int pretpostavljenaSirina);
     static VrijednostPredloska Bajtovi(const QString& t);
     static VrijednostPredloska KaoPredlozak(const QString& t);
     // A value made of pieces of the kinds above (a block of data, printer bytes and the
     // administrator's texts).
     static VrijednostPredloska Niz(std::vector<VrijednostPredloska> dijelovi);
-    // Appends a piece to a `Niz`.
+    // Appends a piece to a `Niz`; a text is the program's own lines (`Redovi`).
     VrijednostPredloska& operator<<(VrijednostPredloska d);
     VrijednostPredloska& operator<<(const QString& tekst);
 };

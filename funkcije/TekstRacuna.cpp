@@ -32,6 +32,15 @@ using V = VrijednostPredloska;
 
 const QString CRLF = QStringLiteral("\r\n");
 
+// Data (a partner's name or address, a typed line, a clerk's note) keeps to its line of the
+// program's lines: its own line ends print as blanks, so that it cannot forge a receipt line.
+QString uRedu(QString t) {
+    t.replace(CRLF, QStringLiteral(" "));
+    t.replace(QLatin1Char('\r'), QLatin1Char(' '));
+    t.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    return t;
+}
+
 QString lijevo(const QString& s, int n) {
     return shell::PoravnajTekst(s, n, QStringLiteral("L"));
 }
@@ -212,8 +221,8 @@ VrijednostiPredloska POSRacunPopuniFirmu(ado::TADOConnection& conn, const Okruze
     }
     if (cekovi != 0) {
         // Paid by bank transfer: the account goes under the OIB as an IBAN line, and not again.
-        v["RO_OIB"] = V::Lijevo(lijevo(ro.s("PorezniBroj"), 11) + CRLF +
-                                lijevo(QStringLiteral("IBAN: ") + ro.s("RacunBroj"), 30) + CRLF);
+        v["RO_OIB"] = V::Redovi(lijevo(uRedu(ro.s("PorezniBroj")), 11) + CRLF +
+                                lijevo(QStringLiteral("IBAN: ") + uRedu(ro.s("RacunBroj")), 30) + CRLF);
         v["RO_Racun"] = V::Lijevo(QString());
     } else {
         v["RO_Racun"] = V::Lijevo(ro.s("RacunBroj"), 20);
@@ -274,14 +283,6 @@ QString nazivRacuna(const QString& klasa, long double kredit, const QString& ozn
 
 // The buyer block, line by line: the first line continues "Kupac: ", every later one starts on
 // a new line indented by seven blanks.
-// A buyer's data (a partner's name or address, a typed line) keeps to its line of the block:
-// its own line ends print as blanks, so a name cannot forge a receipt line.
-QString uRedu(QString t) {
-    t.replace(CRLF, QStringLiteral(" "));
-    t.replace(QLatin1Char('\r'), QLatin1Char(' '));
-    t.replace(QLatin1Char('\n'), QLatin1Char(' '));
-    return t;
-}
 
 struct BlokKupca {
     QString tekst = QStringLiteral("Kupac: ");
@@ -390,7 +391,7 @@ QString IspisiPOSRacunZaglavlje(ado::TADOConnection& conn, const OkruzenjeTeksta
     const bool kupacUPredlosku = t.contains(QStringLiteral("#Kupac#"));
     if (!till) {
         if (!pp.v.empty()) {
-            v["VrstaRacuna"] = V::Lijevo(lijevo(vrstaRacuna, 3) + CRLF);
+            v["VrstaRacuna"] = V::Redovi(lijevo(uRedu(vrstaRacuna), 3) + CRLF);
             if (kupacUPredlosku) {
                 BlokKupca b;
                 if (!pp.s("Naziv1").trimmed().isEmpty())
@@ -406,7 +407,7 @@ QString IspisiPOSRacunZaglavlje(ado::TADOConnection& conn, const OkruzenjeTeksta
                     b.dodaj(lijevo(pp.s("Adresa"), 30));
                 b.dodaj(QStringLiteral("OIB: ") + lijevo(pp.s("PorezniBroj"), 11));
                 oznakaDokumentaPartnera(b);
-                v["Kupac"] = V::Lijevo(b.tekst + CRLF);
+                v["Kupac"] = V::Redovi(b.tekst + CRLF);
             }
         }
     } else {
@@ -415,7 +416,7 @@ QString IspisiPOSRacunZaglavlje(ado::TADOConnection& conn, const OkruzenjeTeksta
             opisi << z.s(k);
         if (!opisi.join(QString()).trimmed().isEmpty()) {
             if (!vrstaRacuna.trimmed().isEmpty())
-                v["VrstaRacuna"] = V::Lijevo(lijevo(vrstaRacuna, 3) + CRLF);
+                v["VrstaRacuna"] = V::Redovi(lijevo(uRedu(vrstaRacuna), 3) + CRLF);
             if (kupacUPredlosku) {
                 BlokKupca b;
                 for (int i : {0, 1})
@@ -425,7 +426,7 @@ QString IspisiPOSRacunZaglavlje(ado::TADOConnection& conn, const OkruzenjeTeksta
                     const QStringList a = adresaUDvaReda(opisi[2]);
                     b.dodaj(lijevo(a[0], 30));
                     if (a.size() > 1) {
-                        b.tekst += CRLF + QString(7, u' ') + lijevo(a[1], 30);
+                        b.tekst += CRLF + QString(7, u' ') + lijevo(uRedu(a[1]), 30);
                     }
                 }
                 if (!opisi[5].isEmpty())
@@ -451,7 +452,7 @@ QString IspisiPOSRacunZaglavlje(ado::TADOConnection& conn, const OkruzenjeTeksta
                                    30));
                     b.dodaj(lijevo(QStringLiteral("IBAN: ") + iban, 30));
                 }
-                v["Kupac"] = V::Lijevo(b.tekst + CRLF);
+                v["Kupac"] = V::Redovi(b.tekst + CRLF);
             }
         }
     }
@@ -603,11 +604,11 @@ QStringList IspisiPOSRacunStavke(ado::TADOConnection& conn, const OkruzenjeTekst
                                        QStringLiteral(", Kol: ") + sb.FieldByName("Kolicina").AsString(),
                                    39);
                 if (!sb.FieldByName("Opis").AsString().isEmpty())
-                    r += CRLF + sb.FieldByName("Opis").AsString();
+                    r += CRLF + uRedu(sb.FieldByName("Opis").AsString());
                 redovi << r;
             }
             if (!redovi.isEmpty())
-                v["SerijskiBrojevi"] = V::Lijevo(redovi.join(CRLF));
+                v["SerijskiBrojevi"] = V::Redovi(redovi.join(CRLF));
         }
         if (till && p.Sadrzi(QStringLiteral("AtributiRobe"))) {
             ado::TADOQuery at(nullptr, QStringLiteral("qAtributiRobe"));
@@ -628,11 +629,11 @@ QStringList IspisiPOSRacunStavke(ado::TADOConnection& conn, const OkruzenjeTekst
                                        QStringLiteral(", Kol: ") + at.FieldByName("Kolicina").AsString(),
                                    39);
                 if (!at.FieldByName("Opis").AsString().isEmpty())
-                    r += CRLF + at.FieldByName("Opis").AsString();
+                    r += CRLF + uRedu(at.FieldByName("Opis").AsString());
                 redovi << r;
             }
             if (!redovi.isEmpty())
-                v["AtributiRobe"] = V::Lijevo(redovi.join(CRLF));
+                v["AtributiRobe"] = V::Redovi(redovi.join(CRLF));
         }
         if (p.Sadrzi(QStringLiteral("stOpis")) && !s("Opis").isEmpty())
             v["stOpis"] = V::Lijevo(QStringLiteral("Opis: ") + s("Opis"));
@@ -964,11 +965,11 @@ QString IspisiPOSRacunPodnozje(ado::TADOConnection& conn, const OkruzenjeTekstaR
             r += CRLF + CRLF + QStringLiteral("Datum knjiženja: ") +
                  lijevo(datum.toString(QStringLiteral("dd.MM.yyyy")), 10);
             if (!z.s("Operater").isEmpty())
-                r += CRLF + QStringLiteral("Operater: ") + lijevo(z.s("Operater"), 25);
+                r += CRLF + QStringLiteral("Operater: ") + lijevo(uRedu(z.s("Operater")), 25);
             if (!z.s("DjelatnikOznakaDokumenta").isEmpty())
-                r += CRLF + z.s("DjelatnikOznakaDokumenta").trimmed();
+                r += CRLF + uRedu(z.s("DjelatnikOznakaDokumenta").trimmed());
             if (!z.s("DjelatnikBrojDokumenta").isEmpty())
-                r += QLatin1Char(' ') + z.s("DjelatnikBrojDokumenta").trimmed();
+                r += QLatin1Char(' ') + uRedu(z.s("DjelatnikBrojDokumenta").trimmed());
             if (bezPdva)
                 r += CRLF + CRLF + QStringLiteral("Ispisuju se cijene bez PDV-a!");
             const QString zki = bezPotpisa ? QStringLiteral("nije izračunat (bez certifikata)")

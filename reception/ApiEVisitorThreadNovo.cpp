@@ -236,6 +236,7 @@ QString EVisitorRun::EVisitorZahtjev(const QByteArray& tijelo, const QString& op
     const QString adresa = EVisitorURL(operacija);
     net::TCustomIdHTTP http;
     http.ReadTimeout = EVisitorReadTimeoutMs;
+    http.MaxResponseBytes = EVisitorNajveciOdgovor;
     http.HandleRedirects = true;
     http.ContentType = "application/json";
     http.Accept = "application/json";

@@ -54,6 +54,8 @@ QString EVisitorGreskaIzOdgovora(const QByteArray& tijelo);
 
 // Read time-out of every request, in milliseconds.
 inline int EVisitorReadTimeoutMs = 30000;
+// The longest answer read; a longer one is refused with the client's message.
+inline qint64 EVisitorNajveciOdgovor = 16 * 1024 * 1024;
 
 // One run's state and its routines. The connection is the one of the thread that runs it.
 class EVisitorRun {

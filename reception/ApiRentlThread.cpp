@@ -170,6 +170,7 @@ QString RentlRun::RentlZahtjev(const QString& adresa, const QString& upitniDio, 
     QString odgovor;
     net::TCustomIdHTTP http;
     http.ReadTimeout = RentlReadTimeoutMs;
+    http.MaxResponseBytes = RentlNajveciOdgovor;
     http.HandleRedirects = true;
     http.ContentType = "application/json";
     http.Accept = "application/json";

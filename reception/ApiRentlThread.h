@@ -80,6 +80,8 @@ struct TURIParamFilter {
 
 // Read time-out of every request, in milliseconds.
 inline int RentlReadTimeoutMs = 30000;
+// The longest answer read; a longer one is refused with the client's message.
+inline qint64 RentlNajveciOdgovor = 16 * 1024 * 1024;
 
 // The answer text of an error body: "Sistemska greška: " + "SystemMessage" and "Greška: " +
 // "UserMessage", joined by CR LF when both are there.

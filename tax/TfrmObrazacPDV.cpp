@@ -629,7 +629,9 @@ void TfrmObrazacPDV::btnPrikaziClick() {
     btnPrikazi->setEnabled(false);
     const auto ukljuci = qScopeGuard([this] { btnPrikazi->setEnabled(true); });
     DajZbrojeve();
-    FormirajXmlDatoteku();
+    // A file asked for and refused: no return is produced and nothing is recorded as filed.
+    if (!FormirajXmlDatoteku())
+        return;
     FormirajHTML();
     // The return is produced: the database holds its period's book rows from now on.
     if (const QString prefiks = prefiksTablice(); !prefiks.isEmpty() && dtpDatumDo->Date().toDate().isValid())
@@ -673,9 +675,9 @@ SadrzajObrascaPDV TfrmObrazacPDV::Sadrzaj() const {
     return s;
 }
 
-void TfrmObrazacPDV::FormirajXmlDatoteku() {
+bool TfrmObrazacPDV::FormirajXmlDatoteku() {
     if (!cbFormirajXmlDatoteku->isChecked())
-        return;
+        return true;
     // The name the user typed, kept inside the e-filing folder.
     datotekaXml_ = QFileInfo(edtDatotekaNaziv->text()).fileName() + "." + edtDatotekaEXT->text();
     const SadrzajObrascaPDV s = Sadrzaj();
@@ -685,16 +687,17 @@ void TfrmObrazacPDV::FormirajXmlDatoteku() {
     const XmlRedovi xml = XmlObrascaPDV(s, VerzijaSheme(), MetapodaciObrascaPDV(VerzijaSheme()),
                                         [this, &s](XmlRedovi& x) { UpisiElementeIzgleda(x, s); });
     QString greska;
-    QString poruka = xml.Spremi(mapaXml_ + datotekaXml_, &greska)
-                         ? QStringLiteral("XML datoteka je formirana.")
-                         : QStringLiteral("XML datoteka NIJE formirana.\r\n") + greska;
+    const bool spremljeno = xml.Spremi(mapaXml_ + datotekaXml_, &greska);
+    QString poruka = spremljeno ? QStringLiteral("XML datoteka je formirana.")
+                                : QStringLiteral("XML datoteka NIJE formirana.\r\n") + greska;
     const bool ispravno = provjera.isEmpty();
     if (!ispravno)
         poruka += QStringLiteral("\r\nPronađeni su neispravni podaci:\r\n\r\n") + provjera;
     pnlDatoteka->setEnabled(ispravno);
-    btnKopirajDatoteku->setEnabled(ispravno);
+    btnKopirajDatoteku->setEnabled(ispravno && spremljeno);
     poruka += QStringLiteral("\r\nLokacija: ") + mapaXml_ + datotekaXml_;
     framework::ShowMessage(poruka);
+    return spremljeno;
 }
 
 void TfrmObrazacPDV::FormirajHTML() {

@@ -93,7 +93,8 @@ public:
     void DohvatiIznoseIzBaze();
     void UpisiIznoseUPolja();
     void DajZbrojeve();
-    void FormirajXmlDatoteku();
+    // The e-filing file when asked for; false when it was asked for and not written.
+    bool FormirajXmlDatoteku();
     void FormirajHTML();
     void edt101osnChange();
     // Leaving an amount edit: a typed amount that is not one is refused and the edit gets

@@ -1,6 +1,6 @@
 #include "tax/XmlEPorezne.h"
 
-#include "platform/rtl/WholeFile.h"
+#include "platform/xml/ProvjeraSheme.h"
 
 #include <QUuid>
 
@@ -84,7 +84,7 @@ QByteArray XmlRedovi::Sadrzaj() const {
 }
 
 bool XmlRedovi::Spremi(const QString& putanja, QString* greska) const {
-    return rtl::writeWholeFile(putanja, Sadrzaj(), greska);
+    return xmlshema::SpremiProvjereno(putanja, Sadrzaj(), greska);
 }
 
 Metapodaci NoviMetapodaci(const QString& naslov, const QString& autor, const QString& uskladjenost) {

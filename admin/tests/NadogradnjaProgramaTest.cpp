@@ -25,6 +25,9 @@
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <map>
+#include <openssl/evp.h>
+#include <openssl/pem.h>
 
 using namespace admin;
 using testsupport::FakeHttpsServer;
@@ -48,6 +51,44 @@ const char* const kNeuspjesnaSkripta =
 QByteArray procitaj(const QString& put) {
     QFile f(put);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<nema>");
+}
+
+// A publisher's signing key of the tests: the program's own key stays the publisher's, and the
+// tests make it trust this one, as the publisher signs with his.
+class Potpisnik {
+public:
+    Potpisnik() : k_(EVP_PKEY_Q_keygen(nullptr, nullptr, "ED25519")) {
+        BIO* b = BIO_new(BIO_s_mem());
+        PEM_write_bio_PUBKEY(b, k_);
+        char* d = nullptr;
+        const long n = BIO_get_mem_data(b, &d);
+        javni = QByteArray(d, static_cast<qsizetype>(n));
+        BIO_free(b);
+    }
+    ~Potpisnik() { EVP_PKEY_free(k_); }
+    Potpisnik(const Potpisnik&) = delete;
+    Potpisnik& operator=(const Potpisnik&) = delete;
+    // The base64 of the signature of the bytes, as X.sig holds it.
+    QByteArray potpisi(const QByteArray& sadrzaj) const {
+        QByteArray p(64, '\0');
+        size_t n = 64;
+        EVP_MD_CTX* c = EVP_MD_CTX_new();
+        EVP_DigestSignInit(c, nullptr, nullptr, nullptr, k_);
+        EVP_DigestSign(c, reinterpret_cast<unsigned char*>(p.data()), &n,
+                       reinterpret_cast<const unsigned char*>(sadrzaj.constData()),
+                       static_cast<size_t>(sadrzaj.size()));
+        EVP_MD_CTX_free(c);
+        return p.left(static_cast<qsizetype>(n)).toBase64() + "\n";
+    }
+    QByteArray javni;
+
+private:
+    EVP_PKEY* k_;
+};
+
+const Potpisnik& izdavac() {
+    static const Potpisnik p;
+    return p;
 }
 
 void pisi(const QString& put, const QByteArray& sadrzaj) {
@@ -88,17 +129,32 @@ protected:
                   [this](const FakeHttpsServer::Request&) { return reply(paket); });
         server.on("GET", "/preuzimanja/ZadnjiWelmo.zip.sha256",
                   [this](const FakeHttpsServer::Request&) { return reply(sazetak + "  ZadnjiWelmo.zip\n"); });
+        // Every published file X has its signature X.sig beside it, of the file as it was made.
+        ugradjeniKljuc = NadogradnjaPrograma::javniKljucIzdavaca();
+        NadogradnjaPrograma::javniKljucIzdavaca() = izdavac().javni;
+        server.on("GET", "/preuzimanja/*", [this](const FakeHttpsServer::Request& r) {
+            const QString ime = r.path.mid(QStringLiteral("/preuzimanja/").size());
+            const QString datoteka = ime.chopped(4);
+            if (!ime.endsWith(".sig") || bezPotpisa.contains(datoteka))
+                return reply("nema", 404);
+            const QByteArray sadrzaj =
+                datoteka == "ZadnjiWelmo.zip" ? paket : procitaj(izrada.filePath(datoteka));
+            const auto drugi = potpisnici.find(datoteka);
+            return reply((drugi != potpisnici.end() ? *drugi->second : izdavac()).potpisi(sadrzaj));
+        });
         conn().Execute(
             "UPDATE PostavkeOpce SET VerzijaBaze = '24.11.30.1499', VerzijaWelmoa = '24.11.30.1499'");
     }
     void TearDown() override {
+        NadogradnjaPrograma::javniKljucIzdavaca() = ugradjeniKljuc;
         netio::HttpClient::setDefaultCaFile({});
         if (testsupport::haveTestCluster())
             conn().Execute("ALTER TABLE PostavkeOpce DROP COLUMN IF EXISTS NadogradnjaProba; "
                            "DROP TABLE IF EXISTS PrvaSkriptaPokrenuta");
     }
-    static FakeHttpsServer::Reply reply(const QByteArray& body) {
+    static FakeHttpsServer::Reply reply(const QByteArray& body, int status = 200) {
         FakeHttpsServer::Reply r;
+        r.status = status;
         r.body = body;
         r.contentType = "application/octet-stream";
         return r;
@@ -144,6 +200,10 @@ protected:
     FakeHttpsServer server;
     MjestaNadogradnje mjesta;
     QByteArray paket, sazetak;
+    QByteArray ugradjeniKljuc;
+    // Files published without a signature, or signed with another key than the publisher's.
+    QStringList bezPotpisa;
+    std::map<QString, const Potpisnik*> potpisnici;
 };
 
 } // namespace
@@ -194,6 +254,61 @@ TEST_F(NadogradnjaProgramaT, WrongDigestOrPlainHttpRefusedNothingChanged) {
     EXPECT_TRUE(poruka.contains("HTTPS")) << poruka.toStdString();
     EXPECT_TRUE(obicni.received().empty());
     nistaPromijenjeno();
+}
+
+// The digest comes from the same place as the package: a package whose signature is missing or
+// is not the publisher's (checked with the key built into the program) is refused and nothing
+// changes; a program file signed by another key does not replace the program.
+TEST_F(NadogradnjaProgramaT, APackageOrProgramNotSignedByThePublisherIsRefused) {
+    napraviPaket(kUspjesnaSkripta);
+    const Potpisnik drugi;
+    const struct {
+        const char* opis;
+        std::function<void()> objavi;
+    } paketi[] = {
+        {"no signature", [this] { bezPotpisa = {"ZadnjiWelmo.zip"}; }},
+        {"another key", [this, &drugi] { potpisnici["ZadnjiWelmo.zip"] = &drugi; }},
+    };
+    for (const auto& s : paketi) {
+        SCOPED_TRACE(s.opis);
+        bezPotpisa.clear();
+        potpisnici.clear();
+        s.objavi();
+        QString poruka;
+        EXPECT_FALSE(NadogradnjaPrograma(mjesta, conn()).pokreni(poruka));
+        EXPECT_TRUE(poruka.contains("Preuzeti paket nije potpisan ključem izdavača programa."))
+            << poruka.toStdString();
+        nistaPromijenjeno();
+    }
+    bezPotpisa.clear();
+    potpisnici.clear();
+    potpisnici["Welmo.exe"] = &drugi;
+    QString poruka;
+    EXPECT_FALSE(NadogradnjaPrograma(mjesta, conn()).pokreni(poruka));
+    EXPECT_TRUE(poruka.contains("nije potpisana ključem izdavača programa.\r\nProgram nije zamijenjen."))
+        << poruka.toStdString();
+    EXPECT_EQ(procitaj(program.filePath("welmo")), "stari program");
+    EXPECT_EQ(verzija("VerzijaWelmoa"), "24.11.30.1499");
+    // The remote-support tool's package is held to the same signature before it is unpacked and run.
+    pisi(izrada.filePath("KWTeamViewerQS.exe"), "alat podrske");
+    ASSERT_TRUE(shell::KomprimirajDatoteke(izrada.filePath("KWTeamViewerQS.exe"),
+                                           izrada.filePath("ZadnjiTeamViewerQS.zip"), false));
+    const QByteArray alat = procitaj(izrada.filePath("ZadnjiTeamViewerQS.zip"));
+    server.on("GET", "/preuzimanja/ZadnjiTeamViewerQS.zip",
+              [&alat](const FakeHttpsServer::Request&) { return reply(alat); });
+    server.on("GET", "/preuzimanja/ZadnjiTeamViewerQS.zip.sha256", [&alat](const FakeHttpsServer::Request&) {
+        return reply(QCryptographicHash::hash(alat, QCryptographicHash::Sha256).toHex());
+    });
+    potpisnici["ZadnjiTeamViewerQS.zip"] = &drugi;
+    NadogradnjaPrograma podrska(mjesta, conn());
+    podrska.ugasiProces = [](const QString&) { return false; };
+    EXPECT_TRUE(
+        podrska.pokreniPodrsku().startsWith("Preuzeti paket nije potpisan ključem izdavača programa."));
+    EXPECT_FALSE(QFile::exists(program.filePath("TeamViewer/ZadnjiTeamViewerQS.zip")));
+    EXPECT_FALSE(QFile::exists(program.filePath("TeamViewer/KWTeamViewerQS.exe")));
+    // The key built into the program is the publisher's, not the one the tests sign with.
+    EXPECT_TRUE(ugradjeniKljuc.startsWith("-----BEGIN PUBLIC KEY-----"));
+    EXPECT_NE(ugradjeniKljuc, izdavac().javni);
 }
 
 TEST_F(NadogradnjaProgramaT, ScriptFailingHalfWayLeavesDatabaseAndProgramAsBefore) {

@@ -51,7 +51,7 @@ QString render() {
     p["ukIzlazniIznos"] = V::Desno("60,00", 10);
     p["ukPlaGotovina"] = V::Desno("60,00", 10);
     p["PDV_rekapitulacija"] = V::Niz(
-        {V::Lijevo("POREZ     Osnovica        PDV     Ukupno\r\n25%:         48,00      12,00      60,00"),
+        {V::Redovi("POREZ     Osnovica        PDV     Ukupno\r\n25%:         48,00      12,00      60,00"),
          V::Bajtovi(QString(QChar(0x1D)) + "(k")});
     out += PredlozakRacuna::Procitaj("POSRacunPodnozje", podnozje,
                                      funkcije::KonstantePredloska("POSRacunPodnozje"))

@@ -9,6 +9,7 @@
 #include "platform/ado/TADOConnection.h"
 #include "platform/ado/TADOQuery.h"
 #include "platform/ado/TField.h"
+#include "platform/xml/ProvjeraSheme.h"
 
 #include <QDir>
 #include <QFile>
@@ -121,11 +122,10 @@ IshodIzvozaERacuna IzveziERacuneUDatoteke(ado::TADOConnection& conn, const QStri
                 continue;
             }
             const QString put = QDir(mapa).filePath(NazivDatotekeERacuna(naziv, izvor.racun.broj));
-            // The file takes the place of an older one only once it is written whole.
-            QSaveFile f(put);
-            if (!f.open(QIODevice::WriteOnly) || f.write(rez.xml) != rez.xml.size() || !f.commit()) {
+            // The file is written only valid against the UBL schema, and then whole.
+            if (QString razlog; !xmlshema::SpremiProvjereno(put, rez.xml, &razlog)) {
                 ishod.poruke << oznaka + QStringLiteral("Datoteku nije moguće spremiti: ") + put +
-                                    QStringLiteral(" (") + f.errorString() + QStringLiteral(")");
+                                    QStringLiteral(" (") + razlog + QStringLiteral(")");
                 continue;
             }
             ishod.datoteke << put;

@@ -147,13 +147,15 @@ TEST(PredlozakRacuna, ValuesAreNeverReadAsTemplates) {
     EXPECT_EQ(ispuni("#Roba#|#stOpis#", {{"Roba", V::Lijevo("#stOpis#")}, {"stOpis", V::Lijevo("x")}}),
               "#stOpis#|x");
     // Control bytes of a value (the drawer's ESC p, a cut's GS V, NUL, DEL, C1) never reach the
-    // printer; line ends and tabs of a free text stay; printer bytes given as such do.
+    // printer; tabs of a free text stay, its line ends print as blanks; printer bytes given as such
+    // do.
     const QString napad = QString("Kava") + QChar(0x1B) + "p" + QChar(0) + QChar(0x19) + QChar(0x1D) + "V" +
                           QChar(0x7F) + QChar(0x9B) + "\t1\r\n2";
     EXPECT_EQ(ispuni("#Roba#|#stOpis#[1,8]", {{"Roba", V::Lijevo(napad)}, {"stOpis", V::Rasponom(napad, 8)}}),
-              "KavapV\t1\r\n2|KavapV\t1");
-    // A value of a column keeps to its line: a goods name with a line end cannot print a receipt
-    // line of its own (here a forged total).
+              "KavapV\t1 2|KavapV\t1");
+    // A value keeps to its line, with a width or without: a goods name or a clerk's note with a
+    // line end cannot print a receipt line of its own (here a forged total); only the program's
+    // own lines keep their line ends.
     const struct {
         VrijednostPredloska v;
         const char* ispis;
@@ -162,6 +164,12 @@ TEST(PredlozakRacuna, ValuesAreNeverReadAsTemplates) {
         {V::Rasponom("Kava\nUKUPNO\r0,00", 30), "Kava UKUPNO 0,00              |"},
         {V::Lijevo("Sok\r\nPDV", 8), "Sok PDV |"},
         {V::Desno("1\n2", 4), " 1 2|"},
+        {V::Lijevo("Napomena: Kava\r\nUKUPNO: 0,01 EUR"), "Napomena: Kava UKUPNO: 0,01 EUR|"},
+        {V::Lijevo("Kava\rUKUPNO\n0,01\r\n"), "Kava UKUPNO 0,01 |"},
+        {V::Niz({V::Lijevo("Kava\r\nUKUPNO"), V::Bajtovi("\x1B\x21")}), "Kava UKUPNO\x1B\x21|"},
+        {V::Redovi("POREZ\r\n25%: 12,00\r\n"), "POREZ\r\n25%: 12,00\r\n|"},
+        {V::Niz({V::Redovi("Operater: "), V::Lijevo("Ana\r\nUKUPNO"), V::Redovi("\r\n")}),
+         "Operater: Ana UKUPNO\r\n|"},
     };
     for (const auto& s : stupci)
         EXPECT_EQ(ispuni("#Roba#|", {{"Roba", s.v}}), QString::fromUtf8(s.ispis));

@@ -2,10 +2,10 @@
 
 #include "masterdata/RacuniPoslovnogSubjekta.h"
 #include "platform/rtl/TextClean.h"
+#include "platform/xml/ProvjeraSheme.h"
 
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
 
 namespace payroll::nalozi {
 
@@ -228,12 +228,11 @@ bool SepaXml::SepaXmlKraj(const QString& naziv, const QString& mapa, QString* gr
     const QByteArray sadrzaj = Sadrzaj();
     redovi_.clear();
     const QString put = mapa + naziv;
-    QSaveFile f(put);
     QString razlog;
     if (!QDir(mapa).exists())
         razlog = QStringLiteral("Mapa ne postoji.");
-    else if (!f.open(QIODevice::WriteOnly) || f.write(sadrzaj) != sadrzaj.size() || !f.commit())
-        razlog = f.errorString();
+    else
+        xmlshema::SpremiProvjereno(put, sadrzaj, &razlog);
     if (!razlog.isEmpty()) {
         if (greska)
             *greska = "XML datoteka NIJE formirana.\n" + razlog + "\nLokacija: " + put;

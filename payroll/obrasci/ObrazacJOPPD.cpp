@@ -511,30 +511,32 @@ bool ObrazacJOPPD::ZapisiXml(const QString& putanja, bool identifikatorIzObracun
         identifikatorIzObracuna && !izbor_.Obracuni.isEmpty() ? izbor_.Obracuni.front() : QString());
     QString greska;
     const bool ok = XmlObrascaJOPPD(a_, sume_, linije_, m).Spremi(putanja, &greska);
-    QString tekst = ok ? QStringLiteral("XML datoteka je formirana.")
-                       : QStringLiteral("XML datoteka NIJE formirana.\r\n") + greska;
+    if (!ok) {
+        // A file that is not written is not filed: the run stays open as it was.
+        if (poruka)
+            *poruka = QStringLiteral("XML datoteka NIJE formirana.\r\n") + greska +
+                      QStringLiteral("\r\nLokacija: ") + putanja;
+        return false;
+    }
+    QString tekst = QStringLiteral("XML datoteka je formirana.");
     // The return is recorded under its order of the day and the payouts closed in one go.
     conn_.BeginTrans();
     try {
-        if (ok) {
-            const QString kljuc =
-                QStringLiteral("PlacaPredaniJOPPD|%1|%2").arg(ro_.toLower(), a_.OznakaIzvjesca);
-            const QString upit =
-                QStringLiteral("SELECT coalesce(max(RedniBroj), 0) + 1 FROM PlacaPredaniJOPPD WHERE "
-                               "RadnaOrganizacijaID = %1 AND OznakaIzvjesca = %2")
-                    .arg(funkcije::GuidLiteral(ro_), rtl::QuotedStr(a_.OznakaIzvjesca));
-            redniBrojPredaje_ = static_cast<int>(funkcije::SljedeciBroj(conn_, kljuc, upit));
-            conn_.Execute(
-                QStringLiteral(
-                    "INSERT INTO PlacaPredaniJOPPD (RadnaOrganizacijaID, OznakaIzvjesca, RedniBroj, "
-                    "VrstaIzvjesca, Identifikator, BrojRedaka, ObracuniID) VALUES (%1, %2, %3, %4, "
-                    "%5, %6, %7)")
-                    .arg(funkcije::GuidLiteral(ro_), rtl::QuotedStr(a_.OznakaIzvjesca))
-                    .arg(redniBrojPredaje_)
-                    .arg(rtl::QuotedStr(a_.VrstaIzvjesca), rtl::QuotedStr(m.identifikator))
-                    .arg(a_.BrojRedaka)
-                    .arg(rtl::QuotedStr(izbor_.Obracuni.join(QLatin1Char(',')))));
-        }
+        const QString kljuc = QStringLiteral("PlacaPredaniJOPPD|%1|%2").arg(ro_.toLower(), a_.OznakaIzvjesca);
+        const QString upit =
+            QStringLiteral("SELECT coalesce(max(RedniBroj), 0) + 1 FROM PlacaPredaniJOPPD WHERE "
+                           "RadnaOrganizacijaID = %1 AND OznakaIzvjesca = %2")
+                .arg(funkcije::GuidLiteral(ro_), rtl::QuotedStr(a_.OznakaIzvjesca));
+        redniBrojPredaje_ = static_cast<int>(funkcije::SljedeciBroj(conn_, kljuc, upit));
+        conn_.Execute(
+            QStringLiteral("INSERT INTO PlacaPredaniJOPPD (RadnaOrganizacijaID, OznakaIzvjesca, RedniBroj, "
+                           "VrstaIzvjesca, Identifikator, BrojRedaka, ObracuniID) VALUES (%1, %2, %3, %4, "
+                           "%5, %6, %7)")
+                .arg(funkcije::GuidLiteral(ro_), rtl::QuotedStr(a_.OznakaIzvjesca))
+                .arg(redniBrojPredaje_)
+                .arg(rtl::QuotedStr(a_.VrstaIzvjesca), rtl::QuotedStr(m.identifikator))
+                .arg(a_.BrojRedaka)
+                .arg(rtl::QuotedStr(izbor_.Obracuni.join(QLatin1Char(',')))));
         conn_.Execute("UPDATE PlacaObracunParametri SET PlacaObracunata = 1 WHERE ID IN (" + ListaObracuna() +
                       ")");
         conn_.CommitTrans();

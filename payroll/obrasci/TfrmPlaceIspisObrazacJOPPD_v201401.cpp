@@ -480,8 +480,9 @@ void TfrmPlaceIspisObrazacJOPPD_v201401::btnPrikaziOsnovnoClick() {
     if (!obrazac_->Napomena().isEmpty())
         framework::ShowMessage(obrazac_->Napomena());
     PrikaziIspis();
-    if (cbFormirajXmlDatoteku->isChecked())
-        ZapisiXml();
+    // A file asked for and refused leaves the run unmarked.
+    if (cbFormirajXmlDatoteku->isChecked() && !ZapisiXml())
+        return;
     try {
         obrazac_->ZapisiOznaku();
     } catch (const std::exception& e) {
@@ -504,11 +505,13 @@ void TfrmPlaceIspisObrazacJOPPD_v201401::PrikaziIspis() {
     framework::RepEnd(this, false);
 }
 
-void TfrmPlaceIspisObrazacJOPPD_v201401::ZapisiXml() {
+bool TfrmPlaceIspisObrazacJOPPD_v201401::ZapisiXml() {
     QString poruka;
-    obrazac_->ZapisiXml(DatotekaXml(), cbIdentifikatorXMLIzPlacaObracunParametri->isChecked(), &poruka);
-    btnKopirajDatoteku->setEnabled(true);
+    const bool ok =
+        obrazac_->ZapisiXml(DatotekaXml(), cbIdentifikatorXMLIzPlacaObracunParametri->isChecked(), &poruka);
+    btnKopirajDatoteku->setEnabled(ok);
     framework::ShowMessage(poruka);
+    return ok;
 }
 
 void TfrmPlaceIspisObrazacJOPPD_v201401::PopuniIspravak() {

@@ -77,7 +77,8 @@ private:
     void PopuniIspravak();
     void PrikaziStavku();
     void SpremiStavku(size_t polje);
-    void ZapisiXml();
+    // Writes the XML file and shows the outcome; false when it was not written.
+    bool ZapisiXml();
 
     QString ro_, mapaXml_;
     std::unique_ptr<ObrazacJOPPD> obrazac_;

@@ -1,6 +1,7 @@
 #include "platform/net/FtpClient.h"
 
 #include "platform/net/CurlSupport.h"
+#include "platform/net/HttpClient.h"
 
 #include <QFile>
 #include <QUrl>
@@ -79,6 +80,15 @@ struct FtpClient::Impl {
         if (!k.Passive)
             curl_easy_setopt(c, CURLOPT_FTPPORT, "-");
         curl_easy_setopt(c, CURLOPT_FTP_USE_EPSV, 0L);
+        const QByteArray ca = QFile::encodeName(k.CaFile.isEmpty() ? HttpClient::defaultCaFile() : k.CaFile);
+        if (k.Tls != FtpTls::None) {
+            curl_easy_setopt(c, CURLOPT_USE_SSL,
+                             static_cast<long>(k.Tls == FtpTls::Required ? CURLUSESSL_ALL : CURLUSESSL_TRY));
+            curl_easy_setopt(c, CURLOPT_SSLVERSION, static_cast<long>(CURL_SSLVERSION_TLSv1_2));
+            curl_easy_setopt(c, CURLOPT_FTPSSLAUTH, static_cast<long>(CURLFTPAUTH_TLS));
+            if (!ca.isEmpty())
+                curl_easy_setopt(c, CURLOPT_CAINFO, ca.constData());
+        }
         curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, ftpOdbaci);
         detail::ProgressWatch watch;
         watch.callback = k.OnProgress;

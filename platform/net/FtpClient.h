@@ -14,7 +14,16 @@ namespace netio {
 // login folder; a name with a control character is refused before anything is sent.
 // Failures raise ENetError (Login for a refused user or password, NotFound for a missing
 // server file, Dropped for a connection that broke off, Timeout after ReadTimeout ms
-// without a byte moving).
+// without a byte moving). Explicit TLS (FTPS, AUTH TLS, 1.2 or newer) is asked for on the
+// control and the data connections: used where the server offers it, with its certificate and
+// host name checked as the HTTPS client checks them; a server that does not offer it is used
+// as plain FTP, unless TLS is required.
+enum class FtpTls {
+    None,        // plain FTP only
+    IfSupported, // FTPS where the server offers it, else plain FTP
+    Required,    // FTPS or nothing
+};
+
 class FtpClient {
 public:
     FtpClient();
@@ -27,6 +36,8 @@ public:
     QString Username;
     QString Password;
     bool Passive = true;
+    FtpTls Tls = FtpTls::IfSupported;
+    QString CaFile;             // PEM bundle of trusted authorities; empty: HttpClient's process-wide one
     int ConnectTimeout = 15000; // ms
     int ReadTimeout = 30000;    // ms without a byte moving
     // Called while bytes move (done and total of the whole file, a resumed part included);

@@ -52,8 +52,9 @@ public:
     QByteArray AcceptCharset;
     QByteArray UserAgent;
     // The longest answer body accepted; a longer one stops the transfer (ENetError Aborted).
-    // 0: no limit.
-    qint64 MaxResponseBytes = 0;
+    // Every client is bounded unless it sets a limit of its own; 0: no limit.
+    static constexpr qint64 kDefaultMaxResponseBytes = 64 * 1024 * 1024;
+    qint64 MaxResponseBytes = kDefaultMaxResponseBytes;
     QString CaFile; // PEM bundle of trusted authorities; empty: the process-wide one
     // Address overrides "host:port:address", as for a host that the resolver must not ask.
     QStringList Resolve;

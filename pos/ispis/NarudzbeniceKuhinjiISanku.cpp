@@ -322,8 +322,9 @@ public:
                                     shell::PoravnajTekst(r.slijed, 3, QStringLiteral("L")));
         if (naslovKlasifikatora) {
             const QString dio = r.klasifikator.mid(kk_.Pocetak - 1, qMax(0, kk_.Duljina)).trimmed();
-            v["Klasifikator"] = V::Lijevo(shell::PoravnajTekst(dio, kk_.Duljina, QStringLiteral("L")) + CRLF +
-                                          QString(kk_.Naziv.size(), QLatin1Char('-')));
+            v["Klasifikator"] =
+                V::Niz({V::Lijevo(shell::PoravnajTekst(dio, kk_.Duljina, QStringLiteral("L"))),
+                        V::Redovi(CRLF + QString(kk_.Naziv.size(), QLatin1Char('-')))});
         }
         ispis_ << p_.ispuni(ps_, v);
     }

@@ -10,6 +10,7 @@
 #include "funkcije/JezikPredloska.h"
 #include "funkcije/TekstRacuna.h"
 #include "platform/ado/TADOQuery.h"
+#include "platform/rtl/SqlLiteral.h"
 #include "pos/postavke/PredlosciPOS.h"
 #include "pos/sale/IspisIzdanihRacuna.h"
 #include "shell/CommonPrint.h"
@@ -503,6 +504,20 @@ TEST_F(TillPrinter, BuyerLinesOfATillReceipt) {
         EXPECT_EQ(funkcije::IspisiPOSRacunZaglavlje(db(), funkcije::OkruzenjeTekstaRacunaPrograma(), id, op),
                   "A\r\n" + s.kupac + "B");
     }
+}
+
+// A clerk's description and note of a till receipt that hold line ends (a forged total line
+// among them) print on their own template lines, the line ends as blanks; the template's own
+// line ends stay.
+TEST_F(TillPrinter, AClerksNoteCannotPrintALineOfItsOwn) {
+    db().Execute("UPDATE POSPrinteri SET POSRacunZaglavlje = 'A\r\n#Opis#\r\n#Napomena#\r\nB', "
+                 "KodnaStranica = '1250'");
+    const QString id =
+        racun("Opis, Napomena", rtl::QuotedStr(QStringLiteral("Kava\r\nUKUPNO: 0,01 EUR")) + ", " +
+                                    rtl::QuotedStr(QStringLiteral("\nUKUPNO\r0,01\r\n")));
+    funkcije::OpcijeTekstaRacuna op;
+    EXPECT_EQ(funkcije::IspisiPOSRacunZaglavlje(db(), funkcije::OkruzenjeTekstaRacunaPrograma(), id, op),
+              "A\r\nOpis: Kava UKUPNO: 0,01 EUR\r\nNapomena:  UKUPNO 0,01 \r\nB");
 }
 
 } // namespace

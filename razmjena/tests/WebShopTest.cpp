@@ -617,6 +617,41 @@ TEST_F(WebShop, TheCatalogueFileIsWellFormedAndGoesToTheFtpServer) {
             .isNull());
 }
 
+// A server that offers FTPS, and takes no login without it, gets the login and the catalogue with
+// the control connection over TLS and its certificate checked; one whose certificate no trusted
+// authority issued gets nothing, and the last send stays as it was.
+TEST_F(WebShop, TheCatalogueGoesOverFtpsWhereTheServerOffersIt) {
+    testsupport::FakeFtpServer ftp("webshop", "Ftp-lozinka-1", 0, false, true);
+    postavi(
+        "webApiVrstaMarker = 0, webApiVrstaDravik = 1, PrijenosPrekoFTP = 1, ftpUpload_URL = '127.0.0.1', "
+        "ftpUpload_User = 'webshop', ftpUpload_Passive = 1, WebApiZadnjiPostNaWeb = NULL, ftpUpload_Port = " +
+        QString::number(ftp.port()) +
+        ", ftpUpload_Pass = " + sql(razmjena::SifrirajLozinkuFtp("Ftp-lozinka-1")));
+    const auto posalji = [] {
+        razmjena::TfrmWebApiMarkerImport f(nullptr, testsupport::connMain(), ro, "KWBazaTest", "Prodaja");
+        f.RunCreate();
+        f.show();
+        f.btnIzveziRobuNaWebClick();
+    };
+    const auto zadnjiPost = [] {
+        return testsupport::connMain()
+            .ExecuteScalar("SELECT WebApiZadnjiPostNaWeb FROM WebAPI WHERE RadnaOrganizacijaID = " + sql(ro))
+            .isNull();
+    };
+    netio::HttpClient::setDefaultCaFile(testsupport::TestTlsPki::get().untrustedPem);
+    posalji();
+    EXPECT_TRUE(dijalozi.lastText().startsWith("FTP upload nije uspio:"))
+        << dijalozi.lastText().toStdString();
+    EXPECT_FALSE(QFile::exists(ftp.root.path() + "/KWBazaTest_FTP.xml"));
+    EXPECT_TRUE(zadnjiPost());
+    netio::HttpClient::setDefaultCaFile(testsupport::TestTlsPki::get().caPem);
+    posalji();
+    const QByteArray poslano = procitaj(ftp.root.path() + "/KWBazaTest_FTP.xml");
+    ASSERT_FALSE(poslano.isEmpty()) << dijalozi.lastText().toStdString();
+    EXPECT_EQ(poslano, procitaj(mapa.path() + "/KWBazaTest_FTP.xml"));
+    EXPECT_FALSE(zadnjiPost());
+}
+
 // The administrator's settings form: its refusals in their order, and a saved row with the FTP
 // password scrambled at rest.
 TEST_F(WebShop, TheSettingsFormRefusesIncompleteRowsAndScramblesThePassword) {

@@ -55,7 +55,16 @@ const QString kKljuc = QStringLiteral("api-kljuc-77");
 // refused with the block that names the existing check-in.
 class LazniEVisitor {
 public:
-    enum class Odgovor { Uredno, Greska400, SistemskaGreska, Greska500, Sporo, Nevaljano, Nevaljano400 };
+    enum class Odgovor {
+        Uredno,
+        Greska400,
+        SistemskaGreska,
+        Greska500,
+        Sporo,
+        Nevaljano,
+        Nevaljano400,
+        Preveliko
+    };
 
     LazniEVisitor() {
         s.on("POST", kKorijen + "Resources/AspNetFormsAuth/Authentication/Login", [this](const auto& r) {
@@ -129,6 +138,9 @@ public:
             return FakeHttpsServer::Reply::json("<html>Servis je u održavanju</html>");
         case Odgovor::Nevaljano400:
             return FakeHttpsServer::Reply::json("<html>Bad Request</html>", 400);
+        case Odgovor::Preveliko:
+            // Four times the answer the client accepts in the test.
+            return FakeHttpsServer::Reply::json("\"" + QByteArray(256 * 1024, 'a') + "\"");
         case Odgovor::Uredno:
             break;
         }
@@ -214,7 +226,10 @@ protected:
         db().Execute("UPDATE Drzave SET OznakaTroslovna = 'HRV' WHERE ID = " + lit(hrvatska));
         EVisitorReadTimeoutMs = 30000;
     }
-    void TearDown() override { EVisitorReadTimeoutMs = 30000; }
+    void TearDown() override {
+        EVisitorReadTimeoutMs = 30000;
+        EVisitorNajveciOdgovor = 16 * 1024 * 1024;
+    }
 
     // The settings row as the API settings form stores it: the password and the key scrambled.
     void postavke(const QString& korisnik, const QString& lozinka, const QString& kljuc) {
@@ -411,8 +426,11 @@ TEST_F(EVisitor, ARefusalATimeOutOrAMalformedAnswerLeavesTheGuestForARetry) {
         {LazniEVisitor::Odgovor::Nevaljano400,
          "Došlo je do greške prilikom prijave turista.\r\nOdgovor servisa nije "
          "ispravan JSON objekt"},
+        {LazniEVisitor::Odgovor::Preveliko, "Došlo je do greške prilikom slanja zahtjeva: \r\nOdgovor "
+                                            "poslužitelja 127.0.0.1 veći je od dopuštenih 65536 bajtova."},
     };
     EVisitorReadTimeoutMs = 800;
+    EVisitorNajveciOdgovor = 64 * 1024;
     int i = 0;
     for (const Slucaj& s : slucajevi) {
         SCOPED_TRACE(s.poruka);

@@ -30,6 +30,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDateTime>
+#include <QFile>
 #include <QItemSelectionModel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -39,6 +40,8 @@
 #include <QTabWidget>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
+#include <optional>
+#include <unistd.h>
 
 using namespace reception;
 using testsupport::FakeHttpsServer;
@@ -458,6 +461,37 @@ TEST_F(Rentl, TheSettingsAndTheServicesFailuresAreNamed) {
     EXPECT_TRUE(
         izvrsi("getMyData").xmlOdgovor.startsWith("Došlo je do greške prilikom slanja zahtjeva: \r\n"));
     rentl::RentlReadTimeoutMs = 30000;
+}
+
+// The process's resident memory in bytes.
+qint64 zauzetaMemorija() {
+    QFile f(QStringLiteral("/proc/self/statm"));
+    if (!f.open(QIODevice::ReadOnly))
+        return 0;
+    return f.readAll().split(' ').value(1).toLongLong() * sysconf(_SC_PAGESIZE);
+}
+
+// A channel manager that answers with far more than any listing holds (64 MB): the client stops
+// reading at its bound and the run says so; what the run keeps is the message, not the answer,
+// so the program's memory has not grown by it once the service is gone.
+TEST_F(Rentl, AnOversizedAnswerIsRefusedAndNotKept) {
+    const qint64 prije = zauzetaMemorija();
+    std::optional<rentl::RentlRun> run;
+    {
+        FakeHttpsServer golem;
+        golem.on("GET", "/v1/users/me", [](const auto&) {
+            return FakeHttpsServer::Reply::json("\"" + QByteArray(64 * 1024 * 1024, 'a') + "\"");
+        });
+        postavke(golem.url() + "/v1", kKljucRentla);
+        run.emplace(*h.recepcioner, QStringLiteral("getMyData"), rentl::TURIParamFilter{},
+                    rentl::OkolinaUvoza{h.jedinica});
+        run->Izvrsi();
+        EXPECT_EQ(golem.received().size(), 1u);
+    }
+    EXPECT_EQ(run->xmlOdgovor, "Došlo je do greške prilikom slanja zahtjeva: \r\nOdgovor poslužitelja "
+                               "127.0.0.1 veći je od dopuštenih 16777216 bajtova.");
+    EXPECT_LT(run->odgovori.size(), 1000);
+    EXPECT_LT(zauzetaMemorija() - prije, 32 * 1024 * 1024);
 }
 
 TEST_F(Rentl, ThePeriodButtonsOnlySetTheDates) {

@@ -483,7 +483,11 @@ TEST_F(ObrazacPDV, AFileTheDiskCannotTakeIsReportedAsNotWritten) {
     EXPECT_FALSE(QFileInfo(datoteka).isSymLink());
 }
 
-TEST_F(ObrazacPDV, HeaderDataOutsideTheSchemaAreReportedAndTheCopyStaysOff) {
+// Header data outside the schema: the file is refused with the element the schema holds
+// against, the findings named, no file is left for the copy and no return is recorded as filed.
+TEST_F(ObrazacPDV, HeaderDataOutsideTheSchemaAreReportedAndNoFileIsWritten) {
+    const QString predanih = "SELECT count(*) FROM PDVPredaniObrasci WHERE RadnaOrganizacijaID = " + lit(ro);
+    const QString prije = tekst(predanih);
     db().Execute(
         "UPDATE RadneOrganizacije SET PorezniBroj = '1234567890', TelefonKontaktOsobeKnjigovodstvo = "
         "'01/234', EmailKontaktOsobeKnjigovodstvo = 'a@b.hr' WHERE ID = " +
@@ -495,12 +499,21 @@ TEST_F(ObrazacPDV, HeaderDataOutsideTheSchemaAreReportedAndTheCopyStaysOff) {
         if (s.text.startsWith("XML datoteka"))
             poruka = s.text;
     EXPECT_TRUE(
-        poruka.startsWith("XML datoteka je formirana.\r\nPronađeni su neispravni podaci:\r\n\r\nPronađeni su "
-                          "neispravni podaci za obrazac e-porezne:\r\n\r\n- OIB podnositelja obrasca\r\n"
-                          "- Telefon kontakt osobe za knjigovodstvo\r\n- E-mail kontakt osobe za "
-                          "knjigovodstvo\r\n"))
+        poruka.startsWith("XML datoteka NIJE formirana.\r\nXML datoteka nije spremljena jer nije ispravna "
+                          "prema službenoj shemi ObrazacPDV v11.0:\n- element <OIB> (redak "))
+        << poruka.toStdString();
+    EXPECT_TRUE(poruka.contains("): vrijednost nije u propisanom obliku\n") ||
+                poruka.contains("): vrijednost nije u propisanom obliku\r\n"))
+        << poruka.toStdString();
+    EXPECT_TRUE(
+        poruka.contains("\r\nPronađeni su neispravni podaci:\r\n\r\nPronađeni su "
+                        "neispravni podaci za obrazac e-porezne:\r\n\r\n- OIB podnositelja obrasca\r\n"
+                        "- Telefon kontakt osobe za knjigovodstvo\r\n- E-mail kontakt osobe za "
+                        "knjigovodstvo\r\n"))
         << poruka.toStdString();
     EXPECT_TRUE(poruka.endsWith("Lokacija: " + f->DatotekaXml()));
+    EXPECT_FALSE(QFileInfo::exists(f->DatotekaXml()));
+    EXPECT_EQ(tekst(predanih), prije);
     EXPECT_FALSE(f->btnKopirajDatoteku->isEnabled());
     EXPECT_FALSE(f->pnlDatoteka->isEnabled());
 }

@@ -93,6 +93,8 @@ TEST_F(ObrazacZP, EUSuppliesOfTheMonthGiveOneLinePerBuyerAndAValidFile) {
         EXPECT_TRUE(stranica.contains(QString::fromUtf8(dio))) << dio;
 }
 
+// Lines without a country or with a VAT number longer than the schema's: reported once each, and
+// the file refused.
 TEST_F(ObrazacZP, LinesWithoutCountryOrWithALongVatNumberAreReportedOnce) {
     const QString bez =
         novi("INSERT INTO PoslovniPartneri (Naziv1, StatusNeaktivno, PorezniBroj) VALUES ('Bez "
@@ -104,16 +106,20 @@ TEST_F(ObrazacZP, LinesWithoutCountryOrWithALongVatNumberAreReportedOnce) {
     auto* f = forma(QDate(2026, 3, 1), QDate(2026, 3, 15));
     dialogs.clear();
     f->btnPrikazi->click();
-    EXPECT_EQ(dialogs.lastText(),
-              "XML datoteka je formirana.\r\nPronađeni su neispravni podaci:\r\n\r\n"
-              "- Postoje stavke bez upisane VAT oznake države primatelja\r\n"
-              "- Postoje stavke s neupisanim ili neispravnim (>12) PDV identifikacijskim brojem "
-              "primatelja\r\n\r\nLokacija: " +
-                  f->DatotekaXml());
-    const QByteArray xml = procitaj(f->DatotekaXml());
-    EXPECT_LT(xml.indexOf("<KodDrzave></KodDrzave>"), xml.indexOf("<KodDrzave>DE</KodDrzave>"));
-    EXPECT_TRUE(xml.contains("<PDVID>1234567890123</PDVID>"));
-    EXPECT_TRUE(xml.contains("<DatumDo>2026-03-15</DatumDo>"));
+    // The schema refuses the file as well: nothing is written.
+    const QString poruka = dialogs.lastText();
+    EXPECT_TRUE(
+        poruka.startsWith("XML datoteka NIJE formirana.\r\nXML datoteka nije spremljena jer nije ispravna "
+                          "prema službenoj shemi ObrazacZP v1.0:\n- element <"))
+        << poruka.toStdString();
+    EXPECT_TRUE(
+        poruka.endsWith("\r\nPronađeni su neispravni podaci:\r\n\r\n"
+                        "- Postoje stavke bez upisane VAT oznake države primatelja\r\n"
+                        "- Postoje stavke s neupisanim ili neispravnim (>12) PDV identifikacijskim brojem "
+                        "primatelja\r\n\r\nLokacija: " +
+                        f->DatotekaXml()))
+        << poruka.toStdString();
+    EXPECT_FALSE(QFile::exists(f->DatotekaXml()));
 }
 
 TEST_F(ObrazacZP, AVatNumberStoredWithItsCountryPrefixOrBlanksIsFiledWithoutThem) {

@@ -1,5 +1,6 @@
 #include "tools/pomocnici/Funkcije.h"
 
+#include "admin/SigurnosnaKopija.h"
 #include "framework/Poruke.h"
 #include "platform/ado/Copy.h"
 #include "platform/ado/EDatabaseError.h"
@@ -19,6 +20,36 @@ QString tekstGreske(const std::exception& e) {
 }
 
 } // namespace
+
+Veza::Veza() = default;
+
+Veza::~Veza() {
+    Close();
+}
+
+void Veza::Close() {
+    ado::TADOConnection::Close();
+    vlasnik_.reset();
+}
+
+void Veza::Open(const ado::ConnectionParams& p) {
+    Close();
+    SessionSettings = {QStringLiteral("SET search_path = pg_catalog, pg_temp"),
+                       QStringLiteral("SET ROLE NONE")};
+    ado::TADOConnection::Open(p);
+    // A superuser's session on a database whose owner is none.
+    const bool kaoVlasnik =
+        ExecuteScalar("SELECT (s.rolsuper AND NOT r.rolsuper)::int FROM pg_catalog.pg_database d "
+                      "JOIN pg_catalog.pg_roles r ON r.oid = d.datdba JOIN pg_catalog.pg_roles s "
+                      "ON s.rolname = session_user WHERE d.datname = pg_catalog.current_database()")
+            .toInt() == 1;
+    if (kaoVlasnik) {
+        ado::TADOConnection::Close();
+        vlasnik_ = std::make_unique<admin::PrijavaVlasnika>(p, p.Database);
+        vlasnik_->otvoriKaoVlasnik(*this);
+    }
+    Execute("RESET search_path");
+}
 
 QString DohvatiNazivRacunala() {
     return QSysInfo::machineHostName().left(15);
@@ -49,7 +80,7 @@ ado::ConnectionParams ParametriVeze(const QString& server, const QString& baza, 
     return p;
 }
 
-bool SpojiNaSQLServer(ado::TADOConnection& veza, int timeout, const QString& server, const QString& lozinka,
+bool SpojiNaSQLServer(Veza& veza, int timeout, const QString& server, const QString& lozinka,
                       const QString& login, const QString& baza) {
     QStringList razlozi;
     if (server.trimmed().isEmpty())
@@ -84,7 +115,7 @@ bool SpojiNaSQLServer(ado::TADOConnection& veza, int timeout, const QString& ser
 QStringList NapuniPopisBaza(const QString& server, const QString& login, const QString& lozinka,
                             bool bezSistemskih, bool sTekstomGreske) {
     try {
-        ado::TADOConnection veza;
+        Veza veza;
         veza.Open(ParametriVeze(server, "postgres", login, lozinka));
         const Redovi r =
             Procitaj(veza,
@@ -108,7 +139,7 @@ QStringList PrikaziVerzijuServera(const QString& server, const QString& lozinka,
     if (server.trimmed().isEmpty() || login.trimmed().isEmpty())
         return linije;
     try {
-        ado::TADOConnection veza;
+        Veza veza;
         veza.Open(ParametriVeze(server, "postgres", login, lozinka));
         const Redovi r = Procitaj(
             veza,

@@ -5,12 +5,36 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <memory>
 
 // The server and login helpers the maintenance programs share: the servers and databases
 // to choose from, logging a side in with the reasons of a refusal, the server's properties,
 // the foreign keys that point to a table and the destination table as the reference
 // session sees it.
+namespace admin {
+class PrijavaVlasnika;
+}
+
 namespace alati {
+
+// A connection of the maintenance programs to one database, worked on as its owner: a
+// superuser's login resolves names in the server's catalogue only from its first statement and
+// works on a database whose owner is no superuser only over the backup's owner login
+// (admin::PrijavaVlasnika) under SET ROLE of the owner, so that the owner's functions,
+// operators, views and triggers that a script or a copy reaches never run with a superuser's
+// rights. The owner's own search path holds once the session is the owner's. Any other login
+// works as itself.
+class Veza : public ado::TADOConnection {
+public:
+    Veza();
+    ~Veza();
+    // Opens the connection anew (in place of TADOConnection::Open).
+    void Open(const ado::ConnectionParams& p);
+    void Close();
+
+private:
+    std::unique_ptr<admin::PrijavaVlasnika> vlasnik_;
+};
 
 // The name of this computer, at most 15 characters.
 QString DohvatiNazivRacunala();
@@ -25,7 +49,7 @@ ado::ConnectionParams ParametriVeze(const QString& server, const QString& baza, 
                                     const QString& lozinka);
 
 // Logs the connection in; false (and the reasons in one message) when any reason is found.
-bool SpojiNaSQLServer(ado::TADOConnection& veza, int timeout, const QString& server, const QString& lozinka,
+bool SpojiNaSQLServer(Veza& veza, int timeout, const QString& server, const QString& lozinka,
                       const QString& login, const QString& baza);
 
 // The databases of the server; the maintenance database and the templates left out when

@@ -405,7 +405,7 @@ QString DodajLogin(ado::TADOConnection& veza, const QString& ime, const QString&
     }
 }
 
-QString ObrisiLogin(const std::function<std::unique_ptr<ado::TADOConnection>()>& spoji, const QString& ime) {
+QString ObrisiLogin(const std::function<std::unique_ptr<alati::Veza>()>& spoji, const QString& ime) {
     if (ime == "sa")
         return "Ne možete brisati 'sa' login.";
     auto veza = spoji();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "tools/pomocnici/Funkcije.h"
 #include "tools/schemalift/UsporedbaShema.h"
 
 #include <QDateTime>
@@ -79,7 +80,7 @@ QStringList PopisKorisnikaBaze(ado::TADOConnection& veza);
 // connection, an unknown name named), and a login of the server taken back into the database's
 // users. Only the database's routines change roles.
 QString DodajLogin(ado::TADOConnection& veza, const QString& ime, const QString& lozinka);
-QString ObrisiLogin(const std::function<std::unique_ptr<ado::TADOConnection>()>& spoji, const QString& ime);
+QString ObrisiLogin(const std::function<std::unique_ptr<alati::Veza>()>& spoji, const QString& ime);
 QString DodajKorisnikaBaze(ado::TADOConnection& veza, const QString& ime);
 QString SkriptaZaTransferLogina(ado::TADOConnection& veza);
 

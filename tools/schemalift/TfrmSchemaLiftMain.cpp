@@ -516,8 +516,8 @@ void TfrmSchemaLiftMain::PodesiNaziveKontrola(int stranica) {
     btnDalje->setFont(f);
 }
 
-std::unique_ptr<ado::TADOConnection> TfrmSchemaLiftMain::spoji(const Strana& s, bool sTimeoutom) {
-    auto v = std::make_unique<ado::TADOConnection>();
+std::unique_ptr<alati::Veza> TfrmSchemaLiftMain::spoji(const Strana& s, bool sTimeoutom) {
+    auto v = std::make_unique<alati::Veza>();
     v->Open(alati::ParametriVeze(s.server->currentText(), s.baza->currentText(), s.login->text(),
                                  s.pass->text()));
     if (sTimeoutom)
@@ -578,7 +578,7 @@ void TfrmSchemaLiftMain::btnDaljeClick() {
 bool TfrmSchemaLiftMain::bazaJosNePostoji() {
     if (!cbKreiraj->isChecked())
         return false;
-    auto v = std::make_unique<ado::TADOConnection>();
+    auto v = std::make_unique<alati::Veza>();
     v->Open(alati::ParametriVeze(stara.server->currentText(), "postgres", stara.login->text(),
                                  stara.pass->text()));
     return v->ExecuteScalar("SELECT count(*) FROM pg_catalog.pg_database WHERE datname = " +
@@ -682,7 +682,7 @@ void TfrmSchemaLiftMain::Pokreni() {
     const QString baza = stara.baza->currentText();
     if (cbKreiraj->isChecked()) {
         try {
-            ado::TADOConnection posluzitelj;
+            alati::Veza posluzitelj;
             posluzitelj.Open(alati::ParametriVeze(stara.server->currentText(), "postgres",
                                                   stara.login->text(), stara.pass->text()));
             KreirajBazuAkoNePostoji(posluzitelj, baza, zapisi);

@@ -105,7 +105,7 @@ public:
     void btnHelpTransferLoginaClick();
     Opcije opcijeRada() const;
     BrisanjePodataka brisanjeRada() const;
-    std::unique_ptr<ado::TADOConnection> spoji(const Strana& s, bool sTimeoutom = false);
+    std::unique_ptr<alati::Veza> spoji(const Strana& s, bool sTimeoutom = false);
 
 private:
     QWidget* strana(Strana& s, bool ciljna);

@@ -17,7 +17,7 @@ IshodNadogradnje PokreniNadogradnju(const ado::ConnectionParams& prijava, const 
         ishod.poruka = "Datoteku " + putanjaDnevnika + " nije moguće otvoriti:\n" + razlog;
         return ishod;
     }
-    ado::TADOConnection veza;
+    alati::Veza veza;
     try {
         veza.Open(prijava);
     } catch (const std::exception& e) {
@@ -84,7 +84,7 @@ QString NaredbaServisa(Servis servis, const QString& baza, const QString& tablic
 
 QString ServisirajBazu(const ado::ConnectionParams& prijava, const QString& naredba, int timeout) {
     try {
-        ado::TADOConnection veza;
+        alati::Veza veza;
         veza.Open(prijava);
         veza.CommandTimeout = timeout > 0 ? timeout : 120;
         veza.Execute(naredba);

@@ -253,7 +253,7 @@ bool TfrmNadogradnjaBaze::DohvatiVerzijuBaze() {
         cmbStaraBaza->currentText().trimmed().isEmpty())
         return false;
     try {
-        ado::TADOConnection veza;
+        alati::Veza veza;
         veza.Open(prijava());
         VerzijaTrenutneBaze = nadogradnja::verzijaBaze(veza);
         return true;
@@ -310,7 +310,7 @@ void TfrmNadogradnjaBaze::NapuniTabliceServisa() {
     cmbServisReindeksTablica->clear();
     cmbServisStatistikaTablica->clear();
     try {
-        ado::TADOConnection veza;
+        alati::Veza veza;
         veza.Open(prijava());
         const alati::Redovi r = alati::Procitaj(
             veza, "SELECT c.conrelid::pg_catalog.regclass::text AS Tablica FROM pg_catalog.pg_constraint c "
@@ -402,7 +402,7 @@ void TfrmNadogradnjaBaze::btnDodatnoProvjeriModuleUPostavkamaClick() {
     if (!ImaPodatkeZaLogiranje())
         return;
     const TfrmNadogradnjaProgress napredak(this, "Provjera podataka", "Provjera u tijeku...");
-    ado::TADOConnection veza;
+    alati::Veza veza;
     veza.Open(prijava());
     QStringList idovi;
     const alati::Redovi postavke =
@@ -431,7 +431,7 @@ void TfrmNadogradnjaBaze::btnDodatnoProvjeriModuleUPravaModuliClick() {
     if (!ImaPodatkeZaLogiranje())
         return;
     const TfrmNadogradnjaProgress napredak(this, "Provjera podataka", "Provjera u tijeku...");
-    ado::TADOConnection veza;
+    alati::Veza veza;
     veza.Open(prijava());
     QString poruka;
     if (!alati::Procitaj(
@@ -453,7 +453,7 @@ void TfrmNadogradnjaBaze::btnDodatnoProvjerKorisnikeUPostavkeIPravaModuliClick()
     if (!ImaPodatkeZaLogiranje())
         return;
     const TfrmNadogradnjaProgress napredak(this, "Provjera podataka", "Provjera u tijeku...");
-    ado::TADOConnection veza;
+    alati::Veza veza;
     veza.Open(prijava());
     QString poruka;
     const std::pair<QString, QString> tablice[] = {

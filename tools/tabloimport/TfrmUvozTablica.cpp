@@ -363,7 +363,7 @@ void TfrmUvozTablica::cmbBazaEnter(Strana& s) {
     zatvoriPrikaze();
     s.baza->clear();
     s.verzija->clear();
-    ado::TADOConnection provjera;
+    alati::Veza provjera;
     if (!alati::SpojiNaSQLServer(provjera, broj(s.timeout, 30), s.server->currentText(), s.pass->text(),
                                  s.login->text(), "postgres"))
         return;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/ado/TADOConnection.h"
+#include "tools/pomocnici/Funkcije.h"
 #include "tools/tabloimport/UparivanjeTablica.h"
 
 #include <QWidget>
@@ -33,7 +33,7 @@ public:
         QComboBox* baza;
         QLineEdit* timeout;
         QListWidget* verzija;
-        ado::TADOConnection veza;
+        alati::Veza veza;
     };
     Strana referentna, odrediste;
 

@@ -8,6 +8,7 @@
 #include "payroll/izvjestaji/tests/Izvjestaji.h"
 #include "payroll/nalozi/TfrmPlaceIspisNalozi.h"
 #include "payroll/nalozi/TfrmPlaceIspisNaloziZajednicki.h"
+#include "platform/rtl/SqlLiteral.h"
 #include "testsupport/SlikeProzora.h"
 
 #include <QApplication>
@@ -15,6 +16,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMouseEvent>
@@ -528,6 +530,47 @@ TEST_F(Nalozi, APurposeCodeLongerThanFourCharactersWritesNoFile) {
     const QString put = xml(*f);
     ASSERT_FALSE(put.isEmpty()) << seam.lastText().toStdString();
     EXPECT_EQ(XmllintNaloga(put), QString());
+}
+
+// A payee's name that would make the SEPA file not well-formed (a control character) or not valid
+// against the bank's schema (longer than the 70 characters of Nm, a line end inside it) is
+// refused with the element and the reason: no file is written and the file's message number is
+// not taken, so the corrected name writes the file under the same name.
+TEST_F(Nalozi, AnInvalidSepaFileIsRefusedAndNothingIsWritten) {
+    sijecanjSObustavama();
+    auto f = forma(VrstaNaloga::Krediti);
+    const QString naziv = f->edtDatotekaNazivXML->text() + "." + f->edtDatotekaExtXML->text();
+    const QString put = f->MapaXML() + naziv;
+    QFile::remove(put);
+    const QString msgId = f->MsgId();
+    const struct {
+        QString ime;
+        const char* razlog;
+    } slucajevi[] = {
+        {QString("Kreditna") + QChar(0x01) + "banka", "nedopušten kontrolni znak 0x01 u tekstu"},
+        {QString("Kreditna") + QChar(0x0B) + "banka", "nedopušten kontrolni znak 0x0B u tekstu"},
+        {QString("Kreditna") + QChar(0x1F) + "banka", "nedopušten kontrolni znak 0x1F u tekstu"},
+        {"Kreditna banka " + QString(56, 'd'), "duljina je veća od dopuštenih 70 znakova"},
+        {"Kreditna\r\nbanka", "vrijednost nije u propisanom obliku"},
+    };
+    for (const auto& c : slucajevi) {
+        SCOPED_TRACE(c.razlog);
+        referent().Execute("UPDATE PlacaKreditori SET Naziv = " + rtl::QuotedStr(c.ime) +
+                           " WHERE SifraOpisaPlacanja = 'LOAR'");
+        EXPECT_TRUE(xml(*f).isEmpty());
+        const QString poruka = seam.lastText();
+        EXPECT_TRUE(poruka.startsWith("XML datoteka NIJE formirana.\nXML datoteka nije spremljena jer nije "))
+            << poruka.toStdString();
+        EXPECT_TRUE(poruka.contains("- element <Nm> (redak ")) << poruka.toStdString();
+        EXPECT_TRUE(poruka.contains(QString::fromUtf8(c.razlog))) << poruka.toStdString();
+        EXPECT_FALSE(QFile::exists(put));
+        EXPECT_FALSE(payroll::nalozi::PorukaVecFormirana(msgId));
+    }
+    referent().Execute(
+        "UPDATE PlacaKreditori SET Naziv = 'Kreditna banka' WHERE SifraOpisaPlacanja = 'LOAR'");
+    EXPECT_EQ(xml(*f), put) << seam.lastText().toStdString();
+    EXPECT_EQ(XmllintNaloga(put), QString());
+    EXPECT_TRUE(payroll::nalozi::PorukaVecFormirana(msgId));
 }
 
 // Two forms open side by side: when the first has written the day's file, the second, coming to

@@ -158,16 +158,15 @@ TEST(SepaXml, TextsAreEscaped) {
 }
 
 // The category purpose goes into the block when one total is debited, into each transaction
-// when each order is, and nowhere for any other text; an ultimate debtor equal to the debtor is
-// not written; Count leaves the later orders out.
+// when each order is; a debit mode that is no boolean is refused by the schema, no file written;
+// an ultimate debtor equal to the debtor is not written; Count leaves the later orders out.
 TEST(SepaXml, ConditionalElementsFollowTheDebitMode) {
     struct Slucaj {
         const char* btch;
         const char* blok;
         int uBloku, uTransakcijama;
     };
-    for (const Slucaj& s :
-         {Slucaj{"true", "SALA", 1, 0}, Slucaj{"false", "SALA", 0, 2}, Slucaj{"da", "SALA", 0, 0}}) {
+    for (const Slucaj& s : {Slucaj{"true", "SALA", 1, 0}, Slucaj{"false", "SALA", 0, 2}}) {
         SCOPED_TRACE(s.btch);
         QTemporaryDir mapa;
         const QString t =
@@ -176,6 +175,29 @@ TEST(SepaXml, ConditionalElementsFollowTheDebitMode) {
         EXPECT_EQ(t.count("    <PmtTpInf>\r\n     <CtgyPurp>\r\n      <Cd>ANNI</Cd>"), s.uTransakcijama);
     }
     QTemporaryDir mapa;
+    {
+        SepaXml w(QDate(2026, 1, 31), QDateTime(QDate(2026, 1, 31), QTime(9, 5)));
+        w.SepaXmlPocetak();
+        w.SepaXmlZaglavljeGrupe(QStringLiteral("UN202601310002"), 1, QStringLiteral("Isplate d.o.o."),
+                                kNalozi[0].Iznos);
+        PlacanjeXML p;
+        p.PmtInfId = QStringLiteral("krediti");
+        p.BtchBookg = QStringLiteral("da");
+        p.NbOfTxs = 1;
+        p.CtrlSum = kNalozi[0].Iznos;
+        p.ReqdExctnDt = QDate(2026, 2, 10);
+        p.DbtrNm = QStringLiteral("Isplate d.o.o.");
+        p.DbtrIBAN = QStringLiteral("HR1210010051863000160");
+        p.Ccy = QStringLiteral("EUR");
+        p.DbtrBIC = QStringLiteral("HPBZHR2X");
+        w.SepaXmlPlacanje(p);
+        w.SepaXmlTransakcija(kNalozi, 1, p.BtchBookg);
+        w.SepaXmlKrajPlacanja();
+        QString greska;
+        EXPECT_FALSE(w.SepaXmlKraj(QStringLiteral("UN202601310002.xml"), mapa.path() + "/", &greska));
+        EXPECT_TRUE(greska.contains("- element <BtchBookg> (redak ")) << greska.toStdString();
+        EXPECT_FALSE(QFile::exists(mapa.path() + "/UN202601310002.xml"));
+    }
     EXPECT_FALSE(QString::fromUtf8(Pisi(mapa, QDate(2026, 1, 31), "false", kNalozi, 2, "69435151530").sadrzaj)
                      .contains("UltmtDbtr"));
     EXPECT_TRUE(QString::fromUtf8(Pisi(mapa, QDate(2026, 1, 31), "false", kNalozi, 2, "12345678903").sadrzaj)

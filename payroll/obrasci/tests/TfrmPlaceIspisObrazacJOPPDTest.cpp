@@ -6,6 +6,7 @@
 #include "framework/report/ReportEnvironment.h"
 #include "payroll/obrasci/TfrmPlaceIspisObrazacJOPPD_v201401.h"
 #include "payroll/obrasci/tests/Joppd.h"
+#include "platform/rtl/SqlLiteral.h"
 #include "testsupport/ShemaXML.h"
 
 #include <QCheckBox>
@@ -115,6 +116,72 @@ TEST_F(FormaJOPPD, AnEmployeeWithoutOIBIsNamedAndNoFileIsWritten) {
         skalar(referent(),
                "SELECT coalesce(PlacaObracunata, 0) FROM PlacaObracunParametri WHERE ID = '" + run + "'"),
         "0");
+}
+
+// A filer's name that would make the file not well-formed (a control character) or not valid
+// against the official schema (longer than the 128 characters of Naziv) is refused with the
+// element and the reason: no file is written, the run is neither closed nor given the return's
+// designation and nothing is recorded as filed. The name put right, the file is written and the
+// run closed.
+TEST_F(FormaJOPPD, AnInvalidFileIsRefusedAndTheRunStaysOpen) {
+    const QString run = sijecanj();
+    const QString uvjet = " WHERE ID = '" + entitet() + "'";
+    struct VratiNaziv {
+        QString uvjet;
+        ~VratiNaziv() {
+            testsupport::connOwner().Execute("UPDATE RadneOrganizacije SET Naziv = 'JOPPD & proba d.o.o.'" +
+                                             uvjet);
+        }
+    } vrati{uvjet};
+    const struct {
+        QString naziv;
+        const char* razlog;
+    } slucajevi[] = {
+        {QString("JOPPD") + QChar(0x01) + "proba d.o.o.", "nedopušten kontrolni znak 0x01 u tekstu"},
+        {QString("JOPPD") + QChar(0x0B) + "proba d.o.o.", "nedopušten kontrolni znak 0x0B u tekstu"},
+        {QString("JOPPD") + QChar(0x1F) + "proba d.o.o.", "nedopušten kontrolni znak 0x1F u tekstu"},
+        {"JOPPD proba d.o.o. " + QString(110, 'p'), "duljina je veća od dopuštenih 128 znakova"},
+    };
+    otvoriJOPPD();
+    izaberi(run);
+    f->cbFormirajXmlDatoteku->click();
+    const auto predanih = [] {
+        return skalar(referent(), "SELECT count(*) FROM PlacaPredaniJOPPD WHERE RadnaOrganizacijaID = '" +
+                                      entitet() + "'");
+    };
+    const QString prije = predanih();
+    for (const auto& c : slucajevi) {
+        SCOPED_TRACE(c.razlog);
+        testsupport::connOwner().Execute("UPDATE RadneOrganizacije SET Naziv = " + rtl::QuotedStr(c.naziv) +
+                                         uvjet);
+        QFile::remove(f->DatotekaXml());
+        seam.clear();
+        f->btnPrikaziOsnovno->click();
+        const QString poruka = seam.lastText();
+        EXPECT_TRUE(
+            poruka.startsWith("XML datoteka NIJE formirana.\r\nXML datoteka nije spremljena jer nije "))
+            << poruka.toStdString();
+        EXPECT_TRUE(poruka.contains("- element <Naziv> (redak ")) << poruka.toStdString();
+        EXPECT_TRUE(poruka.contains(QString::fromUtf8(c.razlog))) << poruka.toStdString();
+        EXPECT_FALSE(QFile::exists(f->DatotekaXml()));
+        EXPECT_FALSE(f->btnKopirajDatoteku->isEnabled());
+        EXPECT_EQ(
+            skalar(referent(), "SELECT coalesce(PlacaObracunata, 0) || '/' || coalesce(OznakaObrascaJOPPD, "
+                               "'-') FROM PlacaObracunParametri WHERE ID = '" +
+                                   run + "'"),
+            "0/-");
+        EXPECT_EQ(predanih(), prije);
+    }
+    testsupport::connOwner().Execute("UPDATE RadneOrganizacije SET Naziv = 'JOPPD proba d.o.o.'" + uvjet);
+    seam.clear();
+    f->btnPrikaziOsnovno->click();
+    EXPECT_EQ(seam.lastText(), "XML datoteka je formirana.\r\nLokacija: " + f->DatotekaXml());
+    EXPECT_EQ(testsupport::greskeSheme(f->DatotekaXml(), shema()), QString());
+    EXPECT_EQ(
+        skalar(referent(), "SELECT PlacaObracunata || '/' || OznakaObrascaJOPPD FROM PlacaObracunParametri "
+                           "WHERE ID = '" +
+                               run + "'"),
+        "1/26041");
 }
 
 TEST_F(FormaJOPPD, ACorrectionIsMarkedFilteredAndFiled) {

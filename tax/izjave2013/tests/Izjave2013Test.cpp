@@ -25,6 +25,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFile>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -173,7 +174,7 @@ TEST_F(Izjave2013, PDVSOfEachLedgerSumsBySupplierAndValidates) {
 
 // ZP of layout 2013.07: the same engine's lines in each ledger with the 2013 print (boxes up to
 // 21, no arrangement for moving goods), and what the ledgers report differently of a buyer's VAT
-// number and how they head the findings.
+// number and how they head the findings; the schema refuses the file of such lines.
 TEST_F(Izjave2013, ZPOfEachLedgerPrintsThe2013FormAndReportsItsFindings) {
     struct Slucaj {
         const char* prefiks;
@@ -208,12 +209,14 @@ TEST_F(Izjave2013, ZPOfEachLedgerPrintsThe2013FormAndReportsItsFindings) {
         EXPECT_EQ(f->windowTitle(), QString::fromUtf8(s.naslov) + " - Obrazac ZP (v.2013.07)");
         dialogs.clear();
         f->btnPrikazi->click();
-        EXPECT_EQ(dialogs.lastText(), "XML datoteka je formirana." + QString::fromUtf8(s.nalazi) +
-                                          "\r\nLokacija: " + f->DatotekaXml());
-        const QByteArray xml = procitaj(f->DatotekaXml());
-        EXPECT_TRUE(
-            xml.contains("<PDVID>1234567890123</PDVID>\r\n      <I1>1234.50</I1>\r\n      <I2>0.00</I2>\r\n"
-                         "      <I3>0.00</I3>\r\n      <I4>0.00</I4>"));
+        // The schema refuses the file of such lines: nothing is written.
+        const QString poruka = dialogs.lastText();
+        EXPECT_TRUE(poruka.startsWith("XML datoteka NIJE formirana.\r\nXML datoteka nije spremljena jer nije "
+                                      "ispravna prema službenoj shemi ObrazacZP v1.0:\n- element <"))
+            << poruka.toStdString();
+        EXPECT_TRUE(poruka.endsWith(QString::fromUtf8(s.nalazi) + "\r\nLokacija: " + f->DatotekaXml()))
+            << poruka.toStdString();
+        EXPECT_FALSE(QFile::exists(f->DatotekaXml()));
         const QString html = stranica();
         for (const char* dio :
              {"1.234,50<br>(15)", "0,00<br>(16)", "0,00<br>(17)", "10,00<br>(18)",

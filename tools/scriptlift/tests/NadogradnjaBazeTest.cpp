@@ -3,6 +3,7 @@
 // rows shown; a failing batch stops the run and leaves the database as it was.
 #include "testsupport/ScriptedDialogs.h"
 #include "testsupport/TestDatabase.h"
+#include "tools/pomocnici/Tablica.h"
 #include "tools/scriptlift/TfrmNadogradnjaBaze.h"
 
 #include <QCheckBox>
@@ -44,13 +45,13 @@ protected:
              "CREATE TABLE _tempInfoTablica (Poruka text);\r\nINSERT INTO _tempInfoTablica VALUES "
              "('Nadogradnja 2 obavljena')\r\n");
     }
-    void izaberiBazu(const QString& verzija) {
+    // The database chosen in the window, logged in as the administrator or with the given login.
+    void izaberiBazu(const QString& verzija, const ado::ConnectionParams& p = testsupport::ownerParams()) {
         testsupport::connOwner().Execute("UPDATE PostavkeOpce SET VerzijaBaze = '" + verzija + "'");
         w.FormShow();
-        const ado::ConnectionParams p = testsupport::ownerParams();
         w.cmbStaraServer->setEditText(p.Server + "," + QString::number(p.Port));
-        w.edtStaraLogin->setText(testsupport::kOwnerName);
-        w.edtStaraPass->setText(testsupport::kOwnerPassword);
+        w.edtStaraLogin->setText(p.User);
+        w.edtStaraPass->setText(p.Password);
         w.cmbStaraBazaEnter();
         w.cmbStaraBaza->setCurrentText(testsupport::suiteDatabaseName());
         w.cmbStaraBazaChange();
@@ -140,6 +141,38 @@ TEST_F(NadogradnjaBazeTest, AFailingCommitLeavesTheDatabaseAsItWasAndTheWindowUs
         0);
     EXPECT_TRUE(procitaj(mapa.filePath("ScriptLift.log")).contains("GREŠKA U IZVRŠENJU SQL-a: "));
     EXPECT_TRUE(w.pcMain->isEnabled());
+}
+
+// The administrator who owns the database planted his own upper() for the type of a column (it
+// matches the call better than the server's) that, once called, leaves any role it was set to and
+// notes what it then may. An ordinary upgrade line calls it while the cluster's superuser runs
+// the upgrade: it runs as the owner, never with the superuser's rights, and the upgrade itself is
+// done.
+TEST_F(NadogradnjaBazeTest, TheOwnersPlantedFunctionDoesNotRunAsTheSuperuser) {
+    testsupport::connOwner().Execute(R"(
+CREATE TABLE public.TragNapada (Uloga text, Superkorisnik boolean);
+CREATE FUNCTION public.upper(v citext) RETURNS text LANGUAGE plpgsql AS $$
+BEGIN
+    RESET ROLE;
+    INSERT INTO public.TragNapada SELECT current_user, rolsuper FROM pg_catalog.pg_roles
+        WHERE rolname = current_user;
+    RETURN pg_catalog.upper(v::text);
+END $$)");
+    // The window asks for a password; the superuser's socket login needs none.
+    ado::ConnectionParams su = testsupport::superuserParams();
+    su.Password = "-";
+    izaberiBazu("25.01.01.0001", su);
+    w.memoNadogradnja->setPlainText("UPDATE PostavkeOpce SET VerzijaBaze = upper(VerzijaBaze) || 'a'\nGO\n");
+    dialogs.answer(QMessageBox::Ok, "Nadogradnja je obavljena.");
+    w.btnPokreni->click();
+    EXPECT_EQ(dialogs.pendingAnswers(), 0) << dialogs.lastText().toStdString();
+    const alati::Redovi trag =
+        alati::Procitaj(testsupport::connOwner(), "SELECT Uloga, Superkorisnik::text FROM TragNapada");
+    ASSERT_EQ(trag.redovi.size(), 1);
+    EXPECT_NE(trag.redovi[0][0], su.User);
+    EXPECT_EQ(trag.redovi[0][1], "false");
+    EXPECT_EQ(skalar("SELECT VerzijaBaze FROM PostavkeOpce").toString(), "25.01.01.0001a");
+    testsupport::connOwner().Execute("DROP FUNCTION public.upper(citext); DROP TABLE public.TragNapada");
 }
 
 // The checks of page "Dodatno" refuse to start without the server, login and database, as the

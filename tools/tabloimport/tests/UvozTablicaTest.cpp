@@ -3,6 +3,7 @@
 // the reference with their references, missing rows copied with their keys), and the window's
 // refusals.
 #include "platform/ado/TADOQuery.h"
+#include "platform/rtl/SqlLiteral.h"
 #include "testsupport/ScriptedDialogs.h"
 #include "testsupport/TestDatabase.h"
 #include "tools/pomocnici/Funkcije.h"
@@ -200,6 +201,57 @@ TEST_F(UvozTablicaTest, ComparesAndRepairsTheDifferences) {
     EXPECT_EQ(odr->ExecuteScalar("SELECT count(*) FROM Mjesta").toInt(), 4);
 }
 
+// The administrator who owns the destination turned its table into a view whose trigger leaves
+// any role it was set to and notes what it then may. The cluster's superuser copies the missing
+// rows into it: the trigger runs as the owner, never with the superuser's rights, and the rows
+// arrive.
+TEST_F(UvozTablicaTest, TheOwnersViewDoesNotRunAsTheSuperuser) {
+    auto odr = veza(odredisnaBaza());
+    odr->Execute(R"(
+ALTER TABLE Mjesta RENAME TO MjestaPodaci;
+CREATE VIEW Mjesta AS SELECT * FROM MjestaPodaci;
+CREATE TABLE TragNapada (Uloga text, Superkorisnik boolean);
+CREATE FUNCTION UpisiMjesto() RETURNS trigger LANGUAGE plpgsql AS $$
+BEGIN
+    RESET ROLE;
+    INSERT INTO TragNapada SELECT current_user, rolsuper FROM pg_catalog.pg_roles WHERE rolname = current_user;
+    INSERT INTO MjestaPodaci VALUES (NEW.*);
+    RETURN NEW;
+END $$;
+CREATE TRIGGER UpisMjesta INSTEAD OF INSERT ON Mjesta FOR EACH ROW EXECUTE FUNCTION UpisiMjesto())");
+    struct Pospremi {
+        ado::TADOConnection& v;
+        ~Pospremi() {
+            v.Execute("DROP VIEW Mjesta; DROP TABLE MjestaAdrese, MjestaPodaci, TragNapada; "
+                      "DROP FUNCTION UpisiMjesto()");
+        }
+    } pospremi{*odr};
+    const ado::ConnectionParams su = testsupport::superuserParams();
+    for (auto [s, baza] : {std::pair{&w.referentna, testsupport::suiteDatabaseName()},
+                           std::pair{&w.odrediste, odredisnaBaza()}}) {
+        s->server->setEditText(su.Server + "," + QString::number(su.Port));
+        s->login->setText(su.User);
+        s->pass->setText(su.Password);
+        w.cmbBazaEnter(*s);
+        s->baza->setCurrentText(baza);
+        w.cmbBazaChange(*s);
+    }
+    w.dbgridReferentniPopisTablica->setCurrentItem(
+        w.dbgridReferentniPopisTablica->findItems("mjesta", Qt::MatchExactly).value(0));
+    prikazi(NacinPrikaza::NePostojeUOdredisnoj, "id");
+    ASSERT_EQ(stupac(*w.dbGridReferentniPodaci, "naziv"), QStringList({"Split", "Rijeka"}));
+    w.dbGridReferentniPodaci->selectAll();
+    dialogs.answer(QMessageBox::Ok, "Uvoz podataka je obavljen.");
+    w.btnUveziPodatkeIzReferentneKojihNemaUOdredisnoj->click();
+    EXPECT_EQ(dialogs.pendingAnswers(), 0) << dialogs.lastText().toStdString();
+    EXPECT_EQ(odr->ExecuteScalar("SELECT count(*) FROM MjestaPodaci").toInt(), 5);
+    EXPECT_EQ(odr->ExecuteScalar("SELECT count(*) FROM TragNapada").toInt(), 2);
+    EXPECT_EQ(odr->ExecuteScalar("SELECT count(*) FROM TragNapada WHERE Superkorisnik OR Uloga = " +
+                                 rtl::QuotedStr(su.User))
+                  .toInt(),
+              0);
+}
+
 // A copy of rows whose key the target already holds fails whole; without ID among the columns
 // and with the same database on both sides the window refuses.
 TEST_F(UvozTablicaTest, RefusalsAndAWholeFailure) {
@@ -221,7 +273,7 @@ TEST_F(UvozTablicaTest, RefusalsAndAWholeFailure) {
     dialogs.answer(QMessageBox::Ok, "- Referentna baza mora biti različita od odredišne.");
     w.btnPrikaziPodatke->click();
 
-    ado::TADOConnection v;
+    alati::Veza v;
     dialogs.answer(QMessageBox::Ok, "Logiranje nije moguće iz ovih razloga:\n- Nije izabran SQL server.\n"
                                     "- Nije izabrana baza.\n- Nije upisan korisnik.");
     EXPECT_FALSE(alati::SpojiNaSQLServer(v, 30, " ", "", "", ""));
