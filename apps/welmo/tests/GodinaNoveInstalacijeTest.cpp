@@ -1,0 +1,258 @@
+// A new installation's year: a d.o.o. in the VAT system made as a new user makes it, on a database
+// holding only what the installation ships (the first run's routine loads the initial data), the
+// entity entered by the administrator through the register's rules, the work done by program
+// users made by KreirajKorisnika with the rights of their job (the HR and payroll clerk), every
+// statutory output made by its generator, checked against its official schema and against the
+// hand table below. The table is worked from the rules in force, not from the program's steps.
+//
+// The company: "Godina Prva d.o.o." (OIB 55310123453, Ilica 20, Zagreb, in the VAT system, a legal
+// person), its main account HR3623400091101234567 at Privredna banka Zagreb (PBZGHR2X). The
+// employees: Ivo (Ilica 5, 10000 Zagreb, paid to Zagrebačka banka) and Ema (Korzo 1, 51000 Rijeka,
+// paid to Raiffeisenbank Austria); the payer's model of the net pay orders, HR67 (a reference by
+// the payer's OIB), written on both banks in the banks' register.
+//
+// January 2026 payroll (income tax and contributions acts as in force in 2026). The month has 22
+// weekdays, of them 1 January (Thursday) and 6 January (Tuesday) public holidays: 20 working days
+// of 8 hours = 160 hours; gross = the work place's points at a point value of 1 for the month's
+// hours. Both employees work in Zagreb, full time, both pension pillars, no children (personal
+// allowance 600,00); the tax at the rates of the municipality of residence (the tax
+// administration's table: Zagreb 23 % / 33 % since 2025, Rijeka 20 % / 25 % from 1 January 2026,
+// the higher rate above 5.000,00 of monthly base):
+//
+// |                                | Zagreb (Ivo)  | Rijeka (Ema)  |
+// |--------------------------------|---------------|---------------|
+// | residence code (JOPPD 2)       | 01333         | 03735         |
+// | gross                          |      2.000,00 |      8.000,00 |
+// | pension I 15 %                 |        300,00 |      1.200,00 |
+// | pension II 5 %                 |        100,00 |        400,00 |
+// | income (gross - pensions)      |      1.600,00 |      6.400,00 |
+// | personal allowance             |        600,00 |        600,00 |
+// | tax base                       |      1.000,00 |      5.800,00 |
+// | tax 1.000 x 23 %               |        230,00 |               |
+// | tax 5.000 x 20 % + 800 x 25 %  |               |      1.200,00 |
+// | payout (income - tax)          |      1.370,00 |      5.200,00 |
+// | health 16,5 % (on the gross)   |        330,00 |      1.320,00 |
+//
+// JOPPD: the report's mark 26041 (paid on 10 February 2026, the year's 41st day); page A: tax (V.1) 230,00
+// + 1.200,00 = 1.430,00; pension I (VI.1.1) 1.500,00; pension II (VI.2.1) 500,00; health (VI.3.1) 1.650,00; 2
+// persons, 2 lines. Payment orders: contributions pension I 1.500,00 to HR1210010051863000160, pension II
+// 500,00 to HR7610010051700036001, health 1.650,00 to HR6510010051550100001 (3.650,00); the tax to each
+// municipality of residence, Zagreb 230,00 to HR1110010051713312009 and Rijeka 1.200,00 to
+// HR8310010051737312005 (1.430,00); the payouts to the employees' accounts, Ivo 1.370,00 to
+// HR3523600003101234561 and Ema 5.200,00 to HR2524840081106543210 (6.570,00). Together
+// 11.650,00 = the two gross amounts 10.000,00 + health 1.650,00.
+#include "masterdata/Modul.h"
+#include "masterdata/PravilaPoslovnogSubjekta.h"
+#include "masterdata/RacuniPoslovnogSubjekta.h"
+#include "payroll/nalozi/NaloziPlaca.h"
+#include "payroll/nalozi/TfrmPlaceIspisNalozi.h"
+#include "payroll/obrasci/tests/Joppd.h"
+#include "testsupport/ShemaXML.h"
+
+#include <QFile>
+
+using namespace joppdtest;
+using payroll::nalozi::VrstaNaloga;
+
+namespace {
+
+const char* const kRacunTvrtke = "HR3623400091101234567";
+
+class GodinaNoveInstalacije : public JoppdTest {
+public:
+    // The administrator (the installation's first user, the database's owner) enters the
+    // company in the entities' register: the register's rules pass the row, then it is saved with
+    // its main account, which the account rules pass too. Its ID.
+    static QString tvrtka() {
+        static const QString ro = [] {
+            ado::TADOConnection& admin = testsupport::connOwner();
+            sales::Zapis z{{"Naziv", "  Godina   Prva d.o.o. "},
+                           {"PorezniBroj", "55310123453"},
+                           {"Adresa", "Ilica"},
+                           {"Adresa_KucniBroj", "20"},
+                           {"Mjesto", "Zagreb"},
+                           {"EmailKontaktOsobePlace", "place@godina-prva.hr"},
+                           {"ImeKontaktOsobePlace", "Iva"},
+                           {"PrezimeKontaktOsobePlace", "Ivić"}};
+            const QList<sales::Greska> greske = sales::PravilaPoslovnogSubjekta(admin).ProvjeriSpremanje(z);
+            EXPECT_TRUE(greske.isEmpty())
+                << sales::PravilaPoslovnogSubjekta::PorukaSpremanja(greske).toStdString();
+            const QString id = skalar(
+                admin,
+                "INSERT INTO RadneOrganizacije (Naziv, PorezniBroj, Adresa, Adresa_KucniBroj, Mjesto, "
+                "EmailKontaktOsobePlace, ImeKontaktOsobePlace, PrezimeKontaktOsobePlace, USustavuPDVa, "
+                "PravnaOsoba, PostaID, OblikRadneOrganizacijeID) VALUES ('" +
+                    z["Naziv"] + "', '" + z["PorezniBroj"] + "', '" + z["Adresa"] + "', '" +
+                    z["Adresa_KucniBroj"] + "', '" + z["Mjesto"] + "', '" + z["EmailKontaktOsobePlace"] +
+                    "', '" + z["ImeKontaktOsobePlace"] + "', '" + z["PrezimeKontaktOsobePlace"] +
+                    "', 1, 1, (SELECT ID FROM Poste WHERE Broj = '10000'), (SELECT ID FROM "
+                    "ObliciRadnihOrganizacija WHERE Naziv = 'Poduzeće')) RETURNING ID::text");
+            EXPECT_EQ(sales::RacuniPoslovnogSubjekta(admin).ProvjeriRacun(id, {}, true, kRacunTvrtke),
+                      QString());
+            admin.Execute("INSERT INTO Racuni (RadnaOrganizacijaID, Broj, SWIFT, Glavni) VALUES ('" + id +
+                          "', '" + kRacunTvrtke + "', 'PBZGHR2X', 1)");
+            return id;
+        }();
+        return ro;
+    }
+
+    // The HR clerk's employee with his home address and his pay account at a bank of the shipped
+    // banks' list.
+    QString zaposlenik(const QString& prezime, int broj, const QString& opcina, int bruto,
+                       const QString& adresa, const QString& posta, const QString& banka,
+                       const QString& racun) {
+        const QString d = zaposli(prezime, oib(broj), false, opcina, tvrtka(), bruto);
+        kadrovska().Execute("UPDATE KadrovskaDjelatniciPrebivalista SET Adresa = '" + adresa +
+                            "', Mjesto = '" + opcina + "', PostaID = '" +
+                            id("Poste", "Broj = '" + posta + "'") + "' WHERE DjelatnikID = '" + d + "'");
+        kadrovska().Execute("UPDATE KadrovskaDjelatnici SET PlaceBankaID = '" +
+                            id("Banke", "Oznaka = '" + banka + "'") + "', PlaceBrojTekucegRacuna = '" +
+                            racun + "' WHERE ID = '" + d + "'");
+        return d;
+    }
+
+    // The payer's model of the net pay orders (a reference by the payer's OIB, model HR67) written
+    // on the bank in the banks' register, page "Plaće", as the orders' message asks.
+    void modelZaduzenja(const QString& banka) {
+        masterdata::registriraj(registar);
+        otvori("TfrmMaticniBanke");
+        ASSERT_TRUE(forma->qMain->Locate("Oznaka", banka));
+        uredi();
+        polje("PlaceVirmanZaduzenjeModel", "HR67");
+        spremi();
+        EXPECT_EQ(stanje(), ado::dsBrowse) << seam.lastText().toStdString();
+        zatvori();
+    }
+
+    // The payment orders of a kind for the run, every payee checked as the form checks them: each
+    // payee's account and amount, sorted, and the SEPA file the form writes of them (its path).
+    std::pair<QStringList, QString> nalozi(const QString& run, VrstaNaloga v, const QString& msgId) {
+        payroll::nalozi::NaloziPlaca n(referent(), tvrtka(), "Plaće");
+        n.OdaberiObracune(run, false);
+        payroll::nalozi::OpcijeNaloga o;
+        const QList<payroll::nalozi::RacunPlatitelja> racuni = n.Racuni();
+        EXPECT_EQ(racuni.size(), 1);
+        o.racun = racuni.value(0).Broj;
+        o.datumIzvrsenja = QDate(2026, 2, 10);
+        for (const auto& s : n.Lista(v))
+            o.oznaceni << s.ID;
+        QString poruka;
+        const QList<payroll::nalozi::Nalog> svi = n.Nalozi(v, o, &poruka);
+        EXPECT_EQ(poruka, QString());
+        QStringList r;
+        for (const auto& x : svi)
+            r << x.xml.PrimateljRacun + " " + payroll::nalozi::IznosXML(x.xml.Iznos);
+        r.sort();
+        payroll::nalozi::ParametriSepaDatoteke d;
+        d.mapa = mapa.path() + "/";
+        d.naziv = msgId + ".xml";
+        d.msgId = msgId;
+        d.pmtInfId = payroll::nalozi::NaloziPlaca::OznakaPlacanja(v);
+        d.datum = o.datumIzvrsenja;
+        d.iban = o.racun;
+        d.bic = racuni.value(0).SWIFT;
+        d.valuta = "EUR";
+        seam.clear();
+        const QString put = payroll::nalozi::PisiSepaDatoteku(n.CitajPlatitelja(), svi, d);
+        EXPECT_TRUE(seam.lastText().startsWith("XML datoteka je formirana."))
+            << seam.lastText().toStdString();
+        return {r, put};
+    }
+};
+
+TEST_F(GodinaNoveInstalacije, JanuaryPayrollOfAZagrebAndARijekaResidentFilesItsJoppdAndPaymentOrders) {
+    const QString ro = tvrtka();
+    ASSERT_FALSE(ro.isEmpty());
+    EXPECT_EQ(skalar(referent(), "SELECT Naziv FROM RadneOrganizacije WHERE ID = '" + ro + "'"),
+              "Godina Prva d.o.o.");
+    // The payroll clerk's run of the month, as the calculation window proposes it.
+    const QString run = obracunMjeseca(2026, 1, ro);
+    EXPECT_EQ(mjesecnaSatnica, "160.00");
+    const QString ivo =
+        zaposlenik("Ivo", 11, "Zagreb", 2000, "Ilica 5", "10000", "ZABA", "HR3523600003101234561");
+    const QString ema =
+        zaposlenik("Ema", 12, "Rijeka", 8000, "Korzo 1", "51000", "RZBH", "HR2524840081106543210");
+    upisiStrucnuSpremu("SSS");
+    isplati(run, {ivo, ema}, id("PlacaVrsteZarada", "Naziv = 'Plaća'"));
+
+    payroll::obrasci::ObrazacJOPPD j(referent(), ro, "Plaće");
+    payroll::obrasci::IzborJOPPD izbor;
+    izbor.Obracuni = {run};
+    izbor.VrstaIzvjesca = payroll::obrasci::kPrvoIzvjesce;
+    ASSERT_TRUE(j.Obradi(izbor)) << j.Poruka().toStdString();
+    ASSERT_EQ(j.Linije().size(), 2u);
+    const struct {
+        const char *prezime, *prebivaliste, *bruto, *mio1, *mio2, *zdravstveno, *dohodak, *osnovica, *porez,
+            *isplata;
+    } tablica[] = {
+        {"Ivo", "01333", "2000.00", "300.00", "100.00", "330.00", "1600.00", "1000.00", "230.00", "1370.00"},
+        {"Ema", "03735", "8000.00", "1200.00", "400.00", "1320.00", "6400.00", "5800.00", "1200.00",
+         "5200.00"}};
+    for (const auto& o : tablica) {
+        SCOPED_TRACE(o.prezime);
+        const payroll::obrasci::LinijaB* l = nullptr;
+        for (const auto& x : j.Linije())
+            if (x.p5 == QStringLiteral("Test ") + QString::fromLatin1(o.prezime))
+                l = &x;
+        ASSERT_NE(l, nullptr);
+        EXPECT_EQ(l->p2, o.prebivaliste);
+        EXPECT_EQ(l->p3, "01333");
+        EXPECT_EQ(l->p61, "0001");
+        EXPECT_EQ(l->p62, "0001");
+        EXPECT_EQ(iznos(l->p10), "160.00");
+        EXPECT_EQ(iznos(l->p11), o.bruto);
+        EXPECT_EQ(iznos(l->p12), o.bruto);
+        EXPECT_EQ(iznos(l->p121), o.mio1);
+        EXPECT_EQ(iznos(l->p122), o.mio2);
+        EXPECT_EQ(iznos(l->p123), o.zdravstveno);
+        EXPECT_EQ(iznos(l->p133), o.dohodak);
+        EXPECT_EQ(iznos(l->p134), "600.00");
+        EXPECT_EQ(iznos(l->p135), o.osnovica);
+        EXPECT_EQ(iznos(l->p141), o.porez);
+        EXPECT_EQ(l->p161, "1");
+        EXPECT_EQ(iznos(l->p162), o.isplata);
+    }
+    // Paid on 10 February 2026, the year's 41st day.
+    EXPECT_EQ(j.A().OznakaIzvjesca, "26041");
+    EXPECT_EQ(j.A().BrojOsoba, 2);
+    EXPECT_EQ(j.A().BrojRedaka, 2);
+    const payroll::obrasci::SumeStraneA& a = j.Sume();
+    EXPECT_EQ(iznos(a.V1), "1430.00");
+    EXPECT_EQ(iznos(a.VI1[0]), "1500.00");
+    EXPECT_EQ(iznos(a.VI2[0]), "500.00");
+    EXPECT_EQ(iznos(a.VI3[0]), "1650.00");
+    EXPECT_TRUE(j.ProvjereStraneB().isEmpty()) << j.ProvjereStraneB().join(" | ").toStdString();
+    const QString joppd = mapa.filePath("ObrazacJOPPD.xml");
+    QString poruka;
+    ASSERT_TRUE(j.ZapisiXml(joppd, true, &poruka)) << poruka.toStdString();
+    EXPECT_EQ(testsupport::greskeSheme(joppd, shema()), QString());
+
+    // The payment orders of the run and their SEPA files, against the banks' official schema.
+    for (const char* banka : {"ZABA", "RZBH"})
+        ASSERT_NO_FATAL_FAILURE(modelZaduzenja(QString::fromLatin1(banka)));
+    const struct {
+        VrstaNaloga vrsta;
+        const char* msgId;
+        QStringList ocekivani;
+    } vrste[] = {
+        {VrstaNaloga::Doprinosi,
+         "UN202602100001",
+         {"HR1210010051863000160 1500.00", "HR6510010051550100001 1650.00", "HR7610010051700036001 500.00"}},
+        {VrstaNaloga::Porezi,
+         "UN202602100002",
+         {"HR1110010051713312009 230.00", "HR8310010051737312005 1200.00"}},
+        {VrstaNaloga::NetoPlaca,
+         "UN202602100003",
+         {"HR2524840081106543210 5200.00", "HR3523600003101234561 1370.00"}}};
+    for (const auto& v : vrste) {
+        SCOPED_TRACE(v.msgId);
+        const auto [redovi, put] = nalozi(run, v.vrsta, QString::fromLatin1(v.msgId));
+        EXPECT_EQ(redovi, v.ocekivani);
+        ASSERT_FALSE(put.isEmpty()) << seam.lastText().toStdString();
+        EXPECT_EQ(testsupport::greskeSheme(put, qEnvironmentVariable("WELMO_SOURCE_DIR") +
+                                                    "/xsd/pain001-hr/scthr-pain.001.001.09.xsd"),
+                  QString());
+    }
+}
+
+} // namespace
