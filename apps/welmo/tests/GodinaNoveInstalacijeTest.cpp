@@ -1,9 +1,10 @@
 // A new installation's year: a d.o.o. in the VAT system made as a new user makes it, on a database
 // holding only what the installation ships (the first run's routine loads the initial data), the
 // entity entered by the administrator through the register's rules, the work done by program
-// users made by KreirajKorisnika with the rights of their job (the HR and payroll clerk), every
-// statutory output made by its generator, checked against its official schema and against the
-// hand table below. The table is worked from the rules in force, not from the program's steps.
+// users made by KreirajKorisnika with the rights of their job (the HR and payroll clerk, the sales
+// clerk, the bookkeeper), every statutory output made by its generator, checked against its
+// official schema and against the hand table below. The table is worked from the rules in force, not from the
+// program's steps.
 //
 // The company: "Godina Prva d.o.o." (OIB 55310123453, Ilica 20, Zagreb, in the VAT system, a legal
 // person), its main account HR3623400091101234567 at Privredna banka Zagreb (PBZGHR2X). The
@@ -41,15 +42,27 @@
 // HR8310010051737312005 (1.430,00); the payouts to the employees' accounts, Ivo 1.370,00 to
 // HR3523600003101234561 and Ema 5.200,00 to HR2524840081106543210 (6.570,00). Together
 // 11.650,00 = the two gross amounts 10.000,00 + health 1.650,00.
+#include "framework/TCalcEdit.h"
+#include "framework/TKWDateEdit.h"
+#include "framework/report/ReportEnvironment.h"
+#include "ledger/automatsko/AutomatskoKnjizenje.h"
 #include "masterdata/Modul.h"
 #include "masterdata/PravilaPoslovnogSubjekta.h"
 #include "masterdata/RacuniPoslovnogSubjekta.h"
 #include "payroll/nalozi/NaloziPlaca.h"
 #include "payroll/nalozi/TfrmPlaceIspisNalozi.h"
 #include "payroll/obrasci/tests/Joppd.h"
+#include "platform/rtl/SqlLiteral.h"
+#include "sales/dokumenti/PravilaGotovinskogRacuna.h"
+#include "sales/dokumenti/SpremanjeDokumenta.h"
+#include "tax/TfrmZajednickiIspis_ObrazacPDV_v202601.h"
+#include "testsupport/RazdobljeKnjizenja.h"
 #include "testsupport/ShemaXML.h"
 
+#include <QDir>
 #include <QFile>
+#include <memory>
+#include <vector>
 
 using namespace joppdtest;
 using payroll::nalozi::VrstaNaloga;
@@ -73,20 +86,28 @@ public:
                            {"Mjesto", "Zagreb"},
                            {"EmailKontaktOsobePlace", "place@godina-prva.hr"},
                            {"ImeKontaktOsobePlace", "Iva"},
-                           {"PrezimeKontaktOsobePlace", "Ivić"}};
+                           {"PrezimeKontaktOsobePlace", "Ivić"},
+                           {"ImeKontaktOsobeKnjigovodstvo", "Marta"},
+                           {"PrezimeKontaktOsobeKnjigovodstvo", "Marić"},
+                           {"TelefonKontaktOsobeKnjigovodstvo", "01/234-5678"},
+                           {"EmailKontaktOsobeKnjigovodstvo", "knjige@godina-prva.hr"}};
             const QList<sales::Greska> greske = sales::PravilaPoslovnogSubjekta(admin).ProvjeriSpremanje(z);
             EXPECT_TRUE(greske.isEmpty())
                 << sales::PravilaPoslovnogSubjekta::PorukaSpremanja(greske).toStdString();
+            QStringList stupci, vrijednosti;
+            for (auto i = z.cbegin(); i != z.cend(); ++i) {
+                stupci << i.key();
+                vrijednosti << rtl::QuotedStr(i.value());
+            }
             const QString id = skalar(
                 admin,
-                "INSERT INTO RadneOrganizacije (Naziv, PorezniBroj, Adresa, Adresa_KucniBroj, Mjesto, "
-                "EmailKontaktOsobePlace, ImeKontaktOsobePlace, PrezimeKontaktOsobePlace, USustavuPDVa, "
-                "PravnaOsoba, PostaID, OblikRadneOrganizacijeID) VALUES ('" +
-                    z["Naziv"] + "', '" + z["PorezniBroj"] + "', '" + z["Adresa"] + "', '" +
-                    z["Adresa_KucniBroj"] + "', '" + z["Mjesto"] + "', '" + z["EmailKontaktOsobePlace"] +
-                    "', '" + z["ImeKontaktOsobePlace"] + "', '" + z["PrezimeKontaktOsobePlace"] +
-                    "', 1, 1, (SELECT ID FROM Poste WHERE Broj = '10000'), (SELECT ID FROM "
-                    "ObliciRadnihOrganizacija WHERE Naziv = 'Poduzeće')) RETURNING ID::text");
+                "INSERT INTO RadneOrganizacije (" + stupci.join(", ") +
+                    ", USustavuPDVa, PravnaOsoba, PostaID, OblikRadneOrganizacijeID, "
+                    "PoreznaUpravaIspostavaID) VALUES (" +
+                    vrijednosti.join(", ") +
+                    ", 1, 1, (SELECT ID FROM Poste WHERE Broj = '10000'), (SELECT ID FROM "
+                    "ObliciRadnihOrganizacija WHERE Naziv = 'Poduzeće'), (SELECT ID FROM "
+                    "PorezneUpraveIspostave WHERE Naziv = 'Ispostava Zagreb - Centar')) RETURNING ID::text");
             EXPECT_EQ(sales::RacuniPoslovnogSubjekta(admin).ProvjeriRacun(id, {}, true, kRacunTvrtke),
                       QString());
             admin.Execute("INSERT INTO Racuni (RadnaOrganizacijaID, Broj, SWIFT, Glavni) VALUES ('" + id +
@@ -157,6 +178,16 @@ public:
         EXPECT_TRUE(seam.lastText().startsWith("XML datoteka je formirana."))
             << seam.lastText().toStdString();
         return {r, put};
+    }
+
+    // A program user made by the administrator with every operation of his job's modules.
+    static std::unique_ptr<ado::TADOConnection> korisnik(const QString& posao, const QStringList& moduli) {
+        const QString ime = posao + "_" + QString::number(QCoreApplication::applicationPid());
+        auto c = testsupport::vezaNovogKorisnika(ime, "Godina-26");
+        for (const QString& m : moduli)
+            for (const char* o : {"Pristup", "Pregled", "Dodavanje", "Izmjena", "Brisanje"})
+                testsupport::dajPravoModulaKorisniku(ime, m, QString::fromLatin1(o));
+        return c;
     }
 };
 
@@ -253,6 +284,122 @@ TEST_F(GodinaNoveInstalacije, JanuaryPayrollOfAZagrebAndARijekaResidentFilesItsJ
                                                     "/xsd/pain001-hr/scthr-pain.001.001.09.xsd"),
                   QString());
     }
+}
+
+// January 2026 trade (VAT at 25 % and 13 %, amounts to the cent):
+//   invoice 1 to "Kupac Jedan d.o.o.": Stol 4 x 250,00 = 1.000,00, VAT 25 % 250,00, total 1.250,00;
+//   invoice 2 to the same buyer: Knjiga 10 x 20,00 = 200,00, VAT 13 % 26,00, total 226,00.
+// The VAT return of January 2026: II.2 (13 %) 200,00 / 26,00, II.3 (25 %) 1.000,00 / 250,00;
+// section II 1.200,00 / 276,00; no input VAT; line IV, the tax payable, 276,00.
+TEST_F(GodinaNoveInstalacije, JanuaryTradeFilesAVatReturnEqualToTheHandTable) {
+    const QString ro = tvrtka();
+    ado::TADOConnection& admin = testsupport::connOwner();
+    // The administrator's registers: the unit that sells, its clerk, the goods and the buyer.
+    const QString pj = skalar(admin, "INSERT INTO FakturiranjePoslovneJedinice (RadnaOrganizacijaID, Naziv, "
+                                     "Oznaka, Prodaja) VALUES ('" +
+                                         ro + "', 'Prodaja Centar', '1', 1) RETURNING ID::text");
+    const QString fakturira =
+        skalar(admin, "INSERT INTO FakturiranjeDjelatnici (Ime, Naziv, Oznaka, OIB) VALUES "
+                      "('Ana', 'Ana Anić', 'AA', '12345678903') RETURNING ID::text");
+    const QString kupac = skalar(admin, "INSERT INTO PoslovniPartneri (Naziv1, PorezniBroj, DrzavaID) VALUES "
+                                        "('Kupac Jedan d.o.o.', '69435151530', (SELECT ID FROM Drzave WHERE "
+                                        "OznakaDvoslovna = 'HR')) RETURNING ID::text");
+    const auto roba = [&](const char* naziv, const char* pdv) {
+        return skalar(admin,
+                      QStringLiteral("INSERT INTO FakturiranjeRoba (Naziv, JedinicaMjereID, KlasifikatorID, "
+                                     "PorezNaDodanuVrijednostID) VALUES ('%1', (SELECT ID FROM "
+                                     "FakturiranjeJediniceMjere WHERE Oznaka = 'KOM'), (SELECT ID FROM "
+                                     "FakturiranjeKlasifikatori WHERE Naziv = 'Roba'), (SELECT ID FROM "
+                                     "PoreziNaDodanuVrijednostZaglavlja WHERE Oznaka = '%2')) RETURNING "
+                                     "ID::text")
+                          .arg(QString::fromUtf8(naziv), QString::fromLatin1(pdv)));
+    };
+    const QString stol = roba("Stol", "PDV25"), knjiga = roba("Knjiga", "PDV13");
+
+    // The sales clerk's two invoices of January, saved and closed by the sales rules.
+    auto prodaja = korisnik("prodaja", {"Prodaja"});
+    const QString racuni = id("FakturiranjeDokumenti", "Naziv = 'Računi'");
+    const struct {
+        QString roba;
+        const char *naziv, *pdv;
+        double q, c, v;
+        QDate datum;
+        const char* ukupno;
+    } racun[] = {{stol, "Stol", "PDV25", 4, 250, 25, QDate(2026, 1, 12), "1250.00"},
+                 {knjiga, "Knjiga", "PDV13", 10, 20, 13, QDate(2026, 1, 20), "226.00"}};
+    for (const auto& r : racun) {
+        sales::NoviDokumentProdaje d;
+        d.kljuc = {racuni, ro, pj, r.datum};
+        d.poslovniPartnerID = kupac;
+        d.poslovniPartner = "Kupac Jedan d.o.o.";
+        d.fakturiraID = fakturira;
+        d.nacinPlacanjaID = id("FakturiranjeNaciniPlacanja", "Naziv = 'Transakcijski račun'");
+        d.valuta = r.datum.addDays(15);
+        d.korisnik = prodaja->Params().User;
+        sales::NovaStavkaProdaje st;
+        st.robaID = r.roba;
+        st.robaNaziv = QString::fromUtf8(r.naziv);
+        st.namjenaID = id("FakturiranjeNamjene", "Naziv = 'Oporezivo'");
+        st.porezNaDodanuVrijednostID =
+            id("PoreziNaDodanuVrijednostZaglavlja", "Oznaka = '" + QString::fromLatin1(r.pdv) + "'");
+        st.vrijednosti.Q = r.q;
+        st.vrijednosti.C = r.c;
+        st.vrijednosti.V = r.v;
+        const sales::SpremljeniDokument s = sales::SpremiDokumentProdaje(*prodaja, d, {st});
+        EXPECT_EQ(
+            skalar(*prodaja, "SELECT IznosUkupnoPotrazuje::numeric(19, 2) FROM FakturiranjeZaglavlja WHERE "
+                             "ID = '" +
+                                 s.id + "'"),
+            r.ukupno);
+    }
+    EXPECT_EQ(sales::PravilaGotovinskogRacuna(*prodaja).ZakljuciViseDokumenata(
+                  "Fakturiranje", ro, racuni, pj, {}, QDate(2026, 1, 1), QDate(2026, 1, 31)),
+              2);
+
+    // The bookkeeper posts the month's invoices by the rules the installation ships.
+    auto knjige = korisnik("knjige", {"Financijsko knjigovodstvo"});
+    testsupport::postaviRazdobljeKnjizenja(*knjige, "2026-01-01", "2026-12-31");
+    QStringList javljeno;
+    ledger::automatsko::OkruzenjeKnjizenja o{
+        *knjige, ro, knjige->Params().User, QDate(2026, 1, 31), [&](const QString& t) { javljeno << t; }, {}};
+    {
+        ledger::automatsko::AutomatskoKnjizenje k(o);
+        EXPECT_EQ(k.KnjiziIzlazneRacune({}, racuni, true, QDate(2026, 1, 1), QDate(2026, 1, 31), true), 2)
+            << javljeno.join(" | ").toStdString();
+    }
+
+    // The VAT return of January made by its form as the bookkeeper, its file against the schema.
+    QTemporaryDir program;
+    QDir(program.path()).mkdir("izvjestaji");
+    framework::ReportEnvironment& env = framework::reportEnvironment();
+    env.programFolder = program.path() + "/";
+    env.currentEntityId = [ro] { return "{" + ro.toUpper() + "}"; };
+    std::vector<std::unique_ptr<QWidget>> prozori;
+    env.openMdiForm = [&](QWidget* w) { prozori.emplace_back(w); };
+    env.connection = knjige.get();
+    koristi(*knjige);
+    auto* f = new tax::TfrmZajednickiIspis_ObrazacPDV_v202601(nullptr, "Financijsko knjigovodstvo", "PDV");
+    prozori.emplace_back(f);
+    f->RunCreate();
+    f->show();
+    f->dtpDatumOd->SetDate(QDate(2026, 1, 1));
+    f->dtpDatumDo->SetDate(QDate(2026, 1, 31));
+    f->btnPopuniObrazac->click();
+    const std::pair<const char*, const char*> obrazac[] = {
+        {"edt202osn", "200,00"}, {"edt202pdv", "26,00"},    {"edt203osn", "1.000,00"},
+        {"edt203pdv", "250,00"}, {"edt200osn", "1.200,00"}, {"edt200pdv", "276,00"},
+        {"edt300pdv", "0,00"},   {"edt400pdv", "276,00"}};
+    for (const auto& [polje, iznos] : obrazac)
+        EXPECT_EQ(f->Polje(QString::fromLatin1(polje))->text().toStdString(), iznos) << polje;
+    seam.clear();
+    f->btnPrikazi->click();
+    EXPECT_TRUE(seam.lastText().startsWith("XML datoteka je formirana.")) << seam.lastText().toStdString();
+    ASSERT_TRUE(QFile::exists(f->DatotekaXml()));
+    EXPECT_EQ(testsupport::greskeSheme(f->DatotekaXml(), qEnvironmentVariable("WELMO_SOURCE_DIR") +
+                                                             "/xsd/pdv-v11-0/ObrazacPDV-v11-0.xsd"),
+              QString());
+    koristi(referent());
+    env.connection = &referent();
 }
 
 } // namespace
