@@ -46,6 +46,9 @@
 #include "framework/TKWDateEdit.h"
 #include "framework/report/ReportEnvironment.h"
 #include "ledger/automatsko/AutomatskoKnjizenje.h"
+#include "ledger/pdv/Modul.h"
+#include "ledger/pdv/Okruzenje.h"
+#include "ledger/pdv/tests/OtvaranjeKnjige.h"
 #include "masterdata/Modul.h"
 #include "masterdata/PravilaPoslovnogSubjekta.h"
 #include "masterdata/RacuniPoslovnogSubjekta.h"
@@ -61,6 +64,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QPushButton>
 #include <memory>
 #include <vector>
 
@@ -287,10 +291,16 @@ TEST_F(GodinaNoveInstalacije, JanuaryPayrollOfAZagrebAndARijekaResidentFilesItsJ
 }
 
 // January 2026 trade (VAT at 25 % and 13 %, amounts to the cent):
-//   invoice 1 to "Kupac Jedan d.o.o.": Stol 4 x 250,00 = 1.000,00, VAT 25 % 250,00, total 1.250,00;
-//   invoice 2 to the same buyer: Knjiga 10 x 20,00 = 200,00, VAT 13 % 26,00, total 226,00.
+//   invoice 1 to "Kupac Jedan d.o.o." of 12 January: Stol 4 x 250,00 = 1.000,00, VAT 25 % 250,00,
+//   total 1.250,00;
+//   invoice 2 to the same buyer of 20 January: Knjiga 10 x 20,00 = 200,00, VAT 13 % 26,00, total
+//   226,00;
+//   the received invoice R-5/2026 of "Dobavljač Jedan d.o.o." of 15 January: material 500,00, VAT
+//   25 % 125,00, total 625,00; its voucher "Ulazni računi": 2200 credit 625,00, 4000 debit 500,00,
+//   1400 debit 125,00; its input-VAT book row 625,00 = 500,00 + 125,00 (deductible).
 // The VAT return of January 2026: II.2 (13 %) 200,00 / 26,00, II.3 (25 %) 1.000,00 / 250,00;
-// section II 1.200,00 / 276,00; no input VAT; line IV, the tax payable, 276,00.
+// section II 1.200,00 / 276,00; III.3 (25 %) 500,00 / 125,00, section III 125,00; line IV, the
+// tax payable, 276,00 - 125,00 = 151,00.
 TEST_F(GodinaNoveInstalacije, JanuaryTradeFilesAVatReturnEqualToTheHandTable) {
     const QString ro = tvrtka();
     ado::TADOConnection& admin = testsupport::connOwner();
@@ -368,6 +378,55 @@ TEST_F(GodinaNoveInstalacije, JanuaryTradeFilesAVatReturnEqualToTheHandTable) {
             << javljeno.join(" | ").toStdString();
     }
 
+    // The supplier's invoice booked by the bookkeeper: the voucher "Ulazni računi" as the journal
+    // saves it, and its entry in the input-VAT book opened for the supplier's item and confirmed.
+    const QString dobavljac =
+        skalar(admin, "INSERT INTO PoslovniPartneri (Naziv1, PorezniBroj, DrzavaID) VALUES "
+                      "('Dobavljač Jedan d.o.o.', '33392005961', (SELECT ID FROM Drzave "
+                      "WHERE OznakaDvoslovna = 'HR')) RETURNING ID::text");
+    const QString ulazni = skalar(
+        *knjige,
+        "INSERT INTO FinancijskoZaglavlja (RadnaOrganizacijaID, DokumentKnjizenjaID, Datum, Godina, Broj) "
+        "VALUES ('" +
+            ro +
+            "', (SELECT ID FROM FinancijskoDokumentiKnjizenja WHERE Naziv = 'Ulazni računi'), "
+            "'2026-01-15', 2026, 1) RETURNING ID::text");
+    const auto stavkaNaloga = [&](int rb, const char* konto, const char* dug, const char* pot,
+                                  const QString& partner) {
+        return skalar(*knjige,
+                      QStringLiteral("INSERT INTO FinancijskoStavke (ZaglavljeID, RedniBroj, KontoID, "
+                                     "PoslovniPartnerID, Opis, Dugovni, Potrazni) VALUES ('%1', %2, "
+                                     "(SELECT ID FROM KontniPlan WHERE Konto = '%3'), %4, 'R-5/2026', "
+                                     "%5, %6) RETURNING ID::text")
+                          .arg(ulazni, QString::number(rb), QString::fromLatin1(konto),
+                               partner.isEmpty() ? QStringLiteral("NULL") : "'" + partner + "'",
+                               QString::fromLatin1(dug), QString::fromLatin1(pot)));
+    };
+    const QString obveza = stavkaNaloga(1, "2200", "0", "625", dobavljac);
+    stavkaNaloga(2, "4000", "500", "0", {});
+    stavkaNaloga(3, "1400", "125", "0", {});
+    ledger::pdv::registriraj(framework::FormRegistry::instance());
+    const int uid = skalar(*knjige, "SELECT uid FROM sysusers WHERE login = session_user::citext").toInt();
+    ledger::pdv::okruzenje().RadnaOrganizacijaID = [ro] { return ro; };
+    ledger::pdv::okruzenje().KorisnikID = [uid] { return uid; };
+    koristi(*knjige);
+    seam.onDialog([&](QDialog& d) {
+        d.show();
+        auto* potvrdi = d.findChild<QPushButton*>("btnPotvrdi");
+        EXPECT_NE(potvrdi, nullptr);
+        if (potvrdi)
+            potvrdi->click();
+        return d.result();
+    });
+    ASSERT_TRUE(knjigepdvtest::otvoriKnjiguStavke("TfrmFinancijskoURA", obveza))
+        << seam.lastText().toStdString();
+    EXPECT_EQ(
+        skalar(*knjige, "SELECT concat_ws(' ', UkupniIznos::numeric(19, 2), Osnovica25::numeric(19, 2), "
+                        "Pretporez25MSO::numeric(19, 2)) FROM FinancijskoURA WHERE StavkaID = '" +
+                            obveza + "'"),
+        "625.00 500.00 125.00")
+        << seam.lastText().toStdString();
+
     // The VAT return of January made by its form as the bookkeeper, its file against the schema.
     QTemporaryDir program;
     QDir(program.path()).mkdir("izvjestaji");
@@ -388,7 +447,8 @@ TEST_F(GodinaNoveInstalacije, JanuaryTradeFilesAVatReturnEqualToTheHandTable) {
     const std::pair<const char*, const char*> obrazac[] = {
         {"edt202osn", "200,00"}, {"edt202pdv", "26,00"},    {"edt203osn", "1.000,00"},
         {"edt203pdv", "250,00"}, {"edt200osn", "1.200,00"}, {"edt200pdv", "276,00"},
-        {"edt300pdv", "0,00"},   {"edt400pdv", "276,00"}};
+        {"edt303osn", "500,00"}, {"edt303pdv", "125,00"},   {"edt300pdv", "125,00"},
+        {"edt400pdv", "151,00"}};
     for (const auto& [polje, iznos] : obrazac)
         EXPECT_EQ(f->Polje(QString::fromLatin1(polje))->text().toStdString(), iznos) << polje;
     seam.clear();
