@@ -458,6 +458,14 @@ TEST_F(GodinaNoveInstalacije, JanuaryTradeFilesAVatReturnEqualToTheHandTable) {
     EXPECT_EQ(testsupport::greskeSheme(f->DatotekaXml(), qEnvironmentVariable("WELMO_SOURCE_DIR") +
                                                              "/xsd/pdv-v11-0/ObrazacPDV-v11-0.xsd"),
               QString());
+    QFile xml(f->DatotekaXml());
+    ASSERT_TRUE(xml.open(QIODevice::ReadOnly));
+    const QByteArray b = xml.readAll();
+    for (const char* dio : {"<Vrijednost>200.00</Vrijednost>\r\n      <Porez>26.00</Porez>",
+                            "<Vrijednost>1000.00</Vrijednost>\r\n      <Porez>250.00</Porez>",
+                            "<Vrijednost>500.00</Vrijednost>\r\n      <Porez>125.00</Porez>",
+                            "    <Podatak400>151.00</Podatak400>", "<Naziv>Godina Prva d.o.o.</Naziv>"})
+        EXPECT_TRUE(b.contains(dio)) << dio;
     koristi(referent());
     env.connection = &referent();
 }
