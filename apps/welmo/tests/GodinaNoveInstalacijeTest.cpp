@@ -50,6 +50,9 @@
 #include "ledger/pdv/Okruzenje.h"
 #include "ledger/pdv/tests/OtvaranjeKnjige.h"
 #include "masterdata/Modul.h"
+#include "masterdata/PravilaDjelatnika.h"
+#include "masterdata/PravilaPoslovneJedinice.h"
+#include "masterdata/PravilaPoslovnogPartnera.h"
 #include "masterdata/PravilaPoslovnogSubjekta.h"
 #include "masterdata/RacuniPoslovnogSubjekta.h"
 #include "payroll/nalozi/NaloziPlaca.h"
@@ -77,6 +80,30 @@ const char* const kRacunTvrtke = "HR3623400091101234567";
 
 class GodinaNoveInstalacije : public JoppdTest {
 public:
+    // A row the administrator saves in a register once its rules passed it: its non-empty values
+    // written as literals; its ID.
+    static QString spremiRed(const QString& tablica, const sales::Zapis& z) {
+        QStringList stupci, vrijednosti;
+        for (auto i = z.cbegin(); i != z.cend(); ++i)
+            if (!i.value().isEmpty()) {
+                stupci << i.key();
+                vrijednosti << rtl::QuotedStr(i.value());
+            }
+        return skalar(testsupport::connOwner(), "INSERT INTO " + tablica + " (" + stupci.join(", ") +
+                                                    ") VALUES (" + vrijednosti.join(", ") +
+                                                    ") RETURNING ID::text");
+    }
+
+    // A Croatian partner saved in the partners' register.
+    static QString partner(const QString& naziv, const QString& oib) {
+        sales::Zapis z{
+            {"Naziv1", naziv}, {"PorezniBroj", oib}, {"DrzavaID", id("Drzave", "OznakaDvoslovna = 'HR'")}};
+        const sales::Greska g =
+            sales::PravilaPoslovnogPartnera(testsupport::connOwner()).ProvjeriSpremanje(z, "Hrvatska");
+        EXPECT_EQ(g.redak, QString()) << naziv.toStdString();
+        return spremiRed("PoslovniPartneri", z);
+    }
+
     // The administrator (the installation's first user, the database's owner) enters the
     // company in the entities' register: the register's rules pass the row, then it is saved with
     // its main account, which the account rules pass too. Its ID.
@@ -94,29 +121,22 @@ public:
                            {"ImeKontaktOsobeKnjigovodstvo", "Marta"},
                            {"PrezimeKontaktOsobeKnjigovodstvo", "Marić"},
                            {"TelefonKontaktOsobeKnjigovodstvo", "01/234-5678"},
-                           {"EmailKontaktOsobeKnjigovodstvo", "knjige@godina-prva.hr"}};
+                           {"EmailKontaktOsobeKnjigovodstvo", "knjige@godina-prva.hr"},
+                           {"USustavuPDVa", "1"},
+                           {"PravnaOsoba", "1"},
+                           {"PostaID", id("Poste", "Broj = '10000'")},
+                           {"OblikRadneOrganizacijeID", id("ObliciRadnihOrganizacija", "Naziv = 'Poduzeće'")},
+                           {"PoreznaUpravaIspostavaID",
+                            id("PorezneUpraveIspostave", "Naziv = 'Ispostava Zagreb - Centar'")}};
             const QList<sales::Greska> greske = sales::PravilaPoslovnogSubjekta(admin).ProvjeriSpremanje(z);
             EXPECT_TRUE(greske.isEmpty())
                 << sales::PravilaPoslovnogSubjekta::PorukaSpremanja(greske).toStdString();
-            QStringList stupci, vrijednosti;
-            for (auto i = z.cbegin(); i != z.cend(); ++i) {
-                stupci << i.key();
-                vrijednosti << rtl::QuotedStr(i.value());
-            }
-            const QString id = skalar(
-                admin,
-                "INSERT INTO RadneOrganizacije (" + stupci.join(", ") +
-                    ", USustavuPDVa, PravnaOsoba, PostaID, OblikRadneOrganizacijeID, "
-                    "PoreznaUpravaIspostavaID) VALUES (" +
-                    vrijednosti.join(", ") +
-                    ", 1, 1, (SELECT ID FROM Poste WHERE Broj = '10000'), (SELECT ID FROM "
-                    "ObliciRadnihOrganizacija WHERE Naziv = 'Poduzeće'), (SELECT ID FROM "
-                    "PorezneUpraveIspostave WHERE Naziv = 'Ispostava Zagreb - Centar')) RETURNING ID::text");
-            EXPECT_EQ(sales::RacuniPoslovnogSubjekta(admin).ProvjeriRacun(id, {}, true, kRacunTvrtke),
+            const QString subjekt = spremiRed("RadneOrganizacije", z);
+            EXPECT_EQ(sales::RacuniPoslovnogSubjekta(admin).ProvjeriRacun(subjekt, {}, true, kRacunTvrtke),
                       QString());
-            admin.Execute("INSERT INTO Racuni (RadnaOrganizacijaID, Broj, SWIFT, Glavni) VALUES ('" + id +
-                          "', '" + kRacunTvrtke + "', 'PBZGHR2X', 1)");
-            return id;
+            admin.Execute("INSERT INTO Racuni (RadnaOrganizacijaID, Broj, SWIFT, Glavni) VALUES ('" +
+                          subjekt + "', '" + kRacunTvrtke + "', 'PBZGHR2X', 1)");
+            return subjekt;
         }();
         return ro;
     }
@@ -304,16 +324,18 @@ TEST_F(GodinaNoveInstalacije, JanuaryPayrollOfAZagrebAndARijekaResidentFilesItsJ
 TEST_F(GodinaNoveInstalacije, JanuaryTradeFilesAVatReturnEqualToTheHandTable) {
     const QString ro = tvrtka();
     ado::TADOConnection& admin = testsupport::connOwner();
-    // The administrator's registers: the unit that sells, its clerk, the goods and the buyer.
-    const QString pj = skalar(admin, "INSERT INTO FakturiranjePoslovneJedinice (RadnaOrganizacijaID, Naziv, "
-                                     "Oznaka, Prodaja) VALUES ('" +
-                                         ro + "', 'Prodaja Centar', '1', 1) RETURNING ID::text");
-    const QString fakturira =
-        skalar(admin, "INSERT INTO FakturiranjeDjelatnici (Ime, Naziv, Oznaka, OIB) VALUES "
-                      "('Ana', 'Ana Anić', 'AA', '12345678903') RETURNING ID::text");
-    const QString kupac = skalar(admin, "INSERT INTO PoslovniPartneri (Naziv1, PorezniBroj, DrzavaID) VALUES "
-                                        "('Kupac Jedan d.o.o.', '69435151530', (SELECT ID FROM Drzave WHERE "
-                                        "OznakaDvoslovna = 'HR')) RETURNING ID::text");
+    // The administrator's registers, each row passed by its register's rules: the unit that sells,
+    // its clerk, the buyer and the goods.
+    sales::Zapis jedinica{
+        {"RadnaOrganizacijaID", ro}, {"Naziv", "Prodaja Centar"}, {"Oznaka", "1"}, {"Prodaja", "1"}};
+    EXPECT_EQ(sales::PravilaPoslovneJedinice(admin).ProvjeriSpremanje(jedinica).redak, QString());
+    const QString pj = spremiRed("FakturiranjePoslovneJedinice", jedinica);
+    const sales::Zapis djelatnica{
+        {"Ime", "Ana"}, {"Naziv", "Ana Anić"}, {"Oznaka", "AA"}, {"OIB", "12345678903"}};
+    const QList<sales::Greska> greske = sales::PravilaDjelatnika(admin).ProvjeriSpremanje(djelatnica, false);
+    EXPECT_TRUE(greske.isEmpty()) << greske.value(0).redak.toStdString();
+    const QString fakturira = spremiRed("FakturiranjeDjelatnici", djelatnica);
+    const QString kupac = partner("Kupac Jedan d.o.o.", "69435151530");
     const auto roba = [&](const char* naziv, const char* pdv) {
         return skalar(admin,
                       QStringLiteral("INSERT INTO FakturiranjeRoba (Naziv, JedinicaMjereID, KlasifikatorID, "
@@ -380,10 +402,7 @@ TEST_F(GodinaNoveInstalacije, JanuaryTradeFilesAVatReturnEqualToTheHandTable) {
 
     // The supplier's invoice booked by the bookkeeper: the voucher "Ulazni računi" as the journal
     // saves it, and its entry in the input-VAT book opened for the supplier's item and confirmed.
-    const QString dobavljac =
-        skalar(admin, "INSERT INTO PoslovniPartneri (Naziv1, PorezniBroj, DrzavaID) VALUES "
-                      "('Dobavljač Jedan d.o.o.', '33392005961', (SELECT ID FROM Drzave "
-                      "WHERE OznakaDvoslovna = 'HR')) RETURNING ID::text");
+    const QString dobavljac = partner("Dobavljač Jedan d.o.o.", "33392005961");
     const QString ulazni = skalar(
         *knjige,
         "INSERT INTO FinancijskoZaglavlja (RadnaOrganizacijaID, DokumentKnjizenjaID, Datum, Godina, Broj) "
