@@ -1,10 +1,13 @@
 // A new installation's year: a d.o.o. in the VAT system made as a new user makes it, on a database
 // holding only what the installation ships (the first run's routine loads the initial data), the
-// entity entered by the administrator through the register's rules, the work done by program
-// users made by KreirajKorisnika with the rights of their job (the HR and payroll clerk, the sales
-// clerk, the bookkeeper), every statutory output made by its generator, checked against its
-// official schema and against the hand table below. The table is worked from the rules in force, not from the
-// program's steps.
+// entity, its unit, clerk and partners entered by the administrator and passed by their
+// registers' rules, the work done by program users made by KreirajKorisnika with the rights of
+// their job (the HR and payroll clerk, the sales clerk, the bookkeeper): the invoices saved,
+// closed and posted by the sales and ledger routines, the received invoice's book entry made in
+// its dialog, the payroll calculated by its routines (the goods, the employee record's rows and the received
+// invoice's voucher are written as their windows write them). Every statutory output is made by
+// its generator, checked against its official schema and against the hand table below, worked
+// from the rules in force, not from the program's steps.
 //
 // The company: "Godina Prva d.o.o." (OIB 55310123453, Ilica 20, Zagreb, in the VAT system, a legal
 // person), its main account HR3623400091101234567 at Privredna banka Zagreb (PBZGHR2X). The
