@@ -4,10 +4,10 @@
 // registers' rules, the work done by program users made by KreirajKorisnika with the rights of
 // their job (the HR and payroll clerk, the sales clerk, the bookkeeper): the invoices saved,
 // closed and posted by the sales and ledger routines, the received invoice's book entry made in
-// its dialog, the payroll calculated by its routines (the goods, the employee record's rows and the received
-// invoice's voucher are written as their windows write them). Every statutory output is made by
-// its generator, checked against its official schema and against the hand table below, worked
-// from the rules in force, not from the program's steps.
+// its dialog, the payroll calculated by its routines (the goods, the employee record's rows and
+// the received invoice's voucher are written as their windows write them). Every statutory output
+// is made by its generator, checked against its official schema and against the hand table
+// below, worked from the rules in force, not from the program's steps.
 //
 // The company: "Godina Prva d.o.o." (OIB 55310123453, Ilica 20, Zagreb, in the VAT system, a legal
 // person), its main account HR3623400091101234567 at Privredna banka Zagreb (PBZGHR2X). The
