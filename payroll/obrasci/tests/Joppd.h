@@ -1,13 +1,17 @@
 #pragma once
 
-// The fixture of the JOPPD tests: an entity with its payroll contact, employees as the employee
+// The fixture of the JOPPD tests (and of the composition's suites that pay a month): an entity with
+// its payroll contact, employees as the employee
 // record keeps them (residence, work place with its municipality, working time and points,
 // contribution and tax groups), the shipped wage kind "Plaća", other wage kinds and runs made
 // through the payroll registries by the payroll clerk,
 // the runs calculated by the calculation, and the January 2026 run of eight employees with the
 // hand-worked amounts of payroll/obracun/tests/rucni_obracun.py.
 
+#include "funkcije/PlaceDatumi.h"
+#include "payroll/hr/Oslobodjenja.h"
 #include "payroll/obracun/ObracunPlace.h"
+#include "payroll/obracun/ObracuniPlace.h"
 #include "payroll/obrasci/JoppdXml.h"
 #include "payroll/obrasci/ObrazacJOPPD.h"
 #include "payroll/parametri/Registri.h"
@@ -15,6 +19,7 @@
 
 #include <QDir>
 #include <QTemporaryDir>
+#include <array>
 
 namespace joppdtest {
 
@@ -82,6 +87,53 @@ inline QString djelatnik(const QString& prezime, const QString& opcina, const QS
               "SELECT '" +
               d + "', " + od + ", ID, '" + placa + "' FROM PlacaGrupaPoreza WHERE Naziv = '" + grupaPoreza +
               "'");
+    return d;
+}
+
+// An employee of the entity (the JOPPD fixture's own when none is given) since 2020, living in the
+// municipality, working in Zagreb full time, both pension pillars, on the shipped work place
+// "Računovođa" with its points (his gross at a point value of 1 for the month's hours) and the
+// shipped qualification "SSS", paid to his current account; his children's factor from the
+// shipped allowance coefficients.
+inline QString zaposli(const QString& prezime, const QString& oib, bool dijete,
+                       const QString& opcina = QStringLiteral("Zagreb"), const QString& ro = entitet(),
+                       int bodovi = 2000) {
+    ado::TADOConnection& c = kadrovska();
+    const QString d =
+        skalar(c, "INSERT INTO KadrovskaDjelatnici (Ime, Prezime, OIB, StrucnaSpremaID, PlaceNacinIsplateID, "
+                  "PlacaIdentifikatorObrazacIdID) VALUES ('Test', '" +
+                      prezime + "', '" + oib + "', '" + id("KadrovskaStrucneSpreme", "Oznaka = 'SSS'") +
+                      "', '" + id("PlacaNaciniIsplate", "Oznaka = '1'") + "', '" +
+                      id("PlacaIdentifikatoriObrazacId", "Identifikator = '1'") + "') RETURNING ID::text");
+    c.Execute("INSERT INTO KadrovskaDjelatniciPrebivalista (DjelatnikID, OdDatuma, OpcinaID) VALUES ('" + d +
+              "', '2020-01-01', '" + id("Opcine", "Naziv = '" + opcina + "'") + "')");
+    c.Execute(
+        "INSERT INTO KadrovskaDjelatniciRadnaMjesta (DjelatnikID, RadnaOrganizacijaID, OdDatuma, "
+        "PrimaPlacu, RadnoMjestoID, BrojBodova, KoeficijentRada, OpcinaRadaID, RadnoVrijemeID) VALUES ('" +
+        d + "', '" + ro + "', '2020-01-01', 1, '" + id("KadrovskaRadnaMjesta", "Naziv = 'Računovođa'") +
+        "', " + QString::number(bodovi) + ", 1, '" + id("Opcine", "Naziv = 'Zagreb'") + "', '" +
+        id("KadrovskaRadnaVremena", "Naziv = 'Puno radno vrijeme'") + "')");
+    std::array<bool, 9> djeca{};
+    std::array<double, 9> postotci{};
+    djeca[0] = dijete;
+    postotci[0] = 100;
+    const double faktor =
+        payroll::hr::FaktorDjece(djeca, postotci, payroll::hr::KoeficijentiNaDan(c, QDate(2020, 1, 1)));
+    c.Execute(
+        "INSERT INTO KadrovskaDjelatniciOslobodjenja (DjelatnikID, OdDatuma, FaktorOsobni, FaktorDjeca) "
+        "VALUES ('" +
+        d + "', '2020-01-01', 1, " + QString::number(faktor, 'f', 2) + ")");
+    const QString placa = id("PlacaVrsteDohotka", "Naziv = 'Plaća'");
+    c.Execute(
+        "INSERT INTO PlacaDjelatnikDoprinos (DjelatnikID, VaziOdDatuma, GrupaDoprinosaID, VrstaDohotkaID) "
+        "VALUES ('" +
+        d + "', '2020-01-01', '" +
+        id("PlacaGrupaDoprinosa", "Naziv = 'Radnik - I. i II. stup mirovinskog osiguranja'") + "', '" +
+        placa + "')");
+    c.Execute("INSERT INTO PlacaDjelatnikPorez (DjelatnikID, VaziOdDatuma, GrupaPorezaID, VrstaDohotkaID) "
+              "VALUES ('" +
+              d + "', '2020-01-01', '" + id("PlacaGrupaPoreza", "Naziv = 'Porez na dohodak'") + "', '" +
+              placa + "')");
     return d;
 }
 
@@ -218,11 +270,43 @@ public:
         return run;
     }
 
+    // The run of the month as the calculation window proposes and saves it: its hours from the
+    // month's working days at 8 hours a day, paid on the 10th of the month after, its JOPPD mark
+    // from that day.
+    QString obracunMjeseca(int godina, int mjesec, const QString& ro = entitet()) {
+        payroll::obracun::ObracuniPlace obracuni(referent(), ro);
+        payroll::obracun::ParametriObracuna o = obracuni.Novi(QDate(godina, mjesec, 1).addMonths(2));
+        EXPECT_TRUE(obracuni.PromijeniGodinu(o, godina, QDate(godina, mjesec, 1)));
+        EXPECT_TRUE(obracuni.PromijeniMjesec(o, mjesec, QDate(godina, mjesec, 1)));
+        EXPECT_TRUE(obracuni.SatiMjeseca(o, "8,00", funkcije::RadniDaniMjeseca(godina, mjesec)));
+        o.datumIsplate = QDate(godina, mjesec, 10).addMonths(1);
+        o.podnositeljIzvjescaID = id("PlacaPodnositeljiIzvjesca", "Oznaka = '1'");
+        const payroll::obracun::NalazObracuna n = obracuni.Provjeri(o);
+        EXPECT_FALSE(n.zaustavlja) << n.poruke.join('\n').toStdString();
+        // The window's JOPPD mark from the payment date: proposed without a question for a new run.
+        QString oznaka;
+        EXPECT_EQ(obracuni.PitanjeOznakeJOPPD(o, oznaka), QString());
+        EXPECT_TRUE(obracuni.Spremi(o)) << obracuni.Greska().toStdString();
+        mjesecnaSatnica = o.mjesecnaSatnica;
+        return o.id.remove('{').remove('}').toLower();
+    }
+
+    // The employees' payrolls, one line of the wage kind each with the run's hours.
+    void isplati(const QString& run, const QStringList& djelatnici, const QString& vrstaZarade) {
+        for (const QString& d : djelatnici) {
+            const QString h = calc.DodajDjelatnika(run, d);
+            ASSERT_FALSE(h.isEmpty()) << calc.Greska().toStdString();
+            calc.DodajStavku(h, vrstaZarade, mjesecnaSatnica);
+        }
+        ASSERT_TRUE(calc.Izracunaj(run)) << calc.Greska().toStdString();
+    }
+
     QString shema() const {
         return qEnvironmentVariable("WELMO_SOURCE_DIR") + "/xsd/joppd-v1.1/ObrazacJOPPD-v1-1.xsd";
     }
 
     payroll::obracun::ObracunPlace calc{referent()};
+    QString mjesecnaSatnica;
     QTemporaryDir mapa;
 };
 

@@ -25,10 +25,7 @@
 //
 // The first child's coefficient 0,5 of the personal allowance gives the factor 0,5 (without
 // it the allowance would be 600,00 and the tax 69,00 higher).
-#include "funkcije/PlaceDatumi.h"
-#include "payroll/hr/Oslobodjenja.h"
 #include "payroll/obracun/IzborDjelatnika.h"
-#include "payroll/obracun/ObracuniPlace.h"
 #include "payroll/obrasci/tests/Joppd.h"
 #include "testsupport/ShemaXML.h"
 
@@ -37,81 +34,7 @@ using namespace payroll::obrasci;
 
 namespace {
 
-// An employee living and working in Zagreb since 2020, full time, both pension pillars, on the
-// shipped work place "Računovođa" with 2.000 points and the shipped qualification "SSS", paid
-// to his current account; his children's factor from the shipped allowance coefficients.
-QString zaposliUZagrebu(const QString& prezime, const QString& oib, bool dijete) {
-    ado::TADOConnection& c = kadrovska();
-    const QString d =
-        skalar(c, "INSERT INTO KadrovskaDjelatnici (Ime, Prezime, OIB, StrucnaSpremaID, PlaceNacinIsplateID, "
-                  "PlacaIdentifikatorObrazacIdID) VALUES ('Test', '" +
-                      prezime + "', '" + oib + "', '" + id("KadrovskaStrucneSpreme", "Oznaka = 'SSS'") +
-                      "', '" + id("PlacaNaciniIsplate", "Oznaka = '1'") + "', '" +
-                      id("PlacaIdentifikatoriObrazacId", "Identifikator = '1'") + "') RETURNING ID::text");
-    const QString zagreb = id("Opcine", "Naziv = 'Zagreb'");
-    c.Execute("INSERT INTO KadrovskaDjelatniciPrebivalista (DjelatnikID, OdDatuma, OpcinaID) VALUES ('" + d +
-              "', '2020-01-01', '" + zagreb + "')");
-    c.Execute(
-        "INSERT INTO KadrovskaDjelatniciRadnaMjesta (DjelatnikID, RadnaOrganizacijaID, OdDatuma, "
-        "PrimaPlacu, RadnoMjestoID, BrojBodova, KoeficijentRada, OpcinaRadaID, RadnoVrijemeID) VALUES ('" +
-        d + "', '" + entitet() + "', '2020-01-01', 1, '" +
-        id("KadrovskaRadnaMjesta", "Naziv = 'Računovođa'") + "', 2000, 1, '" + zagreb + "', '" +
-        id("KadrovskaRadnaVremena", "Naziv = 'Puno radno vrijeme'") + "')");
-    std::array<bool, 9> djeca{};
-    std::array<double, 9> postotci{};
-    djeca[0] = dijete;
-    postotci[0] = 100;
-    const double faktor =
-        payroll::hr::FaktorDjece(djeca, postotci, payroll::hr::KoeficijentiNaDan(c, QDate(2020, 1, 1)));
-    c.Execute(
-        "INSERT INTO KadrovskaDjelatniciOslobodjenja (DjelatnikID, OdDatuma, FaktorOsobni, FaktorDjeca) "
-        "VALUES ('" +
-        d + "', '2020-01-01', 1, " + QString::number(faktor, 'f', 2) + ")");
-    const QString placa = id("PlacaVrsteDohotka", "Naziv = 'Plaća'");
-    c.Execute(
-        "INSERT INTO PlacaDjelatnikDoprinos (DjelatnikID, VaziOdDatuma, GrupaDoprinosaID, VrstaDohotkaID) "
-        "VALUES ('" +
-        d + "', '2020-01-01', '" +
-        id("PlacaGrupaDoprinosa", "Naziv = 'Radnik - I. i II. stup mirovinskog osiguranja'") + "', '" +
-        placa + "')");
-    c.Execute("INSERT INTO PlacaDjelatnikPorez (DjelatnikID, VaziOdDatuma, GrupaPorezaID, VrstaDohotkaID) "
-              "VALUES ('" +
-              d + "', '2020-01-01', '" + id("PlacaGrupaPoreza", "Naziv = 'Porez na dohodak'") + "', '" +
-              placa + "')");
-    return d;
-}
-
-class PrvaPlaca : public JoppdTest {
-public:
-    // The run of the month as the calculation window proposes and saves it: its hours from the
-    // month's working days at 8 hours a day, paid on the 10th of the month after.
-    QString obracunMjeseca(int godina, int mjesec) {
-        payroll::obracun::ObracuniPlace obracuni(referent(), entitet());
-        payroll::obracun::ParametriObracuna o = obracuni.Novi(QDate(godina, mjesec, 1).addMonths(2));
-        EXPECT_TRUE(obracuni.PromijeniGodinu(o, godina, QDate(godina, mjesec, 1)));
-        EXPECT_TRUE(obracuni.PromijeniMjesec(o, mjesec, QDate(godina, mjesec, 1)));
-        EXPECT_TRUE(obracuni.SatiMjeseca(o, "8,00", funkcije::RadniDaniMjeseca(godina, mjesec)));
-        o.datumIsplate = QDate(godina, mjesec, 10).addMonths(1);
-        o.podnositeljIzvjescaID = id("PlacaPodnositeljiIzvjesca", "Oznaka = '1'");
-        const payroll::obracun::NalazObracuna n = obracuni.Provjeri(o);
-        EXPECT_FALSE(n.zaustavlja) << n.poruke.join('\n').toStdString();
-        EXPECT_TRUE(obracuni.Spremi(o)) << obracuni.Greska().toStdString();
-        mjesecnaSatnica = o.mjesecnaSatnica;
-        return o.id.remove('{').remove('}').toLower();
-    }
-
-    // The employees' payrolls, one line of the wage kind each with the run's hours.
-    void isplati(const QString& run, const QStringList& djelatnici, const QString& vrstaZarade) {
-        for (const QString& d : djelatnici) {
-            const QString h = calc.DodajDjelatnika(run, d);
-            ASSERT_FALSE(h.isEmpty()) << calc.Greska().toStdString();
-            calc.DodajStavku(h, vrstaZarade, mjesecnaSatnica);
-        }
-        ASSERT_TRUE(calc.Izracunaj(run)) << calc.Greska().toStdString();
-    }
-
-    QString mjesecnaSatnica;
-};
+class PrvaPlaca : public JoppdTest {};
 
 IzborJOPPD PrvoIzvjesce(const QString& run) {
     IzborJOPPD i;
@@ -126,8 +49,8 @@ TEST_F(PrvaPlaca, AZagrebSalaryOfJanuary2026OnTheShippedRowsGivesTheHandTableAnd
     const QString run = obracunMjeseca(2026, 1);
     EXPECT_EQ(funkcije::RadniDaniMjeseca(2026, 1), 20);
     EXPECT_EQ(mjesecnaSatnica, "160.00");
-    const QString bez = zaposliUZagrebu("BezDjece", oib(1), false);
-    const QString s = zaposliUZagrebu("SDjetetom", oib(2), true);
+    const QString bez = zaposli("BezDjece", oib(1), false);
+    const QString s = zaposli("SDjetetom", oib(2), true);
 
     // The shipped qualifications carry no coefficient and base: the picker refuses and says where
     // to write them; once written there, it lets the employees in.
@@ -210,7 +133,7 @@ TEST_F(PrvaPlaca, AWageKindWithoutItsCodesIsRefusedNamingItAndTheEmployee) {
     upisiStrucnuSpremu("SSS");
 
     const QString run = obracunMjeseca(2026, 2);
-    const QString d = zaposliUZagrebu("Nagradjeni", oib(3), false);
+    const QString d = zaposli("Nagradjeni", oib(3), false);
     isplati(run, {d}, id("PlacaVrsteZarada", "Naziv = 'Nagrada bez oznaka'"));
     ObrazacJOPPD j(referent(), entitet(), "Plaće");
     EXPECT_FALSE(j.Obradi(PrvoIzvjesce(run)));

@@ -1,0 +1,495 @@
+// A new installation's year: a d.o.o. in the VAT system made as a new user makes it, on a database
+// holding only what the installation ships (the first run's routine loads the initial data), the
+// entity, its unit, clerk and partners entered by the administrator and passed by their
+// registers' rules, the work done by program users made by KreirajKorisnika with the rights of
+// their job (the HR and payroll clerk, the sales clerk, the bookkeeper): the invoices saved,
+// closed and posted by the sales and ledger routines, the received invoice's book entry made in
+// its dialog, the payroll calculated by its routines (the goods, the employee record's rows and
+// the received invoice's voucher are written as their windows write them). Every statutory output
+// is made by its generator, checked against its official schema and against the hand table
+// below, worked from the rules in force, not from the program's steps.
+//
+// The company: "Godina Prva d.o.o." (OIB 55310123453, Ilica 20, Zagreb, in the VAT system, a legal
+// person), its main account HR3623400091101234567 at Privredna banka Zagreb (PBZGHR2X). The
+// employees: Ivo (Ilica 5, 10000 Zagreb, paid to Zagrebačka banka) and Ema (Korzo 1, 51000 Rijeka,
+// paid to Raiffeisenbank Austria); the payer's model of the net pay orders, HR67 (a reference by
+// the payer's OIB), written on both banks in the banks' register.
+//
+// January 2026 payroll (income tax and contributions acts as in force in 2026). The month has 22
+// weekdays, of them 1 January (Thursday) and 6 January (Tuesday) public holidays: 20 working days
+// of 8 hours = 160 hours; gross = the work place's points at a point value of 1 for the month's
+// hours. Both employees work in Zagreb, full time, both pension pillars, no children (personal
+// allowance 600,00); the tax at the rates of the municipality of residence (the tax
+// administration's table: Zagreb 23 % / 33 % since 2025, Rijeka 20 % / 25 % from 1 January 2026,
+// the higher rate above 5.000,00 of monthly base):
+//
+// |                                | Zagreb (Ivo)  | Rijeka (Ema)  |
+// |--------------------------------|---------------|---------------|
+// | residence code (JOPPD 2)       | 01333         | 03735         |
+// | gross                          |      2.000,00 |      8.000,00 |
+// | pension I 15 %                 |        300,00 |      1.200,00 |
+// | pension II 5 %                 |        100,00 |        400,00 |
+// | income (gross - pensions)      |      1.600,00 |      6.400,00 |
+// | personal allowance             |        600,00 |        600,00 |
+// | tax base                       |      1.000,00 |      5.800,00 |
+// | tax 1.000 x 23 %               |        230,00 |               |
+// | tax 5.000 x 20 % + 800 x 25 %  |               |      1.200,00 |
+// | payout (income - tax)          |      1.370,00 |      5.200,00 |
+// | health 16,5 % (on the gross)   |        330,00 |      1.320,00 |
+//
+// JOPPD: the report's mark 26041 (paid on 10 February 2026, the year's 41st day); page A: tax (V.1) 230,00
+// + 1.200,00 = 1.430,00; pension I (VI.1.1) 1.500,00; pension II (VI.2.1) 500,00; health (VI.3.1) 1.650,00; 2
+// persons, 2 lines. Payment orders: contributions pension I 1.500,00 to HR1210010051863000160, pension II
+// 500,00 to HR7610010051700036001, health 1.650,00 to HR6510010051550100001 (3.650,00); the tax to each
+// municipality of residence, Zagreb 230,00 to HR1110010051713312009 and Rijeka 1.200,00 to
+// HR8310010051737312005 (1.430,00); the payouts to the employees' accounts, Ivo 1.370,00 to
+// HR3523600003101234561 and Ema 5.200,00 to HR2524840081106543210 (6.570,00). Together
+// 11.650,00 = the two gross amounts 10.000,00 + health 1.650,00.
+#include "framework/TCalcEdit.h"
+#include "framework/TKWDateEdit.h"
+#include "framework/report/ReportEnvironment.h"
+#include "ledger/automatsko/AutomatskoKnjizenje.h"
+#include "ledger/pdv/Modul.h"
+#include "ledger/pdv/Okruzenje.h"
+#include "ledger/pdv/tests/OtvaranjeKnjige.h"
+#include "masterdata/Modul.h"
+#include "masterdata/PravilaDjelatnika.h"
+#include "masterdata/PravilaPoslovneJedinice.h"
+#include "masterdata/PravilaPoslovnogPartnera.h"
+#include "masterdata/PravilaPoslovnogSubjekta.h"
+#include "masterdata/RacuniPoslovnogSubjekta.h"
+#include "payroll/nalozi/NaloziPlaca.h"
+#include "payroll/nalozi/TfrmPlaceIspisNalozi.h"
+#include "payroll/obrasci/tests/Joppd.h"
+#include "platform/rtl/SqlLiteral.h"
+#include "sales/dokumenti/PravilaGotovinskogRacuna.h"
+#include "sales/dokumenti/SpremanjeDokumenta.h"
+#include "tax/TfrmZajednickiIspis_ObrazacPDV_v202601.h"
+#include "testsupport/RazdobljeKnjizenja.h"
+#include "testsupport/ShemaXML.h"
+
+#include <QDir>
+#include <QFile>
+#include <QPushButton>
+#include <memory>
+#include <vector>
+
+using namespace joppdtest;
+using payroll::nalozi::VrstaNaloga;
+
+namespace {
+
+const char* const kRacunTvrtke = "HR3623400091101234567";
+
+class GodinaNoveInstalacije : public JoppdTest {
+public:
+    // A row the administrator saves in a register once its rules passed it: its non-empty values
+    // written as literals; its ID.
+    static QString spremiRed(const QString& tablica, const sales::Zapis& z) {
+        QStringList stupci, vrijednosti;
+        for (auto i = z.cbegin(); i != z.cend(); ++i)
+            if (!i.value().isEmpty()) {
+                stupci << i.key();
+                vrijednosti << rtl::QuotedStr(i.value());
+            }
+        return skalar(testsupport::connOwner(), "INSERT INTO " + tablica + " (" + stupci.join(", ") +
+                                                    ") VALUES (" + vrijednosti.join(", ") +
+                                                    ") RETURNING ID::text");
+    }
+
+    // A Croatian partner saved in the partners' register.
+    static QString partner(const QString& naziv, const QString& oib) {
+        sales::Zapis z{
+            {"Naziv1", naziv}, {"PorezniBroj", oib}, {"DrzavaID", id("Drzave", "OznakaDvoslovna = 'HR'")}};
+        const sales::Greska g =
+            sales::PravilaPoslovnogPartnera(testsupport::connOwner()).ProvjeriSpremanje(z, "Hrvatska");
+        EXPECT_EQ(g.redak, QString()) << naziv.toStdString();
+        return spremiRed("PoslovniPartneri", z);
+    }
+
+    // The administrator (the installation's first user, the database's owner) enters the
+    // company in the entities' register: the register's rules pass the row, then it is saved with
+    // its main account, which the account rules pass too. Its ID.
+    static QString tvrtka() {
+        static const QString ro = [] {
+            ado::TADOConnection& admin = testsupport::connOwner();
+            sales::Zapis z{{"Naziv", "  Godina   Prva d.o.o. "},
+                           {"PorezniBroj", "55310123453"},
+                           {"Adresa", "Ilica"},
+                           {"Adresa_KucniBroj", "20"},
+                           {"Mjesto", "Zagreb"},
+                           {"EmailKontaktOsobePlace", "place@godina-prva.hr"},
+                           {"ImeKontaktOsobePlace", "Iva"},
+                           {"PrezimeKontaktOsobePlace", "Ivić"},
+                           {"ImeKontaktOsobeKnjigovodstvo", "Marta"},
+                           {"PrezimeKontaktOsobeKnjigovodstvo", "Marić"},
+                           {"TelefonKontaktOsobeKnjigovodstvo", "01/234-5678"},
+                           {"EmailKontaktOsobeKnjigovodstvo", "knjige@godina-prva.hr"},
+                           {"USustavuPDVa", "1"},
+                           {"PravnaOsoba", "1"},
+                           {"PostaID", id("Poste", "Broj = '10000'")},
+                           {"OblikRadneOrganizacijeID", id("ObliciRadnihOrganizacija", "Naziv = 'Poduzeće'")},
+                           {"PoreznaUpravaIspostavaID",
+                            id("PorezneUpraveIspostave", "Naziv = 'Ispostava Zagreb - Centar'")}};
+            const QList<sales::Greska> greske = sales::PravilaPoslovnogSubjekta(admin).ProvjeriSpremanje(z);
+            EXPECT_TRUE(greske.isEmpty())
+                << sales::PravilaPoslovnogSubjekta::PorukaSpremanja(greske).toStdString();
+            const QString subjekt = spremiRed("RadneOrganizacije", z);
+            EXPECT_EQ(sales::RacuniPoslovnogSubjekta(admin).ProvjeriRacun(subjekt, {}, true, kRacunTvrtke),
+                      QString());
+            admin.Execute("INSERT INTO Racuni (RadnaOrganizacijaID, Broj, SWIFT, Glavni) VALUES ('" +
+                          subjekt + "', '" + kRacunTvrtke + "', 'PBZGHR2X', 1)");
+            return subjekt;
+        }();
+        return ro;
+    }
+
+    // The HR clerk's employee with his home address and his pay account at a bank of the shipped
+    // banks' list.
+    QString zaposlenik(const QString& prezime, int broj, const QString& opcina, int bruto,
+                       const QString& adresa, const QString& posta, const QString& banka,
+                       const QString& racun) {
+        const QString d = zaposli(prezime, oib(broj), false, opcina, tvrtka(), bruto);
+        kadrovska().Execute("UPDATE KadrovskaDjelatniciPrebivalista SET Adresa = '" + adresa +
+                            "', Mjesto = '" + opcina + "', PostaID = '" +
+                            id("Poste", "Broj = '" + posta + "'") + "' WHERE DjelatnikID = '" + d + "'");
+        kadrovska().Execute("UPDATE KadrovskaDjelatnici SET PlaceBankaID = '" +
+                            id("Banke", "Oznaka = '" + banka + "'") + "', PlaceBrojTekucegRacuna = '" +
+                            racun + "' WHERE ID = '" + d + "'");
+        return d;
+    }
+
+    // The payer's model of the net pay orders (a reference by the payer's OIB, model HR67) written
+    // on the bank in the banks' register, page "Plaće", as the orders' message asks.
+    void modelZaduzenja(const QString& banka) {
+        masterdata::registriraj(registar);
+        otvori("TfrmMaticniBanke");
+        ASSERT_TRUE(forma->qMain->Locate("Oznaka", banka));
+        uredi();
+        polje("PlaceVirmanZaduzenjeModel", "HR67");
+        spremi();
+        EXPECT_EQ(stanje(), ado::dsBrowse) << seam.lastText().toStdString();
+        zatvori();
+    }
+
+    // The payment orders of a kind for the run, every payee checked as the form checks them: each
+    // payee's account and amount, sorted, and the SEPA file the form writes of them (its path).
+    std::pair<QStringList, QString> nalozi(const QString& run, VrstaNaloga v, const QString& msgId) {
+        payroll::nalozi::NaloziPlaca n(referent(), tvrtka(), "Plaće");
+        n.OdaberiObracune(run, false);
+        payroll::nalozi::OpcijeNaloga o;
+        const QList<payroll::nalozi::RacunPlatitelja> racuni = n.Racuni();
+        EXPECT_EQ(racuni.size(), 1);
+        o.racun = racuni.value(0).Broj;
+        o.datumIzvrsenja = QDate(2026, 2, 10);
+        for (const auto& s : n.Lista(v))
+            o.oznaceni << s.ID;
+        QString poruka;
+        const QList<payroll::nalozi::Nalog> svi = n.Nalozi(v, o, &poruka);
+        EXPECT_EQ(poruka, QString());
+        QStringList r;
+        for (const auto& x : svi)
+            r << x.xml.PrimateljRacun + " " + payroll::nalozi::IznosXML(x.xml.Iznos);
+        r.sort();
+        payroll::nalozi::ParametriSepaDatoteke d;
+        d.mapa = mapa.path() + "/";
+        d.naziv = msgId + ".xml";
+        d.msgId = msgId;
+        d.pmtInfId = payroll::nalozi::NaloziPlaca::OznakaPlacanja(v);
+        d.datum = o.datumIzvrsenja;
+        d.iban = o.racun;
+        d.bic = racuni.value(0).SWIFT;
+        d.valuta = "EUR";
+        seam.clear();
+        const QString put = payroll::nalozi::PisiSepaDatoteku(n.CitajPlatitelja(), svi, d);
+        EXPECT_TRUE(seam.lastText().startsWith("XML datoteka je formirana."))
+            << seam.lastText().toStdString();
+        return {r, put};
+    }
+
+    // A program user made by the administrator with every operation of his job's modules.
+    static std::unique_ptr<ado::TADOConnection> korisnik(const QString& posao, const QStringList& moduli) {
+        const QString ime = posao + "_" + QString::number(QCoreApplication::applicationPid());
+        auto c = testsupport::vezaNovogKorisnika(ime, "Godina-26");
+        for (const QString& m : moduli)
+            for (const char* o : {"Pristup", "Pregled", "Dodavanje", "Izmjena", "Brisanje"})
+                testsupport::dajPravoModulaKorisniku(ime, m, QString::fromLatin1(o));
+        return c;
+    }
+};
+
+TEST_F(GodinaNoveInstalacije, JanuaryPayrollOfAZagrebAndARijekaResidentFilesItsJoppdAndPaymentOrders) {
+    const QString ro = tvrtka();
+    ASSERT_FALSE(ro.isEmpty());
+    EXPECT_EQ(skalar(referent(), "SELECT Naziv FROM RadneOrganizacije WHERE ID = '" + ro + "'"),
+              "Godina Prva d.o.o.");
+    // The payroll clerk's run of the month, as the calculation window proposes it.
+    const QString run = obracunMjeseca(2026, 1, ro);
+    EXPECT_EQ(mjesecnaSatnica, "160.00");
+    const QString ivo =
+        zaposlenik("Ivo", 11, "Zagreb", 2000, "Ilica 5", "10000", "ZABA", "HR3523600003101234561");
+    const QString ema =
+        zaposlenik("Ema", 12, "Rijeka", 8000, "Korzo 1", "51000", "RZBH", "HR2524840081106543210");
+    upisiStrucnuSpremu("SSS");
+    isplati(run, {ivo, ema}, id("PlacaVrsteZarada", "Naziv = 'Plaća'"));
+
+    payroll::obrasci::ObrazacJOPPD j(referent(), ro, "Plaće");
+    payroll::obrasci::IzborJOPPD izbor;
+    izbor.Obracuni = {run};
+    izbor.VrstaIzvjesca = payroll::obrasci::kPrvoIzvjesce;
+    ASSERT_TRUE(j.Obradi(izbor)) << j.Poruka().toStdString();
+    ASSERT_EQ(j.Linije().size(), 2u);
+    const struct {
+        const char *prezime, *prebivaliste, *bruto, *mio1, *mio2, *zdravstveno, *dohodak, *osnovica, *porez,
+            *isplata;
+    } tablica[] = {
+        {"Ivo", "01333", "2000.00", "300.00", "100.00", "330.00", "1600.00", "1000.00", "230.00", "1370.00"},
+        {"Ema", "03735", "8000.00", "1200.00", "400.00", "1320.00", "6400.00", "5800.00", "1200.00",
+         "5200.00"}};
+    for (const auto& o : tablica) {
+        SCOPED_TRACE(o.prezime);
+        const payroll::obrasci::LinijaB* l = nullptr;
+        for (const auto& x : j.Linije())
+            if (x.p5 == QStringLiteral("Test ") + QString::fromLatin1(o.prezime))
+                l = &x;
+        ASSERT_NE(l, nullptr);
+        EXPECT_EQ(l->p2, o.prebivaliste);
+        EXPECT_EQ(l->p3, "01333");
+        EXPECT_EQ(l->p61, "0001");
+        EXPECT_EQ(l->p62, "0001");
+        EXPECT_EQ(iznos(l->p10), "160.00");
+        EXPECT_EQ(iznos(l->p11), o.bruto);
+        EXPECT_EQ(iznos(l->p12), o.bruto);
+        EXPECT_EQ(iznos(l->p121), o.mio1);
+        EXPECT_EQ(iznos(l->p122), o.mio2);
+        EXPECT_EQ(iznos(l->p123), o.zdravstveno);
+        EXPECT_EQ(iznos(l->p133), o.dohodak);
+        EXPECT_EQ(iznos(l->p134), "600.00");
+        EXPECT_EQ(iznos(l->p135), o.osnovica);
+        EXPECT_EQ(iznos(l->p141), o.porez);
+        EXPECT_EQ(l->p161, "1");
+        EXPECT_EQ(iznos(l->p162), o.isplata);
+    }
+    // Paid on 10 February 2026, the year's 41st day.
+    EXPECT_EQ(j.A().OznakaIzvjesca, "26041");
+    EXPECT_EQ(j.A().BrojOsoba, 2);
+    EXPECT_EQ(j.A().BrojRedaka, 2);
+    const payroll::obrasci::SumeStraneA& a = j.Sume();
+    EXPECT_EQ(iznos(a.V1), "1430.00");
+    EXPECT_EQ(iznos(a.VI1[0]), "1500.00");
+    EXPECT_EQ(iznos(a.VI2[0]), "500.00");
+    EXPECT_EQ(iznos(a.VI3[0]), "1650.00");
+    EXPECT_TRUE(j.ProvjereStraneB().isEmpty()) << j.ProvjereStraneB().join(" | ").toStdString();
+    const QString joppd = mapa.filePath("ObrazacJOPPD.xml");
+    QString poruka;
+    ASSERT_TRUE(j.ZapisiXml(joppd, true, &poruka)) << poruka.toStdString();
+    EXPECT_EQ(testsupport::greskeSheme(joppd, shema()), QString());
+
+    // The payment orders of the run and their SEPA files, against the banks' official schema.
+    for (const char* banka : {"ZABA", "RZBH"})
+        ASSERT_NO_FATAL_FAILURE(modelZaduzenja(QString::fromLatin1(banka)));
+    const struct {
+        VrstaNaloga vrsta;
+        const char* msgId;
+        QStringList ocekivani;
+    } vrste[] = {
+        {VrstaNaloga::Doprinosi,
+         "UN202602100001",
+         {"HR1210010051863000160 1500.00", "HR6510010051550100001 1650.00", "HR7610010051700036001 500.00"}},
+        {VrstaNaloga::Porezi,
+         "UN202602100002",
+         {"HR1110010051713312009 230.00", "HR8310010051737312005 1200.00"}},
+        {VrstaNaloga::NetoPlaca,
+         "UN202602100003",
+         {"HR2524840081106543210 5200.00", "HR3523600003101234561 1370.00"}}};
+    for (const auto& v : vrste) {
+        SCOPED_TRACE(v.msgId);
+        const auto [redovi, put] = nalozi(run, v.vrsta, QString::fromLatin1(v.msgId));
+        EXPECT_EQ(redovi, v.ocekivani);
+        ASSERT_FALSE(put.isEmpty()) << seam.lastText().toStdString();
+        EXPECT_EQ(testsupport::greskeSheme(put, qEnvironmentVariable("WELMO_SOURCE_DIR") +
+                                                    "/xsd/pain001-hr/scthr-pain.001.001.09.xsd"),
+                  QString());
+    }
+}
+
+// January 2026 trade (VAT at 25 % and 13 %, amounts to the cent):
+//   invoice 1 to "Kupac Jedan d.o.o." of 12 January: Stol 4 x 250,00 = 1.000,00, VAT 25 % 250,00,
+//   total 1.250,00;
+//   invoice 2 to the same buyer of 20 January: Knjiga 10 x 20,00 = 200,00, VAT 13 % 26,00, total
+//   226,00;
+//   the received invoice R-5/2026 of "Dobavljač Jedan d.o.o." of 15 January: material 500,00, VAT
+//   25 % 125,00, total 625,00; its voucher "Ulazni računi": 2200 credit 625,00, 4000 debit 500,00,
+//   1400 debit 125,00; its input-VAT book row 625,00 = 500,00 + 125,00 (deductible).
+// The VAT return of January 2026: II.2 (13 %) 200,00 / 26,00, II.3 (25 %) 1.000,00 / 250,00;
+// section II 1.200,00 / 276,00; III.3 (25 %) 500,00 / 125,00, section III 125,00; line IV, the
+// tax payable, 276,00 - 125,00 = 151,00.
+TEST_F(GodinaNoveInstalacije, JanuaryTradeFilesAVatReturnEqualToTheHandTable) {
+    const QString ro = tvrtka();
+    ado::TADOConnection& admin = testsupport::connOwner();
+    // The administrator's registers, each row passed by its register's rules: the unit that sells,
+    // its clerk, the buyer and the goods.
+    sales::Zapis jedinica{
+        {"RadnaOrganizacijaID", ro}, {"Naziv", "Prodaja Centar"}, {"Oznaka", "1"}, {"Prodaja", "1"}};
+    EXPECT_EQ(sales::PravilaPoslovneJedinice(admin).ProvjeriSpremanje(jedinica).redak, QString());
+    const QString pj = spremiRed("FakturiranjePoslovneJedinice", jedinica);
+    const sales::Zapis djelatnica{
+        {"Ime", "Ana"}, {"Naziv", "Ana Anić"}, {"Oznaka", "AA"}, {"OIB", "12345678903"}};
+    const QList<sales::Greska> greske = sales::PravilaDjelatnika(admin).ProvjeriSpremanje(djelatnica, false);
+    EXPECT_TRUE(greske.isEmpty()) << greske.value(0).redak.toStdString();
+    const QString fakturira = spremiRed("FakturiranjeDjelatnici", djelatnica);
+    const QString kupac = partner("Kupac Jedan d.o.o.", "69435151530");
+    const auto roba = [&](const char* naziv, const char* pdv) {
+        return skalar(admin,
+                      QStringLiteral("INSERT INTO FakturiranjeRoba (Naziv, JedinicaMjereID, KlasifikatorID, "
+                                     "PorezNaDodanuVrijednostID) VALUES ('%1', (SELECT ID FROM "
+                                     "FakturiranjeJediniceMjere WHERE Oznaka = 'KOM'), (SELECT ID FROM "
+                                     "FakturiranjeKlasifikatori WHERE Naziv = 'Roba'), (SELECT ID FROM "
+                                     "PoreziNaDodanuVrijednostZaglavlja WHERE Oznaka = '%2')) RETURNING "
+                                     "ID::text")
+                          .arg(QString::fromUtf8(naziv), QString::fromLatin1(pdv)));
+    };
+    const QString stol = roba("Stol", "PDV25"), knjiga = roba("Knjiga", "PDV13");
+
+    // The sales clerk's two invoices of January, saved and closed by the sales rules.
+    auto prodaja = korisnik("prodaja", {"Prodaja"});
+    const QString racuni = id("FakturiranjeDokumenti", "Naziv = 'Računi'");
+    const struct {
+        QString roba;
+        const char *naziv, *pdv;
+        double q, c, v;
+        QDate datum;
+        const char* ukupno;
+    } racun[] = {{stol, "Stol", "PDV25", 4, 250, 25, QDate(2026, 1, 12), "1250.00"},
+                 {knjiga, "Knjiga", "PDV13", 10, 20, 13, QDate(2026, 1, 20), "226.00"}};
+    for (const auto& r : racun) {
+        sales::NoviDokumentProdaje d;
+        d.kljuc = {racuni, ro, pj, r.datum};
+        d.poslovniPartnerID = kupac;
+        d.poslovniPartner = "Kupac Jedan d.o.o.";
+        d.fakturiraID = fakturira;
+        d.nacinPlacanjaID = id("FakturiranjeNaciniPlacanja", "Naziv = 'Transakcijski račun'");
+        d.valuta = r.datum.addDays(15);
+        d.korisnik = prodaja->Params().User;
+        sales::NovaStavkaProdaje st;
+        st.robaID = r.roba;
+        st.robaNaziv = QString::fromUtf8(r.naziv);
+        st.namjenaID = id("FakturiranjeNamjene", "Naziv = 'Oporezivo'");
+        st.porezNaDodanuVrijednostID =
+            id("PoreziNaDodanuVrijednostZaglavlja", "Oznaka = '" + QString::fromLatin1(r.pdv) + "'");
+        st.vrijednosti.Q = r.q;
+        st.vrijednosti.C = r.c;
+        st.vrijednosti.V = r.v;
+        const sales::SpremljeniDokument s = sales::SpremiDokumentProdaje(*prodaja, d, {st});
+        EXPECT_EQ(
+            skalar(*prodaja, "SELECT IznosUkupnoPotrazuje::numeric(19, 2) FROM FakturiranjeZaglavlja WHERE "
+                             "ID = '" +
+                                 s.id + "'"),
+            r.ukupno);
+    }
+    EXPECT_EQ(sales::PravilaGotovinskogRacuna(*prodaja).ZakljuciViseDokumenata(
+                  "Fakturiranje", ro, racuni, pj, {}, QDate(2026, 1, 1), QDate(2026, 1, 31)),
+              2);
+
+    // The bookkeeper posts the month's invoices by the rules the installation ships.
+    auto knjige = korisnik("knjige", {"Financijsko knjigovodstvo"});
+    testsupport::postaviRazdobljeKnjizenja(*knjige, "2026-01-01", "2026-12-31");
+    QStringList javljeno;
+    ledger::automatsko::OkruzenjeKnjizenja o{
+        *knjige, ro, knjige->Params().User, QDate(2026, 1, 31), [&](const QString& t) { javljeno << t; }, {}};
+    {
+        ledger::automatsko::AutomatskoKnjizenje k(o);
+        EXPECT_EQ(k.KnjiziIzlazneRacune({}, racuni, true, QDate(2026, 1, 1), QDate(2026, 1, 31), true), 2)
+            << javljeno.join(" | ").toStdString();
+    }
+
+    // The supplier's invoice booked by the bookkeeper: the voucher "Ulazni računi" as the journal
+    // saves it, and its entry in the input-VAT book opened for the supplier's item and confirmed.
+    const QString dobavljac = partner("Dobavljač Jedan d.o.o.", "33392005961");
+    const QString ulazni = skalar(
+        *knjige,
+        "INSERT INTO FinancijskoZaglavlja (RadnaOrganizacijaID, DokumentKnjizenjaID, Datum, Godina, Broj) "
+        "VALUES ('" +
+            ro +
+            "', (SELECT ID FROM FinancijskoDokumentiKnjizenja WHERE Naziv = 'Ulazni računi'), "
+            "'2026-01-15', 2026, 1) RETURNING ID::text");
+    const auto stavkaNaloga = [&](int rb, const char* konto, const char* dug, const char* pot,
+                                  const QString& partner) {
+        return skalar(*knjige,
+                      QStringLiteral("INSERT INTO FinancijskoStavke (ZaglavljeID, RedniBroj, KontoID, "
+                                     "PoslovniPartnerID, Opis, Dugovni, Potrazni) VALUES ('%1', %2, "
+                                     "(SELECT ID FROM KontniPlan WHERE Konto = '%3'), %4, 'R-5/2026', "
+                                     "%5, %6) RETURNING ID::text")
+                          .arg(ulazni, QString::number(rb), QString::fromLatin1(konto),
+                               partner.isEmpty() ? QStringLiteral("NULL") : "'" + partner + "'",
+                               QString::fromLatin1(dug), QString::fromLatin1(pot)));
+    };
+    const QString obveza = stavkaNaloga(1, "2200", "0", "625", dobavljac);
+    stavkaNaloga(2, "4000", "500", "0", {});
+    stavkaNaloga(3, "1400", "125", "0", {});
+    ledger::pdv::registriraj(framework::FormRegistry::instance());
+    const int uid = skalar(*knjige, "SELECT uid FROM sysusers WHERE login = session_user::citext").toInt();
+    ledger::pdv::okruzenje().RadnaOrganizacijaID = [ro] { return ro; };
+    ledger::pdv::okruzenje().KorisnikID = [uid] { return uid; };
+    koristi(*knjige);
+    seam.onDialog([&](QDialog& d) {
+        d.show();
+        auto* potvrdi = d.findChild<QPushButton*>("btnPotvrdi");
+        EXPECT_NE(potvrdi, nullptr);
+        if (potvrdi)
+            potvrdi->click();
+        return d.result();
+    });
+    ASSERT_TRUE(knjigepdvtest::otvoriKnjiguStavke("TfrmFinancijskoURA", obveza))
+        << seam.lastText().toStdString();
+    EXPECT_EQ(
+        skalar(*knjige, "SELECT concat_ws(' ', UkupniIznos::numeric(19, 2), Osnovica25::numeric(19, 2), "
+                        "Pretporez25MSO::numeric(19, 2)) FROM FinancijskoURA WHERE StavkaID = '" +
+                            obveza + "'"),
+        "625.00 500.00 125.00")
+        << seam.lastText().toStdString();
+
+    // The VAT return of January made by its form as the bookkeeper, its file against the schema.
+    QTemporaryDir program;
+    QDir(program.path()).mkdir("izvjestaji");
+    framework::ReportEnvironment& env = framework::reportEnvironment();
+    env.programFolder = program.path() + "/";
+    env.currentEntityId = [ro] { return "{" + ro.toUpper() + "}"; };
+    std::vector<std::unique_ptr<QWidget>> prozori;
+    env.openMdiForm = [&](QWidget* w) { prozori.emplace_back(w); };
+    env.connection = knjige.get();
+    koristi(*knjige);
+    auto* f = new tax::TfrmZajednickiIspis_ObrazacPDV_v202601(nullptr, "Financijsko knjigovodstvo", "PDV");
+    prozori.emplace_back(f);
+    f->RunCreate();
+    f->show();
+    f->dtpDatumOd->SetDate(QDate(2026, 1, 1));
+    f->dtpDatumDo->SetDate(QDate(2026, 1, 31));
+    f->btnPopuniObrazac->click();
+    const std::pair<const char*, const char*> obrazac[] = {
+        {"edt202osn", "200,00"}, {"edt202pdv", "26,00"},    {"edt203osn", "1.000,00"},
+        {"edt203pdv", "250,00"}, {"edt200osn", "1.200,00"}, {"edt200pdv", "276,00"},
+        {"edt303osn", "500,00"}, {"edt303pdv", "125,00"},   {"edt300pdv", "125,00"},
+        {"edt400pdv", "151,00"}};
+    for (const auto& [polje, iznos] : obrazac)
+        EXPECT_EQ(f->Polje(QString::fromLatin1(polje))->text().toStdString(), iznos) << polje;
+    seam.clear();
+    f->btnPrikazi->click();
+    EXPECT_TRUE(seam.lastText().startsWith("XML datoteka je formirana.")) << seam.lastText().toStdString();
+    ASSERT_TRUE(QFile::exists(f->DatotekaXml()));
+    EXPECT_EQ(testsupport::greskeSheme(f->DatotekaXml(), qEnvironmentVariable("WELMO_SOURCE_DIR") +
+                                                             "/xsd/pdv-v11-0/ObrazacPDV-v11-0.xsd"),
+              QString());
+    QFile xml(f->DatotekaXml());
+    ASSERT_TRUE(xml.open(QIODevice::ReadOnly));
+    const QByteArray b = xml.readAll();
+    for (const char* dio : {"<Vrijednost>200.00</Vrijednost>\r\n      <Porez>26.00</Porez>",
+                            "<Vrijednost>1000.00</Vrijednost>\r\n      <Porez>250.00</Porez>",
+                            "<Vrijednost>500.00</Vrijednost>\r\n      <Porez>125.00</Porez>",
+                            "    <Podatak400>151.00</Podatak400>", "<Naziv>Godina Prva d.o.o.</Naziv>"})
+        EXPECT_TRUE(b.contains(dio)) << dio;
+    koristi(referent());
+    env.connection = &referent();
+}
+
+} // namespace
