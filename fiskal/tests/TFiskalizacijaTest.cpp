@@ -341,7 +341,6 @@ TEST(TFiskalizacija, KeptSigningKeyIsReleasedOnceWhenTheEngineClosesAfterMain) {
         {
             alarm(30);
             static std::shared_ptr<const Pkcs12Content>* drugi = nullptr;
-            static std::weak_ptr<const Pkcs12Content>* pratitelj = nullptr;
             std::atexit([] {
                 // Registered first, run last: after the engine's close.
                 std::_Exit(drugi && drugi->use_count() == 1 && (*drugi)->key ? 0 : 3);
@@ -354,7 +353,6 @@ TEST(TFiskalizacija, KeptSigningKeyIsReleasedOnceWhenTheEngineClosesAfterMain) {
                 std::_Exit(2);
             drugi = new std::shared_ptr<const Pkcs12Content>(
                 loadPkcs12(pki().clientPfx, pki().clientPassword).content);
-            pratitelj = new std::weak_ptr<const Pkcs12Content>(*drugi);
             std::exit(0);
         },
         ::testing::ExitedWithCode(0), "");

@@ -201,7 +201,9 @@ TEST_F(NabavaKnjizenje, AReceiptNoteWithItsInvoiceCostsAndMarginsIsClosedPostedA
     funkcije::RutineKnjizenja::instance().Registriraj(
         "KnjiziPrijemneListove", [&](const funkcije::ZahtjevKnjizenja& zk) {
             zatrazeno = zk;
-            framework::StatusiKnjizenja(*veza).PostaviStatus("FakturiranjeZaglavlja", zk.ZaglavljeID, "K");
+            // The posting writes its voucher with the status; the stand-in marks it as the owner.
+            framework::StatusiKnjizenja(testsupport::connOwner())
+                .PostaviStatus("FakturiranjeZaglavlja", zk.ZaglavljeID, "K");
             return 1;
         });
     forma->btnKnjizi->click();
@@ -1853,7 +1855,9 @@ TEST_F(NabavaKnjizenje, AReturnToTheSupplierIsEnteredPostedAndPrinted) {
     funkcije::RutineKnjizenja::instance().Registriraj(
         funkcije::kKnjiziIzdatnice, [&](const funkcije::ZahtjevKnjizenja& zk) {
             zatrazeno = zk;
-            framework::StatusiKnjizenja(*veza).PostaviStatus("FakturiranjeZaglavlja", zk.ZaglavljeID, "K");
+            // The posting writes its voucher with the status; the stand-in marks it as the owner.
+            framework::StatusiKnjizenja(testsupport::connOwner())
+                .PostaviStatus("FakturiranjeZaglavlja", zk.ZaglavljeID, "K");
             return 1;
         });
     tipka(Qt::Key_K, Qt::ControlModifier);
