@@ -13,7 +13,7 @@
 // person), its main account HR3623400091101234567 at Privredna banka Zagreb (PBZGHR2X). The
 // employees: Ivo (Ilica 5, 10000 Zagreb, paid to Zagrebačka banka) and Ema (Korzo 1, 51000 Rijeka,
 // paid to Raiffeisenbank Austria); the payer's model of the net pay orders, HR67 (a reference by
-// the payer's OIB), written on both banks in the banks' register.
+// the payer's OIB), as the shipped banks carry it.
 //
 // January 2026 payroll (income tax and contributions acts as in force in 2026). The month has 22
 // weekdays, of them 1 January (Thursday) and 6 January (Tuesday) public holidays: 20 working days
@@ -159,17 +159,15 @@ public:
         return d;
     }
 
-    // The payer's model of the net pay orders (a reference by the payer's OIB, model HR67) written
-    // on the bank in the banks' register, page "Plaće", as the orders' message asks.
+    // The payer's model of the net pay orders (a reference by the payer's OIB, model HR67), as the
+    // shipped bank carries it on its page "Plaće".
     void modelZaduzenja(const QString& banka) {
-        masterdata::registriraj(registar);
-        otvori("TfrmMaticniBanke");
-        ASSERT_TRUE(forma->qMain->Locate("Oznaka", banka));
-        uredi();
-        polje("PlaceVirmanZaduzenjeModel", "HR67");
-        spremi();
-        EXPECT_EQ(stanje(), ado::dsBrowse) << seam.lastText().toStdString();
-        zatvori();
+        EXPECT_EQ(testsupport::connMain()
+                      .ExecuteScalar("SELECT PlaceVirmanZaduzenjeModel::text FROM Banke WHERE Oznaka = " +
+                                     rtl::QuotedStr(banka))
+                      .toString(),
+                  "HR67")
+            << banka.toStdString();
     }
 
     // The payment orders of a kind for the run, every payee checked as the form checks them: each

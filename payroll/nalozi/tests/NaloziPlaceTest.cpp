@@ -735,13 +735,11 @@ TEST_F(Nalozi, TheCombinedFormMakesEveryOrderOfTheRunOnce) {
     EXPECT_EQ(t.count("<PmtInf>"), 1) << "one payment block";
     EXPECT_TRUE(t.contains("<PmtInfId>isplata place</PmtInfId>"));
     EXPECT_TRUE(t.contains("<CtrlSum>11032.55</CtrlSum>"));
-    // The bank keeps no debit model for pay and the run no payout identifier: the file is written
-    // and the user told what its net-pay transfers lack.
-    const QString model =
-        QStringLiteral(": nije upisan model platitelja [Banke -> Plaće -> Model zaduženja].\n");
+    // The shipped banks carry the debit model of pay (HR67, the payer's OIB, the JOPPD mark and the
+    // payout identifier): every net-pay transfer is complete.
     EXPECT_EQ(seam.lastText(),
-              "XML datoteka je formirana ali nije ispravna iz ovih razloga:\n\n- Test Samobor1500" + model +
-                  "- Test Zagreb7000" + model + "- Test Zagreb970" + model);
+              QString::fromUtf8("XML datoteka je formirana.\n\n- Ukupno naloga: 10\n- Ukupan "
+                                "iznos: 11.032,55 €"));
     EXPECT_EQ(f->Nalozi[0].slip.PrimateljOpis, "Placa za 1/2026");
 
     // No contribution ticked: asked first; Yes makes the others.
@@ -983,11 +981,10 @@ TEST_F(Nalozi, TheNetPayFormOf2016FiltersByBankAndPaysAnEmployeeWithoutOne) {
         if (n.xml.PrimateljRacun == "HR7823600003101234563") {
             EXPECT_TRUE(n.slip.Primatelj1.isEmpty()) << n.slip.Primatelj1.toStdString();
         }
-    // Checked as net pay: where the missing debit model is kept (the fixture's banks have none).
+    // Checked as net pay: the employee without a bank has no debit model, and the message says
+    // where it is kept; the others take their shipped bank's.
     EXPECT_EQ(seam.lastText(),
               "XML datoteka je formirana ali nije ispravna iz ovih razloga:\n\n"
-              "- Test Samobor1500: nije upisan model platitelja [Banke -> Plaće -> Model zaduženja].\n"
-              "- Test Zagreb7000: nije upisan model platitelja [Banke -> Plaće -> Model zaduženja].\n"
               "- Test Zagreb970: nije upisan model platitelja [Banke -> Plaće -> Model zaduženja].\n");
     EXPECT_EQ(XmllintNaloga(f->ZadnjaDatoteka), QString());
 }
