@@ -32,6 +32,7 @@
 #include "ledger/neprofitno/TfrmNeprofitnoIspisObrazacKonta.h"
 #include "ledger/neprofitno/TfrmNeprofitnoKontniPlan.h"
 #include "ledger/neprofitno/tests/NeprofitniObrazac.h"
+#include "platform/ado/TADOQuery.h"
 
 #include <QApplication>
 #include <QComboBox>
