@@ -57,6 +57,36 @@ ado::ConnectionParams clusterLogin(const QString& user, const QString& password,
     return p;
 }
 
+// The default users were made for the template, so the rights routine of a suite's copy leaves
+// them out of its modules' group roles (a login of another database): the server's superuser puts
+// them in and takes them out as the routine does for a user of this database
+// (UskladiUlogeKorisnika), from their rows of PravaModuli and Prava, so that the database holds
+// their writes by their rights as it holds every user's.
+void uskladiUlogeZadanihKorisnika() {
+    ado::TADOConnection super;
+    super.Open(superuserParams(suiteDatabaseName()));
+    super.Execute(
+        "DO $$ DECLARE r record; BEGIN "
+        "FOR r IN SELECT u.login::text AS login, public.UlogaPrava(m.ID, o.pravo) AS uloga, "
+        "coalesce(CASE o.pravo WHEN 'dodavanje' THEN p.Dodavanje WHEN 'izmjena' THEN p.Izmjena "
+        "ELSE p.Brisanje END, 0) = 1 AS ima FROM public.sysusers u CROSS JOIN public.Moduli m "
+        "CROSS JOIN (VALUES ('dodavanje'), ('izmjena'), ('brisanje')) o(pravo) "
+        "LEFT JOIN public.PravaModuli p ON p.ModulID = m.ID AND p.UserID = u.uid WHERE u.login IN (" +
+        sqlText(QString::fromLatin1(kProgramUserName)) + ", " +
+        sqlText(QString::fromLatin1(kSecretsUserName)) +
+        ") UNION ALL SELECT u.login::text, public.UlogaPrava(NULL, NULL), coalesce((SELECT "
+        "pr.VazniMaticniIFiskalniPodaci "
+        "= 1 FROM public.Prava pr WHERE pr.UserID = u.uid LIMIT 1), false) FROM public.sysusers u WHERE "
+        "u.login IN (" +
+        sqlText(QString::fromLatin1(kProgramUserName)) + ", " +
+        sqlText(QString::fromLatin1(kSecretsUserName)) +
+        ") LOOP PERFORM welmo_uprava.ulogamodula(r.uloga, NULL, NULL); "
+        "IF r.ima THEN EXECUTE format('GRANT %I TO %I', r.uloga, r.login); "
+        "ELSIF pg_has_role(r.login, r.uloga, 'MEMBER') THEN EXECUTE format('REVOKE %I FROM %I', r.uloga, "
+        "r.login); "
+        "END IF; END LOOP; END $$");
+}
+
 // A module's operation given to a program user through the rights routine, over the owner's
 // connection; the module's row made when the database has none.
 void pravoModula(ado::TADOConnection& vlasnik, const QString& login, const QString& modul,
@@ -67,6 +97,7 @@ void pravoModula(ado::TADOConnection& vlasnik, const QString& login, const QStri
     vlasnik.Execute(QString("SELECT PostaviPravoModulaKorisnika((SELECT uid FROM sysusers WHERE login = %1), "
                             "%2, %3, true)")
                         .arg(sqlText(login), sqlText(modul), sqlText(operacija)));
+    uskladiUlogeZadanihKorisnika();
 }
 
 const QStringList& zadanaPrava() {
@@ -283,6 +314,7 @@ void dajOpcePravo(const QString& stupac) {
                 "EXISTS (SELECT 1 FROM Prava WHERE UserID = %1)")
             .arg(uid, sqlText(suiteParams().User)));
     vlasnik.Execute(QString("SELECT PostaviPravoKorisnika(%1, %2, true)").arg(uid, sqlText(stupac)));
+    uskladiUlogeZadanihKorisnika();
 }
 
 void oslobodiJedinstvenePodatke(ado::TADOConnection& conn) {
@@ -302,8 +334,20 @@ void dropSuiteObjects() {
     try {
         ado::TADOConnection admin;
         admin.Open(superuserParams());
-        if (suiteCreated)
+        if (suiteCreated) {
+            const QString oid = admin
+                                    .ExecuteScalar("SELECT oid FROM pg_database WHERE datname = " +
+                                                   sqlText(suiteDatabaseName()))
+                                    .toString();
             admin.Execute("DROP DATABASE IF EXISTS " + sqlIdent(suiteDatabaseName()) + " WITH (FORCE)");
+            // The group roles of its module rights go with it.
+            if (!oid.isEmpty())
+                admin.Execute(
+                    "DO $$ DECLARE r text; BEGIN FOR r IN SELECT rolname FROM pg_roles WHERE rolname "
+                    "LIKE 'welmo\\_m\\_" +
+                    oid + "\\_%' OR rolname = 'welmo_v_" + oid +
+                    "' LOOP EXECUTE format('DROP ROLE %I', r); END LOOP; END $$");
+        }
         for (const QString& role : suiteRoles)
             admin.Execute("DROP ROLE IF EXISTS " + sqlIdent(role));
     } catch (const ado::EDatabaseError&) {
@@ -358,6 +402,7 @@ void oduzmiZadanaPrava() {
                                 "WHERE ModulID = %1)")
                             .arg(sqlText(zadaniModul)));
     zadaniModul.clear();
+    uskladiUlogeZadanihKorisnika();
 }
 
 namespace {

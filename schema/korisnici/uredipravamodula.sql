@@ -1,11 +1,14 @@
 -- The writes of the tables ModuliTablice gives a module, granted to the module's group roles:
 -- INSERT to "Dodavanje", UPDATE to "Izmjena", DELETE to "Brisanje" of each module the table is
 -- listed for, all three to the role of "VazniMaticniIFiskalniPodaci" for a table listed as data
--- that only administration changes (or listed with an empty module); the columns of credentials and
+-- that only administration changes (VazniPodaci); a table listed with an empty module and without
+-- VazniPodaci is the owner's own record, written by no program user; the columns of credentials and
 -- those beside them (TajniStupci, StupciUzTajne) stay as UrediPravaKorisnika grants them. One
 -- module, or every listed table when modul is empty. With zabrani, welmo_program itself loses
--- the writes of those tables but the updates of the columns of ModuliTabliceStupci (UrediPravaKorisnika, once the program's modules are in the
--- database and the set-up has made its roles' routine); the rights routines only add grants.
+-- the writes of those tables (UrediPravaKorisnika, once the set-up has made its roles' routine;
+-- a module's tables are written by no program user until its row is in Moduli); the updates of
+-- the columns of ModuliTabliceStupci, which every user's work keeps, go to the "Dodavanje" and
+-- "Izmjena" roles of every module. The rights routines only add grants.
 CREATE OR REPLACE FUNCTION UrediPravaModula(modul uuid, zabrani boolean) RETURNS void
 LANGUAGE plpgsql SET search_path = pg_catalog, public, pg_temp AS $$
 DECLARE
@@ -18,7 +21,6 @@ BEGIN
     IF to_regprocedure('welmo_uprava.ulogamodula(text, text, boolean)') IS NULL THEN
         RETURN;
     END IF;
-    zabrani := zabrani AND EXISTS (SELECT 1 FROM Moduli);
     FOR t IN SELECT c.oid, c.relname
                FROM pg_class c
               WHERE c.relnamespace = 'public'::regnamespace AND c.relkind IN ('r', 'p')
@@ -36,13 +38,17 @@ BEGIN
          WHERE a.attrelid = t.oid AND a.attnum > 0 AND NOT a.attisdropped;
         IF zabrani THEN
             EXECUTE format('REVOKE INSERT, UPDATE, DELETE ON TABLE %I FROM welmo_program', t.relname);
-            SELECT string_agg(quote_ident(a.attname), ', ' ORDER BY a.attnum) INTO otvoreni
-              FROM pg_attribute a
-              JOIN ModuliTabliceStupci o ON lower(o.Tablica::text) = t.relname AND lower(o.Stupac::text) = a.attname
-             WHERE a.attrelid = t.oid AND a.attnum > 0 AND NOT a.attisdropped;
-            IF otvoreni IS NOT NULL THEN
-                EXECUTE format('GRANT UPDATE (%s) ON TABLE %I TO welmo_program', otvoreni, t.relname);
-            END IF;
+        END IF;
+        SELECT string_agg(quote_ident(a.attname), ', ' ORDER BY a.attnum) INTO otvoreni
+          FROM pg_attribute a
+          JOIN ModuliTabliceStupci o ON lower(o.Tablica::text) = t.relname AND lower(o.Stupac::text) = a.attname
+         WHERE a.attrelid = t.oid AND a.attnum > 0 AND NOT a.attisdropped;
+        IF otvoreni IS NOT NULL THEN
+            FOR u IN SELECT UlogaPrava(m.ID, o.pravo) AS uloga
+                       FROM Moduli m CROSS JOIN (VALUES ('dodavanje'), ('izmjena')) o(pravo) LOOP
+                PERFORM welmo_uprava.ulogamodula(u.uloga, NULL, NULL);
+                EXECUTE format('GRANT UPDATE (%s) ON TABLE %I TO %I', otvoreni, t.relname, u.uloga);
+            END LOOP;
         END IF;
         FOR u IN SELECT DISTINCT UlogaPrava(m.ID, o.pravo) AS uloga, o.naredba
                    FROM ModuliTablice mt
@@ -53,7 +59,7 @@ BEGIN
                  SELECT UlogaPrava(NULL, NULL), o.naredba
                    FROM (VALUES ('INSERT'), ('UPDATE'), ('DELETE')) o(naredba)
                   WHERE EXISTS (SELECT 1 FROM ModuliTablice mt
-                                 WHERE lower(mt.Tablica::text) = t.relname AND (mt.VazniPodaci OR mt.Modul = '')) LOOP
+                                 WHERE lower(mt.Tablica::text) = t.relname AND mt.VazniPodaci) LOOP
             PERFORM welmo_uprava.ulogamodula(u.uloga, NULL, NULL);
             IF tajni AND u.naredba <> 'DELETE' THEN
                 EXECUTE format('GRANT %s (%s) ON TABLE %I TO %I', u.naredba, javni, t.relname, u.uloga);
