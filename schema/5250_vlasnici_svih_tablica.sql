@@ -12,7 +12,11 @@
 -- installation's settings and services) are the administration's: written with the general right
 -- "VazniMaticniIFiskalniPodaci" (Modul empty, VazniPodaci). Listed with Modul empty and without
 -- VazniPodaci: the owner's own records, read by every program user and written by the owner and
--- his checked functions only.
+-- his checked functions only. OpcePravo names a general right (a column of Prava) whose holders
+-- write the table as well: the settings with "Postavke", the shared registers (countries, post
+-- codes, banks, the partners) with "MaticniPodaci".
+ALTER TABLE ModuliTablice ADD COLUMN IF NOT EXISTS OpcePravo citext;
+
 WITH skupine(skupina, modul) AS (
     VALUES ('dokumenti', 'Prodaja'), ('dokumenti', 'Skladišno poslovanje'), ('dokumenti', 'Nabava'),
            ('dokumenti', 'Proizvodnja'), ('dokumenti', 'POS blagajna'), ('dokumenti', 'Servis'),
@@ -177,6 +181,18 @@ INSERT INTO ModuliTablice (Tablica, Modul, VazniPodaci) VALUES
     ('ServisKlasifikatoriPredmetaRadnihNaloga', 'Servis', false),
     ('ServisOpisiRadnihNaloga', 'Servis', false), ('ServisPredmetiRadnihNaloga', 'Servis', false),
     ('ServisVrstePredmetaRadnihNaloga', 'Servis', false)
+ON CONFLICT DO NOTHING;
+
+UPDATE ModuliTablice SET OpcePravo = 'Postavke'
+ WHERE Modul = '' AND Tablica IN ('PostavkeOpce', 'Postavke', 'PostavkeAPI', 'PostavkeBackup', 'PostavkeOpceERacuni',
+                                  'PostavkeOpceERP', 'PostavkePaymentPOS', 'PostavkeServer', 'RemoteDesktopKlijenti');
+UPDATE ModuliTablice SET OpcePravo = 'MaticniPodaci'
+ WHERE Modul = '' AND Tablica IN ('Banke', 'Drzave', 'Zupanije', 'Poste', 'Spolovi', 'Kalendar', 'IdentifikacijskeIsprave',
+                                  'OznakeVlasnistva', 'ObliciRadnihOrganizacija', 'PorezneUprave',
+                                  'PorezneUpraveIspostave', 'OrganizacijskeJedinice', 'Odjeli');
+INSERT INTO ModuliTablice (Tablica, Modul, VazniPodaci, OpcePravo) VALUES
+    ('PoslovniPartneri', '', false, 'MaticniPodaci'), ('GrupePoslovnihPartneraZaglavlja', '', false, 'MaticniPodaci'),
+    ('GrupePoslovnihPartneraStavke', '', false, 'MaticniPodaci')
 ON CONFLICT DO NOTHING;
 
 -- The usage log and the e-mail log are appended to through the owner's functions only.

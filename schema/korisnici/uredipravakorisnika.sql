@@ -13,9 +13,10 @@ DECLARE
     tajni text;
     uzTajnu text;
     vlasnik text := (SELECT pg_get_userbyid(datdba) FROM pg_database WHERE datname = current_database());
-    -- A database the scripts have not brought as far as the list of the modules' tables (4850)
-    -- keeps its tables open to program users until they have.
-    poModulima boolean := to_regclass('public.modulitablice') IS NOT NULL;
+    -- Before the first run has filled the program's modules (or before the scripts have brought
+    -- the list of the modules' tables, 4850) there is no module to give the writes to: the tables
+    -- stay open to program users until the first run grants anew (frmMainStartup).
+    poModulima boolean := to_regclass('public.modulitablice') IS NOT NULL AND EXISTS (SELECT 1 FROM Moduli);
     radne text[] := CASE WHEN to_regclass('welmo_radne.izgledi') IS NOT NULL
                          THEN ARRAY(SELECT OblikNaziva FROM welmo_radne.Izgledi) ELSE '{}' END;
 BEGIN
@@ -96,18 +97,13 @@ BEGIN
         PERFORM UrediPravaModula(NULL, true);
         PERFORM UskladiUlogeKorisnika(p.UserID, NULL) FROM (SELECT DISTINCT UserID FROM Prava) p;
     END IF;
-    -- A table the owner makes later belongs to no module yet: the owner's alone until a script
-    -- lists it (the work tables get their rights from their own routine). Before that list
-    -- exists such a table is open to program users, emptying it aside.
+    -- A table the owner makes by hand between two runs of the scripts is open to program users
+    -- until the next grants (a script lists its module in ModuliTablice, or this run leaves it
+    -- to the owner alone), emptying it aside.
     EXECUTE format('ALTER DEFAULT PRIVILEGES FOR ROLE %I IN SCHEMA public '
                    'REVOKE TRUNCATE ON TABLES FROM welmo_program', vlasnik);
-    IF poModulima THEN
-        EXECUTE format('ALTER DEFAULT PRIVILEGES FOR ROLE %I IN SCHEMA public '
-                       'REVOKE SELECT, INSERT, UPDATE, DELETE ON TABLES FROM welmo_program', vlasnik);
-    ELSE
-        EXECUTE format('ALTER DEFAULT PRIVILEGES FOR ROLE %I IN SCHEMA public '
-                       'GRANT SELECT, INSERT, UPDATE, DELETE ON TABLES TO welmo_program', vlasnik);
-    END IF;
+    EXECUTE format('ALTER DEFAULT PRIVILEGES FOR ROLE %I IN SCHEMA public '
+                   'GRANT SELECT, INSERT, UPDATE, DELETE ON TABLES TO welmo_program', vlasnik);
     EXECUTE format('ALTER DEFAULT PRIVILEGES FOR ROLE %I IN SCHEMA public '
                    'GRANT USAGE, SELECT, UPDATE ON SEQUENCES TO welmo_program', vlasnik);
 END

@@ -1,12 +1,13 @@
 -- The writes of the tables ModuliTablice gives a module, granted to the module's group roles:
 -- INSERT to "Dodavanje", UPDATE to "Izmjena", DELETE to "Brisanje" of each module the table is
 -- listed for, all three to the role of "VazniMaticniIFiskalniPodaci" for a table listed as data
--- that only administration changes (VazniPodaci); a table listed with an empty module and without
+-- that only administration changes (VazniPodaci) and to the role of the general right OpcePravo
+-- names (the settings with "Postavke", the shared registers with "MaticniPodaci"); a table listed with an empty module and without
 -- VazniPodaci is the owner's own record, written by no program user; the columns of credentials and
 -- those beside them (TajniStupci, StupciUzTajne) stay as UrediPravaKorisnika grants them. One
 -- module, or every listed table when modul is empty. With zabrani, welmo_program itself loses
--- the writes of those tables (UrediPravaKorisnika, once the set-up has made its roles' routine;
--- a module's tables are written by no program user until its row is in Moduli); the updates of
+-- the writes of those tables (UrediPravaKorisnika, once the program's modules are in the database
+-- and the set-up has made its roles' routine); the updates of
 -- the columns of ModuliTabliceStupci, which every user's work keeps, go to the "Dodavanje" and
 -- "Izmjena" roles of every module. The rights routines only add grants.
 CREATE OR REPLACE FUNCTION UrediPravaModula(modul uuid, zabrani boolean) RETURNS void
@@ -21,6 +22,7 @@ BEGIN
     IF to_regprocedure('welmo_uprava.ulogamodula(text, text, boolean)') IS NULL THEN
         RETURN;
     END IF;
+    zabrani := zabrani AND EXISTS (SELECT 1 FROM Moduli);
     FOR t IN SELECT c.oid, c.relname
                FROM pg_class c
               WHERE c.relnamespace = 'public'::regnamespace AND c.relkind IN ('r', 'p')
@@ -59,7 +61,12 @@ BEGIN
                  SELECT UlogaPrava(NULL, NULL), o.naredba
                    FROM (VALUES ('INSERT'), ('UPDATE'), ('DELETE')) o(naredba)
                   WHERE EXISTS (SELECT 1 FROM ModuliTablice mt
-                                 WHERE lower(mt.Tablica::text) = t.relname AND mt.VazniPodaci) LOOP
+                                 WHERE lower(mt.Tablica::text) = t.relname AND mt.VazniPodaci)
+                 UNION
+                 SELECT UlogaPrava(NULL, lower(mt.OpcePravo::text)), o.naredba
+                   FROM ModuliTablice mt
+                   CROSS JOIN (VALUES ('INSERT'), ('UPDATE'), ('DELETE')) o(naredba)
+                  WHERE lower(mt.Tablica::text) = t.relname AND mt.OpcePravo IS NOT NULL LOOP
             PERFORM welmo_uprava.ulogamodula(u.uloga, NULL, NULL);
             IF tajni AND u.naredba <> 'DELETE' THEN
                 EXECUTE format('GRANT %s (%s) ON TABLE %I TO %I', u.naredba, javni, t.relname, u.uloga);

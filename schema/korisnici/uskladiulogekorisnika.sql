@@ -1,7 +1,7 @@
 -- A program user's group roles of the module rights made as his rows of PravaModuli and Prava say
 -- (one module, or every module when modul is empty): a member of a module's role for "Dodavanje",
--- "Izmjena" and "Brisanje" while he holds it, of the role of "VazniMaticniIFiskalniPodaci" while
--- he holds that. The rights routines call it after each change; UrediPravaKorisnika for every
+-- "Izmjena" and "Brisanje" while he holds it, of the role of "VazniMaticniIFiskalniPodaci" and of
+-- each general right ModuliTablice names (OpcePravo) while he holds that. The rights routines call it after each change; UrediPravaKorisnika for every
 -- user. A uid that is not a program user's login of this database (the owner, a login gone) has
 -- no roles. Before the set-up has made welmo_uprava.ulogamodula there is nothing to keep in step.
 CREATE OR REPLACE FUNCTION UskladiUlogeKorisnika(korisnik integer, modul uuid) RETURNS void
@@ -27,6 +27,16 @@ BEGIN
         PERFORM welmo_uprava.ulogamodula(UlogaPrava(NULL, NULL), ime,
                                          coalesce((SELECT p.VazniMaticniIFiskalniPodaci = 1 FROM Prava p
                                                     WHERE p.UserID = korisnik LIMIT 1), false));
+        -- The other general rights that write tables (ModuliTablice.OpcePravo).
+        FOR r IN SELECT DISTINCT lower(mt.OpcePravo::text) AS pravo FROM ModuliTablice mt
+                  WHERE mt.OpcePravo IS NOT NULL
+                    AND EXISTS (SELECT 1 FROM pg_attribute a WHERE a.attrelid = 'prava'::regclass
+                                   AND a.attname = lower(mt.OpcePravo::text) AND a.attnum > 0
+                                   AND NOT a.attisdropped) LOOP
+            PERFORM welmo_uprava.ulogamodula(UlogaPrava(NULL, r.pravo), ime,
+                                             coalesce((SELECT (to_jsonb(p) ->> r.pravo) = '1' FROM Prava p
+                                                        WHERE p.UserID = korisnik LIMIT 1), false));
+        END LOOP;
     END IF;
 END
 $$;

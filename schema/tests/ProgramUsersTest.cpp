@@ -277,17 +277,16 @@ TEST_F(Instalacija, OnlyTheOwnerAndItsChosenUsersReadTheCredentials) {
     }
     EXPECT_EQ(tajnih, static_cast<int>(std::size(kTajne)));
 
-    // Plain work goes on (the usage log through its routine); the installation's settings and the
-    // entities are the administration's (written with "VazniMaticniIFiskalniPodaci", which he does
-    // not hold); the list, the record of scripts and definitions and the roles stay the owner's.
+    // Plain work goes on (the usage log through its routine); the list, the record of scripts and
+    // definitions and the roles stay the owner's.
     const struct {
         const char* sql;
         const char* state;
     } rad[] = {
         {"SELECT UpisiAktivnost(NULL, NULL, NULL, 'PRIJAVA', NULL)", ""},
         {"INSERT INTO PregledAktivnosti (Akcija) VALUES ('PRIJAVA')", "42501"},
-        {"UPDATE PostavkeOpce SET VerzijaBaze = VerzijaBaze", "42501"},
-        {"UPDATE RadneOrganizacije SET Naziv1 = Naziv WHERE Naziv = 'R1'", "42501"},
+        {"UPDATE PostavkeOpce SET VerzijaBaze = VerzijaBaze", ""},
+        {"UPDATE RadneOrganizacije SET Naziv1 = Naziv WHERE Naziv = 'R1'", ""},
         {"DELETE FROM TajniStupci", "42501"},
         {"INSERT INTO ShemaSkripte (Broj, Naziv) VALUES (9999, 'x')", "42501"},
         {"UPDATE ShemaDefinicije SET Kontrolni = 'x'", "42501"},

@@ -88,17 +88,11 @@ protected:
         su->Execute(
             "INSERT INTO Moduli (Naziv, KratkiNaziv) SELECT 'Financijsko knjigovodstvo', 'Financijsko' "
             "WHERE NOT EXISTS (SELECT 1 FROM Moduli WHERE Naziv = 'Financijsko knjigovodstvo')");
-        // He writes the till's receipts and the day's sales document as the till does (the writes of
-        // the till and of sales), so what holds his receipts and documents is the database's holds.
-        su->Execute("INSERT INTO Moduli (Naziv, KratkiNaziv) SELECT 'POS blagajna', 'POS' "
-                    "WHERE NOT EXISTS (SELECT 1 FROM Moduli WHERE Naziv = 'POS blagajna')");
-        for (const char* modul : {"Financijsko knjigovodstvo", "POS blagajna", "Prodaja"})
-            for (const char* pravo : {"Dodavanje", "Izmjena", "Brisanje"})
-                su->Execute(
-                    QString(
-                        "SELECT PostaviPravoModulaKorisnika((SELECT uid FROM sysusers WHERE login = '%1'), "
-                        "'%2', '%3', true)")
-                        .arg(kZBlagajnik, QString::fromUtf8(modul), QLatin1String(pravo)));
+        for (const char* pravo : {"Dodavanje", "Izmjena", "Brisanje"})
+            su->Execute(
+                QString("SELECT PostaviPravoModulaKorisnika((SELECT uid FROM sysusers WHERE login = '%1'), "
+                        "'Financijsko knjigovodstvo', '%2', true)")
+                    .arg(kZBlagajnik, QLatin1String(pravo)));
         // The manager and the controller work from the sales module's screens (the recalculation,
         // the statuses): its "Pristup", as the users screen gives it; the runs ask their own rights.
         // The controller corrects the documents he has cleared in their forms ("Izmjena"); the

@@ -16,7 +16,8 @@ BEGIN
                                                          THEN coalesce(Faksimil_DatumUkljucenja, localtimestamp) END
          WHERE UserID = korisnik;
     END IF;
-    IF lower(stupac) = 'vaznimaticniifiskalnipodaci' THEN
+    IF lower(stupac) = 'vaznimaticniifiskalnipodaci'
+       OR EXISTS (SELECT 1 FROM ModuliTablice mt WHERE lower(mt.OpcePravo::text) = lower(stupac)) THEN
         PERFORM UrediPravaModula(NULL, false);
         PERFORM UskladiUlogeKorisnika(korisnik, NULL);
     END IF;

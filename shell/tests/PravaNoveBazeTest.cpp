@@ -118,7 +118,7 @@ TEST(PravaNoveBaze, TheFoundWritesAreRefusedOverAPlainConnection) {
     EXPECT_EQ(stanjeGreske(veza, "SELECT count(*) FROM PoreziNaDodanuVrijednostStavke"), QString());
 }
 
-TEST(PravaNoveBaze, AModuleRightGivesTheWritesOfThatModuleOnly) {
+TEST(PravaNoveBaze, EachRightGivesTheWritesOfItsOwnTablesOnly) {
     prijavaBezPrava();
     testsupport::dajPravoModulaKorisniku(kLogin, QStringLiteral("Nalozi za plaćanje"),
                                          QStringLiteral("Izmjena"));
@@ -127,6 +127,24 @@ TEST(PravaNoveBaze, AModuleRightGivesTheWritesOfThatModuleOnly) {
     EXPECT_EQ(stanjeGreske(*veza, "DELETE FROM Nalozi WHERE false"), "42501");
     EXPECT_EQ(stanjeGreske(*veza, "UPDATE PoreziNaDodanuVrijednostStavke SET Stopa = Stopa WHERE false"),
               "42501");
+    // The registers' general right writes the shared registers (the banks, the partners), not the
+    // fiscal data nor the settings; the settings' right the settings.
+    ado::TADOConnection& vlasnik = testsupport::connOwner();
+    const QString uid =
+        vlasnik.ExecuteScalar("SELECT uid FROM sysusers WHERE login = '" + kLogin + "'").toString();
+    vlasnik.Execute("INSERT INTO Prava (ID, UserID, UserNAME) SELECT gen_random_uuid(), " + uid + ", '" +
+                    kLogin + "' WHERE NOT EXISTS (SELECT 1 FROM Prava WHERE UserID = " + uid + ")");
+    vlasnik.Execute("SELECT PostaviPravoKorisnika(" + uid + ", 'MaticniPodaci', true)");
+    auto registri = novaPrijava();
+    EXPECT_EQ(stanjeGreske(*registri, "UPDATE Banke SET Naziv = Naziv WHERE false"), QString());
+    EXPECT_EQ(stanjeGreske(*registri, "UPDATE PoslovniPartneri SET Naziv1 = Naziv1 WHERE false"), QString());
+    EXPECT_EQ(stanjeGreske(*registri, "UPDATE OpcinePrirez SET PrirezPostotak = 0 WHERE false"), "42501");
+    EXPECT_EQ(stanjeGreske(*registri, "UPDATE PostavkeBackup SET Broj = Broj WHERE false"), "42501");
+    vlasnik.Execute("SELECT PostaviPravoKorisnika(" + uid + ", 'Postavke', true)");
+    vlasnik.Execute("SELECT PostaviPravoKorisnika(" + uid + ", 'MaticniPodaci', false)");
+    auto postavke = novaPrijava();
+    EXPECT_EQ(stanjeGreske(*postavke, "UPDATE PostavkeBackup SET Broj = Broj WHERE false"), QString());
+    EXPECT_EQ(stanjeGreske(*postavke, "UPDATE Banke SET Naziv = Naziv WHERE false"), "42501");
 }
 
 TEST(PravaNoveBaze, TheUsageLogIsAppendedToOnly) {

@@ -526,6 +526,7 @@ TEST_F(PutniNalozi, WithoutTheModulesRightsTheDatabaseRefusesTheWrite) {
 // groups of employees; with "Pristup" of travel orders he reads the orders, and the code lists
 // (the vehicles) stay readable to everyone.
 TEST_F(PutniNalozi, AnOrderIsReadOnlyWithTheModulesAccess) {
+    otvoriNaloge();
     noviNalog({2026, 10, 5}, putnik);
     testsupport::kreirajKorisnikaPrograma("putni_bez_citanja", "Lozinka.1");
     auto veza = testsupport::vezaNovogKorisnika("putni_bez_citanja", "Lozinka.1");
