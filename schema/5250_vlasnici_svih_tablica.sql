@@ -16,11 +16,22 @@
 -- write the table as well: the settings with "Postavke", the shared registers (countries, post
 -- codes, banks, the partners) with "MaticniPodaci".
 ALTER TABLE ModuliTablice ADD COLUMN IF NOT EXISTS OpcePravo citext;
+-- SvaPisanja: each of the module's write rights writes the table whole (a document a user adds is
+-- completed by the program's updates after the insert, as the documents' holds have always let a
+-- holder of any of the three; the rows every user's own work keeps).
+ALTER TABLE ModuliTablice ADD COLUMN IF NOT EXISTS SvaPisanja boolean NOT NULL DEFAULT false;
+-- PristupPise: the module's "Pristup" writes the table whole as well (the till's cashier, whose
+-- access right alone lets him ring up, book and pay his receipts into the day's documents; a
+-- user's own rows, which whoever works in a module keeps).
+ALTER TABLE ModuliTablice ADD COLUMN IF NOT EXISTS PristupPise boolean NOT NULL DEFAULT false;
 
 WITH skupine(skupina, modul) AS (
     VALUES ('dokumenti', 'Prodaja'), ('dokumenti', 'Skladišno poslovanje'), ('dokumenti', 'Nabava'),
            ('dokumenti', 'Proizvodnja'), ('dokumenti', 'POS blagajna'), ('dokumenti', 'Servis'),
            ('dokumenti', 'Recepcija'),
+           -- A document's posting marks it and links it with the ledger's voucher.
+           ('dokumenti', 'Financijsko knjigovodstvo'), ('dokumenti', 'Neprofitno knjigovodstvo'),
+           ('dokumenti', 'Knjigovodstvo obrtnika'), ('dokumenti', 'Glavna blagajna'),
            ('roba', 'Prodaja'), ('roba', 'Skladišno poslovanje'), ('roba', 'Nabava'), ('roba', 'Proizvodnja'),
            ('partneri', 'Prodaja'), ('partneri', 'Skladišno poslovanje'), ('partneri', 'Nabava'),
            ('partneri', 'Proizvodnja'), ('partneri', 'POS blagajna'), ('partneri', 'Servis'),
@@ -38,7 +49,13 @@ WITH skupine(skupina, modul) AS (
            ('nalozi', 'Financijsko knjigovodstvo'),
            ('racuni', 'Financijsko knjigovodstvo'), ('racuni', 'Nalozi za plaćanje'),
            ('blagajna', 'POS blagajna'), ('blagajna', 'Prodaja'),
-           ('uprava', '')),
+           ('uprava', ''),
+           ('svi', 'Financijsko knjigovodstvo'), ('svi', 'Knjigovodstvo obrtnika'), ('svi', 'Neprofitno knjigovodstvo'),
+           ('svi', 'Kamate'), ('svi', 'Nabava'), ('svi', 'Skladišno poslovanje'), ('svi', 'Proizvodnja'),
+           ('svi', 'Prodaja'), ('svi', 'POS blagajna'), ('svi', 'Glavna blagajna'), ('svi', 'Osnovna sredstva'),
+           ('svi', 'Kadrovska evidencija'), ('svi', 'Plaće'), ('svi', 'Drugi dohoci'), ('svi', 'Nalozi za plaćanje'),
+           ('svi', 'Uredsko poslovanje'), ('svi', 'Putni nalozi'), ('svi', 'Recepcija'), ('svi', 'Servis'),
+           ('svi', 'Preraspodjela')),
 tablice(tablica, skupina, vazni) AS (
     VALUES
     -- The documents and what hangs on them or their triggers keep.
@@ -54,8 +71,14 @@ tablice(tablica, skupina, vazni) AS (
     -- The documents' links to the ledgers: made by a document's posting.
     ('FakturiranjeFinancijsko', 'dokumenti', false), ('FakturiranjeFinancijsko', 'knjige', false),
     ('FakturiranjeNeprofitno', 'dokumenti', false), ('FakturiranjeNeprofitno', 'knjige', false),
-    -- The numbers reserved while a document or a voucher is entered.
-    ('FunkcijeRezervacijeBrojeva', 'brojevi', false),
+    -- The numbers reserved while a document or a voucher is entered, and the rows every user's own
+    -- work keeps whatever his module: his own settings, his year of the general ledger, the till's
+    -- settings of his workstation, the workstation's own row.
+    ('FunkcijeRezervacijeBrojeva', 'svi', false), ('Postavke', 'svi', false),
+    ('FinancijskoPostavke', 'svi', false), ('POSBlagajnaPostavke', 'svi', false),
+    ('RemoteDesktopKlijenti', 'svi', false),
+    -- The guests of the reception, written through their view.
+    ('RecepcijaGosti', 'dokumenti', false),
     -- The articles' code lists and data.
     ('FakturiranjeAtributi', 'roba', false), ('FakturiranjeAtributiStavke', 'roba', false),
     ('FakturiranjeBrand', 'roba', false), ('FakturiranjeGrupeProizvoda', 'roba', false),
@@ -76,7 +99,7 @@ tablice(tablica, skupina, vazni) AS (
     ('POSBlagajnaZaduzenjaVeze', 'blagajna', false), ('POSBlagajnaZaglavljaPaymentPOS', 'blagajna', false),
     ('POSBlagajnaStatusiBlagajne', 'blagajna', false), ('POSBlagajnaSmjene', 'blagajna', false),
     ('POSBlagajnaFavorite', 'blagajna', false), ('POSBlagajnaPozicije', 'blagajna', false),
-    ('POSBlagajnaProdajniUvjeti', 'blagajna', false), ('POSBlagajnaPostavke', 'blagajna', false),
+    ('POSBlagajnaProdajniUvjeti', 'blagajna', false),
     ('POSIzvozLogini', 'blagajna', false), ('POSPrinteri', 'blagajna', true), ('POSPrinteriA4', 'blagajna', true),
     ('POSUredjajiKonobara', 'blagajna', true), ('POSUvezeniPaketi', 'blagajna', false),
     ('POSWelmoServiceNarudzbePreuzete', 'blagajna', false),
@@ -105,8 +128,7 @@ tablice(tablica, skupina, vazni) AS (
     ('VrsteKonta', 'uprava', true), ('OpisiKonta', 'uprava', true), ('OpisiDokumenataKnjizenja', 'uprava', true),
     ('TipoviDokumenataKnjizenja', 'uprava', true), ('VrsteRacuna', 'uprava', true),
     ('RadneOrganizacijePravnoStiPDV', 'uprava', true), ('OrganizacijskeJedinice', 'uprava', true),
-    ('Odjeli', 'uprava', true), ('RemoteDesktopKlijenti', 'uprava', true),
-    ('Postavke', 'uprava', true), ('PostavkeAPI', 'uprava', true), ('PostavkeBackup', 'uprava', true),
+    ('Odjeli', 'uprava', true), ('PostavkeAPI', 'uprava', true), ('PostavkeBackup', 'uprava', true),
     ('PostavkeOpceERacuni', 'uprava', true), ('PostavkeOpceERP', 'uprava', true),
     ('PostavkePaymentPOS', 'uprava', true), ('PostavkeServer', 'uprava', true),
     -- The owner's own records: the rights, the modules, the applied scripts, the lists of guarded
@@ -119,9 +141,21 @@ tablice(tablica, skupina, vazni) AS (
     ('FinancijskoGodisnjiPrijenosi', 'uprava', false), ('NeprofitnoGodisnjiPrijenosi', 'uprava', false),
     ('PDVPredaniObrasci', 'uprava', false), ('PregledAktivnosti', 'uprava', false),
     ('EvidencijaSlanjaMailova', 'uprava', false))
-INSERT INTO ModuliTablice (Tablica, Modul, VazniPodaci)
-SELECT t.tablica, s.modul, t.vazni
+INSERT INTO ModuliTablice (Tablica, Modul, VazniPodaci, SvaPisanja, PristupPise)
+SELECT t.tablica, s.modul, t.vazni, t.skupina IN ('dokumenti', 'svi', 'blagajna'),
+       t.skupina = 'svi' OR s.modul = 'POS blagajna' AND t.skupina IN ('dokumenti', 'blagajna') AND NOT t.vazni
   FROM tablice t JOIN skupine s ON s.skupina = t.skupina
+ON CONFLICT DO NOTHING;
+-- The runs past the documents' holds that a general right opens (welmo_putevi.Putevi): the
+-- recalculation for corrected prices changes the lines (and the stock and purchase prices their
+-- triggers keep), the status control a header's status; the holds keep the rest.
+INSERT INTO ModuliTablice (Tablica, Modul, VazniPodaci, OpcePravo) VALUES
+    ('FakturiranjeStavke', '', false, 'RobnoOmoguciPreracunZbogKorekcije'),
+    ('FakturiranjeStanje', '', false, 'RobnoOmoguciPreracunZbogKorekcije'),
+    ('FakturiranjeNabavnaCijena', '', false, 'RobnoOmoguciPreracunZbogKorekcije'),
+    ('FakturiranjeZaglavlja', '', false, 'KontrolaStatusaDokumenata'),
+    -- The general ledger's posting period of a user, set with the settings right.
+    ('FinancijskoPostavke', '', false, 'Postavke')
 ON CONFLICT DO NOTHING;
 
 -- The tables of one module each.
@@ -139,7 +173,6 @@ INSERT INTO ModuliTablice (Tablica, Modul, VazniPodaci) VALUES
     ('FakturiranjeVrstePoslaZaglavlja', 'Prodaja', false), ('FakturiranjeVrstePoslaStavke', 'Prodaja', false),
     ('PoslovniPartneriUvjetiProdaje', 'Prodaja', false),
     -- The general ledger.
-    ('FinancijskoPostavke', 'Financijsko knjigovodstvo', true),
     ('FinancijskoIzlazniERacuni', 'Financijsko knjigovodstvo', false),
     ('FinancijskoUlazniERacuni', 'Financijsko knjigovodstvo', false),
     ('FinancijskoKompenzacijeZaglavlja', 'Financijsko knjigovodstvo', false),
@@ -184,8 +217,8 @@ INSERT INTO ModuliTablice (Tablica, Modul, VazniPodaci) VALUES
 ON CONFLICT DO NOTHING;
 
 UPDATE ModuliTablice SET OpcePravo = 'Postavke'
- WHERE Modul = '' AND Tablica IN ('PostavkeOpce', 'Postavke', 'PostavkeAPI', 'PostavkeBackup', 'PostavkeOpceERacuni',
-                                  'PostavkeOpceERP', 'PostavkePaymentPOS', 'PostavkeServer', 'RemoteDesktopKlijenti');
+ WHERE Modul = '' AND Tablica IN ('PostavkeOpce', 'PostavkeAPI', 'PostavkeBackup', 'PostavkeOpceERacuni',
+                                  'PostavkeOpceERP', 'PostavkePaymentPOS', 'PostavkeServer');
 UPDATE ModuliTablice SET OpcePravo = 'MaticniPodaci'
  WHERE Modul = '' AND Tablica IN ('Banke', 'Drzave', 'Zupanije', 'Poste', 'Spolovi', 'Kalendar', 'IdentifikacijskeIsprave',
                                   'OznakeVlasnistva', 'ObliciRadnihOrganizacija', 'PorezneUprave',

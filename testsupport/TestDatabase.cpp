@@ -317,6 +317,29 @@ void dajOpcePravo(const QString& stupac) {
     uskladiUlogeZadanihKorisnika();
 }
 
+void vratiPisanjeProgramskimKorisnicima() {
+    connOwner().Execute(
+        "DO $$ DECLARE t record; javni text; otvoreni text; tajni boolean; BEGIN FOR t IN SELECT c.oid, "
+        "c.relname FROM pg_class c WHERE c.relnamespace = 'public'::regnamespace AND c.relkind IN ('r', 'p', "
+        "'v') AND c.relname NOT IN ('prava', 'pravamoduli', 'modulitablice', 'modulitablicestupci', "
+        "'tajnistupci', 'stupciuztajne', 'stupciadministratora', 'shemaskripte', 'shemadefinicije', "
+        "'financijskogodisnjiprijenosi', 'neprofitnogodisnjiprijenosi', 'pdvpredaniobrasci', "
+        "'pregledaktivnosti', 'evidencijaslanjamailova') AND NOT EXISTS (SELECT 1 FROM pg_depend d WHERE "
+        "d.classid = 'pg_class'::regclass AND d.objid = c.oid AND d.deptype = 'e') LOOP SELECT "
+        "string_agg(quote_ident(a.attname), ', ' ORDER BY a.attnum) FILTER (WHERE s.Stupac IS NULL AND "
+        "z.Stupac IS NULL), bool_or(s.Stupac IS NOT NULL OR z.Stupac IS NOT NULL) INTO javni, tajni FROM "
+        "pg_attribute a LEFT JOIN TajniStupci s ON s.Tablica = t.relname AND s.Stupac = a.attname LEFT "
+        "JOIN StupciUzTajne z ON z.Tablica = t.relname AND z.Stupac = a.attname WHERE a.attrelid = t.oid "
+        "AND a.attnum > 0 AND NOT a.attisdropped; SELECT string_agg(quote_ident(a.attname), ', ') INTO "
+        "otvoreni FROM pg_attribute a JOIN ModuliTabliceStupci o ON lower(o.Tablica::text) = t.relname "
+        "AND lower(o.Stupac::text) = a.attname WHERE a.attrelid = t.oid AND a.attnum > 0 AND NOT "
+        "a.attisdropped; IF otvoreni IS NOT NULL THEN EXECUTE format('REVOKE UPDATE (%s) ON TABLE %I "
+        "FROM welmo_program', otvoreni, t.relname); END IF; IF tajni THEN EXECUTE format('GRANT SELECT "
+        "(%1$s), INSERT (%1$s), UPDATE (%1$s) ON TABLE %2$I TO welmo_program', javni, t.relname); EXECUTE "
+        "format('GRANT DELETE ON TABLE %I TO welmo_program', t.relname); ELSE EXECUTE format('GRANT "
+        "SELECT, INSERT, UPDATE, DELETE ON TABLE %I TO welmo_program', t.relname); END IF; END LOOP; END $$");
+}
+
 void oslobodiJedinstvenePodatke(ado::TADOConnection& conn) {
     conn.Execute(
         "UPDATE PoslovniPartneri SET Naziv1 = Naziv1 || ' ' || ID::text WHERE Naziv1 IS NOT NULL;"

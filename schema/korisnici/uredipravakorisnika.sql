@@ -17,9 +17,11 @@ DECLARE
     -- the list of the modules' tables, 4850) there is no module to give the writes to: the tables
     -- stay open to program users until the first run grants anew (frmMainStartup).
     poModulima boolean := to_regclass('public.modulitablice') IS NOT NULL AND EXISTS (SELECT 1 FROM Moduli);
-    radne text[] := CASE WHEN to_regclass('welmo_radne.izgledi') IS NOT NULL
-                         THEN ARRAY(SELECT OblikNaziva FROM welmo_radne.Izgledi) ELSE '{}' END;
+    radne text[] := '{}';
 BEGIN
+    IF to_regclass('welmo_radne.izgledi') IS NOT NULL THEN
+        radne := ARRAY(SELECT OblikNaziva FROM welmo_radne.Izgledi);
+    END IF;
     IF (SELECT count(*) FROM pg_roles WHERE rolname IN ('welmo_program', 'welmo_tajne')) <> 2 THEN
         RAISE EXCEPTION 'Uloge welmo_program i welmo_tajne ne postoje (postavlja ih welmo-schema kao superkorisnik).'
             USING ERRCODE = '42704';
@@ -41,9 +43,10 @@ BEGIN
         -- Revoking a table's privileges revokes its column privileges too.
         EXECUTE format('REVOKE ALL ON TABLE %I FROM welmo_program, welmo_tajne', t.relname);
         -- A table no module owns is the owner's alone; views are read only.
-        IF poModulima AND t.relkind IN ('r', 'p', 'f')
-           AND NOT EXISTS (SELECT 1 FROM ModuliTablice mt WHERE lower(mt.Tablica::text) = t.relname) THEN
-            CONTINUE;
+        IF poModulima AND t.relkind IN ('r', 'p', 'f') THEN
+            IF NOT EXISTS (SELECT 1 FROM ModuliTablice mt WHERE lower(mt.Tablica::text) = t.relname) THEN
+                CONTINUE;
+            END IF;
         END IF;
         -- The lists, the record of applied scripts and definitions, the rights, the modules'
         -- tables, the records of the year-end transfers and of the produced VAT returns and the

@@ -88,11 +88,16 @@ protected:
         su->Execute(
             "INSERT INTO Moduli (Naziv, KratkiNaziv) SELECT 'Financijsko knjigovodstvo', 'Financijsko' "
             "WHERE NOT EXISTS (SELECT 1 FROM Moduli WHERE Naziv = 'Financijsko knjigovodstvo')");
+        // He rings up the till's receipts (its access, as the till asks it).
         for (const char* pravo : {"Dodavanje", "Izmjena", "Brisanje"})
             su->Execute(
                 QString("SELECT PostaviPravoModulaKorisnika((SELECT uid FROM sysusers WHERE login = '%1'), "
                         "'Financijsko knjigovodstvo', '%2', true)")
                     .arg(kZBlagajnik, QLatin1String(pravo)));
+        su->Execute(
+            QString("SELECT PostaviPravoModulaKorisnika((SELECT uid FROM sysusers WHERE login = '%1'), "
+                    "'POS blagajna', 'Pristup', true)")
+                .arg(kZBlagajnik));
         // The manager and the controller work from the sales module's screens (the recalculation,
         // the statuses): its "Pristup", as the users screen gives it; the runs ask their own rights.
         // The controller corrects the documents he has cleared in their forms ("Izmjena"); the
@@ -354,9 +359,11 @@ TEST_F(ZastiteBaze, RightsAndBackupFoldersChangeWithTheAdministratorsRightOnly) 
 // NaN and the infinities in money, price and quantity columns, for a program user, and in a
 // table the owner adds later once the users' rights are granted anew.
 TEST_F(ZastiteBaze, NumericColumnsRefuseNaNAndInfinity) {
-    vlasnik()->Execute("DROP TABLE IF EXISTS DodatniIznosi; CREATE TABLE DodatniIznosi (Iznos numeric(19,4), "
-                       "DodatniBroj numeric); "
-                       "SELECT UrediPravaKorisnika()");
+    // The table is the till's, as the module's script that adds it lists it.
+    vlasnik()->Execute(
+        "DROP TABLE IF EXISTS DodatniIznosi; CREATE TABLE DodatniIznosi (Iznos numeric(19,4), "
+        "DodatniBroj numeric); INSERT INTO ModuliTablice (Tablica, Modul, PristupPise) VALUES "
+        "('DodatniIznosi', 'POS blagajna', true) ON CONFLICT DO NOTHING; SELECT UrediPravaKorisnika()");
     auto blagajnik = kao(kZBlagajnik);
     const char* upisi[] = {
         "INSERT INTO POSBlagajnaZaglavlja (Gotovina) VALUES (%1)",
