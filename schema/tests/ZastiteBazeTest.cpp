@@ -9,6 +9,7 @@
 #include "testsupport/TestDatabase.h"
 
 #include <QCoreApplication>
+#include <QScopeGuard>
 #include <gtest/gtest.h>
 #include <utility>
 
@@ -88,16 +89,11 @@ protected:
         su->Execute(
             "INSERT INTO Moduli (Naziv, KratkiNaziv) SELECT 'Financijsko knjigovodstvo', 'Financijsko' "
             "WHERE NOT EXISTS (SELECT 1 FROM Moduli WHERE Naziv = 'Financijsko knjigovodstvo')");
-        // He rings up the till's receipts (its access, as the till asks it).
         for (const char* pravo : {"Dodavanje", "Izmjena", "Brisanje"})
             su->Execute(
                 QString("SELECT PostaviPravoModulaKorisnika((SELECT uid FROM sysusers WHERE login = '%1'), "
                         "'Financijsko knjigovodstvo', '%2', true)")
                     .arg(kZBlagajnik, QLatin1String(pravo)));
-        su->Execute(
-            QString("SELECT PostaviPravoModulaKorisnika((SELECT uid FROM sysusers WHERE login = '%1'), "
-                    "'POS blagajna', 'Pristup', true)")
-                .arg(kZBlagajnik));
         // The manager and the controller work from the sales module's screens (the recalculation,
         // the statuses): its "Pristup", as the users screen gives it; the runs ask their own rights.
         // The controller corrects the documents he has cleared in their forms ("Izmjena"); the
@@ -359,12 +355,15 @@ TEST_F(ZastiteBaze, RightsAndBackupFoldersChangeWithTheAdministratorsRightOnly) 
 // NaN and the infinities in money, price and quantity columns, for a program user, and in a
 // table the owner adds later once the users' rights are granted anew.
 TEST_F(ZastiteBaze, NumericColumnsRefuseNaNAndInfinity) {
-    // The table is the till's, as the module's script that adds it lists it.
+    // The table is the till's, as the module's script that adds it lists it; the user is the
+    // till's (its access), who writes its tables once the modules hold them. The suite's tables
+    // are open again afterwards, as in every copy of the template.
+    const auto otvoreno = qScopeGuard([] { testsupport::vratiPisanjeProgramskimKorisnicima(); });
     vlasnik()->Execute(
         "DROP TABLE IF EXISTS DodatniIznosi; CREATE TABLE DodatniIznosi (Iznos numeric(19,4), "
         "DodatniBroj numeric); INSERT INTO ModuliTablice (Tablica, Modul, PristupPise) VALUES "
         "('DodatniIznosi', 'POS blagajna', true) ON CONFLICT DO NOTHING; SELECT UrediPravaKorisnika()");
-    auto blagajnik = kao(kZBlagajnik);
+    auto blagajnik = kao(kZKasa);
     const char* upisi[] = {
         "INSERT INTO POSBlagajnaZaglavlja (Gotovina) VALUES (%1)",
         "UPDATE POSBlagajnaZaglavlja SET Kartice = %1 WHERE ID = "

@@ -241,8 +241,7 @@ TEST(InicijalizacijaPodataka, EveryRowOfTheShippedFileIsStoredWithItsReferences)
         if (!umetanje) {
             // An update row's first pair names the row; the others are the references it sets,
             // each of which that row must hold.
-            static const QRegularExpression kljuc(
-                "^([A-Za-z_0-9]+):[A-Za-z_0-9]+\\.([A-Za-z_0-9]+):\"([^\"]*)");
+            static const QRegularExpression kljuc("^([A-Za-z_0-9]+):[A-Za-z_0-9]+\\.([A-Za-z_0-9]+):\"([^\"]*)");
             for (const QString& r : redovi) {
                 const QRegularExpressionMatch k = kljuc.match(r);
                 if (!k.hasMatch())
@@ -282,8 +281,8 @@ TEST(InicijalizacijaPodataka, EveryRowOfTheShippedFileIsStoredWithItsReferences)
                 << t.toStdString() << "." << kolona.toStdString();
     }
     for (const Azuriranje& a : azurirano)
-        EXPECT_EQ(count("SELECT COUNT(*) FROM " + a.tablica + " WHERE " + a.kljuc + " = " +
-                        rtl::QuotedStr(a.vrijednost) + " AND " + a.kolona + " IS NOT NULL"),
+        EXPECT_EQ(count("SELECT COUNT(*) FROM " + a.tablica + " WHERE " + a.kljuc + " = " + rtl::QuotedStr(a.vrijednost) +
+                        " AND " + a.kolona + " IS NOT NULL"),
                   1)
             << a.tablica.toStdString() << " " << a.vrijednost.toStdString() << "." << a.kolona.toStdString();
     // A few rows as the bookkeeper knows them.
