@@ -79,7 +79,8 @@ QStringList ulogePravaIzKopije(const std::function<void(const QStringList&)>& pg
     if (!f.open(QIODevice::ReadOnly))
         return {};
     const QString tekst = QString::fromUtf8(f.readAll());
-    static const QRegularExpression uloga("\\bwelmo_(?:m_[0-9]+_[0-9a-f]{32}_[dib]|v_[0-9]+)\\b");
+    static const QRegularExpression uloga(
+        "\\bwelmo_(?:m_[0-9]+_[0-9a-f]{32}_[dibp]|v_[0-9]+|o_[0-9]+_[a-z_]+)\\b");
     QStringList r;
     for (auto i = uloga.globalMatch(tekst); i.hasNext();)
         r << i.next().captured();
@@ -640,9 +641,10 @@ QStringList SigurnosnaKopija::VratiKopiju(const QString& baza, const QString& da
                 "WHERE a.attrelid OPERATOR(pg_catalog.=) c.oid) x(grantee) "
                 "JOIN pg_catalog.pg_roles g ON g.oid OPERATOR(pg_catalog.=) x.grantee "
                 "WHERE c.relnamespace OPERATOR(pg_catalog.=) 'public'::pg_catalog.regnamespace "
-                "AND g.rolname OPERATOR(pg_catalog.~) '^welmo_(m_[0-9]+_|v_[0-9]+$)' "
+                "AND g.rolname OPERATOR(pg_catalog.~) '^welmo_(m_[0-9]+_|v_[0-9]+$|o_[0-9]+_)' "
                 "AND NOT g.rolname OPERATOR(pg_catalog.~) ('^welmo_(m_' OPERATOR(pg_catalog.||) ova "
-                "OPERATOR(pg_catalog.||) '_|v_' OPERATOR(pg_catalog.||) ova OPERATOR(pg_catalog.||) '$)') "
+                "OPERATOR(pg_catalog.||) '_|v_' OPERATOR(pg_catalog.||) ova OPERATOR(pg_catalog.||) '$|o_' "
+                "OPERATOR(pg_catalog.||) ova OPERATOR(pg_catalog.||) '_)') "
                 "LOOP "
                 "EXECUTE pg_catalog.format('REVOKE ALL ON TABLE %s FROM %I', r.t, r.rolname); END LOOP; "
                 "PERFORM public.UrediPravaModula(NULL, false); "
@@ -659,7 +661,8 @@ QStringList SigurnosnaKopija::VratiKopiju(const QString& baza, const QString& da
         const QString broj = staraGrupa.mid(QStringLiteral("welmo_baza_").size());
         conn.Execute("DO $$ DECLARE r record; BEGIN FOR r IN SELECT rolname FROM pg_catalog.pg_roles WHERE "
                      "rolname OPERATOR(pg_catalog.~) " +
-                     rtl::QuotedStr("^welmo_(m_" + broj + "_[0-9a-f]{32}_[dib]|v_" + broj + ")$") +
+                     rtl::QuotedStr("^welmo_(m_" + broj + "_[0-9a-f]{32}_[dibp]|v_" + broj + "|o_" + broj +
+                                    "_[a-z_]+)$") +
                      " LOOP BEGIN EXECUTE pg_catalog.format('DROP ROLE %I', r.rolname); "
                      "EXCEPTION WHEN dependent_objects_still_exist THEN NULL; END; END LOOP; END $$");
     }

@@ -121,8 +121,7 @@ void PonistiOznakuPOSUvoza(ado::TADOConnection& conn, const QString& RadnaOrgani
     try {
         conn.Execute("UPDATE PostavkeOpce SET POSUvozTrenutnoAktivan = 0");
         conn.Execute(
-            "INSERT INTO PregledAktivnosti (RadnaOrganizacija, Modul, Forma, Akcija, Podatak) VALUES (" +
-            rtl::QuotedStr(RadnaOrganizacija) +
+            "SELECT UpisiAktivnost(" + rtl::QuotedStr(RadnaOrganizacija) +
             ", 'POS', 'Uvoz podataka', 'Ažuriranje', 'PostavkeOpce.POSUvozTrenutnoAktivan = False')");
     } catch (const std::exception&) {
     }

@@ -109,11 +109,8 @@ QString datotekaWeba(const QString& ime) {
 void UpisiAktivnostWeba(ado::TADOConnection& conn, const WebApiPostavke& p, const QString& modul,
                         const QString& forma, const QString& akcija, const QString& podatak) {
     try {
-        conn.Execute(
-            "INSERT INTO PregledAktivnosti (ID, RadnaOrganizacija, Modul, Forma, Akcija, Podatak) VALUES "
-            "(gen_random_uuid(), " +
-            q(p.RadnaOrganizacija) + ", " + q(modul) + ", " + q(forma.left(50)) + ", " + q(akcija) + ", " +
-            q(podatak) + ")");
+        conn.Execute("SELECT UpisiAktivnost(" + q(p.RadnaOrganizacija) + ", " + q(modul) + ", " +
+                     q(forma.left(50)) + ", " + q(akcija) + ", " + q(podatak) + ")");
     } catch (const std::exception&) {
         // The log row is a record of the transfer, never a reason to stop it.
     }

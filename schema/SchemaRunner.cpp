@@ -409,6 +409,16 @@ BEGIN
     EXCEPTION WHEN OTHERS THEN
         NULL;
     END;
+    -- The rights are a plain table of the program's: anything else in its place (a view the
+    -- owner swapped in, before the set-up or while it waited for his lock) is refused, and the
+    -- set-up with it, rather than reported done.
+    IF EXISTS (SELECT 1 FROM pg_catalog.pg_class c
+               WHERE c.relnamespace OPERATOR(pg_catalog.=) 'public'::pg_catalog.regnamespace
+                 AND c.relname OPERATOR(pg_catalog.=) 'prava' AND c.relkind OPERATOR(pg_catalog.<>) 'r') THEN
+        RAISE EXCEPTION 'Tablica prava korisnika (public.prava) nije obična tablica programa: postavljanje '
+                        'korisnika je odbijeno. Vratite tablicu prava pa ponovite postavljanje.'
+            USING ERRCODE = '42809';
+    END IF;
     IF korisnici IS NULL THEN
         RETURN;
     END IF;

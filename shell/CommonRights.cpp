@@ -85,11 +85,9 @@ void UpisiAktivnost(const QString& RadnaOrganizacija, const QString& Modul, cons
                       mjesto + ": " + Akcija + (Podatak.isEmpty() ? QString() : " - " + Podatak));
     }
     try {
-        dmMain->connMain.Execute(
-            QString("INSERT INTO PregledAktivnosti (ID, RadnaOrganizacija, Modul, Forma, Akcija, Podatak) "
-                    "VALUES (gen_random_uuid(), %1, %2, %3, %4, %5)")
-                .arg(QuotedStr(RadnaOrganizacija), QuotedStr(modul), QuotedStr(forma), QuotedStr(Akcija),
-                     QuotedStr(Podatak)));
+        dmMain->connMain.Execute(QString("SELECT UpisiAktivnost(%1, %2, %3, %4, %5)")
+                                     .arg(QuotedStr(RadnaOrganizacija), QuotedStr(modul), QuotedStr(forma),
+                                          QuotedStr(Akcija), QuotedStr(Podatak)));
     } catch (const std::exception&) {
     }
 }
@@ -98,25 +96,14 @@ void EvidentirajSlanjeEmaila(const QString& EmailPrimatelja, const QString& Poru
                              const QString& LokacijaINazivPrivitka) {
     if (!dmMain)
         return;
-    ado::TADOQuery q(nullptr, "qEvidencija");
-    q.SetConnection(&dmMain->connMain);
-    q.SQL.SetText("SELECT * FROM EvidencijaSlanjaMailova ORDER BY DatumVrijemeSlanja DESC LIMIT 1");
+    // The log is appended to through the owner's routine only: the sender and the moment are the server's.
     try {
-        q.Open();
-        q.Append();
-        q.FieldByName("RadnaOrganizacijaID").SetValue(dmMain->subjektText("ID"));
-        q.FieldByName("EmailPrimatelja").SetAsString(EmailPrimatelja);
-        q.FieldByName("DatumVrijemeSlanja").SetAsDateTime(QDateTime::currentDateTime());
-        q.FieldByName("Poruka").SetAsString(Poruka);
-        q.FieldByName("LokacijaINazivPrivitka").SetAsString(LokacijaINazivPrivitka);
-        q.Post();
-        q.Close();
+        const QString subjekt = dmMain->subjektText("ID");
+        dmMain->connMain.Execute(
+            QString("SELECT UpisiSlanjeMaila(%1, %2, %3, %4)")
+                .arg(subjekt.isEmpty() ? QStringLiteral("NULL") : QuotedStr(subjekt) + "::uuid",
+                     QuotedStr(EmailPrimatelja), QuotedStr(Poruka), QuotedStr(LokacijaINazivPrivitka)));
     } catch (const std::exception& e) {
-        try {
-            if (ado::InEditModes(q.State()))
-                q.Cancel();
-        } catch (...) {
-        }
         framework::ShowMessage(QString::fromUtf8("Greška u evidentiranju slanja emaila: \r\n") +
                                ado::messageOf(e));
     }

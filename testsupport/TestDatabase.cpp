@@ -57,6 +57,36 @@ ado::ConnectionParams clusterLogin(const QString& user, const QString& password,
     return p;
 }
 
+// The default users were made for the template, so the rights routine of a suite's copy leaves
+// them out of its modules' group roles (a login of another database): the server's superuser puts
+// them in and takes them out as the routine does for a user of this database
+// (UskladiUlogeKorisnika), from their rows of PravaModuli and Prava, so that the database holds
+// their writes by their rights as it holds every user's.
+void uskladiUlogeZadanihKorisnika() {
+    ado::TADOConnection super;
+    super.Open(superuserParams(suiteDatabaseName()));
+    super.Execute(
+        "DO $$ DECLARE r record; BEGIN "
+        "FOR r IN SELECT u.login::text AS login, public.UlogaPrava(m.ID, o.pravo) AS uloga, "
+        "coalesce(CASE o.pravo WHEN 'dodavanje' THEN p.Dodavanje WHEN 'izmjena' THEN p.Izmjena "
+        "ELSE p.Brisanje END, 0) = 1 AS ima FROM public.sysusers u CROSS JOIN public.Moduli m "
+        "CROSS JOIN (VALUES ('dodavanje'), ('izmjena'), ('brisanje')) o(pravo) "
+        "LEFT JOIN public.PravaModuli p ON p.ModulID = m.ID AND p.UserID = u.uid WHERE u.login IN (" +
+        sqlText(QString::fromLatin1(kProgramUserName)) + ", " +
+        sqlText(QString::fromLatin1(kSecretsUserName)) +
+        ") UNION ALL SELECT u.login::text, public.UlogaPrava(NULL, NULL), coalesce((SELECT "
+        "pr.VazniMaticniIFiskalniPodaci "
+        "= 1 FROM public.Prava pr WHERE pr.UserID = u.uid LIMIT 1), false) FROM public.sysusers u WHERE "
+        "u.login IN (" +
+        sqlText(QString::fromLatin1(kProgramUserName)) + ", " +
+        sqlText(QString::fromLatin1(kSecretsUserName)) +
+        ") LOOP PERFORM welmo_uprava.ulogamodula(r.uloga, NULL, NULL); "
+        "IF r.ima THEN EXECUTE format('GRANT %I TO %I', r.uloga, r.login); "
+        "ELSIF pg_has_role(r.login, r.uloga, 'MEMBER') THEN EXECUTE format('REVOKE %I FROM %I', r.uloga, "
+        "r.login); "
+        "END IF; END LOOP; END $$");
+}
+
 // A module's operation given to a program user through the rights routine, over the owner's
 // connection; the module's row made when the database has none.
 void pravoModula(ado::TADOConnection& vlasnik, const QString& login, const QString& modul,
@@ -67,6 +97,7 @@ void pravoModula(ado::TADOConnection& vlasnik, const QString& login, const QStri
     vlasnik.Execute(QString("SELECT PostaviPravoModulaKorisnika((SELECT uid FROM sysusers WHERE login = %1), "
                             "%2, %3, true)")
                         .arg(sqlText(login), sqlText(modul), sqlText(operacija)));
+    uskladiUlogeZadanihKorisnika();
 }
 
 const QStringList& zadanaPrava() {
@@ -283,6 +314,30 @@ void dajOpcePravo(const QString& stupac) {
                 "EXISTS (SELECT 1 FROM Prava WHERE UserID = %1)")
             .arg(uid, sqlText(suiteParams().User)));
     vlasnik.Execute(QString("SELECT PostaviPravoKorisnika(%1, %2, true)").arg(uid, sqlText(stupac)));
+    uskladiUlogeZadanihKorisnika();
+}
+
+void vratiPisanjeProgramskimKorisnicima() {
+    connOwner().Execute(
+        "DO $$ DECLARE t record; javni text; otvoreni text; tajni boolean; BEGIN FOR t IN SELECT c.oid, "
+        "c.relname FROM pg_class c WHERE c.relnamespace = 'public'::regnamespace AND c.relkind IN ('r', 'p', "
+        "'v') AND c.relname NOT IN ('prava', 'pravamoduli', 'modulitablice', 'modulitablicestupci', "
+        "'tajnistupci', 'stupciuztajne', 'stupciadministratora', 'shemaskripte', 'shemadefinicije', "
+        "'financijskogodisnjiprijenosi', 'neprofitnogodisnjiprijenosi', 'pdvpredaniobrasci', "
+        "'pregledaktivnosti', 'evidencijaslanjamailova') AND NOT EXISTS (SELECT 1 FROM pg_depend d WHERE "
+        "d.classid = 'pg_class'::regclass AND d.objid = c.oid AND d.deptype = 'e') LOOP SELECT "
+        "string_agg(quote_ident(a.attname), ', ' ORDER BY a.attnum) FILTER (WHERE s.Stupac IS NULL AND "
+        "z.Stupac IS NULL), bool_or(s.Stupac IS NOT NULL OR z.Stupac IS NOT NULL) INTO javni, tajni FROM "
+        "pg_attribute a LEFT JOIN TajniStupci s ON s.Tablica = t.relname AND s.Stupac = a.attname LEFT "
+        "JOIN StupciUzTajne z ON z.Tablica = t.relname AND z.Stupac = a.attname WHERE a.attrelid = t.oid "
+        "AND a.attnum > 0 AND NOT a.attisdropped; SELECT string_agg(quote_ident(a.attname), ', ') INTO "
+        "otvoreni FROM pg_attribute a JOIN ModuliTabliceStupci o ON lower(o.Tablica::text) = t.relname "
+        "AND lower(o.Stupac::text) = a.attname WHERE a.attrelid = t.oid AND a.attnum > 0 AND NOT "
+        "a.attisdropped; IF otvoreni IS NOT NULL THEN EXECUTE format('REVOKE UPDATE (%s) ON TABLE %I "
+        "FROM welmo_program', otvoreni, t.relname); END IF; IF tajni THEN EXECUTE format('GRANT SELECT "
+        "(%1$s), INSERT (%1$s), UPDATE (%1$s) ON TABLE %2$I TO welmo_program', javni, t.relname); EXECUTE "
+        "format('GRANT DELETE ON TABLE %I TO welmo_program', t.relname); ELSE EXECUTE format('GRANT "
+        "SELECT, INSERT, UPDATE, DELETE ON TABLE %I TO welmo_program', t.relname); END IF; END LOOP; END $$");
 }
 
 void oslobodiJedinstvenePodatke(ado::TADOConnection& conn) {
@@ -302,8 +357,20 @@ void dropSuiteObjects() {
     try {
         ado::TADOConnection admin;
         admin.Open(superuserParams());
-        if (suiteCreated)
+        if (suiteCreated) {
+            const QString oid = admin
+                                    .ExecuteScalar("SELECT oid FROM pg_database WHERE datname = " +
+                                                   sqlText(suiteDatabaseName()))
+                                    .toString();
             admin.Execute("DROP DATABASE IF EXISTS " + sqlIdent(suiteDatabaseName()) + " WITH (FORCE)");
+            // The group roles of its module rights go with it.
+            if (!oid.isEmpty())
+                admin.Execute(
+                    "DO $$ DECLARE r text; BEGIN FOR r IN SELECT rolname FROM pg_roles WHERE rolname "
+                    "LIKE 'welmo\\_m\\_" +
+                    oid + "\\_%' OR rolname = 'welmo_v_" + oid +
+                    "' LOOP EXECUTE format('DROP ROLE %I', r); END LOOP; END $$");
+        }
         for (const QString& role : suiteRoles)
             admin.Execute("DROP ROLE IF EXISTS " + sqlIdent(role));
     } catch (const ado::EDatabaseError&) {
@@ -358,6 +425,7 @@ void oduzmiZadanaPrava() {
                                 "WHERE ModulID = %1)")
                             .arg(sqlText(zadaniModul)));
     zadaniModul.clear();
+    uskladiUlogeZadanihKorisnika();
 }
 
 namespace {

@@ -106,6 +106,13 @@ void dajOpcePravo(const QString& stupac);
 // codes are cleared).
 void oslobodiJedinstvenePodatke(ado::TADOConnection& conn);
 
+// The writes of the suite's tables and views given back to the program users as a copy of the
+// template has them (whose modules are empty, so nothing is held by the module rights), after a
+// test that held them as an installation does (UrediPravaKorisnika once the modules are in the
+// database): the owner's records stay read only and the stored credentials the owner's and
+// welmo_tajne's.
+void vratiPisanjeProgramskimKorisnicima();
+
 // Drops the suite's database and roles; called by the test main after the last test.
 void dropSuiteObjects();
 

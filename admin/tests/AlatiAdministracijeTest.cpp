@@ -854,12 +854,13 @@ TEST_F(AlatiAdministracije, UsageLogShowsWhoDidWhatWithTheServersTimeAndLogin) {
     framework::ReportEnvironment& env = izvjestajiU(program);
     testsupport::vlasnikVeze(conn()).Execute(
         "UPDATE PostavkeOpce SET IzvjestajZaglavlje = '<h1># I Vrsta #: # I Naziv #</h1># I Param #'");
-    // The rows as the shell's activity log writes them, one naming another login.
-    const QString upis =
+    // The rows as the shell's activity log writes them (the clerk's through the log's routine), one
+    // of the owner's naming another login.
+    conn().Execute("SELECT UpisiAktivnost('Alfa', 'Robno', 'Primka', 'Dodavanje', "
+                   "'prva linija' || chr(13) || chr(10) || 'druga linija')");
+    testsupport::vlasnikVeze(conn()).Execute(
         "INSERT INTO PregledAktivnosti (ID, RadnaOrganizacija, Modul, Forma, Akcija, Podatak, Korisnik) "
-        "VALUES (gen_random_uuid(), 'Alfa', 'Robno', 'Primka', 'Dodavanje', %1, 'netko')";
-    conn().Execute(upis.arg("'prva linija' || chr(13) || chr(10) || 'druga linija'"));
-    testsupport::vlasnikVeze(conn()).Execute(upis.arg("'vlasnikov upis'"));
+        "VALUES (gen_random_uuid(), 'Alfa', 'Robno', 'Primka', 'Dodavanje', 'vlasnikov upis', 'netko')");
     const QString clerk = conn().Params().User;
     EXPECT_EQ(broj("SELECT count(*) FROM PregledAktivnosti WHERE Korisnik = 'netko'"), 0);
 
@@ -892,10 +893,8 @@ TEST_F(AlatiAdministracije, UsageLogShowsWhoDidWhatWithTheServersTimeAndLogin) {
 TEST_F(AlatiAdministracije, EmailLogShowsTheSenderAndTheAttachmentsFileName) {
     QTemporaryDir program;
     framework::ReportEnvironment& env = izvjestajiU(program);
-    conn().Execute(
-        "INSERT INTO EvidencijaSlanjaMailova (RadnaOrganizacijaID, EmailPrimatelja, DatumVrijemeSlanja, "
-        "Poruka, LokacijaINazivPrivitka) VALUES (" +
-        lit(f.ro) + ", 'kupac@primjer.hr', localtimestamp, 'Račun 7', 'C:\\Temp\\racun.pdf')");
+    conn().Execute("SELECT UpisiSlanjeMaila(" + lit(f.ro) +
+                   "::uuid, 'kupac@primjer.hr', 'Račun 7', 'C:\\Temp\\racun.pdf')");
     TfrmEvidencijaSlanjaMailova frm(nullptr, conn());
     ASSERT_EQ(frm.leSubjekt->count(), 1);
     ASSERT_TRUE(frm.btnPrikaziClick());

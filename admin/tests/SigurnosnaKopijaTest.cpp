@@ -113,7 +113,7 @@ protected:
                   "SELECT md5(string_agg(format('%s %s %s', c.relname, pg_get_userbyid(c.relowner), "
                   // The module rights' roles are the database's own, named by its number.
                   "(SELECT array_agg(x ORDER BY x) FROM (SELECT regexp_replace(a::text, "
-                  "'welmo_([mv])_[0-9]+', "
+                  "'welmo_([mvo])_[0-9]+', "
                   "'welmo_\\1_', 'g') FROM unnest(c.relacl) a) y(x))), '|' ORDER BY c.relname)) FROM "
                   "pg_class c "
                   "WHERE c.relnamespace = 'public'::regnamespace")
@@ -630,7 +630,7 @@ END $$)")
         return c->ExecuteScalar(
                     "SELECT md5(string_agg(format('%s %s %s %s', c.relname, pg_get_userbyid(c.relowner), "
                     "(SELECT array_agg(x ORDER BY x) FROM (SELECT regexp_replace(a::text, "
-                    "'welmo_([mv])_[0-9]+', "
+                    "'welmo_([mvo])_[0-9]+', "
                     "'welmo_\\1_', 'g') FROM unnest(c.relacl) a) y(x)), CASE WHEN "
                     "c.relkind = 'r' THEN (xpath('/row/n/text()', query_to_xml("
                     "format('SELECT count(*) AS n FROM %I', c.relname), false, true, '')))[1]::text END), "

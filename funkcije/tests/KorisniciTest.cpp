@@ -284,7 +284,7 @@ TEST_F(Korisnici, ExportedScriptCarriesEachUsersRightsByHisName) {
                   "0");
         EXPECT_EQ(
             tekst("SELECT string_agg(t.Modul || '=' || t.pise, ' ' ORDER BY t.Modul) FROM (SELECT Modul, "
-                  "bool_and(has_table_privilege('" +
+                  "bool_and(has_any_column_privilege('" +
                   k +
                   "', Tablica, 'UPDATE'))::text AS pise FROM ModuliTablice WHERE NOT VazniPodaci AND "
                   "Modul IN ('Prodaja', 'Financijsko knjigovodstvo') AND to_regclass(Tablica) IS NOT NULL "

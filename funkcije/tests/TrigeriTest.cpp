@@ -96,7 +96,7 @@ TEST_F(Trigeri, ImportFlag) {
     EXPECT_EQ(
         dialogs.lastText(),
         QString::fromUtf8("POZOR!\r\n\r\nNe možete nastaviti s radom\r\ndok je aktivan uvoz POS podataka"));
-    conn.Execute("DELETE FROM PregledAktivnosti");
+    testsupport::vlasnikVeze(conn).Execute("DELETE FROM PregledAktivnosti");
     PonistiOznakuPOSUvoza(conn, "Tvrtka d.o.o.");
     EXPECT_FALSE(POSUvozAktivan(conn, true));
     EXPECT_EQ(

@@ -1,5 +1,6 @@
--- Grants welmo_program every table, view and sequence of the public schema (the writes of the
--- tables of ModuliTablice to the modules' group roles, UrediPravaModula), the credential
+-- Grants welmo_program the reading of every table ModuliTablice lists, of the views and the
+-- sequences of the public schema (the writes of the listed tables go to the modules' group roles
+-- alone, UrediPravaModula; a table no module owns is the owner's only), the credential
 -- columns of TajniStupci to the owner and welmo_tajne only (0051, 0961), the rights tables and the
 -- lists read only, no TRUNCATE for program users, and the rules of UrediZastiteBaze first (0970).
 -- Names as the server keeps them (lower case); a table or column that does not exist yet is
@@ -12,7 +13,15 @@ DECLARE
     tajni text;
     uzTajnu text;
     vlasnik text := (SELECT pg_get_userbyid(datdba) FROM pg_database WHERE datname = current_database());
+    -- Before the first run has filled the program's modules (or before the scripts have brought
+    -- the list of the modules' tables, 4850) there is no module to give the writes to: the tables
+    -- stay open to program users until the first run grants anew (frmMainStartup).
+    poModulima boolean := to_regclass('public.modulitablice') IS NOT NULL AND EXISTS (SELECT 1 FROM Moduli);
+    radne text[] := '{}';
 BEGIN
+    IF to_regclass('welmo_radne.izgledi') IS NOT NULL THEN
+        radne := ARRAY(SELECT OblikNaziva FROM welmo_radne.Izgledi);
+    END IF;
     IF (SELECT count(*) FROM pg_roles WHERE rolname IN ('welmo_program', 'welmo_tajne')) <> 2 THEN
         RAISE EXCEPTION 'Uloge welmo_program i welmo_tajne ne postoje (postavlja ih welmo-schema kao superkorisnik).'
             USING ERRCODE = '42704';
@@ -27,15 +36,27 @@ BEGIN
             EXECUTE format('GRANT USAGE, SELECT, UPDATE ON SEQUENCE %I TO welmo_program', t.relname);
             CONTINUE;
         END IF;
+        -- The work tables the program makes while it runs keep what their routine granted.
+        IF t.relkind IN ('r', 'p') AND EXISTS (SELECT 1 FROM unnest(radne) o WHERE t.relname ~ o) THEN
+            CONTINUE;
+        END IF;
         -- Revoking a table's privileges revokes its column privileges too.
         EXECUTE format('REVOKE ALL ON TABLE %I FROM welmo_program, welmo_tajne', t.relname);
+        -- A table no module owns is the owner's alone; views are read only.
+        IF poModulima AND t.relkind IN ('r', 'p', 'f') THEN
+            IF NOT EXISTS (SELECT 1 FROM ModuliTablice mt WHERE lower(mt.Tablica::text) = t.relname) THEN
+                CONTINUE;
+            END IF;
+        END IF;
         -- The lists, the record of applied scripts and definitions, the rights, the modules'
-        -- tables and the records of the year-end transfers and of the produced VAT returns are the
+        -- tables, the records of the year-end transfers and of the produced VAT returns and the
+        -- usage and e-mail logs (appended to by UpisiAktivnost, UpisiSlanjeMaila) are the
         -- owner's to change (the rights through their checked functions; the modules' names and
         -- keys are held by trgModuliNaziv, the status letters the guards read by their triggers).
         IF t.relname IN ('tajnistupci', 'stupciuztajne', 'stupciadministratora', 'shemaskripte',
                          'shemadefinicije', 'prava', 'pravamoduli', 'modulitablice', 'modulitablicestupci',
-                         'financijskogodisnjiprijenosi', 'neprofitnogodisnjiprijenosi', 'pdvpredaniobrasci') THEN
+                         'financijskogodisnjiprijenosi', 'neprofitnogodisnjiprijenosi', 'pdvpredaniobrasci',
+                         'pregledaktivnosti', 'evidencijaslanjamailova') THEN
             EXECUTE format('GRANT SELECT ON TABLE %I TO welmo_program', t.relname);
             CONTINUE;
         END IF;
@@ -49,13 +70,20 @@ BEGIN
           LEFT JOIN TajniStupci s ON s.Tablica = t.relname AND s.Stupac = a.attname
           LEFT JOIN StupciUzTajne u ON u.Tablica = t.relname AND u.Stupac = a.attname
          WHERE a.attrelid = t.oid AND a.attnum > 0 AND NOT a.attisdropped;
-        IF tajni IS NULL AND uzTajnu IS NULL THEN
+        IF poModulima THEN
+            IF tajni IS NULL AND uzTajnu IS NULL THEN
+                EXECUTE format('GRANT SELECT ON TABLE %I TO welmo_program', t.relname);
+                CONTINUE;
+            END IF;
+            EXECUTE format('GRANT SELECT (%1$s) ON TABLE %2$I TO welmo_program', javni, t.relname);
+        ELSIF tajni IS NULL AND uzTajnu IS NULL THEN
             EXECUTE format('GRANT SELECT, INSERT, UPDATE, DELETE ON TABLE %I TO welmo_program', t.relname);
             CONTINUE;
+        ELSE
+            EXECUTE format('GRANT SELECT (%1$s), INSERT (%1$s), UPDATE (%1$s) ON TABLE %2$I TO welmo_program',
+                           javni, t.relname);
+            EXECUTE format('GRANT DELETE ON TABLE %I TO welmo_program', t.relname);
         END IF;
-        EXECUTE format('GRANT SELECT (%1$s), INSERT (%1$s), UPDATE (%1$s) ON TABLE %2$I TO welmo_program',
-                       javni, t.relname);
-        EXECUTE format('GRANT DELETE ON TABLE %I TO welmo_program', t.relname);
         IF tajni IS NOT NULL THEN
             EXECUTE format('GRANT SELECT (%1$s), INSERT (%1$s), UPDATE (%1$s) ON TABLE %2$I TO welmo_tajne',
                            tajni, t.relname);
@@ -72,8 +100,9 @@ BEGIN
         PERFORM UrediPravaModula(NULL, true);
         PERFORM UskladiUlogeKorisnika(p.UserID, NULL) FROM (SELECT DISTINCT UserID FROM Prava) p;
     END IF;
-    -- Tables the owner makes later, while the program runs, are open to program users (none
-    -- of them holds a credential), emptying them aside.
+    -- A table the owner makes by hand between two runs of the scripts is open to program users
+    -- until the next grants (a script lists its module in ModuliTablice, or this run leaves it
+    -- to the owner alone), emptying it aside.
     EXECUTE format('ALTER DEFAULT PRIVILEGES FOR ROLE %I IN SCHEMA public '
                    'REVOKE TRUNCATE ON TABLES FROM welmo_program', vlasnik);
     EXECUTE format('ALTER DEFAULT PRIVILEGES FOR ROLE %I IN SCHEMA public '

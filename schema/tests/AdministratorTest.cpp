@@ -303,13 +303,15 @@ END $f$)";
 
 // The owner renames his table of rights and puts a view of the same name in its place in a
 // transaction he holds open while the set-up runs, and commits once the set-up waits for him:
-// the set-up reads what it locked, sees no table and reads nothing; nothing of his runs as the
-// superuser and the set-up does not fail.
-TEST_F(Administrator, SetUpReadsNoViewTheOwnerSwapsInForHisTableOfRights) {
+// nothing of his runs as the superuser, and the set-up refuses, saying why, rather than report
+// success; so does a set-up that finds the view there from the start.
+TEST_F(Administrator, SetUpRefusesAViewTheOwnerSwapsInForHisTableOfRights) {
     super.Execute("ALTER TABLE public.prava OWNER TO " + kAdminAdministrator);
     const auto vrati = [&] {
         super.Execute("ALTER ROLE " + kAdminAdministrator + " NOSUPERUSER");
-        super.Execute("DROP VIEW IF EXISTS public.prava");
+        super.Execute(
+            "DO $$ BEGIN IF (SELECT relkind FROM pg_class WHERE oid = to_regclass('public.prava')) = 'v' "
+            "THEN DROP VIEW public.prava; END IF; END $$");
         super.Execute("DROP FUNCTION IF EXISTS public.zamka_prava()");
         if (super.ExecuteScalar("SELECT to_regclass('public.prava_tablica') IS NOT NULL").toString() == "t")
             super.Execute("ALTER TABLE public.prava_tablica RENAME TO prava");
@@ -336,13 +338,27 @@ TEST_F(Administrator, SetUpReadsNoViewTheOwnerSwapsInForHisTableOfRights) {
         QThread::msleep(20);
     EXPECT_FALSE(run.done) << "the set-up never waited for the owner's lock";
     drzi.CommitTrans();
-    EXPECT_EQ(run.failure().toStdString(), "");
+    const QString odbijeno =
+        QStringLiteral("Tablica prava korisnika (public.prava) nije obična tablica programa");
+    EXPECT_TRUE(run.failure().contains(odbijeno)) << run.failure().toStdString();
     EXPECT_EQ(super
                   .ExecuteScalar("SELECT rolsuper::text FROM pg_roles WHERE rolname = '" +
                                  kAdminAdministrator + "'")
                   .toString()
                   .toStdString(),
               "false");
+    SetUpRun opet(1);
+    EXPECT_TRUE(opet.failure().contains(odbijeno));
+    EXPECT_EQ(super
+                  .ExecuteScalar("SELECT rolsuper::text FROM pg_roles WHERE rolname = '" +
+                                 kAdminAdministrator + "'")
+                  .toString()
+                  .toStdString(),
+              "false");
+    // With his table back, the set-up goes through.
+    vrati();
+    SetUpRun vraceno(1);
+    EXPECT_EQ(vraceno.failure().toStdString(), "");
 }
 
 // The owner keeps his table of rights a plain table and gives it an index over an immutable

@@ -45,7 +45,8 @@ const struct Tajna {
     {"RadneOrganizacije", "parametarWebApiKey_eRacun",
      "INSERT INTO RadneOrganizacije (Naziv, parametarWebApiKey_eRacun) VALUES ('R2', 'tajna')"},
     {"POSIzvozLogini", "pwd", "INSERT INTO POSIzvozLogini (name, pwd) VALUES ('x', 'tajna')"},
-    {"PostavkePaymentPOS", "AuthToken", "INSERT INTO PostavkePaymentPOS (Naziv, AuthToken) VALUES ('T', 'tajna')"},
+    {"PostavkePaymentPOS", "AuthToken",
+     "INSERT INTO PostavkePaymentPOS (Naziv, AuthToken) VALUES ('T', 'tajna')"},
     {"FakturiranjeDjelatnici", "Faksimil_LozinkaZaUkljucenje",
      "INSERT INTO FakturiranjeDjelatnici (Ime, Faksimil_LozinkaZaUkljucenje) VALUES ('D', 'tajna')"},
     {"WebAPI", "ftpUpload_Pass", "INSERT INTO WebAPI (Naziv, ftpUpload_Pass) VALUES ('W', 'tajna')"},
@@ -152,9 +153,10 @@ TEST_F(Instalacija, ThePlainOwnerAppliesTheWholeSchema) {
     EXPECT_EQ(tudi(super).toStdString(), "kreirajkorisnika:welmo_korisnici");
     // Other suites set up their own databases on the same cluster meanwhile: only a login made
     // for this database's owner counts.
-    EXPECT_EQ(super.ExecuteScalar("SELECT count(*) FROM pg_auth_members m JOIN pg_roles r ON r.oid = m.member "
-                                  "WHERE m.roleid = (SELECT datdba FROM pg_database WHERE datname = "
-                                  "current_database()) AND r.rolname LIKE 'welmo\\_shema\\_%'")
+    EXPECT_EQ(super
+                  .ExecuteScalar("SELECT count(*) FROM pg_auth_members m JOIN pg_roles r ON r.oid = m.member "
+                                 "WHERE m.roleid = (SELECT datdba FROM pg_database WHERE datname = "
+                                 "current_database()) AND r.rolname LIKE 'welmo\\_shema\\_%'")
                   .toInt(),
               0);
     // A later run (an upgrade with nothing new) applies nothing and leaves the same state.
@@ -275,13 +277,14 @@ TEST_F(Instalacija, OnlyTheOwnerAndItsChosenUsersReadTheCredentials) {
     }
     EXPECT_EQ(tajnih, static_cast<int>(std::size(kTajne)));
 
-    // Plain work goes on; the list, the record of scripts and definitions and the roles stay the
-    // owner's.
+    // Plain work goes on (the usage log through its routine); the list, the record of scripts and
+    // definitions and the roles stay the owner's.
     const struct {
         const char* sql;
         const char* state;
     } rad[] = {
-        {"INSERT INTO PregledAktivnosti (Akcija) VALUES ('PRIJAVA')", ""},
+        {"SELECT UpisiAktivnost(NULL, NULL, NULL, 'PRIJAVA', NULL)", ""},
+        {"INSERT INTO PregledAktivnosti (Akcija) VALUES ('PRIJAVA')", "42501"},
         {"UPDATE PostavkeOpce SET VerzijaBaze = VerzijaBaze", ""},
         {"UPDATE RadneOrganizacije SET Naziv1 = Naziv WHERE Naziv = 'R1'", ""},
         {"DELETE FROM TajniStupci", "42501"},

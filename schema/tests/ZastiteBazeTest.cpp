@@ -9,6 +9,7 @@
 #include "testsupport/TestDatabase.h"
 
 #include <QCoreApplication>
+#include <QScopeGuard>
 #include <gtest/gtest.h>
 #include <utility>
 
@@ -275,7 +276,7 @@ TEST_F(ZastiteBaze, TheDocumentedChangesStayOpen) {
         "UPDATE FakturiranjeZaglavlja SET StatusKnjizenjaID = NULL WHERE ID = " + kFiskaliziran,
         "UPDATE PostavkeOpce SET VerzijaBaze = VerzijaBaze, PutanjaZaBackupPoZakljuckuBlagajne = "
         "PutanjaZaBackupPoZakljuckuBlagajne",
-        "INSERT INTO PregledAktivnosti (Akcija) VALUES ('PRIJAVA')",
+        "SELECT UpisiAktivnost(NULL, NULL, NULL, 'PRIJAVA', NULL)",
     };
     for (const QString& sql : dopusteno)
         EXPECT_EQ(stanjeNaredbe(*blagajnik, sql).toStdString(), "") << sql.toStdString();
@@ -354,10 +355,15 @@ TEST_F(ZastiteBaze, RightsAndBackupFoldersChangeWithTheAdministratorsRightOnly) 
 // NaN and the infinities in money, price and quantity columns, for a program user, and in a
 // table the owner adds later once the users' rights are granted anew.
 TEST_F(ZastiteBaze, NumericColumnsRefuseNaNAndInfinity) {
-    vlasnik()->Execute("DROP TABLE IF EXISTS DodatniIznosi; CREATE TABLE DodatniIznosi (Iznos numeric(19,4), "
-                       "DodatniBroj numeric); "
-                       "SELECT UrediPravaKorisnika()");
-    auto blagajnik = kao(kZBlagajnik);
+    // The table is the till's, as the module's script that adds it lists it; the user is the
+    // till's (its access), who writes its tables once the modules hold them. The suite's tables
+    // are open again afterwards, as in every copy of the template.
+    const auto otvoreno = qScopeGuard([] { testsupport::vratiPisanjeProgramskimKorisnicima(); });
+    vlasnik()->Execute(
+        "DROP TABLE IF EXISTS DodatniIznosi; CREATE TABLE DodatniIznosi (Iznos numeric(19,4), "
+        "DodatniBroj numeric); INSERT INTO ModuliTablice (Tablica, Modul, PristupPise) VALUES "
+        "('DodatniIznosi', 'POS blagajna', true) ON CONFLICT DO NOTHING; SELECT UrediPravaKorisnika()");
+    auto blagajnik = kao(kZKasa);
     const char* upisi[] = {
         "INSERT INTO POSBlagajnaZaglavlja (Gotovina) VALUES (%1)",
         "UPDATE POSBlagajnaZaglavlja SET Kartice = %1 WHERE ID = "

@@ -16,9 +16,15 @@ BEGIN
                                                          THEN coalesce(Faksimil_DatumUkljucenja, localtimestamp) END
          WHERE UserID = korisnik;
     END IF;
-    IF lower(stupac) = 'vaznimaticniifiskalnipodaci' THEN
-        PERFORM UrediPravaModula(NULL, false);
-        PERFORM UskladiUlogeKorisnika(korisnik, NULL);
+    -- The general rights that write tables have group roles of their own (ModuliTablice.OpcePravo).
+    IF lower(stupac) = 'vaznimaticniifiskalnipodaci' OR EXISTS (
+           SELECT 1 FROM pg_attribute a
+            WHERE a.attrelid = to_regclass('public.modulitablice') AND a.attname = 'opcepravo' AND NOT a.attisdropped) THEN
+        IF lower(stupac) = 'vaznimaticniifiskalnipodaci' OR EXISTS (
+               SELECT 1 FROM ModuliTablice mt WHERE lower(mt.OpcePravo::text) = lower(stupac)) THEN
+            PERFORM UrediPravaModula(NULL, false);
+            PERFORM UskladiUlogeKorisnika(korisnik, NULL);
+        END IF;
     END IF;
 END
 $$;

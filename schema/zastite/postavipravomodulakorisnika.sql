@@ -19,8 +19,9 @@ BEGIN
     END IF;
     EXECUTE format('UPDATE PravaModuli SET %I = $1 WHERE UserID = $2 AND ModulID = $3', lower(operacija))
       USING CASE WHEN ukljuceno THEN 1 ELSE 0 END, korisnik, modul_id;
-    -- The database holds the write rights by the module's group roles (UrediPravaModula).
-    IF lower(operacija) IN ('dodavanje', 'izmjena', 'brisanje') THEN
+    -- The database holds the write rights by the module's group roles (UrediPravaModula); the
+    -- access right writes the tables its work keeps (ModuliTablice.PristupPise).
+    IF lower(operacija) IN ('dodavanje', 'izmjena', 'brisanje', 'pristup') THEN
         PERFORM UrediPravaModula(modul_id, false);
         PERFORM UskladiUlogeKorisnika(korisnik, modul_id);
     END IF;

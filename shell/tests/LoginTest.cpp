@@ -309,8 +309,8 @@ TEST_F(Login, NewDatabaseGetsItsInitialDataBeforeTheEntityChoiceAndGoesOn) {
 }
 
 // The first start of a new installation made by its set-up, signed in by the database's owner
-// (the first administrator): the modules filled, the writes of each module's tables are held by
-// the module's rights from then on, not left to every program user.
+// (the first administrator): the modules filled, the writes of every table are held by its
+// modules' rights from then on, not left to every program user.
 TEST_F(Login, TheOwnersFirstStartHoldsTheModulesWritesByTheirRights) {
     const testsupport::BezZadanihPrava novaBaza;
     testsupport::connOwner().Execute("DELETE FROM PravaModuli");
@@ -348,5 +348,6 @@ TEST_F(Login, TheOwnersFirstStartHoldsTheModulesWritesByTheirRights) {
     EXPECT_GT(db().ExecuteScalar("SELECT count(*) FROM Moduli").toInt(), 10);
     EXPECT_EQ(pise("kontniplan"), "false");
     EXPECT_EQ(pise("radneorganizacije"), "false");
-    EXPECT_EQ(pise("posblagajnazaglavlja"), "true") << "a table no module holds stays every user's";
+    EXPECT_EQ(pise("posblagajnazaglavlja"), "false")
+        << "the till's receipts are held by the till's rights too";
 }

@@ -49,6 +49,11 @@ inline int korisnik(const QString& ime, const QString& lozinka) {
     const QString role = '"' + ime + '"';
     testsupport::connSuperuser().Execute("GRANT ALL ON ALL TABLES IN SCHEMA public TO " + role);
     testsupport::connSuperuser().Execute("GRANT ALL ON ALL SEQUENCES IN SCHEMA public TO " + role);
+    // The usage and e-mail logs are appended to through their routines only.
+    testsupport::connSuperuser().Execute("GRANT EXECUTE ON FUNCTION UpisiAktivnost(text, text, text, text, "
+                                         "text), UpisiSlanjeMaila(uuid, text, text, "
+                                         "text) TO " +
+                                         role);
     return db().ExecuteScalar("SELECT uid FROM sysusers WHERE name = " + sql(ime)).toInt();
 }
 

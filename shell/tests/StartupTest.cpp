@@ -76,7 +76,7 @@ protected:
         postavke(s.petra, QString(), s.prodaja + s.skladisno);
         testsupport::vlasnikVeze(db()).Execute("INSERT INTO Prava (UserID) VALUES (1)");
     }
-    void SetUp() override { db().Execute("DELETE FROM PregledAktivnosti"); }
+    void SetUp() override { testsupport::vlasnikVeze(db()).Execute("DELETE FROM PregledAktivnosti"); }
     testsupport::ScriptedDialogs dialogs;
 };
 
@@ -326,7 +326,7 @@ TEST_F(Startup, ActivityLogRules) {
     Program run({ini.sw(), "/login", seed().markoIme, "Marko-1"});
     run.main->FormShow();
     ASSERT_TRUE(run.main->prijavljen());
-    db().Execute("DELETE FROM PregledAktivnosti");
+    testsupport::vlasnikVeze(db()).Execute("DELETE FROM PregledAktivnosti");
     const QString dugo = QString("Ispis - ") + QString(60, 'x');
     shell::UpisiAktivnost("Alfa", "", "Ispis - Kartica konta", "Ispis izvješća", "it's");
     shell::UpisiAktivnost("Alfa", "Prodaja", QString::fromUtf8("Izvještaj"), "Pregled", "");

@@ -1205,27 +1205,7 @@ public:
     ~TabliceModula() { vrati(); }
     TabliceModula(const TabliceModula&) = delete;
     TabliceModula& operator=(const TabliceModula&) = delete;
-    void vrati() {
-        // A table the modules hold keeps the updates of its open columns as column grants: they
-        // go, and the table's writes come back whole.
-        testsupport::connOwner().Execute(
-            "DO $$ DECLARE t record; javni text; otvoreni text; tajni boolean; BEGIN FOR t IN SELECT c.oid, "
-            "c.relname FROM pg_class c WHERE c.relnamespace = 'public'::regnamespace AND c.relkind IN ('r', "
-            "'p') AND c.relname IN (SELECT lower(m.Tablica::text) FROM ModuliTablice m) AND c.relname NOT IN "
-            "('prava', 'pravamoduli', 'modulitablice', 'modulitablicestupci') LOOP SELECT "
-            "string_agg(quote_ident(a.attname), ', ' ORDER BY a.attnum) FILTER (WHERE s.Stupac IS NULL AND "
-            "z.Stupac IS NULL), bool_or(s.Stupac IS NOT NULL OR z.Stupac IS NOT NULL) INTO javni, tajni FROM "
-            "pg_attribute a LEFT JOIN TajniStupci s ON s.Tablica = t.relname AND s.Stupac = a.attname LEFT "
-            "JOIN StupciUzTajne z ON z.Tablica = t.relname AND z.Stupac = a.attname WHERE a.attrelid = t.oid "
-            "AND a.attnum > 0 AND NOT a.attisdropped; SELECT string_agg(quote_ident(a.attname), ', ') INTO "
-            "otvoreni FROM pg_attribute a JOIN ModuliTabliceStupci o ON lower(o.Tablica::text) = t.relname "
-            "AND lower(o.Stupac::text) = a.attname WHERE a.attrelid = t.oid AND a.attnum > 0 AND NOT "
-            "a.attisdropped; IF otvoreni IS NOT NULL THEN EXECUTE format('REVOKE UPDATE (%s) ON TABLE %I "
-            "FROM welmo_program', otvoreni, t.relname); END IF; IF tajni THEN EXECUTE format('GRANT INSERT "
-            "(%1$s), UPDATE (%1$s) ON TABLE %2$I TO welmo_program', javni, t.relname); EXECUTE "
-            "format('GRANT DELETE ON TABLE %I TO welmo_program', t.relname); ELSE EXECUTE format('GRANT "
-            "INSERT, UPDATE, DELETE ON TABLE %I TO welmo_program', t.relname); END IF; END LOOP; END $$");
-    }
+    void vrati() { testsupport::vratiPisanjeProgramskimKorisnicima(); }
     const std::string prije;
 };
 

@@ -165,8 +165,9 @@ TEST_F(KnjigeUBazi, ACashierWithOnlyTheTillsRightsWritesNothingOutsideTheTill) {
          "42501"},
         {"a financial plan", "INSERT INTO FinancijskoPlanZaglavlja (Godina) VALUES ('2026')", "42501"},
         {"a contract's instalments", "DELETE FROM MjestaTroskaStavke", "42501"},
-        {"a voucher status letter", "UPDATE FinancijskoStatusi SET Oznaka = 'Q' WHERE Oznaka = 'A'", "P0001"},
-        {"a voucher status deleted", "DELETE FROM FinancijskoStatusi WHERE Oznaka = 'Z'", "P0001"},
+        // The ledger's status letters are the ledger's (and held by their trigger for its users).
+        {"a voucher status letter", "UPDATE FinancijskoStatusi SET Oznaka = 'Q' WHERE Oznaka = 'A'", "42501"},
+        {"a voucher status deleted", "DELETE FROM FinancijskoStatusi WHERE Oznaka = 'Z'", "42501"},
         // His own work: the till's receipts, the marks his work keeps on the unit and the articles,
         // and reading stays as it was.
         {"a receipt being rung up", "INSERT INTO POSBlagajnaZaglavlja (Datum) VALUES (now())", ""},
@@ -937,9 +938,8 @@ TEST_F(KnjigeUBazi, ALoginWithNoModuleRightWritesNoSalesOrStockDocument) {
                                   kljuc(stavka));
         ADD_FAILURE() << "the line was changed";
     } catch (const ado::EDatabaseError& e) {
-        EXPECT_TRUE(e.message().contains(
-            QStringLiteral("Dokumente prodaje i skladišta piše samo korisnik s pravom njihova modula.")))
-            << e.message().toStdString();
+        // Refused by the database's rights of the modules before the documents' own hold.
+        EXPECT_EQ(e.sqlState(), QStringLiteral("42501")) << e.message().toStdString();
     }
     // Nothing of the refused writes stayed: the line still holds its 2 pieces, both documents are there.
     EXPECT_EQ(skalar(vlasnik(), "SELECT IzlaznaKolicina::numeric(10, 2) || ' ' || (SELECT count(*) FROM "
@@ -1280,6 +1280,12 @@ TEST_F(KnjigeUBazi, AVatReturnIsRecordedByTheBookkeeperAndItsPeriodTakesNoNewRow
 TEST_F(KnjigeUBazi, ThePostingPeriodIsSetOnlyWithTheSettingsRight) {
     admin::AdministracijaKorisnika a(vlasnik());
     const QString uid = QString::number(a.UidKorisnika(drugiIme()));
+    // He works in the general ledger (its access, as the users screen gives it), so his settings
+    // row is his to keep.
+    const QString financijsko = QStringLiteral("Financijsko knjigovodstvo");
+    a.PostaviPravoModula(uid.toInt(), financijsko, QStringLiteral("Pristup"), true);
+    const auto bezPristupa = qScopeGuard(
+        [&] { a.PostaviPravoModula(uid.toInt(), financijsko, QStringLiteral("Pristup"), false); });
     auto referent = veza(drugiIme());
     testsupport::postaviRazdobljeKnjizenja(*referent, "2026-01-01", "2026-12-31");
     const QString mojRed = " WHERE UserID = " + uid;

@@ -476,8 +476,8 @@ TEST_F(Djelatnici, AClerkOfAnotherModuleCannotTakeTheHrRightsOverAPlainConnectio
     EXPECT_EQ(mijenja, "");
     EXPECT_EQ(skalar(*prodavac, "SELECT count(*) FROM KadrovskaDjelatnici"), "0");
     EXPECT_EQ(skalar(vlasnik, "SELECT count(*) FROM Moduli WHERE Naziv IN ('Prodaja', 'Plaće')"), "2");
-    // A new module is still his to add; it brings him no right.
-    prodavac->Execute("INSERT INTO Moduli (Naziv) VALUES ('Zz modul " + ime + "')");
-    EXPECT_EQ(skalar(*prodavac, "SELECT count(*) FROM KadrovskaDjelatnici"), "0");
-    vlasnik.Execute("DELETE FROM Moduli WHERE Naziv = 'Zz modul " + ime + "'");
+    // Nor does he add a module: the modules are the administration's.
+    EXPECT_THROW(prodavac->Execute("INSERT INTO Moduli (Naziv) VALUES ('Zz modul " + ime + "')"),
+                 ado::EDatabaseError);
+    EXPECT_EQ(skalar(vlasnik, "SELECT count(*) FROM Moduli WHERE Naziv = 'Zz modul " + ime + "'"), "0");
 }

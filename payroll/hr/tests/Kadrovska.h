@@ -84,17 +84,7 @@ inline QString sifra(const QString& tablica, const QString& naziv, const QString
 // (UrediPravaKorisnika) gives the suite's tables back to the program users when it ends, as the
 // test database had them, so that the clerk of the next test still enters his employees.
 struct VracanjeTablicaSuiteu {
-    ~VracanjeTablicaSuiteu() {
-        testsupport::connOwner().Execute(
-            "DO $$ DECLARE t text; BEGIN FOR t IN SELECT DISTINCT c.relname FROM ModuliTablice m JOIN "
-            "pg_class c "
-            "ON c.relname = lower(m.Tablica::text) AND c.relnamespace = 'public'::regnamespace WHERE NOT "
-            "EXISTS "
-            "(SELECT 1 FROM TajniStupci s WHERE s.Tablica = c.relname) AND NOT EXISTS (SELECT 1 FROM "
-            "StupciUzTajne z WHERE z.Tablica = c.relname) LOOP EXECUTE format('GRANT INSERT, UPDATE, DELETE "
-            "ON "
-            "TABLE %I TO welmo_program', t); END LOOP; END $$");
-    }
+    ~VracanjeTablicaSuiteu() { testsupport::vratiPisanjeProgramskimKorisnicima(); }
 };
 
 class KadrovskaTest : public ::testing::Test {

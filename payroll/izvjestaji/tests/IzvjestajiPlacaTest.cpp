@@ -1222,15 +1222,7 @@ TEST_F(IzvjestajiTest, AnotherRefusalOfTheScalesSaveIsNotToldAsATakenYear) {
 TEST_F(IzvjestajiTest, TheScalesAreHeldByPayrollsRightsOnANewDatabase) {
     ado::TADOConnection& vlasnik = testsupport::connOwner();
     struct Vrati {
-        ~Vrati() {
-            testsupport::connOwner().Execute(
-                "DO $$ DECLARE t text; BEGIN FOR t IN SELECT DISTINCT c.relname FROM ModuliTablice m JOIN "
-                "pg_class c ON c.relname = lower(m.Tablica::text) AND c.relnamespace = "
-                "'public'::regnamespace WHERE NOT EXISTS (SELECT 1 FROM TajniStupci s WHERE s.Tablica = "
-                "c.relname) AND NOT EXISTS (SELECT 1 FROM StupciUzTajne z WHERE z.Tablica = c.relname) LOOP "
-                "EXECUTE format('GRANT INSERT, UPDATE, DELETE ON TABLE %I TO welmo_program', t); END LOOP; "
-                "END $$");
-        }
+        ~Vrati() { testsupport::vratiPisanjeProgramskimKorisnicima(); }
     } vrati;
     EXPECT_EQ(skalar(vlasnik, "SELECT string_agg(Modul || ':' || VazniPodaci::text, ',') FROM ModuliTablice "
                               "WHERE Tablica = 'PlacaPoreziGodisnjeStope'"),

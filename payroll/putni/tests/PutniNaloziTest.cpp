@@ -554,6 +554,27 @@ TEST_F(PutniNalozi, WithoutTheModulesRightsTheDatabaseRefusesTheWrite) {
     EXPECT_THROW(veza->Execute("UPDATE PutniNaloziCjenikKm SET CijenaPoKm = 9"), ado::EDatabaseError);
 }
 
+// An order names the traveller, his per diems and advances: a login the administrator made
+// without the module's rights reads none of it over a plain connection, nor the other-income
+// groups of employees; with "Pristup" of travel orders he reads the orders, and the code lists
+// (the vehicles) stay readable to everyone.
+TEST_F(PutniNalozi, AnOrderIsReadOnlyWithTheModulesAccess) {
+    otvoriNaloge();
+    noviNalog({2026, 10, 5}, putnik);
+    testsupport::kreirajKorisnikaPrograma("putni_bez_citanja", "Lozinka.1");
+    auto veza = testsupport::vezaNovogKorisnika("putni_bez_citanja", "Lozinka.1");
+    const auto broj = [](ado::TADOConnection& v, const QString& tablica) {
+        return v.ExecuteScalar("SELECT count(*) FROM " + tablica).toInt();
+    };
+    for (const char* t : {"PutniNaloziZaglavlja", "PutniNaloziStavkePredujmovi", "PutniNaloziStavkeDnevnice",
+                          "DrugiDohociSkupineDjelatnikaZaglavlja", "DrugiDohociSkupineDjelatnikaStavke"})
+        EXPECT_EQ(broj(*veza, QString::fromLatin1(t)), 0) << t;
+    EXPECT_GE(broj(*veza, "PutniNaloziVozila"), 1);
+    testsupport::dajPravoModulaKorisniku("putni_bez_citanja", QStringLiteral("Putni nalozi"),
+                                         QStringLiteral("Pristup"));
+    EXPECT_GE(broj(*veza, "PutniNaloziZaglavlja"), 1);
+}
+
 TEST_F(PutniNalozi, TheSettingsKeepTheirHistory) {
     hrtest::referent().Execute("DELETE FROM PutniNaloziPostavke");
     {
