@@ -1103,19 +1103,31 @@ TEST_F(ZastiteBaze, AClosedSalesDocumentKeepsItsStatusOffThePathsThatMayChangeIt
     }
     EXPECT_EQ(dokument(), "Z 25.000000");
 
-    // From closed to posted only with the posting's voucher, and that is no opening: the lines
-    // stay held.
+    // From closed to posted only with its own posting, a link to the voucher written with it, and
+    // that is no opening: the lines stay held. A voucher written beside it, or a link to a voucher
+    // of another day, is no posting of it.
     auto blagajnik = kao(kZBlagajnik);
-    EXPECT_EQ(stanjeNaredbe(*blagajnik, "UPDATE FakturiranjeZaglavlja SET StatusKnjizenjaID = " +
-                                            statusa("K") + " WHERE ID = " + zaglavlje)
-                  .toStdString(),
-              "P0001");
-    EXPECT_EQ(
-        stanjeNaredbe(*blagajnik, "INSERT INTO FinancijskoZaglavlja (Broj, Datum) VALUES (77, "
-                                  "'2026-12-18'); UPDATE FakturiranjeZaglavlja SET StatusKnjizenjaID = " +
-                                      statusa("K") + " WHERE ID = " + zaglavlje)
-            .toStdString(),
-        "");
+    const QString uK =
+        "; UPDATE FakturiranjeZaglavlja SET StatusKnjizenjaID = " + statusa("K") + " WHERE ID = " + zaglavlje;
+    vlasnik()->Execute("INSERT INTO FinancijskoZaglavlja (Broj, Datum) VALUES (76, '2026-12-17')");
+    const QString veza =
+        "INSERT INTO FakturiranjeFinancijsko (FakturiranjeZaglavljeID, FinancijskoZaglavljeID) ";
+    const struct {
+        QString sql;
+        const char* stanje;
+    } knjizenja[] = {
+        {uK.mid(2), "P0001"},
+        {"INSERT INTO FinancijskoZaglavlja (Broj, Datum) VALUES (77, '2026-12-18')" + uK, "P0001"},
+        {"INSERT INTO FinancijskoZaglavlja (Broj, Datum) VALUES (77, '2026-12-18'); " + veza + "SELECT " +
+             zaglavlje + ", ID FROM FinancijskoZaglavlja WHERE Broj = 76 AND Datum = '2026-12-17'" + uK,
+         "P0001"},
+        {"WITH t AS (INSERT INTO FinancijskoZaglavlja (Broj, Datum) VALUES (78, '2026-12-18') RETURNING "
+         "ID) " +
+             veza + "SELECT " + zaglavlje + ", ID FROM t" + uK,
+         ""},
+    };
+    for (const auto& k : knjizenja)
+        EXPECT_EQ(stanjeNaredbe(*blagajnik, k.sql).toStdString(), k.stanje) << k.sql.toStdString();
     EXPECT_EQ(stanjeNaredbe(*blagajnik, poslije.mid(2)).toStdString(), "P0001");
     EXPECT_EQ(dokument(), "K 25.000000");
     vlasnik()->Execute("UPDATE FakturiranjeZaglavlja SET StatusKnjizenjaID = " + statusa("Z") +
