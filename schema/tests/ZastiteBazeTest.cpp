@@ -704,17 +704,11 @@ TEST_F(ZastiteBaze, AClosedDayDocumentsPaymentsMoveOnlyWithItsReceiptsChangeOfPa
 TEST_F(ZastiteBaze, AnIssuedReceiptKeepsEveryAmountItsTillsClosingAddsUp) {
     const QString put =
         "SELECT welmo_putevi.OtvoriPut('promjena_placanja_racuna', ARRAY[" + kIzdan + "::uuid]); ";
-    const char* promjene[] = {"Kredit = 170",
-                              "Odgoda = 170",
-                              "IznosNaDokument = 170",
-                              "Uplata = 170",
-                              "Uplata = 0",
-                              "IznosUkupnoPotrazuje = 0.01",
-                              "RNKolicina = 2",
-                              "RNCijena = 1",
-                              "Gotovina = 0, Kredit = 100",
-                              "Gotovina = 0, Odgoda = 100",
-                              "Gotovina = 270"};
+    const char* promjene[] = {"Kredit = 170", "Odgoda = 170", "IznosNaDokument = 170", "Uplata = 170",
+                              "Uplata = 0", "IznosUkupnoPotrazuje = 0.01", "RNKolicina = 2", "RNCijena = 1",
+                              "Gotovina = 0, Kredit = 100", "Gotovina = 0, Odgoda = 100", "Gotovina = 270",
+                              // The total kept, but 1.000,00 taken out of the day's cash.
+                              "Gotovina = -900, Kartice = 1000"};
     for (const char* p : promjene)
         for (const bool naPutu : {false, true}) {
             auto kasa = kao(kZKasa);
