@@ -3,12 +3,17 @@
 -- (`welmo_putevi.KnjizenjeDokumenta`); a voucher inserted beside it no longer passes
 -- (trgFakturiranjeZaglavljaStatusZakljucanog). A filed payroll run's deductions and loan
 -- instalments (`PlacaObustavePrometna`, `PlacaKreditiPrometna`), which its payment orders and the
--- loans' balances read, are held with its other rows (`PlacaRedoviObracunaPredani`, 5261).
+-- loans' balances read, are held with its other rows (`PlacaRedoviObracunaPredani`, 5261). An
+-- issued till receipt's change of payment takes no method below zero (trgPOSRacunIzdan), and moves
+-- no more of its day document's payment split than the receipt was paid with
+-- (`welmo_putevi.PomakPlacanjaOtvoren`, trgFakturiranjeZaglavljaZakljucanaProdaja).
 
 \i putevi/knjizenjedokumenta.sql
 REVOKE ALL ON FUNCTION welmo_putevi.KnjizenjeDokumenta(uuid) FROM PUBLIC;
 GRANT EXECUTE ON FUNCTION welmo_putevi.KnjizenjeDokumenta(uuid) TO PUBLIC;
-\i dokumenti/trgfakturiranjezaglavljastatuszakljucanog.sql
+\i putevi/pomakplacanjaotvoren.sql
+REVOKE ALL ON FUNCTION welmo_putevi.PomakPlacanjaOtvoren(uuid, numeric) FROM PUBLIC;
+GRANT EXECUTE ON FUNCTION welmo_putevi.PomakPlacanjaOtvoren(uuid, numeric) TO PUBLIC;
 
 DO $$
 DECLARE

@@ -1,8 +1,8 @@
 -- A closed document's status (1517, 1540, 5260); a recorded source keeps "S" off the status
 -- control's path but for the runs' moves to a letter that holds. Between the letters that hold, a
 -- closed document ("Z") moves on only with what the run that moves it writes: posted ("K") with its
--- posting's link, to a voucher the transaction inserted when it wrote the link (5320), invoiced, processed or
--- generated ("F", "O", "A") with a document made from it (one the transaction inserted, or a link
+-- posting's link, to a voucher the transaction inserted when it wrote the link (5320), invoiced,
+-- processed or generated ("F", "O", "A") with a document made from it (one the transaction inserted, or a link
 -- to one); otherwise only on the status control's path. Back to closed and among the others it
 -- moves freely.
 CREATE OR REPLACE FUNCTION trgFakturiranjeZaglavljaStatusZakljucanog() RETURNS trigger

@@ -695,6 +695,22 @@ TEST_F(ZastiteBaze, AClosedDayDocumentsPaymentsMoveOnlyWithItsReceiptsChangeOfPa
                   .toString()
                   .toStdString(),
               "100.00 0.00 100.00 2.00");
+
+    // The day's other receipts brought 900,00 in cash: the change of the 100,00 receipt moves no
+    // more than its own 100,00 of the day's cash to cards.
+    vlasnik()->Execute(
+        "UPDATE FakturiranjeZaglavlja SET IznosUkupnoPotrazuje = 1000, Gotovina = 900, Kartice = "
+        "100" +
+        gdje);
+    for (const auto& [promjena, stanje] : {std::pair{"Gotovina = 0, Kartice = 1000", "P0001"},
+                                           {"Gotovina = 799.99, Kartice = 200.01", "P0001"},
+                                           {"Gotovina = 800, Kartice = 200", ""}}) {
+        auto kasa = kao(kZKasa);
+        EXPECT_EQ(
+            stanjeNaredbe(*kasa, put + "UPDATE FakturiranjeZaglavlja SET " + promjena + gdje).toStdString(),
+            stanje)
+            << promjena;
+    }
 }
 
 // An issued till receipt keeps every amount the till's closing adds up (the day's turnover is the

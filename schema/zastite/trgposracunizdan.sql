@@ -51,13 +51,15 @@ BEGIN
     IF stupac IS NOT NULL AND (coalesce(NEW.Gotovina, 0) + coalesce(NEW.Kartice, 0) + coalesce(NEW.Cekovi, 0)
                                + coalesce(NEW.Ostalo, 0) <> coalesce(OLD.Gotovina, 0) + coalesce(OLD.Kartice, 0)
                                + coalesce(OLD.Cekovi, 0) + coalesce(OLD.Ostalo, 0)
-                               OR least(NEW.NagradaGotovina, NEW.NagradaKartice, NEW.NagradaCek, NEW.NagradaOstalo) < 0
-                               OR coalesce(NEW.Gotovina, 0) < least(coalesce(OLD.Gotovina, 0), 0)
+                               OR least(NEW.NagradaGotovina, NEW.NagradaKartice, NEW.NagradaCek, NEW.NagradaOstalo) < 0) THEN
+        RAISE EXCEPTION 'Promjenom načina plaćanja iznos računa se ne mijenja, a napojnica nije negativna.'
+              USING ERRCODE = 'P0001';
+    END IF;
+    IF stupac IS NOT NULL AND (coalesce(NEW.Gotovina, 0) < least(coalesce(OLD.Gotovina, 0), 0)
                                OR coalesce(NEW.Kartice, 0) < least(coalesce(OLD.Kartice, 0), 0)
                                OR coalesce(NEW.Cekovi, 0) < least(coalesce(OLD.Cekovi, 0), 0)
                                OR coalesce(NEW.Ostalo, 0) < least(coalesce(OLD.Ostalo, 0), 0)) THEN
-        RAISE EXCEPTION 'Promjenom načina plaćanja iznos računa se ne mijenja, nijedan način plaćanja ne postaje '
-                        'negativan, a napojnica nije negativna.'
+        RAISE EXCEPTION 'Promjenom načina plaćanja nijedan način plaćanja računa ne postaje negativan.'
               USING ERRCODE = 'P0001';
     END IF;
     RETURN NEW;
