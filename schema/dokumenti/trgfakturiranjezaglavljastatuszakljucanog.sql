@@ -4,7 +4,7 @@
 -- posting's link, to a voucher the transaction inserted when it wrote the link (5320), invoiced,
 -- processed or generated ("F", "O", "A") with a document made from it (one the transaction inserted, or a link
 -- to one); otherwise only on the status control's path. Back to closed and among the others it
--- moves freely.
+-- moves freely, but to posted from any of them only with its posting (5320).
 CREATE OR REPLACE FUNCTION trgFakturiranjeZaglavljaStatusZakljucanog() RETURNS trigger
 LANGUAGE plpgsql AS $$
 DECLARE
@@ -28,9 +28,8 @@ BEGIN
     END IF;
     SELECT s.Oznaka::text INTO novo FROM StatusiKnjizenja s WHERE s.ID = NEW.StatusKnjizenjaID;
     IF (novo IN ('Z', 'K', 'O', 'F', 'A')
-        AND (staro <> 'Z' OR novo = 'Z'
-             OR (novo = 'K'
-                 AND welmo_putevi.KnjizenjeDokumenta(OLD.ID))
+        AND (novo <> 'K' OR welmo_putevi.KnjizenjeDokumenta(OLD.ID))
+        AND (staro <> 'Z' OR novo IN ('Z', 'K')
              OR (novo IN ('F', 'O', 'A')
                  AND (welmo_putevi.TransakcijaUnijela('dokument')
                       OR EXISTS (SELECT 1 FROM FakturiranjeVeze v WHERE v.NaTemeljuID = OLD.ID)

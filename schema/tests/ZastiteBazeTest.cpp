@@ -1140,6 +1140,30 @@ TEST_F(ZastiteBaze, AClosedSalesDocumentKeepsItsStatusOffThePathsThatMayChangeIt
         EXPECT_EQ(stanjeNaredbe(*blagajnik, k.sql).toStdString(), k.stanje) << k.sql.toStdString();
     EXPECT_EQ(stanjeNaredbe(*blagajnik, poslije.mid(2)).toStdString(), "P0001");
     EXPECT_EQ(dokument(), "K 25.000000");
+
+    // Posted is reached from no other held letter without its posting either: a document moved on
+    // to processed, invoiced or generated is not marked posted past the posting run.
+    {
+        auto su = vlasnik();
+        su->Execute("DELETE FROM FakturiranjeFinancijsko WHERE FakturiranjeZaglavljeID = " + zaglavlje);
+        for (const auto& [oznaka, naziv] : {std::pair{"O", "Obrađen dokument"},
+                                            {"F", "Fakturiran dokument"},
+                                            {"A", "Automatski generiran"}})
+            su->Execute(QString("INSERT INTO StatusiKnjizenja (Oznaka, Naziv) SELECT '%1', '%2' "
+                                "WHERE NOT EXISTS (SELECT 1 FROM StatusiKnjizenja WHERE Oznaka = '%1')")
+                            .arg(oznaka, naziv));
+    }
+    for (const char* oznaka : {"O", "F", "A"}) {
+        vlasnik()->Execute("UPDATE FakturiranjeZaglavlja SET StatusKnjizenjaID = " + statusa(oznaka) +
+                           " WHERE ID = " + zaglavlje);
+        EXPECT_EQ(stanjeNaredbe(*blagajnik, uK.mid(2)).toStdString(), "P0001") << oznaka;
+        EXPECT_EQ(
+            stanjeNaredbe(*blagajnik,
+                          "INSERT INTO FinancijskoZaglavlja (Broj, Datum) VALUES (79, '2026-12-18')" + uK)
+                .toStdString(),
+            "P0001")
+            << oznaka;
+    }
     vlasnik()->Execute("UPDATE FakturiranjeZaglavlja SET StatusKnjizenjaID = " + statusa("Z") +
                        " WHERE ID = " + zaglavlje);
 
