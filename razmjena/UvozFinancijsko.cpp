@@ -293,19 +293,29 @@ void UvozFinancijskoPodataka::provjeriJedinstveno(const QString& tablica, const 
 
 void UvozFinancijskoPodataka::provjeriTemeljnice() {
     const QString st = t(QStringLiteral("FinancijskoStavke"));
-    // Each of the package's vouchers as its items bring it: debits equal to credits.
-    const QVariant neuravnotezena =
-        conn_.ExecuteScalar("SELECT Naziv || ' ' || Broj || '/' || Godina || ' (duguje ' || "
-                            "translate(to_char(d, 'FM999,999,999,990.00'), ',.', '.,') "
-                            "|| ', potražuje ' || translate(to_char(p, 'FM999,999,999,990.00'), ',.', '.,') "
-                            "|| ')' FROM (SELECT Naziv, Godina, Broj, "
-                            "sum(coalesce(Dugovni::numeric(19,4), 0)) AS d, "
-                            "sum(coalesce(Potrazni::numeric(19,4), 0)) AS p FROM " +
-                            st +
-                            " WHERE RedniBroj <> '' GROUP BY PorezniBroj, Naziv, Godina, Broj HAVING "
-                            "sum(coalesce(Dugovni::numeric(19,4), "
-                            "0)) <> sum(coalesce(Potrazni::numeric(19,4), 0))) x ORDER BY Godina::integer, "
-                            "Naziv, Broj::integer LIMIT 1");
+    // Each of the package's vouchers balances, debits equal to credits: as its items bring it, and
+    // as it will stand here, over the items it already has here and those the package adds (an item
+    // of a number it has is passed over), for every voucher the package adds an item to.
+    const QString kljuc = QStringLiteral("PorezniBroj, Naziv, Godina, Broj");
+    const QVariant neuravnotezena = conn_.ExecuteScalar(
+        "WITH k AS (" + zaglavljaKljuceva("(SELECT * FROM " + st + " WHERE RedniBroj <> '') i") +
+        "), paket AS (SELECT u.PorezniBroj, u.Naziv, u.Godina, u.Broj, coalesce(u.Dugovni::numeric(19,4), 0) "
+        "AS d, "
+        "coalesce(u.Potrazni::numeric(19,4), 0) AS p, (k.Z IS NULL OR NOT EXISTS (SELECT 1 FROM "
+        "FinancijskoStavke s WHERE s.ZaglavljeID = k.Z AND s.RedniBroj = u.RedniBroj::integer)) AS dodana "
+        "FROM " +
+        st + " u JOIN k USING (" + kljuc + ") WHERE u.RedniBroj <> ''), ovdje AS (SELECT " + kljuc +
+        ", d, p, dodana FROM paket WHERE dodana UNION ALL SELECT k.PorezniBroj, k.Naziv, k.Godina, k.Broj, "
+        "coalesce(s.Dugovni, 0), coalesce(s.Potrazni, 0), false FROM k JOIN FinancijskoStavke s ON "
+        "s.ZaglavljeID = k.Z), x AS (SELECT " +
+        kljuc + ", sum(d) AS d, sum(p) AS p FROM paket GROUP BY " + kljuc +
+        " HAVING sum(d) <> sum(p) UNION ALL SELECT " + kljuc + ", sum(d), sum(p) FROM ovdje GROUP BY " +
+        kljuc +
+        " HAVING bool_or(dodana) AND sum(d) <> sum(p)) "
+        "SELECT Naziv || ' ' || Broj || '/' || Godina || ' (duguje ' || "
+        "translate(to_char(d, 'FM999,999,999,990.00'), ',.', '.,') "
+        "|| ', potražuje ' || translate(to_char(p, 'FM999,999,999,990.00'), ',.', '.,') "
+        "|| ')' FROM x ORDER BY Godina::integer, Naziv, Broj::integer LIMIT 1");
     if (neuravnotezena.isValid())
         throw EPaket(QString::fromUtf8("Temeljnica ") + neuravnotezena.toString() +
                      QString::fromUtf8(" u paketu nije u ravnoteži i paket se ne može uvesti."));

@@ -690,6 +690,60 @@ TEST_F(FinancijskoRazmjena, AnItemAddedToAVoucherImportedBeforeArrivesAlone) {
         "Dopuna četvrta 0.0000 100.0000");
 }
 
+// A voucher split over two packages balances as it will stand here: the first item edited at the
+// source after the first import (250,00 made 150,00, passed over here) and an item of 100,00
+// added balance the voucher at the source, but here they would leave 350,00 debit against 250,00
+// credit. The second package is refused whole, naming the voucher, and the voucher stays as the
+// first brought it.
+TEST_F(FinancijskoRazmjena, AVoucherSplitOverTwoPackagesIsCheckedAsItWillStandHere) {
+    ado::TADOConnection& c = *a->knjigovoda;
+    const auto jedan = [&](const QString& upit) { return c.ExecuteScalar(upit).toString(); };
+    const QString tem =
+        jedan("SELECT ID FROM FinancijskoDokumentiKnjizenja WHERE Naziv = 'Temeljnica razmjene'");
+    const QString kupci = jedan("SELECT ID FROM KontniPlan WHERE Konto = 'R1200'");
+    const QString prihodi = jedan("SELECT ID FROM KontniPlan WHERE Konto = 'R7500'");
+    const QString z =
+        id(c, "INSERT INTO FinancijskoZaglavlja (RadnaOrganizacijaID, DokumentKnjizenjaID, Datum, "
+              "Godina, Broj, Opis) VALUES (" +
+                  sql(roA) + ", " + sql(tem) + ", '2026-05-04', 2026, 98, 'Dijelovi')");
+    const auto stavka = [&](int rb, const QString& konto, const QString& d, const QString& pot) {
+        c.Execute("INSERT INTO FinancijskoStavke (ZaglavljeID, RedniBroj, KontoID, Opis, Dugovni, Potrazni, "
+                  "DugovniOtvoren, PotrazniOtvoren) VALUES (" +
+                  sql(z) + ", " + QString::number(rb) + ", " + sql(konto) + ", 'Dio', " + d + ", " + pot +
+                  ", " + d + ", " + pot + ")");
+    };
+    stavka(1, kupci, "250", "0");
+    stavka(2, prihodi, "0", "250");
+    uvezi(izvezi());
+    c.Execute("UPDATE FinancijskoStavke SET Dugovni = 150, DugovniOtvoren = 150 WHERE ZaglavljeID = " +
+              sql(z) + " AND RedniBroj = 1");
+    stavka(3, kupci, "100", "0");
+
+    const auto ovdje = [&] {
+        return b->knjigovoda
+            ->ExecuteScalar(
+                "SELECT string_agg(s.RedniBroj || ' ' || s.Dugovni || ' ' || s.Potrazni, ', ' "
+                "ORDER BY s.RedniBroj) FROM FinancijskoStavke s JOIN FinancijskoZaglavlja z ON z.ID "
+                "= s.ZaglavljeID WHERE z.Godina = 2026 AND z.Broj = 98")
+            .toString()
+            .toStdString();
+    };
+    try {
+        uvezi(izvezi());
+        ADD_FAILURE() << "imported";
+    } catch (const razmjena::EPaket& e) {
+        EXPECT_TRUE(e.poruka().contains(QString::fromUtf8(
+            "Temeljnica razmjene 98/2026 (duguje 350,00, potražuje 250,00) u paketu nije u ravnoteži")))
+            << e.poruka().toStdString();
+    }
+    EXPECT_EQ(ovdje(), "1 250.0000 0.0000, 2 0.0000 250.0000");
+    // The source put back as it was, for the packages of the other tests.
+    c.Execute("DELETE FROM FinancijskoStavke WHERE ZaglavljeID = " + sql(z) +
+              " AND RedniBroj = 3; UPDATE FinancijskoStavke SET Dugovni = 250, DugovniOtvoren = 250 WHERE "
+              "ZaglavljeID = " +
+              sql(z) + " AND RedniBroj = 1");
+}
+
 // Other workstations go on while the import runs: once the items and their key tables are
 // written and counted, the import's transaction holds no lock above a row writer's on any table
 // of the database, and none above a reader's on a table shared by the cluster's databases.

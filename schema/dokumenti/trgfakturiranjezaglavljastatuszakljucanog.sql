@@ -1,10 +1,10 @@
 -- A closed document's status (1517, 1540, 5260); a recorded source keeps "S" off the status
 -- control's path but for the runs' moves to a letter that holds. Between the letters that hold, a
--- closed document ("Z") moves on only with what the run that moves it writes: posted ("K") with a
--- voucher of the ledger the transaction inserted or its posting's link, invoiced, processed or
--- generated ("F", "O", "A") with a document made from it (one the transaction inserted, or a link
+-- closed document ("Z") moves on only with what the run that moves it writes: posted ("K") with its
+-- posting's link, to a voucher the transaction inserted when it wrote the link (5320), invoiced,
+-- processed or generated ("F", "O", "A") with a document made from it (one the transaction inserted, or a link
 -- to one); otherwise only on the status control's path. Back to closed and among the others it
--- moves freely.
+-- moves freely, but to posted from any of them only with its posting (5320).
 CREATE OR REPLACE FUNCTION trgFakturiranjeZaglavljaStatusZakljucanog() RETURNS trigger
 LANGUAGE plpgsql AS $$
 DECLARE
@@ -28,11 +28,8 @@ BEGIN
     END IF;
     SELECT s.Oznaka::text INTO novo FROM StatusiKnjizenja s WHERE s.ID = NEW.StatusKnjizenjaID;
     IF (novo IN ('Z', 'K', 'O', 'F', 'A')
-        AND (staro <> 'Z' OR novo = 'Z'
-             OR (novo = 'K'
-                 AND (welmo_putevi.TransakcijaUnijela('temeljnica')
-                      OR EXISTS (SELECT 1 FROM FakturiranjeFinancijsko f WHERE f.FakturiranjeZaglavljeID = OLD.ID)
-                      OR EXISTS (SELECT 1 FROM FakturiranjeNeprofitno f WHERE f.FakturiranjeZaglavljeID = OLD.ID)))
+        AND (novo <> 'K' OR welmo_putevi.KnjizenjeDokumenta(OLD.ID))
+        AND (staro <> 'Z' OR novo IN ('Z', 'K')
              OR (novo IN ('F', 'O', 'A')
                  AND (welmo_putevi.TransakcijaUnijela('dokument')
                       OR EXISTS (SELECT 1 FROM FakturiranjeVeze v WHERE v.NaTemeljuID = OLD.ID)

@@ -5,8 +5,9 @@
 -- invoice's amounts and the costs spread over the lines (5260), as a fiscalized document keeps its
 -- fiscal data (trgFakturiranjeDokumentIzdan); the paths past the holds (1540, 1586) and the
 -- tables' owner excepted. The payment split and the tips alone move on the change of payment
--- (4870) opened for the document or for a till receipt booked into it, the paid amount whole and no
--- tip below zero; the stored total is written again only as the lines give it. The stock and
+-- (4870) opened for the document or for a till receipt booked into it, the paid amount whole, no
+-- tip below zero and no more moved than those receipts were paid with (5320); the stored total is
+-- written again only as the lines give it. The stock and
 -- purchasing kinds keep their other header columns as well (trgFakturiranjeZaglavljaZakljucanDokument).
 CREATE OR REPLACE FUNCTION trgFakturiranjeZaglavljaZakljucanaProdaja() RETURNS trigger
 LANGUAGE plpgsql SET search_path = pg_catalog, public, pg_temp AS $$
@@ -62,7 +63,11 @@ BEGIN
        AND coalesce(NEW.Gotovina, 0) + coalesce(NEW.Kartice, 0) + coalesce(NEW.Cekovi, 0) + coalesce(NEW.Ostalo, 0)
            = coalesce(OLD.Gotovina, 0) + coalesce(OLD.Kartice, 0) + coalesce(OLD.Cekovi, 0) + coalesce(OLD.Ostalo, 0)
        AND coalesce(least(NEW.NagradaGotovina, NEW.NagradaKartice, NEW.NagradaCek, NEW.NagradaOstalo), 0) >= 0
-       AND welmo_putevi.PlacanjeDokumentaOtvoreno(OLD.ID) THEN
+       AND welmo_putevi.PlacanjeDokumentaOtvoreno(OLD.ID)
+       AND welmo_putevi.PomakPlacanjaOtvoren(OLD.ID, (abs(coalesce(NEW.Gotovina, 0) - coalesce(OLD.Gotovina, 0))
+                                                      + abs(coalesce(NEW.Kartice, 0) - coalesce(OLD.Kartice, 0))
+                                                      + abs(coalesce(NEW.Cekovi, 0) - coalesce(OLD.Cekovi, 0))
+                                                      + abs(coalesce(NEW.Ostalo, 0) - coalesce(OLD.Ostalo, 0))) / 2) THEN
         RETURN NEW;
     END IF;
     RAISE EXCEPTION '%', CASE oznaka

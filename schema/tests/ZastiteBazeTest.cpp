@@ -701,6 +701,22 @@ TEST_F(ZastiteBaze, AClosedDayDocumentsPaymentsMoveOnlyWithItsReceiptsChangeOfPa
                   .toString()
                   .toStdString(),
               "100.00 0.00 100.00 2.00");
+
+    // The day's other receipts brought 900,00 in cash: the change of the 100,00 receipt moves no
+    // more than its own 100,00 of the day's cash to cards.
+    vlasnik()->Execute(
+        "UPDATE FakturiranjeZaglavlja SET IznosUkupnoPotrazuje = 1000, Gotovina = 900, Kartice = "
+        "100" +
+        gdje);
+    for (const auto& [promjena, stanje] : {std::pair{"Gotovina = 0, Kartice = 1000", "P0001"},
+                                           {"Gotovina = 799.99, Kartice = 200.01", "P0001"},
+                                           {"Gotovina = 800, Kartice = 200", ""}}) {
+        auto kasa = kao(kZKasa);
+        EXPECT_EQ(
+            stanjeNaredbe(*kasa, put + "UPDATE FakturiranjeZaglavlja SET " + promjena + gdje).toStdString(),
+            stanje)
+            << promjena;
+    }
 }
 
 // An issued till receipt keeps every amount the till's closing adds up (the day's turnover is the
@@ -710,17 +726,11 @@ TEST_F(ZastiteBaze, AClosedDayDocumentsPaymentsMoveOnlyWithItsReceiptsChangeOfPa
 TEST_F(ZastiteBaze, AnIssuedReceiptKeepsEveryAmountItsTillsClosingAddsUp) {
     const QString put =
         "SELECT welmo_putevi.OtvoriPut('promjena_placanja_racuna', ARRAY[" + kIzdan + "::uuid]); ";
-    const char* promjene[] = {"Kredit = 170",
-                              "Odgoda = 170",
-                              "IznosNaDokument = 170",
-                              "Uplata = 170",
-                              "Uplata = 0",
-                              "IznosUkupnoPotrazuje = 0.01",
-                              "RNKolicina = 2",
-                              "RNCijena = 1",
-                              "Gotovina = 0, Kredit = 100",
-                              "Gotovina = 0, Odgoda = 100",
-                              "Gotovina = 270"};
+    const char* promjene[] = {"Kredit = 170", "Odgoda = 170", "IznosNaDokument = 170", "Uplata = 170",
+                              "Uplata = 0", "IznosUkupnoPotrazuje = 0.01", "RNKolicina = 2", "RNCijena = 1",
+                              "Gotovina = 0, Kredit = 100", "Gotovina = 0, Odgoda = 100", "Gotovina = 270",
+                              // The total kept, but 1.000,00 taken out of the day's cash.
+                              "Gotovina = -900, Kartice = 1000"};
     for (const char* p : promjene)
         for (const bool naPutu : {false, true}) {
             auto kasa = kao(kZKasa);
@@ -1109,21 +1119,57 @@ TEST_F(ZastiteBaze, AClosedSalesDocumentKeepsItsStatusOffThePathsThatMayChangeIt
     }
     EXPECT_EQ(dokument(), "Z 25.000000");
 
-    // From closed to posted only with the posting's voucher, and that is no opening: the lines
-    // stay held.
+    // From closed to posted only with its own posting, a link to the voucher written with it, and
+    // that is no opening: the lines stay held. A voucher written beside it, or a link to a voucher
+    // of another day, is no posting of it.
     auto blagajnik = kao(kZBlagajnik);
-    EXPECT_EQ(stanjeNaredbe(*blagajnik, "UPDATE FakturiranjeZaglavlja SET StatusKnjizenjaID = " +
-                                            statusa("K") + " WHERE ID = " + zaglavlje)
-                  .toStdString(),
-              "P0001");
-    EXPECT_EQ(
-        stanjeNaredbe(*blagajnik, "INSERT INTO FinancijskoZaglavlja (Broj, Datum) VALUES (77, "
-                                  "'2026-12-18'); UPDATE FakturiranjeZaglavlja SET StatusKnjizenjaID = " +
-                                      statusa("K") + " WHERE ID = " + zaglavlje)
-            .toStdString(),
-        "");
+    const QString uK =
+        "; UPDATE FakturiranjeZaglavlja SET StatusKnjizenjaID = " + statusa("K") + " WHERE ID = " + zaglavlje;
+    vlasnik()->Execute("INSERT INTO FinancijskoZaglavlja (Broj, Datum) VALUES (76, '2026-12-17')");
+    const QString veza =
+        "INSERT INTO FakturiranjeFinancijsko (FakturiranjeZaglavljeID, FinancijskoZaglavljeID) ";
+    const struct {
+        QString sql;
+        const char* stanje;
+    } knjizenja[] = {
+        {uK.mid(2), "P0001"},
+        {"INSERT INTO FinancijskoZaglavlja (Broj, Datum) VALUES (77, '2026-12-18')" + uK, "P0001"},
+        {"INSERT INTO FinancijskoZaglavlja (Broj, Datum) VALUES (77, '2026-12-18'); " + veza + "SELECT " +
+             zaglavlje + ", ID FROM FinancijskoZaglavlja WHERE Broj = 76 AND Datum = '2026-12-17'" + uK,
+         "P0001"},
+        {"WITH t AS (INSERT INTO FinancijskoZaglavlja (Broj, Datum) VALUES (78, '2026-12-18') RETURNING "
+         "ID) " +
+             veza + "SELECT " + zaglavlje + ", ID FROM t" + uK,
+         ""},
+    };
+    for (const auto& k : knjizenja)
+        EXPECT_EQ(stanjeNaredbe(*blagajnik, k.sql).toStdString(), k.stanje) << k.sql.toStdString();
     EXPECT_EQ(stanjeNaredbe(*blagajnik, poslije.mid(2)).toStdString(), "P0001");
     EXPECT_EQ(dokument(), "K 25.000000");
+
+    // Posted is reached from no other held letter without its posting either: a document moved on
+    // to processed, invoiced or generated is not marked posted past the posting run.
+    {
+        auto su = vlasnik();
+        su->Execute("DELETE FROM FakturiranjeFinancijsko WHERE FakturiranjeZaglavljeID = " + zaglavlje);
+        for (const auto& [oznaka, naziv] : {std::pair{"O", "Obrađen dokument"},
+                                            {"F", "Fakturiran dokument"},
+                                            {"A", "Automatski generiran"}})
+            su->Execute(QString("INSERT INTO StatusiKnjizenja (Oznaka, Naziv) SELECT '%1', '%2' "
+                                "WHERE NOT EXISTS (SELECT 1 FROM StatusiKnjizenja WHERE Oznaka = '%1')")
+                            .arg(oznaka, naziv));
+    }
+    for (const char* oznaka : {"O", "F", "A"}) {
+        vlasnik()->Execute("UPDATE FakturiranjeZaglavlja SET StatusKnjizenjaID = " + statusa(oznaka) +
+                           " WHERE ID = " + zaglavlje);
+        EXPECT_EQ(stanjeNaredbe(*blagajnik, uK.mid(2)).toStdString(), "P0001") << oznaka;
+        EXPECT_EQ(
+            stanjeNaredbe(*blagajnik,
+                          "INSERT INTO FinancijskoZaglavlja (Broj, Datum) VALUES (79, '2026-12-18')" + uK)
+                .toStdString(),
+            "P0001")
+            << oznaka;
+    }
     vlasnik()->Execute("UPDATE FakturiranjeZaglavlja SET StatusKnjizenjaID = " + statusa("Z") +
                        " WHERE ID = " + zaglavlje);
 

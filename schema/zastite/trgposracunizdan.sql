@@ -4,7 +4,8 @@
 -- order's quantity and price, 5260), which the till's closing adds up. Its protective code may be
 -- made again until the fiscal service's identifier arrives, but not cleared; once the identifier is
 -- there, both stay. Its payment split and tips change only on the path that reports the change to
--- the tax administration (4870), which keeps the paid amount whole.
+-- the tax administration (4870), which keeps the paid amount whole and takes no method below zero
+-- (5320: a cash part made negative against cards took money out of the day's cash).
 CREATE OR REPLACE FUNCTION trgPOSRacunIzdan() RETURNS trigger
 LANGUAGE plpgsql SET search_path = pg_catalog, public, pg_temp AS $$
 DECLARE
@@ -52,6 +53,13 @@ BEGIN
                                + coalesce(OLD.Cekovi, 0) + coalesce(OLD.Ostalo, 0)
                                OR least(NEW.NagradaGotovina, NEW.NagradaKartice, NEW.NagradaCek, NEW.NagradaOstalo) < 0) THEN
         RAISE EXCEPTION 'Promjenom načina plaćanja iznos računa se ne mijenja, a napojnica nije negativna.'
+              USING ERRCODE = 'P0001';
+    END IF;
+    IF stupac IS NOT NULL AND (coalesce(NEW.Gotovina, 0) < least(coalesce(OLD.Gotovina, 0), 0)
+                               OR coalesce(NEW.Kartice, 0) < least(coalesce(OLD.Kartice, 0), 0)
+                               OR coalesce(NEW.Cekovi, 0) < least(coalesce(OLD.Cekovi, 0), 0)
+                               OR coalesce(NEW.Ostalo, 0) < least(coalesce(OLD.Ostalo, 0), 0)) THEN
+        RAISE EXCEPTION 'Promjenom načina plaćanja nijedan način plaćanja računa ne postaje negativan.'
               USING ERRCODE = 'P0001';
     END IF;
     RETURN NEW;

@@ -255,6 +255,14 @@ TEST_F(JoppdTest, AFiledRunIsHeldUntilItIsReopenedForItsCorrection) {
         "WHERE ObracunID = '" +
             run + "' LIMIT 1",
         "DELETE FROM PlacaStavke WHERE ZaglavljeID IN " + uObracunu,
+        // A deduction and a loan instalment, which the payment orders and the loan's balance read.
+        "INSERT INTO PlacaObustavePrometna (ZaglavljeID, Iznos) SELECT ID, 500 FROM PlacaZaglavlja WHERE "
+        "ObracunID = '" +
+            run + "' LIMIT 1",
+        "INSERT INTO PlacaKreditiPrometna (ZaglavljeID, IznosKredita) SELECT ID, 500 FROM PlacaZaglavlja "
+        "WHERE "
+        "ObracunID = '" +
+            run + "' LIMIT 1",
         "DELETE FROM PlacaZaglavlja WHERE ObracunID = '" + run + "'",
         "DELETE FROM PlacaObracunParametri WHERE ID = '" + run + "'",
     };
