@@ -76,6 +76,12 @@ BEGIN
                    CROSS JOIN (VALUES ('INSERT'), ('UPDATE'), ('DELETE')) o(naredba)
                   WHERE lower(mt.Tablica::text) = t.relname AND (to_jsonb(mt) ->> 'opcepravo') IS NOT NULL LOOP
             PERFORM welmo_uprava.ulogamodula(u.uloga, NULL, NULL);
+            -- A grant the role holds already is not written again: every GRANT rewrites the
+            -- table's catalogue row, and a right given to one user walks all of its module's tables.
+            IF NOT (tajni AND u.naredba <> 'DELETE')
+               AND has_table_privilege(u.uloga, t.oid, u.naredba) THEN
+                CONTINUE;
+            END IF;
             IF tajni AND u.naredba <> 'DELETE' THEN
                 EXECUTE format('GRANT %s (%s) ON TABLE %I TO %I', u.naredba, javni, t.relname, u.uloga);
             ELSE

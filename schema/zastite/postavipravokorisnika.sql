@@ -22,7 +22,10 @@ BEGIN
             WHERE a.attrelid = to_regclass('public.modulitablice') AND a.attname = 'opcepravo' AND NOT a.attisdropped) THEN
         IF lower(stupac) = 'vaznimaticniifiskalnipodaci' OR EXISTS (
                SELECT 1 FROM ModuliTablice mt WHERE lower(mt.OpcePravo::text) = lower(stupac)) THEN
-            PERFORM UrediPravaModula(NULL, false);
+            -- A right taken away only takes the user out of its role: the role's grants stay.
+            IF ukljuceno THEN
+                PERFORM UrediPravaModula(NULL, false);
+            END IF;
             PERFORM UskladiUlogeKorisnika(korisnik, NULL);
         END IF;
     END IF;

@@ -21,8 +21,11 @@ BEGIN
       USING CASE WHEN ukljuceno THEN 1 ELSE 0 END, korisnik, modul_id;
     -- The database holds the write rights by the module's group roles (UrediPravaModula); the
     -- access right writes the tables its work keeps (ModuliTablice.PristupPise).
+    -- A right taken away only takes the user out of the role: the role's grants stay.
     IF lower(operacija) IN ('dodavanje', 'izmjena', 'brisanje', 'pristup') THEN
-        PERFORM UrediPravaModula(modul_id, false);
+        IF ukljuceno THEN
+            PERFORM UrediPravaModula(modul_id, false);
+        END IF;
         PERFORM UskladiUlogeKorisnika(korisnik, modul_id);
     END IF;
 END
