@@ -1,8 +1,10 @@
 -- Whether a closed document is posted as the posting leaves it: a posting link names the document
 -- (`FakturiranjeFinancijsko`, `FakturiranjeNeprofitno`), and a link this transaction wrote names a
 -- voucher of its ledger this transaction inserted too (a link written before, which the posting's
--- repair marks, stands as it is). A voucher written beside the document, or a link of this
--- transaction to an older voucher, is no posting of it. A row's xmin of this transaction or of one
+-- repair marks, stands as it is), or the voucher of a goods-received note's invoice that the
+-- note's posting opened for this transaction (OtvoriTemeljnicuRacunaZaPrijemniList: its stock part
+-- joins that voucher). A voucher written beside the document, or a link of this transaction to
+-- another older voucher, is no posting of it. A row's xmin of this transaction or of one
 -- begun after it has an age of 0 or less (a statement's savepoint writes with a later xid).
 CREATE OR REPLACE FUNCTION welmo_putevi.KnjizenjeDokumenta(kljuc uuid) RETURNS boolean
 LANGUAGE sql STABLE SECURITY DEFINER SET search_path = pg_catalog, pg_temp AS $$
@@ -11,7 +13,10 @@ LANGUAGE sql STABLE SECURITY DEFINER SET search_path = pg_catalog, pg_temp AS $$
                       AND (age(f.xmin) > 0
                            OR EXISTS (SELECT 1 FROM knjizenje_oznake.NovaZaglavljaTransakcije n
                                        WHERE n.Transakcija = pg_current_xact_id()
-                                         AND n.ZaglavljeID = f.FinancijskoZaglavljeID)))
+                                         AND n.ZaglavljeID = f.FinancijskoZaglavljeID)
+                           OR EXISTS (SELECT 1 FROM knjizenje_oznake.ZakljucanaZaglavljaTransakcije o
+                                       WHERE o.Transakcija = pg_current_xact_id()
+                                         AND o.ZaglavljeID = f.FinancijskoZaglavljeID)))
         OR EXISTS (SELECT 1 FROM public.FakturiranjeNeprofitno f
                     WHERE f.FakturiranjeZaglavljeID = KnjizenjeDokumenta.kljuc
                       AND (age(f.xmin) > 0
