@@ -296,14 +296,6 @@ QString procitaj(const QByteArray& sadrzaj, Dokument& d) {
 
 } // namespace
 
-QString NazivSheme(const QByteArray& sadrzaj) {
-    Dokument d;
-    if (!procitaj(sadrzaj, d).isEmpty())
-        return {};
-    const Shema* s = shemaProstora(d.doc);
-    return s ? QString::fromLatin1(s->naziv) : QString();
-}
-
 QString Provjeri(const QByteArray& sadrzaj) {
     Dokument d;
     if (const QString oblik = procitaj(sadrzaj, d); !oblik.isEmpty())

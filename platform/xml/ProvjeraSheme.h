@@ -17,11 +17,6 @@ namespace xmlshema {
 // (at most ten), each "- element <Nm> (redak 12): duljina je veća od dopuštenih 70 znakova".
 QString Provjeri(const QByteArray& sadrzaj);
 
-// The name of the official schema the root element's namespace names (e.g. "ObrazacJOPPD v1.1"),
-// empty for a namespace the program holds no schema of (then only the well-formedness is
-// checked).
-QString NazivSheme(const QByteArray& sadrzaj);
-
 // Provjeri, then the file written whole (rtl::writeWholeFile). False with the message in
 // `greska` when the bytes fail (no file is then written, an earlier one of the name stays) or
 // the disk refuses them.

@@ -32,7 +32,6 @@ TEST(ProvjeraSheme, AControlCharacterIsRefusedWithItsElementAndLine) {
     }
     // Tabs, line ends and the escaped specials are text like any other.
     EXPECT_EQ(xmlshema::Provjeri(dokument("Obrt\tAna &amp; sin\r\nd.o.o.")).toStdString(), "");
-    EXPECT_EQ(xmlshema::NazivSheme(dokument("Obrt")), "");
 }
 
 TEST(ProvjeraSheme, TheNamespaceChoosesTheOfficialSchema) {
@@ -40,7 +39,6 @@ TEST(ProvjeraSheme, TheNamespaceChoosesTheOfficialSchema) {
     const QByteArray sepa = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<Document "
                             "xmlns=\"urn:iso:std:iso:20022:tech:xsd:scthr:pain.001.001.09\">\r\n"
                             "  <CstmrCdtTrfInitn>\r\n  </CstmrCdtTrfInitn>\r\n</Document>\r\n";
-    EXPECT_EQ(xmlshema::NazivSheme(sepa), "SEPA pain.001.001.09");
     EXPECT_EQ(xmlshema::Provjeri(sepa).toStdString(),
               "XML datoteka nije spremljena jer nije ispravna prema službenoj shemi SEPA pain.001.001.09:\n"
               "- element <CstmrCdtTrfInitn> (redak 3): nedostaje obavezni element GrpHdr");
