@@ -34,8 +34,14 @@
 //   10.3.  receipt without an invoice     receipt cash    62,50, VAT  12,50
 //   11.3.  expense without an invoice     expense cash    25,00, VAT   5,00
 //   20.5.  the day's takings              receipt cash    56,50, VAT   6,50
+//   31.12. the year's depreciation         expense in kind 416,67, no VAT (below)
 //   year:  receipts cash 219,00 + giro 1.250,00 = 1.469,00, VAT 289,00, receipts net 1.180,00;
-//          expenses cash 25,00 + giro 500,00 = 525,00, VAT 105,00, expenses net 420,00.
+//          expenses cash 25,00 + giro 500,00 + in kind 416,67 = 941,67, VAT 105,00, expenses net
+//          836,67.
+// The fixed asset: a circular saw ("Formatna pila") put into use on 1.7.2026 at 4.000,00, group
+// "equipment, machines" at 25 % a year, depreciated from the month after it was put into use:
+// August to December, 5 months: 4.000,00 x 25 % x 5 / 12 = 416,67; book value at the year's end
+// 4.000,00 - 416,67 = 3.583,33.
 // VAT return of the first quarter (1.1.-31.3.2026), by invoices: II.1 (5 %) 100,00 / 5,00; II.2
 // (13 %) 200,00 / 26,00; II.3 (25 %) 1.000,00 + 80,00 = 1.080,00 / 270,00; section II 1.380,00 /
 // 301,00; III.2 (13 %) 100,00 / 13,00, III.3 (25 %) 400,00 / 100,00, section III 113,00; IV, the
@@ -44,13 +50,17 @@
 // 1.080,00 + 400,00 = 1.480,00 / 370,00; section II 1.830,00 / 407,50; section III as the quarter
 // 113,00; IV 407,50 - 113,00 = 294,50.
 // P-PPI 2026 from the KPI: 001 receipts in cash 219,00, 002 by giro 1.250,00, 006 their VAT
-// 289,00, 007 receipts 1.180,00; 008 expenses in cash 25,00, 009 by giro 500,00, 014 their VAT
-// 105,00, 016 expenses 420,00; 017 income 1.180,00 - 420,00 = 760,00.
+// 289,00, 007 receipts 1.180,00; 008 expenses in cash 25,00, 009 by giro 500,00, 010 in kind
+// 416,67, of them 011 the write-off 416,67, 014 their VAT 105,00, 016 expenses 25,00 + 500,00 +
+// 416,67 - 105,00 = 836,67; 017 income 1.180,00 - 836,67 = 343,33.
 // The turnover book KPR of the year: four receipts, sums cash 219,00, giro 1.250,00, VAT 289,00,
 // net 1.180,00.
 // The year's end: open on 31.12. are R-2 331,00 and R-3 500,00 (customer, 1200) and U-2 113,00
 // (supplier, 2200); the transfer carries exactly these into one opening voucher of 2027 with
 // their book rows.
+#include "assets/Amortizacija.h"
+#include "assets/Izvjestaji.h"
+#include "assets/TfrmOsnovnaKnjizenje.h"
 #include "crafts/KnjigaPrimitaka.h"
 #include "crafts/KnjigaPrometaKPR.h"
 #include "crafts/KnjigeObrtnika.h"
@@ -59,6 +69,7 @@
 #include "crafts/tests/Obrtnik.h"
 #include "framework/FormRegistry.h"
 #include "framework/TCalcEdit.h"
+#include "framework/TDBNavigator.h"
 #include "framework/TKWDateEdit.h"
 #include "framework/report/ReportEnvironment.h"
 #include "ledger/gfipod/TfrmObrtniciIspisObrazacPPPI.h"
@@ -97,6 +108,8 @@ struct Obrtnik {
     QString ro, kupac, dobavljac;
     // The invoices' items, by the invoice's number.
     std::map<QString, QString> stavke;
+    // The fixed asset's depreciation of the year as its calculation gave it.
+    QString amortizacija;
 };
 
 class GodinaObrtnika : public ::testing::Test {
@@ -176,6 +189,76 @@ protected:
         framework::shellHooks().connMain = &knjigovodja();
     }
 
+    // The administrator adds an account to the craftsman's chart in its register.
+    static void noviKonto(testsupport::ScriptedDialogs& seam, const char* konto, const char* naziv) {
+        framework::shellHooks().connMain = &vlasnik();
+        framework::FormArgs a;
+        a.Modul = QStringLiteral("Knjigovodstvo obrtnika");
+        std::unique_ptr<QWidget> w(
+            framework::FormRegistry::instance().create("TfrmObrtniciKontniPlan", nullptr, a));
+        auto* f = qobject_cast<crafts::TfrmObrtniciKontniPlan*>(w.get());
+        ASSERT_TRUE(f);
+        f->show();
+        framework::Guard([&] {
+            f->qMain->Append();
+            f->qMain->FieldByName("Konto").SetAsString(QString::fromLatin1(konto));
+            f->qMain->FieldByName("Naziv").SetAsString(QString::fromUtf8(naziv));
+            f->qMain->FieldByName("VrstaKontaID").SetAsString(id("VrsteKonta", "Naziv = 'Sintetički'"));
+            f->qMain->FieldByName("TipKontaID").SetAsString(id("TipoviKonta", "Naziv = 'Dugovni'"));
+            seam.answer(QMessageBox::Yes, "Želite spremiti promjene?");
+            f->qMain->Post();
+        });
+        EXPECT_EQ(f->qMain->State(), ado::dsBrowse) << seam.lastText().toStdString();
+        framework::shellHooks().connMain = &knjigovodja();
+    }
+
+    // A line of the fixed asset's card: the date, its document and its amount (the acquisition's
+    // debit or the value adjustment's credit).
+    struct LinijaKartice {
+        QDate datum;
+        const char *dokument, *nabavna, *ispravak;
+    };
+    // The fixed asset's card in the book "Osnovna sredstva u upotrebi" through the card form (made
+    // when it is not there yet), its lines typed one by one under identifier 1.
+    static void kartica(testsupport::ScriptedDialogs& seam, const QString& naziv, const QDate& nabava,
+                        std::initializer_list<LinijaKartice> linije) {
+        assets::TfrmOsnovnaKnjizenje f(nullptr, "Osnovna sredstva", obrtnik().ro);
+        f.RunCreate();
+        f.show();
+        f.cbKnjiga->setCurrentIndex(f.cbKnjiga->findText("Osnovna sredstva u upotrebi"));
+        ASSERT_GE(f.cbKnjiga->currentIndex(), 0);
+        if (!f.qMain->Locate("Naziv", naziv, {})) {
+            f.dbnCommand->Button(framework::nbInsert)->click();
+            ASSERT_EQ(f.qMain->State(), ado::dsInsert);
+            f.qMain->FieldByName("Naziv").SetAsString(naziv);
+            f.qMain->FieldByName("AmortizacijskaSkupinaID")
+                .SetAsString(id("OsnovnaAmortizacijskeSkupine",
+                                "Naziv = 'Nematerijalna imovina, oprema, vozila, strojevi'"));
+            f.qMain->FieldByName("DatumNabave").SetValue(QDateTime(nabava, QTime()));
+            f.dbnPC->Button(framework::nbPost)->click();
+            ASSERT_FALSE(ado::InEditModes(f.qMain->State())) << seam.lastText().toStdString();
+        }
+        for (const LinijaKartice& l : linije) {
+            ado::TADOQuery* q = f.qStavke;
+            framework::Guard([&] {
+                q->Append();
+                q->FieldByName("VeznaOznaka").SetAsInteger(1);
+                q->FieldByName("Datum").SetValue(QDateTime(l.datum, QTime()));
+                q->FieldByName("DokumentID")
+                    .SetAsString(
+                        id("OsnovnaDokumenti", "Naziv = " + rtl::QuotedStr(QString::fromUtf8(l.dokument))));
+                if (*l.nabavna)
+                    q->FieldByName("NabavniDugovniIznos").SetAsString(QString::fromLatin1(l.nabavna));
+                if (*l.ispravak)
+                    q->FieldByName("IspravakPotrazniIznos").SetAsString(QString::fromLatin1(l.ispravak));
+                q->Post();
+            });
+            EXPECT_FALSE(ado::InEditModes(q->State())) << l.dokument << " " << seam.lastText().toStdString();
+            if (ado::InEditModes(q->State()))
+                framework::Guard([&] { q->Cancel(); });
+        }
+    }
+
     // A row typed into an invoice book as its form takes it: the total ("Iznos") and then each
     // rate's base typed, in order, the other amounts derived by the entry's rules as the user
     // leaves each field; saved by the book's rules; its item.
@@ -221,7 +304,7 @@ protected:
     // VAT at the rate of the day; a payment names the invoice item it closes.
     static void primitak(const QDate& datum, const char* konto, const QString& partner, const char* opis,
                          const char* gotovina, const char* ziro, bool izdatak,
-                         const QString& racunStavka = {}) {
+                         const QString& racunStavka = {}, const char* naravBezPDVa = "") {
         crafts::KnjigeObrtnika k(
             knjigovodja(), *crafts::NadjiOpisKnjige("TfrmObrtniciKnjigaPrimitakaIIzdataka"), obrtnik().ro);
         crafts::UnosPrimitka u;
@@ -239,7 +322,12 @@ protected:
         if (izdatak) {
             u.Red.IzdatakGotovina = iznos(gotovina);
             u.Red.IzdatakZiro = iznos(ziro);
+            if (*naravBezPDVa)
+                u.Red.IzdatakNarav = iznos(naravBezPDVa);
             crafts::IzdatakPromijenjen(u.Red, *stopa);
+            // An expense in kind without VAT (the depreciation): its VAT typed over as 0,00.
+            if (*naravBezPDVa)
+                u.Red.IzdatakPDV = rtl::Currency();
         } else {
             u.Red.PrimitakGotovina = iznos(gotovina);
             u.Red.PrimitakZiro = iznos(ziro);
@@ -295,6 +383,26 @@ protected:
         primitak({2026, 3, 11}, "4100", {}, "Sitni materijal", "25", "0", true);
         o.stavke["R-3"] = racun(ira, "Knjiga izlaznih računa", {2026, 4, 15}, o.kupac, "R-3",
                                 {{"Iznos", "500"}, {"Osnovica25", "400"}});
+        // The circular saw put into use on 1 July, its depreciation of the year calculated and typed
+        // as the card's line of 31 December, and as the year's write-off in the book of receipts
+        // and expenses on the depreciation account the settings name.
+        for (const char* o2 : {"Pristup", "Pregled", "Dodavanje", "Izmjena", "Brisanje"})
+            testsupport::dajPravoModulaKorisniku(ledgertest::knjigovodja(),
+                                                 QStringLiteral("Osnovna sredstva"), QString::fromLatin1(o2));
+        kartica(seam, "Formatna pila", {2026, 7, 1}, {{{2026, 7, 1}, "Upotreba", "4000", ""}});
+        assets::Obracunaj(knjigovodja(), o.ro, {1, 12, 2026});
+        o.amortizacija = ledgertest::skalar(
+            knjigovodja(),
+            "SELECT IznosAmortizacije::numeric(19,2)::text FROM OsnovnaObracunAmortizacije WHERE "
+            "Naziv = 'Formatna pila' AND RadnaOrganizacijaID = " +
+                kljuc(o.ro));
+        const QByteArray amortizacija = o.amortizacija.toLatin1();
+        kartica(seam, "Formatna pila", {2026, 7, 1},
+                {{{2026, 12, 31}, "Amortizacija", "", amortizacija.constData()}});
+        noviKonto(seam, "4300", "Amortizacija");
+        postavkeObrtnika({{"KontoAmortizacijeID", okonto("4300")}});
+        primitak({2026, 12, 31}, "4300", {}, "Amortizacija 2026", "0", "0", true, {},
+                 amortizacija.constData());
         racun(dp, "Knjiga dnevnih prometa", {2026, 5, 20}, {}, "Promet 20.5.",
               {{"Iznos", "56.50"}, {"Osnovica25", "0"}, {"Osnovica13", "50"}});
     }
@@ -427,13 +535,11 @@ TEST_F(GodinaObrtnika, TheAnnualStatementAndTheTurnoverBookSumTheBookOfReceiptsA
     f.dtpDoDatuma->SetDate(QDate(2026, 12, 31));
     EXPECT_EQ(f.cbKnjiga->currentText(), "Knjiga primitaka i izdataka");
     EXPECT_EQ(f.edtOIB->text(), "48192037582");
-    // No depreciation account is set: the form asks, the bookkeeper goes on without one.
-    seam.answer(QMessageBox::No, "Nije definiran konto amortizacije.");
     f.btnUcitajClick();
     const ledger::gfipod::pppi::IznosiPPPI i = f.Iznosi();
-    const std::pair<int, const char*> ppi[] = {{1, "219,00"},   {2, "1.250,00"}, {3, ""},       {6, "289,00"},
-                                               {7, "1.180,00"}, {8, "25,00"},    {9, "500,00"}, {10, ""},
-                                               {14, "105,00"},  {16, "420,00"},  {17, "760,00"}};
+    const std::pair<int, const char*> ppi[] = {
+        {1, "219,00"}, {2, "1.250,00"}, {3, ""},        {6, "289,00"},  {7, "1.180,00"}, {8, "25,00"},
+        {9, "500,00"}, {10, "416,67"},  {11, "416,67"}, {14, "105,00"}, {16, "836,67"},  {17, "343,33"}};
     for (const auto& [n, ocekivano] : ppi)
         EXPECT_EQ(i[size_t(n)].toStdString(), ocekivano) << n;
 
@@ -445,7 +551,7 @@ TEST_F(GodinaObrtnika, TheAnnualStatementAndTheTurnoverBookSumTheBookOfReceiptsA
     const std::pair<const char*, const char*> zbrojevi[] = {
         {"PrimitakGotovina", "219.0000"}, {"PrimitakZiro", "1250.0000"},  {"PrimitakNarav", "0.0000"},
         {"PrimitakPDV", "289.0000"},      {"IzdatakGotovina", "25.0000"}, {"IzdatakZiro", "500.0000"},
-        {"IzdatakNarav", "0.0000"},       {"IzdatakPDV", "105.0000"},     {"IzdatakClanak", "0.0000"}};
+        {"IzdatakNarav", "416.6700"},     {"IzdatakPDV", "105.0000"},     {"IzdatakClanak", "0.0000"}};
     for (const auto& [stupac, ocekivano] : zbrojevi) {
         const auto it = z.find(QString::fromLatin1(stupac));
         EXPECT_EQ(it == z.end() ? std::string("none") : it->second.toSqlString().toStdString(), ocekivano)
@@ -517,6 +623,25 @@ TEST_F(GodinaObrtnika, TheYearEndCarriesTheOpenInvoicesIntoTheNextYear) {
              "AND z.RadnaOrganizacijaID = " +
              ro),
         "U-2 113.00 100.00/13.00 Knjiga ulaznih računa - donos");
+}
+
+// The fixed asset's depreciation of the year by its calculation, and the long-term assets list
+// (form DI) of the year with the card's values, against the hand table.
+TEST_F(GodinaObrtnika, TheFixedAssetsDepreciationAndItsListAreAsWorkedByHand) {
+    EXPECT_EQ(obrtnik().amortizacija, "416.67");
+    assets::ParametriDI p;
+    p.knjigaID = id("OsnovnaKnjige", "Naziv = 'Osnovna sredstva u upotrebi'");
+    p.odDatuma = QDate(2026, 1, 1);
+    p.doDatuma = QDate(2026, 12, 31);
+    p.stavke = assets::IzborStavki::S;
+    const std::vector<assets::StavkaDI> di = assets::PodaciDI(knjigovodja(), obrtnik().ro, p);
+    ASSERT_EQ(di.size(), 1u);
+    EXPECT_EQ(di[0].naziv, "Formatna pila");
+    EXPECT_EQ(di[0].datumNabave, QDate(2026, 7, 1));
+    EXPECT_EQ(di[0].aopOznaka, "013");
+    EXPECT_EQ(di[0].nabavna.toSqlString(), "4000.0000");
+    EXPECT_EQ(di[0].otpis.toSqlString(), "416.6700");
+    EXPECT_EQ(di[0].zavrsna.toSqlString(), "3583.3300");
 }
 
 } // namespace
