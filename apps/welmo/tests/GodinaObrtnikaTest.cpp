@@ -7,7 +7,9 @@
 // settings into the craftsmen's settings window (the year, his books, "Stopa PDV-a (%):" on
 // "Razno") and keeps the books through their forms' rules: issued and received invoices, the
 // cash sales' daily turnover, payments and entries without an invoice in the book of receipts
-// and expenses (KPI); at the year's end the open items are carried into 2027. Every statutory
+// and expenses (KPI); his fixed asset (a user with the fixed assets' rights as well) on its card,
+// its depreciation of the year calculated, typed on the card and into the KPI as the year's
+// write-off; at the year's end the open items are carried into 2027. Every statutory
 // output of his year is made by its form or generator and checked against the hand table below,
 // worked from the rules (VAT 25 %, 13 %, 5 %; the KPI columns), not from the program's steps.
 //
