@@ -195,6 +195,15 @@ void DohvatiIznoseZa(ado::TADOConnection& conn, const QString& prefiks, const Ra
     }
     iz.III(14) = ura.value("314").skup(Skup::S);
     iz.pdv315() = ura.value("315").skup(Skup::S).pdv;
+    // The craftsmen's daily turnover (the cash sales) by its books, in full, as under cash
+    // accounting: its rows carry no position.
+    if (prefiks == QLatin1String("Obrtnici")) {
+        UpitSuma f = upit(prefiks, KnjigaPDV::IRA, NacinObracuna::PoKnjizenju, {}, r);
+        f.odabir = OdabirRedova::DnevniPrometKnjige;
+        f.nazivUpita = QStringLiteral("qTempKDP");
+        javi(n, "Dohvat podataka... Knjiga dnevnih prometa (201-203)");
+        domaceIsporuke(iz, sume(conn, f).value("BLA"));
+    }
 }
 
 void DohvatiIznoseZaObrtnike(ado::TADOConnection& conn, IzgledPDV izgled, const RazdobljePDV& r,

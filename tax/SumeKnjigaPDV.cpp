@@ -197,6 +197,11 @@ QString TekstUpitaSuma(const UpitSuma& u) {
     if (u.odabir == OdabirRedova::DnevniPrometKnjige)
         spojevi += QStringLiteral(
             " JOIN OpisiPoreznihKnjiga OPK ON OPK.ID = PK.OpisPorezneKnjigeID AND OPK.Naziv = 'BLA'");
+    // The craftsmen's daily-turnover books count by their books (DnevniPrometKnjige), never by the
+    // position of their account: a position there would count them twice.
+    if (u.odabir == OdabirRedova::Pozicije && p == QLatin1String("Obrtnici"))
+        uvjeti += QStringLiteral(" AND NOT EXISTS (SELECT 1 FROM OpisiPoreznihKnjiga OPK WHERE OPK.ID = "
+                                 "PK.OpisPorezneKnjigeID AND OPK.Naziv = 'BLA')");
 
     QStringList vanjski{QStringLiteral("T.Pozicija")};
     for (const OpisSkupa& o : kSkupovi) {

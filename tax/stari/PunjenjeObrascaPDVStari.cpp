@@ -252,7 +252,11 @@ QMap<QString, QString> NapuniZajednickiObrazac(ado::TADOConnection& conn, Izgled
                                                NacinPunjenja n, const RazdobljePunjenja& r,
                                                const std::function<void(const QString&)>& napredak,
                                                QString* sqlTekst) {
-    const std::vector<Doprinos>& doprinosi = DoprinosiPunjenja(i, n);
+    // The craftsmen count their daily turnover by its books by invoices too (their 2013.07 layout
+    // always fills by the payments, which take it).
+    std::vector<Doprinos> doprinosi = DoprinosiPunjenja(i, n);
+    if (k == Knjigovodstvo::Obrtnici && n == NacinPunjenja::PoRacunima)
+        doprinosi.insert(doprinosi.end(), DnevniPrometObrtnika().begin(), DnevniPrometObrtnika().end());
     // One query per source over every position its lines take.
     QMap<IzvorIznosa, QStringList> pozicije;
     for (const Doprinos& d : doprinosi) {

@@ -166,6 +166,9 @@ struct Doprinos {
     bool zajedno = false; // section I: one sum over all positions, rounded once
 };
 const std::vector<Doprinos>& DoprinosiPunjenja(Izgled i, NacinPunjenja n);
+// What the craftsmen's daily turnover adds to a fill by invoices: its books in full (lines 201 to
+// 203 by rate and 110), as the fills by their payments take it, since its rows carry no position.
+const std::vector<Doprinos>& DnevniPrometObrtnika();
 
 namespace detail {
 // The shared return's tables, which the general functions above return for its layouts.

@@ -447,4 +447,14 @@ const std::vector<Doprinos>& DoprinosiPunjenja(Izgled i, NacinPunjenja n) {
     return d;
 }
 
+const std::vector<Doprinos>& DnevniPrometObrtnika() {
+    using Z = tax::Skup;
+    static const std::vector<Doprinos> d{
+        {"201", IzvorIznosa::Blagajna, "", Z::G5, nullptr},
+        {"202", IzvorIznosa::Blagajna, "", Z::G13, nullptr},
+        {"203", IzvorIznosa::Blagajna, "", Z::G25, nullptr},
+        {"110", IzvorIznosa::Blagajna, "", Z::S, "VrijednostIsporuke0,OslobodjenoOstalo", false}};
+    return d;
+}
+
 } // namespace tax::stari

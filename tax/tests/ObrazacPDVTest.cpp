@@ -451,6 +451,45 @@ TEST_F(ObrazacPDV, ARowOnAnAccountWithoutAPositionIsNamedAndNoFileIsWritten) {
 
 // The program's folder is no place for the user's files: with the data folder's XML folder set
 // (as the running program sets it) the file goes there, the folder made when missing.
+// A craftsman filing by invoices counts his daily turnover (the cash sales) by its books in full:
+// a row without a position counts and names no missing position, one on an account with a
+// position counts once. Hand-worked: the invoice on position 203 1.000,00 / 250,00; the daily
+// book 100,00 at 13 % / 13,00 and 100,00 at 5 % / 5,00; II.1 100,00 / 5,00, II.2 100,00 / 13,00,
+// II.3 1.000,00 / 250,00, section II 1.200,00 / 268,00, IV 268,00.
+TEST_F(ObrazacPDV, ACraftsmanFilingByInvoicesCountsHisDailyTurnoverByItsBooks) {
+    knjigovodstvo("Obrtnici");
+    const QString bla = knjiga("BLA " + ro.mid(1, 6), "BLA");
+    ira(kOd.addDays(9), "203", {{"UkupanIznos", "1250"}, {"Osnovica25", "1000"}, {"Porez25", "250"}});
+    red("IRA", kOd.addDays(11), "", bla, {{"UkupanIznos", "113"}, {"Osnovica13", "100"}, {"Porez13", "13"}});
+    red("IRA", kOd.addDays(13), "201", bla, {{"UkupanIznos", "105"}, {"Osnovica5", "100"}, {"Porez5", "5"}});
+    auto* f =
+        otvori(new tax::TfrmZajednickiIspis_ObrazacPDV_v202601(nullptr, "Knjigovodstvo obrtnika", "PDV"));
+    f->dtpDatumOd->SetDate(kOd);
+    f->dtpDatumDo->SetDate(kDo);
+    f->PodesiZaObracunPremaNaplacenimNaknadama();
+    ASSERT_FALSE(f->cb660->isChecked());
+    dialogs.clear();
+    f->btnPopuniObrazac->click();
+    for (const auto& p : dialogs.shown())
+        EXPECT_FALSE(p.text.contains("nemaju PDV poziciju")) << p.text.toStdString();
+    provjeriIznose(f,
+                   {{"edt201osnDisable", "100,00"},
+                    {"edt201osn", "100,00"},
+                    {"edt201pdv", "5,00"},
+                    {"edt202osnDisable", "100,00"},
+                    {"edt202osn", "100,00"},
+                    {"edt202pdv", "13,00"},
+                    {"edt203osnDisable", "1.000,00"},
+                    {"edt203osn", "1.000,00"},
+                    {"edt203pdv", "250,00"},
+                    {"edt200osnDisable", "1.200,00"},
+                    {"edt200osn", "1.200,00"},
+                    {"edt200pdv", "268,00"},
+                    {"edt000osn", "1.200,00"},
+                    {"edt400pdv", "268,00"}},
+                   "January 2026");
+}
+
 TEST_F(ObrazacPDV, TheFileIsWrittenIntoTheDataFoldersXmlFolder) {
     QTemporaryDir podaci;
     framework::reportEnvironment().filingFolder = podaci.path() + "/XML/";

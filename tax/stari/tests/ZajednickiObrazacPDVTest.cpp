@@ -477,13 +477,60 @@ TEST_F(ZajednickiObrazacPDV, TheCraftsmensBooksCountThePaymentsBeforeTheyReportB
         EXPECT_GE(na, iza) << naslov;
         iza = std::max(na, iza);
     }
-    // From the date on, the same month is taken from the books of invoices by booking date.
+    // From the date on, the same month is taken from the books of invoices by booking date; the
+    // daily book still counts in full by its books: its 5,00 at 5 % is the tax payable.
     db().Execute("UPDATE PostavkeOpce SET ObrtniciDatumPDVPoIzdanimPrimljenimRacunima = '2015-01-01'");
     f->btnPopuniObrazac->click();
     EXPECT_EQ(f->Polje("edt203pdv")->text(), "0,00");
+    EXPECT_EQ(f->Polje("edt201pdv")->text(), "5,00");
     EXPECT_EQ(f->Polje("edt307pdv")->text(), "50,00");
     EXPECT_EQ(f->Polje("edt207pdv")->text(), "50,00");
-    EXPECT_EQ(f->Polje("edt400pdv")->text(), "0,00");
+    EXPECT_EQ(f->Polje("edt400pdv")->text(), "5,00");
+}
+
+// A craftsman who reports by invoices (no date from which he would, so always) counts his daily
+// turnover by its books in full, as by the payments: a row without a position counts, and one on
+// an account with a position counts once. Hand-worked, March 2026 and the year 2026 alike:
+//   invoice on position 203: 1.000,00 / 250,00;
+//   daily book: 100,00 at 13 % / 13,00 (no position) and 100,00 at 5 % / 5,00 (its account 201);
+//   II.1 100,00 / 5,00, II.2 100,00 / 13,00, II.3 1.000,00 / 250,00, section II 1.200,00 / 268,00,
+//   IV 268,00.
+TEST_F(ZajednickiObrazacPDV, ACraftsmanFilingByInvoicesCountsHisDailyTurnoverByItsBooks) {
+    knjigovodstvo("Obrtnici");
+    const QString bla = knjiga("BLA " + ro.mid(1, 6), "BLA");
+    const QString prije =
+        tekst("SELECT coalesce(ObrtniciDatumPDVPoIzdanimPrimljenimRacunima::text, '') FROM PostavkeOpce");
+    db().Execute("UPDATE PostavkeOpce SET ObrtniciDatumPDVPoIzdanimPrimljenimRacunima = NULL");
+    const auto vrati = qScopeGuard([&] {
+        db().Execute("UPDATE PostavkeOpce SET ObrtniciDatumPDVPoIzdanimPrimljenimRacunima = " +
+                     (prije.isEmpty() ? QString("NULL") : lit(prije)));
+    });
+    const QDate d(2026, 3, 10);
+    knjizi("IRA", d, "203", knjigaIRA, {{"UkupanIznos", "1250"}, {"Osnovica25", "1000"}, {"Porez25", "250"}});
+    knjizi("IRA", d, "", bla,
+           {{"UkupanIznos", "113"},
+            {"Osnovica13", "100"},
+            {"Porez13", "13"},
+            {"DatumDokumenta", taxtest::sqlDatum(d)}});
+    knjizi("IRA", d, "201", bla,
+           {{"UkupanIznos", "105"},
+            {"Osnovica5", "100"},
+            {"Porez5", "5"},
+            {"DatumDokumenta", taxtest::sqlDatum(d)}});
+    const Polja ocekivano = {
+        {"edt201osnDisable", "100,00"},   {"edt201osn", "100,00"},   {"edt201pdv", "5,00"},
+        {"edt202osnDisable", "100,00"},   {"edt202osn", "100,00"},   {"edt202pdv", "13,00"},
+        {"edt203osnDisable", "1.000,00"}, {"edt203osn", "1.000,00"}, {"edt203pdv", "250,00"},
+        {"edt200osnDisable", "1.200,00"}, {"edt200osn", "1.200,00"}, {"edt200pdv", "268,00"},
+        {"edt000osn", "1.200,00"},        {"edt400pdv", "268,00"}};
+    auto* f = prozor("TfrmZajednickiIspis_ObrazacPDV_v201501");
+    razdoblje(f, QDate(2026, 3, 1), QDate(2026, 3, 31));
+    f->btnPopuniObrazac->click();
+    provjeri(f, ocekivano, "2015.01, March");
+    auto* k = prozor("TfrmZajednickiIspis_ObrazacPDV_PDVK_v201401", "PDV-K");
+    razdoblje(k, QDate(2026, 1, 1), QDate(2026, 12, 31));
+    k->btnPopuniObrazac->click();
+    provjeri(k, ocekivano, "PDV-K 2014.01, the year");
 }
 
 TEST_F(ZajednickiObrazacPDV, TheFormChecksItsPeriodAndHeaderAndPrintsWhatItShows) {
