@@ -830,6 +830,21 @@ TEST_F(PromjenaNacina, TheDatabasesChangeOfPaymentMethodRefusesWhatTheScreenRefu
                       racun + "', '" + cekom + "')")
                   .toInt(),
               0);
+
+    // Called past the screen where it may run, the change cannot go unrecorded: the receipt and
+    // its document change together with the record of the change, under the caller's login.
+    veza->BeginTrans();
+    funkcije::PromijeniNacinPlacanjaRacuna(*veza, racun, "G", "K", kartica);
+    veza->CommitTrans();
+    EXPECT_EQ(stanje(racun), "0.0000/1.6000/0.0000 Visa G | 0.0000/1.6000/0.0000");
+    EXPECT_EQ(testsupport::connOwner()
+                  .ExecuteScalar("SELECT concat_ws(' ', PrethodniNacinPlacanja, NoviNacinPlacanja, "
+                                 "Iznos::numeric(10, 2), Korisnik) FROM welmo_putevi.PromjeneNacinaPlacanja "
+                                 "WHERE ZaglavljeID = '" +
+                                 racun + "'")
+                  .toString()
+                  .toStdString(),
+              "G K 1.60 blagajnik_promjene");
 }
 
 } // namespace
