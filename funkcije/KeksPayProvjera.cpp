@@ -5,6 +5,7 @@
 #include "funkcije/Dokumenti.h"
 #include "funkcije/DopusteniPut.h"
 #include "funkcije/Numeracija.h"
+#include "funkcije/PromjenaPlacanjaRacuna.h"
 #include "funkcije/Upiti.h"
 #include "platform/ado/EDatabaseError.h"
 #include "platform/ado/TADOQuery.h"
@@ -77,6 +78,31 @@ bool keksIzvrsiNaPutu(ado::TADOConnection& conn, const QString& racunID, const Q
         return true;
     } catch (const ado::EDatabaseError& e) {
         greske += "[" + naziv + "]" + tekst + kCRLF + e.message() + kCRLF;
+        return false;
+    }
+}
+
+// The change of a receipt issued today to the KEKS Pay card after the tax administration approved
+// it, in a transaction of its own; a refusal adds its line to the errors.
+bool keksPromijeniNacin(ado::TADOConnection& conn, const QString& racunID, const QString& prethodni,
+                        const QString& kartica, const QString& naziv, QString& greske) {
+    try {
+        const bool vlastita = !conn.InTransaction();
+        if (vlastita)
+            conn.BeginTrans();
+        try {
+            PromijeniNacinPlacanjaRacuna(conn, racunID, prethodni, QStringLiteral("K"), kartica);
+            if (vlastita)
+                conn.CommitTrans();
+        } catch (...) {
+            if (vlastita)
+                conn.RollbackTrans();
+            throw;
+        }
+        return true;
+    } catch (const ado::EDatabaseError& e) {
+        greske += "[" + naziv + "] Neuspjeli UPDATE POSBlagajnaZaglavlja. [Promjena načina plaćanja]" +
+                  kCRLF + e.message() + kCRLF;
         return false;
     }
 }
@@ -350,22 +376,18 @@ void KeksPay_Novo_Exicute(ado::TADOConnection& conn, const KeksPayUsluge& usluge
             if (r.jedinica.isEmpty())
                 greske += oznaka + " Nije definirana poslovna jedinica." + kCRLF;
             bool gotovo = false;
+            const bool danas = r.fisDatum.date() == QDate::currentDate();
             if (greske.isEmpty()) {
-                if (r.fisDatum.date() == QDate::currentDate()) {
+                if (danas) {
                     if (keksUsluga(usluge.UcitajFiskalniCertifikatPJ,
                                    "UcitajFiskalniCertifikatPJ")(r.jedinica) &&
                         keksUsluga(usluge.FiskalizirajPromjenuNacinaPlacanja,
                                    "FiskalizirajPromjenuNacinaPlacanja")(QStringLiteral("POSBlagajna"), r.id,
                                                                          QStringLiteral("O"))) {
                         gotovo = true;
-                        if (keksIzvrsiNaPutu(
-                                conn, r.id,
-                                "UPDATE POSBlagajnaZaglavlja SET KarticaID = " + GuidLiteral(kartica) +
-                                    ", Kartice = " + keksBroj(iznos) +
-                                    ", Gotovina = 0, FisPrethodniNacinPlacanja = " +
-                                    shell::QuotedStr(prethodni) + " WHERE ID = " + id,
-                                r.naziv, " Neuspjeli UPDATE POSBlagajnaZaglavlja. [Promjena načina plaćanja]",
-                                greske))
+                        // The receipt and its sales document move to the KEKS Pay card together,
+                        // recorded with the reported change, by the database's routine.
+                        if (keksPromijeniNacin(conn, r.id, prethodni, kartica, r.naziv, greske))
                             keksUsluga(usluge.PonovoIspisiPOSRacun, "PonovoIspisiPOSRacun")(r.id);
                     }
                 } else {
@@ -382,7 +404,7 @@ void KeksPay_Novo_Exicute(ado::TADOConnection& conn, const KeksPayUsluge& usluge
                                    id,
                                r.naziv, " Neuspjeli UPDATE POSBlagajnaZaglavlja. [Promjena načina plaćanja]",
                                greske);
-                    if (!r.generiraniID.isEmpty())
+                    if (!danas && !r.generiraniID.isEmpty())
                         keksIzvrsiNaPutu(
                             conn, r.id,
                             "UPDATE FakturiranjeZaglavlja SET Gotovina = coalesce(Gotovina, 0) - " +

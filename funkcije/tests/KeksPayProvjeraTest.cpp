@@ -147,6 +147,15 @@ TEST_F(KeksPay, SameDayReceiptBecomesAKeksPayCardReceiptWithItsTip) {
                   .toString(),
               "0.0000/12.5000/2.5000");
     EXPECT_EQ(polje(ostaje, "coalesce(StatusPlaceno, 0) || '/' || Gotovina"), "0/4.0000");
+    // The change is recorded with the reported method before it, the card it went to and its amount.
+    EXPECT_EQ(testsupport::connOwner()
+                  .ExecuteScalar(
+                      "SELECT string_agg(concat_ws(' ', PrethodniNacinPlacanja, NoviNacinPlacanja, "
+                      "KarticaID, Iznos::numeric(10, 2)), ', ') FROM welmo_putevi.PromjeneNacinaPlacanja "
+                      "WHERE ZaglavljeID IN ('" +
+                      r + "', '" + ostaje + "')")
+                  .toString(),
+              "G K " + kartica + " 12.50");
     EXPECT_EQ(pozivi, (QStringList{"api kekstrxqry " + b(pj), "promjena POSBlagajna " + r + " O",
                                    "ispis " + r, "nagrada POSBlagajna " + r}));
     ASSERT_EQ(dialogs.shown().size(), 1);

@@ -2,11 +2,11 @@
 
 #include "fiskal/TKWF.h"
 #include "framework/StatusKnjizenja.h"
-#include "funkcije/DopusteniPut.h"
 #include "funkcije/Fiskalizacija.h"
 #include "funkcije/FiskalniRacun.h"
 #include "funkcije/POSRacuniKonstante.h"
 #include "funkcije/PonovniIspisRacuna.h"
+#include "funkcije/PromjenaPlacanjaRacuna.h"
 #include "funkcije/SqlPomocne.h"
 #include "funkcije/StatusBlagajne.h"
 #include "platform/ado/TADOConnection.h"
@@ -194,17 +194,6 @@ IshodPromjene PromjenaNacinaPlacanja::PromijeniDanasnjiNacinPlacanja(const Zahtj
         return ishod;
 
     const QString id = KljucLiteral(z.RacunID);
-    // The receipt's one payment as it stands at the write, under its row lock: another
-    // workstation may have changed its method while the request was on its way, and the amount
-    // then sits in another column than the one read before.
-    const QString iznos =
-        QStringLiteral("(ISNULL(z.Gotovina, 0) + ISNULL(z.Kartice, 0) + ISNULL(z.Ostalo, 0))");
-    // Each column of the sales document loses the receipt's old amount and gains the new one,
-    // so that a change between two cards or twice in a day never counts an amount twice.
-    auto stupac = [&](const char* kolona, NoviNacinPlacanja za) {
-        return QStringLiteral("%1 = ISNULL(f.%1, 0) - ISNULL(z.%1, 0)").arg(QLatin1String(kolona)) +
-               (z.nacin == za ? " + " + iznos : QString());
-    };
     try {
         const QString odbijeno = UTransakciji(conn_, [&]() -> QString {
             // The receipt's till day under the lock its closing takes, read again: a closing that
@@ -232,28 +221,13 @@ IshodPromjene PromjenaNacinaPlacanja::PromijeniDanasnjiNacinPlacanja(const Zahtj
                                               " FROM POSBlagajnaZaglavlja z WHERE z.ID = " + id)
                                .toString()))
                 return ZabranaProknjizenog();
-            // The receipt's payment columns pass its hold only on this path, opened after the tax
-            // administration approved the change.
-            if (!funkcije::OtvoriDopusteniPut(conn_, funkcije::DopusteniPut::PromjenaPlacanjaRacuna,
-                                              {z.RacunID}))
-                return QString::fromUtf8(kNeMozeteMijenjatiNacin) +
-                       QStringLiteral("\r\n- Nemate pravo promjene načina plaćanja izdanog računa.");
-            conn_.Execute("UPDATE FakturiranjeZaglavlja f SET " +
-                          stupac("Gotovina", NoviNacinPlacanja::Gotovina) + ", " +
-                          stupac("Kartice", NoviNacinPlacanja::Kartica) + ", " +
-                          stupac("Ostalo", NoviNacinPlacanja::Ostalo) +
-                          " FROM POSBlagajnaZaglavlja z WHERE z.ID = " + id +
-                          " AND f.ID = z.GeneriranFakturiranjeZaglavljaID");
-            auto postavi = [&](NoviNacinPlacanja za) { return z.nacin == za ? iznos : QStringLiteral("0"); };
-            conn_.Execute(
-                "UPDATE POSBlagajnaZaglavlja z SET Gotovina = " + postavi(NoviNacinPlacanja::Gotovina) +
-                ", Kartice = " + postavi(NoviNacinPlacanja::Kartica) +
-                ", Ostalo = " + postavi(NoviNacinPlacanja::Ostalo) + ", KarticaID = " +
-                (z.nacin == NoviNacinPlacanja::Kartica ? KljucLiteral(z.KarticaID) : QStringLiteral("NULL")) +
-                (z.nacin == NoviNacinPlacanja::Kartica
-                     ? QString()
-                     : QStringLiteral(", IskljuciProvjeru = NULL, StatusPlaceno = NULL")) +
-                ", FisPrethodniNacinPlacanja = '" + prethodni + "' WHERE z.ID = " + id);
+            // The receipt and its sales document change, and the change is recorded with what
+            // was reported, by the database's one routine: the receipt's whole paid amount as it
+            // stands under its row lock (another workstation may have changed its method while
+            // the request was on its way) goes to the new method.
+            funkcije::PromijeniNacinPlacanjaRacuna(conn_, z.RacunID, prethodni, novi,
+                                                   z.nacin == NoviNacinPlacanja::Kartica ? z.KarticaID
+                                                                                         : QString());
             return QString();
         });
         if (!odbijeno.isEmpty()) {

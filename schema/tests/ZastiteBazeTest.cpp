@@ -653,8 +653,9 @@ TEST_F(ZastiteBaze, AClosedSalesDocumentKeepsItsNumberDateEntityAndAmounts) {
 }
 
 // The till's day document (closed, not fiscalized) follows its receipts' change of payment: on the
-// path opened for a receipt booked into it, its cash moves to cards and its tips change, the paid
-// amount whole; nothing else of it changes there, and without the path nothing does.
+// path opened for a receipt booked into it, its tips change; its payment split moves only with the
+// receipt's change of payment method, by the database's routine that records it, and by no
+// write of the cashier's own, on the path or off it.
 TEST_F(ZastiteBaze, AClosedDayDocumentsPaymentsMoveOnlyWithItsReceiptsChangeOfPayment) {
     const QString dan = "'00000000-0000-0000-0000-0000000000c5'";
     {
@@ -683,7 +684,9 @@ TEST_F(ZastiteBaze, AClosedDayDocumentsPaymentsMoveOnlyWithItsReceiptsChangeOfPa
         {true, "Gotovina = 0, Kartice = 100, Kredit = 100", "P0001"},
         {true, "Gotovina = 0, Kartice = 100, IznosUkupnoPotrazuje = 1", "P0001"},
         {true, "NagradaGotovina = -2", "P0001"},
-        {true, "Gotovina = 0, Kartice = 100, NagradaKartice = 2", ""},
+        {true, "Gotovina = 0, Kartice = 100, NagradaKartice = 2", "P0001"},
+        {true, "Gotovina = 0, Kartice = 100", "P0001"},
+        {true, "NagradaKartice = 2", ""},
     };
     for (const auto& c : slucajevi) {
         auto kasa = kao(kZKasa);
@@ -700,29 +703,37 @@ TEST_F(ZastiteBaze, AClosedDayDocumentsPaymentsMoveOnlyWithItsReceiptsChangeOfPa
                                   gdje)
                   .toString()
                   .toStdString(),
-              "100.00 0.00 100.00 2.00");
+              "100.00 100.00 0.00 2.00");
 
-    // The day's other receipts brought 900,00 in cash: the change of the 100,00 receipt moves no
-    // more than its own 100,00 of the day's cash to cards.
+    // The day's other receipts brought 900,00 in cash: the change of the 100,00 receipt to other
+    // moves its own 100,00 of the day's cash, and no more, whatever the cashier writes beside it.
     vlasnik()->Execute(
         "UPDATE FakturiranjeZaglavlja SET IznosUkupnoPotrazuje = 1000, Gotovina = 900, Kartice = "
         "100" +
         gdje);
-    for (const auto& [promjena, stanje] : {std::pair{"Gotovina = 0, Kartice = 1000", "P0001"},
-                                           {"Gotovina = 799.99, Kartice = 200.01", "P0001"},
-                                           {"Gotovina = 800, Kartice = 200", ""}}) {
+    const QString promjena =
+        "SELECT welmo_putevi.PromijeniNacinPlacanjaRacuna(" + kIzdan + "::uuid, 'G', 'O', NULL); ";
+    for (const auto& [naredba, stanje] :
+         {std::pair{promjena + "UPDATE FakturiranjeZaglavlja SET Gotovina = 0, Ostalo = 900" + gdje, "P0001"},
+          {put + "UPDATE FakturiranjeZaglavlja SET Gotovina = 799.99, Kartice = 200.01" + gdje, "P0001"},
+          {promjena, ""}}) {
         auto kasa = kao(kZKasa);
-        EXPECT_EQ(
-            stanjeNaredbe(*kasa, put + "UPDATE FakturiranjeZaglavlja SET " + promjena + gdje).toStdString(),
-            stanje)
-            << promjena;
+        EXPECT_EQ(stanjeNaredbe(*kasa, naredba).toStdString(), stanje) << naredba.toStdString();
     }
+    EXPECT_EQ(vlasnik()
+                  ->ExecuteScalar("SELECT format('%s %s %s %s', IznosUkupnoPotrazuje::numeric(10, 2), "
+                                  "Gotovina::numeric(10, 2), Kartice::numeric(10, 2), "
+                                  "Ostalo::numeric(10, 2)) FROM FakturiranjeZaglavlja" +
+                                  gdje)
+                  .toString()
+                  .toStdString(),
+              "1000.00 800.00 100.00 100.00");
 }
 
 // An issued till receipt keeps every amount the till's closing adds up (the day's turnover is the
 // sum of cash, cheques, cards, credit, other, deferral and the amount on a document): a cashier
-// who may change the payment method moves the money between cash, cards and other, the paid amount
-// whole, and no other amount, on his path or off it.
+// who may change the payment method moves the money between cash, cards and other by the change
+// of payment method, the paid amount whole, and no other amount, on his path or off it.
 TEST_F(ZastiteBaze, AnIssuedReceiptKeepsEveryAmountItsTillsClosingAddsUp) {
     const QString put =
         "SELECT welmo_putevi.OtvoriPut('promjena_placanja_racuna', ARRAY[" + kIzdan + "::uuid]); ";
@@ -752,13 +763,24 @@ TEST_F(ZastiteBaze, AnIssuedReceiptKeepsEveryAmountItsTillsClosingAddsUp) {
             .toStdString();
     };
     EXPECT_EQ(promet(), "100.00 100.00 0.00");
-    // The change of payment itself: the money moves to cards.
+    // The cashier's own write of the split is refused on the path too; the change of payment
+    // itself, the database's routine, moves the whole 100,00 to cards.
     auto kasa = kao(kZKasa);
     EXPECT_EQ(
         stanjeNaredbe(
             *kasa, put + "UPDATE POSBlagajnaZaglavlja SET Gotovina = 0, Kartice = 100 WHERE ID = " + kIzdan)
             .toStdString(),
-        "");
+        "P0001");
+    const QString kartica = vlasnik()
+                                ->ExecuteScalar("INSERT INTO FakturiranjeKartice (Naziv) VALUES ('Visa') "
+                                                "RETURNING ID::text")
+                                .toString();
+    EXPECT_EQ(stanjeNaredbe(*kasa, "SELECT welmo_putevi.PromijeniNacinPlacanjaRacuna(" + kIzdan +
+                                       "::uuid, 'G', "
+                                       "'K', '" +
+                                       kartica + "')")
+                  .toStdString(),
+              "");
     EXPECT_EQ(promet(), "100.00 0.00 100.00");
 }
 

@@ -5,7 +5,7 @@
 #include "pos/nakon/PromjenaNacinaPlacanja.h"
 #include "IzdaniRacuniOkolina.h"
 #include "framework/StatusKnjizenja.h"
-#include "funkcije/DopusteniPut.h"
+#include "funkcije/PromjenaPlacanjaRacuna.h"
 #include "ledger/automatsko/AutomatskoKnjizenje.h"
 #include "platform/ado/EDatabaseError.h"
 #include "platform/rtl/SqlLiteral.h"
@@ -323,12 +323,7 @@ TEST_F(PromjenaNacina, AChangeMadeMeanwhileOnAnotherWorkstationLosesNoMoney) {
     const std::unique_ptr<ado::TADOConnection> druga = testsupport::newConnection();
     seam.onShownDialog([&](QDialog& d) {
         druga->BeginTrans();
-        funkcije::OtvoriDopusteniPut(*druga, funkcije::DopusteniPut::PromjenaPlacanjaRacuna, {racun});
-        druga->Execute("UPDATE FakturiranjeZaglavlja f SET Gotovina = 0, Kartice = 4.10 FROM "
-                       "POSBlagajnaZaglavlja z WHERE z.ID = '" +
-                       racun + "' AND f.ID = z.GeneriranFakturiranjeZaglavljaID");
-        druga->Execute("UPDATE POSBlagajnaZaglavlja SET Gotovina = 0, Kartice = 4.10, KarticaID = " +
-                       g(kartica2) + ", FisPrethodniNacinPlacanja = 'G' WHERE ID = '" + racun + "'");
+        funkcije::PromijeniNacinPlacanjaRacuna(*druga, racun, "G", "K", kartica2);
         druga->CommitTrans();
         testsupport::posluzujDok([&d] { return !d.isVisible(); }, 20000);
     });
@@ -655,9 +650,11 @@ TEST_F(PromjenaNacina, ARefusedRequestOrAFailedWriteLeavesReceiptAndDocumentAsTh
 }
 
 // A cashier with the till's right, logged in on his own over a plain connection, writes an issued
-// receipt's payment split or tips past the screen: each write is refused by the database, also
-// with the change-of-payment path opened by hand when the paid amount would change or a tip
-// would go below zero. The screen's path, which fiscalizes the change first, still changes it.
+// receipt's payment split or tips past the screen: each write is refused by the database, the
+// split also with the change-of-payment path opened by hand (even the very change the screen makes:
+// written so, the tax administration never hears of it), a tip when it would go below zero. The
+// screen's path, which fiscalizes the change first, still changes it, and the change is recorded
+// with what was reported, his login and the amount.
 TEST_F(PromjenaNacina, APlainWriteOfAnIssuedReceiptsPaymentOrTipsIsRefused) {
     const QString racun = this->racun(1, {{&kava, 1}}, {.gotovina = 1.60});
     const std::string prije = stanje(racun);
@@ -666,25 +663,31 @@ TEST_F(PromjenaNacina, APlainWriteOfAnIssuedReceiptsPaymentOrTipsIsRefused) {
         testsupport::vezaNovogKorisnika("blagajnik_placanja", "Blagajnik.135");
     testsupport::dajPravoModulaKorisniku("blagajnik_placanja", "POS blagajna", "Pristup");
     const QString gdje = " WHERE ID = '" + racun + "'";
+    const QString nacin =
+        "Način plaćanja izdanog računa mijenja se samo promjenom načina plaćanja u programu, "
+        "koja se prijavljuje Poreznoj upravi";
     const QString izvanPuta = "mijenjaju se samo promjenom načina plaćanja ili unosom napojnice";
-    const QString iznos = "iznos računa se ne mijenja, a napojnica nije negativna";
+    const QString negativna = "Napojnica izdanog računa ne može biti negativna.";
     struct Napad {
         QString postavi;
         bool put; // the change-of-payment path opened by hand first
         QString poruka;
     };
     const Napad napadi[] = {
-        {"Gotovina = 0, Kartice = 1.60, KarticaID = " + g(kartica), false, izvanPuta},
-        {"Gotovina = 0, Ostalo = 1.60", false, izvanPuta},
-        {"Gotovina = 100", false, izvanPuta},
+        {"Gotovina = 0, Kartice = 1.60, KarticaID = " + g(kartica), false, nacin},
+        {"Gotovina = 0, Ostalo = 1.60", false, nacin},
+        {"Gotovina = 100", false, nacin},
         {"NagradaGotovina = 5", false, izvanPuta},
         {"NagradaKartice = 5", false, izvanPuta},
         {"NagradaOstalo = 5", false, izvanPuta},
-        {"FisPrethodniNacinPlacanja = 'K'", false, izvanPuta},
-        {"Gotovina = 0", true, iznos},
-        {"Gotovina = 100", true, iznos},
-        {"Gotovina = 0, Kartice = 16", true, iznos},
-        {"NagradaGotovina = -5", true, iznos},
+        {"FisPrethodniNacinPlacanja = 'K'", false, nacin},
+        {"Gotovina = 0", true, nacin},
+        {"Gotovina = 100", true, nacin},
+        {"Gotovina = 0, Kartice = 16", true, nacin},
+        {"Gotovina = 0, Kartice = 1.60, KarticaID = " + g(kartica) + ", FisPrethodniNacinPlacanja = 'G'",
+         true, nacin},
+        {"Gotovina = 0, Ostalo = 1.60", true, nacin},
+        {"NagradaGotovina = -5", true, negativna},
     };
     for (const Napad& n : napadi) {
         SCOPED_TRACE(n.postavi.toStdString());
@@ -708,11 +711,140 @@ TEST_F(PromjenaNacina, APlainWriteOfAnIssuedReceiptsPaymentOrTipsIsRefused) {
     EXPECT_THROW(c.Execute("UPDATE POSBlagajnaZaglavlja SET Gotovina = 0, Kartice = 1.60" + gdje),
                  ado::EDatabaseError);
     EXPECT_EQ(stanje(racun), prije);
+    const auto zapisi = [&] {
+        return testsupport::connOwner()
+            .ExecuteScalar("SELECT string_agg(concat_ws(' ', PrethodniNacinPlacanja, NoviNacinPlacanja, "
+                           "Iznos::numeric(10, 2), Korisnik), ', ' ORDER BY Vrijeme) FROM "
+                           "welmo_putevi.PromjeneNacinaPlacanja WHERE ZaglavljeID = '" +
+                           racun + "'")
+            .toString()
+            .toStdString();
+    };
+    EXPECT_EQ(zapisi(), "");
 
+    // The screen's change, as the till's cashier makes it: reported first, then written and
+    // recorded under his login.
     dijalozi(1);
     const pos::IshodPromjene i = promijeni(zahtjev(racun, pos::NoviNacinPlacanja::Ostalo));
     ASSERT_TRUE(i.promijenjeno) << i.poruka.toStdString();
+    EXPECT_EQ(fake.received().back().element, "PromijeniPodatkeRacunaZahtjev");
     EXPECT_EQ(stanje(racun), "0.0000/0.0000/1.6000 - G | 0.0000/0.0000/1.6000");
+    EXPECT_EQ(zapisi(), "G O 1.60 " + c.ExecuteScalar("SELECT session_user").toString().toStdString());
+}
+
+// The database's change of payment method itself refuses what the screen refuses before it sends
+// the change, for a cashier who calls it past the screen: another login's right, a receipt of a
+// closed till day, of a posted day's document, a cancelled one, a cheque receipt, a card change
+// without a card and an unknown method. Nothing changes and nothing is recorded.
+TEST_F(PromjenaNacina, TheDatabasesChangeOfPaymentMethodRefusesWhatTheScreenRefuses) {
+    const QString racun = this->racun(1, {{&kava, 1}}, {.gotovina = 1.60});
+    const QString cekom = this->racun(2, {{&kava, 1}}, {.cekovi = 1.60});
+    const std::unique_ptr<ado::TADOConnection> veza =
+        testsupport::vezaNovogKorisnika("blagajnik_promjene", "Blagajnik.136");
+    auto promijeni = [&](const QString& id, const QString& novi, const QString& kartica) -> QString {
+        veza->BeginTrans();
+        try {
+            funkcije::PromijeniNacinPlacanjaRacuna(*veza, id, "G", novi, kartica);
+            veza->RollbackTrans();
+            return {};
+        } catch (const ado::EDatabaseError& e) {
+            veza->RollbackTrans();
+            return e.message();
+        }
+    };
+    // Without the till's right.
+    EXPECT_TRUE(promijeni(racun, "O", {}).contains("Nemate pravo promjene načina plaćanja izdanog računa."));
+    testsupport::dajPravoModulaKorisniku("blagajnik_promjene", "POS blagajna", "Pristup");
+    EXPECT_EQ(promijeni(racun, "O", {}), "");
+
+    auto vlasnik = [&](const QString& sql) { testsupport::vlasnikVeze(c).Execute(sql); };
+    const QString dokument = racunPolje(racun, "GeneriranFakturiranjeZaglavljaID");
+    const auto kljuc = [](const QString& id) {
+        return "'" + QUuid::fromString(id).toString(QUuid::WithoutBraces) + "'";
+    };
+    const QString proknjizen = kljuc(framework::StatusiKnjizenja(c).IDStatusa("K"));
+    const QString status = polje("FakturiranjeZaglavlja", dokument, "StatusKnjizenjaID");
+    const struct {
+        const char* slucaj;
+        QString id, novi, kartica, priprema, vrati, poruka;
+    } slucajevi[] = {
+        {"closed day",
+         racun,
+         "O",
+         {},
+         "UPDATE POSBlagajnaStatusiBlagajne SET Zakljucena = 1",
+         "UPDATE POSBlagajnaStatusiBlagajne SET Zakljucena = 0",
+         "POS blagajna zaključena je na datum računa " + QDate::currentDate().toString("dd.MM.yyyy.")},
+        {"posted document",
+         racun,
+         "O",
+         {},
+         "UPDATE FakturiranjeZaglavlja SET StatusKnjizenjaID = " + proknjizen + " WHERE ID = '" + dokument +
+             "'",
+         "UPDATE FakturiranjeZaglavlja SET StatusKnjizenjaID = " +
+             (status.isEmpty() ? QStringLiteral("NULL") : kljuc(status)) + " WHERE ID = '" + dokument + "'",
+         "Dokument se ne može mijenjati jer je proknjižen u financijsko knjigovodstvo."},
+        {"cancelled",
+         racun,
+         "O",
+         {},
+         "UPDATE POSBlagajnaZaglavlja SET StorniranoZaglavljeID = '" + racun + "' WHERE ID = '" + cekom + "'",
+         "UPDATE POSBlagajnaZaglavlja SET StorniranoZaglavljeID = NULL WHERE ID = '" + cekom + "'",
+         "Način plaćanja storniranog računa ne može se promijeniti."},
+        {"cheque", cekom, "O", {}, {}, {}, "Račun stornirajte i izdajte novi."},
+        {"card without a card",
+         racun,
+         "K",
+         {},
+         {},
+         {},
+         "Niste izabrali karticu za promjenu načina plaćanja."},
+        {"unknown method",
+         racun,
+         "T",
+         {},
+         {},
+         {},
+         "mijenja se između gotovine (G), kartice (K) i ostalog (O)"},
+        {"no receipt",
+         QUuid::createUuid().toString(QUuid::WithoutBraces),
+         "O",
+         {},
+         {},
+         {},
+         "Način plaćanja mijenja se samo izdanom računu blagajne s iznosom za uplatu."},
+    };
+    for (const auto& s : slucajevi) {
+        SCOPED_TRACE(s.slucaj);
+        if (!s.priprema.isEmpty())
+            vlasnik(s.priprema);
+        const QString poruka = promijeni(s.id, s.novi, s.kartica);
+        if (!s.vrati.isEmpty())
+            vlasnik(s.vrati);
+        EXPECT_TRUE(poruka.contains(s.poruka)) << poruka.toStdString();
+    }
+    EXPECT_EQ(stanje(racun), "1.6000/0.0000/0.0000 - - | 1.6000/0.0000/0.0000");
+    EXPECT_EQ(testsupport::connOwner()
+                  .ExecuteScalar(
+                      "SELECT count(*) FROM welmo_putevi.PromjeneNacinaPlacanja WHERE ZaglavljeID IN ('" +
+                      racun + "', '" + cekom + "')")
+                  .toInt(),
+              0);
+
+    // Called past the screen where it may run, the change cannot go unrecorded: the receipt and
+    // its document change together with the record of the change, under the caller's login.
+    veza->BeginTrans();
+    funkcije::PromijeniNacinPlacanjaRacuna(*veza, racun, "G", "K", kartica);
+    veza->CommitTrans();
+    EXPECT_EQ(stanje(racun), "0.0000/1.6000/0.0000 Visa G | 0.0000/1.6000/0.0000");
+    EXPECT_EQ(testsupport::connOwner()
+                  .ExecuteScalar("SELECT concat_ws(' ', PrethodniNacinPlacanja, NoviNacinPlacanja, "
+                                 "Iznos::numeric(10, 2), Korisnik) FROM welmo_putevi.PromjeneNacinaPlacanja "
+                                 "WHERE ZaglavljeID = '" +
+                                 racun + "'")
+                  .toString()
+                  .toStdString(),
+              "G K 1.60 blagajnik_promjene");
 }
 
 } // namespace
