@@ -108,8 +108,9 @@ QString spremiRedUdruge(const QString& tablica, const sales::Zapis& z) {
             stupci << i.key();
             vrijednosti << rtl::QuotedStr(i.value());
         }
-    return upitUdruge(testsupport::connOwner(), "INSERT INTO " + tablica + " (" + stupci.join(", ") + ") VALUES (" +
-                                                vrijednosti.join(", ") + ") RETURNING ID::text");
+    return upitUdruge(testsupport::connOwner(), "INSERT INTO " + tablica + " (" + stupci.join(", ") +
+                                                    ") VALUES (" + vrijednosti.join(", ") +
+                                                    ") RETURNING ID::text");
 }
 
 class GodinaUdruge : public ::testing::Test {
@@ -148,14 +149,17 @@ protected:
                        {"USustavuPDVa", "0"},
                        {"PravnaOsoba", "1"},
                        {"PostaID", idUdruge("Poste", "Broj = '10000'")},
-                       {"OblikRadneOrganizacijeID", idUdruge("ObliciRadnihOrganizacija", "Naziv = 'Neprofitna organizacija'")},
-                       {"PoreznaUpravaIspostavaID", idUdruge("PorezneUpraveIspostave", "Naziv = 'Ispostava Zagreb - Centar'")}};
+                       {"OblikRadneOrganizacijeID",
+                        idUdruge("ObliciRadnihOrganizacija", "Naziv = 'Neprofitna organizacija'")},
+                       {"PoreznaUpravaIspostavaID",
+                        idUdruge("PorezneUpraveIspostave", "Naziv = 'Ispostava Zagreb - Centar'")}};
         const QList<sales::Greska> greske = sales::PravilaPoslovnogSubjekta(admin).ProvjeriSpremanje(z);
-        ASSERT_TRUE(greske.isEmpty()) << sales::PravilaPoslovnogSubjekta::PorukaSpremanja(greske).toStdString();
+        ASSERT_TRUE(greske.isEmpty())
+            << sales::PravilaPoslovnogSubjekta::PorukaSpremanja(greske).toStdString();
         ro = spremiRedUdruge("RadneOrganizacije", z);
         ASSERT_EQ(sales::RacuniPoslovnogSubjekta(admin).ProvjeriRacun(ro, {}, true, kRacunUdruge), QString());
-        admin.Execute("INSERT INTO Racuni (RadnaOrganizacijaID, Broj, SWIFT, Glavni) VALUES ('" + ro + "', '" +
-                      kRacunUdruge + "', 'ZABAHR2X', 1)");
+        admin.Execute("INSERT INTO Racuni (RadnaOrganizacijaID, Broj, SWIFT, Glavni) VALUES ('" + ro +
+                      "', '" + kRacunUdruge + "', 'ZABAHR2X', 1)");
         papirnica = partner("Papirnica Slovo d.o.o.", "73105826498");
         informatika = partner("Informatika Bit d.o.o.", "29573184067");
         racunovodstvo = partner("Računovodstvo Zbroj d.o.o.", "60842719353");
@@ -166,7 +170,9 @@ protected:
     }
 
     static QString partner(const QString& naziv, const QString& oib) {
-        sales::Zapis z{{"Naziv1", naziv}, {"PorezniBroj", oib}, {"DrzavaID", idUdruge("Drzave", "OznakaDvoslovna = 'HR'")}};
+        sales::Zapis z{{"Naziv1", naziv},
+                       {"PorezniBroj", oib},
+                       {"DrzavaID", idUdruge("Drzave", "OznakaDvoslovna = 'HR'")}};
         const sales::Greska g =
             sales::PravilaPoslovnogPartnera(testsupport::connOwner()).ProvjeriSpremanje(z, "Hrvatska");
         EXPECT_EQ(g.redak, QString()) << naziv.toStdString();
@@ -222,32 +228,37 @@ protected:
                          QString::fromLatin1(x.dug),
                          QString::fromLatin1(x.pot)});
         const QString z = ledger::neprofitno::Proknjizi(
-            *knjige,
-            {ro, idUdruge("NeprofitnoDokumentiKnjizenja", "Naziv = " + rtl::QuotedStr(QString::fromUtf8(dokument))), 0,
-             datum, s});
-        return upitUdruge(*knjige, "SELECT string_agg(ID::text, ' ' ORDER BY RedniBroj) FROM NeprofitnoStavke WHERE "
-                               "ZaglavljeID = '" +
-                                   z + "'")
+            *knjige, {ro,
+                      idUdruge("NeprofitnoDokumentiKnjizenja",
+                               "Naziv = " + rtl::QuotedStr(QString::fromUtf8(dokument))),
+                      0, datum, s});
+        return upitUdruge(*knjige,
+                          "SELECT string_agg(ID::text, ' ' ORDER BY RedniBroj) FROM NeprofitnoStavke WHERE "
+                          "ZaglavljeID = '" +
+                              z + "'")
             .split(' ');
     }
 
     // The year's balance of every account with one, "konto=saldo" in account order (debit positive).
     static QString salda(int godina, const QString& konta = QStringLiteral(".")) {
-        return upitUdruge(*knjige, "SELECT string_agg(Konto || '=' || to_char(s, 'FM9999990.00'), ' ' ORDER BY Konto) "
-                               "FROM (SELECT kp.Konto::text AS Konto, sum(st.Dugovni - st.Potrazni) AS s FROM "
-                               "NeprofitnoStavke st JOIN NeprofitnoZaglavlja z ON z.ID = st.ZaglavljeID JOIN "
-                               "NeprofitnoKontniPlan kp ON kp.ID = st.KontoID WHERE z.RadnaOrganizacijaID = '" +
-                                   ro + "' AND z.Godina = " + QString::number(godina) + " AND kp.Konto::text ~ " +
-                                   rtl::QuotedStr(konta) + " GROUP BY kp.Konto HAVING sum(st.Dugovni - st.Potrazni) <> 0) x");
+        return upitUdruge(*knjige,
+                          "SELECT string_agg(Konto || '=' || to_char(s, 'FM9999990.00'), ' ' ORDER BY Konto) "
+                          "FROM (SELECT kp.Konto::text AS Konto, sum(st.Dugovni - st.Potrazni) AS s FROM "
+                          "NeprofitnoStavke st JOIN NeprofitnoZaglavlja z ON z.ID = st.ZaglavljeID JOIN "
+                          "NeprofitnoKontniPlan kp ON kp.ID = st.KontoID WHERE z.RadnaOrganizacijaID = '" +
+                              ro + "' AND z.Godina = " + QString::number(godina) + " AND kp.Konto::text ~ " +
+                              rtl::QuotedStr(konta) +
+                              " GROUP BY kp.Konto HAVING sum(st.Dugovni - st.Potrazni) <> 0) x");
     }
 
     // A statement's form opened as the ribbon opens it, its year typed, filled from the ledger.
     std::unique_ptr<ledger::neprofitno::TfrmNeprofitnoIspisObrazac> obrazac(const char* klasa, int godina,
-                                                                           int razdoblje) {
+                                                                            int razdoblje) {
         framework::FormRegistry registar;
         ledger::neprofitno::registriraj(registar);
         std::unique_ptr<ledger::neprofitno::TfrmNeprofitnoIspisObrazac> f(
-            qobject_cast<ledger::neprofitno::TfrmNeprofitnoIspisObrazac*>(registar.create(klasa, nullptr, {})));
+            qobject_cast<ledger::neprofitno::TfrmNeprofitnoIspisObrazac*>(
+                registar.create(klasa, nullptr, {})));
         EXPECT_TRUE(f) << klasa;
         if (!f)
             return f;
@@ -266,7 +277,8 @@ protected:
         int red;
         const char *pre, *tek;
     };
-    static void usporedi(ledger::neprofitno::TfrmNeprofitnoIspisObrazac& f, std::initializer_list<Pozicija> tablica) {
+    static void usporedi(ledger::neprofitno::TfrmNeprofitnoIspisObrazac& f,
+                         std::initializer_list<Pozicija> tablica) {
         for (const Pozicija& p : tablica) {
             const QString n = QString::number(p.red).rightJustified(3, QLatin1Char('0'));
             EXPECT_EQ(f.Edit("preAOP" + n)->text().toStdString(), p.pre) << f.Opis.oznaka << " " << p.red;
@@ -311,9 +323,9 @@ TEST_F(GodinaUdruge, AYearPostedClosedAndTransferredFillsBothStatementsAsWorkedB
         knjizi("Ulazni računi", {2026, 5, 5}, {{"4231", "250", "0"}, {"2321", "0", "250", papirnica}});
     const QStringList racunalo =
         knjizi("Ulazni računi", {2026, 6, 2}, {{"0221", "2400", "0"}, {"2421", "0", "2400", informatika}});
-    const QStringList placanje = knjizi(
-        "Bankovni izvod", {2026, 6, 15},
-        {{"2321", "250", "0", papirnica}, {"2421", "2400", "0", informatika}, {"1111", "0", "2650"}});
+    const QStringList placanje =
+        knjizi("Bankovni izvod", {2026, 6, 15},
+               {{"2321", "250", "0", papirnica}, {"2421", "2400", "0", informatika}, {"1111", "0", "2650"}});
     ledger::ZatvoriStavku(*knjige, ledger::Neprofitno(), materijal.value(1), placanje.value(0),
                           *rtl::Currency::parse("250"), rtl::Currency());
     ledger::ZatvoriStavku(*knjige, ledger::Neprofitno(), racunalo.value(1), placanje.value(1),
@@ -328,8 +340,8 @@ TEST_F(GodinaUdruge, AYearPostedClosedAndTransferredFillsBothStatementsAsWorkedB
                            "4431=45.00 5111=-2000.00");
 
     // Classes 3 and 4 closed at the year's end by the shipped closing rules.
-    for (const auto& [klasa, poruka] : {std::pair{3, "Knjiženje klase 3 je završeno."},
-                                        std::pair{4, "Knjiženje klase 4 je završeno."}}) {
+    for (const auto& [klasa, poruka] :
+         {std::pair{3, "Knjiženje klase 3 je završeno."}, std::pair{4, "Knjiženje klase 4 je završeno."}}) {
         SCOPED_TRACE(klasa);
         dialogs.clear();
         ledger::zakljucak::TfrmFinancijskoZatvaranjeKlase k(nullptr, klasa, ledger::Neprofitno());
@@ -348,22 +360,23 @@ TEST_F(GodinaUdruge, AYearPostedClosedAndTransferredFillsBothStatementsAsWorkedB
         auto f = obrazac("TfrmNeprofitnoIspisObrazacPRRASNPF", 2026, 1);
         ASSERT_TRUE(f);
         EXPECT_EQ(f->edtAopRazdoblja->text(), "2026-12");
-        usporedi(*f, {{6, "", "1350"},    {5, " ", "1350"},   {27, "", "5000"},   {29, "", "800"},
-                      {25, " ", "5000"},  {24, " ", "5800"},  {1, " ", "7150"},   {78, "", "30"},
-                      {84, "", "600"},    {77, " ", "630"},   {88, "", "250"},    {87, " ", "250"},
-                      {57, " ", "880"},   {98, "", "300"},    {106, "", "45"},    {105, " ", "45"},
-                      {99, " ", "45"},    {44, " ", "1225"},  {133, " ", "1225"}, {134, " ", "5925"},
-                      {135, " ", " "},    {139, " ", "5925"}, {140, " ", " "},    {141, "", "2000"},
-                      {142, "", "7150"},  {143, "", "2725"},  {144, " ", "6425"}, {4, "", ""}});
+        usporedi(*f, {{6, "", "1350"},   {5, " ", "1350"},   {27, "", "5000"},   {29, "", "800"},
+                      {25, " ", "5000"}, {24, " ", "5800"},  {1, " ", "7150"},   {78, "", "30"},
+                      {84, "", "600"},   {77, " ", "630"},   {88, "", "250"},    {87, " ", "250"},
+                      {57, " ", "880"},  {98, "", "300"},    {106, "", "45"},    {105, " ", "45"},
+                      {99, " ", "45"},   {44, " ", "1225"},  {133, " ", "1225"}, {134, " ", "5925"},
+                      {135, " ", " "},   {139, " ", "5925"}, {140, " ", " "},    {141, "", "2000"},
+                      {142, "", "7150"}, {143, "", "2725"},  {144, " ", "6425"}, {4, "", ""}});
     }
     {
         auto f = obrazac("TfrmNeprofitnoIspisObrazacBILNPF", 2026, 0);
         ASSERT_TRUE(f);
-        usporedi(*f, {{24, "", "2400"},    {23, " ", "2400"},   {46, "", "300"},     {18, " ", "2100"},
-                      {2, " ", "2100"},    {77, "2000", "6305"}, {76, "2000", "6305"}, {81, "", "120"},
-                      {75, "2000", "6425"}, {74, "2000", "6425"}, {1, "2000", "8525"}, {161, "", "600"},
-                      {156, " ", "600"},   {147, " ", "600"},   {146, " ", "600"},   {197, "2000", "2000"},
-                      {196, "2000", "2000"}, {199, "", "5925"},  {195, "2000", "7925"}, {145, "2000", "8525"}});
+        usporedi(*f,
+                 {{24, "", "2400"},      {23, " ", "2400"},    {46, "", "300"},       {18, " ", "2100"},
+                  {2, " ", "2100"},      {77, "2000", "6305"}, {76, "2000", "6305"},  {81, "", "120"},
+                  {75, "2000", "6425"},  {74, "2000", "6425"}, {1, "2000", "8525"},   {161, "", "600"},
+                  {156, " ", "600"},     {147, " ", "600"},    {146, " ", "600"},     {197, "2000", "2000"},
+                  {196, "2000", "2000"}, {199, "", "5925"},    {195, "2000", "7925"}, {145, "2000", "8525"}});
         // Balanced: assets equal liabilities and own sources in both columns.
         EXPECT_EQ(f->Edit("tekAOP001")->text(), f->Edit("tekAOP145")->text());
         EXPECT_EQ(f->Edit("preAOP001")->text(), f->Edit("preAOP145")->text());
@@ -383,17 +396,25 @@ TEST_F(GodinaUdruge, AYearPostedClosedAndTransferredFillsBothStatementsAsWorkedB
     // The balances carried, revenue and expenses not; the bookkeeping fee still open to its partner.
     EXPECT_EQ(salda(2027), "0221=2400.00 0292=-300.00 1111=6305.00 1131=120.00 2321=-600.00 5111=-2000.00 "
                            "5291=-5925.00");
-    EXPECT_EQ(upitUdruge(*knjige, "SELECT string_agg(st.PotrazniOtvoren::numeric(19, 2)::text || ' ' || "
-                              "st.PoslovniPartnerID::text, ', ') FROM NeprofitnoStavke st JOIN NeprofitnoZaglavlja "
-                              "z ON z.ID = st.ZaglavljeID JOIN NeprofitnoKontniPlan kp ON kp.ID = st.KontoID WHERE "
-                              "z.RadnaOrganizacijaID = '" +
-                                  ro + "' AND z.Godina = 2027 AND kp.Konto = '2321'"),
-              "600.00 " + racunovodstvo);
+    EXPECT_EQ(
+        upitUdruge(*knjige,
+                   "SELECT string_agg(st.PotrazniOtvoren::numeric(19, 2)::text || ' ' || "
+                   "st.PoslovniPartnerID::text, ', ') FROM NeprofitnoStavke st JOIN NeprofitnoZaglavlja "
+                   "z ON z.ID = st.ZaglavljeID JOIN NeprofitnoKontniPlan kp ON kp.ID = st.KontoID WHERE "
+                   "z.RadnaOrganizacijaID = '" +
+                       ro + "' AND z.Godina = 2027 AND kp.Konto = '2321'"),
+        "600.00 " + racunovodstvo);
     {
         auto f = obrazac("TfrmNeprofitnoIspisObrazacBILNPF", 2027, 0);
         ASSERT_TRUE(f);
-        usporedi(*f, {{24, "2400", "2400"}, {46, "300", "300"},   {77, "6305", "6305"}, {81, "120", "120"},
-                      {1, "8525", "8525"},  {161, "600", "600"},  {197, "2000", "2000"}, {199, "5925", "5925"},
+        usporedi(*f, {{24, "2400", "2400"},
+                      {46, "300", "300"},
+                      {77, "6305", "6305"},
+                      {81, "120", "120"},
+                      {1, "8525", "8525"},
+                      {161, "600", "600"},
+                      {197, "2000", "2000"},
+                      {199, "5925", "5925"},
                       {145, "8525", "8525"}});
     }
 }
