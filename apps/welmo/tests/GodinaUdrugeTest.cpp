@@ -55,6 +55,7 @@
 #include "framework/FormRegistry.h"
 #include "framework/ShellHooks.h"
 #include "framework/TKWDateEdit.h"
+#include "framework/report/Cp1250.h"
 #include "framework/report/ReportEnvironment.h"
 #include "ledger/Knjige.h"
 #include "ledger/TfrmFinancijskoPostavke.h"
@@ -79,11 +80,13 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <memory>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -286,6 +289,19 @@ protected:
         }
     }
 
+    // The page the last print wrote.
+    static QString stranica() {
+        QFile d(framework::reportEnvironment().reportFile(false));
+        EXPECT_TRUE(d.open(QIODevice::ReadOnly));
+        return framework::fromCp1250(d.readAll());
+    }
+    // A position's printed cells: its number, columns 4 and 5.
+    static QString redIspisa(const char* aop, const char* pre, const char* tek) {
+        const QString c = QStringLiteral("<td class=\"fontNajmanji okvirRB\" align=\"right\">");
+        return QStringLiteral("align=\"center\">") + QString::fromLatin1(aop) + "&nbsp;</td>" + c +
+               QString::fromLatin1(pre) + "&nbsp;</td>" + c + QString::fromLatin1(tek) + "&nbsp;</td>";
+    }
+
     static inline QString ime, ro, papirnica, informatika, racunovodstvo;
     static inline ado::TADOConnection* knjige = nullptr;
     testsupport::ScriptedDialogs dialogs;
@@ -367,6 +383,11 @@ TEST_F(GodinaUdruge, AYearPostedClosedAndTransferredFillsBothStatementsAsWorkedB
                       {99, " ", "45"},   {44, " ", "1225"},  {133, " ", "1225"}, {134, " ", "5925"},
                       {135, " ", " "},   {139, " ", "5925"}, {140, " ", " "},    {141, "", "2000"},
                       {142, "", "7150"}, {143, "", "2725"},  {144, " ", "6425"}, {4, "", ""}});
+        f->btnPrikazi->click();
+        const QString html = stranica();
+        for (const auto& [aop, tek] :
+             {std::pair{"001", "7150"}, std::pair{"044", "1225"}, std::pair{"134", "5925"}})
+            EXPECT_TRUE(html.contains(redIspisa(aop, "", tek))) << aop;
     }
     {
         auto f = obrazac("TfrmNeprofitnoIspisObrazacBILNPF", 2026, 0);
@@ -380,6 +401,12 @@ TEST_F(GodinaUdruge, AYearPostedClosedAndTransferredFillsBothStatementsAsWorkedB
         // Balanced: assets equal liabilities and own sources in both columns.
         EXPECT_EQ(f->Edit("tekAOP001")->text(), f->Edit("tekAOP145")->text());
         EXPECT_EQ(f->Edit("preAOP001")->text(), f->Edit("preAOP145")->text());
+        // The print carries both totals in their rows.
+        f->btnPrikazi->click();
+        const QString html = stranica();
+        for (const auto& [aop, pre, tek] :
+             {std::tuple{"001", "2000", "8525"}, std::tuple{"145", "2000", "8525"}})
+            EXPECT_TRUE(html.contains(redIspisa(aop, pre, tek))) << aop;
     }
 
     // The new year opened on the settings form, the year transferred into it.
