@@ -161,8 +161,9 @@ protected:
             << sales::PravilaPoslovnogSubjekta::PorukaSpremanja(greske).toStdString();
         ro = spremiRedUdruge("RadneOrganizacije", z);
         ASSERT_EQ(sales::RacuniPoslovnogSubjekta(admin).ProvjeriRacun(ro, {}, true, kRacunUdruge), QString());
-        admin.Execute("INSERT INTO Racuni (RadnaOrganizacijaID, Broj, SWIFT, Glavni) VALUES ('" + ro +
-                      "', '" + kRacunUdruge + "', 'ZABAHR2X', 1)");
+        admin.Execute("INSERT INTO Racuni (RadnaOrganizacijaID, Broj, SWIFT, Glavni) VALUES (" +
+                      rtl::QuotedStr(ro) + ", " + rtl::QuotedStr(QString::fromLatin1(kRacunUdruge)) +
+                      ", 'ZABAHR2X', 1)");
         papirnica = partner("Papirnica Slovo d.o.o.", "73105826498");
         informatika = partner("Informatika Bit d.o.o.", "29573184067");
         racunovodstvo = partner("Računovodstvo Zbroj d.o.o.", "60842719353");
@@ -223,13 +224,14 @@ protected:
     QStringList knjizi(const char* dokument, QDate datum, std::vector<Stavka> stavke) {
         std::vector<ledger::neprofitno::StavkaTemeljnice> s;
         for (const Stavka& x : stavke)
-            s.push_back({idUdruge("NeprofitnoKontniPlan", "Konto = '" + QString::fromLatin1(x.konto) + "'"),
-                         x.partner,
-                         {},
-                         {},
-                         QStringLiteral("Udruga 2026"),
-                         QString::fromLatin1(x.dug),
-                         QString::fromLatin1(x.pot)});
+            s.push_back(
+                {idUdruge("NeprofitnoKontniPlan", "Konto = " + rtl::QuotedStr(QString::fromLatin1(x.konto))),
+                 x.partner,
+                 {},
+                 {},
+                 QStringLiteral("Udruga 2026"),
+                 QString::fromLatin1(x.dug),
+                 QString::fromLatin1(x.pot)});
         const QString z = ledger::neprofitno::Proknjizi(
             *knjige, {ro,
                       idUdruge("NeprofitnoDokumentiKnjizenja",
@@ -237,20 +239,19 @@ protected:
                       0, datum, s});
         return upitUdruge(*knjige,
                           "SELECT string_agg(ID::text, ' ' ORDER BY RedniBroj) FROM NeprofitnoStavke WHERE "
-                          "ZaglavljeID = '" +
-                              z + "'")
+                          "ZaglavljeID = " +
+                              rtl::QuotedStr(z))
             .split(' ');
     }
 
     // The year's balance of every account with one, "konto=saldo" in account order (debit positive).
-    static QString salda(int godina, const QString& konta = QStringLiteral(".")) {
+    static QString salda(int godina) {
         return upitUdruge(*knjige,
                           "SELECT string_agg(Konto || '=' || to_char(s, 'FM9999990.00'), ' ' ORDER BY Konto) "
                           "FROM (SELECT kp.Konto::text AS Konto, sum(st.Dugovni - st.Potrazni) AS s FROM "
                           "NeprofitnoStavke st JOIN NeprofitnoZaglavlja z ON z.ID = st.ZaglavljeID JOIN "
-                          "NeprofitnoKontniPlan kp ON kp.ID = st.KontoID WHERE z.RadnaOrganizacijaID = '" +
-                              ro + "' AND z.Godina = " + QString::number(godina) + " AND kp.Konto::text ~ " +
-                              rtl::QuotedStr(konta) +
+                          "NeprofitnoKontniPlan kp ON kp.ID = st.KontoID WHERE z.RadnaOrganizacijaID = " +
+                              rtl::QuotedStr(ro) + " AND z.Godina = " + QString::number(godina) +
                               " GROUP BY kp.Konto HAVING sum(st.Dugovni - st.Potrazni) <> 0) x");
     }
 
@@ -428,8 +429,8 @@ TEST_F(GodinaUdruge, AYearPostedClosedAndTransferredFillsBothStatementsAsWorkedB
                    "SELECT string_agg(st.PotrazniOtvoren::numeric(19, 2)::text || ' ' || "
                    "st.PoslovniPartnerID::text, ', ') FROM NeprofitnoStavke st JOIN NeprofitnoZaglavlja "
                    "z ON z.ID = st.ZaglavljeID JOIN NeprofitnoKontniPlan kp ON kp.ID = st.KontoID WHERE "
-                   "z.RadnaOrganizacijaID = '" +
-                       ro + "' AND z.Godina = 2027 AND kp.Konto = '2321'"),
+                   "z.RadnaOrganizacijaID = " +
+                       rtl::QuotedStr(ro) + " AND z.Godina = 2027 AND kp.Konto = '2321'"),
         "600.00 " + racunovodstvo);
     {
         auto f = obrazac("TfrmNeprofitnoIspisObrazacBILNPF", 2027, 0);
