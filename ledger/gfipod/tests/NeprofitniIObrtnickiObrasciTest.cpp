@@ -246,6 +246,19 @@ protected:
                       "USustavuPDVa) VALUES ('Obrt Stolar Marko', 'Ulica 3', 'Kastav', '11111111119', " +
                           kljuc(posta) + ", 1) RETURNING ID");
         const ledger::Knjiga& n = ledger::Neprofitno();
+        // The installation's chart ships positions of BIL-NPF and PR-RAS-NPF: the bookkeeper takes
+        // them off through the mapping before he maps the accounts his own way.
+        for (const auto& [stupac, sufiks] : {std::pair{"AopOznakaObrazacBILNPF", "ObrazacBILNPF"},
+                                             std::pair{"AopOznakaObrazacPRRASNPF", "ObrazacPRRASNPF"}}) {
+            MapiranjeAop m(korisnik(), QString(), QString::fromLatin1(stupac), n,
+                           QString::fromLatin1(sufiks));
+            const QStringList mapirani =
+                skalar(korisnik(), "SELECT string_agg(ID::text, ' ') FROM NeprofitnoKontniPlan WHERE " +
+                                       QString::fromLatin1(stupac) + " <> ''")
+                    .split(' ', Qt::SkipEmptyParts);
+            for (const QString& k : mapirani)
+                m.Ukloni(k);
+        }
         const char* g = "AopOznakaObrazacPRIZNPF";
         const char* gs = "ObrazacPRIZNPF";
         mapiraj(n, g, gs, "3211", 2, false, false);
