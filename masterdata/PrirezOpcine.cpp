@@ -3,6 +3,7 @@
 #include "funkcije/Upiti.h"
 #include "masterdata/StopeOpcina.h"
 #include "platform/ado/TADOConnection.h"
+#include "platform/ado/TADOQuery.h"
 #include "platform/ado/TDataSet.h"
 #include "platform/ado/TField.h"
 
@@ -36,7 +37,12 @@ QString ProvjeriPrirez(ado::TDataSet& d) {
         return {};
     if (niza.IsNull() || visa.IsNull())
         return QStringLiteral("Upišite i prvu (nižu) i drugu (višu) poreznu stopu općine.");
-    return ProvjeriStopeOpcine(niza.AsFloat(), visa.AsFloat());
+    if (const QString n = ProvjeriStopeOpcine(niza.AsFloat(), visa.AsFloat()); !n.isEmpty())
+        return n;
+    auto* upit = dynamic_cast<ado::TADOQuery*>(&d);
+    if (!upit || !upit->Connection())
+        return QStringLiteral("Granice poreznih stopa nisu poznate.");
+    return DopuniGraniceStopa(*upit->Connection(), d);
 }
 
 QString DodajPrviPrirez(ado::TADOConnection& conn, const QString& opcinaID) {

@@ -19,7 +19,7 @@ namespace sales {
 QString ProvjeriPrirez(const QDate& odDatuma, const std::optional<double>& stopa);
 // The same for the row of a data set (VaziOdDatuma, PrirezPostotak), and a row from 2024 on with
 // the municipality's own rates (PrvaPoreznaStopa, DrugaPoreznaStopa) held as ProvjeriStopeOpcine
-// holds them.
+// holds them, its empty monthly limits filled as DopuniGraniceStopa fills them.
 QString ProvjeriPrirez(ado::TDataSet& d);
 // A municipality without any surtax row gets one: no surtax from 1.1.2017. Answers the
 // refusal text of a failed insert, empty otherwise.

@@ -104,6 +104,23 @@ QString ProvjeriStopeOpcine(double nizaStopa, double visaStopa) {
     return {};
 }
 
+QString DopuniGraniceStopa(ado::TADOConnection& conn, ado::TDataSet& stavka) {
+    ado::TField& prva = stavka.FieldByName("PrvaPoreznaGranica");
+    ado::TField& druga = stavka.FieldByName("DrugaPoreznaGranica");
+    const auto prazna = [](const ado::TField& f) { return f.IsNull() || f.AsFloat() == 0; };
+    if (!prazna(prva) && !prazna(druga))
+        return {};
+    const QDate dan = stavka.FieldByName("VaziOdDatuma").AsDateTime().date();
+    const auto g = GraniceNaDan(conn, dan);
+    if (!g)
+        return NemaGranica(conn, dan);
+    if (prazna(prva))
+        prva.SetValue(g->prva);
+    if (prazna(druga))
+        druga.SetValue(g->druga);
+    return {};
+}
+
 QString SpremiStopeOpcine(ado::TADOConnection& conn, const QString& opcinaID, const QDate& odDatuma,
                           double nizaStopa, double visaStopa) {
     if (!odDatuma.isValid() || odDatuma.day() != 1)

@@ -14,13 +14,20 @@
 
 namespace ado {
 class TADOConnection;
-}
+class TDataSet;
+} // namespace ado
 
 namespace sales {
 
 // The refusal of a municipality's lower and higher rate that are no rates (empty when they are):
 // the register's rows and its routine below check them alike.
 QString ProvjeriStopeOpcine(double nizaStopa, double visaStopa);
+
+// A register row with the municipality's rates and no monthly limits (PrvaPoreznaGranica,
+// DrugaPoreznaGranica empty or 0) gets the limits of the general salary tax row of its date, as
+// the routine below writes them: without them every euro would be taxed at the higher rate. The
+// refusal's text when they are not known, empty otherwise.
+QString DopuniGraniceStopa(ado::TADOConnection& conn, ado::TDataSet& stavka);
 
 // Writes the municipality's rates from the date (replacing its row of that date, no surtax): the
 // refusal's text, empty when they are written. Runs in the caller's transaction.

@@ -171,7 +171,8 @@ TEST(StopeOpcina, TheRegistersRoutineWritesOneMunicipalitysRates) {
 }
 
 // A rates row typed into the register is held to the same rule: both rates, the lower below the
-// higher; the row is not saved until they are.
+// higher; the row is not saved until they are. Its monthly limits, left empty, are those of the
+// salary tax row of its date (without them the whole income would be taxed at the higher rate).
 TEST(StopeOpcina, ARowTypedIntoTheRegisterIsHeldToTheRatesRule) {
     korisnik();
     testsupport::postaviNeutralneKuke();
@@ -183,13 +184,13 @@ TEST(StopeOpcina, ARowTypedIntoTheRegisterIsHeldToTheRatesRule) {
     ASSERT_TRUE(f.qMain->Locate("Naziv", "Split"));
     ASSERT_TRUE(f.qStavke);
     const struct {
-        QVariant niza, visa;
+        QVariant niza, visa, granica;
         const char* poruka;
     } slucajevi[] = {
-        {32.0, 31.0, "Niža stopa mora biti veća od 0 i manja od više, a viša manja od 100 %."},
-        {0.0, 30.0, "Niža stopa mora biti veća od 0 i manja od više, a viša manja od 100 %."},
-        {20.0, QVariant(), "Upišite i prvu (nižu) i drugu (višu) poreznu stopu općine."},
-        {21.0, 31.0, ""},
+        {32.0, 31.0, 5000, "Niža stopa mora biti veća od 0 i manja od više, a viša manja od 100 %."},
+        {0.0, 30.0, 5000, "Niža stopa mora biti veća od 0 i manja od više, a viša manja od 100 %."},
+        {20.0, QVariant(), 5000, "Upišite i prvu (nižu) i drugu (višu) poreznu stopu općine."},
+        {21.0, 31.0, QVariant(), ""},
     };
     for (const auto& c : slucajevi) {
         seam.clear();
@@ -199,8 +200,8 @@ TEST(StopeOpcina, ARowTypedIntoTheRegisterIsHeldToTheRatesRule) {
         f.qStavke->FieldByName("PrirezPostotak").SetValue(0);
         f.qStavke->FieldByName("PrvaPoreznaStopa").SetValue(c.niza);
         f.qStavke->FieldByName("DrugaPoreznaStopa").SetValue(c.visa);
-        f.qStavke->FieldByName("PrvaPoreznaGranica").SetValue(5000);
-        f.qStavke->FieldByName("DrugaPoreznaGranica").SetValue(1000000);
+        f.qStavke->FieldByName("PrvaPoreznaGranica").SetValue(c.granica);
+        f.qStavke->FieldByName("DrugaPoreznaGranica").SetValue(c.granica.isNull() ? QVariant() : 1000000);
         try {
             f.qStavke->Post();
         } catch (const framework::EAbort&) {
