@@ -45,6 +45,7 @@
 // HR8310010051737312005 (1.430,00); the payouts to the employees' accounts, Ivo 1.370,00 to
 // HR3523600003101234561 and Ema 5.200,00 to HR2524840081106543210 (6.570,00). Together
 // 11.650,00 = the two gross amounts 10.000,00 + health 1.650,00.
+#include "apps/welmo/tests/GodinaNoveInstalacije.h"
 #include "framework/TCalcEdit.h"
 #include "framework/TKWDateEdit.h"
 #include "framework/report/ReportEnvironment.h"
@@ -75,146 +76,11 @@
 #include <vector>
 
 using namespace joppdtest;
+using godinatest::GodinaNoveInstalacije;
+using godinatest::kRacunTvrtke;
 using payroll::nalozi::VrstaNaloga;
 
 namespace {
-
-const char* const kRacunTvrtke = "HR3623400091101234567";
-
-class GodinaNoveInstalacije : public JoppdTest {
-public:
-    // A row the administrator saves in a register once its rules passed it: its non-empty values
-    // written as literals; its ID.
-    static QString spremiRed(const QString& tablica, const sales::Zapis& z) {
-        QStringList stupci, vrijednosti;
-        for (auto i = z.cbegin(); i != z.cend(); ++i)
-            if (!i.value().isEmpty()) {
-                stupci << i.key();
-                vrijednosti << rtl::QuotedStr(i.value());
-            }
-        return skalar(testsupport::connOwner(), "INSERT INTO " + tablica + " (" + stupci.join(", ") +
-                                                    ") VALUES (" + vrijednosti.join(", ") +
-                                                    ") RETURNING ID::text");
-    }
-
-    // A Croatian partner saved in the partners' register.
-    static QString partner(const QString& naziv, const QString& oib) {
-        sales::Zapis z{
-            {"Naziv1", naziv}, {"PorezniBroj", oib}, {"DrzavaID", id("Drzave", "OznakaDvoslovna = 'HR'")}};
-        const sales::Greska g =
-            sales::PravilaPoslovnogPartnera(testsupport::connOwner()).ProvjeriSpremanje(z, "Hrvatska");
-        EXPECT_EQ(g.redak, QString()) << naziv.toStdString();
-        return spremiRed("PoslovniPartneri", z);
-    }
-
-    // The administrator (the installation's first user, the database's owner) enters the
-    // company in the entities' register: the register's rules pass the row, then it is saved with
-    // its main account, which the account rules pass too. Its ID.
-    static QString tvrtka() {
-        static const QString ro = [] {
-            ado::TADOConnection& admin = testsupport::connOwner();
-            sales::Zapis z{{"Naziv", "  Godina   Prva d.o.o. "},
-                           {"PorezniBroj", "55310123453"},
-                           {"Adresa", "Ilica"},
-                           {"Adresa_KucniBroj", "20"},
-                           {"Mjesto", "Zagreb"},
-                           {"EmailKontaktOsobePlace", "place@godina-prva.hr"},
-                           {"ImeKontaktOsobePlace", "Iva"},
-                           {"PrezimeKontaktOsobePlace", "Ivić"},
-                           {"ImeKontaktOsobeKnjigovodstvo", "Marta"},
-                           {"PrezimeKontaktOsobeKnjigovodstvo", "Marić"},
-                           {"TelefonKontaktOsobeKnjigovodstvo", "01/234-5678"},
-                           {"EmailKontaktOsobeKnjigovodstvo", "knjige@godina-prva.hr"},
-                           {"USustavuPDVa", "1"},
-                           {"PravnaOsoba", "1"},
-                           {"PostaID", id("Poste", "Broj = '10000'")},
-                           {"OblikRadneOrganizacijeID", id("ObliciRadnihOrganizacija", "Naziv = 'Poduzeće'")},
-                           {"PoreznaUpravaIspostavaID",
-                            id("PorezneUpraveIspostave", "Naziv = 'Ispostava Zagreb - Centar'")}};
-            const QList<sales::Greska> greske = sales::PravilaPoslovnogSubjekta(admin).ProvjeriSpremanje(z);
-            EXPECT_TRUE(greske.isEmpty())
-                << sales::PravilaPoslovnogSubjekta::PorukaSpremanja(greske).toStdString();
-            const QString subjekt = spremiRed("RadneOrganizacije", z);
-            EXPECT_EQ(sales::RacuniPoslovnogSubjekta(admin).ProvjeriRacun(subjekt, {}, true, kRacunTvrtke),
-                      QString());
-            admin.Execute("INSERT INTO Racuni (RadnaOrganizacijaID, Broj, SWIFT, Glavni) VALUES ('" +
-                          subjekt + "', '" + kRacunTvrtke + "', 'PBZGHR2X', 1)");
-            return subjekt;
-        }();
-        return ro;
-    }
-
-    // The HR clerk's employee with his home address and his pay account at a bank of the shipped
-    // banks' list.
-    QString zaposlenik(const QString& prezime, int broj, const QString& opcina, int bruto,
-                       const QString& adresa, const QString& posta, const QString& banka,
-                       const QString& racun) {
-        const QString d = zaposli(prezime, oib(broj), false, opcina, tvrtka(), bruto);
-        kadrovska().Execute("UPDATE KadrovskaDjelatniciPrebivalista SET Adresa = '" + adresa +
-                            "', Mjesto = '" + opcina + "', PostaID = '" +
-                            id("Poste", "Broj = '" + posta + "'") + "' WHERE DjelatnikID = '" + d + "'");
-        kadrovska().Execute("UPDATE KadrovskaDjelatnici SET PlaceBankaID = '" +
-                            id("Banke", "Oznaka = '" + banka + "'") + "', PlaceBrojTekucegRacuna = '" +
-                            racun + "' WHERE ID = '" + d + "'");
-        return d;
-    }
-
-    // The payer's model of the net pay orders (a reference by the payer's OIB, model HR67), as the
-    // shipped bank carries it on its page "Plaće".
-    void modelZaduzenja(const QString& banka) {
-        EXPECT_EQ(testsupport::connMain()
-                      .ExecuteScalar("SELECT PlaceVirmanZaduzenjeModel::text FROM Banke WHERE Oznaka = " +
-                                     rtl::QuotedStr(banka))
-                      .toString(),
-                  "HR67")
-            << banka.toStdString();
-    }
-
-    // The payment orders of a kind for the run, every payee checked as the form checks them: each
-    // payee's account and amount, sorted, and the SEPA file the form writes of them (its path).
-    std::pair<QStringList, QString> nalozi(const QString& run, VrstaNaloga v, const QString& msgId) {
-        payroll::nalozi::NaloziPlaca n(referent(), tvrtka(), "Plaće");
-        n.OdaberiObracune(run, false);
-        payroll::nalozi::OpcijeNaloga o;
-        const QList<payroll::nalozi::RacunPlatitelja> racuni = n.Racuni();
-        EXPECT_EQ(racuni.size(), 1);
-        o.racun = racuni.value(0).Broj;
-        o.datumIzvrsenja = QDate(2026, 2, 10);
-        for (const auto& s : n.Lista(v))
-            o.oznaceni << s.ID;
-        QString poruka;
-        const QList<payroll::nalozi::Nalog> svi = n.Nalozi(v, o, &poruka);
-        EXPECT_EQ(poruka, QString());
-        QStringList r;
-        for (const auto& x : svi)
-            r << x.xml.PrimateljRacun + " " + payroll::nalozi::IznosXML(x.xml.Iznos);
-        r.sort();
-        payroll::nalozi::ParametriSepaDatoteke d;
-        d.mapa = mapa.path() + "/";
-        d.naziv = msgId + ".xml";
-        d.msgId = msgId;
-        d.pmtInfId = payroll::nalozi::NaloziPlaca::OznakaPlacanja(v);
-        d.datum = o.datumIzvrsenja;
-        d.iban = o.racun;
-        d.bic = racuni.value(0).SWIFT;
-        d.valuta = "EUR";
-        seam.clear();
-        const QString put = payroll::nalozi::PisiSepaDatoteku(n.CitajPlatitelja(), svi, d);
-        EXPECT_TRUE(seam.lastText().startsWith("XML datoteka je formirana."))
-            << seam.lastText().toStdString();
-        return {r, put};
-    }
-
-    // A program user made by the administrator with every operation of his job's modules.
-    static std::unique_ptr<ado::TADOConnection> korisnik(const QString& posao, const QStringList& moduli) {
-        const QString ime = posao + "_" + QString::number(QCoreApplication::applicationPid());
-        auto c = testsupport::vezaNovogKorisnika(ime, "Godina-26");
-        for (const QString& m : moduli)
-            for (const char* o : {"Pristup", "Pregled", "Dodavanje", "Izmjena", "Brisanje"})
-                testsupport::dajPravoModulaKorisniku(ime, m, QString::fromLatin1(o));
-        return c;
-    }
-};
 
 TEST_F(GodinaNoveInstalacije, JanuaryPayrollOfAZagrebAndARijekaResidentFilesItsJoppdAndPaymentOrders) {
     const QString ro = tvrtka();
