@@ -14,9 +14,10 @@
 // The company: "Godina Prva d.o.o.", the employees Ivo (gross 2.000,00) and Ema (8.000,00) paid
 // for January 2026 (their JOPPD figures are the other suite's table): net pay 1.370,00 + 5.200,00
 // = 6.570,00, income tax 230,00 + 1.200,00 = 1.430,00, pension contributions 20 % 2.000,00, health
-// 16,5 % on the gross 1.650,00. The bookkeeper's payroll voucher of 31 January: 4200 net pay
-// 6.570,00, 4210 tax 1.430,00, 4220 contributions from pay 2.000,00, 4230 contributions on pay
-// 1.650,00 against 2300 6.570,00, 2420 1.430,00, 2430 2.000,00, 2440 1.650,00.
+// 16,5 % on the gross 1.650,00. The bookkeeper's payroll posting rules (net 2300 / 4200, pension
+// I and II 2430 / 4220, health 2440 / 4230, tax 2420 / 4210) post the run on 31 January: 4200
+// 6.570,00, 4210 1.430,00, 4220 1.500,00 and 500,00, 4230 1.650,00 against 2300 6.570,00, 2420
+// 1.430,00, 2430 1.500,00 and 500,00, 2440 1.650,00.
 //
 // Sales to "Kupac Jedan d.o.o." (goods, in the shipped sales posting rules: 1200 debit, the
 // revenue from goods 7600 and the output VAT 2400 / 2401 credit):
@@ -82,6 +83,7 @@
 #include "ledger/zakljucak/TfrmFinancijskoZatvaranjeKlase.h"
 #include "masterdata/PravilaDjelatnika.h"
 #include "masterdata/PravilaPoslovneJedinice.h"
+#include "payroll/obracun/KnjizenjePlaca.h"
 #include "sales/dokumenti/PravilaGotovinskogRacuna.h"
 #include "tax/TfrmZajednickiIspis_ObrazacPDV_v202601.h"
 #include "tax/stari/Modul.h"
@@ -291,17 +293,43 @@ TEST_F(GodinaNoveInstalacijeZakljucak, TheYearsBooksCloseIntoStatementsEqualToTh
             << javljeno.join(" | ").toStdString();
     }
 
-    // The payroll voucher and the supplier's invoices, each with its input-VAT book row made in its
-    // dialog and confirmed.
-    nalog(*knjige, ro, "Temeljnica", QDate(2026, 1, 31), 1, "Plaća 1/2026",
-          {{"4200", "6570", "0"},
-           {"4210", "1430", "0"},
-           {"4220", "2000", "0"},
-           {"4230", "1650", "0"},
-           {"2300", "0", "6570"},
-           {"2420", "0", "1430"},
-           {"2430", "0", "2000"},
-           {"2440", "0", "1650"}});
+    // The bookkeeper's payroll posting rules in the payroll settings, and January's run posted by
+    // the payroll posting.
+    otvori("TfrmPlacePostavke");
+    ASSERT_EQ(forma->qMain->RecordCount(), 1) << seam.lastText().toStdString();
+    uredi();
+    const auto kljucU = [&](const QString& tablica, const QString& uvjet) {
+        return skalar(*knjige, "SELECT ID::text FROM " + tablica + " WHERE " + uvjet);
+    };
+    const QString dugovna = kljucU("Strane", "Naziv = 'Dugovna'"),
+                  potrazna = kljucU("Strane", "Naziv = 'Potražna'");
+    polje("PKDokumentID", kljucU("FinancijskoDokumentiKnjizenja", "Naziv = 'Temeljnica'"));
+    polje("PKOpis", QStringLiteral("Plaća"));
+    const struct {
+        const char *iznos, *konto, *trosak;
+    } pravila[] = {
+        {"Neto", "2300", "4200"},        {"MIO1", "2430", "4220"},    {"MIO2", "2430", "4220"},
+        {"Zdravstveno", "2440", "4230"}, {"Nesreca", "2440", "4230"}, {"Zaposljavanje", "2440", "4230"},
+        {"Porez", "2420", "4210"},       {"Prirez", "2420", "4210"},  {"PosebanPorez", "2420", "4210"}};
+    for (const auto& r : pravila) {
+        const QString k = QString::fromLatin1(r.iznos);
+        polje("PK" + k + "KontoID", kljucU("KontniPlan", "Konto = '" + QString::fromLatin1(r.konto) + "'"));
+        polje("PK" + k + "StranaID", potrazna);
+        polje("PK" + k + "TrosakKontoID",
+              kljucU("KontniPlan", "Konto = '" + QString::fromLatin1(r.trosak) + "'"));
+        polje("PK" + k + "TrosakStranaID", dugovna);
+    }
+    polje("PKNaknadeKontoID", kljucU("KontniPlan", "Konto = '2300'"));
+    polje("PKNaknadeStranaID", potrazna);
+    spremi();
+    ASSERT_EQ(stanje(), ado::dsBrowse) << seam.lastText().toStdString();
+    zatvori();
+    payroll::obracun::KnjizenjePlaca placa(*knjige, ro);
+    EXPECT_EQ(placa.DatumKnjizenja(run), QDate(2026, 1, 31));
+    const QString temeljnicaPlace = placa.Knjizi(run, QDate(2026, 1, 31));
+    ASSERT_FALSE(temeljnicaPlace.isEmpty()) << placa.Greska().toStdString();
+
+    // The supplier's invoices, each with its input-VAT book row made in its dialog and confirmed.
     ledger::pdv::registriraj(framework::FormRegistry::instance());
     const int uid = skalar(*knjige, "SELECT uid FROM sysusers WHERE login = session_user::citext").toInt();
     ledger::pdv::okruzenje().RadnaOrganizacijaID = [ro] { return ro; };
@@ -380,7 +408,8 @@ TEST_F(GodinaNoveInstalacijeZakljucak, TheYearsBooksCloseIntoStatementsEqualToTh
     const auto temeljnica = [&](const QString& uvjet) {
         return skalar(*knjige,
                       "SELECT string_agg(k.Konto || ' ' || s.Dugovni::numeric(19, 2) || ' ' || "
-                      "s.Potrazni::numeric(19, 2), ', ' ORDER BY k.Konto, s.Dugovni) FROM FinancijskoStavke "
+                      "s.Potrazni::numeric(19, 2), ', ' ORDER BY k.Konto, s.Dugovni, s.Potrazni) FROM "
+                      "FinancijskoStavke "
                       "s JOIN FinancijskoZaglavlja z ON z.ID = s.ZaglavljeID JOIN KontniPlan k ON k.ID = "
                       "s.KontoID WHERE z.RadnaOrganizacijaID = '" +
                           ro + "' AND " + uvjet)
@@ -389,6 +418,10 @@ TEST_F(GodinaNoveInstalacijeZakljucak, TheYearsBooksCloseIntoStatementsEqualToTh
     EXPECT_EQ(temeljnica("z.ID = (SELECT FinancijskoZaglavljeID FROM OsnovnaStavke WHERE "
                          "FinancijskoZaglavljeID IS NOT NULL LIMIT 1)"),
               "0292 0.00 1650.00, 0293 0.00 2666.67, 4300 4316.67 0.00");
+
+    EXPECT_EQ(temeljnica("z.ID = '" + QString(temeljnicaPlace).remove('{').remove('}') + "'"),
+              "2300 0.00 6570.00, 2420 0.00 1430.00, 2430 0.00 500.00, 2430 0.00 1500.00, 2440 0.00 1650.00, "
+              "4200 6570.00 0.00, 4210 1430.00 0.00, 4220 500.00 0.00, 4220 1500.00 0.00, 4230 1650.00 0.00");
 
     // The year end: classes 4 and 7 closed through their dialogs on the rules the bookkeeper's
     // settings row is made with, then the result and the profit tax booked.
