@@ -74,6 +74,7 @@
 #include "framework/TfrmInheritZaglavljaStavke.h"
 #include "framework/report/ReportEnvironment.h"
 #include "ledger/automatsko/AutomatskoKnjizenje.h"
+#include "ledger/gfipod/Kontrole.h"
 #include "ledger/gfipod/Modul.h"
 #include "ledger/gfipod/Pozicije.h"
 #include "ledger/gfipod/TfrmFinancijskoIspisObrazacGFIPOD_v201701.h"
@@ -485,6 +486,20 @@ TEST_F(GodinaNoveInstalacijeZakljucak, TheYearsBooksCloseIntoStatementsEqualToTh
             << "AOP " << n;
     }
     EXPECT_EQ(iznosi.b[65].toStdString(), iznosi.b[123].toStdString());
+    {
+        ledger::gfipod::OpciPodaci podaci = gfi->Podaci();
+        ledger::gfipod::IznosiGfiPod provjera = iznosi;
+        const ledger::gfipod::NalazKontrole n = ledger::gfipod::ProvjeriObrazac(podaci, provjera);
+        EXPECT_FALSE(n.bilancaNijeUskladjena) << n.poruka.toStdString();
+        // Of the statement's rules only the hint on the taxes that do not depend on profit: the
+        // year booked none (the general data's lines ask for what the register lacks).
+        QStringList iznosa;
+        for (const QString& r : n.poruka.split("\r\n", Qt::SkipEmptyParts))
+            if (r.contains("AOP"))
+                iznosa << r;
+        EXPECT_EQ(iznosa.join('|').toStdString(),
+                  "- Porezi koji ne ovise o dobitku i pristojbe (AOP 264) trebali bi biti veći od nule");
+    }
     EXPECT_EQ(gfi->Edit("edtBrojZaposlenihKrajemRazdobljaTekuceGodine")->text().toStdString(), "2");
     EXPECT_EQ(gfi->Edit("edtBrojZaposlenihTemeljemSatiRadaTekuceGodine")->text().toStdString(), "2");
     EXPECT_EQ(gfi->Edit("edtOIB")->text(), "55310123453");
