@@ -98,6 +98,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QXmlStreamReader>
 #include <map>
 #include <memory>
 #include <vector>
@@ -530,7 +531,8 @@ TEST_F(GodinaNoveInstalacijeZakljucak, TheYearsBooksCloseIntoStatementsEqualToTh
             << xml.toStdString();
     }
 
-    // The annual VAT return PDV-K of 2026 filled by its window.
+    // The annual VAT return PDV-K of 2026 filled by its window (the shared layout of its latest
+    // version).
     {
         framework::FormRegistry r;
         tax::stari::registriraj(r);
@@ -554,6 +556,27 @@ TEST_F(GodinaNoveInstalacijeZakljucak, TheYearsBooksCloseIntoStatementsEqualToTh
             {"edt400pdv", "-170,00"}};
         for (const auto& [polje, iznos] : pdvk)
             EXPECT_EQ(k->Polje(QString::fromLatin1(polje))->text().toStdString(), iznos) << polje;
+        // Its e-filing file (the project holds no schema of it): well-formed, with the same totals.
+        seam.clear();
+        k->btnPrikazi->click();
+        EXPECT_TRUE(seam.lastText().startsWith("XML datoteka je formirana."))
+            << seam.lastText().toStdString();
+        QFile d(k->PutanjaDoXmlDatoteke() + k->NazivXmlDatoteke());
+        ASSERT_TRUE(d.open(QIODevice::ReadOnly)) << d.fileName().toStdString();
+        const QByteArray sadrzaj = d.readAll();
+        QXmlStreamReader citac(sadrzaj);
+        while (!citac.atEnd())
+            citac.readNext();
+        EXPECT_FALSE(citac.hasError()) << citac.errorString().toStdString();
+        QString bezRazmaka = QString::fromUtf8(sadrzaj);
+        bezRazmaka.remove(QRegularExpression("\\s"));
+        for (const char* dio :
+             {"<Podatak200><Vrijednost>23000.00</Vrijednost><Porez>5630.00</Porez></Podatak200>",
+              "<Podatak202><Vrijednost>1000.00</Vrijednost><Porez>130.00</Porez></Podatak202>",
+              "<Podatak203><Vrijednost>22000.00</Vrijednost><Porez>5500.00</Porez></Podatak203>",
+              "<Podatak303><Vrijednost>23200.00</Vrijednost><Porez>5800.00</Porez></Podatak303>",
+              "<Podatak400>-170.00</Podatak400>"})
+            EXPECT_TRUE(bezRazmaka.contains(QString::fromLatin1(dio))) << dio;
     }
 
     // The VAT return of April made by its window, its file saved by the validating save.
