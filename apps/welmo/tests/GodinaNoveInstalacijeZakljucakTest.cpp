@@ -485,6 +485,8 @@ TEST_F(GodinaNoveInstalacijeZakljucak, TheYearsBooksCloseIntoStatementsEqualToTh
                                                      : prazanZbroj           ? ""
                                                                              : "0")
             << "AOP " << n;
+        // The year before is the company's none: nothing of it.
+        EXPECT_EQ(iznosi.a[size_t(n)].toStdString(), prazanZbroj ? "" : "0") << "AOP " << n << "a";
     }
     EXPECT_EQ(iznosi.b[65].toStdString(), iznosi.b[123].toStdString());
     {
@@ -601,6 +603,14 @@ TEST_F(GodinaNoveInstalacijeZakljucak, TheYearsBooksCloseIntoStatementsEqualToTh
     EXPECT_EQ(testsupport::greskeSheme(f->DatotekaXml(), qEnvironmentVariable("WELMO_SOURCE_DIR") +
                                                              "/xsd/pdv-v11-0/ObrazacPDV-v11-0.xsd"),
               QString());
+    QFile xml(f->DatotekaXml());
+    ASSERT_TRUE(xml.open(QIODevice::ReadOnly));
+    QString datoteka = QString::fromUtf8(xml.readAll());
+    datoteka.remove(QRegularExpression("\\s"));
+    for (const char* dio :
+         {"<Vrijednost>20000.00</Vrijednost><Porez>5000.00</Porez>",
+          "<Vrijednost>16000.00</Vrijednost><Porez>4000.00</Porez>", "<Podatak400>1000.00</Podatak400>"})
+        EXPECT_TRUE(datoteka.contains(QString::fromLatin1(dio))) << dio;
 }
 
 } // namespace
