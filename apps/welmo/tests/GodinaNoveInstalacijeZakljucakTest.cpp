@@ -32,10 +32,11 @@
 //
 // Fixed assets (book "Osnovna sredstva u upotrebi"), put into use on the purchase day, depreciated
 // from the next month to December at the shipped group's rate, months / 12 x value x rate:
-//   | card            | accounts    | group (rate)                                   | months | 2026     |
-//   | Računalo        | 0221 / 0292 | Računala, računalna oprema ... (50 %)          | 4-12: 9 |   900,00 |
-//   | Stroj           | 0220 / 0292 | Nematerijalna imovina, oprema, vozila ... (25 %) | 4-12: 9 |   750,00 |
-//   | Dostavno vozilo | 0231 / 0293 | Nematerijalna imovina, oprema, vozila ... (25 %) | 5-12: 8 | 2.666,67 |
+//   | card            | accounts    | group (rate)                                 | months  | 2026     |
+//   |-----------------|-------------|----------------------------------------------|---------|----------|
+//   | Računalo        | 0221 / 0292 | Računala, računalna oprema ... (50 %)        | 4-12: 9 |   900,00 |
+//   | Stroj           | 0220 / 0292 | Nematerijalna imovina, oprema, vozila (25 %) | 4-12: 9 |   750,00 |
+//   | Dostavno vozilo | 0231 / 0293 | Nematerijalna imovina, oprema, vozila (25 %) | 5-12: 8 | 2.666,67 |
 // Its voucher of 31.12.2026: 4300 debit 4.316,67; 0292 credit 1.650,00, 0293 credit 2.666,67.
 // Form DI marks each asset with the balance-sheet position it is shown in: 0220 and 0221 plant and
 // equipment (013), 0231 transport assets (014).
@@ -55,15 +56,15 @@
 //   127 = 125 = 177 = 23.000,00; 134 = 133 = 800,00; 138 = 6.570,00; 139 = 3.430,00; 140 =
 //   1.650,00; 137 = 11.650,00; 141 = 4.316,67; 131 = 178 = 16.766,67; 179 = 180 = 6.233,33; 182 =
 //   623,33; 183 = 184 = 5.610,00; additional data: 232 (trade) 23.000,00, 278 investments 22.400,00
-//   = 280 (plant and equipment) 6.400,00 + 281 (transport) 16.000,00; 287 (unpaid persons) 0.
-//   Head counts: both employees in the year's only run: 2; by hours (160 + 160) / 160 = 2.
+//   = 280 (plant and equipment) 6.400,00 + 281 (transport) 16.000,00; 287 (unpaid persons) 0, left empty.
+//   Head counts: both employees in the year's only run: 2; by hours (160 + 160) / 160 = 2. The
+//   statement's control rules pass, but for the hint on taxes that do not depend on profit (none).
 //
 // VAT: the annual return PDV-K: II 25 % 22.000,00 / 5.500,00, 13 % 1.000,00 / 130,00, together
 // 23.000,00 / 5.630,00; III 25 % 23.200,00 / 5.800,00; IV 5.630,00 - 5.800,00 = -170,00 (a
 // surplus). The return of April: II.3 20.000,00 / 5.000,00; III.3 16.000,00 / 4.000,00; IV
 // 1.000,00.
 #include "apps/welmo/tests/GodinaNoveInstalacije.h"
-#include "assets/Modul.h"
 #include "assets/TfrmOsnovnaDijalozi.h"
 #include "assets/TfrmOsnovnaKnjizenje.h"
 #include "assets/TfrmOsnovnaObracunAmortizacije.h"
