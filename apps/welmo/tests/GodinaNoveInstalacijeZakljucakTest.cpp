@@ -508,7 +508,7 @@ TEST_F(GodinaNoveInstalacijeZakljucak, TheYearsBooksCloseIntoStatementsEqualToTh
     EXPECT_EQ(gfi->Edit("edtBrojZaposlenihTemeljemSatiRadaTekuceGodine")->text().toStdString(), "2");
     EXPECT_EQ(gfi->Edit("edtOIB")->text(), "55310123453");
 
-    // Form DI of 2026: each asset with the balance-sheet position of its account.
+    // Form DI of 2026: each asset with its values and the balance-sheet position of its account.
     {
         assets::TfrmOsnovnaIspis di(nullptr, assets::VrstaIspisa::DugotrajnaImovina, ro);
         di.RunCreate();
@@ -521,16 +521,26 @@ TEST_F(GodinaNoveInstalacijeZakljucak, TheYearsBooksCloseIntoStatementsEqualToTh
         QFile datoteka(di.PutanjaXml());
         ASSERT_TRUE(datoteka.open(QIODevice::ReadOnly)) << datoteka.fileName().toStdString();
         const QString xml = QString::fromUtf8(datoteka.readAll());
-        QStringList oznake;
-        const QRegularExpression stavka("<NazivStvariIliPrava>([^<]*)</NazivStvariIliPrava>.*?"
-                                        "<SifraAopOznakeDugIm>([^<]*)</SifraAopOznakeDugIm>",
+        // Each asset's line: cost, book value at the start (its cost, bought in the year), rate,
+        // the year's write-off, the book value at the year's end and the AOP mark.
+        QStringList redovi;
+        const QRegularExpression stavka("<Stavka>(.*?)</Stavka>",
                                         QRegularExpression::DotMatchesEverythingOption);
         for (auto it = stavka.globalMatch(xml); it.hasNext();) {
-            const auto m = it.next();
-            oznake << m.captured(1) + " " + m.captured(2);
+            const QString s = it.next().captured(1);
+            QStringList r;
+            for (const char* e :
+                 {"NazivStvariIliPrava", "NabavnaVrijednost", "KnjigVrijednost", "StopaOtpisa", "SvotaOtpisa",
+                  "KnjigVrijedNaKrajuGodine", "SifraAopOznakeDugIm"}) {
+                const QString oznaka = QString::fromLatin1(e);
+                r << QRegularExpression("<" + oznaka + ">([^<]*)</" + oznaka + ">").match(s).captured(1);
+            }
+            redovi << r.join(' ');
         }
-        oznake.sort();
-        EXPECT_EQ(oznake.join(", ").toStdString(), "Dostavno vozilo 014, Računalo 013, Stroj 013")
+        redovi.sort();
+        EXPECT_EQ(redovi.join(", ").toStdString(),
+                  "Dostavno vozilo 16000.00 16000.00 25.00 2666.67 13333.33 014, Računalo 2400.00 2400.00 "
+                  "50.00 900.00 1500.00 013, Stroj 4000.00 4000.00 25.00 750.00 3250.00 013")
             << xml.toStdString();
     }
 
