@@ -446,6 +446,16 @@ TEST_F(GodinaNoveInstalacijeZakljucak, TheYearsBooksCloseIntoStatementsEqualToTh
         zatvori(k7, "Knjiženje klase 7 je završeno.");
     }
     EXPECT_EQ(temeljnica("k.Konto = '7900'"), "7900 0.00 6233.33");
+    // Every account of classes 4 and 7 closed to nothing but the result's.
+    EXPECT_EQ(skalar(*knjige,
+                     "SELECT string_agg(Konto || ' ' || saldo, ', ' ORDER BY Konto) FROM (SELECT k.Konto, "
+                     "sum(s.Dugovni - s.Potrazni)::numeric(19, 2) AS saldo FROM FinancijskoStavke s JOIN "
+                     "FinancijskoZaglavlja z ON z.ID = s.ZaglavljeID JOIN KontniPlan k ON k.ID = s.KontoID "
+                     "WHERE z.RadnaOrganizacijaID = '" +
+                         ro + "' AND (k.Konto LIKE '4%' OR k.Konto LIKE '7%') GROUP BY k.Konto) x")
+                  .toStdString(),
+              "4000 0.00, 4200 0.00, 4210 0.00, 4220 0.00, 4230 0.00, 4300 0.00, 4900 0.00, 7000 0.00, 7600 "
+              "0.00, 7900 -6233.33");
     nalog(*knjige, ro, "Temeljnica", QDate(2026, 12, 31), 0, "Rezultat 2026",
           {{"7900", "6233.33", "0"},
            {"8000", "0", "6233.33"},
