@@ -3,9 +3,12 @@
 // The fixture of the suites of a new installation's year: a d.o.o. in the VAT system entered by the
 // administrator in the entities' register on a database holding only the shipped data (the first
 // run's routine loads it), its registers' rows passed by their rules, the HR clerk's employees, the
-// payroll clerk's runs, the payment orders and SEPA files of a run, and program users made by
-// KreirajKorisnika with the rights of their job.
+// payroll clerk's runs, the payment orders and SEPA files of a run, the unit, clerk and goods that
+// sell and the sales clerk's invoice, and program users made by KreirajKorisnika with the rights
+// of their job.
 
+#include "masterdata/PravilaDjelatnika.h"
+#include "masterdata/PravilaPoslovneJedinice.h"
 #include "masterdata/PravilaPoslovnogPartnera.h"
 #include "masterdata/PravilaPoslovnogSubjekta.h"
 #include "masterdata/RacuniPoslovnogSubjekta.h"
@@ -16,6 +19,7 @@
 #include "sales/dokumenti/SpremanjeDokumenta.h"
 
 #include <memory>
+#include <utility>
 
 namespace godinatest {
 
@@ -146,6 +150,61 @@ public:
         EXPECT_TRUE(seam.lastText().startsWith("XML datoteka je formirana."))
             << seam.lastText().toStdString();
         return {r, put};
+    }
+
+    // The administrator's unit that sells ("Prodaja Centar") and its clerk Ana, each row passed by
+    // its register's rules: their IDs.
+    static std::pair<QString, QString> jedinicaIDjelatnica(const QString& ro) {
+        ado::TADOConnection& admin = testsupport::connOwner();
+        sales::Zapis jedinica{
+            {"RadnaOrganizacijaID", ro}, {"Naziv", "Prodaja Centar"}, {"Oznaka", "1"}, {"Prodaja", "1"}};
+        EXPECT_EQ(sales::PravilaPoslovneJedinice(admin).ProvjeriSpremanje(jedinica).redak, QString());
+        const QString pj = spremiRed("FakturiranjePoslovneJedinice", jedinica);
+        const sales::Zapis djelatnica{
+            {"Ime", "Ana"}, {"Naziv", "Ana Anić"}, {"Oznaka", "AA"}, {"OIB", "12345678903"}};
+        const QList<sales::Greska> greske =
+            sales::PravilaDjelatnika(admin).ProvjeriSpremanje(djelatnica, false);
+        EXPECT_TRUE(greske.isEmpty()) << greske.value(0).redak.toStdString();
+        return {pj, spremiRed("FakturiranjeDjelatnici", djelatnica)};
+    }
+
+    // Goods of the administrator's register: a piece, classified as goods, at the VAT of `pdv`
+    // ("PDV25" ...); its ID.
+    static QString roba(const char* naziv, const char* pdv) {
+        return skalar(testsupport::connOwner(),
+                      QStringLiteral("INSERT INTO FakturiranjeRoba (Naziv, JedinicaMjereID, KlasifikatorID, "
+                                     "PorezNaDodanuVrijednostID) VALUES ('%1', (SELECT ID FROM "
+                                     "FakturiranjeJediniceMjere WHERE Oznaka = 'KOM'), (SELECT ID FROM "
+                                     "FakturiranjeKlasifikatori WHERE Naziv = 'Roba'), (SELECT ID FROM "
+                                     "PoreziNaDodanuVrijednostZaglavlja WHERE Oznaka = '%2')) RETURNING "
+                                     "ID::text")
+                          .arg(QString::fromUtf8(naziv), QString::fromLatin1(pdv)));
+    }
+
+    // The sales clerk's invoice of the unit to the buyer "Kupac Jedan d.o.o." (paid by transfer in
+    // 15 days), one taxable item of the goods at the VAT rate, saved by the sales rules; its ID.
+    static QString racun(ado::TADOConnection& prodaja, const QString& ro, const QString& pj,
+                         const QString& fakturira, const QString& kupac, const QString& roba,
+                         const char* naziv, const char* pdv, double q, double c, double v,
+                         const QDate& datum) {
+        sales::NoviDokumentProdaje d;
+        d.kljuc = {id("FakturiranjeDokumenti", "Naziv = 'Računi'"), ro, pj, datum};
+        d.poslovniPartnerID = kupac;
+        d.poslovniPartner = "Kupac Jedan d.o.o.";
+        d.fakturiraID = fakturira;
+        d.nacinPlacanjaID = id("FakturiranjeNaciniPlacanja", "Naziv = 'Transakcijski račun'");
+        d.valuta = datum.addDays(15);
+        d.korisnik = prodaja.Params().User;
+        sales::NovaStavkaProdaje st;
+        st.robaID = roba;
+        st.robaNaziv = QString::fromUtf8(naziv);
+        st.namjenaID = id("FakturiranjeNamjene", "Naziv = 'Oporezivo'");
+        st.porezNaDodanuVrijednostID =
+            id("PoreziNaDodanuVrijednostZaglavlja", "Oznaka = '" + QString::fromLatin1(pdv) + "'");
+        st.vrijednosti.Q = q;
+        st.vrijednosti.C = c;
+        st.vrijednosti.V = v;
+        return sales::SpremiDokumentProdaje(prodaja, d, {st}).id;
     }
 
     // A program user made by the administrator with every operation of his job's modules.

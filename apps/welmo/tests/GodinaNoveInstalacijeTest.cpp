@@ -190,29 +190,10 @@ TEST_F(GodinaNoveInstalacije, JanuaryPayrollOfAZagrebAndARijekaResidentFilesItsJ
 // tax payable, 276,00 - 125,00 = 151,00.
 TEST_F(GodinaNoveInstalacije, JanuaryTradeFilesAVatReturnEqualToTheHandTable) {
     const QString ro = tvrtka();
-    ado::TADOConnection& admin = testsupport::connOwner();
     // The administrator's registers, each row passed by its register's rules: the unit that sells,
     // its clerk, the buyer and the goods.
-    sales::Zapis jedinica{
-        {"RadnaOrganizacijaID", ro}, {"Naziv", "Prodaja Centar"}, {"Oznaka", "1"}, {"Prodaja", "1"}};
-    EXPECT_EQ(sales::PravilaPoslovneJedinice(admin).ProvjeriSpremanje(jedinica).redak, QString());
-    const QString pj = spremiRed("FakturiranjePoslovneJedinice", jedinica);
-    const sales::Zapis djelatnica{
-        {"Ime", "Ana"}, {"Naziv", "Ana Anić"}, {"Oznaka", "AA"}, {"OIB", "12345678903"}};
-    const QList<sales::Greska> greske = sales::PravilaDjelatnika(admin).ProvjeriSpremanje(djelatnica, false);
-    EXPECT_TRUE(greske.isEmpty()) << greske.value(0).redak.toStdString();
-    const QString fakturira = spremiRed("FakturiranjeDjelatnici", djelatnica);
+    const auto [pj, fakturira] = jedinicaIDjelatnica(ro);
     const QString kupac = partner("Kupac Jedan d.o.o.", "69435151530");
-    const auto roba = [&](const char* naziv, const char* pdv) {
-        return skalar(admin,
-                      QStringLiteral("INSERT INTO FakturiranjeRoba (Naziv, JedinicaMjereID, KlasifikatorID, "
-                                     "PorezNaDodanuVrijednostID) VALUES ('%1', (SELECT ID FROM "
-                                     "FakturiranjeJediniceMjere WHERE Oznaka = 'KOM'), (SELECT ID FROM "
-                                     "FakturiranjeKlasifikatori WHERE Naziv = 'Roba'), (SELECT ID FROM "
-                                     "PoreziNaDodanuVrijednostZaglavlja WHERE Oznaka = '%2')) RETURNING "
-                                     "ID::text")
-                          .arg(QString::fromUtf8(naziv), QString::fromLatin1(pdv)));
-    };
     const QString stol = roba("Stol", "PDV25"), knjiga = roba("Knjiga", "PDV13");
 
     // The sales clerk's two invoices of January, saved and closed by the sales rules.
@@ -227,28 +208,12 @@ TEST_F(GodinaNoveInstalacije, JanuaryTradeFilesAVatReturnEqualToTheHandTable) {
     } racun[] = {{stol, "Stol", "PDV25", 4, 250, 25, QDate(2026, 1, 12), "1250.00"},
                  {knjiga, "Knjiga", "PDV13", 10, 20, 13, QDate(2026, 1, 20), "226.00"}};
     for (const auto& r : racun) {
-        sales::NoviDokumentProdaje d;
-        d.kljuc = {racuni, ro, pj, r.datum};
-        d.poslovniPartnerID = kupac;
-        d.poslovniPartner = "Kupac Jedan d.o.o.";
-        d.fakturiraID = fakturira;
-        d.nacinPlacanjaID = id("FakturiranjeNaciniPlacanja", "Naziv = 'Transakcijski račun'");
-        d.valuta = r.datum.addDays(15);
-        d.korisnik = prodaja->Params().User;
-        sales::NovaStavkaProdaje st;
-        st.robaID = r.roba;
-        st.robaNaziv = QString::fromUtf8(r.naziv);
-        st.namjenaID = id("FakturiranjeNamjene", "Naziv = 'Oporezivo'");
-        st.porezNaDodanuVrijednostID =
-            id("PoreziNaDodanuVrijednostZaglavlja", "Oznaka = '" + QString::fromLatin1(r.pdv) + "'");
-        st.vrijednosti.Q = r.q;
-        st.vrijednosti.C = r.c;
-        st.vrijednosti.V = r.v;
-        const sales::SpremljeniDokument s = sales::SpremiDokumentProdaje(*prodaja, d, {st});
+        const QString s = GodinaNoveInstalacije::racun(*prodaja, ro, pj, fakturira, kupac, r.roba, r.naziv,
+                                                       r.pdv, r.q, r.c, r.v, r.datum);
         EXPECT_EQ(
             skalar(*prodaja, "SELECT IznosUkupnoPotrazuje::numeric(19, 2) FROM FakturiranjeZaglavlja WHERE "
                              "ID = '" +
-                                 s.id + "'"),
+                                 s + "'"),
             r.ukupno);
     }
     EXPECT_EQ(sales::PravilaGotovinskogRacuna(*prodaja).ZakljuciViseDokumenata(

@@ -125,30 +125,6 @@ public:
         GodinaNoveInstalacije::TearDown();
     }
 
-    // A sales invoice of the clerk to the buyer: one item of the goods at the VAT rate.
-    QString racun(ado::TADOConnection& prodaja, const QString& ro, const QString& pj,
-                  const QString& fakturira, const QString& kupac, const QString& roba, const char* naziv,
-                  const char* pdv, double q, double c, double v, const QDate& datum) {
-        sales::NoviDokumentProdaje d;
-        d.kljuc = {id("FakturiranjeDokumenti", "Naziv = 'Računi'"), ro, pj, datum};
-        d.poslovniPartnerID = kupac;
-        d.poslovniPartner = "Kupac Jedan d.o.o.";
-        d.fakturiraID = fakturira;
-        d.nacinPlacanjaID = id("FakturiranjeNaciniPlacanja", "Naziv = 'Transakcijski račun'");
-        d.valuta = datum.addDays(15);
-        d.korisnik = prodaja.Params().User;
-        sales::NovaStavkaProdaje st;
-        st.robaID = roba;
-        st.robaNaziv = QString::fromUtf8(naziv);
-        st.namjenaID = id("FakturiranjeNamjene", "Naziv = 'Oporezivo'");
-        st.porezNaDodanuVrijednostID =
-            id("PoreziNaDodanuVrijednostZaglavlja", "Oznaka = '" + QString::fromLatin1(pdv) + "'");
-        st.vrijednosti.Q = q;
-        st.vrijednosti.C = c;
-        st.vrijednosti.V = v;
-        return sales::SpremiDokumentProdaje(prodaja, d, {st}).id;
-    }
-
     // A voucher of the bookkeeper as the journal writes it: its header of the document kind and
     // its items (account, debit, credit, partner when given), numbered as given or the year's next;
     // its ID and the first item's ID.
@@ -238,7 +214,6 @@ const std::map<int, const char*> kGfiPod2026 = {
 
 TEST_F(GodinaNoveInstalacijeZakljucak, TheYearsBooksCloseIntoStatementsEqualToTheHandTable) {
     const QString ro = tvrtka();
-    ado::TADOConnection& admin = testsupport::connOwner();
 
     // January's payroll by the payroll clerk.
     const QString run = obracunMjeseca(2026, 1, ro);
@@ -250,26 +225,9 @@ TEST_F(GodinaNoveInstalacijeZakljucak, TheYearsBooksCloseIntoStatementsEqualToTh
     isplati(run, {ivo, ema}, id("PlacaVrsteZarada", "Naziv = 'Plaća'"));
 
     // The administrator's registers: the unit that sells, its clerk, the partners and the goods.
-    sales::Zapis jedinica{
-        {"RadnaOrganizacijaID", ro}, {"Naziv", "Prodaja Centar"}, {"Oznaka", "1"}, {"Prodaja", "1"}};
-    EXPECT_EQ(sales::PravilaPoslovneJedinice(admin).ProvjeriSpremanje(jedinica).redak, QString());
-    const QString pj = spremiRed("FakturiranjePoslovneJedinice", jedinica);
-    const sales::Zapis djelatnica{
-        {"Ime", "Ana"}, {"Naziv", "Ana Anić"}, {"Oznaka", "AA"}, {"OIB", "12345678903"}};
-    EXPECT_TRUE(sales::PravilaDjelatnika(admin).ProvjeriSpremanje(djelatnica, false).isEmpty());
-    const QString fakturira = spremiRed("FakturiranjeDjelatnici", djelatnica);
+    const auto [pj, fakturira] = jedinicaIDjelatnica(ro);
     const QString kupac = partner("Kupac Jedan d.o.o.", "69435151530");
     const QString dobavljac = partner("Dobavljač Jedan d.o.o.", "33392005961");
-    const auto roba = [&](const char* naziv, const char* pdv) {
-        return skalar(admin,
-                      QStringLiteral("INSERT INTO FakturiranjeRoba (Naziv, JedinicaMjereID, KlasifikatorID, "
-                                     "PorezNaDodanuVrijednostID) VALUES ('%1', (SELECT ID FROM "
-                                     "FakturiranjeJediniceMjere WHERE Oznaka = 'KOM'), (SELECT ID FROM "
-                                     "FakturiranjeKlasifikatori WHERE Naziv = 'Roba'), (SELECT ID FROM "
-                                     "PoreziNaDodanuVrijednostZaglavlja WHERE Oznaka = '%2')) RETURNING "
-                                     "ID::text")
-                          .arg(QString::fromUtf8(naziv), QString::fromLatin1(pdv)));
-    };
     const QString stol = roba("Stol", "PDV25"), knjiga = roba("Knjiga", "PDV13");
 
     // The sales clerk's invoices of February to April, saved and closed by the sales rules.
