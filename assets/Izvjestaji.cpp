@@ -127,8 +127,9 @@ std::vector<StavkaDI> PodaciDI(ado::TADOConnection& conn, const QString& ro, con
             "z.DatumNabave AS "
             "OZ_DatumNabave, trim(z.Opis) AS OZ_Opis, z.VijekTrajanja AS OZ_VijekTrajanja, "
             "z.DatumRasknjizenja AS "
-            "OZ_DatumRasknjizenja, COALESCE(trim(g.Naziv), '') AS OZ_AmortSkupinaNaziv, trim(g.AOPOznaka) AS "
-            "OZ_AOPOznaka, %1 AS KontniPlanKonto, %2 AS KontniPlanNaziv, "
+            "OZ_DatumRasknjizenja, COALESCE(trim(g.Naziv), '') AS OZ_AmortSkupinaNaziv, "
+            "COALESCE(NULLIF(trim(kn.AopOznakaGfiPodBil), ''), trim(g.AOPOznaka)) AS OZ_AOPOznaka, "
+            "%1 AS KontniPlanKonto, %2 AS KontniPlanNaziv, "
             "ROUND(COALESCE(SUM(CASE WHEN %3 THEN COALESCE(s.NabavniDugovniIznos, 0) %4 END), 0), 2) AS "
             "Donos, "
             "ROUND(COALESCE(SUM(CASE WHEN %3 THEN COALESCE(s.IspravakPotrazniIznos, 0) - "
@@ -149,7 +150,8 @@ std::vector<StavkaDI> PodaciDI(ado::TADOConnection& conn, const QString& ro, con
             "x.Datum >= %7 AND "
             "x.Datum <= %6 ORDER BY x.RedniBroj DESC LIMIT 1), 0) AS Stopa "
             "FROM OsnovnaZaglavlja z LEFT JOIN OsnovnaStavke s ON s.ZaglavljeID = z.ID LEFT JOIN "
-            "OsnovnaAmortizacijskeSkupine g ON g.ID = z.AmortizacijskaSkupinaID %8 "
+            "OsnovnaAmortizacijskeSkupine g ON g.ID = z.AmortizacijskaSkupinaID LEFT JOIN KontniPlan kn ON "
+            "kn.ID = z.KontoNabaveID %8 "
             "WHERE z.RadnaOrganizacijaID = %9 AND z.KnjigaID = %10 AND EXISTS (SELECT 1 FROM OsnovnaStavke f "
             "WHERE "
             "f.ZaglavljeID = z.ID AND f.RedniBroj = 1 AND f.Datum <= %6)")
@@ -167,7 +169,7 @@ std::vector<StavkaDI> PodaciDI(ado::TADOConnection& conn, const QString& ro, con
     if (!p.kontoID.isEmpty())
         sql += QStringLiteral(" AND z.KontoNabaveID = ") + K(p.kontoID);
     sql += UvjetStavki(p.stavke, p.odDatuma, p.doDatuma);
-    sql += QStringLiteral(" GROUP BY z.ID, g.Naziv, g.AOPOznaka") +
+    sql += QStringLiteral(" GROUP BY z.ID, g.Naziv, g.AOPOznaka, kn.AopOznakaGfiPodBil") +
            (grupa.isEmpty() ? QString() : QStringLiteral(", KP.Konto, KP.Naziv"));
     sql += QStringLiteral(" ORDER BY ") +
            (grupa.isEmpty() ? QString() : QStringLiteral("KP.Konto NULLS FIRST, "));

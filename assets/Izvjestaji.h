@@ -44,7 +44,9 @@ struct ParametriDI {
     bool nabavnaSamoDugovno = false;
 };
 
-// One asset of the list with its values in the book's currency, each rounded to the cent.
+// One asset of the list with its values in the book's currency, each rounded to the cent. Its AOP
+// mark is the balance-sheet position of its acquisition account (a group holds assets of several
+// positions: licences, machines and vans depreciate alike), else its group's.
 struct StavkaDI {
     int redniBroj = 0;
     QString naziv, invBroj, opis, vijekTrajanja, skupina, aopOznaka, konto, nazivKonta;

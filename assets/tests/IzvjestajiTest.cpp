@@ -13,6 +13,7 @@
 #include <QCheckBox>
 #include <QFile>
 #include <QLineEdit>
+#include <QMap>
 #include <QRadioButton>
 #include <QRegularExpression>
 
@@ -120,6 +121,46 @@ TEST_F(Izvjestaji, TheDIFileEqualsTheFileWrittenByHand) {
     f->cbFormirajXmlDatoteku->click();
     ASSERT_TRUE(f->btnPrikaziClick());
     EXPECT_TRUE(izvjestaj().contains("-200,00"));
+}
+
+// The DI file marks each asset with the balance-sheet position of GFI-POD its acquisition account
+// is shown in (the shipped chart's mapping: 0110 licences and software 005, 0220 plant and equipment
+// 013, 0231 transport assets 014), whatever its depreciation group, which holds assets of all three;
+// a card without an acquisition account keeps its group's mark (the computers' 013).
+TEST_F(Izvjestaji, TheDIMarkIsTheBalanceSheetPositionOfTheAssetsAccount) {
+    const QString euro = QStringLiteral("Osnovna sredstva u upotrebi");
+    const QString A = QStringLiteral("Nematerijalna imovina, oprema, vozila, strojevi");
+    const QString B = QStringLiteral("Računala, računalna oprema i programi, mobiteli");
+    const struct {
+        const char *naziv, *skupina, *konto, *aop;
+    } slucajevi[] = {{"Licenca", "A", "0110", "005"},
+                     {"Tokarski stroj", "A", "0220", "013"},
+                     {"Kombi", "A", "0231", "014"},
+                     {"Laptop", "B", "", "013"}};
+    for (const auto& c : slucajevi)
+        kartica(euro, QString::fromUtf8(c.naziv), QLatin1String(c.skupina) == QLatin1String("A") ? A : B,
+                "0292", {{1, QDate(2025, 3, 3), "Upotreba", "1000.00", {}, {}, {}}}, {}, {}, {},
+                QString::fromLatin1(c.konto));
+    auto f = dijalog(assets::VrstaIspisa::DugotrajnaImovina);
+    f->dtpOdDatuma->setText("1.1.2025");
+    f->dtpDoDatuma->setText("31.12.2025");
+    f->rbStavke.at(3)->setChecked(true);
+    f->cbFormirajXmlDatoteku->click();
+    ASSERT_TRUE(f->btnPrikaziClick());
+    QFile datoteka(f->PutanjaXml());
+    ASSERT_TRUE(datoteka.open(QIODevice::ReadOnly)) << datoteka.fileName().toStdString();
+    const QString xml = QString::fromUtf8(datoteka.readAll());
+    QMap<QString, QString> oznake;
+    const QRegularExpression stavka("<NazivStvariIliPrava>([^<]*)</NazivStvariIliPrava>.*?"
+                                    "<SifraAopOznakeDugIm>([^<]*)</SifraAopOznakeDugIm>",
+                                    QRegularExpression::DotMatchesEverythingOption);
+    for (auto it = stavka.globalMatch(xml); it.hasNext();) {
+        const auto m = it.next();
+        oznake[m.captured(1)] = m.captured(2);
+    }
+    EXPECT_EQ(oznake.size(), 4) << xml.toStdString();
+    for (const auto& c : slucajevi)
+        EXPECT_EQ(oznake.value(QString::fromUtf8(c.naziv)).toStdString(), c.aop) << c.naziv;
 }
 
 TEST_F(Izvjestaji, TheInventoryListsAndBookListEveryAssetOnceWithTheValuesOfTheDate) {

@@ -128,10 +128,12 @@ public:
         return forma;
     }
     void klik(framework::TDBNavigator* n, framework::TNavigateBtn b) { n->Button(b)->click(); }
-    // A card with its lines, entered through the form; answers its key.
+    // A card with its lines (and, when given, its acquisition account), entered through the form;
+    // answers its key.
     QString kartica(const QString& knjiga, const QString& naziv, const QString& skupina,
                     const QString& kontoIspravka, const QList<Stavka>& stavke, const QString& opis = {},
-                    const QString& vijek = {}, const QDate& rasknjizenje = {}) {
+                    const QString& vijek = {}, const QDate& rasknjizenje = {},
+                    const QString& kontoNabave = {}) {
         otvori(knjiga);
         klik(forma->dbnCommand, framework::nbInsert);
         EXPECT_EQ(forma->qMain->State(), ado::dsInsert);
@@ -139,6 +141,8 @@ public:
         if (!skupina.isEmpty())
             forma->qMain->FieldByName("AmortizacijskaSkupinaID")
                 .SetAsString(sifra("OsnovnaAmortizacijskeSkupine", skupina));
+        if (!kontoNabave.isEmpty())
+            forma->qMain->FieldByName("KontoNabaveID").SetAsString(sifra("KontniPlan", kontoNabave, "Konto"));
         if (!kontoIspravka.isEmpty())
             forma->qMain->FieldByName("KontoIspravkaID")
                 .SetAsString(sifra("KontniPlan", kontoIspravka, "Konto"));

@@ -1,5 +1,6 @@
 #include "ledger/gfipod/ZaposleniIzPlaca.h"
 
+#include "framework/ShellHooks.h"
 #include "platform/ado/TADOConnection.h"
 #include "platform/ado/TADOQuery.h"
 #include "platform/ado/TField.h"
@@ -80,6 +81,16 @@ PodaciIzPlaca ProcitajPlace(ado::TADOConnection& conn, const QString& ro, int go
                godina);
     p.zaposleniPoSatima = p.satiMogucih > 0 ? int(std::ceil(sati / p.satiMogucih - 1e-9)) : 0;
     return p;
+}
+
+bool PlaceDostupne() {
+    return framework::ProvjeriPravoModula(QStringLiteral("Plaće"), QStringLiteral("Pregled"), false);
+}
+
+QString PorukaPlaceNedostupne() {
+    return QStringLiteral("Podaci o zaposlenima čitaju se iz obračuna plaća, a nemate pravo pregleda modula "
+                          "\"Plaće\".\r\nBroj zaposlenih nije popunjen: upišite ga ručno ili obrazac "
+                          "popunite kao korisnik s tim pravom.");
 }
 
 } // namespace ledger::gfipod

@@ -26,4 +26,10 @@ struct PodaciIzPlaca {
 
 PodaciIzPlaca ProcitajPlace(ado::TADOConnection& conn, const QString& radnaOrganizacijaID, int godina);
 
+// Whether the user may view the payroll runs the figures are counted from (the right "Pregled" of
+// "Plaće"): the database hides them from a user without it, and the figures would read 0. The forms
+// then leave the staff figures empty and say why (PorukaPlaceNedostupne).
+bool PlaceDostupne();
+QString PorukaPlaceNedostupne();
+
 } // namespace ledger::gfipod

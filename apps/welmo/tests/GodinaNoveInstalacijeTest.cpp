@@ -45,6 +45,7 @@
 // HR8310010051737312005 (1.430,00); the payouts to the employees' accounts, Ivo 1.370,00 to
 // HR3523600003101234561 and Ema 5.200,00 to HR2524840081106543210 (6.570,00). Together
 // 11.650,00 = the two gross amounts 10.000,00 + health 1.650,00.
+#include "apps/welmo/tests/GodinaNoveInstalacije.h"
 #include "framework/TCalcEdit.h"
 #include "framework/TKWDateEdit.h"
 #include "framework/report/ReportEnvironment.h"
@@ -75,146 +76,11 @@
 #include <vector>
 
 using namespace joppdtest;
+using godinatest::GodinaNoveInstalacije;
+using godinatest::kRacunTvrtke;
 using payroll::nalozi::VrstaNaloga;
 
 namespace {
-
-const char* const kRacunTvrtke = "HR3623400091101234567";
-
-class GodinaNoveInstalacije : public JoppdTest {
-public:
-    // A row the administrator saves in a register once its rules passed it: its non-empty values
-    // written as literals; its ID.
-    static QString spremiRed(const QString& tablica, const sales::Zapis& z) {
-        QStringList stupci, vrijednosti;
-        for (auto i = z.cbegin(); i != z.cend(); ++i)
-            if (!i.value().isEmpty()) {
-                stupci << i.key();
-                vrijednosti << rtl::QuotedStr(i.value());
-            }
-        return skalar(testsupport::connOwner(), "INSERT INTO " + tablica + " (" + stupci.join(", ") +
-                                                    ") VALUES (" + vrijednosti.join(", ") +
-                                                    ") RETURNING ID::text");
-    }
-
-    // A Croatian partner saved in the partners' register.
-    static QString partner(const QString& naziv, const QString& oib) {
-        sales::Zapis z{
-            {"Naziv1", naziv}, {"PorezniBroj", oib}, {"DrzavaID", id("Drzave", "OznakaDvoslovna = 'HR'")}};
-        const sales::Greska g =
-            sales::PravilaPoslovnogPartnera(testsupport::connOwner()).ProvjeriSpremanje(z, "Hrvatska");
-        EXPECT_EQ(g.redak, QString()) << naziv.toStdString();
-        return spremiRed("PoslovniPartneri", z);
-    }
-
-    // The administrator (the installation's first user, the database's owner) enters the
-    // company in the entities' register: the register's rules pass the row, then it is saved with
-    // its main account, which the account rules pass too. Its ID.
-    static QString tvrtka() {
-        static const QString ro = [] {
-            ado::TADOConnection& admin = testsupport::connOwner();
-            sales::Zapis z{{"Naziv", "  Godina   Prva d.o.o. "},
-                           {"PorezniBroj", "55310123453"},
-                           {"Adresa", "Ilica"},
-                           {"Adresa_KucniBroj", "20"},
-                           {"Mjesto", "Zagreb"},
-                           {"EmailKontaktOsobePlace", "place@godina-prva.hr"},
-                           {"ImeKontaktOsobePlace", "Iva"},
-                           {"PrezimeKontaktOsobePlace", "Ivić"},
-                           {"ImeKontaktOsobeKnjigovodstvo", "Marta"},
-                           {"PrezimeKontaktOsobeKnjigovodstvo", "Marić"},
-                           {"TelefonKontaktOsobeKnjigovodstvo", "01/234-5678"},
-                           {"EmailKontaktOsobeKnjigovodstvo", "knjige@godina-prva.hr"},
-                           {"USustavuPDVa", "1"},
-                           {"PravnaOsoba", "1"},
-                           {"PostaID", id("Poste", "Broj = '10000'")},
-                           {"OblikRadneOrganizacijeID", id("ObliciRadnihOrganizacija", "Naziv = 'Poduzeće'")},
-                           {"PoreznaUpravaIspostavaID",
-                            id("PorezneUpraveIspostave", "Naziv = 'Ispostava Zagreb - Centar'")}};
-            const QList<sales::Greska> greske = sales::PravilaPoslovnogSubjekta(admin).ProvjeriSpremanje(z);
-            EXPECT_TRUE(greske.isEmpty())
-                << sales::PravilaPoslovnogSubjekta::PorukaSpremanja(greske).toStdString();
-            const QString subjekt = spremiRed("RadneOrganizacije", z);
-            EXPECT_EQ(sales::RacuniPoslovnogSubjekta(admin).ProvjeriRacun(subjekt, {}, true, kRacunTvrtke),
-                      QString());
-            admin.Execute("INSERT INTO Racuni (RadnaOrganizacijaID, Broj, SWIFT, Glavni) VALUES ('" +
-                          subjekt + "', '" + kRacunTvrtke + "', 'PBZGHR2X', 1)");
-            return subjekt;
-        }();
-        return ro;
-    }
-
-    // The HR clerk's employee with his home address and his pay account at a bank of the shipped
-    // banks' list.
-    QString zaposlenik(const QString& prezime, int broj, const QString& opcina, int bruto,
-                       const QString& adresa, const QString& posta, const QString& banka,
-                       const QString& racun) {
-        const QString d = zaposli(prezime, oib(broj), false, opcina, tvrtka(), bruto);
-        kadrovska().Execute("UPDATE KadrovskaDjelatniciPrebivalista SET Adresa = '" + adresa +
-                            "', Mjesto = '" + opcina + "', PostaID = '" +
-                            id("Poste", "Broj = '" + posta + "'") + "' WHERE DjelatnikID = '" + d + "'");
-        kadrovska().Execute("UPDATE KadrovskaDjelatnici SET PlaceBankaID = '" +
-                            id("Banke", "Oznaka = '" + banka + "'") + "', PlaceBrojTekucegRacuna = '" +
-                            racun + "' WHERE ID = '" + d + "'");
-        return d;
-    }
-
-    // The payer's model of the net pay orders (a reference by the payer's OIB, model HR67), as the
-    // shipped bank carries it on its page "Plaće".
-    void modelZaduzenja(const QString& banka) {
-        EXPECT_EQ(testsupport::connMain()
-                      .ExecuteScalar("SELECT PlaceVirmanZaduzenjeModel::text FROM Banke WHERE Oznaka = " +
-                                     rtl::QuotedStr(banka))
-                      .toString(),
-                  "HR67")
-            << banka.toStdString();
-    }
-
-    // The payment orders of a kind for the run, every payee checked as the form checks them: each
-    // payee's account and amount, sorted, and the SEPA file the form writes of them (its path).
-    std::pair<QStringList, QString> nalozi(const QString& run, VrstaNaloga v, const QString& msgId) {
-        payroll::nalozi::NaloziPlaca n(referent(), tvrtka(), "Plaće");
-        n.OdaberiObracune(run, false);
-        payroll::nalozi::OpcijeNaloga o;
-        const QList<payroll::nalozi::RacunPlatitelja> racuni = n.Racuni();
-        EXPECT_EQ(racuni.size(), 1);
-        o.racun = racuni.value(0).Broj;
-        o.datumIzvrsenja = QDate(2026, 2, 10);
-        for (const auto& s : n.Lista(v))
-            o.oznaceni << s.ID;
-        QString poruka;
-        const QList<payroll::nalozi::Nalog> svi = n.Nalozi(v, o, &poruka);
-        EXPECT_EQ(poruka, QString());
-        QStringList r;
-        for (const auto& x : svi)
-            r << x.xml.PrimateljRacun + " " + payroll::nalozi::IznosXML(x.xml.Iznos);
-        r.sort();
-        payroll::nalozi::ParametriSepaDatoteke d;
-        d.mapa = mapa.path() + "/";
-        d.naziv = msgId + ".xml";
-        d.msgId = msgId;
-        d.pmtInfId = payroll::nalozi::NaloziPlaca::OznakaPlacanja(v);
-        d.datum = o.datumIzvrsenja;
-        d.iban = o.racun;
-        d.bic = racuni.value(0).SWIFT;
-        d.valuta = "EUR";
-        seam.clear();
-        const QString put = payroll::nalozi::PisiSepaDatoteku(n.CitajPlatitelja(), svi, d);
-        EXPECT_TRUE(seam.lastText().startsWith("XML datoteka je formirana."))
-            << seam.lastText().toStdString();
-        return {r, put};
-    }
-
-    // A program user made by the administrator with every operation of his job's modules.
-    static std::unique_ptr<ado::TADOConnection> korisnik(const QString& posao, const QStringList& moduli) {
-        const QString ime = posao + "_" + QString::number(QCoreApplication::applicationPid());
-        auto c = testsupport::vezaNovogKorisnika(ime, "Godina-26");
-        for (const QString& m : moduli)
-            for (const char* o : {"Pristup", "Pregled", "Dodavanje", "Izmjena", "Brisanje"})
-                testsupport::dajPravoModulaKorisniku(ime, m, QString::fromLatin1(o));
-        return c;
-    }
-};
 
 TEST_F(GodinaNoveInstalacije, JanuaryPayrollOfAZagrebAndARijekaResidentFilesItsJoppdAndPaymentOrders) {
     const QString ro = tvrtka();
@@ -324,29 +190,10 @@ TEST_F(GodinaNoveInstalacije, JanuaryPayrollOfAZagrebAndARijekaResidentFilesItsJ
 // tax payable, 276,00 - 125,00 = 151,00.
 TEST_F(GodinaNoveInstalacije, JanuaryTradeFilesAVatReturnEqualToTheHandTable) {
     const QString ro = tvrtka();
-    ado::TADOConnection& admin = testsupport::connOwner();
     // The administrator's registers, each row passed by its register's rules: the unit that sells,
     // its clerk, the buyer and the goods.
-    sales::Zapis jedinica{
-        {"RadnaOrganizacijaID", ro}, {"Naziv", "Prodaja Centar"}, {"Oznaka", "1"}, {"Prodaja", "1"}};
-    EXPECT_EQ(sales::PravilaPoslovneJedinice(admin).ProvjeriSpremanje(jedinica).redak, QString());
-    const QString pj = spremiRed("FakturiranjePoslovneJedinice", jedinica);
-    const sales::Zapis djelatnica{
-        {"Ime", "Ana"}, {"Naziv", "Ana Anić"}, {"Oznaka", "AA"}, {"OIB", "12345678903"}};
-    const QList<sales::Greska> greske = sales::PravilaDjelatnika(admin).ProvjeriSpremanje(djelatnica, false);
-    EXPECT_TRUE(greske.isEmpty()) << greske.value(0).redak.toStdString();
-    const QString fakturira = spremiRed("FakturiranjeDjelatnici", djelatnica);
+    const auto [pj, fakturira] = jedinicaIDjelatnica(ro);
     const QString kupac = partner("Kupac Jedan d.o.o.", "69435151530");
-    const auto roba = [&](const char* naziv, const char* pdv) {
-        return skalar(admin,
-                      QStringLiteral("INSERT INTO FakturiranjeRoba (Naziv, JedinicaMjereID, KlasifikatorID, "
-                                     "PorezNaDodanuVrijednostID) VALUES ('%1', (SELECT ID FROM "
-                                     "FakturiranjeJediniceMjere WHERE Oznaka = 'KOM'), (SELECT ID FROM "
-                                     "FakturiranjeKlasifikatori WHERE Naziv = 'Roba'), (SELECT ID FROM "
-                                     "PoreziNaDodanuVrijednostZaglavlja WHERE Oznaka = '%2')) RETURNING "
-                                     "ID::text")
-                          .arg(QString::fromUtf8(naziv), QString::fromLatin1(pdv)));
-    };
     const QString stol = roba("Stol", "PDV25"), knjiga = roba("Knjiga", "PDV13");
 
     // The sales clerk's two invoices of January, saved and closed by the sales rules.
@@ -361,28 +208,12 @@ TEST_F(GodinaNoveInstalacije, JanuaryTradeFilesAVatReturnEqualToTheHandTable) {
     } racun[] = {{stol, "Stol", "PDV25", 4, 250, 25, QDate(2026, 1, 12), "1250.00"},
                  {knjiga, "Knjiga", "PDV13", 10, 20, 13, QDate(2026, 1, 20), "226.00"}};
     for (const auto& r : racun) {
-        sales::NoviDokumentProdaje d;
-        d.kljuc = {racuni, ro, pj, r.datum};
-        d.poslovniPartnerID = kupac;
-        d.poslovniPartner = "Kupac Jedan d.o.o.";
-        d.fakturiraID = fakturira;
-        d.nacinPlacanjaID = id("FakturiranjeNaciniPlacanja", "Naziv = 'Transakcijski račun'");
-        d.valuta = r.datum.addDays(15);
-        d.korisnik = prodaja->Params().User;
-        sales::NovaStavkaProdaje st;
-        st.robaID = r.roba;
-        st.robaNaziv = QString::fromUtf8(r.naziv);
-        st.namjenaID = id("FakturiranjeNamjene", "Naziv = 'Oporezivo'");
-        st.porezNaDodanuVrijednostID =
-            id("PoreziNaDodanuVrijednostZaglavlja", "Oznaka = '" + QString::fromLatin1(r.pdv) + "'");
-        st.vrijednosti.Q = r.q;
-        st.vrijednosti.C = r.c;
-        st.vrijednosti.V = r.v;
-        const sales::SpremljeniDokument s = sales::SpremiDokumentProdaje(*prodaja, d, {st});
+        const QString s = GodinaNoveInstalacije::racun(*prodaja, ro, pj, fakturira, kupac, r.roba, r.naziv,
+                                                       r.pdv, r.q, r.c, r.v, r.datum);
         EXPECT_EQ(
             skalar(*prodaja, "SELECT IznosUkupnoPotrazuje::numeric(19, 2) FROM FakturiranjeZaglavlja WHERE "
                              "ID = '" +
-                                 s.id + "'"),
+                                 s + "'"),
             r.ukupno);
     }
     EXPECT_EQ(sales::PravilaGotovinskogRacuna(*prodaja).ZakljuciViseDokumenata(

@@ -10,8 +10,11 @@
 //   head count: (3 + 4) / 2 months = 3,5, raised to 4; unpaid persons (AOP 287): 1 / 1 month = 1;
 //   the hour fund: the months' 176 hours, 352; hours of regular work 3 x 176 = 528; head count
 //   by hours 528 / 352 = 1,5, raised to 2; 2025 has no runs: 0 everywhere.
+// A bookkeeper without the right to view payroll reads no run: the forms leave the counts empty
+// and say why rather than show 0.
 
 #include "framework/FormRegistry.h"
+#include "framework/TfrmInheritForm.h"
 #include "framework/report/ReportEnvironment.h"
 #include "ledger/gfipod/Modul.h"
 #include "ledger/gfipod/TfrmFinancijskoIspisObrazacGFIPOD_v201701.h"
@@ -109,6 +112,60 @@ TEST_F(Zaposleni, TheHeadCountsAndTheUnpaidPersonsComeFromThePayrollRuns) {
     f->btnUcitaj->click();
     EXPECT_EQ(f->Edit("edtAOP287b")->text(), "1");
     EXPECT_EQ(f->Edit("edtAOP287a")->text(), ""); // none in 2025: the zero is shown empty
+}
+
+} // namespace
+
+namespace {
+
+// A bookkeeper without the right to view payroll: the database hides the runs from him, so the
+// counts he would read are 0; the form leaves them empty and tells him why.
+TEST_F(Zaposleni, WithoutTheRightToViewPayrollTheHeadCountsStayEmptyAndSayWhy) {
+    const QString d = djelatnik("Knjigovodstveni", "Zagreb", oib(120));
+    const QString sijecanj = obracun(2026, 1, QDate(2026, 2, 10));
+    const QString h = calc.DodajDjelatnika(sijecanj, d);
+    ASSERT_FALSE(h.isEmpty()) << calc.Greska().toStdString();
+    calc.DodajStavku(h, id("PlacaVrsteZarada", "Naziv = 'Plaća'"), "176");
+    ASSERT_TRUE(calc.Izracunaj(sijecanj)) << calc.Greska().toStdString();
+    ASSERT_GT(ledger::gfipod::ProcitajPlace(referent(), entitet(), 2026).zaposleni, 0);
+
+    ado::TADOConnection& knjigovoda = bezPrava();
+    testsupport::dajPravoModulaKorisniku(knjigovoda.Params().User, "Financijsko knjigovodstvo", "Pristup");
+    EXPECT_EQ(ledger::gfipod::ProcitajPlace(knjigovoda, entitet(), 2026).zaposleni, 0);
+    koristi(knjigovoda);
+    framework::ReportEnvironment& env = framework::reportEnvironment();
+    env.currentEntityId = [] { return entitet(); };
+    env.connection = &knjigovoda;
+    framework::FormRegistry obrasci;
+    ledger::gfipod::registriraj(obrasci);
+    framework::FormArgs a;
+    a.Modul = "Financijsko knjigovodstvo";
+    for (const char* klasa :
+         {"TfrmFinancijskoIspisObrazacGFIPOD_v201701", "TfrmFinancijskoIspisObrazacGFIPOD_v201001"}) {
+        SCOPED_TRACE(klasa);
+        std::unique_ptr<framework::TfrmInheritForm> w(dynamic_cast<framework::TfrmInheritForm*>(
+            obrasci.create(QString::fromLatin1(klasa), nullptr, a)));
+        ASSERT_TRUE(w);
+        seam.clear();
+        auto* cb = w->findChild<QComboBox*>("cbGodina");
+        ASSERT_TRUE(cb);
+        w->FormShow();
+        cb->setEditText("2026");
+        for (const char* polje :
+             {"edtBrojZaposlenihKrajemRazdobljaTekuceGodine", "edtBrojZaposlenihTemeljemSatiRadaTekuceGodine",
+              "edtBrojZaposlenihKrajemRazdobljaPrethodneGodine"}) {
+            auto* e = w->findChild<QLineEdit*>(QString::fromLatin1(polje));
+            ASSERT_TRUE(e) << polje;
+            EXPECT_EQ(e->text().toStdString(), "") << polje;
+        }
+        ASSERT_FALSE(seam.shown().isEmpty());
+        EXPECT_EQ(seam.lastText().toStdString(),
+                  "Podaci o zaposlenima čitaju se iz obračuna plaća, a nemate pravo pregleda modula "
+                  "\"Plaće\".\r\nBroj zaposlenih nije popunjen: upišite ga ručno ili obrazac popunite kao "
+                  "korisnik s tim pravom.");
+    }
+    koristi(referent());
+    env.connection = &referent();
 }
 
 } // namespace

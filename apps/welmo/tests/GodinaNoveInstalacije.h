@@ -1,0 +1,221 @@
+#pragma once
+
+// The fixture of the suites of a new installation's year: a d.o.o. in the VAT system entered by the
+// administrator in the entities' register on a database holding only the shipped data (the first
+// run's routine loads it), its registers' rows passed by their rules, the HR clerk's employees, the
+// payroll clerk's runs, the payment orders and SEPA files of a run, the unit, clerk and goods that
+// sell and the sales clerk's invoice, and program users made by KreirajKorisnika with the rights
+// of their job.
+
+#include "masterdata/PravilaDjelatnika.h"
+#include "masterdata/PravilaPoslovneJedinice.h"
+#include "masterdata/PravilaPoslovnogPartnera.h"
+#include "masterdata/PravilaPoslovnogSubjekta.h"
+#include "masterdata/RacuniPoslovnogSubjekta.h"
+#include "payroll/nalozi/NaloziPlaca.h"
+#include "payroll/nalozi/TfrmPlaceIspisNalozi.h"
+#include "payroll/obrasci/tests/Joppd.h"
+#include "platform/rtl/SqlLiteral.h"
+#include "sales/dokumenti/SpremanjeDokumenta.h"
+
+#include <memory>
+#include <utility>
+
+namespace godinatest {
+
+using namespace joppdtest;
+using payroll::nalozi::VrstaNaloga;
+
+inline const char* const kRacunTvrtke = "HR3623400091101234567";
+
+class GodinaNoveInstalacije : public JoppdTest {
+public:
+    // A row the administrator saves in a register once its rules passed it: its non-empty values
+    // written as literals; its ID.
+    static QString spremiRed(const QString& tablica, const sales::Zapis& z) {
+        QStringList stupci, vrijednosti;
+        for (auto i = z.cbegin(); i != z.cend(); ++i)
+            if (!i.value().isEmpty()) {
+                stupci << i.key();
+                vrijednosti << rtl::QuotedStr(i.value());
+            }
+        return skalar(testsupport::connOwner(), "INSERT INTO " + tablica + " (" + stupci.join(", ") +
+                                                    ") VALUES (" + vrijednosti.join(", ") +
+                                                    ") RETURNING ID::text");
+    }
+
+    // A Croatian partner saved in the partners' register.
+    static QString partner(const QString& naziv, const QString& oib) {
+        sales::Zapis z{
+            {"Naziv1", naziv}, {"PorezniBroj", oib}, {"DrzavaID", id("Drzave", "OznakaDvoslovna = 'HR'")}};
+        const sales::Greska g =
+            sales::PravilaPoslovnogPartnera(testsupport::connOwner()).ProvjeriSpremanje(z, "Hrvatska");
+        EXPECT_EQ(g.redak, QString()) << naziv.toStdString();
+        return spremiRed("PoslovniPartneri", z);
+    }
+
+    // The administrator (the installation's first user, the database's owner) enters the
+    // company in the entities' register: the register's rules pass the row, then it is saved with
+    // its main account, which the account rules pass too. Its ID.
+    static QString tvrtka() {
+        static const QString ro = [] {
+            ado::TADOConnection& admin = testsupport::connOwner();
+            sales::Zapis z{{"Naziv", "  Godina   Prva d.o.o. "},
+                           {"PorezniBroj", "55310123453"},
+                           {"Adresa", "Ilica"},
+                           {"Adresa_KucniBroj", "20"},
+                           {"Mjesto", "Zagreb"},
+                           {"EmailKontaktOsobePlace", "place@godina-prva.hr"},
+                           {"ImeKontaktOsobePlace", "Iva"},
+                           {"PrezimeKontaktOsobePlace", "Ivić"},
+                           {"ImeKontaktOsobeKnjigovodstvo", "Marta"},
+                           {"PrezimeKontaktOsobeKnjigovodstvo", "Marić"},
+                           {"TelefonKontaktOsobeKnjigovodstvo", "01/234-5678"},
+                           {"EmailKontaktOsobeKnjigovodstvo", "knjige@godina-prva.hr"},
+                           {"USustavuPDVa", "1"},
+                           {"PravnaOsoba", "1"},
+                           {"PostaID", id("Poste", "Broj = '10000'")},
+                           {"OblikRadneOrganizacijeID", id("ObliciRadnihOrganizacija", "Naziv = 'Poduzeće'")},
+                           {"PoreznaUpravaIspostavaID",
+                            id("PorezneUpraveIspostave", "Naziv = 'Ispostava Zagreb - Centar'")}};
+            const QList<sales::Greska> greske = sales::PravilaPoslovnogSubjekta(admin).ProvjeriSpremanje(z);
+            EXPECT_TRUE(greske.isEmpty())
+                << sales::PravilaPoslovnogSubjekta::PorukaSpremanja(greske).toStdString();
+            const QString subjekt = spremiRed("RadneOrganizacije", z);
+            EXPECT_EQ(sales::RacuniPoslovnogSubjekta(admin).ProvjeriRacun(subjekt, {}, true, kRacunTvrtke),
+                      QString());
+            admin.Execute("INSERT INTO Racuni (RadnaOrganizacijaID, Broj, SWIFT, Glavni) VALUES ('" +
+                          subjekt + "', '" + kRacunTvrtke + "', 'PBZGHR2X', 1)");
+            return subjekt;
+        }();
+        return ro;
+    }
+
+    // The HR clerk's employee with his home address and his pay account at a bank of the shipped
+    // banks' list.
+    QString zaposlenik(const QString& prezime, int broj, const QString& opcina, int bruto,
+                       const QString& adresa, const QString& posta, const QString& banka,
+                       const QString& racun) {
+        const QString d = zaposli(prezime, oib(broj), false, opcina, tvrtka(), bruto);
+        kadrovska().Execute("UPDATE KadrovskaDjelatniciPrebivalista SET Adresa = '" + adresa +
+                            "', Mjesto = '" + opcina + "', PostaID = '" +
+                            id("Poste", "Broj = '" + posta + "'") + "' WHERE DjelatnikID = '" + d + "'");
+        kadrovska().Execute("UPDATE KadrovskaDjelatnici SET PlaceBankaID = '" +
+                            id("Banke", "Oznaka = '" + banka + "'") + "', PlaceBrojTekucegRacuna = '" +
+                            racun + "' WHERE ID = '" + d + "'");
+        return d;
+    }
+
+    // The payer's model of the net pay orders (a reference by the payer's OIB, model HR67), as the
+    // shipped bank carries it on its page "Plaće".
+    void modelZaduzenja(const QString& banka) {
+        EXPECT_EQ(testsupport::connMain()
+                      .ExecuteScalar("SELECT PlaceVirmanZaduzenjeModel::text FROM Banke WHERE Oznaka = " +
+                                     rtl::QuotedStr(banka))
+                      .toString(),
+                  "HR67")
+            << banka.toStdString();
+    }
+
+    // The payment orders of a kind for the run, every payee checked as the form checks them: each
+    // payee's account and amount, sorted, and the SEPA file the form writes of them (its path).
+    std::pair<QStringList, QString> nalozi(const QString& run, VrstaNaloga v, const QString& msgId) {
+        payroll::nalozi::NaloziPlaca n(referent(), tvrtka(), "Plaće");
+        n.OdaberiObracune(run, false);
+        payroll::nalozi::OpcijeNaloga o;
+        const QList<payroll::nalozi::RacunPlatitelja> racuni = n.Racuni();
+        EXPECT_EQ(racuni.size(), 1);
+        o.racun = racuni.value(0).Broj;
+        o.datumIzvrsenja = QDate(2026, 2, 10);
+        for (const auto& s : n.Lista(v))
+            o.oznaceni << s.ID;
+        QString poruka;
+        const QList<payroll::nalozi::Nalog> svi = n.Nalozi(v, o, &poruka);
+        EXPECT_EQ(poruka, QString());
+        QStringList r;
+        for (const auto& x : svi)
+            r << x.xml.PrimateljRacun + " " + payroll::nalozi::IznosXML(x.xml.Iznos);
+        r.sort();
+        payroll::nalozi::ParametriSepaDatoteke d;
+        d.mapa = mapa.path() + "/";
+        d.naziv = msgId + ".xml";
+        d.msgId = msgId;
+        d.pmtInfId = payroll::nalozi::NaloziPlaca::OznakaPlacanja(v);
+        d.datum = o.datumIzvrsenja;
+        d.iban = o.racun;
+        d.bic = racuni.value(0).SWIFT;
+        d.valuta = "EUR";
+        seam.clear();
+        const QString put = payroll::nalozi::PisiSepaDatoteku(n.CitajPlatitelja(), svi, d);
+        EXPECT_TRUE(seam.lastText().startsWith("XML datoteka je formirana."))
+            << seam.lastText().toStdString();
+        return {r, put};
+    }
+
+    // The administrator's unit that sells ("Prodaja Centar") and its clerk Ana, each row passed by
+    // its register's rules: their IDs.
+    static std::pair<QString, QString> jedinicaIDjelatnica(const QString& ro) {
+        ado::TADOConnection& admin = testsupport::connOwner();
+        sales::Zapis jedinica{
+            {"RadnaOrganizacijaID", ro}, {"Naziv", "Prodaja Centar"}, {"Oznaka", "1"}, {"Prodaja", "1"}};
+        EXPECT_EQ(sales::PravilaPoslovneJedinice(admin).ProvjeriSpremanje(jedinica).redak, QString());
+        const QString pj = spremiRed("FakturiranjePoslovneJedinice", jedinica);
+        const sales::Zapis djelatnica{
+            {"Ime", "Ana"}, {"Naziv", "Ana Anić"}, {"Oznaka", "AA"}, {"OIB", "12345678903"}};
+        const QList<sales::Greska> greske =
+            sales::PravilaDjelatnika(admin).ProvjeriSpremanje(djelatnica, false);
+        EXPECT_TRUE(greske.isEmpty()) << greske.value(0).redak.toStdString();
+        return {pj, spremiRed("FakturiranjeDjelatnici", djelatnica)};
+    }
+
+    // Goods of the administrator's register: a piece, classified as goods, at the VAT of `pdv`
+    // ("PDV25" ...); its ID.
+    static QString roba(const char* naziv, const char* pdv) {
+        return skalar(testsupport::connOwner(),
+                      QStringLiteral("INSERT INTO FakturiranjeRoba (Naziv, JedinicaMjereID, KlasifikatorID, "
+                                     "PorezNaDodanuVrijednostID) VALUES ('%1', (SELECT ID FROM "
+                                     "FakturiranjeJediniceMjere WHERE Oznaka = 'KOM'), (SELECT ID FROM "
+                                     "FakturiranjeKlasifikatori WHERE Naziv = 'Roba'), (SELECT ID FROM "
+                                     "PoreziNaDodanuVrijednostZaglavlja WHERE Oznaka = '%2')) RETURNING "
+                                     "ID::text")
+                          .arg(QString::fromUtf8(naziv), QString::fromLatin1(pdv)));
+    }
+
+    // The sales clerk's invoice of the unit to the buyer "Kupac Jedan d.o.o." (paid by transfer in
+    // 15 days), one taxable item of the goods at the VAT rate, saved by the sales rules; its ID.
+    static QString racun(ado::TADOConnection& prodaja, const QString& ro, const QString& pj,
+                         const QString& fakturira, const QString& kupac, const QString& roba,
+                         const char* naziv, const char* pdv, double q, double c, double v,
+                         const QDate& datum) {
+        sales::NoviDokumentProdaje d;
+        d.kljuc = {id("FakturiranjeDokumenti", "Naziv = 'Računi'"), ro, pj, datum};
+        d.poslovniPartnerID = kupac;
+        d.poslovniPartner = "Kupac Jedan d.o.o.";
+        d.fakturiraID = fakturira;
+        d.nacinPlacanjaID = id("FakturiranjeNaciniPlacanja", "Naziv = 'Transakcijski račun'");
+        d.valuta = datum.addDays(15);
+        d.korisnik = prodaja.Params().User;
+        sales::NovaStavkaProdaje st;
+        st.robaID = roba;
+        st.robaNaziv = QString::fromUtf8(naziv);
+        st.namjenaID = id("FakturiranjeNamjene", "Naziv = 'Oporezivo'");
+        st.porezNaDodanuVrijednostID =
+            id("PoreziNaDodanuVrijednostZaglavlja", "Oznaka = '" + QString::fromLatin1(pdv) + "'");
+        st.vrijednosti.Q = q;
+        st.vrijednosti.C = c;
+        st.vrijednosti.V = v;
+        return sales::SpremiDokumentProdaje(prodaja, d, {st}).id;
+    }
+
+    // A program user made by the administrator with every operation of his job's modules.
+    static std::unique_ptr<ado::TADOConnection> korisnik(const QString& posao, const QStringList& moduli) {
+        const QString ime = posao + "_" + QString::number(QCoreApplication::applicationPid());
+        auto c = testsupport::vezaNovogKorisnika(ime, "Godina-26");
+        for (const QString& m : moduli)
+            for (const char* o : {"Pristup", "Pregled", "Dodavanje", "Izmjena", "Brisanje"})
+                testsupport::dajPravoModulaKorisniku(ime, m, QString::fromLatin1(o));
+        return c;
+    }
+};
+
+} // namespace godinatest

@@ -1,0 +1,595 @@
+// A new installation's year to its statements: the d.o.o. of the year's suite (GodinaNoveInstalacije.h)
+// on a database holding only the shipped data, its January payroll run by the payroll clerk, its
+// sales invoices saved, closed and posted by the sales clerk and the ledger's automatic posting, its
+// purchases booked by the bookkeeper (the voucher "Ulazni računi" as the journal writes it, its
+// input-VAT book row made in its dialog), three fixed assets entered on the card form, the year's
+// depreciation calculated and posted through its window, classes 4 and 7 closed through their
+// dialogs on the rules a new user's settings row is made with, the result and the profit tax
+// booked; then GFI-POD 2017, the long-term assets list DI, the annual VAT return PDV-K and the VAT
+// return of April, each made by its window and checked against the table below, worked by hand
+// from the rules in force (VAT act 25 % and 13 %, the depreciation rules: from the month after the
+// asset is put into use, the statutory group rates; profit tax 10 % for revenue up to
+// 1.000.000,00; the shipped chart's mapping of accounts to the statement's positions).
+//
+// The company: "Godina Prva d.o.o.", the employees Ivo (gross 2.000,00) and Ema (8.000,00) paid
+// for January 2026 (their JOPPD figures are the other suite's table): net pay 1.370,00 + 5.200,00
+// = 6.570,00, income tax 230,00 + 1.200,00 = 1.430,00, pension contributions 20 % 2.000,00, health
+// 16,5 % on the gross 1.650,00. The bookkeeper's payroll posting rules (net 2300 / 4200, pension
+// I and II 2430 / 4220, health 2440 / 4230, tax 2420 / 4210) post the run on 31 January: 4200
+// 6.570,00, 4210 1.430,00, 4220 1.500,00 and 500,00, 4230 1.650,00 against 2300 6.570,00, 2420
+// 1.430,00, 2430 1.500,00 and 500,00, 2440 1.650,00.
+//
+// Sales to "Kupac Jedan d.o.o." (goods, in the shipped sales posting rules: 1200 debit, the
+// revenue from goods 7600 and the output VAT 2400 / 2401 credit):
+//   S1 16.02.2026  Stol    8 x 250,00 =  2.000,00  VAT 25 %   500,00  total  2.500,00
+//   S2 18.03.2026  Knjiga 50 x  20,00 =  1.000,00  VAT 13 %   130,00  total  1.130,00
+//   S3 14.04.2026  Stol   80 x 250,00 = 20.000,00  VAT 25 % 5.000,00  total 25.000,00
+// Purchases from "Dobavljač Jedan d.o.o." (2200 credit, input VAT 25 % 1400 debit, all deductible):
+//   U1 10.02.2026  material          4000   800,00 + 200,00   =  1.000,00
+//   U2 02.03.2026  computer          0221 2.400,00 + 600,00   =  3.000,00
+//   U3 16.03.2026  machine           0220 4.000,00 + 1.000,00 =  5.000,00
+//   U4 10.04.2026  delivery van      0231 16.000,00 + 4.000,00 = 20.000,00
+//
+// Fixed assets (book "Osnovna sredstva u upotrebi"), put into use on the purchase day, depreciated
+// from the next month to December at the shipped group's rate, months / 12 x value x rate:
+//   | card            | accounts    | group (rate)                                 | months  | 2026     |
+//   |-----------------|-------------|----------------------------------------------|---------|----------|
+//   | Računalo        | 0221 / 0292 | Računala, računalna oprema ... (50 %)        | 4-12: 9 |   900,00 |
+//   | Stroj           | 0220 / 0292 | Nematerijalna imovina, oprema, vozila (25 %) | 4-12: 9 |   750,00 |
+//   | Dostavno vozilo | 0231 / 0293 | Nematerijalna imovina, oprema, vozila (25 %) | 5-12: 8 | 2.666,67 |
+// Its voucher of 31.12.2026: 4300 debit 4.316,67; 0292 credit 1.650,00, 0293 credit 2.666,67.
+// Form DI marks each asset with the balance-sheet position it is shown in: 0220 and 0221 plant and
+// equipment (013), 0231 transport assets (014).
+//
+// Profit and loss: revenue 7600 23.000,00; costs 4000 800,00 + payroll 11.650,00 + depreciation
+// 4.316,67 = 16.766,67; the closing of class 4 (each account credited by its balance through 4900
+// into 7000) and of class 7 (reversed side for side, the difference to 7900): profit before tax
+// 6.233,33 on 7900. Profit tax 10 % of 6.233,33 = 623,33; the result voucher of 31.12.2026: 7900 /
+// 8000 6.233,33, 8200 / 2410 623,33, 8000 / 8200 623,33, 8000 / 8400 5.610,00, 8400 / 9500 5.610,00.
+//
+// GFI-POD 2026 (column b; column a, 2025, is empty: the company's first year):
+//   013 = 4.000 + 2.400 - 1.650 = 4.750,00; 014 = 16.000 - 2.666,67 = 13.333,33; 010 = 002 =
+//   18.083,33; 049 = 2.500 + 1.130 + 25.000 = 28.630,00; 051 = 200 + 600 + 1.000 + 4.000 = 5.800,00;
+//   046 = 037 = 34.430,00; 065 = 52.513,33.
+//   085 = 084 = 067 = 5.610,00; 115 = 29.000,00; 117 = 6.570,00; 118 = 5.500 + 130 + 623,33 + 1.430
+//   + 2.000 + 1.650 = 11.333,33; 107 = 46.903,33; 123 = 52.513,33 (= 065).
+//   127 = 125 = 177 = 23.000,00; 134 = 133 = 800,00; 138 = 6.570,00; 139 = 3.430,00; 140 =
+//   1.650,00; 137 = 11.650,00; 141 = 4.316,67; 131 = 178 = 16.766,67; 179 = 180 = 6.233,33; 182 =
+//   623,33; 183 = 184 = 5.610,00; additional data: 232 (trade) 23.000,00, 278 investments 22.400,00
+//   = 280 (plant and equipment) 6.400,00 + 281 (transport) 16.000,00; 287 (unpaid persons) 0, left empty.
+//   Head counts: both employees in the year's only run: 2; by hours (160 + 160) / 160 = 2. The
+//   statement's control rules pass, but for the hint on taxes that do not depend on profit (none).
+//
+// VAT: the annual return PDV-K: II 25 % 22.000,00 / 5.500,00, 13 % 1.000,00 / 130,00, together
+// 23.000,00 / 5.630,00; III 25 % 23.200,00 / 5.800,00; IV 5.630,00 - 5.800,00 = -170,00 (a
+// surplus). The return of April: II.3 20.000,00 / 5.000,00; III.3 16.000,00 / 4.000,00; IV
+// 1.000,00.
+#include "apps/welmo/tests/GodinaNoveInstalacije.h"
+#include "assets/TfrmOsnovnaDijalozi.h"
+#include "assets/TfrmOsnovnaKnjizenje.h"
+#include "assets/TfrmOsnovnaObracunAmortizacije.h"
+#include "framework/FormRegistry.h"
+#include "framework/TCalcEdit.h"
+#include "framework/TDBNavigator.h"
+#include "framework/TKWDateEdit.h"
+#include "framework/TfrmInheritZaglavljaStavke.h"
+#include "framework/report/ReportEnvironment.h"
+#include "ledger/automatsko/AutomatskoKnjizenje.h"
+#include "ledger/gfipod/Kontrole.h"
+#include "ledger/gfipod/Modul.h"
+#include "ledger/gfipod/Pozicije.h"
+#include "ledger/gfipod/TfrmFinancijskoIspisObrazacGFIPOD_v201701.h"
+#include "ledger/pdv/Modul.h"
+#include "ledger/pdv/Okruzenje.h"
+#include "ledger/pdv/tests/OtvaranjeKnjige.h"
+#include "ledger/zakljucak/TfrmFinancijskoZatvaranjeKlase.h"
+#include "masterdata/PravilaDjelatnika.h"
+#include "masterdata/PravilaPoslovneJedinice.h"
+#include "payroll/obracun/KnjizenjePlaca.h"
+#include "sales/dokumenti/PravilaGotovinskogRacuna.h"
+#include "tax/TfrmZajednickiIspis_ObrazacPDV_v202601.h"
+#include "tax/stari/Modul.h"
+#include "tax/stari/TfrmIspisObrazacPDVStari.h"
+#include "testsupport/RazdobljeKnjizenja.h"
+#include "testsupport/ShemaXML.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QXmlStreamReader>
+#include <map>
+#include <memory>
+#include <vector>
+
+using namespace joppdtest;
+using godinatest::GodinaNoveInstalacije;
+
+namespace {
+
+class GodinaNoveInstalacijeZakljucak : public GodinaNoveInstalacije {
+public:
+    void SetUp() override {
+        GodinaNoveInstalacije::SetUp();
+        QDir(program.path()).mkdir("izvjestaji");
+        framework::ReportEnvironment& env = framework::reportEnvironment();
+        env.programFolder = program.path() + "/";
+        env.openMdiForm = [this](QWidget* w) { prozori.emplace_back(w); };
+    }
+    void TearDown() override {
+        framework::ReportEnvironment& env = framework::reportEnvironment();
+        env.connection = &referent();
+        koristi(referent());
+        GodinaNoveInstalacije::TearDown();
+    }
+
+    // A voucher of the bookkeeper as the journal writes it: its header of the document kind and
+    // its items (account, debit, credit, partner when given), numbered as given or the year's next;
+    // its ID and the first item's ID.
+    struct Stavka {
+        const char* konto;
+        const char *dug, *pot;
+        QString partner = {};
+    };
+    std::pair<QString, QString> nalog(ado::TADOConnection& c, const QString& ro, const QString& dokument,
+                                      const QDate& datum, int broj, const QString& opis,
+                                      const std::vector<Stavka>& stavke) {
+        const QString z = skalar(
+            c, "INSERT INTO FinancijskoZaglavlja (RadnaOrganizacijaID, DokumentKnjizenjaID, Datum, Godina, "
+               "Broj) VALUES (" +
+                   rtl::QuotedStr(ro) + ", (SELECT ID FROM FinancijskoDokumentiKnjizenja WHERE Naziv = " +
+                   rtl::QuotedStr(dokument) + "), " + rtl::QuotedStr(datum.toString(Qt::ISODate)) + ", " +
+                   QString::number(datum.year()) + ", " +
+                   (broj > 0 ? QString::number(broj)
+                             : "(SELECT coalesce(max(Broj), 0) + 1 FROM FinancijskoZaglavlja WHERE "
+                               "RadnaOrganizacijaID = " +
+                                   rtl::QuotedStr(ro) + " AND Godina = " + QString::number(datum.year()) +
+                                   " AND DokumentKnjizenjaID = (SELECT ID FROM FinancijskoDokumentiKnjizenja "
+                                   "WHERE Naziv = " +
+                                   rtl::QuotedStr(dokument) + "))") +
+                   ") RETURNING ID::text");
+        QString prva;
+        int rb = 0;
+        for (const Stavka& s : stavke) {
+            const QString sid = skalar(
+                c, "INSERT INTO FinancijskoStavke (ZaglavljeID, RedniBroj, KontoID, PoslovniPartnerID, Opis, "
+                   "Dugovni, Potrazni) VALUES (" +
+                       rtl::QuotedStr(z) + ", " + QString::number(++rb) +
+                       ", (SELECT ID FROM KontniPlan WHERE Konto = " +
+                       rtl::QuotedStr(QString::fromLatin1(s.konto)) + "), " +
+                       (s.partner.isEmpty() ? QStringLiteral("NULL") : rtl::QuotedStr(s.partner)) + ", " +
+                       rtl::QuotedStr(opis) + ", " + s.dug + ", " + s.pot + ") RETURNING ID::text");
+            if (prva.isEmpty())
+                prva = sid;
+        }
+        return {z, prva};
+    }
+
+    // A card of the asset book entered on the card form with its acquisition and value-adjustment
+    // accounts, its group and its line of putting into use, its rows read as the bookkeeper reads them.
+    void kartica(ado::TADOConnection& c, assets::TfrmOsnovnaKnjizenje& f, const QString& naziv,
+                 const char* grupa, const char* nabava, const char* ispravak, const QDate& datum,
+                 const char* iznos) {
+        f.dbnCommand->Button(framework::nbInsert)->click();
+        ASSERT_EQ(f.qMain->State(), ado::dsInsert);
+        f.qMain->FieldByName("Naziv").SetAsString(naziv);
+        f.qMain->FieldByName("AmortizacijskaSkupinaID")
+            .SetAsString(skalar(c, "SELECT ID::text FROM OsnovnaAmortizacijskeSkupine WHERE Naziv = " +
+                                       rtl::QuotedStr(QString::fromUtf8(grupa))));
+        f.qMain->FieldByName("KontoNabaveID")
+            .SetAsString(id("KontniPlan", "Konto = '" + QString::fromLatin1(nabava) + "'"));
+        f.qMain->FieldByName("KontoIspravkaID")
+            .SetAsString(id("KontniPlan", "Konto = '" + QString::fromLatin1(ispravak) + "'"));
+        f.qMain->FieldByName("DatumNabave").SetValue(QDateTime(datum, QTime()));
+        f.dbnPC->Button(framework::nbPost)->click();
+        ASSERT_EQ(f.qMain->State(), ado::dsBrowse) << seam.lastText().toStdString();
+        ado::TADOQuery* q = f.qStavke;
+        q->Append();
+        q->FieldByName("VeznaOznaka").SetAsInteger(1);
+        q->FieldByName("Datum").SetValue(QDateTime(datum, QTime()));
+        q->FieldByName("DokumentID")
+            .SetAsString(skalar(c, "SELECT ID::text FROM OsnovnaDokumenti WHERE Naziv = 'Upotreba'"));
+        q->FieldByName("NabavniDugovniIznos").SetAsString(QString::fromLatin1(iznos));
+        q->Post();
+        ASSERT_EQ(q->State(), ado::dsBrowse) << seam.lastText().toStdString();
+    }
+
+    QTemporaryDir program;
+    std::vector<std::unique_ptr<QWidget>> prozori;
+};
+
+// What the year's books give each position of GFI-POD 2026 (column b), from the hand table above;
+// every other position is empty (a sum: 0), 287 too: no unpaid person worked in the year.
+const std::map<int, const char*> kGfiPod2026 = {
+    {2, "18083,33"},   {10, "18083,33"},  {13, "4750"},      {14, "13333,33"},  {37, "34430"},
+    {46, "34430"},     {49, "28630"},     {51, "5800"},      {65, "52513,33"},  {67, "5610"},
+    {84, "5610"},      {85, "5610"},      {107, "46903,33"}, {115, "29000"},    {117, "6570"},
+    {118, "11333,33"}, {123, "52513,33"}, {125, "23000"},    {127, "23000"},    {131, "16766,67"},
+    {133, "800"},      {134, "800"},      {137, "11650"},    {138, "6570"},     {139, "3430"},
+    {140, "1650"},     {141, "4316,67"},  {177, "23000"},    {178, "16766,67"}, {179, "6233,33"},
+    {180, "6233,33"},  {182, "623,33"},   {183, "5610"},     {184, "5610"},     {232, "23000"},
+    {278, "22400"},    {280, "6400"},     {281, "16000"}};
+
+TEST_F(GodinaNoveInstalacijeZakljucak, TheYearsBooksCloseIntoStatementsEqualToTheHandTable) {
+    const QString ro = tvrtka();
+
+    // January's payroll by the payroll clerk.
+    const QString run = obracunMjeseca(2026, 1, ro);
+    const QString ivo =
+        zaposlenik("Ivo", 11, "Zagreb", 2000, "Ilica 5", "10000", "ZABA", "HR3523600003101234561");
+    const QString ema =
+        zaposlenik("Ema", 12, "Rijeka", 8000, "Korzo 1", "51000", "RZBH", "HR2524840081106543210");
+    upisiStrucnuSpremu("SSS");
+    isplati(run, {ivo, ema}, id("PlacaVrsteZarada", "Naziv = 'Plaća'"));
+
+    // The administrator's registers: the unit that sells, its clerk, the partners and the goods.
+    const auto [pj, fakturira] = jedinicaIDjelatnica(ro);
+    const QString kupac = partner("Kupac Jedan d.o.o.", "69435151530");
+    const QString dobavljac = partner("Dobavljač Jedan d.o.o.", "33392005961");
+    const QString stol = roba("Stol", "PDV25"), knjiga = roba("Knjiga", "PDV13");
+
+    // The sales clerk's invoices of February to April, saved and closed by the sales rules.
+    auto prodaja = korisnik("prodaja", {"Prodaja"});
+    racun(*prodaja, ro, pj, fakturira, kupac, stol, "Stol", "PDV25", 8, 250, 25, QDate(2026, 2, 16));
+    racun(*prodaja, ro, pj, fakturira, kupac, knjiga, "Knjiga", "PDV13", 50, 20, 13, QDate(2026, 3, 18));
+    racun(*prodaja, ro, pj, fakturira, kupac, stol, "Stol", "PDV25", 80, 250, 25, QDate(2026, 4, 14));
+    const QString racuni = id("FakturiranjeDokumenti", "Naziv = 'Računi'");
+    EXPECT_EQ(sales::PravilaGotovinskogRacuna(*prodaja).ZakljuciViseDokumenata(
+                  "Fakturiranje", ro, racuni, pj, {}, QDate(2026, 1, 1), QDate(2026, 12, 31)),
+              3);
+
+    // The bookkeeper (ledger and fixed assets) posts the invoices by the shipped rules.
+    auto knjige = korisnik("knjige", {"Financijsko knjigovodstvo", "Osnovna sredstva", "Plaće"});
+    testsupport::postaviRazdobljeKnjizenja(*knjige, "2026-01-01", "2026-12-31");
+    koristi(*knjige);
+    QStringList javljeno;
+    ledger::automatsko::OkruzenjeKnjizenja o{
+        *knjige, ro, knjige->Params().User, QDate(2026, 12, 31), [&](const QString& t) { javljeno << t; },
+        {}};
+    {
+        ledger::automatsko::AutomatskoKnjizenje k(o);
+        EXPECT_EQ(k.KnjiziIzlazneRacune({}, racuni, true, QDate(2026, 1, 1), QDate(2026, 12, 31), true), 3)
+            << javljeno.join(" | ").toStdString();
+    }
+
+    // The bookkeeper's payroll posting rules in the payroll settings, and January's run posted by
+    // the payroll posting.
+    otvori("TfrmPlacePostavke");
+    ASSERT_EQ(forma->qMain->RecordCount(), 1) << seam.lastText().toStdString();
+    uredi();
+    const auto kljucU = [&](const QString& tablica, const QString& uvjet) {
+        return skalar(*knjige, "SELECT ID::text FROM " + tablica + " WHERE " + uvjet);
+    };
+    const QString dugovna = kljucU("Strane", "Naziv = 'Dugovna'"),
+                  potrazna = kljucU("Strane", "Naziv = 'Potražna'");
+    polje("PKDokumentID", kljucU("FinancijskoDokumentiKnjizenja", "Naziv = 'Temeljnica'"));
+    polje("PKOpis", QStringLiteral("Plaća"));
+    const struct {
+        const char *iznos, *konto, *trosak;
+    } pravila[] = {
+        {"Neto", "2300", "4200"},        {"MIO1", "2430", "4220"},    {"MIO2", "2430", "4220"},
+        {"Zdravstveno", "2440", "4230"}, {"Nesreca", "2440", "4230"}, {"Zaposljavanje", "2440", "4230"},
+        {"Porez", "2420", "4210"},       {"Prirez", "2420", "4210"},  {"PosebanPorez", "2420", "4210"}};
+    for (const auto& r : pravila) {
+        const QString k = QString::fromLatin1(r.iznos);
+        polje("PK" + k + "KontoID", kljucU("KontniPlan", "Konto = '" + QString::fromLatin1(r.konto) + "'"));
+        polje("PK" + k + "StranaID", potrazna);
+        polje("PK" + k + "TrosakKontoID",
+              kljucU("KontniPlan", "Konto = '" + QString::fromLatin1(r.trosak) + "'"));
+        polje("PK" + k + "TrosakStranaID", dugovna);
+    }
+    polje("PKNaknadeKontoID", kljucU("KontniPlan", "Konto = '2300'"));
+    polje("PKNaknadeStranaID", potrazna);
+    spremi();
+    ASSERT_EQ(stanje(), ado::dsBrowse) << seam.lastText().toStdString();
+    zatvori();
+    payroll::obracun::KnjizenjePlaca placa(*knjige, ro);
+    EXPECT_EQ(placa.DatumKnjizenja(run), QDate(2026, 1, 31));
+    const QString temeljnicaPlace = placa.Knjizi(run, QDate(2026, 1, 31));
+    ASSERT_FALSE(temeljnicaPlace.isEmpty()) << placa.Greska().toStdString();
+
+    // The supplier's invoices, each with its input-VAT book row made in its dialog and confirmed.
+    ledger::pdv::registriraj(framework::FormRegistry::instance());
+    const int uid = skalar(*knjige, "SELECT uid FROM sysusers WHERE login = session_user::citext").toInt();
+    ledger::pdv::okruzenje().RadnaOrganizacijaID = [ro] { return ro; };
+    ledger::pdv::okruzenje().KorisnikID = [uid] { return uid; };
+    const struct {
+        QDate datum;
+        const char *opis, *konto, *osnovica, *pdv, *ukupno, *knjiga;
+    } ulazni[] = {
+        {QDate(2026, 2, 10), "R-11/2026", "4000", "800", "200", "1000", "1000.00 800.00 200.00"},
+        {QDate(2026, 3, 2), "R-19/2026", "0221", "2400", "600", "3000", "3000.00 2400.00 600.00"},
+        {QDate(2026, 3, 16), "R-23/2026", "0220", "4000", "1000", "5000", "5000.00 4000.00 1000.00"},
+        {QDate(2026, 4, 10), "R-31/2026", "0231", "16000", "4000", "20000", "20000.00 16000.00 4000.00"}};
+    int broj = 0;
+    for (const auto& u : ulazni) {
+        SCOPED_TRACE(u.opis);
+        const QString obveza =
+            nalog(*knjige, ro, "Ulazni računi", u.datum, ++broj, QString::fromLatin1(u.opis),
+                  {{"2200", "0", u.ukupno, dobavljac}, {u.konto, u.osnovica, "0"}, {"1400", u.pdv, "0"}})
+                .second;
+        seam.onDialog([&](QDialog& d) {
+            d.show();
+            auto* potvrdi = d.findChild<QPushButton*>("btnPotvrdi");
+            EXPECT_NE(potvrdi, nullptr);
+            if (potvrdi)
+                potvrdi->click();
+            return d.result();
+        });
+        ASSERT_TRUE(knjigepdvtest::otvoriKnjiguStavke("TfrmFinancijskoURA", obveza))
+            << seam.lastText().toStdString();
+        EXPECT_EQ(
+            skalar(*knjige, "SELECT concat_ws(' ', UkupniIznos::numeric(19, 2), Osnovica25::numeric(19, "
+                            "2), Pretporez25MSO::numeric(19, 2)) FROM FinancijskoURA WHERE StavkaID = '" +
+                                obveza + "'")
+                .toStdString(),
+            u.knjiga);
+    }
+
+    // The three assets on the card form, then the year's depreciation through its window.
+    framework::ReportEnvironment& env = framework::reportEnvironment();
+    env.connection = knjige.get();
+    env.currentEntityId = [ro] { return ro; };
+    {
+        assets::TfrmOsnovnaKnjizenje kartice(nullptr, "Osnovna sredstva", ro);
+        kartice.RunCreate();
+        kartice.show();
+        kartice.cbKnjiga->setCurrentIndex(kartice.cbKnjiga->findText("Osnovna sredstva u upotrebi"));
+        const char* const oprema = "Nematerijalna imovina, oprema, vozila, strojevi";
+        ASSERT_NO_FATAL_FAILURE(kartica(*knjige, kartice, "Računalo",
+                                        "Računala, računalna oprema i programi, mobiteli", "0221", "0292",
+                                        QDate(2026, 3, 2), "2400.00"));
+        ASSERT_NO_FATAL_FAILURE(
+            kartica(*knjige, kartice, "Stroj", oprema, "0220", "0292", QDate(2026, 3, 16), "4000.00"));
+        ASSERT_NO_FATAL_FAILURE(kartica(*knjige, kartice, "Dostavno vozilo", oprema, "0231", "0293",
+                                        QDate(2026, 4, 10), "16000.00"));
+    }
+    {
+        assets::TfrmOsnovnaObracunAmortizacije obracun(nullptr, "Osnovna sredstva", ro);
+        obracun.RunCreate();
+        obracun.show();
+        obracun.edtZaGodinu->setText("2026");
+        obracun.btnPotvrdi->click();
+        EXPECT_EQ(
+            skalar(*knjige,
+                   "SELECT string_agg(concat_ws(' ', Naziv, OdDatuma::date, NabavniIznos::numeric(19, 2), "
+                   "Stopa::numeric(9, 2), IznosAmortizacije::numeric(19, 2)), ', ' "
+                   "ORDER BY Naziv) FROM OsnovnaObracunAmortizacije WHERE RadnaOrganizacijaID = '" +
+                       ro + "'")
+                .toStdString(),
+            "Dostavno vozilo 2026-05-01 16000.00 25.00 2666.67, Računalo 2026-04-01 2400.00 50.00 900.00, "
+            "Stroj "
+            "2026-04-01 4000.00 25.00 750.00");
+        seam.clear();
+        obracun.btnKnjizi->click();
+        EXPECT_EQ(seam.lastText().section("\r\n", 0, 0).toStdString(), "Ukupno proknjiženih stavki: 3");
+    }
+    const auto temeljnica = [&](const QString& uvjet) {
+        return skalar(*knjige,
+                      "SELECT string_agg(k.Konto || ' ' || s.Dugovni::numeric(19, 2) || ' ' || "
+                      "s.Potrazni::numeric(19, 2), ', ' ORDER BY k.Konto, s.Dugovni, s.Potrazni) FROM "
+                      "FinancijskoStavke "
+                      "s JOIN FinancijskoZaglavlja z ON z.ID = s.ZaglavljeID JOIN KontniPlan k ON k.ID = "
+                      "s.KontoID WHERE z.RadnaOrganizacijaID = '" +
+                          ro + "' AND " + uvjet)
+            .toStdString();
+    };
+    EXPECT_EQ(temeljnica("z.ID = (SELECT FinancijskoZaglavljeID FROM OsnovnaStavke WHERE "
+                         "FinancijskoZaglavljeID IS NOT NULL LIMIT 1)"),
+              "0292 0.00 1650.00, 0293 0.00 2666.67, 4300 4316.67 0.00");
+
+    EXPECT_EQ(temeljnica("z.ID = '" + QString(temeljnicaPlace).remove('{').remove('}') + "'"),
+              "2300 0.00 6570.00, 2420 0.00 1430.00, 2430 0.00 500.00, 2430 0.00 1500.00, 2440 0.00 1650.00, "
+              "4200 6570.00 0.00, 4210 1430.00 0.00, 4220 500.00 0.00, 4220 1500.00 0.00, 4230 1650.00 0.00");
+
+    // The year end: classes 4 and 7 closed through their dialogs on the rules the bookkeeper's
+    // settings row is made with, then the result and the profit tax booked.
+    framework::dokumentServisi().PodatakRadneOrganizacije = [ro](const QString& k) {
+        return k == "ID" ? ro : k == "Naziv" ? QStringLiteral("Godina Prva d.o.o.") : QString();
+    };
+    const auto zatvori = [&](ledger::zakljucak::TfrmFinancijskoZatvaranjeKlase& d, const QString& poruka) {
+        d.dtpOdDatuma->SetDate(QDate(2026, 1, 1));
+        d.dtpDoDatuma->SetDate(QDate(2026, 12, 31));
+        d.dtpNaDatum->SetDate(QDate(2026, 12, 31));
+        seam.answer(QMessageBox::Ok, poruka);
+        d.btnPotvrdi->click();
+        EXPECT_EQ(seam.pendingAnswers(), 0) << seam.lastText().toStdString();
+    };
+    {
+        ledger::zakljucak::TfrmFinancijskoZatvaranjeKlase4 k4(nullptr);
+        zatvori(k4, "Knjiženje klase 4 je završeno.");
+        ledger::zakljucak::TfrmFinancijskoZatvaranjeKlase7 k7(nullptr);
+        zatvori(k7, "Knjiženje klase 7 je završeno.");
+    }
+    EXPECT_EQ(temeljnica("k.Konto = '7900'"), "7900 0.00 6233.33");
+    // Every account of classes 4 and 7 closed to nothing but the result's.
+    EXPECT_EQ(skalar(*knjige,
+                     "SELECT string_agg(Konto || ' ' || saldo, ', ' ORDER BY Konto) FROM (SELECT k.Konto, "
+                     "sum(s.Dugovni - s.Potrazni)::numeric(19, 2) AS saldo FROM FinancijskoStavke s JOIN "
+                     "FinancijskoZaglavlja z ON z.ID = s.ZaglavljeID JOIN KontniPlan k ON k.ID = s.KontoID "
+                     "WHERE z.RadnaOrganizacijaID = '" +
+                         ro + "' AND (k.Konto LIKE '4%' OR k.Konto LIKE '7%') GROUP BY k.Konto) x")
+                  .toStdString(),
+              "4000 0.00, 4200 0.00, 4210 0.00, 4220 0.00, 4230 0.00, 4300 0.00, 4900 0.00, 7000 0.00, 7600 "
+              "0.00, 7900 -6233.33");
+    nalog(*knjige, ro, "Temeljnica", QDate(2026, 12, 31), 0, "Rezultat 2026",
+          {{"7900", "6233.33", "0"},
+           {"8000", "0", "6233.33"},
+           {"8200", "623.33", "0"},
+           {"2410", "0", "623.33"},
+           {"8000", "623.33", "0"},
+           {"8200", "0", "623.33"},
+           {"8000", "5610", "0"},
+           {"8400", "0", "5610"},
+           {"8400", "5610", "0"},
+           {"9500", "0", "5610"}});
+    EXPECT_EQ(
+        skalar(*knjige, "SELECT sum(s.Dugovni - s.Potrazni)::numeric(19, 2) FROM FinancijskoStavke s JOIN "
+                        "FinancijskoZaglavlja z ON z.ID = s.ZaglavljeID WHERE z.RadnaOrganizacijaID = '" +
+                            ro + "'")
+            .toStdString(),
+        "0.00");
+
+    // GFI-POD 2026 filled from the books by its window.
+    framework::FormRegistry registar;
+    ledger::gfipod::registriraj(registar);
+    framework::FormArgs a;
+    a.Modul = "Financijsko knjigovodstvo";
+    std::unique_ptr<ledger::gfipod::TfrmFinancijskoIspisObrazacGFIPOD_v201701> gfi(
+        dynamic_cast<ledger::gfipod::TfrmFinancijskoIspisObrazacGFIPOD_v201701*>(
+            registar.create("TfrmFinancijskoIspisObrazacGFIPOD_v201701", nullptr, a)));
+    ASSERT_TRUE(gfi);
+    gfi->FormShow();
+    gfi->cbGodina->setEditText("2026");
+    gfi->cbStatusAutonomnosti->setCurrentIndex(0);
+    gfi->btnUcitaj->click();
+    const ledger::gfipod::IznosiGfiPod iznosi = gfi->Iznosi();
+    for (int n = 1; n <= ledger::gfipod::kBrojPozicija; ++n) {
+        const bool prazanZbroj = !ledger::gfipod::JeZbroj(n) || n == 180 || n == 181 || n == 184 ||
+                                 n == 185 || (n >= 192 && n <= 198);
+        const auto it = kGfiPod2026.find(n);
+        EXPECT_EQ(iznosi.b[size_t(n)].toStdString(), it != kGfiPod2026.end() ? it->second
+                                                     : prazanZbroj           ? ""
+                                                                             : "0")
+            << "AOP " << n;
+        // The year before is the company's none: nothing of it.
+        EXPECT_EQ(iznosi.a[size_t(n)].toStdString(), prazanZbroj ? "" : "0") << "AOP " << n << "a";
+    }
+    EXPECT_EQ(iznosi.b[65].toStdString(), iznosi.b[123].toStdString());
+    {
+        ledger::gfipod::OpciPodaci podaci = gfi->Podaci();
+        ledger::gfipod::IznosiGfiPod provjera = iznosi;
+        const ledger::gfipod::NalazKontrole n = ledger::gfipod::ProvjeriObrazac(podaci, provjera);
+        EXPECT_FALSE(n.bilancaNijeUskladjena) << n.poruka.toStdString();
+        // Of the statement's rules only the hint on the taxes that do not depend on profit: the
+        // year booked none (the general data's lines ask for what the register lacks).
+        QStringList iznosa;
+        for (const QString& r : n.poruka.split("\r\n", Qt::SkipEmptyParts))
+            if (r.contains("AOP"))
+                iznosa << r;
+        EXPECT_EQ(iznosa.join('|').toStdString(),
+                  "- Porezi koji ne ovise o dobitku i pristojbe (AOP 264) trebali bi biti veći od nule");
+    }
+    EXPECT_EQ(gfi->Edit("edtBrojZaposlenihKrajemRazdobljaTekuceGodine")->text().toStdString(), "2");
+    EXPECT_EQ(gfi->Edit("edtBrojZaposlenihTemeljemSatiRadaTekuceGodine")->text().toStdString(), "2");
+    EXPECT_EQ(gfi->Edit("edtOIB")->text(), "55310123453");
+
+    // Form DI of 2026: each asset with its values and the balance-sheet position of its account.
+    {
+        assets::TfrmOsnovnaIspis di(nullptr, assets::VrstaIspisa::DugotrajnaImovina, ro);
+        di.RunCreate();
+        di.show();
+        di.dtpOdDatuma->setText("1.1.2026");
+        di.dtpDoDatuma->setText("31.12.2026");
+        di.rbStavke.at(3)->setChecked(true);
+        di.cbFormirajXmlDatoteku->click();
+        ASSERT_TRUE(di.btnPrikaziClick()) << seam.lastText().toStdString();
+        QFile datoteka(di.PutanjaXml());
+        ASSERT_TRUE(datoteka.open(QIODevice::ReadOnly)) << datoteka.fileName().toStdString();
+        const QString xml = QString::fromUtf8(datoteka.readAll());
+        // Each asset's line: cost, book value at the start (its cost, bought in the year), rate,
+        // the year's write-off, the book value at the year's end and the AOP mark.
+        QStringList redovi;
+        const QRegularExpression stavka("<Stavka>(.*?)</Stavka>",
+                                        QRegularExpression::DotMatchesEverythingOption);
+        for (auto it = stavka.globalMatch(xml); it.hasNext();) {
+            const QString s = it.next().captured(1);
+            QStringList r;
+            for (const char* e :
+                 {"NazivStvariIliPrava", "NabavnaVrijednost", "KnjigVrijednost", "StopaOtpisa", "SvotaOtpisa",
+                  "KnjigVrijedNaKrajuGodine", "SifraAopOznakeDugIm"}) {
+                const QString oznaka = QString::fromLatin1(e);
+                r << QRegularExpression("<" + oznaka + ">([^<]*)</" + oznaka + ">").match(s).captured(1);
+            }
+            redovi << r.join(' ');
+        }
+        redovi.sort();
+        EXPECT_EQ(redovi.join(", ").toStdString(),
+                  "Dostavno vozilo 16000.00 16000.00 25.00 2666.67 13333.33 014, Računalo 2400.00 2400.00 "
+                  "50.00 900.00 1500.00 013, Stroj 4000.00 4000.00 25.00 750.00 3250.00 013")
+            << xml.toStdString();
+    }
+
+    // The annual VAT return PDV-K of 2026 filled by its window (the shared layout of its latest
+    // version).
+    {
+        framework::FormRegistry r;
+        tax::stari::registriraj(r);
+        framework::FormArgs pa;
+        pa.Modul = "Financijsko knjigovodstvo";
+        pa.nazivNacina = "Obrazac";
+        pa.vrijednostNacina = "PDV-K";
+        auto* k = dynamic_cast<tax::stari::TfrmIspisObrazacPDVStari*>(
+            r.create("TfrmZajednickiIspis_ObrazacPDV_PDVK_v201401", nullptr, pa));
+        ASSERT_TRUE(k);
+        prozori.emplace_back(k);
+        k->RunCreate();
+        k->show();
+        k->dtpDatumOd->SetDate(QDate(2026, 1, 1));
+        k->dtpDatumDo->SetDate(QDate(2026, 12, 31));
+        k->btnPopuniObrazac->click();
+        const std::pair<const char*, const char*> pdvk[] = {
+            {"edt202osn", "1.000,00"},  {"edt202pdv", "130,00"},    {"edt203osn", "22.000,00"},
+            {"edt203pdv", "5.500,00"},  {"edt200osn", "23.000,00"}, {"edt200pdv", "5.630,00"},
+            {"edt303osn", "23.200,00"}, {"edt303pdv", "5.800,00"},  {"edt300pdv", "5.800,00"},
+            {"edt400pdv", "-170,00"}};
+        for (const auto& [polje, iznos] : pdvk)
+            EXPECT_EQ(k->Polje(QString::fromLatin1(polje))->text().toStdString(), iznos) << polje;
+        // Its e-filing file (the project holds no schema of it): well-formed, with the same totals.
+        seam.clear();
+        k->btnPrikazi->click();
+        EXPECT_TRUE(seam.lastText().startsWith("XML datoteka je formirana."))
+            << seam.lastText().toStdString();
+        QFile d(k->PutanjaDoXmlDatoteke() + k->NazivXmlDatoteke());
+        ASSERT_TRUE(d.open(QIODevice::ReadOnly)) << d.fileName().toStdString();
+        const QByteArray sadrzaj = d.readAll();
+        QXmlStreamReader citac(sadrzaj);
+        while (!citac.atEnd())
+            citac.readNext();
+        EXPECT_FALSE(citac.hasError()) << citac.errorString().toStdString();
+        QString bezRazmaka = QString::fromUtf8(sadrzaj);
+        bezRazmaka.remove(QRegularExpression("\\s"));
+        for (const char* dio :
+             {"<Podatak200><Vrijednost>23000.00</Vrijednost><Porez>5630.00</Porez></Podatak200>",
+              "<Podatak202><Vrijednost>1000.00</Vrijednost><Porez>130.00</Porez></Podatak202>",
+              "<Podatak203><Vrijednost>22000.00</Vrijednost><Porez>5500.00</Porez></Podatak203>",
+              "<Podatak303><Vrijednost>23200.00</Vrijednost><Porez>5800.00</Porez></Podatak303>",
+              "<Podatak400>-170.00</Podatak400>"})
+            EXPECT_TRUE(bezRazmaka.contains(QString::fromLatin1(dio))) << dio;
+    }
+
+    // The VAT return of April made by its window, its file saved by the validating save.
+    auto* f = new tax::TfrmZajednickiIspis_ObrazacPDV_v202601(nullptr, "Financijsko knjigovodstvo", "PDV");
+    prozori.emplace_back(f);
+    env.currentEntityId = [ro] { return "{" + ro.toUpper() + "}"; };
+    f->RunCreate();
+    f->show();
+    f->dtpDatumOd->SetDate(QDate(2026, 4, 1));
+    f->dtpDatumDo->SetDate(QDate(2026, 4, 30));
+    f->btnPopuniObrazac->click();
+    const std::pair<const char*, const char*> obrazac[] = {
+        {"edt203osn", "20.000,00"}, {"edt203pdv", "5.000,00"},  {"edt200osn", "20.000,00"},
+        {"edt200pdv", "5.000,00"},  {"edt303osn", "16.000,00"}, {"edt303pdv", "4.000,00"},
+        {"edt300pdv", "4.000,00"},  {"edt400pdv", "1.000,00"}};
+    for (const auto& [polje, iznos] : obrazac)
+        EXPECT_EQ(f->Polje(QString::fromLatin1(polje))->text().toStdString(), iznos) << polje;
+    seam.clear();
+    f->btnPrikazi->click();
+    EXPECT_TRUE(seam.lastText().startsWith("XML datoteka je formirana.")) << seam.lastText().toStdString();
+    ASSERT_TRUE(QFile::exists(f->DatotekaXml()));
+    EXPECT_EQ(testsupport::greskeSheme(f->DatotekaXml(), qEnvironmentVariable("WELMO_SOURCE_DIR") +
+                                                             "/xsd/pdv-v11-0/ObrazacPDV-v11-0.xsd"),
+              QString());
+    QFile xml(f->DatotekaXml());
+    ASSERT_TRUE(xml.open(QIODevice::ReadOnly));
+    QString datoteka = QString::fromUtf8(xml.readAll());
+    datoteka.remove(QRegularExpression("\\s"));
+    for (const char* dio :
+         {"<Vrijednost>20000.00</Vrijednost><Porez>5000.00</Porez>",
+          "<Vrijednost>16000.00</Vrijednost><Porez>4000.00</Porez>", "<Podatak400>1000.00</Podatak400>"})
+        EXPECT_TRUE(datoteka.contains(QString::fromLatin1(dio))) << dio;
+}
+
+} // namespace
