@@ -1,5 +1,5 @@
 -- Grants welmo_program the reading of every table ModuliTablice lists, of the views and the
--- sequences of the public schema (the writes of the listed tables go to the modules' group roles
+-- sequences of the public schema (drawn, not set) (the writes of the listed tables go to the modules' group roles
 -- alone, UrediPravaModula; a table no module owns is the owner's only), the credential
 -- columns of TajniStupci to the owner and welmo_tajne only (0051, 0961), the rights tables and the
 -- lists read only, no TRUNCATE for program users, and the rules of UrediZastiteBaze first (0970).
@@ -32,8 +32,11 @@ BEGIN
                AND NOT EXISTS (SELECT 1 FROM pg_depend d
                                WHERE d.classid = 'pg_class'::regclass AND d.objid = c.oid AND d.deptype = 'e')
              ORDER BY c.relname LOOP
+        -- A sequence is drawn (nextval) and read, never set: setval would let a user move the
+        -- numbers every other user's documents take.
         IF t.relkind = 'S' THEN
-            EXECUTE format('GRANT USAGE, SELECT, UPDATE ON SEQUENCE %I TO welmo_program', t.relname);
+            EXECUTE format('REVOKE UPDATE ON SEQUENCE %I FROM welmo_program', t.relname);
+            EXECUTE format('GRANT USAGE, SELECT ON SEQUENCE %I TO welmo_program', t.relname);
             CONTINUE;
         END IF;
         -- The work tables the program makes while it runs keep what their routine granted.
@@ -108,6 +111,8 @@ BEGIN
     EXECUTE format('ALTER DEFAULT PRIVILEGES FOR ROLE %I IN SCHEMA public '
                    'GRANT SELECT, INSERT, UPDATE, DELETE ON TABLES TO welmo_program', vlasnik);
     EXECUTE format('ALTER DEFAULT PRIVILEGES FOR ROLE %I IN SCHEMA public '
-                   'GRANT USAGE, SELECT, UPDATE ON SEQUENCES TO welmo_program', vlasnik);
+                   'REVOKE UPDATE ON SEQUENCES FROM welmo_program', vlasnik);
+    EXECUTE format('ALTER DEFAULT PRIVILEGES FOR ROLE %I IN SCHEMA public '
+                   'GRANT USAGE, SELECT ON SEQUENCES TO welmo_program', vlasnik);
 END
 $$;
