@@ -263,9 +263,14 @@ QStringList RedoviBezPozicije(ado::TADOConnection& conn, const QString& prefiks,
     return redovi;
 }
 
-QString PorukaRedovaBezPozicije(const QStringList& redovi) {
+QString PorukaRedovaBezPozicije(const QStringList& redovi, const QString& prefiks) {
     if (redovi.isEmpty())
         return {};
+    // The craftsmen's books have their own chart, on their own ribbon tab.
+    const QString kontniPlan = prefiks == QLatin1String("Obrtnici")
+                                   ? QStringLiteral("kontnom planu obrtnika (Obrtnici -> Matični podaci -> "
+                                                    "Kontni plan)")
+                                   : QStringLiteral("kontnom planu (Matični podaci -> Kontni plan)");
     // A long list is cut: the first rows name the accounts to mend.
     constexpr int kNajvise = 20;
     QStringList prikaz = redovi.mid(0, kNajvise);
@@ -274,9 +279,8 @@ QString PorukaRedovaBezPozicije(const QStringList& redovi) {
     return QStringLiteral("Konta ovih redova knjiga PDV-a razdoblja nemaju PDV poziciju, pa se redovi ne "
                           "zbrajaju ni u jedno polje obrasca:\r\n\r\n") +
            prikaz.join(QStringLiteral("\r\n")) +
-           QStringLiteral("\r\n\r\nUpišite PDV poziciju (v.2014.01) kontima u kontnom planu "
-                          "(Matični podaci -> Kontni plan). "
-                          "Dok je nemaju, XML datoteka obrasca se ne formira.");
+           QStringLiteral("\r\n\r\nUpišite PDV poziciju (v.2014.01) kontima u ") + kontniPlan +
+           QStringLiteral(". Dok je nemaju, XML datoteka obrasca se ne formira.");
 }
 
 QString ProvjeriBankovneIzvode(ado::TADOConnection& conn, const QString& prefiks, const QString& ro,

@@ -60,8 +60,9 @@ void DohvatiIznoseZaFinancijsko_ObracunPremaNaplacenimNaknadama(ado::TADOConnect
 QStringList RedoviBezPozicije(ado::TADOConnection& conn, const QString& prefiksTablice,
                               const RazdobljePDV& r);
 // The message that names such rows (empty for none): the return is not filled from them and
-// its file is not written.
-QString PorukaRedovaBezPozicije(const QStringList& redovi);
+// its file is not written. It names the chart window of the ledger (prefiksTablice) where the
+// positions are typed.
+QString PorukaRedovaBezPozicije(const QStringList& redovi, const QString& prefiksTablice);
 
 // The warning text of the bank-statement check: statements of the period's year dated before
 // the statement numbered one lower in their series; empty when none is.

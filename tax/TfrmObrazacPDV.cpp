@@ -525,7 +525,7 @@ void TfrmObrazacPDV::DohvatiIznoseIzBaze() {
     rucnoMijenjano = false;
     // Rows the position-keyed fill could not place: the return would be short by them.
     if (!(prefiks == QLatin1String("Obrtnici") && poNaplati)) {
-        const QString bezPozicije = PorukaRedovaBezPozicije(RedoviBezPozicije(Veza(), prefiks, r));
+        const QString bezPozicije = PorukaRedovaBezPozicije(RedoviBezPozicije(Veza(), prefiks, r), prefiks);
         if (!bezPozicije.isEmpty())
             framework::WarningBox(bezPozicije);
     }
@@ -620,7 +620,8 @@ void TfrmObrazacPDV::btnPrikaziClick() {
         !prefiks.isEmpty() && dtpDatumDo->Date().toDate().isValid() &&
         !(prefiks == QLatin1String("Obrtnici") && cb660->isChecked())) {
         const QString bezPozicije = PorukaRedovaBezPozicije(
-            RedoviBezPozicije(Veza(), prefiks, {radnaOrganizacijaID_, od, dtpDatumDo->Date().toDate()}));
+            RedoviBezPozicije(Veza(), prefiks, {radnaOrganizacijaID_, od, dtpDatumDo->Date().toDate()}),
+            prefiks);
         if (!bezPozicije.isEmpty()) {
             framework::ErrorBox(bezPozicije);
             framework::Abort();

@@ -138,7 +138,8 @@ TEST(PostavkeObrtnika, TheShippedChartGivesTheKpiAccountsTheirColumns) {
                "t.ID = k.TipKontaKPIID WHERE k.KPI = 1"),
         "1200:Primitak preko žiro računa:Potražni | 2200:Izdatak preko žiro računa:Dugovni | "
         "2210:Izdatak preko žiro računa:Dugovni | 4100:Izdatak u gotovini:Dugovni | "
-        "7510:Primitak u gotovini:Potražni | 7520:Primitak u naravi:Potražni");
+        "4300:Izdatak u naravi:Dugovni | 7510:Primitak u gotovini:Potražni | 7520:Primitak u "
+        "naravi:Potražni");
     EXPECT_EQ(
         skalar(knjigovodja(), "SELECT string_agg(Naziv::text, ', ' ORDER BY Naziv) FROM ObrtniciKPIOpisi"),
         "Izdatak iz članka 14, Izdatak preko žiro računa, Izdatak u gotovini, Izdatak u naravi, Primitak "

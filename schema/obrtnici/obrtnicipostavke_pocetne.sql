@@ -1,5 +1,6 @@
 -- A new settings row of the craftsmen's books starts as the other ledgers' do: the posting year
--- and its whole period, and the default VAT books, each only where the row leaves it empty.
+-- and its whole period, the default VAT books, and the depreciation account of the shipped
+-- craftsmen's chart (4300), each only where the row leaves it empty.
 CREATE OR REPLACE FUNCTION ObrtniciPostavke_pocetne() RETURNS trigger LANGUAGE plpgsql AS $f$
 BEGIN
     NEW.KnjizenjeGodina := COALESCE(NEW.KnjizenjeGodina, extract(year FROM current_date)::integer);
@@ -7,5 +8,7 @@ BEGIN
     NEW.KnjizenjeDoDatuma := COALESCE(NEW.KnjizenjeDoDatuma, make_date(NEW.KnjizenjeGodina, 12, 31));
     NEW.DefKnjigaURAID := COALESCE(NEW.DefKnjigaURAID, FinancijskoPostavke_knjiga('URA'));
     NEW.DefKnjigaIRAID := COALESCE(NEW.DefKnjigaIRAID, FinancijskoPostavke_knjiga('IRA'));
+    NEW.KontoAmortizacijeID := COALESCE(NEW.KontoAmortizacijeID,
+                                        (SELECT k.ID FROM ObrtniciKontniPlan k WHERE k.Konto = '4300' LIMIT 1));
     RETURN NEW;
 END $f$;

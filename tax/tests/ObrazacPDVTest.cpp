@@ -440,9 +440,43 @@ TEST_F(ObrazacPDV, ARowOnAnAccountWithoutAPositionIsNamedAndNoFileIsWritten) {
         << poruka.toStdString();
     EXPECT_TRUE(poruka.contains("\r\n\r\nIRA 7-P1-1, konto " + ro.mid(1, 6) + ", temeljnica "))
         << poruka.toStdString();
+    // The general ledger's chart is where the position is typed.
+    EXPECT_TRUE(poruka.endsWith("Upišite PDV poziciju (v.2014.01) kontima u kontnom planu (Matični podaci -> "
+                                "Kontni plan). Dok je nemaju, XML datoteka obrasca se ne formira."))
+        << poruka.toStdString();
     // The rows that have their positions still fill the form as before.
     for (const auto& [kontrola, iznos] : kOcekivano)
         EXPECT_EQ(tekstPolja(f, kontrola), iznos) << kontrola;
+    dialogs.clear();
+    f->btnPrikazi->click();
+    EXPECT_EQ(dialogs.lastText(), poruka);
+    EXPECT_FALSE(QFile::exists(f->DatotekaXml()));
+}
+
+// A craftsman's row on an account without a position names the craftsmen's own chart, on his
+// ribbon tab, as the place to type it; no file is written.
+TEST_F(ObrazacPDV, ACraftsmansRowWithoutAPositionNamesTheCraftsmensChart) {
+    knjigovodstvo("Obrtnici");
+    ira(kOd.addDays(9), "",
+        {{"BrojIzlaznogRacuna", "'9-P1-1'"},
+         {"UkupanIznos", "500"},
+         {"Osnovica25", "400"},
+         {"Porez25", "100"}});
+    auto* f =
+        otvori(new tax::TfrmZajednickiIspis_ObrazacPDV_v202601(nullptr, "Knjigovodstvo obrtnika", "PDV"));
+    f->dtpDatumOd->SetDate(kOd);
+    f->dtpDatumDo->SetDate(kDo);
+    f->PodesiZaObracunPremaNaplacenimNaknadama();
+    ASSERT_FALSE(f->cb660->isChecked());
+    dialogs.clear();
+    f->btnPopuniObrazac->click();
+    const QString poruka = dialogs.lastText();
+    EXPECT_TRUE(poruka.contains("\r\n\r\nIRA 9-P1-1, konto ")) << poruka.toStdString();
+    EXPECT_TRUE(
+        poruka.endsWith("Upišite PDV poziciju (v.2014.01) kontima u kontnom planu obrtnika (Obrtnici -> "
+                        "Matični podaci -> Kontni plan). Dok je nemaju, XML datoteka obrasca se ne "
+                        "formira."))
+        << poruka.toStdString();
     dialogs.clear();
     f->btnPrikazi->click();
     EXPECT_EQ(dialogs.lastText(), poruka);

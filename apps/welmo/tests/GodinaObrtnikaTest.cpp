@@ -1,13 +1,12 @@
 // A new installation's year of a craftsman in the VAT system: the database holds only what the
-// installation ships (the first run's routine loads the initial data); the administrator enters
-// the craftsman, his customer and his supplier in their registers (passed by the registers'
-// rules) and types the VAT-return positions of the two invoice accounts into the craftsman's chart
-// of accounts (the shipped chart has none, and the return refuses its file without them); the
-// bookkeeper, a program user made by KreirajKorisnika with the craftsmen's rights, types his
-// settings into the craftsmen's settings window (the year, his books, "Stopa PDV-a (%):" on
-// "Razno") and keeps the books through their forms' rules: issued and received invoices, the
-// cash sales' daily turnover, payments and entries without an invoice in the book of receipts
-// and expenses (KPI); his fixed asset (a user with the fixed assets' rights as well) on its card,
+// installation ships (the first run's routine loads the initial data: the craftsmen's chart with
+// the VAT-return positions of its invoice accounts and its depreciation account, which a new
+// user's craftsmen's settings name); the administrator enters the craftsman, his customer and his
+// supplier in their registers (passed by the registers' rules); the bookkeeper, a program user made by
+// KreirajKorisnika with the craftsmen's rights, types his settings into the craftsmen's settings window (the
+// year, his books, "Stopa PDV-a (%):" on "Razno") and keeps the books through their forms' rules: issued and
+// received invoices, the cash sales' daily turnover, payments and entries without an invoice in the book of
+// receipts and expenses (KPI); his fixed asset (a user with the fixed assets' rights as well) on its card,
 // its depreciation of the year calculated, typed on the card and into the KPI as the year's
 // write-off; at the year's end the open items are carried into 2027. Every statutory
 // output of his year is made by its form or generator and checked against the hand table below,
@@ -67,7 +66,6 @@
 #include "crafts/KnjigaPrometaKPR.h"
 #include "crafts/KnjigeObrtnika.h"
 #include "crafts/Modul.h"
-#include "crafts/RegistriObrtnika.h"
 #include "crafts/tests/Obrtnik.h"
 #include "framework/FormRegistry.h"
 #include "framework/TCalcEdit.h"
@@ -90,7 +88,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -168,50 +165,6 @@ protected:
         EXPECT_TRUE(greske.isEmpty())
             << sales::PravilaPoslovnogSubjekta::PorukaSpremanja(greske).toStdString();
         return spremiRed("RadneOrganizacije", z);
-    }
-
-    // The administrator types an account's VAT-return position into the craftsman's chart.
-    static void pozicija(testsupport::ScriptedDialogs& seam, const char* konto, const char* polozaj) {
-        framework::shellHooks().connMain = &vlasnik();
-        framework::FormArgs a;
-        a.Modul = QStringLiteral("Knjigovodstvo obrtnika");
-        std::unique_ptr<QWidget> w(
-            framework::FormRegistry::instance().create("TfrmObrtniciKontniPlan", nullptr, a));
-        auto* f = qobject_cast<crafts::TfrmObrtniciKontniPlan*>(w.get());
-        ASSERT_TRUE(f);
-        f->show();
-        framework::Guard([&] {
-            ASSERT_TRUE(f->qMain->Locate("Konto", QString::fromLatin1(konto), {})) << konto;
-            f->qMain->Edit();
-            f->qMain->FieldByName("PDVPozicija_v201401").SetAsString(QString::fromLatin1(polozaj));
-            seam.answer(QMessageBox::Yes, "Želite spremiti promjene?");
-            f->qMain->Post();
-        });
-        EXPECT_EQ(f->qMain->State(), ado::dsBrowse) << seam.lastText().toStdString();
-        framework::shellHooks().connMain = &knjigovodja();
-    }
-
-    // The administrator adds an account to the craftsman's chart in its register.
-    static void noviKonto(testsupport::ScriptedDialogs& seam, const char* konto, const char* naziv) {
-        framework::shellHooks().connMain = &vlasnik();
-        framework::FormArgs a;
-        a.Modul = QStringLiteral("Knjigovodstvo obrtnika");
-        std::unique_ptr<QWidget> w(
-            framework::FormRegistry::instance().create("TfrmObrtniciKontniPlan", nullptr, a));
-        auto* f = qobject_cast<crafts::TfrmObrtniciKontniPlan*>(w.get());
-        ASSERT_TRUE(f);
-        f->show();
-        framework::Guard([&] {
-            f->qMain->Append();
-            f->qMain->FieldByName("Konto").SetAsString(QString::fromLatin1(konto));
-            f->qMain->FieldByName("Naziv").SetAsString(QString::fromUtf8(naziv));
-            f->qMain->FieldByName("VrstaKontaID").SetAsString(id("VrsteKonta", "Naziv = 'Sintetički'"));
-            f->qMain->FieldByName("TipKontaID").SetAsString(id("TipoviKonta", "Naziv = 'Dugovni'"));
-            seam.answer(QMessageBox::Yes, "Želite spremiti promjene?");
-            f->qMain->Post();
-        });
-        EXPECT_EQ(f->qMain->State(), ado::dsBrowse) << seam.lastText().toStdString();
-        framework::shellHooks().connMain = &knjigovodja();
     }
 
     // A line of the fixed asset's card: the date, its document and its amount (the acquisition's
@@ -354,8 +307,6 @@ protected:
         crafts::registriraj(framework::FormRegistry::instance());
         tax::stari::registriraj(framework::FormRegistry::instance());
         postaviKuke(o.ro, [] { return QList<QWidget*>{}; });
-        pozicija(seam, "1200", "201");
-        pozicija(seam, "2200", "301");
         // The administrator's posting period of the craftsmen's books, over the year and the next.
         postavke("ObrtniciPostavke", "KnjizenjeOdDatuma = '2026-01-01', KnjizenjeDoDatuma = '2027-12-31'");
         postavkeObrtnika({{"KnjizenjeGodina", "2026"},
@@ -387,7 +338,8 @@ protected:
                                 {{"Iznos", "500"}, {"Osnovica25", "400"}});
         // The circular saw put into use on 1 July, its depreciation of the year calculated and typed
         // as the card's line of 31 December, and as the year's write-off in the book of receipts
-        // and expenses on the depreciation account the settings name.
+        // and expenses on the depreciation account his settings name from the start (the shipped
+        // 4300).
         for (const char* o2 : {"Pristup", "Pregled", "Dodavanje", "Izmjena", "Brisanje"})
             testsupport::dajPravoModulaKorisniku(ledgertest::knjigovodja(),
                                                  QStringLiteral("Osnovna sredstva"), QString::fromLatin1(o2));
@@ -401,8 +353,6 @@ protected:
         const QByteArray amortizacija = o.amortizacija.toLatin1();
         kartica(seam, "Formatna pila", {2026, 7, 1},
                 {{{2026, 12, 31}, "Amortizacija", "", amortizacija.constData()}});
-        noviKonto(seam, "4300", "Amortizacija");
-        postavkeObrtnika({{"KontoAmortizacijeID", okonto("4300")}});
         primitak({2026, 12, 31}, "4300", {}, "Amortizacija 2026", "0", "0", true, {},
                  amortizacija.constData());
         racun(dp, "Knjiga dnevnih prometa", {2026, 5, 20}, {}, "Promet 20.5.",
@@ -537,7 +487,11 @@ TEST_F(GodinaObrtnika, TheAnnualStatementAndTheTurnoverBookSumTheBookOfReceiptsA
     f.dtpDoDatuma->SetDate(QDate(2026, 12, 31));
     EXPECT_EQ(f.cbKnjiga->currentText(), "Knjiga primitaka i izdataka");
     EXPECT_EQ(f.edtOIB->text(), "48192037582");
+    seam.clear();
     f.btnUcitajClick();
+    // The shipped depreciation account is the bookkeeper's from the start: nothing is asked.
+    for (const auto& d : seam.shown())
+        EXPECT_FALSE(d.text.contains("konto amortizacije")) << d.text.toStdString();
     const ledger::gfipod::pppi::IznosiPPPI i = f.Iznosi();
     const std::pair<int, const char*> ppi[] = {
         {1, "219,00"}, {2, "1.250,00"}, {3, ""},        {6, "289,00"},  {7, "1.180,00"}, {8, "25,00"},

@@ -540,7 +540,17 @@ TEST_F(ObrasciKnjige, PPPIFillsFromTheBookOfReceiptsAndExpenses) {
     EXPECT_EQ(f->edtAdresaPrebivalista->text(), QString("Ulica 3 Kastav, 51000 Rijeka"));
     f->dtpOdDatuma->SetDate(QDate(2026, 1, 1));
     f->dtpDoDatuma->SetDate(QDate(2026, 12, 31));
-    // Without a depreciation account the question; answered No, the write-off stays empty.
+    // A new user's settings name the shipped depreciation account; once he has cleared it, the
+    // question; answered No, the write-off stays empty.
+    const QString mojePostavke = " FROM ObrtniciPostavke p WHERE p.UserID = (SELECT uid FROM sysusers WHERE "
+                                 "login = current_user LIMIT 1)";
+    EXPECT_EQ(skalar(korisnik(), "SELECT k.Konto || ' ' || k.Naziv FROM ObrtniciKontniPlan k WHERE k.ID = "
+                                 "(SELECT p.KontoAmortizacijeID" +
+                                     mojePostavke + ")"),
+              "4300 Amortizacija nematerijalne i materijalne imovine");
+    korisnik().Execute(
+        "UPDATE ObrtniciPostavke SET KontoAmortizacijeID = NULL WHERE UserID = (SELECT uid FROM "
+        "sysusers WHERE login = current_user LIMIT 1)");
     dialogs.answer(QMessageBox::No, "Nije definiran konto amortizacije.\r\nŽelite ga sada definirati?");
     f->btnUcitaj->click();
     EXPECT_EQ(dialogs.pendingAnswers(), 0);
