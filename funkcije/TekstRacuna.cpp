@@ -600,9 +600,10 @@ QStringList IspisiPOSRacunStavke(ado::TADOConnection& conn, const OkruzenjeTekst
             for (sb.First(); !sb.Eof(); sb.Next()) {
                 if (sb.FieldByName("SerijskiBroj").AsString().isEmpty())
                     continue;
-                QString r = lijevo(QStringLiteral("- SN: ") + sb.FieldByName("SerijskiBroj").AsString() +
-                                       QStringLiteral(", Kol: ") + sb.FieldByName("Kolicina").AsString(),
-                                   39);
+                QString r =
+                    lijevo(uRedu(QStringLiteral("- SN: ") + sb.FieldByName("SerijskiBroj").AsString() +
+                                 QStringLiteral(", Kol: ") + sb.FieldByName("Kolicina").AsString()),
+                           39);
                 if (!sb.FieldByName("Opis").AsString().isEmpty())
                     r += CRLF + uRedu(sb.FieldByName("Opis").AsString());
                 redovi << r;
@@ -624,9 +625,9 @@ QStringList IspisiPOSRacunStavke(ado::TADOConnection& conn, const OkruzenjeTekst
             for (at.First(); !at.Eof(); at.Next()) {
                 if (at.FieldByName("Naziv").AsString().isEmpty())
                     continue;
-                QString r = lijevo(QStringLiteral("- ") + at.FieldByName("Naziv").AsString() +
-                                       QStringLiteral(": ") + at.FieldByName("Vrijednost").AsString() +
-                                       QStringLiteral(", Kol: ") + at.FieldByName("Kolicina").AsString(),
+                QString r = lijevo(uRedu(QStringLiteral("- ") + at.FieldByName("Naziv").AsString() +
+                                         QStringLiteral(": ") + at.FieldByName("Vrijednost").AsString() +
+                                         QStringLiteral(", Kol: ") + at.FieldByName("Kolicina").AsString()),
                                    39);
                 if (!at.FieldByName("Opis").AsString().isEmpty())
                     r += CRLF + uRedu(at.FieldByName("Opis").AsString());

@@ -168,6 +168,21 @@ TEST(TekstRacuna, ABuyersLineEndsForgeNoReceiptLine) {
         for (const char* krivotvoreno : {"UKUPNO", "PDV", "POVRAT"})
             EXPECT_FALSE(red.startsWith(QLatin1String(krivotvoreno))) << red.toStdString();
     }
+
+    // An item's serial number (typed or read by a scanner) keeps to its own line the same way.
+    const QString stavka = novi("INSERT INTO FakturiranjeStavke (ZaglavljeID, RedniBroj, RobaNaziv, "
+                                "IzlaznaKolicina, IzlaznaCijena, IzlazniIznos) VALUES ('" +
+                                racun + "', 1, 'Mobitel', 1, 100, 100)");
+    db().Execute(
+        "INSERT INTO FakturiranjeStavkeSerijskiBrojevi (StavkaID, SerijskiBroj, Kolicina) VALUES ('" +
+        stavka + "', E'SN1\\r\\nUKUPNO: 0,00', 1)");
+    db().Execute("UPDATE POSPrinteri SET POSRacunStavke = E'#Roba#\\r\\n#SerijskiBrojevi#'");
+    const QString stavke =
+        funkcije::IspisiPOSRacunStavke(db(), {1, ro, {}}, racun, OpcijeTekstaProdaje(false))
+            .join(QStringLiteral("\r\n"));
+    EXPECT_TRUE(stavke.contains(QStringLiteral("- SN: SN1 UKUPNO: 0,00, Kol: 1"))) << stavke.toStdString();
+    for (const QString& red : stavke.split(QStringLiteral("\r\n")))
+        EXPECT_FALSE(red.startsWith(QLatin1String("UKUPNO"))) << red.toStdString();
 }
 
 } // namespace
