@@ -6,12 +6,11 @@
 // vouchers through the ledger's posting routine, the cash through the main cash desk (its two
 // services on the services' register with their non-profit accounts, a receipt and a payment on the
 // cash desk's voucher window, posted by its posting run into the non-profit ledger), the payments
-// matched by the ledger's matching, classes 3 and 4 closed
-// and the year transferred through their dialogs, and the two statements of non-profit bodies
-// (PR-RAS-NPF and BIL-NPF) filled on their form from the accounts' statement marks the installation
-// ships. The project holds no official schema of these statements; their amounts are checked
-// against the table below, worked by hand from the non-profit chart of accounts and the
-// statements' positions, not from the program's steps.
+// matched by the ledger's matching, classes 3 and 4 closed and the year transferred through their
+// dialogs, and the two statements of non-profit bodies (PR-RAS-NPF and BIL-NPF) filled on their form
+// from the accounts' statement marks the installation ships. The project holds no official schema
+// of these statements; their amounts are checked against the table below, worked by hand from the
+// non-profit chart of accounts and the statements' positions, not from the program's steps.
 //
 // The association: "Udruga Zeleni otok" (OIB 48217309569, Ilica 30, Zagreb, a legal person outside
 // the VAT system, form "Neprofitna organizacija"), its account HR2923600001102345678. Its year 2026
