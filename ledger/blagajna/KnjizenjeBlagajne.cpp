@@ -35,6 +35,9 @@ struct OpisKnjige {
     const char* stavke;
     const char* kontniPlan;
     const char* ira;
+    const char* kontoUsluge;      // the service's account in the ledger's chart
+    const char* poljeKontaUsluge; // its field on the services' register window
+    const char* nazivKnjige;      // the ledger in a message ("financijskog knjigovodstva")
 };
 
 const OpisKnjige kFinancijsko{"Financijsko",
@@ -56,7 +59,10 @@ const OpisKnjige kFinancijsko{"Financijsko",
                               "FinancijskoZaglavlja",
                               "FinancijskoStavke",
                               "KontniPlan",
-                              "FinancijskoIRA"};
+                              "FinancijskoIRA",
+                              "KontoID",
+                              "Konto",
+                              "financijskog knjigovodstva"};
 const OpisKnjige kNeprofitno{"Neprofitno",
                              "NeprofitnoPravilaKnjizenjaDokumentID",
                              "NeprofitnoPravilaKnjizenjaUkupnoKontoID",
@@ -76,7 +82,10 @@ const OpisKnjige kNeprofitno{"Neprofitno",
                              "NeprofitnoZaglavlja",
                              "NeprofitnoStavke",
                              "NeprofitnoKontniPlan",
-                             "NeprofitnoIRA"};
+                             "NeprofitnoIRA",
+                             "NeprofitnoKontoID",
+                             "Konto neprofitnog knjigovodstva",
+                             "neprofitnog knjigovodstva"};
 
 const OpisKnjige& opisKnjige(Knjigovodstvo k) {
     return k == Knjigovodstvo::Neprofitno ? kNeprofitno : kFinancijsko;
@@ -84,6 +93,16 @@ const OpisKnjige& opisKnjige(Knjigovodstvo k) {
 
 QString novaKljucVrijednost() {
     return QUuid::createUuid().toString(QUuid::WithBraces).toUpper();
+}
+
+// The refusal of a run whose items name services without an account in the ledger's chart
+// (their names quoted, joined by ", ").
+QString PorukaUslugaBezKonta(const OpisKnjige& o, const QString& usluge, bool jedna) {
+    return (jedna ? QStringLiteral("Usluga %1 nema konto %2.") : QStringLiteral("Usluge %1 nemaju konto %2."))
+               .arg(usluge, QString::fromUtf8(o.nazivKnjige)) +
+           QStringLiteral("\r\nUpišite %1 u Blagajna > Matični podaci > Usluge (polje \"%2\").")
+               .arg(jedna ? QStringLiteral("ga") : QStringLiteral("ih"),
+                    QString::fromUtf8(o.poljeKontaUsluge));
 }
 
 } // namespace
@@ -212,15 +231,30 @@ RezultatKnjizenjaBlagajne ProknjiziBlagajnu(ado::TADOConnection& conn, const QSt
             conn,
             QStringLiteral(
                 "CREATE TEMP TABLE blagajna_knjizenje_stavke ON COMMIT DROP AS SELECT s.Iznos, "
-                "ISNULL(s.PorezNaDodanuVrijednostPosto, 0) AS Stopa, u.ID AS UslugaID, u.KontoID, "
+                "ISNULL(s.PorezNaDodanuVrijednostPosto, 0) AS Stopa, u.ID AS UslugaID, u.Naziv AS Usluga, "
+                "u.%3 AS KontoID, "
                 "z.PoslovniPartnerID, z.MjestoTroskaID, ISNULL(d.Dugovno, 0) = 1 AS Primitak, "
                 "ISNULL(d.Potrazno, 0) = 1 AS Izdatak FROM %1 v JOIN BlagajnaZaglavlja z ON z.ID = "
                 "v.BlagajnaZaglavljeID JOIN BlagajnaStavke s ON s.ZaglavljeID = z.ID JOIN BlagajnaDokumenti "
                 "d "
                 "ON d.ID = z.DokumentID LEFT JOIN BlagajnaUsluge u ON u.ID = s.UslugaID WHERE v.%2 = "
                 "CAST(:zag AS uuid)")
-                .arg(veze, vezaStupac),
+                .arg(veze, vezaStupac, QString::fromLatin1(o.kontoUsluge)),
             {{QStringLiteral("zag"), zaglavlje}});
+        // A service without an account in this ledger's chart stops the run: nothing is posted.
+        ado::TADOQuery bezKonta;
+        bezKonta.SetConnection(&conn);
+        bezKonta.SQL.SetText(QStringLiteral(
+            "SELECT string_agg('\"' || Usluga || '\"', ', ' ORDER BY Usluga) AS Usluge, COUNT(*) AS Broj "
+            "FROM "
+            "(SELECT DISTINCT Usluga FROM blagajna_knjizenje_stavke WHERE UslugaID IS NOT NULL AND KontoID "
+            "IS NULL) x"));
+        bezKonta.Open();
+        if (bezKonta.FieldByName(QStringLiteral("Broj")).AsInteger() > 0)
+            throw std::runtime_error(
+                PorukaUslugaBezKonta(o, bezKonta.FieldByName(QStringLiteral("Usluge")).AsString(),
+                                     bezKonta.FieldByName(QStringLiteral("Broj")).AsInteger() == 1)
+                    .toStdString());
         ado::TADOQuery ukupno;
         ukupno.SetConnection(&conn);
         ukupno.SQL.SetText(

@@ -61,7 +61,9 @@ struct RezultatKnjizenjaBlagajne {
 // Posts the period into the ledger as one voucher dated naDatum, numbered in the sequence of its
 // own year; the links carry the day of the run (deleting the voucher deletes them). Nothing to post (no
 // receipt and no payment) writes nothing and answers an empty voucher. Throws on a database error after
-// rolling everything back.
+// rolling everything back; so does an item whose service has no account in the ledger's chart (the
+// general chart's KontoID, the non-profit chart's NeprofitnoKontoID), with a message naming the
+// services and the field of the services' register to set.
 RezultatKnjizenjaBlagajne ProknjiziBlagajnu(ado::TADOConnection& conn, const QString& RadnaOrganizacijaID,
                                             Knjigovodstvo k, const PravilaKnjizenjaBlagajne& pravila,
                                             const QDate& odDatuma, const QDate& doDatuma,

@@ -39,7 +39,11 @@ const std::vector<sales::Sifarnik>& RegistriBlagajne() {
                     "Oznaka", "Naziv"},
                    {"Općenito|Usluga:", "Cijena", "Cijena:", Vrsta::Tekst},
                    {"Općenito|Usluga:", "KontoID", "Konto:", Vrsta::Lookup,
-                    "SELECT ID, Konto, Naziv FROM KontniPlan ORDER BY Konto", "Konto", "Naziv"}},
+                    "SELECT ID, Konto, Naziv FROM KontniPlan ORDER BY Konto", "Konto", "Naziv"},
+                   // The account of a non-profit entity's posting, from the non-profit chart.
+                   {"Općenito|Usluga:", "NeprofitnoKontoID",
+                    "Konto neprofitnog knjigovodstva:", Vrsta::Lookup,
+                    "SELECT ID, Konto, Naziv FROM NeprofitnoKontniPlan ORDER BY Konto", "Konto", "Naziv"}},
          .obavezna = {{"Naziv", "Niste upisali naziv."}},
          .stupciGrida = {{"Naziv", "Naziv"}}},
     };

@@ -2,13 +2,15 @@
 // what the installation ships (the first run's routine loads the initial data), the association
 // and its partners are entered by the administrator and passed by their registers' rules, and the
 // year's work is done by the association's bookkeeper, a program user made by KreirajKorisnika with
-// the rights of "Neprofitno knjigovodstvo": his settings on their form, the vouchers through the
-// ledger's posting routine, the payments matched by the ledger's matching, classes 3 and 4 closed
-// and the year transferred through their dialogs, and the two statements of non-profit bodies
-// (PR-RAS-NPF and BIL-NPF) filled on their form from the accounts' statement marks the installation
-// ships. The project holds no official schema of these statements; their amounts are checked
-// against the table below, worked by hand from the non-profit chart of accounts and the
-// statements' positions, not from the program's steps.
+// the rights of "Neprofitno knjigovodstvo" and "Glavna blagajna": his settings on their forms, the
+// vouchers through the ledger's posting routine, the cash through the main cash desk (its two
+// services on the services' register with their non-profit accounts, a receipt and a payment on the
+// cash desk's voucher window, posted by its posting run into the non-profit ledger), the payments
+// matched by the ledger's matching, classes 3 and 4 closed and the year transferred through their
+// dialogs, and the two statements of non-profit bodies (PR-RAS-NPF and BIL-NPF) filled on their form
+// from the accounts' statement marks the installation ships. The project holds no official schema
+// of these statements; their amounts are checked against the table below, worked by hand from the
+// non-profit chart of accounts and the statements' positions, not from the program's steps.
 //
 // The association: "Udruga Zeleni otok" (OIB 48217309569, Ilica 30, Zagreb, a legal person outside
 // the VAT system, form "Neprofitna organizacija"), its account HR2923600001102345678. Its year 2026
@@ -25,10 +27,13 @@
 // | 15.6.  | Bankovni izvod   | 2321 250,00, 2421 2.400,00  | 1111 2.650,00 (both matched)|
 // | 30.6.  | Ulazni računi    | 4247 bookkeeping fee 600,00 | 2321 Računovodstvo (open)   |
 // | 31.7.  | Bankovni izvod   | 4431 bank charges 45,00     | 1111 45,00                  |
-// |  9.9.  | Blagajna         | 1131 cash fees 150,00       | 3211 150,00                 |
-// | 14.9.  | Blagajna         | 4241 postage 30,00          | 1131 30,00                  |
+// |  9.9.  | Uplatnica        | 1131 cash fees 150,00       | 3211 150,00                 |
+// | 14.9.  | Isplatnica       | 4241 postage 30,00          | 1131 30,00                  |
 // | 31.12. | Temeljnica       | 4311 depreciation 300,00    | 0292 300,00                 |
 //
+// The two cash vouchers (services "Članarina" on 3211 and "Poštarina" on 4241, outside VAT at 0 %)
+// are posted by one run of the cash desk over September, dated 30.9., as one voucher "Blagajna":
+// 1131 debit 150,00 and credit 30,00 on the cash item, 3211 credit 150,00, 4241 debit 30,00.
 // The computer (0221) is written off at 25 % a year from the month after it came into use (July):
 // 2.400,00 x 25 % x 6 / 12 = 300,00.
 // Revenue (class 3): 3211 1.350,00 + 3512 5.000,00 + 3521 800,00 = 7.150,00.
@@ -54,12 +59,19 @@
 // BIL-NPF 2027 column 4 (1 January 2027, the transfer's opening vouchers) carries 2026's column 5.
 #include "framework/FormRegistry.h"
 #include "framework/ShellHooks.h"
+#include "framework/TDBNavigator.h"
 #include "framework/TKWDateEdit.h"
+#include "framework/TKWLookupEdit.h"
+#include "framework/TfrmInheritAzuriranje.h"
 #include "framework/report/Cp1250.h"
 #include "framework/report/ReportEnvironment.h"
 #include "ledger/Knjige.h"
 #include "ledger/TfrmFinancijskoPostavke.h"
 #include "ledger/Uparivanje.h"
+#include "ledger/blagajna/Modul.h"
+#include "ledger/blagajna/TfrmBlagajnaKnjizenje.h"
+#include "ledger/blagajna/TfrmBlagajnaKnjizenjeBlagajne.h"
+#include "ledger/blagajna/TfrmBlagajnaPostavke.h"
 #include "ledger/neprofitno/Modul.h"
 #include "ledger/neprofitno/PravilaKonta.h"
 #include "ledger/neprofitno/Temeljnica.h"
@@ -77,12 +89,14 @@
 #include "testsupport/ScriptedDialogs.h"
 #include "testsupport/TestDatabase.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <memory>
@@ -132,8 +146,9 @@ protected:
         ime = "udruga_knjige_" + QString::number(QCoreApplication::applicationPid());
         testsupport::kreirajKorisnikaPrograma(ime, kLozinkaUdruge);
         admin.Execute("SELECT UrediPravaKorisnika()");
-        for (const char* o : {"Pristup", "Pregled", "Dodavanje", "Izmjena", "Brisanje"})
-            testsupport::dajPravoModulaKorisniku(ime, "Neprofitno knjigovodstvo", QString::fromLatin1(o));
+        for (const char* m : {"Neprofitno knjigovodstvo", "Glavna blagajna"})
+            for (const char* o : {"Pristup", "Pregled", "Dodavanje", "Izmjena", "Brisanje"})
+                testsupport::dajPravoModulaKorisniku(ime, QString::fromUtf8(m), QString::fromLatin1(o));
         ado::ConnectionParams p = testsupport::suiteParams();
         p.User = ime;
         p.Password = kLozinkaUdruge;
@@ -244,6 +259,112 @@ protected:
             .split(' ');
     }
 
+    // The cash desk's settings on their form: the posting year, the main cash desk and the rules of
+    // the non-profit ledger (the cash on 1131 debit; the VAT accounts the rules ask for on 2391
+    // credit, though the association charges none; the shipped sales book).
+    void postavkeBlagajne() {
+        framework::FormRegistry registar;
+        ledger::blagajna::registriraj(registar);
+        std::unique_ptr<ledger::blagajna::TfrmBlagajnaPostavke> f(
+            qobject_cast<ledger::blagajna::TfrmBlagajnaPostavke*>(
+                registar.create("TfrmBlagajnaPostavke", nullptr, {})));
+        ASSERT_TRUE(f);
+        f->show();
+        const auto izaberi = [&](const char* polje, const QString& pocetak) {
+            auto* c = f->findChild<QComboBox*>(QString::fromLatin1(polje));
+            ASSERT_TRUE(c) << polje;
+            const int i = c->findText(pocetak, Qt::MatchStartsWith);
+            ASSERT_GT(i, 0) << polje << " " << pocetak.toStdString();
+            c->setCurrentIndex(i);
+        };
+        auto* godina = f->findChild<QLineEdit*>("Godina");
+        ASSERT_TRUE(godina);
+        godina->setText("2026");
+        izaberi("DefBlagajnaID", "Glavna blagajna");
+        izaberi("NeprofitnoPravilaKnjizenjaDokumentID", "Blagajna");
+        izaberi("NeprofitnoPravilaKnjizenjaUkupnoKontoID", "1131 ");
+        f->findChild<QCheckBox*>("NeprofitnoPravilaKnjizenjaUkupnoDugovna")->setChecked(true);
+        for (const char* pdv : {"PDV10", "PDV22", "PDV23"}) {
+            izaberi(("NeprofitnoPravilaKnjizenja" + QByteArray(pdv) + "KontoID").constData(), "2391 ");
+            f->findChild<QRadioButton*>("rbNeprofitnoPravilaKnjizenja" + QString::fromLatin1(pdv) +
+                                        "StranaPotrazna")
+                ->setChecked(true);
+        }
+        f->findChild<QLineEdit*>("NeprofitnoPravilaKnjizenjaOpis")->setText("Blagajna udruge");
+        izaberi("NeprofitnoPravilaKnjizenjaKnjigaIRAID", QString::fromUtf8("Knjiga izlaznih računa"));
+        f->btnPotvrdi->click();
+        ASSERT_EQ(f->result(), QDialog::Accepted) << dialogs.lastText().toStdString();
+    }
+
+    // A cash-desk service saved on the services' register, at 0 % and its non-profit account picked
+    // from the window's list; its ID.
+    QString uslugaBlagajne(const QString& naziv, const char* konto) {
+        framework::FormRegistry registar;
+        ledger::blagajna::registriraj(registar);
+        std::unique_ptr<framework::TfrmInheritAzuriranje> f(qobject_cast<framework::TfrmInheritAzuriranje*>(
+            registar.create("TfrmBlagajnaUsluge", nullptr, {.Modul = "Glavna blagajna"})));
+        EXPECT_TRUE(f);
+        if (!f)
+            return {};
+        f->show();
+        f->dbnCommand->Button(framework::nbInsert)->click();
+        f->qMain->FieldByName("Naziv").SetAsString(naziv);
+        f->qMain->FieldByName("Cijena").SetAsCurrency(rtl::Currency());
+        const auto izaberi = [&](const char* polje, const char* stupac, const QString& vrijednost) {
+            auto* e = f->findChild<framework::TKWLookupEdit*>("edt" + QString::fromLatin1(polje));
+            EXPECT_TRUE(e && e->LookupDataSet) << polje;
+            if (!e || !e->LookupDataSet)
+                return;
+            if (!e->LookupDataSet->Active())
+                e->LookupDataSet->Open();
+            EXPECT_TRUE(e->LookupDataSet->Locate(stupac, vrijednost, {})) << polje;
+            f->qMain->FieldByName(polje).SetAsString(e->LookupDataSet->FieldByName("ID").AsString());
+        };
+        izaberi("PorezNaDodanuVrijednostID", "Oznaka", "PDV0");
+        izaberi("NeprofitnoKontoID", "Konto", QString::fromLatin1(konto));
+        f->dbnPC->Button(framework::nbPost)->click();
+        EXPECT_EQ(f->qMain->State(), ado::dsBrowse) << dialogs.lastText().toStdString();
+        return f->qMain->FieldByName("ID").AsString();
+    }
+
+    // A cash voucher of one item entered on the cash desk's voucher window.
+    void unesiBlagajnu(const char* dokument, QDate datum, const QString& usluga, const char* iznos) {
+        ledger::blagajna::TfrmBlagajnaKnjizenje f(nullptr, QStringLiteral("Glavna blagajna"),
+                                                  QStringLiteral("Glavna blagajna"));
+        f.RunCreate();
+        f.show();
+        ASSERT_TRUE(f.qZaglavlja->Active()) << dialogs.lastText().toStdString();
+        f.qZaglavlja->Append();
+        f.qZaglavlja->FieldByName("DokumentID")
+            .SetAsString(
+                idUdruge("BlagajnaDokumenti", "Naziv = " + rtl::QuotedStr(QString::fromLatin1(dokument))));
+        f.qZaglavlja->FieldByName("Datum").SetAsDateTime(QDateTime(datum, QTime(0, 0)));
+        f.qZaglavlja->Post();
+        ASSERT_EQ(f.qZaglavlja->State(), ado::dsBrowse) << dialogs.lastText().toStdString();
+        if (f.qStavke->State() != ado::dsInsert)
+            f.qStavke->Append();
+        f.qStavke->FieldByName("UslugaID").SetAsString(usluga);
+        f.qStavke->FieldByName("Cijena").SetAsCurrency(*rtl::Currency::parse(iznos));
+        f.qStavke->FieldByName("Kolicina").SetAsCurrency(rtl::Currency::fromDouble(1));
+        f.qStavke->Post();
+        ASSERT_EQ(f.qStavke->State(), ado::dsBrowse) << dialogs.lastText().toStdString();
+    }
+
+    // The cash desk's posting run over a period as the bookkeeper fills its dialog; the voucher.
+    QString proknjiziBlagajnu(QDate od, QDate doDana, QDate naDatum) {
+        ledger::blagajna::TfrmBlagajnaKnjizenjeBlagajne d(nullptr);
+        d.RunCreate();
+        d.show();
+        EXPECT_EQ(d.windowTitle(), "Blagajna - Knjiženje u Neprofitno knjigovodstvo");
+        d.dtpOdDatuma->SetDate(QDateTime(od, QTime(0, 0)));
+        d.dtpDoDatuma->SetDate(QDateTime(doDana, QTime(0, 0)));
+        d.dtpNaDatum->SetDate(QDateTime(naDatum, QTime(0, 0)));
+        dialogs.clear();
+        d.btnPotvrdi->click();
+        EXPECT_EQ(dialogs.lastText().toStdString(), "Knjiženje je završeno!");
+        return d.zadnjeKnjizenje.ZaglavljeID;
+    }
+
     // The year's balance of every account with one, "konto=saldo" in account order (debit positive).
     static QString salda(int godina) {
         return upitUdruge(*knjige,
@@ -349,8 +470,23 @@ TEST_F(GodinaUdruge, AYearPostedClosedAndTransferredFillsBothStatementsAsWorkedB
                           *rtl::Currency::parse("2400"), rtl::Currency());
     knjizi("Ulazni računi", {2026, 6, 30}, {{"4247", "600", "0"}, {"2321", "0", "600", racunovodstvo}});
     knjizi("Bankovni izvod", {2026, 7, 31}, {{"4431", "45", "0"}, {"1111", "0", "45"}});
-    knjizi("Blagajna", {2026, 9, 9}, {{"1131", "150", "0"}, {"3211", "0", "150"}});
-    knjizi("Blagajna", {2026, 9, 14}, {{"4241", "30", "0"}, {"1131", "0", "30"}});
+    // The cash through the cash desk: its settings, two services, a receipt and a payment, one run.
+    ASSERT_NO_FATAL_FAILURE(postavkeBlagajne());
+    const QString clanarina = uslugaBlagajne(QString::fromUtf8("Članarina"), "3211");
+    const QString postarina = uslugaBlagajne(QString::fromUtf8("Poštarina"), "4241");
+    ASSERT_NO_FATAL_FAILURE(unesiBlagajnu("Uplatnica", {2026, 9, 9}, clanarina, "150"));
+    ASSERT_NO_FATAL_FAILURE(unesiBlagajnu("Isplatnica", {2026, 9, 14}, postarina, "30"));
+    const QString blagajna = proknjiziBlagajnu({2026, 9, 1}, {2026, 9, 30}, {2026, 9, 30});
+    ASSERT_FALSE(blagajna.isEmpty()) << dialogs.lastText().toStdString();
+    EXPECT_EQ(upitUdruge(*knjige,
+                         "SELECT d.Naziv || ' ' || z.Datum::date || ': ' || string_agg(kp.Konto || ' ' || "
+                         "st.Dugovni::numeric(19, 2) || ' ' || st.Potrazni::numeric(19, 2), ', ' ORDER BY "
+                         "kp.Konto) FROM NeprofitnoZaglavlja z JOIN NeprofitnoDokumentiKnjizenja d ON d.ID "
+                         "= z.DokumentKnjizenjaID JOIN NeprofitnoStavke st ON st.ZaglavljeID = z.ID JOIN "
+                         "NeprofitnoKontniPlan kp ON kp.ID = st.KontoID WHERE z.ID = " +
+                             rtl::QuotedStr(blagajna) + " GROUP BY d.Naziv, z.Datum")
+                  .toStdString(),
+              "Blagajna 2026-09-30: 1131 150.00 30.00, 3211 0.00 150.00, 4241 30.00 0.00");
     knjizi("Temeljnica", {2026, 12, 31}, {{"4311", "300", "0"}, {"0292", "0", "300"}});
     EXPECT_EQ(salda(2026), "0221=2400.00 0292=-300.00 1111=6305.00 1131=120.00 2321=-600.00 3211=-1350.00 "
                            "3512=-5000.00 3521=-800.00 4231=250.00 4241=30.00 4247=600.00 4311=300.00 "

@@ -6,6 +6,8 @@
 #include "framework/ShellHooks.h"
 #include "framework/TDBNavigator.h"
 #include "framework/TKWDateEdit.h"
+#include "framework/TKWLookupEdit.h"
+#include "framework/TfrmInheritAzuriranje.h"
 #include "framework/TfrmInheritZaglavljaStavke.h"
 #include "framework/report/Cp1250.h"
 #include "framework/report/ReportEnvironment.h"
@@ -111,14 +113,8 @@ protected:
                               "DokumentiKnjizenja (Naziv, OpisDokumentaKnjizenjaID) SELECT "
                               "'Blagajna', ID FROM OpisiDokumenataKnjizenja WHERE Naziv = 'BLA' LIMIT 1");
         }
-        // The non-profit chart has the general chart's keys (the services name those).
-        db().Execute(
-            "UPDATE NeprofitnoKontniPlan n SET ID = k.ID FROM KontniPlan k WHERE k.Konto = n.Konto AND "
-            "k.Naziv = n.Naziv AND k.ID IN (" +
-            lit(fin.prihod) + ", " + lit(fin.trosak) + ")");
-        nep.prihod = fin.prihod;
-        nep.trosak = fin.trosak;
-        // A VAT rate from 2013 on, and a cash-desk service on an account at a rate.
+        // A VAT rate from 2013 on, and a cash-desk service at a rate on an account of each chart (the
+        // two charts' keys differ, as in every database).
         const auto stopa = [](const QString& oznaka, int postotak) {
             const QString id = novi("INSERT INTO PoreziNaDodanuVrijednostZaglavlja (Oznaka, Naziv) VALUES (" +
                                     lit(oznaka) + ", " + lit("Test " + QString::number(postotak)) + ")");
@@ -128,21 +124,22 @@ protected:
             return id;
         };
         const auto usluga = [](const QString& naziv, const QString& pdv, const char* cijena,
-                               const QString& konto) {
-            return novi(
-                "INSERT INTO BlagajnaUsluge (Naziv, PorezNaDodanuVrijednostID, Cijena, KontoID) VALUES (" +
-                lit(naziv) + ", " + lit(pdv) + ", " + cijena + ", " + lit(konto) + ")");
+                               const QString& konto, const QString& neprofitniKonto) {
+            return novi("INSERT INTO BlagajnaUsluge (Naziv, PorezNaDodanuVrijednostID, Cijena, KontoID, "
+                        "NeprofitnoKontoID) VALUES (" +
+                        lit(naziv) + ", " + lit(pdv) + ", " + cijena + ", " + lit(konto) + ", " +
+                        lit(neprofitniKonto) + ")");
         };
         pdv25 = stopa("T25", 25);
         pdv0 = stopa("T0", 0);
         pdv5 = stopa("T5", 5);
-        usluga5 = usluga("Prodaja knjiga", pdv5, "105", fin.prihod);
+        usluga5 = usluga("Prodaja knjiga", pdv5, "105", fin.prihod, nep.prihod);
         // A rate the posting rules have no VAT account for.
         pdv8 = stopa("T8", 8);
-        usluga8 = usluga("Ulaznica", pdv8, "108", fin.prihod);
-        usluga25 = usluga("Najam dvorane", pdv25, "12.3456", fin.prihod);
-        usluga0 = usluga("Članarina", pdv0, "100", fin.prihod);
-        uslugaTrosak = usluga("Uredski materijal", pdv25, "0", fin.trosak);
+        usluga8 = usluga("Ulaznica", pdv8, "108", fin.prihod, nep.prihod);
+        usluga25 = usluga("Najam dvorane", pdv25, "12.3456", fin.prihod, nep.prihod);
+        usluga0 = usluga("Članarina", pdv0, "100", fin.prihod, nep.prihod);
+        uslugaTrosak = usluga("Uredski materijal", pdv25, "0", fin.trosak, nep.trosak);
         uplatnica =
             novi("INSERT INTO BlagajnaDokumenti (Naziv, Dugovno, Potrazno) VALUES ('Uplatnica', 1, 0)");
         isplatnica =
@@ -553,6 +550,115 @@ TEST_F(Blagajna, NonProfitEntityPostsIntoTheNonProfitLedger) {
               "100.0000|25.0000|125.0000");
     EXPECT_EQ(tekst("SELECT COUNT(*) FROM BlagajnaNeprofitno WHERE NeprofitnoZaglavljeID = " + lit(z)), "1");
     EXPECT_EQ(tekst("SELECT COUNT(*) FROM FinancijskoZaglavlja WHERE RadnaOrganizacijaID = " + lit(ro)), "0");
+}
+
+// A service names its account in each ledger's chart. A run whose items name a service without an
+// account in its ledger's chart is refused, the services named with the field to set, and writes
+// nothing; once the account is picked on the services' register window, whose list for a ledger
+// holds that ledger's chart alone, the same run posts the service on it.
+TEST_F(Blagajna, AServiceWithoutAnAccountInItsLedgersChartRefusesThePostingUntilItIsSet) {
+    const auto usluga = [](const QString& naziv, const QString& stupac, const QString& konto) {
+        return novi("INSERT INTO BlagajnaUsluge (Naziv, PorezNaDodanuVrijednostID, Cijena, " + stupac +
+                    ") VALUES (" + lit(naziv) + ", " + lit(pdv0) + ", 10, " + lit(konto) + ")");
+    };
+    const QString kotizacija = usluga("Kotizacija", "KontoID", fin.prihod);
+    const QString upisnina = usluga("Upisnina", "KontoID", fin.prihod);
+    const QString najam = usluga("Najam opreme", "KontoID", fin.prihod);
+    const QString donacija = usluga("Donacija", "NeprofitnoKontoID", nep.prihod);
+    const struct {
+        const char* subjekt;
+        const char* oblik;
+        QStringList usluge;
+        const char* polje; // the register's field of the ledger
+        const Knjiga& knjiga;
+        const Knjiga& druga; // the other ledger, whose account the list does not hold
+        const char* stavke;  // the ledger's items
+        const char* poruka;
+    } slucajevi[] = {
+        {"Test udruga bez konta",
+         "Neprofitna organizacija",
+         {kotizacija},
+         "NeprofitnoKontoID",
+         nep,
+         fin,
+         "NeprofitnoStavke",
+         "Usluga \"Kotizacija\" nema konto neprofitnog knjigovodstva.\r\nUpišite ga u Blagajna > Matični "
+         "podaci > Usluge (polje \"Konto neprofitnog knjigovodstva\")."},
+        {"Test udruga bez dva konta",
+         "Neprofitna organizacija",
+         {upisnina, najam},
+         "NeprofitnoKontoID",
+         nep,
+         fin,
+         "NeprofitnoStavke",
+         "Usluge \"Najam opreme\", \"Upisnina\" nemaju konto neprofitnog knjigovodstva.\r\nUpišite ih u "
+         "Blagajna > Matični podaci > Usluge (polje \"Konto neprofitnog knjigovodstva\")."},
+        {"Test poduzeće bez konta",
+         "Poduzeće",
+         {donacija},
+         "KontoID",
+         fin,
+         nep,
+         "FinancijskoStavke",
+         "Usluga \"Donacija\" nema konto financijskog knjigovodstva.\r\nUpišite ga u Blagajna > Matični "
+         "podaci > Usluge (polje \"Konto\")."},
+    };
+    for (const auto& c : slucajevi) {
+        SCOPED_TRACE(c.subjekt);
+        ro = subjekt(QString::fromUtf8(c.subjekt), QString::fromUtf8(c.oblik));
+        auto f = otvoriKnjizenje("Glavna");
+        std::vector<Stavka> stavke;
+        for (const QString& u : c.usluge)
+            stavke.push_back({u, 1});
+        unesi(*f, uplatnica, dan(2026, 11, 3), stavke);
+        const QString zapisano =
+            "SELECT (SELECT count(*) FROM FinancijskoZaglavlja WHERE RadnaOrganizacijaID = " + lit(ro) +
+            ") + (SELECT count(*) FROM NeprofitnoZaglavlja WHERE RadnaOrganizacijaID = " + lit(ro) +
+            ") + (SELECT count(*) FROM BlagajnaFinancijsko v JOIN BlagajnaZaglavlja z ON z.ID = "
+            "v.BlagajnaZaglavljeID WHERE z.RadnaOrganizacijaID = " +
+            lit(ro) +
+            ") + (SELECT count(*) FROM BlagajnaNeprofitno v JOIN BlagajnaZaglavlja z ON z.ID = "
+            "v.BlagajnaZaglavljeID WHERE z.RadnaOrganizacijaID = " +
+            lit(ro) + ")";
+        const auto odbijeno = proknjizi(dan(2026, 11, 1), dan(2026, 11, 30), dan(2026, 11, 30));
+        EXPECT_EQ(seam.lastText(), QString::fromUtf8(c.poruka));
+        EXPECT_TRUE(odbijeno->zadnjeKnjizenje.ZaglavljeID.isEmpty());
+        EXPECT_EQ(tekst(zapisano), "0");
+
+        // The account picked on the register window from its list.
+        framework::FormRegistry registar;
+        ledger::blagajna::registriraj(registar);
+        std::unique_ptr<framework::TfrmInheritAzuriranje> r(qobject_cast<framework::TfrmInheritAzuriranje*>(
+            registar.create("TfrmBlagajnaUsluge", nullptr, {.Modul = "Glavna blagajna"})));
+        ASSERT_TRUE(r);
+        r->show();
+        auto* konto = r->findChild<framework::TKWLookupEdit*>(QStringLiteral("edt") + c.polje);
+        ASSERT_TRUE(konto && konto->LookupDataSet);
+        for (const QString& u : c.usluge) {
+            ASSERT_TRUE(r->qMain->Locate("ID", u, {}));
+            r->dbnCommand->Button(framework::nbEdit)->click();
+            if (!konto->LookupDataSet->Active())
+                konto->LookupDataSet->Open();
+            EXPECT_FALSE(konto->LookupDataSet->Locate("ID", c.druga.prihod, {}));
+            ASSERT_TRUE(konto->LookupDataSet->Locate("ID", c.knjiga.prihod, {}));
+            r->qMain->FieldByName(c.polje).SetAsString(konto->LookupDataSet->FieldByName("ID").AsString());
+            EXPECT_EQ(konto->text(), "7500");
+            r->dbnPC->Button(framework::nbPost)->click();
+            ASSERT_EQ(r->qMain->State(), ado::dsBrowse) << seam.lastText().toStdString();
+        }
+        const auto d = proknjizi(dan(2026, 11, 1), dan(2026, 11, 30), dan(2026, 11, 30));
+        const QString z = d->zadnjeKnjizenje.ZaglavljeID;
+        ASSERT_FALSE(z.isEmpty()) << seam.lastText().toStdString();
+        EXPECT_EQ(seam.lastText(), "Knjiženje je završeno!");
+        // Hand-worked: 10,00 a service at 0 %, the cash on the debit, the revenue on its account.
+        const QString prihod = QString::number(10 * c.usluge.size()) + ".0000";
+        EXPECT_EQ(tekst("SELECT string_agg((s.KontoID = " + lit(c.knjiga.prihod) +
+                        ")::text || ' ' || "
+                        "s.Dugovni || ' ' || s.Potrazni, ', ' ORDER BY s.RedniBroj) FROM " +
+                        QString::fromLatin1(c.stavke) + " s WHERE s.ZaglavljeID = " + lit(z) +
+                        " AND s.KontoID <> " + lit(c.knjiga.blagajna)),
+                  "true 0.0000 " + prihod);
+    }
 }
 
 TEST_F(Blagajna, PostingIsRefusedForACraftsmanAndWithoutRules) {
