@@ -24,6 +24,12 @@ QVariant Skalar(ado::TADOConnection& conn, const QString& sql,
     return q.IsEmpty() ? QVariant() : q.Fields(0).Value();
 }
 
+int UidKorisnika(ado::TADOConnection& conn) {
+    const QVariant uid =
+        Skalar(conn, QStringLiteral("SELECT uid FROM sysusers WHERE login = session_user LIMIT 1"));
+    return uid.isNull() ? -1 : uid.toInt();
+}
+
 int Izvrsi(ado::TADOConnection& conn, const QString& sql, std::initializer_list<Vrijednost> vrijednosti) {
     ado::TADOQuery q(nullptr, QStringLiteral("qIzvrsi"));
     q.SetConnection(&conn);

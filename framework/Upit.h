@@ -19,6 +19,11 @@ using Vrijednost = std::pair<QString, QVariant>;
 // its first row (a null QVariant when there is no row). Values go only through parameters.
 QVariant Skalar(ado::TADOConnection& conn, const QString& sql,
                 std::initializer_list<Vrijednost> vrijednosti = {});
+
+// The uid (sysusers) of the connection's signed-in user, found by his login as the database's
+// own checks find him (the owner's name there is "dbo"); -1 when the login is no user of the
+// database. The one way the program finds whose settings rows are the user's.
+int UidKorisnika(ado::TADOConnection& conn);
 // Runs a statement that returns no rows; the number of rows it touched.
 int Izvrsi(ado::TADOConnection& conn, const QString& sql, std::initializer_list<Vrijednost> vrijednosti = {});
 // Runs posao in the transaction open on the connection, or in one of its own that is

@@ -13,8 +13,4 @@ QString TrenutnaRadnaOrganizacija() {
     return ro.Active() && !ro.IsEmpty() ? ro.FieldByName("ID").AsString() : QString();
 }
 
-int UidKorisnika(ado::TADOConnection& conn) {
-    return framework::Skalar(conn, "SELECT uid FROM sysusers WHERE name = session_user").toInt();
-}
-
 } // namespace ledger

@@ -3,6 +3,8 @@
 // What the ledger's screens read of the session: the entity the user works in and the
 // database user's uid.
 
+#include "framework/Upit.h"
+
 #include <QString>
 
 namespace ado {
@@ -14,7 +16,7 @@ namespace ledger {
 // The current business entity of the main data module; empty when there is none.
 QString TrenutnaRadnaOrganizacija();
 
-// The uid of the connection's database user (the owner of its settings rows).
-int UidKorisnika(ado::TADOConnection& conn);
+// The signed-in user whose settings rows the ledgers' windows keep.
+using framework::UidKorisnika;
 
 } // namespace ledger

@@ -658,7 +658,7 @@ void TfrmNaljepniceIspis::edtRobaExit() {
             framework::Skalar(
                 conn_,
                 QStringLiteral("SELECT coalesce(max(InicijalnoTraziPoKataloskojOznaci), 0) FROM Postavke"
-                               " WHERE UserID = (SELECT uid FROM sysusers WHERE name = current_user)"))
+                               " WHERE UserID = (SELECT uid FROM sysusers WHERE login = session_user)"))
                 .toInt() == 1;
         broj = true;
         if (t.size() > 7) {

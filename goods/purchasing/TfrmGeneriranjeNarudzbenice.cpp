@@ -307,7 +307,7 @@ void TfrmGeneriranjeNarudzbenice::FormShow() {
     SetCaption(FModul + QStringLiteral(" - Generiranje narudžbenice"));
     auto& s = framework::dokumentServisi();
     const int uid = framework::Skalar(vezaNarudzbe(),
-                                      QStringLiteral("SELECT uid FROM sysusers WHERE name = current_user"))
+                                      QStringLiteral("SELECT uid FROM sysusers WHERE login = session_user"))
                         .toInt();
     nazivTempTablice =
         PrijedlogNarudzbe::NazivTablice(s.PodatakRadneOrganizacije(QStringLiteral("PorezniBroj")), uid);

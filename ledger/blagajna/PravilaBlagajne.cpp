@@ -81,12 +81,6 @@ SumeBlagajne SumeBlagajneUGodini(ado::TADOConnection& conn, const QString& Radna
             q.FieldByName(QStringLiteral("Izdaci")).AsCurrency()};
 }
 
-int UidKorisnika(ado::TADOConnection& conn) {
-    const QVariant uid = framework::Skalar(
-        conn, QStringLiteral("SELECT uid FROM sysusers WHERE login = current_user LIMIT 1"));
-    return uid.isNull() ? -1 : uid.toInt();
-}
-
 PostavkeBlagajne UcitajPostavkeBlagajne(ado::TADOConnection& conn, int UserID) {
     ado::TADOQuery q;
     q.SetConnection(&conn);

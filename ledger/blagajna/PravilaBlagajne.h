@@ -5,6 +5,7 @@
 // numbering routine), the running order number, the checks of a header before it is saved,
 // the receipts, payments and balance of a cash desk in a year, and the user's settings row.
 
+#include "framework/Upit.h" // UidKorisnika, whose settings rows these are
 #include "platform/rtl/Currency.h"
 
 #include <QDate>
@@ -15,6 +16,8 @@ class TADOConnection;
 }
 
 namespace ledger::blagajna {
+
+using framework::UidKorisnika;
 
 // Next Broj of the sequence of the entity, cash desk, cash document and the date's year; 0
 // while a key is missing.
@@ -46,9 +49,6 @@ struct SumeBlagajne {
 // Receipts and payments of the cash desk of the entity in the year.
 SumeBlagajne SumeBlagajneUGodini(ado::TADOConnection& conn, const QString& RadnaOrganizacijaID,
                                  const QString& BlagajnaID, int godina);
-
-// The connected user's uid in sysusers; -1 when the login is not there.
-int UidKorisnika(ado::TADOConnection& conn);
 
 // The user's cash-desk settings row: its posting year (0: none) and default cash desk.
 struct PostavkeBlagajne {

@@ -140,3 +140,37 @@ TEST_F(IznosiPostavki, ATextThatIsNoNumberIsRefusedAndTheValueStays) {
 }
 
 } // namespace
+
+// The first administrator (the database's owner, "dbo" among the users) sets the posting period in
+// the window and the database's check of every posting holds him to it: the window keeps his row
+// by his login, as the check finds him.
+TEST_F(IznosiPostavki, TheFirstAdministratorsPostingPeriodIsTheOneHisPostingsAreHeldTo) {
+    ado::TADOConnection& administrator = vlasnik();
+    framework::shellHooks().connMain = &administrator;
+    const QString uid = QString::number(ledger::UidKorisnika(administrator));
+    EXPECT_EQ(uid, "1");
+    {
+        ledger::TfrmFinancijskoPostavke f(nullptr, administrator);
+        f.findChild<QLineEdit*>("KnjizenjeGodina")->setText("2025");
+        f.edtGodinaChange();
+        f.btnPotvrdiClick();
+        EXPECT_EQ(f.result(), QDialog::Accepted) << seam.lastText().toStdString();
+    }
+    EXPECT_EQ(skalar(administrator,
+                     "SELECT concat(KnjizenjeOdDatuma::date, ' ', KnjizenjeDoDatuma::date) FROM "
+                     "FinancijskoPostavke WHERE UserID = 1"),
+              "2025-01-01 2025-12-31");
+    const auto provjera = [&](const char* dan) {
+        try {
+            administrator.Execute(
+                QStringLiteral("SELECT FinancijskoProvjeriRazdoblje(ARRAY['%1'::timestamp])")
+                    .arg(QString::fromLatin1(dan)));
+            return QString();
+        } catch (const ado::EDatabaseError& e) {
+            return e.message();
+        }
+    };
+    EXPECT_EQ(provjera("2025-06-30"), QString());
+    EXPECT_TRUE(provjera("2026-01-02").contains("Datum je izvan perioda."))
+        << provjera("2026-01-02").toStdString();
+}
