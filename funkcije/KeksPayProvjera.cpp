@@ -57,7 +57,8 @@ bool keksIzvrsi(ado::TADOConnection& conn, const QString& sql, const QString& na
 }
 
 // A KEKS Pay tip written into the receipt as other, for no member of staff (its sales document
-// moved by the change), by the database's routine of the tip entry; a refusal adds its line.
+// moved by the change), by the database's routine of the tip entry; a refusal adds its line (the
+// routine's own in its words).
 void keksUpisiNapojnicu(ado::TADOConnection& conn, const QString& racunID, double napojnica,
                         const QString& naziv, QString& greske) {
     try {
@@ -65,7 +66,9 @@ void keksUpisiNapojnicu(ado::TADOConnection& conn, const QString& racunID, doubl
         n.ostalo = rtl::Currency::fromDouble(napojnica).roundedTo(2);
         UpisiNapojnicuRacuna(conn, racunID, n);
     } catch (const ado::EDatabaseError& e) {
-        greske += "[" + naziv + "] Neuspjeli upis napojnice (NagradaOstalo)" + kCRLF + e.message() + kCRLF;
+        greske += "[" + naziv + "] " +
+                  (OdbilaRutinaPlacanja(e) ? QString() : "Neuspjeli upis napojnice (NagradaOstalo)" + kCRLF) +
+                  e.message() + kCRLF;
     }
 }
 
