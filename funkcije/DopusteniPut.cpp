@@ -33,8 +33,6 @@ QString NazivPuta(DopusteniPut put) {
         return QStringLiteral("storno_dokumenta");
     case DopusteniPut::AutomatskoZaduzenje:
         return QStringLiteral("automatsko_zaduzenje");
-    case DopusteniPut::PromjenaPlacanjaRacuna:
-        return QStringLiteral("promjena_placanja_racuna");
     case DopusteniPut::IspravakObracunaPlace:
         return QStringLiteral("ispravak_obracuna_place");
     }
@@ -48,7 +46,6 @@ bool PutZaCijeluTransakciju(DopusteniPut put) {
     case DopusteniPut::RacunIzDokumenata:
     case DopusteniPut::GeneriranjeZaduzenja:
     case DopusteniPut::AutomatskoZaduzenje:
-    case DopusteniPut::PromjenaPlacanjaRacuna:
     case DopusteniPut::IspravakObracunaPlace:
         return false;
     default:

@@ -27,7 +27,6 @@ enum class DopusteniPut {
     RacunIzDokumenata,       // a till receipt made from sales documents
     StornoDokumenta,         // a storno marks its closed source "S" ("Dodavanje" of its module)
     AutomatskoZaduzenje,     // the automatic production charge of goods sold and its issue notes
-    PromjenaPlacanjaRacuna,  // an issued receipt's tips (its payment split: PromijeniNacinPlacanjaRacuna)
     IspravakObracunaPlace,   // a payroll run whose JOPPD was filed reopened for its correction
 };
 

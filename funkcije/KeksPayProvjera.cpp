@@ -3,7 +3,6 @@
 #include "framework/Poruke.h"
 #include "framework/ShellHooks.h"
 #include "funkcije/Dokumenti.h"
-#include "funkcije/DopusteniPut.h"
 #include "funkcije/Numeracija.h"
 #include "funkcije/PromjenaPlacanjaRacuna.h"
 #include "funkcije/Upiti.h"
@@ -57,28 +56,19 @@ bool keksIzvrsi(ado::TADOConnection& conn, const QString& sql, const QString& na
     }
 }
 
-// A write of an issued receipt's payment split or tips, in a transaction of its own on the path
-// that passes the receipt's hold (after the tax administration's answer).
-bool keksIzvrsiNaPutu(ado::TADOConnection& conn, const QString& racunID, const QString& sql,
-                      const QString& naziv, const QString& tekst, QString& greske) {
+// A KEKS Pay tip written into the receipt as other, for no member of staff (its sales document
+// moved by the change), by the database's routine of the tip entry; a refusal adds its line (the
+// routine's own in its words).
+void keksUpisiNapojnicu(ado::TADOConnection& conn, const QString& racunID, double napojnica,
+                        const QString& naziv, QString& greske) {
     try {
-        const bool vlastita = !conn.InTransaction();
-        if (vlastita)
-            conn.BeginTrans();
-        try {
-            OtvoriDopusteniPut(conn, DopusteniPut::PromjenaPlacanjaRacuna, {racunID});
-            conn.Execute(sql);
-            if (vlastita)
-                conn.CommitTrans();
-        } catch (...) {
-            if (vlastita)
-                conn.RollbackTrans();
-            throw;
-        }
-        return true;
+        NapojnicaRacuna n;
+        n.ostalo = rtl::Currency::fromDouble(napojnica).roundedTo(2);
+        UpisiNapojnicuRacuna(conn, racunID, n);
     } catch (const ado::EDatabaseError& e) {
-        greske += "[" + naziv + "]" + tekst + kCRLF + e.message() + kCRLF;
-        return false;
+        greske += "[" + naziv + "] " +
+                  (OdbilaRutinaPlacanja(e) ? QString() : "Neuspjeli upis napojnice (NagradaOstalo)" + kCRLF) +
+                  e.message() + kCRLF;
     }
 }
 
@@ -405,13 +395,13 @@ void KeksPay_Novo_Exicute(ado::TADOConnection& conn, const KeksPayUsluge& usluge
                                r.naziv, " Neuspjeli UPDATE POSBlagajnaZaglavlja. [Promjena načina plaćanja]",
                                greske);
                     if (!danas && !r.generiraniID.isEmpty())
-                        keksIzvrsiNaPutu(
-                            conn, r.id,
-                            "UPDATE FakturiranjeZaglavlja SET Gotovina = coalesce(Gotovina, 0) - " +
-                                keksBroj(iznos) + ", Kartice = coalesce(Kartice, 0) + " + keksBroj(iznos) +
-                                " WHERE ID = " + GuidLiteral(r.generiraniID),
-                            r.naziv, " Neuspjeli UPDATE FakturiranjeZaglavlja. [Promjena načina plaćanja]",
-                            greske);
+                        keksIzvrsi(conn,
+                                   "UPDATE FakturiranjeZaglavlja SET Gotovina = coalesce(Gotovina, 0) - " +
+                                       keksBroj(iznos) + ", Kartice = coalesce(Kartice, 0) + " +
+                                       keksBroj(iznos) + " WHERE ID = " + GuidLiteral(r.generiraniID),
+                                   r.naziv,
+                                   " Neuspjeli UPDATE FakturiranjeZaglavlja. [Promjena načina plaćanja]",
+                                   greske);
                 }
             }
             if (!greske.isEmpty())
@@ -425,17 +415,7 @@ void KeksPay_Novo_Exicute(ado::TADOConnection& conn, const KeksPayUsluge& usluge
                     if (r.generiraniID.isEmpty())
                         continue;
                     QString greskeNapojnice;
-                    keksIzvrsiNaPutu(conn, r.id,
-                                     "UPDATE POSBlagajnaZaglavlja SET NagradaOstalo = round(" +
-                                         keksBroj(napojnica) + "::numeric, 2) WHERE ID = " + id,
-                                     r.naziv, " Neuspjeli UPDATE POSBlagajnaZaglavlja.NagradaOstalo ",
-                                     greskeNapojnice);
-                    keksIzvrsiNaPutu(
-                        conn, r.id,
-                        "UPDATE FakturiranjeZaglavlja SET NagradaOstalo = coalesce(NagradaOstalo, 0) + "
-                        "round(" +
-                            keksBroj(napojnica) + "::numeric, 2) WHERE ID = " + GuidLiteral(r.generiraniID),
-                        r.naziv, " Neuspjeli UPDATE FakturiranjeZaglavlja.NagradaOstalo ", greskeNapojnice);
+                    keksUpisiNapojnicu(conn, r.id, napojnica, r.naziv, greskeNapojnice);
                     if (!greskeNapojnice.isEmpty())
                         sazetak += kCRLF + greskeNapojnice.trimmed();
                     if (keksUsluga(usluge.UcitajFiskalniCertifikatPJ,

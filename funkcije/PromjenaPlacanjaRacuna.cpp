@@ -1,5 +1,6 @@
 #include "funkcije/PromjenaPlacanjaRacuna.h"
 
+#include "platform/ado/EDatabaseError.h"
 #include "platform/ado/TADOConnection.h"
 #include "platform/ado/TADOQuery.h"
 
@@ -16,6 +17,11 @@ namespace {
 QVariant kljuc(const QString& k) {
     const QUuid u = QUuid::fromString(k.trimmed());
     return u.isNull() ? QVariant() : QVariant(u.toString(QUuid::WithoutBraces));
+}
+
+// An amount as the routine takes it; empty for one not given.
+QVariant iznos(const std::optional<rtl::Currency>& c) {
+    return c ? QVariant(c->toSqlString()) : QVariant();
 }
 
 } // namespace
@@ -36,6 +42,43 @@ void PromijeniNacinPlacanjaRacuna(ado::TADOConnection& conn, const QString& Racu
     q.Parameters.ParamByName("novi").SetValue(novi);
     q.Parameters.ParamByName("kartica").SetValue(kljuc(KarticaID));
     q.Open();
+}
+
+void UpisiNapojnicuRacuna(ado::TADOConnection& conn, const QString& RacunID,
+                          const NapojnicaRacuna& napojnica) {
+    const QVariant racun = kljuc(RacunID);
+    if (racun.isNull())
+        throw std::invalid_argument("A receipt's tip is written for a receipt key");
+    const bool vlastita = !conn.InTransaction();
+    if (vlastita)
+        conn.BeginTrans();
+    try {
+        ado::TADOQuery q(nullptr, QStringLiteral("qNapojnicaRacuna"));
+        q.SetConnection(&conn);
+        q.SQL.SetText(QStringLiteral(
+            "SELECT 1 AS Upisano FROM welmo_putevi.UpisiNapojnicuRacuna(CAST(:racun AS uuid), CAST(:gotovina "
+            "AS "
+            "numeric), CAST(:kartice AS numeric), CAST(:cek AS numeric), CAST(:ostalo AS numeric), "
+            "CAST(:djelatnik AS uuid))"));
+        q.Parameters.ParamByName("racun").SetValue(racun);
+        q.Parameters.ParamByName("gotovina").SetValue(iznos(napojnica.gotovina));
+        q.Parameters.ParamByName("kartice").SetValue(iznos(napojnica.kartice));
+        q.Parameters.ParamByName("cek").SetValue(iznos(napojnica.cek));
+        q.Parameters.ParamByName("ostalo").SetValue(iznos(napojnica.ostalo));
+        q.Parameters.ParamByName("djelatnik").SetValue(kljuc(napojnica.DjelatnikID));
+        q.Open();
+        if (vlastita)
+            conn.CommitTrans();
+    } catch (...) {
+        if (vlastita)
+            conn.RollbackTrans();
+        throw;
+    }
+}
+
+bool OdbilaRutinaPlacanja(const std::exception& e) {
+    const auto* greska = dynamic_cast<const ado::EDatabaseError*>(&e);
+    return greska && greska->sqlState() == QLatin1String("WP001");
 }
 
 } // namespace funkcije

@@ -10,11 +10,10 @@
 -- status control's path (trgFakturiranjeZaglavljaStatusZakljucanog).
 -- An issued till receipt keeps every amount and payment as well: the credit, the deferral, the
 -- amount on a document, the amount paid, the total and the work order's quantity and price
--- (trgPOSRacunIzdan), which the till's closing adds up.
+-- (trgPOSRacunIzdan), which the till's closing adds up. (The question of the change of payment
+-- opened for a document, `welmo_putevi.PlacanjeDokumentaOtvoreno`, was dropped by 5341, once the
+-- owner's routines alone change the split and the tips.)
 
-\i putevi/placanjedokumentaotvoreno.sql
-REVOKE ALL ON FUNCTION welmo_putevi.PlacanjeDokumentaOtvoreno(uuid) FROM PUBLIC;
-GRANT EXECUTE ON FUNCTION welmo_putevi.PlacanjeDokumentaOtvoreno(uuid) TO PUBLIC;
 \i putevi/transakcijaunijela.sql
 REVOKE ALL ON FUNCTION welmo_putevi.TransakcijaUnijela(text) FROM PUBLIC;
 GRANT EXECUTE ON FUNCTION welmo_putevi.TransakcijaUnijela(text) TO PUBLIC;

@@ -5,15 +5,13 @@
 -- instalments (`PlacaObustavePrometna`, `PlacaKreditiPrometna`), which its payment orders and the
 -- loans' balances read, are held with its other rows (`PlacaRedoviObracunaPredani`, 5261). An
 -- issued till receipt's change of payment takes no method below zero (trgPOSRacunIzdan), and moves
--- no more of its day document's payment split than the receipt was paid with
--- (`welmo_putevi.PomakPlacanjaOtvoren`, trgFakturiranjeZaglavljaZakljucanaProdaja).
+-- no more of its day document's payment split than the receipt was paid with (the question
+-- `welmo_putevi.PomakPlacanjaOtvoren` that bounded it was dropped by 5341, once the owner's routine
+-- alone moves the split).
 
 \i putevi/knjizenjedokumenta.sql
 REVOKE ALL ON FUNCTION welmo_putevi.KnjizenjeDokumenta(uuid) FROM PUBLIC;
 GRANT EXECUTE ON FUNCTION welmo_putevi.KnjizenjeDokumenta(uuid) TO PUBLIC;
-\i putevi/pomakplacanjaotvoren.sql
-REVOKE ALL ON FUNCTION welmo_putevi.PomakPlacanjaOtvoren(uuid, numeric) FROM PUBLIC;
-GRANT EXECUTE ON FUNCTION welmo_putevi.PomakPlacanjaOtvoren(uuid, numeric) TO PUBLIC;
 
 DO $$
 DECLARE

@@ -235,9 +235,13 @@ IshodPromjene PromjenaNacinaPlacanja::PromijeniDanasnjiNacinPlacanja(const Zahtj
             return ishod;
         }
     } catch (const std::exception& e) {
+        // The database's routine refused the change (the right, the receipt): its own message is
+        // the answer; any other failure is a write that failed.
         ishod.poruka =
-            "Neuspjeli UPDATE POSBlagajnaZaglavlja. [Promjena podataka fiskaliziranom računu]\r\n\r\n" +
-            funkcije::TekstGreske(e);
+            funkcije::OdbilaRutinaPlacanja(e)
+                ? funkcije::TekstGreske(e)
+                : "Neuspjeli UPDATE POSBlagajnaZaglavlja. [Promjena podataka fiskaliziranom računu]\r\n\r\n" +
+                      funkcije::TekstGreske(e);
         return ishod;
     }
     ishod.promijenjeno = true;

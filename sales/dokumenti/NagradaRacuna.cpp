@@ -2,7 +2,7 @@
 
 #include "documents/PravilaZaglavljaProdaje.h"
 #include "framework/Upit.h"
-#include "funkcije/DopusteniPut.h"
+#include "funkcije/PromjenaPlacanjaRacuna.h"
 #include "platform/ado/TADOConnection.h"
 #include "platform/ado/TADOQuery.h"
 
@@ -24,10 +24,6 @@ QString tablica(const QString& prefiks) {
 rtl::Currency iznos(ado::TADOQuery& q, const char* polje) {
     const ado::TField& f = q.FieldByName(QLatin1String(polje));
     return f.IsNull() ? rtl::Currency() : f.AsCurrency();
-}
-
-QString sqlIznos(rtl::Currency c) {
-    return c.toSqlString();
 }
 
 } // namespace
@@ -169,38 +165,14 @@ bool ImaNefiskaliziranihZaNagradu(ado::TADOConnection& conn, const QString& pref
 
 void SpremiNagradu(ado::TADOConnection& conn, const QString& prefiksTablice, const RacunZaNagradu& racun,
                    const IznosiNagrade& nova0, const QString& djelatnikID) {
-    const QString tab = tablica(prefiksTablice);
+    tablica(prefiksTablice);
     const IznosiNagrade nova = nova0.zaokruzeno();
-    framework::UTransakciji(conn, [&] {
-        framework::Izvrsi(conn, "SELECT ID FROM " + tab + " WHERE ID = :id FOR UPDATE",
-                          {{"id", GuidParametar(racun.id)}});
-        // An issued receipt's tips, of the till or of sales, pass its hold on the path that reports
-        // them (its fiscalization follows the save); without the right the hold refuses the write.
-        funkcije::OtvoriDopusteniPut(conn, funkcije::DopusteniPut::PromjenaPlacanjaRacuna, {racun.id});
-        // A till receipt's tip without a member of staff moves with its generated sales document,
-        // by the change from the tip the receipt holds now (a device may have tipped it since the
-        // list was read).
-        if (prefiksTablice == QLatin1String("POSBlagajna") && djelatnikID.isEmpty()) {
-            const auto pomak = [](const char* stupac, rtl::Currency novi) {
-                return QString::fromLatin1(stupac) + " = isnull(f." + QString::fromLatin1(stupac) +
-                       ", 0) - isnull(z." + QString::fromLatin1(stupac) + ", 0) + " + sqlIznos(novi);
-            };
-            framework::Izvrsi(conn,
-                              "UPDATE FakturiranjeZaglavlja f SET " +
-                                  pomak("NagradaGotovina", nova.gotovina) + ", " +
-                                  pomak("NagradaKartice", nova.kartice) + ", " +
-                                  pomak("NagradaCek", nova.cek) + ", " + pomak("NagradaOstalo", nova.ostalo) +
-                                  " FROM POSBlagajnaZaglavlja z WHERE z.ID = :id AND f.ID = "
-                                  "z.GeneriranFakturiranjeZaglavljaID",
-                              {{"id", GuidParametar(racun.id)}});
-        }
-        framework::Izvrsi(
-            conn,
-            "UPDATE " + tab + " SET NagradaGotovina = " + sqlIznos(nova.gotovina) +
-                ", NagradaKartice = " + sqlIznos(nova.kartice) + ", NagradaCek = " + sqlIznos(nova.cek) +
-                ", NagradaOstalo = " + sqlIznos(nova.ostalo) + ", NagradaDjelatnikID = :dj WHERE ID = :id",
-            {{"dj", GuidParametar(djelatnikID)}, {"id", GuidParametar(racun.id)}});
-    });
+    // An issued receipt's tip, of the till or of sales, is written by the database's routine of
+    // the tip entry (its fiscalization follows the save), which also moves a till receipt's
+    // generated sales document by the change from the tip the receipt holds now (a device may
+    // have tipped it since the list was read) and records the change.
+    funkcije::UpisiNapojnicuRacuna(conn, racun.id,
+                                   {nova.gotovina, nova.kartice, nova.cek, nova.ostalo, djelatnikID});
 }
 
 void PonistiFiskalizacijuNagrade(ado::TADOConnection& conn, const QString& prefiksTablice,

@@ -70,9 +70,11 @@ bool ImaNefiskaliziranihZaNagradu(ado::TADOConnection& conn, const QString& pref
                                   const QString& dokumentFakturiranjaID, const QString& blagajnaID,
                                   const QDate& danas = QDate::currentDate());
 
-// Writes the tip (amounts and the member of staff who receives it) into the receipt; for the till
-// family without a member of staff also moves the generated sales document's tip columns by the
-// change (new - old). One transaction.
+// Writes the tip (amounts and the member of staff who receives it) into the receipt by the
+// database's routine of the tip entry (funkcije::UpisiNapojnicuRacuna), which checks the user's
+// right and the receipt and records the change; for the till family without a member of staff it
+// also moves the generated sales document's tip columns by the change (new - old, the receipt's
+// tip as it stands now). One transaction; the database's refusal reaches the caller.
 void SpremiNagradu(ado::TADOConnection& conn, const QString& prefiksTablice, const RacunZaNagradu& racun,
                    const IznosiNagrade& nova, const QString& djelatnikID);
 

@@ -118,18 +118,31 @@ protected:
     QString id(const QString& sql) {
         return "{" + conn.ExecuteScalar(sql + " RETURNING ID").toString().toUpper() + "}";
     }
-    // A receipt of the unit dated `dana` days back; fiscalized when `jir`.
+    // A receipt of the unit dated `dana` days back; fiscalized (its protective code and JIR) when `jir`.
     QString racun(const QString& jedinica, int broj, int dana, bool jir, const char* gotovina = "20",
                   const char* kartice = "0") {
+        return id(QStringLiteral(
+                      "INSERT INTO FakturiranjeZaglavlja (RadnaOrganizacijaID, PoslovnaJedinicaID, "
+                      "DokumentFakturiranjaID, Broj, Datum, FisDatumVrijemeIzdavanja, "
+                      "FisZastitniKodIzdavatelja, FisJIR, FisIznosUkupno, Gotovina, Kartice, FakturiraID) "
+                      "VALUES ('%1', '%2', '%3', %4, current_date - %5, now(), %6, %7, 20, %8, %9, '%10')")
+                      .arg(ro, jedinica, dok)
+                      .arg(broj)
+                      .arg(dana)
+                      .arg(jir ? "'9f8e7d6c5b4a39281706f5e4d3c2b1a0'" : "NULL",
+                           jir ? "'f81d4fae-7dec-11d0-a765-00a0c91e6bf6'" : "NULL", gotovina, kartice, ana));
+    }
+    // An issued and fiscalized till receipt of 20,00 in cash with its cash tip `nagrada`, booked
+    // into the sales document `dokument`.
+    QString racunBlagajne(const QString& dokument, const char* nagrada) {
         return id(
-            QStringLiteral("INSERT INTO FakturiranjeZaglavlja (RadnaOrganizacijaID, PoslovnaJedinicaID, "
-                           "DokumentFakturiranjaID, Broj, Datum, FisDatumVrijemeIzdavanja, FisJIR, "
-                           "FisIznosUkupno, Gotovina, Kartice, FakturiraID) VALUES ('%1', '%2', '%3', %4, "
-                           "current_date - %5, now(), %6, 20, %7, %8, '%9')")
-                .arg(ro, jedinica, dok)
-                .arg(broj)
-                .arg(dana)
-                .arg(jir ? "'f81d4fae-7dec-11d0-a765-00a0c91e6bf6'" : "NULL", gotovina, kartice, ana));
+            QStringLiteral("INSERT INTO POSBlagajnaZaglavlja (RadnaOrganizacijaID, PoslovnaJedinicaID, "
+                           "Broj, Datum, FisDatumVrijemeIzdavanja, FisZastitniKodIzdavatelja, FisJIR, "
+                           "FisIznosUkupno, Gotovina, Uplata, NagradaGotovina, "
+                           "GeneriranFakturiranjeZaglavljaID) VALUES ('%1', '%2', 1, localtimestamp, now(), "
+                           "'0a1b2c3d4e5f60718293a4b5c6d7e8f9', 'c56b6f1e-1b2a-4c3d-9e8f-7a6b5c4d3e2f', 20, "
+                           "20, 20, %3, '%4')")
+                .arg(ro, pj, nagrada, dokument));
     }
     void SetUp() override {
         testsupport::postaviNeutralneKuke();
@@ -171,9 +184,7 @@ TEST_F(NagradaBaza, TillTipMovesItsGeneratedSalesDocumentByTheChange) {
     conn.Execute("UPDATE FakturiranjeZaglavlja SET NagradaGotovina = 10, NagradaKartice = NULL WHERE ID = '" +
                  dokument + "'");
     RacunZaNagradu r;
-    r.id = id(
-        "INSERT INTO POSBlagajnaZaglavlja (NagradaGotovina, GeneriranFakturiranjeZaglavljaID) VALUES (1, '" +
-        dokument + "')");
+    r.id = racunBlagajne(dokument, "1");
     r.nagrada = iznosi("1", "0");
     r.generiraniDokumentID = dokument;
     SpremiNagradu(conn, "POSBlagajna", r, iznosi("3", "0.5"), {});
@@ -196,8 +207,9 @@ TEST_F(NagradaBaza, TillTipMovesItsGeneratedSalesDocumentByTheChange) {
               "12.0000");
 }
 
-// A closed, issued sales receipt keeps its tips and payments against the clerk's plain write; the
-// tip entry writes its tips on the path that reports them, and no other amount there.
+// A closed, issued sales receipt keeps its tips and payments against the clerk's plain write, also
+// after he asked for the change-of-payment path by hand; the tip entry's routine writes its tips,
+// and no other amount.
 TEST_F(NagradaBaza, AClosedReceiptsTipsChangeOnlyThroughTheTipEntry) {
     const QString dokument = racun(pj, 1, 0, true);
     testsupport::vlasnikVeze(conn).Execute(
@@ -207,15 +219,18 @@ TEST_F(NagradaBaza, AClosedReceiptsTipsChangeOnlyThroughTheTipEntry) {
         "Oznaka = 'Z' LIMIT 1) WHERE ID = '" +
         dokument + "'");
     const QString gdje = " WHERE ID = '" + dokument + "'";
-    for (const char* napad : {"NagradaGotovina = 50", "Gotovina = 0.01",
-                              "SELECT welmo_putevi.OtvoriPut('promjena_placanja_racuna', ARRAY[ID]) FROM "
-                              "FakturiranjeZaglavlja"}) {
+    for (const char* napad :
+         {"NagradaGotovina = 50", "Gotovina = 0.01", "Gotovina = 1", "NagradaGotovina = 3"}) {
         SCOPED_TRACE(napad);
-        const QString sql =
-            QString(napad).startsWith("SELECT")
-                ? QString(napad) + gdje + "; UPDATE FakturiranjeZaglavlja SET Gotovina = 1" + gdje
-                : "UPDATE FakturiranjeZaglavlja SET " + QString(napad) + gdje;
-        EXPECT_THROW(conn.Execute(sql), ado::EDatabaseError);
+        for (const bool put : {false, true}) {
+            const QString sql =
+                (put ? "SELECT welmo_putevi.OtvoriPut('promjena_placanja_racuna', ARRAY[ID]) FROM "
+                       "FakturiranjeZaglavlja" +
+                           gdje + "; "
+                     : QString()) +
+                "UPDATE FakturiranjeZaglavlja SET " + QString(napad) + gdje;
+            EXPECT_THROW(conn.Execute(sql), ado::EDatabaseError) << put;
+        }
     }
     RacunZaNagradu r;
     r.id = dokument;
@@ -227,20 +242,22 @@ TEST_F(NagradaBaza, AClosedReceiptsTipsChangeOnlyThroughTheTipEntry) {
               "3.0000/0.5000/20.0000");
 }
 
-TEST_F(NagradaBaza, ATipSavedAfterADevicesTipMovesTheSalesDocumentFromTheReceiptsTipOfNow) {
-    // The list showed the receipt's cash tip of 1,00; a waiter's device then made it 2,00 (the
-    // document 10,00 → 11,00). The cashier's 3,00 leaves the receipt at 3,00 and the document at
-    // 11,00 − 2,00 + 3,00 = 12,00.
+TEST_F(NagradaBaza, ATipSavedAfterAnotherTipMovesTheSalesDocumentFromTheReceiptsTipOfNow) {
+    // The list showed the receipt's cash tip of 1,00; another workstation's tip entry, from the
+    // same list, then made it 2,00 (the document 10,00 → 11,00). The cashier's 3,00 leaves the
+    // receipt at 3,00 and the document at 11,00 − 2,00 + 3,00 = 12,00.
     const QString dokument = racun(pj, 1, 0, true);
     conn.Execute("UPDATE FakturiranjeZaglavlja SET NagradaGotovina = 10 WHERE ID = '" + dokument + "'");
     RacunZaNagradu r;
-    r.id = id(
-        "INSERT INTO POSBlagajnaZaglavlja (NagradaGotovina, GeneriranFakturiranjeZaglavljaID) VALUES (1, '" +
-        dokument + "')");
+    r.id = racunBlagajne(dokument, "1");
     r.nagrada = iznosi("1", "0");
     r.generiraniDokumentID = dokument;
-    conn.Execute("UPDATE POSBlagajnaZaglavlja SET NagradaGotovina = 2 WHERE ID = '" + r.id + "'");
-    conn.Execute("UPDATE FakturiranjeZaglavlja SET NagradaGotovina = 11 WHERE ID = '" + dokument + "'");
+    SpremiNagradu(conn, "POSBlagajna", r, iznosi("2", "0"), {});
+    EXPECT_EQ(conn.ExecuteScalar("SELECT NagradaGotovina::text FROM FakturiranjeZaglavlja WHERE ID = '" +
+                                 dokument + "'")
+                  .toString()
+                  .toStdString(),
+              "11.0000");
     SpremiNagradu(conn, "POSBlagajna", r, iznosi("3", "0"), {});
     EXPECT_EQ(conn.ExecuteScalar("SELECT (z.NagradaGotovina::text || '/' || f.NagradaGotovina::text) FROM "
                                  "POSBlagajnaZaglavlja z JOIN FakturiranjeZaglavlja f ON f.ID = "
@@ -249,6 +266,167 @@ TEST_F(NagradaBaza, ATipSavedAfterADevicesTipMovesTheSalesDocumentFromTheReceipt
                   .toString()
                   .toStdString(),
               "3.0000/12.0000");
+}
+
+// A cashier with the till's right alone, logged in on his own over a plain connection, writes an
+// issued till receipt's tips, or those of its closed day document, past the tip entry: the
+// change-of-payment path does not open for him by hand, and every such write is refused, with the
+// path asked for or not. The tip entry writes the tip, moves the day document by the change (it
+// held 10,00 of tips, 1,00 of them this receipt's: 10,00 − 1,00 + 3,00 = 12,00 in cash and 0,50 by
+// card) and records the change under his login.
+TEST_F(NagradaBaza, ACashierChangesAnIssuedTillReceiptsTipOnlyThroughTheTipEntry) {
+    const QString dan = racun(pj, 1, 0, true);
+    conn.Execute("UPDATE FakturiranjeZaglavlja SET NagradaGotovina = 10 WHERE ID = '" + dan + "'");
+    RacunZaNagradu r;
+    r.id = racunBlagajne(dan, "1");
+    r.nagrada = iznosi("1", "0");
+    r.generiraniDokumentID = dan;
+    testsupport::vlasnikVeze(conn).Execute(
+        "INSERT INTO StatusiKnjizenja (Oznaka, Naziv) SELECT 'Z', 'Zaključen dokument' WHERE NOT EXISTS "
+        "(SELECT 1 FROM StatusiKnjizenja WHERE Oznaka = 'Z'); UPDATE FakturiranjeZaglavlja SET "
+        "StatusKnjizenjaID = (SELECT ID FROM StatusiKnjizenja WHERE Oznaka = 'Z' LIMIT 1) WHERE ID = '" +
+        dan + "'");
+    const std::unique_ptr<ado::TADOConnection> veza =
+        testsupport::vezaNovogKorisnika("blagajnik_napojnice", "Blagajnik.241");
+    testsupport::dajPravoModulaKorisniku("blagajnik_napojnice", "POS blagajna", "Pristup");
+    const QString racunID = r.id.mid(1, 36);
+    const QString put =
+        "SELECT welmo_putevi.OtvoriPut('promjena_placanja_racuna', ARRAY['" + racunID + "']::uuid[])";
+    const struct {
+        const char* naredba;
+        const char* poruka;
+    } napadi[] = {
+        {"UPDATE POSBlagajnaZaglavlja SET NagradaGotovina = 5 WHERE ID = '%1'",
+         "mijenjaju se samo promjenom načina plaćanja ili unosom napojnice"},
+        {"UPDATE POSBlagajnaZaglavlja SET NagradaOstalo = 2.50 WHERE ID = '%1'",
+         "mijenjaju se samo promjenom načina plaćanja ili unosom napojnice"},
+        {"UPDATE POSBlagajnaZaglavlja SET NagradaKartice = -5 WHERE ID = '%1'",
+         "mijenjaju se samo promjenom načina plaćanja ili unosom napojnice"},
+        {"UPDATE FakturiranjeZaglavlja SET NagradaGotovina = 14 WHERE ID = '%2'",
+         "Dokument se ne može mijenjati jer je zaključen."},
+    };
+    for (const auto& n : napadi)
+        for (const bool naPutu : {false, true}) {
+            SCOPED_TRACE(std::string(n.naredba) + (naPutu ? " on the path" : ""));
+            veza->BeginTrans();
+            try {
+                if (naPutu)
+                    EXPECT_EQ(veza->ExecuteScalar(put).toString(), "f");
+                veza->Execute(
+                    QString::fromUtf8(n.naredba).replace("%1", racunID).replace("%2", dan.mid(1, 36)));
+                ADD_FAILURE() << "the write went through";
+            } catch (const ado::EDatabaseError& e) {
+                EXPECT_TRUE(e.message().contains(QString::fromUtf8(n.poruka))) << e.message().toStdString();
+            }
+            veza->RollbackTrans();
+        }
+    const auto napojnice = [&] {
+        return conn
+            .ExecuteScalar(
+                "SELECT concat_ws(' | ', (SELECT concat_ws('/', NagradaGotovina, NagradaKartice) FROM "
+                "POSBlagajnaZaglavlja WHERE ID = '" +
+                racunID +
+                "'), (SELECT concat_ws('/', NagradaGotovina, NagradaKartice) FROM "
+                "FakturiranjeZaglavlja WHERE ID = '" +
+                dan.mid(1, 36) + "'))")
+            .toString()
+            .toStdString();
+    };
+    const auto zapisi = [&] {
+        return testsupport::connOwner()
+            .ExecuteScalar(
+                "SELECT string_agg(concat_ws(' ', PrijeGotovina::numeric(10, 2), "
+                "Gotovina::numeric(10, 2), Kartice::numeric(10, 2), Korisnik), ', ' ORDER BY Vrijeme) "
+                "FROM welmo_putevi.PromjeneNapojnica WHERE ZaglavljeID = '" +
+                racunID + "'")
+            .toString()
+            .toStdString();
+    };
+    EXPECT_EQ(napojnice(), "1.0000 | 10.0000");
+    EXPECT_EQ(zapisi(), "");
+
+    SpremiNagradu(*veza, "POSBlagajna", r, iznosi("3", "0.5"), {});
+    EXPECT_EQ(napojnice(), "3.0000/0.5000 | 12.0000/0.5000");
+    EXPECT_EQ(zapisi(),
+              "1.00 3.00 0.50 " + veza->ExecuteScalar("SELECT session_user").toString().toStdString());
+}
+
+// The tip entry's routine itself refuses, for the cashier who calls it past the dialog, what takes
+// no tip: a login without the right, a tip below zero, a receipt not issued, a cancelled one and
+// one of a closed till day. Nothing changes and nothing is recorded.
+TEST_F(NagradaBaza, TheTipEntrysRoutineRefusesWhatTakesNoTip) {
+    const QString dan = racun(pj, 1, 0, true);
+    const QString izdan = racunBlagajne(dan, "1");
+    const QString stornirani = racunBlagajne(dan, "1");
+    const QString zakljuceni = racunBlagajne(dan, "1");
+    const QString neizdan =
+        id("INSERT INTO POSBlagajnaZaglavlja (RadnaOrganizacijaID, PoslovnaJedinicaID, Broj, Datum, "
+           "Gotovina, NagradaGotovina, GeneriranFakturiranjeZaglavljaID) VALUES ('" +
+           ro + "', '" + pj + "', 2, localtimestamp, 20, 1, '" + dan + "')");
+    const QString blagajna =
+        testsupport::vlasnikVeze(conn)
+            .ExecuteScalar("INSERT INTO POSBlagajnaBlagajne (Naziv, PoslovnaJedinicaID) VALUES "
+                           "('Šank', '" +
+                           pj + "') RETURNING ID")
+            .toString();
+    testsupport::vlasnikVeze(conn).Execute(
+        "INSERT INTO POSBlagajnaZaglavlja (RadnaOrganizacijaID, PoslovnaJedinicaID, Broj, Datum, "
+        "StorniranoZaglavljeID) VALUES ('" +
+        ro + "', '" + pj + "', 3, localtimestamp, '" + stornirani +
+        "'); UPDATE POSBlagajnaZaglavlja SET POSBlagajnaBlagajnaID = '" + blagajna + "' WHERE ID = '" +
+        zakljuceni +
+        "'; INSERT INTO POSBlagajnaStatusiBlagajne (PoslovnaJedinicaID, POSBlagajnaID, Datum, "
+        "Zakljucena) VALUES ('" +
+        pj + "', '" + blagajna + "', current_date, 1)");
+    const std::unique_ptr<ado::TADOConnection> bezPrava =
+        testsupport::vezaNovogKorisnika("bez_prava_napojnice", "Bez.Prava.242");
+    const std::unique_ptr<ado::TADOConnection> veza =
+        testsupport::vezaNovogKorisnika("blagajnik_odbijene_napojnice", "Blagajnik.243");
+    testsupport::dajPravoModulaKorisniku("blagajnik_odbijene_napojnice", "POS blagajna", "Pristup");
+    const struct {
+        const char* opis;
+        ado::TADOConnection* veza;
+        QString racun;
+        IznosiNagrade napojnica;
+        const char* poruka;
+    } slucajevi[] = {
+        {"no right", bezPrava.get(), izdan, iznosi("2", "0"), "Nemate pravo unosa napojnice izdanom računu."},
+        {"below zero", veza.get(), izdan, iznosi("2", "-0.01"),
+         "Napojnica izdanog računa ne može biti negativna."},
+        {"not issued", veza.get(), neizdan, iznosi("2", "0"),
+         "Napojnica se upisuje samo izdanom računu s iznosom za uplatu."},
+        {"cancelled", veza.get(), stornirani, iznosi("2", "0"),
+         "Napojnica se ne upisuje storniranom računu."},
+        {"closed till day", veza.get(), zakljuceni, iznosi("2", "0"),
+         "POS blagajna zaključena je na datum računa"},
+    };
+    const auto stanje = [&] {
+        return conn.ExecuteScalar("SELECT string_agg(NagradaGotovina::text, ' ' ORDER BY Broj, ID) FROM "
+                                  "POSBlagajnaZaglavlja")
+                   .toString() +
+               " | " +
+               conn.ExecuteScalar(
+                       "SELECT coalesce(NagradaGotovina, 0)::text FROM FakturiranjeZaglavlja WHERE ID = '" +
+                       dan + "'")
+                   .toString() +
+               " | " +
+               testsupport::connOwner()
+                   .ExecuteScalar("SELECT count(*) FROM welmo_putevi.PromjeneNapojnica")
+                   .toString();
+    };
+    const QString prije = stanje();
+    for (const auto& s : slucajevi) {
+        SCOPED_TRACE(s.opis);
+        RacunZaNagradu r;
+        r.id = s.racun;
+        try {
+            SpremiNagradu(*s.veza, "POSBlagajna", r, s.napojnica, {});
+            ADD_FAILURE() << "the tip was written";
+        } catch (const ado::EDatabaseError& e) {
+            EXPECT_TRUE(e.message().startsWith(QString::fromUtf8(s.poruka))) << e.message().toStdString();
+        }
+        EXPECT_EQ(stanje().toStdString(), prije.toStdString());
+    }
 }
 
 TEST_F(NagradaBaza, DialogSavesTheTipAndFiscalizesItOrLeavesItUnfiscalized) {

@@ -4,10 +4,9 @@
 -- and its methods, the tips, the discounts and commission, the purchase and the received
 -- invoice's amounts and the costs spread over the lines (5260), as a fiscalized document keeps its
 -- fiscal data (trgFakturiranjeDokumentIzdan); the paths past the holds (1540, 1586) and the
--- tables' owner excepted. The tips alone move on the change of payment (4870) opened for the
--- document or for a till receipt booked into it, no tip below zero; the payment split moves only
--- with a till receipt's change of payment method, by the owner's routine that records it (5340);
--- the stored total is written again only as the lines give it. The stock and
+-- tables' owner excepted. The tips and the payment split move only by the owner's routines that
+-- record them: the tip entry's (5341) and a till receipt's change of payment method (5340); the
+-- stored total is written again only as the lines give it. The stock and
 -- purchasing kinds keep their other header columns as well (trgFakturiranjeZaglavljaZakljucanDokument).
 CREATE OR REPLACE FUNCTION trgFakturiranjeZaglavljaZakljucanaProdaja() RETURNS trigger
 LANGUAGE plpgsql SET search_path = pg_catalog, public, pg_temp AS $$
@@ -15,7 +14,6 @@ DECLARE
     oznaka text;
     stari jsonb;
     novi jsonb;
-    nagrade text[] := ARRAY['nagradagotovina', 'nagradakartice', 'nagradacek', 'nagradaostalo'];
     drzani text[] := ARRAY[
         'broj', 'datum', 'radnaorganizacijaid', 'poslovnajedinicaid', 'dokumentfakturiranjaid', 'fisiznosukupno',
         'popust1', 'popust2', 'iznosukupnopotrazuje', 'uplata', 'iznosnadokument', 'gotovina', 'kartice', 'cekovi',
@@ -54,13 +52,6 @@ BEGIN
                                      * (1 - coalesce(l.Popust2, 0)::numeric / 100)
                                      * (1 - coalesce(l.Provizija, 0)::numeric / 100)), 0), 4)
              FROM FakturiranjeStavke l WHERE l.ZaglavljeID = OLD.ID) THEN
-        RETURN NEW;
-    END IF;
-    -- Of the held columns only the tips changed.
-    IF NOT EXISTS (SELECT 1 FROM unnest(drzani) c
-                    WHERE c <> ALL (nagrade) AND stari -> c IS DISTINCT FROM novi -> c)
-       AND coalesce(least(NEW.NagradaGotovina, NEW.NagradaKartice, NEW.NagradaCek, NEW.NagradaOstalo), 0) >= 0
-       AND welmo_putevi.PlacanjeDokumentaOtvoreno(OLD.ID) THEN
         RETURN NEW;
     END IF;
     RAISE EXCEPTION '%', CASE oznaka

@@ -5,8 +5,9 @@
 -- method (cash, card or other), the sales document it is booked into loses the receipt's old split
 -- and gains the new one, and the change is recorded with what was reported (the method before it,
 -- the new one, the card and the amount), the login and the time, in the same transaction. Program
--- users change the split only here: the receipt's hold refuses it on any other way, the path
--- opened by hand included.
+-- users change the split only here: the receipt's hold refuses it on any other way. Its refusals
+-- carry the state WP001, so the program tells them apart from a failed write and shows them as
+-- they are.
 CREATE OR REPLACE FUNCTION welmo_putevi.PromijeniNacinPlacanjaRacuna(racun uuid, prethodni text, novi text,
                                                                    kartica uuid) RETURNS void
 LANGUAGE plpgsql VOLATILE SECURITY DEFINER SET search_path = pg_catalog, public, pg_temp AS $$
@@ -16,28 +17,28 @@ DECLARE
     oznaka text;
 BEGIN
     IF NOT welmo_putevi.SmijeNaPut('promjena_placanja_racuna') THEN
-        RAISE EXCEPTION 'Nemate pravo promjene načina plaćanja izdanog računa.' USING ERRCODE = '42501';
+        RAISE EXCEPTION 'Nemate pravo promjene načina plaćanja izdanog računa.' USING ERRCODE = 'WP001';
     END IF;
     prethodni := upper(btrim(coalesce(prethodni, '')));
     novi := upper(btrim(coalesce(novi, '')));
     IF prethodni NOT IN ('G', 'K', 'O') OR novi NOT IN ('G', 'K', 'O') THEN
         RAISE EXCEPTION 'Način plaćanja izdanog računa mijenja se između gotovine (G), kartice (K) i ostalog (O).'
-              USING ERRCODE = '22023';
+              USING ERRCODE = 'WP001';
     END IF;
     IF novi = 'K' AND kartica IS NULL THEN
-        RAISE EXCEPTION 'Niste izabrali karticu za promjenu načina plaćanja.' USING ERRCODE = '22023';
+        RAISE EXCEPTION 'Niste izabrali karticu za promjenu načina plaćanja.' USING ERRCODE = 'WP001';
     END IF;
     SELECT z.* INTO r FROM public.POSBlagajnaZaglavlja z WHERE z.ID = racun FOR UPDATE;
     IF NOT FOUND OR NOT welmo_putevi.KljucPuta('promjena_placanja_racuna', racun) THEN
         RAISE EXCEPTION 'Način plaćanja mijenja se samo izdanom računu blagajne s iznosom za uplatu.'
-              USING ERRCODE = 'P0001';
+              USING ERRCODE = 'WP001';
     END IF;
     IF EXISTS (SELECT 1 FROM public.POSBlagajnaZaglavlja s WHERE s.StorniranoZaglavljeID = racun) THEN
-        RAISE EXCEPTION 'Način plaćanja storniranog računa ne može se promijeniti.' USING ERRCODE = 'P0001';
+        RAISE EXCEPTION 'Način plaćanja storniranog računa ne može se promijeniti.' USING ERRCODE = 'WP001';
     END IF;
     IF coalesce(r.Cekovi, 0) <> 0 THEN
         RAISE EXCEPTION 'Način plaćanja računa plaćenog čekom ne može se promijeniti. Račun stornirajte i izdajte novi.'
-              USING ERRCODE = 'P0001';
+              USING ERRCODE = 'WP001';
     END IF;
     -- The till's closing holds the day's receipts as they were paid.
     IF EXISTS (SELECT 1 FROM public.POSBlagajnaStatusiBlagajne s
@@ -45,7 +46,7 @@ BEGIN
                   AND s.Datum >= date_trunc('day', r.Datum) AND s.Datum < date_trunc('day', r.Datum) + interval '1 day'
                   AND s.Zakljucena = 1) THEN
         RAISE EXCEPTION 'POS blagajna zaključena je na datum računa %.', to_char(r.Datum, 'DD.MM.YYYY.')
-              USING ERRCODE = 'P0001';
+              USING ERRCODE = 'WP001';
     END IF;
     -- A posted sales document's voucher holds the payments it was written from.
     SELECT s.Oznaka::text INTO oznaka
@@ -54,11 +55,11 @@ BEGIN
        FOR UPDATE OF f;
     IF upper(btrim(coalesce(oznaka, ''))) = 'K' THEN
         RAISE EXCEPTION 'Dokument se ne može mijenjati jer je proknjižen u financijsko knjigovodstvo.'
-              USING ERRCODE = 'P0001';
+              USING ERRCODE = 'WP001';
     END IF;
     -- The path opened for the receipt, as the holds of the documents it is booked into ask for
     -- it (the till's documents of a cashier: `DokumentBlagajne`).
-    PERFORM welmo_putevi.OtvoriPut('promjena_placanja_racuna', ARRAY[racun]);
+    PERFORM welmo_putevi.OznaciPut('promjena_placanja_racuna', ARRAY[racun]);
     iznos := coalesce(r.Gotovina, 0) + coalesce(r.Kartice, 0) + coalesce(r.Ostalo, 0);
     UPDATE public.FakturiranjeZaglavlja f
        SET Gotovina = coalesce(f.Gotovina, 0) - coalesce(r.Gotovina, 0) + CASE WHEN novi = 'G' THEN iznos ELSE 0 END,

@@ -652,10 +652,10 @@ TEST_F(ZastiteBaze, AClosedSalesDocumentKeepsItsNumberDateEntityAndAmounts) {
               "P0001");
 }
 
-// The till's day document (closed, not fiscalized) follows its receipts' change of payment: on the
-// path opened for a receipt booked into it, its tips change; its payment split moves only with the
-// receipt's change of payment method, by the database's routine that records it, and by no
-// write of the cashier's own, on the path or off it.
+// The till's day document (closed, not fiscalized) follows its receipts' change of payment: its
+// tips change with a receipt's tip entry, its payment split with the receipt's change of payment
+// method, each by the database's routine that records it, and by no write of the cashier's own,
+// with the path asked for by hand or not.
 TEST_F(ZastiteBaze, AClosedDayDocumentsPaymentsMoveOnlyWithItsReceiptsChangeOfPayment) {
     const QString dan = "'00000000-0000-0000-0000-0000000000c5'";
     {
@@ -686,7 +686,7 @@ TEST_F(ZastiteBaze, AClosedDayDocumentsPaymentsMoveOnlyWithItsReceiptsChangeOfPa
         {true, "NagradaGotovina = -2", "P0001"},
         {true, "Gotovina = 0, Kartice = 100, NagradaKartice = 2", "P0001"},
         {true, "Gotovina = 0, Kartice = 100", "P0001"},
-        {true, "NagradaKartice = 2", ""},
+        {true, "NagradaKartice = 2", "P0001"},
     };
     for (const auto& c : slucajevi) {
         auto kasa = kao(kZKasa);
@@ -696,6 +696,11 @@ TEST_F(ZastiteBaze, AClosedDayDocumentsPaymentsMoveOnlyWithItsReceiptsChangeOfPa
                   c.stanje)
             << c.naPutu << " " << c.promjena;
     }
+    // The receipt's tip of 2,00 by card, by the tip entry's routine: the day document's tips move by it.
+    EXPECT_EQ(stanjeNaredbe(*kao(kZKasa), "SELECT welmo_putevi.UpisiNapojnicuRacuna(" + kIzdan +
+                                              "::uuid, NULL, 2, NULL, NULL, NULL)")
+                  .toStdString(),
+              "");
     EXPECT_EQ(vlasnik()
                   ->ExecuteScalar("SELECT format('%s %s %s %s', IznosUkupnoPotrazuje::numeric(10, 2), "
                                   "Gotovina::numeric(10, 2), Kartice::numeric(10, 2), "

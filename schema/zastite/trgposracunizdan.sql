@@ -6,8 +6,8 @@
 -- there, both stay. Its payment split (the methods, the card and the method before a change)
 -- changes only by the change of payment method reported to the tax administration, the owner's
 -- routine `welmo_putevi.PromijeniNacinPlacanjaRacuna` that records the change with it (5340), never
--- by a program user's own write; its tips change on the path of the tip entry (4870), none below
--- zero.
+-- by a program user's own write; its tips likewise only by the tip entry's routine
+-- `welmo_putevi.UpisiNapojnicuRacuna` (5341), whatever path a user opened.
 CREATE OR REPLACE FUNCTION trgPOSRacunIzdan() RETURNS trigger
 LANGUAGE plpgsql SET search_path = pg_catalog, public, pg_temp AS $$
 DECLARE
@@ -51,13 +51,9 @@ BEGIN
               USING ERRCODE = 'P0001';
     END IF;
     stupac := PrviPromijenjeniStupac(stari, novi, nagrade);
-    IF stupac IS NOT NULL AND NOT welmo_putevi.PutOtvoren('promjena_placanja_racuna', OLD.ID) THEN
+    IF stupac IS NOT NULL THEN
         RAISE EXCEPTION 'Način plaćanja i napojnica izdanog računa mijenjaju se samo promjenom načina plaćanja '
                         'ili unosom napojnice, koje se prijavljuju Poreznoj upravi (%).', stupac
-              USING ERRCODE = 'P0001';
-    END IF;
-    IF stupac IS NOT NULL AND least(NEW.NagradaGotovina, NEW.NagradaKartice, NEW.NagradaCek, NEW.NagradaOstalo) < 0 THEN
-        RAISE EXCEPTION 'Napojnica izdanog računa ne može biti negativna.'
               USING ERRCODE = 'P0001';
     END IF;
     RETURN NEW;

@@ -650,11 +650,11 @@ TEST_F(PromjenaNacina, ARefusedRequestOrAFailedWriteLeavesReceiptAndDocumentAsTh
 }
 
 // A cashier with the till's right, logged in on his own over a plain connection, writes an issued
-// receipt's payment split or tips past the screen: each write is refused by the database, the
-// split also with the change-of-payment path opened by hand (even the very change the screen makes:
-// written so, the tax administration never hears of it), a tip when it would go below zero. The
-// screen's path, which fiscalizes the change first, still changes it, and the change is recorded
-// with what was reported, his login and the amount.
+// receipt's payment split or tips past the screen: each write is refused by the database, also
+// after he asked for the change-of-payment path by hand, which does not open for him (even the very
+// change the screen makes: written so, the tax administration never hears of it). The screen's
+// path, which fiscalizes the change first, still changes it, and the change is recorded with what
+// was reported, his login and the amount.
 TEST_F(PromjenaNacina, APlainWriteOfAnIssuedReceiptsPaymentOrTipsIsRefused) {
     const QString racun = this->racun(1, {{&kava, 1}}, {.gotovina = 1.60});
     const std::string prije = stanje(racun);
@@ -667,7 +667,6 @@ TEST_F(PromjenaNacina, APlainWriteOfAnIssuedReceiptsPaymentOrTipsIsRefused) {
         "Način plaćanja izdanog računa mijenja se samo promjenom načina plaćanja u programu, "
         "koja se prijavljuje Poreznoj upravi";
     const QString izvanPuta = "mijenjaju se samo promjenom načina plaćanja ili unosom napojnice";
-    const QString negativna = "Napojnica izdanog računa ne može biti negativna.";
     struct Napad {
         QString postavi;
         bool put; // the change-of-payment path opened by hand first
@@ -687,7 +686,9 @@ TEST_F(PromjenaNacina, APlainWriteOfAnIssuedReceiptsPaymentOrTipsIsRefused) {
         {"Gotovina = 0, Kartice = 1.60, KarticaID = " + g(kartica) + ", FisPrethodniNacinPlacanja = 'G'",
          true, nacin},
         {"Gotovina = 0, Ostalo = 1.60", true, nacin},
-        {"NagradaGotovina = -5", true, negativna},
+        {"NagradaGotovina = 5", true, izvanPuta},
+        {"NagradaOstalo = 2.50", true, izvanPuta},
+        {"NagradaGotovina = -5", true, izvanPuta},
     };
     for (const Napad& n : napadi) {
         SCOPED_TRACE(n.postavi.toStdString());
@@ -698,7 +699,7 @@ TEST_F(PromjenaNacina, APlainWriteOfAnIssuedReceiptsPaymentOrTipsIsRefused) {
                                               "ARRAY['" +
                                               racun + "']::uuid[])")
                               .toString(),
-                          "t");
+                          "f");
             }
             veza->Execute("UPDATE POSBlagajnaZaglavlja SET " + n.postavi + gdje);
             ADD_FAILURE() << "the write went through";
@@ -730,6 +731,28 @@ TEST_F(PromjenaNacina, APlainWriteOfAnIssuedReceiptsPaymentOrTipsIsRefused) {
     EXPECT_EQ(fake.received().back().element, "PromijeniPodatkeRacunaZahtjev");
     EXPECT_EQ(stanje(racun), "0.0000/0.0000/1.6000 - G | 0.0000/0.0000/1.6000");
     EXPECT_EQ(zapisi(), "G O 1.60 " + c.ExecuteScalar("SELECT session_user").toString().toStdString());
+}
+
+// A change the database's routine refuses after the tax administration approved it (here the
+// cashier's till right was taken away while the screen stood open) is told in the routine's own
+// words, with nothing before them; the receipt and its sales document stay as they were and
+// nothing is recorded.
+TEST_F(PromjenaNacina, TheRoutinesRefusalIsShownInItsOwnWords) {
+    const QString racun = this->racun(1, {{&kava, 1}}, {.gotovina = 1.60});
+    const std::string prije = stanje(racun);
+    pravoEkrana.reset();
+    dijalozi(1);
+    const pos::IshodPromjene i = promijeni(zahtjev(racun, pos::NoviNacinPlacanja::Ostalo));
+    EXPECT_FALSE(i.promijenjeno);
+    EXPECT_EQ(i.poruka.toStdString(), "Nemate pravo promjene načina plaćanja izdanog računa.");
+    EXPECT_EQ(stanje(racun), prije);
+    EXPECT_EQ(
+        testsupport::connOwner()
+            .ExecuteScalar("SELECT count(*) FROM welmo_putevi.PromjeneNacinaPlacanja WHERE ZaglavljeID = '" +
+                           racun + "'")
+            .toInt(),
+        0);
+    EXPECT_TRUE(ispisani.isEmpty());
 }
 
 // The database's change of payment method itself refuses what the screen refuses before it sends
