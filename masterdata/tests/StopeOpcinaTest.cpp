@@ -5,6 +5,7 @@
 // limits of the shipped salary tax row (5.000,00 and 1.000.000,00 from 2025); a rate that is no
 // number, an unknown municipality and a lower rate above the higher are refused with their rows.
 #include "masterdata/StopeOpcina.h"
+#include "framework/EAbort.h"
 #include "framework/ShellHooks.h"
 #include "masterdata/Sifarnici.h"
 #include "platform/ado/TADOQuery.h"
