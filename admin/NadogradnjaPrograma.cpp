@@ -48,6 +48,8 @@ constexpr UnosPaketa kUnosi[] = {
     {"ScriptLift.SQL", "- Raspakiranje ScriptLift.SQL iz ZadnjiWelmo.zip nije uspjelo."},
     {"ScriptLift_N2.SQL", "- Raspakiranje ScriptLift_N2.SQL iz ZadnjiWelmo.zip nije uspjelo."},
     {"constantvalues.ini", "- Raspakiranje constantvalues.ini iz ZadnjiWelmo.zip nije uspjelo."},
+    // The KPD classification that a new database's initial data loads from beside the file above.
+    {"kpd-2025.csv", "- Raspakiranje kpd-2025.csv iz ZadnjiWelmo.zip nije uspjelo."},
     {"izvjestaji\\print.css", "- Raspakiranje print.css iz ZadnjiWelmo.zip nije uspjelo."},
     {"izvjestaji\\_HUB3AMask.bmp", "- Raspakiranje _HUB3AMask.bmp iz ZadnjiWelmo.zip nije uspjelo."},
 };

@@ -423,6 +423,7 @@ bool InicijalizacijaPodataka(ado::TADOConnection& conn, const QString& datoteka)
     };
     ZapisiDogadaj(QStringLiteral("POKRETANJE"),
                   QStringLiteral("Inicijalizacija podataka iz ") + path + QStringLiteral(" započinje"));
+    QString bezKPD;
     try {
         // posting and document code lists; four of them get an update pass when filled here (the
         // sides come first: the document kinds' posting rules name them)
@@ -568,8 +569,11 @@ bool InicijalizacijaPodataka(ado::TADOConnection& conn, const QString& datoteka)
         UveziAzuriranjaIzIni(conn, QStringLiteral("FakturiranjeKlasifikatori"),
                              ProcitajTekstIzIni(QStringLiteral("FakturiranjeKlasifikatori"), 1, false));
         // The KPD classification that ships beside this file, switched on, so that the first
-        // article and e-invoice find their codes with nothing imported.
-        UcitajPocetniKPD(conn, QFileInfo(path).absoluteDir().filePath(QString::fromLatin1(kDatotekaKPD)));
+        // article and e-invoice find their codes with nothing imported. Without the file the
+        // rest of the initial data stands and the user is told to import it in its register.
+        const QString kpd = QFileInfo(path).absoluteDir().filePath(QString::fromLatin1(kDatotekaKPD));
+        if (UcitajPocetniKPD(conn, kpd) < 0)
+            bezKPD = PorukaBezDatotekeKPD(kpd);
     } catch (const ado::EDatabaseError& e) {
         ZapisiDogadaj(QStringLiteral("POKRETANJE"),
                       QStringLiteral("Inicijalizacija podataka nije uspjela: ") + e.message());
@@ -583,7 +587,12 @@ bool InicijalizacijaPodataka(ado::TADOConnection& conn, const QString& datoteka)
         return false;
     }
     ZapisiDogadaj(QStringLiteral("POKRETANJE"), QStringLiteral("Inicijalizacija podataka je obavljena"));
-    common_detail::informacija(QStringLiteral("Inicijalizacija baze je obavljena!"));
+    if (bezKPD.isEmpty()) {
+        common_detail::informacija(QStringLiteral("Inicijalizacija baze je obavljena!"));
+        return true;
+    }
+    ZapisiDogadaj(QStringLiteral("POKRETANJE"), bezKPD);
+    common_detail::informacija(QStringLiteral("Inicijalizacija baze je obavljena!\r\n\r\n") + bezKPD);
     return true;
 }
 

@@ -33,7 +33,8 @@ void UveziAzuriranjaIzIni(ado::TADOConnection& conn, const QString& tablica, con
 
 // Fills the code tables that are still empty from the file (default: constantvalues.ini of
 // the program folder) and tells the user when done. False when the file is missing or the
-// run ended on an error (after its message).
+// run ended on an error (after its message). The KPD classification file beside it missing is
+// no error: the message of the done run says so and where to import it.
 bool InicijalizacijaPodataka(ado::TADOConnection& conn, const QString& datoteka = {});
 
 } // namespace shell

@@ -2,7 +2,9 @@
 
 #include "framework/Upit.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -151,6 +153,8 @@ UvezeniKPD UveziKPD(ado::TADOConnection& conn, const QByteArray& sadrzaj) {
 int UcitajPocetniKPD(ado::TADOConnection& conn, const QString& datoteka) {
     if (framework::Skalar(conn, QStringLiteral("SELECT count(*) FROM KPD")).toLongLong() > 0)
         return 0;
+    if (!QFileInfo::exists(datoteka))
+        return -1;
     QFile d(datoteka);
     if (!d.open(QIODevice::ReadOnly))
         odbij(QStringLiteral("Nije moguće otvoriti datoteku klasifikacije KPD: ") + datoteka);
@@ -163,6 +167,13 @@ int UcitajPocetniKPD(ado::TADOConnection& conn, const QString& datoteka) {
                                                "coalesce(KoristiSe, 0) <> 1"));
     });
     return ucitano;
+}
+
+QString PorukaBezDatotekeKPD(const QString& datoteka) {
+    return QStringLiteral("Šifre klasifikacije KPD 2025 nisu učitane: nema datoteke %1.\r\nUvezite je u "
+                          "registru \"Klasifikacija prema djelatnostima\" (Prodaja), gumbom \"Uvoz iz "
+                          "datoteke...\".")
+        .arg(QDir::toNativeSeparators(datoteka));
 }
 
 } // namespace shell

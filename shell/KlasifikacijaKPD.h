@@ -32,8 +32,14 @@ inline constexpr const char* kDatotekaKPD = "kpd-2025.csv";
 
 // A new database's classification: while the register holds no code, the file is loaded and
 // every sector it brings is switched on (its codes are offered to every article), in one
-// transaction. The number of codes loaded; 0 when the register already had codes. A missing
-// or malformed file raises std::runtime_error with its Croatian reason.
+// transaction. The number of codes loaded; 0 when the register already had codes; -1 when it
+// had none and there is no such file (nothing is written: the caller tells the user,
+// PorukaBezDatotekeKPD). A file that cannot be read or is malformed raises std::runtime_error
+// with its Croatian reason.
 int UcitajPocetniKPD(ado::TADOConnection& conn, const QString& datoteka);
+
+// The notice of a new database whose classification file was not found: the file named, the
+// register that imports it.
+QString PorukaBezDatotekeKPD(const QString& datoteka);
 
 } // namespace shell

@@ -8,6 +8,7 @@
 #include "framework/ShellHooks.h"
 #include "platform/net/HttpClient.h"
 #include "shell/CommonFiles.h"
+#include "shell/KlasifikacijaKPD.h"
 #include "shell/UslugeMreze.h"
 #include "testsupport/ScriptedDialogs.h"
 #include "testsupport/TestDatabase.h"
@@ -161,17 +162,20 @@ protected:
     }
     static ado::TADOConnection& conn() { return testsupport::connOwner(); }
 
-    // The maker's package: the inner package with the program file and the two scripts.
-    void napraviPaket(const QByteArray& drugaSkripta) {
+    // The maker's package: the inner package with the program file and the two scripts, and the
+    // other files given (full paths).
+    void napraviPaket(const QByteArray& drugaSkripta, const QStringList& ostale = {}) {
         pisi(izrada.filePath("ScriptLift.SQL"), "CREATE TABLE PrvaSkriptaPokrenuta (x int)\r\nGO\r\n");
         pisi(izrada.filePath("ScriptLift_N2.SQL"), drugaSkripta);
         ASSERT_TRUE(
             shell::KomprimirajDatoteke(izrada.filePath("Welmo.exe"), izrada.filePath("_Welmo.Zip"), false));
         QFile::remove(izrada.filePath("ZadnjiWelmo.zip"));
-        ASSERT_TRUE(shell::KomprimirajDatoteke(izrada.filePath("_Welmo.Zip") + ";" +
-                                                   izrada.filePath("ScriptLift.SQL") + ";" +
-                                                   izrada.filePath("ScriptLift_N2.SQL"),
-                                               izrada.filePath("ZadnjiWelmo.zip"), false));
+        const QStringList datoteke =
+            QStringList{izrada.filePath("_Welmo.Zip"), izrada.filePath("ScriptLift.SQL"),
+                        izrada.filePath("ScriptLift_N2.SQL")} +
+            ostale;
+        ASSERT_TRUE(
+            shell::KomprimirajDatoteke(datoteke.join(';'), izrada.filePath("ZadnjiWelmo.zip"), false));
         paket = procitaj(izrada.filePath("ZadnjiWelmo.zip"));
         sazetak = QCryptographicHash::hash(paket, QCryptographicHash::Sha256).toHex();
     }
@@ -231,6 +235,27 @@ TEST_F(NadogradnjaProgramaT, PackageAppliedScriptsRunProgramReplacedVersionRaise
                           "24.12.01.0002."))
         << poruka.toStdString();
     EXPECT_TRUE(procitaj(program.filePath("ScriptLift.log")).contains("JE UČITANA"));
+}
+
+// A new database on an installation updated this way takes its initial data from the program's
+// folder: the shipped constantvalues.ini and, beside it, the KPD classification it loads. Both come
+// out of the package as the maker packs them, byte for byte.
+TEST_F(NadogradnjaProgramaT, TheInitialDataAndTheKPDClassificationArriveBesideTheProgram) {
+    const QString izvor = qEnvironmentVariable("WELMO_SOURCE_DIR") + "/shell/";
+    const QStringList isporuceno = {"constantvalues.ini", QString::fromLatin1(shell::kDatotekaKPD)};
+    QStringList ostale;
+    for (const QString& d : isporuceno)
+        ostale << izvor + d;
+    napraviPaket(kUspjesnaSkripta, ostale);
+    NadogradnjaPrograma n(mjesta, conn());
+    QString poruka;
+    ASSERT_TRUE(n.pokreni(poruka)) << poruka.toStdString();
+    for (const QString& d : isporuceno) {
+        SCOPED_TRACE(d.toStdString());
+        const QByteArray raspakirano = procitaj(program.filePath(d));
+        EXPECT_GT(raspakirano.size(), 1000);
+        EXPECT_EQ(raspakirano, procitaj(izvor + d));
+    }
 }
 
 TEST_F(NadogradnjaProgramaT, WrongDigestOrPlainHttpRefusedNothingChanged) {

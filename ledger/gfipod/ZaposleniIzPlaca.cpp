@@ -1,10 +1,12 @@
 #include "ledger/gfipod/ZaposleniIzPlaca.h"
 
 #include "framework/ShellHooks.h"
+#include "funkcije/PlaceDatumi.h"
 #include "platform/ado/TADOConnection.h"
 #include "platform/ado/TADOQuery.h"
 #include "platform/ado/TField.h"
 
+#include <QDate>
 #include <cmath>
 
 namespace ledger::gfipod {
@@ -29,6 +31,33 @@ int prosjekMjeseci(ado::TADOConnection& conn, const QString& ro, int godina, con
     q.Open();
     const int mjeseci = q.FieldByName("mjeseci").AsInteger();
     return mjeseci == 0 ? 0 : int(std::ceil(q.FieldByName("ukupno").AsFloat() / mjeseci - 1e-9));
+}
+
+// The full-time fund of hours of the months that have runs: each month's largest monthly hours of
+// its runs, with the month's public holidays that fall on a weekday put back. A run's monthly hours
+// count the month's working days at its hours a day, and a working day is a weekday that is no
+// public holiday, while the paid holidays are hours of the staff (the shipped wage kind "Naknada za
+// državni blagdan" is regular work): the fund of the statement is every weekday's hours.
+double fondSati(ado::TADOConnection& conn, const QString& ro, int godina) {
+    ado::TADOQuery q(nullptr, QStringLiteral("qFondSati"));
+    q.SetConnection(&conn);
+    q.SQL.SetText("SELECT MjesecObracuna AS mjesec, max(MjesecnaSatnica)::float8 AS sati FROM "
+                  "PlacaObracunParametri WHERE RadnaOrganizacijaID = :RO AND GodinaObracuna = :G AND "
+                  "MjesecObracuna BETWEEN 1 AND 12 GROUP BY MjesecObracuna");
+    q.Parameters.ParamByName("RO").SetValue(ro);
+    q.Parameters.ParamByName("G").SetValue(godina);
+    q.Open();
+    double fond = 0;
+    for (; !q.Eof(); q.Next()) {
+        const int mjesec = q.FieldByName("mjesec").AsInteger();
+        const double sati = q.FieldByName("sati").AsFloat();
+        const int radnih = funkcije::RadniDaniMjeseca(godina, mjesec);
+        int tjednih = 0;
+        for (QDate d(godina, mjesec, 1); d.month() == mjesec; d = d.addDays(1))
+            tjednih += d.dayOfWeek() <= 5 ? 1 : 0;
+        fond += radnih > 0 ? sati * tjednih / radnih : sati;
+    }
+    return fond;
 }
 
 double skalar(ado::TADOConnection& conn, const QString& sql, const QString& ro, int godina) {
@@ -70,12 +99,7 @@ PodaciIzPlaca ProcitajPlace(ado::TADOConnection& conn, const QString& ro, int go
     p.satiRada = skalar(
         conn, satiZarada("(coalesce(vz.RedovanRad, 0) = 1 OR coalesce(vz.PrekovremeniRad, 0) = 1)") + kPlaca,
         ro, godina);
-    p.satiMogucih = skalar(conn,
-                           QStringLiteral("SELECT coalesce(sum(m), 0)::float8 AS v FROM (SELECT "
-                                          "max(MjesecnaSatnica) AS m FROM PlacaObracunParametri WHERE "
-                                          "RadnaOrganizacijaID = :RO AND GodinaObracuna = :G GROUP BY "
-                                          "MjesecObracuna) x"),
-                           ro, godina);
+    p.satiMogucih = fondSati(conn, ro, godina);
     const double sati =
         skalar(conn, satiZarada("(coalesce(vz.RedovanRad, 0) = 1 OR coalesce(vz.GodisnjiOdmor, 0) = 1)"), ro,
                godina);

@@ -20,8 +20,10 @@ struct PodaciIzPlaca {
     int nepunoVrijeme = 0;     // as zaposleni, part-time employees only
     int neplaceni = 0;         // as zaposleni, those with a volunteer wage kind's item (unpaid persons)
     double satiRada = 0;       // hours of regular work and overtime of wage runs
-    double satiMogucih = 0;    // the months' largest fund of hours, added up
-    int zaposleniPoSatima = 0; // hours of regular work and leave over the fund, raised to a whole number
+    double satiMogucih = 0;    // full-time fund: the months' largest monthly hours, their weekday
+                               // public holidays put back, added up
+    int zaposleniPoSatima = 0; // hours of regular work (paid holidays among them) and leave over the
+                               // fund, raised to a whole number
 };
 
 PodaciIzPlaca ProcitajPlace(ado::TADOConnection& conn, const QString& radnaOrganizacijaID, int godina);

@@ -737,14 +737,16 @@ TEST_F(Rentl, ABookingInEuroOnANewInstallationBillsItsPrice) {
 }
 
 // A booking of the kuna era is priced in a foreign currency, the euro: at the latest rate of the
-// register "Tečajevi" on or before the day it was booked, to 2 decimals as the stay keeps it; with
-// no such rate it is refused, naming the currency and the day, and nothing is written. A new
-// installation ships no daily rate: the receptionist types three into the register's window.
+// register "Tečajevi" on or before the day it was booked, kept with the register's decimals (only
+// the amount is rounded, to the cent); with no such rate it is refused, naming the currency and the
+// day, and nothing is written. A new installation ships no daily rate: the receptionist types four
+// into the register's window, among them the fixed conversion rate 7,5345 of 12.7.2022.
 // Hand-worked, totalCost 412,35:
 //   booked 20.5.2022: no rate on or before it          refused
-//   booked 15.6.2022: 1.6.2022 7,52                     412,35 x 7,52 = 3.100,872  -> 3.100,87
-//   booked  1.7.2022: 20.6.2022 7,55                    412,35 x 7,55 = 3.113,2425 -> 3.113,24
-//   booked  1.10.2022: 30.9.2022 7,5312 as 7,53         412,35 x 7,53 = 3.104,9955 -> 3.105,00
+//   booked 15.6.2022: 1.6.2022 7,52                     412,35 x 7,52   = 3.100,872    -> 3.100,87
+//   booked  1.7.2022: 20.6.2022 7,55                    412,35 x 7,55   = 3.113,2425   -> 3.113,24
+//   booked 15.7.2022: 12.7.2022 7,5345                  412,35 x 7,5345 = 3.106,851075 -> 3.106,85
+//   booked  1.10.2022: 30.9.2022 7,5312                 412,35 x 7,5312 = 3.105,49032  -> 3.105,49
 TEST_F(Rentl, AKunaEraBookingTakesTheLatestRateOnOrBeforeItsDayOrIsRefused) {
     {
         // The receptionist types them into "Recepcija > Matični podaci > Tečajevi".
@@ -761,7 +763,7 @@ TEST_F(Rentl, AKunaEraBookingTakesTheLatestRateOnOrBeforeItsDayOrIsRefused) {
             tekst("SELECT CAST(ID AS text) FROM FakturiranjeValute WHERE TroslovnaOznaka = 'EUR'");
         for (const auto& [dan, tecaj] :
              {std::pair{QDate(2022, 6, 1), 7.52}, std::pair{QDate(2022, 9, 30), 7.5312},
-              std::pair{QDate(2022, 6, 20), 7.55}}) {
+              std::pair{QDate(2022, 6, 20), 7.55}, std::pair{QDate(2022, 7, 12), 7.5345}}) {
             f.dbnCommand->Button(framework::nbInsert)->click();
             f.qMain->FieldByName("Datum").SetAsDateTime(QDateTime(dan, QTime()));
             f.qMain->FieldByName("ValutaID").SetAsString(euro);
@@ -777,9 +779,10 @@ TEST_F(Rentl, AKunaEraBookingTakesTheLatestRateOnOrBeforeItsDayOrIsRefused) {
         bool odbijena;
     };
     const Slucaj slucajevi[] = {{9601, QDate(2022, 5, 20), "20.05.2022.", true},
-                                {9602, QDate(2022, 6, 15), "7.52/3100.87", false},
-                                {9603, QDate(2022, 7, 1), "7.55/3113.24", false},
-                                {9604, QDate(2022, 10, 1), "7.53/3105.00", false}};
+                                {9602, QDate(2022, 6, 15), "7.5200/3100.87", false},
+                                {9603, QDate(2022, 7, 1), "7.5500/3113.24", false},
+                                {9604, QDate(2022, 10, 1), "7.5312/3105.49", false},
+                                {9605, QDate(2022, 7, 15), "7.5345/3106.85", false}};
     for (const Slucaj& s : slucajevi) {
         SCOPED_TRACE(s.id);
         Json r = rezervacija(s.id, 501, QDate::currentDate().addDays(200 + 5 * (s.id - 9600)), 2,
@@ -793,7 +796,7 @@ TEST_F(Rentl, AKunaEraBookingTakesTheLatestRateOnOrBeforeItsDayOrIsRefused) {
             f.btnPotvrdi->click();
         });
         const QString red =
-            tekst("SELECT CijenaTecajIznos::numeric(19,2) || '/' || Cijena::numeric(19,2) FROM "
+            tekst("SELECT CijenaTecajIznos::numeric(19,4) || '/' || Cijena::numeric(19,2) FROM "
                   "PoslovniPartneriKontakti WHERE KontaktWebOznaka = '" +
                   QString::number(s.id) + "'");
         if (s.odbijena) {

@@ -351,3 +351,61 @@ TEST_F(Login, TheOwnersFirstStartHoldsTheModulesWritesByTheirRights) {
     EXPECT_EQ(pise("posblagajnazaglavlja"), "false")
         << "the till's receipts are held by the till's rights too";
 }
+
+// A new database on an installation whose program folder holds the initial data but not the KPD
+// classification beside it (as an update left it that did not carry the file), started by its
+// first administrator (the database's owner): the initial data is filled all the same and the run
+// counts as done (the program log says the new database was filled), the program goes on
+// to the entity choice, and the closing message names the missing file and the register that
+// imports it. The KPD register stays empty.
+TEST_F(Login, WithoutTheKPDFileTheInitialDataIsFilledAndTheUserToldWhereToImportIt) {
+    const testsupport::BezZadanihPrava novaBaza;
+    testsupport::connOwner().Execute("DELETE FROM PravaModuli; DELETE FROM Prava; DELETE FROM KPD");
+    const QString beside = QCoreApplication::applicationDirPath() + "/constantvalues.ini";
+    QFile::remove(beside);
+    ASSERT_TRUE(QFile::copy(qEnvironmentVariable("WELMO_SOURCE_DIR") + "/shell/constantvalues.ini", beside));
+    const QString kpd =
+        QCoreApplication::applicationDirPath() + "/" + QString::fromLatin1(shell::kDatotekaKPD);
+    QFile::remove(kpd);
+    Program novi({ini.sw(), "/login", testsupport::kOwnerName, testsupport::kOwnerPassword});
+    bool izborOtvoren = false;
+    dialogs.onDialog([&](QDialog& d) {
+        auto& dlg = dynamic_cast<shell::TfrmRadnaOrganizacija&>(d);
+        izborOtvoren = true;
+        dlg.show();
+        if (dlg.lstRadneOrganizacije->count() == 0)
+            dlg.btnAzuriranje->click();
+        dlg.lstRadneOrganizacije->setCurrentRow(0);
+        dlg.btnPotvrdi->click();
+        return dlg.result();
+    });
+    novi.main->FormShow();
+    QFile::remove(beside);
+    EXPECT_TRUE(izborOtvoren);
+    EXPECT_FALSE(shell::ProgramSeZavrsava());
+    const QString poruka =
+        QString::fromUtf8("Inicijalizacija baze je obavljena!\r\n\r\nŠifre klasifikacije KPD 2025 nisu "
+                          "učitane: nema datoteke ") +
+        kpd +
+        QString::fromUtf8(
+            ".\r\nUvezite je u registru \"Klasifikacija prema djelatnostima\" (Prodaja), gumbom "
+            "\"Uvoz iz datoteke...\".");
+    int obavijesti = 0;
+    for (const auto& s : dialogs.shown()) {
+        EXPECT_NE(s.kind, framework::MessageKind::Error) << s.text.toStdString();
+        obavijesti += s.text == poruka && s.kind == framework::MessageKind::Information ? 1 : 0;
+    }
+    EXPECT_EQ(obavijesti, 1);
+    // The rights rows taken away above are the initial data's again.
+    EXPECT_GT(db().ExecuteScalar("SELECT count(*) FROM Prava").toInt(), 0);
+    EXPECT_GT(db().ExecuteScalar("SELECT count(*) FROM PravaModuli").toInt(), 0);
+    EXPECT_EQ(db().ExecuteScalar("SELECT count(*) FROM KPD").toInt(), 0);
+    shell::IsprazniZapisnik();
+    QFile f(QFileInfo(ini.path()).absolutePath() + "/LOG/welmo.log");
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QString log = QString::fromUtf8(f.readAll());
+    EXPECT_EQ(log.indexOf(QString::fromUtf8("Inicijalizacija podataka nije uspjela")), -1)
+        << log.toStdString();
+    EXPECT_GE(log.indexOf(QString::fromUtf8("<POKRETANJE> • Šifre klasifikacije KPD 2025 nisu učitane")), 0);
+    EXPECT_GE(log.indexOf(QString::fromUtf8("Nova baza je popunjena početnim podacima")), 0);
+}

@@ -57,8 +57,10 @@
 //   1.650,00; 137 = 11.650,00; 141 = 4.316,67; 131 = 178 = 16.766,67; 179 = 180 = 6.233,33; 182 =
 //   623,33; 183 = 184 = 5.610,00; additional data: 232 (trade) 23.000,00, 278 investments 22.400,00
 //   = 280 (plant and equipment) 6.400,00 + 281 (transport) 16.000,00; 287 (unpaid persons) 0, left empty.
-//   Head counts: both employees in the year's only run: 2; by hours (160 + 160) / 160 = 2. The
-//   statement's control rules pass, but for the hint on taxes that do not depend on profit (none).
+//   Head counts: both employees in the year's only run: 2; by hours (160 + 160) over the full-time
+//   fund of January, its 22 weekdays at 8 hours (the two public holidays among them) = 320 / 176 =
+//   1,82, raised to 2. The statement's control rules pass, but for the hint on taxes that do not
+//   depend on profit (none).
 //
 // VAT: the annual return PDV-K: II 25 % 22.000,00 / 5.500,00, 13 % 1.000,00 / 130,00, together
 // 23.000,00 / 5.630,00; III 25 % 23.200,00 / 5.800,00; IV 5.630,00 - 5.800,00 = -170,00 (a

@@ -8,8 +8,11 @@
 //                  shipped "Plaća" (regular work), and a volunteer
 //                  (a volunteer wage kind's line, no net)
 //   head count: (3 + 4) / 2 months = 3,5, raised to 4; unpaid persons (AOP 287): 1 / 1 month = 1;
-//   the hour fund: the months' 176 hours, 352; hours of regular work 3 x 176 = 528; head count
-//   by hours 528 / 352 = 1,5, raised to 2; 2025 has no runs: 0 everywhere.
+//   the full-time fund of hours: both runs typed with 176 hours; January 2026 has 22 weekdays, two
+//   of them public holidays (New Year's Day, Epiphany), so its 176 hours are 20 working days at
+//   8,8 hours and the fund puts the holidays back: 176 / 20 x 22 = 193,6; February has 20
+//   weekdays and no holiday: 176; together 369,6; hours of regular work 3 x 176 = 528; head count
+//   by hours 528 / 369,6 = 1,43, raised to 2; 2025 has no runs: 0 everywhere.
 // A bookkeeper without the right to view payroll reads no run: the forms leave the counts empty
 // and say why rather than show 0.
 
@@ -84,7 +87,7 @@ TEST_F(Zaposleni, TheHeadCountsAndTheUnpaidPersonsComeFromThePayrollRuns) {
     const ledger::gfipod::PodaciIzPlaca p = ledger::gfipod::ProcitajPlace(referent(), entitet(), 2026);
     EXPECT_EQ(p.zaposleni, 4);
     EXPECT_EQ(p.neplaceni, 1);
-    EXPECT_DOUBLE_EQ(p.satiMogucih, 352);
+    EXPECT_NEAR(p.satiMogucih, 369.6, 1e-9);
     EXPECT_DOUBLE_EQ(p.satiRada, 528);
     EXPECT_EQ(p.zaposleniPoSatima, 2);
     const ledger::gfipod::PodaciIzPlaca prije = ledger::gfipod::ProcitajPlace(referent(), entitet(), 2025);
@@ -166,6 +169,78 @@ TEST_F(Zaposleni, WithoutTheRightToViewPayrollTheHeadCountsStayEmptyAndSayWhy) {
     }
     koristi(referent());
     env.connection = &referent();
+}
+
+} // namespace
+
+namespace {
+
+// Three full-time employees of an entity of their own paid for January and February 2026 by runs
+// saved as the calculation window proposes them (8 hours a working day), January's public holidays
+// paid by the shipped wage kind "Naknada za državni blagdan", which counts as regular work.
+//
+// Worked by hand from the calendar (a working day is a weekday that is no public holiday; the
+// fund of the statement is the full-time hours of every weekday, holidays included, as they are
+// paid hours of the staff):
+//   | month         | weekdays | weekday holidays       | run's hours  | hours of each employee      | fund |
+//   |---------------|----------|------------------------|--------------|-----------------------------|------|
+//   | January 2026  | 22       | 1.1. (Thu), 6.1. (Tue) | 20 x 8 = 160 | 160 work + 16 holiday = 176 | 176  |
+//   | February 2026 | 20       | none                   | 20 x 8 = 160 | 160 work                    | 160  |
+//   hours of regular work 3 x 176 + 3 x 160 = 1.008; fund 176 + 160 = 336; head count by hours
+//   1.008 / 336 = 3 exactly (the three of them), the same as the monthly head count; measured
+//   against the runs' hours alone (160 + 160 = 320) it would read 3,15 and be raised to 4.
+TEST_F(Zaposleni, PaidPublicHolidaysCountAgainstAFundThatHoldsThem) {
+    const QString ro =
+        skalar(testsupport::connOwner(),
+               "INSERT INTO RadneOrganizacije (Naziv, Adresa, Mjesto, Adresa_KucniBroj, PorezniBroj, "
+               "EmailKontaktOsobePlace, ImeKontaktOsobePlace, PrezimeKontaktOsobePlace) VALUES ('Blagdani "
+               "d.o.o.', 'Ilica', 'Zagreb', '5', '" +
+                   oib(140) + "', 'place@blagdani.hr', 'Iva', 'Ivić') RETURNING ID::text");
+    QStringList djelatnici;
+    for (int n = 1; n <= 3; ++n)
+        djelatnici << zaposli(QString("Blagdanski%1").arg(n), oib(130 + n), false, "Zagreb", ro, 1500);
+    upisiStrucnuSpremu("SSS");
+    const QString redovan = id("PlacaVrsteZarada", "Naziv = 'Plaća'");
+    const QString blagdan = id("PlacaVrsteZarada", "Naziv = 'Naknada za državni blagdan'");
+    ASSERT_FALSE(blagdan.isEmpty());
+
+    const QString sijecanj = obracunMjeseca(2026, 1, ro);
+    EXPECT_EQ(mjesecnaSatnica, "160.00");
+    for (const QString& d : djelatnici) {
+        const QString h = calc.DodajDjelatnika(sijecanj, d);
+        ASSERT_FALSE(h.isEmpty()) << calc.Greska().toStdString();
+        calc.DodajStavku(h, redovan, mjesecnaSatnica);
+        calc.DodajStavku(h, blagdan, "16");
+    }
+    ASSERT_TRUE(calc.Izracunaj(sijecanj)) << calc.Greska().toStdString();
+    const QString veljaca = obracunMjeseca(2026, 2, ro);
+    EXPECT_EQ(mjesecnaSatnica, "160.00");
+    isplati(veljaca, djelatnici, redovan);
+
+    const ledger::gfipod::PodaciIzPlaca p = ledger::gfipod::ProcitajPlace(referent(), ro, 2026);
+    EXPECT_EQ(p.zaposleni, 3);
+    EXPECT_DOUBLE_EQ(p.satiRada, 1008);
+    EXPECT_DOUBLE_EQ(p.satiMogucih, 336);
+    EXPECT_EQ(p.zaposleniPoSatima, 3);
+
+    // The statement's general data as the bookkeeper's form fills them.
+    testsupport::dajPravoModula("Financijsko knjigovodstvo", "Pristup");
+    framework::ReportEnvironment& env = framework::reportEnvironment();
+    env.currentEntityId = [ro] { return ro; };
+    env.connection = &referent();
+    framework::FormRegistry obrasci;
+    ledger::gfipod::registriraj(obrasci);
+    framework::FormArgs a;
+    a.Modul = "Financijsko knjigovodstvo";
+    std::unique_ptr<ledger::gfipod::TfrmFinancijskoIspisObrazacGFIPOD_v201701> f(
+        dynamic_cast<ledger::gfipod::TfrmFinancijskoIspisObrazacGFIPOD_v201701*>(
+            obrasci.create("TfrmFinancijskoIspisObrazacGFIPOD_v201701", nullptr, a)));
+    ASSERT_TRUE(f);
+    f->FormShow();
+    f->cbGodina->setEditText("2026");
+    EXPECT_EQ(f->Edit("edtBrojZaposlenihKrajemRazdobljaTekuceGodine")->text(), "3");
+    EXPECT_EQ(f->Edit("edtBrojZaposlenihTemeljemSatiRadaTekuceGodine")->text(), "3");
+    env.currentEntityId = [] { return entitet(); };
 }
 
 } // namespace
