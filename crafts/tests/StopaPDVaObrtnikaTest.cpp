@@ -20,8 +20,10 @@
 #include "crafts/tests/Obrtnik.h"
 #include "ledger/Knjige.h"
 #include "ledger/neprofitno/Temeljnica.h"
+#include "schema/SchemaRunner.h"
 
 #include <QComboBox>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTableWidget>
@@ -221,6 +223,72 @@ TEST_F(StopaPDVaObrtnika, OutsideTheVatSystemNoVatIsTakenAndNoRateIsAsked) {
     EXPECT_FALSE(f->lblStopaPDV->isVisible());
     ASSERT_TRUE(f->Potvrdi()) << seam.lastText().toStdString();
     EXPECT_EQ(spremljeno(), "125.00 0.00 125.00");
+}
+
+// The upgrade that brought the craftsman's own rate (run again here, as the owner runs an upgrade)
+// takes over the rate the users kept in their general rows, where it is unambiguous: when all the
+// users who set one set the same, every craftsman with vouchers and no rate of his own gets it; a
+// craftsman with his own rate keeps it, one without vouchers gets none, and users whose rates differ
+// give none. Hand-worked: 13 and 13 give 13; 13 and 25 give nothing.
+TEST_F(StopaPDVaObrtnika, TheUpgradeTakesOverTheUsersRateWhereItIsUnambiguous) {
+    QFile skripta(qEnvironmentVariable("WELMO_SOURCE_DIR") + "/schema/5351_obrtnici_stopa_pdv_subjekta.sql");
+    ASSERT_TRUE(skripta.open(QIODevice::ReadOnly));
+    const QString nadogradnja = schema::withDefinitions(QString::fromUtf8(skripta.readAll()));
+    const auto stopaUsera = [](ado::TADOConnection& c, const char* stopa) {
+        vlasnik().Execute(
+            QStringLiteral("UPDATE Postavke SET PoreznaStopa = %1 WHERE UserID = (SELECT uid FROM "
+                           "sysusers WHERE login = '%2')")
+                .arg(QString::fromLatin1(stopa), c.Params().User));
+    };
+    const auto stopaObrta = [this](const Obrt& o) {
+        return upit("SELECT coalesce((SELECT PoreznaStopa::numeric(9,2)::text FROM ObrtniciPostavkeSubjekta "
+                    "WHERE RadnaOrganizacijaID = " +
+                    kljuc(o.ro) + "), 'nema')");
+    };
+    const auto sVaucerom = [](const QString& oznaka) {
+        const Obrt o = noviObrt(oznaka);
+        ledger::neprofitno::Proknjizi(knjigovodja(),
+                                      {o.ro,
+                                       odokument(QStringLiteral("Blagajna")),
+                                       0,
+                                       QDate(2026, 4, 16),
+                                       {{okonto("1020"),
+                                         {},
+                                         {},
+                                         {},
+                                         QStringLiteral("Prodaja"),
+                                         QStringLiteral("10"),
+                                         QStringLiteral("0")},
+                                        {okonto("7510"),
+                                         {},
+                                         {},
+                                         {},
+                                         QStringLiteral("Prodaja"),
+                                         QStringLiteral("0"),
+                                         QStringLiteral("10")}}},
+                                      ledger::Obrtnici());
+        return o;
+    };
+    for (ado::TADOConnection* c : {&knjigovodja(), &drugiKnjigovodja()})
+        c->Execute(
+            "INSERT INTO Postavke (ID, UserID) SELECT gen_random_uuid(), uid FROM sysusers WHERE login = "
+            "current_user AND NOT EXISTS (SELECT 1 FROM Postavke p WHERE p.UserID = sysusers.uid)");
+    vlasnik().Execute("UPDATE Postavke SET PoreznaStopa = NULL");
+    stopaUsera(knjigovodja(), "13");
+    stopaUsera(drugiKnjigovodja(), "13");
+    const Obrt jednaka = sVaucerom(QStringLiteral("Jednaka"));
+    const Obrt bezVaucera = noviObrt(QStringLiteral("Bez temeljnica"));
+    vlasnik().Execute(nadogradnja);
+    EXPECT_EQ(stopaObrta(jednaka), "13.00");
+    EXPECT_EQ(stopaObrta(bezVaucera), "nema");
+    EXPECT_EQ(stopaObrta(obrt), "25.00");
+
+    stopaUsera(drugiKnjigovodja(), "25");
+    const Obrt razlicite = sVaucerom(QStringLiteral("Razlicite"));
+    vlasnik().Execute(nadogradnja);
+    EXPECT_EQ(stopaObrta(razlicite), "nema");
+    EXPECT_EQ(stopaObrta(jednaka), "13.00");
+    vlasnik().Execute("UPDATE Postavke SET PoreznaStopa = NULL");
 }
 
 } // namespace
