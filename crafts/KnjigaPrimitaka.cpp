@@ -95,11 +95,15 @@ QString ProvjeriStopuPDVa(const RedKPI& r, const std::optional<rtl::Currency>& s
     return primitak || izdatak ? PorukaBezStopePDVa() : QString();
 }
 
-std::optional<rtl::Currency> KnjigaPrimitaka::Stopa() const {
-    const rtl::Currency s =
-        novac(framework::Skalar(conn_, QStringLiteral("SELECT p.PoreznaStopa::text FROM Postavke p JOIN "
-                                                      "sysusers u ON u.uid = p.UserID WHERE u.login = "
-                                                      "current_user ORDER BY p.ID LIMIT 1")));
+std::optional<rtl::Currency> KnjigaPrimitaka::Stopa(const QString& radnaOrganizacijaID) const {
+    const QString ro = Kljuc(radnaOrganizacijaID);
+    if (ro.isEmpty())
+        return std::nullopt;
+    const rtl::Currency s = novac(framework::Skalar(
+        conn_,
+        QStringLiteral("SELECT PoreznaStopa::text FROM ObrtniciPostavkeSubjekta WHERE RadnaOrganizacijaID = "
+                       "CAST(:ro AS uuid)"),
+        {{QStringLiteral("ro"), ro}}));
     if (s <= rtl::Currency())
         return std::nullopt;
     return s;
@@ -110,7 +114,7 @@ std::optional<rtl::Currency> KnjigaPrimitaka::StopaNaDan(const QString& radnaOrg
     if (!funkcije::USustavuPDVaNaDan(conn_, radnaOrganizacijaID,
                                      QDateTime(datum.isValid() ? datum : QDate::currentDate(), QTime(0, 0))))
         return rtl::Currency();
-    return Stopa();
+    return Stopa(radnaOrganizacijaID);
 }
 
 std::optional<rtl::Currency> KnjigaPrimitaka::StopaStavke(const QString& stavkaID) const {
@@ -123,7 +127,7 @@ std::optional<rtl::Currency> KnjigaPrimitaka::StopaStavke(const QString& stavkaI
     q.Parameters.ParamByName("s").SetValue(Kljuc(stavkaID));
     q.Open();
     if (q.IsEmpty())
-        return Stopa();
+        return std::nullopt;
     return StopaNaDan(q.FieldByName("RO").AsString(),
                       QDate::fromString(q.FieldByName("Datum").AsString(), Qt::ISODate));
 }

@@ -3,11 +3,11 @@
 // The craftsman's book of receipts and expenses (KPI) and his auxiliary records: one row of
 // ObrtniciKPI per voucher item. The row a posting item proposes (its amount in the column its
 // account's KPI description names, the VAT it contains from the linked invoices' VAT, the VAT
-// carried from a closing, or the user's rate), the totals and VAT parts the entry keeps while
+// carried from a closing, or the craftsman's rate), the totals and VAT parts the entry keeps while
 // amounts are typed, and the saving and deleting of a row. An item has one row at most: saving
-// it again changes that row. The rate of an entry without an invoice is the user's own (the
-// craftsmen's settings, "Stopa PDV-a (%):"); an entity outside the VAT system takes no VAT, and
-// one in it without a rate set is refused with a message naming where to set it.
+// it again changes that row. The rate of an entry without an invoice is the craftsman's, one for
+// all his bookkeepers (the craftsmen's settings, "Stopa PDV-a (%):"); an entity outside the VAT system takes
+// no VAT, and one in it without a rate set is refused with a message naming where to set it.
 
 #include "platform/rtl/Currency.h"
 
@@ -40,7 +40,7 @@ struct RedKPI {
 // (halves away from zero); 0 without a rate.
 rtl::Currency PDVUIznosu(rtl::Currency iznos, rtl::Currency stopa);
 
-// The refusal of an entry without an invoice, in the VAT system, while the user has set no rate.
+// The refusal of an entry without an invoice, in the VAT system, while no rate is set for the craftsman.
 QString PorukaBezStopePDVa();
 // That refusal when a receipt (or an expense) amount carries no VAT that the missing rate should
 // have given it; empty when the row needs no rate or has one.
@@ -60,13 +60,13 @@ class KnjigaPrimitaka {
 public:
     explicit KnjigaPrimitaka(ado::TADOConnection& conn) : conn_(conn) {}
 
-    // The VAT rate of the user's own settings (Postavke.PoreznaStopa, typed in the craftsmen's
-    // settings); none when he has set none (or 0).
-    std::optional<rtl::Currency> Stopa() const;
+    // The craftsman's VAT rate (ObrtniciPostavkeSubjekta.PoreznaStopa of the entity, typed in the
+    // craftsmen's settings by any of his bookkeepers); none when none is set for the entity.
+    std::optional<rtl::Currency> Stopa(const QString& radnaOrganizacijaID) const;
     // The rate of a receipt or an expense of the entity on the day entered without an invoice: 0
-    // outside the VAT system, the user's rate in it, none when he has set none there.
+    // outside the VAT system, the craftsman's rate in it, none when none is set for him.
     std::optional<rtl::Currency> StopaNaDan(const QString& radnaOrganizacijaID, const QDate& datum) const;
-    // That of a posting item, by its voucher's entity and date.
+    // That of a posting item, by its voucher's entity and date; none for an unknown item.
     std::optional<rtl::Currency> StopaStavke(const QString& stavkaID) const;
     // Whether posting the item opens its entry by itself: its account has a KPI description and
     // a KPI type other than "Dugovni i potražni", and its voucher's document is of type
@@ -80,7 +80,7 @@ public:
     // the VAT carried from a closing when there is one (the output VAT's share for a receipt, the
     // input VAT's for an expense), else the VAT of the book rows of the items matched with this
     // one, else the amount's VAT at the rate of the item's entity and day (StopaStavke); an entry
-    // that needs the rate while the user has set none raises PorukaBezStopePDVa.
+    // that needs the rate while none is set for the craftsman raises PorukaBezStopePDVa.
     RedKPI Predlozi(const QString& stavkaID, std::optional<rtl::Currency> prenesenPorez = std::nullopt,
                     std::optional<rtl::Currency> prenesenPretporez = std::nullopt) const;
     // The item's row saved; its key.

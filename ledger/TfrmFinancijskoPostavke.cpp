@@ -3,9 +3,13 @@
 #include "framework/Guard.h"
 #include "framework/Poruke.h"
 #include "framework/ShellHooks.h"
+#include "framework/TfrmInheritZaglavljaStavke.h"
 #include "framework/Upit.h"
+#include "funkcije/SqlPomocne.h"
 #include "ledger/Podaci.h"
 #include "masterdata/PravaKorisnika.h"
+#include "platform/rtl/Hook.h"
+#include "platform/rtl/SqlLiteral.h"
 #include "shell/dmMain.h"
 
 #include <QDate>
@@ -331,28 +335,37 @@ TfrmFinancijskoPostavke::TfrmFinancijskoPostavke(QWidget* owner, ado::TADOConnec
                                       &conn_);
     framework::PostaviVrijednosti(this, polja_, framework::UcitajPostavke(conn_, tablica_, Uvjet(), polja_));
     prikazano_ = framework::ProcitajVrijednosti(this, polja_);
-    // The craftsman's VAT rate of the entries without an invoice is kept in the user's own general
-    // row (made on first opening too); it is typed on the page "Razno".
+    // The craftsman's VAT rate of the entries without an invoice is the craftsman's, one for all his
+    // bookkeepers: kept in the current entity's row of the craftsmen's settings, typed on the page
+    // "Razno" (without a current entity there is none to keep it for).
     if (&knjiga == &Obrtnici()) {
+        try {
+            ro_ = framework::dokumentServisi().PodatakRadneOrganizacije(QStringLiteral("ID"));
+        } catch (const rtl::EHookNotSet&) {
+        }
+        if (ro_.isEmpty())
+            ro_ = TrenutnaRadnaOrganizacija();
+        if (!funkcije::JeGuid(ro_))
+            ro_.clear();
+    }
+    if (!ro_.isEmpty()) {
         static const QList<framework::PoljePostavke> poljeStope = {
             {"PoreznaStopa", "Stopa PDV-a (%):", IznosP, nullptr, "Stopa PDV-a"}};
-        poljaKorisnika_ = poljeStope;
-        framework::Izvrsi(
-            conn_,
-            QStringLiteral("INSERT INTO Postavke (ID, UserID) SELECT gen_random_uuid(), :U WHERE "
-                           "NOT EXISTS (SELECT 1 FROM Postavke WHERE UserID = :U)"),
-            {{"U", uid_}});
+        poljaSubjekta_ = poljeStope;
         for (int i = 0; i < pcPostavke->count(); ++i)
             if (pcPostavke->tabText(i) == QStringLiteral("Razno"))
                 if (auto* g = pcPostavke->widget(i)->findChild<QGroupBox*>())
                     if (auto* forma = qobject_cast<QFormLayout*>(g->layout()))
-                        framework::DodajPolja(forma, poljaKorisnika_, &conn_);
-        framework::PostaviVrijednosti(
-            this, poljaKorisnika_,
-            framework::UcitajPostavke(conn_, QStringLiteral("Postavke"), Uvjet(), poljaKorisnika_));
+                        framework::DodajPolja(forma, poljaSubjekta_, &conn_);
+        framework::PostaviVrijednosti(this, poljaSubjekta_,
+                                      framework::UcitajPostavke(conn_,
+                                                                QStringLiteral("ObrtniciPostavkeSubjekta"),
+                                                                UvjetSubjekta(), poljaSubjekta_));
         if (QLineEdit* e = polje("PoreznaStopa"))
-            e->setToolTip(QStringLiteral("Stopa PDV-a kojom se računa PDV primitaka i izdataka upisanih bez "
-                                         "računa, dok je obrt u sustavu PDV-a."));
+            e->setToolTip(
+                QStringLiteral("Stopa PDV-a obrta kojom se računa PDV primitaka i izdataka upisanih "
+                               "bez računa, dok je obrt u sustavu PDV-a; ista je za sve korisnike "
+                               "koji vode knjige obrta."));
     }
     // Shown, changed elsewhere.
     if (auto* projekt = findChild<QWidget*>(QStringLiteral("UnosProjekta")))
@@ -393,6 +406,10 @@ TfrmFinancijskoPostavke::TfrmFinancijskoPostavke(QWidget* owner, ado::TADOConnec
 
 QString TfrmFinancijskoPostavke::Uvjet() const {
     return "UserID = " + QString::number(uid_);
+}
+
+QString TfrmFinancijskoPostavke::UvjetSubjekta() const {
+    return "RadnaOrganizacijaID = CAST(" + rtl::QuotedStr(ro_) + " AS uuid)";
 }
 
 QLineEdit* TfrmFinancijskoPostavke::polje(const char* stupac) const {
@@ -467,9 +484,15 @@ void TfrmFinancijskoPostavke::btnPotvrdiClick() {
                 }
             if (!promijenjena.isEmpty())
                 framework::SpremiPostavke(conn_, tablica_, Uvjet(), promijenjena, nove);
-            if (!poljaKorisnika_.isEmpty())
-                framework::SpremiPostavke(conn_, QStringLiteral("Postavke"), Uvjet(), poljaKorisnika_,
-                                          framework::ProcitajVrijednosti(this, poljaKorisnika_));
+            if (!poljaSubjekta_.isEmpty()) {
+                framework::Izvrsi(conn_,
+                                  QStringLiteral("INSERT INTO ObrtniciPostavkeSubjekta (RadnaOrganizacijaID) "
+                                                 "VALUES (CAST(:ro AS uuid)) ON CONFLICT DO NOTHING"),
+                                  {{"ro", ro_}});
+                framework::SpremiPostavke(conn_, QStringLiteral("ObrtniciPostavkeSubjekta"), UvjetSubjekta(),
+                                          poljaSubjekta_,
+                                          framework::ProcitajVrijednosti(this, poljaSubjekta_));
+            }
         });
     } catch (...) {
         zapisiAktivnost(QStringLiteral("Ažuriranje"));

@@ -38,6 +38,8 @@ public:
     QSpinBox* updGodina = nullptr;
     // The row's condition ("UserID = <uid>").
     QString Uvjet() const;
+    // The current entity's row of the craftsmen's settings.
+    QString UvjetSubjekta() const;
     // Typing a year moves the posting period to that whole year.
     void edtGodinaChange();
     // The spinner inside 1900-2100 sets the year and both periods to that year.
@@ -56,8 +58,10 @@ private:
     QList<framework::PoljePostavke> polja_;
     // The fields' values as the window showed them on opening; a save writes those that differ.
     QList<QVariant> prikazano_;
-    // The fields of the user's general settings row (Postavke) the form also edits.
-    QList<framework::PoljePostavke> poljaKorisnika_;
+    // The craftsmen's settings of the current entity (ObrtniciPostavkeSubjekta) the form also edits,
+    // and that entity's key (empty: no such fields).
+    QList<framework::PoljePostavke> poljaSubjekta_;
+    QString ro_;
 };
 
 } // namespace ledger

@@ -2,9 +2,10 @@
 
 // The craftsman's bookkeeper in the tests: a program user made by KreirajKorisnika with the
 // module "Knjigovodstvo obrtnika" (and the other ledgers), on his own connection, with the
-// shipped initial data loaded as on a new installation; a craftsman of the test (an entity in the
-// VAT system) with a customer and a supplier made by the owner; the bookkeeper's settings rows,
-// his VAT rate typed into the craftsmen's settings window.
+// shipped initial data loaded as on a new installation, and a second bookkeeper of the same
+// craftsmen; a craftsman of the test (an entity in the VAT system) with a customer and a supplier
+// made by the owner; the bookkeeper's settings rows, the craftsman's VAT rate typed into the
+// craftsmen's settings window.
 
 #include "crafts/Modul.h"
 #include "framework/FormRegistry.h"
@@ -16,6 +17,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QUuid>
 #include <functional>
@@ -29,6 +31,28 @@ using ledgertest::vlasnik;
 
 inline ado::TADOConnection& knjigovodja() {
     return ledgertest::korisnik();
+}
+
+// A second bookkeeper of the same craftsmen: another program user made by KreirajKorisnika with the
+// craftsmen's module writes, on his own connection, his posting period of the craftsmen's books open
+// over every year as the administrator sets it.
+inline ado::TADOConnection& drugiKnjigovodja() {
+    static std::unique_ptr<ado::TADOConnection> c;
+    if (!c) {
+        knjigovodja();
+        const QString ime = "knjigovodja2_" + QString::number(QCoreApplication::applicationPid());
+        c = testsupport::vezaNovogKorisnika(ime, "Knjige-2");
+        for (const char* pravo : {"Pristup", "Dodavanje", "Izmjena", "Brisanje"})
+            testsupport::dajPravoModulaKorisniku(ime, QStringLiteral("Knjigovodstvo obrtnika"),
+                                                 QString::fromLatin1(pravo));
+        const QString uid = "(SELECT uid FROM sysusers WHERE login = '" + ime + "' LIMIT 1)";
+        vlasnik().Execute("INSERT INTO ObrtniciPostavke (UserID) SELECT " + uid +
+                          " WHERE NOT EXISTS (SELECT 1 FROM ObrtniciPostavke WHERE UserID = " + uid + ")");
+        vlasnik().Execute("UPDATE ObrtniciPostavke SET KnjizenjeOdDatuma = '1900-01-01', KnjizenjeDoDatuma = "
+                          "'2099-12-31' WHERE UserID = " +
+                          uid);
+    }
+    return *c;
 }
 
 inline QString okonto(const QString& broj) {
@@ -84,8 +108,9 @@ inline Obrt noviObrt(const QString& oznaka) {
     return o;
 }
 
-// The bookkeeper's VAT rate of the entries without an invoice as he types it into "Stopa PDV-a (%):"
-// on the page "Razno" of the craftsmen's settings and confirms (empty: none).
+// The craftsman's VAT rate of the entries without an invoice as the bookkeeper types it into
+// "Stopa PDV-a (%):" on the page "Razno" of the craftsmen's settings of the entity he works on, and
+// confirms (empty: none).
 inline void upisiStopuPDVa(const QString& stopa) {
     framework::FormRegistry registar;
     crafts::registriraj(registar);
@@ -130,7 +155,7 @@ inline void postavkeObrtnika(std::initializer_list<std::pair<const char*, QStrin
 }
 
 // The program around the screens of a test: the bookkeeper's connection and rights, the entity he
-// works on, the open windows, and his VAT rate of 25 % typed into his settings.
+// works on, the open windows, and the craftsman's VAT rate of 25 % typed into the settings.
 inline void postaviKuke(const QString& ro, std::function<QList<QWidget*>()> otvoreneForme) {
     framework::shellHooks().connMain = &knjigovodja();
     framework::shellHooks().ProvjeriPravoModula = [](const QString&, const QString&, bool) { return true; };

@@ -9,8 +9,13 @@
 //   cash  250,00 = 200,00 + 50,00         receipt in cash 250,00, VAT 50,00
 //   U-1   625,00 = 500,00 + 125,00        paid 625,00 (all): expense 625,00, VAT 125,00
 //   U-2   R2 1.250,00 = 1.000,00 + 250,00 paid 625,00 (half): expense 625,00, VAT 125,00;
-//         the R2 voucher: carriers -/+625,00, book rows -/+500,00 base and -/+125,00 VAT,
-//         input VAT -125,00 on 1409 and +125,00 on 1400.
+//         booked on the unpaid R2 account 2210 into the R2 suppliers' book, which stays out of the
+//         VAT return (a cash-basis supplier's input VAT is deductible once paid); the R2 voucher:
+//         carriers -/+625,00, book rows -/+500,00 base and -/+125,00 VAT, the minus row in the R2
+//         book, the paid one in the main incoming book that enters the return (the book a new
+//         user's settings name for paid R2 invoices), input VAT -125,00 on 1409 and +125,00 on 1400.
+//   The month's deductible input VAT in the books entering the return: U-1 125,00 + the paid half
+//   of U-2 125,00 = 250,00 (not U-2's whole 250,00 on its booking).
 // The entries saved again, and the R2 invoice's VAT, are written once.
 #include "crafts/Modul.h"
 #include "crafts/TfrmObrtniciKPI.h"
@@ -77,7 +82,6 @@ protected:
                           {"R2R2PretporezKontoID", okonto("1409")},
                           {"R2IznosKontoID", okonto("2211")},
                           {"R2PretporezKontoID", okonto("1400")},
-                          {"R2KnjigaURAID", knjiga("Knjiga ulaznih računa - R2 dobavljači")},
                           {"R2DokumentID", odokument("Plaćeni R2 računi")}});
     }
     void TearDown() override {
@@ -244,7 +248,7 @@ TEST_F(ObrtnikovMjesec, AMonthPostedThroughTheScreenGivesTheHandWorkedBooks) {
               "1250.00 1000.00 250.00");
     for (const auto& [stavkaID, ocekivano] :
          {std::pair{u1, QString("625.00 500.00 125.00 Knjiga ulaznih računa")},
-          std::pair{u2, QString("1250.00 1000.00 250.00 Knjiga ulaznih računa")}})
+          std::pair{u2, QString("1250.00 1000.00 250.00 Knjiga ulaznih računa - R2 dobavljači")}})
         EXPECT_EQ(upit("SELECT UkupniIznos::numeric(19,2) || ' ' || Osnovica25::numeric(19,2) || ' ' || "
                        "Pretporez25MSO::numeric(19,2) || ' ' || (SELECT Naziv FROM PorezneKnjige WHERE ID = "
                        "KnjigaID) FROM ObrtniciURA WHERE StavkaID = " +
@@ -288,8 +292,9 @@ TEST_F(ObrtnikovMjesec, AMonthPostedThroughTheScreenGivesTheHandWorkedBooks) {
     // The paid R2 invoice's voucher: its items, and its book rows by book.
     const QString r2 = kljuc(odokument("Plaćeni R2 računi"));
     EXPECT_EQ(stavkeR2(obrt.ro), "2211 0.00 -625.00; 2211 0.00 625.00; 1409 -125.00 0.00; 1400 125.00 0.00");
-    EXPECT_EQ(retciR2(obrt.ro), "-625.00 -500.00 -125.00 Knjiga ulaznih računa; 625.00 500.00 125.00 Knjiga "
-                                "ulaznih računa - R2 dobavljači");
+    EXPECT_EQ(retciR2(obrt.ro),
+              "-625.00 -500.00 -125.00 Knjiga ulaznih računa - R2 dobavljači; 625.00 500.00 "
+              "125.00 Knjiga ulaznih računa");
 
     // Saved again: the entry keeps its one row, the R2 invoice's VAT stays moved once.
     framework::Guard([&] { form->qStavke->Locate("ID", p3, {}); });
@@ -312,11 +317,10 @@ TEST_F(ObrtnikovMjesec, AMonthPostedThroughTheScreenGivesTheHandWorkedBooks) {
         const char* iznosi;
         const char* ukupno;
     } knjige[] = {
-        {"TfrmObrtniciKnjigaUlaznihRacuna", "Knjiga ulaznih računa", "Ukupni iznos",
-         "-625,00 1.250,00 625,00",
+        {"TfrmObrtniciKnjigaUlaznihRacuna", "Knjiga ulaznih računa", "Ukupni iznos", "625,00 625,00",
          "Ukupno - Ukupni iznos: 1.250,00; Osnovica 25%: 1.000,00; Pp 25% MSO: 250,00"},
-        {"TfrmObrtniciKnjigaUlaznihRacuna", "Knjiga ulaznih računa - R2 dobavljači", "Ukupni iznos", "625,00",
-         "Ukupno - Ukupni iznos: 625,00; Osnovica 25%: 500,00; Pp 25% MSO: 125,00"},
+        {"TfrmObrtniciKnjigaUlaznihRacuna", "Knjiga ulaznih računa - R2 dobavljači", "Ukupni iznos",
+         "-625,00 1.250,00", "Ukupno - Ukupni iznos: 625,00; Osnovica 25%: 500,00; Pp 25% MSO: 125,00"},
         {"TfrmObrtniciKnjigaIzlaznihRacuna", "Knjiga izlaznih računa", "Ukupni iznos", "1.250,00",
          "Ukupno - Ukupni iznos: 1.250,00; Osnovica 25%: 1.000,00; Porez 25%: 250,00"},
         {"TfrmObrtniciKnjigaPrimitakaIIzdataka", "Knjiga primitaka i izdataka", "Opis",

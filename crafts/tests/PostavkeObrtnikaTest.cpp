@@ -1,9 +1,10 @@
 // The craftsmen's settings as the bookkeeper opens them from the ribbon's class name: his row of
 // ObrtniciPostavke is made at once, the pages are the books', the R2 document is one of the
 // incoming-invoice documents, and "&Potvrdi" writes his default books and the R2 rules into his own
-// row only (his posting period, which only the settings right changes, left as it is). The shipped chart
-// gives the KPI accounts their descriptions and types. The page "Razno" keeps his VAT rate of the
-// entries without an invoice.
+// row only (his posting period, which only the settings right changes, left as it is); a new row names
+// the main incoming book for the paid R2 invoices. The shipped chart gives the KPI accounts their
+// descriptions and types. The page "Razno" keeps the craftsman's VAT rate of the entries without an
+// invoice, in the row of the entity being worked on.
 #include "crafts/Modul.h"
 #include "crafts/tests/Obrtnik.h"
 #include "framework/FormRegistry.h"
@@ -59,7 +60,10 @@ TEST(PostavkeObrtnika, TheFormMakesTheRowAndSavesTheBooksAndRules) {
     EXPECT_EQ(dokumenti, QStringList({"Plaćeni R2 računi", "Temeljnica ulaza", "Ulazni računi"}));
     f->pcPostavke->setCurrentIndex(4);
     testsupport::SlikaProzora(*f, QStringLiteral("obrtnici-postavke-1-r2.png"), QSize(760, 560));
-    r2->setCurrentIndex(r2->findText("Knjiga ulaznih računa - R2 dobavljači"));
+    // A new row names the main incoming book for the paid R2 invoices: the book that enters the VAT
+    // return, where the input VAT of a cash-basis supplier's invoice is deducted once it is paid
+    // (the R2 suppliers' book of the unpaid ones stays out of the return).
+    EXPECT_EQ(r2->currentText(), "Knjiga ulaznih računa");
     dokument->setCurrentIndex(dokument->findText("Plaćeni R2 računi"));
     automatski->setChecked(true);
     f->btnPotvrdiClick();
@@ -67,7 +71,7 @@ TEST(PostavkeObrtnika, TheFormMakesTheRowAndSavesTheBooksAndRules) {
                         "ObrtniciPostavke p JOIN PorezneKnjige k ON k.ID = p.R2KnjigaURAID JOIN "
                         "ObrtniciDokumentiKnjizenja d ON d.ID = p.R2DokumentID WHERE p.UserID = " +
                             uid),
-              "Knjiga ulaznih računa - R2 dobavljači Plaćeni R2 računi 1");
+              "Knjiga ulaznih računa Plaćeni R2 računi 1");
     EXPECT_EQ(
         skalar(c, "SELECT concat_ws('-', KnjizenjeOdDatuma, KnjizenjeDoDatuma) FROM ObrtniciPostavke WHERE "
                   "UserID = " +
@@ -77,17 +81,23 @@ TEST(PostavkeObrtnika, TheFormMakesTheRowAndSavesTheBooksAndRules) {
     framework::shellHooks().connMain = &testsupport::connMain();
 }
 
-// The VAT rate of the entries without an invoice is typed on "Razno" and kept in the user's own
-// general row (none ships): shown again on the next opening, emptied to none, and a rate of 0 or of
-// 100 and more refused with the form left open.
-TEST(PostavkeObrtnika, TheVatRateIsTypedOnTheMiscellaneousPageAndKeptInTheUsersRow) {
+// The VAT rate of the entries without an invoice is typed on "Razno" and kept in the row of the
+// craftsman being worked on (none ships): shown again on the next opening, emptied to none, and a
+// rate of 0 or of 100 and more refused with the form left open. Without a craftsman to keep it for,
+// the page has no such field.
+TEST(PostavkeObrtnika, TheVatRateIsTypedOnTheMiscellaneousPageAndKeptForTheCraftsman) {
     testsupport::ScriptedDialogs dialogs;
     dialogs.allowUnscriptedNotices(true);
     ado::TADOConnection& c = knjigovodja();
     framework::shellHooks().connMain = &c;
     framework::shellHooks().ProvjeriPravoModula = [](const QString&, const QString&, bool) { return true; };
-    const QString stopa = "SELECT coalesce(p.PoreznaStopa::numeric(9,2)::text, 'nema') FROM Postavke p JOIN "
-                          "sysusers u ON u.uid = p.UserID WHERE u.login = current_user";
+    const Obrt obrt = noviObrt(QStringLiteral("Postavke"));
+    framework::dokumentServisi().PodatakRadneOrganizacije = [&obrt](const QString& k) {
+        return k == "ID" ? obrt.ro : QString();
+    };
+    const QString stopa = "SELECT coalesce((SELECT PoreznaStopa::numeric(9,2)::text FROM "
+                          "ObrtniciPostavkeSubjekta WHERE RadnaOrganizacijaID = " +
+                          kljuc(obrt.ro) + "), 'nema')";
     framework::FormRegistry registar;
     crafts::registriraj(registar);
     const auto otvori = [&] {
@@ -125,6 +135,14 @@ TEST(PostavkeObrtnika, TheVatRateIsTypedOnTheMiscellaneousPageAndKeptInTheUsersR
         else
             EXPECT_EQ(otvori()->findChild<QLineEdit*>("PoreznaStopa")->text(),
                       QString::fromUtf8(s.prikazano));
+    }
+    framework::dokumentServisi().PodatakRadneOrganizacije = [](const QString&) { return QString(); };
+    {
+        auto f = otvori();
+        ASSERT_TRUE(f);
+        EXPECT_EQ(f->findChild<QLineEdit*>("PoreznaStopa"), nullptr);
+        f->btnPotvrdiClick();
+        EXPECT_EQ(f->result(), QDialog::Accepted);
     }
     testsupport::postaviNeutralneKuke();
     framework::shellHooks().connMain = &testsupport::connMain();

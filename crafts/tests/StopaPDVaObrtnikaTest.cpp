@@ -1,8 +1,10 @@
 // The craftsman's VAT rate of the entries without an invoice, on a database holding only the
-// shipped data (the shipped general settings row carries no rate): the bookkeeper types it into
-// the craftsmen's settings ("Razno", "Stopa PDV-a (%):") and a cash receipt of 125,00 entered
-// without an invoice holds its VAT, in the book of receipts and expenses and in the posting
-// screen's entry alike. Hand-worked, VAT contained in a gross amount = amount × rate / (100 + rate):
+// shipped data (no rate ships): the bookkeeper types it into the craftsmen's settings ("Razno",
+// "Stopa PDV-a (%):") of the craftsman he works on, and a cash receipt of 125,00 entered without an
+// invoice holds its VAT, in the book of receipts and expenses and in the posting screen's entry
+// alike. The rate is the craftsman's: his second bookkeeper works with it without typing it, and a
+// rate either of them types is the one both work with; another craftsman has none of it. Hand-worked, VAT
+// contained in a gross amount = amount × rate / (100 + rate):
 //
 //   rate   receipt   VAT                          income (receipt − VAT)
 //   25 %   125,00    125 × 25 / 125 = 25,00       100,00
@@ -18,8 +20,10 @@
 #include "crafts/tests/Obrtnik.h"
 #include "ledger/Knjige.h"
 #include "ledger/neprofitno/Temeljnica.h"
+#include "schema/SchemaRunner.h"
 
 #include <QComboBox>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTableWidget>
@@ -60,9 +64,9 @@ protected:
     }
     QString upit(const QString& sql) { return skalar(knjigovodja(), sql); }
     QString stopa() {
-        return upit(
-            "SELECT coalesce(p.PoreznaStopa::numeric(9,2)::text, 'nema') FROM Postavke p JOIN sysusers "
-            "u ON u.uid = p.UserID WHERE u.login = current_user");
+        return upit("SELECT coalesce((SELECT PoreznaStopa::numeric(9,2)::text FROM ObrtniciPostavkeSubjekta "
+                    "WHERE RadnaOrganizacijaID = " +
+                    kljuc(obrt.ro) + "), 'nema')");
     }
     // The book of receipts and expenses the shipped data carry, with a cash receipt of 125,00 on
     // the shipped cash-sale account typed into a new row.
@@ -111,6 +115,37 @@ TEST_F(StopaPDVaObrtnika, TheRateTypedInTheSettingsGivesACashReceiptItsVatAndInc
         ASSERT_TRUE(f->Potvrdi()) << seam.lastText().toStdString();
         EXPECT_TRUE(spremljeno().endsWith(QString::fromLatin1(s.redak))) << spremljeno().toStdString();
     }
+}
+
+TEST_F(StopaPDVaObrtnika, TheRateIsTheCraftsmansOneForAllHisBookkeepers) {
+    upisiStopuPDVa(QStringLiteral("13"));
+    // His second bookkeeper, who never opened the settings, books the receipt at the craftsman's 13 %.
+    framework::shellHooks().connMain = &drugiKnjigovodja();
+    TfrmObrtniciKnjiga* f = primitak125();
+    ASSERT_TRUE(f);
+    EXPECT_EQ(f->edtIznosi.at("PrimitakPDV")->text(), "14,38");
+    EXPECT_FALSE(f->lblStopaPDV->isVisible());
+    ASSERT_TRUE(f->Potvrdi()) << seam.lastText().toStdString();
+    EXPECT_EQ(spremljeno(), "125.00 14.38 110.62");
+    // His settings show that rate; the rate he types is the first bookkeeper's as well.
+    {
+        std::unique_ptr<QWidget> w(registar.create("TfrmObrtniciPostavke", nullptr, {}));
+        auto* e = w ? w->findChild<QLineEdit*>("PoreznaStopa") : nullptr;
+        ASSERT_TRUE(e);
+        EXPECT_EQ(e->text(), "13,00");
+    }
+    upisiStopuPDVa(QStringLiteral("25"));
+    framework::shellHooks().connMain = &knjigovodja();
+    const QDate dan(2026, 4, 16);
+    const std::optional<rtl::Currency> prvi = crafts::KnjigaPrimitaka(knjigovodja()).StopaNaDan(obrt.ro, dan);
+    ASSERT_TRUE(prvi.has_value());
+    EXPECT_EQ(prvi->toSqlString(), "25.0000");
+    EXPECT_EQ(
+        upit("SELECT count(*) FROM ObrtniciPostavkeSubjekta WHERE RadnaOrganizacijaID = " + kljuc(obrt.ro)),
+        "1");
+    // Another craftsman in the VAT system has no rate until one is typed for him.
+    const Obrt drugi = noviObrt(QStringLiteral("Drugi"));
+    EXPECT_FALSE(crafts::KnjigaPrimitaka(drugiKnjigovodja()).StopaNaDan(drugi.ro, dan).has_value());
 }
 
 TEST_F(StopaPDVaObrtnika, ThePostingScreensEntryTakesTheRateOfTheSettings) {
@@ -188,6 +223,72 @@ TEST_F(StopaPDVaObrtnika, OutsideTheVatSystemNoVatIsTakenAndNoRateIsAsked) {
     EXPECT_FALSE(f->lblStopaPDV->isVisible());
     ASSERT_TRUE(f->Potvrdi()) << seam.lastText().toStdString();
     EXPECT_EQ(spremljeno(), "125.00 0.00 125.00");
+}
+
+// The upgrade that brought the craftsman's own rate (run again here, as the owner runs an upgrade)
+// takes over the rate the users kept in their general rows, where it is unambiguous: when all the
+// users who set one set the same, every craftsman with vouchers and no rate of his own gets it; a
+// craftsman with his own rate keeps it, one without vouchers gets none, and users whose rates differ
+// give none. Hand-worked: 13 and 13 give 13; 13 and 25 give nothing.
+TEST_F(StopaPDVaObrtnika, TheUpgradeTakesOverTheUsersRateWhereItIsUnambiguous) {
+    QFile skripta(qEnvironmentVariable("WELMO_SOURCE_DIR") + "/schema/5351_obrtnici_stopa_pdv_subjekta.sql");
+    ASSERT_TRUE(skripta.open(QIODevice::ReadOnly));
+    const QString nadogradnja = schema::withDefinitions(QString::fromUtf8(skripta.readAll()));
+    const auto stopaUsera = [](ado::TADOConnection& c, const char* stopa) {
+        vlasnik().Execute(
+            QStringLiteral("UPDATE Postavke SET PoreznaStopa = %1 WHERE UserID = (SELECT uid FROM "
+                           "sysusers WHERE login = '%2')")
+                .arg(QString::fromLatin1(stopa), c.Params().User));
+    };
+    const auto stopaObrta = [this](const Obrt& o) {
+        return upit("SELECT coalesce((SELECT PoreznaStopa::numeric(9,2)::text FROM ObrtniciPostavkeSubjekta "
+                    "WHERE RadnaOrganizacijaID = " +
+                    kljuc(o.ro) + "), 'nema')");
+    };
+    const auto sVaucerom = [](const QString& oznaka) {
+        const Obrt o = noviObrt(oznaka);
+        ledger::neprofitno::Proknjizi(knjigovodja(),
+                                      {o.ro,
+                                       odokument(QStringLiteral("Blagajna")),
+                                       0,
+                                       QDate(2026, 4, 16),
+                                       {{okonto("1020"),
+                                         {},
+                                         {},
+                                         {},
+                                         QStringLiteral("Prodaja"),
+                                         QStringLiteral("10"),
+                                         QStringLiteral("0")},
+                                        {okonto("7510"),
+                                         {},
+                                         {},
+                                         {},
+                                         QStringLiteral("Prodaja"),
+                                         QStringLiteral("0"),
+                                         QStringLiteral("10")}}},
+                                      ledger::Obrtnici());
+        return o;
+    };
+    for (ado::TADOConnection* c : {&knjigovodja(), &drugiKnjigovodja()})
+        c->Execute(
+            "INSERT INTO Postavke (ID, UserID) SELECT gen_random_uuid(), uid FROM sysusers WHERE login = "
+            "current_user AND NOT EXISTS (SELECT 1 FROM Postavke p WHERE p.UserID = sysusers.uid)");
+    vlasnik().Execute("UPDATE Postavke SET PoreznaStopa = NULL");
+    stopaUsera(knjigovodja(), "13");
+    stopaUsera(drugiKnjigovodja(), "13");
+    const Obrt jednaka = sVaucerom(QStringLiteral("Jednaka"));
+    const Obrt bezVaucera = noviObrt(QStringLiteral("Bez temeljnica"));
+    vlasnik().Execute(nadogradnja);
+    EXPECT_EQ(stopaObrta(jednaka), "13.00");
+    EXPECT_EQ(stopaObrta(bezVaucera), "nema");
+    EXPECT_EQ(stopaObrta(obrt), "25.00");
+
+    stopaUsera(drugiKnjigovodja(), "25");
+    const Obrt razlicite = sVaucerom(QStringLiteral("Razlicite"));
+    vlasnik().Execute(nadogradnja);
+    EXPECT_EQ(stopaObrta(razlicite), "nema");
+    EXPECT_EQ(stopaObrta(jednaka), "13.00");
+    vlasnik().Execute("UPDATE Postavke SET PoreznaStopa = NULL");
 }
 
 } // namespace

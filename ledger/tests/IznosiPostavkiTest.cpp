@@ -3,6 +3,7 @@
 // without a change as it was stored, and a changed value is stored digit for digit, rounded once by
 // its column. Expected values are the hand-written decimals of each column (numeric(19,4), the
 // own-consumption percentages numeric(19,6)); rounding half away from zero.
+#include "framework/TfrmInheritZaglavljaStavke.h"
 #include "ledger/Knjige.h"
 #include "ledger/Podaci.h"
 #include "ledger/TfrmFinancijskoPostavke.h"
@@ -36,7 +37,7 @@ protected:
 
 struct Polje {
     const char* stupac;
-    const char* tablica; // the row it is kept in, the user's
+    const char* tablica; // the row it is kept in: the user's, or the current entity's
     const char* upisano;
     const char* spremljeno;
     const char* prikazano;
@@ -51,6 +52,11 @@ struct Prozor {
 TEST_F(IznosiPostavki, ADecimalSettingIsShownWithItsCommaAndKeptOrChangedExactly) {
     ado::TADOConnection& c = korisnik();
     const QString uid = QString::number(ledger::UidKorisnika(c));
+    // The craftsman's rate is kept for the entity being worked on.
+    const QString ro = subjekt().ro;
+    framework::dokumentServisi().PodatakRadneOrganizacije = [ro](const QString& k) {
+        return k == "ID" ? ro : QString();
+    };
     const QList<Prozor> prozori = {
         {&ledger::Financijsko,
          {{"ZatvaranjeOdstupanje", "FinancijskoPostavke", "0,50", "0.5000", "0,50"},
@@ -66,12 +72,16 @@ TEST_F(IznosiPostavki, ADecimalSettingIsShownWithItsCommaAndKeptOrChangedExactly
          {{"ZatvaranjeOdstupanje", "NeprofitnoPostavke", "0,5", "0.5000", "0,50"}},
          {{"ZatvaranjeOdstupanje", "NeprofitnoPostavke", "0.0001", "0.0001", "0,0001"}}},
         {&ledger::Obrtnici,
-         {{"PoreznaStopa", "Postavke", "25", "25.0000", "25,00"}},
-         {{"PoreznaStopa", "Postavke", "13,5", "13.5000", "13,50"}}},
+         {{"PoreznaStopa", "ObrtniciPostavkeSubjekta", "25", "25.0000", "25,00"}},
+         {{"PoreznaStopa", "ObrtniciPostavkeSubjekta", "13,5", "13.5000", "13,50"}}},
     };
     const auto spremljeno = [&](const Polje& p) {
-        return skalar(c, QStringLiteral("SELECT coalesce(%1::text, '') FROM %2 WHERE UserID = %3")
-                             .arg(QString::fromLatin1(p.stupac), QString::fromLatin1(p.tablica), uid));
+        const QString tablica = QString::fromLatin1(p.tablica);
+        const QString uvjet = tablica == QLatin1String("ObrtniciPostavkeSubjekta")
+                                  ? "RadnaOrganizacijaID = " + kljuc(ro)
+                                  : "UserID = " + uid;
+        return skalar(c, QStringLiteral("SELECT coalesce(%1::text, '') FROM %2 WHERE %3")
+                             .arg(QString::fromLatin1(p.stupac), tablica, uvjet));
     };
     // Each field typed into a new opening of the window and confirmed; the window closes.
     const auto upisi = [&](const Prozor& w, const QList<Polje>& polja) {

@@ -6,11 +6,12 @@
 // KreirajKorisnika with the craftsmen's rights, types his settings into the craftsmen's settings window (the
 // year, his books, "Stopa PDV-a (%):" on "Razno") and keeps the books through their forms' rules: issued and
 // received invoices, the cash sales' daily turnover, payments and entries without an invoice in the book of
-// receipts and expenses (KPI); his fixed asset (a user with the fixed assets' rights as well) on its card,
-// its depreciation of the year calculated, typed on the card and into the KPI as the year's
-// write-off; at the year's end the open items are carried into 2027. Every statutory
-// output of his year is made by its form or generator and checked against the hand table below,
-// worked from the rules (VAT 25 %, 13 %, 5 %; the KPI columns), not from the program's steps.
+// receipts and expenses (KPI), a second bookkeeper of the craftsman one entry without an invoice at the
+// craftsman's rate he never typed; his fixed asset (a user with the fixed assets' rights as well) on its
+// card, its depreciation of the year calculated, typed on the card and into the KPI as the year's write-off;
+// at the year's end the open items are carried into 2027. Every statutory output of his year is made by its
+// form or generator and checked against the hand table below, worked from the rules (VAT 25 %, 13 %, 5 %; the
+// KPI columns), not from the program's steps.
 //
 // The craftsman: "Stolarija Horvat" (OIB 48192037582, Ilica 20, Zagreb, form "Obrt", in the VAT
 // system, reporting VAT by issued and received invoices). Customer "Kupac Jedan d.o.o." (OIB
@@ -24,21 +25,31 @@
 // | 20.2.  | daily turnover (cash)   | DP       |     80,00 |           |          |  20,00 |   100,00 |
 // |  5.3.  | received invoices       | U-2      |           |    100,00 |          |  13,00 |   113,00 |
 // | 15.4.  | issued invoices         | R-3      |    400,00 |           |          | 100,00 |   500,00 |
+// | 20.3.  | R2 suppliers' (unpaid)  | U-3 (R2) |    200,00 |           |          |  50,00 |   250,00 |
+// | 15.4.  | U-3 paid: R2 voucher    | U-3      |  -/+200,0 |           |          | -/+50  | -/+250,0 |
 // | 20.5.  | daily turnover (cash)   | DP       |           |     50,00 |          |   6,50 |    56,50 |
 //   R-2's VAT: 200,00 x 13 % = 26,00 and 100,00 x 5 % = 5,00; the daily turnover's VAT is in its
 //   cash receipt in the KPI.
+//   U-3 is a cash-basis supplier's invoice (R2, Zakon o PDV-u art. 125i-125m): its input VAT is
+//   deductible only once paid. Booked on the unpaid R2 account 2210 into the R2 suppliers' book,
+//   which stays out of the VAT return; paid in full on 15.4., the paid R2 invoices' voucher of that
+//   day takes its row out of the R2 book (-250,00 / -200,00 / -50,00) and writes it into the main
+//   incoming book (+250,00 / +200,00 / +50,00), where it counts in the second quarter, not in the
+//   first.
 // The book of receipts and expenses (rate of the entries without an invoice 25 %: the VAT in an
 // amount is amount x 25 / 125):
 //   2.2.   R-1 paid by bank transfer      receipt giro 1.250,00, VAT 250,00
 //   20.2.  U-1 paid by bank transfer      expense giro   500,00, VAT 100,00
 //   20.2.  the day's takings              receipt cash   100,00, VAT  20,00
 //   10.3.  receipt without an invoice     receipt cash    62,50, VAT  12,50
-//   11.3.  expense without an invoice     expense cash    25,00, VAT   5,00
+//   11.3.  expense without an invoice     expense cash    25,00, VAT   5,00 (typed by the second
+//          bookkeeper of the craftsman, who never typed the rate: it is the craftsman's)
+//   15.4.  U-3 paid by bank transfer      expense giro   250,00, VAT  50,00
 //   20.5.  the day's takings              receipt cash    56,50, VAT   6,50
 //   31.12. the year's depreciation         expense in kind 416,67, no VAT (below)
 //   year:  receipts cash 219,00 + giro 1.250,00 = 1.469,00, VAT 289,00, receipts net 1.180,00;
-//          expenses cash 25,00 + giro 500,00 + in kind 416,67 = 941,67, VAT 105,00, expenses net
-//          836,67.
+//          expenses cash 25,00 + giro 500,00 + 250,00 = 750,00 + in kind 416,67 = 1.191,67, VAT
+//          105,00 + 50,00 = 155,00, expenses net 1.036,67.
 // The fixed asset: a circular saw ("Formatna pila") put into use on 1.7.2026 at 4.000,00, group
 // "equipment, machines" at 25 % a year, depreciated from the month after it was put into use:
 // August to December, 5 months: 4.000,00 x 25 % x 5 / 12 = 416,67; book value at the year's end
@@ -46,18 +57,21 @@
 // VAT return of the first quarter (1.1.-31.3.2026), by invoices: II.1 (5 %) 100,00 / 5,00; II.2
 // (13 %) 200,00 / 26,00; II.3 (25 %) 1.000,00 + 80,00 = 1.080,00 / 270,00; section II 1.380,00 /
 // 301,00; III.2 (13 %) 100,00 / 13,00, III.3 (25 %) 400,00 / 100,00, section III 113,00; IV, the
-// tax payable, 301,00 - 113,00 = 188,00.
+// tax payable, 301,00 - 113,00 = 188,00 (the unpaid U-3 is not in it).
+// VAT return of the second quarter (1.4.-30.6.2026): II.2 (13 %) 50,00 / 6,50; II.3 (25 %) 400,00 /
+// 100,00; section II 450,00 / 106,50; III.3 (25 %) the paid U-3 200,00 / 50,00, section III 50,00;
+// IV 106,50 - 50,00 = 56,50.
 // Annual return PDV-K 2026: II.1 100,00 / 5,00; II.2 200,00 + 50,00 = 250,00 / 32,50; II.3
-// 1.080,00 + 400,00 = 1.480,00 / 370,00; section II 1.830,00 / 407,50; section III as the quarter
-// 113,00; IV 407,50 - 113,00 = 294,50.
+// 1.080,00 + 400,00 = 1.480,00 / 370,00; section II 1.830,00 / 407,50; III.2 100,00 / 13,00; III.3
+// 400,00 + 200,00 = 600,00 / 150,00; section III 163,00; IV 407,50 - 163,00 = 244,50.
 // P-PPI 2026 from the KPI: 001 receipts in cash 219,00, 002 by giro 1.250,00, 006 their VAT
-// 289,00, 007 receipts 1.180,00; 008 expenses in cash 25,00, 009 by giro 500,00, 010 in kind
-// 416,67, of them 011 the write-off 416,67, 014 their VAT 105,00, 016 expenses 25,00 + 500,00 +
-// 416,67 - 105,00 = 836,67; 017 income 1.180,00 - 836,67 = 343,33.
+// 289,00, 007 receipts 1.180,00; 008 expenses in cash 25,00, 009 by giro 750,00, 010 in kind
+// 416,67, of them 011 the write-off 416,67, 014 their VAT 155,00, 016 expenses 25,00 + 750,00 +
+// 416,67 - 155,00 = 1.036,67; 017 income 1.180,00 - 1.036,67 = 143,33.
 // The turnover book KPR of the year: four receipts, sums cash 219,00, giro 1.250,00, VAT 289,00,
 // net 1.180,00.
 // The year's end: open on 31.12. are R-2 331,00 and R-3 500,00 (customer, 1200) and U-2 113,00
-// (supplier, 2200); the transfer carries exactly these into one opening voucher of 2027 with
+// (supplier, 2200), U-3 being paid; the transfer carries exactly these into one opening voucher of 2027 with
 // their book rows.
 #include "assets/Amortizacija.h"
 #include "assets/Izvjestaji.h"
@@ -257,11 +271,14 @@ protected:
 
     // A row of the book of receipts and expenses as its form takes it: the amounts typed give their
     // VAT at the rate of the day; a payment names the invoice item it closes.
+    // The bookkeeper who types it is the suite's first unless another is given.
     static void primitak(const QDate& datum, const char* konto, const QString& partner, const char* opis,
                          const char* gotovina, const char* ziro, bool izdatak,
-                         const QString& racunStavka = {}, const char* naravBezPDVa = "") {
-        crafts::KnjigeObrtnika k(
-            knjigovodja(), *crafts::NadjiOpisKnjige("TfrmObrtniciKnjigaPrimitakaIIzdataka"), obrtnik().ro);
+                         const QString& racunStavka = {}, const char* naravBezPDVa = "",
+                         ado::TADOConnection* korisnik = nullptr) {
+        ado::TADOConnection& c = korisnik ? *korisnik : knjigovodja();
+        crafts::KnjigeObrtnika k(c, *crafts::NadjiOpisKnjige("TfrmObrtniciKnjigaPrimitakaIIzdataka"),
+                                 obrtnik().ro);
         crafts::UnosPrimitka u;
         u.KnjigaID = knjiga("Knjiga primitaka i izdataka");
         u.DokumentID = odokument("Bankovni izvod");
@@ -271,8 +288,7 @@ protected:
         u.Datum = datum;
         u.Red.KnjigaID = u.KnjigaID;
         u.RacunID = racunStavka;
-        const std::optional<rtl::Currency> stopa =
-            crafts::KnjigaPrimitaka(knjigovodja()).StopaNaDan(obrtnik().ro, datum);
+        const std::optional<rtl::Currency> stopa = crafts::KnjigaPrimitaka(c).StopaNaDan(obrtnik().ro, datum);
         ASSERT_TRUE(stopa.has_value());
         if (izdatak) {
             u.Red.IzdatakGotovina = iznos(gotovina);
@@ -291,6 +307,8 @@ protected:
         ASSERT_EQ(k.ProvjeriPrimitak(u), QString()) << opis;
         QStringList obavijesti;
         k.SpremiPrimitak(u, [&](const QString& t) { obavijesti << t; });
+        // A paid R2 invoice's voucher is told; nothing else is.
+        obavijesti.removeAll(QStringLiteral("Generirana je temeljnica plaćenog R2 računa!"));
         EXPECT_TRUE(obavijesti.isEmpty()) << obavijesti.join(" | ").toStdString();
     }
 
@@ -309,10 +327,18 @@ protected:
         postaviKuke(o.ro, [] { return QList<QWidget*>{}; });
         // The administrator's posting period of the craftsmen's books, over the year and the next.
         postavke("ObrtniciPostavke", "KnjizenjeOdDatuma = '2026-01-01', KnjizenjeDoDatuma = '2027-12-31'");
+        // The paid R2 invoices posted by the shipped chart's accounts; their book is the one a new
+        // settings row names.
         postavkeObrtnika({{"KnjizenjeGodina", "2026"},
                           {"DefKnjigaURAID", knjiga("Knjiga ulaznih računa")},
                           {"DefKnjigaIRAID", knjiga("Knjiga izlaznih računa")},
-                          {"DefKnjigaDPID", knjiga("Knjiga dnevnih prometa")}});
+                          {"DefKnjigaDPID", knjiga("Knjiga dnevnih prometa")},
+                          {"AutomatskoKnjizenjeR2Racuna", "1"},
+                          {"R2R2IznosKontoID", okonto("2210")},
+                          {"R2R2PretporezKontoID", okonto("1409")},
+                          {"R2IznosKontoID", okonto("2211")},
+                          {"R2PretporezKontoID", okonto("1400")},
+                          {"R2DokumentID", odokument("Plaćeni R2 računi")}});
         upisiStopuPDVa(QStringLiteral("25"));
 
         // The year's documents, in the order of the hand table.
@@ -333,7 +359,10 @@ protected:
         o.stavke["U-2"] = racun(ura, "Knjiga ulaznih računa", {2026, 3, 5}, o.dobavljac, "U-2",
                                 {{"Iznos", "113"}, {"Osnovica25", "0"}, {"Osnovica13", "100"}});
         primitak({2026, 3, 10}, "7510", {}, "Prodaja otpadnog drva", "62.50", "0", false);
-        primitak({2026, 3, 11}, "4100", {}, "Sitni materijal", "25", "0", true);
+        primitak({2026, 3, 11}, "4100", {}, "Sitni materijal", "25", "0", true, {}, "", &drugiKnjigovodja());
+        o.stavke["U-3"] = racun(ura, "Knjiga ulaznih računa - R2 dobavljači", {2026, 3, 20}, o.dobavljac,
+                                "U-3", {{"Iznos", "250"}, {"Osnovica25", "200"}});
+        primitak({2026, 4, 15}, "2210", o.dobavljac, "Plaćanje U-3", "0", "250", true, o.stavke["U-3"]);
         o.stavke["R-3"] = racun(ira, "Knjiga izlaznih računa", {2026, 4, 15}, o.kupac, "R-3",
                                 {{"Iznos", "500"}, {"Osnovica25", "400"}});
         // The circular saw put into use on 1 July, its depreciation of the year calculated and typed
@@ -402,19 +431,24 @@ TEST_F(GodinaObrtnika, TheBooksHoldTheYearsInvoicesAsTheHandTableHasThem) {
         "Promet 20.5. 56.50 0.00/0.00 50.00/6.50 0.00/0.00");
     EXPECT_EQ(upit("SELECT string_agg(s.Opis || ' ' || u.UkupniIznos::numeric(19,2) || ' ' || "
                    "u.Osnovica25::numeric(19,2) || '/' || u.Pretporez25MSO::numeric(19,2) || ' ' || "
-                   "u.Osnovica13::numeric(19,2) || '/' || u.Pretporez13MSO::numeric(19,2), '; ' ORDER BY "
-                   "z.Datum) FROM ObrtniciURA u JOIN ObrtniciStavke s ON s.ID = u.StavkaID JOIN "
-                   "ObrtniciZaglavlja z ON z.ID = s.ZaglavljeID WHERE z.RadnaOrganizacijaID = " +
+                   "u.Osnovica13::numeric(19,2) || '/' || u.Pretporez13MSO::numeric(19,2) || ' ' || b.Naziv, "
+                   "'; ' ORDER BY z.Datum, u.UkupniIznos) FROM ObrtniciURA u JOIN PorezneKnjige b ON b.ID = "
+                   "u.KnjigaID JOIN ObrtniciStavke s ON s.ID = u.StavkaID JOIN ObrtniciZaglavlja z ON z.ID = "
+                   "s.ZaglavljeID WHERE z.RadnaOrganizacijaID = " +
                    ro),
-              "U-1 500.00 400.00/100.00 0.00/0.00; U-2 113.00 0.00/0.00 100.00/13.00");
+              "U-1 500.00 400.00/100.00 0.00/0.00 Knjiga ulaznih računa; "
+              "U-2 113.00 0.00/0.00 100.00/13.00 Knjiga ulaznih računa; "
+              "U-3 250.00 200.00/50.00 0.00/0.00 Knjiga ulaznih računa - R2 dobavljači; "
+              "U-3 -250.00 -200.00/-50.00 0.00/0.00 Knjiga ulaznih računa - R2 dobavljači; "
+              "U-3 250.00 200.00/50.00 0.00/0.00 Knjiga ulaznih računa");
     // The two payments closed their invoices; the others stay open.
     EXPECT_EQ(
         upit("SELECT string_agg(s.Opis || ' ' || (s.DugovniOtvoren + s.PotrazniOtvoren)::numeric(19,2), "
              "'; ' ORDER BY s.Opis) FROM ObrtniciStavke s WHERE s.ID IN (" +
              kljuc(obrtnik().stavke["R-1"]) + ", " + kljuc(obrtnik().stavke["R-2"]) + ", " +
              kljuc(obrtnik().stavke["R-3"]) + ", " + kljuc(obrtnik().stavke["U-1"]) + ", " +
-             kljuc(obrtnik().stavke["U-2"]) + ")"),
-        "R-1 0.00; R-2 331.00; R-3 500.00; U-1 0.00; U-2 113.00");
+             kljuc(obrtnik().stavke["U-2"]) + ", " + kljuc(obrtnik().stavke["U-3"]) + ")"),
+        "R-1 0.00; R-2 331.00; R-3 500.00; U-1 0.00; U-2 113.00; U-3 0.00");
 }
 
 // The quarter's VAT return made by its form, its file saved by the form's validating save and
@@ -453,6 +487,40 @@ TEST_F(GodinaObrtnika, TheFirstQuartersVatReturnEqualsTheHandTableAndItsFileIsVa
         EXPECT_TRUE(b.contains(dio)) << dio;
 }
 
+// The second quarter's VAT return by the same form: the R2 invoice U-3, booked in the first quarter
+// and out of its return, counts with its payment of 15.4.
+TEST_F(GodinaObrtnika, TheR2InvoiceBookedInTheFirstQuarterCountsInTheQuarterItIsPaid) {
+    auto* f = new tax::TfrmZajednickiIspis_ObrazacPDV_v202601(nullptr, "Knjigovodstvo obrtnika", "PDV");
+    prozori.emplace_back(f);
+    f->RunCreate();
+    f->show();
+    f->dtpDatumOd->SetDate(QDate(2026, 4, 1));
+    f->dtpDatumDo->SetDate(QDate(2026, 6, 30));
+    f->btnPopuniObrazac->click();
+    const std::pair<const char*, const char*> obrazac[] = {
+        {"edt201osn", "0,00"},   {"edt201pdv", "0,00"},   {"edt202osn", "50,00"},  {"edt202pdv", "6,50"},
+        {"edt203osn", "400,00"}, {"edt203pdv", "100,00"}, {"edt200osn", "450,00"}, {"edt200pdv", "106,50"},
+        {"edt302osn", "0,00"},   {"edt302pdv", "0,00"},   {"edt303osn", "200,00"}, {"edt303pdv", "50,00"},
+        {"edt300pdv", "50,00"},  {"edt400pdv", "56,50"}};
+    for (const auto& [polje, ocekivano] : obrazac)
+        EXPECT_EQ(f->Polje(QString::fromLatin1(polje))->text().toStdString(), ocekivano) << polje;
+}
+
+// The second bookkeeper of the craftsman works with the craftsman's rate, which only the first typed:
+// his expense without an invoice holds its VAT.
+TEST_F(GodinaObrtnika, TheSecondBookkeeperWorksWithTheCraftsmansRateWithoutTypingIt) {
+    const std::optional<rtl::Currency> stopa =
+        crafts::KnjigaPrimitaka(drugiKnjigovodja()).StopaNaDan(obrtnik().ro, QDate(2026, 3, 11));
+    ASSERT_TRUE(stopa.has_value());
+    EXPECT_EQ(stopa->toSqlString(), "25.0000");
+    EXPECT_EQ(
+        upit("SELECT k.IzdatakGotovina::numeric(19,2) || ' ' || k.IzdatakPDV::numeric(19,2) FROM ObrtniciKPI "
+             "k JOIN ObrtniciStavke s ON s.ID = k.StavkaID JOIN ObrtniciZaglavlja z ON z.ID = s.ZaglavljeID "
+             "WHERE s.Opis = 'Sitni materijal' AND z.RadnaOrganizacijaID = " +
+             kljuc(obrtnik().ro)),
+        "25.00 5.00");
+}
+
 // The annual return PDV-K of 2026 from the ribbon's form: the whole year's books.
 TEST_F(GodinaObrtnika, TheAnnualReturnSumsTheWholeYear) {
     framework::FormArgs a;
@@ -471,8 +539,8 @@ TEST_F(GodinaObrtnika, TheAnnualReturnSumsTheWholeYear) {
         {"edt201osn", "100,00"},   {"edt201pdv", "5,00"},     {"edt202osn", "250,00"},
         {"edt202pdv", "32,50"},    {"edt203osn", "1.480,00"}, {"edt203pdv", "370,00"},
         {"edt200osn", "1.830,00"}, {"edt200pdv", "407,50"},   {"edt302osn", "100,00"},
-        {"edt302pdv", "13,00"},    {"edt303osn", "400,00"},   {"edt303pdv", "100,00"},
-        {"edt300pdv", "113,00"},   {"edt400pdv", "294,50"}};
+        {"edt302pdv", "13,00"},    {"edt303osn", "600,00"},   {"edt303pdv", "150,00"},
+        {"edt300pdv", "163,00"},   {"edt400pdv", "244,50"}};
     for (const auto& [polje, ocekivano] : obrazac)
         EXPECT_EQ(f->Polje(QString::fromLatin1(polje))->text().toStdString(), ocekivano) << polje;
 }
@@ -494,8 +562,8 @@ TEST_F(GodinaObrtnika, TheAnnualStatementAndTheTurnoverBookSumTheBookOfReceiptsA
         EXPECT_FALSE(d.text.contains("konto amortizacije")) << d.text.toStdString();
     const ledger::gfipod::pppi::IznosiPPPI i = f.Iznosi();
     const std::pair<int, const char*> ppi[] = {
-        {1, "219,00"}, {2, "1.250,00"}, {3, ""},        {6, "289,00"},  {7, "1.180,00"}, {8, "25,00"},
-        {9, "500,00"}, {10, "416,67"},  {11, "416,67"}, {14, "105,00"}, {16, "836,67"},  {17, "343,33"}};
+        {1, "219,00"}, {2, "1.250,00"}, {3, ""},        {6, "289,00"},  {7, "1.180,00"},  {8, "25,00"},
+        {9, "750,00"}, {10, "416,67"},  {11, "416,67"}, {14, "155,00"}, {16, "1.036,67"}, {17, "143,33"}};
     for (const auto& [n, ocekivano] : ppi)
         EXPECT_EQ(i[size_t(n)].toStdString(), ocekivano) << n;
 
@@ -506,8 +574,8 @@ TEST_F(GodinaObrtnika, TheAnnualStatementAndTheTurnoverBookSumTheBookOfReceiptsA
         kpi.Zbrojevi(knjiga("Knjiga primitaka i izdataka"), QDate(2026, 1, 1), QDate(2026, 12, 31));
     const std::pair<const char*, const char*> zbrojevi[] = {
         {"PrimitakGotovina", "219.0000"}, {"PrimitakZiro", "1250.0000"},  {"PrimitakNarav", "0.0000"},
-        {"PrimitakPDV", "289.0000"},      {"IzdatakGotovina", "25.0000"}, {"IzdatakZiro", "500.0000"},
-        {"IzdatakNarav", "416.6700"},     {"IzdatakPDV", "105.0000"},     {"IzdatakClanak", "0.0000"}};
+        {"PrimitakPDV", "289.0000"},      {"IzdatakGotovina", "25.0000"}, {"IzdatakZiro", "750.0000"},
+        {"IzdatakNarav", "416.6700"},     {"IzdatakPDV", "155.0000"},     {"IzdatakClanak", "0.0000"}};
     for (const auto& [stupac, ocekivano] : zbrojevi) {
         const auto it = z.find(QString::fromLatin1(stupac));
         EXPECT_EQ(it == z.end() ? std::string("none") : it->second.toSqlString().toStdString(), ocekivano)

@@ -1,6 +1,8 @@
 // The VAT books a new database gets from its initial data: the IRA and URA books of a Croatian
 // company with their flags (EU and third countries, reverse charge, carry-over books outside
-// the VAT return) and the carry-over links of the main books.
+// the VAT return, and the R2 suppliers' book of unpaid cash-basis invoices, whose input VAT is
+// deductible only once paid, by the paid row in the main book) and the carry-over links of the main
+// books.
 #include "shell/ConstantValues.h"
 #include "testsupport/ScriptedDialogs.h"
 #include "testsupport/SqlKratice.h"
@@ -39,7 +41,7 @@ TEST(PocetneKnjige, TheShippedInitialDataHoldTheBooksOfACroatianCompany) {
         {"Knjiga ulaznih računa - stjecanje dobara i usluge iz EU", "URA 0 1 0 - 0 0 - / -"},
         {"Knjiga ulaznih računa - uvoz", "URA 0 0 0 - 0 0 - / -"},
         {"Knjiga ulaznih računa - tuzemni prijenos porezne obveze", "URA 0 0 1 - 0 0 - / -"},
-        {"Knjiga ulaznih računa - R2 dobavljači", "URA 0 0 0 - 1 1 - / -"},
+        {"Knjiga ulaznih računa - R2 dobavljači", "URA 1 0 0 - 1 1 - / -"},
         {"Knjiga dnevnih prometa", "BLA 0 0 0 - - 0 - / -"},
         {"Knjiga primitaka i izdataka", "KPI 1 0 0 - - 0 - / -"},
         {"Pomoćne evidencije", "TEM 1 0 0 - - 0 - / -"},
