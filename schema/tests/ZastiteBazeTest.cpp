@@ -2186,6 +2186,7 @@ TEST_F(ZastiteBaze, AClosedDocumentMovesOnOnlyWithADocumentMadeFromIt) {
         return "UPDATE FakturiranjeZaglavlja SET StatusKnjizenjaID = " + statusa(oznaka) +
                " WHERE ID = " + izvor + "; ";
     };
+    const QString odmah = "SET CONSTRAINTS ALL IMMEDIATE; ";
     const char* poruka = "Zaključeni dokument broj 61 ne može postati %1: iz njega nije izrađen dokument sa "
                          "stavkama njegove robe.";
     const struct {
@@ -2203,6 +2204,16 @@ TEST_F(ZastiteBaze, AClosedDocumentMovesOnOnlyWithADocumentMadeFromIt) {
         {veza(drugi) + status("O"), "obrađen", "Z"},
         // The status first, the empty header and a delivery note's link after it.
         {status("A") + zaglavlje + otpremnice, "automatski generiran", "Z"},
+        // The check asked at once instead of at the commit, and the document taken back after it.
+        {odmah + zaglavlje + stavka(vijak) + veza(novi) + status("F") +
+             "DELETE FROM FakturiranjeVeze WHERE NaTemeljuID = " + izvor,
+         "fakturiran", "Z"},
+        {odmah + zaglavlje + stavka(vijak) + otpremnice + status("O") +
+             "UPDATE FakturiranjeStavke SET RobaID = " + matica + " WHERE ZaglavljeID = " + novi,
+         "obrađen", "Z"},
+        {odmah + zaglavlje + stavka(vijak) + veza(novi) + status("A") +
+             "DELETE FROM FakturiranjeZaglavlja WHERE ID = " + novi,
+         "automatski generiran", "Z"},
         // The document the runs write: lines of its goods, linked, before or after the status.
         {zaglavlje + stavka(vijak) + veza(novi) + status("F"), "", "F"},
         {status("O") + zaglavlje + stavka(vijak) + otpremnice, "", "O"},
