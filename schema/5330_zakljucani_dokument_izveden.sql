@@ -2,10 +2,11 @@
 -- document made from it (`welmo_putevi.IzvedenIzZakljucanog`). The status trigger of 1517 lets the
 -- move through while the run writes and records it (`welmo_putevi.IzlasciZakljucanih`, the
 -- owner's); the move is judged when the transaction commits
--- (trgFakturiranjeZaglavljaIzlazakZakljucanog) and again at once whenever, later in the
--- transaction, a link naming the document or a line or header of a document made from it changes
--- or goes (trgIzvedeniDokumentiZakljucanih), so that asking the check early (SET CONSTRAINTS) and
--- taking the document back after it keeps nothing.
+-- (trgFakturiranjeZaglavljaIzlazakZakljucanog, a deferred trigger of the record, so that no other
+-- status change queues a check) and again at once whenever, later in the transaction, a link
+-- naming the document or a line or header of a document made from it changes or goes
+-- (trgIzvedeniDokumentiZakljucanih), so that asking the check early (SET CONSTRAINTS) and taking
+-- the document back after it keeps nothing.
 
 CREATE TABLE IF NOT EXISTS welmo_putevi.IzlasciZakljucanih (
     Transakcija xid8 NOT NULL,
@@ -30,13 +31,11 @@ GRANT EXECUTE ON FUNCTION welmo_putevi.ProvjeriIzlaskeZakljucanih(uuid[], uuid[]
 \i dokumenti/trgfakturiranjezaglavljaizlazakzakljucanog.sql
 \i dokumenti/trgizvedenidokumentizakljucanih.sql
 
-DROP TRIGGER IF EXISTS trgFakturiranjeZaglavljaIzlazakZakljucanog ON FakturiranjeZaglavlja;
+DROP TRIGGER IF EXISTS trgFakturiranjeZaglavljaIzlazakZakljucanog ON welmo_putevi.IzlasciZakljucanih;
 CREATE CONSTRAINT TRIGGER trgFakturiranjeZaglavljaIzlazakZakljucanog
-    AFTER UPDATE OF StatusKnjizenjaID ON FakturiranjeZaglavlja
+    AFTER INSERT ON welmo_putevi.IzlasciZakljucanih
     DEFERRABLE INITIALLY DEFERRED
-    FOR EACH ROW WHEN (OLD.StatusKnjizenjaID IS NOT NULL AND NEW.StatusKnjizenjaID IS NOT NULL
-                       AND OLD.StatusKnjizenjaID IS DISTINCT FROM NEW.StatusKnjizenjaID)
-    EXECUTE FUNCTION trgFakturiranjeZaglavljaIzlazakZakljucanog();
+    FOR EACH ROW EXECUTE FUNCTION trgFakturiranjeZaglavljaIzlazakZakljucanog();
 
 DO $$
 DECLARE
@@ -46,13 +45,19 @@ BEGIN
                              'FakturiranjeStavke'] LOOP
         EXECUTE format('DROP TRIGGER IF EXISTS %1$s_izvedeni_brisanje ON %1$s; '
                        'CREATE TRIGGER %1$s_izvedeni_brisanje AFTER DELETE ON %1$s REFERENCING OLD TABLE AS stara '
-                       'FOR EACH STATEMENT EXECUTE FUNCTION trgIzvedeniDokumentiZakljucanih(); '
-                       'DROP TRIGGER IF EXISTS %1$s_izvedeni_izmjena ON %1$s; '
+                       'FOR EACH STATEMENT EXECUTE FUNCTION trgIzvedeniDokumentiZakljucanih()', t);
+    END LOOP;
+    FOREACH t IN ARRAY ARRAY['FakturiranjeVeze', 'FakturiranjeRacuniOtpremnice', 'ProizvodnjaZapisniciIzdatniceVeze'] LOOP
+        EXECUTE format('DROP TRIGGER IF EXISTS %1$s_izvedeni_izmjena ON %1$s; '
                        'CREATE TRIGGER %1$s_izvedeni_izmjena AFTER UPDATE ON %1$s REFERENCING OLD TABLE AS stara '
                        'FOR EACH STATEMENT EXECUTE FUNCTION trgIzvedeniDokumentiZakljucanih()', t);
     END LOOP;
 END
 $$;
+DROP TRIGGER IF EXISTS FakturiranjeStavke_izvedeni_izmjena ON FakturiranjeStavke;
+CREATE TRIGGER FakturiranjeStavke_izvedeni_izmjena AFTER UPDATE OF RobaID, ZaglavljeID ON FakturiranjeStavke
+    FOR EACH ROW WHEN (OLD.RobaID IS DISTINCT FROM NEW.RobaID OR OLD.ZaglavljeID IS DISTINCT FROM NEW.ZaglavljeID)
+    EXECUTE FUNCTION trgIzvedeniDokumentiZakljucanih();
 DROP TRIGGER IF EXISTS FakturiranjeZaglavlja_izvedeni_brisanje ON FakturiranjeZaglavlja;
 CREATE TRIGGER FakturiranjeZaglavlja_izvedeni_brisanje AFTER DELETE ON FakturiranjeZaglavlja
     REFERENCING OLD TABLE AS stara
