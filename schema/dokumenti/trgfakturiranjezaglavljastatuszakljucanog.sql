@@ -1,10 +1,12 @@
 -- A closed document's status (1517, 1540, 5260); a recorded source keeps "S" off the status
 -- control's path but for the runs' moves to a letter that holds. Between the letters that hold, a
 -- closed document ("Z") moves on only with what the run that moves it writes: posted ("K") with its
--- posting's link, to a voucher the transaction inserted when it wrote the link (5320), invoiced,
--- processed or generated ("F", "O", "A") with a document made from it (one the transaction inserted, or a link
--- to one); otherwise only on the status control's path. Back to closed and among the others it
--- moves freely, but to posted from any of them only with its posting (5320).
+-- posting's link, to a voucher the transaction inserted when it wrote the link (5320); invoiced,
+-- processed or generated ("F", "O", "A") with a document made from it: the move is recorded and
+-- judged at the commit and at every later change of what it stands on
+-- (trgFakturiranjeZaglavljaIzlazakZakljucanog, 5330: a run may write its link after the status);
+-- otherwise only on the status control's path. Back to closed and among the others it moves
+-- freely, but to posted from any of them only with its posting (5320).
 CREATE OR REPLACE FUNCTION trgFakturiranjeZaglavljaStatusZakljucanog() RETURNS trigger
 LANGUAGE plpgsql AS $$
 DECLARE
@@ -27,13 +29,12 @@ BEGIN
         RETURN NEW;
     END IF;
     SELECT s.Oznaka::text INTO novo FROM StatusiKnjizenja s WHERE s.ID = NEW.StatusKnjizenjaID;
+    IF staro = 'Z' AND novo IN ('F', 'O', 'A') THEN
+        PERFORM welmo_putevi.ZapisiIzlazakZakljucanog(OLD.ID);
+        RETURN NEW;
+    END IF;
     IF (novo IN ('Z', 'K', 'O', 'F', 'A')
-        AND (novo <> 'K' OR welmo_putevi.KnjizenjeDokumenta(OLD.ID))
-        AND (staro <> 'Z' OR novo IN ('Z', 'K')
-             OR (novo IN ('F', 'O', 'A')
-                 AND (welmo_putevi.TransakcijaUnijela('dokument')
-                      OR EXISTS (SELECT 1 FROM FakturiranjeVeze v WHERE v.NaTemeljuID = OLD.ID)
-                      OR EXISTS (SELECT 1 FROM FakturiranjeRacuniOtpremnice r WHERE r.OtpremnicaID = OLD.ID)))))
+        AND (novo <> 'K' OR welmo_putevi.KnjizenjeDokumenta(OLD.ID)))
        OR welmo_putevi.PutOtvoren('status_dokumenta'::text, OLD.ID)
        OR (novo = 'S' AND welmo_putevi.PutOtvoren('storno_dokumenta'::text, OLD.ID)) THEN
         RETURN NEW;

@@ -2145,3 +2145,121 @@ TEST_F(ZastiteBaze, AClosedTillDayCannotBeReopenedChangedOrDeleted) {
         EXPECT_EQ(stanjeDana(), c.poslije);
     }
 }
+
+// A closed document moves on to invoiced, processed or generated only with a document made from
+// it, judged when the transaction commits: the sales clerk's own header beside it, or his link to
+// a header without lines or without its goods, or to an older document of other goods, is refused
+// in Croatian and leaves it closed, in whatever order he writes them. A header with lines of its
+// goods, linked as the runs link them, moves it, the link written before or after the status.
+TEST_F(ZastiteBaze, AClosedDocumentMovesOnOnlyWithADocumentMadeFromIt) {
+    const QString izvor = "'00000000-0000-0000-0000-000000007a01'"; // closed: 2 screws at 25,00
+    const QString drugi = "'00000000-0000-0000-0000-000000007a02'"; // an older document of nuts
+    const QString novi = "'00000000-0000-0000-0000-000000007a03'";  // the clerk's header
+    const QString vijak = "'00000000-0000-0000-0000-000000007a11'";
+    const QString matica = "'00000000-0000-0000-0000-000000007a12'";
+    const auto statusa = [](const char* oznaka) {
+        return QString("(SELECT ID FROM StatusiKnjizenja WHERE Oznaka = '%1' LIMIT 1)").arg(oznaka);
+    };
+    const auto pripremi = [&] {
+        auto su = vlasnik();
+        for (const auto& [oznaka, naziv] : {std::pair{"Z", "Zaključen dokument"},
+                                            {"F", "Fakturiran dokument"},
+                                            {"O", "Obrađen dokument"},
+                                            {"A", "Automatski generiran"}})
+            su->Execute(QString("INSERT INTO StatusiKnjizenja (Oznaka, Naziv) SELECT '%1', '%2' "
+                                "WHERE NOT EXISTS (SELECT 1 FROM StatusiKnjizenja WHERE Oznaka = '%1')")
+                            .arg(oznaka, naziv));
+        su->Execute("DELETE FROM FakturiranjeVeze WHERE NaTemeljuID = " + izvor +
+                    "; DELETE FROM FakturiranjeRacuniOtpremnice WHERE OtpremnicaID = " + izvor +
+                    "; UPDATE FakturiranjeZaglavlja SET StatusKnjizenjaID = NULL WHERE ID IN (" + izvor +
+                    ", " + drugi + ", " + novi + "); DELETE FROM FakturiranjeStavke WHERE ZaglavljeID IN (" +
+                    izvor + ", " + drugi + ", " + novi +
+                    "); DELETE FROM FakturiranjeZaglavlja WHERE ID IN (" + izvor + ", " + drugi + ", " +
+                    novi + ")");
+        su->Execute(
+            "INSERT INTO FakturiranjeRoba (ID, Naziv) SELECT * FROM (VALUES (" + vijak +
+            "::uuid, 'Vijak zaštite'), (" + matica +
+            "::uuid, 'Matica zaštite')) r (id, naziv) WHERE NOT EXISTS (SELECT 1 FROM FakturiranjeRoba "
+            "g WHERE g.ID = r.id)");
+        su->Execute("INSERT INTO FakturiranjeZaglavlja (ID, Broj, Datum, StatusKnjizenjaID) VALUES (" +
+                    izvor + ", 61, '2026-12-19', " + statusa("Z") + "), (" + drugi +
+                    ", 60, '2026-12-18', NULL)");
+        su->Execute("INSERT INTO FakturiranjeStavke (ZaglavljeID, RedniBroj, RobaID, IzlaznaKolicina, "
+                    "IzlaznaCijena) VALUES (" +
+                    izvor + ", 1, " + vijak + ", 2, 25), (" + drugi + ", 1, " + matica + ", 5, 3)");
+    };
+    const auto stanjeIzvora = [&] {
+        return vlasnik()
+            ->ExecuteScalar("SELECT s.Oznaka FROM FakturiranjeZaglavlja z JOIN StatusiKnjizenja s ON s.ID = "
+                            "z.StatusKnjizenjaID WHERE z.ID = " +
+                            izvor)
+            .toString()
+            .toStdString();
+    };
+    const QString zaglavlje =
+        "INSERT INTO FakturiranjeZaglavlja (ID, Broj, Datum) VALUES (" + novi + ", 62, '2026-12-19'); ";
+    const auto stavka = [&](const QString& roba) {
+        return "INSERT INTO FakturiranjeStavke (ZaglavljeID, RedniBroj, RobaID, IzlaznaKolicina, "
+               "IzlaznaCijena) "
+               "VALUES (" +
+               novi + ", 1, " + roba + ", 2, 25); ";
+    };
+    const auto veza = [&](const QString& racun) {
+        return "INSERT INTO FakturiranjeVeze (NaTemeljuID, RacunID) VALUES (" + izvor + ", " + racun + "); ";
+    };
+    const QString otpremnice = "INSERT INTO FakturiranjeRacuniOtpremnice (OtpremnicaID, RacunID) VALUES (" +
+                               izvor + ", " + novi + "); ";
+    const auto status = [&](const char* oznaka) {
+        return "UPDATE FakturiranjeZaglavlja SET StatusKnjizenjaID = " + statusa(oznaka) +
+               " WHERE ID = " + izvor + "; ";
+    };
+    const QString odmah = "SET CONSTRAINTS ALL IMMEDIATE; ";
+    const char* poruka = "Zaključeni dokument broj 61 ne može postati %1: iz njega nije izrađen dokument sa "
+                         "stavkama njegove robe.";
+    const struct {
+        QString sql;
+        const char* kao; // the letter it would get; empty: the move stands
+        const char* ostaje;
+    } slucajevi[] = {
+        // A header with no lines, linked.
+        {zaglavlje + veza(novi) + status("F"), "fakturiran", "Z"},
+        // Its lines of other goods.
+        {zaglavlje + stavka(matica) + veza(novi) + status("F"), "fakturiran", "Z"},
+        // A header with its goods beside it, not linked.
+        {zaglavlje + stavka(vijak) + status("O"), "obrađen", "Z"},
+        // A link to an older document of other goods.
+        {veza(drugi) + status("O"), "obrađen", "Z"},
+        // The status first, the empty header and a delivery note's link after it.
+        {status("A") + zaglavlje + otpremnice, "automatski generiran", "Z"},
+        // The check asked at once instead of at the commit, and the document taken back after it.
+        {odmah + zaglavlje + stavka(vijak) + veza(novi) + status("F") +
+             "DELETE FROM FakturiranjeVeze WHERE NaTemeljuID = " + izvor,
+         "fakturiran", "Z"},
+        {odmah + zaglavlje + stavka(vijak) + otpremnice + status("O") +
+             "UPDATE FakturiranjeStavke SET RobaID = " + matica + " WHERE ZaglavljeID = " + novi,
+         "obrađen", "Z"},
+        {odmah + zaglavlje + stavka(vijak) + veza(novi) + status("A") +
+             "DELETE FROM FakturiranjeZaglavlja WHERE ID = " + novi,
+         "automatski generiran", "Z"},
+        // The document the runs write: lines of its goods, linked, before or after the status.
+        {zaglavlje + stavka(vijak) + veza(novi) + status("F"), "", "F"},
+        {status("O") + zaglavlje + stavka(vijak) + otpremnice, "", "O"},
+    };
+    auto prodavac = kao(kZProdavac);
+    for (const auto& c : slucajevi) {
+        SCOPED_TRACE(c.sql.toStdString());
+        pripremi();
+        QString greska;
+        try {
+            prodavac->Execute(c.sql);
+        } catch (const ado::EDatabaseError& e) {
+            greska = e.message();
+        }
+        if (*c.kao)
+            EXPECT_TRUE(greska.contains(QString::fromUtf8(poruka).arg(QString::fromUtf8(c.kao))))
+                << greska.toStdString();
+        else
+            EXPECT_EQ(greska.toStdString(), "");
+        EXPECT_EQ(stanjeIzvora(), c.ostaje);
+    }
+}

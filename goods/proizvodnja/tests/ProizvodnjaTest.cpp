@@ -2648,6 +2648,55 @@ TEST_F(ProizvodnjaNarudzbe, TwoBillsOfOneDayAreOneBillToTheCostingTheChargeDocum
             "Vijak 20.0000");
 }
 
+// A closed production record is processed ("O") by either run of the bills, its new document
+// generated ("A"): the issue note of its raw material and the charge document, which writes the
+// record's link after its status; the database finds the components at the commit.
+TEST_F(ProizvodnjaNarudzbe, AClosedRecordIsProcessedByEitherRunOfTheBills) {
+    seam.allowUnscriptedNotices(true);
+    roba("Klupa", "Proizvod");
+    sastavnica("Klupa", "2024-01-01", 1, {{"Vijak", 10}});
+    framework::StatusiKnjizenja statusi(*veza);
+    const auto oznaka = [&](const QString& z) {
+        return statusi.OznakaZaglavlja(QStringLiteral("FakturiranjeZaglavlja"), z).toStdString();
+    };
+    const auto izdatnica = [&](const QString& z) {
+        const auto i =
+            goods::proizvodnja::IzdatniceIzSastavnica(*veza).Generiraj({z, pjProizvodnja, false, {}, {}});
+        EXPECT_TRUE(i.uspjeh) << i.greska.toStdString();
+    };
+    const auto zaduzenje = [&](const QString& z) {
+        goods::proizvodnja::ZahtjevZaduzenja zahtjev{
+            z, pjProizvodnja, pjProizvodnja, pj, true, pj, primke, partner, QDate::currentDate(), 1};
+        const auto r = goods::proizvodnja::GeneriranjeZaduzenjaIzSastavnica(*veza).Generiraj(zahtjev);
+        EXPECT_TRUE(r.uspjeh) << r.poruka.toStdString();
+    };
+    const struct {
+        const char* put;
+        std::function<void(const QString&)> generiraj;
+    } putevi[] = {{"izdatnica sirovina", izdatnica}, {"dokument zaduženja", zaduzenje}};
+    int b = 40;
+    for (const auto& c : putevi) {
+        SCOPED_TRACE(c.put);
+        const QString z = zaglavljeProizvodnje(prijemniProizvodnje, ++b);
+        db().Execute("INSERT INTO FakturiranjeStavke (ZaglavljeID, RedniBroj, RobaID, UlaznaKolicina, "
+                     "UlaznaNabavnaCijenaIznos) VALUES (" +
+                     lit(z) + ", 1, " + lit(r["Klupa"]) + ", 2, 10)");
+        ASSERT_TRUE(statusi.PostaviStatus(QStringLiteral("FakturiranjeZaglavlja"), z, QStringLiteral("Z")));
+        c.generiraj(z);
+        EXPECT_EQ(oznaka(z), "O");
+        // 2 benches of 10 screws each.
+        EXPECT_EQ(
+            tekst("SELECT string_agg(s.RobaNaziv || ' ' || (ISNULL(s.IzlaznaKolicina, 0) + "
+                  "ISNULL(s.UlaznaKolicina, 0)) || ' ' || st.Oznaka, '; ') FROM FakturiranjeStavke s JOIN "
+                  "ProizvodnjaZapisniciIzdatniceVeze v ON v.IzdatnicaID = s.ZaglavljeID JOIN "
+                  "FakturiranjeZaglavlja h ON h.ID = s.ZaglavljeID JOIN StatusiKnjizenja st ON st.ID = "
+                  "h.StatusKnjizenjaID WHERE v.ZapisnikID = " +
+                  lit(z))
+                .toStdString(),
+            "Vijak 20.0000 A");
+    }
+}
+
 // A delivery note of the plant is a production record: Ctrl+G issues the raw material of its
 // products from their bills, refuses a note with a product that has no bill, and never writes a
 // note its kind does not place.

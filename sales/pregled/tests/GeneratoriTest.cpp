@@ -2,9 +2,11 @@
 // database, against values worked by hand.
 #include "sales/pregled/GeneratorProdaje.h"
 
+#include "framework/StatusKnjizenja.h"
 #include "platform/ado/TADOConnection.h"
 #include "testsupport/TestDatabase.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 
 using namespace sales::pregled;
@@ -165,9 +167,9 @@ TEST_F(Generatori, AChargeDocumentWithoutTheRightToAddIsRefusedByItsRight) {
     const QString izvor = zaglavlje(otpremnice, pjIzvor, "2025-03-15", 13);
     stavka(izvor, 1, vijak, "2", "25", "25");
     const int prije = broj("SELECT count(*) FROM FakturiranjeZaglavlja");
-    testsupport::vlasnikVeze(conn).Execute(
-        "SELECT PostaviPravoModulaKorisnika(uid, 'Prodaja', 'Dodavanje', false) FROM sysusers WHERE login = '" +
-        testsupport::suiteParams().User + "'");
+    testsupport::vlasnikVeze(conn).Execute("SELECT PostaviPravoModulaKorisnika(uid, 'Prodaja', 'Dodavanje', "
+                                           "false) FROM sysusers WHERE login = '" +
+                                           testsupport::suiteParams().User + "'");
     try {
         GenerirajZaduzenje(conn, zaduzenje(izvor), pitaj(), obavijest());
         ADD_FAILURE() << "generated without the right";
@@ -405,6 +407,74 @@ TEST_F(Generatori, SalesDocumentWithItsChargeDocumentIsWrittenWhole) {
               "F");
     EXPECT_EQ(PorukaVecGeneriran(conn, izvor, true),
               "Za taj dokument napravljen je Računi br. 15 u posl. jed. Dućan s datumom 20.03.2025.");
+}
+
+// A closed source moves on as its run leaves it, the database judging at the commit the document
+// the run made from it: an offer's sales document invoices it ("F"), a delivery note's charge
+// document processes it ("O"). Marked invoiced by hand with nothing made from it, a closed note
+// stays closed and the clerk reads the database's reason.
+TEST_F(Generatori, AClosedSourceMovesOnWithTheDocumentItsRunMakes) {
+    framework::StatusiKnjizenja statusi(conn);
+    const auto oznaka = [&](const QString& z) {
+        return statusi.OznakaZaglavlja(QStringLiteral("FakturiranjeZaglavlja"), z).toStdString();
+    };
+    const auto zakljuceni = [&](const QString& vrsta, int b) {
+        const QString z = zaglavlje(vrsta, pjIzvor, "2025-03-15", b);
+        stavka(z, 1, vijak, "4", "62.50", "25");
+        stavka(z, 2, matica, "3", "10", "25");
+        EXPECT_TRUE(statusi.PostaviStatus(QStringLiteral("FakturiranjeZaglavlja"), z, QStringLiteral("Z")));
+        return z;
+    };
+    const auto prodaja = [&](const QString& izvor) {
+        PodaciProdaje p;
+        p.izvorID = izvor;
+        p.radnaOrganizacijaID = ro;
+        p.poslovnaJedinicaID = pjPrijem;
+        p.dokumentID = racuni;
+        p.poslovniPartnerID = kupac;
+        p.poslovniPartner = "Kupac d.d.";
+        p.broj = 15;
+        p.datum = QDate(2025, 3, 20);
+        p.valuta = QDate(2025, 4, 19);
+        p.fakturiraID = djelatnik;
+        p.nacinPlacanjaID = nacin;
+        return GenerirajProdaju(conn, p).prodajaID;
+    };
+    const auto zaduzenjeIzvora = [&](const QString& izvor) {
+        return GenerirajZaduzenje(conn, zaduzenje(izvor), pitaj(), obavijest()).id;
+    };
+    const struct {
+        const char* put;
+        const QString& vrsta;
+        std::function<QString(const QString&)> generiraj;
+        const char* oznaka;
+    } putevi[] = {
+        {"ponuda u račun", ponude, prodaja, "F"},
+        {"otpremnica u zaduženje", otpremnice, zaduzenjeIzvora, "O"},
+    };
+    int b = 30;
+    for (const auto& c : putevi) {
+        SCOPED_TRACE(c.put);
+        const QString izvor = zakljuceni(c.vrsta, ++b);
+        ASSERT_EQ(oznaka(izvor), "Z");
+        const QString novi = c.generiraj(izvor);
+        EXPECT_EQ(oznaka(izvor), c.oznaka);
+        EXPECT_EQ(broj("SELECT count(*) FROM FakturiranjeStavke WHERE ZaglavljeID = '" + novi +
+                       "' AND RobaID = '" + vijak + "'"),
+                  1);
+    }
+    const QString sam = zakljuceni(otpremnice, 40);
+    try {
+        statusi.PostaviStatus(QStringLiteral("FakturiranjeZaglavlja"), sam, QStringLiteral("F"));
+        ADD_FAILURE() << "invoiced with nothing made from it";
+    } catch (const framework::EStatusKnjizenja& e) {
+        EXPECT_TRUE(
+            e.greska.contains(QString::fromUtf8("Zaključeni dokument broj 40 ne može postati fakturiran: iz "
+                                                "njega nije izrađen dokument sa stavkama "
+                                                "njegove robe.")))
+            << e.greska.toStdString();
+    }
+    EXPECT_EQ(oznaka(sam), "Z");
 }
 
 TEST_F(Generatori, FinalInvoiceFromACancelledAdvanceKeepsOnlyTheReference) {

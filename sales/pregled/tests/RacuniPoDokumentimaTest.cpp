@@ -5,10 +5,12 @@
 #include "sales/pregled/RacuniPoOtpremnicama.h"
 #include "sales/pregled/SkupNovihRacuna.h"
 
+#include "framework/StatusKnjizenja.h"
 #include "platform/ado/TADOConnection.h"
 #include "testsupport/TestDatabase.h"
 
 #include <QElapsedTimer>
+#include <functional>
 #include <gtest/gtest.h>
 #include <thread>
 
@@ -339,6 +341,56 @@ TEST_F(RacuniPoDokumentima, ANoteInvoicedFromTheOverviewMeanwhileIsNotBilledAgai
         for (const QString& o : {a, d})
             EXPECT_EQ(n("SELECT count(*) FROM FakturiranjeRacuniOtpremnice WHERE OtpremnicaID = '" + o + "'"),
                       1);
+    }
+}
+
+// Closed delivery notes are invoiced as open ones are, by the run over a period and by the
+// overview's invoice of a selection: each note becomes invoiced ("F") with the invoice that
+// carries its goods, whose links the database finds at the commit.
+TEST_F(RacuniPoDokumentima, ClosedDeliveryNotesAreInvoicedByEitherRun) {
+    framework::StatusiKnjizenja statusi(conn);
+    const auto oznaka = [&](const QString& z) {
+        return statusi.OznakaZaglavlja(QStringLiteral("FakturiranjeZaglavlja"), z).toStdString();
+    };
+    const auto izPregleda = [&](const QStringList& izvori) {
+        NoviRacun r;
+        r.radnaOrganizacijaID = ro;
+        r.dokumentID = racuni;
+        r.klasa = QStringLiteral("Računi");
+        r.poslovnaJedinicaID = pj;
+        r.poslovniPartnerID = kupacA;
+        r.datum = QDate(2025, 4, 30);
+        r.sviDatumi = true;
+        NapraviRacun(conn, UcitajIzabrane(conn, izvori), r, kPrije2026);
+    };
+    const auto poOtpremnicama = [&](const QStringList&) {
+        EXPECT_EQ(GenerirajRacunePoOtpremnicama(conn, otp(), bezPitanja(), kPrije2026), 1);
+    };
+    const struct {
+        const char* put;
+        std::function<void(const QStringList&)> fakturiraj;
+    } putevi[] = {{"računi po otpremnicama", poOtpremnicama}, {"račun iz pregleda", izPregleda}};
+    int b = 0;
+    for (const auto& c : putevi) {
+        SCOPED_TRACE(c.put);
+        QStringList izvori;
+        for (const auto& [roba, datum] : {std::pair{vijak, "2025-04-03"}, {matica, "2025-04-20"}}) {
+            const QString z = zaglavlje(otpremnice, kupacA, QString::fromLatin1(datum), ++b);
+            stavka(z, 1, roba, 2, 3);
+            ASSERT_TRUE(
+                statusi.PostaviStatus(QStringLiteral("FakturiranjeZaglavlja"), z, QStringLiteral("Z")));
+            izvori << z;
+        }
+        c.fakturiraj(izvori);
+        for (const QString& z : izvori) {
+            EXPECT_EQ(oznaka(z), "F");
+            EXPECT_EQ(
+                n("SELECT count(*) FROM FakturiranjeVeze v JOIN FakturiranjeStavke s ON s.ZaglavljeID = "
+                  "v.RacunID JOIN FakturiranjeStavke o ON o.ZaglavljeID = v.NaTemeljuID AND o.RobaID = "
+                  "s.RobaID WHERE v.NaTemeljuID = '" +
+                  z + "'"),
+                1);
+        }
     }
 }
 
