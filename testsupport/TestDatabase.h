@@ -10,6 +10,13 @@ namespace testsupport {
 // True when the suite runs with the test cluster (a DATABASE suite under CTest).
 bool haveTestCluster();
 
+// True when the suite's database holds the module rights as an installation after its first
+// run does (its folder is listed in testsupport/PravaModula.cmake): made from the template with
+// the shipped initial data (the program's modules, code lists, the administrator's rights and
+// settings) and given the first run's grants, so that a program user writes only the tables his
+// rights give him. Otherwise the database has no modules and program users write every table.
+bool drziPravaModula();
+
 // The people of a test cluster, made once with its template database (testcluster.sh): the
 // database owner, who is the program's first administrator (a plain login, no CREATEROLE), and
 // the program user of the tests, made by the owner with KreirajKorisnika (a member of
