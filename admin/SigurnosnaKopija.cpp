@@ -629,6 +629,9 @@ QStringList SigurnosnaKopija::VratiKopiju(const QString& baza, const QString& da
             const PrijavaVlasnika vlasnik(p_, baza);
             ado::TADOConnection kaoVlasnik;
             vlasnik.otvoriKaoVlasnik(kaoVlasnik);
+            // Like the restore itself, the grants of every table are waited for: cut off by the
+            // statement time-out on a busy server they would leave the rights unmatched.
+            kaoVlasnik.CommandTimeout = 0;
             kaoVlasnik.Execute(
                 "DO $$ DECLARE r record; ova text := (SELECT d.oid::text FROM pg_catalog.pg_database d "
                 "WHERE d.datname OPERATOR(pg_catalog.=) pg_catalog.current_database()); BEGIN "

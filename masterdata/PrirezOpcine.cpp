@@ -1,6 +1,7 @@
 #include "masterdata/PrirezOpcine.h"
 
 #include "funkcije/Upiti.h"
+#include "masterdata/StopeOpcina.h"
 #include "platform/ado/TADOConnection.h"
 #include "platform/ado/TDataSet.h"
 #include "platform/ado/TField.h"
@@ -23,8 +24,19 @@ QString ProvjeriPrirez(const QDate& odDatuma, const std::optional<double>& stopa
 QString ProvjeriPrirez(ado::TDataSet& d) {
     const ado::TField& datum = d.FieldByName("VaziOdDatuma");
     const ado::TField& stopa = d.FieldByName("PrirezPostotak");
-    return ProvjeriPrirez(datum.IsNull() ? QDate() : datum.AsDateTime().date(),
-                          stopa.IsNull() ? std::nullopt : std::optional<double>(stopa.AsFloat()));
+    if (const QString n =
+            ProvjeriPrirez(datum.IsNull() ? QDate() : datum.AsDateTime().date(),
+                           stopa.IsNull() ? std::nullopt : std::optional<double>(stopa.AsFloat()));
+        !n.isEmpty())
+        return n;
+    // A row typed with the municipality's own rates is held to the rule of the imported ones.
+    const ado::TField& niza = d.FieldByName("PrvaPoreznaStopa");
+    const ado::TField& visa = d.FieldByName("DrugaPoreznaStopa");
+    if (datum.AsDateTime().date() < QDate(2024, 1, 1) || (niza.IsNull() && visa.IsNull()))
+        return {};
+    if (niza.IsNull() || visa.IsNull())
+        return QStringLiteral("Upišite i prvu (nižu) i drugu (višu) poreznu stopu općine.");
+    return ProvjeriStopeOpcine(niza.AsFloat(), visa.AsFloat());
 }
 
 QString DodajPrviPrirez(ado::TADOConnection& conn, const QString& opcinaID) {

@@ -17,7 +17,9 @@ namespace sales {
 // The refusal of a surtax row's save (the rate refused at once from 2024 on, else the
 // missing items collected); empty when the row can be saved.
 QString ProvjeriPrirez(const QDate& odDatuma, const std::optional<double>& stopa);
-// The same for the row of a data set (VaziOdDatuma, PrirezPostotak).
+// The same for the row of a data set (VaziOdDatuma, PrirezPostotak), and a row from 2024 on with
+// the municipality's own rates (PrvaPoreznaStopa, DrugaPoreznaStopa) held as ProvjeriStopeOpcine
+// holds them.
 QString ProvjeriPrirez(ado::TDataSet& d);
 // A municipality without any surtax row gets one: no surtax from 1.1.2017. Answers the
 // refusal text of a failed insert, empty otherwise.

@@ -98,12 +98,18 @@ QString Mala(const QString& s) {
 
 } // namespace
 
+QString ProvjeriStopeOpcine(double nizaStopa, double visaStopa) {
+    if (nizaStopa <= 0 || visaStopa >= 100 || nizaStopa >= visaStopa)
+        return QStringLiteral("Niža stopa mora biti veća od 0 i manja od više, a viša manja od 100 %.");
+    return {};
+}
+
 QString SpremiStopeOpcine(ado::TADOConnection& conn, const QString& opcinaID, const QDate& odDatuma,
                           double nizaStopa, double visaStopa) {
     if (!odDatuma.isValid() || odDatuma.day() != 1)
         return QStringLiteral("Datum primjene stopa mora biti prvi dan u mjesecu.");
-    if (nizaStopa <= 0 || visaStopa >= 100 || nizaStopa >= visaStopa)
-        return QStringLiteral("Niža stopa mora biti veća od 0 i manja od više, a viša manja od 100 %.");
+    if (const QString n = ProvjeriStopeOpcine(nizaStopa, visaStopa); !n.isEmpty())
+        return n;
     const auto g = GraniceNaDan(conn, odDatuma);
     if (!g)
         return NemaGranica(conn, odDatuma);

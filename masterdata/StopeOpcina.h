@@ -18,6 +18,10 @@ class TADOConnection;
 
 namespace sales {
 
+// The refusal of a municipality's lower and higher rate that are no rates (empty when they are):
+// the register's rows and its routine below check them alike.
+QString ProvjeriStopeOpcine(double nizaStopa, double visaStopa);
+
 // Writes the municipality's rates from the date (replacing its row of that date, no surtax): the
 // refusal's text, empty when they are written. Runs in the caller's transaction.
 QString SpremiStopeOpcine(ado::TADOConnection& conn, const QString& opcinaID, const QDate& odDatuma,

@@ -33,7 +33,7 @@ TEST(RadneTablice, AProgramUserMakesOnlyTheLayoutsUnderTheirNames) {
     // Not by itself: the program's users create no table.
     EXPECT_TRUE(poruka([&] {
                     blagajnik.Execute("CREATE TABLE _POS_1_Zaglavlja_" + kGuid + " (ID uuid)");
-                }).contains("permission denied"));
+                }).contains("Nemate pravo na tu radnju u shemi public"));
     const struct {
         const char* opis;
         QString izgled, naziv, povezana, greska;

@@ -11,16 +11,6 @@
 
 namespace purchasing {
 
-QString TekstGreskeUvoza(const QString& tekst) {
-    static const QRegularExpression zabrana(
-        QStringLiteral("permission denied for (?:table|relation) (\\w+)"));
-    const QRegularExpressionMatch m = zabrana.match(tekst);
-    if (!m.hasMatch())
-        return tekst;
-    return QStringLiteral("Nemate pravo upisa u tablicu %1; pravo daje administrator u pravima modula.")
-        .arg(m.captured(1));
-}
-
 void UcitajUPrivremenu(ado::TADOConnection& conn, const QString& ime, const TablicaDatoteke& t) {
     framework::Identifikator(ime);
     // The file names its columns: only plain names are taken, each once and quoted (a reserved

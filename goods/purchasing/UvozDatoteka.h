@@ -20,10 +20,6 @@ void UcitajUPrivremenu(ado::TADOConnection& conn, const QString& ime, const Tabl
 // of rows it touched.
 int IzvrsiSParametrima(ado::TADOConnection& conn, const QString& sql, const QVariantMap& vrijednosti);
 
-// The text of a statement the database refused, for the memo of an import: a table the user may
-// not write is named with where the right is given; any other text is kept.
-QString TekstGreskeUvoza(const QString& tekst);
-
 // The headers an import wrote without a fiscal number, listed in the temporary table
 // uvoz_nova_zaglavlja (ID uuid) of the transaction: per counter (kind and unit) its lock and last
 // number, then the headers numbered on from it in the order of their dates and numbers, with

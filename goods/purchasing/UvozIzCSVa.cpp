@@ -514,9 +514,9 @@ void UvozIzCSVa::Pokreni(const QString& mapa, const QString& RadnaOrganizacijaID
                 try {
                     IzvrsiSParametrima(conn_, sql, v);
                 } catch (const std::exception& e) {
-                    throw std::runtime_error((QString::fromUtf8(k->naslov) + QStringLiteral(" - ") +
-                                              TekstGreskeUvoza(QString::fromUtf8(e.what())))
-                                                 .toStdString());
+                    throw std::runtime_error(
+                        (QString::fromUtf8(k->naslov) + QStringLiteral(" - ") + QString::fromUtf8(e.what()))
+                            .toStdString());
                 }
                 const int sada = static_cast<int>(static_cast<qint64>(redova) * (n + 1) / k->sql.size());
                 tijek.Napredak(sada - gotovo);

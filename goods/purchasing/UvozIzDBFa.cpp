@@ -1272,7 +1272,7 @@ void UvozIzDBFa::Pokreni(const PostavkeUvozaDBF& p, TijekUvoza& tijek) {
                     throw std::runtime_error(
                         QStringLiteral("%1%2")
                             .arg(k.prefiksi.value(static_cast<int>(n), k.naslov + QStringLiteral(" - ")),
-                                 TekstGreskeUvoza(QString::fromUtf8(e.what())))
+                                 QString::fromUtf8(e.what()))
                             .toStdString());
                 }
                 const int sada = naredbiKoraka > 0 ? static_cast<int>(static_cast<qint64>(redova) *

@@ -170,6 +170,48 @@ TEST(StopeOpcina, TheRegistersRoutineWritesOneMunicipalitysRates) {
     EXPECT_EQ(stope("Split", "2030-01-01"), "20.00 30.00 5000.00 1000000.00");
 }
 
+// A rates row typed into the register is held to the same rule: both rates, the lower below the
+// higher; the row is not saved until they are.
+TEST(StopeOpcina, ARowTypedIntoTheRegisterIsHeldToTheRatesRule) {
+    korisnik();
+    testsupport::postaviNeutralneKuke();
+    framework::shellHooks().connMain = &testsupport::connMain();
+    testsupport::ScriptedDialogs seam;
+    sales::TfrmSifarnik f(nullptr, QString(), *sales::NadjiSifarnik("TfrmMaticniOpcine"));
+    f.RunCreate();
+    f.show();
+    ASSERT_TRUE(f.qMain->Locate("Naziv", "Split"));
+    ASSERT_TRUE(f.qStavke);
+    const struct {
+        QVariant niza, visa;
+        const char* poruka;
+    } slucajevi[] = {
+        {32.0, 31.0, "Niža stopa mora biti veća od 0 i manja od više, a viša manja od 100 %."},
+        {0.0, 30.0, "Niža stopa mora biti veća od 0 i manja od više, a viša manja od 100 %."},
+        {20.0, QVariant(), "Upišite i prvu (nižu) i drugu (višu) poreznu stopu općine."},
+        {21.0, 31.0, ""},
+    };
+    for (const auto& c : slucajevi) {
+        seam.clear();
+        if (f.qStavke->State() == ado::dsBrowse)
+            f.qStavke->Append();
+        f.qStavke->FieldByName("VaziOdDatuma").SetValue(QDateTime(QDate(2033, 1, 1), QTime()));
+        f.qStavke->FieldByName("PrirezPostotak").SetValue(0);
+        f.qStavke->FieldByName("PrvaPoreznaStopa").SetValue(c.niza);
+        f.qStavke->FieldByName("DrugaPoreznaStopa").SetValue(c.visa);
+        f.qStavke->FieldByName("PrvaPoreznaGranica").SetValue(5000);
+        f.qStavke->FieldByName("DrugaPoreznaGranica").SetValue(1000000);
+        try {
+            f.qStavke->Post();
+        } catch (const framework::EAbort&) {
+        }
+        EXPECT_EQ(seam.lastText(), QString::fromUtf8(c.poruka)) << c.niza.toString().toStdString();
+        EXPECT_EQ(f.qStavke->State() == ado::dsBrowse, *c.poruka == 0);
+    }
+    EXPECT_EQ(stope("Split", "2033-01-01"), "21.00 31.00 5000.00 1000000.00");
+    testsupport::postaviNeutralneKuke();
+}
+
 // From the municipalities' register: "Uvoz stopa Porezne uprave..." beside its navigator; the
 // chosen table asks the date the rates apply from, shows the import's report and the municipality's
 // lines read again, the new year's first.

@@ -1,5 +1,9 @@
 #include "platform/ado/EDatabaseError.h"
 
+#include <QRegularExpression>
+
+#include <functional>
+
 namespace ado {
 
 ErrorCategory categoryOfSqlState(const QString& s) {
@@ -73,6 +77,29 @@ QString quoted(const QString& text, int which = 0) {
     }
 }
 
+// The server's own refusal of a privilege ("permission denied for table x"), in the program's
+// words: the object it names and where the right is given. Empty for any other refusal (the
+// program's own checks raise 42501 with their message already).
+QString refusedPrivilege(const QString& primary, const std::function<QString(const QString&)>& spell) {
+    static const QRegularExpression refused(QStringLiteral(
+        "^permission denied for (table|view|materialized view|foreign table|relation|sequence|function|"
+        "procedure|schema) (.+)$"));
+    const QRegularExpressionMatch m = refused.match(primary);
+    if (!m.hasMatch())
+        return {};
+    const QString kind = m.captured(1);
+    const QString name = m.captured(2);
+    const QString where =
+        QStringLiteral("; prava daje administrator u prozoru \"Korisnici\" (prava modula).");
+    if (kind == QLatin1String("sequence"))
+        return QStringLiteral("Nemate pravo na tu radnju s brojačem %1").arg(name) + where;
+    if (kind == QLatin1String("function") || kind == QLatin1String("procedure"))
+        return QStringLiteral("Nemate pravo pokrenuti funkciju %1").arg(name) + where;
+    if (kind == QLatin1String("schema"))
+        return QStringLiteral("Nemate pravo na tu radnju u shemi %1").arg(name) + where;
+    return QStringLiteral("Nemate pravo na tu radnju u tablici %1").arg(spell(name)) + where;
+}
+
 } // namespace
 
 EDatabaseError errorFromServer(const ServerError& e, QString (*spelling)(const QString&)) {
@@ -81,6 +108,9 @@ EDatabaseError errorFromServer(const ServerError& e, QString (*spelling)(const Q
     const QString table = spell(e.table.isEmpty() ? quoted(e.primary, 1) : e.table);
     const QString constraint = spell(e.constraint);
     QString msg;
+    if (e.sqlState == QLatin1String("42501"))
+        if (const QString refused = refusedPrivilege(e.primary, spell); !refused.isEmpty())
+            return EDatabaseError(refused, e.sqlState, cat);
     switch (cat) {
     case ErrorCategory::UniqueViolation:
         msg = QString("Violation of UNIQUE KEY constraint '%1'. Cannot insert duplicate key in object '%2'.")

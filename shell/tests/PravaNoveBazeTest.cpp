@@ -114,6 +114,15 @@ TEST(PravaNoveBaze, TheFoundWritesAreRefusedOverAPlainConnection) {
     };
     for (const auto& s : slucajevi)
         EXPECT_EQ(stanjeGreske(veza, QString::fromUtf8(s.sql)), "42501") << s.sql;
+    // The refusal he reads names the table in the table's own spelling and where the right is given.
+    try {
+        veza.Execute("UPDATE Nalozi SET Iznos = Iznos * 10");
+        ADD_FAILURE() << "the payment orders were written";
+    } catch (const ado::EDatabaseError& e) {
+        EXPECT_EQ(e.message(),
+                  QStringLiteral("Nemate pravo na tu radnju u tablici Nalozi; prava daje administrator "
+                                 "u prozoru \"Korisnici\" (prava modula)."));
+    }
     // Reading what every user's work reads stays.
     EXPECT_EQ(stanjeGreske(veza, "SELECT count(*) FROM PoreziNaDodanuVrijednostStavke"), QString());
 }

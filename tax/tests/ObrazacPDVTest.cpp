@@ -359,11 +359,11 @@ TEST_F(ObrazacPDV, TheBookRowsOfAPeriodWhoseReturnWasProducedAreHeld) {
          "PDV"},
         {"DELETE FROM FinancijskoZaglavlja WHERE ID = " + temeljnicaSijecanj,
          "Ne možete brisati temeljnicu sa stavkama knjige PDV-a"},
-        {"DELETE FROM PDVPredaniObrasci", "permission denied"},
+        {"DELETE FROM PDVPredaniObrasci", "Nemate pravo na tu radnju u tablici PDVPredaniObrasci"},
         {"INSERT INTO PDVPredaniObrasci (Knjigovodstvo, RadnaOrganizacijaID, DatumOd, DatumDo) VALUES "
          "('Financijsko', " +
              lit(ro) + ", '2026-02-01', '2026-02-28')",
-         "permission denied"},
+         "Nemate pravo na tu radnju u tablici PDVPredaniObrasci"},
         {"SELECT ZapisiObrazacPDV('Financijsko', " + lit(ro) + ", '2026-02-28', '2026-02-01')",
          "Neispravno razdoblje obrasca PDV."},
     };

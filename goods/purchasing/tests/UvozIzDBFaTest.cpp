@@ -1230,9 +1230,10 @@ TEST_F(UvozIzDBFa, AUserWithoutTheRightToWriteUnitsIsToldWhichTable) {
             k->setChecked(false);
         d->Podaci["FPoslovneJedinice"]->setChecked(true);
         d->btnPokreni->click();
-        EXPECT_EQ(seam.lastText().toStdString(),
-                  "Poslovne jedinice - Nemate pravo upisa u tablicu fakturiranjeposlovnejedinice; pravo daje "
-                  "administrator u pravima modula.");
+        EXPECT_EQ(
+            seam.lastText().toStdString(),
+            "Poslovne jedinice - Nemate pravo na tu radnju u tablici FakturiranjePoslovneJedinice; prava "
+            "daje administrator u prozoru \"Korisnici\" (prava modula).");
         EXPECT_THAT(memo(*d).toStdString(), ::testing::EndsWith("Uvoz podataka je prekinut."));
     }
     kuke.connMain = skladistar;
