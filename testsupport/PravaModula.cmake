@@ -4,5 +4,18 @@
 # that a program user writes only what his rights give him. The suites of the other folders still
 # run on the template without modules, where program users write every table.
 set(WELMO_TEST_FOLDERS_PRAVA_MODULA
+    assets
+    crafts
+    crafts/izvjestaji
+    ledger
+    ledger/izvodi
+    ledger/neprofitno
+    ledger/zakljucak
+    payroll/drugidohodak
+    payroll/izvjestaji
+    payroll/nalozi
+    payroll/parametri
+    payroll/putni
+    payroll/uredsko
     testsupport
 )

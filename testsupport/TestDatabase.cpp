@@ -300,16 +300,6 @@ std::unique_ptr<ado::TADOConnection> vezaNovogKorisnika(const QString& name, con
     return c;
 }
 
-namespace {
-
-QString uidKorisnikaTestova() {
-    return connOwner()
-        .ExecuteScalar(QString("SELECT uid FROM sysusers WHERE login = %1").arg(sqlText(suiteParams().User)))
-        .toString();
-}
-
-} // namespace
-
 void dajPravoModula(const QString& modul, const QString& operacija) {
     dajPravoModulaKorisniku(suiteParams().User, modul, operacija);
 }
@@ -319,12 +309,18 @@ void dajPravoModulaKorisniku(const QString& login, const QString& modul, const Q
 }
 
 void dajOpcePravo(const QString& stupac) {
+    dajOpcePravoKorisniku(suiteParams().User, stupac);
+}
+
+void dajOpcePravoKorisniku(const QString& login, const QString& stupac) {
     ado::TADOConnection& vlasnik = connOwner();
-    const QString uid = uidKorisnikaTestova();
+    const QString uid =
+        vlasnik.ExecuteScalar(QString("SELECT uid FROM sysusers WHERE login = %1").arg(sqlText(login)))
+            .toString();
     vlasnik.Execute(
         QString("INSERT INTO Prava (ID, UserID, UserNAME) SELECT gen_random_uuid(), %1, %2 WHERE NOT "
                 "EXISTS (SELECT 1 FROM Prava WHERE UserID = %1)")
-            .arg(uid, sqlText(suiteParams().User)));
+            .arg(uid, sqlText(login)));
     vlasnik.Execute(QString("SELECT PostaviPravoKorisnika(%1, %2, true)").arg(uid, sqlText(stupac)));
     uskladiUlogeZadanihKorisnika();
 }

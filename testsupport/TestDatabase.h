@@ -106,6 +106,8 @@ void dajPravoModula(const QString& modul, const QString& operacija);
 // gives it (PostaviPravoModulaKorisnika, whose group roles hold the module's writes).
 void dajPravoModulaKorisniku(const QString& login, const QString& modul, const QString& operacija);
 void dajOpcePravo(const QString& stupac);
+// A general right given to another program user of the suite's database (by login).
+void dajOpcePravoKorisniku(const QString& login, const QString& stupac);
 
 // For a fixture that makes its partners and goods anew for every test: the rows earlier tests
 // of the suite left behind keep their keys and references but give up the names and codes
