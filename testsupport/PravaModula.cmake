@@ -4,9 +4,13 @@
 # that a program user writes only what his rights give him. The suites of the other folders still
 # run on the template without modules, where program users write every table.
 set(WELMO_TEST_FOLDERS_PRAVA_MODULA
+    admin/nadogradnja
     assets
     crafts
     crafts/izvjestaji
+    fiskal
+    fiskal/dijalozi
+    framework/report
     ledger
     ledger/izvodi
     ledger/neprofitno
@@ -17,5 +21,11 @@ set(WELMO_TEST_FOLDERS_PRAVA_MODULA
     payroll/parametri
     payroll/putni
     payroll/uredsko
+    platform/ado
+    platform/net
+    reports
     testsupport
+    tools/schemalift
+    tools/scriptlift
+    tools/tabloimport
 )
