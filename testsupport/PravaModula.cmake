@@ -16,8 +16,10 @@ set(WELMO_TEST_FOLDERS_PRAVA_MODULA
     ledger/neprofitno
     ledger/zakljucak
     payroll/drugidohodak
+    payroll/hr
     payroll/izvjestaji
     payroll/nalozi
+    payroll/obrasci
     payroll/parametri
     payroll/putni
     payroll/uredsko
