@@ -118,6 +118,8 @@ endfunction()
 # name: scripts/lib/same_names.py makes a test's own helper of such a name fail configuring.
 set(WELMO_TEST_SHARED_HEADERS testsupport/SqlKratice.h)
 
+include(${PROJECT_SOURCE_DIR}/testsupport/PravaModula.cmake)
+
 # Sources per unity file of a test folder: a unity file parses the project headers its tests
 # share once.
 set(WELMO_TEST_UNITY_BATCH 8 CACHE STRING "Test sources per unity file (with WELMO_UNITY)")
@@ -195,6 +197,11 @@ function(welmo_test name)
   if(ARG_DATABASE)
     list(APPEND env "WELMO_TEST_PGHOST=${WELMO_TEST_CLUSTER_DIR}/socket"
          "WELMO_TEST_PGPORT=${WELMO_TEST_CLUSTER_PORT}")
+    # The folders listed in testsupport/PravaModula.cmake hold the module rights.
+    string(REGEX REPLACE "/tests$" "" owner_folder ${folder})
+    if(owner_folder IN_LIST WELMO_TEST_FOLDERS_PRAVA_MODULA)
+      list(APPEND env "WELMO_TEST_PRAVA_MODULA=1")
+    endif()
     set_tests_properties(${name} PROPERTIES FIXTURES_REQUIRED welmo_pgcluster)
   endif()
   set(labels fast)

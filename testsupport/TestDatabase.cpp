@@ -123,8 +123,11 @@ void createSuiteDatabase() {
     ado::TADOConnection admin;
     admin.Open(superuserParams());
     admin.Execute("DROP DATABASE IF EXISTS " + sqlIdent(suiteDatabaseName()));
-    admin.Execute(QString("CREATE DATABASE %1 TEMPLATE kwbaza_template OWNER %2")
-                      .arg(sqlIdent(suiteDatabaseName()), sqlIdent(kOwnerName)));
+    admin.Execute(QString("CREATE DATABASE %1 TEMPLATE %2 OWNER %3")
+                      .arg(sqlIdent(suiteDatabaseName()),
+                           drziPravaModula() ? QStringLiteral("kwbaza_template_moduli")
+                                             : QStringLiteral("kwbaza_template"),
+                           sqlIdent(kOwnerName)));
     // A copy keeps the template's rights; its own user administration (the group of its users
     // above all) is made as the set-up makes it for every database.
     ado::TADOConnection uKopiju;
@@ -147,6 +150,11 @@ void createSuiteDatabase() {
     // that never works as the owner has no owner's login connected.
     ado::TADOConnection vlasnik;
     vlasnik.Open(clusterLogin(kOwnerName, kOwnerPassword, suiteDatabaseName()));
+    // A copy of the template with the initial data gets the grants the first run gives once the
+    // modules are in (frmMainStartup): the writes of each module's tables go to the group roles of
+    // this database's module rights.
+    if (drziPravaModula())
+        vlasnik.Execute("SELECT UrediPravaKorisnika()");
     dajZadanaPrava(vlasnik);
 }
 
@@ -160,6 +168,10 @@ ado::TADOConnection& kept(std::unique_ptr<ado::TADOConnection>& conn, const ado:
 }
 
 } // namespace
+
+bool drziPravaModula() {
+    return qEnvironmentVariable("WELMO_TEST_PRAVA_MODULA") == QLatin1String("1");
+}
 
 bool haveTestCluster() {
     return !qEnvironmentVariableIsEmpty("WELMO_TEST_PGHOST");
@@ -288,16 +300,6 @@ std::unique_ptr<ado::TADOConnection> vezaNovogKorisnika(const QString& name, con
     return c;
 }
 
-namespace {
-
-QString uidKorisnikaTestova() {
-    return connOwner()
-        .ExecuteScalar(QString("SELECT uid FROM sysusers WHERE login = %1").arg(sqlText(suiteParams().User)))
-        .toString();
-}
-
-} // namespace
-
 void dajPravoModula(const QString& modul, const QString& operacija) {
     dajPravoModulaKorisniku(suiteParams().User, modul, operacija);
 }
@@ -307,17 +309,29 @@ void dajPravoModulaKorisniku(const QString& login, const QString& modul, const Q
 }
 
 void dajOpcePravo(const QString& stupac) {
+    dajOpcePravoKorisniku(suiteParams().User, stupac);
+}
+
+void dajOpcePravoKorisniku(const QString& login, const QString& stupac) {
     ado::TADOConnection& vlasnik = connOwner();
-    const QString uid = uidKorisnikaTestova();
+    const QString uid =
+        vlasnik.ExecuteScalar(QString("SELECT uid FROM sysusers WHERE login = %1").arg(sqlText(login)))
+            .toString();
     vlasnik.Execute(
         QString("INSERT INTO Prava (ID, UserID, UserNAME) SELECT gen_random_uuid(), %1, %2 WHERE NOT "
                 "EXISTS (SELECT 1 FROM Prava WHERE UserID = %1)")
-            .arg(uid, sqlText(suiteParams().User)));
+            .arg(uid, sqlText(login)));
     vlasnik.Execute(QString("SELECT PostaviPravoKorisnika(%1, %2, true)").arg(uid, sqlText(stupac)));
     uskladiUlogeZadanihKorisnika();
 }
 
 void vratiPisanjeProgramskimKorisnicima() {
+    // A database that holds the module rights gets them as its first run gave them.
+    if (drziPravaModula()) {
+        connOwner().Execute("SELECT UrediPravaKorisnika()");
+        uskladiUlogeZadanihKorisnika();
+        return;
+    }
     connOwner().Execute(
         "DO $$ DECLARE t record; javni text; otvoreni text; tajni boolean; BEGIN FOR t IN SELECT c.oid, "
         "c.relname FROM pg_class c WHERE c.relnamespace = 'public'::regnamespace AND c.relkind IN ('r', 'p', "

@@ -10,6 +10,13 @@ namespace testsupport {
 // True when the suite runs with the test cluster (a DATABASE suite under CTest).
 bool haveTestCluster();
 
+// True when the suite's database holds the module rights as an installation after its first
+// run does (its folder is listed in testsupport/PravaModula.cmake): made from the template with
+// the shipped initial data (the program's modules, code lists, the administrator's rights and
+// settings) and given the first run's grants, so that a program user writes only the tables his
+// rights give him. Otherwise the database has no modules and program users write every table.
+bool drziPravaModula();
+
 // The people of a test cluster, made once with its template database (testcluster.sh): the
 // database owner, who is the program's first administrator (a plain login, no CREATEROLE), and
 // the program user of the tests, made by the owner with KreirajKorisnika (a member of
@@ -99,6 +106,8 @@ void dajPravoModula(const QString& modul, const QString& operacija);
 // gives it (PostaviPravoModulaKorisnika, whose group roles hold the module's writes).
 void dajPravoModulaKorisniku(const QString& login, const QString& modul, const QString& operacija);
 void dajOpcePravo(const QString& stupac);
+// A general right given to another program user of the suite's database (by login).
+void dajOpcePravoKorisniku(const QString& login, const QString& stupac);
 
 // For a fixture that makes its partners and goods anew for every test: the rows earlier tests
 // of the suite left behind keep their keys and references but give up the names and codes

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The throwaway PostgreSQL cluster of one CTest run.
-#   testcluster.sh start DIR PORT SCHEMA_TOOL   initdb, start, build the template database
+#   testcluster.sh start DIR PORT SCHEMA_TOOL INITIAL_DATA_TOOL INI
+#                                               initdb, start, build the template databases
 #   testcluster.sh stop DIR                     stop and remove
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
@@ -13,6 +14,8 @@ case "$cmd" in
   start)
     port="$3"
     tool="$4"
+    initial_data_tool="$5"
+    ini="$6"
     pg_cluster_stop "$dir"
     rm -rf "$dir"
     mkdir -p "$dir"
@@ -42,6 +45,12 @@ full_page_writes = off"
 SELECT KreirajKorisnika(:'tajnik', :'lozinka_tajnika');
 GRANT welmo_tajne TO :\"tajnik\";" >>"$dir/schema.log" || {
       cat "$dir/schema.log" >&2; exit 1; }
+    # The template of the suites that hold the module rights: a copy of the first one after the
+    # program's first run as its administrator (the shipped initial data: code lists, modules,
+    # his rights and settings). The grants of the first run follow in each copy (TestDatabase).
+    pg_psql "$dir" "$port" postgres -c "CREATE DATABASE kwbaza_template_moduli TEMPLATE kwbaza_template OWNER $owner"
+    WELMO_TEST_LOZINKA="$owner_password" "$initial_data_tool" "$dir/socket" "$port" kwbaza_template_moduli \
+      "$owner" "$ini" >>"$dir/schema.log" 2>&1 || { cat "$dir/schema.log" >&2; exit 1; }
     echo "test cluster ready in $dir"
     ;;
   stop)
@@ -49,7 +58,7 @@ GRANT welmo_tajne TO :\"tajnik\";" >>"$dir/schema.log" || {
     rm -rf "$dir"
     ;;
   *)
-    echo "usage: $0 start DIR PORT SCHEMA_TOOL | stop DIR" >&2
+    echo "usage: $0 start DIR PORT SCHEMA_TOOL INITIAL_DATA_TOOL INI | stop DIR" >&2
     exit 2
     ;;
 esac

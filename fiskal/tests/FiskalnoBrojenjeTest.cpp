@@ -22,6 +22,8 @@ protected:
     void SetUp() override {
         testsupport::vlasnikVeze(conn).Execute(
             "DELETE FROM FakturiranjeStavke; DELETE FROM FakturiranjeZaglavlja;");
+        // The clerk enters the entity himself: the important master data's right.
+        testsupport::dajOpcePravo(QStringLiteral("VazniMaticniIFiskalniPodaci"));
         ro = conn.ExecuteScalar("INSERT INTO RadneOrganizacije (Naziv) VALUES ('Test') RETURNING ID")
                  .toString();
         pj = conn.ExecuteScalar(

@@ -47,6 +47,9 @@ struct Hotel {
                 testsupport::dajPravoModulaKorisniku(login, QStringLiteral("Recepcija"),
                                                      QString::fromLatin1(pravo));
             login_ = login;
+            // The program user who makes the hotel keeps the entity and the registers too.
+            for (const char* pravo : {"VazniMaticniIFiskalniPodaci", "MaticniPodaci"})
+                testsupport::dajOpcePravo(QString::fromLatin1(pravo));
         }
         recepcioner = veza.get();
         ro = novi("INSERT INTO RadneOrganizacije (Naziv) VALUES ('Hotel Jadran " + n + "')");

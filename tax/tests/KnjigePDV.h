@@ -52,6 +52,17 @@ protected:
 
     void SetUp() override {
         testsupport::postaviNeutralneKuke();
+        // The clerk who sets the books up keeps the ledger, the entity, the tax offices and the
+        // registers (given once for the suite).
+        static const bool prava = [] {
+            for (const char* pravo : {"Dodavanje", "Izmjena", "Brisanje"})
+                testsupport::dajPravoModula(QStringLiteral("Financijsko knjigovodstvo"),
+                                            QString::fromLatin1(pravo));
+            for (const char* pravo : {"VazniMaticniIFiskalniPodaci", "MaticniPodaci"})
+                testsupport::dajOpcePravo(QString::fromLatin1(pravo));
+            return true;
+        }();
+        (void)prava;
         const QString ispostava =
             novi("INSERT INTO PorezneUpraveIspostave (Naziv, Broj) VALUES ('Zagreb - Centar', '3401')");
         ro = novi("INSERT INTO RadneOrganizacije (Naziv, Mjesto, Adresa, Adresa_KucniBroj, PorezniBroj, "

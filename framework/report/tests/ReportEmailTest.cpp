@@ -447,6 +447,8 @@ TEST_F(ReportEmailTest, SettingsAreReadFromTheDatabase) {
         "UPDATE PostavkeOpce SET EMailServer = 'mail.obrt.hr', EMail_SMTP_Port = 587, EMail_SMTP_Secure = 1,"
         " EMail_User = 'ured', EMail_Pass = 'x', EMailAdresa = 'ured@obrt.hr', email_text = 'Pozdrav';"
         "INSERT INTO Postavke (UserID, EMail_From) VALUES (7, 'marko@obrt.hr')");
+    // The clerk enters the entity himself: the important master data's right.
+    testsupport::dajOpcePravo(QStringLiteral("VazniMaticniIFiskalniPodaci"));
     const QString id =
         conn.ExecuteScalar("INSERT INTO RadneOrganizacije (Naziv, Naziv1, EMail, EmailKontaktOsobe) "
                            "VALUES ('Obrt', '', 'obrt@obrt.hr', NULL) RETURNING ID")

@@ -16,6 +16,10 @@ namespace reporttest {
 // The columns and tables the report header reads, with one business entity and its main
 // account; answers the entity's braced ID.
 inline QString prepareReportDatabase(ado::TADOConnection& conn, const QString& headerTemplate) {
+    // The clerk who sets the header up keeps the settings, the entity and its accounts, and the banks.
+    if (testsupport::haveTestCluster())
+        for (const char* pravo : {"Postavke", "VazniMaticniIFiskalniPodaci", "MaticniPodaci"})
+            testsupport::dajOpcePravo(QString::fromLatin1(pravo));
     testsupport::vlasnikVeze(conn).Execute(
         "ALTER TABLE PostavkeOpce ADD COLUMN IF NOT EXISTS IzvjestajZaglavlje citext;"
         "ALTER TABLE RadneOrganizacije ADD COLUMN IF NOT EXISTS Adresa citext,"

@@ -61,7 +61,7 @@ inline QString sql(const QString& s) {
 }
 
 // The report tests' program user: made by KreirajKorisnika, a member of the program users'
-// group only, with the general ledger's access right.
+// group only, with the general ledger's rights and those of the master data it keeps.
 struct Knjigovoda {
     QString ime = "izvj_knjigovoda_" + QString::number(QCoreApplication::applicationPid());
     std::unique_ptr<ado::TADOConnection> veza;
@@ -71,6 +71,13 @@ struct Knjigovoda {
             ado::TADOConnection& vlasnik = testsupport::connOwner();
             vlasnik.Execute("SELECT KreirajKorisnika(" + sql(ime) + ", 'Izvj-26')");
             testsupport::connSuperuser().Execute("GRANT welmo_program TO \"" + ime + "\"");
+            // The bookkeeper's job: the general ledger's writes, the entity, chart and kinds (the
+            // important master data) and the partners (the shared registers).
+            for (const char* pravo : {"Pristup", "Dodavanje", "Izmjena", "Brisanje"})
+                testsupport::dajPravoModulaKorisniku(ime, QStringLiteral("Financijsko knjigovodstvo"),
+                                                     QString::fromLatin1(pravo));
+            for (const char* pravo : {"VazniMaticniIFiskalniPodaci", "MaticniPodaci"})
+                testsupport::dajOpcePravoKorisniku(ime, QString::fromLatin1(pravo));
             ado::ConnectionParams p = testsupport::suiteParams();
             p.User = ime;
             p.Password = "Izvj-26";

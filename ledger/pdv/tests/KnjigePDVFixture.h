@@ -86,19 +86,25 @@ protected:
         if (!testsupport::haveTestCluster())
             return;
         Podaci& p = podaci();
-        db().Execute(
-            "INSERT INTO Moduli (Naziv, RedniBroj) VALUES ('Financijsko knjigovodstvo', 1) ON CONFLICT "
-            "(Naziv) DO NOTHING");
+        // The general ledger's module, which the first run ships (a database without the initial
+        // data gets its row); the clerk who sets the books up keeps the ledger, the entity, the VAT
+        // master data and the registers.
+        if (tekst("SELECT count(*) FROM Moduli WHERE Naziv = 'Financijsko knjigovodstvo'") == "0")
+            db().Execute("INSERT INTO Moduli (Naziv, RedniBroj) VALUES ('Financijsko knjigovodstvo', 1)");
+        for (const char* pravo : {"Dodavanje", "Izmjena", "Brisanje"})
+            testsupport::dajPravoModula(QStringLiteral("Financijsko knjigovodstvo"),
+                                        QString::fromLatin1(pravo));
+        for (const char* pravo : {"VazniMaticniIFiskalniPodaci", "MaticniPodaci"})
+            testsupport::dajOpcePravo(QString::fromLatin1(pravo));
         for (const char* o : {"IRA", "URA"})
             if (tekst(QString("SELECT ID FROM OpisiPoreznihKnjiga WHERE Naziv = '%1'").arg(o)).isEmpty())
                 db().Execute(QString("INSERT INTO OpisiPoreznihKnjiga (Naziv) VALUES ('%1')").arg(o));
         odbaciKnjigovodju();
         admin::AdministracijaKorisnika a(testsupport::connOwner());
         p.uid = a.DodajKorisnika(imeKnjigovodje(), "Lozinka.1");
-        testsupport::vlasnikVeze(db()).Execute(
-            "UPDATE PravaModuli SET Pristup = 1, Pregled = 1, Dodavanje = 1, Izmjena = 1, Brisanje = 1 "
-            "WHERE UserID = " +
-            QString::number(p.uid));
+        for (const char* pravo : {"Pristup", "Pregled", "Dodavanje", "Izmjena", "Brisanje"})
+            testsupport::dajPravoModulaKorisniku(
+                imeKnjigovodje(), QStringLiteral("Financijsko knjigovodstvo"), QString::fromLatin1(pravo));
         p.ro = novi("INSERT INTO RadneOrganizacije (Naziv, USustavuPDVa) VALUES ('Knjige d.o.o.', 1)");
 
         p.iraDonos = knjiga("T IRA donos", "IRA", 0, 0);

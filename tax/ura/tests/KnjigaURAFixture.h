@@ -73,9 +73,16 @@ protected:
         if (!testsupport::haveTestCluster())
             return;
         PodaciSuite& p = suite();
-        db().Execute(
-            "INSERT INTO Moduli (Naziv, RedniBroj) VALUES ('Financijsko knjigovodstvo', 1) ON CONFLICT "
-            "(Naziv) DO NOTHING");
+        // The general ledger's module, which the first run ships (a database without the initial
+        // data gets its row); the clerk who sets the books up keeps the ledger, the entity, the VAT
+        // master data and the registers.
+        if (tekst("SELECT count(*) FROM Moduli WHERE Naziv = 'Financijsko knjigovodstvo'") == "0")
+            db().Execute("INSERT INTO Moduli (Naziv, RedniBroj) VALUES ('Financijsko knjigovodstvo', 1)");
+        for (const char* pravo : {"Dodavanje", "Izmjena", "Brisanje"})
+            testsupport::dajPravoModula(QStringLiteral("Financijsko knjigovodstvo"),
+                                        QString::fromLatin1(pravo));
+        for (const char* pravo : {"VazniMaticniIFiskalniPodaci", "MaticniPodaci"})
+            testsupport::dajOpcePravo(QString::fromLatin1(pravo));
         if (tekst("SELECT ID FROM OpisiPoreznihKnjiga WHERE Naziv = 'URA'").isEmpty())
             db().Execute("INSERT INTO OpisiPoreznihKnjiga (Naziv) VALUES ('URA')");
         if (tekst("SELECT count(*) FROM ValuteTecajevi WHERE Naziv = 'Euro'") == "0")
@@ -85,8 +92,9 @@ protected:
         odbaciKnjigovodju();
         admin::AdministracijaKorisnika a(testsupport::connOwner());
         p.uid = a.DodajKorisnika(imeKnjigovodje(), "Lozinka.1");
-        testsupport::vlasnikVeze(db()).Execute(
-            "UPDATE PravaModuli SET Pristup = 1, Pregled = 1 WHERE UserID = " + QString::number(p.uid));
+        for (const char* pravo : {"Pristup", "Pregled"})
+            testsupport::dajPravoModulaKorisniku(
+                imeKnjigovodje(), QStringLiteral("Financijsko knjigovodstvo"), QString::fromLatin1(pravo));
         p.uraHR = knjiga("U-RA domaća", 1, 0);
         p.uraEU = knjiga("U-RA EU", 1, 1);
         p.uraUvoz = knjiga("U-RA uvoz", 1, 0);
