@@ -1,7 +1,8 @@
 // The JOPPD return of payroll runs as the payroll clerk makes them: the January 2026 run of eight
 // employees, its page B and page A against the hand-worked table, its e-filing file against the
-// official schema, the payouts closed by it, a correction and a supplement, a run of other income,
-// and the refusals of bad input.
+// official schema, the payouts closed by it, a correction and a supplement, a filed run held and
+// reopened, closed again only by its correcting return, sick pay borne by HZZO on its own line, a
+// run of other income, and the refusals of bad input.
 #include "payroll/obracun/ObracuniPlace.h"
 #include "payroll/obrasci/tests/Joppd.h"
 #include "platform/ado/EDatabaseError.h"

@@ -2,7 +2,8 @@
 // "Putni nalozi" (and of human resources, whose form enters the travellers). The arithmetic of the
 // lines against hand-worked tables, a three-day order entered through the form with its figures and
 // print checked against a hand-worked account, the numbering of two workstations at once, the
-// refusals of the form, the settings' history and the print by period.
+// refusals of the form, the rights the database holds (also over the other-income groups), the
+// settings' history and the print by period.
 #include "payroll/putni/PutniNalozi.h"
 #include "framework/Guard.h"
 #include "framework/TKWLookupEdit.h"
