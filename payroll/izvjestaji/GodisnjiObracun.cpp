@@ -471,8 +471,11 @@ RezultatGodisnjegObracuna GodisnjiObracun::Obracunaj(const QString& obracunID, i
             ") AS V(ID, I, A0, B0, T0, P0, A, B, T, P, CB, CT, CP, Prijava) WHERE Z.ID = V.ID AND "
             "Z.ObracunID = " +
             run);
+        // A run whose JOPPD was filed and that was reopened for its correction stays open: its
+        // correcting return closes it.
         conn_.Execute(
-            "UPDATE PlacaObracunParametri SET GodisnjiObracunPlace = 1, PlacaObracunata = 1 WHERE ID = " +
+            "UPDATE PlacaObracunParametri SET GodisnjiObracunPlace = 1, PlacaObracunata = CASE WHEN "
+            "PredanJOPPD THEN PlacaObracunata ELSE 1 END WHERE ID = " +
             run);
         conn_.CommitTrans();
     } catch (const ado::EDatabaseError& e) {

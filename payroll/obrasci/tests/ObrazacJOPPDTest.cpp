@@ -1,7 +1,8 @@
 // The JOPPD return of payroll runs as the payroll clerk makes them: the January 2026 run of eight
 // employees, its page B and page A against the hand-worked table, its e-filing file against the
-// official schema, the payouts closed by it, a correction and a supplement, a run of other income,
-// and the refusals of bad input.
+// official schema, the payouts closed by it, a correction and a supplement, a filed run held and
+// reopened, closed again only by its correcting return, sick pay borne by HZZO on its own line, a
+// run of other income, and the refusals of bad input.
 #include "payroll/obracun/ObracuniPlace.h"
 #include "payroll/obrasci/tests/Joppd.h"
 #include "platform/ado/EDatabaseError.h"
@@ -297,6 +298,141 @@ TEST_F(JoppdTest, AFiledRunIsHeldUntilItIsReopenedForItsCorrection) {
         greska = e.sqlState();
     }
     EXPECT_EQ(greska, "P0001");
+}
+
+// A filed run reopened for its correction by the holder of the right to change closed runs gets
+// a line more and is recalculated, but his own write does not close it again: neither the run's
+// closing, nor over his plain connection the closing, the clearing of the filed mark or the
+// deletion, nor a second original return. The correcting return closes it and holds it again;
+// reopened once more, a supplement does the same.
+TEST_F(JoppdTest, AReopenedFiledRunClosesOnlyByItsCorrectingReturn) {
+    const QString run = sijecanj();
+    ObrazacJOPPD j(referent(), entitet(), "Plaće");
+    ASSERT_TRUE(j.Obradi(Izbor(run))) << j.Poruka().toStdString();
+    QString poruka;
+    ASSERT_TRUE(j.ZapisiXml(mapa.filePath("Predan.xml"), true, &poruka)) << poruka.toStdString();
+    const QString zaglavlje =
+        skalar(referent(), "SELECT Z.ID::text FROM PlacaZaglavlja Z JOIN KadrovskaDjelatnici "
+                           "D ON D.ID = Z.DjelatnikID WHERE Z.ObracunID = '" +
+                               run + "' AND D.Prezime = 'Zagreb7000'");
+    const QString dodatak = vrstaZarade("Plaća JOPPD", "0001", "0001");
+    const auto stanje = [&] {
+        return skalar(referent(),
+                      "SELECT format('%s %s %s', (SELECT sum(BrutoUkupno)::numeric(10, 2) FROM "
+                      "PlacaZaglavlja WHERE ObracunID = o.ID), coalesce(o.PlacaObracunata, 0), "
+                      "(SELECT string_agg(VrstaIzvjesca, ',' ORDER BY InsertTime, RedniBroj) FROM "
+                      "PlacaPredaniJOPPD WHERE ObracuniID = o.ID::text)) FROM PlacaObracunParametri o "
+                      "WHERE o.ID = '" +
+                          run + "'");
+    };
+    const auto odbijeno = [](const QString& upit) {
+        try {
+            referent().Execute(upit);
+        } catch (const ado::EDatabaseError& e) {
+            return e.sqlState();
+        }
+        return QString();
+    };
+    payroll::obracun::ObracuniPlace obracuni(referent(), entitet());
+    // The hand table's gross 24.070,00, and 100,00 more for each added line of "Iznos bruto".
+    const struct {
+        QString vrsta;
+        const char *otvoren, *zatvoren;
+    } ispravci[] = {
+        {kIspravak, "24170.00 0 1", "24170.00 1 1,2"},
+        {kDopuna, "24270.00 0 1,2", "24270.00 1 1,2,3"},
+    };
+    for (const auto& c : ispravci) {
+        SCOPED_TRACE(c.vrsta.toStdString());
+        ASSERT_TRUE(obracuni.Zakljucaj(run, false)) << obracuni.Greska().toStdString();
+        calc.DodajStavku(zaglavlje, dodatak, "100.00");
+        ASSERT_TRUE(calc.Izracunaj(run)) << calc.Greska().toStdString();
+        EXPECT_EQ(stanje(), c.otvoren);
+        EXPECT_FALSE(obracuni.Zakljucaj(run, true));
+        EXPECT_TRUE(obracuni.Greska().contains("zaključuje ga tek predaja ispravka ili dopune obrasca JOPPD"))
+            << obracuni.Greska().toStdString();
+        for (const QString& n :
+             {"UPDATE PlacaObracunParametri SET PlacaObracunata = 1 WHERE ID = '" + run + "'",
+              "UPDATE PlacaObracunParametri SET PredanJOPPD = false WHERE ID = '" + run + "'",
+              "UPDATE PlacaObracunParametri SET PredanJOPPD = false, PlacaObracunata = 1 WHERE ID = '" + run +
+                  "'",
+              "DELETE FROM PlacaObracunParametri WHERE ID = '" + run + "'"})
+            EXPECT_EQ(odbijeno(n), "P0001") << n.toStdString();
+        // A second original return does not close it: the closing is rolled back with the record.
+        ObrazacJOPPD izvorno(referent(), entitet(), "Plaće");
+        ASSERT_TRUE(izvorno.Obradi(Izbor(run))) << izvorno.Poruka().toStdString();
+        izvorno.ZapisiXml(mapa.filePath("Izvorno.xml"), false, &poruka);
+        EXPECT_TRUE(poruka.startsWith("Nije uspjelo zaključivanje obračuna!")) << poruka.toStdString();
+        EXPECT_EQ(stanje(), c.otvoren);
+
+        ObrazacJOPPD ispravak(referent(), entitet(), "Plaće");
+        ASSERT_TRUE(ispravak.Obradi(Izbor(run, c.vrsta))) << ispravak.Poruka().toStdString();
+        const int redak = Linija(ispravak.SveLinije(), "Zagreb7000")->p1;
+        ASSERT_TRUE(ispravak.ZadrziZaIspravak({redak}, c.vrsta == kIspravak));
+        ASSERT_TRUE(ispravak.ZapisiXml(mapa.filePath("Ispravak.xml"), false, &poruka))
+            << poruka.toStdString();
+        EXPECT_TRUE(poruka.startsWith("XML datoteka je formirana.")) << poruka.toStdString();
+        EXPECT_EQ(stanje(), c.zatvoren);
+        EXPECT_EQ(odbijeno("UPDATE PlacaZaglavlja SET BrutoUkupno = 9000 WHERE ID = '" + zaglavlje + "'"),
+                  "P0001");
+    }
+}
+
+// January 2026: one employee worked part of the month (1.000,00 gross of "Iznos bruto") and was on
+// sick leave borne by HZZO for the rest, paid by the employer on the fund's behalf on the shipped
+// wage kind (400,00 net). The sick pay is a line of its own, worked by hand from the tax
+// administration's JOPPD instructions and code lists:
+//   6.1 5201  insured person whose sick pay is borne by the compulsory health insurance, in general
+//   6.2 0000  no receipt taxed or subject to contributions by the payer
+//   7.1 0, 7.2 0  no extended service, no disability reduction on this line
+//   8   3     the wage kind's month in insurance (an ordinary month of that insurance)
+//   9   0     working time does not apply to recipient 5201
+//   10.1-10.2 the month, 1.1.-31.1.2026
+//   11-14     0: no gross, contributions, income, tax on it (the fund's benefit is no income)
+//   15.1 12   sick pay borne by compulsory insurance, non-taxable; 15.2 its 400,00
+//   16.1 1    paid to the current account; 16.2 400,00
+//   17  0     no gross salary on this line
+TEST_F(JoppdTest, SickPayBorneByHZZOGoesOutOnItsOwnLineWithTheFundsCodes) {
+    const QString run = obracun(2026, 1, QDate(2026, 2, 10));
+    const QString h = calc.DodajDjelatnika(run, djelatnik("Bolovanje", "Zagreb", oib(40)));
+    ASSERT_FALSE(h.isEmpty()) << calc.Greska().toStdString();
+    calc.DodajStavku(h, vrstaZarade("Plaća JOPPD", "0001", "0001"), "1000.00");
+    calc.DodajStavku(h, id("PlacaVrsteZarada", "Naziv = 'Naknada za bolovanje na teret HZZO-a'"), "400.00");
+    ASSERT_TRUE(calc.Izracunaj(run)) << calc.Greska().toStdString();
+    ObrazacJOPPD j(referent(), entitet(), "Plaće");
+    ASSERT_TRUE(j.Obradi(Izbor(run))) << j.Poruka().toStdString();
+    ASSERT_EQ(j.Linije().size(), 2u);
+    const LinijaB& placa = j.Linije()[0];
+    EXPECT_EQ(placa.p61, "0001");
+    EXPECT_EQ(placa.p62, "0001");
+    EXPECT_EQ(iznos(placa.p11), "1000.00");
+    const LinijaB& l = j.Linije()[1];
+    EXPECT_EQ(l.p1, 2);
+    EXPECT_EQ(l.p4, oib(40));
+    EXPECT_EQ(l.p5, "Test Bolovanje");
+    EXPECT_EQ(l.p2, "01333");
+    EXPECT_EQ(l.p3, "00000");
+    EXPECT_EQ(l.p61, "5201");
+    EXPECT_EQ(l.p62, "0000");
+    EXPECT_EQ(l.p71, "0");
+    EXPECT_EQ(l.p72, "0");
+    EXPECT_EQ(l.p8, "3");
+    EXPECT_EQ(l.p9, "0");
+    EXPECT_EQ(l.p101, QDate(2026, 1, 1));
+    EXPECT_EQ(l.p102, QDate(2026, 1, 31));
+    for (const rtl::Currency& c : {l.p11, l.p12, l.p121, l.p122, l.p123, l.p129, l.p131, l.p132, l.p133,
+                                   l.p134, l.p135, l.p141, l.p142, l.p17})
+        EXPECT_EQ(iznos(c), "0.00");
+    EXPECT_EQ(l.p151, "12");
+    EXPECT_EQ(iznos(l.p152), "400.00");
+    EXPECT_EQ(l.p161, "1");
+    EXPECT_EQ(iznos(l.p162), "400.00");
+    // Page A: the non-taxable receipts of VII are the sick pay alone.
+    EXPECT_EQ(iznos(j.Sume().VII), "400.00");
+    const QString put = mapa.filePath("Bolovanje.xml");
+    QString poruka;
+    ASSERT_TRUE(j.ZapisiXml(put, false, &poruka)) << poruka.toStdString();
+    EXPECT_EQ(testsupport::greskeSheme(put, shema()), QString());
 }
 
 TEST_F(JoppdTest, AWageKindOfOtherIncomeFeedsTheOtherIncomeRowsAndValidates) {

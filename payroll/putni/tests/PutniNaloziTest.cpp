@@ -2,11 +2,13 @@
 // "Putni nalozi" (and of human resources, whose form enters the travellers). The arithmetic of the
 // lines against hand-worked tables, a three-day order entered through the form with its figures and
 // print checked against a hand-worked account, the numbering of two workstations at once, the
-// refusals of the form, the settings' history and the print by period.
+// refusals of the form, the rights the database holds (also over the other-income groups), the
+// settings' history and the print by period.
 #include "payroll/putni/PutniNalozi.h"
 #include "framework/Guard.h"
 #include "framework/TKWLookupEdit.h"
 #include "masterdata/TfrmMaticniPoslovniPartneriDodaj.h"
+#include "payroll/drugidohodak/TfrmDrugiDohociSkupineDjelatnika.h"
 #include "payroll/hr/tests/Kadrovska.h"
 #include "payroll/putni/IspisPutnogNaloga.h"
 #include "payroll/putni/Izracuni.h"
@@ -573,6 +575,85 @@ TEST_F(PutniNalozi, AnOrderIsReadOnlyWithTheModulesAccess) {
     testsupport::dajPravoModulaKorisniku("putni_bez_citanja", QStringLiteral("Putni nalozi"),
                                          QStringLiteral("Pristup"));
     EXPECT_GE(broj(*veza, "PutniNaloziZaglavlja"), 1);
+}
+
+// The other-income groups name the persons a run pays: a group of the traveller made by the
+// other-income clerk in "Skupine djelatnika" is read and written with the rights of other income
+// only. A login the administrator made without them, over a plain connection, sees neither the
+// group nor its member, adds none and changes or deletes nothing, also when he may work with
+// travel orders; with "Pristup" of other income he reads them and still writes none.
+TEST_F(PutniNalozi, TheOtherIncomeGroupsAreReadAndWrittenOnlyWithItsRights) {
+    for (const char* o : {"Pristup", "Pregled", "Dodavanje", "Izmjena", "Brisanje"})
+        testsupport::dajPravoModula(QStringLiteral("Drugi dohoci"), QString::fromLatin1(o));
+    {
+        payroll::drugidohodak::TfrmDrugiDohociSkupineDjelatnika g(nullptr, QStringLiteral("Drugi dohoci"),
+                                                                  ro);
+        g.RunCreate();
+        g.show();
+        g.dbnZaglavljaCommand->Button(framework::nbInsert)->click();
+        g.qZaglavlja->FieldByName("Naziv").SetAsString("Predavači");
+        g.dbnZaglavljaPC->Button(framework::nbPost)->click();
+        ASSERT_EQ(g.qZaglavlja->State(), ado::dsBrowse) << seam.lastText().toStdString();
+        g.dbnStavkeCommand->Button(framework::nbInsert)->click();
+        g.qStavke->FieldByName("DjelatnikID").SetAsString(putnik);
+        g.dbnStavkePC->Button(framework::nbPost)->click();
+        ASSERT_EQ(g.qStavke->State(), ado::dsBrowse) << seam.lastText().toStdString();
+    }
+    const QString skupina = hrtest::skalar(
+        hrtest::referent(), "SELECT ID FROM DrugiDohociSkupineDjelatnikaZaglavlja WHERE Naziv = 'Predavači'");
+    ASSERT_FALSE(skupina.isEmpty());
+    const QString uSkupini = " WHERE ZaglavljeID = " + hrtest::kljuc(skupina);
+    const auto stanje = [&](ado::TADOConnection& v) {
+        return hrtest::skalar(
+            v, "SELECT (SELECT count(*) FROM DrugiDohociSkupineDjelatnikaZaglavlja WHERE ID = " +
+                   hrtest::kljuc(skupina) +
+                   ") || '/' || (SELECT coalesce(string_agg(DjelatnikID::text, ','), '') FROM "
+                   "DrugiDohociSkupineDjelatnikaStavke" +
+                   uSkupini + ")");
+    };
+    const QString clan = QString(putnik).remove('{').remove('}').toLower();
+    EXPECT_EQ(stanje(hrtest::referent()), "1/" + clan);
+
+    testsupport::kreirajKorisnikaPrograma("skupine_bez_prava", "Lozinka.1");
+    testsupport::dajPravoModulaKorisniku("skupine_bez_prava", QStringLiteral("Putni nalozi"),
+                                         QStringLiteral("Pristup"));
+    auto veza = testsupport::vezaNovogKorisnika("skupine_bez_prava", "Lozinka.1");
+    const auto provjeri = [&](const char* tko) {
+        SCOPED_TRACE(tko);
+        EXPECT_THROW(
+            veza->Execute("INSERT INTO DrugiDohociSkupineDjelatnikaZaglavlja (RadnaOrganizacijaID, Naziv) "
+                          "VALUES (" +
+                          hrtest::kljuc(ro) + ", 'Tuđa skupina')"),
+            ado::EDatabaseError);
+        EXPECT_THROW(veza->Execute("INSERT INTO DrugiDohociSkupineDjelatnikaStavke (ZaglavljeID, RedniBroj, "
+                                   "DjelatnikID) VALUES (" +
+                                   hrtest::kljuc(skupina) + ", 2, " + hrtest::kljuc(putnik) + ")"),
+                     ado::EDatabaseError);
+        for (const QString& n :
+             {"UPDATE DrugiDohociSkupineDjelatnikaZaglavlja SET Naziv = 'Promijenjena' WHERE ID = " +
+                  hrtest::kljuc(skupina),
+              "DELETE FROM DrugiDohociSkupineDjelatnikaStavke" + uSkupini,
+              "DELETE FROM DrugiDohociSkupineDjelatnikaZaglavlja WHERE ID = " + hrtest::kljuc(skupina)}) {
+            int pisano = -1;
+            try {
+                pisano = veza->Execute(n);
+            } catch (const ado::EDatabaseError& e) {
+                EXPECT_EQ(e.sqlState(), "42501") << n.toStdString();
+            }
+            EXPECT_LE(pisano, 0) << n.toStdString();
+        }
+        EXPECT_EQ(stanje(hrtest::referent()), "1/" + clan);
+        EXPECT_EQ(hrtest::skalar(hrtest::referent(),
+                                 "SELECT Naziv FROM DrugiDohociSkupineDjelatnikaZaglavlja WHERE ID = " +
+                                     hrtest::kljuc(skupina)),
+                  "Predavači");
+    };
+    EXPECT_EQ(stanje(*veza), "0/");
+    provjeri("bez prava drugog dohotka");
+    testsupport::dajPravoModulaKorisniku("skupine_bez_prava", QStringLiteral("Drugi dohoci"),
+                                         QStringLiteral("Pristup"));
+    EXPECT_EQ(stanje(*veza), "1/" + clan);
+    provjeri("s pristupom drugom dohotku");
 }
 
 TEST_F(PutniNalozi, TheSettingsKeepTheirHistory) {
