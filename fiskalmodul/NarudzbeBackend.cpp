@@ -4,6 +4,7 @@
 #include "fiskalmodul/FiskalnePomocne.h"
 #include "fiskalmodul/FiskalneUsluge.h"
 #include "funkcije/Fiskalizacija.h"
+#include "funkcije/PromjenaPlacanjaRacuna.h"
 #include "platform/ado/TADOQuery.h"
 
 #include <QApplication>
@@ -243,29 +244,25 @@ bool NarudzbeBackend::UpisiNagraduDjelatniku(const QString& z, const QString& a,
     if (!OtvoriVezuZaNarudzbe(zahtjev))
         return false;
     ado::TADOConnection& v = *zahtjev.veza;
-    const QString iznos = IznosNagrade(a);
+    const std::optional<rtl::Currency> iznos = rtl::Currency::parse(IznosNagrade(a));
+    if (!iznos)
+        throw std::runtime_error(("Neispravan iznos nagrade: " + a).toStdString());
     const QVariantMap r =
-        red(v, "SELECT PoslovnaJedinicaID FROM POSBlagajnaZaglavlja WHERE ID = :Z", {{"Z", z}});
-    const QString stupac = vrsta == "gotovina"  ? QStringLiteral("NagradaGotovina")
-                           : vrsta == "kartica" ? QStringLiteral("NagradaKartice")
-                                                : QStringLiteral("NagradaOstalo");
-    {
-        // The tip is money to the cent. The sales document made of the day's receipts moves by
-        // this receipt's change only, so a tip sent again or corrected is not counted twice.
-        Transakcija t(v);
-        Izvrsi(v, "SELECT ID FROM POSBlagajnaZaglavlja WHERE ID = :Z FOR UPDATE", {{"Z", z}});
-        Izvrsi(v,
-               "UPDATE FakturiranjeZaglavlja f SET " + stupac + " = coalesce(f." + stupac +
-                   ", 0) - coalesce(z." + stupac +
-                   ", 0) + round(CAST(:A AS numeric), 2) FROM POSBlagajnaZaglavlja z WHERE z.ID = :Z AND "
-                   "f.ID = z.GeneriranFakturiranjeZaglavljaID",
-               {{"A", iznos}, {"Z", z}});
-        Izvrsi(v,
-               "UPDATE POSBlagajnaZaglavlja SET " + stupac +
-                   " = round(CAST(:A AS numeric), 2), NagradaDjelatnikID = FakturiraID WHERE ID = :Z",
-               {{"A", iznos}, {"Z", z}});
-        t.Potvrdi();
-    }
+        red(v, "SELECT PoslovnaJedinicaID, FakturiraID FROM POSBlagajnaZaglavlja WHERE ID = :Z", {{"Z", z}});
+    // The tip goes to the issuing waiter and into the sales document made of the day's receipts,
+    // by the tip entry's routine: it checks the right and the receipt, rounds to the cent, moves
+    // the document by this receipt's change only (a tip sent again or corrected is not counted
+    // twice) and records the change.
+    funkcije::NapojnicaRacuna n;
+    n.DjelatnikID = r.value("fakturiraid").toString();
+    n.uDokumentu = true;
+    if (vrsta == "gotovina")
+        n.gotovina = iznos;
+    else if (vrsta == "kartica")
+        n.kartice = iznos;
+    else
+        n.ostalo = iznos;
+    funkcije::UpisiNapojnicuRacuna(v, z, n);
     if (KWF && funkcije::UcitajFiskalniCertifikatPJ(v, r.value("poslovnajedinicaid").toString(), *KWF) &&
         !naGlavnoj([&] { return fiskalneUsluge().FiskalizirajNagradu("POSBlagajna", z); })) {
         // The tip waits for its fiscalization.

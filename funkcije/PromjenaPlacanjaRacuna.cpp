@@ -59,13 +59,15 @@ void UpisiNapojnicuRacuna(ado::TADOConnection& conn, const QString& RacunID,
             "SELECT 1 AS Upisano FROM welmo_putevi.UpisiNapojnicuRacuna(CAST(:racun AS uuid), CAST(:gotovina "
             "AS "
             "numeric), CAST(:kartice AS numeric), CAST(:cek AS numeric), CAST(:ostalo AS numeric), "
-            "CAST(:djelatnik AS uuid))"));
+            "CAST(:djelatnik AS uuid), CAST(:udokumentu AS boolean))"));
         q.Parameters.ParamByName("racun").SetValue(racun);
         q.Parameters.ParamByName("gotovina").SetValue(iznos(napojnica.gotovina));
         q.Parameters.ParamByName("kartice").SetValue(iznos(napojnica.kartice));
         q.Parameters.ParamByName("cek").SetValue(iznos(napojnica.cek));
         q.Parameters.ParamByName("ostalo").SetValue(iznos(napojnica.ostalo));
         q.Parameters.ParamByName("djelatnik").SetValue(kljuc(napojnica.DjelatnikID));
+        q.Parameters.ParamByName("udokumentu")
+            .SetValue(napojnica.uDokumentu ? QStringLiteral("true") : QStringLiteral("false"));
         q.Open();
         if (vlastita)
             conn.CommitTrans();

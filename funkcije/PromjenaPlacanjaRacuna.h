@@ -29,17 +29,20 @@ void PromijeniNacinPlacanjaRacuna(ado::TADOConnection& conn, const QString& Racu
                                   const QString& novi, const QString& KarticaID);
 
 // The tip of an issued receipt of the till or of sales: an amount not given keeps what the
-// receipt holds; the member of staff who receives it, empty for none.
+// receipt holds; the member of staff who receives it, empty for none; whether the sales document a
+// till receipt is booked into keeps the tip also when a member of staff receives it (a waiters'
+// device's tip for the issuing waiter).
 struct NapojnicaRacuna {
     std::optional<rtl::Currency> gotovina, kartice, cek, ostalo;
     QString DjelatnikID;
+    bool uDokumentu = false;
 };
 
 // Writes the tip by the database's routine, which checks the user's right and the receipt, rounds
 // the amounts to the cent, refuses one below zero, moves the sales document a till receipt is
-// booked into when no member of staff receives the tip (by the change from the tip the receipt
-// holds now) and records the change, in the caller's transaction (one of its own when there is
-// none). The database's refusal reaches the caller as its error, in Croatian.
+// booked into when no member of staff receives the tip or the document keeps it (by the change
+// from the tip the receipt holds now) and records the change, in the caller's transaction (one of its own
+// when there is none). The database's refusal reaches the caller as its error, in Croatian.
 void UpisiNapojnicuRacuna(ado::TADOConnection& conn, const QString& RacunID,
                           const NapojnicaRacuna& napojnica);
 

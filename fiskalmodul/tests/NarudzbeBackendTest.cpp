@@ -168,8 +168,9 @@ class NarudzbeNagrade : public Narudzbe {
 protected:
     QString dan; // the day's sales document
 
-    // An issued receipt of the unit booked into the day's one sales document; its key.
-    QString racun(int broj) {
+    // An issued receipt of 5,25 (its protective code written by the issue) of the unit, by the
+    // waiter when given, booked into the day's one sales document; its key.
+    QString racun(int broj, const QString& konobar = QString()) {
         if (dan.isEmpty())
             dan = fiskal::JednaVrijednost(conn,
                                           "INSERT INTO FakturiranjeZaglavlja (RadnaOrganizacijaID, "
@@ -181,9 +182,16 @@ protected:
                    conn,
                    "INSERT INTO POSBlagajnaZaglavlja (RadnaOrganizacijaID, PoslovnaJedinicaID, "
                    "PosBlagajnaBlagajnaID, DokumentFakturiranjaID, Datum, Broj, Gotovina, Uplata, "
-                   "IznosUkupnoPotrazuje, GeneriranFakturiranjeZaglavljaID) VALUES (:RO, :PJ, :B, :Dok, "
-                   "localtimestamp(0), :Broj, 5.25, 5.25, 5.25, :F) RETURNING ID",
-                   {{"RO", ro}, {"PJ", pj}, {"B", blagajna}, {"Dok", dok}, {"Broj", broj}, {"F", dan}})
+                   "IznosUkupnoPotrazuje, FisIznosUkupno, FisZastitniKodIzdavatelja, FakturiraID, "
+                   "GeneriranFakturiranjeZaglavljaID) VALUES (:RO, :PJ, :B, :Dok, localtimestamp(0), :Broj, "
+                   "5.25, 5.25, 5.25, 5.25, md5(CAST(:Broj AS text)), CAST(:K AS uuid), :F) RETURNING ID",
+                   {{"RO", ro},
+                    {"PJ", pj},
+                    {"B", blagajna},
+                    {"Dok", dok},
+                    {"Broj", broj},
+                    {"K", konobar.isEmpty() ? QVariant() : QVariant(konobar)},
+                    {"F", dan}})
             .toString();
     }
     QString polje(const QString& id, const QString& izraz) {
@@ -195,10 +203,9 @@ protected:
 } // namespace
 
 TEST_F(NarudzbeNagrade, TipsGoToTheColumnOfTheirKindOnReceiptAndSalesDocument) {
-    const QString prvi = racun(1), drugi = racun(2);
     const QString konobar =
         skalar("INSERT INTO FakturiranjeDjelatnici (Naziv) VALUES ('Ana') RETURNING ID").toString();
-    fiskal::Izvrsi(conn, "UPDATE POSBlagajnaZaglavlja SET FakturiraID = :K", {{"K", konobar}});
+    const QString prvi = racun(1, konobar), drugi = racun(2, konobar);
     struct Slucaj {
         QString racun;
         const char* iznos;
@@ -248,6 +255,45 @@ TEST_F(NarudzbeNagrade, ACorrectedTipMovesTheSalesDocumentByTheChangeOnly) {
         EXPECT_EQ(skalar("SELECT " + stupci + " FROM FakturiranjeZaglavlja").toString().toStdString(),
                   s.naDokumentu);
     }
+}
+
+// A device's tip on an issued receipt goes through the tip entry's routine: the change is recorded
+// with the tips before and after, the issuing waiter and the device's login; a cancelled receipt
+// takes none, in the routine's words, and keeps the tip it had.
+TEST_F(NarudzbeNagrade, ADevicesTipIsRecordedAndRefusedOnACancelledReceipt) {
+    const QString konobar =
+        skalar("INSERT INTO FakturiranjeDjelatnici (Naziv) VALUES ('Iva') RETURNING ID").toString();
+    const QString id = racun(1, konobar);
+    EXPECT_TRUE(NarudzbeBackend::instance().UpisiNagraduDjelatniku(id, "2,40", "kartica"));
+    EXPECT_TRUE(NarudzbeBackend::instance().UpisiNagraduDjelatniku(id, "1", "gotovina"));
+    EXPECT_EQ(
+        testsupport::vlasnikVeze(conn)
+            .ExecuteScalar(
+                "SELECT string_agg(format('%s/%s>%s/%s %s %s', coalesce(PrijeGotovina, 0)::numeric(10, 2), "
+                "coalesce(PrijeKartice, 0)::numeric(10, 2), coalesce(Gotovina, 0)::numeric(10, 2), "
+                "coalesce(Kartice, 0)::numeric(10, 2), DjelatnikID, Korisnik), ', ' ORDER BY "
+                "Vrijeme) FROM welmo_putevi.PromjeneNapojnica WHERE ZaglavljeID = '" +
+                id + "'")
+            .toString()
+            .toStdString(),
+        ("0.00/0.00>0.00/2.40 " + kljuc(konobar) + " " + testsupport::suiteParams().User +
+         ", 0.00/2.40>1.00/2.40 " + kljuc(konobar) + " " + testsupport::suiteParams().User)
+            .toStdString());
+    fiskal::Izvrsi(
+        conn,
+        "INSERT INTO POSBlagajnaZaglavlja (RadnaOrganizacijaID, PoslovnaJedinicaID, PosBlagajnaBlagajnaID, "
+        "DokumentFakturiranjaID, Datum, Broj, Gotovina, FisIznosUkupno, FisZastitniKodIzdavatelja, "
+        "StorniranoZaglavljeID) VALUES (:RO, :PJ, :B, :Dok, localtimestamp(0), 2, -5.25, -5.25, 'storno', "
+        ":Z)",
+        {{"RO", ro}, {"PJ", pj}, {"B", blagajna}, {"Dok", dok}, {"Z", id}});
+    try {
+        NarudzbeBackend::instance().UpisiNagraduDjelatniku(id, "3", "gotovina");
+        ADD_FAILURE() << "the tip of a cancelled receipt was written";
+    } catch (const std::exception& e) {
+        EXPECT_TRUE(QString::fromUtf8(e.what()).contains("Napojnica se ne upisuje storniranom računu."))
+            << e.what();
+    }
+    EXPECT_EQ(polje(id, "NagradaGotovina::numeric(10,2)"), "1.00");
 }
 
 TEST_F(NarudzbeNagrade, ATipThatCannotBeFiscalizedWaitsWithItsAmountStored) {

@@ -4,14 +4,16 @@
 -- not cancelled and of an open till day; and the sales document whose tips change (the sales
 -- receipt itself, or the document a till receipt is booked into) not posted. It writes the tips
 -- rounded to the cent (an amount not given keeps what the receipt holds; none below zero) and
--- the member of staff who receives them; a till receipt's tip for no member of staff moves its
--- sales document's tips by the change from what the receipt holds under its lock. The change is
+-- the member of staff who receives them; a till receipt's tip for no member of staff, or one the
+-- sales document keeps (`udokumentu`: a waiters' device's tip for the issuing waiter, 5343), moves
+-- its sales document's tips by the change from what the receipt holds under its lock. The change is
 -- recorded with the tips before and after, the login and the time, in the same transaction.
 -- Program users change an issued receipt's tips only here (trgPOSRacunIzdan,
 -- trgFakturiranjeZaglavljaZakljucanaProdaja); the refusals carry the state WP001.
 CREATE OR REPLACE FUNCTION welmo_putevi.UpisiNapojnicuRacuna(racun uuid, napojnicagotovina numeric,
                                                             napojnicakartice numeric, napojnicacek numeric,
-                                                            napojnicaostalo numeric, djelatnik uuid)
+                                                            napojnicaostalo numeric, djelatnik uuid,
+                                                            udokumentu boolean DEFAULT false)
     RETURNS void
 LANGUAGE plpgsql VOLATILE SECURITY DEFINER SET search_path = pg_catalog, public, pg_temp AS $$
 DECLARE
@@ -56,7 +58,7 @@ BEGIN
         END IF;
     END IF;
     -- The sales document whose tips change: a posted one's voucher holds them.
-    dokument := CASE WHEN NOT blagajne OR djelatnik IS NULL THEN r.Dokument END;
+    dokument := CASE WHEN NOT blagajne OR djelatnik IS NULL OR coalesce(udokumentu, false) THEN r.Dokument END;
     IF dokument IS NOT NULL THEN
         SELECT s.Oznaka::text INTO oznaka
           FROM public.FakturiranjeZaglavlja f JOIN public.StatusiKnjizenja s ON s.ID = f.StatusKnjizenjaID
@@ -102,5 +104,7 @@ BEGIN
     VALUES (racun, r.NagradaGotovina, r.NagradaKartice, r.NagradaCek, r.NagradaOstalo, g, k, c, o, djelatnik);
 END
 $$;
-REVOKE ALL ON FUNCTION welmo_putevi.UpisiNapojnicuRacuna(uuid, numeric, numeric, numeric, numeric, uuid) FROM PUBLIC;
-GRANT EXECUTE ON FUNCTION welmo_putevi.UpisiNapojnicuRacuna(uuid, numeric, numeric, numeric, numeric, uuid) TO PUBLIC;
+REVOKE ALL ON FUNCTION welmo_putevi.UpisiNapojnicuRacuna(uuid, numeric, numeric, numeric, numeric, uuid, boolean)
+    FROM PUBLIC;
+GRANT EXECUTE ON FUNCTION welmo_putevi.UpisiNapojnicuRacuna(uuid, numeric, numeric, numeric, numeric, uuid, boolean)
+    TO PUBLIC;

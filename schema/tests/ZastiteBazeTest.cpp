@@ -789,6 +789,74 @@ TEST_F(ZastiteBaze, AnIssuedReceiptKeepsEveryAmountItsTillsClosingAddsUp) {
     EXPECT_EQ(promet(), "100.00 0.00 100.00");
 }
 
+// An issued receipt keeps what places it in the till's closing and in the VAT: a cashier (the
+// till's "Pristup" alone) who drops it from the day's turnover as a work order's, moves it to
+// another cashier's or shift's closing, out of the cash-receipt range or off its sales document,
+// or moves a line to another purpose (the closing's VAT split) or goods item is refused with the
+// hold's own words; nothing is written.
+TEST_F(ZastiteBaze, AnIssuedReceiptKeepsItsPlaceInTheClosingAndTheVat) {
+    const struct {
+        const char* tablica;
+        const char* promjena;
+        const char* poruka;
+    } slucajevi[] = {
+        {"POSBlagajnaZaglavlja", "RNProizvodID = gen_random_uuid()",
+         "Izdani račun se ne može mijenjati (rnproizvodid)."},
+        {"POSBlagajnaZaglavlja", "FakturiraID = gen_random_uuid()",
+         "Izdani račun se ne može mijenjati (fakturiraid)."},
+        {"POSBlagajnaZaglavlja", "PosBlagajnaSmjenaID = gen_random_uuid()",
+         "Izdani račun se ne može mijenjati (posblagajnasmjenaid)."},
+        {"POSBlagajnaZaglavlja", "DokumentFakturiranjaID = gen_random_uuid()",
+         "Izdani račun se ne može mijenjati (dokumentfakturiranjaid)."},
+        {"POSBlagajnaZaglavlja", "GeneriranFakturiranjeZaglavljaID = gen_random_uuid()",
+         "Izdani račun se ne može mijenjati (generiranfakturiranjezaglavljaid)."},
+        // Beside a column that stays open, the held one is still refused.
+        {"POSBlagajnaZaglavlja", "PotvrdiObradu = 1, FakturiraID = gen_random_uuid()",
+         "Izdani račun se ne može mijenjati (fakturiraid)."},
+        {"POSBlagajnaStavke", "NamjenaID = gen_random_uuid()",
+         "Stavke izdanog računa se ne mogu mijenjati (dopušteno je storniranje računa)."},
+        {"POSBlagajnaStavke", "RobaID = gen_random_uuid()",
+         "Stavke izdanog računa se ne mogu mijenjati (dopušteno je storniranje računa)."},
+    };
+    const auto stupci = [] {
+        return vlasnik()
+            ->ExecuteScalar(
+                "SELECT concat_ws(' ', z.RNProizvodID, z.FakturiraID, z.PosBlagajnaSmjenaID, "
+                "z.DokumentFakturiranjaID, z.GeneriranFakturiranjeZaglavljaID, z.PotvrdiObradu, "
+                "s.NamjenaID, s.RobaID, '|') FROM POSBlagajnaZaglavlja z JOIN POSBlagajnaStavke s "
+                "ON s.ZaglavljeID = z.ID WHERE z.ID = " +
+                kIzdan)
+            .toString()
+            .toStdString();
+    };
+    const std::string prije = stupci();
+    auto kasa = kao(kZKasa);
+    for (const auto& c : slucajevi) {
+        const QString gdje = QString::fromLatin1(c.tablica) == "POSBlagajnaZaglavlja"
+                                 ? " WHERE ID = " + kIzdan
+                                 : " WHERE ZaglavljeID = " + kIzdan;
+        try {
+            kasa->Execute(QStringLiteral("UPDATE ") + c.tablica + " SET " + c.promjena + gdje);
+            ADD_FAILURE() << c.promjena;
+        } catch (const ado::EDatabaseError& e) {
+            EXPECT_EQ(e.sqlState().toStdString(), "P0001") << c.promjena;
+            EXPECT_TRUE(e.message().contains(QString::fromUtf8(c.poruka)))
+                << c.promjena << ": " << e.message().toStdString();
+        }
+    }
+    EXPECT_EQ(stupci(), prije);
+    // The receipt being rung up takes them all.
+    EXPECT_EQ(stanjeNaredbe(
+                  *kasa, "UPDATE POSBlagajnaZaglavlja SET RNProizvodID = NULL, FakturiraID = NULL, "
+                         "PosBlagajnaSmjenaID = NULL, GeneriranFakturiranjeZaglavljaID = NULL WHERE ID = " +
+                             kNeizdan +
+                             "; UPDATE POSBlagajnaStavke SET NamjenaID = NULL, RobaID = NULL "
+                             "WHERE ZaglavljeID = " +
+                             kNeizdan)
+                  .toStdString(),
+              "");
+}
+
 TEST_F(ZastiteBaze, AFiscalizedDocumentKeepsItsCodes) {
     auto blagajnik = kao(kZBlagajnik);
     const QString gdje = " WHERE ID = " + kFiskaliziran; // ZKI c3d4, JIR jir-9

@@ -1,7 +1,9 @@
 -- An issued till receipt keeps its number, date, place, total, discounts and storno link and is
 -- not deleted (it is cancelled by a storno receipt); it keeps every other amount and payment too
 -- (the credit, the deferral, the amount on a document, the amount paid, the amount due and the work
--- order's quantity and price, 5260), which the till's closing adds up. Its protective code may be
+-- order's quantity, price and amount, 5260), which the till's closing adds up, and what places it
+-- in a closing and in the VAT (the work order's product, the member of staff, the shift, the
+-- document kind and the sales document it is booked into, 5342). Its protective code may be
 -- made again until the fiscal service's identifier arrives, but not cleared; once the identifier is
 -- there, both stay. Its payment split (the methods, the card and the method before a change)
 -- changes only by the change of payment method reported to the tax administration, the owner's
@@ -34,7 +36,9 @@ BEGIN
     stupac := PrviPromijenjeniStupac(stari, novi,
         ARRAY['broj', 'datum', 'radnaorganizacijaid', 'poslovnajedinicaid', 'posblagajnablagajnaid',
               'fisdatumvrijemeizdavanja', 'fisiznosukupno', 'popust1', 'popust2', 'storniranozaglavljeid',
-              'kredit', 'odgoda', 'iznosnadokument', 'uplata', 'iznosukupnopotrazuje', 'rnkolicina', 'rncijena']);
+              'kredit', 'odgoda', 'iznosnadokument', 'uplata', 'iznosukupnopotrazuje', 'rnkolicina', 'rncijena',
+              'rniznos', 'rnproizvodid', 'fakturiraid', 'posblagajnasmjenaid', 'dokumentfakturiranjaid',
+              'generiranfakturiranjezaglavljaid']);
     IF stupac IS NULL AND NOT DokumentIzdan(novi) THEN
         stupac := 'fiszastitnikodizdavatelja';
     END IF;

@@ -1,5 +1,5 @@
--- The lines of an issued receipt: none added, removed or changed in quantity, price, discount,
--- tax or amount, but by the transaction that issued it.
+-- The lines of an issued receipt: none added, removed or changed in goods item, purpose, quantity,
+-- price, discount, tax or amount, but by the transaction that issued it.
 CREATE OR REPLACE FUNCTION trgPOSStavkeIzdanogRacuna() RETURNS trigger
 LANGUAGE plpgsql SET search_path = pg_catalog, public, pg_temp AS $$
 DECLARE

@@ -34,8 +34,8 @@ BEGIN
     IF to_regclass('posblagajnastavke') IS NOT NULL AND NOT EXISTS (
            SELECT 1 FROM pg_trigger WHERE tgrelid = 'posblagajnastavke'::regclass AND tgname = 'trgposstavkeizdanogracuna') THEN
         CREATE TRIGGER trgPOSStavkeIzdanogRacuna
-            BEFORE INSERT OR DELETE OR UPDATE OF ZaglavljeID, IzlaznaKolicina, IzlaznaCijena, IzlazniIznos,
-                IzlazniRabatPosto, IzlazniRabatCijena, IzlazniRabatIznos, PorezNaDodanuVrijednostID,
+            BEFORE INSERT OR DELETE OR UPDATE OF ZaglavljeID, NamjenaID, RobaID, IzlaznaKolicina, IzlaznaCijena,
+                IzlazniIznos, IzlazniRabatPosto, IzlazniRabatCijena, IzlazniRabatIznos, PorezNaDodanuVrijednostID,
                 PorezNaDodanuVrijednostPosto, PorezNaPotrosnjuID, PorezNaPotrosnjuPosto, PopustPostoNaStavku,
                 Popust1PostoNaRacun, Popust2PostoNaRacun, PovratnaNaknadaIznos
             ON POSBlagajnaStavke FOR EACH ROW EXECUTE FUNCTION trgPOSStavkeIzdanogRacuna();
