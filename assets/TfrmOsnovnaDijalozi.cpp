@@ -128,6 +128,9 @@ TfrmOsnovnaBrisanjeAmortizacijeNaDatum::TfrmOsnovnaBrisanjeAmortizacijeNaDatum(Q
 
 void TfrmOsnovnaBrisanjeAmortizacijeNaDatum::FormShow() {
     TfrmInheritForm::FormShow();
+    if (postavljeno_)
+        return;
+    postavljeno_ = true;
     PopuniListu(leOsnovnaKnjige, QStringLiteral("SELECT ID, Naziv FROM OsnovnaKnjige ORDER BY Naziv"), false);
     if (leOsnovnaKnjige->count() == 0)
         framework::ShowMessage(QStringLiteral("Nisu definirane knjige osnovnih sredstava!"));
@@ -182,6 +185,9 @@ TfrmOsnovnaInicijalizacijaEuroKnjiga::TfrmOsnovnaInicijalizacijaEuroKnjiga(QWidg
 
 void TfrmOsnovnaInicijalizacijaEuroKnjiga::FormShow() {
     TfrmInheritForm::FormShow();
+    if (postavljeno_)
+        return;
+    postavljeno_ = true;
     const QString sql =
         QStringLiteral("SELECT K.ID, K.Naziv FROM OsnovnaKnjige K JOIN Valute V ON V.ID = K.ValutaID WHERE "
                        "V.Naziv = '%1' ORDER BY K.Naziv");
@@ -436,6 +442,9 @@ TfrmOsnovnaIspis::TfrmOsnovnaIspis(QWidget* owner, VrstaIspisa vrsta, const QStr
 
 void TfrmOsnovnaIspis::FormShow() {
     TfrmInheritForm::FormShow();
+    if (postavljeno_)
+        return;
+    postavljeno_ = true;
     PopuniListu(leOsnovnaKnjige, QStringLiteral("SELECT ID, Naziv FROM OsnovnaKnjige ORDER BY Naziv"),
                 Vrsta == VrstaIspisa::InventarnaKartica);
     if (leOsnovnaKnjige->count() == 0)

@@ -28,6 +28,8 @@ public:
     void btnPotvrdiClick();
 
 private:
+    // What the first show lists and proposes stays when the form is shown again.
+    bool postavljeno_ = false;
     QString ro_;
 };
 
@@ -43,6 +45,8 @@ public:
     void btnInicijalizirajClick();
 
 private:
+    // What the first show lists and proposes stays when the form is shown again.
+    bool postavljeno_ = false;
     QString ro_;
 };
 
@@ -111,6 +115,8 @@ public:
     QString PutanjaXml() const;
 
 private:
+    // What the first show lists and proposes stays when the form is shown again.
+    bool postavljeno_ = false;
     QString ro_;
 };
 

@@ -128,6 +128,10 @@ TfrmOsnovnaObracunAmortizacije::TfrmOsnovnaObracunAmortizacije(QWidget* owner, c
 
 void TfrmOsnovnaObracunAmortizacije::FormShow() {
     TfrmInheritForm::FormShow();
+    // Shown again (after a report window or a minimise) it keeps the year, the panels and what was typed.
+    if (postavljeno_)
+        return;
+    postavljeno_ = true;
     ado::TADOConnection& c = *framework::shellHooks().connMain;
     PopuniIzbor(leAmortizacijskaSkupina, c,
                 QStringLiteral("SELECT ID, Naziv FROM OsnovnaAmortizacijskeSkupine ORDER BY Naziv"), true);
@@ -176,9 +180,17 @@ void TfrmOsnovnaObracunAmortizacije::PonistiPrikaz() {
         if (p.qGrid)
             p.qGrid->Close();
     Paneli.clear();
+    // A panel's rate edit or grid may hold the focus (or be in its own event): it leaves before the panels
+    // go, and they are freed once the events in progress are done.
+    QWidget* f = focusWidget();
+    if (f && sadrzaj_->isAncestorOf(f))
+        btnPotvrdi->setFocus();
     while (paneli_->count() > 1) {
         QLayoutItem* i = paneli_->takeAt(0);
-        delete i->widget();
+        if (QWidget* w = i->widget()) {
+            w->hide();
+            w->deleteLater();
+        }
         delete i;
     }
 }
@@ -268,8 +280,7 @@ void TfrmOsnovnaObracunAmortizacije::DohvatiPodatke() {
         godina_ = r.godina;
         grupa_ = leAmortizacijskaSkupina->currentData().toString();
         dtpDatumKnjizenja->setText(r.Kraj().toString(QStringLiteral("dd.MM.yyyy")));
-        Obracunaj(c, ro_, r, grupa_,
-                  edtInventurniBroj->text().trimmed().toInt());
+        Obracunaj(c, ro_, r, grupa_, edtInventurniBroj->text().trimmed().toInt());
         for (Panel& p : Paneli) {
             p.qGrid->Close();
             p.qGrid->Open();

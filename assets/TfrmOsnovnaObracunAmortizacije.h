@@ -63,6 +63,7 @@ private:
     QVBoxLayout* paneli_ = nullptr;
     QWidget* sadrzaj_ = nullptr;
     int m1_ = 1, m2_ = 12, godina_ = 0;
+    bool postavljeno_ = false;
     // The group the last calculation was narrowed to (empty: all groups); the posting follows it.
     QString grupa_;
 };

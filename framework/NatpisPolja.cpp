@@ -19,6 +19,11 @@ const QHash<QString, QString>& cijelaImena() {
         {QStringLiteral("email"), QStringLiteral("E-pošta")},
         {QStringLiteral("barcode"), QStringLiteral("Bar kod")},
         {QStringLiteral("www"), QStringLiteral("Web")},
+        // Who wrote a row and when, as every list captions them.
+        {QStringLiteral("inserttime"), QStringLiteral("Vrijeme unosa")},
+        {QStringLiteral("insertuser"), QStringLiteral("Unio")},
+        {QStringLiteral("updatetime"), QStringLiteral("Vrijeme izmjene")},
+        {QStringLiteral("updateuser"), QStringLiteral("Izmijenio")},
     };
     return h;
 }

@@ -506,3 +506,27 @@ TEST_F(Amortizacija, TheSegmentStartLineAndALastLineAfterTheRun) {
     EXPECT_EQ(redovi(),
               QStringList{"Glodalica | 1 | 2025-03-01 | 2025-06-30 | 13200.00 | 13200.00 | 1100.00"});
 }
+
+TEST_F(Amortizacija, ShownAgainTheFormKeepsItsYearAndPanelsAndRebuildsThemSafely) {
+    desetSredstava(*this);
+    obracun();
+    const size_t panela = obr->Paneli.size();
+    ASSERT_GT(panela, 0u);
+    QLineEdit* stopa = obr->Paneli[0].edtStopa;
+    const QStringList prije = poredano(redovi());
+    // The rate edit of a panel holds the focus while the report window hides and shows the form again.
+    stopa->setFocus();
+    obr->hide();
+    obr->show();
+    EXPECT_EQ(obr->edtZaGodinu->text(), "2025");
+    ASSERT_EQ(obr->Paneli.size(), panela);
+    EXPECT_EQ(obr->Paneli[0].edtStopa, stopa);
+    EXPECT_EQ(poredano(redovi()), prije);
+    // "Potvrdi" with the focus in a panel rebuilds them: the old ones go once the events are done.
+    stopa->setFocus();
+    obr->btnPotvrdi->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(obr->Paneli.size(), panela);
+    EXPECT_EQ(obr->findChildren<QLineEdit*>("edtStopa0").size(), 1);
+    EXPECT_EQ(poredano(redovi()), ocekivano(false));
+}

@@ -42,6 +42,10 @@ TEST(NatpisPolja, FieldNamesReadAsWords) {
         {"OIBa", "OIB-a"},
         {"PorezNaPotrosnju", "Porez na potrošnju"},
         {"EracunOznaka", "eRačun oznaka"},
+        {"InsertTime", "Vrijeme unosa"},
+        {"InsertUser", "Unio"},
+        {"UpdateTime", "Vrijeme izmjene"},
+        {"updateuser", "Izmijenio"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(NatpisPolja(QString::fromUtf8(c.field)), QString::fromUtf8(c.caption)) << c.field;

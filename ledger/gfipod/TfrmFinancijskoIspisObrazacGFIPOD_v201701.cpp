@@ -474,6 +474,10 @@ ado::TADOConnection& TfrmFinancijskoIspisObrazacGFIPOD_v201701::Veza() const {
 
 void TfrmFinancijskoIspisObrazacGFIPOD_v201701::FormShow() {
     TfrmInheritForm::FormShow();
+    // Shown again it keeps the year and the data the user chose or typed.
+    if (postavljeno_)
+        return;
+    postavljeno_ = true;
     const int danas = QDate::currentDate().year();
     {
         const QSignalBlocker blok(cbGodina);

@@ -81,6 +81,7 @@ private:
     QHash<QString, QLineEdit*> editi_;
     QHash<QString, QComboBox*> liste_;
     QHash<QString, QCheckBox*> kvacice_;
+    bool postavljeno_ = false;
     QString predlozak_; // the workbook the form proposes: the entity's e-filing folder or the reports
 };
 

@@ -185,8 +185,10 @@ void TfrmFakturiranjeKnjizenjeRacunaPerioda::FormShow() {
             .arg(rtl::QuotedStr(QString::fromUtf8(Opis.klasa))));
     leFakturiranjeDokumenti->blockSignals(b);
     rbDokumentSvi->setChecked(true);
-    dtpOdDatuma->SetDate(QDateTime(QDate(Danas.year(), Danas.month(), 1), QTime(0, 0)));
-    dtpDoDatuma->SetDate(QDateTime(Danas.addDays(-1), QTime(0, 0)));
+    // The last whole month is proposed (on the first of a month too).
+    const auto [od, doD] = funkcije::DatumiGumba('M', Danas, {});
+    dtpOdDatuma->SetDate(QDateTime(od, QTime(0, 0)));
+    dtpDoDatuma->SetDate(QDateTime(doD, QTime(0, 0)));
     dtpOdDatuma->setFocus();
 }
 
@@ -206,6 +208,11 @@ bool TfrmFakturiranjeKnjizenjeRacunaPerioda::ProvjeriPeriod() {
             e->setFocus();
             return false;
         }
+    if (dtpDoDatuma->Date().toDate() < dtpOdDatuma->Date().toDate()) {
+        ShowMessage(QStringLiteral("\"Do datuma\" ne može biti prije \"Od datuma\"."));
+        dtpDoDatuma->setFocus();
+        return false;
+    }
     if (!funkcije::RazdobljeUKunama(*framework::shellHooks().connMain, dtpOdDatuma->Date().toDateTime(),
                                     dtpDoDatuma->Date().toDateTime())) {
         if (Opis.gotovinski)

@@ -477,6 +477,19 @@ TEST_F(KnjizenjePeriodaIzProdaje, RefusedChecksWriteNothingAndKeepTheDialogOpen)
          "",
          false,
          {"Niste ovlašteni."}},
+        // The end ("today") before the start.
+        {"cash sale, end before start",
+         "TfrmFakturiranjeKnjizenjeGotovinskihRacuna",
+         true,
+         "31.12.2099",
+         false,
+         {"\"Do datuma\" ne može biti prije \"Od datuma\"."}},
+        {"invoices, end before start",
+         "TfrmFakturiranjeKnjizenjeIzlaznihRacuna",
+         true,
+         "31.12.2099",
+         false,
+         {"\"Do datuma\" ne može biti prije \"Od datuma\"."}},
     };
     for (const Slucaj& c : slucajevi) {
         SCOPED_TRACE(c.naziv);
@@ -498,12 +511,12 @@ TEST_F(KnjizenjePeriodaIzProdaje, RefusedChecksWriteNothingAndKeepTheDialogOpen)
     }
 }
 
-// The defaults: from the first of the month to yesterday, which on the first of a month is the day
-// before the from-date, so the defaults post nothing that day.
-TEST_F(KnjizenjePeriodaIzProdaje, TheDefaultPeriodRunsFromTheFirstOfTheMonthToYesterday) {
+// The defaults: the last whole month; the date buttons give their own periods. On the first of a
+// month the proposal is the month before, so a document of today is not in it and nothing is posted.
+TEST_F(KnjizenjePeriodaIzProdaje, TheDefaultPeriodIsTheLastWholeMonth) {
     auto* f = dijalog("TfrmFakturiranjeKnjizenjeIzlaznihRacuna", QDate(2026, 3, 17));
-    EXPECT_EQ(f->dtpOdDatuma->Date().toDate(), QDate(2026, 3, 1));
-    EXPECT_EQ(f->dtpDoDatuma->Date().toDate(), QDate(2026, 3, 16));
+    EXPECT_EQ(f->dtpOdDatuma->Date().toDate(), QDate(2026, 2, 1));
+    EXPECT_EQ(f->dtpDoDatuma->Date().toDate(), QDate(2026, 2, 28));
     f->btnDatumGodinaTekuca->click();
     EXPECT_EQ(f->dtpOdDatuma->Date().toDate(), QDate(2026, 1, 1));
     EXPECT_EQ(f->dtpDoDatuma->Date().toDate(), QDate(2026, 12, 31));
@@ -511,9 +524,10 @@ TEST_F(KnjizenjePeriodaIzProdaje, TheDefaultPeriodRunsFromTheFirstOfTheMonthToYe
     EXPECT_EQ(f->dtpOdDatuma->Date().toDate(), QDate(2026, 3, 16));
     EXPECT_EQ(f->dtpDoDatuma->Date().toDate(), QDate(2026, 3, 16));
     dokument(racuni, 6, "125", "0");
-    f = dijalog("TfrmFakturiranjeKnjizenjeIzlaznihRacuna",
-                QDate::currentDate().addDays(1 - QDate::currentDate().day()));
-    EXPECT_GT(f->dtpOdDatuma->Date().toDate(), f->dtpDoDatuma->Date().toDate());
+    const QDate prvi = QDate::currentDate().addDays(1 - QDate::currentDate().day());
+    f = dijalog("TfrmFakturiranjeKnjizenjeIzlaznihRacuna", prvi);
+    EXPECT_EQ(f->dtpOdDatuma->Date().toDate(), prvi.addMonths(-1));
+    EXPECT_EQ(f->dtpDoDatuma->Date().toDate(), prvi.addDays(-1));
     f->btnPotvrdi->click();
     EXPECT_EQ(seam.lastText(), "Ukupno proknjiženih računa: 0.");
 }
@@ -648,3 +662,25 @@ TEST_F(KnjizenjePeriodaIzProdaje, AKindWithoutRulesIsSkippedSilentlyAmongAllAndN
 }
 
 } // namespace
+
+// The period proposed when the dialog opens is the last whole month, on its first day as on any
+// other (the calendar's month lengths, a leap February and the turn of the year).
+TEST_F(KnjizenjePeriodaIzProdaje, TheProposedPeriodIsTheLastWholeMonth) {
+    struct Slucaj {
+        QDate danas, od, doD;
+    };
+    const Slucaj slucajevi[] = {
+        {QDate(2027, 1, 1), QDate(2026, 12, 1), QDate(2026, 12, 31)},
+        {QDate(2026, 3, 1), QDate(2026, 2, 1), QDate(2026, 2, 28)},
+        {QDate(2028, 3, 1), QDate(2028, 2, 1), QDate(2028, 2, 29)},
+        {QDate(2026, 5, 31), QDate(2026, 4, 1), QDate(2026, 4, 30)},
+    };
+    for (const Slucaj& c : slucajevi)
+        for (const char* klasa :
+             {"TfrmFakturiranjeKnjizenjeIzlaznihRacuna", "TfrmFakturiranjeKnjizenjeGotovinskihRacuna"}) {
+            SCOPED_TRACE(c.danas.toString(Qt::ISODate).toStdString() + " " + klasa);
+            auto* f = dijalog(klasa, c.danas);
+            EXPECT_EQ(f->dtpOdDatuma->Date().toDate(), c.od);
+            EXPECT_EQ(f->dtpDoDatuma->Date().toDate(), c.doD);
+        }
+}

@@ -806,3 +806,17 @@ TEST_F(GfiPodKnjige, TheMappingDialogAddsAndRemovesAnAccountOfAPosition) {
 }
 
 } // namespace
+
+TEST_F(GfiPodKnjige, ShownAgainTheFormKeepsTheYearAndWhatWasTyped) {
+    auto f = obrazac();
+    ASSERT_TRUE(f);
+    f->cbGodina->setCurrentIndex(f->cbGodina->findText("2025"));
+    ASSERT_EQ(f->cbGodina->currentText(), QString("2025"));
+    f->Edit("edtImeKontaktOsobeKnjigovodstvo")->setText("Upisana Osoba");
+    f->show();
+    f->hide();
+    f->show();
+    EXPECT_EQ(f->cbGodina->currentText(), QString("2025"));
+    EXPECT_EQ(f->cbGodina->count(), 11);
+    EXPECT_EQ(f->Edit("edtImeKontaktOsobeKnjigovodstvo")->text(), QString("Upisana Osoba"));
+}

@@ -46,6 +46,7 @@
 #include <QRadioButton>
 #include <QStackedWidget>
 #include <QTabWidget>
+#include <QTableView>
 #include <QThread>
 #include <QTimer>
 #include <QUuid>
@@ -2559,4 +2560,21 @@ TEST_F(Knjizenje, TheOpenAmountsCorrectionsListTakesNoTypedChanges) {
     testsupport::UpisiUCelijuINapustiRed(*g, "Opis", "Upisano u ispravak");
     EXPECT_EQ(f.qStavke->State(), ado::dsBrowse);
     EXPECT_EQ(broj("SELECT count(*) FROM FinancijskoStavke WHERE Opis = 'Upisano u ispravak'"), 0);
+}
+
+// The bank statements' voucher and item lists caption who wrote a row and when in Croatian.
+TEST_F(Knjizenje, TheBankStatementListsCaptionTheWritersColumnsInCroatian) {
+    otvori("BI", "Test bankovni izvod");
+    novaTemeljnica();
+    for (QTableView* g : std::initializer_list<QTableView*>{form->grdZaglavlja, form->grdStavke}) {
+        SCOPED_TRACE(g->objectName().toStdString());
+        QStringList natpisi;
+        for (int i = 0; i < g->model()->columnCount(); ++i)
+            natpisi << g->model()->headerData(i, Qt::Horizontal).toString();
+        for (const char* n : {"Vrijeme unosa", "Unio", "Vrijeme izmjene", "Izmijenio"})
+            EXPECT_TRUE(natpisi.contains(QString::fromUtf8(n)))
+                << n << " " << natpisi.join('|').toStdString();
+        for (const char* n : {"Insert time", "Insert user", "Update time", "Update user"})
+            EXPECT_FALSE(natpisi.contains(QString::fromUtf8(n))) << n;
+    }
 }
