@@ -13,6 +13,7 @@ set(WELMO_TEST_FOLDERS_PRAVA_MODULA
     framework/report
     ledger
     ledger/gfipod
+    ledger/izvjestaji
     ledger/izvodi
     ledger/neprofitno
     ledger/zakljucak
