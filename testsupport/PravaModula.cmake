@@ -12,6 +12,8 @@ set(WELMO_TEST_FOLDERS_PRAVA_MODULA
     fiskal/dijalozi
     framework/report
     ledger
+    ledger/gfipod
+    ledger/izvjestaji
     ledger/izvodi
     ledger/neprofitno
     ledger/zakljucak

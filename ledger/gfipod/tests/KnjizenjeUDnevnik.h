@@ -113,7 +113,8 @@ inline void knjizi(const QString& ro, const QString& partner, const QDate& datum
     testsupport::postaviRazdobljeKnjizenja(testsupport::connMain());
 }
 
-// The shipped data, the module's right for the program user, and the entity "Godišnji d.o.o."
+// The shipped data, the module's rights of the bookkeeper who posts
+// the vouchers and maps the accounts, and the entity "Godišnji d.o.o."
 // with its post office, county and municipality and a partner; the journal shows every year.
 // The entity's and the partner's keys.
 inline std::pair<QString, QString> pripremiPoduzetnika() {
@@ -126,6 +127,8 @@ inline std::pair<QString, QString> pripremiPoduzetnika() {
                                                     "/shell/constantvalues.ini");
     }
     testsupport::dajPravoModula("Financijsko knjigovodstvo", "Pristup");
+    testsupport::dajPravoModula("Financijsko knjigovodstvo", "Dodavanje");
+    testsupport::dajPravoModula("Financijsko knjigovodstvo", "Izmjena");
     const QString posta =
         vlasnik.ExecuteScalar("INSERT INTO Poste (Broj, Naziv) VALUES ('10000', 'Zagreb') RETURNING ID")
             .toString();

@@ -149,6 +149,9 @@ protected:
         framework::shellHooks().connMain = &conn;
         testsupport::postaviRazdobljeKnjizenja(conn);
         ado::TADOConnection& vlasnik = testsupport::connOwner();
+        // The administrator who clears the earlier tests' vouchers is held to his own period, which
+        // the program's first run opened on the current year.
+        testsupport::postaviRazdobljeKnjizenja(vlasnik);
         vlasnik.Execute("UPDATE FinancijskoZaglavlja SET StatusID = NULL");
         vlasnik.Execute(
             "DELETE FROM FinancijskoR2Veze; DELETE FROM FinancijskoVeze; DELETE FROM FinancijskoURA; "

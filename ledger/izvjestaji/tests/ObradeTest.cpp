@@ -299,6 +299,11 @@ TEST_F(Obrade, LinkCheckListsItemsWithoutOrWithMoreThanOneVATBookRow) {
 // item without rows, are never listed; nor is a voucher of another entity. The check changes
 // nothing: the books hold as many rows after it as before.
 TEST_F(Obrade, LinkCheckOfEachLedgerListsItsItemsWithoutOrWithMoreThanOneBookRow) {
+    // The bookkeeper keeps the non-profit and the craftsmen's ledgers as well.
+    for (const char* modul : {"Neprofitno knjigovodstvo", "Knjigovodstvo obrtnika"})
+        for (const char* pravo : {"Pristup", "Dodavanje", "Izmjena", "Brisanje"})
+            testsupport::dajPravoModulaKorisniku(izvjestajitest::knjigovoda().ime, QString::fromUtf8(modul),
+                                                 QString::fromLatin1(pravo));
     auto opis = [&](const QString& tablica, const QString& naziv) {
         const QString o = skalar("SELECT ID FROM " + tablica + " WHERE Naziv = " + sql(naziv) + " LIMIT 1");
         return o.isEmpty() ? id("INSERT INTO " + tablica + " (Naziv) VALUES (" + sql(naziv) + ")") : o;

@@ -75,13 +75,19 @@ protected:
         PodaciSuite& p = suite();
         for (const char* m :
              {"Financijsko knjigovodstvo", "Neprofitno knjigovodstvo", "Knjigovodstvo obrtnika"})
-            db().Execute(QStringLiteral("INSERT INTO Moduli (Naziv, RedniBroj) VALUES ('%1', 1) ON CONFLICT "
-                                        "(Naziv) DO NOTHING")
-                             .arg(QString::fromUtf8(m)));
+            testsupport::connOwner().Execute(
+                QStringLiteral("INSERT INTO Moduli (Naziv, RedniBroj) VALUES ('%1', 1) ON CONFLICT "
+                               "(Naziv) DO NOTHING")
+                    .arg(QString::fromUtf8(m)));
         if (tekst("SELECT count(*) FROM ValuteTecajevi WHERE Naziv = 'Euro'") == "0")
-            db().Execute(
+            testsupport::connOwner().Execute(
                 "INSERT INTO ValuteTecajevi (Naziv, OdDatuma, DoDatuma) VALUES ('Euro', '2023-01-01', "
                 "'2099-12-31'), ('Kuna', '1994-05-30', '2022-12-31')");
+        // The clerk who enters the books' vouchers in the three ledgers has their modules' rights.
+        for (const char* m :
+             {"Financijsko knjigovodstvo", "Neprofitno knjigovodstvo", "Knjigovodstvo obrtnika"})
+            for (const char* pravo : {"Pristup", "Dodavanje", "Izmjena", "Brisanje"})
+                testsupport::dajPravoModula(QString::fromUtf8(m), QString::fromLatin1(pravo));
         odbaciKnjigovodju();
         admin::AdministracijaKorisnika a(testsupport::connOwner());
         p.uid = a.DodajKorisnika(imeKnjigovodje(), "Lozinka.1");
@@ -126,9 +132,12 @@ protected:
             GTEST_SKIP() << "no test cluster";
         testsupport::postaviNeutralneKuke();
         dialogs.allowUnscriptedNotices(true);
-        ro = novi(
-            "INSERT INTO RadneOrganizacije (Naziv, Mjesto, Adresa, PorezniBroj, PorezNaPotrosnju) VALUES "
-            "('Lipa & Hrast d.o.o.', 'Zagreb', 'Ilica', '12345678903', 0)");
+        // The entity is the administrator's row.
+        ro = testsupport::connOwner()
+                 .ExecuteScalar("INSERT INTO RadneOrganizacije (Naziv, Mjesto, Adresa, PorezniBroj, "
+                                "PorezNaPotrosnju) VALUES ('Lipa & Hrast d.o.o.', 'Zagreb', 'Ilica', "
+                                "'12345678903', 0) RETURNING ID")
+                 .toString();
         QDir(program.path()).mkdir("izvjestaji");
         framework::ReportEnvironment& env = framework::reportEnvironment();
         env.programFolder = program.path() + "/";
@@ -176,7 +185,11 @@ protected:
     QString ime(const QString& naziv) const { return naziv + " " + ro.mid(1, 6); }
 
     QString partner(const QString& naziv, const QString& posta) {
-        const QString p = novi("INSERT INTO Poste (Naziv) VALUES ('" + posta + "')");
+        // The post offices are a code list the administrator keeps.
+        const QString p =
+            testsupport::connOwner()
+                .ExecuteScalar("INSERT INTO Poste (Naziv) VALUES ('" + posta + "') RETURNING ID")
+                .toString();
         return novi(
             "INSERT INTO PoslovniPartneri (Naziv1, StatusNeaktivno, PorezniBroj, MaticniBroj, PostaID) "
             "VALUES ('" +

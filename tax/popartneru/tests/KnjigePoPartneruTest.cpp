@@ -109,7 +109,8 @@ TEST_F(KnjigePoPartneru, NeprofitnaKnjigaPraznogRazdoblja) {
 
 TEST_F(KnjigePoPartneru, IzdaniRacuniObrtnikaSPorezomNaPotrosnju) {
     const PodaciSuite& s = suite();
-    db().Execute("UPDATE RadneOrganizacije SET PorezNaPotrosnju = 1 WHERE ID = " + lit(ro));
+    testsupport::connOwner().Execute("UPDATE RadneOrganizacije SET PorezNaPotrosnju = 1 WHERE ID = " +
+                                     lit(ro));
     postavke("Obrtnici", {2026, 1, 1}, {2026, 12, 31}, {}, s.ira);
     const QString gama = partner("Gama", "Pula");
     racun("Obrtnici", "IRA", {2026, 1, 10}, s.ira, gama,
