@@ -570,22 +570,7 @@ void TfrmFinancijskoIspisObrazacGFIPOD_v201701::DajOpcePodatke() {
         postavi(k, t("ImeOdgovorneOsobe"));
     // The head counts of both years from the entity's payroll runs.
     // Without the right to view payroll the counts stay empty, with the reason.
-    if (!PlaceDostupne()) {
-        for (const char* k : {"edtBrojZaposlenihKrajemRazdobljaPrethodneGodine",
-                              "edtBrojZaposlenihKrajemRazdobljaTekuceGodine",
-                              "edtBrojZaposlenihTemeljemSatiRadaPrethodneGodine",
-                              "edtBrojZaposlenihTemeljemSatiRadaTekuceGodine"})
-            postavi(k, QString());
-        framework::ShowMessage(PorukaPlaceNedostupne());
-    } else {
-        const PodaciIzPlaca prethodna = ProcitajPlace(Veza(), framework::reportEntityId(), godina - 1);
-        const PodaciIzPlaca tekuca = ProcitajPlace(Veza(), framework::reportEntityId(), godina);
-        postavi("edtBrojZaposlenihKrajemRazdobljaPrethodneGodine", QString::number(prethodna.zaposleni));
-        postavi("edtBrojZaposlenihKrajemRazdobljaTekuceGodine", QString::number(tekuca.zaposleni));
-        postavi("edtBrojZaposlenihTemeljemSatiRadaPrethodneGodine",
-                QString::number(prethodna.zaposleniPoSatima));
-        postavi("edtBrojZaposlenihTemeljemSatiRadaTekuceGodine", QString::number(tekuca.zaposleniPoSatima));
-    }
+    PopuniBrojeveZaposlenih(Veza(), framework::reportEntityId(), godina, postavi);
     // The spreadsheet: the entity's e-filing folder when it exists, else the program's reports.
     QString mapa = t("EPoreznaPutanjaDoObrazaca").trimmed();
     if (mapa.length() < 3 || !QDir(mapa).exists())

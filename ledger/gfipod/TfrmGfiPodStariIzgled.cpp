@@ -533,22 +533,7 @@ void TfrmGfiPodStariIzgled::DajOpcePodatke() {
         postavi(k, t("ImeOdgovorneOsobe"));
     postavi("edtDodatnoZaGodinu", cbGodina->currentText());
     // Without the right to view payroll the counts stay empty, with the reason.
-    if (!PlaceDostupne()) {
-        for (const char* k : {"edtBrojZaposlenihKrajemRazdobljaPrethodneGodine",
-                              "edtBrojZaposlenihKrajemRazdobljaTekuceGodine",
-                              "edtBrojZaposlenihTemeljemSatiRadaPrethodneGodine",
-                              "edtBrojZaposlenihTemeljemSatiRadaTekuceGodine"})
-            postavi(k, QString());
-        framework::ShowMessage(PorukaPlaceNedostupne());
-    } else {
-        const PodaciIzPlaca prethodna = ProcitajPlace(Veza(), framework::reportEntityId(), godina - 1);
-        const PodaciIzPlaca tekuca = ProcitajPlace(Veza(), framework::reportEntityId(), godina);
-        postavi("edtBrojZaposlenihKrajemRazdobljaPrethodneGodine", QString::number(prethodna.zaposleni));
-        postavi("edtBrojZaposlenihKrajemRazdobljaTekuceGodine", QString::number(tekuca.zaposleni));
-        postavi("edtBrojZaposlenihTemeljemSatiRadaPrethodneGodine",
-                QString::number(prethodna.zaposleniPoSatima));
-        postavi("edtBrojZaposlenihTemeljemSatiRadaTekuceGodine", QString::number(tekuca.zaposleniPoSatima));
-    }
+    PopuniBrojeveZaposlenih(Veza(), framework::reportEntityId(), godina, postavi);
 }
 
 IznosiGfiPod TfrmGfiPodStariIzgled::Iznosi() const {

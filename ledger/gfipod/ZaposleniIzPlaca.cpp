@@ -1,5 +1,6 @@
 #include "ledger/gfipod/ZaposleniIzPlaca.h"
 
+#include "framework/Poruke.h"
 #include "framework/ShellHooks.h"
 #include "funkcije/PlaceDatumi.h"
 #include "platform/ado/TADOConnection.h"
@@ -109,6 +110,26 @@ PodaciIzPlaca ProcitajPlace(ado::TADOConnection& conn, const QString& ro, int go
 
 bool PlaceDostupne() {
     return framework::ProvjeriPravoModula(QStringLiteral("Plaće"), QStringLiteral("Pregled"), false);
+}
+
+void PopuniBrojeveZaposlenih(
+    ado::TADOConnection& conn, const QString& radnaOrganizacijaID, int godina,
+    const std::function<void(const char* polje, const QString& vrijednost)>& postavi) {
+    if (!PlaceDostupne()) {
+        for (const char* k : {"edtBrojZaposlenihKrajemRazdobljaPrethodneGodine",
+                              "edtBrojZaposlenihKrajemRazdobljaTekuceGodine",
+                              "edtBrojZaposlenihTemeljemSatiRadaPrethodneGodine",
+                              "edtBrojZaposlenihTemeljemSatiRadaTekuceGodine"})
+            postavi(k, QString());
+        framework::ShowMessage(PorukaPlaceNedostupne());
+        return;
+    }
+    const PodaciIzPlaca prethodna = ProcitajPlace(conn, radnaOrganizacijaID, godina - 1);
+    const PodaciIzPlaca tekuca = ProcitajPlace(conn, radnaOrganizacijaID, godina);
+    postavi("edtBrojZaposlenihKrajemRazdobljaPrethodneGodine", QString::number(prethodna.zaposleni));
+    postavi("edtBrojZaposlenihKrajemRazdobljaTekuceGodine", QString::number(tekuca.zaposleni));
+    postavi("edtBrojZaposlenihTemeljemSatiRadaPrethodneGodine", QString::number(prethodna.zaposleniPoSatima));
+    postavi("edtBrojZaposlenihTemeljemSatiRadaTekuceGodine", QString::number(tekuca.zaposleniPoSatima));
 }
 
 QString PorukaPlaceNedostupne() {

@@ -6,6 +6,8 @@
 
 #include <QString>
 
+#include <functional>
+
 namespace ado {
 class TADOConnection;
 }
@@ -33,5 +35,12 @@ PodaciIzPlaca ProcitajPlace(ado::TADOConnection& conn, const QString& radnaOrgan
 // then leave the staff figures empty and say why (PorukaPlaceNedostupne).
 bool PlaceDostupne();
 QString PorukaPlaceNedostupne();
+
+// The four head counts of the forms (at the period's end and by hours, the year before and the
+// year), each written by postavi into its field (edtBrojZaposlenih...): counted from the runs, or
+// empty with PorukaPlaceNedostupne shown to a user who may not view them.
+void PopuniBrojeveZaposlenih(
+    ado::TADOConnection& conn, const QString& radnaOrganizacijaID, int godina,
+    const std::function<void(const char* polje, const QString& vrijednost)>& postavi);
 
 } // namespace ledger::gfipod
