@@ -7,9 +7,10 @@
 REVOKE ALL ON FUNCTION welmo_putevi.KnjizenjeDokumenta(uuid) FROM PUBLIC;
 GRANT EXECUTE ON FUNCTION welmo_putevi.KnjizenjeDokumenta(uuid) TO PUBLIC;
 
-\i knjizenje/trgfakturiranjevezasvojomtemeljnicom.sql
+\i putevi/temeljnicatransakcije.sql
 REVOKE ALL ON FUNCTION welmo_putevi.TemeljnicaTransakcije(uuid, boolean) FROM PUBLIC;
 GRANT EXECUTE ON FUNCTION welmo_putevi.TemeljnicaTransakcije(uuid, boolean) TO PUBLIC;
+\i knjizenje/trgfakturiranjevezasvojomtemeljnicom.sql
 
 DROP TRIGGER IF EXISTS FakturiranjeFinancijsko_svojom_temeljnicom ON FakturiranjeFinancijsko;
 CREATE CONSTRAINT TRIGGER FakturiranjeFinancijsko_svojom_temeljnicom
