@@ -6,10 +6,15 @@
 -- joins that voucher). A voucher written beside the document, or a link of this transaction to
 -- another older voucher, is no posting of it. A row's xmin of this transaction or of one
 -- begun after it has an age of 0 or less (a statement's savepoint writes with a later xid).
+-- The voucher carries at least one item: an empty voucher posts nothing. A link written before
+-- stands only because a program user writes a link on the posting's own path alone
+-- (trgFakturiranjeVezaSvojomTemeljnicom, 5374): to a voucher of that same transaction.
 CREATE OR REPLACE FUNCTION welmo_putevi.KnjizenjeDokumenta(kljuc uuid) RETURNS boolean
 LANGUAGE sql STABLE SECURITY DEFINER SET search_path = pg_catalog, pg_temp AS $$
     SELECT EXISTS (SELECT 1 FROM public.FakturiranjeFinancijsko f
                     WHERE f.FakturiranjeZaglavljeID = KnjizenjeDokumenta.kljuc
+                      AND EXISTS (SELECT 1 FROM public.FinancijskoStavke s
+                                   WHERE s.ZaglavljeID = f.FinancijskoZaglavljeID)
                       AND (age(f.xmin) > 0
                            OR EXISTS (SELECT 1 FROM knjizenje_oznake.NovaZaglavljaTransakcije n
                                        WHERE n.Transakcija = pg_current_xact_id()
@@ -19,6 +24,8 @@ LANGUAGE sql STABLE SECURITY DEFINER SET search_path = pg_catalog, pg_temp AS $$
                                          AND o.ZaglavljeID = f.FinancijskoZaglavljeID)))
         OR EXISTS (SELECT 1 FROM public.FakturiranjeNeprofitno f
                     WHERE f.FakturiranjeZaglavljeID = KnjizenjeDokumenta.kljuc
+                      AND EXISTS (SELECT 1 FROM public.NeprofitnoStavke s
+                                   WHERE s.ZaglavljeID = f.NeprofitnoZaglavljeID)
                       AND (age(f.xmin) > 0
                            OR EXISTS (SELECT 1 FROM knjizenje_oznake.NovaZaglavljaTransakcije n
                                        WHERE n.Transakcija = pg_current_xact_id()

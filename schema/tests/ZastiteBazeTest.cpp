@@ -1215,26 +1215,38 @@ TEST_F(ZastiteBaze, AClosedSalesDocumentKeepsItsStatusOffThePathsThatMayChangeIt
     EXPECT_EQ(dokument(), "Z 25.000000");
 
     // From closed to posted only with its own posting, a link to the voucher written with it, and
-    // that is no opening: the lines stay held. A voucher written beside it, or a link to a voucher
-    // of another day, is no posting of it.
+    // that is no opening: the lines stay held. A voucher written beside it, a link to a voucher
+    // of another day (in the same transaction or committed ahead of the status), or a link to a
+    // voucher without items, is no posting of it.
     auto blagajnik = kao(kZBlagajnik);
     const QString uK =
         "; UPDATE FakturiranjeZaglavlja SET StatusKnjizenjaID = " + statusa("K") + " WHERE ID = " + zaglavlje;
-    vlasnik()->Execute("INSERT INTO FinancijskoZaglavlja (Broj, Datum) VALUES (76, '2026-12-17')");
+    vlasnik()->Execute("INSERT INTO FinancijskoZaglavlja (Broj, Datum) VALUES (76, '2026-12-17'); "
+                       "INSERT INTO FinancijskoStavke (ZaglavljeID) SELECT ID FROM FinancijskoZaglavlja "
+                       "WHERE Broj = 76 AND Datum = '2026-12-17'");
     const QString veza =
         "INSERT INTO FakturiranjeFinancijsko (FakturiranjeZaglavljeID, FinancijskoZaglavljeID) ";
+    const QString staraVeza = veza + "SELECT " + zaglavlje +
+                              ", ID FROM FinancijskoZaglavlja WHERE Broj = 76 AND Datum = '2026-12-17'";
+    const QString nova =
+        "WITH t AS (INSERT INTO FinancijskoZaglavlja (Broj, Datum) VALUES (78, '2026-12-18') "
+        "RETURNING ID) ";
     const struct {
         QString sql;
         const char* stanje;
     } knjizenja[] = {
         {uK.mid(2), "P0001"},
         {"INSERT INTO FinancijskoZaglavlja (Broj, Datum) VALUES (77, '2026-12-18')" + uK, "P0001"},
-        {"INSERT INTO FinancijskoZaglavlja (Broj, Datum) VALUES (77, '2026-12-18'); " + veza + "SELECT " +
-             zaglavlje + ", ID FROM FinancijskoZaglavlja WHERE Broj = 76 AND Datum = '2026-12-17'" + uK,
+        {"INSERT INTO FinancijskoZaglavlja (Broj, Datum) VALUES (77, '2026-12-18'); " + staraVeza + uK,
          "P0001"},
-        {"WITH t AS (INSERT INTO FinancijskoZaglavlja (Broj, Datum) VALUES (78, '2026-12-18') RETURNING "
-         "ID) " +
-             veza + "SELECT " + zaglavlje + ", ID FROM t" + uK,
+        // The old voucher's link written alone, to be committed before a later status.
+        {staraVeza, "P0001"},
+        {"INSERT INTO FinancijskoZaglavlja (Broj, Datum) VALUES (77, '2026-12-18'); " + staraVeza, "P0001"},
+        {uK.mid(2), "P0001"},
+        // A voucher of its own without a single item.
+        {nova + veza + "SELECT " + zaglavlje + ", ID FROM t" + uK, "P0001"},
+        {nova + ", s AS (INSERT INTO FinancijskoStavke (ZaglavljeID) SELECT ID FROM t) " + veza + "SELECT " +
+             zaglavlje + ", ID FROM t" + uK,
          ""},
     };
     for (const auto& k : knjizenja)

@@ -667,14 +667,13 @@ TEST_F(KnjizenjePrijemnihListova, TheFormsPostingNamesWhyANoteIsNotPosted) {
     // the run names the link and writes no second voucher.
     pravilo("KnjizenjePrijemniListoviPrijemniList", "1");
     pravilo("KnjizenjePrijemniListoviDokumentID", lit(temeljnice));
-    const QString stara =
-        skladisniId("INSERT INTO FinancijskoZaglavlja (RadnaOrganizacijaID, DokumentKnjizenjaID, "
-                    "Broj, Datum) VALUES (" +
-                    lit(ro) + ", " + lit(temeljnice) + ", 7, CURRENT_DATE)");
-    db().Execute(
-        "INSERT INTO FakturiranjeFinancijsko (Datum, FakturiranjeZaglavljeID, FinancijskoZaglavljeID) "
-        "VALUES (CURRENT_DATE, " +
-        lit(z1) + ", " + lit(stara) + ")");
+    // An earlier posting's transaction wrote the voucher and the link together.
+    db().Execute("INSERT INTO FinancijskoZaglavlja (RadnaOrganizacijaID, DokumentKnjizenjaID, Broj, Datum) "
+                 "VALUES (" +
+                 lit(ro) + ", " + lit(temeljnice) +
+                 ", 7, CURRENT_DATE); INSERT INTO FakturiranjeFinancijsko (Datum, FakturiranjeZaglavljeID, "
+                 "FinancijskoZaglavljeID) SELECT CURRENT_DATE, " +
+                 lit(z1) + ", ID FROM FinancijskoZaglavlja WHERE Broj = 7");
     EXPECT_EQ(knjizi(),
               (QStringList{QString::fromUtf8("Obrada prijemnih listova.\r\nPrijemni list br. 1 već je "
                                              "povezan s temeljnicom u financijskom knjigovodstvu."),

@@ -457,7 +457,8 @@ TEST_F(Knjizenje, APeriodRunRefusesWithReasonsAndASecondRunPostsNothing) {
     EXPECT_EQ(tekst("SELECT count(*) FROM FakturiranjeFinancijsko"), "2");
 
     const QString g = dokument(gotovinski1, pj, 9, QDate(2026, 2, 5), {{ostalo, 125.00, 25}});
-    db().Execute(
+    // An earlier run's link, its status lost: written as that run left it.
+    testsupport::vlasnikVeze(db()).Execute(
         "INSERT INTO FakturiranjeFinancijsko (FakturiranjeZaglavljeID, FinancijskoZaglavljeID) VALUES (" +
         lit(g) + ", " + lit(t) + ")");
     AutomatskoKnjizenje gr(okruzenje(*conn));
@@ -1439,9 +1440,8 @@ TEST_F(Knjizenje, APeriodRunTakesOnlyTheEntitysDocumentsOfTheKindAndPeriod) {
             lit(izvan[5].id));
     vlasnik("UPDATE FakturiranjeZaglavlja SET PoslovniPartnerID = NULL WHERE ID = " + lit(izvan[6].id));
     // Linked to a voucher of another entity's, so that the entity's own numbers stay as they are.
-    db().Execute(
-        "INSERT INTO FakturiranjeFinancijsko (FakturiranjeZaglavljeID, FinancijskoZaglavljeID) SELECT " +
-        lit(izvan[7].id) + ", ID FROM FinancijskoZaglavlja WHERE RadnaOrganizacijaID = " + lit(ro2));
+    vlasnik("INSERT INTO FakturiranjeFinancijsko (FakturiranjeZaglavljeID, FinancijskoZaglavljeID) SELECT " +
+            lit(izvan[7].id) + ", ID FROM FinancijskoZaglavlja WHERE RadnaOrganizacijaID = " + lit(ro2));
     const QString prijeStanja = [&] {
         QStringList s;
         for (const auto& d : izvan)

@@ -2130,7 +2130,8 @@ TEST_F(Knjizenje, TheSalesDocumentAndTheEInvoiceOfAVoucher) {
     const QString racun =
         novi("INSERT INTO FakturiranjeZaglavlja (DokumentFakturiranjaID) VALUES (" +
              lit(novi("INSERT INTO FakturiranjeDokumenti (Naziv) VALUES ('Test račun')")) + ")");
-    db().Execute(
+    // The sales posting's link, written as its run leaves it.
+    testsupport::connOwner().Execute(
         "INSERT INTO FakturiranjeFinancijsko (FakturiranjeZaglavljeID, FinancijskoZaglavljeID) VALUES (" +
         lit(racun) + ", " + lit(proknjizena) + ")");
     otvori("IRA", "Test izlazni računi");
