@@ -395,6 +395,8 @@ void TfrmSlanjeERacuna::UveziERacunZaSlanje() {
             greske += kCRLF + greskaCitanja;
         else if (xml.isEmpty())
             greske += kCRLF + QStringLiteral("- Datoteka nije ispravan XML dokument eRačuna.");
+        else if (const QString shema = ProvjeriShemuERacuna(xml.toUtf8()); !shema.isEmpty())
+            greske += kCRLF + shema;
         else {
             rezultat = UcitajPostavkePosrednika();
             if (rezultat.trimmed().isEmpty()) {

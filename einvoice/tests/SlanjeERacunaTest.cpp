@@ -448,6 +448,28 @@ TEST_F(SlanjeERacunaTest, AdvanceInvoicesAreCancelledBeforeTheInvoiceIsSent) {
     EXPECT_EQ(broj("Storniranje = 1"), 2);
 }
 
+// A document the official UBL schema refuses (here an item price the database holds as "NaN",
+// which the writer can only write as no decimal) is refused with the element and the reason
+// before the fiscal closing: it takes no fiscal number, goes neither to the validation service
+// nor to the intermediary, leaves no XML copy and is not marked as sent.
+TEST_F(SlanjeERacunaTest, ADocumentTheUblSchemaRefusesTakesNoNumberAndIsNotSent) {
+    testsupport::vlasnikVeze(bazaSlanja())
+        .Execute("UPDATE FakturiranjeStavke SET IzlaznaCijena = 'NaN' WHERE ZaglavljeID = '" + zaglavlje +
+                 "'");
+    const QString poruka = posalji("DA");
+    EXPECT_TRUE(poruka.contains("nije ispravna prema službenoj shemi UBL 2.1 Invoice"))
+        << poruka.toStdString();
+    EXPECT_TRUE(poruka.contains("- element ")) << poruka.toStdString();
+    EXPECT_TRUE(poruka.endsWith("eRačun nije poslan.")) << poruka.toStdString();
+    EXPECT_TRUE(dravik.validations().empty());
+    EXPECT_TRUE(mer.outbox(oib).empty());
+    EXPECT_EQ(stupac("eStatusiID"), "");
+    EXPECT_EQ(stupac("ElectronicID"), "");
+    otvorenBezBroja();
+    QDir izvjestaji(shell::PutanjaPrograma() + "izvjestaji");
+    EXPECT_TRUE(izvjestaji.entryList({"eRacun_" + oib + "_*.xml"}, QDir::Files).isEmpty());
+}
+
 TEST(SpremiXMLDatoteku, WritesUtf8WithItsMarkOrRefuses) {
     const QString put = QDir::temp().filePath("welmo_spremi_xml_test.xml");
     ASSERT_TRUE(SpremiXMLDatoteku(put, {"<a>č</a>", "<b/>"}));
