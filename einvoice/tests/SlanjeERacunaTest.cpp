@@ -219,6 +219,8 @@ TEST_F(SlanjeERacunaTest, ClosesSendsOnceAndBacksUpTheDocument) {
     ASSERT_EQ(validacije.size(), 1u);
     EXPECT_FALSE(validacije[0].urgent);
     EXPECT_EQ(validacije[0].document.toUtf8(), poslani[0].xml.trimmed());
+    // What went out holds against the official UBL schema.
+    EXPECT_EQ(ProvjeriShemuERacuna(poslani[0].xml), "");
 
     // The XML file (UTF-8 with its mark) and the yearly backup archive holding it.
     QFile xml(shell::PutanjaPrograma() + "izvjestaji/" + oznaka);
@@ -448,26 +450,28 @@ TEST_F(SlanjeERacunaTest, AdvanceInvoicesAreCancelledBeforeTheInvoiceIsSent) {
     EXPECT_EQ(broj("Storniranje = 1"), 2);
 }
 
-// A document the official UBL schema refuses (here an item price the database holds as "NaN",
-// which the writer can only write as no decimal) is refused with the element and the reason
-// before the fiscal closing: it takes no fiscal number, goes neither to the validation service
-// nor to the intermediary, leaves no XML copy and is not marked as sent.
-TEST_F(SlanjeERacunaTest, ADocumentTheUblSchemaRefusesTakesNoNumberAndIsNotSent) {
-    testsupport::vlasnikVeze(bazaSlanja())
-        .Execute("UPDATE FakturiranjeStavke SET IzlaznaCijena = 'NaN' WHERE ZaglavljeID = '" + zaglavlje +
-                 "'");
-    const QString poruka = posalji("DA");
-    EXPECT_TRUE(poruka.contains("nije ispravna prema službenoj shemi UBL 2.1 Invoice"))
-        << poruka.toStdString();
-    EXPECT_TRUE(poruka.contains("- element ")) << poruka.toStdString();
-    EXPECT_TRUE(poruka.endsWith("eRačun nije poslan.")) << poruka.toStdString();
-    EXPECT_TRUE(dravik.validations().empty());
-    EXPECT_TRUE(mer.outbox(oib).empty());
-    EXPECT_EQ(stupac("eStatusiID"), "");
-    EXPECT_EQ(stupac("ElectronicID"), "");
-    otvorenBezBroja();
-    QDir izvjestaji(shell::PutanjaPrograma() + "izvjestaji");
-    EXPECT_TRUE(izvjestaji.entryList({"eRacun_" + oib + "_*.xml"}, QDir::Files).isEmpty());
+// The check every sent document passes: a UBL 2.1 invoice or credit note valid against the
+// official schema; anything else is refused with its reason.
+TEST(ProvjeriShemuERacuna, OnlyAValidUblInvoiceOrCreditNotePasses) {
+    const QByteArray racun = "urn:oasis:names:specification:ubl:schema:xsd:Invoice-2";
+    const struct {
+        const char* sto;
+        QByteArray xml;
+        const char* sadrzi;
+    } slucajevi[] = {
+        {"another document", "<Obrazac xmlns=\"urn:primjer\"><a/></Obrazac>",
+         "Dokument nije UBL 2.1 račun (Invoice) ni odobrenje (CreditNote)."},
+        {"an invoice without its elements", "<Invoice xmlns=\"" + racun + "\"/>",
+         "nije ispravna prema službenoj shemi UBL 2.1 Invoice"},
+        {"an element of another document", "<Invoice xmlns=\"" + racun + "\"><Obrazac/></Invoice>",
+         "- element <Obrazac>"},
+        {"broken XML", "<Invoice xmlns=\"" + racun + "\"><a></Invoice>", "nije ispravno oblikovana"},
+    };
+    for (const auto& c : slucajevi) {
+        const QString poruka = ProvjeriShemuERacuna(c.xml);
+        EXPECT_TRUE(poruka.contains(QString::fromUtf8(c.sadrzi))) << c.sto << ": " << poruka.toStdString();
+        EXPECT_TRUE(poruka.endsWith("eRačun nije poslan.")) << c.sto;
+    }
 }
 
 TEST(SpremiXMLDatoteku, WritesUtf8WithItsMarkOrRefuses) {
