@@ -96,8 +96,8 @@ protected:
         for (const char* racun : {"HR6623400091110651272", "HR7524840081101234567"})
             db().Execute("INSERT INTO Racuni (PoslovniPartnerID, Broj) VALUES (" + lit(primatelj) + ", '" +
                          racun + "')");
-        // The user's HUB 3A slip positions (the personal settings' defaults).
-        db().Execute(
+        // The user's HUB 3A slip positions (the personal settings' defaults), his own row.
+        korisnik->conn.Execute(
             "INSERT INTO Postavke (UserID, NaloziIspisL1, NaloziIspisT1, NaloziIspisH1, NaloziIspisL2, "
             "NaloziIspisT2, NaloziIspisH2, NaloziIspisL3, NaloziIspisT3, NaloziIspisH3, NaloziHUB11) "
             "VALUES (" +
