@@ -21,6 +21,7 @@
 #include "platform/net/HttpClient.h"
 #include "platform/net/NetError.h"
 #include "platform/rtl/WholeFile.h"
+#include "platform/xml/ProvjeraSheme.h"
 #include "shell/CommonFiles.h"
 #include "shell/CommonRights.h"
 #include "shell/PostavkeIni.h"
@@ -33,6 +34,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QXmlStreamReader>
 #include <memory>
 #include <nlohmann/json.hpp>
 
@@ -155,6 +157,29 @@ void vratiFiskalniBroj(ado::TADOConnection& c, const QString& id, const QVariant
     u.Parameters.ParamByName(QStringLiteral("d")).SetValue(stariDatumIzdavanja, ado::ftDateTime);
     u.Parameters.ParamByName(QStringLiteral("id")).SetValue(id);
     u.ExecSQL();
+}
+
+// The document built from its rows before the fiscal closing, the number and issue time taken
+// as the closing will give them, checked against the schema: the message of a refused one. Empty
+// when it holds, and when it cannot be built yet: what it lacks is told on the way after the
+// closing, which gives the number back.
+QString shemaPrijeZakljucenja(ado::TADOConnection& c, const QString& id, const QString& norma,
+                              const QDateTime& sada) {
+    try {
+        IzvorERacuna izvor = UcitajERacun(c, id, norma);
+        if (!izvor.greska.isEmpty())
+            return {};
+        if (izvor.racun.broj.trimmed().isEmpty())
+            izvor.racun.broj = QStringLiteral("1-1-1");
+        if (!izvor.racun.datumIzdavanja.isValid()) {
+            izvor.racun.datumIzdavanja = sada.date();
+            izvor.racun.vrijemeIzdavanja = sada.time();
+        }
+        const RezultatERacuna rez = NapraviERacun(izvor.racun);
+        return rez.uspjeh() ? ProvjeriShemuERacuna(rez.xml) : QString();
+    } catch (const std::exception&) {
+        return {};
+    }
 }
 
 QString ntekst(const QVariant& v) {
@@ -505,6 +530,25 @@ bool SpremiXMLDatoteku(const QString& putanja, const QStringList& tekst, QString
     return kraj(upisano, razlog);
 }
 
+QString ProvjeriShemuERacuna(const QByteArray& xml) {
+    const QString nijePoslan = QString::fromUtf8("\r\n\r\neRačun nije poslan.");
+    QXmlStreamReader r(xml);
+    while (!r.atEnd() && !r.isStartElement())
+        r.readNext();
+    const QStringView prostor = r.namespaceUri();
+    const bool ubl =
+        r.isStartElement() &&
+        ((r.name() == QLatin1String("Invoice") &&
+          prostor == QLatin1String("urn:oasis:names:specification:ubl:schema:xsd:Invoice-2")) ||
+         (r.name() == QLatin1String("CreditNote") &&
+          prostor == QLatin1String("urn:oasis:names:specification:ubl:schema:xsd:CreditNote-2")));
+    if (!ubl)
+        return QString::fromUtf8("Dokument nije UBL 2.1 račun (Invoice) ni odobrenje (CreditNote).") +
+               nijePoslan;
+    const QString greske = xmlshema::Provjeri(xml);
+    return greske.isEmpty() ? QString() : greske.trimmed() + nijePoslan;
+}
+
 QString ValidirajERacun(const QString& xml, bool hitno) {
     const QString neuspjeh = QString::fromUtf8("Nesupješna validacija: \r\n\r\n");
     const QString nijePoslan = QString::fromUtf8("\r\n\r\neRačun nije poslan");
@@ -577,7 +621,13 @@ QString NapraviIPosaljiERacun(const UlazSlanjaERacuna& ulaz) {
     const bool zakljucuje = dok.postoji && danas >= kFiskalizacija2 &&
                             (ulaz.storno || dok.datum >= kFiskalizacija2) && hr && !bioZakljucen;
 
-    if (dok.postoji) {
+    // A document the schema refuses takes no fiscal number: it is built and checked before the
+    // closing, with the number and issue time the closing is about to give it.
+    const QString odbijenoShemom = zakljucuje ? shemaPrijeZakljucenja(c, id, ulaz.norma, sada) : QString();
+    if (!odbijenoShemom.isEmpty())
+        poruka = odbijenoShemom;
+
+    if (dok.postoji && odbijenoShemom.isEmpty()) {
         try {
             if (zakljucuje)
                 zakljuciFiskalnimBrojem(c, ro, id, sada);
@@ -650,6 +700,8 @@ QString NapraviIPosaljiERacun(const UlazSlanjaERacuna& ulaz) {
                     const RezultatERacuna rez = NapraviERacun(izvor.racun);
                     if (!rez.uspjeh())
                         framework::ShowMessage(rez.greska);
+                    else if (const QString shema = ProvjeriShemuERacuna(rez.xml); !shema.isEmpty())
+                        framework::ShowMessage(shema);
                     else
                         dokument = QString::fromUtf8(rez.xml).trimmed();
                 }
@@ -823,7 +875,8 @@ QString NapraviIPosaljiERacun(const UlazSlanjaERacuna& ulaz) {
     }
 
     zauzeto.zatvori();
-    if (dok.postoji && !zadrzi && hr && danas >= kFiskalizacija2 && !bioZakljucen) {
+    if (dok.postoji && odbijenoShemom.isEmpty() && !zadrzi && hr && danas >= kFiskalizacija2 &&
+        !bioZakljucen) {
         try {
             vratiFiskalniBroj(c, id, stariBroj, stariDatumIzdavanja);
         } catch (const std::exception& e) {

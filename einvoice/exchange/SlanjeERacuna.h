@@ -73,6 +73,11 @@ UslugeSlanjaERacuna& uslugeSlanjaERacuna();
 // formirana." or "XML datoteka NIJE formirana." and the reason) goes to ishod when given; it is not shown.
 bool SpremiXMLDatoteku(const QString& putanja, const QStringList& tekst, QString* ishod = nullptr);
 
+// The check of a document before it is saved or sent: a UBL 2.1 invoice or credit note valid
+// against the official schema the program holds. Empty when it holds; else the Croatian message
+// with the element, its line and the reason of each fault, ending with "eRačun nije poslan.".
+QString ProvjeriShemuERacuna(const QByteArray& xml);
+
 // Validation of a document at the Dravik service (POST "api/validation"): the error lines,
 // empty when the document is valid.
 QString ValidirajERacun(const QString& xml, bool hitno);

@@ -53,18 +53,26 @@ QString xmlOdKorijena(const QByteArray& sadrzaj) {
     if (sadrzaj.contains("<!DOCTYPE") || sadrzaj.contains("<!ENTITY"))
         return {};
     QXmlStreamReader r(sadrzaj);
-    qint64 pocetak = -1;
+    bool korijen = false;
     while (!r.atEnd()) {
-        const qint64 prije = r.characterOffset();
         r.readNext();
-        if (r.isStartElement() && pocetak < 0)
-            pocetak = prije;
+        korijen = korijen || r.isStartElement();
     }
-    if (r.hasError() || pocetak < 0)
+    if (r.hasError() || !korijen)
         return {};
+    // The root's start tag: the first tag past the declaration, the instructions and comments
+    // (the reader's offsets run ahead of the token it reports, so they cannot say where it is).
     const QString t = QString::fromUtf8(sadrzaj);
-    const qsizetype korijen = t.indexOf(QLatin1Char('<'), pocetak);
-    return korijen < 0 ? QString() : t.mid(korijen).trimmed();
+    for (qsizetype i = t.indexOf(QLatin1Char('<')); i >= 0; i = t.indexOf(QLatin1Char('<'), i)) {
+        const bool komentar = t.mid(i, 4) == QLatin1String("<!--");
+        const bool uputa = t.mid(i, 2) == QLatin1String("<?");
+        if (!komentar && !uputa)
+            return t.mid(i).trimmed();
+        i = t.indexOf(komentar ? QLatin1String("-->") : QLatin1String("?>"), i);
+        if (i < 0)
+            return {};
+    }
+    return {};
 }
 
 } // namespace
@@ -395,6 +403,8 @@ void TfrmSlanjeERacuna::UveziERacunZaSlanje() {
             greske += kCRLF + greskaCitanja;
         else if (xml.isEmpty())
             greske += kCRLF + QStringLiteral("- Datoteka nije ispravan XML dokument eRačuna.");
+        else if (const QString shema = ProvjeriShemuERacuna(xml.toUtf8()); !shema.isEmpty())
+            greske += kCRLF + shema;
         else {
             rezultat = UcitajPostavkePosrednika();
             if (rezultat.trimmed().isEmpty()) {

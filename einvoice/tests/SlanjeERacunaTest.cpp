@@ -219,6 +219,8 @@ TEST_F(SlanjeERacunaTest, ClosesSendsOnceAndBacksUpTheDocument) {
     ASSERT_EQ(validacije.size(), 1u);
     EXPECT_FALSE(validacije[0].urgent);
     EXPECT_EQ(validacije[0].document.toUtf8(), poslani[0].xml.trimmed());
+    // What went out holds against the official UBL schema.
+    EXPECT_EQ(ProvjeriShemuERacuna(poslani[0].xml), "");
 
     // The XML file (UTF-8 with its mark) and the yearly backup archive holding it.
     QFile xml(shell::PutanjaPrograma() + "izvjestaji/" + oznaka);
@@ -446,6 +448,30 @@ TEST_F(SlanjeERacunaTest, AdvanceInvoicesAreCancelledBeforeTheInvoiceIsSent) {
     ASSERT_EQ(poslani.size(), 3u);
     EXPECT_EQ(poslani[2].number, "1-PP1-1");
     EXPECT_EQ(broj("Storniranje = 1"), 2);
+}
+
+// The check every sent document passes: a UBL 2.1 invoice or credit note valid against the
+// official schema; anything else is refused with its reason.
+TEST(ProvjeriShemuERacuna, OnlyAValidUblInvoiceOrCreditNotePasses) {
+    const QByteArray racun = "urn:oasis:names:specification:ubl:schema:xsd:Invoice-2";
+    const struct {
+        const char* sto;
+        QByteArray xml;
+        const char* sadrzi;
+    } slucajevi[] = {
+        {"another document", "<Obrazac xmlns=\"urn:primjer\"><a/></Obrazac>",
+         "Dokument nije UBL 2.1 račun (Invoice) ni odobrenje (CreditNote)."},
+        {"an invoice without its elements", "<Invoice xmlns=\"" + racun + "\"/>",
+         "nije ispravna prema službenoj shemi UBL 2.1 Invoice"},
+        {"an element of another document", "<Invoice xmlns=\"" + racun + "\"><Obrazac/></Invoice>",
+         "- element <Obrazac>"},
+        {"broken XML", "<Invoice xmlns=\"" + racun + "\"><a></Invoice>", "nije ispravno oblikovana"},
+    };
+    for (const auto& c : slucajevi) {
+        const QString poruka = ProvjeriShemuERacuna(c.xml);
+        EXPECT_TRUE(poruka.contains(QString::fromUtf8(c.sadrzi))) << c.sto << ": " << poruka.toStdString();
+        EXPECT_TRUE(poruka.endsWith("eRačun nije poslan.")) << c.sto;
+    }
 }
 
 TEST(SpremiXMLDatoteku, WritesUtf8WithItsMarkOrRefuses) {

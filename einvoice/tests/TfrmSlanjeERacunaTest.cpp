@@ -258,4 +258,44 @@ TEST_F(TfrmSlanjeERacunaTest, AReadyFileThatIsNotXmlIsRefusedAndTheDialogStaysOp
     }
 }
 
+// A ready file is sent only as a UBL 2.1 invoice or credit note valid against the official
+// schema: another document, or an invoice the schema refuses, is refused with the element and the
+// reason before any intermediary is asked, and the dialog stays open. The document is taken from
+// its root element whether or not a declaration and a comment stand before it (the line counted
+// from the root).
+TEST_F(TfrmSlanjeERacunaTest, AReadyFileTheUblSchemaRefusesIsNotSent) {
+    const QByteArray racun = "urn:oasis:names:specification:ubl:schema:xsd:Invoice-2";
+    const QString nijePoslan = QString::fromUtf8("\r\n\r\neRačun nije poslan.");
+    struct Slucaj {
+        const char* ime;
+        QByteArray sadrzaj;
+        QString pocetak;
+    } slucajevi[] = {
+        {"obrazac/obrazac.xml", "<Obrazac xmlns=\"urn:primjer\"><a/></Obrazac>",
+         QString::fromUtf8("\r\nDokument nije UBL 2.1 račun (Invoice) ni odobrenje (CreditNote).") +
+             nijePoslan},
+        {"deklaracija/deklaracija.xml",
+         "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<!-- izvoz -->\n<Invoice xmlns=\"" + racun +
+             "\">\n<Obrazac/></Invoice>",
+         QString::fromUtf8("\r\nXML datoteka nije spremljena jer nije ispravna prema službenoj shemi UBL 2.1 "
+                           "Invoice:\n- element <Obrazac> (redak 2)")},
+        {"strani/strani.xml", "<Invoice xmlns=\"" + racun + "\"><Obrazac/></Invoice>",
+         QString::fromUtf8("\r\nXML datoteka nije spremljena jer nije ispravna prema službenoj shemi UBL 2.1 "
+                           "Invoice:\n- element <Obrazac> (redak 1)")},
+    };
+    for (const Slucaj& s : slucajevi) {
+        TfrmSlanjeERacuna d(baza(), zaglavlje);
+        d.show();
+        const auto prije = dijalozi.shown().size();
+        QDir(mapa.path()).mkpath(QFileInfo(s.ime).path());
+        dijalozi.onDialog(izaberi(datoteka(s.ime, s.sadrzaj)));
+        d.btnUveziERacunZaSlanje->click();
+        EXPECT_TRUE(dijalozi.lastText().startsWith(s.pocetak))
+            << s.ime << ": " << dijalozi.lastText().toStdString();
+        EXPECT_TRUE(dijalozi.lastText().endsWith(nijePoslan)) << s.ime;
+        EXPECT_EQ(dijalozi.shown().size(), prije + 1) << s.ime << ": only the refusal is shown";
+        EXPECT_TRUE(d.isVisible()) << s.ime;
+    }
+}
+
 } // namespace

@@ -29,7 +29,7 @@ protected:
     QString ro, privitak;
 
     void SetUp() override {
-        conn.Execute("DELETE FROM Postavke WHERE UserID = 77");
+        testsupport::vlasnikVeze(conn).Execute("DELETE FROM Postavke WHERE UserID = 77");
         ro = '{' +
              conn.ExecuteScalar("INSERT INTO RadneOrganizacije (Naziv, EMail) VALUES ('Mail d.o.o.',"
                                 " 'ured@tvrtka.hr') RETURNING upper(ID::text)")
@@ -57,10 +57,11 @@ TEST_F(EMail, SendsBodyAndAttachmentFromTheChosenSender) {
     testsupport::FakeSmtpServer smtp({});
     postavke(smtp.port(), false, "", "", "noreply@tvrtka.hr");
     // The user's own address comes first, then the company's, then the entity's.
-    conn.Execute("INSERT INTO Postavke (UserID, EMail_From) VALUES (77, 'ana@tvrtka.hr')");
+    testsupport::vlasnikVeze(conn).Execute(
+        "INSERT INTO Postavke (UserID, EMail_From) VALUES (77, 'ana@tvrtka.hr')");
     ASSERT_TRUE(
         PosaljiEMail(conn, 77, ro, "kupac@primjer.hr; drugi@primjer.hr", privitak, "Račun 5", "Poštovani,"));
-    conn.Execute("UPDATE Postavke SET EMail_From = NULL WHERE UserID = 77");
+    testsupport::vlasnikVeze(conn).Execute("UPDATE Postavke SET EMail_From = NULL WHERE UserID = 77");
     ASSERT_TRUE(PosaljiEMail(conn, 77, ro, "kupac@primjer.hr", privitak, "Račun 6", "Tekst"));
     conn.Execute("UPDATE PostavkeOpce SET EMailAdresa = NULL");
     ASSERT_TRUE(PosaljiEMail(conn, 77, ro, "kupac@primjer.hr", privitak, "Račun 7", "Tekst"));

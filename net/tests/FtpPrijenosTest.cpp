@@ -323,3 +323,27 @@ TEST_F(FtpPrijenos, ADownloadTheLocalDiskRefusesIsAFailureAndLeavesNoFile) {
     EXPECT_TRUE(QFileInfo::exists("/dev/full"));
     EXPECT_EQ(citaj(lok("datoteka")), "obična datoteka");
 }
+
+// A server folder whose listing runs past the client's bound is not collected whole: the listing
+// stops with the bound named and the list stays closed; one within the bound comes as before.
+// Each pyftpdlib line of a file "datoteka_NN.xml" is some 60 bytes, so 40 files take over 2000.
+TEST_F(FtpPrijenos, AListingAboveItsBoundIsRefused) {
+    for (int i = 0; i < 40; ++i)
+        pisi(srv(QStringLiteral("datoteka_%1.xml").arg(i, 2, 10, QLatin1Char('0'))), "<a/>");
+    const struct {
+        qint64 granica;
+        int redaka;
+        const char* poruka;
+    } slucajevi[] = {
+        {1000, 0, "Popis datoteka poslužitelja 127.0.0.1 veći je od dopuštenih 1000 bajtova."},
+        {100000, 40, "Odspojeno"},
+    };
+    for (const auto& c : slucajevi) {
+        auto f = novaForma("Lozinka-1");
+        f->IdFTP1.MaxListingBytes = c.granica;
+        f->GetDirLista();
+        EXPECT_EQ(f->labStatusDir->text(), QString::fromUtf8(c.poruka)) << c.granica;
+        EXPECT_EQ(f->ComboBoxDatoteka->count(), c.redaka) << c.granica;
+        EXPECT_EQ(f->ComboBoxDatoteka->isEnabled(), c.redaka > 0) << c.granica;
+    }
+}

@@ -21,8 +21,22 @@ size_t ftpCitaj(char* data, size_t size, size_t n, void* in) {
     return got < 0 ? CURL_READFUNC_ABORT : static_cast<size_t>(got);
 }
 
+// A listing collected in memory up to its bound: a longer one stops the transfer (the short
+// count makes libcurl give up) and says so.
+struct ListaDoGranice {
+    QByteArray* out;
+    qint64 granica;
+    bool prevelika = false;
+};
+
 size_t ftpSkupi(char* data, size_t size, size_t n, void* out) {
-    static_cast<QByteArray*>(out)->append(data, static_cast<qsizetype>(size * n));
+    auto* l = static_cast<ListaDoGranice*>(out);
+    const qint64 dolazi = static_cast<qint64>(size * n);
+    if (l->granica > 0 && l->out->size() + dolazi > l->granica) {
+        l->prevelika = true;
+        return 0;
+    }
+    l->out->append(data, static_cast<qsizetype>(dolazi));
     return size * n;
 }
 
@@ -185,10 +199,22 @@ qint64 FtpClient::Size(const QString& serverName) {
 
 QStringList FtpClient::List() {
     QByteArray out;
-    d->perform(*this, {}, 0, [&](CURL* c) {
-        curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, ftpSkupi);
-        curl_easy_setopt(c, CURLOPT_WRITEDATA, &out);
-    });
+    ListaDoGranice lista{&out, MaxListingBytes};
+    try {
+        d->perform(*this, {}, 0, [&](CURL* c) {
+            curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, ftpSkupi);
+            curl_easy_setopt(c, CURLOPT_WRITEDATA, &lista);
+        });
+    } catch (const ENetError&) {
+        if (!lista.prevelika)
+            throw;
+    }
+    if (lista.prevelika)
+        throw ENetError(NetErrorKind::Aborted,
+                        QStringLiteral("Popis datoteka poslužitelja %1 veći je od dopuštenih %2 bajtova.")
+                            .arg(Host)
+                            .arg(MaxListingBytes),
+                        QStringLiteral("listing above MaxListingBytes"));
     QStringList lines;
     for (const QByteArray& l : out.split('\n')) {
         const QByteArray t = l.endsWith('\r') ? l.chopped(1) : l;

@@ -43,6 +43,10 @@ public:
     // Called while bytes move (done and total of the whole file, a resumed part included);
     // returning false stops the transfer (ENetError Aborted).
     std::function<bool(qint64 done, qint64 total)> OnProgress;
+    // The longest directory listing accepted (bytes); a longer one stops the listing (ENetError
+    // Aborted, with the bound in its message). Bounded as every HTTP answer is; 0: no limit.
+    static constexpr qint64 kDefaultMaxListingBytes = 8 * 1024 * 1024;
+    qint64 MaxListingBytes = kDefaultMaxListingBytes;
 
     // Connects and logs in (nothing else is done).
     void Login();

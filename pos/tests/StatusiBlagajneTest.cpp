@@ -247,33 +247,36 @@ TEST(PostavkeKorisnikaPOS, FirstOpeningMakesTheUsersRowAndConfirmStoresTheClerk)
                            const QString&) { aktivnosti << modul + "/" + forma + "/" + akcija; };
     testsupport::ScriptedDialogs seam;
     auto& c = testsupport::connMain();
-    c.Execute("DELETE FROM POSBlagajnaPostavke WHERE UserID = 4242");
+    // The signed-in user's own row, as the program opens the window.
+    const int ja = c.ExecuteScalar("SELECT uid FROM sysusers WHERE login = current_user").toInt();
+    const QString mojRedak = "UserID = " + QString::number(ja);
+    c.Execute("DELETE FROM POSBlagajnaPostavke WHERE " + mojRedak);
     const QString ro = noviRedak(c, "INSERT INTO RadneOrganizacije (Naziv) VALUES ('Pekara j.d.o.o.')");
     const QString ana = noviRedak(
         c, "INSERT INTO FakturiranjeDjelatnici (RadnaOrganizacijaID, Ime) VALUES ('" + ro + "', 'Ana Anić')");
     {
         // "Odustani" on the first opening keeps the new row, without a clerk.
-        TfrmPOSBlagajnaPostavke f(nullptr, "POS blagajna", 4242);
+        TfrmPOSBlagajnaPostavke f(nullptr, "POS blagajna", ja);
         f.RunCreate();
         f.show();
         EXPECT_EQ(f.Caption(), "POS blagajna - Postavke");
         f.btnOdustani->click();
     }
     EXPECT_EQ(
-        c.ExecuteScalar("SELECT count(*) || '|' || count(DefFakturiraID) FROM POSBlagajnaPostavke WHERE "
-                        "UserID = 4242")
+        c.ExecuteScalar("SELECT count(*) || '|' || count(DefFakturiraID) FROM POSBlagajnaPostavke WHERE " +
+                        mojRedak)
             .toString(),
         "1|0");
     {
-        TfrmPOSBlagajnaPostavke f(nullptr, "POS blagajna", 4242);
+        TfrmPOSBlagajnaPostavke f(nullptr, "POS blagajna", ja);
         f.RunCreate();
         f.show();
         f.qPostavke->FieldByName("DefFakturiraID").SetAsString(ana);
         f.btnPotvrdi->click();
     }
     EXPECT_EQ(
-        c.ExecuteScalar("SELECT count(*) || '|' || max(DefFakturiraID::text) FROM POSBlagajnaPostavke WHERE "
-                        "UserID = 4242")
+        c.ExecuteScalar(
+             "SELECT count(*) || '|' || max(DefFakturiraID::text) FROM POSBlagajnaPostavke WHERE " + mojRedak)
             .toString(),
         "1|" + ana);
     ASSERT_EQ(aktivnosti.size(), 2); // one access row per opening

@@ -1775,7 +1775,7 @@ TEST_F(SalesDocumentForm, SavedHeaderReadsTheBuyersAndTheGoodsAgain) {
 TEST_F(SalesDocumentForm, ItemsFollowTheUsersOrder) {
     dokumentServisi().Korisnik = [] { return QStringLiteral("dbo"); }; // uid 1 in the test database
     struct Pocisti {
-        ~Pocisti() { db().Execute("DELETE FROM Postavke WHERE UserID = 1"); }
+        ~Pocisti() { testsupport::vlasnikVeze(db()).Execute("DELETE FROM Postavke WHERE UserID = 1"); }
     } pocisti;
     open();
     noviRacun();
@@ -1821,9 +1821,10 @@ TEST_F(SalesDocumentForm, ItemsFollowTheUsersOrder) {
     };
     for (const auto& c : slucajevi) {
         SCOPED_TRACE(c.postavka);
-        db().Execute(QStringLiteral("DELETE FROM Postavke WHERE UserID = 1; INSERT INTO Postavke (UserID, "
-                                    "RobnoPoredakStavaka) VALUES (1, '%1')")
-                         .arg(QString::fromUtf8(c.postavka)));
+        testsupport::vlasnikVeze(db()).Execute(
+            QStringLiteral("DELETE FROM Postavke WHERE UserID = 1; INSERT INTO Postavke (UserID, "
+                           "RobnoPoredakStavaka) VALUES (1, '%1')")
+                .arg(QString::fromUtf8(c.postavka)));
         delete form.data();
         open();
         ASSERT_TRUE(form->qZaglavlja->Locate("ID", racun));
@@ -1991,13 +1992,13 @@ TEST_F(SalesDocumentForm, FacsimileIsSwitchedUnderAnAuthorisedEmployee) {
 TEST_F(SalesDocumentForm, ItemEntryFocusFollowsTheUsersSetting) {
     dokumentServisi().Korisnik = [] { return QStringLiteral("dbo"); }; // uid 1 in the test database
     struct Pocisti {
-        ~Pocisti() { db().Execute("DELETE FROM Postavke WHERE UserID = 1"); }
+        ~Pocisti() { testsupport::vlasnikVeze(db()).Execute("DELETE FROM Postavke WHERE UserID = 1"); }
     } pocisti;
     const auto postavi = [](const QVariant& dodavanje, const QVariant& izmjena) {
         const auto tekst = [](const QVariant& v) {
             return v.isNull() ? QStringLiteral("NULL") : "'" + v.toString() + "'";
         };
-        db().Execute(
+        testsupport::vlasnikVeze(db()).Execute(
             "DELETE FROM Postavke WHERE UserID = 1; INSERT INTO Postavke (UserID, "
             "RobnoStavkeDodavanjeFokusiranaKontrola, RobnoStavkeIzmjenaFokusiranaKontrola) VALUES (1, " +
             tekst(dodavanje) + ", " + tekst(izmjena) + ")");

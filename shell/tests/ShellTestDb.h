@@ -90,8 +90,9 @@ inline QString modul(const QString& naziv, const QString& kratki, int redni) {
             .arg(redni));
 }
 
+// The user's settings row as the users screen makes it (the administrator's work).
 inline void postavke(int uid, const QString& defaultRO, const QString& moduli) {
-    db().Execute(
+    testsupport::vlasnikVeze(db()).Execute(
         QString("INSERT INTO Postavke (UserID, DefaultRadnaOrganizacijaID, Moduli) VALUES (%1, %2, %3)")
             .arg(uid)
             .arg(defaultRO.isEmpty() ? QString("NULL") : sql(defaultRO), sql(moduli)));

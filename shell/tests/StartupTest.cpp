@@ -316,9 +316,11 @@ TEST_F(Startup, DefaultEntityButtonTogglesTheDefault) {
     // Cancelling keeps the entity that was current.
     dlg.btnOdustani->click();
     EXPECT_EQ(run.dm->subjektText("ID"), seed().alfa);
-    db().Execute(QString("UPDATE Postavke SET DefaultRadnaOrganizacijaID = %1 WHERE UserID = %2")
-                     .arg(sql(seed().alfa))
-                     .arg(seed().marko));
+    // Marko's default entity back, as the administrator writes another user's settings.
+    testsupport::vlasnikVeze(db()).Execute(
+        QString("UPDATE Postavke SET DefaultRadnaOrganizacijaID = %1 WHERE UserID = %2")
+            .arg(sql(seed().alfa))
+            .arg(seed().marko));
 }
 
 TEST_F(Startup, ActivityLogRules) {

@@ -447,14 +447,14 @@ TEST_F(Composition, TheNetworkModulesScreensAndLastStartUpStepsAreWired) {
     EXPECT_FALSE(sesija->glavniProzor().findChild<QLabel*>("imgVrijemeTekst"));
     EXPECT_FALSE(sesija->glavniProzor().tmrVrijeme->isActive());
 
-    // With the weather on, the start-up builds the widget, starts a refresh (its page does not
-    // answer here: "Nema podataka") and the minute timer.
-    db().Execute("UPDATE Postavke SET Vrijeme = 1, VrijemeLokacija1 = 'Zagreb'");
+    // With the weather on (Ana's settings row, as the administrator writes it), the start-up builds the
+    // widget, starts a refresh (its page does not answer here: "Nema podataka") and the minute timer.
+    testsupport::vlasnikVeze(db()).Execute("UPDATE Postavke SET Vrijeme = 1, VrijemeLokacija1 = 'Zagreb'");
     Postavke sVremenom({{"Vrijeme/Adresa",
                          QString("http://127.0.0.1:%1/croa_n.html").arg(testsupport::unusedLoopbackPort())}});
     ponovoPokreni(sVremenom);
     sesija->glavniProzor().FormShow();
-    db().Execute("UPDATE Postavke SET Vrijeme = 0");
+    testsupport::vlasnikVeze(db()).Execute("UPDATE Postavke SET Vrijeme = 0");
     ASSERT_TRUE(sesija->glavniProzor().prijavljen());
     EXPECT_TRUE(sesija->glavniProzor().findChild<QLabel*>("imgVrijemeTekst"));
     EXPECT_TRUE(sesija->glavniProzor().tmrVrijeme->isActive());

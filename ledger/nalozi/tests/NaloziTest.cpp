@@ -96,8 +96,8 @@ protected:
         for (const char* racun : {"HR6623400091110651272", "HR7524840081101234567"})
             db().Execute("INSERT INTO Racuni (PoslovniPartnerID, Broj) VALUES (" + lit(primatelj) + ", '" +
                          racun + "')");
-        // The user's HUB 3A slip positions (the personal settings' defaults).
-        db().Execute(
+        // The user's HUB 3A slip positions (the personal settings' defaults), his own row.
+        korisnik->conn.Execute(
             "INSERT INTO Postavke (UserID, NaloziIspisL1, NaloziIspisT1, NaloziIspisH1, NaloziIspisL2, "
             "NaloziIspisT2, NaloziIspisH2, NaloziIspisL3, NaloziIspisT3, NaloziIspisH3, NaloziHUB11) "
             "VALUES (" +
@@ -469,4 +469,44 @@ TEST_F(Nalozi, APrintOrAPaymentMarkWithoutItsRightIsRefused) {
             << c.sto;
     }
     EXPECT_TRUE(prozori.empty()) << "nothing printed";
+}
+
+// A clerk cannot sign an order with another user's name: whatever the form or his own statement
+// writes into the audit columns, the server keeps the login of the session that inserted and
+// last changed the order, and the time of the insert stays the first one.
+TEST_F(Nalozi, TheAuditColumnsOfAnOrderAreTheSessionsLogin) {
+    forma->dbnCommand->Button(framework::nbInsert)->click();
+    ado::TADOQuery& q = *forma->qMain;
+    q.FieldByName("Iznos").SetAsCurrency(*rtl::Currency::parse("12.50"));
+    q.FieldByName("PoslovniPartnerID").SetAsString(primatelj);
+    q.FieldByName("PPZiroRacun").SetAsString("HR6623400091110651272");
+    q.FieldByName("ModelOdobrenja").SetAsString("HR00");
+    q.FieldByName("Sifra").SetAsString("SUPP");
+    q.FieldByName("Opis").SetAsString("Potpis");
+    q.FieldByName("Datum").SetAsDateTime(QDateTime(QDate(2026, 4, 15), QTime(0, 0)));
+    q.FieldByName("InsertUser").SetAsString("ravnatelj");
+    q.FieldByName("UpdateUser").SetAsString("ravnatelj");
+    forma->dbnPC->Button(framework::nbPost)->click();
+    ASSERT_EQ(q.State(), ado::dsBrowse) << seam.lastText().toStdString();
+    const QString gdje = " WHERE Opis = 'Potpis' AND RadnaOrganizacijaID = " + lit(ro);
+    const QString uvjet = " FROM Nalozi" + gdje;
+    EXPECT_EQ(tekst("SELECT concat_ws('|', InsertUser, UpdateUser)" + uvjet),
+              korisnik->ime + "|" + korisnik->ime);
+    const QString umetnuto = tekst("SELECT InsertTime" + uvjet);
+    ASSERT_FALSE(umetnuto.isEmpty());
+
+    const struct {
+        const char* sto;
+        const char* skup;
+    } slucajevi[] = {
+        {"another user's name", "UpdateUser = 'ravnatelj', InsertUser = 'ravnatelj'"},
+        {"an earlier insert time", "InsertTime = '2001-01-01', UpdateUser = NULL"},
+    };
+    for (const auto& c : slucajevi) {
+        korisnik->conn.Execute(QStringLiteral("UPDATE Nalozi SET ") + c.skup + gdje);
+        EXPECT_EQ(tekst("SELECT concat_ws('|', InsertUser, UpdateUser)" + uvjet),
+                  korisnik->ime + "|" + korisnik->ime)
+            << c.sto;
+        EXPECT_EQ(tekst("SELECT InsertTime" + uvjet), umetnuto) << c.sto;
+    }
 }

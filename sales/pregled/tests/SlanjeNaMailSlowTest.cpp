@@ -54,7 +54,7 @@ protected:
         framework::ReportEnvironment& env = framework::reportEnvironment();
         env.programFolder = program.path() + "/";
         env.userName = QStringLiteral("šime");
-        conn.Execute("DELETE FROM Postavke WHERE UserID = 41");
+        testsupport::vlasnikVeze(conn).Execute("DELETE FROM Postavke WHERE UserID = 41");
     }
 };
 
