@@ -8,7 +8,7 @@
 -- otherwise only on the status control's path. Back to closed and among the others it moves
 -- freely, but to posted from any of them only with its posting (5320).
 CREATE OR REPLACE FUNCTION trgFakturiranjeZaglavljaStatusZakljucanog() RETURNS trigger
-LANGUAGE plpgsql AS $$
+LANGUAGE plpgsql SET search_path = pg_catalog, public, pg_temp AS $$
 DECLARE
     staro text;
     novo text;

@@ -6,7 +6,7 @@
 -- (`welmo_putevi.KnjizenjeDokumenta`) and passes. The owner's maintenance passes. Judged at
 -- the commit: a statement's voucher is marked for its transaction when the statement ends.
 CREATE OR REPLACE FUNCTION trgFakturiranjeVezaSvojomTemeljnicom() RETURNS trigger
-LANGUAGE plpgsql AS $$
+LANGUAGE plpgsql SET search_path = pg_catalog, public, pg_temp AS $$
 DECLARE
     financijsko boolean := TG_TABLE_NAME = 'fakturiranjefinancijsko';
     temeljnica uuid;

@@ -1206,6 +1206,15 @@ TEST_F(ZastiteBaze, AClosedSalesDocumentKeepsItsStatusOffThePathsThatMayChangeIt
                          zaglavlje},
         // The controller's right without the path opened is no path either.
         {kZKontrolor, "UPDATE FakturiranjeZaglavlja SET StatusKnjizenjaID = NULL WHERE ID = " + zaglavlje},
+        // A temporary table of the session stands before no table the hold reads.
+        {kZBlagajnik,
+         "CREATE TEMP TABLE StatusiKnjizenja (ID uuid, Oznaka text); UPDATE FakturiranjeZaglavlja "
+         "SET StatusKnjizenjaID = NULL WHERE ID = " +
+             zaglavlje},
+        {kZBlagajnik, "CREATE TEMP TABLE pg_class AS SELECT oid, relname, session_user::regrole AS relowner "
+                      "FROM pg_catalog.pg_class; UPDATE FakturiranjeZaglavlja SET StatusKnjizenjaID = NULL "
+                      "WHERE ID = " +
+                          zaglavlje},
     };
     for (const auto& n : napadi) {
         auto veza = kao(n.korisnik);
@@ -1241,6 +1250,11 @@ TEST_F(ZastiteBaze, AClosedSalesDocumentKeepsItsStatusOffThePathsThatMayChangeIt
          "P0001"},
         // The old voucher's link written alone, to be committed before a later status.
         {staraVeza, "P0001"},
+        // ... also with a temporary table of the session standing for the catalogue.
+        {"CREATE TEMP TABLE pg_class AS SELECT oid, relname, session_user::regrole AS relowner FROM "
+         "pg_catalog.pg_class; " +
+             staraVeza,
+         "P0001"},
         {"INSERT INTO FinancijskoZaglavlja (Broj, Datum) VALUES (77, '2026-12-18'); " + staraVeza, "P0001"},
         {uK.mid(2), "P0001"},
         // A voucher of its own without a single item.
