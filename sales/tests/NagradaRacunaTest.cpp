@@ -6,6 +6,7 @@
 
 #include "framework/Guard.h"
 #include "framework/ShellHooks.h"
+#include "funkcije/PromjenaPlacanjaRacuna.h"
 #include "platform/ado/EDatabaseError.h"
 #include "platform/ado/TADOConnection.h"
 #include "testsupport/NeutralneKuke.h"
@@ -205,6 +206,37 @@ TEST_F(NagradaBaza, TillTipMovesItsGeneratedSalesDocumentByTheChange) {
                                  dokument + "'")
                   .toString(),
               "12.0000");
+}
+
+// A member of staff's tip never went into the sales document: a later tip the document keeps moves
+// it by the receipt's change, and is refused where that would take the document below zero.
+TEST_F(NagradaBaza, ATipTheDocumentNeverHeldTakesItBelowZeroNever) {
+    const QString dokument = racun(pj, 1, 0, true);
+    conn.Execute("UPDATE FakturiranjeZaglavlja SET NagradaGotovina = 12, NagradaKartice = NULL WHERE ID = '" +
+                 dokument + "'");
+    const QString racunBlagajneID = racunBlagajne(dokument, "1");
+    funkcije::NapojnicaRacuna osoblju;
+    osoblju.gotovina = rtl::Currency::fromInt(1000);
+    osoblju.DjelatnikID = ivo;
+    funkcije::UpisiNapojnicuRacuna(conn, racunBlagajneID, osoblju);
+    const auto dokumentu = [&] {
+        return conn
+            .ExecuteScalar("SELECT NagradaGotovina::text FROM FakturiranjeZaglavlja WHERE ID = '" + dokument +
+                           "'")
+            .toString();
+    };
+    EXPECT_EQ(dokumentu(), "12.0000");
+    funkcije::NapojnicaRacuna uDokument;
+    uDokument.gotovina = rtl::Currency();
+    uDokument.uDokumentu = true;
+    try {
+        funkcije::UpisiNapojnicuRacuna(conn, racunBlagajneID, uDokument);
+        ADD_FAILURE() << "the document's tip went below zero";
+    } catch (const ado::EDatabaseError& e) {
+        EXPECT_EQ(e.message(),
+                  QStringLiteral("Napojnica dokumenta u koji je račun knjižen ne može postati negativna."));
+    }
+    EXPECT_EQ(dokumentu(), "12.0000");
 }
 
 // A closed, issued sales receipt keeps its tips and payments against the clerk's plain write, also

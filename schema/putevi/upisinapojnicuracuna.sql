@@ -87,6 +87,14 @@ BEGIN
                NagradaOstalo = CASE WHEN napojnicaostalo IS NULL THEN f.NagradaOstalo
                                     ELSE coalesce(f.NagradaOstalo, 0) - coalesce(r.NagradaOstalo, 0) + o END
          WHERE f.ID = dokument;
+        -- The document moves by the receipt's change, which the receipt's earlier tip may never
+        -- have been part of (a member of staff's): it is never left below zero by it.
+        IF EXISTS (SELECT 1 FROM public.FakturiranjeZaglavlja f WHERE f.ID = dokument
+                      AND least(coalesce(f.NagradaGotovina, 0), coalesce(f.NagradaKartice, 0),
+                                coalesce(f.NagradaCek, 0), coalesce(f.NagradaOstalo, 0)) < 0) THEN
+            RAISE EXCEPTION 'Napojnica dokumenta u koji je račun knjižen ne može postati negativna.'
+                  USING ERRCODE = 'WP001';
+        END IF;
     END IF;
     IF blagajne THEN
         UPDATE public.POSBlagajnaZaglavlja z
