@@ -154,6 +154,15 @@ TEST_F(RedciKorisnika, AWorkstationRowIsWrittenByTheLoginThatRegisteredIt) {
               ivo.ime);
     EXPECT_EQ(njezina->Execute("DELETE FROM RemoteDesktopKlijenti WHERE Naziv = '" + naziv + "-2'"), 0);
     EXPECT_EQ(njezina->Execute("UPDATE RemoteDesktopKlijenti SET UvidUOstalePoslovneJedinice = 1" + gdje), 1);
+
+    // The list is the administration's: given the right of its window, Ivo changes and deletes
+    // Ana's workstation too.
+    testsupport::dajOpcePravoKorisniku(ivo.ime, QStringLiteral("RadneOrganizacije"));
+    auto administrator = kao(ivo);
+    EXPECT_EQ(
+        administrator->Execute("UPDATE RemoteDesktopKlijenti SET UvidUOstalePoslovneJedinice = 0" + gdje), 1);
+    EXPECT_EQ(administrator->Execute("DELETE FROM RemoteDesktopKlijenti" + gdje), 1);
+    EXPECT_EQ(vrijednost("SELECT count(*) FROM RemoteDesktopKlijenti" + gdje), "0");
 }
 
 // A number Ana's connection holds while she enters a document: Ivo's connection neither rewrites,
