@@ -973,6 +973,44 @@ TEST_F(ZastiteBaze, APostingWritesItsClosedVoucherAndItsItemsInOneTransaction) {
               2);
 }
 
+// Every trigger function of the program looks its names up in the session's temporary tables last:
+// a temporary table a user makes under the name of the statuses is not what the closed voucher's
+// hold reads.
+TEST_F(ZastiteBaze, EveryTriggerFunctionSearchesTheSessionsTemporaryTablesLast) {
+    const QString bezPuta = vlasnik()
+                                ->ExecuteScalar(R"(
+SELECT coalesce(string_agg(p.oid::regprocedure::text, ', ' ORDER BY 1), '')
+  FROM pg_proc p JOIN pg_namespace n ON n.oid = p.pronamespace
+ WHERE n.nspname = 'public' AND p.prorettype = 'trigger'::regtype
+   AND NOT EXISTS (SELECT 1 FROM unnest(p.proconfig) c
+                    WHERE c ~ '^search_path=pg_catalog, (public, )?pg_temp$'))")
+                                .toString();
+    EXPECT_EQ(bezPuta.toStdString(), "");
+
+    auto blagajnik = kao(kZBlagajnik);
+    const struct {
+        const char* sjena;
+        QString napad;
+    } napadi[] = {
+        {"CREATE TEMP TABLE FinancijskoStatusi (ID uuid, Oznaka text)",
+         "UPDATE FinancijskoStavke SET Dugovni = 1000 WHERE ZaglavljeID = " + kZakljucena},
+        {"CREATE TEMP TABLE FinancijskoZaglavlja (ID uuid, StatusID uuid)",
+         "DELETE FROM FinancijskoStavke WHERE ZaglavljeID = " + kZakljucena},
+    };
+    for (const auto& n : napadi) {
+        EXPECT_EQ(stanjeNaredbe(*blagajnik, QString(n.sjena) + "; " + n.napad).toStdString(), "P0001")
+            << n.napad.toStdString();
+    }
+    EXPECT_EQ(
+        vlasnik()
+            ->ExecuteScalar("SELECT count(*) || ' ' || coalesce(sum(Dugovni), 0) FROM FinancijskoStavke "
+                            "WHERE ZaglavljeID = " +
+                            kZakljucena)
+            .toString()
+            .toStdString(),
+        "1 0");
+}
+
 // A closed stock document is changed past the database's hold only by a run the database let past
 // for that transaction, after checking the user's right for the run: setting the old session value
 // opens nothing, a user without the run's right gets no mark, the mark table is the database's, and

@@ -40,5 +40,15 @@ BEGIN
                 Popust1PostoNaRacun, Popust2PostoNaRacun, PovratnaNaknadaIznos
             ON POSBlagajnaStavke FOR EACH ROW EXECUTE FUNCTION trgPOSStavkeIzdanogRacuna();
     END IF;
+
+    -- Every trigger function of the program looks names up in the catalogue and in public first and
+    -- in the session's temporary tables last: a temporary table a user makes under a table's name is
+    -- never what a hold reads.
+    FOR t IN SELECT p.oid::regprocedure AS f
+               FROM pg_proc p JOIN pg_namespace n ON n.oid = p.pronamespace
+              WHERE n.nspname = 'public' AND p.prorettype = 'trigger'::regtype AND p.proconfig IS NULL
+                AND p.prolang IN (SELECT oid FROM pg_language WHERE lanname IN ('plpgsql', 'sql')) LOOP
+        EXECUTE format('ALTER FUNCTION %s SET search_path = pg_catalog, public, pg_temp', t.f);
+    END LOOP;
 END
 $$;
