@@ -136,8 +136,15 @@ void TfrmInheritForm::SetUpHeighDPI() {
 
 void TfrmInheritForm::showEvent(QShowEvent* e) {
     QDialog::showEvent(e);
-    if (!e->spontaneous())
-        Guard([this] { FormShow(); });
+    if (e->spontaneous() || postavljena_)
+        return;
+    postavljena_ = true;
+    Guard([this] { FormShow(); });
+}
+
+void TfrmInheritForm::done(int r) {
+    postavljena_ = false;
+    QDialog::done(r);
 }
 
 void TfrmInheritForm::closeEvent(QCloseEvent* e) {
@@ -153,6 +160,7 @@ void TfrmInheritForm::closeEvent(QCloseEvent* e) {
     }
     if (action == caFree)
         setAttribute(Qt::WA_DeleteOnClose);
+    postavljena_ = false;
     QDialog::closeEvent(e);
 }
 

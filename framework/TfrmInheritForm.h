@@ -112,6 +112,9 @@ public:
     // Display labels of a data set's fields; an empty label hides the field.
     static void Columns(ado::TDataSet* dataSet, std::initializer_list<std::pair<QString, QString>> labels);
 
+    // Accepted or rejected, the form is set up anew when it is shown again.
+    void done(int r) override;
+
 protected:
     // The modifier keys of the key being handled (for FormKeyPress).
     Qt::KeyboardModifiers KeyShift() const { return keyShift_; }
@@ -137,6 +140,9 @@ private:
     int lastKeyCode_ = 0;
     quint64 lastKeyTime_ = 0;
     bool created_ = false;
+    // Set up by FormShow since it was last closed: shown again (after a minimise, another
+    // window, a report) it keeps what it shows, what was chosen and what is being typed.
+    bool postavljena_ = false;
 };
 
 // Creates a form and runs its creation handlers.

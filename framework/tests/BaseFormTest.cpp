@@ -85,6 +85,26 @@ TEST_F(BaseFormShell, ShowLogsAccessPlacesAndScales) {
     }
 }
 
+// A form shown again without being closed (after a minimise, another window over it) is not set up
+// again: its scale and place are applied once and its access logged once; closed and shown again
+// (a dialog run a second time), it is set up anew.
+TEST_F(BaseFormShell, ShownAgainAFormIsNotSetUpAgainUntilItIsClosed) {
+    shellHooks().VelicinaGlavnogProzora = [] { return QSize(); };
+    shellHooks().SkalaEkrana = [] { return 120; };
+    auto* g = CreateForm<TfrmTestKeys>();
+    const qreal font = g->font().pointSizeF();
+    g->show();
+    g->hide();
+    g->show();
+    EXPECT_EQ(g->size(), QSize(480, 360));
+    EXPECT_DOUBLE_EQ(g->font().pointSizeF(), font * 1.2);
+    EXPECT_EQ(shell.log.size(), 1);
+    g->done(QDialog::Accepted);
+    g->show();
+    EXPECT_EQ(shell.log.size(), 2);
+    delete g;
+}
+
 TEST_F(BaseFormShell, KeysOfTheFormArePreviewedAndSwitchWindowsOrOpenHelp) {
     auto* f = CreateForm<TfrmTestKeys>();
     f->show();

@@ -2579,3 +2579,35 @@ TEST_F(Knjizenje, TheBankStatementListsCaptionTheWritersColumnsInCroatian) {
             EXPECT_FALSE(natpisi.contains(QString::fromUtf8(n))) << n;
     }
 }
+
+// Shown again (after a minimise or another window over it) the journal keeps the voucher it stood
+// on and the item being typed into it: its kind's list is not filled again nor a voucher chosen
+// anew.
+TEST_F(Knjizenje, ShownAgainTheJournalKeepsItsVoucherAndTheItemInEntry) {
+    otvori("TEM", "Test temeljnica");
+    const QString prva = temeljnicaNajma();
+    form->btnZaglavljaClick();
+    const QString druga = temeljnicaNajma();
+    form->btnZaglavljaClick();
+    ASSERT_TRUE(form->qZaglavlja->Locate("ID", prva, {}));
+    form->btnStavkeClick();
+    key(Qt::Key_Plus);
+    ASSERT_EQ(form->qStavke->State(), ado::dsInsert) << seam.lastText().toStdString();
+    set(s("KontoID"), trosak);
+    set(s("Opis"), "Popravak");
+
+    form->hide();
+    form->show();
+    EXPECT_EQ(form->cmbFilter->currentText(), "Test temeljnica");
+    EXPECT_EQ(QUuid(z("ID").AsString()).toString(QUuid::WithoutBraces), prva);
+    ASSERT_EQ(form->qStavke->State(), ado::dsInsert);
+    EXPECT_EQ(s("Opis").AsString(), "Popravak");
+    set(s("Dugovni"), QString("50,00"));
+    set(s("Potrazni"), 0);
+    key(Qt::Key_F12);
+    EXPECT_EQ(form->qStavke->State(), ado::dsBrowse) << seam.lastText().toStdString();
+    EXPECT_EQ(tekst("SELECT count(*)::text FROM FinancijskoStavke WHERE ZaglavljeID = " + lit(prva) +
+                    " AND Opis = 'Popravak'"),
+              "1");
+    EXPECT_EQ(tekst("SELECT count(*)::text FROM FinancijskoStavke WHERE ZaglavljeID = " + lit(druga)), "2");
+}
