@@ -117,6 +117,18 @@ std::optional<rtl::Currency> KnjigaPrimitaka::StopaNaDan(const QString& radnaOrg
     return Stopa(radnaOrganizacijaID);
 }
 
+rtl::Currency OpcaStopaNaDan(const QDate& datum) {
+    return rtl::Currency::fromInt(datum.isValid() && datum < QDate(2012, 3, 1) ? 23 : 25);
+}
+
+rtl::Currency KnjigaPrimitaka::StopaKnjigeNaDan(const QString& radnaOrganizacijaID,
+                                                const QDate& datum) const {
+    const QDate dan = datum.isValid() ? datum : QDate::currentDate();
+    if (!funkcije::USustavuPDVaNaDan(conn_, radnaOrganizacijaID, QDateTime(dan, QTime(0, 0))))
+        return rtl::Currency();
+    return OpcaStopaNaDan(dan);
+}
+
 std::optional<rtl::Currency> KnjigaPrimitaka::StopaStavke(const QString& stavkaID) const {
     ado::TADOQuery q(nullptr, QStringLiteral("qStopaStavke"));
     q.SetConnection(&conn_);

@@ -40,6 +40,9 @@ struct RedKPI {
 // (halves away from zero); 0 without a rate.
 rtl::Currency PDVUIznosu(rtl::Currency iznos, rtl::Currency stopa);
 
+// The general VAT rate of a day in percent: 23 before 1 March 2012, 25 from that day.
+rtl::Currency OpcaStopaNaDan(const QDate& datum);
+
 // The refusal of an entry without an invoice, in the VAT system, while no rate is set for the craftsman.
 QString PorukaBezStopePDVa();
 // That refusal when a receipt (or an expense) amount carries no VAT that the missing rate should
@@ -66,6 +69,10 @@ public:
     // The rate of a receipt or an expense of the entity on the day entered without an invoice: 0
     // outside the VAT system, the craftsman's rate in it, none when none is set for him.
     std::optional<rtl::Currency> StopaNaDan(const QString& radnaOrganizacijaID, const QDate& datum) const;
+    // The rate of a receipt or an expense typed without an invoice into the book of receipts and
+    // expenses itself (TfrmObrtniciKnjiga): 0 outside the VAT system; in it the general rate of the
+    // day, 23 % before 1 March 2012 and 25 % from that day, whatever the craftsman's own rate.
+    rtl::Currency StopaKnjigeNaDan(const QString& radnaOrganizacijaID, const QDate& datum) const;
     // That of a posting item, by its voucher's entity and date; none for an unknown item.
     std::optional<rtl::Currency> StopaStavke(const QString& stavkaID) const;
     // Whether posting the item opens its entry by itself: its account has a KPI description and

@@ -875,22 +875,6 @@ QString KnjigeObrtnika::ProvjeriPrimitak(const UnosPrimitka& u) const {
         if (rp < e || rd < pr)
             return QStringLiteral("Ukupan iznos je veći od iznosa računa.");
     }
-    // Without an invoice, in the VAT system, the VAT the user's rate gives: a receipt or an expense
-    // (with a partner, on an account that carries VAT) without it while no rate is set is refused.
-    if (Kljuc(u.RacunID).isEmpty() && !pe &&
-        !skalar(conn_,
-                QStringLiteral("SELECT coalesce(InitNulaPDVUKPI, 0) = 1 FROM ObrtniciKontniPlan WHERE ID = "
-                               "CAST(:k AS uuid)"),
-                {{QStringLiteral("k"), Kljuc(u.KontoID)}})
-             .toBool()) {
-        RedKPI bezRacuna = r;
-        if (Kljuc(u.PoslovniPartnerID).isEmpty())
-            bezRacuna.IzdatakGotovina = bezRacuna.IzdatakZiro = bezRacuna.IzdatakNarav = rtl::Currency();
-        if (const QString poruka =
-                ProvjeriStopuPDVa(bezRacuna, KnjigaPrimitaka(conn_).StopaNaDan(ro_, u.Datum));
-            !poruka.isEmpty())
-            return poruka;
-    }
     return {};
 }
 

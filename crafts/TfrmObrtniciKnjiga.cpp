@@ -411,12 +411,6 @@ void TfrmObrtniciKnjiga::izgradiUnos() {
         btnZatvaranje->setObjectName(QStringLiteral("btnZatvaranje"));
         btnZatvaranje->setAutoDefault(false);
         zaglavlje->addRow(btnZatvaranje);
-        lblStopaPDV = new QLabel(PorukaBezStopePDVa(), pnlUnos);
-        lblStopaPDV->setObjectName(QStringLiteral("lblStopaPDV"));
-        lblStopaPDV->setWordWrap(true);
-        lblStopaPDV->setStyleSheet(QStringLiteral("color: red"));
-        lblStopaPDV->setVisible(false);
-        zaglavlje->addRow(lblStopaPDV);
         framework::On(btnZatvaranje, &QPushButton::clicked, this, [this] {
             if (QDialog* d = OtvoriZatvaranje())
                 framework::ShowModal(*d);
@@ -603,8 +597,6 @@ void TfrmObrtniciKnjiga::prikaziPanelKnjige() {
 
 void TfrmObrtniciKnjiga::prikaziUnos(bool da) {
     unos_ = da;
-    if (lblStopaPDV)
-        lblStopaPDV->setVisible(false);
     pnlUnos->setVisible(da);
     cmbFilter->setEnabled(!da);
     btnPotvrdi->setEnabled(da);
@@ -1104,26 +1096,23 @@ void TfrmObrtniciKnjiga::izracunajPDV(bool primitakPromijenjen) {
     ado::TADOConnection& conn = *framework::shellHooks().connMain;
     UnosPrimitka u = unosPrimitka();
     // Outside the VAT system nothing of a receipt or an expense is VAT; an expense without a
-    // partner carries none either. In it, without the user's rate, the VAT is the user's to type
-    // (saving without it is refused with where to set the rate).
+    // partner carries none either, nor an account that carries no VAT into this book. In it the
+    // VAT is the general rate's share of the amount on the row's day.
     const bool nula =
         framework::Skalar(conn,
                           QStringLiteral("SELECT coalesce(InitNulaPDVUKPI, 0) = 1 FROM "
                                          "ObrtniciKontniPlan WHERE ID = CAST(NULLIF(:k, '') AS uuid)"),
                           {{QStringLiteral("k"), u.KontoID}})
             .toBool();
-    const std::optional<rtl::Currency> stopa =
+    const rtl::Currency stopa =
         nula ? rtl::Currency()
-             : KnjigaPrimitaka(conn).StopaNaDan(
+             : KnjigaPrimitaka(conn).StopaKnjigeNaDan(
                    framework::dokumentServisi().PodatakRadneOrganizacije(QStringLiteral("ID")), u.Datum);
-    lblStopaPDV->setVisible(!stopa);
-    if (!stopa)
-        return;
     if (primitakPromijenjen) {
-        PrimitakPromijenjen(u.Red, *stopa);
+        PrimitakPromijenjen(u.Red, stopa);
         edtIznosi[QStringLiteral("PrimitakPDV")]->setText(shell::FormatirajIznos(u.Red.PrimitakPDV, 2));
     } else {
-        IzdatakPromijenjen(u.Red, u.PoslovniPartnerID.isEmpty() ? rtl::Currency() : *stopa);
+        IzdatakPromijenjen(u.Red, u.PoslovniPartnerID.isEmpty() ? rtl::Currency() : stopa);
         edtIznosi[QStringLiteral("IzdatakPDV")]->setText(shell::FormatirajIznos(u.Red.IzdatakPDV, 2));
     }
 }

@@ -64,8 +64,6 @@ public:
     QComboBox *cmbKnjiga = nullptr, *cmbDokument = nullptr, *cmbKonto = nullptr;
     QLineEdit *edtDuguje = nullptr, *edtPotrazuje = nullptr;
     QPushButton* btnZatvaranje = nullptr;
-    // In the VAT system without the user's rate: where to set it (the VAT is then the user's to type).
-    QLabel* lblStopaPDV = nullptr;
     QString RacunID;
     // The balances of the bank statements in the book of receipts and expenses.
     QLabel* lblSalda = nullptr;

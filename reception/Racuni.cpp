@@ -490,8 +490,9 @@ NapravljeniRacunRecepcije NapraviRacun(ado::TADOConnection& conn, const ZahtjevR
                         nizovi << x;
                     }
                 }
-                const auto redak = [&](long double q, long double c, const QDate& a, const QDate& b) {
-                    stavke << stavka(conn, usluga, oporezivo, nacin, true, q, c, popust, opis(a, b));
+                const auto redak = [&](long double q, long double c, const QDate& a, const QDate& b,
+                                       long double rabat) {
+                    stavke << stavka(conn, usluga, oporezivo, nacin, true, q, c, rabat, opis(a, b));
                     veze << Veza{id, QStringLiteral("RacunSmjestajStavkaID")};
                 };
                 // A guest sharing the room pays his share of the night's price (a stay without a share
@@ -516,16 +517,18 @@ NapravljeniRacunRecepcije NapraviRacun(ado::TADOConnection& conn, const ZahtjevR
                               zaokruzi2((x.cijena.isNull() ? jedinicna
                                                            : static_cast<long double>(x.cijena.toDouble())) *
                                         dio),
-                              x.od, x.do_);
+                              x.od, x.do_, popust);
                 } else if (jedinicna != 0) {
                     const bool dnevni =
                         k.FieldByName(QStringLiteral("UslugaNaziv")).AsString().left(5).trimmed() ==
                         QLatin1String("Dnevn");
                     redak(nocenja == 0 && dnevni ? k.FieldByName(QStringLiteral("BrojOsoba")).AsInteger()
                                                  : nocenja,
-                          zaokruzi2(jedinicna * dio), od, do_);
+                          zaokruzi2(jedinicna * dio), od, do_, popust);
                 } else if (cijena != 0) {
-                    redak(1, zaokruzi2(cijena / 100 * udio), od, do_);
+                    // A stay priced by its total alone: the total already holds its discount, so the
+                    // guest is billed his share of it and the discount is not taken off again.
+                    redak(1, zaokruzi2(cijena / 100 * udio), od, do_, 0);
                 } else {
                     // Nothing prices the stay: it would be billed at nothing.
                     throw ERacunRecepcije(

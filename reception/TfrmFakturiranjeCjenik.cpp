@@ -7,6 +7,7 @@
 #include "framework/TKWLookupButton.h"
 #include "framework/TKWLookupEdit.h"
 #include "framework/Upit.h"
+#include "platform/ado/EDatabaseError.h"
 #include "platform/ado/TADOQuery.h"
 #include "platform/ado/TField.h"
 #include "platform/rtl/FormatFloat.h"
@@ -23,6 +24,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
+#include <utility>
 
 namespace reception {
 
@@ -439,15 +441,48 @@ void TfrmFakturiranjeCjenik::qMainBeforePost(ado::TDataSet& d) {
         framework::ErrorBox(r);
         framework::Abort();
     }
+    if (!kopijaIz_.isEmpty() && !conn_.InTransaction()) {
+        conn_.BeginTrans();
+        transakcijaKopije_ = true;
+    }
+}
+
+void TfrmFakturiranjeCjenik::qMainPostError(ado::TDataSet& d, ado::EDatabaseError& e, ado::TDataAction& a) {
+    if (transakcijaKopije_) {
+        transakcijaKopije_ = false;
+        if (conn_.InTransaction())
+            conn_.RollbackTrans();
+    }
+    TfrmSifarnik::qMainPostError(d, e, a);
 }
 
 void TfrmFakturiranjeCjenik::qMainAfterPost(ado::TDataSet& d) {
-    TfrmSifarnik::qMainAfterPost(d);
+    try {
+        TfrmSifarnik::qMainAfterPost(d);
+    } catch (...) {
+        if (std::exchange(transakcijaKopije_, false) && conn_.InTransaction())
+            conn_.RollbackTrans();
+        kopijaIz_.clear();
+        throw;
+    }
     if (kopijaIz_.isEmpty())
         return;
     const QString izvor = kopijaIz_;
     kopijaIz_.clear();
-    KopirajCjenik(conn_, izvor, d.FieldByName(QStringLiteral("ID")).AsString());
+    const bool svoja = std::exchange(transakcijaKopije_, false);
+    try {
+        KopirajCjenik(conn_, izvor, d.FieldByName(QStringLiteral("ID")).AsString());
+        if (svoja && conn_.InTransaction())
+            conn_.CommitTrans();
+    } catch (const std::exception& e) {
+        // The list goes with the prices it could not take: nothing of the copy stays.
+        if (svoja && conn_.InTransaction())
+            conn_.RollbackTrans();
+        qMain->Requery();
+        framework::ErrorBox(QStringLiteral("Kopiranje cjenika nije uspjelo, novi cjenik nije spremljen.") +
+                            QStringLiteral("\r\n\r\n") + QString::fromUtf8(e.what()));
+        return;
+    }
     if (qStavke && qStavke->Active())
         qStavke->Requery();
 }

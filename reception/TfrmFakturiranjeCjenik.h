@@ -60,8 +60,11 @@ public:
     // Every item again, both classifier edits emptied.
     void btnPrikaziSveClick();
 
+    // A copy's new list and its prices are saved in one transaction, begun here once the list
+    // passes its checks and ended when its prices are copied (or its saving fails).
     void qMainBeforePost(ado::TDataSet& dataSet) override;
     void qMainAfterPost(ado::TDataSet& dataSet) override;
+    void qMainPostError(ado::TDataSet& dataSet, ado::EDatabaseError& e, ado::TDataAction& action) override;
     // A new list given up drops the copy it was made for.
     void qMainAfterCancel(ado::TDataSet& dataSet) override;
     // "Kopiraj u novi cjenik": a new list the user completes; its prices are copied when it is saved.
@@ -71,6 +74,7 @@ private:
     ado::TADOConnection& conn_;
     QString ro_;
     QString kopijaIz_;
+    bool transakcijaKopije_ = false; // the copy's transaction is this form's, open
     bool preracun_ = false;
     bool filtrirano_ = false;
     QString klasifikator_; // the classifier the filter keeps (empty: none, so no item)

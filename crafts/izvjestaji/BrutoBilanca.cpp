@@ -23,9 +23,7 @@ Upit BrutoBilancaObrtnika::Sastavi(const Filteri& f) const {
     Filteri godina = f;
     godina.Od = QDate(f.Do.year(), 1, 1);
     godina.RasponKonta = false;
-    Upit u = BrutoBilanca::Sastavi(godina);
-    u.sql.replace(QStringLiteral("Neprofitno"), QStringLiteral("Obrtnici"));
-    return u;
+    return BrutoBilanca::SastaviZaKnjigu(godina, ledger::Obrtnici());
 }
 
 void BrutoBilancaObrtnika::Parametri(const Filteri& f) const {

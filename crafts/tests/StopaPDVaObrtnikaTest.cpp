@@ -1,18 +1,20 @@
-// The craftsman's VAT rate of the entries without an invoice, on a database holding only the
-// shipped data (no rate ships): the bookkeeper types it into the craftsmen's settings ("Razno",
-// "Stopa PDV-a (%):") of the craftsman he works on, and a cash receipt of 125,00 entered without an
-// invoice holds its VAT, in the book of receipts and expenses and in the posting screen's entry
-// alike. The rate is the craftsman's: his second bookkeeper works with it without typing it, and a
-// rate either of them types is the one both work with; another craftsman has none of it. Hand-worked, VAT
-// contained in a gross amount = amount × rate / (100 + rate):
+// The VAT of the entries without an invoice, on a database holding only the shipped data (no rate
+// ships). The posting screen's entry of a receipt (TfrmObrtniciKPI, proposed by KnjigaPrimitaka)
+// takes the craftsman's rate, which the bookkeeper types into the craftsmen's settings ("Razno",
+// "Stopa PDV-a (%):") of the craftsman he works on: his second bookkeeper works with it without
+// typing it, a rate either of them types is the one both work with, another craftsman has none of
+// it. The book of receipts and expenses itself takes the general rate of the row's day (23 % before
+// 1 March 2012, 25 % from that day), whatever the craftsman's rate. Hand-worked, VAT contained in a
+// gross amount = amount × rate / (100 + rate):
 //
-//   rate   receipt   VAT                          income (receipt − VAT)
-//   25 %   125,00    125 × 25 / 125 = 25,00       100,00
-//   13 %   125,00    125 × 13 / 113 = 14,38 (.3805) 110,62
+//   rate   receipt   VAT                              income (receipt − VAT)
+//   25 %   125,00    125 × 25 / 125 = 25,00           100,00
+//   13 %   125,00    125 × 13 / 113 = 14,38 (.3805)   110,62
+//   23 %   125,00    125 × 23 / 123 = 23,37 (.3739)   101,63
 //
-// Without a rate a craftsman in the VAT system is told where to set it and his receipt without VAT
-// is not saved (a VAT he types himself is); a craftsman outside the VAT system takes no VAT and
-// needs no rate.
+// Without a rate a craftsman in the VAT system is told where to set it and his posting screen's
+// receipt without VAT is not saved (a VAT he types himself is); a craftsman outside the VAT system
+// takes no VAT and needs no rate.
 #include "crafts/KnjigaPrimitaka.h"
 #include "crafts/Pomocne.h"
 #include "crafts/TfrmObrtniciKPI.h"
@@ -88,6 +90,42 @@ protected:
         upisi(f->edtIznosi.at("PrimitakGotovina"), QStringLiteral("125,00"));
         return f;
     }
+    // A cash voucher of the craftsman's sale of 125,00 posted by the given bookkeeper; its receipt item.
+    QString prodaja125(ado::TADOConnection& c) {
+        const QString z = ledger::neprofitno::Proknjizi(c,
+                                                        {obrt.ro,
+                                                         odokument(QStringLiteral("Blagajna")),
+                                                         0,
+                                                         QDate(2026, 4, 16),
+                                                         {{okonto("1020"),
+                                                           {},
+                                                           {},
+                                                           {},
+                                                           QStringLiteral("Prodaja"),
+                                                           QStringLiteral("125"),
+                                                           QStringLiteral("0")},
+                                                          {okonto("7510"),
+                                                           {},
+                                                           {},
+                                                           {},
+                                                           QStringLiteral("Prodaja"),
+                                                           QStringLiteral("0"),
+                                                           QStringLiteral("125")}}},
+                                                        ledger::Obrtnici());
+        return upit("SELECT ID FROM ObrtniciStavke WHERE RedniBroj = 2 AND ZaglavljeID = " + kljuc(z));
+    }
+    // The posting screen's entry of that receipt as its dialog shows it and confirms it.
+    void primitakKnjizenja(ado::TADOConnection& c, const char* pdv) {
+        const crafts::KnjigaPrimitaka knjiga(c);
+        const crafts::RedKPI r = knjiga.Predlozi(prodaja125(c));
+        crafts::TfrmObrtniciKPI dlg(nullptr, c, r, rtl::Currency(), *rtl::Currency::parse("125"));
+        EXPECT_TRUE(dlg.lblStopaPDV->isHidden());
+        EXPECT_EQ(dlg.edtPrimitakPDV->text(), QString::fromLatin1(pdv));
+        upisi(dlg.edtPrimitakGotovina, QStringLiteral("125,00"));
+        EXPECT_EQ(dlg.edtPrimitakPDV->text(), QString::fromLatin1(pdv));
+        dlg.btnPotvrdiClick();
+        EXPECT_EQ(dlg.result(), QDialog::Accepted) << seam.lastText().toStdString();
+    }
     QString spremljeno() {
         return upit(
             "SELECT coalesce(string_agg(k.PrimitakGotovina::numeric(19,2) || ' ' || "
@@ -108,11 +146,7 @@ TEST_F(StopaPDVaObrtnika, TheRateTypedInTheSettingsGivesACashReceiptItsVatAndInc
         SCOPED_TRACE(s.stopa);
         upisiStopuPDVa(QString::fromLatin1(s.stopa));
         EXPECT_EQ(stopa(), QString::fromLatin1(s.spremljena));
-        TfrmObrtniciKnjiga* f = primitak125();
-        ASSERT_TRUE(f);
-        EXPECT_EQ(f->edtIznosi.at("PrimitakPDV")->text(), QString::fromLatin1(s.pdv));
-        EXPECT_FALSE(f->lblStopaPDV->isVisible());
-        ASSERT_TRUE(f->Potvrdi()) << seam.lastText().toStdString();
+        primitakKnjizenja(knjigovodja(), s.pdv);
         EXPECT_TRUE(spremljeno().endsWith(QString::fromLatin1(s.redak))) << spremljeno().toStdString();
     }
 }
@@ -121,11 +155,7 @@ TEST_F(StopaPDVaObrtnika, TheRateIsTheCraftsmansOneForAllHisBookkeepers) {
     upisiStopuPDVa(QStringLiteral("13"));
     // His second bookkeeper, who never opened the settings, books the receipt at the craftsman's 13 %.
     framework::shellHooks().connMain = &drugiKnjigovodja();
-    TfrmObrtniciKnjiga* f = primitak125();
-    ASSERT_TRUE(f);
-    EXPECT_EQ(f->edtIznosi.at("PrimitakPDV")->text(), "14,38");
-    EXPECT_FALSE(f->lblStopaPDV->isVisible());
-    ASSERT_TRUE(f->Potvrdi()) << seam.lastText().toStdString();
+    primitakKnjizenja(drugiKnjigovodja(), "14,38");
     EXPECT_EQ(spremljeno(), "125.00 14.38 110.62");
     // His settings show that rate; the rate he types is the first bookkeeper's as well.
     {
@@ -199,17 +229,29 @@ TEST_F(StopaPDVaObrtnika, ThePostingScreensEntryTakesTheRateOfTheSettings) {
     EXPECT_EQ(spremljeno(), "125.00 25.00 100.00");
 }
 
-TEST_F(StopaPDVaObrtnika, WithoutARateTheBookRefusesTheReceiptAndNamesWhereToSetIt) {
+// The book of receipts and expenses takes the general rate of the row's day, with the craftsman's
+// rate at 13 % or with none: the receipt of 125,00 holds 25,00 on 16.04.2026 and on 01.03.2012, and
+// 23,37 on 15.02.2012 (the table above).
+TEST_F(StopaPDVaObrtnika, TheBookTakesTheGeneralRateOfTheDayWhateverTheCraftsmansRate) {
+    const struct {
+        const char *stopa, *datum, *pdv;
+    } slucajevi[] = {{"13", "16.04.2026", "25,00"},
+                     {"", "16.04.2026", "25,00"},
+                     {"13", "15.02.2012", "23,37"},
+                     {"", "01.03.2012", "25,00"}};
+    for (const auto& s : slucajevi) {
+        SCOPED_TRACE(std::string(s.stopa) + " " + s.datum);
+        upisiStopuPDVa(QString::fromLatin1(s.stopa));
+        TfrmObrtniciKnjiga* f = primitak125();
+        ASSERT_TRUE(f);
+        upisi(f->edtDatumKnjizenja, QString::fromLatin1(s.datum));
+        upisi(f->edtIznosi.at("PrimitakGotovina"), QStringLiteral("125,00"));
+        EXPECT_EQ(f->edtIznosi.at("PrimitakPDV")->text(), QString::fromLatin1(s.pdv));
+        f->Odustani();
+    }
     upisiStopuPDVa(QString());
     TfrmObrtniciKnjiga* f = primitak125();
     ASSERT_TRUE(f);
-    EXPECT_EQ(f->edtIznosi.at("PrimitakPDV")->text(), "0,00");
-    EXPECT_TRUE(f->lblStopaPDV->isVisible());
-    EXPECT_EQ(f->lblStopaPDV->text(), kGdjeUpisati);
-    EXPECT_FALSE(f->Potvrdi());
-    EXPECT_EQ(seam.lastText(), kGdjeUpisati);
-    EXPECT_EQ(spremljeno(), "nema");
-    upisi(f->edtIznosi.at("PrimitakPDV"), QStringLiteral("25,00"));
     ASSERT_TRUE(f->Potvrdi()) << seam.lastText().toStdString();
     EXPECT_EQ(spremljeno(), "125.00 25.00 100.00");
 }
@@ -220,7 +262,6 @@ TEST_F(StopaPDVaObrtnika, OutsideTheVatSystemNoVatIsTakenAndNoRateIsAsked) {
     TfrmObrtniciKnjiga* f = primitak125();
     ASSERT_TRUE(f);
     EXPECT_EQ(f->edtIznosi.at("PrimitakPDV")->text(), "0,00");
-    EXPECT_FALSE(f->lblStopaPDV->isVisible());
     ASSERT_TRUE(f->Potvrdi()) << seam.lastText().toStdString();
     EXPECT_EQ(spremljeno(), "125.00 0.00 125.00");
 }

@@ -36,6 +36,13 @@ const std::vector<sales::Sifarnik>& registri() {
          .polja = {{"Općenito|Radno mjesto:", "Oznaka", "Oznaka:", Vrsta::Tekst},
                    {"Općenito|Radno mjesto:", "Naziv", "Naziv:", Vrsta::Tekst}},
          .obavezna = {{"Naziv", "Niste upisali naziv radnog mjesta."}}},
+        {.klasa = "TfrmProizvodnjaDostavnaVozila",
+         .naslov = "Dostavna vozila",
+         .tablica = "ProizvodnjaDostavnaVozila",
+         .redoslijed = "Naziv",
+         .polja = {{"Općenito|Dostavno vozilo:", "Oznaka", "Oznaka:", Vrsta::Tekst},
+                   {"Općenito|Dostavno vozilo:", "Naziv", "Naziv:", Vrsta::Tekst}},
+         .obavezna = {{"Naziv", "Niste upisali naziv dostavnog vozila."}}},
     };
     return r;
 }

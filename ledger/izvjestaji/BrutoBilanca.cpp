@@ -17,8 +17,13 @@ QString celijaIznosa(rtl::Currency x, const QString& stil = {}) {
 } // namespace
 
 Upit BrutoBilanca::Sastavi(const Filteri& f) const {
+    return SastaviZaKnjigu(f, Neprofitno());
+}
+
+Upit BrutoBilanca::SastaviZaKnjigu(const Filteri& f, const Knjiga& knjiga) {
     Upit u;
-    const bool profitni = f.Opcija(QStringLiteral("cbPrikazProfitnogKonta"));
+    const bool neprofitno = &knjiga == &Neprofitno();
+    const bool profitni = neprofitno && f.Opcija(QStringLiteral("cbPrikazProfitnogKonta"));
     const QString konto = profitni ? QStringLiteral("kp.Konto") : QStringLiteral("k.Konto");
     // The period's items summed by account once, opening and turnover side by side.
     QString sql =
@@ -37,11 +42,14 @@ Upit BrutoBilanca::Sastavi(const Filteri& f) const {
             "FILTER "
             "(WHERE o.Naziv IS DISTINCT FROM 'PST'), 0) AS TD, COALESCE(SUM(s.Potrazni) FILTER (WHERE "
             "o.Naziv "
-            "IS DISTINCT FROM 'PST'), 0) AS TP FROM NeprofitnoZaglavlja z JOIN NeprofitnoStavke s ON "
-            "s.ZaglavljeID = z.ID JOIN NeprofitnoDokumentiKnjizenja d ON d.ID = z.DokumentKnjizenjaID LEFT "
-            "JOIN OpisiDokumenataKnjizenja o ON o.ID = d.OpisDokumentaKnjizenjaID WHERE true") +
-        UvjetRadneOrganizacije(u, f) + UvjetPerioda(u, f.Od, f.Do) + UvjetFonda(u, f) +
-        QStringLiteral(" GROUP BY s.KontoID) b JOIN NeprofitnoKontniPlan k ON k.ID = b.KontoID") +
+            "IS DISTINCT FROM 'PST'), 0) AS TP FROM ") +
+        knjiga.Tablica("Zaglavlja") + QStringLiteral(" z JOIN ") + knjiga.Tablica("Stavke") +
+        QStringLiteral(" s ON s.ZaglavljeID = z.ID JOIN ") + knjiga.Tablica("DokumentiKnjizenja") +
+        QStringLiteral(" d ON d.ID = z.DokumentKnjizenjaID LEFT JOIN OpisiDokumenataKnjizenja o ON o.ID = "
+                       "d.OpisDokumentaKnjizenjaID WHERE true") +
+        UvjetRadneOrganizacije(u, f) + UvjetPerioda(u, f.Od, f.Do) +
+        (neprofitno ? UvjetFonda(u, f) : QString()) + QStringLiteral(" GROUP BY s.KontoID) b JOIN ") +
+        QString::fromLatin1(knjiga.kontniPlan) + QStringLiteral(" k ON k.ID = b.KontoID") +
         (profitni ? QStringLiteral(" JOIN KontniPlan kp ON kp.ID = k.FinancijskoKontoID") : QString()) +
         QStringLiteral(" WHERE true");
     if (f.RasponKonta)

@@ -7,6 +7,7 @@
 // ledger's accounts the non-profit accounts name ("4244 (4244)"), and accounts without one are
 // left out.
 
+#include "ledger/Knjige.h"
 #include "ledger/izvjestaji/Izvjestaj.h"
 
 #include <array>
@@ -20,6 +21,9 @@ public:
     bool OpcihTablica() const override { return false; }
     bool OmotanaStranica() const override { return true; }
     Upit Sastavi(const Filteri& f) const override;
+    // The statement of the trial balance over the ledger given (its vouchers, items, documents and
+    // chart); the non-profit one's fund and "Prikaz profitnog konta" apply where the ledger has them.
+    static Upit SastaviZaKnjigu(const Filteri& f, const Knjiga& knjiga);
     void Pocetak(const Filteri& f) override;
     void Redak(const ado::TDataSet& r, const Filteri& f) override;
     void Kraj(const Filteri& f) override;

@@ -160,14 +160,22 @@ QString GenerirajPlan(ado::TADOConnection& conn, const QString& id, bool kredit)
     return {};
 }
 
+QString PorukaBezProtukontaUgovora() {
+    return QStringLiteral(
+        "Dokument zaduženja po ugovorima nema pretpostavljeni konto za protustavku rate.\r\nUpišite ga u "
+        "Financijsko knjigovodstvo - Dokumenti, u polje \"Pretpostavljeni konto:\" dokumenta koji je "
+        "u kontnom planu zadan za ugovore (konto različit od konta ugovora).");
+}
+
 QString ProknjiziUgovor(ado::TADOConnection& conn, const QString& ugovorID, const QString& ro,
                         const std::function<void(int, int)>& napredak) {
     ado::TADOQuery h;
     h.SetConnection(&conn);
     h.SQL.SetText(QStringLiteral(
         "SELECT m.KupacID, m.KontoID, m.StatusKnjizenjaID, k.UgovoriDefDokumentFinancijskogZaduzenjaID "
-        "AS DokumentID, k.KnjigaID FROM MjestaTroska m LEFT JOIN KontniPlan k ON k.ID = m.KontoID "
-        "WHERE m.ID = CAST(:id AS uuid) FOR UPDATE OF m"));
+        "AS DokumentID, k.KnjigaID, d.PretpostavljeniKontoID AS ProtuKontoID FROM MjestaTroska m LEFT JOIN "
+        "KontniPlan k ON k.ID = m.KontoID LEFT JOIN FinancijskoDokumentiKnjizenja d ON d.ID = "
+        "k.UgovoriDefDokumentFinancijskogZaduzenjaID WHERE m.ID = CAST(:id AS uuid) FOR UPDATE OF m"));
     h.Parameters.ParamByName(QStringLiteral("id")).SetValue(ugovorID);
     // The contract is read locked inside the posting's transaction: another workstation posting
     // it at the same time waits here and then finds it posted.
@@ -183,6 +191,11 @@ QString ProknjiziUgovor(ado::TADOConnection& conn, const QString& ugovorID, cons
         else if (h.FieldByName(QStringLiteral("DokumentID")).AsString().isEmpty() ||
                  h.FieldByName(QStringLiteral("KnjigaID")).AsString().isEmpty())
             odbijeno = QStringLiteral("U kontnom planu nisu definirane postavke za ugovore.");
+        // The instalment's receivable is balanced by the default account of the contracts' document.
+        else if (h.FieldByName(QStringLiteral("ProtuKontoID")).AsString().isEmpty() ||
+                 h.FieldByName(QStringLiteral("ProtuKontoID")).AsString() ==
+                     h.FieldByName(QStringLiteral("KontoID")).AsString())
+            odbijeno = PorukaBezProtukontaUgovora();
     } catch (...) {
         conn.RollbackTrans();
         throw;
@@ -195,6 +208,7 @@ QString ProknjiziUgovor(ado::TADOConnection& conn, const QString& ugovorID, cons
     const QString knjiga = h.FieldByName(QStringLiteral("KnjigaID")).AsString();
     const QString kupac = h.FieldByName(QStringLiteral("KupacID")).AsString();
     const QString konto = h.FieldByName(QStringLiteral("KontoID")).AsString();
+    const QString protukonto = h.FieldByName(QStringLiteral("ProtuKontoID")).AsString();
     QStringList preskocene;
     try {
         const QString status = framework::StatusiKnjizenja(conn).IDStatusa(QStringLiteral("K"));
@@ -232,7 +246,10 @@ QString ProknjiziUgovor(ado::TADOConnection& conn, const QString& ugovorID, cons
                 "Potrazni) SELECT "
                 "z.ID, 1, CAST(:konto AS uuid), CAST(:kupac AS uuid), CAST(:ugovor AS uuid), left(:opis, "
                 "50), :iznos, 0 "
-                "FROM z RETURNING ID), i AS (INSERT INTO FinancijskoIRA (StavkaID, KnjigaID, DatumDokumenta, "
+                "FROM z RETURNING ID), p AS (INSERT INTO FinancijskoStavke (ZaglavljeID, RedniBroj, KontoID, "
+                "MjestoTroskaID, Opis, Dugovni, Potrazni) SELECT z.ID, 2, CAST(:protukonto AS uuid), "
+                "CAST(:ugovor AS uuid), left(:opis, 50), 0, :iznos FROM z), i AS (INSERT INTO FinancijskoIRA "
+                "(StavkaID, KnjigaID, DatumDokumenta, "
                 "DatumValute, UkupanIznos) SELECT s.ID, CAST(:knjiga AS uuid), :datum, :valuta, :iznos FROM "
                 "s) "
                 "UPDATE MjestaTroskaStavke SET FinancijskoStavkaID = (SELECT ID FROM s) WHERE ID = "
@@ -245,6 +262,7 @@ QString ProknjiziUgovor(ado::TADOConnection& conn, const QString& ugovorID, cons
             w.Parameters.ParamByName(QStringLiteral("kupac")).SetValue(kupac);
             w.Parameters.ParamByName(QStringLiteral("ugovor")).SetValue(ugovorID);
             w.Parameters.ParamByName(QStringLiteral("konto")).SetValue(konto);
+            w.Parameters.ParamByName(QStringLiteral("protukonto")).SetValue(protukonto);
             w.Parameters.ParamByName(QStringLiteral("opis"))
                 .SetValue(r.FieldByName(QStringLiteral("Opis")).AsString());
             w.Parameters.ParamByName(QStringLiteral("iznos"))

@@ -47,9 +47,12 @@ QString GenerirajPlan(ado::TADOConnection& conn, const QString& id, bool kredit)
 
 // Posts a contract's instalments: for each a voucher of the account's contract document kind
 // (numbered in the instalment's year) with the customer's debit item on the contract's account
-// and cost centre, the row of the account's book of issued invoices, and the instalment marked
-// with its item; then the contract's status "K". One transaction. The message shown. `napredak`
-// hears (0, count) once the contract may be posted, then each instalment's turn.
+// and cost centre, balanced by a credit item of the same amount on that document's default
+// account, the row of the account's book of issued invoices, and the instalment marked with its
+// item; then the contract's status "K". One transaction. A document without a default account
+// (or with the contract's own) is refused by PorukaBezProtukontaUgovora. The message shown.
+// `napredak` hears (0, count) once the contract may be posted, then each instalment's turn.
+QString PorukaBezProtukontaUgovora();
 QString ProknjiziUgovor(ado::TADOConnection& conn, const QString& ugovorID,
                         const QString& radnaOrganizacijaID,
                         const std::function<void(int korak, int ukupno)>& napredak = {});

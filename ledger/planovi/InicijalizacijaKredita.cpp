@@ -109,25 +109,38 @@ int ZapisiKredite(ado::TADOConnection& conn, const QString& ro,
     int broj = 0;
     const PostavkeRata p = UcitajPostavkeRata(conn, true);
     for (const PrijedlogKredita& k : prijedlozi) {
-        ado::TADOQuery q;
-        q.SetConnection(&conn);
-        q.SQL.SetText(QStringLiteral(
-            "SELECT count(*) FROM FinancijskoKreditiZaglavlja WHERE RadnaOrganizacijaID = CAST(:ro AS "
-            "uuid) AND Naziv = :naziv"));
-        q.Parameters.ParamByName(QStringLiteral("ro")).SetValue(ro);
-        q.Parameters.ParamByName(QStringLiteral("naziv")).SetValue(k.Naziv);
-        q.Open();
-        if (q.Fields(0).AsInteger() > 0) {
-            poruke << QStringLiteral("Za ") + k.Naziv +
-                          QStringLiteral(" je već obavljeno automatska inicijalizacija kredita!");
-            continue;
-        }
-        if (k.KupacID.isEmpty() || k.MjestoTroskaID.isEmpty() || k.PeriodOtplateID.isEmpty()) {
-            poruke << QStringLiteral("Nije moguće upisati tekući red u privremenu tablicu\r\n") + k.Naziv;
-            continue;
-        }
+        // The credit of the entity and name is checked and written under its lock: a second
+        // workstation initialising it at the same time waits here and then finds it written.
         conn.BeginTrans();
         try {
+            ado::TADOQuery l;
+            l.SetConnection(&conn);
+            l.SQL.SetText(QStringLiteral(
+                "SELECT pg_advisory_xact_lock(hashtextextended('FinancijskoKreditiZaglavlja|' || :ro || '|' "
+                "|| :naziv, 0))::text"));
+            l.Parameters.ParamByName(QStringLiteral("ro")).SetValue(ro);
+            l.Parameters.ParamByName(QStringLiteral("naziv")).SetValue(k.Naziv);
+            l.Open();
+            l.Close();
+            ado::TADOQuery q;
+            q.SetConnection(&conn);
+            q.SQL.SetText(QStringLiteral(
+                "SELECT count(*) FROM FinancijskoKreditiZaglavlja WHERE RadnaOrganizacijaID = CAST(:ro AS "
+                "uuid) AND Naziv = :naziv"));
+            q.Parameters.ParamByName(QStringLiteral("ro")).SetValue(ro);
+            q.Parameters.ParamByName(QStringLiteral("naziv")).SetValue(k.Naziv);
+            q.Open();
+            if (q.Fields(0).AsInteger() > 0) {
+                conn.RollbackTrans();
+                poruke << QStringLiteral("Za ") + k.Naziv +
+                              QStringLiteral(" je već obavljeno automatska inicijalizacija kredita!");
+                continue;
+            }
+            if (k.KupacID.isEmpty() || k.MjestoTroskaID.isEmpty() || k.PeriodOtplateID.isEmpty()) {
+                conn.RollbackTrans();
+                poruke << QStringLiteral("Nije moguće upisati tekući red u privremenu tablicu\r\n") + k.Naziv;
+                continue;
+            }
             ado::TADOQuery w;
             w.SetConnection(&conn);
             w.SQL.SetText(QStringLiteral("INSERT INTO FinancijskoKreditiZaglavlja (RadnaOrganizacijaID, "

@@ -518,6 +518,52 @@ TEST_F(Cjenik, TheCopyOfAListTakesNumbersPricesAndCurrencyButNotTheDiscount) {
                                                  .toStdString());
 }
 
+// The copy's new list and its prices are saved together: when the database refuses the prices
+// ("Kopija odbijena", as a failing write would), the new list is not kept either and the user is
+// told; the source keeps its item.
+TEST_F(Cjenik, ACopyWhosePricesCannotBeWrittenLeavesNoNewList) {
+    testsupport::connOwner().Execute(
+        "CREATE OR REPLACE FUNCTION test_odbij_kopiju_cjenika() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN "
+        "IF EXISTS (SELECT 1 FROM FakturiranjeCjenikZaglavlja WHERE ID = NEW.ZaglavljeID AND Naziv = "
+        "'Neuspjela kopija') THEN RAISE EXCEPTION 'Kopija odbijena'; END IF; RETURN NEW; END $$");
+    testsupport::connOwner().Execute(
+        "CREATE TRIGGER test_odbij_kopiju_cjenika BEFORE INSERT ON FakturiranjeCjenikStavke FOR EACH ROW "
+        "EXECUTE FUNCTION test_odbij_kopiju_cjenika()");
+    const auto makni = qScopeGuard([] {
+        testsupport::connOwner().Execute(
+            "DROP TRIGGER test_odbij_kopiju_cjenika ON FakturiranjeCjenikStavke");
+        testsupport::connOwner().Execute("DROP FUNCTION test_odbij_kopiju_cjenika()");
+    });
+    framework::shellHooks().connMain = h.recepcioner;
+    TfrmFakturiranjeCjenik f(nullptr, QStringLiteral("Recepcija"), *h.recepcioner, h.ro);
+    f.RunCreate();
+    f.show();
+    ASSERT_TRUE(f.qMain->Locate(QStringLiteral("ID"), ljeto));
+    f.qStavke->Append();
+    f.qStavke->FieldByName(QStringLiteral("PoslovniPartnerID")).SetValue(h.soba101);
+    f.qStavke->FieldByName(QStringLiteral("RobaID")).SetValue(h.nocenje);
+    f.qStavke->FieldByName(QStringLiteral("Cijena")).SetValue(80.0);
+    f.qStavke->Post();
+    testsupport::ScriptedDialogs dijalozi;
+    dijalozi.allowUnscriptedNotices(true);
+    f.btnZaglavljaKloniranje->click();
+    f.qMain->FieldByName(QStringLiteral("Naziv")).SetValue(QStringLiteral("Neuspjela kopija"));
+    f.qMain->FieldByName(QStringLiteral("Oznaka")).SetValue(QStringLiteral("N"));
+    f.qMain->FieldByName(QStringLiteral("DatumOd")).SetValue(QDateTime(QDate(2026, 9, 1), QTime(0, 0)));
+    f.qMain->FieldByName(QStringLiteral("DatumDo")).SetValue(QDateTime(QDate(2026, 9, 30), QTime(0, 0)));
+    f.qMain->FieldByName(QStringLiteral("PoslovnaJedinicaID")).SetValue(h.jedinica);
+    f.dbnPC->Button(framework::nbPost)->click();
+    EXPECT_TRUE(dijalozi.lastText().startsWith(
+        QStringLiteral("Kopiranje cjenika nije uspjelo, novi cjenik nije spremljen.\r\n\r\n")))
+        << dijalozi.lastText().toStdString();
+    EXPECT_TRUE(dijalozi.lastText().contains(QStringLiteral("Kopija odbijena")));
+    EXPECT_FALSE(h.recepcioner->InTransaction());
+    EXPECT_EQ(tekst("SELECT count(*) FROM FakturiranjeCjenikZaglavlja WHERE RadnaOrganizacijaID = " +
+                    lit(h.ro) + " AND Naziv = 'Neuspjela kopija'"),
+              "0");
+    EXPECT_EQ(tekst("SELECT count(*) FROM FakturiranjeCjenikStavke WHERE ZaglavljeID = " + lit(ljeto)), "1");
+}
+
 // A new list is entered on the headers' page even when the items page was showing, with its own
 // key; given up, it leaves no row.
 TEST_F(Cjenik, ANewListIsEnteredOnTheHeadersPage) {

@@ -640,10 +640,14 @@ TEST_F(Racuni, OneStayIsBilledByItsUnitPriceItsDayServiceOrItsShare) {
         double q, c, i;
         bool razlika;
     };
-    // No unit price: one line of 100,00 x 50 % = 50,00, less 10 % = 45,00, unlike the stored 100.
-    // Unit price 40 for 3 nights less 10 %: 108,00 as stored. A day rest of 2 persons at 15,00.
+    // No unit price: one line of the total's share, the total already holding its discount (10 %),
+    // which is not taken off again: 100,00 x 50 % = 50,00, unlike the stored 100; 300,00 x 100 % =
+    // 300,00, as stored. Unit price 40 for 3 nights less 10 %: 108,00 as stored. A day rest of 2
+    // persons at 15,00.
     const Slucaj slucajevi[] = {
-        {"share", QDate(2026, 9, 1), QDate(2026, 9, 4), 1, "0", "100", "10", "50", false, 1, 50, 45.00, true},
+        {"share", QDate(2026, 9, 1), QDate(2026, 9, 4), 1, "0", "100", "10", "50", false, 1, 50, 50.00, true},
+        {"whole total", QDate(2026, 9, 14), QDate(2026, 9, 17), 1, "0", "300", "10", "100", false, 1, 300,
+         300.00, false},
         {"unit price", QDate(2026, 9, 5), QDate(2026, 9, 8), 1, "40", "108", "10", "100", false, 3, 40,
          108.00, false},
         {"day rest", QDate(2026, 9, 9), QDate(2026, 9, 9), 2, "15", "30", "0", "100", true, 2, 15, 30.00,
@@ -666,7 +670,7 @@ TEST_F(Racuni, OneStayIsBilledByItsUnitPriceItsDayServiceOrItsShare) {
         EXPECT_EQ(b.razlike.size(), s.razlika ? 1 : 0) << b.razlike.join("|").toStdString();
         if (s.razlika) {
             EXPECT_TRUE(
-                b.razlike[0].startsWith(QStringLiteral("Izlazni iznos [45,00] izračunat prema formuli")));
+                b.razlike[0].startsWith(QStringLiteral("Izlazni iznos [50,00] izračunat prema formuli")));
         }
     }
 }

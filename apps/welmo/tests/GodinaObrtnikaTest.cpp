@@ -270,7 +270,7 @@ protected:
     }
 
     // A row of the book of receipts and expenses as its form takes it: the amounts typed give their
-    // VAT at the rate of the day; a payment names the invoice item it closes.
+    // VAT at the general rate of the day; a payment names the invoice item it closes.
     // The bookkeeper who types it is the suite's first unless another is given.
     static void primitak(const QDate& datum, const char* konto, const QString& partner, const char* opis,
                          const char* gotovina, const char* ziro, bool izdatak,
@@ -288,21 +288,20 @@ protected:
         u.Datum = datum;
         u.Red.KnjigaID = u.KnjigaID;
         u.RacunID = racunStavka;
-        const std::optional<rtl::Currency> stopa = crafts::KnjigaPrimitaka(c).StopaNaDan(obrtnik().ro, datum);
-        ASSERT_TRUE(stopa.has_value());
+        const rtl::Currency stopa = crafts::KnjigaPrimitaka(c).StopaKnjigeNaDan(obrtnik().ro, datum);
         if (izdatak) {
             u.Red.IzdatakGotovina = iznos(gotovina);
             u.Red.IzdatakZiro = iznos(ziro);
             if (*naravBezPDVa)
                 u.Red.IzdatakNarav = iznos(naravBezPDVa);
-            crafts::IzdatakPromijenjen(u.Red, *stopa);
+            crafts::IzdatakPromijenjen(u.Red, stopa);
             // An expense in kind without VAT (the depreciation): its VAT typed over as 0,00.
             if (*naravBezPDVa)
                 u.Red.IzdatakPDV = rtl::Currency();
         } else {
             u.Red.PrimitakGotovina = iznos(gotovina);
             u.Red.PrimitakZiro = iznos(ziro);
-            crafts::PrimitakPromijenjen(u.Red, *stopa);
+            crafts::PrimitakPromijenjen(u.Red, stopa);
         }
         ASSERT_EQ(k.ProvjeriPrimitak(u), QString()) << opis;
         QStringList obavijesti;

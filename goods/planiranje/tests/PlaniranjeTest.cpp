@@ -45,6 +45,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QUuid>
+#include <memory>
 
 inline void PrintTo(const QString& s, std::ostream* os) {
     *os << '"' << s.toStdString() << '"';
@@ -1653,6 +1654,32 @@ TEST_F(Planiranje, TheControlTimesOfThePeriodsAreTypedAndShownAsHoursAndMinutes)
 // The work plan of Monday's orders: the pastries given to the second shift at a quarter past four
 // through the plan's edits, then listed by the shift's code typed into the filter.
 //   Monday's Kifla lines: Dućan Ana 20, Market Bor 30; the other four lines keep no shift.
+// The delivery vehicles the general orders name are kept in their register, which the Proizvodnja
+// tab's "Dostavna vozila" opens: a vehicle typed with its code and name is saved, one without a
+// name is refused with its message and not saved.
+TEST_F(Planiranje, TheDeliveryVehiclesAreKeptInTheirRegister) {
+    seam.allowUnscriptedNotices(true);
+    framework::FormArgs args;
+    args.Modul = "Proizvodnja";
+    std::unique_ptr<sales::TfrmSifarnik> f(qobject_cast<sales::TfrmSifarnik*>(
+        framework::FormRegistry::instance().create("TfrmProizvodnjaDostavnaVozila", nullptr, args)));
+    ASSERT_TRUE(f);
+    f->show();
+    f->qMain->Insert();
+    f->qMain->FieldByName("Oznaka").SetValue("ZG-101-AB");
+    seam.answer(QMessageBox::Yes, "spremiti promjene");
+    framework::Guard([&] { f->qMain->Post(); });
+    EXPECT_EQ(seam.lastText(), "Niste upisali naziv dostavnog vozila.");
+    EXPECT_TRUE(ado::InEditModes(f->qMain->State()));
+    f->qMain->FieldByName("Naziv").SetValue("Kombi za pekarske proizvode");
+    seam.answer(QMessageBox::Yes, "spremiti promjene");
+    framework::Guard([&] { f->qMain->Post(); });
+    EXPECT_FALSE(ado::InEditModes(f->qMain->State())) << seam.lastText().toStdString();
+    EXPECT_EQ(tekst("SELECT string_agg(Oznaka || ' ' || Naziv, ',') FROM ProizvodnjaDostavnaVozila WHERE "
+                    "Oznaka = 'ZG-101-AB'"),
+              "ZG-101-AB Kombi za pekarske proizvode");
+}
+
 TEST_F(Planiranje, TheWorkPlanGivesItemsAShiftAndATimeAndListsThemByTheShiftsCode) {
     seam.allowUnscriptedNotices(true);
     tjedan();

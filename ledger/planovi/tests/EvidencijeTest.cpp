@@ -173,6 +173,9 @@ protected:
                 .toString();
         vlasnik.Execute("UPDATE KontniPlan SET UgovoriDefDokumentFinancijskogZaduzenjaID = " + sql(tem) +
                         ", KnjigaID = " + sql(knjiga) + " WHERE ID = " + sql(k91200));
+        // The contracts' document balances each instalment on its default account, the revenue.
+        vlasnik.Execute("UPDATE FinancijskoDokumentiKnjizenja SET PretpostavljeniKontoID = " + sql(k97500) +
+                        " WHERE ID = " + sql(tem));
         ledger::knjizenje::UcitajPostavke(conn);
         conn.Execute("UPDATE FinancijskoPostavke SET UgovoriDefPeriodOtplateID = " + sql(kvartalno) +
                      ", UgovoriDefPocetakOtplateDana = NULL, UgovoriDefPocetakOtplateMjeseci = 1, "
@@ -183,6 +186,12 @@ protected:
                      "KreditiDefBrojDanaValute = 10, KreditiMaksimalniBrojRata = 12, "
                      "KreditiMinimalniIznosMjesecneRate "
                      "= 150 WHERE UserID = (SELECT uid FROM sysusers WHERE name = session_user)");
+    }
+    void TearDown() override {
+        // The fixture's chart is written again by the next test: the document lets go its account.
+        testsupport::connOwner().Execute(
+            "UPDATE FinancijskoDokumentiKnjizenja SET PretpostavljeniKontoID = NULL WHERE ID = " + sql(tem));
+        FiksturaBilance::TearDown();
     }
     static void unos(sales::TfrmSifarnik& f) { f.dbnCommand->Button(framework::nbInsert)->click(); }
     static void spremi(sales::TfrmSifarnik& f) { f.dbnPC->Button(framework::nbPost)->click(); }
@@ -286,6 +295,19 @@ TEST_F(Evidencije, AContractIsSavedWithItsPlanAndPostedAsTheCustomersReceivables
               "5|01.02.2026|333.33|333.33|16.02.2026;6|01.05.2026|333.33|333.33|16.05.2026;7|01.08.2026|333."
               "34|333.34|"
               "16.08.2026");
+    // Each voucher balances: the revenue's credit item of the instalment (hand-worked 333,33 +
+    // 333,33 + 333,34 = 1.000,00 on each side), so the trial balance stays even.
+    EXPECT_EQ(
+        skalar("SELECT string_agg(z.Broj || '|' || s.RedniBroj || '|' || s.Potrazni::numeric(19,2), ';' "
+               "ORDER BY z.Datum) FROM FinancijskoZaglavlja z JOIN FinancijskoStavke s ON s.ZaglavljeID "
+               "= z.ID WHERE z.MjestoTroskaID = " +
+               sql(ugovor) + " AND s.KontoID = " + sql(k97500) + " AND s.Dugovni = 0"),
+        "5|2|333.33;6|2|333.33;7|2|333.34");
+    EXPECT_EQ(skalar("SELECT sum(s.Dugovni)::numeric(19,2) || '|' || sum(s.Potrazni)::numeric(19,2) FROM "
+                     "FinancijskoZaglavlja z JOIN FinancijskoStavke s ON s.ZaglavljeID = z.ID WHERE "
+                     "z.MjestoTroskaID = " +
+                     sql(ugovor)),
+              "1000.00|1000.00");
     EXPECT_EQ(skalar("SELECT count(*) FROM MjestaTroskaStavke WHERE ZaglavljeID = " + sql(ugovor) +
                      " AND FinancijskoStavkaID IS NOT NULL"),
               "3");
@@ -345,6 +367,32 @@ TEST_F(Evidencije, AnAccountWithoutTheContractSettingsCannotBePosted) {
     EXPECT_EQ(ProknjiziUgovor(conn, ugovor, ro), "U kontnom planu nisu definirane postavke za ugovore.");
 }
 
+// A contract whose document names no default account to balance its instalments (or names the
+// contract's own account) is refused with where to set it, and nothing is posted.
+TEST_F(Evidencije, AContractWhoseDocumentHasNoCounterAccountIsRefused) {
+    const QString ugovor = id(
+        "INSERT INTO MjestaTroska (RadnaOrganizacijaID, Naziv, Oznaka, KupacID, KontoID, KlasaUgovora, "
+        "UrBrojUgovora, Datum, UkupanIznos, BrojRata, IznosRate, IznosZadnjeRate, PeriodOtplateID, "
+        "DatumPocetkaOtplate) VALUES (" +
+        sql(ro) + ", 'Ugovor bez protukonta', 'U-3', " + sql(alfa) + ", " + sql(k91200) +
+        ", '400-01/26-03', '2176-3', '2026-03-01', 200, 2, 100, 100, " + sql(kvartalno) + ", '2026-03-01')");
+    ASSERT_EQ(GenerirajPlan(conn, ugovor, false), "");
+    const QString poruka = QStringLiteral(
+        "Dokument zaduženja po ugovorima nema pretpostavljeni konto za protustavku rate.\r\nUpišite ga u "
+        "Financijsko knjigovodstvo - Dokumenti, u polje \"Pretpostavljeni konto:\" dokumenta koji je u "
+        "kontnom planu zadan za ugovore (konto različit od konta ugovora).");
+    for (const QString& protukonto : {QStringLiteral("NULL"), sql(k91200)}) {
+        testsupport::connOwner().Execute(
+            "UPDATE FinancijskoDokumentiKnjizenja SET PretpostavljeniKontoID = " + protukonto +
+            " WHERE ID = " + sql(tem));
+        EXPECT_EQ(ProknjiziUgovor(conn, ugovor, ro), poruka);
+    }
+    EXPECT_EQ(skalar("SELECT count(*) FROM FinancijskoZaglavlja WHERE MjestoTroskaID = " + sql(ugovor)), "0");
+    EXPECT_EQ(
+        skalar("SELECT count(*) FROM MjestaTroska WHERE StatusKnjizenjaID IS NULL AND ID = " + sql(ugovor)),
+        "1");
+}
+
 // Two workstations post one contract at once: while the other one holds the contract in its
 // posting, this one waits, and then finds the contract posted and writes no voucher.
 TEST_F(Evidencije, AContractPostedMeanwhileOnAnotherWorkstationIsNotPostedAgain) {
@@ -381,6 +429,64 @@ TEST_F(Evidencije, AContractPostedMeanwhileOnAnotherWorkstationIsNotPostedAgain)
     EXPECT_TRUE(ceka);
     EXPECT_EQ(poruka, "Ovaj dokument je već proknjižen kroz financijsko poslovanje.");
     EXPECT_EQ(skalar("SELECT count(*) FROM FinancijskoZaglavlja WHERE MjestoTroskaID = " + sql(ugovor)), "0");
+}
+
+// Two workstations initialise the same credit at once: the first has written its credit and waits
+// on the plan's table (held by the owner), the second starts meanwhile. The second waits for the
+// first and then finds the credit written: one credit, written once.
+TEST_F(Evidencije, ACreditInitialisedMeanwhileOnAnotherWorkstationIsNotWrittenTwice) {
+    PrijedlogKredita k;
+    k.KupacID = alfa;
+    k.MjestoTroskaID = uprava;
+    k.Naziv = "Kredit istodobno " + QString::number(QDateTime::currentMSecsSinceEpoch());
+    k.Oznaka = "12/2026";
+    k.KontoID = k91200;
+    k.PeriodOtplateID = mjesecno;
+    k.Datum = QDate(2026, 12, 5);
+    k.DatumPocetkaOtplate = QDate(2027, 1, 1);
+    k.Iznosi = {c("300"), 2, c("150"), c("150")};
+    ado::ConnectionParams p = testsupport::suiteParams();
+    p.User = izvjestajitest::knjigovoda().ime;
+    p.Password = "Izvj-26";
+    ado::TADOConnection druga;
+    druga.Open(p);
+    ado::TADOConnection& vlasnik = testsupport::connOwner();
+    // A third connection of the bookkeeper watches his sessions waiting for a lock.
+    ado::TADOConnection treca;
+    treca.Open(p);
+    const auto cekaju = [&] {
+        return treca
+            .ExecuteScalar("SELECT count(*) FROM pg_stat_activity WHERE wait_event_type = 'Lock' AND "
+                           "usename = current_user AND pid <> pg_backend_pid()")
+            .toInt();
+    };
+    const auto pricekaj = [&](int n) {
+        for (int i = 0; i < 200 && cekaju() < n; ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(25));
+        return cekaju();
+    };
+    vlasnik.BeginTrans();
+    vlasnik.Execute("LOCK TABLE FinancijskoKreditiStavke IN EXCLUSIVE MODE");
+    QStringList prvePoruke, drugePoruke;
+    int prvih = 0, drugih = 0;
+    std::thread prva([&] { prvih = ZapisiKredite(druga, ro, {k}, prvePoruke); });
+    const int cekaPrva = pricekaj(1);
+    std::thread ova([&] { drugih = ZapisiKredite(conn, ro, {k}, drugePoruke); });
+    const int cekajuObje = pricekaj(2);
+    vlasnik.CommitTrans();
+    prva.join();
+    ova.join();
+    EXPECT_EQ(cekaPrva, 1);
+    EXPECT_EQ(cekajuObje, 2);
+    EXPECT_EQ(prvih, 1) << spoji(prvePoruke);
+    EXPECT_EQ(drugih, 0);
+    EXPECT_EQ(spoji(drugePoruke),
+              ("Za " + k.Naziv + " je već obavljeno automatska inicijalizacija kredita!").toStdString());
+    EXPECT_EQ(skalar("SELECT count(*) FROM FinancijskoKreditiZaglavlja WHERE Naziv = " + sql(k.Naziv)), "1");
+    EXPECT_EQ(skalar("SELECT count(*) FROM FinancijskoKreditiStavke s JOIN FinancijskoKreditiZaglavlja z ON "
+                     "z.ID = s.ZaglavljeID WHERE z.Naziv = " +
+                     sql(k.Naziv)),
+              "2");
 }
 
 // The credit users' codes: the customer's code and five digits; a code of another credit user
