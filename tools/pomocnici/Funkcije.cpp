@@ -7,8 +7,10 @@
 #include "platform/rtl/SqlLiteral.h"
 #include "tools/pomocnici/Tablica.h"
 
+#include <QDir>
 #include <QRegularExpression>
 #include <QSet>
+#include <QSettings>
 #include <QSysInfo>
 
 namespace alati {
@@ -78,6 +80,27 @@ ado::ConnectionParams ParametriVeze(const QString& server, const QString& baza, 
     p.Password = lozinka;
     p.ApplicationName = "Welmo alati";
     return p;
+}
+
+PostavkeMape ProcitajPostavkeMape(const QString& mapa) {
+    const QDir d(mapa.isEmpty() ? QDir::currentPath() : mapa);
+    const QSettings ini(d.filePath("postavke.ini"), QSettings::IniFormat);
+    PostavkeMape p;
+    p.server = ini.value("Database/SQLServer").toString().trimmed();
+    p.baza = ini.value("Database/Name").toString().trimmed();
+    p.login = ini.value("User/Name").toString().trimmed();
+    if (p.login.isEmpty())
+        p.login = qEnvironmentVariable("PGUSER").trimmed();
+    if (p.login.isEmpty())
+        p.login = qEnvironmentVariable("USER").trimmed();
+    return p;
+}
+
+QString OpisStrane(const QString& server, const QString& baza) {
+    const ado::ConnectionParams p = ParametriVeze(server, baza, {}, {});
+    return QString("Server: %1, port: %2, baza: %3")
+        .arg(p.Server.isEmpty() ? QString("nije upisan") : p.Server, QString::number(p.Port),
+             p.Database.isEmpty() ? QString("nije izabrana") : p.Database);
 }
 
 bool SpojiNaSQLServer(Veza& veza, int timeout, const QString& server, const QString& lozinka,
@@ -201,6 +224,7 @@ bool DodajLinkedServer(ado::TADOConnection& referentna, ado::TADOConnection& odr
         return false;
     if (!UkloniLinkedServer(referentna, naziv))
         return false;
+    QString strana = "referentnoj";
     try {
         // The destination's rows in the columns of the reference table, in the reference
         // session, so that each view is one statement there.
@@ -213,13 +237,15 @@ bool DodajLinkedServer(ado::TADOConnection& referentna, ado::TADOConnection& odr
         QStringList imena;
         for (const QStringList& red : kolone.redovi)
             imena << Ime(red[0]);
+        strana = "odredišnoj";
         const QByteArray redovi = ado::CopyOut(odrediste, "COPY (SELECT " + imena.join(", ") + " FROM " +
                                                               Ime(tablica) + ") TO STDOUT");
         ado::CopyIn(referentna, "COPY pg_temp." + Ime(naziv) + " (" + imena.join(", ") + ") FROM STDIN",
                     redovi);
         return true;
     } catch (const std::exception& e) {
-        framework::WarningBox("Formiranje linked servera nije uspjelo!\n" + tekstGreske(e));
+        framework::WarningBox("Formiranje linked servera nije uspjelo!\nGreška u " + strana +
+                              " bazi: " + tekstGreske(e));
         return false;
     }
 }

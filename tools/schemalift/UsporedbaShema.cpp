@@ -103,6 +103,12 @@ Shema ProcitajShemu(ado::TADOConnection& veza) {
                      "JOIN pg_catalog.pg_namespace n ON n.oid = p.pronamespace "
                      "WHERE p.prokind IN ('f', 'p') AND " +
                          kSheme + bezProsirenja("p.oid"));
+    for (const QStringList& r :
+         alati::Procitaj(veza,
+                         "SELECT pg_catalog.quote_ident(n.nspname) FROM pg_catalog.pg_namespace n WHERE " +
+                             kSheme + bezProsirenja("n.oid") + "ORDER BY 1")
+             .redovi)
+        s.sheme << r[0];
     s.prosirenja =
         parovi(veza, "SELECT pg_catalog.quote_ident(extname), extversion FROM pg_catalog.pg_extension "
                      "WHERE extname <> 'plpgsql'");
@@ -174,7 +180,9 @@ QList<Korak> NaredbeNadogradnje(const Shema& ref, const Shema& cilj, const Opcij
                                 Brojaci& b) {
     QList<Korak> koraci;
     QString faza;
-    auto naredba = [&](const QString& sql) { koraci << Korak{faza, sql, {}}; };
+    auto naredba = [&](const QString& sql, const QString& naslov = {}) {
+        koraci << Korak{faza, sql, naslov};
+    };
     auto izvjesce = [&](const QString& poruka, bool problem = true) {
         koraci << Korak{faza, {}, poruka};
         if (problem)
@@ -191,7 +199,15 @@ QList<Korak> NaredbeNadogradnje(const Shema& ref, const Shema& cilj, const Opcij
         return t;
     };
 
-    // What the tables are made of comes first: a missing one is made, a different one is told
+    // The schemas come first: everything else is made in them.
+    faza = "Provjera koje SHEME nedostaju";
+    for (const QString& s : ref.sheme)
+        if (!cilj.sheme.contains(s)) {
+            naredba("CREATE SCHEMA " + s);
+            ++b.sheme;
+        }
+
+    // What the tables are made of comes next: a missing one is made, a different one is told
     // (a sequence is altered), one only the target has stays.
     faza = "Provjera proširenja, sekvenci, domena i tipova";
     const struct {
@@ -247,13 +263,13 @@ QList<Korak> NaredbeNadogradnje(const Shema& ref, const Shema& cilj, const Opcij
             const bool sNull =
                 !rk.def.isEmpty() || !rk.identity.isEmpty() || mjere.brojNull(t.key(), {}) == 0;
             nove << "ADD COLUMN " + kolona(k, rk, sNull);
-            if (!sNull)
+            if (!sNull && !rk.nullable)
                 izvjesce("*--- POPUNITI KOLONU " + t.key() + "." + k +
                          " podacima i zatim je postaviti kao NOT NULL");
             ++b.noveKolone;
         }
         if (!nove.isEmpty()) {
-            naredba("ALTER TABLE " + t.key() + " " + nove.join(", "));
+            naredba("ALTER TABLE " + t.key() + " " + nove.join(", "), "*--- DODANE NOVE KOLONE: ");
             ++b.tabliceSNovimKolonama;
         }
     }
@@ -301,7 +317,7 @@ QList<Korak> NaredbeNadogradnje(const Shema& ref, const Shema& cilj, const Opcij
         if (!ref.tablice.contains(t.key())) {
             ++b.suvisneTablice;
             if (o.brisiSuvisneTablice)
-                naredba("DROP TABLE " + t.key());
+                naredba("DROP TABLE " + t.key(), "*--- OBRISANA TABLICA: ");
             else
                 izvjesce("*--- TREBA OBRISATI SUVIŠNU TABLICU: " + t.key(), false);
         }
@@ -319,7 +335,7 @@ QList<Korak> NaredbeNadogradnje(const Shema& ref, const Shema& cilj, const Opcij
                     izvjesce("*--- TREBA OBRISATI KOLONU " + k + " u tablici " + t.key());
             }
         if (!suvisne.isEmpty())
-            naredba("ALTER TABLE " + t.key() + " " + suvisne.join(", "));
+            naredba("ALTER TABLE " + t.key() + " " + suvisne.join(", "), "*--- OBRISANE KOLONE: ");
     }
 
     faza = "Provjera da li su kolone identične po postavkama (TIP, DULJINA, IDENTITY, NULL i ROWGUID) ";
@@ -462,6 +478,7 @@ QString Sazetak(const Brojaci& b, const Opcije& o) {
                   " - Sekvence: " + n(b.sekvence),
                   " - Domene: " + n(b.domene),
                   " - Tipovi: " + n(b.tipovi),
+                  " - Sheme: " + n(b.sheme),
                   crta,
                   " - Podesiti Identity: " + n(b.identity),
                   crta,

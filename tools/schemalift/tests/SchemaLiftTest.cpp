@@ -14,6 +14,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -21,6 +23,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QSettings>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -276,7 +279,7 @@ TEST_F(SchemaLiftTest, AFailedRunLeavesTheTargetAsItWas) {
     izaberi(cilj, ref);
     w.pcMain->setCurrentIndex(4);
     w.opcije["cbInfo"]->setChecked(false);
-    dialogs.answer(QMessageBox::Ok, "Cannot insert duplicate key");
+    dialogs.answer(QMessageBox::Ok, "Takav zapis već postoji");
     w.btnDalje->click();
     EXPECT_EQ(w.pcMain->currentIndex(), 4);
     ASSERT_FALSE(dialogs.shown().isEmpty());
@@ -698,4 +701,44 @@ TEST_F(SchemaLiftTest, LoginsPageAddsAndDropsLoginsAndDatabaseUsers) {
     l.popis->setCurrentRow(l.popis->count() - 1);
     w.stara.server->setEditText("127.0.0.1,1");
     klikni(l.obrisi, "Ne možete brisati 'sa' login.");
+}
+
+// Started in a data folder, the window offers that folder's server and login on both sides and
+// its database as the one to upgrade; once the password is typed, reading the list keeps that
+// database chosen. Each side names its server, port and database, and so do the labels of page
+// "SP i funkcije", so the reference and the target are told apart.
+TEST(SchemaLiftMapa, OffersTheDataFoldersDatabase) {
+    if (!testsupport::haveTestCluster())
+        GTEST_SKIP() << "no test cluster";
+    QTemporaryDir mapa;
+    ASSERT_TRUE(mapa.isValid());
+    const ado::ConnectionParams p = testsupport::ownerParams();
+    const QString server = p.Server + "," + QString::number(p.Port);
+    {
+        QSettings ini(mapa.filePath("postavke.ini"), QSettings::IniFormat);
+        ini.setValue("Database/SQLServer", server);
+        ini.setValue("Database/Name", testsupport::suiteDatabaseName());
+        ini.setValue("User/Name", testsupport::kOwnerName);
+    }
+    const QString prije = QDir::currentPath();
+    QDir::setCurrent(mapa.path());
+    testsupport::ScriptedDialogs dialogs;
+    TfrmSchemaLiftMain w;
+    QDir::setCurrent(prije);
+    const QString opis = "Server: " + p.Server + ", port: " + QString::number(p.Port) + ", baza: ";
+    for (auto* s : {&w.stara, &w.nova}) {
+        EXPECT_EQ(s->server->currentText(), server);
+        EXPECT_EQ(s->login->text(), testsupport::kOwnerName);
+    }
+    EXPECT_EQ(w.stara.baza->currentText(), testsupport::suiteDatabaseName());
+    EXPECT_EQ(w.stara.opis->text(), opis + testsupport::suiteDatabaseName());
+    EXPECT_EQ(w.nova.opis->text(), opis + "nije izabrana");
+
+    w.stara.pass->setText(testsupport::kOwnerPassword);
+    w.findChild<QGroupBox*>("gbBazaZaNadogradnju")->findChild<QPushButton*>()->click();
+    EXPECT_EQ(w.stara.baza->currentText(), testsupport::suiteDatabaseName());
+    EXPECT_EQ(w.edtStoraneBazaZaNadogradnju->text(), "[" + opis + testsupport::suiteDatabaseName() + "]");
+    EXPECT_EQ(w.edtServisReindeksBaza->text(), testsupport::suiteDatabaseName());
+    EXPECT_EQ(w.edtStoraneBazaReferentna->text(), "[ baza nije izabrana ]");
+    EXPECT_EQ(dialogs.pendingAnswers(), 0);
 }

@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -186,5 +187,30 @@ TEST_F(NadogradnjaBazeTest, ChecksRefuseWithoutTheLoginData) {
         dialogs.answer(QMessageBox::Ok, "Nisu upisani svi potrebni podaci za logiranje na bazu!");
         EXPECT_NO_THROW((w.*provjera)());
     }
+    EXPECT_EQ(dialogs.pendingAnswers(), 0);
+}
+
+// The data folder's settings name the server, the database and the login: the window offers
+// them, and once the password is typed, reading the database list keeps that database chosen
+// and reads its version, with no click on it.
+TEST_F(NadogradnjaBazeTest, OffersTheDataFoldersDatabaseAndLogin) {
+    testsupport::connOwner().Execute("UPDATE PostavkeOpce SET VerzijaBaze = '25.01.01.0001'");
+    const ado::ConnectionParams p = testsupport::ownerParams();
+    const QString server = p.Server + "," + QString::number(p.Port);
+    {
+        QSettings ini(mapa.filePath("postavke.ini"), QSettings::IniFormat);
+        ini.setValue("Database/SQLServer", server);
+        ini.setValue("Database/Name", testsupport::suiteDatabaseName());
+        ini.setValue("User/Name", testsupport::kOwnerName);
+    }
+    w.FormShow();
+    EXPECT_EQ(w.cmbStaraServer->currentText(), server);
+    EXPECT_EQ(w.edtStaraLogin->text(), testsupport::kOwnerName);
+    EXPECT_EQ(w.cmbStaraBaza->currentText(), testsupport::suiteDatabaseName());
+    w.edtStaraPass->setText(testsupport::kOwnerPassword);
+    w.cmbStaraBazaEnter();
+    EXPECT_EQ(w.cmbStaraBaza->currentText(), testsupport::suiteDatabaseName());
+    EXPECT_EQ(w.lbTrenutnaVerzijaBaze->text(), "25.01.01.0001");
+    EXPECT_EQ(w.cmbNazivDatotekeZaNadogradnju->currentText(), "ScriptLift_N2.sql");
     EXPECT_EQ(dialogs.pendingAnswers(), 0);
 }

@@ -10,11 +10,16 @@
 #include "tools/tabloimport/TfrmUvozTablica.h"
 
 #include <QComboBox>
+#include <QDir>
+#include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSettings>
 #include <QTableWidget>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 using namespace tabloimport;
@@ -322,4 +327,64 @@ TEST_F(UvozTablicaTest, ADestinationThatCannotBeReadShowsNoDifferences) {
     dialogs.answer(QMessageBox::Ok, "- Prvo dohvatite i prikažite podatke.");
     w.btnUveziPodatkeIzReferentneKojihNemaUOdredisnoj->click();
     EXPECT_EQ(dialogs.pendingAnswers(), 0);
+}
+
+// Started in a data folder, the window offers that folder's server and login on both sides and
+// its database as the reference; once the password is typed, reading the list connects that
+// database with no click on it. Each side names its server, port and database, so the two sides
+// are told apart; a side whose database is not chosen says so.
+TEST(UvozTablicaMapa, OffersTheDataFoldersDatabase) {
+    if (!testsupport::haveTestCluster())
+        GTEST_SKIP() << "no test cluster";
+    QTemporaryDir mapa;
+    ASSERT_TRUE(mapa.isValid());
+    const ado::ConnectionParams p = testsupport::ownerParams();
+    {
+        QSettings ini(mapa.filePath("postavke.ini"), QSettings::IniFormat);
+        ini.setValue("Database/SQLServer", serverAlata());
+        ini.setValue("Database/Name", testsupport::suiteDatabaseName());
+        ini.setValue("User/Name", testsupport::kOwnerName);
+    }
+    const QString prije = QDir::currentPath();
+    QDir::setCurrent(mapa.path());
+    testsupport::ScriptedDialogs dialogs;
+    TfrmUvozTablica w;
+    QDir::setCurrent(prije);
+    const QString server = "Server: " + p.Server + ", port: " + QString::number(p.Port);
+    for (auto* s : {&w.referentna, &w.odrediste}) {
+        EXPECT_EQ(s->server->currentText(), serverAlata());
+        EXPECT_EQ(s->login->text(), testsupport::kOwnerName);
+        EXPECT_EQ(s->opis->text(), server + ", baza: nije izabrana");
+    }
+    EXPECT_EQ(w.referentna.baza->currentText(), testsupport::suiteDatabaseName());
+
+    napuniTablice();
+    w.referentna.pass->setText(testsupport::kOwnerPassword);
+    w.findChild<QGroupBox*>("gbReferentna")->findChild<QPushButton*>()->click();
+    EXPECT_TRUE(w.referentna.veza.Connected());
+    EXPECT_EQ(w.referentna.opis->text(), server + ", baza: " + testsupport::suiteDatabaseName());
+    EXPECT_EQ(w.dbgridReferentniPopisTablica->findItems("mjesta", Qt::MatchExactly).size(), 1);
+
+    w.odrediste.pass->setText(testsupport::kOwnerPassword);
+    w.findChild<QGroupBox*>("gbOdrediste")->findChild<QPushButton*>()->click();
+    EXPECT_FALSE(w.odrediste.veza.Connected());
+    EXPECT_EQ(w.odrediste.baza->currentIndex(), -1);
+    EXPECT_EQ(w.odrediste.opis->text(), server + ", baza: nije izabrana");
+    w.odrediste.baza->setCurrentText(odredisnaBaza());
+    w.cmbBazaChange(w.odrediste);
+    EXPECT_EQ(w.odrediste.opis->text(), server + ", baza: " + odredisnaBaza());
+    EXPECT_EQ(dialogs.pendingAnswers(), 0);
+}
+
+// A table the destination lacks is told in Croatian with the next step, the server's own words
+// below it.
+TEST_F(UvozTablicaTest, ATableMissingInTheDestinationSaysWhatToDo) {
+    veza(odredisnaBaza())->Execute("DROP TABLE MjestaAdrese; DROP TABLE Mjesta");
+    dialogs.answer(QMessageBox::Ok,
+                   "Formiranje linked servera nije uspjelo!\nGreška u odredišnoj bazi: Tablica 'mjesta' ne "
+                   "postoji u bazi: prenesite shemu SchemaLiftom ili nadogradite bazu ScriptLiftom.\r\n"
+                   "relation \"mjesta\" does not exist");
+    prikazi(NacinPrikaza::NePostojeUOdredisnoj, "id");
+    EXPECT_EQ(dialogs.pendingAnswers(), 0) << dialogs.lastText().toStdString();
+    EXPECT_EQ(w.dbGridReferentniPodaci->rowCount(), 0);
 }
