@@ -241,14 +241,16 @@ void TfrmNadogradnjaBaze::FormShow() {
 }
 
 void TfrmNadogradnjaBaze::UcitajSkripteZaBazu() {
-    // Once, for the first database chosen: its version chooses the script, the files are read.
-    if (skripteUcitane_ || !DohvatiVerzijuBaze())
+    // For each database chosen the files are read anew (an edited file counts without a restart)
+    // and its version chooses the script; a missing file leaves the other one chosen.
+    if (!DohvatiVerzijuBaze())
         return;
-    skripteUcitane_ = true;
-    if (!UcitejSQLDatotekeUListe())
-        return;
-    if (!VerzijaTrenutneBaze.isEmpty() && VerzijaTrenutneBaze >= ZadnjaVerzijaPrveNadogradnje)
-        cmbNazivDatotekeZaNadogradnju->setCurrentText(scriptlift_sql_naziv_N2);
+    UcitejSQLDatotekeUListe();
+    const bool druga = !VerzijaTrenutneBaze.isEmpty() && VerzijaTrenutneBaze >= ZadnjaVerzijaPrveNadogradnje;
+    const bool imaPrve = !TextDatotekeZaNadogradnjuSQL_N1.isEmpty();
+    const bool imaDruge = !TextDatotekeZaNadogradnjuSQL_N2.isEmpty();
+    cmbNazivDatotekeZaNadogradnju->setCurrentText((druga && imaDruge) || !imaPrve ? scriptlift_sql_naziv_N2
+                                                                                  : scriptlift_sql_naziv_N1);
     UcitajMemoSQL(true);
     if (!VerzijaTrenutneBaze.isEmpty())
         lbTrenutnaVerzijaBaze->setText(VerzijaTrenutneBaze);
@@ -346,7 +348,8 @@ void TfrmNadogradnjaBaze::btnPokreniClick() {
     }
     const int timeout = timeoutPolja(edtStaraCommandTimeout);
     pcMain->setEnabled(false);
-    const TfrmNadogradnjaProgress napredak(this, "SERVIS BAZE", "Nadogradnja baze je u tijeku...");
+    const TfrmNadogradnjaProgress napredak(
+        this, "NADOGRADNJA BAZE", "Nadogradnja baze " + cmbStaraBaza->currentText() + " je u tijeku...");
     const IshodNadogradnje ishod =
         PokreniNadogradnju(prijava(), memoNadogradnja->toPlainText().split('\n'), timeout,
                            QDir::current().filePath(nadogradnja::kDnevnik));
@@ -370,7 +373,8 @@ void TfrmNadogradnjaBaze::btnServisClick(int servis) {
     }
     if (!ImaPodatkeZaLogiranje())
         return;
-    const TfrmNadogradnjaProgress napredak(this, "SERVIS BAZE", "Nadogradnja baze je u tijeku...");
+    const TfrmNadogradnjaProgress napredak(
+        this, "SERVIS BAZE", "Servisiranje baze " + cmbStaraBaza->currentText() + " je u tijeku...");
     const QString poruka = ServisirajBazu(
         prijava(),
         NaredbaServisa(s, cmbStaraBaza->currentText(), tablica ? tablica->currentText() : QString()),
