@@ -457,7 +457,7 @@ void TfrmUvozTablica::IzaberiTablicu(const QString& t) {
     alati::PrikaziUGridu(
         *dbgridReferentniPopisKolona,
         citaj("Nije uspio dohvat kolona tablica!",
-              "SELECT   ISC.COLUMN_NAME,   ISC.DATA_TYPE,   COALESCE(ISC.CHARACTER_OCTET_LENGTH, 0) AS "
+              "SELECT   ISC.COLUMN_NAME,   ISC.DATA_TYPE,   COALESCE(ISC.CHARACTER_MAXIMUM_LENGTH, 0) AS "
               "LENGHT,   ISC.IS_NULLABLE FROM information_schema.columns AS ISC WHERE "
               "ISC.table_schema = 'public' AND   ISC.TABLE_NAME = " +
                   kao + audit + "  AND ISC.is_generated = 'NEVER' ORDER BY ISC.ordinal_position"));
@@ -484,7 +484,7 @@ void TfrmUvozTablica::IzaberiTablicu(const QString& t) {
               "JOIN pg_catalog.pg_attribute a ON a.attrelid = t.oid AND a.attnum = k.stupac "
               "WHERE t.relname = " +
                   kao +
-                  " AND x.indisunique AND NOT x.indisprimary "
+                  " AND x.indisunique "
                   "ORDER BY IndexName, k.rbr"));
     PodesiKoloneGrida(*dbGridListaKolonaUniqueIndexa, {120, 180});
     dbGridListaVezanihTablicaOnDeleteCascade->clear();
@@ -661,11 +661,15 @@ void TfrmUvozTablica::btnUveziClick(bool izReferentne) {
         framework::WarningBox(prigovor.trimmed());
         return;
     }
-    const QString greska = izReferentne ? UveziIzabraneStavke(referentna.veza, odrediste.veza, tablica(),
-                                                              DohvatiIzabraneKolone(), idovi(grid))
-                                        : UveziIzabraneStavke(odrediste.veza, referentna.veza, tablica(),
-                                                              DohvatiIzabraneKolone(), idovi(grid));
-    framework::ShowMessage(greska.isEmpty() ? QString("Uvoz podataka je obavljen.") : greska);
+    int preneseno = 0;
+    const QString greska = izReferentne
+                               ? UveziIzabraneStavke(referentna.veza, odrediste.veza, tablica(),
+                                                     DohvatiIzabraneKolone(), idovi(grid), &preneseno)
+                               : UveziIzabraneStavke(odrediste.veza, referentna.veza, tablica(),
+                                                     DohvatiIzabraneKolone(), idovi(grid), &preneseno);
+    framework::ShowMessage(greska.isEmpty() ? "Uvoz podataka je obavljen.\nBroj prenesenih redaka: " +
+                                                  QString::number(preneseno) + "."
+                                            : greska);
     PrikaziPodatke();
 }
 

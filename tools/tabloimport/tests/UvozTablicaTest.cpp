@@ -197,7 +197,7 @@ TEST_F(UvozTablicaTest, ComparesAndRepairsTheDifferences) {
     prikazi(NacinPrikaza::NePostojeUOdredisnoj, "id");
     ASSERT_EQ(stupac(*w.dbGridReferentniPodaci, "naziv"), QStringList({"Split"}));
     w.dbGridReferentniPodaci->selectAll();
-    dialogs.answer(QMessageBox::Ok, "Uvoz podataka je obavljen.");
+    dialogs.answer(QMessageBox::Ok, "Uvoz podataka je obavljen.\nBroj prenesenih redaka: 1.");
     w.btnUveziPodatkeIzReferentneKojihNemaUOdredisnoj->click();
     EXPECT_EQ(w.dbGridReferentniPodaci->rowCount(), 0);
     EXPECT_EQ(odr->ExecuteScalar("SELECT Naziv || ' ' || Posta FROM Mjesta WHERE ID = '" + QString(kB) + "'")
@@ -246,7 +246,7 @@ CREATE TRIGGER UpisMjesta INSTEAD OF INSERT ON Mjesta FOR EACH ROW EXECUTE FUNCT
     prikazi(NacinPrikaza::NePostojeUOdredisnoj, "id");
     ASSERT_EQ(stupac(*w.dbGridReferentniPodaci, "naziv"), QStringList({"Split", "Rijeka"}));
     w.dbGridReferentniPodaci->selectAll();
-    dialogs.answer(QMessageBox::Ok, "Uvoz podataka je obavljen.");
+    dialogs.answer(QMessageBox::Ok, "Uvoz podataka je obavljen.\nBroj prenesenih redaka: 2.");
     w.btnUveziPodatkeIzReferentneKojihNemaUOdredisnoj->click();
     EXPECT_EQ(dialogs.pendingAnswers(), 0) << dialogs.lastText().toStdString();
     EXPECT_EQ(odr->ExecuteScalar("SELECT count(*) FROM MjestaPodaci").toInt(), 5);
@@ -387,4 +387,13 @@ TEST_F(UvozTablicaTest, ATableMissingInTheDestinationSaysWhatToDo) {
     prikazi(NacinPrikaza::NePostojeUOdredisnoj, "id");
     EXPECT_EQ(dialogs.pendingAnswers(), 0) << dialogs.lastText().toStdString();
     EXPECT_EQ(w.dbGridReferentniPodaci->rowCount(), 0);
+}
+
+// The column list gives a text column's length in characters (Posta is varchar(10)), and the list
+// of unique index columns holds the primary key too.
+TEST_F(UvozTablicaTest, TheColumnListShowsCharactersAndThePrimaryKey) {
+    ASSERT_EQ(stupac(*w.dbgridReferentniPopisKolona, "column_name"), QStringList({"id", "naziv", "posta"}));
+    EXPECT_EQ(stupac(*w.dbgridReferentniPopisKolona, "lenght"), QStringList({"0", "0", "10"}));
+    EXPECT_EQ(stupac(*w.dbGridListaKolonaUniqueIndexa, "columnname"), QStringList({"id"}));
+    EXPECT_EQ(stupac(*w.dbGridListaKolonaUniqueIndexa, "indexname"), QStringList({"mjesta_pkey"}));
 }
