@@ -15,25 +15,43 @@ namespace schemalift {
 
 namespace {
 
-// The caption of a failed stage, as the run names it.
-QString naslov(const QString& faza) {
-    static const QMap<QString, QString> naslovi{
-        {"Provjera koje SHEME nedostaju", "Greška (dodavanje novih shema)"},
-        {"Provjera koje TABLICE nedostaju", "Greška (dodavanje novih tablica)"},
-        {"Provjera koje KOLONE nedostaju i dodavanje NOVIH na kraj", "Greška (dodavanje novih kolona)"},
-        {"Brisanje RELACIJA", "Greška (brisanje relacija)"},
-        {"Brisanje INDEKSA", "Greška (brisanje indexa)"},
-        {"Brisanje DEFAULTA", "Greška (brisanje defaulta)"},
-        {"Brisanje TRIGERA", "Greška (brisanje triggera)"},
-        {"Provjera koje su TABLICE suvišne u staroj bazi", "Greška (brisanje suvišnih tablica)"},
-        {"Provjera koje su KOLONE suvišne u staroj bazi", "Greška (brisanje suvišnih kolona)"},
-        {"Formiranje INDEXA", "Greška (formiranje indexa)"},
-        {"Formiranje DEFAULTA", "Greška (formiranje defaulta)"},
-        {"Formiranje TRIGGERA", "Greška (formiranje triggera)"},
-        {"Formiranje RELACIJA", "Greška (formiranje relacija)"},
-        {"Brisanje PODATAKA IZ BAZE ZA NADOGRADNJU", "Greška (brisanje podataka iz baze za nadogradnju)"},
+// The caption of a failed stage and the line the log and the information window get, as the
+// run names them.
+struct NaslovGreske {
+    QString naslov;
+    QString linija;
+};
+NaslovGreske naslov(const QString& faza) {
+    static const QMap<QString, NaslovGreske> naslovi{
+        {"Provjera koje SHEME nedostaju",
+         {"Greška (dodavanje novih shema)", "*--- GREŠKA (dodavanje novih shema): "}},
+        {"Provjera proširenja, sekvenci, domena i tipova",
+         {"Greška (dodavanje proširenja, sekvenci, domena i tipova)",
+          "*--- GREŠKA (dodavanje proširenja, sekvenci, domena i tipova): "}},
+        {"Provjera koje TABLICE nedostaju",
+         {"Greška (dodavanje novih tablica)", "*--- GREŠKA (dodavanje novih tablica): "}},
+        {"Provjera koje KOLONE nedostaju i dodavanje NOVIH na kraj",
+         {"Greška (dodavanje novih kolona)", "*--- GREŠKA (dodavanje novih kolona): "}},
+        {"Brisanje RELACIJA", {"Greška (brisanje relacija)", "*--- GREŠKA (brisanje relacija): "}},
+        {"Brisanje INDEKSA", {"Greška (brisanje indexa)", "*--- GREŠKA (brisanje indexa): "}},
+        {"Brisanje DEFAULTA", {"Greška (brisanje defaulta)", "*--- GREŠKA (brisanje defaulta): "}},
+        {"Brisanje TRIGERA", {"Greška (brisanje triggera)", "*--- GREŠKA (brisanje triggera): "}},
+        {"Brisanje POGLEDA", {"Greška (brisanje pogleda)", "*--- GREŠKA (brisanje pogleda): "}},
+        {"Provjera koje su TABLICE suvišne u staroj bazi",
+         {"Greška (brisanje suvišnih tablica)", "*--- GREŠKA (brisanje suvišnih tablica): "}},
+        {"Provjera koje su KOLONE suvišne u staroj bazi",
+         {"Greška (brisanje suvišnih kolona)", "*--- GREŠKA (brisanje suvišnih kolona): "}},
+        {"Formiranje INDEXA", {"Greška (formiranje indexa)", "*--- GREŠKA (formiranje indexa): "}},
+        {"Formiranje DEFAULTA", {"Greška (formiranje defaulta)", "*--- GREŠKA (formiranje defaulta): "}},
+        {"Formiranje TRIGGERA", {"Greška (formiranje triggera)", "*--- GREŠKA (formiranje triggera): "}},
+        {"Formiranje RELACIJA", {"Greška (formiranje relacija)", "*--- GREŠKA (formiranje relacija): "}},
+        {"Brisanje PODATAKA IZ BAZE ZA NADOGRADNJU",
+         {"Greška (brisanje podataka iz baze za nadogradnju)",
+          "*--- GREŠKA (brisanje podataka iz baze za nadogradnju): "}},
     };
-    return naslovi.value(faza, "Greška (" + faza + ")");
+    if (const auto n = naslovi.find(faza); n != naslovi.end())
+        return *n;
+    return {"Greška (" + faza + ")", "*--- GREŠKA (" + faza + "): "};
 }
 
 // The part of the run a stage belongs to: adding tables and columns, dropping (and the surplus
@@ -344,15 +362,16 @@ RezultatNadogradnje IzvrsiNadogradnjuSheme(
     try {
         cilj.BeginTrans();
         // The administrator's SQL before and after: a failure is reported and the run goes on.
-        const auto upisani = [&](const QString& tekst, const QString& kada) {
+        const auto upisani = [&](const QString& tekst, const QString& uvod, const QString& greska) {
             if (tekst.trimmed().isEmpty())
                 return;
-            zapisi("Izvršenje upisanog SQL-a " + kada + ": " + tekst);
+            zapisi(uvod + " " + tekst);
             const QString g = probaj(cilj, tekst);
             if (!g.isEmpty())
-                zapisi("*--- GREŠKA (izvršenje upisanog SQL-a " + kada + "): " + g);
+                zapisi(greska + " " + g);
         };
-        upisani(sqlPrije, "prije nadogradnje");
+        upisani(sqlPrije, "Izvršenje upisanog SQL-a prije nadogradnje:",
+                "*--- GREŠKA (izvršenje upisanog SQL-a prije nadogradnje):");
         // The target is compared as the SQL before the upgrade has left it.
         const QList<Korak> koraci =
             NaredbeNadogradnje(ref, ProcitajShemu(cilj), opcije, MjereVeze(cilj), rez.brojaci);
@@ -387,17 +406,18 @@ RezultatNadogradnje IzvrsiNadogradnjuSheme(
             }
         }
         udi(2);
-        upisani(sqlNakon, "nakon nadogradnje");
+        upisani(sqlNakon, "Izvršenje upisanog SQL-a nakon nadogradnje:",
+                "*--- GREŠKA (izvršenje upisanog SQL-a nakon nadogradnje):");
         cilj.CommitTrans();
         rez.uspjelo = true;
         pomakni(24);
     } catch (const std::exception& e) {
         if (cilj.InTransaction())
             cilj.RollbackTrans();
-        rez.naslovGreske = naslov(faza);
+        const NaslovGreske n = naslov(faza);
+        rez.naslovGreske = n.naslov;
         rez.greska = QString::fromUtf8(e.what());
-        // "Greška (formiranje indexa)" gives the info line "*--- GREŠKA (formiranje indexa): ".
-        zapisi("*--- GREŠKA " + rez.naslovGreske.mid(7) + ": " + rez.greska + "\r\n     SQL: " + sql);
+        zapisi(n.linija + rez.greska + "\r\n     SQL: " + sql);
         if (!rez.upitZaDohvat.isEmpty())
             zapisi("     SQL za dohvat:\r\n" + rez.upitZaDohvat);
         return rez;

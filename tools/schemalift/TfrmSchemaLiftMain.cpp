@@ -900,8 +900,9 @@ void TfrmSchemaLiftMain::IzvrsiServisnuNaredbu(const QString& naredba, const QSt
     framework::ShowMessage(zavrsna);
 }
 
-void TfrmSchemaLiftMain::PopuniKolonuServisa(const QString& kolona, const QString& vrijednost) {
-    labProgress->setText("Ažuriranje kolone " + kolona + " " + stara.baza->currentText());
+void TfrmSchemaLiftMain::PopuniKolonuServisa(const QString& kolona, const QString& vrijednost,
+                                             const QString& naslov, const QString& zavrsna) {
+    labProgress->setText(naslov + " [" + stara.baza->currentText() + "]");
     try {
         auto v = spoji(stara, true);
         PopuniPraznuKolonu(*v, kolona, vrijednost);
@@ -911,7 +912,7 @@ void TfrmSchemaLiftMain::PopuniKolonuServisa(const QString& kolona, const QStrin
         return;
     }
     labProgress->clear();
-    framework::ShowMessage("Ažuriranje " + kolona + " kolona je obavljeno.");
+    framework::ShowMessage(zavrsna);
 }
 
 void TfrmSchemaLiftMain::btnServisAzurirajUpdateTimeClick() {
@@ -923,7 +924,8 @@ void TfrmSchemaLiftMain::btnServisAzurirajUpdateTimeClick() {
         dtpServisAzurirajUpdateTime->setFocus();
         return;
     }
-    PopuniKolonuServisa("UpdateTime", rtl::QuotedStr(datum.toString("yyyy-MM-dd")));
+    PopuniKolonuServisa("UpdateTime", rtl::QuotedStr(datum.toString("yyyy-MM-dd")),
+                        "Ažuriranje kolone UpdateTime", "Ažuriranje UpdateTime kolona je obavljeno.");
 }
 
 void TfrmSchemaLiftMain::btnServisAzurirajUpdateServerClick() {
@@ -935,7 +937,8 @@ void TfrmSchemaLiftMain::btnServisAzurirajUpdateServerClick() {
         edtServisAzurirajUpdateServer->setFocus();
         return;
     }
-    PopuniKolonuServisa("UpdateServer", rtl::QuotedStr(server));
+    PopuniKolonuServisa("UpdateServer", rtl::QuotedStr(server), "Ažuriranje kolone UpdateServer",
+                        "Ažuriranje UpdateServer kolona je obavljeno.");
 }
 
 void TfrmSchemaLiftMain::btnServisUcitajUpdateServerClick() {

@@ -107,7 +107,8 @@ public:
     // ends with its own message (after the server's text when it failed).
     bool ImaPodatkeZaServis();
     void IzvrsiServisnuNaredbu(const QString& naredba, const QString& naslov, const QString& zavrsna);
-    void PopuniKolonuServisa(const QString& kolona, const QString& vrijednost);
+    void PopuniKolonuServisa(const QString& kolona, const QString& vrijednost, const QString& naslov,
+                             const QString& zavrsna);
     void btnServisAzurirajUpdateTimeClick();
     void btnServisAzurirajUpdateServerClick();
     void btnServisUcitajUpdateServerClick();
