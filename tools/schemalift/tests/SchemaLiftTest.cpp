@@ -728,6 +728,7 @@ TEST(SchemaLiftMapa, OffersTheDataFoldersDatabase) {
     TfrmSchemaLiftMain w;
     QDir::setCurrent(prije);
     const QString opis = "Server: " + p.Server + ", port: " + QString::number(p.Port) + ", baza: ";
+    EXPECT_EQ(w.windowTitle(), "SchemaLift – prijenos sheme iz referentne baze");
     for (auto* s : {&w.stara, &w.nova}) {
         EXPECT_EQ(s->server->currentText(), server);
         EXPECT_EQ(s->login->text(), testsupport::kOwnerName);

@@ -204,6 +204,7 @@ TEST_F(NadogradnjaBazeTest, OffersTheDataFoldersDatabaseAndLogin) {
         ini.setValue("User/Name", testsupport::kOwnerName);
     }
     w.FormShow();
+    EXPECT_EQ(w.windowTitle(), "ScriptLift – nadogradnja baze skriptom");
     EXPECT_EQ(w.cmbStaraServer->currentText(), server);
     EXPECT_EQ(w.edtStaraLogin->text(), testsupport::kOwnerName);
     EXPECT_EQ(w.cmbStaraBaza->currentText(), testsupport::suiteDatabaseName());

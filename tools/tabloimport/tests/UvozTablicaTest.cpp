@@ -351,6 +351,7 @@ TEST(UvozTablicaMapa, OffersTheDataFoldersDatabase) {
     TfrmUvozTablica w;
     QDir::setCurrent(prije);
     const QString server = "Server: " + p.Server + ", port: " + QString::number(p.Port);
+    EXPECT_EQ(w.windowTitle(), "TabloImport – usporedba i uvoz podataka tablica");
     for (auto* s : {&w.referentna, &w.odrediste}) {
         EXPECT_EQ(s->server->currentText(), serverAlata());
         EXPECT_EQ(s->login->text(), testsupport::kOwnerName);
