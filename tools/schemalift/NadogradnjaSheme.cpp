@@ -395,6 +395,12 @@ RezultatNadogradnje IzvrsiNadogradnjuSheme(
                     cilj.Execute(k.sql);
                     break;
                 } catch (const std::exception& e) {
+                    // A failure the rules report: the statement alone is rolled back, the run goes on.
+                    if (!k.prijavaGreske.isEmpty()) {
+                        zapisi(k.prijavaGreske + QString::fromUtf8(e.what()) + "\r\n     SQL: " + k.sql);
+                        ++rez.brojaci.problemi;
+                        break;
+                    }
                     // A foreign key broken by the target's rows waits for their repair when asked to.
                     const QString upit = UpitZaDohvatRelacije(k.sql);
                     if (upit.isEmpty() || !ponoviRelaciju ||

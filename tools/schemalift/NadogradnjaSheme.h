@@ -59,8 +59,9 @@ QString NazivKopijeZaNadogradnju(const QString& baza, const QDateTime& trenutak)
 // Brings the target's schema to the reference's in one transaction of the target: the SQL
 // before (when not empty), every step of NaredbeNadogradnje written to `zapisi` before it
 // runs (the chosen data deleted on the way; `napredak` told of each, `pozicija` of each stage
-// entered, 1 to 24), the SQL after; the first failing statement rolls the whole run back, so the
-// target is either upgraded or as it was. A foreign key the target's rows break is first offered
+// entered, 1 to 24), the SQL after; a step whose failure the rules report (Korak::prijavaGreske)
+// is logged with its statement and the run goes on, any other failing statement rolls the whole
+// run back, so the target is either upgraded or as it was. A foreign key the target's rows break is first offered
 // to `ponoviRelaciju` with the server's text and the query of those rows: true (the rows repaired
 // meanwhile) tries it again, false stops the run.
 RezultatNadogradnje IzvrsiNadogradnjuSheme(

@@ -180,8 +180,8 @@ QList<Korak> NaredbeNadogradnje(const Shema& ref, const Shema& cilj, const Opcij
                                 Brojaci& b) {
     QList<Korak> koraci;
     QString faza;
-    auto naredba = [&](const QString& sql, const QString& naslov = {}) {
-        koraci << Korak{faza, sql, naslov};
+    auto naredba = [&](const QString& sql, const QString& naslov = {}, const QString& prijavaGreske = {}) {
+        koraci << Korak{faza, sql, naslov, prijavaGreske};
     };
     auto izvjesce = [&](const QString& poruka, bool problem = true) {
         koraci << Korak{faza, {}, poruka};
@@ -317,7 +317,8 @@ QList<Korak> NaredbeNadogradnje(const Shema& ref, const Shema& cilj, const Opcij
         if (!ref.tablice.contains(t.key())) {
             ++b.suvisneTablice;
             if (o.brisiSuvisneTablice)
-                naredba("DROP TABLE " + t.key(), "*--- OBRISANA TABLICA: ");
+                naredba("DROP TABLE " + t.key(),
+                        "*--- OBRISANA TABLICA: ", "*--- GREŠKA (brisanje suvišnih tablica): ");
             else
                 izvjesce("*--- TREBA OBRISATI SUVIŠNU TABLICU: " + t.key(), false);
         }
@@ -335,7 +336,8 @@ QList<Korak> NaredbeNadogradnje(const Shema& ref, const Shema& cilj, const Opcij
                     izvjesce("*--- TREBA OBRISATI KOLONU " + k + " u tablici " + t.key());
             }
         if (!suvisne.isEmpty())
-            naredba("ALTER TABLE " + t.key() + " " + suvisne.join(", "), "*--- OBRISANE KOLONE: ");
+            naredba("ALTER TABLE " + t.key() + " " + suvisne.join(", "),
+                    "*--- OBRISANE KOLONE: ", "*--- GREŠKA (brisanje suvišnih kolona): ");
     }
 
     faza = "Provjera da li su kolone identične po postavkama (TIP, DULJINA, IDENTITY, NULL i ROWGUID) ";
@@ -367,6 +369,8 @@ QList<Korak> NaredbeNadogradnje(const Shema& ref, const Shema& cilj, const Opcij
                     --b.tip;
                     ++b.duljina;
                 }
+                const QString prijava = ro == co ? "*--- GREŠKA: (promjena duljine kolone) "
+                                                 : "*--- GREŠKA (promjena tipa kolone): ";
                 const int najdulji = rd >= 0 && (cd < 0 || rd < cd) ? mjere.najduljiTekst(t.key(), k) : 0;
                 if (najdulji > rd && rd >= 0) {
                     if (!o.rezi) {
@@ -375,10 +379,11 @@ QList<Korak> NaredbeNadogradnje(const Shema& ref, const Shema& cilj, const Opcij
                         continue;
                     }
                     naredba("UPDATE " + t.key() + " SET " + k + " = SUBSTRING(" + k + ", 1, " +
-                            QString::number(rd) + ") WHERE (pg_catalog.length(" + k + ") > " +
-                            QString::number(rd) + ")");
+                                QString::number(rd) + ") WHERE (pg_catalog.length(" + k + ") > " +
+                                QString::number(rd) + ")",
+                            {}, prijava);
                 }
-                naredba(alter + " TYPE " + r.tip);
+                naredba(alter + " TYPE " + r.tip, {}, prijava);
             }
             if (r.identity != c.identity) {
                 ++b.identity;
@@ -386,10 +391,10 @@ QList<Korak> NaredbeNadogradnje(const Shema& ref, const Shema& cilj, const Opcij
             }
             if (r.nullable != c.nullable) {
                 if (r.nullable) {
-                    naredba(alter + " DROP NOT NULL");
+                    naredba(alter + " DROP NOT NULL", {}, "*--- GREŠKA (postavka Allow Nulls kolone): ");
                     ++b.nul;
                 } else if (mjere.brojNull(t.key(), k) == 0) {
-                    naredba(alter + " SET NOT NULL");
+                    naredba(alter + " SET NOT NULL", {}, "*--- GREŠKA (postavka Allow Nulls kolone): ");
                     ++b.nul;
                 } else {
                     izvjesce("*--- POPUNITI KOLONU " + ime +

@@ -72,8 +72,11 @@ struct Brojaci {
 struct Korak {
     QString faza; // the stage's header, e.g. "Provjera koje TABLICE nedostaju"
     QString sql;  // empty for a report
-    QString
-        poruka; // a report's text, or the heading a statement is written after ("*--- DODANE NOVE KOLONE: ")
+    // A report's text, or the heading a statement is written after ("*--- DODANE NOVE KOLONE: ").
+    QString poruka;
+    // For a statement whose failure is reported and the run goes on: the report's heading
+    // ("*--- GREŠKA (postavka Allow Nulls kolone): "); empty when a failure stops the run.
+    QString prijavaGreske = {};
 };
 
 // Measures of the target that the rules need: the nulls of a column, its longest text.

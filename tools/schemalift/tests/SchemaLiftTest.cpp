@@ -937,3 +937,27 @@ TEST_F(SchemaLiftTest, TheRoutineCheckSaysWhenNothingDiffers) {
     EXPECT_EQ(w.lbStoraneFN->item(0)->text(), "[Nema suvišnih]");
     EXPECT_EQ(dialogs.pendingAnswers(), 0);
 }
+
+// A column change the server refuses (a view of both databases reads the column) is reported
+// under its heading with the statement, and the run goes on to its end; the summary then points
+// to the log.
+TEST_F(SchemaLiftTest, ARefusedColumnChangeIsReportedAndTheRunGoesOn) {
+    const char* const pogled = " CREATE VIEW SifreArtikala AS SELECT Sifra FROM Artikli;";
+    const QString ref = baza("pogled", QString(kReferentna) + pogled);
+    const QString cilj = baza("stara", QString(kStara) + pogled);
+    izaberi(cilj, ref);
+    w.pcMain->setCurrentIndex(4);
+    w.btnDalje->click();
+    const QString log = procitajLog(mapa);
+    EXPECT_EQ(w.pcMain->currentIndex(), 5) << dialogs.lastText().toStdString();
+    EXPECT_TRUE(log.contains("*--- GREŠKA: (promjena duljine kolone) ")) << log.toStdString();
+    EXPECT_TRUE(log.contains("\r\n     SQL: ALTER TABLE public.artikli ALTER COLUMN sifra TYPE character "
+                             "varying(20)\r\n"));
+    EXPECT_TRUE(log.contains(" * Podaci o greškama nalaze se u .LOG datoteci!"));
+    auto c = veza(cilj);
+    EXPECT_EQ(c->ExecuteScalar("SELECT count(*) FROM pg_class WHERE relname = 'grupe'").toInt(), 1);
+    EXPECT_EQ(c->ExecuteScalar("SELECT format_type(atttypid, atttypmod) FROM pg_attribute WHERE attrelid = "
+                               "'artikli'::regclass AND attname = 'sifra'")
+                  .toString(),
+              "character varying(10)");
+}
