@@ -21,6 +21,31 @@ QString tekstGreske(const std::exception& e) {
     return QString::fromUtf8(e.what());
 }
 
+// Why a login of a side failed, in Croatian with what to do, the server's words below.
+QString razlogPrijave(const std::exception& e, const QString& server, const QString& baza) {
+    const auto* db = dynamic_cast<const ado::EDatabaseError*>(&e);
+    const QString t = tekstGreske(e);
+    if (!db)
+        return t;
+    switch (db->category()) {
+    case ado::ErrorCategory::LoginFailed:
+        return "Pogrešno korisničko ime ili lozinka.";
+    case ado::ErrorCategory::DatabaseMissing:
+        return "Baza " + baza.trimmed() +
+               " ne postoji na poslužitelju: izaberite je s popisa (\"...\") ili je napravite SchemaLiftom.";
+    case ado::ErrorCategory::Connection: {
+        // The server's own words, without the network error line the main program looks for.
+        QString razlog =
+            t.section("[DBNETLIB]", 1).section("The physical connection is not usable.", 1).trimmed();
+        return "Poslužitelj baze podataka ne odgovara (" + OpisStrane(server, {}).section(", baza:", 0, 0) +
+               "): provjerite upisani server i je li poslužitelj pokrenut." +
+               (razlog.isEmpty() ? QString() : "\n" + razlog);
+    }
+    default:
+        return t;
+    }
+}
+
 } // namespace
 
 Veza::Veza() = default;
@@ -120,12 +145,7 @@ bool SpojiNaSQLServer(Veza& veza, int timeout, const QString& server, const QStr
             veza.CommandTimeout = timeout;
             veza.Open(ParametriVeze(server, baza, login, lozinka));
         } catch (const std::exception& e) {
-            const QString t = tekstGreske(e);
-            razlozi << (t.contains("Login failed for user") ||
-                                t.contains("Invalid authorization specification") ||
-                                t.contains("password authentication failed")
-                            ? QString("- Pogrešno korisničko ime ili lozinka.")
-                            : "- " + t);
+            razlozi << "- " + razlogPrijave(e, server, baza);
         }
     }
     if (!razlozi.isEmpty()) {
@@ -151,8 +171,9 @@ QStringList NapuniPopisBaza(const QString& server, const QString& login, const Q
             baze << red[0];
         return baze;
     } catch (const std::exception& e) {
-        framework::WarningBox(sTekstomGreske ? "Logiranje neuspjelo!\n\n" + tekstGreske(e)
-                                             : QString("Logiranje neuspjelo!"));
+        framework::WarningBox(sTekstomGreske
+                                  ? "Logiranje neuspjelo!\n\n" + razlogPrijave(e, server, "postgres")
+                                  : QString("Logiranje neuspjelo!"));
         return {};
     }
 }

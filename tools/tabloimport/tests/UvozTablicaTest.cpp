@@ -398,3 +398,30 @@ TEST_F(UvozTablicaTest, TheColumnListShowsCharactersAndThePrimaryKey) {
     EXPECT_EQ(stupac(*w.dbGridListaKolonaUniqueIndexa, "columnname"), QStringList({"id"}));
     EXPECT_EQ(stupac(*w.dbGridListaKolonaUniqueIndexa, "indexname"), QStringList({"mjesta_pkey"}));
 }
+
+// A side that cannot log in says why in Croatian with what to do: no server at the typed place,
+// a wrong password, a database the server does not have; no English network text.
+TEST(UvozTablicaPrijava, ARefusedLoginSaysWhatToDo) {
+    if (!testsupport::haveTestCluster())
+        GTEST_SKIP() << "no test cluster";
+    testsupport::ScriptedDialogs dialogs;
+    const struct {
+        QString server, lozinka, baza, razlog;
+    } slucajevi[] = {
+        {"/nema/mape", testsupport::kOwnerPassword, testsupport::suiteDatabaseName(),
+         "- Poslužitelj baze podataka ne odgovara (Server: /nema/mape, port: 5432): provjerite upisani "
+         "server i "
+         "je li poslužitelj pokrenut.\n"},
+        {serverAlata(), "kriva", testsupport::suiteDatabaseName(), "- Pogrešno korisničko ime ili lozinka."},
+        {serverAlata(), testsupport::kOwnerPassword, "nema_te_baze",
+         "- Baza nema_te_baze ne postoji na poslužitelju: izaberite je s popisa (\"...\") ili je napravite "
+         "SchemaLiftom."},
+    };
+    for (const auto& s : slucajevi) {
+        alati::Veza v;
+        dialogs.answer(QMessageBox::Ok, "Logiranje nije moguće iz ovih razloga:\n" + s.razlog);
+        EXPECT_FALSE(alati::SpojiNaSQLServer(v, 30, s.server, s.lozinka, testsupport::kOwnerName, s.baza));
+        EXPECT_FALSE(dialogs.lastText().contains("DBNETLIB")) << dialogs.lastText().toStdString();
+    }
+    EXPECT_EQ(dialogs.pendingAnswers(), 0);
+}
