@@ -9,6 +9,7 @@
 #include "framework/TKWDateEdit.h"
 #include "framework/TKWLookupEdit.h"
 #include "platform/ado/DataSetRegistry.h"
+#include "platform/ado/EDatabaseError.h"
 #include "platform/ado/TADOQuery.h"
 
 #include <QApplication>
@@ -94,9 +95,11 @@ QString StupacIzGreske(const QString& errorText) {
 
 bool ObradiGreskuSpremanja(QWidget* panel, ado::TDataSet* query, const QString& errorText) {
     NormalCursor();
-    if (errorText.contains(QLatin1String("OLE DB")) || errorText.contains(QLatin1String("Non-nullable")) ||
-        errorText.contains(QLatin1String("UNIQUE")) || errorText.contains(QLatin1String("duplicate key"))) {
-        if (errorText.contains(QLatin1String("OLE DB")))
+    const QString neispravan = QString::fromUtf8(ado::kTekstNeispravanPodatak);
+    const QString dupli = QString::fromUtf8(ado::kTekstDupliKljuc);
+    if (errorText.startsWith(neispravan) || errorText.contains(QLatin1String("Non-nullable")) ||
+        errorText.startsWith(dupli)) {
+        if (errorText.startsWith(neispravan))
             ShowMessage(QStringLiteral("Niste ispravno upisali podatke."));
         else if (errorText.contains(QLatin1String("Non-nullable")))
             ShowMessage(QStringLiteral("Niste upisali sve potrebne podatke."));
@@ -105,7 +108,7 @@ bool ObradiGreskuSpremanja(QWidget* panel, ado::TDataSet* query, const QString& 
         FokusirajPrvuKontrolu(panel);
         return true;
     }
-    if (errorText.contains(QLatin1String("Cannot insert the value NULL"))) {
+    if (errorText.startsWith(QString::fromUtf8(ado::kTekstObavezanPodatak))) {
         const QString column = StupacIzGreske(errorText);
         QString label = column;
         if (QWidget* w = KontrolaPolja(panel ? panel->window() : nullptr, query, column, true)) {
@@ -124,11 +127,11 @@ bool ObradiGreskuSpremanja(QWidget* panel, ado::TDataSet* query, const QString& 
 
 bool ObradiGreskuSpremanjaGrida(TDBGrid* grid, const QString& errorText) {
     NormalCursor();
-    if (errorText.contains(QLatin1String("OLE DB"))) {
+    if (errorText.startsWith(QString::fromUtf8(ado::kTekstNeispravanPodatak))) {
         ShowMessage(QStringLiteral("Niste ispravno upisali podatke."));
         return true;
     }
-    if (errorText.contains(QLatin1String("UNIQUE"), Qt::CaseInsensitive)) {
+    if (errorText.startsWith(QString::fromUtf8(ado::kTekstDupliKljuc))) {
         ErrorBox(QStringLiteral("Taj podatak već postoji."));
         return true;
     }
@@ -136,7 +139,7 @@ bool ObradiGreskuSpremanjaGrida(TDBGrid* grid, const QString& errorText) {
         ErrorBox(QStringLiteral("Niste upisali obavezan podatak."));
         return true;
     }
-    if (errorText.contains(QLatin1String("Cannot insert the value NULL"))) {
+    if (errorText.startsWith(QString::fromUtf8(ado::kTekstObavezanPodatak))) {
         const QString column = StupacIzGreske(errorText);
         QString label = column;
         for (int c = 0; c < grid->ColumnCount(); ++c) {

@@ -42,8 +42,8 @@ QString NoviGUID();
 // key field is that column; nullptr when there is none.
 QWidget* KontrolaPolja(QWidget* form, ado::TDataSet* dataSet, const QString& column, bool skipReadOnly);
 
-// The column named in "Cannot insert the value NULL into column 'X'": the text between
-// the first two single quotes.
+// The column named in a missing required value's message ("... kolona 'X' u tablici ..."):
+// the text between the first two single quotes.
 QString StupacIzGreske(const QString& errorText);
 
 // The save error of an entry panel turned into the Croatian message; answers whether it

@@ -546,18 +546,18 @@ void TfrmInheritAzuriranje::qMainPostError(ado::TDataSet& dataSet, ado::EDatabas
         detail ? findChild<QWidget*>(QStringLiteral("pnl") + detailWord(dataSet) + QStringLiteral("Unos"))
                : nullptr;
     NormalCursor();
-    if (text.contains(QLatin1String("OLE DB"))) {
+    if (e.category() == ado::ErrorCategory::DataError) {
         ShowMessage(QStringLiteral("Niste ispravno upisali podatke."));
         FokusirajPrvuKontrolu(pcUnos->currentWidget());
         action = ado::daAbort;
     }
-    if (text.contains(QLatin1String("UNIQUE"))) {
+    if (e.category() == ado::ErrorCategory::UniqueViolation) {
         pcUnos->setCurrentIndex(0);
         ErrorBox(QStringLiteral("Taj podatak već postoji."));
         FokusirajPrvuKontrolu(detail ? detailPanel : pcUnos->currentWidget());
         action = ado::daAbort;
     }
-    if (text.contains(QLatin1String("Cannot insert the value NULL"))) {
+    if (e.category() == ado::ErrorCategory::NotNullViolation) {
         const QString column = StupacIzGreske(text);
         QString name = column;
         if (QWidget* w = KontrolaPolja(this, &dataSet, column, false)) {

@@ -156,10 +156,10 @@ void TfrmMaticniPoslovniPartneriDodaj::btnPotvrdiClick() {
     } catch (const ado::EDatabaseError& e) {
         const QString poruka = e.message();
         QString tekst =
-            poruka.contains("Cannot insert duplicate key in object")
+            e.category() == ado::ErrorCategory::UniqueViolation
                 ? "Poslovni partner s tim Nazivom 1 i Nazivom 2 već postoji!\r\nPotražite ga u popisu "
                   "poslovnih partnera.\r\n\r\n"
-            : poruka.contains("Check each status value")
+            : e.category() == ado::ErrorCategory::DataError
                 ? "Nisu uneseni svi podaci ili su krivo uneseni.\r\n\r\n"
                 : "Dodavanje poslovnog partnera nije uspjelo!\r\n\r\n";
         tekst += poruka;

@@ -71,7 +71,7 @@ void TfrmPoslovneJediniceDodaj::btnPotvrdiClick() {
         qMain->Cancel();
         const QString poruka = e.message();
         const QString tekst =
-            (poruka.contains("Cannot insert duplicate key in object")
+            (e.category() == ado::ErrorCategory::UniqueViolation
                  ? "Poslovna jedinica s tim Nazivom i Oznakom već postoji!\r\nPotražite je u "
                    "popisu poslovnih jedinica.\r\n\r\n"
                  : "Dodavanje poslovne jedinice nije uspjelo!\r\n\r\n") +

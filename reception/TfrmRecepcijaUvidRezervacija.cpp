@@ -543,12 +543,12 @@ QString TfrmRecepcijaUvidRezervacija::PotvrdiRezervaciju() {
     } catch (const ado::EDatabaseError& e) {
         const QString t = e.message();
         QString poruka;
-        if (t.contains(QLatin1String("Cannot insert duplicate key in object")))
+        if (e.category() == ado::ErrorCategory::UniqueViolation)
             poruka = QStringLiteral("Poslovni partner s tim Nazivom 1 i Nazivom 2 već postoji!") + kCRLF +
                      QStringLiteral("Potražite ga u popisu poslovnih partnera.");
-        else if (t.contains(QLatin1String("Cannot insert the value NULL into column")))
+        else if (e.category() == ado::ErrorCategory::NotNullViolation)
             poruka = QStringLiteral("Nedostaje obavezan podatak.");
-        else if (t.contains(QLatin1String("Check each status value")))
+        else if (e.category() == ado::ErrorCategory::DataError)
             poruka = QStringLiteral("Nisu uneseni svi podaci ili su krivo uneseni.");
         else
             poruka = QStringLiteral("Dodavanje poslovnog partnera nije uspjelo!");
@@ -578,7 +578,7 @@ QString TfrmRecepcijaUvidRezervacija::GrupnaRezervacija_Post() {
         return {};
     } catch (const ado::EDatabaseError& e) {
         const QString t = e.message();
-        if (t.contains(QLatin1String("Cannot insert duplicate key in object")))
+        if (e.category() == ado::ErrorCategory::UniqueViolation)
             framework::ShowMessage(
                 QStringLiteral("Poslovni partner s tim Nazivom 1 i Nazivom 2 već postoji!") + kCRLF +
                 QStringLiteral("Potražite ga u popisu poslovnih partnera.") + kCRLF + kCRLF + t);

@@ -27,7 +27,7 @@ ErrorCategory categoryOfSqlState(const QString& s) {
         return ErrorCategory::Connection;
     if (s == "21000")
         return ErrorCategory::Cardinality;
-    if (s == "42P01" || s == "42703" || s == "42883")
+    if (s == "42P01" || s == "42703" || s == "42883" || s == "3F000")
         return ErrorCategory::UndefinedObject;
     if (s.startsWith("42"))
         return ErrorCategory::Syntax;
@@ -100,47 +100,90 @@ QString refusedPrivilege(const QString& primary, const std::function<QString(con
     return QStringLiteral("Nemate pravo na tu radnju u tablici %1").arg(spell(name)) + where;
 }
 
+// The server's own words below the program's sentence, so that the administrator sees both.
+QString withServerText(const QString& sentence, const ServerError& e) {
+    QString msg = sentence + "\r\n" + e.primary;
+    if (!e.detail.isEmpty())
+        msg += " " + e.detail;
+    return msg;
+}
+
+// A refusal of the server itself (not one of the program's own checks, which raise 42501 with their
+// message already).
+bool isServerRefusal(const QString& primary) {
+    return primary.startsWith(QLatin1String("permission denied")) ||
+           primary.startsWith(QLatin1String("must be owner")) ||
+           primary.startsWith(QLatin1String("must be superuser"));
+}
+
 } // namespace
+
+const char* const kTekstDupliKljuc = "Takav zapis već postoji";
+const char* const kTekstObavezanPodatak = "Nije upisan obavezan podatak";
+const char* const kTekstNemaVezanogZapisa = "Nema zapisa na koji podatak upućuje";
+const char* const kTekstNeispravanPodatak = "Neispravan podatak";
 
 EDatabaseError errorFromServer(const ServerError& e, QString (*spelling)(const QString&)) {
     const ErrorCategory cat = categoryOfSqlState(e.sqlState);
     const auto spell = [&](const QString& n) { return spelling && !n.isEmpty() ? spelling(n) : n; };
     const QString table = spell(e.table.isEmpty() ? quoted(e.primary, 1) : e.table);
     const QString constraint = spell(e.constraint);
+    const QString shema = QStringLiteral(": prenesite shemu SchemaLiftom ili nadogradite bazu ScriptLiftom.");
     QString msg;
-    if (e.sqlState == QLatin1String("42501"))
+    if (e.sqlState == QLatin1String("42501")) {
         if (const QString refused = refusedPrivilege(e.primary, spell); !refused.isEmpty())
             return EDatabaseError(refused, e.sqlState, cat);
+        if (isServerRefusal(e.primary))
+            return EDatabaseError(
+                withServerText(
+                    QStringLiteral("Prijava nema pravo na tu radnju na poslužitelju baze podataka: "
+                                   "pravo daje vlasnik baze ili administrator poslužitelja."),
+                    e),
+                e.sqlState, cat);
+    }
     switch (cat) {
-    case ErrorCategory::UniqueViolation:
-        msg = QString("Violation of UNIQUE KEY constraint '%1'. Cannot insert duplicate key in object '%2'.")
-                  .arg(constraint, table);
-        if (const QString v = keyValueOf(e.detail); !v.isEmpty())
-            msg += QString(" The duplicate key value is %1.").arg(v);
+    case ErrorCategory::UniqueViolation: {
+        const QString v = keyValueOf(e.detail);
+        msg = withServerText(
+            QString("%1 u tablici '%2' (jedinstveni ključ '%3'%4): promijenite podatak koji mora biti "
+                    "jedinstven ili potražite postojeći zapis.")
+                .arg(QString::fromUtf8(kTekstDupliKljuc), table, constraint,
+                     v.isEmpty() ? QString() : QStringLiteral(", vrijednost ") + v),
+            e);
         break;
+    }
     case ErrorCategory::NotNullViolation:
-        msg =
-            QString("Cannot insert the value NULL into column '%1', table '%2'; column does not allow nulls.")
-                .arg(spell(e.column.isEmpty() ? quoted(e.primary) : e.column), table);
+        msg = withServerText(QString("%1: kolona '%2' u tablici '%3' mora imati vrijednost; upišite je i "
+                                     "spremite ponovno.")
+                                 .arg(QString::fromUtf8(kTekstObavezanPodatak),
+                                      spell(e.column.isEmpty() ? quoted(e.primary) : e.column), table),
+                             e);
         break;
     case ErrorCategory::ForeignKeyViolation:
         if (e.detail.contains("still referenced"))
-            msg =
-                QString("The DELETE statement conflicted with the REFERENCE constraint \"%1\". The conflict "
-                        "occurred in table \"%2\".")
-                    .arg(constraint, spell(quoted(e.detail)));
+            msg = withServerText(
+                QString("Zapis se ne može obrisati ni promijeniti jer ga koriste zapisi tablice "
+                        "\"%1\" (veza \"%2\"): najprije obrišite ili promijenite te zapise.")
+                    .arg(spell(quoted(e.detail)), constraint),
+                e);
         else
-            msg = QString("The statement conflicted with the FOREIGN KEY constraint \"%1\". The conflict "
-                          "occurred in table \"%2\".")
-                      .arg(constraint, spell(quoted(e.detail)));
+            msg = withServerText(
+                QString("%1: u tablici \"%2\" nema traženog zapisa (veza \"%3\"); odaberite "
+                        "postojeći podatak ili ga najprije upišite.")
+                    .arg(QString::fromUtf8(kTekstNemaVezanogZapisa), spell(quoted(e.detail)), constraint),
+                e);
         break;
     case ErrorCategory::CheckViolation:
-        msg = QString("The statement conflicted with the CHECK constraint \"%1\". The conflict occurred in "
-                      "table \"%2\".")
-                  .arg(constraint, table);
+        msg =
+            withServerText(QString("Podatak ne zadovoljava provjeru \"%1\" tablice \"%2\": ispravite upisanu "
+                                   "vrijednost.")
+                               .arg(constraint, table),
+                           e);
         break;
     case ErrorCategory::DataError:
-        msg = "Multiple-step OLE DB operation generated errors. Check each status value. " + e.primary;
+        msg = withServerText(QString("%1: vrijednost ne odgovara vrsti ili duljini polja; ispravite je.")
+                                 .arg(QString::fromUtf8(kTekstNeispravanPodatak)),
+                             e);
         break;
     case ErrorCategory::Timeout:
         return timeoutError();
@@ -151,12 +194,14 @@ EDatabaseError errorFromServer(const ServerError& e, QString (*spelling)(const Q
         break;
     case ErrorCategory::UndefinedObject:
         if (e.primary.startsWith("missing FROM-clause entry"))
-            msg = QString("The multi-part identifier \"%1\" could not be bound. %2")
-                      .arg(quoted(e.primary), e.primary);
+            msg = withServerText(
+                QString("Upit koristi tablicu \"%1\" koja u njemu nije navedena.").arg(quoted(e.primary)), e);
         else if (e.sqlState == "42P01")
-            msg = QString("Invalid object name '%1'. %2").arg(quoted(e.primary), e.primary);
+            msg = withServerText(QString("Tablica '%1' ne postoji u bazi").arg(quoted(e.primary)) + shema, e);
         else if (e.sqlState == "42703")
-            msg = QString("Invalid column name '%1'. %2").arg(quoted(e.primary), e.primary);
+            msg = withServerText(QString("Kolona '%1' ne postoji u bazi").arg(quoted(e.primary)) + shema, e);
+        else if (e.sqlState == "3F000")
+            msg = withServerText(QString("Shema '%1' ne postoji u bazi").arg(quoted(e.primary)) + shema, e);
         else
             msg = e.primary;
         break;
@@ -169,9 +214,15 @@ EDatabaseError errorFromServer(const ServerError& e, QString (*spelling)(const Q
     case ErrorCategory::Connection:
         return connectionLostError(e.primary);
     default:
-        msg = e.primary;
-        if (!e.detail.isEmpty())
-            msg += "\n" + e.detail;
+        if (e.sqlState.startsWith(QLatin1String("23")))
+            msg = withServerText(QStringLiteral("Podatak krši pravilo baze podataka: ispravite ga i spremite "
+                                                "ponovno."),
+                                 e);
+        else {
+            msg = e.primary;
+            if (!e.detail.isEmpty())
+                msg += "\n" + e.detail;
+        }
     }
     return EDatabaseError(msg, e.sqlState, cat);
 }
@@ -205,8 +256,11 @@ EDatabaseError connectionLostError(const QString& detail, const QString& what) {
     // A detail that is itself such a message adds only what it says beyond it.
     if (const qsizetype at = d.indexOf(network); at >= 0)
         d = d.mid(at + network.size()).trimmed();
-    QString msg =
-        what.isEmpty() ? QString::fromUtf8("Veza s poslužiteljem baze podataka je prekinuta.") : what;
+    QString msg = what.isEmpty()
+                      ? QString::fromUtf8(
+                            "Veza s poslužiteljem baze podataka je prekinuta: provjerite mrežu i poslužitelj "
+                            "baze podataka pa ponovite radnju.")
+                      : what;
     msg += "\r\n" + network;
     if (!d.isEmpty())
         msg += " " + d;

@@ -19,15 +19,16 @@ enum class ErrorCategory {
     DatabaseMissing,     // 3D000
     Connection,          // 08xxx, lost connection
     Cardinality,         // 21000
-    UndefinedObject,     // 42P01 and kin
+    UndefinedObject,     // 42P01, 42703, 3F000 and kin
     Syntax,              // 42xxx
     DataSet,             // misuse of a data set (not in edit mode, field not found ...)
 };
 
 ErrorCategory categoryOfSqlState(const QString& sqlState);
 
-// The one exception class for database failures. message() is worded the way the
-// screens test it ("Cannot insert duplicate key ...", "Login failed for user ...").
+// The one exception class for database failures. A failed statement's message() is a Croatian
+// sentence that says what happened and what to do, the server's own text on the line below it;
+// screens tell the kinds apart by category().
 class EDatabaseError : public std::runtime_error {
 public:
     EDatabaseError(const QString& message, const QString& sqlState = {}, ErrorCategory category = {});
@@ -55,10 +56,18 @@ struct ServerError {
     QString constraint; // constraint name
 };
 
-// Builds the exception with the message worded as the screens expect, e.g. for 23505
-// "Violation of UNIQUE KEY constraint 'x'. Cannot insert duplicate key in object 'T'. ...".
-// columnSpelling gives a column name its canonical spelling.
+// Builds the exception with the Croatian account of the failure, e.g. for 23505
+// "Takav zapis već postoji u tablici 'T' (jedinstveni ključ 'x', vrijednost (v)): ..." and the
+// server's message below it. columnSpelling gives a column name its canonical spelling.
 EDatabaseError errorFromServer(const ServerError& e, QString (*columnSpelling)(const QString&) = nullptr);
+
+// How the accounts begin, for code that sees only a message's text: a duplicate key, a missing
+// required value (the column follows in the first single quotes), a reference to a missing row
+// (the constraint follows as veza "name"), a value of the wrong kind or length.
+extern const char* const kTekstDupliKljuc;
+extern const char* const kTekstObavezanPodatak;
+extern const char* const kTekstNemaVezanogZapisa;
+extern const char* const kTekstNeispravanPodatak;
 
 // The texts of the failures the layer itself detects.
 EDatabaseError rowNotFoundError();

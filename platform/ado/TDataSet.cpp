@@ -454,10 +454,11 @@ void TDataSet::setFieldValue(TField& f, const QVariant& value) {
                              ErrorCategory::DataError);
     const QVariant v = f.convert(value);
     if (f.DataType() == ftString && f.Size() > 0 && v.toString().size() > f.Size())
-        throw EDatabaseError("Multiple-step OLE DB operation generated errors. Check each status value. "
-                             "The value of field '" +
-                                 f.FieldName() + "' is too long.",
-                             "22001", ErrorCategory::DataError);
+        throw EDatabaseError(
+            QString("%1: vrijednost polja '%2' je preduga (najviše %3 znakova); skratite je.")
+                .arg(QString::fromUtf8(kTekstNeispravanPodatak), f.FieldName())
+                .arg(f.Size()),
+            "22001", ErrorCategory::DataError);
     if (f.OnValidate)
         f.OnValidate(f);
     const int col = f.binding().column;

@@ -190,7 +190,7 @@ QString literalPolja(const ado::TField& f) {
 // A row naming a master row that does not exist.
 bool jeKrsenjeVeze(const ado::EDatabaseError& e) {
     return e.sqlState() == QLatin1String("23503") &&
-           e.message().contains(QLatin1String("statement conflicted with the FOREIGN KEY constraint"));
+           e.message().startsWith(QString::fromUtf8(ado::kTekstNemaVezanogZapisa));
 }
 
 // The columns of the violated foreign key of the table, from the catalogue, spelled as the
@@ -198,7 +198,7 @@ bool jeKrsenjeVeze(const ado::EDatabaseError& e) {
 QString koloneVeze(ado::TADOConnection& conn, const QString& tablica, const ado::EDatabaseError& e,
                    const QStringList& pisane) {
     const QString inace = pisane.isEmpty() ? QString() : pisane.last();
-    static const QRegularExpression ime(QStringLiteral("FOREIGN KEY constraint \"([^\"]+)\""));
+    static const QRegularExpression ime(QStringLiteral("veza \"([^\"]+)\""));
     const auto m = ime.match(e.message());
     if (!m.hasMatch())
         return inace;
@@ -610,7 +610,7 @@ bool UvozPOSPodataka::AzurirajRedPoRed(const QString& ROID, const QString& PJID,
             const QString zadnja = pisane.isEmpty() ? QString() : pisane.last();
             QString tekst = listaKolona.isEmpty() ? QStringLiteral("[redovno ažuriranje] ")
                                                   : QStringLiteral("[inicijalni insert] ");
-            if (poruka.contains(QLatin1String("Cannot insert duplicate key")))
+            if (e.category() == ado::ErrorCategory::UniqueViolation)
                 tekst += QStringLiteral("U ") + tablica +
                          QStringLiteral(" već postoji stavka takvog naziva.") + kCrlf;
             else if (jeKrsenjeVeze(e))
@@ -655,7 +655,7 @@ bool UvozPOSPodataka::AzurirajIzvornuTablicu(const QString& ROID, const QString&
                 poruka.contains(QLatin1String("FK_FakturiranjeZaglavlja_PoslovniPartneri"),
                                 Qt::CaseInsensitive))
                 tekst += QStringLiteral("\r\n\r\n*** U bazi ne postoji Poslovni partner naveden u uvozu.");
-        } else if (poruka.contains(QLatin1String("Cannot insert duplicate key in object"))) {
+        } else if (e.category() == ado::ErrorCategory::UniqueViolation) {
             tekst += QStringLiteral("\r\n\r\n*** ") + tablica +
                      QStringLiteral(" već sadrži podatak koji ne može biti dupli.\r\n    Unificirajte "
                                     "podatak i ponovite izvoz.");

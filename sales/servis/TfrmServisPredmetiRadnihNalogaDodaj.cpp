@@ -117,7 +117,7 @@ void TfrmServisPredmetiRadnihNalogaDodaj::btnPotvrdiClick() {
     } catch (const ado::EDatabaseError& e) {
         const QString greska = e.message();
         const QString poruka =
-            greska.contains(QStringLiteral("Cannot insert duplicate key in object"))
+            e.category() == ado::ErrorCategory::UniqueViolation
                 ? QStringLiteral(
                       "Predmet radnog naloga s tim Nazivom već postoji!\r\nPotražite ga u popisu predmeta "
                       "radnih naloga.\r\n\r\n") +

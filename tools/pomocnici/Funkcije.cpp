@@ -7,8 +7,10 @@
 #include "platform/rtl/SqlLiteral.h"
 #include "tools/pomocnici/Tablica.h"
 
+#include <QDir>
 #include <QRegularExpression>
 #include <QSet>
+#include <QSettings>
 #include <QSysInfo>
 
 namespace alati {
@@ -17,6 +19,31 @@ namespace {
 
 QString tekstGreske(const std::exception& e) {
     return QString::fromUtf8(e.what());
+}
+
+// Why a login of a side failed, in Croatian with what to do, the server's words below.
+QString razlogPrijave(const std::exception& e, const QString& server, const QString& baza) {
+    const auto* db = dynamic_cast<const ado::EDatabaseError*>(&e);
+    const QString t = tekstGreske(e);
+    if (!db)
+        return t;
+    switch (db->category()) {
+    case ado::ErrorCategory::LoginFailed:
+        return "Pogrešno korisničko ime ili lozinka.";
+    case ado::ErrorCategory::DatabaseMissing:
+        return "Baza " + baza.trimmed() +
+               " ne postoji na poslužitelju: izaberite je s popisa (\"...\") ili je napravite SchemaLiftom.";
+    case ado::ErrorCategory::Connection: {
+        // The server's own words, without the network error line the main program looks for.
+        QString razlog =
+            t.section("[DBNETLIB]", 1).section("The physical connection is not usable.", 1).trimmed();
+        return "Poslužitelj baze podataka ne odgovara (" + OpisStrane(server, {}).section(", baza:", 0, 0) +
+               "): provjerite upisani server i je li poslužitelj pokrenut." +
+               (razlog.isEmpty() ? QString() : "\n" + razlog);
+    }
+    default:
+        return t;
+    }
 }
 
 } // namespace
@@ -80,6 +107,27 @@ ado::ConnectionParams ParametriVeze(const QString& server, const QString& baza, 
     return p;
 }
 
+PostavkeMape ProcitajPostavkeMape(const QString& mapa) {
+    const QDir d(mapa.isEmpty() ? QDir::currentPath() : mapa);
+    const QSettings ini(d.filePath("postavke.ini"), QSettings::IniFormat);
+    PostavkeMape p;
+    p.server = ini.value("Database/SQLServer").toString().trimmed();
+    p.baza = ini.value("Database/Name").toString().trimmed();
+    p.login = ini.value("User/Name").toString().trimmed();
+    if (p.login.isEmpty())
+        p.login = qEnvironmentVariable("PGUSER").trimmed();
+    if (p.login.isEmpty())
+        p.login = qEnvironmentVariable("USER").trimmed();
+    return p;
+}
+
+QString OpisStrane(const QString& server, const QString& baza) {
+    const ado::ConnectionParams p = ParametriVeze(server, baza, {}, {});
+    return QString("Server: %1, port: %2, baza: %3")
+        .arg(p.Server.isEmpty() ? QString("nije upisan") : p.Server, QString::number(p.Port),
+             p.Database.isEmpty() ? QString("nije izabrana") : p.Database);
+}
+
 bool SpojiNaSQLServer(Veza& veza, int timeout, const QString& server, const QString& lozinka,
                       const QString& login, const QString& baza) {
     QStringList razlozi;
@@ -97,12 +145,7 @@ bool SpojiNaSQLServer(Veza& veza, int timeout, const QString& server, const QStr
             veza.CommandTimeout = timeout;
             veza.Open(ParametriVeze(server, baza, login, lozinka));
         } catch (const std::exception& e) {
-            const QString t = tekstGreske(e);
-            razlozi << (t.contains("Login failed for user") ||
-                                t.contains("Invalid authorization specification") ||
-                                t.contains("password authentication failed")
-                            ? QString("- Pogrešno korisničko ime ili lozinka.")
-                            : "- " + t);
+            razlozi << "- " + razlogPrijave(e, server, baza);
         }
     }
     if (!razlozi.isEmpty()) {
@@ -128,8 +171,9 @@ QStringList NapuniPopisBaza(const QString& server, const QString& login, const Q
             baze << red[0];
         return baze;
     } catch (const std::exception& e) {
-        framework::WarningBox(sTekstomGreske ? "Logiranje neuspjelo!\n\n" + tekstGreske(e)
-                                             : QString("Logiranje neuspjelo!"));
+        framework::WarningBox(sTekstomGreske
+                                  ? "Logiranje neuspjelo!\n\n" + razlogPrijave(e, server, "postgres")
+                                  : QString("Logiranje neuspjelo!"));
         return {};
     }
 }
@@ -201,6 +245,7 @@ bool DodajLinkedServer(ado::TADOConnection& referentna, ado::TADOConnection& odr
         return false;
     if (!UkloniLinkedServer(referentna, naziv))
         return false;
+    QString strana = "referentnoj";
     try {
         // The destination's rows in the columns of the reference table, in the reference
         // session, so that each view is one statement there.
@@ -213,13 +258,15 @@ bool DodajLinkedServer(ado::TADOConnection& referentna, ado::TADOConnection& odr
         QStringList imena;
         for (const QStringList& red : kolone.redovi)
             imena << Ime(red[0]);
+        strana = "odredišnoj";
         const QByteArray redovi = ado::CopyOut(odrediste, "COPY (SELECT " + imena.join(", ") + " FROM " +
                                                               Ime(tablica) + ") TO STDOUT");
         ado::CopyIn(referentna, "COPY pg_temp." + Ime(naziv) + " (" + imena.join(", ") + ") FROM STDIN",
                     redovi);
         return true;
     } catch (const std::exception& e) {
-        framework::WarningBox("Formiranje linked servera nije uspjelo!\n" + tekstGreske(e));
+        framework::WarningBox("Formiranje linked servera nije uspjelo!\nGreška u " + strana +
+                              " bazi: " + tekstGreske(e));
         return false;
     }
 }

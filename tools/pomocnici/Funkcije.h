@@ -48,6 +48,21 @@ void DohvatiPopisSQLServera(QStringList& lista);
 ado::ConnectionParams ParametriVeze(const QString& server, const QString& baza, const QString& login,
                                     const QString& lozinka);
 
+// What the data folder's settings file (postavke.ini, where the programs are started) knows
+// of the database: its server and name, and the login to propose (the one the program signs in
+// with, else PGUSER, else the user of this computer, the login the server takes by default).
+struct PostavkeMape {
+    QString server;
+    QString baza;
+    QString login;
+};
+// Read from `mapa`, the current folder when empty.
+PostavkeMape ProcitajPostavkeMape(const QString& mapa = {});
+
+// One side's database as a person tells it apart from the other's: "Server: …, port: …, baza: …"
+// ("baza: nije izabrana" while none is chosen).
+QString OpisStrane(const QString& server, const QString& baza);
+
 // Logs the connection in; false (and the reasons in one message) when any reason is found.
 bool SpojiNaSQLServer(Veza& veza, int timeout, const QString& server, const QString& lozinka,
                       const QString& login, const QString& baza);

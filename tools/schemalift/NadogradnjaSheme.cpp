@@ -1,6 +1,7 @@
 #include "tools/schemalift/NadogradnjaSheme.h"
 
 #include "funkcije/Korisnici.h"
+#include "platform/ado/EDatabaseError.h"
 #include "platform/rtl/SqlLiteral.h"
 #include "tools/pomocnici/Funkcije.h"
 #include "tools/pomocnici/Tablica.h"
@@ -14,28 +15,50 @@ namespace schemalift {
 
 namespace {
 
-// The caption of a failed stage, as the run names it.
-QString naslov(const QString& faza) {
-    static const QMap<QString, QString> naslovi{
-        {"Provjera koje TABLICE nedostaju", "Greška (dodavanje novih tablica)"},
-        {"Provjera koje KOLONE nedostaju i dodavanje NOVIH na kraj", "Greška (dodavanje novih kolona)"},
-        {"Brisanje RELACIJA", "Greška (brisanje relacija)"},
-        {"Brisanje INDEKSA", "Greška (brisanje indexa)"},
-        {"Brisanje DEFAULTA", "Greška (brisanje defaulta)"},
-        {"Brisanje TRIGERA", "Greška (brisanje triggera)"},
-        {"Formiranje INDEXA", "Greška (formiranje indexa)"},
-        {"Formiranje DEFAULTA", "Greška (formiranje defaulta)"},
-        {"Formiranje TRIGGERA", "Greška (formiranje triggera)"},
-        {"Formiranje RELACIJA", "Greška (formiranje relacija)"},
-        {"Brisanje PODATAKA IZ BAZE ZA NADOGRADNJU", "Greška (brisanje podataka iz baze za nadogradnju)"},
+// The caption of a failed stage and the line the log and the information window get, as the
+// run names them.
+struct NaslovGreske {
+    QString naslov;
+    QString linija;
+};
+NaslovGreske naslov(const QString& faza) {
+    static const QMap<QString, NaslovGreske> naslovi{
+        {"Provjera koje SHEME nedostaju",
+         {"Greška (dodavanje novih shema)", "*--- GREŠKA (dodavanje novih shema): "}},
+        {"Provjera proširenja, sekvenci, domena i tipova",
+         {"Greška (dodavanje proširenja, sekvenci, domena i tipova)",
+          "*--- GREŠKA (dodavanje proširenja, sekvenci, domena i tipova): "}},
+        {"Provjera koje TABLICE nedostaju",
+         {"Greška (dodavanje novih tablica)", "*--- GREŠKA (dodavanje novih tablica): "}},
+        {"Provjera koje KOLONE nedostaju i dodavanje NOVIH na kraj",
+         {"Greška (dodavanje novih kolona)", "*--- GREŠKA (dodavanje novih kolona): "}},
+        {"Brisanje RELACIJA", {"Greška (brisanje relacija)", "*--- GREŠKA (brisanje relacija): "}},
+        {"Brisanje INDEKSA", {"Greška (brisanje indexa)", "*--- GREŠKA (brisanje indexa): "}},
+        {"Brisanje DEFAULTA", {"Greška (brisanje defaulta)", "*--- GREŠKA (brisanje defaulta): "}},
+        {"Brisanje TRIGERA", {"Greška (brisanje triggera)", "*--- GREŠKA (brisanje triggera): "}},
+        {"Brisanje POGLEDA", {"Greška (brisanje pogleda)", "*--- GREŠKA (brisanje pogleda): "}},
+        {"Provjera koje su TABLICE suvišne u staroj bazi",
+         {"Greška (brisanje suvišnih tablica)", "*--- GREŠKA (brisanje suvišnih tablica): "}},
+        {"Provjera koje su KOLONE suvišne u staroj bazi",
+         {"Greška (brisanje suvišnih kolona)", "*--- GREŠKA (brisanje suvišnih kolona): "}},
+        {"Formiranje INDEXA", {"Greška (formiranje indexa)", "*--- GREŠKA (formiranje indexa): "}},
+        {"Formiranje DEFAULTA", {"Greška (formiranje defaulta)", "*--- GREŠKA (formiranje defaulta): "}},
+        {"Formiranje TRIGGERA", {"Greška (formiranje triggera)", "*--- GREŠKA (formiranje triggera): "}},
+        {"Formiranje RELACIJA", {"Greška (formiranje relacija)", "*--- GREŠKA (formiranje relacija): "}},
+        {"Brisanje PODATAKA IZ BAZE ZA NADOGRADNJU",
+         {"Greška (brisanje podataka iz baze za nadogradnju)",
+          "*--- GREŠKA (brisanje podataka iz baze za nadogradnju): "}},
     };
-    return naslovi.value(faza, "Greška (" + faza + ")");
+    if (const auto n = naslovi.find(faza); n != naslovi.end())
+        return *n;
+    return {"Greška (" + faza + ")", "*--- GREŠKA (" + faza + "): "};
 }
 
 // The part of the run a stage belongs to: adding tables and columns, dropping (and the surplus
 // objects), building again. References are cleared before the drops, data deleted after them.
 int dioRada(const QString& faza) {
-    if (faza == "Provjera koje TABLICE nedostaju" || faza.startsWith("Provjera koje KOLONE nedostaju"))
+    if (faza.startsWith("Provjera koje SHEME") || faza.startsWith("Provjera proširenja") ||
+        faza == "Provjera koje TABLICE nedostaju" || faza.startsWith("Provjera koje KOLONE nedostaju"))
         return 0;
     return faza.startsWith("Brisanje ") || faza.startsWith("Provjera koje su ") ? 1 : 2;
 }
@@ -90,6 +113,9 @@ int pozicijaFaze(const QString& faza) {
         "Formiranje RELACIJA",
         "Formiranje POGLEDA",
     };
+    // The schemas are made at the first stage's place.
+    if (faza.startsWith("Provjera koje SHEME"))
+        return 2;
     for (int i = 0; i < static_cast<int>(std::size(faze)); ++i)
         if (faza.startsWith(QString::fromUtf8(faze[i])))
             return i + 2;
@@ -208,6 +234,13 @@ QString FilterModula(const QStringList& prefiksi, const QString& kolona) {
     return f + " ) ";
 }
 
+void UkloniNapravljenuBazu(ado::TADOConnection& posluzitelj, const QString& baza,
+                           const std::function<void(const QString&)>& zapisi) {
+    const QString sql = "DROP DATABASE IF EXISTS " + alati::Ime(baza) + " WITH (FORCE)";
+    zapisi(sql);
+    posluzitelj.Execute(sql);
+}
+
 bool KreirajBazuAkoNePostoji(ado::TADOConnection& posluzitelj, const QString& baza,
                              const std::function<void(const QString&)>& zapisi) {
     if (posluzitelj
@@ -215,10 +248,28 @@ bool KreirajBazuAkoNePostoji(ado::TADOConnection& posluzitelj, const QString& ba
                            rtl::QuotedStr(baza))
             .toInt() > 0)
         return false;
-    // PostgreSQL keeps a database's files itself: there are no data and log files to name.
-    const QString sql = "CREATE DATABASE " + alati::Ime(baza);
+    // PostgreSQL keeps a database's files itself: there are no data and log files to name. The
+    // encoding and collation are the installation's, as its set-up makes a database
+    // (scripts/lib/pgcluster.sh); the login that makes it owns it.
+    const QString sql = "CREATE DATABASE " + alati::Ime(baza) +
+                        " TEMPLATE template0 ENCODING 'UTF8' LOCALE 'C.UTF-8' LOCALE_PROVIDER icu ICU_LOCALE "
+                        "'hr-HR'";
     zapisi(sql);
-    posluzitelj.Execute(sql);
+    try {
+        posluzitelj.Execute(sql);
+    } catch (const ado::EDatabaseError& e) {
+        if (e.sqlState() != QLatin1String("42501"))
+            throw;
+        const QString login = posluzitelj.ExecuteScalar("SELECT session_user").toString();
+        throw ado::EDatabaseError(
+            "Prijava " + login +
+                " ne smije stvarati baze podataka na ovom poslužitelju.\r\nNovu bazu napravi administrator "
+                "poslužitelja baze podataka (korisnik postgres) ili postupak postavljanja instalacije "
+                "(scripts/run s novom mapom podataka); zatim je izaberite ovdje i pokrenite nadogradnju bez "
+                "opcije \"Ako baza ne postoji kreiraj je i spoji\".\r\n\r\n" +
+                e.message(),
+            e.sqlState(), e.category());
+    }
     return true;
 }
 
@@ -233,6 +284,30 @@ QString NazivKopijeZaNadogradnju(const QString& baza, const QDateTime& trenutak)
     while (ime.startsWith('.'))
         ime.remove(0, 1);
     return ime + "_" + t.replace(' ', '_') + ".bak";
+}
+
+int PopuniPraznuKolonu(ado::TADOConnection& cilj, const QString& kolona, const QString& vrijednost) {
+    const alati::Redovi tablice = alati::Procitaj(
+        cilj, "SELECT c.conrelid::pg_catalog.regclass::text FROM pg_catalog.pg_constraint c "
+              "JOIN pg_catalog.pg_attribute a ON a.attrelid = c.conrelid AND NOT a.attisdropped AND "
+              "a.attname = pg_catalog.lower(" +
+                  rtl::QuotedStr(kolona) +
+                  ") WHERE c.contype = 'p' AND c.connamespace <> 'pg_catalog'::pg_catalog.regnamespace "
+                  "ORDER BY 1");
+    probaj(cilj, "DO $$ BEGIN IF pg_catalog.to_regproc('set_context_info') IS NOT NULL THEN "
+                 "PERFORM set_context_info('\\x011111'::bytea); END IF; END $$");
+    int azurirano = 0;
+    for (const QStringList& t : tablice.redovi)
+        if (probaj(cilj, "UPDATE " + t[0] + " SET " + alati::Ime(kolona.toLower()) + " = " + vrijednost +
+                             " WHERE " + alati::Ime(kolona.toLower()) + " IS NULL")
+                .isEmpty())
+            ++azurirano;
+    return azurirano;
+}
+
+QString NazivServeraIzPostavki(ado::TADOConnection& cilj) {
+    const alati::Redovi r = alati::Procitaj(cilj, "SELECT Naziv FROM PostavkeServer");
+    return r.redovi.isEmpty() ? QString() : r.redovi[0][0];
 }
 
 QString UpitZaDohvatRelacije(const QString& sql) {
@@ -287,15 +362,16 @@ RezultatNadogradnje IzvrsiNadogradnjuSheme(
     try {
         cilj.BeginTrans();
         // The administrator's SQL before and after: a failure is reported and the run goes on.
-        const auto upisani = [&](const QString& tekst, const QString& kada) {
+        const auto upisani = [&](const QString& tekst, const QString& uvod, const QString& greska) {
             if (tekst.trimmed().isEmpty())
                 return;
-            zapisi("Izvršenje upisanog SQL-a " + kada + ": " + tekst);
+            zapisi(uvod + " " + tekst);
             const QString g = probaj(cilj, tekst);
             if (!g.isEmpty())
-                zapisi("*--- GREŠKA (izvršenje upisanog SQL-a " + kada + "): " + g);
+                zapisi(greska + " " + g);
         };
-        upisani(sqlPrije, "prije nadogradnje");
+        upisani(sqlPrije, "Izvršenje upisanog SQL-a prije nadogradnje:",
+                "*--- GREŠKA (izvršenje upisanog SQL-a prije nadogradnje):");
         // The target is compared as the SQL before the upgrade has left it.
         const QList<Korak> koraci =
             NaredbeNadogradnje(ref, ProcitajShemu(cilj), opcije, MjereVeze(cilj), rez.brojaci);
@@ -310,7 +386,8 @@ RezultatNadogradnje IzvrsiNadogradnjuSheme(
                 zapisi(k.poruka);
                 continue;
             }
-            zapisi(sql = k.sql);
+            sql = k.sql;
+            zapisi(k.poruka + sql);
             if (napredak)
                 napredak(oznakaNapretka(k.faza, k.sql) + k.sql.section('\n', 0, 0).left(100));
             for (;;) {
@@ -318,6 +395,12 @@ RezultatNadogradnje IzvrsiNadogradnjuSheme(
                     cilj.Execute(k.sql);
                     break;
                 } catch (const std::exception& e) {
+                    // A failure the rules report: the statement alone is rolled back, the run goes on.
+                    if (!k.prijavaGreske.isEmpty()) {
+                        zapisi(k.prijavaGreske + QString::fromUtf8(e.what()) + "\r\n     SQL: " + k.sql);
+                        ++rez.brojaci.problemi;
+                        break;
+                    }
                     // A foreign key broken by the target's rows waits for their repair when asked to.
                     const QString upit = UpitZaDohvatRelacije(k.sql);
                     if (upit.isEmpty() || !ponoviRelaciju ||
@@ -329,17 +412,18 @@ RezultatNadogradnje IzvrsiNadogradnjuSheme(
             }
         }
         udi(2);
-        upisani(sqlNakon, "nakon nadogradnje");
+        upisani(sqlNakon, "Izvršenje upisanog SQL-a nakon nadogradnje:",
+                "*--- GREŠKA (izvršenje upisanog SQL-a nakon nadogradnje):");
         cilj.CommitTrans();
         rez.uspjelo = true;
         pomakni(24);
     } catch (const std::exception& e) {
         if (cilj.InTransaction())
             cilj.RollbackTrans();
-        rez.naslovGreske = naslov(faza);
+        const NaslovGreske n = naslov(faza);
+        rez.naslovGreske = n.naslov;
         rez.greska = QString::fromUtf8(e.what());
-        // "Greška (formiranje indexa)" gives the info line "*--- GREŠKA (formiranje indexa): ".
-        zapisi("*--- GREŠKA " + rez.naslovGreske.mid(7) + ": " + rez.greska + "\r\n     SQL: " + sql);
+        zapisi(n.linija + rez.greska + "\r\n     SQL: " + sql);
         if (!rez.upitZaDohvat.isEmpty())
             zapisi("     SQL za dohvat:\r\n" + rez.upitZaDohvat);
         return rez;

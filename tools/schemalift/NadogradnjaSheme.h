@@ -42,9 +42,14 @@ struct BrisanjePodataka {
 };
 
 // Makes the database on the server (the connection is to its maintenance database) when there
-// is none of that name; true when it was made. Raises with the server's text.
+// is none of that name, with the installation's encoding and collation; true when it was made.
+// A login that may not make databases is told who can; any other failure raises with the
+// server's text.
 bool KreirajBazuAkoNePostoji(ado::TADOConnection& posluzitelj, const QString& baza,
                              const std::function<void(const QString&)>& zapisi);
+// Removes a database the run made when the run failed (its sessions ended first).
+void UkloniNapravljenuBazu(ado::TADOConnection& posluzitelj, const QString& baza,
+                           const std::function<void(const QString&)>& zapisi);
 
 // The file of the backup taken before an upgrade: the database (its "/" and "\\" as "-", no leading "."), "_"
 // and the moment as the machine writes it, without ".", ":", "/" and "-", blanks as "_", ending
@@ -54,8 +59,9 @@ QString NazivKopijeZaNadogradnju(const QString& baza, const QDateTime& trenutak)
 // Brings the target's schema to the reference's in one transaction of the target: the SQL
 // before (when not empty), every step of NaredbeNadogradnje written to `zapisi` before it
 // runs (the chosen data deleted on the way; `napredak` told of each, `pozicija` of each stage
-// entered, 1 to 24), the SQL after; the first failing statement rolls the whole run back, so the
-// target is either upgraded or as it was. A foreign key the target's rows break is first offered
+// entered, 1 to 24), the SQL after; a step whose failure the rules report (Korak::prijavaGreske)
+// is logged with its statement and the run goes on, any other failing statement rolls the whole
+// run back, so the target is either upgraded or as it was. A foreign key the target's rows break is first offered
 // to `ponoviRelaciju` with the server's text and the query of those rows: true (the rows repaired
 // meanwhile) tries it again, false stops the run.
 RezultatNadogradnje IzvrsiNadogradnjuSheme(
@@ -64,6 +70,16 @@ RezultatNadogradnje IzvrsiNadogradnjuSheme(
     const std::function<void(const QString&)>& zapisi,
     const std::function<void(const QString&)>& napredak = {}, const std::function<void(int)>& pozicija = {},
     const std::function<bool(const QString& greska, const QString& upit)>& ponoviRelaciju = {});
+// Fills the empty audit column `kolona` ("UpdateTime", "UpdateServer") with `vrijednost` (an SQL
+// literal) in every table of the target keyed by a primary key, each table on its own; the audit
+// triggers are told (context information 0x011111) that the program writes the column. A table
+// without the column is passed by, one whose update fails is left as it was. Returns the tables
+// updated.
+int PopuniPraznuKolonu(ado::TADOConnection& cilj, const QString& kolona, const QString& vrijednost);
+// The server's name the target keeps in PostavkeServer (its first row); raises when the table
+// is not there.
+QString NazivServeraIzPostavki(ado::TADOConnection& cilj);
+
 // The rows of the referencing table that a foreign key's statement ("ALTER TABLE t ADD CONSTRAINT
 // k FOREIGN KEY (c) REFERENCES r(x)") finds without their referenced row; empty for another text.
 QString UpitZaDohvatRelacije(const QString& sql);

@@ -3,6 +3,7 @@
 #include "admin/SigurnosnaKopija.h"
 #include "framework/Guard.h"
 #include "framework/Poruke.h"
+#include "framework/TKWDateEdit.h"
 #include "platform/rtl/SqlLiteral.h"
 #include "tools/pomocnici/Funkcije.h"
 #include "tools/pomocnici/Tablica.h"
@@ -136,6 +137,7 @@ TfrmSchemaLiftInfoGreske::TfrmSchemaLiftInfoGreske(QWidget* parent) : QDialog(pa
 
 QWidget* TfrmSchemaLiftMain::strana(Strana& s, bool ciljna) {
     auto* g = new QGroupBox(ciljna ? "BAZA ZA NADOGRADNJU: " : "REFERENTNA BAZA: ");
+    g->setObjectName(ciljna ? "gbBazaZaNadogradnju" : "gbReferentnaBaza");
     auto* f = new QFormLayout(g);
     s.server = new QComboBox;
     s.server->setEditable(true);
@@ -155,6 +157,10 @@ QWidget* TfrmSchemaLiftMain::strana(Strana& s, bool ciljna) {
     f->addRow("Login:", s.login);
     f->addRow("Pass:", s.pass);
     f->addRow("Baza:", red);
+    s.opis = new QLabel;
+    s.opis->setObjectName(ciljna ? "lblBazaZaNadogradnju" : "lblReferentnaBaza");
+    s.opis->setWordWrap(true);
+    f->addRow(s.opis);
     if (ciljna) {
         // A database that is not there yet is typed in and made at the start of the run.
         cbKreiraj = new QCheckBox("Ako baza ne postoji kreiraj je i spoji");
@@ -176,7 +182,7 @@ QWidget* TfrmSchemaLiftMain::strana(Strana& s, bool ciljna) {
 
 TfrmSchemaLiftMain::TfrmSchemaLiftMain(QWidget* parent) : QWidget(parent) {
     setObjectName("TfrmSchemaLiftMain");
-    setWindowTitle("SchemaLift");
+    setWindowTitle("SchemaLift – prijenos sheme iz referentne baze");
     setMinimumSize(750, 550);
     resize(900, 650);
     auto* glavni = new QVBoxLayout(this);
@@ -335,6 +341,32 @@ TfrmSchemaLiftMain::TfrmSchemaLiftMain(QWidget* parent) : QWidget(parent) {
     auto* statistikaTablice =
         red("AŽURIRANJE STATISTIKE: ", "Ažur. statistike tablice:", cmbServisStatistikaTablica);
     auto* sazimanje = red("SAŽIMANJE BAZE:", "Sažimanje baze:", edtServisShrinkBaza);
+    auto* ostalo = new QGroupBox("OSTALO:");
+    auto* lo = new QGridLayout(ostalo);
+    dtpServisAzurirajUpdateTime = new framework::TKWDateEdit;
+    dtpServisAzurirajUpdateTime->setObjectName("dtpServisAzurirajUpdateTime");
+    dtpServisAzurirajUpdateTime->setText("01.01.2010");
+    edtServisAzurirajUpdateServer = new QLineEdit;
+    edtServisAzurirajUpdateServer->setObjectName("edtServisAzurirajUpdateServer");
+    lo->addWidget(
+        new QLabel("U bazi za nadogradnju sve kolone UpdateTime koje su NULL ažuriraj s ovim datumom:"), 0,
+        0);
+    lo->addWidget(dtpServisAzurirajUpdateTime, 0, 1);
+    auto* azurirajVrijeme = new QPushButton("Ažuriraj");
+    azurirajVrijeme->setObjectName("btnServisAzurirajUpdateTime");
+    lo->addWidget(azurirajVrijeme, 0, 2);
+    lo->addWidget(
+        new QLabel("U bazi za nadogradnju sve kolone UpdateServer koje su NULL ažuriraj s nazivom servera:"),
+        1, 0);
+    lo->addWidget(edtServisAzurirajUpdateServer, 1, 1);
+    auto* azurirajServer = new QPushButton("Ažuriraj");
+    azurirajServer->setObjectName("btnServisAzurirajUpdateServer");
+    lo->addWidget(azurirajServer, 1, 2);
+    auto* ucitajServer = new QPushButton("R");
+    ucitajServer->setObjectName("btnServisUcitajUpdateServer");
+    ucitajServer->setToolTip("Učitaj naziv SQL servera iz PostavkeServer");
+    lo->addWidget(ucitajServer, 1, 3);
+    lsv->addWidget(ostalo);
     lsv->addStretch();
     servis->setObjectName("tsServis");
     pcMain->addTab(servis, "Servis");
@@ -461,26 +493,39 @@ TfrmSchemaLiftMain::TfrmSchemaLiftMain(QWidget* parent) : QWidget(parent) {
     framework::On(provjeri, &QPushButton::clicked, this, [this] { btnStoraneProvjeriClick(); });
     framework::On(reindeksBaze, &QPushButton::clicked, this, [this] {
         IzvrsiServisnuNaredbu("REINDEX DATABASE " + alati::Ime(edtServisReindeksBaza->text()),
-                              "Reindeksiranje baze:", true);
+                              "Reindeksiranje baze:", "Reindeksiranje baze je završeno!");
     });
     framework::On(reindeksTablice, &QPushButton::clicked, this, [this] {
-        if (cmbServisReindeksTablica->currentText().isEmpty())
+        const QString tablica = cmbServisReindeksTablica->currentText();
+        if (tablica.isEmpty()) {
             framework::WarningBox("Nije izabrana tablica za reindeksiranje!");
-        else
-            IzvrsiServisnuNaredbu("REINDEX TABLE " + cmbServisReindeksTablica->currentText(),
-                                  "Reindeksiranje tablice:", false);
+            return;
+        }
+        IzvrsiServisnuNaredbu("REINDEX TABLE " + tablica, "Reindeksiranje tablice:",
+                              "Reindeksiranje tablice " + tablica + " je završeno!");
+        cmbServisReindeksTablica->setCurrentIndex(0);
     });
-    framework::On(statistikaBaze, &QPushButton::clicked, this,
-                  [this] { IzvrsiServisnuNaredbu("ANALYZE", "Ažur. statistike baze:", false); });
+    framework::On(statistikaBaze, &QPushButton::clicked, this, [this] {
+        IzvrsiServisnuNaredbu("ANALYZE", "Ažur. statistike baze:", "Ažuriranje statistike baze je završeno!");
+    });
     framework::On(statistikaTablice, &QPushButton::clicked, this, [this] {
-        if (cmbServisStatistikaTablica->currentText().isEmpty())
+        const QString tablica = cmbServisStatistikaTablica->currentText();
+        if (tablica.isEmpty()) {
             framework::WarningBox("Nije izabrana tablica za ažuriranje statistike!");
-        else
-            IzvrsiServisnuNaredbu("ANALYZE " + cmbServisStatistikaTablica->currentText(),
-                                  "Ažur. statistike tablice:", false);
+            return;
+        }
+        IzvrsiServisnuNaredbu("ANALYZE " + tablica, "Ažur. statistike tablice:",
+                              "Ažuriranje statistike tablice " + tablica + " je završeno!");
+        cmbServisStatistikaTablica->setCurrentIndex(0);
     });
-    framework::On(sazimanje, &QPushButton::clicked, this,
-                  [this] { IzvrsiServisnuNaredbu("VACUUM FULL", "Sažimanje baze:", true); });
+    framework::On(sazimanje, &QPushButton::clicked, this, [this] {
+        IzvrsiServisnuNaredbu("VACUUM FULL", "Sažimanje baze:", "Sažimanje baze je završeno!");
+    });
+    framework::On(azurirajVrijeme, &QPushButton::clicked, this,
+                  [this] { btnServisAzurirajUpdateTimeClick(); });
+    framework::On(azurirajServer, &QPushButton::clicked, this,
+                  [this] { btnServisAzurirajUpdateServerClick(); });
+    framework::On(ucitajServer, &QPushButton::clicked, this, [this] { btnServisUcitajUpdateServerClick(); });
     for (bool ciljna : {true, false}) {
         GrupaKorisnika& l = ciljna ? loginiNadogradnja : loginiReferentni;
         framework::On(l.dodaj, &QPushButton::clicked, this, [this, ciljna] { btnLoginDodajClick(ciljna); });
@@ -493,14 +538,28 @@ TfrmSchemaLiftMain::TfrmSchemaLiftMain(QWidget* parent) : QWidget(parent) {
     framework::On(osvjezi, &QPushButton::clicked, this, [this] { PrikaziKorisnike(); });
     framework::On(pomoc, &QPushButton::clicked, this, [this] { btnHelpTransferLoginaClick(); });
 
-    // Start-up: the servers offered, "(local)" chosen last on both sides.
+    // Start-up: the servers offered on both sides, the data folder's chosen with its login (else
+    // "(local)"), its database proposed as the one to upgrade.
+    const alati::PostavkeMape mapa = alati::ProcitajPostavkeMape();
     QStringList serveri;
     alati::DohvatiPopisSQLServera(serveri);
     serveri << "(local)";
+    if (!mapa.server.isEmpty() && !serveri.contains(mapa.server))
+        serveri << mapa.server;
     for (Strana* s : {&stara, &nova}) {
         s->server->addItems(serveri);
-        s->server->setCurrentIndex(static_cast<int>(serveri.size()) - 1);
+        s->server->setCurrentIndex(
+            static_cast<int>(mapa.server.isEmpty() ? serveri.size() - 1 : serveri.indexOf(mapa.server)));
+        if (!mapa.login.isEmpty())
+            s->login->setText(mapa.login);
+        framework::On(s->server, &QComboBox::currentTextChanged, this, [this, s] { PrikaziOpis(*s); });
     }
+    if (!mapa.baza.isEmpty()) {
+        stara.baza->addItem(mapa.baza);
+        stara.baza->setCurrentIndex(0);
+    }
+    for (Strana* s : {&stara, &nova})
+        PrikaziOpis(*s);
     pcMain->setCurrentIndex(0);
     PodesiNaziveKontrola(0);
 }
@@ -621,11 +680,19 @@ void TfrmSchemaLiftMain::cmbBazaEnter(Strana& s) {
     s.verzija->clear();
     s.verzija->addItems(
         alati::PrikaziVerzijuServera(s.server->currentText(), s.pass->text(), s.login->text()));
+    // The database chosen before (or proposed by the data folder) stays chosen.
+    cmbBazaChange(s);
+}
+
+void TfrmSchemaLiftMain::PrikaziOpis(Strana& s) {
+    s.opis->setText(alati::OpisStrane(s.server->currentText(), s.baza->currentText()));
 }
 
 void TfrmSchemaLiftMain::cmbBazaChange(Strana& s) {
     const QString naziv = s.baza->currentText();
-    const QString oznaka = naziv.isEmpty() ? kNijeIzabrana : "[" + naziv + "]";
+    PrikaziOpis(s);
+    const QString oznaka =
+        naziv.isEmpty() ? kNijeIzabrana : "[" + alati::OpisStrane(s.server->currentText(), naziv) + "]";
     (&s == &stara ? edtStoraneBazaZaNadogradnju : edtStoraneBazaReferentna)->setText(oznaka);
     lbStoraneSP->clear();
     lbStoraneFN->clear();
@@ -670,29 +737,54 @@ void TfrmSchemaLiftMain::Pokreni() {
         if (info)
             info->memoInfoGreske->appendPlainText(linija);
     };
+    const QString baza = stara.baza->currentText();
+    bool napravljena = false;
+    std::unique_ptr<alati::Veza> cilj, ref;
+    const auto posluzitelj = [this] {
+        auto v = std::make_unique<alati::Veza>();
+        v->Open(alati::ParametriVeze(stara.server->currentText(), "postgres", stara.login->text(),
+                                     stara.pass->text()));
+        return v;
+    };
+    // The end of a run that failed: a database it made is removed, the closing line written.
+    const auto zavrsiNeuspjeh = [&] {
+        cilj.reset();
+        ref.reset();
+        if (napravljena)
+            try {
+                UkloniNapravljenuBazu(*posluzitelj(), baza, zapisi);
+                zapisi("Baza " + baza + " koju je nadogradnja napravila je uklonjena.");
+            } catch (const std::exception& e) {
+                zapisi("*--- GREŠKA (uklanjanje nove baze): " + QString::fromUtf8(e.what()));
+            }
+        zapisi("Nadogradnja baze prekinuta [" + QTime::currentTime().toString("HH:mm:ss") +
+               "]: baza za nadogradnju je ostala kakva je bila.");
+    };
     // A stage that stops the run: its caption over the server's text, the info line.
     const auto prekini = [&](const QString& naslovGreske, const QString& infoLinija,
                              const std::exception& e) {
         if (!infoLinija.isEmpty())
             zapisi(infoLinija + QString::fromUtf8(e.what()));
+        zavrsiNeuspjeh();
         log.close();
         labProgress->clear();
         framework::WarningBox(QString::fromUtf8(e.what()), naslovGreske);
     };
-    const QString baza = stara.baza->currentText();
     if (cbKreiraj->isChecked()) {
         try {
-            alati::Veza posluzitelj;
-            posluzitelj.Open(alati::ParametriVeze(stara.server->currentText(), "postgres",
-                                                  stara.login->text(), stara.pass->text()));
-            KreirajBazuAkoNePostoji(posluzitelj, baza, zapisi);
+            napravljena = KreirajBazuAkoNePostoji(*posluzitelj(), baza, zapisi);
         } catch (const std::exception& e) {
             prekini("Greška (formiranje nove baze)", "*--- GREŠKA (formiranje nove baze): ", e);
             return;
         }
     }
-    auto cilj = spoji(stara, true);
-    auto ref = spoji(nova);
+    try {
+        cilj = spoji(stara, true);
+        ref = spoji(nova);
+    } catch (const std::exception& e) {
+        prekini("Greška (spajanje na baze)", "*--- GREŠKA (spajanje na baze): ", e);
+        return;
+    }
     if (cbPripremaReferentnaBaza->isChecked() && !memoPriprema->toPlainText().trimmed().isEmpty()) {
         zapisi("Izvršenje upisanog SQL-a nad referentnom bazom: " + memoPriprema->toPlainText());
         try {
@@ -746,6 +838,8 @@ void TfrmSchemaLiftMain::Pokreni() {
         });
     pbProgress->setValue(0);
     pbProgress->hide();
+    if (!r.uspjelo)
+        zavrsiNeuspjeh();
     log.close();
     labProgress->clear();
     if (!r.uspjelo) {
@@ -782,24 +876,80 @@ void TfrmSchemaLiftMain::NapuniTabliceServisa() {
     }
 }
 
-void TfrmSchemaLiftMain::IzvrsiServisnuNaredbu(const QString& naredba, const QString& naslov,
-                                               bool izvanTransakcije) {
-    Q_UNUSED(izvanTransakcije);
-    QString poruka;
+bool TfrmSchemaLiftMain::ImaPodatkeZaServis() {
     if (stara.server->currentText().trimmed().isEmpty() || stara.login->text().trimmed().isEmpty() ||
         stara.baza->currentText().isEmpty()) {
         framework::WarningBox("Nisu upisani svi potrebni podaci za logiranje na bazu!");
-        return;
+        return false;
     }
-    labProgress->setText(naslov);
+    return true;
+}
+
+void TfrmSchemaLiftMain::IzvrsiServisnuNaredbu(const QString& naredba, const QString& naslov,
+                                               const QString& zavrsna) {
+    if (!ImaPodatkeZaServis())
+        return;
+    labProgress->setText(naslov + " " + stara.baza->currentText());
     try {
         auto v = spoji(stara, true);
         v->Execute(naredba);
     } catch (const std::exception& e) {
-        poruka = "GREŠKA PRI SERVISIRANJU BAZE: \n" + QString::fromUtf8(e.what());
+        framework::WarningBox("GREŠKA: " + QString::fromUtf8(e.what()));
     }
     labProgress->clear();
-    framework::ShowMessage(poruka.isEmpty() ? QString("Servisiranje je obavljeno.") : poruka);
+    framework::ShowMessage(zavrsna);
+}
+
+void TfrmSchemaLiftMain::PopuniKolonuServisa(const QString& kolona, const QString& vrijednost,
+                                             const QString& naslov, const QString& zavrsna) {
+    labProgress->setText(naslov + " [" + stara.baza->currentText() + "]");
+    try {
+        auto v = spoji(stara, true);
+        PopuniPraznuKolonu(*v, kolona, vrijednost);
+    } catch (const std::exception& e) {
+        labProgress->clear();
+        framework::WarningBox("GREŠKA: " + QString::fromUtf8(e.what()));
+        return;
+    }
+    labProgress->clear();
+    framework::ShowMessage(zavrsna);
+}
+
+void TfrmSchemaLiftMain::btnServisAzurirajUpdateTimeClick() {
+    if (!ImaPodatkeZaServis())
+        return;
+    const QDate datum = dtpServisAzurirajUpdateTime->Date().toDate();
+    if (!datum.isValid()) {
+        framework::WarningBox("Upišite datum kojim se popunjavaju prazne kolone UpdateTime.");
+        dtpServisAzurirajUpdateTime->setFocus();
+        return;
+    }
+    PopuniKolonuServisa("UpdateTime", rtl::QuotedStr(datum.toString("yyyy-MM-dd")),
+                        "Ažuriranje kolone UpdateTime", "Ažuriranje UpdateTime kolona je obavljeno.");
+}
+
+void TfrmSchemaLiftMain::btnServisAzurirajUpdateServerClick() {
+    if (!ImaPodatkeZaServis())
+        return;
+    const QString server = edtServisAzurirajUpdateServer->text().trimmed();
+    if (server.isEmpty()) {
+        framework::WarningBox("Niste upisali naziv servera.");
+        edtServisAzurirajUpdateServer->setFocus();
+        return;
+    }
+    PopuniKolonuServisa("UpdateServer", rtl::QuotedStr(server), "Ažuriranje kolone UpdateServer",
+                        "Ažuriranje UpdateServer kolona je obavljeno.");
+}
+
+void TfrmSchemaLiftMain::btnServisUcitajUpdateServerClick() {
+    if (!ImaPodatkeZaServis())
+        return;
+    try {
+        auto v = spoji(stara);
+        edtServisAzurirajUpdateServer->setText(NazivServeraIzPostavki(*v));
+    } catch (const std::exception&) {
+        framework::WarningBox("Tablica PostavkeServer ne postoji.");
+    }
 }
 
 void TfrmSchemaLiftMain::btnStoraneProvjeriClick() {
@@ -824,6 +974,10 @@ void TfrmSchemaLiftMain::btnStoraneProvjeriClick() {
             if (!ref.funkcije.contains(f.key()))
                 dodaj(f.key(), "[S]", f.value());
     }
+    // Nothing to list is said in both lists.
+    if (lbStoraneSP->count() == 0 && lbStoraneFN->count() == 0)
+        for (QListWidget* l : {lbStoraneSP, lbStoraneFN})
+            l->addItem(rbStoraneRazlicite->isChecked() ? "[Nema različitih]" : "[Nema suvišnih]");
 }
 
 void TfrmSchemaLiftMain::PrikaziKorisnike() {

@@ -18,6 +18,10 @@ class QPushButton;
 class QRadioButton;
 class QTabWidget;
 
+namespace framework {
+class TKWDateEdit;
+}
+
 namespace schemalift {
 
 // The information window of an upgrade run and of a login-transfer script.
@@ -39,6 +43,7 @@ public:
         QLineEdit* pass;
         QComboBox* baza;
         QListWidget* verzija;
+        QLabel* opis; // the side's server, port and database
     };
     Strana stara, nova; // the target ("baza za nadogradnju") and the reference
     QCheckBox* cbKreiraj;
@@ -67,6 +72,8 @@ public:
     QLineEdit* edtServisStatistikaBaza;
     QComboBox* cmbServisStatistikaTablica;
     QLineEdit* edtServisShrinkBaza;
+    framework::TKWDateEdit* dtpServisAzurirajUpdateTime;
+    QLineEdit* edtServisAzurirajUpdateServer;
     QLineEdit* edtStoraneBazaReferentna;
     QLineEdit* edtStoraneBazaZaNadogradnju;
     QListWidget* lbStoraneSP;
@@ -92,9 +99,19 @@ public:
     void btnPovratakClick();
     void cmbBazaEnter(Strana& s);
     void cmbBazaChange(Strana& s);
+    // Shows the side's server, port and database.
+    void PrikaziOpis(Strana& s);
     void Pokreni();
     void NapuniTabliceServisa();
-    void IzvrsiServisnuNaredbu(const QString& naredba, const QString& naslov, bool izvanTransakcije);
+    // The service page's tasks on the target: each asks for the target's login data first and
+    // ends with its own message (after the server's text when it failed).
+    bool ImaPodatkeZaServis();
+    void IzvrsiServisnuNaredbu(const QString& naredba, const QString& naslov, const QString& zavrsna);
+    void PopuniKolonuServisa(const QString& kolona, const QString& vrijednost, const QString& naslov,
+                             const QString& zavrsna);
+    void btnServisAzurirajUpdateTimeClick();
+    void btnServisAzurirajUpdateServerClick();
+    void btnServisUcitajUpdateServerClick();
     void btnStoraneProvjeriClick();
     void PrikaziKorisnike();
     void btnLoginDodajClick(bool ciljna);

@@ -103,6 +103,12 @@ Shema ProcitajShemu(ado::TADOConnection& veza) {
                      "JOIN pg_catalog.pg_namespace n ON n.oid = p.pronamespace "
                      "WHERE p.prokind IN ('f', 'p') AND " +
                          kSheme + bezProsirenja("p.oid"));
+    for (const QStringList& r :
+         alati::Procitaj(veza,
+                         "SELECT pg_catalog.quote_ident(n.nspname) FROM pg_catalog.pg_namespace n WHERE " +
+                             kSheme + bezProsirenja("n.oid") + "ORDER BY 1")
+             .redovi)
+        s.sheme << r[0];
     s.prosirenja =
         parovi(veza, "SELECT pg_catalog.quote_ident(extname), extversion FROM pg_catalog.pg_extension "
                      "WHERE extname <> 'plpgsql'");
@@ -174,7 +180,9 @@ QList<Korak> NaredbeNadogradnje(const Shema& ref, const Shema& cilj, const Opcij
                                 Brojaci& b) {
     QList<Korak> koraci;
     QString faza;
-    auto naredba = [&](const QString& sql) { koraci << Korak{faza, sql, {}}; };
+    auto naredba = [&](const QString& sql, const QString& naslov = {}, const QString& prijavaGreske = {}) {
+        koraci << Korak{faza, sql, naslov, prijavaGreske};
+    };
     auto izvjesce = [&](const QString& poruka, bool problem = true) {
         koraci << Korak{faza, {}, poruka};
         if (problem)
@@ -191,7 +199,15 @@ QList<Korak> NaredbeNadogradnje(const Shema& ref, const Shema& cilj, const Opcij
         return t;
     };
 
-    // What the tables are made of comes first: a missing one is made, a different one is told
+    // The schemas come first: everything else is made in them.
+    faza = "Provjera koje SHEME nedostaju";
+    for (const QString& s : ref.sheme)
+        if (!cilj.sheme.contains(s)) {
+            naredba("CREATE SCHEMA " + s);
+            ++b.sheme;
+        }
+
+    // What the tables are made of comes next: a missing one is made, a different one is told
     // (a sequence is altered), one only the target has stays.
     faza = "Provjera proširenja, sekvenci, domena i tipova";
     const struct {
@@ -247,13 +263,13 @@ QList<Korak> NaredbeNadogradnje(const Shema& ref, const Shema& cilj, const Opcij
             const bool sNull =
                 !rk.def.isEmpty() || !rk.identity.isEmpty() || mjere.brojNull(t.key(), {}) == 0;
             nove << "ADD COLUMN " + kolona(k, rk, sNull);
-            if (!sNull)
+            if (!sNull && !rk.nullable)
                 izvjesce("*--- POPUNITI KOLONU " + t.key() + "." + k +
                          " podacima i zatim je postaviti kao NOT NULL");
             ++b.noveKolone;
         }
         if (!nove.isEmpty()) {
-            naredba("ALTER TABLE " + t.key() + " " + nove.join(", "));
+            naredba("ALTER TABLE " + t.key() + " " + nove.join(", "), "*--- DODANE NOVE KOLONE: ");
             ++b.tabliceSNovimKolonama;
         }
     }
@@ -301,7 +317,8 @@ QList<Korak> NaredbeNadogradnje(const Shema& ref, const Shema& cilj, const Opcij
         if (!ref.tablice.contains(t.key())) {
             ++b.suvisneTablice;
             if (o.brisiSuvisneTablice)
-                naredba("DROP TABLE " + t.key());
+                naredba("DROP TABLE " + t.key(),
+                        "*--- OBRISANA TABLICA: ", "*--- GREŠKA (brisanje suvišnih tablica): ");
             else
                 izvjesce("*--- TREBA OBRISATI SUVIŠNU TABLICU: " + t.key(), false);
         }
@@ -319,7 +336,8 @@ QList<Korak> NaredbeNadogradnje(const Shema& ref, const Shema& cilj, const Opcij
                     izvjesce("*--- TREBA OBRISATI KOLONU " + k + " u tablici " + t.key());
             }
         if (!suvisne.isEmpty())
-            naredba("ALTER TABLE " + t.key() + " " + suvisne.join(", "));
+            naredba("ALTER TABLE " + t.key() + " " + suvisne.join(", "),
+                    "*--- OBRISANE KOLONE: ", "*--- GREŠKA (brisanje suvišnih kolona): ");
     }
 
     faza = "Provjera da li su kolone identične po postavkama (TIP, DULJINA, IDENTITY, NULL i ROWGUID) ";
@@ -351,6 +369,8 @@ QList<Korak> NaredbeNadogradnje(const Shema& ref, const Shema& cilj, const Opcij
                     --b.tip;
                     ++b.duljina;
                 }
+                const QString prijava = ro == co ? "*--- GREŠKA: (promjena duljine kolone) "
+                                                 : "*--- GREŠKA (promjena tipa kolone): ";
                 const int najdulji = rd >= 0 && (cd < 0 || rd < cd) ? mjere.najduljiTekst(t.key(), k) : 0;
                 if (najdulji > rd && rd >= 0) {
                     if (!o.rezi) {
@@ -359,10 +379,11 @@ QList<Korak> NaredbeNadogradnje(const Shema& ref, const Shema& cilj, const Opcij
                         continue;
                     }
                     naredba("UPDATE " + t.key() + " SET " + k + " = SUBSTRING(" + k + ", 1, " +
-                            QString::number(rd) + ") WHERE (pg_catalog.length(" + k + ") > " +
-                            QString::number(rd) + ")");
+                                QString::number(rd) + ") WHERE (pg_catalog.length(" + k + ") > " +
+                                QString::number(rd) + ")",
+                            {}, prijava);
                 }
-                naredba(alter + " TYPE " + r.tip);
+                naredba(alter + " TYPE " + r.tip, {}, prijava);
             }
             if (r.identity != c.identity) {
                 ++b.identity;
@@ -370,10 +391,10 @@ QList<Korak> NaredbeNadogradnje(const Shema& ref, const Shema& cilj, const Opcij
             }
             if (r.nullable != c.nullable) {
                 if (r.nullable) {
-                    naredba(alter + " DROP NOT NULL");
+                    naredba(alter + " DROP NOT NULL", {}, "*--- GREŠKA (postavka Allow Nulls kolone): ");
                     ++b.nul;
                 } else if (mjere.brojNull(t.key(), k) == 0) {
-                    naredba(alter + " SET NOT NULL");
+                    naredba(alter + " SET NOT NULL", {}, "*--- GREŠKA (postavka Allow Nulls kolone): ");
                     ++b.nul;
                 } else {
                     izvjesce("*--- POPUNITI KOLONU " + ime +
@@ -462,6 +483,7 @@ QString Sazetak(const Brojaci& b, const Opcije& o) {
                   " - Sekvence: " + n(b.sekvence),
                   " - Domene: " + n(b.domene),
                   " - Tipovi: " + n(b.tipovi),
+                  " - Sheme: " + n(b.sheme),
                   crta,
                   " - Podesiti Identity: " + n(b.identity),
                   crta,

@@ -39,6 +39,8 @@ struct Shema {
     // sequences, domains and types (enums, composites) by schema-qualified name, each with the
     // text that follows "CREATE SEQUENCE name", "CREATE DOMAIN name" or "CREATE TYPE name".
     QMap<QString, QString> prosirenja;
+    // The schemas (but the system's and those of extensions), made before anything in them.
+    QStringList sheme;
     QMap<QString, QString> sekvence;
     QMap<QString, QString> domene;
     QMap<QString, QString> tipovi;
@@ -61,7 +63,8 @@ struct Brojaci {
     int noveTablice = 0, noveKolone = 0, tabliceSNovimKolonama = 0, primarniKljucevi = 0, unique = 0,
         indeksi = 0, defaulti = 0, provjere = 0, okidaci = 0, relacije = 0, identity = 0, nul = 0,
         duljina = 0, tip = 0, suvisnaPolja = 0, suvisneTablice = 0, redosljed = 0, obrisanoFunkcija = 0,
-        dodanoFunkcija = 0, pogledi = 0, problemi = 0, prosirenja = 0, sekvence = 0, domene = 0, tipovi = 0;
+        dodanoFunkcija = 0, pogledi = 0, problemi = 0, prosirenja = 0, sekvence = 0, domene = 0, tipovi = 0,
+        sheme = 0;
 };
 
 // One step of the upgrade: a statement to run (with the header of its stage), or a report
@@ -69,7 +72,11 @@ struct Brojaci {
 struct Korak {
     QString faza; // the stage's header, e.g. "Provjera koje TABLICE nedostaju"
     QString sql;  // empty for a report
+    // A report's text, or the heading a statement is written after ("*--- DODANE NOVE KOLONE: ").
     QString poruka;
+    // For a statement whose failure is reported and the run goes on: the report's heading
+    // ("*--- GREŠKA (postavka Allow Nulls kolone): "); empty when a failure stops the run.
+    QString prijavaGreske = {};
 };
 
 // Measures of the target that the rules need: the nulls of a column, its longest text.

@@ -4,6 +4,7 @@
 #include "tools/pomocnici/Funkcije.h"
 #include "tools/pomocnici/Tablica.h"
 
+#include <QDateTime>
 #include <QRegularExpression>
 
 namespace scriptlift {
@@ -26,6 +27,13 @@ IshodNadogradnje PokreniNadogradnju(const ado::ConnectionParams& prijava, const 
         return ishod;
     }
     veza.CommandTimeout = timeout > 0 ? timeout : 120;
+    const QString oBazi = "BAZA " + prijava.Database + " (server " + prijava.Server + ", port " +
+                          QString::number(prijava.Port) + ")";
+    const auto vrijeme = [] { return QDateTime::currentDateTime().toString("dd.MM.yyyy. HH:mm:ss"); };
+    dnevnik.zapisi("-- POČETAK NADOGRADNJE: " + oBazi + ", " + vrijeme());
+    const auto kraj = [&](const QString& ishodRada) {
+        dnevnik.zapisi("-- KRAJ NADOGRADNJE (" + ishodRada + "): " + oBazi + ", " + vrijeme());
+    };
     veza.BeginTrans();
     for (const nadogradnja::Blok& b : nadogradnja::podijeliUBlokove(linije)) {
         dnevnik.zapisi("-- IZVRSENJE SQL-a OD LINIJE " + QString::number(b.odLinije) + ". DO LINIJE " +
@@ -37,6 +45,7 @@ IshodNadogradnje PokreniNadogradnju(const ado::ConnectionParams& prijava, const 
             const QString greska = "GREŠKA U IZVRŠENJU SQL-a: \n\n" + QString::fromUtf8(e.what());
             dnevnik.zapisi(QString(greska).replace("\n", "\r\n"));
             veza.RollbackTrans();
+            kraj("prekinuta, baza je ostala kakva je bila");
             ishod.poruka =
                 "POZOR\n\n" + greska + "\n\nNadogradnja je prekinuta, baza je ostala kakva je bila.";
             return ishod;
@@ -58,9 +67,11 @@ IshodNadogradnje PokreniNadogradnju(const ado::ConnectionParams& prijava, const 
         dnevnik.zapisi(QString(greska).replace("\n", "\r\n"));
         if (veza.InTransaction())
             veza.RollbackTrans();
+        kraj("prekinuta, baza je ostala kakva je bila");
         ishod.poruka = "POZOR\n\n" + greska + "\n\nNadogradnja je prekinuta, baza je ostala kakva je bila.";
         return ishod;
     }
+    kraj("obavljena");
     ishod.uspjelo = true;
     ishod.poruka = stanje.isEmpty() ? QString("Nadogradnja je obavljena.") : "POZOR\n\n" + stanje;
     return ishod;

@@ -15,8 +15,9 @@ struct IshodNadogradnje {
 };
 
 // Runs the lines batch by batch in one transaction, each batch written to the log before it
-// goes out; the first failing batch stops the run and rolls it back, so the database stays as
-// it was. The rows the script leaves in its status table are shown (and the table dropped).
+// goes out, between a line that names the database with the start's time and one with the end's
+// time and how the run ended; the first failing batch stops the run and rolls it back, so the database stays
+// as it was. The rows the script leaves in its status table are shown (and the table dropped).
 IshodNadogradnje PokreniNadogradnju(const ado::ConnectionParams& prijava, const QStringList& linije,
                                     int timeout, const QString& putanjaDnevnika);
 

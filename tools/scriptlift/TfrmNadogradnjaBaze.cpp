@@ -21,7 +21,6 @@
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QSettings>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -43,7 +42,7 @@ int timeoutPolja(QLineEdit* e) {
 
 TfrmNadogradnjaBaze::TfrmNadogradnjaBaze(QWidget* parent) : QWidget(parent) {
     setObjectName("TfrmNadogradnjaBaze");
-    setWindowTitle("Nadogradnja baze 2.0");
+    setWindowTitle("ScriptLift – nadogradnja baze skriptom");
     setMinimumSize(750, 550);
     resize(900, 650);
     auto* glavni = new QVBoxLayout(this);
@@ -213,17 +212,24 @@ void TfrmNadogradnjaBaze::FormShow() {
     cmbStaraServer->clear();
     cmbStaraServer->addItem("(local)");
     cmbStaraServer->addItems(serveri);
-    // The server and database of the settings file in the current folder.
-    const QSettings postavke(QDir::current().filePath("postavke.ini"), QSettings::IniFormat);
-    const QString server = postavke.value("Database/SQLServer").toString();
-    const QString naziv = postavke.value("Database/Name").toString();
+    // The server, database and login of the settings file in the current folder.
+    const alati::PostavkeMape mapa = alati::ProcitajPostavkeMape();
+    const QString server = mapa.server;
+    const QString naziv = mapa.baza;
+    if (!mapa.login.isEmpty())
+        edtStaraLogin->setText(mapa.login);
     int izabran = cmbStaraServer->findText(server, Qt::MatchFixedString | Qt::MatchCaseSensitive);
     if (izabran < 0 && !server.isEmpty()) {
         cmbStaraServer->addItem(server);
         izabran = cmbStaraServer->count() - 1;
     }
     cmbStaraServer->setCurrentIndex(izabran);
-    if (izabran >= 0 && !edtStaraPass->text().isEmpty()) {
+    if (izabran >= 0 && !naziv.isEmpty() && edtStaraPass->text().isEmpty()) {
+        // Proposed until the database list is read with the password.
+        cmbStaraBaza->clear();
+        cmbStaraBaza->addItem(naziv);
+        cmbStaraBaza->setCurrentIndex(0);
+    } else if (izabran >= 0 && !edtStaraPass->text().isEmpty()) {
         cmbStaraBazaEnter();
         cmbStaraBaza->setCurrentIndex(
             cmbStaraBaza->findText(naziv, Qt::MatchFixedString | Qt::MatchCaseSensitive));
@@ -235,14 +241,16 @@ void TfrmNadogradnjaBaze::FormShow() {
 }
 
 void TfrmNadogradnjaBaze::UcitajSkripteZaBazu() {
-    // Once, for the first database chosen: its version chooses the script, the files are read.
-    if (skripteUcitane_ || !DohvatiVerzijuBaze())
+    // For each database chosen the files are read anew (an edited file counts without a restart)
+    // and its version chooses the script; a missing file leaves the other one chosen.
+    if (!DohvatiVerzijuBaze())
         return;
-    skripteUcitane_ = true;
-    if (!UcitejSQLDatotekeUListe())
-        return;
-    if (!VerzijaTrenutneBaze.isEmpty() && VerzijaTrenutneBaze >= ZadnjaVerzijaPrveNadogradnje)
-        cmbNazivDatotekeZaNadogradnju->setCurrentText(scriptlift_sql_naziv_N2);
+    UcitejSQLDatotekeUListe();
+    const bool druga = !VerzijaTrenutneBaze.isEmpty() && VerzijaTrenutneBaze >= ZadnjaVerzijaPrveNadogradnje;
+    const bool imaPrve = !TextDatotekeZaNadogradnjuSQL_N1.isEmpty();
+    const bool imaDruge = !TextDatotekeZaNadogradnjuSQL_N2.isEmpty();
+    cmbNazivDatotekeZaNadogradnju->setCurrentText((druga && imaDruge) || !imaPrve ? scriptlift_sql_naziv_N2
+                                                                                  : scriptlift_sql_naziv_N1);
     UcitajMemoSQL(true);
     if (!VerzijaTrenutneBaze.isEmpty())
         lbTrenutnaVerzijaBaze->setText(VerzijaTrenutneBaze);
@@ -294,6 +302,9 @@ void TfrmNadogradnjaBaze::cmbStaraBazaEnter() {
     cmbStaraBaza->addItems(alati::NapuniPopisBaza(cmbStaraServer->currentText(), edtStaraLogin->text(),
                                                   edtStaraPass->text(), false, false));
     cmbStaraBaza->setCurrentIndex(cmbStaraBaza->findText(izabrana));
+    // The database chosen before (or proposed by the data folder) stays chosen.
+    if (cmbStaraBaza->currentIndex() >= 0)
+        cmbStaraBazaChange();
 }
 
 void TfrmNadogradnjaBaze::cmbStaraBazaChange() {
@@ -337,7 +348,8 @@ void TfrmNadogradnjaBaze::btnPokreniClick() {
     }
     const int timeout = timeoutPolja(edtStaraCommandTimeout);
     pcMain->setEnabled(false);
-    const TfrmNadogradnjaProgress napredak(this, "SERVIS BAZE", "Nadogradnja baze je u tijeku...");
+    const TfrmNadogradnjaProgress napredak(
+        this, "NADOGRADNJA BAZE", "Nadogradnja baze " + cmbStaraBaza->currentText() + " je u tijeku...");
     const IshodNadogradnje ishod =
         PokreniNadogradnju(prijava(), memoNadogradnja->toPlainText().split('\n'), timeout,
                            QDir::current().filePath(nadogradnja::kDnevnik));
@@ -361,7 +373,8 @@ void TfrmNadogradnjaBaze::btnServisClick(int servis) {
     }
     if (!ImaPodatkeZaLogiranje())
         return;
-    const TfrmNadogradnjaProgress napredak(this, "SERVIS BAZE", "Nadogradnja baze je u tijeku...");
+    const TfrmNadogradnjaProgress napredak(
+        this, "SERVIS BAZE", "Servisiranje baze " + cmbStaraBaza->currentText() + " je u tijeku...");
     const QString poruka = ServisirajBazu(
         prijava(),
         NaredbaServisa(s, cmbStaraBaza->currentText(), tablica ? tablica->currentText() : QString()),

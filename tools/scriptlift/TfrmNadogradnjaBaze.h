@@ -79,7 +79,6 @@ private:
     // False, with the refusal shown, when the server, login or database is not filled in.
     bool ImaPodatkeZaLogiranje() const;
     void UcitajSkripteZaBazu();
-    bool skripteUcitane_ = false;
 };
 
 } // namespace scriptlift

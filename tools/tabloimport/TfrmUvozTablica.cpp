@@ -53,7 +53,7 @@ int broj(const QLineEdit* e, int inace) {
 
 TfrmUvozTablica::TfrmUvozTablica(QWidget* parent) : QWidget(parent) {
     setObjectName("TfrmUvozTablica");
-    setWindowTitle("Uvoz tablica");
+    setWindowTitle("TabloImport – usporedba i uvoz podataka tablica");
     resize(1000, 680);
     auto* glavni = new QVBoxLayout(this);
     pcMain = new QTabWidget(this);
@@ -232,9 +232,10 @@ TfrmUvozTablica::TfrmUvozTablica(QWidget* parent) : QWidget(parent) {
         framework::On(rb, &QRadioButton::toggled, this, [this] { zatvoriPrikaze(); });
     for (Strana* s : {&referentna, &odrediste}) {
         framework::On(s->baza, &QComboBox::activated, this, [this, s] { cmbBazaChange(*s); });
-        framework::On(s->server, &QComboBox::currentTextChanged, this, [s] {
+        framework::On(s->server, &QComboBox::currentTextChanged, this, [this, s] {
             s->baza->clear();
             s->verzija->clear();
+            PrikaziOpis(*s);
         });
     }
     framework::On(dbgridReferentniPopisTablica, &QListWidget::currentTextChanged, this, [this] {
@@ -313,14 +314,26 @@ TfrmUvozTablica::TfrmUvozTablica(QWidget* parent) : QWidget(parent) {
                                "POZOR:\nPo završetku obrade ne smiju postojati isključene relacije!");
     });
 
-    // Start-up: the servers offered on both sides, the first one chosen.
+    // Start-up: the servers offered on both sides, the data folder's chosen with its login; its
+    // database proposed as the reference.
+    const alati::PostavkeMape mapa = alati::ProcitajPostavkeMape();
     QStringList serveri;
     alati::DohvatiPopisSQLServera(serveri);
     serveri.prepend("(local)");
+    if (!mapa.server.isEmpty() && !serveri.contains(mapa.server))
+        serveri.prepend(mapa.server);
     for (Strana* s : {&referentna, &odrediste}) {
         s->server->addItems(serveri);
         s->server->setCurrentIndex(0);
+        if (!mapa.login.isEmpty())
+            s->login->setText(mapa.login);
     }
+    if (!mapa.baza.isEmpty()) {
+        referentna.baza->addItem(mapa.baza);
+        referentna.baza->setCurrentIndex(0);
+    }
+    for (Strana* s : {&referentna, &odrediste})
+        PrikaziOpis(*s);
     PostaviNasloveTablica();
 }
 
@@ -330,6 +343,7 @@ QGroupBox* TfrmUvozTablica::strana(Strana& s, const QString& naslov) {
     auto* g = new QGroupBox(naslov);
     auto* f = new QFormLayout(g);
     const bool ref = &s == &referentna;
+    g->setObjectName(ref ? "gbReferentna" : "gbOdrediste");
     s.server = new QComboBox;
     s.server->setEditable(true);
     s.server->setObjectName(ref ? "cmbReferentniServer" : "cmbOdredisteServer");
@@ -354,31 +368,48 @@ QGroupBox* TfrmUvozTablica::strana(Strana& s, const QString& naslov) {
     f->addRow("Pass:", s.pass);
     f->addRow("Baza:", bazaRed);
     f->addRow("CommandTimeout:", timeoutRed);
+    s.opis = new QLabel;
+    s.opis->setObjectName(ref ? "lblReferentnaBaza" : "lblOdredisnaBaza");
+    s.opis->setWordWrap(true);
+    f->addRow(s.opis);
     // Entering the pick list logs the side in and lists its databases.
     framework::On(ucitaj, &QPushButton::clicked, this, [this, &s] { cmbBazaEnter(s); });
     return g;
 }
 
+void TfrmUvozTablica::PrikaziOpis(Strana& s) {
+    s.opis->setText(
+        alati::OpisStrane(s.server->currentText(), s.veza.Connected() ? s.baza->currentText() : QString()));
+}
+
 void TfrmUvozTablica::cmbBazaEnter(Strana& s) {
     zatvoriPrikaze();
+    // The database proposed or chosen before is chosen again when the server still has it.
+    const QString prije = s.baza->currentText();
+    s.veza.Close();
     s.baza->clear();
     s.verzija->clear();
+    PrikaziOpis(s);
     alati::Veza provjera;
     if (!alati::SpojiNaSQLServer(provjera, broj(s.timeout, 30), s.server->currentText(), s.pass->text(),
                                  s.login->text(), "postgres"))
         return;
     s.baza->addItems(
         alati::NapuniPopisBaza(s.server->currentText(), s.login->text(), s.pass->text(), true, true));
-    s.baza->setCurrentIndex(-1);
+    s.baza->setCurrentIndex(s.baza->findText(prije, Qt::MatchFixedString | Qt::MatchCaseSensitive));
     s.verzija->addItems(
         alati::PrikaziVerzijuServera(s.server->currentText(), s.pass->text(), s.login->text()));
+    if (s.baza->currentIndex() >= 0)
+        cmbBazaChange(s);
 }
 
 void TfrmUvozTablica::cmbBazaChange(Strana& s) {
     zatvoriPrikaze();
     // Each side's connection works in its chosen database.
-    if (!alati::SpojiNaSQLServer(s.veza, broj(s.timeout, 30), s.server->currentText(), s.pass->text(),
-                                 s.login->text(), s.baza->currentText()))
+    const bool spojena = alati::SpojiNaSQLServer(s.veza, broj(s.timeout, 30), s.server->currentText(),
+                                                 s.pass->text(), s.login->text(), s.baza->currentText());
+    PrikaziOpis(s);
+    if (!spojena)
         return;
     NapuniPopisTablica();
     PostaviNasloveTablica();
@@ -426,7 +457,7 @@ void TfrmUvozTablica::IzaberiTablicu(const QString& t) {
     alati::PrikaziUGridu(
         *dbgridReferentniPopisKolona,
         citaj("Nije uspio dohvat kolona tablica!",
-              "SELECT   ISC.COLUMN_NAME,   ISC.DATA_TYPE,   COALESCE(ISC.CHARACTER_OCTET_LENGTH, 0) AS "
+              "SELECT   ISC.COLUMN_NAME,   ISC.DATA_TYPE,   COALESCE(ISC.CHARACTER_MAXIMUM_LENGTH, 0) AS "
               "LENGHT,   ISC.IS_NULLABLE FROM information_schema.columns AS ISC WHERE "
               "ISC.table_schema = 'public' AND   ISC.TABLE_NAME = " +
                   kao + audit + "  AND ISC.is_generated = 'NEVER' ORDER BY ISC.ordinal_position"));
@@ -453,7 +484,7 @@ void TfrmUvozTablica::IzaberiTablicu(const QString& t) {
               "JOIN pg_catalog.pg_attribute a ON a.attrelid = t.oid AND a.attnum = k.stupac "
               "WHERE t.relname = " +
                   kao +
-                  " AND x.indisunique AND NOT x.indisprimary "
+                  " AND x.indisunique "
                   "ORDER BY IndexName, k.rbr"));
     PodesiKoloneGrida(*dbGridListaKolonaUniqueIndexa, {120, 180});
     dbGridListaVezanihTablicaOnDeleteCascade->clear();
@@ -630,11 +661,15 @@ void TfrmUvozTablica::btnUveziClick(bool izReferentne) {
         framework::WarningBox(prigovor.trimmed());
         return;
     }
-    const QString greska = izReferentne ? UveziIzabraneStavke(referentna.veza, odrediste.veza, tablica(),
-                                                              DohvatiIzabraneKolone(), idovi(grid))
-                                        : UveziIzabraneStavke(odrediste.veza, referentna.veza, tablica(),
-                                                              DohvatiIzabraneKolone(), idovi(grid));
-    framework::ShowMessage(greska.isEmpty() ? QString("Uvoz podataka je obavljen.") : greska);
+    int preneseno = 0;
+    const QString greska = izReferentne
+                               ? UveziIzabraneStavke(referentna.veza, odrediste.veza, tablica(),
+                                                     DohvatiIzabraneKolone(), idovi(grid), &preneseno)
+                               : UveziIzabraneStavke(odrediste.veza, referentna.veza, tablica(),
+                                                     DohvatiIzabraneKolone(), idovi(grid), &preneseno);
+    framework::ShowMessage(greska.isEmpty() ? "Uvoz podataka je obavljen.\nBroj prenesenih redaka: " +
+                                                  QString::number(preneseno) + "."
+                                            : greska);
     PrikaziPodatke();
 }
 

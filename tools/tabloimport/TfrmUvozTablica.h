@@ -33,6 +33,7 @@ public:
         QComboBox* baza;
         QLineEdit* timeout;
         QListWidget* verzija;
+        QLabel* opis; // the side's server, port and database
         alati::Veza veza;
     };
     Strana referentna, odrediste;
@@ -70,6 +71,8 @@ public:
 
     void cmbBazaEnter(Strana& s);
     void cmbBazaChange(Strana& s);
+    // Shows the side's server, port and database (none while it is not connected).
+    void PrikaziOpis(Strana& s);
     void NapuniPopisTablica();
     void IzaberiTablicu(const QString& tablica);
     bool ProvjeriIzborBaza();

@@ -96,7 +96,10 @@ SQLPrikaza FormirajSQLPrikaza(NacinPrikaza nacin, const QStringList& kolone, con
 }
 
 QString UveziIzabraneStavke(ado::TADOConnection& izvor, ado::TADOConnection& cilj, const QString& tablica,
-                            const QStringList& kolone, const QStringList& idovi) {
+                            const QStringList& kolone, const QStringList& idovi, int* preneseno) {
+    if (preneseno)
+        *preneseno = 0;
+    int redaka = 0;
     QStringList imena;
     for (const QString& k : kolone)
         imena << alati::Ime(k);
@@ -112,8 +115,12 @@ QString UveziIzabraneStavke(ado::TADOConnection& izvor, ado::TADOConnection& cil
                 ado::CopyOut(izvor, "COPY (SELECT " + imena.join(", ") + " FROM " + t + " WHERE ID IN (" +
                                         lista.join(",") + ")) TO STDOUT");
             ado::CopyIn(cilj, "COPY " + t + " (" + imena.join(", ") + ") FROM STDIN", redovi);
+            // The text form of COPY ends every row with a newline (one inside a value is escaped).
+            redaka += static_cast<int>(redovi.count('\n'));
         }
         cilj.CommitTrans();
+        if (preneseno)
+            *preneseno = redaka;
         return {};
     } catch (const std::exception& e) {
         if (cilj.InTransaction())

@@ -37,9 +37,9 @@ SQLPrikaza FormirajSQLPrikaza(NacinPrikaza nacin, const QStringList& kolone, con
 
 // Copies the rows of `izvor` whose ID is in `idovi` into the same table of `cilj`, keys as
 // they are: in batches by COPY, all in one transaction of `cilj`. Empty on success, else the
-// error text.
+// error text; `preneseno` (when given) gets the rows copied, 0 after a failure.
 QString UveziIzabraneStavke(ado::TADOConnection& izvor, ado::TADOConnection& cilj, const QString& tablica,
-                            const QStringList& kolone, const QStringList& idovi);
+                            const QStringList& kolone, const QStringList& idovi, int* preneseno = nullptr);
 
 // Gives destination rows the IDs of their reference partners (pairs by position), with every
 // referencing column of the destination database, in one transaction: the foreign keys to the

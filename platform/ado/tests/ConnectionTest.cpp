@@ -51,7 +51,9 @@ protected:
     }
 };
 
-TEST_F(Connection, EveryErrorCategoryHasTheTextTheScreensLookFor) {
+// Each kind of failure is told in Croatian with what to do next, the server's own words on the
+// line below; no English text of another server reaches the user.
+TEST_F(Connection, EveryErrorCategoryIsToldInCroatianWithTheNextStep) {
     const struct {
         const char* sql;
         ErrorCategory category;
@@ -59,30 +61,50 @@ TEST_F(Connection, EveryErrorCategoryHasTheTextTheScreensLookFor) {
     } cases[] = {
         {"INSERT INTO ErrZaglavlja (Naziv) VALUES ('POSTOJI')",
          ErrorCategory::UniqueViolation,
-         {"UNIQUE", "duplicate key", "Cannot insert duplicate key in object 'ErrZaglavlja'",
-          "Violation of UNIQUE KEY"}},
+         {"Takav zapis već postoji u tablici 'ErrZaglavlja' (jedinstveni ključ 'ErrZaglavlja_Naziv', "
+          "vrijednost (POSTOJI)): promijenite podatak koji mora biti jedinstven ili potražite postojeći "
+          "zapis.\r\n"
+          "duplicate key value violates unique constraint \"errzaglavlja_naziv\""}},
         {"INSERT INTO ErrZaglavlja (Oznaka) VALUES ('a')",
          ErrorCategory::NotNullViolation,
-         {"Cannot insert the value NULL into column 'Naziv'"}},
+         {"Nije upisan obavezan podatak: kolona 'Naziv' u tablici 'ErrZaglavlja' mora imati vrijednost; "
+          "upišite je i spremite ponovno.\r\nnull value in column \"naziv\""}},
         {"INSERT INTO ErrZaglavlja (Naziv, Oznaka) VALUES ('n', 'predugo')",
          ErrorCategory::DataError,
-         {"OLE DB", "Multiple-step", "Check each status value"}},
-        {"SELECT 'x'::integer", ErrorCategory::DataError, {"OLE DB"}},
-        {"SELECT 1 / 0", ErrorCategory::DataError, {"OLE DB", "division by zero"}},
+         {"Neispravan podatak: vrijednost ne odgovara vrsti ili duljini polja; ispravite je.\r\n"
+          "value too long for type character varying(3)"}},
+        {"SELECT 'x'::integer", ErrorCategory::DataError, {"Neispravan podatak: ", "invalid input syntax"}},
+        {"SELECT 1 / 0", ErrorCategory::DataError, {"Neispravan podatak: ", "division by zero"}},
         {"INSERT INTO ErrZaglavlja (Naziv, Kolicina) VALUES ('k', -1)",
          ErrorCategory::CheckViolation,
-         {"CHECK constraint", "ErrZaglavlja_Kolicina"}},
+         {"Podatak ne zadovoljava provjeru \"ErrZaglavlja_Kolicina\" tablice \"ErrZaglavlja\": ispravite "
+          "upisanu vrijednost.\r\nnew row for relation \"errzaglavlja\" violates check constraint"}},
         {"INSERT INTO ErrStavke (ZaglavljeID) VALUES (gen_random_uuid())",
          ErrorCategory::ForeignKeyViolation,
-         {"conflicted with the FOREIGN KEY constraint"}},
+         {"Nema zapisa na koji podatak upućuje: u tablici \"ErrZaglavlja\" nema traženog zapisa (veza "
+          "\"ErrStavke_Zaglavlje\"); odaberite postojeći podatak ili ga najprije upišite.\r\n"}},
         {"SELECT (SELECT 1 UNION ALL SELECT 2)",
          ErrorCategory::Cardinality,
          {"Subquery returned more than 1 value"}},
         {"SELECT pj.ID FROM ErrZaglavlja z",
          ErrorCategory::UndefinedObject,
-         {"The multi-part identifier \"pj\""}},
-        {"SELECT * FROM NemaTablice", ErrorCategory::UndefinedObject, {"Invalid object name"}},
-        {"SELECT NemaKolone FROM ErrZaglavlja", ErrorCategory::UndefinedObject, {"Invalid column name"}},
+         {"Upit koristi tablicu \"pj\" koja u njemu nije navedena.\r\nmissing FROM-clause entry"}},
+        {"SELECT * FROM NemaTablice",
+         ErrorCategory::UndefinedObject,
+         {"Tablica 'nematablice' ne postoji u bazi: prenesite shemu SchemaLiftom ili nadogradite bazu "
+          "ScriptLiftom.\r\nrelation \"nematablice\" does not exist"}},
+        {"SELECT NemaKolone FROM ErrZaglavlja",
+         ErrorCategory::UndefinedObject,
+         {"Kolona 'nemakolone' ne postoji u bazi: prenesite shemu SchemaLiftom ili nadogradite bazu "
+          "ScriptLiftom.\r\ncolumn \"nemakolone\" does not exist"}},
+        {"CREATE TABLE nema_sheme.T (A integer)",
+         ErrorCategory::UndefinedObject,
+         {"Shema 'nema_sheme' ne postoji u bazi: prenesite shemu SchemaLiftom ili nadogradite bazu "
+          "ScriptLiftom.\r\nschema \"nema_sheme\" does not exist"}},
+        {"CREATE DATABASE ado_nije_dopusteno",
+         ErrorCategory::Syntax,
+         {"Prijava nema pravo na tu radnju na poslužitelju baze podataka: pravo daje vlasnik baze ili "
+          "administrator poslužitelja.\r\npermission denied to create database"}},
         {"SELEC 1", ErrorCategory::Syntax, {"syntax error"}},
     };
     for (const auto& c : cases) {
@@ -91,6 +113,9 @@ TEST_F(Connection, EveryErrorCategoryHasTheTextTheScreensLookFor) {
         EXPECT_EQ(e.category(), c.category) << qPrintable(e.message());
         for (const QString& t : c.texts)
             EXPECT_TRUE(e.message().contains(t)) << qPrintable(e.message()) << " lacks " << qPrintable(t);
+        for (const char* english : {"Violation of", "Cannot insert", "OLE DB", "conflicted", "Invalid object",
+                                    "Invalid column", "multi-part"})
+            EXPECT_FALSE(e.message().contains(english)) << qPrintable(e.message());
     }
     // A data set that deletes a referenced row gets the reference wording.
     adotest::conn().Execute("INSERT INTO ErrStavke (ZaglavljeID) SELECT ID FROM ErrZaglavlja");
@@ -98,7 +123,11 @@ TEST_F(Connection, EveryErrorCategoryHasTheTextTheScreensLookFor) {
     q->Open();
     const EDatabaseError e = errorOf([&] { q->Delete(); });
     EXPECT_EQ(e.category(), ErrorCategory::ForeignKeyViolation);
-    EXPECT_TRUE(e.message().contains("REFERENCE constraint")) << qPrintable(e.message());
+    EXPECT_TRUE(
+        e.message().startsWith("Zapis se ne može obrisati ni promijeniti jer ga koriste zapisi tablice "
+                               "\"ErrStavke\" (veza \"ErrStavke_Zaglavlje\"): najprije obrišite ili "
+                               "promijenite te zapise.\r\n"))
+        << qPrintable(e.message());
     adotest::conn().Execute("DELETE FROM ErrStavke");
 }
 

@@ -240,7 +240,7 @@ TEST_F(DataSetState, FailedPostLeavesTheRowInItsStateAndPostErrorDecides) {
         q->Post();
         FAIL() << "post of a row without Naziv succeeded";
     } catch (const EDatabaseError& e) {
-        EXPECT_TRUE(e.message().startsWith("Cannot insert the value NULL into column 'Naziv'"))
+        EXPECT_TRUE(e.message().startsWith("Nije upisan obavezan podatak: kolona 'Naziv'"))
             << qPrintable(e.message());
         EXPECT_EQ(e.category(), ErrorCategory::NotNullViolation);
     }

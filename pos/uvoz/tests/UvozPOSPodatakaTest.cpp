@@ -441,7 +441,7 @@ TEST_F(UvozPOSPodataka, AnItemOfAReceiptMissingEverywhereIsRefusedWithItsColumnN
     EXPECT_EQ(stanje(db()), Stanje({1, 1, "0.00", "2.00"}));
     const QString odbijeno =
         "[redovno ažuriranje] Kolonu POSBlagajnaStavke.ZaglavljeID nije moguće ažurirati s matičnim podatkom "
-        "koji još ne postoji.\r\n* The statement conflicted with the FOREIGN KEY constraint";
+        "koji još ne postoji.\r\n* Nema zapisa na koji podatak upućuje: u tablici \"";
     EXPECT_TRUE(prikazano(" uz ove greške:\r\n\r\n" + odbijeno)) << poruke().toStdString();
     for (const auto& p : dijalozi.shown())
         EXPECT_LE(p.text.count(odbijeno), 1) << "the same refusal is listed once";

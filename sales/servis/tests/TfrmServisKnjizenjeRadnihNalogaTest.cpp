@@ -605,7 +605,7 @@ TEST_F(WorkOrderForm, ANewSubjectIsAddedFromTheOrderAndADuplicateNameIsRefused) 
         seam.lastText().startsWith("Predmet radnog naloga s tim Nazivom već postoji!\r\nPotražite ga u "
                                    "popisu predmeta radnih naloga.\r\n\r\n"))
         << seam.lastText().toStdString();
-    EXPECT_TRUE(seam.lastText().contains("Cannot insert duplicate key in object"));
+    EXPECT_TRUE(seam.lastText().contains("Takav zapis već postoji u tablici"));
     EXPECT_EQ(z("PredmetRadnogNalogaID").AsString(), "{" + novi + "}");
     EXPECT_EQ(
         zapisnik.join(" / ").toStdString(),

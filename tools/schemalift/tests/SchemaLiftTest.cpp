@@ -2,11 +2,13 @@
 // reference's (a table, columns, a length, NULL settings, a default, keys, an index, a check, a
 // foreign key and a function), after which the two compare equal; a run that fails half-way
 // leaves the target as it was; the login transfer script.
+#include "framework/TKWDateEdit.h"
 #include "platform/rtl/SqlLiteral.h"
 #include "schema/SchemaRunner.h"
 #include "testsupport/ScriptedDialogs.h"
 #include "testsupport/TestDatabase.h"
 #include "tools/pomocnici/Funkcije.h"
+#include "tools/pomocnici/Tablica.h"
 #include "tools/schemalift/TfrmSchemaLiftMain.h"
 
 #include <QCheckBox>
@@ -14,6 +16,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -21,6 +25,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QSettings>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -276,7 +281,7 @@ TEST_F(SchemaLiftTest, AFailedRunLeavesTheTargetAsItWas) {
     izaberi(cilj, ref);
     w.pcMain->setCurrentIndex(4);
     w.opcije["cbInfo"]->setChecked(false);
-    dialogs.answer(QMessageBox::Ok, "Cannot insert duplicate key");
+    dialogs.answer(QMessageBox::Ok, "Takav zapis već postoji");
     w.btnDalje->click();
     EXPECT_EQ(w.pcMain->currentIndex(), 4);
     ASSERT_FALSE(dialogs.shown().isEmpty());
@@ -698,4 +703,261 @@ TEST_F(SchemaLiftTest, LoginsPageAddsAndDropsLoginsAndDatabaseUsers) {
     l.popis->setCurrentRow(l.popis->count() - 1);
     w.stara.server->setEditText("127.0.0.1,1");
     klikni(l.obrisi, "Ne možete brisati 'sa' login.");
+}
+
+// Started in a data folder, the window offers that folder's server and login on both sides and
+// its database as the one to upgrade; once the password is typed, reading the list keeps that
+// database chosen. Each side names its server, port and database, and so do the labels of page
+// "SP i funkcije", so the reference and the target are told apart.
+TEST(SchemaLiftMapa, OffersTheDataFoldersDatabase) {
+    if (!testsupport::haveTestCluster())
+        GTEST_SKIP() << "no test cluster";
+    QTemporaryDir mapa;
+    ASSERT_TRUE(mapa.isValid());
+    const ado::ConnectionParams p = testsupport::ownerParams();
+    const QString server = p.Server + "," + QString::number(p.Port);
+    {
+        QSettings ini(mapa.filePath("postavke.ini"), QSettings::IniFormat);
+        ini.setValue("Database/SQLServer", server);
+        ini.setValue("Database/Name", testsupport::suiteDatabaseName());
+        ini.setValue("User/Name", testsupport::kOwnerName);
+    }
+    const QString prije = QDir::currentPath();
+    QDir::setCurrent(mapa.path());
+    testsupport::ScriptedDialogs dialogs;
+    TfrmSchemaLiftMain w;
+    QDir::setCurrent(prije);
+    const QString opis = "Server: " + p.Server + ", port: " + QString::number(p.Port) + ", baza: ";
+    EXPECT_EQ(w.windowTitle(), "SchemaLift – prijenos sheme iz referentne baze");
+    for (auto* s : {&w.stara, &w.nova}) {
+        EXPECT_EQ(s->server->currentText(), server);
+        EXPECT_EQ(s->login->text(), testsupport::kOwnerName);
+    }
+    EXPECT_EQ(w.stara.baza->currentText(), testsupport::suiteDatabaseName());
+    EXPECT_EQ(w.stara.opis->text(), opis + testsupport::suiteDatabaseName());
+    EXPECT_EQ(w.nova.opis->text(), opis + "nije izabrana");
+
+    w.stara.pass->setText(testsupport::kOwnerPassword);
+    w.findChild<QGroupBox*>("gbBazaZaNadogradnju")->findChild<QPushButton*>()->click();
+    EXPECT_EQ(w.stara.baza->currentText(), testsupport::suiteDatabaseName());
+    EXPECT_EQ(w.edtStoraneBazaZaNadogradnju->text(), "[" + opis + testsupport::suiteDatabaseName() + "]");
+    EXPECT_EQ(w.edtServisReindeksBaza->text(), testsupport::suiteDatabaseName());
+    EXPECT_EQ(w.edtStoraneBazaReferentna->text(), "[ baza nije izabrana ]");
+    EXPECT_EQ(dialogs.pendingAnswers(), 0);
+}
+
+namespace {
+
+QString procitajLog(const QTemporaryDir& mapa) {
+    QFile log(mapa.filePath("SchemaLift.log"));
+    return log.open(QIODevice::ReadOnly) ? QString::fromUtf8(log.readAll()) : QString();
+}
+
+// The "Pokreni" buttons of page "Servis", in the page's order: reindexing of the database and of
+// a table, statistics of the database and of a table, shrinking.
+QList<QPushButton*> gumbiServisa(TfrmSchemaLiftMain& w) {
+    QList<QPushButton*> gumbi;
+    for (QPushButton* b : w.findChild<QWidget*>("tsServis")->findChildren<QPushButton*>())
+        if (b->text() == "Pokreni")
+            gumbi << b;
+    return gumbi;
+}
+
+} // namespace
+
+// The statements that add columns and drop a surplus table and column are written after their
+// headings; a column nullable in the reference is added to a table with rows without a request to
+// fill it.
+TEST_F(SchemaLiftTest, TheLogHeadsTheAddedAndDroppedObjects) {
+    const QString ref = baza("ref", kReferentna);
+    const QString cilj = baza("stara", QString(kStara) + " CREATE TABLE Suvisna (ID int);");
+    izaberi(cilj, ref);
+    w.pcMain->setCurrentIndex(4);
+    w.opcije["cbBrisiSuvisneKolone"]->setChecked(true);
+    w.opcije["cbBrisiSuvisneTablice"]->setChecked(true);
+    w.btnDalje->click();
+    ASSERT_EQ(w.pcMain->currentIndex(), 5) << dialogs.lastText().toStdString();
+    const QString log = procitajLog(mapa);
+    EXPECT_TRUE(log.contains("\r\n*--- DODANE NOVE KOLONE: ALTER TABLE public.artikli ADD COLUMN cijena "
+                             "numeric(19,4) DEFAULT 0 NOT NULL, ADD COLUMN grupaid uuid\r\n"))
+        << log.toStdString();
+    EXPECT_TRUE(log.contains("\r\n*--- OBRISANA TABLICA: DROP TABLE public.suvisna\r\n"));
+    EXPECT_TRUE(log.contains("\r\n*--- OBRISANE KOLONE: ALTER TABLE public.artikli DROP COLUMN stari\r\n"));
+    EXPECT_FALSE(log.contains("POPUNITI KOLONU"));
+    EXPECT_FALSE(log.contains("Podaci o greškama"));
+    EXPECT_EQ(veza(cilj)->ExecuteScalar("SELECT count(*) FROM pg_class WHERE relname = 'suvisna'").toInt(),
+              0);
+}
+
+// A new database made by a login that may make databases gets the installation's encoding and
+// collation and every schema of the reference, with the tables in them; a run that then fails
+// removes the database it made, and says the run stopped. The first administrator, who may not
+// make databases, is told who can.
+TEST_F(SchemaLiftTest, ANewDatabaseIsMadeWholeOrNotAtAll) {
+    const QString sheme = "CREATE SCHEMA knjizenje_oznake; CREATE TABLE knjizenje_oznake.Oznake (ID int "
+                          "PRIMARY KEY, Naziv text NOT NULL); CREATE SCHEMA welmo_radne;";
+    const QString ref = baza("sheme", QString(kReferentna) + sheme);
+    const QString nova = testsupport::suiteDatabaseName() + "_cijela";
+    const QString kreator = "t203_kreator";
+    ado::TADOConnection su;
+    su.Open(testsupport::superuserParams());
+    su.Execute("DROP DATABASE IF EXISTS " + nova);
+    if (su.ExecuteScalar("SELECT count(*) FROM pg_roles WHERE rolname = " + rtl::QuotedStr(kreator)).toInt() >
+        0)
+        su.Execute("DROP OWNED BY " + kreator);
+    su.Execute("DROP ROLE IF EXISTS " + kreator);
+    testsupport::createLoginRole(kreator, "Kreator.203");
+    su.Execute("ALTER ROLE " + kreator + " CREATEDB");
+    const auto ima = [&] {
+        return su.ExecuteScalar("SELECT count(*) FROM pg_database WHERE datname = " + rtl::QuotedStr(nova))
+            .toInt();
+    };
+    izaberi(ref, ref);
+    w.cbKreiraj->setChecked(true);
+    const auto pokreni = [&](const QString& login, const QString& lozinka) {
+        w.stara.login->setText(login);
+        w.stara.pass->setText(lozinka);
+        w.stara.baza->setEditText(nova);
+        w.pcMain->setCurrentIndex(4);
+        w.btnDalje->click();
+    };
+
+    dialogs.answer(QMessageBox::Ok, "Prijava " + QString(testsupport::kOwnerName) +
+                                        " ne smije stvarati baze podataka na ovom poslužitelju.\r\nNovu bazu "
+                                        "napravi administrator poslužitelja baze podataka");
+    pokreni(testsupport::kOwnerName, testsupport::kOwnerPassword);
+    EXPECT_EQ(ima(), 0);
+    EXPECT_EQ(dialogs.pendingAnswers(), 0);
+
+    pokreni(kreator, "Kreator.203");
+    EXPECT_EQ(w.pcMain->currentIndex(), 5) << dialogs.lastText().toStdString();
+    ASSERT_EQ(ima(), 1);
+    const alati::Redovi d = alati::Procitaj(
+        su, "SELECT pg_encoding_to_char(encoding), datlocprovider::text, daticulocale, datcollate, "
+            "pg_get_userbyid(datdba) FROM pg_database WHERE datname = " +
+                rtl::QuotedStr(nova));
+    EXPECT_EQ(d.redovi.value(0), QStringList({"UTF8", "i", "hr-HR", "C.UTF-8", kreator}));
+    QList<Korak> koraci;
+    usporedi(ref, nova, koraci);
+    EXPECT_TRUE(koraci.isEmpty()) << (koraci.isEmpty() ? ""
+                                                       : (koraci[0].sql + koraci[0].poruka).toStdString());
+    ado::ConnectionParams p = testsupport::superuserParams(nova);
+    ado::TADOConnection n;
+    n.Open(p);
+    EXPECT_EQ(n.ExecuteScalar("SELECT count(*) FROM pg_namespace WHERE nspname IN ('knjizenje_oznake', "
+                              "'welmo_radne')")
+                  .toInt(),
+              2);
+    n.Close();
+    su.Execute("DROP DATABASE " + nova);
+
+    // An extension only the server's administrator may make stops the run of the login that made
+    // the database: nothing of it stays.
+    ado::TADOConnection r;
+    r.Open(testsupport::superuserParams(ref));
+    r.Execute("CREATE EXTENSION IF NOT EXISTS dblink");
+    dialogs.answer(QMessageBox::Ok, "permission denied to create extension");
+    pokreni(kreator, "Kreator.203");
+    r.Execute("DROP EXTENSION dblink");
+    EXPECT_EQ(w.pcMain->currentIndex(), 4);
+    EXPECT_EQ(ima(), 0);
+    EXPECT_EQ(dialogs.pendingAnswers(), 0);
+    const QString log = procitajLog(mapa);
+    EXPECT_TRUE(log.contains("DROP DATABASE IF EXISTS " + nova + " WITH (FORCE)\r\n"));
+    EXPECT_TRUE(log.contains("]: baza za nadogradnju je ostala kakva je bila.\r\n")) << log.toStdString();
+    EXPECT_TRUE(w.info->memoInfoGreske->toPlainText().contains("Nadogradnja baze prekinuta ["));
+    su.Execute("DROP OWNED BY " + kreator);
+    su.Execute("DROP ROLE IF EXISTS " + kreator);
+}
+
+// Page "Servis": each task ends with its own message; the empty audit columns of the tables keyed
+// by a primary key are filled with the date (5 March 2012) and with the server's name read from
+// PostavkeServer, the filled ones kept; a table without a key is passed by.
+TEST_F(SchemaLiftTest, TheServicePageFillsTheEmptyAuditColumns) {
+    const QString ref = baza("ref", kReferentna);
+    const QString cilj =
+        baza("servis",
+             "CREATE TABLE Prva (ID int PRIMARY KEY, UpdateTime timestamp, UpdateServer text); "
+             "INSERT INTO Prva VALUES (1, NULL, NULL), (2, '2020-02-02 10:00', 'S1'); "
+             "CREATE TABLE BezKljuca (ID int, UpdateTime timestamp); INSERT INTO BezKljuca VALUES (1, NULL); "
+             "CREATE TABLE PostavkeServer (ID int PRIMARY KEY, Naziv text); "
+             "INSERT INTO PostavkeServer VALUES (1, 'SRV-ZAGREB');");
+    izaberi(cilj, ref);
+    const QList<QPushButton*> gumbi = gumbiServisa(w);
+    ASSERT_EQ(gumbi.size(), 5);
+    dialogs.answer(QMessageBox::Ok, "Reindeksiranje baze je završeno!");
+    gumbi[0]->click();
+    dialogs.answer(QMessageBox::Ok, "Nije izabrana tablica za ažuriranje statistike!");
+    gumbi[3]->click();
+    w.cmbServisStatistikaTablica->setCurrentText("prva");
+    dialogs.answer(QMessageBox::Ok, "Ažuriranje statistike tablice prva je završeno!");
+    gumbi[3]->click();
+    EXPECT_EQ(w.cmbServisStatistikaTablica->currentText(), "");
+    dialogs.answer(QMessageBox::Ok, "Sažimanje baze je završeno!");
+    gumbi[4]->click();
+
+    w.dtpServisAzurirajUpdateTime->setText("05.03.2012");
+    dialogs.answer(QMessageBox::Ok, "Ažuriranje UpdateTime kolona je obavljeno.");
+    w.findChild<QPushButton*>("btnServisAzurirajUpdateTime")->click();
+    dialogs.answer(QMessageBox::Ok, "Niste upisali naziv servera.");
+    w.findChild<QPushButton*>("btnServisAzurirajUpdateServer")->click();
+    w.findChild<QPushButton*>("btnServisUcitajUpdateServer")->click();
+    EXPECT_EQ(w.edtServisAzurirajUpdateServer->text(), "SRV-ZAGREB");
+    dialogs.answer(QMessageBox::Ok, "Ažuriranje UpdateServer kolona je obavljeno.");
+    w.findChild<QPushButton*>("btnServisAzurirajUpdateServer")->click();
+    auto c = veza(cilj);
+    EXPECT_EQ(
+        c->ExecuteScalar("SELECT string_agg(ID || '=' || to_char(UpdateTime, 'DD.MM.YYYY HH24:MI') || '/' "
+                         "|| UpdateServer, ',' ORDER BY ID) FROM Prva")
+            .toString(),
+        "1=05.03.2012 00:00/SRV-ZAGREB,2=02.02.2020 10:00/S1");
+    EXPECT_EQ(c->ExecuteScalar("SELECT count(*) FROM BezKljuca WHERE UpdateTime IS NULL").toInt(), 1);
+
+    c->Execute("DROP TABLE PostavkeServer");
+    dialogs.answer(QMessageBox::Ok, "Tablica PostavkeServer ne postoji.");
+    w.findChild<QPushButton*>("btnServisUcitajUpdateServer")->click();
+    w.dtpServisAzurirajUpdateTime->clear();
+    dialogs.answer(QMessageBox::Ok, "Upišite datum kojim se popunjavaju prazne kolone UpdateTime.");
+    w.findChild<QPushButton*>("btnServisAzurirajUpdateTime")->click();
+    EXPECT_EQ(dialogs.pendingAnswers(), 0);
+}
+
+// The routine check of two databases whose routines agree says so in both lists.
+TEST_F(SchemaLiftTest, TheRoutineCheckSaysWhenNothingDiffers) {
+    const QString ref = baza("ref", kReferentna);
+    const QString cilj = baza("isti", kReferentna);
+    izaberi(cilj, ref);
+    w.btnStoraneProvjeriClick();
+    for (QListWidget* l : {w.lbStoraneSP, w.lbStoraneFN}) {
+        ASSERT_EQ(l->count(), 1);
+        EXPECT_EQ(l->item(0)->text(), "[Nema različitih]");
+    }
+    w.findChild<QWidget*>("tsStorane")->findChildren<QRadioButton*>().value(1)->setChecked(true);
+    w.btnStoraneProvjeriClick();
+    EXPECT_EQ(w.lbStoraneFN->item(0)->text(), "[Nema suvišnih]");
+    EXPECT_EQ(dialogs.pendingAnswers(), 0);
+}
+
+// A column change the server refuses (a view of both databases reads the column) is reported
+// under its heading with the statement, and the run goes on to its end; the summary then points
+// to the log.
+TEST_F(SchemaLiftTest, ARefusedColumnChangeIsReportedAndTheRunGoesOn) {
+    const char* const pogled = " CREATE VIEW SifreArtikala AS SELECT Sifra FROM Artikli;";
+    const QString ref = baza("pogled", QString(kReferentna) + pogled);
+    const QString cilj = baza("stara", QString(kStara) + pogled);
+    izaberi(cilj, ref);
+    w.pcMain->setCurrentIndex(4);
+    w.btnDalje->click();
+    const QString log = procitajLog(mapa);
+    EXPECT_EQ(w.pcMain->currentIndex(), 5) << dialogs.lastText().toStdString();
+    EXPECT_TRUE(log.contains("*--- GREŠKA: (promjena duljine kolone) ")) << log.toStdString();
+    EXPECT_TRUE(log.contains("\r\n     SQL: ALTER TABLE public.artikli ALTER COLUMN sifra TYPE character "
+                             "varying(20)\r\n"));
+    EXPECT_TRUE(log.contains(" * Podaci o greškama nalaze se u .LOG datoteci!"));
+    auto c = veza(cilj);
+    EXPECT_EQ(c->ExecuteScalar("SELECT count(*) FROM pg_class WHERE relname = 'grupe'").toInt(), 1);
+    EXPECT_EQ(c->ExecuteScalar("SELECT format_type(atttypid, atttypmod) FROM pg_attribute WHERE attrelid = "
+                               "'artikli'::regclass AND attname = 'sifra'")
+                  .toString(),
+              "character varying(10)");
 }

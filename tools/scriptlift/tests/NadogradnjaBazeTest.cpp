@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -187,4 +188,63 @@ TEST_F(NadogradnjaBazeTest, ChecksRefuseWithoutTheLoginData) {
         EXPECT_NO_THROW((w.*provjera)());
     }
     EXPECT_EQ(dialogs.pendingAnswers(), 0);
+}
+
+// The data folder's settings name the server, the database and the login: the window offers
+// them, and once the password is typed, reading the database list keeps that database chosen
+// and reads its version, with no click on it.
+TEST_F(NadogradnjaBazeTest, OffersTheDataFoldersDatabaseAndLogin) {
+    testsupport::connOwner().Execute("UPDATE PostavkeOpce SET VerzijaBaze = '25.01.01.0001'");
+    const ado::ConnectionParams p = testsupport::ownerParams();
+    const QString server = p.Server + "," + QString::number(p.Port);
+    {
+        QSettings ini(mapa.filePath("postavke.ini"), QSettings::IniFormat);
+        ini.setValue("Database/SQLServer", server);
+        ini.setValue("Database/Name", testsupport::suiteDatabaseName());
+        ini.setValue("User/Name", testsupport::kOwnerName);
+    }
+    w.FormShow();
+    EXPECT_EQ(w.windowTitle(), "ScriptLift – nadogradnja baze skriptom");
+    EXPECT_EQ(w.cmbStaraServer->currentText(), server);
+    EXPECT_EQ(w.edtStaraLogin->text(), testsupport::kOwnerName);
+    EXPECT_EQ(w.cmbStaraBaza->currentText(), testsupport::suiteDatabaseName());
+    w.edtStaraPass->setText(testsupport::kOwnerPassword);
+    w.cmbStaraBazaEnter();
+    EXPECT_EQ(w.cmbStaraBaza->currentText(), testsupport::suiteDatabaseName());
+    EXPECT_EQ(w.lbTrenutnaVerzijaBaze->text(), "25.01.01.0001");
+    EXPECT_EQ(w.cmbNazivDatotekeZaNadogradnju->currentText(), "ScriptLift_N2.sql");
+    EXPECT_EQ(dialogs.pendingAnswers(), 0);
+}
+
+// With only the first script in the folder, the database whose version calls for the second one
+// gets the first one shown (after the warning) and its version; a second script written meanwhile
+// is read when the database is chosen again, with no restart. The log names the database at the
+// start and at the end of the run.
+TEST_F(NadogradnjaBazeTest, AMissingSecondScriptLeavesTheFirstAndFilesAreReadAgain) {
+    QFile::remove(mapa.filePath("ScriptLift_N2.sql"));
+    dialogs.answer(QMessageBox::Ok, "Ne postoji datoteka ScriptLift_N2.sql");
+    izaberiBazu("25.01.01.0001");
+    EXPECT_EQ(dialogs.pendingAnswers(), 0);
+    EXPECT_EQ(w.lbTrenutnaVerzijaBaze->text(), "25.01.01.0001");
+    EXPECT_EQ(w.cmbNazivDatotekeZaNadogradnju->currentText(), "ScriptLift.sql");
+    EXPECT_EQ(w.memoNadogradnja->toPlainText(), "CREATE TABLE SkriptaPrva (ID int)\nGO");
+
+    pisi(mapa.filePath("ScriptLift_N2.sql"), "CREATE TABLE SkriptaNova (ID int)\r\nGO\r\n");
+    w.cmbStaraBazaChange();
+    EXPECT_EQ(w.cmbNazivDatotekeZaNadogradnju->currentText(), "ScriptLift_N2.sql");
+    EXPECT_EQ(w.memoNadogradnja->toPlainText(), "CREATE TABLE SkriptaNova (ID int)\nGO");
+
+    dialogs.answer(QMessageBox::Ok, "Nadogradnja je obavljena.");
+    w.btnPokreni->click();
+    EXPECT_EQ(skalar("SELECT count(*) FROM pg_class WHERE relname = 'skriptanova'").toInt(), 1);
+    const ado::ConnectionParams p = testsupport::ownerParams();
+    const QString baza = "BAZA " + testsupport::suiteDatabaseName() + " (server " + p.Server + ", port " +
+                         QString::number(p.Port) + "), ";
+    const QString log = procitaj(mapa.filePath("ScriptLift.log"));
+    const qsizetype pocetak = log.indexOf("-- POČETAK NADOGRADNJE: " + baza);
+    const qsizetype kraj = log.indexOf("-- KRAJ NADOGRADNJE (obavljena): " + baza);
+    EXPECT_GE(pocetak, 0) << log.toStdString();
+    EXPECT_GT(kraj, log.indexOf("CREATE TABLE SkriptaNova"));
+    EXPECT_GT(log.indexOf("CREATE TABLE SkriptaNova"), pocetak);
+    testsupport::connOwner().Execute("DROP TABLE SkriptaNova");
 }

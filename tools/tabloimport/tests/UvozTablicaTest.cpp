@@ -10,11 +10,16 @@
 #include "tools/tabloimport/TfrmUvozTablica.h"
 
 #include <QComboBox>
+#include <QDir>
+#include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSettings>
 #include <QTableWidget>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 using namespace tabloimport;
@@ -192,7 +197,7 @@ TEST_F(UvozTablicaTest, ComparesAndRepairsTheDifferences) {
     prikazi(NacinPrikaza::NePostojeUOdredisnoj, "id");
     ASSERT_EQ(stupac(*w.dbGridReferentniPodaci, "naziv"), QStringList({"Split"}));
     w.dbGridReferentniPodaci->selectAll();
-    dialogs.answer(QMessageBox::Ok, "Uvoz podataka je obavljen.");
+    dialogs.answer(QMessageBox::Ok, "Uvoz podataka je obavljen.\nBroj prenesenih redaka: 1.");
     w.btnUveziPodatkeIzReferentneKojihNemaUOdredisnoj->click();
     EXPECT_EQ(w.dbGridReferentniPodaci->rowCount(), 0);
     EXPECT_EQ(odr->ExecuteScalar("SELECT Naziv || ' ' || Posta FROM Mjesta WHERE ID = '" + QString(kB) + "'")
@@ -241,7 +246,7 @@ CREATE TRIGGER UpisMjesta INSTEAD OF INSERT ON Mjesta FOR EACH ROW EXECUTE FUNCT
     prikazi(NacinPrikaza::NePostojeUOdredisnoj, "id");
     ASSERT_EQ(stupac(*w.dbGridReferentniPodaci, "naziv"), QStringList({"Split", "Rijeka"}));
     w.dbGridReferentniPodaci->selectAll();
-    dialogs.answer(QMessageBox::Ok, "Uvoz podataka je obavljen.");
+    dialogs.answer(QMessageBox::Ok, "Uvoz podataka je obavljen.\nBroj prenesenih redaka: 2.");
     w.btnUveziPodatkeIzReferentneKojihNemaUOdredisnoj->click();
     EXPECT_EQ(dialogs.pendingAnswers(), 0) << dialogs.lastText().toStdString();
     EXPECT_EQ(odr->ExecuteScalar("SELECT count(*) FROM MjestaPodaci").toInt(), 5);
@@ -321,5 +326,102 @@ TEST_F(UvozTablicaTest, ADestinationThatCannotBeReadShowsNoDifferences) {
     w.dbGridReferentniPodaci->selectAll();
     dialogs.answer(QMessageBox::Ok, "- Prvo dohvatite i prikažite podatke.");
     w.btnUveziPodatkeIzReferentneKojihNemaUOdredisnoj->click();
+    EXPECT_EQ(dialogs.pendingAnswers(), 0);
+}
+
+// Started in a data folder, the window offers that folder's server and login on both sides and
+// its database as the reference; once the password is typed, reading the list connects that
+// database with no click on it. Each side names its server, port and database, so the two sides
+// are told apart; a side whose database is not chosen says so.
+TEST(UvozTablicaMapa, OffersTheDataFoldersDatabase) {
+    if (!testsupport::haveTestCluster())
+        GTEST_SKIP() << "no test cluster";
+    QTemporaryDir mapa;
+    ASSERT_TRUE(mapa.isValid());
+    const ado::ConnectionParams p = testsupport::ownerParams();
+    {
+        QSettings ini(mapa.filePath("postavke.ini"), QSettings::IniFormat);
+        ini.setValue("Database/SQLServer", serverAlata());
+        ini.setValue("Database/Name", testsupport::suiteDatabaseName());
+        ini.setValue("User/Name", testsupport::kOwnerName);
+    }
+    const QString prije = QDir::currentPath();
+    QDir::setCurrent(mapa.path());
+    testsupport::ScriptedDialogs dialogs;
+    TfrmUvozTablica w;
+    QDir::setCurrent(prije);
+    const QString server = "Server: " + p.Server + ", port: " + QString::number(p.Port);
+    EXPECT_EQ(w.windowTitle(), "TabloImport – usporedba i uvoz podataka tablica");
+    for (auto* s : {&w.referentna, &w.odrediste}) {
+        EXPECT_EQ(s->server->currentText(), serverAlata());
+        EXPECT_EQ(s->login->text(), testsupport::kOwnerName);
+        EXPECT_EQ(s->opis->text(), server + ", baza: nije izabrana");
+    }
+    EXPECT_EQ(w.referentna.baza->currentText(), testsupport::suiteDatabaseName());
+
+    napuniTablice();
+    w.referentna.pass->setText(testsupport::kOwnerPassword);
+    w.findChild<QGroupBox*>("gbReferentna")->findChild<QPushButton*>()->click();
+    EXPECT_TRUE(w.referentna.veza.Connected());
+    EXPECT_EQ(w.referentna.opis->text(), server + ", baza: " + testsupport::suiteDatabaseName());
+    EXPECT_EQ(w.dbgridReferentniPopisTablica->findItems("mjesta", Qt::MatchExactly).size(), 1);
+
+    w.odrediste.pass->setText(testsupport::kOwnerPassword);
+    w.findChild<QGroupBox*>("gbOdrediste")->findChild<QPushButton*>()->click();
+    EXPECT_FALSE(w.odrediste.veza.Connected());
+    EXPECT_EQ(w.odrediste.baza->currentIndex(), -1);
+    EXPECT_EQ(w.odrediste.opis->text(), server + ", baza: nije izabrana");
+    w.odrediste.baza->setCurrentText(odredisnaBaza());
+    w.cmbBazaChange(w.odrediste);
+    EXPECT_EQ(w.odrediste.opis->text(), server + ", baza: " + odredisnaBaza());
+    EXPECT_EQ(dialogs.pendingAnswers(), 0);
+}
+
+// A table the destination lacks is told in Croatian with the next step, the server's own words
+// below it.
+TEST_F(UvozTablicaTest, ATableMissingInTheDestinationSaysWhatToDo) {
+    veza(odredisnaBaza())->Execute("DROP TABLE MjestaAdrese; DROP TABLE Mjesta");
+    dialogs.answer(QMessageBox::Ok,
+                   "Formiranje linked servera nije uspjelo!\nGreška u odredišnoj bazi: Tablica 'mjesta' ne "
+                   "postoji u bazi: prenesite shemu SchemaLiftom ili nadogradite bazu ScriptLiftom.\r\n"
+                   "relation \"mjesta\" does not exist");
+    prikazi(NacinPrikaza::NePostojeUOdredisnoj, "id");
+    EXPECT_EQ(dialogs.pendingAnswers(), 0) << dialogs.lastText().toStdString();
+    EXPECT_EQ(w.dbGridReferentniPodaci->rowCount(), 0);
+}
+
+// The column list gives a text column's length in characters (Posta is varchar(10)), and the list
+// of unique index columns holds the primary key too.
+TEST_F(UvozTablicaTest, TheColumnListShowsCharactersAndThePrimaryKey) {
+    ASSERT_EQ(stupac(*w.dbgridReferentniPopisKolona, "column_name"), QStringList({"id", "naziv", "posta"}));
+    EXPECT_EQ(stupac(*w.dbgridReferentniPopisKolona, "lenght"), QStringList({"0", "0", "10"}));
+    EXPECT_EQ(stupac(*w.dbGridListaKolonaUniqueIndexa, "columnname"), QStringList({"id"}));
+    EXPECT_EQ(stupac(*w.dbGridListaKolonaUniqueIndexa, "indexname"), QStringList({"mjesta_pkey"}));
+}
+
+// A side that cannot log in says why in Croatian with what to do: no server at the typed place,
+// a wrong password, a database the server does not have; no English network text.
+TEST(UvozTablicaPrijava, ARefusedLoginSaysWhatToDo) {
+    if (!testsupport::haveTestCluster())
+        GTEST_SKIP() << "no test cluster";
+    testsupport::ScriptedDialogs dialogs;
+    const struct {
+        QString server, lozinka, baza, razlog;
+    } slucajevi[] = {
+        {"/nema/mape", testsupport::kOwnerPassword, testsupport::suiteDatabaseName(),
+         "- Poslužitelj baze podataka ne odgovara (Server: /nema/mape, port: 5432): provjerite upisani "
+         "server i "
+         "je li poslužitelj pokrenut.\n"},
+        {serverAlata(), "kriva", testsupport::suiteDatabaseName(), "- Pogrešno korisničko ime ili lozinka."},
+        {serverAlata(), testsupport::kOwnerPassword, "nema_te_baze",
+         "- Baza nema_te_baze ne postoji na poslužitelju: izaberite je s popisa (\"...\") ili je napravite "
+         "SchemaLiftom."},
+    };
+    for (const auto& s : slucajevi) {
+        alati::Veza v;
+        dialogs.answer(QMessageBox::Ok, "Logiranje nije moguće iz ovih razloga:\n" + s.razlog);
+        EXPECT_FALSE(alati::SpojiNaSQLServer(v, 30, s.server, s.lozinka, testsupport::kOwnerName, s.baza));
+        EXPECT_FALSE(dialogs.lastText().contains("DBNETLIB")) << dialogs.lastText().toStdString();
+    }
     EXPECT_EQ(dialogs.pendingAnswers(), 0);
 }
