@@ -101,7 +101,23 @@ namespace {
 // may write, the generated ones aside. A row of the table with a file row's ID must already
 // belong where the file row does (the column `vlasnik`: the entity of a header, the header of
 // an item): a file never overwrites, nor moves, another entity's invoice or another invoice's item.
-void zapisi(ado::TADOConnection& conn, ado::TADOQuery& q, const QString& tablica, const QString& vlasnik) {
+void zapisi(ado::TADOConnection& conn, ado::TADOQuery& q, const QString& tablica, const QString& vlasnik,
+            TijekUvozaArhive* tijek) {
+    // A file of more columns than the table is of a newer version of the database (or the
+    // table lost columns): the user is warned, and the columns both have are still copied.
+    if (tijek) {
+        const int stupci =
+            framework::Skalar(conn,
+                              QStringLiteral("SELECT count(*) FROM pg_attribute WHERE attrelid = "
+                                             "to_regclass(lower(:t)) AND attnum > 0 AND NOT "
+                                             "attisdropped"),
+                              {{QStringLiteral("t"), tablica}})
+                .toInt();
+        const int polja = q.FieldCount() - (q.FindField(QStringLiteral("TableName")) ? 1 : 0);
+        const QString upozorenje = UpozorenjeViskaKolona(polja - stupci);
+        if (polja > stupci && !tijek->upozorenja.contains(upozorenje))
+            tijek->upozorenja << upozorenje;
+    }
     ado::TADOQuery k;
     k.SetConnection(&conn);
     k.SQL.SetText(QStringLiteral("SELECT a.attname::text FROM pg_attribute a WHERE a.attrelid = "
@@ -169,8 +185,16 @@ void zapisi(ado::TADOConnection& conn, ado::TADOQuery& q, const QString& tablica
 
 } // namespace
 
+QString UpozorenjeViskaKolona(int visak) {
+    return QString::fromUtf8("POZOR!\r\n\r\nU uvoznoj tablici ima %1 kolona više nego u originalnoj\r\nšto "
+                             "znači da baza nije nadograđena na novu verziju\r\nili je došlo do "
+                             "nepredviđenog brisanja kolona u bazi.")
+        .arg(visak);
+}
+
 int UveziArhiviraneRacune(ado::TADOConnection& conn, const QString& modul, const QString& radnaOrganizacijaID,
-                          const QString& tempMapa, const QStringList& datotekeZaglavlja) {
+                          const QString& tempMapa, const QStringList& datotekeZaglavlja,
+                          TijekUvozaArhive* tijek) {
     if (datotekeZaglavlja.isEmpty())
         throw EPaket(QString::fromUtf8("- Niste izabrali niti jednu datoteku za uvoz.\r\n"));
     const QString prefiks = PrefiksTablice(modul);
@@ -178,7 +202,12 @@ int UveziArhiviraneRacune(ado::TADOConnection& conn, const QString& modul, const
     std::sort(redom.begin(), redom.end());
     const QString mapa = QDir(tempMapa).absolutePath() + '/';
     int n = 0;
+    const auto korak = [&] {
+        if (tijek && tijek->korak)
+            tijek->korak(n, static_cast<int>(redom.size()));
+    };
     try {
+        korak();
         conn.BeginTrans();
         for (const QString& ime : redom) {
             static const QRegularExpression imeArhive(QStringLiteral("^[0-9A-Za-z_-]{1,150}_Z\\.(xml|adtg)$"),
@@ -204,7 +233,7 @@ int UveziArhiviraneRacune(ado::TADOConnection& conn, const QString& modul, const
                 throw EPaket(QString::fromUtf8("- račun datoteke ") + ime +
                              QString::fromUtf8(" pripada drugom poslovnom subjektu\r\n"));
             const QString zaglavljeID = z.FieldByName(QStringLiteral("ID")).AsString();
-            zapisi(conn, z, tablicaZ, QStringLiteral("RadnaOrganizacijaID"));
+            zapisi(conn, z, tablicaZ, QStringLiteral("RadnaOrganizacijaID"), tijek);
             const QString imeS = QString(ime).replace(QStringLiteral("_Z."), QStringLiteral("_S."));
             ado::TADOQuery s;
             try {
@@ -226,9 +255,10 @@ int UveziArhiviraneRacune(ado::TADOConnection& conn, const QString& modul, const
                         funkcije::KljucLiteral(zid->AsString()) != funkcije::KljucLiteral(zaglavljeID))
                         throw EPaket(QString::fromUtf8("- stavke datoteke ") + imeS +
                                      QString::fromUtf8(" ne pripadaju računu svoje arhive\r\n"));
-                zapisi(conn, s, tablicaS, QStringLiteral("ZaglavljeID"));
+                zapisi(conn, s, tablicaS, QStringLiteral("ZaglavljeID"), tijek);
             }
             ++n;
+            korak();
         }
         conn.CommitTrans();
     } catch (const std::exception& e) {

@@ -2,6 +2,7 @@
 
 #include "razmjena/ArhivaRacuna.h"
 #include "razmjena/PaketPodataka.h"
+#include "razmjena/ProzorNapretka.h"
 
 #include "framework/Guard.h"
 #include "framework/Poruke.h"
@@ -325,12 +326,25 @@ void TfrmRacuniUvoz::btnPotvrdiClick() {
         framework::ShowMessage(problemi);
         return;
     }
+    // The progress over the marked files; the warnings gathered are read once the import ended.
+    TijekUvozaArhive tijek;
+    ProzorNapretka prozor(this, QString::fromUtf8("Uvoz arhiviranih računa"));
+    const Napredak napredak = prozor.napredak();
+    napredak.Tekst(QString::fromUtf8("Uvoz arhiviranih računa..."));
+    tijek.korak = [&napredak](int gotovo, int ukupno) { napredak.Traka(gotovo, ukupno); };
+    const auto zatvoriNapredak = [&prozor, &tijek] {
+        prozor.Zatvori();
+        for (const QString& u : tijek.upozorenja)
+            framework::ShowMessage(u);
+    };
     try {
-        UveziArhiviraneRacune(conn_, FModul, ro_, TempMapa, datoteke);
+        UveziArhiviraneRacune(conn_, FModul, ro_, TempMapa, datoteke, &tijek);
+        zatvoriNapredak();
         framework::UpisiAktivnost(QStringLiteral("Robno"), QString::fromUtf8("Uvoz računa iz arhive"),
                                   QStringLiteral("Uvoz obavljen"), {});
         framework::ShowMessage(QString::fromUtf8("Uvoz arhiviranih računa je obavljen."));
     } catch (const EPaket& e) {
+        zatvoriNapredak();
         framework::UpisiAktivnost(QStringLiteral("Robno"), QString::fromUtf8("Uvoz računa iz arhive"),
                                   QString::fromUtf8("Problemi tijekom uvoza"), e.poruka());
         framework::ShowMessage(e.poruka());
