@@ -22,7 +22,7 @@ QString PrefiksTablice(const QString& modul) {
 }
 
 int ArhivirajRacune(ado::TADOConnection& conn, fiskal::TKWF& kwf, const OpcijeArhiviranja& o,
-                    QString* mapaVan) {
+                    QString* mapaVan, const std::function<void(int gotovo, int ukupno)>& korak) {
     const QString pj = funkcije::KljucLiteral(o.poslovnaJedinicaID);
     ado::TADOQuery u;
     u.SetConnection(&conn);
@@ -73,11 +73,17 @@ int ArhivirajRacune(ado::TADOConnection& conn, fiskal::TKWF& kwf, const OpcijeAr
     q.Open();
     if (q.IsEmpty())
         throw EPaket(QString::fromUtf8("Pod zadanim uvjetima ne postoje računi za arhiviranje."));
-    int n = 0;
-    for (; !q.Eof(); q.Next())
+    int n = 0, gotovo = 0;
+    const int ukupno = q.RecordCount();
+    if (korak)
+        korak(0, ukupno);
+    for (; !q.Eof(); q.Next()) {
         if (funkcije::IzveziRacunUDatoteku(conn, kwf, prefiks, q.Fields(0).AsString(), oznakaPJ,
                                            o.fiskalnaOznakaBlagajne, mapa, xml))
             ++n;
+        if (korak)
+            korak(++gotovo, ukupno);
+    }
     if (mapaVan)
         *mapaVan = mapa;
     return n;
@@ -143,9 +149,20 @@ void zapisi(ado::TADOConnection& conn, ado::TADOQuery& q, const QString& tablica
         throw EPaket(QString::fromUtf8("- datoteka tablice ") + tablica + QString::fromUtf8(" nema kolonu ") +
                      vlasnik + "\r\n");
     const QString tmp = QStringLiteral("_tmp") + tablica;
-    conn.Execute("DROP TABLE IF EXISTS pg_temp." + tmp);
-    conn.Execute("CREATE TEMP TABLE " + tmp + " AS SELECT " + kolone.join(", ") + " FROM " + tablica +
-                 " WITH NO DATA");
+    // Each step's failure names the step; the reason follows its line.
+    const auto korak = [](const QString& problem, const QString& poruka, const std::function<void()>& f) {
+        try {
+            f();
+        } catch (const ado::EDatabaseError& e) {
+            throw EPaket(problem + "\r\n" + poruka + "\r\n\r\n" + e.message() + "\r\n");
+        }
+    };
+    korak(QString::fromUtf8("- neuspjelo formiranje temp tablice ") + tmp,
+          QString::fromUtf8("Neuspjelo formiranje temp tablice za uvoz."), [&] {
+              conn.Execute("DROP TABLE IF EXISTS pg_temp." + tmp);
+              conn.Execute("CREATE TEMP TABLE " + tmp + " AS SELECT " + kolone.join(", ") + " FROM " +
+                           tablica + " WITH NO DATA");
+          });
     QStringList redovi;
     for (q.First(); !q.Eof(); q.Next()) {
         QStringList v;
@@ -155,32 +172,35 @@ void zapisi(ado::TADOConnection& conn, ado::TADOQuery& q, const QString& tablica
     }
     if (redovi.isEmpty())
         return;
-    try {
-        conn.Execute("INSERT INTO pg_temp." + tmp + " (" + kolone.join(", ") + ") VALUES " +
-                     redovi.join(", "));
-        const QVariant tudi = conn.ExecuteScalar("SELECT x.ID::text FROM pg_temp." + tmp + " x JOIN " +
-                                                 tablica + " t ON t.ID = x.ID WHERE t." + vlasnik +
-                                                 " IS DISTINCT FROM x." + vlasnik + " LIMIT 1");
-        if (tudi.isValid())
-            throw EPaket(QString::fromUtf8("- redak ") + tudi.toString() + QString::fromUtf8(" tablice ") +
-                         tablica + QString::fromUtf8(" u bazi pripada drugom ") +
-                         (vlasnik == QLatin1String("ZaglavljeID") ? QString::fromUtf8("računu")
-                                                                  : QString::fromUtf8("poslovnom subjektu")) +
-                         "\r\n");
-        QStringList set;
-        for (const QString& c : kolone)
-            if (c.compare(QLatin1String("ID"), Qt::CaseInsensitive) != 0)
-                set << c + " = x." + c;
-        if (!set.isEmpty())
+    korak(QString::fromUtf8("- neuspio prijenos podataka u temp tablicu ") + tmp,
+          QString::fromUtf8("Neuspio insert u temp tablicu."), [&] {
+              conn.Execute("INSERT INTO pg_temp." + tmp + " (" + kolone.join(", ") + ") VALUES " +
+                           redovi.join(", "));
+          });
+    const QVariant tudi = conn.ExecuteScalar("SELECT x.ID::text FROM pg_temp." + tmp + " x JOIN " + tablica +
+                                             " t ON t.ID = x.ID WHERE t." + vlasnik + " IS DISTINCT FROM x." +
+                                             vlasnik + " LIMIT 1");
+    if (tudi.isValid())
+        throw EPaket(QString::fromUtf8("- redak ") + tudi.toString() + QString::fromUtf8(" tablice ") +
+                     tablica + QString::fromUtf8(" u bazi pripada drugom ") +
+                     (vlasnik == QLatin1String("ZaglavljeID") ? QString::fromUtf8("računu")
+                                                              : QString::fromUtf8("poslovnom subjektu")) +
+                     "\r\n");
+    QStringList set;
+    for (const QString& c : kolone)
+        if (c.compare(QLatin1String("ID"), Qt::CaseInsensitive) != 0)
+            set << c + " = x." + c;
+    const QString azuriranje = QString::fromUtf8("- neuspjelo ažuriranje tablice ") + tablica;
+    if (!set.isEmpty())
+        korak(azuriranje, QString::fromUtf8("Neuspjelo ažuriranje tablice (update)."), [&] {
             conn.Execute("UPDATE " + tablica + " t SET " + set.join(", ") + " FROM pg_temp." + tmp +
                          " x WHERE t.ID = x.ID");
+        });
+    korak(azuriranje, QString::fromUtf8("Neuspjelo ažuriranje tablice (insert)."), [&] {
         conn.Execute("INSERT INTO " + tablica + " (" + kolone.join(", ") + ") SELECT " + kolone.join(", ") +
                      " FROM pg_temp." + tmp + " x WHERE NOT EXISTS (SELECT 1 FROM " + tablica +
                      " t WHERE t.ID = x.ID)");
-    } catch (const ado::EDatabaseError& e) {
-        throw EPaket(QString::fromUtf8("- neuspjelo ažuriranje tablice ") + tablica + ": " + e.message() +
-                     "\r\n");
-    }
+    });
 }
 
 } // namespace

@@ -35,8 +35,9 @@ struct OpcijeArhiviranja {
 
 // Archives the invoices; the number archived and the folder. Throws EPaket with the collected
 // problems or "Pod zadanim uvjetima ne postoje računi za arhiviranje.".
+// `korak` hears the invoices archived (0 before the first) of all found.
 int ArhivirajRacune(ado::TADOConnection& conn, fiskal::TKWF& kwf, const OpcijeArhiviranja& o,
-                    QString* mapa = nullptr);
+                    QString* mapa = nullptr, const std::function<void(int gotovo, int ukupno)>& korak = {});
 
 // Unpacks a day's archive into the temporary folder (emptied first) after the package checks;
 // the header files ("_Z" + extension), newest first.

@@ -193,14 +193,22 @@ void TfrmRacuniIzvoz::btnPotvrdiClick() {
         framework::ShowMessage(QString::fromUtf8("Fiskalne postavke nisu učitane."));
         return;
     }
+    ProzorNapretka prozor(this, QString::fromUtf8("Arhiviranje računa"));
     try {
         QString mapa;
-        ArhivirajRacune(conn_, *shell::FiskalniObjekt, o, &mapa);
+        const Napredak napredak = prozor.napredak();
+        ArhivirajRacune(conn_, *shell::FiskalniObjekt, o, &mapa, [&napredak](int gotovo, int ukupno) {
+            if (gotovo == 0)
+                napredak.Tekst(QString::fromUtf8("Arhiviranje računa..."));
+            napredak.Traka(gotovo, ukupno);
+        });
+        prozor.Zatvori();
         framework::UpisiAktivnost(QStringLiteral("Robno"), QString::fromUtf8("Izvoz računa u arhivu"),
                                   QStringLiteral("Izvoz obavljen"),
                                   QString::fromUtf8("Lokacija izvoza: ") + mapa);
         framework::ShowMessage(QString::fromUtf8("Arhiviranje računa je obavljeno u mapu:\r\n") + mapa);
     } catch (const EPaket& e) {
+        prozor.Zatvori();
         framework::ShowMessage(e.poruka());
     }
 }

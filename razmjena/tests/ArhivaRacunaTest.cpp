@@ -11,6 +11,7 @@
 #include "platform/ado/TADOQuery.h"
 #include "razmjena/tests/FiksturaRazmjene.h"
 #include "shell/CommonFiles.h"
+#include "shell/dmMain.h"
 #include "testsupport/NeutralneKuke.h"
 #include "testsupport/ScriptedDialogs.h"
 #include "testsupport/TestDatabase.h"
@@ -19,11 +20,13 @@
 
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QDateEdit>
 #include <QDir>
 #include <QFile>
 #include <QListWidget>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <tuple>
 
@@ -223,7 +226,8 @@ TEST_F(ArhivaRacuna, AWrongForeignBrokenOrHostileArchiveRefusesTheWholeImport) {
         {"a header of the wrong table", sa(z126, prodaja), "POS blagajna", "neodgovarajuća arhiva zaglavlja"},
         {"another entity's receipt", sa(z126, tudi), "POS blagajna", "pripada drugom poslovnom subjektu"},
         {"a value its column cannot take", sa(z126, losIznos), "POS blagajna",
-         "neuspjelo ažuriranje tablice"},
+         "- neuspio prijenos podataka u temp tablicu _tmpPOSBlagajnaZaglavlja\r\nNeuspio insert u temp "
+         "tablicu.\r\n\r\n"},
         {"items of another receipt", sa(s126, stavkeTudeg), "POS blagajna", "ne pripadaju računu"},
         {"a path out of the folder", izvan, "POS blagajna", "izvan mape paketa"},
     };
@@ -402,6 +406,35 @@ TEST_F(ArhivaRacuna, AnArchiveNeverOverwritesAnotherEntitysReceiptOrAnotherRecei
     }
     vlasnik.Execute("DELETE FROM POSBlagajnaStavke WHERE ZaglavljeID = " + sql(tudi));
     vlasnik.Execute("DELETE FROM POSBlagajnaZaglavlja WHERE ID = " + sql(tudi));
+}
+
+// The cashier archives the day through the export window: its progress window over the day's two
+// receipts, then the folder named; the day's archive is there.
+TEST_F(ArhivaRacuna, TheCashierArchivesADayThroughTheWindowWithItsProgress) {
+    testsupport::postaviNeutralneKuke();
+    fiskal::TKWF kwf(QStringList{program.path() + "/welmo"}, program.path() + "/welmo", "Welmo.ini");
+    fiskal::TKWF* prije = shell::FiskalniObjekt;
+    shell::FiskalniObjekt = &kwf;
+    const auto vrati = qScopeGuard([prije] { shell::FiskalniObjekt = prije; });
+    razmjena::TfrmRacuniIzvoz w(nullptr, *blagajnik, "POS blagajna", ro);
+    w.RunCreate();
+    w.show();
+    w.qPoslovneJedinice->setCurrentIndex(w.qPoslovneJedinice->findText("PJ1  Trgovina"));
+    ASSERT_GE(w.qPoslovneJedinice->currentIndex(), 0);
+    ASSERT_EQ(w.qBlagajne->currentIndex(), 0);
+    w.dtpOdDatuma->setDate(QDate(2026, 3, 5));
+    w.dtpDoDatuma->setDate(QDate(2026, 3, 5));
+    testsupport::ScriptedDialogs dijalozi;
+    dijalozi.allowUnscriptedNotices(true);
+    Napredci n;
+    StanjaTrake traka;
+    w.btnPotvrdi->click();
+    EXPECT_EQ(n.naslovi, QStringList{QString::fromUtf8("Arhiviranje računa")});
+    EXPECT_EQ(n.tekstovi, QStringList{QString::fromUtf8("Arhiviranje računa...")});
+    EXPECT_EQ(traka.stanja, (QStringList{"0/2", "1/2", "2/2"})) << traka.stanja.join(' ').toStdString();
+    EXPECT_EQ(dijalozi.lastText(),
+              QString::fromUtf8("Arhiviranje računa je obavljeno u mapu:\r\n") + arhiva.path());
+    EXPECT_TRUE(QFile::exists(arhiva.path() + "/2026-03-05_PJ1_3.zip"));
 }
 
 TEST_F(ArhivaRacuna, ArchivingNeedsTheUnitsSwitchADateAndReceiptsInTheRange) {
