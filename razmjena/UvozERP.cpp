@@ -396,10 +396,12 @@ QString UvozERPPodataka::DohvatiPoslovnogPartnera_ID(const QString& naziv, const
     };
     QString id;
     if (!porezni.isEmpty()) {
+        // A blank or a control character inside is no tax number of any country: found by no
+        // one, it would make a partner of its own.
         for (QChar c : porezni)
-            if (!c.isLetterOrNumber())
-                odbij(QString::fromUtf8("porezni broj \"%1\" nije ispravan (smije imati samo slova i "
-                                        "znamenke).")
+            if (c.isSpace() || c.category() == QChar::Other_Control)
+                odbij(QString::fromUtf8("porezni broj \"%1\" nije ispravan (razmak ili kontrolni znak "
+                                        "unutar broja).")
                           .arg(porezni));
         id = framework::Skalar(conn_, "SELECT ID FROM PoslovniPartneri WHERE PorezniBroj = " +
                                           rtl::QuotedStr(porezni) + " ORDER BY ID LIMIT 1")

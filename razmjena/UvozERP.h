@@ -97,8 +97,8 @@ private:
                                           const QString& Oznaka);
     int DohvatiBrojZaglavlja(const QDate& Datum, const QString& DokumentKnjizenja);
     QString stavka(const QString& zaglavlje, const QList<std::pair<QString, QString>>& vrijednosti);
-    // The row's partner by its trimmed tax number, added when unknown; a tax number of other
-    // characters than letters and digits, or a new partner whose name another tax number holds,
+    // The row's partner by its trimmed tax number, added when unknown; a tax number with a blank
+    // or a control character inside, or a new partner whose name another tax number holds,
     // refuses the row (EPaket naming its line).
     QString DohvatiPoslovnogPartnera_ID(const QString& NazivPoslovnogPartnera, const QString& MaticniBroj,
                                         int& BrNeutvrdenihPoslovnihPartnera, int linija);

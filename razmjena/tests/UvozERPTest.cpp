@@ -530,7 +530,8 @@ TEST_F(UvozERP, AFileAboveTheBoundIsToldAndLeftWhileTheNextIsImported) {
 
 // The partner's tax number as the ERP system pads it: two rows of " 69435151530" give one partner
 // stored under the bare number, and a later file naming the customer without the blank finds
-// that partner. A row whose tax number holds other characters, and a new partner whose name
+// that partner, and a foreign VAT number with its hyphen and dots is a tax number as it stands.
+// A row whose tax number has a blank inside, and a new partner whose name
 // another tax number already holds, refuse the file at that row's line with nothing written.
 TEST_F(UvozERP, APaddedTaxNumberIsKeptTrimmedAndARefusedRowIsToldWithItsLine) {
     const auto partneri = [](const QString& naziv) {
@@ -554,7 +555,8 @@ TEST_F(UvozERP, APaddedTaxNumberIsKeptTrimmedAndARefusedRowIsToldWithItsLine) {
     const QString prva = uvozna->path() + "/ERP_10_001", druga = uvozna->path() + "/ERP_10_002";
     zapisi(prva, {"12:0:", racun("R-101", "Razmaknuti kupac d.o.o.", " 69435151530"),
                   racun("R-102", "Razmaknuti kupac d.o.o.", " 69435151530")});
-    zapisi(druga, {"12:0:", racun("R-103", "Razmaknuti kupac d.o.o.", "69435151530")});
+    zapisi(druga, {"12:0:", racun("R-103", "Razmaknuti kupac d.o.o.", "69435151530"),
+                   racun("R-104", "Švicarski kupac AG", "CHE-116.281.710 ")});
     razmjena::UvozERPPodataka uvoz(*a->knjigovoda, ro, razmjena::UcitajPostavkeERP(*a->knjigovoda));
     const razmjena::RezultatUvozaERP r = uvoz.UveziERPPodatke({prva, druga}, false);
     EXPECT_EQ(r.sazetak, "");
@@ -565,9 +567,9 @@ TEST_F(UvozERP, APaddedTaxNumberIsKeptTrimmedAndARefusedRowIsToldWithItsLine) {
             ->ExecuteScalar("SELECT string_agg(i.BrojIzlaznogRacuna || ' ' || p.PorezniBroj, ',' ORDER BY "
                             "i.BrojIzlaznogRacuna) FROM FinancijskoIRA i JOIN FinancijskoStavke s ON s.ID "
                             "= i.StavkaID JOIN PoslovniPartneri p ON p.ID = s.PoslovniPartnerID WHERE "
-                            "i.BrojIzlaznogRacuna IN ('R-101', 'R-102', 'R-103')")
+                            "i.BrojIzlaznogRacuna IN ('R-101', 'R-102', 'R-103', 'R-104')")
             .toString(),
-        "R-101 69435151530,R-102 69435151530,R-103 69435151530");
+        "R-101 69435151530,R-102 69435151530,R-103 69435151530,R-104 CHE-116.281.710");
 
     const struct {
         const char* datoteka;
@@ -575,11 +577,12 @@ TEST_F(UvozERP, APaddedTaxNumberIsKeptTrimmedAndARefusedRowIsToldWithItsLine) {
         const char* poruka;
     } odbijene[] = {
         {"ERP_10_003",
-         {"12:0:", racun("R-104", "Razmaknuti kupac d.o.o.", "69435151530"),
-          racun("R-105", "Treći kupac d.o.o.", "69435 151530")},
-         "Greška: Redak 3: porezni broj \"69435 151530\" nije ispravan (smije imati samo slova i znamenke)."},
+         {"12:0:", racun("R-105", "Razmaknuti kupac d.o.o.", "69435151530"),
+          racun("R-106", "Treći kupac d.o.o.", "69435 151530")},
+         "Greška: Redak 3: porezni broj \"69435 151530\" nije ispravan (razmak ili kontrolni znak unutar "
+         "broja)."},
         {"ERP_10_004",
-         {"12:0:", "", racun("R-106", "Razmaknuti kupac d.o.o.", "94577403194")},
+         {"12:0:", "", racun("R-107", "Razmaknuti kupac d.o.o.", "94577403194")},
          "Greška: Redak 3: poslovni partner \"Razmaknuti kupac d.o.o.\" s poreznim brojem 94577403194 ne "
          "može se dodati: taj naziv već ima poslovni partner s poreznim brojem \"69435151530\"."},
     };
