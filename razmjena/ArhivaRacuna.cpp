@@ -22,7 +22,7 @@ QString PrefiksTablice(const QString& modul) {
 }
 
 int ArhivirajRacune(ado::TADOConnection& conn, fiskal::TKWF& kwf, const OpcijeArhiviranja& o,
-                    QString* mapaVan) {
+                    QString* mapaVan, const std::function<void(int gotovo, int ukupno)>& korak) {
     const QString pj = funkcije::KljucLiteral(o.poslovnaJedinicaID);
     ado::TADOQuery u;
     u.SetConnection(&conn);
@@ -73,11 +73,17 @@ int ArhivirajRacune(ado::TADOConnection& conn, fiskal::TKWF& kwf, const OpcijeAr
     q.Open();
     if (q.IsEmpty())
         throw EPaket(QString::fromUtf8("Pod zadanim uvjetima ne postoje računi za arhiviranje."));
-    int n = 0;
-    for (; !q.Eof(); q.Next())
+    int n = 0, gotovo = 0;
+    const int ukupno = q.RecordCount();
+    if (korak)
+        korak(0, ukupno);
+    for (; !q.Eof(); q.Next()) {
         if (funkcije::IzveziRacunUDatoteku(conn, kwf, prefiks, q.Fields(0).AsString(), oznakaPJ,
                                            o.fiskalnaOznakaBlagajne, mapa, xml))
             ++n;
+        if (korak)
+            korak(++gotovo, ukupno);
+    }
     if (mapaVan)
         *mapaVan = mapa;
     return n;
@@ -101,7 +107,23 @@ namespace {
 // may write, the generated ones aside. A row of the table with a file row's ID must already
 // belong where the file row does (the column `vlasnik`: the entity of a header, the header of
 // an item): a file never overwrites, nor moves, another entity's invoice or another invoice's item.
-void zapisi(ado::TADOConnection& conn, ado::TADOQuery& q, const QString& tablica, const QString& vlasnik) {
+void zapisi(ado::TADOConnection& conn, ado::TADOQuery& q, const QString& tablica, const QString& vlasnik,
+            TijekUvozaArhive* tijek) {
+    // A file of more columns than the table is of a newer version of the database (or the
+    // table lost columns): the user is warned, and the columns both have are still copied.
+    if (tijek) {
+        const int stupci =
+            framework::Skalar(conn,
+                              QStringLiteral("SELECT count(*) FROM pg_attribute WHERE attrelid = "
+                                             "to_regclass(lower(:t)) AND attnum > 0 AND NOT "
+                                             "attisdropped"),
+                              {{QStringLiteral("t"), tablica}})
+                .toInt();
+        const int polja = q.FieldCount() - (q.FindField(QStringLiteral("TableName")) ? 1 : 0);
+        const QString upozorenje = UpozorenjeViskaKolona(polja - stupci);
+        if (polja > stupci && !tijek->upozorenja.contains(upozorenje))
+            tijek->upozorenja << upozorenje;
+    }
     ado::TADOQuery k;
     k.SetConnection(&conn);
     k.SQL.SetText(QStringLiteral("SELECT a.attname::text FROM pg_attribute a WHERE a.attrelid = "
@@ -127,9 +149,20 @@ void zapisi(ado::TADOConnection& conn, ado::TADOQuery& q, const QString& tablica
         throw EPaket(QString::fromUtf8("- datoteka tablice ") + tablica + QString::fromUtf8(" nema kolonu ") +
                      vlasnik + "\r\n");
     const QString tmp = QStringLiteral("_tmp") + tablica;
-    conn.Execute("DROP TABLE IF EXISTS pg_temp." + tmp);
-    conn.Execute("CREATE TEMP TABLE " + tmp + " AS SELECT " + kolone.join(", ") + " FROM " + tablica +
-                 " WITH NO DATA");
+    // Each step's failure names the step; the reason follows its line.
+    const auto korak = [](const QString& problem, const QString& poruka, const std::function<void()>& f) {
+        try {
+            f();
+        } catch (const ado::EDatabaseError& e) {
+            throw EPaket(problem + "\r\n" + poruka + "\r\n\r\n" + e.message() + "\r\n");
+        }
+    };
+    korak(QString::fromUtf8("- neuspjelo formiranje temp tablice ") + tmp,
+          QString::fromUtf8("Neuspjelo formiranje temp tablice za uvoz."), [&] {
+              conn.Execute("DROP TABLE IF EXISTS pg_temp." + tmp);
+              conn.Execute("CREATE TEMP TABLE " + tmp + " AS SELECT " + kolone.join(", ") + " FROM " +
+                           tablica + " WITH NO DATA");
+          });
     QStringList redovi;
     for (q.First(); !q.Eof(); q.Next()) {
         QStringList v;
@@ -139,38 +172,49 @@ void zapisi(ado::TADOConnection& conn, ado::TADOQuery& q, const QString& tablica
     }
     if (redovi.isEmpty())
         return;
-    try {
-        conn.Execute("INSERT INTO pg_temp." + tmp + " (" + kolone.join(", ") + ") VALUES " +
-                     redovi.join(", "));
-        const QVariant tudi = conn.ExecuteScalar("SELECT x.ID::text FROM pg_temp." + tmp + " x JOIN " +
-                                                 tablica + " t ON t.ID = x.ID WHERE t." + vlasnik +
-                                                 " IS DISTINCT FROM x." + vlasnik + " LIMIT 1");
-        if (tudi.isValid())
-            throw EPaket(QString::fromUtf8("- redak ") + tudi.toString() + QString::fromUtf8(" tablice ") +
-                         tablica + QString::fromUtf8(" u bazi pripada drugom ") +
-                         (vlasnik == QLatin1String("ZaglavljeID") ? QString::fromUtf8("računu")
-                                                                  : QString::fromUtf8("poslovnom subjektu")) +
-                         "\r\n");
-        QStringList set;
-        for (const QString& c : kolone)
-            if (c.compare(QLatin1String("ID"), Qt::CaseInsensitive) != 0)
-                set << c + " = x." + c;
-        if (!set.isEmpty())
+    korak(QString::fromUtf8("- neuspio prijenos podataka u temp tablicu ") + tmp,
+          QString::fromUtf8("Neuspio insert u temp tablicu."), [&] {
+              conn.Execute("INSERT INTO pg_temp." + tmp + " (" + kolone.join(", ") + ") VALUES " +
+                           redovi.join(", "));
+          });
+    const QVariant tudi = conn.ExecuteScalar("SELECT x.ID::text FROM pg_temp." + tmp + " x JOIN " + tablica +
+                                             " t ON t.ID = x.ID WHERE t." + vlasnik + " IS DISTINCT FROM x." +
+                                             vlasnik + " LIMIT 1");
+    if (tudi.isValid())
+        throw EPaket(QString::fromUtf8("- redak ") + tudi.toString() + QString::fromUtf8(" tablice ") +
+                     tablica + QString::fromUtf8(" u bazi pripada drugom ") +
+                     (vlasnik == QLatin1String("ZaglavljeID") ? QString::fromUtf8("računu")
+                                                              : QString::fromUtf8("poslovnom subjektu")) +
+                     "\r\n");
+    QStringList set;
+    for (const QString& c : kolone)
+        if (c.compare(QLatin1String("ID"), Qt::CaseInsensitive) != 0)
+            set << c + " = x." + c;
+    const QString azuriranje = QString::fromUtf8("- neuspjelo ažuriranje tablice ") + tablica;
+    if (!set.isEmpty())
+        korak(azuriranje, QString::fromUtf8("Neuspjelo ažuriranje tablice (update)."), [&] {
             conn.Execute("UPDATE " + tablica + " t SET " + set.join(", ") + " FROM pg_temp." + tmp +
                          " x WHERE t.ID = x.ID");
+        });
+    korak(azuriranje, QString::fromUtf8("Neuspjelo ažuriranje tablice (insert)."), [&] {
         conn.Execute("INSERT INTO " + tablica + " (" + kolone.join(", ") + ") SELECT " + kolone.join(", ") +
                      " FROM pg_temp." + tmp + " x WHERE NOT EXISTS (SELECT 1 FROM " + tablica +
                      " t WHERE t.ID = x.ID)");
-    } catch (const ado::EDatabaseError& e) {
-        throw EPaket(QString::fromUtf8("- neuspjelo ažuriranje tablice ") + tablica + ": " + e.message() +
-                     "\r\n");
-    }
+    });
 }
 
 } // namespace
 
+QString UpozorenjeViskaKolona(int visak) {
+    return QString::fromUtf8("POZOR!\r\n\r\nU uvoznoj tablici ima %1 kolona više nego u originalnoj\r\nšto "
+                             "znači da baza nije nadograđena na novu verziju\r\nili je došlo do "
+                             "nepredviđenog brisanja kolona u bazi.")
+        .arg(visak);
+}
+
 int UveziArhiviraneRacune(ado::TADOConnection& conn, const QString& modul, const QString& radnaOrganizacijaID,
-                          const QString& tempMapa, const QStringList& datotekeZaglavlja) {
+                          const QString& tempMapa, const QStringList& datotekeZaglavlja,
+                          TijekUvozaArhive* tijek) {
     if (datotekeZaglavlja.isEmpty())
         throw EPaket(QString::fromUtf8("- Niste izabrali niti jednu datoteku za uvoz.\r\n"));
     const QString prefiks = PrefiksTablice(modul);
@@ -178,7 +222,12 @@ int UveziArhiviraneRacune(ado::TADOConnection& conn, const QString& modul, const
     std::sort(redom.begin(), redom.end());
     const QString mapa = QDir(tempMapa).absolutePath() + '/';
     int n = 0;
+    const auto korak = [&] {
+        if (tijek && tijek->korak)
+            tijek->korak(n, static_cast<int>(redom.size()));
+    };
     try {
+        korak();
         conn.BeginTrans();
         for (const QString& ime : redom) {
             static const QRegularExpression imeArhive(QStringLiteral("^[0-9A-Za-z_-]{1,150}_Z\\.(xml|adtg)$"),
@@ -204,7 +253,7 @@ int UveziArhiviraneRacune(ado::TADOConnection& conn, const QString& modul, const
                 throw EPaket(QString::fromUtf8("- račun datoteke ") + ime +
                              QString::fromUtf8(" pripada drugom poslovnom subjektu\r\n"));
             const QString zaglavljeID = z.FieldByName(QStringLiteral("ID")).AsString();
-            zapisi(conn, z, tablicaZ, QStringLiteral("RadnaOrganizacijaID"));
+            zapisi(conn, z, tablicaZ, QStringLiteral("RadnaOrganizacijaID"), tijek);
             const QString imeS = QString(ime).replace(QStringLiteral("_Z."), QStringLiteral("_S."));
             ado::TADOQuery s;
             try {
@@ -226,9 +275,10 @@ int UveziArhiviraneRacune(ado::TADOConnection& conn, const QString& modul, const
                         funkcije::KljucLiteral(zid->AsString()) != funkcije::KljucLiteral(zaglavljeID))
                         throw EPaket(QString::fromUtf8("- stavke datoteke ") + imeS +
                                      QString::fromUtf8(" ne pripadaju računu svoje arhive\r\n"));
-                zapisi(conn, s, tablicaS, QStringLiteral("ZaglavljeID"));
+                zapisi(conn, s, tablicaS, QStringLiteral("ZaglavljeID"), tijek);
             }
             ++n;
+            korak();
         }
         conn.CommitTrans();
     } catch (const std::exception& e) {

@@ -11,6 +11,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 namespace ado {
 class TADOConnection;
 }
@@ -33,16 +35,29 @@ struct OpcijeArhiviranja {
 
 // Archives the invoices; the number archived and the folder. Throws EPaket with the collected
 // problems or "Pod zadanim uvjetima ne postoje računi za arhiviranje.".
+// `korak` hears the invoices archived (0 before the first) of all found.
 int ArhivirajRacune(ado::TADOConnection& conn, fiskal::TKWF& kwf, const OpcijeArhiviranja& o,
-                    QString* mapa = nullptr);
+                    QString* mapa = nullptr, const std::function<void(int gotovo, int ukupno)>& korak = {});
 
 // Unpacks a day's archive into the temporary folder (emptied first) after the package checks;
 // the header files ("_Z" + extension), newest first.
 QStringList RaspakirajArhivu(const QString& zip, const QString& tempMapa, bool xml);
 
+// What an import tells while it runs: the header files done (called before the first with 0),
+// and the warnings gathered, each once, for the user to read when the import has ended (a
+// file with more columns than its table: a database not brought up to the archive's version).
+struct TijekUvozaArhive {
+    std::function<void(int gotovo, int ukupno)> korak;
+    QStringList upozorenja;
+};
+
+// The warning of a file of `visak` columns more than its table has.
+QString UpozorenjeViskaKolona(int visak);
+
 // Imports the header files (and their "_S" item files) of the folder, oldest first, in one
 // transaction; the number of invoices. Throws EPaket with the problems; nothing is written then.
 int UveziArhiviraneRacune(ado::TADOConnection& conn, const QString& modul, const QString& radnaOrganizacijaID,
-                          const QString& tempMapa, const QStringList& datotekeZaglavlja);
+                          const QString& tempMapa, const QStringList& datotekeZaglavlja,
+                          TijekUvozaArhive* tijek = nullptr);
 
 } // namespace razmjena

@@ -2,6 +2,7 @@
 
 #include "razmjena/ArhivaRacuna.h"
 #include "razmjena/PaketPodataka.h"
+#include "razmjena/ProzorNapretka.h"
 
 #include "framework/Guard.h"
 #include "framework/Poruke.h"
@@ -192,14 +193,22 @@ void TfrmRacuniIzvoz::btnPotvrdiClick() {
         framework::ShowMessage(QString::fromUtf8("Fiskalne postavke nisu učitane."));
         return;
     }
+    ProzorNapretka prozor(this, QString::fromUtf8("Arhiviranje računa"));
     try {
         QString mapa;
-        ArhivirajRacune(conn_, *shell::FiskalniObjekt, o, &mapa);
+        const Napredak napredak = prozor.napredak();
+        ArhivirajRacune(conn_, *shell::FiskalniObjekt, o, &mapa, [&napredak](int gotovo, int ukupno) {
+            if (gotovo == 0)
+                napredak.Tekst(QString::fromUtf8("Arhiviranje računa..."));
+            napredak.Traka(gotovo, ukupno);
+        });
+        prozor.Zatvori();
         framework::UpisiAktivnost(QStringLiteral("Robno"), QString::fromUtf8("Izvoz računa u arhivu"),
                                   QStringLiteral("Izvoz obavljen"),
                                   QString::fromUtf8("Lokacija izvoza: ") + mapa);
         framework::ShowMessage(QString::fromUtf8("Arhiviranje računa je obavljeno u mapu:\r\n") + mapa);
     } catch (const EPaket& e) {
+        prozor.Zatvori();
         framework::ShowMessage(e.poruka());
     }
 }
@@ -325,12 +334,25 @@ void TfrmRacuniUvoz::btnPotvrdiClick() {
         framework::ShowMessage(problemi);
         return;
     }
+    // The progress over the marked files; the warnings gathered are read once the import ended.
+    TijekUvozaArhive tijek;
+    ProzorNapretka prozor(this, QString::fromUtf8("Uvoz arhiviranih računa"));
+    const Napredak napredak = prozor.napredak();
+    napredak.Tekst(QString::fromUtf8("Uvoz arhiviranih računa..."));
+    tijek.korak = [&napredak](int gotovo, int ukupno) { napredak.Traka(gotovo, ukupno); };
+    const auto zatvoriNapredak = [&prozor, &tijek] {
+        prozor.Zatvori();
+        for (const QString& u : tijek.upozorenja)
+            framework::ShowMessage(u);
+    };
     try {
-        UveziArhiviraneRacune(conn_, FModul, ro_, TempMapa, datoteke);
+        UveziArhiviraneRacune(conn_, FModul, ro_, TempMapa, datoteke, &tijek);
+        zatvoriNapredak();
         framework::UpisiAktivnost(QStringLiteral("Robno"), QString::fromUtf8("Uvoz računa iz arhive"),
                                   QStringLiteral("Uvoz obavljen"), {});
         framework::ShowMessage(QString::fromUtf8("Uvoz arhiviranih računa je obavljen."));
     } catch (const EPaket& e) {
+        zatvoriNapredak();
         framework::UpisiAktivnost(QStringLiteral("Robno"), QString::fromUtf8("Uvoz računa iz arhive"),
                                   QString::fromUtf8("Problemi tijekom uvoza"), e.poruka());
         framework::ShowMessage(e.poruka());

@@ -22,7 +22,8 @@ namespace razmjena {
 TMyDeskriptorRecList ProcitajDeskriptore(const QStringList& linije) {
     TMyDeskriptorRecList lista;
     int prethodni = -1; // the number of the counted line before, -1 when unreadable
-    for (const QString& linija : linije) {
+    for (qsizetype n = 0; n < linije.size(); ++n) {
+        const QString& linija = linije[n];
         if (linija.isEmpty())
             continue;
         const qsizetype dvotocka = linija.indexOf(':');
@@ -31,9 +32,11 @@ TMyDeskriptorRecList ProcitajDeskriptore(const QStringList& linije) {
         const QString vrsta = (dvotocka < 0 ? linija.left(1) : linija.mid(dvotocka + 1, 1)).trimmed();
         const int ovaj = citljiv ? broj : 0;
         if (ovaj != prethodni || lista.isEmpty())
-            lista.append(TDeskriptorRec{ovaj, {}});
-        else if (vrsta == QLatin1String("1"))
+            lista.append(TDeskriptorRec{ovaj, {}, {}});
+        else if (vrsta == QLatin1String("1")) {
             lista.last().Podaci << linija;
+            lista.last().Linije << int(n + 1);
+        }
         prethodni = citljiv ? broj : -1;
     }
     return lista;
@@ -94,6 +97,16 @@ QStringList DohvatiRedDeskriptora(const TMyDeskriptorRecList& lista, int brojDes
     for (const TDeskriptorRec& r : lista)
         if (r.BrDeskriptora == brojDeskriptora)
             redovi << r.Podaci;
+    return redovi;
+}
+
+QList<std::pair<int, QString>> DohvatiRedoveDeskriptoraSLinijama(const TMyDeskriptorRecList& lista,
+                                                                 int brojDeskriptora) {
+    QList<std::pair<int, QString>> redovi;
+    for (const TDeskriptorRec& r : lista)
+        if (r.BrDeskriptora == brojDeskriptora)
+            for (qsizetype i = 0; i < r.Podaci.size(); ++i)
+                redovi.append({r.Linije.value(i), r.Podaci[i]});
     return redovi;
 }
 
@@ -374,18 +387,41 @@ QString UvozERPPodataka::stavka(const QString& z, const QList<std::pair<QString,
 }
 
 QString UvozERPPodataka::DohvatiPoslovnogPartnera_ID(const QString& naziv, const QString& oib,
-                                                     int& neutvrdeni) {
+                                                     int& neutvrdeni, int linija) {
+    // The tax number is looked up and stored without the blanks around it: a padded number
+    // stored once would be found by no later file naming the same partner.
     const QString porezni = oib.trimmed();
+    const auto odbij = [linija](const QString& razlog) {
+        throw EPaket(QString::fromUtf8("Redak %1: ").arg(linija) + razlog);
+    };
     QString id;
     if (!porezni.isEmpty()) {
+        // A blank or a control character inside is no tax number of any country: found by no
+        // one, it would make a partner of its own.
+        for (QChar c : porezni)
+            if (c.isSpace() || c.category() == QChar::Other_Control)
+                odbij(QString::fromUtf8("porezni broj \"%1\" nije ispravan (razmak ili kontrolni znak "
+                                        "unutar broja).")
+                          .arg(porezni));
         id = framework::Skalar(conn_, "SELECT ID FROM PoslovniPartneri WHERE PorezniBroj = " +
                                           rtl::QuotedStr(porezni) + " ORDER BY ID LIMIT 1")
                  .toString();
-        if (id.isEmpty() && !naziv.trimmed().isEmpty())
+        if (id.isEmpty() && !naziv.trimmed().isEmpty()) {
+            // The partners' names are unique: a name another tax number holds is no new partner.
+            const QVariant drugi =
+                framework::Skalar(conn_,
+                                  "SELECT COALESCE(PorezniBroj::text, '') FROM PoslovniPartneri WHERE "
+                                  "Naziv1 = :naziv ORDER BY ID LIMIT 1",
+                                  {{QStringLiteral("naziv"), naziv}});
+            if (!drugi.isNull())
+                odbij(QString::fromUtf8("poslovni partner \"%1\" s poreznim brojem %2 ne može se dodati: "
+                                        "taj naziv već ima poslovni partner s poreznim brojem \"%3\".")
+                          .arg(naziv, porezni, drugi.toString()));
             id = conn_
                      .ExecuteScalar("INSERT INTO PoslovniPartneri (Naziv1, PorezniBroj) VALUES (" +
-                                    rtl::QuotedStr(naziv) + ", " + rtl::QuotedStr(oib) + ") RETURNING ID")
+                                    rtl::QuotedStr(naziv) + ", " + rtl::QuotedStr(porezni) + ") RETURNING ID")
                      .toString();
+        }
     }
     if (id.isEmpty() && !p_.NeutvrdeniPoslovniPartnerID.isEmpty()) {
         id = p_.NeutvrdeniPoslovniPartnerID;
@@ -435,12 +471,12 @@ void UvozERPPodataka::uveziDatoteku(const TMyDeskriptorRecList& lista, const QSt
     };
 
     // Issued invoices: the buyer's receivable and its IRA book row.
-    for (const QString& red : DohvatiRedDeskriptora(lista, 12)) {
+    for (const auto& [linija, red] : DohvatiRedoveDeskriptoraSLinijama(lista, 12)) {
         const QStringList p = DohvatiPodatkeZaRedDeskriptora(red);
         if (jePromet(p))
             continue;
         const QString partnerID = p.size() > 14 && !p[14].isEmpty()
-                                      ? DohvatiPoslovnogPartnera_ID(p[2], p[14], neutvrdeni)
+                                      ? DohvatiPoslovnogPartnera_ID(p[2], p[14], neutvrdeni, linija)
                                       : QString();
         QString kontoID = DohvatiERPKonto_ID(QStringLiteral("UvozERPIraKontoID"), partnerID);
         if (kontoID.isEmpty())
@@ -483,10 +519,10 @@ void UvozERPPodataka::uveziDatoteku(const TMyDeskriptorRecList& lista, const QSt
 
     // Received invoices: the supplier's payable and its URA book row.
     prolaz(QStringLiteral(" [URA]. "));
-    for (const QString& red : DohvatiRedDeskriptora(lista, 13)) {
+    for (const auto& [linija, red] : DohvatiRedoveDeskriptoraSLinijama(lista, 13)) {
         const QStringList p = DohvatiPodatkeZaRedDeskriptora(red);
         const QString partnerID = p.size() > 34 && !p[34].isEmpty()
-                                      ? DohvatiPoslovnogPartnera_ID(p.value(19), p[34], neutvrdeni)
+                                      ? DohvatiPoslovnogPartnera_ID(p.value(19), p[34], neutvrdeni, linija)
                                       : QString();
         QString kontoID = DohvatiERPKonto_ID(QStringLiteral("UvozERPUraKontoID"), partnerID);
         if (kontoID.isEmpty())

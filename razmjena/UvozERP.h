@@ -23,6 +23,7 @@ namespace razmjena {
 struct TDeskriptorRec {
     int BrDeskriptora = 0;
     QStringList Podaci; // the data rows, whole lines as read
+    QList<int> Linije;  // the line of the file of each data row (from 1)
 };
 using TMyDeskriptorRecList = QList<TDeskriptorRec>;
 
@@ -42,6 +43,9 @@ QStringList ProcitajDatotekuERP(const QString& put);
 bool PremjestiUTemp(const QString& put, const QString& temp, QString& greska);
 // Every data row of the descriptor, in file order.
 QStringList DohvatiRedDeskriptora(const TMyDeskriptorRecList& lista, int brojDeskriptora);
+// The same rows, each with its line of the file (0 when the list was made without lines).
+QList<std::pair<int, QString>> DohvatiRedoveDeskriptoraSLinijama(const TMyDeskriptorRecList& lista,
+                                                                 int brojDeskriptora);
 // The entries of one row: every ":" opens one, up to the next ":"; longer than 50 cut to 49.
 QStringList DohvatiPodatkeZaRedDeskriptora(const QString& red);
 // The messages of the required entries that are empty, trimmed; empty when the file passes.
@@ -93,8 +97,11 @@ private:
                                           const QString& Oznaka);
     int DohvatiBrojZaglavlja(const QDate& Datum, const QString& DokumentKnjizenja);
     QString stavka(const QString& zaglavlje, const QList<std::pair<QString, QString>>& vrijednosti);
+    // The row's partner by its trimmed tax number, added when unknown; a tax number with a blank
+    // or a control character inside, or a new partner whose name another tax number holds,
+    // refuses the row (EPaket naming its line).
     QString DohvatiPoslovnogPartnera_ID(const QString& NazivPoslovnogPartnera, const QString& MaticniBroj,
-                                        int& BrNeutvrdenihPoslovnihPartnera);
+                                        int& BrNeutvrdenihPoslovnihPartnera, int linija);
     QString DohvatiERPKonto_ID(const QString& stupac, const QString& poslovniPartner_ID);
     QString DohvatiKonto(const QString& konto_ID);
     QString DohvatiMjestoTroska_ID(const QString& PJ);

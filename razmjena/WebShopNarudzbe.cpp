@@ -4,14 +4,15 @@
 #include "funkcije/Cijene.h"
 #include "funkcije/DodavanjePoslovnogPartnera.h"
 #include "funkcije/Dokumenti.h"
+#include "funkcije/IznosiDokumenta.h"
 #include "platform/ado/TADOConnection.h"
+#include "platform/rtl/Currency.h"
 #include "platform/rtl/SqlLiteral.h"
 
 #include <QDateTime>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QXmlStreamReader>
-#include <cmath>
 #include <stdexcept>
 
 namespace razmjena {
@@ -22,14 +23,22 @@ QString qn(const QString& s) {
     return s.isEmpty() ? QStringLiteral("NULL") : rtl::QuotedStr(s);
 }
 
-double broj(const QString& t) {
-    bool ok = false;
-    const double v = t.trimmed().toDouble(&ok);
-    return ok && std::isfinite(v) ? v : 0.0;
+// A quantity, price or amount of the shop's answer in the program's decimal type: an absent
+// value is none (0); a value that is no number refuses the order.
+rtl::Currency broj(const QString& t, const char* sto) {
+    const QString v = t.trimmed();
+    if (v.isEmpty())
+        return {};
+    const std::optional<rtl::Currency> c = rtl::Currency::parse(v);
+    if (!c)
+        throw std::runtime_error(QStringLiteral("Narudžba web shopa ima neispravan podatak %1: \"%2\".")
+                                     .arg(QString::fromLatin1(sto), v)
+                                     .toStdString());
+    return *c;
 }
 
-QString iznosN(double v) {
-    return QString::number(v, 'f', 4);
+long double uIznos(rtl::Currency c) {
+    return static_cast<long double>(c.raw()) / 10000;
 }
 
 QMap<QString, QString> atributi(const QXmlStreamReader& r) {
@@ -251,12 +260,17 @@ RezultatUvozaNarudzbi UveziNarudzbe(ado::TADOConnection& conn, const PostavkeUvo
                     e);
             }
             int rb = 0;
-            const auto stavka = [&](const Roba& r, double kolicina, double cijena, double iznosStavke,
-                                    bool b2bUvecaj) {
+            const auto stavka = [&](const Roba& r, rtl::Currency kolicina, rtl::Currency cijena,
+                                    rtl::Currency iznosStavke, bool b2bUvecaj) {
                 const double stopa = r.PorezID.isEmpty() ? 0.0
                                                          : funkcije::DajStopuPDVa(conn, r.PorezID, false,
                                                                                   QDateTime(danas, QTime()));
-                const double izn = b2bUvecaj ? iznosStavke * (1 + stopa / 100) : iznosStavke;
+                // The line amount to the cent, as the documents keep it; a business order's
+                // amount is without VAT, and its line holds it with the line's own VAT.
+                rtl::Currency izn = iznosStavke.roundedTo(2);
+                if (b2bUvecaj)
+                    izn += rtl::Currency::fromDouble(
+                        static_cast<double>(funkcije::IznosiDokumenta::PdvStavke(false, stopa, uIznos(izn))));
                 try {
                     conn.Execute("INSERT INTO FakturiranjeStavke (ZaglavljeID, RedniBroj, RobaID, RobaNaziv, "
                                  "PorezNaDodanuVrijednostID, PorezNaDodanuVrijednostPosto, IzlaznaKolicina, "
@@ -264,8 +278,8 @@ RezultatUvozaNarudzbi UveziNarudzbe(ado::TADOConnection& conn, const PostavkeUvo
                                  "IzlazniIznos, NamjenaID) VALUES (" +
                                  qn(zaglavlje) + ", " + QString::number(++rb) + ", " + qn(r.ID) + ", " +
                                  qn(r.Naziv) + ", " + qn(r.PorezID) + ", " + QString::number(stopa) + ", " +
-                                 iznosN(kolicina) + ", " + iznosN(cijena) + ", " + iznosN(izn) + ", " +
-                                 qn(namjena.toString()) + ")");
+                                 kolicina.toSqlString() + ", " + cijena.toSqlString() + ", " +
+                                 izn.toSqlString() + ", " + qn(namjena.toString()) + ")");
                 } catch (const std::exception& e) {
                     throw greskaUpisa(
                         r.ID != dostava.ID
@@ -284,13 +298,13 @@ RezultatUvozaNarudzbi UveziNarudzbe(ado::TADOConnection& conn, const PostavkeUvo
                 if (r.ID.isEmpty())
                     throw std::runtime_error(
                         ("Roba " + s.Title + " ne postoji u bazi podataka!").toStdString());
-                stavka(r, broj(s.qty), broj(s.price), broj(s.total), !p.zaB2C);
+                stavka(r, broj(s.qty, "qty"), broj(s.price, "price"), broj(s.total, "total"), !p.zaB2C);
             }
-            const double cijenaDostave = broj(n.atributi.value("cijenaDostave"));
-            if (cijenaDostave > 0 && rb > 0) {
+            const rtl::Currency cijenaDostave = broj(n.atributi.value("cijenaDostave"), "cijenaDostave");
+            if (cijenaDostave > rtl::Currency() && rb > 0) {
                 if (dostava.ID.isEmpty())
                     throw std::runtime_error("Roba dostave narudžbe web shopa ne postoji u bazi podataka!");
-                stavka(dostava, 1, cijenaDostave, cijenaDostave, false);
+                stavka(dostava, rtl::Currency::fromInt(1), cijenaDostave, cijenaDostave, false);
             }
             conn.CommitTrans();
             ++rez.uvezeno;

@@ -156,9 +156,15 @@ MNIzvadak ProcitajMNIzvadak(const QByteArray& sadrzaj) {
             s.Opis = PodatakMNIzvadtak(l, QStringLiteral("IZ905OPISPL"));
             const rtl::Currency c = iznosSPredznakom(n, l, "IZ905PREDZNAK", "IZ905IZNOS",
                                                      QStringLiteral("iznos \"%1\" nije broj."));
+            // The layout signs a debit "-" (money leaving the account) and a credit "+"; the
+            // opposite sign is a reversal on that side, and an amount without a sign is the side's
+            // own. The side's amount is its turnover, the one the 907 record totals: a debit of
+            // "-" 1.320,00 is a debit of 1.320,00, one of "+" 30,00 takes 30,00 off.
             if (s.OznakaTransakcije == QStringLiteral("10")) {
-                s.Dugovni = c;
-                dugovni += c;
+                const bool bezPredznaka =
+                    l.mid(PoljeMNIzvatkaOd("IZ905PREDZNAK") - 1, 1) == QLatin1String(" ");
+                s.Dugovni = bezPredznaka ? c : rtl::Currency() - c;
+                dugovni += *s.Dugovni;
             } else if (s.OznakaTransakcije == QStringLiteral("20")) {
                 s.Potrazni = c;
                 potrazni += c;

@@ -4,24 +4,53 @@
 // cannot take or a path out of its folder refuses the whole import.
 #include "razmjena/ArhivaRacuna.h"
 #include "razmjena/PaketPodataka.h"
+#include "razmjena/TfrmRacuni.h"
 
 #include "fiskal/TKWF.h"
+#include "framework/TfrmProgress.h"
 #include "platform/ado/TADOQuery.h"
 #include "razmjena/tests/FiksturaRazmjene.h"
 #include "shell/CommonFiles.h"
+#include "shell/dmMain.h"
+#include "testsupport/NeutralneKuke.h"
+#include "testsupport/ScriptedDialogs.h"
 #include "testsupport/TestDatabase.h"
 
 #include <gtest/gtest.h>
 
+#include <QComboBox>
 #include <QCoreApplication>
+#include <QDateEdit>
 #include <QDir>
 #include <QFile>
+#include <QListWidget>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <tuple>
 
 using namespace razmjenatest;
 
 namespace {
+
+// The bar of a progress window at each of its paints: position/maximum, once per change.
+struct StanjaTrake : QObject {
+    QStringList stanja;
+    StanjaTrake() { QCoreApplication::instance()->installEventFilter(this); }
+    ~StanjaTrake() override { QCoreApplication::instance()->removeEventFilter(this); }
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() != QEvent::Paint || !o->isWidgetType())
+            return false;
+        auto* p = qobject_cast<framework::TfrmProgress*>(static_cast<QWidget*>(o)->window());
+        if (p && p->isVisible() && p->Progress->isVisible()) {
+            const QString s = QStringLiteral("%1/%2").arg(p->Progress->value()).arg(p->Progress->maximum());
+            if (stanja.isEmpty() || stanja.last() != s)
+                stanja << s;
+        }
+        return false;
+    }
+};
 
 class ArhivaRacuna : public ::testing::Test {
 protected:
@@ -197,7 +226,8 @@ TEST_F(ArhivaRacuna, AWrongForeignBrokenOrHostileArchiveRefusesTheWholeImport) {
         {"a header of the wrong table", sa(z126, prodaja), "POS blagajna", "neodgovarajuća arhiva zaglavlja"},
         {"another entity's receipt", sa(z126, tudi), "POS blagajna", "pripada drugom poslovnom subjektu"},
         {"a value its column cannot take", sa(z126, losIznos), "POS blagajna",
-         "neuspjelo ažuriranje tablice"},
+         "- neuspio prijenos podataka u temp tablicu _tmpPOSBlagajnaZaglavlja\r\nNeuspio insert u temp "
+         "tablicu.\r\n\r\n"},
         {"items of another receipt", sa(s126, stavkeTudeg), "POS blagajna", "ne pripadaju računu"},
         {"a path out of the folder", izvan, "POS blagajna", "izvan mape paketa"},
     };
@@ -224,6 +254,82 @@ TEST_F(ArhivaRacuna, AWrongForeignBrokenOrHostileArchiveRefusesTheWholeImport) {
     const QStringList z = razmjena::RaspakirajArhivu(zip, temp.path(), false);
     razmjena::UveziArhiviraneRacune(vlasnik, "POS blagajna", ro, temp.path(), z);
     EXPECT_EQ(racuni().toStdString(), prije.toStdString());
+}
+
+// The database owner brings a day's archive back through the import window (the receipts' guards
+// keep a program user from rewriting issued receipts' items): the progress window over
+// the two marked files, and for a header file of two columns more than its table (an archive of
+// a newer version of the database) the warning after the import, which still copies what both
+// have: the lost receipt is back whole. The archive as it was written gives no warning.
+TEST_F(ArhivaRacuna, AnArchiveOfMoreColumnsIsImportedThroughTheWindowWithAWarning) {
+    testsupport::postaviNeutralneKuke();
+    const QString zip = arhiviraj();
+    QTemporaryDir van;
+    ASSERT_TRUE(shell::RaspakirajZip(zip, van.path(), "*.*", false));
+    const QString z125 = "2026-03-05_14-07-09_PJ1_3_125_Z.adtg",
+                  s125 = "2026-03-05_14-07-09_PJ1_3_125_S.adtg";
+    const QString z126 = "2026-03-05_18-00-01_PJ1_3_126_Z.adtg",
+                  s126 = "2026-03-05_18-00-01_PJ1_3_126_S.adtg";
+    ado::TADOQuery q;
+    q.SetConnection(blagajnik.get());
+    q.SQL.SetText("SELECT z.*, 'nova'::text AS NovaKolona1, 7 AS NovaKolona2, "
+                  "'POSBlagajnaZaglavlja'::citext AS TableName FROM POSBlagajnaZaglavlja z WHERE z.ID = " +
+                  sql(drugi));
+    q.Open();
+    q.SaveToFile(van.path() + "/_novija.adtg", ado::pfADTG);
+    const QString novija = temp.path() + "/../arhiva_novija_PJ1_3.zip";
+    zapakiraj(novija, {{z125, procitaj(van.path() + "/" + z125)},
+                       {s125, procitaj(van.path() + "/" + s125)},
+                       {z126, procitaj(van.path() + "/_novija.adtg")},
+                       {s126, procitaj(van.path() + "/" + s126)}});
+    const QString prije = racuni();
+    ado::TADOConnection& vlasnik = testsupport::connOwner();
+    const auto izgubi = [&] {
+        vlasnik.Execute("DELETE FROM POSBlagajnaStavke WHERE ZaglavljeID = " + sql(drugi));
+        vlasnik.Execute("DELETE FROM POSBlagajnaZaglavlja WHERE ID = " + sql(drugi));
+        ASSERT_NE(racuni(), prije);
+    };
+
+    razmjena::TfrmRacuniUvoz w(nullptr, vlasnik, "POS blagajna", ro, program.path());
+    w.RunCreate();
+    w.show();
+    w.qPoslovneJedinice->setCurrentIndex(w.qPoslovneJedinice->findText("PJ1  Trgovina"));
+    ASSERT_GE(w.qPoslovneJedinice->currentIndex(), 0);
+    ASSERT_EQ(w.qBlagajne->currentIndex(), 0);
+    const struct {
+        const char* slucaj;
+        QString arhiva;
+        QStringList poruke;
+    } slucajevi[] = {
+        {"as written", zip, {QString::fromUtf8("Uvoz arhiviranih računa je obavljen.")}},
+        {"of a newer version",
+         novija,
+         {QString::fromUtf8("POZOR!\r\n\r\nU uvoznoj tablici ima 2 kolona više nego u originalnoj\r\nšto "
+                            "znači da baza nije nadograđena na novu verziju\r\nili je došlo do "
+                            "nepredviđenog brisanja kolona u bazi."),
+          QString::fromUtf8("Uvoz arhiviranih računa je obavljen.")}},
+    };
+    for (const auto& c : slucajevi) {
+        SCOPED_TRACE(c.slucaj);
+        izgubi();
+        w.IzabranaArhiva(c.arhiva);
+        EXPECT_EQ(w.dbgridDIR->selectedItems().size(), 2);
+        testsupport::ScriptedDialogs dijalozi;
+        dijalozi.allowUnscriptedNotices(true);
+        Napredci n;
+        StanjaTrake traka;
+        w.btnPotvrdi->click();
+        EXPECT_EQ(traka.stanja, (QStringList{"0/2", "1/2", "2/2"})) << traka.stanja.join(' ').toStdString();
+        EXPECT_EQ(n.naslovi, QStringList{QString::fromUtf8("Uvoz arhiviranih računa")});
+        EXPECT_EQ(n.tekstovi, QStringList{QString::fromUtf8("Uvoz arhiviranih računa...")});
+        EXPECT_EQ(n.zadnji, QString::fromUtf8("Uvoz arhiviranih računa..."));
+        QStringList poruke;
+        for (const auto& d : dijalozi.shown())
+            poruke << d.text;
+        EXPECT_EQ(poruke, c.poruke) << poruke.join('|').toStdString();
+        EXPECT_EQ(racuni().toStdString(), prije.toStdString());
+    }
+    QFile::remove(novija);
 }
 
 // An archive file that carries the ID of a receipt of another entity, or of another receipt's
@@ -300,6 +406,35 @@ TEST_F(ArhivaRacuna, AnArchiveNeverOverwritesAnotherEntitysReceiptOrAnotherRecei
     }
     vlasnik.Execute("DELETE FROM POSBlagajnaStavke WHERE ZaglavljeID = " + sql(tudi));
     vlasnik.Execute("DELETE FROM POSBlagajnaZaglavlja WHERE ID = " + sql(tudi));
+}
+
+// The cashier archives the day through the export window: its progress window over the day's two
+// receipts, then the folder named; the day's archive is there.
+TEST_F(ArhivaRacuna, TheCashierArchivesADayThroughTheWindowWithItsProgress) {
+    testsupport::postaviNeutralneKuke();
+    fiskal::TKWF kwf(QStringList{program.path() + "/welmo"}, program.path() + "/welmo", "Welmo.ini");
+    fiskal::TKWF* prije = shell::FiskalniObjekt;
+    shell::FiskalniObjekt = &kwf;
+    const auto vrati = qScopeGuard([prije] { shell::FiskalniObjekt = prije; });
+    razmjena::TfrmRacuniIzvoz w(nullptr, *blagajnik, "POS blagajna", ro);
+    w.RunCreate();
+    w.show();
+    w.qPoslovneJedinice->setCurrentIndex(w.qPoslovneJedinice->findText("PJ1  Trgovina"));
+    ASSERT_GE(w.qPoslovneJedinice->currentIndex(), 0);
+    ASSERT_EQ(w.qBlagajne->currentIndex(), 0);
+    w.dtpOdDatuma->setDate(QDate(2026, 3, 5));
+    w.dtpDoDatuma->setDate(QDate(2026, 3, 5));
+    testsupport::ScriptedDialogs dijalozi;
+    dijalozi.allowUnscriptedNotices(true);
+    Napredci n;
+    StanjaTrake traka;
+    w.btnPotvrdi->click();
+    EXPECT_EQ(n.naslovi, QStringList{QString::fromUtf8("Arhiviranje računa")});
+    EXPECT_EQ(n.tekstovi, QStringList{QString::fromUtf8("Arhiviranje računa...")});
+    EXPECT_EQ(traka.stanja, (QStringList{"0/2", "1/2", "2/2"})) << traka.stanja.join(' ').toStdString();
+    EXPECT_EQ(dijalozi.lastText(),
+              QString::fromUtf8("Arhiviranje računa je obavljeno u mapu:\r\n") + arhiva.path());
+    EXPECT_TRUE(QFile::exists(arhiva.path() + "/2026-03-05_PJ1_3.zip"));
 }
 
 TEST_F(ArhivaRacuna, ArchivingNeedsTheUnitsSwitchADateAndReceiptsInTheRange) {

@@ -528,4 +528,79 @@ TEST_F(UvozERP, AFileAboveTheBoundIsToldAndLeftWhileTheNextIsImported) {
     QFile::remove(velika);
 }
 
+// The partner's tax number as the ERP system pads it: two rows of " 69435151530" give one partner
+// stored under the bare number, and a later file naming the customer without the blank finds
+// that partner, and a foreign VAT number with its hyphen and dots is a tax number as it stands.
+// A row whose tax number has a blank inside, and a new partner whose name
+// another tax number already holds, refuse the file at that row's line with nothing written.
+TEST_F(UvozERP, APaddedTaxNumberIsKeptTrimmedAndARefusedRowIsToldWithItsLine) {
+    const auto partneri = [](const QString& naziv) {
+        return a->knjigovoda
+            ->ExecuteScalar(
+                "SELECT string_agg('[' || PorezniBroj || ']', ',' ORDER BY ID) FROM PoslovniPartneri "
+                "WHERE Naziv1 = " +
+                rtl::QuotedStr(naziv))
+            .toString();
+    };
+    const auto racun = [](const char* broj, const char* naziv, const char* oib) {
+        return redERP(12,
+                      {{1, "12.10.2026"},
+                       {2, QString::fromUtf8(naziv)},
+                       {3, "10"},
+                       {14, QString::fromLatin1(oib)},
+                       {17, "12.10.2026"},
+                       {28, QString::fromLatin1(broj)}},
+                      30);
+    };
+    const QString prva = uvozna->path() + "/ERP_10_001", druga = uvozna->path() + "/ERP_10_002";
+    zapisi(prva, {"12:0:", racun("R-101", "Razmaknuti kupac d.o.o.", " 69435151530"),
+                  racun("R-102", "Razmaknuti kupac d.o.o.", " 69435151530")});
+    zapisi(druga, {"12:0:", racun("R-103", "Razmaknuti kupac d.o.o.", "69435151530"),
+                   racun("R-104", "Švicarski kupac AG", "CHE-116.281.710 ")});
+    razmjena::UvozERPPodataka uvoz(*a->knjigovoda, ro, razmjena::UcitajPostavkeERP(*a->knjigovoda));
+    const razmjena::RezultatUvozaERP r = uvoz.UveziERPPodatke({prva, druga}, false);
+    EXPECT_EQ(r.sazetak, "");
+    EXPECT_EQ(r.uvezene, (QStringList{"ERP_10_001", "ERP_10_002"}));
+    EXPECT_EQ(partneri("Razmaknuti kupac d.o.o."), "[69435151530]");
+    EXPECT_EQ(
+        a->knjigovoda
+            ->ExecuteScalar("SELECT string_agg(i.BrojIzlaznogRacuna || ' ' || p.PorezniBroj, ',' ORDER BY "
+                            "i.BrojIzlaznogRacuna) FROM FinancijskoIRA i JOIN FinancijskoStavke s ON s.ID "
+                            "= i.StavkaID JOIN PoslovniPartneri p ON p.ID = s.PoslovniPartnerID WHERE "
+                            "i.BrojIzlaznogRacuna IN ('R-101', 'R-102', 'R-103', 'R-104')")
+            .toString(),
+        "R-101 69435151530,R-102 69435151530,R-103 69435151530,R-104 CHE-116.281.710");
+
+    const struct {
+        const char* datoteka;
+        QStringList linije;
+        const char* poruka;
+    } odbijene[] = {
+        {"ERP_10_003",
+         {"12:0:", racun("R-105", "Razmaknuti kupac d.o.o.", "69435151530"),
+          racun("R-106", "Treći kupac d.o.o.", "69435 151530")},
+         "Greška: Redak 3: porezni broj \"69435 151530\" nije ispravan (razmak ili kontrolni znak unutar "
+         "broja)."},
+        {"ERP_10_004",
+         {"12:0:", "", racun("R-107", "Razmaknuti kupac d.o.o.", "94577403194")},
+         "Greška: Redak 3: poslovni partner \"Razmaknuti kupac d.o.o.\" s poreznim brojem 94577403194 ne "
+         "može se dodati: taj naziv već ima poslovni partner s poreznim brojem \"69435151530\"."},
+    };
+    for (const auto& o : odbijene) {
+        SCOPED_TRACE(o.datoteka);
+        const QString put = uvozna->path() + "/" + o.datoteka;
+        zapisi(put, o.linije);
+        const int prije = static_cast<int>(knjizenja().size());
+        razmjena::UvozERPPodataka u(*a->knjigovoda, ro, razmjena::UcitajPostavkeERP(*a->knjigovoda));
+        const razmjena::RezultatUvozaERP ro2 = u.UveziERPPodatke({put}, false);
+        EXPECT_EQ(ro2.sazetak, QString::fromUtf8(o.poruka));
+        EXPECT_TRUE(ro2.uvezene.isEmpty());
+        EXPECT_EQ(knjizenja().size(), prije);
+        EXPECT_TRUE(QFile::exists(put));
+        QFile::remove(put);
+    }
+    EXPECT_EQ(partneri("Razmaknuti kupac d.o.o."), "[69435151530]");
+    EXPECT_EQ(partneri(QString::fromUtf8("Treći kupac d.o.o.")), "");
+}
+
 } // namespace

@@ -340,6 +340,40 @@ TEST_F(WebShop, BusinessOrdersAddTheTaxToTheLineAmount) {
               "125.00");
 }
 
+// A business order's line amount is rounded as the documents round: the amount without VAT to
+// the cent, and its own VAT of 25% to the cent on it. By hand: 10.01 + round(2.5025, 2) = 12.51
+// (unrounded 12.5125); 3 x 3.3333 = 9.9999 gives 10.00 + 2.50 = 12.50. An order whose amount is
+// no number is refused with a Croatian message and leaves nothing.
+TEST_F(WebShop, BusinessOrderAmountsAreRoundedAsDocumentsRoundThem) {
+    shop.on("POST", "/narudzbeb2b", [](const FakeHttpsServer::Request&) {
+        FakeHttpsServer::Reply r;
+        r.body = R"(<Webshop><WebshopOrder id="8002"><OIB>69435151530</OIB><FirstName>Tvrtka</FirstName>
+            <WebshopOrderItem id="W-1" qty="1" price="10.01" total="10.01"/>
+            <WebshopOrderItem id="W-1" qty="3" price="3.3333" total="9.9999"/></WebshopOrder>
+            <WebshopOrder id="8003"><OIB>69435151530</OIB><FirstName>Tvrtka</FirstName>
+            <WebshopOrderItem id="W-1" qty="1" price="5" total="5,00 EUR"/></WebshopOrder></Webshop>)";
+        return r;
+    });
+    const int prije = dokumenti(dokB2B);
+    dijalozi.clear();
+    ucitaj(false);
+    EXPECT_EQ(dokumenti(dokB2B), prije + 1);
+    const auto linije = [](int broj) {
+        return testsupport::connMain()
+            .ExecuteScalar("SELECT string_agg(s.IzlazniIznos::text, '|' ORDER BY s.RedniBroj) FROM "
+                           "FakturiranjeStavke s JOIN FakturiranjeZaglavlja z ON z.ID = s.ZaglavljeID WHERE "
+                           "z.Broj = " +
+                           QString::number(broj) + " AND z.DokumentFakturiranjaID = " + sql(dokB2B))
+            .toString();
+    };
+    EXPECT_EQ(linije(8002), "12.5100|12.5000");
+    EXPECT_EQ(linije(8003), "");
+    EXPECT_TRUE(std::any_of(dijalozi.shown().begin(), dijalozi.shown().end(), [](const auto& d) {
+        return d.text.contains(
+            QString::fromUtf8("Narudžba web shopa ima neispravan podatak total: \"5,00 EUR\"."));
+    })) << dijalozi.lastText().toStdString();
+}
+
 // A sales clerk who may not read the stored credentials downloads orders all the same: the
 // settings are read without the withheld FTP password, which stays empty for him.
 TEST_F(WebShop, AClerkWithoutTheCredentialsRightDownloadsOrders) {

@@ -64,14 +64,16 @@ QString TekstUpitaVezaOPZ(const UpitOPZ& u) {
     const QString p = u.prefiks;
     // Each link once from each side posted from the date on, with the posting date of the other
     // side's voucher, whenever that was: a collection booked before the date still pays the
-    // invoice. The link's key keeps two equal links of the same pair apart.
+    // invoice. Both sides are the entity's: a link to another entity's item pays nothing here. The link's key
+    // keeps two equal links of the same pair apart.
     const QString strana = QStringLiteral(
         "SELECT V.ID AS VezaID, V.Iznos1 + V.Iznos2 AS Potrazni, ZD.Datum, V.Stavka1ID, V.Stavka2ID,"
         " V.Iks, S.ID FROM %1Veze V JOIN %1Stavke S ON V.%2 = S.ID"
         " JOIN %1Zaglavlja Z ON S.ZaglavljeID = Z.ID"
         " JOIN %1DokumentiKnjizenja DK ON Z.DokumentKnjizenjaID = DK.ID"
         " JOIN %1Stavke SD ON V.%4 = SD.ID JOIN %1Zaglavlja ZD ON SD.ZaglavljeID = ZD.ID"
-        " WHERE Z.RadnaOrganizacijaID = :RO%3 AND Z.Datum >= :Od%3");
+        " WHERE Z.RadnaOrganizacijaID = :RO%3 AND ZD.RadnaOrganizacijaID = Z.RadnaOrganizacijaID"
+        " AND Z.Datum >= :Od%3");
     return strana.arg(p, QStringLiteral("Stavka1ID"), QStringLiteral("1"), QStringLiteral("Stavka2ID")) +
            QStringLiteral(" UNION ALL ") +
            strana.arg(p, QStringLiteral("Stavka2ID"), QStringLiteral("2"), QStringLiteral("Stavka1ID"));

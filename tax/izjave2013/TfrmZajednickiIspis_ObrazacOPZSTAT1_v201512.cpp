@@ -285,8 +285,10 @@ bool TfrmZajednickiIspis_ObrazacOPZSTAT1_v201512::DohvatiPodatke() {
         if (napredak)
             napredak->repaint();
     };
+    PodaciDohvaceni = false;
     try {
         Podaci = DohvatiPodatkeOPZ(*framework::reportConnection(), u, korak);
+        PodaciDohvaceni = true;
     } catch (const GreskaDohvataOPZ& e) {
         // The statement is then printed empty rather than from an earlier run's data.
         framework::ErrorBox(QStringLiteral("Došlo je do greške u dohvatu podataka (") + e.upit +
@@ -343,6 +345,14 @@ void TfrmZajednickiIspis_ObrazacOPZSTAT1_v201512::btnPrikaziClick() {
     DohvatiPodatke();
     FormirajHTML();
     if (rbVrstaAnalizePoKupcima->isChecked() && gbEPorezna->cbFormirajXmlDatoteku->isChecked()) {
+        // A file written from a failed retrieval would file an empty list of buyers, and would
+        // take the place of a good file of an earlier run.
+        if (!PodaciDohvaceni) {
+            framework::ShowMessage(
+                QStringLiteral("XML datoteka NIJE formirana jer podaci nisu dohvaćeni.\r\nLokacija: ") +
+                DatotekaXml());
+            return;
+        }
         gbEPorezna->Pocetak();
         QString greska;
         const bool spremljeno =

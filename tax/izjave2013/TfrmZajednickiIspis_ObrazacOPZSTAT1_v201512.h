@@ -44,6 +44,9 @@ public:
     // What the last "Prikaži" gathered.
     MetapodaciIZaglavlje Zaglavlje;
     PodaciOPZ Podaci;
+    // False when the last retrieval failed: its data are then none, and no file is written from
+    // them.
+    bool PodaciDohvaceni = false;
     QString DatotekaXml() const;
 
     void FormShow() override;

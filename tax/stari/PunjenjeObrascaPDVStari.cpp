@@ -159,10 +159,12 @@ QString UpitPunjenja(Izgled i, Knjigovodstvo k, const RazdobljePunjenja& r) {
         "Obrtnici%1 R ON (R.StavkaID = V.Stavka1ID AND S.ID = V.Stavka2ID) OR (R.StavkaID = V.Stavka2ID AND "
         "S.ID "
         "= V.Stavka1ID) GROUP BY R.ID)";
+    // The account's codes: commas and blanks separate them, and double quotes keep one code
+    // whole, blanks and all ("21 22" quoted is one code, which is none of the return's).
     const QString od =
-        " FROM (SELECT B.*, regexp_split_to_array(replace(trim(coalesce(K.PDVPozicija::text, '')), '\"', "
-        "''), "
-        "'[[:space:],]+') AS Pozicije, P.IznosZatvaranja FROM Obrtnici%1 B INNER JOIN ObrtniciStavke S ON "
+        " FROM (SELECT B.*, ARRAY(SELECT coalesce(m[1], m[2]) FROM "
+        "regexp_matches(coalesce(K.PDVPozicija::text, ''), '\"([^\"]*)\"|([^[:space:],\"]+)', 'g') AS m) "
+        "AS Pozicije, P.IznosZatvaranja FROM Obrtnici%1 B INNER JOIN ObrtniciStavke S ON "
         "B.StavkaID = S.ID INNER JOIN ObrtniciKontniPlan K ON S.KontoID = K.ID INNER JOIN " +
         placeno + " P ON P.ID = B.ID) B";
     // The paid share travels with the row: B.IznosZatvaranja and B.Pozicije of the derived table.

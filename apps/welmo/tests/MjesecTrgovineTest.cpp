@@ -1235,7 +1235,8 @@ void MjesecTrgovine::blagajna() {
     EXPECT_TRUE(proknjizi().isEmpty()) << "posted once";
 }
 
-// The bank statement of the month: the customer pays invoice 1, the company pays the supplier.
+// The bank statement of the month: the customer pays invoice 1 (a credit, signed "+"), the company
+// pays the supplier (a debit, signed "-" as the layout signs money leaving the account).
 // The bookkeeper reads the FINA file, posts it in the journal's "Bankovni izvodi" matching each
 // payment against its open item, and the partner card and the open-items report agree.
 void MjesecTrgovine::banka() {
@@ -1259,7 +1260,7 @@ void MjesecTrgovine::banka() {
         poSirinama(testsupport::k905, {{1, "10"},
                                        {2, "HR6423400091110000002"},
                                        {3, "Veletrgovina Sirovina d.o.o."},
-                                       {12, "+"},
+                                       {12, "-"},
                                        {13, "32270"},
                                        {15, "HR00 77-1"},
                                        {17, QString::fromUtf8("Plaćanje R-77/1")},

@@ -326,18 +326,18 @@ QString ukupnoIzvatka(const char* racun, const char* pDug, const char* dug, cons
 }
 
 // A statement of two accounts written field by field from the published record layouts, with
-// reversed (negative) transactions: each account's totals are read at their own positions and
-// checked against that account's transactions; every transaction of both is read. By hand:
-// account 1 debits 100,00 and -30,00 (70,00), credits 250,50; account 2 debits 5,00, credits
-// -12,34.
+// reversed transactions (a debit signed "+", a credit signed "-"): each account's totals are read
+// at their own positions and checked against that account's transactions; every transaction of
+// both is read. By hand: account 1 debits 100,00 and -30,00 (70,00), credits 250,50; account 2
+// debits 5,00 (no sign), credits -12,34.
 TEST_F(Izvodi, AStatementOfTwoAccountsInThePublishedLayoutIsReadWhole) {
     const char* r1 = "HR1723600001101234565";
     const char* r2 = "HR2523400091110000001";
     std::vector<QString> l{poSirinama(k900, {{1, "0000001"}, {2, "FINA"}, {5, "20260115"}, {7, "900"}}),
                            racunIzvatka(r1, "7", "20260115"),
-                           transakcijaIzvatka("10", "HR5524020061100000001", "+", "10000", "Račun 1"),
+                           transakcijaIzvatka("10", "HR5524020061100000001", "-", "10000", "Račun 1"),
                            transakcijaIzvatka("20", "HR5524020061100000002", "+", "25050", "Uplata 2"),
-                           transakcijaIzvatka("10", "HR5524020061100000003", "-", "3000", "Povrat 3"),
+                           transakcijaIzvatka("10", "HR5524020061100000003", "+", "3000", "Povrat 3"),
                            ukupnoIzvatka(r1, "+", "7000", "+", "25050", "3"),
                            racunIzvatka(r2, "3", "20260115"),
                            transakcijaIzvatka("20", "HR5524020061100000004", "-", "1234", "Storno uplate"),
@@ -420,6 +420,68 @@ TEST_F(Izvodi, AStatementOfTwoAccountsInThePublishedLayoutIsReadWhole) {
             EXPECT_EQ(QString::fromUtf8(e.what()), QString::fromUtf8(o.poruka));
         }
     }
+}
+
+// FINA's layout signs a debit "-" and a credit "+", and its 907 record gives both turnovers as
+// positive amounts signed "+". By hand: a payment out of 1.320,00 (debit, "-" 132000) and a
+// payment in of 845,60 (credit, "+" 84560) against the totals "+" 132000 and "+" 84560 are a
+// debit of 1.320,00 and a credit of 845,60; the same file whose debit total says 1.302,00 is
+// refused at the totals' line.
+TEST_F(Izvodi, AStatementSignedAsFINAPublishesItIsShownAndOneWithWrongTotalsIsNot) {
+    radnaOrganizacijaIzvatka();
+    const char* racun = "HR1723600001101234565";
+    const auto datotekaIzvatka = [&](const char* ukupnoDug) {
+        return std::vector<QString>{
+            poSirinama(k900, {{1, "0000001"}, {2, "FINA"}, {5, "20260115"}, {7, "900"}}),
+            racunIzvatka(racun, "12", "20260115"),
+            transakcijaIzvatka("10", "HR5524020061100000001", "-", "132000", "Plaćanje dobavljaču"),
+            transakcijaIzvatka("20", "HR5524020061100000002", "+", "84560", "Uplata kupca"),
+            ukupnoIzvatka(racun, "+", ukupnoDug, "+", "84560", "2"),
+            poSirinama(k909, {{1, "20260115"}, {2, "1"}, {3, "6"}, {5, "909"}}),
+            poSirinama(k999, {{2, "999"}})};
+    };
+    QTemporaryDir mapa;
+    const QString dobra = mapa.filePath("izvadak.txt"), losa = mapa.filePath("krivi-zbroj.txt");
+    for (const auto& [put, ukupno] : {std::pair{dobra, "132000"}, std::pair{losa, "130200"}}) {
+        QFile f(put);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(datoteka(datotekaIzvatka(ukupno)));
+    }
+    const auto izaberi = [this](const QString& put) {
+        dialogs.onDialog([put](QDialog& d) {
+            dynamic_cast<QFileDialog&>(d).selectFile(put);
+            return int(QDialog::Accepted);
+        });
+    };
+    ledger::izvodi::TfrmFinancijskoObradaMNIzvatkaFINA w(nullptr, "Financijsko knjigovodstvo");
+    w.resize(1500, 700);
+    w.show();
+    izaberi(losa);
+    dialogs.answer(QMessageBox::Ok,
+                   "Redak 5: ukupni iznos dugovnih stavaka 1.302,00 ne odgovara zbroju stavaka 1.320,00.");
+    w.btnUcitajIzvadak->click();
+    EXPECT_EQ(dialogs.pendingAnswers(), 0);
+    EXPECT_TRUE(w.btnUcitajIzvadak->isEnabled());
+    EXPECT_TRUE(w.edtBrojTransakcijskogRacuna->text().isEmpty());
+    EXPECT_TRUE(w.scBoxSadrzaj->findChildren<QWidget*>().isEmpty()) << "nothing shown as read";
+
+    izaberi(dobra);
+    w.btnUcitajIzvadak->click();
+    EXPECT_FALSE(w.btnUcitajIzvadak->isEnabled()) << dialogs.lastText().toStdString();
+    EXPECT_EQ(w.edtBrojTransakcijskogRacuna->text(), racun);
+    EXPECT_EQ(w.edtRedniBrojIzvadtka->text(), "12");
+    const auto tekst = [&w](const QString& ime) {
+        auto* l = w.scBoxSadrzaj->findChild<QLabel*>(ime);
+        return l ? l->text() : QStringLiteral("<nema>");
+    };
+    EXPECT_EQ((QStringList{tekst("labOpis000"), tekst("labDugovni000"), tekst("labPotrazni000")}),
+              (QStringList{"Plaćanje dobavljaču", "1.320,00", "0,00"}));
+    EXPECT_EQ((QStringList{tekst("labOpis001"), tekst("labDugovni001"), tekst("labPotrazni001")}),
+              (QStringList{"Uplata kupca", "", "845,60"}));
+    EXPECT_EQ(skalar(korisnik(), "SELECT string_agg(COALESCE(Dugovni::text, '-') || '/' || "
+                                 "COALESCE(Potrazni::text, '-'), ',' ORDER BY RedniBroj) FROM "
+                                 "pg_temp._xtempFinancijskoObradaMNIzvatka_Stavke"),
+              "1320.0000/-,-/845.6000");
 }
 
 TEST_F(Izvodi, AStatementIsReadAndShownAndADamagedOneIsNot) {

@@ -769,4 +769,81 @@ TEST_F(OPZSTAT1, ACollectionBookedBeforeThePostingPeriodPaysTheInvoice) {
     EXPECT_EQ(neplaceniDijelovi(*f), otvoreno);
 }
 
+// The year's dates of the first tab as the bookkeeper enters them for a statement at 31.12.2026.
+void upisiDatumeGodine(TfrmZajednickiIspis_ObrazacOPZSTAT1_v201512& f) {
+    for (framework::TKWDateEdit* e : {f.dtpIzvjestajOdDatuma, f.dtpOdDatumaKnjizenja})
+        e->SetDate(QDate(2026, 1, 1));
+    for (framework::TKWDateEdit* e :
+         {f.dtpIzvjestajDoDatuma, f.dtpDoDatumaKnjizenja, f.dtpDospjeliDoDatuma, f.dtpNenaplaceniDoDatuma})
+        e->SetDate(QDate(2026, 12, 31));
+    f.dtpDospjeliOdDatuma->SetDate(QDate(2021, 1, 1));
+}
+
+// A run whose data cannot be read (the links' table held by another workstation's work past the
+// wait the connection allows) reports the failure and writes no file: the good file of the run
+// before stays as it was, and the user is told it was not written.
+TEST_F(OPZSTAT1, AFailedReadWritesNoFileAndSaysSo) {
+    kupacKonto = konto("1200");
+    const QString alfa = kupac("Alfa KUPAC", "69435151530");
+    racun({2026, 11, 10}, alfa, "R-51", {2026, 12, 10}, "1250", "250");
+    auto* f = otvori(new TfrmZajednickiIspis_ObrazacOPZSTAT1_v201512(nullptr, "Financijsko knjigovodstvo"));
+    ASSERT_TRUE(f->gbEPorezna->cbFormirajXmlDatoteku->isChecked());
+    upisiDatumeGodine(*f);
+    dialogs.clear();
+    f->btnPrikazi->click();
+    ASSERT_EQ(dialogs.lastText(), "XML datoteka je formirana.\r\nLokacija: " + f->DatotekaXml());
+    const QByteArray dobra = procitaj(f->DatotekaXml());
+    ASSERT_TRUE(dobra.contains("R-51"));
+
+    const std::unique_ptr<ado::TADOConnection> druga = testsupport::newConnection();
+    druga->BeginTrans();
+    druga->Execute("LOCK TABLE FinancijskoVeze IN ACCESS EXCLUSIVE MODE");
+    korisnik->Execute("SET lock_timeout = '300ms'");
+    dialogs.clear();
+    f->btnPrikazi->click();
+    korisnik->Execute("RESET lock_timeout");
+    druga->RollbackTrans();
+    ASSERT_GE(dialogs.shown().size(), 2u);
+    EXPECT_TRUE(dialogs.shown()[0].text.startsWith(
+        QString::fromUtf8("Došlo je do greške u dohvatu podataka (qPlaceno): \r\n")))
+        << dialogs.shown()[0].text.toStdString();
+    EXPECT_EQ(dialogs.lastText(),
+              QString::fromUtf8("XML datoteka NIJE formirana jer podaci nisu dohvaćeni.\r\nLokacija: ") +
+                  f->DatotekaXml());
+    EXPECT_FALSE(f->PodaciDohvaceni);
+    EXPECT_TRUE(f->Podaci.arrXmlKupac.empty());
+    EXPECT_EQ(procitaj(f->DatotekaXml()), dobra);
+}
+
+// A link pays an invoice only when both its items are the entity's: a collection of 200,00 on
+// another entity's bank voucher linked with R-61 (500,00) leaves R-61 unpaid in full, while the
+// entity's own collection of 100,00 on R-62 (300,00) leaves 200,00 (by hand).
+TEST_F(OPZSTAT1, ALinkToAnotherEntitysItemPaysNothing) {
+    kupacKonto = konto("1200");
+    const QString alfa = kupac("Alfa KUPAC", "69435151530");
+    const QString r1 = racun({2026, 11, 10}, alfa, "R-61", {2026, 12, 1}, "500", "100");
+    const QString r2 = racun({2026, 11, 11}, alfa, "R-62", {2026, 12, 2}, "300", "60");
+    naplata({2026, 12, 5}, r2, alfa, "100");
+    const QString tudja = novi("INSERT INTO RadneOrganizacije (Naziv) VALUES ('Druga tvrtka d.o.o.')");
+    const QString s =
+        novi("INSERT INTO FinancijskoStavke (ZaglavljeID, KontoID, PoslovniPartnerID, Dugovni, Potrazni, "
+             "DugovniOtvoren, PotrazniOtvoren) VALUES (" +
+             lit(nalog({2026, 12, 6}, izvodi, tudja)) + ", " + lit(kupacKonto) + ", " + lit(alfa) +
+             ", 0, 200, 0, 200)");
+    // The matching refuses such a pair today; a link of older data is written as it stands.
+    db().Execute("INSERT INTO FinancijskoVeze (Stavka1ID, Stavka2ID, Iznos1, Iznos2, Iks) VALUES (" +
+                 lit(r1) + ", " + lit(s) + ", 200, 0, 0)");
+    auto* f = otvori(new TfrmZajednickiIspis_ObrazacOPZSTAT1_v201512(nullptr, "Financijsko knjigovodstvo"));
+    upisiDatumeGodine(*f);
+    dialogs.clear();
+    f->btnPrikazi->click();
+    EXPECT_TRUE(f->PodaciDohvaceni);
+    QStringList neplaceno;
+    for (const recXmlKupac& k : f->Podaci.arrXmlKupac)
+        for (const recXmlRacun& r : k.arrXmlRacun)
+            neplaceno << r.R2_BrojRacuna + " " + r.R9_PlaceniIznos.toSqlString() + " " +
+                             r.R10_NeplaceniIznos.toSqlString();
+    EXPECT_EQ(neplaceno, (QStringList{"R-61 0.0000 500.0000", "R-62 100.0000 200.0000"}));
+}
+
 } // namespace

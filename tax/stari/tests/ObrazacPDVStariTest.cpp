@@ -338,6 +338,45 @@ TEST_F(ObrazacPDVStari, TheCraftsmensBooksCountWhatWasPaidInTheMonthAndTheBlaBoo
     EXPECT_EQ(g->Polje("edtI")->text(), "");
 }
 
+// An account's position text separates its codes by commas and blanks, and double quotes keep
+// one code whole. Three issued invoices of February 2013 paid in full in March: on "\"21 22\""
+// (one code, none of the return's: counts nowhere), on "21 22" (codes 21 and 22: its 25 % in
+// II.3) and on "\"24\"" (code 24: its 10 % in II.1). By hand: II.1 100,00 / 10,00, II.3
+// 100,00 / 25,00, part II 200,00 / 35,00, to pay 35,00.
+TEST_F(ObrazacPDVStari, QuotedPositionCodesOfTheCraftsmensAccountsAreOneCodeEach) {
+    knjigovodstvo("Obrtnici");
+    const QString kpi = knjiga("KPI " + ro.mid(1, 6) + "N", "KPI");
+    const QDate izdano(2013, 2, 20), placeno(2013, 3, 15);
+    plati(placeno,
+          knjizi("IRA", izdano, "\"21 22\"", knjigaIRA,
+                 {{"UkupanIznos", "1250"}, {"Osnovica25", "1000"}, {"Porez25", "250"}}),
+          "1250", kpi);
+    plati(placeno,
+          knjizi("IRA", izdano, "21 22", knjigaIRA,
+                 {{"UkupanIznos", "125"}, {"Osnovica25", "100"}, {"Porez25", "25"}}),
+          "125", kpi);
+    plati(placeno,
+          knjizi("IRA", izdano, "\"24\"", knjigaIRA,
+                 {{"UkupanIznos", "110"}, {"Osnovica10", "100"}, {"Porez10", "10"}}),
+          "110", kpi);
+    auto* f = prozor("TfrmObrtniciIspisObrazacPDV_v201301");
+    razdoblje(f, kOzujak2013);
+    f->Button1->click();
+    provjeri(f,
+             {{"edtII1a", "100,00"},
+              {"edtII1aI", "100,00"},
+              {"edtII1b", "10,00"},
+              {"edtII3a", "100,00"},
+              {"edtII3aI", "100,00"},
+              {"edtII3b", "25,00"},
+              {"edtIIa", "200,00"},
+              {"edtIIaI", "200,00"},
+              {"edtIIb", "35,00"},
+              {"edtIplusII", "200,00"},
+              {"edtIVb", "35,00"}},
+             "quoted codes");
+}
+
 TEST_F(ObrazacPDVStari, TypedAmountsRecomputeTheTotalsOnLeavingAnEdit) {
     auto* f = prozor("TfrmFinancijskoIspisObrazacPDV_v201301");
     const auto upisi = [f](const char* polje, const char* tekst) {
