@@ -627,7 +627,7 @@ void TfrmObrtniciPredlosci::qMainAfterScroll(ado::TDataSet& dataSet) {
 
 void TfrmObrtniciPredlosci::qMainPostError(ado::TDataSet& dataSet, ado::EDatabaseError& e,
                                            ado::TDataAction& action) {
-    if (!e.message().contains(QLatin1String("UNIQUE"))) {
+    if (e.category() != ado::ErrorCategory::UniqueViolation) {
         TfrmSifarnik::qMainPostError(dataSet, e, action);
         return;
     }

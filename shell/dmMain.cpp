@@ -180,17 +180,19 @@ TdmMain::TdmMain()
                   "SELECT * FROM RemoteDesktopKlijenti WHERE RadnaOrganizacijaID = :ID",
                   &dsRadneOrganizacije);
     // Every column but the stored FTP password, which only the transfers that need it read.
-    postaviUpitDm(qPostavkeWebAPI, connMain, "qPostavkeWebAPI",
-                  "SELECT ID, Naziv, RadnaOrganizacijaID, WebApiAccessCode, WebApiUserCode, WebApiURLImport, "
-                  "WebApiURLImportFile, WebApiURLExportRoba, WebApiURLExportVarijacije, WebApiURLExportNarudzbe, "
-                  "WebApiURLImportB2B, WebApiURLImportFileB2B, WebApiURLExportRobaB2B, WebApiURLExportVarijacijeB2B, "
-                  "WebApiURLExportNarudzbeB2B, WebApiAutoExportNarudzbe, WebApiAutoExportNarudzbeIntervalSec, "
-                  "WebApiZadnjiPostNaWeb, WebApiZadnjiBrojNarudzbe, WebApiImportMaksimalnoStavki, WebApiAutoImportRobe, "
-                  "WebApiAutoImportRobeIntervalSec, ftpUpload_URL, ftpUpload_User, ftpUpload_Port, ftpUpload_Passive, "
-                  "ftpUpload_Autologin, webApiVrstaMarker, webApiVrstaNivago, webApiVrstaDravik, PrijenosPrekoFTP, "
-                  "WebApiAutoImportRobeUkljucen, WebApiAutoExportNarudzbeUkljucen FROM WebAPI WHERE "
-                  "RadnaOrganizacijaID = :ID",
-                  &dsRadneOrganizacije);
+    postaviUpitDm(
+        qPostavkeWebAPI, connMain, "qPostavkeWebAPI",
+        "SELECT ID, Naziv, RadnaOrganizacijaID, WebApiAccessCode, WebApiUserCode, WebApiURLImport, "
+        "WebApiURLImportFile, WebApiURLExportRoba, WebApiURLExportVarijacije, WebApiURLExportNarudzbe, "
+        "WebApiURLImportB2B, WebApiURLImportFileB2B, WebApiURLExportRobaB2B, WebApiURLExportVarijacijeB2B, "
+        "WebApiURLExportNarudzbeB2B, WebApiAutoExportNarudzbe, WebApiAutoExportNarudzbeIntervalSec, "
+        "WebApiZadnjiPostNaWeb, WebApiZadnjiBrojNarudzbe, WebApiImportMaksimalnoStavki, "
+        "WebApiAutoImportRobe, "
+        "WebApiAutoImportRobeIntervalSec, ftpUpload_URL, ftpUpload_User, ftpUpload_Port, ftpUpload_Passive, "
+        "ftpUpload_Autologin, webApiVrstaMarker, webApiVrstaNivago, webApiVrstaDravik, PrijenosPrekoFTP, "
+        "WebApiAutoImportRobeUkljucen, WebApiAutoExportNarudzbeUkljucen FROM WebAPI WHERE "
+        "RadnaOrganizacijaID = :ID",
+        &dsRadneOrganizacije);
     // Every column the user may read: the stored credentials are for some users only.
     postaviUpitDm(qPostavkeOpce, connMain, "qPostavkeOpce",
                   "SELECT * FROM RetciZaKorisnika(NULL::PostavkeOpce)");
@@ -400,8 +402,7 @@ void TdmMain::prijava(const QString& Server, const QString& DB, const QString& U
     } catch (const ado::EDatabaseError& e) {
         progress.close();
         const QString m = e.message();
-        if (e.category() == ado::ErrorCategory::LoginFailed || m.contains("Login failed for user") ||
-            m.contains("Invalid authorization specification"))
+        if (e.category() == ado::ErrorCategory::LoginFailed)
             throw ELoginFailed(QString::fromUtf8("Pogrešno korisničko ime ili lozinka."));
         throw ELoginFailed(m);
     }

@@ -197,8 +197,12 @@ QString TfrmPrijava::kategorijaGreske(const QString& poruka, bool greskaBaze) {
     for (const char* m : mreza)
         if (l.contains(QString::fromUtf8(m)))
             return QString::fromUtf8("Došlo je do problema u mreži.");
-    const bool baza = l.contains("cannot open database");
-    const bool autorizacija = l.contains("login failed") || l.contains("invalid authorization specification");
+    const bool baza =
+        l.contains("cannot open database") || l.contains(QString::fromUtf8("ne postoji na poslužitelju"));
+    const bool autorizacija = l.contains("login failed") ||
+                              l.contains("invalid authorization specification") ||
+                              l.contains("prijava korisnika") || l.contains("prijava nije uspjela") ||
+                              l.contains("nema pravo prijave");
     const QString kBaza = QString::fromUtf8("Pogrešan naziv baze podataka ili baza nije dostupna.");
     const QString kAut = QString::fromUtf8("Došlo je do problema kod autorizacije.");
     if (greskaBaze) {

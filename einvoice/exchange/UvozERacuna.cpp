@@ -650,8 +650,7 @@ QString UveziERacunUKnjige(recObradaERacunDatoteke& o, const QString& OIBKupca, 
         // A rule of the database (the posting period, a held document) says its own reason.
         if (e.sqlState() == QLatin1String("P0001"))
             odgovor += kCRLF + e.message();
-        else if (tekst.contains(QLatin1String("Violation of UNIQUE KEY")) ||
-                 tekst.contains(QLatin1String("UNIQUE")))
+        else if (e.category() == ado::ErrorCategory::UniqueViolation)
             odgovor +=
                 kCRLF + QStringLiteral("[Violation of UNIQUE KEY] Nije moguće uvesti dokument sa unesenim "
                                        "parametrima. Provjerite vrijednosti. ");

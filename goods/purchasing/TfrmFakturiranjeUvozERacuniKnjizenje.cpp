@@ -459,7 +459,7 @@ void TfrmFakturiranjeUvozERacuniKnjizenje::btnSljedeciClick() {
             greska = QStringLiteral("\r\n") + e.poruka;
         } catch (const ado::EDatabaseError& e) {
             greska =
-                e.message().contains(QLatin1String("UNIQUE"))
+                e.category() == ado::ErrorCategory::UniqueViolation
                     ? QStringLiteral("\r\n[Violation of UNIQUE KEY] Nije moguće uvesti dokument sa unesenim "
                                      "parametrima. Provjerite vrijednosti. ")
                     : QStringLiteral("\r\nGreška u bazi. \r\n\r\n") + e.message();

@@ -206,10 +206,11 @@ EDatabaseError errorFromServer(const ServerError& e, QString (*spelling)(const Q
             msg = e.primary;
         break;
     case ErrorCategory::LoginFailed:
-        msg = "Login failed for user. Invalid authorization specification. " + e.primary;
+        msg = withServerText(QStringLiteral("Prijava nije uspjela: provjerite korisničko ime i lozinku."), e);
         break;
     case ErrorCategory::DatabaseMissing:
-        msg = "Cannot open database requested by the login. " + e.primary;
+        msg = withServerText(
+            QStringLiteral("Baza podataka ne postoji na poslužitelju: provjerite naziv baze."), e);
         break;
     case ErrorCategory::Connection:
         return connectionLostError(e.primary);

@@ -765,18 +765,21 @@ void TADOConnection::Open(const ConnectionParams& params) {
         PQfinish(conn);
         if (text.contains("password authentication failed") || text.contains("no password supplied") ||
             (text.contains("role \"") && text.contains("does not exist")))
-            throw EDatabaseError(QString("Login failed for user '%1'. %2").arg(params.User, text), "28P01",
-                                 ErrorCategory::LoginFailed);
+            throw EDatabaseError(
+                QString("Prijava korisnika \"%1\" nije uspjela: pogrešno korisničko ime ili lozinka.\n%2")
+                    .arg(params.User, text),
+                "28P01", ErrorCategory::LoginFailed);
         if (text.contains("database \"") && text.contains("does not exist"))
             throw EDatabaseError(
-                QString("Cannot open database \"%1\" requested by the login. The login failed. %2")
+                QString("Baza podataka \"%1\" ne postoji na poslužitelju: provjerite naziv baze "
+                        "u prijavi ili u postavke.ini.\n%2")
                     .arg(params.Database, text),
                 "3D000", ErrorCategory::DatabaseMissing);
         if (text.contains("permission denied for database") || text.contains("not permitted to log in"))
-            throw EDatabaseError(
-                QString("Login failed for user '%1'. Invalid authorization specification. %2")
-                    .arg(params.User, text),
-                "28000", ErrorCategory::LoginFailed);
+            throw EDatabaseError(QString("Korisnik \"%1\" nema pravo prijave u bazu \"%2\": pravo daje "
+                                         "administrator u prozoru \"Korisnici\".\n%3")
+                                     .arg(params.User, params.Database, text),
+                                 "28000", ErrorCategory::LoginFailed);
         throw connectionLostError(text);
     }
     d->conn = conn;

@@ -233,6 +233,11 @@ TEST(LoginCategories, ErrorCategoryTable) {
         {"Cannot open database \"x\". Login failed for user 'x'", false,
          "Došlo je do problema kod autorizacije."},
         {"Pogrešno korisničko ime ili lozinka.", false, ""},
+        {"Baza podataka \"x\" ne postoji na poslužitelju: provjerite naziv baze u prijavi ili u "
+         "postavke.ini.",
+         false, "Pogrešan naziv baze podataka ili baza nije dostupna."},
+        {"Korisnik \"x\" nema pravo prijave u bazu \"y\": pravo daje administrator u prozoru \"Korisnici\".",
+         true, "Došlo je do problema kod autorizacije."},
     };
     for (const Case& c : cases)
         EXPECT_EQ(shell::TfrmPrijava::kategorijaGreske(QString::fromUtf8(c.poruka), c.greskaBaze),

@@ -139,7 +139,10 @@ TEST_F(Connection, LoginAndDatabaseFailures) {
     TADOConnection c;
     EDatabaseError e = errorOf([&] { c.Open(p); });
     EXPECT_EQ(e.category(), ErrorCategory::LoginFailed);
-    EXPECT_TRUE(e.message().contains("Login failed for user")) << qPrintable(e.message());
+    EXPECT_TRUE(
+        e.message().startsWith("Prijava korisnika \"ado_login_test\" nije uspjela: pogrešno korisničko "
+                               "ime ili lozinka."))
+        << qPrintable(e.message());
     p.Password = "tajna";
     EXPECT_NO_THROW(c.Open(p));
     c.Close();
@@ -148,7 +151,8 @@ TEST_F(Connection, LoginAndDatabaseFailures) {
     p.Database = "nema_te_baze";
     e = errorOf([&] { c.Open(p); });
     EXPECT_EQ(e.category(), ErrorCategory::DatabaseMissing);
-    EXPECT_TRUE(e.message().toLower().contains("cannot open database")) << qPrintable(e.message());
+    EXPECT_TRUE(e.message().startsWith("Baza podataka \"nema_te_baze\" ne postoji na poslužitelju"))
+        << qPrintable(e.message());
 }
 
 // The server ends a session (pg_terminate_backend, as a restart or an administrator
