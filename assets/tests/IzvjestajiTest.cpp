@@ -87,9 +87,10 @@ TEST_F(Izvjestaji, TheDIFileEqualsTheFileWrittenByHand) {
     EXPECT_EQ(tekst, QString::fromUtf8(ocekivana.readAll()));
     // The values that fail the form's checks are named, and the file is still written.
     EXPECT_TRUE(poruka.startsWith("XML datoteka je formirana.")) << poruka.toStdString();
-    for (const char* redak : {"- Broj ispostave područnog ureda\r\n",
-                              "- Knjigovodstvena vrijednost na kraju godine  (Pisač) = -200.00\r\n"})
-        EXPECT_TRUE(poruka.contains(QString::fromUtf8(redak))) << redak;
+    EXPECT_TRUE(poruka.contains(QString::fromUtf8("- Broj ispostave područnog ureda\r\n")));
+    // The printer sold whole in June is not depreciated after its sale (no line of the year, so no
+    // rate and no amount written off): it ends at 0,00.
+    EXPECT_FALSE(poruka.contains(QString::fromUtf8("(Pisač) ="))) << poruka.toStdString();
     EXPECT_FALSE(poruka.contains("- Telefon kontakt podnositelja"));
     // The shipped group of the computers carries its AOP mark (013, equipment); a mark of other
     // than three characters is named and written empty.
@@ -111,7 +112,17 @@ TEST_F(Izvjestaji, TheDIFileEqualsTheFileWrittenByHand) {
         << greske.toStdString();
     EXPECT_EQ(QString::fromUtf8(krivi.Sadrzaj()).count("<SifraAopOznakeDugIm>013</SifraAopOznakeDugIm>"), 2);
     EXPECT_EQ(QString::fromUtf8(krivi.Sadrzaj()).count("<SifraAopOznakeDugIm></SifraAopOznakeDugIm>"), 1);
-    // The list: the extended layout keeps the negative closing value, the standard shows 0,00.
+    const QString bezOtpisa = izvjestaj();
+    EXPECT_TRUE(bezOtpisa.contains(">6.249,99<")) << bezOtpisa.toStdString();
+    // A write-off of 200,00 typed on the laptop's card beyond the nothing it keeps: its closing
+    // value -200,00. The list: the extended layout keeps the negative closing value, the standard
+    // shows 0,00 (the total 6.249,99 - 200,00).
+    otvori("Osnovna sredstva u upotrebi");
+    ASSERT_TRUE(forma->qMain->Locate("Naziv", QVariant(QStringLiteral("Laptop Dell"))));
+    ASSERT_TRUE(stavka({1, QDate(2025, 12, 31), "Amortizacija", {}, {}, {}, "200.00"}))
+        << seam.lastText().toStdString();
+    f->cbFormirajXmlDatoteku->click();
+    ASSERT_TRUE(f->btnPrikaziClick());
     const QString html = izvjestaj();
     EXPECT_TRUE(html.contains("U K U P N O :"));
     EXPECT_TRUE(html.contains("Strojarnica &amp; sin d.o.o."));
