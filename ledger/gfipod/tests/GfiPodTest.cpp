@@ -76,6 +76,7 @@
 #include "testsupport/ScriptedDialogs.h"
 #include "testsupport/TestDatabase.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -84,6 +85,7 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QWheelEvent>
 #include <algorithm>
 #include <gtest/gtest.h>
 #include <map>
@@ -301,7 +303,7 @@ TEST(GfiPodKontrole, StatementRulesGiveTheirLines) {
     Slucaj slucajevi[] = {
         {iznosi({{63, "", "1000"}, {68, "", "998"}, {264, "1", "1"}}),
          "- Ukupno aktiva (AOP 065) i ukupno pasiva (AOP 123) moraju biti jednake uz dopušteno odstupanje od "
-         "1kn",
+         "1 euro",
          true},
         {iznosi({{66, "5", "5"}, {264, "1", "1"}}),
          "- Izvanbilančni zapisi u aktivi (AOP 066) moraju biti jednaki izvanbilančnim zapisima u pasivi "
@@ -333,6 +335,16 @@ TEST(GfiPodKontrole, StatementRulesGiveTheirLines) {
         EXPECT_TRUE(retci(n).contains(QString::fromUtf8(s.redak))) << s.redak << "\n"
                                                                    << n.poruka.toStdString();
         EXPECT_EQ(n.bilancaNijeUskladjena, s.bilanca) << s.redak;
+    }
+    // The tolerance is told in the statement's currency: 1 kuna for a year before the euro.
+    {
+        OpciPodaci kune = ispravniPodaci();
+        kune["cbGodina"] = "2022";
+        IznosiGfiPod i = iznosi({{63, "", "1000"}, {68, "", "998"}, {264, "1", "1"}});
+        EXPECT_TRUE(
+            retci(ProvjeriObrazac(kune, i))
+                .contains(QString::fromUtf8("- Ukupno aktiva (AOP 065) i ukupno pasiva (AOP 123) moraju "
+                                            "biti jednake uz dopušteno odstupanje od 1 kn")));
     }
     // 069 may be negative; 085 in a with 086 in b is no A3 line.
     OpciPodaci p = ispravniPodaci();
@@ -584,17 +596,30 @@ TEST_F(GfiPodKnjige, TheYearFillsEveryPositionAsWorkedByHand) {
 }
 
 TEST_F(GfiPodKnjige, ThePrintShowsTheFiguresAndTheSpreadsheetHoldsThemAtTheOfficialCells) {
+    // The program's data folder for the files the user hands on (its "XML" folder).
+    QTemporaryDir podaci;
+    struct Vrati {
+        ~Vrati() { framework::reportEnvironment().filingFolder.clear(); }
+    } vrati;
+    framework::reportEnvironment().filingFolder = podaci.path() + "/";
     auto f = obrazac();
     ASSERT_TRUE(f);
+    // The mouse wheel over the accounting standard's list leaves HSFI chosen.
+    auto* standard = f->findChild<QComboBox*>("cbPrimjenaRacunovodstvenihStandarda");
+    ASSERT_TRUE(standard);
+    EXPECT_EQ(standard->currentText(), "HSFI");
+    QWheelEvent kotac(QPointF(5, 5), standard->mapToGlobal(QPointF(5, 5)), QPoint(), QPoint(0, -120),
+                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(standard, &kotac);
+    EXPECT_EQ(standard->currentText(), "HSFI");
     f->btnUcitaj->click();
     f->Edit("edtAOPBilj063")->setText("7");
-    // Ticked, the preset workbook of the program's report folder; unticked, no name, and ticked
-    // again it stays empty until one is chosen.
+    // Ticked, the preset workbook of the data folder, not of the program's folder; unticked, no
+    // name, and ticked again it stays empty until one is chosen.
     EXPECT_FALSE(f->btnPotraziDatoteku->isEnabled());
     f->cbUpisUXLSdatoteku->click();
     EXPECT_TRUE(f->btnPotraziDatoteku->isEnabled());
-    EXPECT_EQ(f->Edit("edtNazivDatoteke")->text(),
-              QDir(program.path()).filePath("izvjestaji/ObrazacGFI-POD303.xlsx"));
+    EXPECT_EQ(f->Edit("edtNazivDatoteke")->text(), QDir(podaci.path()).filePath("ObrazacGFI-POD303.xlsx"));
     f->cbUpisUXLSdatoteku->click();
     EXPECT_TRUE(f->Edit("edtNazivDatoteke")->text().isEmpty());
     f->cbUpisUXLSdatoteku->click();
