@@ -11,11 +11,14 @@
 #include "tax/XmlEPorezne.h"
 
 #include <QCheckBox>
+#include <QDialog>
 #include <QFile>
+#include <QFileDialog>
 #include <QLineEdit>
 #include <QMap>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 
 using namespace ostest;
 
@@ -85,6 +88,23 @@ TEST_F(Izvjestaji, TheDIFileEqualsTheFileWrittenByHand) {
                     "/assets/tests/data/ObrazacDI_2025_ocekivani.xml");
     ASSERT_TRUE(ocekivana.open(QIODevice::ReadOnly));
     EXPECT_EQ(tekst, QString::fromUtf8(ocekivana.readAll()));
+    // "Kopiraj datoteku" copies the run's file where the user chooses, whole.
+    ASSERT_TRUE(f->btnKopirajDatoteku->isEnabled());
+    QTemporaryDir medij;
+    QString naslov, predlozeno;
+    seam.onDialog([&](QDialog& d) {
+        naslov = d.windowTitle();
+        predlozeno = qobject_cast<QFileDialog*>(&d)->selectedFiles().value(0);
+        qobject_cast<QFileDialog*>(&d)->selectFile(medij.filePath("DI2025.xml"));
+        return int(QDialog::Accepted);
+    });
+    f->btnKopirajDatoteku->click();
+    EXPECT_EQ(naslov, "Kopiranje XML datoteke");
+    EXPECT_EQ(predlozeno, f->PutanjaXml());
+    EXPECT_EQ(seam.lastText(), QString::fromUtf8("Datoteka je uspješno kopirana!"));
+    QFile kopija(medij.filePath("DI2025.xml"));
+    ASSERT_TRUE(kopija.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kopija.readAll(), sadrzaj);
     // The values that fail the form's checks are named, and the file is still written.
     EXPECT_TRUE(poruka.startsWith("XML datoteka je formirana.")) << poruka.toStdString();
     EXPECT_TRUE(poruka.contains(QString::fromUtf8("- Broj ispostave područnog ureda\r\n")));
@@ -123,6 +143,7 @@ TEST_F(Izvjestaji, TheDIFileEqualsTheFileWrittenByHand) {
         << seam.lastText().toStdString();
     f->cbFormirajXmlDatoteku->click();
     ASSERT_TRUE(f->btnPrikaziClick());
+    EXPECT_FALSE(f->btnKopirajDatoteku->isEnabled()); // a run without the file
     const QString html = izvjestaj();
     EXPECT_TRUE(html.contains("U K U P N O :"));
     EXPECT_TRUE(html.contains("Strojarnica &amp; sin d.o.o."));
