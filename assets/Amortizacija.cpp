@@ -28,11 +28,13 @@ const char* kRedovi = "r.Korisnik = session_user::citext AND r.RadnaOrganizacija
                       "(CAST(:grupa AS uuid) IS NULL OR r.AmortizacijskaSkupinaID = CAST(:grupa AS uuid))";
 
 // A new rate of the calculation's rows: the amount follows, months / 12 x value x rate / 100 to
-// the cent, at most the row's book value.
+// the cent, at most the row's book value and what the run let it take (NajviseAmortizacije: no
+// more than its asset keeps after a sale within the period).
 const char* kNovaStopa =
     "UPDATE OsnovnaObracunAmortizacije r SET Stopa = CAST(:s AS numeric), IznosAmortizacije = "
     "LEAST(ROUND((extract(month FROM r.DoDatuma) - extract(month FROM r.OdDatuma) + 1) * "
-    "r.NabavniIznos * CAST(:s AS numeric) / 1200, 2), r.KnjigovodstvenaVrijednost) WHERE ";
+    "r.NabavniIznos * CAST(:s AS numeric) / 1200, 2), r.KnjigovodstvenaVrijednost, "
+    "COALESCE(r.NajviseAmortizacije, r.KnjigovodstvenaVrijednost)) WHERE ";
 
 void ProvjeriStopu(rtl::Currency stopa) {
     if (stopa < rtl::Currency())
@@ -202,6 +204,35 @@ RezultatKnjizenja Proknjizi(ado::TADOConnection& conn, const QString& ro, const 
                     "Amortizacija na datum %1 je već proknjižena (%2).\r\nPrvo je obrišite (Brisanje "
                     "amortizacije na datum).")
                     .arg(datum.toString(QStringLiteral("dd.MM.yyyy")), vec));
+        // No identifier is depreciated below zero: its lines up to the posting date less what this
+        // posting writes off (a rate raised in the grid after a sale or write-off would).
+        const QString negativna =
+            Skalar(
+                conn,
+                QStringLiteral(
+                    "SELECT z.Naziv || ' (inv. br. ' || COALESCE(z.InventurniBroj::text, '') || ', ident ' "
+                    "|| x.VO || '): ' || to_char(k.KV - x.Iznos, 'FM999999999990.00') FROM (SELECT "
+                    "r.ZaglavljeID, COALESCE(r.VeznaOznaka, 0) AS VO, SUM(r.IznosAmortizacije) AS Iznos "
+                    "FROM OsnovnaObracunAmortizacije r WHERE ") +
+                    redovi +
+                    QStringLiteral(
+                        " GROUP BY r.ZaglavljeID, COALESCE(r.VeznaOznaka, 0)) x JOIN OsnovnaZaglavlja z ON "
+                        "z.ID = x.ZaglavljeID CROSS JOIN LATERAL (SELECT COALESCE(SUM(COALESCE("
+                        "s.NabavniDugovniIznos, 0) - COALESCE(s.NabavniPotrazniIznos, 0) - COALESCE("
+                        "s.IspravakPotrazniIznos, 0) + COALESCE(s.IspravakDugovniIznos, 0)), 0) AS KV FROM "
+                        "OsnovnaStavke s WHERE s.ZaglavljeID = x.ZaglavljeID AND COALESCE(s.VeznaOznaka, 0) "
+                        "= "
+                        "x.VO AND s.Datum <= :datum) k WHERE k.KV - x.Iznos < 0 ORDER BY z.InventurniBroj, "
+                        "z.Naziv LIMIT 1"),
+                {{QStringLiteral("ro"), ro},
+                 {QStringLiteral("grupa"), IliNull(grupaID)},
+                 {QStringLiteral("datum"), Dan(datum)}})
+                .toString();
+        if (!negativna.isEmpty())
+            throw OdbijenaAmortizacija(
+                QStringLiteral("Knjigovodstvena vrijednost ne može biti negativna, a nakon amortizacije na "
+                               "%1 bila bi:\r\n%2\r\nSmanjite stopu ili iznos amortizacije tog sredstva.")
+                    .arg(datum.toString(QStringLiteral("dd.MM.yyyy")), negativna));
         const QVariant ukupno = Skalar(conn,
                                        QStringLiteral("SELECT SUM(r.IznosAmortizacije)::text FROM "
                                                       "OsnovnaObracunAmortizacije r WHERE ") +

@@ -10,11 +10,13 @@
 #include "platform/ado/TADOConnection.h"
 #include "platform/ado/TADOQuery.h"
 #include "platform/ado/TField.h"
+#include "shell/CommonFiles.h"
 #include "tax/XmlEPorezne.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QFileDialog>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -299,6 +301,12 @@ TfrmOsnovnaIspis::TfrmOsnovnaIspis(QWidget* owner, VrstaIspisa vrsta, const QStr
         edtDatotekaNaziv = new QLineEdit(QStringLiteral("ObrazacDI"), g);
         edtDatotekaNaziv->setObjectName(QStringLiteral("edtDatotekaNaziv"));
         gl->addWidget(edtDatotekaNaziv);
+        btnKopirajDatoteku = new QPushButton(QStringLiteral("Kopiraj datoteku"), g);
+        btnKopirajDatoteku->setObjectName(QStringLiteral("btnKopirajDatoteku"));
+        btnKopirajDatoteku->setEnabled(false);
+        gl->addWidget(btnKopirajDatoteku);
+        connect(btnKopirajDatoteku, &QPushButton::clicked, this,
+                [this] { framework::Guard([this] { btnKopirajDatotekuClick(); }); });
         v->addWidget(g);
         connect(cbFormirajXmlDatoteku, &QCheckBox::clicked, this, [this](bool da) {
             edtDatotekaNaziv->setEnabled(da);
@@ -518,6 +526,26 @@ void TfrmOsnovnaIspis::PodesiMaxBroj() {
         QString::number(NajveciInventurniBroj(Veza(), ro_, leOsnovnaKnjige->currentData().toString())));
 }
 
+void TfrmOsnovnaIspis::btnKopirajDatotekuClick() {
+    const QString izvor = PutanjaXml();
+    QFileDialog dlg(this, QStringLiteral("Kopiranje XML datoteke"), izvor,
+                    QStringLiteral("XML datoteke (*.xml)"));
+    dlg.setOption(QFileDialog::DontUseNativeDialog);
+    dlg.setAcceptMode(QFileDialog::AcceptSave);
+    dlg.setDefaultSuffix(QStringLiteral("xml"));
+    dlg.selectFile(izvor);
+    if (framework::ShowModal(dlg) != QDialog::Accepted || dlg.selectedFiles().isEmpty())
+        return;
+    try {
+        shell::KopirajDatoteku(izvor, dlg.selectedFiles().first());
+    } catch (const std::exception& e) {
+        framework::ShowMessage(QStringLiteral("Kopiranje datoteke nije uspjelo!\r\n\r\n") +
+                               QString::fromUtf8(e.what()));
+        return;
+    }
+    framework::ShowMessage(QStringLiteral("Datoteka je uspješno kopirana!"));
+}
+
 QString TfrmOsnovnaIspis::PutanjaXml() const {
     const PodaciTvrtke t = UcitajTvrtku(Veza(), ro_);
     QString mapa = t.putanjaObrazaca.trimmed();
@@ -608,6 +636,8 @@ bool TfrmOsnovnaIspis::btnPrikaziClick() {
                     QStringLiteral("\r\n\r\nPronađeni su neispravni podaci za Obrazac DI:\r\n\r\n") + greske;
             framework::ShowMessage(poruka + QStringLiteral("\r\nLokacija: ") + putanja);
         }
+        // The file of this run can be copied on; a run without it leaves nothing to copy.
+        btnKopirajDatoteku->setEnabled(cbFormirajXmlDatoteku->isChecked());
         html = HtmlDI(stavke, t, p, leKonto->currentIndex() > 0 ? leKonto->currentText() : QString(),
                       leOsnovnaAmortizacijskeSkupine->currentIndex() > 0
                           ? leOsnovnaAmortizacijskeSkupine->currentText()

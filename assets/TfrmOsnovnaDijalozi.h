@@ -89,6 +89,8 @@ public:
     QCheckBox* cbGrupiranje = nullptr;
     QCheckBox* cbFormirajXmlDatoteku = nullptr;
     QLineEdit* edtDatotekaNaziv = nullptr;
+    // "Kopiraj datoteku": the DI file of the last run copied where the user chooses.
+    QPushButton* btnKopirajDatoteku = nullptr;
     QCheckBox* cbNabavnaVrijednostSamoDugovno = nullptr;
     QCheckBox* cbPrikaziNeuskladeneStavke = nullptr;
     QCheckBox* cbPrikaziStavkeKolicinaNulaKnjVrijednost = nullptr;
@@ -113,6 +115,7 @@ public:
     bool btnPrikaziClick();
     // Where the DI file goes: the entity's e-filing folder, else "izvjestaji/" under the program.
     QString PutanjaXml() const;
+    void btnKopirajDatotekuClick();
 
 private:
     // What the first show lists and proposes stays when the form is shown again.

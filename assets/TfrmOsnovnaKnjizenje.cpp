@@ -106,8 +106,10 @@ const sales::Sifarnik& OpisKnjizenja() {
                         {"VijekTrajanja", "Vijek traj."},
                         {"NamjenaID", "Namjena"},
                         {"Opis", "Opis"},
-                        {"KontoNabaveID", "Konto nab."},
-                        {"KontoIspravkaID", "Konto ispr."}}};
+                        {"KontoNabaveID:Konto", "Konto nab."},
+                        {"KontoNabaveID", "Naziv konta nab."},
+                        {"KontoIspravkaID:Konto", "Konto ispr."},
+                        {"KontoIspravkaID", "Naziv konta ispr."}}};
     return opis;
 }
 

@@ -404,6 +404,16 @@ TfrmFinancijskoPostavke::TfrmFinancijskoPostavke(QWidget* owner, ado::TADOConnec
     framework::On(updGodina, &QSpinBox::valueChanged, this, [this] { updGodinaClick(updGodina->value()); });
 }
 
+void TfrmFinancijskoPostavke::PrikaziPolje(const QString& stupac) {
+    QWidget* w = findChild<QWidget*>(stupac);
+    if (!w)
+        return;
+    for (int i = 0; i < pcPostavke->count(); ++i)
+        if (pcPostavke->widget(i)->isAncestorOf(w))
+            pcPostavke->setCurrentIndex(i);
+    w->setFocus();
+}
+
 QString TfrmFinancijskoPostavke::Uvjet() const {
     return "UserID = " + QString::number(uid_);
 }

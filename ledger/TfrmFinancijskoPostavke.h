@@ -45,6 +45,9 @@ public:
     // The spinner inside 1900-2100 sets the year and both periods to that year.
     void updGodinaClick(int godina);
     void btnPotvrdiClick();
+    // Shows the page that holds the field of the column, the focus on it: a screen that asks for
+    // that value opens the window there.
+    void PrikaziPolje(const QString& stupac);
 
 private:
     QLineEdit* polje(const char* stupac) const;

@@ -779,6 +779,12 @@ QString nazivPretrage(const Polje& p) {
     return QString::fromLatin1(p.polje) + QStringLiteral("Naziv");
 }
 
+// A column of the list: its field and, after a colon, the lookup list's column it shows.
+std::pair<QString, QString> stupacGrida(const char* stupac) {
+    const QString s = QString::fromLatin1(stupac);
+    return {s.section(QLatin1Char(':'), 0, 0), s.section(QLatin1Char(':'), 1)};
+}
+
 QString stupci(const std::vector<Polje>& polja) {
     QString s = "ID";
     for (const Polje& p : polja)
@@ -835,16 +841,19 @@ TfrmSifarnik::TfrmSifarnik(QWidget* owner, const QString& modul, const Sifarnik&
                 }
             };
     }
-    // A lookup column of the list is shown by the name it looks up (the last name of its list).
+    // A lookup column of the list is shown by the name it looks up (the last name of its list),
+    // or by the list's column it names after a colon ("KontoNabaveID:Konto").
     for (const auto& [stupac, naslov] : opis.stupciGrida)
         for (const Polje& p : opis.polja)
-            if (p.vrsta == Vrsta::Lookup && QLatin1String(p.polje) == QLatin1String(stupac)) {
+            if (p.vrsta == Vrsta::Lookup && QLatin1String(p.polje) == stupacGrida(stupac).first) {
+                const QString prikaz = stupacGrida(stupac).second;
                 ado::TADOQuery* lista =
-                    Query("qGrid" + QString::fromLatin1(p.polje), QString::fromUtf8(p.lookupSql));
+                    Query("qGrid" + QString::fromLatin1(p.polje) + prikaz, QString::fromUtf8(p.lookupSql));
                 lookupListe_.push_back(lista);
                 qMain
-                    ->AddLookupField(nazivPretrage(p), ado::ftString, p.polje, lista, "ID",
-                                     QString::fromLatin1(*p.prikaz2 ? p.prikaz2 : p.prikaz))
+                    ->AddLookupField(
+                        nazivPretrage(p) + prikaz, ado::ftString, p.polje, lista, "ID",
+                        !prikaz.isEmpty() ? prikaz : QString::fromLatin1(*p.prikaz2 ? p.prikaz2 : p.prikaz))
                     .SetDisplayWidth(30);
             }
     if (opis.dodaci)
@@ -938,8 +947,8 @@ void TfrmSifarnik::FormShow() {
         for (const auto& [stupac, naslov] : Opis.stupciGrida) {
             QString polje = QString::fromLatin1(stupac);
             for (const Polje& p : Opis.polja)
-                if (p.vrsta == Vrsta::Lookup && QLatin1String(p.polje) == QLatin1String(stupac))
-                    polje = nazivPretrage(p);
+                if (p.vrsta == Vrsta::Lookup && QLatin1String(p.polje) == stupacGrida(stupac).first)
+                    polje = nazivPretrage(p) + stupacGrida(stupac).second;
             stupciGrida << framework::TColumn{polje, QString::fromUtf8(naslov)};
         }
         grdMain->SetColumns(stupciGrida);

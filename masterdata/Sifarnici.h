@@ -72,7 +72,8 @@ struct Sifarnik {
     bool brisanjeBezStavki = false;
     bool umetanjeStavke = false;
     // The list's columns in order with their titles (empty: every column under its name). A
-    // lookup column of polja is shown by the name it looks up.
+    // lookup column of polja is shown by the name it looks up, or by the column of its list named
+    // after a colon ("KontoNabaveID:Konto").
     std::vector<std::pair<const char*, const char*>> stupciGrida = {};
     // A delete while a row is being edited is refused ("Prvo spremite promjene!").
     bool brisanjeTijekomIzmjeneOdbijeno = false;

@@ -79,7 +79,9 @@ public:
 
 // The hand-worked table of 2025, months 1 to 12 (rows sorted by name, identifier, start): the
 // value and the book value at the row's start, the depreciation at the group's rate and at the
-// doubled ("Ubrzana stopa") rate, never above the book value.
+// doubled ("Ubrzana stopa") rate, never above the book value, nor above what the card keeps after
+// its lines of the year: the printer sold whole in June keeps nothing, so its months up to the
+// sale (6/12 of 800,00 at 50 % = 200,00) are not depreciated after the sale line.
 struct Red {
     const char* naziv;
     int ident;
@@ -94,7 +96,7 @@ const Red kTablica2025[] = {
     {"Kompresor", 1, "2025-01-01", "2025-12-31", "8000.00", "7000.00", "2000.00", "4000.00"},
     {"Kompresor", 2, "2025-06-01", "2025-12-31", "2400.00", "2400.00", "350.00", "700.00"},
     {"Laptop Dell", 1, "2025-01-01", "2025-12-31", "1500.00", "250.00", "250.00", "250.00"},
-    {"Pisač", 1, "2025-01-01", "2025-06-30", "800.00", "433.33", "200.00", "400.00"},
+    {"Pisač", 1, "2025-01-01", "2025-06-30", "800.00", "433.33", "0.00", "0.00"},
     {"Pisač", 1, "2025-07-01", "2025-12-31", "0.00", "0.00", "0.00", "0.00"},
     {"Server", 1, "2025-04-01", "2025-12-31", "9999.99", "9999.99", "3750.00", "7499.99"},
     {"Tokarski stroj", 1, "2025-01-01", "2025-12-31", "12000.00", "9750.00", "3000.00", "6000.00"},
@@ -186,7 +188,7 @@ TEST_F(Amortizacija, ThePostingBalancesEqualsTheTotalsByAccountAndHappensOnce) {
     const QString prije = stanje();
     obracun();
     obr->btnKnjizi->click();
-    EXPECT_EQ(seam.lastText().section("\r\n", 0, 0), "Ukupno proknjiženih stavki: 12");
+    EXPECT_EQ(seam.lastText().section("\r\n", 0, 0), "Ukupno proknjiženih stavki: 11");
     // Each non-zero row is a line of "Amortizacija" on 31.12.2025 with its period and rate.
     EXPECT_EQ(
         skalar(
@@ -213,7 +215,7 @@ TEST_F(Amortizacija, ThePostingBalancesEqualsTheTotalsByAccountAndHappensOnce) {
                "s.ZaglavljeID JOIN "
                "KontniPlan k ON k.ID = s.KontoID WHERE z.Datum = '2025-12-31' AND z.RadnaOrganizacijaID = " +
                kljuc(ro)),
-        "0292 0.00 17029.17, 0293 0.00 9777.78, 4300 26806.95 0.00");
+        "0292 0.00 16829.17, 0293 0.00 9777.78, 4300 26606.95 0.00");
     EXPECT_EQ(skalar("SELECT SUM(s.Dugovni) - SUM(s.Potrazni) FROM FinancijskoStavke s JOIN "
                      "FinancijskoZaglavlja z ON z.ID "
                      "= s.ZaglavljeID WHERE z.RadnaOrganizacijaID = " +
@@ -225,7 +227,7 @@ TEST_F(Amortizacija, ThePostingBalancesEqualsTheTotalsByAccountAndHappensOnce) {
     framework::RepClose();
     QFile f(framework::reportEnvironment().reportFile(false));
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    EXPECT_TRUE(QString::fromLatin1(f.readAll()).contains("<b>26.806,95</b>"));
+    EXPECT_TRUE(QString::fromLatin1(f.readAll()).contains("<b>26.606,95</b>"));
     // Posting the same calculation again changes nothing.
     const QString posle = stanje();
     obr->btnKnjizi->click();
@@ -287,7 +289,7 @@ TEST_F(Amortizacija, APeriodTypedAfterTheCalculationIsNotPosted) {
     // Back on the calculated period it posts.
     obr->edtDoMjeseca->setText("12");
     obr->btnKnjizi->click();
-    EXPECT_EQ(seam.lastText().section("\r\n", 0, 0), "Ukupno proknjiženih stavki: 12");
+    EXPECT_EQ(seam.lastText().section("\r\n", 0, 0), "Ukupno proknjiženih stavki: 11");
 }
 
 TEST_F(Amortizacija, ThePostingTakesTheGroupsOfTheCalculationShown) {
@@ -298,12 +300,12 @@ TEST_F(Amortizacija, ThePostingTakesTheGroupsOfTheCalculationShown) {
     obr->leAmortizacijskaSkupina->setCurrentIndex(
         obr->leAmortizacijskaSkupina->findText("Osnovno stado, osobni automobili"));
     obr->btnKnjizi->click();
-    EXPECT_EQ(seam.lastText().section("\r\n", 0, 0), "Ukupno proknjiženih stavki: 12");
+    EXPECT_EQ(seam.lastText().section("\r\n", 0, 0), "Ukupno proknjiženih stavki: 11");
     EXPECT_EQ(skalar("SELECT SUM(s.IspravakPotrazniIznos)::numeric(19,2)::text FROM OsnovnaStavke s JOIN "
                      "OsnovnaZaglavlja z ON z.ID = s.ZaglavljeID WHERE s.Datum = '2025-12-31' AND "
                      "z.RadnaOrganizacijaID = " +
                      kljuc(ro)),
-              "26806.95");
+              "26606.95");
 }
 
 TEST_F(Amortizacija, AWholeYearRunDeductsTheYearsPostedDepreciationUntilARateChanges) {
@@ -529,4 +531,72 @@ TEST_F(Amortizacija, ShownAgainTheFormKeepsItsYearAndPanelsAndRebuildsThemSafely
     EXPECT_EQ(obr->Paneli.size(), panela);
     EXPECT_EQ(obr->findChildren<QLineEdit*>("edtStopa0").size(), 1);
     EXPECT_EQ(poredano(redovi()), ocekivano(false));
+}
+
+// A sale within the year ends the depreciation: the sale line takes the asset's value (and what
+// was written off) off the card, and the run's lines come after it on the period's end. Worked by
+// hand, group 25 %:
+// - an excavator of 12.000,00 put into use 10.1.2025 (start 1.2.) and sold whole on 20.5.2025
+//   (12.000,00 off the acquisition value, nothing written off yet): the months 2 to 5 would be
+//   4/12 x 12.000,00 x 25 % = 1.000,00 and leave the card at -1.000,00; the card keeps 0,00 after
+//   the sale, so the row is 0,00, at any rate, and the row after the sale has no value;
+// - a crane of 1.000,00 put into use 10.1.2023, 700,00 written off by 2024, half sold on 30.6.2025
+//   (500,00 and its 350,00 written off): the card keeps 500 - 350 = 150,00; 1.1.-30.6. 6/12 x
+//   1.000,00 x 25 % = 125,00 of the 300,00 left; 1.7.-31.12. 6/12 x 500,00 x 25 % = 62,50, but
+//   only 150 - 125 = 25,00 is left: 25,00, the card at 0,00;
+// - a forklift of 6.000,00 put into use 10.1.2025 and kept: 11/12 x 6.000,00 x 25 % = 1.375,00.
+// The accelerated rate (50 %) gives the crane 6/12 x 1.000,00 x 50 % = 250,00, held at the 150,00
+// the card keeps, and its second row 25,00: 175,00 against 150,00, so the posting is refused whole,
+// naming the crane and the -25,00 it would reach; the forklift's 2.750,00 is not posted either.
+TEST_F(Amortizacija, ASaleEndsTheDepreciationAndABookValueBelowZeroIsNotPosted) {
+    kartica(kKnjigaEuro, "Bager", kSkupinaStrojeva, "0292",
+            {{1, QDate(2025, 1, 10), "Upotreba", "12000.00", {}, {}, {}},
+             {1, QDate(2025, 5, 20), "Prodaja", {}, "12000.00", {}, {}, "1"}});
+    kartica(kKnjigaEuro, "Dizalica", kSkupinaStrojeva, "0292",
+            {{1, QDate(2023, 1, 10), "Upotreba", "1000.00", {}, {}, {}},
+             {1, QDate(2024, 12, 31), "Amortizacija", {}, {}, {}, "700.00"},
+             {1, QDate(2025, 6, 30), "Prodaja", {}, "500.00", "350.00", {}, "1"}});
+    kartica(kKnjigaEuro, "Viljuškar", kSkupinaStrojeva, "0292",
+            {{1, QDate(2025, 1, 10), "Upotreba", "6000.00", {}, {}, {}}});
+    obracun();
+    const QStringList izracunato =
+        poredano({"Bager | 1 | 2025-02-01 | 2025-05-31 | 12000.00 | 12000.00 | 0.00",
+                  "Bager | 1 | 2025-06-01 | 2025-12-31 | 0.00 | 0.00 | 0.00",
+                  "Dizalica | 1 | 2025-01-01 | 2025-06-30 | 1000.00 | 300.00 | 125.00",
+                  "Dizalica | 1 | 2025-07-01 | 2025-12-31 | 500.00 | 25.00 | 25.00",
+                  "Viljuškar | 1 | 2025-02-01 | 2025-12-31 | 6000.00 | 6000.00 | 1375.00"});
+    EXPECT_EQ(redovi(), izracunato);
+
+    auto& a = obr->Paneli[static_cast<size_t>(panel(kSkupinaStrojeva))];
+    a.cbUbrzana->click();
+    EXPECT_EQ(redovi(), poredano({"Bager | 1 | 2025-02-01 | 2025-05-31 | 12000.00 | 12000.00 | 0.00",
+                                  "Bager | 1 | 2025-06-01 | 2025-12-31 | 0.00 | 0.00 | 0.00",
+                                  "Dizalica | 1 | 2025-01-01 | 2025-06-30 | 1000.00 | 300.00 | 150.00",
+                                  "Dizalica | 1 | 2025-07-01 | 2025-12-31 | 500.00 | 25.00 | 25.00",
+                                  "Viljuškar | 1 | 2025-02-01 | 2025-12-31 | 6000.00 | 6000.00 | 2750.00"}));
+    const QString prije = stanje();
+    obr->btnKnjizi->click();
+    EXPECT_TRUE(seam.lastText().startsWith("Knjigovodstvena vrijednost ne može biti negativna"))
+        << seam.lastText().toStdString();
+    EXPECT_TRUE(seam.lastText().contains(QString::fromUtf8("Dizalica (inv. br. ") +
+                                         skalar("SELECT InventurniBroj FROM OsnovnaZaglavlja WHERE Naziv = "
+                                                "'Dizalica' AND RadnaOrganizacijaID = " +
+                                                kljuc(ro)) +
+                                         ", ident 1): -25.00"))
+        << seam.lastText().toStdString();
+    EXPECT_EQ(stanje().toStdString(), prije.toStdString());
+
+    // Back at the group's rate the run posts the crane's two rows and the forklift, and the crane's
+    // card ends at 0,00.
+    a.cbUbrzana->click();
+    EXPECT_EQ(redovi(), izracunato);
+    obr->btnKnjizi->click();
+    EXPECT_EQ(seam.lastText().section("\r\n", 0, 0), "Ukupno proknjiženih stavki: 3");
+    EXPECT_EQ(
+        skalar("SELECT (SUM(COALESCE(s.NabavniDugovniIznos, 0) - COALESCE(s.NabavniPotrazniIznos, 0) - "
+               "COALESCE(s.IspravakPotrazniIznos, 0) + COALESCE(s.IspravakDugovniIznos, 0)))::numeric(19,2) "
+               "FROM OsnovnaStavke s JOIN OsnovnaZaglavlja z ON z.ID = s.ZaglavljeID WHERE z.Naziv = "
+               "'Dizalica' AND z.RadnaOrganizacijaID = " +
+               kljuc(ro)),
+        "0.00");
 }

@@ -11,11 +11,14 @@
 #include "tax/XmlEPorezne.h"
 
 #include <QCheckBox>
+#include <QDialog>
 #include <QFile>
+#include <QFileDialog>
 #include <QLineEdit>
 #include <QMap>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 
 using namespace ostest;
 
@@ -85,11 +88,29 @@ TEST_F(Izvjestaji, TheDIFileEqualsTheFileWrittenByHand) {
                     "/assets/tests/data/ObrazacDI_2025_ocekivani.xml");
     ASSERT_TRUE(ocekivana.open(QIODevice::ReadOnly));
     EXPECT_EQ(tekst, QString::fromUtf8(ocekivana.readAll()));
+    // "Kopiraj datoteku" copies the run's file where the user chooses, whole.
+    ASSERT_TRUE(f->btnKopirajDatoteku->isEnabled());
+    QTemporaryDir medij;
+    QString naslov, predlozeno;
+    seam.onDialog([&](QDialog& d) {
+        naslov = d.windowTitle();
+        predlozeno = qobject_cast<QFileDialog*>(&d)->selectedFiles().value(0);
+        qobject_cast<QFileDialog*>(&d)->selectFile(medij.filePath("DI2025.xml"));
+        return int(QDialog::Accepted);
+    });
+    f->btnKopirajDatoteku->click();
+    EXPECT_EQ(naslov, "Kopiranje XML datoteke");
+    EXPECT_EQ(predlozeno, f->PutanjaXml());
+    EXPECT_EQ(seam.lastText(), QString::fromUtf8("Datoteka je uspješno kopirana!"));
+    QFile kopija(medij.filePath("DI2025.xml"));
+    ASSERT_TRUE(kopija.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kopija.readAll(), sadrzaj);
     // The values that fail the form's checks are named, and the file is still written.
     EXPECT_TRUE(poruka.startsWith("XML datoteka je formirana.")) << poruka.toStdString();
-    for (const char* redak : {"- Broj ispostave područnog ureda\r\n",
-                              "- Knjigovodstvena vrijednost na kraju godine  (Pisač) = -200.00\r\n"})
-        EXPECT_TRUE(poruka.contains(QString::fromUtf8(redak))) << redak;
+    EXPECT_TRUE(poruka.contains(QString::fromUtf8("- Broj ispostave područnog ureda\r\n")));
+    // The printer sold whole in June is not depreciated after its sale (no line of the year, so no
+    // rate and no amount written off): it ends at 0,00.
+    EXPECT_FALSE(poruka.contains(QString::fromUtf8("(Pisač) ="))) << poruka.toStdString();
     EXPECT_FALSE(poruka.contains("- Telefon kontakt podnositelja"));
     // The shipped group of the computers carries its AOP mark (013, equipment); a mark of other
     // than three characters is named and written empty.
@@ -111,7 +132,18 @@ TEST_F(Izvjestaji, TheDIFileEqualsTheFileWrittenByHand) {
         << greske.toStdString();
     EXPECT_EQ(QString::fromUtf8(krivi.Sadrzaj()).count("<SifraAopOznakeDugIm>013</SifraAopOznakeDugIm>"), 2);
     EXPECT_EQ(QString::fromUtf8(krivi.Sadrzaj()).count("<SifraAopOznakeDugIm></SifraAopOznakeDugIm>"), 1);
-    // The list: the extended layout keeps the negative closing value, the standard shows 0,00.
+    const QString bezOtpisa = izvjestaj();
+    EXPECT_TRUE(bezOtpisa.contains(">6.249,99<")) << bezOtpisa.toStdString();
+    // A write-off of 200,00 typed on the laptop's card beyond the nothing it keeps: its closing
+    // value -200,00. The list: the extended layout keeps the negative closing value, the standard
+    // shows 0,00 (the total 6.249,99 - 200,00).
+    otvori("Osnovna sredstva u upotrebi");
+    ASSERT_TRUE(forma->qMain->Locate("Naziv", QVariant(QStringLiteral("Laptop Dell"))));
+    ASSERT_TRUE(stavka({1, QDate(2025, 12, 31), "Amortizacija", {}, {}, {}, "200.00"}))
+        << seam.lastText().toStdString();
+    f->cbFormirajXmlDatoteku->click();
+    ASSERT_TRUE(f->btnPrikaziClick());
+    EXPECT_FALSE(f->btnKopirajDatoteku->isEnabled()); // a run without the file
     const QString html = izvjestaj();
     EXPECT_TRUE(html.contains("U K U P N O :"));
     EXPECT_TRUE(html.contains("Strojarnica &amp; sin d.o.o."));

@@ -5,6 +5,7 @@
 #include "OsnovnaSredstva.h"
 
 #include "assets/Amortizacija.h"
+#include "framework/TDBGrid.h"
 
 using namespace ostest;
 
@@ -142,4 +143,27 @@ TEST_F(Kartice, AUserWithoutTheFixedAssetRightsSeesAndWritesNothing) {
         c->Execute("INSERT INTO OsnovnaZaglavlja (RadnaOrganizacijaID, KnjigaID, Naziv) VALUES (" +
                    kljuc(ro) + ", " + kljuc(sifra("OsnovnaKnjige", kEuro)) + ", 'Uljez')"));
     EXPECT_EQ(skalar("SELECT count(*) FROM OsnovnaZaglavlja WHERE Naziv = 'Uljez'"), "0");
+}
+
+// The card list shows each card's acquisition and value-adjustment accounts by number and by name,
+// as the shipped chart names them: 0220 "Postrojenja i oprema", 0292 "Akumulirana amortizacija
+// postrojenja i opreme".
+TEST_F(Kartice, TheListShowsTheAccountsByNumberAndName) {
+    kartica(kEuro, "Tokarilica", {}, "0292", {}, {}, {}, {}, "0220");
+    otvori(kEuro);
+    ASSERT_TRUE(forma->qMain->Locate("Naziv", "Tokarilica"));
+    framework::TDBGrid& g = *forma->grdMain;
+    QStringList naslovi;
+    QStringList vrijednosti;
+    for (int c = 0; c < g.ColumnCount(); ++c)
+        if (!g.isColumnHidden(c)) {
+            naslovi << g.ColumnTitle(c);
+            vrijednosti << g.ColumnField(c)->AsString();
+        }
+    const QStringList ocekivani = {"Konto nab.", "Naziv konta nab.", "Konto ispr.", "Naziv konta ispr."};
+    ASSERT_GE(naslovi.size(), 4);
+    EXPECT_EQ(naslovi.mid(naslovi.size() - 4), ocekivani) << naslovi.join(", ").toStdString();
+    EXPECT_EQ(vrijednosti.mid(vrijednosti.size() - 4),
+              (QStringList{"0220", "Postrojenja i oprema", "0292",
+                           QString::fromUtf8("Akumulirana amortizacija postrojenja i opreme")}));
 }

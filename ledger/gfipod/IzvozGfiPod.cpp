@@ -1,22 +1,10 @@
 #include "ledger/gfipod/IzvozGfiPod.h"
 
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
-#include <xlsxwriter.h>
+#include "platform/excel/TemplateFiller.h"
 
 namespace ledger::gfipod {
 
 namespace {
-
-lxw_col_t stupac(QChar slovo) {
-    return static_cast<lxw_col_t>(slovo.unicode() - u'A');
-}
-
-// "C27" as row and column from 0.
-std::pair<lxw_row_t, lxw_col_t> adresa(const QString& a) {
-    return {static_cast<lxw_row_t>(a.mid(1).toInt() - 1), stupac(a.at(0))};
-}
 
 QString bezTocke(QString t) {
     t = t.trimmed();
@@ -120,70 +108,32 @@ std::vector<std::pair<QString, QString>> OpciPodaciZaList(const OpciPodaci& p) {
 }
 
 QString RadnaKopija(const QString& izabrana) {
-    const QFileInfo f(izabrana);
-    if (f.fileName().contains(QLatin1String("_ispunjeni")))
-        return izabrana;
-    return f.dir().filePath(f.completeBaseName() + QStringLiteral("_ispunjeni.xlsx"));
+    return excel::filledCopyName(izabrana);
 }
 
-IshodIzvoza SpremiXLS(const QString& PNazivDatoteke, const OpciPodaci& p, const IznosiGfiPod& iznosi) {
-    IshodIzvoza ishod;
-    if (PNazivDatoteke.trimmed().isEmpty()) {
-        ishod.poruka = QStringLiteral("Upišite putanju i naziv XLS datoteke.");
-        return ishod;
-    }
-    const QString kopija = RadnaKopija(PNazivDatoteke);
-    const QString mapa = QFileInfo(kopija).absolutePath();
-    if (!QDir(mapa).exists()) {
-        ishod.poruka = QStringLiteral("\r\n- Nije pronađena putanja: ") + QDir::toNativeSeparators(mapa);
-        return ishod;
-    }
-    const QByteArray ime = QFile::encodeName(kopija);
-    lxw_workbook* wb = workbook_new(ime.constData());
-    if (!wb) {
-        ishod.poruka = QStringLiteral("Upis podataka u XLS datoteku nije uspio: ") + kopija;
-        return ishod;
-    }
-    lxw_worksheet* ref = workbook_add_worksheet(wb, "RefStr");
-    QHash<QString, lxw_worksheet*> listovi;
-    for (const char* l : {"Bilanca", "RDG", "Dodatni"})
-        listovi.insert(QString::fromLatin1(l), workbook_add_worksheet(wb, l));
-    lxw_worksheet* naslovna = workbook_add_worksheet(wb, "Naslovna");
-    const auto pisi = [](lxw_worksheet* ws, lxw_row_t r, lxw_col_t c, const QString& v) {
-        if (v.isEmpty())
-            return;
-        const QByteArray u = v.toUtf8();
-        worksheet_write_string(ws, r, c, u.constData(), nullptr);
-    };
-    for (const auto& [celija, vrijednost] : OpciPodaciZaList(p)) {
-        const auto [r, c] = adresa(celija);
-        pisi(ref, r, c, vrijednost);
-    }
+std::vector<excel::TemplateCell> CelijeGfiPod(const OpciPodaci& p, const IznosiGfiPod& iznosi) {
+    std::vector<excel::TemplateCell> celije;
+    for (const auto& [celija, vrijednost] : OpciPodaciZaList(p))
+        celije.push_back({QStringLiteral("RefStr"), celija, vrijednost, false});
     for (int n = 1; n <= kBrojPozicija; ++n) {
         const auto c = CelijaAop(n);
         if (!c)
             continue;
-        lxw_worksheet* ws = listovi.value(c->list);
-        const auto red = static_cast<lxw_row_t>(c->red - 1);
+        const QString red = QString::number(c->red);
         if (c->biljeska)
-            pisi(ws, red, stupac(u'H'), iznosi.biljeska[size_t(n)].trimmed());
+            celije.push_back({c->list, "H" + red, iznosi.biljeska[size_t(n)].trimmed(), true});
         if (JeZbroj(n))
             continue;
-        for (const char s : {'a', 'b'}) {
-            const QString t = iznosi.stupac(n, s).trimmed();
-            if (!t.isEmpty())
-                worksheet_write_number(ws, red, stupac(s == 'a' ? u'I' : u'J'), Vrijednost(t), nullptr);
-        }
+        celije.push_back({c->list, "I" + red, iznosi.stupac(n, 'a').trimmed(), true});
+        celije.push_back({c->list, "J" + red, iznosi.stupac(n, 'b').trimmed(), true});
     }
-    worksheet_activate(naslovna);
-    if (workbook_close(wb) != LXW_NO_ERROR) {
-        ishod.poruka = QStringLiteral("Upis podataka u XLS datoteku nije uspio: ") + kopija;
-        return ishod;
-    }
-    ishod.upisano = true;
-    ishod.datoteka = kopija;
-    ishod.poruka = QStringLiteral("Podaci su spremljeni na mjestu: ") + QDir::toNativeSeparators(kopija);
-    return ishod;
+    return celije;
+}
+
+IshodIzvoza SpremiXLS(const QString& PNazivDatoteke, const OpciPodaci& p, const IznosiGfiPod& iznosi) {
+    const excel::FillOutcome f =
+        excel::fillTemplateCopy(PNazivDatoteke, CelijeGfiPod(p, iznosi), QStringLiteral("Naslovna"));
+    return {f.written, f.message, f.file};
 }
 
 } // namespace ledger::gfipod

@@ -1,12 +1,13 @@
 #pragma once
 
-// The spreadsheet of GFI-POD 2017: the general data on the sheet "RefStr" and the positions on
-// "Bilanca", "RDG" and "Dodatni" at the cells of the official workbook (note number in column
-// H, previous year in I, current year in J), "Naslovna" selected. The official template is not
-// at hand, so a new workbook with those sheets and cells is written (Office Open XML, through
-// libxlsxwriter); the sum rows are left to the workbook and not written.
+// The spreadsheet of GFI-POD 2017: the official workbook the user chose (.xlsx) filled in its copy
+// "<name>_ispunjeni.xlsx" (excel::fillTemplateCopy): the general data on the sheet "RefStr" and
+// the positions on "Bilanca", "RDG" and "Dodatni" at their cells (note number in column H,
+// previous year in I, current year in J), "Naslovna" selected; the sum rows keep the workbook's
+// formulas, only their notes are written, and the rest of the workbook stays as it was.
 
 #include "ledger/gfipod/Kontrole.h"
+#include "platform/excel/TemplateFiller.h"
 
 #include <optional>
 
@@ -24,8 +25,12 @@ std::optional<CelijaPozicije> CelijaAop(int n);
 std::vector<std::pair<QString, QString>> OpciPodaciZaList(const OpciPodaci& p);
 
 // The file written for a chosen name: itself when its name holds "_ispunjeni", else the name
-// with "_ispunjeni" before the extension ".xlsx", in the same folder.
+// with "_ispunjeni" before its extension, in the same folder.
 QString RadnaKopija(const QString& izabrana);
+
+// The cells of the statement in the workbook: the general data as texts, the notes and amounts
+// as numbers (an empty amount empties its cell); the sums' amounts are not among them.
+std::vector<excel::TemplateCell> CelijeGfiPod(const OpciPodaci& p, const IznosiGfiPod& iznosi);
 
 struct IshodIzvoza {
     bool upisano = false;
@@ -33,7 +38,7 @@ struct IshodIzvoza {
     QString datoteka;
 };
 
-// Writes the workbook for the chosen name (the folder must exist).
+// Fills the copy of the chosen workbook, with the messages of excel::fillTemplateCopy.
 IshodIzvoza SpremiXLS(const QString& PNazivDatoteke, const OpciPodaci& p, const IznosiGfiPod& iznosi);
 
 } // namespace ledger::gfipod

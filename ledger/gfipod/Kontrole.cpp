@@ -40,6 +40,11 @@ public:
         return std::any_of(kodovi.begin(), kodovi.end(),
                            [&](const char* x) { return k == QLatin1String(x); });
     }
+    // The tolerance of the comparisons in the statement's currency: 1 kuna before 2023, 1 euro from.
+    QString odstupanje() const {
+        const std::optional<int> g = GodinaObrasca(tekst("cbGodina"));
+        return g && *g >= 2023 ? QStringLiteral("1 euro") : QStringLiteral("1 kn");
+    }
     bool konsolidiran() const { return tekst("cbKonsolidiraniIzvjestaj") == QLatin1String("DA"); }
     bool nekonsolidiran() const { return tekst("cbKonsolidiraniIzvjestaj") == QLatin1String("NE"); }
     bool msfi() const { return tekst("cbPrimjenaRacunovodstvenihStandarda") == QLatin1String("MSFI"); }
@@ -174,9 +179,9 @@ void Provjera::opciPodaci() {
 void Provjera::iznosi() {
     const IznosiGfiPod& i = i_;
     if (!ProvjeraJednakosti(i, 65, 123)) {
-        redak(
-            "- Ukupno aktiva (AOP 065) i ukupno pasiva (AOP 123) moraju biti jednake uz dopušteno odstupanje "
-            "od 1kn");
+        redak(QString::fromUtf8("- Ukupno aktiva (AOP 065) i ukupno pasiva (AOP 123) moraju biti jednake uz "
+                                "dopušteno odstupanje od ") +
+              odstupanje());
         bilanca_ = true;
     }
     if (!ProvjeraJednakosti(i, 66, 124)) {
@@ -255,13 +260,17 @@ void Provjera::iznosi() {
     }
     if (konsolidiran() && !ProvjeraJednakosti(i, 183, 199))
         redak(
-            "- Na konsolidiranom izvještaju AOP 183 mora biti jednak AOP 199 (dopušteno odstupanje od 1 kn)");
+            QString::fromUtf8(
+                "- Na konsolidiranom izvještaju AOP 183 mora biti jednak AOP 199 (dopušteno odstupanje od ") +
+            odstupanje() + ")");
     if (msfi() && !ProvjeraJednakosti(i, 183, 202))
-        redak("- Kod obveznika primjene MSFI-a AOP 183 mora biti jednak AOP 202 (dopušteno odstupanje od 1 "
-              "kn)");
+        redak(QString::fromUtf8("- Kod obveznika primjene MSFI-a AOP 183 mora biti jednak AOP 202 (dopušteno "
+                                "odstupanje od ") +
+              odstupanje() + ")");
     if (msfi() && konsolidiran() && !ProvjeraJednakosti(i, 214, 215))
-        redak("- U konsolidiranom izvještaju obveznika primjene MSFI-a AOP 214 mora bit jednak AOP 215 "
-              "(dopušteno odstupanje od 1 kn)");
+        redak(QString::fromUtf8("- U konsolidiranom izvještaju obveznika primjene MSFI-a AOP 214 mora bit "
+                                "jednak AOP 215 (dopušteno odstupanje od ") +
+              odstupanje() + ")");
     const auto nulaIgdje = [&](int n) { return i.vrijednost(n, 'a') == 0 || i.vrijednost(n, 'b') == 0; };
     if (konsolidiran() && !msfi() && nulaIgdje(199))
         redak("- U konsolidiranom izvještaju svi obveznici moraju imati popunjen AOP 199");
@@ -305,8 +314,9 @@ void Provjera::iznosi() {
     if (popunjenoIgdje(i, {242, 243}) &&
         !ProvjeraNejednakostiOp(i, {242, 243}, {126, 127}, QStringLiteral("="), QStringLiteral("+"),
                                 QStringLiteral("1")))
-        redak(
-            "- Zbroj AOP 242 i 243 mora biti jednak zbroju AOP 126 i 127 (uz dopušteno odstupanje od 1 kn)");
+        redak(QString::fromUtf8("- Zbroj AOP 242 i 243 mora biti jednak zbroju AOP 126 i 127 (uz dopušteno "
+                                "odstupanje od ") +
+              odstupanje() + ")");
     const std::tuple<int, int, const char*> parovi[] = {
         {248, 241, "- AOP 248 mora biti manji ili jednak od AOP 241"},
         {268, 267, "- AOP 268 mora biti manji ili jednak od AOP 267"},

@@ -33,12 +33,20 @@
 #include <QScrollArea>
 #include <QTabWidget>
 #include <QVBoxLayout>
+#include <QWheelEvent>
 #include <cmath>
 #include <stdexcept>
 
 namespace ledger::gfipod {
 
 namespace {
+
+// A list of the form changes only on a click or a key: the mouse wheel over it scrolls the page
+// (turned over the accounting standard it would silently change HSFI to MSFI).
+class ListaBezKotacica : public QComboBox {
+protected:
+    void wheelEvent(QWheelEvent* e) override { e->ignore(); }
+};
 
 const char* const kNaslovnice[][2] = {
     {"1", "A K T I V A"},
@@ -195,7 +203,7 @@ QLineEdit* TfrmFinancijskoIspisObrazacGFIPOD_v201701::edit(const char* ime, int 
 
 QComboBox* TfrmFinancijskoIspisObrazacGFIPOD_v201701::lista(const char* ime, const QStringList& s,
                                                             int odabrana) {
-    auto* c = new QComboBox;
+    auto* c = new ListaBezKotacica;
     c->setObjectName(QString::fromLatin1(ime));
     c->addItems(s);
     c->setCurrentIndex(odabrana);
@@ -571,13 +579,17 @@ void TfrmFinancijskoIspisObrazacGFIPOD_v201701::DajOpcePodatke() {
     // The head counts of both years from the entity's payroll runs.
     // Without the right to view payroll the counts stay empty, with the reason.
     PopuniBrojeveZaposlenih(Veza(), framework::reportEntityId(), godina, postavi);
-    // The spreadsheet: the entity's e-filing folder when it exists, else the program's reports.
+    // The spreadsheet: the entity's e-filing folder when it exists, else the data folder's files
+    // the user hands on (never the program's folder); the program's reports only where no data
+    // folder is set up.
     QString mapa = t("EPoreznaPutanjaDoObrazaca").trimmed();
     if (mapa.length() < 3 || !QDir(mapa).exists())
-        mapa = QDir(framework::reportEnvironment().programFolder.isEmpty()
-                        ? shell::PutanjaPrograma()
-                        : framework::reportEnvironment().programFolder)
-                   .filePath(QStringLiteral("izvjestaji"));
+        mapa = !framework::reportEnvironment().filingFolder.isEmpty()
+                   ? QDir(framework::reportEnvironment().filingFolder).path()
+                   : QDir(framework::reportEnvironment().programFolder.isEmpty()
+                              ? shell::PutanjaPrograma()
+                              : framework::reportEnvironment().programFolder)
+                         .filePath(QStringLiteral("izvjestaji"));
     predlozak_ = QDir(mapa).filePath("ObrazacGFI-POD303" + t("EPoreznaSufiksNazivaObrazaca") + ".xlsx");
 }
 

@@ -3,11 +3,7 @@
 #include "framework/report/ReportWriter.h"
 #include "ledger/gfipod/IzvozGfiPod.h"
 
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
-#include <QRegularExpression>
-#include <xlsxwriter.h>
+#include "platform/excel/TemplateFiller.h"
 
 namespace ledger::neprofitno {
 
@@ -217,16 +213,6 @@ void primitak(const ZaglavljeObrasca& z) {
         "</table>"));
 }
 
-// "J21" as (row, column) from 0.
-std::pair<lxw_row_t, lxw_col_t> adresa(const QString& a) {
-    static const QRegularExpression re(QStringLiteral("^([A-Z]+)(\\d+)$"));
-    const auto m = re.match(a);
-    int stupac = 0;
-    for (const QChar c : m.captured(1))
-        stupac = stupac * 26 + (c.unicode() - 'A' + 1);
-    return {static_cast<lxw_row_t>(m.captured(2).toInt() - 1), static_cast<lxw_col_t>(stupac - 1)};
-}
-
 } // namespace
 
 void UpisiPocetakIspisa(const QString& naslov, const QString& stilCelija) {
@@ -280,36 +266,20 @@ std::vector<CelijaIzvoza> CelijeObrasca(const OpisObrasca& o, const ZaglavljeObr
             continue;
         r.push_back({QString::fromLatin1(o.listPozicija),
                      QString::fromLatin1(o.stupacCelije4) + QString::number(red),
-                     iznosi.pre.value(p.red).trimmed()});
+                     iznosi.pre.value(p.red).trimmed(), true});
         r.push_back({QString::fromLatin1(o.listPozicija),
                      QString::fromLatin1(o.stupacCelije5) + QString::number(red),
-                     iznosi.tek.value(p.red).trimmed()});
+                     iznosi.tek.value(p.red).trimmed(), true});
     }
     return r;
 }
 
 QString SpremiXLSObrasca(const QString& datoteka, const std::vector<CelijaIzvoza>& celije) {
-    const QString kopija = gfipod::RadnaKopija(datoteka);
-    if (!QDir(QFileInfo(kopija).absolutePath()).exists())
-        return QStringLiteral("\r\n- Nije pronađena putanja: ") +
-               QDir::toNativeSeparators(QFileInfo(kopija).absolutePath());
-    const QByteArray ime = QFile::encodeName(kopija);
-    lxw_workbook* wb = workbook_new(ime.constData());
-    if (!wb)
-        return QStringLiteral("Upis podataka u XLS datoteku nije uspio: ") + kopija;
-    QHash<QString, lxw_worksheet*> listovi;
-    for (const CelijaIzvoza& c : celije) {
-        if (!listovi.contains(c.list))
-            listovi.insert(c.list, workbook_add_worksheet(wb, c.list.toLatin1().constData()));
-        if (c.tekst.isEmpty())
-            continue;
-        const auto [r, k] = adresa(c.celija);
-        const QByteArray u = c.tekst.toUtf8();
-        worksheet_write_string(listovi.value(c.list), r, k, u.constData(), nullptr);
-    }
-    if (workbook_close(wb) != LXW_NO_ERROR)
-        return QStringLiteral("Upis podataka u XLS datoteku nije uspio: ") + kopija;
-    return QStringLiteral("Podaci su spremljeni na mjestu: ") + QDir::toNativeSeparators(kopija);
+    std::vector<excel::TemplateCell> c;
+    c.reserve(celije.size());
+    for (const CelijaIzvoza& x : celije)
+        c.push_back({x.list, x.celija, x.tekst, x.broj});
+    return excel::fillTemplateCopy(datoteka, c).message;
 }
 
 } // namespace ledger::neprofitno

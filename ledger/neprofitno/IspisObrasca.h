@@ -4,7 +4,7 @@
 // table, the entity's header data, the positions with their section rows under a heading that
 // repeats on every page (S-PR-RAS-NPF: its summary lines, then its additional data), the
 // contacts; and the spreadsheet of the statement: the header cells and the positions' cells of
-// the official workbook, written into a new workbook beside the chosen one.
+// the official workbook the user chose, filled in its copy beside it (excel::fillTemplateCopy).
 
 #include "ledger/neprofitno/Obrasci.h"
 
@@ -20,14 +20,17 @@ void UpisiHtmlTSIPOD(const OpisObrasca& o, const ZaglavljeObrasca& z, const Izno
 void UpisiPocetakIspisa(const QString& naslov, const QString& stilCelija);
 void UpisiKrajIspisa();
 
-// The cells the spreadsheet receives: (sheet, address, text), in the order written.
+// The cells the spreadsheet receives: (sheet, address, text), in the order written; the
+// positions' amounts as numbers, the header data as texts.
 struct CelijaIzvoza {
     QString list, celija, tekst;
+    bool broj = false;
 };
 std::vector<CelijaIzvoza> CelijeObrasca(const OpisObrasca& o, const ZaglavljeObrasca& z,
                                         const IznosiObrasca& iznosi);
 
-// Writes the cells into the working copy of the chosen workbook; the message for the user.
+// Fills the copy of the chosen workbook with the cells; the message for the user (that of
+// excel::fillTemplateCopy: where the data are, or why nothing was written).
 QString SpremiXLSObrasca(const QString& datoteka, const std::vector<CelijaIzvoza>& celije);
 
 } // namespace ledger::neprofitno

@@ -51,8 +51,12 @@ void registriraj(framework::FormRegistry& registar) {
             return new TfrmNeprofitnoKnjizenje(owner, a.Modul, filter);
         });
     registar.registerForm(
-        "TfrmNeprofitnoPostavke", [](QWidget* owner, const framework::FormArgs&) -> QWidget* {
-            return new TfrmFinancijskoPostavke(owner, *framework::shellHooks().connMain, Neprofitno());
+        "TfrmNeprofitnoPostavke", [](QWidget* owner, const framework::FormArgs& a) -> QWidget* {
+            auto* f = new TfrmFinancijskoPostavke(owner, *framework::shellHooks().connMain, Neprofitno());
+            // Opened for one missing value: on its page, at its field.
+            if (a.nazivNacina == QLatin1String("Polje"))
+                f->PrikaziPolje(a.vrijednostNacina);
+            return f;
         });
     for (const int klasa : {3, 4})
         registar.registerForm(QStringLiteral("TfrmNeprofitnoZatvaranjeKlase%1").arg(klasa),

@@ -33,8 +33,11 @@ QString TfrmNeprofitnoIspisKnjigaPrihodaIRashoda::kontoPostavke(const QString& s
             return konto;
         if (!framework::AskedYes(pitanje))
             return {};
-        std::unique_ptr<QWidget> w(
-            framework::FormRegistry::instance().create(QStringLiteral("TfrmNeprofitnoPostavke"), this, {}));
+        framework::FormArgs polje;
+        polje.nazivNacina = QStringLiteral("Polje");
+        polje.vrijednostNacina = stupac;
+        std::unique_ptr<QWidget> w(framework::FormRegistry::instance().create(
+            QStringLiteral("TfrmNeprofitnoPostavke"), this, polje));
         auto* d = qobject_cast<QDialog*>(w.get());
         if (!d)
             return {};

@@ -86,18 +86,25 @@ QString UvjetDjelatnika(const ParametriIzvjestaja& p) {
     return p.djelatnikID.isEmpty() ? QString() : " AND D.ID = " + KljucSql(p.djelatnikID);
 }
 
+// The work place completes n years within the period: its anniversary of n years lies between
+// the period's first and last day, so a period across New Year (December to January) holds the
+// anniversaries of both its years.
 QString UvjetJubileja(int n, const QDate& od, const QDate& do_) {
-    return QStringLiteral(
-               "(%1 - EXTRACT(YEAR FROM OdDatuma) = %2 AND (EXTRACT(MONTH FROM OdDatuma) > %3 OR "
-               "(EXTRACT(MONTH FROM OdDatuma) = %3 AND EXTRACT(DAY FROM OdDatuma) >= %4)) AND "
-               "(EXTRACT(MONTH FROM OdDatuma) < %5 OR (EXTRACT(MONTH FROM OdDatuma) = %5 AND EXTRACT(DAY "
-               "FROM OdDatuma) <= %6)))")
-        .arg(do_.year())
+    return QStringLiteral("(CAST(OdDatuma AS date) + make_interval(years => %1))::date BETWEEN %2 AND %3")
         .arg(n)
-        .arg(od.month())
-        .arg(od.day())
-        .arg(do_.month())
-        .arg(do_.day());
+        .arg(DatumSql(od), DatumSql(do_));
+}
+
+// The jubilee year a start date completes within the period: the latest multiple of five up to
+// fifty whose anniversary lies in it (a period within one year has one), else the years from the
+// start to the period's last day.
+int JubilarnaGodina(const QDate& pocetak, const QDate& od, const QDate& do_) {
+    for (int n = 50; n >= 5; n -= 5) {
+        const QDate obljetnica = pocetak.addYears(n);
+        if (obljetnica >= od && obljetnica <= do_)
+            return n;
+    }
+    return do_.year() - pocetak.year();
 }
 
 // ---- writing ----
@@ -396,7 +403,8 @@ void PisiJubilarne(ado::TDataSet& q, const ParametriIzvjestaja& p) {
     const QString td = QStringLiteral("<td style=\"border-bottom: 1px dashed gray");
     for (q.First(); !q.Eof(); q.Next()) {
         framework::RepStep();
-        const int godina = p.doDatuma.year() - q.FieldByName("OdDatuma").AsDateTime().date().year();
+        const int godina =
+            JubilarnaGodina(q.FieldByName("OdDatuma").AsDateTime().date(), p.odDatuma, p.doDatuma);
         if (godina % 5 == 0 && godina >= 5 && godina <= 50)
             ++brojaci[static_cast<size_t>(godina / 5 - 1)];
         W("<tr>" + td + "; text-align: center\">" + QString::number(++n) + ". </td>" + td + "\">" +

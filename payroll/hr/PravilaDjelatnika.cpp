@@ -2,9 +2,10 @@
 
 #include "funkcije/PlaceDatumi.h"
 #include "funkcije/ProvjeraOIB.h"
+#include "masterdata/PravilaPoslovnogPartnera.h"
+#include "masterdata/RacuniPoslovnogSubjekta.h"
 #include "platform/ado/TADOConnection.h"
 #include "platform/rtl/SqlLiteral.h"
-#include "masterdata/RacuniPoslovnogSubjekta.h"
 
 namespace payroll::hr {
 
@@ -105,6 +106,9 @@ QString ProvjeriDjelatnika(ado::TADOConnection& conn, PodaciDjelatnika& d, const
     }
     if (!d.oib.isEmpty() && !IspravanOIBZapis(d.oib))
         s += "- Neispravno upisan OIB. Predviđeno je 11 znamenki." + kRed;
+    else if (!d.oib.isEmpty() && sales::PravilaPoslovnogPartnera::HrvatskiPartner(d.drzavaRodenja) &&
+             !funkcije::GreskeOIB(d.oib).isEmpty())
+        s += "- Neispravna kontrolna znamenka OIB-a " + d.oib + "." + kRed;
     if (NeispravanIBAN(d.racunPlace))
         s += "- Neispravan IBAN računa za isplatu plaće." + kRed;
     if (NeispravanIBAN(d.racunDrugihDohodaka))

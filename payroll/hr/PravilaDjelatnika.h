@@ -36,6 +36,7 @@ struct PodaciDjelatnika {
     bool novi = false;
     QString ime, prezime, oib;
     QString racunPlace, racunDrugihDohodaka, zasticeniRacun;
+    QString drzavaRodenja; // the country of birth's name: an OIB is checked for Croatia or none
 };
 
 // The lines that refuse the save of an employee (each ending with CR LF); empty when it may

@@ -858,7 +858,8 @@ void TfrmKadrovskaDjelatnici::qMainBeforePost(ado::TDataSet& d) {
                        TekstPolja(d, "OIB"),
                        TekstPolja(d, "PlaceBrojTekucegRacuna"),
                        TekstPolja(d, "DrugiDohociBrojTekucegRacuna"),
-                       TekstPolja(d, "PlaceBrojZasticenogRacuna")};
+                       TekstPolja(d, "PlaceBrojZasticenogRacuna"),
+                       DrzavaRodenja(d)};
     const QString razlozi = ProvjeriDjelatnika(veza(), p, rm);
     d.FieldByName("Ime").SetAsString(p.ime);
     d.FieldByName("Prezime").SetAsString(p.prezime);
@@ -884,18 +885,21 @@ void TfrmKadrovskaDjelatnici::cbPrikazAktivnihClick() {
     qMain->SetFiltered(cbPrikazAktivnih->isChecked());
 }
 
+QString TfrmKadrovskaDjelatnici::DrzavaRodenja(ado::TDataSet& d) {
+    const QString drzavaID = d.FieldByName("DrzavaRodenjaID").AsString();
+    if (drzavaID.isEmpty())
+        return {};
+    return veza()
+        .ExecuteScalar("SELECT Naziv FROM Drzave WHERE ID = " +
+                       rtl::QuotedStr(QString(drzavaID).remove('{').remove('}')) + "::uuid")
+        .toString();
+}
+
 void TfrmKadrovskaDjelatnici::edtOIBExit() {
     if (!qMain->Active())
         return;
-    QString drzava;
-    const QString drzavaID = qMain->FieldByName("DrzavaRodenjaID").AsString();
-    if (!drzavaID.isEmpty())
-        drzava = veza()
-                     .ExecuteScalar("SELECT Naziv FROM Drzave WHERE ID = " +
-                                    rtl::QuotedStr(QString(drzavaID).remove('{').remove('}')) + "::uuid")
-                     .toString();
-    const QString u = UpozorenjeOIB(veza(), qMain->FieldByName("OIB").AsString(), drzava, RadnaOrganizacijaID,
-                                    qMain->FieldByName("ID").AsString());
+    const QString u = UpozorenjeOIB(veza(), qMain->FieldByName("OIB").AsString(), DrzavaRodenja(*qMain),
+                                    RadnaOrganizacijaID, qMain->FieldByName("ID").AsString());
     if (!u.isEmpty())
         framework::WarningBox(u);
 }

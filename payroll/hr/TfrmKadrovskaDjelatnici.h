@@ -64,6 +64,8 @@ public:
     void btnUkloniSlikuClick();
 
 private:
+    // The name of the row's country of birth, empty when none is chosen.
+    QString DrzavaRodenja(ado::TDataSet& d);
     void ProvjeraImena(ado::TDataSet& d);
     void UpozorenjeNijeZadnji(ado::TDataSet& d);
     void ZadnjiRed(ado::TDataSet& d);

@@ -5,7 +5,10 @@
 -- runs from the month after the previous change (not before the period) to the month of the
 -- change, the closing row to the period's end. A row depreciates the value at its start: the
 -- months / 12 x value x rate / 100 to the cent, never more than the book value left, which the
--- rows before it lower. A whole-year run deducts from the closing row what was posted as
+-- rows before it lower, nor more than the identifier keeps after every line up to the period's
+-- end: a sale or write-off within the period has taken its value and accumulated depreciation
+-- off the card, and the run's lines dated on the period's end come after it, so the depreciation
+-- stops at the disposal and the book value never goes below zero. A whole-year run deducts from the closing row what was posted as
 -- depreciation within the year. grupa and invBroj (when above 0) narrow the cards. Answers the
 -- number of rows. All in decimals, set-based over every card at once: one pass per segment of
 -- the identifier with the most segments.
@@ -64,7 +67,7 @@ BEGIN
     DROP TABLE IF EXISTS osnovna_r;
     CREATE TEMP TABLE osnovna_r (ZaglavljeID uuid, VO integer, j integer, PocetakR date, KrajR date, mjeseci integer,
                                  N numeric, A0 numeric, P numeric, zakljucni boolean, A numeric, KV numeric,
-                                 Iznos numeric) ON COMMIT DROP;
+                                 Iznos numeric, KVkraj numeric, Najvise numeric) ON COMMIT DROP;
     -- A segment ends with a change dated after its start.
     INSERT INTO osnovna_r (ZaglavljeID, VO, j, PocetakR, KrajR, mjeseci, N, A0, P, zakljucni)
     SELECT c.ZaglavljeID, c.VO, c.j, b.s, (date_trunc('month', c.D) + interval '1 month' - interval '1 day')::date,
@@ -84,6 +87,10 @@ BEGIN
      WHERE b.j = b.zadnji
        AND (date_trunc('month', t.DL) + interval '1 month' - interval '1 day')::date <= pe AND pe > b.s;
     CREATE INDEX ON osnovna_r (ZaglavljeID, VO, j);
+    -- What the identifier keeps after its lines up to the period's end, before this run.
+    UPDATE osnovna_r r SET KVkraj = t.KV
+      FROM (SELECT ZaglavljeID, VO, SUM(dN) - SUM(dA) AS KV FROM osnovna_l WHERE D <= pe GROUP BY ZaglavljeID, VO) t
+     WHERE t.ZaglavljeID = r.ZaglavljeID AND t.VO = r.VO;
 
     -- Segment by segment: the book value left at its start lowers by the rows before it.
     SELECT COALESCE(MAX(j), 0) INTO najvise FROM osnovna_r;
@@ -94,7 +101,9 @@ BEGIN
          WHERE r.j = korak AND p.ZaglavljeID = r.ZaglavljeID AND p.VO = r.VO;
         UPDATE osnovna_r r SET A = r.A0 WHERE r.j = korak AND r.A IS NULL;
         UPDATE osnovna_r r SET KV = GREATEST(r.N - r.A, 0),
-               Iznos = LEAST(ROUND(r.mjeseci * r.N * COALESCE(g.Stopa, 0) / 1200, 2), GREATEST(r.N - r.A, 0))
+               Najvise = LEAST(GREATEST(r.N - r.A, 0), GREATEST(COALESCE(r.KVkraj, 0) - (r.A - r.A0), 0)),
+               Iznos = LEAST(ROUND(r.mjeseci * r.N * COALESCE(g.Stopa, 0) / 1200, 2), GREATEST(r.N - r.A, 0),
+                             GREATEST(COALESCE(r.KVkraj, 0) - (r.A - r.A0), 0))
           FROM OsnovnaZaglavlja z LEFT JOIN OsnovnaAmortizacijskeSkupine g ON g.ID = z.AmortizacijskaSkupinaID
          WHERE r.j = korak AND z.ID = r.ZaglavljeID;
     END LOOP;
@@ -103,9 +112,9 @@ BEGIN
     INSERT INTO OsnovnaObracunAmortizacije (RadnaOrganizacijaID, ZaglavljeID, AmortizacijskaSkupinaID, InventurniBroj,
                                             Naziv, InventurnaOznaka, VeznaOznaka, OdDatuma, DoDatuma, NabavniIznos,
                                             KnjigovodstvenaVrijednost, Stopa, KoeficijentAmortizacije,
-                                            IznosAmortizacije, Godina, OdMjeseca, DoMjeseca)
+                                            IznosAmortizacije, Godina, OdMjeseca, DoMjeseca, NajviseAmortizacije)
     SELECT ro, z.ID, z.AmortizacijskaSkupinaID, z.InventurniBroj, z.Naziv, z.InventurnaOznaka, r.VO, r.PocetakR, r.KrajR,
-           r.N, r.KV, COALESCE(g.Stopa, 0), r.mjeseci / 12.0, r.Iznos, y, m1, m2
+           r.N, r.KV, COALESCE(g.Stopa, 0), r.mjeseci / 12.0, r.Iznos, y, m1, m2, r.Najvise
       FROM osnovna_r r
       JOIN OsnovnaZaglavlja z ON z.ID = r.ZaglavljeID
       LEFT JOIN OsnovnaAmortizacijskeSkupine g ON g.ID = z.AmortizacijskaSkupinaID;

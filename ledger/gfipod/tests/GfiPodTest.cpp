@@ -62,6 +62,7 @@
 #include "ledger/gfipod/TfrmFinancijskoIspisObrazacGFIPODKonta_v201701.h"
 #include "ledger/gfipod/TfrmFinancijskoIspisObrazacGFIPOD_v201701.h"
 #include "ledger/gfipod/tests/KnjizenjeUDnevnik.h"
+#include "ledger/gfipod/tests/PredlozakGfiPod.h"
 #include "ledger/izvjestaji/PredlozakZavrsnihIzvjestaja.h"
 #include "ledger/knjizenje/Modul.h"
 #include "ledger/knjizenje/TfrmFinancijskoKnjizenje.h"
@@ -75,6 +76,7 @@
 #include "testsupport/ScriptedDialogs.h"
 #include "testsupport/TestDatabase.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -83,6 +85,7 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QWheelEvent>
 #include <algorithm>
 #include <gtest/gtest.h>
 #include <map>
@@ -300,7 +303,7 @@ TEST(GfiPodKontrole, StatementRulesGiveTheirLines) {
     Slucaj slucajevi[] = {
         {iznosi({{63, "", "1000"}, {68, "", "998"}, {264, "1", "1"}}),
          "- Ukupno aktiva (AOP 065) i ukupno pasiva (AOP 123) moraju biti jednake uz dopušteno odstupanje od "
-         "1kn",
+         "1 euro",
          true},
         {iznosi({{66, "5", "5"}, {264, "1", "1"}}),
          "- Izvanbilančni zapisi u aktivi (AOP 066) moraju biti jednaki izvanbilančnim zapisima u pasivi "
@@ -332,6 +335,16 @@ TEST(GfiPodKontrole, StatementRulesGiveTheirLines) {
         EXPECT_TRUE(retci(n).contains(QString::fromUtf8(s.redak))) << s.redak << "\n"
                                                                    << n.poruka.toStdString();
         EXPECT_EQ(n.bilancaNijeUskladjena, s.bilanca) << s.redak;
+    }
+    // The tolerance is told in the statement's currency: 1 kuna for a year before the euro.
+    {
+        OpciPodaci kune = ispravniPodaci();
+        kune["cbGodina"] = "2022";
+        IznosiGfiPod i = iznosi({{63, "", "1000"}, {68, "", "998"}, {264, "1", "1"}});
+        EXPECT_TRUE(
+            retci(ProvjeriObrazac(kune, i))
+                .contains(QString::fromUtf8("- Ukupno aktiva (AOP 065) i ukupno pasiva (AOP 123) moraju "
+                                            "biti jednake uz dopušteno odstupanje od 1 kn")));
     }
     // 069 may be negative; 085 in a with 086 in b is no A3 line.
     OpciPodaci p = ispravniPodaci();
@@ -380,6 +393,10 @@ TEST(GfiPodIzvoz, PositionsGoToTheRowsOfTheOfficialSheets) {
     EXPECT_EQ(SpremiXLS("", p, i).poruka, QString("Upišite putanju i naziv XLS datoteke."));
     EXPECT_TRUE(
         SpremiXLS("/nema/takve/mape/Obrazac.xlsx", p, i).poruka.startsWith("\r\n- Nije pronađena putanja: "));
+    QTemporaryDir mapa;
+    EXPECT_EQ(SpremiXLS(mapa.filePath("ObrazacGFI-POD303.xlsx"), p, i).poruka,
+              QString("\r\n- Nije pronađena XLS datoteka."));
+    EXPECT_FALSE(QFile::exists(mapa.filePath("ObrazacGFI-POD303_ispunjeni.xlsx")));
 }
 
 // ---------------------------------------------------------------- through the books
@@ -579,23 +596,39 @@ TEST_F(GfiPodKnjige, TheYearFillsEveryPositionAsWorkedByHand) {
 }
 
 TEST_F(GfiPodKnjige, ThePrintShowsTheFiguresAndTheSpreadsheetHoldsThemAtTheOfficialCells) {
+    // The program's data folder for the files the user hands on (its "XML" folder).
+    QTemporaryDir podaci;
+    struct Vrati {
+        ~Vrati() { framework::reportEnvironment().filingFolder.clear(); }
+    } vrati;
+    framework::reportEnvironment().filingFolder = podaci.path() + "/";
     auto f = obrazac();
     ASSERT_TRUE(f);
+    // The mouse wheel over the accounting standard's list leaves HSFI chosen.
+    auto* standard = f->findChild<QComboBox*>("cbPrimjenaRacunovodstvenihStandarda");
+    ASSERT_TRUE(standard);
+    EXPECT_EQ(standard->currentText(), "HSFI");
+    QWheelEvent kotac(QPointF(5, 5), standard->mapToGlobal(QPointF(5, 5)), QPoint(), QPoint(0, -120),
+                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(standard, &kotac);
+    EXPECT_EQ(standard->currentText(), "HSFI");
     f->btnUcitaj->click();
     f->Edit("edtAOPBilj063")->setText("7");
-    // Ticked, the preset workbook of the program's report folder; unticked, no name, and ticked
-    // again it stays empty until one is chosen.
+    // Ticked, the preset workbook of the data folder, not of the program's folder; unticked, no
+    // name, and ticked again it stays empty until one is chosen.
     EXPECT_FALSE(f->btnPotraziDatoteku->isEnabled());
     f->cbUpisUXLSdatoteku->click();
     EXPECT_TRUE(f->btnPotraziDatoteku->isEnabled());
-    EXPECT_EQ(f->Edit("edtNazivDatoteke")->text(),
-              QDir(program.path()).filePath("izvjestaji/ObrazacGFI-POD303.xlsx"));
+    EXPECT_EQ(f->Edit("edtNazivDatoteke")->text(), QDir(podaci.path()).filePath("ObrazacGFI-POD303.xlsx"));
     f->cbUpisUXLSdatoteku->click();
     EXPECT_TRUE(f->Edit("edtNazivDatoteke")->text().isEmpty());
     f->cbUpisUXLSdatoteku->click();
     EXPECT_TRUE(f->Edit("edtNazivDatoteke")->text().isEmpty());
     EXPECT_FALSE(f->btnKopiraj->isEnabled());
     QTemporaryDir mapa;
+    gfipodtest::predlozakGfiPod(mapa.filePath("ObrazacGFI-POD303.xlsx"));
+    const QString prazanBilanca =
+        testsupport::dioRadneKnjige(mapa.filePath("ObrazacGFI-POD303.xlsx"), "xl/worksheets/sheet2.xml");
     f->Edit("edtNazivDatoteke")->setText(mapa.filePath("ObrazacGFI-POD303.xlsx"));
     // The control check finds only the taxes that no account of the chart carries.
     dialogs.answer(QMessageBox::Ok, QString::fromUtf8(kA26));
@@ -619,19 +652,29 @@ TEST_F(GfiPodKnjige, ThePrintShowsTheFiguresAndTheSpreadsheetHoldsThemAtTheOffic
     auto knjiga = excel::Workbook::open(datoteka);
     EXPECT_EQ(knjiga->sheetNames(), (QStringList{"RefStr", "Bilanca", "RDG", "Dodatni", "Naslovna"}));
     const std::tuple<const char*, const char*, const char*> celije[] = {
-        {"Bilanca", "J71", "10020"},      {"Bilanca", "I71", "7000"},
-        {"Bilanca", "H71", "7"},          {"Bilanca", "J57", "6000"},
-        {"Bilanca", "J94", "6970"},       {"Bilanca", "I95", "3000"},
-        {"Bilanca", "J74", ""}, // 065 is a sum: left to the workbook
-        {"RDG", "J10", "13000"},          {"RDG", "J65", ""},
-        {"Dodatni", "J79", ""},           {"Dodatni", "J80", "4000"},
-        {"Dodatni", "J35", "10000"},      {"Dodatni", "J26", "3000"},
-        {"RefStr", "C27", "12345678903"}, {"RefStr", "F4", "31.12.2026"},
-        {"RefStr", "F12", "2026"},        {"RefStr", "C44", "1"},
-        {"RefStr", "C52", "21"},          {"RefStr", "I56", "NE"}};
+        {"Bilanca", "J71", "10020"}, {"Bilanca", "I71", "7000"},       {"Bilanca", "H71", "7"},
+        {"Bilanca", "J57", "6000"},  {"Bilanca", "J94", "6970"},       {"Bilanca", "I95", "3000"},
+        {"RDG", "J10", "13000"},     {"Dodatni", "J80", "4000"},       {"Dodatni", "J35", "10000"},
+        {"Dodatni", "J26", "3000"},  {"RefStr", "C27", "12345678903"}, {"RefStr", "F4", "31.12.2026"},
+        {"RefStr", "F12", "2026"},   {"RefStr", "C44", "1"},           {"RefStr", "C52", "21"},
+        {"RefStr", "I56", "NE"}};
     for (const auto& [list, celija, vrijednost] : celije)
         EXPECT_EQ(knjiga->cellText(list, celija).value_or("?"), QString::fromUtf8(vrijednost))
             << list << celija;
+    // The sums (065, 125, 278) are left to the template's formulas; the written
+    // cells keep its styles; the captions stay.
+    const QString bilanca = testsupport::dioRadneKnjige(datoteka, "xl/worksheets/sheet2.xml");
+    EXPECT_TRUE(testsupport::celijaXml(bilanca, "J73").contains("<f>J57+J71</f>")) << bilanca.toStdString();
+    const QString rdg = testsupport::dioRadneKnjige(datoteka, "xl/worksheets/sheet3.xml");
+    EXPECT_TRUE(testsupport::celijaXml(rdg, "J8").contains("<f>J10</f>")) << rdg.toStdString();
+    const QString dodatni = testsupport::dioRadneKnjige(datoteka, "xl/worksheets/sheet4.xml");
+    EXPECT_TRUE(testsupport::celijaXml(dodatni, "J78").contains("<f>SUM(J79:J86)</f>"))
+        << dodatni.toStdString();
+    for (const char* c : {"J71", "I71", "H71", "J57", "J73", "J8"})
+        EXPECT_EQ(testsupport::atributCelije(bilanca, c, "s"),
+                  testsupport::atributCelije(prazanBilanca, c, "s"))
+            << c;
+    EXPECT_EQ(knjiga->cellText("Bilanca", "J8").value_or("?"), QString::fromUtf8("Tekuća godina"));
 
     // The notes to the statements read this workbook as they read the official one.
     ledger::izvjestaji::Parametri p;
@@ -647,6 +690,7 @@ TEST_F(GfiPodKnjige, AnUnbalancedStatementIsReportedAndKeptOutOfTheSpreadsheet) 
     f->Edit("edtAOP063b")->setText("10.520,00"); // 500 more cash than the books hold
     f->cbUpisUXLSdatoteku->click();
     QTemporaryDir mapa;
+    gfipodtest::predlozakGfiPod(mapa.filePath("ObrazacGFI-POD303.xlsx"));
     f->Edit("edtNazivDatoteke")->setText(mapa.filePath("ObrazacGFI-POD303.xlsx"));
     dialogs.answer(QMessageBox::Ok,
                    "- Ukupno aktiva (AOP 065) i ukupno pasiva (AOP 123) moraju biti jednake");

@@ -35,6 +35,7 @@
 #include "ledger/gfipod/PunjenjeV2009.h"
 #include "ledger/gfipod/TfrmFinancijskoIspisObrazacGFIPOD_v201701.h"
 #include "ledger/gfipod/tests/KnjizenjeUDnevnik.h"
+#include "ledger/gfipod/tests/PredlozakGfiPod.h"
 #include "platform/excel/Workbook.h"
 
 #include <QCheckBox>
@@ -142,6 +143,7 @@ TEST_F(Racunalo, AComputerGivesABalancedStatementAndItsDIMark) {
     // The control rules find the statement balanced, and the workbook is written.
     QTemporaryDir mapa;
     f->cbUpisUXLSdatoteku->click();
+    gfipodtest::predlozakGfiPod(mapa.filePath("ObrazacGFI-POD303.xlsx"));
     f->Edit("edtNazivDatoteke")->setText(mapa.filePath("ObrazacGFI-POD303.xlsx"));
     f->btnPrikazi->click();
     for (const auto& m : seam.shown()) {
@@ -258,6 +260,7 @@ TEST_F(Racunalo, ToolsAndACarOnOneCorrectionAccountSubtractItOnce) {
     // Balanced: the control rules let the statement into the workbook.
     QTemporaryDir mapa;
     f->cbUpisUXLSdatoteku->click();
+    gfipodtest::predlozakGfiPod(mapa.filePath("ObrazacGFI-POD303.xlsx"));
     f->Edit("edtNazivDatoteke")->setText(mapa.filePath("ObrazacGFI-POD303.xlsx"));
     f->btnPrikazi->click();
     for (const auto& m : seam.shown()) {

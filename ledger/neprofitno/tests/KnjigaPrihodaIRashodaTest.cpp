@@ -14,14 +14,19 @@
 //   25.3. Bankovni izvod  3211 100,00 credit         -> row 3, income
 //   period 100,00 / 2.050,00; before 300,00 / 0,00; state 400,00 / 2.050,00;
 //   previous balance 300,00 income; balance 1.650,00 expense.
+#include "framework/FormRegistry.h"
 #include "framework/TKWDateEdit.h"
+#include "ledger/TfrmFinancijskoPostavke.h"
+#include "ledger/neprofitno/Modul.h"
 #include "ledger/neprofitno/Temeljnica.h"
 #include "ledger/neprofitno/TfrmNeprofitnoIspisKnjigaPrihodaIRashoda.h"
 #include "ledger/neprofitno/tests/NeprofitniIzvjestaj.h"
 
+#include <QDialog>
 #include <QFile>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QTabWidget>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -114,6 +119,30 @@ TEST_F(KnjigaPrihodaIRashoda, APeriodOverTwoYearsAndAMissingBankAccountShowNoBoo
     forma->dtpDoDatuma->SetDate(QDate(2025, 12, 31));
     forma->btnPrikazi->click();
     EXPECT_EQ(seam.lastText(), "Nije definiran konto žiro računa.\r\nŽelite ga sada definirati?");
+    EXPECT_FALSE(QFile::exists(framework::reportEnvironment().reportFile(false))) << "no report was opened";
+
+    // "Yes" opens the settings on the page "Jednostavno knjigovodstvo", at the bank account's field;
+    // left without it, the question comes again.
+    framework::FormRegistry& program = framework::FormRegistry::instance();
+    if (!program.hasForm("TfrmNeprofitnoPostavke"))
+        ledger::neprofitno::registriraj(program);
+    seam.answer(QMessageBox::Yes, "Nije definiran konto žiro računa.");
+    QString stranica;
+    bool naPolju = false;
+    seam.onShownDialog([&](QDialog& d) {
+        auto* p = qobject_cast<ledger::TfrmFinancijskoPostavke*>(&d);
+        ASSERT_TRUE(p);
+        stranica = p->pcPostavke->tabText(p->pcPostavke->currentIndex());
+        QWidget* polje = p->findChild<QWidget*>("KontoZiroRacunaID");
+        QWidget* fokus = p->focusWidget();
+        naPolju = polje && fokus && (fokus == polje || polje->isAncestorOf(fokus));
+        d.reject();
+    });
+    seam.answer(QMessageBox::No, "Nije definiran konto žiro računa.");
+    forma->btnPrikazi->click();
+    EXPECT_EQ(stranica, "Jednostavno knjigovodstvo");
+    EXPECT_TRUE(naPolju);
+    EXPECT_EQ(seam.pendingAnswers(), 0);
     EXPECT_FALSE(QFile::exists(framework::reportEnvironment().reportFile(false))) << "no report was opened";
 }
 

@@ -31,11 +31,14 @@
 #include "ledger/neprofitno/TfrmNeprofitnoIspisObrazacKonta.h"
 #include "ledger/neprofitno/tests/NeprofitniObrazac.h"
 #include "platform/excel/Workbook.h"
+#include "testsupport/PredlozakRadneKnjige.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDate>
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -276,18 +279,41 @@ TEST_F(NeprofitniObrasci, BilNpfAndSPrRasNpfAreFilledFromTheirOwnPeriods) {
         EXPECT_TRUE(std::any_of(natpisi.begin(), natpisi.end(), [t](QLabel* l) {
             return l->text().contains(QString::fromUtf8(t));
         })) << t;
-    // The spreadsheet: the summary line of the fees and the investments in their cells.
+    // The spreadsheet: without the chosen template nothing is written, and the user is told.
     QTemporaryDir mapa;
+    const QString predlozak = mapa.filePath("SPRRASNPF.xlsx");
+    const QString kopija = mapa.filePath("SPRRASNPF_ispunjeni.xlsx");
     f->cbUpisUXLSdatoteku->click();
-    f->edtNazivDatoteke->setText(mapa.filePath("SPRRASNPF.xlsx"));
+    f->edtNazivDatoteke->setText(predlozak);
     seam.clear();
     f->btnPrikazi->click();
-    const auto knjiga = excel::Workbook::open(mapa.filePath("SPRRASNPF_ispunjeni.xlsx"));
+    EXPECT_EQ(seam.lastText(), "\r\n- Nije pronađena XLS datoteka.");
+    EXPECT_FALSE(QFile::exists(kopija));
+    // The template of the official sheet's shape (its header and amount cells styled, the fees of
+    // both years summed in J27) is filled in its copy: the summary line of the fees
+    // and the investments land in their cells, the header data too, and the rest stays.
+    testsupport::napraviPredlozak(predlozak, {{"Obrazac",
+                                               {{"A27", "Članarine"}, {"A71", "Investicije"}},
+                                               {"C7", "H7", "C9", "H25", "I25", "H27", "I27", "I71"},
+                                               {{"J27", "=H27+I27"}}}});
+    const QString prazan = testsupport::dioRadneKnjige(predlozak, "xl/worksheets/sheet1.xml");
+    seam.clear();
+    f->btnPrikazi->click();
+    EXPECT_EQ(seam.lastText(), "Podaci su spremljeni na mjestu: " + QDir::toNativeSeparators(kopija));
+    const auto knjiga = excel::Workbook::open(kopija);
     ASSERT_TRUE(knjiga);
     EXPECT_EQ(knjiga->cellText("Obrazac", "H27").value_or(""), "200");
     EXPECT_EQ(knjiga->cellText("Obrazac", "I27").value_or(""), "400");
     EXPECT_EQ(knjiga->cellText("Obrazac", "I71").value_or(""), "400");
     EXPECT_EQ(knjiga->cellText("Obrazac", "I25").value_or(""), "");
+    EXPECT_EQ(knjiga->cellText("Obrazac", "H7").value_or(""), "12345678903");
+    EXPECT_EQ(knjiga->cellText("Obrazac", "E7").value_or(""), "01234567");
+    EXPECT_EQ(knjiga->cellText("Obrazac", "A27").value_or(""), QString::fromUtf8("Članarine"));
+    const QString list = testsupport::dioRadneKnjige(kopija, "xl/worksheets/sheet1.xml");
+    EXPECT_TRUE(testsupport::celijaXml(list, "J27").contains("<f>H27+I27</f>")) << list.toStdString();
+    for (const char* c : {"H27", "I27", "I71", "J27", "A27"})
+        EXPECT_EQ(testsupport::atributCelije(list, c, "s"), testsupport::atributCelije(prazan, c, "s")) << c;
+    EXPECT_EQ(testsupport::dioRadneKnjige(predlozak, "xl/worksheets/sheet1.xml"), prazan);
     EXPECT_TRUE(f->btnKopiraj->isEnabled());
     // The print: the register's number, the investments' and the stock's sub-tables, the box of
     // the form's check number.

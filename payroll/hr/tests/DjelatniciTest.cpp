@@ -147,6 +147,23 @@ TEST_F(Djelatnici, BadInputIsRefusedWithItsMessageAndNothingOfItIsSaved) {
          },
          "Neispravno upisan OIB. Predviđeno je 11 znamenki.",
          "SELECT count(*) FROM KadrovskaDjelatnici WHERE OIB = '2345678901A'"},
+        {"OIB with a wrong check digit, born in no country given",
+         [](Djelatnici& t) {
+             t.forma->qMain->Edit();
+             t.forma->qMain->FieldByName("OIB").SetAsString("45678901238");
+             return t.spremi();
+         },
+         "- Neispravna kontrolna znamenka OIB-a 45678901238.",
+         "SELECT count(*) FROM KadrovskaDjelatnici WHERE OIB = '45678901238'"},
+        {"OIB with a wrong check digit, born in Croatia",
+         [](Djelatnici& t) {
+             t.forma->qMain->Edit();
+             t.forma->qMain->FieldByName("DrzavaRodenjaID").SetAsString(sifra("Drzave", "Hrvatska"));
+             t.forma->qMain->FieldByName("OIB").SetAsString("45678901230");
+             return t.spremi();
+         },
+         "- Neispravna kontrolna znamenka OIB-a 45678901230.",
+         "SELECT count(*) FROM KadrovskaDjelatnici WHERE OIB = '45678901230'"},
         {"IBAN with a bad check",
          [](Djelatnici& t) {
              t.forma->qMain->Edit();

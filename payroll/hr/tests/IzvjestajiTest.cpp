@@ -174,7 +174,34 @@ TEST_F(Izvjestaji, TheJubileeFallsOnTheAnniversaryWithinThePeriod) {
             dlg.dtpDoDatuma->setText("30.06.2026");
         },
         &n);
-    EXPECT_EQ(n, 0); // a period across New Year matches no start
+    // A period across New Year holds the anniversaries of both its years: Ana's ten years on
+    // 15.3.2026 and Ćiril's five on 1.5.2026, the longer service first.
+    EXPECT_EQ(n, 2);
+    EXPECT_LT(s.indexOf("<b>JUBILARIĆ, ANA</b>"), s.indexOf("<b>RODITELJ, ĆIRIL</b>")) << s.toStdString();
+    EXPECT_GE(s.indexOf("<b>JUBILARIĆ, ANA</b>"), 0);
+    EXPECT_TRUE(s.contains("15.03.2016</td><td style=\"border-bottom: 1px dashed gray; text-align: "
+                           "center\">10</td>"))
+        << s.toStdString();
+    EXPECT_TRUE(s.contains("01.05.2021</td><td style=\"border-bottom: 1px dashed gray; text-align: "
+                           "center\">5</td>"))
+        << s.toStdString();
+    EXPECT_TRUE(
+        s.contains("Ukupno nagrada:</td><td style=\"border-right: 1px solid gray; text-align: "
+                   "center\">1</td><td style=\"border-right: 1px solid gray; text-align: center\">1</td>"))
+        << s.toStdString();
+    // December to January: Boris, employed on 1.1.2020, completes five years on 1.1.2025.
+    s = ispisi(
+        Izvjestaj::JubilarneNagrade, "TfrmKadrovskaIspisJubilarne",
+        [](auto& dlg) {
+            dlg.dtpOdDatuma->setText("01.12.2024");
+            dlg.dtpDoDatuma->setText("31.01.2025");
+        },
+        &n);
+    EXPECT_EQ(n, 1);
+    EXPECT_TRUE(s.contains("<b>ISTEK, BORIS</b>"));
+    EXPECT_TRUE(s.contains("01.01.2020</td><td style=\"border-bottom: 1px dashed gray; text-align: "
+                           "center\">5</td>"))
+        << s.toStdString();
 }
 
 TEST_F(Izvjestaji, TheRecordsOfWorkersOtherPersonsAndWorkingTime) {

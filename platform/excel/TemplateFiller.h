@@ -1,0 +1,52 @@
+#pragma once
+
+// Filling a workbook the user chose (an official template, .xlsx) with the program's values: the
+// template is copied beside itself as "<name>_ispunjeni.xlsx" and the named cells of that copy are
+// written in its sheet XML, everything else of the workbook kept as it was (formulas, styles,
+// merged cells, other sheets). The cells keep their style; the formulas lose the results they held
+// and are worked out anew by the spreadsheet program when it opens the copy. A chosen file whose name
+// holds "_ispunjeni" is itself the copy and is filled in place.
+
+#include <QString>
+#include <stdexcept>
+#include <vector>
+
+namespace excel {
+
+// One value for a cell of a sheet. A number is written as a number when its text is one
+// ("-1234,56", the decimal comma or point, no grouping), else as the text; a text is written as
+// text; an empty text empties the cell (its style kept).
+struct TemplateCell {
+    QString sheet;   // the sheet's name, compared regardless of case
+    QString address; // "C27"
+    QString text;
+    bool number = false;
+};
+
+// The copy a chosen template is filled into: itself when its file name holds "_ispunjeni", else
+// the name with "_ispunjeni" before its extension, in the same folder.
+QString filledCopyName(const QString& chosen);
+
+struct FillOutcome {
+    bool written = false;
+    QString message; // for the user: where the data are, or what is wrong
+    QString file;    // the copy written
+};
+
+// Copies the chosen template over its copy (when the template is there; an older copy is filled
+// when only it is) and writes the cells into the copy; activeSheet, when given, is the sheet the
+// workbook opens on. The messages: an empty name "Upišite putanju i naziv XLS datoteke.", a folder
+// that is not there "\r\n- Nije pronađena putanja: <folder>", neither template nor copy there
+// "\r\n- Nije pronađena XLS datoteka.", a workbook that cannot be written (no .xlsx workbook, a
+// sheet it lacks) "Upis podataka u XLS datoteku nije uspio:" with the reason; written: "Podaci su
+// spremljeni na mjestu: <copy>".
+FillOutcome fillTemplateCopy(const QString& chosen, const std::vector<TemplateCell>& cells,
+                             const QString& activeSheet = {});
+
+// Writes the cells into the workbook at path in place. Throws std::runtime_error with a Croatian
+// message when it is no .xlsx workbook, lacks a sheet named, or cannot be saved (the file is then
+// as it was).
+void writeTemplateCells(const QString& path, const std::vector<TemplateCell>& cells,
+                        const QString& activeSheet = {});
+
+} // namespace excel
