@@ -3,6 +3,7 @@
 #include "funkcije/Korisnici.h"
 #include "platform/ado/EDatabaseError.h"
 #include "platform/rtl/SqlLiteral.h"
+#include "schema/SchemaRunner.h"
 #include "tools/pomocnici/Funkcije.h"
 #include "tools/pomocnici/Tablica.h"
 
@@ -241,34 +242,55 @@ void UkloniNapravljenuBazu(ado::TADOConnection& posluzitelj, const QString& baza
     posluzitelj.Execute(sql);
 }
 
-bool KreirajBazuAkoNePostoji(ado::TADOConnection& posluzitelj, const QString& baza,
+bool KreirajBazuAkoNePostoji(ado::TADOConnection& posluzitelj, const QString& baza, const QString& vlasnik,
                              const std::function<void(const QString&)>& zapisi) {
     if (posluzitelj
             .ExecuteScalar("SELECT count(*) FROM pg_catalog.pg_database WHERE datname = " +
                            rtl::QuotedStr(baza))
             .toInt() > 0)
         return false;
+    const alati::Redovi login = alati::Procitaj(
+        posluzitelj,
+        "SELECT session_user, rolsuper::int FROM pg_catalog.pg_roles WHERE rolname = session_user");
+    if (login.redovi.value(0).value(1) != QLatin1String("1"))
+        throw ado::EDatabaseError(
+            "Prijava " + login.redovi.value(0).value(0) +
+                " ne smije stvarati baze podataka na ovom poslužitelju.\r\nNovu bazu napravi administrator "
+                "poslužitelja baze podataka (korisnik postgres) ovdje ili postupak postavljanja instalacije "
+                "(scripts/run s novom mapom podataka); zatim je izaberite ovdje i pokrenite nadogradnju bez "
+                "opcije \"Ako baza ne postoji kreiraj je i spoji\".",
+            QStringLiteral("42501"), ado::ErrorCategory::Syntax);
+    if (posluzitelj
+            .ExecuteScalar("SELECT count(*) FROM pg_catalog.pg_roles WHERE NOT rolsuper AND rolname = " +
+                           rtl::QuotedStr(vlasnik))
+            .toInt() == 0)
+        throw ado::EDatabaseError(
+            "Vlasnik referentne baze (" + vlasnik +
+                ") nije administrator programa na ovom poslužitelju: nova baza mora imati vlasnika koji nije "
+                "administrator poslužitelja.\r\nIzaberite referentnu bazu instalacije programa.",
+            QStringLiteral("42501"), ado::ErrorCategory::Syntax);
     // PostgreSQL keeps a database's files itself: there are no data and log files to name. The
     // encoding and collation are the installation's, as its set-up makes a database
-    // (scripts/lib/pgcluster.sh); the login that makes it owns it.
-    const QString sql = "CREATE DATABASE " + alati::Ime(baza) +
+    // (scripts/lib/pgcluster.sh).
+    const QString sql = "CREATE DATABASE " + alati::Ime(baza) + " OWNER " + alati::Ime(vlasnik) +
                         " TEMPLATE template0 ENCODING 'UTF8' LOCALE 'C.UTF-8' LOCALE_PROVIDER icu ICU_LOCALE "
                         "'hr-HR'";
     zapisi(sql);
+    posluzitelj.Execute(sql);
     try {
-        posluzitelj.Execute(sql);
-    } catch (const ado::EDatabaseError& e) {
-        if (e.sqlState() != QLatin1String("42501"))
-            throw;
-        const QString login = posluzitelj.ExecuteScalar("SELECT session_user").toString();
-        throw ado::EDatabaseError(
-            "Prijava " + login +
-                " ne smije stvarati baze podataka na ovom poslužitelju.\r\nNovu bazu napravi administrator "
-                "poslužitelja baze podataka (korisnik postgres) ili postupak postavljanja instalacije "
-                "(scripts/run s novom mapom podataka); zatim je izaberite ovdje i pokrenite nadogradnju bez "
-                "opcije \"Ako baza ne postoji kreiraj je i spoji\".\r\n\r\n" +
-                e.message(),
-            e.sqlState(), e.category());
+        // The set-up's own routine: the scripts run as the owner, never with the superuser's rights.
+        ado::ConnectionParams p = posluzitelj.Params();
+        p.Database = baza;
+        ado::TADOConnection nova;
+        nova.SessionSettings = {QStringLiteral("SET search_path = pg_catalog, pg_temp"),
+                                QStringLiteral("SET ROLE NONE")};
+        nova.Open(p);
+        const QStringList skripte = schema::applyAsOwner(nova);
+        zapisi("Shema programa primijenjena kao vlasnik " + vlasnik + " (" + QString::number(skripte.size()) +
+               " skripti).");
+    } catch (...) {
+        UkloniNapravljenuBazu(posluzitelj, baza, zapisi);
+        throw;
     }
     return true;
 }

@@ -42,10 +42,12 @@ struct BrisanjePodataka {
 };
 
 // Makes the database on the server (the connection is to its maintenance database) when there
-// is none of that name, with the installation's encoding and collation; true when it was made.
-// A login that may not make databases is told who can; any other failure raises with the
-// server's text.
-bool KreirajBazuAkoNePostoji(ado::TADOConnection& posluzitelj, const QString& baza,
+// is none of that name, as the installation's set-up makes one: with its encoding and collation,
+// owned by `vlasnik` (the program's administrator who owns the reference), the program's schema
+// applied as the owner with the program users' rights and the secured user administration. Only
+// the server's administrator (a superuser) makes it; any other login is told who can. True when
+// it was made; a failure after the database was made removes it before it raises.
+bool KreirajBazuAkoNePostoji(ado::TADOConnection& posluzitelj, const QString& baza, const QString& vlasnik,
                              const std::function<void(const QString&)>& zapisi);
 // Removes a database the run made when the run failed (its sessions ended first).
 void UkloniNapravljenuBazu(ado::TADOConnection& posluzitelj, const QString& baza,
@@ -61,8 +63,8 @@ QString NazivKopijeZaNadogradnju(const QString& baza, const QDateTime& trenutak)
 // runs (the chosen data deleted on the way; `napredak` told of each, `pozicija` of each stage
 // entered, 1 to 24), the SQL after; a step whose failure the rules report (Korak::prijavaGreske)
 // is logged with its statement and the run goes on, any other failing statement rolls the whole
-// run back, so the target is either upgraded or as it was. A foreign key the target's rows break is first offered
-// to `ponoviRelaciju` with the server's text and the query of those rows: true (the rows repaired
+// run back, so the target is either upgraded or as it was. A foreign key the target's rows break is first
+// offered to `ponoviRelaciju` with the server's text and the query of those rows: true (the rows repaired
 // meanwhile) tries it again, false stops the run.
 RezultatNadogradnje IzvrsiNadogradnjuSheme(
     ado::TADOConnection& cilj, ado::TADOConnection& referentna, const Opcije& opcije,

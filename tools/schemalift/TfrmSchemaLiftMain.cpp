@@ -737,7 +737,7 @@ void TfrmSchemaLiftMain::Pokreni() {
         if (info)
             info->memoInfoGreske->appendPlainText(linija);
     };
-    const QString baza = stara.baza->currentText();
+    const QString baza = stara.baza->currentText().trimmed();
     bool napravljena = false;
     std::unique_ptr<alati::Veza> cilj, ref;
     const auto posluzitelj = [this] {
@@ -772,7 +772,13 @@ void TfrmSchemaLiftMain::Pokreni() {
     };
     if (cbKreiraj->isChecked()) {
         try {
-            napravljena = KreirajBazuAkoNePostoji(*posluzitelj(), baza, zapisi);
+            // The new database belongs to the program's administrator who owns the reference.
+            ref = spoji(nova);
+            const QString vlasnik =
+                ref->ExecuteScalar("SELECT pg_catalog.pg_get_userbyid(datdba) FROM pg_catalog.pg_database "
+                                   "WHERE datname = pg_catalog.current_database()")
+                    .toString();
+            napravljena = KreirajBazuAkoNePostoji(*posluzitelj(), baza, vlasnik, zapisi);
         } catch (const std::exception& e) {
             prekini("Greška (formiranje nove baze)", "*--- GREŠKA (formiranje nove baze): ", e);
             return;
@@ -780,7 +786,8 @@ void TfrmSchemaLiftMain::Pokreni() {
     }
     try {
         cilj = spoji(stara, true);
-        ref = spoji(nova);
+        if (!ref)
+            ref = spoji(nova);
     } catch (const std::exception& e) {
         prekini("Greška (spajanje na baze)", "*--- GREŠKA (spajanje na baze): ", e);
         return;

@@ -602,10 +602,19 @@ TEST_F(SchemaLiftTest, BackupOfADatabaseNamedLikeConnectionSettings) {
     su.Execute("DROP DATABASE IF EXISTS " + alati::Ime(cilj) + " WITH (FORCE)");
 }
 
-// A target that is not there yet is made by a login that may make databases and then brought to
-// the reference; the database owner may not, and the run stops before anything else.
-TEST_F(SchemaLiftTest, MakesAMissingTargetWhenTheLoginMayMakeDatabases) {
-    const QString ref = baza("ref", kReferentna);
+// A target that is not there yet is made by the server's administrator as the installation's set-up
+// makes one (owned by the reference's owner, the program's schema and rights applied as that owner)
+// and then brought to the reference; the database owner and a login that may only make databases
+// are told who may, and the run stops before anything is made.
+TEST_F(SchemaLiftTest, MakesAMissingTargetAsTheSetUpMakesADatabase) {
+    // The reference is an installation's database: this suite's own, with two tables of its own.
+    const QString ref = testsupport::suiteDatabaseName();
+    ado::TADOConnection vlasnikRef;
+    vlasnikRef.Open(testsupport::ownerParams());
+    vlasnikRef.Execute(QString(kReferentna)
+                           .replace("CREATE FUNCTION", "CREATE OR REPLACE FUNCTION")
+                           .replace("CREATE TABLE", "CREATE TABLE IF NOT EXISTS")
+                           .replace("CREATE INDEX", "CREATE INDEX IF NOT EXISTS"));
     const QString nova = testsupport::suiteDatabaseName() + "_kreirana";
     const QString kreator = "t176_kreator";
     ado::TADOConnection su;
@@ -619,26 +628,55 @@ TEST_F(SchemaLiftTest, MakesAMissingTargetWhenTheLoginMayMakeDatabases) {
     su.Execute("ALTER ROLE " + kreator + " CREATEDB");
     izaberi(ref, ref);
     w.cbKreiraj->setChecked(true);
-    for (bool smije : {false, true}) {
-        w.stara.login->setText(smije ? kreator : QString(testsupport::kOwnerName));
-        w.stara.pass->setText(smije ? "Kreator.176" : testsupport::kOwnerPassword);
-        w.stara.baza->setEditText(nova);
+    const ado::ConnectionParams administrator = testsupport::superuserParams();
+    const struct {
+        QString login, lozinka;
+        bool smije;
+    } prijave[] = {{testsupport::kOwnerName, testsupport::kOwnerPassword, false},
+                   {kreator, "Kreator.176", false},
+                   {administrator.User, administrator.Password, true}};
+    for (const auto& pr : prijave) {
+        w.stara.login->setText(pr.login);
+        w.stara.pass->setText(pr.lozinka);
+        w.stara.baza->setEditText(" " + nova + " ");
         w.pcMain->setCurrentIndex(4);
-        if (!smije)
-            dialogs.answer(QMessageBox::Ok, "permission denied");
+        if (!pr.smije)
+            dialogs.answer(QMessageBox::Ok, "Prijava " + pr.login +
+                                                " ne smije stvarati baze podataka na ovom poslužitelju.\r\n"
+                                                "Novu bazu napravi administrator poslužitelja baze podataka");
         w.btnDalje->click();
         const int ima =
             su.ExecuteScalar("SELECT count(*) FROM pg_database WHERE datname = " + rtl::QuotedStr(nova))
                 .toInt();
-        EXPECT_EQ(ima, smije ? 1 : 0);
-        EXPECT_EQ(w.pcMain->currentIndex(), smije ? 5 : 4) << dialogs.lastText().toStdString();
-        if (!smije) {
+        EXPECT_EQ(ima, pr.smije ? 1 : 0) << pr.login.toStdString();
+        EXPECT_EQ(w.pcMain->currentIndex(), pr.smije ? 5 : 4) << dialogs.lastText().toStdString();
+        EXPECT_EQ(dialogs.pendingAnswers(), 0);
+        if (!pr.smije) {
             EXPECT_EQ(dialogs.shown().last().request.title, "Greška (formiranje nove baze)");
         }
     }
-    QList<Korak> koraci;
-    usporedi(ref, nova, koraci);
-    EXPECT_TRUE(koraci.isEmpty());
+    const alati::Redovi d = alati::Procitaj(
+        su, "SELECT pg_encoding_to_char(encoding), datlocprovider::text, daticulocale, datcollate, "
+            "pg_get_userbyid(datdba) FROM pg_database WHERE datname = " +
+                rtl::QuotedStr(nova));
+    EXPECT_EQ(d.redovi.value(0), QStringList({"UTF8", "i", "hr-HR", "C.UTF-8", testsupport::kOwnerName}));
+    ado::TADOConnection n;
+    n.Open(testsupport::superuserParams(nova));
+    // The program's whole schema with its rights: every script, the users' administration the
+    // owner's only, and then the reference's tables brought in.
+    EXPECT_EQ(schema::schemaVersion(n), schema::bundledScripts().last().number);
+    EXPECT_EQ(n.ExecuteScalar(
+                   "SELECT has_function_privilege('public', 'welmo_uprava.kreirajkorisnika(text, text)', "
+                   "'EXECUTE')::text")
+                  .toString(),
+              "false");
+    EXPECT_EQ(n.ExecuteScalar("SELECT count(*) FROM pg_namespace WHERE nspname = 'welmo_uprava'").toInt(), 1);
+    EXPECT_EQ(n.ExecuteScalar("SELECT count(*) FROM information_schema.columns WHERE table_schema = 'public' "
+                              "AND table_name IN ('grupe', 'artikli')")
+                  .toInt(),
+              7);
+    n.Close();
+    vlasnikRef.Execute("DROP TABLE Artikli; DROP TABLE Grupe; DROP FUNCTION fn_CijenaSPdv(numeric)");
     su.Execute("DROP DATABASE IF EXISTS " + nova);
     su.Execute("DROP OWNED BY " + kreator);
     su.Execute("DROP ROLE IF EXISTS " + kreator);
@@ -794,80 +832,67 @@ TEST_F(SchemaLiftTest, TheLogHeadsTheAddedAndDroppedObjects) {
 // removes the database it made, and says the run stopped. The first administrator, who may not
 // make databases, is told who can.
 TEST_F(SchemaLiftTest, ANewDatabaseIsMadeWholeOrNotAtAll) {
-    const QString sheme = "CREATE SCHEMA knjizenje_oznake; CREATE TABLE knjizenje_oznake.Oznake (ID int "
-                          "PRIMARY KEY, Naziv text NOT NULL); CREATE SCHEMA welmo_radne;";
-    const QString ref = baza("sheme", QString(kReferentna) + sheme);
+    // The reference is an installation's database (this suite's own) with two schemas more.
+    const QString ref = testsupport::suiteDatabaseName();
+    ado::TADOConnection vlasnikRef;
+    vlasnikRef.Open(testsupport::ownerParams());
+    vlasnikRef.Execute(
+        "CREATE SCHEMA t203_oznake; CREATE TABLE t203_oznake.Oznake (ID int PRIMARY KEY, Naziv "
+        "text NOT NULL); CREATE SCHEMA t203_radne;");
     const QString nova = testsupport::suiteDatabaseName() + "_cijela";
-    const QString kreator = "t203_kreator";
     ado::TADOConnection su;
     su.Open(testsupport::superuserParams());
     su.Execute("DROP DATABASE IF EXISTS " + nova);
-    if (su.ExecuteScalar("SELECT count(*) FROM pg_roles WHERE rolname = " + rtl::QuotedStr(kreator)).toInt() >
-        0)
-        su.Execute("DROP OWNED BY " + kreator);
-    su.Execute("DROP ROLE IF EXISTS " + kreator);
-    testsupport::createLoginRole(kreator, "Kreator.203");
-    su.Execute("ALTER ROLE " + kreator + " CREATEDB");
     const auto ima = [&] {
         return su.ExecuteScalar("SELECT count(*) FROM pg_database WHERE datname = " + rtl::QuotedStr(nova))
             .toInt();
     };
     izaberi(ref, ref);
     w.cbKreiraj->setChecked(true);
-    const auto pokreni = [&](const QString& login, const QString& lozinka) {
-        w.stara.login->setText(login);
-        w.stara.pass->setText(lozinka);
+    const ado::ConnectionParams administrator = testsupport::superuserParams();
+    const auto pokreni = [&] {
+        w.stara.login->setText(administrator.User);
+        w.stara.pass->setText(administrator.Password);
         w.stara.baza->setEditText(nova);
         w.pcMain->setCurrentIndex(4);
         w.btnDalje->click();
     };
 
-    dialogs.answer(QMessageBox::Ok, "Prijava " + QString(testsupport::kOwnerName) +
-                                        " ne smije stvarati baze podataka na ovom poslužitelju.\r\nNovu bazu "
-                                        "napravi administrator poslužitelja baze podataka");
-    pokreni(testsupport::kOwnerName, testsupport::kOwnerPassword);
-    EXPECT_EQ(ima(), 0);
-    EXPECT_EQ(dialogs.pendingAnswers(), 0);
-
-    pokreni(kreator, "Kreator.203");
+    pokreni();
     EXPECT_EQ(w.pcMain->currentIndex(), 5) << dialogs.lastText().toStdString();
     ASSERT_EQ(ima(), 1);
-    const alati::Redovi d = alati::Procitaj(
-        su, "SELECT pg_encoding_to_char(encoding), datlocprovider::text, daticulocale, datcollate, "
-            "pg_get_userbyid(datdba) FROM pg_database WHERE datname = " +
-                rtl::QuotedStr(nova));
-    EXPECT_EQ(d.redovi.value(0), QStringList({"UTF8", "i", "hr-HR", "C.UTF-8", kreator}));
-    QList<Korak> koraci;
-    usporedi(ref, nova, koraci);
-    EXPECT_TRUE(koraci.isEmpty()) << (koraci.isEmpty() ? ""
-                                                       : (koraci[0].sql + koraci[0].poruka).toStdString());
-    ado::ConnectionParams p = testsupport::superuserParams(nova);
     ado::TADOConnection n;
-    n.Open(p);
-    EXPECT_EQ(n.ExecuteScalar("SELECT count(*) FROM pg_namespace WHERE nspname IN ('knjizenje_oznake', "
-                              "'welmo_radne')")
+    n.Open(testsupport::superuserParams(nova));
+    EXPECT_EQ(n.ExecuteScalar("SELECT count(*) FROM pg_namespace WHERE nspname IN ('t203_oznake', "
+                              "'t203_radne')")
                   .toInt(),
               2);
+    EXPECT_EQ(
+        n.ExecuteScalar("SELECT count(*) FROM pg_tables WHERE schemaname = 't203_oznake' AND tablename = "
+                        "'oznake'")
+            .toInt(),
+        1);
     n.Close();
     su.Execute("DROP DATABASE " + nova);
 
-    // An extension only the server's administrator may make stops the run of the login that made
-    // the database: nothing of it stays.
-    ado::TADOConnection r;
-    r.Open(testsupport::superuserParams(ref));
-    r.Execute("CREATE EXTENSION IF NOT EXISTS dblink");
-    dialogs.answer(QMessageBox::Ok, "permission denied to create extension");
-    pokreni(kreator, "Kreator.203");
-    r.Execute("DROP EXTENSION dblink");
+    // A unique index the rows written by the SQL before the upgrade break stops the run: nothing of
+    // the database it made stays.
+    vlasnikRef.Execute(
+        "CREATE TABLE t203_Sifre (Sifra text); CREATE UNIQUE INDEX IX_t203_Sifre ON t203_Sifre "
+        "(Sifra)");
+    w.opcije["cbNadogradnjaIzvrsiSQLPrije"]->setChecked(true);
+    w.memoNadogradnjaPrije->setPlainText(
+        "CREATE TABLE t203_Sifre (Sifra text); INSERT INTO t203_Sifre VALUES ('A'), ('A')");
+    dialogs.answer(QMessageBox::Ok, "Takav zapis već postoji");
+    pokreni();
+    w.opcije["cbNadogradnjaIzvrsiSQLPrije"]->setChecked(false);
+    vlasnikRef.Execute("DROP TABLE t203_Sifre; DROP SCHEMA t203_oznake CASCADE; DROP SCHEMA t203_radne");
     EXPECT_EQ(w.pcMain->currentIndex(), 4);
     EXPECT_EQ(ima(), 0);
-    EXPECT_EQ(dialogs.pendingAnswers(), 0);
     const QString log = procitajLog(mapa);
-    EXPECT_TRUE(log.contains("DROP DATABASE IF EXISTS " + nova + " WITH (FORCE)\r\n"));
+    EXPECT_TRUE(log.contains("DROP DATABASE IF EXISTS " + nova + " WITH (FORCE)\r\n")) << log.toStdString();
     EXPECT_TRUE(log.contains("]: baza za nadogradnju je ostala kakva je bila.\r\n")) << log.toStdString();
     EXPECT_TRUE(w.info->memoInfoGreske->toPlainText().contains("Nadogradnja baze prekinuta ["));
-    su.Execute("DROP OWNED BY " + kreator);
-    su.Execute("DROP ROLE IF EXISTS " + kreator);
 }
 
 // Page "Servis": each task ends with its own message; the empty audit columns of the tables keyed
