@@ -378,12 +378,15 @@ QList<Korak> NaredbeNadogradnje(const Shema& ref, const Shema& cilj, const Opcij
                                  ime);
                         continue;
                     }
+                    // The cut and the change are one step: a change the server refuses leaves the
+                    // texts whole.
                     naredba("UPDATE " + t.key() + " SET " + k + " = SUBSTRING(" + k + ", 1, " +
                                 QString::number(rd) + ") WHERE (pg_catalog.length(" + k + ") > " +
-                                QString::number(rd) + ")",
+                                QString::number(rd) + "); " + alter + " TYPE " + r.tip,
                             {}, prijava);
+                } else {
+                    naredba(alter + " TYPE " + r.tip, {}, prijava);
                 }
-                naredba(alter + " TYPE " + r.tip, {}, prijava);
             }
             if (r.identity != c.identity) {
                 ++b.identity;

@@ -986,3 +986,21 @@ TEST_F(SchemaLiftTest, ARefusedColumnChangeIsReportedAndTheRunGoesOn) {
                   .toString(),
               "character varying(10)");
 }
+
+// Shortening a column with "cut the texts" chosen: when the server refuses the shorter column (a
+// view reads it), the texts are not cut either.
+TEST_F(SchemaLiftTest, ARefusedShorterColumnLeavesItsTextsWhole) {
+    const char* const pogled = " CREATE VIEW NaziviArtikala AS SELECT Naziv FROM Artikli;";
+    const QString ref =
+        baza("pogled", QString(kReferentna).replace("Naziv varchar(80)", "Naziv varchar(4)") + pogled);
+    const QString cilj = baza("stara", QString(kStara) + pogled);
+    izaberi(cilj, ref);
+    w.pcMain->setCurrentIndex(4);
+    w.opcije["cbRezi"]->setChecked(true);
+    w.btnDalje->click();
+    EXPECT_EQ(w.pcMain->currentIndex(), 5) << dialogs.lastText().toStdString();
+    EXPECT_TRUE(procitajLog(mapa).contains("*--- GREŠKA: (promjena duljine kolone) "));
+    EXPECT_EQ(
+        veza(cilj)->ExecuteScalar("SELECT string_agg(Naziv, ',' ORDER BY Naziv) FROM Artikli").toString(),
+        "Matica,Vijak");
+}
