@@ -137,6 +137,7 @@ protected:
         upisi(*f, "Naziv", naziv);
         upisi(*f, "Oznaka", "1");
         upisi(*f, "FiskalnaOznakaPJ", "PP1");
+        upisi(*f, "FisOznakaSlijednosti", "P");
         postavi(f->qMain->FieldByName("Prodaja"), 1);
         if (skladisteINabava) {
             postavi(f->qMain->FieldByName("Skladisno"), 1);
