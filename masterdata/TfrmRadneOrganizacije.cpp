@@ -678,6 +678,7 @@ void TfrmRadneOrganizacije::FormShow() {
     pcUnos->setTabVisible(pcUnos->indexOf(tsFiskalizacija), vazni);
     // The entity's name, OIB and IBAN go on every invoice and payment code.
     SamoPregled = OtvorenIzIzbora && !vazni;
+    vazniPodaci_ = vazni;
     // Revealing a secret is for the database owner only.
     const bool vlasnik = JeVlasnikBaze(*qMain->Connection());
     btnPrikaziIdentifikaciju->setVisible(vlasnik);
@@ -740,11 +741,12 @@ void TfrmRadneOrganizacije::PrikaziPreduvjeteIzdavanja() {
         const QList<funkcije::NedostajuciPodatak> nedostaje =
             funkcije::PreduvjetiIzdavanja(*qMain->Connection())
                 .ZaPrveRacune(qMain->FieldByName("ID").AsString());
-        // A user who only reads the entities is told who sets them, not where.
+        // A user without the right to the fiscal data is told who sets them, not where.
         t = nedostaje.isEmpty() ? QString()
-            : SamoPregled       ? funkcije::PreduvjetiIzdavanja::PorukaKorisniku(
-                                      QStringLiteral("Za prvi račun i prvi gotovinski račun nedostaje:"), nedostaje)
-                          : funkcije::PreduvjetiIzdavanja::ObavijestAdministratoru(nedostaje);
+            : !vazniPodaci_
+                ? funkcije::PreduvjetiIzdavanja::PorukaKorisniku(
+                      QStringLiteral("Za prvi račun i prvi gotovinski račun nedostaje:"), nedostaje)
+                : funkcije::PreduvjetiIzdavanja::ObavijestAdministratoru(nedostaje);
     }
     lblPreduvjetiIzdavanja->setText(t);
     lblPreduvjetiIzdavanja->setVisible(!t.isEmpty());

@@ -111,6 +111,8 @@ private:
     Stranice stranice_;
     // The shown row was added and is not yet saved.
     bool noviSubjekt_ = false;
+    // The user may change the entity's important and fiscal data (the administrator's job).
+    bool vazniPodaci_ = false;
 };
 
 } // namespace sales

@@ -757,6 +757,16 @@ TEST_F(RadneOrganizacijeForm, FromTheChooserAClerkWithoutTheRightOnlyReads) {
     f->show();
     EXPECT_TRUE(f->SamoPregled);
     EXPECT_EQ(f->qMain->FieldByName("Naziv").AsString(), "Test RO trenutni");
+    // What the first invoice still needs is told as the administrator's work, naming no page the
+    // clerk cannot open.
+    const QString obavijest = f->findChild<QLabel*>("lblPreduvjetiIzdavanja")->text();
+    EXPECT_TRUE(obavijest.startsWith(QString::fromUtf8(
+        "Za prvi račun i prvi gotovinski račun nedostaje:\r\n\r\n- datum kontrole fiskalizacije poslovnog "
+        "subjekta\r\n- ime i prezime odgovorne osobe poslovnog subjekta\r\n")))
+        << obavijest.toStdString();
+    EXPECT_TRUE(obavijest.endsWith("\r\n\r\nTe podatke postavlja administrator programa."));
+    EXPECT_FALSE(obavijest.contains("Poslovni subjekti")) << obavijest.toStdString();
+    EXPECT_FALSE(obavijest.contains("stranica")) << obavijest.toStdString();
 
     const QString odbijeno = "Nemate potrebna prava za ažuriranje važnih matičnih podataka!";
     seam.clear();
