@@ -97,10 +97,9 @@ public:
 
     // The final fiscal number of an invoice ("Generiraj fiskalni broj i datum izdavanja"):
     // an open invoice gets the issue time, the next number among closed invoices of its
-    // entity, kind and unit in the year, and is closed, in one transaction. The message for
-    // the user.
-    // An invoice whose number would lack its unit's or its kind's mark is refused before it is
-    // numbered, with every missing mark.
+    // entity, kind and unit in the year, and is closed, in one transaction; one whose number
+    // would lack its unit's or its kind's mark is refused before it is numbered, with every
+    // missing mark. The message for the user.
     QString GenerirajFiskalniBroj(const QString& zaglavljeID,
                                   const QDateTime& sada = QDateTime::currentDateTime()) const;
 
