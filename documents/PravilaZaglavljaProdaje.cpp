@@ -8,6 +8,7 @@
 #include "funkcije/FiskalniRacun.h"
 #include "funkcije/Numeracija.h"
 #include "funkcije/OtvoreneStavke.h"
+#include "funkcije/PreduvjetiIzdavanja.h"
 #include "platform/ado/TADOConnection.h"
 #include "platform/ado/TADOQuery.h"
 
@@ -152,9 +153,37 @@ Odbijanje PravilaZaglavljaProdaje::ProvjeriSpremanje(const ZaglavljeZaProvjeru& 
     return {};
 }
 
+namespace {
+
+QString porukaBezOznaka(const QList<funkcije::NedostajuciPodatak>& nedostaje) {
+    if (nedostaje.isEmpty())
+        return {};
+    return funkcije::PreduvjetiIzdavanja::PorukaKorisniku(
+        QStringLiteral("Dokument nije zaključen i nije mu dodijeljen broj: broj računa (broj-oznaka "
+                       "prostora-oznaka blagajne) traži podatke koji nisu postavljeni:"),
+        nedostaje);
+}
+
+} // namespace
+
+QString PravilaZaglavljaProdaje::ProvjeriBrojRacuna(const QString& zaglavljeID) const {
+    ado::TADOQuery q;
+    q.SetConnection(&conn_);
+    q.SQL.SetText(
+        QStringLiteral("SELECT DokumentFakturiranjaID, PoslovnaJedinicaID FROM FakturiranjeZaglavlja "
+                       "WHERE ID = :id AND ISNULL(Zakljucen, 0) = 0"));
+    q.Parameters.ParamByName("id").SetValue(GuidParametar(zaglavljeID));
+    q.Open();
+    if (q.IsEmpty())
+        return {};
+    return porukaBezOznaka(funkcije::PreduvjetiIzdavanja(conn_).ZaBrojDokumenta(
+        q.FieldByName("PoslovnaJedinicaID").AsString(), q.FieldByName("DokumentFakturiranjaID").AsString()));
+}
+
 QString PravilaZaglavljaProdaje::GenerirajFiskalniBroj(const QString& zaglavljeID,
                                                        const QDateTime& sada) const {
     int novi = 0;
+    QString odbijeno;
     framework::UTransakciji(conn_, [&] {
         // The row is locked so that two users closing one invoice give it one number.
         ado::TADOConnection& c = conn_;
@@ -171,12 +200,18 @@ QString PravilaZaglavljaProdaje::GenerirajFiskalniBroj(const QString& zaglavljeI
         const QString dok = q.FieldByName("DokumentFakturiranjaID").AsString();
         const QString pj = q.FieldByName("PoslovnaJedinicaID").AsString();
         q.Close();
+        // The number is given only when it can be issued whole: it never changes afterwards.
+        odbijeno = porukaBezOznaka(funkcije::PreduvjetiIzdavanja(c).ZaBrojDokumenta(pj, dok));
+        if (!odbijeno.isEmpty())
+            return;
         novi = fiskal::ZakljucajIDohvatiZadnjiFiskalniBroj(c, ro, dok, pj, true, sada.date()) + 1;
         Izvrsi(c,
                "UPDATE FakturiranjeZaglavlja SET DatumIzdavanja = :sada, FiskalniBroj = :broj, Zakljucen = 1 "
                "WHERE ID = :id",
                {{"sada", sada}, {"broj", novi}, {"id", zaglavljeID}});
     });
+    if (!odbijeno.isEmpty())
+        return odbijeno;
     if (novi == 0)
         return QStringLiteral(
             "Dokument je već zaključen i već su mu postavljeni fiskalni broj i datum izdavanja!");

@@ -91,10 +91,15 @@ public:
     // The checks before a header is saved, in their order; the first failure.
     Odbijanje ProvjeriSpremanje(const ZaglavljeZaProvjeru& z) const;
 
+    // The refusal of the close of an open invoice whose number would lack the marks it is
+    // made of (the unit's premises mark, the kind's register mark); empty when it can be numbered.
+    QString ProvjeriBrojRacuna(const QString& zaglavljeID) const;
+
     // The final fiscal number of an invoice ("Generiraj fiskalni broj i datum izdavanja"):
     // an open invoice gets the issue time, the next number among closed invoices of its
-    // entity, kind and unit in the year, and is closed, in one transaction. The message for
-    // the user.
+    // entity, kind and unit in the year, and is closed, in one transaction; one whose number
+    // would lack its unit's or its kind's mark is refused before it is numbered, with every
+    // missing mark. The message for the user.
     QString GenerirajFiskalniBroj(const QString& zaglavljeID,
                                   const QDateTime& sada = QDateTime::currentDateTime()) const;
 

@@ -104,7 +104,9 @@ std::vector<RacunBezJIR> NaknadnaFiskalizacija::Ucitaj() const {
         r.OznakaProstora = q.FieldByName("OznakaProstora").AsString();
         r.OznakaUredjaja = q.FieldByName("OznakaUredjaja").AsString();
         r.Broj = q.FieldByName("Broj").AsInteger();
-        r.Datum = q.FieldByName("Datum").AsDateTime();
+        // A receipt is listed at the time it was issued; one without it at its document date.
+        const ado::TField& izdan = q.FieldByName("FisDatumVrijemeIzdavanja");
+        r.Datum = izdan.IsNull() ? q.FieldByName("Datum").AsDateTime() : izdan.AsDateTime();
         r.PoslovnaJedinicaID = q.FieldByName("PoslovnaJedinicaID").AsString();
         r.NazivPJ = q.FieldByName("NazivPJ").AsString();
         r.GeneriranFakturiranjeZaglavljaID = q.FieldByName("GeneriranFakturiranjeZaglavljaID").AsString();

@@ -3,6 +3,7 @@
 #include "fiskal/Pkcs12Cache.h"
 #include "fiskal/TKWF.h"
 #include "framework/Poruke.h"
+#include "funkcije/PreduvjetiIzdavanja.h"
 #include "funkcije/SqlPomocne.h"
 #include "platform/ado/TADOConnection.h"
 #include "platform/ado/TADOQuery.h"
@@ -60,27 +61,15 @@ bool ProvjeriFiskalnePodatke(ado::TADOConnection& conn, const QString& RadnaOrga
             pocetak = QDate(2099, 1, 1);
         if (pocetak > datumDokumenta)
             return true;
-        QString nedostaje;
-        const QString pj = KljucLiteral(PoslovnaJedinicaID), dok = KljucLiteral(DokumentFakturiranjaID);
-        const QString oznakaPJ =
-            pj.isEmpty()
-                ? QString()
-                : conn.ExecuteScalar("SELECT FiskalnaOznakaPJ FROM FakturiranjePoslovneJedinice WHERE ID = " +
-                                     pj)
-                      .toString();
-        if (oznakaPJ.isEmpty())
-            nedostaje += "- Popunite fiskalnu oznaku poslovnog prostora u poslovnim jedinicama.\r\n";
-        const QString oznakaBlagajne =
-            dok.isEmpty()
-                ? QString()
-                : conn.ExecuteScalar("SELECT FiskalnaOznakaBlagajne FROM FakturiranjeDokumenti WHERE ID = " +
-                                     dok)
-                      .toString();
-        if (oznakaBlagajne.isEmpty())
-            nedostaje += "- Popunite fiskalnu oznaku blagajne u dokumentu fakturiranja.\r\n";
+        // The marks the document's number is made of, every missing one at once.
+        const QList<NedostajuciPodatak> nedostaje =
+            PreduvjetiIzdavanja(conn).ZaBrojDokumenta(PoslovnaJedinicaID, DokumentFakturiranjaID);
         if (nedostaje.isEmpty())
             return true;
-        framework::ShowMessage("NISU POPUNJENI FISKALNI PODACI:\r\n\r\n" + nedostaje);
+        framework::ShowMessage(PreduvjetiIzdavanja::PorukaKorisniku(
+            QStringLiteral(
+                "NISU POPUNJENI FISKALNI PODACI: dokument se ne može dodati jer njegov broj traži:"),
+            nedostaje));
         return false;
     } catch (const std::exception& e) {
         PorukaGreske("Greška u dohvatu podataka za provjeru podataka fiskalizacije.\r\n\r\n" +

@@ -61,8 +61,23 @@ bool PravilaVrsteDokumenta::ZasticenaVrsta(const QString& klasa, const QString& 
     return false;
 }
 
+bool PravilaVrsteDokumenta::IzdaniSDrugomOznakom(const QString& oznaka, const QString& id) const {
+    return conn_
+               .ExecuteScalar(
+                   "SELECT count(*) FROM FakturiranjeDokumenti d WHERE d.ID = " + funkcije::GuidLiteral(id) +
+                   " AND coalesce(trim(d.FiskalnaOznakaBlagajne::text), '') NOT IN ('', " +
+                   rtl::QuotedStr(oznaka) + ")" +
+                   " AND EXISTS (SELECT 1 FROM FakturiranjeZaglavlja z WHERE z.DokumentFakturiranjaID = "
+                   "d.ID AND ISNULL(z.Zakljucen, 0) = 1)")
+               .toInt() > 0;
+}
+
 Greska PravilaVrsteDokumenta::ProvjeriSpremanje(const Zapis& z) const {
     const QString oznaka = z.value("FiskalnaOznakaBlagajne").trimmed();
+    if (IzdaniSDrugomOznakom(oznaka, z.value("ID")))
+        return {"Fiskalna oznaka blagajne ne može se promijeniti: s postojećom oznakom već su izdani "
+                "računi ove vrste dokumenta, a broj izdanog računa se ne mijenja.",
+                "Fiskalizacija", "FiskalnaOznakaBlagajne"};
     if (!oznaka.isEmpty()) {
         if (!IspravnaFiskalnaOznaka(oznaka))
             return {

@@ -26,6 +26,9 @@ public:
 
     // Whether the fiscal mark is a whole number from 1 to 999 (blanks around it allowed).
     static bool IspravnaFiskalnaOznaka(const QString& oznaka);
+    // Whether invoices of the kind were issued (closed) under a mark other than this one: their
+    // numbers carry the mark, so a mark once given stays.
+    bool IzdaniSDrugomOznakom(const QString& oznaka, const QString& id) const;
     // Whether another kind (a different ID) has the same mark, both trimmed.
     bool PostojiFiskalnaOznakaBlagajne(const QString& oznaka, const QString& id) const;
     // A kind the stock actions open by its name: every kind of class "Prodaja" and the

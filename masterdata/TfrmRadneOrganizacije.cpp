@@ -10,6 +10,7 @@
 #include "framework/TajniStupci.h"
 #include "funkcije/Djelatnici.h"
 #include "funkcije/PomocniTekstovi.h"
+#include "funkcije/PreduvjetiIzdavanja.h"
 #include "funkcije/ProvjeraOIB.h"
 #include "funkcije/Upiti.h"
 #include "masterdata/DodaciPolja.h"
@@ -41,6 +42,7 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QTabWidget>
+#include <utility>
 
 namespace sales {
 
@@ -456,6 +458,12 @@ TfrmRadneOrganizacije::TfrmRadneOrganizacije(QWidget* owner)
     stranice_.Dodaj("Općenito", tsOpcenito);
     stranice_.Zamjene.insert(kPosrednici, SqlPosrednika());
     stranice_.Vezi(dsMain, kPoljaSubjekta);
+    lblPreduvjetiIzdavanja = new QLabel(tsOpcenito);
+    lblPreduvjetiIzdavanja->setObjectName("lblPreduvjetiIzdavanja");
+    lblPreduvjetiIzdavanja->setWordWrap(true);
+    lblPreduvjetiIzdavanja->setStyleSheet("color: #a00000");
+    lblPreduvjetiIzdavanja->hide();
+    Row(tsOpcenito, lblPreduvjetiIzdavanja);
     findChild<QWidget*>("edtRobnoInicijalnaValutaID")->setEnabled(false);
     findChild<QWidget*>("edtRobnoInicijalnaValutaID")->setToolTip("Polje se više ne koristi");
 
@@ -670,6 +678,7 @@ void TfrmRadneOrganizacije::FormShow() {
     pcUnos->setTabVisible(pcUnos->indexOf(tsFiskalizacija), vazni);
     // The entity's name, OIB and IBAN go on every invoice and payment code.
     SamoPregled = OtvorenIzIzbora && !vazni;
+    vazniPodaci_ = vazni;
     // Revealing a secret is for the database owner only.
     const bool vlasnik = JeVlasnikBaze(*qMain->Connection());
     btnPrikaziIdentifikaciju->setVisible(vlasnik);
@@ -694,6 +703,7 @@ void TfrmRadneOrganizacije::qMainAfterScroll(ado::TDataSet& d) {
     UcitajTajne();
     UcitajSlike();
     RasporediERacun();
+    PrikaziPreduvjeteIzdavanja();
     // The default units offered are the shown entity's own.
     const QString id = qMain->IsEmpty() ? QString() : qMain->FieldByName("ID").AsString();
     for (const char* stupac : kJediniceModula) {
@@ -723,8 +733,28 @@ void TfrmRadneOrganizacije::UcitajTajne() {
         e->setReadOnly(!uredivanje);
 }
 
+void TfrmRadneOrganizacije::PrikaziPreduvjeteIzdavanja() {
+    if (!lblPreduvjetiIzdavanja)
+        return;
+    QString t;
+    if (qMain->Active() && !qMain->IsEmpty() && qMain->State() == ado::dsBrowse) {
+        const QList<funkcije::NedostajuciPodatak> nedostaje =
+            funkcije::PreduvjetiIzdavanja(*qMain->Connection())
+                .ZaPrveRacune(qMain->FieldByName("ID").AsString());
+        // A user without the right to the fiscal data is told who sets them, not where.
+        t = nedostaje.isEmpty() ? QString()
+            : !vazniPodaci_
+                ? funkcije::PreduvjetiIzdavanja::PorukaKorisniku(
+                      QStringLiteral("Za prvi račun i prvi gotovinski račun nedostaje:"), nedostaje)
+                : funkcije::PreduvjetiIzdavanja::ObavijestAdministratoru(nedostaje);
+    }
+    lblPreduvjetiIzdavanja->setText(t);
+    lblPreduvjetiIzdavanja->setVisible(!t.isEmpty());
+}
+
 void TfrmRadneOrganizacije::qMainAfterInsert(ado::TDataSet& d) {
     TfrmInheritAzuriranje::qMainAfterInsert(d);
+    noviSubjekt_ = true;
     UcitajTajne();
     UcitajSlike();
     OmoguciUredjivanje(true);
@@ -741,6 +771,10 @@ void TfrmRadneOrganizacije::qMainAfterPost(ado::TDataSet& d) {
     TfrmInheritAzuriranje::qMainAfterPost(d);
     UcitajTajne();
     OmoguciUredjivanje(false);
+    // The entity just added is shown what its first invoice and first receipt still need.
+    PrikaziPreduvjeteIzdavanja();
+    if (std::exchange(noviSubjekt_, false) && !lblPreduvjetiIzdavanja->text().isEmpty())
+        framework::ShowMessage(lblPreduvjetiIzdavanja->text());
     // The program's shared entity query reads the saved row, still on the entity in use, and the
     // stock switch follows the entity's setting.
     if (!DijeljeniUpit || !DijeljeniUpit->Active())
@@ -756,6 +790,7 @@ void TfrmRadneOrganizacije::qMainAfterPost(ado::TDataSet& d) {
 
 void TfrmRadneOrganizacije::qMainAfterCancel(ado::TDataSet& d) {
     TfrmInheritAzuriranje::qMainAfterCancel(d);
+    noviSubjekt_ = false;
     UcitajTajne();
     UcitajSlike();
     OmoguciUredjivanje(false);

@@ -42,6 +42,8 @@ public:
     // exchange's client, so they are off with the reason as their hint).
     QPushButton* btnApiKljuc;
     QPushButton* btnRegistracijaERacuna;
+    // What the shown entity's first invoice and first cash receipt still need (hidden when nothing).
+    QLabel* lblPreduvjetiIzdavanja = nullptr;
 
     // Folder of the program, beside which the picture folders lie (with its trailing separator).
     QString PutanjaPrograma;
@@ -64,6 +66,8 @@ public:
     void qMainAfterEdit(ado::TDataSet& dataSet) override;
     void qMainAfterPost(ado::TDataSet& dataSet) override;
     void qMainAfterCancel(ado::TDataSet& dataSet) override;
+    // The notice of what the shown entity still needs before its first invoice and receipt.
+    void PrikaziPreduvjeteIzdavanja();
     void qMainBeforePost(ado::TDataSet& dataSet) override;
     void qMainBeforeDelete(ado::TDataSet& dataSet) override;
     void qMainBeforeEdit(ado::TDataSet& dataSet) override;
@@ -105,6 +109,10 @@ private:
     // The buttons that work only while the row is edited.
     void OmoguciUredjivanje(bool da);
     Stranice stranice_;
+    // The shown row was added and is not yet saved.
+    bool noviSubjekt_ = false;
+    // The user may change the entity's important and fiscal data (the administrator's job).
+    bool vazniPodaci_ = false;
 };
 
 } // namespace sales

@@ -34,6 +34,31 @@ QString ProvjeriZaglavljeObrascaPDV(const SadrzajObrascaPDV& s) {
     return ProvjeriPodatkePodnositelja(p, false);
 }
 
+QString OdbijanjeZaglavljaObrascaPDV(const QString& provjera) {
+    if (provjera.trimmed().isEmpty())
+        return {};
+    // Where each value of the header comes from: the entity's register, which the administrator keeps.
+    const QString subjekt = QStringLiteral(
+        "upisuje ga administrator u podatke poslovnog subjekta (Poslovni subjekti, stranica \"Općenito\")");
+    const QString ispostava =
+        QStringLiteral("ispostavu porezne uprave upisuje administrator u podatke poslovnog subjekta "
+                       "(Poslovni subjekti, stranica \"Općenito\", polje \"Porezna ispostava\")");
+    const QString kontakt =
+        QStringLiteral("upisuje ga administrator u podatke poslovnog subjekta (Poslovni subjekti, stranica "
+                       "\"Kontakt osobe\", polja za knjigovodstvo)");
+    QString t = QStringLiteral("Obrazac PDV nije formiran ni zapisan kao predan: nedostaju ili nisu ispravni "
+                               "ovi podaci zaglavlja:\r\n");
+    for (const QString& redak : provjera.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts)) {
+        const QString r = redak.trimmed();
+        const QString tko = r.contains(QStringLiteral("ispostave"))       ? ispostava
+                            : r.contains(QStringLiteral("kontakt osobe")) ? kontakt
+                                                                          : subjekt;
+        t += QStringLiteral("\r\n") + r + QStringLiteral(": ") + tko;
+    }
+    return t + QStringLiteral("\r\n\r\nPodaci se mogu i ispraviti u zaglavlju obrasca prije ponovnog "
+                              "pritiska na \"Prikaži\".");
+}
+
 XmlRedovi XmlObrascaPDV(const SadrzajObrascaPDV& s, const QString& verzija, const Metapodaci& m,
                         const std::function<void(XmlRedovi&)>& elementiIzgleda) {
     XmlRedovi x;

@@ -21,5 +21,9 @@ Metapodaci MetapodaciObrascaPDV(const QString& verzija);
 
 // The check lines of the header (taxpayer, office, contact), empty when all pass.
 QString ProvjeriZaglavljeObrascaPDV(const SadrzajObrascaPDV& s);
+// The refusal of a return whose header the check found wrong (its lines, as
+// ProvjeriZaglavljeObrascaPDV gives them): each value named with who sets it; empty when the
+// check found nothing.
+QString OdbijanjeZaglavljaObrascaPDV(const QString& provjera);
 
 } // namespace tax

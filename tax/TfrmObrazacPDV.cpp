@@ -34,6 +34,7 @@
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QScrollArea>
+#include <QUuid>
 #include <QVBoxLayout>
 #include <stdexcept>
 
@@ -396,6 +397,24 @@ void TfrmObrazacPDV::FormShow() {
     DohvatiMaticnePodatke();
 }
 
+bool TfrmObrazacPDV::ProvjeriSubjekt() {
+    const QString trenutni = framework::reportEntityId();
+    if (QUuid::fromString(trenutni.trimmed()).isNull()) {
+        framework::ShowMessage(QStringLiteral("Obrazac PDV nije formiran: nije izabran poslovni subjekt."));
+        return false;
+    }
+    if (QUuid::fromString(trenutni.trimmed()) == QUuid::fromString(radnaOrganizacijaID_.trimmed()))
+        return true;
+    // Another entity was chosen since the form was shown: the return is filled with its data
+    // before anything is produced for it.
+    radnaOrganizacijaID_ = trenutni;
+    DohvatiMaticnePodatke();
+    framework::ShowMessage(QStringLiteral("U međuvremenu je izabran drugi poslovni subjekt. Obrazac je "
+                                          "popunjen njegovim podacima: provjerite razdoblje i iznose pa "
+                                          "ponovo pritisnite \"Prikaži\"."));
+    return false;
+}
+
 void TfrmObrazacPDV::FormClose(framework::TCloseAction& action) {
     TfrmInheritForm::FormClose(action);
     action = framework::caFree;
@@ -627,6 +646,8 @@ void TfrmObrazacPDV::btnPrikaziClick() {
             framework::Abort();
         }
     }
+    if (!ProvjeriSubjekt())
+        framework::Abort();
     btnPrikazi->setEnabled(false);
     const auto ukljuci = qScopeGuard([this] { btnPrikazi->setEnabled(true); });
     DajZbrojeve();
@@ -682,20 +703,22 @@ bool TfrmObrazacPDV::FormirajXmlDatoteku() {
     // The name the user typed, kept inside the e-filing folder.
     datotekaXml_ = QFileInfo(edtDatotekaNaziv->text()).fileName() + "." + edtDatotekaEXT->text();
     const SadrzajObrascaPDV s = Sadrzaj();
-    QString provjera = ProvjeriZaglavljeObrascaPDV(s);
-    if (!provjera.isEmpty())
-        provjera = QStringLiteral("Pronađeni su neispravni podaci za obrazac e-porezne:\r\n\r\n") + provjera;
+    // A header the tax authority's schema refuses gives no file: nothing is written.
+    if (const QString odbijeno = OdbijanjeZaglavljaObrascaPDV(ProvjeriZaglavljeObrascaPDV(s));
+        !odbijeno.isEmpty()) {
+        pnlDatoteka->setEnabled(false);
+        btnKopirajDatoteku->setEnabled(false);
+        framework::ShowMessage(odbijeno);
+        return false;
+    }
     const XmlRedovi xml = XmlObrascaPDV(s, VerzijaSheme(), MetapodaciObrascaPDV(VerzijaSheme()),
                                         [this, &s](XmlRedovi& x) { UpisiElementeIzgleda(x, s); });
     QString greska;
     const bool spremljeno = xml.Spremi(mapaXml_ + datotekaXml_, &greska);
     QString poruka = spremljeno ? QStringLiteral("XML datoteka je formirana.")
                                 : QStringLiteral("XML datoteka NIJE formirana.\r\n") + greska;
-    const bool ispravno = provjera.isEmpty();
-    if (!ispravno)
-        poruka += QStringLiteral("\r\nPronađeni su neispravni podaci:\r\n\r\n") + provjera;
-    pnlDatoteka->setEnabled(ispravno);
-    btnKopirajDatoteku->setEnabled(ispravno && spremljeno);
+    pnlDatoteka->setEnabled(true);
+    btnKopirajDatoteku->setEnabled(spremljeno);
     poruka += QStringLiteral("\r\nLokacija: ") + mapaXml_ + datotekaXml_;
     framework::ShowMessage(poruka);
     return spremljeno;

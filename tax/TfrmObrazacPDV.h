@@ -95,6 +95,9 @@ public:
     void DajZbrojeve();
     // The e-filing file when asked for; false when it was asked for and not written.
     bool FormirajXmlDatoteku();
+    // Whether the return is of the entity the user works in now; a return of another one is
+    // filled with its data and the user asked to look again.
+    bool ProvjeriSubjekt();
     void FormirajHTML();
     void edt101osnChange();
     // Leaving an amount edit: a typed amount that is not one is refused and the edit gets

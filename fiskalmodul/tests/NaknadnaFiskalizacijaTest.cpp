@@ -18,6 +18,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableWidget>
+#include <tuple>
 #include <QTimer>
 
 using namespace fiskaltest;
@@ -166,6 +167,31 @@ TEST_F(NaknadnaFiskalizacijaTest, AnEmptyServiceTimeOutLeavesTheDialogsTheirDefa
         EXPECT_EQ(n.Fiskaliziraj(n.Ucitaj()), 1);
         EXPECT_EQ(status, s.status);
     }
+}
+
+// A receipt left without its JIR is listed at the time it was issued (14:20), not at its
+// document date's midnight; one without an issue time keeps its document date.
+TEST_F(NaknadnaFiskalizacijaTest, TheListShowsEachReceiptsIssueTime) {
+    // Receipts as the till writes them when the service does not answer: issued, with their
+    // protective code and no JIR.
+    for (const auto& [broj, datum, izdan] : {std::tuple{7, "2026-03-02", QVariant("2026-03-02 14:20:00")},
+                                             std::tuple{8, "2026-03-03", QVariant()}})
+        fiskal::Izvrsi(
+            conn,
+            "INSERT INTO POSBlagajnaZaglavlja (RadnaOrganizacijaID, PoslovnaJedinicaID, "
+            "PosBlagajnaBlagajnaID, Datum, FisDatumVrijemeIzdavanja, Broj, FisIznosUkupno, "
+            "FisZastitniKodIzdavatelja) VALUES (:RO, :PJ, :B, CAST(:D AS timestamp), "
+            "CAST(:I AS timestamp), :Broj, 12.5, 'NEDODIJELJEN')",
+            {{"RO", ro}, {"PJ", pj}, {"B", blagajna}, {"D", QString(datum)}, {"I", izdan}, {"Broj", broj}});
+    fiskal::TfrmFiskalizatorNaknadnaFiskalizacija f(nullptr, "POS blagajna", conn, *env.kwf, ro);
+    f.FDefaultPoslovnaJedinicaID = pj;
+    f.FDefaultBlagajnaID = blagajna;
+    f.show();
+    QApplication::processEvents();
+    ASSERT_EQ(f.BrojUListi(), 2);
+    EXPECT_EQ(f.grdRacuni->item(0, 2)->text(), "7");
+    EXPECT_EQ(f.grdRacuni->item(0, 3)->text(), "02.03.2026. 14:20:00");
+    EXPECT_EQ(f.grdRacuni->item(1, 3)->text(), "03.03.2026. 00:00:00");
 }
 
 TEST_F(NaknadnaFiskalizacijaTest, WindowWithBothDefaultsLoadsAtOnceAndReportsAnEmptyList) {

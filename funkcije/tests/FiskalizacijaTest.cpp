@@ -76,16 +76,20 @@ TEST_F(Fiskalizacija, ApplicabilityAndMarks) {
     EXPECT_TRUE(ProvjeriFiskalnePodatke(conn, k("01"), k("11"), k("31"), QDate(2024, 5, 1)));
     EXPECT_TRUE(dialogs.shown().isEmpty());
 
-    dialogs.answer(QMessageBox::Ok,
-                   QString::fromUtf8("NISU POPUNJENI FISKALNI PODACI:\r\n\r\n- Popunite fiskalnu "
-                                     "oznaku poslovnog prostora u poslovnim jedinicama.\r\n- Popunite "
-                                     "fiskalnu oznaku blagajne u dokumentu fakturiranja.\r\n"));
+    // Every missing mark at once, and who sets them, naming no window the user may not open.
+    const QString uvod = QString::fromUtf8(
+        "NISU POPUNJENI FISKALNI PODACI: dokument se ne može dodati jer njegov broj traži:\r\n");
+    const QString kraj = QString::fromUtf8("\r\n\r\nTe podatke postavlja administrator programa.");
     EXPECT_FALSE(ProvjeriFiskalnePodatke(conn, k("01"), k("13"), k("33"), QDate(2024, 5, 1)));
-    dialogs.answer(QMessageBox::Ok,
-                   QString::fromUtf8("NISU POPUNJENI FISKALNI PODACI:\r\n\r\n- Popunite fiskalnu "
-                                     "oznaku blagajne u dokumentu fakturiranja.\r\n"));
+    EXPECT_EQ(dialogs.lastText(),
+              uvod +
+                  QString::fromUtf8("\r\n- oznaka poslovnog prostora poslovne jedinice \"PJ3\""
+                                    "\r\n- fiskalna oznaka blagajne vrste dokumenta \"Bez oznake\"") +
+                  kraj);
     EXPECT_FALSE(ProvjeriFiskalnePodatke(conn, k("01"), k("11"), k("33"), QDate(2024, 5, 1)));
-    EXPECT_EQ(dialogs.pendingAnswers(), 0);
+    EXPECT_EQ(dialogs.lastText(),
+              uvod + QString::fromUtf8("\r\n- fiskalna oznaka blagajne vrste dokumenta \"Bez oznake\"") +
+                  kraj);
 
     EXPECT_TRUE(PoslovniProstorPrijavljen(conn, k("11")));
     EXPECT_FALSE(PoslovniProstorPrijavljen(conn, k("12"))); // reported closed, mark still set

@@ -9,6 +9,7 @@
 #include "masterdata/Modul.h"
 #include "platform/ado/TADOQuery.h"
 #include "platform/net/HttpClient.h"
+#include "shell/ConstantValues.h"
 #include "shell/SettingsPassword.h"
 #include "testsupport/NeutralneKuke.h"
 #include "testsupport/ScriptedDialogs.h"
@@ -147,6 +148,74 @@ TEST_F(RadneOrganizacijeForm, ABadOIBKeepsTheRowInEditingUntilMended) {
             .toString(),
         "94577403194");
     EXPECT_TRUE(log.contains("Dodavanje zapisa"));
+}
+
+// The administrator adds an entity to an installation with the shipped document kinds: one
+// notice names everything its first invoice and first cash receipt still need, each with where
+// he sets it, and the entity's first page keeps it. A selling unit added without its sequence
+// mark takes the unit's place in the list.
+TEST_F(RadneOrganizacijeForm, ANewEntityIsShownWhatItsFirstInvoiceAndReceiptNeed) {
+    ASSERT_TRUE(shell::UcitajDatotekuKonstanti(qEnvironmentVariable("WELMO_SOURCE_DIR") +
+                                               "/shell/constantvalues.ini"));
+    for (const char* tablica : {"FakturiranjeKlaseDokumenata", "FakturiranjeDokumenti"})
+        shell::UveziTablicuIzIni(db(), tablica, shell::ProcitajTekstIzIni(tablica, 0, false), false);
+    ASSERT_EQ(
+        db().ExecuteScalar("SELECT count(*) FROM FakturiranjeDokumenti WHERE Naziv IN ('Računi', 'Računi "
+                           "krajnja potrošnja', 'Gotovinski računi') AND FiskalnaOznakaBlagajne IS NULL")
+            .toInt(),
+        3);
+    form->dbnCommand->Button(nbInsert)->click();
+    ASSERT_EQ(form->qMain->State(), ado::dsInsert);
+    type("Naziv", "Test RO Prvi");
+    type("PorezniBroj", "94577403194");
+    seam.clear();
+    post();
+    ASSERT_EQ(form->qMain->State(), ado::dsBrowse) << seam.lastText().toStdString();
+    const QString kVrsta = QString::fromUtf8(
+        ": Prodaja > Dokumenti, stranica \"Fiskalizacija\", polje \"Fiskalna oznaka blagajne\"");
+    const QString pocetak =
+        QString::fromUtf8(
+            "Prije prvog računa i prvog gotovinskog računa postavite:\r\n"
+            "\r\n- datum kontrole fiskalizacije poslovnog subjekta: Program > Poslovni subjekti, stranica "
+            "\"Fiskalizacija\", polje \"Datum kontrole fiskalizacije\""
+            "\r\n- ime i prezime odgovorne osobe poslovnog subjekta: Program > Poslovni subjekti, stranica "
+            "\"Prodaja\", polje \"Ime i prezime odgovorne osobe\""
+            "\r\n- fiskalna oznaka blagajne vrste dokumenta \"Računi\"") +
+        kVrsta +
+        QString::fromUtf8("\r\n- fiskalna oznaka blagajne vrste dokumenta \"Računi krajnja "
+                          "potrošnja\"") +
+        kVrsta +
+        QString::fromUtf8("\r\n- fiskalna oznaka blagajne vrste dokumenta \"Gotovinski "
+                          "računi\"") +
+        kVrsta;
+    const QString kpd = QString::fromUtf8("\r\n- uvezena KPD klasifikacija: Prodaja > Klasifikacija prema "
+                                          "djelatnostima, \"Uvoz iz datoteke...\"");
+    const QString ocekivano =
+        pocetak +
+        QString::fromUtf8("\r\n- poslovna jedinica s označenom prodajom: Prodaja > Poslovne jedinice, polje "
+                          "\"Prodaja\"") +
+        kpd;
+    ASSERT_FALSE(seam.shown().isEmpty());
+    EXPECT_EQ(seam.lastText(), ocekivano);
+    auto* obavijest = form->findChild<QLabel*>("lblPreduvjetiIzdavanja");
+    ASSERT_TRUE(obavijest);
+    EXPECT_EQ(obavijest->text(), ocekivano);
+    EXPECT_FALSE(obavijest->isHidden());
+
+    const QString novi =
+        db().ExecuteScalar("SELECT ID FROM RadneOrganizacije WHERE Naziv = 'Test RO Prvi'").toString();
+    db().Execute(
+        "INSERT INTO FakturiranjePoslovneJedinice (RadnaOrganizacijaID, Naziv, Oznaka, FiskalnaOznakaPJ, "
+        "Prodaja) VALUES ('" +
+        novi + "', 'Test PJ Ilica', '1', 'PP1', 1)");
+    ASSERT_TRUE(form->qMain->Locate("ID", "{" + trenutni.toUpper() + "}", {}));
+    ASSERT_TRUE(form->qMain->Locate("ID", "{" + novi.toUpper() + "}", {}));
+    EXPECT_EQ(obavijest->text(),
+              pocetak +
+                  QString::fromUtf8("\r\n- oznaka slijednosti poslovne jedinice \"Test PJ "
+                                    "Ilica\": Prodaja > Poslovne jedinice, stranica "
+                                    "\"Fiskalizacija\", polje \"Oznaka slijednosti\" (P ili N)") +
+                  kpd);
 }
 
 TEST_F(RadneOrganizacijeForm, AnEMailFaultShowsItsPage) {
@@ -688,6 +757,16 @@ TEST_F(RadneOrganizacijeForm, FromTheChooserAClerkWithoutTheRightOnlyReads) {
     f->show();
     EXPECT_TRUE(f->SamoPregled);
     EXPECT_EQ(f->qMain->FieldByName("Naziv").AsString(), "Test RO trenutni");
+    // What the first invoice still needs is told as the administrator's work, naming no page the
+    // clerk cannot open.
+    const QString obavijest = f->findChild<QLabel*>("lblPreduvjetiIzdavanja")->text();
+    EXPECT_TRUE(obavijest.startsWith(QString::fromUtf8(
+        "Za prvi račun i prvi gotovinski račun nedostaje:\r\n\r\n- datum kontrole fiskalizacije poslovnog "
+        "subjekta\r\n- ime i prezime odgovorne osobe poslovnog subjekta\r\n")))
+        << obavijest.toStdString();
+    EXPECT_TRUE(obavijest.endsWith("\r\n\r\nTe podatke postavlja administrator programa."));
+    EXPECT_FALSE(obavijest.contains("Poslovni subjekti")) << obavijest.toStdString();
+    EXPECT_FALSE(obavijest.contains("stranica")) << obavijest.toStdString();
 
     const QString odbijeno = "Nemate potrebna prava za ažuriranje važnih matičnih podataka!";
     seam.clear();

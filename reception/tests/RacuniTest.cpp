@@ -99,9 +99,11 @@ protected:
                  "recepcije', 1)");
         const QString klRacuni =
             novi("INSERT INTO FakturiranjeKlaseDokumenata (Naziv, Prodaja) VALUES ('Računi', 1)");
-        racuni = novi("INSERT INTO FakturiranjeDokumenti (Naziv, Oznaka, KlasaID, Izlazni) VALUES ('Računi "
-                      "recepcije', 'RR', " +
-                      lit(klRacuni) + ", 1)");
+        // The register mark is part of the bills' numbers.
+        racuni = novi(
+            "INSERT INTO FakturiranjeDokumenti (Naziv, Oznaka, KlasaID, Izlazni, FiskalnaOznakaBlagajne) "
+            "VALUES ('Računi recepcije', 'RR', " +
+            lit(klRacuni) + ", 1, '4')");
         ponude =
             novi("INSERT INTO FakturiranjeDokumenti (Naziv, Oznaka, KlasaID) VALUES ('Ponude recepcije', "
                  "'PR', " +

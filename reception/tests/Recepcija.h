@@ -58,10 +58,12 @@ struct Hotel {
         dnevniOdmor =
             novi("INSERT INTO FakturiranjeRoba (Naziv, Oznaka, Usluga) VALUES ('Dnevni odmor (po osobi) " +
                  n + "', 'D" + n + "', 1)");
+        // The unit's premises mark is part of its invoices' numbers.
         jedinica = novi("INSERT INTO FakturiranjePoslovneJedinice (RadnaOrganizacijaID, Naziv, Oznaka, "
-                        "RezervacijeUslugaID)"
+                        "RezervacijeUslugaID, FiskalnaOznakaPJ)"
                         " VALUES (" +
-                        lit(ro) + ", 'Recepcija " + n + "', '" + oznaka + "', " + lit(nocenje) + ")");
+                        lit(ro) + ", 'Recepcija " + n + "', '" + oznaka + "', " + lit(nocenje) + ", 'REC" +
+                        n + "')");
         soba101 = novi("INSERT INTO PoslovniPartneri (Naziv1, SmjestajnaJedinica) VALUES ('Soba 101-" + n +
                        "', 1)");
         soba102 = novi("INSERT INTO PoslovniPartneri (Naziv1, SmjestajnaJedinica) VALUES ('Soba 102-" + n +

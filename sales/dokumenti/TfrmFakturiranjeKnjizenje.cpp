@@ -2460,7 +2460,14 @@ void TfrmFakturiranjeKnjizenje::mnuZakljuciDokumentClick() {
         return;
     const ado::TField* zakljucen = qZaglavlja->FindField(QStringLiteral("Zakljucen"));
     if (klasa() == kKlasaRacunaForme && !(zakljucen && zakljucen->AsBoolean())) {
-        PravilaZaglavljaProdaje(*qZaglavlja->Connection()).GenerirajFiskalniBroj(id);
+        // An invoice is closed only with the number it keeps: without the marks it is made of,
+        // it stays open and unnumbered.
+        PravilaZaglavljaProdaje pravila(*qZaglavlja->Connection());
+        if (const QString odbijeno = pravila.ProvjeriBrojRacuna(id); !odbijeno.isEmpty()) {
+            ShowMessage(odbijeno);
+            return;
+        }
+        pravila.GenerirajFiskalniBroj(id);
         qZaglavlja->RefreshRecord();
     }
     TfrmInheritZaglavljaStavke::mnuZakljuciDokumentClick();

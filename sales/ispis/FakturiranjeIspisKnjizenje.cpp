@@ -423,8 +423,8 @@ QString FormirajDokumentFakturiranja(ado::TADOConnection& conn, const ParametriI
     k.uPDV = funkcije::USustavuPDVaNaDan(conn, k.ro, datum);
     k.domacaValuta = funkcije::OznakaDomaceValute(conn, datum);
     if (k.ROStupac("ImeOdgovorneOsobe").isEmpty())
-        framework::ShowMessage(QStringLiteral("Morate ažurirati ime i prezime odgovorne osobe.") + kCRLF +
-                               QStringLiteral("[Poslovni subjekti - Prodaja - Odgovorna osoba]"));
+        framework::ShowMessage(QStringLiteral("Na računu nedostaje ime i prezime odgovorne osobe poslovnog "
+                                              "subjekta: postavlja ga administrator programa."));
 
     mail.Email = k.S("PPEmail");
     mail.PartnerNaziv = k.S("PPNaziv1");

@@ -523,9 +523,9 @@ TEST_F(CashSale, ServiceDownLeavesTheReceiptClosedAndSubsequentFiscalizationComp
 TEST_F(CashSale, ReceiptStoppedByTheChecksGoesOutLaterAsSubsequentDelivery) {
     open();
     const QString id = racun(2, true);
-    // The unit lost its sequence mark: the receipt is closed, but nothing is sent.
-    db().Execute("UPDATE FakturiranjePoslovneJedinice SET FisOznakaSlijednosti = NULL WHERE ID = " +
-                 lit(p.pj));
+    // The clerk lost his OIB (what the close itself does not ask for): the receipt is closed, but
+    // nothing is sent.
+    db().Execute("UPDATE FakturiranjeDjelatnici SET OIB = NULL WHERE ID = " + lit(p.djelatnik));
     seam.allowUnscriptedNotices(true);
     plati(25, 0);
     const auto rekao = [&](const char* tekst) {
@@ -534,15 +534,14 @@ TEST_F(CashSale, ReceiptStoppedByTheChecksGoesOutLaterAsSubsequentDelivery) {
                 return true;
         return false;
     };
-    EXPECT_TRUE(rekao("- Nije definirana oznaka slijednosti u poslovnoj jedinici."));
+    EXPECT_TRUE(rekao("- Nije definiran djelatnik ili njegov OIB."));
     EXPECT_EQ(stupac("FiskalniBroj", id).toInt(), 1);
     EXPECT_TRUE(stupac("NULLIF(FisJIR, '')", id).isNull());
     EXPECT_TRUE(fake.received().empty());
 
-    // The mark is set again and subsequent fiscalization sends the receipt after its issue time:
+    // The OIB is set again and subsequent fiscalization sends the receipt after its issue time:
     // it goes out, and stays recorded, as subsequent delivery.
-    db().Execute("UPDATE FakturiranjePoslovneJedinice SET FisOznakaSlijednosti = 'P' WHERE ID = " +
-                 lit(p.pj));
+    db().Execute("UPDATE FakturiranjeDjelatnici SET OIB = '12345678903' WHERE ID = " + lit(p.djelatnik));
     fiskal::NaknadnaFiskalizacija naknadna(db(), *env.kwf, "Prodaja", p.ro);
     const std::vector<fiskal::RacunBezJIR> ponudjeni = naknadna.Ucitaj();
     ASSERT_EQ(ponudjeni.size(), 1u);

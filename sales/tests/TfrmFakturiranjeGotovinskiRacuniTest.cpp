@@ -101,8 +101,9 @@ protected:
             "DatumPrimjeneFiskalizacije) VALUES ('Dućan d.o.o.', '15', 1, '2013-01-01') RETURNING ID");
         pj = idGotovinskiRacuni(
             "INSERT INTO FakturiranjePoslovneJedinice (RadnaOrganizacijaID, Naziv, Oznaka, FiskalnaOznakaPJ, "
-            "Prodaja, FisDatumVrijemeSlanja, FisDatumVrijemePrijaveNovogRadnogVremena) VALUES ('" +
-            ro + "', 'Dućan Ilica', 'D', 'PJ1', 1, now(), now()) RETURNING ID");
+            "FisOznakaSlijednosti, Prodaja, FisDatumVrijemeSlanja, FisDatumVrijemePrijaveNovogRadnogVremena) "
+            "VALUES ('" +
+            ro + "', 'Dućan Ilica', 'D', 'PJ1', 'P', 1, now(), now()) RETURNING ID");
         klasa = idGotovinskiRacuni(
             "INSERT INTO FakturiranjeKlaseDokumenata (Naziv) VALUES ('Gotovinski računi') RETURNING ID");
         krajnja = idGotovinskiRacuni(
@@ -306,7 +307,7 @@ TEST_F(CashInvoiceForm, CashSaleFromFirstReceiptToFiscalizedClosing) {
         p.btnPotvrdiClick();
     });
     EXPECT_EQ(stored("(SELECT Oznaka FROM StatusiKnjizenja WHERE ID = StatusKnjizenjaID)", racun).toString(),
-              "Z");
+              "Z") << seam.lastText().toStdString();
     EXPECT_EQ(
         stored("Gotovina::text || '/' || Kartice::text || '/' || Uplata::text || '/' || FisIznosUkupno::text",
                racun)
@@ -371,6 +372,36 @@ TEST_F(CashInvoiceForm, AViewOnlyClerkIsToldBeforeThePaymentDialog) {
                                        racun + "'")
                         .isNull());
     }
+}
+
+// A receipt that could not be numbered and fiscalized is not closed: the kind's register mark
+// taken away after the receipt was written and the unit without its sequence mark are named
+// together, with who sets them; the payment dialog does not open and the receipt stays open.
+TEST_F(CashInvoiceForm, AReceiptWithoutWhatItsFiscalizationNeedsIsRefusedWithEveryMissingSetting) {
+    open();
+    prviRacun("0,00");
+    ASSERT_EQ(form->qZaglavlja->State(), ado::dsBrowse) << seam.lastText().toStdString();
+    const QString racun = z("ID").AsString();
+    ASSERT_TRUE(ado::InEditModes(form->qStavke->State()));
+    set(s("RobaID"), vijak);
+    set(s("IzlaznaKolicina"), 2);
+    key(Qt::Key_F12);
+    ASSERT_EQ(form->qStavke->State(), ado::dsBrowse) << seam.lastText().toStdString();
+    testsupport::vlasnikVeze(db()).Execute(
+        "UPDATE FakturiranjeDokumenti SET FiskalnaOznakaBlagajne = NULL WHERE ID = '" + krajnja +
+        "'; UPDATE FakturiranjePoslovneJedinice SET FisOznakaSlijednosti = NULL WHERE ID = '" + pj + "'");
+    seam.clear();
+    form->mnuZakljuciDokumentClick();
+    ASSERT_EQ(seam.shown().size(), 1) << seam.lastText().toStdString();
+    EXPECT_EQ(seam.lastText(),
+              QString::fromUtf8("Račun nije zaključen: za njegov broj i fiskalizaciju nedostaje:\r\n"
+                                "\r\n- fiskalna oznaka blagajne vrste dokumenta \"Računi krajnja potrošnja\""
+                                "\r\n- oznaka slijednosti poslovne jedinice \"Dućan Ilica\""
+                                "\r\n\r\nTe podatke postavlja administrator programa."));
+    EXPECT_TRUE(
+        db().ExecuteScalar("SELECT StatusKnjizenjaID FROM FakturiranjeZaglavlja WHERE ID = '" + racun + "'")
+            .isNull());
+    EXPECT_EQ(stored("ISNULL(Zakljucen, 0)", racun).toInt(), 0);
 }
 
 // Remembered in the one float dialog, the amount is the document kind's usual float; left

@@ -1,9 +1,11 @@
 // The sales document form offscreen, on the test database: entry of an invoice, its numbers,
 // closing, the rules that refuse, and the commands whose modules are not there yet.
 #include "sales/dokumenti/TfrmFakturiranjeKnjizenje.h"
+#include "fiskal/FiskalnoBrojenje.h"
 #include "fiskal/StatusKupcaUsluge.h"
 #include "framework/TDBEdit.h"
 #include "framework/TDBGrid.h"
+#include "framework/TDBNavigator.h"
 #include "framework/TKWDateEdit.h"
 #include "framework/TKWLookupEdit.h"
 #include "framework/TfrmPorukaDaNeGrid.h"
@@ -13,6 +15,7 @@
 #include "masterdata/TfrmFakturiranjeUgovorniCjenik.h"
 #include "masterdata/TfrmFakturiranjeUgovorniRabati.h"
 #include "masterdata/TfrmMaticniPoslovniPartneriDodaj.h"
+#include "masterdata/TfrmSkladisnoDokumenti.h"
 #include "sales/cjenik/Modul.h"
 #include "sales/cjenik/TfrmFakturiranjeFiltriraj.h"
 #include "sales/cjenik/TfrmFakturiranjeUnosVrstePosla.h"
@@ -391,6 +394,87 @@ TEST_F(SalesDocumentForm, InvoiceWithThreeItemsIsNumberedTotalledAndClosed) {
     EXPECT_EQ(seam.lastText().toStdString(),
               "Ne možete dodati stavku jer je dokument u međuvremenu zaključen.");
     EXPECT_EQ(form->qStavke->State(), ado::dsBrowse);
+}
+
+// The register mark of the kind "Računi" written in the document kinds' register (the
+// administrator's window) and saved; the message of a refused save, empty when it was saved.
+QString oznakaVrsteURegistru(testsupport::ScriptedDialogs& seam, const QString& oznaka) {
+    framework::FormRegistry registar;
+    masterdata::registriraj(registar);
+    framework::FormArgs args;
+    args.Modul = "Prodaja";
+    std::unique_ptr<QWidget> w(registar.create("TfrmSkladisnoDokumenti", nullptr, args));
+    auto* f = qobject_cast<sales::TfrmSkladisnoDokumenti*>(w.get());
+    if (!f)
+        return "no register";
+    f->show();
+    if (!f->qMain->Locate("Naziv", QString::fromUtf8("Računi"), {}))
+        return "no kind";
+    f->dbnCommand->Button(framework::nbEdit)->click();
+    auto* e = f->findChild<framework::TDBEdit*>("edtFiskalnaOznakaBlagajne");
+    if (!e)
+        return "no field";
+    e->setFocus();
+    e->selectAll();
+    e->insert(oznaka);
+    e->UpdateRecord();
+    const int prije = seam.shown().size();
+    f->dbnPC->Button(framework::nbPost)->click();
+    if (f->qMain->State() == ado::dsBrowse)
+        return {};
+    const QString odbijeno =
+        seam.shown().size() > prije ? seam.shown().at(prije).text : QStringLiteral("not saved");
+    seam.answer(QMessageBox::No, "Želite spremiti promjene?");
+    Guard([&] { f->qMain->Cancel(); });
+    return odbijeno;
+}
+
+// An invoice keeps the number it is issued with. Its kind without a register mark, the close is
+// refused with every missing mark named and who sets it: the invoice stays open and is given no
+// number. With the mark it is closed once as 1-PJ1-7 (number 1, premises PJ1,
+// register 7); the mark its number carries can no longer be changed, and the number stays.
+TEST_F(SalesDocumentForm, AnInvoiceIsClosedOnlyWithTheNumberItKeeps) {
+    // The invoices' class, as a new installation ships it, is one of the sales module's.
+    db().Execute("UPDATE FakturiranjeKlaseDokumenata SET Prodaja = 1 WHERE Naziv = 'Računi'");
+    open();
+    ASSERT_EQ(oznakaVrsteURegistru(seam, ""), "");
+    noviRacun();
+    ASSERT_EQ(form->qZaglavlja->State(), ado::dsBrowse) << seam.lastText().toStdString();
+    stavka(1, 10, 0, 25);
+    const QString zaglavlje = z("ID").AsString();
+    form->btnZaglavljaClick();
+    form->mnuZakljuciDokumentClick();
+    EXPECT_EQ(seam.lastText(),
+              QString::fromUtf8("Dokument nije zaključen i nije mu dodijeljen broj: broj računa (broj-oznaka "
+                                "prostora-oznaka blagajne) traži podatke koji nisu postavljeni:\r\n\r\n"
+                                "- fiskalna oznaka blagajne vrste dokumenta \"Računi\"\r\n\r\n"
+                                "Te podatke postavlja administrator programa."));
+    EXPECT_NE(z("StatusKnjizenja").AsString(), "Z");
+    EXPECT_EQ(stored("Zakljucen", zaglavlje).toInt(), 0);
+    EXPECT_EQ(fiskal::DohvatiBrojRacunaZaIspis(db(), zaglavlje, QDate::currentDate()), "")
+        << "no number without the mark";
+    // The generating command refuses alike.
+    form->mnuGenerirajFisBrojDatumIzdavanjaClick();
+    EXPECT_TRUE(
+        seam.lastText().startsWith(QString::fromUtf8("Dokument nije zaključen i nije mu dodijeljen broj")));
+    EXPECT_EQ(stored("Zakljucen", zaglavlje).toInt(), 0);
+
+    ASSERT_EQ(oznakaVrsteURegistru(seam, "7"), "");
+    key(Qt::Key_F5);
+    form->mnuZakljuciDokumentClick();
+    EXPECT_EQ(z("StatusKnjizenja").AsString(), "Z") << seam.lastText().toStdString();
+    EXPECT_EQ(stored("Zakljucen", zaglavlje).toInt(), 1);
+    EXPECT_EQ(stored("FiskalniBroj", zaglavlje).toInt(), 1);
+    EXPECT_EQ(fiskal::DohvatiBrojRacunaZaIspis(db(), zaglavlje, QDate::currentDate()), "1-PJ1-7");
+
+    // The kind changed afterwards: another mark is refused, the same one saves.
+    EXPECT_EQ(
+        oznakaVrsteURegistru(seam, "8"),
+        QString::fromUtf8("Fiskalna oznaka blagajne ne može se promijeniti: s postojećom oznakom već su "
+                          "izdani računi ove vrste dokumenta, a broj izdanog računa se ne mijenja."));
+    EXPECT_EQ(oznakaVrsteURegistru(seam, "7"), "");
+    EXPECT_EQ(fiskal::DohvatiBrojRacunaZaIspis(db(), zaglavlje, QDate::currentDate()), "1-PJ1-7");
+    EXPECT_EQ(stored("FiskalniBroj", zaglavlje).toInt(), 1);
 }
 
 // On a window of a 1000-pixel screen's work area the header being written asks for no more

@@ -10,9 +10,15 @@ DECLARE
                                      WHEN 'Neprofitno' THEN 'Neprofitno knjigovodstvo'
                                      WHEN 'Obrtnici' THEN 'Knjigovodstvo obrtnika' END;
 BEGIN
-    IF modul IS NULL OR od IS NULL OR "do" IS NULL OR "do" < od
-       OR NOT EXISTS (SELECT 1 FROM RadneOrganizacije r WHERE r.ID = radnaorganizacija) THEN
+    IF modul IS NULL THEN
+        RAISE EXCEPTION 'Obrazac PDV zapisuje se samo za knjigovodstvo (Financijsko, Neprofitno ili Obrtnici).'
+            USING ERRCODE = '22023';
+    END IF;
+    IF od IS NULL OR "do" IS NULL OR "do" < od THEN
         RAISE EXCEPTION 'Neispravno razdoblje obrasca PDV.' USING ERRCODE = '22023';
+    END IF;
+    IF radnaorganizacija IS NULL OR NOT EXISTS (SELECT 1 FROM RadneOrganizacije r WHERE r.ID = radnaorganizacija) THEN
+        RAISE EXCEPTION 'Obrazac PDV nije zapisan: poslovni subjekt obrasca nije pronađen.' USING ERRCODE = '22023';
     END IF;
     IF EXISTS (SELECT 1 FROM Moduli)
        AND NOT pg_has_role(session_user, (SELECT d.datdba FROM pg_database d WHERE d.datname = current_database()),

@@ -21,6 +21,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QUuid>
 
 #include <cerrno>
 #include <cstring>
@@ -566,29 +567,86 @@ TEST_F(ObrazacPDV, HeaderDataOutsideTheSchemaAreReportedAndNoFileIsWritten) {
         "'01/234', EmailKontaktOsobeKnjigovodstvo = 'a@b.hr' WHERE ID = " +
         lit(ro));
     auto* f = popunjen<tax::TfrmZajednickiIspis_ObrazacPDV_v202601>();
+    QFile::remove(program.filePath("izvjestaji/ObrazacPDV.xml"));
+    dialogs.clear();
     f->btnPrikazi->click();
-    QString poruka;
-    for (const auto& s : dialogs.shown())
-        if (s.text.startsWith("XML datoteka"))
-            poruka = s.text;
-    EXPECT_TRUE(
-        poruka.startsWith("XML datoteka NIJE formirana.\r\nXML datoteka nije spremljena jer nije ispravna "
-                          "prema službenoj shemi ObrazacPDV v11.0:\n- element <OIB> (redak "))
-        << poruka.toStdString();
-    EXPECT_TRUE(poruka.contains("): vrijednost nije u propisanom obliku\n") ||
-                poruka.contains("): vrijednost nije u propisanom obliku\r\n"))
-        << poruka.toStdString();
-    EXPECT_TRUE(
-        poruka.contains("\r\nPronađeni su neispravni podaci:\r\n\r\nPronađeni su "
-                        "neispravni podaci za obrazac e-porezne:\r\n\r\n- OIB podnositelja obrasca\r\n"
-                        "- Telefon kontakt osobe za knjigovodstvo\r\n- E-mail kontakt osobe za "
-                        "knjigovodstvo\r\n"))
-        << poruka.toStdString();
-    EXPECT_TRUE(poruka.endsWith("Lokacija: " + f->DatotekaXml()));
+    EXPECT_EQ(
+        dialogs.lastText(),
+        QString::fromUtf8(
+            "Obrazac PDV nije formiran ni zapisan kao predan: nedostaju ili nisu ispravni ovi podaci "
+            "zaglavlja:\r\n\r\n"
+            "- OIB podnositelja obrasca: upisuje ga administrator u podatke poslovnog subjekta (Poslovni "
+            "subjekti, stranica \"Općenito\")\r\n"
+            "- Telefon kontakt osobe za knjigovodstvo: upisuje ga administrator u podatke poslovnog "
+            "subjekta (Poslovni subjekti, stranica \"Kontakt osobe\", polja za knjigovodstvo)\r\n"
+            "- E-mail kontakt osobe za knjigovodstvo: upisuje ga administrator u podatke poslovnog "
+            "subjekta (Poslovni subjekti, stranica \"Kontakt osobe\", polja za knjigovodstvo)\r\n\r\n"
+            "Podaci se mogu i ispraviti u zaglavlju obrasca prije ponovnog pritiska na \"Prikaži\"."));
+    EXPECT_FALSE(QFileInfo::exists(program.filePath("izvjestaji/ObrazacPDV.xml")));
     EXPECT_FALSE(QFileInfo::exists(f->DatotekaXml()));
     EXPECT_EQ(tekst(predanih), prije);
     EXPECT_FALSE(f->btnKopirajDatoteku->isEnabled());
     EXPECT_FALSE(f->pnlDatoteka->isEnabled());
+}
+
+// An entity made without its tax office: the file would carry an empty office, so "Prikaži"
+// refuses it, naming the office and who sets it, with no file and nothing recorded as filed.
+// With the office set, the return is produced and recorded for the entity the user works in,
+// given as the session gives it (a braced upper-case ID); one chosen while the form was open
+// first fills the form with its own data and records nothing.
+TEST_F(ObrazacPDV, AReturnWithoutTheTaxOfficeIsRefusedAndAValidOneIsRecordedForTheCurrentEntity) {
+    const QString predanih = "SELECT count(*) FROM PDVPredaniObrasci WHERE RadnaOrganizacijaID = " + lit(ro);
+    const QString ispostava =
+        tekst("SELECT PoreznaUpravaIspostavaID FROM RadneOrganizacije WHERE ID = " + lit(ro));
+    db().Execute("UPDATE RadneOrganizacije SET PoreznaUpravaIspostavaID = NULL WHERE ID = " + lit(ro));
+    const QString datoteka = program.filePath("izvjestaji/ObrazacPDV.xml");
+    QFile::remove(datoteka);
+    const QString prije = tekst(predanih);
+    auto* f = popunjen<tax::TfrmZajednickiIspis_ObrazacPDV_v202601>();
+    EXPECT_EQ(f->edtPorIspostavaBroj->text(), "");
+    dialogs.clear();
+    f->btnPrikazi->click();
+    EXPECT_EQ(
+        dialogs.lastText(),
+        QString::fromUtf8(
+            "Obrazac PDV nije formiran ni zapisan kao predan: nedostaju ili nisu ispravni ovi podaci "
+            "zaglavlja:\r\n\r\n"
+            "- Broj ispostave područnog ureda: ispostavu porezne uprave upisuje administrator u podatke "
+            "poslovnog subjekta (Poslovni subjekti, stranica \"Općenito\", polje \"Porezna "
+            "ispostava\")\r\n\r\n"
+            "Podaci se mogu i ispraviti u zaglavlju obrasca prije ponovnog pritiska na \"Prikaži\"."));
+    EXPECT_FALSE(QFileInfo::exists(datoteka));
+    EXPECT_EQ(tekst(predanih), prije);
+
+    // The administrator sets the office; the session names the entity in its own spelling.
+    db().Execute("UPDATE RadneOrganizacije SET PoreznaUpravaIspostavaID = " + lit(ispostava) +
+                 " WHERE ID = " + lit(ro));
+    const QString uSesiji = "{" + QUuid::fromString(ro).toString(QUuid::WithoutBraces).toUpper() + "}";
+    framework::reportEnvironment().currentEntityId = [uSesiji] { return uSesiji; };
+    f = popunjen<tax::TfrmZajednickiIspis_ObrazacPDV_v202601>();
+    EXPECT_EQ(f->edtPorIspostavaBroj->text(), "3401");
+    dialogs.clear();
+    f->btnPrikazi->click();
+    EXPECT_TRUE(dialogs.lastText().startsWith("XML datoteka je formirana."))
+        << dialogs.lastText().toStdString();
+    EXPECT_TRUE(QFileInfo::exists(datoteka));
+    EXPECT_EQ(tekst("SELECT count(*) FROM PDVPredaniObrasci WHERE RadnaOrganizacijaID = " + lit(ro) +
+                    " AND Knjigovodstvo = 'Financijsko' AND DatumOd = " + sqlDatum(kOd) +
+                    " AND DatumDo = " + sqlDatum(kDo)),
+              "1");
+
+    // Another entity chosen while the form is open.
+    const QString drugi = novi("INSERT INTO RadneOrganizacije (Naziv, PorezniBroj) VALUES ('Drugi obrt', "
+                               "'69435151530')");
+    framework::reportEnvironment().currentEntityId = [drugi] { return drugi; };
+    dialogs.clear();
+    f->btnPrikazi->click();
+    EXPECT_EQ(
+        dialogs.lastText(),
+        QString::fromUtf8("U međuvremenu je izabran drugi poslovni subjekt. Obrazac je popunjen njegovim "
+                          "podacima: provjerite razdoblje i iznose pa ponovo pritisnite \"Prikaži\"."));
+    EXPECT_EQ(f->edtPorObveznik_Naziv->text(), "Drugi obrt");
+    EXPECT_EQ(tekst("SELECT count(*) FROM PDVPredaniObrasci WHERE RadnaOrganizacijaID = " + lit(drugi)), "0");
 }
 
 TEST_F(ObrazacPDV, TypedAmountsAreCheckedAndCountAsHandEntry) {

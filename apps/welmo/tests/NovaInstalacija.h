@@ -137,6 +137,7 @@ protected:
         upisi(*f, "Naziv", naziv);
         upisi(*f, "Oznaka", "1");
         upisi(*f, "FiskalnaOznakaPJ", "PP1");
+        upisi(*f, "FisOznakaSlijednosti", "P");
         postavi(f->qMain->FieldByName("Prodaja"), 1);
         if (skladisteINabava) {
             postavi(f->qMain->FieldByName("Skladisno"), 1);
@@ -230,8 +231,9 @@ protected:
     // receipt takes a float of 0, one item of the goods, paid in cash in the payment dialog and
     // closed. `prijeStavke` runs before the item is saved (a question the save asks). The form,
     // still open on the invoice.
-    sales::TfrmFakturiranjeGotovinskiRacuni* gotovinskiRacun(const QString& roba, double kolicina,
-                                                             const std::function<void()>& prijeStavke = {}) {
+    sales::TfrmFakturiranjeGotovinskiRacuni*
+    gotovinskiRacun(const QString& roba, double kolicina, const std::function<void()>& prijeStavke = {},
+                    const std::function<void()>& nakonPlacanja = {}) {
         dialogs.onDialog([](QDialog& d) {
             auto* izbor = dynamic_cast<sales::TfrmIzborPOSDjelatnika*>(&d);
             EXPECT_TRUE(izbor);
@@ -274,6 +276,9 @@ protected:
                 p->btnPotvrdiClick();
             return d.result();
         });
+        // What the confirmed payment opens next (the fiscalization's progress).
+        if (nakonPlacanja)
+            nakonPlacanja();
         tipka(*g, Qt::Key_F10);
         return g;
     }

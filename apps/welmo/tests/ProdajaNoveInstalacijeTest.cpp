@@ -31,6 +31,7 @@
 #include "shell/tests/ShellTestDb.h"
 #include "tax/PunjenjePDV.h"
 #include "testsupport/NeutralneKuke.h"
+#include "testsupport/PosluzivanjeDogadaja.h"
 #include "testsupport/ScriptedDialogs.h"
 #include "testsupport/SlikeProzora.h"
 
@@ -251,9 +252,24 @@ TEST_F(ProdajaNoveInstalacije, FromAnEmptyDatabaseToAnInvoiceAndAClosedCashInvoi
     }
 
     // The cash invoice: the clerk identifies, the first receipt of the day takes its float,
-    // one item, paid in cash and closed; no certificate, so it stays unfiscalized.
+    // one item, paid in cash and closed; its unit has every mark but no certificate, so its
+    // fiscalization fails and it stays unfiscalized (the clerk closes the progress and leaves the
+    // subsequent fiscalization for later).
     {
-        auto* f = gotovinskiRacun(vijak, 2, [&] { dozvoliMinus(); });
+        auto* f = gotovinskiRacun(
+            vijak, 2, [&] { dozvoliMinus(); },
+            [&] {
+                dialogs.onShownDialog([](QDialog& d) {
+                    testsupport::posluzujDok([&d] { return !d.isVisible(); }, 3000);
+                    if (d.isVisible())
+                        d.reject();
+                });
+                // The unsent receipt is offered for subsequent fiscalization: later.
+                dialogs.onDialog([](QDialog& d) {
+                    EXPECT_EQ(d.windowTitle(), "Prodaja - Naknadna fiskalizacija računa");
+                    return int(QDialog::Rejected);
+                });
+            });
         ASSERT_TRUE(f) << poruke();
         const QString racun = f->qZaglavlja->FieldByName("ID").AsString();
         EXPECT_EQ(jedno("SELECT (SELECT Oznaka FROM StatusiKnjizenja WHERE ID = StatusKnjizenjaID) || '/' || "

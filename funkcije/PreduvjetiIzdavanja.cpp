@@ -1,0 +1,169 @@
+#include "funkcije/PreduvjetiIzdavanja.h"
+
+#include "framework/Upit.h"
+#include "platform/ado/TADOConnection.h"
+
+#include <QUuid>
+
+namespace funkcije {
+
+namespace {
+
+// A key as the statements' uuid parameter; null (matching no row) when the text is no GUID.
+QVariant kljucPreduvjeta(const QString& id) {
+    const QUuid u = QUuid::fromString(id.trimmed());
+    return u.isNull() ? QVariant() : QVariant(u.toString(QUuid::WithoutBraces));
+}
+
+bool bezVrijednosti(const QVariant& v) {
+    return v.isNull() || v.toString().trimmed().isEmpty();
+}
+
+const QString kSubjektFiskalizacija = QStringLiteral(
+    "Program > Poslovni subjekti, stranica \"Fiskalizacija\", polje \"Datum kontrole fiskalizacije\"");
+const QString kSubjektOdgovorna = QStringLiteral(
+    "Program > Poslovni subjekti, stranica \"Prodaja\", polje \"Ime i prezime odgovorne osobe\"");
+const QString kVrstaOznaka =
+    QStringLiteral("Prodaja > Dokumenti, stranica \"Fiskalizacija\", polje \"Fiskalna oznaka blagajne\"");
+const QString kJedinicaOznaka = QStringLiteral(
+    "Prodaja > Poslovne jedinice, stranica \"Fiskalizacija\", polje \"Oznaka posl. prostora\"");
+const QString kJedinicaSlijednost = QStringLiteral(
+    "Prodaja > Poslovne jedinice, stranica \"Fiskalizacija\", polje \"Oznaka slijednosti\" (P ili N)");
+const QString kKPDUvoz =
+    QStringLiteral("Prodaja > Klasifikacija prema djelatnostima, \"Uvoz iz datoteke...\"");
+const QString kKPDSektor = QStringLiteral(
+    "Prodaja > Artikli: Roba/Usluge, \"KPD izbornik\" > \"Skupine KPD\", stupac \"KoristiSe\"");
+
+QString nazivVrste(ado::TADOConnection& conn, const QString& dokumentFakturiranjaID) {
+    return framework::Skalar(conn, "SELECT Naziv FROM FakturiranjeDokumenti WHERE ID = CAST(:d AS uuid)",
+                             {{"d", kljucPreduvjeta(dokumentFakturiranjaID)}})
+        .toString();
+}
+
+NedostajuciPodatak oznakaVrsteNaziva(const QString& naziv) {
+    return {QStringLiteral("fiskalna oznaka blagajne vrste dokumenta \"%1\"").arg(naziv), kVrstaOznaka};
+}
+
+} // namespace
+
+QList<NedostajuciPodatak> PreduvjetiIzdavanja::oznakaVrste(const QString& dokumentFakturiranjaID) const {
+    const QVariant oznaka = framework::Skalar(
+        conn_, "SELECT FiskalnaOznakaBlagajne FROM FakturiranjeDokumenti WHERE ID = CAST(:d AS uuid)",
+        {{"d", kljucPreduvjeta(dokumentFakturiranjaID)}});
+    if (!bezVrijednosti(oznaka))
+        return {};
+    const QString naziv = nazivVrste(conn_, dokumentFakturiranjaID);
+    return {oznakaVrsteNaziva(naziv.isEmpty() ? QStringLiteral("(nije izabrana)") : naziv)};
+}
+
+QList<NedostajuciPodatak> PreduvjetiIzdavanja::ZaBrojDokumenta(const QString& poslovnaJedinicaID,
+                                                               const QString& dokumentFakturiranjaID) const {
+    QList<NedostajuciPodatak> n;
+    const QVariant pj =
+        framework::Skalar(conn_,
+                          "SELECT coalesce(FiskalnaOznakaPJ, '') || '|' || coalesce(Naziv, '') "
+                          "FROM FakturiranjePoslovneJedinice WHERE ID = CAST(:pj AS uuid)",
+                          {{"pj", kljucPreduvjeta(poslovnaJedinicaID)}});
+    const QString oznakaPJ = pj.toString().section('|', 0, 0).trimmed();
+    if (oznakaPJ.isEmpty())
+        n << NedostajuciPodatak{QStringLiteral("oznaka poslovnog prostora poslovne jedinice \"%1\"")
+                                    .arg(pj.toString().section('|', 1)),
+                                kJedinicaOznaka};
+    n << oznakaVrste(dokumentFakturiranjaID);
+    return n;
+}
+
+QList<NedostajuciPodatak>
+PreduvjetiIzdavanja::ZaGotovinskiRacun(const QString& radnaOrganizacijaID, const QString& poslovnaJedinicaID,
+                                       const QString& dokumentFakturiranjaID) const {
+    QList<NedostajuciPodatak> n;
+    if (framework::Skalar(
+            conn_, "SELECT DatumPrimjeneFiskalizacije FROM RadneOrganizacije WHERE ID = CAST(:ro AS uuid)",
+            {{"ro", kljucPreduvjeta(radnaOrganizacijaID)}})
+            .isNull())
+        n << NedostajuciPodatak{QStringLiteral("datum kontrole fiskalizacije poslovnog subjekta"),
+                                kSubjektFiskalizacija};
+    n << ZaBrojDokumenta(poslovnaJedinicaID, dokumentFakturiranjaID);
+    const QVariant pj =
+        framework::Skalar(conn_,
+                          "SELECT coalesce(FisOznakaSlijednosti, '') || '|' || coalesce(Naziv, '') "
+                          "FROM FakturiranjePoslovneJedinice WHERE ID = CAST(:pj AS uuid)",
+                          {{"pj", kljucPreduvjeta(poslovnaJedinicaID)}});
+    if (pj.toString().section('|', 0, 0).trimmed().isEmpty())
+        n << NedostajuciPodatak{
+            QStringLiteral("oznaka slijednosti poslovne jedinice \"%1\"").arg(pj.toString().section('|', 1)),
+            kJedinicaSlijednost};
+    return n;
+}
+
+QList<NedostajuciPodatak> PreduvjetiIzdavanja::ZaPrveRacune(const QString& radnaOrganizacijaID) const {
+    QList<NedostajuciPodatak> n;
+    const QVariant ro = kljucPreduvjeta(radnaOrganizacijaID);
+    if (framework::Skalar(
+            conn_, "SELECT DatumPrimjeneFiskalizacije FROM RadneOrganizacije WHERE ID = CAST(:ro AS uuid)",
+            {{"ro", ro}})
+            .isNull())
+        n << NedostajuciPodatak{QStringLiteral("datum kontrole fiskalizacije poslovnog subjekta"),
+                                kSubjektFiskalizacija};
+    if (bezVrijednosti(framework::Skalar(
+            conn_, "SELECT ImeOdgovorneOsobe FROM RadneOrganizacije WHERE ID = CAST(:ro AS uuid)",
+            {{"ro", ro}})))
+        n << NedostajuciPodatak{QStringLiteral("ime i prezime odgovorne osobe poslovnog subjekta"),
+                                kSubjektOdgovorna};
+    for (const QString& naziv : {QStringLiteral("Računi"), QStringLiteral("Računi krajnja potrošnja"),
+                                 QStringLiteral("Gotovinski računi")})
+        if (bezVrijednosti(
+                framework::Skalar(conn_,
+                                  "SELECT max(trim(FiskalnaOznakaBlagajne::text)) FROM FakturiranjeDokumenti "
+                                  "WHERE Naziv = :n",
+                                  {{"n", naziv}})))
+            n << oznakaVrsteNaziva(naziv);
+    // The entity's selling units: the one it sells from by default first, every other by name.
+    const QString jedinice =
+        framework::Skalar(
+            conn_,
+            "SELECT string_agg(coalesce(FiskalnaOznakaPJ, '') || '|' || "
+            "coalesce(FisOznakaSlijednosti, '') || '|' || coalesce(Naziv, ''), E'\\n' ORDER BY Naziv) "
+            "FROM FakturiranjePoslovneJedinice WHERE RadnaOrganizacijaID = CAST(:ro AS uuid) "
+            "AND coalesce(Prodaja, 0) = 1",
+            {{"ro", ro}})
+            .toString();
+    if (jedinice.isEmpty())
+        n << NedostajuciPodatak{QStringLiteral("poslovna jedinica s označenom prodajom"),
+                                QStringLiteral("Prodaja > Poslovne jedinice, polje \"Prodaja\"")};
+    for (const QString& j : jedinice.split('\n', Qt::SkipEmptyParts)) {
+        const QString naziv = j.section('|', 2);
+        if (j.section('|', 0, 0).trimmed().isEmpty())
+            n << NedostajuciPodatak{
+                QStringLiteral("oznaka poslovnog prostora poslovne jedinice \"%1\"").arg(naziv),
+                kJedinicaOznaka};
+        if (j.section('|', 1, 1).trimmed().isEmpty())
+            n << NedostajuciPodatak{QStringLiteral("oznaka slijednosti poslovne jedinice \"%1\"").arg(naziv),
+                                    kJedinicaSlijednost};
+    }
+    if (framework::Skalar(conn_, "SELECT count(*) FROM KPD").toInt() == 0)
+        n << NedostajuciPodatak{QStringLiteral("uvezena KPD klasifikacija"), kKPDUvoz};
+    else if (framework::Skalar(conn_, "SELECT count(*) FROM KPDSektori WHERE coalesce(KoristiSe, 0) = 1")
+                 .toInt() == 0)
+        n << NedostajuciPodatak{QStringLiteral("KPD sektor koji se koristi"), kKPDSektor};
+    return n;
+}
+
+QString PreduvjetiIzdavanja::PorukaKorisniku(const QString& uvod,
+                                             const QList<NedostajuciPodatak>& nedostaje) {
+    QString t = uvod + QStringLiteral("\r\n");
+    for (const NedostajuciPodatak& p : nedostaje)
+        t += QStringLiteral("\r\n- ") + p.podatak;
+    return t + QStringLiteral("\r\n\r\nTe podatke postavlja administrator programa.");
+}
+
+QString PreduvjetiIzdavanja::ObavijestAdministratoru(const QList<NedostajuciPodatak>& nedostaje) {
+    if (nedostaje.isEmpty())
+        return {};
+    QString t = QStringLiteral("Prije prvog računa i prvog gotovinskog računa postavite:\r\n");
+    for (const NedostajuciPodatak& p : nedostaje)
+        t += QStringLiteral("\r\n- ") + p.podatak + QStringLiteral(": ") + p.gdje;
+    return t;
+}
+
+} // namespace funkcije
