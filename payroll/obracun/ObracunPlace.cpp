@@ -731,6 +731,26 @@ bool ObracunPlace::Obracunaj(const QString& obracunID, const QString& zaglavljeI
     return true;
 }
 
+QStringList ObracunPlace::BezNajveceOsnovice(const QString& obracunID) {
+    ado::TADOQuery q;
+    q.SetConnection(&conn_);
+    q.SQL.SetText("SELECT DISTINCT D.Naziv, R.GodinaObracuna FROM PlacaDoprinosiPrometna P "
+                  "JOIN PlacaZaglavlja Z ON Z.ID = P.ZaglavljeID JOIN PlacaObracunParametri R ON R.ID = "
+                  "Z.ObracunID JOIN PlacaOsnovniDoprinosiStavke V ON V.ID = P.OsnovniDoprinosiStavkeID "
+                  "JOIN PlacaOsnovniDoprinosi D ON D.ID = V.ZaglavljeID WHERE Z.ObracunID = " +
+                  funkcije::GuidLiteral(obracunID) +
+                  " AND D.Sifra LIKE 'izMIO%' AND (coalesce(V.NajvecaOsnovica, 0) = 0 OR "
+                  "extract(year FROM V.VaziOdDatuma) < R.GodinaObracuna) ORDER BY D.Naziv");
+    q.Open();
+    QStringList r;
+    for (; !q.Eof(); q.Next())
+        r << QStringLiteral("Za %1. godinu nije upisana najveća osnovica doprinosa \"%2\": doprinos nije "
+                            "ograničen najvećom osnovicom. Upišite je u Plaće > Osnovni doprinosi (redak "
+                            "vrijednosti od 1.1.%1.).")
+                 .arg(q.FieldByName("GodinaObracuna").AsString(), q.FieldByName("Naziv").AsString());
+    return r;
+}
+
 QString ObracunPlace::PromjenaMaticnihPodataka(const QString& zaglavljeID) {
     return funkcije::TekstIliPrazno(conn_, "SELECT PlacaPromjenaMaticnihPodataka(" +
                                                funkcije::GuidLiteral(zaglavljeID) + ")");

@@ -1172,14 +1172,12 @@ TEST_F(ObracunPlaceTest, AVolunteerKeepsTheGrossOfHoursOfAKindPayingContribution
     EXPECT_EQ(stavka(sr), "1000.00 0.00 0.00");
 }
 
-// The highest base: from 2027 the second pillar's values row holds a highest base of 1.000,00.
-// An employee on shortened hours whose line of 2.000,00 covers the whole of January 2027 (31 days)
-// pays every contribution on 1.000,00: MIO II 50,00, health 165,00, MIO I on 1.000,00 reduced by
-// the band (0,5 x (1.300,00 - 1.000,00) = 150,00) to 850,00: 127,50; net 2.000,00 - 177,50 =
-// 1.822,50, tax 20 % of 1.222,50 = 244,50, payout 1.578,00. A line of 30 days, or full hours,
-// keeps the gross as the base: MIO I 300,00, MIO II 100,00, health 330,00, net 1.600,00, tax 200,00,
-// payout 1.400,00.
-TEST_F(ObracunPlaceTest, ShortenedHoursOverTheWholeMonthPayOnTheHighestBase) {
+// The highest base of a row caps that row only, whoever the employee is: from 2027 the second
+// pillar's values row holds a highest base of 1.000,00. A line of 2.000,00 pays MIO II 5 % of
+// 1.000,00 = 50,00 and, on the whole gross, MIO I 15 % = 300,00 (above the band, no reduction) and
+// health 16,5 % = 330,00; net 2.000,00 - 350,00 = 1.650,00, tax 20 % of 1.050,00 = 210,00, payout
+// 1.440,00: the same on shortened or full hours, over the whole month or part of it.
+TEST_F(ObracunPlaceTest, TheHighestBaseOfARowCapsItsContributionWhateverTheHours) {
     referent().Execute(
         "INSERT INTO PlacaOsnovniDoprinosiStavke SELECT "
         "(jsonb_populate_record(NULL::PlacaOsnovniDoprinosiStavke, "
@@ -1194,14 +1192,7 @@ TEST_F(ObracunPlaceTest, ShortenedHoursOverTheWholeMonthPayOnTheHighestBase) {
         const char* prezime;
         bool skraceno;
         int doDana;
-        const char* mio1;
-        const char* mio2;
-        const char* zdravstveno;
-        const char* neto;
-        const char* isplata;
-    } slucajevi[] = {{"Skraćeni31", true, 31, "127.50", "50.00", "165.00", "1822.50", "1578.00"},
-                     {"Skraćeni30", true, 30, "300.00", "100.00", "330.00", "1600.00", "1400.00"},
-                     {"Puni31", false, 31, "300.00", "100.00", "330.00", "1600.00", "1400.00"}};
+    } slucajevi[] = {{"Skraćeni31", true, 31}, {"Skraćeni30", true, 30}, {"Puni31", false, 31}};
     for (const auto& c : slucajevi) {
         SCOPED_TRACE(c.prezime);
         const QString d = djelatnik({c.prezime, "Samobor", false, kOpci, "0"});
@@ -1216,12 +1207,105 @@ TEST_F(ObracunPlaceTest, ShortenedHoursOverTheWholeMonthPayOnTheHighestBase) {
         p.doDatuma = QDate(2027, 1, 31);
         calc.DodajStavku(h, bruto, "2000.00", p);
         ASSERT_TRUE(calc.Izracunaj(run, h)) << calc.Greska().toStdString();
-        EXPECT_EQ(doprinos(h, "'izMIO1s2_punoRV', 'izMIO1_punoRV'"), c.mio1);
-        EXPECT_EQ(doprinos(h, "'izMIO2_punoRV'"), c.mio2);
-        EXPECT_EQ(doprinos(h, "'naZDRAVSTVENO'"), c.zdravstveno);
-        EXPECT_EQ(zaglavlje(h, "NetoUkupno"), c.neto);
-        EXPECT_EQ(zaglavlje(h, "IznosIsplataNaRuke"), c.isplata);
+        EXPECT_EQ(doprinos(h, "'izMIO1s2_punoRV', 'izMIO1_punoRV'"), "300.00");
+        EXPECT_EQ(doprinos(h, "'izMIO2_punoRV'"), "50.00");
+        EXPECT_EQ(doprinos(h, "'izMIO2_punoRV'", "IznosOsnovice"), "1000.00");
+        EXPECT_EQ(doprinos(h, "'naZDRAVSTVENO'"), "330.00");
+        EXPECT_EQ(zaglavlje(h, "NetoUkupno"), "1650.00");
+        EXPECT_EQ(zaglavlje(h, "IznosIsplataNaRuke"), "1440.00");
     }
+}
+
+// The highest base of 2028 (12.000,00) entered for both pension contributions in "Osnovni
+// doprinosi" as the values from 1.1.2028. A gross of 15.000,00 pays MIO I 15 % and MIO II 5 % of
+// 12.000,00 = 1.800,00 + 600,00 (not 2.250,00 + 750,00) and health 16,5 % of the whole 15.000,00 =
+// 2.475,00; net 15.000,00 - 2.400,00 = 12.600,00, tax base 12.600,00 - 600,00 = 12.000,00, tax 20 %
+// of 5.000,00 + 30 % of 7.000,00 = 1.000,00 + 2.100,00 = 3.100,00, payout 9.500,00. A gross of
+// 10.000,00 stays below it: 1.500,00 + 500,00. Before the base is entered, the run of 2026 names
+// the two contributions without one; the run of 2028 then names none.
+TEST_F(ObracunPlaceTest, TheHighestBaseOfTheYearCapsThePensionContributionsOfEveryEmployee) {
+    const QString bruto = vrstaZarade("Plaća u bruto iznosu", "Iznos bruto");
+    const QString sijecanj = obracun(2026, 1, "2026-02-10");
+    run = sijecanj;
+    calc.DodajStavku(calc.DodajDjelatnika(run, djelatnik({"BezGornje", "Samobor", false, kOpci, "0"})), bruto,
+                     "15000.00");
+    ASSERT_TRUE(calc.Izracunaj(run)) << calc.Greska().toStdString();
+    const QStringList bez = {
+        "Za 2026. godinu nije upisana najveća osnovica doprinosa \"Doprinos za mirovinsko osiguranje - I. "
+        "stup (s II. stupom)\": doprinos nije ograničen najvećom osnovicom. Upišite je u Plaće > Osnovni "
+        "doprinosi (redak vrijednosti od 1.1.2026.).",
+        "Za 2026. godinu nije upisana najveća osnovica doprinosa \"Doprinos za mirovinsko osiguranje - II. "
+        "stup\": doprinos nije ograničen najvećom osnovicom. Upišite je u Plaće > Osnovni doprinosi (redak "
+        "vrijednosti od 1.1.2026.)."};
+    EXPECT_EQ(calc.BezNajveceOsnovice(sijecanj), bez);
+
+    // The values of 2028: the newest row of each copied in the window with the highest base.
+    otvori("TfrmKadrovskaOsnovniDoprinosi");
+    for (const char* sifra : {"izMIO1s2_punoRV", "izMIO2_punoRV"}) {
+        SCOPED_TRACE(sifra);
+        ASSERT_TRUE(forma->qMain->Locate("Sifra", sifra));
+        ado::TADOQuery& v = *forma->qStavke;
+        v.First();
+        QList<QPair<QString, QVariant>> vrijednosti;
+        for (const char* stupac :
+             {"DoprinosIzPlace", "BrutoPostotak", "NajmanjaOsnovica", "BrutoUmanjenjeDonjaGranica",
+              "BrutoUmanjenjeGornjaGranica", "BrutoUmanjenjeKoeficijent", "BrutoUmanjenjeFiksniIznos",
+              "VirmanPrimateljNaziv1Red", "VirmanPrimateljMjesto", "VirmanBrojRacunaPrimatelja",
+              "VirmanPrimateljModelPravneOsobe", "VirmanPrimateljPozivNaBrojPravneOsobe",
+              "VirmanPrimateljModelFizickeOsobe", "VirmanPrimateljPozivNaBrojFizickeOsobe",
+              "VirmanSifraOpisaPlacanja", "VirmanPrimateljSifraNamjeneID"})
+            vrijednosti.append({QString::fromLatin1(stupac), v.FieldByName(stupac).Value()});
+        v.Append();
+        for (const auto& p : vrijednosti)
+            v.FieldByName(p.first).SetValue(p.second);
+        v.FieldByName("VaziOdDatuma").SetValue(QDateTime(QDate(2028, 1, 1), QTime()));
+        v.FieldByName("NajvecaOsnovica").SetAsString("12000");
+        v.Post();
+        EXPECT_EQ(v.State(), ado::dsBrowse) << seam.lastText().toStdString();
+    }
+    zatvori();
+
+    run = obracun(2028, 1, "2028-02-10");
+    const QString h = calc.DodajDjelatnika(run, djelatnik({"Gornja15000", "Samobor", false, kOpci, "0"}));
+    calc.DodajStavku(h, bruto, "15000.00");
+    const QString h2 = calc.DodajDjelatnika(run, djelatnik({"Ispod10000", "Samobor", false, kOpci, "0"}));
+    calc.DodajStavku(h2, bruto, "10000.00");
+    ASSERT_TRUE(calc.Izracunaj(run)) << calc.Greska().toStdString();
+    EXPECT_EQ(doprinos(h, "'izMIO1s2_punoRV'", "IznosOsnovice"), "12000.00");
+    EXPECT_EQ(doprinos(h, "'izMIO1s2_punoRV'"), "1800.00");
+    EXPECT_EQ(doprinos(h, "'izMIO2_punoRV'"), "600.00");
+    EXPECT_EQ(doprinos(h, "'naZDRAVSTVENO'"), "2475.00");
+    EXPECT_EQ(zaglavlje(h, "MIO1BrutoOsnovica"), "12000.00");
+    EXPECT_EQ(zaglavlje(h, "MIO1IznosUmanjenja"), "0.00");
+    EXPECT_EQ(zaglavlje(h, "NetoUkupno"), "12600.00");
+    EXPECT_EQ(zaglavlje(h, "PoreznaOsnovicaIznos"), "12000.00");
+    EXPECT_EQ(zaglavlje(h, "PorezIznos"), "3100.00");
+    EXPECT_EQ(zaglavlje(h, "IznosIsplataNaRuke"), "9500.00");
+    EXPECT_EQ(doprinos(h2, "'izMIO1s2_punoRV'"), "1500.00");
+    EXPECT_EQ(doprinos(h2, "'izMIO2_punoRV'"), "500.00");
+    EXPECT_EQ(zaglavlje(h2, "NetoUkupno"), "8000.00");
+    EXPECT_TRUE(calc.BezNajveceOsnovice(run).isEmpty());
+}
+
+// The payroll header keeps the municipality's rates row he is taxed under on the payment day: for
+// a Zagreb resident paid on 10 February 2026 the shipped row of Zagreb valid from 1 January 2025
+// (23 % up to 5.000,00 a month, 33 % above), not the row of 2024 (23,6 % and 35,4 %); a Samobor
+// resident, whose municipality ships no rates of its own, has none.
+TEST_F(ObracunPlaceTest, TheHeaderKeepsTheMunicipalityRatesRowOfThePaymentDay) {
+    run = obracun(2026, 1, "2026-02-10");
+    const QString zg = calc.DodajDjelatnika(run, djelatnik({"OpcinaZagreb", "Zagreb", false, kOpci, "0"}));
+    const QString sb = calc.DodajDjelatnika(run, djelatnik({"OpcinaSamobor", "Samobor", false, kOpci, "0"}));
+    EXPECT_EQ(
+        skalar(referent(), "SELECT R.VaziOdDatuma::date::text || ' ' || R.PrvaPoreznaStopa::numeric(5, "
+                           "2)::text || ' ' || R.DrugaPoreznaStopa::numeric(5, 2)::text || ' ' || "
+                           "O.Naziv FROM PlacaZaglavlja Z JOIN OpcinePrirez R ON R.ID = Z.OpcinaPorezID "
+                           "JOIN Opcine O ON O.ID = R.OpcinaID WHERE Z.ID = '" +
+                               zg + "'"),
+        "2025-01-01 23.00 33.00 Zagreb");
+    EXPECT_EQ(
+        skalar(referent(),
+               "SELECT coalesce(OpcinaPorezID::text, 'nema') FROM PlacaZaglavlja WHERE ID = '" + sb + "'"),
+        "nema");
 }
 
 // A wage kind entered by its gross without contributions (the wage-kind registry refuses such a
