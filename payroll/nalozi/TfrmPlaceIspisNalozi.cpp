@@ -705,6 +705,8 @@ TfrmPlaceIspisNalozi::TfrmPlaceIspisNalozi(QWidget* owner, const QString& modul,
         lx->addRow(QStringLiteral("Oznaka izvora dokumenta ako se podnosi preko Fine:"), cbIzvorDokumentaXML);
         cbUpisiSifruNamjene = new QCheckBox(QStringLiteral("Uključi upis Šifre namjene:"), xml);
         cbUpisiSifruNamjene->setObjectName(QStringLiteral("cbUpisiSifruNamjene"));
+        // Salary orders carry their purpose code SALA unless the user takes it off.
+        cbUpisiSifruNamjene->setChecked(vrsta == VrstaNaloga::NetoPlaca);
         lx->addRow(cbUpisiSifruNamjene);
         edtSifraNamjene = edit(QStringLiteral("edtSifraNamjene"), QStringLiteral("Šifra namjene:"), 11, true);
         edtSifraNamjene->setText(vrsta == VrstaNaloga::Krediti     ? QStringLiteral("ANNI")
@@ -1124,8 +1126,9 @@ QString SljedeciNazivXML(const QString& mapa, const QString& izvor, QSpinBox* re
         const int n = zadnja.mid(10, 4).toInt(&ok);
         broj = (ok ? n : 1) + 1;
     }
-    // A message identifier this program run has already written is never proposed again.
-    while (broj < 9999 && PorukaVecFormirana(dan + QStringLiteral("%1").arg(broj, 4, 10, QChar('0')) + izvor))
+    // A message identifier the database has already taken is never proposed again.
+    while (broj < 9999 &&
+           PorukaVecFormirana(Veza(), dan + QStringLiteral("%1").arg(broj, 4, 10, QChar('0')) + izvor))
         ++broj;
     {
         const QSignalBlocker b(redni);
@@ -1137,7 +1140,7 @@ QString SljedeciNazivXML(const QString& mapa, const QString& izvor, QSpinBox* re
 QString PisiSepaDatoteku(const Platitelj& p, const QList<Nalog>& nalozi, const ParametriSepaDatoteke& d) {
     const QString naziv = d.naziv;
     const QString msgId = d.msgId.trimmed();
-    if (PorukaVecFormirana(msgId) || QFile::exists(d.mapa + naziv)) {
+    if (PorukaVecFormirana(Veza(), msgId) || QFile::exists(d.mapa + naziv)) {
         framework::ShowMessage("XML datoteka s oznakom poruke " + msgId +
                                " je već formirana.\nPromijenite redni broj datoteke.");
         return {};
@@ -1183,13 +1186,29 @@ QString PisiSepaDatoteku(const Platitelj& p, const QList<Nalog>& nalozi, const P
     w.SepaXmlPlacanje(b);
     w.SepaXmlTransakcija(transakcije, static_cast<int>(transakcije.size()), btch);
     w.SepaXmlKrajPlacanja();
+    // The identifier is taken in the transaction that writes the file: kept only with its file,
+    // and refused when another workstation took it meanwhile.
+    const QString put = d.mapa + naziv;
+    ado::TADOConnection& c = Veza();
     QString greska;
-    if (!w.SepaXmlKraj(naziv, d.mapa, &greska)) {
+    c.BeginTrans();
+    try {
+        if (!ZapamtiPoruku(c, msgId, put))
+            greska = "XML datoteka s oznakom poruke " + msgId +
+                     " je već formirana.\nPromijenite redni broj datoteke.";
+        else if (w.SepaXmlKraj(naziv, d.mapa, &greska))
+            greska.clear();
+        else if (greska.isEmpty())
+            greska = QStringLiteral("XML datoteka NIJE formirana.");
+    } catch (const std::exception& e) {
+        greska = "XML datoteka NIJE formirana.\n" + QString::fromUtf8(e.what());
+    }
+    if (!greska.isEmpty()) {
+        c.RollbackTrans();
         framework::ShowMessage(greska);
         return {};
     }
-    ZapamtiPoruku(msgId);
-    const QString put = d.mapa + naziv;
+    c.CommitTrans();
     framework::UpisiAktivnost(QStringLiteral("Nalozi za plaćanje"), QStringLiteral("Formiranje XML datoteke"),
                               QStringLiteral("Formiranje XML datoteke"), put);
     const QDateTime dan(d.datum, QTime());

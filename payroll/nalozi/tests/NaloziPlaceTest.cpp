@@ -564,13 +564,63 @@ TEST_F(Nalozi, AnInvalidSepaFileIsRefusedAndNothingIsWritten) {
         EXPECT_TRUE(poruka.contains("- element <Nm> (redak ")) << poruka.toStdString();
         EXPECT_TRUE(poruka.contains(QString::fromUtf8(c.razlog))) << poruka.toStdString();
         EXPECT_FALSE(QFile::exists(put));
-        EXPECT_FALSE(payroll::nalozi::PorukaVecFormirana(msgId));
+        EXPECT_FALSE(payroll::nalozi::PorukaVecFormirana(referent(), msgId));
     }
     referent().Execute(
         "UPDATE PlacaKreditori SET Naziv = 'Kreditna banka' WHERE SifraOpisaPlacanja = 'LOAR'");
     EXPECT_EQ(xml(*f), put) << seam.lastText().toStdString();
     EXPECT_EQ(XmllintNaloga(put), QString());
-    EXPECT_TRUE(payroll::nalozi::PorukaVecFormirana(msgId));
+    EXPECT_TRUE(payroll::nalozi::PorukaVecFormirana(referent(), msgId));
+}
+
+// The message identifier of a written file is kept in the database with the file's path: with
+// the file moved away from the folder and the form opened anew (as after a restart), the
+// identifier is not proposed again but a later number. An identifier another workstation takes
+// meanwhile refuses the file, and none is written.
+TEST_F(Nalozi, AWrittenMessageIdentifierIsNeverProposedAgainAfterItsFileIsMoved) {
+    sijecanjSObustavama();
+    QString prvi;
+    {
+        auto f = forma(VrstaNaloga::Doprinosi);
+        prvi = f->MsgId();
+        const QString put = xml(*f);
+        ASSERT_FALSE(put.isEmpty()) << seam.lastText().toStdString();
+        EXPECT_EQ(skalar(referent(), "SELECT Datoteka FROM NaloziSepaPoruke WHERE MsgId = upper(" +
+                                         rtl::QuotedStr(prvi) + ")"),
+                  put);
+        ASSERT_TRUE(QFile::remove(put));
+    }
+    auto f = forma(VrstaNaloga::Doprinosi);
+    const QString drugi = f->MsgId();
+    EXPECT_GT(drugi.mid(10, 4).toInt(), prvi.mid(10, 4).toInt()) << drugi.toStdString();
+    EXPECT_EQ(drugi.left(10), prvi.left(10));
+
+    ASSERT_TRUE(payroll::nalozi::ZapamtiPoruku(referent(), drugi, "druga radna stanica"));
+    EXPECT_FALSE(payroll::nalozi::ZapamtiPoruku(referent(), drugi.toLower(), "treća radna stanica"));
+    const QString put = f->MapaXML() + f->edtDatotekaNazivXML->text() + "." + f->edtDatotekaExtXML->text();
+    EXPECT_TRUE(xml(*f).isEmpty());
+    EXPECT_EQ(seam.lastText(), "XML datoteka s oznakom poruke " + drugi +
+                                   " je već formirana.\nPromijenite redni broj datoteke.");
+    EXPECT_FALSE(QFile::exists(put));
+}
+
+// The net pay's orders of the older layout carry the salary purpose code SALA, its box ticked
+// when the form opens; the other orders' box starts unticked.
+TEST_F(Nalozi, TheNetPayOrdersCarryThePurposeCodeSalaByDefault) {
+    sijecanjSObustavama();
+    auto krediti = forma(VrstaNaloga::Krediti);
+    EXPECT_FALSE(krediti->findChild<QCheckBox*>("cbUpisiSifruNamjene")->isChecked());
+    auto f = forma(VrstaNaloga::NetoPlaca);
+    EXPECT_TRUE(f->findChild<QCheckBox*>("cbUpisiSifruNamjene")->isChecked());
+    EXPECT_EQ(f->findChild<QLineEdit*>("edtSifraNamjene")->text(), "SALA");
+    const QString put = xml(*f);
+    ASSERT_FALSE(put.isEmpty()) << seam.lastText().toStdString();
+    QFile d(put);
+    ASSERT_TRUE(d.open(QIODevice::ReadOnly));
+    const QString tekst = QString::fromUtf8(d.readAll());
+    EXPECT_EQ(tekst.count("<CtgyPurp>"), 3);
+    EXPECT_EQ(tekst.count(QRegularExpression("<CtgyPurp>\\s*<Cd>SALA</Cd>")), 3);
+    EXPECT_EQ(XmllintNaloga(put), QString());
 }
 
 // Two forms open side by side: when the first has written the day's file, the second, coming to
