@@ -862,14 +862,49 @@ TEST_F(KnjizenjePlacaTest, TheJanuaryRunIsPostedAsOneBalancedVoucherOnce) {
     EXPECT_EQ(stavkeTemeljnice(nova).size(), 10);
 }
 
-TEST_F(KnjizenjePlacaTest, IncompleteRulesALockedPeriodAndMissingCostCentresAreRefused) {
+// The January run has no surtax, special tax, injury or employment contribution and no allowance:
+// rules without those pairs (as a new user enters them, the contributions abolished since 2024
+// left out) post the run with the ten items of the hand table; a run that has the surtax needs its
+// pair.
+TEST_F(KnjizenjePlacaTest, OnlyThePairsOfTheRunsAmountsAreNeeded) {
     const QString obracun = calculatedJanuary();
-    const QString prije = brojTemeljnica();
-    // Rules with an account missing.
     pravila(false);
     otvori("TfrmPlacePostavke", "");
     uredi();
-    polje("PKPrirezTrosakKontoID", QVariant());
+    for (const char* p : {"Prirez", "PosebanPorez", "Nesreca", "Zaposljavanje"})
+        for (const char* s : {"KontoID", "StranaID", "TrosakKontoID", "TrosakStranaID"})
+            polje("PK" + QString::fromLatin1(p) + QString::fromLatin1(s), QVariant());
+    polje("PKNaknadeKontoID", QVariant());
+    polje("PKNaknadeStranaID", QVariant());
+    spremi();
+    EXPECT_EQ(stanje(), ado::dsBrowse) << seam.lastText().toStdString();
+    zatvori();
+    const QString temeljnica = knjizi(obracun);
+    ASSERT_FALSE(temeljnica.isEmpty()) << seam.lastText().toStdString();
+    EXPECT_EQ(stavkeTemeljnice(temeljnica),
+              QStringList({"1 2300 0.00 16494.58", "2 4200 16494.58 0.00", "3 2430 0.00 3710.75",
+                           "4 4220 3710.75 0.00", "5 2430 0.00 1078.50", "6 4220 1078.50 0.00",
+                           "7 2440 0.00 3971.55", "8 4230 3971.55 0.00", "9 2420 0.00 2786.17",
+                           "10 4210 2786.17 0.00"}));
+
+    // A surtax of 10,00 (abolished since 2024, so written here as an older run's would hold it) on
+    // one payroll of another run: its pair is asked for.
+    const QString drugi = calculatedJanuary();
+    referent().Execute("UPDATE PlacaZaglavlja SET PrirezIznos = 10 WHERE ID = (SELECT ID FROM PlacaZaglavlja "
+                       "WHERE ObracunID = '" +
+                       drugi + "' ORDER BY RedniBroj LIMIT 1)");
+    EXPECT_TRUE(knjizi(drugi).isEmpty());
+    EXPECT_EQ(seam.lastText(), payroll::obracun::PorukaNisuDefiniranaPravila());
+}
+
+TEST_F(KnjizenjePlacaTest, IncompleteRulesALockedPeriodAndMissingCostCentresAreRefused) {
+    const QString obracun = calculatedJanuary();
+    const QString prije = brojTemeljnica();
+    // Rules with an account missing that the run needs: its first pillar's cost.
+    pravila(false);
+    otvori("TfrmPlacePostavke", "");
+    uredi();
+    polje("PKMIO1TrosakKontoID", QVariant());
     spremi();
     zatvori();
     EXPECT_TRUE(knjizi(obracun).isEmpty());
