@@ -277,10 +277,11 @@ TEST_F(Godisnji, TheReportsOfTheReconciledRunShowTheTablesFigures) {
     EXPECT_EQ(celije(p, "30.000,00", "Iznos<br>za por.<br>prijavu"),
               (QStringList{"30.000,00", "7.200,00", "22.800,00", "5.484,00", "0,00", "7.200,00", "22.800,00",
                            "5.244,00", "0,00", "0,00", "-240,00", "0,00", "0,00"}));
-    // The overview by the annual scale (20 % to 60.000,00), without the municipality's rates.
+    // The overview by the annual scale's brackets at the rates the reconciliation took, Zagreb's
+    // (23 % up to 60.000,00): 22.800,00 x 23 % = 5.244,00, the tax due above.
     EXPECT_EQ(celije(p, "60.000,00", "PREGLED POREZA PO STOPAMA"),
-              (QStringList{"1.", "60.000,00", "20,00", "4.560,00"}));
-    EXPECT_EQ(celije(p, "UKUPNO POREZ:"), (QStringList{"UKUPNO POREZ:", "4.560,00"}));
+              (QStringList{"1.", "60.000,00", "23,00", "5.244,00"}));
+    EXPECT_EQ(celije(p, "UKUPNO POREZ:"), (QStringList{"UKUPNO POREZ:", "5.244,00"}));
 
     // The tax by municipality: Babić's December tax less his refund is below zero, so he is
     // left out of Zagreb's rows while Zagreb's total holds it.
