@@ -4,9 +4,11 @@
 // the hand-worked table of rucni_obracun.py (the acts' rules of 2025, decimals rounded half up).
 #include "payroll/obracun/ObracunPlace.h"
 #include "funkcije/PlaceDatumi.h"
+#include "payroll/obracun/ObracuniPlace.h"
 #include "payroll/obracun/TfrmPlaceKnjizenjePlaca.h"
 #include "payroll/parametri/Registri.h"
 #include "payroll/parametri/tests/Place.h"
+#include "platform/ado/EDatabaseError.h"
 
 #include <QDateEdit>
 #include <QScopeGuard>
@@ -1341,6 +1343,69 @@ TEST_F(ObracunPlaceTest, TheHeaderKeepsTheMunicipalityRatesRowOfThePaymentDay) {
         skalar(referent(),
                "SELECT coalesce(OpcinaPorezID::text, 'nema') FROM PlacaZaglavlja WHERE ID = '" + sb + "'"),
         "nema");
+}
+
+// A loan of 100,00 in instalments of 60,00: January's closed run paid its first instalment, so the
+// loan cannot be deleted and the 60,00 stays with the run; a loan whose one instalment is only in
+// an open run is deleted with it.
+TEST_F(ObracunPlaceTest, ADeductionPaidInAClosedRunIsKeptWithItsInstalment) {
+    const QString bruto = vrstaZarade("Plaća u bruto iznosu", "Iznos bruto");
+    const QString kreditor = skalar(
+        referent(), "INSERT INTO PlacaKreditori (Naziv) VALUES ('Banka zaključena') RETURNING ID::text");
+    const QString kredit = skalar(referent(), "INSERT INTO PlacaObustave (RadnaOrganizacijaID, KreditorID, "
+                                              "VrstaDohotkaID, Naziv, PostotakNaNeto) VALUES ('" +
+                                                  entitet() + "', '" + kreditor + "', '" + placa() +
+                                                  "', 'Kredit zaključeni', 0) RETURNING ID::text");
+    const auto zaduzi = [&](const QString& d) {
+        return skalar(referent(),
+                      "INSERT INTO PlacaDjelatnikObustave (ZaglavljeID, DjelatnikID, Datum, UkupanIznos, "
+                      "IznosPrveRate, IznosOstaleRate, DonosSaldaKredita, ObustavaAktivna, SaldoSeSmanjuje) "
+                      "VALUES ('" +
+                          kredit + "', '" + d + "', '2026-01-01', 100, 60, 60, 0, 1, 1) RETURNING ID::text");
+    };
+    const QString placen = djelatnik({"RataZakljucena", "Samobor", false, kOpci, "0"});
+    const QString otvoren = djelatnik({"RataOtvorena", "Samobor", false, kOpci, "0"});
+    const QString obustavaPlacena = zaduzi(placen), obustavaOtvorena = zaduzi(otvoren);
+    const QString sijecanj = obracun(2026, 1, "2026-02-10", 1);
+    calc.DodajStavku(calc.DodajDjelatnika(sijecanj, placen), bruto, "1500.00");
+    ASSERT_TRUE(calc.Izracunaj(sijecanj)) << calc.Greska().toStdString();
+    payroll::obracun::ObracuniPlace obracuni(referent(), entitet());
+    ASSERT_TRUE(obracuni.Zakljucaj(sijecanj, true)) << obracuni.Greska().toStdString();
+    const QString veljaca = obracun(2026, 2, "2026-03-10", 1);
+    calc.DodajStavku(calc.DodajDjelatnika(veljaca, otvoren), bruto, "1500.00");
+    ASSERT_TRUE(calc.Izracunaj(veljaca)) << calc.Greska().toStdString();
+    const auto rate = [&](const QString& obustava) {
+        return skalar(referent(), "SELECT coalesce(string_agg(Iznos::numeric(19, 2)::text, ' '), '') FROM "
+                                  "PlacaObustavePrometna WHERE DjelatnikObustaveID = '" +
+                                      obustava + "'");
+    };
+    ASSERT_EQ(rate(obustavaPlacena), "60.00");
+    ASSERT_EQ(rate(obustavaOtvorena), "60.00");
+
+    // Deleted by the payroll clerk as the registry's line deletion does it.
+    const auto obrisi = [&](const QString& obustava) {
+        try {
+            referent().Execute("DELETE FROM PlacaDjelatnikObustave WHERE ID = '" + obustava + "'");
+        } catch (const ado::EDatabaseError& e) {
+            return e.message();
+        }
+        return QString();
+    };
+    const QString poruka = obrisi(obustavaPlacena);
+    EXPECT_TRUE(poruka.contains("Obustava ima ratu isplaćenu u zaključenom obračunu") &&
+                poruka.contains("i ne može se obrisati: isključite je (Obustava aktivna)."))
+        << poruka.toStdString();
+    EXPECT_EQ(rate(obustavaPlacena), "60.00");
+    EXPECT_EQ(zaglavlje(skalar(referent(),
+                               "SELECT ID::text FROM PlacaZaglavlja WHERE ObracunID = '" + sijecanj + "'"),
+                        "IznosObustava"),
+              "60.00");
+
+    EXPECT_EQ(obrisi(obustavaOtvorena), QString());
+    EXPECT_EQ(skalar(referent(),
+                     "SELECT count(*) FROM PlacaDjelatnikObustave WHERE ID = '" + obustavaOtvorena + "'"),
+              "0");
+    EXPECT_EQ(rate(obustavaOtvorena), "");
 }
 
 // A wage kind entered by its gross without contributions (the wage-kind registry refuses such a
