@@ -1394,6 +1394,14 @@ void TfrmPlaceIspisPoTekRacunima::FormShow() {
     edtSifraNamjene->setText(QStringLiteral("SALA"));
     edtVrstaPrimanja->setText(FModul == QStringLiteral("Plaće") ? QStringLiteral("100")
                                                                 : QStringLiteral("130"));
+    // The proposed receipt kind and purpose code must be rows of their code lists.
+    if (Veza()
+            .ExecuteScalar("SELECT count(*) FROM NaloziVrsteOsobnihPrimanja WHERE Oznaka = " +
+                           rtl::QuotedStr(edtVrstaPrimanja->text()))
+            .toInt() == 0)
+        framework::ShowMessage(QStringLiteral("Ažurirajte vrste osobnih primanja u nalozima"));
+    if (Veza().ExecuteScalar("SELECT count(*) FROM NaloziOpisiPlacanja WHERE Sifra = 'SALA'").toInt() == 0)
+        framework::ShowMessage(QStringLiteral("Ažurirajte opise plaćanja u nalozima"));
     const QString racun =
         Veza()
             .ExecuteScalar("SELECT coalesce(Broj::text, '') FROM Racuni WHERE RadnaOrganizacijaID = " +

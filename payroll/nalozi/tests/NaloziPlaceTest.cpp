@@ -24,6 +24,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTableWidget>
 
 #include <functional>
@@ -643,6 +644,33 @@ TEST_F(Nalozi, AFormComingToTheFrontProposesTheNextFreeName) {
     const QString drugi = xml(*krediti);
     ASSERT_FALSE(drugi.isEmpty()) << seam.lastText().toStdString();
     EXPECT_NE(QFileInfo(drugi).fileName(), QFileInfo(put).fileName());
+}
+
+// The payout list by current account proposes the receipt kind 100 and the purpose code SALA: on
+// the shipped code lists it opens without a word; a database whose lists lack them is told which
+// list to complete, each by its message.
+TEST_F(Nalozi, ThePayoutListByAccountAsksForTheCodesItProposesWhenTheyAreMissing) {
+    sijecanjSObustavama();
+    const auto poruke = [&] {
+        seam.clear();
+        TfrmPlaceIspisPoTekRacunima f(nullptr, "Plaće", entitet());
+        f.show();
+        QStringList r;
+        for (const auto& p : seam.shown())
+            if (p.text.startsWith("Ažurirajte vrste") || p.text.startsWith("Ažurirajte opise"))
+                r << p.text;
+        return r;
+    };
+    EXPECT_EQ(poruke(), QStringList());
+    ado::TADOConnection& v = testsupport::connOwner();
+    v.Execute("UPDATE NaloziOpisiPlacanja SET Sifra = 'SALX' WHERE Sifra = 'SALA'");
+    v.Execute("UPDATE NaloziVrsteOsobnihPrimanja SET Oznaka = '10X' WHERE Oznaka = '100'");
+    const auto vrati = qScopeGuard([&] {
+        v.Execute("UPDATE NaloziOpisiPlacanja SET Sifra = 'SALA' WHERE Sifra = 'SALX'");
+        v.Execute("UPDATE NaloziVrsteOsobnihPrimanja SET Oznaka = '100' WHERE Oznaka = '10X'");
+    });
+    EXPECT_EQ(poruke(), (QStringList{"Ažurirajte vrste osobnih primanja u nalozima",
+                                     "Ažurirajte opise plaćanja u nalozima"}));
 }
 
 // A bank whose mark was emptied in its registry names its file by the first five characters of
