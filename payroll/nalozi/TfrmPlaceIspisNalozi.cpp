@@ -1159,6 +1159,12 @@ QString PisiSepaDatoteku(const Platitelj& p, const QList<Nalog>& nalozi, const P
         framework::ShowMessage("XML datoteka nije formirana iz ovih razloga:\n\n" + prepreke.join('\n'));
         return {};
     }
+    // A file the bank would refuse is not written: the user completes what it lacks first.
+    if (!nedostaci.isEmpty()) {
+        framework::ShowMessage("XML datoteka nije formirana jer ne bi bila ispravna iz ovih razloga:\n\n" +
+                               nedostaci);
+        return {};
+    }
     const QString btch = d.ukupno ? QStringLiteral("true") : QStringLiteral("false");
     SepaXml w;
     w.SepaXmlPocetak();
@@ -1212,14 +1218,10 @@ QString PisiSepaDatoteku(const Platitelj& p, const QList<Nalog>& nalozi, const P
     framework::UpisiAktivnost(QStringLiteral("Nalozi za plaćanje"), QStringLiteral("Formiranje XML datoteke"),
                               QStringLiteral("Formiranje XML datoteke"), put);
     const QDateTime dan(d.datum, QTime());
-    if (!nedostaci.isEmpty())
-        framework::ShowMessage("XML datoteka je formirana ali nije ispravna iz ovih razloga:\n\n" +
-                               nedostaci);
-    else
-        framework::ShowMessage(
-            "XML datoteka je formirana.\n\n- Ukupno naloga: " + QString::number(transakcije.size()) +
-            "\n- Ukupan iznos: " + shell::FormatirajIznos(suma, 2) + " " +
-            funkcije::KraticaDomaceValute(Veza(), dan));
+    framework::ShowMessage(
+        "XML datoteka je formirana.\n\n- Ukupno naloga: " + QString::number(transakcije.size()) +
+        "\n- Ukupan iznos: " + shell::FormatirajIznos(suma, 2) + " " +
+        funkcije::KraticaDomaceValute(Veza(), dan));
     return put;
 }
 

@@ -1048,7 +1048,8 @@ TEST_F(Nalozi, TheNetPayFormOf2016FiltersByBankAndPaysAnEmployeeWithoutOne) {
     f->Banke.rbPlaceBankeSve->click();
     ASSERT_EQ(f->chklbStavke->count(), 3) << "the employee without a bank is listed";
     testsupport::SlikaProzora(*f, "place-nalozi-neto-2016-banke.png", QSize(900, 760));
-    ASSERT_FALSE(xml(*f).isEmpty()) << seam.lastText().toStdString();
+    const QString naziv = f->edtDatotekaNazivXML->text() + "." + f->edtDatotekaExtXML->text();
+    EXPECT_TRUE(xml(*f).isEmpty()) << seam.lastText().toStdString();
     ASSERT_FALSE(seam.shown().isEmpty());
     EXPECT_EQ(seam.shown().first().text,
               "Postoje djelatnici za koje nije ažurirana banka\npa su njihovi nalozi "
@@ -1060,10 +1061,18 @@ TEST_F(Nalozi, TheNetPayFormOf2016FiltersByBankAndPaysAnEmployeeWithoutOne) {
             EXPECT_TRUE(n.slip.Primatelj1.isEmpty()) << n.slip.Primatelj1.toStdString();
         }
     // Checked as net pay: the employee without a bank has no debit model, and the message says
-    // where it is kept; the others take their shipped bank's.
+    // where it is kept; the others take their shipped bank's. A file the bank would refuse is
+    // not written, nor its message identifier taken.
     EXPECT_EQ(seam.lastText(),
-              "XML datoteka je formirana ali nije ispravna iz ovih razloga:\n\n"
+              "XML datoteka nije formirana jer ne bi bila ispravna iz ovih razloga:\n\n"
               "- Test Zagreb970: nije upisan model platitelja [Banke -> Plaće -> Model zaduženja].\n");
+    EXPECT_FALSE(QFile::exists(f->MapaXML() + naziv));
+    EXPECT_FALSE(payroll::nalozi::PorukaVecFormirana(referent(), f->MsgId()));
+    // His bank given back, the file is written and valid.
+    vracanje.f();
+    vracanje.f = [] {};
+    ASSERT_FALSE(xml(*f).isEmpty()) << seam.lastText().toStdString();
+    EXPECT_TRUE(seam.lastText().startsWith("XML datoteka je formirana.")) << seam.lastText().toStdString();
     EXPECT_EQ(XmllintNaloga(f->ZadnjaDatoteka), QString());
 }
 
