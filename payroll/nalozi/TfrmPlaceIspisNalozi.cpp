@@ -918,7 +918,8 @@ QString TfrmPlaceIspisNalozi::MapaXML() const {
     QString e = p.PutanjaObrazaca.trimmed();
     if (e.size() > 2 && QDir(e).exists())
         return e.endsWith('/') || e.endsWith('\\') ? e : e + "/";
-    return framework::reportEnvironment().programFolder + "izvjestaji/";
+    // The data folder's XML folder, where the other statutory files go.
+    return framework::reportEnvironment().xmlFolder();
 }
 
 void TfrmPlaceIspisNalozi::NazivDatotekeXML() {
@@ -1343,8 +1344,7 @@ TfrmPlaceIspisPoTekRacunima::TfrmPlaceIspisPoTekRacunima(QWidget* owner, const Q
     mapa->setEnabled(false);
     lz->addRow(mapa);
     framework::On(mapa, &QPushButton::clicked, this, [] {
-        QDesktopServices::openUrl(
-            QUrl::fromLocalFile(framework::reportEnvironment().programFolder + "izvjestaji"));
+        QDesktopServices::openUrl(QUrl::fromLocalFile(framework::reportEnvironment().xmlFolder()));
     });
     const auto datoteka = [this, zn] {
         for (QLineEdit* e : zn->findChildren<QLineEdit*>())
@@ -1468,7 +1468,7 @@ void TfrmPlaceIspisPoTekRacunima::btnPrikaziClick() {
             QStringLiteral("Ne postoje evidentirane isplate za banke pod zadanim uvjetima."));
         return;
     }
-    const QString mapa = framework::reportEnvironment().programFolder + "izvjestaji/";
+    const QString mapa = framework::reportEnvironment().xmlFolder();
     QStringList html;
     html << "<html><head><meta http-equiv=\"Content-Type\" content=\"text/html; charset=windows-1250\">"
             "<link rel=\"stylesheet\" type=\"text/css\" href=\"print.css\"><title>" +
@@ -1538,7 +1538,7 @@ void TfrmPlaceIspisPoTekRacunima::btnPrikaziClick() {
         if (auto* b = findChild<QPushButton*>(QStringLiteral("btnOtvoriMapuDatoteka")))
             b->setEnabled(true);
         framework::ShowMessage("Datoteke zbrojnog naloga su formirane.\r\n[Lokacija: " +
-                               framework::reportEnvironment().programFolder + "izvjestaji]");
+                               framework::reportEnvironment().xmlFolder() + "]");
     }
     Prikazi(html, static_cast<int>(banke.size()));
 }

@@ -5,6 +5,7 @@
 // official schema; the HUB 3A slips' codes read back; the banks' aggregate-order file against a
 // hand-written file; and the refusals of orders that cannot move money.
 #include "framework/TKWLookupEdit.h"
+#include "framework/report/ReportEnvironment.h"
 #include "payroll/izvjestaji/tests/Izvjestaji.h"
 #include "payroll/nalozi/TfrmPlaceIspisNalozi.h"
 #include "payroll/nalozi/TfrmPlaceIspisNaloziZajednicki.h"
@@ -26,6 +27,7 @@
 #include <QRegularExpression>
 #include <QScopeGuard>
 #include <QTableWidget>
+#include <QTemporaryDir>
 
 #include <functional>
 
@@ -603,6 +605,23 @@ TEST_F(Nalozi, AWrittenMessageIdentifierIsNeverProposedAgainAfterItsFileIsMoved)
     EXPECT_EQ(seam.lastText(), "XML datoteka s oznakom poruke " + drugi +
                                    " je već formirana.\nPromijenite redni broj datoteke.");
     EXPECT_FALSE(QFile::exists(put));
+}
+
+// Without a folder of its own in the entity's settings, the SEPA file goes to the data folder's
+// XML folder, made when missing, beside the other statutory files, not to the program's folder.
+TEST_F(Nalozi, TheSepaFileGoesToTheDataFoldersXmlFolder) {
+    sijecanjSObustavama();
+    QTemporaryDir podaci;
+    framework::ReportEnvironment& env = framework::reportEnvironment();
+    const QString prije = env.filingFolder;
+    env.filingFolder = podaci.path() + "/XML/";
+    const auto vrati = qScopeGuard([&] { env.filingFolder = prije; });
+    auto f = forma(VrstaNaloga::Krediti);
+    EXPECT_EQ(f->MapaXML(), podaci.path() + "/XML/");
+    const QString put = xml(*f);
+    ASSERT_FALSE(put.isEmpty()) << seam.lastText().toStdString();
+    EXPECT_EQ(QFileInfo(put).absolutePath(), podaci.path() + "/XML");
+    EXPECT_TRUE(QFile::exists(put));
 }
 
 // The net pay's orders of the older layout carry the salary purpose code SALA, its box ticked
