@@ -495,7 +495,8 @@ TEST_F(ObracunPlaceTest, ARecalculationFromAPayoutOf2023TakesTheTaxRowAndTheSurt
                      "SELECT PrirezPostotak::numeric(9, 2)::text FROM PlacaZaglavlja WHERE ID = '" + h + "'"),
               "12.00");
     // By hand: 1.500,00 paid is 530,90 + 969,10 / (1 - 1,12 x 0,20) = 1.779,74 net, the gross
-    // 1.779,74 / 0,80 = 2.224,67 (2.224,675 in binary just below the half cent). Back: pension
+    // 1.779,74 / 0,80 = 2.224,675: rounded up, 2.224,68 would give back 1.779,75 once each
+    // contribution is rounded, the cent below, 2.224,67, gives 1.779,74 exactly. Back: pension
     // 333,70 + 111,23, income 1.779,74, tax (1.779,74 - 530,90) x 20 % = 249,77, surtax 12 % of it
     // 29,97, paid 1.500,00. The bands of 2024 on would give 530,00 + 970,00 / 0,8 = 1.742,50 net.
     bool bezSati = true;
