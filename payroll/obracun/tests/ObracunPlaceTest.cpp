@@ -1224,6 +1224,14 @@ TEST_F(ObracunPlaceTest, TheHighestBaseOfARowCapsItsContributionWhateverTheHours
         "O.ID = "
         "X.ZaglavljeID WHERE O.Sifra = 'izMIO2_punoRV' AND X.VaziOdDatuma = (SELECT max(Y.VaziOdDatuma) FROM "
         "PlacaOsnovniDoprinosiStavke Y WHERE Y.ZaglavljeID = O.ID)");
+    // From February 2027 the values hold no highest base again, so that no later run of the
+    // suite's other tests pays on this one.
+    referent().Execute(
+        "INSERT INTO PlacaOsnovniDoprinosiStavke SELECT "
+        "(jsonb_populate_record(NULL::PlacaOsnovniDoprinosiStavke, "
+        "to_jsonb(X) || jsonb_build_object('id', gen_random_uuid(), 'vazioddatuma', '2027-02-01T00:00:00', "
+        "'najvecaosnovica', 0))).* FROM PlacaOsnovniDoprinosiStavke X JOIN PlacaOsnovniDoprinosi O ON "
+        "O.ID = X.ZaglavljeID WHERE O.Sifra = 'izMIO2_punoRV' AND X.VaziOdDatuma = '2027-01-01'");
     const QString bruto = vrstaZarade("Plaća u bruto iznosu", "Iznos bruto");
     run = obracun(2027, 1, "2027-02-10");
     const struct {
