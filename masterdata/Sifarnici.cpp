@@ -816,9 +816,14 @@ TfrmSifarnik::TfrmSifarnik(QWidget* owner, const QString& modul, const Sifarnik&
             napraviGridStavki(s);
         else {
             Grid(s, dsStavke, "grdStavke");
+            // A line field stays on the lines' page, in its group when it names one there
+            // ("Vrijednosti|Bruto umanjenje:").
+            const QString grupe = QString::fromUtf8(opis.stranicaStavki) + QLatin1Char('|');
             for (const Polje& p : opis.poljaStavki)
-                stranice_.Vezi(dsStavke, {opis.stranicaStavki, p.polje, p.natpis, p.vrsta, p.lookupSql,
-                                          p.prikaz, p.prikaz2});
+                stranice_.Vezi(
+                    dsStavke,
+                    {QString::fromUtf8(p.stranica).startsWith(grupe) ? p.stranica : opis.stranicaStavki,
+                     p.polje, p.natpis, p.vrsta, p.lookupSql, p.prikaz, p.prikaz2});
         }
         Navigator(s, dsStavke,
                   {framework::nbInsert, framework::nbDelete, framework::nbEdit, framework::nbPost,

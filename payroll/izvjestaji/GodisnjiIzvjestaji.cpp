@@ -355,9 +355,32 @@ void TfrmPlaceIspisGodisnjiObracunPoreza::btnPrikaziClick() {
                                g.FieldByName("GodisnjaSumaPorezIznos").AsFloat() -
                                g.FieldByName("GodisnjaKorekcijaPorezIznos").AsFloat()) +
                  "</tr></table><br><br>";
-        // The annual tax by the scale's brackets.
+        // The annual tax by the scale's brackets at the rates the reconciliation took: those of his
+        // municipality of residence on the reconciling run's payment day, its row valid on 1 January.
+        ado::TADOQuery so(nullptr, QStringLiteral("qStopeOpcine"));
+        try {
+            Otvori(
+                so, Veza(),
+                "SELECT coalesce(S.PrvaPoreznaStopa, 0)::float8 AS Prva, coalesce(S.DrugaPoreznaStopa, "
+                "0)::float8 AS Druga FROM (SELECT Z.DjelatnikID, P.DatumIsplate" +
+                    filtar + d +
+                    " AND P.GodisnjiObracunPlace = 1 ORDER BY P.DatumIsplate DESC LIMIT 1) Z LEFT JOIN "
+                    "LATERAL (SELECT X.OpcinaID FROM KadrovskaDjelatniciPrebivalista X WHERE X.DjelatnikID = "
+                    "Z.DjelatnikID AND X.OdDatuma::date <= Z.DatumIsplate::date AND (X.DoDatuma IS NULL OR "
+                    "X.DoDatuma::date >= Z.DatumIsplate::date) ORDER BY X.OdDatuma DESC LIMIT 1) R ON true "
+                    "LEFT JOIN LATERAL (SELECT X.PrvaPoreznaStopa, X.DrugaPoreznaStopa FROM OpcinePrirez X "
+                    "WHERE X.OpcinaID = R.OpcinaID AND X.VaziOdDatuma::date <= make_date(" +
+                    QString::number(y) + ", 1, 1) ORDER BY X.VaziOdDatuma DESC LIMIT 1) S ON true");
+        } catch (const ado::EDatabaseError& e) {
+            neuspio(QStringLiteral("Neuspio dohvat stopa općine za djelatnika ["), e);
+            return;
+        }
+        const GodisnjaLjestvica lj = so.Eof()
+                                         ? ljestvica
+                                         : LjestvicaOpcine(ljestvica, y, so.FieldByName("Prva").AsFloat(),
+                                                           so.FieldByName("Druga").AsFloat());
         const std::array<double, 5> t =
-            PorezPoStopama(g.FieldByName("GodisnjaObvezaPoreznaOsnovicaIznos").AsFloat(), ljestvica);
+            PorezPoStopama(g.FieldByName("GodisnjaObvezaPoreznaOsnovicaIznos").AsFloat(), lj);
         h << "<table width=\"50%\"><tr class=\"bojaSiva\"><td colspan=\"4\"><b>PREGLED POREZA PO "
              "STOPAMA</b></td></tr><tr>" +
                  TdD(QStringLiteral("Stopa")) + TdD(QStringLiteral("Porezna granica")) +
@@ -367,8 +390,8 @@ void TfrmPlaceIspisGodisnjiObracunPoreza::btnPrikaziClick() {
             if (t[k] == 0)
                 continue;
             porez += t[k];
-            h << "<tr>" + TdD(QString::number(k + 1) + ".") + TdD(Iznos(ljestvica.granice[k])) +
-                     TdD(Iznos(ljestvica.stope[k])) + TdD(Iznos(t[k])) + "</tr>";
+            h << "<tr>" + TdD(QString::number(k + 1) + ".") + TdD(Iznos(lj.granice[k])) +
+                     TdD(Iznos(lj.stope[k])) + TdD(Iznos(t[k])) + "</tr>";
         }
         h << "<tr>" + TdD(QStringLiteral("UKUPNO POREZ:"), "colspan=\"3\"") + TdD(Iznos(porez)) +
                  "</tr></table>";

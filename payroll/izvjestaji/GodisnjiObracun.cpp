@@ -83,6 +83,14 @@ std::array<double, 5> PorezPoStopama(double b, const GodisnjaLjestvica& l) {
     return t;
 }
 
+GodisnjaLjestvica LjestvicaOpcine(GodisnjaLjestvica l, int godina, double prvaStopa, double drugaStopa) {
+    if (godina > 2023 && prvaStopa != 0) {
+        l.stope[0] = prvaStopa;
+        l.stope[1] = drugaStopa;
+    }
+    return l;
+}
+
 GodisnjiObracun::GodisnjiObracun(ado::TADOConnection& conn, QString vrstaDohotkaID)
     : conn_(conn), vrsta_(std::move(vrstaDohotkaID)) {}
 
@@ -356,11 +364,7 @@ RezultatGodisnjegObracuna GodisnjiObracun::Obracunaj(const QString& obracunID, i
         }
         const double A = osl.A;
         const double B = s.I - A;
-        GodisnjaLjestvica lj = ljestvica;
-        if (y > 2023 && r.prvaStopa != 0) {
-            lj.stope[0] = r.prvaStopa;
-            lj.stope[1] = r.drugaStopa;
-        }
+        const GodisnjaLjestvica lj = LjestvicaOpcine(ljestvica, y, r.prvaStopa, r.drugaStopa);
         if (!koeficijenti.contains(r.opcinaID))
             koeficijenti.insert(r.opcinaID,
                                 r.opcinaID.isEmpty()

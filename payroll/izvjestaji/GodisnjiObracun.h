@@ -31,6 +31,10 @@ struct GodisnjaLjestvica {
 // order and the last one that holds counts. None holding: all 0.
 std::array<double, 5> PorezPoStopama(double osnovica, const GodisnjaLjestvica& l);
 
+// The scale an employee's year is reconciled by: from 2024 the first two brackets at the rates of
+// his municipality of residence (its row valid on 1 January) when it has them.
+GodisnjaLjestvica LjestvicaOpcine(GodisnjaLjestvica l, int godina, double prvaStopa, double drugaStopa);
+
 struct OpcijeGodisnjegObracuna {
     bool korekcijaDoIznosa = false;     // rbKorekcijaDoIznosa (else rbKorekcijaPrekoIznosa)
     double minIznosKorekcije = 0.05;    // edtMinIznosKorekcije

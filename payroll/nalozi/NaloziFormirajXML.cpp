@@ -1,6 +1,8 @@
 #include "payroll/nalozi/NaloziFormirajXML.h"
 
 #include "masterdata/RacuniPoslovnogSubjekta.h"
+#include "platform/ado/TADOConnection.h"
+#include "platform/rtl/SqlLiteral.h"
 #include "platform/rtl/TextClean.h"
 #include "platform/xml/ProvjeraSheme.h"
 
@@ -17,11 +19,6 @@ QString Tekst(const QString& t) {
 
 QString Atribut(const QString& t) {
     return t.toHtmlEscaped();
-}
-
-QSet<QString>& Poruke() {
-    static QSet<QString> s;
-    return s;
 }
 
 } // namespace
@@ -332,12 +329,18 @@ QString ProvjeriNalogXML(const TNalogXML& n, bool zasticeni) {
     return r;
 }
 
-bool PorukaVecFormirana(const QString& msgId) {
-    return Poruke().contains(msgId.trimmed().toUpper());
+bool PorukaVecFormirana(ado::TADOConnection& conn, const QString& msgId) {
+    return conn.ExecuteScalar("SELECT count(*) FROM NaloziSepaPoruke WHERE upper(MsgId) = " +
+                              rtl::QuotedStr(msgId.trimmed().toUpper()))
+               .toInt() > 0;
 }
 
-void ZapamtiPoruku(const QString& msgId) {
-    Poruke().insert(msgId.trimmed().toUpper());
+bool ZapamtiPoruku(ado::TADOConnection& conn, const QString& msgId, const QString& datoteka) {
+    return conn.ExecuteScalar("INSERT INTO NaloziSepaPoruke (MsgId, Datoteka) SELECT " +
+                              rtl::QuotedStr(msgId.trimmed().toUpper()) + ", " + rtl::QuotedStr(datoteka) +
+                              " WHERE NOT EXISTS (SELECT 1 FROM NaloziSepaPoruke WHERE upper(MsgId) = " +
+                              rtl::QuotedStr(msgId.trimmed().toUpper()) + ") RETURNING 1")
+               .toInt() == 1;
 }
 
 } // namespace payroll::nalozi

@@ -15,6 +15,10 @@
 #include <QString>
 #include <QStringList>
 
+namespace ado {
+class TADOConnection;
+}
+
 namespace payroll::nalozi {
 
 // One credit transfer as the calling form prepares it.
@@ -94,9 +98,11 @@ QString NedostaciNaloga(const TNalogXML& n, bool provjeriAdresu, bool ukupanIzno
 // marked as such).
 QString ProvjeriNalogXML(const TNalogXML& n, bool zasticeni);
 
-// The message identifiers written by this program run: a second file with an identifier
-// already used is refused.
-bool PorukaVecFormirana(const QString& msgId);
-void ZapamtiPoruku(const QString& msgId);
+// The message identifiers of the files written, kept in the database: a second file with an
+// identifier already taken is refused, whichever workstation or program run took it.
+bool PorukaVecFormirana(ado::TADOConnection& conn, const QString& msgId);
+// Takes the identifier for the file named; false when it was already taken. Run in the
+// transaction that writes the file, so that an identifier is kept only with its file.
+bool ZapamtiPoruku(ado::TADOConnection& conn, const QString& msgId, const QString& datoteka);
 
 } // namespace payroll::nalozi

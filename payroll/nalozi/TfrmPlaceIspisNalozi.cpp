@@ -705,6 +705,8 @@ TfrmPlaceIspisNalozi::TfrmPlaceIspisNalozi(QWidget* owner, const QString& modul,
         lx->addRow(QStringLiteral("Oznaka izvora dokumenta ako se podnosi preko Fine:"), cbIzvorDokumentaXML);
         cbUpisiSifruNamjene = new QCheckBox(QStringLiteral("Uključi upis Šifre namjene:"), xml);
         cbUpisiSifruNamjene->setObjectName(QStringLiteral("cbUpisiSifruNamjene"));
+        // Salary orders carry their purpose code SALA unless the user takes it off.
+        cbUpisiSifruNamjene->setChecked(vrsta == VrstaNaloga::NetoPlaca);
         lx->addRow(cbUpisiSifruNamjene);
         edtSifraNamjene = edit(QStringLiteral("edtSifraNamjene"), QStringLiteral("Šifra namjene:"), 11, true);
         edtSifraNamjene->setText(vrsta == VrstaNaloga::Krediti     ? QStringLiteral("ANNI")
@@ -916,7 +918,8 @@ QString TfrmPlaceIspisNalozi::MapaXML() const {
     QString e = p.PutanjaObrazaca.trimmed();
     if (e.size() > 2 && QDir(e).exists())
         return e.endsWith('/') || e.endsWith('\\') ? e : e + "/";
-    return framework::reportEnvironment().programFolder + "izvjestaji/";
+    // The data folder's XML folder, where the other statutory files go.
+    return framework::reportEnvironment().xmlFolder();
 }
 
 void TfrmPlaceIspisNalozi::NazivDatotekeXML() {
@@ -1124,8 +1127,9 @@ QString SljedeciNazivXML(const QString& mapa, const QString& izvor, QSpinBox* re
         const int n = zadnja.mid(10, 4).toInt(&ok);
         broj = (ok ? n : 1) + 1;
     }
-    // A message identifier this program run has already written is never proposed again.
-    while (broj < 9999 && PorukaVecFormirana(dan + QStringLiteral("%1").arg(broj, 4, 10, QChar('0')) + izvor))
+    // A message identifier the database has already taken is never proposed again.
+    while (broj < 9999 &&
+           PorukaVecFormirana(Veza(), dan + QStringLiteral("%1").arg(broj, 4, 10, QChar('0')) + izvor))
         ++broj;
     {
         const QSignalBlocker b(redni);
@@ -1137,7 +1141,7 @@ QString SljedeciNazivXML(const QString& mapa, const QString& izvor, QSpinBox* re
 QString PisiSepaDatoteku(const Platitelj& p, const QList<Nalog>& nalozi, const ParametriSepaDatoteke& d) {
     const QString naziv = d.naziv;
     const QString msgId = d.msgId.trimmed();
-    if (PorukaVecFormirana(msgId) || QFile::exists(d.mapa + naziv)) {
+    if (PorukaVecFormirana(Veza(), msgId) || QFile::exists(d.mapa + naziv)) {
         framework::ShowMessage("XML datoteka s oznakom poruke " + msgId +
                                " je već formirana.\nPromijenite redni broj datoteke.");
         return {};
@@ -1154,6 +1158,12 @@ QString PisiSepaDatoteku(const Platitelj& p, const QList<Nalog>& nalozi, const P
     }
     if (!prepreke.isEmpty()) {
         framework::ShowMessage("XML datoteka nije formirana iz ovih razloga:\n\n" + prepreke.join('\n'));
+        return {};
+    }
+    // A file the bank would refuse is not written: the user completes what it lacks first.
+    if (!nedostaci.isEmpty()) {
+        framework::ShowMessage("XML datoteka nije formirana jer ne bi bila ispravna iz ovih razloga:\n\n" +
+                               nedostaci);
         return {};
     }
     const QString btch = d.ukupno ? QStringLiteral("true") : QStringLiteral("false");
@@ -1183,24 +1193,36 @@ QString PisiSepaDatoteku(const Platitelj& p, const QList<Nalog>& nalozi, const P
     w.SepaXmlPlacanje(b);
     w.SepaXmlTransakcija(transakcije, static_cast<int>(transakcije.size()), btch);
     w.SepaXmlKrajPlacanja();
+    // The identifier is taken in the transaction that writes the file: kept only with its file,
+    // and refused when another workstation took it meanwhile.
+    const QString put = d.mapa + naziv;
+    ado::TADOConnection& c = Veza();
     QString greska;
-    if (!w.SepaXmlKraj(naziv, d.mapa, &greska)) {
+    c.BeginTrans();
+    try {
+        if (!ZapamtiPoruku(c, msgId, put))
+            greska = "XML datoteka s oznakom poruke " + msgId +
+                     " je već formirana.\nPromijenite redni broj datoteke.";
+        else if (w.SepaXmlKraj(naziv, d.mapa, &greska))
+            greska.clear();
+        else if (greska.isEmpty())
+            greska = QStringLiteral("XML datoteka NIJE formirana.");
+    } catch (const std::exception& e) {
+        greska = "XML datoteka NIJE formirana.\n" + QString::fromUtf8(e.what());
+    }
+    if (!greska.isEmpty()) {
+        c.RollbackTrans();
         framework::ShowMessage(greska);
         return {};
     }
-    ZapamtiPoruku(msgId);
-    const QString put = d.mapa + naziv;
+    c.CommitTrans();
     framework::UpisiAktivnost(QStringLiteral("Nalozi za plaćanje"), QStringLiteral("Formiranje XML datoteke"),
                               QStringLiteral("Formiranje XML datoteke"), put);
     const QDateTime dan(d.datum, QTime());
-    if (!nedostaci.isEmpty())
-        framework::ShowMessage("XML datoteka je formirana ali nije ispravna iz ovih razloga:\n\n" +
-                               nedostaci);
-    else
-        framework::ShowMessage(
-            "XML datoteka je formirana.\n\n- Ukupno naloga: " + QString::number(transakcije.size()) +
-            "\n- Ukupan iznos: " + shell::FormatirajIznos(suma, 2) + " " +
-            funkcije::KraticaDomaceValute(Veza(), dan));
+    framework::ShowMessage(
+        "XML datoteka je formirana.\n\n- Ukupno naloga: " + QString::number(transakcije.size()) +
+        "\n- Ukupan iznos: " + shell::FormatirajIznos(suma, 2) + " " +
+        funkcije::KraticaDomaceValute(Veza(), dan));
     return put;
 }
 
@@ -1322,8 +1344,7 @@ TfrmPlaceIspisPoTekRacunima::TfrmPlaceIspisPoTekRacunima(QWidget* owner, const Q
     mapa->setEnabled(false);
     lz->addRow(mapa);
     framework::On(mapa, &QPushButton::clicked, this, [] {
-        QDesktopServices::openUrl(
-            QUrl::fromLocalFile(framework::reportEnvironment().programFolder + "izvjestaji"));
+        QDesktopServices::openUrl(QUrl::fromLocalFile(framework::reportEnvironment().xmlFolder()));
     });
     const auto datoteka = [this, zn] {
         for (QLineEdit* e : zn->findChildren<QLineEdit*>())
@@ -1375,6 +1396,14 @@ void TfrmPlaceIspisPoTekRacunima::FormShow() {
     edtSifraNamjene->setText(QStringLiteral("SALA"));
     edtVrstaPrimanja->setText(FModul == QStringLiteral("Plaće") ? QStringLiteral("100")
                                                                 : QStringLiteral("130"));
+    // The proposed receipt kind and purpose code must be rows of their code lists.
+    if (Veza()
+            .ExecuteScalar("SELECT count(*) FROM NaloziVrsteOsobnihPrimanja WHERE Oznaka = " +
+                           rtl::QuotedStr(edtVrstaPrimanja->text()))
+            .toInt() == 0)
+        framework::ShowMessage(QStringLiteral("Ažurirajte vrste osobnih primanja u nalozima"));
+    if (Veza().ExecuteScalar("SELECT count(*) FROM NaloziOpisiPlacanja WHERE Sifra = 'SALA'").toInt() == 0)
+        framework::ShowMessage(QStringLiteral("Ažurirajte opise plaćanja u nalozima"));
     const QString racun =
         Veza()
             .ExecuteScalar("SELECT coalesce(Broj::text, '') FROM Racuni WHERE RadnaOrganizacijaID = " +
@@ -1439,7 +1468,7 @@ void TfrmPlaceIspisPoTekRacunima::btnPrikaziClick() {
             QStringLiteral("Ne postoje evidentirane isplate za banke pod zadanim uvjetima."));
         return;
     }
-    const QString mapa = framework::reportEnvironment().programFolder + "izvjestaji/";
+    const QString mapa = framework::reportEnvironment().xmlFolder();
     QStringList html;
     html << "<html><head><meta http-equiv=\"Content-Type\" content=\"text/html; charset=windows-1250\">"
             "<link rel=\"stylesheet\" type=\"text/css\" href=\"print.css\"><title>" +
@@ -1509,7 +1538,7 @@ void TfrmPlaceIspisPoTekRacunima::btnPrikaziClick() {
         if (auto* b = findChild<QPushButton*>(QStringLiteral("btnOtvoriMapuDatoteka")))
             b->setEnabled(true);
         framework::ShowMessage("Datoteke zbrojnog naloga su formirane.\r\n[Lokacija: " +
-                               framework::reportEnvironment().programFolder + "izvjestaji]");
+                               framework::reportEnvironment().xmlFolder() + "]");
     }
     Prikazi(html, static_cast<int>(banke.size()));
 }

@@ -401,7 +401,8 @@ QString TfrmPlaceIspisNaloziZajednicki::mapaXML() const {
     const QString e = Pravila.CitajPlatitelja().PutanjaObrazaca.trimmed();
     if (e.size() > 2 && QDir(e).exists())
         return e.endsWith('/') || e.endsWith('\\') ? e : e + "/";
-    return framework::reportEnvironment().programFolder + "izvjestaji/";
+    // The data folder's XML folder, where the other statutory files go.
+    return framework::reportEnvironment().xmlFolder();
 }
 
 void TfrmPlaceIspisNaloziZajednicki::PodesiNazivDatotekeXML() {

@@ -28,21 +28,63 @@ QString PorukaKnjizenjeZavrseno() {
     return QStringLiteral("Knjiženje je završeno.");
 }
 
-// Every rule of the user's row (document kind, description, each account and side) is set and
-// names a row that still exists; the switch of costs per cost centre may stay empty. A user who
-// has no row yet starts with the installation's rules.
-bool KnjizenjePlaca::PravilaPotpuna() {
+// The rules the run needs are set and name rows that still exist: the document kind, the
+// description, the net pay's account and side with its cost's, and the pair of each other amount
+// only when the run has that amount (the allowances' when one is posted by the rule, not by its
+// wage kind's account). The switch of costs per cost centre may stay empty. A user who has no row
+// yet starts with the installation's rules.
+bool KnjizenjePlaca::PravilaPotpuna(const QString& obracunID) {
     parametri::PripremiPostavkeKorisnika(conn_);
+    const QString run = funkcije::GuidLiteral(obracunID);
+    const QString zaglavlja = "FROM PlacaZaglavlja Z WHERE Z.ObracunID = " + run;
+    const auto doprinos = [&](const char* sifra) {
+        return "EXISTS (SELECT 1 FROM PlacaDoprinosiPrometna D JOIN PlacaZaglavlja Z ON Z.ID = D.ZaglavljeID "
+               "JOIN PlacaOsnovniDoprinosiStavke S ON S.ID = D.OsnovniDoprinosiStavkeID JOIN "
+               "PlacaOsnovniDoprinosi B ON B.ID = S.ZaglavljeID WHERE Z.ObracunID = " +
+               run + " AND B.Sifra LIKE '" + QLatin1String(sifra) + "%' AND round(D.IznosDoprinosa, 2) <> 0)";
+    };
+    const auto iznos = [&](const char* stupac) {
+        return "EXISTS (SELECT 1 " + zaglavlja + " AND round(coalesce(Z." + QLatin1String(stupac) +
+               ", 0), 2) <> 0)";
+    };
+    const struct {
+        QString uvjet;
+        const char* pravilo;
+    } iznosi[] = {
+        {QStringLiteral("true"), "Neto"},
+        {doprinos("izMIO1"), "MIO1"},
+        {doprinos("izMIO2"), "MIO2"},
+        {doprinos("naZDRAVSTVENO"), "Zdravstveno"},
+        {doprinos("naOZLJEDE"), "Nesreca"},
+        {doprinos("naZAPOSLJAVANJE"), "Zaposljavanje"},
+        {iznos("PorezIznos"), "Porez"},
+        {iznos("PrirezIznos"), "Prirez"},
+        {iznos("KrizniPorezIznos"), "PosebanPorez"},
+    };
+    QStringList potrebna{QStringLiteral("'pkdokumentid'"), QStringLiteral("'pkopis'")};
+    for (const auto& i : iznosi) {
+        const QString p = QStringLiteral("pk") + QString::fromLatin1(i.pravilo).toLower();
+        potrebna << QStringLiteral("CASE WHEN %1 THEN '%2kontoid' END").arg(i.uvjet, p)
+                 << QStringLiteral("CASE WHEN %1 THEN '%2stranaid' END").arg(i.uvjet, p)
+                 << QStringLiteral("CASE WHEN %1 THEN '%2trosakkontoid' END").arg(i.uvjet, p)
+                 << QStringLiteral("CASE WHEN %1 THEN '%2trosakstranaid' END").arg(i.uvjet, p);
+    }
+    const QString naknade =
+        "EXISTS (SELECT 1 FROM PlacaStavke S JOIN PlacaZaglavlja Z ON Z.ID = S.ZaglavljeID JOIN "
+        "PlacaVrsteZarada V ON V.ID = S.VrstaZaradeID WHERE Z.ObracunID = " +
+        run + " AND V.Naknada = 1 AND V.KontoID IS NULL AND round(coalesce(S.NetoPlaca, 0), 2) <> 0)";
+    potrebna << QStringLiteral("CASE WHEN %1 THEN 'pknaknadekontoid' END").arg(naknade)
+             << QStringLiteral("CASE WHEN %1 THEN 'pknaknadestranaid' END").arg(naknade);
     const QString sql =
         QStringLiteral("SELECT CASE WHEN NOT EXISTS (SELECT 1 FROM PlacaPostavke WHERE UserID = %1) THEN 1 "
                        "ELSE (SELECT count(*) FROM (SELECT * FROM PlacaPostavke WHERE UserID = %1 ORDER BY "
-                       "ID LIMIT 1) P, jsonb_each_text(to_jsonb(P)) e WHERE e.key LIKE 'pk%' AND e.key <> "
-                       "'pkknjizenjetroskovapomjestutroska' AND (coalesce(e.value, '') = '' OR (e.key LIKE "
+                       "ID LIMIT 1) P, jsonb_each_text(to_jsonb(P)) e WHERE e.key = ANY (ARRAY[%2]::text[]) "
+                       "AND (coalesce(e.value, '') = '' OR (e.key LIKE "
                        "'%kontoid' AND NOT EXISTS (SELECT 1 FROM KontniPlan K WHERE K.ID::text = e.value)) "
                        "OR (e.key LIKE '%stranaid' AND NOT EXISTS (SELECT 1 FROM Strane S WHERE S.ID::text "
                        "= e.value)) OR (e.key = 'pkdokumentid' AND NOT EXISTS (SELECT 1 FROM "
                        "FinancijskoDokumentiKnjizenja D WHERE D.ID::text = e.value)))) END")
-            .arg(QLatin1String(kKorisnik));
+            .arg(QLatin1String(kKorisnik), potrebna.join(QStringLiteral(", ")));
     return conn_.ExecuteScalar(sql).toInt() == 0;
 }
 
@@ -87,7 +129,7 @@ QString KnjizenjePlaca::Knjizi(const QString& obracunID, const QDate& datum) {
         greska_ = QStringLiteral("Datum knjiženja nije ispravan.");
         return {};
     }
-    if (!PravilaPotpuna()) {
+    if (!PravilaPotpuna(obracunID)) {
         greska_ = PorukaNisuDefiniranaPravila();
         return {};
     }

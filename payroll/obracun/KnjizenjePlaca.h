@@ -32,7 +32,7 @@ public:
     const QString& Greska() const { return greska_; }
 
 private:
-    bool PravilaPotpuna();
+    bool PravilaPotpuna(const QString& obracunID);
     bool MjestaTroska(const QString& obracunID);
 
     ado::TADOConnection& conn_;

@@ -538,31 +538,46 @@ bool ObracunPlace::Preracunaj(const QString& obracunID, const QString& zaglavlje
                                    "RadneOrganizacije R ON R.ID = H.RadnaOrganizacijaID WHERE H.ID = " +
                                    z)
                     .toString();
-            double bruto = iznos;
+            QString bruto = QString::number(iznos, 'f', 2);
             if (nacin == QLatin1String("01")) {
-                const double naknade =
-                    conn_
-                        .ExecuteScalar("SELECT coalesce(sum(S.NetoPlaca), 0)::float8 FROM PlacaStavke S JOIN "
-                                       "PlacaVrsteZarada V ON V.ID = S.VrstaZaradeID WHERE S.ZaglavljeID = " +
-                                       z + " AND V.Naknada = 1")
-                        .toDouble();
-                const double doprinosiIz =
+                // In decimal, as every amount: the payout less the allowances turned into the net by
+                // the tax bands, then the gross whose net, less each contribution from the pay
+                // rounded, gives it exactly (of the cents around the one division, as an agreed net's).
+                const rtl::Currency naknade =
+                    rtl::Currency::parse(
+                        conn_
+                            .ExecuteScalar("SELECT coalesce(sum(S.NetoPlaca), 0)::numeric(19, "
+                                           "2)::text FROM PlacaStavke S JOIN PlacaVrsteZarada V "
+                                           "ON V.ID = S.VrstaZaradeID WHERE S.ZaglavljeID = " +
+                                           z + " AND V.Naknada = 1")
+                            .toString())
+                        .value_or(rtl::Currency());
+                const double neto =
+                    NetoIzIsplate((rtl::Currency::fromDouble(iznos).roundedTo(2) - naknade).toDouble(),
+                                  PorezZaIsplatuPrije2024(conn_, zaglavljeID));
+                const QString n = IznosSql(QString::number(neto, 'f', 2));
+                const QString iz = "(SELECT coalesce(sum(round(D.Postotak / 100 * p.o, 2)), 0) FROM "
+                                   "PlacaDoprinosiPrometna D WHERE D.ZaglavljeID = " +
+                                   z + " AND D.IzPlace = 1)";
+                bruto =
                     conn_
                         .ExecuteScalar(
-                            "SELECT coalesce(sum(Postotak), 0)::float8 FROM PlacaDoprinosiPrometna WHERE "
-                            "ZaglavljeID = " +
-                            z + " AND IzPlace = 1")
-                        .toDouble();
-                const double neto =
-                    NetoIzIsplate(iznos - naknade, PorezZaIsplatuPrije2024(conn_, zaglavljeID));
-                bruto = std::round(neto / (1 - doprinosiIz / 100) * 100) / 100;
+                            "WITH d AS (SELECT coalesce(sum(Postotak), 0) AS di FROM PlacaDoprinosiPrometna "
+                            "WHERE ZaglavljeID = " +
+                            z + " AND IzPlace = 1), j AS (SELECT CASE WHEN d.di < 100 THEN round(" + n +
+                            " / (1 - d.di / 100), 2) ELSE 0 END AS o FROM d) SELECT coalesce((SELECT p.o "
+                            "FROM "
+                            "j, generate_series(-2, 2) s(i), LATERAL (SELECT j.o + s.i * 0.01 AS o) p WHERE "
+                            "p.o - " +
+                            iz + " = " + n + " ORDER BY s.i <> 0, s.i LIMIT 1), (SELECT o FROM j))::text")
+                        .toString();
             } else if (nacin != QLatin1String("10")) {
                 greska_ = QStringLiteral(
                     "U radnim organizacijama nije odabrana niti jedna od mogućnosti: broj bodova "
                     "djelatnika je ukupan bruto, broj bodova djelatnika je iznos za isplatu");
                 return false;
             }
-            const QString g = IznosSql(QString::number(bruto, 'f', 2));
+            const QString g = IznosSql(bruto);
             const QString sati =
                 "(SELECT coalesce(sum(X.BrojSati * coalesce(X.Koeficijent, 1)), 0) FROM PlacaStavke X "
                 "JOIN PlacaVrsteZarada XV ON XV.ID = X.VrstaZaradeID WHERE X.ZaglavljeID = " +
@@ -729,6 +744,26 @@ bool ObracunPlace::Obracunaj(const QString& obracunID, const QString& zaglavljeI
                 "Obračun TREBA PROVJERITI: zarada je definirana u brutu, a nema obračun doprinosa");
     }
     return true;
+}
+
+QStringList ObracunPlace::BezNajveceOsnovice(const QString& obracunID) {
+    ado::TADOQuery q;
+    q.SetConnection(&conn_);
+    q.SQL.SetText("SELECT DISTINCT D.Naziv, R.GodinaObracuna FROM PlacaDoprinosiPrometna P "
+                  "JOIN PlacaZaglavlja Z ON Z.ID = P.ZaglavljeID JOIN PlacaObracunParametri R ON R.ID = "
+                  "Z.ObracunID JOIN PlacaOsnovniDoprinosiStavke V ON V.ID = P.OsnovniDoprinosiStavkeID "
+                  "JOIN PlacaOsnovniDoprinosi D ON D.ID = V.ZaglavljeID WHERE Z.ObracunID = " +
+                  funkcije::GuidLiteral(obracunID) +
+                  " AND D.Sifra LIKE 'izMIO%' AND (coalesce(V.NajvecaOsnovica, 0) = 0 OR "
+                  "extract(year FROM V.VaziOdDatuma) < R.GodinaObracuna) ORDER BY D.Naziv");
+    q.Open();
+    QStringList r;
+    for (; !q.Eof(); q.Next())
+        r << QStringLiteral("Za %1. godinu nije upisana najveća osnovica doprinosa \"%2\": doprinos nije "
+                            "ograničen najvećom osnovicom. Upišite je u Plaće > Osnovni doprinosi (redak "
+                            "vrijednosti od 1.1.%1.).")
+                 .arg(q.FieldByName("GodinaObracuna").AsString(), q.FieldByName("Naziv").AsString());
+    return r;
 }
 
 QString ObracunPlace::PromjenaMaticnihPodataka(const QString& zaglavljeID) {

@@ -148,6 +148,11 @@ public:
     // rates were applied. By surname and name.
     QList<OpceStope> OpceStopeObracuna(const QString& obracunID, const QStringList& zaglavlja = {});
 
+    // The pension contributions of the run's payrolls whose values row holds no highest base for
+    // the run's year (none entered, or one dated in an earlier year): the notice of each, which
+    // says that its base is not capped and where the base is entered.
+    QStringList BezNajveceOsnovice(const QString& obracunID);
+
     const QString& Greska() const { return greska_; }
     // What the last calculation warns of: a line paid by the average whose months before held no
     // hours (its net is 0); a line of a wage kind entered by its gross without contributions (a

@@ -1244,6 +1244,8 @@ bool TfrmPlaceObracunNovaForma::PreracunPlaceZaSveDjelatnike() {
     }
     for (const QString& u : calc_.Upozorenja())
         framework::ShowMessage(u);
+    for (const QString& u : calc_.BezNajveceOsnovice(AktivniObracunID()))
+        framework::ShowMessage(u);
     DjelatniciPrikaz();
     return true;
 }

@@ -27,7 +27,7 @@ WITH Z AS (
      WHERE Z.ObracunID IN (%1)),
 DOP AS (
     SELECT P.ZaglavljeID,
-           coalesce(avg(P.IznosOsnovice) FILTER (WHERE P.BrutoUmanjenjeDonjaGranica IS NULL), 0) AS Osnovica,
+           coalesce(max(P.IznosOsnovice) FILTER (WHERE P.BrutoUmanjenjeDonjaGranica IS NULL), 0) AS Osnovica,
            coalesce(sum(P.IznosDoprinosa) FILTER (WHERE B.Sifra LIKE 'izMIO1%%'), 0) AS IzMIO1,
            coalesce(sum(P.IznosDoprinosa) FILTER (WHERE B.Sifra LIKE 'izMIO2%%'), 0) AS IzMIO2,
            coalesce(sum(P.IznosDoprinosa) FILTER (WHERE B.Sifra LIKE 'naZDRAVSTVENO%%'), 0) AS NaZdravstveno,
@@ -54,7 +54,8 @@ SELECT Z.VrstaDohotka, Z.ID::text AS ZaglavljeID, coalesce(D.Ime, '') AS Ime, co
        CASE WHEN SP.ID IS NULL OR PO.ID IS NULL THEN 1 ELSE 0 END AS BezOznakaJOPPD,
        coalesce(NP.Oznaka, '0') AS OznakaNeoporezivogPrimitka, NI.Oznaka AS OznakaNacinaIsplate,
        coalesce(BS.Sifra, '0') AS OznakaBenificiranogStaza, coalesce(PI.Oznaka, '0') AS OznakaInvaliditeta,
-       coalesce(nullif(Z.OznakaNacinaUmanjenjaOsnoviceMIO1, ''), '0') AS NacinUmanjenjaMIO1,
+       CASE Z.OznakaNacinaUmanjenjaOsnoviceMIO1 WHEN '1' THEN '1' WHEN '2' THEN '2' WHEN '3' THEN '2' ELSE '0' END
+           AS NacinUmanjenjaMIO1,
        coalesce(MO.Oznaka, '0') AS OznakaMjesecaUOsiguranju, coalesce(ORV.Oznaka, '0') AS OznakaRadnogVremena,
        coalesce(Z.BrutoUkupno, 0) AS zBruto, coalesce(Z.NetoUkupno, 0) AS zNeto,
        coalesce(Z.PriznatiIzdatakIznos, 0) AS zPriznati, coalesce(Z.DodatniIzdatakIznos, 0) AS zDodatni,

@@ -1,5 +1,5 @@
 -- Puts an employee into a run: his payroll header with what his master data say on the run's
--- days (PlacaPodaciDjelatnika) and his IP-form identifier and cost centre, a contribution row for every contribution of his group's set on
+-- days (PlacaPodaciDjelatnika), his IP-form identifier, cost centre and municipality's rates row, a contribution row for every contribution of his group's set on
 -- the calculation day and a row for each of his active deductions in the entity. Returns the
 -- header; an employee already in the run keeps his.
 CREATE OR REPLACE FUNCTION PlacaDodajDjelatnika(obracun uuid, djelatnik uuid) RETURNS uuid
@@ -24,9 +24,13 @@ BEGIN
            obr.RadnaOrganizacijaID, obracun, djelatnik, P.*
       FROM PlacaPodaciDjelatnika(obracun, djelatnik) P
     RETURNING ID INTO novi;
-    -- The employee's identifier of the annual IP form and his cost centre, as the review shows them.
+    -- The employee's identifier of the annual IP form and his cost centre, as the review shows them,
+    -- and the municipality's rates row of the payment day under which he is taxed (none: his tax
+    -- group's rates hold).
     UPDATE PlacaZaglavlja Z SET PlacaIdentifikatorObrazacIPID = K.PlacaIdentifikatorObrazacIpID,
-                                DjelatnikMjestoTroskaID = K.MjestoTroskaID
+                                DjelatnikMjestoTroskaID = K.MjestoTroskaID,
+                                OpcinaPorezID = (SELECT S.ID FROM PlacaStopeOpcineNaDan(Z.OpcinaID,
+                                                                                       obr.DatumIsplate::date) S)
       FROM KadrovskaDjelatnici K
      WHERE Z.ID = novi AND K.ID = djelatnik;
     INSERT INTO PlacaDoprinosiPrometna (ZaglavljeID, OsnovniDoprinosiStavkeID, Naziv, Postotak, IzPlace,

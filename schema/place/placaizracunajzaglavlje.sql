@@ -1,7 +1,6 @@
 -- Calculates one payroll of a run from its computed lines: the contribution rows (the lowest
--- base when the gross is below it and no sick leave is in it; the highest base when the gross is
--- above it, the employee works shortened hours and the lines' days make the whole month, no sick
--- leave among them; the first-pillar base reduced by
+-- base when the gross is below it and no sick leave is in it; each row's base capped by its own
+-- highest base, whoever the employee is; the first-pillar base reduced by
 -- the band of the reducing row, measured on the month's gross with the employee's other
 -- payrolls paid in the month, or by the amount on the header ("2"), or from the gross of all
 -- his employers ("3")), the header's gross and net (a cent of rounding of the lines charged to
@@ -22,8 +21,7 @@ DECLARE
     s numeric; sn numeric; sk numeric; st numeric; sm numeric; sh numeric;
     b0 numeric; w0 numeric; r0 numeric; bolovanje boolean; nemaisplate boolean; najmanja numeric;
     p numeric; pm numeric; b numeric; w numeric; r numeric; g numeric; u numeric := 0;
-    prevg numeric := 0; prevr numeric := 0; mc text; nizi boolean; visi boolean; najveca numeric;
-    dani integer; skraceno boolean;
+    prevg numeric := 0; prevr numeric := 0; mc text; nizi boolean; gornja numeric;
     rr numeric; umanjenje numeric; razlika numeric; volonter boolean;
     alw numeric; r1 numeric; l1 numeric; r2 numeric; l2 numeric; r3 numeric; l3 numeric; r4 numeric; l4 numeric;
     hrvi numeric := 0; ppds numeric := 0; osnovica numeric; porez numeric; prirez numeric; oslob numeric;
@@ -44,8 +42,8 @@ BEGIN
     -- the amounts of his other payrolls paid in the month.
     SELECT * INTO h FROM PlacaZaglavlja WHERE ID = zid;
     SELECT q1.*, q2.*, q3.*, q4.*
-      INTO s, b0, w0, bolovanje, nemaisplate, sm, sh, sn, sk, st, zasticeni, krediti, dani,
-           najmanja, najveca, di,
+      INTO s, b0, w0, bolovanje, nemaisplate, sm, sh, sn, sk, st, zasticeni, krediti,
+           najmanja, di,
            volonter, zaktivan, zpostotak, hrvi, ppds,
            prevg, prevr, mp, mo, mt, mb, mh, md, mki, mkb, my
       FROM (SELECT coalesce(sum(S.BrutoPlaca), 0),
@@ -57,11 +55,10 @@ BEGIN
                   coalesce(sum(S.NetoPlaca) FILTER (WHERE coalesce(V.ObracunPoreza, 0) = 0 AND coalesce(V.ObracunDoprinosa, 0) = 0), 0),
                   coalesce(sum(S.NetoPlaca) FILTER (WHERE V.ObracunPoreza = 1), 0),
                   coalesce(sum(S.NetoPlaca) FILTER (WHERE V.ZasticenoOdOvrhe = 1), 0),
-                  coalesce((SELECT sum(IznosKredita) FROM PlacaKreditiPrometna WHERE ZaglavljeID = zid), 0),
-                  coalesce(sum(abs(S.DoDatuma::date - S.OdDatuma::date) + 1), 0)
+                  coalesce((SELECT sum(IznosKredita) FROM PlacaKreditiPrometna WHERE ZaglavljeID = zid), 0)
                   FROM PlacaStavke S JOIN PlacaVrsteZarada V ON V.ID = S.VrstaZaradeID
                   WHERE S.ZaglavljeID = zid) q1,
-           (SELECT max(NajmanjaOsnovica), max(NajvecaOsnovica), coalesce(sum(Postotak) FILTER (WHERE IzPlace = 1), 0)
+           (SELECT max(NajmanjaOsnovica), coalesce(sum(Postotak) FILTER (WHERE IzPlace = 1), 0)
                   FROM PlacaDoprinosiPrometna WHERE ZaglavljeID = zid) q2,
            (SELECT coalesce((SELECT S.Naziv = ANY (ARRAY['Volonter', 'Nema iznosa za isplatu'])
                   FROM KadrovskaStatusiDjelatnika S WHERE S.ID = h.StatusDjelatnikaID), false),
@@ -87,34 +84,22 @@ BEGIN
                   AND date_trunc('month', P.DatumIsplate) = date_trunc('month', obr.DatumIsplate)) q4;
     s := round(s, 2);
     r0 := b0 - w0;
-    -- Shortened hours (read only when a highest base may apply): the working time of his first
-    -- work place of the entity in the run's month.
-    IF coalesce(najveca, 0) <> 0 AND najveca < round(s, 2) AND NOT bolovanje THEN
-        SELECT coalesce(RV.SkracenoRadnoVrijeme, 0) = 1 INTO skraceno
-          FROM KadrovskaDjelatniciRadnaMjesta M LEFT JOIN KadrovskaRadnaVremena RV ON RV.ID = M.RadnoVrijemeID
-         WHERE M.DjelatnikID = h.DjelatnikID AND M.RadnaOrganizacijaID = h.RadnaOrganizacijaID
-           AND M.OdDatuma::date <= (make_date(obr.GodinaObracuna, obr.MjesecObracuna, 1) + interval '1 month' - interval '1 day')::date
-           AND (M.DoDatuma IS NULL OR M.DoDatuma::date >= make_date(obr.GodinaObracuna, obr.MjesecObracuna, 1))
-         ORDER BY M.OdDatuma LIMIT 1;
-    END IF;
     SELECT * INTO t FROM PlacaPorezi WHERE ID = h.PoreziID;
     p := coalesce(h.PostotakPromjeneOsnoviceDoprinosaZaPlacu, 0);
     pm := coalesce(h.PostotakPrimjeneOsnoviceMIO1, 0);
     mc := coalesce(h.OznakaNacinaUmanjenjaOsnoviceMIO1, '');
     nizi := coalesce(najmanja, 0) <> 0 AND najmanja > s AND NOT bolovanje;
-    visi := NOT nizi AND coalesce(skraceno, false) AND NOT bolovanje AND coalesce(najveca, 0) <> 0 AND najveca < s
-            AND dani = extract(day FROM make_date(obr.GodinaObracuna, obr.MjesecObracuna, 1) + interval '1 month' - interval '1 day');
 
     -- The line bases, scaled by the percentage of the base when it is set.
-    b := CASE WHEN nizi THEN najmanja WHEN visi THEN najveca ELSE b0 END;
-    w := CASE WHEN w0 = 0 THEN 0 WHEN nizi THEN najmanja WHEN visi THEN najveca ELSE w0 END;
+    b := CASE WHEN nizi THEN najmanja ELSE b0 END;
+    w := CASE WHEN w0 = 0 THEN 0 WHEN nizi THEN najmanja ELSE w0 END;
     IF p <> 0 THEN
         b := b / 100 * p;
         w := w / 100 * p;
-        r := CASE WHEN r0 = 0 THEN 0 WHEN nizi THEN najmanja / 100 * p WHEN visi THEN najveca / 100 * p
+        r := CASE WHEN r0 = 0 THEN 0 WHEN nizi THEN najmanja / 100 * p
                   WHEN mc = '3' THEN coalesce(h.IznosBrutoPlaceSvihPoslodavaca, 0) / 100 * p ELSE r0 / 100 * p END;
     ELSE
-        r := CASE WHEN r0 <> 0 AND visi THEN najveca ELSE r0 END;
+        r := r0;
     END IF;
     g := r;
 
@@ -122,12 +107,19 @@ BEGIN
     FOR d IN SELECT * FROM PlacaDoprinosiPrometna WHERE ZaglavljeID = zid
              ORDER BY coalesce(BrutoUmanjenjeFiksniIznos, 0), Naziv LOOP
         nova_osnovica := 0; novi_doprinos := 0; nova_bruto := 0;
+        -- The row's highest base (none when 0), scaled as the bases are.
+        gornja := CASE WHEN coalesce(d.NajvecaOsnovica, 0) <= 0 THEN NULL
+                       WHEN p <> 0 THEN d.NajvecaOsnovica / 100 * p ELSE d.NajvecaOsnovica END;
         IF s = 0 THEN
             NULL;
         ELSIF coalesce(d.BrutoUmanjenjeFiksniIznos, 0) <= 0 AND coalesce(d.BrutoUmanjenjeNemaPravo, 0) = 0 THEN
-            nova_osnovica := CASE WHEN p <> 0 THEN p * ((CASE WHEN nizi OR visi THEN b ELSE s END) / 100)
-                                  WHEN nizi OR visi THEN b ELSE s END;
+            nova_osnovica := CASE WHEN p <> 0 THEN p * ((CASE WHEN nizi THEN b ELSE s END) / 100)
+                                  WHEN nizi THEN b ELSE s END;
             novi_doprinos := round(d.Postotak / 100 * b, 2);
+            IF gornja < b THEN
+                nova_osnovica := gornja;
+                novi_doprinos := round(d.Postotak / 100 * gornja, 2);
+            END IF;
         ELSIF d.BrutoUmanjenjeFiksniIznos > 0 AND r > 0 THEN
             rr := r;
             IF prevg <> 0 OR prevr <> 0 THEN
@@ -140,12 +132,19 @@ BEGIN
                                           coalesce(h.IznosBrutoPlaceSvihPoslodavaca, 0))) / 100, 0);
                 g := b;
                 IF pm = 0 THEN mc := '0'; END IF;
+                IF gornja < g THEN g := gornja; rr := least(rr, gornja); END IF;
             ELSIF mc = '2' THEN
                 rr := greatest(b - coalesce(h.MIO1IznosUmanjenja, 0), 0);
                 g := b;
                 IF coalesce(h.MIO1IznosUmanjenja, 0) = 0 THEN mc := '0'; END IF;
+                IF gornja < g THEN g := gornja; rr := least(rr, gornja); END IF;
             ELSE
-                IF rr <= coalesce(d.BrutoUmanjenjeDonjaGranica, 0) THEN
+                -- Above the highest base (the month's, with his other payrolls) nothing is reduced.
+                IF gornja < rr THEN
+                    rr := gornja;
+                    g := greatest(gornja - prevg, 0);
+                    mc := '0';
+                ELSIF rr <= coalesce(d.BrutoUmanjenjeDonjaGranica, 0) THEN
                     rr := greatest(rr - pm * d.BrutoUmanjenjeFiksniIznos / 100, 0);
                     mc := '1';
                 ELSIF rr <= coalesce(d.BrutoUmanjenjeGornjaGranica, 0) THEN
@@ -161,8 +160,9 @@ BEGIN
             nova_osnovica := rr;
             novi_doprinos := round(d.Postotak / 100 * rr, 2);
         ELSIF d.BrutoUmanjenjeNemaPravo = 1 AND w <> 0 THEN
-            nova_osnovica := CASE WHEN p <> 0 THEN p * (w / 100) ELSE w END;
-            novi_doprinos := round(d.Postotak / 100 * w, 2);
+            nova_osnovica := CASE WHEN p <> 0 THEN p * (least(w, coalesce(gornja, w)) / 100)
+                                  ELSE least(w, coalesce(gornja, w)) END;
+            novi_doprinos := round(d.Postotak / 100 * least(w, coalesce(gornja, w)), 2);
             mc := '0';
         END IF;
         redovi := redovi || d.ID;
@@ -308,8 +308,8 @@ BEGIN
     h.MIO1OsnovicaBezPravaNaUmanjenje := round(w, 2); h.MIO1OsnovicaSaPravomNaUmanjenje := round(r, 2);
     h.MIO1BrutoOsnovica := round(g, 2);
     h.MIO1IznosUmanjenja := CASE WHEN mc = '2' THEN h.MIO1IznosUmanjenja ELSE round(g - r, 2) END;
-    h.OznakaNacinaUmanjenjaOsnoviceMIO1 := CASE WHEN coalesce(h.OznakaNacinaUmanjenjaOsnoviceMIO1, '') = '' THEN '0'
-                                                ELSE mc END;
+    -- The code the reduction was made under, which the return reports beside its amount.
+    h.OznakaNacinaUmanjenjaOsnoviceMIO1 := CASE WHEN coalesce(mc, '') = '' THEN '0' ELSE mc END;
     h.NetoUkupno := CASE WHEN volonter THEN 0 ELSE s - u END;
     h.IznosNaknada := sk; h.IskoristenePremijeIznos := premije; h.IskoristenoOslobodjenjeIznos := oslob;
     h.PoreznaOsnovicaIznos := osnovica; h.PorezIznos := porez; h.PrirezIznos := prirez;

@@ -466,6 +466,9 @@ TEST_F(DrugiTest, TheBankOrdersOf2016PayEachRecipientToTheOtherIncomeAccount) {
                   "', 'HR1210010051863000160', 'HPBZHR2X', 1)");
     }
     const QString d = osoba("Banka", 31);
+    // A SEPA file is written only with the recipient's place, which his residence gives.
+    kadrovska().Execute(
+        "UPDATE KadrovskaDjelatniciPrebivalista SET Mjesto = '10000 Zagreb' WHERE DjelatnikID = '" + d + "'");
     kadrovska().Execute(
         "UPDATE KadrovskaDjelatnici SET DrugiDohociBankaID = (SELECT ID FROM Banke WHERE Oznaka = "
         "'ZABA' LIMIT 1), DrugiDohociBrojTekucegRacuna = 'HR3523600003101234561' WHERE ID = '" +

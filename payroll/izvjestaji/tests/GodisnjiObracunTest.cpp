@@ -13,6 +13,8 @@
 #include "payroll/izvjestaji/HtmlPlace.h"
 #include "payroll/izvjestaji/SpecifikacijeObracuna.h"
 #include "payroll/izvjestaji/TfrmPlaceGodisnjiObracun.h"
+#include "payroll/obrasci/JoppdXml.h"
+#include "payroll/obrasci/ObrazacJOPPD.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -277,10 +279,11 @@ TEST_F(Godisnji, TheReportsOfTheReconciledRunShowTheTablesFigures) {
     EXPECT_EQ(celije(p, "30.000,00", "Iznos<br>za por.<br>prijavu"),
               (QStringList{"30.000,00", "7.200,00", "22.800,00", "5.484,00", "0,00", "7.200,00", "22.800,00",
                            "5.244,00", "0,00", "0,00", "-240,00", "0,00", "0,00"}));
-    // The overview by the annual scale (20 % to 60.000,00), without the municipality's rates.
+    // The overview by the annual scale's brackets at the rates the reconciliation took, Zagreb's
+    // (23 % up to 60.000,00): 22.800,00 x 23 % = 5.244,00, the tax due above.
     EXPECT_EQ(celije(p, "60.000,00", "PREGLED POREZA PO STOPAMA"),
-              (QStringList{"1.", "60.000,00", "20,00", "4.560,00"}));
-    EXPECT_EQ(celije(p, "UKUPNO POREZ:"), (QStringList{"UKUPNO POREZ:", "4.560,00"}));
+              (QStringList{"1.", "60.000,00", "23,00", "5.244,00"}));
+    EXPECT_EQ(celije(p, "UKUPNO POREZ:"), (QStringList{"UKUPNO POREZ:", "5.244,00"}));
 
     // The tax by municipality: Babić's December tax less his refund is below zero, so he is
     // left out of Zagreb's rows while Zagreb's total holds it.
@@ -603,4 +606,56 @@ TEST(GodisnjiObracunStope, TheBandOfTheBaseTaxesTheBracketsBelowInFull) {
         EXPECT_EQ(PorezPoStopama(s.osnovica, l), s.porez) << s.osnovica;
     // Without a first limit no band holds.
     EXPECT_EQ(PorezPoStopama(1000, GodisnjaLjestvica{}), (std::array<double, 5>{}));
+}
+
+// The reconciled December run filed: its JOPPD return carries, beside each reconciled employee's
+// December salary line, the reconciliation's line of receipt code 0406 with the correction of the
+// tax as a negative 14.1 and the refund paid in 16.2: Babić -240,00 and 240,00, Cvitić -80,00 and
+// 80,00 (the corrections of the hand table above); Anić and Dužić, not reconciled, have none.
+TEST_F(Godisnji, TheReconciledDecembersJoppdCarriesEachRefundOnItsOwnLine) {
+    // The entity's data page A asks for: its house number, the payroll contact and the submitter.
+    testsupport::connOwner().Execute(
+        "UPDATE RadneOrganizacije SET Adresa = 'Ilica', Adresa_KucniBroj = '5', EmailKontaktOsobePlace = "
+        "'place@isplate.hr', ImeKontaktOsobePlace = 'Ana', PrezimeKontaktOsobePlace = 'Anić', "
+        "PodnositeljIzvjescaID = (SELECT ID FROM PlacaPodnositeljiIzvjesca WHERE Oznaka = '1') WHERE ID = '" +
+        entitet() + "'");
+    // The salary kind with its JOPPD codes, as its registry keeps them.
+    const QString vrsta = vrstaZarade();
+    otvori("TfrmPlaceVrsteZarada");
+    ASSERT_TRUE(forma->qMain->Locate("ID", vrsta) || forma->qMain->Locate("Naziv", "Plaća u bruto iznosu"));
+    uredi();
+    polje("StjecateljPrimitakaID", id("PlacaStjecateljiPrimitaka", "Oznaka = '0001'"));
+    polje("Primitak_ObvezaDoprinosaID", id("PlacaPrimici_ObvezeDoprinosa", "Oznaka = '0001'"));
+    polje("OznakaMjesecaUOSiguranjuID", id("PlacaOznakeMjesecaUOsiguranju", "Oznaka = '3'"));
+    polje("NacinIsplateID", id("PlacaNaciniIsplate", "Oznaka = '1'"));
+    polje("NaloziVrstaOsobnogPrimanjaID", id("NaloziVrsteOsobnihPrimanja", "Oznaka = '100'"));
+    spremi();
+    ASSERT_EQ(stanje(), ado::dsBrowse) << seam.lastText().toStdString();
+    zatvori();
+    godina();
+    // Their work in Zagreb, as their work places would say it, and the December run's submitter.
+    for (const QString& d : {anic, babic, cvitic, duzic})
+        referent().Execute(
+            "UPDATE KadrovskaDjelatniciRadnaMjesta SET OpcinaRadaID = (SELECT ID FROM Opcine WHERE "
+            "Naziv = 'Zagreb' LIMIT 1) WHERE DjelatnikID = '" +
+            d + "'");
+    referent().Execute("UPDATE PlacaObracunParametri SET PodnositeljIzvjescaID = (SELECT ID FROM "
+                       "PlacaPodnositeljiIzvjesca WHERE Oznaka = '1') WHERE ID = '" +
+                       prosinac + "'");
+    {
+        auto d = dijalog();
+        d->btnObracunaj->click();
+    }
+    payroll::obrasci::ObrazacJOPPD j(referent(), entitet(), "Plaće");
+    payroll::obrasci::IzborJOPPD izbor;
+    izbor.Obracuni = {prosinac};
+    izbor.VrstaIzvjesca = payroll::obrasci::kPrvoIzvjesce;
+    ASSERT_TRUE(j.Obradi(izbor)) << j.Poruka().toStdString();
+    QStringList korekcije;
+    for (const payroll::obrasci::LinijaB& l : j.Linije())
+        if (l.p62 == QLatin1String("0406"))
+            korekcije << l.p5 + " " + payroll::obrasci::IznosXml(l.p141) + " " +
+                             payroll::obrasci::IznosXml(l.p162);
+    korekcije.sort();
+    EXPECT_EQ(korekcije, (QStringList{"Test Babić -240.00 240.00", "Test Cvitić -80.00 80.00"}));
 }

@@ -30,6 +30,8 @@
 #include <QTest>
 #include <QTextDocument>
 
+#include <algorithm>
+#include <functional>
 #include <memory>
 #include <utility>
 
@@ -1056,9 +1058,16 @@ TEST_F(IzvjestajiTest, TheAnnualTaxRatesRegistry) {
         spremi();
         ASSERT_EQ(stanje(), ado::dsBrowse) << seam.lastText().toStdString();
     }
+    // Newest year first, whatever years the database's other tests keep beside them.
     otvori("TfrmPlacePoreziGodisnjeStope");
-    forma->qMain->First();
-    EXPECT_EQ(forma->qMain->FieldByName("ZaGodinu").AsInteger(), 2025);
+    QList<int> godine;
+    for (forma->qMain->First(); !forma->qMain->Eof(); forma->qMain->Next())
+        godine << forma->qMain->FieldByName("ZaGodinu").AsInteger();
+    QList<int> silazno = godine;
+    std::sort(silazno.begin(), silazno.end(), std::greater<int>());
+    EXPECT_EQ(godine, silazno);
+    ASSERT_GE(godine.indexOf(2025), 0);
+    EXPECT_EQ(godine.indexOf(2025) + 1, godine.indexOf(2024));
     zatvori();
     // The year's tax of a base by the scale (20 % to 60.000,00, 30 % above), and no scale.
     const struct {

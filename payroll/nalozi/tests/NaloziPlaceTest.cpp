@@ -5,6 +5,7 @@
 // official schema; the HUB 3A slips' codes read back; the banks' aggregate-order file against a
 // hand-written file; and the refusals of orders that cannot move money.
 #include "framework/TKWLookupEdit.h"
+#include "framework/report/ReportEnvironment.h"
 #include "payroll/izvjestaji/tests/Izvjestaji.h"
 #include "payroll/nalozi/TfrmPlaceIspisNalozi.h"
 #include "payroll/nalozi/TfrmPlaceIspisNaloziZajednicki.h"
@@ -24,7 +25,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTableWidget>
+#include <QTemporaryDir>
 
 #include <functional>
 
@@ -564,13 +567,80 @@ TEST_F(Nalozi, AnInvalidSepaFileIsRefusedAndNothingIsWritten) {
         EXPECT_TRUE(poruka.contains("- element <Nm> (redak ")) << poruka.toStdString();
         EXPECT_TRUE(poruka.contains(QString::fromUtf8(c.razlog))) << poruka.toStdString();
         EXPECT_FALSE(QFile::exists(put));
-        EXPECT_FALSE(payroll::nalozi::PorukaVecFormirana(msgId));
+        EXPECT_FALSE(payroll::nalozi::PorukaVecFormirana(referent(), msgId));
     }
     referent().Execute(
         "UPDATE PlacaKreditori SET Naziv = 'Kreditna banka' WHERE SifraOpisaPlacanja = 'LOAR'");
     EXPECT_EQ(xml(*f), put) << seam.lastText().toStdString();
     EXPECT_EQ(XmllintNaloga(put), QString());
-    EXPECT_TRUE(payroll::nalozi::PorukaVecFormirana(msgId));
+    EXPECT_TRUE(payroll::nalozi::PorukaVecFormirana(referent(), msgId));
+}
+
+// The message identifier of a written file is kept in the database with the file's path: with
+// the file moved away from the folder and the form opened anew (as after a restart), the
+// identifier is not proposed again but a later number. An identifier another workstation takes
+// meanwhile refuses the file, and none is written.
+TEST_F(Nalozi, AWrittenMessageIdentifierIsNeverProposedAgainAfterItsFileIsMoved) {
+    sijecanjSObustavama();
+    QString prvi;
+    {
+        auto f = forma(VrstaNaloga::Doprinosi);
+        prvi = f->MsgId();
+        const QString put = xml(*f);
+        ASSERT_FALSE(put.isEmpty()) << seam.lastText().toStdString();
+        EXPECT_EQ(skalar(referent(), "SELECT Datoteka FROM NaloziSepaPoruke WHERE MsgId = upper(" +
+                                         rtl::QuotedStr(prvi) + ")"),
+                  put);
+        ASSERT_TRUE(QFile::remove(put));
+    }
+    auto f = forma(VrstaNaloga::Doprinosi);
+    const QString drugi = f->MsgId();
+    EXPECT_GT(drugi.mid(10, 4).toInt(), prvi.mid(10, 4).toInt()) << drugi.toStdString();
+    EXPECT_EQ(drugi.left(10), prvi.left(10));
+
+    ASSERT_TRUE(payroll::nalozi::ZapamtiPoruku(referent(), drugi, "druga radna stanica"));
+    EXPECT_FALSE(payroll::nalozi::ZapamtiPoruku(referent(), drugi.toLower(), "treća radna stanica"));
+    const QString put = f->MapaXML() + f->edtDatotekaNazivXML->text() + "." + f->edtDatotekaExtXML->text();
+    EXPECT_TRUE(xml(*f).isEmpty());
+    EXPECT_EQ(seam.lastText(), "XML datoteka s oznakom poruke " + drugi +
+                                   " je već formirana.\nPromijenite redni broj datoteke.");
+    EXPECT_FALSE(QFile::exists(put));
+}
+
+// Without a folder of its own in the entity's settings, the SEPA file goes to the data folder's
+// XML folder, made when missing, beside the other statutory files, not to the program's folder.
+TEST_F(Nalozi, TheSepaFileGoesToTheDataFoldersXmlFolder) {
+    sijecanjSObustavama();
+    QTemporaryDir podaci;
+    framework::ReportEnvironment& env = framework::reportEnvironment();
+    const QString prije = env.filingFolder;
+    env.filingFolder = podaci.path() + "/XML/";
+    const auto vrati = qScopeGuard([&] { env.filingFolder = prije; });
+    auto f = forma(VrstaNaloga::Krediti);
+    EXPECT_EQ(f->MapaXML(), podaci.path() + "/XML/");
+    const QString put = xml(*f);
+    ASSERT_FALSE(put.isEmpty()) << seam.lastText().toStdString();
+    EXPECT_EQ(QFileInfo(put).absolutePath(), podaci.path() + "/XML");
+    EXPECT_TRUE(QFile::exists(put));
+}
+
+// The net pay's orders of the older layout carry the salary purpose code SALA, its box ticked
+// when the form opens; the other orders' box starts unticked.
+TEST_F(Nalozi, TheNetPayOrdersCarryThePurposeCodeSalaByDefault) {
+    sijecanjSObustavama();
+    auto krediti = forma(VrstaNaloga::Krediti);
+    EXPECT_FALSE(krediti->findChild<QCheckBox*>("cbUpisiSifruNamjene")->isChecked());
+    auto f = forma(VrstaNaloga::NetoPlaca);
+    EXPECT_TRUE(f->findChild<QCheckBox*>("cbUpisiSifruNamjene")->isChecked());
+    EXPECT_EQ(f->findChild<QLineEdit*>("edtSifraNamjene")->text(), "SALA");
+    const QString put = xml(*f);
+    ASSERT_FALSE(put.isEmpty()) << seam.lastText().toStdString();
+    QFile d(put);
+    ASSERT_TRUE(d.open(QIODevice::ReadOnly));
+    const QString tekst = QString::fromUtf8(d.readAll());
+    EXPECT_EQ(tekst.count("<CtgyPurp>"), 3);
+    EXPECT_EQ(tekst.count(QRegularExpression("<CtgyPurp>\\s*<Cd>SALA</Cd>")), 3);
+    EXPECT_EQ(XmllintNaloga(put), QString());
 }
 
 // Two forms open side by side: when the first has written the day's file, the second, coming to
@@ -593,6 +663,33 @@ TEST_F(Nalozi, AFormComingToTheFrontProposesTheNextFreeName) {
     const QString drugi = xml(*krediti);
     ASSERT_FALSE(drugi.isEmpty()) << seam.lastText().toStdString();
     EXPECT_NE(QFileInfo(drugi).fileName(), QFileInfo(put).fileName());
+}
+
+// The payout list by current account proposes the receipt kind 100 and the purpose code SALA: on
+// the shipped code lists it opens without a word; a database whose lists lack them is told which
+// list to complete, each by its message.
+TEST_F(Nalozi, ThePayoutListByAccountAsksForTheCodesItProposesWhenTheyAreMissing) {
+    sijecanjSObustavama();
+    const auto poruke = [&] {
+        seam.clear();
+        TfrmPlaceIspisPoTekRacunima f(nullptr, "Plaće", entitet());
+        f.show();
+        QStringList r;
+        for (const auto& p : seam.shown())
+            if (p.text.startsWith("Ažurirajte vrste") || p.text.startsWith("Ažurirajte opise"))
+                r << p.text;
+        return r;
+    };
+    EXPECT_EQ(poruke(), QStringList());
+    ado::TADOConnection& v = testsupport::connOwner();
+    v.Execute("UPDATE NaloziOpisiPlacanja SET Sifra = 'SALX' WHERE Sifra = 'SALA'");
+    v.Execute("UPDATE NaloziVrsteOsobnihPrimanja SET Oznaka = '10X' WHERE Oznaka = '100'");
+    const auto vrati = qScopeGuard([&] {
+        v.Execute("UPDATE NaloziOpisiPlacanja SET Sifra = 'SALA' WHERE Sifra = 'SALX'");
+        v.Execute("UPDATE NaloziVrsteOsobnihPrimanja SET Oznaka = '100' WHERE Oznaka = '10X'");
+    });
+    EXPECT_EQ(poruke(), (QStringList{"Ažurirajte vrste osobnih primanja u nalozima",
+                                     "Ažurirajte opise plaćanja u nalozima"}));
 }
 
 // A bank whose mark was emptied in its registry names its file by the first five characters of
@@ -970,7 +1067,8 @@ TEST_F(Nalozi, TheNetPayFormOf2016FiltersByBankAndPaysAnEmployeeWithoutOne) {
     f->Banke.rbPlaceBankeSve->click();
     ASSERT_EQ(f->chklbStavke->count(), 3) << "the employee without a bank is listed";
     testsupport::SlikaProzora(*f, "place-nalozi-neto-2016-banke.png", QSize(900, 760));
-    ASSERT_FALSE(xml(*f).isEmpty()) << seam.lastText().toStdString();
+    const QString naziv = f->edtDatotekaNazivXML->text() + "." + f->edtDatotekaExtXML->text();
+    EXPECT_TRUE(xml(*f).isEmpty()) << seam.lastText().toStdString();
     ASSERT_FALSE(seam.shown().isEmpty());
     EXPECT_EQ(seam.shown().first().text,
               "Postoje djelatnici za koje nije ažurirana banka\npa su njihovi nalozi "
@@ -982,10 +1080,18 @@ TEST_F(Nalozi, TheNetPayFormOf2016FiltersByBankAndPaysAnEmployeeWithoutOne) {
             EXPECT_TRUE(n.slip.Primatelj1.isEmpty()) << n.slip.Primatelj1.toStdString();
         }
     // Checked as net pay: the employee without a bank has no debit model, and the message says
-    // where it is kept; the others take their shipped bank's.
+    // where it is kept; the others take their shipped bank's. A file the bank would refuse is
+    // not written, nor its message identifier taken.
     EXPECT_EQ(seam.lastText(),
-              "XML datoteka je formirana ali nije ispravna iz ovih razloga:\n\n"
+              "XML datoteka nije formirana jer ne bi bila ispravna iz ovih razloga:\n\n"
               "- Test Zagreb970: nije upisan model platitelja [Banke -> Plaće -> Model zaduženja].\n");
+    EXPECT_FALSE(QFile::exists(f->MapaXML() + naziv));
+    EXPECT_FALSE(payroll::nalozi::PorukaVecFormirana(referent(), f->MsgId()));
+    // His bank given back, the file is written and valid.
+    vracanje.f();
+    vracanje.f = [] {};
+    ASSERT_FALSE(xml(*f).isEmpty()) << seam.lastText().toStdString();
+    EXPECT_TRUE(seam.lastText().startsWith("XML datoteka je formirana.")) << seam.lastText().toStdString();
     EXPECT_EQ(XmllintNaloga(f->ZadnjaDatoteka), QString());
 }
 

@@ -4,9 +4,11 @@
 // the hand-worked table of rucni_obracun.py (the acts' rules of 2025, decimals rounded half up).
 #include "payroll/obracun/ObracunPlace.h"
 #include "funkcije/PlaceDatumi.h"
+#include "payroll/obracun/ObracuniPlace.h"
 #include "payroll/obracun/TfrmPlaceKnjizenjePlaca.h"
 #include "payroll/parametri/Registri.h"
 #include "payroll/parametri/tests/Place.h"
+#include "platform/ado/EDatabaseError.h"
 
 #include <QDateEdit>
 #include <QScopeGuard>
@@ -493,7 +495,8 @@ TEST_F(ObracunPlaceTest, ARecalculationFromAPayoutOf2023TakesTheTaxRowAndTheSurt
                      "SELECT PrirezPostotak::numeric(9, 2)::text FROM PlacaZaglavlja WHERE ID = '" + h + "'"),
               "12.00");
     // By hand: 1.500,00 paid is 530,90 + 969,10 / (1 - 1,12 x 0,20) = 1.779,74 net, the gross
-    // 1.779,74 / 0,80 = 2.224,67 (2.224,675 in binary just below the half cent). Back: pension
+    // 1.779,74 / 0,80 = 2.224,675: rounded up, 2.224,68 would give back 1.779,75 once each
+    // contribution is rounded, the cent below, 2.224,67, gives 1.779,74 exactly. Back: pension
     // 333,70 + 111,23, income 1.779,74, tax (1.779,74 - 530,90) x 20 % = 249,77, surtax 12 % of it
     // 29,97, paid 1.500,00. The bands of 2024 on would give 530,00 + 970,00 / 0,8 = 1.742,50 net.
     bool bezSati = true;
@@ -862,14 +865,49 @@ TEST_F(KnjizenjePlacaTest, TheJanuaryRunIsPostedAsOneBalancedVoucherOnce) {
     EXPECT_EQ(stavkeTemeljnice(nova).size(), 10);
 }
 
-TEST_F(KnjizenjePlacaTest, IncompleteRulesALockedPeriodAndMissingCostCentresAreRefused) {
+// The January run has no surtax, special tax, injury or employment contribution and no allowance:
+// rules without those pairs (as a new user enters them, the contributions abolished since 2024
+// left out) post the run with the ten items of the hand table; a run that has the surtax needs its
+// pair.
+TEST_F(KnjizenjePlacaTest, OnlyThePairsOfTheRunsAmountsAreNeeded) {
     const QString obracun = calculatedJanuary();
-    const QString prije = brojTemeljnica();
-    // Rules with an account missing.
     pravila(false);
     otvori("TfrmPlacePostavke", "");
     uredi();
-    polje("PKPrirezTrosakKontoID", QVariant());
+    for (const char* p : {"Prirez", "PosebanPorez", "Nesreca", "Zaposljavanje"})
+        for (const char* s : {"KontoID", "StranaID", "TrosakKontoID", "TrosakStranaID"})
+            polje("PK" + QString::fromLatin1(p) + QString::fromLatin1(s), QVariant());
+    polje("PKNaknadeKontoID", QVariant());
+    polje("PKNaknadeStranaID", QVariant());
+    spremi();
+    EXPECT_EQ(stanje(), ado::dsBrowse) << seam.lastText().toStdString();
+    zatvori();
+    const QString temeljnica = knjizi(obracun);
+    ASSERT_FALSE(temeljnica.isEmpty()) << seam.lastText().toStdString();
+    EXPECT_EQ(stavkeTemeljnice(temeljnica),
+              QStringList({"1 2300 0.00 16494.58", "2 4200 16494.58 0.00", "3 2430 0.00 3710.75",
+                           "4 4220 3710.75 0.00", "5 2430 0.00 1078.50", "6 4220 1078.50 0.00",
+                           "7 2440 0.00 3971.55", "8 4230 3971.55 0.00", "9 2420 0.00 2786.17",
+                           "10 4210 2786.17 0.00"}));
+
+    // A surtax of 10,00 (abolished since 2024, so written here as an older run's would hold it) on
+    // one payroll of another run: its pair is asked for.
+    const QString drugi = calculatedJanuary();
+    referent().Execute("UPDATE PlacaZaglavlja SET PrirezIznos = 10 WHERE ID = (SELECT ID FROM PlacaZaglavlja "
+                       "WHERE ObracunID = '" +
+                       drugi + "' ORDER BY RedniBroj LIMIT 1)");
+    EXPECT_TRUE(knjizi(drugi).isEmpty());
+    EXPECT_EQ(seam.lastText(), payroll::obracun::PorukaNisuDefiniranaPravila());
+}
+
+TEST_F(KnjizenjePlacaTest, IncompleteRulesALockedPeriodAndMissingCostCentresAreRefused) {
+    const QString obracun = calculatedJanuary();
+    const QString prije = brojTemeljnica();
+    // Rules with an account missing that the run needs: its first pillar's cost.
+    pravila(false);
+    otvori("TfrmPlacePostavke", "");
+    uredi();
+    polje("PKMIO1TrosakKontoID", QVariant());
     spremi();
     zatvori();
     EXPECT_TRUE(knjizi(obracun).isEmpty());
@@ -1172,14 +1210,12 @@ TEST_F(ObracunPlaceTest, AVolunteerKeepsTheGrossOfHoursOfAKindPayingContribution
     EXPECT_EQ(stavka(sr), "1000.00 0.00 0.00");
 }
 
-// The highest base: from 2027 the second pillar's values row holds a highest base of 1.000,00.
-// An employee on shortened hours whose line of 2.000,00 covers the whole of January 2027 (31 days)
-// pays every contribution on 1.000,00: MIO II 50,00, health 165,00, MIO I on 1.000,00 reduced by
-// the band (0,5 x (1.300,00 - 1.000,00) = 150,00) to 850,00: 127,50; net 2.000,00 - 177,50 =
-// 1.822,50, tax 20 % of 1.222,50 = 244,50, payout 1.578,00. A line of 30 days, or full hours,
-// keeps the gross as the base: MIO I 300,00, MIO II 100,00, health 330,00, net 1.600,00, tax 200,00,
-// payout 1.400,00.
-TEST_F(ObracunPlaceTest, ShortenedHoursOverTheWholeMonthPayOnTheHighestBase) {
+// The highest base of a row caps that row only, whoever the employee is: from 2027 the second
+// pillar's values row holds a highest base of 1.000,00. A line of 2.000,00 pays MIO II 5 % of
+// 1.000,00 = 50,00 and, on the whole gross, MIO I 15 % = 300,00 (above the band, no reduction) and
+// health 16,5 % = 330,00; net 2.000,00 - 350,00 = 1.650,00, tax 20 % of 1.050,00 = 210,00, payout
+// 1.440,00: the same on shortened or full hours, over the whole month or part of it.
+TEST_F(ObracunPlaceTest, TheHighestBaseOfARowCapsItsContributionWhateverTheHours) {
     referent().Execute(
         "INSERT INTO PlacaOsnovniDoprinosiStavke SELECT "
         "(jsonb_populate_record(NULL::PlacaOsnovniDoprinosiStavke, "
@@ -1188,20 +1224,21 @@ TEST_F(ObracunPlaceTest, ShortenedHoursOverTheWholeMonthPayOnTheHighestBase) {
         "O.ID = "
         "X.ZaglavljeID WHERE O.Sifra = 'izMIO2_punoRV' AND X.VaziOdDatuma = (SELECT max(Y.VaziOdDatuma) FROM "
         "PlacaOsnovniDoprinosiStavke Y WHERE Y.ZaglavljeID = O.ID)");
+    // From February 2027 the values hold no highest base again, so that no later run of the
+    // suite's other tests pays on this one.
+    referent().Execute(
+        "INSERT INTO PlacaOsnovniDoprinosiStavke SELECT "
+        "(jsonb_populate_record(NULL::PlacaOsnovniDoprinosiStavke, "
+        "to_jsonb(X) || jsonb_build_object('id', gen_random_uuid(), 'vazioddatuma', '2027-02-01T00:00:00', "
+        "'najvecaosnovica', 0))).* FROM PlacaOsnovniDoprinosiStavke X JOIN PlacaOsnovniDoprinosi O ON "
+        "O.ID = X.ZaglavljeID WHERE O.Sifra = 'izMIO2_punoRV' AND X.VaziOdDatuma = '2027-01-01'");
     const QString bruto = vrstaZarade("Plaća u bruto iznosu", "Iznos bruto");
     run = obracun(2027, 1, "2027-02-10");
     const struct {
         const char* prezime;
         bool skraceno;
         int doDana;
-        const char* mio1;
-        const char* mio2;
-        const char* zdravstveno;
-        const char* neto;
-        const char* isplata;
-    } slucajevi[] = {{"Skraćeni31", true, 31, "127.50", "50.00", "165.00", "1822.50", "1578.00"},
-                     {"Skraćeni30", true, 30, "300.00", "100.00", "330.00", "1600.00", "1400.00"},
-                     {"Puni31", false, 31, "300.00", "100.00", "330.00", "1600.00", "1400.00"}};
+    } slucajevi[] = {{"Skraćeni31", true, 31}, {"Skraćeni30", true, 30}, {"Puni31", false, 31}};
     for (const auto& c : slucajevi) {
         SCOPED_TRACE(c.prezime);
         const QString d = djelatnik({c.prezime, "Samobor", false, kOpci, "0"});
@@ -1216,12 +1253,168 @@ TEST_F(ObracunPlaceTest, ShortenedHoursOverTheWholeMonthPayOnTheHighestBase) {
         p.doDatuma = QDate(2027, 1, 31);
         calc.DodajStavku(h, bruto, "2000.00", p);
         ASSERT_TRUE(calc.Izracunaj(run, h)) << calc.Greska().toStdString();
-        EXPECT_EQ(doprinos(h, "'izMIO1s2_punoRV', 'izMIO1_punoRV'"), c.mio1);
-        EXPECT_EQ(doprinos(h, "'izMIO2_punoRV'"), c.mio2);
-        EXPECT_EQ(doprinos(h, "'naZDRAVSTVENO'"), c.zdravstveno);
-        EXPECT_EQ(zaglavlje(h, "NetoUkupno"), c.neto);
-        EXPECT_EQ(zaglavlje(h, "IznosIsplataNaRuke"), c.isplata);
+        EXPECT_EQ(doprinos(h, "'izMIO1s2_punoRV', 'izMIO1_punoRV'"), "300.00");
+        EXPECT_EQ(doprinos(h, "'izMIO2_punoRV'"), "50.00");
+        EXPECT_EQ(doprinos(h, "'izMIO2_punoRV'", "IznosOsnovice"), "1000.00");
+        EXPECT_EQ(doprinos(h, "'naZDRAVSTVENO'"), "330.00");
+        EXPECT_EQ(zaglavlje(h, "NetoUkupno"), "1650.00");
+        EXPECT_EQ(zaglavlje(h, "IznosIsplataNaRuke"), "1440.00");
     }
+}
+
+// The highest base of 2028 (12.000,00) entered for both pension contributions in "Osnovni
+// doprinosi" as the values from 1.1.2028. A gross of 15.000,00 pays MIO I 15 % and MIO II 5 % of
+// 12.000,00 = 1.800,00 + 600,00 (not 2.250,00 + 750,00) and health 16,5 % of the whole 15.000,00 =
+// 2.475,00; net 15.000,00 - 2.400,00 = 12.600,00, tax base 12.600,00 - 600,00 = 12.000,00, tax 20 %
+// of 5.000,00 + 30 % of 7.000,00 = 1.000,00 + 2.100,00 = 3.100,00, payout 9.500,00. A gross of
+// 10.000,00 stays below it: 1.500,00 + 500,00. Before the base is entered, the run of 2026 names
+// the two contributions without one; the run of 2028 then names none.
+TEST_F(ObracunPlaceTest, TheHighestBaseOfTheYearCapsThePensionContributionsOfEveryEmployee) {
+    const QString bruto = vrstaZarade("Plaća u bruto iznosu", "Iznos bruto");
+    const QString sijecanj = obracun(2026, 1, "2026-02-10");
+    run = sijecanj;
+    calc.DodajStavku(calc.DodajDjelatnika(run, djelatnik({"BezGornje", "Samobor", false, kOpci, "0"})), bruto,
+                     "15000.00");
+    ASSERT_TRUE(calc.Izracunaj(run)) << calc.Greska().toStdString();
+    const QStringList bez = {
+        "Za 2026. godinu nije upisana najveća osnovica doprinosa \"Doprinos za mirovinsko osiguranje - I. "
+        "stup (s II. stupom)\": doprinos nije ograničen najvećom osnovicom. Upišite je u Plaće > Osnovni "
+        "doprinosi (redak vrijednosti od 1.1.2026.).",
+        "Za 2026. godinu nije upisana najveća osnovica doprinosa \"Doprinos za mirovinsko osiguranje - II. "
+        "stup\": doprinos nije ograničen najvećom osnovicom. Upišite je u Plaće > Osnovni doprinosi (redak "
+        "vrijednosti od 1.1.2026.)."};
+    EXPECT_EQ(calc.BezNajveceOsnovice(sijecanj), bez);
+
+    // The values of 2028: the newest row of each copied in the window with the highest base.
+    otvori("TfrmKadrovskaOsnovniDoprinosi");
+    for (const char* sifra : {"izMIO1s2_punoRV", "izMIO2_punoRV"}) {
+        SCOPED_TRACE(sifra);
+        ASSERT_TRUE(forma->qMain->Locate("Sifra", sifra));
+        ado::TADOQuery& v = *forma->qStavke;
+        v.First();
+        QList<QPair<QString, QVariant>> vrijednosti;
+        for (const char* stupac :
+             {"DoprinosIzPlace", "BrutoPostotak", "NajmanjaOsnovica", "BrutoUmanjenjeDonjaGranica",
+              "BrutoUmanjenjeGornjaGranica", "BrutoUmanjenjeKoeficijent", "BrutoUmanjenjeFiksniIznos",
+              "VirmanPrimateljNaziv1Red", "VirmanPrimateljMjesto", "VirmanBrojRacunaPrimatelja",
+              "VirmanPrimateljModelPravneOsobe", "VirmanPrimateljPozivNaBrojPravneOsobe",
+              "VirmanPrimateljModelFizickeOsobe", "VirmanPrimateljPozivNaBrojFizickeOsobe",
+              "VirmanSifraOpisaPlacanja", "VirmanPrimateljSifraNamjeneID"})
+            vrijednosti.append({QString::fromLatin1(stupac), v.FieldByName(stupac).Value()});
+        v.Append();
+        for (const auto& p : vrijednosti)
+            v.FieldByName(p.first).SetValue(p.second);
+        v.FieldByName("VaziOdDatuma").SetValue(QDateTime(QDate(2028, 1, 1), QTime()));
+        v.FieldByName("NajvecaOsnovica").SetAsString("12000");
+        v.Post();
+        EXPECT_EQ(v.State(), ado::dsBrowse) << seam.lastText().toStdString();
+    }
+    zatvori();
+
+    run = obracun(2028, 1, "2028-02-10");
+    const QString h = calc.DodajDjelatnika(run, djelatnik({"Gornja15000", "Samobor", false, kOpci, "0"}));
+    calc.DodajStavku(h, bruto, "15000.00");
+    const QString h2 = calc.DodajDjelatnika(run, djelatnik({"Ispod10000", "Samobor", false, kOpci, "0"}));
+    calc.DodajStavku(h2, bruto, "10000.00");
+    ASSERT_TRUE(calc.Izracunaj(run)) << calc.Greska().toStdString();
+    EXPECT_EQ(doprinos(h, "'izMIO1s2_punoRV'", "IznosOsnovice"), "12000.00");
+    EXPECT_EQ(doprinos(h, "'izMIO1s2_punoRV'"), "1800.00");
+    EXPECT_EQ(doprinos(h, "'izMIO2_punoRV'"), "600.00");
+    EXPECT_EQ(doprinos(h, "'naZDRAVSTVENO'"), "2475.00");
+    EXPECT_EQ(zaglavlje(h, "MIO1BrutoOsnovica"), "12000.00");
+    EXPECT_EQ(zaglavlje(h, "MIO1IznosUmanjenja"), "0.00");
+    EXPECT_EQ(zaglavlje(h, "NetoUkupno"), "12600.00");
+    EXPECT_EQ(zaglavlje(h, "PoreznaOsnovicaIznos"), "12000.00");
+    EXPECT_EQ(zaglavlje(h, "PorezIznos"), "3100.00");
+    EXPECT_EQ(zaglavlje(h, "IznosIsplataNaRuke"), "9500.00");
+    EXPECT_EQ(doprinos(h2, "'izMIO1s2_punoRV'"), "1500.00");
+    EXPECT_EQ(doprinos(h2, "'izMIO2_punoRV'"), "500.00");
+    EXPECT_EQ(zaglavlje(h2, "NetoUkupno"), "8000.00");
+    EXPECT_TRUE(calc.BezNajveceOsnovice(run).isEmpty());
+}
+
+// The payroll header keeps the municipality's rates row he is taxed under on the payment day: for
+// a Zagreb resident paid on 10 February 2026 the shipped row of Zagreb valid from 1 January 2025
+// (23 % up to 5.000,00 a month, 33 % above), not the row of 2024 (23,6 % and 35,4 %); a Samobor
+// resident, whose municipality ships no rates of its own, has none.
+TEST_F(ObracunPlaceTest, TheHeaderKeepsTheMunicipalityRatesRowOfThePaymentDay) {
+    run = obracun(2026, 1, "2026-02-10");
+    const QString zg = calc.DodajDjelatnika(run, djelatnik({"OpcinaZagreb", "Zagreb", false, kOpci, "0"}));
+    const QString sb = calc.DodajDjelatnika(run, djelatnik({"OpcinaSamobor", "Samobor", false, kOpci, "0"}));
+    EXPECT_EQ(
+        skalar(referent(), "SELECT R.VaziOdDatuma::date::text || ' ' || R.PrvaPoreznaStopa::numeric(5, "
+                           "2)::text || ' ' || R.DrugaPoreznaStopa::numeric(5, 2)::text || ' ' || "
+                           "O.Naziv FROM PlacaZaglavlja Z JOIN OpcinePrirez R ON R.ID = Z.OpcinaPorezID "
+                           "JOIN Opcine O ON O.ID = R.OpcinaID WHERE Z.ID = '" +
+                               zg + "'"),
+        "2025-01-01 23.00 33.00 Zagreb");
+    EXPECT_EQ(
+        skalar(referent(),
+               "SELECT coalesce(OpcinaPorezID::text, 'nema') FROM PlacaZaglavlja WHERE ID = '" + sb + "'"),
+        "nema");
+}
+
+// A loan of 100,00 in instalments of 60,00: January's closed run paid its first instalment, so the
+// loan cannot be deleted and the 60,00 stays with the run; a loan whose one instalment is only in
+// an open run is deleted with it.
+TEST_F(ObracunPlaceTest, ADeductionPaidInAClosedRunIsKeptWithItsInstalment) {
+    const QString bruto = vrstaZarade("Plaća u bruto iznosu", "Iznos bruto");
+    const QString kreditor = skalar(
+        referent(), "INSERT INTO PlacaKreditori (Naziv) VALUES ('Banka zaključena') RETURNING ID::text");
+    const QString kredit = skalar(referent(), "INSERT INTO PlacaObustave (RadnaOrganizacijaID, KreditorID, "
+                                              "VrstaDohotkaID, Naziv, PostotakNaNeto) VALUES ('" +
+                                                  entitet() + "', '" + kreditor + "', '" + placa() +
+                                                  "', 'Kredit zaključeni', 0) RETURNING ID::text");
+    const auto zaduzi = [&](const QString& d) {
+        return skalar(referent(),
+                      "INSERT INTO PlacaDjelatnikObustave (ZaglavljeID, DjelatnikID, Datum, UkupanIznos, "
+                      "IznosPrveRate, IznosOstaleRate, DonosSaldaKredita, ObustavaAktivna, SaldoSeSmanjuje) "
+                      "VALUES ('" +
+                          kredit + "', '" + d + "', '2026-01-01', 100, 60, 60, 0, 1, 1) RETURNING ID::text");
+    };
+    const QString placen = djelatnik({"RataZakljucena", "Samobor", false, kOpci, "0"});
+    const QString otvoren = djelatnik({"RataOtvorena", "Samobor", false, kOpci, "0"});
+    const QString obustavaPlacena = zaduzi(placen), obustavaOtvorena = zaduzi(otvoren);
+    const QString sijecanj = obracun(2026, 1, "2026-02-10", 1);
+    calc.DodajStavku(calc.DodajDjelatnika(sijecanj, placen), bruto, "1500.00");
+    ASSERT_TRUE(calc.Izracunaj(sijecanj)) << calc.Greska().toStdString();
+    payroll::obracun::ObracuniPlace obracuni(referent(), entitet());
+    ASSERT_TRUE(obracuni.Zakljucaj(sijecanj, true)) << obracuni.Greska().toStdString();
+    const QString veljaca = obracun(2026, 2, "2026-03-10", 1);
+    calc.DodajStavku(calc.DodajDjelatnika(veljaca, otvoren), bruto, "1500.00");
+    ASSERT_TRUE(calc.Izracunaj(veljaca)) << calc.Greska().toStdString();
+    const auto rate = [&](const QString& obustava) {
+        return skalar(referent(), "SELECT coalesce(string_agg(Iznos::numeric(19, 2)::text, ' '), '') FROM "
+                                  "PlacaObustavePrometna WHERE DjelatnikObustaveID = '" +
+                                      obustava + "'");
+    };
+    ASSERT_EQ(rate(obustavaPlacena), "60.00");
+    ASSERT_EQ(rate(obustavaOtvorena), "60.00");
+
+    // Deleted by the payroll clerk as the registry's line deletion does it.
+    const auto obrisi = [&](const QString& obustava) {
+        try {
+            referent().Execute("DELETE FROM PlacaDjelatnikObustave WHERE ID = '" + obustava + "'");
+        } catch (const ado::EDatabaseError& e) {
+            return e.message();
+        }
+        return QString();
+    };
+    const QString poruka = obrisi(obustavaPlacena);
+    EXPECT_TRUE(poruka.contains("Obustava ima ratu isplaćenu u zaključenom obračunu") &&
+                poruka.contains("i ne može se obrisati: isključite je (Obustava aktivna)."))
+        << poruka.toStdString();
+    EXPECT_EQ(rate(obustavaPlacena), "60.00");
+    EXPECT_EQ(zaglavlje(skalar(referent(),
+                               "SELECT ID::text FROM PlacaZaglavlja WHERE ObracunID = '" + sijecanj + "'"),
+                        "IznosObustava"),
+              "60.00");
+
+    EXPECT_EQ(obrisi(obustavaOtvorena), QString());
+    EXPECT_EQ(skalar(referent(),
+                     "SELECT count(*) FROM PlacaDjelatnikObustave WHERE ID = '" + obustavaOtvorena + "'"),
+              "0");
+    EXPECT_EQ(rate(obustavaOtvorena), "");
 }
 
 // A wage kind entered by its gross without contributions (the wage-kind registry refuses such a

@@ -40,16 +40,26 @@ QByteArray Procitaj(const QString& put) {
 TEST_F(JoppdTest, TheJanuaryRunGivesOneLinePerEmployeeAndThePageASumsOfTheHandTable) {
     const QString run = sijecanj();
     ObrazacJOPPD j(referent(), entitet(), "Plaće");
-    // The salary module lists the run, the other-income module only with "Svi dohoci".
-    ASSERT_EQ(j.Isplate().size(), 1u);
-    EXPECT_EQ(j.Isplate()[0].ID, run);
-    EXPECT_EQ(j.Isplate()[0].OznakaJOPPD, "26041");
-    EXPECT_EQ(j.Isplate()[0].VrstaIzvjesca, "1 - Izvorno ");
-    EXPECT_EQ(j.Isplate(false, "26041").size(), 1u);
-    EXPECT_TRUE(j.Isplate(false, "26042").empty());
+    // The salary module lists the run once, the other-income module only with "Svi dohoci"; the
+    // runs the suite's other tests leave beside it are not counted.
+    const auto ovaj = [&run](const std::vector<IsplataJOPPD>& isplate) {
+        std::vector<IsplataJOPPD> r;
+        for (const IsplataJOPPD& i : isplate)
+            if (i.ID == run)
+                r.push_back(i);
+        return r;
+    };
+    const std::vector<IsplataJOPPD> isplate = ovaj(j.Isplate());
+    ASSERT_EQ(isplate.size(), 1u);
+    EXPECT_EQ(isplate[0].OznakaJOPPD, "26041");
+    EXPECT_EQ(isplate[0].VrstaIzvjesca, "1 - Izvorno ");
+    EXPECT_EQ(ovaj(j.Isplate(false, "26041")).size(), 1u);
+    EXPECT_TRUE(ovaj(j.Isplate(false, "26042")).empty());
+    for (const IsplataJOPPD& i : j.Isplate(false, "26042"))
+        EXPECT_EQ(i.OznakaJOPPD, "26042");
     ObrazacJOPPD drugi(referent(), entitet(), "Drugi dohoci");
-    EXPECT_TRUE(drugi.Isplate().empty());
-    EXPECT_EQ(drugi.Isplate(true).size(), 1u);
+    EXPECT_TRUE(ovaj(drugi.Isplate()).empty());
+    EXPECT_EQ(ovaj(drugi.Isplate(true)).size(), 1u);
     ASSERT_TRUE(j.Obradi(Izbor(run))) << j.Poruka().toStdString();
     ASSERT_EQ(j.Linije().size(), 8u);
     for (const Red& r : kSijecanj2026) {
@@ -112,6 +122,11 @@ TEST_F(JoppdTest, TheJanuaryRunGivesOneLinePerEmployeeAndThePageASumsOfTheHandTa
 
 TEST_F(JoppdTest, TheFileValidatesCarriesItsMetadataAndClosesTheRun) {
     const QString run = sijecanj();
+    // The returns of the designation the suite's other tests filed before this one.
+    const int ranije =
+        skalar(referent(), "SELECT count(*) FROM PlacaPredaniJOPPD WHERE RadnaOrganizacijaID = '" +
+                               entitet() + "' AND OznakaIzvjesca = '26041'")
+            .toInt();
     ObrazacJOPPD j(referent(), entitet(), "Plaće");
     ASSERT_TRUE(j.Obradi(Izbor(run))) << j.Poruka().toStdString();
     const QString put = mapa.filePath("ObrazacJOPPD.xml");
@@ -144,16 +159,22 @@ TEST_F(JoppdTest, TheFileValidatesCarriesItsMetadataAndClosesTheRun) {
         skalar(referent(), "SELECT OznakaObrascaJOPPD FROM PlacaObracunParametri WHERE ID = '" + run + "'"),
         "26041");
     // A second file of the same day is the next in order; with a new identifier it differs.
-    EXPECT_EQ(j.RedniBrojPredaje(), 1);
+    EXPECT_EQ(j.RedniBrojPredaje(), ranije + 1);
     const QString drugi = mapa.filePath("Drugi.xml");
     ASSERT_TRUE(j.ZapisiXml(drugi, false, &poruka));
-    EXPECT_EQ(j.RedniBrojPredaje(), 2);
+    EXPECT_EQ(j.RedniBrojPredaje(), ranije + 2);
     EXPECT_FALSE(QString::fromUtf8(Procitaj(drugi)).contains(">" + run + "</Identifikator>"));
     EXPECT_EQ(skalar(referent(),
                      "SELECT string_agg(RedniBroj::text, ',' ORDER BY RedniBroj) FROM PlacaPredaniJOPPD "
                      "WHERE RadnaOrganizacijaID = '" +
                          entitet() + "' AND OznakaIzvjesca = '26041'"),
-              "1,2");
+              QStringList([&] {
+                  QStringList r;
+                  for (int i = 1; i <= ranije + 2; ++i)
+                      r << QString::number(i);
+                  return r;
+              }())
+                  .join(','));
 }
 
 TEST_F(JoppdTest, ACorrectionAndASupplementKeepTheMarkedLinesAndSumOnlyThem) {

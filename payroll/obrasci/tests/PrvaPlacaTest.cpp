@@ -143,3 +143,40 @@ TEST_F(PrvaPlaca, AWageKindWithoutItsCodesIsRefusedNamingItAndTheEmployee) {
               "zarada)\r\n");
     EXPECT_TRUE(j.Linije().empty());
 }
+
+// A Zagreb salary of 970,00 (points 970) in March 2026: the first-pillar base is reduced at this
+// one employer by 0,5 x (1.300,00 - 970,00) = 165,00 to 805,00, MIO I 15 % = 120,75, MIO II 5 % of
+// 970,00 = 48,50. Its line carries 7.2 = "1" (reduced at one employer) beside 12.9 = 165,00, and
+// the hours of the month (22 weekdays less none: 176). A file that cannot be written (its folder
+// does not exist) closes nothing; once it is written, the run is closed.
+TEST_F(PrvaPlaca, ALowSalaryReportsItsReductionCodeAndItsRunClosesOnlyWithItsFile) {
+    const QString run = obracunMjeseca(2026, 3);
+    upisiStrucnuSpremu("SSS");
+    const QString d = zaposli("Niska970", oib(4), false, QStringLiteral("Zagreb"), entitet(), 970);
+    isplati(run, {d}, id("PlacaVrsteZarada", "Naziv = 'Plaća'"));
+
+    ObrazacJOPPD j(referent(), entitet(), "Plaće");
+    ASSERT_TRUE(j.Obradi(PrvoIzvjesce(run))) << j.Poruka().toStdString();
+    ASSERT_EQ(j.Linije().size(), 1u);
+    const LinijaB& l = j.Linije().front();
+    EXPECT_EQ(iznos(l.p11), "970.00");
+    EXPECT_EQ(iznos(l.p121), "120.75");
+    EXPECT_EQ(iznos(l.p122), "48.50");
+    EXPECT_EQ(iznos(l.p129), "165.00");
+    EXPECT_EQ(l.p72, "1");
+    EXPECT_EQ(iznos(l.p10), "176.00");
+
+    const auto zatvoren = [&] {
+        return skalar(referent(), "SELECT coalesce(PlacaObracunata, 0)::text FROM PlacaObracunParametri "
+                                  "WHERE ID = '" +
+                                      run + "'");
+    };
+    QString poruka;
+    EXPECT_FALSE(j.ZapisiXml(mapa.filePath("nema/ObrazacJOPPD.xml"), true, &poruka));
+    EXPECT_TRUE(poruka.startsWith("XML datoteka NIJE formirana.\r\n")) << poruka.toStdString();
+    EXPECT_EQ(zatvoren(), "0");
+    const QString put = mapa.filePath("ObrazacJOPPD-ozujak.xml");
+    ASSERT_TRUE(j.ZapisiXml(put, true, &poruka)) << poruka.toStdString();
+    EXPECT_EQ(testsupport::greskeSheme(put, shema()), QString());
+    EXPECT_EQ(zatvoren(), "1");
+}

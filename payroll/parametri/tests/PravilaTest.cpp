@@ -3,11 +3,14 @@
 // personal allowance before 2017, an account with a bad IBAN check, the rules of a wage kind and
 // of a wage unit, the dated values of a contribution, the order of a contribution set, a closed
 // run, the JOPPD mark of a changed payment date and the user's posting settings.
-#include "Place.h"
 #include "payroll/parametri/Pravila.h"
+#include "Place.h"
 #include "payroll/parametri/Registri.h"
 
 #include <QComboBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QLabel>
 #include <QPushButton>
 #include <QTableWidget>
 
@@ -260,6 +263,42 @@ TEST_F(Pravila, AWageUnitHoldsExactlyOneBasis) {
     EXPECT_EQ(stanje(), ado::dsBrowse);
 }
 
+// The values page of "Osnovni doprinosi" shows the reduction band in its group "Bruto umanjenje:"
+// and the payee of the contribution's payment order in "Nalog za plaćanje:", each field under its
+// own label.
+TEST_F(Pravila, TheContributionValuesPageGroupsTheReductionBandAndThePaymentOrder) {
+    otvori("TfrmKadrovskaOsnovniDoprinosi");
+    const struct {
+        const char* grupa;
+        const char* polje;
+        const char* natpis;
+    } slucajevi[] = {{"Bruto umanjenje:", "BrutoUmanjenjeDonjaGranica", "Donja granica:"},
+                     {"Bruto umanjenje:", "BrutoUmanjenjeGornjaGranica", "Gornja granica:"},
+                     {"Bruto umanjenje:", "BrutoUmanjenjeKoeficijent", "Koeficijent:"},
+                     {"Bruto umanjenje:", "BrutoUmanjenjeFiksniIznos", "Fiksni iznos:"},
+                     {"Nalog za plaćanje:", "VirmanBrojRacunaPrimatelja", "Račun primatelja:"},
+                     {"Nalog za plaćanje:", "VirmanSifraOpisaPlacanja", "Šifra opisa plaćanja:"}};
+    for (const auto& c : slucajevi) {
+        SCOPED_TRACE(c.polje);
+        QGroupBox* grupa = nullptr;
+        for (QGroupBox* g : forma->findChildren<QGroupBox*>())
+            if (g->title() == QString::fromUtf8(c.grupa))
+                grupa = g;
+        ASSERT_NE(grupa, nullptr);
+        QWidget* e = grupa->findChild<QWidget*>(QStringLiteral("edt") + QString::fromLatin1(c.polje));
+        ASSERT_NE(e, nullptr);
+        auto* l = qobject_cast<QFormLayout*>(grupa->layout());
+        ASSERT_NE(l, nullptr);
+        auto* natpis = qobject_cast<QLabel*>(l->labelForField(e));
+        ASSERT_NE(natpis, nullptr);
+        EXPECT_EQ(natpis->text(), QString::fromUtf8(c.natpis));
+    }
+    // The lowest and highest base stay on the page itself.
+    QWidget* najveca = forma->findChild<QWidget*>(QStringLiteral("edtNajvecaOsnovica"));
+    ASSERT_NE(najveca, nullptr);
+    EXPECT_EQ(qobject_cast<QGroupBox*>(najveca->parentWidget()), nullptr);
+}
+
 TEST_F(Pravila, ContributionValuesAndTheOrderOfASet) {
     otvori("TfrmKadrovskaOsnovniDoprinosi");
     ASSERT_TRUE(forma->qMain->Locate("Sifra", "izMIO2_punoRV"));
@@ -393,9 +432,9 @@ TEST_F(Pravila, TaxesWithoutATaxGroupOfTheIncomeKind) {
     for (const char* o : {"Pristup", "Pregled", "Dodavanje", "Izmjena", "Brisanje"})
         testsupport::dajPravoModula(QStringLiteral("Drugi dohoci"), QString::fromLatin1(o));
     // A company that has taken away the tax group other income comes with.
-    testsupport::connOwner().Execute(
-        "DELETE FROM PlacaPorezi WHERE GrupaPorezaID IN (SELECT G.ID FROM PlacaGrupaPoreza G JOIN PlacaVrsteDohotka V "
-        "ON V.ID = G.VrstaDohotkaID WHERE V.Naziv = 'Drugi dohodak')");
+    testsupport::connOwner().Execute("DELETE FROM PlacaPorezi WHERE GrupaPorezaID IN (SELECT G.ID FROM "
+                                     "PlacaGrupaPoreza G JOIN PlacaVrsteDohotka V "
+                                     "ON V.ID = G.VrstaDohotkaID WHERE V.Naziv = 'Drugi dohodak')");
     testsupport::connOwner().Execute("DELETE FROM PlacaGrupaPoreza WHERE VrstaDohotkaID IN (SELECT ID FROM "
                                      "PlacaVrsteDohotka WHERE Naziv = 'Drugi dohodak')");
     ASSERT_EQ(skalar(referent(), "SELECT count(*) FROM PlacaGrupaPoreza G JOIN PlacaVrsteDohotka V ON V.ID = "
