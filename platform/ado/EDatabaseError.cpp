@@ -187,6 +187,20 @@ EDatabaseError errorFromServer(const ServerError& e, QString (*spelling)(const Q
         break;
     case ErrorCategory::Timeout:
         return timeoutError();
+    case ErrorCategory::Syntax:
+        if (e.sqlState == "42P07" || e.sqlState == "42701" || e.sqlState == "42710" ||
+            e.sqlState == "42723" || e.sqlState == "42P06")
+            msg = withServerText(QStringLiteral("Taj objekt već postoji u bazi: naredba je vjerojatno već "
+                                                "izvršena (izostavite je) ili mu dajte drugo ime."),
+                                 e);
+        else if (e.sqlState == "42601")
+            msg =
+                withServerText(QStringLiteral("Naredba SQL-a nije ispravno napisana: ispravite je na mjestu "
+                                              "koje poslužitelj navodi."),
+                               e);
+        else
+            msg = e.primary;
+        break;
     case ErrorCategory::Cardinality:
         msg =
             "Subquery returned more than 1 value. This is not permitted when the subquery follows =, !=, <, "

@@ -29,6 +29,9 @@ QString razlogPrijave(const std::exception& e, const QString& server, const QStr
         return t;
     switch (db->category()) {
     case ado::ErrorCategory::LoginFailed:
+        // 28000: the login is right but may not connect to this database.
+        if (db->sqlState() == QLatin1String("28000"))
+            return t.section('\n', 0, 0);
         return "Pogrešno korisničko ime ili lozinka.";
     case ado::ErrorCategory::DatabaseMissing:
         return "Baza " + baza.trimmed() +

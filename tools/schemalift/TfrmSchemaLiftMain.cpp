@@ -676,7 +676,11 @@ void TfrmSchemaLiftMain::cmbBazaEnter(Strana& s) {
     s.baza->clear();
     s.baza->addItems(
         alati::NapuniPopisBaza(s.server->currentText(), s.login->text(), s.pass->text(), false, false));
-    s.baza->setCurrentText(izabrana);
+    // A list that is not edited takes only a database it holds: none other is chosen in its place.
+    if (s.baza->isEditable())
+        s.baza->setCurrentText(izabrana);
+    else
+        s.baza->setCurrentIndex(s.baza->findText(izabrana));
     s.verzija->clear();
     s.verzija->addItems(
         alati::PrikaziVerzijuServera(s.server->currentText(), s.pass->text(), s.login->text()));

@@ -105,7 +105,18 @@ TEST_F(Connection, EveryErrorCategoryIsToldInCroatianWithTheNextStep) {
          ErrorCategory::Syntax,
          {"Prijava nema pravo na tu radnju na poslužitelju baze podataka: pravo daje vlasnik baze ili "
           "administrator poslužitelja.\r\npermission denied to create database"}},
-        {"SELEC 1", ErrorCategory::Syntax, {"syntax error"}},
+        {"SELEC 1",
+         ErrorCategory::Syntax,
+         {"Naredba SQL-a nije ispravno napisana: ispravite je na mjestu koje poslužitelj navodi.\r\nsyntax "
+          "error"}},
+        {"CREATE TEMP TABLE ErrDvaput (A integer); CREATE TEMP TABLE ErrDvaput (A integer)",
+         ErrorCategory::Syntax,
+         {"Taj objekt već postoji u bazi: naredba je vjerojatno već izvršena (izostavite je) ili mu dajte "
+          "drugo "
+          "ime.\r\nrelation \"errdvaput\" already exists"}},
+        {"CREATE TEMP TABLE ErrKolona (A integer); ALTER TABLE ErrKolona ADD COLUMN A text",
+         ErrorCategory::Syntax,
+         {"Taj objekt već postoji u bazi", "column \"a\" of relation \"errkolona\" already exists"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.sql);

@@ -781,7 +781,18 @@ TEST(SchemaLiftMapa, OffersTheDataFoldersDatabase) {
     EXPECT_EQ(w.edtStoraneBazaZaNadogradnju->text(), "[" + opis + testsupport::suiteDatabaseName() + "]");
     EXPECT_EQ(w.edtServisReindeksBaza->text(), testsupport::suiteDatabaseName());
     EXPECT_EQ(w.edtStoraneBazaReferentna->text(), "[ baza nije izabrana ]");
+
     EXPECT_EQ(dialogs.pendingAnswers(), 0);
+
+    // A database the server's list does not hold is not replaced by the list's first one.
+    QSettings(mapa.filePath("postavke.ini"), QSettings::IniFormat).setValue("Database/Name", "nema_te_baze");
+    QDir::setCurrent(mapa.path());
+    TfrmSchemaLiftMain w2;
+    QDir::setCurrent(prije);
+    w2.stara.pass->setText(testsupport::kOwnerPassword);
+    w2.findChild<QGroupBox*>("gbBazaZaNadogradnju")->findChild<QPushButton*>()->click();
+    EXPECT_EQ(w2.stara.baza->currentText(), "");
+    EXPECT_EQ(w2.edtStoraneBazaZaNadogradnju->text(), "[ baza nije izabrana ]");
 }
 
 namespace {

@@ -423,5 +423,16 @@ TEST(UvozTablicaPrijava, ARefusedLoginSaysWhatToDo) {
         EXPECT_FALSE(alati::SpojiNaSQLServer(v, 30, s.server, s.lozinka, testsupport::kOwnerName, s.baza));
         EXPECT_FALSE(dialogs.lastText().contains("DBNETLIB")) << dialogs.lastText().toStdString();
     }
-    EXPECT_EQ(dialogs.pendingAnswers(), 0);
+    // A login whose password is right but which the server does not let sign in.
+    testsupport::createLoginRole("t203_tudji", "Tudji-Login-1");
+    testsupport::connSuperuser().Execute("ALTER ROLE t203_tudji NOLOGIN");
+    alati::Veza v;
+    dialogs.answer(QMessageBox::Ok,
+                   "Logiranje nije moguće iz ovih razloga:\n- Korisnik \"t203_tudji\" nema pravo "
+                   "prijave u bazu \"" +
+                       testsupport::suiteDatabaseName() +
+                       "\": pravo daje administrator u prozoru \"Korisnici\".");
+    EXPECT_FALSE(alati::SpojiNaSQLServer(v, 30, serverAlata(), "Tudji-Login-1", "t203_tudji",
+                                         testsupport::suiteDatabaseName()));
+    EXPECT_EQ(dialogs.pendingAnswers(), 0) << dialogs.lastText().toStdString();
 }
