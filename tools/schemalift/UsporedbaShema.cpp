@@ -104,6 +104,16 @@ Shema ProcitajShemu(ado::TADOConnection& veza) {
                      "WHERE p.prokind IN ('f', 'p') AND " +
                          kSheme + bezProsirenja("p.oid"));
     for (const QStringList& r :
+         alati::Procitaj(
+             veza, "SELECT pg_catalog.quote_ident(n.nspname) || '.' || pg_catalog.quote_ident(p.proname) "
+                   "|| '(' || pg_catalog.pg_get_function_identity_arguments(p.oid) || ')' "
+                   "FROM pg_catalog.pg_proc p JOIN pg_catalog.pg_namespace n ON n.oid = p.pronamespace "
+                   "WHERE p.prokind IN ('f', 'p') AND NOT pg_catalog.has_function_privilege('public', "
+                   "p.oid, 'EXECUTE') AND " +
+                       kSheme + bezProsirenja("p.oid"))
+             .redovi)
+        s.zatvoreneFunkcije << r.value(0);
+    for (const QStringList& r :
          alati::Procitaj(veza,
                          "SELECT pg_catalog.quote_ident(n.nspname) FROM pg_catalog.pg_namespace n WHERE " +
                              kSheme + bezProsirenja("n.oid") + "ORDER BY 1")
@@ -430,6 +440,10 @@ QList<Korak> NaredbeNadogradnje(const Shema& ref, const Shema& cilj, const Opcij
         for (auto f = ref.funkcije.begin(); f != ref.funkcije.end(); ++f)
             if (razlicito(cilj.funkcije, ref.funkcije, f.key())) {
                 naredba(f.value());
+                // A routine made anew may be called by everyone until told otherwise: one the
+                // reference keeps from others is kept so here too.
+                if (!cilj.funkcije.contains(f.key()) && ref.zatvoreneFunkcije.contains(f.key()))
+                    naredba("REVOKE ALL ON ROUTINE " + f.key() + " FROM PUBLIC");
                 ++b.dodanoFunkcija;
             }
         for (auto f = cilj.funkcije.begin(); f != cilj.funkcije.end(); ++f)

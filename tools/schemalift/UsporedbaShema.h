@@ -34,6 +34,7 @@ struct Shema {
     QMap<QString, QString> indeksi;  // plain indexes: CREATE INDEX text
     QMap<QString, QString> okidaci;  // CREATE TRIGGER text
     QMap<QString, QString> funkcije; // CREATE OR REPLACE FUNCTION text
+    QStringList zatvoreneFunkcije;   // routines that not everyone may call (PUBLIC's EXECUTE revoked)
     QMap<QString, QString> pogledi;  // the view's query
     // Objects the tables are made of, made before them: extensions by name (their version),
     // sequences, domains and types (enums, composites) by schema-qualified name, each with the

@@ -1015,3 +1015,25 @@ TEST_F(SchemaLiftTest, ARefusedShorterColumnLeavesItsTextsWhole) {
         veza(cilj)->ExecuteScalar("SELECT string_agg(Naziv, ',' ORDER BY Naziv) FROM Artikli").toString(),
         "Matica,Vijak");
 }
+
+// A routine the reference keeps from everyone (PUBLIC's EXECUTE revoked) is made in the target kept
+// so too; one everyone may call stays so.
+TEST_F(SchemaLiftTest, ANewRoutineKeepsTheReferencesRefusalOfEveryone) {
+    const QString ref =
+        baza("zatvorena", QString(kReferentna) +
+                              " CREATE FUNCTION fn_Tajna() RETURNS int LANGUAGE sql SECURITY "
+                              "DEFINER AS $$ SELECT 7 $$; REVOKE ALL ON FUNCTION fn_Tajna() "
+                              "FROM PUBLIC; CREATE FUNCTION fn_Javna() RETURNS int LANGUAGE sql "
+                              "AS $$ SELECT 8 $$;");
+    const QString cilj = baza("stara", kStara);
+    izaberi(cilj, ref);
+    w.pcMain->setCurrentIndex(4);
+    w.btnDalje->click();
+    EXPECT_EQ(w.pcMain->currentIndex(), 5) << dialogs.lastText().toStdString();
+    EXPECT_EQ(
+        veza(cilj)
+            ->ExecuteScalar("SELECT has_function_privilege('public', 'fn_tajna()', 'EXECUTE')::text || ' ' "
+                            "|| has_function_privilege('public', 'fn_javna()', 'EXECUTE')::text")
+            .toString(),
+        "false true");
+}
