@@ -117,6 +117,9 @@ PostavkeMape ProcitajPostavkeMape(const QString& mapa) {
     p.server = ini.value("Database/SQLServer").toString().trimmed();
     p.baza = ini.value("Database/Name").toString().trimmed();
     p.login = ini.value("User/Name").toString().trimmed();
+    // The installation's first administrator, as the set-up wrote him when it made the database.
+    if (p.login.isEmpty())
+        p.login = ini.value("Database/Administrator").toString().trimmed();
     if (p.login.isEmpty())
         p.login = qEnvironmentVariable("PGUSER").trimmed();
     if (p.login.isEmpty())

@@ -56,7 +56,9 @@ struct PostavkeMape {
     QString baza;
     QString login;
 };
-// Read from `mapa`, the current folder when empty.
+// Read from `mapa`, the current folder when empty: the server and database of [Database], the
+// login of [User] or else the administrator the set-up wrote ([Database] Administrator), else
+// PGUSER or the system user's name.
 PostavkeMape ProcitajPostavkeMape(const QString& mapa = {});
 
 // One side's database as a person tells it apart from the other's: "Server: …, port: …, baza: …"

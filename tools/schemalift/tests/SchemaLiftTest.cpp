@@ -784,11 +784,19 @@ TEST(SchemaLiftMapa, OffersTheDataFoldersDatabase) {
 
     EXPECT_EQ(dialogs.pendingAnswers(), 0);
 
-    // A database the server's list does not hold is not replaced by the list's first one.
-    QSettings(mapa.filePath("postavke.ini"), QSettings::IniFormat).setValue("Database/Name", "nema_te_baze");
+    // A database the server's list does not hold is not replaced by the list's first one; with no
+    // login of its own the folder's settings propose the administrator the set-up wrote.
+    {
+        QSettings ini(mapa.filePath("postavke.ini"), QSettings::IniFormat);
+        ini.setValue("Database/Name", "nema_te_baze");
+        ini.remove("User/Name");
+        ini.setValue("Database/Administrator", testsupport::kOwnerName);
+    }
     QDir::setCurrent(mapa.path());
     TfrmSchemaLiftMain w2;
     QDir::setCurrent(prije);
+    EXPECT_EQ(w2.stara.login->text(), testsupport::kOwnerName);
+    EXPECT_EQ(w2.nova.login->text(), testsupport::kOwnerName);
     w2.stara.pass->setText(testsupport::kOwnerPassword);
     w2.findChild<QGroupBox*>("gbBazaZaNadogradnju")->findChild<QPushButton*>()->click();
     EXPECT_EQ(w2.stara.baza->currentText(), "");
