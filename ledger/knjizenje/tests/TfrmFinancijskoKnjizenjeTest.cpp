@@ -9,6 +9,7 @@
 #include "framework/FormRegistry.h"
 #include "framework/Guard.h"
 #include "framework/ShellHooks.h"
+#include "framework/TDBNavigator.h"
 #include "framework/TKWDBGrid.h"
 #include "framework/TKWDateEdit.h"
 #include "framework/TfrmInheritZaglavljaStavke.h"
@@ -25,6 +26,7 @@
 #include "ledger/knjizenje/Zatvaranje.h"
 #include "ledger/pdv/Modul.h"
 #include "ledger/pdv/Okruzenje.h"
+#include "masterdata/TfrmMaticniPoslovniPartneri.h"
 #include "platform/ado/TADOQuery.h"
 #include "testsupport/CekanjeZakljucavanja.h"
 #include "testsupport/NeutralneKuke.h"
@@ -2611,3 +2613,58 @@ TEST_F(Knjizenje, ShownAgainTheJournalKeepsItsVoucherAndTheItemInEntry) {
               "1");
     EXPECT_EQ(tekst("SELECT count(*)::text FROM FinancijskoStavke WHERE ZaglavljeID = " + lit(druga)), "2");
 }
+
+// A partner added in the register while an item is being typed (the partner lookup's "Dodaj" or
+// the register open beside the journal): the journal stays on its voucher, its kind and that
+// voucher's totals, the item stays in entry and is saved into that voucher, not into the last
+// one, and the new partner is offered in the item's partner list.
+TEST_F(Knjizenje, APartnerSavedInTheRegisterLeavesTheItemInEntryOnItsVoucher) {
+    otvori("TEM", "Test temeljnica");
+    const QString prva = temeljnicaNajma();
+    form->btnZaglavljaClick();
+    const QString druga = temeljnicaNajma();
+    form->btnZaglavljaClick();
+    const QString treca = temeljnicaNajma();
+    form->btnZaglavljaClick();
+    ASSERT_TRUE(form->qZaglavlja->Locate("ID", druga, {}));
+    form->btnStavkeClick();
+    key(Qt::Key_Plus);
+    ASSERT_EQ(form->qStavke->State(), ado::dsInsert) << seam.lastText().toStdString();
+    set(s("KontoID"), trosak);
+    set(s("Opis"), "Servis klime");
+
+    {
+        auto* registar = new sales::TfrmMaticniPoslovniPartneri(nullptr, kModul, ro);
+        QPointer<QWidget> r = registar;
+        registar->RunCreate();
+        registar->show();
+        QApplication::setActiveWindow(registar);
+        registar->dbnCommand->Button(framework::nbInsert)->click();
+        ASSERT_EQ(registar->qMain->State(), ado::dsInsert) << seam.lastText().toStdString();
+        registar->qMain->FieldByName("Naziv1").SetAsString("Klima servis d.o.o.");
+        registar->dbnPC->Button(framework::nbPost)->click();
+        EXPECT_EQ(registar->qMain->State(), ado::dsBrowse) << seam.lastText().toStdString();
+        delete r.data();
+    }
+    QApplication::setActiveWindow(form);
+
+    EXPECT_EQ(form->cmbFilter->currentText(), "Test temeljnica");
+    EXPECT_EQ(QUuid(z("ID").AsString()).toString(QUuid::WithoutBraces), druga);
+    ASSERT_EQ(form->qStavke->State(), ado::dsInsert);
+    EXPECT_EQ(s("Opis").AsString(), "Servis klime");
+    EXPECT_TRUE(form->qPoslovniPartneri->Locate("Naziv1", "Klima servis d.o.o.", {}));
+    set(s("Dugovni"), QString("80,00"));
+    set(s("Potrazni"), 0);
+    key(Qt::Key_F12);
+    EXPECT_EQ(form->qStavke->State(), ado::dsBrowse) << seam.lastText().toStdString();
+    EXPECT_EQ(tekst("SELECT count(*)::text FROM FinancijskoStavke WHERE ZaglavljeID = " + lit(druga) +
+                    " AND Opis = 'Servis klime' AND Dugovni = 80"),
+              "1");
+    for (const QString& t : {prva, treca})
+        EXPECT_EQ(tekst("SELECT count(*)::text FROM FinancijskoStavke WHERE ZaglavljeID = " + lit(t)), "2");
+    // The voucher's totals by hand: 300,00 + 80,00 owed against 300,00 paid.
+    EXPECT_TRUE(form->lblRazlika->text().contains("380,00")) << form->lblRazlika->text().toStdString();
+    EXPECT_TRUE(form->lblRazlika->text().contains("Razlika: 80,00"))
+        << form->lblRazlika->text().toStdString();
+}
+
