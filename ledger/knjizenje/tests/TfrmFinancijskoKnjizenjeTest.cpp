@@ -42,6 +42,7 @@
 #include <QCoreApplication>
 #include <QDialog>
 #include <QElapsedTimer>
+#include <QKeyEvent>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
@@ -2668,3 +2669,62 @@ TEST_F(Knjizenje, APartnerSavedInTheRegisterLeavesTheItemInEntryOnItsVoucher) {
         << form->lblRazlika->text().toStdString();
 }
 
+// A number typed into the account of a matched bank-statement item, key by key as the
+// bookkeeper types it: the refusal is said once for the whole attempt, not once per key, the
+// item keeps its account, and a second attempt after leaving the cell is said once again.
+TEST_F(Knjizenje, TypingIntoAMatchedItemIsRefusedOncePerAttempt) {
+    otvori("TEM", "Test temeljnica");
+    novaTemeljnica();
+    stavka(dobavljaci, partner, "R-8", 0, QString("400,00"));
+    stavka(trosak, {}, "R-8", QString("400,00"), 0);
+    ASSERT_EQ(form->qStavke->State(), ado::dsBrowse) << seam.lastText().toStdString();
+    form->btnZaglavljaClick();
+    vrsta("BI", "Test bankovni izvod");
+    const QString izvod = novaTemeljnica();
+    stavka(dobavljaci, partner, "Plaćanje R-8", QString("400,00"), 0);
+    ASSERT_EQ(form->qStavke->State(), ado::dsBrowse) << seam.lastText().toStdString();
+    const QString placanje = stavkaID(dobavljaci, izvod);
+    form->btnZatvori->click();
+    ASSERT_EQ(form->pcZaglavljaStavke->currentWidget(), form->tsZatvaranje) << seam.lastText().toStdString();
+    form->btnPotvrdi->click();
+    ASSERT_EQ(form->pcZaglavljaStavke->currentWidget(), form->tsStavke) << seam.lastText().toStdString();
+    ASSERT_EQ(otvoreno(placanje), "0.0000/0.0000");
+    ASSERT_TRUE(form->qStavke->Locate("ID", placanje, {}));
+
+    framework::TKWDBGrid* g = form->grdStavke;
+    int konto = -1;
+    for (int c = 0; c < g->ColumnCount(); ++c)
+        if (g->ColumnField(c) && g->ColumnField(c)->FieldName() == "Konto")
+            konto = c;
+    ASSERT_GE(konto, 0);
+    const auto zatvorena = [&] {
+        int n = 0;
+        for (const auto& p : seam.shown())
+            n += p.text == "Stavka je zatvorena i ne može se mijenjati." ? 1 : 0;
+        return n;
+    };
+    const auto upisi = [&](const QString& broj) {
+        g->setFocus();
+        g->setCurrentIndex(g->Model()->index(form->qStavke->RecNo() - 1, konto));
+        for (const QChar z : broj) {
+            QKeyEvent dolje(QEvent::KeyPress, z.unicode(), Qt::NoModifier, QString(z));
+            QApplication::sendEvent(g, &dolje);
+            QKeyEvent gore(QEvent::KeyRelease, z.unicode(), Qt::NoModifier, QString(z));
+            QApplication::sendEvent(g, &gore);
+            QApplication::processEvents();
+        }
+    };
+    seam.clear();
+    upisi("T100");
+    EXPECT_EQ(zatvorena(), 1);
+    EXPECT_EQ(form->qStavke->State(), ado::dsBrowse);
+    EXPECT_EQ(s("Konto").AsString(), "T2200");
+    // Another column and back: a new attempt, refused once more.
+    g->SetSelectedIndex(konto + 1);
+    upisi("T40");
+    EXPECT_EQ(zatvorena(), 2);
+    EXPECT_EQ(
+        tekst("SELECT k.Konto FROM FinancijskoStavke s JOIN KontniPlan k ON k.ID = s.KontoID WHERE s.ID = " +
+              lit(placanje)),
+        "T2200");
+}
