@@ -10,7 +10,18 @@ namespace framework {
 
 TKWDBGrid::TKWDBGrid(QWidget* parent) : TDBGrid(parent) {
     Model()->LookupEditing = [this] { return KoristiStandardniLookupEdit; };
-    connect(Model(), &DataSetModel::currentRowChanged, this, [this] { odbijeniRed_ = -1; });
+    // The typed search narrows the column's list while the row is typed into; on another row
+    // the list is whole again, so that every row shows the record it stores.
+    connect(Model(), &DataSetModel::currentRowChanged, this, [this] {
+        odbijeniRed_ = -1;
+        if (suzenoPolje_.isEmpty())
+            return;
+        ado::TDataSet* ds = DataSet();
+        ado::TField* f = ds ? ds->FindField(suzenoPolje_) : nullptr;
+        suzenoPolje_.clear();
+        if (f && f->LookupDataSet)
+            f->LookupDataSet->SetFiltered(false);
+    });
 }
 
 void TKWDBGrid::resetTitle(int column) {
@@ -134,6 +145,7 @@ void TKWDBGrid::KeyPress(QKeyEvent* e) {
         escaped.replace('\'', QLatin1String("''"));
         lookup->SetFilter(f->LookupResultField + QStringLiteral(" LIKE '") + escaped + QStringLiteral("%'"));
         lookup->SetFiltered(true);
+        suzenoPolje_ = f->FieldName();
         lookup->First();
         const QVariant key = lookup->IsEmpty() ? QVariant() : lookup->FieldByName(f->LookupKeyFields).Value();
         ds->FieldByName(f->KeyFields).SetValue(key);

@@ -2728,3 +2728,44 @@ TEST_F(Knjizenje, TypingIntoAMatchedItemIsRefusedOncePerAttempt) {
               lit(placanje)),
         "T2200");
 }
+
+// An account typed into a saved item, key by key, without "Izmijeni": the item enters edit with
+// the account the typing chose, leaving the row saves it, and then every row shows the account
+// it stores (the typed search leaves no row blank).
+TEST_F(Knjizenje, AnAccountTypedIntoASavedItemIsTheOneShownAndStored) {
+    otvori("TEM", "Test temeljnica");
+    const QString t = temeljnicaNajma();
+    ASSERT_EQ(form->qStavke->State(), ado::dsBrowse) << seam.lastText().toStdString();
+    ASSERT_TRUE(form->qStavke->Locate("KontoID", ziro, {}));
+    framework::TKWDBGrid* g = form->grdStavke;
+    int konto = -1;
+    for (int c = 0; c < g->ColumnCount(); ++c)
+        if (g->ColumnField(c) && g->ColumnField(c)->FieldName() == "Konto")
+            konto = c;
+    ASSERT_GE(konto, 0);
+    const int red = form->qStavke->RecNo() - 1;
+    g->setFocus();
+    g->setCurrentIndex(g->Model()->index(red, konto));
+    for (const QChar z : QString("T14")) {
+        QKeyEvent dolje(QEvent::KeyPress, z.unicode(), Qt::NoModifier, QString(z));
+        QApplication::sendEvent(g, &dolje);
+        QKeyEvent gore(QEvent::KeyRelease, z.unicode(), Qt::NoModifier, QString(z));
+        QApplication::sendEvent(g, &gore);
+        QApplication::processEvents();
+    }
+    EXPECT_EQ(form->qStavke->State(), ado::dsEdit);
+    EXPECT_EQ(g->Model()->data(g->Model()->index(red, konto), Qt::DisplayRole).toString(), "T1400");
+    const int drugi = red == 0 ? 1 : 0;
+    QKeyEvent odlazak(QEvent::KeyPress, drugi > red ? Qt::Key_Down : Qt::Key_Up, Qt::NoModifier);
+    QApplication::sendEvent(g, &odlazak);
+    QApplication::processEvents();
+    EXPECT_EQ(form->qStavke->State(), ado::dsBrowse) << seam.lastText().toStdString();
+    EXPECT_EQ(tekst("SELECT string_agg(k.Konto, ',' ORDER BY s.RedniBroj) FROM FinancijskoStavke s JOIN "
+                    "KontniPlan k ON k.ID = s.KontoID WHERE s.ZaglavljeID = " +
+                    lit(t)),
+              "T4000,T1400");
+    for (int r = 0; r < 2; ++r)
+        EXPECT_EQ(g->Model()->data(g->Model()->index(r, konto), Qt::DisplayRole).toString(),
+                  r == red ? "T1400" : "T4000")
+            << r;
+}
