@@ -553,7 +553,7 @@ QString TfrmOsnovnaIspis::PutanjaXml() const {
         if (!mapa.endsWith(QLatin1Char('/')))
             mapa += QLatin1Char('/');
     } else
-        mapa = framework::reportEnvironment().reportFolder();
+        mapa = framework::reportEnvironment().saveFolder();
     return mapa + edtDatotekaNaziv->text() + QStringLiteral(".xml");
 }
 

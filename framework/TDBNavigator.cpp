@@ -72,8 +72,25 @@ void TDBNavigator::SetDataSource(ado::TDataSource* ds) {
 
 void TDBNavigator::changeEvent(QEvent* e) {
     QWidget::changeEvent(e);
-    if (e->type() == QEvent::EnabledChange)
+    if (e->type() == QEvent::EnabledChange) {
         updateButtons();
+        showDisabledHint();
+    }
+}
+
+void TDBNavigator::SetDisabledHint(const QString& hint) {
+    disabledHint_ = hint;
+    showDisabledHint();
+}
+
+void TDBNavigator::showDisabledHint() {
+    const bool show = !isEnabled() && !disabledHint_.isEmpty();
+    for (size_t i = 0; i < buttons_.size(); ++i) {
+        if (show && !hintShown_)
+            ownHints_[i] = buttons_[i]->toolTip();
+        buttons_[i]->setToolTip(show ? disabledHint_ : hintShown_ ? ownHints_[i] : buttons_[i]->toolTip());
+    }
+    hintShown_ = show;
 }
 
 void TDBNavigator::updateButtons() {

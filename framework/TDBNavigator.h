@@ -45,6 +45,10 @@ public:
     // The twelve captions in button order.
     void SetCaptions(const QStringList& captions);
 
+    // What the buttons say while the navigator is off: how the user turns it on. Their own
+    // hints come back when it is on again; an empty text keeps them always.
+    void SetDisabledHint(const QString& hint);
+
     // Runs the command as a click does (BeforeAction first).
     void BtnClick(TNavigateBtn b);
     std::function<void(TNavigateBtn)> BeforeAction;
@@ -59,6 +63,10 @@ private:
     ado::TDataSource* dataSource_ = nullptr;
     std::unique_ptr<Observer> observer_;
     std::array<QPushButton*, kNavigateBtnCount> buttons_{};
+    QString disabledHint_;
+    bool hintShown_ = false;
+    std::array<QString, kNavigateBtnCount> ownHints_{};
+    void showDisabledHint();
 };
 
 // The navigator captions of the base forms: "Prvi" ... "Prekini sve".

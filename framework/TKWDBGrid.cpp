@@ -10,6 +10,18 @@ namespace framework {
 
 TKWDBGrid::TKWDBGrid(QWidget* parent) : TDBGrid(parent) {
     Model()->LookupEditing = [this] { return KoristiStandardniLookupEdit; };
+    // The typed search narrows the column's list while the row is typed into; on another row
+    // the list is whole again, so that every row shows the record it stores.
+    connect(Model(), &DataSetModel::currentRowChanged, this, [this] {
+        odbijeniRed_ = -1;
+        if (suzenoPolje_.isEmpty())
+            return;
+        ado::TDataSet* ds = DataSet();
+        ado::TField* f = ds ? ds->FindField(suzenoPolje_) : nullptr;
+        suzenoPolje_.clear();
+        if (f && f->LookupDataSet)
+            f->LookupDataSet->SetFiltered(false);
+    });
 }
 
 void TKWDBGrid::resetTitle(int column) {
@@ -31,6 +43,7 @@ ado::TField* TKWDBGrid::editableLookupField() const {
 
 void TKWDBGrid::ColExit() {
     TDBGrid::ColExit();
+    odbijeniRed_ = -1;
     if (!Editing())
         return;
     ado::TField* f = ColumnField(LeftColumn());
@@ -42,6 +55,7 @@ void TKWDBGrid::ColExit() {
 
 void TKWDBGrid::ColEnter() {
     TDBGrid::ColEnter();
+    odbijeniRed_ = -1;
     ado::TDataSet* ds = DataSet();
     if (KoristiStandardniLookupEdit && ds && ado::InEditModes(ds->State()) && editableLookupField())
         PosaljiTipku(Qt::Key_F2);
@@ -96,12 +110,16 @@ void TKWDBGrid::KeyPress(QKeyEvent* e) {
     ado::TField* f = editableLookupField();
     const bool typeAhead = f && (backspace || (c.unicode() >= 32 && c.unicode() <= 729));
     if (!typeAhead) {
+        odbijeniRed_ = -1;
         if (!FGridSearch.isEmpty() || SelectedIndex() >= 0) {
             resetTitle(SelectedIndex());
             FGridSearch.clear();
         }
         return;
     }
+    ado::TDataSet* ds = DataSet();
+    if (!KoristiStandardniLookupEdit && ds->State() == ado::dsBrowse && odbijeniRed_ == ds->RecNo())
+        return;
     ado::TDataSet* lookup = f->LookupDataSet;
     if (lookup)
         lookup->SetFiltered(false);
@@ -112,16 +130,22 @@ void TKWDBGrid::KeyPress(QKeyEvent* e) {
     if (KoristiStandardniLookupEdit)
         return;
     if (!FGridSearch.isEmpty() && lookup) {
-        ado::TDataSet* ds = DataSet();
         if (ds->State() == ado::dsBrowse) {
             const QString keep = FGridSearch;
-            ds->Edit();
+            try {
+                ds->Edit();
+            } catch (...) {
+                odbijeniRed_ = ds->RecNo();
+                FGridSearch.clear();
+                throw;
+            }
             FGridSearch = keep;
         }
         QString escaped = FGridSearch;
         escaped.replace('\'', QLatin1String("''"));
         lookup->SetFilter(f->LookupResultField + QStringLiteral(" LIKE '") + escaped + QStringLiteral("%'"));
         lookup->SetFiltered(true);
+        suzenoPolje_ = f->FieldName();
         lookup->First();
         const QVariant key = lookup->IsEmpty() ? QVariant() : lookup->FieldByName(f->LookupKeyFields).Value();
         ds->FieldByName(f->KeyFields).SetValue(key);

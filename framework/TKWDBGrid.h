@@ -36,6 +36,11 @@ private:
 
     QString FGridSearch;
     bool FShiftDown = false;
+    // The row whose change was refused while typing into it: the rest of that typing asks no
+    // more (the refusal is said once); leaving the cell or a key other than a character ends it.
+    int odbijeniRed_ = -1;
+    // The lookup field whose list the typed search has narrowed.
+    QString suzenoPolje_;
 };
 
 } // namespace framework

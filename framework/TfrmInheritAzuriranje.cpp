@@ -42,6 +42,10 @@ bool NeovisnoOZapisu(const QWidget* w) {
     return false;
 }
 
+const QString kPomocNavigatoraDetalja =
+    QStringLiteral("Stavke se dodaju i mijenjaju dok je zapis u izmjeni: najprije pritisnite \"Izmijeni\" "
+                   "(ili \"Dodaj\" za novi zapis).");
+
 } // namespace
 
 QString ZapamceniID;
@@ -611,8 +615,12 @@ QString TfrmInheritAzuriranje::detailWord(ado::TDataSet& dataSet) const {
 
 void TfrmInheritAzuriranje::OnemoguciNavigatoreDetalja() {
     for (TDBNavigator* n : findChildren<TDBNavigator*>())
-        if (!n->DataSource() || n->DataSource()->DataSet() != qMain)
+        if (!n->DataSource() || n->DataSource()->DataSet() != qMain) {
+            // The lines of a record are kept while the record is in entry: the grey buttons say so.
+            if (n->DataSource())
+                n->SetDisabledHint(kPomocNavigatoraDetalja);
             n->setEnabled(false);
+        }
 }
 
 void TfrmInheritAzuriranje::OmoguciSveNavigatore() {
@@ -727,20 +735,23 @@ void TfrmInheritAzuriranje::OsvjeziOtvoreneForme() {
                 } else if (q == QLatin1String("qStavke")) {
                     stavke = ds;
                     idStavke = id;
-                } else {
+                } else if (!ado::InEditModes(s)) {
+                    // A row being entered is not read again under the user's hands.
                     OsvjeziUpitZaTablicu(qMain, ds);
-                    if (!ado::InEditModes(s) && !id.trimmed().isEmpty())
+                    if (!id.trimmed().isEmpty())
                         ds->Locate(QStringLiteral("ID"), id);
                 }
             }
-            if (zaglavlja && stavke) {
+            // A document whose header or item is being entered keeps its place: read again, its
+            // list would stand on another document and the item in entry would go there.
+            if (zaglavlja && stavke && !ado::InEditModes(zaglavlja->State()) &&
+                !ado::InEditModes(stavke->State())) {
                 OsvjeziUpitZaTablicu(qMain, zaglavlja);
                 OsvjeziUpitZaTablicu(qMain, stavke);
-                if (!ado::InEditModes(zaglavlja->State()) && !ado::InEditModes(stavke->State()) &&
-                    !idZaglavlja.trimmed().isEmpty() && !idStavke.trimmed().isEmpty()) {
+                if (!idZaglavlja.trimmed().isEmpty())
                     zaglavlja->Locate(QStringLiteral("ID"), idZaglavlja);
+                if (!idStavke.trimmed().isEmpty())
                     stavke->Locate(QStringLiteral("ID"), idStavke);
-                }
             }
         } catch (...) {
         }

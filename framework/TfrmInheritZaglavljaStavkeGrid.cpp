@@ -18,6 +18,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace framework {
 
@@ -399,9 +400,22 @@ void TfrmInheritZaglavljaStavkeGrid::osvjeziForme(ado::TDataSet* query) {
     for (QWidget* form : OtvoreneForme()) {
         if (form == this)
             continue;
-        for (ado::TDataSet* ds : ado::registry::dataSetsOf(static_cast<const void*>(form)))
-            if (ds->ClassName() == QLatin1String("TADOQuery"))
+        const QList<ado::TDataSet*> upiti = ado::registry::dataSetsOf(static_cast<const void*>(form));
+        // A form with a row in entry keeps what it shows: read again, its lists would move and
+        // the row being entered would go to another document.
+        const bool unos = std::any_of(upiti.begin(), upiti.end(), [](ado::TDataSet* ds) {
+            return ds->ClassName() == QLatin1String("TADOQuery") && ado::InEditModes(ds->State());
+        });
+        if (unos)
+            continue;
+        for (ado::TDataSet* ds : upiti)
+            if (ds->ClassName() == QLatin1String("TADOQuery")) {
+                ado::TField* id = ds->Active() ? ds->FindField(QStringLiteral("ID")) : nullptr;
+                const QString kljuc = id ? id->AsString() : QString();
                 OsvjeziUpitZaTablicu(query, ds, false);
+                if (!kljuc.isEmpty() && ds->Active())
+                    ds->Locate(QStringLiteral("ID"), kljuc);
+            }
     }
     if (const void* dm = shellHooks().PodatkovniModul)
         for (ado::TDataSet* ds : ado::registry::dataSetsOf(dm))

@@ -709,6 +709,7 @@ void Sesija::postaviIzvjestaje() {
     };
     env.documentFolder =
         QDir(shell::MapaPodataka(shell::putanjaPostavki())).filePath(QStringLiteral("PDF")) + '/';
+    env.dataFolder = QDir(shell::MapaPodataka(shell::putanjaPostavki())).absolutePath() + '/';
     // Files the user hands on (the e-filing XML, saved e-invoices) go to the data folder, not
     // beside the program.
     env.filingFolder =

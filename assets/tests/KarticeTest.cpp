@@ -6,6 +6,9 @@
 
 #include "assets/Amortizacija.h"
 #include "framework/TDBGrid.h"
+#include "platform/ado/TDataSource.h"
+
+#include <QPushButton>
 
 using namespace ostest;
 
@@ -62,6 +65,47 @@ TEST_F(Kartice, NumbersRunPerBookAndTheFirstLineIsThePuttingIntoUse) {
     EXPECT_TRUE(forma->qStavke->FieldByName("DokumentID").AsString().isEmpty());
     EXPECT_EQ(forma->qStavke->FieldByName("RedniBroj").AsInteger(), 2);
     forma->qStavke->Cancel();
+}
+
+// A saved card in browse: its lines' buttons are grey and say what turns them on; after
+// "Izmijeni" the line is added with them and saved with the card, and the buttons are grey
+// with their hint again.
+TEST_F(Kartice, TheGreyLineButtonsOfASavedCardSayToPressIzmijeniFirst) {
+    kartica(kEuro, "Bušilica", {}, {}, {});
+    otvori(kEuro);
+    ASSERT_TRUE(forma->qMain->Locate("Naziv", "Bušilica"));
+    framework::TDBNavigator* linije = nullptr;
+    for (auto* n : forma->findChildren<framework::TDBNavigator*>())
+        if (n->DataSource() && n->DataSource()->DataSet() == forma->qStavke)
+            linije = n;
+    ASSERT_TRUE(linije);
+    QPushButton* dodaj = linije->Button(framework::nbInsert);
+    const auto uputaNaIzmijeni = [&] {
+        return !dodaj->isEnabled() &&
+               dodaj->toolTip().contains(QStringLiteral("najprije pritisnite \"Izmijeni\""));
+    };
+    EXPECT_TRUE(uputaNaIzmijeni()) << dodaj->toolTip().toStdString();
+
+    klik(forma->dbnCommand, framework::nbEdit);
+    ASSERT_EQ(forma->qMain->State(), ado::dsEdit) << seam.lastText().toStdString();
+    EXPECT_TRUE(dodaj->isEnabled());
+    EXPECT_EQ(dodaj->toolTip(), QStringLiteral("Dodaj"));
+    klik(linije, framework::nbInsert);
+    ASSERT_EQ(forma->qStavke->State(), ado::dsInsert) << seam.lastText().toStdString();
+    forma->qStavke->FieldByName("Datum").SetValue(QDateTime(QDate::currentDate(), QTime()));
+    forma->qStavke->FieldByName("NabavniDugovniIznos").SetAsString("640,00");
+    klik(linije, framework::nbPost);
+    EXPECT_EQ(forma->qStavke->State(), ado::dsBrowse) << seam.lastText().toStdString();
+    if (ado::InEditModes(forma->qMain->State()))
+        klik(forma->dbnPC, framework::nbPost);
+    EXPECT_EQ(forma->qMain->State(), ado::dsBrowse) << seam.lastText().toStdString();
+    EXPECT_EQ(
+        skalar("SELECT string_agg(s.NabavniDugovniIznos::numeric(19,2)::text, ',') FROM OsnovnaStavke s "
+               "JOIN OsnovnaZaglavlja z ON z.ID = s.ZaglavljeID WHERE z.Naziv = 'Bušilica' AND "
+               "z.RadnaOrganizacijaID = " +
+               kljuc(ro)),
+        "640.00");
+    EXPECT_TRUE(uputaNaIzmijeni()) << dodaj->toolTip().toStdString();
 }
 
 TEST_F(Kartice, TheFormRefusesALineWithoutAmountOrOfTheOtherCurrency) {

@@ -42,6 +42,9 @@ struct ReportEnvironment {
     // e-invoices go by default (the data folder's XML folder, with its trailing separator);
     // empty: the report folder
     QString filingFolder;
+    // The data folder (where the settings file the program started with lies, with its
+    // trailing separator): where a file the user saves is proposed; empty: the report folder
+    QString dataFolder;
     // The workstation's printers as the main window keeps them: the index of a printer in
     // the printer list (negative: none configured) and its number in the printer settings.
     bool ispisNaPosKaoHTML = false; // one-shot: the next viewer takes the receipt printer's margins
@@ -68,6 +71,8 @@ struct ReportEnvironment {
     rtl::Hook<void(const QString&)> debugLog{"ReportEnvironment::debugLog"};
 
     QString reportFolder() const { return programFolder + QStringLiteral("izvjestaji/"); }
+    // The folder proposed for a file the user saves (the data folder), never the program's own.
+    QString saveFolder() const { return dataFolder.isEmpty() ? reportFolder() : dataFolder; }
     // The folder of statutory XML files, made when missing.
     QString xmlFolder() const;
     // The user's report file; characters that file names forbid (path separators among

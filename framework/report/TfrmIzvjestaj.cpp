@@ -546,6 +546,7 @@ bool TfrmIzvjestaj::SpremiSadrzajWebBrowsera(const QString& ekstenzija) {
 
 static QString askTargetFile(QWidget* parent, const QString& suffix, const QString& filter) {
     QFileDialog dialog(parent);
+    dialog.setDirectory(reportEnvironment().saveFolder());
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix(suffix);
     dialog.setNameFilter(filter);

@@ -878,9 +878,19 @@ int AutomatskoKnjizenje::KnjiziGotovinskeRacune(const QString& ZaglavljeID, cons
                "ISNULL(z.Gotovina, 0) AS Gotovina, ISNULL(z.Cekovi, 0) AS Cekovi, "
                "ISNULL(z.Kartice, 0) AS Kartice, ISNULL(z.Kredit, 0) AS Kredit, "
                "ISNULL(z.Ostalo, 0) AS Ostalo, "
+               // The receipt's number as it is issued: number, premises and device marks (with
+               // the year before 2026), the closed fiscal number for a kind fiscalized later.
+               "CASE WHEN z.DatumIzdavanja >= DATE '2026-01-01' THEN "
+               "CASE WHEN ISNULL(z.Zakljucen, 0) = 1 AND ISNULL(d.FiskalizacijaF2, 0) = 1 "
+               "THEN ISNULL(z.FiskalniBroj::text, '') ELSE ISNULL(z.Broj::text, '') END || '-' || "
+               "ISNULL(pj.FiskalnaOznakaPJ::text, '') || '-' || ISNULL(d.FiskalnaOznakaBlagajne::text, '') "
+               "ELSE ISNULL(z.Broj::text, '') || '-' || ISNULL(pj.FiskalnaOznakaPJ::text, '') || '-' || "
+               "ISNULL(d.FiskalnaOznakaBlagajne::text, '') || '/' || ISNULL(z.Godina::text, '') END "
+               "AS BrojRacuna, "
                "0::numeric AS Ukupno "
                "FROM aut_serija a JOIN FakturiranjeZaglavlja z ON z.ID = a.ID "
                "LEFT JOIN FakturiranjePoslovneJedinice pj ON pj.ID = z.PoslovnaJedinicaID "
+               "LEFT JOIN FakturiranjeDokumenti d ON d.ID = z.DokumentFakturiranjaID "
                "LEFT JOIN RadneOrganizacije ro ON ro.ID = z.RadnaOrganizacijaID")
                .arg(poDatumuDopreme ? datum : QStringLiteral("z.Datum"), T(p.Stupac("KnjizenjeGROpis")));
     // The receivable and its settlement: two totals (one when the totals and the bank transfer
@@ -932,7 +942,7 @@ int AutomatskoKnjizenje::KnjiziGotovinskeRacune(const QString& ZaglavljeID, cons
                L(p.Stupac("KnjizenjeGRKnjigaIRAID")) +
                " AS KnjigaID, z.DatumDokumenta, NULL::timestamp AS DatumIsporuke, z.Valuta AS DatumValute, "
                "z.Ukupno AS UkupanIznos, NULL::text AS eVrstaDokumenta, NULL::uuid AS eVrstaDokumentaID, "
-               "NULL::text AS BrojIzlaznogRacuna, " +
+               "z.BrojRacuna AS BrojIzlaznogRacuna, " +
                np + " AS NePodlijezeOporezivanju, " + ppot + " AS PorezNaPotrosnju, " + izuzeca.join(", ") +
                ", " + StupciOsnovica() + " FROM aut_zag z" + zb.Spoj() + SpojOsnovica(true);
     return Pokreni(posao, ZaglavljeID, Poruke, OdDatuma, DoDatuma);

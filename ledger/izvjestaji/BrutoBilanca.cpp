@@ -9,9 +9,12 @@ namespace {
 const char* const kStupciBilance[] = {"PocetnoDugovni", "PocetnoPotrazni", "PrometDugovni", "PrometPotrazni",
                                       "UkupnoDugovni",  "UkupnoPotrazni",  "SaldoDugovni",  "SaldoPotrazni"};
 
+// An amount's cell: right-aligned on one line, kept apart from its left neighbour so that the
+// widest totals do not run into each other in the PDF.
 QString celijaIznosa(rtl::Currency x, const QString& stil = {}) {
-    return QStringLiteral("<td class=\"cell\" style=\"text-align: right; white-space: nowrap") + stil +
-           QStringLiteral("\">") + Iznos(x) + QStringLiteral("</td>");
+    return QStringLiteral("<td class=\"cell\" style=\"text-align: right; white-space: nowrap; "
+                          "padding-left: 0.8em") +
+           stil + QStringLiteral("\">") + Iznos(x) + QStringLiteral("</td>");
 }
 
 } // namespace
@@ -69,8 +72,8 @@ void BrutoBilanca::Zbroj(const QString& oznaka, Iznosi& zbroj, Iznosi* dalje, co
     QString red = QStringLiteral("<tr><td colspan=\"2\" style=\"border-top: ") + rub +
                   QStringLiteral("\"><b>") + oznaka + QStringLiteral("</b></td>");
     for (size_t i = 0; i < zbroj.size(); ++i) {
-        red += QStringLiteral(
-                   "<td class=\"cell\" style=\"text-align: right; white-space: nowrap; border-top: ") +
+        red += QStringLiteral("<td class=\"cell\" style=\"text-align: right; white-space: nowrap; "
+                              "padding-left: 0.8em; border-top: ") +
                rub + QStringLiteral("\"><b>") + Iznos(zbroj[i]) + QStringLiteral("</b></td>");
         if (dalje)
             (*dalje)[i] += zbroj[i];
@@ -144,10 +147,10 @@ void BrutoBilanca::Kraj(const Filteri&) {
         QStringLiteral("<tr><td colspan=\"2\" style=\"border-top: 1px solid black; border-bottom: 3px "
                        "double black\"><b>Sveukupno:</b></td>");
     for (const rtl::Currency& x : ukupno_)
-        red += QStringLiteral(
-                   "<td class=\"cell\" style=\"text-align: right; white-space: nowrap; border-top: 1px "
-                   "solid black; border-bottom: 3px double black\"><b>") +
-               Iznos(x) + QStringLiteral("</b></td>");
+        red +=
+            QStringLiteral("<td class=\"cell\" style=\"text-align: right; white-space: nowrap; padding-left: "
+                           "0.8em; border-top: 1px solid black; border-bottom: 3px double black\"><b>") +
+            Iznos(x) + QStringLiteral("</b></td>");
     Red(red + QStringLiteral("</tr>"));
 }
 

@@ -103,3 +103,68 @@ TEST(KontaktiPartnera, AContactIsAddedByTheUsersOfTheModulesThatOpenTheRegister)
     EXPECT_FALSE(dodaj(*bezPrava, QStringLiteral("Pero Perić")));
     EXPECT_EQ(spremljen(QStringLiteral("Pero Perić")), 0);
 }
+
+// The "IBAN računi" tab of a saved partner in browse: its buttons are grey and say what turns
+// them on; after "Izmijeni" the bookkeeper adds the IBAN with them and it is saved with the
+// partner.
+TEST(KontaktiPartnera, TheGreyIbanButtonsSayToPressIzmijeniFirst) {
+    testsupport::postaviNeutralneKuke();
+    testsupport::ScriptedDialogs seam;
+    seam.allowUnscriptedNotices(true);
+    const QString ro =
+        testsupport::connOwner()
+            .ExecuteScalar("INSERT INTO RadneOrganizacije (Naziv) VALUES ('IBAN d.o.o.') RETURNING ID")
+            .toString();
+    testsupport::connOwner().Execute(
+        "INSERT INTO PoslovniPartneri (Naziv1, StatusNeaktivno) VALUES ('Dobavljač IBAN', 0)");
+    auto knjigovoda =
+        sluzbenik(QStringLiteral("knjigovoda_iban"), QStringLiteral("Financijsko knjigovodstvo"));
+    testsupport::connOwner().Execute("SELECT UrediPravaKorisnika()");
+    shellHooks().connMain = knjigovoda.get();
+    auto* f =
+        new sales::TfrmMaticniPoslovniPartneri(nullptr, QStringLiteral("Financijsko knjigovodstvo"), ro);
+    QPointer<QWidget> forma = f;
+    f->RunCreate();
+    f->show();
+    QApplication::setActiveWindow(f);
+    [&] {
+        ASSERT_TRUE(f->qMain->Locate("Naziv1", "Dobavljač IBAN", {}));
+        TDBNavigator* racuni = nullptr;
+        for (auto* n : f->findChildren<TDBNavigator*>())
+            if (n->DataSource() == f->dsRacuni)
+                racuni = n;
+        ASSERT_TRUE(racuni);
+        QPushButton* dodaj = racuni->Button(nbInsert);
+        const auto uputaNaIzmijeni = [&] {
+            return !dodaj->isEnabled() &&
+                   dodaj->toolTip().contains(QStringLiteral("najprije pritisnite \"Izmijeni\""));
+        };
+        EXPECT_TRUE(uputaNaIzmijeni()) << dodaj->toolTip().toStdString();
+        f->dbnCommand->Button(nbEdit)->click();
+        ASSERT_EQ(f->qMain->State(), ado::dsEdit) << seam.lastText().toStdString();
+        ASSERT_TRUE(dodaj->isEnabled());
+        EXPECT_EQ(dodaj->toolTip(), QStringLiteral("Dodaj"));
+        dodaj->click();
+        ASSERT_EQ(f->qRacuni->State(), ado::dsInsert) << seam.lastText().toStdString();
+        f->qRacuni->FieldByName("Broj").SetAsString("HR1723600001101234565");
+        racuni->Button(nbPost)->click();
+        EXPECT_EQ(f->qRacuni->State(), ado::dsBrowse) << seam.lastText().toStdString();
+        if (ado::InEditModes(f->qMain->State()))
+            f->dbnPC->Button(nbPost)->click();
+        EXPECT_EQ(f->qMain->State(), ado::dsBrowse) << seam.lastText().toStdString();
+        EXPECT_TRUE(uputaNaIzmijeni()) << dodaj->toolTip().toStdString();
+    }();
+    Guard([f] {
+        if (ado::InEditModes(f->qRacuni->State()))
+            f->qRacuni->Cancel();
+        if (ado::InEditModes(f->qMain->State()))
+            f->qMain->Cancel();
+    });
+    delete forma.data();
+    shellHooks().connMain = &db();
+    EXPECT_EQ(testsupport::connOwner()
+                  .ExecuteScalar("SELECT string_agg(r.Broj, ',') FROM Racuni r JOIN PoslovniPartneri p ON "
+                                 "p.ID = r.PoslovniPartnerID WHERE p.Naziv1 = 'Dobavljač IBAN'")
+                  .toString(),
+              "HR1723600001101234565");
+}

@@ -438,7 +438,7 @@ void TfrmSkladisnoIspisStanjeZaliha::PostaviZadano() {
         dtpDoDatuma->SetDate(QDate::currentDate());
     }
     dtpDatumIspunjavanjaOcevidnika->SetDate(QDate::currentDate());
-    edtLokacija->setText(framework::reportEnvironment().reportFolder());
+    edtLokacija->setText(framework::reportEnvironment().saveFolder());
     rbLokacijaDisk->setChecked(true);
     PostaviOsnovu(FModul == QStringLiteral("Skladišno poslovanje") || FModul == QLatin1String("Proizvodnja")
                       ? OsnovaCijene::Nabavna

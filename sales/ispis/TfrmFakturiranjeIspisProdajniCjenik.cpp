@@ -129,7 +129,7 @@ TfrmFakturiranjeIspisProdajniCjenik::TfrmFakturiranjeIspisProdajniCjenik(QWidget
     connect(btnPotraziDatoteku, &QPushButton::clicked, this, [this] {
         const QString f = QFileDialog::getSaveFileName(
             this, QStringLiteral("Otvaranje XLS datoteke za upis podataka"),
-            framework::reportEnvironment().reportFolder(), QStringLiteral("XLSX datoteke (*.xlsx)"));
+            framework::reportEnvironment().saveFolder(), QStringLiteral("XLSX datoteke (*.xlsx)"));
         if (!f.isEmpty())
             edtNazivDatoteke->setText(f);
     });
@@ -196,7 +196,7 @@ void TfrmFakturiranjeIspisProdajniCjenik::cbUpisUXLSdatotekuClick() {
     if (!ukljuceno)
         edtNazivDatoteke->clear();
     else if (edtNazivDatoteke->text().isEmpty())
-        edtNazivDatoteke->setText(framework::reportEnvironment().reportFolder() +
+        edtNazivDatoteke->setText(framework::reportEnvironment().saveFolder() +
                                   QStringLiteral("web_cjenik.xlsx"));
 }
 

@@ -462,6 +462,24 @@ TEST_F(ReportViewerTest, SavedHtmlCarriesTheStyleSheetAndEditsAndPageSetupIsRest
     EXPECT_EQ(store.value("footer").toString(), "moj footer");
 }
 
+// A report saved to disk is proposed in the data folder (where the settings file the program
+// started with lies), not in the program's own report folder.
+TEST_F(ReportViewerTest, SavingToDiskProposesTheDataFolder) {
+    QTemporaryDir podaci;
+    reportEnvironment().dataFolder = podaci.path() + "/";
+    TfrmIzvjestaj* viewer = writeAndShow(1);
+    QString predlozeno;
+    dialogs.onDialog([&](QDialog& dialog) {
+        predlozeno = dynamic_cast<QFileDialog&>(dialog).directory().absolutePath();
+        return int(QDialog::Rejected);
+    });
+    EXPECT_EQ(viewer->SpremiNaDiskHTML(), "");
+    EXPECT_EQ(predlozeno, QDir(podaci.path()).absolutePath());
+    EXPECT_NE(predlozeno, QDir(dir.path() + "/izvjestaji").absolutePath());
+    reportEnvironment().dataFolder.clear();
+    viewer->close();
+}
+
 TEST_F(ReportViewerTest, FilesTheDiskRefusesAreReportedAndLeaveNothing) {
     TfrmIzvjestaj* viewer = writeAndShow(3);
     const QString full = QString::fromLocal8Bit(std::strerror(ENOSPC));

@@ -1484,9 +1484,10 @@ TEST_F(Knjizenje, APeriodRunTakesOnlyTheEntitysDocumentsOfTheKindAndPeriod) {
 // In the unit without a cost centre the same kinds give no cost centre, with the message.
 TEST_F(Knjizenje, ATillDayPostsEachPaymentKindAndTheAccountKindDecidesPartnerCostCentreAndOpenAmounts) {
     konto("1030", "Analitički s mjestom troška");
+    // The till's device mark 2: the IRA row carries the receipt's number 80-P1-2.
     db().Execute("UPDATE FakturiranjeDokumenti SET KnjizenjeGRKarticeKontoID = " + lit(konta["1030"]) +
                  ", KnjizenjeGROstaloPrihod0KontoID = " + lit(konta["7602"]) +
-                 " WHERE ID = " + lit(gotovinski1));
+                 ", FiskalnaOznakaBlagajne = '2' WHERE ID = " + lit(gotovinski1));
     const QList<Linija> linije = {
         {proizvod, 250.00, 25}, {proizvod, 56.50, 13}, {ostalo, 105.00, 5}, {ostalo, 20.00, 0}};
     const QString placanje = "100, 50, 200, 31.50, 50";
@@ -1515,12 +1516,12 @@ TEST_F(Knjizenje, ATillDayPostsEachPaymentKindAndTheAccountKindDecidesPartnerCos
         red("SELECT concat_ws(' ', round(t.Dugovni, 2), round(t.Potrazni, 2), round(i.UkupanIznos, 2), "
             "round(i.NePodlijezeOporezivanju, 2), ISNULL(i.PorezNaPotrosnju::text, '-'), "
             "round(i.Osnovica5, 2), round(i.Porez5, 2), round(i.Osnovica13, 2), round(i.Porez13, 2), "
-            "round(i.Osnovica25, 2), round(i.Porez25, 2), i.BrojIzlaznogRacuna IS NULL) FROM "
+            "round(i.Osnovica25, 2), round(i.Porez25, 2), i.BrojIzlaznogRacuna) FROM "
             "FakturiranjeFinancijsko f JOIN FinancijskoZaglavlja t ON t.ID = f.FinancijskoZaglavljeID "
             "JOIN FinancijskoStavke s ON s.ZaglavljeID = t.ID JOIN FinancijskoIRA i ON i.StavkaID = s.ID "
             "WHERE f.FakturiranjeZaglavljeID = " +
             lit(z)),
-        "863.00 863.00 431.50 20.00 - 100.00 5.00 50.00 6.50 200.00 50.00 t");
+        "863.00 863.00 431.50 20.00 - 100.00 5.00 50.00 6.50 200.00 50.00 80-P1-2");
 
     // A unit without a cost centre (and without consumption tax here): the items of kinds with a
     // cost centre go without one, after the message.

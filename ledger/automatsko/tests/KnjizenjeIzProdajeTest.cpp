@@ -305,6 +305,8 @@ TEST_F(KnjizenjeIzProdaje, TheCashInvoiceFormPostsACashSalePaidByCardOnlyWithThe
     EXPECT_EQ(
         temeljnica(z),
         "1200 62.50 0.00, 1021 0.00 62.50, 1023 62.50 0.00, 7500 0.00 50.00, 2400 0.00 12.50 | K A true");
+    // Its IRA row carries the receipt's number: 7, premises PJ1, device 1.
+    EXPECT_EQ(tekst("SELECT string_agg(BrojIzlaznogRacuna, ',') FROM FinancijskoIRA"), "7-PJ1-1");
     slikaKnjizenja(*f, "fin-automatsko-gotovinski.png");
 }
 

@@ -9,6 +9,7 @@
 #include "framework/FormRegistry.h"
 #include "framework/Guard.h"
 #include "framework/ShellHooks.h"
+#include "framework/TDBNavigator.h"
 #include "framework/TKWDBGrid.h"
 #include "framework/TKWDateEdit.h"
 #include "framework/TfrmInheritZaglavljaStavke.h"
@@ -25,6 +26,7 @@
 #include "ledger/knjizenje/Zatvaranje.h"
 #include "ledger/pdv/Modul.h"
 #include "ledger/pdv/Okruzenje.h"
+#include "masterdata/TfrmMaticniPoslovniPartneri.h"
 #include "platform/ado/TADOQuery.h"
 #include "testsupport/CekanjeZakljucavanja.h"
 #include "testsupport/NeutralneKuke.h"
@@ -40,6 +42,7 @@
 #include <QCoreApplication>
 #include <QDialog>
 #include <QElapsedTimer>
+#include <QKeyEvent>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
@@ -2610,4 +2613,159 @@ TEST_F(Knjizenje, ShownAgainTheJournalKeepsItsVoucherAndTheItemInEntry) {
                     " AND Opis = 'Popravak'"),
               "1");
     EXPECT_EQ(tekst("SELECT count(*)::text FROM FinancijskoStavke WHERE ZaglavljeID = " + lit(druga)), "2");
+}
+
+// A partner added in the register while an item is being typed (the partner lookup's "Dodaj" or
+// the register open beside the journal): the journal stays on its voucher, its kind and that
+// voucher's totals, the item stays in entry and is saved into that voucher, not into the last
+// one, and the new partner is offered in the item's partner list.
+TEST_F(Knjizenje, APartnerSavedInTheRegisterLeavesTheItemInEntryOnItsVoucher) {
+    otvori("TEM", "Test temeljnica");
+    const QString prva = temeljnicaNajma();
+    form->btnZaglavljaClick();
+    const QString druga = temeljnicaNajma();
+    form->btnZaglavljaClick();
+    const QString treca = temeljnicaNajma();
+    form->btnZaglavljaClick();
+    ASSERT_TRUE(form->qZaglavlja->Locate("ID", druga, {}));
+    form->btnStavkeClick();
+    key(Qt::Key_Plus);
+    ASSERT_EQ(form->qStavke->State(), ado::dsInsert) << seam.lastText().toStdString();
+    set(s("KontoID"), trosak);
+    set(s("Opis"), "Servis klime");
+
+    {
+        auto* registar = new sales::TfrmMaticniPoslovniPartneri(nullptr, kModul, ro);
+        QPointer<QWidget> r = registar;
+        registar->RunCreate();
+        registar->show();
+        QApplication::setActiveWindow(registar);
+        registar->dbnCommand->Button(framework::nbInsert)->click();
+        ASSERT_EQ(registar->qMain->State(), ado::dsInsert) << seam.lastText().toStdString();
+        registar->qMain->FieldByName("Naziv1").SetAsString("Klima servis d.o.o.");
+        registar->dbnPC->Button(framework::nbPost)->click();
+        EXPECT_EQ(registar->qMain->State(), ado::dsBrowse) << seam.lastText().toStdString();
+        delete r.data();
+    }
+    QApplication::setActiveWindow(form);
+
+    EXPECT_EQ(form->cmbFilter->currentText(), "Test temeljnica");
+    EXPECT_EQ(QUuid(z("ID").AsString()).toString(QUuid::WithoutBraces), druga);
+    ASSERT_EQ(form->qStavke->State(), ado::dsInsert);
+    EXPECT_EQ(s("Opis").AsString(), "Servis klime");
+    EXPECT_TRUE(form->qPoslovniPartneri->Locate("Naziv1", "Klima servis d.o.o.", {}));
+    set(s("Dugovni"), QString("80,00"));
+    set(s("Potrazni"), 0);
+    key(Qt::Key_F12);
+    EXPECT_EQ(form->qStavke->State(), ado::dsBrowse) << seam.lastText().toStdString();
+    EXPECT_EQ(tekst("SELECT count(*)::text FROM FinancijskoStavke WHERE ZaglavljeID = " + lit(druga) +
+                    " AND Opis = 'Servis klime' AND Dugovni = 80"),
+              "1");
+    for (const QString& t : {prva, treca})
+        EXPECT_EQ(tekst("SELECT count(*)::text FROM FinancijskoStavke WHERE ZaglavljeID = " + lit(t)), "2");
+    // The voucher's totals by hand: 300,00 + 80,00 owed against 300,00 paid.
+    EXPECT_TRUE(form->lblRazlika->text().contains("380,00")) << form->lblRazlika->text().toStdString();
+    EXPECT_TRUE(form->lblRazlika->text().contains("Razlika: 80,00"))
+        << form->lblRazlika->text().toStdString();
+}
+
+// A number typed into the account of a matched bank-statement item, key by key as the
+// bookkeeper types it: the refusal is said once for the whole attempt, not once per key, the
+// item keeps its account, and a second attempt after leaving the cell is said once again.
+TEST_F(Knjizenje, TypingIntoAMatchedItemIsRefusedOncePerAttempt) {
+    otvori("TEM", "Test temeljnica");
+    novaTemeljnica();
+    stavka(dobavljaci, partner, "R-8", 0, QString("400,00"));
+    stavka(trosak, {}, "R-8", QString("400,00"), 0);
+    ASSERT_EQ(form->qStavke->State(), ado::dsBrowse) << seam.lastText().toStdString();
+    form->btnZaglavljaClick();
+    vrsta("BI", "Test bankovni izvod");
+    const QString izvod = novaTemeljnica();
+    stavka(dobavljaci, partner, "Plaćanje R-8", QString("400,00"), 0);
+    ASSERT_EQ(form->qStavke->State(), ado::dsBrowse) << seam.lastText().toStdString();
+    const QString placanje = stavkaID(dobavljaci, izvod);
+    form->btnZatvori->click();
+    ASSERT_EQ(form->pcZaglavljaStavke->currentWidget(), form->tsZatvaranje) << seam.lastText().toStdString();
+    form->btnPotvrdi->click();
+    ASSERT_EQ(form->pcZaglavljaStavke->currentWidget(), form->tsStavke) << seam.lastText().toStdString();
+    ASSERT_EQ(otvoreno(placanje), "0.0000/0.0000");
+    ASSERT_TRUE(form->qStavke->Locate("ID", placanje, {}));
+
+    framework::TKWDBGrid* g = form->grdStavke;
+    int konto = -1;
+    for (int c = 0; c < g->ColumnCount(); ++c)
+        if (g->ColumnField(c) && g->ColumnField(c)->FieldName() == "Konto")
+            konto = c;
+    ASSERT_GE(konto, 0);
+    const auto zatvorena = [&] {
+        int n = 0;
+        for (const auto& p : seam.shown())
+            n += p.text == "Stavka je zatvorena i ne može se mijenjati." ? 1 : 0;
+        return n;
+    };
+    const auto upisi = [&](const QString& broj) {
+        g->setFocus();
+        g->setCurrentIndex(g->Model()->index(form->qStavke->RecNo() - 1, konto));
+        for (const QChar z : broj) {
+            QKeyEvent dolje(QEvent::KeyPress, z.unicode(), Qt::NoModifier, QString(z));
+            QApplication::sendEvent(g, &dolje);
+            QKeyEvent gore(QEvent::KeyRelease, z.unicode(), Qt::NoModifier, QString(z));
+            QApplication::sendEvent(g, &gore);
+            QApplication::processEvents();
+        }
+    };
+    seam.clear();
+    upisi("T100");
+    EXPECT_EQ(zatvorena(), 1);
+    EXPECT_EQ(form->qStavke->State(), ado::dsBrowse);
+    EXPECT_EQ(s("Konto").AsString(), "T2200");
+    // Another column and back: a new attempt, refused once more.
+    g->SetSelectedIndex(konto + 1);
+    upisi("T40");
+    EXPECT_EQ(zatvorena(), 2);
+    EXPECT_EQ(
+        tekst("SELECT k.Konto FROM FinancijskoStavke s JOIN KontniPlan k ON k.ID = s.KontoID WHERE s.ID = " +
+              lit(placanje)),
+        "T2200");
+}
+
+// An account typed into a saved item, key by key, without "Izmijeni": the item enters edit with
+// the account the typing chose, leaving the row saves it, and then every row shows the account
+// it stores (the typed search leaves no row blank).
+TEST_F(Knjizenje, AnAccountTypedIntoASavedItemIsTheOneShownAndStored) {
+    otvori("TEM", "Test temeljnica");
+    const QString t = temeljnicaNajma();
+    ASSERT_EQ(form->qStavke->State(), ado::dsBrowse) << seam.lastText().toStdString();
+    ASSERT_TRUE(form->qStavke->Locate("KontoID", ziro, {}));
+    framework::TKWDBGrid* g = form->grdStavke;
+    int konto = -1;
+    for (int c = 0; c < g->ColumnCount(); ++c)
+        if (g->ColumnField(c) && g->ColumnField(c)->FieldName() == "Konto")
+            konto = c;
+    ASSERT_GE(konto, 0);
+    const int red = form->qStavke->RecNo() - 1;
+    g->setFocus();
+    g->setCurrentIndex(g->Model()->index(red, konto));
+    for (const QChar z : QString("T14")) {
+        QKeyEvent dolje(QEvent::KeyPress, z.unicode(), Qt::NoModifier, QString(z));
+        QApplication::sendEvent(g, &dolje);
+        QKeyEvent gore(QEvent::KeyRelease, z.unicode(), Qt::NoModifier, QString(z));
+        QApplication::sendEvent(g, &gore);
+        QApplication::processEvents();
+    }
+    EXPECT_EQ(form->qStavke->State(), ado::dsEdit);
+    EXPECT_EQ(g->Model()->data(g->Model()->index(red, konto), Qt::DisplayRole).toString(), "T1400");
+    const int drugi = red == 0 ? 1 : 0;
+    QKeyEvent odlazak(QEvent::KeyPress, drugi > red ? Qt::Key_Down : Qt::Key_Up, Qt::NoModifier);
+    QApplication::sendEvent(g, &odlazak);
+    QApplication::processEvents();
+    EXPECT_EQ(form->qStavke->State(), ado::dsBrowse) << seam.lastText().toStdString();
+    EXPECT_EQ(tekst("SELECT string_agg(k.Konto, ',' ORDER BY s.RedniBroj) FROM FinancijskoStavke s JOIN "
+                    "KontniPlan k ON k.ID = s.KontoID WHERE s.ZaglavljeID = " +
+                    lit(t)),
+              "T4000,T1400");
+    for (int r = 0; r < 2; ++r)
+        EXPECT_EQ(g->Model()->data(g->Model()->index(r, konto), Qt::DisplayRole).toString(),
+                  r == red ? "T1400" : "T4000")
+            << r;
 }

@@ -18,6 +18,7 @@
 #include "framework/TKWDateEdit.h"
 #include "framework/TKWLookupButton.h"
 #include "framework/TfrmLookupForm.h"
+#include "framework/report/HtmlToPdf.h"
 #include "ledger/Knjige.h"
 #include "ledger/Registri.h"
 #include "ledger/Uparivanje.h"
@@ -39,6 +40,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -144,6 +146,25 @@ TEST_F(NeprofitniIzvjestaji, TheTrialBalanceSplitsOpeningAndTurnoverByLevel) {
     const QStringList r2 = redovi(samo);
     EXPECT_TRUE(r2.contains("Sveukupno:|0,00|0,00|300,00|0,00|300,00|0,00|300,00|0,00"))
         << r2.join("\n").toStdString();
+}
+
+// The trial balance's PDF: on its "Sveukupno" line each of the eight totals stands apart, as on
+// every other line (read back from the PDF as a reader copies it).
+TEST_F(NeprofitniIzvjestaji, TheTrialBalancePdfSpacesTheGrandTotals) {
+    ispis("TfrmNeprofitnoIspisBrutoBilanca");
+    const QString pdf = program.path() + "/bilanca.pdf";
+    ASSERT_TRUE(framework::PretvoriHTMLUPDF(pdf, false));
+    QProcess pdftotext;
+    pdftotext.start("pdftotext", {"-layout", pdf, "-"});
+    ASSERT_TRUE(pdftotext.waitForFinished(60000));
+    ASSERT_EQ(pdftotext.exitCode(), 0) << pdftotext.readAllStandardError().toStdString();
+    const QString tekst = QString::fromUtf8(pdftotext.readAllStandardOutput());
+    QString sveukupno;
+    for (const QString& redak : tekst.split('\n'))
+        if (redak.contains("Sveukupno:"))
+            sveukupno = redak.simplified();
+    EXPECT_EQ(sveukupno, "Sveukupno: 5.000,00 5.000,00 720,00 720,00 5.720,00 5.720,00 5.400,00 5.400,00")
+        << tekst.toStdString();
 }
 
 // The trial balance opens on 1 January of its to-date's year, whatever the start of the user's
