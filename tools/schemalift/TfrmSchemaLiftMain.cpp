@@ -177,6 +177,8 @@ QWidget* TfrmSchemaLiftMain::strana(Strana& s, bool ciljna) {
     }
     framework::On(popis, &QPushButton::clicked, this, [this, &s] { cmbBazaEnter(s); });
     framework::On(s.baza, &QComboBox::activated, this, [this, &s] { cmbBazaChange(s); });
+    // A new database's name typed in is the side's database too.
+    framework::On(s.baza, &QComboBox::editTextChanged, this, [this, &s] { PrikaziOpis(s); });
     return g;
 }
 

@@ -873,6 +873,7 @@ TEST_F(SchemaLiftTest, ANewDatabaseIsMadeWholeOrNotAtAll) {
         w.stara.login->setText(administrator.User);
         w.stara.pass->setText(administrator.Password);
         w.stara.baza->setEditText(nova);
+        EXPECT_TRUE(w.stara.opis->text().endsWith(", baza: " + nova)) << w.stara.opis->text().toStdString();
         w.pcMain->setCurrentIndex(4);
         w.btnDalje->click();
     };
