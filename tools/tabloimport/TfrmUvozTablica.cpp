@@ -378,8 +378,11 @@ QGroupBox* TfrmUvozTablica::strana(Strana& s, const QString& naslov) {
 }
 
 void TfrmUvozTablica::PrikaziOpis(Strana& s) {
-    s.opis->setText(
-        alati::OpisStrane(s.server->currentText(), s.veza.Connected() ? s.baza->currentText() : QString()));
+    // A database proposed or chosen but not yet logged into is named as such.
+    const QString baza = s.baza->currentText();
+    s.opis->setText(s.veza.Connected() || baza.isEmpty()
+                        ? alati::OpisStrane(s.server->currentText(), s.veza.Connected() ? baza : QString())
+                        : alati::OpisStrane(s.server->currentText(), baza) + " (nije spojena)");
 }
 
 void TfrmUvozTablica::cmbBazaEnter(Strana& s) {

@@ -355,8 +355,10 @@ TEST(UvozTablicaMapa, OffersTheDataFoldersDatabase) {
     for (auto* s : {&w.referentna, &w.odrediste}) {
         EXPECT_EQ(s->server->currentText(), serverAlata());
         EXPECT_EQ(s->login->text(), testsupport::kOwnerName);
-        EXPECT_EQ(s->opis->text(), server + ", baza: nije izabrana");
     }
+    EXPECT_EQ(w.referentna.opis->text(),
+              server + ", baza: " + testsupport::suiteDatabaseName() + " (nije spojena)");
+    EXPECT_EQ(w.odrediste.opis->text(), server + ", baza: nije izabrana");
     EXPECT_EQ(w.referentna.baza->currentText(), testsupport::suiteDatabaseName());
 
     napuniTablice();
