@@ -402,6 +402,9 @@ void TdmMain::prijava(const QString& Server, const QString& DB, const QString& U
     } catch (const ado::EDatabaseError& e) {
         progress.close();
         const QString m = e.message();
+        // A login whose password is right but which may not sign in (28000) is told so.
+        if (e.category() == ado::ErrorCategory::LoginFailed && e.sqlState() == QLatin1String("28000"))
+            throw ELoginFailed(m.section('\n', 0, 0));
         if (e.category() == ado::ErrorCategory::LoginFailed)
             throw ELoginFailed(QString::fromUtf8("Pogrešno korisničko ime ili lozinka."));
         throw ELoginFailed(m);

@@ -51,6 +51,18 @@ TEST_F(Login, FailuresRaiseLoginFailedWithTheTextsOfTheProgram) {
     EXPECT_FALSE(run.dm->connMain.Connected());
     EXPECT_TRUE(shell::GlobalniParametri->User.isEmpty()) << "parameters are kept only after a login";
 
+    // The right password of a login the server does not let sign in: told so, not as a wrong one.
+    testsupport::createLoginRole("login_bez_prijave", "Bez-Prijave-1");
+    testsupport::connSuperuser().Execute("ALTER ROLE login_bez_prijave NOLOGIN");
+    try {
+        run.dm->Login(server(), baza, "login_bez_prijave", "Bez-Prijave-1");
+        FAIL() << "a login that may not sign in logged in";
+    } catch (const shell::ELoginFailed& e) {
+        EXPECT_EQ(e.message(),
+                  QString::fromUtf8("Korisnik \"login_bez_prijave\" nema pravo prijave u bazu \"") + baza +
+                      "\": pravo daje administrator u prozoru \"Korisnici\".");
+    }
+
     // A server that is not there: the server's own text.
     try {
         run.dm->Login("/nema/takvog/posluzitelja", baza, ivana(), "Tajna-1");

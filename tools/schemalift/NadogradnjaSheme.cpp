@@ -289,7 +289,12 @@ bool KreirajBazuAkoNePostoji(ado::TADOConnection& posluzitelj, const QString& ba
         zapisi("Shema programa primijenjena kao vlasnik " + vlasnik + " (" + QString::number(skripte.size()) +
                " skripti).");
     } catch (...) {
-        UkloniNapravljenuBazu(posluzitelj, baza, zapisi);
+        // The cause is what the administrator needs to read: a failed removal is only logged.
+        try {
+            UkloniNapravljenuBazu(posluzitelj, baza, zapisi);
+        } catch (const std::exception& e) {
+            zapisi("*--- GREŠKA (uklanjanje nove baze): " + QString::fromUtf8(e.what()));
+        }
         throw;
     }
     return true;

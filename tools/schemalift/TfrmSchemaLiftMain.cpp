@@ -588,12 +588,14 @@ std::unique_ptr<alati::Veza> TfrmSchemaLiftMain::spoji(const Strana& s, bool sTi
 
 bool TfrmSchemaLiftMain::ProvjeriIzborBaza() {
     QString prigovor;
-    const QString s = stara.baza->currentText(), n = nova.baza->currentText();
+    // Each side connects to its name trimmed: the two are compared so too.
+    const QString s = stara.baza->currentText().trimmed(), n = nova.baza->currentText().trimmed();
     if (s.isEmpty())
         prigovor += "\n- Nije izabrana baza za nadogradnju.";
     if (n.isEmpty())
         prigovor += "\n- Nije izabrana referentna baza.";
-    if (!s.isEmpty() && s == n && stara.server->currentText() == nova.server->currentText())
+    if (!s.isEmpty() && s == n &&
+        stara.server->currentText().trimmed() == nova.server->currentText().trimmed())
         prigovor += "\n- Baza za nadogradnju mora biti različita od referentne.";
     if (s.contains('-') || n.contains('-'))
         prigovor += "\n- Naziv baze ne može sadržavati znak \"-\".";
@@ -643,7 +645,7 @@ bool TfrmSchemaLiftMain::bazaJosNePostoji() {
     v->Open(alati::ParametriVeze(stara.server->currentText(), "postgres", stara.login->text(),
                                  stara.pass->text()));
     return v->ExecuteScalar("SELECT count(*) FROM pg_catalog.pg_database WHERE datname = " +
-                            rtl::QuotedStr(stara.baza->currentText()))
+                            rtl::QuotedStr(stara.baza->currentText().trimmed()))
                .toInt() == 0;
 }
 

@@ -440,9 +440,9 @@ QList<Korak> NaredbeNadogradnje(const Shema& ref, const Shema& cilj, const Opcij
         for (auto f = ref.funkcije.begin(); f != ref.funkcije.end(); ++f)
             if (razlicito(cilj.funkcije, ref.funkcije, f.key())) {
                 naredba(f.value());
-                // A routine made anew may be called by everyone until told otherwise: one the
-                // reference keeps from others is kept so here too.
-                if (!cilj.funkcije.contains(f.key()) && ref.zatvoreneFunkcije.contains(f.key()))
+                // A routine made anew may be called by everyone until told otherwise, and one
+                // replaced keeps its rights: one the reference keeps from others is kept so here too.
+                if (ref.zatvoreneFunkcije.contains(f.key()) && !cilj.zatvoreneFunkcije.contains(f.key()))
                     naredba("REVOKE ALL ON ROUTINE " + f.key() + " FROM PUBLIC");
                 ++b.dodanoFunkcija;
             }

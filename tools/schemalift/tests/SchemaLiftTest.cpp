@@ -340,6 +340,12 @@ TEST_F(SchemaLiftTest, RefusesTheSameOrAnUnnamedDatabase) {
     dialogs.answer(QMessageBox::Ok, "- Baza za nadogradnju mora biti različita od referentne.");
     w.btnDalje->click();
     EXPECT_EQ(w.pcMain->currentIndex(), 0);
+    // The same name with blanks around it, typed for a new database, is the same database.
+    w.cbKreiraj->setChecked(true);
+    w.stara.baza->setEditText(" " + ref + " ");
+    dialogs.answer(QMessageBox::Ok, "- Baza za nadogradnju mora biti različita od referentne.");
+    w.btnDalje->click();
+    EXPECT_EQ(w.pcMain->currentIndex(), 0);
     EXPECT_EQ(dialogs.pendingAnswers(), 0);
 }
 
@@ -1025,8 +1031,8 @@ TEST_F(SchemaLiftTest, ARefusedShorterColumnLeavesItsTextsWhole) {
         "Matica,Vijak");
 }
 
-// A routine the reference keeps from everyone (PUBLIC's EXECUTE revoked) is made in the target kept
-// so too; one everyone may call stays so.
+// A routine the reference keeps from everyone (PUBLIC's EXECUTE revoked) is kept so in the target
+// too, made anew or replaced there; one everyone may call stays so.
 TEST_F(SchemaLiftTest, ANewRoutineKeepsTheReferencesRefusalOfEveryone) {
     const QString ref =
         baza("zatvorena", QString(kReferentna) +
@@ -1034,7 +1040,10 @@ TEST_F(SchemaLiftTest, ANewRoutineKeepsTheReferencesRefusalOfEveryone) {
                               "DEFINER AS $$ SELECT 7 $$; REVOKE ALL ON FUNCTION fn_Tajna() "
                               "FROM PUBLIC; CREATE FUNCTION fn_Javna() RETURNS int LANGUAGE sql "
                               "AS $$ SELECT 8 $$;");
-    const QString cilj = baza("stara", kStara);
+    // The target has the closed one already, open to everyone and with another body.
+    const QString cilj =
+        baza("stara", QString(kStara) + " CREATE FUNCTION fn_Tajna() RETURNS int LANGUAGE sql "
+                                        "SECURITY DEFINER AS $$ SELECT 6 $$;");
     izaberi(cilj, ref);
     w.pcMain->setCurrentIndex(4);
     w.btnDalje->click();
