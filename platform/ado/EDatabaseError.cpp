@@ -193,6 +193,11 @@ EDatabaseError errorFromServer(const ServerError& e, QString (*spelling)(const Q
             msg = withServerText(QStringLiteral("Taj objekt već postoji u bazi: naredba je vjerojatno već "
                                                 "izvršena (izostavite je) ili mu dajte drugo ime."),
                                  e);
+        else if (e.sqlState == "42804")
+            msg = withServerText(
+                QStringLiteral("Vrsta podatka ne odgovara stupcu: pretvorite vrijednost u vrstu "
+                               "stupca."),
+                e);
         else if (e.sqlState == "42601")
             msg =
                 withServerText(QStringLiteral("Naredba SQL-a nije ispravno napisana: ispravite je na mjestu "
@@ -203,6 +208,7 @@ EDatabaseError errorFromServer(const ServerError& e, QString (*spelling)(const Q
         break;
     case ErrorCategory::Cardinality:
         msg =
+            QStringLiteral("Upit je za jednu vrijednost vratio više redaka: ispravite uvjet upita.\r\n") +
             "Subquery returned more than 1 value. This is not permitted when the subquery follows =, !=, <, "
             "<= , >, >= or when the subquery is used as an expression.";
         break;
@@ -229,7 +235,22 @@ EDatabaseError errorFromServer(const ServerError& e, QString (*spelling)(const Q
     case ErrorCategory::Connection:
         return connectionLostError(e.primary);
     default:
-        if (e.sqlState.startsWith(QLatin1String("23")))
+        if (e.sqlState == QLatin1String("40P01"))
+            msg =
+                withServerText(QStringLiteral("Dvije su radnje čekale jedna drugu pa je poslužitelj prekinuo "
+                                              "ovu: pokušajte ponovno."),
+                               e);
+        else if (e.sqlState == QLatin1String("55P03"))
+            msg = withServerText(
+                QStringLiteral("Te podatke upravo mijenja drugi korisnik: pokušajte ponovno za "
+                               "nekoliko trenutaka."),
+                e);
+        else if (e.sqlState == QLatin1String("2BP01"))
+            msg =
+                withServerText(QStringLiteral("Objekt se ne može obrisati jer o njemu ovise drugi objekti u "
+                                              "bazi: najprije uklonite njih."),
+                               e);
+        else if (e.sqlState.startsWith(QLatin1String("23")))
             msg = withServerText(QStringLiteral("Podatak krši pravilo baze podataka: ispravite ga i spremite "
                                                 "ponovno."),
                                  e);

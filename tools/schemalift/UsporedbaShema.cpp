@@ -119,6 +119,21 @@ Shema ProcitajShemu(ado::TADOConnection& veza) {
                              kSheme + bezProsirenja("n.oid") + "ORDER BY 1")
              .redovi)
         s.sheme << r[0];
+    s.pravaFunkcija = parovi(
+        veza,
+        "SELECT pg_catalog.quote_ident(n.nspname) || '.' || pg_catalog.quote_ident(p.proname) || '(' || "
+        "pg_catalog.pg_get_function_identity_arguments(p.oid) || ')', pg_catalog.string_agg(DISTINCT "
+        "pg_catalog.quote_ident(r.rolname), ',') FROM pg_catalog.pg_proc p JOIN pg_catalog.pg_namespace n "
+        "ON n.oid = p.pronamespace CROSS JOIN LATERAL pg_catalog.aclexplode(p.proacl) a JOIN "
+        "pg_catalog.pg_roles r ON r.oid = a.grantee WHERE a.privilege_type = 'EXECUTE' AND a.grantee <> "
+        "p.proowner AND p.prokind IN ('f', 'p') AND " +
+            kSheme + bezProsirenja("p.oid") + " GROUP BY 1");
+    s.pravaShema = parovi(
+        veza, "SELECT pg_catalog.quote_ident(n.nspname), pg_catalog.string_agg(DISTINCT "
+              "pg_catalog.quote_ident(r.rolname), ',') FROM pg_catalog.pg_namespace n CROSS JOIN LATERAL "
+              "pg_catalog.aclexplode(n.nspacl) a JOIN pg_catalog.pg_roles r ON r.oid = a.grantee WHERE "
+              "a.privilege_type = 'USAGE' AND a.grantee <> n.nspowner AND " +
+                  kSheme + bezProsirenja("n.oid") + " GROUP BY 1");
     s.prosirenja =
         parovi(veza, "SELECT pg_catalog.quote_ident(extname), extversion FROM pg_catalog.pg_extension "
                      "WHERE extname <> 'plpgsql'");
@@ -211,9 +226,20 @@ QList<Korak> NaredbeNadogradnje(const Shema& ref, const Shema& cilj, const Opcij
 
     // The schemas come first: everything else is made in them.
     faza = "Provjera koje SHEME nedostaju";
+    // The roles the reference lets use a schema or call a routine may do so in the target too
+    // (those the target's server has; a missing one is reported and the run goes on).
+    const auto dodijeli = [&](const QString& pravo, const QString& objekt, const QString& ulogeRef,
+                              const QString& ulogeCilja) {
+        const QStringList imaju = ulogeCilja.split(',', Qt::SkipEmptyParts);
+        for (const QString& uloga : ulogeRef.split(',', Qt::SkipEmptyParts))
+            if (!imaju.contains(uloga))
+                naredba("GRANT " + pravo + " ON " + objekt + " TO " + uloga, {},
+                        "*--- GREŠKA (dodjela prava): ");
+    };
     for (const QString& s : ref.sheme)
         if (!cilj.sheme.contains(s)) {
             naredba("CREATE SCHEMA " + s);
+            dodijeli("USAGE", "SCHEMA " + s, ref.pravaShema.value(s), {});
             ++b.sheme;
         }
 
@@ -444,6 +470,8 @@ QList<Korak> NaredbeNadogradnje(const Shema& ref, const Shema& cilj, const Opcij
                 // replaced keeps its rights: one the reference keeps from others is kept so here too.
                 if (ref.zatvoreneFunkcije.contains(f.key()) && !cilj.zatvoreneFunkcije.contains(f.key()))
                     naredba("REVOKE ALL ON ROUTINE " + f.key() + " FROM PUBLIC");
+                dodijeli("EXECUTE", "ROUTINE " + f.key(), ref.pravaFunkcija.value(f.key()),
+                         cilj.pravaFunkcija.value(f.key()));
                 ++b.dodanoFunkcija;
             }
         for (auto f = cilj.funkcije.begin(); f != cilj.funkcije.end(); ++f)

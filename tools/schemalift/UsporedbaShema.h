@@ -35,7 +35,11 @@ struct Shema {
     QMap<QString, QString> okidaci;  // CREATE TRIGGER text
     QMap<QString, QString> funkcije; // CREATE OR REPLACE FUNCTION text
     QStringList zatvoreneFunkcije;   // routines that not everyone may call (PUBLIC's EXECUTE revoked)
-    QMap<QString, QString> pogledi;  // the view's query
+    // The roles besides the owner that may call a routine, and that may use a schema (each list
+    // of quoted names, comma-separated).
+    QMap<QString, QString> pravaFunkcija;
+    QMap<QString, QString> pravaShema;
+    QMap<QString, QString> pogledi; // the view's query
     // Objects the tables are made of, made before them: extensions by name (their version),
     // sequences, domains and types (enums, composites) by schema-qualified name, each with the
     // text that follows "CREATE SEQUENCE name", "CREATE DOMAIN name" or "CREATE TYPE name".

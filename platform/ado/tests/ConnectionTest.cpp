@@ -85,7 +85,15 @@ TEST_F(Connection, EveryErrorCategoryIsToldInCroatianWithTheNextStep) {
           "\"ErrStavke_Zaglavlje\"); odaberite postojeći podatak ili ga najprije upišite.\r\n"}},
         {"SELECT (SELECT 1 UNION ALL SELECT 2)",
          ErrorCategory::Cardinality,
-         {"Subquery returned more than 1 value"}},
+         {"Upit je za jednu vrijednost vratio više redaka: ispravite uvjet upita.\r\nSubquery returned more "
+          "than 1 value"}},
+        {"CREATE TEMP TABLE ErrOsnova (A integer); CREATE TEMP VIEW ErrPogled AS SELECT A FROM ErrOsnova; "
+         "DROP "
+         "TABLE ErrOsnova",
+         ErrorCategory::Unknown,
+         {"Objekt se ne može obrisati jer o njemu ovise drugi objekti u bazi: najprije uklonite "
+          "njih.\r\ncannot "
+          "drop table errosnova because other objects depend on it"}},
         {"SELECT pj.ID FROM ErrZaglavlja z",
          ErrorCategory::UndefinedObject,
          {"Upit koristi tablicu \"pj\" koja u njemu nije navedena.\r\nmissing FROM-clause entry"}},

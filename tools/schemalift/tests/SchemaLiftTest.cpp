@@ -1055,3 +1055,37 @@ TEST_F(SchemaLiftTest, ANewRoutineKeepsTheReferencesRefusalOfEveryone) {
             .toString(),
         "false true");
 }
+
+// The roles the reference lets call a routine and use a schema may do so in the target too, where
+// SchemaLift makes or replaces them.
+TEST_F(SchemaLiftTest, ARoutineAndASchemaMadeInTheTargetKeepTheReferencesGrants) {
+    const QString uloga = "t203_korisnici_funkcije";
+    ado::TADOConnection su;
+    su.Open(testsupport::superuserParams());
+    if (su.ExecuteScalar("SELECT count(*) FROM pg_roles WHERE rolname = '" + uloga + "'").toInt() == 0)
+        su.Execute("CREATE ROLE " + uloga + " NOLOGIN");
+    const QString ref =
+        baza("prava", QString(kReferentna) +
+                          " CREATE SCHEMA t203_radna; GRANT USAGE ON SCHEMA "
+                          "t203_radna TO " +
+                          uloga +
+                          "; CREATE FUNCTION t203_radna.fn_Radna() RETURNS int LANGUAGE sql AS "
+                          "$$ SELECT 9 $$; REVOKE ALL ON FUNCTION t203_radna.fn_Radna() FROM "
+                          "PUBLIC; GRANT EXECUTE ON FUNCTION t203_radna.fn_Radna() TO " +
+                          uloga + ";");
+    const QString cilj = baza("stara", kStara);
+    izaberi(cilj, ref);
+    w.pcMain->setCurrentIndex(4);
+    w.btnDalje->click();
+    EXPECT_EQ(w.pcMain->currentIndex(), 5) << dialogs.lastText().toStdString();
+    EXPECT_EQ(veza(cilj)
+                  ->ExecuteScalar("SELECT has_schema_privilege('" + uloga +
+                                  "', 't203_radna', 'USAGE')::text || ' ' "
+                                  "|| has_function_privilege('" +
+                                  uloga +
+                                  "', 't203_radna.fn_radna()', "
+                                  "'EXECUTE')::text || ' ' || has_function_privilege('public', "
+                                  "'t203_radna.fn_radna()', 'EXECUTE')::text")
+                  .toString(),
+              "true true false");
+}
