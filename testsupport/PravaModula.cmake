@@ -16,6 +16,7 @@ set(WELMO_TEST_FOLDERS_PRAVA_MODULA
     ledger/izvjestaji
     ledger/izvodi
     ledger/neprofitno
+    ledger/planovi
     ledger/zakljucak
     payroll/drugidohodak
     payroll/hr
@@ -26,7 +27,10 @@ set(WELMO_TEST_FOLDERS_PRAVA_MODULA
     payroll/putni
     payroll/uredsko
     platform/ado
+    platform/excel
     platform/net
+    platform/rtl
+    platform/xml
     reports
     testsupport
     tools/schemalift
