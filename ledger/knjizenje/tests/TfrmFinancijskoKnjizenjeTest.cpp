@@ -277,6 +277,24 @@ protected:
         stavka(ziro, {}, "Najam", 0, QString("300,00"));
         return t;
     }
+    // `n` vouchers of a rent, and on the one at `na` a new item of the cost account with its
+    // text, left in entry; the vouchers' IDs (empty when the item did not go into entry).
+    QStringList stavkaUUnosu(int n, int na, const QString& opis) {
+        QStringList t;
+        for (int i = 0; i < n; ++i) {
+            t << temeljnicaNajma();
+            form->btnZaglavljaClick();
+        }
+        if (!form->qZaglavlja->Locate("ID", t.value(na), {}))
+            return {};
+        form->btnStavkeClick();
+        key(Qt::Key_Plus);
+        if (form->qStavke->State() != ado::dsInsert)
+            return {};
+        set(s("KontoID"), trosak);
+        set(s("Opis"), opis);
+        return t;
+    }
     // The mark of a voucher's status as the table holds it.
     static QString oznakaStatusa(const QString& t) {
         return tekst(
@@ -2588,16 +2606,9 @@ TEST_F(Knjizenje, TheBankStatementListsCaptionTheWritersColumnsInCroatian) {
 // anew.
 TEST_F(Knjizenje, ShownAgainTheJournalKeepsItsVoucherAndTheItemInEntry) {
     otvori("TEM", "Test temeljnica");
-    const QString prva = temeljnicaNajma();
-    form->btnZaglavljaClick();
-    const QString druga = temeljnicaNajma();
-    form->btnZaglavljaClick();
-    ASSERT_TRUE(form->qZaglavlja->Locate("ID", prva, {}));
-    form->btnStavkeClick();
-    key(Qt::Key_Plus);
-    ASSERT_EQ(form->qStavke->State(), ado::dsInsert) << seam.lastText().toStdString();
-    set(s("KontoID"), trosak);
-    set(s("Opis"), "Popravak");
+    const QStringList t = stavkaUUnosu(2, 0, "Popravak");
+    ASSERT_EQ(t.size(), 2);
+    const QString &prva = t[0], &druga = t[1];
 
     form->hide();
     form->show();
@@ -2621,18 +2632,9 @@ TEST_F(Knjizenje, ShownAgainTheJournalKeepsItsVoucherAndTheItemInEntry) {
 // one, and the new partner is offered in the item's partner list.
 TEST_F(Knjizenje, APartnerSavedInTheRegisterLeavesTheItemInEntryOnItsVoucher) {
     otvori("TEM", "Test temeljnica");
-    const QString prva = temeljnicaNajma();
-    form->btnZaglavljaClick();
-    const QString druga = temeljnicaNajma();
-    form->btnZaglavljaClick();
-    const QString treca = temeljnicaNajma();
-    form->btnZaglavljaClick();
-    ASSERT_TRUE(form->qZaglavlja->Locate("ID", druga, {}));
-    form->btnStavkeClick();
-    key(Qt::Key_Plus);
-    ASSERT_EQ(form->qStavke->State(), ado::dsInsert) << seam.lastText().toStdString();
-    set(s("KontoID"), trosak);
-    set(s("Opis"), "Servis klime");
+    const QStringList t = stavkaUUnosu(3, 1, "Servis klime");
+    ASSERT_EQ(t.size(), 3);
+    const QString &prva = t[0], &druga = t[1], &treca = t[2];
 
     {
         auto* registar = new sales::TfrmMaticniPoslovniPartneri(nullptr, kModul, ro);
