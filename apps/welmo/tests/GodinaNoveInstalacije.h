@@ -7,6 +7,7 @@
 // sell and the sales clerk's invoice, and program users made by KreirajKorisnika with the rights
 // of their job.
 
+#include "apps/welmo/tests/ObrazacPDVGodine.h"
 #include "masterdata/PravilaDjelatnika.h"
 #include "masterdata/PravilaPoslovneJedinice.h"
 #include "masterdata/PravilaPoslovnogPartnera.h"
@@ -73,15 +74,8 @@ public:
                            {"TelefonKontaktOsobeKnjigovodstvo", "01/234-5678"},
                            {"EmailKontaktOsobeKnjigovodstvo", "knjige@godina-prva.hr"},
                            {"USustavuPDVa", "1"},
-                           {"PravnaOsoba", "1"},
-                           {"PostaID", id("Poste", "Broj = '10000'")},
-                           {"OblikRadneOrganizacijeID", id("ObliciRadnihOrganizacija", "Naziv = 'Poduzeće'")},
-                           {"PoreznaUpravaIspostavaID",
-                            id("PorezneUpraveIspostave", "Naziv = 'Ispostava Zagreb - Centar'")}};
-            const QList<sales::Greska> greske = sales::PravilaPoslovnogSubjekta(admin).ProvjeriSpremanje(z);
-            EXPECT_TRUE(greske.isEmpty())
-                << sales::PravilaPoslovnogSubjekta::PorukaSpremanja(greske).toStdString();
-            const QString subjekt = spremiRed("RadneOrganizacije", z);
+                           {"PravnaOsoba", "1"}};
+            const QString subjekt = spremiSubjekt(admin, z, "Poduzeće", id, spremiRed);
             EXPECT_EQ(sales::RacuniPoslovnogSubjekta(admin).ProvjeriRacun(subjekt, {}, true, kRacunTvrtke),
                       QString());
             admin.Execute("INSERT INTO Racuni (RadnaOrganizacijaID, Broj, SWIFT, Glavni) VALUES ('" +

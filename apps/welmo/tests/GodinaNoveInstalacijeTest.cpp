@@ -46,6 +46,7 @@
 // HR3523600003101234561 and Ema 5.200,00 to HR2524840081106543210 (6.570,00). Together
 // 11.650,00 = the two gross amounts 10.000,00 + health 1.650,00.
 #include "apps/welmo/tests/GodinaNoveInstalacije.h"
+#include "apps/welmo/tests/ObrazacPDVGodine.h"
 #include "framework/TCalcEdit.h"
 #include "framework/TKWDateEdit.h"
 #include "framework/report/ReportEnvironment.h"
@@ -288,30 +289,14 @@ TEST_F(GodinaNoveInstalacije, JanuaryTradeFilesAVatReturnEqualToTheHandTable) {
     env.openMdiForm = [&](QWidget* w) { prozori.emplace_back(w); };
     env.connection = knjige.get();
     koristi(*knjige);
-    auto* f = new tax::TfrmZajednickiIspis_ObrazacPDV_v202601(nullptr, "Financijsko knjigovodstvo", "PDV");
-    prozori.emplace_back(f);
-    f->RunCreate();
-    f->show();
-    f->dtpDatumOd->SetDate(QDate(2026, 1, 1));
-    f->dtpDatumDo->SetDate(QDate(2026, 1, 31));
-    f->btnPopuniObrazac->click();
-    const std::pair<const char*, const char*> obrazac[] = {
-        {"edt202osn", "200,00"}, {"edt202pdv", "26,00"},    {"edt203osn", "1.000,00"},
-        {"edt203pdv", "250,00"}, {"edt200osn", "1.200,00"}, {"edt200pdv", "276,00"},
-        {"edt303osn", "500,00"}, {"edt303pdv", "125,00"},   {"edt300pdv", "125,00"},
-        {"edt400pdv", "151,00"}};
-    for (const auto& [polje, iznos] : obrazac)
-        EXPECT_EQ(f->Polje(QString::fromLatin1(polje))->text().toStdString(), iznos) << polje;
-    seam.clear();
-    f->btnPrikazi->click();
-    EXPECT_TRUE(seam.lastText().startsWith("XML datoteka je formirana.")) << seam.lastText().toStdString();
-    ASSERT_TRUE(QFile::exists(f->DatotekaXml()));
-    EXPECT_EQ(testsupport::greskeSheme(f->DatotekaXml(), qEnvironmentVariable("WELMO_SOURCE_DIR") +
-                                                             "/xsd/pdv-v11-0/ObrazacPDV-v11-0.xsd"),
-              QString());
-    QFile xml(f->DatotekaXml());
-    ASSERT_TRUE(xml.open(QIODevice::ReadOnly));
-    const QByteArray b = xml.readAll();
+    const godinatest::PoljeObrascaPDV obrazac[] = {{"edt202osn", "200,00"},   {"edt202pdv", "26,00"},
+                                                   {"edt203osn", "1.000,00"}, {"edt203pdv", "250,00"},
+                                                   {"edt200osn", "1.200,00"}, {"edt200pdv", "276,00"},
+                                                   {"edt303osn", "500,00"},   {"edt303pdv", "125,00"},
+                                                   {"edt300pdv", "125,00"},   {"edt400pdv", "151,00"}};
+    QByteArray b;
+    ASSERT_NO_FATAL_FAILURE(godinatest::obrazacPDV(prozori, seam, "Financijsko knjigovodstvo",
+                                                   QDate(2026, 1, 1), QDate(2026, 1, 31), obrazac, b));
     for (const char* dio : {"<Vrijednost>200.00</Vrijednost>\r\n      <Porez>26.00</Porez>",
                             "<Vrijednost>1000.00</Vrijednost>\r\n      <Porez>250.00</Porez>",
                             "<Vrijednost>500.00</Vrijednost>\r\n      <Porez>125.00</Porez>",

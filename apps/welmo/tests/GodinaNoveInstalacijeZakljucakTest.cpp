@@ -563,30 +563,15 @@ TEST_F(GodinaNoveInstalacijeZakljucak, TheYearsBooksCloseIntoStatementsEqualToTh
     }
 
     // The VAT return of April made by its window, its file saved by the validating save.
-    auto* f = new tax::TfrmZajednickiIspis_ObrazacPDV_v202601(nullptr, "Financijsko knjigovodstvo", "PDV");
-    prozori.emplace_back(f);
     env.currentEntityId = [ro] { return "{" + ro.toUpper() + "}"; };
-    f->RunCreate();
-    f->show();
-    f->dtpDatumOd->SetDate(QDate(2026, 4, 1));
-    f->dtpDatumDo->SetDate(QDate(2026, 4, 30));
-    f->btnPopuniObrazac->click();
-    const std::pair<const char*, const char*> obrazac[] = {
-        {"edt203osn", "20.000,00"}, {"edt203pdv", "5.000,00"},  {"edt200osn", "20.000,00"},
-        {"edt200pdv", "5.000,00"},  {"edt303osn", "16.000,00"}, {"edt303pdv", "4.000,00"},
-        {"edt300pdv", "4.000,00"},  {"edt400pdv", "1.000,00"}};
-    for (const auto& [polje, iznos] : obrazac)
-        EXPECT_EQ(f->Polje(QString::fromLatin1(polje))->text().toStdString(), iznos) << polje;
-    seam.clear();
-    f->btnPrikazi->click();
-    EXPECT_TRUE(seam.lastText().startsWith("XML datoteka je formirana.")) << seam.lastText().toStdString();
-    ASSERT_TRUE(QFile::exists(f->DatotekaXml()));
-    EXPECT_EQ(testsupport::greskeSheme(f->DatotekaXml(), qEnvironmentVariable("WELMO_SOURCE_DIR") +
-                                                             "/xsd/pdv-v11-0/ObrazacPDV-v11-0.xsd"),
-              QString());
-    QFile xml(f->DatotekaXml());
-    ASSERT_TRUE(xml.open(QIODevice::ReadOnly));
-    QString datoteka = QString::fromUtf8(xml.readAll());
+    const godinatest::PoljeObrascaPDV obrazac[] = {{"edt203osn", "20.000,00"}, {"edt203pdv", "5.000,00"},
+                                                   {"edt200osn", "20.000,00"}, {"edt200pdv", "5.000,00"},
+                                                   {"edt303osn", "16.000,00"}, {"edt303pdv", "4.000,00"},
+                                                   {"edt300pdv", "4.000,00"},  {"edt400pdv", "1.000,00"}};
+    QByteArray b;
+    ASSERT_NO_FATAL_FAILURE(godinatest::obrazacPDV(prozori, seam, "Financijsko knjigovodstvo",
+                                                   QDate(2026, 4, 1), QDate(2026, 4, 30), obrazac, b));
+    QString datoteka = QString::fromUtf8(b);
     datoteka.remove(QRegularExpression("\\s"));
     for (const char* dio :
          {"<Vrijednost>20000.00</Vrijednost><Porez>5000.00</Porez>",

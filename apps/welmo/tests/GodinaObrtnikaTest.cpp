@@ -73,6 +73,7 @@
 // The year's end: open on 31.12. are R-2 331,00 and R-3 500,00 (customer, 1200) and U-2 113,00
 // (supplier, 2200), U-3 being paid; the transfer carries exactly these into one opening voucher of 2027 with
 // their book rows.
+#include "apps/welmo/tests/ObrazacPDVGodine.h"
 #include "assets/Amortizacija.h"
 #include "assets/Izvjestaji.h"
 #include "assets/TfrmOsnovnaKnjizenje.h"
@@ -170,15 +171,8 @@ protected:
                        {"TelefonKontaktOsobeKnjigovodstvo", "01/234-5678"},
                        {"EmailKontaktOsobeKnjigovodstvo", "knjige@stolarija-horvat.hr"},
                        {"USustavuPDVa", "1"},
-                       {"PravnaOsoba", "0"},
-                       {"PostaID", id("Poste", "Broj = '10000'")},
-                       {"OblikRadneOrganizacijeID", id("ObliciRadnihOrganizacija", "Naziv = 'Obrt'")},
-                       {"PoreznaUpravaIspostavaID",
-                        id("PorezneUpraveIspostave", "Naziv = 'Ispostava Zagreb - Centar'")}};
-        const QList<sales::Greska> greske = sales::PravilaPoslovnogSubjekta(vlasnik()).ProvjeriSpremanje(z);
-        EXPECT_TRUE(greske.isEmpty())
-            << sales::PravilaPoslovnogSubjekta::PorukaSpremanja(greske).toStdString();
-        return spremiRed("RadneOrganizacije", z);
+                       {"PravnaOsoba", "0"}};
+        return godinatest::spremiSubjekt(vlasnik(), z, "Obrt", id, spremiRed);
     }
 
     // A line of the fixed asset's card: the date, its document and its amount (the acquisition's
@@ -453,33 +447,19 @@ TEST_F(GodinaObrtnika, TheBooksHoldTheYearsInvoicesAsTheHandTableHasThem) {
 // The quarter's VAT return made by its form, its file saved by the form's validating save and
 // valid against the official schema, every filled amount as the hand table has it.
 TEST_F(GodinaObrtnika, TheFirstQuartersVatReturnEqualsTheHandTableAndItsFileIsValid) {
-    auto* f = new tax::TfrmZajednickiIspis_ObrazacPDV_v202601(nullptr, "Knjigovodstvo obrtnika", "PDV");
-    prozori.emplace_back(f);
-    f->RunCreate();
-    f->show();
-    EXPECT_EQ(f->edtPorObveznik_OIB->text(), "48192037582");
-    f->dtpDatumOd->SetDate(QDate(2026, 1, 1));
-    f->dtpDatumDo->SetDate(QDate(2026, 3, 31));
-    f->btnPopuniObrazac->click();
-    const std::pair<const char*, const char*> obrazac[] = {
+    const godinatest::PoljeObrascaPDV obrazac[] = {
         {"edt201osn", "100,00"},   {"edt201pdv", "5,00"},     {"edt202osn", "200,00"},
         {"edt202pdv", "26,00"},    {"edt203osn", "1.080,00"}, {"edt203pdv", "270,00"},
         {"edt200osn", "1.380,00"}, {"edt200pdv", "301,00"},   {"edt301osn", "0,00"},
         {"edt301pdv", "0,00"},     {"edt302osn", "100,00"},   {"edt302pdv", "13,00"},
         {"edt303osn", "400,00"},   {"edt303pdv", "100,00"},   {"edt300pdv", "113,00"},
         {"edt400pdv", "188,00"}};
-    for (const auto& [polje, ocekivano] : obrazac)
-        EXPECT_EQ(f->Polje(QString::fromLatin1(polje))->text().toStdString(), ocekivano) << polje;
-    seam.clear();
-    f->btnPrikazi->click();
-    EXPECT_TRUE(seam.lastText().startsWith("XML datoteka je formirana.")) << seam.lastText().toStdString();
-    ASSERT_TRUE(QFile::exists(f->DatotekaXml()));
-    EXPECT_EQ(testsupport::greskeSheme(f->DatotekaXml(), qEnvironmentVariable("WELMO_SOURCE_DIR") +
-                                                             "/xsd/pdv-v11-0/ObrazacPDV-v11-0.xsd"),
-              QString());
-    QFile xml(f->DatotekaXml());
-    ASSERT_TRUE(xml.open(QIODevice::ReadOnly));
-    const QByteArray b = xml.readAll();
+    QByteArray b;
+    ASSERT_NO_FATAL_FAILURE(godinatest::obrazacPDV(prozori, seam, "Knjigovodstvo obrtnika", QDate(2026, 1, 1),
+                                                   QDate(2026, 3, 31), obrazac, b,
+                                                   [](tax::TfrmZajednickiIspis_ObrazacPDV_v202601& f) {
+                                                       EXPECT_EQ(f.edtPorObveznik_OIB->text(), "48192037582");
+                                                   }));
     for (const char* dio : {"<Vrijednost>1080.00</Vrijednost>\r\n      <Porez>270.00</Porez>",
                             "<Vrijednost>100.00</Vrijednost>\r\n      <Porez>13.00</Porez>",
                             "<Podatak400>188.00</Podatak400>", "<OIB>48192037582</OIB>"})

@@ -34,6 +34,23 @@ using namespace joppdtest;
 
 class Zaposleni : public JoppdTest {
 public:
+    using ObrazacGFIPOD = ledger::gfipod::TfrmFinancijskoIspisObrazacGFIPOD_v201701;
+
+    // The statement's form opened through the forms' registry on the payroll clerk's connection,
+    // shown and set to the year.
+    static void otvoriObrazac(const QString& godina, std::unique_ptr<ObrazacGFIPOD>& f) {
+        framework::reportEnvironment().connection = &referent();
+        framework::FormRegistry obrasci;
+        ledger::gfipod::registriraj(obrasci);
+        framework::FormArgs a;
+        a.Modul = "Financijsko knjigovodstvo";
+        f.reset(dynamic_cast<ObrazacGFIPOD*>(
+            obrasci.create("TfrmFinancijskoIspisObrazacGFIPOD_v201701", nullptr, a)));
+        ASSERT_TRUE(f);
+        f->FormShow();
+        f->cbGodina->setEditText(godina);
+    }
+
     // A wage kind of volunteers ("Nema neto iznosa za isplatu") made in "Vrste zarada".
     QString volonterska() {
         otvori("TfrmPlaceVrsteZarada");
@@ -98,17 +115,8 @@ TEST_F(Zaposleni, TheHeadCountsAndTheUnpaidPersonsComeFromThePayrollRuns) {
     testsupport::dajPravoModula("Financijsko knjigovodstvo", "Pristup");
     framework::ReportEnvironment& env = framework::reportEnvironment();
     env.currentEntityId = [] { return entitet(); };
-    env.connection = &referent();
-    framework::FormRegistry obrasci;
-    ledger::gfipod::registriraj(obrasci);
-    framework::FormArgs a;
-    a.Modul = "Financijsko knjigovodstvo";
-    std::unique_ptr<ledger::gfipod::TfrmFinancijskoIspisObrazacGFIPOD_v201701> f(
-        dynamic_cast<ledger::gfipod::TfrmFinancijskoIspisObrazacGFIPOD_v201701*>(
-            obrasci.create("TfrmFinancijskoIspisObrazacGFIPOD_v201701", nullptr, a)));
-    ASSERT_TRUE(f);
-    f->FormShow();
-    f->cbGodina->setEditText("2026");
+    std::unique_ptr<ObrazacGFIPOD> f;
+    ASSERT_NO_FATAL_FAILURE(otvoriObrazac("2026", f));
     EXPECT_EQ(f->Edit("edtBrojZaposlenihKrajemRazdobljaTekuceGodine")->text(), "4");
     EXPECT_EQ(f->Edit("edtBrojZaposlenihKrajemRazdobljaPrethodneGodine")->text(), "0");
     EXPECT_EQ(f->Edit("edtBrojZaposlenihTemeljemSatiRadaTekuceGodine")->text(), "2");
@@ -227,17 +235,8 @@ TEST_F(Zaposleni, PaidPublicHolidaysCountAgainstAFundThatHoldsThem) {
     testsupport::dajPravoModula("Financijsko knjigovodstvo", "Pristup");
     framework::ReportEnvironment& env = framework::reportEnvironment();
     env.currentEntityId = [ro] { return ro; };
-    env.connection = &referent();
-    framework::FormRegistry obrasci;
-    ledger::gfipod::registriraj(obrasci);
-    framework::FormArgs a;
-    a.Modul = "Financijsko knjigovodstvo";
-    std::unique_ptr<ledger::gfipod::TfrmFinancijskoIspisObrazacGFIPOD_v201701> f(
-        dynamic_cast<ledger::gfipod::TfrmFinancijskoIspisObrazacGFIPOD_v201701*>(
-            obrasci.create("TfrmFinancijskoIspisObrazacGFIPOD_v201701", nullptr, a)));
-    ASSERT_TRUE(f);
-    f->FormShow();
-    f->cbGodina->setEditText("2026");
+    std::unique_ptr<ObrazacGFIPOD> f;
+    ASSERT_NO_FATAL_FAILURE(otvoriObrazac("2026", f));
     EXPECT_EQ(f->Edit("edtBrojZaposlenihKrajemRazdobljaTekuceGodine")->text(), "3");
     EXPECT_EQ(f->Edit("edtBrojZaposlenihTemeljemSatiRadaTekuceGodine")->text(), "3");
     env.currentEntityId = [] { return entitet(); };
