@@ -520,24 +520,19 @@ bool ObrazacJOPPD::ZapisiXml(const QString& putanja, bool identifikatorIzObracun
         return false;
     }
     QString tekst = QStringLiteral("XML datoteka je formirana.");
-    // The return is recorded under its order of the day and the payouts closed in one go.
+    // The return is recorded under its order of the day (the database's filing routine checks it
+    // against its runs and numbers it) and the payouts closed in one go.
     conn_.BeginTrans();
     try {
-        const QString kljuc = QStringLiteral("PlacaPredaniJOPPD|%1|%2").arg(ro_.toLower(), a_.OznakaIzvjesca);
-        const QString upit =
-            QStringLiteral("SELECT coalesce(max(RedniBroj), 0) + 1 FROM PlacaPredaniJOPPD WHERE "
-                           "RadnaOrganizacijaID = %1 AND OznakaIzvjesca = %2")
-                .arg(funkcije::GuidLiteral(ro_), rtl::QuotedStr(a_.OznakaIzvjesca));
-        redniBrojPredaje_ = static_cast<int>(funkcije::SljedeciBroj(conn_, kljuc, upit));
-        conn_.Execute(
-            QStringLiteral("INSERT INTO PlacaPredaniJOPPD (RadnaOrganizacijaID, OznakaIzvjesca, RedniBroj, "
-                           "VrstaIzvjesca, Identifikator, BrojRedaka, ObracuniID) VALUES (%1, %2, %3, %4, "
-                           "%5, %6, %7)")
-                .arg(funkcije::GuidLiteral(ro_), rtl::QuotedStr(a_.OznakaIzvjesca))
-                .arg(redniBrojPredaje_)
-                .arg(rtl::QuotedStr(a_.VrstaIzvjesca), rtl::QuotedStr(m.identifikator))
-                .arg(a_.BrojRedaka)
-                .arg(rtl::QuotedStr(izbor_.Obracuni.join(QLatin1Char(',')))));
+        redniBrojPredaje_ =
+            conn_
+                .ExecuteScalar(
+                    QStringLiteral("SELECT welmo_putevi.ZapisiPredaniJOPPD(%1, %2, %3, %4, %5, %6)")
+                        .arg(funkcije::GuidLiteral(ro_), rtl::QuotedStr(a_.OznakaIzvjesca),
+                             rtl::QuotedStr(a_.VrstaIzvjesca), rtl::QuotedStr(m.identifikator))
+                        .arg(a_.BrojRedaka)
+                        .arg(rtl::QuotedStr(izbor_.Obracuni.join(QLatin1Char(',')))))
+                .toInt();
         conn_.Execute("UPDATE PlacaObracunParametri SET PlacaObracunata = 1 WHERE ID IN (" + ListaObracuna() +
                       ")");
         conn_.CommitTrans();

@@ -1,7 +1,7 @@
 -- A closed, posted, processed, invoiced or generated document of any kind (a sales document
 -- among them, fiscalized or not) and a recorded source in "S" keep their number, date, entity,
 -- business unit, kind and every amount and payment of the header: the totals, the payment split
--- and its methods, the tips, the discounts and commission, the purchase and the received
+-- and its methods, the tips and their member of staff, the discounts and commission, the purchase and the received
 -- invoice's amounts and the costs spread over the lines (5260), as a fiscalized document keeps its
 -- fiscal data (trgFakturiranjeDokumentIzdan); the paths past the holds (1540, 1586) and the
 -- tables' owner excepted. The tips and the payment split move only by the owner's routines that
@@ -18,7 +18,7 @@ DECLARE
         'broj', 'datum', 'radnaorganizacijaid', 'poslovnajedinicaid', 'dokumentfakturiranjaid', 'fisiznosukupno',
         'popust1', 'popust2', 'iznosukupnopotrazuje', 'uplata', 'iznosnadokument', 'gotovina', 'kartice', 'cekovi',
         'ostalo', 'kredit', 'odgoda', 'karticaid', 'nacinplacanjaid', 'nacinplacanja', 'nagradagotovina',
-        'nagradakartice', 'nagradacek', 'nagradaostalo', 'provizija', 'nabavniiznos', 'urukupniiznos',
+        'nagradakartice', 'nagradacek', 'nagradaostalo', 'nagradadjelatnikid', 'provizija', 'nabavniiznos', 'urukupniiznos',
         'urukupniiznosustranojvaluti', 'urukupniiznostecaj', 'urukupniiznosvalutaid', 'urosnovica0',
         'urosnovica10', 'urosnovica22', 'urosnovica23', 'urpretporez10mso', 'urpretporez22mso',
         'urpretporez23mso', 'urpretporez10nmso', 'urpretporez22nmso', 'urpretporez23nmso', 'urneoporezivo',

@@ -8,8 +8,8 @@
 -- there, both stay. Its payment split (the methods, the card and the method before a change)
 -- changes only by the change of payment method reported to the tax administration, the owner's
 -- routine `welmo_putevi.PromijeniNacinPlacanjaRacuna` that records the change with it (5340), never
--- by a program user's own write; its tips likewise only by the tip entry's routine
--- `welmo_putevi.UpisiNapojnicuRacuna` (5341), whatever path a user opened.
+-- by a program user's own write; its tips and the member of staff who receives them likewise only
+-- by the tip entry's routine `welmo_putevi.UpisiNapojnicuRacuna` (5341), whatever path a user opened.
 CREATE OR REPLACE FUNCTION trgPOSRacunIzdan() RETURNS trigger
 LANGUAGE plpgsql SET search_path = pg_catalog, public, pg_temp AS $$
 DECLARE
@@ -17,7 +17,8 @@ DECLARE
     novi jsonb := CASE WHEN TG_OP <> 'DELETE' THEN to_jsonb(NEW) END;
     stupac text;
     placanje text[] := ARRAY['gotovina', 'kartice', 'cekovi', 'ostalo', 'karticaid', 'fisprethodninacinplacanja'];
-    nagrade text[] := ARRAY['nagradagotovina', 'nagradakartice', 'nagradacek', 'nagradaostalo'];
+    nagrade text[] := ARRAY['nagradagotovina', 'nagradakartice', 'nagradacek', 'nagradaostalo',
+                             'nagradadjelatnikid'];
 BEGIN
     IF TG_OP = 'INSERT' THEN
         NEW.IzdanUTransakciji := CASE WHEN DokumentIzdan(novi) THEN OvaTransakcija() END;

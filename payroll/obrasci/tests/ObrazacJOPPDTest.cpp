@@ -10,6 +10,7 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QUuid>
 
 using namespace joppdtest;
 using namespace payroll::obrasci;
@@ -397,6 +398,69 @@ TEST_F(JoppdTest, AReopenedFiledRunClosesOnlyByItsCorrectingReturn) {
         EXPECT_EQ(odbijeno("UPDATE PlacaZaglavlja SET BrutoUkupno = 9000 WHERE ID = '" + zaglavlje + "'"),
                   "P0001");
     }
+}
+
+// A return is recorded as filed only by the JOPPD form's filing of its file. The payroll clerk
+// (payroll's rights) over his plain connection cannot record one himself, for a run whose return no
+// file was written for (it would close the run), nor change or delete one the form recorded; the
+// filing's routine, called by hand, refuses a return that does not match its runs. Nothing is
+// written by any of them, and the run stays open.
+TEST_F(JoppdTest, AReturnIsRecordedAsFiledOnlyByTheFilingOfItsFile) {
+    const QString run = sijecanj();
+    const auto stanje = [&] {
+        return skalar(referent(),
+                      "SELECT format('%s %s %s', coalesce(o.PlacaObracunata, 0), o.PredanJOPPD, (SELECT "
+                      "count(*) FROM PlacaPredaniJOPPD WHERE RadnaOrganizacijaID = o.RadnaOrganizacijaID)) "
+                      "FROM PlacaObracunParametri o WHERE o.ID = '" +
+                          run + "'");
+    };
+    const auto odbijeno = [](const QString& upit) {
+        try {
+            referent().Execute(upit);
+        } catch (const ado::EDatabaseError& e) {
+            return e.sqlState();
+        }
+        return QString();
+    };
+    const QString prije = stanje();
+    ASSERT_TRUE(prije.startsWith("0 f ")) << prije.toStdString();
+    const QString ro = "'" + entitet() + "'";
+    const QString popis = "'" + run + "'";
+    // The run is paid on 10 February 2026: designation 26041.
+    const QString napadi[] = {
+        "INSERT INTO PlacaPredaniJOPPD (RadnaOrganizacijaID, OznakaIzvjesca, RedniBroj, VrstaIzvjesca, "
+        "Identifikator, BrojRedaka, ObracuniID) VALUES (" +
+            ro + ", '26041', 99, '1', 'bez-datoteke', 8, " + popis + ")",
+        "SELECT welmo_putevi.ZapisiPredaniJOPPD(" + ro + ", '26042', '1', 'id', 8, " + popis + ")",
+        "SELECT welmo_putevi.ZapisiPredaniJOPPD(" + ro + ", '26041', '1', '', 8, " + popis + ")",
+        "SELECT welmo_putevi.ZapisiPredaniJOPPD(" + ro + ", '26041', '9', 'id', 8, " + popis + ")",
+        "SELECT welmo_putevi.ZapisiPredaniJOPPD(" + ro + ", '26041', '1', 'id', 0, " + popis + ")",
+        "SELECT welmo_putevi.ZapisiPredaniJOPPD(" + ro + ", '26041', '1', 'id', 8, '')",
+        "SELECT welmo_putevi.ZapisiPredaniJOPPD(" + ro + ", '26041', '1', 'id', 8, '" +
+            QUuid::createUuid().toString(QUuid::WithoutBraces) + "')",
+        "SELECT welmo_putevi.ZapisiPredaniJOPPD(" + ro + ", '26041', '1', 'id', 8, 'x'' OR true')",
+    };
+    for (const QString& n : napadi)
+        EXPECT_EQ(odbijeno(n), "WP001") << n.toStdString();
+    EXPECT_EQ(stanje(), prije);
+
+    ObrazacJOPPD j(referent(), entitet(), "Plaće");
+    ASSERT_TRUE(j.Obradi(Izbor(run))) << j.Poruka().toStdString();
+    QString poruka;
+    ASSERT_TRUE(j.ZapisiXml(mapa.filePath("Predan.xml"), true, &poruka)) << poruka.toStdString();
+    EXPECT_TRUE(poruka.startsWith("XML datoteka je formirana.")) << poruka.toStdString();
+    const QString zapis = "SELECT format('%s %s %s %s', OznakaIzvjesca, VrstaIzvjesca, BrojRedaka, "
+                          "ObracuniID) FROM PlacaPredaniJOPPD WHERE ObracuniID = " +
+                          popis;
+    EXPECT_EQ(skalar(referent(), zapis), "26041 1 8 " + run);
+    const QString poslije = stanje();
+    EXPECT_TRUE(poslije.startsWith("1 t ")) << poslije.toStdString();
+    for (const QString& n : {"UPDATE PlacaPredaniJOPPD SET VrstaIzvjesca = '2' WHERE ObracuniID = " + popis,
+                             "UPDATE PlacaPredaniJOPPD SET ObracuniID = '' WHERE ObracuniID = " + popis,
+                             "DELETE FROM PlacaPredaniJOPPD WHERE ObracuniID = " + popis})
+        EXPECT_EQ(odbijeno(n), "WP001") << n.toStdString();
+    EXPECT_EQ(skalar(referent(), zapis), "26041 1 8 " + run);
+    EXPECT_EQ(stanje(), poslije);
 }
 
 // January 2026: one employee worked part of the month (1.000,00 gross of "Iznos bruto") and was on
