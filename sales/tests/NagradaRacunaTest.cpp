@@ -239,9 +239,9 @@ TEST_F(NagradaBaza, ATipTheDocumentNeverHeldTakesItBelowZeroNever) {
     EXPECT_EQ(dokumentu(), "12.0000");
 }
 
-// A closed, issued sales receipt keeps its tips and payments against the clerk's plain write, also
-// after he asked for the change-of-payment path by hand; the tip entry's routine writes its tips,
-// and no other amount.
+// A closed, issued sales receipt keeps its tips, the waiter who receives them and its payments
+// against the clerk's plain write, also after he asked for the change-of-payment path by hand; the
+// tip entry's routine writes its tips and their waiter, and no other amount.
 TEST_F(NagradaBaza, AClosedReceiptsTipsChangeOnlyThroughTheTipEntry) {
     const QString dokument = racun(pj, 1, 0, true);
     testsupport::vlasnikVeze(conn).Execute(
@@ -251,27 +251,28 @@ TEST_F(NagradaBaza, AClosedReceiptsTipsChangeOnlyThroughTheTipEntry) {
         "Oznaka = 'Z' LIMIT 1) WHERE ID = '" +
         dokument + "'");
     const QString gdje = " WHERE ID = '" + dokument + "'";
-    for (const char* napad :
-         {"NagradaGotovina = 50", "Gotovina = 0.01", "Gotovina = 1", "NagradaGotovina = 3"}) {
-        SCOPED_TRACE(napad);
+    for (const QString& napad : {QStringLiteral("NagradaGotovina = 50"), QStringLiteral("Gotovina = 0.01"),
+                                 QStringLiteral("Gotovina = 1"), QStringLiteral("NagradaGotovina = 3"),
+                                 "NagradaDjelatnikID = '" + ivo.mid(1, 36) + "'"}) {
+        SCOPED_TRACE(napad.toStdString());
         for (const bool put : {false, true}) {
             const QString sql =
                 (put ? "SELECT welmo_putevi.OtvoriPut('promjena_placanja_racuna', ARRAY[ID]) FROM "
                        "FakturiranjeZaglavlja" +
                            gdje + "; "
                      : QString()) +
-                "UPDATE FakturiranjeZaglavlja SET " + QString(napad) + gdje;
+                "UPDATE FakturiranjeZaglavlja SET " + napad + gdje;
             EXPECT_THROW(conn.Execute(sql), ado::EDatabaseError) << put;
         }
     }
     RacunZaNagradu r;
     r.id = dokument;
     SpremiNagradu(conn, "Fakturiranje", r, iznosi("3", "0.5"), ana);
-    EXPECT_EQ(conn.ExecuteScalar("SELECT concat_ws('/', NagradaGotovina, NagradaKartice, Gotovina) FROM "
-                                 "FakturiranjeZaglavlja" +
+    EXPECT_EQ(conn.ExecuteScalar("SELECT concat_ws('/', NagradaGotovina, NagradaKartice, Gotovina, "
+                                 "NagradaDjelatnikID) FROM FakturiranjeZaglavlja" +
                                  gdje)
                   .toString(),
-              "3.0000/0.5000/20.0000");
+              "3.0000/0.5000/20.0000/" + ana.mid(1, 36).toLower());
 }
 
 TEST_F(NagradaBaza, ATipSavedAfterAnotherTipMovesTheSalesDocumentFromTheReceiptsTipOfNow) {
@@ -305,7 +306,7 @@ TEST_F(NagradaBaza, ATipSavedAfterAnotherTipMovesTheSalesDocumentFromTheReceipts
 // change-of-payment path does not open for him by hand, and every such write is refused, with the
 // path asked for or not. The tip entry writes the tip, moves the day document by the change (it
 // held 10,00 of tips, 1,00 of them this receipt's: 10,00 − 1,00 + 3,00 = 12,00 in cash and 0,50 by
-// card) and records the change under his login.
+// card) and records the change under his login; it alone names the waiter who receives the tip.
 TEST_F(NagradaBaza, ACashierChangesAnIssuedTillReceiptsTipOnlyThroughTheTipEntry) {
     const QString dan = racun(pj, 1, 0, true);
     conn.Execute("UPDATE FakturiranjeZaglavlja SET NagradaGotovina = 10 WHERE ID = '" + dan + "'");
@@ -336,6 +337,9 @@ TEST_F(NagradaBaza, ACashierChangesAnIssuedTillReceiptsTipOnlyThroughTheTipEntry
          "mijenjaju se samo promjenom načina plaćanja ili unosom napojnice"},
         {"UPDATE FakturiranjeZaglavlja SET NagradaGotovina = 14 WHERE ID = '%2'",
          "Dokument se ne može mijenjati jer je zaključen."},
+        // The tip moved into another waiter's analysis of tips.
+        {"UPDATE POSBlagajnaZaglavlja SET NagradaDjelatnikID = '%3' WHERE ID = '%1'",
+         "Poreznoj upravi (nagradadjelatnikid)"},
     };
     for (const auto& n : napadi)
         for (const bool naPutu : {false, true}) {
@@ -344,8 +348,10 @@ TEST_F(NagradaBaza, ACashierChangesAnIssuedTillReceiptsTipOnlyThroughTheTipEntry
             try {
                 if (naPutu)
                     EXPECT_EQ(veza->ExecuteScalar(put).toString(), "f");
-                veza->Execute(
-                    QString::fromUtf8(n.naredba).replace("%1", racunID).replace("%2", dan.mid(1, 36)));
+                veza->Execute(QString::fromUtf8(n.naredba)
+                                  .replace("%1", racunID)
+                                  .replace("%2", dan.mid(1, 36))
+                                  .replace("%3", ivo.mid(1, 36)));
                 ADD_FAILURE() << "the write went through";
             } catch (const ado::EDatabaseError& e) {
                 EXPECT_TRUE(e.message().contains(QString::fromUtf8(n.poruka))) << e.message().toStdString();
@@ -377,10 +383,22 @@ TEST_F(NagradaBaza, ACashierChangesAnIssuedTillReceiptsTipOnlyThroughTheTipEntry
     EXPECT_EQ(napojnice(), "1.0000 | 10.0000");
     EXPECT_EQ(zapisi(), "");
 
+    const auto konobar = [&] {
+        return conn
+            .ExecuteScalar(
+                "SELECT coalesce(NagradaDjelatnikID::text, '-') FROM POSBlagajnaZaglavlja WHERE ID = '" +
+                racunID + "'")
+            .toString();
+    };
+    EXPECT_EQ(konobar(), "-");
+
     SpremiNagradu(*veza, "POSBlagajna", r, iznosi("3", "0.5"), {});
     EXPECT_EQ(napojnice(), "3.0000/0.5000 | 12.0000/0.5000");
     EXPECT_EQ(zapisi(),
               "1.00 3.00 0.50 " + veza->ExecuteScalar("SELECT session_user").toString().toStdString());
+    // The tip entry names the waiter who receives the tip.
+    SpremiNagradu(*veza, "POSBlagajna", r, iznosi("3", "0.5"), ivo);
+    EXPECT_EQ(konobar(), ivo.mid(1, 36).toLower());
 }
 
 // The tip entry's routine itself refuses, for the cashier who calls it past the dialog, what takes
