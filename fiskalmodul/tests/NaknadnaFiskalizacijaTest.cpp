@@ -1,12 +1,17 @@
 // Subsequent fiscalization against the fake fiscal service: a receipt the service did not
 // answer is found and fiscalized, one with a JIR is never sent again, one without a
-// protective code is never listed.
+// protective code is never listed. The receipts are rung up and issued at the till as its
+// payment flow issues them (pos/naplata), by the till's program user, the service answering or not.
 #include "fiskalmodul/NaknadnaFiskalizacija.h"
-#include "TestniRacuni.h"
 #include "fiskal/dijalozi/KWFProgress.h"
 #include "fiskal/tests/FiskalTestEnv.h"
 #include "fiskalmodul/FiskalnePomocne.h"
 #include "fiskalmodul/FiskalneUsluge.h"
+#include "funkcije/FiskalniRacun.h"
+#include "pos/naplata/IzdavanjeRacuna.h"
+#include "pos/sale/UpisStavke.h"
+#include "pos/sale/ZakljucakProdaje.h"
+#include "pos/tests/BlagajnaTestOkolina.h"
 #include "shell/SettingsPassword.h"
 #include "testsupport/PosluzivanjeDogadaja.h"
 #include "testsupport/ScriptedDialogs.h"
@@ -18,13 +23,25 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableWidget>
-#include <tuple>
 #include <QTimer>
 
 using namespace fiskaltest;
 using Fake = testsupport::FakeFiscalService;
+using postest::g;
 
 namespace {
+
+// How a receipt was issued at the till.
+enum class Izdan {
+    NaDokument, // on a document of a kind not fiscalized: no protective code
+    BezJIR,     // left to the subsequent fiscalization: its protective code formed, not sent
+    SJIR,       // sent, and the service answered with its JIR
+};
+
+// A key as the subsequent fiscalization's list gives it.
+QString kljucRacuna(const QString& id) {
+    return QString(id).remove('{').remove('}').toLower();
+}
 
 class NaknadnaFiskalizacijaTest : public ::testing::Test {
 protected:
@@ -32,36 +49,31 @@ protected:
     testsupport::ScriptedDialogs seam;
     Fake fake;
     Env env;
-    QString ro, pj, blagajna;
+    postest::Blagajna b{conn};
+    pos::RobaZaStavku kava = b.roba("Kava", 12.5, 25);
+    QString ro = b.ro, pj = b.pj, blagajna = b.blagajna;
+    int pozicija = 0;
 
     void SetUp() override {
         env.pointAt(fake);
-        testsupport::vlasnikVeze(conn).Execute(
-            "DELETE FROM POSBlagajnaStavke; DELETE FROM POSBlagajnaZaglavlja;");
-        ro = conn.ExecuteScalar(
-                     "INSERT INTO RadneOrganizacije (Naziv, PorezniBroj, DatumPrimjeneFiskalizacije)"
-                     " VALUES ('Test', '" +
-                     pki().clientOib + "', '2020-01-01') RETURNING ID")
-                 .toString();
-        pj = fiskal::JednaVrijednost(
-                 conn,
-                 "INSERT INTO FakturiranjePoslovneJedinice (RadnaOrganizacijaID, Naziv, FiskalnaOznakaPJ,"
-                 " FisOznakaSlijednosti, FisPutanjaCertifikat, FisCertifikatFile, FisCertifikatPass,"
-                 " FisNoviEncodeDecodePass, FisPutanjaZahtjevXML, FisPutanjaOdgovorXML) VALUES (:RO, "
-                 "'Caffe', 'PJ1',"
-                 " 'P', :Mapa, 'fiskal.pfx', :Lozinka, 1, :Z, :O) RETURNING ID",
-                 {{"RO", ro},
-                  {"Mapa", env.path("certifikati")},
-                  {"Lozinka", shell::sakrijLozinkuZaPostavke(pki().clientPassword)},
-                  {"Z", env.path("zahtjevi/")},
-                  {"O", env.path("odgovori/")}})
-                 .toString();
-        blagajna = fiskal::JednaVrijednost(
-                       conn,
-                       "INSERT INTO POSBlagajnaBlagajne (RadnaOrganizacijaID, PoslovnaJedinicaID,"
-                       " Naziv, FiskalnaOznakaBlagajne) VALUES (:RO, :PJ, 'Šank', '1') RETURNING ID",
-                       {{"RO", ro}, {"PJ", pj}})
-                       .toString();
+        // The till of the unit "Caffe" (premises PJ1, device 1) with its certificate, in an entity
+        // fiscalizing since 2020.
+        conn.Execute("UPDATE RadneOrganizacije SET PorezniBroj = '" + pki().clientOib +
+                     "', DatumPrimjeneFiskalizacije = '2020-01-01' WHERE ID = " + g(b.ro));
+        fiskal::Izvrsi(conn,
+                       "UPDATE FakturiranjePoslovneJedinice SET Naziv = 'Caffe', FiskalnaOznakaPJ = 'PJ1',"
+                       " FisOznakaSlijednosti = 'P', FisPutanjaCertifikat = :Mapa, FisCertifikatFile = "
+                       "'fiskal.pfx', FisCertifikatPass = :Lozinka, FisNoviEncodeDecodePass = 1, "
+                       "FisPutanjaZahtjevXML = :Z, FisPutanjaOdgovorXML = :O WHERE ID = :PJ",
+                       {{"Mapa", env.path("certifikati")},
+                        {"Lozinka", shell::sakrijLozinkuZaPostavke(pki().clientPassword)},
+                        {"Z", env.path("zahtjevi/")},
+                        {"O", env.path("odgovori/")},
+                        {"PJ", pj}});
+        conn.Execute("UPDATE POSBlagajnaBlagajne SET PoslovnaJedinicaID = " + g(b.pj) +
+                     ", Naziv = 'Šank', FiskalnaOznakaBlagajne = '1', DefDokumentFakturiranjaID = " +
+                     g(b.dok) + " WHERE ID = " + g(b.blagajna));
+        conn.Execute("UPDATE FakturiranjeDjelatnici SET OIB = '12345678903'");
         // The service settings subsequent fiscalization reads back when it ends.
         fiskal::Izvrsi(
             conn,
@@ -70,23 +82,47 @@ protected:
             " FisSOAP_Action_Test = :A, FisSOAP_Timeout_Test = 5000, FisTimeoutZatvaranjaForme = 700,"
             " FisTimeoutStatusa = 9000, FisSOAP_CAFile = :CA",
             {{"U", fake.url()}, {"P", fake.port()}, {"A", fake.action()}, {"CA", pki().serviceCaPem}});
-        fiskal::fiskalneUsluge().FiskalizirajRacun = [this](const QString& prefiks, const QString& id, bool,
-                                                            bool) {
+        // Each receipt goes to the service through the receipt builder, as the program sends it.
+        fiskal::fiskalneUsluge().FiskalizirajRacun = [this](const QString& prefiks, const QString& id,
+                                                            bool ignoriraj, bool preskoci) {
             EXPECT_EQ(prefiks, "POSBlagajna");
-            return fiskalizirajPOSRacun(conn, *env.kwf, id);
+            return funkcije::FiskalizirajRacun(conn, *env.kwf, prefiks, id, ignoriraj, preskoci);
         };
     }
     void TearDown() override { fiskal::fiskalneUsluge().FiskalizirajRacun.reset(); }
 
-    QString racun(int broj, const QString& jir, const QString& zki) {
-        return fiskal::JednaVrijednost(
-                   conn,
-                   "INSERT INTO POSBlagajnaZaglavlja (RadnaOrganizacijaID, PoslovnaJedinicaID, "
-                   "PosBlagajnaBlagajnaID,"
-                   " Datum, Broj, FisIznosUkupno, FisJIR, FisZastitniKodIzdavatelja) VALUES (:RO, :PJ, :B,"
-                   " localtimestamp, :Broj, 12.5, :JIR, :ZKI) RETURNING ID",
-                   {{"RO", ro}, {"PJ", pj}, {"B", blagajna}, {"Broj", broj}, {"JIR", jir}, {"ZKI", zki}})
-            .toString();
+    // A coffee of 12,50 rung up on the till's next position, paid in cash (or on a document),
+    // issued on `dan` at `izdavanje` (none: the payment dialog set no issue time) as the payment
+    // flow issues it. Returns the receipt's key; the service's requests of the issue are forgotten.
+    QString racun(Izdan kako, const QDate& dan = QDate::currentDate(),
+                  const QDateTime& izdavanje = QDateTime::currentDateTime()) {
+        const int p = ++pozicija;
+        b.datum = dan;
+        EXPECT_EQ(pos::DodajTempZaglavlje(conn, 3, b.pozicija(p)), QString());
+        pos::UpisStavke(conn, b.t, b.uvjeti(), p).DodajStavku(kava, 1, std::nullopt, b.datum);
+        pos::ZakljucakProdaje(conn, b.t, p).SpremiUkupanIznos();
+        const bool naDokument = kako == Izdan::NaDokument;
+        fiskal::Izvrsi(
+            conn,
+            "UPDATE " + b.t.Zaglavlja +
+                " SET Gotovina = :G, Kartice = 0, Uplata = 0, Cekovi = 0, IznosNaDokument = :D,"
+                " Kredit = 0, Ostalo = 0, Odgoda = 0, FisDatumVrijemeIzdavanja = CAST(:I AS "
+                "timestamp) WHERE Pozicija = :P",
+            {{"G", naDokument ? 0 : 12.5},
+             {"D", naDokument ? 12.5 : 0},
+             {"I", izdavanje.isValid() ? QVariant(izdavanje.toString("yyyy-MM-dd HH:mm:ss")) : QVariant()},
+             {"P", p}});
+        pos::ZahtjevIzdavanja z;
+        z.tablice = b.t;
+        z.pozicija = p;
+        pos::IzdavanjeRacuna izdavanje_(conn);
+        if (kako != Izdan::NaDokument)
+            dijaloziDoKraja(1);
+        const pos::IshodIzdavanja ishod = izdavanje_.Izdaj(z, *env.kwf, kako != Izdan::SJIR);
+        fake.clearReceived();
+        EXPECT_TRUE(ishod.upisan) << ishod.greske.toStdString();
+        EXPECT_EQ(ishod.imaJIR, kako == Izdan::SJIR) << ishod.greske.toStdString();
+        return kljucRacuna(ishod.ZaglavljeID);
     }
     // Every receipt dialog runs until it closes by itself.
     void dijaloziDoKraja(int n) {
@@ -106,33 +142,32 @@ protected:
 } // namespace
 
 TEST_F(NaknadnaFiskalizacijaTest, ReceiptLeftWithoutJirByAnUnreachableServiceIsFiscalizedOnce) {
-    const QString a = racun(1, QString(), "NEDODIJELJEN");
-    const QString b = racun(2, "11111111-2222-3333-4444-555555555555", "0123456789abcdef0123456789abcdef");
-    racun(3, QString(), QString()); // no protective code: never listed
-    // The first attempt meets a service that drops the connection: no JIR.
-    fake.setMode(Fake::Mode::Drop);
-    dijaloziDoKraja(1);
-    EXPECT_FALSE(fiskalizirajPOSRacun(conn, *env.kwf, a));
-    fake.setMode(Fake::Mode::Normal);
-    fake.clearReceived();
+    // Receipt 1 is issued while the service cannot be reached: its protective code is stored, no
+    // JIR. Receipt 2 is answered; receipt 3, on a document of a kind not fiscalized, has no
+    // protective code and is never listed.
+    const QString a = racun(Izdan::BezJIR);
+    const QString saJIR = racun(Izdan::SJIR);
+    racun(Izdan::NaDokument);
+    const auto jir = [this](const QString& id) {
+        return fiskal::JednaVrijednost(
+                   conn, "SELECT coalesce(FisJIR, '') FROM POSBlagajnaZaglavlja WHERE ID = :ID", {{"ID", id}})
+            .toString();
+    };
+    EXPECT_EQ(jir(a), "");
+    const QString jirDrugog = jir(saJIR);
+    ASSERT_FALSE(jirDrugog.isEmpty());
 
     fiskal::NaknadnaFiskalizacija n(conn, *env.kwf, "POS blagajna", ro);
     const auto lista = n.Ucitaj();
     ASSERT_EQ(lista.size(), 1u);
-    EXPECT_EQ(lista[0].ID, a);
+    EXPECT_EQ(kljucRacuna(lista[0].ID), a);
     EXPECT_EQ(lista[0].OznakaProstora, "PJ1");
     EXPECT_EQ(lista[0].OznakaUredjaja, "1");
     dijaloziDoKraja(1);
     EXPECT_EQ(n.Fiskaliziraj(lista), 1);
     EXPECT_EQ(poslaniBrojevi(), QStringList{"1"});
-    EXPECT_FALSE(
-        fiskal::JednaVrijednost(conn, "SELECT FisJIR FROM POSBlagajnaZaglavlja WHERE ID = :ID", {{"ID", a}})
-            .toString()
-            .isEmpty());
-    EXPECT_EQ(
-        fiskal::JednaVrijednost(conn, "SELECT FisJIR FROM POSBlagajnaZaglavlja WHERE ID = :ID", {{"ID", b}})
-            .toString(),
-        "11111111-2222-3333-4444-555555555555");
+    EXPECT_FALSE(jir(a).isEmpty());
+    EXPECT_EQ(jir(saJIR), jirDrugog);
     // The settings are read back from the general settings when the run ends.
     EXPECT_EQ(env.kwf->TimeOutZatvaranja(), 700);
     EXPECT_EQ(env.kwf->TimeOutStatusa(), 9000);
@@ -153,10 +188,9 @@ TEST_F(NaknadnaFiskalizacijaTest, AnEmptyServiceTimeOutLeavesTheDialogsTheirDefa
         int soap;
         int status;
     } slucajevi[] = {{"empty", -1, 10000}, {"set", 4000, 4500}};
-    int broj = 20;
     for (const auto& s : slucajevi) {
         SCOPED_TRACE(s.naziv);
-        racun(++broj, QString(), "NEDODIJELJEN");
+        racun(Izdan::BezJIR);
         env.kwf->SOAPParametri().Timeout = s.soap;
         int status = -2;
         seam.onShownDialog([&status](QDialog& d) {
@@ -172,31 +206,24 @@ TEST_F(NaknadnaFiskalizacijaTest, AnEmptyServiceTimeOutLeavesTheDialogsTheirDefa
 // A receipt left without its JIR is listed at the time it was issued (14:20), not at its
 // document date's midnight; one without an issue time keeps its document date.
 TEST_F(NaknadnaFiskalizacijaTest, TheListShowsEachReceiptsIssueTime) {
-    // Receipts as the till writes them when the service does not answer: issued, with their
-    // protective code and no JIR.
-    for (const auto& [broj, datum, izdan] : {std::tuple{7, "2026-03-02", QVariant("2026-03-02 14:20:00")},
-                                             std::tuple{8, "2026-03-03", QVariant()}})
-        fiskal::Izvrsi(
-            conn,
-            "INSERT INTO POSBlagajnaZaglavlja (RadnaOrganizacijaID, PoslovnaJedinicaID, "
-            "PosBlagajnaBlagajnaID, Datum, FisDatumVrijemeIzdavanja, Broj, FisIznosUkupno, "
-            "FisZastitniKodIzdavatelja) VALUES (:RO, :PJ, :B, CAST(:D AS timestamp), "
-            "CAST(:I AS timestamp), :Broj, 12.5, 'NEDODIJELJEN')",
-            {{"RO", ro}, {"PJ", pj}, {"B", blagajna}, {"D", QString(datum)}, {"I", izdan}, {"Broj", broj}});
+    // Receipts as the till issues them when the service does not answer: with their protective
+    // code and no JIR; the second one's payment gave no issue time.
+    racun(Izdan::BezJIR, QDate(2026, 3, 2), QDateTime(QDate(2026, 3, 2), QTime(14, 20)));
+    racun(Izdan::BezJIR, QDate(2026, 3, 3), QDateTime());
     fiskal::TfrmFiskalizatorNaknadnaFiskalizacija f(nullptr, "POS blagajna", conn, *env.kwf, ro);
     f.FDefaultPoslovnaJedinicaID = pj;
     f.FDefaultBlagajnaID = blagajna;
     f.show();
     QApplication::processEvents();
     ASSERT_EQ(f.BrojUListi(), 2);
-    EXPECT_EQ(f.grdRacuni->item(0, 2)->text(), "7");
+    EXPECT_EQ(f.grdRacuni->item(0, 2)->text(), "1");
     EXPECT_EQ(f.grdRacuni->item(0, 3)->text(), "02.03.2026. 14:20:00");
     EXPECT_EQ(f.grdRacuni->item(1, 3)->text(), "03.03.2026. 00:00:00");
 }
 
 TEST_F(NaknadnaFiskalizacijaTest, WindowWithBothDefaultsLoadsAtOnceAndReportsAnEmptyList) {
-    racun(5, QString(), "NEDODIJELJEN");
-    racun(6, QString(), "NEDODIJELJEN");
+    racun(Izdan::BezJIR);
+    racun(Izdan::BezJIR);
     fiskal::TfrmFiskalizatorNaknadnaFiskalizacija f(nullptr, "POS blagajna", conn, *env.kwf, ro);
     f.FDefaultPoslovnaJedinicaID = pj;
     f.FDefaultBlagajnaID = blagajna;
@@ -208,7 +235,7 @@ TEST_F(NaknadnaFiskalizacijaTest, WindowWithBothDefaultsLoadsAtOnceAndReportsAnE
     EXPECT_EQ(f.labMod->text(), "Mod fiskalizatora: PRODUKCIJSKI");
     dijaloziDoKraja(2);
     f.btnFiskaliziraj->click();
-    EXPECT_EQ(poslaniBrojevi(), (QStringList{"5", "6"}));
+    EXPECT_EQ(poslaniBrojevi(), (QStringList{"1", "2"}));
     EXPECT_EQ(f.labBroj->text(), QString::fromUtf8("Svi računi su fiskalizirani."));
     EXPECT_EQ(f.btnOdgodi->text(), "ZATVORI");
     // "One" premises with the choice emptied refuses to load.
@@ -218,7 +245,7 @@ TEST_F(NaknadnaFiskalizacijaTest, WindowWithBothDefaultsLoadsAtOnceAndReportsAnE
 }
 
 TEST_F(NaknadnaFiskalizacijaTest, WithoutAddressAndCertificateTheRunSaysWhatIsMissingAndWhere) {
-    racun(5, QString(), "NEDODIJELJEN");
+    racun(Izdan::BezJIR);
     conn.Execute("UPDATE PostavkeOpce SET FisSOAP_URL = NULL; UPDATE FakturiranjePoslovneJedinice SET "
                  "FisCertifikatFile = NULL WHERE ID = '" +
                  pj + "'");
@@ -243,7 +270,7 @@ TEST_F(NaknadnaFiskalizacijaTest, WithoutAddressAndCertificateTheRunSaysWhatIsMi
 }
 
 TEST_F(NaknadnaFiskalizacijaTest, AUnitWhoseArchiveFolderIsMissingStopsTheRun) {
-    racun(7, QString(), "NEDODIJELJEN");
+    racun(Izdan::BezJIR);
     fiskal::Izvrsi(conn,
                    "UPDATE FakturiranjePoslovneJedinice SET RobnoRadiExportRacuna = 1,"
                    " RobnoPutanjaZaExportRacuna = :M WHERE ID = :PJ",
