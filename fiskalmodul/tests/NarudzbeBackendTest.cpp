@@ -1,10 +1,12 @@
 // The ordering back end called as the POS HTTP server does: card transactions from several
-// threads at once get their amounts and distinct numbers, the posting-date rule, tips on issued
-// receipts and their fiscalization, the open dialogs closed.
+// threads at once get their amounts and distinct numbers, the posting-date rule, tips on receipts
+// issued at the till and their fiscalization, the open dialogs closed.
 #include "fiskalmodul/NarudzbeBackend.h"
 #include "fiskal/TKWF.h"
 #include "fiskalmodul/FiskalnePomocne.h"
 #include "fiskalmodul/FiskalneUsluge.h"
+#include "pos/nakon/StorniranjeRacuna.h"
+#include "pos/nakon/tests/IzdaniRacuniOkolina.h"
 #include "testsupport/PosluzivanjeDogadaja.h"
 #include "testsupport/ScriptedDialogs.h"
 #include "testsupport/TestDatabase.h"
@@ -22,6 +24,7 @@
 #include <thread>
 
 using fiskal::NarudzbeBackend;
+using postest::g;
 
 namespace {
 
@@ -163,36 +166,44 @@ TEST(NarudzbeDatum, PostingDateRule) {
 
 namespace {
 
-// Tips on issued receipts of the till.
-class NarudzbeNagrade : public Narudzbe {
+// Tips on issued receipts of the till: receipts of 5,25 in cash rung up and issued at the till
+// through its payment flow, fiscalized against the fake fiscal service and booked into the day's
+// one sales document (the issued receipts of pos/nakon's tests), by the till's program user.
+class NarudzbeNagrade : public nakontest::IzdaniRacuni {
 protected:
-    QString dan; // the day's sales document
+    ado::TADOConnection& conn = c;
+    pos::RobaZaStavku kolac = b.roba("Kolač", 5.25, 25);
+    int pozicija = 0;
 
-    // An issued receipt of 5,25 (its protective code written by the issue) of the unit, by the
-    // waiter when given, booked into the day's one sales document; its key.
-    QString racun(int broj, const QString& konobar = QString()) {
-        if (dan.isEmpty())
-            dan = fiskal::JednaVrijednost(conn,
-                                          "INSERT INTO FakturiranjeZaglavlja (RadnaOrganizacijaID, "
-                                          "PoslovnaJedinicaID, DokumentFakturiranjaID, Datum, Broj) VALUES "
-                                          "(:RO, :PJ, :Dok, localtimestamp(0), 1) RETURNING ID",
-                                          {{"RO", ro}, {"PJ", pj}, {"Dok", dok}})
-                      .toString();
-        return fiskal::JednaVrijednost(
-                   conn,
-                   "INSERT INTO POSBlagajnaZaglavlja (RadnaOrganizacijaID, PoslovnaJedinicaID, "
-                   "PosBlagajnaBlagajnaID, DokumentFakturiranjaID, Datum, Broj, Gotovina, Uplata, "
-                   "IznosUkupnoPotrazuje, FisIznosUkupno, FisZastitniKodIzdavatelja, FakturiraID, "
-                   "GeneriranFakturiranjeZaglavljaID) VALUES (:RO, :PJ, :B, :Dok, localtimestamp(0), :Broj, "
-                   "5.25, 5.25, 5.25, 5.25, md5(CAST(:Broj AS text)), CAST(:K AS uuid), :F) RETURNING ID",
-                   {{"RO", ro},
-                    {"PJ", pj},
-                    {"B", blagajna},
-                    {"Dok", dok},
-                    {"Broj", broj},
-                    {"K", konobar.isEmpty() ? QVariant() : QVariant(konobar)},
-                    {"F", dan}})
+    void SetUp() override {
+        IzdaniRacuni::SetUp();
+        NarudzbeBackend& n = NarudzbeBackend::instance();
+        n.ParametriVeze = testsupport::suiteParams();
+        n.RadnaOrganizacijaID = [this] { return b.ro; };
+        n.KWF = nullptr; // the tips are not fiscalized here
+    }
+
+    QVariant skalar(const QString& sql) { return conn.ExecuteScalar(sql); }
+    // The till's clerk signed in with the identifier ("11" Ana, "22" Ivo).
+    QString djelatnik(const QString& identifikator) {
+        return skalar("SELECT ID::text FROM FakturiranjeDjelatnici WHERE Identifikator = '" + identifikator +
+                      "' AND RadnaOrganizacijaID = " + g(b.ro))
             .toString();
+    }
+    // A receipt of 5,25 issued by the clerk signed in with the identifier (the fiscal service
+    // takes no receipt without its clerk); its key.
+    QString racun(const QString& identifikator) {
+        const int p = ++pozicija;
+        EXPECT_EQ(pos::DodajTempZaglavlje(c, 3, b.pozicija(p, identifikator)), QString());
+        pos::UpisStavke(c, b.t, b.uvjeti(), p).DodajStavku(kolac, 1, std::nullopt, b.datum);
+        pos::ZakljucakProdaje(c, b.t, p).SpremiUkupanIznos();
+        c.Execute(
+            "UPDATE " + b.t.Zaglavlja +
+            " SET Gotovina = 5.25, Kartice = 0, Ostalo = 0, Cekovi = 0, Uplata = 0, IznosNaDokument = 0, "
+            "Kredit = 0, Odgoda = 0, FisDatumVrijemeIzdavanja = date_trunc('second', localtimestamp) "
+            "WHERE Pozicija = " +
+            QString::number(p));
+        return kljuc(izdajPoziciju(p).ZaglavljeID);
     }
     QString polje(const QString& id, const QString& izraz) {
         return skalar("SELECT (" + izraz + ")::text FROM POSBlagajnaZaglavlja WHERE ID = '" + id + "'")
@@ -203,9 +214,8 @@ protected:
 } // namespace
 
 TEST_F(NarudzbeNagrade, TipsGoToTheColumnOfTheirKindOnReceiptAndSalesDocument) {
-    const QString konobar =
-        skalar("INSERT INTO FakturiranjeDjelatnici (Naziv) VALUES ('Ana') RETURNING ID").toString();
-    const QString prvi = racun(1, konobar), drugi = racun(2, konobar);
+    const QString konobar = djelatnik("11");
+    const QString prvi = racun("11"), drugi = racun("11");
     struct Slucaj {
         QString racun;
         const char* iznos;
@@ -233,7 +243,7 @@ TEST_F(NarudzbeNagrade, TipsGoToTheColumnOfTheirKindOnReceiptAndSalesDocument) {
 // A device sends a receipt's tip again or corrects it: the receipt holds the last tip, to the
 // cent, and the day's sales document the sum of its receipts' last tips (worked by hand).
 TEST_F(NarudzbeNagrade, ACorrectedTipMovesTheSalesDocumentByTheChangeOnly) {
-    const QString prvi = racun(1), drugi = racun(2);
+    const QString prvi = racun("11"), drugi = racun("11");
     struct Slucaj {
         QString racun;
         const char* iznos;
@@ -261,9 +271,8 @@ TEST_F(NarudzbeNagrade, ACorrectedTipMovesTheSalesDocumentByTheChangeOnly) {
 // with the tips before and after, the issuing waiter and the device's login; a cancelled receipt
 // takes none, in the routine's words, and keeps the tip it had.
 TEST_F(NarudzbeNagrade, ADevicesTipIsRecordedAndRefusedOnACancelledReceipt) {
-    const QString konobar =
-        skalar("INSERT INTO FakturiranjeDjelatnici (Naziv) VALUES ('Iva') RETURNING ID").toString();
-    const QString id = racun(1, konobar);
+    const QString konobar = djelatnik("22");
+    const QString id = racun("22");
     EXPECT_TRUE(NarudzbeBackend::instance().UpisiNagraduDjelatniku(id, "2,40", "kartica"));
     EXPECT_TRUE(NarudzbeBackend::instance().UpisiNagraduDjelatniku(id, "1", "gotovina"));
     EXPECT_EQ(
@@ -279,13 +288,20 @@ TEST_F(NarudzbeNagrade, ADevicesTipIsRecordedAndRefusedOnACancelledReceipt) {
         ("0.00/0.00>0.00/2.40 " + kljuc(konobar) + " " + testsupport::suiteParams().User +
          ", 0.00/2.40>1.00/2.40 " + kljuc(konobar) + " " + testsupport::suiteParams().User)
             .toStdString());
-    fiskal::Izvrsi(
-        conn,
-        "INSERT INTO POSBlagajnaZaglavlja (RadnaOrganizacijaID, PoslovnaJedinicaID, PosBlagajnaBlagajnaID, "
-        "DokumentFakturiranjaID, Datum, Broj, Gotovina, FisIznosUkupno, FisZastitniKodIzdavatelja, "
-        "StorniranoZaglavljeID) VALUES (:RO, :PJ, :B, :Dok, localtimestamp(0), 2, -5.25, -5.25, 'storno', "
-        ":Z)",
-        {{"RO", ro}, {"PJ", pj}, {"B", blagajna}, {"Dok", dok}, {"Z", id}});
+    // The receipt cancelled by the storno dialog's confirmation, its storno paid through the
+    // payment flow, on the till's open day.
+    testsupport::vlasnikVeze(c).Execute("DELETE FROM POSBlagajnaStatusiBlagajne");
+    c.Execute("INSERT INTO POSBlagajnaStatusiBlagajne (PoslovnaJedinicaID, POSBlagajnaID, Datum) VALUES (" +
+              g(b.pj) + ", " + g(b.blagajna) + ", CURRENT_DATE)");
+    c.Execute("INSERT INTO StatusiKnjizenja (Oznaka) SELECT 'Z' WHERE NOT EXISTS (SELECT 1 FROM "
+              "StatusiKnjizenja WHERE Oznaka = 'Z')");
+    pos::StorniranjeRacuna storno(c, okvir());
+    storno.placanje = [this](int p, bool, bool, bool) { return izdajPoziciju(p).upisan; };
+    storno.pitaj = [](const QString&) { return true; };
+    storno.javi = [](const QString&) {};
+    pos::PostavkeStorna ps;
+    ps.godina = b.datum.year();
+    ASSERT_EQ(storno.Potvrdi(id, ps), 1);
     try {
         NarudzbeBackend::instance().UpisiNagraduDjelatniku(id, "3", "gotovina");
         ADD_FAILURE() << "the tip of a cancelled receipt was written";
@@ -297,12 +313,12 @@ TEST_F(NarudzbeNagrade, ADevicesTipIsRecordedAndRefusedOnACancelledReceipt) {
 }
 
 TEST_F(NarudzbeNagrade, ATipThatCannotBeFiscalizedWaitsWithItsAmountStored) {
-    const QString id = racun(1);
+    const QString id = racun("11");
     QTemporaryDir mapa;
     fiskal::TKWF kwf(QStringList{mapa.path() + "/welmo"}, mapa.path() + "/welmo", "Welmo.ini");
     fiskal::Izvrsi(conn,
                    "UPDATE FakturiranjePoslovneJedinice SET FisCertifikatFile = 'kafic.pfx' WHERE ID = :PJ",
-                   {{"PJ", pj}});
+                   {{"PJ", b.pj}});
     fiskal::FiskalneUsluge& u = fiskal::fiskalneUsluge();
     const fiskal::FiskalneUsluge prije = u;
     QStringList pozvano;
