@@ -1,6 +1,7 @@
 // The tip on an issued receipt: the checks of a confirmed tip (a hand-worked table), the
 // receipts that may take one on the test database, the writing of the tip with the generated
-// sales document moved by the change, and the dialog from entry to the fiscalization.
+// sales document moved by the change (on till receipts issued at the till), and the dialog from
+// entry to the fiscalization.
 #include "sales/dokumenti/NagradaRacuna.h"
 #include "sales/dokumenti/TfrmPOSNagrada.h"
 
@@ -9,6 +10,10 @@
 #include "funkcije/PromjenaPlacanjaRacuna.h"
 #include "platform/ado/EDatabaseError.h"
 #include "platform/ado/TADOConnection.h"
+#include "pos/nakon/StorniranjeRacuna.h"
+#include "pos/nakon/tests/IzdaniRacuniOkolina.h"
+#include "pos/zakljucak/SaldoBlagajne.h"
+#include "pos/zakljucak/ZakljucakBlagajne.h"
 #include "testsupport/NeutralneKuke.h"
 #include "testsupport/ScriptedDialogs.h"
 #include "testsupport/TestDatabase.h"
@@ -133,18 +138,6 @@ protected:
                       .arg(jir ? "'9f8e7d6c5b4a39281706f5e4d3c2b1a0'" : "NULL",
                            jir ? "'f81d4fae-7dec-11d0-a765-00a0c91e6bf6'" : "NULL", gotovina, kartice, ana));
     }
-    // An issued and fiscalized till receipt of 20,00 in cash with its cash tip `nagrada`, booked
-    // into the sales document `dokument`.
-    QString racunBlagajne(const QString& dokument, const char* nagrada) {
-        return id(
-            QStringLiteral("INSERT INTO POSBlagajnaZaglavlja (RadnaOrganizacijaID, PoslovnaJedinicaID, "
-                           "Broj, Datum, FisDatumVrijemeIzdavanja, FisZastitniKodIzdavatelja, FisJIR, "
-                           "FisIznosUkupno, Gotovina, Uplata, NagradaGotovina, "
-                           "GeneriranFakturiranjeZaglavljaID) VALUES ('%1', '%2', 1, localtimestamp, now(), "
-                           "'0a1b2c3d4e5f60718293a4b5c6d7e8f9', 'c56b6f1e-1b2a-4c3d-9e8f-7a6b5c4d3e2f', 20, "
-                           "20, 20, %3, '%4')")
-                .arg(ro, pj, nagrada, dokument));
-    }
     void SetUp() override {
         testsupport::postaviNeutralneKuke();
         testsupport::vlasnikVeze(conn).Execute(
@@ -176,67 +169,6 @@ TEST_F(NagradaBaza, ReceiptsOfTheLastThreeDaysWithAJirNewestFirst) {
     const QString drugi = id("INSERT INTO FakturiranjeDokumenti (Naziv) VALUES ('Drugi')");
     EXPECT_TRUE(RacuniZaNagradu(conn, "Fakturiranje", ro, pj, drugi, {}).isEmpty());
     EXPECT_THROW(RacuniZaNagradu(conn, "Fakturiranje; DROP TABLE x", ro, pj, dok, {}), std::invalid_argument);
-}
-
-TEST_F(NagradaBaza, TillTipMovesItsGeneratedSalesDocumentByTheChange) {
-    // The sales document generated from a till receipt already carries 10,00 of tips, 1,00 of it
-    // this receipt's cash tip; the new tip is 3,00 cash and 0,50 by card.
-    const QString dokument = racun(pj, 1, 0, true);
-    conn.Execute("UPDATE FakturiranjeZaglavlja SET NagradaGotovina = 10, NagradaKartice = NULL WHERE ID = '" +
-                 dokument + "'");
-    RacunZaNagradu r;
-    r.id = racunBlagajne(dokument, "1");
-    r.nagrada = iznosi("1", "0");
-    r.generiraniDokumentID = dokument;
-    SpremiNagradu(conn, "POSBlagajna", r, iznosi("3", "0.5"), {});
-    EXPECT_EQ(conn.ExecuteScalar("SELECT NagradaGotovina::text || '/' || NagradaKartice::text FROM "
-                                 "POSBlagajnaZaglavlja WHERE ID = '" +
-                                 r.id + "'")
-                  .toString(),
-              "3.0000/0.5000");
-    EXPECT_EQ(conn.ExecuteScalar("SELECT NagradaGotovina::text || '/' || NagradaKartice::text FROM "
-                                 "FakturiranjeZaglavlja WHERE ID = '" +
-                                 dokument + "'")
-                  .toString(),
-              "12.0000/0.5000");
-    // With a member of staff named the sales document stays as it is.
-    r.nagrada = iznosi("3", "0.5");
-    SpremiNagradu(conn, "POSBlagajna", r, iznosi("4", "0.5"), ivo);
-    EXPECT_EQ(conn.ExecuteScalar("SELECT NagradaGotovina::text FROM FakturiranjeZaglavlja WHERE ID = '" +
-                                 dokument + "'")
-                  .toString(),
-              "12.0000");
-}
-
-// A member of staff's tip never went into the sales document: a later tip the document keeps moves
-// it by the receipt's change, and is refused where that would take the document below zero.
-TEST_F(NagradaBaza, ATipTheDocumentNeverHeldTakesItBelowZeroNever) {
-    const QString dokument = racun(pj, 1, 0, true);
-    conn.Execute("UPDATE FakturiranjeZaglavlja SET NagradaGotovina = 12, NagradaKartice = NULL WHERE ID = '" +
-                 dokument + "'");
-    const QString racunBlagajneID = racunBlagajne(dokument, "1");
-    funkcije::NapojnicaRacuna osoblju;
-    osoblju.gotovina = rtl::Currency::fromInt(1000);
-    osoblju.DjelatnikID = ivo;
-    funkcije::UpisiNapojnicuRacuna(conn, racunBlagajneID, osoblju);
-    const auto dokumentu = [&] {
-        return conn
-            .ExecuteScalar("SELECT NagradaGotovina::text FROM FakturiranjeZaglavlja WHERE ID = '" + dokument +
-                           "'")
-            .toString();
-    };
-    EXPECT_EQ(dokumentu(), "12.0000");
-    funkcije::NapojnicaRacuna uDokument;
-    uDokument.gotovina = rtl::Currency();
-    uDokument.uDokumentu = true;
-    try {
-        funkcije::UpisiNapojnicuRacuna(conn, racunBlagajneID, uDokument);
-        ADD_FAILURE() << "the document's tip went below zero";
-    } catch (const ado::EDatabaseError& e) {
-        EXPECT_EQ(e.message(),
-                  QStringLiteral("Napojnica dokumenta u koji je račun knjižen ne može postati negativna."));
-    }
-    EXPECT_EQ(dokumentu(), "12.0000");
 }
 
 // A closed, issued sales receipt keeps its tips, the waiter who receives them and its payments
@@ -275,29 +207,106 @@ TEST_F(NagradaBaza, AClosedReceiptsTipsChangeOnlyThroughTheTipEntry) {
               "3.0000/0.5000/20.0000/" + ana.mid(1, 36).toLower());
 }
 
-TEST_F(NagradaBaza, ATipSavedAfterAnotherTipMovesTheSalesDocumentFromTheReceiptsTipOfNow) {
-    // The list showed the receipt's cash tip of 1,00; another workstation's tip entry, from the
-    // same list, then made it 2,00 (the document 10,00 → 11,00). The cashier's 3,00 leaves the
-    // receipt at 3,00 and the document at 11,00 − 2,00 + 3,00 = 12,00.
-    const QString dokument = racun(pj, 1, 0, true);
-    conn.Execute("UPDATE FakturiranjeZaglavlja SET NagradaGotovina = 10 WHERE ID = '" + dokument + "'");
-    RacunZaNagradu r;
-    r.id = racunBlagajne(dokument, "1");
-    r.nagrada = iznosi("1", "0");
-    r.generiraniDokumentID = dokument;
+// Tips on receipts rung up and issued at the till through its payment flow, fiscalized against the
+// fake fiscal service and booked by the till into the day's one sales document (the issued receipts
+// of pos/nakon's tests), by the till's program user. A receipt's tip for no member of staff is
+// entered at the tip entry and goes into the day's document with it.
+class NagradaBlagajne : public nakontest::IzdaniRacuni {
+protected:
+    ado::TADOConnection& conn = c;
+    pos::RobaZaStavku torta = b.roba("Torta", 20, 25);
+    QString ivo;
+    int pozicija = 0;
+
+    void SetUp() override {
+        testsupport::postaviNeutralneKuke();
+        IzdaniRacuni::SetUp();
+        ivo = "{" +
+              c.ExecuteScalar("SELECT ID::text FROM FakturiranjeDjelatnici WHERE Identifikator = '22' AND "
+                              "RadnaOrganizacijaID = " +
+                              postest::g(b.ro))
+                  .toString()
+                  .toUpper() +
+              "}";
+    }
+    static QString braced(const QString& id) {
+        return "{" + QString(id).remove('{').remove('}').toUpper() + "}";
+    }
+    // A receipt of 20,00 in cash issued by Ana, then its cash tip `nagrada` for no member of staff
+    // entered at the tip entry when given; as the tip entry's list gives it.
+    RacunZaNagradu racunBlagajne(const char* nagrada = nullptr) {
+        RacunZaNagradu r;
+        r.id = braced(racun(++pozicija, {{&torta, 1}}, {.gotovina = 20}));
+        r.generiraniDokumentID = braced(racunPolje(r.id, "GeneriranFakturiranjeZaglavljaID"));
+        if (nagrada) {
+            SpremiNagradu(conn, "POSBlagajna", r, iznosi(nagrada, "0"), {});
+            r.nagrada = iznosi(nagrada, "0");
+        }
+        return r;
+    }
+    // The tips of the day's sales document of the receipt.
+    std::string dokumentu(const RacunZaNagradu& r, const char* stupci = "NagradaGotovina::text || '/' || "
+                                                                        "NagradaKartice::text") {
+        return polje("FakturiranjeZaglavlja", r.generiraniDokumentID, stupci).toStdString();
+    }
+    std::string racunu(const RacunZaNagradu& r) {
+        return racunPolje(r.id, "NagradaGotovina::text || '/' || NagradaKartice::text").toStdString();
+    }
+};
+
+TEST_F(NagradaBlagajne, TillTipMovesItsGeneratedSalesDocumentByTheChange) {
+    // The day's sales document carries 10,00 of tips: 1,00 of this receipt's cash tip, 9,00 of
+    // another receipt's; the new tip is 3,00 cash and 0,50 by card: 10 - 1 + 3 = 12,00 and 0,50.
+    RacunZaNagradu r = racunBlagajne("1");
+    const RacunZaNagradu drugi = racunBlagajne("9");
+    ASSERT_EQ(drugi.generiraniDokumentID, r.generiraniDokumentID);
+    EXPECT_EQ(dokumentu(r, "NagradaGotovina::text"), "10.0000");
+    SpremiNagradu(conn, "POSBlagajna", r, iznosi("3", "0.5"), {});
+    EXPECT_EQ(racunu(r), "3.0000/0.5000");
+    EXPECT_EQ(dokumentu(r), "12.0000/0.5000");
+    // With a member of staff named the sales document stays as it is.
+    r.nagrada = iznosi("3", "0.5");
+    SpremiNagradu(conn, "POSBlagajna", r, iznosi("4", "0.5"), ivo);
+    EXPECT_EQ(dokumentu(r, "NagradaGotovina::text"), "12.0000");
+}
+
+// A member of staff's tip never went into the sales document: a later tip the document keeps moves
+// it by the receipt's change, and is refused where that would take the document below zero. The
+// document holds 12,00: 1,00 of this receipt's tip, 11,00 of another's.
+TEST_F(NagradaBlagajne, ATipTheDocumentNeverHeldTakesItBelowZeroNever) {
+    const RacunZaNagradu r = racunBlagajne("1");
+    racunBlagajne("11");
+    EXPECT_EQ(dokumentu(r, "NagradaGotovina::text"), "12.0000");
+    funkcije::NapojnicaRacuna osoblju;
+    osoblju.gotovina = rtl::Currency::fromInt(1000);
+    osoblju.DjelatnikID = ivo;
+    funkcije::UpisiNapojnicuRacuna(conn, r.id, osoblju);
+    EXPECT_EQ(dokumentu(r, "NagradaGotovina::text"), "12.0000");
+    funkcije::NapojnicaRacuna uDokument;
+    uDokument.gotovina = rtl::Currency();
+    uDokument.uDokumentu = true;
+    try {
+        funkcije::UpisiNapojnicuRacuna(conn, r.id, uDokument);
+        ADD_FAILURE() << "the document's tip went below zero";
+    } catch (const ado::EDatabaseError& e) {
+        EXPECT_EQ(e.message(),
+                  QStringLiteral("Napojnica dokumenta u koji je račun knjižen ne može postati negativna."));
+    }
+    EXPECT_EQ(dokumentu(r, "NagradaGotovina::text"), "12.0000");
+}
+
+TEST_F(NagradaBlagajne, ATipSavedAfterAnotherTipMovesTheSalesDocumentFromTheReceiptsTipOfNow) {
+    // The list showed the receipt's cash tip of 1,00 (the document 10,00, 9,00 of another
+    // receipt); another workstation's tip entry, from the same list, then made it 2,00 (the
+    // document 10,00 → 11,00). The cashier's 3,00 leaves the receipt at 3,00 and the document at
+    // 11,00 − 2,00 + 3,00 = 12,00.
+    const RacunZaNagradu r = racunBlagajne("1");
+    racunBlagajne("9");
     SpremiNagradu(conn, "POSBlagajna", r, iznosi("2", "0"), {});
-    EXPECT_EQ(conn.ExecuteScalar("SELECT NagradaGotovina::text FROM FakturiranjeZaglavlja WHERE ID = '" +
-                                 dokument + "'")
-                  .toString()
-                  .toStdString(),
-              "11.0000");
+    EXPECT_EQ(dokumentu(r, "NagradaGotovina::text"), "11.0000");
     SpremiNagradu(conn, "POSBlagajna", r, iznosi("3", "0"), {});
-    EXPECT_EQ(conn.ExecuteScalar("SELECT (z.NagradaGotovina::text || '/' || f.NagradaGotovina::text) FROM "
-                                 "POSBlagajnaZaglavlja z JOIN FakturiranjeZaglavlja f ON f.ID = "
-                                 "z.GeneriranFakturiranjeZaglavljaID WHERE z.ID = '" +
-                                 r.id + "'")
-                  .toString()
-                  .toStdString(),
+    EXPECT_EQ(racunPolje(r.id, "NagradaGotovina::text").toStdString() + "/" +
+                  dokumentu(r, "NagradaGotovina::text"),
               "3.0000/12.0000");
 }
 
@@ -307,18 +316,15 @@ TEST_F(NagradaBaza, ATipSavedAfterAnotherTipMovesTheSalesDocumentFromTheReceipts
 // path asked for or not. The tip entry writes the tip, moves the day document by the change (it
 // held 10,00 of tips, 1,00 of them this receipt's: 10,00 − 1,00 + 3,00 = 12,00 in cash and 0,50 by
 // card) and records the change under his login; it alone names the waiter who receives the tip.
-TEST_F(NagradaBaza, ACashierChangesAnIssuedTillReceiptsTipOnlyThroughTheTipEntry) {
-    const QString dan = racun(pj, 1, 0, true);
-    conn.Execute("UPDATE FakturiranjeZaglavlja SET NagradaGotovina = 10 WHERE ID = '" + dan + "'");
-    RacunZaNagradu r;
-    r.id = racunBlagajne(dan, "1");
-    r.nagrada = iznosi("1", "0");
-    r.generiraniDokumentID = dan;
+TEST_F(NagradaBlagajne, ACashierChangesAnIssuedTillReceiptsTipOnlyThroughTheTipEntry) {
+    RacunZaNagradu r = racunBlagajne("1");
+    racunBlagajne("9");
+    const QString dan = r.generiraniDokumentID;
     testsupport::vlasnikVeze(conn).Execute(
         "INSERT INTO StatusiKnjizenja (Oznaka, Naziv) SELECT 'Z', 'Zaključen dokument' WHERE NOT EXISTS "
         "(SELECT 1 FROM StatusiKnjizenja WHERE Oznaka = 'Z'); UPDATE FakturiranjeZaglavlja SET "
         "StatusKnjizenjaID = (SELECT ID FROM StatusiKnjizenja WHERE Oznaka = 'Z' LIMIT 1) WHERE ID = '" +
-        dan + "'");
+        dan.mid(1, 36) + "'");
     const std::unique_ptr<ado::TADOConnection> veza =
         testsupport::vezaNovogKorisnika("blagajnik_napojnice", "Blagajnik.241");
     testsupport::dajPravoModulaKorisniku("blagajnik_napojnice", "POS blagajna", "Pristup");
@@ -358,115 +364,113 @@ TEST_F(NagradaBaza, ACashierChangesAnIssuedTillReceiptsTipOnlyThroughTheTipEntry
             }
             veza->RollbackTrans();
         }
-    const auto napojnice = [&] {
-        return conn
-            .ExecuteScalar(
-                "SELECT concat_ws(' | ', (SELECT concat_ws('/', NagradaGotovina, NagradaKartice) FROM "
-                "POSBlagajnaZaglavlja WHERE ID = '" +
-                racunID +
-                "'), (SELECT concat_ws('/', NagradaGotovina, NagradaKartice) FROM "
-                "FakturiranjeZaglavlja WHERE ID = '" +
-                dan.mid(1, 36) + "'))")
-            .toString()
-            .toStdString();
-    };
+    const auto napojnice = [&] { return racunu(r) + " | " + dokumentu(r); };
     const auto zapisi = [&] {
         return testsupport::connOwner()
             .ExecuteScalar(
                 "SELECT string_agg(concat_ws(' ', PrijeGotovina::numeric(10, 2), "
                 "Gotovina::numeric(10, 2), Kartice::numeric(10, 2), Korisnik), ', ' ORDER BY Vrijeme) "
                 "FROM welmo_putevi.PromjeneNapojnica WHERE ZaglavljeID = '" +
-                racunID + "'")
+                racunID + "' AND Korisnik = 'blagajnik_napojnice'")
             .toString()
             .toStdString();
     };
-    EXPECT_EQ(napojnice(), "1.0000 | 10.0000");
+    const auto konobar = [&] { return racunPolje(r.id, "coalesce(NagradaDjelatnikID::text, '-')"); };
+    EXPECT_EQ(racunPolje(r.id, "NagradaGotovina::text").toStdString() + " | " +
+                  dokumentu(r, "NagradaGotovina::text"),
+              "1.0000 | 10.0000");
     EXPECT_EQ(zapisi(), "");
-
-    const auto konobar = [&] {
-        return conn
-            .ExecuteScalar(
-                "SELECT coalesce(NagradaDjelatnikID::text, '-') FROM POSBlagajnaZaglavlja WHERE ID = '" +
-                racunID + "'")
-            .toString();
-    };
     EXPECT_EQ(konobar(), "-");
 
     SpremiNagradu(*veza, "POSBlagajna", r, iznosi("3", "0.5"), {});
     EXPECT_EQ(napojnice(), "3.0000/0.5000 | 12.0000/0.5000");
-    EXPECT_EQ(zapisi(),
-              "1.00 3.00 0.50 " + veza->ExecuteScalar("SELECT session_user").toString().toStdString());
+    EXPECT_EQ(zapisi(), "1.00 3.00 0.50 blagajnik_napojnice");
     // The tip entry names the waiter who receives the tip.
     SpremiNagradu(*veza, "POSBlagajna", r, iznosi("3", "0.5"), ivo);
     EXPECT_EQ(konobar(), ivo.mid(1, 36).toLower());
 }
 
 // The tip entry's routine itself refuses, for the cashier who calls it past the dialog, what takes
-// no tip: a login without the right, a tip below zero, a receipt not issued, a cancelled one and
-// one of a closed till day. Nothing changes and nothing is recorded.
-TEST_F(NagradaBaza, TheTipEntrysRoutineRefusesWhatTakesNoTip) {
-    const QString dan = racun(pj, 1, 0, true);
-    const QString izdan = racunBlagajne(dan, "1");
-    const QString stornirani = racunBlagajne(dan, "1");
-    const QString zakljuceni = racunBlagajne(dan, "1");
-    const QString neizdan =
-        id("INSERT INTO POSBlagajnaZaglavlja (RadnaOrganizacijaID, PoslovnaJedinicaID, Broj, Datum, "
-           "Gotovina, NagradaGotovina, GeneriranFakturiranjeZaglavljaID) VALUES ('" +
-           ro + "', '" + pj + "', 2, localtimestamp, 20, 1, '" + dan + "')");
-    const QString blagajna =
-        testsupport::vlasnikVeze(conn)
-            .ExecuteScalar("INSERT INTO POSBlagajnaBlagajne (Naziv, PoslovnaJedinicaID) VALUES "
-                           "('Šank', '" +
-                           pj + "') RETURNING ID")
-            .toString();
-    testsupport::vlasnikVeze(conn).Execute(
-        "INSERT INTO POSBlagajnaZaglavlja (RadnaOrganizacijaID, PoslovnaJedinicaID, Broj, Datum, "
-        "StorniranoZaglavljeID) VALUES ('" +
-        ro + "', '" + pj + "', 3, localtimestamp, '" + stornirani +
-        "'); UPDATE POSBlagajnaZaglavlja SET POSBlagajnaBlagajnaID = '" + blagajna + "' WHERE ID = '" +
-        zakljuceni +
-        "'; INSERT INTO POSBlagajnaStatusiBlagajne (PoslovnaJedinicaID, POSBlagajnaID, Datum, "
-        "Zakljucena) VALUES ('" +
-        pj + "', '" + blagajna + "', current_date, 1)");
+// no tip: a login without the right, a tip below zero, a receipt with no amount to pay (on a
+// document), a cancelled one and one of a closed till day. Nothing changes and nothing is recorded.
+TEST_F(NagradaBlagajne, TheTipEntrysRoutineRefusesWhatTakesNoTip) {
+    testsupport::vlasnikVeze(c).Execute("DELETE FROM POSBlagajnaStatusiBlagajne");
+    c.Execute("INSERT INTO POSBlagajnaStatusiBlagajne (PoslovnaJedinicaID, POSBlagajnaID, Datum) VALUES (" +
+              postest::g(b.pj) + ", " + postest::g(b.blagajna) + ", CURRENT_DATE)");
+    c.Execute("INSERT INTO StatusiKnjizenja (Oznaka) SELECT 'Z' WHERE NOT EXISTS (SELECT 1 FROM "
+              "StatusiKnjizenja WHERE Oznaka = 'Z')");
+    const RacunZaNagradu izdan = racunBlagajne("1");
+    const RacunZaNagradu stornirani = racunBlagajne("1");
+    // On a document: issued without an amount to pay.
+    const int p = ++pozicija;
+    pos::DodajTempZaglavlje(c, 3, b.pozicija(p));
+    pos::UpisStavke(c, b.t, b.uvjeti(), p).DodajStavku(torta, 1, std::nullopt, b.datum);
+    pos::ZakljucakProdaje(c, b.t, p).SpremiUkupanIznos();
+    c.Execute("UPDATE " + b.t.Zaglavlja +
+              " SET Gotovina = 0, Kartice = 0, Ostalo = 0, Cekovi = 0, Uplata = 0, IznosNaDokument = 20, "
+              "Kredit = 0, Odgoda = 0, FisDatumVrijemeIzdavanja = date_trunc('second', localtimestamp) WHERE "
+              "Pozicija = " +
+              QString::number(p));
+    pos::ZahtjevIzdavanja z;
+    z.tablice = b.t;
+    z.pozicija = p;
+    const pos::IshodIzdavanja naDokument = pos::IzdavanjeRacuna(c).UpisiZaglavljaStavke(z);
+    ASSERT_TRUE(naDokument.upisan) << naDokument.greske.toStdString();
+    // The storno dialog's confirmation cancels the second, its storno paid through the payment flow.
+    pos::StorniranjeRacuna storno(c, okvir());
+    storno.placanje = [this](int pozicija, bool, bool, bool) { return izdajPoziciju(pozicija).upisan; };
+    storno.pitaj = [](const QString&) { return true; };
+    storno.javi = [](const QString&) {};
+    pos::PostavkeStorna ps;
+    ps.godina = b.datum.year();
+    ASSERT_EQ(storno.Potvrdi(stornirani.id.mid(1, 36).toLower(), ps), 1);
+    // The till's day closed by its closing; a receipt of it takes no tip any more.
+    pos::UvjetiSalda u;
+    u.RadnaOrganizacijaID = b.ro;
+    u.PoslovnaJedinicaID = b.pj;
+    u.BlagajnaID = b.blagajna;
+    u.Datum = b.datum;
     const std::unique_ptr<ado::TADOConnection> bezPrava =
         testsupport::vezaNovogKorisnika("bez_prava_napojnice", "Bez.Prava.242");
     const std::unique_ptr<ado::TADOConnection> veza =
         testsupport::vezaNovogKorisnika("blagajnik_odbijene_napojnice", "Blagajnik.243");
     testsupport::dajPravoModulaKorisniku("blagajnik_odbijene_napojnice", "POS blagajna", "Pristup");
+    RacunZaNagradu neizdan;
+    neizdan.id = braced(naDokument.ZaglavljeID);
     const struct {
         const char* opis;
         ado::TADOConnection* veza;
         QString racun;
         IznosiNagrade napojnica;
+        bool zakljucen;
         const char* poruka;
     } slucajevi[] = {
-        {"no right", bezPrava.get(), izdan, iznosi("2", "0"), "Nemate pravo unosa napojnice izdanom računu."},
-        {"below zero", veza.get(), izdan, iznosi("2", "-0.01"),
+        {"no right", bezPrava.get(), izdan.id, iznosi("2", "0"), false,
+         "Nemate pravo unosa napojnice izdanom računu."},
+        {"below zero", veza.get(), izdan.id, iznosi("2", "-0.01"), false,
          "Napojnica izdanog računa ne može biti negativna."},
-        {"not issued", veza.get(), neizdan, iznosi("2", "0"),
+        {"no amount to pay", veza.get(), neizdan.id, iznosi("2", "0"), false,
          "Napojnica se upisuje samo izdanom računu s iznosom za uplatu."},
-        {"cancelled", veza.get(), stornirani, iznosi("2", "0"),
+        {"cancelled", veza.get(), stornirani.id, iznosi("2", "0"), false,
          "Napojnica se ne upisuje storniranom računu."},
-        {"closed till day", veza.get(), zakljuceni, iznosi("2", "0"),
+        {"closed till day", veza.get(), izdan.id, iznosi("2", "0"), true,
          "POS blagajna zaključena je na datum računa"},
     };
     const auto stanje = [&] {
-        return conn.ExecuteScalar("SELECT string_agg(NagradaGotovina::text, ' ' ORDER BY Broj, ID) FROM "
-                                  "POSBlagajnaZaglavlja")
+        return conn.ExecuteScalar("SELECT string_agg(coalesce(NagradaGotovina, 0)::text, ' ' ORDER BY Broj, "
+                                  "ID) FROM POSBlagajnaZaglavlja")
                    .toString() +
-               " | " +
-               conn.ExecuteScalar(
-                       "SELECT coalesce(NagradaGotovina, 0)::text FROM FakturiranjeZaglavlja WHERE ID = '" +
-                       dan + "'")
-                   .toString() +
+               " | " + QString::fromStdString(dokumentu(izdan, "coalesce(NagradaGotovina, 0)::text")) +
                " | " +
                testsupport::connOwner()
                    .ExecuteScalar("SELECT count(*) FROM welmo_putevi.PromjeneNapojnica")
                    .toString();
     };
-    const QString prije = stanje();
     for (const auto& s : slucajevi) {
         SCOPED_TRACE(s.opis);
+        if (s.zakljucen)
+            ASSERT_EQ(pos::ZakljucakBlagajne(c).Zakljuci(u, false), pos::IshodZakljucka::Zakljucen);
+        const QString prije = stanje();
         RacunZaNagradu r;
         r.id = s.racun;
         try {
