@@ -618,6 +618,60 @@ TEST_F(Operacije, ReservationBecomesASaleWithChargeDocumentAndLinks) {
     EXPECT_EQ(snimka(), prije);
 }
 
+// The sale made from a reservation holds it invoiced ("F"). The clerk's later deletion of the
+// documents made from it, the sale with the charge document, would leave it invoiced with nothing
+// made from it (and no sale could be made from it again): it is refused when his transaction
+// commits, whether the headers go or their links alone, and nothing is deleted. Deleting and making
+// the sale anew in one transaction keeps it invoiced, and passes.
+TEST_F(Operacije, TheDocumentsMadeFromAnInvoicedReservationStayWhileItStaysInvoiced) {
+    const SpremljeniDokument rez = dokument(rezervacija, QDate(2026, 3, 2), "R");
+    ZahtjevGeneriranjaProdaje z;
+    z.izvorID = rez.id;
+    z.radnaOrganizacijaID = ro;
+    z.poslovnaJedinicaID = pj;
+    z.dokumentID = racun;
+    z.klasa = "Računi";
+    z.sljedecaVrstaID = zaduzenje;
+    z.datum = QDate(2026, 3, 10);
+    z.valuta = QDate(2026, 4, 9);
+    z.broj = 5;
+    z.poslovniPartnerID = partner;
+    z.fakturiraID = djelatnik;
+    z.nacinPlacanjaID = nacin;
+    const RezultatGeneriranjaProdaje r = StornoIGeneriranjeProdaje(db()).Generiraj(z, kSada);
+    ASSERT_EQ(oznaka(rez.id), "F");
+    const QString izvedeni = lit(r.prodajaID) + ", " + lit(r.zaduzenjeID);
+    const QString prije = snimka();
+    for (const QString& brisanje :
+         {"DELETE FROM FakturiranjeStavke WHERE ZaglavljeID IN (" + izvedeni +
+              "); DELETE FROM FakturiranjeZaglavlja WHERE ID IN (" + izvedeni + ")",
+          "DELETE FROM FakturiranjeVeze WHERE NaTemeljuID = " + lit(rez.id) +
+              "; DELETE FROM FakturiranjeRacuniOtpremnice WHERE OtpremnicaID = " + lit(rez.id)}) {
+        SCOPED_TRACE(brisanje.toStdString());
+        try {
+            db().Execute(brisanje);
+            ADD_FAILURE() << "deleted";
+        } catch (const ado::EDatabaseError& e) {
+            EXPECT_TRUE(e.message().startsWith(
+                "Dokument izrađen iz dokumenta broj " +
+                tekst("SELECT Broj FROM FakturiranjeZaglavlja WHERE ID = " + lit(rez.id)) +
+                " ne može se obrisati: taj dokument ostao bi fakturiran"))
+                << e.message().toStdString();
+        }
+        EXPECT_EQ(snimka(), prije);
+        EXPECT_EQ(oznaka(rez.id), "F");
+    }
+    db().BeginTrans();
+    db().Execute("DELETE FROM FakturiranjeVeze WHERE NaTemeljuID = " + lit(rez.id) +
+                 " AND RacunID = " + lit(r.prodajaID) +
+                 "; DELETE FROM FakturiranjeRacuniOtpremnice WHERE OtpremnicaID = " + lit(rez.id) +
+                 "; DELETE FROM FakturiranjeVeze WHERE NaTemeljuID = " + lit(rez.id) +
+                 "; INSERT INTO FakturiranjeVeze (RacunID, NaTemeljuID) VALUES (" + lit(r.prodajaID) + ", " +
+                 lit(rez.id) + ")");
+    EXPECT_NO_THROW(db().CommitTrans());
+    EXPECT_EQ(oznaka(rez.id), "F");
+}
+
 TEST_F(Operacije, AdvanceInvoiceAndFinalInvoiceDeductTheAdvanceAtItsVat) {
     // The order: 40.00 with VAT (base 32.00, VAT 8.00).
     const SpremljeniDokument narudzba = dokument(ponuda, QDate(2026, 3, 1));

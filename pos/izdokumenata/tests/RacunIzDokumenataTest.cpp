@@ -37,7 +37,7 @@ protected:
         // The till's right alone, as a cashier holds it (not the default sales clerk's rights).
         testsupport::oduzmiZadanaPrava();
         testsupport::dajPravoModula("POS blagajna", "Pristup");
-        c.Execute("DELETE FROM FakturiranjeVeze");
+        testsupport::vlasnikVeze(c).Execute("DELETE FROM FakturiranjeVeze");
         testsupport::vlasnikVeze(c).Execute("DELETE FROM FakturiranjeStavke");
         testsupport::vlasnikVeze(c).Execute("DELETE FROM FakturiranjeZaglavlja");
         c.Execute("INSERT INTO StatusiKnjizenja (Oznaka, Naziv) SELECT 'F', 'Fakturiran' WHERE NOT EXISTS "

@@ -498,7 +498,7 @@ TEST_F(RacunIzDokumenata, HeaderTextsFollowTheSourcesAndThePeriod) {
     int b0 = 1;
     for (const Slucaj& s : slucajevi) {
         SCOPED_TRACE(s.opis);
-        conn.Execute("DELETE FROM FakturiranjeVeze");
+        testsupport::vlasnikVeze(conn).Execute("DELETE FROM FakturiranjeVeze");
         NoviRacun n = noviRacun(kupac[0], b0++);
         n.sviDatumi = s.sviDatumi;
         const QString r = NapraviRacun(conn, UcitajIzabrane(conn, s.izbor), n).racunID;
