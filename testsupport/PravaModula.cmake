@@ -32,6 +32,7 @@ set(WELMO_TEST_FOLDERS_PRAVA_MODULA
     platform/rtl
     platform/xml
     razmjena
+    reception
     reports
     testsupport
     tools/schemalift
