@@ -34,6 +34,7 @@ set(WELMO_TEST_FOLDERS_PRAVA_MODULA
     razmjena
     reception
     reports
+    sales/analize
     testsupport
     tools/schemalift
     tools/scriptlift
