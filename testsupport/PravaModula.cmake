@@ -35,6 +35,7 @@ set(WELMO_TEST_FOLDERS_PRAVA_MODULA
     reception
     reports
     sales/analize
+    sales/izvjestaji
     testsupport
     tools/schemalift
     tools/scriptlift
