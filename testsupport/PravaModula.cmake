@@ -36,6 +36,7 @@ set(WELMO_TEST_FOLDERS_PRAVA_MODULA
     reports
     sales/analize
     sales/izvjestaji
+    sales/servis
     testsupport
     tools/schemalift
     tools/scriptlift
