@@ -35,6 +35,7 @@ set(WELMO_TEST_FOLDERS_PRAVA_MODULA
     reception
     reports
     sales/analize
+    sales/cjenik
     sales/izvjestaji
     sales/servis
     testsupport
