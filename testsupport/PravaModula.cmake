@@ -36,6 +36,7 @@ set(WELMO_TEST_FOLDERS_PRAVA_MODULA
     reports
     sales/analize
     sales/cjenik
+    sales/ispis
     sales/izvjestaji
     sales/servis
     testsupport
