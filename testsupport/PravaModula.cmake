@@ -37,6 +37,7 @@ set(WELMO_TEST_FOLDERS_PRAVA_MODULA
     sales/analize
     sales/cjenik
     sales/ispis
+    sales/pregled
     sales/izvjestaji
     sales/servis
     testsupport
