@@ -121,6 +121,16 @@ void PrimijeniFiskalniBroj(ado::TADOConnection& conn, const QString& radnaOrgani
 }
 
 QString IDInternePrijenosnice(ado::TADOConnection& conn) {
+    // Looked up first: the kind ships with the installation, and only a user who keeps the
+    // incoming documents' kinds may add it where it is missing.
+    const QString postojeci =
+        Skalar(conn,
+               QStringLiteral(
+                   "SELECT ID FROM FakturiranjeUlazniDokumenti WHERE Naziv = 'Interna prijenosnica' LIMIT 1"),
+               {})
+            .toString();
+    if (!postojeci.isEmpty())
+        return postojeci;
     return Skalar(conn,
                   QStringLiteral(
                       "WITH n AS (INSERT INTO FakturiranjeUlazniDokumenti (Oznaka, Naziv) SELECT 'IP', "

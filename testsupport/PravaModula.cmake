@@ -31,7 +31,15 @@ set(WELMO_TEST_FOLDERS_PRAVA_MODULA
     platform/net
     platform/rtl
     platform/xml
+    razmjena
+    reception
     reports
+    sales/analize
+    sales/cjenik
+    sales/ispis
+    sales/pregled
+    sales/izvjestaji
+    sales/servis
     testsupport
     tools/schemalift
     tools/scriptlift

@@ -325,6 +325,17 @@ void dajOpcePravoKorisniku(const QString& login, const QString& stupac) {
     uskladiUlogeZadanihKorisnika();
 }
 
+void oduzmiOpcePravo(const QString& stupac) {
+    ado::TADOConnection& vlasnik = connOwner();
+    const QString uid =
+        vlasnik
+            .ExecuteScalar(
+                QString("SELECT uid FROM sysusers WHERE login = %1").arg(sqlText(suiteParams().User)))
+            .toString();
+    vlasnik.Execute(QString("SELECT PostaviPravoKorisnika(%1, %2, false)").arg(uid, sqlText(stupac)));
+    uskladiUlogeZadanihKorisnika();
+}
+
 void vratiPisanjeProgramskimKorisnicima() {
     // A database that holds the module rights gets them as its first run gave them.
     if (drziPravaModula()) {

@@ -108,6 +108,9 @@ void dajPravoModulaKorisniku(const QString& login, const QString& modul, const Q
 void dajOpcePravo(const QString& stupac);
 // A general right given to another program user of the suite's database (by login).
 void dajOpcePravoKorisniku(const QString& login, const QString& stupac);
+// A general right of the tests' program user taken away again, as the administrator takes it (for a
+// test whose job needs it for a while).
+void oduzmiOpcePravo(const QString& stupac);
 
 // For a fixture that makes its partners and goods anew for every test: the rows earlier tests
 // of the suite left behind keep their keys and references but give up the names and codes

@@ -79,13 +79,14 @@ protected:
         const QString kupac =
             id(c, "INSERT INTO PoslovniPartneri (Naziv1, Naziv2, PorezniBroj) VALUES ('Kupac "
                   "d.o.o.', 'Osijek', '33392005961')");
+        // The unit and the VAT rate are the installation's shipped rows.
         const QString jm =
-            id(c, "INSERT INTO FakturiranjeJediniceMjere (Oznaka, Naziv) VALUES ('KOM', 'komad')");
+            c.ExecuteScalar("SELECT ID FROM FakturiranjeJediniceMjere WHERE Oznaka = 'KOM'").toString();
         const QString kl =
             id(c, "INSERT INTO FakturiranjeKlasifikatori (Oznaka, Naziv) VALUES ('ALAT', 'Alati')");
         const QString pdv =
-            id(c, "INSERT INTO PoreziNaDodanuVrijednostZaglavlja (Oznaka, Naziv) VALUES ('PDV25', "
-                  "'PDV 25 %')");
+            c.ExecuteScalar("SELECT ID FROM PoreziNaDodanuVrijednostZaglavlja WHERE Oznaka = 'PDV25'")
+                .toString();
         const auto roba = [&](const QString& oznaka, const QString& naziv, const QString& cijena) {
             return id(c,
                       "INSERT INTO FakturiranjeRoba (Oznaka, Naziv, Cijena, JedinicaMjereID, KlasifikatorID, "

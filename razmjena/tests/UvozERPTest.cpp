@@ -147,8 +147,13 @@ protected:
                    "VALUES (" +
                        sql(naziv) + ", " + sql(naziv) + ", " + (o.isEmpty() ? "NULL" : sql(o)) + ")");
         };
+        // An account of the shipped chart is taken as it is; one it lacks is opened by the bookkeeper.
         const auto konto = [&](const QString& k) {
-            return id(c, "INSERT INTO KontniPlan (Konto, Naziv) VALUES (" + sql(k) + ", 'Konto " + k + "')");
+            const QString postojeci =
+                c.ExecuteScalar("SELECT ID FROM KontniPlan WHERE Konto = " + sql(k)).toString();
+            return postojeci.isEmpty() ? id(c, "INSERT INTO KontniPlan (Konto, Naziv) VALUES (" + sql(k) +
+                                                   ", 'Konto " + k + "')")
+                                       : postojeci;
         };
         const auto knjiga = [&](const QString& naziv, const QString& o) {
             return id(v, "INSERT INTO PorezneKnjige (Naziv, OpisPorezneKnjigeID) VALUES (" + sql(naziv) +
@@ -262,7 +267,7 @@ TEST_F(UvozERP, TheBookkeeperPostsAFileOfInvoicesAndADayOnceThroughTheWindow) {
     EXPECT_EQ(f->findChild<QComboBox*>("DefDokumentKnjizenjaID_IRA")->currentText(),
               QStringLiteral("IRA ERP"));
     EXPECT_EQ(f->findChild<QComboBox*>("DefKontoPDV25ID_DnevniPrometi")->currentText(),
-              QStringLiteral("2400 Konto 2400"));
+              QStringLiteral("2400 Obveza za PDV 25%")); // the shipped chart's account
     f->DodajDatoteke({put});
     f->cbKnjizenjeDnevnihPrometa->setChecked(true);
     {

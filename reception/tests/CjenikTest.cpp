@@ -39,10 +39,11 @@ protected:
         // The currencies are those a new installation ships.
         pocetniPodaciInstalacije();
         h.napravi(QStringLiteral("C%1").arg(++n), QStringLiteral("recepcioner_cjenik"));
-        ljeto = novi("INSERT INTO FakturiranjeCjenikZaglavlja (RadnaOrganizacijaID, PoslovnaJedinicaID, "
-                     "Oznaka, Naziv, "
-                     "DatumOd, DatumDo) VALUES (" +
-                     lit(h.ro) + ", " + lit(h.jedinica) + ", 'L', 'Ljeto', '2026-07-01', '2026-08-31')");
+        ljeto = h.noviRecepcije(
+            "INSERT INTO FakturiranjeCjenikZaglavlja (RadnaOrganizacijaID, PoslovnaJedinicaID, "
+            "Oznaka, Naziv, "
+            "DatumOd, DatumDo) VALUES (" +
+            lit(h.ro) + ", " + lit(h.jedinica) + ", 'L', 'Ljeto', '2026-07-01', '2026-08-31')");
     }
     ZaglavljeCjenika zaglavlje(QDate od, QDate do_) const {
         return {{}, h.ro, h.jedinica, QStringLiteral("J"), QStringLiteral("Jesen"), od, do_};
@@ -97,9 +98,9 @@ TEST_F(Cjenik, MissingValuesAreListedInOrder) {
 
 TEST_F(Cjenik, OnePricePerRoomAndServiceAndTheCopyOfAList) {
     const QString stavka =
-        novi("INSERT INTO FakturiranjeCjenikStavke (ZaglavljeID, RedniBroj, PoslovniPartnerID, "
-             "RobaID, Cijena, CijenaSPDV) VALUES (" +
-             lit(ljeto) + ", 1, " + lit(h.soba101) + ", " + lit(h.nocenje) + ", 106.1947, 120)");
+        h.noviRecepcije("INSERT INTO FakturiranjeCjenikStavke (ZaglavljeID, RedniBroj, PoslovniPartnerID, "
+                        "RobaID, Cijena, CijenaSPDV) VALUES (" +
+                        lit(ljeto) + ", 1, " + lit(h.soba101) + ", " + lit(h.nocenje) + ", 106.1947, 120)");
     EXPECT_EQ(ProvjeriStavkuCjenika(*h.recepcioner, {}, ljeto, h.soba101, h.nocenje),
               QStringLiteral("Roba/usluga već postoji za unesenu sobu/apartman. "));
     EXPECT_TRUE(ProvjeriStavkuCjenika(*h.recepcioner, stavka, ljeto, h.soba101, h.nocenje).isEmpty());
@@ -113,9 +114,9 @@ TEST_F(Cjenik, OnePricePerRoomAndServiceAndTheCopyOfAList) {
     EXPECT_NEAR(CijenaBezPDV(120, 13, 0), 106.1947, 5e-5);
     EXPECT_DOUBLE_EQ(CijenaSPDV(10, 25, 0.07), 12.57);
     const QString jesen =
-        novi("INSERT INTO FakturiranjeCjenikZaglavlja (RadnaOrganizacijaID, PoslovnaJedinicaID, "
-             "Oznaka, Naziv, DatumOd, DatumDo) VALUES (" +
-             lit(h.ro) + ", " + lit(h.jedinica) + ", 'J', 'Jesen', '2026-09-01', '2026-10-31')");
+        h.noviRecepcije("INSERT INTO FakturiranjeCjenikZaglavlja (RadnaOrganizacijaID, PoslovnaJedinicaID, "
+                        "Oznaka, Naziv, DatumOd, DatumDo) VALUES (" +
+                        lit(h.ro) + ", " + lit(h.jedinica) + ", 'J', 'Jesen', '2026-09-01', '2026-10-31')");
     EXPECT_EQ(KopirajCjenik(*h.recepcioner, ljeto, jesen), 1);
     EXPECT_EQ(tekst("SELECT RedniBroj || ' ' || CijenaSPDV::numeric(8,2) FROM FakturiranjeCjenikStavke WHERE "
                     "ZaglavljeID = " +

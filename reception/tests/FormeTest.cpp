@@ -568,8 +568,9 @@ TEST_F(Forme, TheOverviewAndTheStatusesRefuseAMissingChoice) {
     EXPECT_EQ(dijalozi.lastText(), QStringLiteral("Nije izabran status. "));
     EXPECT_EQ(statusi.focusWidget(), statusi.status->oznaka);
     // No room ticked while none is to be cleaned under a clean status: nothing to report.
-    db().Execute("INSERT INTO PoslovniPartneriStatusi (Oznaka, Naziv, StatusZaCiscenje) VALUES ('C" + oznaka +
-                 "', 'Čista " + oznaka + "', 0)");
+    h.recepcioner->Execute(
+        "INSERT INTO PoslovniPartneriStatusi (Oznaka, Naziv, StatusZaCiscenje) VALUES ('C" + oznaka +
+        "', 'Čista " + oznaka + "', 0)");
     TfrmRecepcijaIspisStatusiSmjestajnihJedinica druga(nullptr, *h.recepcioner);
     druga.RunCreate();
     // While the report reads its rooms the shared progress window says so, and closes after.

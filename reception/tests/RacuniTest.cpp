@@ -952,12 +952,13 @@ TEST_F(Racuni, TheGuestBookOverviewFiltersByDaysRoomsAndStates) {
 
 TEST_F(Racuni, TheRoomStatusesListTheCleaningStatusesOfTheTickedRooms) {
     const auto status = [&](const char* naziv, int ciscenje, const char* opis) {
-        return novi(QStringLiteral("INSERT INTO PoslovniPartneriStatusi (Oznaka, Naziv, StatusZaCiscenje, "
-                                   "OpisStatusaZaCiscenje) VALUES ('%1', '%2', %3, '%4')")
-                        .arg(QString::fromUtf8(naziv).left(1) + h.ro.left(5),
-                             QString::fromUtf8(naziv) + " " + h.ro.left(6))
-                        .arg(ciscenje)
-                        .arg(QString::fromUtf8(opis)));
+        return h.noviRecepcije(
+            QStringLiteral("INSERT INTO PoslovniPartneriStatusi (Oznaka, Naziv, StatusZaCiscenje, "
+                           "OpisStatusaZaCiscenje) VALUES ('%1', '%2', %3, '%4')")
+                .arg(QString::fromUtf8(naziv).left(1) + h.ro.left(5),
+                     QString::fromUtf8(naziv) + " " + h.ro.left(6))
+                .arg(ciscenje)
+                .arg(QString::fromUtf8(opis)));
     };
     const QString prljava = status("Prljava", 1, "Usisati & prebrisati");
     const QString cista = status("Čista", 0, "");
@@ -1130,10 +1131,10 @@ TEST_F(Racuni, TheGuestBookPrintoutStartsOnTheTillsUnit) {
 // A double click on the buttons' panel turns the show-query switch on and off; while on, the next
 // run puts its statement, with the chosen values written in, on the clipboard and turns it off.
 TEST_F(Racuni, TheOverviewAndTheStatusesPutTheirStatementOnTheClipboardOnce) {
-    const QString prljava =
-        novi("INSERT INTO PoslovniPartneriStatusi (Oznaka, Naziv, StatusZaCiscenje, OpisStatusaZaCiscenje) "
-             "VALUES ('PQ" +
-             h.ro.left(5) + "', 'Prljava " + h.ro.left(6) + "', 1, 'Usisati')");
+    const QString prljava = h.noviRecepcije(
+        "INSERT INTO PoslovniPartneriStatusi (Oznaka, Naziv, StatusZaCiscenje, OpisStatusaZaCiscenje) "
+        "VALUES ('PQ" +
+        h.ro.left(5) + "', 'Prljava " + h.ro.left(6) + "', 1, 'Usisati')");
     db().Execute("UPDATE PoslovniPartneri SET PoslovniPartneriStatusiID = " + lit(prljava) +
                  " WHERE ID = " + lit(h.soba101));
     rezervacija(h.soba101, QDate(2038, 5, 2), QDate(2038, 5, 4), 1, "50", "100", "0", "0");
@@ -1200,10 +1201,10 @@ TEST_F(Racuni, TheOverviewAndTheStatusesPutTheirStatementOnTheClipboardOnce) {
 // bottom, and offered for e-mail to the buyer of the sales document printed last; the occupancy grid with
 // neither header nor footer and 5 mm margins.
 TEST_F(Racuni, TheStatusesAndTheOccupancyGridSetTheirPrintedPages) {
-    const QString prljava =
-        novi("INSERT INTO PoslovniPartneriStatusi (Oznaka, Naziv, StatusZaCiscenje, OpisStatusaZaCiscenje) "
-             "VALUES ('PS" +
-             h.ro.left(5) + "', 'Neuredna " + h.ro.left(6) + "', 1, 'Promijeniti posteljinu')");
+    const QString prljava = h.noviRecepcije(
+        "INSERT INTO PoslovniPartneriStatusi (Oznaka, Naziv, StatusZaCiscenje, OpisStatusaZaCiscenje) "
+        "VALUES ('PS" +
+        h.ro.left(5) + "', 'Neuredna " + h.ro.left(6) + "', 1, 'Promijeniti posteljinu')");
     db().Execute("UPDATE PoslovniPartneri SET PoslovniPartneriStatusiID = " + lit(prljava) +
                  " WHERE ID = " + lit(h.soba101));
     rezervacija(h.soba101, QDate(2039, 7, 1), QDate(2039, 7, 3), 1, "50", "100", "0", "0");

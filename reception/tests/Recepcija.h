@@ -82,6 +82,12 @@ struct Hotel {
         return c;
     }
 
+    // A row of the reception's own registers (its price lists, the rooms' statuses), written by the
+    // receptionist who keeps them.
+    QString noviRecepcije(const QString& sql) const {
+        return recepcioner->ExecuteScalar(sql + " RETURNING ID").toString();
+    }
+
     QString naziv(const QString& soba) const {
         return tekst("SELECT Naziv1 FROM PoslovniPartneri WHERE ID = " + lit(soba));
     }

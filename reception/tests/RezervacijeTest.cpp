@@ -135,15 +135,15 @@ TEST_F(Rezervacije, NumbersRunPerYearOverAllUnitsAndSkipTextMarks) {
 }
 
 TEST_F(Rezervacije, UnitPriceFromTheOnePriceListHoldingTheWholeStay) {
-    const QString ljeto =
-        novi("INSERT INTO FakturiranjeCjenikZaglavlja (RadnaOrganizacijaID, PoslovnaJedinicaID, Naziv,"
-             " DatumOd, DatumDo) VALUES (" +
-             lit(h.ro) + ", " + lit(h.jedinica) + ", 'Ljeto', '2026-06-01', '2026-08-31')");
-    const QString jesen =
-        novi("INSERT INTO FakturiranjeCjenikZaglavlja (RadnaOrganizacijaID, PoslovnaJedinicaID, Naziv,"
-             " DatumOd, DatumDo) VALUES (" +
-             lit(h.ro) + ", " + lit(h.jedinica) + ", 'Jesen', '2026-09-01', '2026-10-31')");
-    db().Execute(
+    const QString ljeto = h.noviRecepcije(
+        "INSERT INTO FakturiranjeCjenikZaglavlja (RadnaOrganizacijaID, PoslovnaJedinicaID, Naziv,"
+        " DatumOd, DatumDo) VALUES (" +
+        lit(h.ro) + ", " + lit(h.jedinica) + ", 'Ljeto', '2026-06-01', '2026-08-31')");
+    const QString jesen = h.noviRecepcije(
+        "INSERT INTO FakturiranjeCjenikZaglavlja (RadnaOrganizacijaID, PoslovnaJedinicaID, Naziv,"
+        " DatumOd, DatumDo) VALUES (" +
+        lit(h.ro) + ", " + lit(h.jedinica) + ", 'Jesen', '2026-09-01', '2026-10-31')");
+    h.recepcioner->Execute(
         "INSERT INTO FakturiranjeCjenikStavke (ZaglavljeID, PoslovniPartnerID, RobaID, CijenaSPDV) VALUES (" +
         lit(ljeto) + ", " + lit(h.soba101) + ", " + lit(h.nocenje) + ", 85), (" + lit(jesen) + ", " +
         lit(h.soba101) + ", " + lit(h.nocenje) + ", 60)");

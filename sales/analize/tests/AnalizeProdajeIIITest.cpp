@@ -584,8 +584,12 @@ TEST_F(AnalizeProdajeIII, TheSalesOverviewListsEachItemByClassifierWithItsStock)
 TEST_F(AnalizeProdajeIII, TheSalesOverviewOfOneShiftPutsTheLaterShiftsSalesBackOnTheStock) {
     // Shifts 2 and 10 of 12.3.: one juice in shift 2, two in shift 10. Sjever's documents up to
     // 12.3. took 6 juices out (S1 2, S2 4), so the stock at the end of shift 2 is -6 + 2 = -4.
-    const QString druga = id("INSERT INTO POSBlagajnaSmjene (RadnaOrganizacijaID, Oznaka, Naziv) VALUES (" +
-                             q(ro) + ", 2, 'Druga')");
+    // Shift 2 is the installation's afternoon shift (it ships the shifts 1 to 3 for every entity).
+    const QString druga =
+        vlasnik()
+            .ExecuteScalar(
+                "SELECT ID FROM POSBlagajnaSmjene WHERE Oznaka = '2' AND RadnaOrganizacijaID IS NULL")
+            .toString();
     const QString deseta = id("INSERT INTO POSBlagajnaSmjene (RadnaOrganizacijaID, Oznaka, Naziv) VALUES (" +
                               q(ro) + ", 10, 'Deseta')");
     int broj = 10;
@@ -605,9 +609,11 @@ TEST_F(AnalizeProdajeIII, TheSalesOverviewOfOneShiftPutsTheLaterShiftsSalesBackO
     auto f =
         otvori<TfrmFakturiranjeIspisPregledProdaje>("TfrmFakturiranjeIspisPregledProdaje", "POS blagajna");
     // The shifts listed by their number.
-    ASSERT_EQ(f->grpSmjena->le->count(), 2);
-    EXPECT_EQ(f->grpSmjena->le->itemText(0), "2 - Druga");
-    EXPECT_EQ(f->grpSmjena->le->itemText(1), "10 - Deseta");
+    ASSERT_EQ(f->grpSmjena->le->count(), 4);
+    EXPECT_EQ(f->grpSmjena->le->itemText(0), "1 - Jutarnja");
+    EXPECT_EQ(f->grpSmjena->le->itemText(1), "2 - Popodnevna");
+    EXPECT_EQ(f->grpSmjena->le->itemText(2), QString::fromUtf8("3 - Noćna"));
+    EXPECT_EQ(f->grpSmjena->le->itemText(3), "10 - Deseta");
     f->dtpOdDatuma->SetDate(QDate(2026, 3, 12));
     f->dtpDoDatuma->SetDate(QDate(2026, 3, 12));
     f->Izaberi(*f->grpSmjena, druga);
@@ -620,7 +626,7 @@ TEST_F(AnalizeProdajeIII, TheSalesOverviewOfOneShiftPutsTheLaterShiftsSalesBackO
                                 "Ukupno za klasifikator: | 1,00 | | | | 10,00\n\n"
                                 "UKUPNO: | 1,00 | | | | 10,00")
                   .toStdString());
-    EXPECT_TRUE(html.contains("<td>2 - Druga</td>"));
+    EXPECT_TRUE(html.contains("<td>2 - Popodnevna</td>"));
 }
 
 TEST_F(AnalizeProdajeIII, TheSalesOverviewGathersItsRefusals) {

@@ -56,6 +56,10 @@ protected:
     testsupport::ScriptedDialogs seam;
 };
 
+// A new installation ships the card "KEKS Pay": the book says under its table where its payments are.
+const QString napomenaKEKSPay = QString::fromUtf8(
+    "\n\nZbog interne organizacije i knjiženja podaci o plaćanju KEKS Pay app se prikazuju u koloni Kartice");
+
 } // namespace
 
 TEST_F(AnalizeProdaje, TheTurnoverBookHasADayPerRowAndOnlyTheColumnsThePeriodUses) {
@@ -74,16 +78,20 @@ TEST_F(AnalizeProdaje, TheTurnoverBookHasADayPerRowAndOnlyTheColumnsThePeriodUse
     const QString tablica = html.mid(html.indexOf("<thead"));
     EXPECT_EQ(
         spoji(redovi(tablica)).toStdString(),
-        QString::fromUtf8(
-            "Redni broj | Datum prodaje | Iznos gotovine | Iznos kartica | Iznos kredit + odgoda | Storno "
-            "gotovine | "
-            "Ukupno gotovine | Ukupno usluge | Iznos transakcijski | Ukupan promet | Nagrada kartice | "
-            "Ukupno "
-            "nagrada | Promet + nagrada\n"
-            "1 | 10.03.2026 | 50,00 | 30,00 | 15,00 | -12,50 | 37,50 | 0,00 | 20,00 | 102,50 | 2,00 | 2,00 | "
-            "104,50\n"
-            "2 | 11.03.2026 | 8,00 | 0,00 | 25,00 | 0,00 | 8,00 | 3,00 | 0,00 | 33,00 | 0,00 | 0,00 | 33,00\n"
-            "UKUPNO: | 58,00 | 30,00 | 40,00 | -12,50 | 45,50 | 3,00 | 20,00 | 135,50 | 2,00 | 2,00 | 137,50")
+        (QString::fromUtf8(
+             "Redni broj | Datum prodaje | Iznos gotovine | Iznos kartica | Iznos kredit + odgoda | Storno "
+             "gotovine | "
+             "Ukupno gotovine | Ukupno usluge | Iznos transakcijski | Ukupan promet | Nagrada kartice | "
+             "Ukupno "
+             "nagrada | Promet + nagrada\n"
+             "1 | 10.03.2026 | 50,00 | 30,00 | 15,00 | -12,50 | 37,50 | 0,00 | 20,00 | 102,50 | 2,00 | 2,00 "
+             "| "
+             "104,50\n"
+             "2 | 11.03.2026 | 8,00 | 0,00 | 25,00 | 0,00 | 8,00 | 3,00 | 0,00 | 33,00 | 0,00 | 0,00 | "
+             "33,00\n"
+             "UKUPNO: | 58,00 | 30,00 | 40,00 | -12,50 | 45,50 | 3,00 | 20,00 | 135,50 | 2,00 | 2,00 | "
+             "137,50") +
+         napomenaKEKSPay)
             .toStdString());
     for (const char* naslov : {"Iznos<br>kartica", "Storno<br>gotovine", "Ukupno<br>usluge",
                                "Iznos<br>transakcijski", "Nagrada<br>kartice", "Promet +<br>nagrada"})
@@ -116,7 +124,7 @@ TEST_F(AnalizeProdaje, TheTurnoverBookOfAllUnitsCountsEachUnitsServicesOnItsOwnR
     f->btnPrikazi->click();
     const QString html = izvjestaj();
     QList<QStringList> r = redovi(html.mid(html.indexOf("<thead")));
-    ASSERT_EQ(r.size(), 4) << spoji(r).toStdString();
+    ASSERT_EQ(r.size(), 6) << spoji(r).toStdString(); // the KEKS Pay note's two rows after the total
     EXPECT_EQ(
         r[0].join(" | ").toStdString(),
         "Redni broj | Datum prodaje | Iznos gotovine | Iznos kredit + odgoda | Storno gotovine | Ukupno "
@@ -253,12 +261,13 @@ TEST_F(AnalizeProdaje, TheTillsTurnoverBookReadsTheTillReceiptsWithPaymentOnDocu
     const QString html = izvjestaj();
     EXPECT_EQ(
         spoji(redovi(html.mid(html.indexOf("<thead")))).toStdString(),
-        QString::fromUtf8("Redni broj | Datum prodaje | Iznos gotovine | Iznos na dokument | Iznos kredit + "
-                          "odgoda | Storno gotovine | Storno na dok. | Storno kartica | Ukupno gotovine | "
-                          "Ukupno usluge | Ukupan promet\n"
-                          "1 | 10.03.2026 | 20,00 | 5,00 | 5,00 | 0,00 | -1,00 | -4,00 | 20,00 | -2,00 | "
-                          "25,00\n"
-                          "UKUPNO: | 20,00 | 5,00 | 5,00 | 0,00 | -1,00 | -4,00 | 20,00 | -2,00 | 25,00")
+        (QString::fromUtf8("Redni broj | Datum prodaje | Iznos gotovine | Iznos na dokument | Iznos kredit + "
+                           "odgoda | Storno gotovine | Storno na dok. | Storno kartica | Ukupno gotovine | "
+                           "Ukupno usluge | Ukupan promet\n"
+                           "1 | 10.03.2026 | 20,00 | 5,00 | 5,00 | 0,00 | -1,00 | -4,00 | 20,00 | -2,00 | "
+                           "25,00\n"
+                           "UKUPNO: | 20,00 | 5,00 | 5,00 | 0,00 | -1,00 | -4,00 | 20,00 | -2,00 | 25,00") +
+         napomenaKEKSPay)
             .toStdString());
     EXPECT_TRUE(html.contains(QString::fromUtf8("<td><b>Blagajna:</b></td>")));
     vlasnik().Execute("DELETE FROM POSBlagajnaStavke; DELETE FROM POSBlagajnaZaglavlja");

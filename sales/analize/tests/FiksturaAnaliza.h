@@ -180,16 +180,11 @@ protected:
     void SetUp() override {
         testsupport::postaviNeutralneKuke();
         testsupport::oslobodiJedinstvenePodatke(conn);
-        vlasnik().Execute(
-            "DELETE FROM FakturiranjeStavke; DELETE FROM FakturiranjeZaglavlja; DELETE FROM "
-            "FakturiranjeStatusiBlagajne; DELETE FROM FakturiranjeDokumenti; DELETE FROM "
-            "FakturiranjeKlaseDokumenata; DELETE FROM ValuteTecajevi; DELETE FROM Valute; DELETE FROM "
-            "POSPrinteri; UPDATE PostavkeOpce SET IzvjestajZaglavlje = '<h1># I Vrsta #: # I Naziv "
-            "#</h1># I Param #'");
-        const QString eur = id("INSERT INTO Valute (Naziv, TroslovnaOznaka) VALUES ('Euro', 'EUR')");
-        const QString kn = id("INSERT INTO Valute (Naziv, TroslovnaOznaka) VALUES ('Kuna', 'HRK')");
-        vlasnik().Execute("INSERT INTO ValuteTecajevi (ValutaID, OdDatuma, DoDatuma) VALUES (" + q(kn) +
-                          ", '1994-05-30', '2022-12-31'), (" + q(eur) + ", '2023-01-01', '2099-12-31')");
+        vlasnik().Execute("DELETE FROM FakturiranjeStavke; DELETE FROM FakturiranjeZaglavlja; DELETE FROM "
+                          "FakturiranjeStatusiBlagajne; DELETE FROM FakturiranjeDokumenti; DELETE FROM "
+                          "FakturiranjeKlaseDokumenata; DELETE FROM POSPrinteri; UPDATE PostavkeOpce SET "
+                          "IzvjestajZaglavlje = '<h1># I Vrsta #: # I Naziv #</h1># I Param #'");
+        // The kuna until 2022 and the euro from 2023 are the home currencies a new installation ships.
         zZ = statusID("Z");
         zK = statusID("K");
         zS = statusID("S");
@@ -216,7 +211,7 @@ protected:
         primka = id("INSERT INTO FakturiranjeDokumenti (Naziv, KlasaID, Ulazni, Dugovni) VALUES ('Primka', " +
                     q(klasaPrimke) + ", 1, 1)");
         ana = id("INSERT INTO FakturiranjeDjelatnici (Oznaka, Naziv, Ime) VALUES ('1', 'Ana Anić', 'Ana')");
-        visa = id("INSERT INTO FakturiranjeKartice (Naziv) VALUES ('Visa')");
+        visa = vlasnik().ExecuteScalar("SELECT ID FROM FakturiranjeKartice WHERE Naziv = 'Visa'").toString();
         kupac = id("INSERT INTO PoslovniPartneri (Naziv1, Mjesto, Adresa) VALUES ('Kupac d.o.o.', 'Zagreb', "
                    "'Ilica 1')");
         ivo = id("INSERT INTO MjestaTroska (RadnaOrganizacijaID, Naziv, OIB, KupacID) VALUES (" + q(ro) +

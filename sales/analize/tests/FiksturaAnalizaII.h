@@ -118,8 +118,9 @@ protected:
         alfa =
             id("INSERT INTO PoslovniPartneri (Naziv1, Mjesto, Adresa, InternaOrganizacijskaJedinica) VALUES "
                "('Alfa d.o.o.', 'Split', 'Riva 2', 1)");
-        // Cards are not the entity's: those of earlier runs go, so that each name is one card.
-        vlasnik().Execute("DELETE FROM FakturiranjeKartice WHERE ID <> " + q(visa));
+        // Cards are not the entity's: the one of earlier runs goes, so that each name is one card (the
+        // installation's cards stay).
+        vlasnik().Execute("DELETE FROM FakturiranjeKartice WHERE Naziv = 'Amex'");
         amex = id("INSERT INTO FakturiranjeKartice (Naziv, Provizija) VALUES ('Amex', 2.5)");
         const QString z = "FakturiranjeZaglavlja", s = "FakturiranjeStavke";
         a1 = zaglavlje(z, racuni, 1, "2026-04-05", "PoslovniPartnerID, KarticaID, Kartice",

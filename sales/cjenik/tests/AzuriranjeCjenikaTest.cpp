@@ -2,6 +2,7 @@
 // the questions asked on the way, the correction of an edited item, and all or nothing.
 #include "sales/cjenik/AzuriranjeCjenika.h"
 #include "platform/ado/TADOQuery.h"
+#include "sales/tests/IsporuceniRedovi.h"
 #include "testsupport/TestDatabase.h"
 
 #include <gtest/gtest.h>
@@ -49,14 +50,13 @@ protected:
         testsupport::oslobodiJedinstvenePodatke(testsupport::connMain());
         testsupport::vlasnikVeze(conn).Execute(
             "DELETE FROM FakturiranjeProdajniCjenikZaglavlja; DELETE FROM FakturiranjeStavke;"
-            "DELETE FROM FakturiranjeZaglavlja; DELETE FROM ValuteTecajevi; DELETE FROM Valute");
-        ro = id("INSERT INTO RadneOrganizacije (Naziv) VALUES ('Test ZPC')");
+            "DELETE FROM FakturiranjeZaglavlja");
+        ro = salestest::uViticama(
+            salestest::redAdministratora("INSERT INTO RadneOrganizacije (Naziv) VALUES ('Test ZPC')"));
         pj = id("INSERT INTO FakturiranjePoslovneJedinice (RadnaOrganizacijaID, Naziv, Oznaka) VALUES ('" +
                 ro + "', 'Trgovina', 'T1')");
-        kuna = id("INSERT INTO Valute (Naziv, TroslovnaOznaka) VALUES ('Kuna', 'HRK')");
-        euro = id("INSERT INTO Valute (Naziv, TroslovnaOznaka) VALUES ('Euro', 'EUR')");
-        conn.Execute("INSERT INTO ValuteTecajevi (ValutaID, OdDatuma, DoDatuma) VALUES ('" + kuna +
-                     "', '2000-01-01', '2022-12-31'), ('" + euro + "', '2023-01-01', '2099-12-31')");
+        kuna = salestest::uViticama(salestest::kuna());
+        euro = salestest::uViticama(salestest::euro());
         vrsta = conn.ExecuteScalar(
                         "SELECT ID FROM FakturiranjeDokumenti WHERE Naziv = 'Zapisnik o promjeni cijena'")
                     .toString();

@@ -10,6 +10,7 @@
 #include "framework/TKWLookupEdit.h"
 #include "framework/TfrmInheritZaglavljaStavke.h"
 #include "platform/ado/TADOQuery.h"
+#include "sales/tests/IsporuceniRedovi.h"
 #include "testsupport/NeutralneKuke.h"
 #include "testsupport/ScriptedDialogs.h"
 #include "testsupport/SqlKratice.h"
@@ -39,10 +40,10 @@ protected:
         testsupport::postaviNeutralneKuke();
         framework::shellHooks().connMain = &db();
         db().Execute("DELETE FROM FakturiranjeRoba; DELETE FROM FakturiranjeZaglavlja");
-        ro = idDijaloziDokumenta("INSERT INTO RadneOrganizacije (Naziv) VALUES ('Trgovina')");
-        pdv = idDijaloziDokumenta(
-            "INSERT INTO PoreziNaDodanuVrijednostZaglavlja (Oznaka, Naziv, IzlazniPDV) VALUES ('25', "
-            "'PDV 25', 1)");
+        // The entity is the administrator's; the output VAT rate of 25 % the installation's.
+        ro = salestest::uViticama(
+            salestest::redAdministratora("INSERT INTO RadneOrganizacije (Naziv) VALUES ('Trgovina')"));
+        pdv = salestest::uViticama(salestest::pdv("PDV25"));
         framework::dokumentServisi().PodatakRadneOrganizacije = [this](const QString& k) {
             return k == "ID" ? ro : QString();
         };

@@ -2,6 +2,7 @@
 #include "sales/cjenik/GeneratorPromjeneCijena.h"
 
 #include "platform/ado/TADOConnection.h"
+#include "sales/tests/IsporuceniRedovi.h"
 #include "testsupport/TestDatabase.h"
 
 #include <gtest/gtest.h>
@@ -46,12 +47,10 @@ protected:
         testsupport::oslobodiJedinstvenePodatke(conn);
         testsupport::vlasnikVeze(conn).Execute(
             "DELETE FROM FakturiranjeProdajniCjenikStavke; DELETE FROM FakturiranjeProdajniCjenikZaglavlja;"
-            " DELETE FROM FakturiranjeStavke; DELETE FROM FakturiranjeZaglavlja; DELETE FROM ValuteTecajevi;"
-            " DELETE FROM Valute");
-        eur = id("INSERT INTO Valute (Naziv, TroslovnaOznaka, Oznaka) VALUES ('Euro', 'EUR', 'EUR')");
-        conn.Execute("INSERT INTO ValuteTecajevi (ValutaID, OdDatuma, DoDatuma, TecajValute) VALUES ('" +
-                     eur + "', '2023-01-01', '2099-12-31', 1)");
-        ro = id("INSERT INTO RadneOrganizacije (Naziv) VALUES ('Željezarija d.o.o.')");
+            " DELETE FROM FakturiranjeStavke; DELETE FROM FakturiranjeZaglavlja");
+        eur = salestest::euro();
+        ro = salestest::redAdministratora(
+            "INSERT INTO RadneOrganizacije (Naziv) VALUES ('Željezarija d.o.o.')");
         pj = id("INSERT INTO FakturiranjePoslovneJedinice (RadnaOrganizacijaID, Naziv, Oznaka) VALUES ('" +
                 ro + "', 'Dućan', 'D')");
         const QString kl = id("INSERT INTO FakturiranjeKlaseDokumenata (Naziv) VALUES ('Robno')");

@@ -4,6 +4,7 @@
 
 #include "documents/IzborDijaloga.h"
 #include "platform/ado/TADOConnection.h"
+#include "sales/tests/IsporuceniRedovi.h"
 #include "testsupport/TestDatabase.h"
 
 #include <gtest/gtest.h>
@@ -68,12 +69,9 @@ protected:
         testsupport::vlasnikVeze(conn).Execute(
             "DROP TRIGGER IF EXISTS kvar_cjenika ON FakturiranjeProdajniCjenikStavke;"
             " DELETE FROM FakturiranjeProdajniCjenikStavke; DELETE FROM FakturiranjeProdajniCjenikZaglavlja;"
-            " DELETE FROM FakturiranjeStavke; DELETE FROM FakturiranjeZaglavlja; DELETE FROM ValuteTecajevi;"
-            " DELETE FROM Valute");
-        eur = id("INSERT INTO Valute (Naziv, TroslovnaOznaka, Oznaka) VALUES ('Euro', 'EUR', 'EUR')");
-        conn.Execute("INSERT INTO ValuteTecajevi (ValutaID, OdDatuma, DoDatuma, TecajValute) VALUES ('" +
-                     eur + "', '2023-01-01', '2099-12-31', 1)");
-        ro = id("INSERT INTO RadneOrganizacije (Naziv) VALUES ('Voćarna d.o.o.')");
+            " DELETE FROM FakturiranjeStavke; DELETE FROM FakturiranjeZaglavlja");
+        eur = salestest::euro();
+        ro = salestest::redAdministratora("INSERT INTO RadneOrganizacije (Naziv) VALUES ('Voćarna d.o.o.')");
         pj = id("INSERT INTO FakturiranjePoslovneJedinice (RadnaOrganizacijaID, Naziv, Oznaka) VALUES ('" +
                 ro + "', 'Tržnica', 'T')");
         const QString kl = id("INSERT INTO FakturiranjeKlaseDokumenata (Naziv) VALUES ('Robno')");
@@ -81,10 +79,9 @@ protected:
                     "', 1)");
         racuni = id("INSERT INTO FakturiranjeDokumenti (Naziv, KlasaID, Izlazni) VALUES ('Računi', '" + kl +
                     "', 1)");
-        pdv = id(
-            "INSERT INTO PoreziNaDodanuVrijednostZaglavlja (Oznaka, Naziv) VALUES ('PDV25', 'Opća stopa')");
-        pdv5 = id(
-            "INSERT INTO PoreziNaDodanuVrijednostZaglavlja (Oznaka, Naziv) VALUES ('PDV5', 'Snižena stopa')");
+        // The general and the reduced VAT rate as the installation ships them.
+        pdv = salestest::pdv("PDV25");
+        pdv5 = salestest::pdv("PDV5");
         jabuka = id("INSERT INTO FakturiranjeRoba (Naziv, Oznaka) VALUES ('Jabuka', 'J')");
         kruska = id("INSERT INTO FakturiranjeRoba (Naziv, Oznaka) VALUES ('Kruška', 'K')");
         sljiva = id("INSERT INTO FakturiranjeRoba (Naziv, Oznaka) VALUES ('Šljiva', 'S')");
@@ -227,8 +224,7 @@ TEST_F(GeneratorPromjenePoreza, QuestionsDecideWhichListsAndGoodsTakeTheNewPrice
 
 TEST_F(GeneratorPromjenePoreza, NothingMovedWritesNothingAndAFailureLeavesNothing) {
     PodaciPromjenePoreza p = podaci(true);
-    p.porezID =
-        id("INSERT INTO PoreziNaDodanuVrijednostZaglavlja (Oznaka, Naziv) VALUES ('PDV0', 'Oslobođeno')");
+    p.porezID = salestest::pdv("PDV0");
     EXPECT_EQ(GenerirajZapisnikOPromjeniPoreza(conn, p, razgovor(), kSada).zapisnika, 0);
     EXPECT_EQ(sales::PorukaGeneriranihZapisnika(0), "Nije generiran niti jedan zapisnik.");
     // The last price-list write fails: neither the record nor any price stays.

@@ -11,6 +11,7 @@
 #include "masterdata/Modul.h"
 #include "platform/ado/TADOQuery.h"
 #include "sales/cjenik/Modul.h"
+#include "sales/tests/IsporuceniRedovi.h"
 #include "testsupport/NeutralneKuke.h"
 #include "testsupport/ScriptedDialogs.h"
 #include "testsupport/SqlKratice.h"
@@ -55,14 +56,13 @@ protected:
         testsupport::vlasnikVeze(db()).Execute(
             "DELETE FROM FakturiranjeProdajniCjenikZaglavlja; DELETE FROM FakturiranjeStavke; "
             "DELETE FROM FakturiranjeZaglavlja; DELETE FROM FakturiranjeDokumenti; "
-            "DELETE FROM FakturiranjeKlaseDokumenata; DELETE FROM ValuteTecajevi; DELETE FROM Valute");
-        ro = id("INSERT INTO RadneOrganizacije (Naziv) VALUES ('Trgovina d.o.o.')");
+            "DELETE FROM FakturiranjeKlaseDokumenata");
+        ro = salestest::uViticama(
+            salestest::redAdministratora("INSERT INTO RadneOrganizacije (Naziv) VALUES ('Trgovina d.o.o.')"));
         pj = id("INSERT INTO FakturiranjePoslovneJedinice (RadnaOrganizacijaID, Naziv, Oznaka, Nabava) "
                 "VALUES ('" +
                 ro + "', 'Centar', 'C', 1)");
-        const QString eur = id("INSERT INTO Valute (Naziv, TroslovnaOznaka) VALUES ('Euro', 'EUR')");
-        db().Execute("INSERT INTO ValuteTecajevi (ValutaID, OdDatuma, DoDatuma) VALUES ('" + eur +
-                     "', '2023-01-01', '2099-12-31')");
+        const QString eur = salestest::uViticama(salestest::euro());
         const QString klasa =
             id("INSERT INTO FakturiranjeKlaseDokumenata (Naziv) VALUES ('Zapisnik o promjeni cijena')");
         promjena = id("INSERT INTO FakturiranjeDokumenti (Naziv, KlasaID, Dugovni) VALUES "
@@ -71,10 +71,7 @@ protected:
         popust = id(
             "INSERT INTO FakturiranjeDokumenti (Naziv, KlasaID) VALUES ('Zapisnik o odobrenom popustu', '" +
             klasa + "')");
-        const QString pdv =
-            id("INSERT INTO PoreziNaDodanuVrijednostZaglavlja (Oznaka, Naziv) VALUES ('25', 'PDV')");
-        db().Execute("INSERT INTO PoreziNaDodanuVrijednostStavke (ZaglavljeID, OdDatuma, Stopa) VALUES ('" +
-                     pdv + "', '2013-01-01', 25)");
+        const QString pdv = salestest::uViticama(salestest::pdv("PDV25"));
         kava = id("INSERT INTO FakturiranjeRoba (Naziv, Oznaka, PorezNaDodanuVrijednostID) VALUES ('Kava', "
                   "'K1', '" +
                   pdv + "')");

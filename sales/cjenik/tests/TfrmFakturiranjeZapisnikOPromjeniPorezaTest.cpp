@@ -11,6 +11,7 @@
 #include "masterdata/Modul.h"
 #include "platform/ado/TADOQuery.h"
 #include "sales/cjenik/Modul.h"
+#include "sales/tests/IsporuceniRedovi.h"
 #include "testsupport/NeutralneKuke.h"
 #include "testsupport/ScriptedDialogs.h"
 #include "testsupport/SqlKratice.h"
@@ -55,20 +56,20 @@ protected:
         testsupport::vlasnikVeze(db()).Execute(
             "DELETE FROM FakturiranjeProdajniCjenikZaglavlja; DELETE FROM FakturiranjeStavke; "
             "DELETE FROM FakturiranjeZaglavlja; DELETE FROM FakturiranjeDokumenti; "
-            "DELETE FROM FakturiranjeKlaseDokumenata; DELETE FROM ValuteTecajevi; DELETE FROM Valute");
-        ro = idPoreza("INSERT INTO RadneOrganizacije (Naziv) VALUES ('Trgovina d.o.o.')");
+            "DELETE FROM FakturiranjeKlaseDokumenata");
+        ro = salestest::uViticama(
+            salestest::redAdministratora("INSERT INTO RadneOrganizacije (Naziv) VALUES ('Trgovina d.o.o.')"));
         pj = idPoreza("INSERT INTO FakturiranjePoslovneJedinice (RadnaOrganizacijaID, Naziv, Oznaka, Nabava) "
                       "VALUES ('" +
                       ro + "', 'Centar', 'C', 1)");
-        const QString eur = idPoreza("INSERT INTO Valute (Naziv, TroslovnaOznaka) VALUES ('Euro', 'EUR')");
-        db().Execute("INSERT INTO ValuteTecajevi (ValutaID, OdDatuma, DoDatuma) VALUES ('" + eur +
-                     "', '2023-01-01', '2099-12-31')");
-        // VAT 25 % until the end of last year, 13 % from this year's first day.
-        const QString pdv =
-            idPoreza("INSERT INTO PoreziNaDodanuVrijednostZaglavlja (Oznaka, Naziv) VALUES ('PDV', 'PDV')");
-        db().Execute("INSERT INTO PoreziNaDodanuVrijednostStavke (ZaglavljeID, OdDatuma, Stopa) VALUES ('" +
-                     pdv + "', '2013-01-01', 25), ('" + pdv + "', '" + QString::number(godina) +
-                     "-01-01', 13)");
+        const QString eur = salestest::uViticama(salestest::euro());
+        // VAT 25 % until the end of last year, 13 % from this year's first day: a rate and its change
+        // the administrator enters.
+        const QString pdv = salestest::uViticama(salestest::redAdministratora(
+            "INSERT INTO PoreziNaDodanuVrijednostZaglavlja (Oznaka, Naziv) VALUES ('PDV', 'PDV')"));
+        testsupport::connOwner().Execute(
+            "INSERT INTO PoreziNaDodanuVrijednostStavke (ZaglavljeID, OdDatuma, Stopa) VALUES ('" + pdv +
+            "', '2013-01-01', 25), ('" + pdv + "', '" + QString::number(godina) + "-01-01', 13)");
         kava = idPoreza(
             "INSERT INTO FakturiranjeRoba (Naziv, Oznaka, PorezNaDodanuVrijednostID) VALUES ('Kava', "
             "'K1', '" +

@@ -4,6 +4,7 @@
 #include "sales/ispis/IspisProdajnogCjenika.h"
 #include "framework/report/Cp1250.h"
 #include "sales/ispis/TfrmFakturiranjeIspisProdajniCjenik.h"
+#include "sales/tests/IsporuceniRedovi.h"
 #include "testsupport/NeutralneKuke.h"
 #include "testsupport/TestDatabase.h"
 
@@ -69,17 +70,12 @@ protected:
         testsupport::oslobodiJedinstvenePodatke(testsupport::connMain());
         ASSERT_TRUE(program.isValid());
         conn.Execute(
-            "DELETE FROM FakturiranjeProdajniCjenikStavke; DELETE FROM FakturiranjeProdajniCjenikZaglavlja;"
-            " DELETE FROM ValuteTecajevi; DELETE FROM Valute");
-        const QString eur =
-            id("INSERT INTO Valute (Naziv, TroslovnaOznaka, Oznaka) VALUES ('Euro', 'EUR', '€')");
-        const QString kn =
-            id("INSERT INTO Valute (Naziv, TroslovnaOznaka, Oznaka) VALUES ('Kuna', 'HRK', 'kn')");
-        conn.Execute("INSERT INTO ValuteTecajevi (ValutaID, OdDatuma, DoDatuma, TecajValute) VALUES ('" + kn +
-                     "', '2000-01-01', '2022-12-31', 7.5345), ('" + eur +
-                     "', '2023-01-01', '2099-12-31', 7.5345)");
-        ro = id("INSERT INTO RadneOrganizacije (Naziv, Adresa, MaticniBroj) VALUES ('Cjenik d.o.o.', 'Ilica "
-                "2', '0123')");
+            "DELETE FROM FakturiranjeProdajniCjenikStavke; DELETE FROM FakturiranjeProdajniCjenikZaglavlja");
+        const QString eur = salestest::euro();
+        const QString kn = salestest::kuna();
+        ro = salestest::redAdministratora(
+            "INSERT INTO RadneOrganizacije (Naziv, Adresa, MaticniBroj) VALUES ('Cjenik d.o.o.', 'Ilica "
+            "2', '0123')");
         const QString pj =
             id("INSERT INTO FakturiranjePoslovneJedinice (RadnaOrganizacijaID, Naziv) VALUES ('" + ro +
                "', 'Trgovina')");

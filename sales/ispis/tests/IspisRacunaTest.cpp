@@ -12,6 +12,7 @@
 #include "sales/ispis/Modul.h"
 #include "sales/ispis/RekapitulacijaPDV.h"
 #include "sales/ispis/tests/PrimjerRacuna.h"
+#include "sales/tests/IsporuceniRedovi.h"
 #include "testsupport/NeutralneKuke.h"
 #include "testsupport/ScriptedDialogs.h"
 #include "testsupport/TestDatabase.h"
@@ -170,7 +171,7 @@ TEST_F(IspisRacuna, TheQuantityTotalAddsOneUnitOnly) {
 TEST_F(IspisRacuna, PaymentAndReceiptCheckCodesDecodeToTheirTexts) {
     // The company's reference prefix names the model: the page, the code and the e-invoice give
     // model HR01 and reference 7-26.
-    conn.Execute("UPDATE RadneOrganizacije SET RacuniPozivNaBrojPrefiks = '01-'");
+    testsupport::connOwner().Execute("UPDATE RadneOrganizacije SET RacuniPozivNaBrojPrefiks = '01-'");
     const QString html = FormirajDokumentFakturiranja(conn, parametri());
     EXPECT_EQ(iza(html, "Poziv na broj:"), "HR01 7-26");
     const QStringList pdf = izvori(html, "PDF417code");
@@ -202,7 +203,7 @@ TEST_F(IspisRacuna, PaymentAndReceiptCheckCodesDecodeToTheirTexts) {
 
     // The prefix "HR00" as most companies write it: "HR00 7-26" on the page and in the code, not
     // "HR007-26" on the page with no code at all.
-    conn.Execute("UPDATE RadneOrganizacije SET RacuniPozivNaBrojPrefiks = 'HR00'");
+    testsupport::connOwner().Execute("UPDATE RadneOrganizacije SET RacuniPozivNaBrojPrefiks = 'HR00'");
     const QString hr00 = FormirajDokumentFakturiranja(conn, parametri());
     EXPECT_EQ(iza(hr00, "Poziv na broj:"), "HR00 7-26");
     const QStringList qrHr00 = izvori(hr00, "QRcode");
@@ -240,11 +241,9 @@ TEST_F(IspisRacuna, TitlesFollowTheNumberingRules) {
                 .arg(c.datumIzdavanja)
                 .arg(c.zakljucen)
                 .arg(vrsta));
-        conn.Execute(
-            QStringLiteral(
-                "UPDATE FakturiranjeDokumenti SET FiskalizacijaF2 = %1; UPDATE RadneOrganizacije SET "
-                "FiskalizacijaF2 = %1")
-                .arg(c.f2));
+        conn.Execute(QStringLiteral("UPDATE FakturiranjeDokumenti SET FiskalizacijaF2 = %1").arg(c.f2));
+        testsupport::connOwner().Execute(
+            QStringLiteral("UPDATE RadneOrganizacije SET FiskalizacijaF2 = %1").arg(c.f2));
         EXPECT_EQ(naslov(FormirajDokumentFakturiranja(conn, parametri(vrsta))).toStdString(), c.naslov);
     }
     // Before the premises and device marks are entered: the number alone, never "7--" or "-7".
@@ -376,7 +375,7 @@ TEST_F(IspisRacuna, NoPaymentCodeWithoutAnAmountToPayOrWithABrokenAccount) {
     // An account that is no Croatian IBAN: the page says why the code is missing.
     testsupport::vlasnikVeze(conn).Execute("DELETE FROM FakturiranjeStavke");
     stavka(1, stolica, "Stolica", 1, 100, 25, 0, 125);
-    conn.Execute("UPDATE Racuni SET Broj = '2360000-1101234567'");
+    testsupport::connOwner().Execute("UPDATE Racuni SET Broj = '2360000-1101234567'");
     const QString html = FormirajDokumentFakturiranja(conn, parametri());
     EXPECT_TRUE(izvori(html, "PDF417code").isEmpty());
     EXPECT_TRUE(html.contains("Kod za plaćanje nije ispisan: Račun primatelja &quot;2360000-1101234567&quot; "
@@ -564,7 +563,7 @@ TEST_F(IspisRacuna, ReceiptPrinterLayout) {
 
 TEST_F(IspisRacuna, BuyerBaseDocumentsAndWorkTypes) {
     // A buyer from Slovenia with a delivery address, printed with the contact data.
-    const QString si = id("INSERT INTO Drzave (Naziv, OznakaVAT) VALUES ('Slovenija', 'SI')");
+    const QString si = salestest::isporuceni("Drzave", "Naziv = 'Slovenija'"); // the shipped country
     conn.Execute("UPDATE PoslovniPartneri SET DrzavaID = '" + si +
                  "', PorezniBroj = '12345678', DostavaAdresa = 'Skladište 3', DostavaMjesto = 'Koper',"
                  " KontaktOsoba = 'Mojca', Telefon = '+386 1 234'");
@@ -724,7 +723,7 @@ TEST_F(IspisRacuna, CopiesAreSeparatedByPageBreaksWithTheirOwnImageIds) {
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write("png");
     f.close();
-    conn.Execute("UPDATE RadneOrganizacije SET Logo = 'logo.png'");
+    testsupport::connOwner().Execute("UPDATE RadneOrganizacije SET Logo = 'logo.png'");
     ParametriIspisa p = parametri();
     p.BrojPrimjeraka = 3;
     p.PocetniIDSlike = 10;

@@ -7,6 +7,7 @@
 #include "framework/report/Cp1250.h"
 #include "framework/report/ReportEnvironment.h"
 #include "framework/report/ReportWriter.h"
+#include "sales/tests/IsporuceniRedovi.h"
 #include "testsupport/NeutralneKuke.h"
 #include "testsupport/TestDatabase.h"
 
@@ -34,17 +35,13 @@ protected:
     void SetUp() override {
         testsupport::postaviNeutralneKuke();
         testsupport::oslobodiJedinstvenePodatke(conn);
-        conn.Execute(
-            "DELETE FROM FakturiranjeUgovorniCjenikZaglavlja; DELETE FROM "
-            "FakturiranjeUgovorniRabatiZaglavlja; "
-            "DELETE FROM ValuteTecajevi; DELETE FROM Valute; UPDATE PostavkeOpce SET IzvjestajZaglavlje = "
-            "'<h1># I Vrsta #: # I Naziv #</h1># I Param #'");
-        const QString eur = id("INSERT INTO Valute (Naziv, TroslovnaOznaka) VALUES ('Euro', 'EUR')");
-        conn.Execute("INSERT INTO ValuteTecajevi (ValutaID, OdDatuma, DoDatuma) VALUES ('" + eur +
-                     "', '2023-01-01', '2099-12-31')");
-        const QString stavkeEur =
-            id("INSERT INTO FakturiranjeValute (Naziv, TroslovnaOznaka) VALUES ('Euro', 'EUR')");
-        ro = id("INSERT INTO RadneOrganizacije (Naziv) VALUES ('Trgovina d.o.o.')");
+        conn.Execute("DELETE FROM FakturiranjeUgovorniCjenikZaglavlja; DELETE FROM "
+                     "FakturiranjeUgovorniRabatiZaglavlja");
+        testsupport::connOwner().Execute(
+            "UPDATE PostavkeOpce SET IzvjestajZaglavlje = '<h1># I Vrsta #: # I Naziv #</h1># I Param #'");
+        const QString eur = salestest::euro();
+        const QString stavkeEur = salestest::isporuceni("FakturiranjeValute", "TroslovnaOznaka = 'EUR'");
+        ro = salestest::redAdministratora("INSERT INTO RadneOrganizacije (Naziv) VALUES ('Trgovina d.o.o.')");
         const QString pj =
             id("INSERT INTO FakturiranjePoslovneJedinice (RadnaOrganizacijaID, Naziv) VALUES ('" + ro +
                "', 'Centar')");

@@ -5,6 +5,7 @@
 #include "framework/report/Cp1250.h"
 #include "framework/report/ReportEnvironment.h"
 #include "framework/report/ReportWriter.h"
+#include "sales/tests/IsporuceniRedovi.h"
 #include "testsupport/NeutralneKuke.h"
 #include "testsupport/TestDatabase.h"
 
@@ -30,16 +31,14 @@ protected:
     void SetUp() override {
         testsupport::oslobodiJedinstvenePodatke(testsupport::connMain());
         testsupport::vlasnikVeze(conn).Execute(
-            "DELETE FROM FakturiranjeZaglavlja; DELETE FROM ValuteTecajevi; DELETE FROM Valute;"
+            "DELETE FROM FakturiranjeZaglavlja; "
             "UPDATE PostavkeOpce SET IzvjestajZaglavlje = '<h1># I Vrsta #: # I Naziv #</h1># I Param #'");
-        ro = id("INSERT INTO RadneOrganizacije (Naziv) VALUES ('Trgovina d.o.o.')");
+        ro = salestest::redAdministratora("INSERT INTO RadneOrganizacije (Naziv) VALUES ('Trgovina d.o.o.')");
         const QString pj =
             id("INSERT INTO FakturiranjePoslovneJedinice (RadnaOrganizacijaID, Naziv, Oznaka) VALUES "
                "('" +
                ro + "', 'Trgovina Centar', 'TC')");
-        const QString eur = id("INSERT INTO Valute (Naziv, TroslovnaOznaka) VALUES ('Euro', 'EUR')");
-        conn.Execute("INSERT INTO ValuteTecajevi (ValutaID, OdDatuma, DoDatuma) VALUES ('" + eur +
-                     "', '2023-01-01', '2099-12-31')");
+        const QString eur = salestest::euro();
         const QString kom =
             id("INSERT INTO FakturiranjeJediniceMjere (Oznaka, Naziv) VALUES ('kom', 'komad')");
         const QString kg =

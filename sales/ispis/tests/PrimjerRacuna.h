@@ -5,6 +5,7 @@
 // 25 % and 5 % and document discounts of 10 % and 5 %.
 
 #include "sales/ispis/FakturiranjeIspisKnjizenje.h"
+#include "sales/tests/IsporuceniRedovi.h"
 #include "testsupport/NeutralneKuke.h"
 #include "testsupport/TestDatabase.h"
 
@@ -30,18 +31,16 @@ protected:
             "DELETE FROM FakturiranjeStavke; DELETE FROM FakturiranjeZaglavlja; DELETE FROM "
             "FakturiranjeDokumenti; DELETE FROM FakturiranjeKlaseDokumenata; DELETE FROM Racuni;"
             " DELETE FROM RemoteDesktopKlijenti;"
-            " DELETE FROM FakturiranjePoslovneJedinice; DELETE FROM ValuteTecajevi; DELETE FROM Valute;"
-            " DELETE FROM RadneOrganizacije; DELETE FROM Poste; DELETE FROM Drzave;"
+            " DELETE FROM FakturiranjePoslovneJedinice; DELETE FROM RadneOrganizacije;"
             " DELETE FROM FakturiranjeZaglavljaDodatno; DELETE FROM FakturiranjeZaglavljaReference");
-        const QString eur =
-            id("INSERT INTO Valute (Naziv, TroslovnaOznaka, Oznaka) VALUES ('Euro', 'EUR', '€')");
-        conn.Execute("INSERT INTO ValuteTecajevi (ValutaID, Naziv, OdDatuma, DoDatuma) VALUES ('" + eur +
-                     "', 'Euro', '2023-01-01', '2099-12-31')");
-        conn.Execute("UPDATE PostavkeOpce SET DatumPocetkaIspisaFiskalnogQrKoda = '2025-01-01'");
-        const QString zagreb = id("INSERT INTO Poste (Broj, Naziv) VALUES ('10000', 'Zagreb')");
-        const QString split = id("INSERT INTO Poste (Broj, Naziv) VALUES ('21000', 'Split')");
-        const QString hr = id("INSERT INTO Drzave (Naziv, OznakaVAT) VALUES ('Hrvatska', 'HR')");
-        ro = id(
+        // The euro, the post offices and the country are the installation's; the settings, the entity
+        // and its bank account the administrator's.
+        ado::TADOConnection& vlasnik = testsupport::connOwner();
+        vlasnik.Execute("UPDATE PostavkeOpce SET DatumPocetkaIspisaFiskalnogQrKoda = '2025-01-01'");
+        const QString zagreb = salestest::isporuceni("Poste", "Broj = '10000'");
+        const QString split = salestest::isporuceni("Poste", "Broj = '21000'");
+        const QString hr = salestest::isporuceni("Drzave", "Naziv = 'Hrvatska'");
+        ro = salestest::redAdministratora(
             "INSERT INTO RadneOrganizacije (Naziv, Naziv1, USustavuPDVa, PorezniBroj, Adresa, "
             "Adresa_KucniBroj,"
             " PostaID, Telefon, EMail, ImeOdgovorneOsobe, FakturiranjePotpisLijevo, FakturiranjePotpisDesno,"
@@ -49,8 +48,8 @@ protected:
             "1,"
             " '12345678903', 'Ilica', '1', '" +
             zagreb + "', '01 2345 678', 'ured@primjer.hr', 'Ana Anić', 'Fakturirao', 'Direktor', '', '-26')");
-        conn.Execute("INSERT INTO Racuni (RadnaOrganizacijaID, Broj, Glavni, Swift) VALUES ('" + ro +
-                     "', 'HR1210010051863000160', 1, 'ZABAHR2X')");
+        vlasnik.Execute("INSERT INTO Racuni (RadnaOrganizacijaID, Broj, Glavni, Swift) VALUES ('" + ro +
+                        "', 'HR1210010051863000160', 1, 'ZABAHR2X')");
         pj = id("INSERT INTO FakturiranjePoslovneJedinice (RadnaOrganizacijaID, Oznaka, Naziv, "
                 "FiskalnaOznakaPJ, Mjesto,"
                 " UlicaIBroj) VALUES ('" +

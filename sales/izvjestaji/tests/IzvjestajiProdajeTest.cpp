@@ -65,12 +65,13 @@ protected:
         testsupport::vlasnikVeze(conn).Execute(
             "DELETE FROM FakturiranjeStavke; DELETE FROM FakturiranjeZaglavlja; DELETE FROM "
             "FakturiranjeDokumenti; DELETE FROM FakturiranjeKlaseDokumenata; DELETE FROM "
-            "FakturiranjePrijavaOdjavaDjelatnika; DELETE FROM ValuteTecajevi; DELETE FROM Valute; "
+            "FakturiranjePrijavaOdjavaDjelatnika; "
             "UPDATE PostavkeOpce SET IzvjestajZaglavlje = '<h1># I Vrsta #: # I Naziv #</h1># I Param #'");
-        const QString eur = id("INSERT INTO Valute (Naziv, TroslovnaOznaka) VALUES ('Euro', 'EUR')");
-        conn.Execute("INSERT INTO ValuteTecajevi (ValutaID, OdDatuma, DoDatuma) VALUES ('" + eur +
-                     "', '2023-01-01', '2099-12-31')");
-        ro = id("INSERT INTO RadneOrganizacije (Naziv) VALUES ('Trgovina d.o.o.')");
+        // The euro is the home currency a new installation ships; the entity is the administrator's.
+        ro = testsupport::connOwner()
+                 .ExecuteScalar(
+                     "INSERT INTO RadneOrganizacije (Naziv) VALUES ('Trgovina d.o.o.') RETURNING ID")
+                 .toString();
         centar =
             id("INSERT INTO FakturiranjePoslovneJedinice (RadnaOrganizacijaID, Naziv, Oznaka) VALUES ('" +
                ro + "', 'Centar', 'C')");
@@ -614,9 +615,7 @@ TEST_F(IzvjestajiProdaje, EveryReportRefusesAPeriodAcrossTheChangeToEuro) {
         return k == "ID" ? ro : QString();
     };
     framework::dokumentServisi().Korisnik = [] { return QStringLiteral("ana"); };
-    const QString kn = id("INSERT INTO Valute (Naziv, TroslovnaOznaka) VALUES ('Kuna', 'HRK')");
-    conn.Execute("INSERT INTO ValuteTecajevi (ValutaID, OdDatuma, DoDatuma) VALUES ('" + kn +
-                 "', '1994-05-30', '2022-12-31')");
+    // The kuna's period until 2022 is the one a new installation ships.
     framework::FormRegistry registar;
     registriraj(registar);
     for (const char* klasa :
@@ -652,9 +651,7 @@ TEST_F(IzvjestajiProdaje, TheComparisonPeriodIsCheckedBeforeItsCurrency) {
         return k == "ID" ? ro : QString();
     };
     framework::dokumentServisi().Korisnik = [] { return QStringLiteral("ana"); };
-    const QString kn = id("INSERT INTO Valute (Naziv, TroslovnaOznaka) VALUES ('Kuna', 'HRK')");
-    conn.Execute("INSERT INTO ValuteTecajevi (ValutaID, OdDatuma, DoDatuma) VALUES ('" + kn +
-                 "', '1994-05-30', '2022-12-31')");
+    // The kuna's period until 2022 is the one a new installation ships.
     framework::FormRegistry registar;
     registriraj(registar);
     framework::FormArgs a;
@@ -703,9 +700,7 @@ TEST_F(IzvjestajiProdaje, TheAttendanceCardTakesAPeriodAcrossTheChangeToEuroAndL
         return k == "ID" ? ro : QString();
     };
     framework::dokumentServisi().Korisnik = [] { return QStringLiteral("ana"); };
-    const QString kn = id("INSERT INTO Valute (Naziv, TroslovnaOznaka) VALUES ('Kuna', 'HRK')");
-    conn.Execute("INSERT INTO ValuteTecajevi (ValutaID, OdDatuma, DoDatuma) VALUES ('" + kn +
-                 "', '1994-05-30', '2022-12-31')");
+    // The kuna's period until 2022 is the one a new installation ships.
     conn.Execute("UPDATE FakturiranjeDjelatnici SET Identifikator = '11', OIB = '12345678903' WHERE ID = '" +
                  ana + "'");
     id("INSERT INTO FakturiranjeDjelatnici (Oznaka, Naziv, Ime, Identifikator, OIB, NijeAktivan) VALUES "

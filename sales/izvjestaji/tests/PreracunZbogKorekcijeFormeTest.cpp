@@ -54,13 +54,16 @@ protected:
         testsupport::postaviNeutralneKuke();
         testsupport::oslobodiJedinstvenePodatke(conn);
         testsupport::vlasnikVeze(conn).Execute(
-            "DELETE FROM FakturiranjeStavke; DELETE FROM FakturiranjeZaglavlja; DELETE FROM ValuteTecajevi; "
-            "DELETE FROM Valute; DELETE FROM FakturiranjeUgovorniCjenikZaglavlja");
-        const QString eur = id("INSERT INTO Valute (Naziv, TroslovnaOznaka) VALUES ('Euro', 'EUR')");
-        conn.Execute("INSERT INTO ValuteTecajevi (ValutaID, OdDatuma, DoDatuma) VALUES ('" + eur +
-                     "', '2023-01-01', '2099-12-31')");
-        ro = id(
-            "INSERT INTO RadneOrganizacije (Naziv, RobnoOmoguciPreracunZbogKorekcije) VALUES ('Dućan', 1)");
+            "DELETE FROM FakturiranjeStavke; DELETE FROM FakturiranjeZaglavlja; DELETE FROM "
+            "FakturiranjeUgovorniCjenikZaglavlja");
+        // The euro and the VAT rate of 25 % are the rows a new installation ships; the entity is the
+        // administrator's.
+        const QString eur =
+            conn.ExecuteScalar("SELECT ID FROM Valute WHERE TroslovnaOznaka = 'EUR'").toString();
+        ro = testsupport::connOwner()
+                 .ExecuteScalar("INSERT INTO RadneOrganizacije (Naziv, RobnoOmoguciPreracunZbogKorekcije) "
+                                "VALUES ('Dućan', 1) RETURNING ID")
+                 .toString();
         pj = id("INSERT INTO FakturiranjePoslovneJedinice (RadnaOrganizacijaID, Naziv, PoCijeniSaPDVom) "
                 "VALUES ('" +
                 ro + "', 'Dućan', 0)");
@@ -71,9 +74,9 @@ protected:
                                  klasa + "', 0, 1)");
         const QString namjena = id("INSERT INTO FakturiranjeNamjene (Naziv, Oporezivo, PorezUCijeni) VALUES "
                                    "('Porez nije u cijeni', 1, 0)");
-        const QString pdv = id("INSERT INTO PoreziNaDodanuVrijednostZaglavlja (Oznaka) VALUES ('25')");
-        conn.Execute("INSERT INTO PoreziNaDodanuVrijednostStavke (ZaglavljeID, OdDatuma, Stopa) VALUES ('" +
-                     pdv + "', '2013-01-01', 25)");
+        const QString pdv =
+            conn.ExecuteScalar("SELECT ID FROM PoreziNaDodanuVrijednostZaglavlja WHERE Oznaka = 'PDV25'")
+                .toString();
         const QString vijak =
             id("INSERT INTO FakturiranjeRoba (Naziv, PorezNaDodanuVrijednostID) VALUES ('Vijak', '" + pdv +
                "')");
@@ -247,9 +250,7 @@ TEST_F(PreracunForme, AClerkWhoOnlyLooksAtSalesRepricesTheInvoiceFromThisWindow)
 // currency message before the question, and neither document is repriced; the rule itself
 // refuses such a period as well.
 TEST_F(PreracunForme, PeriodAcrossTheChangeToEuroIsRefused) {
-    const QString kn = id("INSERT INTO Valute (Naziv, TroslovnaOznaka) VALUES ('Kuna', 'HRK')");
-    conn.Execute("INSERT INTO ValuteTecajevi (ValutaID, OdDatuma, DoDatuma) VALUES ('" + kn +
-                 "', '1994-05-30', '2022-12-31')");
+    // The kuna's period until 2022 is the one a new installation ships.
     forma->dtpOdDatuma->SetDate(QDate(2022, 12, 1));
     forma->dtpDoDatuma->SetDate(QDate::currentDate());
     seam.allowUnscriptedNotices(true);

@@ -38,8 +38,14 @@ protected:
             "DELETE FROM FakturiranjeStavke; DELETE FROM FakturiranjeZaglavlja; DELETE FROM "
             "FakturiranjeDokumenti; DELETE FROM FakturiranjeRoba; DELETE FROM FakturiranjeKlasifikatori; "
             "UPDATE PostavkeOpce SET IzvjestajZaglavlje = '<h1># I Vrsta #: # I Naziv #</h1># I Param #'");
-        ro = id("INSERT INTO RadneOrganizacije (Naziv) VALUES ('Trgovina d.o.o.')");
-        const QString drugi = id("INSERT INTO RadneOrganizacije (Naziv) VALUES ('Druga d.o.o.')");
+        // The entities are the administrator's rows.
+        const auto subjekt = [](const QString& naziv) {
+            return testsupport::connOwner()
+                .ExecuteScalar("INSERT INTO RadneOrganizacije (Naziv) VALUES ('" + naziv + "') RETURNING ID")
+                .toString();
+        };
+        ro = subjekt("Trgovina d.o.o.");
+        const QString drugi = subjekt("Druga d.o.o.");
         a = id("INSERT INTO FakturiranjePoslovneJedinice (RadnaOrganizacijaID, Naziv, Oznaka) VALUES ('" +
                ro + "', 'Centar', 'A')");
         b = id("INSERT INTO FakturiranjePoslovneJedinice (RadnaOrganizacijaID, Naziv, Oznaka) VALUES ('" +

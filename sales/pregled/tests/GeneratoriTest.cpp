@@ -4,6 +4,7 @@
 
 #include "framework/StatusKnjizenja.h"
 #include "platform/ado/TADOConnection.h"
+#include "sales/tests/IsporuceniRedovi.h"
 #include "testsupport/TestDatabase.h"
 
 #include <functional>
@@ -47,13 +48,11 @@ protected:
             "DELETE FROM FakturiranjeVeze; DELETE FROM FakturiranjeRacuniOtpremnice;"
             " DELETE FROM FakturiranjeZaglavljaVrstePosla; DELETE FROM FakturiranjeStavke;"
             " DELETE FROM FakturiranjeZaglavlja; DELETE FROM FakturiranjeProdajniCjenikStavke;"
-            " DELETE FROM FakturiranjeProdajniCjenikZaglavlja; DELETE FROM ValuteTecajevi; DELETE "
-            "FROM Valute;"
+            " DELETE FROM FakturiranjeProdajniCjenikZaglavlja;"
             " DROP TRIGGER IF EXISTS kvar ON FakturiranjeRacuniOtpremnice");
-        eur = id("INSERT INTO Valute (Naziv, TroslovnaOznaka, Oznaka) VALUES ('Euro', 'EUR', 'EUR')");
-        conn.Execute("INSERT INTO ValuteTecajevi (ValutaID, OdDatuma, DoDatuma, TecajValute) VALUES ('" +
-                     eur + "', '2023-01-01', '2099-12-31', 1)");
-        ro = id("INSERT INTO RadneOrganizacije (Naziv) VALUES ('Generator d.o.o.')");
+        eur = salestest::euro();
+        ro =
+            salestest::redAdministratora("INSERT INTO RadneOrganizacije (Naziv) VALUES ('Generator d.o.o.')");
         pjIzvor =
             id("INSERT INTO FakturiranjePoslovneJedinice (RadnaOrganizacijaID, Naziv, Oznaka) VALUES ('" +
                ro + "', 'Skladište', 'S')");
@@ -484,7 +483,7 @@ TEST_F(Generatori, FinalInvoiceFromACancelledAdvanceKeepsOnlyTheReference) {
     const QString predujmovi = id("INSERT INTO FakturiranjeDokumenti (Naziv, KlasaID, RacuniZaPredujam, "
                                   "GeneriranjeNovogDokumentaDefDokumentID) VALUES ('Računi za predujam', '" +
                                   klRacuni + "', 1, '" + primke + "')");
-    const QString p7 = id("INSERT INTO FakturiranjePoslovniProcesi (Oznaka, Naziv) VALUES ('P7', 'Ostalo')");
+    const QString p7 = salestest::isporuceni("FakturiranjePoslovniProcesi", "Oznaka = 'P7'"); // shipped
     const QString storno = zaglavlje(predujmovi, pjIzvor, "2025-03-18", 4);
     conn.Execute("UPDATE FakturiranjeZaglavlja SET NaTemelju = 'Ugovor 5' WHERE ID = '" + storno + "'");
     stavka(storno, 1, usluga, "-1", "-80", "25");

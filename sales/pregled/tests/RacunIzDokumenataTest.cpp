@@ -4,9 +4,11 @@
 
 #include "platform/ado/TADOConnection.h"
 #include "platform/ado/TADOQuery.h"
+#include "sales/tests/IsporuceniRedovi.h"
 #include "testsupport/TestDatabase.h"
 
 #include <QElapsedTimer>
+#include <QScopeGuard>
 
 #include <exception>
 #include <gtest/gtest.h>
@@ -31,13 +33,10 @@ protected:
             "DELETE FROM FakturiranjeVeze; DELETE FROM FakturiranjeRacuniOtpremnice;"
             " DELETE FROM FakturiranjeStavke; DELETE FROM FakturiranjeZaglavlja;"
             " DELETE FROM FakturiranjeProdajniCjenikStavke; DELETE FROM FakturiranjeProdajniCjenikZaglavlja;"
-            " DELETE FROM FakturiranjeUlazniDokumenti; DELETE FROM ValuteTecajevi; DELETE FROM Valute;"
             " DROP TRIGGER IF EXISTS kvar ON FakturiranjeRacuniOtpremnice");
-        const QString eur =
-            id("INSERT INTO Valute (Naziv, TroslovnaOznaka, Oznaka) VALUES ('Euro', 'EUR', 'EUR')");
-        conn.Execute("INSERT INTO ValuteTecajevi (ValutaID, OdDatuma, DoDatuma, TecajValute) VALUES ('" +
-                     eur + "', '2023-01-01', '2099-12-31', 1)");
-        ro = id("INSERT INTO RadneOrganizacije (Naziv) VALUES ('Veletrgovina d.o.o.')");
+        const QString eur = salestest::euro();
+        ro = salestest::redAdministratora(
+            "INSERT INTO RadneOrganizacije (Naziv) VALUES ('Veletrgovina d.o.o.')");
         pj = id("INSERT INTO FakturiranjePoslovneJedinice (RadnaOrganizacijaID, Naziv, Oznaka) VALUES ('" +
                 ro + "', 'Skladište', 'S')");
         pj2 = id("INSERT INTO FakturiranjePoslovneJedinice (RadnaOrganizacijaID, Naziv, Oznaka) VALUES ('" +
@@ -69,8 +68,11 @@ protected:
         for (int i = 0; i < 3; ++i)
             kupac[i] =
                 id(QStringLiteral("INSERT INTO PoslovniPartneri (Naziv1) VALUES ('%1')").arg(nazivi[i]));
-        mt1 = id("INSERT INTO MjestaTroska (Oznaka, Naziv) VALUES ('1', 'Veleprodaja')");
-        mt2 = id("INSERT INTO MjestaTroska (Oznaka, Naziv) VALUES ('2', 'Maloprodaja')");
+        // The cost centres are kept in the general ledger's registers, not by the sales clerk.
+        mt1 = salestest::redAdministratora(
+            "INSERT INTO MjestaTroska (Oznaka, Naziv) VALUES ('1', 'Veleprodaja')");
+        mt2 = salestest::redAdministratora(
+            "INSERT INTO MjestaTroska (Oznaka, Naziv) VALUES ('2', 'Maloprodaja')");
         roba = id("INSERT INTO FakturiranjeRoba (Naziv, Oznaka) VALUES ('Vijak M8', 'V8')");
         bezCijene = id("INSERT INTO FakturiranjeRoba (Naziv, Oznaka) VALUES ('Matica M8', 'M8')");
         usluga = id("INSERT INTO FakturiranjeRoba (Naziv, Oznaka, Usluga) VALUES ('Prijevoz', 'PR', 1)");
@@ -207,14 +209,10 @@ TEST_F(RacunIzDokumenata, FiftyDeliveryNotesOfThreePartnersGiveThreeInvoicesWith
 TEST_F(RacunIzDokumenata, InvoiceLinesCarryEveryColumnOfTheNotesLinesAndTheTotalByTheRule) {
     const QString namjena =
         id("INSERT INTO FakturiranjeNamjene (Naziv, Oporezivo, PorezUCijeni) VALUES ('Oporezivo', 1, 0)");
-    const QString pdv25 =
-        id("INSERT INTO PoreziNaDodanuVrijednostZaglavlja (Oznaka, Naziv, IzlazniPDV) VALUES "
-           "('P25', 'PDV 25%', 1)");
-    const QString pdv13 =
-        id("INSERT INTO PoreziNaDodanuVrijednostZaglavlja (Oznaka, Naziv, IzlazniPDV) VALUES "
-           "('P13', 'PDV 13%', 1)");
-    const QString pnp =
-        id("INSERT INTO PoreziNaPotrosnjuZaglavlja (Oznaka, Naziv) VALUES ('PNP3', 'PNP 3%')");
+    // The VAT rates and the consumption tax of 3 % as the installation ships them.
+    const QString pdv25 = salestest::pdv("PDV25");
+    const QString pdv13 = salestest::pdv("PDV13");
+    const QString pnp = salestest::isporuceni("PoreziNaPotrosnjuZaglavlja", "Oznaka = 'PNP3'");
     testsupport::vlasnikVeze(conn).Execute(
         "UPDATE FakturiranjePoslovneJedinice SET PorezNaPotrosnju = 1 WHERE ID = '" + pj2 + "'");
 
@@ -476,7 +474,7 @@ TEST_F(RacunIzDokumenata, HeaderTextsFollowTheSourcesAndThePeriod) {
     conn.Execute(
         "UPDATE FakturiranjeZaglavlja SET Opis = 'Drugi', Napomena = NULL, Popust1 = 7 WHERE ID = '" + b +
         "'");
-    const QString p6 = id("INSERT INTO FakturiranjePoslovniProcesi (Oznaka, Naziv) VALUES ('P6', 'Ponuda')");
+    const QString p6 = salestest::isporuceni("FakturiranjePoslovniProcesi", "Oznaka = 'P6'"); // shipped
     struct Slucaj {
         const char* opis;
         QStringList izbor;
@@ -592,6 +590,7 @@ TEST_F(RacunIzDokumenata, AFailureHalfWayLeavesNothingBehind) {
         "EXECUTE FUNCTION kvar_veze()");
     const int zaglavlja = broj("SELECT count(*) FROM FakturiranjeZaglavlja");
     const int stavke = broj("SELECT count(*) FROM FakturiranjeStavke");
+    const int ulazni = broj("SELECT count(*) FROM FakturiranjeUlazniDokumenti");
     EXPECT_ANY_THROW({ NapraviRacun(conn, UcitajIzabrane(conn, izvori), noviRacun(kupac[1], 1)); });
     testsupport::vlasnikVeze(conn).Execute("DROP TRIGGER kvar ON FakturiranjeRacuniOtpremnice");
     EXPECT_FALSE(conn.InTransaction());
@@ -601,7 +600,7 @@ TEST_F(RacunIzDokumenata, AFailureHalfWayLeavesNothingBehind) {
                   broj("SELECT count(*) FROM FakturiranjeRacuniOtpremnice"),
               0);
     EXPECT_EQ(broj("SELECT count(*) FROM FakturiranjeZaglavlja WHERE StatusKnjizenjaID IS NOT NULL"), 0);
-    EXPECT_EQ(broj("SELECT count(*) FROM FakturiranjeUlazniDokumenti"), 0);
+    EXPECT_EQ(broj("SELECT count(*) FROM FakturiranjeUlazniDokumenti"), ulazni);
     // Without the fault the same selection goes through.
     EXPECT_FALSE(NapraviRacun(conn, UcitajIzabrane(conn, izvori), noviRacun(kupac[1], 1)).racunID.isEmpty());
 }
@@ -813,17 +812,30 @@ TEST_F(RacunIzDokumenata, ANoteSavedMeanwhileIsInvoicedAsSaved) {
 TEST_F(RacunIzDokumenata, TheSourcesTakeTheInvoicedStatusAsTheRegisterKeepsIt) {
     const char* nazivi[] = {"Fakturirano", nullptr};
     int b = 0;
+    // The register is the administration's: the clerk who invoices here may also mend it (the
+    // general right of the important master data) while the test lasts; the installation's "F" is
+    // there again after it.
+    testsupport::dajOpcePravo(QStringLiteral("VazniMaticniIFiskalniPodaci"));
+    const auto vrati = qScopeGuard([] {
+        testsupport::oduzmiOpcePravo(QStringLiteral("VazniMaticniIFiskalniPodaci"));
+        testsupport::connOwner().Execute(
+            "INSERT INTO StatusiKnjizenja (Oznaka, Naziv) SELECT 'F', 'Fakturiran dokument' WHERE NOT EXISTS "
+            "(SELECT 1 FROM StatusiKnjizenja WHERE Oznaka = 'F')");
+    });
     for (const char* naziv : nazivi) {
         SCOPED_TRACE(naziv ? naziv : "none");
+        // The installation's other statuses stay; its "F" is renamed or missing.
         testsupport::vlasnikVeze(conn).Execute(
-            "UPDATE FakturiranjeZaglavlja SET StatusKnjizenjaID = NULL; DELETE FROM StatusiKnjizenja");
+            "UPDATE FakturiranjeZaglavlja SET StatusKnjizenjaID = NULL WHERE StatusKnjizenjaID IN (SELECT ID "
+            "FROM StatusiKnjizenja WHERE Oznaka = 'F'); DELETE FROM StatusiKnjizenja WHERE Oznaka = 'F'");
         if (naziv)
-            conn.Execute(QStringLiteral("INSERT INTO StatusiKnjizenja (Oznaka, Naziv) VALUES ('F', '%1')")
-                             .arg(QString::fromLatin1(naziv)));
+            testsupport::vlasnikVeze(conn).Execute(
+                QStringLiteral("INSERT INTO StatusiKnjizenja (Oznaka, Naziv) VALUES ('F', '%1')")
+                    .arg(QString::fromLatin1(naziv)));
         const QString otp = dokument(otpremnice, kupac[0], "2025-03-10", ++b);
         stavka(otp, 1, roba, "1", "10");
         NapraviRacun(conn, UcitajIzabrane(conn, {otp}), noviRacun(kupac[0], 0));
-        EXPECT_EQ(broj("SELECT count(*) FROM StatusiKnjizenja"), 1);
+        EXPECT_EQ(broj("SELECT count(*) FROM StatusiKnjizenja WHERE Oznaka = 'F'"), 1);
         EXPECT_EQ(conn.ExecuteScalar("SELECT s.Naziv FROM FakturiranjeZaglavlja z JOIN StatusiKnjizenja s ON "
                                      "s.ID = z.StatusKnjizenjaID WHERE z.ID = '" +
                                      otp + "' AND s.Oznaka = 'F'")

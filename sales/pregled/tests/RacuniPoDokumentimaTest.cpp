@@ -7,6 +7,7 @@
 
 #include "framework/StatusKnjizenja.h"
 #include "platform/ado/TADOConnection.h"
+#include "sales/tests/IsporuceniRedovi.h"
 #include "testsupport/TestDatabase.h"
 
 #include <QElapsedTimer>
@@ -39,7 +40,6 @@ protected:
             " DELETE FROM FakturiranjeProdajniCjenikZaglavlja; DELETE FROM FakturiranjeUgovorniCjenikStavke;"
             " DELETE FROM FakturiranjeUgovorniCjenikZaglavlja; DELETE FROM FakturiranjeUgovorniRabatiStavke;"
             " DELETE FROM FakturiranjeUgovorniRabatiZaglavlja; DELETE FROM PoslovniPartneriUvjetiProdaje;"
-            " DELETE FROM ValuteTecajevi; DELETE FROM Valute;"
             " INSERT INTO StatusiKnjizenja (Oznaka, Naziv) SELECT 'F', 'Fakturiran dokument' WHERE NOT "
             "EXISTS (SELECT 1 FROM StatusiKnjizenja WHERE Oznaka = 'F');"
             " INSERT INTO FakturiranjePoslovniProcesi (Oznaka, Naziv) SELECT o, o FROM (VALUES ('P2'), "
@@ -48,10 +48,9 @@ protected:
             "('TJ', 'Tjedno'), ('M', 'Mjesečno'), ('T', 'Tromjesečno'), ('G', 'Godišnje'), ('N', "
             "'Neaktivno')) x (o, f) WHERE NOT EXISTS (SELECT 1 FROM FakturiranjeFrekvencijeFakturiranja "
             "WHERE Naziv = f)");
-        eur = id("INSERT INTO Valute (Naziv, TroslovnaOznaka, Oznaka) VALUES ('Euro', 'EUR', 'EUR')");
-        conn.Execute("INSERT INTO ValuteTecajevi (ValutaID, OdDatuma, DoDatuma, TecajValute) VALUES ('" +
-                     eur + "', '2023-01-01', '2099-12-31', 1)");
-        ro = id("INSERT INTO RadneOrganizacije (Naziv) VALUES ('Fakturist d.o.o.')");
+        eur = salestest::euro();
+        ro =
+            salestest::redAdministratora("INSERT INTO RadneOrganizacije (Naziv) VALUES ('Fakturist d.o.o.')");
         pj = id("INSERT INTO FakturiranjePoslovneJedinice (RadnaOrganizacijaID, Naziv, Oznaka) VALUES ('" +
                 ro + "', 'Veleprodaja', 'VP')");
         pjSPDV = id("INSERT INTO FakturiranjePoslovneJedinice (RadnaOrganizacijaID, Naziv, Oznaka, "
@@ -75,10 +74,12 @@ protected:
         kupacB = id("INSERT INTO PoslovniPartneri (Naziv1) VALUES ('Beta d.d.')");
         interni = id(
             "INSERT INTO PoslovniPartneri (Naziv1, InternaOrganizacijskaJedinica) VALUES ('Skladište 2', 1)");
-        pdv25 =
-            id("INSERT INTO PoreziNaDodanuVrijednostZaglavlja (Oznaka, Naziv) VALUES ('PDV', 'PDV opći')");
-        conn.Execute("INSERT INTO PoreziNaDodanuVrijednostStavke (ZaglavljeID, OdDatuma, Stopa) VALUES ('" +
-                     pdv25 + "', '2013-01-01', 25), ('" + pdv25 + "', '2025-06-01', 13)");
+        // A VAT rate of 25 % changed to 13 % on 1.6.2025, as the administrator enters it.
+        pdv25 = salestest::redAdministratora(
+            "INSERT INTO PoreziNaDodanuVrijednostZaglavlja (Oznaka, Naziv) VALUES ('PDV', 'PDV opći')");
+        testsupport::connOwner().Execute(
+            "INSERT INTO PoreziNaDodanuVrijednostStavke (ZaglavljeID, OdDatuma, Stopa) VALUES ('" + pdv25 +
+            "', '2013-01-01', 25), ('" + pdv25 + "', '2025-06-01', 13)");
         vijak = id("INSERT INTO FakturiranjeRoba (Naziv, Oznaka, KataloskaOznaka, PorezNaDodanuVrijednostID, "
                    "CijenaEuro) VALUES ('Vijak', 'V1', 'K-V1', '" +
                    pdv25 + "', 2)");
@@ -173,7 +174,8 @@ TEST_F(RacuniPoDokumentima, ResultTextsFollowTheNumber) {
 }
 
 TEST_F(RacuniPoDokumentima, DeliveryNotesBecomeOneInvoicePerCustomerOnce) {
-    conn.Execute("UPDATE RadneOrganizacije SET ProdajaRokPlacanjaDana = NULL WHERE ID = '" + ro + "'");
+    testsupport::connOwner().Execute(
+        "UPDATE RadneOrganizacije SET ProdajaRokPlacanjaDana = NULL WHERE ID = '" + ro + "'");
     conn.Execute(
         "INSERT INTO PoslovniPartneriUvjetiProdaje (PoslovniPartnerID, OdDatuma, RokPlacanja) VALUES ('" +
         kupacB + "', '2025-01-01', 30)");
@@ -237,7 +239,8 @@ TEST_F(RacuniPoDokumentima, DeliveryNotesBecomeOneInvoicePerCustomerOnce) {
 // A partner's agreed term of 0 days is kept (due on the invoice date, 30.4.2025); terms without
 // a term take the entity's 20 days.
 TEST_F(RacuniPoDokumentima, AnAgreedTermOfNoDaysIsKept) {
-    conn.Execute("UPDATE RadneOrganizacije SET ProdajaRokPlacanjaDana = 20 WHERE ID = '" + ro + "'");
+    testsupport::connOwner().Execute("UPDATE RadneOrganizacije SET ProdajaRokPlacanjaDana = 20 WHERE ID = '" +
+                                     ro + "'");
     conn.Execute(
         "INSERT INTO PoslovniPartneriUvjetiProdaje (PoslovniPartnerID, OdDatuma, RokPlacanja) VALUES ('" +
         kupacA + "', '2025-01-01', 0), ('" + kupacB + "', '2025-01-01', NULL)");
@@ -482,7 +485,8 @@ TEST_F(RacuniPoDokumentima, ContractControlAsksAndNoKeepsTheNote) {
 }
 
 TEST_F(RacuniPoDokumentima, BillingOrdersAreBilledOncePerWindow) {
-    conn.Execute("UPDATE RadneOrganizacije SET ProdajaRokPlacanjaDana = 20 WHERE ID = '" + ro + "'");
+    testsupport::connOwner().Execute("UPDATE RadneOrganizacije SET ProdajaRokPlacanjaDana = 20 WHERE ID = '" +
+                                     ro + "'");
     const QString m =
         zaglavlje(nalozi, kupacA, "2025-02-10", 1, ", FrekvencijaFakturiranjaID, DostavnicaBroj, Opis",
                   ", '" + mjesecno + "', 'Najam', 'Mjesečni najam'");

@@ -1,6 +1,7 @@
 // E-mail of selected documents from the overview: each printout rendered to PDF by the report
 // engine and mailed to a fake SMTP server on loopback.
 #include "sales/pregled/SlanjeNaMail.h"
+#include "sales/tests/IsporuceniRedovi.h"
 #include "testsupport/TestDatabase.h"
 
 #include "framework/report/ReportEnvironment.h"
@@ -60,7 +61,8 @@ protected:
 
 TEST_F(SlanjeNaMail, ThreeSelectedInvoicesArriveWithTheirPdfsExceptTheOneWithoutAnAddress) {
     testsupport::FakeSmtpServer smtp({});
-    conn.Execute(
+    // The mail server is the installation's setting, which the administrator keeps.
+    testsupport::connOwner().Execute(
         "UPDATE PostavkeOpce SET EMailServer = '127.0.0.1', EMail_SMTP_Port = " +
         QString::number(smtp.port()) +
         ", EMail_SMTP_Secure = 0, EMail_User = '', EMail_Pass = '', EMailAdresa = 'ured@primjer.hr', "

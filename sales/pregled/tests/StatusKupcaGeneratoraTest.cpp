@@ -9,6 +9,7 @@
 #include "platform/ado/TADOQuery.h"
 #include "sales/pregled/Modul.h"
 #include "sales/pregled/TfrmFakturiranjeGeneriranjeDokumentaProdaje.h"
+#include "sales/tests/IsporuceniRedovi.h"
 #include "testsupport/NeutralneKuke.h"
 #include "testsupport/ScriptedDialogs.h"
 #include "testsupport/SqlKratice.h"
@@ -45,7 +46,8 @@ TEST(StatusKupcaGeneratora, TheSalesGeneratorOpensOnlyWithTheKindTheBuyerStatusG
     testsupport::ScriptedDialogs seam;
     testsupport::postaviNeutralneKuke();
     framework::shellHooks().connMain = &db();
-    const QString ro = novi("INSERT INTO RadneOrganizacije (Naziv) VALUES ('Generator d.o.o.')");
+    const QString ro =
+        salestest::redAdministratora("INSERT INTO RadneOrganizacije (Naziv) VALUES ('Generator d.o.o.')");
     const QString klasa = novi("INSERT INTO FakturiranjeKlaseDokumenata (Naziv) VALUES ('Ponude')");
     const QString vrsta = novi("INSERT INTO FakturiranjeDokumenti (Naziv, KlasaID, Izlazni) VALUES "
                                "('Ponude kupcima', '" +

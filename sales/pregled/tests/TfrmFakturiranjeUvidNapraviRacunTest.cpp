@@ -7,6 +7,7 @@
 #include "framework/TKWLookupEdit.h"
 #include "platform/ado/TADOConnection.h"
 #include "platform/ado/TADOQuery.h"
+#include "sales/tests/IsporuceniRedovi.h"
 #include "testsupport/NeutralneKuke.h"
 #include "testsupport/TestDatabase.h"
 
@@ -31,8 +32,8 @@ protected:
         framework::shellHooks().connMain = &conn;
         testsupport::vlasnikVeze(conn).Execute(
             "DELETE FROM FakturiranjeStavke; DELETE FROM FakturiranjeZaglavlja");
-        ro =
-            id("INSERT INTO RadneOrganizacije (Naziv, ProdajaRokPlacanjaDana) VALUES ('Dijalog d.o.o.', 15)");
+        ro = salestest::redAdministratora(
+            "INSERT INTO RadneOrganizacije (Naziv, ProdajaRokPlacanjaDana) VALUES ('Dijalog d.o.o.', 15)");
         pj = id("INSERT INTO FakturiranjePoslovneJedinice (RadnaOrganizacijaID, Naziv, Oznaka) VALUES ('" +
                 ro + "', 'Centrala', 'C')");
         pj2 = id("INSERT INTO FakturiranjePoslovneJedinice (RadnaOrganizacijaID, Naziv, Oznaka) VALUES ('" +
@@ -123,7 +124,8 @@ TEST_F(NapraviRacun, ProposesTheNumberAndTheDueDate) {
         EXPECT_EQ(d.edtRokPlacanjaDana->text(), QString::number(r.dana));
         EXPECT_EQ(d.dtpRokPlacanjaDatum->Date().toDate(), r.datum.addDays(r.dana));
     }
-    conn.Execute("UPDATE RadneOrganizacije SET ProdajaRokPlacanjaDana = NULL WHERE ID = '" + ro + "'");
+    testsupport::connOwner().Execute(
+        "UPDATE RadneOrganizacije SET ProdajaRokPlacanjaDana = NULL WHERE ID = '" + ro + "'");
     d.PoslovniPartner.Postavi(bezUvjeta);
     d.PodesiRokPlacanja();
     EXPECT_EQ(d.edtRokPlacanjaDana->text(), "30");

@@ -22,6 +22,7 @@
 #include "sales/dokumenti/TfrmIzborPOSDjelatnika.h"
 #include "sales/pregled/TfrmFakturiranjeGeneriranjeDokumentaProdaje.h"
 #include "sales/pregled/TfrmFakturiranjeUvidNapraviRacun.h"
+#include "sales/tests/IsporuceniRedovi.h"
 #include "shell/CommandLine.h"
 #include "testsupport/NeutralneKuke.h"
 #include "testsupport/ScriptedDialogs.h"
@@ -66,11 +67,11 @@ protected:
         testsupport::vlasnikVeze(conn).Execute(
             "DELETE FROM FakturiranjeVeze; DELETE FROM FakturiranjeRacuniOtpremnice; DELETE FROM "
             "FakturiranjeStavke; DELETE FROM FakturiranjeZaglavlja; DELETE FROM FakturiranjePostavke");
-        ro = id("INSERT INTO RadneOrganizacije (Naziv) VALUES ('Uvid d.o.o.')");
+        ro = salestest::redAdministratora("INSERT INTO RadneOrganizacije (Naziv) VALUES ('Uvid d.o.o.')");
         pj = id("INSERT INTO FakturiranjePoslovneJedinice (RadnaOrganizacijaID, Naziv, Oznaka) VALUES ('" +
                 ro + "', 'Centrala', 'C')");
-        conn.Execute("UPDATE RadneOrganizacije SET ProdajaDefaultPoslovnaJedinicaID = '" + pj +
-                     "' WHERE ID = '" + ro + "'");
+        testsupport::connOwner().Execute("UPDATE RadneOrganizacije SET ProdajaDefaultPoslovnaJedinicaID = '" +
+                                         pj + "' WHERE ID = '" + ro + "'");
         const QString prodaja =
             id("INSERT INTO FakturiranjeKlaseDokumenata (Naziv, Prodaja) VALUES ('Prodaja', 1)");
         const QString klRacuni =
@@ -83,7 +84,7 @@ protected:
                     "FiskalnaOznakaBlagajne) VALUES "
                     "('Računi', 'R', '" +
                     klRacuni + "', 1, '1')");
-        conn.Execute("UPDATE PostavkeOpce SET DefDokumentRacunaID = '" + racuni + "'");
+        testsupport::connOwner().Execute("UPDATE PostavkeOpce SET DefDokumentRacunaID = '" + racuni + "'");
         alfa = id("INSERT INTO PoslovniPartneri (Naziv1) VALUES ('Alfa d.d.')");
         beta = id("INSERT INTO PoslovniPartneri (Naziv1) VALUES ('Beta d.o.o.')");
         roba = id("INSERT INTO FakturiranjeRoba (Naziv, Usluga) VALUES ('Prijevoz', 1)");

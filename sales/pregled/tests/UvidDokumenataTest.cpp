@@ -3,6 +3,7 @@
 
 #include "platform/ado/TADOConnection.h"
 #include "platform/ado/TADOQuery.h"
+#include "sales/tests/IsporuceniRedovi.h"
 #include "testsupport/TestDatabase.h"
 
 #include <gtest/gtest.h>
@@ -27,8 +28,10 @@ protected:
         testsupport::vlasnikVeze(conn).Execute(
             "DELETE FROM FakturiranjeVeze; DELETE FROM FakturiranjeRacuniOtpremnice;"
             " DELETE FROM FakturiranjeStavke; DELETE FROM FakturiranjeZaglavlja");
-        ro = id("INSERT INTO RadneOrganizacije (Naziv, PorezniBroj) VALUES ('Uvid d.o.o.', '12345678903')");
-        drugaRo = id("INSERT INTO RadneOrganizacije (Naziv) VALUES ('Druga d.o.o.')");
+        ro = salestest::redAdministratora(
+            "INSERT INTO RadneOrganizacije (Naziv, PorezniBroj) VALUES ('Uvid d.o.o.', '12345678903')");
+        drugaRo =
+            salestest::redAdministratora("INSERT INTO RadneOrganizacije (Naziv) VALUES ('Druga d.o.o.')");
         pj1 = id("INSERT INTO FakturiranjePoslovneJedinice (RadnaOrganizacijaID, Naziv, Oznaka) VALUES ('" +
                  ro + "', 'Centrala', 'C')");
         pj2 = id("INSERT INTO FakturiranjePoslovneJedinice (RadnaOrganizacijaID, Naziv, Oznaka) VALUES ('" +
@@ -51,7 +54,7 @@ protected:
         kontakt =
             id("INSERT INTO PoslovniPartneriKontakti (PoslovniPartnerID, OrganizacijskaJedinica) VALUES ('" +
                alfa + "', 'Split')");
-        status = id("INSERT INTO StatusiKnjizenja (Oznaka, Naziv) VALUES ('Z', 'Zaključen')");
+        status = salestest::isporuceni("StatusiKnjizenja", "Oznaka = 'Z'"); // the shipped closed status
         doprema = id("INSERT INTO FakturiranjeNaciniDopreme (Naziv) VALUES ('Kamion')");
         //   name  kind        unit partner date                 number
         red("O1", otpremnice, pj1, alfa, "2025-03-01 00:00", 1);

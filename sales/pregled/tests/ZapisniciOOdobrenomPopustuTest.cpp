@@ -2,6 +2,7 @@
 #include "sales/pregled/ZapisniciOOdobrenomPopustu.h"
 
 #include "platform/ado/TADOConnection.h"
+#include "sales/tests/IsporuceniRedovi.h"
 #include "testsupport/TestDatabase.h"
 
 #include <gtest/gtest.h>
@@ -25,7 +26,7 @@ protected:
         testsupport::oslobodiJedinstvenePodatke(conn);
         testsupport::vlasnikVeze(conn).Execute(
             "DELETE FROM FakturiranjeStavke; DELETE FROM FakturiranjeZaglavlja");
-        ro = id("INSERT INTO RadneOrganizacije (Naziv) VALUES ('Popust d.o.o.')");
+        ro = salestest::redAdministratora("INSERT INTO RadneOrganizacije (Naziv) VALUES ('Popust d.o.o.')");
         pj = id("INSERT INTO FakturiranjePoslovneJedinice (RadnaOrganizacijaID, Naziv, Oznaka) VALUES ('" +
                 ro + "', 'Prodavaonica', 'P')");
         const QString kl = id("INSERT INTO FakturiranjeKlaseDokumenata (Naziv) VALUES ('Prodaja')");

@@ -32,7 +32,7 @@ protected:
             "INSERT INTO FakturiranjeZaglavljaVrstePosla (ZaglavljeID, RedniBroj, Naziv, Opis) VALUES ('" +
             zaglavlje + "', 1, 'Dijagnostika', 'Pregled ploče'), ('" + zaglavlje +
             "', 2, 'Zamjena', NULL), ('" + zaglavlje + "', 3, 'Test', 'Ispitivanje <24 h>')");
-        conn.Execute("UPDATE RadneOrganizacije SET Logo = 'logo.png'");
+        testsupport::connOwner().Execute("UPDATE RadneOrganizacije SET Logo = 'logo.png'");
         QDir(program.path()).mkpath("Logo");
         QDir(program.path()).mkpath("Roba");
         for (const char* f : {"/Logo/logo.png", "/Roba/popravak.png"}) {
@@ -88,7 +88,7 @@ TEST_F(Prijemnica, TitleSidesAndCustomerBoxFollowTheData) {
     EXPECT_FALSE(drugi.contains("Servisna prijemnica:"));
     EXPECT_TRUE(drugi.contains("<b>Kupac:</b>"));
 
-    conn.Execute("UPDATE RadneOrganizacije SET ProdajaPrikazKupcaNaRacunuLijevo = 1");
+    testsupport::connOwner().Execute("UPDATE RadneOrganizacije SET ProdajaPrikazKupcaNaRacunuLijevo = 1");
     const QString lijevo = prijemnica();
     EXPECT_TRUE(lijevo.contains("top: 32mm; left: 130mm\">Servisna prijemnica:"));
     EXPECT_TRUE(lijevo.contains("position: absolute; left: 105mm; top: 40mm; width: 90mm; height: 10mm"));
@@ -147,7 +147,7 @@ TEST_F(Prijemnica, CapitalAndWorkKindLinesOnlyWhenThere) {
     EXPECT_TRUE(r.contains("Dijagnostika: "));
     EXPECT_FALSE(r.contains("Zamjena: "));
     EXPECT_TRUE(r.contains("Ispitivanje &lt;24 h&gt;"));
-    conn.Execute("UPDATE RadneOrganizacije SET TemeljniKapitalEUR = 0");
+    testsupport::connOwner().Execute("UPDATE RadneOrganizacije SET TemeljniKapitalEUR = 0");
     conn.Execute("DELETE FROM FakturiranjeZaglavljaVrstePosla");
     const QString bez = prijemnica();
     EXPECT_FALSE(bez.contains("Temeljni kapital"));

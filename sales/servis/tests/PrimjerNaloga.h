@@ -31,6 +31,9 @@ protected:
         testsupport::vlasnikVeze(testsupport::connMain())
             .Execute("ALTER TABLE FakturiranjeRoba ADD COLUMN IF NOT EXISTS Cijena numeric(19, 4), "
                      "ADD COLUMN IF NOT EXISTS CijenaEuro numeric(19, 4)");
+        // The clerk who takes in and invoices the work orders keeps the service's registers too.
+        for (const char* pravo : {"Pristup", "Dodavanje", "Izmjena", "Brisanje"})
+            testsupport::dajPravoModula(QStringLiteral("Servis"), QString::fromLatin1(pravo));
     }
 
     void SetUp() override {
@@ -44,28 +47,42 @@ protected:
             "DELETE FROM FakturiranjeZaglavljaVrstePosla; DELETE FROM FakturiranjeStavke; "
             "DELETE FROM FakturiranjeZaglavlja; DELETE FROM FakturiranjeDokumenti; "
             "DELETE FROM FakturiranjeKlaseDokumenata; DELETE FROM Racuni; DELETE FROM FakturiranjePostavke; "
-            "DELETE FROM FakturiranjePoslovneJedinice; DELETE FROM ValuteTecajevi; DELETE FROM Valute; "
-            "DELETE FROM StatusiKnjizenja; DELETE FROM FakturiranjeNamjene; DELETE FROM "
+            "DELETE FROM FakturiranjePoslovneJedinice; "
+            "DELETE FROM FakturiranjeNamjene; DELETE FROM "
             "ServisPredmetiRadnihNaloga; "
             "DELETE FROM ServisKlasifikatoriPredmetaRadnihNaloga; DELETE FROM "
             "ServisVrstePredmetaRadnihNaloga; "
-            "DELETE FROM RadneOrganizacije; DELETE FROM Poste");
-        const QString eur =
-            id("INSERT INTO Valute (Naziv, TroslovnaOznaka, Oznaka) VALUES ('Euro', 'EUR', '€')");
-        conn.Execute("INSERT INTO ValuteTecajevi (ValutaID, Naziv, OdDatuma, DoDatuma) VALUES ('" + eur +
-                     "', 'Euro', '2023-01-01', '2099-12-31')");
-        const QString zagreb = id("INSERT INTO Poste (Broj, Naziv) VALUES ('10000', 'Zagreb')");
-        const QString split = id("INSERT INTO Poste (Broj, Naziv) VALUES ('21000', 'Split')");
-        ro = id(
-            "INSERT INTO RadneOrganizacije (Naziv, Naziv1, USustavuPDVa, PorezniBroj, MaticniBroj, Adresa, "
-            "Adresa_KucniBroj, PostaID, Telefon, Telefax, EMail, DatumOsnutka, TemeljniKapital, "
-            "TemeljniKapitalEUR, TemeljniKapitalNacinUplate, ClanoviUprave) VALUES ('Servis d.o.o.', "
-            "'Servis d.o.o.', 1, '12345678903', '0123456', 'Ilica', '10', '" +
-            zagreb +
-            "', '01 2345 678', '01 2345 679', 'servis@primjer.hr', '2001-05-10', 18825, 2500, "
-            "'u novcu', E'Ivo Ivić\\r\\nAna Anić')");
-        conn.Execute("INSERT INTO Racuni (RadnaOrganizacijaID, Broj, Glavni) VALUES ('" + ro +
-                     "', 'HR1210010051863000160', 1)");
+            "DELETE FROM RadneOrganizacije");
+        // The euro (the home currency) and the post offices are the installation's; the entity and
+        // its bank account the administrator's.
+        const auto posta = [this](const char* broj) {
+            return "{" +
+                   conn.ExecuteScalar(
+                           QStringLiteral("SELECT ID FROM Poste WHERE Broj = '%1'").arg(QLatin1String(broj)))
+                       .toString()
+                       .toUpper() +
+                   "}";
+        };
+        const QString zagreb = posta("10000");
+        const QString split = posta("21000");
+        ado::TADOConnection& vlasnik = testsupport::connOwner();
+        ro =
+            "{" +
+            vlasnik
+                .ExecuteScalar(
+                    "INSERT INTO RadneOrganizacije (Naziv, Naziv1, USustavuPDVa, PorezniBroj, MaticniBroj, "
+                    "Adresa, "
+                    "Adresa_KucniBroj, PostaID, Telefon, Telefax, EMail, DatumOsnutka, TemeljniKapital, "
+                    "TemeljniKapitalEUR, TemeljniKapitalNacinUplate, ClanoviUprave) VALUES ('Servis d.o.o.', "
+                    "'Servis d.o.o.', 1, '12345678903', '0123456', 'Ilica', '10', '" +
+                    zagreb +
+                    "', '01 2345 678', '01 2345 679', 'servis@primjer.hr', '2001-05-10', 18825, 2500, "
+                    "'u novcu', E'Ivo Ivić\\r\\nAna Anić') RETURNING ID")
+                .toString()
+                .toUpper() +
+            "}";
+        vlasnik.Execute("INSERT INTO Racuni (RadnaOrganizacijaID, Broj, Glavni) VALUES ('" + ro +
+                        "', 'HR1210010051863000160', 1)");
         pj = id(
             "INSERT INTO FakturiranjePoslovneJedinice (RadnaOrganizacijaID, Oznaka, Naziv, FiskalnaOznakaPJ, "
             "Servis, Prodaja, Mjesto, UlicaIBroj, Telefon, KontaktOsoba) VALUES ('" +
@@ -85,9 +102,12 @@ protected:
                               "('Porez nije u cijeni', 1, 0)");
         porezJeUCijeni = id("INSERT INTO FakturiranjeNamjene (Naziv, Oporezivo, PorezUCijeni) VALUES "
                             "('Porez je u cijeni', 1, 1)");
-        pdv = id("INSERT INTO PoreziNaDodanuVrijednostZaglavlja (Oznaka, Naziv) VALUES ('25', 'PDV 25%')");
-        conn.Execute("INSERT INTO PoreziNaDodanuVrijednostStavke (ZaglavljeID, OdDatuma, Stopa) VALUES ('" +
-                     pdv + "', '2013-01-01', 25)");
+        // The VAT rate of 25 % as the installation ships it.
+        pdv = "{" +
+              conn.ExecuteScalar("SELECT ID FROM PoreziNaDodanuVrijednostZaglavlja WHERE Oznaka = 'PDV25'")
+                  .toString()
+                  .toUpper() +
+              "}";
         jm = id("INSERT INTO FakturiranjeJediniceMjere (Oznaka, Naziv) VALUES ('kom', 'komad')");
         zaslon = id("INSERT INTO FakturiranjeRoba (Naziv, Oznaka, CijenaEuro, PorezNaDodanuVrijednostID, "
                     "JedinicaMjereID) VALUES ('Zaslon X1', 'ZX1', 120, '" +
