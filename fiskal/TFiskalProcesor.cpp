@@ -341,14 +341,16 @@ namespace {
 // Requests wait here for a worker thread; a thread that has run one waits for the next instead
 // of ending, so a till's receipts one after another all run on one thread. A request that finds
 // every kept thread busy (with a request that may wait for the service for its whole time-out)
-// gets a thread of its own, which is kept too.
+// gets a thread of its own, which is kept too. A request's last step (`nakon`, which lets its
+// caller go on) runs once its thread counts as idle again, so that the caller's next request
+// finds it so.
 class KeptThreads {
 public:
     ~KeptThreads() { stop(); }
 
-    void hand(std::function<void()> job) {
+    void hand(std::function<void()> job, std::function<void()> nakon) {
         std::lock_guard lock(mutex_);
-        jobs_.push_back(std::move(job));
+        jobs_.push_back({std::move(job), std::move(nakon)});
         if (idle_ >= jobs_.size()) {
             work_.notify_one();
             return;
@@ -404,24 +406,37 @@ private:
     void serve() {
         std::unique_lock lock(mutex_);
         ++running_;
+        std::function<void()> nakon;
         for (;;) {
             ++idle_;
+            if (nakon) {
+                lock.unlock();
+                nakon();
+                nakon = nullptr;
+                lock.lock();
+            }
             work_.wait(lock, [this] { return !jobs_.empty() || stopping_; });
             --idle_;
             if (jobs_.empty())
                 break;
-            std::function<void()> job = std::move(jobs_.front());
+            Job job = std::move(jobs_.front());
             jobs_.pop_front();
             lock.unlock();
-            job();
+            job.posao();
             lock.lock();
+            nakon = std::move(job.nakon);
         }
         --running_;
     }
 
+    struct Job {
+        std::function<void()> posao;
+        std::function<void()> nakon;
+    };
+
     std::mutex mutex_;
     std::condition_variable work_;
-    std::deque<std::function<void()>> jobs_;
+    std::deque<Job> jobs_;
     std::vector<std::thread> threads_;
     std::size_t idle_ = 0;
     int running_ = 0;
@@ -439,19 +454,22 @@ KeptThreads& keptThreads() {
 void TFiskalProcesor::start() {
     if (fPokrenut.exchange(true))
         return;
-    keptThreads().hand([this] {
-        run();
-        {
-            std::lock_guard lock(fKrajMutex);
-            fZavrsen = true;
-        }
-        fKraj.notify_all();
-        // The last use of the processor on the worker: it is deleted on the main thread.
-        QMetaObject::invokeMethod(this, &QObject::deleteLater, Qt::QueuedConnection);
-    });
+    keptThreads().hand([this] { run(); },
+                       [this] {
+                           {
+                               std::lock_guard lock(fKrajMutex);
+                               fZavrsen = true;
+                           }
+                           fKraj.notify_all();
+                           // The last use of the processor on the worker: it is deleted on the
+                           // main thread.
+                           QMetaObject::invokeMethod(this, &QObject::deleteLater, Qt::QueuedConnection);
+                       });
 }
 
 bool TFiskalProcesor::wait(int limitMs) {
+    if (!fPokrenut)
+        return true;
     std::unique_lock lock(fKrajMutex);
     return fKraj.wait_for(lock, std::chrono::milliseconds(limitMs), [this] { return fZavrsen.load(); });
 }

@@ -47,7 +47,8 @@ public:
     // Between start() and the end of the run; ended.
     bool isRunning() const { return fPokrenut && !fZavrsen; }
     bool isFinished() const { return fZavrsen; }
-    // Waits up to limitMs for the end of the run (without serving its reports); false at the limit.
+    // Waits up to limitMs for the end of the run (without serving its reports); false at the limit,
+    // true at once for a request never started.
     bool wait(int limitMs);
     // Asks the request not to run; honoured only before it starts.
     void Terminate() { fTerminated = true; }
