@@ -8,6 +8,10 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QThread>
+
+#include <thread>
+#include <vector>
 
 namespace fiskal {
 
@@ -154,7 +158,6 @@ void TFiskalProcesor::init(TKWF* aKWF, TTipFiskalnogDokumeta kind, bool skip, co
                    fTransakcija + ".XML";
     fKWF->PovecajBrojProcesa();
     fKWF->PrijaviKorisnika();
-    connect(this, &QThread::finished, this, &QObject::deleteLater);
 }
 
 TFiskalProcesor::~TFiskalProcesor() {
@@ -237,7 +240,7 @@ void TFiskalProcesor::cekajIsporuku(quint64 redni) {
 
 bool TFiskalProcesor::event(QEvent* e) {
     if (e->type() != TKWF::DogadajIzvjescaProcesa())
-        return QThread::event(e);
+        return QObject::event(e);
     isporuci();
     return true;
 }
@@ -329,6 +332,154 @@ std::vector<TGreska>* TFiskalProcesor::greskeOdgovora() {
     default:
         return &fRacunOdgovor.Greske;
     }
+}
+
+// ---- the kept worker threads ----
+
+namespace {
+
+// Requests wait here for a worker thread; a thread that has run one waits for the next instead
+// of ending, so a till's receipts one after another all run on one thread. A request that finds
+// every kept thread busy (with a request that may wait for the service for its whole time-out)
+// gets a thread of its own, which is kept too. A request's last step (`nakon`, which lets its
+// caller go on) runs once its thread counts as idle again, so that the caller's next request
+// finds it so.
+class KeptThreads {
+public:
+    ~KeptThreads() { stop(); }
+
+    void hand(std::function<void()> job, std::function<void()> nakon) {
+        std::lock_guard lock(mutex_);
+        jobs_.push_back({std::move(job), std::move(nakon)});
+        if (idle_ >= jobs_.size()) {
+            work_.notify_one();
+            return;
+        }
+        if (threads_.empty())
+            stopAtApplicationEnd();
+        threads_.emplace_back([this] { serve(); });
+    }
+
+    // Asks every thread to end once the requests handed to it have ended; the main thread serves
+    // their reports while it waits, since a request waits for the delivery of its answer.
+    void stop() {
+        std::vector<std::thread> threads;
+        {
+            std::lock_guard lock(mutex_);
+            stopping_ = true;
+            work_.notify_all();
+            threads.swap(threads_);
+        }
+        const QCoreApplication* app = QCoreApplication::instance();
+        const bool onMain = app && QThread::currentThread() == app->thread();
+        for (;;) {
+            {
+                std::lock_guard lock(mutex_);
+                if (running_ == 0)
+                    break;
+            }
+            if (onMain)
+                QCoreApplication::sendPostedEvents(nullptr, TKWF::DogadajIzvjescaProcesa());
+            QThread::msleep(1);
+        }
+        for (std::thread& t : threads)
+            t.join();
+        std::lock_guard lock(mutex_);
+        stopping_ = false;
+        registered_ = false;
+    }
+
+    int count() {
+        std::lock_guard lock(mutex_);
+        return int(threads_.size());
+    }
+
+private:
+    // Called with the mutex held.
+    void stopAtApplicationEnd() {
+        if (registered_ || !QCoreApplication::instance())
+            return;
+        registered_ = true;
+        qAddPostRoutine([] { TFiskalProcesor::ZaustaviNiti(); });
+    }
+
+    void serve() {
+        std::unique_lock lock(mutex_);
+        ++running_;
+        std::function<void()> nakon;
+        for (;;) {
+            ++idle_;
+            if (nakon) {
+                lock.unlock();
+                nakon();
+                nakon = nullptr;
+                lock.lock();
+            }
+            work_.wait(lock, [this] { return !jobs_.empty() || stopping_; });
+            --idle_;
+            if (jobs_.empty())
+                break;
+            Job job = std::move(jobs_.front());
+            jobs_.pop_front();
+            lock.unlock();
+            job.posao();
+            lock.lock();
+            nakon = std::move(job.nakon);
+        }
+        --running_;
+    }
+
+    struct Job {
+        std::function<void()> posao;
+        std::function<void()> nakon;
+    };
+
+    std::mutex mutex_;
+    std::condition_variable work_;
+    std::deque<Job> jobs_;
+    std::vector<std::thread> threads_;
+    std::size_t idle_ = 0;
+    int running_ = 0;
+    bool stopping_ = false;
+    bool registered_ = false;
+};
+
+KeptThreads& keptThreads() {
+    static KeptThreads threads;
+    return threads;
+}
+
+} // namespace
+
+void TFiskalProcesor::start() {
+    if (fPokrenut.exchange(true))
+        return;
+    keptThreads().hand([this] { run(); },
+                       [this] {
+                           {
+                               std::lock_guard lock(fKrajMutex);
+                               fZavrsen = true;
+                           }
+                           fKraj.notify_all();
+                           // The last use of the processor on the worker: it is deleted on the
+                           // main thread.
+                           QMetaObject::invokeMethod(this, &QObject::deleteLater, Qt::QueuedConnection);
+                       });
+}
+
+bool TFiskalProcesor::wait(int limitMs) {
+    if (!fPokrenut)
+        return true;
+    std::unique_lock lock(fKrajMutex);
+    return fKraj.wait_for(lock, std::chrono::milliseconds(limitMs), [this] { return fZavrsen.load(); });
+}
+
+void TFiskalProcesor::ZaustaviNiti() {
+    keptThreads().stop();
+}
+
+int TFiskalProcesor::BrojNiti() {
+    return keptThreads().count();
 }
 
 // ---- body ----

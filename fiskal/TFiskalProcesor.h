@@ -3,7 +3,7 @@
 #include "fiskal/FiskalniZapisi.h"
 
 #include <QByteArray>
-#include <QThread>
+#include <QObject>
 #include <atomic>
 #include <condition_variable>
 #include <deque>
@@ -18,8 +18,11 @@ class TKWF;
 // request, post, stored answer, reading and the check of the answer's signature. Every step
 // is reported on the main thread, in order; the answer handler of the request's kind
 // is called there once at the end of every run that started. Created suspended (start()
-// runs it); deletes itself when the run ends.
-class TFiskalProcesor : public QThread {
+// runs it); deletes itself when the run ends. The worker threads are kept from one request
+// to the next: a request goes to one that is idle, and a new one is started (and kept) only
+// when every kept thread is busy with another request, so that requests at once still run
+// side by side. They are stopped at the application's end (ZaustaviNiti).
+class TFiskalProcesor : public QObject {
 public:
     TFiskalProcesor(TKWF* aKWF, const TRacunZahtjev& z, bool preskociFiskalizaciju);
     TFiskalProcesor(TKWF* aKWF, const TNagradaZahtjev& z, bool preskociFiskalizaciju);
@@ -39,18 +42,32 @@ public:
     TFiskalizatorEvent PromjenaStatusa;
 
     TTipFiskalnogDokumeta TipFiskalnogDokumenta() const { return fTipDokumenta; }
-    // Asks the thread not to run; honoured only before it starts.
+    // Hands the request to a kept worker thread; once only.
+    void start();
+    // Between start() and the end of the run; ended.
+    bool isRunning() const { return fPokrenut && !fZavrsen; }
+    bool isFinished() const { return fZavrsen; }
+    // Waits up to limitMs for the end of the run (without serving its reports); false at the limit,
+    // true at once for a request never started.
+    bool wait(int limitMs);
+    // Asks the request not to run; honoured only before it starts.
     void Terminate() { fTerminated = true; }
+    // Stops the kept worker threads once the requests handed to them have ended, serving their
+    // reports on the main thread meanwhile; the application's end calls it. A later request
+    // starts a thread again.
+    static void ZaustaviNiti();
+    // The worker threads kept at the moment.
+    static int BrojNiti();
     const QString& Transakcija() const { return fTransakcija; }
     const QString& XMLFileName() const { return fXMLFileName; }
     Tstatus Status() const { return fStatus; }
     Ttijekstatusa TijekStatusa() const { return fTijekStatusa; }
 
 protected:
-    void run() override;
     bool event(QEvent* e) override;
 
 private:
+    void run();
     void init(TKWF* aKWF, TTipFiskalnogDokumeta kind, bool skip, const QString& oznPosPr,
               const QString& oznNapUr, const QString& broj);
     // Whether the worker's next report follows this one at once, with nothing in between that
@@ -106,6 +123,10 @@ private:
     TTipFiskalnogDokumeta fTipDokumenta = TTipFiskalnogDokumeta::fdRacun;
     bool fPreskociFiskalizaciju = false;
     std::atomic<bool> fTerminated{false};
+    std::atomic<bool> fPokrenut{false};
+    std::atomic<bool> fZavrsen{false};
+    std::mutex fKrajMutex;
+    std::condition_variable fKraj;
     bool fBrojProcesaSmanjen = false;
     bool fKorisnikOdjavljen = false;
     Tstatus fStatus = Tstatus::stPocetakTransakcije;

@@ -562,6 +562,52 @@ TEST_F(FiskalProcesor, ReceiptsPostedAtOnceEachGetTheAnswerToTheirOwnRequest) {
     EXPECT_EQ(env.kwf->BrojProcesa(), 0);
 }
 
+// Receipts one after another run on one worker thread, kept from one to the next; stopped,
+// the kept threads leave none behind, and the next receipt starts one again.
+TEST_F(FiskalProcesor, ReceiptsOneAfterAnotherShareOneKeptThread) {
+    TFiskalProcesor::ZaustaviNiti();
+    ASSERT_EQ(TFiskalProcesor::BrojNiti(), 0);
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        TRacunZahtjev z = racun();
+        z.Racun.BrRac.BrOznRac = QString::number(200 + i);
+        EXPECT_FALSE(runRequest(env, z).jir.isEmpty());
+        EXPECT_EQ(TFiskalProcesor::BrojNiti(), 1);
+    }
+    TFiskalProcesor::ZaustaviNiti();
+    EXPECT_EQ(TFiskalProcesor::BrojNiti(), 0);
+    EXPECT_FALSE(runRequest(env, racun()).jir.isEmpty());
+    EXPECT_EQ(TFiskalProcesor::BrojNiti(), 1);
+    EXPECT_EQ(env.kwf->BrojProcesa(), 0);
+}
+
+// Stopping the kept threads while a receipt waits for the service lets it end: its answer and
+// its end are delivered on the main thread (which the worker waits for) before the threads go.
+TEST_F(FiskalProcesor, StoppingTheThreadsLetsARunningReceiptDeliverItsAnswer) {
+    fake.setMode(Fake::Mode::Late, 400);
+    auto* p = new TFiskalProcesor(env.kwf.get(), racun(), false);
+    QString jir;
+    bool kraj = false;
+    p->RacunOdgovor = [&jir](TFiskalProcesor*, TRacunOdgovor& a) { jir = a.JIR; };
+    p->PromjenaStatusa = [&kraj](TFiskalProcesor*, const QString&, Tstatus s, Ttijekstatusa) {
+        kraj = kraj || s == Tstatus::stKrajTransakcije;
+    };
+    QPointer<TFiskalProcesor> worker(p);
+    p->start();
+    EXPECT_TRUE(p->isRunning());
+    TFiskalProcesor::ZaustaviNiti();
+    EXPECT_EQ(TFiskalProcesor::BrojNiti(), 0);
+    EXPECT_FALSE(jir.isEmpty());
+    EXPECT_TRUE(kraj);
+    ASSERT_TRUE(worker);
+    EXPECT_TRUE(worker->isFinished());
+    EXPECT_FALSE(worker->isRunning());
+    QCoreApplication::sendPostedEvents(nullptr, 0);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(worker);
+    EXPECT_EQ(env.kwf->BrojProcesa(), 0);
+}
+
 TEST_F(FiskalProcesor, SkipFlagStoresSignedRequestAndPostsNothing) {
     const Outcome r = runRequest(env, racun(), true);
     EXPECT_TRUE(fake.received().empty());
