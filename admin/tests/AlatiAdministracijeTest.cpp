@@ -137,7 +137,9 @@ protected:
         testsupport::postaviNeutralneKuke();
         if (!napunjeno) {
             testsupport::oslobodiJedinstvenePodatke(conn());
-            f = testsupport::NapuniPOSProbneRacune(conn(), 12, 12, QDate(2026, 3, 10));
+            // The till's master data and its issued receipts, as the administrator and the
+            // till's cashiers left them: the clerk who works with the tools finds them there.
+            f = testsupport::NapuniPOSProbneRacune(testsupport::connOwner(), 12, 12, QDate(2026, 3, 10));
             napunjeno = true;
         }
         framework::shellHooks().UpisiAktivnost =
