@@ -4,6 +4,7 @@
 # that a program user writes only what his rights give him. The suites of the other folders still
 # run on the template without modules, where program users write every table.
 set(WELMO_TEST_FOLDERS_PRAVA_MODULA
+    admin
     admin/nadogradnja
     assets
     crafts
