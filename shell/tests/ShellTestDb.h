@@ -124,6 +124,8 @@ inline void pravoModula(int uid, const QString& modulId, bool pristup, bool izmj
             .arg(sql(modulId))
             .arg(pristup ? 1 : 0)
             .arg(izmjena ? 1 : 0));
+    // A program user's group roles of the module follow his rights, as the rights routine keeps them.
+    testsupport::vlasnikVeze(db()).Execute(QString("SELECT UskladiUlogeKorisnika(%1, NULL)").arg(uid));
 }
 
 // A settings file in a folder of its own; the command line names it with "/INI datoteka=".

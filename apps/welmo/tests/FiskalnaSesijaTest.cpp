@@ -65,18 +65,20 @@ protected:
             "FakturiranjeNamjene; DELETE FROM StatusiKnjizenja");
         db().Execute("INSERT INTO StatusiKnjizenja (Oznaka, Naziv) VALUES ('Z', 'Zaključen dokument')");
         ro = subjekt("Fisk");
-        db().Execute("UPDATE RadneOrganizacije SET PorezniBroj = " + lit(pki.clientOib) +
-                     ", DatumPrimjeneFiskalizacije = '2020-01-01', USustavuPDVa = 1, "
-                     "ProdajaRokPlacanjaDana = '15', RobnoNeProvjeravajOdlazakRobeUMinus = 1 WHERE ID = " +
-                     lit(ro));
+        testsupport::vlasnikVeze(db()).Execute(
+            "UPDATE RadneOrganizacije SET PorezniBroj = " + lit(pki.clientOib) +
+            ", DatumPrimjeneFiskalizacije = '2020-01-01', USustavuPDVa = 1, "
+            "ProdajaRokPlacanjaDana = '15', RobnoNeProvjeravajOdlazakRobeUMinus = 1 WHERE ID = " +
+            lit(ro));
         pj = noviId("INSERT INTO FakturiranjePoslovneJedinice (RadnaOrganizacijaID, Naziv, Oznaka, Prodaja, "
                     "FiskalnaOznakaPJ, FisOznakaSlijednosti, FisDatumVrijemeSlanja, "
                     "FisDatumVrijemePrijaveNovogRadnogVremena, FisPutanjaZahtjevXML, FisPutanjaOdgovorXML) "
                     "VALUES (" +
                     lit(ro) + ", 'Dućan', 'D', 1, 'PJ1', 'P', now(), now(), " +
                     lit(dir.filePath("zahtjevi")) + ", " + lit(dir.filePath("odgovori")) + ") RETURNING ID");
-        db().Execute("UPDATE RadneOrganizacije SET ProdajaDefaultPoslovnaJedinicaID = " + lit(pj) +
-                     " WHERE ID = " + lit(ro));
+        testsupport::vlasnikVeze(db()).Execute(
+            "UPDATE RadneOrganizacije SET ProdajaDefaultPoslovnaJedinicaID = " + lit(pj) +
+            " WHERE ID = " + lit(ro));
         const QString klasa = noviId(
             "INSERT INTO FakturiranjeKlaseDokumenata (Naziv) VALUES ('Gotovinski računi') RETURNING ID");
         db().Execute("INSERT INTO FakturiranjeDokumenti (Naziv, KlasaID, Izlazni, FiskalnaOznakaBlagajne) "
@@ -113,7 +115,7 @@ protected:
                     "Brisanje) VALUES (%1, %2, 1, 1, 1, 1, 1)")
                 .arg(uid)
                 .arg(sql(prodaja)));
-        db().Execute(
+        testsupport::vlasnikVeze(db()).Execute(
             "UPDATE PostavkeOpce SET FisSOAP_URL = NULL, FisSOAP_Port = NULL, FisSOAP_Action = NULL, "
             "FisSOAP_CAFile = NULL, FisTimeoutZatvaranjaForme = 0");
         // The unit's certificate folder as the installer lays it: the issuer's certificate and

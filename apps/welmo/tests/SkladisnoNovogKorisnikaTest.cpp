@@ -106,14 +106,15 @@ protected:
 TEST_F(SkladisnoNovogKorisnika, AReceiptAndAnIssueNoteThroughTheStockTab) {
     // The entity, its warehouse, the stock kinds, a supplier and three goods at 25 % VAT.
     const QString ro = subjekt("Skladište");
-    db().Execute("UPDATE RadneOrganizacije SET USustavuPDVa = 1, PorezniBroj = '94577403194' WHERE ID = " +
-                 sql(ro));
+    testsupport::vlasnikVeze(db()).Execute(
+        "UPDATE RadneOrganizacije SET USustavuPDVa = 1, PorezniBroj = '94577403194' WHERE ID = " + sql(ro));
     const QString pj =
         idSkladista("INSERT INTO FakturiranjePoslovneJedinice (RadnaOrganizacijaID, Naziv, Oznaka, "
                     "Skladisno) VALUES (" +
                     sql(ro) + ", 'Veleprodajno skladište', 'VS', 1)");
-    db().Execute("UPDATE RadneOrganizacije SET SkladisnoDefaultPoslovnaJedinicaID = " + sql(pj) +
-                 " WHERE ID = " + sql(ro));
+    testsupport::vlasnikVeze(db()).Execute(
+        "UPDATE RadneOrganizacije SET SkladisnoDefaultPoslovnaJedinicaID = " + sql(pj) +
+        " WHERE ID = " + sql(ro));
     QString klase[2];
     const char* naziviKlasa[2] = {"Primke", "Izdatnice"};
     for (int i = 0; i < 2; ++i) {
