@@ -4,6 +4,7 @@
 
 #include "einvoice/writer/IzvorERacuna.h"
 #include "einvoice/exchange/IzmjenaPodatakaERacuna.h"
+#include "einvoice/tests/RedakAdministratora.h"
 #include "einvoice/writer/PisacERacuna.h"
 #include "platform/ado/TADOConnection.h"
 #include "shell/KlasifikacijaKPD.h"
@@ -128,15 +129,15 @@ protected:
 
     void SetUp() override {
         testsupport::oslobodiJedinstvenePodatke(testsupport::connMain());
-        const QString posta = id("INSERT INTO Poste (Broj, Naziv) VALUES ('10000', 'Zagreb')");
-        const QString ro =
-            id("INSERT INTO RadneOrganizacije (Naziv, Naziv1, PorezniBroj, Adresa, Adresa_KucniBroj, "
-               "Mjesto, PostaID, USustavuPDVa, RacuniPozivNaBrojPrefiks, RacuniPozivNaBrojSufiks, "
-               "ImeKontaktOsobe, PrezimeKontaktOsobe) VALUES ('Drvo i Kamen d.o.o.', "
-               "'Drvo i Kamen d.o.o.', '12345678903', 'Ilica', '12', 'Zagreb', '" +
-               posta + "', 1, 'HR00', '2026', 'Ana', 'Horvat')");
-        c.Execute("INSERT INTO Racuni (RadnaOrganizacijaID, Broj, Glavni) VALUES ('" + ro +
-                  "', 'HR1210010051863000160', 1)");
+        const QString posta = postaAdministratora("10000", "Zagreb");
+        const QString ro = redakAdministratora(
+            "INSERT INTO RadneOrganizacije (Naziv, Naziv1, PorezniBroj, Adresa, Adresa_KucniBroj, "
+            "Mjesto, PostaID, USustavuPDVa, RacuniPozivNaBrojPrefiks, RacuniPozivNaBrojSufiks, "
+            "ImeKontaktOsobe, PrezimeKontaktOsobe) VALUES ('Drvo i Kamen d.o.o.', "
+            "'Drvo i Kamen d.o.o.', '12345678903', 'Ilica', '12', 'Zagreb', '" +
+            posta + "', 1, 'HR00', '2026', 'Ana', 'Horvat')");
+        testsupport::connOwner().Execute("INSERT INTO Racuni (RadnaOrganizacijaID, Broj, Glavni) VALUES ('" +
+                                         ro + "', 'HR1210010051863000160', 1)");
         const QString hr =
             c.ExecuteScalar("SELECT ID FROM Drzave WHERE OznakaDvoslovna = 'HR' LIMIT 1").toString();
         const QString partner = id("INSERT INTO PoslovniPartneri (Naziv1, PorezniBroj, Adresa, Mjesto, "
@@ -149,7 +150,9 @@ protected:
                                     ro + "', 'Veleprodaja', 'PP1')");
         const QString dokument =
             id("INSERT INTO FakturiranjeDokumenti (Naziv, FiskalnaOznakaBlagajne) VALUES ('Računi', '1')");
-        const QString vrsta = id("INSERT INTO eRacunVrsteDokumenata (Oznaka, CreditNote) VALUES ('380', 0)");
+        const QString vrsta =
+            sifraAdministratora("eRacunVrsteDokumenata", "Oznaka = '380'",
+                                "INSERT INTO eRacunVrsteDokumenata (Oznaka, CreditNote) VALUES ('380', 0)");
         const QString proces =
             id("INSERT INTO FakturiranjePoslovniProcesi (Oznaka, Naziv) VALUES ('P1', 'Isporuka')");
         const QString djelatnik = id("INSERT INTO FakturiranjeDjelatnici (Naziv, Oznaka, OIB) VALUES ('Ivo', "
@@ -385,7 +388,9 @@ TEST_F(IzvorERacunaTest, AStornosDiscountsCancelTheSourcesDiscounts) {
 
     // The same storno of the credit-note kind is a CreditNote with the amounts it credits positive,
     // as the tax administration's sample credit note has them (the reader stores them negative).
-    const QString odobrenje = id("INSERT INTO eRacunVrsteDokumenata (Oznaka, CreditNote) VALUES ('381', 1)");
+    const QString odobrenje =
+        sifraAdministratora("eRacunVrsteDokumenata", "Oznaka = '381'",
+                            "INSERT INTO eRacunVrsteDokumenata (Oznaka, CreditNote) VALUES ('381', 1)");
     c.Execute("UPDATE FakturiranjeZaglavlja SET eRacunVrstaDokumentaID = '" + odobrenje + "' WHERE ID = '" +
               storno + "'");
     const IzvorERacuna izvorOdobrenja = UcitajERacun(c, storno);
@@ -490,7 +495,7 @@ TEST_F(IzvorERacunaTest, TheCurrencyIsTheHomeCurrencyOfTheIssueDate) {
 
 TEST_F(IzvorERacunaTest, AnIssuerOutsideTheVatSystemStatesItsOwnReason) {
     const QString ro = izZaglavlja("RadnaOrganizacijaID");
-    c.Execute("UPDATE RadneOrganizacije SET USustavuPDVa = 0 WHERE ID = '" + ro + "'");
+    testsupport::connOwner().Execute("UPDATE RadneOrganizacije SET USustavuPDVa = 0 WHERE ID = '" + ro + "'");
     // Without a statement for the period the standard text stands.
     const ERacun bez = UcitajERacun(c, zaglavlje).racun;
     ASSERT_FALSE(bez.stavke.isEmpty());
@@ -551,8 +556,8 @@ TEST_F(IzvorERacunaTest, DeliveryNotesAreNamedOnTheHeaderOrOnEachLine) {
 TEST_F(IzvorERacunaTest, SelfBillingMakesThePartnerTheSeller) {
     c.Execute("UPDATE FakturiranjePoslovniProcesi SET Oznaka = 'P12' WHERE ID = '" +
               izZaglavlja("PoslovniProcesID") + "'");
-    c.Execute("INSERT INTO Racuni (PoslovniPartnerID, Broj, Glavni) VALUES ('" +
-              izZaglavlja("PoslovniPartnerID") + "', 'HR1723600001101234565', 1)");
+    testsupport::connOwner().Execute("INSERT INTO Racuni (PoslovniPartnerID, Broj, Glavni) VALUES ('" +
+                                     izZaglavlja("PoslovniPartnerID") + "', 'HR1723600001101234565', 1)");
     c.Execute(
         "INSERT INTO PoslovniPartneriKontakti (PoslovniPartnerID, Oznaka, OrganizacijskaJedinica, Odjel) "
         "VALUES ('" +
@@ -631,9 +636,10 @@ TEST_F(IzvorERacunaTest, AnInvoiceNotSubjectToVatIsCategoryOWithTheLegalDataAndT
         "UPDATE PoslovniPartneri SET DrzavaID = (SELECT ID FROM Drzave WHERE OznakaDvoslovna = 'HR' LIMIT 1) "
         "WHERE ID = '" +
         partner + "'");
-    c.Execute("UPDATE RadneOrganizacije SET DatumOsnutka = '2010-05-04', TemeljniKapital = 20000, "
-              "TemeljniKapitalNacinUplate = 'u novcu' WHERE ID = '" +
-              ro + "'");
+    testsupport::connOwner().Execute(
+        "UPDATE RadneOrganizacije SET DatumOsnutka = '2010-05-04', TemeljniKapital = 20000, "
+        "TemeljniKapitalNacinUplate = 'u novcu' WHERE ID = '" +
+        ro + "'");
     // Terms of last year and of this year: the ones in force on 1.3.2026 count.
     c.Execute(
         "INSERT INTO PoslovniPartneriUvjetiProdaje (PoslovniPartnerID, OdDatuma, DoDatuma, BrojNarudzbenice, "

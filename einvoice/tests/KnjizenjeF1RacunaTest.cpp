@@ -8,6 +8,7 @@
 #include "einvoice/ereporting/F1RacuniKnjizenje.h"
 #include "einvoice/ereporting/FinancijskoF1UlazniRacuni.h"
 #include "einvoice/tests/OkruzenjeERacuna.h"
+#include "einvoice/tests/RedakAdministratora.h"
 #include "framework/ModalResult.h"
 #include "framework/Poruke.h"
 #include "framework/ShellHooks.h"
@@ -52,7 +53,7 @@ protected:
             dokument = id("INSERT INTO FinancijskoDokumentiKnjizenja (Naziv) VALUES ('F1 " + s + "')");
         knjiga = u("SELECT ID FROM PorezneKnjige WHERE Naziv = 'URA F1 " + s + "'");
         if (knjiga.isEmpty())
-            knjiga = id("INSERT INTO PorezneKnjige (Naziv) VALUES ('URA F1 " + s + "')");
+            knjiga = redakAdministratora("INSERT INTO PorezneKnjige (Naziv) VALUES ('URA F1 " + s + "')");
         auto konto = [&](const QString& k) {
             const QString oznaka = k + "-f1-" + s;
             const QString postoji = u("SELECT ID FROM KontniPlan WHERE Konto = '" + oznaka + "'");
