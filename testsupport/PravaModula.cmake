@@ -9,6 +9,7 @@ set(WELMO_TEST_FOLDERS_PRAVA_MODULA
     assets
     crafts
     crafts/izvjestaji
+    einvoice
     fiskal
     fiskal/dijalozi
     framework/report

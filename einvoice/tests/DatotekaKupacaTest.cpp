@@ -76,7 +76,7 @@ protected:
         dokument(bezNaziva, racuni, "2026-02-01", ro);
         dokument(beta, racuni, "2025-12-31", ro); // outside the period
         dokument(alfa1, otpremnice, "2026-02-01",
-                 QString(redak( // another entity's
+                 QString(redakAdministratora( // another entity's
                      "INSERT INTO RadneOrganizacije (Naziv) VALUES ('Druga')")));
     }
     void TearDown() override { dm.reset(); }

@@ -322,9 +322,10 @@ TEST_F(IzvorERacunaTest, TheBuyersVatIdentifierCarriesItsCountryCodeOnce) {
                  QStringLiteral("SELECT ID FROM Drzave WHERE OznakaVAT = '%1' LIMIT 1").arg(s.drzava))
                 .toString();
         if (drzava.isEmpty())
-            drzava = id(QStringLiteral("INSERT INTO Drzave (Naziv, OznakaDvoslovna, OznakaVAT) VALUES ('%1', "
-                                       "'%1', '%1')")
-                            .arg(s.drzava));
+            drzava = redakAdministratora(
+                QStringLiteral("INSERT INTO Drzave (Naziv, OznakaDvoslovna, OznakaVAT) VALUES ('%1', "
+                               "'%1', '%1')")
+                    .arg(s.drzava));
         c.Execute(QStringLiteral("UPDATE PoslovniPartneri SET DrzavaID = '%1', PorezniBroj = '%2' WHERE ID = "
                                  "(SELECT PoslovniPartnerID FROM FakturiranjeZaglavlja WHERE ID = '%3')")
                       .arg(drzava, s.broj, zaglavlje));
@@ -471,16 +472,24 @@ TEST_F(IzvorERacunaTest, AMissingDocumentIsReportedAndAnEuFormatNumberCarriesThe
 
 TEST_F(IzvorERacunaTest, TheCurrencyIsTheHomeCurrencyOfTheIssueDate) {
     // The kuna until the end of 2022, the euro since.
-    c.Execute("DELETE FROM ValuteTecajevi");
+    // As the initial data ships them: the administrator's rows beside them go, a missing one is
+    // added.
+    QStringList tecajevi;
     for (const auto& [oznaka, od, doDana] :
          {std::tuple{"HRK", "1994-05-30", "2022-12-31"}, std::tuple{"EUR", "2023-01-01", "2099-12-31"}}) {
-        const QString valuta =
-            id(QStringLiteral("INSERT INTO Valute (Naziv, TroslovnaOznaka) VALUES ('%1', '%1')")
-                   .arg(QLatin1String(oznaka)));
-        c.Execute(QStringLiteral(
-                      "INSERT INTO ValuteTecajevi (ValutaID, OdDatuma, DoDatuma) VALUES ('%1', '%2', '%3')")
-                      .arg(valuta, QLatin1String(od), QLatin1String(doDana)));
+        const QString valuta = sifraAdministratora(
+            "Valute", QStringLiteral("TroslovnaOznaka = '%1'").arg(QLatin1String(oznaka)),
+            QStringLiteral("INSERT INTO Valute (Naziv, TroslovnaOznaka) VALUES ('%1', '%1')")
+                .arg(QLatin1String(oznaka)));
+        tecajevi << QStringLiteral("(ValutaID = '%1' AND OdDatuma = '%2' AND DoDatuma = '%3')")
+                        .arg(valuta, QLatin1String(od), QLatin1String(doDana));
+        testsupport::connOwner().Execute(
+            QStringLiteral(
+                "INSERT INTO ValuteTecajevi (ValutaID, OdDatuma, DoDatuma) SELECT '%1', '%2', '%3' "
+                "WHERE NOT EXISTS (SELECT 1 FROM ValuteTecajevi WHERE %4)")
+                .arg(valuta, QLatin1String(od), QLatin1String(doDana), tecajevi.last()));
     }
+    testsupport::connOwner().Execute("DELETE FROM ValuteTecajevi WHERE NOT (" + tecajevi.join(" OR ") + ")");
     EXPECT_EQ(UcitajERacun(c, zaglavlje).racun.valuta, "EUR");
     c.Execute("UPDATE FakturiranjeZaglavlja SET DatumIzdavanja = '2022-06-01 09:00' WHERE ID = '" +
               zaglavlje + "'");
@@ -501,9 +510,10 @@ TEST_F(IzvorERacunaTest, AnIssuerOutsideTheVatSystemStatesItsOwnReason) {
     ASSERT_FALSE(bez.stavke.isEmpty());
     EXPECT_EQ(bez.stavke[0].kategorija.razlog.toStdString(),
               "Porezni obveznik nije u sustavu PDV-a prema čl.90. st.2 Zakona o PDV-u");
-    c.Execute("INSERT INTO RadneOrganizacijePravnostIPDV (RadnaOrganizacijaID, OdDatuma, DoDatuma, "
-              "USustavuPDVa, IzjavaOPDVu) VALUES ('" +
-              ro + "', '2026-01-01', '2026-12-31', 0, 'Oslobođeno PDV-a po čl. 90. st. 1. Zakona o PDV-u')");
+    testsupport::connOwner().Execute(
+        "INSERT INTO RadneOrganizacijePravnostIPDV (RadnaOrganizacijaID, OdDatuma, DoDatuma, "
+        "USustavuPDVa, IzjavaOPDVu) VALUES ('" +
+        ro + "', '2026-01-01', '2026-12-31', 0, 'Oslobođeno PDV-a po čl. 90. st. 1. Zakona o PDV-u')");
     const ERacun r = UcitajERacun(c, zaglavlje).racun;
     ASSERT_FALSE(r.stavke.isEmpty());
     EXPECT_EQ(r.stavke[0].kategorija.id, "E");
@@ -674,7 +684,7 @@ TEST_F(IzvorERacunaTest, AnInvoiceNotSubjectToVatIsCategoryOWithTheLegalDataAndT
 // outside it.
 TEST_F(IzvorERacunaTest, TheVatSystemStatusIsTheOneOfTheIssueDate) {
     const QString ro = izZaglavlja("RadnaOrganizacijaID");
-    c.Execute(
+    testsupport::connOwner().Execute(
         "INSERT INTO RadneOrganizacijePravnostIPDV (RadnaOrganizacijaID, OdDatuma, DoDatuma, USustavuPDVa, "
         "ObracunPremaNaplacenimNaknadama) VALUES ('" +
         ro + "', '2026-01-01', '2026-06-30', 0, 0), ('" + ro + "', '2026-07-01', NULL, 1, 1)");

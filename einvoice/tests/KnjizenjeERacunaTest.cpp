@@ -49,6 +49,10 @@ protected:
 
     void SetUp() override {
         OkruzenjeERacuna::SetUp();
+        pravaKnjigovodjeERacuna();
+        // The administrator who clears the earlier tests' vouchers is held to his own posting period,
+        // which the program's first run opened on the current year.
+        testsupport::postaviRazdobljeKnjizenja(vlasnik());
         const QString s = QString::number(QCoreApplication::applicationPid()) + "-" + QString::number(++broj);
         vlasnik().Execute("UPDATE FinancijskoZaglavlja SET StatusID = NULL");
         vlasnik().Execute("DELETE FROM FinancijskoURA; DELETE FROM FinancijskoStavke; DELETE FROM "

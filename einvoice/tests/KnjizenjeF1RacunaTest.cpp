@@ -15,6 +15,7 @@
 #include "framework/TDBGrid.h"
 #include "platform/ado/TADOQuery.h"
 #include "shell/CommonRights.h"
+#include "testsupport/RazdobljeKnjizenja.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -41,6 +42,10 @@ protected:
 
     void SetUp() override {
         OkruzenjeERacuna::SetUp();
+        pravaKnjigovodjeERacuna();
+        // The administrator who clears the earlier tests' vouchers is held to his own posting period,
+        // which the program's first run opened on the current year.
+        testsupport::postaviRazdobljeKnjizenja(vlasnik());
         const QString s = QString::number(QCoreApplication::applicationPid());
         vlasnik().Execute("UPDATE FinancijskoZaglavlja SET StatusID = NULL");
         vlasnik().Execute(

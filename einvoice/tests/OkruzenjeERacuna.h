@@ -84,6 +84,8 @@ protected:
                       uid + ", ID, 1, 1, " + (da ? "1" : "0") + ", 1, 1 FROM Moduli WHERE Naziv = '" + m +
                       "'");
         }
+        // His group roles of the modules follow the rows, as the rights routine keeps them.
+        v.Execute("SELECT UskladiUlogeKorisnika(" + uid + ", NULL)");
         dm->qUsers.Close();
         dm->qUsers.Open();
         ASSERT_TRUE(dm->qUsers.Locate("name", login));

@@ -66,6 +66,7 @@ protected:
     inline static int brojac = 0;
 
     void SetUp() override {
+        pravaKnjigovodjeERacuna();
         testsupport::oslobodiJedinstvenePodatke(testsupport::connMain());
         dm = std::make_unique<shell::TdmMain>();
         dm->connMain.Open(testsupport::suiteParams());
@@ -344,6 +345,7 @@ protected:
     QString statusPoslan, statusNeuspjeh;
 
     void SetUp() override {
+        pravaKnjigovodjeERacuna();
         PosrednikBaza::SetUp();
         const Dijalekt& d = GetParam();
         fake = std::make_unique<FakeEInvoiceIntermediary>(d.vrsta);

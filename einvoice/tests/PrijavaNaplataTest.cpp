@@ -53,6 +53,10 @@ QString vrijednostNaplata(const QString& sql) {
 std::unique_ptr<ado::TADOConnection> radnaStanica(const QString& ime) {
     const QString korisnik = ime + QString::number(QCoreApplication::applicationPid());
     testsupport::kreirajKorisnikaPrograma(korisnik, "Naplate-7");
+    // A bookkeeper: the payments' reports are stored on the ledger's links, which he also removes.
+    for (const char* pravo : {"Dodavanje", "Izmjena", "Brisanje"})
+        testsupport::dajPravoModulaKorisniku(korisnik, QStringLiteral("Financijsko knjigovodstvo"),
+                                             QString::fromLatin1(pravo));
     ado::ConnectionParams p = testsupport::suiteParams();
     p.User = korisnik;
     p.Password = "Naplate-7";
@@ -72,6 +76,7 @@ protected:
     int broj = 0;
 
     void SetUp() override {
+        pravaKnjigovodjeERacuna();
         testsupport::oslobodiJedinstvenePodatke(testsupport::connMain());
         dm = std::make_unique<shell::TdmMain>();
         dm->connMain.Open(testsupport::suiteParams());
@@ -567,12 +572,19 @@ TEST_F(PrijavaNaplataTest, OpenItemsOfTheUraAndIraAccountsAreShownAndNeverSent) 
     for (const auto& v : dijalozi.shown())
         EXPECT_FALSE(v.text.contains("otvorene stavke")) << v.text.toStdString();
 
+    // The account of the chart with its description, as the bookkeeper keeps the chart: the shipped
+    // account of that number takes the description.
     auto konto = [](const char* opis, const char* broj) {
         const QString o =
-            redakNaplata(QStringLiteral("INSERT INTO OpisiKonta (Naziv) VALUES ('%1')").arg(opis));
-        return redakNaplata(
+            sifraAdministratora("OpisiKonta", QStringLiteral("Naziv = '%1'").arg(opis),
+                                QStringLiteral("INSERT INTO OpisiKonta (Naziv) VALUES ('%1')").arg(opis));
+        const QString k = sifraAdministratora(
+            "KontniPlan", QStringLiteral("Konto = '%1'").arg(broj),
             QStringLiteral("INSERT INTO KontniPlan (Konto, Naziv, OpisKontaID) VALUES ('%1', '%2', '%3')")
                 .arg(broj, opis, o));
+        testsupport::connOwner().Execute(
+            QStringLiteral("UPDATE KontniPlan SET OpisKontaID = '%1' WHERE ID = '%2'").arg(o, k));
+        return k;
     };
     const QString ura = konto("URA", "2200"), iraKonto = konto("IRA", "1200"), kupci = konto("Kupci", "1201");
     const QString drugi =

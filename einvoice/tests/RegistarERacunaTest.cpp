@@ -199,6 +199,9 @@ TEST_F(RegistarERacunaTest, AnInvoiceAlreadyInTheVatBooksIsFound) {
         bazaRegistra()
             .ExecuteScalar("SELECT Naziv1 FROM PoslovniPartneri WHERE ID = '" + partner + "'")
             .toString();
+    // The invoice booked in the craftsmen's ledger by its bookkeeper.
+    testsupport::dajPravoModula("Knjigovodstvo obrtnika", "Dodavanje");
+    testsupport::dajPravoModula("Knjigovodstvo obrtnika", "Izmjena");
     const QString z = redakRegistra("INSERT INTO ObrtniciZaglavlja (RadnaOrganizacijaID, Datum) VALUES ('" +
                                     ro + "', '2026-02-20')");
     const QString s = redakRegistra("INSERT INTO ObrtniciStavke (ZaglavljeID, PoslovniPartnerID) VALUES ('" +

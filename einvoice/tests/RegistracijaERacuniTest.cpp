@@ -45,6 +45,8 @@ protected:
     QJsonObject odgovor{{"error", false}, {"message", "Registrirano"}};
 
     void SetUp() override {
+        // Registering the entity with an intermediary is the work of the important master data.
+        testsupport::dajOpcePravo("VazniMaticniIFiskalniPodaci");
         testsupport::oslobodiJedinstvenePodatke(testsupport::connMain());
         dm = std::make_unique<shell::TdmMain>();
         dm->connMain.Open(testsupport::suiteParams());
