@@ -6,6 +6,7 @@
 #include "masterdata/CijeneRobe.h"
 #include "masterdata/ProdajniCjenik.h"
 #include "masterdata/TfrmFakturiranjeCjenikPromjenaCijenaZbogPromjenePDVa.h"
+#include "masterdata/tests/PravaMaticnihPodataka.h"
 #include "platform/ado/TADOQuery.h"
 #include "testsupport/NeutralneKuke.h"
 #include "testsupport/ScriptedDialogs.h"

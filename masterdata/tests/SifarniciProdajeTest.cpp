@@ -8,6 +8,7 @@
 #include "framework/TDBGrid.h"
 #include "framework/TDBNavigator.h"
 #include "masterdata/Sifarnici.h"
+#include "masterdata/tests/PravaMaticnihPodataka.h"
 #include "platform/ado/TADOQuery.h"
 #include "shell/UslugeMreze.h"
 #include "testsupport/NeutralneKuke.h"
