@@ -20,6 +20,7 @@ set(WELMO_TEST_FOLDERS_PRAVA_MODULA
     ledger/neprofitno
     ledger/planovi
     ledger/zakljucak
+    masterdata
     payroll/drugidohodak
     payroll/hr
     payroll/izvjestaji
