@@ -9,6 +9,7 @@
 #include "testsupport/TestDatabase.h"
 
 #include <QLatin1String>
+#include <QString>
 #include <gtest/gtest.h>
 
 namespace masterdatatest {
