@@ -244,6 +244,9 @@ void AdministracijaKorisnika::ObrisiKorisnika(const QString& ime) {
     if (uid == 0)
         return;
     const QString u = QString::number(uid);
+    // The users right first: a user without it is told so, not refused by the first settings
+    // table that the module rights hold.
+    conn_.Execute("SELECT ProvjeriPravoKorisnika()");
     conn_.BeginTrans();
     try {
         for (const QString& t : TablicePostavkiKorisnika())

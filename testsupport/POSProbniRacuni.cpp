@@ -10,23 +10,35 @@ QString idReda(ado::TADOConnection& conn, const QString& sql) {
     return conn.ExecuteScalar(sql + QStringLiteral(" RETURNING ID")).toString().remove('{').remove('}');
 }
 
+// The row of a code list found by its key column, else added: a database with the shipped initial
+// data keeps its own rows beside the set's.
+QString nadjiIliDodaj(ado::TADOConnection& conn, const QString& tablica, const QString& uvjet,
+                      const QString& insert) {
+    const QString id =
+        conn.ExecuteScalar(QStringLiteral("SELECT ID FROM %1 WHERE %2 LIMIT 1").arg(tablica, uvjet))
+            .toString()
+            .remove('{')
+            .remove('}');
+    return id.isEmpty() ? idReda(conn, insert) : id;
+}
+
 } // namespace
 
 POSProbniRacuni NapuniPOSProbneRacune(ado::TADOConnection& conn, int broj, int poDanu, const QDate& prviDan) {
     POSProbniRacuni f;
+    // The set's own rows of an earlier fill go; the shipped code lists stay.
     conn.Execute(QStringLiteral(
         "DELETE FROM POSBlagajnaStavkeSerijskiBrojevi; DELETE FROM POSBlagajnaStavke; DELETE FROM "
         "POSBlagajnaZaglavlja; "
         "DELETE FROM FakturiranjeStavke; DELETE FROM FakturiranjeZaglavlja; DELETE FROM POSBlagajnaBlagajne; "
-        "DELETE FROM FakturiranjeDokumenti; DELETE FROM FakturiranjeKlaseDokumenata; DELETE FROM "
-        "FakturiranjeKartice; "
-        "DELETE FROM POSBlagajnaSmjene; DELETE FROM PoslovniPartneriKontakti; DELETE FROM ValuteTecajevi; "
-        "DELETE FROM Valute"));
+        "DELETE FROM FakturiranjeDokumenti WHERE Naziv IN ('Gotovinski račun', 'Račun R1', 'Interna "
+        "izdatnica'); DELETE FROM PoslovniPartneriKontakti"));
     const QString eur =
-        idReda(conn, QStringLiteral("INSERT INTO Valute (Naziv, TroslovnaOznaka) VALUES ('Euro', 'EUR')"));
-    conn.Execute(QStringLiteral(
-                     "INSERT INTO ValuteTecajevi (ValutaID, OdDatuma, DoDatuma) VALUES ('%1', '2023-01-01', "
-                     "'2099-12-31')")
+        nadjiIliDodaj(conn, QStringLiteral("Valute"), QStringLiteral("TroslovnaOznaka = 'EUR'"),
+                      QStringLiteral("INSERT INTO Valute (Naziv, TroslovnaOznaka) VALUES ('Euro', 'EUR')"));
+    conn.Execute(QStringLiteral("INSERT INTO ValuteTecajevi (ValutaID, OdDatuma, DoDatuma) SELECT '%1', "
+                                "'2023-01-01', '2099-12-31' WHERE NOT EXISTS (SELECT 1 FROM ValuteTecajevi "
+                                "WHERE ValutaID = '%1')")
                      .arg(eur));
     f.ro = idReda(
         conn, QStringLiteral(
@@ -42,8 +54,10 @@ POSProbniRacuni NapuniPOSProbneRacune(ado::TADOConnection& conn, int broj, int p
     f.centar = jedinica("Centar", "C");
     f.sjever = jedinica("Sjever", "S");
     const auto klasa = [&](const char* naziv) {
-        return idReda(conn, QStringLiteral("INSERT INTO FakturiranjeKlaseDokumenata (Naziv) VALUES ('%1')")
-                                .arg(QString::fromUtf8(naziv)));
+        const QString n = QString::fromUtf8(naziv);
+        return nadjiIliDodaj(
+            conn, QStringLiteral("FakturiranjeKlaseDokumenata"), QStringLiteral("Naziv = '%1'").arg(n),
+            QStringLiteral("INSERT INTO FakturiranjeKlaseDokumenata (Naziv) VALUES ('%1')").arg(n));
     };
     const QString kGotovinski = klasa("Gotovinski računi"), kRacuni = klasa("Računi"),
                   kInterni = klasa("Interni dokumenti");
@@ -79,20 +93,32 @@ POSProbniRacuni NapuniPOSProbneRacune(ado::TADOConnection& conn, int broj, int p
     f.ana = djelatnik("P1", "Ana Anić");
     f.ivo = djelatnik("P2", "Ivo Ivić");
     f.marko = djelatnik("P3", "Marko Marić");
-    f.jutarnja =
-        idReda(conn, QStringLiteral("INSERT INTO POSBlagajnaSmjene (Oznaka, Naziv) VALUES (1, 'Jutarnja')"));
-    f.popodnevna = idReda(
-        conn, QStringLiteral("INSERT INTO POSBlagajnaSmjene (Oznaka, Naziv) VALUES (2, 'Popodnevna')"));
+    const auto smjena = [&](int oznaka, const char* naziv) {
+        return nadjiIliDodaj(
+            conn, QStringLiteral("POSBlagajnaSmjene"), QStringLiteral("Oznaka = '%1'").arg(oznaka),
+            QStringLiteral("INSERT INTO POSBlagajnaSmjene (Oznaka, Naziv) VALUES ('%1', '%2')")
+                .arg(oznaka)
+                .arg(QLatin1String(naziv)));
+    };
+    f.jutarnja = smjena(1, "Jutarnja");
+    f.popodnevna = smjena(2, "Popodnevna");
+    // The cards with the set's commissions (a shipped card of that name takes them).
     const auto kartica = [&](const char* naziv, const char* provizija) {
-        return idReda(conn,
-                      QStringLiteral("INSERT INTO FakturiranjeKartice (Naziv, Provizija) VALUES ('%1', %2)")
-                          .arg(QLatin1String(naziv), QLatin1String(provizija)));
+        const QString id =
+            nadjiIliDodaj(conn, QStringLiteral("FakturiranjeKartice"),
+                          QStringLiteral("Naziv = '%1'").arg(QLatin1String(naziv)),
+                          QStringLiteral("INSERT INTO FakturiranjeKartice (Naziv) VALUES ('%1')")
+                              .arg(QLatin1String(naziv)));
+        conn.Execute(QStringLiteral("UPDATE FakturiranjeKartice SET Provizija = %1 WHERE ID = '%2'")
+                         .arg(QLatin1String(provizija), id));
+        return id;
     };
     f.visa = kartica("Visa", "1.75");
     f.maestro = kartica("Maestro", "1.2");
     f.amex = kartica("Amex", "NULL");
-    const QString litra = idReda(
-        conn, QStringLiteral("INSERT INTO FakturiranjeJediniceMjere (Oznaka, Naziv) VALUES ('l', 'litra')"));
+    const QString litra = nadjiIliDodaj(
+        conn, QStringLiteral("FakturiranjeJediniceMjere"), QStringLiteral("lower(Oznaka) = 'l'"),
+        QStringLiteral("INSERT INTO FakturiranjeJediniceMjere (Oznaka, Naziv) VALUES ('l', 'litra')"));
     const auto roba = [&](const char* naziv, const char* oznaka, const char* barKod) {
         return idReda(
             conn,
@@ -144,7 +170,8 @@ POSProbniRacuni NapuniPOSProbneRacune(ado::TADOConnection& conn, int broj, int p
             "1] AS pdv "
             "FROM _pr r, generate_series(1, r.k) j; "
             "ALTER TABLE _ps ADD COLUMN iznos numeric(19,4); UPDATE _ps SET iznos = round(q * c, 2); "
-            "ALTER TABLE _pr ADD COLUMN t numeric(19,4); UPDATE _pr r SET t = s.t FROM (SELECT i, sum(iznos) AS "
+            "ALTER TABLE _pr ADD COLUMN t numeric(19,4); UPDATE _pr r SET t = s.t FROM (SELECT i, sum(iznos) "
+            "AS "
             "t FROM _ps GROUP BY i) s WHERE s.i = r.i; ANALYZE _pr; ANALYZE _ps;");
         return s;
     }();

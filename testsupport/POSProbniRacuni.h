@@ -22,7 +22,10 @@ struct POSProbniRacuni {
         jankomir;
 };
 
-// Master data and `broj` receipts, `poDanu` a day from `prviDan` on. Clears earlier receipts.
+// Master data and `broj` receipts, `poDanu` a day from `prviDan` on. Clears earlier receipts and the
+// set's own document kinds; the currency, shifts, cards, document classes and unit of a database
+// with the shipped initial data are found by their keys and kept (the cards take the set's
+// commissions).
 POSProbniRacuni NapuniPOSProbneRacune(ado::TADOConnection& conn, int broj, int poDanu, const QDate& prviDan);
 
 } // namespace testsupport

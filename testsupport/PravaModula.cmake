@@ -4,10 +4,12 @@
 # that a program user writes only what his rights give him. The suites of the other folders still
 # run on the template without modules, where program users write every table.
 set(WELMO_TEST_FOLDERS_PRAVA_MODULA
+    admin
     admin/nadogradnja
     assets
     crafts
     crafts/izvjestaji
+    einvoice
     fiskal
     fiskal/dijalozi
     framework/report
@@ -18,6 +20,7 @@ set(WELMO_TEST_FOLDERS_PRAVA_MODULA
     ledger/neprofitno
     ledger/planovi
     ledger/zakljucak
+    masterdata
     payroll/drugidohodak
     payroll/hr
     payroll/izvjestaji
@@ -40,6 +43,7 @@ set(WELMO_TEST_FOLDERS_PRAVA_MODULA
     sales/pregled
     sales/izvjestaji
     sales/servis
+    shell
     testsupport
     tools/schemalift
     tools/scriptlift

@@ -343,6 +343,10 @@ void vratiPisanjeProgramskimKorisnicima() {
         uskladiUlogeZadanihKorisnika();
         return;
     }
+    otvoriPisanjeProgramskimKorisnicima();
+}
+
+void otvoriPisanjeProgramskimKorisnicima() {
     connOwner().Execute(
         "DO $$ DECLARE t record; javni text; otvoreni text; tajni boolean; BEGIN FOR t IN SELECT c.oid, "
         "c.relname FROM pg_class c WHERE c.relnamespace = 'public'::regnamespace AND c.relkind IN ('r', 'p', "

@@ -124,6 +124,10 @@ void oslobodiJedinstvenePodatke(ado::TADOConnection& conn);
 // database): the owner's records stay read only and the stored credentials the owner's and
 // welmo_tajne's.
 void vratiPisanjeProgramskimKorisnicima();
+// The writes of the suite's tables and views given to the program users as the set-up leaves them
+// before the program's first run, also in a database that holds the module rights: for a test of
+// that first run, whose owner's start holds them again.
+void otvoriPisanjeProgramskimKorisnicima();
 
 // Drops the suite's database and roles; called by the test main after the last test.
 void dropSuiteObjects();

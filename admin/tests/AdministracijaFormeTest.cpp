@@ -41,6 +41,7 @@
 #include <QThread>
 #include <QUuid>
 #include <gtest/gtest.h>
+#include <memory>
 
 using namespace admin;
 
@@ -90,6 +91,15 @@ bool odjavljen(ado::TADOConnection& su, const QString& login) {
                "'");
     return su.ExecuteScalar("SELECT count(*) FROM pg_stat_activity WHERE usename = '" + login + "'")
                .toInt() == 0;
+}
+
+// The user whose job is the installation's settings: a program user made by KreirajKorisnika with
+// the general right "Postavke", logged in with his own connection.
+std::unique_ptr<ado::TADOConnection> korisnikPostavki() {
+    const QString ime = "welmo_test_postavke_" + QString::number(QCoreApplication::applicationPid());
+    auto veza = testsupport::vezaNovogKorisnika(ime, "Postavke-1");
+    testsupport::dajOpcePravoKorisniku(ime, "Postavke");
+    return veza;
 }
 
 } // namespace
@@ -827,14 +837,17 @@ TEST(AdministracijaForme, AutomaticPostingSettingsSaveThePickedRowsAndTheShownSi
     vlasnik.Execute("DELETE FROM PostavkeOpceERacuni; DELETE FROM PostavkeOpceERP");
     vlasnik.Execute("UPDATE PostavkeOpce SET NeprofitnoPKUkupnoStranaID = NULL, NeprofitnoPKPrihodStranaID = "
                     "NULL, ObrtniciPravilaKPjaKontoUkupnoStranaID = NULL, R2IznosKontoID = NULL");
-    auto& korisnik = testsupport::connMain();
+    // The settings' job: the general right that writes them; the account is the bookkeeper's and
+    // the web shop's article the sales'.
+    const auto veza = korisnikPostavki();
+    auto& korisnik = *veza;
     const QString konto =
-        korisnik
+        vlasnik
             .ExecuteScalar(
                 "INSERT INTO KontniPlan (Konto, Naziv) VALUES ('1209', 'Kupci eRačuni') RETURNING ID")
             .toString();
     const QString roba =
-        korisnik
+        testsupport::connMain()
             .ExecuteScalar("INSERT INTO FakturiranjeRoba (Naziv, Oznaka) VALUES ('Web artikl', 'WEB-1') "
                            "RETURNING ID")
             .toString();
@@ -1008,7 +1021,8 @@ TEST(AdministracijaForme, AutomaticPostingSettingsShowASideOfAnotherRowAsCredit)
     vlasnik.Execute("UPDATE PostavkeOpce SET NeprofitnoPKPDV5StranaID = " + rtl::QuotedStr(strana("Ostalo")) +
                     ", ObrtniciPravilaKPjaKontoUkupnoStranaID = " + rtl::QuotedStr(strana("Ostalo")) +
                     ", NeprofitnoPKPDV13StranaID = NULL");
-    auto& korisnik = testsupport::connMain();
+    const auto veza = korisnikPostavki();
+    auto& korisnik = *veza;
     framework::shellHooks().OpcePostavkeSpremljene = [] {};
     framework::shellHooks().UpisiAktivnost = [](const QString&, const QString&, const QString&,
                                                 const QString&, const QString&) {};
@@ -1055,7 +1069,8 @@ TEST(AdministracijaForme, AutomaticPostingSettingsOfferEachRuleTheAccountsOfItsO
     vlasnik.Execute(
         "UPDATE PostavkeOpce SET ObrtniciPravilaKPKontoUkupnoID = NULL, NeprofitnoPKUkupnoKontoID = "
         "NULL, R2IznosKontoID = NULL");
-    auto& korisnik = testsupport::connMain();
+    const auto veza = korisnikPostavki();
+    auto& korisnik = *veza;
     struct Slucaj {
         const char* polje;
         const char* kontniPlan;
@@ -1067,9 +1082,10 @@ TEST(AdministracijaForme, AutomaticPostingSettingsOfferEachRuleTheAccountsOfItsO
         {"NeprofitnoPKUkupnoKontoID", "NeprofitnoKontniPlan", "1292", {}},
         {"R2IznosKontoID", "KontniPlan", "1293", {}},
     };
+    // The charts' accounts are the bookkeepers'.
     for (Slucaj& c : slucajevi)
         c.id =
-            korisnik
+            vlasnik
                 .ExecuteScalar(QString("INSERT INTO %1 (Konto, Naziv) VALUES ('%2', 'Kupci %1') RETURNING ID")
                                    .arg(c.kontniPlan, c.konto))
                 .toString();

@@ -137,7 +137,16 @@ protected:
         testsupport::postaviNeutralneKuke();
         if (!napunjeno) {
             testsupport::oslobodiJedinstvenePodatke(conn());
-            f = testsupport::NapuniPOSProbneRacune(conn(), 12, 12, QDate(2026, 3, 10));
+            // The till's master data and its issued receipts, as the administrator and the
+            // till's cashiers left them: the clerk who works with the tools finds them there.
+            f = testsupport::NapuniPOSProbneRacune(testsupport::connOwner(), 12, 12, QDate(2026, 3, 10));
+            // The merges move a partner's and an article's references in every module's tables and
+            // delete what hangs on the one merged away: the clerk who does that work holds each
+            // module's edit and delete rights.
+            for (const QString& modul :
+                 conn().ExecuteScalar("SELECT string_agg(Naziv, '|') FROM Moduli").toString().split('|'))
+                for (const char* pravo : {"Izmjena", "Brisanje"})
+                    testsupport::dajPravoModula(modul, QString::fromLatin1(pravo));
             napunjeno = true;
         }
         framework::shellHooks().UpisiAktivnost =

@@ -1,6 +1,7 @@
 // The user's own settings: the checks before saving, the slip-form choice, the ribbon modules
 // and the posting dates copied into the ticked modules' settings rows.
 #include "admin/TfrmPostavkeMoje.h"
+#include "platform/rtl/SqlLiteral.h"
 #include "testsupport/ScriptedDialogs.h"
 #include "testsupport/SqlKratice.h"
 #include "testsupport/TestDatabase.h"
@@ -53,7 +54,8 @@ TEST(PostavkeMoje, ChecksRefuseAndASaveWritesTheRow) {
         "UPDATE Postavke SET NaloziHUB1 = 0, NaloziHUB11 = 0, NaloziHUB3_1plus1 = 0, EMail_From = NULL, "
         "NaloziVelicinaSlova = NULL, Moduli = NULL WHERE " +
         kMoj);
-    db().Execute(
+    // The sales module: the shipped row, or the administrator's where the database has no modules.
+    testsupport::vlasnikVeze(db()).Execute(
         "INSERT INTO Moduli (Naziv, RedniBroj) VALUES ('Prodaja', 1) ON CONFLICT (Naziv) DO NOTHING");
     const QString prodaja = db().ExecuteScalar("SELECT ID FROM Moduli WHERE Naziv = 'Prodaja'").toString();
     testsupport::ScriptedDialogs dijalozi;
@@ -126,7 +128,12 @@ TEST(PostavkeMoje, PostingDatesGoIntoTheTickedModulesRows) {
     if (obrtnici)
         testsupport::vlasnikVeze(db()).Execute(
             "CREATE TABLE ObrtniciPostavke (ID uuid PRIMARY KEY DEFAULT gen_random_uuid(), UserID integer)");
-    db().Execute("DELETE FROM KamatePostavke WHERE " + kMoj);
+    testsupport::vlasnikVeze(db()).Execute(
+        "DELETE FROM KamatePostavke WHERE UserID = (SELECT uid FROM sysusers WHERE login = " +
+        rtl::QuotedStr(db().ExecuteScalar("SELECT current_user").toString()) + " LIMIT 1)");
+    // The user works in the interest module: his own settings row there is his to add and change.
+    testsupport::dajPravoModula("Kamate", "Dodavanje");
+    testsupport::dajPravoModula("Kamate", "Izmjena");
     testsupport::ScriptedDialogs dijalozi;
     dijalozi.allowUnscriptedNotices(true);
     {

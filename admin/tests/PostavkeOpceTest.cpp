@@ -152,13 +152,10 @@ TEST(PostavkeOpce, ColumnsThatTravelWithASecretAreOffForAUserWithoutTheRight) {
         "EMailAdresa = NULL, PutanjaZaBackupPoZakljuckuBlagajne = NULL, "
         "PutanjaBackupDatotekeNaSQLServeruLokalna = NULL");
     const QString ime = "postavke_" + QString::number(QCoreApplication::applicationPid());
-    testsupport::createLoginRole(ime, "Tajna-9");
-    testsupport::connSuperuser().Execute("GRANT welmo_program TO \"" + ime + "\"");
-    ado::ConnectionParams p = testsupport::suiteParams();
-    p.User = ime;
-    p.Password = "Tajna-9";
-    ado::TADOConnection korisnik;
-    korisnik.Open(p);
+    // A program user whose job is the settings: their general right, not the credentials'.
+    const std::unique_ptr<ado::TADOConnection> veza = testsupport::vezaNovogKorisnika(ime, "Tajna-9");
+    testsupport::dajOpcePravoKorisniku(ime, "Postavke");
+    ado::TADOConnection& korisnik = *veza;
     testsupport::ScriptedDialogs dijalozi;
     const char* uzTajnu[] = {"EMailServer",  "EMail_SMTP_Port",  "EMail_SMTP_Secure", "FisSOAP_URL",
                              "FisSOAP_Port", "FisSOAP_URL_Test", "edtEMailLozinka"};

@@ -552,11 +552,13 @@ void TfrmERacuniRegistar::FormShow() {
             rbJednoMjesto->setChecked(true);
         }
     }
-    // The period of the e-invoice date from the user's ledger settings.
+    // The period of the e-invoice date from the user's own ledger settings (the row of his login,
+    // not another user's).
     const QString postavke =
-        PrefiksTablice == QLatin1String("Obrtnici")
-            ? QStringLiteral("SELECT KnjizenjeOdDatuma, KnjizenjeDoDatuma FROM ObrtniciPostavke")
-            : QStringLiteral("SELECT PrikazOdDatuma, PrikazDoDatuma FROM FinancijskoPostavke");
+        (PrefiksTablice == QLatin1String("Obrtnici")
+             ? QStringLiteral("SELECT KnjizenjeOdDatuma, KnjizenjeDoDatuma FROM ObrtniciPostavke")
+             : QStringLiteral("SELECT PrikazOdDatuma, PrikazDoDatuma FROM FinancijskoPostavke")) +
+        QStringLiteral(" WHERE UserID = (SELECT uid FROM sysusers WHERE login = current_user LIMIT 1)");
     rbSviDatumi->setChecked(true);
     try {
         ado::TADOQuery p;

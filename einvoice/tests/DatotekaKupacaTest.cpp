@@ -3,6 +3,7 @@
 // e-invoice information of each known partner and naming the partners not found.
 
 #include "einvoice/registers/DatotekaKupaca.h"
+#include "einvoice/tests/RedakAdministratora.h"
 #include "platform/ado/TADOConnection.h"
 #include "platform/ado/TADOQuery.h"
 #include "shell/dmMain.h"
@@ -38,7 +39,7 @@ protected:
         dm->connMain.Open(testsupport::suiteParams());
         baza().Execute("UPDATE PoslovniPartneri SET PorezniBroj = NULL WHERE PorezniBroj IN ('11111111111', "
                        "'22222222222', '33333333333')");
-        ro = redak(
+        ro = redakAdministratora(
             "INSERT INTO RadneOrganizacije (Naziv, Naziv1) VALUES ('Prodaja d.o.o.', 'Prodaja d.o.o.')");
         const QString klasaRacuna =
             redak("INSERT INTO FakturiranjeKlaseDokumenata (Naziv) VALUES ('Računi')");
@@ -75,7 +76,7 @@ protected:
         dokument(bezNaziva, racuni, "2026-02-01", ro);
         dokument(beta, racuni, "2025-12-31", ro); // outside the period
         dokument(alfa1, otpremnice, "2026-02-01",
-                 QString(redak( // another entity's
+                 QString(redakAdministratora( // another entity's
                      "INSERT INTO RadneOrganizacije (Naziv) VALUES ('Druga')")));
     }
     void TearDown() override { dm.reset(); }

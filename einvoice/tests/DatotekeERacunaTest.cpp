@@ -5,6 +5,7 @@
 #include "einvoice/exchange/DatotekeERacuna.h"
 #include "einvoice/exchange/SlanjeERacuna.h"
 #include "einvoice/intermediaries/Posrednici.h"
+#include "einvoice/tests/RedakAdministratora.h"
 #include "platform/ado/TADOConnection.h"
 #include "shell/KWFunctions.h"
 #include "shell/dmMain.h"
@@ -64,10 +65,11 @@ protected:
     QStringList otvoreno;
 
     void SetUp() override {
+        pravaKnjigovodjeERacuna();
         testsupport::oslobodiJedinstvenePodatke(testsupport::connMain());
         dm = std::make_unique<shell::TdmMain>();
         dm->connMain.Open(testsupport::suiteParams());
-        ro = bazaDatoteka()
+        ro = testsupport::connOwner()
                  .ExecuteScalar(
                      "INSERT INTO RadneOrganizacije (Naziv, Naziv1, PorezniBroj) VALUES ('Kupac d.o.o.', "
                      "'Kupac d.o.o.', '12345678903') RETURNING ID")
@@ -154,11 +156,11 @@ TEST_F(DatotekeERacunaTest, AttachmentsAtTheDravikServiceAreAskedByItsIdentifier
     postavkePosrednika().caDatoteka = dravik.server.caFile();
     postavkePosrednika().resolve = {dravik.resolve()};
     const QString api =
-        bazaDatoteka()
+        testsupport::connOwner()
             .ExecuteScalar("INSERT INTO PostavkeAPI (Naziv, ApiRootURL) VALUES ('Dravik " +
                            QUuid::createUuid().toString() + "', '" + dravik.root() + "') RETURNING ID")
             .toString();
-    bazaDatoteka().Execute(
+    testsupport::connOwner().Execute(
         "UPDATE RadneOrganizacije SET parametarKorisnik_eRacun = 'ana', parametarLozinka_eRacun = " +
         QStringLiteral("'%1'").arg(QString::fromLatin1(shell::SifrirajTekst("tajna")).replace("'", "''")) +
         ", parametarAPI_eRacunID = '" + api + "' WHERE ID = '" + ro + "'");

@@ -6,6 +6,7 @@
 #include "einvoice/exchange/NaredbeERacunaDokumenta.h"
 #include "einvoice/exchange/OdbijanjeDokumenta.h"
 #include "einvoice/exchange/PretinacERacuna.h"
+#include "einvoice/tests/RedakAdministratora.h"
 #include "framework/ModalResult.h"
 #include "platform/ado/TADOConnection.h"
 #include "platform/ado/TADOQuery.h"
@@ -70,11 +71,12 @@ protected:
         testsupport::oslobodiJedinstvenePodatke(testsupport::connMain());
         dm = std::make_unique<shell::TdmMain>();
         dm->connMain.Open(testsupport::suiteParams());
-        ro = redakKutije("INSERT INTO RadneOrganizacije (Naziv, Naziv1, PorezniBroj) VALUES ('Naša d.o.o.', "
-                         "'Naša d.o.o.', '12345678903')");
-        drugi =
-            redakKutije("INSERT INTO RadneOrganizacije (Naziv, Naziv1, PorezniBroj) VALUES ('Druga d.o.o.', "
-                        "'Druga d.o.o.', '69435151530')");
+        ro = redakAdministratora(
+            "INSERT INTO RadneOrganizacije (Naziv, Naziv1, PorezniBroj) VALUES ('Naša d.o.o.', "
+            "'Naša d.o.o.', '12345678903')");
+        drugi = redakAdministratora(
+            "INSERT INTO RadneOrganizacije (Naziv, Naziv1, PorezniBroj) VALUES ('Druga d.o.o.', "
+            "'Druga d.o.o.', '69435151530')");
         nas = dokument(ro, 15);
         njihov = dokument(drugi, 15);
         dm->qRadneOrganizacije.Close();
@@ -151,8 +153,9 @@ TEST_F(ERacunPretinacTest, TheReconciliationNamesTheDocumentAndItsPeriod) {
         {"2026-02-27 09:10:00", QDateTime(QDate(2026, 2, 27), QTime(9, 10))},
     };
     for (const auto& s : slucajevi) {
-        bazaKutije().Execute(QStringLiteral("UPDATE FakturiranjeZaglavlja SET InsertTime = '%1' WHERE ID = '%2'")
-                                 .arg(QString::fromLatin1(s.upisano), nas));
+        bazaKutije().Execute(
+            QStringLiteral("UPDATE FakturiranjeZaglavlja SET InsertTime = '%1' WHERE ID = '%2'")
+                .arg(QString::fromLatin1(s.upisano), nas));
         const UskladaDokumenta u = PodaciUskladeDokumenta(bazaKutije(), nas, sada);
         EXPECT_EQ(u.naziv, "15-PJ1-1/2026") << s.upisano;
         EXPECT_EQ(u.od, s.od) << s.upisano;
@@ -163,7 +166,8 @@ TEST_F(ERacunPretinacTest, TheReconciliationNamesTheDocumentAndItsPeriod) {
 // An invoice that was never handed to an intermediary is not asked after.
 TEST_F(ERacunPretinacTest, TheStatusCheckAsksOnlyForASentInvoice) {
     EXPECT_EQ(ProvjeriDodatniStatusERacuna(bazaKutije(), nas), "eRačun nije poslan iz Welmo-a. ");
-    bazaKutije().Execute("UPDATE FakturiranjeZaglavlja SET DravikElectronicID = 'D-77' WHERE ID = '" + nas + "'");
+    bazaKutije().Execute("UPDATE FakturiranjeZaglavlja SET DravikElectronicID = 'D-77' WHERE ID = '" + nas +
+                         "'");
     EXPECT_NE(ProvjeriDodatniStatusERacuna(bazaKutije(), nas), "eRačun nije poslan iz Welmo-a. ");
 }
 

@@ -5,6 +5,7 @@
 #include "einvoice/ereporting/F1Racuni.h"
 #include "einvoice/ereporting/FinancijskoF1UlazniRacuni.h"
 #include "einvoice/intermediaries/Posrednici.h"
+#include "einvoice/tests/RedakAdministratora.h"
 #include "platform/ado/TADOConnection.h"
 #include "platform/ado/TADOQuery.h"
 #include "shell/dmMain.h"
@@ -42,6 +43,7 @@ protected:
     QString tablica;
 
     void SetUp() override {
+        pravaKnjigovodjeERacuna();
         testsupport::oslobodiJedinstvenePodatke(testsupport::connMain());
         dm = std::make_unique<shell::TdmMain>();
         dm->connMain.Open(testsupport::suiteParams());

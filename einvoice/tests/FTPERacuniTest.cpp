@@ -8,6 +8,7 @@
 #include "einvoice/exchange/PreuzimanjePretinca.h"
 #include "einvoice/intermediaries/Posrednici.h"
 #include "einvoice/tests/DokumentUvoza.h"
+#include "einvoice/tests/RedakAdministratora.h"
 #include "framework/ModalResult.h"
 #include "net/FTPPrijenos.h"
 #include "platform/ado/TADOConnection.h"
@@ -52,6 +53,7 @@ protected:
     QString ro, partner;
 
     void SetUp() override {
+        pravaKnjigovodjeERacuna();
         ASSERT_GT(ftp.port(), 0) << "python3-pyftpdlib server did not start";
         testsupport::oslobodiJedinstvenePodatke(testsupport::connMain());
         dm = std::make_unique<shell::TdmMain>();
@@ -59,9 +61,10 @@ protected:
         mapa = lokalno.filePath("ura");
         // Only this test's partner has a server.
         bazaFTP().Execute("UPDATE PoslovniPartneri SET eRacunFTP_server = NULL");
-        ro = redakFTP("INSERT INTO RadneOrganizacije (Naziv, Naziv1, PorezniBroj, ERacunPutanjaDoURA) VALUES "
-                      "('Kupac d.o.o.', 'Kupac d.o.o.', '" +
-                      oib + "', '" + mapa + "')");
+        ro = redakAdministratora(
+            "INSERT INTO RadneOrganizacije (Naziv, Naziv1, PorezniBroj, ERacunPutanjaDoURA) VALUES "
+            "('Kupac d.o.o.', 'Kupac d.o.o.', '" +
+            oib + "', '" + mapa + "')");
         bazaFTP().Execute(
             "INSERT INTO FakturiranjePoslovneJedinice (RadnaOrganizacijaID, Naziv, ERacunOznaka) "
             "VALUES ('" +

@@ -2,6 +2,7 @@
 // the user's, the business-unit mark and the exception check it implies.
 
 #include "einvoice/exchange/IzborParametaraPretinca.h"
+#include "einvoice/tests/RedakAdministratora.h"
 #include "framework/TKWDateEdit.h"
 #include "platform/ado/TADOConnection.h"
 #include "testsupport/ScriptedDialogs.h"
@@ -22,9 +23,10 @@ protected:
     testsupport::ScriptedDialogs dijalozi;
     QString ro;
     void SetUp() override {
+        pravaKnjigovodjeERacuna();
         testsupport::oslobodiJedinstvenePodatke(testsupport::connMain());
         static int n = 0;
-        ro = testsupport::connMain()
+        ro = testsupport::connOwner()
                  .ExecuteScalar(QStringLiteral("INSERT INTO RadneOrganizacije (Naziv, Naziv1) VALUES "
                                                "('Pretinac %1 d.o.o.', 'Pretinac') RETURNING ID")
                                     .arg(++n))

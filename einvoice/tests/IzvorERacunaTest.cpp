@@ -4,6 +4,7 @@
 
 #include "einvoice/writer/IzvorERacuna.h"
 #include "einvoice/exchange/IzmjenaPodatakaERacuna.h"
+#include "einvoice/tests/RedakAdministratora.h"
 #include "einvoice/writer/PisacERacuna.h"
 #include "platform/ado/TADOConnection.h"
 #include "shell/KlasifikacijaKPD.h"
@@ -128,15 +129,15 @@ protected:
 
     void SetUp() override {
         testsupport::oslobodiJedinstvenePodatke(testsupport::connMain());
-        const QString posta = id("INSERT INTO Poste (Broj, Naziv) VALUES ('10000', 'Zagreb')");
-        const QString ro =
-            id("INSERT INTO RadneOrganizacije (Naziv, Naziv1, PorezniBroj, Adresa, Adresa_KucniBroj, "
-               "Mjesto, PostaID, USustavuPDVa, RacuniPozivNaBrojPrefiks, RacuniPozivNaBrojSufiks, "
-               "ImeKontaktOsobe, PrezimeKontaktOsobe) VALUES ('Drvo i Kamen d.o.o.', "
-               "'Drvo i Kamen d.o.o.', '12345678903', 'Ilica', '12', 'Zagreb', '" +
-               posta + "', 1, 'HR00', '2026', 'Ana', 'Horvat')");
-        c.Execute("INSERT INTO Racuni (RadnaOrganizacijaID, Broj, Glavni) VALUES ('" + ro +
-                  "', 'HR1210010051863000160', 1)");
+        const QString posta = postaAdministratora("10000", "Zagreb");
+        const QString ro = redakAdministratora(
+            "INSERT INTO RadneOrganizacije (Naziv, Naziv1, PorezniBroj, Adresa, Adresa_KucniBroj, "
+            "Mjesto, PostaID, USustavuPDVa, RacuniPozivNaBrojPrefiks, RacuniPozivNaBrojSufiks, "
+            "ImeKontaktOsobe, PrezimeKontaktOsobe) VALUES ('Drvo i Kamen d.o.o.', "
+            "'Drvo i Kamen d.o.o.', '12345678903', 'Ilica', '12', 'Zagreb', '" +
+            posta + "', 1, 'HR00', '2026', 'Ana', 'Horvat')");
+        testsupport::connOwner().Execute("INSERT INTO Racuni (RadnaOrganizacijaID, Broj, Glavni) VALUES ('" +
+                                         ro + "', 'HR1210010051863000160', 1)");
         const QString hr =
             c.ExecuteScalar("SELECT ID FROM Drzave WHERE OznakaDvoslovna = 'HR' LIMIT 1").toString();
         const QString partner = id("INSERT INTO PoslovniPartneri (Naziv1, PorezniBroj, Adresa, Mjesto, "
@@ -149,7 +150,9 @@ protected:
                                     ro + "', 'Veleprodaja', 'PP1')");
         const QString dokument =
             id("INSERT INTO FakturiranjeDokumenti (Naziv, FiskalnaOznakaBlagajne) VALUES ('Računi', '1')");
-        const QString vrsta = id("INSERT INTO eRacunVrsteDokumenata (Oznaka, CreditNote) VALUES ('380', 0)");
+        const QString vrsta =
+            sifraAdministratora("eRacunVrsteDokumenata", "Oznaka = '380'",
+                                "INSERT INTO eRacunVrsteDokumenata (Oznaka, CreditNote) VALUES ('380', 0)");
         const QString proces =
             id("INSERT INTO FakturiranjePoslovniProcesi (Oznaka, Naziv) VALUES ('P1', 'Isporuka')");
         const QString djelatnik = id("INSERT INTO FakturiranjeDjelatnici (Naziv, Oznaka, OIB) VALUES ('Ivo', "
@@ -319,9 +322,10 @@ TEST_F(IzvorERacunaTest, TheBuyersVatIdentifierCarriesItsCountryCodeOnce) {
                  QStringLiteral("SELECT ID FROM Drzave WHERE OznakaVAT = '%1' LIMIT 1").arg(s.drzava))
                 .toString();
         if (drzava.isEmpty())
-            drzava = id(QStringLiteral("INSERT INTO Drzave (Naziv, OznakaDvoslovna, OznakaVAT) VALUES ('%1', "
-                                       "'%1', '%1')")
-                            .arg(s.drzava));
+            drzava = redakAdministratora(
+                QStringLiteral("INSERT INTO Drzave (Naziv, OznakaDvoslovna, OznakaVAT) VALUES ('%1', "
+                               "'%1', '%1')")
+                    .arg(s.drzava));
         c.Execute(QStringLiteral("UPDATE PoslovniPartneri SET DrzavaID = '%1', PorezniBroj = '%2' WHERE ID = "
                                  "(SELECT PoslovniPartnerID FROM FakturiranjeZaglavlja WHERE ID = '%3')")
                       .arg(drzava, s.broj, zaglavlje));
@@ -385,7 +389,9 @@ TEST_F(IzvorERacunaTest, AStornosDiscountsCancelTheSourcesDiscounts) {
 
     // The same storno of the credit-note kind is a CreditNote with the amounts it credits positive,
     // as the tax administration's sample credit note has them (the reader stores them negative).
-    const QString odobrenje = id("INSERT INTO eRacunVrsteDokumenata (Oznaka, CreditNote) VALUES ('381', 1)");
+    const QString odobrenje =
+        sifraAdministratora("eRacunVrsteDokumenata", "Oznaka = '381'",
+                            "INSERT INTO eRacunVrsteDokumenata (Oznaka, CreditNote) VALUES ('381', 1)");
     c.Execute("UPDATE FakturiranjeZaglavlja SET eRacunVrstaDokumentaID = '" + odobrenje + "' WHERE ID = '" +
               storno + "'");
     const IzvorERacuna izvorOdobrenja = UcitajERacun(c, storno);
@@ -466,16 +472,24 @@ TEST_F(IzvorERacunaTest, AMissingDocumentIsReportedAndAnEuFormatNumberCarriesThe
 
 TEST_F(IzvorERacunaTest, TheCurrencyIsTheHomeCurrencyOfTheIssueDate) {
     // The kuna until the end of 2022, the euro since.
-    c.Execute("DELETE FROM ValuteTecajevi");
+    // As the initial data ships them: the administrator's rows beside them go, a missing one is
+    // added.
+    QStringList tecajevi;
     for (const auto& [oznaka, od, doDana] :
          {std::tuple{"HRK", "1994-05-30", "2022-12-31"}, std::tuple{"EUR", "2023-01-01", "2099-12-31"}}) {
-        const QString valuta =
-            id(QStringLiteral("INSERT INTO Valute (Naziv, TroslovnaOznaka) VALUES ('%1', '%1')")
-                   .arg(QLatin1String(oznaka)));
-        c.Execute(QStringLiteral(
-                      "INSERT INTO ValuteTecajevi (ValutaID, OdDatuma, DoDatuma) VALUES ('%1', '%2', '%3')")
-                      .arg(valuta, QLatin1String(od), QLatin1String(doDana)));
+        const QString valuta = sifraAdministratora(
+            "Valute", QStringLiteral("TroslovnaOznaka = '%1'").arg(QLatin1String(oznaka)),
+            QStringLiteral("INSERT INTO Valute (Naziv, TroslovnaOznaka) VALUES ('%1', '%1')")
+                .arg(QLatin1String(oznaka)));
+        tecajevi << QStringLiteral("(ValutaID = '%1' AND OdDatuma = '%2' AND DoDatuma = '%3')")
+                        .arg(valuta, QLatin1String(od), QLatin1String(doDana));
+        testsupport::connOwner().Execute(
+            QStringLiteral(
+                "INSERT INTO ValuteTecajevi (ValutaID, OdDatuma, DoDatuma) SELECT '%1', '%2', '%3' "
+                "WHERE NOT EXISTS (SELECT 1 FROM ValuteTecajevi WHERE %4)")
+                .arg(valuta, QLatin1String(od), QLatin1String(doDana), tecajevi.last()));
     }
+    testsupport::connOwner().Execute("DELETE FROM ValuteTecajevi WHERE NOT (" + tecajevi.join(" OR ") + ")");
     EXPECT_EQ(UcitajERacun(c, zaglavlje).racun.valuta, "EUR");
     c.Execute("UPDATE FakturiranjeZaglavlja SET DatumIzdavanja = '2022-06-01 09:00' WHERE ID = '" +
               zaglavlje + "'");
@@ -490,15 +504,16 @@ TEST_F(IzvorERacunaTest, TheCurrencyIsTheHomeCurrencyOfTheIssueDate) {
 
 TEST_F(IzvorERacunaTest, AnIssuerOutsideTheVatSystemStatesItsOwnReason) {
     const QString ro = izZaglavlja("RadnaOrganizacijaID");
-    c.Execute("UPDATE RadneOrganizacije SET USustavuPDVa = 0 WHERE ID = '" + ro + "'");
+    testsupport::connOwner().Execute("UPDATE RadneOrganizacije SET USustavuPDVa = 0 WHERE ID = '" + ro + "'");
     // Without a statement for the period the standard text stands.
     const ERacun bez = UcitajERacun(c, zaglavlje).racun;
     ASSERT_FALSE(bez.stavke.isEmpty());
     EXPECT_EQ(bez.stavke[0].kategorija.razlog.toStdString(),
               "Porezni obveznik nije u sustavu PDV-a prema čl.90. st.2 Zakona o PDV-u");
-    c.Execute("INSERT INTO RadneOrganizacijePravnostIPDV (RadnaOrganizacijaID, OdDatuma, DoDatuma, "
-              "USustavuPDVa, IzjavaOPDVu) VALUES ('" +
-              ro + "', '2026-01-01', '2026-12-31', 0, 'Oslobođeno PDV-a po čl. 90. st. 1. Zakona o PDV-u')");
+    testsupport::connOwner().Execute(
+        "INSERT INTO RadneOrganizacijePravnostIPDV (RadnaOrganizacijaID, OdDatuma, DoDatuma, "
+        "USustavuPDVa, IzjavaOPDVu) VALUES ('" +
+        ro + "', '2026-01-01', '2026-12-31', 0, 'Oslobođeno PDV-a po čl. 90. st. 1. Zakona o PDV-u')");
     const ERacun r = UcitajERacun(c, zaglavlje).racun;
     ASSERT_FALSE(r.stavke.isEmpty());
     EXPECT_EQ(r.stavke[0].kategorija.id, "E");
@@ -551,8 +566,8 @@ TEST_F(IzvorERacunaTest, DeliveryNotesAreNamedOnTheHeaderOrOnEachLine) {
 TEST_F(IzvorERacunaTest, SelfBillingMakesThePartnerTheSeller) {
     c.Execute("UPDATE FakturiranjePoslovniProcesi SET Oznaka = 'P12' WHERE ID = '" +
               izZaglavlja("PoslovniProcesID") + "'");
-    c.Execute("INSERT INTO Racuni (PoslovniPartnerID, Broj, Glavni) VALUES ('" +
-              izZaglavlja("PoslovniPartnerID") + "', 'HR1723600001101234565', 1)");
+    testsupport::connOwner().Execute("INSERT INTO Racuni (PoslovniPartnerID, Broj, Glavni) VALUES ('" +
+                                     izZaglavlja("PoslovniPartnerID") + "', 'HR1723600001101234565', 1)");
     c.Execute(
         "INSERT INTO PoslovniPartneriKontakti (PoslovniPartnerID, Oznaka, OrganizacijskaJedinica, Odjel) "
         "VALUES ('" +
@@ -631,9 +646,10 @@ TEST_F(IzvorERacunaTest, AnInvoiceNotSubjectToVatIsCategoryOWithTheLegalDataAndT
         "UPDATE PoslovniPartneri SET DrzavaID = (SELECT ID FROM Drzave WHERE OznakaDvoslovna = 'HR' LIMIT 1) "
         "WHERE ID = '" +
         partner + "'");
-    c.Execute("UPDATE RadneOrganizacije SET DatumOsnutka = '2010-05-04', TemeljniKapital = 20000, "
-              "TemeljniKapitalNacinUplate = 'u novcu' WHERE ID = '" +
-              ro + "'");
+    testsupport::connOwner().Execute(
+        "UPDATE RadneOrganizacije SET DatumOsnutka = '2010-05-04', TemeljniKapital = 20000, "
+        "TemeljniKapitalNacinUplate = 'u novcu' WHERE ID = '" +
+        ro + "'");
     // Terms of last year and of this year: the ones in force on 1.3.2026 count.
     c.Execute(
         "INSERT INTO PoslovniPartneriUvjetiProdaje (PoslovniPartnerID, OdDatuma, DoDatuma, BrojNarudzbenice, "
@@ -668,7 +684,7 @@ TEST_F(IzvorERacunaTest, AnInvoiceNotSubjectToVatIsCategoryOWithTheLegalDataAndT
 // outside it.
 TEST_F(IzvorERacunaTest, TheVatSystemStatusIsTheOneOfTheIssueDate) {
     const QString ro = izZaglavlja("RadnaOrganizacijaID");
-    c.Execute(
+    testsupport::connOwner().Execute(
         "INSERT INTO RadneOrganizacijePravnostIPDV (RadnaOrganizacijaID, OdDatuma, DoDatuma, USustavuPDVa, "
         "ObracunPremaNaplacenimNaknadama) VALUES ('" +
         ro + "', '2026-01-01', '2026-06-30', 0, 0), ('" + ro + "', '2026-07-01', NULL, 1, 1)");

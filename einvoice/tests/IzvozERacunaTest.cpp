@@ -8,6 +8,7 @@
 #include "einvoice/exchange/SlanjeERacuna.h"
 #include "einvoice/intermediaries/Posrednici.h"
 #include "einvoice/tests/OkruzenjeERacuna.h"
+#include "einvoice/tests/RedakAdministratora.h"
 #include "framework/ShellHooks.h"
 #include "framework/TDBGrid.h"
 #include "platform/ado/TADOConnection.h"
@@ -62,22 +63,25 @@ protected:
         test::poveziTriPosrednika(mer, dravik, eposlovanje, oib, kupac);
 
         if (vrijednost("SELECT count(*) FROM PosredniciZaERacune WHERE Naziv = 'Moj-eRacun'") == "0")
-            baza().Execute("INSERT INTO PosredniciZaERacune (Naziv) VALUES ('Moj-eRacun')");
-        const QString api = redak("INSERT INTO PostavkeAPI (Naziv, ApiRootURL, JsonPorukeIOdgovori) VALUES "
-                                  "('Moj-eRačun " +
-                                  QUuid::createUuid().toString() + "', '" + mer.root() + "', 0)");
-        const QString posta = redak("INSERT INTO Poste (Broj, Naziv) VALUES ('10000', 'Zagreb')");
-        ro = redak("INSERT INTO RadneOrganizacije (Naziv, Naziv1, PorezniBroj, Adresa, Adresa_KucniBroj, "
-                   "Mjesto, PostaID, USustavuPDVa, parametarKorisnik_eRacun, parametarLozinka_eRacun, "
-                   "parametarAPI_eRacunID, RacuniPozivNaBrojPrefiks, RacuniPozivNaBrojSufiks) VALUES ('Drvo "
-                   "i Kamen d.o.o.', 'Drvo i Kamen d.o.o.', '" +
-                   oib + "', 'Ilica', '12', 'Zagreb', '" + posta + "', 1, 'korisnik', '" +
-                   QString::fromLatin1(shell::SifrirajTekst("lozinka")).replace("'", "''") + "', '" + api +
-                   "', 'HR00', '2026')");
-        drugaRo = redak("INSERT INTO RadneOrganizacije (Naziv, Naziv1, PorezniBroj) VALUES ('Druga d.o.o.', "
-                        "'Druga d.o.o.', '69435151530')");
-        baza().Execute("INSERT INTO Racuni (RadnaOrganizacijaID, Broj, Glavni) VALUES ('" + ro +
-                       "', 'HR1210010051863000160', 1)");
+            testsupport::connOwner().Execute("INSERT INTO PosredniciZaERacune (Naziv) VALUES ('Moj-eRacun')");
+        const QString api =
+            redakAdministratora("INSERT INTO PostavkeAPI (Naziv, ApiRootURL, JsonPorukeIOdgovori) VALUES "
+                                "('Moj-eRačun " +
+                                QUuid::createUuid().toString() + "', '" + mer.root() + "', 0)");
+        const QString posta = postaAdministratora("10000", "Zagreb");
+        ro = redakAdministratora(
+            "INSERT INTO RadneOrganizacije (Naziv, Naziv1, PorezniBroj, Adresa, Adresa_KucniBroj, "
+            "Mjesto, PostaID, USustavuPDVa, parametarKorisnik_eRacun, parametarLozinka_eRacun, "
+            "parametarAPI_eRacunID, RacuniPozivNaBrojPrefiks, RacuniPozivNaBrojSufiks) VALUES ('Drvo "
+            "i Kamen d.o.o.', 'Drvo i Kamen d.o.o.', '" +
+            oib + "', 'Ilica', '12', 'Zagreb', '" + posta + "', 1, 'korisnik', '" +
+            QString::fromLatin1(shell::SifrirajTekst("lozinka")).replace("'", "''") + "', '" + api +
+            "', 'HR00', '2026')");
+        drugaRo = redakAdministratora(
+            "INSERT INTO RadneOrganizacije (Naziv, Naziv1, PorezniBroj) VALUES ('Druga d.o.o.', "
+            "'Druga d.o.o.', '69435151530')");
+        testsupport::connOwner().Execute("INSERT INTO Racuni (RadnaOrganizacijaID, Broj, Glavni) VALUES ('" +
+                                         ro + "', 'HR1210010051863000160', 1)");
         partner = redak("INSERT INTO PoslovniPartneri (Naziv1, PorezniBroj, Adresa, Mjesto, PostaID) VALUES "
                         "('Gradnja d.d.', '" +
                         kupac + "', 'Obala 3', 'Split', '" + posta + "')");
@@ -94,7 +98,9 @@ protected:
             redak("INSERT INTO FakturiranjeDokumenti (Naziv, FiskalnaOznakaBlagajne) VALUES ('Računi', '1')");
         ponude =
             redak("INSERT INTO FakturiranjeDokumenti (Naziv, FiskalnaOznakaBlagajne) VALUES ('Ponude', '2')");
-        vrsta = redak("INSERT INTO eRacunVrsteDokumenata (Oznaka, CreditNote) VALUES ('380', 0)");
+        vrsta =
+            sifraAdministratora("eRacunVrsteDokumenata", "Oznaka = '380'",
+                                "INSERT INTO eRacunVrsteDokumenata (Oznaka, CreditNote) VALUES ('380', 0)");
         proces = redak("INSERT INTO FakturiranjePoslovniProcesi (Oznaka, Naziv) VALUES ('P1', 'Isporuka')");
         djelatnik =
             redak("INSERT INTO FakturiranjeDjelatnici (Naziv, Oznaka, OIB) VALUES ('Ivo', 'Operater1', "

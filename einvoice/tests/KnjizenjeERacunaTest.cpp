@@ -9,6 +9,7 @@
 #include "einvoice/registers/TfrmFinancijskoUvozERacuniKnjizenje.h"
 #include "einvoice/tests/DokumentUvoza.h"
 #include "einvoice/tests/OkruzenjeERacuna.h"
+#include "einvoice/tests/RedakAdministratora.h"
 #include "framework/ShellHooks.h"
 #include "funkcije/Numeracija.h"
 #include "platform/ado/TADOQuery.h"
@@ -40,12 +41,18 @@ protected:
 
     static void SetUpTestSuite() { testsupport::kreirajKorisnikaPrograma(kKnjigovodja, "Knjige-7"); }
 
-    static ado::TADOConnection& vlasnik() { return testsupport::connMain(); }
+    // The ledger's configuration (kinds, books, accounts, the e-invoices' posting settings) as the
+    // administrator keeps it.
+    static ado::TADOConnection& vlasnik() { return testsupport::connOwner(); }
     static QString u(const QString& sql) { return vlasnik().ExecuteScalar(sql).toString(); }
     static QString id(const QString& sql) { return u(sql + " RETURNING ID"); }
 
     void SetUp() override {
         OkruzenjeERacuna::SetUp();
+        pravaKnjigovodjeERacuna();
+        // The administrator who clears the earlier tests' vouchers is held to his own posting period,
+        // which the program's first run opened on the current year.
+        testsupport::postaviRazdobljeKnjizenja(vlasnik());
         const QString s = QString::number(QCoreApplication::applicationPid()) + "-" + QString::number(++broj);
         vlasnik().Execute("UPDATE FinancijskoZaglavlja SET StatusID = NULL");
         vlasnik().Execute("DELETE FROM FinancijskoURA; DELETE FROM FinancijskoStavke; DELETE FROM "
@@ -56,8 +63,9 @@ protected:
             id("INSERT INTO FinancijskoDokumentiKnjizenja (Naziv, OpisDokumentaKnjizenjaID) VALUES ('URA e " +
                s + "', '" + opisDok + "')");
         const QString opisKnjige = opis("OpisiPoreznihKnjiga");
-        knjiga = id("INSERT INTO PorezneKnjige (Naziv, OpisPorezneKnjigeID) VALUES ('URA e " + s + "', '" +
-                    opisKnjige + "')");
+        knjiga =
+            redakAdministratora("INSERT INTO PorezneKnjige (Naziv, OpisPorezneKnjigeID) VALUES ('URA e " + s +
+                                "', '" + opisKnjige + "')");
         auto konto = [&](const QString& k) {
             return id("INSERT INTO KontniPlan (Konto, Naziv) VALUES ('" + k + "-" + s + "', 'Konto " + k +
                       "')");
@@ -409,7 +417,7 @@ TEST_F(KnjizenjeERacuna, TheCraftsmansBookChosenInTheDialogPostsThisRunOnly) {
         id("INSERT INTO ObrtniciDokumentiKnjizenja (Naziv) VALUES ('URA obrt " + s + "')");
     const QString kontoObrt =
         id("INSERT INTO ObrtniciKontniPlan (Konto, Naziv) VALUES ('2201-" + s + "', 'Dobavljači')");
-    const QString knjigaObrt = id(
+    const QString knjigaObrt = redakAdministratora(
         "INSERT INTO PorezneKnjige (Naziv, OpisPorezneKnjigeID, DokumentKnjizenjaID, KontoID) VALUES ('URA "
         "obrt " +
         s + "', '" + opis("OpisiPoreznihKnjiga") + "', '" + dokObrt + "', '" + kontoObrt + "')");

@@ -8,12 +8,14 @@
 #include "einvoice/ereporting/F1RacuniKnjizenje.h"
 #include "einvoice/ereporting/FinancijskoF1UlazniRacuni.h"
 #include "einvoice/tests/OkruzenjeERacuna.h"
+#include "einvoice/tests/RedakAdministratora.h"
 #include "framework/ModalResult.h"
 #include "framework/Poruke.h"
 #include "framework/ShellHooks.h"
 #include "framework/TDBGrid.h"
 #include "platform/ado/TADOQuery.h"
 #include "shell/CommonRights.h"
+#include "testsupport/RazdobljeKnjizenja.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -40,6 +42,10 @@ protected:
 
     void SetUp() override {
         OkruzenjeERacuna::SetUp();
+        pravaKnjigovodjeERacuna();
+        // The administrator who clears the earlier tests' vouchers is held to his own posting period,
+        // which the program's first run opened on the current year.
+        testsupport::postaviRazdobljeKnjizenja(vlasnik());
         const QString s = QString::number(QCoreApplication::applicationPid());
         vlasnik().Execute("UPDATE FinancijskoZaglavlja SET StatusID = NULL");
         vlasnik().Execute(
@@ -52,7 +58,7 @@ protected:
             dokument = id("INSERT INTO FinancijskoDokumentiKnjizenja (Naziv) VALUES ('F1 " + s + "')");
         knjiga = u("SELECT ID FROM PorezneKnjige WHERE Naziv = 'URA F1 " + s + "'");
         if (knjiga.isEmpty())
-            knjiga = id("INSERT INTO PorezneKnjige (Naziv) VALUES ('URA F1 " + s + "')");
+            knjiga = redakAdministratora("INSERT INTO PorezneKnjige (Naziv) VALUES ('URA F1 " + s + "')");
         auto konto = [&](const QString& k) {
             const QString oznaka = k + "-f1-" + s;
             const QString postoji = u("SELECT ID FROM KontniPlan WHERE Konto = '" + oznaka + "'");

@@ -5,6 +5,7 @@
 #include "einvoice/exchange/LikvidacijaERacuna.h"
 #include "einvoice/intermediaries/Posrednici.h"
 #include "einvoice/tests/OkruzenjeERacuna.h"
+#include "einvoice/tests/RedakAdministratora.h"
 #include "platform/ado/TADOConnection.h"
 #include "shell/KWFunctions.h"
 #include "shell/dmMain.h"
@@ -25,6 +26,7 @@ protected:
     FakeEInvoiceIntermediary dravik{FakeEInvoiceIntermediary::Kind::Dravik};
 
     void SetUp() override {
+        pravaKnjigovodjeERacuna();
         OkruzenjeERacuna::SetUp();
         posrednik(dravik);
         postavkePosrednika().dravikFiksniRoot = dravik.root();
@@ -56,7 +58,7 @@ TEST_F(LikvidacijaERacunaTest, TheServiceApprovesWhatItKnowsAndTheReportNamesThe
     const QString ra = redak("U-1", a.dravikId, QString::number(a.electronicId));
     const QString rb = redak("U-2", b.dravikId, QString::number(b.electronicId));
     const QString nepoznat = redak("U-3", "drv-nema", "777");
-    const QString drugi = redakSQL("INSERT INTO RadneOrganizacije (Naziv) VALUES ('Drugi') ");
+    const QString drugi = redakAdministratora("INSERT INTO RadneOrganizacije (Naziv) VALUES ('Drugi') ");
     const QString tudji = redak("U-9", a.dravikId, "999", drugi);
 
     const QString izvjestaj = LikvidirajERacuneKodDravika({ra, rb, nepoznat, tudji}, false);

@@ -7,6 +7,7 @@
 #include "einvoice/exchange/RacunPosrednika.h"
 #include "einvoice/exchange/SlanjeERacuna.h"
 #include "einvoice/intermediaries/Posrednici.h"
+#include "einvoice/tests/RedakAdministratora.h"
 #include "platform/ado/TADOConnection.h"
 #include "shell/KWFunctions.h"
 #include "shell/dmMain.h"
@@ -83,6 +84,8 @@ protected:
                       uid + ", ID, 1, 1, " + (da ? "1" : "0") + ", 1, 1 FROM Moduli WHERE Naziv = '" + m +
                       "'");
         }
+        // His group roles of the modules follow the rows, as the rights routine keeps them.
+        v.Execute("SELECT UskladiUlogeKorisnika(" + uid + ", NULL)");
         dm->qUsers.Close();
         dm->qUsers.Open();
         ASSERT_TRUE(dm->qUsers.Locate("name", login));
@@ -108,8 +111,9 @@ protected:
 
     // The API settings row of an intermediary at the root; its key.
     static QString postavkeAPI(const QString& naziv, const QString& root) {
-        return redakSQL("INSERT INTO PostavkeAPI (Naziv, ApiRootURL, JsonPorukeIOdgovori) VALUES ('" + naziv +
-                        " " + QUuid::createUuid().toString() + "', '" + root + "', 0)");
+        return redakAdministratora(
+            "INSERT INTO PostavkeAPI (Naziv, ApiRootURL, JsonPorukeIOdgovori) VALUES ('" + naziv + " " +
+            QUuid::createUuid().toString() + "', '" + root + "', 0)");
     }
 
     // The buyer entity with the further columns, made the current entity.
@@ -120,7 +124,8 @@ protected:
             imena += ", " + stupac;
             vrijednosti += ", " + vrijednost;
         }
-        ro = redakSQL("INSERT INTO RadneOrganizacije (" + imena + ") VALUES (" + vrijednosti + ")");
+        ro =
+            redakAdministratora("INSERT INTO RadneOrganizacije (" + imena + ") VALUES (" + vrijednosti + ")");
         dm->qRadneOrganizacije.Close();
         dm->qRadneOrganizacije.Open();
         ASSERT_TRUE(dm->qRadneOrganizacije.Locate("ID", ro));

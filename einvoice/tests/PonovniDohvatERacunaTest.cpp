@@ -6,6 +6,7 @@
 #include "einvoice/exchange/UvozERacuna.h"
 #include "einvoice/intermediaries/Posrednici.h"
 #include "einvoice/tests/OkruzenjeERacuna.h"
+#include "einvoice/tests/RedakAdministratora.h"
 #include "platform/ado/TADOConnection.h"
 #include "shell/KWFunctions.h"
 #include "shell/dmMain.h"
@@ -63,11 +64,12 @@ protected:
     QTemporaryDir mapa;
 
     void SetUp() override {
+        pravaKnjigovodjeERacuna();
         OkruzenjeERacuna::SetUp();
         for (const char* naziv : {"Moj-eRacun", "ePoslovanje"})
             if (vrijednostSQL(QStringLiteral("SELECT count(*) FROM PosredniciZaERacune WHERE Naziv = '%1'")
                                   .arg(naziv)) == "0")
-                bazaTesta().Execute(
+                testsupport::connOwner().Execute(
                     QStringLiteral("INSERT INTO PosredniciZaERacune (Naziv) VALUES ('%1')").arg(naziv));
         posrednik(mer);
         OslobodiPostavkePosrednika();
@@ -146,8 +148,8 @@ TEST_F(PonovniDohvatERacunaTest, AFetchedDocumentTheDiskRefusesIsShownAndNotTake
         {"a quota that runs out at the last byte", mapa.path(), velicina - 1, EFBIG},
     };
     for (const auto& o : odbijeni) {
-        bazaTesta().Execute("UPDATE RadneOrganizacije SET ERacunPutanjaDoURA = '" + o.uraMapa +
-                            "' WHERE ID = '" + ro + "'");
+        testsupport::connOwner().Execute("UPDATE RadneOrganizacije SET ERacunPutanjaDoURA = '" + o.uraMapa +
+                                         "' WHERE ID = '" + ro + "'");
         dijalozi.clear();
         dijalozi.answer(QMessageBox::Yes, QString::fromUtf8("Želite dohvatiti novi dokument?"));
         bool nadjeno = true;

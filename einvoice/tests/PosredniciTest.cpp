@@ -5,6 +5,7 @@
 
 #include "einvoice/intermediaries/Posrednici.h"
 #include "einvoice/intermediaries/KlijentPosrednika.h"
+#include "einvoice/tests/RedakAdministratora.h"
 #include "platform/ado/TADOConnection.h"
 #include "shell/KWFunctions.h"
 #include "shell/dmMain.h"
@@ -65,13 +66,14 @@ protected:
     inline static int brojac = 0;
 
     void SetUp() override {
+        pravaKnjigovodjeERacuna();
         testsupport::oslobodiJedinstvenePodatke(testsupport::connMain());
         dm = std::make_unique<shell::TdmMain>();
         dm->connMain.Open(testsupport::suiteParams());
         for (const char* naziv : {"Moj-eRacun", "ePoslovanje", "Dravik"})
             if (vrijednost(QStringLiteral("SELECT count(*) FROM PosredniciZaERacune WHERE Naziv = '%1'")
                                .arg(naziv)) == "0")
-                baza().Execute(
+                testsupport::connOwner().Execute(
                     QStringLiteral("INSERT INTO PosredniciZaERacune (Naziv) VALUES ('%1')").arg(naziv));
         postavkePosrednika() = PostavkePosrednika();
         OslobodiPostavkePosrednika();
@@ -88,19 +90,21 @@ protected:
         const QString n = QString::number(++brojac);
         QString api = "NULL";
         if (!bezApija)
-            api = "'" +
-                  noviRedak("INSERT INTO PostavkeAPI (Naziv, ApiRootURL, JsonPorukeIOdgovori) VALUES "
-                            "('eRačun posrednik " +
-                            n + "', '" + apiRoot + "', 0)") +
-                  "'";
-        ro = noviRedak("INSERT INTO RadneOrganizacije (Naziv, Naziv1, PorezniBroj, parametarKorisnik_eRacun, "
-                       "parametarLozinka_eRacun, parametarWebApiKey_eRacun, parametarAPI_eRacunID) VALUES ("
-                       "'Subjekt " +
-                       n + " d.o.o.', 'Subjekt " + n + " d.o.o.', " +
-                       (oib.isEmpty() ? QString("NULL") : "'" + oib + "'") + ", " +
-                       (korisnik.isEmpty() ? QString("NULL") : "'" + korisnik + "'") + ", " +
-                       (lozinka.isEmpty() ? QString("NULL") : rtlQuoted(sifrirano(lozinka))) + ", " +
-                       (kljuc.isEmpty() ? QString("NULL") : rtlQuoted(sifrirano(kljuc))) + ", " + api + ")");
+            api =
+                "'" +
+                redakAdministratora("INSERT INTO PostavkeAPI (Naziv, ApiRootURL, JsonPorukeIOdgovori) VALUES "
+                                    "('eRačun posrednik " +
+                                    n + "', '" + apiRoot + "', 0)") +
+                "'";
+        ro = redakAdministratora(
+            "INSERT INTO RadneOrganizacije (Naziv, Naziv1, PorezniBroj, parametarKorisnik_eRacun, "
+            "parametarLozinka_eRacun, parametarWebApiKey_eRacun, parametarAPI_eRacunID) VALUES ("
+            "'Subjekt " +
+            n + " d.o.o.', 'Subjekt " + n + " d.o.o.', " +
+            (oib.isEmpty() ? QString("NULL") : "'" + oib + "'") + ", " +
+            (korisnik.isEmpty() ? QString("NULL") : "'" + korisnik + "'") + ", " +
+            (lozinka.isEmpty() ? QString("NULL") : rtlQuoted(sifrirano(lozinka))) + ", " +
+            (kljuc.isEmpty() ? QString("NULL") : rtlQuoted(sifrirano(kljuc))) + ", " + api + ")");
         dm->qRadneOrganizacije.Close();
         dm->qRadneOrganizacije.Open();
         EXPECT_TRUE(dm->qRadneOrganizacije.Locate("ID", ro));
@@ -179,16 +183,17 @@ TEST_F(PosrednikBaza, TheAddressNamesTheIntermediaryAndMojERacunsDemoItsSoftware
 TEST_F(PosrednikBaza, StatusTextsComeFromTheIntermediarysCodeList) {
     subjekt("12345678903", "korisnik", "lozinka", "", "https://api.moj-eracun.hr/");
     const QString moj = vrijednost("SELECT ID FROM PosredniciZaERacune WHERE Naziv = 'Moj-eRacun'");
-    baza().Execute("DELETE FROM eStatusi WHERE ePosrednikID = '" + moj + "'");
+    testsupport::connOwner().Execute("DELETE FROM eStatusi WHERE ePosrednikID = '" + moj + "'");
     const QString poslan =
-        noviRedak("INSERT INTO eStatusi (Oznaka, Naziv, eStatusOznakaPosrednika, ePosrednikID) "
-                  "VALUES ('3', 'Poslan', '3', '" +
-                  moj + "')");
+        redakAdministratora("INSERT INTO eStatusi (Oznaka, Naziv, eStatusOznakaPosrednika, ePosrednikID) "
+                            "VALUES ('3', 'Poslan', '3', '" +
+                            moj + "')");
     // Two rows of one code give no text.
     for (int i = 0; i < 2; ++i)
-        baza().Execute("INSERT INTO eStatusi (Oznaka, Naziv, eStatusOznakaPosrednika, ePosrednikID) "
-                       "VALUES ('5', 'Dvostruki', '5', '" +
-                       moj + "')");
+        testsupport::connOwner().Execute(
+            "INSERT INTO eStatusi (Oznaka, Naziv, eStatusOznakaPosrednika, ePosrednikID) "
+            "VALUES ('5', 'Dvostruki', '5', '" +
+            moj + "')");
     const struct {
         const char* kod;
         const char* posrednik;
@@ -234,8 +239,8 @@ TEST_F(PosrednikBaza, TheLedgerStateOfEInvoicesIsReportedToTheDravikService) {
               R"("eRacuni":[{"id":"drv-7","broj_racuna":"12","otvoreni_iznos":100.5,"knjizeno":true},)"
               R"({"id":"drv-8","broj_racuna":"13-P1-1","otvoreni_iznos":0.0,"knjizeno":false}]})");
 
-    baza().Execute("UPDATE RadneOrganizacije SET parametarLozinka_eRacun = " + rtlQuoted(sifrirano("kriva")) +
-                   " WHERE ID = '" + ro + "'");
+    testsupport::connOwner().Execute("UPDATE RadneOrganizacije SET parametarLozinka_eRacun = " +
+                                     rtlQuoted(sifrirano("kriva")) + " WHERE ID = '" + ro + "'");
     const QString odbijeno = OznaciPlaceneERacuneKodPosrednika({{"drv-7", "12", 1, true}}, "KWBazaTest");
     EXPECT_TRUE(odbijeno.startsWith("[Dravik_api] ") &&
                 odbijeno.contains("Niste ovlašteni podnijeti zahtjev."))
@@ -340,6 +345,7 @@ protected:
     QString statusPoslan, statusNeuspjeh;
 
     void SetUp() override {
+        pravaKnjigovodjeERacuna();
         PosrednikBaza::SetUp();
         const Dijalekt& d = GetParam();
         fake = std::make_unique<FakeEInvoiceIntermediary>(d.vrsta);
@@ -349,9 +355,9 @@ protected:
         postavkePosrednika().citanjeMs = 1500;
         const QString posrednik = vrijednost(
             QStringLiteral("SELECT ID FROM PosredniciZaERacune WHERE Naziv = '%1'").arg(d.nazivUBazi));
-        baza().Execute("DELETE FROM eStatusi WHERE ePosrednikID = '" + posrednik + "'");
+        testsupport::connOwner().Execute("DELETE FROM eStatusi WHERE ePosrednikID = '" + posrednik + "'");
         auto status = [&](const QString& kod, const QString& naziv) {
-            return noviRedak(
+            return redakAdministratora(
                 "INSERT INTO eStatusi (Oznaka, Naziv, eStatusOznakaPosrednika, ePosrednikID) VALUES ('" +
                 kod + "', '" + naziv + "', '" + kod + "', '" + posrednik + "')");
         };
@@ -462,9 +468,9 @@ TEST_P(KlijentPosrednikaTest, SendRepeatedAfterATimeOutMakesNoSecondEInvoice) {
 
 TEST_P(KlijentPosrednikaTest, RefusedCredentialsMarkTheSendingFailed) {
     const Dijalekt& d = GetParam();
-    baza().Execute("UPDATE RadneOrganizacije SET parametarLozinka_eRacun = " + rtlQuoted(sifrirano("kriva")) +
-                   ", parametarWebApiKey_eRacun = " + rtlQuoted(sifrirano("kriva")) + " WHERE ID = '" + ro +
-                   "'");
+    testsupport::connOwner().Execute(
+        "UPDATE RadneOrganizacije SET parametarLozinka_eRacun = " + rtlQuoted(sifrirano("kriva")) +
+        ", parametarWebApiKey_eRacun = " + rtlQuoted(sifrirano("kriva")) + " WHERE ID = '" + ro + "'");
     ASSERT_EQ(UcitajPostavkePosrednika(), "");
     const QString z = racun(ro);
     const QString tekst = posalji(z, "9-P1-1");
@@ -504,9 +510,10 @@ TEST_P(KlijentPosrednikaTest, AnswersNeverTouchAnotherCompanysDocuments) {
     const Dijalekt& d = GetParam();
     // Our outbox holds a document whose IDs another entity's sales document also carries.
     const auto nas = fake->addOutgoing(oib, kupac, "3-P1-1", QDate(2026, 3, 2), d.poslanStatus);
-    const QString drugi = noviRedak("INSERT INTO RadneOrganizacije (Naziv, Naziv1, PorezniBroj) VALUES "
-                                    "('Drugi subjekt " +
-                                    QString::number(++brojac) + "', 'Drugi', '11111111119')");
+    const QString drugi =
+        redakAdministratora("INSERT INTO RadneOrganizacije (Naziv, Naziv1, PorezniBroj) VALUES "
+                            "('Drugi subjekt " +
+                            QString::number(++brojac) + "', 'Drugi', '11111111119')");
     const QString tudji = racun(drugi);
     baza().Execute(
         QStringLiteral("UPDATE FakturiranjeZaglavlja SET ElectronicID = %1, DravikElectronicID = '%2' "

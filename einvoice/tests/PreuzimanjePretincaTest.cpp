@@ -5,6 +5,7 @@
 #include "einvoice/exchange/IzborParametaraPretinca.h"
 #include "einvoice/intermediaries/Posrednici.h"
 #include "einvoice/tests/OkruzenjeERacuna.h"
+#include "einvoice/tests/RedakAdministratora.h"
 #include "framework/ModalResult.h"
 #include "platform/ado/TADOConnection.h"
 #include "shell/KWFunctions.h"
@@ -27,6 +28,7 @@ protected:
     QString partner;
 
     void SetUp() override {
+        pravaKnjigovodjeERacuna();
         OkruzenjeERacuna::SetUp();
         // One partner of the supplier's number: the listing's rows find it alone.
         bazaTesta().Execute("UPDATE PoslovniPartneri SET PorezniBroj = NULL WHERE PorezniBroj = '" +

@@ -7,6 +7,7 @@
 #include "einvoice/ereporting/PrijavaNaplata.h"
 #include "einvoice/ereporting/FinancijskoeIzvjestavanje.h"
 #include "einvoice/intermediaries/Posrednici.h"
+#include "einvoice/tests/RedakAdministratora.h"
 #include "framework/TDBGrid.h"
 #include "ledger/knjizenje/Zatvaranje.h"
 #include "platform/ado/TADOConnection.h"
@@ -52,6 +53,10 @@ QString vrijednostNaplata(const QString& sql) {
 std::unique_ptr<ado::TADOConnection> radnaStanica(const QString& ime) {
     const QString korisnik = ime + QString::number(QCoreApplication::applicationPid());
     testsupport::kreirajKorisnikaPrograma(korisnik, "Naplate-7");
+    // A bookkeeper: the payments' reports are stored on the ledger's links, which he also removes.
+    for (const char* pravo : {"Dodavanje", "Izmjena", "Brisanje"})
+        testsupport::dajPravoModulaKorisniku(korisnik, QStringLiteral("Financijsko knjigovodstvo"),
+                                             QString::fromLatin1(pravo));
     ado::ConnectionParams p = testsupport::suiteParams();
     p.User = korisnik;
     p.Password = "Naplate-7";
@@ -71,23 +76,28 @@ protected:
     int broj = 0;
 
     void SetUp() override {
+        pravaKnjigovodjeERacuna();
         testsupport::oslobodiJedinstvenePodatke(testsupport::connMain());
         dm = std::make_unique<shell::TdmMain>();
         dm->connMain.Open(testsupport::suiteParams());
-        ro = redakNaplata(
+        ro = redakAdministratora(
             "INSERT INTO RadneOrganizacije (Naziv, Naziv1, PorezniBroj) VALUES ('Prodavatelj d.o.o.',"
             " 'Prodavatelj d.o.o.', '" +
             oib + "')");
         dm->qRadneOrganizacije.Close();
         dm->qRadneOrganizacije.Open();
         ASSERT_TRUE(dm->qRadneOrganizacije.Locate("ID", ro));
-        knjiga = redakNaplata(
+        knjiga = redakAdministratora(
             "INSERT INTO PorezneKnjige (Naziv, eIzvjestavanje) VALUES ('IRA eIzvještavanje', 1)");
-        obicnaKnjiga = redakNaplata("INSERT INTO PorezneKnjige (Naziv) VALUES ('IRA bez eIzvještavanja')");
+        obicnaKnjiga =
+            redakAdministratora("INSERT INTO PorezneKnjige (Naziv) VALUES ('IRA bez eIzvještavanja')");
+        // The ledger's kinds of documents: the shipped ones where the database holds them.
         auto dokument = [](const char* opis, const char* naziv) {
-            const QString o = redakNaplata(
+            const QString o = sifraAdministratora(
+                "OpisiDokumenataKnjizenja", QStringLiteral("Naziv = '%1'").arg(opis),
                 QStringLiteral("INSERT INTO OpisiDokumenataKnjizenja (Naziv) VALUES ('%1')").arg(opis));
-            return redakNaplata(
+            return sifraAdministratora(
+                "FinancijskoDokumentiKnjizenja", QStringLiteral("Naziv = '%1'").arg(naziv),
                 QStringLiteral("INSERT INTO FinancijskoDokumentiKnjizenja (Naziv, OpisDokumentaKnjizenjaID)"
                                " VALUES ('%1', '%2')")
                     .arg(naziv, o));
@@ -95,11 +105,13 @@ protected:
         ira = dokument("IRA", "Izlazni računi");
         izvod = dokument("BI", "Bankovni izvod");
         blagajna = dokument("BLA", "Blagajna");
-        for (const char* sql :
-             {"DELETE FROM eRacunVrsteDokumenata WHERE Oznaka IN ('380', '381')",
-              "INSERT INTO eRacunVrsteDokumenata (Oznaka, Invoice, CreditNote) VALUES ('380', 1, 0)",
-              "INSERT INTO eRacunVrsteDokumenata (Oznaka, Invoice, CreditNote) VALUES ('381', 0, 1)"})
-            bazaNaplata().Execute(sql);
+        // The invoice's and the credit note's kinds, as the initial data ships them.
+        sifraAdministratora(
+            "eRacunVrsteDokumenata", "Oznaka = '380'",
+            "INSERT INTO eRacunVrsteDokumenata (Oznaka, Invoice, CreditNote) VALUES ('380', 1, 0)");
+        sifraAdministratora(
+            "eRacunVrsteDokumenata", "Oznaka = '381'",
+            "INSERT INTO eRacunVrsteDokumenata (Oznaka, Invoice, CreditNote) VALUES ('381', 0, 1)");
         kupac = redakNaplata(
             "INSERT INTO PoslovniPartneri (Naziv1, PorezniBroj) VALUES ('Kupac d.d.', '98765432106')");
         dravik.setEReportingKeyPrefix("Kx7#q");
@@ -109,7 +121,7 @@ protected:
         postavkePosrednika().caDatoteka = dravik.server.caFile();
         postavkePosrednika().resolve = {dravik.resolve()};
         if (vrijednostNaplata("SELECT count(*) FROM PosredniciZaERacune WHERE Naziv = 'Dravik'") == "0")
-            bazaNaplata().Execute("INSERT INTO PosredniciZaERacune (Naziv) VALUES ('Dravik')");
+            testsupport::connOwner().Execute("INSERT INTO PosredniciZaERacune (Naziv) VALUES ('Dravik')");
     }
 
     void TearDown() override {
@@ -560,16 +572,23 @@ TEST_F(PrijavaNaplataTest, OpenItemsOfTheUraAndIraAccountsAreShownAndNeverSent) 
     for (const auto& v : dijalozi.shown())
         EXPECT_FALSE(v.text.contains("otvorene stavke")) << v.text.toStdString();
 
+    // The account of the chart with its description, as the bookkeeper keeps the chart: the shipped
+    // account of that number takes the description.
     auto konto = [](const char* opis, const char* broj) {
         const QString o =
-            redakNaplata(QStringLiteral("INSERT INTO OpisiKonta (Naziv) VALUES ('%1')").arg(opis));
-        return redakNaplata(
+            sifraAdministratora("OpisiKonta", QStringLiteral("Naziv = '%1'").arg(opis),
+                                QStringLiteral("INSERT INTO OpisiKonta (Naziv) VALUES ('%1')").arg(opis));
+        const QString k = sifraAdministratora(
+            "KontniPlan", QStringLiteral("Konto = '%1'").arg(broj),
             QStringLiteral("INSERT INTO KontniPlan (Konto, Naziv, OpisKontaID) VALUES ('%1', '%2', '%3')")
                 .arg(broj, opis, o));
+        testsupport::connOwner().Execute(
+            QStringLiteral("UPDATE KontniPlan SET OpisKontaID = '%1' WHERE ID = '%2'").arg(o, k));
+        return k;
     };
     const QString ura = konto("URA", "2200"), iraKonto = konto("IRA", "1200"), kupci = konto("Kupci", "1201");
     const QString drugi =
-        redakNaplata("INSERT INTO RadneOrganizacije (Naziv, Naziv1) VALUES ('Drugi', 'Drugi')");
+        redakAdministratora("INSERT INTO RadneOrganizacije (Naziv, Naziv1) VALUES ('Drugi', 'Drugi')");
     struct Stavka {
         const char* opis;
         QString roStavke, konto, datum;

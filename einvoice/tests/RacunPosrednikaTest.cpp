@@ -6,6 +6,7 @@
 #include "einvoice/Modul.h"
 #include "einvoice/exchange/ProvjeraKljucevaPosrednika.h"
 #include "einvoice/intermediaries/PosrednikTipovi.h"
+#include "einvoice/tests/RedakAdministratora.h"
 #include "framework/FormRegistry.h"
 #include "platform/ado/TADOConnection.h"
 #include "platform/rtl/SqlLiteral.h"
@@ -107,16 +108,18 @@ TEST_F(RacunPosrednikaTest, TheStartUpCheckAsksForMissingKeysAndNamesTheRefusedO
     const auto tajna = [](const char* t) {
         return rtl::QuotedStr(QString::fromLatin1(shell::SifrirajTekst(t)));
     };
-    c.Execute(
+    testsupport::connOwner().Execute(
         "DELETE FROM RadneOrganizacije WHERE Naziv LIKE 'Provjera %'; DELETE FROM PostavkeAPI WHERE Naziv "
         "LIKE 'Provjera %'");
     const QString ep =
-        c.ExecuteScalar("INSERT INTO PostavkeAPI (Naziv, ApiRootURL) VALUES ('Provjera ePoslovanje', " +
-                        rtl::QuotedStr(fake.root()) + ") RETURNING ID")
+        testsupport::connOwner()
+            .ExecuteScalar("INSERT INTO PostavkeAPI (Naziv, ApiRootURL) VALUES ('Provjera ePoslovanje', " +
+                           rtl::QuotedStr(fake.root()) + ") RETURNING ID")
             .toString();
     const QString drugi =
-        c.ExecuteScalar("INSERT INTO PostavkeAPI (Naziv, ApiRootURL) VALUES ('Provjera drugi', "
-                        "'https://moj-eracun.welmo.test/') RETURNING ID")
+        testsupport::connOwner()
+            .ExecuteScalar("INSERT INTO PostavkeAPI (Naziv, ApiRootURL) VALUES ('Provjera drugi', "
+                           "'https://moj-eracun.welmo.test/') RETURNING ID")
             .toString();
     struct Subjekt {
         const char* naziv;
@@ -132,7 +135,7 @@ TEST_F(RacunPosrednikaTest, TheStartUpCheckAsksForMissingKeysAndNamesTheRefusedO
         {"Provjera Zeta", 1, 1, ep, tajna("krivi")}, // inactive
     };
     for (const Subjekt& s : subjekti)
-        c.Execute(
+        testsupport::connOwner().Execute(
             QString(
                 "INSERT INTO RadneOrganizacije (Naziv, FiskalizacijaF2, Neaktivan, parametarAPI_eRacunID, "
                 "parametarKorisnik_eRacun, parametarLozinka_eRacun, parametarWebApiKey_eRacun, "
@@ -158,7 +161,7 @@ TEST_F(RacunPosrednikaTest, TheStartUpCheckAsksForMissingKeysAndNamesTheRefusedO
     const ProvjeraKljuceva prije = ProvjeriKljuceveERacuna(c, QDateTime(QDate(2026, 6, 1), QTime(8, 0)));
     EXPECT_TRUE(prije.nevazeci.isEmpty());
     EXPECT_TRUE(prije.servisi.isEmpty());
-    c.Execute(
+    testsupport::connOwner().Execute(
         "DELETE FROM RadneOrganizacije WHERE Naziv LIKE 'Provjera %'; DELETE FROM PostavkeAPI WHERE Naziv "
         "LIKE 'Provjera %'");
 }

@@ -6,6 +6,7 @@
 #include "einvoice/intermediaries/Posrednici.h"
 #include "einvoice/registers/FinancijskoUlazniERacuni.h"
 #include "einvoice/registers/UvozXMLERacuna.h"
+#include "einvoice/tests/RedakAdministratora.h"
 #include "framework/DialogSeam.h"
 #include "framework/ModalResult.h"
 #include "framework/TDBGrid.h"
@@ -50,11 +51,12 @@ protected:
     QMap<QString, QString> id; // BrojRacuna -> ID
 
     void SetUp() override {
+        pravaKnjigovodjeERacuna();
         testsupport::oslobodiJedinstvenePodatke(testsupport::connMain());
         dm = std::make_unique<shell::TdmMain>();
         dm->connMain.Open(testsupport::suiteParams());
-        ro = redakRegistra("INSERT INTO RadneOrganizacije (Naziv, Naziv1, PorezniBroj) VALUES "
-                           "('Kupac d.o.o.', 'Kupac d.o.o.', '12345678903')");
+        ro = redakAdministratora("INSERT INTO RadneOrganizacije (Naziv, Naziv1, PorezniBroj) VALUES "
+                                 "('Kupac d.o.o.', 'Kupac d.o.o.', '12345678903')");
         dm->qRadneOrganizacije.Close();
         dm->qRadneOrganizacije.Open();
         ASSERT_TRUE(dm->qRadneOrganizacije.Locate("ID", ro));
@@ -197,6 +199,9 @@ TEST_F(RegistarERacunaTest, AnInvoiceAlreadyInTheVatBooksIsFound) {
         bazaRegistra()
             .ExecuteScalar("SELECT Naziv1 FROM PoslovniPartneri WHERE ID = '" + partner + "'")
             .toString();
+    // The invoice booked in the craftsmen's ledger by its bookkeeper.
+    testsupport::dajPravoModula("Knjigovodstvo obrtnika", "Dodavanje");
+    testsupport::dajPravoModula("Knjigovodstvo obrtnika", "Izmjena");
     const QString z = redakRegistra("INSERT INTO ObrtniciZaglavlja (RadnaOrganizacijaID, Datum) VALUES ('" +
                                     ro + "', '2026-02-20')");
     const QString s = redakRegistra("INSERT INTO ObrtniciStavke (ZaglavljeID, PoslovniPartnerID) VALUES ('" +
@@ -255,10 +260,10 @@ TEST_F(RegistarERacunaTest, ApprovalAtTheIntermediaryMarksTheRowFromItsAnswer) {
     postavkePosrednika() = PostavkePosrednika();
     postavkePosrednika().caDatoteka = ep.server.caFile();
     postavkePosrednika().resolve = {ep.resolve()};
-    const QString api = redakRegistra(
+    const QString api = redakAdministratora(
         "INSERT INTO PostavkeAPI (Naziv, ApiRootURL, JsonPorukeIOdgovori) VALUES ('ePoslovanje " +
         QUuid::createUuid().toString() + "', '" + ep.root() + "', 0)");
-    bazaRegistra().Execute(
+    testsupport::connOwner().Execute(
         "UPDATE RadneOrganizacije SET parametarKorisnik_eRacun = 'korisnik', parametarLozinka_eRacun = " +
         rtl::QuotedStr(QString::fromLatin1(shell::SifrirajTekst("lozinka"))) +
         ", parametarWebApiKey_eRacun = " +

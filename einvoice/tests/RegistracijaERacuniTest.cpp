@@ -5,6 +5,7 @@
 #include "einvoice/exchange/RegistracijaERacuni.h"
 #include "einvoice/exchange/SlanjeERacuna.h"
 #include "einvoice/intermediaries/PosrednikTipovi.h"
+#include "einvoice/tests/RedakAdministratora.h"
 #include "framework/ModalResult.h"
 #include "platform/ado/TADOConnection.h"
 #include "shell/UslugeMreze.h"
@@ -44,17 +45,16 @@ protected:
     QJsonObject odgovor{{"error", false}, {"message", "Registrirano"}};
 
     void SetUp() override {
+        // Registering the entity with an intermediary is the work of the important master data.
+        testsupport::dajOpcePravo("VazniMaticniIFiskalniPodaci");
         testsupport::oslobodiJedinstvenePodatke(testsupport::connMain());
         dm = std::make_unique<shell::TdmMain>();
         dm->connMain.Open(testsupport::suiteParams());
         korijenDravikServisa() = "https://eracuni.dravik-test.hr/";
         fiksniTekstRegistracije() = "AbCdE";
-        bazaRegistracije().Execute("DELETE FROM PostavkeAPI WHERE ApiRootURL LIKE '%dravik-test.hr%'");
-        const QString posta =
-            bazaRegistracije()
-                .ExecuteScalar("INSERT INTO Poste (Broj, Naziv) VALUES ('21000', 'Split') RETURNING ID")
-                .toString();
-        ro = bazaRegistracije()
+        testsupport::connOwner().Execute("DELETE FROM PostavkeAPI WHERE ApiRootURL LIKE '%dravik-test.hr%'");
+        const QString posta = postaAdministratora("21000", "Split");
+        ro = testsupport::connOwner()
                  .ExecuteScalar("INSERT INTO RadneOrganizacije (Naziv, Naziv1, PorezniBroj, Adresa, PostaID, "
                                 "ImeKontaktOsobe, PrezimeKontaktOsobe) VALUES ('Obrt Ana', 'Obrt Ana', "
                                 "'12345678903', 'Riva 1', '" +

@@ -6,6 +6,7 @@
 #include "einvoice/exchange/RacunPosrednika.h"
 #include "einvoice/intermediaries/Posrednici.h"
 #include "einvoice/tests/OkruzenjeERacuna.h"
+#include "einvoice/tests/RedakAdministratora.h"
 #include "framework/ModalResult.h"
 #include "framework/TfrmPorukaOdabir.h"
 #include "platform/ado/TADOConnection.h"
@@ -68,26 +69,26 @@ protected:
         for (const char* naziv : {"Moj-eRacun", "ePoslovanje", "Dravik"})
             if (vrijednostSlanja(QStringLiteral("SELECT count(*) FROM PosredniciZaERacune WHERE Naziv = '%1'")
                                      .arg(naziv)) == "0")
-                bazaSlanja().Execute(
+                testsupport::connOwner().Execute(
                     QStringLiteral("INSERT INTO PosredniciZaERacune (Naziv) VALUES ('%1')").arg(naziv));
         const QString posrednik =
             vrijednostSlanja("SELECT ID FROM PosredniciZaERacune WHERE Naziv = 'Moj-eRacun'");
-        bazaSlanja().Execute("DELETE FROM eStatusi WHERE ePosrednikID = '" + posrednik + "'");
+        testsupport::connOwner().Execute("DELETE FROM eStatusi WHERE ePosrednikID = '" + posrednik + "'");
         statusPoslan =
-            noviRedakSlanja("INSERT INTO eStatusi (Oznaka, Naziv, eStatusOznakaPosrednika, ePosrednikID) "
-                            "VALUES ('P', 'Poslan', '3', '" +
-                            posrednik + "')");
-        bazaSlanja().Execute(
+            redakAdministratora("INSERT INTO eStatusi (Oznaka, Naziv, eStatusOznakaPosrednika, ePosrednikID) "
+                                "VALUES ('P', 'Poslan', '3', '" +
+                                posrednik + "')");
+        testsupport::connOwner().Execute(
             "INSERT INTO eStatusi (Oznaka, Naziv, eStatusOznakaPosrednika, ePosrednikID) VALUES "
             "('N', 'Neuspjelo slanje', '9', '" +
             posrednik + "')");
 
         const QString api =
-            noviRedakSlanja("INSERT INTO PostavkeAPI (Naziv, ApiRootURL, JsonPorukeIOdgovori) VALUES "
-                            "('Moj-eRačun " +
-                            QUuid::createUuid().toString() + "', '" + mer.root() + "', 0)");
-        const QString posta = noviRedakSlanja("INSERT INTO Poste (Broj, Naziv) VALUES ('10000', 'Zagreb')");
-        ro = noviRedakSlanja(
+            redakAdministratora("INSERT INTO PostavkeAPI (Naziv, ApiRootURL, JsonPorukeIOdgovori) VALUES "
+                                "('Moj-eRačun " +
+                                QUuid::createUuid().toString() + "', '" + mer.root() + "', 0)");
+        const QString posta = postaAdministratora("10000", "Zagreb");
+        ro = redakAdministratora(
             "INSERT INTO RadneOrganizacije (Naziv, Naziv1, PorezniBroj, Adresa, Adresa_KucniBroj, "
             "Mjesto, PostaID, USustavuPDVa, parametarKorisnik_eRacun, parametarLozinka_eRacun, "
             "parametarAPI_eRacunID, RacuniPozivNaBrojPrefiks, RacuniPozivNaBrojSufiks) VALUES ('Drvo i Kamen "
@@ -95,8 +96,8 @@ protected:
             oib + "', 'Ilica', '12', 'Zagreb', '" + posta + "', 1, 'korisnik', '" +
             QString::fromLatin1(shell::SifrirajTekst("lozinka")).replace("'", "''") + "', '" + api +
             "', 'HR00', '2026')");
-        bazaSlanja().Execute("INSERT INTO Racuni (RadnaOrganizacijaID, Broj, Glavni) VALUES ('" + ro +
-                             "', 'HR1210010051863000160', 1)");
+        testsupport::connOwner().Execute("INSERT INTO Racuni (RadnaOrganizacijaID, Broj, Glavni) VALUES ('" +
+                                         ro + "', 'HR1210010051863000160', 1)");
         partner = noviRedakSlanja(
             "INSERT INTO PoslovniPartneri (Naziv1, PorezniBroj, Adresa, Mjesto, PostaID) VALUES "
             "('Gradnja d.d.', '" +
@@ -108,7 +109,8 @@ protected:
         const QString dokument = noviRedakSlanja(
             "INSERT INTO FakturiranjeDokumenti (Naziv, FiskalnaOznakaBlagajne) VALUES ('Računi', '1')");
         const QString vrsta =
-            noviRedakSlanja("INSERT INTO eRacunVrsteDokumenata (Oznaka, CreditNote) VALUES ('380', 0)");
+            sifraAdministratora("eRacunVrsteDokumenata", "Oznaka = '380'",
+                                "INSERT INTO eRacunVrsteDokumenata (Oznaka, CreditNote) VALUES ('380', 0)");
         const QString proces = noviRedakSlanja(
             "INSERT INTO FakturiranjePoslovniProcesi (Oznaka, Naziv) VALUES ('P1', 'Isporuka')");
         const QString djelatnik =
@@ -291,8 +293,8 @@ TEST_F(SlanjeERacunaTest, WhatIsNotHandedOverGivesTheFiscalNumberBack) {
     otvorenBezBroja();
 
     // Missing intermediary settings stop the sending.
-    bazaSlanja().Execute("UPDATE RadneOrganizacije SET parametarKorisnik_eRacun = NULL WHERE ID = '" + ro +
-                         "'");
+    testsupport::connOwner().Execute(
+        "UPDATE RadneOrganizacije SET parametarKorisnik_eRacun = NULL WHERE ID = '" + ro + "'");
     dm->qRadneOrganizacije.Requery();
     dm->qRadneOrganizacije.Locate("ID", ro);
     EXPECT_TRUE(posalji("NE").contains("nedostaje naziv korisnika za eRačun"));

@@ -3,6 +3,7 @@
 // and hostile or foreign XML refused before anything is written.
 
 #include "einvoice/exchange/TeRacunFis2.h"
+#include "einvoice/tests/RedakAdministratora.h"
 #include "platform/ado/TADOConnection.h"
 #include "platform/ado/TADOQuery.h"
 #include "testsupport/TestDatabase.h"
@@ -84,7 +85,7 @@ protected:
         testsupport::oslobodiJedinstvenePodatke(vezaCitaca());
         static int n = 0;
         ro =
-            vezaCitaca()
+            testsupport::connOwner()
                 .ExecuteScalar(
                     QStringLiteral("INSERT INTO RadneOrganizacije (Naziv, Naziv1, PorezniBroj, USustavuPDVa) "
                                    "VALUES ('Citac %1 d.o.o.', 'Citac', '98765432106', 1) RETURNING ID")
@@ -200,7 +201,7 @@ TEST_F(TeRacunFis2Test, APlainEuropeanInvoiceAndItsUntaxedAndReverseChargeParts)
     EXPECT_FALSE(p.polja.contains("FinancijskoURA.Neoporezivo"));
 
     // An entity outside the VAT system gets no tax rows.
-    vezaCitaca().Execute("UPDATE RadneOrganizacije SET USustavuPDVa = 0 WHERE ID = '" + ro + "'");
+    testsupport::connOwner().Execute("UPDATE RadneOrganizacije SET USustavuPDVa = 0 WHERE ID = '" + ro + "'");
     p = procitaj(izGoldena("konacni-racun.xml"), "FinancijskoURA", ro);
     ASSERT_EQ(p.odgovor, "");
     EXPECT_FALSE(p.polja.contains("FinancijskoURA.Osnovica25"));

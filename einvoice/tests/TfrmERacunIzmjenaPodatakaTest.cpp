@@ -6,6 +6,7 @@
 #include "einvoice/exchange/TfrmERacunIzmjenaPodataka.h"
 #include "einvoice/Modul.h"
 #include "einvoice/exchange/SlanjeERacuna.h"
+#include "einvoice/tests/RedakAdministratora.h"
 #include "framework/FormRegistry.h"
 #include "framework/ModalResult.h"
 #include "platform/ado/TADOConnection.h"
@@ -85,8 +86,9 @@ protected:
     void SetUp() override {
         testsupport::oslobodiJedinstvenePodatke(c);
         dijalozi.allowUnscriptedNotices(true);
-        ro = redak("INSERT INTO RadneOrganizacije (Naziv, Naziv1, PorezniBroj) VALUES ('Prodaja d.o.o.', "
-                   "'Prodaja d.o.o.', '12345678903')");
+        ro = redakAdministratora(
+            "INSERT INTO RadneOrganizacije (Naziv, Naziv1, PorezniBroj) VALUES ('Prodaja d.o.o.', "
+            "'Prodaja d.o.o.', '12345678903')");
         partner = redak("INSERT INTO PoslovniPartneri (Naziv1, KontaktOsoba, EMail) VALUES "
                         "('Kupac d.d.', 'Marko Marić', 'marko@kupac.hr')");
         drugiPartner = redak("INSERT INTO PoslovniPartneri (Naziv1) VALUES ('Drugi kupac d.o.o.')");

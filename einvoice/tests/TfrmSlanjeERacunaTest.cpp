@@ -5,6 +5,7 @@
 
 #include "einvoice/exchange/TfrmSlanjeERacuna.h"
 #include "einvoice/intermediaries/Posrednici.h"
+#include "einvoice/tests/RedakAdministratora.h"
 #include "framework/ModalResult.h"
 #include "platform/ado/TADOConnection.h"
 #include "shell/dmMain.h"
@@ -84,8 +85,8 @@ protected:
         testsupport::oslobodiJedinstvenePodatke(testsupport::connMain());
         dm = std::make_unique<shell::TdmMain>();
         dm->connMain.Open(testsupport::suiteParams());
-        ro = redak("INSERT INTO RadneOrganizacije (Naziv, Naziv1, PorezniBroj) VALUES "
-                   "('Prodaja d.o.o.', 'Prodaja d.o.o.', '12345678903')");
+        ro = redakAdministratora("INSERT INTO RadneOrganizacije (Naziv, Naziv1, PorezniBroj) VALUES "
+                                 "('Prodaja d.o.o.', 'Prodaja d.o.o.', '12345678903')");
         dm->qRadneOrganizacije.Close();
         dm->qRadneOrganizacije.Open();
         ASSERT_TRUE(dm->qRadneOrganizacije.Locate("ID", ro));

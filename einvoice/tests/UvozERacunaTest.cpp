@@ -8,6 +8,7 @@
 #include "einvoice/tests/DokumentUvoza.h"
 #include "einvoice/tests/OkruzenjeERacuna.h"
 #include "einvoice/tests/PrimjeriERacuna.h"
+#include "einvoice/tests/RedakAdministratora.h"
 #include "einvoice/writer/PisacERacuna.h"
 #include "platform/ado/TADOConnection.h"
 #include "shell/dmMain.h"
@@ -31,6 +32,7 @@ protected:
     QTemporaryDir mapa;
 
     void SetUp() override {
+        pravaKnjigovodjeERacuna();
         OkruzenjeERacuna::SetUp();
         subjekt({{"ERacunPutanjaDoURA", "'" + mapa.path() + "'"},
                  {"ERacunPutanjaDoIRA", "'" + mapa.path() + "'"}});

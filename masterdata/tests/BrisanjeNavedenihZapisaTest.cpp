@@ -7,6 +7,7 @@
 #include "funkcije/GeneriranjeDokumenata.h"
 #include "masterdata/TfrmFakturiranjeRobaUsluge.h"
 #include "masterdata/TfrmMaticniPoslovniPartneri.h"
+#include "masterdata/tests/PravaMaticnihPodataka.h"
 #include "platform/ado/TADOConnection.h"
 #include "platform/ado/TADOQuery.h"
 #include "testsupport/NeutralneKuke.h"

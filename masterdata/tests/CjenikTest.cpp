@@ -6,6 +6,7 @@
 #include "masterdata/CijeneRobe.h"
 #include "masterdata/ProdajniCjenik.h"
 #include "masterdata/TfrmFakturiranjeCjenikPromjenaCijenaZbogPromjenePDVa.h"
+#include "masterdata/tests/PravaMaticnihPodataka.h"
 #include "platform/ado/TADOQuery.h"
 #include "testsupport/NeutralneKuke.h"
 #include "testsupport/ScriptedDialogs.h"
@@ -213,12 +214,23 @@ TEST_F(Cjenik, CopyOfAKunaListIntoAEuroListConvertsTheKunaItemsOnly) {
     c.Execute(
         "INSERT INTO ValuteTecajevi (Naziv, IskazOdDatuma, IskazDoDatuma, TecajValute, OperatorPretvaranja) "
         "VALUES ('TC tečaj', '2022-12-31', '2022-12-31', 7.5345, '/')");
-    const QString kn = idCjenik("INSERT INTO Valute (Naziv, TroslovnaOznaka) VALUES ('TC kuna', 'HRK')");
-    const QString eur = idCjenik("INSERT INTO Valute (Naziv, TroslovnaOznaka) VALUES ('TC euro', 'EUR')");
-    const QString stavkeKn =
-        idCjenik("INSERT INTO FakturiranjeValute (Naziv, TroslovnaOznaka) VALUES ('TC kn', 'HRK')");
-    const QString stavkeEur =
-        idCjenik("INSERT INTO FakturiranjeValute (Naziv, TroslovnaOznaka) VALUES ('TC eur', 'EUR')");
+    // The kuna and the euro: the shipped currencies where the database holds them.
+    const auto valuta = [&c](const char* tablica, const char* naziv, const char* oznaka) {
+        const QString postoji =
+            c.ExecuteScalar(QStringLiteral("SELECT ID FROM %1 WHERE TroslovnaOznaka = '%2' "
+                                           "LIMIT 1")
+                                .arg(QLatin1String(tablica), QLatin1String(oznaka)))
+                .toString();
+        return !postoji.isEmpty()
+                   ? postoji
+                   : idCjenik(QStringLiteral("INSERT INTO %1 (Naziv, TroslovnaOznaka) VALUES ('%2', "
+                                             "'%3')")
+                                  .arg(QLatin1String(tablica), QLatin1String(naziv), QLatin1String(oznaka)));
+    };
+    const QString kn = valuta("Valute", "TC kuna", "HRK");
+    const QString eur = valuta("Valute", "TC euro", "EUR");
+    const QString stavkeKn = valuta("FakturiranjeValute", "TC kn", "HRK");
+    const QString stavkeEur = valuta("FakturiranjeValute", "TC eur", "EUR");
     const QString gbp =
         idCjenik("INSERT INTO FakturiranjeValute (Naziv, TroslovnaOznaka) VALUES ('TC gbp', 'GBP')");
     c.Execute("UPDATE FakturiranjeProdajniCjenikZaglavlja SET ValutaID = '" + kn +

@@ -3,6 +3,7 @@
 // the court-register client against the fake register).
 #include "masterdata/ERacunRadneOrganizacije.h"
 #include "masterdata/SudskiRegistar.h"
+#include "masterdata/tests/PravaMaticnihPodataka.h"
 #include "net/ApiSudRegNovoThread.h"
 #include "platform/ado/TADOQuery.h"
 #include "platform/net/HttpClient.h"

@@ -6,6 +6,7 @@
 #include "framework/TDBNavigator.h"
 #include "framework/TfrmInheritZaglavljaStavke.h"
 #include "masterdata/Sifarnici.h"
+#include "masterdata/tests/PravaMaticnihPodataka.h"
 #include "net/ApiFitosanitarniInfSustavThread.h"
 #include "platform/ado/TADOQuery.h"
 #include "platform/net/HttpClient.h"

@@ -2,6 +2,7 @@
 // what it lets through, and twenty workstations creating the same rows at once.
 #include "framework/Upit.h"
 #include "masterdata/ProdajniCjenik.h"
+#include "masterdata/tests/PravaMaticnihPodataka.h"
 #include "platform/ado/EDatabaseError.h"
 #include "platform/ado/TADOConnection.h"
 #include "platform/rtl/SqlLiteral.h"

@@ -5,6 +5,7 @@
 #include "framework/ShellHooks.h"
 #include "framework/TDBNavigator.h"
 #include "masterdata/TfrmMaticniPoslovniPartneri.h"
+#include "masterdata/tests/PravaMaticnihPodataka.h"
 #include "platform/ado/TADOConnection.h"
 #include "platform/ado/TADOQuery.h"
 #include "testsupport/NeutralneKuke.h"

@@ -3,6 +3,7 @@
 #include "masterdata/FilterRegistra.h"
 #include "masterdata/ListaPoslovnihPartnera.h"
 #include "masterdata/PravilaPoslovnogPartnera.h"
+#include "masterdata/tests/PravaMaticnihPodataka.h"
 #include "platform/ado/TADOQuery.h"
 #include "platform/ado/TDataSet.h"
 #include "testsupport/SqlKratice.h"

@@ -2,6 +2,7 @@
 // read from a PKCS#12 file (made with the openssl tool, which also reads back what the
 // expected values are), the premises check and the working-hours confirmation.
 #include "masterdata/PravilaPoslovneJedinice.h"
+#include "masterdata/tests/PravaMaticnihPodataka.h"
 #include "platform/ado/TADOQuery.h"
 #include "testsupport/SqlKratice.h"
 #include "testsupport/TestDatabase.h"

@@ -2,6 +2,7 @@
 // (ISO-8859-2): the subject identifier of a search page, the label-and-cell reading of the
 // basic data page, and the whole lookup against the fake directory on loopback.
 #include "masterdata/PoslovniImenik.h"
+#include "masterdata/tests/PravaMaticnihPodataka.h"
 
 #include "platform/net/HttpClient.h"
 #include "testsupport/TestDatabase.h"

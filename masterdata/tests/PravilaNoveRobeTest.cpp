@@ -1,6 +1,7 @@
 // The quick add of goods: duplicates, the KPD and VAT checks, the proposed codes and the KPD
 // levels.
 #include "masterdata/PravilaNoveRobe.h"
+#include "masterdata/tests/PravaMaticnihPodataka.h"
 #include "shell/KlasifikacijaKPD.h"
 #include "testsupport/TestDatabase.h"
 

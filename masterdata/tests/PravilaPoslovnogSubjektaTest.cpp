@@ -1,5 +1,6 @@
 #include "masterdata/PravilaPoslovnogSubjekta.h"
 #include "masterdata/PravaKorisnika.h"
+#include "masterdata/tests/PravaMaticnihPodataka.h"
 #include "testsupport/ScriptedDialogs.h"
 #include "testsupport/SqlKratice.h"
 #include "testsupport/TestDatabase.h"

@@ -6,6 +6,7 @@
 #include "framework/Guard.h"
 #include "framework/ShellHooks.h"
 #include "masterdata/TfrmPoslovneJedinice.h"
+#include "masterdata/tests/PravaMaticnihPodataka.h"
 #include "platform/ado/TADOQuery.h"
 #include "shell/SettingsPassword.h"
 #include "testsupport/NeutralneKuke.h"

@@ -8,6 +8,7 @@
 #include "framework/EAbort.h"
 #include "framework/ShellHooks.h"
 #include "masterdata/Sifarnici.h"
+#include "masterdata/tests/PravaMaticnihPodataka.h"
 #include "platform/ado/TADOQuery.h"
 #include "platform/ado/TField.h"
 #include "shell/ConstantValues.h"

@@ -188,8 +188,12 @@ TEST_F(RadneOrganizacijeForm, ANewEntityIsShownWhatItsFirstInvoiceAndReceiptNeed
         QString::fromUtf8("\r\n- fiskalna oznaka blagajne vrste dokumenta \"Gotovinski "
                           "računi\"") +
         kVrsta;
-    const QString kpd = QString::fromUtf8("\r\n- uvezena KPD klasifikacija: Prodaja > Klasifikacija prema "
-                                          "djelatnostima, \"Uvoz iz datoteke...\"");
+    // Asked for only while the classification is not imported (a new installation ships it).
+    const QString kpd =
+        db().ExecuteScalar("SELECT count(*) FROM KPD").toInt() > 0
+            ? QString()
+            : QString::fromUtf8("\r\n- uvezena KPD klasifikacija: Prodaja > Klasifikacija prema "
+                                "djelatnostima, \"Uvoz iz datoteke...\"");
     const QString ocekivano =
         pocetak +
         QString::fromUtf8("\r\n- poslovna jedinica s označenom prodajom: Prodaja > Poslovne jedinice, polje "

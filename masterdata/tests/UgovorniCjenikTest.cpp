@@ -2,6 +2,7 @@
 // as in force, the copy of a list (kuna into euro) and of an agreement, and the initialisation of
 // a list from the one in force. Expected prices are worked by hand.
 #include "masterdata/UgovorniCjenik.h"
+#include "masterdata/tests/PravaMaticnihPodataka.h"
 #include "platform/ado/TADOQuery.h"
 #include "testsupport/NeutralneKuke.h"
 #include "testsupport/SqlKratice.h"
@@ -57,10 +58,8 @@ protected:
 
     void SetUp() override {
         testsupport::oslobodiJedinstvenePodatke(testsupport::connMain());
-        db().Execute(
-            "DELETE FROM FakturiranjeUgovorniCjenikZaglavlja; DELETE FROM "
-            "FakturiranjeUgovorniRabatiZaglavlja; DELETE FROM ValuteTecajevi; DELETE FROM Valute; DELETE "
-            "FROM FakturiranjeValute");
+        db().Execute("DELETE FROM FakturiranjeUgovorniCjenikZaglavlja; DELETE FROM "
+                     "FakturiranjeUgovorniRabatiZaglavlja; DELETE FROM ValuteTecajevi");
         ro = idUgovora("INSERT INTO RadneOrganizacije (Naziv) VALUES ('Trgovina d.o.o.')");
         pj = idUgovora(
             "INSERT INTO FakturiranjePoslovneJedinice (RadnaOrganizacijaID, Naziv, Oznaka) VALUES ('" + ro +
@@ -70,18 +69,29 @@ protected:
             "', 'Maloprodaja', 'MP')");
         kupac = idUgovora("INSERT INTO PoslovniPartneri (Naziv1) VALUES ('Alfa d.o.o.')");
         kupac2 = idUgovora("INSERT INTO PoslovniPartneri (Naziv1) VALUES ('Beta d.d.')");
-        kn = idUgovora("INSERT INTO Valute (Naziv, TroslovnaOznaka) VALUES ('Kuna', 'HRK')");
-        eur = idUgovora("INSERT INTO Valute (Naziv, TroslovnaOznaka) VALUES ('Euro', 'EUR')");
+        // The currencies: the shipped ones where the database holds them; the rates are this table's.
+        const auto valuta = [](const char* tablica, const char* naziv, const char* oznaka) {
+            const QString postoji =
+                db().ExecuteScalar(QStringLiteral("SELECT ID FROM %1 WHERE TroslovnaOznaka = '%2' LIMIT 1")
+                                       .arg(QLatin1String(tablica), QLatin1String(oznaka)))
+                    .toString();
+            return !postoji.isEmpty()
+                       ? postoji
+                       : idUgovora(
+                             QStringLiteral("INSERT INTO %1 (Naziv, TroslovnaOznaka) VALUES ('%2', '%3')")
+                                 .arg(QLatin1String(tablica), QString::fromUtf8(naziv),
+                                      QLatin1String(oznaka)));
+        };
+        kn = valuta("Valute", "Kuna", "HRK");
+        eur = valuta("Valute", "Euro", "EUR");
         db().Execute(
             "INSERT INTO ValuteTecajevi (ValutaID, OdDatuma, DoDatuma, IskazOdDatuma, IskazDoDatuma, "
             "TecajValute, OperatorPretvaranja) VALUES ('" +
             kn + "', '1994-05-30', '2022-12-31', '2022-12-31', '2022-12-31', 7.5345, '/'), ('" + eur +
             "', '2023-01-01', '2099-12-31', NULL, NULL, NULL, NULL)");
-        stavkeKn = idUgovora("INSERT INTO FakturiranjeValute (Naziv, TroslovnaOznaka) VALUES ('kn', 'HRK')");
-        stavkeEur =
-            idUgovora("INSERT INTO FakturiranjeValute (Naziv, TroslovnaOznaka) VALUES ('eur', 'EUR')");
-        stavkeGbp =
-            idUgovora("INSERT INTO FakturiranjeValute (Naziv, TroslovnaOznaka) VALUES ('gbp', 'GBP')");
+        stavkeKn = valuta("FakturiranjeValute", "kn", "HRK");
+        stavkeEur = valuta("FakturiranjeValute", "eur", "EUR");
+        stavkeGbp = valuta("FakturiranjeValute", "gbp", "GBP");
         const QString pdv =
             idUgovora("INSERT INTO PoreziNaDodanuVrijednostZaglavlja (Oznaka, Naziv) VALUES ('UC', 'PDV')");
         db().Execute("INSERT INTO PoreziNaDodanuVrijednostStavke (ZaglavljeID, OdDatuma, Stopa) VALUES ('" +

@@ -262,6 +262,8 @@ TEST_F(Login, NewDatabaseGetsItsInitialDataBeforeTheEntityChoiceAndGoesOn) {
     // the file beside the program, so the entity chooser and its register already have the
     // code lists, and the run goes on without a restart.
     const testsupport::BezZadanihPrava novaBaza;
+    // Where the suite's database holds a first run's data, the rights rows it left go.
+    testsupport::connOwner().Execute("DELETE FROM PravaModuli; DELETE FROM Prava");
     const QString beside = QCoreApplication::applicationDirPath() + "/constantvalues.ini";
     QFile::remove(beside);
     ASSERT_TRUE(QFile::copy(qEnvironmentVariable("WELMO_SOURCE_DIR") + "/shell/constantvalues.ini", beside));
@@ -348,6 +350,8 @@ TEST_F(Login, TheOwnersFirstStartHoldsTheModulesWritesByTheirRights) {
                 QString("SELECT has_table_privilege('welmo_program', '%1', 'UPDATE')::text").arg(tablica))
             .toString();
     };
+    // Before the first start program users write every table, as the set-up leaves them.
+    testsupport::otvoriPisanjeProgramskimKorisnicima();
     ASSERT_EQ(pise("kontniplan"), "true");
     Program novi({ini.sw(), "/login", testsupport::kOwnerName, testsupport::kOwnerPassword});
     dialogs.onDialog([&](QDialog& d) {

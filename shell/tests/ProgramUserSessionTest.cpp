@@ -18,7 +18,7 @@ TEST(ProgramUserSession, LoadsTheSettingsWithoutTheCredentials) {
         "parametarWebApiKey_eRacun = 'tajna-2', parametarKorisnik_eRacun = 'racuni'");
     testsupport::connOwner().Execute("UPDATE PostavkeOpce SET EMail_Pass = 'tajna-3', EMail_User = 'posta'");
     postavke(uid, ro, "");
-    pravoModula(uid, modul("Blagajna", "BLA", 1), true, false);
+    pravoModula(uid, modul("Glavna blagajna", "Blagajna", 10), true, false);
 
     Postavke ini;
     Program run{{ini.sw()}};

@@ -45,6 +45,16 @@ protected:
         return path;
     }
 
+    // The till printer of that index with its drawer's code, as the POS printers' window keeps it:
+    // the shipped printer's row where the database holds one.
+    static void pisacLadice(ado::TADOConnection& conn, int oznaka, const QString& naziv, const QString& kod) {
+        const QString o = QString::number(oznaka), k = kod.isEmpty() ? QString("NULL") : "'" + kod + "'";
+        conn.Execute("UPDATE POSPrinteri SET Naziv = '" + naziv + "', EscKodLadice = " + k +
+                     " WHERE Oznaka = " + o);
+        conn.Execute("INSERT INTO POSPrinteri (Oznaka, Naziv, EscKodLadice) SELECT " + o + ", '" + naziv +
+                     "', " + k + " WHERE NOT EXISTS (SELECT 1 FROM POSPrinteri WHERE Oznaka = " + o + ")");
+    }
+
     testsupport::FakeRawPrinter printer;
     QTemporaryDir dir;
 };
@@ -225,9 +235,8 @@ TEST_F(RawPrintTest, QrTestPageAndCashDrawer) {
     EXPECT_EQ(stranica.readAll(), jobs[0]);
 
     auto& conn = testsupport::connMain();
-    conn.Execute(
-        "INSERT INTO POSPrinteri (Oznaka, Naziv, EscKodLadice) VALUES (1, 'Blagajna', '#LadicaEpson#'), "
-        "(2, 'Bez ladice', NULL)");
+    pisacLadice(conn, 1, "Blagajna", "#LadicaEpson#");
+    pisacLadice(conn, 2, "Bez ladice", {});
     const QString ladica = dir.filePath("Ladica_admin.txt");
     auto prevedi = [](const QString& kod) {
         return kod == "#LadicaEpson#" ? QByteArray("\x1bp\x00\x19\xfa", 5) : QByteArray();
@@ -243,8 +252,7 @@ TEST_F(RawPrintTest, QrTestPageAndCashDrawer) {
 
 TEST_F(RawPrintTest, ADrawerFileTheDiskRefusesIsAnErrorAndNothingIsPrinted) {
     auto& conn = testsupport::connMain();
-    conn.Execute(
-        "INSERT INTO POSPrinteri (Oznaka, Naziv, EscKodLadice) VALUES (1, 'Blagajna', '#LadicaEpson#')");
+    pisacLadice(conn, 1, "Blagajna", "#LadicaEpson#");
     // The drawer's file leads to a device that is always full: the opening and the buffered write
     // succeed, the code is refused only when it reaches the disk.
     const QString ladica = dir.filePath("Ladica_admin.txt");

@@ -57,21 +57,30 @@ inline int korisnik(const QString& ime, const QString& lozinka) {
     return db().ExecuteScalar("SELECT uid FROM sysusers WHERE name = " + sql(ime)).toInt();
 }
 
-// The braced upper-case ID text of a new row.
-inline QString noviId(const QString& insertReturningId) {
-    return db()
+// The braced upper-case ID text of a new row, written over the given connection.
+inline QString noviId(const QString& insertReturningId, ado::TADOConnection& veza = db()) {
+    return veza
         .ExecuteScalar("WITH n AS (" + insertReturningId + ") SELECT '{' || upper(ID::text) || '}' FROM n")
         .toString();
 }
 
-inline QString oblik(const QString& naziv) {
-    const QVariant postoji = db().ExecuteScalar(
-        "SELECT '{' || upper(ID::text) || '}' FROM ObliciRadnihOrganizacija WHERE Naziv = " + sql(naziv));
-    if (!postoji.isNull())
-        return postoji.toString();
-    return noviId("INSERT INTO ObliciRadnihOrganizacija (Naziv) VALUES (" + sql(naziv) + ") RETURNING ID");
+// The braced upper-case ID text of the row a query finds, empty when none.
+inline QString nadjeniId(const QString& tablica, const QString& naziv) {
+    const QVariant postoji = db().ExecuteScalar("SELECT '{' || upper(ID::text) || '}' FROM " + tablica +
+                                                " WHERE Naziv = " + sql(naziv));
+    return postoji.isNull() ? QString() : postoji.toString();
 }
 
+// The legal form of that name: the shipped row, else one the administrator adds.
+inline QString oblik(const QString& naziv) {
+    const QString postoji = nadjeniId("ObliciRadnihOrganizacija", naziv);
+    if (!postoji.isEmpty())
+        return postoji;
+    return noviId("INSERT INTO ObliciRadnihOrganizacija (Naziv) VALUES (" + sql(naziv) + ") RETURNING ID",
+                  testsupport::connOwner());
+}
+
+// A business entity as the administrator enters it.
 inline QString subjekt(const QString& naziv, const QString& oblikNaziv = "Poduzeće", bool pravna = true,
                        bool neaktivan = false) {
     return noviId(
@@ -80,14 +89,21 @@ inline QString subjekt(const QString& naziv, const QString& oblikNaziv = "Poduze
             .arg(sql(naziv), sql(naziv + " d.o.o."),
                  oblikNaziv.isEmpty() ? QString("NULL") : sql(oblik(oblikNaziv)))
             .arg(pravna ? 1 : 0)
-            .arg(neaktivan ? 1 : 0));
+            .arg(neaktivan ? 1 : 0),
+        testsupport::connOwner());
 }
 
+// The program's module of that name: the shipped row where the database holds the initial data,
+// else the row the administrator adds.
 inline QString modul(const QString& naziv, const QString& kratki, int redni) {
+    const QString postoji = nadjeniId("Moduli", naziv);
+    if (!postoji.isEmpty())
+        return postoji;
     return noviId(
         QString("INSERT INTO Moduli (Naziv, KratkiNaziv, RedniBroj) VALUES (%1, %2, %3) RETURNING ID")
             .arg(sql(naziv), sql(kratki))
-            .arg(redni));
+            .arg(redni),
+        testsupport::connOwner());
 }
 
 // The user's settings row as the users screen makes it (the administrator's work).
@@ -108,6 +124,8 @@ inline void pravoModula(int uid, const QString& modulId, bool pristup, bool izmj
             .arg(sql(modulId))
             .arg(pristup ? 1 : 0)
             .arg(izmjena ? 1 : 0));
+    // A program user's group roles of the module follow his rights, as the rights routine keeps them.
+    testsupport::vlasnikVeze(db()).Execute(QString("SELECT UskladiUlogeKorisnika(%1, NULL)").arg(uid));
 }
 
 // A settings file in a folder of its own; the command line names it with "/INI datoteka=".

@@ -74,7 +74,9 @@ protected:
         pravoModula(s.marko, s.prodaja, true, false);
         pravoModula(s.marko, s.financijsko, true, true);
         postavke(s.petra, QString(), s.prodaja + s.skladisno);
-        testsupport::vlasnikVeze(db()).Execute("INSERT INTO Prava (UserID) VALUES (1)");
+        // The administrator's rights row (the initial data's, where the database holds it).
+        testsupport::vlasnikVeze(db()).Execute(
+            "INSERT INTO Prava (UserID) SELECT 1 WHERE NOT EXISTS (SELECT 1 FROM Prava WHERE UserID = 1)");
     }
     void SetUp() override { testsupport::vlasnikVeze(db()).Execute("DELETE FROM PregledAktivnosti"); }
     testsupport::ScriptedDialogs dialogs;
@@ -407,7 +409,8 @@ TEST_F(Startup, AuthorizationByAnotherUser) {
 
 TEST_F(Startup, StatusBarPeriodAndClosing) {
     Postavke ini;
-    db().Execute(
+    // Marko's settings rows, as the administrator writes them for him.
+    testsupport::vlasnikVeze(db()).Execute(
         QString("INSERT INTO BlagajnaPostavke (UserID, Godina) VALUES (%1, 2026)").arg(seed().marko));
     Program run({ini.sw(), "/login", seed().markoIme, "Marko-1"});
     run.main->FormShow();
@@ -447,10 +450,12 @@ TEST_F(Startup, StatusBarPeriodAndClosing) {
 
 TEST_F(Startup, PostingYearSwitch) {
     Postavke ini;
-    db().Execute(QString("INSERT INTO FinancijskoPostavke (UserID, KnjizenjeGodina) VALUES (%1, 2025)")
-                     .arg(seed().marko));
-    db().Execute(QString("DELETE FROM BlagajnaPostavke WHERE UserID = %1").arg(seed().marko));
-    db().Execute(
+    testsupport::vlasnikVeze(db()).Execute(
+        QString("INSERT INTO FinancijskoPostavke (UserID, KnjizenjeGodina) VALUES (%1, 2025)")
+            .arg(seed().marko));
+    testsupport::vlasnikVeze(db()).Execute(
+        QString("DELETE FROM BlagajnaPostavke WHERE UserID = %1").arg(seed().marko));
+    testsupport::vlasnikVeze(db()).Execute(
         QString("INSERT INTO BlagajnaPostavke (UserID, Godina) VALUES (%1, 2025)").arg(seed().marko));
     auto stanje = [] {
         return db()
@@ -618,7 +623,7 @@ TEST_F(Startup, TheProductWebServiceIsCheckedThenReportedToAndTheLastStepsRun) {
             nijeAktivan = nijeAktivan || d.text.contains("Web servis trenutno nije aktivan");
         EXPECT_EQ(nijeAktivan, postavljen && connected.isEmpty());
     }
-    db().Execute("DELETE FROM PostavkeAPI WHERE Naziv = 'welmoapi'");
+    testsupport::vlasnikVeze(db()).Execute("DELETE FROM PostavkeAPI WHERE Naziv = 'welmoapi'");
 }
 
 TEST_F(Startup, AFailedSettingsLoadOffersTheProgramUpdate) {

@@ -91,17 +91,22 @@ protected:
         Seed& s = seed();
         s.alfa = subjekt("Alfa");
         s.beta = subjekt("Beta");
-        db().Execute("UPDATE RadneOrganizacije SET PorezniBroj = '12345678903' WHERE Naziv = 'Alfa'");
-        db().Execute("UPDATE RadneOrganizacije SET PorezniBroj = '98765432106' WHERE Naziv = 'Beta'");
+        testsupport::vlasnikVeze(db()).Execute(
+            "UPDATE RadneOrganizacije SET PorezniBroj = '12345678903' WHERE Naziv = 'Alfa'");
+        testsupport::vlasnikVeze(db()).Execute(
+            "UPDATE RadneOrganizacije SET PorezniBroj = '98765432106' WHERE Naziv = 'Beta'");
         const int uid = korisnik(s.ime, "Ana-1");
         postavke(uid, s.alfa, QString());
-        testsupport::vlasnikVeze(db()).Execute("INSERT INTO Prava (UserID) VALUES (1)");
+        // The administrator's rights row (the initial data's, where the database holds it).
+        testsupport::vlasnikVeze(db()).Execute(
+            "INSERT INTO Prava (UserID) SELECT 1 WHERE NOT EXISTS (SELECT 1 FROM Prava WHERE UserID = 1)");
         // The fiscal service settings of the installation, which each session loads.
         ASSERT_EQ(db().ExecuteScalar("SELECT count(*) FROM PostavkeOpce").toInt(), 1);
-        db().Execute("UPDATE PostavkeOpce SET FisSOAP_URL = 'https://cis.example.hr/FiskalizacijaService',"
-                     " FisSOAP_Port = 8449, FisSOAP_Timeout = 7000, FisSOAP_URL_Test = "
-                     "'https://cistest.example.hr/FiskalizacijaServiceTest', FisSOAP_Port_Test = 8449,"
-                     " FisTimeoutStatusa = 9000");
+        testsupport::vlasnikVeze(db()).Execute(
+            "UPDATE PostavkeOpce SET FisSOAP_URL = 'https://cis.example.hr/FiskalizacijaService',"
+            " FisSOAP_Port = 8449, FisSOAP_Timeout = 7000, FisSOAP_URL_Test = "
+            "'https://cistest.example.hr/FiskalizacijaServiceTest', FisSOAP_Port_Test = 8449,"
+            " FisTimeoutStatusa = 9000");
         // The report folder beside the program, as an installation has it.
         QDir().mkpath(QCoreApplication::applicationDirPath() + "/izvjestaji");
     }
@@ -328,8 +333,9 @@ TEST_F(Composition, TheSessionReadsTheRawPrintersOfTheSettingsFile) {
 
 TEST_F(Composition, ChangeOfEntityWarnsOfItsUnfiscalizedReceipts) {
     // Beta has one till receipt with its protective code and no JIR.
-    db().Execute("UPDATE RadneOrganizacije SET DatumPrimjeneFiskalizacije = '2020-01-01' WHERE ID = '" +
-                 seed().beta + "'");
+    testsupport::vlasnikVeze(db()).Execute(
+        "UPDATE RadneOrganizacije SET DatumPrimjeneFiskalizacije = '2020-01-01' WHERE ID = '" + seed().beta +
+        "'");
     const QString pj =
         db().ExecuteScalar("INSERT INTO FakturiranjePoslovneJedinice (RadnaOrganizacijaID, Naziv,"
                            " FiskalnaOznakaPJ) VALUES ('" +
@@ -574,9 +580,10 @@ TEST_F(Composition, TheAdministrationActionsAreWired) {
 // entity and as the default entity at start-up; every answer is in the program log.
 TEST_F(Composition, AnEntityWithItsOwnPasswordOpensOnlyWithIt) {
     auto lozinkaSubjekta = [](const QString& id, const QString& lozinka) {
-        db().Execute("UPDATE RadneOrganizacije SET IdentifikacijaZaPristupPoslovnomSubjektu = " +
-                     (lozinka.isEmpty() ? QString("NULL") : sql(shell::sakrijLozinkuZaPostavke(lozinka))) +
-                     " WHERE ID = " + sql(id));
+        testsupport::vlasnikVeze(db()).Execute(
+            "UPDATE RadneOrganizacije SET IdentifikacijaZaPristupPoslovnomSubjektu = " +
+            (lozinka.isEmpty() ? QString("NULL") : sql(shell::sakrijLozinkuZaPostavke(lozinka))) +
+            " WHERE ID = " + sql(id));
     };
     auto upisi = [this](const QString& tekst) {
         dialogs.onDialog([tekst](QDialog& d) {
@@ -646,14 +653,14 @@ TEST_F(Composition, AnEntityWithItsOwnPasswordOpensOnlyWithIt) {
 // changes documents of that unit only.
 TEST_F(Composition, DocumentSavesRunTheTriggerTestAndTheRemoteUnitRule) {
     framework::DokumentServisi& d = framework::dokumentServisi();
-    db().Execute("UPDATE PostavkeOpce SET ProvjeravajTrigere = 1");
+    testsupport::vlasnikVeze(db()).Execute("UPDATE PostavkeOpce SET ProvjeravajTrigere = 1");
     EXPECT_NO_THROW(d.ProvjeriOkidanjeTrigera());
     testsupport::vlasnikVeze(db()).Execute("ALTER TABLE PostavkeOpce DISABLE TRIGGER USER");
     dialogs.answer(QMessageBox::Ok,
                    QString::fromUtf8("Okidanje trigera je iz nepoznatih razloga onemogućeno."));
     EXPECT_THROW(d.ProvjeriOkidanjeTrigera(), ado::EAbort);
     testsupport::vlasnikVeze(db()).Execute("ALTER TABLE PostavkeOpce ENABLE TRIGGER USER");
-    db().Execute("UPDATE PostavkeOpce SET ProvjeravajTrigere = 0");
+    testsupport::vlasnikVeze(db()).Execute("UPDATE PostavkeOpce SET ProvjeravajTrigere = 0");
 
     const QString pjA =
         db().ExecuteScalar("INSERT INTO FakturiranjePoslovneJedinice (RadnaOrganizacijaID, Naziv)"
@@ -722,12 +729,12 @@ TEST_F(Composition, PrinterMarginsReachTheViewerInInchesFromTheirOwnTable) {
 // The web-shop timers follow the web API settings of the entity that is open, while the
 // settings file switches the web API on.
 TEST_F(Composition, TheWebShopTimersFollowTheOpenEntitysWebApiSettings) {
-    db().Execute(
+    testsupport::vlasnikVeze(db()).Execute(
         "INSERT INTO WebAPI (RadnaOrganizacijaID, WebApiAccessCode, WebApiUserCode, WebApiURLImport, "
         "WebApiAutoImportRobe, WebApiAutoImportRobeIntervalSec, WebApiAutoExportNarudzbe, "
         "WebApiAutoExportNarudzbeIntervalSec) VALUES (" +
         sql(seed().alfa) + ", 'pristup', 'korisnik', 'https://trgovina.example.hr/api', 1, 120, 0, 60)");
-    const auto vrati = qScopeGuard([] { db().Execute("DELETE FROM WebAPI"); });
+    const auto vrati = qScopeGuard([] { testsupport::vlasnikVeze(db()).Execute("DELETE FROM WebAPI"); });
     shell::TfrmMain& glavni = sesija->glavniProzor();
     // Without the settings file's switch nothing runs.
     EXPECT_FALSE(glavni.timerWebApiImportNaWeb->isActive());
@@ -765,7 +772,7 @@ TEST_F(Composition, TheWebShopTimersFollowTheOpenEntitysWebApiSettings) {
 // that they be saved first and the timer keeps running; the next tick after the save stops it and
 // says the automatic download is not there yet.
 TEST_F(Composition, TheOrderTimerAsksForTheSettingsToBeSavedThenStops) {
-    db().Execute(
+    testsupport::vlasnikVeze(db()).Execute(
         "INSERT INTO WebAPI (RadnaOrganizacijaID, WebApiAccessCode, WebApiUserCode, WebApiURLImport, "
         "WebApiAutoImportRobe, WebApiAutoImportRobeIntervalSec, WebApiAutoExportNarudzbe, "
         "WebApiAutoExportNarudzbeIntervalSec) VALUES (" +
@@ -778,7 +785,7 @@ TEST_F(Composition, TheOrderTimerAsksForTheSettingsToBeSavedThenStops) {
     testsupport::vlasnikVeze(db()).Execute(
         "UPDATE Prava SET VazniMaticniIFiskalniPodaci = 1 WHERE UserID = " + ana);
     const auto vrati = qScopeGuard([ana] {
-        db().Execute("DELETE FROM WebAPI");
+        testsupport::vlasnikVeze(db()).Execute("DELETE FROM WebAPI");
         testsupport::vlasnikVeze(db()).Execute(
             "UPDATE Prava SET VazniMaticniIFiskalniPodaci = 0 WHERE UserID = " + ana);
     });
@@ -818,7 +825,7 @@ TEST_F(Composition, TheOrderTimerAsksForTheSettingsToBeSavedThenStops) {
 // While the main window sends the goods by itself, the transfer form's three buttons start
 // nothing: the two uploads list the switch among their reasons, the delete says so in its own words.
 TEST_F(Composition, TheTransferFormsButtonsWaitWhileTheGoodsGoByThemselves) {
-    db().Execute(
+    testsupport::vlasnikVeze(db()).Execute(
         "INSERT INTO WebAPI (RadnaOrganizacijaID, WebApiAccessCode, WebApiUserCode, WebApiURLImport, "
         "webApiVrstaMarker, WebApiAutoImportRobe, WebApiAutoImportRobeIntervalSec) VALUES (" +
         sql(seed().alfa) + ", 'pristup', 'korisnik', 'https://trgovina.example.hr/api', 1, 1, 120)");
@@ -833,7 +840,7 @@ TEST_F(Composition, TheTransferFormsButtonsWaitWhileTheGoodsGoByThemselves) {
     };
     pravo(true);
     const auto vrati = qScopeGuard([&pravo] {
-        db().Execute("DELETE FROM WebAPI");
+        testsupport::vlasnikVeze(db()).Execute("DELETE FROM WebAPI");
         pravo(false);
     });
     Postavke sWebApijem({{"WebAPI/Aktivan", "1"}});

@@ -31,6 +31,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <tuple>
 
 using namespace shelltest;
 using Fake = testsupport::FakeFiscalService;
@@ -60,39 +61,68 @@ protected:
     void SetUp() override {
         const auto& pki = testsupport::FiscalTestPki::get();
         ime = uloga("fiskalna");
-        testsupport::vlasnikVeze(db()).Execute(
-            "DELETE FROM FakturiranjeStavke; DELETE FROM FakturiranjeZaglavlja; DELETE FROM "
-            "FakturiranjeNamjene; DELETE FROM StatusiKnjizenja");
-        db().Execute("INSERT INTO StatusiKnjizenja (Oznaka, Naziv) VALUES ('Z', 'Zaključen dokument')");
+        ado::TADOConnection& vlasnik = testsupport::vlasnikVeze(db());
+        vlasnik.Execute("DELETE FROM FakturiranjeStavke; DELETE FROM FakturiranjeZaglavlja");
+        // The code lists a new installation ships, added by the administrator where the database
+        // has none: the closed document's status, the cash invoices' class and kind, the purposes
+        // of the lines and VAT at 25 %.
+        const auto sifra = [&vlasnik](const QString& tablica, const QString& uvjet, const QString& insert) {
+            const QString postoji =
+                vlasnik.ExecuteScalar("SELECT ID FROM " + tablica + " WHERE " + uvjet + " LIMIT 1")
+                    .toString();
+            return !postoji.isEmpty() ? postoji : vlasnik.ExecuteScalar(insert + " RETURNING ID").toString();
+        };
+        sifra("StatusiKnjizenja", "Oznaka = 'Z'",
+              "INSERT INTO StatusiKnjizenja (Oznaka, Naziv) VALUES ('Z', 'Zaključen dokument')");
         ro = subjekt("Fisk");
-        db().Execute("UPDATE RadneOrganizacije SET PorezniBroj = " + lit(pki.clientOib) +
-                     ", DatumPrimjeneFiskalizacije = '2020-01-01', USustavuPDVa = 1, "
-                     "ProdajaRokPlacanjaDana = '15', RobnoNeProvjeravajOdlazakRobeUMinus = 1 WHERE ID = " +
-                     lit(ro));
+        testsupport::vlasnikVeze(db()).Execute(
+            "UPDATE RadneOrganizacije SET PorezniBroj = " + lit(pki.clientOib) +
+            ", DatumPrimjeneFiskalizacije = '2020-01-01', USustavuPDVa = 1, "
+            "ProdajaRokPlacanjaDana = '15', RobnoNeProvjeravajOdlazakRobeUMinus = 1 WHERE ID = " +
+            lit(ro));
         pj = noviId("INSERT INTO FakturiranjePoslovneJedinice (RadnaOrganizacijaID, Naziv, Oznaka, Prodaja, "
                     "FiskalnaOznakaPJ, FisOznakaSlijednosti, FisDatumVrijemeSlanja, "
                     "FisDatumVrijemePrijaveNovogRadnogVremena, FisPutanjaZahtjevXML, FisPutanjaOdgovorXML) "
                     "VALUES (" +
                     lit(ro) + ", 'Dućan', 'D', 1, 'PJ1', 'P', now(), now(), " +
                     lit(dir.filePath("zahtjevi")) + ", " + lit(dir.filePath("odgovori")) + ") RETURNING ID");
-        db().Execute("UPDATE RadneOrganizacije SET ProdajaDefaultPoslovnaJedinicaID = " + lit(pj) +
-                     " WHERE ID = " + lit(ro));
-        const QString klasa = noviId(
-            "INSERT INTO FakturiranjeKlaseDokumenata (Naziv) VALUES ('Gotovinski računi') RETURNING ID");
-        db().Execute("INSERT INTO FakturiranjeDokumenti (Naziv, KlasaID, Izlazni, FiskalnaOznakaBlagajne) "
-                     "VALUES ('Računi krajnja potrošnja', " +
-                     lit(klasa) + ", 1, '7')");
+        testsupport::vlasnikVeze(db()).Execute(
+            "UPDATE RadneOrganizacije SET ProdajaDefaultPoslovnaJedinicaID = " + lit(pj) +
+            " WHERE ID = " + lit(ro));
+        const QString klasa =
+            sifra("FakturiranjeKlaseDokumenata", "Naziv = 'Gotovinski računi'",
+                  "INSERT INTO FakturiranjeKlaseDokumenata (Naziv) VALUES ('Gotovinski računi')");
+        const QString vrsta =
+            sifra("FakturiranjeDokumenti", "Naziv = 'Računi krajnja potrošnja'",
+                  "INSERT INTO FakturiranjeDokumenti (Naziv) VALUES ('Računi krajnja potrošnja')");
+        // The kind's till mark, as the administrator sets it in the kinds' window.
+        vlasnik.Execute("UPDATE FakturiranjeDokumenti SET KlasaID = " + lit(klasa) +
+                        ", Izlazni = 1, FiskalnaOznakaBlagajne = '7' WHERE ID = " + lit(vrsta));
         djelatnik =
             noviId("INSERT INTO FakturiranjeDjelatnici (RadnaOrganizacijaID, Ime, Naziv, Identifikator, "
                    "OIB, Oznaka) VALUES (" +
                    lit(ro) + ", 'Ana', 'Ana', '7', '12345678903', 'AN') RETURNING ID");
-        db().Execute("INSERT INTO FakturiranjeNamjene (Naziv, Oporezivo, PorezUCijeni) VALUES "
-                     "('Neoporezivo', 0, 0), ('Porez je u cijeni', 1, 1), ('Porez nije u cijeni', 1, 0)");
+        for (const auto& [naziv, oporezivo, uCijeni] :
+             {std::tuple{"Neoporezivo", 0, 0}, std::tuple{"Porez je u cijeni", 1, 1},
+              std::tuple{"Porez nije u cijeni", 1, 0}})
+            sifra(
+                "FakturiranjeNamjene",
+                QString("Oporezivo = %1 AND PorezUCijeni = %2").arg(oporezivo).arg(uCijeni),
+                QString(
+                    "INSERT INTO FakturiranjeNamjene (Naziv, Oporezivo, PorezUCijeni) VALUES ('%1', %2, %3)")
+                    .arg(QString::fromUtf8(naziv))
+                    .arg(oporezivo)
+                    .arg(uCijeni));
         const QString pdv =
-            noviId("INSERT INTO PoreziNaDodanuVrijednostZaglavlja (Oznaka, Naziv) VALUES ('25', "
-                   "'PDV 25%') RETURNING ID");
-        db().Execute("INSERT INTO PoreziNaDodanuVrijednostStavke (ZaglavljeID, OdDatuma, Stopa) VALUES (" +
-                     lit(pdv) + ", '2013-01-01', 25)");
+            sifra("PoreziNaDodanuVrijednostZaglavlja",
+                  "ID IN (SELECT ZaglavljeID FROM PoreziNaDodanuVrijednostStavke WHERE Stopa = 25)",
+                  "INSERT INTO PoreziNaDodanuVrijednostZaglavlja (Oznaka, Naziv) VALUES ('25', "
+                  "'PDV 25%')");
+        vlasnik.Execute(
+            "INSERT INTO PoreziNaDodanuVrijednostStavke (ZaglavljeID, OdDatuma, Stopa) SELECT " + lit(pdv) +
+            ", '2013-01-01', 25 WHERE NOT EXISTS (SELECT 1 FROM PoreziNaDodanuVrijednostStavke WHERE "
+            "ZaglavljeID = " +
+            lit(pdv) + ")");
         testsupport::vlasnikVeze(db()).Execute(
             "ALTER TABLE FakturiranjeRoba ADD COLUMN IF NOT EXISTS Cijena numeric(19, 4), "
             "ADD COLUMN IF NOT EXISTS CijenaEuro numeric(19, 4)");
@@ -113,7 +143,7 @@ protected:
                     "Brisanje) VALUES (%1, %2, 1, 1, 1, 1, 1)")
                 .arg(uid)
                 .arg(sql(prodaja)));
-        db().Execute(
+        testsupport::vlasnikVeze(db()).Execute(
             "UPDATE PostavkeOpce SET FisSOAP_URL = NULL, FisSOAP_Port = NULL, FisSOAP_Action = NULL, "
             "FisSOAP_CAFile = NULL, FisTimeoutZatvaranjaForme = 0");
         // The unit's certificate folder as the installer lays it: the issuer's certificate and

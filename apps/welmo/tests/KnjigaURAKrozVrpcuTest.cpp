@@ -18,7 +18,8 @@ class KnjigaURAKrozVrpcu : public FinancijskoKrozVrpcu {};
 
 TEST_F(KnjigaURAKrozVrpcu, TheAccessRightOfTheLedgerDecidesWhetherTheBookOpens) {
     const QString ro = subjekt("Obveznik knjige");
-    db().Execute("UPDATE RadneOrganizacije SET EPoreznaSufiksNazivaObrazaca = '_2026' WHERE ID = " + sql(ro));
+    testsupport::vlasnikVeze(db()).Execute(
+        "UPDATE RadneOrganizacije SET EPoreznaSufiksNazivaObrazaca = '_2026' WHERE ID = " + sql(ro));
     prava(knjigovoda(), ro, true);
     prava(bezPrava(), ro, false);
     const QString akcija = "actFinancijskoIzvjestajKnjigaUlaznihRacuna_v202301";

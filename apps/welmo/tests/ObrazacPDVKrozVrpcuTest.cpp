@@ -16,7 +16,8 @@ class ObrazacPDVKrozVrpcu : public FinancijskoKrozVrpcu {};
 
 TEST_F(ObrazacPDVKrozVrpcu, TheAccessRightOfTheLedgerDecidesWhetherTheFormOpens) {
     const QString ro = subjekt("Porezni obveznik");
-    db().Execute("UPDATE RadneOrganizacije SET PorezniBroj = '12345678903' WHERE ID = " + sql(ro));
+    testsupport::vlasnikVeze(db()).Execute(
+        "UPDATE RadneOrganizacije SET PorezniBroj = '12345678903' WHERE ID = " + sql(ro));
     prava(knjigovoda(), ro, true);
     prava(bezPrava(), ro, false);
     const QString akcija = "actFinancijskoIzvjestajObrazacPDV_v202601";

@@ -243,11 +243,13 @@ TEST_F(ProdajaNoveInstalacije, FromAnEmptyDatabaseToAnInvoiceAndAClosedCashInvoi
         EXPECT_EQ(iznosi.II(3).pdv.toSqlString(), "7.5000");
         EXPECT_TRUE(
             tax::RedoviBezPozicije(*framework::shellHooks().connMain, "Financijsko", mjesec).isEmpty());
-        // An account without its position is named, row by row.
-        db().Execute("UPDATE KontniPlan SET PDVPozicija_v201401 = NULL WHERE Konto = '1200'");
+        // An account without its position is named, row by row (the chart as its bookkeeper keeps it).
+        testsupport::vlasnikVeze(db()).Execute(
+            "UPDATE KontniPlan SET PDVPozicija_v201401 = NULL WHERE Konto = '1200'");
         EXPECT_EQ(tax::RedoviBezPozicije(*framework::shellHooks().connMain, "Financijsko", mjesec),
                   QStringList{"IRA 1-PP1-2, konto 1200, temeljnica 1"});
-        db().Execute("UPDATE KontniPlan SET PDVPozicija_v201401 = '201' WHERE Konto = '1200'");
+        testsupport::vlasnikVeze(db()).Execute(
+            "UPDATE KontniPlan SET PDVPozicija_v201401 = '201' WHERE Konto = '1200'");
         f->close();
     }
 

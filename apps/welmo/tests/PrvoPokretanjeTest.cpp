@@ -76,6 +76,10 @@ protected:
         // the initial data gives its rights and settings). Its modules and rights come from the
         // initial data only.
         testsupport::oduzmiZadanaPrava();
+        // A copy after a first run is new again: its rights rows go, and program users write
+        // every table as the set-up leaves them until the first start holds the writes.
+        testsupport::connOwner().Execute("DELETE FROM PravaModuli; DELETE FROM Prava");
+        testsupport::otvoriPisanjeProgramskimKorisnicima();
         korisnik(administrator(), kLozinkaPrvoPokretanje);
         testsupport::connSuperuser().Execute("ALTER DATABASE \"" + testsupport::suiteDatabaseName() +
                                              "\" OWNER TO \"" + administrator() + "\"");

@@ -38,6 +38,13 @@ QString skladistar() {
     return ime;
 }
 
+// A code list's row the administrator adds; its braced upper-case ID.
+QString sifraAdministratora(const QString& sql) {
+    return testsupport::connOwner()
+        .ExecuteScalar("WITH n AS (" + sql + " RETURNING ID) SELECT '{' || upper(ID::text) || '}' FROM n")
+        .toString();
+}
+
 QString idSkladista(const QString& sql) {
     return db()
         .ExecuteScalar("WITH n AS (" + sql + " RETURNING ID) SELECT '{' || upper(ID::text) || '}' FROM n")
@@ -106,14 +113,15 @@ protected:
 TEST_F(SkladisnoNovogKorisnika, AReceiptAndAnIssueNoteThroughTheStockTab) {
     // The entity, its warehouse, the stock kinds, a supplier and three goods at 25 % VAT.
     const QString ro = subjekt("Skladište");
-    db().Execute("UPDATE RadneOrganizacije SET USustavuPDVa = 1, PorezniBroj = '94577403194' WHERE ID = " +
-                 sql(ro));
+    testsupport::vlasnikVeze(db()).Execute(
+        "UPDATE RadneOrganizacije SET USustavuPDVa = 1, PorezniBroj = '94577403194' WHERE ID = " + sql(ro));
     const QString pj =
         idSkladista("INSERT INTO FakturiranjePoslovneJedinice (RadnaOrganizacijaID, Naziv, Oznaka, "
                     "Skladisno) VALUES (" +
                     sql(ro) + ", 'Veleprodajno skladište', 'VS', 1)");
-    db().Execute("UPDATE RadneOrganizacije SET SkladisnoDefaultPoslovnaJedinicaID = " + sql(pj) +
-                 " WHERE ID = " + sql(ro));
+    testsupport::vlasnikVeze(db()).Execute(
+        "UPDATE RadneOrganizacije SET SkladisnoDefaultPoslovnaJedinicaID = " + sql(pj) +
+        " WHERE ID = " + sql(ro));
     QString klase[2];
     const char* naziviKlasa[2] = {"Primke", "Izdatnice"};
     for (int i = 0; i < 2; ++i) {
@@ -121,23 +129,38 @@ TEST_F(SkladisnoNovogKorisnika, AReceiptAndAnIssueNoteThroughTheStockTab) {
                                                            "FakturiranjeKlaseDokumenata WHERE Naziv = '%1'")
                                                        .arg(naziviKlasa[i]))
                                     .toString();
-        klase[i] = !postoji.isEmpty() ? postoji
-                                      : idSkladista(QString("INSERT INTO FakturiranjeKlaseDokumenata (Naziv, "
-                                                            "Skladisno) VALUES ('%1', 1)")
-                                                        .arg(naziviKlasa[i]));
+        klase[i] = !postoji.isEmpty()
+                       ? postoji
+                       : sifraAdministratora(QString("INSERT INTO FakturiranjeKlaseDokumenata (Naziv, "
+                                                     "Skladisno) VALUES ('%1', 1)")
+                                                 .arg(naziviKlasa[i]));
     }
-    db().Execute(
-        "INSERT INTO FakturiranjeDokumenti (Naziv, Oznaka, KlasaID, Ulazni) VALUES ('Primke', 'PRI', " +
-        sql(klase[0]) + ", 1), ('Izdatnice', 'I', " + sql(klase[1]) + ", NULL)");
-    db().Execute("UPDATE FakturiranjeDokumenti SET Izlazni = 1 WHERE Naziv = 'Izdatnice'");
+    // The receipts' and issue notes' kinds and VAT at 25 %: the shipped rows where the database holds
+    // the initial data, else the administrator's.
+    ado::TADOConnection& vlasnik = testsupport::vlasnikVeze(db());
+    if (db().ExecuteScalar("SELECT count(*) FROM FakturiranjeDokumenti WHERE Naziv = 'Primke'").toInt() == 0)
+        vlasnik.Execute(
+            "INSERT INTO FakturiranjeDokumenti (Naziv, Oznaka, KlasaID, Ulazni) VALUES ('Primke', 'PRI', " +
+            sql(klase[0]) + ", 1)");
+    if (db().ExecuteScalar("SELECT count(*) FROM FakturiranjeDokumenti WHERE Naziv = 'Izdatnice'").toInt() ==
+        0)
+        vlasnik.Execute(
+            "INSERT INTO FakturiranjeDokumenti (Naziv, Oznaka, KlasaID, Izlazni) VALUES ('Izdatnice', "
+            "'I', " +
+            sql(klase[1]) + ", 1)");
     const QString racun =
-        idSkladista(QString::fromUtf8("INSERT INTO FakturiranjeUlazniDokumenti (Naziv, Oznaka) "
-                                      "VALUES ('Račun dobavljača', 'RD')"));
-    const QString pdv =
-        idSkladista("INSERT INTO PoreziNaDodanuVrijednostZaglavlja (Oznaka, Naziv) VALUES ('PDV25', "
-                    "'PDV 25%')");
-    db().Execute("INSERT INTO PoreziNaDodanuVrijednostStavke (ZaglavljeID, OdDatuma, Stopa) VALUES (" +
-                 sql(pdv) + ", '2013-01-01', 25)");
+        sifraAdministratora(QString::fromUtf8("INSERT INTO FakturiranjeUlazniDokumenti (Naziv, "
+                                              "Oznaka) VALUES ('Račun dobavljača', 'RD')"));
+    QString pdv =
+        db().ExecuteScalar("SELECT ID FROM PoreziNaDodanuVrijednostZaglavlja WHERE Oznaka = 'PDV25' LIMIT 1")
+            .toString();
+    if (pdv.isEmpty()) {
+        pdv = sifraAdministratora(
+            "INSERT INTO PoreziNaDodanuVrijednostZaglavlja (Oznaka, Naziv) VALUES ('PDV25', "
+            "'PDV 25%')");
+        vlasnik.Execute("INSERT INTO PoreziNaDodanuVrijednostStavke (ZaglavljeID, OdDatuma, Stopa) VALUES (" +
+                        sql(pdv) + ", '2013-01-01', 25)");
+    }
     const QString dobavljac =
         idSkladista(QString::fromUtf8("INSERT INTO PoslovniPartneri (Naziv1, NijeUSustavuPDVa) "
                                       "VALUES ('Željezarija Horvat d.o.o.', 0)"));
@@ -167,6 +190,8 @@ TEST_F(SkladisnoNovogKorisnika, AReceiptAndAnIssueNoteThroughTheStockTab) {
                 .arg(uid)
                 .arg(sql(m)));
     }
+    // His group roles of the modules follow the rows, as the rights routine keeps them.
+    testsupport::vlasnikVeze(db()).Execute(QString("SELECT UskladiUlogeKorisnika(%1, NULL)").arg(uid));
 
     sesija = std::make_unique<welmo::Sesija>(
         QStringList{ini.sw(), "/login", skladistar(), kLozinkaSkladistara, "/nobg"}, false);
