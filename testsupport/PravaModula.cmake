@@ -6,6 +6,7 @@
 set(WELMO_TEST_FOLDERS_PRAVA_MODULA
     admin
     admin/nadogradnja
+    apps/welmo
     assets
     crafts
     crafts/izvjestaji
