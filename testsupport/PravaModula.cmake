@@ -15,6 +15,8 @@ set(WELMO_TEST_FOLDERS_PRAVA_MODULA
     ledger/gfipod
     ledger/izvjestaji
     ledger/izvodi
+    ledger/kamate
+    ledger/nalozi
     ledger/neprofitno
     ledger/planovi
     ledger/zakljucak
