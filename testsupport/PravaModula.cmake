@@ -12,6 +12,7 @@ set(WELMO_TEST_FOLDERS_PRAVA_MODULA
     fiskal/dijalozi
     framework/report
     ledger
+    ledger/blagajna
     ledger/gfipod
     ledger/izvjestaji
     ledger/izvodi
