@@ -25,6 +25,7 @@ set(WELMO_TEST_FOLDERS_PRAVA_MODULA
     payroll/hr
     payroll/izvjestaji
     payroll/nalozi
+    payroll/obracun
     payroll/obrasci
     payroll/parametri
     payroll/putni
