@@ -36,6 +36,11 @@ set(WELMO_TEST_FOLDERS_PRAVA_MODULA
     platform/rtl
     platform/xml
     reports
+    tax
+    tax/izjave2013
+    tax/knjige2013
+    tax/stari
+    tax/ura
     testsupport
     tools/schemalift
     tools/scriptlift
