@@ -39,6 +39,7 @@ set(WELMO_TEST_FOLDERS_PRAVA_MODULA
     tax
     tax/izjave2013
     tax/knjige2013
+    tax/popartneru
     tax/stari
     tax/ura
     testsupport
