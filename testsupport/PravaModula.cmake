@@ -17,6 +17,7 @@ set(WELMO_TEST_FOLDERS_PRAVA_MODULA
     ledger/izvjestaji
     ledger/izvodi
     ledger/kamate
+    ledger/knjizenje
     ledger/nalozi
     ledger/neprofitno
     ledger/planovi
