@@ -20,6 +20,7 @@ set(WELMO_TEST_FOLDERS_PRAVA_MODULA
     ledger/knjizenje
     ledger/nalozi
     ledger/neprofitno
+    ledger/pdv
     ledger/planovi
     ledger/zakljucak
     payroll/drugidohodak
