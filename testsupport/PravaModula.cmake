@@ -11,6 +11,8 @@ set(WELMO_TEST_FOLDERS_PRAVA_MODULA
     fiskal
     fiskal/dijalozi
     framework/report
+    goods
+    goods/alati
     ledger
     ledger/blagajna
     ledger/gfipod
