@@ -13,6 +13,7 @@ set(WELMO_TEST_FOLDERS_PRAVA_MODULA
     framework/report
     goods
     goods/alati
+    goods/inventura
     ledger
     ledger/blagajna
     ledger/gfipod
