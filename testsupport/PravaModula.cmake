@@ -14,6 +14,7 @@ set(WELMO_TEST_FOLDERS_PRAVA_MODULA
     goods
     goods/alati
     goods/inventura
+    goods/izvjestaji
     goods/naljepnice
     ledger
     ledger/blagajna
