@@ -16,6 +16,7 @@ set(WELMO_TEST_FOLDERS_PRAVA_MODULA
     goods/inventura
     goods/izvjestaji
     goods/naljepnice
+    goods/proizvodnja
     ledger
     ledger/blagajna
     ledger/gfipod
