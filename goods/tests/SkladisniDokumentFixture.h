@@ -76,7 +76,7 @@ protected:
             "DELETE FROM FakturiranjeDokumenti; DELETE FROM FakturiranjeKlaseDokumenata; "
             "DELETE FROM SkladisnoPostavke");
         // The administrator's rows: the entity and its stock unit, the stock classes and kinds,
-        // the rate of 25 % (the shipped one where the database has it).
+        // the rate of 25 %.
         ado::TADOConnection& uprava = testsupport::connOwner();
         const auto upravin = [&uprava](const QString& sql) {
             return "{" + uprava.ExecuteScalar(sql + " RETURNING ID").toString().toUpper() + "}";
@@ -105,21 +105,12 @@ protected:
             upravin(QString::fromUtf8("INSERT INTO FakturiranjeDokumenti (Naziv, Oznaka, KlasaID, Ulazni) "
                                       "VALUES ('Inventurni višak', 'IV', ") +
                     lit(klase[2]) + ", 1)");
-        const QString isporuceni =
-            uprava
-                .ExecuteScalar("SELECT z.ID FROM PoreziNaDodanuVrijednostZaglavlja z JOIN "
-                               "PoreziNaDodanuVrijednostStavke s ON s.ZaglavljeID = z.ID WHERE z.Naziv = "
-                               "'PDV 25%' AND s.Stopa = 25 AND s.OdDatuma <= '2013-01-01' LIMIT 1")
-                .toString();
-        if (!isporuceni.isEmpty()) {
-            pdv = "{" + isporuceni.toUpper() + "}";
-        } else {
-            pdv = upravin(
-                "INSERT INTO PoreziNaDodanuVrijednostZaglavlja (Oznaka, Naziv) VALUES ('25', 'PDV 25%')");
-            uprava.Execute(
-                "INSERT INTO PoreziNaDodanuVrijednostStavke (ZaglavljeID, OdDatuma, Stopa) VALUES (" +
-                lit(pdv) + ", '2013-01-01', 25)");
-        }
+        // The rate of 25 % under a code of digits, as the stock's exchange files carry a rate (the
+        // shipped rate's code "PDV25" is no number).
+        pdv =
+            upravin("INSERT INTO PoreziNaDodanuVrijednostZaglavlja (Oznaka, Naziv) VALUES ('25', 'PDV 25%')");
+        uprava.Execute("INSERT INTO PoreziNaDodanuVrijednostStavke (ZaglavljeID, OdDatuma, Stopa) VALUES (" +
+                       lit(pdv) + ", '2013-01-01', 25)");
         const char* robe[3] = {"Vijak M8", "Matica M8", "Brtva"};
         for (int i = 0; i < 3; ++i)
             roba[i] = skladisniId(QString("INSERT INTO FakturiranjeRoba (Naziv, Oznaka, CijenaEuro, "
