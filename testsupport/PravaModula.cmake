@@ -14,11 +14,22 @@ set(WELMO_TEST_FOLDERS_PRAVA_MODULA
     fiskal
     fiskal/dijalozi
     framework/report
+    goods
+    goods/alati
+    goods/inventura
+    goods/izvjestaji
+    goods/naljepnice
+    goods/proizvodnja
     ledger
+    ledger/blagajna
     ledger/gfipod
     ledger/izvjestaji
     ledger/izvodi
+    ledger/kamate
+    ledger/knjizenje
+    ledger/nalozi
     ledger/neprofitno
+    ledger/pdv
     ledger/planovi
     ledger/zakljucak
     masterdata
@@ -26,6 +37,7 @@ set(WELMO_TEST_FOLDERS_PRAVA_MODULA
     payroll/hr
     payroll/izvjestaji
     payroll/nalozi
+    payroll/obracun
     payroll/obrasci
     payroll/parametri
     payroll/putni
@@ -41,10 +53,16 @@ set(WELMO_TEST_FOLDERS_PRAVA_MODULA
     sales/analize
     sales/cjenik
     sales/ispis
-    sales/pregled
     sales/izvjestaji
+    sales/pregled
     sales/servis
     shell
+    tax
+    tax/izjave2013
+    tax/knjige2013
+    tax/popartneru
+    tax/stari
+    tax/ura
     testsupport
     tools/schemalift
     tools/scriptlift

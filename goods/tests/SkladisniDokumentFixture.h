@@ -44,6 +44,24 @@ protected:
     }
     static void SetUpTestSuite() {
         testsupport::kreirajKorisnikaPrograma(korisnikSkladista(), "Skladiste-1");
+        // Where the database holds the module rights (a database without modules leaves every
+        // table open to program users, and a test there takes a write away from all of them):
+        if (testsupport::drziPravaModula()) {
+            // The storekeeper's job, as the administrator gives it: every right of the stock module,
+            // of purchasing and of the general ledger his documents are posted into.
+            for (const char* modul : {"Skladišno poslovanje", "Nabava", "Financijsko knjigovodstvo"})
+                for (const char* pravo : {"Pristup", "Pregled", "Dodavanje", "Izmjena", "Brisanje"})
+                    testsupport::dajPravoModulaKorisniku(korisnikSkladista(), QString::fromUtf8(modul),
+                                                         QString::fromLatin1(pravo));
+            // The suite's own user sets the stock up as its bookkeeper does: the documents of stock,
+            // purchasing and the ledger, with the important master data (the entity, the kinds, the
+            // rates, the settings) and the registers.
+            for (const char* modul : {"Skladišno poslovanje", "Nabava", "Financijsko knjigovodstvo"})
+                for (const char* pravo : {"Dodavanje", "Izmjena", "Brisanje"})
+                    testsupport::dajPravoModula(QString::fromUtf8(modul), QString::fromLatin1(pravo));
+            for (const char* pravo : {"VazniMaticniIFiskalniPodaci", "MaticniPodaci"})
+                testsupport::dajOpcePravo(QString::fromLatin1(pravo));
+        }
     }
 
     QString ro, pj, primke, izdatnice, visak, partner, roba[3], pdv;
@@ -54,38 +72,45 @@ protected:
         testsupport::postaviNeutralneKuke();
         testsupport::vlasnikVeze(db()).Execute(
             "DELETE FROM FakturiranjeNabavnaCijena; DELETE FROM FakturiranjeStavke; DELETE FROM "
-            "FakturiranjeZaglavlja; DELETE FROM FakturiranjeStanje; DELETE FROM StatusiKnjizenja; "
+            "FakturiranjeZaglavlja; DELETE FROM FakturiranjeStanje; "
             "DELETE FROM FakturiranjeDokumenti; DELETE FROM FakturiranjeKlaseDokumenata; "
             "DELETE FROM SkladisnoPostavke");
-        ro =
-            skladisniId("INSERT INTO RadneOrganizacije (Naziv, USustavuPDVa) VALUES ('Skladište d.o.o.', 1)");
-        pj = skladisniId(
+        // The administrator's rows: the entity and its stock unit, the stock classes and kinds,
+        // the rate of 25 %.
+        ado::TADOConnection& uprava = testsupport::connOwner();
+        const auto upravin = [&uprava](const QString& sql) {
+            return "{" + uprava.ExecuteScalar(sql + " RETURNING ID").toString().toUpper() + "}";
+        };
+        ro = upravin("INSERT INTO RadneOrganizacije (Naziv, USustavuPDVa) VALUES ('Skladište d.o.o.', 1)");
+        pj = upravin(
             "INSERT INTO FakturiranjePoslovneJedinice (RadnaOrganizacijaID, Naziv, Oznaka, Skladisno) "
             "VALUES (" +
             lit(ro) + ", 'Veleprodaja', 'VP', 1)");
-        db().Execute("UPDATE RadneOrganizacije SET SkladisnoDefaultPoslovnaJedinicaID = " + lit(pj) +
-                     " WHERE ID = " + lit(ro));
+        uprava.Execute("UPDATE RadneOrganizacije SET SkladisnoDefaultPoslovnaJedinicaID = " + lit(pj) +
+                       " WHERE ID = " + lit(ro));
         QString klase[4];
         const char* nazivi[4] = {"Primke", "Izdatnice", "Inventurne primke", "Inventurne izdatnice"};
         for (int i = 0; i < 4; ++i)
-            klase[i] = skladisniId(
-                QString("INSERT INTO FakturiranjeKlaseDokumenata (Naziv, Skladisno) VALUES ('%1', 1)")
-                    .arg(QString::fromUtf8(nazivi[i])));
-        primke = skladisniId(
-            "INSERT INTO FakturiranjeDokumenti (Naziv, Oznaka, KlasaID, Ulazni) VALUES ('Primke', "
-            "'PRI', " +
-            lit(klase[0]) + ", 1)");
-        izdatnice = skladisniId("INSERT INTO FakturiranjeDokumenti (Naziv, Oznaka, KlasaID, Izlazni) VALUES "
-                                "('Izdatnice', 'I', " +
-                                lit(klase[1]) + ", 1)");
-        visak = skladisniId(
-            QString::fromUtf8("INSERT INTO FakturiranjeDokumenti (Naziv, Oznaka, KlasaID, Ulazni) "
-                              "VALUES ('Inventurni višak', 'IV', ") +
-            lit(klase[2]) + ", 1)");
-        pdv = skladisniId(
-            "INSERT INTO PoreziNaDodanuVrijednostZaglavlja (Oznaka, Naziv) VALUES ('25', 'PDV 25%')");
-        db().Execute("INSERT INTO PoreziNaDodanuVrijednostStavke (ZaglavljeID, OdDatuma, Stopa) VALUES (" +
-                     lit(pdv) + ", '2013-01-01', 25)");
+            klase[i] =
+                upravin(QString("INSERT INTO FakturiranjeKlaseDokumenata (Naziv, Skladisno) VALUES ('%1', 1)")
+                            .arg(QString::fromUtf8(nazivi[i])));
+        primke =
+            upravin("INSERT INTO FakturiranjeDokumenti (Naziv, Oznaka, KlasaID, Ulazni) VALUES ('Primke', "
+                    "'PRI', " +
+                    lit(klase[0]) + ", 1)");
+        izdatnice = upravin("INSERT INTO FakturiranjeDokumenti (Naziv, Oznaka, KlasaID, Izlazni) VALUES "
+                            "('Izdatnice', 'I', " +
+                            lit(klase[1]) + ", 1)");
+        visak =
+            upravin(QString::fromUtf8("INSERT INTO FakturiranjeDokumenti (Naziv, Oznaka, KlasaID, Ulazni) "
+                                      "VALUES ('Inventurni višak', 'IV', ") +
+                    lit(klase[2]) + ", 1)");
+        // The rate of 25 % under a code of digits, as the stock's exchange files carry a rate (the
+        // shipped rate's code "PDV25" is no number).
+        pdv =
+            upravin("INSERT INTO PoreziNaDodanuVrijednostZaglavlja (Oznaka, Naziv) VALUES ('25', 'PDV 25%')");
+        uprava.Execute("INSERT INTO PoreziNaDodanuVrijednostStavke (ZaglavljeID, OdDatuma, Stopa) VALUES (" +
+                       lit(pdv) + ", '2013-01-01', 25)");
         const char* robe[3] = {"Vijak M8", "Matica M8", "Brtva"};
         for (int i = 0; i < 3; ++i)
             roba[i] = skladisniId(QString("INSERT INTO FakturiranjeRoba (Naziv, Oznaka, CijenaEuro, "
@@ -96,10 +121,10 @@ protected:
         partner = skladisniId(
             "INSERT INTO PoslovniPartneri (Naziv1, NijeUSustavuPDVa) VALUES ('Dobavljač d.d.', 0)");
         const int godina = QDate::currentDate().year();
-        db().Execute(QString("INSERT INTO SkladisnoPostavke (UserID, KnjizenjeOdDatuma, KnjizenjeDoDatuma) "
-                             "SELECT uid, '%1-01-01', '%1-12-31' FROM sysusers WHERE login = %2")
-                         .arg(godina)
-                         .arg(rtl::QuotedStr(korisnikSkladista())));
+        uprava.Execute(QString("INSERT INTO SkladisnoPostavke (UserID, KnjizenjeOdDatuma, KnjizenjeDoDatuma) "
+                               "SELECT uid, '%1-01-01', '%1-12-31' FROM sysusers WHERE login = %2")
+                           .arg(godina)
+                           .arg(rtl::QuotedStr(korisnikSkladista())));
 
         ado::ConnectionParams p = testsupport::suiteParams();
         p.User = korisnikSkladista();

@@ -444,17 +444,31 @@ TEST_F(SkladisnoOkruzenje, TheSettingsRowIsMadeOnFirstOpeningAndSavedOnlyByPotvr
 // The posting rules registry refuses rules the ledger could not post by, nothing written.
 TEST_F(SkladisnoOkruzenje, ThePostingRulesRegistryRefusesAnalyticPurchaseAccountsAndTransitWithoutAnalytic) {
     seam.allowUnscriptedNotices(true);
+    // The kinds' posting rules are important master data, kept with that right.
+    testsupport::dajOpcePravoKorisniku(korisnikSkladista(), QStringLiteral("VazniMaticniIFiskalniPodaci"));
+    // The kinds, accounts and sides as shipped where the database has them (the accounts of the
+    // kind the case needs, as the chart's window sets it).
+    const auto redak = [](const QString& upit, const QString& umetni) {
+        const QString id = tekst(upit);
+        return id.isEmpty() ? skladisniId(umetni) : "{" + id.toUpper() + "}";
+    };
+    const auto konto = [&redak](const char* broj, const QString& naziv, const QString& vrsta) {
+        const QString id =
+            redak(QString("SELECT ID FROM KontniPlan WHERE Konto = '%1'").arg(broj),
+                  QString("INSERT INTO KontniPlan (Konto, Naziv, VrstaKontaID) VALUES ('%1', ").arg(broj) +
+                      lit(naziv) + ", " + lit(vrsta) + ")");
+        db().Execute("UPDATE KontniPlan SET VrstaKontaID = " + lit(vrsta) + " WHERE ID = " + lit(id));
+        return id;
+    };
     const QString analiticki =
-        skladisniId(QString::fromUtf8("INSERT INTO VrsteKonta (Naziv) VALUES ('Analitički')"));
-    const QString sintet =
-        skladisniId(QString::fromUtf8("INSERT INTO VrsteKonta (Naziv) VALUES ('Sintetički')"));
-    const QString roba660 = skladisniId(
-        "INSERT INTO KontniPlan (Konto, Naziv, VrstaKontaID) VALUES ('6600', 'Roba', " + lit(sintet) + ")");
-    const QString dobavljac =
-        skladisniId(QString::fromUtf8("INSERT INTO KontniPlan (Konto, Naziv, VrstaKontaID) "
-                                      "VALUES ('2200', 'Dobavljači', ") +
-                    lit(analiticki) + ")");
-    const QString dug = skladisniId("INSERT INTO Strane (Naziv) VALUES ('Dugovna')");
+        redak(QString::fromUtf8("SELECT ID FROM VrsteKonta WHERE Naziv = 'Analitički'"),
+              QString::fromUtf8("INSERT INTO VrsteKonta (Naziv) VALUES ('Analitički')"));
+    const QString sintet = redak(QString::fromUtf8("SELECT ID FROM VrsteKonta WHERE Naziv = 'Sintetički'"),
+                                 QString::fromUtf8("INSERT INTO VrsteKonta (Naziv) VALUES ('Sintetički')"));
+    const QString roba660 = konto("6600", "Roba", sintet);
+    const QString dobavljac = konto("2200", QString::fromUtf8("Dobavljači"), analiticki);
+    const QString dug = redak("SELECT ID FROM Strane WHERE Naziv = 'Dugovna'",
+                              "INSERT INTO Strane (Naziv) VALUES ('Dugovna')");
     goods::registriraj(framework::FormRegistry::instance());
     framework::FormArgs args;
     args.Modul = QString::fromUtf8("Skladišno poslovanje");
@@ -514,6 +528,9 @@ TEST_F(SkladisnoOkruzenje, ThePostingRulesRegistryRefusesAnalyticPurchaseAccount
 // The posting rules registry keeps a kind's direction while the kind has lines, as does the
 // database, and a standard kind keeps its name; a kind without lines may change direction.
 TEST_F(SkladisnoOkruzenje, TheRulesRegistryKeepsTheDirectionOfAKindWithLinesAndTheNameOfAStandardKind) {
+    // The document kinds are important master data: the storekeeper who keeps their rules holds
+    // that right.
+    testsupport::dajOpcePravoKorisniku(korisnikSkladista(), QStringLiteral("VazniMaticniIFiskalniPodaci"));
     seam.allowUnscriptedNotices(true);
     primka(QDate::currentDate(), {}, 5);
     goods::registriraj(framework::FormRegistry::instance());

@@ -52,12 +52,14 @@ protected:
 
     void SetUp() override {
         testsupport::postaviNeutralneKuke();
-        // The clerk who sets the books up keeps the ledger, the entity, the tax offices and the
-        // registers (given once for the suite).
+        // The clerk who sets the books up keeps the ledgers (the general one, the non-profit one and
+        // the craftsmen's books, which the suites' books are kept in), the entity, the tax offices
+        // and the registers (given once for the suite).
         static const bool prava = [] {
-            for (const char* pravo : {"Dodavanje", "Izmjena", "Brisanje"})
-                testsupport::dajPravoModula(QStringLiteral("Financijsko knjigovodstvo"),
-                                            QString::fromLatin1(pravo));
+            for (const char* modul :
+                 {"Financijsko knjigovodstvo", "Neprofitno knjigovodstvo", "Knjigovodstvo obrtnika"})
+                for (const char* pravo : {"Dodavanje", "Izmjena", "Brisanje"})
+                    testsupport::dajPravoModula(QString::fromUtf8(modul), QString::fromLatin1(pravo));
             for (const char* pravo : {"VazniMaticniIFiskalniPodaci", "MaticniPodaci"})
                 testsupport::dajOpcePravo(QString::fromLatin1(pravo));
             return true;
@@ -116,9 +118,11 @@ protected:
         const QString ime = "knjigovoda_" + QString::number(QCoreApplication::applicationPid());
         if (tekst("SELECT count(*) FROM pg_roles WHERE rolname = '" + ime + "'") == "0") {
             testsupport::kreirajKorisnikaPrograma(ime, "Tajna-98");
-            // His job's right: changing the general ledger, whose produced VAT return he records.
-            testsupport::dajPravoModulaKorisniku(ime, QStringLiteral("Financijsko knjigovodstvo"),
-                                                 QStringLiteral("Izmjena"));
+            // His job's rights: keeping the general ledger, whose produced VAT return he records and
+            // whose items he matches (their links added) and deletes.
+            for (const char* pravo : {"Dodavanje", "Izmjena", "Brisanje"})
+                testsupport::dajPravoModulaKorisniku(ime, QStringLiteral("Financijsko knjigovodstvo"),
+                                                     QString::fromLatin1(pravo));
         }
         ado::ConnectionParams p = testsupport::suiteParams();
         p.User = ime;

@@ -69,8 +69,12 @@ protected:
         vlasnik.Execute("UPDATE FakturiranjeRoba SET Oznaka = 'X-' || ID WHERE coalesce(Oznaka, '') = ''");
         vlasnik.Execute(
             "DELETE FROM InventuraObrade; DELETE FROM FakturiranjeProdajniCjenikStavke; DELETE FROM "
-            "FakturiranjeProdajniCjenikZaglavlja; DELETE FROM ValuteTecajevi; DELETE FROM Valute");
-        eur = skladisniId("INSERT INTO Valute (Naziv, TroslovnaOznaka) VALUES ('Euro', 'EUR')");
+            "FakturiranjeProdajniCjenikZaglavlja; DELETE FROM ValuteTecajevi");
+        // The euro as the initial data ship it (the currencies stay: the registers refer to them).
+        eur = tekst("SELECT ID FROM Valute WHERE TroslovnaOznaka = 'EUR' LIMIT 1");
+        eur = eur.isEmpty()
+                  ? skladisniId("INSERT INTO Valute (Naziv, TroslovnaOznaka) VALUES ('Euro', 'EUR')")
+                  : "{" + eur.toUpper() + "}";
         db().Execute("INSERT INTO ValuteTecajevi (ValutaID, OdDatuma, DoDatuma) VALUES (" + lit(eur) +
                      ", '2023-01-01', '2099-12-31')");
         const QString klasa =

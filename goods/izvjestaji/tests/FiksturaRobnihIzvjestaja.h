@@ -95,9 +95,13 @@ protected:
         vlasnik().Execute(
             "DELETE FROM FakturiranjeStavke; DELETE FROM FakturiranjeZaglavlja; DELETE FROM "
             "FakturiranjeDokumenti; DELETE FROM FakturiranjeKlaseDokumenata; DELETE FROM ValuteTecajevi; "
-            "DELETE FROM Valute; DELETE FROM FakturiranjeRobaKemikalije; UPDATE PostavkeOpce SET "
+            "DELETE FROM FakturiranjeRobaKemikalije; UPDATE PostavkeOpce SET "
             "IzvjestajZaglavlje = '<h1># I Vrsta #: # I Naziv #</h1># I Param #'");
-        const QString eur = id("INSERT INTO Valute (Naziv, TroslovnaOznaka) VALUES ('Euro', 'EUR')");
+        // The euro as the initial data ship it (the currencies stay: the registers refer to them).
+        QString eur =
+            vlasnik().ExecuteScalar("SELECT ID FROM Valute WHERE TroslovnaOznaka = 'EUR' LIMIT 1").toString();
+        if (eur.isEmpty())
+            eur = id("INSERT INTO Valute (Naziv, TroslovnaOznaka) VALUES ('Euro', 'EUR')");
         vlasnik().Execute("INSERT INTO ValuteTecajevi (ValutaID, OdDatuma, DoDatuma) VALUES (" + q(eur) +
                           ", '2023-01-01', '2099-12-31')");
         ro = id("INSERT INTO RadneOrganizacije (Naziv, Mjesto, Adresa) VALUES ('Boje d.o.o.', 'Split', "

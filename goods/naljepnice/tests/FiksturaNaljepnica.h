@@ -43,7 +43,28 @@
 class FiksturaNaljepnica : public ::testing::Test {
 protected:
     static QString korisnik() { return "etiketar_" + QString::number(QCoreApplication::applicationPid()); }
-    static void SetUpTestSuite() { testsupport::kreirajKorisnikaPrograma(korisnik(), "Etikete-1"); }
+    static void SetUpTestSuite() {
+        testsupport::kreirajKorisnikaPrograma(korisnik(), "Etikete-1");
+        // Where the database holds the module rights: the label printer's purchasing and stock
+        // rights as the administrator gives them, and the suite's own user, who sets the shop up,
+        // with the important master data (the entity, the rates) and the registers.
+        if (testsupport::drziPravaModula()) {
+            for (const char* modul : {"Skladišno poslovanje", "Nabava"})
+                for (const char* pravo : {"Pristup", "Pregled", "Dodavanje", "Izmjena", "Brisanje"})
+                    testsupport::dajPravoModulaKorisniku(korisnik(), QString::fromUtf8(modul),
+                                                         QString::fromLatin1(pravo));
+            for (const char* modul : {"Skladišno poslovanje", "Nabava"})
+                for (const char* pravo : {"Dodavanje", "Izmjena", "Brisanje"})
+                    testsupport::dajPravoModula(QString::fromUtf8(modul), QString::fromLatin1(pravo));
+            for (const char* pravo : {"VazniMaticniIFiskalniPodaci", "MaticniPodaci"})
+                testsupport::dajOpcePravo(QString::fromLatin1(pravo));
+        }
+    }
+    // The row the query finds (a shipped one), else the one the insert makes.
+    static QString postojeci(const QString& upit, const QString& umetni) {
+        const QString id = tekst(upit + " LIMIT 1");
+        return id.isEmpty() ? novi(umetni) : id;
+    }
 
     QString ro, pj, primke, partner, klasifikator, kava, caj, sol, euro, primka;
     int godina = QDate::currentDate().year();
@@ -64,10 +85,13 @@ protected:
             " DELETE FROM FakturiranjeZaglavlja; DELETE FROM FakturiranjeStanje;"
             " DELETE FROM FakturiranjeProdajniCjenikStavke; DELETE FROM FakturiranjeProdajniCjenikZaglavlja;"
             " DELETE FROM FakturiranjeDokumenti; DELETE FROM FakturiranjeKlaseDokumenata;"
-            " DELETE FROM ValuteTecajevi; DELETE FROM Valute");
-        euro = id("INSERT INTO Valute (Naziv, Oznaka, TroslovnaOznaka) VALUES ('Euro', '€', 'EUR')");
+            " DELETE FROM ValuteTecajevi");
+        // The euro and the kuna as the initial data ship them (the registers refer to them).
+        euro = postojeci("SELECT ID FROM Valute WHERE TroslovnaOznaka = 'EUR'",
+                         "INSERT INTO Valute (Naziv, Oznaka, TroslovnaOznaka) VALUES ('Euro', '€', 'EUR')");
         const QString kuna =
-            id("INSERT INTO Valute (Naziv, Oznaka, TroslovnaOznaka) VALUES ('Kuna', 'kn', 'HRK')");
+            postojeci("SELECT ID FROM Valute WHERE TroslovnaOznaka = 'HRK'",
+                      "INSERT INTO Valute (Naziv, Oznaka, TroslovnaOznaka) VALUES ('Kuna', 'kn', 'HRK')");
         // Euro from 2023, kuna shown beside it through 2023 at the fixed rate.
         db().Execute(
             "INSERT INTO ValuteTecajevi (ValutaID, Naziv, OdDatuma, DoDatuma, IskazivanjeCijenaUDrugojValuti,"

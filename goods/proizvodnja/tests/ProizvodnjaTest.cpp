@@ -54,6 +54,12 @@
 
 namespace {
 
+// The euro's rate in force from 2023 on (the shipped euro's or the suite's own), its currency.
+const char* const kEuroTecaj =
+    "SELECT t.ValutaID FROM ValuteTecajevi t JOIN Valute v ON v.ID = t.ValutaID WHERE "
+    "v.TroslovnaOznaka = 'EUR' AND t.OdDatuma = '2023-01-01' AND t.DoDatuma = "
+    "'2099-12-31' LIMIT 1";
+
 using goods::proizvodnja::Kalkulacija;
 using goods::proizvodnja::KalkulacijaSastavnice;
 using goods::proizvodnja::TfrmProizvodnjaKnjizenje;
@@ -180,15 +186,19 @@ protected:
                          .arg(QDate::currentDate().year())
                          .arg(rtl::QuotedStr(korisnikSkladista())));
 
-        // The euro is the home currency from 2023 on.
+        // The euro is the home currency from 2023 on: the shipped euro's rate where the database has
+        // it (a second currency in force beside it would not be the home one), else the suite's own.
         vlasnik.Execute(
             "DELETE FROM ValuteTecajevi WHERE Naziv = 'Proizvodnja euro'; DELETE FROM Valute WHERE "
             "Naziv = 'Proizvodnja euro'");
-        const QString euro = skladisniId("INSERT INTO Valute (Naziv, Oznaka, TroslovnaOznaka) VALUES "
-                                         "('Proizvodnja euro', 'EUR', 'EUR')");
-        db().Execute(
-            "INSERT INTO ValuteTecajevi (Naziv, ValutaID, OdDatuma, DoDatuma) VALUES ('Proizvodnja euro', " +
-            lit(euro) + ", '2023-01-01', '2099-12-31')");
+        if (tekst(kEuroTecaj).isEmpty()) {
+            const QString euro = skladisniId("INSERT INTO Valute (Naziv, Oznaka, TroslovnaOznaka) VALUES "
+                                             "('Proizvodnja euro', 'EUR', 'EUR')");
+            db().Execute(
+                "INSERT INTO ValuteTecajevi (Naziv, ValutaID, OdDatuma, DoDatuma) VALUES ('Proizvodnja "
+                "euro', " +
+                lit(euro) + ", '2023-01-01', '2099-12-31')");
+        }
         roba("Stol", "Proizvod", 20);
         for (const char* p : {"Ploča", "Noga", "Letva"})
             roba(QString::fromUtf8(p), "Poluproizvod");
@@ -417,7 +427,7 @@ TEST_F(ProizvodnjaUrednik, TheComponentsShowTheirSalesPricesFromTheUnitsValidLis
     // The plant's valid list in euro: the board at 25,00 in an older line and 30,00 in its newest; the
     // warehouse's list sells legs at 99,00 and a list no longer valid the screws at 7,00. The screws have
     // a register price of 0,50; the legs none.
-    const QString euro = tekst("SELECT ValutaID FROM ValuteTecajevi WHERE Naziv = 'Proizvodnja euro'");
+    const QString euro = tekst(kEuroTecaj);
     const auto cjenik = [&](const QString& jedinica, int vazeci) {
         return skladisniId("INSERT INTO FakturiranjeProdajniCjenikZaglavlja (RadnaOrganizacijaID, "
                            "PoslovnaJedinicaID, ValutaID, Datum, Vazeci) VALUES (" +
@@ -1043,7 +1053,7 @@ TEST_F(Proizvodnja, TheCostingReportKeepsToTheProductsOfAClassifierRange) {
 TEST_F(Proizvodnja, TheCostingReportPrintsTheWalkedBillAndItsMarginAgainstThePriceList) {
     seam.allowUnscriptedNotices(true);
     // The table sells at 60,00 (75,00 with VAT) in the production unit's valid list in euro.
-    const QString euro = tekst("SELECT ValutaID FROM ValuteTecajevi WHERE Naziv = 'Proizvodnja euro'");
+    const QString euro = tekst(kEuroTecaj);
     const QString cjenik =
         skladisniId("INSERT INTO FakturiranjeProdajniCjenikZaglavlja (RadnaOrganizacijaID, "
                     "PoslovnaJedinicaID, ValutaID, Datum, Vazeci) VALUES (" +
@@ -1074,7 +1084,7 @@ TEST_F(Proizvodnja, TheCostingReportPrintsTheWalkedBillAndItsMarginAgainstThePri
 
 TEST_F(Proizvodnja, TheCostingReportTakesThePurchasePricesInForceOnThePriceDate) {
     seam.allowUnscriptedNotices(true);
-    const QString euro = tekst("SELECT ValutaID FROM ValuteTecajevi WHERE Naziv = 'Proizvodnja euro'");
+    const QString euro = tekst(kEuroTecaj);
     const QString cjenik =
         skladisniId("INSERT INTO FakturiranjeProdajniCjenikZaglavlja (RadnaOrganizacijaID, "
                     "PoslovnaJedinicaID, ValutaID, Datum, Vazeci) VALUES (" +
@@ -1127,7 +1137,7 @@ TEST_F(Proizvodnja, TheCostingReportTakesThePurchasePricesInForceOnThePriceDate)
 
 TEST_F(Proizvodnja, TheCostingReportPricesARawMaterialWithoutReceiptsFromTheStockUnitsValidList) {
     seam.allowUnscriptedNotices(true);
-    const QString euro = tekst("SELECT ValutaID FROM ValuteTecajevi WHERE Naziv = 'Proizvodnja euro'");
+    const QString euro = tekst(kEuroTecaj);
     db().Execute("UPDATE RadneOrganizacije SET SkladisnoDefaultPoslovnaJedinicaID = " + lit(pj) +
                  " WHERE ID = " + lit(ro));
     const auto cjenik = [&](const QString& jedinica) {
@@ -1171,7 +1181,7 @@ TEST_F(Proizvodnja, TheCostingReportPricesARawMaterialWithoutReceiptsFromTheStoc
 
 TEST_F(Proizvodnja, TheCostingReportCostsByTheBillsOwnEntitysReceiptsAndOnAPriceDateByTheirCostPrice) {
     seam.allowUnscriptedNotices(true);
-    const QString euro = tekst("SELECT ValutaID FROM ValuteTecajevi WHERE Naziv = 'Proizvodnja euro'");
+    const QString euro = tekst(kEuroTecaj);
     const QString cjenik =
         skladisniId("INSERT INTO FakturiranjeProdajniCjenikZaglavlja (RadnaOrganizacijaID, "
                     "PoslovnaJedinicaID, ValutaID, Datum, Vazeci) VALUES (" +
@@ -1291,7 +1301,7 @@ TEST_F(ProizvodnjaDokumenti,
                 lit(ro) + ", " + lit(pj) + ", " + lit(r["Klupa"]) + ", '" + danas + "', 1)");
     ASSERT_FALSE(danasnja.isEmpty());
     // The stock unit's valid list in euro: wood 30,00 and screws 7,00 with VAT; lacquer has no price.
-    const QString euro = tekst("SELECT ValutaID FROM ValuteTecajevi WHERE Naziv = 'Proizvodnja euro'");
+    const QString euro = tekst(kEuroTecaj);
     const QString cjenik = skladisniId(
         "INSERT INTO FakturiranjeProdajniCjenikZaglavlja (RadnaOrganizacijaID, PoslovnaJedinicaID, "
         "ValutaID, Datum, Vazeci) VALUES (" +
@@ -1883,7 +1893,7 @@ TEST_F(ProizvodnjaDokumenti, ADeliveryNoteHandsProductsOverAtTheUnitsSellingPric
         "INSERT INTO FakturiranjeDokumenti (Naziv, Oznaka, KlasaID, Ulazni) VALUES ('Predatnica', 'PRED', " +
         lit(klasa) + ", 1)");
     // The plant's valid list in euro sells the table at 10,00.
-    const QString euro = tekst("SELECT ValutaID FROM ValuteTecajevi WHERE Naziv = 'Proizvodnja euro'");
+    const QString euro = tekst(kEuroTecaj);
     const QString cjenik = skladisniId(
         "INSERT INTO FakturiranjeProdajniCjenikZaglavlja (RadnaOrganizacijaID, PoslovnaJedinicaID, "
         "ValutaID, Datum, Vazeci) VALUES (" +
@@ -1983,7 +1993,7 @@ TEST_F(ProizvodnjaDokumenti, ADeliveryNoteItemTakesThePartnersItemDiscountOnlyFo
     skladisniId("INSERT INTO FakturiranjeDokumenti (Naziv, Oznaka, KlasaID, Ulazni) VALUES ('Predatnica "
                 "popusta', 'PRP', " +
                 lit(klasa) + ", 1)");
-    const QString euro = tekst("SELECT ValutaID FROM ValuteTecajevi WHERE Naziv = 'Proizvodnja euro'");
+    const QString euro = tekst(kEuroTecaj);
     const QString cjenik = skladisniId(
         "INSERT INTO FakturiranjeProdajniCjenikZaglavlja (RadnaOrganizacijaID, PoslovnaJedinicaID, "
         "ValutaID, Datum, Vazeci) VALUES (" +
@@ -2082,7 +2092,7 @@ TEST_F(ProizvodnjaDokumenti, WithTheKindsSalesSettingsTheProductsAreSoldOnADocum
     seam.allowUnscriptedNotices(true);
     roba("Klupa", "Proizvod");
     sastavnica("Klupa", "2024-01-01", 1, {{"Daska", 2}});
-    const QString euro = tekst("SELECT ValutaID FROM ValuteTecajevi WHERE Naziv = 'Proizvodnja euro'");
+    const QString euro = tekst(kEuroTecaj);
     const QString cjenik = skladisniId(
         "INSERT INTO FakturiranjeProdajniCjenikZaglavlja (RadnaOrganizacijaID, PoslovnaJedinicaID, "
         "ValutaID, Datum, Vazeci) VALUES (" +
@@ -2346,10 +2356,17 @@ TEST_F(ProizvodnjaNarudzbe, AnOrderOfAHundredTablesGetsItsRawMaterialIssuedFromT
     EXPECT_EQ(
         tekst("SELECT count(*) FROM FakturiranjeZaglavlja WHERE DokumentFakturiranjaID = " + lit(narudzbe)),
         "0");
-    // A delivery period of 8 to 10 o'clock: 10:01 is refused, 10:00 taken.
-    const QString period = skladisniId("INSERT INTO ProizvodnjaPeriodiDostave (Oznaka, Naziv, "
-                                       "KontrolnoVrijemeOd, KontrolnoVrijemeDo) VALUES "
-                                       "('J', 'Jutro', '1900-01-01 08:00', '1900-01-01 10:00')");
+    // A delivery period of 8 to 10 o'clock (production's register, kept by its administrator):
+    // 10:01 is refused, 10:00 taken.
+    const QString period =
+        "{" +
+        testsupport::connOwner()
+            .ExecuteScalar("INSERT INTO ProizvodnjaPeriodiDostave (Oznaka, Naziv, "
+                           "KontrolnoVrijemeOd, KontrolnoVrijemeDo) VALUES "
+                           "('J', 'Jutro', '1900-01-01 08:00', '1900-01-01 10:00') RETURNING ID")
+            .toString()
+            .toUpper() +
+        "}";
     // The customer's sales conditions give 5 % and 2 % discount and 1 % commission.
     const QString skupina =
         skladisniId("INSERT INTO FakturiranjeRabatneSkupineZaglavlja (Naziv) VALUES ('Hoteli')");

@@ -21,6 +21,13 @@ using purchasing::TfrmNabavaUvozIzCSVa;
 
 class UvozIzCSVa : public SkladisniDokumentFixture {
 protected:
+    // The import writes the registers and the important master data (post codes, partners, rates,
+    // kinds) as the storekeeper who runs it: he holds the rights of both.
+    static void SetUpTestSuite() {
+        SkladisniDokumentFixture::SetUpTestSuite();
+        for (const char* pravo : {"MaticniPodaci", "VazniMaticniIFiskalniPodaci"})
+            testsupport::dajOpcePravoKorisniku(korisnikSkladista(), QString::fromLatin1(pravo));
+    }
     QTemporaryDir mapa;
     void pisi(const char* ime, const char* sadrzaj) {
         QFile f(mapa.filePath(ime));

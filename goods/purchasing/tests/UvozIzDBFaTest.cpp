@@ -49,6 +49,13 @@ QByteArray u852(const QString& s) {
 
 class UvozIzDBFa : public SkladisniDokumentFixture {
 protected:
+    // The import writes the registers and the important master data (post codes, partners, rates,
+    // kinds) as the storekeeper who runs it: he holds the rights of both.
+    static void SetUpTestSuite() {
+        SkladisniDokumentFixture::SetUpTestSuite();
+        for (const char* pravo : {"MaticniPodaci", "VazniMaticniIFiskalniPodaci"})
+            testsupport::dajOpcePravoKorisniku(korisnikSkladista(), QString::fromLatin1(pravo));
+    }
     QTemporaryDir mapa;
     // A table: "NAME:C:width" or "NAME:N:width:decimals" or "NAME:L" or "NAME:D" (a date
     // 'yyyymmdd'); rows of texts.

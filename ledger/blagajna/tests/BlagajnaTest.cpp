@@ -70,37 +70,71 @@ struct KorisnikBlagajne {
     }
 };
 
+// The administrator's connection, for the rows only he writes: the code lists, the charts, the
+// cash desk's register and settings, the entities.
+ado::TADOConnection& uprava() {
+    return testsupport::connOwner();
+}
+QString upravin(const QString& sql) {
+    return uprava().ExecuteScalar(sql + " RETURNING ID").toString();
+}
+// The row the query finds (a shipped one), else the one the insert makes.
+QString postojeci(const QString& upit, const QString& umetni) {
+    const QString id = uprava().ExecuteScalar(upit + " LIMIT 1").toString();
+    return id.isEmpty() ? upravin(umetni) : id;
+}
+
 class Blagajna : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
         korisnik = new KorisnikBlagajne("blagajnik");
-        db().Execute("INSERT INTO ValuteTecajevi (Naziv, OdDatuma, DoDatuma) SELECT 'Euro', '2023-01-01', "
-                     "'2099-12-31' WHERE NOT EXISTS (SELECT 1 FROM ValuteTecajevi WHERE Naziv = 'Euro')");
-        // Code lists and the two ledgers' charts, posting documents and an IRA book.
-        db().Execute(
+        // The cashier's job: the main cash desk, and the posting of its periods into the general
+        // and the non-profit ledgers.
+        for (const char* modul : {"Glavna blagajna", "Financijsko knjigovodstvo", "Neprofitno knjigovodstvo"})
+            for (const char* pravo : {"Pristup", "Pregled", "Dodavanje", "Izmjena", "Brisanje"})
+                testsupport::dajPravoModulaKorisniku(korisnik->ime, QString::fromUtf8(modul),
+                                                     QString::fromLatin1(pravo));
+        // The code lists, the charts and the posting documents as the initial data ship them (the
+        // administrator's where a database has none), and an IRA book of the cash desk's own.
+        uprava().Execute(
+            "INSERT INTO ValuteTecajevi (Naziv, OdDatuma, DoDatuma) SELECT 'Euro', '2023-01-01', "
+            "'2099-12-31' WHERE NOT EXISTS (SELECT 1 FROM ValuteTecajevi WHERE Naziv = 'Euro')");
+        uprava().Execute(
             "INSERT INTO OpisiKonta (Naziv) SELECT n FROM (VALUES ('BLA'), ('IRA')) v(n) WHERE NOT EXISTS "
             "(SELECT 1 FROM OpisiKonta WHERE Naziv = v.n)");
-        db().Execute(
+        uprava().Execute(
             "INSERT INTO VrsteKonta (Naziv) SELECT n FROM (VALUES ('Analitički'), ('Sintetički')) v(n) "
             "WHERE NOT EXISTS (SELECT 1 FROM VrsteKonta WHERE Naziv = v.n)");
-        db().Execute(
+        uprava().Execute(
             "INSERT INTO OpisiDokumenataKnjizenja (Naziv) SELECT 'BLA' WHERE NOT EXISTS (SELECT 1 FROM "
             "OpisiDokumenataKnjizenja WHERE Naziv = 'BLA')");
-        db().Execute("INSERT INTO OpisiPoreznihKnjiga (Naziv) SELECT 'IRA' WHERE NOT EXISTS (SELECT 1 FROM "
-                     "OpisiPoreznihKnjiga WHERE Naziv = 'IRA')");
+        uprava().Execute(
+            "INSERT INTO OpisiPoreznihKnjiga (Naziv) SELECT 'IRA' WHERE NOT EXISTS (SELECT 1 FROM "
+            "OpisiPoreznihKnjiga WHERE Naziv = 'IRA')");
         knjiga =
-            novi("INSERT INTO PorezneKnjige (Naziv, OpisPorezneKnjigeID) SELECT 'Test IRA blagajne', ID FROM "
-                 "OpisiPoreznihKnjiga WHERE Naziv = 'IRA' LIMIT 1");
+            upravin("INSERT INTO PorezneKnjige (Naziv, OpisPorezneKnjigeID) SELECT 'Test IRA blagajne', ID "
+                    "FROM OpisiPoreznihKnjiga WHERE Naziv = 'IRA' LIMIT 1");
         for (const char* L : {"Financijsko", "Neprofitno"}) {
             const QString l = QString::fromLatin1(L);
             const QString plan = l == "Financijsko" ? QStringLiteral("KontniPlan") : l + "KontniPlan";
+            // The chart's account (the shipped one where the chart has it), synthetic and of the
+            // description given, as the administrator sets it on the chart.
             auto konto = [&](const char* broj, const char* opis) {
-                return novi("INSERT INTO " + plan + " (Konto, Naziv, VrstaKontaID, OpisKontaID) SELECT '" +
-                            broj + "', 'Konto " + broj +
-                            "', (SELECT ID FROM VrsteKonta WHERE Naziv = 'Sintetički' LIMIT 1), " +
-                            (opis
-                                 ? "(SELECT ID FROM OpisiKonta WHERE Naziv = '" + QString(opis) + "' LIMIT 1)"
-                                 : QStringLiteral("NULL")));
+                const QString opisID =
+                    opis ? "(SELECT ID FROM OpisiKonta WHERE Naziv = '" + QString(opis) + "' LIMIT 1)"
+                         : QStringLiteral("NULL");
+                const QString vrsta = "(SELECT ID FROM VrsteKonta WHERE Naziv = 'Sintetički' LIMIT 1)";
+                const QString id =
+                    uprava()
+                        .ExecuteScalar("SELECT ID FROM " + plan + " WHERE Konto = '" + broj + "' LIMIT 1")
+                        .toString();
+                if (id.isEmpty())
+                    return upravin("INSERT INTO " + plan +
+                                   " (Konto, Naziv, VrstaKontaID, OpisKontaID) SELECT '" + broj +
+                                   "', 'Konto " + broj + "', " + vrsta + ", " + opisID);
+                uprava().Execute("UPDATE " + plan + " SET VrstaKontaID = " + vrsta +
+                                 ", OpisKontaID = " + opisID + " WHERE ID = " + lit(id));
+                return id;
             };
             Knjiga& k = l == "Financijsko" ? fin : nep;
             k.blagajna = konto("1020", nullptr);
@@ -109,26 +143,44 @@ protected:
             k.pdv13 = konto("2400", nullptr);
             k.pdv25 = konto("2401", nullptr);
             k.pdv5 = konto("2402", nullptr);
-            k.dokument = novi("INSERT INTO " + l +
+            k.dokument =
+                postojeci("SELECT d.ID FROM " + l +
+                              "DokumentiKnjizenja d JOIN OpisiDokumenataKnjizenja o ON o.ID = "
+                              "d.OpisDokumentaKnjizenjaID WHERE d.Naziv = 'Blagajna' AND o.Naziv = 'BLA'",
+                          "INSERT INTO " + l +
                               "DokumentiKnjizenja (Naziv, OpisDokumentaKnjizenjaID) SELECT "
                               "'Blagajna', ID FROM OpisiDokumenataKnjizenja WHERE Naziv = 'BLA' LIMIT 1");
         }
         // A VAT rate from 2013 on, and a cash-desk service at a rate on an account of each chart (the
         // two charts' keys differ, as in every database).
+        // The shipped rate of the percentage where there is one (its rows from 2013 on at the
+        // latest), else one of the test's own.
         const auto stopa = [](const QString& oznaka, int postotak) {
-            const QString id = novi("INSERT INTO PoreziNaDodanuVrijednostZaglavlja (Oznaka, Naziv) VALUES (" +
-                                    lit(oznaka) + ", " + lit("Test " + QString::number(postotak)) + ")");
-            db().Execute(
+            const QString naziv = "PDV " + QString::number(postotak) + "%";
+            const QString id =
+                uprava()
+                    .ExecuteScalar(
+                        "SELECT z.ID FROM PoreziNaDodanuVrijednostZaglavlja z WHERE z.Naziv = " + lit(naziv) +
+                        " AND EXISTS (SELECT 1 FROM PoreziNaDodanuVrijednostStavke s "
+                        "WHERE s.ZaglavljeID = z.ID AND s.Stopa = " +
+                        QString::number(postotak) + " AND s.OdDatuma <= '2025-01-01')")
+                    .toString();
+            if (!id.isEmpty())
+                return id;
+            const QString novo =
+                upravin("INSERT INTO PoreziNaDodanuVrijednostZaglavlja (Oznaka, Naziv) VALUES (" +
+                        lit(oznaka) + ", " + lit("Test " + QString::number(postotak)) + ")");
+            uprava().Execute(
                 "INSERT INTO PoreziNaDodanuVrijednostStavke (ZaglavljeID, OdDatuma, Stopa) VALUES (" +
-                lit(id) + ", '2013-01-01', " + QString::number(postotak) + ")");
-            return id;
+                lit(novo) + ", '2013-01-01', " + QString::number(postotak) + ")");
+            return novo;
         };
         const auto usluga = [](const QString& naziv, const QString& pdv, const char* cijena,
                                const QString& konto, const QString& neprofitniKonto) {
-            return novi("INSERT INTO BlagajnaUsluge (Naziv, PorezNaDodanuVrijednostID, Cijena, KontoID, "
-                        "NeprofitnoKontoID) VALUES (" +
-                        lit(naziv) + ", " + lit(pdv) + ", " + cijena + ", " + lit(konto) + ", " +
-                        lit(neprofitniKonto) + ")");
+            return upravin("INSERT INTO BlagajnaUsluge (Naziv, PorezNaDodanuVrijednostID, Cijena, KontoID, "
+                           "NeprofitnoKontoID) VALUES (" +
+                           lit(naziv) + ", " + lit(pdv) + ", " + cijena + ", " + lit(konto) + ", " +
+                           lit(neprofitniKonto) + ")");
         };
         pdv25 = stopa("T25", 25);
         pdv0 = stopa("T0", 0);
@@ -141,13 +193,16 @@ protected:
         usluga0 = usluga("Članarina", pdv0, "100", fin.prihod, nep.prihod);
         uslugaTrosak = usluga("Uredski materijal", pdv25, "0", fin.trosak, nep.trosak);
         uplatnica =
-            novi("INSERT INTO BlagajnaDokumenti (Naziv, Dugovno, Potrazno) VALUES ('Uplatnica', 1, 0)");
+            postojeci("SELECT ID FROM BlagajnaDokumenti WHERE Naziv = 'Uplatnica' AND Dugovno = 1",
+                      "INSERT INTO BlagajnaDokumenti (Naziv, Dugovno, Potrazno) VALUES ('Uplatnica', 1, 0)");
         isplatnica =
-            novi("INSERT INTO BlagajnaDokumenti (Naziv, Dugovno, Potrazno) VALUES ('Isplatnica', 0, 1)");
-        glavna = novi("INSERT INTO BlagajnaVrste (Naziv) VALUES ('Glavna')");
-        druga = novi("INSERT INTO BlagajnaVrste (Naziv) VALUES ('Druga')");
-        const QString strana = tekst("INSERT INTO Strane (Naziv) VALUES ('Potražna') RETURNING ID");
-        db().Execute(
+            postojeci("SELECT ID FROM BlagajnaDokumenti WHERE Naziv = 'Isplatnica' AND Potrazno = 1",
+                      "INSERT INTO BlagajnaDokumenti (Naziv, Dugovno, Potrazno) VALUES ('Isplatnica', 0, 1)");
+        glavna = upravin("INSERT INTO BlagajnaVrste (Naziv) VALUES ('Glavna')");
+        druga = upravin("INSERT INTO BlagajnaVrste (Naziv) VALUES ('Druga')");
+        const QString strana = postojeci("SELECT ID FROM Strane WHERE Naziv = 'Potražna'",
+                                         "INSERT INTO Strane (Naziv) VALUES ('Potražna')");
+        uprava().Execute(
             "INSERT INTO BlagajnaPostavke (UserID, Godina, DefBlagajnaID, PravilaKnjizenjaDokumentID, "
             "PravilaKnjizenjaKontoUkupnoID, PravilaKnjizenjaUkupnoDugovna, PravilaKnjizenjaKontoPDV10ID, "
             "PravilaKnjizenjaKontoPDV10StranaID, PravilaKnjizenjaKontoPDV22ID, "
@@ -195,12 +250,12 @@ protected:
 
     // A business entity of the form (a legal person unless it is a non-profit organisation).
     static QString subjekt(const QString& naziv, const QString& oblik) {
-        db().Execute("INSERT INTO ObliciRadnihOrganizacija (Naziv) SELECT " + lit(oblik) +
-                     " WHERE NOT EXISTS (SELECT 1 FROM ObliciRadnihOrganizacija WHERE Naziv = " + lit(oblik) +
-                     ")");
-        return novi("INSERT INTO RadneOrganizacije (Naziv, PravnaOsoba, OblikRadneOrganizacijeID) SELECT " +
-                    lit(naziv) + ", 1, ID FROM ObliciRadnihOrganizacija WHERE Naziv = " + lit(oblik) +
-                    " LIMIT 1");
+        uprava().Execute(
+            "INSERT INTO ObliciRadnihOrganizacija (Naziv) SELECT " + lit(oblik) +
+            " WHERE NOT EXISTS (SELECT 1 FROM ObliciRadnihOrganizacija WHERE Naziv = " + lit(oblik) + ")");
+        return upravin(
+            "INSERT INTO RadneOrganizacije (Naziv, PravnaOsoba, OblikRadneOrganizacijeID) SELECT " +
+            lit(naziv) + ", 1, ID FROM ObliciRadnihOrganizacija WHERE Naziv = " + lit(oblik) + " LIMIT 1");
     }
 
     // The posting dialog as the bookkeeper fills it: the period and the posting date, then "Potvrdi".
@@ -558,8 +613,8 @@ TEST_F(Blagajna, NonProfitEntityPostsIntoTheNonProfitLedger) {
 // holds that ledger's chart alone, the same run posts the service on it.
 TEST_F(Blagajna, AServiceWithoutAnAccountInItsLedgersChartRefusesThePostingUntilItIsSet) {
     const auto usluga = [](const QString& naziv, const QString& stupac, const QString& konto) {
-        return novi("INSERT INTO BlagajnaUsluge (Naziv, PorezNaDodanuVrijednostID, Cijena, " + stupac +
-                    ") VALUES (" + lit(naziv) + ", " + lit(pdv0) + ", 10, " + lit(konto) + ")");
+        return upravin("INSERT INTO BlagajnaUsluge (Naziv, PorezNaDodanuVrijednostID, Cijena, " + stupac +
+                       ") VALUES (" + lit(naziv) + ", " + lit(pdv0) + ", 10, " + lit(konto) + ")");
     };
     const QString kotizacija = usluga("Kotizacija", "KontoID", fin.prihod);
     const QString upisnina = usluga("Upisnina", "KontoID", fin.prihod);
@@ -662,7 +717,7 @@ TEST_F(Blagajna, AServiceWithoutAnAccountInItsLedgersChartRefusesThePostingUntil
 }
 
 TEST_F(Blagajna, PostingIsRefusedForACraftsmanAndWithoutRules) {
-    ro = novi("INSERT INTO RadneOrganizacije (Naziv, PravnaOsoba) VALUES ('Test obrt', 0)");
+    ro = upravin("INSERT INTO RadneOrganizacije (Naziv, PravnaOsoba) VALUES ('Test obrt', 0)");
     {
         TfrmBlagajnaKnjizenjeBlagajne d(nullptr);
         d.RunCreate();
@@ -674,8 +729,8 @@ TEST_F(Blagajna, PostingIsRefusedForACraftsmanAndWithoutRules) {
     ro = subjekt("Test bez pravila", "Poduzeće");
     auto f = otvoriKnjizenje("Glavna");
     unesi(*f, uplatnica, dan(2026, 8, 1), {{usluga25, 1, "10"}});
-    db().Execute("UPDATE BlagajnaPostavke SET PravilaKnjizenjaUkupnoDugovna = NULL WHERE UserID = " +
-                 QString::number(korisnik->uid));
+    uprava().Execute("UPDATE BlagajnaPostavke SET PravilaKnjizenjaUkupnoDugovna = NULL WHERE UserID = " +
+                     QString::number(korisnik->uid));
     const auto d = proknjizi(dan(2026, 8, 1), dan(2026, 8, 31), dan(2026, 8, 31));
     EXPECT_EQ(seam.lastText(),
               "Nisu definirana pravila knjiženja za financijsko knjigovodstvo!\r\nMatični podaci > Postavke");
@@ -683,8 +738,8 @@ TEST_F(Blagajna, PostingIsRefusedForACraftsmanAndWithoutRules) {
                     "v.BlagajnaZaglavljeID WHERE z.RadnaOrganizacijaID = " +
                     lit(ro)),
               "0");
-    db().Execute("UPDATE BlagajnaPostavke SET PravilaKnjizenjaUkupnoDugovna = 1 WHERE UserID = " +
-                 QString::number(korisnik->uid));
+    uprava().Execute("UPDATE BlagajnaPostavke SET PravilaKnjizenjaUkupnoDugovna = 1 WHERE UserID = " +
+                     QString::number(korisnik->uid));
 }
 
 // A posted cash voucher stays as the ledger took it: the form refuses to change or delete it and

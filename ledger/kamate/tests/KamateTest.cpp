@@ -52,19 +52,33 @@ struct VratiKuke {
     }
 };
 
-// A program user made by KreirajKorisnika, connected, who calculates in 2023 (his interest
-// settings' posting and display periods).
+// A program user made by KreirajKorisnika, connected, an interest clerk who calculates in 2023
+// (his interest settings' posting and display periods, written by the administrator).
 void korisnikKamata(ado::TADOConnection& korisnik, const QString& ime) {
     testsupport::kreirajKorisnikaPrograma(ime, "Tajna-85");
     ado::ConnectionParams p = testsupport::suiteParams();
     p.User = ime;
     p.Password = "Tajna-85";
     korisnik.Open(p);
+    for (const char* pravo : {"Pristup", "Dodavanje", "Izmjena"})
+        testsupport::dajPravoModulaKorisniku(ime, QStringLiteral("Kamate"), QString::fromLatin1(pravo));
     const QString uid =
         korisnik.ExecuteScalar("SELECT uid FROM sysusers WHERE login = current_user").toString();
-    db().Execute("INSERT INTO KamatePostavke (UserID, KnjizenjeOdDatuma, KnjizenjeDoDatuma, PrikazOdDatuma, "
-                 "PrikazDoDatuma) VALUES (" +
-                 uid + ", '2023-01-01', '2023-12-31', '2023-01-01', '2023-12-31')");
+    testsupport::connOwner().Execute(
+        "INSERT INTO KamatePostavke (UserID, KnjizenjeOdDatuma, KnjizenjeDoDatuma, PrikazOdDatuma, "
+        "PrikazDoDatuma) VALUES (" +
+        uid + ", '2023-01-01', '2023-12-31', '2023-01-01', '2023-12-31')");
+}
+
+// A row only the administrator writes (a business entity, a partner of the registers), its ID.
+QString upravin(const QString& sql) {
+    return testsupport::connOwner().ExecuteScalar(sql + " RETURNING ID").toString();
+}
+
+// The interest clerk's job for the suite's own user: the calculations of the module "Kamate".
+void referentKamata() {
+    for (const char* pravo : {"Pristup", "Dodavanje", "Izmjena"})
+        testsupport::dajPravoModula(QStringLiteral("Kamate"), QString::fromLatin1(pravo));
 }
 
 // The calculation form opened and "Dodaj" pressed, as the user starts a calculation; false when
@@ -190,14 +204,16 @@ TEST_F(Kamate, CalculationEnteredAndPrintedByAProgramUser) {
     const QString ime = "kamate_" + QString::number(QCoreApplication::applicationPid());
     ado::TADOConnection korisnik;
     korisnikKamata(korisnik, ime);
-    db().Execute(
+    // The euro and its rate from 2023 on, as the initial data ship them.
+    testsupport::connOwner().Execute(
         "INSERT INTO Valute (TroslovnaOznaka, Naziv) SELECT 'EUR', 'Euro' WHERE NOT EXISTS (SELECT 1 FROM "
         "Valute WHERE TroslovnaOznaka = 'EUR')");
-    db().Execute(
+    testsupport::connOwner().Execute(
         "INSERT INTO ValuteTecajevi (ValutaID, Naziv, OdDatuma, DoDatuma) SELECT ID, 'Euro', '2023-01-01', "
-        "'2099-12-31' FROM Valute WHERE TroslovnaOznaka = 'EUR'");
-    const QString ro = novi("INSERT INTO RadneOrganizacije (Naziv) VALUES ('Test vjerovnik')");
-    const QString partner = novi("INSERT INTO PoslovniPartneri (Naziv1) VALUES ('Test dužnik d.o.o.')");
+        "'2099-12-31' FROM Valute WHERE TroslovnaOznaka = 'EUR' AND NOT EXISTS (SELECT 1 FROM ValuteTecajevi "
+        "t WHERE t.ValutaID = Valute.ID AND t.OdDatuma = '2023-01-01')");
+    const QString ro = upravin("INSERT INTO RadneOrganizacije (Naziv) VALUES ('Test vjerovnik')");
+    const QString partner = upravin("INSERT INTO PoslovniPartneri (Naziv1) VALUES ('Test dužnik d.o.o.')");
 
     testsupport::postaviNeutralneKuke();
     testsupport::ScriptedDialogs seam;
@@ -290,8 +306,9 @@ TEST_F(Kamate, CalculationEnteredAndPrintedByAProgramUser) {
         "align=\"right\">850,00</td><td align=\"right\">21,65</td><td align=\"right\">871,65</td>"));
 
     // Invoice 2 due before the table's first rate: those days earn nothing and the user is told.
-    db().Execute("UPDATE KamateZaglavlja SET OdDatuma = '2022-12-01' WHERE RadnaOrganizacijaID = " + lit(ro));
-    db().Execute("UPDATE KamateRacuni SET Valuta = '2022-12-20' WHERE Opis = 'Račun 2/2023'");
+    korisnik.Execute("UPDATE KamateZaglavlja SET OdDatuma = '2022-12-01' WHERE RadnaOrganizacijaID = " +
+                     lit(ro));
+    korisnik.Execute("UPDATE KamateRacuni SET Valuta = '2022-12-20' WHERE Opis = 'Račun 2/2023'");
     ledger::kamate::TfrmKamateKnjizenje f(nullptr, "Kamate");
     f.RunCreate();
     f.show();
@@ -314,7 +331,8 @@ TEST_F(Kamate, CalculationEnteredAndPrintedByAProgramUser) {
 //    - 1,8247, 9,0658; open -150,00.
 //  - a credit note of -200,00 due 20.7.: - 2,7616, as the first invoice's overpaid part.
 TEST_F(Kamate, AnOverpaidInvoiceNetsTheInterestOfItsOverpaidPart) {
-    const QString ro = novi("INSERT INTO RadneOrganizacije (Naziv) VALUES ('Preplata d.o.o.')");
+    referentKamata();
+    const QString ro = upravin("INSERT INTO RadneOrganizacije (Naziv) VALUES ('Preplata d.o.o.')");
     const QString zaglavlje =
         novi("INSERT INTO KamateZaglavlja (RadnaOrganizacijaID, Datum, Broj, StopaID, "
              "OdDatuma, DoDatuma) VALUES (" +
@@ -420,13 +438,15 @@ TEST_F(Kamate, InvoicesOverYearEndsAndTheLeapYearMatchTheHandWorkedTable) {
 // on 20.7.2023 against 1000,00 due 15.6.2023, to 31.8.2023) it earns 4,3151 + 6,5753 + 600 x 12 %
 // x 42 / 365 = 8,2849, 19,1753 (worked by hand).
 TEST_F(Kamate, APaymentWithoutItsDateIsRefusedByTheForm) {
+    referentKamata();
     const int uid = tekst("SELECT uid FROM sysusers WHERE login = current_user").toInt();
-    db().Execute("DELETE FROM KamatePostavke WHERE UserID = " + QString::number(uid));
-    db().Execute("INSERT INTO KamatePostavke (UserID, KnjizenjeOdDatuma, KnjizenjeDoDatuma, PrikazOdDatuma, "
-                 "PrikazDoDatuma) VALUES (" +
-                 QString::number(uid) + ", '2023-01-01', '2023-12-31', '2023-01-01', '2023-12-31')");
-    const QString ro = novi("INSERT INTO RadneOrganizacije (Naziv) VALUES ('Uplate bez datuma d.o.o.')");
-    const QString partner = novi("INSERT INTO PoslovniPartneri (Naziv1) VALUES ('Dužnik uplate d.o.o.')");
+    testsupport::connOwner().Execute("DELETE FROM KamatePostavke WHERE UserID = " + QString::number(uid));
+    testsupport::connOwner().Execute(
+        "INSERT INTO KamatePostavke (UserID, KnjizenjeOdDatuma, KnjizenjeDoDatuma, PrikazOdDatuma, "
+        "PrikazDoDatuma) VALUES (" +
+        QString::number(uid) + ", '2023-01-01', '2023-12-31', '2023-01-01', '2023-12-31')");
+    const QString ro = upravin("INSERT INTO RadneOrganizacije (Naziv) VALUES ('Uplate bez datuma d.o.o.')");
+    const QString partner = upravin("INSERT INTO PoslovniPartneri (Naziv1) VALUES ('Dužnik uplate d.o.o.')");
     testsupport::postaviNeutralneKuke();
     testsupport::ScriptedDialogs seam;
     seam.allowUnscriptedNotices(true);
@@ -478,8 +498,8 @@ TEST_F(Kamate, ACalculationWithoutItsRightsIsNeitherStartedNorPrinted) {
     const QString ime = "kamate_prava_" + QString::number(QCoreApplication::applicationPid());
     ado::TADOConnection korisnik;
     korisnikKamata(korisnik, ime);
-    const QString ro = novi("INSERT INTO RadneOrganizacije (Naziv) VALUES ('Prava kamata d.o.o.')");
-    const QString partner = novi("INSERT INTO PoslovniPartneri (Naziv1) VALUES ('Dužnik prava d.o.o.')");
+    const QString ro = upravin("INSERT INTO RadneOrganizacije (Naziv) VALUES ('Prava kamata d.o.o.')");
+    const QString partner = upravin("INSERT INTO PoslovniPartneri (Naziv1) VALUES ('Dužnik prava d.o.o.')");
     testsupport::postaviNeutralneKuke();
     testsupport::ScriptedDialogs seam;
     seam.allowUnscriptedNotices(true);

@@ -30,6 +30,7 @@
 #include "platform/ado/TADOQuery.h"
 #include "testsupport/CekanjeZakljucavanja.h"
 #include "testsupport/NeutralneKuke.h"
+#include "testsupport/RazdobljeKnjizenja.h"
 #include "testsupport/ScriptedDialogs.h"
 #include "testsupport/SlikeProzora.h"
 #include "testsupport/SqlKratice.h"
@@ -99,7 +100,9 @@ protected:
             GTEST_SKIP() << "no test cluster";
         testsupport::postaviNeutralneKuke();
         testsupport::oslobodiJedinstvenePodatke(db());
-        // Statuses of vouchers left by earlier tests are the administrator's to clear.
+        // Statuses of vouchers left by earlier tests are the administrator's to clear, and so are
+        // the vouchers, within his own posting period (the years the tests write in).
+        testsupport::postaviRazdobljeKnjizenja(testsupport::connOwner());
         testsupport::connOwner().Execute("UPDATE FinancijskoZaglavlja SET StatusID = NULL");
         testsupport::connOwner().Execute(
             "DELETE FROM "
@@ -110,14 +113,31 @@ protected:
         testsupport::vlasnikVeze(db()).Execute(
             "INSERT INTO Moduli (Naziv, RedniBroj) VALUES ('Financijsko knjigovodstvo', 14) "
             "ON CONFLICT (Naziv) DO NOTHING");
-        ro = novi("INSERT INTO RadneOrganizacije (Naziv, USustavuPDVa) VALUES ('Knjigovodstvo d.o.o.', 1)");
+        // The suite's own user writes the vouchers, the accounts and the rates the tests start from,
+        // as the bookkeeper who keeps the ledger and its important master data (given once).
+        static const bool prava = [] {
+            for (const char* pravo : {"Dodavanje", "Izmjena", "Brisanje"})
+                testsupport::dajPravoModula(kModul, QString::fromLatin1(pravo));
+            testsupport::dajOpcePravo(QStringLiteral("VazniMaticniIFiskalniPodaci"));
+            testsupport::postaviRazdobljeKnjizenja(db());
+            return true;
+        }();
+        (void)prava;
+        // The administrator's rows: the entity, the code lists, the chart's accounts, the tax book and
+        // the posting documents (the shipped ones where the database has them).
+        ado::TADOConnection& uprava = testsupport::connOwner();
+        const auto upravin = [&uprava](const QString& sql) {
+            return uprava.ExecuteScalar(sql + " RETURNING ID").toString();
+        };
+        ro =
+            upravin("INSERT INTO RadneOrganizacije (Naziv, USustavuPDVa) VALUES ('Knjigovodstvo d.o.o.', 1)");
         partner =
             novi("INSERT INTO PoslovniPartneri (Naziv1, StatusNeaktivno) VALUES ('Dobavljač d.o.o.', 0)");
         drugiPartner =
             novi("INSERT INTO PoslovniPartneri (Naziv1, StatusNeaktivno) VALUES ('Drugi d.o.o.', 0)");
-        const auto red = [](const QString& tablica, const QString& naziv) {
+        const auto red = [&upravin](const QString& tablica, const QString& naziv) {
             QString id = tekst("SELECT ID FROM " + tablica + " WHERE Naziv = " + lit(naziv) + " LIMIT 1");
-            return id.isEmpty() ? novi("INSERT INTO " + tablica + " (Naziv) VALUES (" + lit(naziv) + ")")
+            return id.isEmpty() ? upravin("INSERT INTO " + tablica + " (Naziv) VALUES (" + lit(naziv) + ")")
                                 : id;
         };
         const QString analiticki = red("VrsteKonta", "Analitički"),
@@ -125,24 +145,24 @@ protected:
         const QString opisURA = red("OpisiKonta", "URA");
         const QString dugovni = red("TipoviDokumenataKnjizenja", "Dugovni"),
                       potrazni = red("TipoviDokumenataKnjizenja", "Potražni");
-        knjigaURA =
-            novi("INSERT INTO PorezneKnjige (Naziv, OpisPorezneKnjigeID, KnjigaEU, KnjigaTPPO) VALUES ('Test "
-                 "URA', " +
-                 lit(red("OpisiPoreznihKnjiga", "URA")) + ", 0, 0)");
+        knjigaURA = upravin(
+            "INSERT INTO PorezneKnjige (Naziv, OpisPorezneKnjigeID, KnjigaEU, KnjigaTPPO) VALUES ('Test "
+            "URA', " +
+            lit(red("OpisiPoreznihKnjiga", "URA")) + ", 0, 0)");
         const auto konto = [&](const char* broj, const char* naziv, const QString& vrsta,
                                const QString& opis) {
             const QString postoji =
                 tekst(QStringLiteral("SELECT ID FROM KontniPlan WHERE Konto = '%1'").arg(broj));
             if (!postoji.isEmpty())
-                db().Execute(
+                uprava.Execute(
                     "DELETE FROM KontniPlan WHERE ID = " + lit(postoji) +
                     " AND NOT EXISTS (SELECT 1 FROM FinancijskoStavke WHERE KontoID = " + lit(postoji) + ")");
-            return novi(QStringLiteral("INSERT INTO KontniPlan (Konto, Naziv, VrstaKontaID, OpisKontaID, "
-                                       "NijeOsnovniKonto) VALUES ('%1', '%2', %3, %4, 0)")
-                            .arg(broj, naziv, lit(vrsta), opis.isEmpty() ? "NULL" : lit(opis)));
+            return upravin(QStringLiteral("INSERT INTO KontniPlan (Konto, Naziv, VrstaKontaID, OpisKontaID, "
+                                          "NijeOsnovniKonto) VALUES ('%1', '%2', %3, %4, 0)")
+                               .arg(broj, naziv, lit(vrsta), opis.isEmpty() ? "NULL" : lit(opis)));
         };
-        db().Execute("UPDATE FinancijskoDokumentiKnjizenja SET PretpostavljeniKontoID = NULL");
-        db().Execute(
+        uprava.Execute("UPDATE FinancijskoDokumentiKnjizenja SET PretpostavljeniKontoID = NULL");
+        uprava.Execute(
             "DELETE FROM KontniPlan WHERE Konto LIKE 'T%' AND NOT EXISTS (SELECT 1 FROM FinancijskoStavke "
             "s WHERE s.KontoID = KontniPlan.ID)");
         dobavljaci = konto("T2200", "Dobavljači u zemlji", analiticki, opisURA);
@@ -150,9 +170,9 @@ protected:
         pretporez = konto("T1400", "Pretporez 25 %", sinteticki, {});
         ziro = konto("T1000", "Žiro račun", sinteticki, {});
         const auto vrsta = [&](const char* naziv, const char* opis, const QString& tip) {
-            db().Execute(
+            uprava.Execute(
                 QStringLiteral("DELETE FROM FinancijskoDokumentiKnjizenja WHERE Naziv = '%1'").arg(naziv));
-            return novi(
+            return upravin(
                 QStringLiteral("INSERT INTO FinancijskoDokumentiKnjizenja (Naziv, OpisDokumentaKnjizenjaID, "
                                "TipDokumentaKnjizenjaID, ZatvoriNaIstomDokumentu) VALUES ('%1', %2, %3, 0)")
                     .arg(naziv, lit(red("OpisiDokumenataKnjizenja", opis)), lit(tip)));
@@ -173,7 +193,10 @@ protected:
         uid = a.DodajKorisnika(ime, "Lozinka.1");
         for (const QString& pravo : admin::OperacijeModula())
             a.PostaviPravoModula(uid, kModul, pravo, true);
-        a.DodajKorisnika(drugi, "Lozinka.2");
+        // The colleague keeps the ledger too (without the settings right).
+        const int uidDrugog = a.DodajKorisnika(drugi, "Lozinka.2");
+        for (const QString& pravo : admin::OperacijeModula())
+            a.PostaviPravoModula(uidDrugog, kModul, pravo, true);
         const int godina = QDate::currentDate().year();
         testsupport::vlasnikVeze(db()).Execute(
             QStringLiteral("UPDATE FinancijskoPostavke SET KnjizenjeOdDatuma = '%1-01-01', "
@@ -2234,7 +2257,8 @@ TEST_F(Knjizenje, TheR2AccountOfASupplierNotMarkedAsksToMarkHim) {
                               : r2r2;
     db().Execute("UPDATE PostavkeOpce SET R2R2IznosKontoID = " + lit(konto) +
                  ", R2IznosKontoID = " + lit(dobavljaci));
-    db().Execute("UPDATE RadneOrganizacije SET ObracunPremaNaplacenimNaknadama = 0 WHERE ID = " + lit(ro));
+    testsupport::connOwner().Execute(
+        "UPDATE RadneOrganizacije SET ObracunPremaNaplacenimNaknadama = 0 WHERE ID = " + lit(ro));
     db().Execute("UPDATE PoslovniPartneri SET ObracunPremaNaplacenimNaknadama = 0 WHERE ID = " +
                  lit(partner));
     otvori("TEM", "Test temeljnica");
@@ -2260,7 +2284,10 @@ TEST_F(Knjizenje, TheR2AccountOfASupplierNotMarkedAsksToMarkHim) {
 // another entity's, and a kind's default cost centre of another entity is not put on a new
 // item, while one of this entity's is.
 TEST_F(Knjizenje, OnlyTheEntitysCostCentresAreOffered) {
-    const QString drugaRO = novi("INSERT INTO RadneOrganizacije (Naziv) VALUES ('Druga d.o.o.')");
+    const QString drugaRO =
+        testsupport::connOwner()
+            .ExecuteScalar("INSERT INTO RadneOrganizacije (Naziv) VALUES ('Druga d.o.o.') RETURNING ID")
+            .toString();
     const QString nase = novi("INSERT INTO MjestaTroska (RadnaOrganizacijaID, Naziv) VALUES (" + lit(ro) +
                               ", 'Trgovina')"),
                   tude = novi("INSERT INTO MjestaTroska (RadnaOrganizacijaID, Naziv) VALUES (" +

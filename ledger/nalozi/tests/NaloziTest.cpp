@@ -75,27 +75,37 @@ class Nalozi : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
         korisnik = new KorisnikNaloga;
-        db().Execute(
+        // The administrator's rows: the euro and its rate (as the initial data ship them), the
+        // paying entity with its post code and main account, the recipient with two accounts.
+        ado::TADOConnection& uprava = testsupport::connOwner();
+        const auto upravin = [&uprava](const QString& sql) {
+            return uprava.ExecuteScalar(sql + " RETURNING ID").toString();
+        };
+        uprava.Execute(
             "INSERT INTO Valute (TroslovnaOznaka, Naziv) SELECT 'EUR', 'Euro' WHERE NOT EXISTS (SELECT 1 "
             "FROM Valute WHERE TroslovnaOznaka = 'EUR')");
-        db().Execute(
+        uprava.Execute(
             "INSERT INTO ValuteTecajevi (ValutaID, Naziv, OdDatuma, DoDatuma) SELECT ID, 'Euro', "
             "'2023-01-01', '2099-12-31' FROM Valute WHERE TroslovnaOznaka = 'EUR' AND NOT EXISTS (SELECT 1 "
             "FROM ValuteTecajevi WHERE Naziv = 'Euro')");
-        ro = novi("INSERT INTO RadneOrganizacije (Naziv, Naziv1, Adresa, Adresa_KucniBroj, PorezniBroj) "
-                  "VALUES ('Test "
-                  "Platitelj d.o.o.', 'Ured Zagreb', 'Ilica', '5', '12345678903')");
-        const QString posta = novi("INSERT INTO Poste (Broj, Naziv) VALUES ('10000', 'Zagreb')");
-        db().Execute("UPDATE RadneOrganizacije SET PostaID = " + lit(posta) + " WHERE ID = " + lit(ro));
-        db().Execute("INSERT INTO Racuni (RadnaOrganizacijaID, Broj, Glavni) VALUES (" + lit(ro) +
-                     ", 'HR1210010051863000160', 1)");
+        ro = upravin("INSERT INTO RadneOrganizacije (Naziv, Naziv1, Adresa, Adresa_KucniBroj, PorezniBroj) "
+                     "VALUES ('Test "
+                     "Platitelj d.o.o.', 'Ured Zagreb', 'Ilica', '5', '12345678903')");
+        uprava.Execute("INSERT INTO Poste (Broj, Naziv) SELECT '10000', 'Zagreb' WHERE NOT EXISTS (SELECT 1 "
+                       "FROM Poste WHERE Broj = '10000')");
+        const QString posta =
+            uprava.ExecuteScalar("SELECT ID FROM Poste WHERE Broj = '10000' LIMIT 1").toString();
+        uprava.Execute("UPDATE RadneOrganizacije SET PostaID = " + lit(posta) + " WHERE ID = " + lit(ro));
+        uprava.Execute("INSERT INTO Racuni (RadnaOrganizacijaID, Broj, Glavni) VALUES (" + lit(ro) +
+                       ", 'HR1210010051863000160', 1)");
         primatelj =
-            novi("INSERT INTO PoslovniPartneri (Naziv1, Naziv2, Adresa, PostaID) VALUES ('Test Čistoća "
-                 "d.o.o.', 'Poslovnica Trešnjevka', 'Savska cesta 41', " +
-                 lit(posta) + ")");
+            upravin("INSERT INTO PoslovniPartneri (Naziv1, Naziv2, Adresa, PostaID) VALUES ('Test Čistoća "
+                    "d.o.o.', 'Poslovnica Trešnjevka', 'Savska cesta 41', " +
+                    lit(posta) + ")");
         for (const char* racun : {"HR6623400091110651272", "HR7524840081101234567"})
-            db().Execute("INSERT INTO Racuni (PoslovniPartnerID, Broj) VALUES (" + lit(primatelj) + ", '" +
-                         racun + "')");
+            uprava.Execute("INSERT INTO Racuni (PoslovniPartnerID, Broj) VALUES (" + lit(primatelj) + ", '" +
+                           racun + "')");
+        dajPravaNaloga();
         // The user's HUB 3A slip positions (the personal settings' defaults), his own row.
         korisnik->conn.Execute(
             "INSERT INTO Postavke (UserID, NaloziIspisL1, NaloziIspisT1, NaloziIspisH1, NaloziIspisL2, "
@@ -107,7 +117,15 @@ protected:
         delete korisnik;
         korisnik = nullptr;
     }
+    // The payment clerk's job: every right of the payment orders (a test that narrows them
+    // leaves them so).
+    static void dajPravaNaloga() {
+        for (const char* pravo : {"Pristup", "Pregled", "Dodavanje", "Izmjena", "Brisanje"})
+            testsupport::dajPravoModulaKorisniku(korisnik->ime, QStringLiteral("Nalozi za plaćanje"),
+                                                 QString::fromLatin1(pravo));
+    }
     void SetUp() override {
+        dajPravaNaloga();
         testsupport::postaviNeutralneKuke();
         framework::shellHooks().connMain = &korisnik->conn;
         framework::dokumentServisi().PodatakRadneOrganizacije = [](const QString& kolona) {
@@ -133,7 +151,7 @@ protected:
         }
         forma.reset();
         prozori.clear();
-        db().Execute("DELETE FROM Nalozi WHERE RadnaOrganizacijaID = " + lit(ro));
+        testsupport::connOwner().Execute("DELETE FROM Nalozi WHERE RadnaOrganizacijaID = " + lit(ro));
         testsupport::postaviNeutralneKuke();
         framework::shellHooks().connMain = &db();
     }
@@ -226,7 +244,7 @@ TEST_F(Nalozi, OrdersWithABrokenAccountModelOrReferenceAreRefused) {
               "Nalozi WHERE RadnaOrganizacijaID = " +
               lit(ro)),
         "EUR|Test Platitelj d.o.o.|Ilica, 5|10000, Zagreb|HR1210010051863000160");
-    db().Execute("DELETE FROM Nalozi WHERE RadnaOrganizacijaID = " + lit(ro));
+    testsupport::connOwner().Execute("DELETE FROM Nalozi WHERE RadnaOrganizacijaID = " + lit(ro));
 }
 
 TEST_F(Nalozi, HUB3ASlipsCarryEachOrderInTheirPdf417Code) {
@@ -300,8 +318,8 @@ TEST_F(Nalozi, AnOrderWhoseCodeCannotBeMadeIsNamedWithThePrint) {
     unesi({"40", "HR7524840081101234567", "HR00", "", "RENT", "Najam"});
     unesi({"-7.50", "HR7524840081101234567", "HR00", "", "RENT", "Povrat"});
     ASSERT_EQ(brojNaloga(), "3") << seam.lastText().toStdString();
-    db().Execute("UPDATE Nalozi SET ModelOdobrenja = 'HRX5' WHERE Iznos = 40 AND RadnaOrganizacijaID = " +
-                 lit(ro));
+    testsupport::connOwner().Execute(
+        "UPDATE Nalozi SET ModelOdobrenja = 'HRX5' WHERE Iznos = 40 AND RadnaOrganizacijaID = " + lit(ro));
     forma->qMain->Close();
     forma->qMain->Open();
     forma->grdMain->selectAll();
@@ -320,7 +338,7 @@ TEST_F(Nalozi, AnOrderWhoseCodeCannotBeMadeIsNamedWithThePrint) {
     EXPECT_FALSE(forma->zadnjiKodovi.at(0).isEmpty());
     EXPECT_TRUE(forma->zadnjiKodovi.at(1).isEmpty());
     EXPECT_TRUE(forma->zadnjiKodovi.at(2).isEmpty());
-    db().Execute("DELETE FROM Nalozi WHERE RadnaOrganizacijaID = " + lit(ro));
+    testsupport::connOwner().Execute("DELETE FROM Nalozi WHERE RadnaOrganizacijaID = " + lit(ro));
 }
 
 // A slips' PDF the disk refuses is told with the system's reason, neither opened nor kept for
@@ -385,7 +403,7 @@ TEST_F(Nalozi, AHUB3APdfTheDiskRefusesIsToldAndNeitherOpenedNorLeft) {
         EXPECT_FALSE(QFileInfo::exists(pdf)) << o.opis;
     }
     EXPECT_TRUE(QFileInfo::exists("/dev/full"));
-    db().Execute("DELETE FROM Nalozi WHERE RadnaOrganizacijaID = " + lit(ro));
+    testsupport::connOwner().Execute("DELETE FROM Nalozi WHERE RadnaOrganizacijaID = " + lit(ro));
 }
 
 TEST_F(Nalozi, PrintOptionsThatOnlyHUB3AHasAreRefusedTogether) {
@@ -403,13 +421,15 @@ TEST_F(Nalozi, PrintOptionsThatOnlyHUB3AHasAreRefusedTogether) {
     EXPECT_TRUE(prozori.empty());
     EXPECT_EQ(tekst("SELECT COUNT(*) FROM Nalozi WHERE Ispisano = 1 AND RadnaOrganizacijaID = " + lit(ro)),
               "0");
-    db().Execute("DELETE FROM Nalozi WHERE RadnaOrganizacijaID = " + lit(ro));
+    testsupport::connOwner().Execute("DELETE FROM Nalozi WHERE RadnaOrganizacijaID = " + lit(ro));
 }
 
 TEST_F(Nalozi, TemplateAndTheRecipientsNewAccount) {
     // A recipient without accounts: the typed one is offered and becomes its main account.
-    partnerUnosa = novi("INSERT INTO PoslovniPartneri (Naziv1) VALUES ('Test Najmodavac " +
-                        QString::number(QCoreApplication::applicationPid()) + "')");
+    partnerUnosa = testsupport::connOwner()
+                       .ExecuteScalar("INSERT INTO PoslovniPartneri (Naziv1) VALUES ('Test Najmodavac " +
+                                      QString::number(QCoreApplication::applicationPid()) + "') RETURNING ID")
+                       .toString();
     seam.answer(QMessageBox::Yes, "pridružiti");
     unesi({"55.20", "HR6623400091110651272", "HR01", "2026-04", "RENT", "Najam", "EUR"});
     EXPECT_EQ(tekst("SELECT concat_ws('|', Broj, Glavni) FROM Racuni WHERE PoslovniPartnerID = " +
@@ -435,7 +455,7 @@ TEST_F(Nalozi, TemplateAndTheRecipientsNewAccount) {
     EXPECT_EQ(forma->qMain->FieldByName("Opis").AsString(), "Najam");
     seam.answer(QMessageBox::No);
     forma->qMain->Cancel();
-    db().Execute("DELETE FROM NaloziPredlosci WHERE Naziv = 'Test najam'");
+    testsupport::connOwner().Execute("DELETE FROM NaloziPredlosci WHERE Naziv = 'Test najam'");
 }
 
 // A user whose rights on the payment orders lack viewing or changing is refused by the program's

@@ -65,10 +65,18 @@ inline QString opisKonta(const char* naziv) {
     return id.isEmpty() ? novi(QString("INSERT INTO OpisiKonta (Naziv) VALUES ('%1')").arg(naziv)) : id;
 }
 
+// The chart's account of the number (the shipped one where the chart has it), of the description
+// and tax book given, as the bookkeeper sets them on the chart.
 inline QString konto(const QString& broj, const char* opis, const QString& knjigaID = {}) {
-    return novi("INSERT INTO KontniPlan (Konto, Naziv, OpisKontaID, KnjigaID) VALUES ('" + broj +
-                "', 'Konto " + broj + "', " + (opis ? lit(opisKonta(opis)) : QString("NULL")) + ", " +
-                (knjigaID.isEmpty() ? QString("NULL") : lit(knjigaID)) + ")");
+    const QString opisID = opis ? lit(opisKonta(opis)) : QString("NULL");
+    const QString knjiga = knjigaID.isEmpty() ? QString("NULL") : lit(knjigaID);
+    const QString postoji = tekst("SELECT ID FROM KontniPlan WHERE Konto = '" + broj + "'");
+    if (postoji.isEmpty())
+        return novi("INSERT INTO KontniPlan (Konto, Naziv, OpisKontaID, KnjigaID) VALUES ('" + broj +
+                    "', 'Konto " + broj + "', " + opisID + ", " + knjiga + ")");
+    db().Execute("UPDATE KontniPlan SET OpisKontaID = " + opisID + ", KnjigaID = " + knjiga +
+                 " WHERE ID = " + lit(postoji));
+    return postoji;
 }
 
 inline QString dokument(const char* naziv, const char* opis) {
@@ -161,7 +169,8 @@ protected:
         p.User = imeKnjigovodje();
         p.Password = "Lozinka.1";
         korisnik_.Open(p);
-        for (ado::TADOConnection* c : {&korisnik_, &db()})
+        // The owner too, who moves an earlier test's voucher out of a number's way.
+        for (ado::TADOConnection* c : {&korisnik_, &db(), &testsupport::connOwner()})
             testsupport::postaviRazdobljeKnjizenja(*c);
         framework::shellHooks().connMain = &korisnik_;
         // The entries by their registered names, as the journals open them; the module's hooks

@@ -16,7 +16,8 @@ TEST(PocetneKnjige, TheShippedInitialDataHoldTheBooksOfACroatianCompany) {
         GTEST_SKIP() << "no test cluster";
     testsupport::ScriptedDialogs seam;
     seam.allowUnscriptedNotices(true);
-    {
+    // A database that holds the module rights has them from the first run already.
+    if (!testsupport::drziPravaModula()) {
         const testsupport::BezZadanihPrava zadanaPrava;
         ASSERT_TRUE(shell::InicijalizacijaPodataka(db(), qEnvironmentVariable("WELMO_SOURCE_DIR") +
                                                              "/shell/constantvalues.ini"));

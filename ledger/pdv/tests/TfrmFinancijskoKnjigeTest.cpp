@@ -10,6 +10,7 @@
 #include "ledger/pdv/Modul.h"
 
 #include <QMessageBox>
+#include <QRegularExpression>
 
 using namespace knjigepdvtest;
 using ledger::pdv::TfrmFinancijskoKnjige;
@@ -35,14 +36,16 @@ protected:
             n << q.FieldByName("Naziv").AsString();
         return n;
     }
+    // The suite's own books among them (named "T ..."), beside the books the initial data ship.
+    static QStringList vlastite(ado::TDataSet& q) { return nazivi(q).filter(QRegularExpression("^T ")); }
 };
 
 TEST_F(RegistarKnjiga, ANewBookIsOfTheRegistrysKindAndOfferedAtOnceAsCarryOver) {
     auto ira = otvori("TfrmFinancijskoKnjigeIRA", "Financijsko knjigovodstvo");
     ASSERT_NE(ira, nullptr);
     EXPECT_EQ(ira->Caption(), "Knjige IRA");
-    EXPECT_EQ(nazivi(*ira->qMain), QStringList({"T IRA domaća", "T IRA donos", "T IRA donos po naplati",
-                                                "T IRA EU", "T IRA TPPO", "T IRA vlastita potrošnja"}));
+    EXPECT_EQ(vlastite(*ira->qMain), QStringList({"T IRA domaća", "T IRA donos", "T IRA donos po naplati",
+                                                  "T IRA EU", "T IRA TPPO", "T IRA vlastita potrošnja"}));
     ira->qMain->Append();
     ira->qMain->FieldByName("Naziv").SetAsString("T IRA predujmovi");
     ira->qMain->FieldByName("NeUlaziUPDVObrazac").SetAsBoolean(true);
@@ -60,8 +63,8 @@ TEST_F(RegistarKnjiga, ANewBookIsOfTheRegistrysKindAndOfferedAtOnceAsCarryOver) 
     // output books under its own module.
     auto ura = otvori("TfrmFinancijskoKnjigeURA", "Financijsko knjigovodstvo");
     ASSERT_NE(ura, nullptr);
-    EXPECT_EQ(nazivi(*ura->qMain), QStringList({"T URA domaća", "T URA EU", "T URA TPPO"}));
-    EXPECT_EQ(nazivi(*ura->qEUKnjigeIRA), QStringList({"T IRA EU"}));
+    EXPECT_EQ(vlastite(*ura->qMain), QStringList({"T URA domaća", "T URA EU", "T URA TPPO"}));
+    EXPECT_EQ(vlastite(*ura->qEUKnjigeIRA), QStringList({"T IRA EU"}));
     auto neprofitno = otvori("TfrmFinancijskoKnjigeIRA", "Neprofitno knjigovodstvo");
     ASSERT_NE(neprofitno, nullptr);
     EXPECT_EQ(neprofitno->Caption(), "Knjige IRA");
@@ -72,6 +75,10 @@ TEST_F(RegistarKnjiga, ANewBookIsOfTheRegistrysKindAndOfferedAtOnceAsCarryOver) 
 }
 
 TEST_F(RegistarKnjiga, ABookHoldingInvoicesOfAnyLedgerIsNotDeleted) {
+    // The invoices of the other two ledgers are written by their bookkeeper.
+    for (const char* modul : {"Neprofitno knjigovodstvo", "Knjigovodstvo obrtnika"})
+        for (const char* pravo : {"Dodavanje", "Brisanje"})
+            testsupport::dajPravoModula(QString::fromUtf8(modul), QString::fromLatin1(pravo));
     const struct {
         const char* tablica;
         const char* vrsta;

@@ -40,7 +40,7 @@ protected:
     // The payment orders in this session for the bookkeeper, and a supplier with its main
     // account; the supplier's ID.
     static QString dobavljacNaloga(const QString& naziv) {
-        db().Execute(
+        testsupport::connOwner().Execute(
             "INSERT INTO Moduli (Naziv, RedniBroj) VALUES ('Nalozi za plaćanje', 2) ON CONFLICT (Naziv) DO "
             "NOTHING");
         admin::AdministracijaKorisnika a(testsupport::connOwner());

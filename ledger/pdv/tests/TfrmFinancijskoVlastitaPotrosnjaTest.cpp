@@ -179,8 +179,9 @@ TEST_F(VlastitaPotrosnja, WithoutADefaultSetTheUserTypesThePercentageAndTheDefau
             d.cmbPostotak->setEditText("12,5");
             EXPECT_EQ(d.edtIznosPDV->text(), "31,25");
             d.cmbDokument->setCurrentIndex(d.cmbDokument->findText("Vlastita potrošnja"));
-            d.cmbKontoPDV->setCurrentIndex(d.cmbKontoPDV->findText("2400 Konto 2400"));
-            d.cmbKontoTroskova->setCurrentIndex(d.cmbKontoTroskova->findText("4190 Konto 4190"));
+            // The accounts by their numbers (the shipped chart names them its own way).
+            d.cmbKontoPDV->setCurrentIndex(d.cmbKontoPDV->findText("2400 ", Qt::MatchStartsWith));
+            d.cmbKontoTroskova->setCurrentIndex(d.cmbKontoTroskova->findText("4190 ", Qt::MatchStartsWith));
             klikni(d, "btnPotvrdi");
         },
         [&](TfrmFinancijskoIRA& d) { klikni(d, "btnPotvrdi"); });

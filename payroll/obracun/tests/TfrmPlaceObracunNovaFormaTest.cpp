@@ -2125,6 +2125,8 @@ TEST_F(PlaceTest, TheOlderWindowGivesTheSameRunAsTheNewOne) {
     EXPECT_EQ(s.grdPregled->rowCount(), 0);
     EXPECT_FALSE(s.IzborDjelatnika);
     // Given the general rates (20 % to 5.000,00, then 30 %), the sequence is started again.
+    // The municipalities' rates are important master data, entered with that right.
+    testsupport::dajOpcePravo(QStringLiteral("VazniMaticniIFiskalniPodaci"));
     ASSERT_EQ(
         sales::SpremiStopeOpcine(referent(), id("Opcine", "Naziv = 'Samobor'"), QDate(2026, 1, 1), 20, 30),
         "");
@@ -2202,6 +2204,8 @@ TEST_F(PlaceTest, ARunPaidAfterAnAdvanceReversesTheAdvancesLines) {
         anic + "'");
     testsupport::connOwner().Execute(
         "UPDATE RadneOrganizacije SET PlaceKoristenjePredloska = 1 WHERE ID = '" + ro + "'");
+    // The municipalities' rates are important master data, entered with that right.
+    testsupport::dajOpcePravo(QStringLiteral("VazniMaticniIFiskalniPodaci"));
     ASSERT_EQ(
         sales::SpremiStopeOpcine(referent(), id("Opcine", "Naziv = 'Samobor'"), QDate(2026, 1, 1), 20, 30),
         "");
@@ -2284,6 +2288,8 @@ TEST_F(PlaceTest, TheOlderWindowTurnsAPayoutOf2023IntoItsNetByThatYearsTaxAndSur
               "12.00");
     // Samobor's surtax of 2023 entered as a line of the municipalities' register.
     {
+        // The municipalities' rates are important master data, entered with that right.
+        testsupport::dajOpcePravo(QStringLiteral("VazniMaticniIFiskalniPodaci"));
         sales::TfrmSifarnik opcine(nullptr, QString(), *sales::NadjiSifarnik("TfrmMaticniOpcine"));
         opcine.RunCreate();
         opcine.show();
@@ -2413,6 +2419,8 @@ TEST_F(PlaceTest, TheOlderWindowRecalculatesAPayrollFromItsPoints) {
         anic + "'");
     testsupport::connOwner().Execute("UPDATE RadneOrganizacije SET PlaceBodoviSuBruto = 1 WHERE ID = '" + ro +
                                      "'");
+    // The municipalities' rates are important master data, entered with that right.
+    testsupport::dajOpcePravo(QStringLiteral("VazniMaticniIFiskalniPodaci"));
     ASSERT_EQ(
         sales::SpremiStopeOpcine(referent(), id("Opcine", "Naziv = 'Samobor'"), QDate(2026, 1, 1), 20, 30),
         "");

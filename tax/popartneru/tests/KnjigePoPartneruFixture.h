@@ -91,8 +91,13 @@ protected:
         odbaciKnjigovodju();
         admin::AdministracijaKorisnika a(testsupport::connOwner());
         p.uid = a.DodajKorisnika(imeKnjigovodje(), "Lozinka.1");
-        testsupport::vlasnikVeze(db()).Execute(
-            "UPDATE PravaModuli SET Pristup = 1, Pregled = 1 WHERE UserID = " + QString::number(p.uid));
+        // The bookkeeper who prints the books of the three ledgers numbers their rows as they are
+        // printed: he changes them.
+        for (const char* m :
+             {"Financijsko knjigovodstvo", "Neprofitno knjigovodstvo", "Knjigovodstvo obrtnika"})
+            for (const char* pravo : {"Pristup", "Pregled", "Izmjena"})
+                testsupport::dajPravoModulaKorisniku(imeKnjigovodje(), QString::fromUtf8(m),
+                                                     QString::fromLatin1(pravo));
         p.ura = knjiga("U-RA", "URA");
         p.got = knjiga("U-RA gotovinska", "GOT");
         p.eu = knjiga("U-RA EU", "URA", 1);

@@ -79,7 +79,7 @@ TEST_F(KnjigePoPartneru, PrimljeniRacuniGlavneKnjigePoDobavljacu) {
 
 TEST_F(KnjigePoPartneru, NeprofitnaKnjigaPraznogRazdoblja) {
     const PodaciSuite& s = suite();
-    postavke("Neprofitno", {2026, 1, 1}, {2026, 12, 31});
+    postavke("Neprofitno", {2026, 1, 1}, {2026, 12, 31}, s.ura);
     const QString alfa = partner("Alfa", "Split");
     racun("Neprofitno", "URA", {2026, 1, 15}, s.ura, alfa,
           {{"Osnovica25", "100"}, {"Pretporez25MSO", "25"}, {"UkupniIznos", "125"}});

@@ -74,13 +74,15 @@ protected:
             return;
         PodaciSuite& p = suite();
         // The general ledger's module, which the first run ships (a database without the initial
-        // data gets its row); the clerk who sets the books up keeps the ledger, the entity, the VAT
-        // master data and the registers.
+        // data gets its row); the clerk who sets the books up keeps the ledgers (the general one,
+        // the non-profit one and the craftsmen's books, which the suites' books are kept in), the
+        // entity, the VAT master data and the registers.
         if (tekst("SELECT count(*) FROM Moduli WHERE Naziv = 'Financijsko knjigovodstvo'") == "0")
             db().Execute("INSERT INTO Moduli (Naziv, RedniBroj) VALUES ('Financijsko knjigovodstvo', 1)");
-        for (const char* pravo : {"Dodavanje", "Izmjena", "Brisanje"})
-            testsupport::dajPravoModula(QStringLiteral("Financijsko knjigovodstvo"),
-                                        QString::fromLatin1(pravo));
+        for (const char* modul :
+             {"Financijsko knjigovodstvo", "Neprofitno knjigovodstvo", "Knjigovodstvo obrtnika"})
+            for (const char* pravo : {"Dodavanje", "Izmjena", "Brisanje"})
+                testsupport::dajPravoModula(QString::fromUtf8(modul), QString::fromLatin1(pravo));
         for (const char* pravo : {"VazniMaticniIFiskalniPodaci", "MaticniPodaci"})
             testsupport::dajOpcePravo(QString::fromLatin1(pravo));
         if (tekst("SELECT ID FROM OpisiPoreznihKnjiga WHERE Naziv = 'URA'").isEmpty())
@@ -92,9 +94,13 @@ protected:
         odbaciKnjigovodju();
         admin::AdministracijaKorisnika a(testsupport::connOwner());
         p.uid = a.DodajKorisnika(imeKnjigovodje(), "Lozinka.1");
-        for (const char* pravo : {"Pristup", "Pregled"})
-            testsupport::dajPravoModulaKorisniku(
-                imeKnjigovodje(), QStringLiteral("Financijsko knjigovodstvo"), QString::fromLatin1(pravo));
+        // The bookkeeper who prints the books of the three ledgers numbers their rows as they are
+        // printed (he changes them) and matches their items (adding the links).
+        for (const char* modul :
+             {"Financijsko knjigovodstvo", "Neprofitno knjigovodstvo", "Knjigovodstvo obrtnika"})
+            for (const char* pravo : {"Pristup", "Pregled", "Dodavanje", "Izmjena"})
+                testsupport::dajPravoModulaKorisniku(imeKnjigovodje(), QString::fromUtf8(modul),
+                                                     QString::fromLatin1(pravo));
         p.uraHR = knjiga("U-RA domaća", 1, 0);
         p.uraEU = knjiga("U-RA EU", 1, 1);
         p.uraUvoz = knjiga("U-RA uvoz", 1, 0);
