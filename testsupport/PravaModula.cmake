@@ -19,6 +19,7 @@ set(WELMO_TEST_FOLDERS_PRAVA_MODULA
     ledger/neprofitno
     ledger/planovi
     ledger/zakljucak
+    net
     payroll/drugidohodak
     payroll/hr
     payroll/izvjestaji
