@@ -10,6 +10,7 @@ set(WELMO_TEST_FOLDERS_PRAVA_MODULA
     crafts/izvjestaji
     fiskal
     fiskal/dijalozi
+    fiskalmodul
     framework
     framework/report
     ledger

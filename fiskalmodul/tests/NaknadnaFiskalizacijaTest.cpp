@@ -18,8 +18,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableWidget>
-#include <tuple>
 #include <QTimer>
+#include <tuple>
 
 using namespace fiskaltest;
 using Fake = testsupport::FakeFiscalService;
@@ -38,7 +38,8 @@ protected:
         env.pointAt(fake);
         testsupport::vlasnikVeze(conn).Execute(
             "DELETE FROM POSBlagajnaStavke; DELETE FROM POSBlagajnaZaglavlja;");
-        ro = conn.ExecuteScalar(
+        ro = testsupport::connOwner()
+                 .ExecuteScalar(
                      "INSERT INTO RadneOrganizacije (Naziv, PorezniBroj, DatumPrimjeneFiskalizacije)"
                      " VALUES ('Test', '" +
                      pki().clientOib + "', '2020-01-01') RETURNING ID")
@@ -64,7 +65,7 @@ protected:
                        .toString();
         // The service settings subsequent fiscalization reads back when it ends.
         fiskal::Izvrsi(
-            conn,
+            testsupport::connOwner(),
             "UPDATE PostavkeOpce SET FisSOAP_URL = :U, FisSOAP_Port = :P, FisSOAP_Action = :A,"
             " FisSOAP_Timeout = 5000, FisSOAP_URL_Test = :U, FisSOAP_Port_Test = :P,"
             " FisSOAP_Action_Test = :A, FisSOAP_Timeout_Test = 5000, FisTimeoutZatvaranjaForme = 700,"
@@ -219,9 +220,10 @@ TEST_F(NaknadnaFiskalizacijaTest, WindowWithBothDefaultsLoadsAtOnceAndReportsAnE
 
 TEST_F(NaknadnaFiskalizacijaTest, WithoutAddressAndCertificateTheRunSaysWhatIsMissingAndWhere) {
     racun(5, QString(), "NEDODIJELJEN");
-    conn.Execute("UPDATE PostavkeOpce SET FisSOAP_URL = NULL; UPDATE FakturiranjePoslovneJedinice SET "
-                 "FisCertifikatFile = NULL WHERE ID = '" +
-                 pj + "'");
+    testsupport::connOwner().Execute(
+        "UPDATE PostavkeOpce SET FisSOAP_URL = NULL; UPDATE FakturiranjePoslovneJedinice SET "
+        "FisCertifikatFile = NULL WHERE ID = '" +
+        pj + "'");
     fiskal::TfrmFiskalizatorNaknadnaFiskalizacija f(nullptr, "POS blagajna", conn, *env.kwf, ro);
     f.FDefaultPoslovnaJedinicaID = pj;
     f.FDefaultBlagajnaID = blagajna;
