@@ -11,6 +11,7 @@
 #include <QCoreApplication>
 #include <QScopeGuard>
 #include <gtest/gtest.h>
+#include <initializer_list>
 #include <utility>
 
 namespace {
@@ -55,37 +56,39 @@ protected:
             int korisnici;
         } prava[] = {{kZVoditelj, 1, 0},  {kZAdministrator, 0, 1}, {kZBlagajnik, 0, 0}, {kZSkladistar, 0, 0},
                      {kZKontrolor, 1, 0}, {kZProdavac, 0, 0},      {kZKasa, 0, 0}};
-        for (const auto& p : prava)
-            su->Execute(
-                QString("INSERT INTO Prava (ID, UserID, UserNAME, Postavke, Korisnici) "
-                        "SELECT gen_random_uuid(), uid, name, %1, %2 FROM sysusers WHERE login = '%3'")
-                    .arg(p.postavke)
-                    .arg(p.korisnici)
-                    .arg(p.ime));
-        // The stock clerk changes stock documents ("Izmjena" of the stock module, nothing more);
-        // the manager may recalculate documents for corrected selling prices.
-        su->Execute("INSERT INTO Moduli (Naziv, KratkiNaziv) SELECT 'Skladišno poslovanje', 'Skladišno' "
-                    "WHERE NOT EXISTS (SELECT 1 FROM Moduli WHERE Naziv = 'Skladišno poslovanje')");
-        su->Execute(
-            "INSERT INTO PravaModuli (UserID, ModulID, Pristup, Pregled, Dodavanje, Izmjena, Brisanje) "
-            "SELECT u.uid, m.ID, 1, 1, 0, 1, 0 FROM sysusers u, Moduli m WHERE u.login = '" +
-            kZSkladistar + "' AND m.Naziv = 'Skladišno poslovanje'");
-        // The sales clerk adds sales documents, their stornos included.
-        su->Execute("INSERT INTO Moduli (Naziv, KratkiNaziv) SELECT 'Prodaja', 'Prodaja' "
-                    "WHERE NOT EXISTS (SELECT 1 FROM Moduli WHERE Naziv = 'Prodaja')");
-        su->Execute(
-            "INSERT INTO PravaModuli (UserID, ModulID, Pristup, Pregled, Dodavanje, Izmjena, Brisanje) "
-            "SELECT u.uid, m.ID, 1, 1, 1, 0, 0 FROM sysusers u, Moduli m WHERE u.login = '" +
-            kZProdavac + "' AND m.Naziv = 'Prodaja'");
-        // The till's cashier has "Pristup" of the till and nothing more.
-        su->Execute("INSERT INTO Moduli (Naziv, KratkiNaziv) SELECT 'POS blagajna', 'POS' "
-                    "WHERE NOT EXISTS (SELECT 1 FROM Moduli WHERE Naziv = 'POS blagajna')");
-        su->Execute(
-            "INSERT INTO PravaModuli (UserID, ModulID, Pristup, Pregled, Dodavanje, Izmjena, Brisanje) "
-            "SELECT u.uid, m.ID, 1, 0, 0, 0, 0 FROM sysusers u, Moduli m WHERE u.login = '" +
-            kZKasa + "' AND m.Naziv = 'POS blagajna'");
-        // The cashier posts his day into the general ledger (its writes, as the users screen gives
-        // them: the module's group roles follow).
+        // Each user's rights row, and his general rights as the users screen gives them (their
+        // group roles follow).
+        for (const auto& p : prava) {
+            su->Execute("INSERT INTO Prava (ID, UserID, UserNAME) SELECT gen_random_uuid(), uid, name FROM "
+                        "sysusers WHERE login = '" +
+                        p.ime + "'");
+            if (p.postavke)
+                testsupport::dajOpcePravoKorisniku(p.ime, QStringLiteral("Postavke"));
+            if (p.korisnici)
+                testsupport::dajOpcePravoKorisniku(p.ime, QStringLiteral("Korisnici"));
+        }
+        // The module rights as the users screen gives them (the module's group roles follow): the
+        // stock clerk changes stock documents ("Izmjena" of the stock module, nothing more); the
+        // sales clerk adds sales documents, their stornos included; the till's cashier has
+        // "Pristup" of the till and nothing more.
+        const struct {
+            const QString& ime;
+            const char* modul;
+            std::initializer_list<const char*> operacije;
+        } pravaModula[] = {
+            {kZSkladistar, "Skladišno poslovanje", {"Pristup", "Pregled", "Izmjena"}},
+            {kZProdavac, "Prodaja", {"Pristup", "Pregled", "Dodavanje"}},
+            {kZKasa, "POS blagajna", {"Pristup"}},
+        };
+        for (const auto& p : pravaModula)
+            for (const char* o : p.operacije)
+                testsupport::dajPravoModulaKorisniku(p.ime, QString::fromUtf8(p.modul),
+                                                     QString::fromLatin1(o));
+        // The cashier works at the till ("Pristup" of the till, whose work writes its receipts) and
+        // posts his day into the general ledger (its writes, as the users screen gives them: the
+        // module's group roles follow).
+        testsupport::dajPravoModulaKorisniku(kZBlagajnik, QStringLiteral("POS blagajna"),
+                                             QStringLiteral("Pristup"));
         su->Execute(
             "INSERT INTO Moduli (Naziv, KratkiNaziv) SELECT 'Financijsko knjigovodstvo', 'Financijsko' "
             "WHERE NOT EXISTS (SELECT 1 FROM Moduli WHERE Naziv = 'Financijsko knjigovodstvo')");
@@ -105,15 +108,11 @@ protected:
                 QString("SELECT PostaviPravoModulaKorisnika((SELECT uid FROM sysusers WHERE login = '%1'), "
                         "'Prodaja', '%2', true)")
                     .arg(ime, QLatin1String(pravo)));
-        su->Execute(
-            "UPDATE Prava SET RobnoOmoguciPreracunZbogKorekcije = 1 WHERE UserID = (SELECT uid FROM sysusers "
-            "WHERE login = '" +
-            kZVoditelj + "')");
+        // The manager may recalculate documents for corrected selling prices.
+        testsupport::dajOpcePravoKorisniku(kZVoditelj, QStringLiteral("RobnoOmoguciPreracunZbogKorekcije"));
         // The controller clears a document's status from the document forms ("Postavke" and
         // "KontrolaStatusaDokumenata"); the manager has the first one only.
-        su->Execute("UPDATE Prava SET KontrolaStatusaDokumenata = 1 WHERE UserID = (SELECT uid FROM sysusers "
-                    "WHERE login = '" +
-                    kZKontrolor + "')");
+        testsupport::dajOpcePravoKorisniku(kZKontrolor, QStringLiteral("KontrolaStatusaDokumenata"));
     }
 
     void SetUp() override {
@@ -274,12 +273,16 @@ TEST_F(ZastiteBaze, TheDocumentedChangesStayOpen) {
         "DELETE FROM POSBlagajnaStavke WHERE ZaglavljeID = " + kNeizdan,
         "DELETE FROM POSBlagajnaZaglavlja WHERE ID = " + kNeizdan,
         "UPDATE FakturiranjeZaglavlja SET StatusKnjizenjaID = NULL WHERE ID = " + kFiskaliziran,
-        "UPDATE PostavkeOpce SET VerzijaBaze = VerzijaBaze, PutanjaZaBackupPoZakljuckuBlagajne = "
-        "PutanjaZaBackupPoZakljuckuBlagajne",
         "SELECT UpisiAktivnost(NULL, NULL, NULL, 'PRIJAVA', NULL)",
     };
     for (const QString& sql : dopusteno)
         EXPECT_EQ(stanjeNaredbe(*blagajnik, sql).toStdString(), "") << sql.toStdString();
+    // Other settings are saved by a user who may change the settings.
+    EXPECT_EQ(stanjeNaredbe(*kao(kZVoditelj), "UPDATE PostavkeOpce SET VerzijaBaze = VerzijaBaze, "
+                                              "PutanjaZaBackupPoZakljuckuBlagajne = "
+                                              "PutanjaZaBackupPoZakljuckuBlagajne")
+                  .toStdString(),
+              "");
     // Once the identifier is there, it stays, and so does the protective code.
     EXPECT_EQ(
         stanjeNaredbe(*blagajnik, "UPDATE POSBlagajnaZaglavlja SET FisJIR = 'jir-2' WHERE ID = " + kIzdan)
@@ -1143,7 +1146,8 @@ TEST_F(ZastiteBaze, EachRunOpensWithItsOwnRight) {
         {"usklada_nabavnih_cijena", false, false, false},
         {"nabavne_iz_prosjecnog_ruca", false, false, false},
         {"knjizenje_racuna_blagajne", false, false, false},
-        {"racun_iz_dokumenata", false, false, false},
+        // The till's invoice from documents: the till's "Pristup", which the cashier holds.
+        {"racun_iz_dokumenata", true, false, false},
         {"preracun_zbog_korekcije", false, false, true},
     };
     auto blagajnik = kao(kZBlagajnik);
@@ -1758,13 +1762,9 @@ TEST_F(ZastiteBaze, ASetBasedRunChangesOnlyTheColumnsItWritesOfAClosedDocument) 
             "INSERT INTO Prava (ID, UserID, UserNAME) SELECT gen_random_uuid(), uid, name FROM sysusers "
             "WHERE login = '" +
             nabava + "'");
-        su->Execute("INSERT INTO Moduli (Naziv, KratkiNaziv) SELECT 'Nabava', 'Nabava' "
-                    "WHERE NOT EXISTS (SELECT 1 FROM Moduli WHERE Naziv = 'Nabava')");
-        su->Execute(
-            "INSERT INTO PravaModuli (UserID, ModulID, Pristup, Pregled, Dodavanje, Izmjena, Brisanje) "
-            "SELECT u.uid, m.ID, 1, 1, 0, 1, 0 FROM sysusers u, Moduli m WHERE u.login = '" +
-            nabava + "' AND m.Naziv = 'Nabava'");
     }
+    for (const char* o : {"Pristup", "Pregled", "Izmjena"})
+        testsupport::dajPravoModulaKorisniku(nabava, QStringLiteral("Nabava"), QString::fromLatin1(o));
     {
         auto su = vlasnik();
         su->Execute("INSERT INTO StatusiKnjizenja (Oznaka, Naziv) SELECT 'Z', 'Zaključen dokument' "
@@ -2248,7 +2248,12 @@ TEST_F(ZastiteBaze, AClosedTillDayCannotBeReopenedChangedOrDeleted) {
     EXPECT_EQ(stanjeDana(), "19 0 40 / 20 0 40 | 19 1 40 / 20 0 40");
 
     // A user who may clear a closed document's status corrects a closed day by hand; the settings
-    // right alone does not.
+    // right alone does not, not even to a shop manager who changes the sales documents.
+    const QString poslovoda = "zastita_poslovoda_" + kPid;
+    testsupport::kreirajKorisnikaPrograma(poslovoda, kLozinka);
+    testsupport::dajOpcePravoKorisniku(poslovoda, QStringLiteral("Postavke"));
+    for (const char* o : {"Pristup", "Izmjena"})
+        testsupport::dajPravoModulaKorisniku(poslovoda, QStringLiteral("Prodaja"), QString::fromLatin1(o));
     const struct {
         const QString& ime;
         QString sql;
@@ -2265,8 +2270,8 @@ TEST_F(ZastiteBaze, AClosedTillDayCannotBeReopenedChangedOrDeleted) {
         {kZKontrolor, "UPDATE " + prodaja + " SET Zakljucena = 0" + gdje("2026-12-19"), "",
          "19 1 40 / 20 0 40 | 19 0 40 / 20 0 40"},
         {kZKontrolor, "DELETE FROM " + prodaja + gdje("2026-12-19"), "", "19 1 40 / 20 0 40 | 20 0 40"},
-        {kZVoditelj, "UPDATE " + pos + " SET Zakljucena = 0" + gdje("2026-12-19"), "P0001", pocetno},
-        {kZVoditelj, "DELETE FROM " + prodaja + gdje("2026-12-19"), "P0001", pocetno},
+        {poslovoda, "UPDATE " + pos + " SET Zakljucena = 0" + gdje("2026-12-19"), "P0001", pocetno},
+        {poslovoda, "DELETE FROM " + prodaja + gdje("2026-12-19"), "P0001", pocetno},
     };
     for (const auto& c : kontrola) {
         SCOPED_TRACE((c.ime + ": " + c.sql).toStdString());
