@@ -35,6 +35,7 @@ set(WELMO_TEST_FOLDERS_PRAVA_MODULA
     platform/rtl
     platform/xml
     reports
+    schema
     testsupport
     tools/schemalift
     tools/scriptlift
