@@ -60,7 +60,8 @@ protected:
         p.PutanjaPrograma = program.path() + '/';
         testsupport::vlasnikVeze(conn).Execute(
             "DELETE FROM POSBlagajnaZaglavlja; DELETE FROM FakturiranjeKartice; DELETE FROM PostavkeAPI");
-        ro = conn.ExecuteScalar(
+        ro = testsupport::connOwner()
+                 .ExecuteScalar(
                      "INSERT INTO RadneOrganizacije (Naziv, PorezniBroj) VALUES ('Alfa', '12345678903')"
                      " RETURNING ID")
                  .toString();

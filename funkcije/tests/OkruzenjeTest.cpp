@@ -193,7 +193,8 @@ TEST(Okruzenje, WebShopTimers) {
     // The entity's row as the start-up reads it.
     ado::TADOConnection& conn = testsupport::connMain();
     const QString ro =
-        conn.ExecuteScalar("INSERT INTO RadneOrganizacije (Naziv) VALUES ('Web') RETURNING ID::text")
+        testsupport::connOwner()
+            .ExecuteScalar("INSERT INTO RadneOrganizacije (Naziv) VALUES ('Web') RETURNING ID::text")
             .toString();
     EXPECT_FALSE(UcitajWebApiPostavke(conn, ro).postoji);
     conn.Execute("INSERT INTO WebAPI (RadnaOrganizacijaID, WebApiAccessCode, WebApiUserCode, WebApiURLImport,"

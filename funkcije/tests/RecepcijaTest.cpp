@@ -104,10 +104,10 @@ TEST_F(Recepcija, StatusAfterCheckIn) {
     gost(sutra, "current_date + 1", "current_date + 3");
     gost(odlazak, "current_date - 3", "current_date");
 
-    conn.Execute("UPDATE PostavkeOpce SET RecepcijaNoviPrikazStatusaSoba = 0");
+    testsupport::connOwner().Execute("UPDATE PostavkeOpce SET RecepcijaNoviPrikazStatusaSoba = 0");
     EXPECT_TRUE(PromijeniStatusNakonPrijave(conn, danas)); // the setting off: nothing done
     EXPECT_EQ(statusSobe(danas), "");
-    conn.Execute("UPDATE PostavkeOpce SET RecepcijaNoviPrikazStatusaSoba = 1");
+    testsupport::connOwner().Execute("UPDATE PostavkeOpce SET RecepcijaNoviPrikazStatusaSoba = 1");
     EXPECT_TRUE(PromijeniStatusNakonPrijave(conn, "  "));
     EXPECT_TRUE(PromijeniStatusNakonPrijave(conn, danas));
     EXPECT_TRUE(PromijeniStatusNakonPrijave(conn, odlazak));

@@ -24,6 +24,12 @@ protected:
     const QString novi = "{2A1B2C3D-4E5F-4061-8273-94A5B6C7D8E9}";
 
     QString id(const QString& sql) { return conn.ExecuteScalar(sql).toString(); }
+
+    // The entities are the administrator's rows.
+
+    QString idAdministratora(const QString& sql) {
+        return testsupport::connOwner().ExecuteScalar(sql).toString();
+    }
     QString stupac(const QString& c) {
         return conn
             .ExecuteScalar("SELECT ISNULL(" + c + "::text, 'null') FROM FakturiranjeRoba WHERE ID = '" +
@@ -34,7 +40,7 @@ protected:
         testsupport::vlasnikVeze(conn).Execute(
             "DELETE FROM FakturiranjeStavke; DELETE FROM FakturiranjeZaglavlja; DELETE FROM "
             "POSBlagajnaZaglavlja;");
-        ro = id("INSERT INTO RadneOrganizacije (Naziv) VALUES ('Tvrtka d.o.o.') RETURNING ID");
+        ro = idAdministratora("INSERT INTO RadneOrganizacije (Naziv) VALUES ('Tvrtka d.o.o.') RETURNING ID");
         roba = id("INSERT INTO FakturiranjeRoba (Naziv) VALUES ('Gnojivo') RETURNING ID");
     }
 };
