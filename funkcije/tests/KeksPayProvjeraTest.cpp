@@ -27,7 +27,6 @@ protected:
     QString umetni(const QString& sql) { return conn.ExecuteScalar(sql + " RETURNING ID::text").toString(); }
 
     // The entities are the administrator's rows.
-
     QString umetniAdministratora(const QString& sql) {
         return testsupport::connOwner().ExecuteScalar(sql + " RETURNING ID::text").toString();
     }

@@ -20,7 +20,6 @@ protected:
     QString id(const QString& sql) { return "{" + conn.ExecuteScalar(sql).toString().toUpper() + "}"; }
 
     // The entities are the administrator's rows.
-
     QString idAdministratora(const QString& sql) {
         return "{" + testsupport::connOwner().ExecuteScalar(sql).toString().toUpper() + "}";
     }

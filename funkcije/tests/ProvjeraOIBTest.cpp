@@ -69,7 +69,8 @@ protected:
         for (const char* o : {"Pristup", "Dodavanje", "Izmjena", "Brisanje"})
             testsupport::dajPravoModula(QStringLiteral("Plaće"), QString::fromLatin1(o));
         conn.Execute("DELETE FROM KadrovskaDjelatniciRadnaMjesta; DELETE FROM KadrovskaDjelatnici;"
-                     " DELETE FROM PoslovniPartneri; DELETE FROM RadneOrganizacije");
+                     " DELETE FROM PoslovniPartneri");
+        testsupport::connOwner().Execute("DELETE FROM RadneOrganizacije");
         ro1 = testsupport::connOwner()
                   .ExecuteScalar("INSERT INTO RadneOrganizacije (Naziv, Naziv1, Naziv2, PorezniBroj)"
                                  " VALUES ('Alfa', 'Alfa d.o.o.', 'Zagreb', '12345678903') RETURNING ID")

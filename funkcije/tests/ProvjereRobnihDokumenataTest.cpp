@@ -20,7 +20,6 @@ protected:
     QString id(const QString& sql) { return "{" + conn.ExecuteScalar(sql).toString().toUpper() + "}"; }
 
     // The entities are the administrator's rows.
-
     QString idAdministratora(const QString& sql) {
         return "{" + testsupport::connOwner().ExecuteScalar(sql).toString().toUpper() + "}";
     }
@@ -116,7 +115,7 @@ TEST_F(ProvjereRobnihDokumenata, DataExchangeControl) {
         "'2024-03-15' WHERE ID = " +
         g(pj));
     EXPECT_TRUE(ProvjeriKontroluPrijenosaPodataka(conn, pj, "TRGOVINA", prije)); // no server name here
-    conn.Execute("INSERT INTO PostavkeServer (Naziv) VALUES ('TRGOVINA')");
+    testsupport::connOwner().Execute("INSERT INTO PostavkeServer (Naziv) VALUES ('TRGOVINA')");
     EXPECT_FALSE(ProvjeriKontroluPrijenosaPodataka(conn, pj, "TRGOVINA", prije));
     EXPECT_EQ(dialogs.lastText(),
               QString::fromUtf8("POZOR!\r\n\r\nZbog uključene razmjene podataka izmjena podataka "

@@ -25,8 +25,7 @@ protected:
 
     QString id(const QString& sql) { return conn.ExecuteScalar(sql).toString(); }
 
-    // The entities are the administrator's rows.
-
+    // The entities and the phytosanitary catalogue are the administrator's rows.
     QString idAdministratora(const QString& sql) {
         return testsupport::connOwner().ExecuteScalar(sql).toString();
     }
@@ -118,9 +117,9 @@ TEST_F(Roba, PlantProtectionData) {
         bool prijava;
     } slucajevi[] = {{"1.2", false}, {" 2A ", true}, {"3", true}, {"4", false}, {"", false}};
     for (const auto& s : slucajevi) {
-        const QString k =
-            id(QString("INSERT INTO FisKatalog (Naziv, KodUporabe) VALUES ('Sredstvo', '%1') RETURNING ID")
-                   .arg(s.kod));
+        const QString k = idAdministratora(
+            QString("INSERT INTO FisKatalog (Naziv, KodUporabe) VALUES ('Sredstvo', '%1') RETURNING ID")
+                .arg(s.kod));
         conn.Execute("UPDATE FakturiranjeRoba SET FisKatalogID = '" + k + "' WHERE ID = '" + roba + "'");
         EXPECT_EQ(RobaPotrebnaFitoVerifikacija(conn, roba), s.prijava) << s.kod;
         EXPECT_EQ(DajKodUporabeRobe(conn, roba), QString(s.kod).trimmed());
