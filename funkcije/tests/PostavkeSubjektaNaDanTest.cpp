@@ -98,6 +98,8 @@ TEST_F(PostavkeSubjekta, FiscalizationAppliesFromItsDateTime) {
 }
 
 TEST_F(PostavkeSubjekta, SettersWriteTheEntityRowOrAnswerFalse) {
+    // The entity's settings are written by a user who may write the important master data.
+    testsupport::dajOpcePravo("VazniMaticniIFiskalniPodaci");
     EXPECT_TRUE(PostaviUSustavuPDVa(conn, drugi, false));
     EXPECT_TRUE(PostaviRobnoStanjeZaPrethodnuGodinu(conn, drugi, true));
     EXPECT_EQ(conn.ExecuteScalar(
