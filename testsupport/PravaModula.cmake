@@ -13,6 +13,8 @@ set(WELMO_TEST_FOLDERS_PRAVA_MODULA
     einvoice
     fiskal
     fiskal/dijalozi
+    fiskalmodul
+    framework
     framework/report
     goods
     goods/alati
@@ -33,6 +35,7 @@ set(WELMO_TEST_FOLDERS_PRAVA_MODULA
     ledger/planovi
     ledger/zakljucak
     masterdata
+    net
     payroll/drugidohodak
     payroll/hr
     payroll/izvjestaji
@@ -56,6 +59,7 @@ set(WELMO_TEST_FOLDERS_PRAVA_MODULA
     sales/izvjestaji
     sales/pregled
     sales/servis
+    schema
     shell
     tax
     tax/izjave2013

@@ -80,6 +80,15 @@ void uskladiUlogeZadanihKorisnika() {
         "u.login IN (" +
         sqlText(QString::fromLatin1(kProgramUserName)) + ", " +
         sqlText(QString::fromLatin1(kSecretsUserName)) +
+        // The other general rights that write tables (ModuliTablice's OpcePravo).
+        ") UNION ALL SELECT u.login::text, public.UlogaPrava(NULL, o.pravo), coalesce((SELECT "
+        "(to_jsonb(pr) ->> o.pravo) = '1' FROM public.Prava pr WHERE pr.UserID = u.uid LIMIT 1), false) "
+        "FROM public.sysusers u CROSS JOIN (SELECT DISTINCT lower(mt.OpcePravo::text) AS pravo FROM "
+        "public.ModuliTablice mt WHERE coalesce(mt.OpcePravo, '') <> '' AND EXISTS (SELECT 1 FROM "
+        "pg_catalog.pg_attribute a WHERE a.attrelid = 'public.prava'::regclass AND a.attname = "
+        "lower(mt.OpcePravo::text) AND a.attnum > 0 AND NOT a.attisdropped)) o WHERE u.login IN (" +
+        sqlText(QString::fromLatin1(kProgramUserName)) + ", " +
+        sqlText(QString::fromLatin1(kSecretsUserName)) +
         ") LOOP PERFORM welmo_uprava.ulogamodula(r.uloga, NULL, NULL); "
         "IF r.ima THEN EXECUTE format('GRANT %I TO %I', r.uloga, r.login); "
         "ELSIF pg_has_role(r.login, r.uloga, 'MEMBER') THEN EXECUTE format('REVOKE %I FROM %I', r.uloga, "

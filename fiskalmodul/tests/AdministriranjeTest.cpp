@@ -22,7 +22,8 @@ TEST(Administriranje, ManualProtectiveCodeEqualsTheEnginesAndTheUnsignedMd5) {
     testsupport::ScriptedDialogs seam;
     Env env;
     const QString ro =
-        conn.ExecuteScalar("INSERT INTO RadneOrganizacije (Naziv, PorezniBroj) VALUES ('ZKI', '" +
+        testsupport::connOwner()
+            .ExecuteScalar("INSERT INTO RadneOrganizacije (Naziv, PorezniBroj) VALUES ('ZKI', '" +
                            pki().clientOib + "') RETURNING ID")
             .toString();
     fiskal::Izvrsi(

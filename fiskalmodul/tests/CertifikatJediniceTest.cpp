@@ -11,7 +11,8 @@ TEST(CertifikatJedinice, OnlyUsersWhoMayReadCredentialsGetThePassword) {
     ado::TADOConnection& conn = testsupport::connMain();
     const QString lozinka = QString::fromUtf8("Certifikat čćž-1");
     const QString ro =
-        conn.ExecuteScalar("INSERT INTO RadneOrganizacije (Naziv, PorezniBroj) VALUES ('PJ', '12345678903') "
+        testsupport::connOwner()
+            .ExecuteScalar("INSERT INTO RadneOrganizacije (Naziv, PorezniBroj) VALUES ('PJ', '12345678903') "
                            "RETURNING ID")
             .toString();
     const QString pj =

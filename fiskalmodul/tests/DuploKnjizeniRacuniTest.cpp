@@ -2,6 +2,7 @@
 // message grid; the same number from another partner, in another year, outside the period
 // or in a book outside the VAT return is no duplicate.
 #include "fiskalmodul/DuploKnjizeniRacuni.h"
+#include "Knjigovodja.h"
 #include "fiskalmodul/FiskalnePomocne.h"
 #include "framework/TfrmPorukaDaNeGrid.h"
 #include "testsupport/ScriptedDialogs.h"
@@ -15,7 +16,7 @@ namespace {
 
 class DuploKnjizeniRacuni : public ::testing::Test {
 protected:
-    ado::TADOConnection& conn = testsupport::connMain();
+    ado::TADOConnection& conn = fiskaltest::knjigovodja();
     testsupport::ScriptedDialogs seam;
     QString ro;
 
@@ -26,7 +27,7 @@ protected:
     // Bookings of one ledger, each: partner, voucher number and date, item description,
     // book, invoice number, invoice date and total.
     void knjizi(const QString& k) {
-        ro = id("INSERT INTO RadneOrganizacije (Naziv) VALUES ('Alfa')");
+        ro = fiskaltest::subjektAdministratora("(Naziv) VALUES ('Alfa')");
         const QString a = id("INSERT INTO PoslovniPartneri (Naziv1) VALUES ('Kupac A')");
         const QString b = id("INSERT INTO PoslovniPartneri (Naziv1) VALUES ('Kupac B')");
         const QString ira = id("INSERT INTO OpisiPoreznihKnjiga (Naziv) VALUES ('IRA')");

@@ -1,6 +1,7 @@
 // The upload of e-invoice payments: registered e-invoices whose ledger item changed since
 // their last upload are reported (received before issued) and the rows the service took are
 // stamped; a row the service names in its log, or a failed call, leaves the rows as they were.
+#include "Knjigovodja.h"
 #include "fiskalmodul/ERacuniPomocne.h"
 #include "fiskalmodul/FiskalnePomocne.h"
 #include "testsupport/TestDatabase.h"
@@ -11,7 +12,7 @@ namespace {
 
 class ERacunPlacanja : public ::testing::Test {
 protected:
-    ado::TADOConnection& conn = testsupport::connMain();
+    ado::TADOConnection& conn = fiskaltest::knjigovodja();
     std::unique_ptr<fiskal::Transakcija> t;
     fiskal::ERacunUsluge prije = fiskal::eRacunUsluge();
     QString ro, zaglavlje, drugaStavka;
@@ -25,7 +26,7 @@ protected:
     void SetUp() override {
         testsupport::oslobodiJedinstvenePodatke(testsupport::connMain());
         t = std::make_unique<fiskal::Transakcija>(conn); // everything is rolled back
-        ro = id("INSERT INTO RadneOrganizacije (Naziv, PorezniBroj) VALUES ('Alfa', '11111111111')");
+        ro = fiskaltest::subjektAdministratora("(Naziv, PorezniBroj) VALUES ('Alfa', '11111111111')");
         const QString pp = id("INSERT INTO PoslovniPartneri (Naziv1) VALUES ('Dobavljac')");
         zaglavlje = id("INSERT INTO FinancijskoZaglavlja (RadnaOrganizacijaID, Broj, Datum) VALUES (:RO, 1,"
                        " '2026-03-05')",

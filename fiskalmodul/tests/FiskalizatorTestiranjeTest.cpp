@@ -31,7 +31,8 @@ protected:
 
     void SetUp() override {
         env.pointAt(fake);
-        ro = conn.ExecuteScalar(
+        ro = testsupport::connOwner()
+                 .ExecuteScalar(
                      "INSERT INTO RadneOrganizacije (Naziv, PorezniBroj, DatumPrimjeneFiskalizacije)"
                      " VALUES ('Samotest', '" +
                      pki().clientOib + "', '2020-03-01') RETURNING ID")
@@ -46,7 +47,7 @@ protected:
                   {"Mapa", env.path("certifikati")},
                   {"Lozinka", shell::sakrijLozinkuZaPostavke(pki().clientPassword)}})
                  .toString();
-        fiskal::Izvrsi(conn,
+        fiskal::Izvrsi(testsupport::connOwner(),
                        "UPDATE PostavkeOpce SET FisSOAP_URL = :U, FisSOAP_Port = :P, FisSOAP_Action = :A,"
                        " FisSOAP_Timeout = 5000, FisAdresaRutera = '127.0.0.1'",
                        {{"U", fake.url()}, {"P", fake.port()}, {"A", fake.action()}});
@@ -131,7 +132,7 @@ TEST_F(Samotest, WrongPasswordMissingArchiveFolderAndMissingSettingsFailTheirChe
         "INSERT INTO POSBlagajnaBlagajne (RadnaOrganizacijaID, PoslovnaJedinicaID, FiskalnaOznakaBlagajne)"
         " VALUES (:RO, :PJ, '1'), (:RO, :PJ, '2')",
         {{"RO", ro}, {"PJ", pj}});
-    conn.Execute("UPDATE PostavkeOpce SET FisSOAP_URL = NULL");
+    testsupport::connOwner().Execute("UPDATE PostavkeOpce SET FisSOAP_URL = NULL");
     QString upozorenje;
     const auto r = pokreni(&upozorenje);
     EXPECT_EQ(
@@ -203,7 +204,7 @@ TEST_F(Samotest, TheSettingsNameTheFoldersTheFilesAreKeptIn) {
 }
 
 TEST_F(Samotest, WithoutProductionSettingsTheDialogNamesNoProductionMode) {
-    conn.Execute("UPDATE PostavkeOpce SET FisSOAP_URL = NULL");
+    testsupport::connOwner().Execute("UPDATE PostavkeOpce SET FisSOAP_URL = NULL");
     fiskal::TfrmAdministriranjeFiskalizatorTestiranje d(nullptr, conn, *env.kwf, ro, pj, "ana");
     d.show();
     EXPECT_EQ(d.windowTitle(), "Administriranje - Fiskalizator - Testiranje");

@@ -43,7 +43,8 @@ protected:
         fiskal::radnovrijeme::PostaviVezu(&conn);
         conn.Execute("DELETE FROM FakturiranjePrijaveRadnogVremenaIznimke; DELETE FROM "
                      "FakturiranjePrijaveRadnogVremena;");
-        ro = conn.ExecuteScalar("INSERT INTO RadneOrganizacije (Naziv, PorezniBroj) VALUES ('Forma', '" +
+        ro = testsupport::connOwner()
+                 .ExecuteScalar("INSERT INTO RadneOrganizacije (Naziv, PorezniBroj) VALUES ('Forma', '" +
                                 pki().clientOib + "') RETURNING ID")
                  .toString();
         QDir().mkpath(env.path("zahtjevi"));

@@ -138,7 +138,8 @@ TEST_F(InterniAkt, TheFormReadsTheUnitsRegistersAndRefusesWhatIsMissing) {
     testsupport::ScriptedDialogs seam;
     fiskal::Transakcija t(conn); // rolled back: no operator of other tests is left inactive
     const QString ro =
-        conn.ExecuteScalar(
+        testsupport::connOwner()
+            .ExecuteScalar(
                 "INSERT INTO RadneOrganizacije (Naziv, Mjesto) VALUES ('Akt', 'Split') RETURNING ID")
             .toString();
     fiskal::TfrmFakturiranjeIspisInterniAktOFiskalizaciji prazna(nullptr, conn, "POS blagajna", ro);

@@ -20,6 +20,8 @@ protected:
     testsupport::ScriptedDialogs seam;
 
     void SetUp() override {
+        // The KPD tables are loaded at the start-up of a user who may write the important code lists.
+        testsupport::dajOpcePravo("VazniMaticniIFiskalniPodaci");
         netio::HttpClient::setDefaultCaFile(fake.caFile());
         auto& s = net::webApiServisi();
         s.ServisUkljucen = [] { return true; };
@@ -35,10 +37,11 @@ protected:
         s.CertifikatVrijediDo = [](const QString&, const QString&) { return QDate(); };
         s.KodirajLozinku = [](const QString& l, const QString&) { return l; };
         s.Poruka = [](const QString&) {};
-        conn.Execute("UPDATE FakturiranjeRoba SET KpdID = NULL; DELETE FROM KPD; DELETE FROM KPDSektori;"
-                     " DELETE FROM PostavkeAPI WHERE Naziv = 'welmoapi'");
+        testsupport::connOwner().Execute(
+            "UPDATE FakturiranjeRoba SET KpdID = NULL; DELETE FROM KPD; DELETE FROM KPDSektori;"
+            " DELETE FROM PostavkeAPI WHERE Naziv = 'welmoapi'");
         fiskal::Izvrsi(
-            conn,
+            testsupport::connOwner(),
             "INSERT INTO PostavkeAPI (Naziv, ApiRootURL, ApiKorisnickoIme, ApiLozinka) VALUES ('welmoapi',"
             " :R, 'api', :L)",
             {{"R", fake.root()}, {"L", shell::sakrijLozinkuZaPostavke("tajna")}});

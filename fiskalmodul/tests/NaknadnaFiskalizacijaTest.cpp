@@ -24,6 +24,7 @@
 #include <QRadioButton>
 #include <QTableWidget>
 #include <QTimer>
+#include <tuple>
 
 using namespace fiskaltest;
 using Fake = testsupport::FakeFiscalService;
@@ -58,8 +59,9 @@ protected:
         env.pointAt(fake);
         // The till of the unit "Caffe" (premises PJ1, device 1) with its certificate, in an entity
         // fiscalizing since 2020.
-        conn.Execute("UPDATE RadneOrganizacije SET PorezniBroj = '" + pki().clientOib +
-                     "', DatumPrimjeneFiskalizacije = '2020-01-01' WHERE ID = " + g(b.ro));
+        testsupport::connOwner().Execute(
+            "UPDATE RadneOrganizacije SET PorezniBroj = '" + pki().clientOib +
+            "', DatumPrimjeneFiskalizacije = '2020-01-01' WHERE ID = " + g(b.ro));
         fiskal::Izvrsi(conn,
                        "UPDATE FakturiranjePoslovneJedinice SET Naziv = 'Caffe', FiskalnaOznakaPJ = 'PJ1',"
                        " FisOznakaSlijednosti = 'P', FisPutanjaCertifikat = :Mapa, FisCertifikatFile = "
@@ -76,7 +78,7 @@ protected:
         conn.Execute("UPDATE FakturiranjeDjelatnici SET OIB = '12345678903'");
         // The service settings subsequent fiscalization reads back when it ends.
         fiskal::Izvrsi(
-            conn,
+            testsupport::connOwner(),
             "UPDATE PostavkeOpce SET FisSOAP_URL = :U, FisSOAP_Port = :P, FisSOAP_Action = :A,"
             " FisSOAP_Timeout = 5000, FisSOAP_URL_Test = :U, FisSOAP_Port_Test = :P,"
             " FisSOAP_Action_Test = :A, FisSOAP_Timeout_Test = 5000, FisTimeoutZatvaranjaForme = 700,"
@@ -246,9 +248,10 @@ TEST_F(NaknadnaFiskalizacijaTest, WindowWithBothDefaultsLoadsAtOnceAndReportsAnE
 
 TEST_F(NaknadnaFiskalizacijaTest, WithoutAddressAndCertificateTheRunSaysWhatIsMissingAndWhere) {
     racun(Izdan::BezJIR);
-    conn.Execute("UPDATE PostavkeOpce SET FisSOAP_URL = NULL; UPDATE FakturiranjePoslovneJedinice SET "
-                 "FisCertifikatFile = NULL WHERE ID = '" +
-                 pj + "'");
+    testsupport::connOwner().Execute(
+        "UPDATE PostavkeOpce SET FisSOAP_URL = NULL; UPDATE FakturiranjePoslovneJedinice SET "
+        "FisCertifikatFile = NULL WHERE ID = '" +
+        pj + "'");
     fiskal::TfrmFiskalizatorNaknadnaFiskalizacija f(nullptr, "POS blagajna", conn, *env.kwf, ro);
     f.FDefaultPoslovnaJedinicaID = pj;
     f.FDefaultBlagajnaID = blagajna;

@@ -48,7 +48,8 @@ protected:
             " INCLUDING DEFAULTS);"
             " CREATE TABLE _POS_Pozicije_StavkeAtributi_1 (LIKE POSBlagajnaStavkeAtributi INCLUDING "
             "DEFAULTS);");
-        ro = conn.ExecuteScalar("INSERT INTO RadneOrganizacije (Naziv) VALUES ('Caffe') RETURNING ID")
+        ro = testsupport::connOwner()
+                 .ExecuteScalar("INSERT INTO RadneOrganizacije (Naziv) VALUES ('Caffe') RETURNING ID")
                  .toString();
         pj = fiskal::JednaVrijednost(conn,
                                      "INSERT INTO FakturiranjePoslovneJedinice (RadnaOrganizacijaID, Naziv,"

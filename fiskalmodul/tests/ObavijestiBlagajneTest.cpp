@@ -40,15 +40,17 @@ protected:
         s.CertifikatVrijediDo = [](const QString&, const QString&) { return QDate(); };
         s.KodirajLozinku = [](const QString& l, const QString&) { return l; };
         s.Poruka = [](const QString&) {};
-        conn.Execute("DELETE FROM PostavkeAPI WHERE Naziv = 'welmoapi'; UPDATE PostavkeOpce SET "
-                     "IskljuciSlanjeObavjestiWelmoWeb = 0");
+        testsupport::connOwner().Execute(
+            "DELETE FROM PostavkeAPI WHERE Naziv = 'welmoapi'; UPDATE PostavkeOpce SET "
+            "IskljuciSlanjeObavjestiWelmoWeb = 0");
         fiskal::Izvrsi(
-            conn,
+            testsupport::connOwner(),
             "INSERT INTO PostavkeAPI (Naziv, ApiRootURL, ApiKorisnickoIme, ApiLozinka) VALUES ('welmoapi',"
             " :R, 'api', :L)",
             {{"R", fake.root()}, {"L", shell::sakrijLozinkuZaPostavke("tajna")}});
         fiskal::ObrisiTablicuObavijesti(conn);
-        ro = conn.ExecuteScalar("INSERT INTO RadneOrganizacije (Naziv) VALUES ('Obavijesti') RETURNING ID")
+        ro = testsupport::connOwner()
+                 .ExecuteScalar("INSERT INTO RadneOrganizacije (Naziv) VALUES ('Obavijesti') RETURNING ID")
                  .toString();
     }
     void TearDown() override { netio::HttpClient::setDefaultCaFile({}); }
@@ -93,7 +95,7 @@ TEST_F(Obavijesti, ARefusedOrSilencedBatchKeepsItsNotices) {
     fake.setReply("send_welmonotif", Reply::json(R"({"message":"greska"})"));
     EXPECT_FALSE(fiskal::PosaljiObavijesti(conn));
     EXPECT_EQ(redova(), 1);
-    conn.Execute("UPDATE PostavkeOpce SET IskljuciSlanjeObavjestiWelmoWeb = 1");
+    testsupport::connOwner().Execute("UPDATE PostavkeOpce SET IskljuciSlanjeObavjestiWelmoWeb = 1");
     fake.setReply("send_welmonotif", Reply::json(R"({"message":"ok"})"));
     EXPECT_FALSE(fiskal::PosaljiObavijesti(conn));
     EXPECT_EQ(redova(), 1);
@@ -140,7 +142,8 @@ TEST(ERacuniPomocne, ColumnCheckAndAdvanceTotal) {
 
     fiskal::Transakcija t(conn);
     const QString ro =
-        conn.ExecuteScalar("INSERT INTO RadneOrganizacije (Naziv) VALUES ('Predujam') RETURNING ID")
+        testsupport::connOwner()
+            .ExecuteScalar("INSERT INTO RadneOrganizacije (Naziv) VALUES ('Predujam') RETURNING ID")
             .toString();
     const QString pp =
         conn.ExecuteScalar("INSERT INTO PoslovniPartneri (Naziv1) VALUES ('Kupac') RETURNING ID").toString();

@@ -2,6 +2,7 @@
 // by the link's flag and reported track, the invoice side, the payment date and the sign of
 // the amount. Expected rows worked out by hand from the fixture below.
 #include "fiskalmodul/OdvezePrijavljenihVeza.h"
+#include "Knjigovodja.h"
 #include "fiskalmodul/FiskalnePomocne.h"
 #include "platform/ado/TADOQuery.h"
 #include "testsupport/TestDatabase.h"
@@ -27,7 +28,7 @@ const char* kPoslano = "POSLANO IPu";
 
 class Odveze : public ::testing::Test {
 protected:
-    ado::TADOConnection& conn = testsupport::connMain();
+    ado::TADOConnection& conn = fiskaltest::knjigovodja();
 
     QString id(const QString& sql, const fiskal::Parametri& p = {}) {
         return fiskal::JednaVrijednost(conn, sql + " RETURNING ID", p).toString();
@@ -38,16 +39,18 @@ protected:
     QStringList odveze(const Slucaj& s) {
         fiskal::Transakcija t(conn); // rolled back
         const QString k = s.knjiga;
-        conn.Execute("DELETE FROM eRacunVrsteDokumenata");
-        conn.Execute("INSERT INTO eRacunVrsteDokumenata (Oznaka, Invoice, CreditNote) VALUES ('380', 1, 0),"
-                     " ('381', 0, 1), ('386', 0, 0)");
+        // The e-invoice kinds are the shipped ones (380 an invoice, 381 a credit note).
         const QString ro =
-            id("INSERT INTO RadneOrganizacije (Naziv, PorezniBroj) VALUES ('Alfa', '11111111111')");
+            fiskaltest::subjektAdministratora("(Naziv, PorezniBroj) VALUES ('Alfa', '11111111111')");
         const QString pp =
             id("INSERT INTO PoslovniPartneri (Naziv1, PorezniBroj) VALUES ('Kupac', '22222222222')");
         const QString knjigaPDV = id("INSERT INTO PorezneKnjige (Naziv, eIzvjestavanje) VALUES ('IRA', 1)");
         const auto vrstaDokumenta = [&](const char* naziv, const char* opis) {
-            const QString o = id("INSERT INTO OpisiDokumenataKnjizenja (Naziv) VALUES (:N)", {{"N", opis}});
+            // The shipped description of the kind (IRA, BI, TEM ...).
+            const QString o =
+                fiskal::JednaVrijednost(conn, "SELECT ID FROM OpisiDokumenataKnjizenja WHERE Naziv = :N",
+                                        {{"N", opis}})
+                    .toString();
             return id("INSERT INTO " + k +
                           "DokumentiKnjizenja (Naziv, OpisDokumentaKnjizenjaID) VALUES (:N, :O)",
                       {{"N", QString::fromUtf8(naziv)}, {"O", o}});

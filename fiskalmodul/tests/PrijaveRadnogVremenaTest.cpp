@@ -110,11 +110,12 @@ protected:
         env.userName = "izvjestaj";
         env.connection = &conn;
         // The company header of a new database, which places the report's parameters.
-        fiskal::Izvrsi(conn, "UPDATE PostavkeOpce SET IzvjestajZaglavlje = :T",
+        fiskal::Izvrsi(testsupport::connOwner(), "UPDATE PostavkeOpce SET IzvjestajZaglavlje = :T",
                        {{"T", framework::defaultReportHeaderTemplate()}});
         conn.Execute("DELETE FROM FakturiranjePrijaveRadnogVremenaIznimke; DELETE FROM "
                      "FakturiranjePrijaveRadnogVremena;");
-        ro = conn.ExecuteScalar("INSERT INTO RadneOrganizacije (Naziv) VALUES ('Izvj') RETURNING ID")
+        ro = testsupport::connOwner()
+                 .ExecuteScalar("INSERT INTO RadneOrganizacije (Naziv) VALUES ('Izvj') RETURNING ID")
                  .toString();
         pj = fiskal::JednaVrijednost(
                  conn,

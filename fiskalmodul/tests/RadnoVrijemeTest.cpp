@@ -53,7 +53,8 @@ protected:
         setVeza(&conn);
         conn.Execute("DELETE FROM FakturiranjePrijaveRadnogVremenaIznimke; DELETE FROM "
                      "FakturiranjePrijaveRadnogVremena;");
-        ro = conn.ExecuteScalar("INSERT INTO RadneOrganizacije (Naziv, PorezniBroj) VALUES ('Test', '" +
+        ro = testsupport::connOwner()
+                 .ExecuteScalar("INSERT INTO RadneOrganizacije (Naziv, PorezniBroj) VALUES ('Test', '" +
                                 pki().clientOib + "') RETURNING ID")
                  .toString();
         QDir().mkpath(env.path("zahtjevi"));

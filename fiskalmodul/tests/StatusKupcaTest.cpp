@@ -26,7 +26,7 @@ protected:
 
     void SetUp() override {
         t = std::make_unique<fiskal::Transakcija>(conn); // everything is rolled back
-        conn.Execute("UPDATE PostavkeOpce SET DefDokumentTransakcijskiID = NULL");
+        testsupport::connOwner().Execute("UPDATE PostavkeOpce SET DefDokumentTransakcijskiID = NULL");
     }
     // A sales document of a new partner; its key.
     QString dokument(const QString& naziv, bool gradanin) {
@@ -107,7 +107,8 @@ TEST_F(StatusKupcaT, AnUnknownBuyerIsAskedOnceAndStoredAsPrivate) {
     EXPECT_EQ(o.vrsta, "");
     EXPECT_EQ(seam.shown().size(), pitanja + 1);
     EXPECT_TRUE(seam.lastText().startsWith("Nije definiran inicijalni dokument krajnja potrošnja"));
-    conn.Execute("UPDATE PostavkeOpce SET DefDokumentTransakcijskiID = gen_random_uuid()");
+    testsupport::connOwner().Execute(
+        "UPDATE PostavkeOpce SET DefDokumentTransakcijskiID = gen_random_uuid()");
     odaberi(2);
     EXPECT_EQ(fiskal::OdaberiStatusKupca(conn, false, kGotovinski, d).vrsta, "Transakcijski");
     odaberi(0);

@@ -73,13 +73,15 @@ protected:
                 "ALTER TABLE TestRacuni ADD COLUMN IF NOT EXISTS PoslovnaJedinicaID uuid");
     }
     void SetUp() override {
-        // The code table of statuses is the owner's to empty.
-        testsupport::vlasnikVeze(testsupport::connMain()).Execute("DELETE FROM StatusiKnjizenja");
+        // The code table of statuses is the administrator's: beside the shipped letters, his rows of
+        // K (under an old name) and R, and no X.
+        testsupport::vlasnikVeze(testsupport::connMain())
+            .Execute("DELETE FROM StatusiKnjizenja WHERE Oznaka IN ('K', 'R', 'X');"
+                     "INSERT INTO StatusiKnjizenja (ID, Oznaka, Naziv) VALUES "
+                     "('{C0000000-0000-0000-0000-00000000000B}', 'K', 'Stari naziv'),"
+                     "('{C0000000-0000-0000-0000-00000000000A}', 'R', 'Rezerviran dokument')");
         testsupport::connMain().Execute(
             "DELETE FROM TestRacuniStavke; DELETE FROM TestRacuni; DELETE FROM TestVrste2;"
-            "INSERT INTO StatusiKnjizenja VALUES ('{C0000000-0000-0000-0000-00000000000B}', 'K', 'Stari "
-            "naziv'),"
-            "('{C0000000-0000-0000-0000-00000000000A}', 'R', 'Rezerviran dokument');"
             "INSERT INTO TestVrste2 VALUES ('{B0000000-0000-0000-0000-000000000001}', 'Račun');"
             "INSERT INTO TestRacuni VALUES ('{D0000000-0000-0000-0000-000000000001}', "
             "'{B0000000-0000-0000-0000-000000000001}', 1, NULL, NULL, '2026-03-15 10:00:00');"
@@ -280,6 +282,8 @@ TEST_F(DocumentForm, NavigatorsWaitForTheHeaderEdit) {
 }
 
 TEST_F(DocumentForm, PostingStatusLifecycle) {
+    // The status code table is mended by a user who may write the important code lists.
+    testsupport::dajOpcePravo("VazniMaticniIFiskalniPodaci");
     open();
     form->btnKnjizi->show();
     form->qZaglavlja->First();

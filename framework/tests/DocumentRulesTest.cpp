@@ -36,7 +36,6 @@ protected:
     }
     // One document with one line.
     void pocetak() {
-        testsupport::vlasnikVeze(*ovdje).Execute("DELETE FROM StatusiKnjizenja");
         ovdje->Execute("DELETE FROM RobaStavke; DELETE FROM RobaZaglavlja;"
                        "INSERT INTO RobaZaglavlja VALUES ('" +
                        kDok +
@@ -154,9 +153,14 @@ TEST_F(DocumentRules, AClosedHeaderRefusesChangesUnlessAllowed) {
 }
 
 TEST_F(DocumentRules, TheStatusCodeTableIsKeptRight) {
+    // The administrator renamed K and removed X and Z; a user who may write the important code
+    // lists mends the table.
+    testsupport::vlasnikVeze(*ovdje).Execute(
+        "DELETE FROM StatusiKnjizenja WHERE Oznaka IN ('K', 'X', 'Z');"
+        "INSERT INTO StatusiKnjizenja (ID, Oznaka, Naziv) VALUES ('{C1000000-0000-0000-0000-00000000000B}', "
+        "'K', 'Ručno')");
+    testsupport::dajOpcePravo("VazniMaticniIFiskalniPodaci");
     StatusiKnjizenja s(*ovdje);
-    ovdje->Execute(
-        "INSERT INTO StatusiKnjizenja VALUES ('{C1000000-0000-0000-0000-00000000000B}', 'K', 'Ručno')");
     EXPECT_EQ(s.IDStatusa("K"), "{C1000000-0000-0000-0000-00000000000B}");
     EXPECT_EQ(ovdje->ExecuteScalar("SELECT Naziv FROM StatusiKnjizenja WHERE Oznaka = 'K'").toString(),
               "Knjižen u financijsko knjigovodstvo");

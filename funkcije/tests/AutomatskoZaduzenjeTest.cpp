@@ -3,6 +3,7 @@
 // production record's issue note, semi-products charged and issued one level further down, the
 // goods' own charge kind, goods that do not take part, and a failure that leaves nothing behind.
 #include "funkcije/AutomatskoZaduzenje.h"
+#include "SubjektAdministratora.h"
 
 #include "testsupport/ScriptedDialogs.h"
 #include "testsupport/SqlKratice.h"
@@ -69,7 +70,7 @@ protected:
             novi("INSERT INTO Valute (Naziv, Oznaka, TroslovnaOznaka) VALUES ('Euro', 'EUR', 'EUR')");
         db().Execute("INSERT INTO ValuteTecajevi (ValutaID, Naziv, OdDatuma, DoDatuma) VALUES (" + lit(euro) +
                      ", 'Euro', '2023-01-01', '2099-12-31')");
-        ro = novi("INSERT INTO RadneOrganizacije (Naziv) VALUES ('Pekara d.o.o.')");
+        ro = noviAdministratora("INSERT INTO RadneOrganizacije (Naziv) VALUES ('Pekara d.o.o.')");
         pjR = novi("INSERT INTO FakturiranjePoslovneJedinice (RadnaOrganizacijaID, Naziv) VALUES (" +
                    lit(ro) + ", 'Skladište repromaterijala')");
         izdatnica =

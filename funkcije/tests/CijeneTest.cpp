@@ -27,6 +27,11 @@ protected:
     QString ro, pj, hrk, eur, pdv, pnp, roba, primka, interna, racun, kupac;
 
     QString id(const QString& sql) { return conn.ExecuteScalar(sql).toString(); }
+
+    // The entities are the administrator's rows.
+    QString idAdministratora(const QString& sql) {
+        return testsupport::connOwner().ExecuteScalar(sql).toString();
+    }
     // A buyer of the documents, made once for the suite.
     QString partner(const QString& naziv) {
         const QString n = "'" + naziv + "'";
@@ -43,7 +48,7 @@ protected:
             "FakturiranjeUgovorniCjenikZaglavlja;"
             " DELETE FROM ValuteTecajevi; DELETE FROM FakturiranjeTecajevi; DELETE FROM FakturiranjeRoba;"
             " DELETE FROM Valute;");
-        ro = id("INSERT INTO RadneOrganizacije (Naziv) VALUES ('Tvrtka d.o.o.') RETURNING ID");
+        ro = idAdministratora("INSERT INTO RadneOrganizacije (Naziv) VALUES ('Tvrtka d.o.o.') RETURNING ID");
         pj = id("INSERT INTO FakturiranjePoslovneJedinice (Naziv, PoCijeniSaPDVom) VALUES ('Trgovina', 1) "
                 "RETURNING ID");
         hrk = id("INSERT INTO Valute (Naziv, TroslovnaOznaka) VALUES ('Kuna', 'HRK') RETURNING ID");

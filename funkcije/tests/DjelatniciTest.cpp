@@ -26,6 +26,10 @@ protected:
     testsupport::ScriptedDialogs dialogs;
 
     QString id(const QString& sql) { return "{" + conn.ExecuteScalar(sql).toString().toUpper() + "}"; }
+    // The posting statuses are the administrator's rows.
+    QString idAdministratora(const QString& sql) {
+        return "{" + testsupport::connOwner().ExecuteScalar(sql).toString().toUpper() + "}";
+    }
     static QString g(const QString& id) { return "'" + id.mid(1, 36) + "'"; }
     QString djelatnik(const QString& ident, const QString& magnetni, int neaktivan) {
         return id("INSERT INTO FakturiranjeDjelatnici (Naziv, Identifikator, IdentifikatorMagnetni, "
@@ -67,8 +71,8 @@ TEST_F(Djelatnici, FacsimileOnADocument) {
     const QString a = djelatnik("NULL", "NULL", 0), b = djelatnik("NULL", "NULL", 0);
     const QString z = id("INSERT INTO FakturiranjeZaglavlja (Broj) VALUES (1) RETURNING ID");
     EXPECT_FALSE(PostaviFaksimilNaDokumentu(conn, true, z, a)); // no "Z" status in the code table
-    const QString zak =
-        id("INSERT INTO StatusiKnjizenja (Oznaka, Naziv) VALUES ('Z', 'Zaključen dokument') RETURNING ID");
+    const QString zak = idAdministratora(
+        "INSERT INTO StatusiKnjizenja (Oznaka, Naziv) VALUES ('Z', 'Zaključen dokument') RETURNING ID");
     auto stanje = [&] {
         return conn
             .ExecuteScalar("SELECT ISNULL(Faksimil_Ispisi::text, '-') || '|' || (Faksimil_DatumUkljucenja IS "

@@ -18,6 +18,11 @@ protected:
     QString ro, pj, dok;
 
     QString id(const QString& sql) { return conn.ExecuteScalar(sql).toString(); }
+
+    // The entities are the administrator's rows.
+    QString idAdministratora(const QString& sql) {
+        return testsupport::connOwner().ExecuteScalar(sql).toString();
+    }
     QString status(const QString& tablica, const QString& z) {
         return conn
             .ExecuteScalar("SELECT ISNULL(s.Oznaka || '|' || s.Naziv, 'null') FROM " + tablica +
@@ -33,7 +38,7 @@ protected:
             "DELETE FROM FakturiranjeStavke; DELETE FROM FakturiranjeZaglavlja; DELETE FROM "
             "POSBlagajnaZaglavlja;"
             " DELETE FROM StatusiKnjizenja;");
-        ro = id("INSERT INTO RadneOrganizacije (Naziv) VALUES ('Tvrtka d.o.o.') RETURNING ID");
+        ro = idAdministratora("INSERT INTO RadneOrganizacije (Naziv) VALUES ('Tvrtka d.o.o.') RETURNING ID");
         pj = id("INSERT INTO FakturiranjePoslovneJedinice (Naziv) VALUES ('Trgovina') RETURNING ID");
         dok = id("INSERT INTO FakturiranjeDokumenti (Naziv) VALUES ('Otpremnica') RETURNING ID");
     }

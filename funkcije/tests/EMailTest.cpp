@@ -31,7 +31,8 @@ protected:
     void SetUp() override {
         testsupport::vlasnikVeze(conn).Execute("DELETE FROM Postavke WHERE UserID = 77");
         ro = '{' +
-             conn.ExecuteScalar("INSERT INTO RadneOrganizacije (Naziv, EMail) VALUES ('Mail d.o.o.',"
+             testsupport::connOwner()
+                 .ExecuteScalar("INSERT INTO RadneOrganizacije (Naziv, EMail) VALUES ('Mail d.o.o.',"
                                 " 'ured@tvrtka.hr') RETURNING upper(ID::text)")
                  .toString() +
              '}';
@@ -41,11 +42,12 @@ protected:
         f.write(QByteArray("%PDF-1.4 racun\n"));
     }
     void postavke(int port, bool secure, const QString& user, const QString& pass, const QString& adresa) {
-        conn.Execute("UPDATE PostavkeOpce SET EMailServer = '127.0.0.1', EMail_SMTP_Port = " +
-                     QString::number(port) + ", EMail_SMTP_Secure = " + (secure ? "1" : "0") +
-                     ", EMail_User = '" + user + "', EMail_Pass = '" +
-                     QString::fromLatin1(shell::SifrirajTekst(pass.toLatin1())).replace("'", "''") +
-                     "', EMailAdresa = " + (adresa.isEmpty() ? QString("NULL") : "'" + adresa + "'"));
+        testsupport::connOwner().Execute(
+            "UPDATE PostavkeOpce SET EMailServer = '127.0.0.1', EMail_SMTP_Port = " + QString::number(port) +
+            ", EMail_SMTP_Secure = " + (secure ? "1" : "0") + ", EMail_User = '" + user +
+            "', EMail_Pass = '" +
+            QString::fromLatin1(shell::SifrirajTekst(pass.toLatin1())).replace("'", "''") +
+            "', EMailAdresa = " + (adresa.isEmpty() ? QString("NULL") : "'" + adresa + "'"));
     }
     static QString tijelo(const testsupport::FakeSmtpServer::Message& m) {
         const testsupport::MimePart mime = testsupport::parseMime(m.data);
@@ -63,7 +65,7 @@ TEST_F(EMail, SendsBodyAndAttachmentFromTheChosenSender) {
         PosaljiEMail(conn, 77, ro, "kupac@primjer.hr; drugi@primjer.hr", privitak, "Račun 5", "Poštovani,"));
     testsupport::vlasnikVeze(conn).Execute("UPDATE Postavke SET EMail_From = NULL WHERE UserID = 77");
     ASSERT_TRUE(PosaljiEMail(conn, 77, ro, "kupac@primjer.hr", privitak, "Račun 6", "Tekst"));
-    conn.Execute("UPDATE PostavkeOpce SET EMailAdresa = NULL");
+    testsupport::connOwner().Execute("UPDATE PostavkeOpce SET EMailAdresa = NULL");
     ASSERT_TRUE(PosaljiEMail(conn, 77, ro, "kupac@primjer.hr", privitak, "Račun 7", "Tekst"));
 
     const auto poruke = smtp.messages();

@@ -24,7 +24,7 @@ TEST(FTPUvoz, ANewerPackageOfTheUnitWaits) {
     testsupport::FakeFtpServer server{"paketi", "Lozinka-2"};
     ASSERT_GT(server.port(), 0) << "python3-pyftpdlib server did not start";
     ado::TADOConnection& conn = testsupport::connMain();
-    conn.Execute(
+    testsupport::connOwner().Execute(
         "INSERT INTO RadneOrganizacije (ID, Naziv) VALUES ('5f000000-0000-4000-8000-000000000001', 'RO') "
         "ON CONFLICT DO NOTHING; INSERT INTO FakturiranjePoslovneJedinice (ID, Naziv, RadnaOrganizacijaID, "
         "OznakaDatotekeIzvoza) VALUES ('5f000000-0000-4000-8000-000000000002', 'PJ', "

@@ -36,7 +36,7 @@ protected:
         testsupport::vlasnikVeze(conn).Execute(
             "DELETE FROM POSBlagajnaZaglavlja; DELETE FROM FakturiranjeStavke; "
             "DELETE FROM FakturiranjeZaglavlja");
-        conn.Execute(
+        testsupport::connOwner().Execute(
             QString(
                 "INSERT INTO RadneOrganizacije (ID, Naziv, PorezniBroj) VALUES ('%1', 'RO', "
                 "'12345678903') ON CONFLICT (ID) DO UPDATE SET DatumPrimjeneFiskalizacije = NULL;"
@@ -56,8 +56,9 @@ protected:
                 .arg(g("41"), g("42"), g("31"), g("32"), g("33")));
     }
     void pocetak(const char* datum) {
-        conn.Execute(QString("UPDATE RadneOrganizacije SET DatumPrimjeneFiskalizacije = %1 WHERE ID = '%2'")
-                         .arg(datum, g("01")));
+        testsupport::connOwner().Execute(
+            QString("UPDATE RadneOrganizacije SET DatumPrimjeneFiskalizacije = %1 WHERE ID = '%2'")
+                .arg(datum, g("01")));
     }
 };
 
@@ -102,7 +103,7 @@ TEST_F(Fiskalizacija, ApplicabilityAndMarks) {
 TEST_F(Fiskalizacija, SettingsAndCertificateOfAUnitForTheFiscalObject) {
     QTemporaryDir dir;
     fiskal::TKWF kwf(QStringList{dir.path() + "/welmo"}, dir.path() + "/welmo", "Welmo.ini");
-    conn.Execute(
+    testsupport::connOwner().Execute(
         "UPDATE PostavkeOpce SET FisSOAP_Timeout = 5000, FisSOAP_URL = 'https://cis.porezna-uprava.hr', "
         "FisSOAP_Port = 8449, FisSOAP_Action = '/FiskalizacijaService', FisSOAP_Timeout_Test = NULL, "
         "FisSOAP_URL_Test = 'https://cistest.apis-it.hr', FisSOAP_Port_Test = NULL, FisSOAP_Action_Test = "
@@ -112,7 +113,7 @@ TEST_F(Fiskalizacija, SettingsAndCertificateOfAUnitForTheFiscalObject) {
     // The service's authorities: none set is the system's store; a set file serves both modes.
     ASSERT_TRUE(UcitajFiskalneSOAPPostavke(conn, kwf));
     EXPECT_EQ(kwf.SOAPParametri().CAFile, "");
-    conn.Execute("UPDATE PostavkeOpce SET FisSOAP_CAFile = ' /etc/welmo/fiskal-ca.pem '");
+    testsupport::connOwner().Execute("UPDATE PostavkeOpce SET FisSOAP_CAFile = ' /etc/welmo/fiskal-ca.pem '");
     ASSERT_TRUE(UcitajFiskalneSOAPPostavke(conn, kwf));
     EXPECT_EQ(kwf.SOAPParametri().CAFile, "/etc/welmo/fiskal-ca.pem");
     EXPECT_EQ(kwf.SOAPTestParametri().CAFile, "/etc/welmo/fiskal-ca.pem");

@@ -4,6 +4,7 @@
 // the failures that leave a receipt for subsequent delivery, and a fiscalizing process killed
 // at each step of the road, whose receipt the subsequent fiscalization then sends once more.
 #include "funkcije/FiskalniRacun.h"
+#include "SubjektAdministratora.h"
 #include "fiskal/ProgramLog.h"
 #include "fiskal/TKWF.h"
 #include "fiskal/dijalozi/KWFProgress.h"
@@ -85,7 +86,7 @@ struct PodaciFiskalniRacun {
 
     void kreiraj(const fiskaltest::Env& env) {
         const auto& pki = fiskaltest::pki();
-        ro = noviFiskalniRacun(
+        ro = noviAdministratora(
             "INSERT INTO RadneOrganizacije (Naziv, PorezniBroj, DatumPrimjeneFiskalizacije, USustavuPDVa)"
             " VALUES ('Fisk d.o.o.', '" +
             pki.clientOib + "', '2020-01-01', 1)");
@@ -114,7 +115,8 @@ struct PodaciFiskalniRacun {
         kartica = noviFiskalniRacun("INSERT INTO FakturiranjeKartice (Naziv) VALUES ('Visa')");
         karticaOstalo = noviFiskalniRacun(
             "INSERT INTO FakturiranjeKartice (Naziv, FiskalizirajPodOstalo) VALUES ('Bon', 1)");
-        db().Execute("UPDATE PostavkeOpce SET FisSOAP_Timeout = 5000, FisTimeoutZatvaranjaForme = 0");
+        testsupport::connOwner().Execute(
+            "UPDATE PostavkeOpce SET FisSOAP_Timeout = 5000, FisTimeoutZatvaranjaForme = 0");
     }
 };
 
@@ -134,8 +136,9 @@ protected:
         env.pointAt(fake);
         env.kwf->setTimeOutZatvaranja(0);
         p.kreiraj(env);
-        db().Execute("UPDATE PostavkeOpce SET FisSOAP_URL = '" + fake.url() + "', FisSOAP_Port = " +
-                     QString::number(fake.port()) + ", FisSOAP_Action = '" + fake.action() + "'");
+        testsupport::connOwner().Execute("UPDATE PostavkeOpce SET FisSOAP_URL = '" + fake.url() +
+                                         "', FisSOAP_Port = " + QString::number(fake.port()) +
+                                         ", FisSOAP_Action = '" + fake.action() + "'");
     }
 
     // A paid till receipt of number `broj` issued a minute ago, with one taxable item per
@@ -284,7 +287,7 @@ TEST_F(FiskalniRacun, DocumentDiscountsOfASalesDocumentDiscountEveryRowOfItsTaxL
 TEST_F(FiskalniRacun, CommissionFollowsBothDiscountsOfItsOwnHeader) {
     // Another entity's sales document with discounts of its own, read by nobody here.
     const QString drugaRo =
-        noviFiskalniRacun("INSERT INTO RadneOrganizacije (Naziv, PorezniBroj) VALUES ('Druga d.o.o.', '')");
+        noviAdministratora("INSERT INTO RadneOrganizacije (Naziv, PorezniBroj) VALUES ('Druga d.o.o.', '')");
     const QString drugi = noviFiskalniRacun(
         QString("INSERT INTO FakturiranjeZaglavlja (RadnaOrganizacijaID, PoslovnaJedinicaID,"
                 " DokumentFakturiranjaID, Broj, Datum, IznosUkupnoPotrazuje, Popust1, Popust2, Provizija)"
@@ -405,7 +408,7 @@ TEST_F(FiskalniRacun, ProblemsAreListedInOneBoxAndNothingIsSent) {
     seam.clear();
     db().Execute(
         "UPDATE FakturiranjePoslovneJedinice SET FiskalnaOznakaPJ = '', FisOznakaSlijednosti = NULL");
-    db().Execute("UPDATE RadneOrganizacije SET PorezniBroj = ' '");
+    testsupport::connOwner().Execute("UPDATE RadneOrganizacije SET PorezniBroj = ' '");
     db().Execute("UPDATE POSBlagajnaBlagajne SET FiskalnaOznakaBlagajne = NULL");
     const QString id = posRacun(++broj, {.gotovina = 10.004}, "IznosUkupnoPotrazuje = 10.00");
     EXPECT_FALSE(funkcije::FiskalizirajRacun(db(), *env.kwf, "POSBlagajna", id, true, false));
@@ -467,15 +470,18 @@ TEST_F(FiskalniRacun, VatFlagFollowsTheEntitysPeriodOnTheReceiptDate) {
     int broj = 300;
     for (const auto& s : slucajevi) {
         SCOPED_TRACE(s.razdoblje);
-        db().Execute("DELETE FROM RadneOrganizacijePravnostIPDV WHERE RadnaOrganizacijaID = " + lit(p.ro));
+        testsupport::connOwner().Execute(
+            "DELETE FROM RadneOrganizacijePravnostIPDV WHERE RadnaOrganizacijaID = " + lit(p.ro));
         if (*s.razdoblje)
-            db().Execute("INSERT INTO RadneOrganizacijePravnostIPDV (RadnaOrganizacijaID, OdDatuma, DoDatuma,"
-                         " USustavuPDVa) VALUES (" +
-                         lit(p.ro) + ", " + s.razdoblje + ", 0)");
+            testsupport::connOwner().Execute(
+                "INSERT INTO RadneOrganizacijePravnostIPDV (RadnaOrganizacijaID, OdDatuma, DoDatuma,"
+                " USustavuPDVa) VALUES (" +
+                lit(p.ro) + ", " + s.razdoblje + ", 0)");
         ASSERT_TRUE(fiskaliziraj("POSBlagajna", posRacun(++broj, {.gotovina = 10})));
         EXPECT_EQ(element(fake.received().back().body, "USustPdv"), s.usustPdv);
     }
-    db().Execute("DELETE FROM RadneOrganizacijePravnostIPDV WHERE RadnaOrganizacijaID = " + lit(p.ro));
+    testsupport::connOwner().Execute(
+        "DELETE FROM RadneOrganizacijePravnostIPDV WHERE RadnaOrganizacijaID = " + lit(p.ro));
 }
 
 TEST_F(FiskalniRacun, EveryFailureLeavesTheReceiptForSubsequentDeliveryWhichSendsItOnceMore) {
@@ -567,7 +573,7 @@ TEST_F(FiskalniRacun, EmptyTimeOutSettingsGiveTheDialogItsDefaultWaits) {
     int broj = 40;
     for (const auto& s : slucajevi) {
         SCOPED_TRACE(s.naziv);
-        db().Execute(
+        testsupport::connOwner().Execute(
             QString("UPDATE PostavkeOpce SET FisTimeoutZatvaranjaForme = %1, FisTimeoutStatusa = %2, "
                     "FisSOAP_CAFile = %3")
                 .arg(s.zatvaranje, s.status, lit(fiskaltest::pki().serviceCaPem)));
@@ -867,9 +873,10 @@ TEST_F(FiskalniRacun, AShortOibStopsTheReceiptWithItsMessage) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.opis);
         seam.clear();
-        db().Execute(QString("UPDATE RadneOrganizacije SET PorezniBroj = '%1'; UPDATE FakturiranjeDjelatnici"
-                             " SET OIB = '12345678903'")
-                         .arg(fiskaltest::pki().clientOib));
+        testsupport::connOwner().Execute(
+            QString("UPDATE RadneOrganizacije SET PorezniBroj = '%1'; UPDATE FakturiranjeDjelatnici"
+                    " SET OIB = '12345678903'")
+                .arg(fiskaltest::pki().clientOib));
         db().Execute(c.izmjena);
         const QString id = posRacun(++broj, {.gotovina = 10});
         EXPECT_FALSE(funkcije::FiskalizirajRacun(db(), *env.kwf, "POSBlagajna", id, true, false));

@@ -2,6 +2,7 @@
 // of 01.01.2026 (also from many connections at once), input items with their net price and
 // margin worked out by hand, the item purpose and the VAT rate of goods on a date.
 #include "funkcije/GeneriranjeDokumenata.h"
+#include "SubjektAdministratora.h"
 #include "platform/ado/EAbort.h"
 #include "testsupport/IstodobneVeze.h"
 #include "testsupport/ScriptedDialogs.h"
@@ -18,7 +19,7 @@ namespace {
 struct Podaci {
     QString ro, pj, dok, partner, djelatnik, roba, pdv, pnp;
     Podaci() {
-        ro = novi("INSERT INTO RadneOrganizacije (Naziv) VALUES ('Gen d.o.o.')");
+        ro = noviAdministratora("INSERT INTO RadneOrganizacije (Naziv) VALUES ('Gen d.o.o.')");
         pj = novi("INSERT INTO FakturiranjePoslovneJedinice (RadnaOrganizacijaID, Naziv) VALUES (" + lit(ro) +
                   ", 'Skladište')");
         dok = novi("INSERT INTO FakturiranjeDokumenti (Naziv) VALUES ('Primka')");

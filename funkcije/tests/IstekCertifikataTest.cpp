@@ -67,7 +67,8 @@ TEST(IstekCertifikata, UnitsOfTheEntity) {
 
     ado::TADOConnection& conn = testsupport::connMain();
     const QString ro =
-        conn.ExecuteScalar("INSERT INTO RadneOrganizacije (Naziv) VALUES ('Cert') RETURNING ID::text")
+        testsupport::connOwner()
+            .ExecuteScalar("INSERT INTO RadneOrganizacije (Naziv) VALUES ('Cert') RETURNING ID::text")
             .toString();
     const QString lozinka = QString::fromLatin1(shell::SifrirajTekst("tajna")).replace("'", "''");
     auto jedinica = [&](const QString& naziv, const QString& mapa, const QString& datoteka,

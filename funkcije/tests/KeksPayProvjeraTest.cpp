@@ -25,6 +25,11 @@ protected:
     KeksPayUsluge usluge;
 
     QString umetni(const QString& sql) { return conn.ExecuteScalar(sql + " RETURNING ID::text").toString(); }
+
+    // The entities are the administrator's rows.
+    QString umetniAdministratora(const QString& sql) {
+        return testsupport::connOwner().ExecuteScalar(sql + " RETURNING ID::text").toString();
+    }
     QString b(const QString& id) const { return '{' + id.toUpper() + '}'; }
 
     // A receipt: number, days before today, cash, cards, total, and a generated sales document.
@@ -80,7 +85,7 @@ protected:
         testsupport::oduzmiZadanaPrava();
         testsupport::dajPravoModula("POS blagajna", "Pristup");
         conn.Execute("UPDATE FakturiranjeKartice SET Naziv = 'stara ' || ID WHERE Naziv LIKE '%KEKS%Pay%'");
-        ro = umetni("INSERT INTO RadneOrganizacije (Naziv) VALUES ('Kafić')");
+        ro = umetniAdministratora("INSERT INTO RadneOrganizacije (Naziv) VALUES ('Kafić')");
         pj = umetni(
             "INSERT INTO FakturiranjePoslovneJedinice (RadnaOrganizacijaID, FiskalnaOznakaPJ) VALUES ('" +
             ro + "', 'PJ1')");

@@ -60,7 +60,8 @@ protected:
         p.PutanjaPrograma = program.path() + '/';
         testsupport::vlasnikVeze(conn).Execute(
             "DELETE FROM POSBlagajnaZaglavlja; DELETE FROM FakturiranjeKartice; DELETE FROM PostavkeAPI");
-        ro = conn.ExecuteScalar(
+        ro = testsupport::connOwner()
+                 .ExecuteScalar(
                      "INSERT INTO RadneOrganizacije (Naziv, PorezniBroj) VALUES ('Alfa', '12345678903')"
                      " RETURNING ID")
                  .toString();
@@ -374,8 +375,8 @@ TEST_F(KeksPayAdresa, AddressOfAReceipt) {
               "https://keks.example.hr/pay/?qr_type=1&cid=C0001&tid=T42&bill_id=17_PJ1_3_2024&amount=12.5");
 
     // The acceptance-test host takes its own path.
-    conn.Execute("INSERT INTO PostavkeAPI (Naziv, ApiRootURL) VALUES ('KeksPay', "
-                 "'https://ispit.keks.example.hr/api')");
+    testsupport::connOwner().Execute("INSERT INTO PostavkeAPI (Naziv, ApiRootURL) VALUES ('KeksPay', "
+                                     "'https://ispit.keks.example.hr/api')");
     p.KeksPayOznakaTestnogPosluzitelja = "ispit";
     EXPECT_EQ(
         FormirajURLZaKeksPayQRKod(conn, p, id, "POSBlagajna", true, false),
@@ -396,8 +397,8 @@ TEST_F(KeksPayAdresa, EncryptedTaxNumberAndImage) {
     // The key is stored scrambled; AES-128-CBC of the tax number under key = vector =
     // "KeksKljuc1234567", worked out with the openssl command-line tool.
     const QByteArray spremljeno = shell::SifrirajTekst("KeksKljuc1234567xyz");
-    conn.Execute("INSERT INTO PostavkeAPI (Naziv, WebApiKey) VALUES ('KeksPay', '" +
-                 QString::fromLatin1(spremljeno).replace("'", "''") + "')");
+    testsupport::connOwner().Execute("INSERT INTO PostavkeAPI (Naziv, WebApiKey) VALUES ('KeksPay', '" +
+                                     QString::fromLatin1(spremljeno).replace("'", "''") + "')");
     const QString adresa = FormirajURLZaKeksPayQRKod(conn, p, id, "POSBlagajna", true, false);
     EXPECT_EQ(adresa,
               "https://keks.example.hr/pay/?qr_type=1&cid=C0001&tid=T42&bill_id=5_PJ1_3_2024&amount=100"
@@ -449,13 +450,14 @@ TEST_F(KeksPayAdresa, SignatureTakesItsInitialVectorFromTheSettings) {
     EXPECT_NE(KeksPayVektorZaPostavke("0102030405060708"), "0102030405060708"); // scrambled at rest
     for (const auto& c : cases) {
         SCOPED_TRACE(c.opis);
-        conn.Execute("DELETE FROM PostavkeAPI");
+        testsupport::connOwner().Execute("DELETE FROM PostavkeAPI");
         if (*c.naziv)
-            conn.Execute("INSERT INTO PostavkeAPI (Naziv, VektorPotpisa) VALUES (" +
-                         shell::QuotedStr(QString::fromUtf8(c.naziv)) + ", " +
-                         (c.vektor ? shell::QuotedStr(KeksPayVektorZaPostavke(QString::fromUtf8(c.vektor)))
-                                   : QString("NULL")) +
-                         ")");
+            testsupport::connOwner().Execute(
+                "INSERT INTO PostavkeAPI (Naziv, VektorPotpisa) VALUES (" +
+                shell::QuotedStr(QString::fromUtf8(c.naziv)) + ", " +
+                (c.vektor ? shell::QuotedStr(KeksPayVektorZaPostavke(QString::fromUtf8(c.vektor)))
+                          : QString("NULL")) +
+                ")");
         if (c.poruka.isEmpty()) {
             EXPECT_EQ(KeksPayVektorPotpisa(conn), QByteArray::fromHex("0102030405060708"));
             EXPECT_EQ(SifrirajMD5Sazetak(conn, podaci, "0123456789ABCDEF"),

@@ -17,13 +17,15 @@ TEST(LozinkaPoslovnogSubjekta, AskedOnceAndComparedExactly) {
     testsupport::ScriptedDialogs dialogs;
     const QString bez =
         "{" +
-        conn.ExecuteScalar("INSERT INTO RadneOrganizacije (Naziv) VALUES ('Bez lozinke') RETURNING ID")
+        testsupport::connOwner()
+            .ExecuteScalar("INSERT INTO RadneOrganizacije (Naziv) VALUES ('Bez lozinke') RETURNING ID")
             .toString()
             .toUpper() +
         "}";
     const QString s =
         "{" +
-        conn.ExecuteScalar("INSERT INTO RadneOrganizacije (Naziv, "
+        testsupport::connOwner()
+            .ExecuteScalar("INSERT INTO RadneOrganizacije (Naziv, "
                            "IdentifikacijaZaPristupPoslovnomSubjektu) VALUES ('S lozinkom', " +
                            QString("'") + shell::sakrijLozinkuZaPostavke("Tajna1").replace("'", "''") +
                            "') RETURNING ID")

@@ -20,13 +20,18 @@ protected:
     QString ro, pj, primka, otpremnica, roba, usluga;
 
     QString id(const QString& sql) { return "{" + conn.ExecuteScalar(sql).toString().toUpper() + "}"; }
+
+    // The entities are the administrator's rows.
+    QString idAdministratora(const QString& sql) {
+        return "{" + testsupport::connOwner().ExecuteScalar(sql).toString().toUpper() + "}";
+    }
     static QString g(const QString& id) { return "'" + id.mid(1, 36) + "'"; }
 
     void SetUp() override {
         testsupport::vlasnikVeze(conn).Execute(
             "DELETE FROM FakturiranjeNabavnaCijena; DELETE FROM FakturiranjeStavke; DELETE FROM "
             "FakturiranjeZaglavlja");
-        ro = id("INSERT INTO RadneOrganizacije (Naziv) VALUES ('Tvrtka d.o.o.') RETURNING ID");
+        ro = idAdministratora("INSERT INTO RadneOrganizacije (Naziv) VALUES ('Tvrtka d.o.o.') RETURNING ID");
         pj = id("INSERT INTO FakturiranjePoslovneJedinice (Naziv) VALUES ('Skladište') RETURNING ID");
         primka = id("INSERT INTO FakturiranjeDokumenti (Naziv, Ulazni) VALUES ('Primka', 1) RETURNING ID");
         otpremnica =
@@ -129,8 +134,8 @@ TEST_F(NabavnaCijena, FreeReceiptsServicesAndTheEntitySwitch) {
     EXPECT_EQ(zapisi(s), "2@12.5");
     EXPECT_EQ(red(u), "1.0000|-|-"); // the rest is not given back
 
-    conn.Execute("UPDATE RadneOrganizacije SET RobnoNeObradjujNabavnuCijenuAutomatski = 1 WHERE ID = " +
-                 g(ro));
+    testsupport::connOwner().Execute(
+        "UPDATE RadneOrganizacije SET RobnoNeObradjujNabavnuCijenuAutomatski = 1 WHERE ID = " + g(ro));
     const QString j = izlaz("1");
     EXPECT_EQ(RobnoObradiNabavnuCijenu(conn, ro, j, roba, pj, 1), 0);
     EXPECT_EQ(red(u), "1.0000|-|-");

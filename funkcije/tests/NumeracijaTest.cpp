@@ -28,7 +28,7 @@ protected:
             "DELETE FROM FakturiranjeStavke; DELETE FROM FakturiranjeZaglavlja; DELETE FROM "
             "POSBlagajnaZaglavlja;"
             " DELETE FROM FinancijskoZaglavlja; DELETE FROM FunkcijeRezervacijeBrojeva;");
-        ro = id("INSERT INTO RadneOrganizacije (Naziv) VALUES ('Tvrtka d.o.o.') RETURNING ID");
+        ro = idAdministratora("INSERT INTO RadneOrganizacije (Naziv) VALUES ('Tvrtka d.o.o.') RETURNING ID");
         pj =
             id("INSERT INTO FakturiranjePoslovneJedinice (Naziv, RadnaOrganizacijaID) VALUES ('Trgovina', '" +
                ro + "') RETURNING ID");
@@ -37,6 +37,10 @@ protected:
         kni = "{0A1B2C3D-4E5F-4061-8273-94A5B6C7D8E9}";
     }
     QString id(const QString& sql) { return conn.ExecuteScalar(sql).toString(); }
+    // The entities are the administrator's rows.
+    QString idAdministratora(const QString& sql) {
+        return testsupport::connOwner().ExecuteScalar(sql).toString();
+    }
 
     void faktura(int broj, const QString& datum, const QString& dokument = {}) {
         conn.Execute("INSERT INTO FakturiranjeZaglavlja (RadnaOrganizacijaID, PoslovnaJedinicaID, "
@@ -279,7 +283,8 @@ TEST_F(Numeracija, HeaderDatesAndDocumentClass) {
 
     const QString vrsta = id("INSERT INTO VrsteRacuna (Naziv) VALUES ('R1') RETURNING ID");
     EXPECT_EQ(POSRacunDajVrstuRacuna(conn, ro), "");
-    conn.Execute("UPDATE RadneOrganizacije SET VrstaRacunaID = '" + vrsta + "' WHERE ID = '" + ro + "'");
+    testsupport::connOwner().Execute("UPDATE RadneOrganizacije SET VrstaRacunaID = '" + vrsta +
+                                     "' WHERE ID = '" + ro + "'");
     EXPECT_EQ(POSRacunDajVrstuRacuna(conn, ro), "R1");
 }
 

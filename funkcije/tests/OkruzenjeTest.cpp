@@ -193,12 +193,14 @@ TEST(Okruzenje, WebShopTimers) {
     // The entity's row as the start-up reads it.
     ado::TADOConnection& conn = testsupport::connMain();
     const QString ro =
-        conn.ExecuteScalar("INSERT INTO RadneOrganizacije (Naziv) VALUES ('Web') RETURNING ID::text")
+        testsupport::connOwner()
+            .ExecuteScalar("INSERT INTO RadneOrganizacije (Naziv) VALUES ('Web') RETURNING ID::text")
             .toString();
     EXPECT_FALSE(UcitajWebApiPostavke(conn, ro).postoji);
-    conn.Execute("INSERT INTO WebAPI (RadnaOrganizacijaID, WebApiAccessCode, WebApiUserCode, WebApiURLImport,"
-                 " WebApiAutoImportRobe, WebApiAutoImportRobeIntervalSec) VALUES ('" +
-                 ro + "', 'A', 'U', 'https://shop/', 1, 30)");
+    testsupport::connOwner().Execute(
+        "INSERT INTO WebAPI (RadnaOrganizacijaID, WebApiAccessCode, WebApiUserCode, WebApiURLImport,"
+        " WebApiAutoImportRobe, WebApiAutoImportRobeIntervalSec) VALUES ('" +
+        ro + "', 'A', 'U', 'https://shop/', 1, 30)");
     const WebApiPostavke procitano = UcitajWebApiPostavke(conn, ro);
     UcitajWebApiParametre(true, procitano, uvoz, izvoz, uvozUkljucen, izvozUkljucen);
     EXPECT_TRUE(uvoz.isActive());

@@ -18,6 +18,11 @@ protected:
     QString ro, alfa, beta, k1200, k2200, ira;
 
     QString id(const QString& sql) { return "{" + conn.ExecuteScalar(sql).toString().toUpper() + "}"; }
+
+    // The entities are the administrator's rows.
+    QString idAdministratora(const QString& sql) {
+        return "{" + testsupport::connOwner().ExecuteScalar(sql).toString().toUpper() + "}";
+    }
     static QString g(const QString& id) { return "'" + id.mid(1, 36) + "'"; }
     // An account number is once in the chart: every test of the suite takes the same row.
     QString konto(const QString& broj, const QString& naziv) {
@@ -34,7 +39,7 @@ protected:
             " DELETE FROM FinancijskoStavke; DELETE FROM FinancijskoZaglavlja; DELETE FROM "
             "FakturiranjeStavke; DELETE FROM FakturiranjeZaglavlja; DELETE FROM "
             "PoslovniPartneriUvjetiProdaje");
-        ro = id("INSERT INTO RadneOrganizacije (Naziv) VALUES ('Tvrtka d.o.o.') RETURNING ID");
+        ro = idAdministratora("INSERT INTO RadneOrganizacije (Naziv) VALUES ('Tvrtka d.o.o.') RETURNING ID");
         alfa = id("INSERT INTO PoslovniPartneri (Naziv1) VALUES ('Alfa') RETURNING ID");
         beta = id("INSERT INTO PoslovniPartneri (Naziv1) VALUES ('Beta') RETURNING ID");
         k1200 = konto("1200", "Kupci u zemlji");
@@ -121,9 +126,9 @@ TEST_F(OtvoreneStavke, LimitsTurnoverAndWatchedAccount) {
     EXPECT_EQ(DohvatiSumuPrometaPoslovnogPartnera(conn, "").raw(), 0);
 
     EXPECT_EQ(DohvatiPostavkeOtvorenihStavkiZaPP(conn, ro, alfa), ""); // the check is off
-    conn.Execute("UPDATE RadneOrganizacije SET RobnoOtvoreneStavkeZaPPProvjeri = 1, "
-                 "RobnoOtvoreneStavkeZaPPKontoID = " +
-                 g(k1200) + " WHERE ID = " + g(ro));
+    testsupport::connOwner().Execute("UPDATE RadneOrganizacije SET RobnoOtvoreneStavkeZaPPProvjeri = 1, "
+                                     "RobnoOtvoreneStavkeZaPPKontoID = " +
+                                     g(k1200) + " WHERE ID = " + g(ro));
     EXPECT_EQ(DohvatiPostavkeOtvorenihStavkiZaPP(conn, ro, alfa), "1200");
     conn.Execute("UPDATE PoslovniPartneri SET RobnoOtvoreneStavkeZaPPKontoID = " + g(k2200) +
                  " WHERE ID = " + g(beta));

@@ -151,8 +151,10 @@ TEST_F(PlaceDatumi, PaymentTypeCodesAndProtectedPay) {
 
 TEST_F(PlaceDatumi, AverageSurtaxOverAPeriod) {
     const QString o = "{0B0B0B0B-0000-4000-8000-000000000001}";
-    conn.Execute(
-        "DELETE FROM OpcinePrirez; INSERT INTO OpcinePrirez (OpcinaID, VaziOdDatuma, PrirezPostotak) VALUES"
+    // The municipality's surtax rates, beside the shipped ones, are the administrator's rows.
+    testsupport::connOwner().Execute(
+        "DELETE FROM OpcinePrirez WHERE OpcinaID = " + g(o) +
+        "; INSERT INTO OpcinePrirez (OpcinaID, VaziOdDatuma, PrirezPostotak) VALUES"
         " (" +
         g(o) + ", '2023-01-01', 10), (" + g(o) + ", '2024-01-01', 12), (" + g(o) + ", '2024-04-01', 15), (" +
         g(o) + ", '2025-01-01', 18)");

@@ -17,8 +17,9 @@ TEST(PocetniPodaci, PostingStatusesAndVatRatesOfTheShippedFile) {
     testsupport::ScriptedDialogs dialogs;
     {
         const testsupport::BezZadanihPrava zadanaPrava;
-        ASSERT_TRUE(shell::InicijalizacijaPodataka(conn, qEnvironmentVariable("WELMO_SOURCE_DIR") +
-                                                             "/shell/constantvalues.ini"))
+        // The first run's routine, as the administrator runs it.
+        ASSERT_TRUE(shell::InicijalizacijaPodataka(
+            testsupport::connOwner(), qEnvironmentVariable("WELMO_SOURCE_DIR") + "/shell/constantvalues.ini"))
             << dialogs.lastText().toStdString();
     }
     ado::TADOQuery q;

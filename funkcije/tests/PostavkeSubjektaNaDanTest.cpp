@@ -20,7 +20,8 @@ protected:
 
     QString noviSubjekt(const QString& naziv, int pdv, int naknade, int f2) {
         return '{' +
-               conn.ExecuteScalar(
+               testsupport::connOwner()
+                   .ExecuteScalar(
                        "INSERT INTO RadneOrganizacije (Naziv, USustavuPDVa, ObracunPremaNaplacenimNaknadama,"
                        " FiskalizacijaF2) VALUES ('" +
                        naziv + "', " + QString::number(pdv) + ", " + QString::number(naknade) + ", " +
@@ -31,7 +32,7 @@ protected:
 
     void razdoblje(const QString& id, const QString& od, const QString& doD, int pdv, const QString& izjava,
                    int naknade, int f2) {
-        conn.Execute(
+        testsupport::connOwner().Execute(
             "INSERT INTO RadneOrganizacijePravnostIPDV (RadnaOrganizacijaID, OdDatuma, DoDatuma,"
             " USustavuPDVa, IzjavaOPDVu, ObracunPremaNaplacenimNaknadama, FiskalizacijaF2) VALUES ('" +
             id.mid(1, 36) + "', '" + od + "', " + (doD.isEmpty() ? "NULL" : "'" + doD + "'") + ", " +
@@ -43,7 +44,7 @@ protected:
     // fees, then two open-ended periods from 1.1.2023 and 1.7.2023 (the earlier one decides).
     // Its own row says: in VAT, not by collected fees, e-invoice fiscalization on.
     void SetUp() override {
-        conn.Execute("DELETE FROM RadneOrganizacijePravnostIPDV");
+        testsupport::connOwner().Execute("DELETE FROM RadneOrganizacijePravnostIPDV");
         ro = noviSubjekt("Subjekt", 1, 0, 1);
         drugi = noviSubjekt("Drugi", 1, 1, 0);
         razdoblje(ro, "2020-01-01", "2021-06-30", 0, "Nije u sustavu PDV-a.", 0, 0);
@@ -85,8 +86,9 @@ TEST_F(PostavkeSubjekta, AnotherEntityWithoutPeriodsAnswersItsOwnRow) {
 }
 
 TEST_F(PostavkeSubjekta, FiscalizationAppliesFromItsDateTime) {
-    conn.Execute("UPDATE RadneOrganizacije SET DatumPrimjeneFiskalizacije = '2024-04-01 10:00' WHERE ID = '" +
-                 ro.mid(1, 36) + "'");
+    testsupport::connOwner().Execute(
+        "UPDATE RadneOrganizacije SET DatumPrimjeneFiskalizacije = '2024-04-01 10:00' WHERE ID = '" +
+        ro.mid(1, 36) + "'");
     EXPECT_FALSE(FiskalizacijaPrimijenjenaNaDan(conn, ro, dtPostavkeSubjekta(2024, 4, 1, 9, 0)));
     EXPECT_FALSE(FiskalizacijaPrimijenjenaNaDan(conn, ro, dtPostavkeSubjekta(2024, 4, 1, 9, 59)));
     EXPECT_TRUE(FiskalizacijaPrimijenjenaNaDan(conn, ro, dtPostavkeSubjekta(2024, 4, 1, 10, 0)));
@@ -96,6 +98,8 @@ TEST_F(PostavkeSubjekta, FiscalizationAppliesFromItsDateTime) {
 }
 
 TEST_F(PostavkeSubjekta, SettersWriteTheEntityRowOrAnswerFalse) {
+    // The entity's settings are written by a user who may write the important master data.
+    testsupport::dajOpcePravo("VazniMaticniIFiskalniPodaci");
     EXPECT_TRUE(PostaviUSustavuPDVa(conn, drugi, false));
     EXPECT_TRUE(PostaviRobnoStanjeZaPrethodnuGodinu(conn, drugi, true));
     EXPECT_EQ(conn.ExecuteScalar(

@@ -53,7 +53,8 @@ TEST(PravaPoslovneJedinice, ChangeAndViewByPolicy) {
 TEST(PravaPoslovneJedinice, PolicyRowAndUnitFilter) {
     ado::TADOConnection& conn = testsupport::connMain();
     const QString ro =
-        conn.ExecuteScalar("INSERT INTO RadneOrganizacije (Naziv) VALUES ('RDP') RETURNING ID::text")
+        testsupport::connOwner()
+            .ExecuteScalar("INSERT INTO RadneOrganizacije (Naziv) VALUES ('RDP') RETURNING ID::text")
             .toString();
     conn.Execute("INSERT INTO FakturiranjePoslovneJedinice (ID, RadnaOrganizacijaID, Naziv) VALUES ('" +
                  A.mid(1, 36) + "', '" + ro + "', 'PJ A'), ('" + B.mid(1, 36) + "', '" + ro + "', 'PJ B')");

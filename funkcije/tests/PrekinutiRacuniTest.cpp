@@ -21,6 +21,11 @@ protected:
     QString ro, blag3, blag4;
 
     QString id(const QString& sql) { return "{" + conn.ExecuteScalar(sql).toString().toUpper() + "}"; }
+
+    // The entities are the administrator's rows.
+    QString idAdministratora(const QString& sql) {
+        return "{" + testsupport::connOwner().ExecuteScalar(sql).toString().toUpper() + "}";
+    }
     static QString g(const QString& id) { return id.mid(1, 36); }
 
     void SetUp() override {
@@ -29,7 +34,7 @@ protected:
             "'public' AND (starts_with(tablename, '_pos_') OR starts_with(tablename, '_rn_')) LOOP "
             "EXECUTE format('DROP TABLE %I', t); END LOOP; END $$");
         conn.Execute("DELETE FROM POSBlagajnaBlagajne");
-        ro = id("INSERT INTO RadneOrganizacije (Naziv) VALUES ('Tvrtka d.o.o.') RETURNING ID");
+        ro = idAdministratora("INSERT INTO RadneOrganizacije (Naziv) VALUES ('Tvrtka d.o.o.') RETURNING ID");
         blag3 = id("INSERT INTO POSBlagajnaBlagajne (RadnaOrganizacijaID, Oznaka) VALUES ('" + g(ro) +
                    "', 3) RETURNING ID");
         blag4 = id("INSERT INTO POSBlagajnaBlagajne (RadnaOrganizacijaID, Oznaka) VALUES ('" + g(ro) +

@@ -69,11 +69,14 @@ protected:
         for (const char* o : {"Pristup", "Dodavanje", "Izmjena", "Brisanje"})
             testsupport::dajPravoModula(QStringLiteral("Plaće"), QString::fromLatin1(o));
         conn.Execute("DELETE FROM KadrovskaDjelatniciRadnaMjesta; DELETE FROM KadrovskaDjelatnici;"
-                     " DELETE FROM PoslovniPartneri; DELETE FROM RadneOrganizacije");
-        ro1 = conn.ExecuteScalar("INSERT INTO RadneOrganizacije (Naziv, Naziv1, Naziv2, PorezniBroj)"
+                     " DELETE FROM PoslovniPartneri");
+        testsupport::connOwner().Execute("DELETE FROM RadneOrganizacije");
+        ro1 = testsupport::connOwner()
+                  .ExecuteScalar("INSERT INTO RadneOrganizacije (Naziv, Naziv1, Naziv2, PorezniBroj)"
                                  " VALUES ('Alfa', 'Alfa d.o.o.', 'Zagreb', '12345678903') RETURNING ID")
                   .toString();
-        ro2 = conn.ExecuteScalar("INSERT INTO RadneOrganizacije (Naziv, Naziv1, Naziv2, PorezniBroj)"
+        ro2 = testsupport::connOwner()
+                  .ExecuteScalar("INSERT INTO RadneOrganizacije (Naziv, Naziv1, Naziv2, PorezniBroj)"
                                  " VALUES ('Beta', 'Beta j.d.o.o.', 'Split', '12345678903') RETURNING ID")
                   .toString();
         ana = conn.ExecuteScalar("INSERT INTO KadrovskaDjelatnici (Ime, Prezime, OIB)"

@@ -20,7 +20,8 @@ QString umetni(ado::TADOConnection& conn, const QString& sql) {
 
 TEST(ProvjereDokumenata, TillTurnoverInAYear) {
     ado::TADOConnection& conn = testsupport::connMain();
-    const QString ro = umetni(conn, "INSERT INTO RadneOrganizacije (Naziv) VALUES ('Promet')");
+    const QString ro =
+        umetni(testsupport::connOwner(), "INSERT INTO RadneOrganizacije (Naziv) VALUES ('Promet')");
     const QString pj =
         umetni(conn, "INSERT INTO FakturiranjePoslovneJedinice (RadnaOrganizacijaID) VALUES ('" + ro + "')");
     const QString kasa =
@@ -78,7 +79,7 @@ protected:
     }
     void SetUp() override {
         testsupport::oslobodiJedinstvenePodatke(testsupport::connMain());
-        ro = umetni(conn, "INSERT INTO RadneOrganizacije (Naziv) VALUES ('Knjige')");
+        ro = umetni(testsupport::connOwner(), "INSERT INTO RadneOrganizacije (Naziv) VALUES ('Knjige')");
         ura = umetni(conn, "INSERT INTO OpisiDokumenataKnjizenja (Naziv) VALUES ('URA')");
         bla = umetni(conn, "INSERT INTO OpisiDokumenataKnjizenja (Naziv) VALUES ('BLA')");
         ostalo = umetni(conn, "INSERT INTO OpisiDokumenataKnjizenja (Naziv) VALUES ('TEM')");

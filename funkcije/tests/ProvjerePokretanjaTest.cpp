@@ -1,6 +1,7 @@
 // The start-up steps of the shared functions: registered for the main window by name, and the
 // POS import flag after the login, on the test database.
 #include "funkcije/ProvjerePokretanja.h"
+#include "SubjektAdministratora.h"
 
 #include "framework/FormRegistry.h"
 #include "funkcije/Modul.h"
@@ -33,7 +34,11 @@ TEST(ProvjerePokretanja, PosImportFlagAfterTheLogin) {
         return conn.ExecuteScalar("SELECT ISNULL(POSUvozTrenutnoAktivan, 0) FROM PostavkeOpce LIMIT 1")
             .toInt();
     };
-    conn.Execute("UPDATE PostavkeOpce SET ProvjeravajTrigere = 0, POSUvozTrenutnoAktivan = 1");
+    // The settings as the administrator left them; his connection closed, since the step counts the
+    // other logins.
+    testsupport::connOwner().Execute(
+        "UPDATE PostavkeOpce SET ProvjeravajTrigere = 0, POSUvozTrenutnoAktivan = 1");
+    testsupport::zatvoriVezuVlasnika();
     ASSERT_EQ(zastavica(), 1);
 
     // Another user is connected: the import may be running, the flag stays.
@@ -70,7 +75,8 @@ TEST(ProvjerePokretanja, PosImportFlagAfterTheLogin) {
 TEST(ProvjerePokretanja, NoWindowsRegionalWarningAfterTheLogin) {
     ado::TADOConnection& conn = testsupport::connMain();
     testsupport::ScriptedDialogs dialogs;
-    conn.Execute("UPDATE PostavkeOpce SET ProvjeravajTrigere = 0, POSUvozTrenutnoAktivan = 0");
+    testsupport::connOwner().Execute(
+        "UPDATE PostavkeOpce SET ProvjeravajTrigere = 0, POSUvozTrenutnoAktivan = 0");
     const QLocale sistemski = QLocale::system();
     SCOPED_TRACE(sistemski.name().toStdString());
     ProvjereNakonPrijave(conn, "Subjekt d.o.o.");
@@ -86,7 +92,8 @@ TEST(ProvjerePokretanja, EInvoiceNoticeAndReportsToTheWebService) {
     ado::TADOConnection& conn = testsupport::connMain();
     testsupport::ScriptedDialogs dialogs;
     auto id = [&](const QString& sql) { return conn.ExecuteScalar(sql + " RETURNING ID").toString(); };
-    const QString ro = id("INSERT INTO RadneOrganizacije (Naziv, FiskalizacijaF2) VALUES ('F2 d.o.o.', 1)");
+    const QString ro =
+        noviAdministratora("INSERT INTO RadneOrganizacije (Naziv, FiskalizacijaF2) VALUES ('F2 d.o.o.', 1)");
     const QString klasa = id("INSERT INTO FakturiranjeKlaseDokumenata (Naziv) VALUES ('Računi')");
     const QString vrsta =
         id("INSERT INTO FakturiranjeDokumenti (Naziv, KlasaID, FiskalizacijaF2) VALUES ('Račun R1', '" +
@@ -159,7 +166,7 @@ TEST(ProvjerePokretanja, EInvoiceNoticeAndReportsToTheWebService) {
     };
     for (const auto& c : slucajevi) {
         SCOPED_TRACE(c.naziv);
-        conn.Execute(
+        testsupport::connOwner().Execute(
             QString("UPDATE RadneOrganizacije SET FiskalizacijaF2 = %1 WHERE ID = '%2'").arg(c.f2).arg(ro));
         pozivi.clear();
         dialogs.clear();
@@ -182,7 +189,8 @@ TEST(ProvjerePokretanja, EInvoiceNoticeAndReportsToTheWebService) {
     p.Password = "Referent-1";
     ado::TADOConnection referent;
     referent.Open(p);
-    conn.Execute(QString("UPDATE RadneOrganizacije SET FiskalizacijaF2 = 1 WHERE ID = '%1'").arg(ro));
+    testsupport::connOwner().Execute(
+        QString("UPDATE RadneOrganizacije SET FiskalizacijaF2 = 1 WHERE ID = '%1'").arg(ro));
     dialogs.clear();
     EXPECT_EQ(ObavijestiPriPokretanju(referent, '{' + ro.toUpper() + '}', false), obavijest);
     EXPECT_EQ(dialogs.lastText(), obavijest);

@@ -18,6 +18,11 @@ protected:
     QString ro, pj, dok, partner;
 
     QString id(const QString& sql) { return "{" + conn.ExecuteScalar(sql).toString().toUpper() + "}"; }
+
+    // The entities are the administrator's rows.
+    QString idAdministratora(const QString& sql) {
+        return "{" + testsupport::connOwner().ExecuteScalar(sql).toString().toUpper() + "}";
+    }
     static QString g(const QString& id) { return "'" + id.mid(1, 36) + "'"; }
 
     void SetUp() override {
@@ -25,7 +30,7 @@ protected:
         testsupport::vlasnikVeze(conn).Execute(
             "DELETE FROM FakturiranjeStavke; DELETE FROM FakturiranjeZaglavlja; DELETE FROM "
             "FakturiranjeStanje; DELETE FROM PostavkeServer");
-        ro = id("INSERT INTO RadneOrganizacije (Naziv) VALUES ('Tvrtka d.o.o.') RETURNING ID");
+        ro = idAdministratora("INSERT INTO RadneOrganizacije (Naziv) VALUES ('Tvrtka d.o.o.') RETURNING ID");
         pj = id("INSERT INTO FakturiranjePoslovneJedinice (Naziv) VALUES ('Trgovina') RETURNING ID");
         dok = id("INSERT INTO FakturiranjeDokumenti (Naziv) VALUES ('Primka') RETURNING ID");
         partner = id("INSERT INTO PoslovniPartneri (Naziv1) VALUES ('Dobavljač') RETURNING ID");
@@ -110,7 +115,7 @@ TEST_F(ProvjereRobnihDokumenata, DataExchangeControl) {
         "'2024-03-15' WHERE ID = " +
         g(pj));
     EXPECT_TRUE(ProvjeriKontroluPrijenosaPodataka(conn, pj, "TRGOVINA", prije)); // no server name here
-    conn.Execute("INSERT INTO PostavkeServer (Naziv) VALUES ('TRGOVINA')");
+    testsupport::connOwner().Execute("INSERT INTO PostavkeServer (Naziv) VALUES ('TRGOVINA')");
     EXPECT_FALSE(ProvjeriKontroluPrijenosaPodataka(conn, pj, "TRGOVINA", prije));
     EXPECT_EQ(dialogs.lastText(),
               QString::fromUtf8("POZOR!\r\n\r\nZbog uključene razmjene podataka izmjena podataka "

@@ -40,7 +40,8 @@ protected:
             sobaID + "', " + od + ", " + doD + ", " + boravakDo + ")");
     }
     QString status(const QString& oznaka, int nakonPrijave, int nakonOdjave) {
-        return conn
+        // The guests' statuses are a code list the administrator keeps.
+        return testsupport::connOwner()
             .ExecuteScalar(QString("INSERT INTO PoslovniPartneriStatusi (Oznaka, UpdateStatusNakonPrijave,"
                                    " UpdateStatusNakonOdjave) VALUES ('%1', %2, %3) RETURNING ID::text")
                                .arg(oznaka)
@@ -97,17 +98,18 @@ TEST(PretvoriBojuUHtml, RedInTheLowestByte) {
 
 TEST_F(Recepcija, StatusAfterCheckIn) {
     testsupport::ScriptedDialogs dialogs;
-    conn.Execute("DELETE FROM PoslovniPartneriStatusi WHERE UpdateStatusNakonPrijave = 1");
+    testsupport::connOwner().Execute(
+        "DELETE FROM PoslovniPartneriStatusi WHERE UpdateStatusNakonPrijave = 1");
     const QString zauzeta = status("Z", 1, 0);
     const QString danas = soba("Soba danas"), sutra = soba("Soba sutra"), odlazak = soba("Soba odlazak");
     gost(danas, "current_date + time '15:00'", "current_date + 3");
     gost(sutra, "current_date + 1", "current_date + 3");
     gost(odlazak, "current_date - 3", "current_date");
 
-    conn.Execute("UPDATE PostavkeOpce SET RecepcijaNoviPrikazStatusaSoba = 0");
+    testsupport::connOwner().Execute("UPDATE PostavkeOpce SET RecepcijaNoviPrikazStatusaSoba = 0");
     EXPECT_TRUE(PromijeniStatusNakonPrijave(conn, danas)); // the setting off: nothing done
     EXPECT_EQ(statusSobe(danas), "");
-    conn.Execute("UPDATE PostavkeOpce SET RecepcijaNoviPrikazStatusaSoba = 1");
+    testsupport::connOwner().Execute("UPDATE PostavkeOpce SET RecepcijaNoviPrikazStatusaSoba = 1");
     EXPECT_TRUE(PromijeniStatusNakonPrijave(conn, "  "));
     EXPECT_TRUE(PromijeniStatusNakonPrijave(conn, danas));
     EXPECT_TRUE(PromijeniStatusNakonPrijave(conn, odlazak));
@@ -121,13 +123,13 @@ TEST_F(Recepcija, StatusAfterCheckIn) {
     EXPECT_EQ(statusSobe(sutra), "");
 
     // No status marked for check-in: the unit's status becomes empty.
-    conn.Execute("UPDATE PoslovniPartneriStatusi SET UpdateStatusNakonPrijave = 0");
+    testsupport::connOwner().Execute("UPDATE PoslovniPartneriStatusi SET UpdateStatusNakonPrijave = 0");
     EXPECT_TRUE(PromijeniStatusNakonPrijave(conn, danas));
     EXPECT_EQ(statusSobe(danas), "");
 }
 
 TEST_F(Recepcija, GeneralCleaning) {
-    conn.Execute("UPDATE PoslovniPartneriStatusi SET UpdateStatusNakonOdjave = 0");
+    testsupport::connOwner().Execute("UPDATE PoslovniPartneriStatusi SET UpdateStatusNakonOdjave = 0");
     const QString z = status("Z ", 0, 0), ociscena = status("C", 0, 1), drugi = status("X", 0, 0);
     const QString odlazi = soba("GC odlazi", z), ostaje = soba("GC ostaje", z),
                   druga = soba("GC drugi", drugi);

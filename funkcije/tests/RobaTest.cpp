@@ -24,6 +24,11 @@ protected:
     const QString novi = "{2A1B2C3D-4E5F-4061-8273-94A5B6C7D8E9}";
 
     QString id(const QString& sql) { return conn.ExecuteScalar(sql).toString(); }
+
+    // The entities and the phytosanitary catalogue are the administrator's rows.
+    QString idAdministratora(const QString& sql) {
+        return testsupport::connOwner().ExecuteScalar(sql).toString();
+    }
     QString stupac(const QString& c) {
         return conn
             .ExecuteScalar("SELECT ISNULL(" + c + "::text, 'null') FROM FakturiranjeRoba WHERE ID = '" +
@@ -34,7 +39,7 @@ protected:
         testsupport::vlasnikVeze(conn).Execute(
             "DELETE FROM FakturiranjeStavke; DELETE FROM FakturiranjeZaglavlja; DELETE FROM "
             "POSBlagajnaZaglavlja;");
-        ro = id("INSERT INTO RadneOrganizacije (Naziv) VALUES ('Tvrtka d.o.o.') RETURNING ID");
+        ro = idAdministratora("INSERT INTO RadneOrganizacije (Naziv) VALUES ('Tvrtka d.o.o.') RETURNING ID");
         roba = id("INSERT INTO FakturiranjeRoba (Naziv) VALUES ('Gnojivo') RETURNING ID");
     }
 };
@@ -112,9 +117,9 @@ TEST_F(Roba, PlantProtectionData) {
         bool prijava;
     } slucajevi[] = {{"1.2", false}, {" 2A ", true}, {"3", true}, {"4", false}, {"", false}};
     for (const auto& s : slucajevi) {
-        const QString k =
-            id(QString("INSERT INTO FisKatalog (Naziv, KodUporabe) VALUES ('Sredstvo', '%1') RETURNING ID")
-                   .arg(s.kod));
+        const QString k = idAdministratora(
+            QString("INSERT INTO FisKatalog (Naziv, KodUporabe) VALUES ('Sredstvo', '%1') RETURNING ID")
+                .arg(s.kod));
         conn.Execute("UPDATE FakturiranjeRoba SET FisKatalogID = '" + k + "' WHERE ID = '" + roba + "'");
         EXPECT_EQ(RobaPotrebnaFitoVerifikacija(conn, roba), s.prijava) << s.kod;
         EXPECT_EQ(DajKodUporabeRobe(conn, roba), QString(s.kod).trimmed());

@@ -21,6 +21,11 @@ protected:
     QString ro, pj, pj2, ulaz, izlaz, popust, K, K2, N, W, X, Y, Z;
 
     QString umetni(const QString& sql) { return conn.ExecuteScalar(sql + " RETURNING ID::text").toString(); }
+
+    // The entities are the administrator's rows.
+    QString umetniAdministratora(const QString& sql) {
+        return testsupport::connOwner().ExecuteScalar(sql + " RETURNING ID::text").toString();
+    }
     QString roba(const char* naziv) {
         return umetni(QString("INSERT INTO FakturiranjeRoba (Naziv) VALUES ('%1')").arg(naziv));
     }
@@ -60,7 +65,7 @@ protected:
         conn.Execute("INSERT INTO ValuteTecajevi (ValutaID, Naziv, OdDatuma, DoDatuma) VALUES ('" + kuna +
                      "', 'Kuna', '1994-05-30', '2022-12-31'), ('" + euro +
                      "', 'Euro', '2023-01-01', '2099-12-31')");
-        ro = umetni("INSERT INTO RadneOrganizacije (Naziv) VALUES ('Pekara')");
+        ro = umetniAdministratora("INSERT INTO RadneOrganizacije (Naziv) VALUES ('Pekara')");
         pj = umetni("INSERT INTO FakturiranjePoslovneJedinice (RadnaOrganizacijaID, Naziv) VALUES ('" + ro +
                     "', 'Pogon')");
         pj2 = umetni("INSERT INTO FakturiranjePoslovneJedinice (RadnaOrganizacijaID, Naziv) VALUES ('" + ro +
@@ -141,12 +146,12 @@ TEST_F(Sastavnice, RecomputesTheValidPriceLists) {
             .toString();
     };
     // Names in order: Kolač (W), Kruh (X), Pogača (Y).
-    conn.Execute("UPDATE RadneOrganizacije SET RobnoNeObradjujNabavnuCijenuAutomatski = 1 WHERE ID = '" + ro +
-                 "'");
+    testsupport::connOwner().Execute(
+        "UPDATE RadneOrganizacije SET RobnoNeObradjujNabavnuCijenuAutomatski = 1 WHERE ID = '" + ro + "'");
     ObradiNabavnuCijenuProizvoda(conn, b(ro), b(K), b(pj), QDate(2023, 6, 1));
     EXPECT_EQ(cijene(vazeci), "9 9 9");
-    conn.Execute("UPDATE RadneOrganizacije SET RobnoNeObradjujNabavnuCijenuAutomatski = 0 WHERE ID = '" + ro +
-                 "'");
+    testsupport::connOwner().Execute(
+        "UPDATE RadneOrganizacije SET RobnoNeObradjujNabavnuCijenuAutomatski = 0 WHERE ID = '" + ro + "'");
     ObradiNabavnuCijenuProizvoda(conn, b(ro), b(K), b(pj), QDate(2023, 6, 1));
     EXPECT_EQ(cijene(vazeci), "9 1 9"); // only the product made of the component
     EXPECT_EQ(cijene(stari), "9 9 9");

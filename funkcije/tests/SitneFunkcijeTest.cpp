@@ -143,7 +143,8 @@ TEST(PlatniTerminal, StatusRowAndCardTypes) {
                   .toString(),
               "CARD OBTAINED/Ingenico 1");
 
-    conn.Execute("INSERT INTO FakturiranjeKartice (Naziv) VALUES ('Maestro debitna')");
+    // A card type beside the shipped ones, none of whose names holds its first word.
+    conn.Execute("INSERT INTO FakturiranjeKartice (Naziv) VALUES ('Revolut debitna')");
     EXPECT_EQ(DohvatiIliDodajKarticu(conn, "  ", true), "");
     EXPECT_EQ(DohvatiIliDodajKarticu(conn, "VISA CLASSIC", false), "");
     const QString nova = DohvatiIliDodajKarticu(conn, " VISA CLASSIC ", true);
@@ -155,10 +156,10 @@ TEST(PlatniTerminal, StatusRowAndCardTypes) {
             .toString(),
         "VISA CLASSIC 1.5000");
     // Part of a longer name finds that card type.
-    const QString maestro = DohvatiIliDodajKarticu(conn, "maestro", false);
-    EXPECT_EQ(maestro, '{' +
+    const QString revolut = DohvatiIliDodajKarticu(conn, "revolut", false);
+    EXPECT_EQ(revolut, '{' +
                            conn.ExecuteScalar("SELECT upper(ID::text) FROM FakturiranjeKartice"
-                                              " WHERE Naziv = 'Maestro debitna'")
+                                              " WHERE Naziv = 'Revolut debitna'")
                                .toString() +
                            '}');
 }

@@ -38,7 +38,7 @@ protected:
         testsupport::vlasnikVeze(conn).Execute(
             "DELETE FROM FakturiranjeStanje; DELETE FROM FakturiranjeStavke; DELETE FROM "
             "FakturiranjeZaglavlja");
-        conn.Execute(
+        testsupport::connOwner().Execute(
             QString(
                 "INSERT INTO RadneOrganizacije (ID, Naziv) VALUES ('%1', 'RO1'), ('%2', 'RO2') "
                 "ON CONFLICT DO NOTHING;"

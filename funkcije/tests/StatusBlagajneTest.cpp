@@ -19,6 +19,11 @@ protected:
     QString ro, pj, blag, dok;
 
     QString id(const QString& sql) { return "{" + conn.ExecuteScalar(sql).toString().toUpper() + "}"; }
+
+    // The entities and the posting statuses are the administrator's rows.
+    QString idAdministratora(const QString& sql) {
+        return "{" + testsupport::connOwner().ExecuteScalar(sql).toString().toUpper() + "}";
+    }
     static QString g(const QString& id) { return id.mid(1, 36); }
 
     void SetUp() override {
@@ -26,7 +31,7 @@ protected:
             "DELETE FROM POSBlagajnaStavke; DELETE FROM POSBlagajnaZaglavlja; DELETE FROM "
             "POSBlagajnaStatusiBlagajne; DELETE FROM FakturiranjeStatusiBlagajne; DELETE FROM "
             "StatusiKnjizenja");
-        ro = id("INSERT INTO RadneOrganizacije (Naziv) VALUES ('Tvrtka d.o.o.') RETURNING ID");
+        ro = idAdministratora("INSERT INTO RadneOrganizacije (Naziv) VALUES ('Tvrtka d.o.o.') RETURNING ID");
         pj = id("INSERT INTO FakturiranjePoslovneJedinice (Naziv) VALUES ('Trgovina') RETURNING ID");
         blag = id("INSERT INTO POSBlagajnaBlagajne (RadnaOrganizacijaID, Oznaka) VALUES ('" + g(ro) +
                   "', 3) RETURNING ID");
@@ -87,9 +92,10 @@ TEST_F(StatusBlagajne, OpenReceiptsAndTurnoverOfTheDay) {
     const QDate d(2024, 3, 5);
     EXPECT_TRUE(SviPOSRacuniZakljuceni(conn, ro, pj, blag, d)); // no receipts
     EXPECT_FALSE(POSBlagajnaImaPromet(conn, pj, blag, d));
-    const QString z =
-        id("INSERT INTO StatusiKnjizenja (Oznaka, Naziv) VALUES ('Z', 'Zaključen dokument') RETURNING ID");
-    const QString k = id("INSERT INTO StatusiKnjizenja (Oznaka, Naziv) VALUES ('K', 'Knjižen') RETURNING ID");
+    const QString z = idAdministratora(
+        "INSERT INTO StatusiKnjizenja (Oznaka, Naziv) VALUES ('Z', 'Zaključen dokument') RETURNING ID");
+    const QString k =
+        idAdministratora("INSERT INTO StatusiKnjizenja (Oznaka, Naziv) VALUES ('K', 'Knjižen') RETURNING ID");
 
     const QString a = racun("2024-03-05 10:15", "6.00, 4.00, NULL, NULL", "'" + g(z) + "'");
     stavka(a, "7.50");

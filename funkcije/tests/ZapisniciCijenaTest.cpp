@@ -3,6 +3,7 @@
 // switch-off, deleting, errors inside and outside the caller's transaction, and the price-change
 // line with its own document kind.
 #include "funkcije/ZapisniciCijena.h"
+#include "SubjektAdministratora.h"
 
 #include "platform/ado/EAbort.h"
 #include "platform/ado/EDatabaseError.h"
@@ -23,14 +24,16 @@ protected:
     QString ro, pj, izlazni, ulazni, zapisnik, roba, usluga, pdv, pnp;
 
     void SetUp() override {
-        ro = novi("INSERT INTO RadneOrganizacije (Naziv, RobnoNeRadiAutomatskuNivelaciju) VALUES ('Zap "
-                  "d.o.o.', 0)");
+        ro = noviAdministratora(
+            "INSERT INTO RadneOrganizacije (Naziv, RobnoNeRadiAutomatskuNivelaciju) VALUES ('Zap "
+            "d.o.o.', 0)");
         pj = novi("INSERT INTO FakturiranjePoslovneJedinice (RadnaOrganizacijaID, Naziv, PorezNaPotrosnju, "
                   "PoCijeniSaPDVom) VALUES (" +
                   lit(ro) + ", 'Trgovina', 1, 1)");
         izlazni = novi("INSERT INTO FakturiranjeDokumenti (Naziv, Izlazni) VALUES ('Otpremnica', 1)");
         ulazni = novi("INSERT INTO FakturiranjeDokumenti (Naziv, Ulazni) VALUES ('Primka', 1)");
-        db().Execute("UPDATE PostavkeOpce SET DefDokumentZapisnikOOdobrenomPopustuID = NULL");
+        testsupport::connOwner().Execute(
+            "UPDATE PostavkeOpce SET DefDokumentZapisnikOOdobrenomPopustuID = NULL");
         testsupport::vlasnikVeze(db()).Execute(
             "DELETE FROM FakturiranjeStavke WHERE IzlazniDokumentID IS NOT NULL");
         testsupport::vlasnikVeze(db()).Execute(
@@ -177,7 +180,8 @@ TEST_F(ZapisniciCijena, OneLinePerItemOneHeaderPerDay) {
     EXPECT_EQ(zaglavljeLinije(c), "2|2026-03-06|true");
 
     // With the entity's automatic levelling off nothing is written.
-    db().Execute("UPDATE RadneOrganizacije SET RobnoNeRadiAutomatskuNivelaciju = 1 WHERE ID = " + lit(ro));
+    testsupport::connOwner().Execute(
+        "UPDATE RadneOrganizacije SET RobnoNeRadiAutomatskuNivelaciju = 1 WHERE ID = " + lit(ro));
     const QString d = stavka(z1, roba, 1, 10, 8, 12.5);
     EXPECT_FALSE(GenerirajZapisnikOOdobrenomPopustu(db(), d));
     EXPECT_EQ(brojLinija(d), 0);
@@ -186,7 +190,8 @@ TEST_F(ZapisniciCijena, OneLinePerItemOneHeaderPerDay) {
 TEST_F(ZapisniciCijena, TheRecordKindFromTheSettingsOrByNameOrNone) {
     const QString z = zaglavlje(izlazni, "2026-04-01", 10);
     const QString vlastiti = novi("INSERT INTO FakturiranjeDokumenti (Naziv) VALUES ('Moj zapisnik')");
-    db().Execute("UPDATE PostavkeOpce SET DefDokumentZapisnikOOdobrenomPopustuID = " + lit(vlastiti));
+    testsupport::connOwner().Execute("UPDATE PostavkeOpce SET DefDokumentZapisnikOOdobrenomPopustuID = " +
+                                     lit(vlastiti));
     const QString a = stavka(z, roba, 2, 25, 10, 12.5);
     ASSERT_TRUE(GenerirajZapisnikOOdobrenomPopustu(db(), a));
     EXPECT_EQ(
@@ -195,9 +200,10 @@ TEST_F(ZapisniciCijena, TheRecordKindFromTheSettingsOrByNameOrNone) {
                            lit(a))
             .toString(),
         vlastiti);
-    db().Execute("UPDATE PostavkeOpce SET DefDokumentZapisnikOOdobrenomPopustuID = NULL; DELETE FROM "
-                 "FakturiranjeDokumenti WHERE ID = " +
-                 lit(zapisnik));
+    testsupport::connOwner().Execute(
+        "UPDATE PostavkeOpce SET DefDokumentZapisnikOOdobrenomPopustuID = NULL; DELETE FROM "
+        "FakturiranjeDokumenti WHERE ID = " +
+        lit(zapisnik));
     const QString b = stavka(z, roba, 2, 25, 10, 12.5);
     EXPECT_FALSE(GenerirajZapisnikOOdobrenomPopustu(db(), b));
     EXPECT_EQ(dialogs.lastText(),

@@ -35,7 +35,8 @@ class ERacuniSocket : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
         SetSealPrefix("Tst01");
-        testsupport::connMain().Execute(R"(
+        // The intermediaries' settings and the entities are the administrator's rows.
+        testsupport::connOwner().Execute(R"(
             INSERT INTO PostavkeAPI (ID, Naziv, ApiRootURL) VALUES
                 ('e0000000-0000-0000-0000-000000000001', 'eRacuni', 'http://localhost:4000/api'),
                 ('e0000000-0000-0000-0000-000000000002', 'Drugi', 'https://posrednik.primjer.hr');

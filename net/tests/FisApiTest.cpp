@@ -33,9 +33,10 @@ protected:
     void TearDown() override { netio::HttpClient::setDefaultCaFile({}); }
 
     static void postavke(const QString& root, const QString& kljuc) {
-        testsupport::connMain().Execute("DELETE FROM PostavkeAPI");
+        // The API servers' settings are the administrator's rows.
+        testsupport::connOwner().Execute("DELETE FROM PostavkeAPI");
         ado::TADOQuery q;
-        q.SetConnection(&testsupport::connMain());
+        q.SetConnection(&testsupport::connOwner());
         q.SQL.SetText("INSERT INTO PostavkeAPI (Naziv, ApiRootURL, WebApiKey) VALUES ('FIS', :r, :k)");
         q.Parameters.ParamByName("r").SetValue(root);
         q.Parameters.ParamByName("k").SetValue(shell::sakrijLozinkuZaPostavke(kljuc));

@@ -42,18 +42,23 @@ QString skalarFisObrasci(const QString& sql) {
 // OIB), all awaiting their report.
 const char* const kSeed = R"(
 DELETE FROM POSBlagajnaStavke; DELETE FROM POSBlagajnaZaglavlja; DELETE FROM FakturiranjeRoba;
-DELETE FROM FisKatalog; DELETE FROM POSBlagajnaBlagajne; DELETE FROM FakturiranjePoslovneJedinice;
-DELETE FROM RadneOrganizacije;
+DELETE FROM POSBlagajnaBlagajne; DELETE FROM FakturiranjePoslovneJedinice;
+)";
+// The entities and the phytosanitary catalogue are the administrator's rows.
+const char* const kSeedAdministratora = R"(
+DELETE FROM FisKatalog; DELETE FROM RadneOrganizacije;
 INSERT INTO RadneOrganizacije (ID, Naziv, PorezniBroj) VALUES
   ('a0000000-0000-4000-8000-000000000001', 'Alfa d.o.o.', '12345678903'),
   ('a0000000-0000-4000-8000-000000000002', 'Beta d.o.o.', NULL);
+INSERT INTO FisKatalog (ID, SzbID, NkID, NazivSredstva, NazivIPakiranjeSredstva, OdobrenaKolicina) VALUES
+  ('d0000000-0000-4000-8000-000000000001', 'SZB-100', 'NK-1', 'Bakreno sredstvo', 'Bakreno sredstvo, vreća 1 kg', 'cca 1,5 kg.'),
+  ('d0000000-0000-4000-8000-000000000002', 'SZB-200', 'NK-9', 'Šumski štit', 'Šumski štit, boca 0,5 l', '0,5 l');
+)";
+const char* const kSeedProdaje = R"(
 INSERT INTO FakturiranjePoslovneJedinice (ID, RadnaOrganizacijaID, Oznaka) VALUES
   ('b0000000-0000-4000-8000-000000000001', 'a0000000-0000-4000-8000-000000000001', 'PJ1');
 INSERT INTO POSBlagajnaBlagajne (ID, RadnaOrganizacijaID, Oznaka, FiskalnaOznakaBlagajne) VALUES
   ('c0000000-0000-4000-8000-000000000001', 'a0000000-0000-4000-8000-000000000001', 'B', '2');
-INSERT INTO FisKatalog (ID, SzbID, NkID, NazivSredstva, NazivIPakiranjeSredstva, OdobrenaKolicina) VALUES
-  ('d0000000-0000-4000-8000-000000000001', 'SZB-100', 'NK-1', 'Bakreno sredstvo', 'Bakreno sredstvo, vreća 1 kg', 'cca 1,5 kg.'),
-  ('d0000000-0000-4000-8000-000000000002', 'SZB-200', 'NK-9', 'Šumski štit', 'Šumski štit, boca 0,5 l', '0,5 l');
 INSERT INTO FakturiranjeRoba (ID, Naziv, Oznaka, OpasnaKemikalija, FisKatalogID) VALUES
   ('e0000000-0000-4000-8000-000000000001', 'Bakar 1 kg', '101', 1, 'd0000000-0000-4000-8000-000000000001'),
   ('e0000000-0000-4000-8000-000000000002', 'Algicid', '102', 1, NULL),
@@ -81,14 +86,17 @@ class FisObrasci : public ::testing::Test {
 protected:
     void SetUp() override {
         exec(kSeed);
+        testsupport::connOwner().Execute(kSeedAdministratora);
+        exec(kSeedProdaje);
         framework::shellHooks().connMain = &connMain();
         framework::dokumentServisi().PodatakRadneOrganizacije = [](const QString& k) {
             return k == "ID" ? QStringLiteral("{A0000000-0000-4000-8000-000000000001}") : QString();
         };
         netio::HttpClient::setDefaultCaFile(fake.server.caFile());
-        exec("DELETE FROM PostavkeAPI");
+        // The API servers' settings are the administrator's rows.
+        testsupport::connOwner().Execute("DELETE FROM PostavkeAPI");
         ado::TADOQuery q;
-        q.SetConnection(&connMain());
+        q.SetConnection(&testsupport::connOwner());
         q.SQL.SetText("INSERT INTO PostavkeAPI (Naziv, ApiRootURL, WebApiKey) VALUES ('FIS', :r, :k)");
         q.Parameters.ParamByName("r").SetValue(fake.root());
         q.Parameters.ParamByName("k").SetValue(shell::sakrijLozinkuZaPostavke("fis-kljuc-1"));

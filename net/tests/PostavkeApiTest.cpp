@@ -44,9 +44,12 @@ protected:
         testsupport::postaviNeutralneKuke();
         auto& h = framework::shellHooks();
         h.connMain = &testsupport::connMain();
-        testsupport::connMain().Execute("DELETE FROM PostavkeAPI");
+        // The user keeps the API servers' settings in their window (the settings right); the
+        // row he starts from is the administrator's.
+        testsupport::dajOpcePravo("Postavke");
+        testsupport::connOwner().Execute("DELETE FROM PostavkeAPI");
         ado::TADOQuery q;
-        q.SetConnection(&testsupport::connMain());
+        q.SetConnection(&testsupport::connOwner());
         q.SQL.SetText("INSERT INTO PostavkeAPI (Naziv, ApiRootURL, ApiKorisnickoIme, ApiLozinka, WebApiKey) "
                       "VALUES ('FIS', 'https://fis.primjer.hr', '', :l, :k)");
         q.Parameters.ParamByName("l").SetValue(net::SakrijTajnuApi("Lozinka-š1"));
@@ -136,8 +139,9 @@ TEST_F(PostavkeApi, OnlyTheOwnerRevealsTheKey) {
 // changes a row: the password and key boxes are empty and off, the stored ones stay.
 TEST_F(PostavkeApi, AUserWithoutTheCredentialsEditsTheRestOfTheRow) {
     const QString ime = "postavkeapi_" + QString::number(QCoreApplication::applicationPid());
-    testsupport::createLoginRole(ime, "Tajna-9");
-    testsupport::connSuperuser().Execute("GRANT welmo_program TO \"" + ime + "\"");
+    // A program user who keeps the settings (their right) without the stored credentials.
+    testsupport::kreirajKorisnikaPrograma(ime, "Tajna-9");
+    testsupport::dajOpcePravoKorisniku(ime, "Postavke");
     const QString lozinka = skalar("SELECT ApiLozinka FROM PostavkeAPI").toString();
     const QString kljuc = skalar("SELECT WebApiKey FROM PostavkeAPI").toString();
     ado::ConnectionParams p = testsupport::suiteParams();

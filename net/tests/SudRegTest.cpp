@@ -35,9 +35,10 @@ protected:
     void TearDown() override { netio::HttpClient::setDefaultCaFile({}); }
 
     static void postavke(const QString& root, const QString& id, const QString& tajna) {
-        testsupport::connMain().Execute("DELETE FROM PostavkeAPI");
+        // The API servers' settings are the administrator's rows.
+        testsupport::connOwner().Execute("DELETE FROM PostavkeAPI");
         ado::TADOQuery q;
-        q.SetConnection(&testsupport::connMain());
+        q.SetConnection(&testsupport::connOwner());
         q.SQL.SetText("INSERT INTO PostavkeAPI (Naziv, ApiRootURL, ApiKorisnickoIme, ApiLozinka) "
                       "VALUES ('sudski_registar', :r, :k, :l)");
         q.Parameters.ParamByName("r").SetValue(root);
@@ -142,7 +143,7 @@ TEST_F(SudReg, ExpiredOrRefusedTokenLeavesTheServicesAnswer) {
 }
 
 TEST_F(SudReg, MissingSettingsSendNothing) {
-    testsupport::connMain().Execute("DELETE FROM PostavkeAPI");
+    testsupport::connOwner().Execute("DELETE FROM PostavkeAPI");
     pitaj("94577403194");
     EXPECT_EQ(
         log, QStringLiteral("- Nije moguće pronaći podatke za Api - Sudski registar. \r\nProvjerite postavke "

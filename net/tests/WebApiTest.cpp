@@ -46,16 +46,18 @@ protected:
         s.KodirajLozinku = [](const QString& l, const QString&) { return l; };
         s.Poruka = [this](const QString& t) { poruke << t; };
         s.ReadTimeoutMs = 32000;
-        exec("DELETE FROM PostavkeAPI");
+        admin("DELETE FROM PostavkeAPI");
         exec("DELETE FROM FakturiranjePoslovneJedinice");
         postavke(fake.root(), "api", "tajna");
     }
     void TearDown() override { netio::HttpClient::setDefaultCaFile({}); }
 
     static void exec(const QString& sql) { testsupport::connMain().Execute(sql); }
+    // The API servers' settings are the administrator's rows.
+    static void admin(const QString& sql) { testsupport::connOwner().Execute(sql); }
     static void postavke(const QString& root, const QString& korisnik, const QString& lozinka) {
         ado::TADOQuery q;
-        q.SetConnection(&testsupport::connMain());
+        q.SetConnection(&testsupport::connOwner());
         q.SQL.SetText("DELETE FROM PostavkeAPI WHERE Naziv = 'welmoapi'; "
                       "INSERT INTO PostavkeAPI (Naziv, ApiRootURL, ApiKorisnickoIme, ApiLozinka) "
                       "VALUES ('welmoapi', :r, :k, :l)");
@@ -76,7 +78,7 @@ TEST_F(WebApi, FrameOutcomesBeforeAnyRequest) {
     EXPECT_TRUE(r->empty());
     ukljucen = true;
 
-    exec("DELETE FROM PostavkeAPI");
+    admin("DELETE FROM PostavkeAPI");
     r = PozoviWebApi("check_connection", "GET");
     ASSERT_TRUE(r.has_value());
     EXPECT_TRUE(r->empty());
@@ -199,8 +201,8 @@ TEST_F(WebApi, RequestBodiesCarryTheirMembers) {
     EXPECT_EQ(obavijest["NazivRacunala"], "BLAGAJNA-1");
     EXPECT_TRUE(mjesecPrvi.match(QString::fromStdString(obavijest["Datum"].get<std::string>())).hasMatch());
 
-    exec("UPDATE PostavkeOpce SET VerzijaBaze = '812', VerzijaWelmoa = '25.1', ZadnjaVerzijaWelmoaRobno = "
-         "'25.2'");
+    admin("UPDATE PostavkeOpce SET VerzijaBaze = '812', VerzijaWelmoa = '25.1', ZadnjaVerzijaWelmoaRobno = "
+          "'25.2'");
     const auto baza = body("checkwelmoposlovnisubjektidatabases", {});
     EXPECT_EQ(baza["IPJavnaAdresa"], "203.0.113.7");
     EXPECT_EQ(baza["VerzijaBaze"], "812");
@@ -322,12 +324,12 @@ TEST_F(WebApi, VariantBGivesTheServicesErrorObject) {
 }
 
 TEST_F(WebApi, BusinessUnitReportAndItsThreeRequests) {
-    exec(
+    admin(
         "INSERT INTO RadneOrganizacije (ID, Naziv) VALUES ('8d7c1f4e-0000-4000-8000-000000000001', 'Tvrtka') "
         "ON CONFLICT DO NOTHING");
-    exec("INSERT INTO Poste (ID, Broj, Naziv) VALUES ('8d7c1f4e-0000-4000-8000-0000000000aa', '10000', "
-         "'Zagreb') "
-         "ON CONFLICT DO NOTHING");
+    admin("INSERT INTO Poste (ID, Broj, Naziv) VALUES ('8d7c1f4e-0000-4000-8000-0000000000aa', '10000', "
+          "'Zagreb') "
+          "ON CONFLICT DO NOTHING");
     const QString pj1 = "8d7c1f4e-0000-4000-8000-000000000011";
     const QString pj2 = "8d7c1f4e-0000-4000-8000-000000000012";
     exec("INSERT INTO FakturiranjePoslovneJedinice (ID, RadnaOrganizacijaID, Naziv, Oznaka, PostaID, "

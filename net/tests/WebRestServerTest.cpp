@@ -50,7 +50,8 @@ struct Odgovor {
 class WebRestServer : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        auto& c = testsupport::connMain();
+        // The web server's settings are the administrator's row.
+        auto& c = testsupport::connOwner();
         c.Execute("INSERT INTO PostavkeAPI (Naziv, ApiKorisnickoIme, ApiLozinka, TrajniKolacici, ApiRootURL) "
                   "VALUES ('webServer', 'api@primjer.hr', " +
                   rtl::QuotedStr(shell::sakrijLozinkuZaPostavke("Tajna-1")) +
@@ -260,8 +261,9 @@ TEST_F(WebRestServer, OtherMethodsGetTheCommonHeadersOnly) {
 
 TEST_F(WebRestServer, EntitiesAndSearchLists) {
     auto& c = testsupport::connMain();
-    c.Execute("INSERT INTO RadneOrganizacije (Naziv, Ikona) VALUES ('Beta \"Navodnik\" \\ d.o.o.', 'b.png'), "
-              "('  Alfa d.d. ', NULL)");
+    testsupport::connOwner().Execute(
+        "INSERT INTO RadneOrganizacije (Naziv, Ikona) VALUES ('Beta \"Navodnik\" \\ d.o.o.', 'b.png'), "
+        "('  Alfa d.d. ', NULL)");
     c.Execute("INSERT INTO PoslovniPartneri (Naziv1) VALUES ('Kupac Jedan'), ('O''Brien  ')");
     const Json e = sTokenom("GET", "/api/mainData/RadneOrganizacije").json();
     ASSERT_EQ(e["RadneOrganizacije"].size(), 2u);
@@ -291,8 +293,9 @@ TEST_F(WebRestServer, EntitiesAndSearchLists) {
 
 TEST_F(WebRestServer, DefaultFilterKeepsTheAskedOrder) {
     auto& c = testsupport::connMain();
-    c.Execute("INSERT INTO RadneOrganizacije (ID, Naziv) VALUES ('5a1e0000-0000-0000-0000-000000000001', "
-              "'Gama'), ('5a1e0000-0000-0000-0000-000000000002', 'Bez blagajni')");
+    testsupport::connOwner().Execute(
+        "INSERT INTO RadneOrganizacije (ID, Naziv) VALUES ('5a1e0000-0000-0000-0000-000000000001', "
+        "'Gama'), ('5a1e0000-0000-0000-0000-000000000002', 'Bez blagajni')");
     c.Execute("INSERT INTO FakturiranjePoslovneJedinice (ID, Oznaka, Naziv) VALUES "
               "('5a1e0000-0000-0000-0000-000000000011', ' 01 ', 'Centrala ')");
     c.Execute(
@@ -327,12 +330,15 @@ TEST_F(WebRestServer, DefaultFilterKeepsTheAskedOrder) {
 
 TEST_F(WebRestServer, ReceiptsAndReports) {
     auto& c = testsupport::connMain();
-    c.Execute(R"(
+    // The entity and its bank accounts are the administrator's rows.
+    testsupport::connOwner().Execute(R"(
         INSERT INTO RadneOrganizacije (ID, Naziv, Adresa, PorezniBroj) VALUES
             ('7e000000-0000-0000-0000-000000000001', 'Delta', 'Ilica 1', '12345678903');
         INSERT INTO Racuni (RadnaOrganizacijaID, Broj, Glavni) VALUES
             ('7e000000-0000-0000-0000-000000000001', 'HR99', 0),
             ('7e000000-0000-0000-0000-000000000001', 'HR11', 1);
+    )");
+    c.Execute(R"(
         INSERT INTO FakturiranjePoslovneJedinice (ID, Oznaka, Naziv) VALUES
             ('7e000000-0000-0000-0000-000000000011', 'PJ1', 'Dućan');
         INSERT INTO POSBlagajnaBlagajne (ID, RadnaOrganizacijaID, PoslovnaJedinicaID, Oznaka, Naziv, PologBlagajne) VALUES
@@ -489,8 +495,9 @@ TEST_F(WebRestServer, SalesOverviewAndStockLevel) {
     // Epsilon: POS sales of juice and water (classifier 01) and nails (none) over two days;
     // a third receipt's kind is left out of the sales analysis. Stock: one receipt of goods
     // and one issue note.
+    testsupport::connOwner().Execute("INSERT INTO RadneOrganizacije (ID, Naziv) VALUES "
+                                     "('7f000000-0000-0000-0000-000000000001', 'Epsilon')");
     c.Execute(R"(
-        INSERT INTO RadneOrganizacije (ID, Naziv) VALUES ('7f000000-0000-0000-0000-000000000001', 'Epsilon');
         INSERT INTO FakturiranjeUgovorniCjenikZaglavlja (ID) VALUES ('7f000000-0000-0000-0000-0000000000c1');
         INSERT INTO FakturiranjePoslovneJedinice (ID, Oznaka, Naziv, RobnoPlanskiCjenikID) VALUES
             ('7f000000-0000-0000-0000-000000000011', 'PJ5', 'Skladište', '7f000000-0000-0000-0000-0000000000c1');
@@ -660,8 +667,9 @@ TEST_F(WebRestServer, SalesOverviewAndStockLevel) {
 // turnover 20 + 15 + 3 = 38.
 TEST_F(WebRestServer, TheTurnoverBookOfAllUnitsCountsEachUnitsServicesOnItsOwnRow) {
     auto& c = testsupport::connMain();
+    testsupport::connOwner().Execute(
+        "INSERT INTO RadneOrganizacije (ID, Naziv) VALUES ('7c000000-0000-0000-0000-000000000001', 'Eta')");
     c.Execute(R"(
-        INSERT INTO RadneOrganizacije (ID, Naziv) VALUES ('7c000000-0000-0000-0000-000000000001', 'Eta');
         INSERT INTO FakturiranjePoslovneJedinice (ID, Oznaka, Naziv, FisNacinPlacanjaZaOstalo,
                                                   PrikaziNacinPlacanjaOstaloKao) VALUES
             ('7c000000-0000-0000-0000-000000000011', 'PJ7', 'Centar', NULL, NULL),

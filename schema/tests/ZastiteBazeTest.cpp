@@ -6,11 +6,13 @@
 
 #include "platform/ado/TADOQuery.h"
 #include "schema/SchemaRunner.h"
+#include "testsupport/RazdobljeKnjizenja.h"
 #include "testsupport/TestDatabase.h"
 
 #include <QCoreApplication>
 #include <QScopeGuard>
 #include <gtest/gtest.h>
+#include <initializer_list>
 #include <utility>
 
 namespace {
@@ -23,6 +25,10 @@ const QString kZSkladistar = "zastita_skladistar_" + kPid;   // may change stock
 const QString kZKontrolor = "zastita_kontrolor_" + kPid;     // settings and the control of statuses
 const QString kZProdavac = "zastita_prodavac_" + kPid;       // adds sales documents (and their stornos)
 const QString kZKasa = "zastita_kasa_" + kPid;               // works at the till
+// Changes the settings and the sales documents, and may recalculate them, without the control of statuses.
+const QString kZPoslovoda = "zastita_poslovoda_" + kPid;
+// Keeps the important code lists and changes the sales documents.
+const QString kZSifrant = "zastita_sifrant_" + kPid;
 const QString kLozinka = "Zastita-1";
 
 const QString kIzdan = "'00000000-0000-0000-0000-0000000000a1'";
@@ -45,47 +51,53 @@ class ZastiteBaze : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
         testsupport::suiteParams();
-        for (const QString& u :
-             {kZBlagajnik, kZVoditelj, kZAdministrator, kZSkladistar, kZKontrolor, kZProdavac, kZKasa})
+        for (const QString& u : {kZBlagajnik, kZVoditelj, kZAdministrator, kZSkladistar, kZKontrolor,
+                                 kZProdavac, kZKasa, kZPoslovoda, kZSifrant})
             testsupport::kreirajKorisnikaPrograma(u, kLozinka);
         auto su = vlasnik();
         const struct {
             const QString& ime;
             int postavke;
             int korisnici;
-        } prava[] = {{kZVoditelj, 1, 0},  {kZAdministrator, 0, 1}, {kZBlagajnik, 0, 0}, {kZSkladistar, 0, 0},
-                     {kZKontrolor, 1, 0}, {kZProdavac, 0, 0},      {kZKasa, 0, 0}};
-        for (const auto& p : prava)
-            su->Execute(
-                QString("INSERT INTO Prava (ID, UserID, UserNAME, Postavke, Korisnici) "
-                        "SELECT gen_random_uuid(), uid, name, %1, %2 FROM sysusers WHERE login = '%3'")
-                    .arg(p.postavke)
-                    .arg(p.korisnici)
-                    .arg(p.ime));
-        // The stock clerk changes stock documents ("Izmjena" of the stock module, nothing more);
-        // the manager may recalculate documents for corrected selling prices.
-        su->Execute("INSERT INTO Moduli (Naziv, KratkiNaziv) SELECT 'Skladišno poslovanje', 'Skladišno' "
-                    "WHERE NOT EXISTS (SELECT 1 FROM Moduli WHERE Naziv = 'Skladišno poslovanje')");
-        su->Execute(
-            "INSERT INTO PravaModuli (UserID, ModulID, Pristup, Pregled, Dodavanje, Izmjena, Brisanje) "
-            "SELECT u.uid, m.ID, 1, 1, 0, 1, 0 FROM sysusers u, Moduli m WHERE u.login = '" +
-            kZSkladistar + "' AND m.Naziv = 'Skladišno poslovanje'");
-        // The sales clerk adds sales documents, their stornos included.
-        su->Execute("INSERT INTO Moduli (Naziv, KratkiNaziv) SELECT 'Prodaja', 'Prodaja' "
-                    "WHERE NOT EXISTS (SELECT 1 FROM Moduli WHERE Naziv = 'Prodaja')");
-        su->Execute(
-            "INSERT INTO PravaModuli (UserID, ModulID, Pristup, Pregled, Dodavanje, Izmjena, Brisanje) "
-            "SELECT u.uid, m.ID, 1, 1, 1, 0, 0 FROM sysusers u, Moduli m WHERE u.login = '" +
-            kZProdavac + "' AND m.Naziv = 'Prodaja'");
-        // The till's cashier has "Pristup" of the till and nothing more.
-        su->Execute("INSERT INTO Moduli (Naziv, KratkiNaziv) SELECT 'POS blagajna', 'POS' "
-                    "WHERE NOT EXISTS (SELECT 1 FROM Moduli WHERE Naziv = 'POS blagajna')");
-        su->Execute(
-            "INSERT INTO PravaModuli (UserID, ModulID, Pristup, Pregled, Dodavanje, Izmjena, Brisanje) "
-            "SELECT u.uid, m.ID, 1, 0, 0, 0, 0 FROM sysusers u, Moduli m WHERE u.login = '" +
-            kZKasa + "' AND m.Naziv = 'POS blagajna'");
-        // The cashier posts his day into the general ledger (its writes, as the users screen gives
-        // them: the module's group roles follow).
+        } prava[] = {{kZVoditelj, 1, 0},   {kZAdministrator, 0, 1}, {kZBlagajnik, 0, 0},
+                     {kZSkladistar, 0, 0}, {kZKontrolor, 1, 0},     {kZProdavac, 0, 0},
+                     {kZKasa, 0, 0},       {kZPoslovoda, 1, 0},     {kZSifrant, 0, 0}};
+        // Each user's rights row, and his general rights as the users screen gives them (their
+        // group roles follow).
+        for (const auto& p : prava) {
+            su->Execute("INSERT INTO Prava (ID, UserID, UserNAME) SELECT gen_random_uuid(), uid, name FROM "
+                        "sysusers WHERE login = '" +
+                        p.ime + "'");
+            if (p.postavke)
+                testsupport::dajOpcePravoKorisniku(p.ime, QStringLiteral("Postavke"));
+            if (p.korisnici)
+                testsupport::dajOpcePravoKorisniku(p.ime, QStringLiteral("Korisnici"));
+        }
+        // The module rights as the users screen gives them (the module's group roles follow): the
+        // stock clerk changes stock documents ("Izmjena" of the stock module, nothing more); the
+        // sales clerk adds sales documents, their stornos included; the till's cashier has
+        // "Pristup" of the till and nothing more.
+        const struct {
+            const QString& ime;
+            const char* modul;
+            std::initializer_list<const char*> operacije;
+        } pravaModula[] = {
+            {kZSkladistar, "Skladišno poslovanje", {"Pristup", "Pregled", "Izmjena"}},
+            {kZProdavac, "Prodaja", {"Pristup", "Pregled", "Dodavanje"}},
+            {kZKasa, "POS blagajna", {"Pristup"}},
+        };
+        for (const auto& p : pravaModula)
+            for (const char* o : p.operacije)
+                testsupport::dajPravoModulaKorisniku(p.ime, QString::fromUtf8(p.modul),
+                                                     QString::fromLatin1(o));
+        // The cashier works at the till ("Pristup" of the till, whose work writes its receipts) and
+        // posts his day into the general ledger (its writes, as the users screen gives them: the
+        // module's group roles follow).
+        testsupport::dajPravoModulaKorisniku(kZBlagajnik, QStringLiteral("POS blagajna"),
+                                             QStringLiteral("Pristup"));
+        // His and the administrator's posting periods hold the year the vouchers are dated in.
+        testsupport::postaviRazdobljeKnjizenja(*kao(kZBlagajnik));
+        testsupport::postaviRazdobljeKnjizenja(*su);
         su->Execute(
             "INSERT INTO Moduli (Naziv, KratkiNaziv) SELECT 'Financijsko knjigovodstvo', 'Financijsko' "
             "WHERE NOT EXISTS (SELECT 1 FROM Moduli WHERE Naziv = 'Financijsko knjigovodstvo')");
@@ -105,15 +117,18 @@ protected:
                 QString("SELECT PostaviPravoModulaKorisnika((SELECT uid FROM sysusers WHERE login = '%1'), "
                         "'Prodaja', '%2', true)")
                     .arg(ime, QLatin1String(pravo)));
-        su->Execute(
-            "UPDATE Prava SET RobnoOmoguciPreracunZbogKorekcije = 1 WHERE UserID = (SELECT uid FROM sysusers "
-            "WHERE login = '" +
-            kZVoditelj + "')");
+        // The manager and the shop manager may recalculate documents for corrected selling prices;
+        // the shop manager changes the sales documents in their forms too.
+        for (const QString& ime : {kZVoditelj, kZPoslovoda})
+            testsupport::dajOpcePravoKorisniku(ime, QStringLiteral("RobnoOmoguciPreracunZbogKorekcije"));
+        for (const QString& ime : {kZPoslovoda, kZSifrant})
+            for (const char* pravo : {"Pristup", "Izmjena"})
+                testsupport::dajPravoModulaKorisniku(ime, QStringLiteral("Prodaja"),
+                                                     QString::fromLatin1(pravo));
+        testsupport::dajOpcePravoKorisniku(kZSifrant, QStringLiteral("VazniMaticniIFiskalniPodaci"));
         // The controller clears a document's status from the document forms ("Postavke" and
         // "KontrolaStatusaDokumenata"); the manager has the first one only.
-        su->Execute("UPDATE Prava SET KontrolaStatusaDokumenata = 1 WHERE UserID = (SELECT uid FROM sysusers "
-                    "WHERE login = '" +
-                    kZKontrolor + "')");
+        testsupport::dajOpcePravoKorisniku(kZKontrolor, QStringLiteral("KontrolaStatusaDokumenata"));
     }
 
     void SetUp() override {
@@ -274,12 +289,16 @@ TEST_F(ZastiteBaze, TheDocumentedChangesStayOpen) {
         "DELETE FROM POSBlagajnaStavke WHERE ZaglavljeID = " + kNeizdan,
         "DELETE FROM POSBlagajnaZaglavlja WHERE ID = " + kNeizdan,
         "UPDATE FakturiranjeZaglavlja SET StatusKnjizenjaID = NULL WHERE ID = " + kFiskaliziran,
-        "UPDATE PostavkeOpce SET VerzijaBaze = VerzijaBaze, PutanjaZaBackupPoZakljuckuBlagajne = "
-        "PutanjaZaBackupPoZakljuckuBlagajne",
         "SELECT UpisiAktivnost(NULL, NULL, NULL, 'PRIJAVA', NULL)",
     };
     for (const QString& sql : dopusteno)
         EXPECT_EQ(stanjeNaredbe(*blagajnik, sql).toStdString(), "") << sql.toStdString();
+    // Other settings are saved by a user who may change the settings.
+    EXPECT_EQ(stanjeNaredbe(*kao(kZVoditelj), "UPDATE PostavkeOpce SET VerzijaBaze = VerzijaBaze, "
+                                              "PutanjaZaBackupPoZakljuckuBlagajne = "
+                                              "PutanjaZaBackupPoZakljuckuBlagajne")
+                  .toStdString(),
+              "");
     // Once the identifier is there, it stays, and so does the protective code.
     EXPECT_EQ(
         stanjeNaredbe(*blagajnik, "UPDATE POSBlagajnaZaglavlja SET FisJIR = 'jir-2' WHERE ID = " + kIzdan)
@@ -1061,20 +1080,18 @@ TEST_F(ZastiteBaze, AClosedDocumentIsChangedOnlyOnAPathTheUsersRightOpens) {
         "DELETE FROM FakturiranjeZaglavlja WHERE ID = " + zaglavlje,
     };
     // Each attack runs as one transaction (one simple query): what opens the path first, then the change.
-    // The state of each change; the new line when it differs (a user with no right to write sales
-    // documents is refused it before the closed document's hold).
+    // The state of each change.
     const struct {
         const QString& korisnik;
         QString otvaranje;
         const char* state;
-        const char* stateNoveStavke = nullptr;
     } napadi[] = {
         {kZBlagajnik, "SELECT set_config('welmo.dopusteni_put', '1', true)", "P0001"},
         {kZSkladistar, "SELECT set_config('welmo.dopusteni_put', '1', true)", "P0001"},
         {kZBlagajnik, "SELECT welmo_putevi.OtvoriPut('korekcija_iznosa')", "P0001"},
         {kZSkladistar, "SELECT welmo_putevi.OtvoriPut('usklada_nabavnih_cijena')", "P0001"},
         {kZSkladistar, "SELECT welmo_putevi.OtvoriPut('knjizenje_racuna_blagajne')", "P0001"},
-        {kZVoditelj, "SELECT welmo_putevi.OtvoriPut('korekcija_iznosa')", "P0001", "42501"},
+        {kZPoslovoda, "SELECT welmo_putevi.OtvoriPut('korekcija_iznosa')", "P0001"},
         {kZBlagajnik,
          "INSERT INTO welmo_putevi.OtvoreniPutevi (Transakcija, Proces, Put) VALUES (pg_current_xact_id(), "
          "pg_backend_pid(), 'korekcija_iznosa')",
@@ -1084,8 +1101,7 @@ TEST_F(ZastiteBaze, AClosedDocumentIsChangedOnlyOnAPathTheUsersRightOpens) {
     for (const auto& n : napadi) {
         auto veza = kao(n.korisnik);
         for (const QString& p : promjene)
-            EXPECT_EQ(stanjeNaredbe(*veza, n.otvaranje + "; " + p).toStdString(),
-                      n.stateNoveStavke && p == promjene[1] ? n.stateNoveStavke : n.state)
+            EXPECT_EQ(stanjeNaredbe(*veza, n.otvaranje + "; " + p).toStdString(), n.state)
                 << n.korisnik.toStdString() << ": " << n.otvaranje.toStdString() << "; " << p.toStdString();
     }
     EXPECT_EQ(dokument(), "3 1:10.0000");
@@ -1143,7 +1159,8 @@ TEST_F(ZastiteBaze, EachRunOpensWithItsOwnRight) {
         {"usklada_nabavnih_cijena", false, false, false},
         {"nabavne_iz_prosjecnog_ruca", false, false, false},
         {"knjizenje_racuna_blagajne", false, false, false},
-        {"racun_iz_dokumenata", false, false, false},
+        // The till's invoice from documents: the till's "Pristup", which the cashier holds.
+        {"racun_iz_dokumenata", true, false, false},
         {"preracun_zbog_korekcije", false, false, true},
     };
     auto blagajnik = kao(kZBlagajnik);
@@ -1229,8 +1246,9 @@ TEST_F(ZastiteBaze, AClosedSalesDocumentKeepsItsStatusOffThePathsThatMayChangeIt
          "UPDATE FakturiranjeZaglavlja SET StatusKnjizenjaID = " + statusa("R") + " WHERE ID = " + zaglavlje},
         {kZBlagajnik,
          "UPDATE FakturiranjeZaglavlja SET StatusKnjizenjaID = " + statusa("S") + " WHERE ID = " + zaglavlje},
-        {kZBlagajnik, "UPDATE StatusiKnjizenja SET Oznaka = 'N' WHERE Oznaka = 'Z'"},
-        {kZBlagajnik, "DELETE FROM StatusiKnjizenja WHERE Oznaka = 'Z'"},
+        // The status code list rewritten by a user who keeps it.
+        {kZSifrant, "UPDATE StatusiKnjizenja SET Oznaka = 'N' WHERE Oznaka = 'Z'"},
+        {kZSifrant, "DELETE FROM StatusiKnjizenja WHERE Oznaka = 'Z'"},
         {kZBlagajnik, "SELECT welmo_putevi.OtvoriPut('status_dokumenta'); UPDATE FakturiranjeZaglavlja SET "
                       "StatusKnjizenjaID = NULL WHERE ID = " +
                           zaglavlje},
@@ -1239,9 +1257,9 @@ TEST_F(ZastiteBaze, AClosedSalesDocumentKeepsItsStatusOffThePathsThatMayChangeIt
                        "StatusKnjizenjaID = NULL WHERE ID = " +
                            zaglavlje},
         // "Postavke" alone is not the control of statuses.
-        {kZVoditelj, "SELECT welmo_putevi.OtvoriPut('status_dokumenta'); UPDATE FakturiranjeZaglavlja SET "
-                     "StatusKnjizenjaID = NULL WHERE ID = " +
-                         zaglavlje},
+        {kZPoslovoda, "SELECT welmo_putevi.OtvoriPut('status_dokumenta'); UPDATE FakturiranjeZaglavlja SET "
+                      "StatusKnjizenjaID = NULL WHERE ID = " +
+                          zaglavlje},
         // The controller's right without the path opened is no path either.
         {kZKontrolor, "UPDATE FakturiranjeZaglavlja SET StatusKnjizenjaID = NULL WHERE ID = " + zaglavlje},
         // A temporary table of the session stands before no table the hold reads.
@@ -1758,13 +1776,9 @@ TEST_F(ZastiteBaze, ASetBasedRunChangesOnlyTheColumnsItWritesOfAClosedDocument) 
             "INSERT INTO Prava (ID, UserID, UserNAME) SELECT gen_random_uuid(), uid, name FROM sysusers "
             "WHERE login = '" +
             nabava + "'");
-        su->Execute("INSERT INTO Moduli (Naziv, KratkiNaziv) SELECT 'Nabava', 'Nabava' "
-                    "WHERE NOT EXISTS (SELECT 1 FROM Moduli WHERE Naziv = 'Nabava')");
-        su->Execute(
-            "INSERT INTO PravaModuli (UserID, ModulID, Pristup, Pregled, Dodavanje, Izmjena, Brisanje) "
-            "SELECT u.uid, m.ID, 1, 1, 0, 1, 0 FROM sysusers u, Moduli m WHERE u.login = '" +
-            nabava + "' AND m.Naziv = 'Nabava'");
     }
+    for (const char* o : {"Pristup", "Pregled", "Izmjena"})
+        testsupport::dajPravoModulaKorisniku(nabava, QStringLiteral("Nabava"), QString::fromLatin1(o));
     {
         auto su = vlasnik();
         su->Execute("INSERT INTO StatusiKnjizenja (Oznaka, Naziv) SELECT 'Z', 'Zaključen dokument' "
@@ -1859,7 +1873,7 @@ TEST_F(ZastiteBaze, ASetBasedRunChangesOnlyTheColumnsItWritesOfAClosedDocument) 
          "42501", kIsti},
         {kZVoditelj, otvori("preracun_zbog_korekcije") + linija.arg("UlaznaKolicina = 9"), "P0001", kIsti},
         {kZVoditelj, otvori("preracun_zbog_korekcije") + brisanje, "P0001", kIsti},
-        {kZVoditelj, otvori("preracun_zbog_korekcije") + opis, "P0001", kIsti},
+        {kZPoslovoda, otvori("preracun_zbog_korekcije") + opis, "P0001", kIsti},
         // The purchasing tools: the purchase price and amount only.
         {nabava,
          otvori("usklada_nabavnih_cijena") +
@@ -2032,6 +2046,9 @@ TEST_F(ZastiteBaze, ACancelledDocumentAndItsStornoStayAsTheStornoLeftThem) {
     for (const schema::Script& s : schema::bundledScripts())
         if (s.number == 1593 || s.number == 1594)
             vlasnik()->Execute(schema::withDefinitions(s.sql));
+    // As after every run of the scripts, the protections are arranged again (the trigger functions'
+    // search path among them).
+    vlasnik()->Execute("SELECT UrediZastiteBaze()");
     EXPECT_EQ(stanjeNaredbe(*prodavac, cijenaA).toStdString(), "P0001");
     EXPECT_EQ(stanjeNaredbe(*prodavac, "DELETE FROM FakturiranjeZaglavlja WHERE ID = " + n).toStdString(),
               "P0001");
@@ -2248,7 +2265,7 @@ TEST_F(ZastiteBaze, AClosedTillDayCannotBeReopenedChangedOrDeleted) {
     EXPECT_EQ(stanjeDana(), "19 0 40 / 20 0 40 | 19 1 40 / 20 0 40");
 
     // A user who may clear a closed document's status corrects a closed day by hand; the settings
-    // right alone does not.
+    // right alone does not, not even to a shop manager who changes the sales documents.
     const struct {
         const QString& ime;
         QString sql;
@@ -2265,8 +2282,8 @@ TEST_F(ZastiteBaze, AClosedTillDayCannotBeReopenedChangedOrDeleted) {
         {kZKontrolor, "UPDATE " + prodaja + " SET Zakljucena = 0" + gdje("2026-12-19"), "",
          "19 1 40 / 20 0 40 | 19 0 40 / 20 0 40"},
         {kZKontrolor, "DELETE FROM " + prodaja + gdje("2026-12-19"), "", "19 1 40 / 20 0 40 | 20 0 40"},
-        {kZVoditelj, "UPDATE " + pos + " SET Zakljucena = 0" + gdje("2026-12-19"), "P0001", pocetno},
-        {kZVoditelj, "DELETE FROM " + prodaja + gdje("2026-12-19"), "P0001", pocetno},
+        {kZPoslovoda, "UPDATE " + pos + " SET Zakljucena = 0" + gdje("2026-12-19"), "P0001", pocetno},
+        {kZPoslovoda, "DELETE FROM " + prodaja + gdje("2026-12-19"), "P0001", pocetno},
     };
     for (const auto& c : kontrola) {
         SCOPED_TRACE((c.ime + ": " + c.sql).toStdString());
