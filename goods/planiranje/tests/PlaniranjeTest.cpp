@@ -1358,6 +1358,12 @@ TEST_F(Analize, GrowthProductsOfAnIssueBecomeADeliveryNoteOnceAndTheSettingsAndO
     ASSERT_TRUE(u);
     u->rbPeriod->setChecked(true);
     u->rbUlazniDokumenti->setChecked(true);
+    // The period proposed is the settings' one, ending today while today is inside it; the
+    // document of the 5th is listed once the period reaches it.
+    const QDate danas = QDate::currentDate();
+    EXPECT_EQ(u->meOdDatuma->Date().toDate(), dan2);
+    EXPECT_EQ(u->meDoDatuma->Date().toDate(), danas >= dan2 && danas <= dan5 ? danas : dan5);
+    u->meDoDatuma->SetDate(QDateTime(dan5, QTime(0, 0)));
     u->btnPrikazi->click();
     ASSERT_EQ(u->qMain->RecordCount(), 1);
     EXPECT_EQ(u->qMain->FieldByName("Dokument").AsString(), "Predatnica proizvodnje");
