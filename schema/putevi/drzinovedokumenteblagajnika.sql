@@ -3,8 +3,8 @@
 -- who may not write those documents writes no row of them; a cashier writes lines and attributes
 -- only of a closed document (whose own hold lets only the paths that may name it write them) or of
 -- one the till books (`DokumentBlagajne`); his new headers are checked as his transaction commits
--- (`ZapisiNoviDokumentBlagajnika`). It fires after the statement's rows, so the documents' own row
--- holds, whose refusals say more, speak first.
+-- (`ZapisiNoviDokumentBlagajnika`). It fires after the rows' own holds and first of the checks
+-- after the statement (`drzanjeBlagajnikaUnos`), where the row hold stood before.
 CREATE OR REPLACE FUNCTION welmo_putevi.DrziNoveDokumenteBlagajnika() RETURNS trigger
 LANGUAGE plpgsql SECURITY DEFINER SET search_path = pg_catalog, pg_temp AS $$
 DECLARE
