@@ -10,9 +10,9 @@
 -- alone, by hand or by the logins' export script on another server, whom the screens let do
 -- nothing), held from them, as the screens hold him; NULL for a user with a write right of such a
 -- module. The owner and his members are never held.
--- Asked by the holds for every row and statement of every save: in PL/pgSQL its two statements keep
+-- Asked by the holds for every row and statement of every save: in PL/pgSQL its statements keep
 -- their plans for the session (a SQL function's body is planned again in each transaction, about
--- half a millisecond), and the owner's answer needs the first one only.
+-- half a millisecond), and the owner's and a writer's answers need the first one or two only.
 CREATE OR REPLACE FUNCTION welmo_putevi.DrzanjeDokumenata() RETURNS text
 LANGUAGE plpgsql STABLE SECURITY DEFINER SET search_path = pg_catalog, pg_temp AS $$
 BEGIN
@@ -20,15 +20,20 @@ BEGIN
                    'MEMBER') THEN
         RETURN NULL;
     END IF;
-    RETURN (SELECT CASE
-                       WHEN coalesce(bool_or(md.Modul IS NOT NULL AND 1 IN (pm.Dodavanje, pm.Izmjena, pm.Brisanje)),
-                                     false) THEN NULL
-                       WHEN coalesce(bool_or(m.Naziv = 'POS blagajna' AND pm.Pristup = 1), false) THEN 'blagajnik'
-                       ELSE 'bez prava'
-                   END
-              FROM public.PravaModuli pm
-              LEFT JOIN public.Moduli m ON m.ID = pm.ModulID
-              LEFT JOIN welmo_putevi.ModuliDokumenata md ON md.Modul = m.Naziv
-             WHERE pm.UserID IN (SELECT u.uid FROM public.sysusers u WHERE u.login = session_user));
+    -- The usual writer: the first of his rights to write such a module's documents answers.
+    IF EXISTS (SELECT 1 FROM public.PravaModuli pm
+                 JOIN public.Moduli m ON m.ID = pm.ModulID
+                 JOIN welmo_putevi.ModuliDokumenata md ON md.Modul = m.Naziv
+                WHERE pm.UserID IN (SELECT u.uid FROM public.sysusers u WHERE u.login = session_user)
+                  AND 1 IN (pm.Dodavanje, pm.Izmjena, pm.Brisanje)) THEN
+        RETURN NULL;
+    END IF;
+    RETURN CASE
+               WHEN EXISTS (SELECT 1 FROM public.PravaModuli pm
+                              JOIN public.Moduli m ON m.ID = pm.ModulID
+                             WHERE pm.UserID IN (SELECT u.uid FROM public.sysusers u WHERE u.login = session_user)
+                               AND m.Naziv = 'POS blagajna' AND pm.Pristup = 1) THEN 'blagajnik'
+               ELSE 'bez prava'
+           END;
 END
 $$;
