@@ -1,9 +1,9 @@
 // The general-ledger package of a year of 1,000,000 items (10,000 vouchers of 100 items, 2,000
 // partners with tax numbers) exported from the suite's database and imported into a second
 // database made from the same template: each run writes the package (binary format) and reads
-// it in one transaction; between runs the destination's vouchers are deleted again. Each run's export,
-// import and (untimed) delete are reported apart.
-// WELMO_BENCH_STAVKE sets another number of items.
+// it in one transaction; between runs the destination's vouchers are deleted again and the tables vacuumed.
+// Each run's export, import and (untimed) delete are reported apart. WELMO_BENCH_STAVKE sets another number
+// of items.
 #include "razmjena/IzvozFinancijsko.h"
 #include "razmjena/UvozFinancijsko.h"
 
@@ -135,7 +135,13 @@ struct Paket {
         s.Execute("DROP ROLE IF EXISTS " + ident(korisnik));
     }
 
-    void isprazniOdrediste() { vlasnikB->Execute("DELETE FROM FinancijskoZaglavlja"); }
+    // The destination emptied again and vacuumed, so that a run does not write among the dead rows
+    // of the run before it (a database in use has them vacuumed away).
+    void isprazniOdrediste() {
+        vlasnikB->Execute("DELETE FROM FinancijskoZaglavlja");
+        vlasnikB->Execute("VACUUM ANALYZE FinancijskoStavke");
+        vlasnikB->Execute("VACUUM ANALYZE FinancijskoZaglavlja");
+    }
 
     // The floor of the export: the year's items read out by one bare COPY TO of the same connection.
     double goliIzvozMs() {
