@@ -3,11 +3,14 @@
 // runs the postings are taken away again.
 #include "ledger/automatsko/AutomatskoKnjizenje.h"
 #include "platform/ado/TADOConnection.h"
+#include "testsupport/BenchStatistika.h"
 #include "testsupport/ProcesorPosluzitelja.h"
 #include "testsupport/TestDatabase.h"
 
 #include <QCoreApplication>
 #include <benchmark/benchmark.h>
+#include <chrono>
+#include <vector>
 
 namespace {
 
@@ -116,23 +119,76 @@ void Vrati(ado::TADOConnection& c, const Podaci& x) {
     testsupport::connOwner().Execute("VACUUM ANALYZE");
 }
 
+// The floor of a run: the rows the run wrote (vouchers, items, VAT-book rows, the documents'
+// links and their status "K") written again into the same tables, under the same keys, indexes
+// and triggers, by one statement per table in one transaction, from copies taken after the run.
+double GoliUpis(ado::TADOConnection& c, const Podaci& x) {
+    c.Execute(
+        "DROP TABLE IF EXISTS gola_z, gola_s, gola_ira, gola_veze; "
+        "CREATE TEMP TABLE gola_z AS SELECT ID, RadnaOrganizacijaID, DokumentKnjizenjaID, Broj, Datum, "
+        "PoslovniPartnerID, MjestoTroskaID, Opis, StatusID, InsertTime, InsertUser, UpdateTime, UpdateUser "
+        "FROM "
+        "FinancijskoZaglavlja; "
+        "CREATE TEMP TABLE gola_s AS SELECT ID, ZaglavljeID, RedniBroj, KontoID, PoslovniPartnerID, "
+        "MjestoTroskaID, VeznaOznaka, Opis, Dugovni, Potrazni, DugovniOtvoren, PotrazniOtvoren, InsertTime, "
+        "InsertUser, UpdateTime, UpdateUser FROM FinancijskoStavke; "
+        "CREATE TEMP TABLE gola_ira AS SELECT * FROM FinancijskoIRA; "
+        "CREATE TEMP TABLE gola_veze AS SELECT ID, Datum, FakturiranjeZaglavljeID, FinancijskoZaglavljeID "
+        "FROM "
+        "FakturiranjeFinancijsko");
+    const QString status = c.ExecuteScalar("SELECT ID FROM StatusiKnjizenja WHERE Oznaka = 'K' ORDER BY ID "
+                                           "LIMIT 1")
+                               .toString();
+    // The best of two, each after the reset (which is not timed).
+    double najbolje = 0;
+    for (int i = 0; i < 2; ++i) {
+        Vrati(c, x);
+        const auto od = std::chrono::steady_clock::now();
+        c.BeginTrans();
+        c.Execute(
+            "INSERT INTO FinancijskoZaglavlja (ID, RadnaOrganizacijaID, DokumentKnjizenjaID, Broj, Datum, "
+            "PoslovniPartnerID, MjestoTroskaID, Opis, StatusID, InsertTime, InsertUser, UpdateTime, "
+            "UpdateUser) SELECT * FROM gola_z ORDER BY ID");
+        c.Execute(
+            "INSERT INTO FinancijskoStavke (ID, ZaglavljeID, RedniBroj, KontoID, PoslovniPartnerID, "
+            "MjestoTroskaID, VeznaOznaka, Opis, Dugovni, Potrazni, DugovniOtvoren, PotrazniOtvoren, "
+            "InsertTime, InsertUser, UpdateTime, UpdateUser) SELECT * FROM gola_s ORDER BY ZaglavljeID, "
+            "RedniBroj");
+        c.Execute("INSERT INTO FinancijskoIRA SELECT * FROM gola_ira ORDER BY ID");
+        c.Execute("INSERT INTO FakturiranjeFinancijsko (ID, Datum, FakturiranjeZaglavljeID, "
+                  "FinancijskoZaglavljeID) SELECT * FROM gola_veze ORDER BY ID");
+        c.Execute("UPDATE FakturiranjeZaglavlja f SET StatusKnjizenjaID = '" + status +
+                  "' FROM gola_veze v WHERE f.ID = v.FakturiranjeZaglavljeID");
+        c.CommitTrans();
+        const double ms =
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - od).count();
+        if (i == 0 || ms < najbolje)
+            najbolje = ms;
+    }
+    return najbolje;
+}
+
 void Knjizi(benchmark::State& state, bool gotovinski) {
     const Podaci& x = podaci();
     ado::TADOConnection& c = testsupport::connMain();
     // The database server's processor time of the run, which the machine's load does not stretch.
     const testsupport::ProcesorPosluzitelja posluzitelj(c);
     double posluziteljMs = 0;
+    std::vector<double> vremena;
     for (auto _ : state) {
         state.PauseTiming();
         Vrati(c, x);
         const double prije = posluzitelj.ms();
         state.ResumeTiming();
+        const auto od = std::chrono::steady_clock::now();
         ledger::automatsko::OkruzenjeKnjizenja o{c, x.ro, QString(), QDate(2026, 3, 2), {}, {}};
         ledger::automatsko::AutomatskoKnjizenje k(o);
         const int n = gotovinski
                           ? k.KnjiziGotovinskeRacune({}, x.gotovinski, false, {2026, 2, 1}, {2026, 2, 28})
                           : k.KnjiziIzlazneRacune({}, x.racun, false, {2026, 2, 1}, {2026, 2, 28}, false);
         state.PauseTiming();
+        vremena.push_back(
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - od).count());
         posluziteljMs += posluzitelj.ms() - prije;
         state.ResumeTiming();
         if (n != 10000)
@@ -141,6 +197,11 @@ void Knjizi(benchmark::State& state, bool gotovinski) {
     state.counters["server_cpu_ms"] = posluziteljMs / static_cast<double>(state.iterations());
     state.counters["server_cpu_us_per_document"] =
         posluziteljMs * 1000.0 / 10000.0 / static_cast<double>(state.iterations());
+    const double golo = GoliUpis(c, x);
+    state.counters["median_ms"] = testsupport::median(vremena);
+    state.counters["bare_sql_ms"] = golo;
+    if (golo > 0)
+        state.counters["ratio_to_bare"] = testsupport::median(vremena) / golo;
 }
 
 void BM_PostIssuedInvoices(benchmark::State& state) {

@@ -122,13 +122,17 @@ BENCHMARK(BM_AccountSearch)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 void BM_LedgerItemsInsert(benchmark::State& state) {
     ado::TADOConnection& c = korisnik();
+    // Each repetition writes vouchers of its own: a voucher number is unique per entity, kind and
+    // year.
+    static int ponavljanje = 0;
+    const int prviBroj = 100000 + 1000 * ponavljanje++;
     std::vector<QString> zaglavlja;
     for (int i = 0; i < 1000; ++i)
         zaglavlja.push_back(framework::Skalar(c,
                                               "INSERT INTO FinancijskoZaglavlja (RadnaOrganizacijaID, "
                                               "DokumentKnjizenjaID, Datum, Broj) VALUES (CAST(:RO AS uuid), "
                                               "CAST(:D AS uuid), DATE '2026-02-01', :B) RETURNING ID",
-                                              {{"RO", ro}, {"D", dokument}, {"B", 100000 + i}})
+                                              {{"RO", ro}, {"D", dokument}, {"B", prviBroj + i}})
                                 .toString());
     std::vector<double> poStavci;
     poStavci.reserve(kUnos);

@@ -1,14 +1,16 @@
 // The general-ledger package of a year of 1,000,000 items (10,000 vouchers of 100 items, 2,000
 // partners with tax numbers) exported from the suite's database and imported into a second
 // database made from the same template: each run writes the package (binary format) and reads
-// it in one transaction; between runs the destination's vouchers are deleted again. Each run's export,
-// import and (untimed) delete are reported apart.
-// WELMO_BENCH_STAVKE sets another number of items.
+// it in one transaction; between runs the destination's vouchers are deleted again and the tables vacuumed.
+// Each run's export, import and (untimed) delete are reported apart. WELMO_BENCH_STAVKE sets another number
+// of items.
 #include "razmjena/IzvozFinancijsko.h"
 #include "razmjena/UvozFinancijsko.h"
 
+#include "platform/ado/Copy.h"
 #include "platform/ado/TADOConnection.h"
 #include "schema/SchemaRunner.h"
+#include "testsupport/BenchStatistika.h"
 #include "testsupport/TestDatabase.h"
 
 #include <QCoreApplication>
@@ -17,6 +19,7 @@
 #include <benchmark/benchmark.h>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -132,13 +135,52 @@ struct Paket {
         s.Execute("DROP ROLE IF EXISTS " + ident(korisnik));
     }
 
-    void isprazniOdrediste() { vlasnikB->Execute("DELETE FROM FinancijskoZaglavlja"); }
+    // The destination emptied again and vacuumed, so that a run does not write among the dead rows
+    // of the run before it (a database in use has them vacuumed away).
+    void isprazniOdrediste() {
+        vlasnikB->Execute("DELETE FROM FinancijskoZaglavlja");
+        vlasnikB->Execute("VACUUM ANALYZE FinancijskoStavke");
+        vlasnikB->Execute("VACUUM ANALYZE FinancijskoZaglavlja");
+    }
+
+    // The floor of the export: the year's items read out by one bare COPY TO of the same connection.
+    double goliIzvozMs() {
+        return testsupport::najboljeMs(2, [this] {
+            benchmark::DoNotOptimize(ado::CopyOut(
+                testsupport::connMain(),
+                "COPY (SELECT s.* FROM FinancijskoStavke s JOIN FinancijskoZaglavlja z ON z.ID = "
+                "s.ZaglavljeID "
+                "WHERE z.RadnaOrganizacijaID = '" +
+                    ro + "' AND z.Datum >= DATE '2025-01-01' AND z.Datum < DATE '2026-01-01') TO STDOUT"));
+        });
+    }
+
+    // The floor of the import: the items the import wrote, written again by the bookkeeper with one
+    // bare COPY FROM into the same table (its keys, indexes and triggers) under the same vouchers,
+    // in one transaction.
+    double goliUvozMs() {
+        const QString stupci = QStringLiteral(
+            "ID, ZaglavljeID, RedniBroj, KontoID, PoslovniPartnerID, MjestoTroskaID, Opis, Dugovni, "
+            "Potrazni, "
+            "DugovniOtvoren, PotrazniOtvoren, UpdateServer, InsertTime, UpdateTime, InsertUser, UpdateUser");
+        const QByteArray stavke =
+            ado::CopyOut(*knjigovodaB, "COPY (SELECT " + stupci + " FROM FinancijskoStavke) TO STDOUT");
+        vlasnikB->Execute("DELETE FROM FinancijskoStavke");
+        vlasnikB->Execute("VACUUM ANALYZE FinancijskoStavke");
+        QElapsedTimer sat;
+        sat.start();
+        knjigovodaB->BeginTrans();
+        ado::CopyIn(*knjigovodaB, "COPY FinancijskoStavke (" + stupci + ") FROM STDIN", stavke);
+        knjigovodaB->CommitTrans();
+        return static_cast<double>(sat.nsecsElapsed()) / 1e6;
+    }
 };
 
 void BM_LedgerPackage(benchmark::State& state) {
     static Paket p;
     int uvezeno = 0;
     int run = 0;
+    std::vector<double> izvozi, uvozi;
     for (auto _ : state) {
         state.PauseTiming();
         QElapsedTimer sat;
@@ -165,10 +207,19 @@ void BM_LedgerPackage(benchmark::State& state) {
         ++run;
         state.counters["export" + std::to_string(run) + "_s"] = izvoz / 1000.0;
         state.counters["import" + std::to_string(run) + "_s"] = (sat.elapsed() - izvoz) / 1000.0;
+        izvozi.push_back(static_cast<double>(izvoz));
+        uvozi.push_back(static_cast<double>(sat.elapsed() - izvoz));
         if (uvezeno != p.stavke)
             state.SkipWithError("the destination does not hold every item");
     }
     state.counters["items"] = uvezeno;
+    // The floors measured in the same run, after the timed runs.
+    const double goliIzvoz = p.goliIzvozMs();
+    const double goliUvoz = p.goliUvozMs();
+    state.counters["export_bare_sql_ms"] = goliIzvoz;
+    state.counters["import_bare_sql_ms"] = goliUvoz;
+    state.counters["export_ratio_to_bare"] = testsupport::median(izvozi) / goliIzvoz;
+    state.counters["import_ratio_to_bare"] = testsupport::median(uvozi) / goliUvoz;
 }
 BENCHMARK(BM_LedgerPackage)->Unit(benchmark::kMillisecond)->Iterations(2);
 

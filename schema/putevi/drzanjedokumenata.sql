@@ -10,22 +10,30 @@
 -- alone, by hand or by the logins' export script on another server, whom the screens let do
 -- nothing), held from them, as the screens hold him; NULL for a user with a write right of such a
 -- module. The owner and his members are never held.
+-- Asked by the holds for every row and statement of every save: in PL/pgSQL its statements keep
+-- their plans for the session (a SQL function's body is planned again in each transaction, about
+-- half a millisecond), and the owner's and a writer's answers need the first one or two only.
 CREATE OR REPLACE FUNCTION welmo_putevi.DrzanjeDokumenata() RETURNS text
-LANGUAGE sql STABLE SECURITY DEFINER SET search_path = pg_catalog, pg_temp AS $$
-    SELECT CASE
-               WHEN pg_has_role(session_user, (SELECT d.datdba FROM pg_database d
-                                                WHERE d.datname = current_database()), 'MEMBER') THEN NULL
-               ELSE (SELECT CASE
-                                WHEN coalesce(bool_or(md.Modul IS NOT NULL AND pise), false) THEN NULL
-                                WHEN coalesce(bool_or(m.Naziv = 'POS blagajna' AND pm.Pristup = 1), false)
-                                    THEN 'blagajnik'
-                                ELSE 'bez prava'
-                            END
-                       FROM public.PravaModuli pm
-                       JOIN public.sysusers u ON u.uid = pm.UserID
-                       LEFT JOIN public.Moduli m ON m.ID = pm.ModulID
-                       LEFT JOIN welmo_putevi.ModuliDokumenata md ON md.Modul = m.Naziv
-                      CROSS JOIN LATERAL (SELECT 1 IN (pm.Dodavanje, pm.Izmjena, pm.Brisanje) AS pise) r
-                      WHERE u.login = session_user)
-           END
+LANGUAGE plpgsql STABLE SECURITY DEFINER SET search_path = pg_catalog, pg_temp AS $$
+BEGIN
+    IF pg_has_role(session_user, (SELECT d.datdba FROM pg_database d WHERE d.datname = current_database()),
+                   'MEMBER') THEN
+        RETURN NULL;
+    END IF;
+    -- The usual writer: the first of his rights to write such a module's documents answers.
+    IF EXISTS (SELECT 1 FROM public.PravaModuli pm
+                 JOIN public.Moduli m ON m.ID = pm.ModulID
+                 JOIN welmo_putevi.ModuliDokumenata md ON md.Modul = m.Naziv
+                WHERE pm.UserID IN (SELECT u.uid FROM public.sysusers u WHERE u.login = session_user)
+                  AND 1 IN (pm.Dodavanje, pm.Izmjena, pm.Brisanje)) THEN
+        RETURN NULL;
+    END IF;
+    RETURN CASE
+               WHEN EXISTS (SELECT 1 FROM public.PravaModuli pm
+                              JOIN public.Moduli m ON m.ID = pm.ModulID
+                             WHERE pm.UserID IN (SELECT u.uid FROM public.sysusers u WHERE u.login = session_user)
+                               AND m.Naziv = 'POS blagajna' AND pm.Pristup = 1) THEN 'blagajnik'
+               ELSE 'bez prava'
+           END;
+END
 $$;

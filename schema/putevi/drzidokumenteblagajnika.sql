@@ -7,7 +7,9 @@
 -- `NoviDokumentBlagajnika`): the till's runs make documents of the kinds their settings name, or
 -- open their paths for the others they make. An invoice, a goods-received
 -- note or any other module's document already written stays with the users of that module. It
--- fires after the documents' own holds, whose refusals say more.
+-- fires after the documents' own holds, whose refusals say more. It holds the rows an UPDATE or a
+-- DELETE changes; what an INSERT writes is held once for the whole statement
+-- (`DrziNoveDokumenteBlagajnika`).
 CREATE OR REPLACE FUNCTION welmo_putevi.DrziDokumenteBlagajnika() RETURNS trigger
 LANGUAGE plpgsql SECURITY DEFINER SET search_path = pg_catalog, pg_temp AS $$
 DECLARE
@@ -58,11 +60,6 @@ BEGIN
     END IF;
     IF drzanje IS DISTINCT FROM 'blagajnik' THEN
         RETURN CASE WHEN TG_OP = 'DELETE' THEN OLD ELSE NEW END;
-    END IF;
-    IF TG_TABLE_NAME = 'fakturiranjezaglavlja' AND TG_OP = 'INSERT' THEN
-        -- Queued once the row is in (`ZapisiNoviDokumentBlagajnika`) and checked as the
-        -- transaction commits, when the till's run has opened its path for it.
-        RETURN NEW;
     END IF;
     IF TG_TABLE_NAME = 'fakturiranjezaglavlja' AND TG_OP = 'UPDATE'
        AND to_jsonb(NEW) - metapodaci = to_jsonb(OLD) - metapodaci

@@ -5,13 +5,17 @@
 -- of payment, which moves a receipt's payment split and tips only (5260). A path
 -- opened for the whole transaction passes only its own columns (`StupciOtvoreni`), never a
 -- whole document.
+-- PL/pgSQL, so that its statement keeps its plan for the session: the holds ask it for every row
+-- they hold, and a SQL function's body is planned again in each transaction.
 CREATE OR REPLACE FUNCTION welmo_putevi.PutOtvoren(put text, kljuc uuid) RETURNS boolean
-LANGUAGE sql STABLE SECURITY DEFINER SET search_path = pg_catalog, pg_temp AS $$
-    SELECT EXISTS (SELECT 1 FROM welmo_putevi.OtvoreniDokumenti o
-                    WHERE o.Transakcija = pg_current_xact_id() AND o.Proces = pg_backend_pid()
-                      AND o.Kljuc = PutOtvoren.kljuc
-                      AND (o.Put = PutOtvoren.put
-                           OR (PutOtvoren.put IS NULL
-                               AND o.Put NOT IN ('status_dokumenta', 'storno_dokumenta', 'preracun_zbog_korekcije',
-                                            'promjena_placanja_racuna'))))
+LANGUAGE plpgsql STABLE SECURITY DEFINER SET search_path = pg_catalog, pg_temp AS $$
+BEGIN
+    RETURN (SELECT EXISTS (SELECT 1 FROM welmo_putevi.OtvoreniDokumenti o
+                        WHERE o.Transakcija = pg_current_xact_id() AND o.Proces = pg_backend_pid()
+                          AND o.Kljuc = PutOtvoren.kljuc
+                          AND (o.Put = PutOtvoren.put
+                               OR (PutOtvoren.put IS NULL
+                                   AND o.Put NOT IN ('status_dokumenta', 'storno_dokumenta', 'preracun_zbog_korekcije',
+                                                'promjena_placanja_racuna')))));
+END
 $$;

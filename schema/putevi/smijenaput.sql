@@ -15,7 +15,20 @@ BEGIN
     END IF;
     FOR r IN SELECT p.Modul, p.Operacija, p.Pravo FROM welmo_putevi.Putevi p WHERE p.Put = SmijeNaPut.put LOOP
         ima := true;
-        IF r.Modul IS NOT NULL THEN
+        IF r.Modul IS NOT NULL AND lower(r.Operacija) IN ('pristup', 'pregled', 'dodavanje', 'izmjena', 'brisanje') THEN
+            -- A static statement keeps its plan for the session (a path is opened for every receipt).
+            ima := EXISTS (SELECT 1 FROM public.PravaModuli pm
+                             JOIN public.Moduli m ON m.ID = pm.ModulID
+                             JOIN public.sysusers u ON u.uid = pm.UserID
+                            WHERE u.login = session_user AND m.Naziv = r.Modul
+                              AND CASE lower(r.Operacija)
+                                      WHEN 'pristup' THEN pm.Pristup
+                                      WHEN 'pregled' THEN pm.Pregled
+                                      WHEN 'dodavanje' THEN pm.Dodavanje
+                                      WHEN 'izmjena' THEN pm.Izmjena
+                                      ELSE pm.Brisanje
+                                  END = 1);
+        ELSIF r.Modul IS NOT NULL THEN
             EXECUTE format('SELECT EXISTS (SELECT 1 FROM public.PravaModuli pm '
                            'JOIN public.Moduli m ON m.ID = pm.ModulID '
                            'JOIN public.sysusers u ON u.uid = pm.UserID '

@@ -1030,6 +1030,77 @@ SELECT coalesce(string_agg(p.oid::regprocedure::text, ', ' ORDER BY 1), '')
         "1 0");
 }
 
+// The hold on sales and stock documents asks who writes once for a whole INSERT, and holds every row
+// of it as it held each alone: a cashier writes no line into a document his till does not book, not
+// even beside lines of a closed document, nor attributes of its lines; a user without a right to
+// write those documents writes none; a statement that writes no row passes; a sales clerk writes them.
+TEST_F(ZastiteBaze, AnInsertOfManyLinesIsHeldForEveryOneOfThem) {
+    const QString otvoren = "'00000000-0000-0000-0000-0000000000f1'";
+    const QString zakljucen = "'00000000-0000-0000-0000-0000000000f2'";
+    const QString stavka = "'00000000-0000-0000-0000-0000000000f3'";
+    {
+        auto su = vlasnik();
+        su->Execute("DELETE FROM FakturiranjeStavke WHERE ZaglavljeID IN (" + otvoren + ", " + zakljucen +
+                    "); DELETE FROM FakturiranjeZaglavlja WHERE ID IN (" + otvoren + ", " + zakljucen + ")");
+        su->Execute("INSERT INTO StatusiKnjizenja (Oznaka, Naziv) SELECT 'Z', 'Zaključen dokument' "
+                    "WHERE NOT EXISTS (SELECT 1 FROM StatusiKnjizenja WHERE Oznaka = 'Z')");
+        su->Execute("INSERT INTO FakturiranjeDokumenti (Naziv) SELECT 'Ponuda zastite' "
+                    "WHERE NOT EXISTS (SELECT 1 FROM FakturiranjeDokumenti WHERE Naziv = 'Ponuda zastite')");
+        su->Execute(
+            "INSERT INTO FakturiranjeZaglavlja (ID, DokumentFakturiranjaID, Broj, Datum, StatusKnjizenjaID) "
+            "SELECT v.ID, d.ID, v.Broj, DATE '2026-12-18', v.Status FROM FakturiranjeDokumenti d, (VALUES (" +
+            otvoren + "::uuid, 41, NULL::uuid), (" + zakljucen +
+            "::uuid, 42, (SELECT ID FROM StatusiKnjizenja WHERE Oznaka = 'Z' LIMIT 1))) v(ID, Broj, Status) "
+            "WHERE d.Naziv = 'Ponuda zastite'");
+        su->Execute("INSERT INTO FakturiranjeStavke (ID, ZaglavljeID, RedniBroj) VALUES (" + stavka + ", " +
+                    otvoren + ", 1)");
+    }
+    const QString uOtvoren = "INSERT INTO FakturiranjeStavke (ZaglavljeID, RedniBroj) SELECT " + otvoren +
+                             ", g FROM generate_series(2, 4) g";
+    const QString uOba = "INSERT INTO FakturiranjeStavke (ZaglavljeID, RedniBroj) VALUES (" + zakljucen +
+                         ", 2), (" + zakljucen + ", 3), (" + otvoren + ", 5)";
+    const QString atributi = "INSERT INTO FakturiranjeStavkeAtributi (StavkaID, Kolicina) VALUES (" + stavka +
+                             ", 1), (" + stavka + ", 2)";
+    const QString bezRedaka = "INSERT INTO FakturiranjeStavke (ZaglavljeID, RedniBroj) SELECT " + otvoren +
+                              ", g FROM generate_series(6, 5) g";
+    const char* blagajna = "Blagajna mijenja samo dokumente koje sama knjiži";
+    const char* bezPrava = "Dokumente prodaje i skladišta piše samo korisnik s pravom njihova modula.";
+    const struct {
+        const QString& korisnik;
+        const QString& sql;
+        const char* poruka; // the refusal's start, none when the statement passes
+    } slucajevi[] = {
+        {kZKasa, uOtvoren, blagajna},     {kZKasa, uOba, blagajna},         {kZKasa, atributi, blagajna},
+        {kZKasa, bezRedaka, nullptr},     {kZVoditelj, uOtvoren, bezPrava}, {kZVoditelj, atributi, bezPrava},
+        {kZVoditelj, bezRedaka, nullptr}, {kZProdavac, uOtvoren, nullptr},
+    };
+    for (const auto& s : slucajevi) {
+        auto veza = kao(s.korisnik);
+        QString poruka;
+        try {
+            veza->Execute(s.sql);
+        } catch (const ado::EDatabaseError& e) {
+            poruka = e.message();
+        }
+        if (s.poruka)
+            EXPECT_TRUE(poruka.contains(QString::fromUtf8(s.poruka)))
+                << s.sql.toStdString() << ": " << poruka.toStdString();
+        else
+            EXPECT_TRUE(poruka.isEmpty()) << s.sql.toStdString() << ": " << poruka.toStdString();
+    }
+    // Only the sales clerk's three lines were written.
+    EXPECT_EQ(
+        vlasnik()
+            ->ExecuteScalar("SELECT string_agg(z.Broj || ':' || (SELECT count(*) FROM FakturiranjeStavke s "
+                            "WHERE s.ZaglavljeID = z.ID), ' ' ORDER BY z.Broj) || ' ' || (SELECT count(*) "
+                            "FROM FakturiranjeStavkeAtributi WHERE StavkaID = " +
+                            stavka + ") FROM FakturiranjeZaglavlja z WHERE z.ID IN (" + otvoren + ", " +
+                            zakljucen + ")")
+            .toString()
+            .toStdString(),
+        "41:4 42:0 0");
+}
+
 // A closed stock document is changed past the database's hold only by a run the database let past
 // for that transaction, after checking the user's right for the run: setting the old session value
 // opens nothing, a user without the run's right gets no mark, the mark table is the database's, and
