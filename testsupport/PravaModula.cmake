@@ -34,6 +34,7 @@ set(WELMO_TEST_FOLDERS_PRAVA_MODULA
     pos/konobari
     pos/osoblje
     pos/rekapitulacija
+    pos/uredaji
     reports
     testsupport
     tools/schemalift
