@@ -121,6 +121,16 @@ void PrimijeniFiskalniBroj(ado::TADOConnection& conn, const QString& radnaOrgani
 }
 
 QString IDInternePrijenosnice(ado::TADOConnection& conn) {
+    // The kind ships with the installation; one made here only where it is missing, since the
+    // incoming kinds are written by the holders of their right alone.
+    const QString id =
+        Skalar(conn,
+               QStringLiteral("SELECT ID FROM FakturiranjeUlazniDokumenti WHERE Naziv = 'Interna "
+                              "prijenosnica' ORDER BY ID LIMIT 1"),
+               {})
+            .toString();
+    if (!id.isEmpty())
+        return id;
     return Skalar(conn,
                   QStringLiteral(
                       "WITH n AS (INSERT INTO FakturiranjeUlazniDokumenti (Oznaka, Naziv) SELECT 'IP', "

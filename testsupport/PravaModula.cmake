@@ -33,6 +33,7 @@ set(WELMO_TEST_FOLDERS_PRAVA_MODULA
     platform/xml
     pos/konobari
     pos/osoblje
+    pos/registar
     pos/rekapitulacija
     pos/uredaji
     reports
