@@ -36,6 +36,7 @@ set(WELMO_TEST_FOLDERS_PRAVA_MODULA
     pos/registar
     pos/rekapitulacija
     pos/uredaji
+    pos/zakljucak
     reports
     testsupport
     tools/schemalift
