@@ -31,6 +31,7 @@ set(WELMO_TEST_FOLDERS_PRAVA_MODULA
     platform/net
     platform/rtl
     platform/xml
+    pos/dijalozi
     pos/konobari
     pos/osoblje
     pos/registar
