@@ -32,6 +32,7 @@ set(WELMO_TEST_FOLDERS_PRAVA_MODULA
     platform/rtl
     platform/xml
     pos/dijalozi
+    pos/izdokumenata
     pos/klasicna
     pos/konobari
     pos/osoblje
