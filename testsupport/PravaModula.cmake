@@ -36,6 +36,7 @@ set(WELMO_TEST_FOLDERS_PRAVA_MODULA
     pos/klasicna
     pos/konobari
     pos/osoblje
+    pos/radninalozi
     pos/registar
     pos/rekapitulacija
     pos/uredaji
