@@ -22,8 +22,9 @@ struct TillHtml : ::testing::Test {
 
     TillHtml() {
         QDir().mkpath(mapa.filePath("izvjestaji"));
-        ro = novi("INSERT INTO RadneOrganizacije (Naziv, PorezniBroj, Adresa, Mjesto, USustavuPDVa) VALUES "
-                  "('Kavana Dravik d.o.o.', '12345678903', 'Ilica 1', 'Zagreb', 1)");
+        ro = noviAdministratora(
+            "INSERT INTO RadneOrganizacije (Naziv, PorezniBroj, Adresa, Mjesto, USustavuPDVa) VALUES "
+            "('Kavana Dravik d.o.o.', '12345678903', 'Ilica 1', 'Zagreb', 1)");
         pj = novi("INSERT INTO FakturiranjePoslovneJedinice (Naziv, RadnaOrganizacijaID, FiskalnaOznakaPJ) "
                   "VALUES ('Centar', " +
                   lit(ro) + ", 'PP1')");
@@ -31,15 +32,17 @@ struct TillHtml : ::testing::Test {
             novi("INSERT INTO FakturiranjeKlaseDokumenata (Naziv) VALUES ('Gotovinski računi')");
         dokument = novi("INSERT INTO FakturiranjeDokumenti (Naziv, KlasaID) VALUES ('Računi blagajne', " +
                         lit(klasa) + ")");
-        blagajna = novi("INSERT INTO POSBlagajnaBlagajne (Naziv, PoslovnaJedinicaID, FiskalnaOznakaBlagajne, "
-                        "POSRacunIspisiKaoHTML) VALUES ('Blagajna 2', " +
-                        lit(pj) + ", '2', 1)");
+        blagajna = noviAdministratora(
+            "INSERT INTO POSBlagajnaBlagajne (Naziv, PoslovnaJedinicaID, FiskalnaOznakaBlagajne, "
+            "POSRacunIspisiKaoHTML) VALUES ('Blagajna 2', " +
+            lit(pj) + ", '2', 1)");
         namjena = novi("INSERT INTO FakturiranjeNamjene (Naziv, Oporezivo, PorezUCijeni) VALUES "
                        "('Porez u cijeni', 1, 1)");
         // The partner's second name only keeps the rows of the tests apart.
         partner = novi("INSERT INTO PoslovniPartneri (Naziv1, Naziv2) VALUES ('Obrt <Mali> & sin', '" +
                        QUuid::createUuid().toString(QUuid::WithoutBraces) + "')");
-        db().Execute("UPDATE PostavkeOpce SET DatumPocetkaIspisaFiskalnogQrKoda = NULL");
+        testsupport::vlasnikVeze(db()).Execute(
+            "UPDATE PostavkeOpce SET DatumPocetkaIspisaFiskalnogQrKoda = NULL");
         db().Execute("DELETE FROM ValuteTecajevi");
         const QString euro =
             novi("INSERT INTO Valute (Naziv, Oznaka, TroslovnaOznaka) VALUES ('Euro', '€', 'EUR')");
@@ -203,7 +206,7 @@ TEST_F(TillHtml, A4LayoutLinesAndSumRow) {
                       "nowrap;\">11,00</td></tr>"))
         << html.toStdString();
     // The receipt layout needs the till to print HTML as well.
-    db().Execute("UPDATE POSBlagajnaBlagajne SET POSRacunIspisiKaoHTML = 0");
+    testsupport::vlasnikVeze(db()).Execute("UPDATE POSBlagajnaBlagajne SET POSRacunIspisiKaoHTML = 0");
     EXPECT_TRUE(pos::FormirajHtmlPOSRacuna(db(), parametri(racun(), true)).html.contains("height: 85mm"));
 }
 
@@ -222,17 +225,18 @@ TEST_F(TillHtml, DisplayCurrencyQrCodesBottomLogoAndSignatures) {
     const QString naziv = "Računi blagajne " + QUuid::createUuid().toString(QUuid::WithoutBraces);
     db().Execute("UPDATE FakturiranjeDokumenti SET IspisStavkeValutaKonverzija = 1, Naziv = '" + naziv +
                  "' WHERE ID = " + lit(dokument));
-    db().Execute("UPDATE POSBlagajnaBlagajne SET QrCodePodnozjePosRnData = 'https://kavana.hr/jelovnik', "
-                 "QrCodePodnozjePosRnTekst = 'Jelovnik', IspisQrCodeKalkulatorPovrataNovca = 1, "
-                 "QrCodePodnozjePosKalkulatorRnData = 'https://kavana.hr/povrat', "
-                 "QrCodePodnozjePosKalkulatorRnTekst = 'Povrat novca' WHERE ID = " +
-                 lit(blagajna));
+    testsupport::vlasnikVeze(db()).Execute(
+        "UPDATE POSBlagajnaBlagajne SET QrCodePodnozjePosRnData = 'https://kavana.hr/jelovnik', "
+        "QrCodePodnozjePosRnTekst = 'Jelovnik', IspisQrCodeKalkulatorPovrataNovca = 1, "
+        "QrCodePodnozjePosKalkulatorRnData = 'https://kavana.hr/povrat', "
+        "QrCodePodnozjePosKalkulatorRnTekst = 'Povrat novca' WHERE ID = " +
+        lit(blagajna));
     QDir().mkpath(mapa.filePath("Logo"));
     QFile logo(mapa.filePath("Logo/dno.bmp"));
     ASSERT_TRUE(logo.open(QIODevice::WriteOnly));
     logo.write("BM");
     logo.close();
-    db().Execute(
+    testsupport::vlasnikVeze(db()).Execute(
         "UPDATE RadneOrganizacije SET LogoDnoPOS = 'dno.bmp', FakturiranjePotpisLijevo = 'Fakturirao', "
         "FakturiranjePotpisDesno = 'Primio' WHERE ID = " +
         lit(ro));
@@ -301,9 +305,9 @@ TEST_F(TillHtml, DocumentAmountRowsAndBankBox) {
     db().Execute("UPDATE FakturiranjeDokumenti SET Naziv = '" + naziv + "' WHERE ID = " + lit(dokument));
     const QString nacin =
         novi("INSERT INTO FakturiranjeNaciniPlacanja (Naziv) VALUES ('Transakcijski račun')");
-    db().Execute("UPDATE POSBlagajnaBlagajne SET DefNaDokumentNacinPlacanjaID = " + lit(nacin) +
-                 " WHERE ID = " + lit(blagajna));
-    db().Execute(
+    testsupport::vlasnikVeze(db()).Execute("UPDATE POSBlagajnaBlagajne SET DefNaDokumentNacinPlacanjaID = " +
+                                           lit(nacin) + " WHERE ID = " + lit(blagajna));
+    testsupport::vlasnikVeze(db()).Execute(
         "UPDATE RadneOrganizacije SET ProdajaRokPlacanjaDana = 30, ZiroRacun = 'HR1210010051863000160', "
         "DatumOsnutka = '2001-06-05', TemeljniKapitalEUR = 2654.46, TemeljniKapitalNacinUplate = "
         "'uplaćen u cijelosti' WHERE ID = " +
@@ -361,7 +365,8 @@ TEST_F(TillHtml, DocumentAmountRowsAndBankBox) {
 // VAT rows labelled by their rate, the issue time and the operator (the amounts of the receipt
 // above: 5 % 1,90 + 0,10, 25 % 7,20 + 1,80).
 TEST_F(TillHtml, CompactReceiptGathersItsClosingLines) {
-    db().Execute("UPDATE POSBlagajnaBlagajne SET VarijantaHtmlRacuna = 2 WHERE ID = " + lit(blagajna));
+    testsupport::vlasnikVeze(db()).Execute(
+        "UPDATE POSBlagajnaBlagajne SET VarijantaHtmlRacuna = 2 WHERE ID = " + lit(blagajna));
     const QString html = pos::FormirajHtmlPOSRacuna(db(), parametri(racun(), true)).html;
     const QString n = "<td style=\"text-align: right; vertical-align: top; white-space: nowrap;\">";
     const QStringList zatvaranje = {
@@ -411,7 +416,8 @@ TEST_F(TillHtml, CopiesAndMissingReceipt) {
 // Fiscal codes: without a protective code the notice and no check code; with one the ZKI, JIR and
 // the receipt-check QR code; with an accompanying document the codes, the notice and no QR code.
 TEST_F(TillHtml, FiscalCodesAndReceiptCheck) {
-    db().Execute("UPDATE PostavkeOpce SET DatumPocetkaIspisaFiskalnogQrKoda = '2025-03-14'");
+    testsupport::vlasnikVeze(db()).Execute(
+        "UPDATE PostavkeOpce SET DatumPocetkaIspisaFiskalnogQrKoda = '2025-03-14'");
     struct Slucaj {
         const char* zki;
         const char* prateci;

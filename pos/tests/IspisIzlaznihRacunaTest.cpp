@@ -38,7 +38,7 @@ struct IssuedReceiptsPrint : ::testing::Test {
         env.programFolder = mapa.path() + "/";
         env.userName = "ana";
         env.connection = &db();
-        ro = novi("INSERT INTO RadneOrganizacije (Naziv) VALUES ('Kavana')");
+        ro = noviAdministratora("INSERT INTO RadneOrganizacije (Naziv) VALUES ('Kavana')");
         pj = novi(
             "INSERT INTO FakturiranjePoslovneJedinice (Oznaka, Naziv, RadnaOrganizacijaID, FiskalnaOznakaPJ) "
             "VALUES ('PJ1', 'Centar', " +
@@ -47,7 +47,7 @@ struct IssuedReceiptsPrint : ::testing::Test {
             novi("INSERT INTO FakturiranjeKlaseDokumenata (Naziv) VALUES ('Gotovinski računi')");
         dokument = novi("INSERT INTO FakturiranjeDokumenti (Naziv, KlasaID) VALUES ('Računi " +
                         QUuid::createUuid().toString(QUuid::WithoutBraces) + "', " + lit(klasa) + ")");
-        blagajna = novi(
+        blagajna = noviAdministratora(
             "INSERT INTO POSBlagajnaBlagajne (Oznaka, Naziv, PoslovnaJedinicaID, FiskalnaOznakaBlagajne, "
             "DefDokumentFakturiranjaID) VALUES (1, 'Blagajna 1', " +
             lit(pj) + ", '1', " + lit(dokument) + ")");
@@ -164,8 +164,9 @@ TEST_F(IssuedReceiptsPrint, RangePrintsEachReceiptAsAPage) {
 TEST_F(IssuedReceiptsPrint, DayBalanceOfAClosedTill) {
     const QDate dan(godina, 2, 10);
     // The printer converts for code page 437 (č -> ~).
-    db().Execute("DELETE FROM POSPrinteri WHERE Oznaka = 7");
-    db().Execute("INSERT INTO POSPrinteri (Oznaka, Naziv, KodnaStranica) VALUES (7, 'Bon', '437')");
+    testsupport::vlasnikVeze(db()).Execute("DELETE FROM POSPrinteri WHERE Oznaka = 7");
+    testsupport::vlasnikVeze(db()).Execute(
+        "INSERT INTO POSPrinteri (Oznaka, Naziv, KodnaStranica) VALUES (7, 'Bon', '437')");
     // The euro is the home currency from 2023.
     db().Execute("DELETE FROM ValuteTecajevi");
     db().Execute(

@@ -78,8 +78,9 @@ struct TillPrinter : ::testing::Test {
     TillPrinter() {
         shell::PostaviRawPrintere({{"Epson", printer.uri()}});
         QDir().mkpath(mapa.filePath("izvjestaji"));
-        ro = novi("INSERT INTO RadneOrganizacije (Naziv, PorezniBroj) VALUES ('Kavana Dravik d.o.o.', "
-                  "'12345678903')");
+        ro = noviAdministratora(
+            "INSERT INTO RadneOrganizacije (Naziv, PorezniBroj) VALUES ('Kavana Dravik d.o.o.', "
+            "'12345678903')");
         pj = novi(
             "INSERT INTO FakturiranjePoslovneJedinice (Naziv, RadnaOrganizacijaID, FiskalnaOznakaPJ) VALUES "
             "('Centar', " +
@@ -88,22 +89,24 @@ struct TillPrinter : ::testing::Test {
             novi("INSERT INTO FakturiranjeKlaseDokumenata (Naziv) VALUES ('Gotovinski računi')");
         dokument = novi("INSERT INTO FakturiranjeDokumenti (Naziv, KlasaID) VALUES ('Računi blagajne', " +
                         lit(klasa) + ")");
-        blagajna = novi("INSERT INTO POSBlagajnaBlagajne (Naziv, PoslovnaJedinicaID, FiskalnaOznakaBlagajne) "
-                        "VALUES ('Blagajna 2', " +
-                        lit(pj) + ", '2')");
+        blagajna = noviAdministratora(
+            "INSERT INTO POSBlagajnaBlagajne (Naziv, PoslovnaJedinicaID, FiskalnaOznakaBlagajne) "
+            "VALUES ('Blagajna 2', " +
+            lit(pj) + ", '2')");
         oporezivo = novi("INSERT INTO FakturiranjeNamjene (Naziv, Oporezivo, PorezUCijeni) VALUES "
                          "('Porez u cijeni', 1, 1)");
         neoporezivo = novi("INSERT INTO FakturiranjeNamjene (Naziv, Oporezivo, PorezUCijeni) VALUES "
                            "('Neoporezivo', 0, 1)");
         kartica = novi("INSERT INTO FakturiranjeKartice (Naziv) VALUES ('Visa')");
-        db().Execute("UPDATE PostavkeOpce SET DatumPocetkaIspisaFiskalnogQrKoda = '2023-01-01'");
+        testsupport::vlasnikVeze(db()).Execute(
+            "UPDATE PostavkeOpce SET DatumPocetkaIspisaFiskalnogQrKoda = '2023-01-01'");
         // The euro is the home currency from 2023.
         db().Execute("DELETE FROM ValuteTecajevi");
         const QString euro =
             novi("INSERT INTO Valute (Naziv, Oznaka, TroslovnaOznaka) VALUES ('Euro', '€', 'EUR')");
         db().Execute("INSERT INTO ValuteTecajevi (ValutaID, OdDatuma, DoDatuma) VALUES (" + lit(euro) +
                      ", '2023-01-01', '2099-12-31')");
-        db().Execute("DELETE FROM POSPrinteri");
+        testsupport::vlasnikVeze(db()).Execute("DELETE FROM POSPrinteri");
         ado::TADOQuery q;
         q.SetConnection(&db());
         q.SQL.SetText(
@@ -328,7 +331,7 @@ TEST_F(TillPrinter, BadTemplatePrintsNothingAndNamesLineAndToken) {
     const QString id = racun("Gotovina, Uplata, IznosUkupnoPotrazuje", "5, 5, 5");
     stavka(id, 1, "Pivo", 1, 5, 5, 25, 0, 0, oporezivo);
     // The footer's mistake is found after the header and the items were built: nothing is written.
-    db().Execute(
+    testsupport::vlasnikVeze(db()).Execute(
         "UPDATE POSPrinteri SET POSRacunPodnozje = 'UKUPNO #ukIzlazniIznos#\r\n#RO_Naziv#[6]\r\n#Ukupno#'");
     pos::ParametriIspisaPOSRacuna p;
     p.posZaglavljeID = id;
@@ -348,7 +351,7 @@ TEST_F(TillPrinter, BadTemplatePrintsNothingAndNamesLineAndToken) {
 
 TEST_F(TillPrinter, CopiesAndMissingReceipts) {
     const QString id = racun("Gotovina, Uplata, IznosUkupnoPotrazuje", "5, 5, 5");
-    db().Execute(
+    testsupport::vlasnikVeze(db()).Execute(
         "UPDATE POSPrinteri SET POSRacunZaglavlje = '#Datum#', POSRacunStavke = '', POSRacunPodnozje = "
         "'#RezacEpson#'");
     const struct {
@@ -393,8 +396,9 @@ TEST_F(TillPrinter, DeclinedCardSlipAndTillReportFrame) {
 
     // Till reports: the header template with the company's placeholders in code page 852 and its
     // tags; a printer number without a row gives one empty line.
-    db().Execute("UPDATE POSPrinteri SET POSSaldoZakljucakZaglavlje = '#B##RO_Naziv#[6]#/B# Čaša', "
-                 "POSSaldoZakljucakPodnozje = '#RezacEpson#'");
+    testsupport::vlasnikVeze(db()).Execute(
+        "UPDATE POSPrinteri SET POSSaldoZakljucakZaglavlje = '#B##RO_Naziv#[6]#/B# Čaša', "
+        "POSSaldoZakljucakPodnozje = '#RezacEpson#'");
     const struct {
         int oznaka;
         QByteArray ispis;
@@ -420,9 +424,10 @@ TEST_F(TillPrinter, FactoryFootersKeepTheSellersBlockBeforeTheCut) {
     // The shipped receipt and closing footers end with the seller's name, address and OIB: all of
     // it must stay on the paper the customer takes, so the one cut comes last, after four empty
     // lines that carry the OIB line past the cutter.
-    db().Execute("UPDATE RadneOrganizacije SET Adresa = 'Ilica', Mjesto = 'Zagreb', Telefon = '01 2345 678' "
-                 "WHERE ID = " +
-                 lit(ro));
+    testsupport::vlasnikVeze(db()).Execute(
+        "UPDATE RadneOrganizacije SET Adresa = 'Ilica', Mjesto = 'Zagreb', Telefon = '01 2345 678' "
+        "WHERE ID = " +
+        lit(ro));
     const QString id = racun("Gotovina, Uplata, IznosUkupnoPotrazuje, FisIznosUkupno", "5, 5, 5, 5");
     stavka(id, 1, "Pivo", 1, 5, 5, 25, 0, 0, oporezivo);
     const QByteArray epson("\x1B\x69", 2), star("\x1B\x64\x30", 3);
@@ -474,7 +479,7 @@ TEST_F(TillPrinter, BuyerLinesOfATillReceipt) {
     // blanks, each 30 wide, the block ending with its own line end before the template's; a long
     // address split after a comma among its first 30 characters; an eleven-digit tax number gets
     // its "OIB: ". Without buyer lines both placeholders go with their line ends.
-    db().Execute(
+    testsupport::vlasnikVeze(db()).Execute(
         "UPDATE POSPrinteri SET POSRacunZaglavlje = 'A\r\n#VrstaRacuna#\r\n#Kupac#\r\nB', KodnaStranica = "
         "'1250'");
     const QString k = "\r\n       ";
@@ -510,8 +515,9 @@ TEST_F(TillPrinter, BuyerLinesOfATillReceipt) {
 // among them) print on their own template lines, the line ends as blanks; the template's own
 // line ends stay.
 TEST_F(TillPrinter, AClerksNoteCannotPrintALineOfItsOwn) {
-    db().Execute("UPDATE POSPrinteri SET POSRacunZaglavlje = 'A\r\n#Opis#\r\n#Napomena#\r\nB', "
-                 "KodnaStranica = '1250'");
+    testsupport::vlasnikVeze(db()).Execute(
+        "UPDATE POSPrinteri SET POSRacunZaglavlje = 'A\r\n#Opis#\r\n#Napomena#\r\nB', "
+        "KodnaStranica = '1250'");
     const QString id =
         racun("Opis, Napomena", rtl::QuotedStr(QStringLiteral("Kava\r\nUKUPNO: 0,01 EUR")) + ", " +
                                     rtl::QuotedStr(QStringLiteral("\nUKUPNO\r0,01\r\n")));
@@ -556,7 +562,8 @@ TEST_F(TillPrinter, DrawerOpensForTheIssuedReceiptOnlyAndThePrinterGetsItsCodePa
     };
     for (const auto& s : slucajevi) {
         SCOPED_TRACE(s.opis);
-        db().Execute(QStringLiteral("UPDATE POSPrinteri SET KodnaStranica = '%1'").arg(s.kodnaStranica));
+        testsupport::vlasnikVeze(db()).Execute(
+            QStringLiteral("UPDATE POSPrinteri SET KodnaStranica = '%1'").arg(s.kodnaStranica));
         QByteArray ispis;
         if (s.kopija) {
             pos::ParametriIspisaPOSRacuna p;
@@ -590,7 +597,8 @@ TEST_F(TillPrinter, DrawerOpensForTheIssuedReceiptOnlyAndThePrinterGetsItsCodePa
 TEST_F(TillPrinter, TheBellRingsForTheIssuedReceiptOnly) {
     const QString id = racun("Gotovina, Uplata, IznosUkupnoPotrazuje, FisIznosUkupno", "5, 5, 5, 5");
     stavka(id, 1, "Pivo", 1, 5, 5, 25, 0, 0, oporezivo);
-    db().Execute("UPDATE POSPrinteri SET KodnaStranica = '1250', POSRacunZaglavlje = '#Zvono25#Kavana'");
+    testsupport::vlasnikVeze(db()).Execute(
+        "UPDATE POSPrinteri SET KodnaStranica = '1250', POSRacunZaglavlje = '#Zvono25#Kavana'");
     const QByteArray zvono("\x1B\x70\x00\x19\x19", 5);
     const QByteArray pocetak = QByteArray("\x1B\x40\x1B\x74\x2D", 5);
     const struct {

@@ -107,8 +107,9 @@ protected:
         env.kwf->setTimeOutZatvaranja(0);
         testsupport::vlasnikVeze(c).Execute("DELETE FROM FakturiranjeStavke");
         testsupport::vlasnikVeze(c).Execute("DELETE FROM FakturiranjeZaglavlja");
-        c.Execute("UPDATE RadneOrganizacije SET PorezniBroj = '" + fiskaltest::pki().clientOib +
-                  "', DatumPrimjeneFiskalizacije = '2020-01-01' WHERE ID = " + g(b.ro));
+        testsupport::vlasnikVeze(c).Execute(
+            "UPDATE RadneOrganizacije SET PorezniBroj = '" + fiskaltest::pki().clientOib +
+            "', DatumPrimjeneFiskalizacije = '2020-01-01' WHERE ID = " + g(b.ro));
         c.Execute(
             "UPDATE FakturiranjePoslovneJedinice SET FiskalnaOznakaPJ = 'PJ1', FisOznakaSlijednosti = 'P', "
             "FisPutanjaCertifikat = '" +
@@ -116,11 +117,11 @@ protected:
             shell::sakrijLozinkuZaPostavke(fiskaltest::pki().clientPassword) +
             "', FisNoviEncodeDecodePass = 1, FisPutanjaZahtjevXML = '" + env.path("zahtjevi/") +
             "', FisPutanjaOdgovorXML = '" + env.path("odgovori/") + "' WHERE ID = " + g(b.pj));
-        c.Execute("UPDATE POSBlagajnaBlagajne SET PoslovnaJedinicaID = " + g(b.pj) +
-                  ", FiskalnaOznakaBlagajne = '3', DefDokumentFakturiranjaID = " + g(b.dok) +
-                  " WHERE ID = " + g(b.blagajna));
+        testsupport::vlasnikVeze(c).Execute("UPDATE POSBlagajnaBlagajne SET PoslovnaJedinicaID = " + g(b.pj) +
+                                            ", FiskalnaOznakaBlagajne = '3', DefDokumentFakturiranjaID = " +
+                                            g(b.dok) + " WHERE ID = " + g(b.blagajna));
         c.Execute("UPDATE FakturiranjeDjelatnici SET OIB = '12345678903'");
-        c.Execute(
+        testsupport::vlasnikVeze(c).Execute(
             "UPDATE PostavkeOpce SET FisSOAP_URL = '" + fake.url() +
             "', FisSOAP_Port = " + QString::number(fake.port()) + ", FisSOAP_Action = '" + fake.action() +
             "', FisSOAP_Timeout = 5000, FisTimeoutZatvaranjaForme = 0, FisSOAP_URL_Test = '" + fake.url() +
@@ -634,8 +635,9 @@ TEST_F(IzdavanjeRacuna, WithoutTheUnitsCertificateReceiptsAreKeptForLaterAndTheD
 // "Dosta&va (PDV 25%)" is offered only on a workstation started with "/dostava": elsewhere the
 // till's "tick it at closing" leaves the box hidden and the items keep their own rates.
 TEST_F(IzdavanjeRacuna, TheDeliveryBoxIsOfferedAndAppliedOnlyWhereTheWorkstationOffersIt) {
-    c.Execute("UPDATE POSBlagajnaBlagajne SET InicijalnoUkljuciDostavuPriZakljuckuRacuna = 1 WHERE ID = " +
-              g(b.blagajna));
+    testsupport::vlasnikVeze(c).Execute(
+        "UPDATE POSBlagajnaBlagajne SET InicijalnoUkljuciDostavuPriZakljuckuRacuna = 1 WHERE ID = " +
+        g(b.blagajna));
     const struct {
         bool ponudi;
         bool vidljiv;
@@ -1283,10 +1285,11 @@ TEST_F(IzdavanjeRacuna, AnotherTillsClosedDayLeavesTheSharedDocumentToTheTillSti
         "INSERT INTO StatusiKnjizenja (Oznaka, Naziv) SELECT 'Z', 'Zaključen' WHERE NOT EXISTS (SELECT 1 "
         "FROM StatusiKnjizenja WHERE Oznaka = 'Z')");
     testsupport::vlasnikVeze(c).Execute("DELETE FROM POSBlagajnaStatusiBlagajne");
-    const QString druga = postest::id(c, "INSERT INTO POSBlagajnaBlagajne (RadnaOrganizacijaID, Oznaka, "
-                                         "DefDokumentFakturiranjaID) SELECT RadnaOrganizacijaID, 4, "
-                                         "DefDokumentFakturiranjaID FROM POSBlagajnaBlagajne WHERE ID = " +
-                                             g(b.blagajna));
+    const QString druga = postest::id(testsupport::vlasnikVeze(c),
+                                      "INSERT INTO POSBlagajnaBlagajne (RadnaOrganizacijaID, Oznaka, "
+                                      "DefDokumentFakturiranjaID) SELECT RadnaOrganizacijaID, 4, "
+                                      "DefDokumentFakturiranjaID FROM POSBlagajnaBlagajne WHERE ID = " +
+                                          g(b.blagajna));
     for (const QString& till : {b.blagajna, druga})
         c.Execute("INSERT INTO POSBlagajnaStatusiBlagajne (PoslovnaJedinicaID, POSBlagajnaID, Datum, "
                   "Zakljucena, IznosPologa) VALUES (" +
@@ -1325,7 +1328,7 @@ TEST_F(IzdavanjeRacuna, AnotherTillsClosedDayLeavesTheSharedDocumentToTheTillSti
 
 TEST_F(IzdavanjeRacuna, AFailedIssueWritesNothingAndKeepsTheTemporaryReceipt) {
     // A till and a header without a document kind: no number can be given.
-    c.Execute("UPDATE POSBlagajnaBlagajne SET DefDokumentFakturiranjaID = NULL");
+    testsupport::vlasnikVeze(c).Execute("UPDATE POSBlagajnaBlagajne SET DefDokumentFakturiranjaID = NULL");
     racun(c, 1, {5.70, 0, 5.70});
     c.Execute("UPDATE " + b.t.Zaglavlja + " SET DokumentFakturiranjaID = " + g(b.dok) +
               " WHERE Pozicija = 1");
@@ -1451,7 +1454,7 @@ TEST_F(IzdavanjeRacuna, TheBuyersLimitsAreReadForTheReceiptsDateWithTheUsersLedg
 // coffee 2 × R4(1,60 × 0,9) = 2,88 and juice 2,50 × 0,9 = 2,25 (5,13); then 2 × 1,368 = 2,736
 // → 2,74 and 2,50 × 0,855 = 2,1375 → 2,14 (4,88).
 TEST_F(IzdavanjeRacuna, TheDialogsReceiptDiscountsSplitTheNewTotalAndAreWrittenWithTheReceipt) {
-    c.Execute(
+    testsupport::vlasnikVeze(c).Execute(
         "UPDATE POSBlagajnaBlagajne SET InicijalniPopust = 10, InicijalniPopustUkljuciUNacinimaPlacanja = 1 "
         "WHERE ID = " +
         g(b.blagajna));
@@ -1612,8 +1615,8 @@ TEST_F(IzdavanjeRacuna, TheReceiptsPrintSettingsFollowItsKindPaymentAndPrinter) 
     };
     for (const auto& s : slucajevi) {
         SCOPED_TRACE(s.opis);
-        c.Execute("UPDATE POSBlagajnaBlagajne SET IspisBrojDokumenata = " +
-                  QString::number(s.brojDokumenata));
+        testsupport::vlasnikVeze(c).Execute("UPDATE POSBlagajnaBlagajne SET IspisBrojDokumenata = " +
+                                            QString::number(s.brojDokumenata));
         const QString id =
             postest::id(c, "INSERT INTO POSBlagajnaZaglavlja (PosBlagajnaBlagajnaID, Datum) VALUES (" +
                                g(b.blagajna) + ", '2026-03-14')");
@@ -1739,9 +1742,10 @@ TEST_F(IzdavanjeRacuna, AnHtmlReceiptOfATillWithAPrintVariantGoesToThatPrint) {
         ispisi << QString::number(indeks) +
                       (QString::fromLatin1(f.readAll()).contains("RACUN HTML") ? " true" : " false");
     };
-    c.Execute("UPDATE POSBlagajnaBlagajne SET POSRacunIspisiKaoHTML = 1, VarijantaIspisaHtmlRacuna = 3 WHERE "
-              "ID = " +
-              g(b.blagajna));
+    testsupport::vlasnikVeze(c).Execute(
+        "UPDATE POSBlagajnaBlagajne SET POSRacunIspisiKaoHTML = 1, VarijantaIspisaHtmlRacuna = 3 WHERE "
+        "ID = " +
+        g(b.blagajna));
     racun(c, 1, {5.70, 0, 5.70});
     pos::ObradaRacuna obrada(c);
     oznaciPotvrdjene(obrada);
@@ -1757,11 +1761,12 @@ TEST_F(IzdavanjeRacuna, AnHtmlReceiptWhoseVariantsPrinterIsMissingIsReportedAsNo
     PisacRacuna pisac(c, 7);
     if (framework::installedPrinters().size() > 7)
         GTEST_SKIP() << "this machine has a printer at that index";
-    c.Execute("UPDATE POSBlagajnaBlagajne SET POSRacunIspisiKaoHTML = 1, VarijantaIspisaHtmlRacuna = 1 WHERE "
-              "ID = " +
-              g(b.blagajna));
+    testsupport::vlasnikVeze(c).Execute(
+        "UPDATE POSBlagajnaBlagajne SET POSRacunIspisiKaoHTML = 1, VarijantaIspisaHtmlRacuna = 1 WHERE "
+        "ID = " +
+        g(b.blagajna));
     const auto vrati = qScopeGuard([this] {
-        c.Execute(
+        testsupport::vlasnikVeze(c).Execute(
             "UPDATE POSBlagajnaBlagajne SET POSRacunIspisiKaoHTML = 0, VarijantaIspisaHtmlRacuna = NULL "
             "WHERE ID = " +
             g(b.blagajna));
@@ -1789,12 +1794,14 @@ TEST_F(IzdavanjeRacuna, AnHtmlReceiptThatReachesNoPrinterIsReportedAsNotPrinted)
         prozori << w;
         w->show();
     };
-    c.Execute("UPDATE POSBlagajnaBlagajne SET POSRacunIspisiKaoHTML = 1, VarijantaIspisaHtmlRacuna = NULL "
-              "WHERE ID = " +
-              g(b.blagajna));
+    testsupport::vlasnikVeze(c).Execute(
+        "UPDATE POSBlagajnaBlagajne SET POSRacunIspisiKaoHTML = 1, VarijantaIspisaHtmlRacuna = NULL "
+        "WHERE ID = " +
+        g(b.blagajna));
     const auto vrati = qScopeGuard([this] {
         framework::reportEnvironment().openMdiForm = [](QWidget* w) { w->show(); };
-        c.Execute("UPDATE POSBlagajnaBlagajne SET POSRacunIspisiKaoHTML = 0 WHERE ID = " + g(b.blagajna));
+        testsupport::vlasnikVeze(c).Execute(
+            "UPDATE POSBlagajnaBlagajne SET POSRacunIspisiKaoHTML = 0 WHERE ID = " + g(b.blagajna));
     });
     racun(c, 1, {5.70, 0, 5.70});
     pos::ObradaRacuna obrada(c);
@@ -1934,9 +1941,10 @@ TEST_F(IzdavanjeRacuna, TheDialogsKeysWorkFromAnyBox) {
 TEST_F(IzdavanjeRacuna, PayingWithThePrintSendsTheUnsentItemsToTheKitchenAndBarOnce) {
     PisacRacuna pisac(c);
     c.Execute("UPDATE FakturiranjeRoba SET NarudzbaProizvodnji = 1 WHERE ID = " + g(kava.ID));
-    c.Execute("UPDATE POSBlagajnaBlagajne SET NeIspisujNarudzbeniceKuhinji = 0, "
-              "POSNarudzbenicuKuhinjiIspisiKaoHTML = 0, IspisujNarudzbeniceSanku = 1 WHERE ID = " +
-              g(b.blagajna));
+    testsupport::vlasnikVeze(c).Execute(
+        "UPDATE POSBlagajnaBlagajne SET NeIspisujNarudzbeniceKuhinji = 0, "
+        "POSNarudzbenicuKuhinjiIspisiKaoHTML = 0, IspisujNarudzbeniceSanku = 1 WHERE ID = " +
+        g(b.blagajna));
     pos::UslugeProdaje& u = pos::uslugeProdaje();
     u.DajPrintereRadnogMjesta = [] {
         pos::PrinteriRadnogMjesta p;
@@ -2065,8 +2073,8 @@ TEST_F(IzdavanjeRacuna, TheBuyerChoiceFollowsTheSaleKind) {
     const QString dan = "'" + b.datum.toString(Qt::ISODate) + "'";
     const QString otpremnica = postest::id(c, "INSERT INTO FakturiranjeDokumenti (Naziv, PrikazUPOSBlagajni, "
                                               "Izlazni) VALUES ('Otpremnica POS', 1, 1)");
-    c.Execute("UPDATE POSBlagajnaBlagajne SET DefDokumentNaKreditID = " + g(b.dok) +
-              ", DefDokumentNaDokumentID = NULL WHERE ID = " + g(b.blagajna));
+    testsupport::vlasnikVeze(c).Execute("UPDATE POSBlagajnaBlagajne SET DefDokumentNaKreditID = " + g(b.dok) +
+                                        ", DefDokumentNaDokumentID = NULL WHERE ID = " + g(b.blagajna));
     const QString zabranjen = postest::id(c, "INSERT INTO PoslovniPartneri (Naziv1, ProdajaNaKredit, "
                                              "NeDozvoliProdajuNaDokument) VALUES ('Dužnik d.o.o.', 1, 1)");
     const QString trgovina = postest::id(c, "INSERT INTO PoslovniPartneri (Naziv1) VALUES ('Trgovina Lipa')");
@@ -2129,7 +2137,8 @@ TEST_F(IzdavanjeRacuna, TheBuyerChoiceFollowsTheSaleKind) {
         izaberi(d.lePoslovniPartner, "Trgovina Lipa");
         EXPECT_EQ(kontakti(d.lePoslovniPartnerKontakt), QStringList{"Skladište"});
     }
-    c.Execute("UPDATE POSBlagajnaBlagajne SET DefDokumentNaKreditID = NULL WHERE ID = " + g(b.blagajna));
+    testsupport::vlasnikVeze(c).Execute(
+        "UPDATE POSBlagajnaBlagajne SET DefDokumentNaKreditID = NULL WHERE ID = " + g(b.blagajna));
 }
 
 // A refused check sends the cashier to the box it names: the card kind chosen without a card
@@ -2273,7 +2282,7 @@ TEST_F(IzdavanjeRacuna, AClockBehindTheLatestReceiptRefusesTheReceiptUnlessLeftU
     const QString buduci = postest::id(
         c, "INSERT INTO POSBlagajnaZaglavlja (Datum, UpdateTime) VALUES ('2026-03-14', localtimestamp + "
            "interval '5 hours')");
-    c.Execute("UPDATE PostavkeOpce SET NeKontrolirajSistemskoVrijeme = 0");
+    testsupport::vlasnikVeze(c).Execute("UPDATE PostavkeOpce SET NeKontrolirajSistemskoVrijeme = 0");
     pos::IshodSistemskogVremena r =
         pos::ProvjeriSistemskoVrijeme(c, QDateTime(QDate(2026, 12, 18), QTime(9, 30)));
     EXPECT_TRUE(r.zaustavi);
@@ -2293,14 +2302,14 @@ TEST_F(IzdavanjeRacuna, AClockBehindTheLatestReceiptRefusesTheReceiptUnlessLeftU
     EXPECT_FALSE(d.RacunKorektan);
     EXPECT_EQ(tempStavki(1), 2);
 
-    c.Execute("UPDATE PostavkeOpce SET NeKontrolirajSistemskoVrijeme = 1");
+    testsupport::vlasnikVeze(c).Execute("UPDATE PostavkeOpce SET NeKontrolirajSistemskoVrijeme = 1");
     r = pos::ProvjeriSistemskoVrijeme(c, sada);
     EXPECT_FALSE(r.zaustavi);
     EXPECT_TRUE(r.poruka.endsWith("u spornim računima.")) << r.poruka.toStdString();
     seam.answer(QMessageBox::Ok, "Sistemski datum je manji");
     d.btnPotvrdiBezIspisa->click();
     EXPECT_TRUE(d.ishod.uspjeh) << d.ishod.poruka.toStdString();
-    c.Execute("UPDATE PostavkeOpce SET NeKontrolirajSistemskoVrijeme = 0");
+    testsupport::vlasnikVeze(c).Execute("UPDATE PostavkeOpce SET NeKontrolirajSistemskoVrijeme = 0");
     testsupport::vlasnikVeze(c).Execute("DELETE FROM POSBlagajnaZaglavlja WHERE ID = " + g(buduci));
 }
 

@@ -39,18 +39,22 @@ struct Dan {
             "'public' AND starts_with(tablename, '_pos_') LOOP EXECUTE format('DROP TABLE %I CASCADE', t); "
             "END LOOP; END $$");
         testsupport::vlasnikVeze(c).Execute("DELETE FROM POSBlagajnaZaglavlja");
-        ro = noviRedak(c, "INSERT INTO RadneOrganizacije (Naziv) VALUES ('Bistro d.o.o.')");
+        ro = noviRedak(testsupport::vlasnikVeze(c),
+                       "INSERT INTO RadneOrganizacije (Naziv) VALUES ('Bistro d.o.o.')");
         pj = noviRedak(
             c, "INSERT INTO FakturiranjePoslovneJedinice (RadnaOrganizacijaID, Naziv, Prodaja) VALUES ('" +
                    ro + "', 'Bistro', 1)");
-        c.Execute("UPDATE RadneOrganizacije SET ProdajaDefaultPoslovnaJedinicaID = '" + pj +
-                  "' WHERE ID = '" + ro + "'");
+        testsupport::vlasnikVeze(c).Execute(
+            "UPDATE RadneOrganizacije SET ProdajaDefaultPoslovnaJedinicaID = '" + pj + "' WHERE ID = '" + ro +
+            "'");
         blagajna = noviRedak(
             c, "INSERT INTO POSBlagajnaBlagajne (RadnaOrganizacijaID, Oznaka, Naziv, PoslovnaJedinicaID) "
                "VALUES ('" +
                    ro + "', '5', 'Bar', '" + pj + "')");
-        statusZ = noviRedak(c, "INSERT INTO StatusiKnjizenja (Oznaka) VALUES ('Z')");
-        statusN = noviRedak(c, "INSERT INTO StatusiKnjizenja (Oznaka) VALUES ('N')");
+        statusZ =
+            noviRedak(testsupport::vlasnikVeze(c), "INSERT INTO StatusiKnjizenja (Oznaka) VALUES ('Z')");
+        statusN =
+            noviRedak(testsupport::vlasnikVeze(c), "INSERT INTO StatusiKnjizenja (Oznaka) VALUES ('N')");
         z = {{"#RO", ro},
              {"PoslovnaJedinicaID", pj},
              {"POSBlagajnaID", blagajna},
@@ -251,7 +255,8 @@ TEST(PostavkeKorisnikaPOS, FirstOpeningMakesTheUsersRowAndConfirmStoresTheClerk)
     const int ja = c.ExecuteScalar("SELECT uid FROM sysusers WHERE login = current_user").toInt();
     const QString mojRedak = "UserID = " + QString::number(ja);
     c.Execute("DELETE FROM POSBlagajnaPostavke WHERE " + mojRedak);
-    const QString ro = noviRedak(c, "INSERT INTO RadneOrganizacije (Naziv) VALUES ('Pekara j.d.o.o.')");
+    const QString ro = noviRedak(testsupport::vlasnikVeze(c),
+                                 "INSERT INTO RadneOrganizacije (Naziv) VALUES ('Pekara j.d.o.o.')");
     const QString ana = noviRedak(
         c, "INSERT INTO FakturiranjeDjelatnici (RadnaOrganizacijaID, Ime) VALUES ('" + ro + "', 'Ana Anić')");
     {

@@ -39,7 +39,7 @@ protected:
         testsupport::dajPravoModula("POS blagajna", "Pristup");
         pravoEkrana.emplace();
         pravoEkrana->korisnik = rtl::QuotedStr(c.ExecuteScalar("SELECT session_user").toString());
-        c.Execute(
+        testsupport::vlasnikVeze(c).Execute(
             "INSERT INTO POSBlagajnaStatusiBlagajne (PoslovnaJedinicaID, POSBlagajnaID, Datum) VALUES (" +
             g(b.pj) + ", " + g(b.blagajna) + ", CURRENT_DATE)");
     }
@@ -82,9 +82,12 @@ protected:
     // The cash-sales rules of the till's kind: totals 1200 debit and 1021 credit, each payment
     // kind its own account debit, revenue 7500 and VAT 2400 credit.
     void pravilaGotovinskihRacuna() {
-        auto novi = [&](const QString& sql) { return postest::id(c, sql); };
-        const QString d = novi("INSERT INTO Strane (Naziv) VALUES ('Dugovna')");
-        const QString p = novi("INSERT INTO Strane (Naziv) VALUES ('Potražna')");
+        // The kind's posting rules are the administrator's set-up; the sides are the shipped ones.
+        auto novi = [&](const QString& sql) { return postest::id(testsupport::vlasnikVeze(c), sql); };
+        const QString d =
+            postest::sifra(c, "Strane", "Naziv = 'Dugovna'", "INSERT INTO Strane (Naziv) VALUES ('Dugovna')");
+        const QString p = postest::sifra(c, "Strane", "Naziv = 'Potražna'",
+                                         "INSERT INTO Strane (Naziv) VALUES ('Potražna')");
         const QString vk = novi("INSERT INTO VrsteKonta (Naziv) VALUES ('Sintetički')");
         QStringList pravila = {
             "KlasaID = " +
@@ -121,7 +124,8 @@ protected:
             for (const char* pdv : {"PDV10", "PDV22", "PDV23", "PorezNaPotrosnju"})
                 slot(roba + pdv, "2400", p);
         }
-        c.Execute("UPDATE FakturiranjeDokumenti SET " + pravila.join(", ") + " WHERE ID = " + g(b.dok));
+        testsupport::vlasnikVeze(c).Execute("UPDATE FakturiranjeDokumenti SET " + pravila.join(", ") +
+                                            " WHERE ID = " + g(b.dok));
         framework::StatusiKnjizenja(c).IDStatusa("K");
     }
     // The period run of cash sales over today, as the accountant's dialog calls it: the vouchers written.
@@ -339,8 +343,9 @@ TEST_F(PromjenaNacina, AChangeMadeMeanwhileOnAnotherWorkstationLosesNoMoney) {
 // method stays as closed, nothing goes to the tax administration, and the refusal names its day.
 TEST_F(PromjenaNacina, AReceiptAfterMidnightKeepsItsPaymentMethodOnceItsDayIsClosed) {
     const QDate jucer = QDate::currentDate().addDays(-1);
-    c.Execute("INSERT INTO POSBlagajnaStatusiBlagajne (PoslovnaJedinicaID, POSBlagajnaID, Datum) VALUES (" +
-              g(b.pj) + ", " + g(b.blagajna) + ", CURRENT_DATE - 1)");
+    testsupport::vlasnikVeze(c).Execute(
+        "INSERT INTO POSBlagajnaStatusiBlagajne (PoslovnaJedinicaID, POSBlagajnaID, Datum) VALUES (" +
+        g(b.pj) + ", " + g(b.blagajna) + ", CURRENT_DATE - 1)");
     b.datum = jucer;
     const QString racun = this->racun(1, {{&kava, 1}}, {.gotovina = 1.60, .uplata = 2});
     ASSERT_EQ(racunPolje(racun, "Datum::date::text"), jucer.toString(Qt::ISODate));
