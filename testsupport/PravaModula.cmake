@@ -35,6 +35,7 @@ set(WELMO_TEST_FOLDERS_PRAVA_MODULA
     pos/izdokumenata
     pos/klasicna
     pos/konobari
+    pos/nakon
     pos/osoblje
     pos/radninalozi
     pos/registar

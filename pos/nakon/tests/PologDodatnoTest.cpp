@@ -82,9 +82,9 @@ protected:
         if (c.ExecuteScalar("SELECT count(*) FROM ValuteTecajevi WHERE Naziv = 'Euro' AND IskazOdDatuma = "
                             "'2023-01-01' AND IskazDoDatuma = '2023-12-31' AND TecajValute = 7.5345")
                 .toInt() == 0)
-            testsupport::vlasnikVeze(c).Execute(
-                "INSERT INTO ValuteTecajevi (Naziv, IskazOdDatuma, IskazDoDatuma, TecajValute) VALUES ('Euro', "
-                "'2023-01-01', '2023-12-31', 7.5345)");
+            testsupport::vlasnikVeze(c).Execute("INSERT INTO ValuteTecajevi (Naziv, IskazOdDatuma, "
+                                                "IskazDoDatuma, TecajValute) VALUES ('Euro', "
+                                                "'2023-01-01', '2023-12-31', 7.5345)");
     }
     // Shows the dialog for the date and float; `radnja` drives it; answers the result.
     int pokazi(const QDate& datum, double polog,

@@ -133,6 +133,10 @@ TEST_F(StornoDijalog, AStornoIsConfirmedAndPaidThroughThePaymentFlow) {
 // "Dokument:" lists the till's outgoing kinds shown at the till and the register's own kind; a
 // receipt on another kind (here on a delivery note's kind) is listed once that kind is chosen.
 TEST_F(StornoDijalog, TheDocumentKindChoiceListsTheReceiptsOfThatKind) {
+    // The till shows only the two kinds below besides its own: the
+    // administrator has taken the other kinds off the till.
+    testsupport::vlasnikVeze(c).Execute(
+        "UPDATE FakturiranjeDokumenti SET PrikazUPOSBlagajni = 0 WHERE ID <> " + g(b.dok));
     const QString otpremnica = postest::id(
         testsupport::vlasnikVeze(c),
         "INSERT INTO FakturiranjeDokumenti (Naziv, Izlazni, PrikazUPOSBlagajni) VALUES ('Otpremnica', 1, 1)");
