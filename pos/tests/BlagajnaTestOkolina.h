@@ -54,6 +54,19 @@ inline QString stopaPDV(ado::TADOConnection& c, int stopa) {
     return zaglavlje;
 }
 
+// The home currency: the shipped euro and its rate from 2023 (made where the database has no
+// initial data).
+inline QString domacaValuta(ado::TADOConnection& c) {
+    const QString euro =
+        sifra(c, "Valute", "TroslovnaOznaka = 'EUR'",
+              "INSERT INTO Valute (Naziv, Oznaka, TroslovnaOznaka) VALUES ('Euro', '€', 'EUR')");
+    if (c.ExecuteScalar("SELECT count(*) FROM ValuteTecajevi WHERE ValutaID = " + g(euro)).toInt() == 0)
+        testsupport::vlasnikVeze(c).Execute(
+            "INSERT INTO ValuteTecajevi (ValutaID, OdDatuma, DoDatuma) VALUES (" + g(euro) +
+            ", '2023-01-01', '2099-12-31')");
+    return euro;
+}
+
 struct Blagajna {
     ado::TADOConnection& c;
     QString ro, pj, dok, blagajna, smjena, djelatnik, oporezivo, neoporezivo;

@@ -3,6 +3,7 @@
 // compared line by line with the page written out by hand, and the A4 layout's totals.
 #include "pos/ispis/HtmlPOSRacuna.h"
 
+#include "BlagajnaTestOkolina.h"
 #include "framework/report/ReportEnvironment.h"
 #include "framework/report/ReportWriter.h"
 #include "pos/ispis/IspisPOSRacuna.h"
@@ -10,6 +11,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QUuid>
 #include <gtest/gtest.h>
@@ -43,11 +45,7 @@ struct TillHtml : ::testing::Test {
                        QUuid::createUuid().toString(QUuid::WithoutBraces) + "')");
         testsupport::vlasnikVeze(db()).Execute(
             "UPDATE PostavkeOpce SET DatumPocetkaIspisaFiskalnogQrKoda = NULL");
-        db().Execute("DELETE FROM ValuteTecajevi");
-        const QString euro =
-            novi("INSERT INTO Valute (Naziv, Oznaka, TroslovnaOznaka) VALUES ('Euro', '€', 'EUR')");
-        db().Execute("INSERT INTO ValuteTecajevi (ValutaID, OdDatuma, DoDatuma) VALUES (" + lit(euro) +
-                     ", '2023-01-01', '2099-12-31')");
+        const QString euro = postest::domacaValuta(db());
         auto& env = framework::reportEnvironment();
         env.programFolder = mapa.path() + "/";
         env.userName = "ana";
@@ -215,12 +213,19 @@ TEST_F(TillHtml, A4LayoutLinesAndSumRow) {
 // 9,00 = 67,81), the till's QR code and the money-return calculator under the fiscal codes, the
 // bottom logo of a cash receipt, and the A4 page's signatures.
 TEST_F(TillHtml, DisplayCurrencyQrCodesBottomLogoAndSignatures) {
+    // The shipped kuna shown beside the euro's rate, as the administrator sets the rate; the
+    // shipped display (through 2023) given back after the test.
     const QString kuna =
-        novi("INSERT INTO Valute (Naziv, Oznaka, TroslovnaOznaka) VALUES ('Kuna', 'kn', 'HRK')");
-    db().Execute(
+        postest::sifra(db(), "Valute", "TroslovnaOznaka = 'HRK'",
+                       "INSERT INTO Valute (Naziv, Oznaka, TroslovnaOznaka) VALUES ('Kuna', 'kn', 'HRK')");
+    const QString tecajEura =
         "UPDATE ValuteTecajevi SET IskazivanjeCijenaUDrugojValuti = 1, ValutaIskazaID = " + lit(kuna) +
-        ", IskazOdDatuma = '2023-01-01', IskazDoDatuma = '2099-12-31', OperatorPretvaranja = '*', "
-        "TecajValute = 7.5345");
+        ", IskazOdDatuma = '2023-01-01', IskazDoDatuma = '%1', OperatorPretvaranja = "
+        "'*', TecajValute = 7.5345 WHERE ValutaID = (SELECT ID FROM Valute WHERE TroslovnaOznaka = "
+        "'EUR' ORDER BY ID LIMIT 1)";
+    testsupport::vlasnikVeze(db()).Execute(tecajEura.arg("2099-12-31"));
+    const auto vratiTecaj =
+        qScopeGuard([&] { testsupport::vlasnikVeze(db()).Execute(tecajEura.arg("2023-12-31")); });
     // A kind of its own name, so that its settings are the ones read.
     const QString naziv = "Računi blagajne " + QUuid::createUuid().toString(QUuid::WithoutBraces);
     db().Execute("UPDATE FakturiranjeDokumenti SET IspisStavkeValutaKonverzija = 1, Naziv = '" + naziv +

@@ -3,6 +3,7 @@
 // (the last receipt of its till and kind this year), and the receipts printed one after another
 // as HTML pages; the balance of a closed day after its receipts.
 #include "pos/sale/IspisIzlaznihRacuna.h"
+#include "BlagajnaTestOkolina.h"
 #include "pos/sale/TfrmPOSIspisIzlaznihRacuna.h"
 
 #include "framework/TKWLookupEdit.h"
@@ -168,11 +169,7 @@ TEST_F(IssuedReceiptsPrint, DayBalanceOfAClosedTill) {
     testsupport::vlasnikVeze(db()).Execute(
         "INSERT INTO POSPrinteri (Oznaka, Naziv, KodnaStranica) VALUES (7, 'Bon', '437')");
     // The euro is the home currency from 2023.
-    db().Execute("DELETE FROM ValuteTecajevi");
-    db().Execute(
-        "INSERT INTO ValuteTecajevi (ValutaID, OdDatuma, DoDatuma) VALUES (" +
-        lit(novi("INSERT INTO Valute (Naziv, Oznaka, TroslovnaOznaka) VALUES ('Euro', '€', 'EUR')")) +
-        ", '2023-01-01', '2099-12-31')");
+    postest::domacaValuta(db());
     const QString neoporezivo =
         novi("INSERT INTO FakturiranjeNamjene (Naziv, Oporezivo) VALUES ('Oslob.', 0)");
     const QString oporezivo = novi("INSERT INTO FakturiranjeNamjene (Naziv, Oporezivo) VALUES ('Opor.', 1)");
@@ -250,7 +247,8 @@ TEST_F(IssuedReceiptsPrint, DayBalanceOfAClosedTill) {
 }
 
 TEST_F(IssuedReceiptsPrint, BuyerFromThePartner) {
-    const QString posta = novi("INSERT INTO Poste (Broj, Naziv) VALUES ('10000', 'Zagreb')");
+    const QString posta = postest::sifra(db(), "Poste", "Broj = '10000'",
+                                         "INSERT INTO Poste (Broj, Naziv) VALUES ('10000', 'Zagreb')");
     struct Slucaj {
         const char* mjesto;
         bool saPostom;

@@ -5,6 +5,7 @@
 // a fake raw TCP printer with code page 852. The expected bytes are written out by hand.
 #include "pos/ispis/IspisPOSRacuna.h"
 
+#include "BlagajnaTestOkolina.h"
 #include "framework/report/ReportEnvironment.h"
 #include "framework/report/ReportWriter.h"
 #include "funkcije/JezikPredloska.h"
@@ -19,6 +20,7 @@
 #include "testsupport/fakes/FakeRawPrinter.h"
 
 #include <QDir>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -101,11 +103,7 @@ struct TillPrinter : ::testing::Test {
         testsupport::vlasnikVeze(db()).Execute(
             "UPDATE PostavkeOpce SET DatumPocetkaIspisaFiskalnogQrKoda = '2023-01-01'");
         // The euro is the home currency from 2023.
-        db().Execute("DELETE FROM ValuteTecajevi");
-        const QString euro =
-            novi("INSERT INTO Valute (Naziv, Oznaka, TroslovnaOznaka) VALUES ('Euro', '€', 'EUR')");
-        db().Execute("INSERT INTO ValuteTecajevi (ValutaID, OdDatuma, DoDatuma) VALUES (" + lit(euro) +
-                     ", '2023-01-01', '2099-12-31')");
+        const QString euro = postest::domacaValuta(db());
         testsupport::vlasnikVeze(db()).Execute("DELETE FROM POSPrinteri");
         ado::TADOQuery q;
         q.SetConnection(&db());
@@ -303,12 +301,19 @@ TEST_F(TillPrinter, SplitPaymentPrintsEveryPart) {
 // the kuna total (5,00 EUR = 37,67 kn), one of 2025 prints euro alone, although the euro's period
 // goes on with the kuna as its display currency.
 TEST_F(TillPrinter, KunaTotalOnlyWhileKunaWasShownBesideTheEuro) {
+    // The shipped kuna shown beside the euro's rate, as the administrator sets the rate; the
+    // shipped display (through 2023) given back after the test.
     const QString kuna =
-        novi("INSERT INTO Valute (Naziv, Oznaka, TroslovnaOznaka) VALUES ('Kuna', 'kn', 'HRK')");
-    db().Execute(
+        postest::sifra(db(), "Valute", "TroslovnaOznaka = 'HRK'",
+                       "INSERT INTO Valute (Naziv, Oznaka, TroslovnaOznaka) VALUES ('Kuna', 'kn', 'HRK')");
+    const QString tecajEura =
         "UPDATE ValuteTecajevi SET IskazivanjeCijenaUDrugojValuti = 1, ValutaIskazaID = " + lit(kuna) +
-        ", IskazOdDatuma = '2023-01-01', IskazDoDatuma = '2023-12-31', OperatorPretvaranja = '*', "
-        "TecajValute = 7.5345");
+        ", IskazOdDatuma = '2023-01-01', IskazDoDatuma = '%1', OperatorPretvaranja = "
+        "'*', TecajValute = 7.5345 WHERE ValutaID = (SELECT ID FROM Valute WHERE TroslovnaOznaka = "
+        "'EUR' ORDER BY ID LIMIT 1)";
+    testsupport::vlasnikVeze(db()).Execute(tecajEura.arg("2023-12-31"));
+    const auto vratiTecaj =
+        qScopeGuard([&] { testsupport::vlasnikVeze(db()).Execute(tecajEura.arg("2023-12-31")); });
     const QString lani = racun("Gotovina, Uplata, IznosUkupnoPotrazuje, FisIznosUkupno", "5, 5, 5, 5");
     stavka(lani, 1, "Pivo", 1, 5, 5, 25, 0, 0, oporezivo);
     testsupport::vlasnikVeze(db()).Execute("UPDATE POSBlagajnaZaglavlja SET Datum = '2023-06-01', "

@@ -110,7 +110,7 @@ protected:
         testsupport::vlasnikVeze(c).Execute(
             "UPDATE RadneOrganizacije SET PorezniBroj = '" + fiskaltest::pki().clientOib +
             "', DatumPrimjeneFiskalizacije = '2020-01-01' WHERE ID = " + g(b.ro));
-        c.Execute(
+        testsupport::vlasnikVeze(c).Execute(
             "UPDATE FakturiranjePoslovneJedinice SET FiskalnaOznakaPJ = 'PJ1', FisOznakaSlijednosti = 'P', "
             "FisPutanjaCertifikat = '" +
             env.path("certifikati") + "', FisCertifikatFile = 'fiskal.pfx', FisCertifikatPass = '" +
@@ -120,7 +120,7 @@ protected:
         testsupport::vlasnikVeze(c).Execute("UPDATE POSBlagajnaBlagajne SET PoslovnaJedinicaID = " + g(b.pj) +
                                             ", FiskalnaOznakaBlagajne = '3', DefDokumentFakturiranjaID = " +
                                             g(b.dok) + " WHERE ID = " + g(b.blagajna));
-        c.Execute("UPDATE FakturiranjeDjelatnici SET OIB = '12345678903'");
+        testsupport::vlasnikVeze(c).Execute("UPDATE FakturiranjeDjelatnici SET OIB = '12345678903'");
         testsupport::vlasnikVeze(c).Execute(
             "UPDATE PostavkeOpce SET FisSOAP_URL = '" + fake.url() +
             "', FisSOAP_Port = " + QString::number(fake.port()) + ", FisSOAP_Action = '" + fake.action() +
@@ -128,7 +128,8 @@ protected:
             "', FisSOAP_Port_Test = " + QString::number(fake.port()) + ", FisSOAP_Action_Test = '" +
             fake.action() + "', FisSOAP_Timeout_Test = 5000, FisSOAP_CAFile = '" +
             fiskaltest::pki().serviceCaPem + "'");
-        kartica = postest::id(c, "INSERT INTO FakturiranjeKartice (Naziv) VALUES ('Visa')");
+        kartica = postest::id(testsupport::vlasnikVeze(c),
+                              "INSERT INTO FakturiranjeKartice (Naziv) VALUES ('Visa')");
         fiskal::fiskalneUsluge().FiskalizirajRacun = [this](const QString& prefiks, const QString& id, bool,
                                                             bool) {
             return funkcije::FiskalizirajRacun(c, *env.kwf, prefiks, id, true, false);

@@ -151,7 +151,7 @@ TEST_F(NaplataKarticom, ACardPartTheTerminalCannotBeAskedForWritesNoReceipt) {
     int pozicija = 0;
     for (const auto& s : slucajevi) {
         SCOPED_TRACE(s.opis);
-        c.Execute(s.priprema);
+        testsupport::vlasnikVeze(c).Execute(s.priprema);
         racun(++pozicija);
         pos::TfrmPOSKnjizenjeNacinPlacanjaNovo d(nullptr, c, b.t, pozicija, nullptr);
         postest::SpojiZaslonBezPopusta(d, c, b, pozicija);

@@ -4,6 +4,7 @@
 // recapitulation. Expected texts written out by hand from the templates below.
 #include "pos/ispis/NarudzbeniceKuhinjiISanku.h"
 
+#include "BlagajnaTestOkolina.h"
 #include "framework/report/ReportEnvironment.h"
 #include "framework/report/ReportWriter.h"
 #include "funkcije/PomocniTekstovi.h"
@@ -194,12 +195,8 @@ TEST_F(Slips, HtmlPages) {
         "UPDATE RadneOrganizacije SET Naziv1 = 'Kavana d.o.o.', Naziv2 = 'Zrno & šalica', Adresa = "
         "'Ilica 1', Mjesto = 'Zagreb', PorezniBroj = '12345678903' WHERE ID = " +
         lit(o.RadnaOrganizacijaID));
-    // A euro period of the home currency; kept beside the other tests' rows (all euro), so that
-    // tests running at the same time never lose theirs.
-    db().Execute(
-        "INSERT INTO ValuteTecajevi (ValutaID, OdDatuma, DoDatuma) VALUES (" +
-        lit(novi("INSERT INTO Valute (Naziv, Oznaka, TroslovnaOznaka) VALUES ('Euro', '€', 'EUR')")) +
-        ", '2023-01-01', '2099-12-31')");
+    // The euro period of the home currency: the shipped one.
+    postest::domacaValuta(db());
     testsupport::vlasnikVeze(db()).Execute(
         "UPDATE POSBlagajnaBlagajne SET IspisNapomeneNaNarudzbu = 1 WHERE ID = (SELECT "
         "PosBlagajnaBlagajnaID FROM TestRacunZaglavlja)");

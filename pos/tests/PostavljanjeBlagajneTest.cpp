@@ -83,10 +83,12 @@ protected:
         auto& h = framework::shellHooks();
         h.connMain = &c;
         h.ProvjeriPravoModula = [](const QString&, const QString&, bool) { return true; };
+        // The till is set up in its windows by the user who keeps the installation's data.
+        testsupport::dajOpcePravo("VazniMaticniIFiskalniPodaci");
         c.Execute("DELETE FROM POSBlagajnaSmjene WHERE Oznaka = '2'");
         for (const char* t : {"POSBlagajnaBlagajne", "POSPrinteri", "PostavkePaymentPOS",
                               "POSBlagajnaPozicije", "POSBlagajnaFavorite"})
-            c.Execute(QStringLiteral("DELETE FROM %1").arg(t));
+            testsupport::vlasnikVeze(c).Execute(QStringLiteral("DELETE FROM %1").arg(t));
         c.Execute("DELETE FROM FakturiranjeKartice WHERE Naziv = 'Maestro'");
         testsupport::vlasnikVeze(c).Execute(
             "UPDATE RadneOrganizacije SET DatumPrimjeneFiskalizacije = '2013-01-01' WHERE ID = " + g(b.ro));

@@ -42,8 +42,9 @@ struct Dan {
         ro = noviRedak(testsupport::vlasnikVeze(c),
                        "INSERT INTO RadneOrganizacije (Naziv) VALUES ('Bistro d.o.o.')");
         pj = noviRedak(
-            c, "INSERT INTO FakturiranjePoslovneJedinice (RadnaOrganizacijaID, Naziv, Prodaja) VALUES ('" +
-                   ro + "', 'Bistro', 1)");
+            testsupport::vlasnikVeze(c),
+            "INSERT INTO FakturiranjePoslovneJedinice (RadnaOrganizacijaID, Naziv, Prodaja) VALUES ('" + ro +
+                "', 'Bistro', 1)");
         testsupport::vlasnikVeze(c).Execute(
             "UPDATE RadneOrganizacije SET ProdajaDefaultPoslovnaJedinicaID = '" + pj + "' WHERE ID = '" + ro +
             "'");
@@ -257,8 +258,9 @@ TEST(PostavkeKorisnikaPOS, FirstOpeningMakesTheUsersRowAndConfirmStoresTheClerk)
     c.Execute("DELETE FROM POSBlagajnaPostavke WHERE " + mojRedak);
     const QString ro = noviRedak(testsupport::vlasnikVeze(c),
                                  "INSERT INTO RadneOrganizacije (Naziv) VALUES ('Pekara j.d.o.o.')");
-    const QString ana = noviRedak(
-        c, "INSERT INTO FakturiranjeDjelatnici (RadnaOrganizacijaID, Ime) VALUES ('" + ro + "', 'Ana Anić')");
+    const QString ana = noviRedak(testsupport::vlasnikVeze(c),
+                                  "INSERT INTO FakturiranjeDjelatnici (RadnaOrganizacijaID, Ime) VALUES ('" +
+                                      ro + "', 'Ana Anić')");
     {
         // "Odustani" on the first opening keeps the new row, without a clerk.
         TfrmPOSBlagajnaPostavke f(nullptr, "POS blagajna", ja);

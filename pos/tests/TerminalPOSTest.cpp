@@ -256,6 +256,8 @@ protected:
         testsupport::postaviNeutralneKuke();
         auto& h = framework::shellHooks();
         h.connMain = &testsupport::connMain();
+        // The terminal is set up in its window by the user who keeps the installation's data.
+        testsupport::dajOpcePravo("VazniMaticniIFiskalniPodaci");
         testsupport::vlasnikVeze(testsupport::connMain()).Execute("DELETE FROM PostavkePaymentPOS");
     }
     void TearDown() override { testsupport::postaviNeutralneKuke(); }

@@ -34,6 +34,8 @@ protected:
         testsupport::postaviNeutralneKuke();
         netio::HttpClient::setDefaultCaFile(teya.server.caFile());
         testsupport::vlasnikVeze(c).Execute("DELETE FROM PostavkeAPI");
+        // The terminal's test buttons are in its settings window, whose rows are the installation's data.
+        testsupport::dajOpcePravo("VazniMaticniIFiskalniPodaci");
         testsupport::vlasnikVeze(c).Execute("DELETE FROM PostavkePaymentPOS");
         testsupport::vlasnikVeze(c).Execute(
             "INSERT INTO PostavkeAPI (Naziv, ApiRootURL, ApiKorisnickoIme, WebApiKey, ApiLozinka, "
