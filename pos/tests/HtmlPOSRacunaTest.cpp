@@ -228,8 +228,9 @@ TEST_F(TillHtml, DisplayCurrencyQrCodesBottomLogoAndSignatures) {
         qScopeGuard([&] { testsupport::vlasnikVeze(db()).Execute(tecajEura.arg("2023-12-31")); });
     // A kind of its own name, so that its settings are the ones read.
     const QString naziv = "Računi blagajne " + QUuid::createUuid().toString(QUuid::WithoutBraces);
-    db().Execute("UPDATE FakturiranjeDokumenti SET IspisStavkeValutaKonverzija = 1, Naziv = '" + naziv +
-                 "' WHERE ID = " + lit(dokument));
+    testsupport::vlasnikVeze(db()).Execute(
+        "UPDATE FakturiranjeDokumenti SET IspisStavkeValutaKonverzija = 1, Naziv = '" + naziv +
+        "' WHERE ID = " + lit(dokument));
     testsupport::vlasnikVeze(db()).Execute(
         "UPDATE POSBlagajnaBlagajne SET QrCodePodnozjePosRnData = 'https://kavana.hr/jelovnik', "
         "QrCodePodnozjePosRnTekst = 'Jelovnik', IspisQrCodeKalkulatorPovrataNovca = 1, "
@@ -307,7 +308,8 @@ TEST_F(TillHtml, DocumentAmountRowsAndBankBox) {
     db().Execute("UPDATE FakturiranjeKlaseDokumenata SET Naziv = 'Računi' WHERE ID = (SELECT KlasaID FROM "
                  "FakturiranjeDokumenti WHERE ID = " +
                  lit(dokument) + ")");
-    db().Execute("UPDATE FakturiranjeDokumenti SET Naziv = '" + naziv + "' WHERE ID = " + lit(dokument));
+    testsupport::vlasnikVeze(db()).Execute("UPDATE FakturiranjeDokumenti SET Naziv = '" + naziv +
+                                           "' WHERE ID = " + lit(dokument));
     const QString nacin =
         novi("INSERT INTO FakturiranjeNaciniPlacanja (Naziv) VALUES ('Transakcijski račun')");
     testsupport::vlasnikVeze(db()).Execute("UPDATE POSBlagajnaBlagajne SET DefNaDokumentNacinPlacanjaID = " +
@@ -319,10 +321,11 @@ TEST_F(TillHtml, DocumentAmountRowsAndBankBox) {
         lit(ro));
     for (const char* racun : {"'HR1210010051863000160', 'ZABAHR2X', 1", "'HR5524020061100123456', NULL, 0",
                               "'HR2323600001101234565', NULL, NULL"})
-        db().Execute("INSERT INTO Racuni (RadnaOrganizacijaID, Broj, Swift, Glavni) VALUES (" + lit(ro) +
-                     ", " + racun + ")");
+        testsupport::vlasnikVeze(db()).Execute(
+            "INSERT INTO Racuni (RadnaOrganizacijaID, Broj, Swift, Glavni) VALUES (" + lit(ro) + ", " +
+            racun + ")");
     // The buyer's sales condition valid on the day carries its text; an expired one does not.
-    db().Execute(
+    testsupport::vlasnikVeze(db()).Execute(
         "INSERT INTO PoslovniPartneriUvjetiProdaje (PoslovniPartnerID, OdDatuma, DoDatuma, TekstNaRacunu) "
         "VALUES (" +
         lit(partner) + ", '2024-01-01', '2024-12-31', 'Stari uvjeti'), (" + lit(partner) +
@@ -446,7 +449,8 @@ TEST_F(TillHtml, FiscalCodesAndReceiptCheck) {
 // Through the till document print: the HTML goes into the open report and the buyer's e-mail is
 // kept for the viewer; another format writes nothing.
 TEST_F(TillHtml, PrintIntoTheOpenReport) {
-    db().Execute("UPDATE PoslovniPartneri SET EMail = 'kupac@primjer.hr' WHERE ID = " + lit(partner));
+    testsupport::vlasnikVeze(db()).Execute(
+        "UPDATE PoslovniPartneri SET EMail = 'kupac@primjer.hr' WHERE ID = " + lit(partner));
     const QString id = racun();
     for (const char* format : {"HTML", "PDF"}) {
         pos::ParametriIspisaPOSRacuna p;

@@ -599,11 +599,12 @@ TEST_F(IzdavanjeRacuna, WithoutTheUnitsCertificateReceiptsAreKeptForLaterAndTheD
     std::size_t odgodenih = 0;
     for (const auto& s : slucajevi) {
         SCOPED_TRACE(s.opis);
-        c.Execute(QStringLiteral("UPDATE FakturiranjePoslovneJedinice SET FisCertifikatFile = '%1', "
-                                 "FisNoviEncodeDecodePass = %2 WHERE ID = ")
-                      .arg(s.datoteka)
-                      .arg(s.lozinka ? 1 : 0) +
-                  g(b.pj));
+        testsupport::vlasnikVeze(c).Execute(
+            QStringLiteral("UPDATE FakturiranjePoslovneJedinice SET FisCertifikatFile = '%1', "
+                           "FisNoviEncodeDecodePass = %2 WHERE ID = ")
+                .arg(s.datoteka)
+                .arg(s.lozinka ? 1 : 0) +
+            g(b.pj));
         racun(c, ++pozicija, {0, 0, 0});
         pos::TfrmPOSKnjizenjeNacinPlacanjaNovo d(nullptr, c, b.t, pozicija, &*env.kwf);
         spoji(d);
@@ -887,12 +888,12 @@ namespace {
 // An on-document receipt into an invoice of a kind fiscalized as an e-invoice goes on to the
 // e-invoice's sending; into any other kind, or paid otherwise, it does not.
 TEST_F(IzdavanjeRacuna, AnOnDocumentReceiptIntoAnEInvoiceKindIsToBeSentAsOne) {
-    const QString partner =
-        postest::id(c, "INSERT INTO PoslovniPartneri (Naziv1) VALUES ('Hotel Ris d.o.o.')");
-    const QString racuni =
-        postest::id(c, "INSERT INTO FakturiranjeKlaseDokumenata (Naziv) VALUES ('Računi')");
-    const QString ponude =
-        postest::id(c, "INSERT INTO FakturiranjeKlaseDokumenata (Naziv) VALUES ('Ponude')");
+    const QString partner = postest::id(testsupport::vlasnikVeze(c),
+                                        "INSERT INTO PoslovniPartneri (Naziv1) VALUES ('Hotel Ris d.o.o.')");
+    const QString racuni = postest::id(testsupport::vlasnikVeze(c),
+                                       "INSERT INTO FakturiranjeKlaseDokumenata (Naziv) VALUES ('Računi')");
+    const QString ponude = postest::id(testsupport::vlasnikVeze(c),
+                                       "INSERT INTO FakturiranjeKlaseDokumenata (Naziv) VALUES ('Ponude')");
     const struct {
         const char* slucaj;
         const char* naziv;
@@ -993,8 +994,9 @@ TEST_F(IzdavanjeRacuna, TheDialogOpenedByACardPressPaysTheWholeAmountOnThatCard)
 // receipt then finds without asking; without "Naziv 1:" nothing is added.
 TEST_F(IzdavanjeRacuna, TheDialogAddsTheBuyerOfAnUnknownTaxNumberAsTheReceiptsPartner) {
     const QString oib = QStringLiteral("98765432106");
-    c.Execute("UPDATE PoslovniPartneri SET PorezniBroj = NULL WHERE PorezniBroj = '" + oib + "'");
-    c.Execute("DELETE FROM PoslovniPartneri WHERE Naziv1 = 'Obrt Kalnik'");
+    testsupport::vlasnikVeze(c).Execute(
+        "UPDATE PoslovniPartneri SET PorezniBroj = NULL WHERE PorezniBroj = '" + oib + "'");
+    testsupport::vlasnikVeze(c).Execute("DELETE FROM PoslovniPartneri WHERE Naziv1 = 'Obrt Kalnik'");
     racun(c, 1, {5.70, 0, 5.70});
     racun(c, 2, {5.70, 0, 5.70});
     pos::TfrmPOSKnjizenjeNacinPlacanjaNovo d(nullptr, c, b.t, 1, nullptr);
@@ -1036,7 +1038,8 @@ TEST_F(IzdavanjeRacuna, TheDialogAddsTheBuyerOfAnUnknownTaxNumberAsTheReceiptsPa
     // Another unknown number, answered Yes without "Naziv 1:": nothing is added.
     d2.dbeNaziv1->clear();
     d2.dbeOIB->setText(QStringLiteral("12345678903"));
-    c.Execute("UPDATE PoslovniPartneri SET PorezniBroj = NULL WHERE PorezniBroj = '12345678903'");
+    testsupport::vlasnikVeze(c).Execute(
+        "UPDATE PoslovniPartneri SET PorezniBroj = NULL WHERE PorezniBroj = '12345678903'");
     seam.answer(QMessageBox::Yes, QString::fromUtf8(pos::kNemaPartneraSOIB));
     seam.answer(QMessageBox::Ok, QString::fromUtf8(pos::kUpisiteNaziv1));
     emit d2.dbeOIB->editingFinished();
@@ -1047,11 +1050,12 @@ TEST_F(IzdavanjeRacuna, TheDialogAddsTheBuyerOfAnUnknownTaxNumberAsTheReceiptsPa
 // Receipts on a document of their own, deferral booked as credit, the rebate rule of the lines.
 TEST_F(IzdavanjeRacuna, BookingGathersPlainReceiptsAndGivesOnDocumentReceiptsTheirOwnDocument) {
     // The partner's own kind of his receipts on document ("Ponude", not offered at the till).
-    const QString ponude = postest::id(c, "INSERT INTO FakturiranjeDokumenti (Naziv) VALUES ('Ponude')");
-    const QString partner =
-        postest::id(c, "INSERT INTO PoslovniPartneri (Naziv1, DefPOSNaDokumentDokumentID) "
-                       "VALUES ('Hotel Lav d.o.o.', " +
-                           g(ponude) + ")");
+    const QString ponude = postest::id(testsupport::vlasnikVeze(c),
+                                       "INSERT INTO FakturiranjeDokumenti (Naziv) VALUES ('Ponude')");
+    const QString partner = postest::id(testsupport::vlasnikVeze(c),
+                                        "INSERT INTO PoslovniPartneri (Naziv1, DefPOSNaDokumentDokumentID) "
+                                        "VALUES ('Hotel Lav d.o.o.', " +
+                                            g(ponude) + ")");
     pos::IzdavanjeRacuna izdavanje(c);
 
     // A deferred receipt: its deferral goes to the day's document as credit.
@@ -1375,13 +1379,15 @@ TEST_F(IzdavanjeRacuna, ALineAddedToTheTableAfterThePaymentChecksKeepsTheReceipt
 }
 
 TEST_F(IzdavanjeRacuna, TheContactsMonthlyLimitCountsItsDocumentsOfTheKindInTheMonth) {
-    const QString partner = postest::id(c, "INSERT INTO PoslovniPartneri (Naziv1) VALUES ('Tvrtka d.o.o.')");
+    const QString partner = postest::id(testsupport::vlasnikVeze(c),
+                                        "INSERT INTO PoslovniPartneri (Naziv1) VALUES ('Tvrtka d.o.o.')");
     const QString kontakt =
-        postest::id(c, "INSERT INTO PoslovniPartneriKontakti (PoslovniPartnerID, OrganizacijskaJedinica, "
-                       "MjesecniLimit) VALUES (" +
-                           g(partner) + ", 'Nabava', 500)");
-    const QString drugaVrsta =
-        postest::id(c, "INSERT INTO FakturiranjeDokumenti (Naziv) VALUES ('Otpremnica')");
+        postest::id(testsupport::vlasnikVeze(c),
+                    "INSERT INTO PoslovniPartneriKontakti (PoslovniPartnerID, OrganizacijskaJedinica, "
+                    "MjesecniLimit) VALUES (" +
+                        g(partner) + ", 'Nabava', 500)");
+    const QString drugaVrsta = postest::id(testsupport::vlasnikVeze(c),
+                                           "INSERT INTO FakturiranjeDokumenti (Naziv) VALUES ('Otpremnica')");
     int broj = 0;
     // The contact's documents of the month, made by the till and by sales.
     auto dokument = [&](const QString& vrsta, const QString& datum, double iznos) {
@@ -1409,8 +1415,9 @@ TEST_F(IzdavanjeRacuna, TheContactsMonthlyLimitCountsItsDocumentsOfTheKindInTheM
     EXPECT_EQ(tocno.poruka, "Mjesečni limit: 500,00\r\nUkupan mjesečni do sada iskorišteni iznos: 500,00");
     // No contact, or a contact without a limit: no box.
     const QString bezLimita = postest::id(
-        c, "INSERT INTO PoslovniPartneriKontakti (PoslovniPartnerID, OrganizacijskaJedinica) VALUES (" +
-               g(partner) + ", 'Uprava')");
+        testsupport::vlasnikVeze(c),
+        "INSERT INTO PoslovniPartneriKontakti (PoslovniPartnerID, OrganizacijskaJedinica) VALUES (" +
+            g(partner) + ", 'Uprava')");
     for (const QString& k : {QString(), bezLimita}) {
         const pos::IshodLimita bez =
             pos::ProvjeriMjesecniLimit(c, k, b.dok, b.datum, rtl::Currency::fromInt(1000000));
@@ -1421,11 +1428,11 @@ TEST_F(IzdavanjeRacuna, TheContactsMonthlyLimitCountsItsDocumentsOfTheKindInTheM
 
 TEST_F(IzdavanjeRacuna, TheBuyersLimitsAreReadForTheReceiptsDateWithTheUsersLedgerPeriod) {
     const QString partner = postest::id(
-        c,
+        testsupport::vlasnikVeze(c),
         "INSERT INTO PoslovniPartneri (Naziv1, InitIznosLimita) VALUES ('Ljekarna Zrinski d.o.o.', 150.5)");
-    c.Execute("DELETE FROM PoslovniPartneriUvjetiProdaje");
+    testsupport::vlasnikVeze(c).Execute("DELETE FROM PoslovniPartneriUvjetiProdaje");
     testsupport::vlasnikVeze(c).Execute("DELETE FROM FinancijskoPostavke");
-    c.Execute(
+    testsupport::vlasnikVeze(c).Execute(
         "INSERT INTO PoslovniPartneriUvjetiProdaje (PoslovniPartnerID, OdDatuma, DoDatuma, OdobreniLimit, "
         "OdobreniLimitNaDokument, OdobreniBrojNeplacenihRacunaNaDokument) VALUES (" +
         g(partner) + ", '2026-01-01', NULL, 1000, 200, 2), (" + g(partner) +
@@ -1593,10 +1600,12 @@ TEST_F(IzdavanjeRacuna, ARefusedCheckWritesNothingAndItemsFollowTheHeaderOfTheir
 // for a receipt without a protective code or with an accompanying document, HTML by the
 // workstation's printer and the till's forms.
 TEST_F(IzdavanjeRacuna, TheReceiptsPrintSettingsFollowItsKindPaymentAndPrinter) {
-    c.Execute("DELETE FROM FakturiranjePostavke");
+    testsupport::vlasnikVeze(c).Execute("DELETE FROM FakturiranjePostavke");
     const QString ponude =
-        postest::id(c, "INSERT INTO FakturiranjeDokumenti (Naziv, PrikazUPOSBlagajni) VALUES ('Ponude', 1)");
-    c.Execute("UPDATE FakturiranjeDokumenti SET IspisKolicinaBezIznosa = 1 WHERE ID = " + g(b.dok));
+        postest::id(testsupport::vlasnikVeze(c),
+                    "INSERT INTO FakturiranjeDokumenti (Naziv, PrikazUPOSBlagajni) VALUES ('Ponude', 1)");
+    testsupport::vlasnikVeze(c).Execute(
+        "UPDATE FakturiranjeDokumenti SET IspisKolicinaBezIznosa = 1 WHERE ID = " + g(b.dok));
     const struct {
         const char* opis;
         QString stupci; // of the receipt
@@ -1630,8 +1639,10 @@ TEST_F(IzdavanjeRacuna, TheReceiptsPrintSettingsFollowItsKindPaymentAndPrinter) 
         EXPECT_FALSE(p.html);
     }
     // The user's own number of copies of a cash receipt.
-    c.Execute("INSERT INTO FakturiranjePostavke (UserID, BrojPrimjerakaGotovinskihRacuna) SELECT uid, 2 FROM "
-              "sysusers WHERE login = current_user");
+    testsupport::vlasnikVeze(c).Execute(
+        "INSERT INTO FakturiranjePostavke (UserID, BrojPrimjerakaGotovinskihRacuna) SELECT uid, 2 FROM "
+        "sysusers WHERE login = '" +
+        c.Params().User + "'");
     const QString id = postest::id(c, "INSERT INTO POSBlagajnaZaglavlja (Datum, IznosNaDokument) VALUES "
                                       "('2026-03-14', 5.70)");
     EXPECT_EQ(pos::ProcitajPostavkeIspisa(c, id, b.dok, 0, false, false).primjeraka, 3);
@@ -1669,8 +1680,10 @@ TEST_F(IzdavanjeRacuna, ThePrintAfterTheIssueCallsTheReceiptPrintOrSaysWhyNot) {
     shell::PostaviRawPrintere({{"POS58", pisac}});
     QStringList pozivi;
     funkcije::PonovniIspisRacunaUsluge& usluge = funkcije::ponovniIspisRacunaUsluge();
-    c.Execute("INSERT INTO FakturiranjePostavke (UserID, BrojPrimjerakaGotovinskihRacuna) SELECT uid, 2 FROM "
-              "sysusers WHERE login = current_user");
+    testsupport::vlasnikVeze(c).Execute(
+        "INSERT INTO FakturiranjePostavke (UserID, BrojPrimjerakaGotovinskihRacuna) SELECT uid, 2 FROM "
+        "sysusers WHERE login = '" +
+        c.Params().User + "'");
 
     const struct {
         const char* opis;
@@ -1941,7 +1954,8 @@ TEST_F(IzdavanjeRacuna, TheDialogsKeysWorkFromAnyBox) {
 // without the print, or a change of the payment method, prints no slip.
 TEST_F(IzdavanjeRacuna, PayingWithThePrintSendsTheUnsentItemsToTheKitchenAndBarOnce) {
     PisacRacuna pisac(c);
-    c.Execute("UPDATE FakturiranjeRoba SET NarudzbaProizvodnji = 1 WHERE ID = " + g(kava.ID));
+    testsupport::vlasnikVeze(c).Execute("UPDATE FakturiranjeRoba SET NarudzbaProizvodnji = 1 WHERE ID = " +
+                                        g(kava.ID));
     testsupport::vlasnikVeze(c).Execute(
         "UPDATE POSBlagajnaBlagajne SET NeIspisujNarudzbeniceKuhinji = 0, "
         "POSNarudzbenicuKuhinjiIspisiKaoHTML = 0, IspisujNarudzbeniceSanku = 1 WHERE ID = " +
@@ -1999,10 +2013,13 @@ TEST_F(IzdavanjeRacuna, PayingWithThePrintSendsTheUnsentItemsToTheKitchenAndBarO
 // on the receipt printer (it printed a "not available" message before).
 TEST_F(IzdavanjeRacuna, TheReceiptWithItsTipIsPrintedUnderItsOwnKind) {
     PisacRacuna pisac(c);
-    c.Execute("DELETE FROM FakturiranjePostavke WHERE UserID IN (SELECT uid FROM sysusers WHERE login = "
-              "current_user)");
-    c.Execute("INSERT INTO FakturiranjePostavke (UserID, BrojPrimjerakaGotovinskihRacuna) SELECT uid, 1 FROM "
-              "sysusers WHERE login = current_user");
+    testsupport::vlasnikVeze(c).Execute(
+        "DELETE FROM FakturiranjePostavke WHERE UserID IN (SELECT uid FROM sysusers WHERE login = '" +
+        c.Params().User + "')");
+    testsupport::vlasnikVeze(c).Execute(
+        "INSERT INTO FakturiranjePostavke (UserID, BrojPrimjerakaGotovinskihRacuna) SELECT uid, 1 FROM "
+        "sysusers WHERE login = '" +
+        c.Params().User + "'");
     racun(c, 1, {5.70, 0, 5.70});
     dijalozi(1);
     const pos::IshodIzdavanja ishod = pos::IzdavanjeRacuna(c).Izdaj(zahtjev(1), *env.kwf, false);
@@ -2037,12 +2054,13 @@ TEST_F(IzdavanjeRacuna, ZeroingTheDocumentOrCreditAmountClearsTheBuyersDescripti
 // alone; leaving the box puts the contact's description on till receipts, or none.
 TEST_F(IzdavanjeRacuna, LeavingTheContactBoxPutsTheContactsReceiptDescription) {
     racun(c, 1, {0, 0, 0});
-    const QString partner =
-        postest::id(c, "INSERT INTO PoslovniPartneri (Naziv1) VALUES ('Pansion Sunce d.o.o.')");
-    postest::id(c, "INSERT INTO PoslovniPartneriKontakti (PoslovniPartnerID, OrganizacijskaJedinica, "
-                   "OpisNaPOSRacunu) VALUES (" +
-                       g(partner) + ", 'Recepcija', 'Soba 12')");
-    postest::id(c,
+    const QString partner = postest::id(
+        testsupport::vlasnikVeze(c), "INSERT INTO PoslovniPartneri (Naziv1) VALUES ('Pansion Sunce d.o.o.')");
+    postest::id(testsupport::vlasnikVeze(c),
+                "INSERT INTO PoslovniPartneriKontakti (PoslovniPartnerID, OrganizacijskaJedinica, "
+                "OpisNaPOSRacunu) VALUES (" +
+                    g(partner) + ", 'Recepcija', 'Soba 12')");
+    postest::id(testsupport::vlasnikVeze(c),
                 "INSERT INTO PoslovniPartneriKontakti (PoslovniPartnerID, OrganizacijskaJedinica) VALUES (" +
                     g(partner) + ", 'Nabava')");
     pos::TfrmPOSKnjizenjeNacinPlacanjaNovo d(nullptr, c, b.t, 1, nullptr);
@@ -2072,18 +2090,23 @@ TEST_F(IzdavanjeRacuna, LeavingTheContactBoxPutsTheContactsReceiptDescription) {
 TEST_F(IzdavanjeRacuna, TheBuyerChoiceFollowsTheSaleKind) {
     racun(c, 1, {0, 0, 0});
     const QString dan = "'" + b.datum.toString(Qt::ISODate) + "'";
-    const QString otpremnica = postest::id(c, "INSERT INTO FakturiranjeDokumenti (Naziv, PrikazUPOSBlagajni, "
-                                              "Izlazni) VALUES ('Otpremnica POS', 1, 1)");
+    const QString otpremnica = postest::id(testsupport::vlasnikVeze(c),
+                                           "INSERT INTO FakturiranjeDokumenti (Naziv, PrikazUPOSBlagajni, "
+                                           "Izlazni) VALUES ('Otpremnica POS', 1, 1)");
     testsupport::vlasnikVeze(c).Execute("UPDATE POSBlagajnaBlagajne SET DefDokumentNaKreditID = " + g(b.dok) +
                                         ", DefDokumentNaDokumentID = NULL WHERE ID = " + g(b.blagajna));
-    const QString zabranjen = postest::id(c, "INSERT INTO PoslovniPartneri (Naziv1, ProdajaNaKredit, "
-                                             "NeDozvoliProdajuNaDokument) VALUES ('Dužnik d.o.o.', 1, 1)");
-    const QString trgovina = postest::id(c, "INSERT INTO PoslovniPartneri (Naziv1) VALUES ('Trgovina Lipa')");
-    postest::id(c, "INSERT INTO PoslovniPartneriKontakti (PoslovniPartnerID, OrganizacijskaJedinica, "
-                   "DefPOSNaDokumentDokumentID) VALUES (" +
-                       g(trgovina) + ", 'Skladište', " + g(otpremnica) + ")");
+    const QString zabranjen = postest::id(testsupport::vlasnikVeze(c),
+                                          "INSERT INTO PoslovniPartneri (Naziv1, ProdajaNaKredit, "
+                                          "NeDozvoliProdajuNaDokument) VALUES ('Dužnik d.o.o.', 1, 1)");
+    const QString trgovina = postest::id(testsupport::vlasnikVeze(c),
+                                         "INSERT INTO PoslovniPartneri (Naziv1) VALUES ('Trgovina Lipa')");
+    postest::id(testsupport::vlasnikVeze(c),
+                "INSERT INTO PoslovniPartneriKontakti (PoslovniPartnerID, OrganizacijskaJedinica, "
+                "DefPOSNaDokumentDokumentID) VALUES (" +
+                    g(trgovina) + ", 'Skladište', " + g(otpremnica) + ")");
     const QString hotel =
-        postest::id(c, "INSERT INTO PoslovniPartneri (Naziv1, SmjestajnaJedinica) VALUES ('Hotel Lovor', 1)");
+        postest::id(testsupport::vlasnikVeze(c),
+                    "INSERT INTO PoslovniPartneri (Naziv1, SmjestajnaJedinica) VALUES ('Hotel Lovor', 1)");
     const struct {
         const char* gost;
         QString od, doDana, racun;
@@ -2094,10 +2117,10 @@ TEST_F(IzdavanjeRacuna, TheBuyerChoiceFollowsTheSaleKind) {
         {"Gost stiže sutra", dan + "::date + 1", dan + "::date + 3", "NULL"},
     };
     for (const auto& gost : gosti)
-        c.Execute("INSERT INTO PoslovniPartneriKontakti (PoslovniPartnerID, OrganizacijskaJedinica, "
-                  "BoravakOdDatuma, BoravakDoDatuma, RacunSmjestajStavkaID) VALUES (" +
-                  g(hotel) + ", '" + gost.gost + "', " + gost.od + ", " + gost.doDana + ", " + gost.racun +
-                  ")");
+        testsupport::vlasnikVeze(c).Execute(
+            "INSERT INTO PoslovniPartneriKontakti (PoslovniPartnerID, OrganizacijskaJedinica, "
+            "BoravakOdDatuma, BoravakDoDatuma, RacunSmjestajStavkaID) VALUES (" +
+            g(hotel) + ", '" + gost.gost + "', " + gost.od + ", " + gost.doDana + ", " + gost.racun + ")");
     auto izaberi = [](QComboBox* box, const QString& tekst) {
         const int i = box->findText(tekst);
         ASSERT_GE(i, 0) << tekst.toStdString();
@@ -2146,8 +2169,9 @@ TEST_F(IzdavanjeRacuna, TheBuyerChoiceFollowsTheSaleKind) {
 // amount, the paragon mark not typed, the partner of a sale on document (its section opened).
 TEST_F(IzdavanjeRacuna, ARefusedCheckSendsTheCashierToTheBoxItNames) {
     using Dijalog = pos::TfrmPOSKnjizenjeNacinPlacanjaNovo;
-    postest::id(c, "INSERT INTO FakturiranjeDokumenti (Naziv, PrikazUPOSBlagajni, Izlazni) VALUES "
-                   "('Dostavnica kupcu', 1, 1)");
+    postest::id(testsupport::vlasnikVeze(c),
+                "INSERT INTO FakturiranjeDokumenti (Naziv, PrikazUPOSBlagajni, Izlazni) VALUES "
+                "('Dostavnica kupcu', 1, 1)");
     const struct {
         const char* opis;
         std::function<void(Dijalog&)> unos;

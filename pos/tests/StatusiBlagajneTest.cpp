@@ -49,9 +49,10 @@ struct Dan {
             "UPDATE RadneOrganizacije SET ProdajaDefaultPoslovnaJedinicaID = '" + pj + "' WHERE ID = '" + ro +
             "'");
         blagajna = noviRedak(
-            c, "INSERT INTO POSBlagajnaBlagajne (RadnaOrganizacijaID, Oznaka, Naziv, PoslovnaJedinicaID) "
-               "VALUES ('" +
-                   ro + "', '5', 'Bar', '" + pj + "')");
+            testsupport::vlasnikVeze(c),
+            "INSERT INTO POSBlagajnaBlagajne (RadnaOrganizacijaID, Oznaka, Naziv, PoslovnaJedinicaID) "
+            "VALUES ('" +
+                ro + "', '5', 'Bar', '" + pj + "')");
         statusZ =
             noviRedak(testsupport::vlasnikVeze(c), "INSERT INTO StatusiKnjizenja (Oznaka) VALUES ('Z')");
         statusN =
