@@ -149,10 +149,14 @@ TEST(StatusiBlagajne, NewRowStartsTodayOnTheEntitysDefaultUnit) {
 TEST(StatusiBlagajne, AClosedDayIsCorrectedByTheStatusControlAlone) {
     const QString kontrolor = "statusi_kontrolor_" + QString::number(QCoreApplication::applicationPid());
     testsupport::kreirajKorisnikaPrograma(kontrolor, "Statusi-1");
-    testsupport::connOwner().Execute(
-        "INSERT INTO Prava (ID, UserID, UserNAME, Postavke, KontrolaStatusaDokumenata) SELECT "
-        "gen_random_uuid(), uid, name, 1, 1 FROM sysusers WHERE login = '" +
-        kontrolor + "'");
+    // The controller: the settings and status-control rights, and the writes of the two registers'
+    // modules whose days he corrects, as the administrator gives them.
+    for (const char* pravo : {"Postavke", "KontrolaStatusaDokumenata"})
+        testsupport::dajOpcePravoKorisniku(kontrolor, QString::fromLatin1(pravo));
+    for (const char* modul : {"POS blagajna", "Prodaja"})
+        for (const char* pravo : {"Pristup", "Izmjena", "Brisanje"})
+            testsupport::dajPravoModulaKorisniku(kontrolor, QString::fromUtf8(modul),
+                                                 QString::fromLatin1(pravo));
     // The cashier: the till's right alone (not the default sales clerk's rights).
     testsupport::oduzmiZadanaPrava();
     testsupport::dajPravoModula("POS blagajna", "Pristup");
