@@ -914,10 +914,11 @@ TEST_F(IzdavanjeRacuna, AnOnDocumentReceiptIntoAnEInvoiceKindIsToBeSentAsOne) {
     for (const auto& s : slucajevi) {
         ++pozicija;
         const QString vrsta =
-            postest::id(c, QStringLiteral("INSERT INTO FakturiranjeDokumenti (Naziv, KlasaID, "
-                                          "FiskalizacijaF2, PrikazUPOSBlagajni) VALUES ('%1', %2, %3, 1)")
-                               .arg(QString::fromUtf8(s.naziv), g(s.klasa))
-                               .arg(s.f2));
+            postest::id(testsupport::vlasnikVeze(c),
+                        QStringLiteral("INSERT INTO FakturiranjeDokumenti (Naziv, KlasaID, "
+                                       "FiskalizacijaF2, PrikazUPOSBlagajni) VALUES ('%1', %2, %3, 1)")
+                            .arg(QString::fromUtf8(s.naziv), g(s.klasa))
+                            .arg(s.f2));
         racun(c, pozicija, {0, 0, 0});
         c.Execute("UPDATE " + b.t.Zaglavlja + " SET " + s.placanje +
                   ", DokumentFakturiranjaID = " + g(vrsta) + ", PoslovniPartnerID = " + g(partner) +
@@ -993,6 +994,8 @@ TEST_F(IzdavanjeRacuna, TheDialogOpenedByACardPressPaysTheWholeAmountOnThatCard)
 // turned into the receipt's partner (with its information under the box), which the next
 // receipt then finds without asking; without "Naziv 1:" nothing is added.
 TEST_F(IzdavanjeRacuna, TheDialogAddsTheBuyerOfAnUnknownTaxNumberAsTheReceiptsPartner) {
+    // A cashier who may add the till's buyers: the till's adding right beside its access.
+    testsupport::dajPravoModula("POS blagajna", "Dodavanje");
     const QString oib = QStringLiteral("98765432106");
     testsupport::vlasnikVeze(c).Execute(
         "UPDATE PoslovniPartneri SET PorezniBroj = NULL WHERE PorezniBroj = '" + oib + "'");

@@ -556,12 +556,7 @@ TEST_F(ZaslonProdaje, PriceAndDiscountNeedTheirRightOrAnAuthorisation) {
 TEST_F(ZaslonProdaje, PriceListGoodsTakeTheBuyersDiscountPerItem) {
     const QDate danas = QDate::currentDate();
     const QString d = "'" + danas.addDays(-30).toString(Qt::ISODate) + "'";
-    QVariant eur = c.ExecuteScalar("SELECT ID FROM Valute WHERE Oznaka = 'EUR' LIMIT 1");
-    const QString euro = eur.isNull() ? id(c, "INSERT INTO Valute (Naziv, Oznaka, TroslovnaOznaka) VALUES "
-                                              "('Euro', 'EUR', 'EUR')")
-                                      : "{" + eur.toString().toUpper() + "}";
-    const QString tecaj = id(c, "INSERT INTO ValuteTecajevi (ValutaID, OdDatuma, DoDatuma) VALUES (" +
-                                    g(euro) + ", '2023-01-01', '2099-12-31')");
+    const QString euro = postest::domacaValuta(c);
     const QString cjenik =
         id(c, "INSERT INTO FakturiranjeProdajniCjenikZaglavlja (RadnaOrganizacijaID, PoslovnaJedinicaID, "
               "ValutaID, Vazeci, Datum) VALUES (" +
@@ -585,7 +580,6 @@ TEST_F(ZaslonProdaje, PriceListGoodsTakeTheBuyersDiscountPerItem) {
         c.Execute("DELETE FROM FakturiranjeRabatneSkupineZaglavlja WHERE ID = " + g(skupina));
         c.Execute("DELETE FROM FakturiranjeProdajniCjenikStavke WHERE ZaglavljeID = " + g(cjenik));
         c.Execute("DELETE FROM FakturiranjeProdajniCjenikZaglavlja WHERE ID = " + g(cjenik));
-        c.Execute("DELETE FROM ValuteTecajevi WHERE ID = " + g(tecaj));
     });
     auto f = otvori();
     pritisni(gumbRobe(*f, "Sok od naranče"));
