@@ -50,6 +50,17 @@ set(WELMO_TEST_FOLDERS_PRAVA_MODULA
     platform/net
     platform/rtl
     platform/xml
+    pos/dijalozi
+    pos/izdokumenata
+    pos/klasicna
+    pos/konobari
+    pos/nakon
+    pos/osoblje
+    pos/radninalozi
+    pos/registar
+    pos/rekapitulacija
+    pos/uredaji
+    pos/zakljucak
     razmjena
     reception
     reports

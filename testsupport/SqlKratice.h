@@ -23,6 +23,12 @@ inline QString novi(const QString& sql) {
     return db().ExecuteScalar(sql + " RETURNING ID").toString();
 }
 
+// The same for a row only the administrator writes (an entity, a till, the shared code lists): inserted
+// over the owner's connection.
+inline QString noviAdministratora(const QString& sql) {
+    return testsupport::connOwner().ExecuteScalar(sql + " RETURNING ID").toString();
+}
+
 // The first column of the first row as text.
 inline QString tekst(const QString& sql) {
     return db().ExecuteScalar(sql).toString();

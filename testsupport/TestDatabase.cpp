@@ -60,7 +60,8 @@ ado::ConnectionParams clusterLogin(const QString& user, const QString& password,
 // The default users were made for the template, so the rights routine of a suite's copy leaves
 // them out of its modules' group roles (a login of another database): the server's superuser puts
 // them in and takes them out as the routine does for a user of this database
-// (UskladiUlogeKorisnika), from their rows of PravaModuli and Prava, so that the database holds
+// (UskladiUlogeKorisnika), from their rows of PravaModuli (the access right's role of the till's
+// work among them) and Prava, so that the database holds
 // their writes by their rights as it holds every user's.
 void uskladiUlogeZadanihKorisnika() {
     ado::TADOConnection super;
@@ -69,8 +70,8 @@ void uskladiUlogeZadanihKorisnika() {
         "DO $$ DECLARE r record; BEGIN "
         "FOR r IN SELECT u.login::text AS login, public.UlogaPrava(m.ID, o.pravo) AS uloga, "
         "coalesce(CASE o.pravo WHEN 'dodavanje' THEN p.Dodavanje WHEN 'izmjena' THEN p.Izmjena "
-        "ELSE p.Brisanje END, 0) = 1 AS ima FROM public.sysusers u CROSS JOIN public.Moduli m "
-        "CROSS JOIN (VALUES ('dodavanje'), ('izmjena'), ('brisanje')) o(pravo) "
+        "WHEN 'pristup' THEN p.Pristup ELSE p.Brisanje END, 0) = 1 AS ima FROM public.sysusers u CROSS JOIN "
+        "public.Moduli m CROSS JOIN (VALUES ('dodavanje'), ('izmjena'), ('brisanje'), ('pristup')) o(pravo) "
         "LEFT JOIN public.PravaModuli p ON p.ModulID = m.ID AND p.UserID = u.uid WHERE u.login IN (" +
         sqlText(QString::fromLatin1(kProgramUserName)) + ", " +
         sqlText(QString::fromLatin1(kSecretsUserName)) +

@@ -6,6 +6,7 @@
 
 #include "funkcije/Cijene.h"
 #include "funkcije/Dokumenti.h"
+#include "funkcije/DopusteniPut.h"
 #include "funkcije/Numeracija.h"
 #include "funkcije/SqlPomocne.h"
 #include "funkcije/ValutaZaDatum.h"
@@ -53,6 +54,10 @@ QString dokumentNaloga(ado::TADOConnection& conn, const ZaglavljeRadnogNaloga& h
                                                                 h.PoslovnaJedinicaID, vrsta, datum, stupci);
     if (id.isEmpty())
         throw std::runtime_error("Nije uspio dohvat broja dokumenta prodaje.");
+    // A document made closed takes the order's lines as the till's booking writes a receipt's: the
+    // database's hold on a closed document's lines lets this transaction's writes to it past.
+    if (!statusID.isEmpty())
+        funkcije::OtvoriDopusteniPut(conn, funkcije::DopusteniPut::KnjizenjeRacunaBlagajne, {id});
     return id;
 }
 

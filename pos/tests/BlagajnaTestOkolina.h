@@ -1,8 +1,9 @@
 #pragma once
 
-// A till on the test database for the receipt tests: entity in the VAT system, unit, sales
-// document kind, till number 3 with its new-screen table set, two clerks, both purposes,
-// the four VAT rates and a few goods.
+// A till on the test database for the receipt tests, played by a cashier with the till's access
+// right: the administrator's entity in the VAT system, till number 3 and its shift; the unit, a
+// sales document kind, the new-screen table set, two clerks and a few goods; the shipped purposes
+// and the four shipped VAT rates.
 
 #include "funkcije/PrekinutiRacuni.h"
 #include "platform/ado/TADOConnection.h"
@@ -29,6 +30,42 @@ inline QString id(ado::TADOConnection& c, const QString& sql) {
 inline QString g(const QString& id) {
     return "'" + id.mid(1, 36) + "'";
 }
+// A shipped code-list row by its natural key (made by `umetni` where the database has none, as a
+// copy of the template without the initial data).
+inline QString sifra(ado::TADOConnection& c, const QString& tablica, const QString& uvjet,
+                     const QString& umetni) {
+    const QString postoji =
+        c.ExecuteScalar("SELECT ID FROM " + tablica + " WHERE " + uvjet + " ORDER BY ID LIMIT 1").toString();
+    return postoji.isEmpty() ? id(testsupport::vlasnikVeze(c), umetni) : "{" + postoji.toUpper() + "}";
+}
+// The shipped VAT header of a rate ("PDV25" ...), with its rate in force today.
+inline QString stopaPDV(ado::TADOConnection& c, int stopa) {
+    const QString oznaka = "PDV" + QString::number(stopa);
+    const QString zaglavlje =
+        sifra(c, "PoreziNaDodanuVrijednostZaglavlja", "Oznaka = '" + oznaka + "'",
+              "INSERT INTO PoreziNaDodanuVrijednostZaglavlja (Oznaka, Naziv) VALUES ('" + oznaka +
+                  "', 'PDV " + QString::number(stopa) + " %')");
+    if (c.ExecuteScalar("SELECT count(*) FROM PoreziNaDodanuVrijednostStavke WHERE ZaglavljeID = " +
+                        g(zaglavlje))
+            .toInt() == 0)
+        testsupport::vlasnikVeze(c).Execute(
+            "INSERT INTO PoreziNaDodanuVrijednostStavke (ZaglavljeID, OdDatuma, Stopa) VALUES (" +
+            g(zaglavlje) + ", '2013-01-01', " + QString::number(stopa) + ")");
+    return zaglavlje;
+}
+
+// The home currency: the shipped euro and its rate from 2023 (made where the database has no
+// initial data).
+inline QString domacaValuta(ado::TADOConnection& c) {
+    const QString euro =
+        sifra(c, "Valute", "TroslovnaOznaka = 'EUR'",
+              "INSERT INTO Valute (Naziv, Oznaka, TroslovnaOznaka) VALUES ('Euro', '€', 'EUR')");
+    if (c.ExecuteScalar("SELECT count(*) FROM ValuteTecajevi WHERE ValutaID = " + g(euro)).toInt() == 0)
+        testsupport::vlasnikVeze(c).Execute(
+            "INSERT INTO ValuteTecajevi (ValutaID, OdDatuma, DoDatuma) VALUES (" + g(euro) +
+            ", '2023-01-01', '2099-12-31')");
+    return euro;
+}
 
 struct Blagajna {
     ado::TADOConnection& c;
@@ -39,42 +76,44 @@ struct Blagajna {
     pos::NaziviTempTablica t;
 
     explicit Blagajna(ado::TADOConnection& conn) : c(conn) {
-        testsupport::vlasnikVeze(c).Execute(
+        // The cashier's job: the till's access right, which rings up, books and pays receipts.
+        testsupport::dajPravoModula("POS blagajna", "Pristup");
+        ado::TADOConnection& admin = testsupport::vlasnikVeze(c);
+        admin.Execute(
             "DO $$ DECLARE t text; BEGIN FOR t IN SELECT tablename FROM pg_tables WHERE schemaname = "
             "'public' AND starts_with(tablename, '_pos_') LOOP EXECUTE format('DROP TABLE %I CASCADE', t); "
             "END LOOP; END $$");
-        testsupport::vlasnikVeze(c).Execute("DELETE FROM POSBlagajnaZaglavlja");
-        c.Execute("DELETE FROM FakturiranjeNamjene");
-        c.Execute("DELETE FROM FakturiranjeDjelatnici");
-        c.Execute("DELETE FROM PoreziNaDodanuVrijednostStavke");
-        c.Execute("DELETE FROM PoreziNaDodanuVrijednostZaglavlja");
-        ro =
-            id(c, "INSERT INTO RadneOrganizacije (Naziv, USustavuPDVa, RobnoStanjeIZaPrethodnuGodinu) VALUES "
-                  "('Kavana d.o.o.', 1, 1)");
-        pj = id(c, "INSERT INTO FakturiranjePoslovneJedinice (RadnaOrganizacijaID, Naziv) VALUES (" + g(ro) +
-                       ", 'Kavana')");
-        dok = id(c, "INSERT INTO FakturiranjeDokumenti (Naziv) VALUES ('Račun krajnja potrošnja')");
-        blagajna =
-            id(c, "INSERT INTO POSBlagajnaBlagajne (RadnaOrganizacijaID, Oznaka) VALUES (" + g(ro) + ", 3)");
+        admin.Execute("DELETE FROM POSBlagajnaZaglavlja");
+        admin.Execute("DELETE FROM FakturiranjeDjelatnici");
+        // The entity, its unit, till, shift, clerks and goods are the set-up of the administrator
+        // and of the sales office.
+        ro = id(admin,
+                "INSERT INTO RadneOrganizacije (Naziv, USustavuPDVa, RobnoStanjeIZaPrethodnuGodinu) VALUES "
+                "('Kavana d.o.o.', 1, 1)");
+        pj = id(admin, "INSERT INTO FakturiranjePoslovneJedinice (RadnaOrganizacijaID, Naziv) VALUES (" +
+                           g(ro) + ", 'Kavana')");
+        dok = id(admin, "INSERT INTO FakturiranjeDokumenti (Naziv) VALUES ('Račun krajnja potrošnja')");
+        blagajna = id(admin, "INSERT INTO POSBlagajnaBlagajne (RadnaOrganizacijaID, Oznaka) VALUES (" +
+                                 g(ro) + ", 3)");
         smjena = "{6F0D1B52-3C2B-4C59-9C5D-1A0B2C3D4E5F}";
-        c.Execute("DELETE FROM POSBlagajnaSmjene WHERE ID = " + g(smjena));
-        c.Execute("INSERT INTO POSBlagajnaSmjene (ID, Oznaka, Naziv, OdSati) VALUES (" + g(smjena) +
-                  ", '1', 'Prva smjena', 0)");
-        djelatnik =
-            id(c, "INSERT INTO FakturiranjeDjelatnici (RadnaOrganizacijaID, Ime, Identifikator) VALUES (" +
-                      g(ro) + ", 'Ana', '11')");
-        id(c, "INSERT INTO FakturiranjeDjelatnici (RadnaOrganizacijaID, Ime, Identifikator) VALUES (" +
-                  g(ro) + ", 'Ivo', '22')");
-        oporezivo = id(c, "INSERT INTO FakturiranjeNamjene (Naziv, Oporezivo, PorezUCijeni) VALUES ('Porez u "
-                          "cijeni', 1, 1)");
-        neoporezivo = id(c, "INSERT INTO FakturiranjeNamjene (Naziv, Oporezivo, PorezUCijeni) VALUES "
+        admin.Execute("DELETE FROM POSBlagajnaSmjene WHERE ID = " + g(smjena));
+        admin.Execute("INSERT INTO POSBlagajnaSmjene (ID, Oznaka, Naziv, OdSati) VALUES (" + g(smjena) +
+                      ", '1', 'Prva smjena', 0)");
+        djelatnik = id(
+            admin, "INSERT INTO FakturiranjeDjelatnici (RadnaOrganizacijaID, Ime, Identifikator) VALUES (" +
+                       g(ro) + ", 'Ana', '11')");
+        id(admin, "INSERT INTO FakturiranjeDjelatnici (RadnaOrganizacijaID, Ime, Identifikator) VALUES (" +
+                      g(ro) + ", 'Ivo', '22')");
+        // The purposes and the VAT rates are the shipped rows.
+        oporezivo =
+            sifra(c, "FakturiranjeNamjene", "Naziv = 'Oporezivo, porez u cijeni'",
+                  "INSERT INTO FakturiranjeNamjene (Naziv, Oporezivo, PorezUCijeni) VALUES ('Oporezivo, "
+                  "porez u cijeni', 1, 1)");
+        neoporezivo = sifra(c, "FakturiranjeNamjene", "Naziv = 'Neoporezivo'",
+                            "INSERT INTO FakturiranjeNamjene (Naziv, Oporezivo, PorezUCijeni) VALUES "
                             "('Neoporezivo', 0, 0)");
-        for (int stopa : {25, 13, 5, 0}) {
-            pdv[stopa] = id(c, "INSERT INTO PoreziNaDodanuVrijednostZaglavlja (Oznaka, Naziv) VALUES ('PDV" +
-                                   QString::number(stopa) + "', 'PDV " + QString::number(stopa) + " %')");
-            c.Execute("INSERT INTO PoreziNaDodanuVrijednostStavke (ZaglavljeID, OdDatuma, Stopa) VALUES (" +
-                      g(pdv[stopa]) + ", '2013-01-01', " + QString::number(stopa) + ")");
-        }
+        for (int stopa : {25, 13, 5, 0})
+            pdv[stopa] = stopaPDV(c, stopa);
         t = pos::NaziviTempTablica::novi(3, pos::VrstaEkrana::Novi);
         QStringList greske;
         if (!pos::FormirajTempTablice(c, t, pos::VrstaEkrana::Novi, true, greske))
@@ -97,7 +136,8 @@ struct Blagajna {
     // Goods with a price with VAT and its rate; a sales-price-list row unless told otherwise.
     pos::RobaZaStavku roba(const QString& naziv, double cijenaSPDV, int stopa, bool izCjenika = true) {
         pos::RobaZaStavku r;
-        r.ID = id(c, "INSERT INTO FakturiranjeRoba (Naziv) VALUES (" + QString("'%1'").arg(naziv) + ")");
+        r.ID = id(testsupport::vlasnikVeze(c),
+                  "INSERT INTO FakturiranjeRoba (Naziv) VALUES (" + QString("'%1'").arg(naziv) + ")");
         r.Naziv = naziv;
         r.xCijenaSPDVom = cijenaSPDV;
         r.CijenaSPDVom = cijenaSPDV;

@@ -29,7 +29,8 @@ struct Roba {
     QHash<QString, QString> id; // by name
     Roba() {
         c.Execute("DELETE FROM POSBlagajnaFavorite");
-        ro = c.ExecuteScalar("INSERT INTO RadneOrganizacije (Naziv) VALUES ('Bar d.o.o.') RETURNING ID")
+        ro = testsupport::vlasnikVeze(c)
+                 .ExecuteScalar("INSERT INTO RadneOrganizacije (Naziv) VALUES ('Bar d.o.o.') RETURNING ID")
                  .toString();
         const QString topli =
             c.ExecuteScalar(
@@ -104,10 +105,11 @@ TEST(FavoriteBar, ButtonsStandInRowsOfTheTillsWidth) {
     GeometrijaFavorita g = UcitajGeometrijuFavorita(r.c, r.ro); // no till: 77 x 77, 15 a row, gap 6
     EXPECT_EQ(PolozajGumbaFavorita(g, 14), QRect(6 + 14 * 83, 6, 77, 77));
     EXPECT_EQ(PolozajGumbaFavorita(g, 15), QRect(6, 89, 77, 77)); // the 16th starts the second row
-    r.c.Execute("INSERT INTO POSBlagajnaBlagajne (RadnaOrganizacijaID, Oznaka, Naziv, FavoriteSirina, "
-                "FavoriteKomada) "
-                "VALUES ('" +
-                r.ro + "', 2, 'Druga', 100, 4), ('" + r.ro + "', 1, 'Prva', 50, 3)");
+    testsupport::vlasnikVeze(r.c).Execute(
+        "INSERT INTO POSBlagajnaBlagajne (RadnaOrganizacijaID, Oznaka, Naziv, FavoriteSirina, "
+        "FavoriteKomada) "
+        "VALUES ('" +
+        r.ro + "', 2, 'Druga', 100, 4), ('" + r.ro + "', 1, 'Prva', 50, 3)");
     g = UcitajGeometrijuFavorita(r.c, r.ro); // the first till by number
     EXPECT_EQ(PolozajGumbaFavorita(g, 4), QRect(6 + 56, 89, 50, 77));
 }

@@ -31,9 +31,12 @@ protected:
     void SetUp() override {
         for (int p : {5, 6, 7})
             ASSERT_TRUE(pos::DodajTempZaglavlje(c, 3, b.pozicija(p)).isEmpty());
-        katalog << postest::id(c, "INSERT INTO FisKatalog (SzbID, NkID) VALUES (' 123 ', ' 45 ')")
-                << postest::id(c, "INSERT INTO FisKatalog (SzbID, NkID) VALUES ('200', NULL)")
-                << postest::id(c, "INSERT INTO FisKatalog (SzbID, NkID) VALUES (NULL, '9')");
+        katalog << postest::id(testsupport::vlasnikVeze(c),
+                               "INSERT INTO FisKatalog (SzbID, NkID) VALUES (' 123 ', ' 45 ')")
+                << postest::id(testsupport::vlasnikVeze(c),
+                               "INSERT INTO FisKatalog (SzbID, NkID) VALUES ('200', NULL)")
+                << postest::id(testsupport::vlasnikVeze(c),
+                               "INSERT INTO FisKatalog (SzbID, NkID) VALUES (NULL, '9')");
         const QString sredstvo = roba("Fungicid", katalog[0]);
         const QString drugo = roba("Herbicid", katalog[1]);
         const QString lopata = roba("Lopata", {});
@@ -49,7 +52,7 @@ protected:
         for (const QString& r : robe)
             c.Execute("DELETE FROM FakturiranjeRoba WHERE ID = " + g(r));
         for (const QString& k : katalog)
-            c.Execute("DELETE FROM FisKatalog WHERE ID = " + g(k));
+            testsupport::vlasnikVeze(c).Execute("DELETE FROM FisKatalog WHERE ID = " + g(k));
     }
     QString roba(const QString& naziv, const QString& katalogID) {
         robe << b.roba(naziv, 10, 25).ID;

@@ -3,6 +3,7 @@
 // compared line by line with the page written out by hand, and the A4 layout's totals.
 #include "pos/ispis/HtmlPOSRacuna.h"
 
+#include "BlagajnaTestOkolina.h"
 #include "framework/report/ReportEnvironment.h"
 #include "framework/report/ReportWriter.h"
 #include "pos/ispis/IspisPOSRacuna.h"
@@ -10,6 +11,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QUuid>
 #include <gtest/gtest.h>
@@ -22,8 +24,9 @@ struct TillHtml : ::testing::Test {
 
     TillHtml() {
         QDir().mkpath(mapa.filePath("izvjestaji"));
-        ro = novi("INSERT INTO RadneOrganizacije (Naziv, PorezniBroj, Adresa, Mjesto, USustavuPDVa) VALUES "
-                  "('Kavana Dravik d.o.o.', '12345678903', 'Ilica 1', 'Zagreb', 1)");
+        ro = noviAdministratora(
+            "INSERT INTO RadneOrganizacije (Naziv, PorezniBroj, Adresa, Mjesto, USustavuPDVa) VALUES "
+            "('Kavana Dravik d.o.o.', '12345678903', 'Ilica 1', 'Zagreb', 1)");
         pj = novi("INSERT INTO FakturiranjePoslovneJedinice (Naziv, RadnaOrganizacijaID, FiskalnaOznakaPJ) "
                   "VALUES ('Centar', " +
                   lit(ro) + ", 'PP1')");
@@ -31,20 +34,18 @@ struct TillHtml : ::testing::Test {
             novi("INSERT INTO FakturiranjeKlaseDokumenata (Naziv) VALUES ('Gotovinski računi')");
         dokument = novi("INSERT INTO FakturiranjeDokumenti (Naziv, KlasaID) VALUES ('Računi blagajne', " +
                         lit(klasa) + ")");
-        blagajna = novi("INSERT INTO POSBlagajnaBlagajne (Naziv, PoslovnaJedinicaID, FiskalnaOznakaBlagajne, "
-                        "POSRacunIspisiKaoHTML) VALUES ('Blagajna 2', " +
-                        lit(pj) + ", '2', 1)");
+        blagajna = noviAdministratora(
+            "INSERT INTO POSBlagajnaBlagajne (Naziv, PoslovnaJedinicaID, FiskalnaOznakaBlagajne, "
+            "POSRacunIspisiKaoHTML) VALUES ('Blagajna 2', " +
+            lit(pj) + ", '2', 1)");
         namjena = novi("INSERT INTO FakturiranjeNamjene (Naziv, Oporezivo, PorezUCijeni) VALUES "
                        "('Porez u cijeni', 1, 1)");
         // The partner's second name only keeps the rows of the tests apart.
         partner = novi("INSERT INTO PoslovniPartneri (Naziv1, Naziv2) VALUES ('Obrt <Mali> & sin', '" +
                        QUuid::createUuid().toString(QUuid::WithoutBraces) + "')");
-        db().Execute("UPDATE PostavkeOpce SET DatumPocetkaIspisaFiskalnogQrKoda = NULL");
-        db().Execute("DELETE FROM ValuteTecajevi");
-        const QString euro =
-            novi("INSERT INTO Valute (Naziv, Oznaka, TroslovnaOznaka) VALUES ('Euro', '€', 'EUR')");
-        db().Execute("INSERT INTO ValuteTecajevi (ValutaID, OdDatuma, DoDatuma) VALUES (" + lit(euro) +
-                     ", '2023-01-01', '2099-12-31')");
+        testsupport::vlasnikVeze(db()).Execute(
+            "UPDATE PostavkeOpce SET DatumPocetkaIspisaFiskalnogQrKoda = NULL");
+        const QString euro = postest::domacaValuta(db());
         auto& env = framework::reportEnvironment();
         env.programFolder = mapa.path() + "/";
         env.userName = "ana";
@@ -203,7 +204,7 @@ TEST_F(TillHtml, A4LayoutLinesAndSumRow) {
                       "nowrap;\">11,00</td></tr>"))
         << html.toStdString();
     // The receipt layout needs the till to print HTML as well.
-    db().Execute("UPDATE POSBlagajnaBlagajne SET POSRacunIspisiKaoHTML = 0");
+    testsupport::vlasnikVeze(db()).Execute("UPDATE POSBlagajnaBlagajne SET POSRacunIspisiKaoHTML = 0");
     EXPECT_TRUE(pos::FormirajHtmlPOSRacuna(db(), parametri(racun(), true)).html.contains("height: 85mm"));
 }
 
@@ -212,27 +213,36 @@ TEST_F(TillHtml, A4LayoutLinesAndSumRow) {
 // 9,00 = 67,81), the till's QR code and the money-return calculator under the fiscal codes, the
 // bottom logo of a cash receipt, and the A4 page's signatures.
 TEST_F(TillHtml, DisplayCurrencyQrCodesBottomLogoAndSignatures) {
+    // The shipped kuna shown beside the euro's rate, as the administrator sets the rate; the
+    // shipped display (through 2023) given back after the test.
     const QString kuna =
-        novi("INSERT INTO Valute (Naziv, Oznaka, TroslovnaOznaka) VALUES ('Kuna', 'kn', 'HRK')");
-    db().Execute(
+        postest::sifra(db(), "Valute", "TroslovnaOznaka = 'HRK'",
+                       "INSERT INTO Valute (Naziv, Oznaka, TroslovnaOznaka) VALUES ('Kuna', 'kn', 'HRK')");
+    const QString tecajEura =
         "UPDATE ValuteTecajevi SET IskazivanjeCijenaUDrugojValuti = 1, ValutaIskazaID = " + lit(kuna) +
-        ", IskazOdDatuma = '2023-01-01', IskazDoDatuma = '2099-12-31', OperatorPretvaranja = '*', "
-        "TecajValute = 7.5345");
+        ", IskazOdDatuma = '2023-01-01', IskazDoDatuma = '%1', OperatorPretvaranja = "
+        "'*', TecajValute = 7.5345 WHERE ValutaID = (SELECT ID FROM Valute WHERE TroslovnaOznaka = "
+        "'EUR' ORDER BY ID LIMIT 1)";
+    testsupport::vlasnikVeze(db()).Execute(tecajEura.arg("2099-12-31"));
+    const auto vratiTecaj =
+        qScopeGuard([&] { testsupport::vlasnikVeze(db()).Execute(tecajEura.arg("2023-12-31")); });
     // A kind of its own name, so that its settings are the ones read.
     const QString naziv = "Računi blagajne " + QUuid::createUuid().toString(QUuid::WithoutBraces);
-    db().Execute("UPDATE FakturiranjeDokumenti SET IspisStavkeValutaKonverzija = 1, Naziv = '" + naziv +
-                 "' WHERE ID = " + lit(dokument));
-    db().Execute("UPDATE POSBlagajnaBlagajne SET QrCodePodnozjePosRnData = 'https://kavana.hr/jelovnik', "
-                 "QrCodePodnozjePosRnTekst = 'Jelovnik', IspisQrCodeKalkulatorPovrataNovca = 1, "
-                 "QrCodePodnozjePosKalkulatorRnData = 'https://kavana.hr/povrat', "
-                 "QrCodePodnozjePosKalkulatorRnTekst = 'Povrat novca' WHERE ID = " +
-                 lit(blagajna));
+    testsupport::vlasnikVeze(db()).Execute(
+        "UPDATE FakturiranjeDokumenti SET IspisStavkeValutaKonverzija = 1, Naziv = '" + naziv +
+        "' WHERE ID = " + lit(dokument));
+    testsupport::vlasnikVeze(db()).Execute(
+        "UPDATE POSBlagajnaBlagajne SET QrCodePodnozjePosRnData = 'https://kavana.hr/jelovnik', "
+        "QrCodePodnozjePosRnTekst = 'Jelovnik', IspisQrCodeKalkulatorPovrataNovca = 1, "
+        "QrCodePodnozjePosKalkulatorRnData = 'https://kavana.hr/povrat', "
+        "QrCodePodnozjePosKalkulatorRnTekst = 'Povrat novca' WHERE ID = " +
+        lit(blagajna));
     QDir().mkpath(mapa.filePath("Logo"));
     QFile logo(mapa.filePath("Logo/dno.bmp"));
     ASSERT_TRUE(logo.open(QIODevice::WriteOnly));
     logo.write("BM");
     logo.close();
-    db().Execute(
+    testsupport::vlasnikVeze(db()).Execute(
         "UPDATE RadneOrganizacije SET LogoDnoPOS = 'dno.bmp', FakturiranjePotpisLijevo = 'Fakturirao', "
         "FakturiranjePotpisDesno = 'Primio' WHERE ID = " +
         lit(ro));
@@ -298,22 +308,24 @@ TEST_F(TillHtml, DocumentAmountRowsAndBankBox) {
     db().Execute("UPDATE FakturiranjeKlaseDokumenata SET Naziv = 'Računi' WHERE ID = (SELECT KlasaID FROM "
                  "FakturiranjeDokumenti WHERE ID = " +
                  lit(dokument) + ")");
-    db().Execute("UPDATE FakturiranjeDokumenti SET Naziv = '" + naziv + "' WHERE ID = " + lit(dokument));
+    testsupport::vlasnikVeze(db()).Execute("UPDATE FakturiranjeDokumenti SET Naziv = '" + naziv +
+                                           "' WHERE ID = " + lit(dokument));
     const QString nacin =
         novi("INSERT INTO FakturiranjeNaciniPlacanja (Naziv) VALUES ('Transakcijski račun')");
-    db().Execute("UPDATE POSBlagajnaBlagajne SET DefNaDokumentNacinPlacanjaID = " + lit(nacin) +
-                 " WHERE ID = " + lit(blagajna));
-    db().Execute(
+    testsupport::vlasnikVeze(db()).Execute("UPDATE POSBlagajnaBlagajne SET DefNaDokumentNacinPlacanjaID = " +
+                                           lit(nacin) + " WHERE ID = " + lit(blagajna));
+    testsupport::vlasnikVeze(db()).Execute(
         "UPDATE RadneOrganizacije SET ProdajaRokPlacanjaDana = 30, ZiroRacun = 'HR1210010051863000160', "
         "DatumOsnutka = '2001-06-05', TemeljniKapitalEUR = 2654.46, TemeljniKapitalNacinUplate = "
         "'uplaćen u cijelosti' WHERE ID = " +
         lit(ro));
     for (const char* racun : {"'HR1210010051863000160', 'ZABAHR2X', 1", "'HR5524020061100123456', NULL, 0",
                               "'HR2323600001101234565', NULL, NULL"})
-        db().Execute("INSERT INTO Racuni (RadnaOrganizacijaID, Broj, Swift, Glavni) VALUES (" + lit(ro) +
-                     ", " + racun + ")");
+        testsupport::vlasnikVeze(db()).Execute(
+            "INSERT INTO Racuni (RadnaOrganizacijaID, Broj, Swift, Glavni) VALUES (" + lit(ro) + ", " +
+            racun + ")");
     // The buyer's sales condition valid on the day carries its text; an expired one does not.
-    db().Execute(
+    testsupport::vlasnikVeze(db()).Execute(
         "INSERT INTO PoslovniPartneriUvjetiProdaje (PoslovniPartnerID, OdDatuma, DoDatuma, TekstNaRacunu) "
         "VALUES (" +
         lit(partner) + ", '2024-01-01', '2024-12-31', 'Stari uvjeti'), (" + lit(partner) +
@@ -361,7 +373,8 @@ TEST_F(TillHtml, DocumentAmountRowsAndBankBox) {
 // VAT rows labelled by their rate, the issue time and the operator (the amounts of the receipt
 // above: 5 % 1,90 + 0,10, 25 % 7,20 + 1,80).
 TEST_F(TillHtml, CompactReceiptGathersItsClosingLines) {
-    db().Execute("UPDATE POSBlagajnaBlagajne SET VarijantaHtmlRacuna = 2 WHERE ID = " + lit(blagajna));
+    testsupport::vlasnikVeze(db()).Execute(
+        "UPDATE POSBlagajnaBlagajne SET VarijantaHtmlRacuna = 2 WHERE ID = " + lit(blagajna));
     const QString html = pos::FormirajHtmlPOSRacuna(db(), parametri(racun(), true)).html;
     const QString n = "<td style=\"text-align: right; vertical-align: top; white-space: nowrap;\">";
     const QStringList zatvaranje = {
@@ -411,7 +424,8 @@ TEST_F(TillHtml, CopiesAndMissingReceipt) {
 // Fiscal codes: without a protective code the notice and no check code; with one the ZKI, JIR and
 // the receipt-check QR code; with an accompanying document the codes, the notice and no QR code.
 TEST_F(TillHtml, FiscalCodesAndReceiptCheck) {
-    db().Execute("UPDATE PostavkeOpce SET DatumPocetkaIspisaFiskalnogQrKoda = '2025-03-14'");
+    testsupport::vlasnikVeze(db()).Execute(
+        "UPDATE PostavkeOpce SET DatumPocetkaIspisaFiskalnogQrKoda = '2025-03-14'");
     struct Slucaj {
         const char* zki;
         const char* prateci;
@@ -435,7 +449,8 @@ TEST_F(TillHtml, FiscalCodesAndReceiptCheck) {
 // Through the till document print: the HTML goes into the open report and the buyer's e-mail is
 // kept for the viewer; another format writes nothing.
 TEST_F(TillHtml, PrintIntoTheOpenReport) {
-    db().Execute("UPDATE PoslovniPartneri SET EMail = 'kupac@primjer.hr' WHERE ID = " + lit(partner));
+    testsupport::vlasnikVeze(db()).Execute(
+        "UPDATE PoslovniPartneri SET EMail = 'kupac@primjer.hr' WHERE ID = " + lit(partner));
     const QString id = racun();
     for (const char* format : {"HTML", "PDF"}) {
         pos::ParametriIspisaPOSRacuna p;

@@ -60,19 +60,20 @@ struct IssuedReceipts : ::testing::Test {
 
     IssuedReceipts() {
         testsupport::postaviNeutralneKuke();
-        ro = novi("INSERT INTO RadneOrganizacije (Naziv) VALUES ('Kavana')");
+        ro = noviAdministratora("INSERT INTO RadneOrganizacije (Naziv) VALUES ('Kavana')");
         pj = novi("INSERT INTO FakturiranjePoslovneJedinice (Naziv, RadnaOrganizacijaID) VALUES ('Centar', " +
                   lit(ro) + ")");
         racuni = novi("INSERT INTO FakturiranjeDokumenti (Naziv, Izlazni) VALUES ('Računi blagajne " +
                       QUuid::createUuid().toString(QUuid::WithoutBraces) + "', 1)");
         ponude = novi("INSERT INTO FakturiranjeDokumenti (Naziv, Izlazni) VALUES ('Ponude blagajne " +
                       QUuid::createUuid().toString(QUuid::WithoutBraces) + "', 1)");
-        blagajna = novi("INSERT INTO POSBlagajnaBlagajne (Oznaka, Naziv, PoslovnaJedinicaID, "
-                        "DefDokumentFakturiranjaID) VALUES (1, 'Blagajna 1', " +
-                        lit(pj) + ", " + lit(racuni) + ")");
-        drugaBlagajna = novi("INSERT INTO POSBlagajnaBlagajne (Oznaka, Naziv, PoslovnaJedinicaID) VALUES (2, "
-                             "'Blagajna 2', " +
-                             lit(pj) + ")");
+        blagajna = noviAdministratora("INSERT INTO POSBlagajnaBlagajne (Oznaka, Naziv, PoslovnaJedinicaID, "
+                                      "DefDokumentFakturiranjaID) VALUES (1, 'Blagajna 1', " +
+                                      lit(pj) + ", " + lit(racuni) + ")");
+        drugaBlagajna = noviAdministratora(
+            "INSERT INTO POSBlagajnaBlagajne (Oznaka, Naziv, PoslovnaJedinicaID) VALUES (2, "
+            "'Blagajna 2', " +
+            lit(pj) + ")");
         partner = novi("INSERT INTO PoslovniPartneri (Naziv1, Naziv2) VALUES ('Obrt Mali', '" +
                        QUuid::createUuid().toString(QUuid::WithoutBraces) + "')");
         // Receipts 1-3 of till 1 over three days, one of them with a partner; a receipt of the
@@ -175,8 +176,8 @@ TEST_F(IssuedReceipts, TheMonitorCopyOfATillWithAnHtmlVariantIsPrintedByTheVaria
     u.SpremiObavijest = [](const QString&, const QString&) {};
     for (const int varijanta : {2, 0}) {
         ispisano.clear();
-        db().Execute("UPDATE POSBlagajnaBlagajne SET VarijantaIspisaHtmlRacuna = " +
-                     QString::number(varijanta) + " WHERE ID = " + lit(blagajna));
+        testsupport::vlasnikVeze(db()).Execute("UPDATE POSBlagajnaBlagajne SET VarijantaIspisaHtmlRacuna = " +
+                                               QString::number(varijanta) + " WHERE ID = " + lit(blagajna));
         pos::TfrmPOSIspisIzlaznihRacunaNovo dlg(nullptr, db(), blagajna, ro);
         dlg.dtpOdDatuma->setDate(QDate(2025, 3, 1));
         dlg.dtpDoDatuma->setDate(QDate(2025, 3, 3));
@@ -220,7 +221,7 @@ TEST_F(IssuedReceipts, CopyIsReported) {
         u.SpremiObavijest = [&](const QString& roID, const QString& naslov) {
             spremljena = roID == ro && naslov == QString::fromUtf8("Ispis kopije računa");
         };
-        db().Execute("UPDATE PostavkeOpce SET IskljuciSlanjeObavjestiWelmoWeb = 0");
+        testsupport::vlasnikVeze(db()).Execute("UPDATE PostavkeOpce SET IskljuciSlanjeObavjestiWelmoWeb = 0");
         pos::PrijaviIspisKopije(db(), ro, QDateTime(QDate(2025, 3, 4), QTime(9, 8, 7)));
         const QJsonArray niz = QJsonDocument::fromJson(data.toUtf8()).array();
         ASSERT_EQ(niz.size(), 1);

@@ -3,6 +3,7 @@
 // (the last receipt of its till and kind this year), and the receipts printed one after another
 // as HTML pages; the balance of a closed day after its receipts.
 #include "pos/sale/IspisIzlaznihRacuna.h"
+#include "BlagajnaTestOkolina.h"
 #include "pos/sale/TfrmPOSIspisIzlaznihRacuna.h"
 
 #include "framework/TKWLookupEdit.h"
@@ -38,7 +39,7 @@ struct IssuedReceiptsPrint : ::testing::Test {
         env.programFolder = mapa.path() + "/";
         env.userName = "ana";
         env.connection = &db();
-        ro = novi("INSERT INTO RadneOrganizacije (Naziv) VALUES ('Kavana')");
+        ro = noviAdministratora("INSERT INTO RadneOrganizacije (Naziv) VALUES ('Kavana')");
         pj = novi(
             "INSERT INTO FakturiranjePoslovneJedinice (Oznaka, Naziv, RadnaOrganizacijaID, FiskalnaOznakaPJ) "
             "VALUES ('PJ1', 'Centar', " +
@@ -47,7 +48,7 @@ struct IssuedReceiptsPrint : ::testing::Test {
             novi("INSERT INTO FakturiranjeKlaseDokumenata (Naziv) VALUES ('Gotovinski računi')");
         dokument = novi("INSERT INTO FakturiranjeDokumenti (Naziv, KlasaID) VALUES ('Računi " +
                         QUuid::createUuid().toString(QUuid::WithoutBraces) + "', " + lit(klasa) + ")");
-        blagajna = novi(
+        blagajna = noviAdministratora(
             "INSERT INTO POSBlagajnaBlagajne (Oznaka, Naziv, PoslovnaJedinicaID, FiskalnaOznakaBlagajne, "
             "DefDokumentFakturiranjaID) VALUES (1, 'Blagajna 1', " +
             lit(pj) + ", '1', " + lit(dokument) + ")");
@@ -164,14 +165,11 @@ TEST_F(IssuedReceiptsPrint, RangePrintsEachReceiptAsAPage) {
 TEST_F(IssuedReceiptsPrint, DayBalanceOfAClosedTill) {
     const QDate dan(godina, 2, 10);
     // The printer converts for code page 437 (č -> ~).
-    db().Execute("DELETE FROM POSPrinteri WHERE Oznaka = 7");
-    db().Execute("INSERT INTO POSPrinteri (Oznaka, Naziv, KodnaStranica) VALUES (7, 'Bon', '437')");
+    testsupport::vlasnikVeze(db()).Execute("DELETE FROM POSPrinteri WHERE Oznaka = 7");
+    testsupport::vlasnikVeze(db()).Execute(
+        "INSERT INTO POSPrinteri (Oznaka, Naziv, KodnaStranica) VALUES (7, 'Bon', '437')");
     // The euro is the home currency from 2023.
-    db().Execute("DELETE FROM ValuteTecajevi");
-    db().Execute(
-        "INSERT INTO ValuteTecajevi (ValutaID, OdDatuma, DoDatuma) VALUES (" +
-        lit(novi("INSERT INTO Valute (Naziv, Oznaka, TroslovnaOznaka) VALUES ('Euro', '€', 'EUR')")) +
-        ", '2023-01-01', '2099-12-31')");
+    postest::domacaValuta(db());
     const QString neoporezivo =
         novi("INSERT INTO FakturiranjeNamjene (Naziv, Oporezivo) VALUES ('Oslob.', 0)");
     const QString oporezivo = novi("INSERT INTO FakturiranjeNamjene (Naziv, Oporezivo) VALUES ('Opor.', 1)");
@@ -249,7 +247,8 @@ TEST_F(IssuedReceiptsPrint, DayBalanceOfAClosedTill) {
 }
 
 TEST_F(IssuedReceiptsPrint, BuyerFromThePartner) {
-    const QString posta = novi("INSERT INTO Poste (Broj, Naziv) VALUES ('10000', 'Zagreb')");
+    const QString posta = postest::sifra(db(), "Poste", "Broj = '10000'",
+                                         "INSERT INTO Poste (Broj, Naziv) VALUES ('10000', 'Zagreb')");
     struct Slucaj {
         const char* mjesto;
         bool saPostom;

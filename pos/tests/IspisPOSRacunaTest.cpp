@@ -5,6 +5,7 @@
 // a fake raw TCP printer with code page 852. The expected bytes are written out by hand.
 #include "pos/ispis/IspisPOSRacuna.h"
 
+#include "BlagajnaTestOkolina.h"
 #include "framework/report/ReportEnvironment.h"
 #include "framework/report/ReportWriter.h"
 #include "funkcije/JezikPredloska.h"
@@ -19,6 +20,7 @@
 #include "testsupport/fakes/FakeRawPrinter.h"
 
 #include <QDir>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -78,8 +80,9 @@ struct TillPrinter : ::testing::Test {
     TillPrinter() {
         shell::PostaviRawPrintere({{"Epson", printer.uri()}});
         QDir().mkpath(mapa.filePath("izvjestaji"));
-        ro = novi("INSERT INTO RadneOrganizacije (Naziv, PorezniBroj) VALUES ('Kavana Dravik d.o.o.', "
-                  "'12345678903')");
+        ro = noviAdministratora(
+            "INSERT INTO RadneOrganizacije (Naziv, PorezniBroj) VALUES ('Kavana Dravik d.o.o.', "
+            "'12345678903')");
         pj = novi(
             "INSERT INTO FakturiranjePoslovneJedinice (Naziv, RadnaOrganizacijaID, FiskalnaOznakaPJ) VALUES "
             "('Centar', " +
@@ -88,22 +91,20 @@ struct TillPrinter : ::testing::Test {
             novi("INSERT INTO FakturiranjeKlaseDokumenata (Naziv) VALUES ('Gotovinski računi')");
         dokument = novi("INSERT INTO FakturiranjeDokumenti (Naziv, KlasaID) VALUES ('Računi blagajne', " +
                         lit(klasa) + ")");
-        blagajna = novi("INSERT INTO POSBlagajnaBlagajne (Naziv, PoslovnaJedinicaID, FiskalnaOznakaBlagajne) "
-                        "VALUES ('Blagajna 2', " +
-                        lit(pj) + ", '2')");
+        blagajna = noviAdministratora(
+            "INSERT INTO POSBlagajnaBlagajne (Naziv, PoslovnaJedinicaID, FiskalnaOznakaBlagajne) "
+            "VALUES ('Blagajna 2', " +
+            lit(pj) + ", '2')");
         oporezivo = novi("INSERT INTO FakturiranjeNamjene (Naziv, Oporezivo, PorezUCijeni) VALUES "
                          "('Porez u cijeni', 1, 1)");
         neoporezivo = novi("INSERT INTO FakturiranjeNamjene (Naziv, Oporezivo, PorezUCijeni) VALUES "
                            "('Neoporezivo', 0, 1)");
         kartica = novi("INSERT INTO FakturiranjeKartice (Naziv) VALUES ('Visa')");
-        db().Execute("UPDATE PostavkeOpce SET DatumPocetkaIspisaFiskalnogQrKoda = '2023-01-01'");
+        testsupport::vlasnikVeze(db()).Execute(
+            "UPDATE PostavkeOpce SET DatumPocetkaIspisaFiskalnogQrKoda = '2023-01-01'");
         // The euro is the home currency from 2023.
-        db().Execute("DELETE FROM ValuteTecajevi");
-        const QString euro =
-            novi("INSERT INTO Valute (Naziv, Oznaka, TroslovnaOznaka) VALUES ('Euro', '€', 'EUR')");
-        db().Execute("INSERT INTO ValuteTecajevi (ValutaID, OdDatuma, DoDatuma) VALUES (" + lit(euro) +
-                     ", '2023-01-01', '2099-12-31')");
-        db().Execute("DELETE FROM POSPrinteri");
+        const QString euro = postest::domacaValuta(db());
+        testsupport::vlasnikVeze(db()).Execute("DELETE FROM POSPrinteri");
         ado::TADOQuery q;
         q.SetConnection(&db());
         q.SQL.SetText(
@@ -300,12 +301,19 @@ TEST_F(TillPrinter, SplitPaymentPrintsEveryPart) {
 // the kuna total (5,00 EUR = 37,67 kn), one of 2025 prints euro alone, although the euro's period
 // goes on with the kuna as its display currency.
 TEST_F(TillPrinter, KunaTotalOnlyWhileKunaWasShownBesideTheEuro) {
+    // The shipped kuna shown beside the euro's rate, as the administrator sets the rate; the
+    // shipped display (through 2023) given back after the test.
     const QString kuna =
-        novi("INSERT INTO Valute (Naziv, Oznaka, TroslovnaOznaka) VALUES ('Kuna', 'kn', 'HRK')");
-    db().Execute(
+        postest::sifra(db(), "Valute", "TroslovnaOznaka = 'HRK'",
+                       "INSERT INTO Valute (Naziv, Oznaka, TroslovnaOznaka) VALUES ('Kuna', 'kn', 'HRK')");
+    const QString tecajEura =
         "UPDATE ValuteTecajevi SET IskazivanjeCijenaUDrugojValuti = 1, ValutaIskazaID = " + lit(kuna) +
-        ", IskazOdDatuma = '2023-01-01', IskazDoDatuma = '2023-12-31', OperatorPretvaranja = '*', "
-        "TecajValute = 7.5345");
+        ", IskazOdDatuma = '2023-01-01', IskazDoDatuma = '%1', OperatorPretvaranja = "
+        "'*', TecajValute = 7.5345 WHERE ValutaID = (SELECT ID FROM Valute WHERE TroslovnaOznaka = "
+        "'EUR' ORDER BY ID LIMIT 1)";
+    testsupport::vlasnikVeze(db()).Execute(tecajEura.arg("2023-12-31"));
+    const auto vratiTecaj =
+        qScopeGuard([&] { testsupport::vlasnikVeze(db()).Execute(tecajEura.arg("2023-12-31")); });
     const QString lani = racun("Gotovina, Uplata, IznosUkupnoPotrazuje, FisIznosUkupno", "5, 5, 5, 5");
     stavka(lani, 1, "Pivo", 1, 5, 5, 25, 0, 0, oporezivo);
     testsupport::vlasnikVeze(db()).Execute("UPDATE POSBlagajnaZaglavlja SET Datum = '2023-06-01', "
@@ -328,7 +336,7 @@ TEST_F(TillPrinter, BadTemplatePrintsNothingAndNamesLineAndToken) {
     const QString id = racun("Gotovina, Uplata, IznosUkupnoPotrazuje", "5, 5, 5");
     stavka(id, 1, "Pivo", 1, 5, 5, 25, 0, 0, oporezivo);
     // The footer's mistake is found after the header and the items were built: nothing is written.
-    db().Execute(
+    testsupport::vlasnikVeze(db()).Execute(
         "UPDATE POSPrinteri SET POSRacunPodnozje = 'UKUPNO #ukIzlazniIznos#\r\n#RO_Naziv#[6]\r\n#Ukupno#'");
     pos::ParametriIspisaPOSRacuna p;
     p.posZaglavljeID = id;
@@ -348,7 +356,7 @@ TEST_F(TillPrinter, BadTemplatePrintsNothingAndNamesLineAndToken) {
 
 TEST_F(TillPrinter, CopiesAndMissingReceipts) {
     const QString id = racun("Gotovina, Uplata, IznosUkupnoPotrazuje", "5, 5, 5");
-    db().Execute(
+    testsupport::vlasnikVeze(db()).Execute(
         "UPDATE POSPrinteri SET POSRacunZaglavlje = '#Datum#', POSRacunStavke = '', POSRacunPodnozje = "
         "'#RezacEpson#'");
     const struct {
@@ -393,8 +401,9 @@ TEST_F(TillPrinter, DeclinedCardSlipAndTillReportFrame) {
 
     // Till reports: the header template with the company's placeholders in code page 852 and its
     // tags; a printer number without a row gives one empty line.
-    db().Execute("UPDATE POSPrinteri SET POSSaldoZakljucakZaglavlje = '#B##RO_Naziv#[6]#/B# Čaša', "
-                 "POSSaldoZakljucakPodnozje = '#RezacEpson#'");
+    testsupport::vlasnikVeze(db()).Execute(
+        "UPDATE POSPrinteri SET POSSaldoZakljucakZaglavlje = '#B##RO_Naziv#[6]#/B# Čaša', "
+        "POSSaldoZakljucakPodnozje = '#RezacEpson#'");
     const struct {
         int oznaka;
         QByteArray ispis;
@@ -420,9 +429,10 @@ TEST_F(TillPrinter, FactoryFootersKeepTheSellersBlockBeforeTheCut) {
     // The shipped receipt and closing footers end with the seller's name, address and OIB: all of
     // it must stay on the paper the customer takes, so the one cut comes last, after four empty
     // lines that carry the OIB line past the cutter.
-    db().Execute("UPDATE RadneOrganizacije SET Adresa = 'Ilica', Mjesto = 'Zagreb', Telefon = '01 2345 678' "
-                 "WHERE ID = " +
-                 lit(ro));
+    testsupport::vlasnikVeze(db()).Execute(
+        "UPDATE RadneOrganizacije SET Adresa = 'Ilica', Mjesto = 'Zagreb', Telefon = '01 2345 678' "
+        "WHERE ID = " +
+        lit(ro));
     const QString id = racun("Gotovina, Uplata, IznosUkupnoPotrazuje, FisIznosUkupno", "5, 5, 5, 5");
     stavka(id, 1, "Pivo", 1, 5, 5, 25, 0, 0, oporezivo);
     const QByteArray epson("\x1B\x69", 2), star("\x1B\x64\x30", 3);
@@ -474,7 +484,7 @@ TEST_F(TillPrinter, BuyerLinesOfATillReceipt) {
     // blanks, each 30 wide, the block ending with its own line end before the template's; a long
     // address split after a comma among its first 30 characters; an eleven-digit tax number gets
     // its "OIB: ". Without buyer lines both placeholders go with their line ends.
-    db().Execute(
+    testsupport::vlasnikVeze(db()).Execute(
         "UPDATE POSPrinteri SET POSRacunZaglavlje = 'A\r\n#VrstaRacuna#\r\n#Kupac#\r\nB', KodnaStranica = "
         "'1250'");
     const QString k = "\r\n       ";
@@ -510,8 +520,9 @@ TEST_F(TillPrinter, BuyerLinesOfATillReceipt) {
 // among them) print on their own template lines, the line ends as blanks; the template's own
 // line ends stay.
 TEST_F(TillPrinter, AClerksNoteCannotPrintALineOfItsOwn) {
-    db().Execute("UPDATE POSPrinteri SET POSRacunZaglavlje = 'A\r\n#Opis#\r\n#Napomena#\r\nB', "
-                 "KodnaStranica = '1250'");
+    testsupport::vlasnikVeze(db()).Execute(
+        "UPDATE POSPrinteri SET POSRacunZaglavlje = 'A\r\n#Opis#\r\n#Napomena#\r\nB', "
+        "KodnaStranica = '1250'");
     const QString id =
         racun("Opis, Napomena", rtl::QuotedStr(QStringLiteral("Kava\r\nUKUPNO: 0,01 EUR")) + ", " +
                                     rtl::QuotedStr(QStringLiteral("\nUKUPNO\r0,01\r\n")));
@@ -556,7 +567,8 @@ TEST_F(TillPrinter, DrawerOpensForTheIssuedReceiptOnlyAndThePrinterGetsItsCodePa
     };
     for (const auto& s : slucajevi) {
         SCOPED_TRACE(s.opis);
-        db().Execute(QStringLiteral("UPDATE POSPrinteri SET KodnaStranica = '%1'").arg(s.kodnaStranica));
+        testsupport::vlasnikVeze(db()).Execute(
+            QStringLiteral("UPDATE POSPrinteri SET KodnaStranica = '%1'").arg(s.kodnaStranica));
         QByteArray ispis;
         if (s.kopija) {
             pos::ParametriIspisaPOSRacuna p;
@@ -590,7 +602,8 @@ TEST_F(TillPrinter, DrawerOpensForTheIssuedReceiptOnlyAndThePrinterGetsItsCodePa
 TEST_F(TillPrinter, TheBellRingsForTheIssuedReceiptOnly) {
     const QString id = racun("Gotovina, Uplata, IznosUkupnoPotrazuje, FisIznosUkupno", "5, 5, 5, 5");
     stavka(id, 1, "Pivo", 1, 5, 5, 25, 0, 0, oporezivo);
-    db().Execute("UPDATE POSPrinteri SET KodnaStranica = '1250', POSRacunZaglavlje = '#Zvono25#Kavana'");
+    testsupport::vlasnikVeze(db()).Execute(
+        "UPDATE POSPrinteri SET KodnaStranica = '1250', POSRacunZaglavlje = '#Zvono25#Kavana'");
     const QByteArray zvono("\x1B\x70\x00\x19\x19", 5);
     const QByteArray pocetak = QByteArray("\x1B\x40\x1B\x74\x2D", 5);
     const struct {

@@ -64,14 +64,15 @@ TEST(IzborPrintera, DialogChoosesByNumberAndLogsIt) {
     };
     testsupport::ScriptedDialogs seam;
     auto& c = testsupport::connMain();
-    c.Execute("DELETE FROM POSPrinteri");
+    testsupport::vlasnikVeze(c).Execute("DELETE FROM POSPrinteri");
     {
         TfrmIzborPOSPrintera prazno(nullptr, c);
         seam.answer(QMessageBox::Ok, "Nisu definirani POS printeri u matičnim podacima.");
         EXPECT_FALSE(prazno.Pripremi());
         EXPECT_EQ(seam.pendingAnswers(), 0);
     }
-    c.Execute("INSERT INTO POSPrinteri (Oznaka, Naziv) VALUES (2, 'Šank'), (5, 'Kuhinja')");
+    testsupport::vlasnikVeze(c).Execute(
+        "INSERT INTO POSPrinteri (Oznaka, Naziv) VALUES (2, 'Šank'), (5, 'Kuhinja')");
     TfrmIzborPOSPrintera d(nullptr, c);
     ASSERT_TRUE(d.Pripremi());
     EXPECT_EQ(d.cmbNaziv->count(), 2);

@@ -57,23 +57,28 @@ protected:
     void SetUp() override {
         testsupport::vlasnikVeze(c).Execute("DELETE FROM POSBlagajnaStatusiBlagajne");
         c.Execute("DELETE FROM POSBlagajnaSmjene");
-        ro = redakIzbora(c, "INSERT INTO RadneOrganizacije (Naziv) VALUES ('Konoba d.o.o.')");
-        drugi = redakIzbora(c, "INSERT INTO RadneOrganizacije (Naziv) VALUES ('Drugi d.o.o.')");
+        ro = redakIzbora(testsupport::vlasnikVeze(c),
+                         "INSERT INTO RadneOrganizacije (Naziv) VALUES ('Konoba d.o.o.')");
+        drugi = redakIzbora(testsupport::vlasnikVeze(c),
+                            "INSERT INTO RadneOrganizacije (Naziv) VALUES ('Drugi d.o.o.')");
         pj = redakIzbora(c, "INSERT INTO FakturiranjePoslovneJedinice (RadnaOrganizacijaID, Naziv) VALUES (" +
                                 uuidIzbora(ro) + ", 'Konoba Mali Lošinj')");
         printer = redakIzbora(
             c, "INSERT INTO POSPrinteri (Oznaka, Naziv, NazivPrintera) VALUES (4, 'Šank', 'pos4')");
-        redakIzbora(c, "INSERT INTO POSBlagajnaBlagajne (RadnaOrganizacijaID, Oznaka, Naziv) VALUES (" +
-                           uuidIzbora(ro) + ", '10', 'Terasa')");
+        redakIzbora(testsupport::vlasnikVeze(c),
+                    "INSERT INTO POSBlagajnaBlagajne (RadnaOrganizacijaID, Oznaka, Naziv) VALUES (" +
+                        uuidIzbora(ro) + ", '10', 'Terasa')");
         blagajna2 = redakIzbora(
             c, "INSERT INTO POSBlagajnaBlagajne (RadnaOrganizacijaID, Oznaka, Naziv, PoslovnaJedinicaID, "
                "POSPrinterID, UkljuciTouchScreen, KeybNumPad_zoom, UvijekIdentificirajDjelatnika) VALUES (" +
                    uuidIzbora(ro) + ", '2', 'Šank', " + uuidIzbora(pj) + ", " + uuidIzbora(printer) +
                    ", 1, 1.2, 1)");
-        redakIzbora(c, "INSERT INTO POSBlagajnaBlagajne (RadnaOrganizacijaID, Oznaka, Naziv) VALUES (" +
-                           uuidIzbora(ro) + ", '7', 'Sala')");
-        redakIzbora(c, "INSERT INTO POSBlagajnaBlagajne (RadnaOrganizacijaID, Oznaka, Naziv) VALUES (" +
-                           uuidIzbora(drugi) + ", '2', 'Tuđa')");
+        redakIzbora(testsupport::vlasnikVeze(c),
+                    "INSERT INTO POSBlagajnaBlagajne (RadnaOrganizacijaID, Oznaka, Naziv) VALUES (" +
+                        uuidIzbora(ro) + ", '7', 'Sala')");
+        redakIzbora(testsupport::vlasnikVeze(c),
+                    "INSERT INTO POSBlagajnaBlagajne (RadnaOrganizacijaID, Oznaka, Naziv) VALUES (" +
+                        uuidIzbora(drugi) + ", '2', 'Tuđa')");
     }
 };
 
@@ -132,7 +137,8 @@ TEST_F(IzborBlagajne, NothingChosenKeepsThePresetAndOneTillIsFilledIn) {
     EXPECT_EQ(jedna.DefaultPOSBlagajna, 2);
     EXPECT_DOUBLE_EQ(jedna.KeybNumPad_zoom, 1.0); // no setting: the till's
 
-    const QString prazna = redakIzbora(c, "INSERT INTO RadneOrganizacije (Naziv) VALUES ('Bez blagajni')");
+    const QString prazna = redakIzbora(testsupport::vlasnikVeze(c),
+                                       "INSERT INTO RadneOrganizacije (Naziv) VALUES ('Bez blagajni')");
     TfrmIzborPOSBlagajne nijedna(nullptr, c, prazna);
     EXPECT_EQ(nijedna.poruka, "Nisu definirane POS blagajne u matičnim podacima.\r\n");
 }

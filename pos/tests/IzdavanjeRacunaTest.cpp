@@ -107,27 +107,29 @@ protected:
         env.kwf->setTimeOutZatvaranja(0);
         testsupport::vlasnikVeze(c).Execute("DELETE FROM FakturiranjeStavke");
         testsupport::vlasnikVeze(c).Execute("DELETE FROM FakturiranjeZaglavlja");
-        c.Execute("UPDATE RadneOrganizacije SET PorezniBroj = '" + fiskaltest::pki().clientOib +
-                  "', DatumPrimjeneFiskalizacije = '2020-01-01' WHERE ID = " + g(b.ro));
-        c.Execute(
+        testsupport::vlasnikVeze(c).Execute(
+            "UPDATE RadneOrganizacije SET PorezniBroj = '" + fiskaltest::pki().clientOib +
+            "', DatumPrimjeneFiskalizacije = '2020-01-01' WHERE ID = " + g(b.ro));
+        testsupport::vlasnikVeze(c).Execute(
             "UPDATE FakturiranjePoslovneJedinice SET FiskalnaOznakaPJ = 'PJ1', FisOznakaSlijednosti = 'P', "
             "FisPutanjaCertifikat = '" +
             env.path("certifikati") + "', FisCertifikatFile = 'fiskal.pfx', FisCertifikatPass = '" +
             shell::sakrijLozinkuZaPostavke(fiskaltest::pki().clientPassword) +
             "', FisNoviEncodeDecodePass = 1, FisPutanjaZahtjevXML = '" + env.path("zahtjevi/") +
             "', FisPutanjaOdgovorXML = '" + env.path("odgovori/") + "' WHERE ID = " + g(b.pj));
-        c.Execute("UPDATE POSBlagajnaBlagajne SET PoslovnaJedinicaID = " + g(b.pj) +
-                  ", FiskalnaOznakaBlagajne = '3', DefDokumentFakturiranjaID = " + g(b.dok) +
-                  " WHERE ID = " + g(b.blagajna));
-        c.Execute("UPDATE FakturiranjeDjelatnici SET OIB = '12345678903'");
-        c.Execute(
+        testsupport::vlasnikVeze(c).Execute("UPDATE POSBlagajnaBlagajne SET PoslovnaJedinicaID = " + g(b.pj) +
+                                            ", FiskalnaOznakaBlagajne = '3', DefDokumentFakturiranjaID = " +
+                                            g(b.dok) + " WHERE ID = " + g(b.blagajna));
+        testsupport::vlasnikVeze(c).Execute("UPDATE FakturiranjeDjelatnici SET OIB = '12345678903'");
+        testsupport::vlasnikVeze(c).Execute(
             "UPDATE PostavkeOpce SET FisSOAP_URL = '" + fake.url() +
             "', FisSOAP_Port = " + QString::number(fake.port()) + ", FisSOAP_Action = '" + fake.action() +
             "', FisSOAP_Timeout = 5000, FisTimeoutZatvaranjaForme = 0, FisSOAP_URL_Test = '" + fake.url() +
             "', FisSOAP_Port_Test = " + QString::number(fake.port()) + ", FisSOAP_Action_Test = '" +
             fake.action() + "', FisSOAP_Timeout_Test = 5000, FisSOAP_CAFile = '" +
             fiskaltest::pki().serviceCaPem + "'");
-        kartica = postest::id(c, "INSERT INTO FakturiranjeKartice (Naziv) VALUES ('Visa')");
+        kartica = postest::id(testsupport::vlasnikVeze(c),
+                              "INSERT INTO FakturiranjeKartice (Naziv) VALUES ('Visa')");
         fiskal::fiskalneUsluge().FiskalizirajRacun = [this](const QString& prefiks, const QString& id, bool,
                                                             bool) {
             return funkcije::FiskalizirajRacun(c, *env.kwf, prefiks, id, true, false);
@@ -597,11 +599,12 @@ TEST_F(IzdavanjeRacuna, WithoutTheUnitsCertificateReceiptsAreKeptForLaterAndTheD
     std::size_t odgodenih = 0;
     for (const auto& s : slucajevi) {
         SCOPED_TRACE(s.opis);
-        c.Execute(QStringLiteral("UPDATE FakturiranjePoslovneJedinice SET FisCertifikatFile = '%1', "
-                                 "FisNoviEncodeDecodePass = %2 WHERE ID = ")
-                      .arg(s.datoteka)
-                      .arg(s.lozinka ? 1 : 0) +
-                  g(b.pj));
+        testsupport::vlasnikVeze(c).Execute(
+            QStringLiteral("UPDATE FakturiranjePoslovneJedinice SET FisCertifikatFile = '%1', "
+                           "FisNoviEncodeDecodePass = %2 WHERE ID = ")
+                .arg(s.datoteka)
+                .arg(s.lozinka ? 1 : 0) +
+            g(b.pj));
         racun(c, ++pozicija, {0, 0, 0});
         pos::TfrmPOSKnjizenjeNacinPlacanjaNovo d(nullptr, c, b.t, pozicija, &*env.kwf);
         spoji(d);
@@ -634,8 +637,9 @@ TEST_F(IzdavanjeRacuna, WithoutTheUnitsCertificateReceiptsAreKeptForLaterAndTheD
 // "Dosta&va (PDV 25%)" is offered only on a workstation started with "/dostava": elsewhere the
 // till's "tick it at closing" leaves the box hidden and the items keep their own rates.
 TEST_F(IzdavanjeRacuna, TheDeliveryBoxIsOfferedAndAppliedOnlyWhereTheWorkstationOffersIt) {
-    c.Execute("UPDATE POSBlagajnaBlagajne SET InicijalnoUkljuciDostavuPriZakljuckuRacuna = 1 WHERE ID = " +
-              g(b.blagajna));
+    testsupport::vlasnikVeze(c).Execute(
+        "UPDATE POSBlagajnaBlagajne SET InicijalnoUkljuciDostavuPriZakljuckuRacuna = 1 WHERE ID = " +
+        g(b.blagajna));
     const struct {
         bool ponudi;
         bool vidljiv;
@@ -884,12 +888,12 @@ namespace {
 // An on-document receipt into an invoice of a kind fiscalized as an e-invoice goes on to the
 // e-invoice's sending; into any other kind, or paid otherwise, it does not.
 TEST_F(IzdavanjeRacuna, AnOnDocumentReceiptIntoAnEInvoiceKindIsToBeSentAsOne) {
-    const QString partner =
-        postest::id(c, "INSERT INTO PoslovniPartneri (Naziv1) VALUES ('Hotel Ris d.o.o.')");
-    const QString racuni =
-        postest::id(c, "INSERT INTO FakturiranjeKlaseDokumenata (Naziv) VALUES ('Računi')");
-    const QString ponude =
-        postest::id(c, "INSERT INTO FakturiranjeKlaseDokumenata (Naziv) VALUES ('Ponude')");
+    const QString partner = postest::id(testsupport::vlasnikVeze(c),
+                                        "INSERT INTO PoslovniPartneri (Naziv1) VALUES ('Hotel Ris d.o.o.')");
+    const QString racuni = postest::id(testsupport::vlasnikVeze(c),
+                                       "INSERT INTO FakturiranjeKlaseDokumenata (Naziv) VALUES ('Računi')");
+    const QString ponude = postest::id(testsupport::vlasnikVeze(c),
+                                       "INSERT INTO FakturiranjeKlaseDokumenata (Naziv) VALUES ('Ponude')");
     const struct {
         const char* slucaj;
         const char* naziv;
@@ -910,10 +914,11 @@ TEST_F(IzdavanjeRacuna, AnOnDocumentReceiptIntoAnEInvoiceKindIsToBeSentAsOne) {
     for (const auto& s : slucajevi) {
         ++pozicija;
         const QString vrsta =
-            postest::id(c, QStringLiteral("INSERT INTO FakturiranjeDokumenti (Naziv, KlasaID, "
-                                          "FiskalizacijaF2, PrikazUPOSBlagajni) VALUES ('%1', %2, %3, 1)")
-                               .arg(QString::fromUtf8(s.naziv), g(s.klasa))
-                               .arg(s.f2));
+            postest::id(testsupport::vlasnikVeze(c),
+                        QStringLiteral("INSERT INTO FakturiranjeDokumenti (Naziv, KlasaID, "
+                                       "FiskalizacijaF2, PrikazUPOSBlagajni) VALUES ('%1', %2, %3, 1)")
+                            .arg(QString::fromUtf8(s.naziv), g(s.klasa))
+                            .arg(s.f2));
         racun(c, pozicija, {0, 0, 0});
         c.Execute("UPDATE " + b.t.Zaglavlja + " SET " + s.placanje +
                   ", DokumentFakturiranjaID = " + g(vrsta) + ", PoslovniPartnerID = " + g(partner) +
@@ -989,9 +994,12 @@ TEST_F(IzdavanjeRacuna, TheDialogOpenedByACardPressPaysTheWholeAmountOnThatCard)
 // turned into the receipt's partner (with its information under the box), which the next
 // receipt then finds without asking; without "Naziv 1:" nothing is added.
 TEST_F(IzdavanjeRacuna, TheDialogAddsTheBuyerOfAnUnknownTaxNumberAsTheReceiptsPartner) {
+    // A cashier who may add the till's buyers: the till's adding right beside its access.
+    testsupport::dajPravoModula("POS blagajna", "Dodavanje");
     const QString oib = QStringLiteral("98765432106");
-    c.Execute("UPDATE PoslovniPartneri SET PorezniBroj = NULL WHERE PorezniBroj = '" + oib + "'");
-    c.Execute("DELETE FROM PoslovniPartneri WHERE Naziv1 = 'Obrt Kalnik'");
+    testsupport::vlasnikVeze(c).Execute(
+        "UPDATE PoslovniPartneri SET PorezniBroj = NULL WHERE PorezniBroj = '" + oib + "'");
+    testsupport::vlasnikVeze(c).Execute("DELETE FROM PoslovniPartneri WHERE Naziv1 = 'Obrt Kalnik'");
     racun(c, 1, {5.70, 0, 5.70});
     racun(c, 2, {5.70, 0, 5.70});
     pos::TfrmPOSKnjizenjeNacinPlacanjaNovo d(nullptr, c, b.t, 1, nullptr);
@@ -1033,7 +1041,8 @@ TEST_F(IzdavanjeRacuna, TheDialogAddsTheBuyerOfAnUnknownTaxNumberAsTheReceiptsPa
     // Another unknown number, answered Yes without "Naziv 1:": nothing is added.
     d2.dbeNaziv1->clear();
     d2.dbeOIB->setText(QStringLiteral("12345678903"));
-    c.Execute("UPDATE PoslovniPartneri SET PorezniBroj = NULL WHERE PorezniBroj = '12345678903'");
+    testsupport::vlasnikVeze(c).Execute(
+        "UPDATE PoslovniPartneri SET PorezniBroj = NULL WHERE PorezniBroj = '12345678903'");
     seam.answer(QMessageBox::Yes, QString::fromUtf8(pos::kNemaPartneraSOIB));
     seam.answer(QMessageBox::Ok, QString::fromUtf8(pos::kUpisiteNaziv1));
     emit d2.dbeOIB->editingFinished();
@@ -1044,11 +1053,12 @@ TEST_F(IzdavanjeRacuna, TheDialogAddsTheBuyerOfAnUnknownTaxNumberAsTheReceiptsPa
 // Receipts on a document of their own, deferral booked as credit, the rebate rule of the lines.
 TEST_F(IzdavanjeRacuna, BookingGathersPlainReceiptsAndGivesOnDocumentReceiptsTheirOwnDocument) {
     // The partner's own kind of his receipts on document ("Ponude", not offered at the till).
-    const QString ponude = postest::id(c, "INSERT INTO FakturiranjeDokumenti (Naziv) VALUES ('Ponude')");
-    const QString partner =
-        postest::id(c, "INSERT INTO PoslovniPartneri (Naziv1, DefPOSNaDokumentDokumentID) "
-                       "VALUES ('Hotel Lav d.o.o.', " +
-                           g(ponude) + ")");
+    const QString ponude = postest::id(testsupport::vlasnikVeze(c),
+                                       "INSERT INTO FakturiranjeDokumenti (Naziv) VALUES ('Ponude')");
+    const QString partner = postest::id(testsupport::vlasnikVeze(c),
+                                        "INSERT INTO PoslovniPartneri (Naziv1, DefPOSNaDokumentDokumentID) "
+                                        "VALUES ('Hotel Lav d.o.o.', " +
+                                            g(ponude) + ")");
     pos::IzdavanjeRacuna izdavanje(c);
 
     // A deferred receipt: its deferral goes to the day's document as credit.
@@ -1283,10 +1293,11 @@ TEST_F(IzdavanjeRacuna, AnotherTillsClosedDayLeavesTheSharedDocumentToTheTillSti
         "INSERT INTO StatusiKnjizenja (Oznaka, Naziv) SELECT 'Z', 'Zaključen' WHERE NOT EXISTS (SELECT 1 "
         "FROM StatusiKnjizenja WHERE Oznaka = 'Z')");
     testsupport::vlasnikVeze(c).Execute("DELETE FROM POSBlagajnaStatusiBlagajne");
-    const QString druga = postest::id(c, "INSERT INTO POSBlagajnaBlagajne (RadnaOrganizacijaID, Oznaka, "
-                                         "DefDokumentFakturiranjaID) SELECT RadnaOrganizacijaID, 4, "
-                                         "DefDokumentFakturiranjaID FROM POSBlagajnaBlagajne WHERE ID = " +
-                                             g(b.blagajna));
+    const QString druga = postest::id(testsupport::vlasnikVeze(c),
+                                      "INSERT INTO POSBlagajnaBlagajne (RadnaOrganizacijaID, Oznaka, "
+                                      "DefDokumentFakturiranjaID) SELECT RadnaOrganizacijaID, 4, "
+                                      "DefDokumentFakturiranjaID FROM POSBlagajnaBlagajne WHERE ID = " +
+                                          g(b.blagajna));
     for (const QString& till : {b.blagajna, druga})
         c.Execute("INSERT INTO POSBlagajnaStatusiBlagajne (PoslovnaJedinicaID, POSBlagajnaID, Datum, "
                   "Zakljucena, IznosPologa) VALUES (" +
@@ -1325,7 +1336,7 @@ TEST_F(IzdavanjeRacuna, AnotherTillsClosedDayLeavesTheSharedDocumentToTheTillSti
 
 TEST_F(IzdavanjeRacuna, AFailedIssueWritesNothingAndKeepsTheTemporaryReceipt) {
     // A till and a header without a document kind: no number can be given.
-    c.Execute("UPDATE POSBlagajnaBlagajne SET DefDokumentFakturiranjaID = NULL");
+    testsupport::vlasnikVeze(c).Execute("UPDATE POSBlagajnaBlagajne SET DefDokumentFakturiranjaID = NULL");
     racun(c, 1, {5.70, 0, 5.70});
     c.Execute("UPDATE " + b.t.Zaglavlja + " SET DokumentFakturiranjaID = " + g(b.dok) +
               " WHERE Pozicija = 1");
@@ -1371,13 +1382,15 @@ TEST_F(IzdavanjeRacuna, ALineAddedToTheTableAfterThePaymentChecksKeepsTheReceipt
 }
 
 TEST_F(IzdavanjeRacuna, TheContactsMonthlyLimitCountsItsDocumentsOfTheKindInTheMonth) {
-    const QString partner = postest::id(c, "INSERT INTO PoslovniPartneri (Naziv1) VALUES ('Tvrtka d.o.o.')");
+    const QString partner = postest::id(testsupport::vlasnikVeze(c),
+                                        "INSERT INTO PoslovniPartneri (Naziv1) VALUES ('Tvrtka d.o.o.')");
     const QString kontakt =
-        postest::id(c, "INSERT INTO PoslovniPartneriKontakti (PoslovniPartnerID, OrganizacijskaJedinica, "
-                       "MjesecniLimit) VALUES (" +
-                           g(partner) + ", 'Nabava', 500)");
-    const QString drugaVrsta =
-        postest::id(c, "INSERT INTO FakturiranjeDokumenti (Naziv) VALUES ('Otpremnica')");
+        postest::id(testsupport::vlasnikVeze(c),
+                    "INSERT INTO PoslovniPartneriKontakti (PoslovniPartnerID, OrganizacijskaJedinica, "
+                    "MjesecniLimit) VALUES (" +
+                        g(partner) + ", 'Nabava', 500)");
+    const QString drugaVrsta = postest::id(testsupport::vlasnikVeze(c),
+                                           "INSERT INTO FakturiranjeDokumenti (Naziv) VALUES ('Otpremnica')");
     int broj = 0;
     // The contact's documents of the month, made by the till and by sales.
     auto dokument = [&](const QString& vrsta, const QString& datum, double iznos) {
@@ -1405,8 +1418,9 @@ TEST_F(IzdavanjeRacuna, TheContactsMonthlyLimitCountsItsDocumentsOfTheKindInTheM
     EXPECT_EQ(tocno.poruka, "Mjesečni limit: 500,00\r\nUkupan mjesečni do sada iskorišteni iznos: 500,00");
     // No contact, or a contact without a limit: no box.
     const QString bezLimita = postest::id(
-        c, "INSERT INTO PoslovniPartneriKontakti (PoslovniPartnerID, OrganizacijskaJedinica) VALUES (" +
-               g(partner) + ", 'Uprava')");
+        testsupport::vlasnikVeze(c),
+        "INSERT INTO PoslovniPartneriKontakti (PoslovniPartnerID, OrganizacijskaJedinica) VALUES (" +
+            g(partner) + ", 'Uprava')");
     for (const QString& k : {QString(), bezLimita}) {
         const pos::IshodLimita bez =
             pos::ProvjeriMjesecniLimit(c, k, b.dok, b.datum, rtl::Currency::fromInt(1000000));
@@ -1417,11 +1431,11 @@ TEST_F(IzdavanjeRacuna, TheContactsMonthlyLimitCountsItsDocumentsOfTheKindInTheM
 
 TEST_F(IzdavanjeRacuna, TheBuyersLimitsAreReadForTheReceiptsDateWithTheUsersLedgerPeriod) {
     const QString partner = postest::id(
-        c,
+        testsupport::vlasnikVeze(c),
         "INSERT INTO PoslovniPartneri (Naziv1, InitIznosLimita) VALUES ('Ljekarna Zrinski d.o.o.', 150.5)");
-    c.Execute("DELETE FROM PoslovniPartneriUvjetiProdaje");
+    testsupport::vlasnikVeze(c).Execute("DELETE FROM PoslovniPartneriUvjetiProdaje");
     testsupport::vlasnikVeze(c).Execute("DELETE FROM FinancijskoPostavke");
-    c.Execute(
+    testsupport::vlasnikVeze(c).Execute(
         "INSERT INTO PoslovniPartneriUvjetiProdaje (PoslovniPartnerID, OdDatuma, DoDatuma, OdobreniLimit, "
         "OdobreniLimitNaDokument, OdobreniBrojNeplacenihRacunaNaDokument) VALUES (" +
         g(partner) + ", '2026-01-01', NULL, 1000, 200, 2), (" + g(partner) +
@@ -1451,7 +1465,7 @@ TEST_F(IzdavanjeRacuna, TheBuyersLimitsAreReadForTheReceiptsDateWithTheUsersLedg
 // coffee 2 × R4(1,60 × 0,9) = 2,88 and juice 2,50 × 0,9 = 2,25 (5,13); then 2 × 1,368 = 2,736
 // → 2,74 and 2,50 × 0,855 = 2,1375 → 2,14 (4,88).
 TEST_F(IzdavanjeRacuna, TheDialogsReceiptDiscountsSplitTheNewTotalAndAreWrittenWithTheReceipt) {
-    c.Execute(
+    testsupport::vlasnikVeze(c).Execute(
         "UPDATE POSBlagajnaBlagajne SET InicijalniPopust = 10, InicijalniPopustUkljuciUNacinimaPlacanja = 1 "
         "WHERE ID = " +
         g(b.blagajna));
@@ -1589,10 +1603,12 @@ TEST_F(IzdavanjeRacuna, ARefusedCheckWritesNothingAndItemsFollowTheHeaderOfTheir
 // for a receipt without a protective code or with an accompanying document, HTML by the
 // workstation's printer and the till's forms.
 TEST_F(IzdavanjeRacuna, TheReceiptsPrintSettingsFollowItsKindPaymentAndPrinter) {
-    c.Execute("DELETE FROM FakturiranjePostavke");
+    testsupport::vlasnikVeze(c).Execute("DELETE FROM FakturiranjePostavke");
     const QString ponude =
-        postest::id(c, "INSERT INTO FakturiranjeDokumenti (Naziv, PrikazUPOSBlagajni) VALUES ('Ponude', 1)");
-    c.Execute("UPDATE FakturiranjeDokumenti SET IspisKolicinaBezIznosa = 1 WHERE ID = " + g(b.dok));
+        postest::id(testsupport::vlasnikVeze(c),
+                    "INSERT INTO FakturiranjeDokumenti (Naziv, PrikazUPOSBlagajni) VALUES ('Ponude', 1)");
+    testsupport::vlasnikVeze(c).Execute(
+        "UPDATE FakturiranjeDokumenti SET IspisKolicinaBezIznosa = 1 WHERE ID = " + g(b.dok));
     const struct {
         const char* opis;
         QString stupci; // of the receipt
@@ -1612,8 +1628,8 @@ TEST_F(IzdavanjeRacuna, TheReceiptsPrintSettingsFollowItsKindPaymentAndPrinter) 
     };
     for (const auto& s : slucajevi) {
         SCOPED_TRACE(s.opis);
-        c.Execute("UPDATE POSBlagajnaBlagajne SET IspisBrojDokumenata = " +
-                  QString::number(s.brojDokumenata));
+        testsupport::vlasnikVeze(c).Execute("UPDATE POSBlagajnaBlagajne SET IspisBrojDokumenata = " +
+                                            QString::number(s.brojDokumenata));
         const QString id =
             postest::id(c, "INSERT INTO POSBlagajnaZaglavlja (PosBlagajnaBlagajnaID, Datum) VALUES (" +
                                g(b.blagajna) + ", '2026-03-14')");
@@ -1626,8 +1642,10 @@ TEST_F(IzdavanjeRacuna, TheReceiptsPrintSettingsFollowItsKindPaymentAndPrinter) 
         EXPECT_FALSE(p.html);
     }
     // The user's own number of copies of a cash receipt.
-    c.Execute("INSERT INTO FakturiranjePostavke (UserID, BrojPrimjerakaGotovinskihRacuna) SELECT uid, 2 FROM "
-              "sysusers WHERE login = current_user");
+    testsupport::vlasnikVeze(c).Execute(
+        "INSERT INTO FakturiranjePostavke (UserID, BrojPrimjerakaGotovinskihRacuna) SELECT uid, 2 FROM "
+        "sysusers WHERE login = '" +
+        c.Params().User + "'");
     const QString id = postest::id(c, "INSERT INTO POSBlagajnaZaglavlja (Datum, IznosNaDokument) VALUES "
                                       "('2026-03-14', 5.70)");
     EXPECT_EQ(pos::ProcitajPostavkeIspisa(c, id, b.dok, 0, false, false).primjeraka, 3);
@@ -1665,8 +1683,10 @@ TEST_F(IzdavanjeRacuna, ThePrintAfterTheIssueCallsTheReceiptPrintOrSaysWhyNot) {
     shell::PostaviRawPrintere({{"POS58", pisac}});
     QStringList pozivi;
     funkcije::PonovniIspisRacunaUsluge& usluge = funkcije::ponovniIspisRacunaUsluge();
-    c.Execute("INSERT INTO FakturiranjePostavke (UserID, BrojPrimjerakaGotovinskihRacuna) SELECT uid, 2 FROM "
-              "sysusers WHERE login = current_user");
+    testsupport::vlasnikVeze(c).Execute(
+        "INSERT INTO FakturiranjePostavke (UserID, BrojPrimjerakaGotovinskihRacuna) SELECT uid, 2 FROM "
+        "sysusers WHERE login = '" +
+        c.Params().User + "'");
 
     const struct {
         const char* opis;
@@ -1739,9 +1759,10 @@ TEST_F(IzdavanjeRacuna, AnHtmlReceiptOfATillWithAPrintVariantGoesToThatPrint) {
         ispisi << QString::number(indeks) +
                       (QString::fromLatin1(f.readAll()).contains("RACUN HTML") ? " true" : " false");
     };
-    c.Execute("UPDATE POSBlagajnaBlagajne SET POSRacunIspisiKaoHTML = 1, VarijantaIspisaHtmlRacuna = 3 WHERE "
-              "ID = " +
-              g(b.blagajna));
+    testsupport::vlasnikVeze(c).Execute(
+        "UPDATE POSBlagajnaBlagajne SET POSRacunIspisiKaoHTML = 1, VarijantaIspisaHtmlRacuna = 3 WHERE "
+        "ID = " +
+        g(b.blagajna));
     racun(c, 1, {5.70, 0, 5.70});
     pos::ObradaRacuna obrada(c);
     oznaciPotvrdjene(obrada);
@@ -1757,11 +1778,12 @@ TEST_F(IzdavanjeRacuna, AnHtmlReceiptWhoseVariantsPrinterIsMissingIsReportedAsNo
     PisacRacuna pisac(c, 7);
     if (framework::installedPrinters().size() > 7)
         GTEST_SKIP() << "this machine has a printer at that index";
-    c.Execute("UPDATE POSBlagajnaBlagajne SET POSRacunIspisiKaoHTML = 1, VarijantaIspisaHtmlRacuna = 1 WHERE "
-              "ID = " +
-              g(b.blagajna));
+    testsupport::vlasnikVeze(c).Execute(
+        "UPDATE POSBlagajnaBlagajne SET POSRacunIspisiKaoHTML = 1, VarijantaIspisaHtmlRacuna = 1 WHERE "
+        "ID = " +
+        g(b.blagajna));
     const auto vrati = qScopeGuard([this] {
-        c.Execute(
+        testsupport::vlasnikVeze(c).Execute(
             "UPDATE POSBlagajnaBlagajne SET POSRacunIspisiKaoHTML = 0, VarijantaIspisaHtmlRacuna = NULL "
             "WHERE ID = " +
             g(b.blagajna));
@@ -1789,12 +1811,14 @@ TEST_F(IzdavanjeRacuna, AnHtmlReceiptThatReachesNoPrinterIsReportedAsNotPrinted)
         prozori << w;
         w->show();
     };
-    c.Execute("UPDATE POSBlagajnaBlagajne SET POSRacunIspisiKaoHTML = 1, VarijantaIspisaHtmlRacuna = NULL "
-              "WHERE ID = " +
-              g(b.blagajna));
+    testsupport::vlasnikVeze(c).Execute(
+        "UPDATE POSBlagajnaBlagajne SET POSRacunIspisiKaoHTML = 1, VarijantaIspisaHtmlRacuna = NULL "
+        "WHERE ID = " +
+        g(b.blagajna));
     const auto vrati = qScopeGuard([this] {
         framework::reportEnvironment().openMdiForm = [](QWidget* w) { w->show(); };
-        c.Execute("UPDATE POSBlagajnaBlagajne SET POSRacunIspisiKaoHTML = 0 WHERE ID = " + g(b.blagajna));
+        testsupport::vlasnikVeze(c).Execute(
+            "UPDATE POSBlagajnaBlagajne SET POSRacunIspisiKaoHTML = 0 WHERE ID = " + g(b.blagajna));
     });
     racun(c, 1, {5.70, 0, 5.70});
     pos::ObradaRacuna obrada(c);
@@ -1933,10 +1957,12 @@ TEST_F(IzdavanjeRacuna, TheDialogsKeysWorkFromAnyBox) {
 // without the print, or a change of the payment method, prints no slip.
 TEST_F(IzdavanjeRacuna, PayingWithThePrintSendsTheUnsentItemsToTheKitchenAndBarOnce) {
     PisacRacuna pisac(c);
-    c.Execute("UPDATE FakturiranjeRoba SET NarudzbaProizvodnji = 1 WHERE ID = " + g(kava.ID));
-    c.Execute("UPDATE POSBlagajnaBlagajne SET NeIspisujNarudzbeniceKuhinji = 0, "
-              "POSNarudzbenicuKuhinjiIspisiKaoHTML = 0, IspisujNarudzbeniceSanku = 1 WHERE ID = " +
-              g(b.blagajna));
+    testsupport::vlasnikVeze(c).Execute("UPDATE FakturiranjeRoba SET NarudzbaProizvodnji = 1 WHERE ID = " +
+                                        g(kava.ID));
+    testsupport::vlasnikVeze(c).Execute(
+        "UPDATE POSBlagajnaBlagajne SET NeIspisujNarudzbeniceKuhinji = 0, "
+        "POSNarudzbenicuKuhinjiIspisiKaoHTML = 0, IspisujNarudzbeniceSanku = 1 WHERE ID = " +
+        g(b.blagajna));
     pos::UslugeProdaje& u = pos::uslugeProdaje();
     u.DajPrintereRadnogMjesta = [] {
         pos::PrinteriRadnogMjesta p;
@@ -1990,10 +2016,13 @@ TEST_F(IzdavanjeRacuna, PayingWithThePrintSendsTheUnsentItemsToTheKitchenAndBarO
 // on the receipt printer (it printed a "not available" message before).
 TEST_F(IzdavanjeRacuna, TheReceiptWithItsTipIsPrintedUnderItsOwnKind) {
     PisacRacuna pisac(c);
-    c.Execute("DELETE FROM FakturiranjePostavke WHERE UserID IN (SELECT uid FROM sysusers WHERE login = "
-              "current_user)");
-    c.Execute("INSERT INTO FakturiranjePostavke (UserID, BrojPrimjerakaGotovinskihRacuna) SELECT uid, 1 FROM "
-              "sysusers WHERE login = current_user");
+    testsupport::vlasnikVeze(c).Execute(
+        "DELETE FROM FakturiranjePostavke WHERE UserID IN (SELECT uid FROM sysusers WHERE login = '" +
+        c.Params().User + "')");
+    testsupport::vlasnikVeze(c).Execute(
+        "INSERT INTO FakturiranjePostavke (UserID, BrojPrimjerakaGotovinskihRacuna) SELECT uid, 1 FROM "
+        "sysusers WHERE login = '" +
+        c.Params().User + "'");
     racun(c, 1, {5.70, 0, 5.70});
     dijalozi(1);
     const pos::IshodIzdavanja ishod = pos::IzdavanjeRacuna(c).Izdaj(zahtjev(1), *env.kwf, false);
@@ -2028,12 +2057,13 @@ TEST_F(IzdavanjeRacuna, ZeroingTheDocumentOrCreditAmountClearsTheBuyersDescripti
 // alone; leaving the box puts the contact's description on till receipts, or none.
 TEST_F(IzdavanjeRacuna, LeavingTheContactBoxPutsTheContactsReceiptDescription) {
     racun(c, 1, {0, 0, 0});
-    const QString partner =
-        postest::id(c, "INSERT INTO PoslovniPartneri (Naziv1) VALUES ('Pansion Sunce d.o.o.')");
-    postest::id(c, "INSERT INTO PoslovniPartneriKontakti (PoslovniPartnerID, OrganizacijskaJedinica, "
-                   "OpisNaPOSRacunu) VALUES (" +
-                       g(partner) + ", 'Recepcija', 'Soba 12')");
-    postest::id(c,
+    const QString partner = postest::id(
+        testsupport::vlasnikVeze(c), "INSERT INTO PoslovniPartneri (Naziv1) VALUES ('Pansion Sunce d.o.o.')");
+    postest::id(testsupport::vlasnikVeze(c),
+                "INSERT INTO PoslovniPartneriKontakti (PoslovniPartnerID, OrganizacijskaJedinica, "
+                "OpisNaPOSRacunu) VALUES (" +
+                    g(partner) + ", 'Recepcija', 'Soba 12')");
+    postest::id(testsupport::vlasnikVeze(c),
                 "INSERT INTO PoslovniPartneriKontakti (PoslovniPartnerID, OrganizacijskaJedinica) VALUES (" +
                     g(partner) + ", 'Nabava')");
     pos::TfrmPOSKnjizenjeNacinPlacanjaNovo d(nullptr, c, b.t, 1, nullptr);
@@ -2063,18 +2093,23 @@ TEST_F(IzdavanjeRacuna, LeavingTheContactBoxPutsTheContactsReceiptDescription) {
 TEST_F(IzdavanjeRacuna, TheBuyerChoiceFollowsTheSaleKind) {
     racun(c, 1, {0, 0, 0});
     const QString dan = "'" + b.datum.toString(Qt::ISODate) + "'";
-    const QString otpremnica = postest::id(c, "INSERT INTO FakturiranjeDokumenti (Naziv, PrikazUPOSBlagajni, "
-                                              "Izlazni) VALUES ('Otpremnica POS', 1, 1)");
-    c.Execute("UPDATE POSBlagajnaBlagajne SET DefDokumentNaKreditID = " + g(b.dok) +
-              ", DefDokumentNaDokumentID = NULL WHERE ID = " + g(b.blagajna));
-    const QString zabranjen = postest::id(c, "INSERT INTO PoslovniPartneri (Naziv1, ProdajaNaKredit, "
-                                             "NeDozvoliProdajuNaDokument) VALUES ('Dužnik d.o.o.', 1, 1)");
-    const QString trgovina = postest::id(c, "INSERT INTO PoslovniPartneri (Naziv1) VALUES ('Trgovina Lipa')");
-    postest::id(c, "INSERT INTO PoslovniPartneriKontakti (PoslovniPartnerID, OrganizacijskaJedinica, "
-                   "DefPOSNaDokumentDokumentID) VALUES (" +
-                       g(trgovina) + ", 'Skladište', " + g(otpremnica) + ")");
+    const QString otpremnica = postest::id(testsupport::vlasnikVeze(c),
+                                           "INSERT INTO FakturiranjeDokumenti (Naziv, PrikazUPOSBlagajni, "
+                                           "Izlazni) VALUES ('Otpremnica POS', 1, 1)");
+    testsupport::vlasnikVeze(c).Execute("UPDATE POSBlagajnaBlagajne SET DefDokumentNaKreditID = " + g(b.dok) +
+                                        ", DefDokumentNaDokumentID = NULL WHERE ID = " + g(b.blagajna));
+    const QString zabranjen = postest::id(testsupport::vlasnikVeze(c),
+                                          "INSERT INTO PoslovniPartneri (Naziv1, ProdajaNaKredit, "
+                                          "NeDozvoliProdajuNaDokument) VALUES ('Dužnik d.o.o.', 1, 1)");
+    const QString trgovina = postest::id(testsupport::vlasnikVeze(c),
+                                         "INSERT INTO PoslovniPartneri (Naziv1) VALUES ('Trgovina Lipa')");
+    postest::id(testsupport::vlasnikVeze(c),
+                "INSERT INTO PoslovniPartneriKontakti (PoslovniPartnerID, OrganizacijskaJedinica, "
+                "DefPOSNaDokumentDokumentID) VALUES (" +
+                    g(trgovina) + ", 'Skladište', " + g(otpremnica) + ")");
     const QString hotel =
-        postest::id(c, "INSERT INTO PoslovniPartneri (Naziv1, SmjestajnaJedinica) VALUES ('Hotel Lovor', 1)");
+        postest::id(testsupport::vlasnikVeze(c),
+                    "INSERT INTO PoslovniPartneri (Naziv1, SmjestajnaJedinica) VALUES ('Hotel Lovor', 1)");
     const struct {
         const char* gost;
         QString od, doDana, racun;
@@ -2085,10 +2120,10 @@ TEST_F(IzdavanjeRacuna, TheBuyerChoiceFollowsTheSaleKind) {
         {"Gost stiže sutra", dan + "::date + 1", dan + "::date + 3", "NULL"},
     };
     for (const auto& gost : gosti)
-        c.Execute("INSERT INTO PoslovniPartneriKontakti (PoslovniPartnerID, OrganizacijskaJedinica, "
-                  "BoravakOdDatuma, BoravakDoDatuma, RacunSmjestajStavkaID) VALUES (" +
-                  g(hotel) + ", '" + gost.gost + "', " + gost.od + ", " + gost.doDana + ", " + gost.racun +
-                  ")");
+        testsupport::vlasnikVeze(c).Execute(
+            "INSERT INTO PoslovniPartneriKontakti (PoslovniPartnerID, OrganizacijskaJedinica, "
+            "BoravakOdDatuma, BoravakDoDatuma, RacunSmjestajStavkaID) VALUES (" +
+            g(hotel) + ", '" + gost.gost + "', " + gost.od + ", " + gost.doDana + ", " + gost.racun + ")");
     auto izaberi = [](QComboBox* box, const QString& tekst) {
         const int i = box->findText(tekst);
         ASSERT_GE(i, 0) << tekst.toStdString();
@@ -2129,15 +2164,17 @@ TEST_F(IzdavanjeRacuna, TheBuyerChoiceFollowsTheSaleKind) {
         izaberi(d.lePoslovniPartner, "Trgovina Lipa");
         EXPECT_EQ(kontakti(d.lePoslovniPartnerKontakt), QStringList{"Skladište"});
     }
-    c.Execute("UPDATE POSBlagajnaBlagajne SET DefDokumentNaKreditID = NULL WHERE ID = " + g(b.blagajna));
+    testsupport::vlasnikVeze(c).Execute(
+        "UPDATE POSBlagajnaBlagajne SET DefDokumentNaKreditID = NULL WHERE ID = " + g(b.blagajna));
 }
 
 // A refused check sends the cashier to the box it names: the card kind chosen without a card
 // amount, the paragon mark not typed, the partner of a sale on document (its section opened).
 TEST_F(IzdavanjeRacuna, ARefusedCheckSendsTheCashierToTheBoxItNames) {
     using Dijalog = pos::TfrmPOSKnjizenjeNacinPlacanjaNovo;
-    postest::id(c, "INSERT INTO FakturiranjeDokumenti (Naziv, PrikazUPOSBlagajni, Izlazni) VALUES "
-                   "('Dostavnica kupcu', 1, 1)");
+    postest::id(testsupport::vlasnikVeze(c),
+                "INSERT INTO FakturiranjeDokumenti (Naziv, PrikazUPOSBlagajni, Izlazni) VALUES "
+                "('Dostavnica kupcu', 1, 1)");
     const struct {
         const char* opis;
         std::function<void(Dijalog&)> unos;
@@ -2273,7 +2310,7 @@ TEST_F(IzdavanjeRacuna, AClockBehindTheLatestReceiptRefusesTheReceiptUnlessLeftU
     const QString buduci = postest::id(
         c, "INSERT INTO POSBlagajnaZaglavlja (Datum, UpdateTime) VALUES ('2026-03-14', localtimestamp + "
            "interval '5 hours')");
-    c.Execute("UPDATE PostavkeOpce SET NeKontrolirajSistemskoVrijeme = 0");
+    testsupport::vlasnikVeze(c).Execute("UPDATE PostavkeOpce SET NeKontrolirajSistemskoVrijeme = 0");
     pos::IshodSistemskogVremena r =
         pos::ProvjeriSistemskoVrijeme(c, QDateTime(QDate(2026, 12, 18), QTime(9, 30)));
     EXPECT_TRUE(r.zaustavi);
@@ -2293,14 +2330,14 @@ TEST_F(IzdavanjeRacuna, AClockBehindTheLatestReceiptRefusesTheReceiptUnlessLeftU
     EXPECT_FALSE(d.RacunKorektan);
     EXPECT_EQ(tempStavki(1), 2);
 
-    c.Execute("UPDATE PostavkeOpce SET NeKontrolirajSistemskoVrijeme = 1");
+    testsupport::vlasnikVeze(c).Execute("UPDATE PostavkeOpce SET NeKontrolirajSistemskoVrijeme = 1");
     r = pos::ProvjeriSistemskoVrijeme(c, sada);
     EXPECT_FALSE(r.zaustavi);
     EXPECT_TRUE(r.poruka.endsWith("u spornim računima.")) << r.poruka.toStdString();
     seam.answer(QMessageBox::Ok, "Sistemski datum je manji");
     d.btnPotvrdiBezIspisa->click();
     EXPECT_TRUE(d.ishod.uspjeh) << d.ishod.poruka.toStdString();
-    c.Execute("UPDATE PostavkeOpce SET NeKontrolirajSistemskoVrijeme = 0");
+    testsupport::vlasnikVeze(c).Execute("UPDATE PostavkeOpce SET NeKontrolirajSistemskoVrijeme = 0");
     testsupport::vlasnikVeze(c).Execute("DELETE FROM POSBlagajnaZaglavlja WHERE ID = " + g(buduci));
 }
 

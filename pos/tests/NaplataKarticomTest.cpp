@@ -33,14 +33,15 @@ protected:
         testsupport::vlasnikVeze(c).Execute("DELETE FROM FakturiranjeStavke");
         testsupport::vlasnikVeze(c).Execute("DELETE FROM FakturiranjeZaglavlja");
         c.Execute("DELETE FROM POSBlagajnaZaglavljaPaymentPOS");
-        c.Execute("DELETE FROM PostavkePaymentPOS");
-        c.Execute("UPDATE POSBlagajnaBlagajne SET DefDokumentFakturiranjaID = " + g(b.dok) +
-                  " WHERE ID = " + g(b.blagajna));
-        const QString pos =
-            postest::id(c, "INSERT INTO PostavkePaymentPOS (Oznaka, NazivTerminala, TCP_IP, "
-                           "TCP_Port, TCP_Timeout) VALUES ('ePay', '62350498', '127.0.0.1', '" +
-                               terminal.portTekst() + "', 400)");
-        c.Execute("UPDATE POSBlagajnaBlagajne SET PaymentPosID = " + g(pos) + " WHERE ID = " + g(b.blagajna));
+        testsupport::vlasnikVeze(c).Execute("DELETE FROM PostavkePaymentPOS");
+        testsupport::vlasnikVeze(c).Execute("UPDATE POSBlagajnaBlagajne SET DefDokumentFakturiranjaID = " +
+                                            g(b.dok) + " WHERE ID = " + g(b.blagajna));
+        const QString pos = postest::id(testsupport::vlasnikVeze(c),
+                                        "INSERT INTO PostavkePaymentPOS (Oznaka, NazivTerminala, TCP_IP, "
+                                        "TCP_Port, TCP_Timeout) VALUES ('ePay', '62350498', '127.0.0.1', '" +
+                                            terminal.portTekst() + "', 400)");
+        testsupport::vlasnikVeze(c).Execute("UPDATE POSBlagajnaBlagajne SET PaymentPosID = " + g(pos) +
+                                            " WHERE ID = " + g(b.blagajna));
     }
 
     // Two coffees and a juice (3,20 + 2,50 = 5,70) on the position.
@@ -150,7 +151,7 @@ TEST_F(NaplataKarticom, ACardPartTheTerminalCannotBeAskedForWritesNoReceipt) {
     int pozicija = 0;
     for (const auto& s : slucajevi) {
         SCOPED_TRACE(s.opis);
-        c.Execute(s.priprema);
+        testsupport::vlasnikVeze(c).Execute(s.priprema);
         racun(++pozicija);
         pos::TfrmPOSKnjizenjeNacinPlacanjaNovo d(nullptr, c, b.t, pozicija, nullptr);
         postest::SpojiZaslonBezPopusta(d, c, b, pozicija);

@@ -41,13 +41,15 @@ protected:
     std::vector<pos::Narudzbenica> ispisane;
 
     void SetUp() override {
-        c.Execute("DELETE FROM POSPrinteri");
-        topla = postest::id(c, "INSERT INTO POSPrinteri (Oznaka, Naziv, NazivPrintera) VALUES (11, 'Topla', "
-                               "'Kuhinja topla')");
-        hladna =
-            postest::id(c, "INSERT INTO POSPrinteri (Oznaka, Naziv, NazivPrintera) VALUES (12, 'Hladna', "
-                           "'Kuhinja hladna')");
-        c.Execute("INSERT INTO POSPrinteri (Oznaka, Naziv, NazivPrintera) VALUES (1, 'Blagajna', 'Racuni')");
+        testsupport::vlasnikVeze(c).Execute("DELETE FROM POSPrinteri");
+        topla = postest::id(testsupport::vlasnikVeze(c),
+                            "INSERT INTO POSPrinteri (Oznaka, Naziv, NazivPrintera) VALUES (11, 'Topla', "
+                            "'Kuhinja topla')");
+        hladna = postest::id(testsupport::vlasnikVeze(c),
+                             "INSERT INTO POSPrinteri (Oznaka, Naziv, NazivPrintera) VALUES (12, 'Hladna', "
+                             "'Kuhinja hladna')");
+        testsupport::vlasnikVeze(c).Execute(
+            "INSERT INTO POSPrinteri (Oznaka, Naziv, NazivPrintera) VALUES (1, 'Blagajna', 'Racuni')");
         gulas = roba("Gulaš", "G1", true, topla);
         salata = roba("Salata", "S1", true, hladna);
         juha = roba("Juha", "J1", true, {});
@@ -70,7 +72,7 @@ protected:
         for (const QString& r : {gulas, salata, juha, pivo})
             if (!r.isEmpty())
                 c.Execute("DELETE FROM FakturiranjeRoba WHERE ID = " + g(r));
-        c.Execute("DELETE FROM POSPrinteri WHERE Oznaka IN (1, 11, 12)");
+        testsupport::vlasnikVeze(c).Execute("DELETE FROM POSPrinteri WHERE Oznaka IN (1, 11, 12)");
     }
 
     QString roba(const QString& naziv, const QString& oznaka, bool kuhinja, const QString& printer) {
@@ -90,7 +92,8 @@ protected:
                                   (napomena.isEmpty() ? QString("NULL") : "'" + napomena + "'") + ")");
     }
     void postavi(const QString& set) {
-        c.Execute("UPDATE POSBlagajnaBlagajne SET " + set + " WHERE ID = " + g(b.blagajna));
+        testsupport::vlasnikVeze(c).Execute("UPDATE POSBlagajnaBlagajne SET " + set +
+                                            " WHERE ID = " + g(b.blagajna));
     }
     pos::NarudzbeKuhinjiISanku n() { return pos::NarudzbeKuhinjiISanku(c, b.t, b.blagajna); }
     pos::IspisNarudzbenice biljezi() {
@@ -147,7 +150,8 @@ TEST_F(NarudzbeTest, KitchenItemsGoOnASlipPerPrinterOnceAndTheBarItemsWait) {
 
     // A kitchen printer with its own footer: the till's is not added.
     c.Execute("UPDATE " + b.t.Stavke + " SET NarudzbaKuhinji = 0");
-    c.Execute("UPDATE POSPrinteri SET POSNarudzbenicaKuhinjiPodnozje = 'Dobar tek' WHERE Oznaka = 1");
+    testsupport::vlasnikVeze(c).Execute(
+        "UPDATE POSPrinteri SET POSNarudzbenicaKuhinjiPodnozje = 'Dobar tek' WHERE Oznaka = 1");
     n().IspisNarudzbeniceKuhinji(5, printeri, indeks, biljezi());
     ASSERT_EQ(ispisane.size(), 3U);
     EXPECT_FALSE(ispisane[0].podnozje);
@@ -286,8 +290,8 @@ TEST_F(NarudzbeTest, TheBarSlipGoesToTheBarPrinterOrOnlyTheWaitersServerUsesTheR
     for (const auto& s : slucajevi) {
         ispisane.clear();
         c.Execute("UPDATE " + b.t.Stavke + " SET NarudzbaKuhinji = 0");
-        c.Execute("UPDATE POSPrinteri SET POSNarudzbenicaSankuPodnozje = '" + QString(s.podnozjeSanka) +
-                  "' WHERE Oznaka = 1");
+        testsupport::vlasnikVeze(c).Execute("UPDATE POSPrinteri SET POSNarudzbenicaSankuPodnozje = '" +
+                                            QString(s.podnozjeSanka) + "' WHERE Oznaka = 1");
         postavi(QString("IspisujNarudzbeniceSanku = ") + (s.sank ? "1" : "0"));
         printeri.IndexPosPrinteraSanka = s.indexSanka;
         EXPECT_EQ(n().IspisNarudzbeniceSanku(s.poslanoOd, 5, printeri, biljezi()), s.ispisano) << s.slucaj;
@@ -416,10 +420,11 @@ TEST_F(NarudzbeTest, TheOrderServicePostsToTheConfiguredAddressAndReportsAnError
     dijalozi.allowUnscriptedNotices(true);
     const QDateTime sada(QDate(2026, 3, 4), QTime(9, 5, 7));
     const pos::SlanjeNarudzbe servis = pos::SlanjeNaNarudzbeServis(c);
-    c.Execute("DELETE FROM PostavkeAPI WHERE Naziv = 'welmoapi'");
+    testsupport::vlasnikVeze(c).Execute("DELETE FROM PostavkeAPI WHERE Naziv = 'welmoapi'");
     EXPECT_THROW(n().PosaljiNarudzbeniceKWOrder(5, "Kavana", b.pj, "11", sada, servis), std::runtime_error);
     EXPECT_EQ(poslane("kw_order_narudzba"), QStringList{});
-    c.Execute("INSERT INTO PostavkeAPI (Naziv, ApiRootURL) VALUES ('welmoapi', '" + server.url() + "')");
+    testsupport::vlasnikVeze(c).Execute("INSERT INTO PostavkeAPI (Naziv, ApiRootURL) VALUES ('welmoapi', '" +
+                                        server.url() + "')");
     status = 500;
     EXPECT_THROW(n().PosaljiNarudzbeniceKWOrder(5, "Kavana", b.pj, "11", sada, servis),
                  pos::NarudzbaOdbijena);
@@ -434,7 +439,7 @@ TEST_F(NarudzbeTest, TheOrderServicePostsToTheConfiguredAddressAndReportsAnError
     EXPECT_TRUE(zahtjevi[1].header("Content-Type").startsWith("application/json"));
     EXPECT_EQ(poslane("kw_order_narudzba").size(), 4);
     EXPECT_EQ(dijalozi.shown().size(), 1);
-    c.Execute("DELETE FROM PostavkeAPI WHERE Naziv = 'welmoapi'");
+    testsupport::vlasnikVeze(c).Execute("DELETE FROM PostavkeAPI WHERE Naziv = 'welmoapi'");
 }
 
 TEST_F(NarudzbeTest, TheServiceRootIsTrimmedAfterItsSlash) {
@@ -445,12 +450,12 @@ TEST_F(NarudzbeTest, TheServiceRootIsTrimmedAfterItsSlash) {
         {"  http://kw.example/", "http://kw.example/"},
     };
     for (const auto& [upisano, ocekivano] : slucajevi) {
-        c.Execute("DELETE FROM PostavkeAPI WHERE Naziv = 'welmoapi'");
-        c.Execute(
+        testsupport::vlasnikVeze(c).Execute("DELETE FROM PostavkeAPI WHERE Naziv = 'welmoapi'");
+        testsupport::vlasnikVeze(c).Execute(
             QString("INSERT INTO PostavkeAPI (Naziv, ApiRootURL) VALUES ('welmoapi', '%1')").arg(upisano));
         EXPECT_EQ(pos::DohvatiApiRootURL(c), ocekivano) << upisano;
     }
-    c.Execute("DELETE FROM PostavkeAPI WHERE Naziv = 'welmoapi'");
+    testsupport::vlasnikVeze(c).Execute("DELETE FROM PostavkeAPI WHERE Naziv = 'welmoapi'");
     EXPECT_EQ(pos::DohvatiApiRootURL(c), "");
 }
 
@@ -468,8 +473,9 @@ TEST_F(NarudzbeTest, TheServiceCallAnswersResultOrErrorAndSendsNothingForAnother
         zahtjevi.push_back(r);
         return testsupport::FakeHttpsServer::Reply::json("[]", 200);
     });
-    c.Execute("DELETE FROM PostavkeAPI WHERE Naziv = 'welmoapi'");
-    c.Execute("INSERT INTO PostavkeAPI (Naziv, ApiRootURL) VALUES ('welmoapi', '" + server.url() + "')");
+    testsupport::vlasnikVeze(c).Execute("DELETE FROM PostavkeAPI WHERE Naziv = 'welmoapi'");
+    testsupport::vlasnikVeze(c).Execute("INSERT INTO PostavkeAPI (Naziv, ApiRootURL) VALUES ('welmoapi', '" +
+                                        server.url() + "')");
     testsupport::ScriptedDialogs dijalozi;
     dijalozi.allowUnscriptedNotices(true);
     const QJsonObject zahtjev{{"stol", "4"}};
@@ -490,7 +496,7 @@ TEST_F(NarudzbeTest, TheServiceCallAnswersResultOrErrorAndSendsNothingForAnother
               (QJsonObject{{"error", "{\"ok\":1}"}}));
     EXPECT_EQ(dijalozi.shown().size(), 1);
     EXPECT_EQ(dijalozi.lastText(), "{\"ok\":1}");
-    c.Execute("DELETE FROM PostavkeAPI WHERE Naziv = 'welmoapi'");
+    testsupport::vlasnikVeze(c).Execute("DELETE FROM PostavkeAPI WHERE Naziv = 'welmoapi'");
 }
 
 } // namespace

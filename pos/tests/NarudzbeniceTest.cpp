@@ -4,6 +4,7 @@
 // recapitulation. Expected texts written out by hand from the templates below.
 #include "pos/ispis/NarudzbeniceKuhinjiISanku.h"
 
+#include "BlagajnaTestOkolina.h"
 #include "framework/report/ReportEnvironment.h"
 #include "framework/report/ReportWriter.h"
 #include "funkcije/PomocniTekstovi.h"
@@ -29,32 +30,34 @@ struct Slips : ::testing::Test {
         env.programFolder = mapa.path() + "/";
         env.userName = "ana";
         env.connection = &db();
-        const QString ro = novi("INSERT INTO RadneOrganizacije (Naziv) VALUES ('Kavana')");
+        const QString ro = noviAdministratora("INSERT INTO RadneOrganizacije (Naziv) VALUES ('Kavana')");
         const QString pj = novi("INSERT INTO FakturiranjePoslovneJedinice (Naziv, RadnaOrganizacijaID, "
                                 "FiskalnaOznakaPJ) VALUES ('Centar', " +
                                 lit(ro) + ", 'PP1')");
         const QString dok = novi("INSERT INTO FakturiranjeDokumenti (Naziv) VALUES ('Računi blagajne')");
-        const QString blagajna = novi("INSERT INTO POSBlagajnaBlagajne (Naziv, PoslovnaJedinicaID, "
-                                      "FiskalnaOznakaBlagajne) VALUES ('B', " +
-                                      lit(pj) + ", '2')");
-        db().Execute("DELETE FROM POSPrinteri");
-        const QString kuhinjaA =
-            novi("INSERT INTO POSPrinteri (Oznaka, Naziv, NazivPrintera, KodnaStranica, "
-                 "POSNarudzbenicaKuhinjiZaglavlje, "
-                 "POSNarudzbenicaKuhinjiStavke, POSNarudzbenicaKuhinjiPodnozje) VALUES (2, 'A', 'Kuhinja A', "
-                 "'1250', "
-                 "'NARUDŽBENICA KUHINJI #Broj#\r\nStol: #Pozicija# #BrojNarudzbe#', "
-                 "'#Slijed#\r\n#Klasifikator#[10]\r\n#Rbr# #Roba#[10] #IzlaznaKolicina#\r\n#stNapomena#', "
-                 "'UKUPNO: #ukIzlazniIznos##RezacEpson#')");
-        const QString kuhinjaB = novi(
+        const QString blagajna =
+            noviAdministratora("INSERT INTO POSBlagajnaBlagajne (Naziv, PoslovnaJedinicaID, "
+                               "FiskalnaOznakaBlagajne) VALUES ('B', " +
+                               lit(pj) + ", '2')");
+        testsupport::vlasnikVeze(db()).Execute("DELETE FROM POSPrinteri");
+        const QString kuhinjaA = noviAdministratora(
+            "INSERT INTO POSPrinteri (Oznaka, Naziv, NazivPrintera, KodnaStranica, "
+            "POSNarudzbenicaKuhinjiZaglavlje, "
+            "POSNarudzbenicaKuhinjiStavke, POSNarudzbenicaKuhinjiPodnozje) VALUES (2, 'A', 'Kuhinja A', "
+            "'1250', "
+            "'NARUDŽBENICA KUHINJI #Broj#\r\nStol: #Pozicija# #BrojNarudzbe#', "
+            "'#Slijed#\r\n#Klasifikator#[10]\r\n#Rbr# #Roba#[10] #IzlaznaKolicina#\r\n#stNapomena#', "
+            "'UKUPNO: #ukIzlazniIznos##RezacEpson#')");
+        const QString kuhinjaB = noviAdministratora(
             "INSERT INTO POSPrinteri (Oznaka, Naziv, NazivPrintera, KodnaStranica, "
             "POSNarudzbenicaKuhinjiZaglavlje, POSNarudzbenicaKuhinjiStavke, POSNarudzbenicaKuhinjiPodnozje) "
             "VALUES (3, 'B', 'Kuhinja B', '1250', 'KUHINJA B', '#Rbr# #Roba#[10] #IzlaznaKolicina#', "
             "'UKUPNO: #ukIzlazniIznos#')");
-        db().Execute("INSERT INTO POSPrinteri (Oznaka, Naziv, KodnaStranica, POSNarudzbenicaSankuZaglavlje, "
-                     "POSNarudzbenicaSankuStavke, POSNarudzbenicaSankuPodnozje) VALUES (4, 'Šank', '1250', "
-                     "'NARUDŽBENICA ŠANKU #Broj#', '#Rbr# #Roba#[10] #IzlaznaKolicina#\r\n#stNapomena#', "
-                     "'UKUPNO: #ukIzlazniIznos#')");
+        testsupport::vlasnikVeze(db()).Execute(
+            "INSERT INTO POSPrinteri (Oznaka, Naziv, KodnaStranica, POSNarudzbenicaSankuZaglavlje, "
+            "POSNarudzbenicaSankuStavke, POSNarudzbenicaSankuPodnozje) VALUES (4, 'Šank', '1250', "
+            "'NARUDŽBENICA ŠANKU #Broj#', '#Rbr# #Roba#[10] #IzlaznaKolicina#\r\n#stNapomena#', "
+            "'UKUPNO: #ukIzlazniIznos#')");
         o.OznakaPosPrinteraKuhinje = 2;
         o.OznakaPosPrinteraSanka = 4;
         o.RadnaOrganizacijaID = ro;
@@ -188,17 +191,15 @@ TEST_F(Slips, TablesNamedInLowerCase) {
 // classifier, a goods item without classifier, notes on, the soup for automatic production of
 // printer A under DODATNO) and the bar page; every value escaped, the note's line break as <br>.
 TEST_F(Slips, HtmlPages) {
-    db().Execute("UPDATE RadneOrganizacije SET Naziv1 = 'Kavana d.o.o.', Naziv2 = 'Zrno & šalica', Adresa = "
-                 "'Ilica 1', Mjesto = 'Zagreb', PorezniBroj = '12345678903' WHERE ID = " +
-                 lit(o.RadnaOrganizacijaID));
-    // A euro period of the home currency; kept beside the other tests' rows (all euro), so that
-    // tests running at the same time never lose theirs.
-    db().Execute(
-        "INSERT INTO ValuteTecajevi (ValutaID, OdDatuma, DoDatuma) VALUES (" +
-        lit(novi("INSERT INTO Valute (Naziv, Oznaka, TroslovnaOznaka) VALUES ('Euro', '€', 'EUR')")) +
-        ", '2023-01-01', '2099-12-31')");
-    db().Execute("UPDATE POSBlagajnaBlagajne SET IspisNapomeneNaNarudzbu = 1 WHERE ID = (SELECT "
-                 "PosBlagajnaBlagajnaID FROM TestRacunZaglavlja)");
+    testsupport::vlasnikVeze(db()).Execute(
+        "UPDATE RadneOrganizacije SET Naziv1 = 'Kavana d.o.o.', Naziv2 = 'Zrno & šalica', Adresa = "
+        "'Ilica 1', Mjesto = 'Zagreb', PorezniBroj = '12345678903' WHERE ID = " +
+        lit(o.RadnaOrganizacijaID));
+    // The euro period of the home currency: the shipped one.
+    postest::domacaValuta(db());
+    testsupport::vlasnikVeze(db()).Execute(
+        "UPDATE POSBlagajnaBlagajne SET IspisNapomeneNaNarudzbu = 1 WHERE ID = (SELECT "
+        "PosBlagajnaBlagajnaID FROM TestRacunZaglavlja)");
     const QString salata =
         novi("INSERT INTO FakturiranjeRoba (Naziv, NarudzbaProizvodnji, KlasifikatorID) VALUES ('Salata', 1, "
              "(SELECT ID FROM FakturiranjeKlasifikatori WHERE Naziv = 'Jela' LIMIT 1))");

@@ -61,18 +61,20 @@ protected:
         framework::shellHooks().connMain = &c;
         // The till's clerks as they may work at a till: with their OIB and mark.
         c.Execute("UPDATE FakturiranjeDjelatnici SET OIB = '12345678903', Oznaka = Identifikator");
-        c.Execute("UPDATE POSBlagajnaBlagajne SET PoslovnaJedinicaID = " + g(b.pj) +
-                  ", DefDokumentFakturiranjaID = " + g(b.dok) + " WHERE ID = " + g(b.blagajna));
-        c.Execute("UPDATE RadneOrganizacije SET DatumPrimjeneFiskalizacije = '2013-01-01' WHERE ID = " +
-                  g(b.ro));
+        testsupport::vlasnikVeze(c).Execute("UPDATE POSBlagajnaBlagajne SET PoslovnaJedinicaID = " + g(b.pj) +
+                                            ", DefDokumentFakturiranjaID = " + g(b.dok) +
+                                            " WHERE ID = " + g(b.blagajna));
+        testsupport::vlasnikVeze(c).Execute(
+            "UPDATE RadneOrganizacije SET DatumPrimjeneFiskalizacije = '2013-01-01' WHERE ID = " + g(b.ro));
         c.Execute("DELETE FROM POSBlagajnaPozicije");
         c.Execute(
             "INSERT INTO POSBlagajnaPozicije (Naziv, prName, stOznaka, stName) VALUES ('Stol 5', 'soba1', 5, "
             "'stol5')");
         if (c.ExecuteScalar("SELECT COUNT(*) FROM PostavkeOpce").toInt() == 0)
-            c.Execute("INSERT INTO PostavkeOpce (POSNovaFormaZaUnosPoPozicijama) VALUES (1)");
+            testsupport::vlasnikVeze(c).Execute(
+                "INSERT INTO PostavkeOpce (POSNovaFormaZaUnosPoPozicijama) VALUES (1)");
         else
-            c.Execute("UPDATE PostavkeOpce SET POSNovaFormaZaUnosPoPozicijama = 1");
+            testsupport::vlasnikVeze(c).Execute("UPDATE PostavkeOpce SET POSNovaFormaZaUnosPoPozicijama = 1");
         pos::registriraj(registar);
         pos::UslugeProdaje& u = pos::uslugeProdaje();
         u.DajStanjeGlavnogProzora = [this] {
@@ -146,8 +148,9 @@ TEST_F(OtvaranjeProdaje, PositionsActionSignsTheClerkInAndOpensTheSaleScreen) {
 // The clerks' register writes clerks without an entity: they sign in at every entity's till;
 // a clerk tied to another entity does not, and the identifier is only ever a value.
 TEST_F(OtvaranjeProdaje, TheClerkOfTheRegisterSignsInAndAnotherEntitysClerkDoesNot) {
-    const QString drugi = c.ExecuteScalar("INSERT INTO RadneOrganizacije (Naziv) VALUES ('Druga d.o.o.') "
-                                          "RETURNING ID")
+    const QString drugi = testsupport::vlasnikVeze(c)
+                              .ExecuteScalar("INSERT INTO RadneOrganizacije (Naziv) VALUES ('Druga d.o.o.') "
+                                             "RETURNING ID")
                               .toString();
     c.Execute("INSERT INTO FakturiranjeDjelatnici (Ime, Identifikator, OIB, Oznaka) VALUES ('Iz registra', "
               "'4711', '12345678903', 'R1')");
@@ -187,9 +190,10 @@ TEST_F(OtvaranjeProdaje, ATillInCardModeSignsTheClerkInByTheCard) {
     c.Execute("UPDATE FakturiranjeDjelatnici SET IdentifikatorMagnetni = 'KARTICA-0011' WHERE Identifikator "
               "= '11'");
     const auto vrati = qScopeGuard([&] {
-        c.Execute("UPDATE POSBlagajnaBlagajne SET InicijalnoUkljuciMagnetniIdentifikatorDjelatnika = 0 WHERE "
-                  "ID = " +
-                  g(b.blagajna));
+        testsupport::vlasnikVeze(c).Execute(
+            "UPDATE POSBlagajnaBlagajne SET InicijalnoUkljuciMagnetniIdentifikatorDjelatnika = 0 WHERE "
+            "ID = " +
+            g(b.blagajna));
     });
     const struct {
         int kartica;     // InicijalnoUkljuciMagnetniIdentifikatorDjelatnika of the till
@@ -197,8 +201,9 @@ TEST_F(OtvaranjeProdaje, ATillInCardModeSignsTheClerkInByTheCard) {
     } slucajevi[] = {{1, true}, {0, false}};
     for (const auto& s : slucajevi) {
         SCOPED_TRACE(s.kartica);
-        c.Execute("UPDATE POSBlagajnaBlagajne SET InicijalnoUkljuciMagnetniIdentifikatorDjelatnika = " +
-                  QString::number(s.kartica) + " WHERE ID = " + g(b.blagajna));
+        testsupport::vlasnikVeze(c).Execute(
+            "UPDATE POSBlagajnaBlagajne SET InicijalnoUkljuciMagnetniIdentifikatorDjelatnika = " +
+            QString::number(s.kartica) + " WHERE ID = " + g(b.blagajna));
         dijalozi.clear();
         domacin.otvoreno.clear();
         spremljeno = {};
@@ -235,7 +240,7 @@ TEST_F(OtvaranjeProdaje, ATillInCardModeSignsTheClerkInByTheCard) {
 TEST_F(OtvaranjeProdaje, TheTillsPrinterIsFoundInThePrinterList) {
     shell::PostaviRawPrintere({{"Kuhinja", "socket://127.0.0.1:9101"},
                                {QString::fromUtf8("Šank Epson"), "socket://127.0.0.1:9100"}});
-    c.Execute("DELETE FROM POSPrinteri WHERE Oznaka IN (7, 8)");
+    testsupport::vlasnikVeze(c).Execute("DELETE FROM POSPrinteri WHERE Oznaka IN (7, 8)");
     c.Execute(QString::fromUtf8(
         "INSERT INTO POSPrinteri (Oznaka, Naziv, NazivPrintera) VALUES (7, 'Šank', 'Šank Epson'), "
         "(8, 'Stari', 'Nema ga')"));
@@ -258,8 +263,8 @@ TEST_F(OtvaranjeProdaje, WithoutATillTheTillIsChosenFromTheEntitysTills) {
         s.kontekst.DefaultPOSBlagajnaID.clear();
         return s;
     };
-    c.Execute("UPDATE POSBlagajnaBlagajne SET Naziv = 'Šank', UkljuciTouchScreen = 1 WHERE ID = " +
-              g(b.blagajna));
+    testsupport::vlasnikVeze(c).Execute(
+        "UPDATE POSBlagajnaBlagajne SET Naziv = 'Šank', UkljuciTouchScreen = 1 WHERE ID = " + g(b.blagajna));
     dijalozi.onDialog([](QDialog& d) {
         auto* izbor = dynamic_cast<pos::TfrmIzborPOSBlagajne*>(&d);
         EXPECT_TRUE(izbor);
@@ -288,7 +293,8 @@ TEST_F(OtvaranjeProdaje, CancelledSignInOpensNothing) {
 // An entity with plant-protection sales not yet reported is asked at the opening of the till; "Da"
 // opens the later report's window over the opening, which then goes on to the sale screen.
 TEST_F(OtvaranjeProdaje, TheLaterReportOfPlantProtectionSalesOpensItsWindow) {
-    c.Execute("UPDATE RadneOrganizacije SET OpasneKemikalije = 1 WHERE ID = " + g(b.ro));
+    testsupport::vlasnikVeze(c).Execute("UPDATE RadneOrganizacije SET OpasneKemikalije = 1 WHERE ID = " +
+                                        g(b.ro));
     c.Execute(
         "INSERT INTO POSBlagajnaZaglavlja (RadnaOrganizacijaID, PoslovnaJedinicaID, PosBlagajnaBlagajnaID, "
         "Datum, Broj, FitoPotrebnaPrijavaProdaje) VALUES (" +
@@ -304,7 +310,8 @@ TEST_F(OtvaranjeProdaje, TheLaterReportOfPlantProtectionSalesOpensItsWindow) {
     const auto vrati = qScopeGuard([&] {
         if (!registrirana)
             forme.unregister("TfrmPOSFitosanitarniSustavPrijavaProdaje");
-        c.Execute("UPDATE RadneOrganizacije SET OpasneKemikalije = 0 WHERE ID = " + g(b.ro));
+        testsupport::vlasnikVeze(c).Execute("UPDATE RadneOrganizacije SET OpasneKemikalije = 0 WHERE ID = " +
+                                            g(b.ro));
         testsupport::vlasnikVeze(c).Execute("DELETE FROM POSBlagajnaZaglavlja");
     });
     dijalozi.answer(QMessageBox::Yes, "Postoji roba za koju nije obavljena fitosanitarna prijava prodaje.");

@@ -59,8 +59,9 @@ struct Postava {
     ado::TADOConnection& c = testsupport::connMain();
     QString ro, pjA, pjB, racuni, gotovinski, nacin, blagajna1;
     Postava() {
-        c.Execute("DELETE FROM POSBlagajnaBlagajne");
-        ro = id(c, "INSERT INTO RadneOrganizacije (Naziv) VALUES ('Kavana d.o.o.')");
+        testsupport::vlasnikVeze(c).Execute("DELETE FROM POSBlagajnaBlagajne");
+        ro =
+            id(testsupport::vlasnikVeze(c), "INSERT INTO RadneOrganizacije (Naziv) VALUES ('Kavana d.o.o.')");
         pjA =
             id(c, "INSERT INTO FakturiranjePoslovneJedinice (RadnaOrganizacijaID, Naziv, Prodaja) VALUES ('" +
                       ro + "', 'Kavana A', 1)");
@@ -77,9 +78,10 @@ struct Postava {
                       kg + "')");
         nacin = id(c, "INSERT INTO FakturiranjeNaciniPlacanja (Naziv) VALUES ('Transakcijski račun')");
         blagajna1 =
-            id(c, "INSERT INTO POSBlagajnaBlagajne (RadnaOrganizacijaID, Oznaka, Naziv, PoslovnaJedinicaID, "
-                  "FiskalnaOznakaBlagajne) VALUES ('" +
-                      ro + "', '1', 'Šank', '" + pjA + "', '101')");
+            id(testsupport::vlasnikVeze(c),
+               "INSERT INTO POSBlagajnaBlagajne (RadnaOrganizacijaID, Oznaka, Naziv, PoslovnaJedinicaID, "
+               "FiskalnaOznakaBlagajne) VALUES ('" +
+                   ro + "', '1', 'Šank', '" + pjA + "', '101')");
     }
     // A till that passes every rule: number 2 of unit A, cash-sale document, no mark.
     ZapisPOS ispravna() const {
@@ -395,9 +397,10 @@ TEST_F(PostavkeForme, TheDevicesNameTakesTheTypingWhileTheTillIsBrowsed) {
 
 TEST_F(PostavkeForme, PrinterWindowRefusesNumberZeroAndPrintsTheTestPageOverTcp) {
     auto& c = testsupport::connMain();
-    c.Execute("DELETE FROM POSPrinteri");
-    c.Execute("INSERT INTO POSPrinteri (Oznaka, Naziv, POSRacunZaglavlje) VALUES (1, 'Prvi', 'JEDAN'), "
-              "(3, 'Treći', 'TRI'), (7, 'Sedmi', NULL)");
+    testsupport::vlasnikVeze(c).Execute("DELETE FROM POSPrinteri");
+    testsupport::vlasnikVeze(c).Execute(
+        "INSERT INTO POSPrinteri (Oznaka, Naziv, POSRacunZaglavlje) VALUES (1, 'Prvi', 'JEDAN'), "
+        "(3, 'Treći', 'TRI'), (7, 'Sedmi', NULL)");
     EXPECT_EQ(PredlozakPrethodnogPrintera(c, 7, "POSRacunZaglavlje"), "TRI");
     EXPECT_EQ(PredlozakPrethodnogPrintera(c, 3, "POSRacunZaglavlje"), "JEDAN");
     EXPECT_EQ(PredlozakPrethodnogPrintera(c, 1, "POSRacunZaglavlje"), "");
@@ -455,8 +458,9 @@ TEST_F(PostavkeForme, PrinterWindowRefusesNumberZeroAndPrintsTheTestPageOverTcp)
 // reach it) is an error with the system's reason: nothing is printed and no part of it stays.
 TEST_F(PostavkeForme, ATestPageTheDiskRefusesIsAnErrorAndNothingIsPrinted) {
     auto& c = testsupport::connMain();
-    c.Execute("DELETE FROM POSPrinteri");
-    c.Execute("INSERT INTO POSPrinteri (Oznaka, Naziv, NazivPrintera) VALUES (1, 'Šank', 'Šank Epson')");
+    testsupport::vlasnikVeze(c).Execute("DELETE FROM POSPrinteri");
+    testsupport::vlasnikVeze(c).Execute(
+        "INSERT INTO POSPrinteri (Oznaka, Naziv, NazivPrintera) VALUES (1, 'Šank', 'Šank Epson')");
     testsupport::FakeRawPrinter printer;
     shell::PostaviRawPrintere({{"Šank Epson", printer.uri()}});
     const QString stranica = mapaPrograma.path() + "/izvjestaji/blagajnik.txt";
@@ -557,10 +561,12 @@ TEST_F(PostavkeForme, CardPicturesAreCopiedIntoTheIconsFolderAndShown) {
 
 TEST_F(PostavkeForme, SavingTheSessionTillRefreshesTheMainWindow) {
     Postava p;
-    p.c.Execute("INSERT INTO POSBlagajnaBlagajne (RadnaOrganizacijaID, Oznaka, Naziv, PoslovnaJedinicaID, "
-                "DefDokumentFakturiranjaID) VALUES ('" +
-                p.ro + "', 2, 'Terasa', '" + p.pjA + "', '" + p.gotovinski + "')");
-    p.c.Execute("UPDATE POSBlagajnaBlagajne SET DefDokumentFakturiranjaID = '" + p.gotovinski + "'");
+    testsupport::vlasnikVeze(p.c).Execute(
+        "INSERT INTO POSBlagajnaBlagajne (RadnaOrganizacijaID, Oznaka, Naziv, PoslovnaJedinicaID, "
+        "DefDokumentFakturiranjaID) VALUES ('" +
+        p.ro + "', 2, 'Terasa', '" + p.pjA + "', '" + p.gotovinski + "')");
+    testsupport::vlasnikVeze(p.c).Execute("UPDATE POSBlagajnaBlagajne SET DefDokumentFakturiranjaID = '" +
+                                          p.gotovinski + "'");
     shell::TfrmMain glavni(false);
     glavni.DefaultPOSBlagajnaID = p.blagajna1;
     glavni.DefaultPOSBlagajna = 1;

@@ -83,17 +83,20 @@ protected:
         auto& h = framework::shellHooks();
         h.connMain = &c;
         h.ProvjeriPravoModula = [](const QString&, const QString&, bool) { return true; };
+        // The till is set up in its windows by the user who keeps the installation's data.
+        testsupport::dajOpcePravo("VazniMaticniIFiskalniPodaci");
         c.Execute("DELETE FROM POSBlagajnaSmjene WHERE Oznaka = '2'");
         for (const char* t : {"POSBlagajnaBlagajne", "POSPrinteri", "PostavkePaymentPOS",
                               "POSBlagajnaPozicije", "POSBlagajnaFavorite"})
-            c.Execute(QStringLiteral("DELETE FROM %1").arg(t));
+            testsupport::vlasnikVeze(c).Execute(QStringLiteral("DELETE FROM %1").arg(t));
         c.Execute("DELETE FROM FakturiranjeKartice WHERE Naziv = 'Maestro'");
-        c.Execute("UPDATE RadneOrganizacije SET DatumPrimjeneFiskalizacije = '2013-01-01' WHERE ID = " +
-                  g(b.ro));
+        testsupport::vlasnikVeze(c).Execute(
+            "UPDATE RadneOrganizacije SET DatumPrimjeneFiskalizacije = '2013-01-01' WHERE ID = " + g(b.ro));
         if (c.ExecuteScalar("SELECT COUNT(*) FROM PostavkeOpce").toInt() == 0)
-            c.Execute("INSERT INTO PostavkeOpce (POSNovaFormaZaUnosPoPozicijama) VALUES (1)");
+            testsupport::vlasnikVeze(c).Execute(
+                "INSERT INTO PostavkeOpce (POSNovaFormaZaUnosPoPozicijama) VALUES (1)");
         else
-            c.Execute("UPDATE PostavkeOpce SET POSNovaFormaZaUnosPoPozicijama = 1");
+            testsupport::vlasnikVeze(c).Execute("UPDATE PostavkeOpce SET POSNovaFormaZaUnosPoPozicijama = 1");
         pos::registriraj(registar);
         postest::postaviStartZaslona(b);
         pos::uslugeProdaje().ObavijestiNaCekanju = [] { return false; };

@@ -126,14 +126,15 @@ protected:
 TEST_F(PozicijeForma, ARoomWithTwoTablesIsDrawnAndSaved) {
     // The price levels are named by the session till's unit.
     const QString ro =
-        c.ExecuteScalar("INSERT INTO RadneOrganizacije (Naziv) VALUES ('Terasa d.o.o.') RETURNING ID")
+        testsupport::vlasnikVeze(c)
+            .ExecuteScalar("INSERT INTO RadneOrganizacije (Naziv) VALUES ('Terasa d.o.o.') RETURNING ID")
             .toString();
     const QString pj =
         c.ExecuteScalar("INSERT INTO FakturiranjePoslovneJedinice (RadnaOrganizacijaID, Naziv, "
                         "PrikaziEkstraCjenikKao, PrikaziCjenik7Kao) VALUES ('" +
                         ro + "', 'Terasa', 'Noćna', 'Sezona') RETURNING ID")
             .toString();
-    c.Execute(
+    testsupport::vlasnikVeze(c).Execute(
         "INSERT INTO POSBlagajnaBlagajne (RadnaOrganizacijaID, Oznaka, Naziv, PoslovnaJedinicaID) VALUES ('" +
         ro + "', '3', 'Vani', '" + pj + "')");
     TfrmPOSPozicije f(nullptr, "POS blagajna", *NadjiRegistarPOS("TfrmPOSPozicije"), ro, 3);

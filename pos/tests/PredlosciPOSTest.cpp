@@ -95,7 +95,7 @@ protected:
         testsupport::postaviNeutralneKuke();
         auto& h = framework::shellHooks();
         h.connMain = &testsupport::connMain();
-        testsupport::connMain().Execute("DELETE FROM POSPrinteri");
+        testsupport::vlasnikVeze(testsupport::connMain()).Execute("DELETE FROM POSPrinteri");
     }
     void TearDown() override { testsupport::postaviNeutralneKuke(); }
     testsupport::ScriptedDialogs seam;

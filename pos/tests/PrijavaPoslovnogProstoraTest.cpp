@@ -52,7 +52,8 @@ TEST(PrijavaPoslovnogProstora, WorkingHoursRegisteredBeforeAndAfterTheDeadline) 
     for (const auto& s : slucajevi) {
         SCOPED_TRACE(s.opis);
         // A unit's name and premises mark are unique within its entity: one entity a case.
-        const QString ro = postest::id(c, "INSERT INTO RadneOrganizacije (Naziv) VALUES ('Kavana d.o.o.')");
+        const QString ro = postest::id(testsupport::vlasnikVeze(c),
+                                       "INSERT INTO RadneOrganizacije (Naziv) VALUES ('Kavana d.o.o.')");
         const QString pj = postest::id(
             c, "INSERT INTO FakturiranjePoslovneJedinice (RadnaOrganizacijaID, Naziv, FiskalnaOznakaPJ, "
                "FisDatumVrijemeSlanja, FisDatumVrijemePrijaveNovogRadnogVremena) VALUES (" +
@@ -104,7 +105,8 @@ TEST(PrijavaPoslovnogProstora, WorkingHoursRegisteredBeforeAndAfterTheDeadline) 
 
 TEST(PrijavaPoslovnogProstora, ServiceErrorsAreNotPostedUnlessTheWebServicesAreOn) {
     ado::TADOConnection& c = testsupport::connMain();
-    const QString ro = postest::id(c, "INSERT INTO RadneOrganizacije (Naziv) VALUES ('Kavana d.o.o.')");
+    const QString ro = postest::id(testsupport::vlasnikVeze(c),
+                                   "INSERT INTO RadneOrganizacije (Naziv) VALUES ('Kavana d.o.o.')");
     const QString pj = postest::id(c, "INSERT INTO FakturiranjePoslovneJedinice (RadnaOrganizacijaID, Naziv, "
                                       "FiskalnaOznakaPJ) VALUES (" +
                                           g(ro) + ", 'Kavana', 'PP1')");
@@ -132,7 +134,8 @@ TEST(PrijavaPoslovnogProstora, TouchScreenReminderCountsWholeDaysLeft) {
     } slucajevi[] = {{QDateTime(QDate(2026, 9, 28), QTime(12, 0)), "1"},
                      {QDateTime(QDate(2026, 9, 29), QTime(12, 0)), "0"}};
     for (const auto& s : slucajevi) {
-        const QString ro = postest::id(c, "INSERT INTO RadneOrganizacije (Naziv) VALUES ('Kavana d.o.o.')");
+        const QString ro = postest::id(testsupport::vlasnikVeze(c),
+                                       "INSERT INTO RadneOrganizacije (Naziv) VALUES ('Kavana d.o.o.')");
         const QString pj =
             postest::id(c, "INSERT INTO FakturiranjePoslovneJedinice (RadnaOrganizacijaID, Naziv, "
                            "FiskalnaOznakaPJ, FisDatumVrijemeSlanja) VALUES (" +

@@ -182,8 +182,10 @@ TEST(ProdajniCjenikPOS, InactiveListFoundDeletedAndNewHeaderWritten) {
     ado::TADOConnection& c = testsupport::connMain();
     c.Execute(
         "DELETE FROM FakturiranjeProdajniCjenikStavke; DELETE FROM FakturiranjeProdajniCjenikZaglavlja");
-    const QString ro = redakCjenika(c, "INSERT INTO RadneOrganizacije (Naziv) VALUES ('PC d.o.o.')");
-    const QString drugaRo = redakCjenika(c, "INSERT INTO RadneOrganizacije (Naziv) VALUES ('PC 2 d.o.o.')");
+    const QString ro = redakCjenika(testsupport::vlasnikVeze(c),
+                                    "INSERT INTO RadneOrganizacije (Naziv) VALUES ('PC d.o.o.')");
+    const QString drugaRo = redakCjenika(testsupport::vlasnikVeze(c),
+                                         "INSERT INTO RadneOrganizacije (Naziv) VALUES ('PC 2 d.o.o.')");
     const QString pj =
         redakCjenika(c, "INSERT INTO FakturiranjePoslovneJedinice (RadnaOrganizacijaID, Naziv) "
                         "VALUES ('" +

@@ -71,7 +71,8 @@ protected:
         auto& h = framework::shellHooks();
         h.connMain = &c;
         c.Execute("DELETE FROM POSBlagajnaProdajniUvjeti");
-        ro = c.ExecuteScalar("INSERT INTO RadneOrganizacije (Naziv) VALUES ('Bistro d.o.o.') RETURNING ID")
+        ro = testsupport::vlasnikVeze(c)
+                 .ExecuteScalar("INSERT INTO RadneOrganizacije (Naziv) VALUES ('Bistro d.o.o.') RETURNING ID")
                  .toString();
     }
     void TearDown() override { testsupport::postaviNeutralneKuke(); }
@@ -89,7 +90,7 @@ TEST_F(ProdajniUvjetiForma, PriceListNamesComeFromTheFirstTillsUnit) {
                         "Prodaja, PrikaziAkcijskiCjenikKao) VALUES ('" +
                         ro + "', 'Bistro', 1, ' Happy hour ') RETURNING ID")
             .toString();
-    c.Execute(
+    testsupport::vlasnikVeze(c).Execute(
         "INSERT INTO POSBlagajnaBlagajne (RadnaOrganizacijaID, Oznaka, Naziv, PoslovnaJedinicaID) VALUES ('" +
         ro + "', 1, 'Šank', '" + pj + "')");
     EXPECT_EQ(NaziviCjenikaUvjeta(c, ro), QStringList({"Prodajna", "Happy hour", "Ekstra"}));

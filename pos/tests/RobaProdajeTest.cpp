@@ -34,11 +34,7 @@ protected:
         c.Execute("DELETE FROM FakturiranjeProdajniCjenikZaglavlja");
         c.Execute("DELETE FROM POSBlagajnaFavorite");
         c.Execute("DELETE FROM FakturiranjeRoba");
-        c.Execute("DELETE FROM ValuteTecajevi");
-        const QString euro =
-            id(c, "INSERT INTO Valute (Naziv, Oznaka, TroslovnaOznaka) VALUES ('Euro', 'EUR', 'EUR')");
-        c.Execute("INSERT INTO ValuteTecajevi (ValutaID, OdDatuma, DoDatuma) VALUES (" + g(euro) +
-                  ", '2023-01-01', '2099-12-31')");
+        const QString euro = postest::domacaValuta(c);
         cjenik =
             id(c, "INSERT INTO FakturiranjeProdajniCjenikZaglavlja (RadnaOrganizacijaID, PoslovnaJedinicaID, "
                   "ValutaID, Vazeci, Datum) VALUES (" +

@@ -49,8 +49,8 @@ TEST_F(StartProdajeTest, PreviousYearStockFlagIsOnExactlyWithoutAnOpeningBalance
             c.Execute("INSERT INTO FakturiranjeZaglavlja (RadnaOrganizacijaID, PoslovnaJedinicaID, "
                       "DokumentFakturiranjaID, Godina, Broj, Datum) VALUES (" +
                       g(b.ro) + ", " + g(b.pj) + ", " + g(temeljnica) + ", 2026, 1, '2026-01-01')");
-        c.Execute("UPDATE RadneOrganizacije SET RobnoStanjeIZaPrethodnuGodinu = " +
-                  QString::number(s.zastavica) + " WHERE ID = " + g(b.ro));
+        testsupport::vlasnikVeze(c).Execute("UPDATE RadneOrganizacije SET RobnoStanjeIZaPrethodnuGodinu = " +
+                                            QString::number(s.zastavica) + " WHERE ID = " + g(b.ro));
         const pos::IshodProvjere i = start().UskladiStanjePrethodneGodine(dan);
         EXPECT_EQ(i.promijenjenePostavke, s.promjena);
         EXPECT_EQ(i.greska.isEmpty(), !s.promjena);
@@ -78,14 +78,15 @@ TEST_F(StartProdajeTest, StoredVatStatusFollowsTheDay) {
     };
     for (const auto& s : slucajevi) {
         SCOPED_TRACE(std::string(s.spremljeno) + (s.razdoblje ? " s razdobljem" : ""));
-        c.Execute("DELETE FROM RadneOrganizacijePravnostIPDV WHERE RadnaOrganizacijaID = " + g(b.ro));
+        testsupport::vlasnikVeze(c).Execute(
+            "DELETE FROM RadneOrganizacijePravnostIPDV WHERE RadnaOrganizacijaID = " + g(b.ro));
         if (s.razdoblje)
-            c.Execute(
+            testsupport::vlasnikVeze(c).Execute(
                 "INSERT INTO RadneOrganizacijePravnostIPDV (RadnaOrganizacijaID, OdDatuma, USustavuPDVa) "
                 "VALUES (" +
                 g(b.ro) + ", '2026-01-01', 1)");
-        c.Execute("UPDATE RadneOrganizacije SET USustavuPDVa = " + QString(s.spremljeno) +
-                  " WHERE ID = " + g(b.ro));
+        testsupport::vlasnikVeze(c).Execute("UPDATE RadneOrganizacije SET USustavuPDVa = " +
+                                            QString(s.spremljeno) + " WHERE ID = " + g(b.ro));
         bool uSustavu = !s.uSustavu;
         const pos::IshodProvjere i = start().UskladiPDVStatus(dan, uSustavu);
         EXPECT_EQ(uSustavu, s.uSustavu);
@@ -98,7 +99,8 @@ TEST_F(StartProdajeTest, StoredVatStatusFollowsTheDay) {
         }
         EXPECT_EQ(zastavica("USustavuPDVa"), s.novo);
     }
-    c.Execute("DELETE FROM RadneOrganizacijePravnostIPDV WHERE RadnaOrganizacijaID = " + g(b.ro));
+    testsupport::vlasnikVeze(c).Execute(
+        "DELETE FROM RadneOrganizacijePravnostIPDV WHERE RadnaOrganizacijaID = " + g(b.ro));
 }
 
 TEST_F(StartProdajeTest, ReceiptsNeverConfirmedAreCounted) {
@@ -245,7 +247,8 @@ TEST_F(StartProdajeTest, TheFloatOfANewDayIsEnteredOnceAndConfirmedWhenItDiffers
          "100.0000"},
     };
     for (const Slucaj& s : slucajevi) {
-        c.Execute("UPDATE POSBlagajnaBlagajne SET PologBlagajneEUR = 100 WHERE ID = " + g(b.blagajna));
+        testsupport::vlasnikVeze(c).Execute(
+            "UPDATE POSBlagajnaBlagajne SET PologBlagajneEUR = 100 WHERE ID = " + g(b.blagajna));
         QStringList pitanja;
         QString naslov;
         Currency inicijalni;

@@ -39,18 +39,24 @@ struct Dan {
             "'public' AND starts_with(tablename, '_pos_') LOOP EXECUTE format('DROP TABLE %I CASCADE', t); "
             "END LOOP; END $$");
         testsupport::vlasnikVeze(c).Execute("DELETE FROM POSBlagajnaZaglavlja");
-        ro = noviRedak(c, "INSERT INTO RadneOrganizacije (Naziv) VALUES ('Bistro d.o.o.')");
+        ro = noviRedak(testsupport::vlasnikVeze(c),
+                       "INSERT INTO RadneOrganizacije (Naziv) VALUES ('Bistro d.o.o.')");
         pj = noviRedak(
-            c, "INSERT INTO FakturiranjePoslovneJedinice (RadnaOrganizacijaID, Naziv, Prodaja) VALUES ('" +
-                   ro + "', 'Bistro', 1)");
-        c.Execute("UPDATE RadneOrganizacije SET ProdajaDefaultPoslovnaJedinicaID = '" + pj +
-                  "' WHERE ID = '" + ro + "'");
+            testsupport::vlasnikVeze(c),
+            "INSERT INTO FakturiranjePoslovneJedinice (RadnaOrganizacijaID, Naziv, Prodaja) VALUES ('" + ro +
+                "', 'Bistro', 1)");
+        testsupport::vlasnikVeze(c).Execute(
+            "UPDATE RadneOrganizacije SET ProdajaDefaultPoslovnaJedinicaID = '" + pj + "' WHERE ID = '" + ro +
+            "'");
         blagajna = noviRedak(
-            c, "INSERT INTO POSBlagajnaBlagajne (RadnaOrganizacijaID, Oznaka, Naziv, PoslovnaJedinicaID) "
-               "VALUES ('" +
-                   ro + "', '5', 'Bar', '" + pj + "')");
-        statusZ = noviRedak(c, "INSERT INTO StatusiKnjizenja (Oznaka) VALUES ('Z')");
-        statusN = noviRedak(c, "INSERT INTO StatusiKnjizenja (Oznaka) VALUES ('N')");
+            testsupport::vlasnikVeze(c),
+            "INSERT INTO POSBlagajnaBlagajne (RadnaOrganizacijaID, Oznaka, Naziv, PoslovnaJedinicaID) "
+            "VALUES ('" +
+                ro + "', '5', 'Bar', '" + pj + "')");
+        statusZ =
+            noviRedak(testsupport::vlasnikVeze(c), "INSERT INTO StatusiKnjizenja (Oznaka) VALUES ('Z')");
+        statusN =
+            noviRedak(testsupport::vlasnikVeze(c), "INSERT INTO StatusiKnjizenja (Oznaka) VALUES ('N')");
         z = {{"#RO", ro},
              {"PoslovnaJedinicaID", pj},
              {"POSBlagajnaID", blagajna},
@@ -143,10 +149,14 @@ TEST(StatusiBlagajne, NewRowStartsTodayOnTheEntitysDefaultUnit) {
 TEST(StatusiBlagajne, AClosedDayIsCorrectedByTheStatusControlAlone) {
     const QString kontrolor = "statusi_kontrolor_" + QString::number(QCoreApplication::applicationPid());
     testsupport::kreirajKorisnikaPrograma(kontrolor, "Statusi-1");
-    testsupport::connOwner().Execute(
-        "INSERT INTO Prava (ID, UserID, UserNAME, Postavke, KontrolaStatusaDokumenata) SELECT "
-        "gen_random_uuid(), uid, name, 1, 1 FROM sysusers WHERE login = '" +
-        kontrolor + "'");
+    // The controller: the settings and status-control rights, and the writes of the two registers'
+    // modules whose days he corrects, as the administrator gives them.
+    for (const char* pravo : {"Postavke", "KontrolaStatusaDokumenata"})
+        testsupport::dajOpcePravoKorisniku(kontrolor, QString::fromLatin1(pravo));
+    for (const char* modul : {"POS blagajna", "Prodaja"})
+        for (const char* pravo : {"Pristup", "Izmjena", "Brisanje"})
+            testsupport::dajPravoModulaKorisniku(kontrolor, QString::fromUtf8(modul),
+                                                 QString::fromLatin1(pravo));
     // The cashier: the till's right alone (not the default sales clerk's rights).
     testsupport::oduzmiZadanaPrava();
     testsupport::dajPravoModula("POS blagajna", "Pristup");
@@ -251,9 +261,11 @@ TEST(PostavkeKorisnikaPOS, FirstOpeningMakesTheUsersRowAndConfirmStoresTheClerk)
     const int ja = c.ExecuteScalar("SELECT uid FROM sysusers WHERE login = current_user").toInt();
     const QString mojRedak = "UserID = " + QString::number(ja);
     c.Execute("DELETE FROM POSBlagajnaPostavke WHERE " + mojRedak);
-    const QString ro = noviRedak(c, "INSERT INTO RadneOrganizacije (Naziv) VALUES ('Pekara j.d.o.o.')");
-    const QString ana = noviRedak(
-        c, "INSERT INTO FakturiranjeDjelatnici (RadnaOrganizacijaID, Ime) VALUES ('" + ro + "', 'Ana Anić')");
+    const QString ro = noviRedak(testsupport::vlasnikVeze(c),
+                                 "INSERT INTO RadneOrganizacije (Naziv) VALUES ('Pekara j.d.o.o.')");
+    const QString ana = noviRedak(testsupport::vlasnikVeze(c),
+                                  "INSERT INTO FakturiranjeDjelatnici (RadnaOrganizacijaID, Ime) VALUES ('" +
+                                      ro + "', 'Ana Anić')");
     {
         // "Odustani" on the first opening keeps the new row, without a clerk.
         TfrmPOSBlagajnaPostavke f(nullptr, "POS blagajna", ja);

@@ -221,8 +221,10 @@ TEST(ZaglavljeRacuna, ChangeIsNoneWhenBookedToADocument) {
 }
 
 TEST_F(TempTablice, KitchenPrintersWithItemsNotYetSent) {
-    const QString sank = postest::id(c, "INSERT INTO POSPrinteri (NazivPrintera) VALUES ('Šank')");
-    const QString kuhinja = postest::id(c, "INSERT INTO POSPrinteri (NazivPrintera) VALUES ('Kuhinja')");
+    const QString sank =
+        postest::id(testsupport::vlasnikVeze(c), "INSERT INTO POSPrinteri (NazivPrintera) VALUES ('Šank')");
+    const QString kuhinja = postest::id(testsupport::vlasnikVeze(c),
+                                        "INSERT INTO POSPrinteri (NazivPrintera) VALUES ('Kuhinja')");
     auto roba = [&](const QString& printer, int proizvodnja) {
         return postest::id(
             c, "INSERT INTO FakturiranjeRoba (Naziv, NarudzbaProizvodnji, POSPrinterNarudzbeKuhinjiID) "

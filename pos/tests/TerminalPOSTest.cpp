@@ -256,7 +256,9 @@ protected:
         testsupport::postaviNeutralneKuke();
         auto& h = framework::shellHooks();
         h.connMain = &testsupport::connMain();
-        testsupport::connMain().Execute("DELETE FROM PostavkePaymentPOS");
+        // The terminal is set up in its window by the user who keeps the installation's data.
+        testsupport::dajOpcePravo("VazniMaticniIFiskalniPodaci");
+        testsupport::vlasnikVeze(testsupport::connMain()).Execute("DELETE FROM PostavkePaymentPOS");
     }
     void TearDown() override { testsupport::postaviNeutralneKuke(); }
     testsupport::ScriptedDialogs seam;
@@ -310,10 +312,11 @@ TEST_F(TerminalForma, PresetFillsTheRowAndTheTokenIsStoredScrambled) {
 TEST_F(TerminalForma, DemoPageTalksToTheTerminal) {
     testsupport::FakeCardTerminal terminal;
     testsupport::connMain().Execute("DELETE FROM POSBlagajnaZaglavljaPaymentPOS");
-    testsupport::connMain().Execute("INSERT INTO PostavkePaymentPOS (Oznaka, Naziv, NazivTerminala, TCP_IP, "
-                                    "TCP_Port) VALUES ('ePay', 'Šank', "
-                                    "'TERM-9', '127.0.0.1', '" +
-                                    terminal.portTekst() + "')");
+    testsupport::vlasnikVeze(testsupport::connMain())
+        .Execute("INSERT INTO PostavkePaymentPOS (Oznaka, Naziv, NazivTerminala, TCP_IP, "
+                 "TCP_Port) VALUES ('ePay', 'Šank', "
+                 "'TERM-9', '127.0.0.1', '" +
+                 terminal.portTekst() + "')");
     TfrmRegistarPOS f(nullptr, "POS blagajna", *NadjiRegistarPOS("TfrmPostavkePaymentPOS"), {});
     f.RunCreate();
     f.show();

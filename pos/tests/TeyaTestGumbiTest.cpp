@@ -33,17 +33,21 @@ protected:
     void SetUp() override {
         testsupport::postaviNeutralneKuke();
         netio::HttpClient::setDefaultCaFile(teya.server.caFile());
-        c.Execute("DELETE FROM PostavkeAPI");
-        c.Execute("DELETE FROM PostavkePaymentPOS");
-        c.Execute("INSERT INTO PostavkeAPI (Naziv, ApiRootURL, ApiKorisnickoIme, WebApiKey, ApiLozinka, "
-                  "VektorPotpisa) VALUES ('Teya', '" +
-                  teya.server.url() + "', 'S-15', '" + shell::sakrijLozinkuZaPostavke("klijent-7") + "', '" +
-                  shell::sakrijLozinkuZaPostavke("tajna-9") + "', '" +
-                  shell::sakrijLozinkuZaPostavke("WlmTy") + "')");
+        testsupport::vlasnikVeze(c).Execute("DELETE FROM PostavkeAPI");
+        // The terminal's test buttons are in its settings window, whose rows are the installation's data.
+        testsupport::dajOpcePravo("VazniMaticniIFiskalniPodaci");
+        testsupport::vlasnikVeze(c).Execute("DELETE FROM PostavkePaymentPOS");
+        testsupport::vlasnikVeze(c).Execute(
+            "INSERT INTO PostavkeAPI (Naziv, ApiRootURL, ApiKorisnickoIme, WebApiKey, ApiLozinka, "
+            "VektorPotpisa) VALUES ('Teya', '" +
+            teya.server.url() + "', 'S-15', '" + shell::sakrijLozinkuZaPostavke("klijent-7") + "', '" +
+            shell::sakrijLozinkuZaPostavke("tajna-9") + "', '" + shell::sakrijLozinkuZaPostavke("WlmTy") +
+            "')");
         ASSERT_TRUE(pos::SpremiTeyaToken(c, "S-15", "tok-123"));
-        c.Execute("UPDATE PostavkePaymentPOS SET NazivTerminala = 'TRM00001'");
+        testsupport::vlasnikVeze(c).Execute("UPDATE PostavkePaymentPOS SET NazivTerminala = 'TRM00001'");
         c.Execute("UPDATE FakturiranjePoslovneJedinice SET FiskalnaOznakaPJ = 'PP1' WHERE ID = " + g(b.pj));
-        c.Execute("UPDATE POSBlagajnaBlagajne SET FiskalnaOznakaBlagajne = '3' WHERE ID = " + g(b.blagajna));
+        testsupport::vlasnikVeze(c).Execute(
+            "UPDATE POSBlagajnaBlagajne SET FiskalnaOznakaBlagajne = '3' WHERE ID = " + g(b.blagajna));
         // Three coffees (4,80), 4,75 of it by card.
         pos::DodajTempZaglavlje(c, 3, b.pozicija(1));
         pos::UpisStavke(c, b.t, b.uvjeti(), 1).DodajStavku(kava, 3, std::nullopt, b.datum);

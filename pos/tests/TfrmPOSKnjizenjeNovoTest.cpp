@@ -114,8 +114,8 @@ protected:
     void SetUp() override {
         // An entity that sells without checking stock (its goods have none); the stock test
         // switches the check on.
-        c.Execute("UPDATE RadneOrganizacije SET RobnoNeProvjeravajOdlazakRobeUMinus = 1 WHERE ID = " +
-                  g(b.ro));
+        testsupport::vlasnikVeze(c).Execute(
+            "UPDATE RadneOrganizacije SET RobnoNeProvjeravajOdlazakRobeUMinus = 1 WHERE ID = " + g(b.ro));
         // A cashier without limits: no authorisation is ever needed.
         pos::uslugeProdaje().PravoKorisnika = [](const QString&) { return false; };
         pos::uslugeProdaje().ObavijestiNaCekanju = [] { return false; };
@@ -132,8 +132,9 @@ protected:
         c.Execute("DELETE FROM POSBlagajnaFavorite");
         c.Execute("UPDATE FakturiranjeRoba SET KlasifikatorID = NULL");
         c.Execute("DELETE FROM FakturiranjeKlasifikatori");
-        c.Execute("UPDATE POSBlagajnaBlagajne SET PoslovnaJedinicaID = " + g(b.pj) +
-                  ", DefDokumentFakturiranjaID = " + g(b.dok) + " WHERE ID = " + g(b.blagajna));
+        testsupport::vlasnikVeze(c).Execute("UPDATE POSBlagajnaBlagajne SET PoslovnaJedinicaID = " + g(b.pj) +
+                                            ", DefDokumentFakturiranjaID = " + g(b.dok) +
+                                            " WHERE ID = " + g(b.blagajna));
         pica = id(
             c,
             "INSERT INTO FakturiranjeKlasifikatori (Oznaka, Naziv, BrziPristup) VALUES ('P', 'Pića', 'P')");
@@ -555,12 +556,7 @@ TEST_F(ZaslonProdaje, PriceAndDiscountNeedTheirRightOrAnAuthorisation) {
 TEST_F(ZaslonProdaje, PriceListGoodsTakeTheBuyersDiscountPerItem) {
     const QDate danas = QDate::currentDate();
     const QString d = "'" + danas.addDays(-30).toString(Qt::ISODate) + "'";
-    QVariant eur = c.ExecuteScalar("SELECT ID FROM Valute WHERE Oznaka = 'EUR' LIMIT 1");
-    const QString euro = eur.isNull() ? id(c, "INSERT INTO Valute (Naziv, Oznaka, TroslovnaOznaka) VALUES "
-                                              "('Euro', 'EUR', 'EUR')")
-                                      : "{" + eur.toString().toUpper() + "}";
-    const QString tecaj = id(c, "INSERT INTO ValuteTecajevi (ValutaID, OdDatuma, DoDatuma) VALUES (" +
-                                    g(euro) + ", '2023-01-01', '2099-12-31')");
+    const QString euro = postest::domacaValuta(c);
     const QString cjenik =
         id(c, "INSERT INTO FakturiranjeProdajniCjenikZaglavlja (RadnaOrganizacijaID, PoslovnaJedinicaID, "
               "ValutaID, Vazeci, Datum) VALUES (" +
@@ -584,7 +580,6 @@ TEST_F(ZaslonProdaje, PriceListGoodsTakeTheBuyersDiscountPerItem) {
         c.Execute("DELETE FROM FakturiranjeRabatneSkupineZaglavlja WHERE ID = " + g(skupina));
         c.Execute("DELETE FROM FakturiranjeProdajniCjenikStavke WHERE ZaglavljeID = " + g(cjenik));
         c.Execute("DELETE FROM FakturiranjeProdajniCjenikZaglavlja WHERE ID = " + g(cjenik));
-        c.Execute("DELETE FROM ValuteTecajevi WHERE ID = " + g(tecaj));
     });
     auto f = otvori();
     pritisni(gumbRobe(*f, "Sok od naranče"));
@@ -643,10 +638,12 @@ TEST_F(ZaslonProdaje, TheExtendedEntryKeepsTheLockedPriceOfTheGoods) {
     c.Execute("UPDATE FakturiranjeRoba SET PromjenaPopustaKodProdaje = 0, PromjenaCijeneKodProdaje = 1 WHERE "
               "Oznaka = '102'");
     // Where the register keeps one value per command, the locked price is refused outright.
-    c.Execute("UPDATE POSBlagajnaBlagajne SET StariNacinPopustaICijene = 1 WHERE ID = " + g(b.blagajna));
+    testsupport::vlasnikVeze(c).Execute(
+        "UPDATE POSBlagajnaBlagajne SET StariNacinPopustaICijene = 1 WHERE ID = " + g(b.blagajna));
     testsupport::SlikaSPorukom(*f, "blagajna-pravila-dodir-zakljucana-cijena.png", QSize(1024, 768),
                                [&] { tipka(*f, Qt::Key_F7); });
-    c.Execute("UPDATE POSBlagajnaBlagajne SET StariNacinPopustaICijene = NULL WHERE ID = " + g(b.blagajna));
+    testsupport::vlasnikVeze(c).Execute(
+        "UPDATE POSBlagajnaBlagajne SET StariNacinPopustaICijene = NULL WHERE ID = " + g(b.blagajna));
 }
 
 TEST_F(ZaslonProdaje, TheGridShowsTheRebateToTheCentAndTheQuantityWithFourDecimals) {
@@ -774,8 +771,9 @@ TEST_F(ZaslonProdaje, FloorPlanNoteAndBuyerDialogsWorkOnTheCurrentPositionAndIte
     // A price list chosen in the floor plan is applied, and a till that returns to the sales
     // list after each receipt reminds the cashier of it.
     c.Execute("UPDATE POSBlagajnaPozicije SET stInitCjenik = 1 WHERE stName = 'stol1'");
-    c.Execute("UPDATE POSBlagajnaBlagajne SET PoIzdavanjuPosRacunaVratiNaProdajniCjenik = 1 WHERE ID = " +
-              g(b.blagajna));
+    testsupport::vlasnikVeze(c).Execute(
+        "UPDATE POSBlagajnaBlagajne SET PoIzdavanjuPosRacunaVratiNaProdajniCjenik = 1 WHERE ID = " +
+        g(b.blagajna));
     dijalozi.onShownDialog([](QDialog& d) {
         auto* izbor = dynamic_cast<pos::TfrmPOSPozicijeIzborNovo*>(&d);
         ASSERT_TRUE(izbor);
@@ -786,8 +784,9 @@ TEST_F(ZaslonProdaje, FloorPlanNoteAndBuyerDialogsWorkOnTheCurrentPositionAndIte
     EXPECT_EQ(dijalozi.pendingAnswers(), 0);
     EXPECT_EQ(f->pozicija, 1);
     EXPECT_EQ(f->cbNacinObracuna->currentIndex(), 1);
-    c.Execute("UPDATE POSBlagajnaBlagajne SET PoIzdavanjuPosRacunaVratiNaProdajniCjenik = 0 WHERE ID = " +
-              g(b.blagajna));
+    testsupport::vlasnikVeze(c).Execute(
+        "UPDATE POSBlagajnaBlagajne SET PoIzdavanjuPosRacunaVratiNaProdajniCjenik = 0 WHERE ID = " +
+        g(b.blagajna));
     EXPECT_TRUE(c.ExecuteScalar("SELECT PoslovniPartnerID = " + g(partner) + " FROM " + b.t.Zaglavlja +
                                 " WHERE Pozicija = 2")
                     .toBool());
@@ -1234,8 +1233,9 @@ TEST_F(ZaslonProdaje, AfterAnIssuedReceiptTheTillIsReadyForTheNextTable) {
     kwOrder.on("POST", "/kworder_api/table_refresh", [&](const testsupport::FakeHttpsServer::Request&) {
         return testsupport::FakeHttpsServer::Reply::json(status == 200 ? "{}" : "Stol nije pronađen", status);
     });
-    c.Execute("DELETE FROM PostavkeAPI WHERE Naziv = 'welmoapi'");
-    c.Execute("INSERT INTO PostavkeAPI (Naziv, ApiRootURL) VALUES ('welmoapi', '" + kwOrder.url() + "')");
+    testsupport::vlasnikVeze(c).Execute("DELETE FROM PostavkeAPI WHERE Naziv = 'welmoapi'");
+    testsupport::vlasnikVeze(c).Execute("INSERT INTO PostavkeAPI (Naziv, ApiRootURL) VALUES ('welmoapi', '" +
+                                        kwOrder.url() + "')");
     const QString pjNaziv =
         c.ExecuteScalar("SELECT Naziv FROM FakturiranjePoslovneJedinice WHERE ID = " + g(b.pj)).toString();
     pos::UslugeProdaje& u = pos::uslugeProdaje();
@@ -1253,7 +1253,7 @@ TEST_F(ZaslonProdaje, AfterAnIssuedReceiptTheTillIsReadyForTheNextTable) {
     const auto vrati = qScopeGuard([&] {
         u.OtvoriNacinPlacanja = nullptr;
         u.PokreniPosHttpServer = nullptr;
-        c.Execute("DELETE FROM PostavkeAPI WHERE Naziv = 'welmoapi'");
+        testsupport::vlasnikVeze(c).Execute("DELETE FROM PostavkeAPI WHERE Naziv = 'welmoapi'");
     });
     dvaStolaNaTerasi();
     posHttpServer = true;
@@ -1288,13 +1288,15 @@ TEST_F(ZaslonProdaje, AfterAnIssuedReceiptTheTillIsReadyForTheNextTable) {
     int narudzba = 5;
     for (const auto& s : slucajevi) {
         SCOPED_TRACE(s.naziv);
-        c.Execute("UPDATE POSBlagajnaBlagajne SET PoIzdavanjuPosRacunaVratiNaProdajniCjenik = " +
-                  QString::number(s.vratiNaProdajni) + " WHERE ID = " + g(b.blagajna));
+        testsupport::vlasnikVeze(c).Execute(
+            "UPDATE POSBlagajnaBlagajne SET PoIzdavanjuPosRacunaVratiNaProdajniCjenik = " +
+            QString::number(s.vratiNaProdajni) + " WHERE ID = " + g(b.blagajna));
         status = s.odgovor;
         // No answer at all: the row names a port nobody listens on.
-        c.Execute("UPDATE PostavkeAPI SET ApiRootURL = '" +
-                  QString(s.odgovor ? kwOrder.url() : QStringLiteral("http://127.0.0.1:9/")) +
-                  "' WHERE Naziv = 'welmoapi'");
+        testsupport::vlasnikVeze(c).Execute(
+            "UPDATE PostavkeAPI SET ApiRootURL = '" +
+            QString(s.odgovor ? kwOrder.url() : QStringLiteral("http://127.0.0.1:9/")) +
+            "' WHERE Naziv = 'welmoapi'");
         kwOrder.clearReceived();
         f->cbNacinObracuna->setCurrentIndex(2);
         const int placeno = f->pozicija;
@@ -1493,7 +1495,8 @@ TEST_F(ZaslonProdaje, AReceiptClosesOnlyOnAPostingDayTheTillAllows) {
 // refused with the goods named and the screen closes, keeping the receipt for later; a service
 // never goes into minus; an entity that does not check closes the receipt.
 TEST_F(ZaslonProdaje, GoodsIntoMinusAreWarnedOfAndTheReceiptIsNotClosed) {
-    c.Execute("UPDATE RadneOrganizacije SET RobnoNeProvjeravajOdlazakRobeUMinus = 0 WHERE ID = " + g(b.ro));
+    testsupport::vlasnikVeze(c).Execute(
+        "UPDATE RadneOrganizacije SET RobnoNeProvjeravajOdlazakRobeUMinus = 0 WHERE ID = " + g(b.ro));
     c.Execute("UPDATE FakturiranjeRoba SET Usluga = 1 WHERE Naziv = 'Kava s mlijekom'");
     int otvoreno = 0;
     pos::uslugeProdaje().OtvoriNacinPlacanja = [&](pos::TfrmPOSKnjizenjeNovo&,
@@ -1525,7 +1528,8 @@ TEST_F(ZaslonProdaje, GoodsIntoMinusAreWarnedOfAndTheReceiptIsNotClosed) {
         EXPECT_FALSE(f->isVisible());
         EXPECT_FALSE(b.stavke(1).isEmpty()); // kept as an interrupted receipt
     }
-    c.Execute("UPDATE RadneOrganizacije SET RobnoNeProvjeravajOdlazakRobeUMinus = 1 WHERE ID = " + g(b.ro));
+    testsupport::vlasnikVeze(c).Execute(
+        "UPDATE RadneOrganizacije SET RobnoNeProvjeravajOdlazakRobeUMinus = 1 WHERE ID = " + g(b.ro));
     c.Execute("DELETE FROM " + b.t.Stavke);
     c.Execute("DELETE FROM " + b.t.Zaglavlja);
     {
@@ -1607,8 +1611,10 @@ TEST_F(ZaslonProdaje, CancellingTheReceiptTellsTheWebServiceOrKeepsTheNoticeForL
 }
 
 TEST_F(ZaslonProdaje, UnfiscalizedReceiptsAreShownAndFiscalizedFromTheScreen) {
-    c.Execute("UPDATE RadneOrganizacije SET DatumPrimjeneFiskalizacije = '2013-01-01' WHERE ID = " + g(b.ro));
-    c.Execute("UPDATE POSBlagajnaBlagajne SET FiskalnaOznakaBlagajne = '3' WHERE ID = " + g(b.blagajna));
+    testsupport::vlasnikVeze(c).Execute(
+        "UPDATE RadneOrganizacije SET DatumPrimjeneFiskalizacije = '2013-01-01' WHERE ID = " + g(b.ro));
+    testsupport::vlasnikVeze(c).Execute(
+        "UPDATE POSBlagajnaBlagajne SET FiskalnaOznakaBlagajne = '3' WHERE ID = " + g(b.blagajna));
     c.Execute("UPDATE FakturiranjePoslovneJedinice SET FiskalnaOznakaPJ = 'KAVANA1' WHERE ID = " + g(b.pj));
     const QString racun = id(
         c,
@@ -1663,8 +1669,10 @@ TEST_F(ZaslonProdaje, AFloatOtherThanTheTillsIsConfirmedWithNoAsTheDefault) {
 }
 
 TEST_F(ZaslonProdaje, TheUnfiscalizedCountFollowsAReceiptIssuedWithoutItsJIR) {
-    c.Execute("UPDATE RadneOrganizacije SET DatumPrimjeneFiskalizacije = '2013-01-01' WHERE ID = " + g(b.ro));
-    c.Execute("UPDATE POSBlagajnaBlagajne SET FiskalnaOznakaBlagajne = '3' WHERE ID = " + g(b.blagajna));
+    testsupport::vlasnikVeze(c).Execute(
+        "UPDATE RadneOrganizacije SET DatumPrimjeneFiskalizacije = '2013-01-01' WHERE ID = " + g(b.ro));
+    testsupport::vlasnikVeze(c).Execute(
+        "UPDATE POSBlagajnaBlagajne SET FiskalnaOznakaBlagajne = '3' WHERE ID = " + g(b.blagajna));
     c.Execute("UPDATE FakturiranjePoslovneJedinice SET FiskalnaOznakaPJ = 'KAVANA1' WHERE ID = " + g(b.pj));
     c.Execute("DELETE FROM FakturiranjeKartice");
     id(c, "INSERT INTO FakturiranjeKartice (Naziv) VALUES ('Visa')");
@@ -1706,7 +1714,8 @@ TEST_F(ZaslonProdaje, BackgroundChecksRunFromTheUnitSettingsAndShowWhatTheyFind)
         "ProvjeraFiskalizacijeNapojnice_IntervalMinuta = 5, ProvjeraWelmoServiceNarudzbi_IntervalMinuta = 7 "
         "WHERE ID = " +
         g(b.pj));
-    c.Execute("INSERT INTO PostavkeAPI (Naziv, ApiRootURL) VALUES ('welmoapi', 'https://api.primjer.hr/')");
+    testsupport::vlasnikVeze(c).Execute(
+        "INSERT INTO PostavkeAPI (Naziv, ApiRootURL) VALUES ('welmoapi', 'https://api.primjer.hr/')");
     // Tips: one waiting, one already fiscalized, one before 2024.
     const QString zaglavlje =
         "INSERT INTO POSBlagajnaZaglavlja (RadnaOrganizacijaID, PoslovnaJedinicaID, PosBlagajnaBlagajnaID, "
@@ -1795,7 +1804,7 @@ TEST_F(ZaslonProdaje, BackgroundChecksRunFromTheUnitSettingsAndShowWhatTheyFind)
     u.PozoviWebApi = nullptr;
     u.PosaljiObavijesti = nullptr;
     testsupport::vlasnikVeze(c).Execute("DELETE FROM POSBlagajnaZaglavlja");
-    c.Execute("DELETE FROM PostavkeAPI WHERE Naziv = 'welmoapi'");
+    testsupport::vlasnikVeze(c).Execute("DELETE FROM PostavkeAPI WHERE Naziv = 'welmoapi'");
     c.Execute(
         "UPDATE FakturiranjePoslovneJedinice SET FTPProvjeriUvozNaPos_IntervalMinuta = NULL, "
         "ProvjeraFiskalizacijeNapojnice_IntervalMinuta = NULL, ProvjeraWelmoServiceNarudzbi_IntervalMinuta = "
@@ -2198,7 +2207,8 @@ TEST_F(ZaslonProdaje, StartCorrectsTheEntityAndAsksForAnotherStart) {
     for (const auto& s : slucajevi) {
         SCOPED_TRACE(s.izmjena);
         osvjezeno = false;
-        c.Execute("UPDATE RadneOrganizacije SET " + QString(s.izmjena) + " WHERE ID = " + g(b.ro));
+        testsupport::vlasnikVeze(c).Execute("UPDATE RadneOrganizacije SET " + QString(s.izmjena) +
+                                            " WHERE ID = " + g(b.ro));
         {
             auto f = otvori();
             EXPECT_TRUE(f->formaPrekinuta);
@@ -2266,7 +2276,8 @@ TEST_F(ZaslonProdaje, StockOfTheCurrentItemAndItsWindowPerUnit) {
 
     // A till that hides stock shows neither the label nor the figure (the screen opened again,
     // once the first has let its table go).
-    c.Execute("UPDATE POSBlagajnaBlagajne SET NePrikazStanjaZaliha = 1 WHERE ID = " + g(b.blagajna));
+    testsupport::vlasnikVeze(c).Execute(
+        "UPDATE POSBlagajnaBlagajne SET NePrikazStanjaZaliha = 1 WHERE ID = " + g(b.blagajna));
     f.reset();
     auto s = otvori(false);
     EXPECT_TRUE(s->LabelStanje->isHidden());
@@ -2332,7 +2343,7 @@ TEST_F(ZaslonProdaje, CoursesFilterTotalAndMoveTheItemsOfAPosition) {
 
 TEST_F(ZaslonProdaje, OrdersGoToTheKitchenAndTheBarOnceAndStayWhenThePrintingIsMissing) {
     c.Execute("UPDATE FakturiranjeRoba SET NarudzbaProizvodnji = 1 WHERE Oznaka = '201'");
-    c.Execute(
+    testsupport::vlasnikVeze(c).Execute(
         "UPDATE POSBlagajnaBlagajne SET NeIspisujNarudzbeniceKuhinji = 0, "
         "POSNarudzbenicuKuhinjiIspisiKaoHTML = 0, IspisujNarudzbeniceSanku = 1, POSRacunIspisiKaoHTML = 0 "
         "WHERE ID = " +
@@ -2393,7 +2404,8 @@ TEST_F(ZaslonProdaje, PlantProtectionChecksRunFromTheFisMenuOfAnEntityThatSellsT
         auto f = otvori();
         EXPECT_FALSE(f->btnFis->isVisibleTo(f.get()));
     }
-    c.Execute("UPDATE RadneOrganizacije SET OpasneKemikalije = 1 WHERE ID = " + g(b.ro));
+    testsupport::vlasnikVeze(c).Execute("UPDATE RadneOrganizacije SET OpasneKemikalije = 1 WHERE ID = " +
+                                        g(b.ro));
     std::vector<std::pair<QString, net::TParametriFis>> pozivi;
     pos::uslugeProdaje().PozoviFisApi = [&pozivi](const QString& op, const net::TParametriFis& p,
                                                   net::TOdgovorList&, QString& poruka) {
@@ -2548,13 +2560,14 @@ TEST_F(ZaslonProdaje, OnATillInCardModeTheClerkSignsInWithTheCard) {
     c.Execute("UPDATE FakturiranjeDjelatnici SET OIB = '12345678903', Oznaka = Identifikator");
     c.Execute(
         "UPDATE FakturiranjeDjelatnici SET IdentifikatorMagnetni = 'K-IVO-22' WHERE Identifikator = '22'");
-    c.Execute(
+    testsupport::vlasnikVeze(c).Execute(
         "UPDATE POSBlagajnaBlagajne SET InicijalnoUkljuciMagnetniIdentifikatorDjelatnika = 1 WHERE ID = " +
         g(b.blagajna));
     const auto vrati = qScopeGuard([&] {
-        c.Execute("UPDATE POSBlagajnaBlagajne SET InicijalnoUkljuciMagnetniIdentifikatorDjelatnika = 0 WHERE "
-                  "ID = " +
-                  g(b.blagajna));
+        testsupport::vlasnikVeze(c).Execute(
+            "UPDATE POSBlagajnaBlagajne SET InicijalnoUkljuciMagnetniIdentifikatorDjelatnika = 0 WHERE "
+            "ID = " +
+            g(b.blagajna));
     });
     auto f = otvori();
     ASSERT_FALSE(f->formaPrekinuta) << dijalozi.lastText().toStdString();
@@ -2601,17 +2614,19 @@ TEST_F(ZaslonProdaje, AWholeSaleAtATablePrintsTheKitchenSlipAndGoesToThePayment)
     env.userName = "ana";
     env.connection = &c;
     dvaStolaNaTerasi();
-    c.Execute("DELETE FROM POSPrinteri");
-    const QString printer = id(c, "INSERT INTO POSPrinteri (Oznaka, Naziv, NazivPrintera, KodnaStranica, "
-                                  "POSNarudzbenicaKuhinjiZaglavlje, POSNarudzbenicaKuhinjiStavke, "
-                                  "POSNarudzbenicaKuhinjiPodnozje) VALUES (2, 'Kuhinja', 'Kuhinja', '1250', "
-                                  "'NARUDŽBA KUHINJI', '#Rbr# #Roba#[10] #IzlaznaKolicina#', "
-                                  "'UKUPNO: #ukIzlazniIznos#')");
+    testsupport::vlasnikVeze(c).Execute("DELETE FROM POSPrinteri");
+    const QString printer = id(testsupport::vlasnikVeze(c),
+                               "INSERT INTO POSPrinteri (Oznaka, Naziv, NazivPrintera, KodnaStranica, "
+                               "POSNarudzbenicaKuhinjiZaglavlje, POSNarudzbenicaKuhinjiStavke, "
+                               "POSNarudzbenicaKuhinjiPodnozje) VALUES (2, 'Kuhinja', 'Kuhinja', '1250', "
+                               "'NARUDŽBA KUHINJI', '#Rbr# #Roba#[10] #IzlaznaKolicina#', "
+                               "'UKUPNO: #ukIzlazniIznos#')");
     c.Execute("UPDATE FakturiranjeRoba SET NarudzbaProizvodnji = 1, POSPrinterNarudzbeKuhinjiID = " +
               g(printer) + " WHERE Oznaka = '201'");
-    c.Execute("UPDATE POSBlagajnaBlagajne SET NeIspisujNarudzbeniceKuhinji = 0, "
-              "POSNarudzbenicuKuhinjiIspisiKaoHTML = 0, IspisujNarudzbeniceSanku = 0 WHERE ID = " +
-              g(b.blagajna));
+    testsupport::vlasnikVeze(c).Execute(
+        "UPDATE POSBlagajnaBlagajne SET NeIspisujNarudzbeniceKuhinji = 0, "
+        "POSNarudzbenicuKuhinjiIspisiKaoHTML = 0, IspisujNarudzbeniceSanku = 0 WHERE ID = " +
+        g(b.blagajna));
     pos::UslugeProdaje& u = pos::uslugeProdaje();
     u.DajPrintereRadnogMjesta = [] {
         pos::PrinteriRadnogMjesta p;
@@ -2748,10 +2763,11 @@ TEST_F(ZaslonProdaje, TheBuyerLimitAndBuyerChangeOfTheMenuAreTheModulesWindows) 
 // to the terminal (before, the box was never ticked and no payment reached the terminal).
 TEST_F(ZaslonProdaje, TheTillsCardTerminalTakesTheCardPartOfTheClosing) {
     const QString terminal =
-        id(c, "INSERT INTO PostavkePaymentPOS (Oznaka, Naziv, TCP, TCP_IP, TCP_Port) VALUES ('ePay', 'Šank "
-              "terminal', 1, '127.0.0.1', 9)");
-    c.Execute("UPDATE POSBlagajnaBlagajne SET PaymentPosID = " + g(terminal) +
-              ", OdmahIspisiRacun = 0 WHERE ID = " + g(b.blagajna));
+        id(testsupport::vlasnikVeze(c),
+           "INSERT INTO PostavkePaymentPOS (Oznaka, Naziv, TCP, TCP_IP, TCP_Port) VALUES ('ePay', 'Šank "
+           "terminal', 1, '127.0.0.1', 9)");
+    testsupport::vlasnikVeze(c).Execute("UPDATE POSBlagajnaBlagajne SET PaymentPosID = " + g(terminal) +
+                                        ", OdmahIspisiRacun = 0 WHERE ID = " + g(b.blagajna));
     auto f = otvori();
     ASSERT_FALSE(f->formaPrekinuta) << dijalozi.lastText().toStdString();
     EXPECT_TRUE(f->cbPayPOSTerminal->isChecked());
@@ -2770,16 +2786,19 @@ TEST_F(ZaslonProdaje, TheTillsCardTerminalTakesTheCardPartOfTheClosing) {
     pos::uslugeProdaje().OtvoriNacinPlacanja = nullptr;
     EXPECT_EQ(naTerminal, (QList<bool>{true, false}));
     EXPECT_FALSE(f->epay_posterminal_aktivan);
-    c.Execute("UPDATE POSBlagajnaBlagajne SET PaymentPosID = NULL WHERE ID = " + g(b.blagajna));
-    c.Execute("DELETE FROM PostavkePaymentPOS WHERE ID = " + g(terminal));
+    testsupport::vlasnikVeze(c).Execute("UPDATE POSBlagajnaBlagajne SET PaymentPosID = NULL WHERE ID = " +
+                                        g(b.blagajna));
+    testsupport::vlasnikVeze(c).Execute("DELETE FROM PostavkePaymentPOS WHERE ID = " + g(terminal));
 }
 
 // At 1024x768 the screen, maximised in the main window, is about 1016 wide: its top bar keeps
 // the position and receipt number whole beside eleven receipts waiting for fiscalization, their
 // count and the Fiskaliziraj button, and nothing of the bar is pushed past its right edge.
 TEST_F(ZaslonProdaje, TheTopBarFitsA1024PixelScreenWithReceiptsToFiscalize) {
-    c.Execute("UPDATE RadneOrganizacije SET DatumPrimjeneFiskalizacije = '2013-01-01' WHERE ID = " + g(b.ro));
-    c.Execute("UPDATE POSBlagajnaBlagajne SET FiskalnaOznakaBlagajne = '3' WHERE ID = " + g(b.blagajna));
+    testsupport::vlasnikVeze(c).Execute(
+        "UPDATE RadneOrganizacije SET DatumPrimjeneFiskalizacije = '2013-01-01' WHERE ID = " + g(b.ro));
+    testsupport::vlasnikVeze(c).Execute(
+        "UPDATE POSBlagajnaBlagajne SET FiskalnaOznakaBlagajne = '3' WHERE ID = " + g(b.blagajna));
     c.Execute("UPDATE FakturiranjePoslovneJedinice SET FiskalnaOznakaPJ = 'KAVANA1' WHERE ID = " + g(b.pj));
     for (int broj = 1; broj <= 11; ++broj)
         c.Execute("INSERT INTO POSBlagajnaZaglavlja (RadnaOrganizacijaID, PoslovnaJedinicaID, "

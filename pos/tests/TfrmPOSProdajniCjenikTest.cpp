@@ -45,12 +45,14 @@ struct Kafic {
         c.Execute(
             "DELETE FROM FakturiranjeProdajniCjenikStavke; DELETE FROM FakturiranjeProdajniCjenikZaglavlja;"
             "DELETE FROM ValuteTecajevi");
-        ro = redakProdajnogCjenika(c, "INSERT INTO RadneOrganizacije (Naziv) VALUES ('Kafić Luka d.o.o.')");
+        ro = redakProdajnogCjenika(testsupport::vlasnikVeze(c),
+                                   "INSERT INTO RadneOrganizacije (Naziv) VALUES ('Kafić Luka d.o.o.')");
         pj = redakProdajnogCjenika(c, "INSERT INTO FakturiranjePoslovneJedinice (RadnaOrganizacijaID, Naziv, "
                                       "Prodaja) VALUES ('" +
                                           ro + "', 'Kafić Luka', 1)");
-        c.Execute("UPDATE RadneOrganizacije SET ProdajaDefaultPoslovnaJedinicaID = '" + pj +
-                  "' WHERE ID = '" + ro + "'");
+        testsupport::vlasnikVeze(c).Execute(
+            "UPDATE RadneOrganizacije SET ProdajaDefaultPoslovnaJedinicaID = '" + pj + "' WHERE ID = '" + ro +
+            "'");
         kn = redakProdajnogCjenika(c, "INSERT INTO Valute (Naziv, TroslovnaOznaka) VALUES ('Kuna', 'HRK')");
         eur = redakProdajnogCjenika(c, "INSERT INTO Valute (Naziv, TroslovnaOznaka) VALUES ('Euro', 'EUR')");
         c.Execute("INSERT INTO ValuteTecajevi (Naziv, ValutaID, OdDatuma, DoDatuma, TecajValute, "

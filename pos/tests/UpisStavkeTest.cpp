@@ -111,10 +111,15 @@ TEST_F(UpisStavke, ChangedItemIsRecalculatedFromItsStoredValues) {
 }
 
 TEST_F(UpisStavke, ReturnFeeFollowsTheHomeCurrencyOfTheReceiptDate) {
-    const QString hrk = postest::id(c, "INSERT INTO Valute (Naziv, TroslovnaOznaka) VALUES ('Kuna', 'HRK')");
-    const QString eur = postest::id(c, "INSERT INTO Valute (Naziv, TroslovnaOznaka) VALUES ('Euro', 'EUR')");
-    c.Execute("INSERT INTO ValuteTecajevi (ValutaID, OdDatuma, DoDatuma) VALUES (" + g(hrk) +
-              ", '1994-05-30', '2022-12-31'), (" + g(eur) + ", '2023-01-01', '2099-12-31')");
+    // The shipped home currencies: the kuna through 2022, the euro from 2023 (made where the
+    // database has no initial data).
+    const QString hrk = postest::sifra(c, "Valute", "TroslovnaOznaka = 'HRK'",
+                                       "INSERT INTO Valute (Naziv, TroslovnaOznaka) VALUES ('Kuna', 'HRK')");
+    if (c.ExecuteScalar("SELECT count(*) FROM ValuteTecajevi WHERE ValutaID = " + g(hrk)).toInt() == 0)
+        testsupport::vlasnikVeze(c).Execute(
+            "INSERT INTO ValuteTecajevi (ValutaID, OdDatuma, DoDatuma) VALUES (" + g(hrk) +
+            ", '1994-05-30', '2022-12-31')");
+    postest::domacaValuta(c);
     pos::UvjetiBlagajne u = b.uvjeti();
     u.obracunajPovratnuNaknadu = true;
     pos::UpisStavke upis(c, b.t, u, 1);

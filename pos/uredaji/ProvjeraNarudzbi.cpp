@@ -362,19 +362,24 @@ RobaInfo ProvjeraNarudzbi::GetNarudzbeRobaInfo(const QString& robaID) {
     r.RobaID = robaID;
     ado::TADOQuery q;
     q.SetConnection(&conn_);
-    q.SQL.SetText("SELECT r.PorezNaDodanuVrijednostID, r.PorezNaPotrosnjuID, p.Oznaka AS PDVOznaka, "
-                  "n.Oznaka AS PNPOznaka FROM FakturiranjeRoba r "
-                  "LEFT JOIN PoreziNaDodanuVrijednostZaglavlja p ON p.ID = r.PorezNaDodanuVrijednostID "
-                  "LEFT JOIN PoreziNaPotrosnjuZaglavlja n ON n.ID = r.PorezNaPotrosnjuID WHERE r.ID = " +
-                  funkcije::KljucLiteral(robaID));
+    // The rates in force today of the goods' VAT and consumption tax; 0 when the goods have none.
+    q.SQL.SetText(
+        "SELECT r.PorezNaDodanuVrijednostID, r.PorezNaPotrosnjuID, pdv.Stopa AS PDVStopa, "
+        "pnp.Stopa AS PNPStopa FROM FakturiranjeRoba r "
+        "LEFT JOIN LATERAL (SELECT s.Stopa FROM PoreziNaDodanuVrijednostStavke s WHERE s.ZaglavljeID = "
+        "r.PorezNaDodanuVrijednostID AND s.OdDatuma <= CURRENT_DATE ORDER BY s.OdDatuma DESC LIMIT 1) "
+        "pdv ON true "
+        "LEFT JOIN LATERAL (SELECT s.Stopa FROM PoreziNaPotrosnjuStavke s WHERE s.ZaglavljeID = "
+        "r.PorezNaPotrosnjuID AND s.OdDatuma <= CURRENT_DATE ORDER BY s.OdDatuma DESC LIMIT 1) "
+        "pnp ON true WHERE r.ID = " +
+        funkcije::KljucLiteral(robaID));
     q.Open();
     if (q.Eof())
         return r;
     r.PorezNaDodanuVrijednostID = q.FieldByName("PorezNaDodanuVrijednostID").AsString();
     r.PorezNaPotrosnjuID = q.FieldByName("PorezNaPotrosnjuID").AsString();
-    // The rates are the marks read as whole percents; 0 when missing or not a number.
-    r.PorezNaDodanuVrijednostPosto = q.FieldByName("PDVOznaka").AsString().trimmed().toInt();
-    r.PorezNaPotrosnjuPosto = q.FieldByName("PNPOznaka").AsString().trimmed().toInt();
+    r.PorezNaDodanuVrijednostPosto = qRound(q.FieldByName("PDVStopa").AsFloat());
+    r.PorezNaPotrosnjuPosto = qRound(q.FieldByName("PNPStopa").AsFloat());
     return r;
 }
 

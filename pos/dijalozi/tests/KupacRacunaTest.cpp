@@ -162,7 +162,8 @@ TEST_F(KupacR1R2, ChoosingAPartnerFillsTheDescriptionByThePayment) {
 
     // On credit with a cost centre: the credit lines, the sixth line kept.
     const QString mjesto =
-        id(c, "INSERT INTO MjestaTroska (Naziv, KupacID) VALUES ('Kuhinja', " + g(partner) + ")");
+        id(testsupport::vlasnikVeze(c),
+           "INSERT INTO MjestaTroska (Naziv, KupacID) VALUES ('Kuhinja', " + g(partner) + ")");
     c.Execute("UPDATE " + b.t.Zaglavlja + " SET Kredit = 10, MjestoTroskaID = " + g(mjesto) +
               " WHERE Pozicija = 4");
     const pos::KupacR1R2 k = pos::OpisiZaPartnera(c, b.t.Zaglavlja, 4, partner);
@@ -172,7 +173,7 @@ TEST_F(KupacR1R2, ChoosingAPartnerFillsTheDescriptionByThePayment) {
     const pos::KupacR1R2 bez = pos::OpisiZaPartnera(c, b.t.Zaglavlja, 4, QString());
     EXPECT_TRUE(
         (QStringList{bez.Opis1, bez.Opis2, bez.Opis3, bez.Opis4, bez.Opis5, bez.Opis6}).join("").isEmpty());
-    c.Execute("DELETE FROM MjestaTroska WHERE ID = " + g(mjesto));
+    testsupport::vlasnikVeze(c).Execute("DELETE FROM MjestaTroska WHERE ID = " + g(mjesto));
     c.Execute("DELETE FROM PoslovniPartneri WHERE ID = " + g(partner));
 }
 

@@ -41,7 +41,7 @@ protected:
 
     void SetUp() override {
         c.Execute("DELETE FROM POSBlagajnaPozicije");
-        c.Execute("UPDATE PostavkeOpce SET POSProvjeraAktivnihPozicija = 0");
+        testsupport::vlasnikVeze(c).Execute("UPDATE PostavkeOpce SET POSProvjeraAktivnihPozicija = 0");
         // Terrace with tables 1 and 2; a hall drawn smaller than the minimum, with table 7.
         stol("soba1", "Terasa", 10, 10, 400, 300, "stol1", 1, 20, 30, 80, 60, 2);
         stol("soba1", "Terasa", 10, 10, 400, 300, "stol2", 2, 120, 30, 80, 60, 0);
@@ -54,7 +54,7 @@ protected:
     void TearDown() override {
         pos::uslugeDijaloga().PozoviWebApi = nullptr;
         pos::uslugeDijaloga().IdentificirajDjelatnika = nullptr;
-        c.Execute("UPDATE PostavkeOpce SET POSProvjeraAktivnihPozicija = 0");
+        testsupport::vlasnikVeze(c).Execute("UPDATE PostavkeOpce SET POSProvjeraAktivnihPozicija = 0");
         c.Execute("DELETE FROM FakturiranjeRoba");
         c.Execute("DELETE FROM POSBlagajnaPozicije");
     }
@@ -159,7 +159,7 @@ TEST_F(IzborPozicijeNovo, PositionHeldByAnotherCashierIsTakenOnlyAfterUnlocking)
         EXPECT_EQ(d->result(), framework::mrOk);
         EXPECT_TRUE(dijalozi.shown().isEmpty());
     }
-    c.Execute("UPDATE PostavkeOpce SET POSProvjeraAktivnihPozicija = 1");
+    testsupport::vlasnikVeze(c).Execute("UPDATE PostavkeOpce SET POSProvjeraAktivnihPozicija = 1");
     auto d = otvori();
     d->edtPozicija->setText("1");
     dijalozi.answer(framework::kCustomButtonBase + 1, "Pozicija je zaključana.");
@@ -263,12 +263,14 @@ TEST_F(IzborPozicijeNovo, SigningOutSignsInOnlyAClerkOfTheTillsEntity) {
     pos::PostaviIdentifikacijuNaPozicijama();
     const auto vrati = qScopeGuard([&] {
         framework::shellHooks().connMain = glavna;
-        c.Execute("DELETE FROM FakturiranjeDjelatnici WHERE Identifikator IN ('4712', '4713')");
+        testsupport::vlasnikVeze(c).Execute(
+            "DELETE FROM FakturiranjeDjelatnici WHERE Identifikator IN ('4712', '4713')");
     });
     const QString drugi =
-        c.ExecuteScalar("INSERT INTO RadneOrganizacije (Naziv) VALUES ('Druga d.o.o.') RETURNING ID")
+        testsupport::vlasnikVeze(c)
+            .ExecuteScalar("INSERT INTO RadneOrganizacije (Naziv) VALUES ('Druga d.o.o.') RETURNING ID")
             .toString();
-    c.Execute(
+    testsupport::vlasnikVeze(c).Execute(
         "INSERT INTO FakturiranjeDjelatnici (RadnaOrganizacijaID, Ime, Identifikator, OIB, Oznaka) VALUES "
         "('" +
         drugi + "', 'Druga blagajna', '4712', '12345678903', 'D1'), (" + g(b.ro) +

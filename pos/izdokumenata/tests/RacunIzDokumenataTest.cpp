@@ -40,13 +40,15 @@ protected:
         testsupport::vlasnikVeze(c).Execute("DELETE FROM FakturiranjeVeze");
         testsupport::vlasnikVeze(c).Execute("DELETE FROM FakturiranjeStavke");
         testsupport::vlasnikVeze(c).Execute("DELETE FROM FakturiranjeZaglavlja");
-        c.Execute("INSERT INTO StatusiKnjizenja (Oznaka, Naziv) SELECT 'F', 'Fakturiran' WHERE NOT EXISTS "
-                  "(SELECT 1 FROM "
-                  "StatusiKnjizenja WHERE Oznaka = 'F')");
-        ponuda =
-            id(c, "INSERT INTO FakturiranjeDokumenti (Oznaka, Naziv, Izlazni) VALUES ('PON', 'Ponude', 1)");
+        testsupport::vlasnikVeze(c).Execute(
+            "INSERT INTO StatusiKnjizenja (Oznaka, Naziv) SELECT 'F', 'Fakturiran' WHERE NOT EXISTS "
+            "(SELECT 1 FROM "
+            "StatusiKnjizenja WHERE Oznaka = 'F')");
+        ponuda = id(testsupport::vlasnikVeze(c),
+                    "INSERT INTO FakturiranjeDokumenti (Oznaka, Naziv, Izlazni) VALUES ('PON', 'Ponude', 1)");
         otpremnica =
-            id(c, "INSERT INTO FakturiranjeDokumenti (Oznaka, Naziv, Izlazni) VALUES ('PRI', 'Primke', 0)");
+            id(testsupport::vlasnikVeze(c),
+               "INSERT INTO FakturiranjeDokumenti (Oznaka, Naziv, Izlazni) VALUES ('PRI', 'Primke', 0)");
         // The receipt at position 4 already holds lines 1 to 5; position 2 holds one.
         ASSERT_EQ(pos::DodajTempZaglavlje(c, 3, b.pozicija(4)), "");
         ASSERT_EQ(pos::DodajTempZaglavlje(c, 3, b.pozicija(2)), "");

@@ -20,12 +20,14 @@ protected:
 
     void SetUp() override {
         ASSERT_TRUE(pos::DodajTempZaglavlje(c, 3, b.pozicija(5)).isEmpty());
-        c.Execute("UPDATE RadneOrganizacije SET OpasneKemikalije = 1 WHERE ID = " + g(b.ro));
+        testsupport::vlasnikVeze(c).Execute("UPDATE RadneOrganizacije SET OpasneKemikalije = 1 WHERE ID = " +
+                                            g(b.ro));
         for (const char* kod : {"1", "2", "3", "2A"}) {
             const QString k =
-                postest::id(c, QString("INSERT INTO FisKatalog (SzbID, NkID, KodUporabe) VALUES ('P%1', "
-                                       "'N%1', '%1')")
-                                   .arg(kod));
+                postest::id(testsupport::vlasnikVeze(c),
+                            QString("INSERT INTO FisKatalog (SzbID, NkID, KodUporabe) VALUES ('P%1', "
+                                    "'N%1', '%1')")
+                                .arg(kod));
             roba[kod] = b.roba(QString("Sredstvo %1").arg(kod), 10, 25).ID;
             c.Execute("UPDATE FakturiranjeRoba SET FisKatalogID = " + g(k) + " WHERE ID = " + g(roba[kod]));
         }
@@ -33,7 +35,7 @@ protected:
     void TearDown() override {
         c.Execute("DELETE FROM " + b.t.Stavke);
         c.Execute("UPDATE FakturiranjeRoba SET FisKatalogID = NULL WHERE FisKatalogID IS NOT NULL");
-        c.Execute("DELETE FROM FisKatalog");
+        testsupport::vlasnikVeze(c).Execute("DELETE FROM FisKatalog");
     }
     void kupac(const QString& oib, const QString& razina) {
         c.Execute("UPDATE " + b.t.Zaglavlja + " SET Opis4 = " + (oib.isNull() ? "NULL" : "'" + oib + "'") +
@@ -78,7 +80,8 @@ TEST_F(FitoProvjere, TheBuyersCategoryDecidesWhichGoodsMayBeAdded) {
         EXPECT_EQ(poruke, s.poruke);
     }
     // Without the entity's switch every goods may be added.
-    c.Execute("UPDATE RadneOrganizacije SET OpasneKemikalije = 0 WHERE ID = " + g(b.ro));
+    testsupport::vlasnikVeze(c).Execute("UPDATE RadneOrganizacije SET OpasneKemikalije = 0 WHERE ID = " +
+                                        g(b.ro));
     kupac({}, {});
     QStringList poruke;
     EXPECT_TRUE(provjere().FitoVerifikacijaStavkeOK(roba["2"], poruke));
@@ -108,7 +111,8 @@ TEST_F(FitoProvjere, TheReceiptClosesOnlyWhenEveryGoodsNeedingVerificationIsMark
     EXPECT_FALSE(provjere().PotrebnaFitoVerifikacijaRobe());
     // Another position's items are never touched.
     EXPECT_EQ(c.ExecuteScalar("SELECT COUNT(*) FROM " + b.t.Stavke + " WHERE Pozicija <> 5").toInt(), 0);
-    c.Execute("UPDATE RadneOrganizacije SET OpasneKemikalije = 0 WHERE ID = " + g(b.ro));
+    testsupport::vlasnikVeze(c).Execute("UPDATE RadneOrganizacije SET OpasneKemikalije = 0 WHERE ID = " +
+                                        g(b.ro));
     provjere().Set_FitoVerifikacija(0, false, {}, {});
     EXPECT_FALSE(provjere().PotrebnaFitoVerifikacijaRobe()) << "without the switch nothing waits";
 }

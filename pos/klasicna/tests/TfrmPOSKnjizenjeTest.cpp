@@ -129,10 +129,11 @@ protected:
         };
         // An entity that sells without checking stock (its goods have none); the stock test
         // switches the check on.
-        c.Execute("UPDATE RadneOrganizacije SET RobnoNeProvjeravajOdlazakRobeUMinus = 1 WHERE ID = " +
-                  g(b.ro));
-        c.Execute("UPDATE POSBlagajnaBlagajne SET PoslovnaJedinicaID = " + g(b.pj) +
-                  ", DefDokumentFakturiranjaID = " + g(b.dok) + " WHERE ID = " + g(b.blagajna));
+        testsupport::vlasnikVeze(c).Execute(
+            "UPDATE RadneOrganizacije SET RobnoNeProvjeravajOdlazakRobeUMinus = 1 WHERE ID = " + g(b.ro));
+        testsupport::vlasnikVeze(c).Execute("UPDATE POSBlagajnaBlagajne SET PoslovnaJedinicaID = " + g(b.pj) +
+                                            ", DefDokumentFakturiranjaID = " + g(b.dok) +
+                                            " WHERE ID = " + g(b.blagajna));
         roba("Kava s mlijekom", 1.60, 25, "101");
         roba("Sok od naranče", 2.99, 13, "102");
         dijalozi.allowUnscriptedNotices(true);
@@ -157,10 +158,11 @@ protected:
         c.Execute("DELETE FROM FakturiranjeRoba");
         c.Execute("DELETE FROM FakturiranjeJediniceMjere WHERE Oznaka = 'kom'");
         c.Execute("DELETE FROM FakturiranjeKlasifikatori");
-        c.Execute("UPDATE POSBlagajnaBlagajne SET PrikazFavoriteBar = 0, SakrijDugmadRobePoIzboruRobe = 0, "
-                  "NePrikazStanjaZaliha = 0");
-        c.Execute("UPDATE RadneOrganizacije SET POSUnosiStavkeAtributi = 0");
-        c.Execute("DELETE FROM FisKatalog");
+        testsupport::vlasnikVeze(c).Execute(
+            "UPDATE POSBlagajnaBlagajne SET PrikazFavoriteBar = 0, SakrijDugmadRobePoIzboruRobe = 0, "
+            "NePrikazStanjaZaliha = 0");
+        testsupport::vlasnikVeze(c).Execute("UPDATE RadneOrganizacije SET POSUnosiStavkeAtributi = 0");
+        testsupport::vlasnikVeze(c).Execute("DELETE FROM FisKatalog");
         pos::uslugeProdaje().PravoKorisnika = nullptr;
         pos::uslugeProdaje().SpremiObavijest = nullptr;
         otvorene.clear();
@@ -173,8 +175,9 @@ protected:
         c.Execute("DELETE FROM POSBlagajnaPozicije");
         c.Execute("UPDATE FakturiranjePoslovneJedinice SET BrojeviNarudzbeAktivni = 0, PorezNaPotrosnju = 0, "
                   "PrikaziEkstraCjenikKao = NULL");
-        c.Execute("UPDATE POSBlagajnaBlagajne SET BrSekundiAutomatskogPrikazaPozicija = NULL");
-        c.Execute("DELETE FROM MjestaTroska");
+        testsupport::vlasnikVeze(c).Execute(
+            "UPDATE POSBlagajnaBlagajne SET BrSekundiAutomatskogPrikazaPozicija = NULL");
+        testsupport::vlasnikVeze(c).Execute("DELETE FROM MjestaTroska");
         c.Execute("DELETE FROM PoslovniPartneri WHERE Naziv1 IN ('Obrt Vesna', 'Stari kupac')");
         postest::ocistiStartZaslona();
     }
@@ -561,8 +564,9 @@ TEST_F(KlasicniZaslon, PriceAmountAndDiscountFollowTheGoodsLocksAndTheCashiersRi
     };
     for (const auto& s : slucajevi) {
         SCOPED_TRACE(s.naziv);
-        c.Execute("UPDATE POSBlagajnaBlagajne SET StariNacinPopustaICijene = " +
-                  QString(s.stariNacin ? "1" : "0") + " WHERE ID = " + g(b.blagajna));
+        testsupport::vlasnikVeze(c).Execute(
+            "UPDATE POSBlagajnaBlagajne SET StariNacinPopustaICijene = " + QString(s.stariNacin ? "1" : "0") +
+            " WHERE ID = " + g(b.blagajna));
         c.Execute("UPDATE FakturiranjeRoba SET PromjenaCijeneKodProdaje = 0, PromjenaPopustaKodProdaje = 0, "
                   "PromjenaIznosaKodProdaje = 0");
         c.Execute(QString("UPDATE FakturiranjeRoba SET ") + s.zabrane + " WHERE Oznaka = '102'");
@@ -586,7 +590,8 @@ TEST_F(KlasicniZaslon, PriceAmountAndDiscountFollowTheGoodsLocksAndTheCashiersRi
                                        });
     }
     // The extended entry: the new price 5 typed in it is written.
-    c.Execute("UPDATE POSBlagajnaBlagajne SET StariNacinPopustaICijene = 0 WHERE ID = " + g(b.blagajna));
+    testsupport::vlasnikVeze(c).Execute(
+        "UPDATE POSBlagajnaBlagajne SET StariNacinPopustaICijene = 0 WHERE ID = " + g(b.blagajna));
     c.Execute("UPDATE FakturiranjeRoba SET PromjenaIznosaKodProdaje = 0");
     f->btnOsvjeziRobuClick();
     f->grdRacun->setCurrentCell(0, 0);
@@ -606,13 +611,15 @@ TEST_F(KlasicniZaslon, PriceAmountAndDiscountFollowTheGoodsLocksAndTheCashiersRi
     f->FormKeyUp(f7, Qt::NoModifier);
     EXPECT_TRUE(otvoren);
     EXPECT_EQ(iznosi(*f), QStringList({"Sok od naranče: 10,00"}));
-    c.Execute("UPDATE POSBlagajnaBlagajne SET StariNacinPopustaICijene = NULL WHERE ID = " + g(b.blagajna));
+    testsupport::vlasnikVeze(c).Execute(
+        "UPDATE POSBlagajnaBlagajne SET StariNacinPopustaICijene = NULL WHERE ID = " + g(b.blagajna));
 }
 
 // Goods into minus where the entity checks stock: closing the receipt is refused with the goods
 // named, the payment dialog never opens and the screen closes, the receipt kept for later.
 TEST_F(KlasicniZaslon, AReceiptOfGoodsIntoMinusIsNotClosed) {
-    c.Execute("UPDATE RadneOrganizacije SET RobnoNeProvjeravajOdlazakRobeUMinus = 0 WHERE ID = " + g(b.ro));
+    testsupport::vlasnikVeze(c).Execute(
+        "UPDATE RadneOrganizacije SET RobnoNeProvjeravajOdlazakRobeUMinus = 0 WHERE ID = " + g(b.ro));
     auto f = otvori();
     ASSERT_FALSE(f->formaPrekinuta) << dijalozi.lastText().toStdString();
     izListe();
@@ -645,7 +652,8 @@ TEST_F(KlasicniZaslon, AReceiptOfGoodsIntoMinusIsNotClosed) {
 // A quantity changed on the item is checked against the stock as a new item is: with 2 juices in
 // stock, 3 on the item warns (2 − 3 = −1), 2 does not (2 − 2 = 0); the quantity is written.
 TEST_F(KlasicniZaslon, AQuantityChangedIntoMinusWarnsAsANewItemDoes) {
-    c.Execute("UPDATE RadneOrganizacije SET RobnoNeProvjeravajOdlazakRobeUMinus = 0 WHERE ID = " + g(b.ro));
+    testsupport::vlasnikVeze(c).Execute(
+        "UPDATE RadneOrganizacije SET RobnoNeProvjeravajOdlazakRobeUMinus = 0 WHERE ID = " + g(b.ro));
     c.Execute(
         "INSERT INTO FakturiranjeStanje (RadnaOrganizacijaID, PoslovnaJedinicaID, RobaID, Godina, Stanje) "
         "SELECT " +
@@ -752,11 +760,16 @@ TEST_F(KlasicniZaslon, AReceiptClosesOnlyOnAPostingDayTheTillAllows) {
 // A unit that charges consumption tax: the classic screen's item carries the goods' 3 % as the
 // touch screen's does (it wrote none before, so the receipt's tax lines were wrong).
 TEST_F(KlasicniZaslon, AnItemTakesTheUnitsConsumptionTax) {
+    // The shipped consumption tax of 3 %.
     const QString pnp =
-        postest::id(c, "INSERT INTO PoreziNaPotrosnjuZaglavlja (Oznaka, Naziv) VALUES ('PNP3', "
+        postest::sifra(c, "PoreziNaPotrosnjuZaglavlja", "Oznaka = 'PNP3'",
+                       "INSERT INTO PoreziNaPotrosnjuZaglavlja (Oznaka, Naziv) VALUES ('PNP3', "
                        "'Porez na potrošnju 3%')");
-    c.Execute("INSERT INTO PoreziNaPotrosnjuStavke (ZaglavljeID, OdDatuma, Stopa) VALUES (" + g(pnp) +
-              ", '2013-01-01', 3)");
+    if (c.ExecuteScalar("SELECT count(*) FROM PoreziNaPotrosnjuStavke WHERE ZaglavljeID = " + g(pnp))
+            .toInt() == 0)
+        testsupport::vlasnikVeze(c).Execute(
+            "INSERT INTO PoreziNaPotrosnjuStavke (ZaglavljeID, OdDatuma, Stopa) VALUES (" + g(pnp) +
+            ", '2013-01-01', 3)");
     c.Execute("UPDATE FakturiranjeRoba SET PorezNaPotrosnjuID = " + g(pnp) + " WHERE Oznaka = '101'");
     c.Execute("UPDATE FakturiranjePoslovneJedinice SET PorezNaPotrosnju = 1 WHERE ID = " + g(b.pj));
     auto f = otvori();
@@ -799,7 +812,7 @@ TEST_F(KlasicniZaslon, AClassifiersGoodsButtonAndAFavouriteAddTheirItems) {
     const QString sendvic = roba("Sendvič", 3.50, 25, "201");
     c.Execute("UPDATE FakturiranjeRoba SET KlasifikatorID = " + g(hrana) + " WHERE ID = " + g(sendvic));
     c.Execute("INSERT INTO POSBlagajnaFavorite (RedniBroj, RobaID) VALUES (1, " + g(sendvic) + ")");
-    c.Execute(
+    testsupport::vlasnikVeze(c).Execute(
         "UPDATE POSBlagajnaBlagajne SET PrikazFavoriteBar = 1, SakrijDugmadRobePoIzboruRobe = 1 WHERE ID = " +
         g(b.blagajna));
     auto f = otvori();
@@ -900,8 +913,9 @@ TEST_F(KlasicniZaslon, F12HandsTheTillsPrintAtOnceAndDefaultMethodToThePaymentDi
     pos::PostaviUslugeKlasicneProdaje();
     for (const auto& s : slucajevi) {
         SCOPED_TRACE(s.odmahIspisi);
-        c.Execute("UPDATE POSBlagajnaBlagajne SET InicNacinPlacanjaKartice = 1, OdmahIspisiRacun = " +
-                  QString::number(s.odmahIspisi) + " WHERE ID = " + g(b.blagajna));
+        testsupport::vlasnikVeze(c).Execute(
+            "UPDATE POSBlagajnaBlagajne SET InicNacinPlacanjaKartice = 1, OdmahIspisiRacun = " +
+            QString::number(s.odmahIspisi) + " WHERE ID = " + g(b.blagajna));
         auto f = otvori();
         ASSERT_FALSE(f->formaPrekinuta) << dijalozi.lastText().toStdString();
         trazi(*f, "101");
@@ -928,7 +942,7 @@ TEST_F(KlasicniZaslon, F12HandsTheTillsPrintAtOnceAndDefaultMethodToThePaymentDi
         c.Execute("DELETE FROM " + f->tablice().Zaglavlja);
         f->close();
     }
-    c.Execute(
+    testsupport::vlasnikVeze(c).Execute(
         "UPDATE POSBlagajnaBlagajne SET InicNacinPlacanjaKartice = 0, OdmahIspisiRacun = 0 WHERE ID = " +
         g(b.blagajna));
 }
@@ -951,13 +965,15 @@ TEST_F(KlasicniZaslon, PaymentMethodsOfATillThatPrintsAtOnceTakeTheDefaultBuyers
         c.Execute("INSERT INTO PoslovniPartneriUvjetiProdaje (PoslovniPartnerID, RabatnaSkupinaID, OdDatuma) "
                   "VALUES (" +
                   g(kupac) + ", " + g(skupina) + ", " + d + ")");
-    c.Execute("UPDATE POSBlagajnaBlagajne SET OdmahIspisiRacun = 1, InicNacinPlacanjaKartice = 1, "
-              "InicNacinPlacanjaPoslovniPartnerID = " +
-              g(zadani) + " WHERE ID = " + g(b.blagajna));
+    testsupport::vlasnikVeze(c).Execute(
+        "UPDATE POSBlagajnaBlagajne SET OdmahIspisiRacun = 1, InicNacinPlacanjaKartice = 1, "
+        "InicNacinPlacanjaPoslovniPartnerID = " +
+        g(zadani) + " WHERE ID = " + g(b.blagajna));
     const auto ocisti = qScopeGuard([&] {
-        c.Execute("UPDATE POSBlagajnaBlagajne SET OdmahIspisiRacun = 0, InicNacinPlacanjaKartice = 0, "
-                  "InicNacinPlacanjaPoslovniPartnerID = NULL WHERE ID = " +
-                  g(b.blagajna));
+        testsupport::vlasnikVeze(c).Execute(
+            "UPDATE POSBlagajnaBlagajne SET OdmahIspisiRacun = 0, InicNacinPlacanjaKartice = 0, "
+            "InicNacinPlacanjaPoslovniPartnerID = NULL WHERE ID = " +
+            g(b.blagajna));
         c.Execute("DELETE FROM PoslovniPartneriUvjetiProdaje WHERE RabatnaSkupinaID = " + g(skupina));
         c.Execute("DELETE FROM FakturiranjeRabatneSkupineStavke WHERE ZaglavljeID = " + g(skupina));
         c.Execute("DELETE FROM FakturiranjeRabatneSkupineZaglavlja WHERE ID = " + g(skupina));
@@ -1179,25 +1195,32 @@ TEST_F(KlasicniZaslon, AnInterruptedReceiptWhoseClerkIsGoneMayBeDroppedForANewOn
 }
 
 TEST_F(KlasicniZaslon, PlantProtectionGoodsWaitForTheBuyersValidation) {
-    c.Execute("UPDATE RadneOrganizacije SET OpasneKemikalije = 1 WHERE ID = " + g(b.ro));
-    const QString katalog = id(c, "INSERT INTO FisKatalog (SzbID, KodUporabe) VALUES ('77', '2')");
+    testsupport::vlasnikVeze(c).Execute("UPDATE RadneOrganizacije SET OpasneKemikalije = 1 WHERE ID = " +
+                                        g(b.ro));
+    const QString katalog =
+        id(testsupport::vlasnikVeze(c), "INSERT INTO FisKatalog (SzbID, KodUporabe) VALUES ('77', '2')");
     const QString sredstvo = roba("Fungicid", 12.50, 25, "301");
     c.Execute("UPDATE FakturiranjeRoba SET FisKatalogID = " + g(katalog) + " WHERE ID = " + g(sredstvo));
     auto f = otvori();
     trazi(*f, "301");
     EXPECT_EQ(dijalozi.lastText(), "Roba zahtijeva fitosanitarnu verifikaciju a kupac nije verificiran.");
     EXPECT_EQ(f->grdRacun->rowCount(), 0);
-    c.Execute("UPDATE RadneOrganizacije SET OpasneKemikalije = 0 WHERE ID = " + g(b.ro));
+    testsupport::vlasnikVeze(c).Execute("UPDATE RadneOrganizacije SET OpasneKemikalije = 0 WHERE ID = " +
+                                        g(b.ro));
 }
 
 // In an entity selling plant-protection products a written item carries its goods' use code as
 // its course, and use code 1 marks it verified at once (the sale is then reported); goods outside
 // the catalogue get neither.
 TEST_F(KlasicniZaslon, PlantProtectionGoodsOfUseCodeOneAreMarkedWhenWritten) {
-    c.Execute("UPDATE RadneOrganizacije SET OpasneKemikalije = 1 WHERE ID = " + g(b.ro));
-    const auto vrati = qScopeGuard(
-        [&] { c.Execute("UPDATE RadneOrganizacije SET OpasneKemikalije = 0 WHERE ID = " + g(b.ro)); });
-    const QString katalog = id(c, "INSERT INTO FisKatalog (SzbID, KodUporabe) VALUES ('78', '1')");
+    testsupport::vlasnikVeze(c).Execute("UPDATE RadneOrganizacije SET OpasneKemikalije = 1 WHERE ID = " +
+                                        g(b.ro));
+    const auto vrati = qScopeGuard([&] {
+        testsupport::vlasnikVeze(c).Execute("UPDATE RadneOrganizacije SET OpasneKemikalije = 0 WHERE ID = " +
+                                            g(b.ro));
+    });
+    const QString katalog =
+        id(testsupport::vlasnikVeze(c), "INSERT INTO FisKatalog (SzbID, KodUporabe) VALUES ('78', '1')");
     const QString gnojivo = roba("Gnojivo", 8.00, 25, "302");
     c.Execute("UPDATE FakturiranjeRoba SET FisKatalogID = " + g(katalog) + " WHERE ID = " + g(gnojivo));
     roba("Lopatica", 3.00, 25, "303");
@@ -1218,7 +1241,8 @@ TEST_F(KlasicniZaslon, PlantProtectionGoodsOfUseCodeOneAreMarkedWhenWritten) {
 
 TEST_F(KlasicniZaslon, TheDayFloatIsAskedOncePerDayAndACancelledFloatKeepsTheTillShut) {
     testsupport::vlasnikVeze(c).Execute("DELETE FROM POSBlagajnaStatusiBlagajne");
-    c.Execute("UPDATE POSBlagajnaBlagajne SET PologBlagajneEUR = 50 WHERE ID = " + g(b.blagajna));
+    testsupport::vlasnikVeze(c).Execute("UPDATE POSBlagajnaBlagajne SET PologBlagajneEUR = 50 WHERE ID = " +
+                                        g(b.blagajna));
     QStringList naslovi;
     std::optional<pos::UnosPologa> unos;
     pos::uslugeProdaje().UnosPologaBlagajne = [&](QWidget*, const QString& naslov, rtl::Currency,
@@ -1468,8 +1492,9 @@ TEST_F(KlasicniZaslon, AnIssuedReceiptReturnsToTheSalesPriceListWhereTheTillAsks
         pos::uslugeKlasicneProdaje().OtvoriNacinPlacanja = nullptr;
         f->close();
     }
-    c.Execute("UPDATE POSBlagajnaBlagajne SET PoIzdavanjuPosRacunaVratiNaProdajniCjenik = NULL WHERE ID = " +
-              g(b.blagajna));
+    testsupport::vlasnikVeze(c).Execute(
+        "UPDATE POSBlagajnaBlagajne SET PoIzdavanjuPosRacunaVratiNaProdajniCjenik = NULL WHERE ID = " +
+        g(b.blagajna));
 }
 
 TEST_F(KlasicniZaslon, TheOrderButtonSendsKitchenAndBarItemsOnce) {
@@ -1477,7 +1502,7 @@ TEST_F(KlasicniZaslon, TheOrderButtonSendsKitchenAndBarItemsOnce) {
         "INSERT INTO POSBlagajnaPozicije (Naziv, prName, stOznaka, stName) VALUES ('Stol 2', 'soba1', 2, "
         "'stol2')");
     c.Execute("UPDATE FakturiranjeRoba SET NarudzbaProizvodnji = 1 WHERE Oznaka = '101'");
-    c.Execute(
+    testsupport::vlasnikVeze(c).Execute(
         "UPDATE POSBlagajnaBlagajne SET NeIspisujNarudzbeniceKuhinji = 0, "
         "POSNarudzbenicuKuhinjiIspisiKaoHTML = 0, IspisujNarudzbeniceSanku = 1, POSRacunIspisiKaoHTML = 0 "
         "WHERE ID = " +
@@ -1526,17 +1551,19 @@ TEST_F(KlasicniZaslon, WithoutPositionsTheOrderButtonPrintsTheKitchenSlipRaw) {
     env.programFolder = mapa.path() + "/";
     env.userName = "ana";
     env.connection = &c;
-    c.Execute("DELETE FROM POSPrinteri");
-    const QString printer = id(c, "INSERT INTO POSPrinteri (Oznaka, Naziv, NazivPrintera, KodnaStranica, "
-                                  "POSNarudzbenicaKuhinjiZaglavlje, POSNarudzbenicaKuhinjiStavke, "
-                                  "POSNarudzbenicaKuhinjiPodnozje) VALUES (2, 'Kuhinja', 'Kuhinja', '1250', "
-                                  "'NARUDŽBA KUHINJI', '#Rbr# #Roba#[10] #IzlaznaKolicina#', "
-                                  "'UKUPNO: #ukIzlazniIznos#')");
+    testsupport::vlasnikVeze(c).Execute("DELETE FROM POSPrinteri");
+    const QString printer = id(testsupport::vlasnikVeze(c),
+                               "INSERT INTO POSPrinteri (Oznaka, Naziv, NazivPrintera, KodnaStranica, "
+                               "POSNarudzbenicaKuhinjiZaglavlje, POSNarudzbenicaKuhinjiStavke, "
+                               "POSNarudzbenicaKuhinjiPodnozje) VALUES (2, 'Kuhinja', 'Kuhinja', '1250', "
+                               "'NARUDŽBA KUHINJI', '#Rbr# #Roba#[10] #IzlaznaKolicina#', "
+                               "'UKUPNO: #ukIzlazniIznos#')");
     c.Execute("UPDATE FakturiranjeRoba SET NarudzbaProizvodnji = 1, POSPrinterNarudzbeKuhinjiID = " +
               g(printer) + " WHERE Oznaka = '101'");
-    c.Execute("UPDATE POSBlagajnaBlagajne SET NeIspisujNarudzbeniceKuhinji = 0, "
-              "POSNarudzbenicuKuhinjiIspisiKaoHTML = 0, IspisujNarudzbeniceSanku = 0 WHERE ID = " +
-              g(b.blagajna));
+    testsupport::vlasnikVeze(c).Execute(
+        "UPDATE POSBlagajnaBlagajne SET NeIspisujNarudzbeniceKuhinji = 0, "
+        "POSNarudzbenicuKuhinjiIspisiKaoHTML = 0, IspisujNarudzbeniceSanku = 0 WHERE ID = " +
+        g(b.blagajna));
     pos::UslugeProdaje& u = pos::uslugeProdaje();
     u.DajPrintereRadnogMjesta = [] {
         pos::PrinteriRadnogMjesta p;
@@ -1556,7 +1583,7 @@ TEST_F(KlasicniZaslon, WithoutPositionsTheOrderButtonPrintsTheKitchenSlipRaw) {
         shell::PostaviRawPrintere({});
         env = staro;
         c.Execute("UPDATE FakturiranjeRoba SET POSPrinterNarudzbeKuhinjiID = NULL");
-        c.Execute("DELETE FROM POSPrinteri WHERE ID = " + g(printer));
+        testsupport::vlasnikVeze(c).Execute("DELETE FROM POSPrinteri WHERE ID = " + g(printer));
         postest::postaviStartZaslona(b);
     });
 
@@ -1613,9 +1640,10 @@ TEST_F(KlasicniZaslon, AViewerClosedWhileItsSlipLoadsIsLeftAloneAndTheScreenClos
         w->show();
     };
     c.Execute("UPDATE FakturiranjeRoba SET NarudzbaProizvodnji = 1 WHERE Oznaka = '101'");
-    c.Execute("UPDATE POSBlagajnaBlagajne SET NeIspisujNarudzbeniceKuhinji = 0, "
-              "POSNarudzbenicuKuhinjiIspisiKaoHTML = 1, IspisujNarudzbeniceSanku = 0 WHERE ID = " +
-              g(b.blagajna));
+    testsupport::vlasnikVeze(c).Execute(
+        "UPDATE POSBlagajnaBlagajne SET NeIspisujNarudzbeniceKuhinji = 0, "
+        "POSNarudzbenicuKuhinjiIspisiKaoHTML = 1, IspisujNarudzbeniceSanku = 0 WHERE ID = " +
+        g(b.blagajna));
     pos::UslugeProdaje& u = pos::uslugeProdaje();
     u.DajPrintereRadnogMjesta = [] {
         pos::PrinteriRadnogMjesta p;
@@ -1672,9 +1700,27 @@ TEST_F(KlasicniZaslon, AViewerClosedWhileItsSlipLoadsIsLeftAloneAndTheScreenClos
 // a card pressed there stands on the receipt and closes it with cards chosen, without the
 // terminal. With the till's terminal ticked the button charges the terminal at once.
 TEST_F(KlasicniZaslon, TheCardButtonClosesTheReceiptOnTheCardChosenOnItsPanel) {
-    const QString visa = id(c, "INSERT INTO FakturiranjeKartice (Naziv) VALUES ('Visa')");
-    c.Execute("INSERT INTO FakturiranjeKartice (Naziv) VALUES ('Maestro')");
-    c.Execute("INSERT INTO FakturiranjeKartice (Naziv, KarticaNijeAktivna) VALUES ('Stara kartica', 1)");
+    // The company takes the shipped Visa and Maestro; the other shipped cards it has switched off.
+    ado::TADOConnection& uprava = testsupport::vlasnikVeze(c);
+    const QString visa = postest::sifra(c, "FakturiranjeKartice", "Naziv = 'Visa'",
+                                        "INSERT INTO FakturiranjeKartice (Naziv) VALUES ('Visa')");
+    postest::sifra(c, "FakturiranjeKartice", "Naziv = 'Maestro'",
+                   "INSERT INTO FakturiranjeKartice (Naziv) VALUES ('Maestro')");
+    const QString ostale = "Naziv NOT IN ('Visa', 'Maestro') AND ISNULL(KarticaNijeAktivna, 0) = 0";
+    const QStringList iskljucene = [&] {
+        QStringList r;
+        ado::TADOQuery q;
+        q.SetConnection(&c);
+        q.SQL.SetText("SELECT ID::text FROM FakturiranjeKartice WHERE " + ostale);
+        q.Open();
+        for (; !q.Eof(); q.Next())
+            r << "'" + q.Fields(0).AsString() + "'";
+        return r;
+    }();
+    if (!iskljucene.isEmpty())
+        uprava.Execute("UPDATE FakturiranjeKartice SET KarticaNijeAktivna = 1 WHERE ID IN (" +
+                       iskljucene.join(", ") + ")");
+    uprava.Execute("INSERT INTO FakturiranjeKartice (Naziv, KarticaNijeAktivna) VALUES ('Stara kartica', 1)");
     // A card with its picture in the program's "Ikone": the picture alone, no caption.
     const QString ikone = QDir(QCoreApplication::applicationDirPath()).filePath("Ikone");
     const bool bileIkone = QDir(ikone).exists();
@@ -1682,11 +1728,14 @@ TEST_F(KlasicniZaslon, TheCardButtonClosesTheReceiptOnTheCardChosenOnItsPanel) {
     QImage slika(16, 16, QImage::Format_RGB32);
     slika.fill(Qt::blue);
     ASSERT_TRUE(slika.save(ikone + "/r74k_zaba.bmp", "BMP"));
-    c.Execute("INSERT INTO FakturiranjeKartice (Naziv, SlikaMala) VALUES ('Zaba kartica', 'r74k_zaba.bmp')");
+    uprava.Execute(
+        "INSERT INTO FakturiranjeKartice (Naziv, SlikaMala) VALUES ('Zaba kartica', 'r74k_zaba.bmp')");
     const auto vrati = qScopeGuard([&] {
         pos::uslugeKlasicneProdaje().OtvoriNacinPlacanja = nullptr;
-        c.Execute("DELETE FROM FakturiranjeKartice WHERE Naziv IN ('Visa', 'Maestro', 'Stara kartica', "
-                  "'Zaba kartica')");
+        uprava.Execute("DELETE FROM FakturiranjeKartice WHERE Naziv IN ('Stara kartica', 'Zaba kartica')");
+        if (!iskljucene.isEmpty())
+            uprava.Execute("UPDATE FakturiranjeKartice SET KarticaNijeAktivna = 0 WHERE ID IN (" +
+                           iskljucene.join(", ") + ")");
         QFile::remove(ikone + "/r74k_zaba.bmp");
         if (!bileIkone)
             QDir().rmpath(ikone);
@@ -1753,12 +1802,15 @@ TEST_F(KlasicniZaslon, TheCardButtonClosesTheReceiptOnTheCardChosenOnItsPanel) {
     c.Execute("DELETE FROM " + t.Zaglavlja);
     f->close();
     f.reset();
-    const QString uredjaj = id(c, "INSERT INTO PostavkePaymentPOS (Oznaka, NazivTerminala, TCP_IP, TCP_Port, "
-                                  "TCP_Timeout) VALUES ('ePay', '62350498', '127.0.0.1', '1', 400)");
-    c.Execute("UPDATE POSBlagajnaBlagajne SET PaymentPosID = " + g(uredjaj) + " WHERE ID = " + g(b.blagajna));
+    const QString uredjaj = id(testsupport::vlasnikVeze(c),
+                               "INSERT INTO PostavkePaymentPOS (Oznaka, NazivTerminala, TCP_IP, TCP_Port, "
+                               "TCP_Timeout) VALUES ('ePay', '62350498', '127.0.0.1', '1', 400)");
+    testsupport::vlasnikVeze(c).Execute("UPDATE POSBlagajnaBlagajne SET PaymentPosID = " + g(uredjaj) +
+                                        " WHERE ID = " + g(b.blagajna));
     const auto bezTerminala = qScopeGuard([&] {
-        c.Execute("UPDATE POSBlagajnaBlagajne SET PaymentPosID = NULL WHERE ID = " + g(b.blagajna));
-        c.Execute("DELETE FROM PostavkePaymentPOS WHERE ID = " + g(uredjaj));
+        testsupport::vlasnikVeze(c).Execute("UPDATE POSBlagajnaBlagajne SET PaymentPosID = NULL WHERE ID = " +
+                                            g(b.blagajna));
+        testsupport::vlasnikVeze(c).Execute("DELETE FROM PostavkePaymentPOS WHERE ID = " + g(uredjaj));
     });
     f = otvori();
     ASSERT_FALSE(f->formaPrekinuta) << dijalozi.lastText().toStdString();
@@ -1780,12 +1832,13 @@ TEST_F(KlasicniZaslon, TheCardButtonClosesTheReceiptOnTheCardChosenOnItsPanel) {
 TEST_F(KlasicniZaslon, TheExtraMenusDrawerRecapitulationAndShift) {
     testsupport::FakeRawPrinter blagajna;
     shell::PostaviRawPrintere({{"Blagajna", blagajna.uri()}});
-    c.Execute("DELETE FROM POSPrinteri");
-    c.Execute("INSERT INTO POSPrinteri (Oznaka, Naziv, NazivPrintera, EscKodLadice) VALUES (1, 'Blagajna', "
-              "'Blagajna', '#LadicaEpson#')");
+    testsupport::vlasnikVeze(c).Execute("DELETE FROM POSPrinteri");
+    testsupport::vlasnikVeze(c).Execute(
+        "INSERT INTO POSPrinteri (Oznaka, Naziv, NazivPrintera, EscKodLadice) VALUES (1, 'Blagajna', "
+        "'Blagajna', '#LadicaEpson#')");
     const QString druga = "{7A0D1B52-3C2B-4C59-9C5D-1A0B2C3D4E60}";
-    c.Execute("INSERT INTO POSBlagajnaSmjene (ID, Oznaka, Naziv, OdSati) VALUES (" + g(druga) +
-              ", '2', 'Druga smjena', 14)");
+    testsupport::vlasnikVeze(c).Execute("INSERT INTO POSBlagajnaSmjene (ID, Oznaka, Naziv, OdSati) VALUES (" +
+                                        g(druga) + ", '2', 'Druga smjena', 14)");
     // The drawer code goes through the cashier's file in the program folder's reports.
     QTemporaryDir mapa;
     QDir().mkpath(mapa.filePath("izvjestaji"));
@@ -1812,8 +1865,8 @@ TEST_F(KlasicniZaslon, TheExtraMenusDrawerRecapitulationAndShift) {
         u.IspisiNarudzbenicu = nullptr;
         env = staro;
         shell::PostaviRawPrintere({});
-        c.Execute("DELETE FROM POSPrinteri");
-        c.Execute("DELETE FROM POSBlagajnaSmjene WHERE ID = " + g(druga));
+        testsupport::vlasnikVeze(c).Execute("DELETE FROM POSPrinteri");
+        testsupport::vlasnikVeze(c).Execute("DELETE FROM POSBlagajnaSmjene WHERE ID = " + g(druga));
         postest::postaviStartZaslona(b);
     });
     auto f = otvori();
@@ -1876,9 +1929,10 @@ TEST_F(KlasicniZaslon, TheExtraMenusDrawerRecapitulationAndShift) {
 TEST_F(KlasicniZaslon, TheDrawerCodeGoesThroughTheCashiersFileInTheReportFolder) {
     testsupport::FakeRawPrinter blagajna;
     shell::PostaviRawPrintere({{"Blagajna", blagajna.uri()}});
-    c.Execute("DELETE FROM POSPrinteri");
-    c.Execute("INSERT INTO POSPrinteri (Oznaka, Naziv, NazivPrintera, EscKodLadice) VALUES (1, 'Blagajna', "
-              "'Blagajna', '#LadicaEpson#')");
+    testsupport::vlasnikVeze(c).Execute("DELETE FROM POSPrinteri");
+    testsupport::vlasnikVeze(c).Execute(
+        "INSERT INTO POSPrinteri (Oznaka, Naziv, NazivPrintera, EscKodLadice) VALUES (1, 'Blagajna', "
+        "'Blagajna', '#LadicaEpson#')");
     pos::uslugeProdaje().DajPrintereRadnogMjesta = [] {
         pos::PrinteriRadnogMjesta p;
         p.IndexPosPrintera = 0;
@@ -1892,7 +1946,7 @@ TEST_F(KlasicniZaslon, TheDrawerCodeGoesThroughTheCashiersFileInTheReportFolder)
     const auto vrati = qScopeGuard([&] {
         env = staro;
         shell::PostaviRawPrintere({});
-        c.Execute("DELETE FROM POSPrinteri");
+        testsupport::vlasnikVeze(c).Execute("DELETE FROM POSPrinteri");
         postest::postaviStartZaslona(b);
     });
     auto f = otvori();
@@ -2111,13 +2165,13 @@ TEST_F(KlasicniZaslon, OnATouchTillClassifierAndGoodsButtonsFollowTheRegisterCol
         QFile::remove(mapa + "/b74k_sok.bmp");
         if (!bilaMapa)
             QDir().rmpath(mapa);
-        c.Execute(
+        testsupport::vlasnikVeze(c).Execute(
             "UPDATE POSBlagajnaBlagajne SET RobaVisina = NULL, RobaSirina = NULL, RobaKomada = NULL, "
             "RobaRazmak = NULL, KlasifikatorVisina = NULL, KlasifikatorSirina = NULL, KlasifikatorKomada "
             "= NULL, KlasifikatorRazmak = NULL WHERE ID = " +
             g(b.blagajna));
     });
-    c.Execute(
+    testsupport::vlasnikVeze(c).Execute(
         "UPDATE POSBlagajnaBlagajne SET RobaVisina = 60, RobaSirina = 100, RobaKomada = 2, RobaRazmak = 4, "
         "KlasifikatorVisina = 70, KlasifikatorSirina = 90, KlasifikatorKomada = 1, KlasifikatorRazmak = 2 "
         "WHERE ID = " +
@@ -2175,7 +2229,7 @@ TEST_F(KlasicniZaslon, OnATouchTillClassifierAndGoodsButtonsFollowTheRegisterCol
     EXPECT_EQ(iznosi(*f), QStringList{"Sok od naranče: 2,99"});
     // The touch till has no "&Narudžba"; Alt+N sends the order (the juice on the bar slip).
     EXPECT_TRUE(f->btnNarudzbenicaKuhinji->isHidden());
-    c.Execute(
+    testsupport::vlasnikVeze(c).Execute(
         "UPDATE POSBlagajnaBlagajne SET IspisujNarudzbeniceSanku = 1, POSRacunIspisiKaoHTML = 0 WHERE ID = " +
         g(b.blagajna));
     pos::uslugeProdaje().DajPrintereRadnogMjesta = [] {
@@ -2519,12 +2573,13 @@ TEST_F(KlasicniZaslon, TimedSalesConditionsSwitchThePriceListUntilOneIsChosenByH
         "1, 1)");
     const auto vrati = qScopeGuard([&] {
         c.Execute("DELETE FROM POSBlagajnaProdajniUvjeti");
-        c.Execute("UPDATE POSBlagajnaBlagajne SET ProdajniUvjeti = 0 WHERE ID = " + g(b.blagajna));
+        testsupport::vlasnikVeze(c).Execute("UPDATE POSBlagajnaBlagajne SET ProdajniUvjeti = 0 WHERE ID = " +
+                                            g(b.blagajna));
     });
     for (const int uvjeti : {0, 1}) {
         SCOPED_TRACE(uvjeti);
-        c.Execute("UPDATE POSBlagajnaBlagajne SET ProdajniUvjeti = " + QString::number(uvjeti) +
-                  " WHERE ID = " + g(b.blagajna));
+        testsupport::vlasnikVeze(c).Execute("UPDATE POSBlagajnaBlagajne SET ProdajniUvjeti = " +
+                                            QString::number(uvjeti) + " WHERE ID = " + g(b.blagajna));
         pos::TfrmPOSKnjizenje::rucniOdabirCjenika = false;
         auto f = otvori();
         ASSERT_FALSE(f->formaPrekinuta) << dijalozi.lastText().toStdString();
@@ -2682,8 +2737,10 @@ TEST_F(KlasicniZaslon, WithTheWebServiceSetUpCancelsAreToldAtOnceAndKeptNoticesS
 }
 
 TEST_F(KlasicniZaslon, TheFisPanelValidatesTheBuyerAndVerifiedGoodsMayBePaid) {
-    c.Execute("UPDATE RadneOrganizacije SET OpasneKemikalije = 1 WHERE ID = " + g(b.ro));
-    const QString katalog = id(c, "INSERT INTO FisKatalog (SzbID, NkID, KodUporabe) VALUES ('77', '5', '2')");
+    testsupport::vlasnikVeze(c).Execute("UPDATE RadneOrganizacije SET OpasneKemikalije = 1 WHERE ID = " +
+                                        g(b.ro));
+    const QString katalog = id(testsupport::vlasnikVeze(c),
+                               "INSERT INTO FisKatalog (SzbID, NkID, KodUporabe) VALUES ('77', '5', '2')");
     const QString sredstvo = roba("Fungicid", 12.50, 25, "301");
     c.Execute("UPDATE FakturiranjeRoba SET FisKatalogID = " + g(katalog) + " WHERE ID = " + g(sredstvo));
     QStringList pozivi;
@@ -2748,7 +2805,8 @@ TEST_F(KlasicniZaslon, TheFisPanelValidatesTheBuyerAndVerifiedGoodsMayBePaid) {
     EXPECT_EQ(pozivi.last(), R"(Product:69435151530[{"packagingId":"5","pppId":"77"}])");
     f->btnNacinPlacanjaClick();
     EXPECT_TRUE(naplata);
-    c.Execute("UPDATE RadneOrganizacije SET OpasneKemikalije = 0 WHERE ID = " + g(b.ro));
+    testsupport::vlasnikVeze(c).Execute("UPDATE RadneOrganizacije SET OpasneKemikalije = 0 WHERE ID = " +
+                                        g(b.ro));
 }
 
 TEST(KlasicniZaslonBlagajna, TheRegisterRowMustNameItsUnitAndDocuments) {
@@ -2891,11 +2949,13 @@ TEST_F(KlasicniZaslon, TheBuyerAndCostCentreBoxesWriteTheDescriptionLines) {
               "OpisNaPOSRacunu) VALUES ('Obrt Vesna', 'vl. Vesna Kralj', 'Ilica 5', 'Zagreb', "
               "'69435151530', 'Ugovor 7/2026')");
     c.Execute("INSERT INTO PoslovniPartneri (Naziv1, StatusNeaktivno) VALUES ('Stari kupac', 1)");
-    const QString mjesto = id(c, "INSERT INTO MjestaTroska (Naziv, KupacID, RadnaOrganizacijaID) VALUES "
-                                 "('Skladište Sesvete', " +
-                                     g(partner) + ", " + g(b.ro) + ")");
-    c.Execute("INSERT INTO MjestaTroska (Naziv, KupacID, RadnaOrganizacijaID) VALUES ('Drugi subjekt', " +
-              g(partner) + ", gen_random_uuid())");
+    const QString mjesto = id(testsupport::vlasnikVeze(c),
+                              "INSERT INTO MjestaTroska (Naziv, KupacID, RadnaOrganizacijaID) VALUES "
+                              "('Skladište Sesvete', " +
+                                  g(partner) + ", " + g(b.ro) + ")");
+    testsupport::vlasnikVeze(c).Execute(
+        "INSERT INTO MjestaTroska (Naziv, KupacID, RadnaOrganizacijaID) VALUES ('Drugi subjekt', " +
+        g(partner) + ", gen_random_uuid())");
     auto f = otvori();
     ASSERT_FALSE(f->formaPrekinuta) << dijalozi.lastText().toStdString();
     EXPECT_GE(f->lePoslovniPartner->findText("Obrt Vesna"), 1);
@@ -3146,8 +3206,8 @@ TEST_F(KlasicniZaslon, AnIssuedReceiptOfVerifiedGoodsIsMarkedAndReported) {
     framework::shellHooks().connMain = &c;
     pos::PostaviUslugeKlasicneProdaje();
     for (const auto& s : slucajevi) {
-        c.Execute("UPDATE RadneOrganizacije SET OpasneKemikalije = " + QString::number(s.opasneKemikalije) +
-                  " WHERE ID = " + g(b.ro));
+        testsupport::vlasnikVeze(c).Execute("UPDATE RadneOrganizacije SET OpasneKemikalije = " +
+                                            QString::number(s.opasneKemikalije) + " WHERE ID = " + g(b.ro));
         QStringList prijavljeni;
         pos::uslugeProdaje().PrijaviProdajuFis = [&](const QString& id) { prijavljeni << id; };
         auto f = otvori();
@@ -3180,7 +3240,8 @@ TEST_F(KlasicniZaslon, AnIssuedReceiptOfVerifiedGoodsIsMarkedAndReported) {
         testsupport::vlasnikVeze(c).Execute("DELETE FROM POSBlagajnaZaglavlja");
     }
     pos::uslugeProdaje().PrijaviProdajuFis = nullptr;
-    c.Execute("UPDATE RadneOrganizacije SET OpasneKemikalije = 0 WHERE ID = " + g(b.ro));
+    testsupport::vlasnikVeze(c).Execute("UPDATE RadneOrganizacije SET OpasneKemikalije = 0 WHERE ID = " +
+                                        g(b.ro));
 }
 
 // The storno, payment-change and buyer-change windows of the extra menu open over the classic
@@ -3307,8 +3368,9 @@ TEST_F(IspravkeKlasicnogZaslona, EachWindowOpensOverTheScreenAndAsksItsRightOnce
 // position, as a storno; a storno whose payment is cancelled leaves the tables again, so the
 // screen keeps its own receipt and the receipt may be cancelled later.
 TEST_F(IspravkeKlasicnogZaslona, AStornoIsPaidAtItsOwnPositionAndAnUnpaidOneIsTakenAway) {
-    c.Execute("INSERT INTO StatusiKnjizenja (Oznaka) SELECT 'Z' WHERE NOT EXISTS (SELECT 1 FROM "
-              "StatusiKnjizenja WHERE Oznaka = 'Z')");
+    testsupport::vlasnikVeze(c).Execute(
+        "INSERT INTO StatusiKnjizenja (Oznaka) SELECT 'Z' WHERE NOT EXISTS (SELECT 1 FROM "
+        "StatusiKnjizenja WHERE Oznaka = 'Z')");
     const QString racun = id(
         c,
         "INSERT INTO POSBlagajnaZaglavlja (RadnaOrganizacijaID, PoslovnaJedinicaID, PosBlagajnaBlagajnaID, "
@@ -3397,8 +3459,9 @@ TEST_F(KlasicniZaslon, OnlyTheScreenOfTheActivePositionCountsDown) {
         EXPECT_FALSE(f->timerPozicijeIzbor->isActive());
         f->close();
     }
-    c.Execute("UPDATE POSBlagajnaBlagajne SET BrSekundiAutomatskogPrikazaPozicija = 20 WHERE ID = " +
-              g(b.blagajna));
+    testsupport::vlasnikVeze(c).Execute(
+        "UPDATE POSBlagajnaBlagajne SET BrSekundiAutomatskogPrikazaPozicija = 20 WHERE ID = " +
+        g(b.blagajna));
     c.Execute(
         "INSERT INTO POSBlagajnaPozicije (Naziv, prName, stOznaka, stName) VALUES ('Stol 5', 'soba1', 5, "
         "'stol5'), ('Stol 6', 'soba1', 6, 'stol6')");
@@ -3464,8 +3527,9 @@ TEST_F(KlasicniZaslon, StockAndClerkIdentificationFollowTheRightsAndTheRegister)
                 return zakljucana;
             return true;
         };
-        c.Execute("UPDATE POSBlagajnaBlagajne SET NePrikazStanjaZaliha = " +
-                  QString::number(s.blagajnaBezStanja) + " WHERE ID = " + g(b.blagajna));
+        testsupport::vlasnikVeze(c).Execute(
+            "UPDATE POSBlagajnaBlagajne SET NePrikazStanjaZaliha = " + QString::number(s.blagajnaBezStanja) +
+            " WHERE ID = " + g(b.blagajna));
         uvijekIdentificiraj = s.uvijek;
         pregledi.clear();
         auto f = otvori();
@@ -3572,8 +3636,8 @@ TEST_F(KlasicniZaslon, F9OpensTheRecapitulationThenTheCurrentItemsAttributes) {
         {"no item", true, "", {"POS blagajna - Rekapitulacija računa"}},
     };
     for (const auto& s : slucajevi) {
-        c.Execute("UPDATE RadneOrganizacije SET POSUnosiStavkeAtributi = " + QString::number(s.unosAtributa) +
-                  " WHERE ID = " + g(b.ro));
+        testsupport::vlasnikVeze(c).Execute("UPDATE RadneOrganizacije SET POSUnosiStavkeAtributi = " +
+                                            QString::number(s.unosAtributa) + " WHERE ID = " + g(b.ro));
         auto f = otvori();
         ASSERT_FALSE(f->formaPrekinuta) << s.naziv << " " << dijalozi.lastText().toStdString();
         // An added item of goods with attributes offers their entry at once.
@@ -3656,7 +3720,8 @@ TEST_F(KlasicniZaslon, ClickingTheIdentificationBoxTakesAwayTheFocusedGoodsButto
 // keyboard, Up and Down move a row of six (nowhere past the grid), a typed letter goes to the first
 // button of that letter (upper-cased as the language has it) without writing an item.
 TEST_F(KlasicniZaslon, InKeyboardModeTheGoodsButtonsMoveByRowsAndByTheTypedLetter) {
-    c.Execute("UPDATE POSBlagajnaBlagajne SET SakrijDugmadRobePoIzboruRobe = 1 WHERE ID = " + g(b.blagajna));
+    testsupport::vlasnikVeze(c).Execute(
+        "UPDATE POSBlagajnaBlagajne SET SakrijDugmadRobePoIzboruRobe = 1 WHERE ID = " + g(b.blagajna));
     const QString pica =
         id(c, "INSERT INTO FakturiranjeKlasifikatori (Naziv, BrziPristup) VALUES ('Pića', '1')");
     int oznaka = 103;
@@ -3727,7 +3792,8 @@ TEST_F(KlasicniZaslon, InKeyboardModeTheGoodsButtonsMoveByRowsAndByTheTypedLette
 // In keyboard mode Enter takes the goods whose button has the keyboard, as Space does: one item of
 // it, the goods buttons gone, the keyboard back in the search box.
 TEST_F(KlasicniZaslon, InKeyboardModeEnterTakesTheFocusedGoods) {
-    c.Execute("UPDATE POSBlagajnaBlagajne SET SakrijDugmadRobePoIzboruRobe = 1 WHERE ID = " + g(b.blagajna));
+    testsupport::vlasnikVeze(c).Execute(
+        "UPDATE POSBlagajnaBlagajne SET SakrijDugmadRobePoIzboruRobe = 1 WHERE ID = " + g(b.blagajna));
     const QString pica =
         id(c, "INSERT INTO FakturiranjeKlasifikatori (Naziv, BrziPristup) VALUES ('Pića', '1')");
     roba(QString::fromUtf8("Pivo"), 2.50, 25, "103");
@@ -3759,7 +3825,8 @@ TEST_F(KlasicniZaslon, InKeyboardModeEnterTakesTheFocusedGoods) {
 // In keyboard mode the first goods button taking the keyboard enters the goods: the card panel and
 // the extra menu close, as when the goods box itself is entered.
 TEST_F(KlasicniZaslon, InKeyboardModeTheGoodsTakingTheKeyboardCloseTheCardPanel) {
-    c.Execute("UPDATE POSBlagajnaBlagajne SET SakrijDugmadRobePoIzboruRobe = 1 WHERE ID = " + g(b.blagajna));
+    testsupport::vlasnikVeze(c).Execute(
+        "UPDATE POSBlagajnaBlagajne SET SakrijDugmadRobePoIzboruRobe = 1 WHERE ID = " + g(b.blagajna));
     const QString pica =
         id(c, "INSERT INTO FakturiranjeKlasifikatori (Naziv, BrziPristup) VALUES ('Pića', '1')");
     c.Execute("UPDATE FakturiranjeRoba SET KlasifikatorID = " + g(pica));
@@ -3849,10 +3916,12 @@ TEST_F(KlasicniZaslon, TheTillsCardTerminalTakesTheCardPartOfTheClosing) {
     testsupport::FakeCardTerminal terminal;
     c.Execute("DELETE FROM POSBlagajnaZaglavljaPaymentPOS");
     const QString uredjaj =
-        id(c, "INSERT INTO PostavkePaymentPOS (Oznaka, NazivTerminala, TCP_IP, TCP_Port, TCP_Timeout) VALUES "
-              "('ePay', '62350498', '127.0.0.1', '" +
-                  terminal.portTekst() + "', 400)");
-    c.Execute("UPDATE POSBlagajnaBlagajne SET PaymentPosID = " + g(uredjaj) + " WHERE ID = " + g(b.blagajna));
+        id(testsupport::vlasnikVeze(c),
+           "INSERT INTO PostavkePaymentPOS (Oznaka, NazivTerminala, TCP_IP, TCP_Port, TCP_Timeout) VALUES "
+           "('ePay', '62350498', '127.0.0.1', '" +
+               terminal.portTekst() + "', 400)");
+    testsupport::vlasnikVeze(c).Execute("UPDATE POSBlagajnaBlagajne SET PaymentPosID = " + g(uredjaj) +
+                                        " WHERE ID = " + g(b.blagajna));
     auto f = otvori();
     ASSERT_FALSE(f->formaPrekinuta) << dijalozi.lastText().toStdString();
     EXPECT_TRUE(f->cbPayPOSTerminal->isChecked());
@@ -3891,17 +3960,20 @@ TEST_F(KlasicniZaslon, TheTillsCardTerminalTakesTheCardPartOfTheClosing) {
         << terminal.zahtjevi().first().toStdString();
     EXPECT_EQ(c.ExecuteScalar("SELECT count(*) FROM POSBlagajnaZaglavlja").toInt(), 0);
     EXPECT_EQ(f->grdRacun->rowCount(), 1) << "a receipt not paid stays on the screen";
-    c.Execute("UPDATE POSBlagajnaBlagajne SET PaymentPosID = NULL WHERE ID = " + g(b.blagajna));
+    testsupport::vlasnikVeze(c).Execute("UPDATE POSBlagajnaBlagajne SET PaymentPosID = NULL WHERE ID = " +
+                                        g(b.blagajna));
     c.Execute("DELETE FROM POSBlagajnaZaglavljaPaymentPOS");
-    c.Execute("DELETE FROM PostavkePaymentPOS WHERE ID = " + g(uredjaj));
+    testsupport::vlasnikVeze(c).Execute("DELETE FROM PostavkePaymentPOS WHERE ID = " + g(uredjaj));
 }
 
 // The card terminal's box is on the services panel, opened by "Servisi", the last button of the
 // top bar at the screen's right edge: the panel must open where the cashier can reach it.
 TEST_F(KlasicniZaslon, TheServicesPanelOpensInsideTheScreenUnderItsButton) {
-    const QString uredjaj = id(c, "INSERT INTO PostavkePaymentPOS (Oznaka, NazivTerminala, TCP_IP, TCP_Port) "
-                                  "VALUES ('ePay', '62350498', '127.0.0.1', '9')");
-    c.Execute("UPDATE POSBlagajnaBlagajne SET PaymentPosID = " + g(uredjaj) + " WHERE ID = " + g(b.blagajna));
+    const QString uredjaj = id(testsupport::vlasnikVeze(c),
+                               "INSERT INTO PostavkePaymentPOS (Oznaka, NazivTerminala, TCP_IP, TCP_Port) "
+                               "VALUES ('ePay', '62350498', '127.0.0.1', '9')");
+    testsupport::vlasnikVeze(c).Execute("UPDATE POSBlagajnaBlagajne SET PaymentPosID = " + g(uredjaj) +
+                                        " WHERE ID = " + g(b.blagajna));
     auto f = otvori();
     ASSERT_FALSE(f->formaPrekinuta) << dijalozi.lastText().toStdString();
     trazi(*f, "101");
@@ -3925,6 +3997,7 @@ TEST_F(KlasicniZaslon, TheServicesPanelOpensInsideTheScreenUnderItsButton) {
         f->btnServisi->click();
         EXPECT_FALSE(f->pnlServisi->isVisible()) << "the button closes the panel again";
     }
-    c.Execute("UPDATE POSBlagajnaBlagajne SET PaymentPosID = NULL WHERE ID = " + g(b.blagajna));
-    c.Execute("DELETE FROM PostavkePaymentPOS WHERE ID = " + g(uredjaj));
+    testsupport::vlasnikVeze(c).Execute("UPDATE POSBlagajnaBlagajne SET PaymentPosID = NULL WHERE ID = " +
+                                        g(b.blagajna));
+    testsupport::vlasnikVeze(c).Execute("DELETE FROM PostavkePaymentPOS WHERE ID = " + g(uredjaj));
 }

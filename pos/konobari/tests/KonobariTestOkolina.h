@@ -38,7 +38,7 @@ protected:
         c.Execute("UPDATE FakturiranjeKlasifikatori SET BrziPristup = NULL");
         for (const char* t : {"FakturiranjeProdajniCjenikStavke", "FakturiranjeProdajniCjenikZaglavlja",
                               "FakturiranjeRobaAtributi", "POSPrinteri", "FakturiranjeKartice",
-                              "POSBlagajnaPozicije", "POSBlagajnaZaglavljaPaymentPOS", "ValuteTecajevi"})
+                              "POSBlagajnaPozicije", "POSBlagajnaZaglavljaPaymentPOS"})
             c.Execute(QStringLiteral("DELETE FROM ") + t);
         c.Execute("UPDATE FakturiranjeDjelatnici SET OIB = '12345678903', Oznaka = 'ANA' WHERE Identifikator "
                   "= '11'");
@@ -47,10 +47,14 @@ protected:
                   "Oznaka, "
                   "NijeAktivan) VALUES (" +
                   g(b.ro) + ", 'Eva', 'Eva', '33', '12345678903', 'EVA', 1)");
-        valuta = postest::id(
-            c, "INSERT INTO Valute (Naziv, Oznaka, TroslovnaOznaka) VALUES ('Euro', 'EUR', '978')");
-        c.Execute("INSERT INTO ValuteTecajevi (ValutaID, OdDatuma, DoDatuma) VALUES (" + g(valuta) +
-                  ", '2020-01-01', '2099-12-31')");
+        // The home currency: the shipped euro and its rate.
+        valuta =
+            postest::sifra(c, "Valute", "TroslovnaOznaka = 'EUR'",
+                           "INSERT INTO Valute (Naziv, Oznaka, TroslovnaOznaka) VALUES ('Euro', '€', 'EUR')");
+        if (c.ExecuteScalar("SELECT count(*) FROM ValuteTecajevi WHERE ValutaID = " + g(valuta)).toInt() == 0)
+            testsupport::vlasnikVeze(c).Execute(
+                "INSERT INTO ValuteTecajevi (ValutaID, OdDatuma, DoDatuma) VALUES (" + g(valuta) +
+                ", '2020-01-01', '2099-12-31')");
         hrana = grupa("Hrana", "01", "H");
         pica = grupa("Pića", "02", "P");
         ostalo = grupa("Ostalo", "03", "");

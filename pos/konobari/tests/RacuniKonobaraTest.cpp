@@ -98,8 +98,8 @@ protected:
                   nullptr);
     }
     void bezKontroleZaliha() {
-        c.Execute("UPDATE RadneOrganizacije SET RobnoNeProvjeravajOdlazakRobeUMinus = 1 WHERE ID = " +
-                  g(b.ro));
+        testsupport::vlasnikVeze(c).Execute(
+            "UPDATE RadneOrganizacije SET RobnoNeProvjeravajOdlazakRobeUMinus = 1 WHERE ID = " + g(b.ro));
     }
     // One text per row of the query.
     QStringList redovi(const QString& sql) {
@@ -298,7 +298,8 @@ TEST_F(RacuniKonobara, ACardKindByNameIsAddedEachTimeAndAStornoPaysBackTheCard) 
 }
 
 TEST_F(RacuniKonobara, GoodsThatWouldGoBelowZeroStockRefuseTheReceiptAndWriteNothing) {
-    c.Execute("UPDATE RadneOrganizacije SET RobnoNeProvjeravajOdlazakRobeUMinus = 0 WHERE ID = " + g(b.ro));
+    testsupport::vlasnikVeze(c).Execute(
+        "UPDATE RadneOrganizacije SET RobnoNeProvjeravajOdlazakRobeUMinus = 0 WHERE ID = " + g(b.ro));
     odgovor = R"({"status":"ok"})";
     naruci(1);
     const int prije = skalar("SELECT COUNT(*) FROM POSBlagajnaZaglavlja").toInt();

@@ -72,8 +72,9 @@ TEST_F(SifarnikKonobara, WaitersCountedByIdentifier) {
 }
 
 TEST_F(SifarnikKonobara, StartUpDataInItsOrder) {
-    c.Execute("UPDATE RadneOrganizacije SET PorezniBroj = '12345678903', Naziv1 = 'Kavana' WHERE ID = " +
-              postest::g(b.ro));
+    testsupport::vlasnikVeze(c).Execute(
+        "UPDATE RadneOrganizacije SET PorezniBroj = '12345678903', Naziv1 = 'Kavana' WHERE ID = " +
+        postest::g(b.ro));
     c.Execute("UPDATE FakturiranjePoslovneJedinice SET Mjesto = 'Split', UlicaIBroj = 'Riva 1' WHERE ID = " +
               postest::g(b.pj));
     c.Execute(

@@ -57,29 +57,32 @@ protected:
         env.kwf->setTimeOutZatvaranja(0);
         testsupport::vlasnikVeze(c).Execute("DELETE FROM FakturiranjeStavke");
         testsupport::vlasnikVeze(c).Execute("DELETE FROM FakturiranjeZaglavlja");
-        c.Execute("DELETE FROM FakturiranjeKartice");
-        c.Execute("UPDATE RadneOrganizacije SET PorezniBroj = '" + fiskaltest::pki().clientOib +
-                  "', DatumPrimjeneFiskalizacije = '2020-01-01' WHERE ID = " + g(b.ro));
-        c.Execute(
+        testsupport::vlasnikVeze(c).Execute("DELETE FROM FakturiranjeKartice");
+        testsupport::vlasnikVeze(c).Execute(
+            "UPDATE RadneOrganizacije SET PorezniBroj = '" + fiskaltest::pki().clientOib +
+            "', DatumPrimjeneFiskalizacije = '2020-01-01' WHERE ID = " + g(b.ro));
+        testsupport::vlasnikVeze(c).Execute(
             "UPDATE FakturiranjePoslovneJedinice SET FiskalnaOznakaPJ = 'PJ1', FisOznakaSlijednosti = 'P', "
             "FisPutanjaCertifikat = '" +
             env.path("certifikati") + "', FisCertifikatFile = 'fiskal.pfx', FisCertifikatPass = '" +
             shell::sakrijLozinkuZaPostavke(fiskaltest::pki().clientPassword) +
             "', FisNoviEncodeDecodePass = 1, FisPutanjaZahtjevXML = '" + env.path("zahtjevi/") +
             "', FisPutanjaOdgovorXML = '" + env.path("odgovori/") + "' WHERE ID = " + g(b.pj));
-        c.Execute("UPDATE POSBlagajnaBlagajne SET PoslovnaJedinicaID = " + g(b.pj) +
-                  ", FiskalnaOznakaBlagajne = '3', DefDokumentFakturiranjaID = " + g(b.dok) +
-                  " WHERE ID = " + g(b.blagajna));
-        c.Execute("UPDATE FakturiranjeDjelatnici SET OIB = '12345678903'");
-        c.Execute(
+        testsupport::vlasnikVeze(c).Execute("UPDATE POSBlagajnaBlagajne SET PoslovnaJedinicaID = " + g(b.pj) +
+                                            ", FiskalnaOznakaBlagajne = '3', DefDokumentFakturiranjaID = " +
+                                            g(b.dok) + " WHERE ID = " + g(b.blagajna));
+        testsupport::vlasnikVeze(c).Execute("UPDATE FakturiranjeDjelatnici SET OIB = '12345678903'");
+        testsupport::vlasnikVeze(c).Execute(
             "UPDATE PostavkeOpce SET FisSOAP_URL = '" + fake.url() +
             "', FisSOAP_Port = " + QString::number(fake.port()) + ", FisSOAP_Action = '" + fake.action() +
             "', FisSOAP_Timeout = 5000, FisTimeoutZatvaranjaForme = 0, FisSOAP_URL_Test = '" + fake.url() +
             "', FisSOAP_Port_Test = " + QString::number(fake.port()) + ", FisSOAP_Action_Test = '" +
             fake.action() + "', FisSOAP_Timeout_Test = 5000, FisSOAP_CAFile = '" +
             fiskaltest::pki().serviceCaPem + "'");
-        kartica = postest::id(c, "INSERT INTO FakturiranjeKartice (Naziv) VALUES ('Visa')");
-        kartica2 = postest::id(c, "INSERT INTO FakturiranjeKartice (Naziv) VALUES ('Maestro')");
+        kartica = postest::id(testsupport::vlasnikVeze(c),
+                              "INSERT INTO FakturiranjeKartice (Naziv) VALUES ('Visa')");
+        kartica2 = postest::id(testsupport::vlasnikVeze(c),
+                               "INSERT INTO FakturiranjeKartice (Naziv) VALUES ('Maestro')");
     }
     void TearDown() override { funkcije::promatracFiskalizacije() = nullptr; }
 

@@ -76,11 +76,15 @@ protected:
     ado::TADOConnection& c = testsupport::connMain();
     testsupport::ScriptedDialogs seam;
 
+    // The shipped rates: the euro shown in kuna through 2023 at 7,5345 (made where the database has
+    // no initial data).
     void SetUp() override {
-        c.Execute("DELETE FROM ValuteTecajevi");
-        c.Execute(
-            "INSERT INTO ValuteTecajevi (Naziv, IskazOdDatuma, IskazDoDatuma, TecajValute) VALUES ('Euro', "
-            "'2023-01-01', '2023-12-31', 7.5345)");
+        if (c.ExecuteScalar("SELECT count(*) FROM ValuteTecajevi WHERE Naziv = 'Euro' AND IskazOdDatuma = "
+                            "'2023-01-01' AND IskazDoDatuma = '2023-12-31' AND TecajValute = 7.5345")
+                .toInt() == 0)
+            testsupport::vlasnikVeze(c).Execute("INSERT INTO ValuteTecajevi (Naziv, IskazOdDatuma, "
+                                                "IskazDoDatuma, TecajValute) VALUES ('Euro', "
+                                                "'2023-01-01', '2023-12-31', 7.5345)");
     }
     // Shows the dialog for the date and float; `radnja` drives it; answers the result.
     int pokazi(const QDate& datum, double polog,

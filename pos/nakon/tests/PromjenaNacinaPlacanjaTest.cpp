@@ -12,8 +12,10 @@
 #include "pos/zakljucak/SaldoBlagajne.h"
 #include "pos/zakljucak/ZakljucakBlagajne.h"
 #include "testsupport/PosluzivanjeDogadaja.h"
+#include "testsupport/RazdobljeKnjizenja.h"
 #include "testsupport/TestDatabase.h"
 
+#include <QCoreApplication>
 #include <QUuid>
 #include <chrono>
 #include <optional>
@@ -39,7 +41,7 @@ protected:
         testsupport::dajPravoModula("POS blagajna", "Pristup");
         pravoEkrana.emplace();
         pravoEkrana->korisnik = rtl::QuotedStr(c.ExecuteScalar("SELECT session_user").toString());
-        c.Execute(
+        testsupport::vlasnikVeze(c).Execute(
             "INSERT INTO POSBlagajnaStatusiBlagajne (PoslovnaJedinicaID, POSBlagajnaID, Datum) VALUES (" +
             g(b.pj) + ", " + g(b.blagajna) + ", CURRENT_DATE)");
     }
@@ -82,9 +84,12 @@ protected:
     // The cash-sales rules of the till's kind: totals 1200 debit and 1021 credit, each payment
     // kind its own account debit, revenue 7500 and VAT 2400 credit.
     void pravilaGotovinskihRacuna() {
-        auto novi = [&](const QString& sql) { return postest::id(c, sql); };
-        const QString d = novi("INSERT INTO Strane (Naziv) VALUES ('Dugovna')");
-        const QString p = novi("INSERT INTO Strane (Naziv) VALUES ('Potražna')");
+        // The kind's posting rules are the administrator's set-up; the sides are the shipped ones.
+        auto novi = [&](const QString& sql) { return postest::id(testsupport::vlasnikVeze(c), sql); };
+        const QString d =
+            postest::sifra(c, "Strane", "Naziv = 'Dugovna'", "INSERT INTO Strane (Naziv) VALUES ('Dugovna')");
+        const QString p = postest::sifra(c, "Strane", "Naziv = 'Potražna'",
+                                         "INSERT INTO Strane (Naziv) VALUES ('Potražna')");
         const QString vk = novi("INSERT INTO VrsteKonta (Naziv) VALUES ('Sintetički')");
         QStringList pravila = {
             "KlasaID = " +
@@ -121,8 +126,30 @@ protected:
             for (const char* pdv : {"PDV10", "PDV22", "PDV23", "PorezNaPotrosnju"})
                 slot(roba + pdv, "2400", p);
         }
-        c.Execute("UPDATE FakturiranjeDokumenti SET " + pravila.join(", ") + " WHERE ID = " + g(b.dok));
+        testsupport::vlasnikVeze(c).Execute("UPDATE FakturiranjeDokumenti SET " + pravila.join(", ") +
+                                            " WHERE ID = " + g(b.dok));
         framework::StatusiKnjizenja(c).IDStatusa("K");
+    }
+    // The accountant who posts the day's cash sales: a program user of his own with the general
+    // ledger's rights and his posting period open, on a new connection of his.
+    static std::unique_ptr<ado::TADOConnection> vezaKnjigovode() {
+        static const QString ime = "knjigovoda_" + QString::number(QCoreApplication::applicationPid());
+        static const QString lozinka = QStringLiteral("Knjige-Dana-1");
+        static bool napravljen = false;
+        if (!napravljen) {
+            testsupport::kreirajKorisnikaPrograma(ime, lozinka);
+            for (const char* pravo : {"Pristup", "Dodavanje", "Izmjena", "Brisanje"})
+                testsupport::dajPravoModulaKorisniku(ime, QStringLiteral("Financijsko knjigovodstvo"),
+                                                     QString::fromLatin1(pravo));
+            napravljen = true;
+        }
+        ado::ConnectionParams p = testsupport::suiteParams();
+        p.User = ime;
+        p.Password = lozinka;
+        auto v = std::make_unique<ado::TADOConnection>();
+        v->Open(p);
+        testsupport::postaviRazdobljeKnjizenja(*v);
+        return v;
     }
     // The period run of cash sales over today, as the accountant's dialog calls it: the vouchers written.
     int proknjiziDanas(ado::TADOConnection& veza) {
@@ -339,8 +366,9 @@ TEST_F(PromjenaNacina, AChangeMadeMeanwhileOnAnotherWorkstationLosesNoMoney) {
 // method stays as closed, nothing goes to the tax administration, and the refusal names its day.
 TEST_F(PromjenaNacina, AReceiptAfterMidnightKeepsItsPaymentMethodOnceItsDayIsClosed) {
     const QDate jucer = QDate::currentDate().addDays(-1);
-    c.Execute("INSERT INTO POSBlagajnaStatusiBlagajne (PoslovnaJedinicaID, POSBlagajnaID, Datum) VALUES (" +
-              g(b.pj) + ", " + g(b.blagajna) + ", CURRENT_DATE - 1)");
+    testsupport::vlasnikVeze(c).Execute(
+        "INSERT INTO POSBlagajnaStatusiBlagajne (PoslovnaJedinicaID, POSBlagajnaID, Datum) VALUES (" +
+        g(b.pj) + ", " + g(b.blagajna) + ", CURRENT_DATE - 1)");
     b.datum = jucer;
     const QString racun = this->racun(1, {{&kava, 1}}, {.gotovina = 1.60, .uplata = 2});
     ASSERT_EQ(racunPolje(racun, "Datum::date::text"), jucer.toString(Qt::ISODate));
@@ -389,7 +417,7 @@ TEST_F(PromjenaNacina, AReceiptOfAPostedDayDocumentKeepsItsPaymentMethod) {
     ASSERT_EQ(stanje(racun), proknjizeno);
 
     pravilaGotovinskihRacuna();
-    ASSERT_EQ(proknjiziDanas(c), 1);
+    ASSERT_EQ(proknjiziDanas(*vezaKnjigovode()), 1);
     ASSERT_EQ(placanja(racun), "1020 1.60");
     const std::size_t poslano = fake.received().size();
 
@@ -416,7 +444,7 @@ TEST_F(PromjenaNacina, APostingMadeWhileTheChangeIsOnItsWayKeepsTheReceiptAsPost
     statusDokumentaDana();
     const QString racun = this->racun(1, {{&kava, 1}}, {.gotovina = 1.60, .uplata = 2});
     pravilaGotovinskihRacuna();
-    const std::unique_ptr<ado::TADOConnection> knjigovoda = testsupport::newConnection();
+    const std::unique_ptr<ado::TADOConnection> knjigovoda = vezaKnjigovode();
     int temeljnica = 0;
     seam.onShownDialog([&](QDialog& d) {
         temeljnica = proknjiziDanas(*knjigovoda);
@@ -470,7 +498,7 @@ TEST_F(PromjenaNacina, AChangeWrittenWhileAPostingRunIsUnderWayKeepsTheReceiptAs
     statusDokumentaDana();
     const QString racun = this->racun(1, {{&kava, 1}}, {.gotovina = 1.60, .uplata = 2});
     pravilaGotovinskihRacuna();
-    const std::unique_ptr<ado::TADOConnection> knjigovoda = testsupport::newConnection();
+    const std::unique_ptr<ado::TADOConnection> knjigovoda = vezaKnjigovode();
     const std::unique_ptr<ado::TADOConnection> drugaBlagajna = testsupport::newConnection();
     const std::unique_ptr<ado::TADOConnection> nadzor = testsupport::newConnection();
     const auto pid = &PromjenaNacina::pidVeze;
@@ -521,7 +549,7 @@ TEST_F(PromjenaNacina, AChangeWrittenWhileAPostingRunIsUnderWayKeepsTheReceiptAs
 TEST_F(PromjenaNacina, AReceiptBookedWhileThePostingRunStartsIsPostedWithItsDay) {
     const PravoBlagajne pravo = pravoBlagajne();
     const QString prvi = prviRacunDana();
-    const std::unique_ptr<ado::TADOConnection> knjigovoda = testsupport::newConnection();
+    const std::unique_ptr<ado::TADOConnection> knjigovoda = vezaKnjigovode();
     const std::unique_ptr<ado::TADOConnection> nadzor = testsupport::newConnection();
     const QString pidKnjigovode = knjigovoda->ExecuteScalar("SELECT pg_backend_pid()").toString();
     auto ceka = [&](const QString& p) { return cekaZakljucavanje(*nadzor, p); };
@@ -570,7 +598,7 @@ TEST_F(PromjenaNacina, AReceiptBookedWhileThePostingRunStartsIsPostedWithItsDay)
 TEST_F(PromjenaNacina, AReceiptBookedWhileThePostingRunHoldsTheDayGoesIntoANewDocumentOfTheDay) {
     const PravoBlagajne pravo = pravoBlagajne();
     const QString prvi = prviRacunDana();
-    const std::unique_ptr<ado::TADOConnection> knjigovoda = testsupport::newConnection(),
+    const std::unique_ptr<ado::TADOConnection> knjigovoda = vezaKnjigovode(),
                                                drugaObrada = testsupport::newConnection(),
                                                nadzor = testsupport::newConnection();
     const auto pid = &PromjenaNacina::pidVeze;

@@ -17,11 +17,12 @@ protected:
     void SetUp() override {
         IzdaniRacuni::SetUp();
         testsupport::vlasnikVeze(c).Execute("DELETE FROM POSBlagajnaStatusiBlagajne");
-        c.Execute(
+        testsupport::vlasnikVeze(c).Execute(
             "INSERT INTO POSBlagajnaStatusiBlagajne (PoslovnaJedinicaID, POSBlagajnaID, Datum) VALUES (" +
             g(b.pj) + ", " + g(b.blagajna) + ", CURRENT_DATE)");
-        c.Execute("INSERT INTO StatusiKnjizenja (Oznaka) SELECT 'Z' WHERE NOT EXISTS (SELECT 1 FROM "
-                  "StatusiKnjizenja WHERE Oznaka = 'Z')");
+        testsupport::vlasnikVeze(c).Execute(
+            "INSERT INTO StatusiKnjizenja (Oznaka) SELECT 'Z' WHERE NOT EXISTS (SELECT 1 FROM "
+            "StatusiKnjizenja WHERE Oznaka = 'Z')");
     }
     pos::StorniranjeRacuna storniranje() {
         pos::StorniranjeRacuna s(c, okvir());
@@ -128,7 +129,7 @@ TEST_F(Storniranje, RefusalsAndADeclinedQuestionWriteNothing) {
         EXPECT_EQ(poruke, QStringList{s.poruka});
     }
     // The till not open on its working day.
-    c.Execute("UPDATE POSBlagajnaStatusiBlagajne SET Zakljucena = 1");
+    testsupport::vlasnikVeze(c).Execute("UPDATE POSBlagajnaStatusiBlagajne SET Zakljucena = 1");
     poruke.clear();
     storniranje().Potvrdi(gotovinski, postavke());
     ASSERT_EQ(poruke.size(), 1);

@@ -105,9 +105,10 @@ TEST_F(StornoRacuna, TheIssuedStornoPrintsStornoAndTheCancelledReceiptsNumber) {
     QTemporaryDir mapa;
     QDir().mkpath(mapa.filePath("izvjestaji"));
     shell::PostaviRawPrintere({{"Epson", printer.uri()}});
-    c.Execute("DELETE FROM POSPrinteri");
-    c.Execute("INSERT INTO POSPrinteri (Oznaka, Naziv, KodnaStranica, POSRacunZaglavlje, POSRacunStavke, "
-              "POSRacunPodnozje) VALUES (1, 'Epson', '852', '#Napomena#', '', '#RezacEpson#')");
+    testsupport::vlasnikVeze(c).Execute("DELETE FROM POSPrinteri");
+    testsupport::vlasnikVeze(c).Execute(
+        "INSERT INTO POSPrinteri (Oznaka, Naziv, KodnaStranica, POSRacunZaglavlje, POSRacunStavke, "
+        "POSRacunPodnozje) VALUES (1, 'Epson', '852', '#Napomena#', '', '#RezacEpson#')");
     auto& env = framework::reportEnvironment();
     env.programFolder = mapa.path() + "/";
     env.userName = "ana";
@@ -404,11 +405,12 @@ TEST_F(StornoRacuna, AReplacementReceiptTakesTodaysTaxOfEachGoodsItem) {
     // Juice now carries 5 %; coffee a header whose only rate starts next year.
     c.Execute("UPDATE FakturiranjeRoba SET PorezNaDodanuVrijednostID = " + g(b.pdv[5]) +
               " WHERE ID = " + g(sok.ID));
-    const QString buduci =
-        postest::id(c, "INSERT INTO PoreziNaDodanuVrijednostZaglavlja (Oznaka, Naziv) VALUES "
-                       "('PDV30', 'PDV 30 %')");
-    c.Execute("INSERT INTO PoreziNaDodanuVrijednostStavke (ZaglavljeID, OdDatuma, Stopa) VALUES (" +
-              g(buduci) + ", '" + QDate::currentDate().addYears(1).toString(Qt::ISODate) + "', 30)");
+    const QString buduci = postest::id(testsupport::vlasnikVeze(c),
+                                       "INSERT INTO PoreziNaDodanuVrijednostZaglavlja (Oznaka, Naziv) VALUES "
+                                       "('PDV30', 'PDV 30 %')");
+    testsupport::vlasnikVeze(c).Execute(
+        "INSERT INTO PoreziNaDodanuVrijednostStavke (ZaglavljeID, OdDatuma, Stopa) VALUES (" + g(buduci) +
+        ", '" + QDate::currentDate().addYears(1).toString(Qt::ISODate) + "', 30)");
     c.Execute("UPDATE FakturiranjeRoba SET PorezNaDodanuVrijednostID = " + g(buduci) +
               " WHERE ID = " + g(kava.ID));
     pos::PripremaRacuna priprema(c, okvir());

@@ -34,11 +34,12 @@ protected:
     void SetUp() override {
         IzdaniRacuni::SetUp();
         testsupport::vlasnikVeze(c).Execute("DELETE FROM POSBlagajnaStatusiBlagajne");
-        c.Execute(
+        testsupport::vlasnikVeze(c).Execute(
             "INSERT INTO POSBlagajnaStatusiBlagajne (PoslovnaJedinicaID, POSBlagajnaID, Datum) VALUES (" +
             g(b.pj) + ", " + g(b.blagajna) + ", CURRENT_DATE)");
-        c.Execute("INSERT INTO StatusiKnjizenja (Oznaka) SELECT 'Z' WHERE NOT EXISTS (SELECT 1 FROM "
-                  "StatusiKnjizenja WHERE Oznaka = 'Z')");
+        testsupport::vlasnikVeze(c).Execute(
+            "INSERT INTO StatusiKnjizenja (Oznaka) SELECT 'Z' WHERE NOT EXISTS (SELECT 1 FROM "
+            "StatusiKnjizenja WHERE Oznaka = 'Z')");
         // The dialog is the cashier's: his till right opens the path that changes an issued
         // receipt's payment.
         // The till's right alone, as a cashier holds it (not the default sales clerk's rights).
@@ -132,11 +133,16 @@ TEST_F(StornoDijalog, AStornoIsConfirmedAndPaidThroughThePaymentFlow) {
 // "Dokument:" lists the till's outgoing kinds shown at the till and the register's own kind; a
 // receipt on another kind (here on a delivery note's kind) is listed once that kind is chosen.
 TEST_F(StornoDijalog, TheDocumentKindChoiceListsTheReceiptsOfThatKind) {
+    // The till shows only the two kinds below besides its own: the
+    // administrator has taken the other kinds off the till.
+    testsupport::vlasnikVeze(c).Execute(
+        "UPDATE FakturiranjeDokumenti SET PrikazUPOSBlagajni = 0 WHERE ID <> " + g(b.dok));
     const QString otpremnica = postest::id(
-        c,
+        testsupport::vlasnikVeze(c),
         "INSERT INTO FakturiranjeDokumenti (Naziv, Izlazni, PrikazUPOSBlagajni) VALUES ('Otpremnica', 1, 1)");
     postest::id(
-        c, "INSERT INTO FakturiranjeDokumenti (Naziv, Izlazni, PrikazUPOSBlagajni) VALUES ('Primka', 0, 1)");
+        testsupport::vlasnikVeze(c),
+        "INSERT INTO FakturiranjeDokumenti (Naziv, Izlazni, PrikazUPOSBlagajni) VALUES ('Primka', 0, 1)");
     racun(1, {{&kava, 1}}, {.gotovina = 1.60});
     const QString naOtpremnici = racun(2, {{&sok, 1}}, {.gotovina = 2.50});
     testsupport::vlasnikVeze(c).Execute("UPDATE POSBlagajnaZaglavlja SET DokumentFakturiranjaID = " +
@@ -207,7 +213,8 @@ TEST_F(StornoDijalog, TheReceiptListCannotChangeOrDeleteAnIssuedReceipt) {
 // has none): one press chooses the card and confirms, here today's cash receipt changed in place
 // to Maestro. The refresh button beside the year reloads the list for the year typed.
 TEST_F(StornoDijalog, ACardButtonChoosesTheCardAndConfirmsAndTheRefreshButtonReloadsTheYear) {
-    c.Execute("INSERT INTO FakturiranjeKartice (Naziv, KarticaNijeAktivna) VALUES ('Diners', 1)");
+    testsupport::vlasnikVeze(c).Execute(
+        "INSERT INTO FakturiranjeKartice (Naziv, KarticaNijeAktivna) VALUES ('Diners', 1)");
     const QString danasnji = racun(1, {{&sok, 1}}, {.gotovina = 2.50, .uplata = 2.50});
     const int r = pokazi(
         false,

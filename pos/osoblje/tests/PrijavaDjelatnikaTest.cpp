@@ -29,6 +29,11 @@ ado::TADOConnection& db() {
     return testsupport::connMain();
 }
 
+// The installation's settings, which the administrator keeps.
+ado::TADOConnection& uprava() {
+    return testsupport::connOwner();
+}
+
 int otvorene(const QString& djelatnik) {
     return db()
         .ExecuteScalar("SELECT COUNT(*) FROM FakturiranjePrijavaOdjavaDjelatnika WHERE DjelatnikID = '" +
@@ -58,9 +63,10 @@ protected:
     }
     void SetUp() override {
         db().Execute("DELETE FROM FakturiranjePrijavaOdjavaDjelatnika");
-        db().Execute("UPDATE PostavkeOpce SET IzdavanjeRacunaSamoPrijavljenimDjelatnicima = 0");
+        uprava().Execute("UPDATE PostavkeOpce SET IzdavanjeRacunaSamoPrijavljenimDjelatnicima = 0");
         if (db().ExecuteScalar("SELECT COUNT(*) FROM PostavkeOpce").toInt() == 0)
-            db().Execute("INSERT INTO PostavkeOpce (IzdavanjeRacunaSamoPrijavljenimDjelatnicima) VALUES (0)");
+            uprava().Execute(
+                "INSERT INTO PostavkeOpce (IzdavanjeRacunaSamoPrijavljenimDjelatnicima) VALUES (0)");
         dijalozi.allowUnscriptedNotices(true);
     }
 
@@ -230,7 +236,7 @@ TEST_F(PrijavaDjelatnika, IdentificationAcceptsOnlyStaffWhoMayWorkAtATill) {
 }
 
 TEST_F(PrijavaDjelatnika, WithSignInRequiredTheMemberSignsInOnTheSpotThenIsAccepted) {
-    db().Execute("UPDATE PostavkeOpce SET IzdavanjeRacunaSamoPrijavljenimDjelatnicima = 1");
+    uprava().Execute("UPDATE PostavkeOpce SET IzdavanjeRacunaSamoPrijavljenimDjelatnicima = 1");
     pos::TfrmIzborPOSDjelatnika d(nullptr, db(), kRO);
     d.InicijalnoUkljuciMagnetniIdentifikator = true;
     d.show();

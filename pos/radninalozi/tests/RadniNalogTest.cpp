@@ -35,13 +35,16 @@ protected:
             "'public' AND starts_with(tablename, '_rn_') LOOP EXECUTE format('DROP TABLE %I CASCADE', t); "
             "END LOOP; END $$");
         razduzenje =
-            postest::id(c, "INSERT INTO FakturiranjeDokumenti (Naziv) VALUES ('Razduženje radnog naloga')");
+            postest::id(testsupport::vlasnikVeze(c),
+                        "INSERT INTO FakturiranjeDokumenti (Naziv) VALUES ('Razduženje radnog naloga')");
         zaduzenje =
-            postest::id(c, "INSERT INTO FakturiranjeDokumenti (Naziv) VALUES ('Zaduženje radnog naloga')");
-        c.Execute("UPDATE POSBlagajnaBlagajne SET PoslovnaJedinicaID = " + g(b.pj) +
-                  ", DefDokumentFakturiranjaID = " + g(b.dok) +
-                  ", DefDokRazduzenjaRadnogNalogaID = " + g(razduzenje) +
-                  ", DefDokZaduzenjaRadnogNalogaID = " + g(zaduzenje) + " WHERE ID = " + g(b.blagajna));
+            postest::id(testsupport::vlasnikVeze(c),
+                        "INSERT INTO FakturiranjeDokumenti (Naziv) VALUES ('Zaduženje radnog naloga')");
+        testsupport::vlasnikVeze(c).Execute("UPDATE POSBlagajnaBlagajne SET PoslovnaJedinicaID = " + g(b.pj) +
+                                            ", DefDokumentFakturiranjaID = " + g(b.dok) +
+                                            ", DefDokRazduzenjaRadnogNalogaID = " + g(razduzenje) +
+                                            ", DefDokZaduzenjaRadnogNalogaID = " + g(zaduzenje) +
+                                            " WHERE ID = " + g(b.blagajna));
         kom = postest::id(c, "INSERT INTO FakturiranjeJediniceMjere (Oznaka) VALUES ('kom')");
         vijak = b.roba("Vijak M8", 2.50, 25);
         ljepilo = b.roba("Ljepilo za drvo", 4.00, 25);
@@ -297,8 +300,9 @@ TEST_F(RadniNalog, SecondWorkOrderOfTheDayJoinsTheDaysDocumentsUnlessOneEach) {
 }
 
 TEST_F(RadniNalog, ChargeOnlyModeChargesTheItemsThemselves) {
-    c.Execute("UPDATE POSBlagajnaBlagajne SET GenerirajSamoDokumentZaduzenjaRadnogNaloga = 1 WHERE ID = " +
-              g(b.blagajna));
+    testsupport::vlasnikVeze(c).Execute(
+        "UPDATE POSBlagajnaBlagajne SET GenerirajSamoDokumentZaduzenjaRadnogNaloga = 1 WHERE ID = " +
+        g(b.blagajna));
     bl = blagajna();
     napuni(t);
     c.Execute("UPDATE " + t.Zaglavlja + " SET RNProizvodID = NULL");

@@ -42,23 +42,30 @@ protected:
             "'public' AND starts_with(tablename, '_rn_') LOOP EXECUTE format('DROP TABLE %I CASCADE', t); "
             "END LOOP; END $$");
         const QString razduzenje =
-            postest::id(c, "INSERT INTO FakturiranjeDokumenti (Naziv) VALUES ('Razduženje radnog naloga')");
+            postest::id(testsupport::vlasnikVeze(c),
+                        "INSERT INTO FakturiranjeDokumenti (Naziv) VALUES ('Razduženje radnog naloga')");
         const QString zaduzenje =
-            postest::id(c, "INSERT INTO FakturiranjeDokumenti (Naziv) VALUES ('Zaduženje radnog naloga')");
-        c.Execute("UPDATE POSBlagajnaBlagajne SET PoslovnaJedinicaID = " + g(b.pj) +
-                  ", DefDokumentFakturiranjaID = " + g(razduzenje) +
-                  ", DefDokRazduzenjaRadnogNalogaID = " + g(razduzenje) +
-                  ", DefDokZaduzenjaRadnogNalogaID = " + g(zaduzenje) + " WHERE ID = " + g(b.blagajna));
-        c.Execute("UPDATE RadneOrganizacije SET Adresa = 'Ilica 1', Mjesto = 'Zagreb', PorezniBroj = "
-                  "'12345678903' WHERE ID = " +
-                  g(b.ro));
+            postest::id(testsupport::vlasnikVeze(c),
+                        "INSERT INTO FakturiranjeDokumenti (Naziv) VALUES ('Zaduženje radnog naloga')");
+        testsupport::vlasnikVeze(c).Execute("UPDATE POSBlagajnaBlagajne SET PoslovnaJedinicaID = " + g(b.pj) +
+                                            ", DefDokumentFakturiranjaID = " + g(razduzenje) +
+                                            ", DefDokRazduzenjaRadnogNalogaID = " + g(razduzenje) +
+                                            ", DefDokZaduzenjaRadnogNalogaID = " + g(zaduzenje) +
+                                            " WHERE ID = " + g(b.blagajna));
+        testsupport::vlasnikVeze(c).Execute(
+            "UPDATE RadneOrganizacije SET Adresa = 'Ilica 1', Mjesto = 'Zagreb', PorezniBroj = "
+            "'12345678903' WHERE ID = " +
+            g(b.ro));
         c.Execute("DELETE FROM FakturiranjeProdajniCjenikStavke");
         c.Execute("DELETE FROM FakturiranjeProdajniCjenikZaglavlja");
-        c.Execute("DELETE FROM ValuteTecajevi");
-        const QString euro = postest::id(
-            c, "INSERT INTO Valute (Naziv, Oznaka, TroslovnaOznaka) VALUES ('Euro', 'EUR', 'EUR')");
-        c.Execute("INSERT INTO ValuteTecajevi (ValutaID, OdDatuma, DoDatuma) VALUES (" + g(euro) +
-                  ", '2023-01-01', '2099-12-31')");
+        // The shipped euro, the home currency from 2023.
+        const QString euro = postest::sifra(
+            c, "Valute", "TroslovnaOznaka = 'EUR'",
+            "INSERT INTO Valute (Naziv, Oznaka, TroslovnaOznaka) VALUES ('Euro', 'EUR', 'EUR')");
+        if (c.ExecuteScalar("SELECT count(*) FROM ValuteTecajevi WHERE ValutaID = " + g(euro)).toInt() == 0)
+            testsupport::vlasnikVeze(c).Execute(
+                "INSERT INTO ValuteTecajevi (ValutaID, OdDatuma, DoDatuma) VALUES (" + g(euro) +
+                ", '2023-01-01', '2099-12-31')");
         const QString cjenik =
             postest::id(c, "INSERT INTO FakturiranjeProdajniCjenikZaglavlja (RadnaOrganizacijaID, "
                            "PoslovnaJedinicaID, ValutaID, "
@@ -203,7 +210,8 @@ TEST_F(RadniNalogZaslon, IssuedAtTheTillPrintedAndRestarted) {
     EXPECT_EQ(z->edIznosZadnjegRacuna->text(), "6,50");
 
     // "Izbor djelatnika": Ivo identifies in "Identifikacija djelatnika" and the work order is his.
-    c.Execute("UPDATE FakturiranjeDjelatnici SET OIB = '12345678903', Oznaka = Identifikator");
+    testsupport::vlasnikVeze(c).Execute(
+        "UPDATE FakturiranjeDjelatnici SET OIB = '12345678903', Oznaka = Identifikator");
     dijalozi.onDialog([](QDialog& d) {
         auto* izbor = dynamic_cast<pos::TfrmIzborPOSDjelatnika*>(&d);
         EXPECT_TRUE(izbor) << d.windowTitle().toStdString();

@@ -29,7 +29,7 @@ struct NoviRacun : ::testing::Test {
     NoviRacun() {
         testsupport::postaviNeutralneKuke();
         oznaka = QUuid::createUuid().toString(QUuid::WithoutBraces).left(8);
-        ro = novi("INSERT INTO RadneOrganizacije (Naziv) VALUES ('Kavana')");
+        ro = noviAdministratora("INSERT INTO RadneOrganizacije (Naziv) VALUES ('Kavana')");
         pj = novi(
             "INSERT INTO FakturiranjePoslovneJedinice (Oznaka, Naziv, RadnaOrganizacijaID, Prodaja) VALUES "
             "('PJ1', 'Centar', " +
@@ -49,7 +49,7 @@ struct NoviRacun : ::testing::Test {
         dokR1 = novi("INSERT INTO FakturiranjeDokumenti (Naziv, KlasaID) VALUES ('R1 " + oznaka + "', " +
                      lit(klasa("Računi")) + ")");
         const auto till = [&](int broj) {
-            return novi(
+            return noviAdministratora(
                 QString("INSERT INTO POSBlagajnaBlagajne (Oznaka, Naziv, RadnaOrganizacijaID, "
                         "PoslovnaJedinicaID, DefDokumentFakturiranjaID, PologBlagajneEUR) VALUES (%1, 'B', "
                         "%2, %3, %4, 50)")
@@ -186,14 +186,15 @@ TEST_F(NoviRacun, OpenReceiptWithoutPaymentIsNamed) {
     EXPECT_TRUE(pos::OtvoreniRacunBezPlacanja(db(), z, "Računi krajnja potrošnja").poruka.isEmpty());
     racun(blagajna, dan, 5, "NULL");
     for (int zabrana : {0, 1}) {
-        db().Execute(QString("UPDATE PostavkeOpce SET RobnoNeNoviRacunAkoImaOtvorenih = %1").arg(zabrana));
+        testsupport::vlasnikVeze(db()).Execute(
+            QString("UPDATE PostavkeOpce SET RobnoNeNoviRacunAkoImaOtvorenih = %1").arg(zabrana));
         const pos::OtvoreniRacunEvidencije o =
             pos::OtvoreniRacunBezPlacanja(db(), z, "Računi krajnja potrošnja");
         EXPECT_TRUE(o.poruka.startsWith(QString::fromUtf8("Za račun broj 5 niste izabrali način plaćanja.")));
         EXPECT_EQ(o.prekini, zabrana == 1);
         EXPECT_EQ(o.poruka.contains(QString::fromUtf8("prvo morate završiti započeti račun.")), zabrana == 1);
     }
-    db().Execute("UPDATE PostavkeOpce SET RobnoNeNoviRacunAkoImaOtvorenih = 0");
+    testsupport::vlasnikVeze(db()).Execute("UPDATE PostavkeOpce SET RobnoNeNoviRacunAkoImaOtvorenih = 0");
     // Only the retail kind asks.
     EXPECT_TRUE(pos::OtvoreniRacunBezPlacanja(db(), z, "Ponude").poruka.isEmpty());
 }

@@ -123,7 +123,7 @@ struct Registar : ::testing::Test {
         env.userName = "ana";
         env.connection = &db();
         env.indexPosPrintera = -1;
-        ro = novi("INSERT INTO RadneOrganizacije (Naziv) VALUES ('Kavana')");
+        ro = noviAdministratora("INSERT INTO RadneOrganizacije (Naziv) VALUES ('Kavana')");
         pj = novi(
             "INSERT INTO FakturiranjePoslovneJedinice (Oznaka, Naziv, RadnaOrganizacijaID, FiskalnaOznakaPJ, "
             "Prodaja) VALUES ('PJ1', 'Centar', " +
@@ -142,18 +142,18 @@ struct Registar : ::testing::Test {
         dokRacuni =
             novi("INSERT INTO FakturiranjeDokumenti (Naziv, KlasaID, PrikazUPOSBlagajni) VALUES ('R1 " +
                  oznaka + "', " + lit(racuni) + ", 1)");
-        blagajna =
-            novi("INSERT INTO POSBlagajnaBlagajne (Oznaka, Naziv, RadnaOrganizacijaID, PoslovnaJedinicaID, "
-                 "FiskalnaOznakaBlagajne, DefDokumentFakturiranjaID) VALUES (1, 'Blagajna 1', " +
-                 lit(ro) + ", " + lit(pj) + ", '1', " + lit(dokGotovinski) + ")");
-        const QString posta = novi("INSERT INTO Poste (Broj, Naziv) VALUES ('10000', 'Zagreb')");
+        blagajna = noviAdministratora(
+            "INSERT INTO POSBlagajnaBlagajne (Oznaka, Naziv, RadnaOrganizacijaID, PoslovnaJedinicaID, "
+            "FiskalnaOznakaBlagajne, DefDokumentFakturiranjaID) VALUES (1, 'Blagajna 1', " +
+            lit(ro) + ", " + lit(pj) + ", '1', " + lit(dokGotovinski) + ")");
+        const QString posta = tekst("SELECT ID FROM Poste WHERE Broj = '10000' ORDER BY ID LIMIT 1");
         partner =
             novi("INSERT INTO PoslovniPartneri (Naziv1, Naziv2, Adresa, PostaID) VALUES ('Mlin d.o.o.', "
                  "'Pekara " +
                  oznaka + "', 'Ilica 1', " + lit(posta) + ")");
         drugi = novi("INSERT INTO PoslovniPartneri (Naziv1, Naziv2) VALUES ('Kamen d.d.', '" + oznaka + "')");
         for (const char* s : {"F", "Z"})
-            db().Execute(
+            testsupport::vlasnikVeze(db()).Execute(
                 QString("INSERT INTO StatusiKnjizenja (Oznaka) SELECT '%1' WHERE NOT EXISTS (SELECT 1 "
                         "FROM StatusiKnjizenja WHERE Oznaka = '%1')")
                     .arg(s));
@@ -365,11 +365,12 @@ TEST_F(Registar, GenerateNewDocumentMakesTheChargeDocumentOfTheReceipt) {
     const QString sok =
         novi("INSERT INTO FakturiranjeRoba (Naziv, Oznaka) VALUES ('Sok " + oznaka + "', 'S')");
     // The euro is the home currency; the coffee's last purchase price in the receipt's unit: 0,80.
-    if (tekst("SELECT count(*) FROM Valute WHERE Oznaka = 'EUR'") == "0") {
-        const QString eur =
-            novi("INSERT INTO Valute (Naziv, TroslovnaOznaka, Oznaka) VALUES ('Euro', 'EUR', 'EUR')");
-        db().Execute("INSERT INTO ValuteTecajevi (ValutaID, OdDatuma, DoDatuma, TecajValute) VALUES (" +
-                     lit(eur) + ", '2023-01-01', '2099-12-31', 1)");
+    if (tekst("SELECT count(*) FROM Valute WHERE TroslovnaOznaka = 'EUR'") == "0") {
+        const QString eur = noviAdministratora(
+            "INSERT INTO Valute (Naziv, TroslovnaOznaka, Oznaka) VALUES ('Euro', 'EUR', 'EUR')");
+        testsupport::vlasnikVeze(db()).Execute(
+            "INSERT INTO ValuteTecajevi (ValutaID, OdDatuma, DoDatuma, TecajValute) VALUES (" + lit(eur) +
+            ", '2023-01-01', '2099-12-31', 1)");
     }
     const QString primka = novi("INSERT INTO FakturiranjeZaglavlja (RadnaOrganizacijaID, PoslovnaJedinicaID, "
                                 "DokumentFakturiranjaID, Datum, Broj) VALUES (" +

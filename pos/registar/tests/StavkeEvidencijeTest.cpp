@@ -39,16 +39,16 @@ struct StavkeEvidencije : ::testing::Test {
     StavkeEvidencije() {
         testsupport::postaviNeutralneKuke();
         oznaka = QUuid::createUuid().toString(QUuid::WithoutBraces).left(8);
-        ro = novi("INSERT INTO RadneOrganizacije (Naziv) VALUES ('Pekara')");
+        ro = noviAdministratora("INSERT INTO RadneOrganizacije (Naziv) VALUES ('Pekara')");
         pj = novi("INSERT INTO FakturiranjePoslovneJedinice (Oznaka, Naziv, RadnaOrganizacijaID, Prodaja, "
                   "PovratnaNaknada) VALUES ('P', 'Trg', " +
                   lit(ro) + ", 1, 1)");
         dok = novi("INSERT INTO FakturiranjeDokumenti (Naziv, PrikazUPOSBlagajni) VALUES ('G " + oznaka +
                    "', 1)");
-        blagajna =
-            novi("INSERT INTO POSBlagajnaBlagajne (Oznaka, Naziv, RadnaOrganizacijaID, PoslovnaJedinicaID) "
-                 "VALUES (1, 'B', " +
-                 lit(ro) + ", " + lit(pj) + ")");
+        blagajna = noviAdministratora(
+            "INSERT INTO POSBlagajnaBlagajne (Oznaka, Naziv, RadnaOrganizacijaID, PoslovnaJedinicaID) "
+            "VALUES (1, 'B', " +
+            lit(ro) + ", " + lit(pj) + ")");
         zaglavlje = racun(1, "NULL");
         // The three VAT treatments, as every database has them.
         db().Execute(
@@ -56,9 +56,11 @@ struct StavkeEvidencije : ::testing::Test {
             "('Neoporezivo', 0, 0), ('Porez nije u cijeni', 1, 0), ('Porez je u cijeni', 1, 1)) v(n, o, u) "
             "WHERE NOT EXISTS (SELECT 1 FROM FakturiranjeNamjene f WHERE f.Oporezivo = v.o AND "
             "f.PorezUCijeni = v.u)");
-        pdv = novi("INSERT INTO PoreziNaDodanuVrijednostZaglavlja (Naziv) VALUES ('PDV " + oznaka + "')");
-        db().Execute("INSERT INTO PoreziNaDodanuVrijednostStavke (ZaglavljeID, OdDatuma, Stopa) VALUES (" +
-                     lit(pdv) + ", '2020-01-01', 13), (" + lit(pdv) + ", '2026-04-01', 5)");
+        pdv = noviAdministratora("INSERT INTO PoreziNaDodanuVrijednostZaglavlja (Naziv) VALUES ('PDV " +
+                                 oznaka + "')");
+        testsupport::vlasnikVeze(db()).Execute(
+            "INSERT INTO PoreziNaDodanuVrijednostStavke (ZaglavljeID, OdDatuma, Stopa) VALUES (" + lit(pdv) +
+            ", '2020-01-01', 13), (" + lit(pdv) + ", '2026-04-01', 5)");
         roba = novi(
             "INSERT INTO FakturiranjeRoba (Naziv, Naziv2, Oznaka, PorezNaDodanuVrijednostID, CijenaEuro, "
             "AmbalazaIznosPovratneNaknadeEUR) VALUES ('Sok " +
@@ -187,11 +189,9 @@ TEST_F(StavkeEvidencije, HeaderDeleteRules) {
 TEST_F(StavkeEvidencije, ChosenGoodsFollowThePriceChainOfTheReceipt) {
     // A year of its own with the euro as the home currency; the unit's valid sales price list.
     const QString danCjenika = "2031-05-05";
-    db().Execute("DELETE FROM ValuteTecajevi WHERE DoDatuma >= '2031-01-01' AND OdDatuma <= '2031-12-31'");
-    const QString euro =
-        novi("INSERT INTO Valute (Naziv, Oznaka, TroslovnaOznaka) VALUES ('Euro', '€', 'EUR')");
-    db().Execute("INSERT INTO ValuteTecajevi (ValutaID, OdDatuma, DoDatuma) VALUES (" + lit(euro) +
-                 ", '2031-01-01', '2031-12-31')");
+    // The shipped euro, whose rate runs over 2031.
+    const QString euro = tekst("SELECT ID FROM Valute WHERE TroslovnaOznaka = 'EUR' ORDER BY ID LIMIT 1");
+    ASSERT_FALSE(euro.isEmpty());
     const QString partner = novi("INSERT INTO PoslovniPartneri (Naziv1) VALUES ('Kupac " + oznaka + "')");
     const QString z =
         novi("INSERT INTO POSBlagajnaZaglavlja (RadnaOrganizacijaID, PoslovnaJedinicaID, "
@@ -311,9 +311,10 @@ TEST_F(StavkeEvidencije, StockWarningForNewGoodsItemsOfOutputKinds) {
         db().Execute(
             QString("UPDATE FakturiranjeDokumenti SET Izlazni = %1 WHERE ID = ").arg(b.izlazni ? 1 : 0) +
             lit(dok));
-        db().Execute(QString("UPDATE RadneOrganizacije SET RobnoStanjeIZaPrethodnuGodinu = %1 WHERE ID = ")
-                         .arg(b.prethodnaGodina ? 1 : 0) +
-                     lit(ro));
+        testsupport::vlasnikVeze(db()).Execute(
+            QString("UPDATE RadneOrganizacije SET RobnoStanjeIZaPrethodnuGodinu = %1 WHERE ID = ")
+                .arg(b.prethodnaGodina ? 1 : 0) +
+            lit(ro));
         pos::StavkaEvidencije t = s;
         t.c.Q = b.Q;
         t.ID = b.postojeca ? QStringLiteral("{00000000-0000-0000-0000-000000000001}") : QString();

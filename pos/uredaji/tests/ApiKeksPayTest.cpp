@@ -31,21 +31,26 @@ protected:
     QMap<int, QString> racuni; // number -> ID
 
     QString umetni(const QString& sql) { return c.ExecuteScalar(sql + " RETURNING ID::text").toString(); }
+    // A row of the administrator's set-up (the entity, its till).
+    QString umetniUprava(const QString& sql) {
+        return testsupport::vlasnikVeze(c).ExecuteScalar(sql + " RETURNING ID::text").toString();
+    }
 
     void SetUp() override {
         testsupport::vlasnikVeze(c).Execute("DELETE FROM POSBlagajnaZaglavlja");
-        c.Execute("DELETE FROM PostavkeAPI");
-        c.Execute(
+        testsupport::vlasnikVeze(c).Execute("DELETE FROM PostavkeAPI");
+        testsupport::vlasnikVeze(c).Execute(
             "INSERT INTO PostavkeAPI (Naziv, ApiRootURL, ApiLozinka, VektorPotpisa) VALUES ('KeksPay', '" +
             servis.adresa() + "', '" + shell::sakrijLozinkuZaPostavke(QString::fromLatin1(kKljuc)) + "', '" +
             funkcije::KeksPayVektorZaPostavke("0102030405060708") + "')");
-        ro = umetni("INSERT INTO RadneOrganizacije (Naziv) VALUES ('Kavana d.o.o.')");
+        ro = umetniUprava("INSERT INTO RadneOrganizacije (Naziv) VALUES ('Kavana d.o.o.')");
         pj = umetni("INSERT INTO FakturiranjePoslovneJedinice (RadnaOrganizacijaID, Naziv, FiskalnaOznakaPJ, "
                     "KeksPayTid, KeksPayCid) VALUES ('" +
                     ro + "', 'Kavana', 'PJ1', 'T100', 'C7')");
-        blagajna = umetni("INSERT INTO POSBlagajnaBlagajne (RadnaOrganizacijaID, PoslovnaJedinicaID, Oznaka, "
-                          "FiskalnaOznakaBlagajne) VALUES ('" +
-                          ro + "', '" + pj + "', 2, '2')");
+        blagajna =
+            umetniUprava("INSERT INTO POSBlagajnaBlagajne (RadnaOrganizacijaID, PoslovnaJedinicaID, Oznaka, "
+                         "FiskalnaOznakaBlagajne) VALUES ('" +
+                         ro + "', '" + pj + "', 2, '2')");
         keks = umetni("INSERT INTO FakturiranjeKartice (Naziv, IspisiKeksPayQRCode) VALUES ('KEKS Pay', 1)");
         visa = umetni("INSERT INTO FakturiranjeKartice (Naziv, IspisiKeksPayQRCode) VALUES ('Visa', 0)");
         // Asked: 15 and 20. Not asked: no card amount, already paid, taken out, another card.
@@ -132,7 +137,7 @@ TEST_F(KeksPayKlijent, AdviceinfoAsksTheOpenReceiptsAndWritesTheirStatus) {
 }
 
 TEST_F(KeksPayKlijent, WithoutSettingsNothingIsSent) {
-    c.Execute("DELETE FROM PostavkeAPI");
+    testsupport::vlasnikVeze(c).Execute("DELETE FROM PostavkeAPI");
     const IshodKeksPay i = pozovi("adviceinfo", filter());
     EXPECT_EQ(i.poruke,
               "- Nije moguće pronaći podatke za KeksPay. \r\nProvjerite postavke (Program > Matični "

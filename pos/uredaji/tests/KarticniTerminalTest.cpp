@@ -31,13 +31,14 @@ QString skalar(const QString& sql) {
 QString terminalNaFakeu(const FakeCardTerminal& t, const QString& naziv = "62350498") {
     auto& c = testsupport::connMain();
     c.Execute("DELETE FROM POSBlagajnaZaglavljaPaymentPOS");
-    c.Execute("DELETE FROM PostavkePaymentPOS");
+    testsupport::vlasnikVeze(c).Execute("DELETE FROM PostavkePaymentPOS");
     return "{" +
-           c.ExecuteScalar(
-                "INSERT INTO PostavkePaymentPOS (Oznaka, Naziv, NazivTerminala, TCP_IP, TCP_Port) VALUES "
-                "('ePay', 'Blagajna 1', " +
-                (naziv.isEmpty() ? QString("NULL") : "'" + naziv + "'") + ", '127.0.0.1', '" + t.portTekst() +
-                "') RETURNING ID::text")
+           testsupport::vlasnikVeze(c)
+               .ExecuteScalar(
+                   "INSERT INTO PostavkePaymentPOS (Oznaka, Naziv, NazivTerminala, TCP_IP, TCP_Port) VALUES "
+                   "('ePay', 'Blagajna 1', " +
+                   (naziv.isEmpty() ? QString("NULL") : "'" + naziv + "'") + ", '127.0.0.1', '" +
+                   t.portTekst() + "') RETURNING ID::text")
                .toString()
                .toUpper() +
            "}";
@@ -334,7 +335,7 @@ TEST_F(KarticnaTransakcija, TheRefusedSlipOnTheReceiptPrinterStartsWithItsResetA
 
 TEST_F(KarticnaTransakcija, UnreachableTerminalAndTheTrace) {
     // No terminal at the address: nothing sent, nothing journaled.
-    testsupport::connMain().Execute("UPDATE PostavkePaymentPOS SET TCP_Port = '1'");
+    testsupport::vlasnikVeze(testsupport::connMain()).Execute("UPDATE PostavkePaymentPOS SET TCP_Port = '1'");
     CRTTCP k = kontrola();
     bool ok = true;
     TOdgovor o;
@@ -346,8 +347,8 @@ TEST_F(KarticnaTransakcija, UnreachableTerminalAndTheTrace) {
 
     // Outside production the trace lines come back, so a caller that treats any text as a
     // failure sees one; the row marked "ePay" serves a till without its own terminal.
-    testsupport::connMain().Execute("UPDATE PostavkePaymentPOS SET TCP_Port = '" + terminal.portTekst() +
-                                    "'");
+    testsupport::vlasnikVeze(testsupport::connMain())
+        .Execute("UPDATE PostavkePaymentPOS SET TCP_Port = '" + terminal.portTekst() + "'");
     terminal.dodaj(FakeCardTerminal::odobri());
     k.CRTCPClientControl("Transaction", ok, o, 1, "TEST", "62350498|010||1250|||||ML||||||", "", "ePay");
     EXPECT_TRUE(ok);
@@ -357,7 +358,8 @@ TEST_F(KarticnaTransakcija, UnreachableTerminalAndTheTrace) {
 }
 
 TEST_F(KarticnaTransakcija, TheTerminalRowsTimeOutBoundsEachRead) {
-    testsupport::connMain().Execute("UPDATE PostavkePaymentPOS SET TCP_Timeout = 300");
+    testsupport::vlasnikVeze(testsupport::connMain())
+        .Execute("UPDATE PostavkePaymentPOS SET TCP_Timeout = 300");
     terminal.dodaj({FakeCardTerminal::zadrzi()});
     CRTTCP k(testsupport::connMain()); // the client's own limit would be 32 s
     QElapsedTimer sat;

@@ -34,23 +34,28 @@ protected:
     QMap<int, QString> racuni;
 
     QString umetni(const QString& sql) { return c.ExecuteScalar(sql + " RETURNING ID::text").toString(); }
+    // A row of the administrator's set-up (the entity, its till).
+    QString umetniUprava(const QString& sql) {
+        return testsupport::vlasnikVeze(c).ExecuteScalar(sql + " RETURNING ID::text").toString();
+    }
     static QString b(const QString& id) { return '{' + id.toUpper() + '}'; }
 
     void SetUp() override {
         netio::HttpClient::setDefaultCaFile(servis.caFile());
         testsupport::vlasnikVeze(c).Execute("DELETE FROM POSBlagajnaZaglavlja");
-        c.Execute("DELETE FROM PostavkeAPI");
-        c.Execute(
+        testsupport::vlasnikVeze(c).Execute("DELETE FROM PostavkeAPI");
+        testsupport::vlasnikVeze(c).Execute(
             "INSERT INTO PostavkeAPI (Naziv, ApiRootURL, ApiLozinka, VektorPotpisa) VALUES ('KeksPay', '" +
             servis.adresa() + "', '" + shell::sakrijLozinkuZaPostavke("KljucTrgovcaZaPotpis2468") + "', '" +
             funkcije::KeksPayVektorZaPostavke("0102030405060708") + "')");
-        ro = umetni("INSERT INTO RadneOrganizacije (Naziv) VALUES ('Kavana d.o.o.')");
+        ro = umetniUprava("INSERT INTO RadneOrganizacije (Naziv) VALUES ('Kavana d.o.o.')");
         pj = umetni("INSERT INTO FakturiranjePoslovneJedinice (RadnaOrganizacijaID, Naziv, FiskalnaOznakaPJ, "
                     "KeksPayTid, KeksPayCid, KeksPayAktivan) VALUES ('" +
                     ro + "', 'Kavana', 'PJ1', 'T100', 'C7', 0)");
-        blagajna = umetni("INSERT INTO POSBlagajnaBlagajne (RadnaOrganizacijaID, PoslovnaJedinicaID, Oznaka, "
-                          "FiskalnaOznakaBlagajne) VALUES ('" +
-                          ro + "', '" + pj + "', 2, '2')");
+        blagajna =
+            umetniUprava("INSERT INTO POSBlagajnaBlagajne (RadnaOrganizacijaID, PoslovnaJedinicaID, Oznaka, "
+                         "FiskalnaOznakaBlagajne) VALUES ('" +
+                         ro + "', '" + pj + "', 2, '2')");
         keks = umetni("INSERT INTO FakturiranjeKartice (Naziv, IspisiKeksPayQRCode) VALUES ('KEKS Pay', 1)");
         visa = umetni("INSERT INTO FakturiranjeKartice (Naziv, IspisiKeksPayQRCode) VALUES ('Visa', 0)");
         racun(15, "12.50", keks, 1);

@@ -32,12 +32,13 @@ protected:
     QString postaviTerminal(const QString& naziv) {
         auto& c = testsupport::connMain();
         c.Execute("DELETE FROM POSBlagajnaZaglavljaPaymentPOS");
-        c.Execute("DELETE FROM PostavkePaymentPOS");
+        testsupport::vlasnikVeze(c).Execute("DELETE FROM PostavkePaymentPOS");
         return "{" +
-               c.ExecuteScalar(
-                    "INSERT INTO PostavkePaymentPOS (Oznaka, NazivTerminala, TCP_IP, TCP_Port) VALUES "
-                    "('ePay', " +
-                    naziv + ", '127.0.0.1', '" + terminal.portTekst() + "') RETURNING ID::text")
+               testsupport::vlasnikVeze(c)
+                   .ExecuteScalar(
+                       "INSERT INTO PostavkePaymentPOS (Oznaka, NazivTerminala, TCP_IP, TCP_Port) VALUES "
+                       "('ePay', " +
+                       naziv + ", '127.0.0.1', '" + terminal.portTekst() + "') RETURNING ID::text")
                    .toString()
                    .toUpper() +
                "}";

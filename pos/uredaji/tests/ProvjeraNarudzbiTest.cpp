@@ -93,6 +93,11 @@ protected:
     QString kava, mlijeko, namjena, pdv, pnp;
 
     QString umetni(const QString& sql) { return c.ExecuteScalar(sql + " RETURNING ID::text").toString(); }
+    QString sifra(const QString& tablica, const QString& uvjet) {
+        const QString id = c.ExecuteScalar("SELECT ID::text FROM " + tablica + " WHERE " + uvjet).toString();
+        EXPECT_FALSE(id.isEmpty()) << tablica.toStdString() << ": " << uvjet.toStdString();
+        return id;
+    }
     static QString b(const QString& id) { return '{' + id.toUpper() + '}'; }
 
     void SetUp() override {
@@ -101,12 +106,10 @@ protected:
             << greske.join("; ").toStdString();
         c.Execute("DELETE FROM POSWelmoServiceNarudzbePreuzete");
         c.Execute("DELETE FROM FakturiranjeRoba WHERE Oznaka IN ('KAVA', 'MLIJEKO', 'CEDEVITA', 'NEMA')");
-        c.Execute("UPDATE FakturiranjeNamjene SET Oporezivo = 0 WHERE Oporezivo = 1 AND PorezUCijeni = 1");
-        namjena = umetni("INSERT INTO FakturiranjeNamjene (Naziv, Oporezivo, PorezUCijeni) VALUES "
-                         "('Oporezivo, porez u cijeni', 1, 1)");
-        pdv =
-            umetni("INSERT INTO PoreziNaDodanuVrijednostZaglavlja (Oznaka, Naziv) VALUES ('25', 'PDV 25%')");
-        pnp = umetni("INSERT INTO PoreziNaPotrosnjuZaglavlja (Oznaka) VALUES ('3')");
+        // The shipped purpose and tax rates.
+        namjena = sifra("FakturiranjeNamjene", "Naziv = 'Oporezivo, porez u cijeni'");
+        pdv = sifra("PoreziNaDodanuVrijednostZaglavlja", "Oznaka = 'PDV25'");
+        pnp = sifra("PoreziNaPotrosnjuZaglavlja", "Oznaka = 'PNP3'");
         kava = umetni(
             "INSERT INTO FakturiranjeRoba (Naziv, Oznaka, PorezNaDodanuVrijednostID, PorezNaPotrosnjuID) "
             "VALUES ('Kava', 'KAVA', '" +

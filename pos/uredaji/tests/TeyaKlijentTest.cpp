@@ -31,8 +31,10 @@ protected:
             return true;
         };
         netio::HttpClient::setDefaultCaFile(teya.server.caFile());
-        c.Execute("DELETE FROM PostavkeAPI");
-        c.Execute("DELETE FROM PostavkePaymentPOS");
+        // The terminal is paired from its settings window, whose rows are the installation's data.
+        testsupport::dajOpcePravo("VazniMaticniIFiskalniPodaci");
+        testsupport::vlasnikVeze(c).Execute("DELETE FROM PostavkeAPI");
+        testsupport::vlasnikVeze(c).Execute("DELETE FROM PostavkePaymentPOS");
         postavke(teya.server.url()); // without its trailing "/"
     }
     void TearDown() override {
@@ -40,12 +42,13 @@ protected:
         testsupport::postaviNeutralneKuke();
     }
     void postavke(const QString& root) {
-        c.Execute("DELETE FROM PostavkeAPI");
-        c.Execute("INSERT INTO PostavkeAPI (Naziv, ApiRootURL, ApiKorisnickoIme, WebApiKey, ApiLozinka, "
-                  "VektorPotpisa) VALUES ('Teya', '" +
-                  root + "', 'S-15', '" + shell::sakrijLozinkuZaPostavke("klijent-7") + "', '" +
-                  shell::sakrijLozinkuZaPostavke("tajna-9") + "', '" +
-                  shell::sakrijLozinkuZaPostavke("WlmTy") + "')");
+        testsupport::vlasnikVeze(c).Execute("DELETE FROM PostavkeAPI");
+        testsupport::vlasnikVeze(c).Execute(
+            "INSERT INTO PostavkeAPI (Naziv, ApiRootURL, ApiKorisnickoIme, WebApiKey, ApiLozinka, "
+            "VektorPotpisa) VALUES ('Teya', '" +
+            root + "', 'S-15', '" + shell::sakrijLozinkuZaPostavke("klijent-7") + "', '" +
+            shell::sakrijLozinkuZaPostavke("tajna-9") + "', '" + shell::sakrijLozinkuZaPostavke("WlmTy") +
+            "')");
     }
     TeyaStanje pokreni(const QString& akcija, const QJsonObject& podaci = {}, int citanjeMs = 5000) {
         TeyaStanje s = TeyaStanje::stIdle;
@@ -86,7 +89,7 @@ TEST_F(TeyaKlijent, DeviceLoginStoresTheTokenThatPaymentsCarry) {
     EXPECT_EQ(c.ExecuteScalar("SELECT count(*) FROM PostavkePaymentPOS").toInt(), 1);
 
     // A payment carries the token and the till's store and terminal.
-    c.Execute("UPDATE PostavkePaymentPOS SET NazivTerminala = 'TRM00001'");
+    testsupport::vlasnikVeze(c).Execute("UPDATE PostavkePaymentPOS SET NazivTerminala = 'TRM00001'");
     EXPECT_EQ(pokreni("payment-requests", placanje()), TeyaStanje::stRedy);
     const QJsonObject p = teya.zahtjevi().last().second;
     EXPECT_EQ(teya.zahtjevi().last().first, "/poslink/v3/payment-requests");
@@ -113,7 +116,7 @@ TEST_F(TeyaKlijent, ThroughTheProxyTheBodyIsEncrypted) {
 TEST_F(TeyaKlijent, ThroughTheProxyWithoutItsPrefixNothingIsSent) {
     postavke(teya.server.url("localhost"));
     ASSERT_TRUE(SpremiTeyaToken(c, "S-15", "tok-123"));
-    c.Execute("UPDATE PostavkeAPI SET VektorPotpisa = NULL");
+    testsupport::vlasnikVeze(c).Execute("UPDATE PostavkeAPI SET VektorPotpisa = NULL");
     EXPECT_EQ(pokreni("payment-requests", placanje()), TeyaStanje::stError);
     EXPECT_EQ(seam.shown().first().text,
               "[TeyaSdk] Nedostaje prefiks šifriranja za proxy (Postavke API servera - Teya).");
@@ -122,7 +125,7 @@ TEST_F(TeyaKlijent, ThroughTheProxyWithoutItsPrefixNothingIsSent) {
 
 TEST_F(TeyaKlijent, RefusalsTimeOutsAndBadAnswersWriteNothing) {
     ASSERT_TRUE(SpremiTeyaToken(c, "S-15", "tok-123"));
-    c.Execute("UPDATE PostavkePaymentPOS SET NazivTerminala = 'TRM00001'");
+    testsupport::vlasnikVeze(c).Execute("UPDATE PostavkePaymentPOS SET NazivTerminala = 'TRM00001'");
     testsupport::FakeHttpsServer::Reply spori =
         testsupport::FakeHttpsServer::Reply::json(R"({"action":"payment"})");
     spori.delayMs = 1500;
@@ -165,7 +168,7 @@ TEST_F(TeyaKlijent, WithoutSettingsOrTokenNothingIsSent) {
     EXPECT_EQ(seam.lastText(), "[TeyaSdk] Greška(01): Nije uspjela konekcija.");
     EXPECT_TRUE(teya.server.received().empty());
 
-    c.Execute("DELETE FROM PostavkeAPI");
+    testsupport::vlasnikVeze(c).Execute("DELETE FROM PostavkeAPI");
     seam.clear();
     EXPECT_EQ(pokreni("oauth-login"), TeyaStanje::stError);
     EXPECT_EQ(seam.shown().first().text, "[TeyaSdk] Provjerite postavke za Teya-api.");

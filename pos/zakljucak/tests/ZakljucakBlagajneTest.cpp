@@ -159,7 +159,7 @@ protected:
             "INSERT INTO FakturiranjeKlaseDokumenata (Naziv) SELECT 'Gotovinski računi' WHERE NOT EXISTS "
             "(SELECT 1 FROM FakturiranjeKlaseDokumenata WHERE Naziv = 'Gotovinski računi')");
         c.Execute("UPDATE FakturiranjeDokumenti SET KlasaID = " + klasa + " WHERE ID = " + g(b.dok));
-        c.Execute(
+        testsupport::vlasnikVeze(c).Execute(
             "INSERT INTO StatusiKnjizenja (Oznaka, Naziv) SELECT 'Z', 'Zaključen dokument' WHERE NOT EXISTS "
             "(SELECT 1 FROM StatusiKnjizenja WHERE Oznaka = 'Z')");
         statusZ = c.ExecuteScalar("SELECT ID FROM StatusiKnjizenja WHERE Oznaka = 'Z'").toString();
@@ -167,15 +167,18 @@ protected:
                   "'Zagreb', "
                   "Telefon = '01 234 567' WHERE ID = " +
                   g(b.pj));
-        c.Execute("UPDATE RadneOrganizacije SET Naziv1 = 'Kavana d.o.o.', Adresa = 'Ilica', Adresa_KucniBroj "
-                  "= '5', "
-                  "PorezniBroj = '12345678903' WHERE ID = " +
-                  g(b.ro));
-        c.Execute("UPDATE POSBlagajnaBlagajne SET PoslovnaJedinicaID = " + g(b.pj) +
-                  ", DefDokumentFakturiranjaID = " + g(b.dok) + " WHERE ID = " + g(b.blagajna));
+        testsupport::vlasnikVeze(c).Execute(
+            "UPDATE RadneOrganizacije SET Naziv1 = 'Kavana d.o.o.', Adresa = 'Ilica', Adresa_KucniBroj "
+            "= '5', "
+            "PorezniBroj = '12345678903' WHERE ID = " +
+            g(b.ro));
+        testsupport::vlasnikVeze(c).Execute("UPDATE POSBlagajnaBlagajne SET PoslovnaJedinicaID = " + g(b.pj) +
+                                            ", DefDokumentFakturiranjaID = " + g(b.dok) +
+                                            " WHERE ID = " + g(b.blagajna));
         c.Execute("UPDATE FakturiranjeDjelatnici SET Naziv = Ime");
-        druga = id(
-            c, "INSERT INTO POSBlagajnaBlagajne (RadnaOrganizacijaID, Oznaka, PoslovnaJedinicaID) VALUES (" +
+        druga =
+            id(testsupport::vlasnikVeze(c),
+               "INSERT INTO POSBlagajnaBlagajne (RadnaOrganizacijaID, Oznaka, PoslovnaJedinicaID) VALUES (" +
                    g(b.ro) + ", 4, " + g(b.pj) + ")");
         dnevniDokument = id(c, "INSERT INTO FakturiranjeZaglavlja (RadnaOrganizacijaID, PoslovnaJedinicaID, "
                                "DokumentFakturiranjaID, Datum, Broj) VALUES (" +
@@ -404,7 +407,8 @@ TEST_F(ZakljucakBlagajne, ClosingIsWrittenOnceAndRepeatedOnlyAsAReprint) {
 
 TEST_F(ZakljucakBlagajne, DayWithoutStatusRowIsNeverMarked) {
     testsupport::vlasnikVeze(c).Execute("DELETE FROM POSBlagajnaStatusiBlagajne");
-    c.Execute("UPDATE POSBlagajnaBlagajne SET PologBlagajne = 40 WHERE ID = " + g(b.blagajna));
+    testsupport::vlasnikVeze(c).Execute("UPDATE POSBlagajnaBlagajne SET PologBlagajne = 40 WHERE ID = " +
+                                        g(b.blagajna));
     EXPECT_EQ(pos::ZakljucakBlagajne(c).Zakljuci(uvjeti(), false), pos::IshodZakljucka::BezStatusa);
     EXPECT_EQ(statusDokumenta(), "");
     EXPECT_FALSE(pos::SaldoBlagajne(c).Prikupi(uvjeti()).imaStatus);
@@ -673,7 +677,8 @@ TEST_F(ZakljucakBlagajne, TheBalanceOnTheReceiptPrinterStartsWithItsResetAndCode
         env.oznakaPosPrintera = 0;
     });
     c.Execute("UPDATE FakturiranjePoslovneJedinice SET Prodaja = 1 WHERE ID = " + g(b.pj));
-    c.Execute("UPDATE POSBlagajnaBlagajne SET POSRacunIspisiKaoHTML = 0 WHERE ID = " + g(b.blagajna));
+    testsupport::vlasnikVeze(c).Execute(
+        "UPDATE POSBlagajnaBlagajne SET POSRacunIspisiKaoHTML = 0 WHERE ID = " + g(b.blagajna));
     testsupport::vlasnikVeze(c).Execute("DELETE FROM POSPrinteri");
     testsupport::vlasnikVeze(c).Execute(
         "INSERT INTO POSPrinteri (Oznaka, Naziv, KodnaStranica, POSSaldoZakljucakZaglavlje, "
@@ -861,10 +866,12 @@ TEST_F(ZakljucakBlagajne, ClosingWithASaleScreenOpenClosesItOrIsRefusedWhileItSt
 // opens the subsequent fiscalization of the unit and register; with none the button is hidden.
 TEST_F(ZakljucakBlagajne, UnfiscalizedReceiptsAreOfferedForSubsequentFiscalization) {
     testsupport::postaviNeutralneKuke();
-    c.Execute("UPDATE RadneOrganizacije SET DatumPrimjeneFiskalizacije = '2020-01-01' WHERE ID = " + g(b.ro));
+    testsupport::vlasnikVeze(c).Execute(
+        "UPDATE RadneOrganizacije SET DatumPrimjeneFiskalizacije = '2020-01-01' WHERE ID = " + g(b.ro));
     c.Execute("UPDATE FakturiranjePoslovneJedinice SET FiskalnaOznakaPJ = 'PJ1', Prodaja = 1 WHERE ID = " +
               g(b.pj));
-    c.Execute("UPDATE POSBlagajnaBlagajne SET FiskalnaOznakaBlagajne = '3' WHERE ID = " + g(b.blagajna));
+    testsupport::vlasnikVeze(c).Execute(
+        "UPDATE POSBlagajnaBlagajne SET FiskalnaOznakaBlagajne = '3' WHERE ID = " + g(b.blagajna));
     testsupport::vlasnikVeze(c).Execute(
         "UPDATE POSBlagajnaZaglavlja SET FisJIR = 'jir', FisZastitniKodIzdavatelja = repeat('a', 32)");
     QStringList pozivi;
