@@ -1032,8 +1032,10 @@ SELECT coalesce(string_agg(p.oid::regprocedure::text, ', ' ORDER BY 1), '')
 
 // The hold on sales and stock documents asks who writes once for a whole INSERT, and holds every row
 // of it as it held each alone: a cashier writes no line into a document his till does not book, not
-// even beside lines of a closed document, nor attributes of its lines; a user without a right to
-// write those documents writes none; a statement that writes no row passes; a sales clerk writes them.
+// even beside lines of a closed document, nor attributes of its lines, and a statement of his that
+// writes no row passes; a user without a right to write those documents writes none: the hold refuses
+// his lines, and his module rights refuse him the attributes and even a statement that writes no line;
+// a sales clerk writes them.
 TEST_F(ZastiteBaze, AnInsertOfManyLinesIsHeldForEveryOneOfThem) {
     const QString otvoren = "'00000000-0000-0000-0000-0000000000f1'";
     const QString zakljucen = "'00000000-0000-0000-0000-0000000000f2'";
@@ -1065,14 +1067,16 @@ TEST_F(ZastiteBaze, AnInsertOfManyLinesIsHeldForEveryOneOfThem) {
                               ", g FROM generate_series(6, 5) g";
     const char* blagajna = "Blagajna mijenja samo dokumente koje sama knjiži";
     const char* bezPrava = "Dokumente prodaje i skladišta piše samo korisnik s pravom njihova modula.";
+    const char* bezDozvole = "Nemate pravo na tu radnju u tablici";
     const struct {
         const QString& korisnik;
         const QString& sql;
         const char* poruka; // the refusal's start, none when the statement passes
     } slucajevi[] = {
-        {kZKasa, uOtvoren, blagajna},     {kZKasa, uOba, blagajna},         {kZKasa, atributi, blagajna},
-        {kZKasa, bezRedaka, nullptr},     {kZVoditelj, uOtvoren, bezPrava}, {kZVoditelj, atributi, bezPrava},
-        {kZVoditelj, bezRedaka, nullptr}, {kZProdavac, uOtvoren, nullptr},
+        {kZKasa, uOtvoren, blagajna},        {kZKasa, uOba, blagajna},
+        {kZKasa, atributi, blagajna},        {kZKasa, bezRedaka, nullptr},
+        {kZVoditelj, uOtvoren, bezPrava},    {kZVoditelj, atributi, bezDozvole},
+        {kZVoditelj, bezRedaka, bezDozvole}, {kZProdavac, uOtvoren, nullptr},
     };
     for (const auto& s : slucajevi) {
         auto veza = kao(s.korisnik);
