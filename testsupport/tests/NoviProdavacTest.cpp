@@ -1,0 +1,84 @@
+// A clerk the administrator makes in "Korisnici" and gives the rights of sales, as the users
+// screen gives them, saves his first numbered sales documents on a database that holds the module
+// rights: the numbering's reservations of his connection (written for every module) are his to
+// write with any right of sales.
+#include "sales/dokumenti/SpremanjeDokumenta.h"
+
+#include "platform/ado/TADOConnection.h"
+#include "testsupport/TestDatabase.h"
+
+#include <QStringList>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct Slucaj {
+    const char* login;
+    QStringList prava; // the operations of "Prodaja" the administrator ticks
+};
+
+} // namespace
+
+TEST(NoviProdavac, HisFirstNumberedDocumentsAreSavedWithTheRightsOfSales) {
+    if (!testsupport::drziPravaModula())
+        GTEST_SKIP() << "the suite's folder does not hold the module rights";
+    ado::TADOConnection& vlasnik = testsupport::connOwner();
+    // The administrator's rows: the business entity and its unit. The document kind is the
+    // shipped offer ("Ponude"), numbered per entity, unit and year.
+    const QString ro =
+        vlasnik
+            .ExecuteScalar(
+                "INSERT INTO RadneOrganizacije (Naziv) VALUES ('Novi prodavač d.o.o.') RETURNING ID")
+            .toString();
+    const QString pj =
+        vlasnik
+            .ExecuteScalar("INSERT INTO FakturiranjePoslovneJedinice (RadnaOrganizacijaID, Naziv, "
+                           "Oznaka) VALUES ('" +
+                           ro + "', 'Prodavaonica', 'NP') RETURNING ID")
+            .toString();
+    const QString ponude = testsupport::connMain()
+                               .ExecuteScalar("SELECT ID FROM FakturiranjeDokumenti WHERE Naziv = 'Ponude'")
+                               .toString();
+    ASSERT_FALSE(ponude.isEmpty()) << "the shipped offers are missing";
+    // The clerks one after another on one counter, each logged in after his rights are given and
+    // gone before the next comes: each takes the next number and gives up the reservation of the
+    // connection before him, which is no longer there.
+    const Slucaj slucajevi[] = {
+        {"prodavac_pun", {"Pristup", "Dodavanje", "Izmjena", "Brisanje"}},
+        {"prodavac_dodaje", {"Pristup", "Dodavanje"}},
+        {"prodavac_samo_dodaje", {"Dodavanje"}},
+    };
+    int ocekivani = 1;
+    for (const Slucaj& s : slucajevi) {
+        SCOPED_TRACE(s.login);
+        const QString login = QString::fromLatin1(s.login);
+        testsupport::kreirajKorisnikaPrograma(login, QStringLiteral("Lozinka-1"));
+        for (const QString& p : s.prava)
+            testsupport::dajPravoModulaKorisniku(login, QStringLiteral("Prodaja"), p);
+        ado::ConnectionParams params = testsupport::suiteParams();
+        params.User = login;
+        params.Password = QStringLiteral("Lozinka-1");
+        ado::TADOConnection veza;
+        veza.Open(params);
+        sales::NoviDokumentProdaje d;
+        d.kljuc = {ponude, ro, pj, {2031, 3, 2}};
+        d.korisnik = login;
+        sales::NovaStavkaProdaje stavka;
+        stavka.robaNaziv = QStringLiteral("Usluga");
+        stavka.vrijednosti.Q = 1;
+        stavka.vrijednosti.C = 10;
+        const sales::SpremljeniDokument prvi = sales::SpremiDokumentProdaje(veza, d, {stavka});
+        const sales::SpremljeniDokument drugi = sales::SpremiDokumentProdaje(veza, d, {stavka});
+        EXPECT_EQ(prvi.broj, ocekivani);
+        EXPECT_EQ(drugi.broj, ocekivani + 1);
+        ocekivani += 2;
+        // His connection holds the one reservation (the suite's database numbers nothing else), the
+        // one before him is gone.
+        EXPECT_EQ(
+            veza.ExecuteScalar("SELECT string_agg((Pid = pg_backend_pid())::text || ' ' || Broj, ', ') FROM "
+                               "FunkcijeRezervacijeBrojeva")
+                .toString(),
+            "true " + QString::number(drugi.broj));
+        veza.Close();
+    }
+}
