@@ -82,3 +82,22 @@ TEST(NoviProdavac, HisFirstNumberedDocumentsAreSavedWithTheRightsOfSales) {
         veza.Close();
     }
 }
+
+// Whoever the administrator gives any write right of any module, or its access, numbers his
+// documents: every such group role of the database writes the reservations whole.
+TEST(NoviProdavac, EveryModulesRightsWriteTheReservations) {
+    if (!testsupport::drziPravaModula())
+        GTEST_SKIP() << "the suite's folder does not hold the module rights";
+    EXPECT_EQ(
+        testsupport::connOwner()
+            .ExecuteScalar(
+                "SELECT coalesce(string_agg(m.Naziv || ' ' || o.pravo, ', ' ORDER BY m.Naziv, o.pravo), '') "
+                "FROM Moduli m CROSS JOIN (VALUES ('dodavanje'), ('izmjena'), ('brisanje'), ('pristup')) "
+                "o(pravo) WHERE NOT EXISTS (SELECT 1 FROM pg_roles r WHERE r.rolname = UlogaPrava(m.ID, "
+                "o.pravo) AND has_table_privilege(r.oid, 'funkcijerezervacijebrojeva', 'INSERT') AND "
+                "has_table_privilege(r.oid, 'funkcijerezervacijebrojeva', 'UPDATE') AND "
+                "has_table_privilege(r.oid, 'funkcijerezervacijebrojeva', 'DELETE'))")
+            .toString()
+            .toStdString(),
+        "");
+}
