@@ -14,7 +14,8 @@ namespace {
 
 struct Slucaj {
     const char* login;
-    QStringList prava; // the operations of "Prodaja" the administrator ticks
+    QStringList prava;    // the operations of "Prodaja" the administrator ticks
+    bool prijavljenPrije; // logged in before the administrator gave him the rights
 };
 
 } // namespace
@@ -40,26 +41,30 @@ TEST(NoviProdavac, HisFirstNumberedDocumentsAreSavedWithTheRightsOfSales) {
                                .ExecuteScalar("SELECT ID FROM FakturiranjeDokumenti WHERE Naziv = 'Ponude'")
                                .toString();
     ASSERT_FALSE(ponude.isEmpty()) << "the shipped offers are missing";
-    // The clerks one after another on one counter, each logged in after his rights are given and
-    // gone before the next comes: each takes the next number and gives up the reservation of the
-    // connection before him, which is no longer there.
+    // The clerks one after another on one counter, each gone before the next comes (one logged in
+    // while the administrator was still giving him his rights): each takes the next number and
+    // gives up the reservation of the connection before him, which is no longer there.
     const Slucaj slucajevi[] = {
-        {"prodavac_pun", {"Pristup", "Dodavanje", "Izmjena", "Brisanje"}},
-        {"prodavac_dodaje", {"Pristup", "Dodavanje"}},
-        {"prodavac_samo_dodaje", {"Dodavanje"}},
+        {"prodavac_pun", {"Pristup", "Dodavanje", "Izmjena", "Brisanje"}, false},
+        {"prodavac_dodaje", {"Pristup", "Dodavanje"}, false},
+        {"prodavac_samo_dodaje", {"Dodavanje"}, false},
+        {"prodavac_ceka_prava", {"Pristup", "Dodavanje", "Izmjena"}, true},
     };
     int ocekivani = 1;
     for (const Slucaj& s : slucajevi) {
         SCOPED_TRACE(s.login);
         const QString login = QString::fromLatin1(s.login);
         testsupport::kreirajKorisnikaPrograma(login, QStringLiteral("Lozinka-1"));
-        for (const QString& p : s.prava)
-            testsupport::dajPravoModulaKorisniku(login, QStringLiteral("Prodaja"), p);
         ado::ConnectionParams params = testsupport::suiteParams();
         params.User = login;
         params.Password = QStringLiteral("Lozinka-1");
         ado::TADOConnection veza;
-        veza.Open(params);
+        if (s.prijavljenPrije)
+            veza.Open(params);
+        for (const QString& p : s.prava)
+            testsupport::dajPravoModulaKorisniku(login, QStringLiteral("Prodaja"), p);
+        if (!s.prijavljenPrije)
+            veza.Open(params);
         sales::NoviDokumentProdaje d;
         d.kljuc = {ponude, ro, pj, {2031, 3, 2}};
         d.korisnik = login;
