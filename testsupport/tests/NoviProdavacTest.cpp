@@ -50,7 +50,12 @@ TEST(NoviProdavac, HisFirstNumberedDocumentsAreSavedWithTheRightsOfSales) {
         {"prodavac_samo_dodaje", {"Dodavanje"}, false},
         {"prodavac_ceka_prava", {"Pristup", "Dodavanje", "Izmjena"}, true},
     };
-    int ocekivani = 1;
+    // A clerk at another workstation took the counter's first number and is still logged in.
+    sales::NoviDokumentProdaje dDrugog;
+    dDrugog.kljuc = {ponude, ro, pj, {2031, 3, 1}};
+    dDrugog.korisnik = testsupport::suiteParams().User;
+    ASSERT_EQ(sales::SpremiDokumentProdaje(testsupport::connMain(), dDrugog, {}).broj, 1);
+    int ocekivani = 2;
     for (const Slucaj& s : slucajevi) {
         SCOPED_TRACE(s.login);
         const QString login = QString::fromLatin1(s.login);
@@ -77,13 +82,13 @@ TEST(NoviProdavac, HisFirstNumberedDocumentsAreSavedWithTheRightsOfSales) {
         EXPECT_EQ(prvi.broj, ocekivani);
         EXPECT_EQ(drugi.broj, ocekivani + 1);
         ocekivani += 2;
-        // His connection holds the one reservation (the suite's database numbers nothing else), the
-        // one before him is gone.
+        // His connection holds his reservation beside the one of the workstation still logged in;
+        // the one of the clerk before him, who is gone, is given up.
         EXPECT_EQ(
-            veza.ExecuteScalar("SELECT string_agg((Pid = pg_backend_pid())::text || ' ' || Broj, ', ') FROM "
-                               "FunkcijeRezervacijeBrojeva")
+            veza.ExecuteScalar("SELECT string_agg(CASE WHEN Pid = pg_backend_pid() THEN 'njegov ' ELSE "
+                               "'drugi ' END || Broj, ', ' ORDER BY Broj) FROM FunkcijeRezervacijeBrojeva")
                 .toString(),
-            "true " + QString::number(drugi.broj));
+            "drugi 1, njegov " + QString::number(drugi.broj));
         veza.Close();
     }
 }
