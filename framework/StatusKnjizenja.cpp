@@ -88,10 +88,11 @@ QString StatusiKnjizenja::IDStatusa(const QString& oznaka) {
             return;
         bool smije = false;
         try {
-            smije =
-                Skalar(conn_, QStringLiteral("SELECT has_table_privilege('statusiknjizenja', 'INSERT') AND "
-                                             "has_table_privilege('statusiknjizenja', 'UPDATE')"))
-                    .toBool();
+            smije = Skalar(conn_, QStringLiteral(
+                                      "SELECT CASE WHEN has_table_privilege('statusiknjizenja', 'INSERT') "
+                                      "AND has_table_privilege('statusiknjizenja', 'UPDATE') THEN 1 "
+                                      "ELSE 0 END"))
+                        .toInt() == 1;
         } catch (const ado::EDatabaseError& e) {
             throw EStatusKnjizenja(EStatusKnjizenja::Dohvat, e.message());
         }
