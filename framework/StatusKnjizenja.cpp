@@ -32,6 +32,18 @@ const StatusKnjizenja kStatusiKnjizenja[] = {
     {'X', "Neisplativo", QColor(255, 192, 255), true, ""},
 };
 
+// What a user who may not write the code table is told of a status it lacks or names otherwise.
+QString PorukaSifarnika(const QString& oznaka, const QString& naziv, const QString& zapisan, bool nema) {
+    const QString status = QStringLiteral("Status knjiženja „%1“ (%2)").arg(oznaka, naziv);
+    return (nema ? status + QStringLiteral(" nema u šifarniku statusa knjiženja.")
+                 : status +
+                       QStringLiteral(" u šifarniku statusa knjiženja je preimenovan u „%1“.").arg(zapisan)) +
+           QStringLiteral(" Program ga treba onakvog kakav je isporučen, a šifarnik statusa ispravlja samo "
+                          "administrator (korisnik s pravom „Ažuriranje važnih matičnih i fiskalnih "
+                          "podataka“): čim on postavi taj status nekom dokumentu, program upiše status kakav "
+                          "je isporučen.");
+}
+
 bool je(const QString& oznaka, const char* jedno) {
     return oznaka.compare(QLatin1String(jedno), Qt::CaseInsensitive) == 0;
 }
@@ -68,7 +80,25 @@ QString StatusiKnjizenja::IDStatusa(const QString& oznaka) {
         } catch (const ado::EDatabaseError& e) {
             throw EStatusKnjizenja(EStatusKnjizenja::Dohvat, e.message());
         }
-        if (q.IsEmpty()) {
+        const bool nema = q.IsEmpty();
+        if (!nema)
+            id = q.FieldByName(QStringLiteral("ID")).AsString();
+        const QString zapisan = nema ? QString() : q.FieldByName(QStringLiteral("Naziv")).AsString();
+        if (!nema && zapisan == naziv)
+            return;
+        bool smije = false;
+        try {
+            smije = Skalar(conn_, QStringLiteral(
+                                      "SELECT CASE WHEN has_table_privilege('statusiknjizenja', 'INSERT') "
+                                      "AND has_table_privilege('statusiknjizenja', 'UPDATE') THEN 1 "
+                                      "ELSE 0 END"))
+                        .toInt() == 1;
+        } catch (const ado::EDatabaseError& e) {
+            throw EStatusKnjizenja(EStatusKnjizenja::Dohvat, e.message());
+        }
+        if (!smije)
+            throw EStatusKnjizenja(EStatusKnjizenja::Sifarnik, PorukaSifarnika(oznaka, naziv, zapisan, nema));
+        if (nema) {
             id = NoviGUID();
             try {
                 Izvrsi(conn_,
@@ -81,14 +111,11 @@ QString StatusiKnjizenja::IDStatusa(const QString& oznaka) {
                 throw EStatusKnjizenja(EStatusKnjizenja::Dodavanje, e.message());
             }
         } else {
-            id = q.FieldByName(QStringLiteral("ID")).AsString();
-            if (q.FieldByName(QStringLiteral("Naziv")).AsString() != naziv) {
-                try {
-                    Izvrsi(conn_, QStringLiteral("UPDATE StatusiKnjizenja SET Naziv = :Naziv WHERE ID = :ID"),
-                           {{QStringLiteral("ID"), id}, {QStringLiteral("Naziv"), naziv}});
-                } catch (const ado::EDatabaseError& e) {
-                    throw EStatusKnjizenja(EStatusKnjizenja::Azuriranje, e.message());
-                }
+            try {
+                Izvrsi(conn_, QStringLiteral("UPDATE StatusiKnjizenja SET Naziv = :Naziv WHERE ID = :ID"),
+                       {{QStringLiteral("ID"), id}, {QStringLiteral("Naziv"), naziv}});
+            } catch (const ado::EDatabaseError& e) {
+                throw EStatusKnjizenja(EStatusKnjizenja::Azuriranje, e.message());
             }
         }
     });

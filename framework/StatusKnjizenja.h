@@ -25,7 +25,9 @@ const StatusKnjizenja* StatusPoOznaci(const QString& oznaka);
 // A failed step of keeping the status code table right; the screens word their own message.
 class EStatusKnjizenja : public std::runtime_error {
 public:
-    enum Korak { Dohvat, Dodavanje, Azuriranje, Zaglavlje };
+    // Sifarnik: the code table lacks the letter or names it otherwise, and the user may not
+    // write it (the greska is the whole message for the user).
+    enum Korak { Dohvat, Dodavanje, Azuriranje, Zaglavlje, Sifarnik };
     EStatusKnjizenja(Korak korak, const QString& greska)
         : std::runtime_error(greska.toStdString()), korak(korak), greska(greska) {}
     Korak korak;
@@ -39,9 +41,13 @@ class StatusiKnjizenja {
 public:
     explicit StatusiKnjizenja(ado::TADOConnection& conn) : conn_(conn) {}
 
-    // The ID of the letter's row of StatusiKnjizenja: a missing row is added and a row
-    // whose name differs from the letter's name gets it back. Empty for the empty letter.
-    // An unknown letter raises std::invalid_argument, a database failure EStatusKnjizenja.
+    // The ID of the letter's row of StatusiKnjizenja. The statuses ship with the initial data and
+    // only the administration writes the table: for a user who may write it (the administrator)
+    // a missing row is added and a row whose name differs from the letter's name gets it back;
+    // any other user only reads it, and a missing or renamed row raises EStatusKnjizenja
+    // (Sifarnik) with a message naming the status and the administrator who mends it. Empty for
+    // the empty letter. An unknown letter raises std::invalid_argument, a database failure
+    // EStatusKnjizenja.
     QString IDStatusa(const QString& oznaka);
     // The stored letter of a header (upper case), empty when it has none or is missing.
     QString OznakaZaglavlja(const QString& tablica, const QString& id);

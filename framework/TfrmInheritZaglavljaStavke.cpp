@@ -704,6 +704,8 @@ void TfrmInheritZaglavljaStavke::PostaviStatusKnjizenja(const QString& Oznaka) {
     try {
         statusID = StatusiKnjizenja(*qZaglavlja->Connection()).IDStatusa(Oznaka);
     } catch (const EStatusKnjizenja& e) {
+        if (e.korak == EStatusKnjizenja::Sifarnik)
+            odbij(e.greska);
         const char* uvod =
             e.korak == EStatusKnjizenja::Dodavanje    ? "Nije moguće dodavanje novog statusa knjiženja. "
             : e.korak == EStatusKnjizenja::Azuriranje ? "Nije moguće ažuriranje statusa knjiženja. "

@@ -155,6 +155,9 @@ bool PostaviStatusKnjizenjaZaglavlja(ado::TADOConnection& conn, const QString& V
         case framework::EStatusKnjizenja::Azuriranje:
             PorukaGreske("Greška u ažuriranju statusa knjiženja.\r\n\r\n" + e.greska);
             break;
+        case framework::EStatusKnjizenja::Sifarnik:
+            PorukaGreske(e.greska);
+            break;
         case framework::EStatusKnjizenja::Zaglavlje:
             PorukaGreske("Greška u ažuriranju statusa knjiženja u " + Vrsta + "Zaglavlja.\r\n\r\n" +
                          e.greska);
