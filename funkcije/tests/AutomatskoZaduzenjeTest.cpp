@@ -3,7 +3,6 @@
 // production record's issue note, semi-products charged and issued one level further down, the
 // goods' own charge kind, goods that do not take part, and a failure that leaves nothing behind.
 #include "funkcije/AutomatskoZaduzenje.h"
-#include "SubjektAdministratora.h"
 
 #include "testsupport/ScriptedDialogs.h"
 #include "testsupport/SqlKratice.h"

@@ -4,7 +4,6 @@
 // the failures that leave a receipt for subsequent delivery, and a fiscalizing process killed
 // at each step of the road, whose receipt the subsequent fiscalization then sends once more.
 #include "funkcije/FiskalniRacun.h"
-#include "SubjektAdministratora.h"
 #include "fiskal/ProgramLog.h"
 #include "fiskal/TKWF.h"
 #include "fiskal/dijalozi/KWFProgress.h"

@@ -2,7 +2,6 @@
 // of 01.01.2026 (also from many connections at once), input items with their net price and
 // margin worked out by hand, the item purpose and the VAT rate of goods on a date.
 #include "funkcije/GeneriranjeDokumenata.h"
-#include "SubjektAdministratora.h"
 #include "platform/ado/EAbort.h"
 #include "testsupport/IstodobneVeze.h"
 #include "testsupport/ScriptedDialogs.h"

@@ -1,7 +1,7 @@
 // The start-up steps of the shared functions: registered for the main window by name, and the
 // POS import flag after the login, on the test database.
 #include "funkcije/ProvjerePokretanja.h"
-#include "SubjektAdministratora.h"
+#include "testsupport/SqlKratice.h"
 
 #include "framework/FormRegistry.h"
 #include "funkcije/Modul.h"

@@ -3,7 +3,6 @@
 // switch-off, deleting, errors inside and outside the caller's transaction, and the price-change
 // line with its own document kind.
 #include "funkcije/ZapisniciCijena.h"
-#include "SubjektAdministratora.h"
 
 #include "platform/ado/EAbort.h"
 #include "platform/ado/EDatabaseError.h"
