@@ -294,8 +294,9 @@ TEST_F(NarudzbeNagrade, ADevicesTipIsRecordedAndRefusedOnACancelledReceipt) {
     testsupport::vlasnikVeze(c).Execute("DELETE FROM POSBlagajnaStatusiBlagajne");
     c.Execute("INSERT INTO POSBlagajnaStatusiBlagajne (PoslovnaJedinicaID, POSBlagajnaID, Datum) VALUES (" +
               g(b.pj) + ", " + g(b.blagajna) + ", CURRENT_DATE)");
-    c.Execute("INSERT INTO StatusiKnjizenja (Oznaka) SELECT 'Z' WHERE NOT EXISTS (SELECT 1 FROM "
-              "StatusiKnjizenja WHERE Oznaka = 'Z')");
+    testsupport::vlasnikVeze(c).Execute(
+        "INSERT INTO StatusiKnjizenja (Oznaka) SELECT 'Z' WHERE NOT EXISTS (SELECT 1 FROM "
+        "StatusiKnjizenja WHERE Oznaka = 'Z')");
     pos::StorniranjeRacuna storno(c, okvir());
     storno.placanje = [this](int p, bool, bool, bool) { return izdajPoziciju(p).upisan; };
     storno.pitaj = [](const QString&) { return true; };
