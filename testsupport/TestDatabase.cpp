@@ -60,7 +60,8 @@ ado::ConnectionParams clusterLogin(const QString& user, const QString& password,
 // The default users were made for the template, so the rights routine of a suite's copy leaves
 // them out of its modules' group roles (a login of another database): the server's superuser puts
 // them in and takes them out as the routine does for a user of this database
-// (UskladiUlogeKorisnika), from their rows of PravaModuli and Prava, so that the database holds
+// (UskladiUlogeKorisnika), from their rows of PravaModuli and Prava (the modules' rights, the important
+// data's right and the general rights that write tables), so that the database holds
 // their writes by their rights as it holds every user's.
 void uskladiUlogeZadanihKorisnika() {
     ado::TADOConnection super;
@@ -78,6 +79,12 @@ void uskladiUlogeZadanihKorisnika() {
         "pr.VazniMaticniIFiskalniPodaci "
         "= 1 FROM public.Prava pr WHERE pr.UserID = u.uid LIMIT 1), false) FROM public.sysusers u WHERE "
         "u.login IN (" +
+        sqlText(QString::fromLatin1(kProgramUserName)) + ", " +
+        sqlText(QString::fromLatin1(kSecretsUserName)) +
+        ") UNION ALL SELECT u.login::text, public.UlogaPrava(NULL, x.pravo), coalesce((SELECT "
+        "(to_jsonb(pr) ->> x.pravo) = '1' FROM public.Prava pr WHERE pr.UserID = u.uid LIMIT 1), false) FROM "
+        "public.sysusers u CROSS JOIN (SELECT DISTINCT lower(mt.OpcePravo::text) AS pravo FROM "
+        "public.ModuliTablice mt WHERE mt.OpcePravo IS NOT NULL) x WHERE u.login IN (" +
         sqlText(QString::fromLatin1(kProgramUserName)) + ", " +
         sqlText(QString::fromLatin1(kSecretsUserName)) +
         ") LOOP PERFORM welmo_uprava.ulogamodula(r.uloga, NULL, NULL); "
@@ -306,6 +313,18 @@ void dajPravoModula(const QString& modul, const QString& operacija) {
 
 void dajPravoModulaKorisniku(const QString& login, const QString& modul, const QString& operacija) {
     pravoModula(connOwner(), login, modul, operacija);
+}
+
+void postaviPravoModula(const QString& modul, const QString& operacija, bool da) {
+    if (da) {
+        dajPravoModula(modul, operacija);
+        return;
+    }
+    connOwner().Execute(
+        QString("SELECT PostaviPravoModulaKorisnika((SELECT uid FROM sysusers WHERE login = %1), "
+                "%2, %3, false)")
+            .arg(sqlText(suiteParams().User), sqlText(modul), sqlText(operacija)));
+    uskladiUlogeZadanihKorisnika();
 }
 
 void dajOpcePravo(const QString& stupac) {
