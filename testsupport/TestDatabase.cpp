@@ -318,6 +318,18 @@ void dajPravoModulaKorisniku(const QString& login, const QString& modul, const Q
     pravoModula(connOwner(), login, modul, operacija);
 }
 
+void postaviPravoModula(const QString& modul, const QString& operacija, bool da) {
+    if (da) {
+        dajPravoModula(modul, operacija);
+        return;
+    }
+    connOwner().Execute(
+        QString("SELECT PostaviPravoModulaKorisnika((SELECT uid FROM sysusers WHERE login = %1), "
+                "%2, %3, false)")
+            .arg(sqlText(suiteParams().User), sqlText(modul), sqlText(operacija)));
+    uskladiUlogeZadanihKorisnika();
+}
+
 void dajOpcePravo(const QString& stupac) {
     dajOpcePravoKorisniku(suiteParams().User, stupac);
 }

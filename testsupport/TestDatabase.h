@@ -105,6 +105,10 @@ void dajPravoModula(const QString& modul, const QString& operacija);
 // The same for another program user of the suite's database (by login), as the users screen
 // gives it (PostaviPravoModulaKorisnika, whose group roles hold the module's writes).
 void dajPravoModulaKorisniku(const QString& login, const QString& modul, const QString& operacija);
+// A module's operation of the tests' program user given (`da`) or taken away through the same rights
+// routine, the module's group roles following: for a test that plays the user with fewer rights for
+// a while and gives them back afterwards.
+void postaviPravoModula(const QString& modul, const QString& operacija, bool da);
 void dajOpcePravo(const QString& stupac);
 // A general right given to another program user of the suite's database (by login).
 void dajOpcePravoKorisniku(const QString& login, const QString& stupac);

@@ -30,7 +30,8 @@ protected:
 
     void SetUp() override {
         ro =
-            conn.ExecuteScalar("INSERT INTO RadneOrganizacije (Naziv) VALUES ('Brojevi d.o.o.') RETURNING ID")
+            testsupport::connOwner()
+                .ExecuteScalar("INSERT INTO RadneOrganizacije (Naziv) VALUES ('Brojevi d.o.o.') RETURNING ID")
                 .toString();
         pj = conn.ExecuteScalar("INSERT INTO FakturiranjePoslovneJedinice (Naziv, Oznaka) "
                                 "VALUES ('Centrala', 'C') RETURNING ID")

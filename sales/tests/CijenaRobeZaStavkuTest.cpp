@@ -4,6 +4,7 @@
 // the price lists of the test database.
 #include "sales/dokumenti/CijenaRobeZaStavku.h"
 
+#include "sales/tests/IsporuceniRedovi.h"
 #include "testsupport/SqlKratice.h"
 #include "testsupport/TestDatabase.h"
 
@@ -187,16 +188,13 @@ QString noviCijenaRobe(const QString& sql) {
 TEST(CijenaRobeZaStavku, GoodsConditionsFromThePriceLists) {
     db().Execute(
         "DELETE FROM FakturiranjeUgovorniRabatiStavke; DELETE FROM FakturiranjeUgovorniRabatiZaglavlja; "
-        "DELETE FROM FakturiranjeProdajniCjenikZaglavlja; DELETE FROM FakturiranjeUgovorniCjenikZaglavlja; "
-        "DELETE FROM ValuteTecajevi");
+        "DELETE FROM FakturiranjeProdajniCjenikZaglavlja; DELETE FROM FakturiranjeUgovorniCjenikZaglavlja");
     testsupport::vlasnikVeze(db()).Execute(
         "ALTER TABLE FakturiranjeRoba ADD COLUMN IF NOT EXISTS Cijena numeric(19, 4), "
         "ADD COLUMN IF NOT EXISTS CijenaEuro numeric(19, 4)");
-    const QString ro = noviCijenaRobe("INSERT INTO RadneOrganizacije (Naziv) VALUES ('Cijene d.o.o.')");
-    const QString euro =
-        noviCijenaRobe("INSERT INTO Valute (Naziv, Oznaka, TroslovnaOznaka) VALUES ('Euro', '€', 'EUR')");
-    db().Execute("INSERT INTO ValuteTecajevi (ValutaID, OdDatuma, DoDatuma) VALUES ('" + euro +
-                 "', '2023-01-01', '2099-12-31')");
+    const QString ro = salestest::uViticama(
+        salestest::redAdministratora("INSERT INTO RadneOrganizacije (Naziv) VALUES ('Cijene d.o.o.')"));
+    const QString euro = salestest::uViticama(salestest::euro());
     // The shop is a consignment store: the main web store's lists apply.
     const QString glavno =
         noviCijenaRobe("INSERT INTO FakturiranjePoslovneJedinice (RadnaOrganizacijaID, Naziv, "
@@ -208,10 +206,11 @@ TEST(CijenaRobeZaStavku, GoodsConditionsFromThePriceLists) {
     const QString partner = noviCijenaRobe("INSERT INTO PoslovniPartneri (Naziv1) VALUES ('Kupac')");
     const QString klasifikator =
         noviCijenaRobe("INSERT INTO FakturiranjeKlasifikatori (Naziv) VALUES ('Alat')");
-    const QString pdv = noviCijenaRobe(
-        "INSERT INTO PoreziNaDodanuVrijednostZaglavlja (Oznaka, Naziv) VALUES ('13', 'PDV 13')");
-    db().Execute("INSERT INTO PoreziNaDodanuVrijednostStavke (ZaglavljeID, OdDatuma, Stopa) VALUES ('" + pdv +
-                 "', '2013-01-01', 25), ('" + pdv + "', '2024-01-01', 13)");
+    const QString pdv = salestest::uViticama(salestest::redAdministratora(
+        "INSERT INTO PoreziNaDodanuVrijednostZaglavlja (Oznaka, Naziv) VALUES ('13', 'PDV 13')"));
+    testsupport::connOwner().Execute(
+        "INSERT INTO PoreziNaDodanuVrijednostStavke (ZaglavljeID, OdDatuma, Stopa) VALUES ('" + pdv +
+        "', '2013-01-01', 25), ('" + pdv + "', '2024-01-01', 13)");
     const QString cekic =
         noviCijenaRobe("INSERT INTO FakturiranjeRoba (Naziv, Cijena, CijenaEuro, KlasifikatorID, "
                        "PorezNaDodanuVrijednostID) VALUES ('Čekić', 75.345, 10, '" +

@@ -19,6 +19,7 @@
 #include "sales/dokumenti/StornoDokumenta.h"
 #include "sales/dokumenti/TfrmFakturiranjeGotovinskiRacuni.h"
 #include "sales/dokumenti/TfrmIzborPOSDjelatnika.h"
+#include "sales/tests/IsporuceniRedovi.h"
 #include "testsupport/NeutralneKuke.h"
 #include "testsupport/ScriptedDialogs.h"
 #include "testsupport/SqlKratice.h"
@@ -56,11 +57,16 @@ protected:
         testsupport::postaviNeutralneKuke();
         testsupport::vlasnikVeze(db()).Execute(
             "DELETE FROM FakturiranjeZaglavljaReference; DELETE FROM FakturiranjeStavke; DELETE FROM "
-            "FakturiranjeZaglavlja; DELETE FROM StatusiKnjizenja; DELETE FROM FakturiranjeNamjene");
-        db().Execute("INSERT INTO StatusiKnjizenja (Oznaka, Naziv) VALUES ('S', 'Storniran dokument')");
-        ro = idDijaloziOperacija(
-            "INSERT INTO RadneOrganizacije (Naziv, ProdajaRokPlacanjaDana) VALUES ('Trgovina d.o.o.', '30') "
-            "RETURNING ID");
+            "FakturiranjeZaglavlja; DELETE FROM FakturiranjeNamjene");
+        testsupport::connOwner().Execute(
+            "INSERT INTO StatusiKnjizenja (Oznaka, Naziv) SELECT o, n FROM (VALUES ('S', 'Storniran "
+            "dokument')) v (o, n) WHERE NOT EXISTS (SELECT 1 FROM StatusiKnjizenja s WHERE s.Oznaka = v.o)");
+        ro = salestest::uViticama(
+            testsupport::connOwner()
+                .ExecuteScalar("INSERT INTO RadneOrganizacije (Naziv, ProdajaRokPlacanjaDana) VALUES "
+                               "('Trgovina d.o.o.', '30') "
+                               "RETURNING ID")
+                .toString());
         pj = idDijaloziOperacija(
             "INSERT INTO FakturiranjePoslovneJedinice (RadnaOrganizacijaID, Naziv, Oznaka, FiskalnaOznakaPJ, "
             "Prodaja) VALUES ('" +
@@ -75,8 +81,10 @@ protected:
         const QString kp = idDijaloziOperacija(
             "INSERT INTO FakturiranjeKlaseDokumenata (Naziv, Prodaja) VALUES ('Prodaja', 1) "
             "RETURNING ID");
-        const QString ev =
-            idDijaloziOperacija("INSERT INTO eRacunVrsteDokumenata (Oznaka) VALUES ('380') RETURNING ID");
+        const QString ev = salestest::uViticama(
+            testsupport::connOwner()
+                .ExecuteScalar("INSERT INTO eRacunVrsteDokumenata (Oznaka) VALUES ('380') RETURNING ID")
+                .toString());
         const QString ep = idDijaloziOperacija(
             "INSERT INTO FakturiranjePoslovniProcesi (Oznaka) VALUES ('P1') RETURNING ID");
         racuni = idDijaloziOperacija(
@@ -183,7 +191,9 @@ protected:
 
 TEST_F(DijaloziOperacija, StornoFromThePostingMenuSelectsTheNewStorno) {
     // The base command offers the storno of a closed document.
-    db().Execute("INSERT INTO StatusiKnjizenja (Oznaka, Naziv) VALUES ('Z', 'Zaključen dokument')");
+    testsupport::connOwner().Execute(
+        "INSERT INTO StatusiKnjizenja (Oznaka, Naziv) SELECT o, n FROM (VALUES ('Z', 'Zaključen dokument')) "
+        "v (o, n) WHERE NOT EXISTS (SELECT 1 FROM StatusiKnjizenja s WHERE s.Oznaka = v.o)");
     db().Execute(
         "UPDATE FakturiranjeZaglavlja SET StatusKnjizenjaID = (SELECT ID FROM StatusiKnjizenja WHERE Oznaka "
         "= 'Z') WHERE ID = '" +

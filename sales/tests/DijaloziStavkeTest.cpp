@@ -141,11 +141,12 @@ TEST_F(Lotovi, DialogOpensOnTheCurrentLotAndConfirmsTheChosenOne) {
 TEST(TecajIValuta, FromTheHeaderOnlyCurrencyAndRateAndTheChoiceWritesTheRow) {
     ado::TADOConnection& conn = testsupport::connMain();
     testsupport::postaviNeutralneKuke();
-    conn.Execute("DELETE FROM ValuteTecajevi; DELETE FROM Valute");
+    // Beside the shipped currencies the administrator's dollar.
     const QString usd =
-        conn.ExecuteScalar("INSERT INTO Valute (Oznaka, Naziv) VALUES ('USD', 'Američki dolar') RETURNING ID")
+        testsupport::connOwner()
+            .ExecuteScalar("INSERT INTO Valute (Oznaka, Naziv) VALUES ('USD', 'Američki dolar') RETURNING ID")
             .toString();
-    conn.Execute("INSERT INTO Valute (Oznaka, Naziv) VALUES ('EUR', 'Euro')");
+    const int valuta = conn.ExecuteScalar("SELECT count(*) FROM Valute").toInt();
     ado::TADOQuery q;
     q.SetConnection(&conn);
     q.SQL.SetText("SELECT CAST(NULL AS uuid) AS URUkupniIznosValutaID, CAST(100 AS numeric(19,4)) AS "
@@ -157,10 +158,12 @@ TEST(TecajIValuta, FromTheHeaderOnlyCurrencyAndRateAndTheChoiceWritesTheRow) {
     EXPECT_TRUE(zaglavlje.dbeIznosUStranojValuti->isHidden());
     EXPECT_FALSE(zaglavlje.dbeTecaj->isHidden());
     EXPECT_EQ(zaglavlje.dbeTecaj->DataField(), "URUkupniIznosTecaj");
-    ASSERT_EQ(zaglavlje.cmbValuta->count(), 3);
-    EXPECT_EQ(zaglavlje.cmbValuta->itemText(2), "USD - Američki dolar");
-    zaglavlje.cmbValuta->setCurrentIndex(2);
-    emit zaglavlje.cmbValuta->activated(2);
+    ASSERT_EQ(zaglavlje.cmbValuta->count(), 1 + valuta);
+    EXPECT_EQ(zaglavlje.cmbValuta->itemText(0), QString());
+    const int dolar = zaglavlje.cmbValuta->findText("USD - Američki dolar");
+    ASSERT_GT(dolar, 0);
+    zaglavlje.cmbValuta->setCurrentIndex(dolar);
+    emit zaglavlje.cmbValuta->activated(dolar);
     EXPECT_EQ(q.FieldByName("URUkupniIznosValutaID").AsString().toUpper(), "{" + usd.toUpper() + "}");
     q.Cancel();
     // From an item every row, bound to the item's purchase price in the currency.

@@ -28,6 +28,7 @@
 #include "platform/ado/TADOQuery.h"
 #include "sales/Modul.h"
 #include "sales/ispis/FakturiranjeIspisKnjizenje.h"
+#include "sales/tests/IsporuceniRedovi.h"
 #include "shell/RawPrint.h"
 #include "shell/SettingsPassword.h"
 #include "testsupport/NeutralneKuke.h"
@@ -86,9 +87,11 @@ struct Podaci {
         const auto& pki = fiskaltest::pki();
         testsupport::vlasnikVeze(db()).Execute(
             "DELETE FROM FakturiranjeStavke; DELETE FROM FakturiranjeZaglavlja; DELETE FROM "
-            "FakturiranjeStatusiBlagajne; DELETE FROM StatusiKnjizenja; DELETE FROM FakturiranjeNamjene");
-        db().Execute("INSERT INTO StatusiKnjizenja (Oznaka, Naziv) VALUES ('Z', 'Zaključen dokument')");
-        ro = novi(
+            "FakturiranjeStatusiBlagajne; DELETE FROM FakturiranjeNamjene");
+        testsupport::connOwner().Execute(
+            "INSERT INTO StatusiKnjizenja (Oznaka, Naziv) SELECT o, n FROM (VALUES ('Z', 'Zaključen "
+            "dokument')) v (o, n) WHERE NOT EXISTS (SELECT 1 FROM StatusiKnjizenja s WHERE s.Oznaka = v.o)");
+        ro = salestest::redAdministratora(
             "INSERT INTO RadneOrganizacije (Naziv, PorezniBroj, DatumPrimjeneFiskalizacije, USustavuPDVa, "
             "ProdajaRokPlacanjaDana) VALUES ('Fisk d.o.o.', '" +
             pki.clientOib + "', '2020-01-01', 1, '15')");
@@ -100,22 +103,35 @@ struct Podaci {
             lit(ro) + ", 'Dućan', 'D', 1, 'PJ1', 'P', '" + env.path("certifikati") + "', 'fiskal.pfx', '" +
             shell::sakrijLozinkuZaPostavke(pki.clientPassword) + "', 1, now(), now(), '" +
             env.path("zahtjevi") + "', '" + env.path("odgovori") + "')");
-        klasa = novi("INSERT INTO FakturiranjeKlaseDokumenata (Naziv) VALUES ('Gotovinski računi')");
-        krajnja =
-            novi("INSERT INTO FakturiranjeDokumenti (Naziv, KlasaID, Izlazni, FiskalnaOznakaBlagajne) VALUES "
-                 "('Računi krajnja potrošnja', " +
-                 lit(klasa) + ", 1, '7')");
+        // The shipped cash class and retail receipts' kind (made so where the database has no initial
+        // data), the kind given the till's fiscal mark.
+        klasa = salestest::isporuceni("FakturiranjeKlaseDokumenata", "Naziv = 'Gotovinski računi'");
+        if (klasa.isEmpty())
+            klasa = novi("INSERT INTO FakturiranjeKlaseDokumenata (Naziv) VALUES ('Gotovinski računi')");
+        krajnja = salestest::isporuceni("FakturiranjeDokumenti", "Naziv = 'Računi krajnja potrošnja'");
+        if (krajnja.isEmpty())
+            krajnja =
+                novi("INSERT INTO FakturiranjeDokumenti (Naziv, KlasaID, Izlazni, FiskalnaOznakaBlagajne) "
+                     "VALUES ('Računi krajnja potrošnja', " +
+                     lit(klasa) + ", 1, '7')");
+        else
+            db().Execute("UPDATE FakturiranjeDokumenti SET KlasaID = " + lit(klasa) +
+                         ", Izlazni = 1, FiskalnaOznakaBlagajne = '7' WHERE ID = " + lit(krajnja));
         djelatnik =
             novi("INSERT INTO FakturiranjeDjelatnici (RadnaOrganizacijaID, Ime, Naziv, Identifikator, OIB, "
                  "Oznaka) VALUES (" +
                  lit(ro) + ", 'Ana', 'Ana', '7', '12345678903', 'AN')");
         db().Execute("INSERT INTO FakturiranjeNamjene (Naziv, Oporezivo, PorezUCijeni) VALUES "
                      "('Neoporezivo', 0, 0), ('Porez je u cijeni', 1, 1), ('Porez nije u cijeni', 1, 0)");
-        const QString pdv =
-            novi("INSERT INTO PoreziNaDodanuVrijednostZaglavlja (Oznaka, Naziv) VALUES ('25', "
-                 "'PDV 25%')");
-        db().Execute("INSERT INTO PoreziNaDodanuVrijednostStavke (ZaglavljeID, OdDatuma, Stopa) VALUES (" +
-                     lit(pdv) + ", '2013-01-01', 25)");
+        // The shipped 25 % rate; where the database has no initial data, the administrator's as it ships.
+        QString pdv = salestest::pdv("PDV25");
+        if (pdv.isEmpty()) {
+            pdv = salestest::redAdministratora(
+                "INSERT INTO PoreziNaDodanuVrijednostZaglavlja (Oznaka, Naziv) VALUES ('PDV25', 'PDV 25%')");
+            testsupport::connOwner().Execute(
+                "INSERT INTO PoreziNaDodanuVrijednostStavke (ZaglavljeID, OdDatuma, Stopa) VALUES (" +
+                lit(pdv) + ", '2012-03-01', 25)");
+        }
         testsupport::vlasnikVeze(db()).Execute(
             "ALTER TABLE FakturiranjeRoba ADD COLUMN IF NOT EXISTS Cijena numeric(19, 4), "
             "ADD COLUMN IF NOT EXISTS CijenaEuro numeric(19, 4)");
@@ -124,7 +140,8 @@ struct Podaci {
                  "('Vijak', 75.345, 10, " +
                  lit(pdv) + ")");
         kartica = novi("INSERT INTO FakturiranjeKartice (Naziv) VALUES ('Visa')");
-        db().Execute("UPDATE PostavkeOpce SET FisSOAP_Timeout = 5000, FisTimeoutZatvaranjaForme = 0");
+        testsupport::connOwner().Execute(
+            "UPDATE PostavkeOpce SET FisSOAP_Timeout = 5000, FisTimeoutZatvaranjaForme = 0");
     }
 };
 
@@ -189,8 +206,9 @@ protected:
     }
     // The service settings of the program and of the fiscal object point at a port.
     void usmjeri(int port) {
-        db().Execute("UPDATE PostavkeOpce SET FisSOAP_URL = '" + fake.url() + "', FisSOAP_Port = " +
-                     QString::number(port) + ", FisSOAP_Action = '" + fake.action() + "'");
+        testsupport::connOwner().Execute("UPDATE PostavkeOpce SET FisSOAP_URL = '" + fake.url() +
+                                         "', FisSOAP_Port = " + QString::number(port) +
+                                         ", FisSOAP_Action = '" + fake.action() + "'");
         fiskal::TSOAPParametri s;
         s.URL = fake.url();
         s.Port = port;
@@ -407,19 +425,16 @@ struct PrinterRacuna {
 };
 
 TEST_F(CashSale, ReceiptPrintedAsTextOnTheReceiptPrinterByteForByte) {
-    db().Execute(
+    testsupport::connOwner().Execute(
         "UPDATE RadneOrganizacije SET Naziv1 = 'Fisk trgovina', Adresa = 'Ilica', Adresa_KucniBroj = "
         "'5', Mjesto = 'Zagreb', Telefon = '01 2345 678' WHERE ID = " +
         lit(p.ro));
     const QString kom = novi("INSERT INTO FakturiranjeJediniceMjere (Oznaka, Naziv) VALUES ('kom', 'komad')");
     db().Execute("UPDATE FakturiranjeRoba SET JedinicaMjereID = " + lit(kom) + " WHERE ID = " + lit(p.vijak));
-    db().Execute("UPDATE PostavkeOpce SET DatumPocetkaIspisaFiskalnogQrKoda = '2026-01-01'");
-    // The euro is the home currency from 2023.
-    db().Execute("DELETE FROM ValuteTecajevi");
-    const QString euro =
-        novi("INSERT INTO Valute (Naziv, Oznaka, TroslovnaOznaka) VALUES ('Euro', '€', 'EUR')");
-    db().Execute("INSERT INTO ValuteTecajevi (ValutaID, OdDatuma, DoDatuma) VALUES (" + lit(euro) +
-                 ", '2023-01-01', '2099-12-31')");
+    testsupport::connOwner().Execute(
+        "UPDATE PostavkeOpce SET DatumPocetkaIspisaFiskalnogQrKoda = '2026-01-01'");
+    // The euro is the home currency from 2023 (as the installation ships it).
+    const QString euro = salestest::euro();
     PrinterRacuna pos(p.ro);
     // The cashier prints cash receipts in two copies.
     db().Execute(

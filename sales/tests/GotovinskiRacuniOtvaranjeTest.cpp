@@ -13,6 +13,7 @@
 #include "masterdata/Modul.h"
 #include "platform/ado/TADOQuery.h"
 #include "sales/Modul.h"
+#include "sales/tests/IsporuceniRedovi.h"
 #include "shell/ribbon/RibbonRutineNazivi.h"
 #include "testsupport/NeutralneKuke.h"
 #include "testsupport/ScriptedDialogs.h"
@@ -65,15 +66,15 @@ protected:
         testsupport::vlasnikVeze(db()).Execute(
             "DELETE FROM FakturiranjeZaglavlja; DELETE FROM FakturiranjeDokumenti; DELETE FROM "
             "FakturiranjeKlaseDokumenata; DELETE FROM FakturiranjeDjelatnici");
-        ro = idOtvaranje(
+        ro = salestest::uViticama(salestest::redAdministratora(
             "INSERT INTO RadneOrganizacije (Naziv, USustavuPDVa, DatumPrimjeneFiskalizacije, "
-            "InicijalnoUkljuciMagnetniIdentifikatorDjelatnika) VALUES ('Dućan d.o.o.', 1, '2013-01-01', 0)");
+            "InicijalnoUkljuciMagnetniIdentifikatorDjelatnika) VALUES ('Dućan d.o.o.', 1, '2013-01-01', 0)"));
         pj = idOtvaranje(
             "INSERT INTO FakturiranjePoslovneJedinice (RadnaOrganizacijaID, Naziv, Oznaka, FiskalnaOznakaPJ, "
             "Prodaja, FisDatumVrijemeSlanja, FisDatumVrijemePrijaveNovogRadnogVremena) VALUES ('" +
             ro + "', 'Dućan Ilica', 'D', 'PJ1', 1, now(), now())");
-        db().Execute("UPDATE RadneOrganizacije SET ProdajaDefaultPoslovnaJedinicaID = '" + pj +
-                     "' WHERE ID = '" + ro + "'");
+        testsupport::connOwner().Execute("UPDATE RadneOrganizacije SET ProdajaDefaultPoslovnaJedinicaID = '" +
+                                         pj + "' WHERE ID = '" + ro + "'");
         const QString klasa =
             idOtvaranje("INSERT INTO FakturiranjeKlaseDokumenata (Naziv) VALUES ('Gotovinski računi')");
         db().Execute(

@@ -16,11 +16,35 @@ inline QString isporuceni(const QString& tablica, const QString& uvjet) {
     return testsupport::connMain().ExecuteScalar("SELECT ID FROM " + tablica + " WHERE " + uvjet).toString();
 }
 
+// On a database without the initial data (a suite that does not hold the module rights) the home
+// currencies and their periods written by the administrator as the installation ships them
+// (shell/constantvalues.ini, [Valute] and [ValuteTecajevi]).
+inline void domaceValute() {
+    if (testsupport::drziPravaModula() ||
+        !isporuceni(QStringLiteral("Valute"), QStringLiteral("TroslovnaOznaka = 'HRK'")).isEmpty())
+        return;
+    testsupport::connOwner().Execute(
+        "INSERT INTO Valute (Naziv, Oznaka, TroslovnaOznaka) VALUES ('Kuna', 'kn', 'HRK'), ('Euro', '€', "
+        "'EUR'); "
+        "INSERT INTO ValuteTecajevi (ValutaID, Naziv, OdDatuma, DoDatuma, IskazivanjeCijenaUDrugojValuti, "
+        "ValutaIskazaID, IskazOdDatuma, IskazDoDatuma, OperatorPretvaranja, TecajValute) SELECT v.ID, "
+        "v.Naziv, "
+        "p.pocetak, p.kraj, 1, d.ID, p.iod, p.ido, p.op, 7.5345 FROM (VALUES ('HRK', 'EUR', DATE "
+        "'1994-05-30', DATE "
+        "'2022-12-31', DATE '2022-09-05', DATE '2022-12-31', '/'), ('EUR', 'HRK', DATE '2023-01-01', DATE "
+        "'2099-12-31', DATE '2023-01-01', DATE '2023-12-31', '*')) p (v, d, pocetak, kraj, iod, ido, op) "
+        "JOIN "
+        "Valute v "
+        "ON v.TroslovnaOznaka = p.v JOIN Valute d ON d.TroslovnaOznaka = p.d");
+}
+
 // The shipped euro and kuna (the home currencies: the kuna until 2022, the euro from 2023).
 inline QString euro() {
+    domaceValute();
     return isporuceni(QStringLiteral("Valute"), QStringLiteral("TroslovnaOznaka = 'EUR'"));
 }
 inline QString kuna() {
+    domaceValute();
     return isporuceni(QStringLiteral("Valute"), QStringLiteral("TroslovnaOznaka = 'HRK'"));
 }
 

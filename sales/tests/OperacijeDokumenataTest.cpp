@@ -12,6 +12,7 @@
 
 #include "funkcije/FiskalniRacun.h"
 #include "platform/ado/TADOConnection.h"
+#include "sales/tests/IsporuceniRedovi.h"
 #include "testsupport/NeutralneKuke.h"
 #include "testsupport/ScriptedDialogs.h"
 #include "testsupport/SqlKratice.h"
@@ -47,12 +48,14 @@ protected:
         testsupport::vlasnikVeze(db()).Execute(
             "DELETE FROM FakturiranjeZaglavljaReference; DELETE FROM FakturiranjeVeze; DELETE FROM "
             "FakturiranjeRacuniOtpremnice; DELETE FROM FakturiranjeStavke; DELETE FROM "
-            "FakturiranjeZaglavlja; DELETE FROM StatusiKnjizenja; DELETE FROM FakturiranjeNamjene");
-        db().Execute(
-            "INSERT INTO StatusiKnjizenja (Oznaka, Naziv) VALUES ('Z', 'Zaključen dokument'), ('K', "
+            "FakturiranjeZaglavlja; DELETE FROM FakturiranjeNamjene");
+        testsupport::connOwner().Execute(
+            "INSERT INTO StatusiKnjizenja (Oznaka, Naziv) SELECT o, n FROM (VALUES ('Z', 'Zaključen "
+            "dokument'), ('K', "
             "'Proknjižen dokument'), ('R', 'Rezerviran dokument'), ('S', 'Storniran dokument'), ('F', "
-            "'Fakturiran dokument'), ('O', 'Obrađen dokument')");
-        ro = novi(
+            "'Fakturiran dokument'), ('O', 'Obrađen dokument')) v (o, n) WHERE NOT EXISTS (SELECT 1 FROM "
+            "StatusiKnjizenja s WHERE s.Oznaka = v.o)");
+        ro = salestest::redAdministratora(
             "INSERT INTO RadneOrganizacije (Naziv, ProdajaRokPlacanjaDana) VALUES ('Dućan d.o.o.', '20')");
         pj = novi(
             "INSERT INTO FakturiranjePoslovneJedinice (RadnaOrganizacijaID, Naziv, Oznaka, FiskalnaOznakaPJ) "
@@ -64,8 +67,9 @@ protected:
         prodaja = novi("INSERT INTO FakturiranjeKlaseDokumenata (Naziv, Prodaja) VALUES ('Prodaja', 1)");
         gotovinski =
             novi("INSERT INTO FakturiranjeKlaseDokumenata (Naziv, Prodaja) VALUES ('Gotovinski računi', 1)");
-        eVrsta = novi("INSERT INTO eRacunVrsteDokumenata (Oznaka) VALUES ('380')");
-        eStornoVrsta = novi("INSERT INTO eRacunVrsteDokumenata (Oznaka) VALUES ('381')");
+        eVrsta = salestest::redAdministratora("INSERT INTO eRacunVrsteDokumenata (Oznaka) VALUES ('380')");
+        eStornoVrsta =
+            salestest::redAdministratora("INSERT INTO eRacunVrsteDokumenata (Oznaka) VALUES ('381')");
         eProces = novi("INSERT INTO FakturiranjePoslovniProcesi (Oznaka) VALUES ('P1')");
         eStornoProces = novi("INSERT INTO FakturiranjePoslovniProcesi (Oznaka) VALUES ('P9')");
         racun = novi(
@@ -94,9 +98,11 @@ protected:
         namjenaUCijeni =
             novi("INSERT INTO FakturiranjeNamjene (Naziv, Oporezivo, PorezUCijeni) VALUES ('Porez je u "
                  "cijeni', 1, 1)");
-        pdv = novi("INSERT INTO PoreziNaDodanuVrijednostZaglavlja (Oznaka, Naziv) VALUES ('25', 'PDV 25%')");
-        db().Execute("INSERT INTO PoreziNaDodanuVrijednostStavke (ZaglavljeID, OdDatuma, Stopa) VALUES (" +
-                     lit(pdv) + ", '2013-01-01', 25)");
+        pdv = salestest::redAdministratora(
+            "INSERT INTO PoreziNaDodanuVrijednostZaglavlja (Oznaka, Naziv) VALUES ('25', 'PDV 25%')");
+        testsupport::connOwner().Execute(
+            "INSERT INTO PoreziNaDodanuVrijednostStavke (ZaglavljeID, OdDatuma, Stopa) VALUES (" + lit(pdv) +
+            ", '2013-01-01', 25)");
         vijak = novi("INSERT INTO FakturiranjeRoba (Naziv, PorezNaDodanuVrijednostID) VALUES ('Vijak M8', " +
                      lit(pdv) + ")");
         matica =
@@ -398,9 +404,8 @@ TEST_F(Operacije, StornoRefusalsWriteNothing) {
          "Dokument s tim statusom knjiženja ne može se stornirati."},
         {"no status S", [&] { return storno(izvor.id); },
          [] {
-             db().Execute(
-                 "UPDATE FakturiranjeZaglavlja SET StatusKnjizenjaID = NULL; DELETE FROM StatusiKnjizenja "
-                 "WHERE Oznaka = 'S'");
+             db().Execute("UPDATE FakturiranjeZaglavlja SET StatusKnjizenjaID = NULL");
+             testsupport::connOwner().Execute("DELETE FROM StatusiKnjizenja WHERE Oznaka = 'S'");
          },
          "Ažurirajte statuse knjiženja.\r\nNe postoji status knjiženja s oznakom S"}};
     for (const Slucaj& s : slucajevi) {
@@ -418,7 +423,9 @@ TEST_F(Operacije, StornoRefusalsWriteNothing) {
     // From another class the storno settings are not required; the kind's own data are taken.
     ZahtjevStorna z = storno(bezPostavki.id, ponuda);
     z.klasaVlasnika = "Prodaja";
-    db().Execute("INSERT INTO StatusiKnjizenja (Oznaka, Naziv) VALUES ('S', 'Storniran dokument')");
+    testsupport::connOwner().Execute(
+        "INSERT INTO StatusiKnjizenja (Oznaka, Naziv) SELECT o, n FROM (VALUES ('S', 'Storniran dokument')) "
+        "v (o, n) WHERE NOT EXISTS (SELECT 1 FROM StatusiKnjizenja s WHERE s.Oznaka = v.o)");
     const RezultatStorna r = StornoDokumenta(db()).Storniraj(z, kSada);
     EXPECT_EQ(tekst("SELECT ISNULL(CAST(FisDatumVrijemeIzdavanja AS text), '-') FROM FakturiranjeZaglavlja "
                     "WHERE ID = " +
@@ -484,14 +491,10 @@ TEST_F(Operacije, PartialStornoOfAnAdvanceRefusesANegativeAmount) {
 }
 
 TEST_F(Operacije, CopyIntoAnotherKindKeepsTheTermAndConvertsAcrossTheChangeover) {
-    // Home currency periods: kuna to the end of 2022 (shown in euro at 7.5345), euro after.
-    db().Execute("DELETE FROM ValuteTecajevi");
-    const QString hrk = novi("INSERT INTO Valute (Naziv) VALUES ('Kuna')");
-    const QString eur = novi("INSERT INTO Valute (Naziv) VALUES ('Euro')");
-    db().Execute("INSERT INTO ValuteTecajevi (ValutaID, OdDatuma, DoDatuma, OperatorPretvaranja, "
-                 "TecajValute) VALUES (" +
-                 lit(hrk) + ", '1994-01-01', '2022-12-31', '/', 7.5345), (" + lit(eur) +
-                 ", '2023-01-01', '2099-12-31', '*', 7.5345)");
+    // Home currency periods as the installation ships them: kuna to the end of 2022 (shown in euro
+    // at 7.5345), euro after.
+    const QString hrk = salestest::kuna();
+    const QString eur = salestest::euro();
     // An offer of 15.12.2022: 1 × 75.345 net, VAT 25 %: 94.18 with VAT.
     NoviDokumentProdaje d;
     d.kljuc = {ponuda, ro, pj, QDate(2022, 12, 15)};

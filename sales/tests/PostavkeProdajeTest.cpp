@@ -32,8 +32,12 @@ protected:
     void SetUp() override {
         testsupport::postaviNeutralneKuke();
         framework::shellHooks().connMain = &db();
-        db().Execute("DELETE FROM FakturiranjePostavke; DELETE FROM Strane;"
-                     "INSERT INTO Strane (Naziv) VALUES ('Dugovna'), ('Potražna')");
+        // The clerk's own settings start anew; the sides are the installation's (written by the
+        // administrator as it ships them where the database has no initial data).
+        db().Execute("DELETE FROM FakturiranjePostavke WHERE " + kMoj);
+        testsupport::connOwner().Execute("INSERT INTO Strane (Naziv) SELECT n FROM (VALUES ('Dugovna'), "
+                                         "('Potražna')) v (n) WHERE NOT EXISTS "
+                                         "(SELECT 1 FROM Strane s WHERE s.Naziv = v.n)");
         dugovna = tekst("SELECT ID FROM Strane WHERE Naziv = 'Dugovna'");
         potrazna = tekst("SELECT ID FROM Strane WHERE Naziv = 'Potražna'");
         seam.allowUnscriptedNotices(true);

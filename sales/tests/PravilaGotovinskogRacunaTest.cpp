@@ -26,10 +26,14 @@ protected:
     void SetUp() override {
         testsupport::vlasnikVeze(conn).Execute(
             "DELETE FROM FakturiranjeStavke; DELETE FROM FakturiranjeZaglavlja; DELETE FROM "
-            "FakturiranjeStatusiBlagajne; DELETE FROM StatusiKnjizenja");
-        conn.Execute("INSERT INTO StatusiKnjizenja (Oznaka, Naziv) VALUES ('Z', 'Zaključen dokument'), "
-                     "('K', 'Proknjižen dokument'), ('R', 'Rezerviran dokument')");
-        ro = conn.ExecuteScalar("INSERT INTO RadneOrganizacije (Naziv) VALUES ('Dućan d.o.o.') RETURNING ID")
+            "FakturiranjeStatusiBlagajne");
+        testsupport::connOwner().Execute(
+            "INSERT INTO StatusiKnjizenja (Oznaka, Naziv) SELECT o, n FROM (VALUES ('Z', 'Zaključen "
+            "dokument'), "
+            "('K', 'Proknjižen dokument'), ('R', 'Rezerviran dokument')) v (o, n) WHERE NOT EXISTS (SELECT 1 "
+            "FROM StatusiKnjizenja s WHERE s.Oznaka = v.o)");
+        ro = testsupport::connOwner()
+                 .ExecuteScalar("INSERT INTO RadneOrganizacije (Naziv) VALUES ('Dućan d.o.o.') RETURNING ID")
                  .toString();
         pj = conn.ExecuteScalar("INSERT INTO FakturiranjePoslovneJedinice (Naziv, Oznaka, FiskalnaOznakaPJ) "
                                 "VALUES ('Dućan', 'D', 'PJ1') RETURNING ID")

@@ -4,6 +4,7 @@
 
 #include "platform/ado/TADOConnection.h"
 #include "platform/ado/TADOQuery.h"
+#include "sales/tests/IsporuceniRedovi.h"
 #include "testsupport/CekanjeZakljucavanja.h"
 #include "testsupport/TestDatabase.h"
 
@@ -25,7 +26,8 @@ protected:
         testsupport::vlasnikVeze(conn).Execute(
             "DELETE FROM FakturiranjeStavke; DELETE FROM FakturiranjeZaglavlja;");
         ro =
-            conn.ExecuteScalar("INSERT INTO RadneOrganizacije (Naziv) VALUES ('Prodaja d.o.o.') RETURNING ID")
+            testsupport::connOwner()
+                .ExecuteScalar("INSERT INTO RadneOrganizacije (Naziv) VALUES ('Prodaja d.o.o.') RETURNING ID")
                 .toString();
         pj = conn.ExecuteScalar("INSERT INTO FakturiranjePoslovneJedinice (Naziv, Oznaka, FiskalnaOznakaPJ) "
                                 "VALUES ('Centrala', 'C', 'PJ1') RETURNING ID")
@@ -194,8 +196,9 @@ TEST_F(ZaglavljaProdaje, RenumberingFollowsDateThenOldNumber) {
 }
 
 TEST_F(ZaglavljaProdaje, RateOfACurrencyOnADate) {
-    const QString usd =
-        conn.ExecuteScalar("INSERT INTO Valute (Naziv) VALUES ('USD') RETURNING ID").toString();
+    const QString usd = testsupport::connOwner()
+                            .ExecuteScalar("INSERT INTO Valute (Naziv) VALUES ('USD') RETURNING ID")
+                            .toString();
     conn.Execute("INSERT INTO FakturiranjeTecajevi (ValutaID, Datum, Tecaj) VALUES ('" + usd +
                  "', '2025-01-10', 0.95), ('" + usd + "', '2025-02-01', 0.92)");
     PravilaZaglavljaProdaje p(conn);
@@ -810,8 +813,8 @@ TEST_F(ZaglavljaProdaje, SavedHeaderTakesTheRegisteredNameAndTheTotalOfItsItems)
 TEST_F(ZaglavljaProdaje, SavedLinesKeepTheirGoodsPurposeAndRateOrNone) {
     const QString roba = novi("INSERT INTO FakturiranjeRoba (Naziv) VALUES ('Vijak')");
     const QString namjena = novi("INSERT INTO FakturiranjeNamjene (Naziv, Oporezivo) VALUES ('Prodaja', 1)");
-    const QString pdv =
-        novi("INSERT INTO PoreziNaDodanuVrijednostZaglavlja (Oznaka, Naziv) VALUES ('25', 'PDV 25%')");
+    const QString pdv = salestest::redAdministratora(
+        "INSERT INTO PoreziNaDodanuVrijednostZaglavlja (Oznaka, Naziv) VALUES ('25', 'PDV 25%')");
     const auto stavka = [](const QString& r, const QString& n, const QString& p) {
         NovaStavkaProdaje s;
         s.robaID = r;

@@ -7,6 +7,7 @@
 
 #include "platform/ado/EDatabaseError.h"
 #include "platform/ado/TADOConnection.h"
+#include "sales/tests/IsporuceniRedovi.h"
 #include "testsupport/SqlKratice.h"
 #include "testsupport/TestDatabase.h"
 
@@ -30,15 +31,15 @@ protected:
         testsupport::oslobodiJedinstvenePodatke(testsupport::connMain());
         testsupport::vlasnikVeze(db()).Execute(
             "DELETE FROM FakturiranjeFinancijsko; DELETE FROM FakturiranjeStavke; DELETE FROM "
-            "FakturiranjeZaglavlja; DELETE FROM StatusiKnjizenja; DELETE FROM ValuteTecajevi; DELETE FROM "
+            "FakturiranjeZaglavlja; DELETE FROM "
             "FakturiranjeProdajniCjenikZaglavlja; DELETE FROM FakturiranjeUgovorniCjenikZaglavlja; DELETE "
             "FROM PoslovniPartneriUvjetiProdaje");
-        db().Execute("INSERT INTO StatusiKnjizenja (Oznaka, Naziv) VALUES ('Z', 'Zaključen dokument'), ('O', "
-                     "'Obrađen dokument')");
-        eur = novi("INSERT INTO Valute (Naziv) VALUES ('Euro')");
-        db().Execute("INSERT INTO ValuteTecajevi (ValutaID, OdDatuma, DoDatuma) VALUES (" + lit(eur) +
-                     ", '2023-01-01', '2099-12-31')");
-        ro = novi("INSERT INTO RadneOrganizacije (Naziv) VALUES ('Dućan d.o.o.')");
+        testsupport::connOwner().Execute("INSERT INTO StatusiKnjizenja (Oznaka, Naziv) SELECT o, n FROM "
+                                         "(VALUES ('Z', 'Zaključen dokument'), ('O', "
+                                         "'Obrađen dokument')) v (o, n) WHERE NOT EXISTS (SELECT 1 FROM "
+                                         "StatusiKnjizenja s WHERE s.Oznaka = v.o)");
+        eur = salestest::euro();
+        ro = salestest::redAdministratora("INSERT INTO RadneOrganizacije (Naziv) VALUES ('Dućan d.o.o.')");
         pj = novi("INSERT INTO FakturiranjePoslovneJedinice (RadnaOrganizacijaID, Naziv, PoCijeniSaPDVom) "
                   "VALUES (" +
                   lit(ro) + ", 'Dućan', 0)");
@@ -56,9 +57,11 @@ protected:
         namjena =
             novi("INSERT INTO FakturiranjeNamjene (Naziv, Oporezivo, PorezUCijeni) VALUES ('Porez nije u "
                  "cijeni', 1, 0)");
-        pdv = novi("INSERT INTO PoreziNaDodanuVrijednostZaglavlja (Oznaka) VALUES ('25')");
-        db().Execute("INSERT INTO PoreziNaDodanuVrijednostStavke (ZaglavljeID, OdDatuma, Stopa) VALUES (" +
-                     lit(pdv) + ", '2013-01-01', 25)");
+        pdv = salestest::redAdministratora(
+            "INSERT INTO PoreziNaDodanuVrijednostZaglavlja (Oznaka) VALUES ('25')");
+        testsupport::connOwner().Execute(
+            "INSERT INTO PoreziNaDodanuVrijednostStavke (ZaglavljeID, OdDatuma, Stopa) VALUES (" + lit(pdv) +
+            ", '2013-01-01', 25)");
         vijak = novi("INSERT INTO FakturiranjeRoba (Naziv, PorezNaDodanuVrijednostID) VALUES ('Vijak', " +
                      lit(pdv) + ")");
         matica = novi("INSERT INTO FakturiranjeRoba (Naziv, PorezNaDodanuVrijednostID) VALUES ('Matica', " +

@@ -97,9 +97,13 @@ TEST(ProvjeraStanjaStavke, MessagesWriteNumbersInFull) {
 TEST(ProvjeraStanjaStavke, StockOfTheCompanyInTheYear) {
     ado::TADOConnection& c = testsupport::connMain();
     const QString ro =
-        c.ExecuteScalar("INSERT INTO RadneOrganizacije (Naziv) VALUES ('Stanje') RETURNING ID").toString();
+        testsupport::connOwner()
+            .ExecuteScalar("INSERT INTO RadneOrganizacije (Naziv) VALUES ('Stanje') RETURNING ID")
+            .toString();
     const QString drugi =
-        c.ExecuteScalar("INSERT INTO RadneOrganizacije (Naziv) VALUES ('Drugi') RETURNING ID").toString();
+        testsupport::connOwner()
+            .ExecuteScalar("INSERT INTO RadneOrganizacije (Naziv) VALUES ('Drugi') RETURNING ID")
+            .toString();
     const QString roba =
         c.ExecuteScalar("INSERT INTO FakturiranjeRoba (Naziv) VALUES ('Vijak') RETURNING ID").toString();
     c.Execute("INSERT INTO FakturiranjeStanje (RadnaOrganizacijaID, PoslovnaJedinicaID, RobaID, Godina, "

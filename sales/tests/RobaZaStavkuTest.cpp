@@ -5,6 +5,7 @@
 #include "framework/DataSetModel.h"
 #include "platform/ado/TADOQuery.h"
 #include "platform/ado/TDataSource.h"
+#include "sales/tests/IsporuceniRedovi.h"
 #include "testsupport/SqlKratice.h"
 #include "testsupport/TestDatabase.h"
 
@@ -32,12 +33,10 @@ protected:
             "DELETE FROM FakturiranjeUgovorniRabatiStavke; DELETE FROM FakturiranjeUgovorniRabatiZaglavlja; "
             "DELETE FROM FakturiranjeProdajniCjenikZaglavlja; DELETE FROM "
             "FakturiranjeUgovorniCjenikZaglavlja; "
-            "DELETE FROM ValuteTecajevi; UPDATE FakturiranjeRoba SET StatusAktivnosti = 1");
-        ro = noviRobaZaStavku("INSERT INTO RadneOrganizacije (Naziv) VALUES ('Lista d.o.o.')");
-        euro = noviRobaZaStavku(
-            "INSERT INTO Valute (Naziv, Oznaka, TroslovnaOznaka) VALUES ('Euro', '€', 'EUR')");
-        db().Execute("INSERT INTO ValuteTecajevi (ValutaID, OdDatuma, DoDatuma) VALUES ('" + euro +
-                     "', '2023-01-01', '2099-12-31')");
+            "UPDATE FakturiranjeRoba SET StatusAktivnosti = 1");
+        ro = salestest::uViticama(
+            salestest::redAdministratora("INSERT INTO RadneOrganizacije (Naziv) VALUES ('Lista d.o.o.')"));
+        euro = salestest::uViticama(salestest::euro());
         pj = noviRobaZaStavku(
             "INSERT INTO FakturiranjePoslovneJedinice (RadnaOrganizacijaID, Naziv) VALUES ('" + ro +
             "', 'Centrala')");
@@ -46,10 +45,11 @@ protected:
             "', 'Arena')");
         partner = noviRobaZaStavku("INSERT INTO PoslovniPartneri (Naziv1) VALUES ('Kupac d.d.')");
         klasifikator = noviRobaZaStavku("INSERT INTO FakturiranjeKlasifikatori (Naziv) VALUES ('Alat')");
-        pdv = noviRobaZaStavku(
-            "INSERT INTO PoreziNaDodanuVrijednostZaglavlja (Oznaka, Naziv) VALUES ('13', 'PDV 13')");
-        db().Execute("INSERT INTO PoreziNaDodanuVrijednostStavke (ZaglavljeID, OdDatuma, Stopa) VALUES ('" +
-                     pdv + "', '2013-01-01', 25), ('" + pdv + "', '2024-01-01', 13)");
+        pdv = salestest::uViticama(salestest::redAdministratora(
+            "INSERT INTO PoreziNaDodanuVrijednostZaglavlja (Oznaka, Naziv) VALUES ('13', 'PDV 13')"));
+        testsupport::connOwner().Execute(
+            "INSERT INTO PoreziNaDodanuVrijednostStavke (ZaglavljeID, OdDatuma, Stopa) VALUES ('" + pdv +
+            "', '2013-01-01', 25), ('" + pdv + "', '2024-01-01', 13)");
         const auto roba = [&](const QString& naziv, const QString& oznaka, const QString& cijenaEuro) {
             return noviRobaZaStavku(
                 "INSERT INTO FakturiranjeRoba (Naziv, Oznaka, CijenaEuro, Cijena, KlasifikatorID, "

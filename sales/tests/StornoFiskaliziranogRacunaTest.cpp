@@ -10,6 +10,7 @@
 #include "fiskal/tests/FiskalTestEnv.h"
 #include "funkcije/Fiskalizacija.h"
 #include "funkcije/FiskalniRacun.h"
+#include "sales/tests/IsporuceniRedovi.h"
 #include "shell/SettingsPassword.h"
 #include "testsupport/NeutralneKuke.h"
 #include "testsupport/PosluzivanjeDogadaja.h"
@@ -50,13 +51,16 @@ protected:
         const auto& pki = fiskaltest::pki();
         testsupport::vlasnikVeze(db()).Execute(
             "DELETE FROM FakturiranjeZaglavljaReference; DELETE FROM FakturiranjeStavke; DELETE FROM "
-            "FakturiranjeZaglavlja; DELETE FROM StatusiKnjizenja; DELETE FROM FakturiranjeNamjene");
-        db().Execute("INSERT INTO StatusiKnjizenja (Oznaka, Naziv) VALUES ('Z', 'Zaključen dokument'), ('S', "
-                     "'Storniran dokument')");
-        ro = novi("INSERT INTO RadneOrganizacije (Naziv, PorezniBroj, DatumPrimjeneFiskalizacije, "
-                  "USustavuPDVa) VALUES "
-                  "('Fisk d.o.o.', '" +
-                  pki.clientOib + "', '2020-01-01', 1)");
+            "FakturiranjeZaglavlja; DELETE FROM FakturiranjeNamjene");
+        testsupport::connOwner().Execute("INSERT INTO StatusiKnjizenja (Oznaka, Naziv) SELECT o, n FROM "
+                                         "(VALUES ('Z', 'Zaključen dokument'), ('S', "
+                                         "'Storniran dokument')) v (o, n) WHERE NOT EXISTS (SELECT 1 FROM "
+                                         "StatusiKnjizenja s WHERE s.Oznaka = v.o)");
+        ro = salestest::redAdministratora(
+            "INSERT INTO RadneOrganizacije (Naziv, PorezniBroj, DatumPrimjeneFiskalizacije, "
+            "USustavuPDVa) VALUES "
+            "('Fisk d.o.o.', '" +
+            pki.clientOib + "', '2020-01-01', 1)");
         pj = novi(
             "INSERT INTO FakturiranjePoslovneJedinice (RadnaOrganizacijaID, Naziv, Oznaka, Prodaja, "
             "FiskalnaOznakaPJ, FisOznakaSlijednosti, FisPutanjaCertifikat, FisCertifikatFile, "
@@ -77,13 +81,14 @@ protected:
                  lit(ro) + ", 'Ana', 'Ana', '7', '12345678903', 'AN')");
         namjena = novi("INSERT INTO FakturiranjeNamjene (Naziv, Oporezivo, PorezUCijeni) VALUES ('Porez je u "
                        "cijeni', 1, 1)");
-        const QString pdv =
-            novi("INSERT INTO PoreziNaDodanuVrijednostZaglavlja (Oznaka, Naziv) VALUES ('25', 'PDV')");
-        db().Execute("INSERT INTO PoreziNaDodanuVrijednostStavke (ZaglavljeID, OdDatuma, Stopa) VALUES (" +
-                     lit(pdv) + ", '2013-01-01', 25)");
+        const QString pdv = salestest::redAdministratora(
+            "INSERT INTO PoreziNaDodanuVrijednostZaglavlja (Oznaka, Naziv) VALUES ('25', 'PDV')");
+        testsupport::connOwner().Execute(
+            "INSERT INTO PoreziNaDodanuVrijednostStavke (ZaglavljeID, OdDatuma, Stopa) VALUES (" + lit(pdv) +
+            ", '2013-01-01', 25)");
         roba = novi("INSERT INTO FakturiranjeRoba (Naziv, PorezNaDodanuVrijednostID) VALUES ('Vijak', " +
                     lit(pdv) + ")");
-        db().Execute(
+        testsupport::connOwner().Execute(
             "UPDATE PostavkeOpce SET FisSOAP_Timeout = 5000, FisTimeoutZatvaranjaForme = 0, FisSOAP_URL = '" +
             fake.url() + "', FisSOAP_Port = " + QString::number(fake.port()) + ", FisSOAP_Action = '" +
             fake.action() + "'");

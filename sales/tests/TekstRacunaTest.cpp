@@ -4,6 +4,7 @@
 #include "documents/PravilaZaglavljaProdaje.h"
 
 #include "funkcije/FiskalniRacun.h"
+#include "sales/tests/IsporuceniRedovi.h"
 #include "testsupport/NeutralneKuke.h"
 #include "testsupport/SqlKratice.h"
 #include "testsupport/TestDatabase.h"
@@ -39,7 +40,8 @@ struct Racun {
 
 TEST(TekstRacuna, VatRowsFiscalRecapitulationAndTotalAgree) {
     testsupport::postaviNeutralneKuke();
-    const QString ro = novi("INSERT INTO RadneOrganizacije (Naziv) VALUES ('Restoran d.o.o.')");
+    const QString ro =
+        salestest::redAdministratora("INSERT INTO RadneOrganizacije (Naziv) VALUES ('Restoran d.o.o.')");
     const QString vrsta =
         novi("INSERT INTO FakturiranjeDokumenti (Naziv) VALUES ('Računi krajnja potrošnja')");
     const QString pj = novi("INSERT INTO FakturiranjePoslovneJedinice (Naziv, RadnaOrganizacijaID) VALUES "
@@ -141,7 +143,8 @@ namespace {
 // carried after its line end (here a forged total and a forged VAT line).
 TEST(TekstRacuna, ABuyersLineEndsForgeNoReceiptLine) {
     testsupport::postaviNeutralneKuke();
-    const QString ro = novi("INSERT INTO RadneOrganizacije (Naziv) VALUES ('Trgovina d.o.o.')");
+    const QString ro =
+        salestest::redAdministratora("INSERT INTO RadneOrganizacije (Naziv) VALUES ('Trgovina d.o.o.')");
     const QString vrsta = novi("INSERT INTO FakturiranjeDokumenti (Naziv) VALUES ('Računi')");
     const QString pj = novi("INSERT INTO FakturiranjePoslovneJedinice (Naziv, RadnaOrganizacijaID) VALUES "
                             "('Trgovina', '" +

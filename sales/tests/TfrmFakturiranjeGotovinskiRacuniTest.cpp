@@ -30,6 +30,7 @@
 #include "masterdata/Modul.h"
 #include "platform/ado/TADOQuery.h"
 #include "sales/Modul.h"
+#include "sales/tests/IsporuceniRedovi.h"
 #include "shell/UslugeMreze.h"
 #include "testsupport/NeutralneKuke.h"
 #include "testsupport/ScriptedDialogs.h"
@@ -93,12 +94,15 @@ protected:
         testsupport::postaviNeutralneKuke();
         testsupport::vlasnikVeze(db()).Execute(
             "DELETE FROM FakturiranjeStavke; DELETE FROM FakturiranjeZaglavlja; DELETE FROM "
-            "FakturiranjeNamjene; DELETE FROM StatusiKnjizenja; DELETE FROM FakturiranjeStatusiBlagajne; "
+            "FakturiranjeNamjene; DELETE FROM FakturiranjeStatusiBlagajne; "
             "DELETE FROM FakturiranjeDokumenti; DELETE FROM FakturiranjeKlaseDokumenata; DELETE FROM "
             "FakturiranjePostavke");
-        ro = idGotovinskiRacuni(
-            "INSERT INTO RadneOrganizacije (Naziv, ProdajaRokPlacanjaDana, USustavuPDVa, "
-            "DatumPrimjeneFiskalizacije) VALUES ('Dućan d.o.o.', '15', 1, '2013-01-01') RETURNING ID");
+        ro = salestest::uViticama(
+            testsupport::connOwner()
+                .ExecuteScalar(
+                    "INSERT INTO RadneOrganizacije (Naziv, ProdajaRokPlacanjaDana, USustavuPDVa, "
+                    "DatumPrimjeneFiskalizacije) VALUES ('Dućan d.o.o.', '15', 1, '2013-01-01') RETURNING ID")
+                .toString());
         pj = idGotovinskiRacuni(
             "INSERT INTO FakturiranjePoslovneJedinice (RadnaOrganizacijaID, Naziv, Oznaka, FiskalnaOznakaPJ, "
             "FisOznakaSlijednosti, Prodaja, FisDatumVrijemeSlanja, FisDatumVrijemePrijaveNovogRadnogVremena) "
@@ -110,15 +114,20 @@ protected:
             "INSERT INTO FakturiranjeDokumenti (Naziv, KlasaID, Izlazni, FiskalnaOznakaBlagajne) VALUES "
             "('Računi krajnja potrošnja', '" +
             klasa + "', 1, '1') RETURNING ID");
-        db().Execute("INSERT INTO StatusiKnjizenja (Oznaka, Naziv) VALUES ('Z', 'Zaključen dokument'), "
-                     "('K', 'Proknjižen dokument')");
+        testsupport::connOwner().Execute("INSERT INTO StatusiKnjizenja (Oznaka, Naziv) SELECT o, n FROM "
+                                         "(VALUES ('Z', 'Zaključen dokument'), "
+                                         "('K', 'Proknjižen dokument')) v (o, n) WHERE NOT EXISTS (SELECT 1 "
+                                         "FROM StatusiKnjizenja s WHERE s.Oznaka = v.o)");
         db().Execute("INSERT INTO FakturiranjeNamjene (Naziv, Oporezivo, PorezUCijeni) VALUES "
                      "('Neoporezivo', 0, 0), ('Porez je u cijeni', 1, 1), ('Porez nije u cijeni', 1, 0)");
-        const QString pdv =
-            idGotovinskiRacuni("INSERT INTO PoreziNaDodanuVrijednostZaglavlja (Oznaka, Naziv) VALUES ('25', "
-                               "'PDV 25%') RETURNING ID");
-        db().Execute("INSERT INTO PoreziNaDodanuVrijednostStavke (ZaglavljeID, OdDatuma, Stopa) VALUES ('" +
-                     pdv + "', '2013-01-01', 25)");
+        const QString pdv = salestest::uViticama(
+            testsupport::connOwner()
+                .ExecuteScalar("INSERT INTO PoreziNaDodanuVrijednostZaglavlja (Oznaka, Naziv) VALUES ('25', "
+                               "'PDV 25%') RETURNING ID")
+                .toString());
+        testsupport::connOwner().Execute(
+            "INSERT INTO PoreziNaDodanuVrijednostStavke (ZaglavljeID, OdDatuma, Stopa) VALUES ('" + pdv +
+            "', '2013-01-01', 25)");
         vijak = idGotovinskiRacuni(
             "INSERT INTO FakturiranjeRoba (Naziv, Cijena, CijenaEuro, PorezNaDodanuVrijednostID) VALUES "
             "('Vijak', 75.345, 10, '" +
@@ -307,7 +316,8 @@ TEST_F(CashInvoiceForm, CashSaleFromFirstReceiptToFiscalizedClosing) {
         p.btnPotvrdiClick();
     });
     EXPECT_EQ(stored("(SELECT Oznaka FROM StatusiKnjizenja WHERE ID = StatusKnjizenjaID)", racun).toString(),
-              "Z") << seam.lastText().toStdString();
+              "Z")
+        << seam.lastText().toStdString();
     EXPECT_EQ(
         stored("Gotovina::text || '/' || Kartice::text || '/' || Uplata::text || '/' || FisIznosUkupno::text",
                racun)
@@ -647,8 +657,11 @@ TEST_F(CashInvoiceForm, TheNumericKeypadGivesWayToTheQuickAdd) {
 // The buyer chosen in the payment dialog shows his address line, tax number, phone and contact
 // person; his organisational units are offered, and a unit of another partner is emptied.
 TEST_F(CashInvoiceForm, BuyerDataAndHisUnitsInThePaymentDialog) {
-    const QString posta = idGotovinskiRacuni(
-        "INSERT INTO Poste (Broj, Naziv) VALUES ('10090', 'Zagreb-Susedgrad') RETURNING ID");
+    const QString posta = salestest::uViticama(
+        testsupport::connOwner()
+            .ExecuteScalar(
+                "INSERT INTO Poste (Broj, Naziv) VALUES ('10090', 'Zagreb-Susedgrad') RETURNING ID")
+            .toString());
     db().Execute("UPDATE PoslovniPartneri SET Adresa = 'Ilica 1', PostaID = '" + posta +
                  "', Telefon = '01 234 567', KontaktOsoba = 'Ana Kovač' WHERE ID = '" + partner + "'");
     const QString drugi =
@@ -724,36 +737,37 @@ TEST_F(CashInvoiceForm, ConfirmingTriesTheWriteAndAsksAboutTheBuyersOverdueItems
     dokumentServisi().Korisnik = [] { return QStringLiteral("dbo"); };
     const int godina = QDate::currentDate().year();
     testsupport::vlasnikVeze(db()).Execute("DELETE FROM FinancijskoPostavke");
-    db().Execute("DELETE FROM FinancijskoVeze; DELETE FROM FinancijskoIRA; "
-                 "DELETE FROM FinancijskoStavke; DELETE FROM FinancijskoZaglavlja");
+    // The bookkeeper's chart, kinds and postings the clerk reads, written as the administrator.
+    testsupport::connOwner().Execute("DELETE FROM FinancijskoVeze; DELETE FROM FinancijskoIRA; "
+                                     "DELETE FROM FinancijskoStavke; DELETE FROM FinancijskoZaglavlja");
     testsupport::vlasnikVeze(db()).Execute(
         QString("INSERT INTO FinancijskoPostavke (UserID, KnjizenjeOdDatuma, KnjizenjeDoDatuma) "
                 "VALUES (1, '%1-01-01', '%2-12-31')")
             .arg(godina - 1)
             .arg(godina));
     // An invoice of last year on the buyer's account: 80,00 due long ago, all of it open.
-    db().Execute("DELETE FROM KontniPlan WHERE Konto = '1200'");
-    const QString konto =
-        idGotovinskiRacuni("INSERT INTO KontniPlan (Konto, Naziv) VALUES ('1200', 'Kupci') RETURNING ID");
-    db().Execute("UPDATE RadneOrganizacije SET RobnoOtvoreneStavkeZaPPProvjeri = 1, "
-                 "RobnoOtvoreneStavkeZaPPKontoID = '" +
-                 konto + "' WHERE ID = '" + ro + "'");
-    const QString tip = idGotovinskiRacuni(
-        "INSERT INTO TipoviDokumenataKnjizenja (Naziv) VALUES ('Izlazni računi') RETURNING ID");
-    const QString ira = idGotovinskiRacuni(
+    testsupport::connOwner().Execute("DELETE FROM KontniPlan WHERE Konto = '1200'");
+    const QString konto = salestest::uViticama(
+        salestest::redAdministratora("INSERT INTO KontniPlan (Konto, Naziv) VALUES ('1200', 'Kupci')"));
+    testsupport::connOwner().Execute("UPDATE RadneOrganizacije SET RobnoOtvoreneStavkeZaPPProvjeri = 1, "
+                                     "RobnoOtvoreneStavkeZaPPKontoID = '" +
+                                     konto + "' WHERE ID = '" + ro + "'");
+    const QString tip = salestest::uViticama(salestest::redAdministratora(
+        "INSERT INTO TipoviDokumenataKnjizenja (Naziv) VALUES ('Izlazni računi')"));
+    const QString ira = salestest::uViticama(salestest::redAdministratora(
         "INSERT INTO FinancijskoDokumentiKnjizenja (Naziv, TipDokumentaKnjizenjaID) VALUES "
         "('IRA', '" +
-        tip + "') RETURNING ID");
-    const QString fz = idGotovinskiRacuni(
+        tip + "')"));
+    const QString fz = salestest::uViticama(salestest::redAdministratora(
         "INSERT INTO FinancijskoZaglavlja (RadnaOrganizacijaID, DokumentKnjizenjaID, Datum, "
         "Broj) VALUES ('" +
-        ro + "', '" + ira + "', '" + QString("%1-03-01").arg(godina - 1) + "', 1) RETURNING ID");
-    const QString fs =
-        idGotovinskiRacuni("INSERT INTO FinancijskoStavke (ZaglavljeID, PoslovniPartnerID, KontoID, Dugovni, "
-                           "Potrazni, DugovniOtvoren, PotrazniOtvoren) VALUES ('" +
-                           fz + "', '" + partner + "', '" + konto + "', 80, 0, 80, 0) RETURNING ID");
-    db().Execute("INSERT INTO FinancijskoIRA (StavkaID, DatumValute) VALUES ('" + fs + "', '" +
-                 QString("%1-03-31").arg(godina - 1) + "')");
+        ro + "', '" + ira + "', '" + QString("%1-03-01").arg(godina - 1) + "', 1)"));
+    const QString fs = salestest::uViticama(salestest::redAdministratora(
+        "INSERT INTO FinancijskoStavke (ZaglavljeID, PoslovniPartnerID, KontoID, Dugovni, "
+        "Potrazni, DugovniOtvoren, PotrazniOtvoren) VALUES ('" +
+        fz + "', '" + partner + "', '" + konto + "', 80, 0, 80, 0)"));
+    testsupport::connOwner().Execute("INSERT INTO FinancijskoIRA (StavkaID, DatumValute) VALUES ('" + fs +
+                                     "', '" + QString("%1-03-31").arg(godina - 1) + "')");
 
     open();
     prviRacun("10");
@@ -892,8 +906,10 @@ TEST_F(CashInvoiceForm, CommandsOfTheMenusAndKeys) {
         dijalozi << ime + "/" + QString::number(iznos);
         return true;
     };
-    const QString posta =
-        idGotovinskiRacuni("INSERT INTO Poste (Broj, Naziv) VALUES ('10000', 'Zagreb') RETURNING ID");
+    const QString posta = salestest::uViticama(
+        testsupport::connOwner()
+            .ExecuteScalar("INSERT INTO Poste (Broj, Naziv) VALUES ('10000', 'Zagreb') RETURNING ID")
+            .toString());
     db().Execute("UPDATE PoslovniPartneri SET Naziv2 = 'Poslovnica Centar', Adresa = 'Ilica 1', PostaID = '" +
                  posta + "' WHERE ID = '" + partner + "'");
     db().Execute("DELETE FROM FakturiranjeVrstePoslaZaglavlja");
@@ -1173,8 +1189,10 @@ TEST_F(CashInvoiceForm, StockRefreshOfTheCurrentGoodsOrOfAllAndTheItemDialogsTha
 TEST_F(CashInvoiceForm, PositionsOfTheGoodsOnInputDocumentsNewestFirst) {
     const QString primka = idGotovinskiRacuni(
         "INSERT INTO FakturiranjeDokumenti (Naziv, Ulazni) VALUES ('Primka', 1) RETURNING ID");
-    const QString drugaRo =
-        idGotovinskiRacuni("INSERT INTO RadneOrganizacije (Naziv) VALUES ('Druga d.o.o.') RETURNING ID");
+    const QString drugaRo = salestest::uViticama(
+        testsupport::connOwner()
+            .ExecuteScalar("INSERT INTO RadneOrganizacije (Naziv) VALUES ('Druga d.o.o.') RETURNING ID")
+            .toString());
     const QString matica =
         idGotovinskiRacuni("INSERT INTO FakturiranjeRoba (Naziv) VALUES ('Matica') RETURNING ID");
     db().Execute("DELETE FROM FakturiranjeStavkePozicije; DELETE FROM FakturiranjePozicije");
@@ -1427,13 +1445,10 @@ TEST_F(CashInvoiceForm, BasePriceFromThePriceListOfTheUnit) {
     struct Pocisti {
         ~Pocisti() {
             db().Execute("DELETE FROM FakturiranjeProdajniCjenikStavke; DELETE FROM "
-                         "FakturiranjeProdajniCjenikZaglavlja; DELETE FROM ValuteTecajevi");
+                         "FakturiranjeProdajniCjenikZaglavlja");
         }
     } pocisti;
-    const QString euro = idGotovinskiRacuni(
-        "INSERT INTO Valute (Naziv, Oznaka, TroslovnaOznaka) VALUES ('Euro', '€', 'EUR') RETURNING ID");
-    db().Execute("INSERT INTO ValuteTecajevi (ValutaID, OdDatuma, DoDatuma) VALUES ('" + euro +
-                 "', '2023-01-01', '2099-12-31')");
+    const QString euro = salestest::uViticama(salestest::euro());
     const QString cjenik =
         idGotovinskiRacuni("INSERT INTO FakturiranjeProdajniCjenikZaglavlja (RadnaOrganizacijaID, "
                            "PoslovnaJedinicaID, ValutaID, Datum, Vazeci) VALUES ('" +

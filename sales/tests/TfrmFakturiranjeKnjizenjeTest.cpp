@@ -35,6 +35,7 @@
 #include "platform/ado/EDatabaseError.h"
 #include "platform/ado/TADOQuery.h"
 #include "sales/Modul.h"
+#include "sales/tests/IsporuceniRedovi.h"
 #include "shell/ConstantValues.h"
 #include "testsupport/NeutralneKuke.h"
 #include "testsupport/ScriptedDialogs.h"
@@ -105,12 +106,16 @@ protected:
         testsupport::postaviNeutralneKuke();
         testsupport::vlasnikVeze(db()).Execute(
             "DELETE FROM FakturiranjeStavke; DELETE FROM FakturiranjeZaglavlja; DELETE FROM "
-            "FakturiranjeNamjene; DELETE FROM StatusiKnjizenja; DELETE FROM FakturiranjeDokumenti; "
+            "FakturiranjeNamjene; DELETE FROM FakturiranjeDokumenti; "
             "DELETE FROM FakturiranjeKlaseDokumenata; DELETE FROM FakturiranjePostavke");
-        ro = idKnjizenje("INSERT INTO RadneOrganizacije (Naziv, ProdajaRokPlacanjaDana, USustavuPDVa) VALUES "
-                         "('Trgovina d.o.o.', "
-                         "'30', 1) "
-                         "RETURNING ID");
+        ro = salestest::uViticama(
+            testsupport::connOwner()
+                .ExecuteScalar(
+                    "INSERT INTO RadneOrganizacije (Naziv, ProdajaRokPlacanjaDana, USustavuPDVa) VALUES "
+                    "('Trgovina d.o.o.', "
+                    "'30', 1) "
+                    "RETURNING ID")
+                .toString());
         pj = idKnjizenje(
             "INSERT INTO FakturiranjePoslovneJedinice (RadnaOrganizacijaID, Naziv, Oznaka, FiskalnaOznakaPJ, "
             "Prodaja) VALUES ('" +
@@ -127,11 +132,15 @@ protected:
                              "') RETURNING ID");
         db().Execute("INSERT INTO FakturiranjeNamjene (Naziv, Oporezivo, PorezUCijeni) VALUES "
                      "('Neoporezivo', 0, 0), ('Porez je u cijeni', 1, 1), ('Porez nije u cijeni', 1, 0)");
-        const QString pdv = idKnjizenje(
-            "INSERT INTO PoreziNaDodanuVrijednostZaglavlja (Oznaka, Naziv) VALUES ('25', 'PDV 25%') "
-            "RETURNING ID");
-        db().Execute("INSERT INTO PoreziNaDodanuVrijednostStavke (ZaglavljeID, OdDatuma, Stopa) VALUES ('" +
-                     pdv + "', '2013-01-01', 25)");
+        const QString pdv = salestest::uViticama(
+            testsupport::connOwner()
+                .ExecuteScalar(
+                    "INSERT INTO PoreziNaDodanuVrijednostZaglavlja (Oznaka, Naziv) VALUES ('25', 'PDV 25%') "
+                    "RETURNING ID")
+                .toString());
+        testsupport::connOwner().Execute(
+            "INSERT INTO PoreziNaDodanuVrijednostStavke (ZaglavljeID, OdDatuma, Stopa) VALUES ('" + pdv +
+            "', '2013-01-01', 25)");
         vijak = idKnjizenje(
             "INSERT INTO FakturiranjeRoba (Naziv, Cijena, CijenaEuro, PorezNaDodanuVrijednostID) VALUES "
             "('Vijak', 75.345, 10, '" +
@@ -237,10 +246,7 @@ protected:
             if (da)
                 testsupport::dajOpcePravo(pravo);
             else
-                testsupport::vlasnikVeze(db()).Execute(
-                    QString("UPDATE Prava SET %1 = 0 WHERE UserID = (SELECT uid FROM sysusers WHERE login = "
-                            "'%2')")
-                        .arg(pravo, testsupport::suiteParams().User));
+                testsupport::oduzmiOpcePravo(pravo);
         }
         dokumentServisi().PravoKorisnika = [da](const QString& pravo) {
             return da && (pravo == "Postavke" || pravo == "KontrolaStatusaDokumenata")
@@ -261,11 +267,8 @@ protected:
 // discount of its discount group replacing the list's discount, and the list's purchase price; a
 // price below it is refused when the entity refuses such sales.
 TEST_F(SalesDocumentForm, GoodsTakeThePriceListAndASaleBelowThePurchasePriceIsRefused) {
-    db().Execute("DELETE FROM ValuteTecajevi; DELETE FROM FakturiranjeProdajniCjenikZaglavlja");
-    const QString euro = idKnjizenje(
-        "INSERT INTO Valute (Naziv, Oznaka, TroslovnaOznaka) VALUES ('Euro', '€', 'EUR') RETURNING ID");
-    db().Execute("INSERT INTO ValuteTecajevi (ValutaID, OdDatuma, DoDatuma) VALUES ('" + euro +
-                 "', '2023-01-01', '2099-12-31')");
+    db().Execute("DELETE FROM FakturiranjeProdajniCjenikZaglavlja");
+    const QString euro = salestest::uViticama(salestest::euro());
     const QString cjenik =
         idKnjizenje("INSERT INTO FakturiranjeProdajniCjenikZaglavlja (RadnaOrganizacijaID, "
                     "PoslovnaJedinicaID, ValutaID, Datum, Vazeci) VALUES ('" +
@@ -282,8 +285,8 @@ TEST_F(SalesDocumentForm, GoodsTakeThePriceListAndASaleBelowThePurchasePriceIsRe
     db().Execute("INSERT INTO PoslovniPartneriUvjetiProdaje (PoslovniPartnerID, OdDatuma, RabatnaSkupinaID) "
                  "VALUES ('" +
                  partner + "', '2024-01-01', '" + skupina + "')");
-    db().Execute("UPDATE RadneOrganizacije SET OnemoguciProdajuIspodNabavneCijene = 1 WHERE ID = '" + ro +
-                 "'");
+    testsupport::connOwner().Execute(
+        "UPDATE RadneOrganizacije SET OnemoguciProdajuIspodNabavneCijene = 1 WHERE ID = '" + ro + "'");
     open();
     noviRacun();
     ASSERT_EQ(form->qZaglavlja->State(), ado::dsBrowse) << seam.lastText().toStdString();
@@ -556,10 +559,7 @@ TEST_F(SalesDocumentForm, TheStatusControlOfAViewOnlyUserClearsAClosedAndAReserv
     };
     // The users screen's routine sets the clerk's sales rights.
     const auto pravoProdaje = [&](const char* operacija, bool da) {
-        testsupport::vlasnikVeze(db()).Execute(
-            QString("SELECT PostaviPravoModulaKorisnika((SELECT uid FROM sysusers WHERE login = '%1'), "
-                    "'Prodaja', '%2', %3)")
-                .arg(testsupport::suiteParams().User, QLatin1String(operacija), da ? "true" : "false"));
+        testsupport::postaviPravoModula("Prodaja", QLatin1String(operacija), da);
     };
     const auto samoPregled = [&](bool da) {
         for (const char* pisanje : {"Dodavanje", "Izmjena", "Brisanje"})
@@ -618,17 +618,14 @@ TEST_F(SalesDocumentForm, AViewOnlyUserIsToldHeMayNotCloseADocument) {
         for (const char* o : {"Pristup", "Pregled", "Dodavanje", "Izmjena", "Brisanje"}) {
             const QString operacija = QString::fromLatin1(o);
             const bool da = ima.contains(operacija);
-            testsupport::vlasnikVeze(db()).Execute(
-                QString("SELECT PostaviPravoModulaKorisnika((SELECT uid FROM sysusers WHERE login = '%1'), "
-                        "'Prodaja', '%2', %3)")
-                    .arg(testsupport::suiteParams().User, operacija, da ? "true" : "false"));
+            testsupport::postaviPravoModula("Prodaja", operacija, da);
             if (!da)
                 odbijeno.insert(operacija);
         }
     };
     seam.allowUnscriptedNotices(true);
     const auto vrati = qScopeGuard([&] {
-        prava({"Dodavanje"});
+        prava(pisanje);
         kontrolaStatusa(false);
     });
     const struct {
@@ -946,11 +943,16 @@ TEST_F(SalesDocumentForm, LeavingAPriceFieldUntypedKeepsTheLineATypedValueComput
 // The goods' rate goes with the purpose: untaxed takes the zero rate's key too, and a taxable
 // purpose again brings the goods' 25 % back; with the tax in the price the net 10 becomes 12,50.
 TEST_F(SalesDocumentForm, PurposeSwitchTakesTheRateAndItsKeyFromTheGoods) {
-    const QString nula =
-        idKnjizenje("INSERT INTO PoreziNaDodanuVrijednostZaglavlja (Oznaka, Naziv) VALUES ('0', 'PDV 0%') "
-                    "RETURNING ID");
-    db().Execute("INSERT INTO PoreziNaDodanuVrijednostStavke (ZaglavljeID, OdDatuma, Stopa) VALUES ('" +
-                 nula + "', '2013-01-01', 0)");
+    // The shipped zero rate; where the database has no initial data, the administrator's as it ships.
+    QString nula = salestest::pdv("PDV0");
+    if (nula.isEmpty()) {
+        nula = salestest::redAdministratora(
+            "INSERT INTO PoreziNaDodanuVrijednostZaglavlja (Oznaka, Naziv) VALUES ('PDV0', 'PDV 0%')");
+        testsupport::connOwner().Execute(
+            "INSERT INTO PoreziNaDodanuVrijednostStavke (ZaglavljeID, OdDatuma, Stopa) VALUES ('" + nula +
+            "', '2013-07-01', 0)");
+    }
+    nula = salestest::uViticama(nula);
     open();
     noviRacun();
     ASSERT_TRUE(ado::InEditModes(form->qStavke->State()));
@@ -1054,8 +1056,10 @@ TEST_F(SalesDocumentForm, UnpaidRetailReceiptNamesItsNumber) {
         "', '2026-01-06', 4, NULL), ('" + ro + "', '" + racuni + "', '2026-01-04', 2, NULL)");
     EXPECT_EQ(sales::NeplaceniRacunKrajnjePotrosnje(db(), ro),
               "Za račun broj 4 niste upisali način plaćanja.");
-    const QString drugi =
-        idKnjizenje("INSERT INTO RadneOrganizacije (Naziv) VALUES ('Drugi d.o.o.') RETURNING ID");
+    const QString drugi = salestest::uViticama(
+        testsupport::connOwner()
+            .ExecuteScalar("INSERT INTO RadneOrganizacije (Naziv) VALUES ('Drugi d.o.o.') RETURNING ID")
+            .toString());
     EXPECT_EQ(sales::NeplaceniRacunKrajnjePotrosnje(db(), drugi), QString());
 }
 
@@ -1161,7 +1165,10 @@ TEST_F(SalesDocumentForm, NegativeStockAsksUnderStrictControlAndWarnsOtherwise) 
 }
 
 TEST_F(SalesDocumentForm, ForeignCurrencyOfTheHeaderAndOfALine) {
-    const QString usd = idKnjizenje("INSERT INTO Valute (Naziv) VALUES ('USD') RETURNING ID");
+    const QString usd =
+        salestest::uViticama(testsupport::connOwner()
+                                 .ExecuteScalar("INSERT INTO Valute (Naziv) VALUES ('USD') RETURNING ID")
+                                 .toString());
     db().Execute("INSERT INTO FakturiranjeTecajevi (ValutaID, Datum, Tecaj) VALUES ('" + usd +
                  "', '2020-01-01', 0.9)");
     open();
@@ -1296,7 +1303,7 @@ TEST_F(SalesDocumentForm, TheInvoiceButtonPreselectsTheKindOfTheUsersSetting) {
 }
 
 TEST_F(SalesDocumentForm, AnEntityOutsideTheVatSystemSellsAtTheZeroRate) {
-    db().Execute("UPDATE RadneOrganizacije SET USustavuPDVa = 0 WHERE ID = '" + ro + "'");
+    testsupport::connOwner().Execute("UPDATE RadneOrganizacije SET USustavuPDVa = 0 WHERE ID = '" + ro + "'");
     open();
     noviRacun();
     set(s("RobaID"), vijak);
@@ -1365,7 +1372,7 @@ TEST_F(SalesDocumentForm, SeveralDocumentsAreClosedFromThePostingMenu) {
     ASSERT_EQ(db().ExecuteScalar("SELECT COUNT(*) FROM FakturiranjeZaglavlja WHERE StatusKnjizenjaID IS NULL")
                   .toInt(),
               2);
-    db().Execute(
+    testsupport::connOwner().Execute(
         "INSERT INTO StatusiKnjizenja (Oznaka, Naziv) SELECT 'Z', 'Zaključen dokument' WHERE NOT EXISTS "
         "(SELECT 1 FROM StatusiKnjizenja WHERE Oznaka = 'Z')");
     framework::FormRegistry registar;
@@ -1423,13 +1430,13 @@ TEST_F(SalesDocumentForm, AViewOnlyUserIsToldHeMayNotCloseSeveralDocuments) {
         return registar.runDocumentDialog(ime, f, iznos);
     };
     const auto pravo = [](const char* operacija, bool da) {
-        testsupport::vlasnikVeze(db()).Execute(
-            QString("SELECT PostaviPravoModulaKorisnika((SELECT uid FROM sysusers WHERE login = '%1'), "
-                    "'Prodaja', '%2', %3)")
-                .arg(testsupport::suiteParams().User, operacija, da ? "true" : "false"));
+        testsupport::postaviPravoModula("Prodaja", QLatin1String(operacija), da);
     };
     const auto vrati = qScopeGuard([&] {
-        pravo("Dodavanje", true);
+        for (const char* o : {"Dodavanje", "Izmjena", "Brisanje"})
+            pravo(o, true);
+        pravo("Pristup", false);
+        pravo("Pregled", false);
         odbijeno.clear();
     });
     for (const char* o : {"Dodavanje", "Izmjena", "Brisanje"}) {
@@ -1457,11 +1464,8 @@ namespace {
 // The euro as home currency from 2023 and the unit's valid sales list of the goods (8,00 / 10,00,
 // purchase price 7,00), as the goods list reads them.
 void euroICjenik(const QString& ro, const QString& pj, const QString& roba) {
-    db().Execute("DELETE FROM ValuteTecajevi; DELETE FROM FakturiranjeProdajniCjenikZaglavlja");
-    const QString euro = idKnjizenje(
-        "INSERT INTO Valute (Naziv, Oznaka, TroslovnaOznaka) VALUES ('Euro', '€', 'EUR') RETURNING ID");
-    db().Execute("INSERT INTO ValuteTecajevi (ValutaID, OdDatuma, DoDatuma) VALUES ('" + euro +
-                 "', '2023-01-01', '2099-12-31')");
+    db().Execute("DELETE FROM FakturiranjeProdajniCjenikZaglavlja");
+    const QString euro = salestest::uViticama(salestest::euro());
     const QString cjenik =
         idKnjizenje("INSERT INTO FakturiranjeProdajniCjenikZaglavlja (RadnaOrganizacijaID, "
                     "PoslovnaJedinicaID, ValutaID, Datum, Vazeci) VALUES ('" +
@@ -1556,9 +1560,10 @@ TEST_F(SalesDocumentForm, GoodsAreFoundByCodeBarCodeAndNameWithTheirStockAndLast
 // whose entity levels prices, a price off the list is recorded as an approved discount; deleting
 // the line asks about that record and takes the costing with it.
 TEST_F(SalesDocumentForm, SavedItemIsCostedAndItsDiscountRecorded) {
-    db().Execute("DELETE FROM FakturiranjeNabavnaCijena; UPDATE PostavkeOpce SET "
-                 "DefDokumentZapisnikOOdobrenomPopustuID = NULL");
-    db().Execute("UPDATE RadneOrganizacije SET RobnoNeRadiAutomatskuNivelaciju = 0 WHERE ID = '" + ro + "'");
+    db().Execute("DELETE FROM FakturiranjeNabavnaCijena");
+    testsupport::connOwner().Execute("UPDATE PostavkeOpce SET DefDokumentZapisnikOOdobrenomPopustuID = NULL");
+    testsupport::connOwner().Execute(
+        "UPDATE RadneOrganizacije SET RobnoNeRadiAutomatskuNivelaciju = 0 WHERE ID = '" + ro + "'");
     db().Execute("UPDATE FakturiranjePoslovneJedinice SET PoCijeniSaPDVom = 1 WHERE ID = '" + pj + "'");
     db().Execute("INSERT INTO FakturiranjeDokumenti (Naziv) VALUES ('Zapisnik o odobrenom popustu')");
     euroICjenik(ro, pj, vijak);
@@ -1635,8 +1640,9 @@ TEST_F(SalesDocumentForm, OpenItemsOfTheBuyerAndTheOpeningBalanceOfTheYear) {
     dokumentServisi().Korisnik = [] { return QStringLiteral("dbo"); };
     const int godina = QDate::currentDate().year();
     testsupport::vlasnikVeze(db()).Execute("DELETE FROM FinancijskoPostavke");
-    db().Execute("DELETE FROM FinancijskoVeze; DELETE FROM FinancijskoIRA; "
-                 "DELETE FROM FinancijskoStavke; DELETE FROM FinancijskoZaglavlja");
+    // The bookkeeper's chart, kinds and postings the clerk reads, written as the administrator.
+    testsupport::connOwner().Execute("DELETE FROM FinancijskoVeze; DELETE FROM FinancijskoIRA; "
+                                     "DELETE FROM FinancijskoStavke; DELETE FROM FinancijskoZaglavlja");
     db().Execute(QString("INSERT INTO FakturiranjePostavke (UserID, KnjizenjeOdDatuma, KnjizenjeDoDatuma) "
                          "VALUES (1, '%1-01-01', '%2-12-31')")
                      .arg(godina - 1)
@@ -1647,38 +1653,38 @@ TEST_F(SalesDocumentForm, OpenItemsOfTheBuyerAndTheOpeningBalanceOfTheYear) {
             .arg(godina - 1)
             .arg(godina));
     // An invoice of last year posted to the buyer's account, 150,00 due long ago, 30,00 paid.
-    db().Execute("DELETE FROM KontniPlan WHERE Konto = '1200'");
-    const QString konto =
-        idKnjizenje("INSERT INTO KontniPlan (Konto, Naziv) VALUES ('1200', 'Kupci') RETURNING ID");
-    db().Execute("UPDATE RadneOrganizacije SET RobnoOtvoreneStavkeZaPPProvjeri = 1, "
-                 "RobnoOtvoreneStavkeZaPPKontoID = '" +
-                 konto + "' WHERE ID = '" + ro + "'");
-    const QString tip =
-        idKnjizenje("INSERT INTO TipoviDokumenataKnjizenja (Naziv) VALUES ('Izlazni računi') RETURNING ID");
-    const QString ira =
-        idKnjizenje("INSERT INTO FinancijskoDokumentiKnjizenja (Naziv, TipDokumentaKnjizenjaID) VALUES "
-                    "('IRA', '" +
-                    tip + "') RETURNING ID");
+    testsupport::connOwner().Execute("DELETE FROM KontniPlan WHERE Konto = '1200'");
+    const QString konto = salestest::uViticama(
+        salestest::redAdministratora("INSERT INTO KontniPlan (Konto, Naziv) VALUES ('1200', 'Kupci')"));
+    testsupport::connOwner().Execute("UPDATE RadneOrganizacije SET RobnoOtvoreneStavkeZaPPProvjeri = 1, "
+                                     "RobnoOtvoreneStavkeZaPPKontoID = '" +
+                                     konto + "' WHERE ID = '" + ro + "'");
+    const QString tip = salestest::uViticama(salestest::redAdministratora(
+        "INSERT INTO TipoviDokumenataKnjizenja (Naziv) VALUES ('Izlazni računi')"));
+    const QString ira = salestest::uViticama(salestest::redAdministratora(
+        "INSERT INTO FinancijskoDokumentiKnjizenja (Naziv, TipDokumentaKnjizenjaID) VALUES "
+        "('IRA', '" +
+        tip + "')"));
     // Debit and credit, and what of them is still open.
     int broj = 0; // voucher numbers are unique per entity, kind and year
     const auto knjizi = [&](const QString& datum, const QString& d, const QString& p, const QString& dOtv,
                             const QString& pOtv) {
-        const QString z = idKnjizenje(
+        const QString z = salestest::uViticama(salestest::redAdministratora(
             "INSERT INTO FinancijskoZaglavlja (RadnaOrganizacijaID, DokumentKnjizenjaID, "
             "Datum, Broj) VALUES ('" +
-            ro + "', '" + ira + "', '" + datum + "', " + QString::number(++broj) + ") RETURNING ID");
-        return idKnjizenje(
+            ro + "', '" + ira + "', '" + datum + "', " + QString::number(++broj) + ")"));
+        return salestest::uViticama(salestest::redAdministratora(
             "INSERT INTO FinancijskoStavke (ZaglavljeID, PoslovniPartnerID, KontoID, Dugovni, Potrazni, "
             "DugovniOtvoren, PotrazniOtvoren) VALUES ('" +
-            z + "', '" + partner + "', '" + konto + "', " + d + ", " + p + ", " + dOtv + ", " + pOtv +
-            ") RETURNING ID");
+            z + "', '" + partner + "', '" + konto + "', " + d + ", " + p + ", " + dOtv + ", " + pOtv + ")"));
     };
     const QString racun = knjizi(QString("%1-03-01").arg(godina - 1), "150", "0", "120", "0");
-    db().Execute("INSERT INTO FinancijskoIRA (StavkaID, DatumValute) VALUES ('" + racun + "', '" +
-                 QString("%1-03-31").arg(godina - 1) + "')");
+    testsupport::connOwner().Execute("INSERT INTO FinancijskoIRA (StavkaID, DatumValute) VALUES ('" + racun +
+                                     "', '" + QString("%1-03-31").arg(godina - 1) + "')");
     const QString uplata = knjizi(QString("%1-04-01").arg(godina - 1), "0", "30", "0", "0");
-    db().Execute("INSERT INTO FinancijskoVeze (Stavka1ID, Stavka2ID, Iznos1, Iznos2, Iks) VALUES ('" + racun +
-                 "', '" + uplata + "', 30, 0, 0)");
+    testsupport::connOwner().Execute(
+        "INSERT INTO FinancijskoVeze (Stavka1ID, Stavka2ID, Iznos1, Iznos2, Iks) VALUES ('" + racun + "', '" +
+        uplata + "', 30, 0, 0)");
     open();
     QString naslov;
     int redova = 0;
@@ -2039,8 +2045,9 @@ TEST_F(SalesDocumentForm, ARemoteWorkstationListsOnlyUnitsItMaySee) {
 
 // The facsimile commands need the user's setting, then an employee authorised with the password.
 TEST_F(SalesDocumentForm, FacsimileIsSwitchedUnderAnAuthorisedEmployee) {
-    db().Execute("INSERT INTO StatusiKnjizenja (Oznaka, Naziv) SELECT 'Z', 'Zaključen dokument' WHERE NOT "
-                 "EXISTS (SELECT 1 FROM StatusiKnjizenja WHERE Oznaka = 'Z')");
+    testsupport::connOwner().Execute(
+        "INSERT INTO StatusiKnjizenja (Oznaka, Naziv) SELECT 'Z', 'Zaključen dokument' WHERE NOT "
+        "EXISTS (SELECT 1 FROM StatusiKnjizenja WHERE Oznaka = 'Z')");
     const QString zora = idKnjizenje(
         "INSERT INTO FakturiranjeDjelatnici (Naziv, Ime, Faksimil_LozinkaZaUkljucenje, "
         "Faksimil_SlikaPotpisa) VALUES ('Z', 'Zora', crypt('Tajna', gen_salt('bf')), 'z.png') RETURNING ID");
@@ -2241,7 +2248,10 @@ TEST_F(SalesDocumentForm, NewPartnerThatIsNotAddedLeavesTheHeaderAsItWas) {
 // a currency starts from the header's currency and rate and keeps its price until the foreign
 // price is written. The LOT row stands by the entity's setting and "<" takes the chosen number.
 TEST_F(SalesDocumentForm, ExchangeRateButtonsAndTheLotNumber) {
-    const QString usd = idKnjizenje("INSERT INTO Valute (Naziv) VALUES ('USD') RETURNING ID");
+    const QString usd =
+        salestest::uViticama(testsupport::connOwner()
+                                 .ExecuteScalar("INSERT INTO Valute (Naziv) VALUES ('USD') RETURNING ID")
+                                 .toString());
     db().Execute("INSERT INTO FakturiranjeTecajevi (ValutaID, Datum, Tecaj) VALUES ('" + usd +
                  "', '2020-01-01', 0.9)");
     podaci["RobnoUnosLOTBroja"] = "True";
@@ -2312,9 +2322,10 @@ TEST_F(SalesDocumentForm, UnfiscalizedF2EInvoicesAreListed) {
     open();
     form->btnNefiskalizirani->click();
     EXPECT_EQ(seam.lastText(), "Svi F2 eRačuni su fiskalizirani");
-    db().Execute("UPDATE RadneOrganizacije SET FiskalizacijaF2 = 1 WHERE ID = '" + ro +
-                 "'; UPDATE FakturiranjeDokumenti SET FiskalizacijaF2 = 1 WHERE ID IN ('" + racuni + "', '" +
-                 ponude + "')");
+    testsupport::connOwner().Execute(
+        "UPDATE RadneOrganizacije SET FiskalizacijaF2 = 1 WHERE ID = '" + ro +
+        "'; UPDATE FakturiranjeDokumenti SET FiskalizacijaF2 = 1 WHERE ID IN ('" + racuni + "', '" + ponude +
+        "')");
     // number, partner, issued, closed, electronic ID, kind; "+" marks the ones listed.
     const struct {
         int broj;
@@ -2733,12 +2744,9 @@ TEST_F(SalesDocumentForm, FrequencyButtonsFindTheShippedFrequencies) {
 // items the buyer is sold: the list's price and rebate for goods it lists (its rebate winning
 // over the agreement's), the agreement's classifier rebate with the own price for other goods.
 TEST_F(SalesDocumentForm, ContractPriceListAndRebatesEnteredInTheirFormsPriceTheNextItems) {
-    db().Execute("DELETE FROM ValuteTecajevi; DELETE FROM FakturiranjeUgovorniCjenikZaglavlja; DELETE FROM "
+    db().Execute("DELETE FROM FakturiranjeUgovorniCjenikZaglavlja; DELETE FROM "
                  "FakturiranjeUgovorniRabatiZaglavlja");
-    const QString euro = idKnjizenje(
-        "INSERT INTO Valute (Naziv, Oznaka, TroslovnaOznaka) VALUES ('Euro', '€', 'EUR') RETURNING ID");
-    db().Execute("INSERT INTO ValuteTecajevi (ValutaID, OdDatuma, DoDatuma) VALUES ('" + euro +
-                 "', '2023-01-01', '2099-12-31')");
+    const QString euro = salestest::uViticama(salestest::euro());
     const QString okovi = idKnjizenje(
         "INSERT INTO FakturiranjeKlasifikatori (Oznaka, Naziv) VALUES ('OK', 'Okovi') RETURNING ID");
     const QString matica = idKnjizenje(

@@ -6,6 +6,7 @@
 #include "sales/dokumenti/UvozIzXmlDatoteka.h"
 
 #include "platform/ado/TADOConnection.h"
+#include "sales/tests/IsporuceniRedovi.h"
 #include "testsupport/NeutralneKuke.h"
 #include "testsupport/ScriptedDialogs.h"
 #include "testsupport/SqlKratice.h"
@@ -76,7 +77,7 @@ protected:
             "DELETE FROM ProizvodnjaZapisniciIzdatniceVeze; DELETE FROM FakturiranjeStavke; DELETE FROM "
             "FakturiranjeZaglavlja; DELETE FROM FakturiranjeUlazniDokumenti; DROP TRIGGER IF EXISTS odbij ON "
             "ProizvodnjaZapisniciIzdatniceVeze");
-        ro = novi("INSERT INTO RadneOrganizacije (Naziv) VALUES ('Boje d.o.o.')");
+        ro = salestest::redAdministratora("INSERT INTO RadneOrganizacije (Naziv) VALUES ('Boje d.o.o.')");
         pj = novi("INSERT INTO FakturiranjePoslovneJedinice (RadnaOrganizacijaID, Naziv) VALUES (" + lit(ro) +
                   ", 'Miješaona')");
         partner = novi("INSERT INTO PoslovniPartneri (Naziv1) VALUES ('Kupac')");
@@ -89,10 +90,13 @@ protected:
         otpremnica =
             novi("INSERT INTO FakturiranjeDokumenti (Naziv, KlasaID, Izlazni) VALUES ('Izdatnica', " +
                  lit(izd) + ", 1)");
-        db().Execute("INSERT INTO FakturiranjeUlazniDokumenti (Naziv) VALUES ('Izdatnica')");
-        const QString pdv = novi("INSERT INTO PoreziNaDodanuVrijednostZaglavlja (Oznaka) VALUES ('25')");
-        db().Execute("INSERT INTO PoreziNaDodanuVrijednostStavke (ZaglavljeID, OdDatuma, Stopa) VALUES (" +
-                     lit(pdv) + ", '2013-01-01', 25)");
+        testsupport::connOwner().Execute(
+            "INSERT INTO FakturiranjeUlazniDokumenti (Naziv) VALUES ('Izdatnica')");
+        const QString pdv = salestest::redAdministratora(
+            "INSERT INTO PoreziNaDodanuVrijednostZaglavlja (Oznaka) VALUES ('25')");
+        testsupport::connOwner().Execute(
+            "INSERT INTO PoreziNaDodanuVrijednostStavke (ZaglavljeID, OdDatuma, Stopa) VALUES (" + lit(pdv) +
+            ", '2013-01-01', 25)");
         proizvod =
             novi("INSERT INTO FakturiranjeRoba (Naziv, Proizvod, PorezNaDodanuVrijednostID) VALUES ('Boja "
                  "plava', 1, " +
