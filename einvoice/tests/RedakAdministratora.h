@@ -5,6 +5,7 @@
 // owner's connection as the program's first administrator enters them.
 
 #include "platform/ado/TADOConnection.h"
+#include "shell/KWFunctions.h"
 #include "testsupport/TestDatabase.h"
 
 #include <QString>
@@ -43,4 +44,21 @@ inline QString sifraAdministratora(const QString& tablica, const QString& uvjet,
                                 .ExecuteScalar("SELECT ID FROM " + tablica + " WHERE " + uvjet + " LIMIT 1")
                                 .toString();
     return !postoji.isEmpty() ? postoji : redakAdministratora(insert);
+}
+
+// The entity "Drvo i Kamen d.o.o." of Zagreb (post office `posta`, tax number `oib`), in the VAT
+// system, sending its e-invoices through the web service `api` as "korisnik" with its password
+// scrambled as the entity's window stores it, with its main bank account: its ID.
+inline QString subjektERacuna(const QString& oib, const QString& api, const QString& posta) {
+    const QString ro = redakAdministratora(
+        "INSERT INTO RadneOrganizacije (Naziv, Naziv1, PorezniBroj, Adresa, Adresa_KucniBroj, "
+        "Mjesto, PostaID, USustavuPDVa, parametarKorisnik_eRacun, parametarLozinka_eRacun, "
+        "parametarAPI_eRacunID, RacuniPozivNaBrojPrefiks, RacuniPozivNaBrojSufiks) VALUES ('Drvo i Kamen "
+        "d.o.o.', 'Drvo i Kamen d.o.o.', '" +
+        oib + "', 'Ilica', '12', 'Zagreb', '" + posta + "', 1, 'korisnik', '" +
+        QString::fromLatin1(shell::SifrirajTekst("lozinka")).replace("'", "''") + "', '" + api +
+        "', 'HR00', '2026')");
+    testsupport::connOwner().Execute("INSERT INTO Racuni (RadnaOrganizacijaID, Broj, Glavni) VALUES ('" + ro +
+                                     "', 'HR1210010051863000160', 1)");
+    return ro;
 }

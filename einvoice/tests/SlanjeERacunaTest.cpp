@@ -88,16 +88,7 @@ protected:
                                 "('Moj-eRačun " +
                                 QUuid::createUuid().toString() + "', '" + mer.root() + "', 0)");
         const QString posta = postaAdministratora("10000", "Zagreb");
-        ro = redakAdministratora(
-            "INSERT INTO RadneOrganizacije (Naziv, Naziv1, PorezniBroj, Adresa, Adresa_KucniBroj, "
-            "Mjesto, PostaID, USustavuPDVa, parametarKorisnik_eRacun, parametarLozinka_eRacun, "
-            "parametarAPI_eRacunID, RacuniPozivNaBrojPrefiks, RacuniPozivNaBrojSufiks) VALUES ('Drvo i Kamen "
-            "d.o.o.', 'Drvo i Kamen d.o.o.', '" +
-            oib + "', 'Ilica', '12', 'Zagreb', '" + posta + "', 1, 'korisnik', '" +
-            QString::fromLatin1(shell::SifrirajTekst("lozinka")).replace("'", "''") + "', '" + api +
-            "', 'HR00', '2026')");
-        testsupport::connOwner().Execute("INSERT INTO Racuni (RadnaOrganizacijaID, Broj, Glavni) VALUES ('" +
-                                         ro + "', 'HR1210010051863000160', 1)");
+        ro = subjektERacuna(oib, api, posta);
         partner = noviRedakSlanja(
             "INSERT INTO PoslovniPartneri (Naziv1, PorezniBroj, Adresa, Mjesto, PostaID) VALUES "
             "('Gradnja d.d.', '" +

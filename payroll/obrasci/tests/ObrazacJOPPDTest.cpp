@@ -36,6 +36,16 @@ QByteArray Procitaj(const QString& put) {
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
+// The state of the payroll clerk's refusal of the statement, none where it passed.
+QString odbijeno(const QString& upit) {
+    try {
+        referent().Execute(upit);
+    } catch (const ado::EDatabaseError& e) {
+        return e.sqlState();
+    }
+    return QString();
+}
+
 } // namespace
 
 TEST_F(JoppdTest, TheJanuaryRunGivesOneLinePerEmployeeAndThePageASumsOfTheHandTable) {
@@ -347,14 +357,6 @@ TEST_F(JoppdTest, AReopenedFiledRunClosesOnlyByItsCorrectingReturn) {
                       "WHERE o.ID = '" +
                           run + "'");
     };
-    const auto odbijeno = [](const QString& upit) {
-        try {
-            referent().Execute(upit);
-        } catch (const ado::EDatabaseError& e) {
-            return e.sqlState();
-        }
-        return QString();
-    };
     payroll::obracun::ObracuniPlace obracuni(referent(), entitet());
     // The hand table's gross 24.070,00, and 100,00 more for each added line of "Iznos bruto".
     const struct {
@@ -413,14 +415,6 @@ TEST_F(JoppdTest, AReturnIsRecordedAsFiledOnlyByTheFilingOfItsFile) {
                       "count(*) FROM PlacaPredaniJOPPD WHERE RadnaOrganizacijaID = o.RadnaOrganizacijaID)) "
                       "FROM PlacaObracunParametri o WHERE o.ID = '" +
                           run + "'");
-    };
-    const auto odbijeno = [](const QString& upit) {
-        try {
-            referent().Execute(upit);
-        } catch (const ado::EDatabaseError& e) {
-            return e.sqlState();
-        }
-        return QString();
     };
     const QString prije = stanje();
     ASSERT_TRUE(prije.startsWith("0 f ")) << prije.toStdString();
