@@ -196,6 +196,18 @@ TEST_F(Administrator, CreatesPlainLoginsThroughTheFunctionOnly) {
                                  QString("welmo_program"), QString("welmo_tajne")})
         EXPECT_THROW(createUser(admin, taken, "x"), ado::EDatabaseError) << taken.toStdString();
     EXPECT_THROW(createUser(admin, "", "x"), ado::EDatabaseError);
+    // Nor a name that differs from a login's only in case: the program would take one for the other.
+    for (const QString& slicno : {QString("WELMO_TEST_KORISNIK"), QString("Welmo_Test_Adm")}) {
+        try {
+            createUser(admin, slicno, "x");
+            ADD_FAILURE() << slicno.toStdString() << " was made";
+        } catch (const ado::EDatabaseError& e) {
+            EXPECT_EQ(e.sqlState(), "42710") << slicno.toStdString();
+            EXPECT_TRUE(e.message().contains("je zauzeto")) << e.message().toStdString();
+        }
+        EXPECT_EQ(
+            super.ExecuteScalar("SELECT count(*) FROM pg_roles WHERE rolname = '" + slicno + "'").toInt(), 0);
+    }
 }
 
 } // namespace
