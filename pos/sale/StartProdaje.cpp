@@ -11,6 +11,7 @@
 #include "funkcije/ProvjereDokumenata.h"
 #include "funkcije/Upiti.h"
 #include "funkcije/ValutaZaDatum.h"
+#include "platform/ado/EDatabaseError.h"
 #include "platform/ado/TADOConnection.h"
 #include "platform/ado/TADOQuery.h"
 #include "shell/CommonSql.h"
@@ -119,13 +120,29 @@ IshodProvjere StartProdaje::UskladiPDVStatus(const QDate& datum, bool& uSustavuP
         conn_.ExecuteScalar("SELECT USustavuPDVa FROM RadneOrganizacije WHERE ID = " + KljucIliNull(ro_));
     if (!spremljeno.isNull() && (spremljeno.toInt() != 0) == uSustavuPDV)
         return r;
-    if (funkcije::PostaviUSustavuPDVa(conn_, ro_, uSustavuPDV)) {
+    const QString promjene = UskladiOznake(datum, r);
+    if (promjene.contains(QLatin1Char('P'))) {
         r.greska =
             QStringLiteral("Došlo je do promjene podataka \"U sustavu PDV-a\".\r\nPonovite otvaranje i "
                            "ulazak u POS blagajnu. \r\n");
         r.promijenjenePostavke = true;
     }
     return r;
+}
+
+QString StartProdaje::UskladiOznake(const QDate& datum, IshodProvjere& r) const {
+    // A cashier may not write the entity: the owner's routine writes both marks from the data
+    // under the till's access right.
+    try {
+        return conn_
+            .ExecuteScalar("SELECT welmo_putevi.UskladiOznakeSubjektaBlagajne(" + KljucIliNull(ro_) + ", " +
+                           KljucIliNull(pj_) + ", DATE '" + datum.toString(Qt::ISODate) + "')")
+            .toString();
+    } catch (const ado::EDatabaseError& e) {
+        r.greska =
+            QStringLiteral("Podaci poslovnog subjekta za POS blagajnu nisu usklađeni:\r\n") + e.message();
+        return {};
+    }
 }
 
 IshodProvjere StartProdaje::UskladiStanjePrethodneGodine(const QDate& datum) const {
@@ -138,7 +155,8 @@ IshodProvjere StartProdaje::UskladiStanjePrethodneGodine(const QDate& datum) con
                                .toInt() != 0;
     if (ukljuceno != temeljnica)
         return r;
-    funkcije::PostaviRobnoStanjeZaPrethodnuGodinu(conn_, ro_, !temeljnica);
+    if (!UskladiOznake(datum, r).contains(QLatin1Char('S')))
+        return r;
     r.promijenjenePostavke = true;
     r.greska = QStringLiteral("Program će podesiti podatak\r\n\"Kod prikaza stanja zaliha uzmi u obzir i "
                               "prethodnu godinu\" \r\n\r\nPonovite otvaranje i ulazak u POS blagajnu\r\n");

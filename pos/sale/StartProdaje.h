@@ -113,6 +113,10 @@ public:
     static QString PitanjeBrisanjaPrekinutih(const QString& ime, bool klasicniZaslon = false);
 
 private:
+    // Both marks of the entity put in step by the owner's routine; the letters of those it changed
+    // ("P" the VAT status, "S" the previous-year stock), or none with `r.greska` set when refused.
+    QString UskladiOznake(const QDate& datum, IshodProvjere& r) const;
+
     ado::TADOConnection& conn_;
     QString ro_, pj_;
 };
