@@ -7,6 +7,7 @@
 #include "BlagajnaTestOkolina.h"
 #include "testsupport/TestDatabase.h"
 
+#include <QCoreApplication>
 #include <gtest/gtest.h>
 
 namespace {
@@ -62,6 +63,27 @@ TEST_F(StartProdajeTest, PreviousYearStockFlagIsOnExactlyWithoutAnOpeningBalance
     }
     testsupport::vlasnikVeze(c).Execute("DELETE FROM FakturiranjeZaglavlja WHERE RadnaOrganizacijaID = " +
                                         g(b.ro));
+}
+
+// The marks are written by the owner's routine under the till's access right alone: a user of
+// the program without it (a storekeeper opening the till's screen) has nothing of the entity
+// written, and is told why.
+TEST_F(StartProdajeTest, AUserWithoutTheTillsAccessHasNoMarkOfTheEntityWritten) {
+    const QString ime = "start_bez_blagajne_" + QString::number(QCoreApplication::applicationPid());
+    testsupport::kreirajKorisnikaPrograma(ime, "Lozinka-1");
+    const auto veza = testsupport::vezaNovogKorisnika(ime, "Lozinka-1");
+    testsupport::vlasnikVeze(c).Execute(
+        "DELETE FROM FakturiranjeZaglavlja WHERE RadnaOrganizacijaID = " + g(b.ro) +
+        "; UPDATE RadneOrganizacije SET RobnoStanjeIZaPrethodnuGodinu = 0 WHERE ID = " + g(b.ro));
+    const pos::IshodProvjere i = pos::StartProdaje(*veza, b.ro, b.pj).UskladiStanjePrethodneGodine(dan);
+    EXPECT_FALSE(i.promijenjenePostavke);
+    EXPECT_TRUE(i.greska.startsWith("Podaci poslovnog subjekta za POS blagajnu nisu usklađeni:"))
+        << i.greska.toStdString();
+    EXPECT_TRUE(i.greska.contains("Nemate pravo pokretanja POS blagajne.")) << i.greska.toStdString();
+    EXPECT_EQ(zastavica("RobnoStanjeIZaPrethodnuGodinu"), 0);
+    // The till's cashier has it put right by the same start.
+    EXPECT_TRUE(start().UskladiStanjePrethodneGodine(dan).promijenjenePostavke);
+    EXPECT_EQ(zastavica("RobnoStanjeIZaPrethodnuGodinu"), 1);
 }
 
 TEST_F(StartProdajeTest, StoredVatStatusFollowsTheDay) {
