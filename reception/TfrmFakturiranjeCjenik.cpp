@@ -13,8 +13,10 @@
 #include "platform/rtl/FormatFloat.h"
 #include "reception/Cjenik.h"
 #include "reception/OdabirOznakeINaziva.h"
+#include "sales/cjenik/PregledStanjaRobe.h"
 
 #include <QBoxLayout>
+#include <QDate>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -209,8 +211,17 @@ TfrmFakturiranjeCjenik::TfrmFakturiranjeCjenik(QWidget* owner, const QString& mo
                 lbRoba = new QPushButton(QStringLiteral("..."), grupa);
                 lbRoba->setObjectName(QStringLiteral("lbRoba"));
                 gl->addWidget(lbRoba, i / 2, (i % 2) * 2 + 1, Qt::AlignLeft);
-                framework::On(lbRoba, &QPushButton::clicked, this,
-                              [this] { robaEditi[4]->GumbPopisa()->trigger(); });
+                framework::On(lbRoba, &QPushButton::clicked, this, [this] {
+                    robaEditi[4]->GumbPopisa()->trigger();
+                    btnPregledStanja->setFocus();
+                });
+                // The item's service's stock per business unit and in total, in the list's year.
+                btnPregledStanja = new QPushButton(QStringLiteral("Pregled stanja"), grupa);
+                btnPregledStanja->setObjectName(QStringLiteral("btnPregledStanja"));
+                btnPregledStanja->setAutoDefault(false);
+                gl->addWidget(btnPregledStanja, i / 2 + 1, 1, Qt::AlignLeft);
+                framework::On(btnPregledStanja, &QPushButton::clicked, this,
+                              [this] { btnPregledStanjaClick(); });
                 redovi->insertRow(red + 1, grupa);
                 // What the item's service brings with it, read only: its unit of measure and its
                 // price in the unit's previous list.
@@ -410,6 +421,15 @@ void TfrmFakturiranjeCjenik::FormShow() {
                           {QStringLiteral("CijenaSPDV"), QStringLiteral("Cijena s PDV-om")},
                           {QStringLiteral("ValutaOznaka"), QStringLiteral("Valuta")},
                           {QStringLiteral("Rabat"), QStringLiteral("Rabat %")}});
+}
+
+void TfrmFakturiranjeCjenik::btnPregledStanjaClick() {
+    if (!qMain->Active() || qMain->IsEmpty() || !qStavke->Active())
+        return;
+    const QDate od = qMain->FieldByName(QStringLiteral("DatumOd")).AsDate();
+    sales::cjenik::PrikaziPregledStanja(this, conn_, ro_,
+                                        qStavke->FieldByName(QStringLiteral("RobaID")).AsString(),
+                                        od.isValid() ? od.year() : QDate::currentDate().year());
 }
 
 void TfrmFakturiranjeCjenik::PrikaziStaruCijenu() {

@@ -39,6 +39,10 @@ public:
     ado::TADOQuery* qRoba;
     std::vector<framework::TKWLookupEdit*> robaEditi;
     QPushButton* lbRoba = nullptr;
+    // "Pregled stanja": the stock of the item's service per business unit and in total, in the year
+    // the list begins.
+    QPushButton* btnPregledStanja = nullptr;
+    void btnPregledStanjaClick();
     // Read only beside the item: "Jedinica mjere:", "Stara cijena:", "Stara cijena s PDV-om:".
     QLineEdit* edtJedinicaMjere = nullptr;
     QLineEdit* edtStaraCijena = nullptr;

@@ -73,7 +73,6 @@
 #include "net/POSFitosanitarniSustavPrijavaProdaje.h"
 #include "payroll/Modul.h"
 #include "platform/ado/TADOQuery.h"
-#include "platform/ado/TDataSource.h"
 #include "pos/Modul.h"
 #include "pos/dijalozi/UslugeDijaloga.h"
 #include "pos/ispis/IspisPOSRacuna.h"
@@ -90,7 +89,7 @@
 #include "sales/Modul.h"
 #include "sales/analize/Modul.h"
 #include "sales/cjenik/Modul.h"
-#include "sales/cjenik/PodaciZapisnika.h"
+#include "sales/cjenik/PregledStanjaRobe.h"
 #include "sales/dokumenti/OpisPlacanja.h"
 #include "sales/dokumenti/OtvaranjeDokumenta.h"
 #include "sales/dokumenti/PrijavaPoslovnogProstora.h"
@@ -100,7 +99,6 @@
 #include "sales/ispis/IspisDokumenata.h"
 #include "sales/ispis/IspisDokumentaProdaje.h"
 #include "sales/ispis/Modul.h"
-#include "sales/ispis/TfrmFakturiranjePregledStanja.h"
 #include "sales/izvjestaji/Modul.h"
 #include "sales/pregled/Modul.h"
 #include "sales/pregled/SlanjeERacunaUvida.h"
@@ -477,37 +475,8 @@ void postaviProdaju(shell::TfrmMain& glavni) {
         p.odgovor = zadnjiOdgovor;
         sales::PrikaziPotvrduRadnogVremena(p, owner);
     };
-    // Per unit and in total, by the stock rule of the sales price lists.
     u.PregledStanja = [](QWidget* owner, const QString& ro, const QString& roba, int godina) {
-        ado::TADOConnection& conn = podaci().connMain;
-        const int prethodna =
-            conn.ExecuteScalar(
-                    "SELECT ISNULL(RobnoStanjeIZaPrethodnuGodinu, 0) FROM RadneOrganizacije WHERE ID = " +
-                    funkcije::KljucLiteral(ro))
-                .toInt();
-        ado::TADOQuery poJedinicama, ukupno;
-        poJedinicama.SetConnection(&conn);
-        poJedinicama.SQL.SetText(
-            "SELECT pj.Naziv AS PoslovnaJedinica, ROUND(SUM(st.Stanje), 4) AS Stanje FROM FakturiranjeStanje "
-            "st "
-            "LEFT JOIN FakturiranjePoslovneJedinice pj ON pj.ID = st.PoslovnaJedinicaID WHERE "
-            "st.RadnaOrganizacijaID = :ro AND st.RobaID = :r AND (st.Godina = :god OR (st.Godina = :god - 1 "
-            "AND "
-            ":prethodna = 1)) GROUP BY pj.Naziv ORDER BY pj.Naziv");
-        ukupno.SetConnection(&conn);
-        ukupno.SQL.SetText("SELECT " + sales::cjenik::SqlStanja(false) +
-                           " AS Stanje FROM FakturiranjeRoba r WHERE r.ID = :r");
-        for (ado::TADOQuery* q : {&poJedinicama, &ukupno}) {
-            q->Parameters.ParamByName(QStringLiteral("ro")).SetValue(ro);
-            q->Parameters.ParamByName(QStringLiteral("r")).SetValue(roba);
-            q->Parameters.ParamByName(QStringLiteral("god")).SetValue(godina);
-            q->Parameters.ParamByName(QStringLiteral("prethodna")).SetValue(prethodna);
-            q->Open();
-        }
-        ado::TDataSource dsPoJedinicama(&poJedinicama), dsUkupno(&ukupno);
-        sales::ispis::TfrmFakturiranjePregledStanja d(owner);
-        d.PostaviPodatke(&dsPoJedinicama, &dsUkupno);
-        framework::ShowModal(d);
+        sales::cjenik::PrikaziPregledStanja(owner, podaci().connMain, ro, roba, godina);
     };
 }
 

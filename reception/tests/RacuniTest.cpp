@@ -24,6 +24,7 @@
 #include "platform/ado/TADOConnection.h"
 #include "platform/ado/TADOQuery.h"
 #include "platform/ado/TField.h"
+#include "platform/rtl/FormatFloat.h"
 #include "platform/rtl/SqlLiteral.h"
 #include "reception/Izvjestaji.h"
 #include "reception/OdabirOznakeINaziva.h"
@@ -39,6 +40,7 @@
 #include "sales/dokumenti/SpremanjeDokumenta.h"
 #include "sales/ispis/FakturiranjeIspisKnjizenje.h"
 #include "sales/ispis/IspisDokumenata.h"
+#include "sales/ispis/TfrmFakturiranjePregledStanja.h"
 #include "testsupport/NeutralneKuke.h"
 #include "testsupport/RazdobljeKnjizenja.h"
 #include "testsupport/ScriptedDialogs.h"
@@ -48,6 +50,7 @@
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScopeGuard>
@@ -607,6 +610,57 @@ TEST_F(Racuni, TheClosedBillIsPostedIntoTheLedgerAsAnyInvoice) {
               "i.StavkaID = s.ID WHERE f.FakturiranjeZaglavljeID = " +
               lit(o.b.id)),
         "350.75 12.80 3.20");
+}
+
+// "Pregled stanja" of a price list's item: the stock of its goods in the list's year per unit and
+// in total. Two bottles sold from the minibar on 1.7.2026 leave -2 in the hotel's unit; a service
+// keeps no stock, so its overview lists no unit.
+TEST_F(Racuni, ThePriceListsItemShowsItsGoodsStockPerUnit) {
+    minibarSobe(h.soba101, QString());
+    auto& kuke = framework::shellHooks();
+    ado::TADOConnection* prije = kuke.connMain;
+    kuke.connMain = h.recepcioner;
+    const auto vrati = qScopeGuard([&] { kuke.connMain = prije; });
+    TfrmFakturiranjeCjenik f(nullptr, QStringLiteral("Recepcija"), r(), h.ro);
+    f.RunCreate();
+    f.show();
+    ASSERT_TRUE(f.qMain->Locate(QStringLiteral("Naziv"), QStringLiteral("Srpanj i kolovoz")));
+    f.qStavke->Append();
+    f.qStavke->FieldByName(QStringLiteral("PoslovniPartnerID")).SetValue(h.soba101);
+    f.qStavke->FieldByName(QStringLiteral("RobaID")).SetValue(cola);
+    f.qStavke->FieldByName(QStringLiteral("CijenaSPDV")).SetValue(3);
+    f.qStavke->Post();
+    ASSERT_EQ(f.qStavke->State(), ado::dsBrowse);
+    const struct {
+        QString roba;
+        QString jedinice, ukupno;
+    } slucajevi[] = {{cola,
+                      tekst("SELECT Naziv FROM FakturiranjePoslovneJedinice WHERE ID = " + lit(h.jedinica)) +
+                          QStringLiteral(": -2,000"),
+                      QStringLiteral("-2,000")},
+                     {h.nocenje, QString(), QStringLiteral("0,000")}};
+    for (const auto& s : slucajevi) {
+        ASSERT_TRUE(f.qStavke->Locate(QStringLiteral("RobaID"), s.roba));
+        testsupport::ScriptedDialogs dijalozi;
+        QString jedinice, ukupno;
+        dijalozi.onShownDialog([&](QDialog& d) {
+            auto* pregled = dynamic_cast<sales::ispis::TfrmFakturiranjePregledStanja*>(&d);
+            ASSERT_NE(pregled, nullptr);
+            ado::TDataSet* podaci = pregled->grdMain->DataSource()->DataSet();
+            QStringList redovi;
+            for (podaci->First(); !podaci->Eof(); podaci->Next())
+                redovi << podaci->FieldByName(QStringLiteral("PoslovnaJedinica")).AsString() +
+                              QStringLiteral(": ") +
+                              rtl::FormatFloat(QStringLiteral("0.000"),
+                                               podaci->FieldByName(QStringLiteral("Stanje")).AsFloat());
+            jedinice = redovi.join(QStringLiteral("; "));
+            ukupno = pregled->dbtUkupno->text();
+            pregled->btnZatvori->click();
+        });
+        f.btnPregledStanja->click();
+        EXPECT_EQ(jedinice, s.jedinice);
+        EXPECT_EQ(ukupno, s.ukupno);
+    }
 }
 
 TEST_F(Racuni, AnOfferFromAReservationLeavesTheStayUnbilled) {

@@ -18,12 +18,11 @@
 #include "masterdata/TfrmFakturiranjeProdajniCjenik.h"
 #include "platform/ado/TADOConnection.h"
 #include "platform/ado/TADOQuery.h"
-#include "platform/ado/TDataSource.h"
 #include "sales/cjenik/AzuriranjeCjenika.h"
 #include "sales/cjenik/PodaciZapisnika.h"
+#include "sales/cjenik/PregledStanjaRobe.h"
 #include "sales/cjenik/VrsteZapisnika.h"
 #include "sales/ispis/IspisZapisnika.h"
-#include "sales/ispis/TfrmFakturiranjePregledStanja.h"
 #include "shell/CommonRights.h"
 #include "shell/CommonSql.h"
 
@@ -848,35 +847,8 @@ void TfrmFakturiranjeZapisnikOPromjeniCijena::btnPregledStanjaClick() {
     const QString roba = qStavke->Active() ? qStavke->FieldByName("RobaID").AsString() : QString();
     if (roba.isEmpty() || !qZaglavlja->Active() || qZaglavlja->IsEmpty())
         return;
-    auto& conn = *qStavke->Connection();
-    const int godina = qZaglavlja->FieldByName("Datum").AsDate().year();
-    const int prethodna =
-        framework::Skalar(
-            conn, "SELECT ISNULL(RobnoStanjeIZaPrethodnuGodinu, 0) FROM RadneOrganizacije WHERE ID = :ro",
-            {{"ro", radnaOrganizacija()}})
-            .toInt();
-    // Per unit and in total, by the same stock rule as the line's figures.
-    ado::TADOQuery poJedinicama, ukupno;
-    poJedinicama.SetConnection(&conn);
-    poJedinicama.SQL.SetText(
-        "SELECT pj.Naziv AS PoslovnaJedinica, ROUND(SUM(st.Stanje), 4) AS Stanje FROM FakturiranjeStanje st "
-        "LEFT JOIN FakturiranjePoslovneJedinice pj ON pj.ID = st.PoslovnaJedinicaID WHERE "
-        "st.RadnaOrganizacijaID = "
-        ":ro AND st.RobaID = :r AND (st.Godina = :god OR (st.Godina = :god - 1 AND :prethodna = 1)) "
-        "GROUP BY pj.Naziv ORDER BY pj.Naziv");
-    ukupno.SetConnection(&conn);
-    ukupno.SQL.SetText("SELECT " + SqlStanja(false) + " AS Stanje FROM FakturiranjeRoba r WHERE r.ID = :r");
-    for (ado::TADOQuery* q : {&poJedinicama, &ukupno}) {
-        q->Parameters.ParamByName("ro").SetValue(radnaOrganizacija());
-        q->Parameters.ParamByName("r").SetValue(roba);
-        q->Parameters.ParamByName("god").SetValue(godina);
-        q->Parameters.ParamByName("prethodna").SetValue(prethodna);
-        q->Open();
-    }
-    ado::TDataSource dsPoJedinicama(&poJedinicama), dsUkupno(&ukupno);
-    sales::ispis::TfrmFakturiranjePregledStanja d(this);
-    d.PostaviPodatke(&dsPoJedinicama, &dsUkupno);
-    framework::ShowModal(d);
+    PrikaziPregledStanja(this, *qStavke->Connection(), radnaOrganizacija(), roba,
+                         qZaglavlja->FieldByName("Datum").AsDate().year());
 }
 
 void TfrmFakturiranjeZapisnikOPromjeniCijena::FormKeyUp(int& key, Qt::KeyboardModifiers shift) {
