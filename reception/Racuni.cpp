@@ -369,6 +369,8 @@ NapravljeniRacunRecepcije NapraviRacun(ado::TADOConnection& conn, const ZahtjevR
     // Once the document is written, a failure of what follows (the links back, the extras' marks
     // and charge documents) takes the document back with it.
     bool zapisan = false;
+    // What the run was writing when it failed after the document, for the message.
+    QString korak;
     try {
         framework::UTransakciji(conn, [&] {
             // Two workstations billing the same stays or extras take turns; the second then finds
@@ -677,6 +679,7 @@ NapravljeniRacunRecepcije NapraviRacun(ado::TADOConnection& conn, const ZahtjevR
                     if (v.red.isEmpty() || povezano.contains(v.red + v.stupac))
                         continue;
                     povezano.insert(v.red + v.stupac);
+                    korak = QStringLiteral("Greška UPDATE PoslovniPartneriKontakti.") + v.stupac;
                     framework::Izvrsi(
                         conn,
                         QStringLiteral("UPDATE PoslovniPartneriKontakti SET %1 = CAST(:s AS uuid) WHERE ID = "
@@ -684,6 +687,7 @@ NapravljeniRacunRecepcije NapraviRacun(ado::TADOConnection& conn, const ZahtjevR
                             .arg(v.stupac),
                         {{QStringLiteral("s"), redovi[i]}, {QStringLiteral("id"), v.red}});
                 }
+                korak.clear();
             }
             for (int i = 0; i < cijene.size(); ++i) {
                 const int prvi = prviRedSmjestaja[i];
@@ -717,6 +721,7 @@ NapravljeniRacunRecepcije NapraviRacun(ado::TADOConnection& conn, const ZahtjevR
             if (!z.dodatno.isEmpty()) {
                 framework::StatusiKnjizenja statusi(conn);
                 for (const QString& izvor : z.dodatno) {
+                    korak = QStringLiteral("Greška pri upisu u FakturiranjeVeze:");
                     framework::Izvrsi(
                         conn,
                         QStringLiteral(
@@ -729,9 +734,11 @@ NapravljeniRacunRecepcije NapraviRacun(ado::TADOConnection& conn, const ZahtjevR
                             "INSERT INTO FakturiranjeRacuniOtpremnice (OtpremnicaID, RacunID) VALUES "
                             "(CAST(:n AS uuid), CAST(:r AS uuid))"),
                         {{QStringLiteral("n"), izvor}, {QStringLiteral("r"), racun.id}});
+                    korak = QStringLiteral("Greška u UPDATE FakturiranjeZaglavlja...");
                     statusi.PostaviStatus(QStringLiteral("FakturiranjeZaglavlja"), izvor,
                                           QStringLiteral("F"));
                 }
+                korak.clear();
                 const sales::pregled::RezultatZaduzenja zad = sales::pregled::GenerirajDokumenteZaduzenja(
                     conn, z.radnaOrganizacijaID, z.dodatno, z.datum, z.sobaID);
                 if (!zad.sazetak.isEmpty())
@@ -748,7 +755,8 @@ NapravljeniRacunRecepcije NapraviRacun(ado::TADOConnection& conn, const ZahtjevR
         framework::UpisiAktivnost(QStringLiteral("Recepcija"), QStringLiteral("Recepcija uvid"),
                                   QStringLiteral("Formiranje računa nije uspjelo (ostalo)"), QString());
         throw ERacunRecepcije(QStringLiteral("Upis stavki nije uspio i formiranje dokumenta je prekinuto.") +
-                              kCRLF + kCRLF + ado::messageOf(e));
+                              kCRLF + kCRLF + (korak.isEmpty() ? QString() : korak + kCRLF) +
+                              ado::messageOf(e));
     }
     framework::UpisiAktivnost(
         QStringLiteral("Recepcija"), QStringLiteral("Recepcija uvid"), QStringLiteral("Formiranje računa"),

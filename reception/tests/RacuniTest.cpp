@@ -1321,36 +1321,71 @@ TEST_F(Racuni, TheStatusesAndTheOccupancyGridSetTheirPrintedPages) {
 // A failure after the bill's document is written (here the link back to the stay) takes the
 // document back with it: the run is refused with its message and nothing of it stays.
 TEST_F(Racuni, AFailureAfterTheDocumentIsWrittenLeavesNothingWritten) {
-    const QString rez =
-        rezervacija(h.soba201, QDate(2026, 10, 1), QDate(2026, 10, 3), 1, "40", "80", "0", "0");
+    // Each write after the document refused in turn: the stay's link back, the extra's link to the
+    // bill and the extra's mark "F". The message names the write that failed.
+    const struct {
+        const char* tablica;
+        const char* dogadaj;
+        const char* korak;
+    } slucajevi[] = {
+        {"PoslovniPartneriKontakti", "UPDATE OF RacunSmjestajStavkaID",
+         "Greška UPDATE PoslovniPartneriKontakti.RacunSmjestajStavkaID"},
+        {"FakturiranjeVeze", "INSERT", "Greška pri upisu u FakturiranjeVeze:"},
+        {"FakturiranjeZaglavlja", "UPDATE OF StatusKnjizenjaID", "Greška u UPDATE FakturiranjeZaglavlja..."},
+    };
     testsupport::connOwner().Execute(
         "CREATE OR REPLACE FUNCTION test_odbij_vezu_racuna() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN "
         "RAISE EXCEPTION 'Veza računa odbijena'; END $$");
-    testsupport::connOwner().Execute(
-        "CREATE TRIGGER test_odbij_vezu_racuna BEFORE UPDATE OF RacunSmjestajStavkaID "
-        "ON PoslovniPartneriKontakti FOR EACH ROW WHEN (NEW.ID = " +
-        lit(rez) + ") EXECUTE FUNCTION test_odbij_vezu_racuna()");
-    ZahtjevRacuna z = zahtjev(h.soba201, rez);
-    z.smjestaji = {rez};
-    QString poruka;
-    try {
-        NapraviRacun(r(), z);
-    } catch (const ERacunRecepcije& e) {
-        poruka = e.poruka();
+    int n = 0;
+    for (const auto& s : slucajevi) {
+        SCOPED_TRACE(s.korak);
+        const QDate od(2026, 10, 1 + 3 * n++);
+        const QString rez = rezervacija(h.soba201, od, od.addDays(2), 1, "40", "80", "0", "0");
+        const QString extra = minibarSobe(h.soba201, rez);
+        const QString uvjet =
+            QString::fromLatin1(s.tablica) == QLatin1String("FakturiranjeVeze")
+                ? "NEW.NaTemeljuID = " + lit(extra)
+                : "NEW.ID = " + lit(QString::fromLatin1(s.tablica) == QLatin1String("FakturiranjeZaglavlja")
+                                        ? extra
+                                        : rez);
+        testsupport::connOwner().Execute(
+            QStringLiteral("CREATE TRIGGER test_odbij_vezu_racuna BEFORE %1 ON %2 "
+                           "FOR EACH ROW WHEN (%3) EXECUTE FUNCTION "
+                           "test_odbij_vezu_racuna()")
+                .arg(QLatin1String(s.dogadaj), QLatin1String(s.tablica), uvjet));
+        ZahtjevRacuna z = zahtjev(h.soba201, rez);
+        z.smjestaji = {rez};
+        z.dodatno = {extra};
+        QString poruka;
+        try {
+            NapraviRacun(r(), z);
+        } catch (const ERacunRecepcije& e) {
+            poruka = e.poruka();
+        }
+        testsupport::connOwner().Execute(
+            QStringLiteral("DROP TRIGGER test_odbij_vezu_racuna ON %1").arg(QLatin1String(s.tablica)));
+        EXPECT_TRUE(poruka.startsWith(QStringLiteral("Upis stavki nije uspio i formiranje dokumenta je "
+                                                     "prekinuto.\r\n\r\n") +
+                                      QString::fromUtf8(s.korak) + QStringLiteral("\r\n")))
+            << poruka.toStdString();
+        EXPECT_TRUE(poruka.contains(QStringLiteral("Veza računa odbijena")));
+        EXPECT_EQ(tekst("SELECT count(*) FROM FakturiranjeZaglavlja WHERE PoslovniPartnerKontaktID = " +
+                        lit(rez) + " AND ID <> " + lit(extra)),
+                  "0");
+        EXPECT_EQ(tekst("SELECT count(*) FROM PoslovniPartneriKontakti WHERE ID = " + lit(rez) +
+                        " AND RacunSmjestajStavkaID IS NULL"),
+                  "1");
+        EXPECT_EQ(tekst("SELECT count(*) FROM FakturiranjeVeze WHERE NaTemeljuID = " + lit(extra)), "0");
+        // The stay is billed as usual once the fault is gone: 2 nights at 40,00 and the minibar's
+        // 2 x 3,00 + 10,00.
+        const NapravljeniRacunRecepcije b = NapraviRacun(r(), z);
+        EXPECT_NEAR(b.iznos, 96.00, 1e-9);
     }
-    testsupport::connOwner().Execute("DROP TRIGGER test_odbij_vezu_racuna ON PoslovniPartneriKontakti");
     testsupport::connOwner().Execute("DROP FUNCTION test_odbij_vezu_racuna()");
-    EXPECT_TRUE(poruka.startsWith(
-        QStringLiteral("Upis stavki nije uspio i formiranje dokumenta je prekinuto.\r\n\r\n")))
-        << poruka.toStdString();
-    EXPECT_TRUE(poruka.contains(QStringLiteral("Veza računa odbijena")));
-    EXPECT_EQ(
-        tekst("SELECT count(*) FROM FakturiranjeZaglavlja WHERE PoslovniPartnerKontaktID = " + lit(rez)),
-        "0");
-    EXPECT_EQ(tekst("SELECT count(*) FROM PoslovniPartneriKontakti WHERE ID = " + lit(rez) +
-                    " AND RacunSmjestajStavkaID IS NULL"),
-              "1");
-    // The stay is billed as usual once the fault is gone: 2 nights at 40,00.
-    const NapravljeniRacunRecepcije b = NapraviRacun(r(), z);
-    EXPECT_NEAR(b.iznos, 80.00, 1e-9);
+    // Each bill's extra got its own charge document, numbered in turn with its own fiscal number
+    // (not the extra's).
+    EXPECT_EQ(tekst("SELECT string_agg(Broj::text || '/' || FiskalniBroj::text, ' ' ORDER BY Broj) FROM "
+                    "FakturiranjeZaglavlja WHERE DokumentFakturiranjaID = " +
+                    lit(zaduzenjeMinibara)),
+              "1/1 2/2 3/3");
 }

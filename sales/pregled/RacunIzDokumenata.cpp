@@ -495,7 +495,7 @@ RezultatZaduzenja generirajZaduzenja(ado::TADOConnection& conn, const QString& r
                  {QStringLiteral("DokumentFakturiranjaID"), GuidParametar(iz.zaduzenjeID)},
                  {QStringLiteral("Broj"), broj},
                  {QStringLiteral("PoslovniPartnerID"), GuidParametar(poslovniPartnerID)}},
-                ulazni);
+                ulazni, NekopiraniStupciGeneriranog(true));
             PrimijeniFiskalniBroj(conn, radnaOrganizacijaID, id);
             r.ids << id;
             r.sazetak += QStringLiteral("\r\n%1 br. %2. od %3")
