@@ -51,7 +51,9 @@ set(WELMO_TEST_FOLDERS_PRAVA_MODULA
     platform/rtl
     platform/xml
     pos/dijalozi
+    pos/dokumenti
     pos/izdokumenata
+    pos/izvjestaji
     pos/klasicna
     pos/konobari
     pos/nakon
