@@ -62,6 +62,7 @@ set(WELMO_TEST_FOLDERS_PRAVA_MODULA
     pos/registar
     pos/rekapitulacija
     pos/uredaji
+    pos/uvoz
     pos/zakljucak
     razmjena
     reception
