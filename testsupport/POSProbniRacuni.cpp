@@ -118,7 +118,7 @@ POSProbniRacuni NapuniPOSProbneRacune(ado::TADOConnection& conn, int broj, int p
     f.amex = kartica("Amex", "NULL");
     const QString litra = nadjiIliDodaj(
         conn, QStringLiteral("FakturiranjeJediniceMjere"), QStringLiteral("lower(Oznaka) = 'l'"),
-        QStringLiteral("INSERT INTO FakturiranjeJediniceMjere (Oznaka, Naziv) VALUES ('l', 'litra')"));
+        QStringLiteral("INSERT INTO FakturiranjeJediniceMjere (Oznaka, Naziv) VALUES ('L', 'l')"));
     const auto roba = [&](const char* naziv, const char* oznaka, const char* barKod) {
         return idReda(
             conn,

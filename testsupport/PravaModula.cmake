@@ -51,7 +51,9 @@ set(WELMO_TEST_FOLDERS_PRAVA_MODULA
     platform/rtl
     platform/xml
     pos/dijalozi
+    pos/dokumenti
     pos/izdokumenata
+    pos/izvjestaji
     pos/klasicna
     pos/konobari
     pos/nakon
@@ -60,6 +62,7 @@ set(WELMO_TEST_FOLDERS_PRAVA_MODULA
     pos/registar
     pos/rekapitulacija
     pos/uredaji
+    pos/uvoz
     pos/zakljucak
     razmjena
     reception

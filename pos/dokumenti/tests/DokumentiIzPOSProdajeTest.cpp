@@ -27,11 +27,14 @@ protected:
         testsupport::postaviNeutralneKuke();
         testsupport::oslobodiJedinstvenePodatke(conn);
         testsupport::vlasnikVeze(conn).Execute("DROP TRIGGER IF EXISTS pad_stavke ON FakturiranjeStavke");
-        f = testsupport::NapuniPOSProbneRacune(conn, 60, 20, prvi);
+        // The till's master data and its issued receipts, as the administrator and the till's
+        // cashiers left them.
+        f = testsupport::NapuniPOSProbneRacune(testsupport::connOwner(), 60, 20, prvi);
     }
 
+    // The run is the system administrator's (the POS tab offers it to the database's owner only).
     DokumentiIzPOSProdaje generator(const QDate& od, const QDate& do_) {
-        DokumentiIzPOSProdaje g(conn, f.ro, f.centar, od, do_);
+        DokumentiIzPOSProdaje g(testsupport::connOwner(), f.ro, f.centar, od, do_);
         g.upisujAktivnost = false;
         return g;
     }

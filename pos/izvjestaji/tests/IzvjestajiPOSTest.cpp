@@ -61,9 +61,11 @@ protected:
         testsupport::postaviNeutralneKuke();
         if (!napunjeno) {
             testsupport::oslobodiJedinstvenePodatke(conn);
-            conn.Execute("UPDATE PostavkeOpce SET IzvjestajZaglavlje = '<h1># I Vrsta #: # I Naziv #</h1># I "
-                         "Param #'");
-            f = testsupport::NapuniPOSProbneRacune(conn, 300, 300, QDate(2026, 3, 10));
+            // The report header is the administrator's setting; the till's master data and its
+            // issued receipts are as the administrator and the till's cashiers left them.
+            testsupport::vlasnikVeze(conn).Execute("UPDATE PostavkeOpce SET IzvjestajZaglavlje = '<h1># I "
+                                                   "Vrsta #: # I Naziv #</h1># I Param #'");
+            f = testsupport::NapuniPOSProbneRacune(testsupport::connOwner(), 300, 300, QDate(2026, 3, 10));
             napunjeno = true;
         }
         framework::ReportEnvironment& env = framework::reportEnvironment();

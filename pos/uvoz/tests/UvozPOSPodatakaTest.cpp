@@ -113,7 +113,8 @@ QByteArray procitaj(const QString& put) {
 class UvozPOSPodataka : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        ado::TADOConnection& c = db();
+        // The entities, the unit and the server's name are the administrator's rows.
+        ado::TADOConnection& c = testsupport::connOwner();
         c.Execute("INSERT INTO RadneOrganizacije (ID, Naziv) VALUES ('" + kRO +
                   "', 'Trgovina Jadran d.o.o.'), ('" + kDrugiRO +
                   "', 'Drugi subjekt d.o.o.') ON CONFLICT DO NOTHING");
@@ -211,12 +212,17 @@ protected:
         uvoz.NakonTablice = std::move(nakonTablice);
         return pos::UveziPaket(conn, uvoz, rad.path() + "/mapa", kopija, kRO);
     }
-    bool uveziNaPOS(const QString& paketPut, bool uvozLogina = false) {
+    bool uveziNaPOS(const QString& paketPut, bool uvozLogina = false, ado::TADOConnection& conn = db()) {
         pos::OpcijeUvoza o;
         o.vrsta = pos::VrstaUvoza::NaPOS;
         o.dohvatiSamoZaIDoveIzUvoza = false;
         o.uvozLogina = uvozLogina;
-        return uveziSOpcijama(paketPut, o);
+        return uveziSOpcijama(paketPut, o, conn);
+    }
+    // The till's load of the server's administration data (the modules, the currencies), which
+    // only the administrator writes: his import.
+    bool uveziNaPOSKaoAdministrator(const QString& paketPut, bool uvozLogina = false) {
+        return uveziNaPOS(paketPut, uvozLogina, testsupport::connOwner());
     }
     // The server-to-till package of every file saved in the source folder.
     QString paketMapeNaPOS() {
@@ -453,7 +459,7 @@ TEST_F(UvozPOSPodataka, TheServersUserRightsNeverComeInWithTheLogins) {
     const QString modul = "5a1b0000-0000-4000-e000-000000000001";
     const auto ocisti = [&] {
         testsupport::vlasnikVeze(db()).Execute("DELETE FROM Prava WHERE UserID = 424242");
-        db().Execute("DELETE FROM Moduli WHERE ID = '" + modul + "'");
+        testsupport::connOwner().Execute("DELETE FROM Moduli WHERE ID = '" + modul + "'");
     };
     ocisti();
     ocistiIzvor();
@@ -483,7 +489,7 @@ TEST_F(UvozPOSPodataka, TheServersUserRightsNeverComeInWithTheLogins) {
         SCOPED_TRACE(s.slucaj);
         dijalozi.clear();
         db().Execute("DELETE FROM POSUvezeniPaketi");
-        ASSERT_TRUE(uveziNaPOS(p, s.uvozLogina)) << poruke().toStdString();
+        ASSERT_TRUE(uveziNaPOSKaoAdministrator(p, s.uvozLogina)) << poruke().toStdString();
         EXPECT_EQ(db().ExecuteScalar("SELECT COUNT(*) FROM Prava WHERE UserID = 424242").toInt(), 0);
         EXPECT_EQ(db().ExecuteScalar("SELECT COUNT(*) FROM Moduli WHERE ID = '" + modul + "'").toInt(),
                   s.moduli);
@@ -497,54 +503,87 @@ TEST_F(UvozPOSPodataka, TheServersUserRightsNeverComeInWithTheLogins) {
 }
 
 // The currencies of a till take the identifiers of the server's package. This database has
-// HRK, EUR and USD with references from the rate tables and a price list; after the import
-// every reference of a currency that moved points at its new identifier, in the same number
-// per table, and nothing else changed.
+// HRK and EUR as a new installation ships them (with their two rate rows: HRK shown in EUR and
+// EUR shown in HRK) and USD, with references from the rate tables and a price list; after the
+// import every reference of a currency that moved points at its new identifier, in the same
+// number per table, and nothing else changed.
 class UskladivanjeValuta : public UvozPOSPodataka {
 protected:
-    static constexpr const char* kHrk = "5a1b0000-0000-4000-a000-000000000001";
-    static constexpr const char* kEur = "5a1b0000-0000-4000-a000-000000000002";
     static constexpr const char* kUsd = "5a1b0000-0000-4000-a000-000000000003";
-    static constexpr const char* kNoviHrk = "5a1b0000-0000-4000-b000-000000000001";
-    static constexpr const char* kNoviEur = "5a1b0000-0000-4000-b000-000000000002";
+    // The fixture's own rate rows, told from the shipped ones by their name.
+    static constexpr const char* kNazivTecajaProbe = "Tečaj probe uvoza";
     // The referencing columns the fixture fills.
     inline static const QList<std::pair<QString, QString>> kReference = {
         {"ValuteTecajevi", "ValutaID"},
         {"ValuteTecajevi", "ValutaIskazaID"},
         {"FakturiranjeProdajniCjenikZaglavlja", "ValutaID"}};
 
+    // This database's HRK and EUR identifiers, as SetUp found them.
+    QString hrk, eur;
+
     void SetUp() override {
         UvozPOSPodataka::SetUp();
         ocisti();
-        ado::TADOConnection& c = db();
+        // The currencies and their rates are the administrator's rows. A database without the
+        // shipped code list is given them as a new installation ships them.
+        ado::TADOConnection& admin = testsupport::connOwner();
+        if (admin.ExecuteScalar("SELECT COUNT(*) FROM Valute WHERE TroslovnaOznaka IN ('HRK', 'EUR')")
+                .toInt() == 0) {
+            admin.Execute("INSERT INTO Valute (Naziv, Oznaka, TroslovnaOznaka) VALUES ('Kuna', 'kn', 'HRK'), "
+                          "('Euro', '€', 'EUR')");
+            admin.Execute(
+                "INSERT INTO ValuteTecajevi (ValutaID, Naziv, ValutaIskazaID) SELECT a.ID, a.Naziv, "
+                "b.ID FROM Valute a JOIN Valute b ON b.TroslovnaOznaka <> a.TroslovnaOznaka WHERE "
+                "a.TroslovnaOznaka IN ('HRK', 'EUR') AND b.TroslovnaOznaka IN ('HRK', 'EUR')");
+        }
         ASSERT_EQ(
-            c.ExecuteScalar("SELECT COUNT(*) FROM Valute WHERE TroslovnaOznaka IN ('HRK', 'EUR')").toInt(),
-            0);
-        c.Execute(QString("INSERT INTO Valute (ID, Naziv, TroslovnaOznaka) VALUES ('%1', 'Kuna', 'HRK'), "
-                          "('%2', 'Euro', 'EUR'), ('%3', 'Američki dolar', 'USD')")
-                      .arg(kHrk, kEur, kUsd));
+            db().ExecuteScalar("SELECT COUNT(*) FROM Valute WHERE TroslovnaOznaka IN ('HRK', 'EUR')").toInt(),
+            2);
+        hrk = db().ExecuteScalar("SELECT ID::text FROM Valute WHERE TroslovnaOznaka = 'HRK'").toString();
+        eur = db().ExecuteScalar("SELECT ID::text FROM Valute WHERE TroslovnaOznaka = 'EUR'").toString();
+        admin.Execute(
+            QString("INSERT INTO Valute (ID, Naziv, TroslovnaOznaka) VALUES ('%1', 'Američki dolar', 'USD')")
+                .arg(kUsd));
         // Rates: two HRK shown in EUR, one USD shown in EUR; price lists: one in HRK, two in EUR.
         // (The daily rates of "Tečajevi" are of the document currencies, FakturiranjeValute.)
-        c.Execute(QString("INSERT INTO ValuteTecajevi (ValutaID, ValutaIskazaID) VALUES ('%1', '%2'), "
-                          "('%1', '%2'), ('%3', '%2')")
-                      .arg(kHrk, kEur, kUsd));
-        c.Execute(QString("INSERT INTO FakturiranjeProdajniCjenikZaglavlja (ValutaID) VALUES ('%1'), ('%2'), "
-                          "('%2')")
-                      .arg(kHrk, kEur));
+        admin.Execute(
+            QString("INSERT INTO ValuteTecajevi (ValutaID, ValutaIskazaID, Naziv) VALUES ('%1', '%2', "
+                    "'%4'), ('%1', '%2', '%4'), ('%3', '%2', '%4')")
+                .arg(hrk, eur, kUsd, kNazivTecajaProbe));
+        db().Execute(
+            QString("INSERT INTO FakturiranjeProdajniCjenikZaglavlja (ValutaID) VALUES ('%1'), ('%2'), "
+                    "('%2')")
+                .arg(hrk, eur));
     }
     void TearDown() override { ocisti(); }
 
+    // The fixture's own rows go; the shipped currencies and rates stay, under the identifiers the
+    // last import gave them.
     static void ocisti() {
         ado::TADOConnection& c = db();
         testsupport::vlasnikVeze(c).Execute("DROP TABLE IF EXISTS zzUskladivanjeProba");
         testsupport::vlasnikVeze(c).Execute("DROP FUNCTION IF EXISTS zz_uskladivanje_odbij()");
-        const QString nase = QString("SELECT ID FROM Valute WHERE TroslovnaOznaka IN ('HRK', 'EUR', 'USD') "
-                                     "UNION SELECT unnest(ARRAY['%1', '%2', '%3', '%4', '%5']::uuid[])")
-                                 .arg(kHrk, kEur, kUsd, kNoviHrk, kNoviEur);
-        for (const auto& [t, k] : kReference)
-            c.Execute("DELETE FROM " + t + " WHERE " + k + " IN (" + nase + ")");
-        c.Execute("DELETE FROM Valute WHERE ID IN (" + nase + ")");
+        c.Execute("DELETE FROM FakturiranjeProdajniCjenikZaglavlja WHERE ValutaID IN (SELECT ID FROM Valute "
+                  "WHERE TroslovnaOznaka IN ('HRK', 'EUR', 'USD'))");
+        ado::TADOConnection& admin = testsupport::connOwner();
+        admin.Execute(
+            QString("DELETE FROM ValuteTecajevi WHERE Naziv = '%1' OR '%2' IN (ValutaID, ValutaIskazaID)")
+                .arg(kNazivTecajaProbe, kUsd));
+        admin.Execute(QString("DELETE FROM Valute WHERE ID = '%1'").arg(kUsd));
     }
+
+    // A case's identifier by its role: this database's HRK or EUR ("hrk", "eur"), USD's ("usd"),
+    // or one new to this database ("novi1", "novi2": made once per case).
+    QString oznaka(const QString& uloga, const QString& novi1, const QString& novi2) const {
+        if (uloga == "hrk")
+            return hrk;
+        if (uloga == "eur")
+            return eur;
+        if (uloga == "usd")
+            return kUsd;
+        return uloga == "novi1" ? novi1 : novi2;
+    }
+    static QString noviKljuc() { return QUuid::createUuid().toString(QUuid::WithoutBraces); }
 
     // Rows of every fixture column per identifier ("ValuteTecajevi.ValutaID@<id>" -> rows).
     static std::map<std::string, int> reference() {
@@ -593,32 +632,38 @@ protected:
 TEST_F(UskladivanjeValuta, EveryReferenceFollowsTheCurrencyToItsNewIdentifier) {
     const struct {
         const char* slucaj;
-        QString hrk, eur;           // the package's identifiers
+        QString hrk, eur;           // the package's identifiers (roles, see oznaka())
         QString hrkNakon, eurNakon; // this database's afterwards
     } slucajevi[] = {
-        {"both new", kNoviHrk, kNoviEur, kNoviHrk, kNoviEur},
-        {"only EUR new", kHrk, kNoviEur, kHrk, kNoviEur},
-        {"the two exchanged", kEur, kHrk, kEur, kHrk},
-        {"the same identifiers", kHrk, kEur, kHrk, kEur},
+        {"both new", "novi1", "novi2", "novi1", "novi2"},
+        {"only EUR new", "hrk", "novi2", "hrk", "novi2"},
+        {"the two exchanged", "eur", "hrk", "eur", "hrk"},
+        {"the same identifiers", "hrk", "eur", "hrk", "eur"},
     };
     for (const auto& s : slucajevi) {
         SCOPED_TRACE(s.slucaj);
         TearDown();
         SetUp();
+        const QString novi1 = noviKljuc(), novi2 = noviKljuc();
+        const QString hrkNakon = oznaka(s.hrkNakon, novi1, novi2),
+                      eurNakon = oznaka(s.eurNakon, novi1, novi2);
         const std::map<std::string, int> prije = reference();
-        // Before: HRK in two columns, EUR in two, USD in one.
-        ASSERT_EQ(prije.size(), 5u);
-        ASSERT_TRUE(uveziNaPOS(paketValuta(s.hrk, s.eur))) << poruke().toStdString();
+        // Before: HRK in three columns (two fixture rates and the shipped one, the shipped EUR rate
+        // shown in it, a price list), EUR in three (the shipped rate, four rates shown in it, two
+        // price lists), USD in one.
+        ASSERT_EQ(prije.size(), 7u);
+        ASSERT_TRUE(
+            uveziNaPOSKaoAdministrator(paketValuta(oznaka(s.hrk, novi1, novi2), oznaka(s.eur, novi1, novi2))))
+            << poruke().toStdString();
         std::map<std::string, int> ocekivano;
         for (const auto& [stari, n] : prije) {
             QString kljuc = QString::fromStdString(stari);
-            kljuc.replace(kHrk, "HRK").replace(kEur, "EUR");
-            ocekivano[kljuc.replace("HRK", s.hrkNakon).replace("EUR", s.eurNakon).toStdString()] = n;
+            kljuc.replace(hrk, "HRK").replace(eur, "EUR");
+            ocekivano[kljuc.replace("HRK", hrkNakon).replace("EUR", eurNakon).toStdString()] = n;
         }
         EXPECT_EQ(reference(), ocekivano);
-        EXPECT_EQ(
-            valute(),
-            QString("EUR=%1 Euro, HRK=%2 Kuna, USD=%3 Američki dolar").arg(s.eurNakon, s.hrkNakon, kUsd));
+        EXPECT_EQ(valute(),
+                  QString("EUR=%1 Euro, HRK=%2 Kuna, USD=%3 Američki dolar").arg(eurNakon, hrkNakon, kUsd));
         EXPECT_FALSE(prikazano("Usklađivanje Valuta nije uspjelo")) << poruke().toStdString();
         db().Execute("DELETE FROM POSUvezeniPaketi");
     }
@@ -627,26 +672,28 @@ TEST_F(UskladivanjeValuta, EveryReferenceFollowsTheCurrencyToItsNewIdentifier) {
 TEST_F(UskladivanjeValuta, AFailureHalfWayOrATakenIdentifierLeavesEverythingAsItWas) {
     const struct {
         const char* slucaj;
-        QString hrk, eur;
+        QString hrk, eur;            // the package's identifiers (roles, see oznaka())
         bool kvarPriPreusmjeravanju; // a referencing table refuses its update
         const char* poruka;
     } slucajevi[] = {
-        {"a referencing table fails after the others were repointed", kNoviHrk, kNoviEur, true,
+        {"a referencing table fails after the others were repointed", "novi1", "novi2", true,
          "Promjena nije dopuštena"},
-        {"the new HRK identifier is USD's", kUsd, kNoviEur, false, "već pripada drugoj valuti"},
-        {"both currencies given one identifier", kNoviHrk, kNoviHrk, false, "istu oznaku"},
+        {"the new HRK identifier is USD's", "usd", "novi2", false, "već pripada drugoj valuti"},
+        {"both currencies given one identifier", "novi1", "novi1", false, "istu oznaku"},
     };
     for (const auto& s : slucajevi) {
         SCOPED_TRACE(s.slucaj);
         TearDown();
         SetUp();
         dijalozi.clear();
+        const QString novi1 = noviKljuc(), novi2 = noviKljuc();
         if (s.kvarPriPreusmjeravanju) {
             // Sorted after the fixture's tables, so it is updated last.
             testsupport::vlasnikVeze(db()).Execute(
                 "CREATE TABLE zzUskladivanjeProba (ID serial PRIMARY KEY, ValutaID uuid REFERENCES "
                 "Valute (ID))");
-            db().Execute(QString("INSERT INTO zzUskladivanjeProba (ValutaID) VALUES ('%1')").arg(kHrk));
+            testsupport::vlasnikVeze(db()).Execute(
+                QString("INSERT INTO zzUskladivanjeProba (ValutaID) VALUES ('%1')").arg(hrk));
             testsupport::vlasnikVeze(db()).Execute(
                 "CREATE FUNCTION zz_uskladivanje_odbij() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN "
                 "RAISE EXCEPTION 'Promjena nije dopuštena'; END $$");
@@ -656,15 +703,15 @@ TEST_F(UskladivanjeValuta, AFailureHalfWayOrATakenIdentifierLeavesEverythingAsIt
         }
         const std::map<std::string, int> prije = reference();
         const QString valutePrije = valute();
-        EXPECT_FALSE(uveziNaPOS(paketValuta(s.hrk, s.eur)));
+        EXPECT_FALSE(uveziNaPOSKaoAdministrator(
+            paketValuta(oznaka(s.hrk, novi1, novi2), oznaka(s.eur, novi1, novi2))));
         EXPECT_TRUE(prikazano("Usklađivanje Valuta nije uspjelo.\r\n\r\n")) << poruke().toStdString();
         EXPECT_TRUE(prikazano(s.poruka)) << poruke().toStdString();
         EXPECT_EQ(reference(), prije);
         EXPECT_EQ(valute(), valutePrije);
         EXPECT_EQ(db().ExecuteScalar("SELECT COUNT(*) FROM POSUvezeniPaketi").toInt(), 0);
         if (s.kvarPriPreusmjeravanju) {
-            EXPECT_EQ(db().ExecuteScalar("SELECT ValutaID::text FROM zzUskladivanjeProba").toString(),
-                      QString(kHrk));
+            EXPECT_EQ(db().ExecuteScalar("SELECT ValutaID::text FROM zzUskladivanjeProba").toString(), hrk);
         }
     }
 }
@@ -898,8 +945,10 @@ TEST_F(UvozPOSPodataka, TheFormImportsTheChosenUnitsPackageFromADiskFolder) {
         return f;
     };
     {
-        // Nothing chosen and no server name: both reasons at once, nothing imported.
-        db().Execute("DELETE FROM PostavkeServer");
+        // Nothing chosen and no server name: both reasons at once, nothing imported. The server's
+        // name is the administrator's setting.
+        testsupport::connOwner().Execute("DELETE FROM PostavkeServer");
+        testsupport::zatvoriVezuVlasnika();
         auto f = otvori();
         EXPECT_EQ(f->edtMjestoUSB->text(), "nedefiniran");
         f->btnPokreniUvoz->click();
@@ -908,7 +957,8 @@ TEST_F(UvozPOSPodataka, TheFormImportsTheChosenUnitsPackageFromADiskFolder) {
                       "ažuriran naziv SQL servera\r\n    u sekciji Program -> Matični podaci -> Postavke SQL "
                       "servera\r\n- Niste izabrali poslovnu jedinicu.\r\n"))
             << poruke().toStdString();
-        db().Execute("INSERT INTO PostavkeServer (Naziv) VALUES ('Server')");
+        testsupport::connOwner().Execute("INSERT INTO PostavkeServer (Naziv) VALUES ('Server')");
+        testsupport::zatvoriVezuVlasnika();
     }
     EXPECT_EQ(stanje(db()).zaglavlja, 0);
     dijalozi.clear();
