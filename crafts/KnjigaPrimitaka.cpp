@@ -118,11 +118,26 @@ std::optional<rtl::Currency> KnjigaPrimitaka::StopaNaDan(const QString& radnaOrg
 }
 
 rtl::Currency OpcaStopaNaDan(const QDate& datum) {
-    return rtl::Currency::fromInt(datum.isValid() && datum < QDate(2012, 3, 1) ? 23 : 25);
+    const QDate dan = datum.isValid() ? datum : QDate::currentDate();
+    if (dan < QDate(2009, 8, 1))
+        return rtl::Currency::fromInt(22);
+    return rtl::Currency::fromInt(dan < QDate(2012, 3, 1) ? 23 : 25);
 }
 
-rtl::Currency KnjigaPrimitaka::StopaKnjigeNaDan(const QString& radnaOrganizacijaID,
-                                                const QDate& datum) const {
+rtl::Currency KnjigaPrimitaka::StopaRetkaKnjige(const QString& radnaOrganizacijaID, const QDate& datum,
+                                                const QString& kontoID, const QString& poslovniPartnerID,
+                                                bool izdatak) const {
+    if (izdatak && Kljuc(poslovniPartnerID).isEmpty())
+        return rtl::Currency();
+    const bool bezPDVa =
+        framework::Skalar(
+            conn_,
+            QStringLiteral("SELECT coalesce(InitNulaPDVUKPI, 0) = 1 FROM ObrtniciKontniPlan WHERE "
+                           "ID = CAST(NULLIF(:k, '') AS uuid)"),
+            {{QStringLiteral("k"), Kljuc(kontoID)}})
+            .toBool();
+    if (bezPDVa)
+        return rtl::Currency();
     const QDate dan = datum.isValid() ? datum : QDate::currentDate();
     if (!funkcije::USustavuPDVaNaDan(conn_, radnaOrganizacijaID, QDateTime(dan, QTime(0, 0))))
         return rtl::Currency();

@@ -40,7 +40,8 @@ struct RedKPI {
 // (halves away from zero); 0 without a rate.
 rtl::Currency PDVUIznosu(rtl::Currency iznos, rtl::Currency stopa);
 
-// The general VAT rate of a day in percent: 23 before 1 March 2012, 25 from that day.
+// The general VAT rate of a day in percent: 22 until 31 July 2009, 23 from 1 August 2009, 25 from
+// 1 March 2012; today's for a day not given.
 rtl::Currency OpcaStopaNaDan(const QDate& datum);
 
 // The refusal of an entry without an invoice, in the VAT system, while no rate is set for the craftsman.
@@ -69,10 +70,14 @@ public:
     // The rate of a receipt or an expense of the entity on the day entered without an invoice: 0
     // outside the VAT system, the craftsman's rate in it, none when none is set for him.
     std::optional<rtl::Currency> StopaNaDan(const QString& radnaOrganizacijaID, const QDate& datum) const;
-    // The rate of a receipt or an expense typed without an invoice into the book of receipts and
-    // expenses itself (TfrmObrtniciKnjiga): 0 outside the VAT system; in it the general rate of the
-    // day, 23 % before 1 March 2012 and 25 % from that day, whatever the craftsman's own rate.
-    rtl::Currency StopaKnjigeNaDan(const QString& radnaOrganizacijaID, const QDate& datum) const;
+    // The rate at which a row typed without an invoice into the book of receipts and expenses itself
+    // (TfrmObrtniciKnjiga) takes the VAT of its receipt or, with izdatak, of its expense: none on an
+    // account marked to carry no VAT into this book ("Ne inicijaliziraj PDV:"), none for an expense
+    // without a partner (no supplier's invoice, no input VAT to deduct), none outside the VAT system
+    // on the day; else the general rate of the day (OpcaStopaNaDan), whatever the craftsman's own.
+    rtl::Currency StopaRetkaKnjige(const QString& radnaOrganizacijaID, const QDate& datum,
+                                   const QString& kontoID, const QString& poslovniPartnerID,
+                                   bool izdatak) const;
     // That of a posting item, by its voucher's entity and date; none for an unknown item.
     std::optional<rtl::Currency> StopaStavke(const QString& stavkaID) const;
     // Whether posting the item opens its entry by itself: its account has a KPI description and

@@ -1095,24 +1095,14 @@ void TfrmObrtniciKnjiga::izracunajPDV(bool primitakPromijenjen) {
         return;
     ado::TADOConnection& conn = *framework::shellHooks().connMain;
     UnosPrimitka u = unosPrimitka();
-    // Outside the VAT system nothing of a receipt or an expense is VAT; an expense without a
-    // partner carries none either, nor an account that carries no VAT into this book. In it the
-    // VAT is the general rate's share of the amount on the row's day.
-    const bool nula =
-        framework::Skalar(conn,
-                          QStringLiteral("SELECT coalesce(InitNulaPDVUKPI, 0) = 1 FROM "
-                                         "ObrtniciKontniPlan WHERE ID = CAST(NULLIF(:k, '') AS uuid)"),
-                          {{QStringLiteral("k"), u.KontoID}})
-            .toBool();
-    const rtl::Currency stopa =
-        nula ? rtl::Currency()
-             : KnjigaPrimitaka(conn).StopaKnjigeNaDan(
-                   framework::dokumentServisi().PodatakRadneOrganizacije(QStringLiteral("ID")), u.Datum);
+    const rtl::Currency stopa = KnjigaPrimitaka(conn).StopaRetkaKnjige(
+        framework::dokumentServisi().PodatakRadneOrganizacije(QStringLiteral("ID")), u.Datum, u.KontoID,
+        u.PoslovniPartnerID, !primitakPromijenjen);
     if (primitakPromijenjen) {
         PrimitakPromijenjen(u.Red, stopa);
         edtIznosi[QStringLiteral("PrimitakPDV")]->setText(shell::FormatirajIznos(u.Red.PrimitakPDV, 2));
     } else {
-        IzdatakPromijenjen(u.Red, u.PoslovniPartnerID.isEmpty() ? rtl::Currency() : stopa);
+        IzdatakPromijenjen(u.Red, stopa);
         edtIznosi[QStringLiteral("IzdatakPDV")]->setText(shell::FormatirajIznos(u.Red.IzdatakPDV, 2));
     }
 }

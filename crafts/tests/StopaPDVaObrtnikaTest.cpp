@@ -3,14 +3,18 @@
 // takes the craftsman's rate, which the bookkeeper types into the craftsmen's settings ("Razno",
 // "Stopa PDV-a (%):") of the craftsman he works on: his second bookkeeper works with it without
 // typing it, a rate either of them types is the one both work with, another craftsman has none of
-// it. The book of receipts and expenses itself takes the general rate of the row's day (23 % before
-// 1 March 2012, 25 % from that day), whatever the craftsman's rate. Hand-worked, VAT contained in a
-// gross amount = amount × rate / (100 + rate):
+// it. The book of receipts and expenses itself takes the general rate of the row's day (22 % until
+// 31 July 2009, 23 % from 1 August 2009, 25 % from 1 March 2012), whatever the craftsman's rate,
+// for a receipt and for an expense with its supplier; an expense without a partner has no
+// supplier's invoice and so no input VAT to deduct, and an account marked "Ne inicijaliziraj PDV:"
+// (the shipped depreciation account 4300) carries none. Hand-worked, VAT contained in a gross
+// amount = amount × rate / (100 + rate):
 //
 //   rate   receipt   VAT                              income (receipt − VAT)
 //   25 %   125,00    125 × 25 / 125 = 25,00           100,00
 //   13 %   125,00    125 × 13 / 113 = 14,38 (.3805)   110,62
 //   23 %   125,00    125 × 23 / 123 = 23,37 (.3739)   101,63
+//   22 %   125,00    125 × 22 / 122 = 22,54 (.5410)   102,46
 //
 // Without a rate a craftsman in the VAT system is told where to set it and his posting screen's
 // receipt without VAT is not saved (a VAT he types himself is); a craftsman outside the VAT system
@@ -230,15 +234,15 @@ TEST_F(StopaPDVaObrtnika, ThePostingScreensEntryTakesTheRateOfTheSettings) {
 }
 
 // The book of receipts and expenses takes the general rate of the row's day, with the craftsman's
-// rate at 13 % or with none: the receipt of 125,00 holds 25,00 on 16.04.2026 and on 01.03.2012, and
-// 23,37 on 15.02.2012 (the table above).
+// rate at 13 % or with none: the receipt of 125,00 holds 25,00 on 16.04.2026 and on 01.03.2012,
+// 23,37 from 01.08.2009 to 29.02.2012, and 22,54 on 31.07.2009 (the table above).
 TEST_F(StopaPDVaObrtnika, TheBookTakesTheGeneralRateOfTheDayWhateverTheCraftsmansRate) {
     const struct {
         const char *stopa, *datum, *pdv;
-    } slucajevi[] = {{"13", "16.04.2026", "25,00"},
-                     {"", "16.04.2026", "25,00"},
-                     {"13", "15.02.2012", "23,37"},
-                     {"", "01.03.2012", "25,00"}};
+    } slucajevi[] = {{"13", "16.04.2026", "25,00"}, {"", "16.04.2026", "25,00"},
+                     {"13", "15.02.2012", "23,37"}, {"", "29.02.2012", "23,37"},
+                     {"", "01.03.2012", "25,00"},   {"", "31.07.2009", "22,54"},
+                     {"13", "01.08.2009", "23,37"}};
     for (const auto& s : slucajevi) {
         SCOPED_TRACE(std::string(s.stopa) + " " + s.datum);
         upisiStopuPDVa(QString::fromLatin1(s.stopa));
@@ -254,6 +258,49 @@ TEST_F(StopaPDVaObrtnika, TheBookTakesTheGeneralRateOfTheDayWhateverTheCraftsman
     ASSERT_TRUE(f);
     ASSERT_TRUE(f->Potvrdi()) << seam.lastText().toStdString();
     EXPECT_EQ(spremljeno(), "125.00 25.00 100.00");
+}
+
+// Which rows of the book take the rate (16.04.2026, 25 %: 125,00 holds 25,00): a receipt with a
+// partner or without one, an expense with its supplier; not an expense without a partner, nor a
+// row on the depreciation account 4300. The expense without a partner is saved as shown.
+TEST_F(StopaPDVaObrtnika, TheBookGivesTheRateOnlyToTheRowsThatCarryVat) {
+    const struct {
+        const char* konto;
+        bool sPartnerom;
+        const char *polje, *pdv;
+    } slucajevi[] = {
+        {"7510", false, "PrimitakGotovina", "25,00"}, {"1200", true, "PrimitakZiro", "25,00"},
+        {"4100", true, "IzdatakGotovina", "25,00"},   {"2200", true, "IzdatakZiro", "25,00"},
+        {"4300", true, "IzdatakNarav", "0,00"},       {"7510", false, "PrimitakNarav", "25,00"},
+        {"4300", false, "IzdatakNarav", "0,00"},      {"4100", false, "IzdatakGotovina", "0,00"}};
+    TfrmObrtniciKnjiga* f = nullptr;
+    for (const auto& s : slucajevi) {
+        SCOPED_TRACE(std::string(s.konto) + " " + s.polje + (s.sPartnerom ? " s partnerom" : ""));
+        if (f)
+            f->Odustani();
+        f = primitak125();
+        ASSERT_TRUE(f);
+        upisi(f->edtIznosi.at("PrimitakGotovina"), QString());
+        f->cmbKonto->setCurrentIndex(
+            f->cmbKonto->findData(crafts::Kljuc(okonto(QString::fromLatin1(s.konto)))));
+        ASSERT_GE(f->cmbKonto->currentIndex(), 0);
+        const bool izdatak = QByteArray(s.polje).startsWith("Izdatak");
+        if (s.sPartnerom) {
+            f->cmbPoslovniPartner->setCurrentIndex(
+                f->cmbPoslovniPartner->findData(crafts::Kljuc(izdatak ? obrt.dobavljac : obrt.kupac)));
+            ASSERT_GE(f->cmbPoslovniPartner->currentIndex(), 0);
+        }
+        upisi(f->edtIznosi.at(QString::fromLatin1(s.polje)), QStringLiteral("125,00"));
+        EXPECT_EQ(f->edtIznosi.at(izdatak ? "IzdatakPDV" : "PrimitakPDV")->text(),
+                  QString::fromLatin1(s.pdv));
+    }
+    ASSERT_TRUE(f->Potvrdi()) << seam.lastText().toStdString();
+    EXPECT_EQ(
+        upit("SELECT k.IzdatakGotovina::numeric(19,2) || ' ' || k.IzdatakPDV::numeric(19,2) FROM "
+             "ObrtniciKPI k JOIN ObrtniciStavke s ON s.ID = k.StavkaID JOIN ObrtniciZaglavlja z ON z.ID = "
+             "s.ZaglavljeID WHERE z.RadnaOrganizacijaID = " +
+             kljuc(obrt.ro)),
+        "125.00 0.00");
 }
 
 TEST_F(StopaPDVaObrtnika, OutsideTheVatSystemNoVatIsTakenAndNoRateIsAsked) {

@@ -36,20 +36,21 @@
 //   day takes its row out of the R2 book (-250,00 / -200,00 / -50,00) and writes it into the main
 //   incoming book (+250,00 / +200,00 / +50,00), where it counts in the second quarter, not in the
 //   first.
-// The book of receipts and expenses (rate of the entries without an invoice 25 %: the VAT in an
-// amount is amount x 25 / 125):
+// The book of receipts and expenses (an entry without an invoice takes the general rate of its day,
+// 25 % in 2026: the VAT in an amount is amount x 25 / 125; an expense without a partner has no
+// supplier's invoice and so no input VAT to deduct, and the depreciation account carries none):
 //   2.2.   R-1 paid by bank transfer      receipt giro 1.250,00, VAT 250,00
 //   20.2.  U-1 paid by bank transfer      expense giro   500,00, VAT 100,00
 //   20.2.  the day's takings              receipt cash   100,00, VAT  20,00
-//   10.3.  receipt without an invoice     receipt cash    62,50, VAT  12,50
-//   11.3.  expense without an invoice     expense cash    25,00, VAT   5,00 (typed by the second
-//          bookkeeper of the craftsman, who never typed the rate: it is the craftsman's)
+//   10.3.  receipt without an invoice     receipt cash    62,50, VAT  12,50 (typed by the second
+//          bookkeeper of the craftsman, who never typed the rate: 62,50 x 25 / 125)
+//   11.3.  expense without an invoice     expense cash    25,00, VAT   0,00 (no partner)
 //   15.4.  U-3 paid by bank transfer      expense giro   250,00, VAT  50,00
 //   20.5.  the day's takings              receipt cash    56,50, VAT   6,50
 //   31.12. the year's depreciation         expense in kind 416,67, no VAT (below)
 //   year:  receipts cash 219,00 + giro 1.250,00 = 1.469,00, VAT 289,00, receipts net 1.180,00;
 //          expenses cash 25,00 + giro 500,00 + 250,00 = 750,00 + in kind 416,67 = 1.191,67, VAT
-//          105,00 + 50,00 = 155,00, expenses net 1.036,67.
+//          100,00 + 50,00 = 150,00, expenses net 1.191,67 - 150,00 = 1.041,67.
 // The fixed asset: a circular saw ("Formatna pila") put into use on 1.7.2026 at 4.000,00, group
 // "equipment, machines" at 25 % a year, depreciated from the month after it was put into use:
 // August to December, 5 months: 4.000,00 x 25 % x 5 / 12 = 416,67; book value at the year's end
@@ -66,8 +67,8 @@
 // 400,00 + 200,00 = 600,00 / 150,00; section III 163,00; IV 407,50 - 163,00 = 244,50.
 // P-PPI 2026 from the KPI: 001 receipts in cash 219,00, 002 by giro 1.250,00, 006 their VAT
 // 289,00, 007 receipts 1.180,00; 008 expenses in cash 25,00, 009 by giro 750,00, 010 in kind
-// 416,67, of them 011 the write-off 416,67, 014 their VAT 155,00, 016 expenses 25,00 + 750,00 +
-// 416,67 - 155,00 = 1.036,67; 017 income 1.180,00 - 1.036,67 = 143,33.
+// 416,67, of them 011 the write-off 416,67, 014 their VAT 150,00, 016 expenses 25,00 + 750,00 +
+// 416,67 - 150,00 = 1.041,67; 017 income 1.180,00 - 1.041,67 = 138,33.
 // The turnover book KPR of the year: four receipts, sums cash 219,00, giro 1.250,00, VAT 289,00,
 // net 1.180,00.
 // The year's end: open on 31.12. are R-2 331,00 and R-3 500,00 (customer, 1200) and U-2 113,00
@@ -264,11 +265,11 @@ protected:
     }
 
     // A row of the book of receipts and expenses as its form takes it: the amounts typed give their
-    // VAT at the general rate of the day; a payment names the invoice item it closes.
-    // The bookkeeper who types it is the suite's first unless another is given.
+    // VAT at the rate the form takes for the row (its account, partner and day); a payment names the
+    // invoice item it closes. The bookkeeper who types it is the suite's first unless another is given.
     static void primitak(const QDate& datum, const char* konto, const QString& partner, const char* opis,
                          const char* gotovina, const char* ziro, bool izdatak,
-                         const QString& racunStavka = {}, const char* naravBezPDVa = "",
+                         const QString& racunStavka = {}, const char* narav = "",
                          ado::TADOConnection* korisnik = nullptr) {
         ado::TADOConnection& c = korisnik ? *korisnik : knjigovodja();
         crafts::KnjigeObrtnika k(c, *crafts::NadjiOpisKnjige("TfrmObrtniciKnjigaPrimitakaIIzdataka"),
@@ -282,16 +283,14 @@ protected:
         u.Datum = datum;
         u.Red.KnjigaID = u.KnjigaID;
         u.RacunID = racunStavka;
-        const rtl::Currency stopa = crafts::KnjigaPrimitaka(c).StopaKnjigeNaDan(obrtnik().ro, datum);
+        const rtl::Currency stopa =
+            crafts::KnjigaPrimitaka(c).StopaRetkaKnjige(obrtnik().ro, datum, u.KontoID, partner, izdatak);
         if (izdatak) {
             u.Red.IzdatakGotovina = iznos(gotovina);
             u.Red.IzdatakZiro = iznos(ziro);
-            if (*naravBezPDVa)
-                u.Red.IzdatakNarav = iznos(naravBezPDVa);
+            if (*narav)
+                u.Red.IzdatakNarav = iznos(narav);
             crafts::IzdatakPromijenjen(u.Red, stopa);
-            // An expense in kind without VAT (the depreciation): its VAT typed over as 0,00.
-            if (*naravBezPDVa)
-                u.Red.IzdatakPDV = rtl::Currency();
         } else {
             u.Red.PrimitakGotovina = iznos(gotovina);
             u.Red.PrimitakZiro = iznos(ziro);
@@ -351,8 +350,9 @@ protected:
         primitak({2026, 2, 20}, "2200", o.dobavljac, "Plaćanje U-1", "0", "500", true, o.stavke["U-1"]);
         o.stavke["U-2"] = racun(ura, "Knjiga ulaznih računa", {2026, 3, 5}, o.dobavljac, "U-2",
                                 {{"Iznos", "113"}, {"Osnovica25", "0"}, {"Osnovica13", "100"}});
-        primitak({2026, 3, 10}, "7510", {}, "Prodaja otpadnog drva", "62.50", "0", false);
-        primitak({2026, 3, 11}, "4100", {}, "Sitni materijal", "25", "0", true, {}, "", &drugiKnjigovodja());
+        primitak({2026, 3, 10}, "7510", {}, "Prodaja otpadnog drva", "62.50", "0", false, {}, "",
+                 &drugiKnjigovodja());
+        primitak({2026, 3, 11}, "4100", {}, "Sitni materijal", "25", "0", true);
         o.stavke["U-3"] = racun(ura, "Knjiga ulaznih računa - R2 dobavljači", {2026, 3, 20}, o.dobavljac,
                                 "U-3", {{"Iznos", "250"}, {"Osnovica25", "200"}});
         primitak({2026, 4, 15}, "2210", o.dobavljac, "Plaćanje U-3", "0", "250", true, o.stavke["U-3"]);
@@ -486,18 +486,21 @@ TEST_F(GodinaObrtnika, TheR2InvoiceBookedInTheFirstQuarterCountsInTheQuarterItIs
 }
 
 // The second bookkeeper of the craftsman works with the craftsman's rate, which only the first typed:
-// his expense without an invoice holds its VAT.
+// his receipt without an invoice holds its VAT (the hand table's 10.3.), while the first's expense
+// without a partner holds none (11.3.).
 TEST_F(GodinaObrtnika, TheSecondBookkeeperWorksWithTheCraftsmansRateWithoutTypingIt) {
     const std::optional<rtl::Currency> stopa =
-        crafts::KnjigaPrimitaka(drugiKnjigovodja()).StopaNaDan(obrtnik().ro, QDate(2026, 3, 11));
+        crafts::KnjigaPrimitaka(drugiKnjigovodja()).StopaNaDan(obrtnik().ro, QDate(2026, 3, 10));
     ASSERT_TRUE(stopa.has_value());
     EXPECT_EQ(stopa->toSqlString(), "25.0000");
     EXPECT_EQ(
-        upit("SELECT k.IzdatakGotovina::numeric(19,2) || ' ' || k.IzdatakPDV::numeric(19,2) FROM ObrtniciKPI "
-             "k JOIN ObrtniciStavke s ON s.ID = k.StavkaID JOIN ObrtniciZaglavlja z ON z.ID = s.ZaglavljeID "
-             "WHERE s.Opis = 'Sitni materijal' AND z.RadnaOrganizacijaID = " +
+        upit("SELECT string_agg(s.Opis || ' ' || (k.PrimitakGotovina + k.IzdatakGotovina)::numeric(19,2) "
+             "|| ' ' || (k.PrimitakPDV + k.IzdatakPDV)::numeric(19,2), '; ' ORDER BY z.Datum) FROM "
+             "ObrtniciKPI k JOIN ObrtniciStavke s ON s.ID = k.StavkaID JOIN ObrtniciZaglavlja z ON "
+             "z.ID = s.ZaglavljeID WHERE s.Opis IN ('Prodaja otpadnog drva', 'Sitni materijal') AND "
+             "z.RadnaOrganizacijaID = " +
              kljuc(obrtnik().ro)),
-        "25.00 5.00");
+        "Prodaja otpadnog drva 62.50 12.50; Sitni materijal 25.00 0.00");
 }
 
 // The annual return PDV-K of 2026 from the ribbon's form: the whole year's books.
@@ -542,7 +545,7 @@ TEST_F(GodinaObrtnika, TheAnnualStatementAndTheTurnoverBookSumTheBookOfReceiptsA
     const ledger::gfipod::pppi::IznosiPPPI i = f.Iznosi();
     const std::pair<int, const char*> ppi[] = {
         {1, "219,00"}, {2, "1.250,00"}, {3, ""},        {6, "289,00"},  {7, "1.180,00"},  {8, "25,00"},
-        {9, "750,00"}, {10, "416,67"},  {11, "416,67"}, {14, "155,00"}, {16, "1.036,67"}, {17, "143,33"}};
+        {9, "750,00"}, {10, "416,67"},  {11, "416,67"}, {14, "150,00"}, {16, "1.041,67"}, {17, "138,33"}};
     for (const auto& [n, ocekivano] : ppi)
         EXPECT_EQ(i[size_t(n)].toStdString(), ocekivano) << n;
 
@@ -554,7 +557,7 @@ TEST_F(GodinaObrtnika, TheAnnualStatementAndTheTurnoverBookSumTheBookOfReceiptsA
     const std::pair<const char*, const char*> zbrojevi[] = {
         {"PrimitakGotovina", "219.0000"}, {"PrimitakZiro", "1250.0000"},  {"PrimitakNarav", "0.0000"},
         {"PrimitakPDV", "289.0000"},      {"IzdatakGotovina", "25.0000"}, {"IzdatakZiro", "750.0000"},
-        {"IzdatakNarav", "416.6700"},     {"IzdatakPDV", "155.0000"},     {"IzdatakClanak", "0.0000"}};
+        {"IzdatakNarav", "416.6700"},     {"IzdatakPDV", "150.0000"},     {"IzdatakClanak", "0.0000"}};
     for (const auto& [stupac, ocekivano] : zbrojevi) {
         const auto it = z.find(QString::fromLatin1(stupac));
         EXPECT_EQ(it == z.end() ? std::string("none") : it->second.toSqlString().toStdString(), ocekivano)
