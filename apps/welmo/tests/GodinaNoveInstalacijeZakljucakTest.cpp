@@ -1,15 +1,15 @@
 // A new installation's year to its statements: the d.o.o. of the year's suite (GodinaNoveInstalacije.h)
 // on a database holding only the shipped data, its January payroll run by the payroll clerk, its
 // sales invoices saved, closed and posted by the sales clerk and the ledger's automatic posting, its
-// purchases booked by the bookkeeper (the voucher "Ulazni računi" as the journal writes it, its
-// input-VAT book row made in its dialog), three fixed assets entered on the card form, the year's
-// depreciation calculated and posted through its window, classes 4 and 7 closed through their
-// dialogs on the rules a new user's settings row is made with, the result and the profit tax
-// booked; then GFI-POD 2017, the long-term assets list DI, the annual VAT return PDV-K and the VAT
-// return of April, each made by its window and checked against the table below, worked by hand
-// from the rules in force (VAT act 25 % and 13 %, the depreciation rules: from the month after the
-// asset is put into use, the statutory group rates; profit tax 10 % for revenue up to
-// 1.000.000,00; the shipped chart's mapping of accounts to the statement's positions).
+// purchases booked by the bookkeeper (the voucher "Ulazni računi" entered in the journal window, its
+// input-VAT book row made in the dialog the journal opens), three fixed assets entered on the card form, the
+// year's depreciation calculated and posted through its window, classes 4 and 7 closed through their dialogs
+// on the rules a new user's settings row is made with, the result and the profit tax booked on a "Temeljnica"
+// in the journal window; then GFI-POD 2017, the long-term assets list DI, the annual VAT return PDV-K and the
+// VAT return of April, each made by its window and checked against the table below, worked by hand from the
+// rules in force (VAT act 25 % and 13 %, the depreciation rules: from the month after the asset is put into
+// use, the statutory group rates; profit tax 10 % for revenue up to 1.000.000,00; the shipped chart's mapping
+// of accounts to the statement's positions).
 //
 // The company: "Godina Prva d.o.o.", the employees Ivo (gross 2.000,00) and Ema (8.000,00) paid
 // for January 2026 (their JOPPD figures are the other suite's table): net pay 1.370,00 + 5.200,00
