@@ -4,14 +4,14 @@
 // bookkeeper posts a voucher of his own among another module's work: the window opened on one
 // kind of voucher as the ribbon opens it, "+" for a new header, its date, F12, then each item
 // (account, partner, description, debit, credit) with "+" and F12. The VAT book's dialog the
-// window opens on a supplier's or customer's item goes to the test's dialog handler; the
+// window opens on a supplier's or customer's item goes to the test's dialog handler; a stored
+// template the window offers for the first item is declined (the items are given in full); the
 // question whether a balanced voucher is finished is answered yes. The window works on the
 // connection and the entity of the shell's hooks (connMain, PodatakRadneOrganizacije), as
 // after the bookkeeper's log-in.
 
 #include "framework/FormRegistry.h"
 #include "framework/Guard.h"
-#include "framework/TfrmInheritZaglavljaStavke.h"
 #include "ledger/knjizenje/Modul.h"
 #include "ledger/knjizenje/Predlosci.h"
 #include "ledger/knjizenje/TfrmFinancijskoKnjizenje.h"
@@ -21,7 +21,9 @@
 
 #include <QApplication>
 #include <QDate>
+#include <QDateTime>
 #include <QMessageBox>
+#include <QTabWidget>
 #include <QUuid>
 #include <gtest/gtest.h>
 #include <memory>
