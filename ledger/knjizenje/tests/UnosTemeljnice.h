@@ -2,7 +2,8 @@
 
 // A voucher entered in the journal window as the bookkeeper enters it, for the suites whose
 // bookkeeper posts a voucher of his own among another module's work: the window opened on one
-// kind of voucher as the ribbon opens it, "+" for a new header, its date, F12, then each item
+// kind of voucher as the ribbon opens it, "+" for a new header, its date (and, for a voucher of
+// another year than the one the window proposed, that year's next number), F12, then each item
 // (account, partner, description, debit, credit) with "+" and F12. The VAT book's dialog the
 // window opens on a supplier's or customer's item goes to the test's dialog handler; a stored
 // template the window offers for the first item is declined (the items are given in full); the
@@ -14,6 +15,7 @@
 #include "framework/Guard.h"
 #include "ledger/knjizenje/Modul.h"
 #include "ledger/knjizenje/Predlosci.h"
+#include "ledger/knjizenje/Temeljnica.h"
 #include "ledger/knjizenje/TfrmFinancijskoKnjizenje.h"
 #include "platform/ado/TADOQuery.h"
 #include "platform/rtl/SqlLiteral.h"
@@ -87,7 +89,19 @@ public:
             ADD_FAILURE() << "no new voucher: " << seam_.lastText().toStdString();
             return {};
         }
+        // The number the window proposes is the next of the year of its proposed date; for a voucher
+        // of another year the bookkeeper types that year's next number.
+        const QDate predlozeni = f.qZaglavlja->FieldByName("Datum").AsDate();
         postavi(f.qZaglavlja->FieldByName("Datum"), QDateTime(datum, QTime()));
+        if (predlozeni.year() != datum.year())
+            postavi(f.qZaglavlja->FieldByName("Broj"),
+                    ledger::knjizenje::SljedeciBroj(
+                        *f.qZaglavlja->Connection(),
+                        QUuid(f.qZaglavlja->FieldByName("RadnaOrganizacijaID").AsString())
+                            .toString(QUuid::WithoutBraces),
+                        QUuid(f.qZaglavlja->FieldByName("DokumentKnjizenjaID").AsString())
+                            .toString(QUuid::WithoutBraces),
+                        datum));
         tipka(Qt::Key_F12);
         if (f.qZaglavlja->State() != ado::dsBrowse) {
             ADD_FAILURE() << "the voucher's header of " << datum.toString(Qt::ISODate).toStdString()
