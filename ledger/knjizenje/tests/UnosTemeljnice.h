@@ -7,7 +7,9 @@
 // (account, partner, description, debit, credit) with "+" and F12. The VAT book's dialog the
 // window opens on a supplier's or customer's item goes to the test's dialog handler; a stored
 // template the window offers for the first item is declined (the items are given in full); the
-// question whether a balanced voucher is finished is answered yes. The window works on the
+// question whether a balanced voucher is finished is answered yes. What the voucher then holds is
+// checked against what was typed (a partner the window cleared or an amount it changed fails).
+// The window works on the
 // connection and the entity of the shell's hooks (connMain, PodatakRadneOrganizacije), as
 // after the bookkeeper's log-in.
 
@@ -18,6 +20,8 @@
 #include "ledger/knjizenje/Temeljnica.h"
 #include "ledger/knjizenje/TfrmFinancijskoKnjizenje.h"
 #include "platform/ado/TADOQuery.h"
+#include "platform/ado/TField.h"
+#include "platform/rtl/Currency.h"
 #include "platform/rtl/SqlLiteral.h"
 #include "testsupport/ScriptedDialogs.h"
 
@@ -25,6 +29,7 @@
 #include <QDate>
 #include <QDateTime>
 #include <QMessageBox>
+#include <QStringList>
 #include <QTabWidget>
 #include <QUuid>
 #include <gtest/gtest.h>
@@ -151,6 +156,31 @@ public:
                 ADD_FAILURE() << "the balanced voucher was not closed: " << seam_.lastText().toStdString();
                 return {};
             }
+        }
+        // The voucher holds the items as typed: the window clears no partner given and changes no
+        // amount.
+        const auto iznos = [](const char* t) {
+            const std::optional<rtl::Currency> c = ado::text::parseCurrency(QString::fromLatin1(t));
+            return c ? c->toSqlString() : QString::fromLatin1(t);
+        };
+        QStringList upisano;
+        for (const StavkaTemeljnice& s : stavke)
+            upisano << QString::fromLatin1(s.konto) + ' ' +
+                           (s.partner.isEmpty() ? QString()
+                                                : QUuid(s.partner).toString(QUuid::WithoutBraces)) +
+                           ' ' + iznos(s.dug) + ' ' + iznos(s.pot);
+        const QString spremljeno =
+            c.ExecuteScalar(
+                 "SELECT string_agg(k.Konto || ' ' || coalesce(s.PoslovniPartnerID::text, '') || ' ' "
+                 "|| s.Dugovni::numeric(19, 4) || ' ' || s.Potrazni::numeric(19, 4), '|' ORDER BY "
+                 "s.RedniBroj) FROM FinancijskoStavke s JOIN KontniPlan k ON k.ID = s.KontoID WHERE "
+                 "s.ZaglavljeID = " +
+                 rtl::QuotedStr(zaglavlje))
+                .toString();
+        if (spremljeno != upisano.join('|')) {
+            ADD_FAILURE() << "the voucher holds " << spremljeno.toStdString() << ", typed "
+                          << upisano.join('|').toStdString();
+            return {};
         }
         const QString prva = c.ExecuteScalar("SELECT ID::text FROM FinancijskoStavke WHERE ZaglavljeID = " +
                                              rtl::QuotedStr(zaglavlje) + " ORDER BY RedniBroj LIMIT 1")
