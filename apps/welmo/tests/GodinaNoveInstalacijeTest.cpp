@@ -3,9 +3,10 @@
 // entity, its unit, clerk and partners entered by the administrator and passed by their
 // registers' rules, the work done by program users made by KreirajKorisnika with the rights of
 // their job (the HR and payroll clerk, the sales clerk, the bookkeeper): the invoices saved,
-// closed and posted by the sales and ledger routines, the received invoice's book entry made in
-// its dialog, the payroll calculated by its routines (the goods, the employee record's rows and
-// the received invoice's voucher are written as their windows write them). Every statutory output
+// closed and posted by the sales and ledger routines, the received invoice's voucher entered in the
+// journal window and its book entry made in the dialog the journal opens, the payroll calculated
+// by its routines (the goods and the employee record's rows are written as their windows write
+// them). Every statutory output
 // is made by its generator, checked against its official schema and against the hand table
 // below, worked from the rules in force, not from the program's steps.
 //
@@ -51,6 +52,7 @@
 #include "framework/TKWDateEdit.h"
 #include "framework/report/ReportEnvironment.h"
 #include "ledger/automatsko/AutomatskoKnjizenje.h"
+#include "ledger/knjizenje/tests/UnosTemeljnice.h"
 #include "ledger/pdv/Modul.h"
 #include "ledger/pdv/Okruzenje.h"
 #include "ledger/pdv/tests/OtvaranjeKnjige.h"
@@ -233,43 +235,38 @@ TEST_F(GodinaNoveInstalacije, JanuaryTradeFilesAVatReturnEqualToTheHandTable) {
             << javljeno.join(" | ").toStdString();
     }
 
-    // The supplier's invoice booked by the bookkeeper: the voucher "Ulazni računi" as the journal
-    // saves it, and its entry in the input-VAT book opened for the supplier's item and confirmed.
+    // The supplier's invoice booked by the bookkeeper: the voucher "Ulazni računi" entered in the
+    // journal window, the input-VAT book's entry the journal opens for the supplier's item
+    // confirmed, and opened again from the item and confirmed as it stands.
     const QString dobavljac = partner("Dobavljač Jedan d.o.o.", "33392005961");
-    const QString ulazni = skalar(
-        *knjige,
-        "INSERT INTO FinancijskoZaglavlja (RadnaOrganizacijaID, DokumentKnjizenjaID, Datum, Godina, Broj) "
-        "VALUES ('" +
-            ro +
-            "', (SELECT ID FROM FinancijskoDokumentiKnjizenja WHERE Naziv = 'Ulazni računi'), "
-            "'2026-01-15', 2026, 1) RETURNING ID::text");
-    const auto stavkaNaloga = [&](int rb, const char* konto, const char* dug, const char* pot,
-                                  const QString& partner) {
-        return skalar(*knjige,
-                      QStringLiteral("INSERT INTO FinancijskoStavke (ZaglavljeID, RedniBroj, KontoID, "
-                                     "PoslovniPartnerID, Opis, Dugovni, Potrazni) VALUES ('%1', %2, "
-                                     "(SELECT ID FROM KontniPlan WHERE Konto = '%3'), %4, 'R-5/2026', "
-                                     "%5, %6) RETURNING ID::text")
-                          .arg(ulazni, QString::number(rb), QString::fromLatin1(konto),
-                               partner.isEmpty() ? QStringLiteral("NULL") : "'" + partner + "'",
-                               QString::fromLatin1(dug), QString::fromLatin1(pot)));
-    };
-    const QString obveza = stavkaNaloga(1, "2200", "0", "625", dobavljac);
-    stavkaNaloga(2, "4000", "500", "0", {});
-    stavkaNaloga(3, "1400", "125", "0", {});
     ledger::pdv::registriraj(framework::FormRegistry::instance());
     const int uid = skalar(*knjige, "SELECT uid FROM sysusers WHERE login = session_user::citext").toInt();
     ledger::pdv::okruzenje().RadnaOrganizacijaID = [ro] { return ro; };
     ledger::pdv::okruzenje().KorisnikID = [uid] { return uid; };
     koristi(*knjige);
-    seam.onDialog([&](QDialog& d) {
-        d.show();
-        auto* potvrdi = d.findChild<QPushButton*>("btnPotvrdi");
-        EXPECT_NE(potvrdi, nullptr);
-        if (potvrdi)
-            potvrdi->click();
-        return d.result();
-    });
+    framework::dokumentServisi().PodatakRadneOrganizacije = [ro](const QString& k) {
+        return k == "ID" ? ro : QString();
+    };
+    const QString login = knjige->Params().User;
+    framework::dokumentServisi().Korisnik = [login] { return login; };
+    const auto potvrdiKnjigu = [&] {
+        seam.onDialog([&](QDialog& d) {
+            d.show();
+            auto* potvrdi = d.findChild<QPushButton*>("btnPotvrdi");
+            EXPECT_NE(potvrdi, nullptr);
+            if (potvrdi)
+                potvrdi->click();
+            return d.result();
+        });
+    };
+    potvrdiKnjigu();
+    const QString obveza =
+        knjizenjetest::UnosTemeljnice("URA", "Ulazni računi", seam)
+            .unesi(QDate(2026, 1, 15), "R-5/2026",
+                   {{"2200", "0", "625", dobavljac}, {"4000", "500", "0"}, {"1400", "125", "0"}})
+            .second;
+    ASSERT_FALSE(obveza.isEmpty());
+    potvrdiKnjigu();
     ASSERT_TRUE(knjigepdvtest::otvoriKnjiguStavke("TfrmFinancijskoURA", obveza))
         << seam.lastText().toStdString();
     EXPECT_EQ(

@@ -1,15 +1,15 @@
 // A new installation's year to its statements: the d.o.o. of the year's suite (GodinaNoveInstalacije.h)
 // on a database holding only the shipped data, its January payroll run by the payroll clerk, its
 // sales invoices saved, closed and posted by the sales clerk and the ledger's automatic posting, its
-// purchases booked by the bookkeeper (the voucher "Ulazni računi" as the journal writes it, its
-// input-VAT book row made in its dialog), three fixed assets entered on the card form, the year's
-// depreciation calculated and posted through its window, classes 4 and 7 closed through their
-// dialogs on the rules a new user's settings row is made with, the result and the profit tax
-// booked; then GFI-POD 2017, the long-term assets list DI, the annual VAT return PDV-K and the VAT
-// return of April, each made by its window and checked against the table below, worked by hand
-// from the rules in force (VAT act 25 % and 13 %, the depreciation rules: from the month after the
-// asset is put into use, the statutory group rates; profit tax 10 % for revenue up to
-// 1.000.000,00; the shipped chart's mapping of accounts to the statement's positions).
+// purchases booked by the bookkeeper (the voucher "Ulazni računi" entered in the journal window, its
+// input-VAT book row made in the dialog the journal opens), three fixed assets entered on the card form, the
+// year's depreciation calculated and posted through its window, classes 4 and 7 closed through their dialogs
+// on the rules a new user's settings row is made with, the result and the profit tax booked on a "Temeljnica"
+// in the journal window; then GFI-POD 2017, the long-term assets list DI, the annual VAT return PDV-K and the
+// VAT return of April, each made by its window and checked against the table below, worked by hand from the
+// rules in force (VAT act 25 % and 13 %, the depreciation rules: from the month after the asset is put into
+// use, the statutory group rates; profit tax 10 % for revenue up to 1.000.000,00; the shipped chart's mapping
+// of accounts to the statement's positions).
 //
 // The company: "Godina Prva d.o.o.", the employees Ivo (gross 2.000,00) and Ema (8.000,00) paid
 // for January 2026 (their JOPPD figures are the other suite's table): net pay 1.370,00 + 5.200,00
@@ -81,6 +81,7 @@
 #include "ledger/gfipod/Modul.h"
 #include "ledger/gfipod/Pozicije.h"
 #include "ledger/gfipod/TfrmFinancijskoIspisObrazacGFIPOD_v201701.h"
+#include "ledger/knjizenje/tests/UnosTemeljnice.h"
 #include "ledger/pdv/Modul.h"
 #include "ledger/pdv/Okruzenje.h"
 #include "ledger/pdv/tests/OtvaranjeKnjige.h"
@@ -127,46 +128,14 @@ public:
         GodinaNoveInstalacije::TearDown();
     }
 
-    // A voucher of the bookkeeper as the journal writes it: its header of the document kind and
-    // its items (account, debit, credit, partner when given), numbered as given or the year's next;
-    // its ID and the first item's ID.
-    struct Stavka {
-        const char* konto;
-        const char *dug, *pot;
-        QString partner = {};
-    };
-    std::pair<QString, QString> nalog(ado::TADOConnection& c, const QString& ro, const QString& dokument,
-                                      const QDate& datum, int broj, const QString& opis,
-                                      const std::vector<Stavka>& stavke) {
-        const QString z = skalar(
-            c, "INSERT INTO FinancijskoZaglavlja (RadnaOrganizacijaID, DokumentKnjizenjaID, Datum, Godina, "
-               "Broj) VALUES (" +
-                   rtl::QuotedStr(ro) + ", (SELECT ID FROM FinancijskoDokumentiKnjizenja WHERE Naziv = " +
-                   rtl::QuotedStr(dokument) + "), " + rtl::QuotedStr(datum.toString(Qt::ISODate)) + ", " +
-                   QString::number(datum.year()) + ", " +
-                   (broj > 0 ? QString::number(broj)
-                             : "(SELECT coalesce(max(Broj), 0) + 1 FROM FinancijskoZaglavlja WHERE "
-                               "RadnaOrganizacijaID = " +
-                                   rtl::QuotedStr(ro) + " AND Godina = " + QString::number(datum.year()) +
-                                   " AND DokumentKnjizenjaID = (SELECT ID FROM FinancijskoDokumentiKnjizenja "
-                                   "WHERE Naziv = " +
-                                   rtl::QuotedStr(dokument) + "))") +
-                   ") RETURNING ID::text");
-        QString prva;
-        int rb = 0;
-        for (const Stavka& s : stavke) {
-            const QString sid = skalar(
-                c, "INSERT INTO FinancijskoStavke (ZaglavljeID, RedniBroj, KontoID, PoslovniPartnerID, Opis, "
-                   "Dugovni, Potrazni) VALUES (" +
-                       rtl::QuotedStr(z) + ", " + QString::number(++rb) +
-                       ", (SELECT ID FROM KontniPlan WHERE Konto = " +
-                       rtl::QuotedStr(QString::fromLatin1(s.konto)) + "), " +
-                       (s.partner.isEmpty() ? QStringLiteral("NULL") : rtl::QuotedStr(s.partner)) + ", " +
-                       rtl::QuotedStr(opis) + ", " + s.dug + ", " + s.pot + ") RETURNING ID::text");
-            if (prva.isEmpty())
-                prva = sid;
-        }
-        return {z, prva};
+    // A voucher of the bookkeeper entered in the journal window on the kind of voucher `dokument`
+    // (of the description `vrsta`): its header of the date, its items (account, debit, credit,
+    // partner when given) with the text `opis`, numbered by the window; its ID and the first item's ID.
+    std::pair<QString, QString> nalog(const QString& vrsta, const QString& dokument, const QDate& datum,
+                                      const QString& opis,
+                                      const std::vector<knjizenjetest::StavkaTemeljnice>& stavke) {
+        knjizenjetest::UnosTemeljnice unos(vrsta, dokument, seam);
+        return unos.unesi(datum, opis, stavke);
     }
 
     // A card of the asset book entered on the card form with its acquisition and value-adjustment
@@ -246,6 +215,12 @@ TEST_F(GodinaNoveInstalacijeZakljucak, TheYearsBooksCloseIntoStatementsEqualToTh
     auto knjige = korisnik("knjige", {"Financijsko knjigovodstvo", "Osnovna sredstva", "Plaće"});
     testsupport::postaviRazdobljeKnjizenja(*knjige, "2026-01-01", "2026-12-31");
     koristi(*knjige);
+    // His session's entity and name, which the journal window reads.
+    framework::dokumentServisi().PodatakRadneOrganizacije = [ro](const QString& k) {
+        return k == "ID" ? ro : k == "Naziv" ? QStringLiteral("Godina Prva d.o.o.") : QString();
+    };
+    const QString login = knjige->Params().User;
+    framework::dokumentServisi().Korisnik = [login] { return login; };
     QStringList javljeno;
     ledger::automatsko::OkruzenjeKnjizenja o{
         *knjige, ro, knjige->Params().User, QDate(2026, 12, 31), [&](const QString& t) { javljeno << t; },
@@ -305,13 +280,9 @@ TEST_F(GodinaNoveInstalacijeZakljucak, TheYearsBooksCloseIntoStatementsEqualToTh
         {QDate(2026, 3, 2), "R-19/2026", "0221", "2400", "600", "3000", "3000.00 2400.00 600.00"},
         {QDate(2026, 3, 16), "R-23/2026", "0220", "4000", "1000", "5000", "5000.00 4000.00 1000.00"},
         {QDate(2026, 4, 10), "R-31/2026", "0231", "16000", "4000", "20000", "20000.00 16000.00 4000.00"}};
-    int broj = 0;
-    for (const auto& u : ulazni) {
-        SCOPED_TRACE(u.opis);
-        const QString obveza =
-            nalog(*knjige, ro, "Ulazni računi", u.datum, ++broj, QString::fromLatin1(u.opis),
-                  {{"2200", "0", u.ukupno, dobavljac}, {u.konto, u.osnovica, "0"}, {"1400", u.pdv, "0"}})
-                .second;
+    // Each confirmed as the dialog proposes it: when the journal opens it on the supplier's item,
+    // and when the bookkeeper opens the item's row again from the item.
+    const auto potvrdiKnjigu = [&] {
         seam.onDialog([&](QDialog& d) {
             d.show();
             auto* potvrdi = d.findChild<QPushButton*>("btnPotvrdi");
@@ -320,6 +291,16 @@ TEST_F(GodinaNoveInstalacijeZakljucak, TheYearsBooksCloseIntoStatementsEqualToTh
                 potvrdi->click();
             return d.result();
         });
+    };
+    for (const auto& u : ulazni) {
+        SCOPED_TRACE(u.opis);
+        potvrdiKnjigu();
+        const QString obveza =
+            nalog("URA", "Ulazni računi", u.datum, QString::fromLatin1(u.opis),
+                  {{"2200", "0", u.ukupno, dobavljac}, {u.konto, u.osnovica, "0"}, {"1400", u.pdv, "0"}})
+                .second;
+        ASSERT_FALSE(obveza.isEmpty());
+        potvrdiKnjigu();
         ASSERT_TRUE(knjigepdvtest::otvoriKnjiguStavke("TfrmFinancijskoURA", obveza))
             << seam.lastText().toStdString();
         EXPECT_EQ(
@@ -388,9 +369,6 @@ TEST_F(GodinaNoveInstalacijeZakljucak, TheYearsBooksCloseIntoStatementsEqualToTh
 
     // The year end: classes 4 and 7 closed through their dialogs on the rules the bookkeeper's
     // settings row is made with, then the result and the profit tax booked.
-    framework::dokumentServisi().PodatakRadneOrganizacije = [ro](const QString& k) {
-        return k == "ID" ? ro : k == "Naziv" ? QStringLiteral("Godina Prva d.o.o.") : QString();
-    };
     const auto zatvori = [&](ledger::zakljucak::TfrmFinancijskoZatvaranjeKlase& d, const QString& poruka) {
         d.dtpOdDatuma->SetDate(QDate(2026, 1, 1));
         d.dtpDoDatuma->SetDate(QDate(2026, 12, 31));
@@ -416,7 +394,7 @@ TEST_F(GodinaNoveInstalacijeZakljucak, TheYearsBooksCloseIntoStatementsEqualToTh
                   .toStdString(),
               "4000 0.00, 4200 0.00, 4210 0.00, 4220 0.00, 4230 0.00, 4300 0.00, 4900 0.00, 7000 0.00, 7600 "
               "0.00, 7900 -6233.33");
-    nalog(*knjige, ro, "Temeljnica", QDate(2026, 12, 31), 0, "Rezultat 2026",
+    nalog("TEM", "Temeljnica", QDate(2026, 12, 31), "Rezultat 2026",
           {{"7900", "6233.33", "0"},
            {"8000", "0", "6233.33"},
            {"8200", "623.33", "0"},

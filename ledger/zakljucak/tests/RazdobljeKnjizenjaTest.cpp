@@ -10,6 +10,7 @@
 #include "framework/TKWDateEdit.h"
 #include "framework/TfrmInheritZaglavljaStavke.h"
 #include "ledger/knjizenje/Temeljnica.h"
+#include "ledger/knjizenje/tests/UnosTemeljnice.h"
 #include "ledger/tests/KorisnikKnjigovodstva.h"
 #include "ledger/zakljucak/GodisnjiPrijenos.h"
 #include "ledger/zakljucak/TfrmFinancijskoZatvaranjeKlase.h"
@@ -20,6 +21,7 @@
 #include <QPushButton>
 #include <functional>
 #include <gtest/gtest.h>
+#include <tuple>
 
 using namespace ledgertest;
 
@@ -52,17 +54,22 @@ protected:
         framework::dokumentServisi().PodatakRadneOrganizacije = [](const QString& k) {
             return k == "ID" ? subjekt().ro : QString();
         };
-        // February is written while it is still open, with an input-VAT row on its cost item.
+        // February is written in the journal window while it is still open, with an input-VAT row
+        // on its first item; then March.
         testsupport::postaviRazdobljeKnjizenja(korisnik());
-        veljaca = zaglavlje(korisnik(), "2026-02-20");
-        stavkaVeljace = stavka(korisnik(), veljaca, 1, "1200", "125", "0");
-        stavka(korisnik(), veljaca, 2, "7600", "0", "125");
-        korisnik().Execute(
-            "INSERT INTO FinancijskoURA (StavkaID, UkupniIznos, Osnovica25, Pretporez25MSO) VALUES (" +
-            kljuc(stavkaVeljace) + ", 125, 100, 25)");
-        ozujak = zaglavlje(korisnik(), "2026-03-10");
-        stavkaOzujka = stavka(korisnik(), ozujak, 1, "1200", "0", "50");
-        stavka(korisnik(), ozujak, 2, "1000", "50", "0");
+        {
+            knjizenjetest::UnosTemeljnice unos("TEM", "Temeljnica", dialogs);
+            const Subjekt& s = subjekt();
+            std::tie(veljaca, stavkaVeljace) = unos.unesi(
+                QDate(2026, 2, 20), "Veljača", {{"1200", "125", "0", s.partner}, {"7600", "0", "125"}});
+            ASSERT_FALSE(stavkaVeljace.isEmpty());
+            korisnik().Execute(
+                "INSERT INTO FinancijskoURA (StavkaID, UkupniIznos, Osnovica25, Pretporez25MSO) VALUES (" +
+                kljuc(stavkaVeljace) + ", 125, 100, 25)");
+            std::tie(ozujak, stavkaOzujka) = unos.unesi(
+                QDate(2026, 3, 10), "Ožujak", {{"1200", "0", "50", s.partner}, {"1000", "50", "0"}});
+            ASSERT_FALSE(stavkaOzujka.isEmpty());
+        }
         // Then the bookkeeper closes February: his period is March.
         testsupport::postaviRazdobljeKnjizenja(korisnik(), "2026-03-01", "2026-03-31");
     }
