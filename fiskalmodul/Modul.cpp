@@ -16,12 +16,15 @@
 #include "fiskalmodul/StatusKupca.h"
 #include "framework/FormRegistry.h"
 #include "framework/PlacanjaERacuna.h"
+#include "framework/Poruke.h"
+#include "framework/RibbonHost.h"
 #include "framework/ShellHooks.h"
 #include "funkcije/NefiskaliziraniRacuni.h"
 #include "platform/ado/TADOConnection.h"
 #include "platform/ado/TADOQuery.h"
 #include "platform/rtl/Hook.h"
 #include "shell/CommonRights.h"
+#include "shell/KlasifikacijaKPD.h"
 #include "shell/PostavkeIni.h"
 #include "shell/dmMain.h"
 
@@ -132,11 +135,18 @@ void registriraj(framework::FormRegistry& r) {
         PrikaziDuploKnjizeneRacune(*veza, a[0], a[1], shell::dmMain->subjektText("ID"), od, doDatuma);
     });
     // The start-up step of the KPD tables (argument "web": the product web service answered)
-    // and of the entity's KPD sector. Errors are left to the log: the start-up goes on.
+    // and of the entity's KPD sector. Errors are left to the log: the start-up goes on. The
+    // tables are the important code lists: a user who may not write them writes nothing here,
+    // and while the register holds no code he is told that the administrator loads it.
     r.registerRoutine(QStringLiteral("KPDTabliceSubjekta"), [](const framework::RoutineCall& c) {
         ado::TADOConnection* veza = framework::shellHooks().connMain;
         if (!veza)
             return;
+        if (!c.host.jeVlasnikBaze() && !c.host.posebnoPravo(QStringLiteral("VazniMaticniIFiskalniPodaci"))) {
+            if (veza->ExecuteScalar(QStringLiteral("SELECT count(*) FROM KPD")).toLongLong() == 0)
+                framework::ShowMessage(shell::PorukaKPDUcitavaAdministrator());
+            return;
+        }
         const auto tiho = [](const std::function<void()>& korak) {
             try {
                 korak();

@@ -169,11 +169,26 @@ int UcitajPocetniKPD(ado::TADOConnection& conn, const QString& datoteka) {
     return ucitano;
 }
 
+namespace {
+
+// Where the classification is loaded: its register and the register's button.
+QString registarKPD() {
+    return QStringLiteral("registru \"Klasifikacija prema djelatnostima\" (Prodaja), gumbom \"Uvoz iz "
+                          "datoteke...\".");
+}
+
+} // namespace
+
 QString PorukaBezDatotekeKPD(const QString& datoteka) {
-    return QStringLiteral("Šifre klasifikacije KPD 2025 nisu učitane: nema datoteke %1.\r\nUvezite je u "
-                          "registru \"Klasifikacija prema djelatnostima\" (Prodaja), gumbom \"Uvoz iz "
-                          "datoteke...\".")
-        .arg(QDir::toNativeSeparators(datoteka));
+    return QStringLiteral("Šifre klasifikacije KPD 2025 nisu učitane: nema datoteke %1.\r\nUvezite je u ")
+               .arg(QDir::toNativeSeparators(datoteka)) +
+           registarKPD();
+}
+
+QString PorukaKPDUcitavaAdministrator() {
+    return QStringLiteral(
+               "Šifre klasifikacije KPD 2025 nisu učitane.\r\nUčitava ih administrator programa u ") +
+           registarKPD();
 }
 
 } // namespace shell

@@ -41,5 +41,8 @@ int UcitajPocetniKPD(ado::TADOConnection& conn, const QString& datoteka);
 // The notice of a new database whose classification file was not found: the file named, the
 // register that imports it.
 QString PorukaBezDatotekeKPD(const QString& datoteka);
+// What a user who may not write the important code lists is told at start-up while the register
+// holds no code: the administrator loads the classification in its register.
+QString PorukaKPDUcitavaAdministrator();
 
 } // namespace shell

@@ -22,6 +22,16 @@ QString UpitJedinicaInternePrimke() {
 }
 
 QString IDInternePrimke(ado::TADOConnection& conn) {
+    // Looked up first: the kind ships with the installation, and only a user who keeps the
+    // incoming documents' kinds may add it where it is missing.
+    const QString postojeci =
+        Skalar(conn,
+               QStringLiteral(
+                   "SELECT ID FROM FakturiranjeUlazniDokumenti WHERE Naziv = 'Interna primka' LIMIT 1"),
+               {})
+            .toString();
+    if (!postojeci.isEmpty())
+        return postojeci;
     return Skalar(
                conn,
                QStringLiteral(

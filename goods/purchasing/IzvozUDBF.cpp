@@ -95,6 +95,17 @@ QString brojIliNulaDBF(const QString& t) {
     return t.isEmpty() ? QStringLiteral("0") : t;
 }
 
+// The older program's VAT code of a tax (alias `z`) as SQL: the code where it is a number, else
+// the tax's latest rate in percent as a whole number (that program's codes are the rates); null
+// for a tax of another code without a rate.
+QString porezDBF(const QString& z, const QString& brojcana) {
+    return QStringLiteral(
+               "CASE WHEN %1.Oznaka %2 THEN trim(%1.Oznaka) ELSE (SELECT round(s.Stopa)::text FROM "
+               "PoreziNaDodanuVrijednostStavke s WHERE s.ZaglavljeID = %1.ID ORDER BY s.OdDatuma "
+               "DESC LIMIT 1) END")
+        .arg(z, brojcana);
+}
+
 } // namespace
 
 QDate IzvozUDBF::SljedeciOdDatuma(const QString& mapa, const QDate& danas, QDate& zadnji) {
@@ -164,11 +175,10 @@ void IzvozUDBF::Izvezi(const PostavkeIzvozaDBF& p, const std::function<bool(cons
         QList<QStringList> novi;
         for (const QStringList& r : redoviIzvoza(
                  conn_,
-                 QStringLiteral(
-                     "SELECT z.Oznaka, z.Naziv, (SELECT s.Stopa FROM PoreziNaDodanuVrijednostStavke s "
-                     "WHERE s.ZaglavljeID = z.ID ORDER BY s.OdDatuma DESC LIMIT 1)::text FROM "
-                     "PoreziNaDodanuVrijednostZaglavlja z WHERE z.Oznaka %1 ORDER BY z.Oznaka")
-                     .arg(brojcana),
+                 QStringLiteral("SELECT %1, z.Naziv, (SELECT s.Stopa FROM PoreziNaDodanuVrijednostStavke s "
+                                "WHERE s.ZaglavljeID = z.ID ORDER BY s.OdDatuma DESC LIMIT 1)::text FROM "
+                                "PoreziNaDodanuVrijednostZaglavlja z WHERE %1 IS NOT NULL ORDER BY z.Oznaka")
+                     .arg(porezDBF(QStringLiteral("z"), brojcana)),
                  v))
             if (!postoje.contains(kodDBF(r[0], 2).trimmed())) {
                 postoje.insert(kodDBF(r[0], 2).trimmed());
@@ -184,18 +194,21 @@ void IzvozUDBF::Izvezi(const PostavkeIzvozaDBF& p, const std::function<bool(cons
                  conn_,
                  QStringLiteral(
                      "SELECT r.Oznaka, r.Naziv, COALESCE(r.KataloskaOznaka, ''), COALESCE(j.Naziv, ''), "
-                     "COALESCE(r.BarCode, ''), k.Oznaka, COALESCE(t.Oznaka, ''), "
-                     "COALESCE(r.DozvoljeniOdlazakUMinus, "
-                     "0), CASE WHEN COALESCE(r.AmbalazaIznosPovratneNaknadeEUR, "
-                     "r.AmbalazaIznosPovratneNaknade, 0) > 0 "
-                     "THEN 1 ELSE 0 END, COALESCE(r.CijenaEuro, 0)::text FROM FakturiranjeRoba r JOIN "
-                     "FakturiranjeKlasifikatori k ON k.ID = r.KlasifikatorID AND COALESCE(k.Oznaka, '') <> "
-                     "'' LEFT "
-                     "JOIN FakturiranjeJediniceMjere j ON j.ID = r.JedinicaMjereID LEFT JOIN "
-                     "PoreziNaDodanuVrijednostZaglavlja t ON t.ID = r.PorezNaDodanuVrijednostID WHERE "
-                     "r.Oznaka %1 "
-                     "ORDER BY CAST(r.Oznaka AS bigint)")
-                     .arg(brojcana),
+                     "COALESCE(r.BarCode, ''), k.Oznaka, COALESCE(") +
+                     porezDBF(QStringLiteral("t"), brojcana) +
+                     QStringLiteral(
+                         ", ''), COALESCE(r.DozvoljeniOdlazakUMinus, "
+                         "0), CASE WHEN COALESCE(r.AmbalazaIznosPovratneNaknadeEUR, "
+                         "r.AmbalazaIznosPovratneNaknade, 0) > 0 "
+                         "THEN 1 ELSE 0 END, COALESCE(r.CijenaEuro, 0)::text FROM FakturiranjeRoba r JOIN "
+                         "FakturiranjeKlasifikatori k ON k.ID = r.KlasifikatorID AND COALESCE(k.Oznaka, '') "
+                         "<> "
+                         "'' LEFT "
+                         "JOIN FakturiranjeJediniceMjere j ON j.ID = r.JedinicaMjereID LEFT JOIN "
+                         "PoreziNaDodanuVrijednostZaglavlja t ON t.ID = r.PorezNaDodanuVrijednostID WHERE "
+                         "r.Oznaka %1 "
+                         "ORDER BY CAST(r.Oznaka AS bigint)")
+                         .arg(brojcana),
                  v))
             novi << QStringList{kodDBF(r[0], 5),
                                 r[1],

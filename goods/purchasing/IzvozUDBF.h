@@ -23,7 +23,8 @@ struct PostavkeIzvozaDBF {
 };
 
 // Writes the entity's data into the dBASE tables of the folder (a missing table is made with the
-// older program's layout in code page 852): codes as numbers right-aligned in their widths, the
+// older program's layout in code page 852): codes as numbers right-aligned in their widths (a VAT
+// tax whose code is no number by its latest rate in percent, as that program's tax codes are), the
 // price list replaced whole, the charge documents of own products of the period replaced. Units,
 // kinds and goods whose codes are not numbers are left out of the documents after the question
 // `pitaj` (given the list) said yes; a no leaves the headers (or the items) out. `faza` gets the

@@ -191,7 +191,12 @@ void TfrmFinancijskoGodisnjiPrijenos::btnPrikaziClick() {
             prviRazlog = r.startsWith(QStringLiteral("- ")) ? r.mid(2) : r;
         razlozi += QStringLiteral("\r\n") + r;
     };
-    if (!framework::ProvjeriPravoModula(QString::fromUtf8(Knjiga_.modul), QStringLiteral("Dodavanje"), true))
+    // The database lets the non-profit ledger's opening vouchers be written with the module's
+    // "Izmjena" beside its "Dodavanje": both are asked before anything is written.
+    const QString modul = QString::fromUtf8(Knjiga_.modul);
+    if (!framework::ProvjeriPravoModula(modul, QStringLiteral("Dodavanje"), true) ||
+        (&Knjiga_ == &Neprofitno() &&
+         !framework::ProvjeriPravoModula(modul, QStringLiteral("Izmjena"), true)))
         dodaj(QStringLiteral("- Nemate potrebna prava."));
     const bool datumIspravan = dtpDatumDokumentaPST->DateValid() && !dtpDatumDokumentaPST->Date().isNull();
     bool godinaIspravna = false;

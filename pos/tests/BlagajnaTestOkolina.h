@@ -3,7 +3,7 @@
 // A till on the test database for the receipt tests, played by a cashier with the till's access
 // right: the administrator's entity in the VAT system, till number 3 and its shift; the unit, a
 // sales document kind, the new-screen table set, two clerks and a few goods; the shipped purposes
-// and the four shipped VAT rates.
+// and the four shipped VAT rates; the kitchen printer, for the tests that print its slips.
 
 #include "funkcije/PrekinutiRacuni.h"
 #include "platform/ado/TADOConnection.h"
@@ -150,6 +150,27 @@ struct Blagajna {
         r.Stanje = 100;
         r.JedinicaMjere = "kom";
         return r;
+    }
+
+    // The kitchen printer (mark 2) as the administrator sets it up, the only one: its slip's
+    // header, item line (number, the name in ten characters, quantity) and footer in code page
+    // 1250; the goods of the code sent to it, and the till printing the kitchen's slips raw and
+    // no bar slips. Its key.
+    QString printerKuhinje(const QString& oznakaRobe) {
+        ado::TADOConnection& admin = testsupport::vlasnikVeze(c);
+        admin.Execute("DELETE FROM POSPrinteri");
+        const QString printer =
+            id(admin, "INSERT INTO POSPrinteri (Oznaka, Naziv, NazivPrintera, KodnaStranica, "
+                      "POSNarudzbenicaKuhinjiZaglavlje, POSNarudzbenicaKuhinjiStavke, "
+                      "POSNarudzbenicaKuhinjiPodnozje) VALUES (2, 'Kuhinja', 'Kuhinja', '1250', "
+                      "'NARUDŽBA KUHINJI', '#Rbr# #Roba#[10] #IzlaznaKolicina#', "
+                      "'UKUPNO: #ukIzlazniIznos#')");
+        c.Execute("UPDATE FakturiranjeRoba SET NarudzbaProizvodnji = 1, POSPrinterNarudzbeKuhinjiID = " +
+                  g(printer) + " WHERE Oznaka = '" + oznakaRobe + "'");
+        admin.Execute("UPDATE POSBlagajnaBlagajne SET NeIspisujNarudzbeniceKuhinji = 0, "
+                      "POSNarudzbenicuKuhinjiIspisiKaoHTML = 0, IspisujNarudzbeniceSanku = 0 WHERE ID = " +
+                      g(blagajna));
+        return printer;
     }
 
     // Every item of the position as "line: amount" in line order.

@@ -1747,6 +1747,56 @@ TEST_F(ProizvodnjaDokumenti, AnIssueNoteOfProductionBecomesAnInternalReceiptOfTh
     EXPECT_EQ(db().ExecuteScalar("SELECT count(*) FROM FakturiranjeZaglavlja").toInt(), prije);
 }
 
+// A production clerk holds the rights of production alone, not those of purchasing, which keep
+// the incoming documents' kinds: his internal receipt takes the kind "Interna primka" as a new
+// installation ships it, and the kind is not written again.
+TEST_F(ProizvodnjaDokumenti, AProductionClerkWithoutPurchasingRightsMakesTheReceiptUnderTheShippedKind) {
+    seam.allowUnscriptedNotices(true);
+    const QString proizvodjac = "proizvodjac_" + QString::number(QCoreApplication::applicationPid());
+    auto pogon = testsupport::vezaNovogKorisnika(proizvodjac, "Pogon.2026");
+    for (const char* pravo : {"Pristup", "Pregled", "Dodavanje", "Izmjena", "Brisanje"})
+        testsupport::dajPravoModulaKorisniku(proizvodjac, "Proizvodnja", QString::fromLatin1(pravo));
+    // The kind as the installation's first run wrote it: one row, its mark "INT-PRIM".
+    const QString isporucena = tekst("SELECT ID::text || '/' || Oznaka FROM FakturiranjeUlazniDokumenti "
+                                     "WHERE Naziv = 'Interna primka'");
+    ASSERT_TRUE(isporucena.endsWith("/INT-PRIM")) << isporucena.toStdString();
+    db().Execute("UPDATE FakturiranjePoslovneJedinice SET Nabava = 1 WHERE ID = " + lit(pjProizvodnja));
+    const QString izdatnica = zaglavlje(izdatniceProizvodnje, pj, 8);
+    db().Execute(
+        "INSERT INTO FakturiranjeStavke (ZaglavljeID, RedniBroj, RobaID, IzlaznaKolicina, IzlazniIznos, "
+        "PorezNaDodanuVrijednostPosto) VALUES (" +
+        lit(izdatnica) + ", 1, " + lit(r["Daska"]) + ", 2, 25, 25)");
+    // The clerk signs in: his own connection and his own rights rows.
+    framework::shellHooks().connMain = pogon.get();
+    dm->qUsers.Requery();
+    ASSERT_TRUE(dm->qUsers.Locate("name", proizvodjac));
+    dm->qPravaModuli.Requery();
+    naDokumentu("Izdatnice reporomaterijala proizvodnje", izdatnica);
+    seam.onShownDialog([&](QDialog& d) {
+        auto& g = dynamic_cast<goods::TfrmProizvodnjaGeneriranjeInternePrimke&>(d);
+        g.Primka->PoslovnaJedinica.Postavi(pjProizvodnja);
+        g.Primka->Dokument.Postavi(prijemniProizvodnje);
+        g.Primka->PodesiBroj();
+        g.btnPrikazi->click();
+    });
+    forma->mnuGenerirajInternuPrimku->trigger();
+    EXPECT_FALSE(prikazano("Greška, dokument nije generiran."));
+    // Two boards at 25,00 with VAT: 20,00 without it; the warehouse's newest wood price 12,50.
+    EXPECT_EQ(
+        tekst("SELECT concat_ws('/', u.ID, u.Oznaka, z.UlazniDokumentBroj, s.UlaznaKolicina, "
+              "s.ProdajniIznosBezPDVa, s.UlaznaNabavnaCijena, z.InsertUser) FROM FakturiranjeZaglavlja z "
+              "JOIN FakturiranjeVeze v ON v.RacunID = z.ID JOIN FakturiranjeUlazniDokumenti u ON u.ID = "
+              "z.UlazniDokumentID JOIN FakturiranjeStavke s ON s.ZaglavljeID = z.ID WHERE v.NaTemeljuID = " +
+              lit(izdatnica))
+            .toStdString(),
+        (isporucena + "/8/2.0000/20.0000/12.5000/" + proizvodjac).toStdString());
+    EXPECT_EQ(
+        db().ExecuteScalar("SELECT count(*) FROM FakturiranjeUlazniDokumenti WHERE Naziv = 'Interna primka'")
+            .toInt(),
+        1);
+    framework::shellHooks().connMain = veza.get();
+}
+
 TEST_F(ProizvodnjaDokumenti, AnInternalReceiptMadeMeanwhileElsewhereIsNamedAndTheSourceProcessed) {
     seam.allowUnscriptedNotices(true);
     db().Execute("UPDATE FakturiranjePoslovneJedinice SET Nabava = 1 WHERE ID = " + lit(pjProizvodnja));

@@ -282,6 +282,14 @@ protected:
     }
     ado::TField& z(const char* f) { return form->qZaglavlja->FieldByName(f); }
     ado::TField& s(const char* f) { return form->qStavke->FieldByName(f); }
+    // The items grid's column of the field (-1 when the grid shows none).
+    int stupacStavki(const char* polje) const {
+        for (int c = 0; c < form->grdStavke->ColumnCount(); ++c)
+            if (form->grdStavke->ColumnField(c) &&
+                form->grdStavke->ColumnField(c)->FieldName() == QLatin1String(polje))
+                return c;
+        return -1;
+    }
     void set(ado::TField& f, const QVariant& v) {
         Guard([&] { f.SetValue(v); });
     }
@@ -1047,14 +1055,8 @@ TEST_F(Knjizenje, LeavingTheLinkMarkMatchesTheNewItemAgainstItsInvoice) {
     set(s("KontoID"), dobavljaci);
     set(s("PoslovniPartnerID"), partner);
     set(s("VeznaOznaka"), "123");
-    const auto stupac = [&](const char* polje) {
-        for (int c = 0; c < form->grdStavke->ColumnCount(); ++c)
-            if (form->grdStavke->ColumnField(c) && form->grdStavke->ColumnField(c)->FieldName() == polje)
-                return c;
-        return -1;
-    };
-    form->grdStavke->SetSelectedIndex(stupac("VeznaOznaka"));
-    form->grdStavke->SetSelectedIndex(stupac("VeznaOznaka") + 1);
+    form->grdStavke->SetSelectedIndex(stupacStavki("VeznaOznaka"));
+    form->grdStavke->SetSelectedIndex(stupacStavki("VeznaOznaka") + 1);
     ASSERT_EQ(form->pcZaglavljaStavke->currentWidget(), form->tsZatvaranje) << seam.lastText().toStdString();
     ASSERT_EQ(form->qOtvoreneStavke->RecordCount(), 1);
     EXPECT_EQ(QUuid(form->qOtvoreneStavke->FieldByName("ID").AsString()), QUuid(trazeni));
@@ -1079,8 +1081,8 @@ TEST_F(Knjizenje, LeavingTheLinkMarkMatchesTheNewItemAgainstItsInvoice) {
     set(s("VeznaOznaka"), "999");
     seam.answer(QMessageBox::Yes,
                 "Nema protustavaka s veznom oznakom 999.\r\nŽelite vidjeti ostale protustavke?");
-    form->grdStavke->SetSelectedIndex(stupac("VeznaOznaka"));
-    form->grdStavke->SetSelectedIndex(stupac("VeznaOznaka") + 1);
+    form->grdStavke->SetSelectedIndex(stupacStavki("VeznaOznaka"));
+    form->grdStavke->SetSelectedIndex(stupacStavki("VeznaOznaka") + 1);
     ASSERT_EQ(form->pcZaglavljaStavke->currentWidget(), form->tsZatvaranje) << seam.lastText().toStdString();
     ASSERT_EQ(form->qOtvoreneStavke->RecordCount(), 1);
     EXPECT_EQ(form->qOtvoreneStavke->FieldByName("Opis").AsString(), "Avans 456");
@@ -1126,11 +1128,7 @@ TEST_F(Knjizenje, AnItemThatBalancesTheVoucherIsTheOneMatched) {
     set(s("KontoID"), dobavljaci);
     set(s("PoslovniPartnerID"), partner);
     set(s("VeznaOznaka"), "123");
-    int c = 0;
-    while (
-        c < form->grdStavke->ColumnCount() &&
-        (!form->grdStavke->ColumnField(c) || form->grdStavke->ColumnField(c)->FieldName() != "VeznaOznaka"))
-        ++c;
+    const int c = stupacStavki("VeznaOznaka");
     form->grdStavke->SetSelectedIndex(c);
     form->grdStavke->SetSelectedIndex(c + 1);
     ASSERT_EQ(form->pcZaglavljaStavke->currentWidget(), form->tsZatvaranje) << seam.lastText().toStdString();
@@ -1412,11 +1410,7 @@ TEST_F(Knjizenje, LeavingTheLinkMarkOfABrowsedItemStartsMatching) {
     ASSERT_EQ(form->qStavke->State(), ado::dsBrowse) << seam.lastText().toStdString();
     const QString placanje = stavkaID(dobavljaci, izvod);
     ASSERT_EQ(tekst("SELECT VeznaOznaka FROM FinancijskoStavke WHERE ID = " + lit(placanje)), "555");
-    int c = 0;
-    while (
-        c < form->grdStavke->ColumnCount() &&
-        (!form->grdStavke->ColumnField(c) || form->grdStavke->ColumnField(c)->FieldName() != "VeznaOznaka"))
-        ++c;
+    const int c = stupacStavki("VeznaOznaka");
     form->grdStavke->SetSelectedIndex(c);
     seam.answer(QMessageBox::Yes,
                 "Nema protustavaka s veznom oznakom 555.\r\nŽelite vidjeti ostale protustavke?");
@@ -2265,10 +2259,7 @@ TEST_F(Knjizenje, TheR2AccountOfASupplierNotMarkedAsksToMarkHim) {
     novaTemeljnica();
     set(s("KontoID"), konto);
     set(s("PoslovniPartnerID"), partner);
-    int c = 0;
-    while (c < form->grdStavke->ColumnCount() &&
-           form->grdStavke->ColumnField(c)->FieldName() != "VeznaOznaka")
-        ++c;
+    const int c = stupacStavki("VeznaOznaka");
     form->grdStavke->SetSelectedIndex(c);
     seam.answer(QMessageBox::Yes,
                 "u matičnim podacima nije označeno da se PDV obračunava prema naplaćenim naknadama.");
@@ -2532,17 +2523,11 @@ TEST_F(Knjizenje, TabInTheItemGridSkipsWhatTheItemDoesNotTake) {
     otvori("TEM", "Test temeljnica");
     novaTemeljnica();
     set(s("KontoID"), ziro);
-    const auto stupac = [&](const char* polje) {
-        for (int c = 0; c < form->grdStavke->ColumnCount(); ++c)
-            if (form->grdStavke->ColumnField(c)->FieldName() == polje)
-                return c;
-        return -1;
-    };
     const auto polje = [&] { return form->grdStavke->SelectedField()->FieldName(); };
-    form->grdStavke->SetSelectedIndex(stupac("NazivKonta"));
+    form->grdStavke->SetSelectedIndex(stupacStavki("NazivKonta"));
     key(Qt::Key_Tab);
     EXPECT_EQ(polje(), "Projekt") << "partner and cost centre are closed on a synthetic account";
-    form->grdStavke->SetSelectedIndex(stupac("Dugovni"));
+    form->grdStavke->SetSelectedIndex(stupacStavki("Dugovni"));
     key(Qt::Key_Tab);
     EXPECT_EQ(polje(), "Potrazni");
 }

@@ -28,6 +28,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <functional>
 #include <gtest/gtest.h>
 
 using namespace neprofitnotest;
@@ -659,7 +660,7 @@ TEST_F(NeprofitnaGodina, AClosingWithoutItsRulesSaysSoAndWritesNothing) {
 
 // The bookkeeper's rights as the users screen gives them, checked by the program: without
 // "Dodavanje" the transfer is refused, without "Izmjena" both closings; nothing is written and
-// nothing logged. With the right the same transfer runs.
+// nothing logged. With the rights the same transfer runs.
 TEST_F(NeprofitnaGodina, WithoutTheModulesRightTheTransferAndTheClosingsAreRefused) {
     const QString ro = skalar(vlasnik(), "INSERT INTO RadneOrganizacije (Naziv, USustavuPDVa) VALUES "
                                          "('Udruga Crni grad', 0) RETURNING ID");
@@ -716,8 +717,9 @@ TEST_F(NeprofitnaGodina, WithoutTheModulesRightTheTransferAndTheClosingsAreRefus
     }
     EXPECT_EQ(zaglavlja(), "1");
     EXPECT_TRUE(aktivnosti.isEmpty());
-    // The right to add given back: the transfer carries the bank's credit of 40,00 (class 4 is
-    // never carried).
+    // The rights to add and to change given back: the transfer carries the bank's credit of 40,00
+    // (class 4 is never carried).
+    prava.postavi(modul, {"Pristup", "Pregled", "Dodavanje", "Izmjena", "Brisanje"});
     EXPECT_EQ(prijenos(), "Godišnji prijenos je završen.");
     EXPECT_EQ(
         skalar(knjigovodja(),
@@ -729,6 +731,68 @@ TEST_F(NeprofitnaGodina, WithoutTheModulesRightTheTransferAndTheClosingsAreRefus
         "1 1111:0.00/40.00");
     EXPECT_EQ(aktivnosti,
               QStringList({"Neprofitno knjigovodstvo | Godišnji prijenos | Obavljen godišnji prijenos"}));
+}
+
+// A bookkeeper whom the administrator gave "Dodavanje" of the non-profit ledger but not
+// "Izmjena": the transfer writes its opening vouchers only with both, as the database holds them,
+// so the program refuses it with its own words before anything is written, and the refusal is
+// not the database's. With "Izmjena" given back the same transfer runs.
+TEST_F(NeprofitnaGodina, WithAddingButWithoutChangingTheTransferIsRefusedBeforeAnythingIsWritten) {
+    const QString ro = skalar(vlasnik(), "INSERT INTO RadneOrganizacije (Naziv, USustavuPDVa) VALUES "
+                                         "('Udruga Sivi grad', 0) RETURNING ID");
+    framework::dokumentServisi().PodatakRadneOrganizacije = [ro](const QString& k) {
+        return k == "ID" ? ro : QStringLiteral("Udruga Sivi grad");
+    };
+    ledger::neprofitno::Proknjizi(
+        knjigovodja(),
+        {ro, ndokument("Bankovni izvod"), 0, {2025, 8, 29}, {st("4431", "15", "0"), st("1111", "0", "15")}});
+    const auto temeljnice = [&ro] {
+        return skalar(knjigovodja(),
+                      "SELECT count(*) FROM NeprofitnoZaglavlja WHERE RadnaOrganizacijaID = " + kljuc(ro));
+    };
+    const QString modul = QStringLiteral("Neprofitno knjigovodstvo");
+    ledgertest::PravaModulaKorisnika prava(ledgertest::knjigovodja(), "Knjige-1");
+    // The administrator's rights step for the database's roles, on or off.
+    const auto izmjena = [&modul](bool da) {
+        vlasnik().Execute(
+            QString("SELECT PostaviPravoModulaKorisnika((SELECT uid FROM sysusers WHERE login = "
+                    "'%1'), '%2', 'Izmjena', %3)")
+                .arg(ledgertest::knjigovodja(), modul, da ? "true" : "false"));
+    };
+    struct Vrati {
+        ledgertest::PravaModulaKorisnika& p;
+        std::function<void(bool)> izmjena;
+        ~Vrati() {
+            izmjena(true);
+            p.postavi("Neprofitno knjigovodstvo", {"Pristup", "Pregled", "Dodavanje", "Izmjena", "Brisanje"});
+        }
+    } vrati{prava, izmjena};
+    prava.postavi(modul, {"Pristup", "Pregled", "Dodavanje", "Brisanje"});
+    izmjena(false);
+    const auto prijenos = [this] {
+        dialogs.clear();
+        ledger::zakljucak::TfrmFinancijskoGodisnjiPrijenos gp(nullptr, ledger::Neprofitno());
+        gp.edtIzGodine->setText("2025");
+        gp.dtpDatumDokumentaPST->SetDate(QDate(2026, 1, 1));
+        gp.leDokument->setCurrentIndex(gp.leDokument->findText(QStringLiteral("Početno stanje")));
+        gp.btnPrikazi->click();
+        return dialogs.lastText().toStdString();
+    };
+    EXPECT_EQ(prijenos(), "Niste ovlašteni.");
+    EXPECT_EQ(dialogs.shown().size(), 1);
+    EXPECT_EQ(temeljnice(), "1");
+    // "Izmjena" given back: the bank's credit of 15,00 is carried.
+    izmjena(true);
+    prava.postavi(modul, {"Pristup", "Pregled", "Dodavanje", "Izmjena", "Brisanje"});
+    EXPECT_EQ(prijenos(), "Godišnji prijenos je završen.");
+    EXPECT_EQ(
+        skalar(knjigovodja(),
+               "SELECT string_agg(kp.Konto || ':' || st.Dugovni::numeric(19,2) || '/' || "
+               "st.Potrazni::numeric(19,2), ' ') FROM NeprofitnoStavke st JOIN NeprofitnoZaglavlja z ON "
+               "z.ID = st.ZaglavljeID JOIN NeprofitnoKontniPlan kp ON kp.ID = st.KontoID WHERE "
+               "z.RadnaOrganizacijaID = " +
+                   kljuc(ro) + " AND z.Godina = 2026"),
+        "1111:0.00/15.00");
 }
 
 } // namespace

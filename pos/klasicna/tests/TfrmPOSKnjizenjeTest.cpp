@@ -1551,19 +1551,7 @@ TEST_F(KlasicniZaslon, WithoutPositionsTheOrderButtonPrintsTheKitchenSlipRaw) {
     env.programFolder = mapa.path() + "/";
     env.userName = "ana";
     env.connection = &c;
-    testsupport::vlasnikVeze(c).Execute("DELETE FROM POSPrinteri");
-    const QString printer = id(testsupport::vlasnikVeze(c),
-                               "INSERT INTO POSPrinteri (Oznaka, Naziv, NazivPrintera, KodnaStranica, "
-                               "POSNarudzbenicaKuhinjiZaglavlje, POSNarudzbenicaKuhinjiStavke, "
-                               "POSNarudzbenicaKuhinjiPodnozje) VALUES (2, 'Kuhinja', 'Kuhinja', '1250', "
-                               "'NARUDŽBA KUHINJI', '#Rbr# #Roba#[10] #IzlaznaKolicina#', "
-                               "'UKUPNO: #ukIzlazniIznos#')");
-    c.Execute("UPDATE FakturiranjeRoba SET NarudzbaProizvodnji = 1, POSPrinterNarudzbeKuhinjiID = " +
-              g(printer) + " WHERE Oznaka = '101'");
-    testsupport::vlasnikVeze(c).Execute(
-        "UPDATE POSBlagajnaBlagajne SET NeIspisujNarudzbeniceKuhinji = 0, "
-        "POSNarudzbenicuKuhinjiIspisiKaoHTML = 0, IspisujNarudzbeniceSanku = 0 WHERE ID = " +
-        g(b.blagajna));
+    const QString printer = b.printerKuhinje("101");
     pos::UslugeProdaje& u = pos::uslugeProdaje();
     u.DajPrintereRadnogMjesta = [] {
         pos::PrinteriRadnogMjesta p;
