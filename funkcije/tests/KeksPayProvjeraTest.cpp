@@ -4,6 +4,7 @@
 #include "funkcije/Numeracija.h"
 #include "funkcije/ZaglavljeDana.h"
 
+#include "IsporuceniPodaci.h"
 #include "testsupport/ScriptedDialogs.h"
 #include "testsupport/TestDatabase.h"
 
@@ -84,17 +85,24 @@ protected:
         // The till's right alone, as a cashier holds it (not the default sales clerk's rights).
         testsupport::oduzmiZadanaPrava();
         testsupport::dajPravoModula("POS blagajna", "Pristup");
-        conn.Execute("UPDATE FakturiranjeKartice SET Naziv = 'stara ' || ID WHERE Naziv LIKE '%KEKS%Pay%'");
+        // The entity, its unit, the receipts' kind and the till are the administrator's set-up.
         ro = umetniAdministratora("INSERT INTO RadneOrganizacije (Naziv) VALUES ('Kafić')");
-        pj = umetni(
+        pj = umetniAdministratora(
             "INSERT INTO FakturiranjePoslovneJedinice (RadnaOrganizacijaID, FiskalnaOznakaPJ) VALUES ('" +
             ro + "', 'PJ1')");
-        vrsta = umetni("INSERT INTO FakturiranjeDokumenti (Naziv) VALUES ('POS račun')");
-        blagajna = umetni("INSERT INTO POSBlagajnaBlagajne (PoslovnaJedinicaID, FiskalnaOznakaBlagajne, "
-                          "DefDokumentFakturiranjaID) VALUES ('" +
-                          pj + "', '2', '" + vrsta + "')");
-        kartica = umetni("INSERT INTO FakturiranjeKartice (Naziv) VALUES ('KEKS Pay')");
-        visa = umetni("INSERT INTO FakturiranjeKartice (Naziv) VALUES ('Visa')");
+        vrsta = umetniAdministratora("INSERT INTO FakturiranjeDokumenti (Naziv) VALUES ('POS račun')");
+        blagajna = umetniAdministratora(
+            "INSERT INTO POSBlagajnaBlagajne (PoslovnaJedinicaID, FiskalnaOznakaBlagajne, "
+            "DefDokumentFakturiranjaID) VALUES ('" +
+            pj + "', '2', '" + vrsta + "')");
+        // The shipped card types KEKS Pay and Visa (the KEKS Pay card a test renamed gets its
+        // shipped name back from the administrator).
+        testsupport::connOwner().Execute(
+            "UPDATE FakturiranjeKartice SET Naziv = 'KEKS Pay' WHERE Naziv = 'bez'");
+        kartica = funkcijetest::isporuceniRed("FakturiranjeKartice", "Naziv = 'KEKS Pay'",
+                                              "INSERT INTO FakturiranjeKartice (Naziv) VALUES ('KEKS Pay')");
+        visa = funkcijetest::isporuceniRed("FakturiranjeKartice", "Naziv = 'Visa'",
+                                           "INSERT INTO FakturiranjeKartice (Naziv) VALUES ('Visa')");
         usluge.PozoviKeksPayAPI = [this](const QString& op, const TFilter& f, KeksPayTransakcije& p, QString&,
                                          QString&) {
             ++upitaApija;
@@ -312,7 +320,9 @@ TEST_F(KeksPay, FailuresLeaveTheReceiptOpen) {
 }
 
 TEST_F(KeksPay, WithoutACardNothingIsProcessed) {
-    conn.Execute("UPDATE FakturiranjeKartice SET Naziv = 'bez' WHERE ID = '" + kartica + "'");
+    // The administrator renamed the card type: no card is named KEKS Pay.
+    testsupport::connOwner().Execute("UPDATE FakturiranjeKartice SET Naziv = 'bez' WHERE ID = '" + kartica +
+                                     "'");
     const QString r = racun(5, 0, "10", "0", "10");
     placeno(5);
     testsupport::ScriptedDialogs dialogs;
