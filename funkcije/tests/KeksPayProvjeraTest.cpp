@@ -226,8 +226,10 @@ TEST_F(KeksPay, OlderReceiptIsReversedAndIssuedAgainOnTheCard) {
         EXPECT_EQ(polje(id, "coalesce(FisZastitniKodIzdavatelja, '') || '/' || coalesce(FisJIR, '')"), "/");
     EXPECT_EQ(pozivi, (QStringList{"api kekstrxqry " + b(pj), "fiskalizacija POSBlagajna storno",
                                    "ispis " + b(storno).toLower(), "fiskalizacija POSBlagajna novi",
-                                   "ispis " + b(novi).toLower()}));
-    EXPECT_EQ(dialogs.lastText(), "Računi su plaćeni KeksPay-om: \r\n" + racunNaziv(6, 1) + " (20 EUR)");
+                                   "ispis " + b(novi).toLower()}))
+        << pozivi.join(" | ").toStdString();
+    EXPECT_EQ(dialogs.lastText(), "Računi su plaćeni KeksPay-om: \r\n" + racunNaziv(6, 1) + " (20 EUR)")
+        << dialogs.lastText().toStdString();
 }
 
 // The reversal and the new receipt are issued receipts of the till, dated today: they take the
