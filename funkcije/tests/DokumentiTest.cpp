@@ -39,7 +39,10 @@ protected:
             "POSBlagajnaZaglavlja");
         ro = idAdministratora("INSERT INTO RadneOrganizacije (Naziv) VALUES ('Tvrtka d.o.o.') RETURNING ID");
         pj = id("INSERT INTO FakturiranjePoslovneJedinice (Naziv) VALUES ('Trgovina') RETURNING ID");
-        dok = id("INSERT INTO FakturiranjeDokumenti (Naziv) VALUES ('Otpremnica') RETURNING ID");
+        // The suite's one kind of delivery notes, made by the first test.
+        dok = id("SELECT ID FROM FakturiranjeDokumenti WHERE Naziv = 'Otpremnica' ORDER BY ID LIMIT 1");
+        if (dok.isEmpty())
+            dok = id("INSERT INTO FakturiranjeDokumenti (Naziv) VALUES ('Otpremnica') RETURNING ID");
     }
 };
 

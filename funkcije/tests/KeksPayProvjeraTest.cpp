@@ -321,6 +321,39 @@ TEST_F(KeksPay, FailuresLeaveTheReceiptOpen) {
                   .toStdString());
 }
 
+// A receipt's label (number, premises, register, year) is the entity's own: another entity of the
+// database whose premises and register have the same marks keeps its open receipt of that label.
+TEST_F(KeksPay, AnotherEntitysReceiptOfTheSameLabelIsLeftAlone) {
+    const QString nas = ro, nasaJedinica = pj, nasaBlagajna = blagajna;
+    ro = umetniAdministratora("INSERT INTO RadneOrganizacije (Naziv) VALUES ('Pekara')");
+    pj = umetniAdministratora(
+        "INSERT INTO FakturiranjePoslovneJedinice (RadnaOrganizacijaID, FiskalnaOznakaPJ) VALUES ('" + ro +
+        "', 'PJ1')");
+    blagajna =
+        umetniAdministratora("INSERT INTO POSBlagajnaBlagajne (PoslovnaJedinicaID, FiskalnaOznakaBlagajne, "
+                             "DefDokumentFakturiranjaID) VALUES ('" +
+                             pj + "', '2', '" + vrsta + "')");
+    const QString tudji = racun(6, 1, "20", "0", "20");
+    ro = nas;
+    pj = nasaJedinica;
+    blagajna = nasaBlagajna;
+    placeno(6, 1);
+    auto neproknjizeni = [&](const QString& id) {
+        return polje(id, "coalesce(StatusPlaceno, 0) || '/' || (SELECT count(*) FROM POSBlagajnaZaglavlja s"
+                         " WHERE s.StorniranoZaglavljeID = POSBlagajnaZaglavlja.ID)");
+    };
+    // The entity has no receipt of that label: nothing is processed.
+    provjeri();
+    EXPECT_EQ(pozivi, QStringList{"api kekstrxqry " + b(pj)});
+    EXPECT_EQ(neproknjizeni(tudji), "0/0");
+    // Its own receipt of the label is the one reversed and issued again on the card.
+    const QString nasRacun = racun(6, 1, "20", "0", "20");
+    pozivi.clear();
+    provjeri();
+    EXPECT_EQ(neproknjizeni(nasRacun), "1/2");
+    EXPECT_EQ(neproknjizeni(tudji), "0/0");
+}
+
 TEST_F(KeksPay, WithoutACardNothingIsProcessed) {
     // The administrator renamed the card type: no card is named KEKS Pay.
     testsupport::connOwner().Execute("UPDATE FakturiranjeKartice SET Naziv = 'bez' WHERE ID = '" + kartica +
