@@ -279,7 +279,8 @@ void KeksPay_Novo_Exicute(ado::TADOConnection& conn, const KeksPayUsluge& usluge
     if (!greskaKartice.isEmpty())
         sazetak += kCRLF + greskaKartice;
     if (greskaKartice.isEmpty() && !kartica.isEmpty() && !racuni.isEmpty()) {
-        // The open receipts among the bills (an error here reaches the caller).
+        // The entity's open receipts among the bills: the labels (number, premises, register and
+        // year) are unique within one entity only (an error here reaches the caller).
         ado::TADOQuery q;
         q.SetConnection(&conn);
         q.SQL.SetText(
@@ -297,7 +298,10 @@ void KeksPay_Novo_Exicute(ado::TADOConnection& conn, const KeksPayUsluge& usluge
             " FROM POSBlagajnaZaglavlja z LEFT JOIN FakturiranjePoslovneJedinice pj ON pj.ID = "
             "z.PoslovnaJedinicaID"
             " LEFT JOIN POSBlagajnaBlagajne b ON b.ID = z.PosBlagajnaBlagajnaID"
-            " WHERE coalesce(z.StatusPlaceno, 0) = 0 AND z.StorniranoZaglavljeID IS NULL AND"
+            " WHERE coalesce(z.StatusPlaceno, 0) = 0 AND z.StorniranoZaglavljeID IS NULL AND" +
+            (RadnaOrganizacijaID.trimmed().isEmpty()
+                 ? QString()
+                 : " z.RadnaOrganizacijaID = " + GuidLiteral(RadnaOrganizacijaID) + " AND") +
             " z.Broj::text || '_' || pj.FiskalnaOznakaPJ || '_' || b.FiskalnaOznakaBlagajne || '_' ||"
             " extract(year FROM z.Datum)::int::text IN (" +
             racuni.join(QLatin1Char(',')) + ") ORDER BY z.Datum, z.Broj");

@@ -64,8 +64,9 @@ bool ZauzmiKeksPayProvjeru(ado::TADOConnection& conn, const QString& PoslovnaJed
 // kartica.".
 void DohvatiKeksPayKarticu(ado::TADOConnection& conn, QString& greska, QString& KarticaID);
 
-// Processes the paid transactions; what it has to say is shown in one summary box. The
-// result output is always empty.
+// Processes the paid transactions against the entity's open receipts (another entity's receipt
+// of the same label is left alone); what it has to say is shown in one summary box. The result
+// output is always empty.
 void KeksPay_Novo_Exicute(ado::TADOConnection& conn, const KeksPayUsluge& usluge,
                           const QString& RadnaOrganizacijaID, const KeksPayTransakcije& placene,
                           QString& rezultat);

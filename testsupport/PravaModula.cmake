@@ -16,6 +16,7 @@ set(WELMO_TEST_FOLDERS_PRAVA_MODULA
     fiskalmodul
     framework
     framework/report
+    funkcije
     goods
     goods/alati
     goods/inventura

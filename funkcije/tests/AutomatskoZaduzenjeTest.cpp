@@ -4,6 +4,7 @@
 // goods' own charge kind, goods that do not take part, and a failure that leaves nothing behind.
 #include "funkcije/AutomatskoZaduzenje.h"
 
+#include "IsporuceniPodaci.h"
 #include "testsupport/ScriptedDialogs.h"
 #include "testsupport/SqlKratice.h"
 #include "testsupport/TestDatabase.h"
@@ -23,33 +24,34 @@ protected:
     const QDate dan{2026, 3, 5};
 
     QString robu(const QString& naziv, int automatski, const QString& vlastitaVrsta = {}) {
-        return novi("INSERT INTO FakturiranjeRoba (Naziv, ProizvodnjaAutomatskoZaduzenje, "
-                    "ProizvodnjaDokumentAutomatskogZaduzenjaID) VALUES ('" +
-                    naziv + "', " + QString::number(automatski) + ", " +
-                    (vlastitaVrsta.isEmpty() ? QString("NULL") : lit(vlastitaVrsta)) + ")");
+        return noviAdministratora("INSERT INTO FakturiranjeRoba (Naziv, ProizvodnjaAutomatskoZaduzenje, "
+                                  "ProizvodnjaDokumentAutomatskogZaduzenjaID) VALUES ('" +
+                                  naziv + "', " + QString::number(automatski) + ", " +
+                                  (vlastitaVrsta.isEmpty() ? QString("NULL") : lit(vlastitaVrsta)) + ")");
     }
     void sastavnica(const QString& jedinica, const QString& proizvod, const QString& od, double bazna,
                     const QList<QPair<QString, double>>& komponente) {
-        const QString h =
-            novi(QString("INSERT INTO ProizvodnjaSastavniceZaglavlja (RadnaOrganizacijaID, "
-                         "PoslovnaJedinicaID, ProizvodID, OdDatuma, BaznaKolicina) VALUES (%1, %2, %3, "
-                         "'%4', %5)")
-                     .arg(lit(ro), lit(jedinica), lit(proizvod), od)
-                     .arg(bazna));
+        const QString h = noviAdministratora(
+            QString("INSERT INTO ProizvodnjaSastavniceZaglavlja (RadnaOrganizacijaID, "
+                    "PoslovnaJedinicaID, ProizvodID, OdDatuma, BaznaKolicina) VALUES (%1, %2, %3, "
+                    "'%4', %5)")
+                .arg(lit(ro), lit(jedinica), lit(proizvod), od)
+                .arg(bazna));
         for (const auto& [roba, kol] : komponente)
-            db().Execute(
+            testsupport::connOwner().Execute(
                 QString("INSERT INTO ProizvodnjaSastavniceStavke (ZaglavljeID, RobaID, Kolicina) VALUES "
                         "(%1, %2, %3)")
                     .arg(lit(h), lit(roba))
                     .arg(kol));
     }
     void cijena(const QString& roba, int redniBroj, double sPDV, double nabavna) {
-        db().Execute(QString("INSERT INTO FakturiranjeProdajniCjenikStavke (ZaglavljeID, RobaID, RedniBroj, "
-                             "CijenaSPDV, NabavnaCijena) VALUES (%1, %2, %3, %4, %5)")
-                         .arg(lit(cjenik), lit(roba))
-                         .arg(redniBroj)
-                         .arg(sPDV)
-                         .arg(nabavna));
+        testsupport::connOwner().Execute(
+            QString("INSERT INTO FakturiranjeProdajniCjenikStavke (ZaglavljeID, RobaID, RedniBroj, "
+                    "CijenaSPDV, NabavnaCijena) VALUES (%1, %2, %3, %4, %5)")
+                .arg(lit(cjenik), lit(roba))
+                .arg(redniBroj)
+                .arg(sPDV)
+                .arg(nabavna));
     }
 
     void SetUp() override {
@@ -61,32 +63,35 @@ protected:
             "('A', 'Automatski generirana temeljnica'), ('K', 'Knjižen u financijsko knjigovodstvo')) v(o, "
             "n) "
             "WHERE NOT EXISTS (SELECT 1 FROM StatusiKnjizenja WHERE Oznaka = v.o)");
-        // The till's right alone, as a cashier holds it (not the default sales clerk's rights).
+        // The till's right alone, as a cashier holds it (not the default sales clerk's rights); the
+        // entity, its units, document kinds, goods, bills and price list are the administrator's and
+        // the managers' rows, written over the owner's connection.
         testsupport::oduzmiZadanaPrava();
         testsupport::dajPravoModula("POS blagajna", "Pristup");
-        db().Execute("DELETE FROM ValuteTecajevi; DELETE FROM Valute");
-        const QString euro =
-            novi("INSERT INTO Valute (Naziv, Oznaka, TroslovnaOznaka) VALUES ('Euro', 'EUR', 'EUR')");
-        db().Execute("INSERT INTO ValuteTecajevi (ValutaID, Naziv, OdDatuma, DoDatuma) VALUES (" + lit(euro) +
-                     ", 'Euro', '2023-01-01', '2099-12-31')");
+        // The shipped home currencies: the euro from 2023.
+        const QString euro = funkcijetest::domaceValute().euro;
         ro = noviAdministratora("INSERT INTO RadneOrganizacije (Naziv) VALUES ('Pekara d.o.o.')");
-        pjR = novi("INSERT INTO FakturiranjePoslovneJedinice (RadnaOrganizacijaID, Naziv) VALUES (" +
-                   lit(ro) + ", 'Skladište repromaterijala')");
-        izdatnica =
-            novi("INSERT INTO FakturiranjeDokumenti (Naziv, Izlazni, Potrazni) VALUES ('Izdatnica', 1, 1)");
-        zapisnik = novi("INSERT INTO FakturiranjeDokumenti (Naziv, Ulazni, Dugovni, ZapisnikOProizvodnji, "
-                        "PoslovnaJedinicaRepromaterijalaID, IzdatnicaRepromaterijalaID) VALUES ('Zapisnik o "
-                        "proizvodnji', 1, 1, 1, " +
-                        lit(pjR) + ", " + lit(izdatnica) + ")");
-        zapisnikR = novi("INSERT INTO FakturiranjeDokumenti (Naziv, Ulazni, Dugovni, ZapisnikOProizvodnji, "
-                         "PoslovnaJedinicaRepromaterijalaID, IzdatnicaRepromaterijalaID) VALUES ('Zapisnik o "
-                         "poluproizvodima', 1, 1, 1, " +
-                         lit(pjR) + ", " + lit(izdatnica) + ")");
-        vlastiti = novi(
+        pjR = noviAdministratora(
+            "INSERT INTO FakturiranjePoslovneJedinice (RadnaOrganizacijaID, Naziv) VALUES (" + lit(ro) +
+            ", 'Skladište repromaterijala')");
+        izdatnica = noviAdministratora(
+            "INSERT INTO FakturiranjeDokumenti (Naziv, Izlazni, Potrazni) VALUES ('Izdatnica', 1, 1)");
+        zapisnik = noviAdministratora(
+            "INSERT INTO FakturiranjeDokumenti (Naziv, Ulazni, Dugovni, ZapisnikOProizvodnji, "
+            "PoslovnaJedinicaRepromaterijalaID, IzdatnicaRepromaterijalaID) VALUES ('Zapisnik o "
+            "proizvodnji', 1, 1, 1, " +
+            lit(pjR) + ", " + lit(izdatnica) + ")");
+        zapisnikR = noviAdministratora(
+            "INSERT INTO FakturiranjeDokumenti (Naziv, Ulazni, Dugovni, ZapisnikOProizvodnji, "
+            "PoslovnaJedinicaRepromaterijalaID, IzdatnicaRepromaterijalaID) VALUES ('Zapisnik o "
+            "poluproizvodima', 1, 1, 1, " +
+            lit(pjR) + ", " + lit(izdatnica) + ")");
+        vlastiti = noviAdministratora(
             "INSERT INTO FakturiranjeDokumenti (Naziv, Ulazni, Dugovni) VALUES ('Primka proizvodnje', 1, 1)");
-        db().Execute("UPDATE FakturiranjePoslovneJedinice SET ProizvodnjaDokumentZaduzenjaID = " +
-                     lit(zapisnikR) + " WHERE ID = " + lit(pjR));
-        pj = novi(
+        testsupport::connOwner().Execute(
+            "UPDATE FakturiranjePoslovneJedinice SET ProizvodnjaDokumentZaduzenjaID = " + lit(zapisnikR) +
+            " WHERE ID = " + lit(pjR));
+        pj = noviAdministratora(
             "INSERT INTO FakturiranjePoslovneJedinice (RadnaOrganizacijaID, Naziv, Prodaja, PoCijeniSaPDVom, "
             "ProizvodnjaDokumentZaduzenjaID) VALUES (" +
             lit(ro) + ", 'Pekara', 1, 1, " + lit(zapisnik) + ")");
@@ -103,10 +108,10 @@ protected:
         sastavnica(pj, kruh, "2026-01-01", 10, {{brasno, 5}, {voda, 3}, {sol, 0}});
         sastavnica(pj, torta, "2026-01-01", 1, {{tijesto, 2}});
         sastavnica(pjR, tijesto, "2026-01-01", 1, {{brasno, 0.5}});
-        cjenik =
-            novi("INSERT INTO FakturiranjeProdajniCjenikZaglavlja (RadnaOrganizacijaID, PoslovnaJedinicaID, "
-                 "ValutaID, Vazeci) VALUES (" +
-                 lit(ro) + ", " + lit(pj) + ", " + lit(euro) + ", 1)");
+        cjenik = noviAdministratora(
+            "INSERT INTO FakturiranjeProdajniCjenikZaglavlja (RadnaOrganizacijaID, PoslovnaJedinicaID, "
+            "ValutaID, Vazeci) VALUES (" +
+            lit(ro) + ", " + lit(pj) + ", " + lit(euro) + ", 1)");
         cijena(kruh, 1, 1.90, 0.70);
         cijena(kruh, 2, 2.00, 0.7551); // the current row: 2.00 and 0.76
         cijena(brasno, 1, 1.20, 0.50);
@@ -173,9 +178,7 @@ TEST_F(AutomatskoZaduzenje, SalesOfADayAddUpAndTheirRawMaterialsAreIssued) {
 
     // A price change in between: a second item. A free item: prices 0, a third. A quantity
     // given by the caller replaces the item's own.
-    db().Execute("INSERT INTO FakturiranjeProdajniCjenikStavke (ZaglavljeID, RobaID, RedniBroj, CijenaSPDV, "
-                 "NabavnaCijena) VALUES (" +
-                 lit(cjenik) + ", " + lit(kruh) + ", 3, 2.50, 0.80)");
+    cijena(kruh, 3, 2.50, 0.80);
     EXPECT_EQ(ZaduziNaDokumentAutomatskogZaduzenja(db(), ro, pj,
                                                    {prodano(kruh, 1, 2.50), prodano(kruh, 1, 0)}, dan, 4),
               1);

@@ -1,6 +1,7 @@
 // Tax rates, price lists and last prices, on the test database.
 #include "funkcije/Cijene.h"
 
+#include "IsporuceniPodaci.h"
 #include "platform/ado/TADOConnection.h"
 #include "testsupport/IstodobneVeze.h"
 #include "testsupport/ScriptedDialogs.h"
@@ -46,23 +47,34 @@ protected:
             "DELETE FROM FakturiranjeStavke; DELETE FROM FakturiranjeZaglavlja;"
             " DELETE FROM FakturiranjeProdajniCjenikZaglavlja; DELETE FROM "
             "FakturiranjeUgovorniCjenikZaglavlja;"
-            " DELETE FROM ValuteTecajevi; DELETE FROM FakturiranjeTecajevi; DELETE FROM FakturiranjeRoba;"
-            " DELETE FROM Valute;");
+            " DELETE FROM FakturiranjeTecajevi; DELETE FROM FakturiranjeRoba;");
         ro = idAdministratora("INSERT INTO RadneOrganizacije (Naziv) VALUES ('Tvrtka d.o.o.') RETURNING ID");
         pj = id("INSERT INTO FakturiranjePoslovneJedinice (Naziv, PoCijeniSaPDVom) VALUES ('Trgovina', 1) "
                 "RETURNING ID");
-        hrk = id("INSERT INTO Valute (Naziv, TroslovnaOznaka) VALUES ('Kuna', 'HRK') RETURNING ID");
-        eur = id("INSERT INTO Valute (Naziv, TroslovnaOznaka) VALUES ('Euro', 'EUR') RETURNING ID");
-        conn.Execute("INSERT INTO ValuteTecajevi (ValutaID, OdDatuma, DoDatuma) VALUES ('" + hrk +
-                     "', '1994-05-30', '2022-12-31'), ('" + eur + "', '2023-01-01', '9999-12-31')");
-        pdv = id("INSERT INTO PoreziNaDodanuVrijednostZaglavlja (Oznaka, Naziv) VALUES ('PDV13', 'PDV 13 %') "
-                 "RETURNING ID");
-        conn.Execute("INSERT INTO PoreziNaDodanuVrijednostStavke (ZaglavljeID, OdDatuma, Stopa) VALUES ('" +
-                     pdv + "', '2013-01-01', 25), ('" + pdv + "', '2024-01-01', 13)");
-        pnp = id(
-            "INSERT INTO PoreziNaPotrosnjuZaglavlja (Oznaka, Naziv) VALUES ('PNP3', 'PNP 3 %') RETURNING ID");
-        conn.Execute("INSERT INTO PoreziNaPotrosnjuStavke (ZaglavljeID, OdDatuma, Stopa) VALUES ('" + pnp +
-                     "', '2015-01-01', 3)");
+        // The shipped home currencies: the kuna through 2022, the euro from 2023.
+        const funkcijetest::DomaceValute valute = funkcijetest::domaceValute();
+        hrk = valute.kuna;
+        eur = valute.euro;
+        // A VAT rate of the test's own that changed on 1.1.2024 (the administrator keeps the rates),
+        // beside the shipped ones.
+        pdv = funkcijetest::isporuceniRed("PoreziNaDodanuVrijednostZaglavlja", "Oznaka = 'PDVT'",
+                                          "INSERT INTO PoreziNaDodanuVrijednostZaglavlja (Oznaka, Naziv)"
+                                          " VALUES ('PDVT', 'PDV 25 % pa 13 %')");
+        testsupport::connOwner().Execute(
+            "INSERT INTO PoreziNaDodanuVrijednostStavke (ZaglavljeID, OdDatuma, Stopa) SELECT '" + pdv +
+            "'::uuid, d::timestamp, s FROM (VALUES ('2013-01-01', 25), ('2024-01-01', 13)) v(d, s) WHERE NOT "
+            "EXISTS"
+            " (SELECT 1 FROM PoreziNaDodanuVrijednostStavke WHERE ZaglavljeID = '" +
+            pdv + "')");
+        // The shipped consumption tax of 3 %.
+        pnp = funkcijetest::isporuceniRed("PoreziNaPotrosnjuZaglavlja", "Oznaka = 'PNP3'",
+                                          "INSERT INTO PoreziNaPotrosnjuZaglavlja (Oznaka, Naziv) VALUES "
+                                          "('PNP3', 'Porez na potrošnju 3%')");
+        testsupport::connOwner().Execute(
+            "INSERT INTO PoreziNaPotrosnjuStavke (ZaglavljeID, OdDatuma, Stopa) SELECT '" + pnp +
+            "', '2002-01-01', 3 WHERE NOT EXISTS (SELECT 1 FROM PoreziNaPotrosnjuStavke WHERE ZaglavljeID = "
+            "'" +
+            pnp + "')");
         roba = id("INSERT INTO FakturiranjeRoba (Naziv, PorezNaDodanuVrijednostID) VALUES ('Kava', '" + pdv +
                   "') RETURNING ID");
         primka = id("INSERT INTO FakturiranjeDokumenti (Naziv, Ulazni) VALUES ('Primka', 1) RETURNING ID");

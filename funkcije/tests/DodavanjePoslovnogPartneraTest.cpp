@@ -1,6 +1,7 @@
 // Inserting business partners from a till or a web-shop order.
 #include "funkcije/DodavanjePoslovnogPartnera.h"
 
+#include "IsporuceniPodaci.h"
 #include "platform/ado/TADOQuery.h"
 #include "testsupport/ScriptedDialogs.h"
 #include "testsupport/TestDatabase.h"
@@ -18,8 +19,12 @@ protected:
     testsupport::ScriptedDialogs dialogs;
 
     void SetUp() override {
-        conn.Execute("DELETE FROM PoslovniPartneri; DELETE FROM Poste;"
-                     " INSERT INTO Poste (Broj, Naziv) VALUES ('10000', 'Zagreb'), ('21000', 'Split')");
+        conn.Execute("DELETE FROM PoslovniPartneri");
+        // The shipped post offices of Zagreb and Split.
+        funkcijetest::isporuceniRed("Poste", "Broj = '10000'",
+                                    "INSERT INTO Poste (Broj, Naziv) VALUES ('10000', 'Zagreb')");
+        funkcijetest::isporuceniRed("Poste", "Broj = '21000'",
+                                    "INSERT INTO Poste (Broj, Naziv) VALUES ('21000', 'Split')");
     }
 
     QString stupac(const QString& id, const QString& izraz) {

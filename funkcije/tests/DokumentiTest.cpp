@@ -36,11 +36,13 @@ protected:
         testsupport::dajPravoModula("Prodaja", "Izmjena");
         testsupport::vlasnikVeze(conn).Execute(
             "DELETE FROM FakturiranjeStavke; DELETE FROM FakturiranjeZaglavlja; DELETE FROM "
-            "POSBlagajnaZaglavlja;"
-            " DELETE FROM StatusiKnjizenja;");
+            "POSBlagajnaZaglavlja");
         ro = idAdministratora("INSERT INTO RadneOrganizacije (Naziv) VALUES ('Tvrtka d.o.o.') RETURNING ID");
         pj = id("INSERT INTO FakturiranjePoslovneJedinice (Naziv) VALUES ('Trgovina') RETURNING ID");
-        dok = id("INSERT INTO FakturiranjeDokumenti (Naziv) VALUES ('Otpremnica') RETURNING ID");
+        // The suite's one kind of delivery notes, made by the first test.
+        dok = id("SELECT ID FROM FakturiranjeDokumenti WHERE Naziv = 'Otpremnica' ORDER BY ID LIMIT 1");
+        if (dok.isEmpty())
+            dok = id("INSERT INTO FakturiranjeDokumenti (Naziv) VALUES ('Otpremnica') RETURNING ID");
     }
 };
 
@@ -53,12 +55,21 @@ TEST_F(Dokumenti, KindsAreFoundOrAddedWithTheirClass) {
     z.Proizvodnja = true;
     EXPECT_EQ(DajIliDodajDokumentFakturiranja(conn, "Otpremnica", "Otpremnice", false, "OTP", z),
               "{" + dok.toUpper() + "}");
+    // The class ships with the initial data (a database without it has none): a kind that may not
+    // be added leaves the classes as they were.
+    auto klasa = [&] {
+        return conn
+            .ExecuteScalar(
+                "SELECT COUNT(*) FROM FakturiranjeKlaseDokumenata WHERE Naziv = 'Izdatnice proizvodnje'")
+            .toInt();
+    };
+    const int klasaPrije = klasa();
     EXPECT_EQ(DajIliDodajDokumentFakturiranja(conn, "Izdatnica proizvodnje", "Izdatnice proizvodnje", false,
                                               "IP", z),
               "");
+    EXPECT_EQ(klasa(), klasaPrije);
     EXPECT_EQ(
-        conn.ExecuteScalar(
-                "SELECT COUNT(*) FROM FakturiranjeKlaseDokumenata WHERE Naziv = 'Izdatnice proizvodnje'")
+        conn.ExecuteScalar("SELECT COUNT(*) FROM FakturiranjeDokumenti WHERE Naziv = 'Izdatnica proizvodnje'")
             .toInt(),
         0);
     const QString novi = DajIliDodajDokumentFakturiranja(conn, "Izdatnica proizvodnje",
@@ -108,16 +119,30 @@ TEST_F(Dokumenti, PostingStatusIsSetAddedCorrectedAndCleared) {
         id("INSERT INTO FakturiranjeZaglavlja (RadnaOrganizacijaID) VALUES ('" + ro + "') RETURNING ID");
     const QString pos =
         id("INSERT INTO POSBlagajnaZaglavlja (RadnaOrganizacijaID) VALUES ('" + ro + "') RETURNING ID");
-    conn.Execute("INSERT INTO StatusiKnjizenja (Oznaka, Naziv) VALUES ('K', 'knjiženo ručno')");
+    // The code table as a damaged installation has it: "Z" removed and "K" renamed (the
+    // administrator's rows).
+    testsupport::connOwner().Execute(
+        "DELETE FROM StatusiKnjizenja WHERE Oznaka IN ('Z', 'K');"
+        " INSERT INTO StatusiKnjizenja (Oznaka, Naziv) VALUES ('K', 'knjiženo ručno')");
+    auto statusa = [&] { return conn.ExecuteScalar("SELECT COUNT(*) FROM StatusiKnjizenja").toInt(); };
+    const int statusaPrije = statusa();
 
     EXPECT_FALSE(PostaviStatusKnjizenjaZaglavlja(conn, "Nabava", fakt, "Z"));
     EXPECT_FALSE(PostaviStatusKnjizenjaZaglavlja(conn, "Fakturiranje", "", "Z"));
-    EXPECT_EQ(conn.ExecuteScalar("SELECT COUNT(*) FROM StatusiKnjizenja").toInt(), 1);
+    EXPECT_EQ(statusa(), statusaPrije);
 
-    ASSERT_TRUE(PostaviStatusKnjizenjaZaglavlja(conn, "Fakturiranje", fakt, "Z"));
-    EXPECT_EQ(status("FakturiranjeZaglavlja", fakt), "Z|Zaključen dokument");
-    ASSERT_TRUE(PostaviStatusKnjizenjaZaglavlja(conn, "POSBlagajna", pos, "K"));
-    EXPECT_EQ(status("POSBlagajnaZaglavlja", pos), "K|Knjižen u financijsko knjigovodstvo");
+    // The user who keeps the important master data writes the code table: the missing status is
+    // added and the renamed one gets its name back.
+    {
+        struct VazniPodaci {
+            VazniPodaci() { testsupport::dajOpcePravo("VazniMaticniIFiskalniPodaci"); }
+            ~VazniPodaci() { testsupport::oduzmiOpcePravo("VazniMaticniIFiskalniPodaci"); }
+        } vazniPodaci;
+        ASSERT_TRUE(PostaviStatusKnjizenjaZaglavlja(conn, "Fakturiranje", fakt, "Z"));
+        EXPECT_EQ(status("FakturiranjeZaglavlja", fakt), "Z|Zaključen dokument");
+        ASSERT_TRUE(PostaviStatusKnjizenjaZaglavlja(conn, "POSBlagajna", pos, "K"));
+        EXPECT_EQ(status("POSBlagajnaZaglavlja", pos), "K|Knjižen u financijsko knjigovodstvo");
+    }
     EXPECT_EQ(DajOznakuStatusaKnjizenja(conn, "POSBlagajnaZaglavlja", pos), "K");
     EXPECT_EQ(
         DajIDStatusaKnjizenja(conn, "K"),
@@ -141,7 +166,7 @@ TEST_F(Dokumenti, PostingStatusIsSetAddedCorrectedAndCleared) {
     EXPECT_EQ(DajOznakuStatusaKnjizenja(conn, "FakturiranjeZaglavlja", fakt), "");
     EXPECT_FALSE(
         PostaviStatusKnjizenjaZaglavlja(conn, "Fakturiranje", "{00000000-0000-4000-8000-000000000001}", "Z"));
-    EXPECT_EQ(conn.ExecuteScalar("SELECT COUNT(*) FROM StatusiKnjizenja").toInt(), 2);
+    EXPECT_EQ(statusa(), statusaPrije + 1);
 }
 
 TEST_F(Dokumenti, AFailedStatusWriteShowsItsMessageAndAborts) {

@@ -4,6 +4,7 @@
 // the failures that leave a receipt for subsequent delivery, and a fiscalizing process killed
 // at each step of the road, whose receipt the subsequent fiscalization then sends once more.
 #include "funkcije/FiskalniRacun.h"
+#include "IsporuceniPodaci.h"
 #include "fiskal/ProgramLog.h"
 #include "fiskal/TKWF.h"
 #include "fiskal/dijalozi/KWFProgress.h"
@@ -111,7 +112,8 @@ struct PodaciFiskalniRacun {
         neoporezivo =
             noviFiskalniRacun("INSERT INTO FakturiranjeNamjene (Naziv, Oporezivo) VALUES ('Neoporezivo', 0)");
         roba = noviFiskalniRacun("INSERT INTO FakturiranjeRoba (Naziv) VALUES ('Kava')");
-        kartica = noviFiskalniRacun("INSERT INTO FakturiranjeKartice (Naziv) VALUES ('Visa')");
+        kartica = funkcijetest::isporuceniRed("FakturiranjeKartice", "Naziv = 'Visa'",
+                                              "INSERT INTO FakturiranjeKartice (Naziv) VALUES ('Visa')");
         karticaOstalo = noviFiskalniRacun(
             "INSERT INTO FakturiranjeKartice (Naziv, FiskalizirajPodOstalo) VALUES ('Bon', 1)");
         testsupport::connOwner().Execute(
@@ -324,8 +326,10 @@ TEST_F(FiskalniRacun, CommissionFollowsBothDiscountsOfItsOwnHeader) {
 TEST_F(FiskalniRacun, PaymentCodeAndReceiverOibFollowThePaymentsAndTheBuyer) {
     const QString domaci = noviFiskalniRacun(
         "INSERT INTO PoslovniPartneri (Naziv1, PorezniBroj) VALUES ('Kupac', '69814523379')");
+    // The shipped Germany of the countries' code list.
     const QString drzavaDE =
-        noviFiskalniRacun("INSERT INTO Drzave (Naziv, OznakaDvoslovna) VALUES ('Njemačka', 'DE')");
+        funkcijetest::isporuceniRed("Drzave", "OznakaDvoslovna = 'DE'",
+                                    "INSERT INTO Drzave (Naziv, OznakaDvoslovna) VALUES ('Njemačka', 'DE')");
     const QString strani =
         noviFiskalniRacun("INSERT INTO PoslovniPartneri (Naziv1, PorezniBroj, DrzavaID) VALUES ('Kunde',"
                           " '69814523379', " +
@@ -876,7 +880,8 @@ TEST_F(FiskalniRacun, AShortOibStopsTheReceiptWithItsMessage) {
             QString("UPDATE RadneOrganizacije SET PorezniBroj = '%1'; UPDATE FakturiranjeDjelatnici"
                     " SET OIB = '12345678903'")
                 .arg(fiskaltest::pki().clientOib));
-        db().Execute(c.izmjena);
+        // The entity and its clerks' OIBs are the administrator's data.
+        testsupport::connOwner().Execute(c.izmjena);
         const QString id = posRacun(++broj, {.gotovina = 10});
         EXPECT_FALSE(funkcije::FiskalizirajRacun(db(), *env.kwf, "POSBlagajna", id, true, false));
         EXPECT_TRUE(seam.lastText().contains(QString::fromUtf8(c.poruka))) << seam.lastText().toStdString();

@@ -2,6 +2,7 @@
 // of 01.01.2026 (also from many connections at once), input items with their net price and
 // margin worked out by hand, the item purpose and the VAT rate of goods on a date.
 #include "funkcije/GeneriranjeDokumenata.h"
+#include "IsporuceniPodaci.h"
 #include "platform/ado/EAbort.h"
 #include "testsupport/IstodobneVeze.h"
 #include "testsupport/ScriptedDialogs.h"
@@ -171,11 +172,14 @@ TEST(GeneriranjeDokumenata, PurposeAndVatRateOfGoodsOnADate) {
     EXPECT_EQ(stupac("FakturiranjeNamjene", izvan, "Naziv").toString(), "A oporezivo");
     EXPECT_TRUE(funkcije::DajIDNamjene(db(), 0, 1).isEmpty());
 
+    // A VAT rate of the test's own that changed on 1.1.2026, beside the shipped ones (the
+    // administrator keeps the rates).
     const QString pdv = "{5A000000-0000-4000-8000-0000000000A1}";
-    db().Execute("INSERT INTO PoreziNaDodanuVrijednostZaglavlja (ID, Naziv) VALUES (" + lit(pdv) +
-                 ", 'PDV')");
-    db().Execute("INSERT INTO PoreziNaDodanuVrijednostStavke (ZaglavljeID, OdDatuma, Stopa) VALUES (" +
-                 lit(pdv) + ", '2013-07-01', 25), (" + lit(pdv) + ", '2026-01-01', 13)");
+    testsupport::connOwner().Execute("INSERT INTO PoreziNaDodanuVrijednostZaglavlja (ID, Naziv) VALUES (" +
+                                     lit(pdv) + ", 'PDV')");
+    testsupport::connOwner().Execute(
+        "INSERT INTO PoreziNaDodanuVrijednostStavke (ZaglavljeID, OdDatuma, Stopa) VALUES (" + lit(pdv) +
+        ", '2013-07-01', 25), (" + lit(pdv) + ", '2026-01-01', 13)");
     const QString roba = novi(
         "INSERT INTO FakturiranjeRoba (Naziv, PorezNaDodanuVrijednostID) VALUES ('Ulje', " + lit(pdv) + ")");
     const QString bezPoreza = novi("INSERT INTO FakturiranjeRoba (Naziv) VALUES ('Bez poreza')");
@@ -197,19 +201,10 @@ TEST(GeneriranjeDokumenata, PurposeAndVatRateOfGoodsOnADate) {
 
 TEST(GeneriranjeDokumenata, OutputItemsTakeTheirPricesFromContractAndSalesListsAndTheGoods) {
     const Podaci& p = podaci();
-    db().Execute("DELETE FROM ValuteTecajevi; DELETE FROM Valute");
-    const QString kuna =
-        novi("INSERT INTO Valute (Naziv, Oznaka, TroslovnaOznaka) VALUES ('Kuna', 'kn', 'HRK')");
-    const QString euro =
-        novi("INSERT INTO Valute (Naziv, Oznaka, TroslovnaOznaka) VALUES ('Euro', 'e', 'EUR')");
-    db().Execute("INSERT INTO ValuteTecajevi (ValutaID, Naziv, OdDatuma, DoDatuma) VALUES (" + lit(kuna) +
-                 ", 'Kuna', '1994-05-30', '2022-12-31'), (" + lit(euro) +
-                 ", 'Euro', '2023-01-01', '2099-12-31')");
-    const QString pdv = "{5A000000-0000-4000-8000-0000000000B1}";
-    db().Execute("INSERT INTO PoreziNaDodanuVrijednostZaglavlja (ID, Naziv) VALUES (" + lit(pdv) +
-                 ", 'PDV 25')");
-    db().Execute("INSERT INTO PoreziNaDodanuVrijednostStavke (ZaglavljeID, OdDatuma, Stopa) VALUES (" +
-                 lit(pdv) + ", '2013-01-01', 25)");
+    // The shipped home currencies: the kuna through 2022, the euro from 2023.
+    const QString euro = funkcijetest::domaceValute().euro;
+    // The shipped rate of 25 %.
+    const QString pdv = funkcijetest::isporuceniPDV("PDV25", "PDV 25%", "2012-03-01", "25");
     const QString pj = novi("INSERT INTO FakturiranjePoslovneJedinice (RadnaOrganizacijaID, Naziv) VALUES (" +
                             lit(p.ro) + ", 'Prodavaonica')");
     auto roba = [&](const QString& naziv, const QString& stupci, const QString& vrijednosti) {

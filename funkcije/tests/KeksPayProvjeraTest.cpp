@@ -4,6 +4,7 @@
 #include "funkcije/Numeracija.h"
 #include "funkcije/ZaglavljeDana.h"
 
+#include "IsporuceniPodaci.h"
 #include "testsupport/ScriptedDialogs.h"
 #include "testsupport/TestDatabase.h"
 
@@ -84,17 +85,24 @@ protected:
         // The till's right alone, as a cashier holds it (not the default sales clerk's rights).
         testsupport::oduzmiZadanaPrava();
         testsupport::dajPravoModula("POS blagajna", "Pristup");
-        conn.Execute("UPDATE FakturiranjeKartice SET Naziv = 'stara ' || ID WHERE Naziv LIKE '%KEKS%Pay%'");
+        // The entity, its unit, the receipts' kind and the till are the administrator's set-up.
         ro = umetniAdministratora("INSERT INTO RadneOrganizacije (Naziv) VALUES ('Kafić')");
-        pj = umetni(
+        pj = umetniAdministratora(
             "INSERT INTO FakturiranjePoslovneJedinice (RadnaOrganizacijaID, FiskalnaOznakaPJ) VALUES ('" +
             ro + "', 'PJ1')");
-        vrsta = umetni("INSERT INTO FakturiranjeDokumenti (Naziv) VALUES ('POS račun')");
-        blagajna = umetni("INSERT INTO POSBlagajnaBlagajne (PoslovnaJedinicaID, FiskalnaOznakaBlagajne, "
-                          "DefDokumentFakturiranjaID) VALUES ('" +
-                          pj + "', '2', '" + vrsta + "')");
-        kartica = umetni("INSERT INTO FakturiranjeKartice (Naziv) VALUES ('KEKS Pay')");
-        visa = umetni("INSERT INTO FakturiranjeKartice (Naziv) VALUES ('Visa')");
+        vrsta = umetniAdministratora("INSERT INTO FakturiranjeDokumenti (Naziv) VALUES ('POS račun')");
+        blagajna = umetniAdministratora(
+            "INSERT INTO POSBlagajnaBlagajne (PoslovnaJedinicaID, FiskalnaOznakaBlagajne, "
+            "DefDokumentFakturiranjaID) VALUES ('" +
+            pj + "', '2', '" + vrsta + "')");
+        // The shipped card types KEKS Pay and Visa (the KEKS Pay card a test renamed gets its
+        // shipped name back from the administrator).
+        testsupport::connOwner().Execute(
+            "UPDATE FakturiranjeKartice SET Naziv = 'KEKS Pay' WHERE Naziv = 'bez'");
+        kartica = funkcijetest::isporuceniRed("FakturiranjeKartice", "Naziv = 'KEKS Pay'",
+                                              "INSERT INTO FakturiranjeKartice (Naziv) VALUES ('KEKS Pay')");
+        visa = funkcijetest::isporuceniRed("FakturiranjeKartice", "Naziv = 'Visa'",
+                                           "INSERT INTO FakturiranjeKartice (Naziv) VALUES ('Visa')");
         usluge.PozoviKeksPayAPI = [this](const QString& op, const TFilter& f, KeksPayTransakcije& p, QString&,
                                          QString&) {
             ++upitaApija;
@@ -218,8 +226,10 @@ TEST_F(KeksPay, OlderReceiptIsReversedAndIssuedAgainOnTheCard) {
         EXPECT_EQ(polje(id, "coalesce(FisZastitniKodIzdavatelja, '') || '/' || coalesce(FisJIR, '')"), "/");
     EXPECT_EQ(pozivi, (QStringList{"api kekstrxqry " + b(pj), "fiskalizacija POSBlagajna storno",
                                    "ispis " + b(storno).toLower(), "fiskalizacija POSBlagajna novi",
-                                   "ispis " + b(novi).toLower()}));
-    EXPECT_EQ(dialogs.lastText(), "Računi su plaćeni KeksPay-om: \r\n" + racunNaziv(6, 1) + " (20 EUR)");
+                                   "ispis " + b(novi).toLower()}))
+        << pozivi.join(" | ").toStdString();
+    EXPECT_EQ(dialogs.lastText(), "Računi su plaćeni KeksPay-om: \r\n" + racunNaziv(6, 1) + " (20 EUR)")
+        << dialogs.lastText().toStdString();
 }
 
 // The reversal and the new receipt are issued receipts of the till, dated today: they take the
@@ -311,8 +321,43 @@ TEST_F(KeksPay, FailuresLeaveTheReceiptOpen) {
                   .toStdString());
 }
 
+// A receipt's label (number, premises, register, year) is the entity's own: another entity of the
+// database whose premises and register have the same marks keeps its open receipt of that label.
+TEST_F(KeksPay, AnotherEntitysReceiptOfTheSameLabelIsLeftAlone) {
+    const QString nas = ro, nasaJedinica = pj, nasaBlagajna = blagajna;
+    ro = umetniAdministratora("INSERT INTO RadneOrganizacije (Naziv) VALUES ('Pekara')");
+    pj = umetniAdministratora(
+        "INSERT INTO FakturiranjePoslovneJedinice (RadnaOrganizacijaID, FiskalnaOznakaPJ) VALUES ('" + ro +
+        "', 'PJ1')");
+    blagajna =
+        umetniAdministratora("INSERT INTO POSBlagajnaBlagajne (PoslovnaJedinicaID, FiskalnaOznakaBlagajne, "
+                             "DefDokumentFakturiranjaID) VALUES ('" +
+                             pj + "', '2', '" + vrsta + "')");
+    const QString tudji = racun(6, 1, "20", "0", "20");
+    ro = nas;
+    pj = nasaJedinica;
+    blagajna = nasaBlagajna;
+    placeno(6, 1);
+    auto neproknjizeni = [&](const QString& id) {
+        return polje(id, "coalesce(StatusPlaceno, 0) || '/' || (SELECT count(*) FROM POSBlagajnaZaglavlja s"
+                         " WHERE s.StorniranoZaglavljeID = POSBlagajnaZaglavlja.ID)");
+    };
+    // The entity has no receipt of that label: nothing is processed.
+    provjeri();
+    EXPECT_EQ(pozivi, QStringList{"api kekstrxqry " + b(pj)});
+    EXPECT_EQ(neproknjizeni(tudji), "0/0");
+    // Its own receipt of the label is the one reversed and issued again on the card.
+    const QString nasRacun = racun(6, 1, "20", "0", "20");
+    pozivi.clear();
+    provjeri();
+    EXPECT_EQ(neproknjizeni(nasRacun), "1/2");
+    EXPECT_EQ(neproknjizeni(tudji), "0/0");
+}
+
 TEST_F(KeksPay, WithoutACardNothingIsProcessed) {
-    conn.Execute("UPDATE FakturiranjeKartice SET Naziv = 'bez' WHERE ID = '" + kartica + "'");
+    // The administrator renamed the card type: no card is named KEKS Pay.
+    testsupport::connOwner().Execute("UPDATE FakturiranjeKartice SET Naziv = 'bez' WHERE ID = '" + kartica +
+                                     "'");
     const QString r = racun(5, 0, "10", "0", "10");
     placeno(5);
     testsupport::ScriptedDialogs dialogs;

@@ -1,10 +1,12 @@
 // Next numbers of documents, items and codes, header facts, on the test database.
 #include "funkcije/Numeracija.h"
 
+#include "IsporuceniPodaci.h"
 #include "framework/Brojac.h"
 #include "platform/ado/EAbort.h"
 #include "platform/ado/TADOConnection.h"
 #include "testsupport/IstodobneVeze.h"
+#include "testsupport/RazdobljeKnjizenja.h"
 #include "testsupport/ScriptedDialogs.h"
 #include "testsupport/TestDatabase.h"
 
@@ -24,10 +26,14 @@ protected:
     QString ro, pj, dok, blag, kni;
 
     void SetUp() override {
+        // The ledger's vouchers are a bookkeeper's, in the years he works in.
+        testsupport::dajPravoModula("Financijsko knjigovodstvo", "Dodavanje");
+        testsupport::dajPravoModula("Financijsko knjigovodstvo", "Brisanje");
+        testsupport::postaviRazdobljeKnjizenja(conn);
+        conn.Execute("DELETE FROM FinancijskoZaglavlja");
         testsupport::vlasnikVeze(conn).Execute(
             "DELETE FROM FakturiranjeStavke; DELETE FROM FakturiranjeZaglavlja; DELETE FROM "
-            "POSBlagajnaZaglavlja;"
-            " DELETE FROM FinancijskoZaglavlja; DELETE FROM FunkcijeRezervacijeBrojeva;");
+            "POSBlagajnaZaglavlja; DELETE FROM FunkcijeRezervacijeBrojeva;");
         ro = idAdministratora("INSERT INTO RadneOrganizacije (Naziv) VALUES ('Tvrtka d.o.o.') RETURNING ID");
         pj =
             id("INSERT INTO FakturiranjePoslovneJedinice (Naziv, RadnaOrganizacijaID) VALUES ('Trgovina', '" +
@@ -275,13 +281,17 @@ TEST_F(Numeracija, HeaderDatesAndDocumentClass) {
     EXPECT_FALSE(DajDatumZaglavlja(conn, "fakturiranje", z).isValid());
     EXPECT_FALSE(DajDatumZaglavlja(conn, "POSBlagajna", z).isValid());
 
-    const QString klasa =
-        id("INSERT INTO FakturiranjeKlaseDokumenata (Naziv) VALUES ('Računi') RETURNING ID");
+    // The shipped class of invoices and the shipped kind of receipt R1.
+    const QString klasa = funkcijetest::isporuceniRed(
+        "FakturiranjeKlaseDokumenata", "Naziv = 'Računi'",
+        "INSERT INTO FakturiranjeKlaseDokumenata (Naziv, Skladisno, Nabava, Prodaja, Proizvodnja) VALUES"
+        " ('Računi', 0, 0, 1, 0)");
     conn.Execute("UPDATE FakturiranjeDokumenti SET KlasaID = '" + klasa + "' WHERE ID = '" + dok + "'");
     EXPECT_EQ(DajNazivKlaseDokumenta(conn, dok), "Računi");
     EXPECT_EQ(DajNazivKlaseDokumenta(conn, ""), "");
 
-    const QString vrsta = id("INSERT INTO VrsteRacuna (Naziv) VALUES ('R1') RETURNING ID");
+    const QString vrsta = funkcijetest::isporuceniRed("VrsteRacuna", "Naziv = 'R1'",
+                                                      "INSERT INTO VrsteRacuna (Naziv) VALUES ('R1')");
     EXPECT_EQ(POSRacunDajVrstuRacuna(conn, ro), "");
     testsupport::connOwner().Execute("UPDATE RadneOrganizacije SET VrstaRacunaID = '" + vrsta +
                                      "' WHERE ID = '" + ro + "'");

@@ -2,6 +2,7 @@
 #include "funkcije/OtvoreneStavke.h"
 
 #include "platform/ado/TADOConnection.h"
+#include "testsupport/RazdobljeKnjizenja.h"
 #include "testsupport/ScriptedDialogs.h"
 #include "testsupport/TestDatabase.h"
 
@@ -24,31 +25,39 @@ protected:
         return "{" + testsupport::connOwner().ExecuteScalar(sql).toString().toUpper() + "}";
     }
     static QString g(const QString& id) { return "'" + id.mid(1, 36) + "'"; }
-    // An account number is once in the chart: every test of the suite takes the same row.
+    // An account number is once in the chart: every test of the suite takes the same row, the
+    // shipped one where the chart ships (the chart is the administrator's).
     QString konto(const QString& broj, const QString& naziv) {
-        return id("WITH n AS (INSERT INTO KontniPlan (Konto, Naziv) SELECT '" + broj + "', '" + naziv +
-                  "' WHERE NOT EXISTS (SELECT 1 FROM KontniPlan WHERE Konto = '" + broj +
-                  "') RETURNING ID) SELECT ID FROM n UNION ALL SELECT ID FROM KontniPlan WHERE Konto = '" +
-                  broj + "' LIMIT 1");
+        return idAdministratora(
+            "WITH n AS (INSERT INTO KontniPlan (Konto, Naziv) SELECT '" + broj + "', '" + naziv +
+            "' WHERE NOT EXISTS (SELECT 1 FROM KontniPlan WHERE Konto = '" + broj +
+            "') RETURNING ID) SELECT ID FROM n UNION ALL SELECT ID FROM KontniPlan WHERE Konto = '" + broj +
+            "' LIMIT 1");
     }
 
     void SetUp() override {
+        // The bookkeeper who posts the vouchers and links their items, in the years he works in.
+        testsupport::dajPravoModula("Financijsko knjigovodstvo", "Dodavanje");
+        testsupport::dajPravoModula("Financijsko knjigovodstvo", "Izmjena");
+        testsupport::dajPravoModula("Financijsko knjigovodstvo", "Brisanje");
+        testsupport::postaviRazdobljeKnjizenja(conn);
         testsupport::oslobodiJedinstvenePodatke(testsupport::connMain());
+        conn.Execute("DELETE FROM FinancijskoVeze; DELETE FROM FinancijskoIRA; DELETE FROM FinancijskoURA;"
+                     " DELETE FROM FinancijskoStavke; DELETE FROM FinancijskoZaglavlja");
         testsupport::vlasnikVeze(conn).Execute(
-            "DELETE FROM FinancijskoVeze; DELETE FROM FinancijskoIRA; DELETE FROM FinancijskoURA;"
-            " DELETE FROM FinancijskoStavke; DELETE FROM FinancijskoZaglavlja; DELETE FROM "
-            "FakturiranjeStavke; DELETE FROM FakturiranjeZaglavlja; DELETE FROM "
+            "DELETE FROM FakturiranjeStavke; DELETE FROM FakturiranjeZaglavlja; DELETE FROM "
             "PoslovniPartneriUvjetiProdaje");
         ro = idAdministratora("INSERT INTO RadneOrganizacije (Naziv) VALUES ('Tvrtka d.o.o.') RETURNING ID");
         alfa = id("INSERT INTO PoslovniPartneri (Naziv1) VALUES ('Alfa') RETURNING ID");
         beta = id("INSERT INTO PoslovniPartneri (Naziv1) VALUES ('Beta') RETURNING ID");
         k1200 = konto("1200", "Kupci u zemlji");
         k2200 = konto("2200", "Dobavljači u zemlji");
-        const QString tip =
-            id("INSERT INTO TipoviDokumenataKnjizenja (Naziv) VALUES ('Izlazni računi') RETURNING ID");
-        ira =
-            id("INSERT INTO FinancijskoDokumentiKnjizenja (Naziv, TipDokumentaKnjizenjaID) VALUES ('IRA', " +
-               g(tip) + ") RETURNING ID");
+        // The voucher kind and its type are the administrator's code lists.
+        const QString tip = idAdministratora(
+            "INSERT INTO TipoviDokumenataKnjizenja (Naziv) VALUES ('Izlazni računi') RETURNING ID");
+        ira = idAdministratora(
+            "INSERT INTO FinancijskoDokumentiKnjizenja (Naziv, TipDokumentaKnjizenjaID) VALUES ('IRA', " +
+            g(tip) + ") RETURNING ID");
     }
     // One item of a new ledger header.
     QString stavka(const QString& partner, const QString& konto, const QString& datum, int broj,

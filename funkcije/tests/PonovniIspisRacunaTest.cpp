@@ -4,6 +4,7 @@
 // or unreadable receipt, and the hook left unset failing by its name.
 #include "funkcije/PonovniIspisRacuna.h"
 
+#include "IsporuceniPodaci.h"
 #include "framework/report/Cp1250.h"
 #include "framework/report/PrinterList.h"
 #include "framework/report/ReportEnvironment.h"
@@ -64,14 +65,8 @@ protected:
     }
 
     void SetUp() override {
-        conn.Execute("DELETE FROM ValuteTecajevi; DELETE FROM Valute");
-        const QString kuna =
-            id("INSERT INTO Valute (Naziv, Oznaka, TroslovnaOznaka) VALUES ('Kuna', 'kn', 'HRK')");
-        const QString euro =
-            id("INSERT INTO Valute (Naziv, Oznaka, TroslovnaOznaka) VALUES ('Euro', 'EUR', 'EUR')");
-        conn.Execute("INSERT INTO ValuteTecajevi (ValutaID, Naziv, OdDatuma, DoDatuma) VALUES ('" + kuna +
-                     "', 'Kuna', '1994-05-30', '2022-12-31'), ('" + euro +
-                     "', 'Euro', '2023-01-01', '2099-12-31')");
+        // The shipped home currencies: the kuna through 2022, the euro from 2023.
+        funkcijetest::domaceValute();
         blagajnaHTML = id("INSERT INTO POSBlagajnaBlagajne (Oznaka, POSRacunIspisiKaoHTML) VALUES (7, 1)");
         blagajnaTekst =
             id("INSERT INTO POSBlagajnaBlagajne (Oznaka, POSRacunIspisiKaoHTML) VALUES (8, NULL)");

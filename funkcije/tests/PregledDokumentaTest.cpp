@@ -3,6 +3,7 @@
 // and the hook left unset failing by its name.
 #include "funkcije/PregledDokumenta.h"
 
+#include "IsporuceniPodaci.h"
 #include "framework/ShellHooks.h"
 #include "framework/TfrmInheritZaglavljaStavke.h"
 #include "framework/report/Cp1250.h"
@@ -48,14 +49,8 @@ protected:
     }
 
     void SetUp() override {
-        conn.Execute("DELETE FROM ValuteTecajevi; DELETE FROM Valute");
-        const QString kuna =
-            id("INSERT INTO Valute (Naziv, Oznaka, TroslovnaOznaka) VALUES ('Kuna', 'kn', 'HRK')");
-        const QString euro =
-            id("INSERT INTO Valute (Naziv, Oznaka, TroslovnaOznaka) VALUES ('Euro', 'EUR', 'EUR')");
-        conn.Execute("INSERT INTO ValuteTecajevi (ValutaID, Naziv, OdDatuma, DoDatuma) VALUES ('" + kuna +
-                     "', 'Kuna', '1994-05-30', '2022-12-31'), ('" + euro +
-                     "', 'Euro', '2023-01-01', '2099-12-31')");
+        // The shipped home currencies: the kuna through 2022, the euro from 2023.
+        funkcijetest::domaceValute();
         korisnik = conn.ExecuteScalar("SELECT current_user").toString();
         uid = conn.ExecuteScalar("SELECT uid FROM sysusers WHERE login = current_user").toInt();
         conn.Execute(QString("DELETE FROM FakturiranjePostavke WHERE UserID = %1").arg(uid));

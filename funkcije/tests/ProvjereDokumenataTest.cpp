@@ -4,7 +4,9 @@
 #include "funkcije/AtributiRobe.h"
 #include "funkcije/IspisRacuna.h"
 
+#include "IsporuceniPodaci.h"
 #include "platform/ado/TADOQuery.h"
+#include "testsupport/RazdobljeKnjizenja.h"
 #include "testsupport/ScriptedDialogs.h"
 #include "testsupport/TestDatabase.h"
 
@@ -77,24 +79,32 @@ protected:
                      (pp.isEmpty() ? QString("NULL") : "'" + pp + "'") + ")");
         return z;
     }
+    // A voucher kind of the test's own: the kinds are the administrator's code list.
+    static QString vrsta(const QString& naziv, const QString& opis) {
+        return umetni(
+            testsupport::connOwner(),
+            "INSERT INTO FinancijskoDokumentiKnjizenja (Naziv, OpisDokumentaKnjizenjaID) VALUES ('" + naziv +
+                "', '" + opis + "')");
+    }
+    // A shipped description of voucher kinds (URA, BLA, TEM ...).
+    static QString opis(const QString& naziv) {
+        return funkcijetest::isporuceniRed("OpisiDokumenataKnjizenja", "Naziv = '" + naziv + "'",
+                                           "INSERT INTO OpisiDokumenataKnjizenja (Naziv) VALUES ('" + naziv +
+                                               "')");
+    }
     void SetUp() override {
+        // The bookkeeper who posts the vouchers and their VAT book entries, in the years he works in.
+        testsupport::dajPravoModula("Financijsko knjigovodstvo", "Dodavanje");
+        testsupport::dajPravoModula("Financijsko knjigovodstvo", "Izmjena");
+        testsupport::postaviRazdobljeKnjizenja(conn);
         testsupport::oslobodiJedinstvenePodatke(testsupport::connMain());
         ro = umetni(testsupport::connOwner(), "INSERT INTO RadneOrganizacije (Naziv) VALUES ('Knjige')");
-        ura = umetni(conn, "INSERT INTO OpisiDokumenataKnjizenja (Naziv) VALUES ('URA')");
-        bla = umetni(conn, "INSERT INTO OpisiDokumenataKnjizenja (Naziv) VALUES ('BLA')");
-        ostalo = umetni(conn, "INSERT INTO OpisiDokumenataKnjizenja (Naziv) VALUES ('TEM')");
-        ulazni =
-            umetni(conn, "INSERT INTO FinancijskoDokumentiKnjizenja (Naziv, OpisDokumentaKnjizenjaID) VALUES"
-                         " ('Ulazni račun', '" +
-                             ura + "')");
-        blagajna1 =
-            umetni(conn, "INSERT INTO FinancijskoDokumentiKnjizenja (Naziv, OpisDokumentaKnjizenjaID) VALUES"
-                         " ('Blagajna kune', '" +
-                             bla + "')");
-        blagajna2 =
-            umetni(conn, "INSERT INTO FinancijskoDokumentiKnjizenja (Naziv, OpisDokumentaKnjizenjaID) VALUES"
-                         " ('Blagajna euri', '" +
-                             bla + "')");
+        ura = opis("URA");
+        bla = opis("BLA");
+        ostalo = opis("TEM");
+        ulazni = vrsta(QString::fromUtf8("Ulazni račun"), ura);
+        blagajna1 = vrsta("Blagajna kune", bla);
+        blagajna2 = vrsta("Blagajna euri", bla);
         partner = umetni(conn, "INSERT INTO PoslovniPartneri (Naziv1) VALUES ('Dobavljač')");
     }
 };
@@ -105,9 +115,7 @@ TEST_F(Knjige, VouchersWithTheSameDescription) {
     nalog(blagajna2, 9, "2025-03-05", "Račun 17/2025", partner); // another partner
     nalog(blagajna2, 10, "2024-03-05", "Račun 17/2025", "");     // another year
     nalog(ulazni, 4, "2025-03-05", "Račun 17/2025", "");         // another class
-    const QString temeljnica = umetni(conn, "INSERT INTO FinancijskoDokumentiKnjizenja (Naziv,"
-                                            " OpisDokumentaKnjizenjaID) VALUES ('Temeljnica', '" +
-                                                ostalo + "')");
+    const QString temeljnica = vrsta("Temeljnica", ostalo);
     // A cash kind finds duplicates among all cash kinds; the edited voucher is left out.
     EXPECT_EQ(DohvatiDokumenteSIstimOpisom(conn, ro, "Financijsko", blagajna2, "", "Račun 17/2025", "", 2025),
               "Blagajna kune br. 3 od 01.02.2025\r\nBlagajna euri br. 8 od 04.03.2025\r\n");

@@ -2,6 +2,7 @@
 // production look-ups and the check of a sale below the purchase price.
 #include "funkcije/Sastavnice.h"
 
+#include "IsporuceniPodaci.h"
 #include "testsupport/ScriptedDialogs.h"
 #include "testsupport/TestDatabase.h"
 
@@ -57,14 +58,8 @@ protected:
 
     // Kuna until 31.12.2022, euro from 1.1.2023.
     void SetUp() override {
-        conn.Execute("DELETE FROM ValuteTecajevi");
-        const QString kuna =
-            umetni("INSERT INTO Valute (Naziv, Oznaka, TroslovnaOznaka) VALUES ('Kuna', 'kn', 'HRK')");
-        const QString euro =
-            umetni("INSERT INTO Valute (Naziv, Oznaka, TroslovnaOznaka) VALUES ('Euro', '€', 'EUR')");
-        conn.Execute("INSERT INTO ValuteTecajevi (ValutaID, Naziv, OdDatuma, DoDatuma) VALUES ('" + kuna +
-                     "', 'Kuna', '1994-05-30', '2022-12-31'), ('" + euro +
-                     "', 'Euro', '2023-01-01', '2099-12-31')");
+        // The shipped home currencies.
+        funkcijetest::domaceValute();
         ro = umetniAdministratora("INSERT INTO RadneOrganizacije (Naziv) VALUES ('Pekara')");
         pj = umetni("INSERT INTO FakturiranjePoslovneJedinice (RadnaOrganizacijaID, Naziv) VALUES ('" + ro +
                     "', 'Pogon')");

@@ -1,6 +1,7 @@
 // Home and display currency of a date around the kuna/euro changeover, on the test database.
 #include "funkcije/ValutaZaDatum.h"
 
+#include "IsporuceniPodaci.h"
 #include "testsupport/ScriptedDialogs.h"
 #include "testsupport/TestDatabase.h"
 
@@ -19,26 +20,15 @@ protected:
     ado::TADOConnection& conn = testsupport::connMain();
     QString kuna, euro;
 
-    // The real changeover: kuna until 31.12.2022 with euro shown from 5.9.2022, euro from
-    // 1.1.2023 with kuna shown until 31.12.2023, both at the fixed rate 7,5345.
+    // The real changeover as it ships: kuna until 31.12.2022 with euro shown from 5.9.2022, euro
+    // from 1.1.2023 with kuna shown until 31.12.2023, both at the fixed rate 7,5345.
     void SetUp() override {
-        conn.Execute("DELETE FROM ValuteTecajevi; DELETE FROM Valute; DELETE FROM FakturiranjeValute");
-        kuna = conn.ExecuteScalar("INSERT INTO Valute (Naziv, Oznaka, TroslovnaOznaka)"
-                                  " VALUES ('Kuna', 'kn', 'HRK') RETURNING ID")
-                   .toString();
-        euro = conn.ExecuteScalar("INSERT INTO Valute (Naziv, Oznaka, TroslovnaOznaka)"
-                                  " VALUES ('Euro', '€', 'EUR') RETURNING ID")
-                   .toString();
-        conn.Execute("INSERT INTO ValuteTecajevi (ValutaID, Naziv, OdDatuma, DoDatuma,"
-                     " IskazivanjeCijenaUDrugojValuti, ValutaIskazaID, IskazOdDatuma, IskazDoDatuma,"
-                     " OperatorPretvaranja, TecajValute) VALUES"
-                     " ('" +
-                     kuna + "', 'Kuna', '1994-05-30', '2022-12-31', 1, '" + euro +
-                     "', '2022-09-05', '2022-12-31', '/', 7.5345),"
-                     " ('" +
-                     euro + "', 'Euro', '2023-01-01', '2099-12-31', 1, '" + kuna +
-                     "', '2023-01-01', '2023-12-31', '*', 7.5345)");
+        const funkcijetest::DomaceValute v = funkcijetest::domaceValute();
+        kuna = v.kuna;
+        euro = v.euro;
     }
+    // A test's own change of the periods: the administrator's, who keeps the exchange rates.
+    static void promijeni(const QString& sql) { testsupport::connOwner().Execute(sql); }
 };
 
 TEST_F(ValutaZaDatum, HomeCurrencyAroundTheChangeover) {
@@ -95,7 +85,7 @@ TEST_F(ValutaZaDatum, DisplayCurrencyByDisplaySpanOrByPeriod) {
 }
 
 TEST_F(ValutaZaDatum, RowWithoutDisplayBitStillGivesOperatorAndRate) {
-    conn.Execute("UPDATE ValuteTecajevi SET IskazivanjeCijenaUDrugojValuti = 0 WHERE Naziv = 'Euro'");
+    promijeni("UPDATE ValuteTecajevi SET IskazivanjeCijenaUDrugojValuti = 0 WHERE Naziv = 'Euro'");
     EXPECT_EQ(NazivValuteIskaza(conn, false, dt(2023, 6, 1)), "");
     EXPECT_EQ(OznakaValuteIskaza(conn, false, dt(2023, 6, 1)), "");
     EXPECT_FALSE(IskazUDrugojValuti(conn, false, dt(2023, 6, 1)));
@@ -104,7 +94,7 @@ TEST_F(ValutaZaDatum, RowWithoutDisplayBitStillGivesOperatorAndRate) {
 }
 
 TEST_F(ValutaZaDatum, DisplayCurrencyWithTheHomeCurrencysMarkIsNoSecondCurrency) {
-    conn.Execute("UPDATE ValuteTecajevi SET ValutaIskazaID = ValutaID WHERE Naziv = 'Euro'");
+    promijeni("UPDATE ValuteTecajevi SET ValutaIskazaID = ValutaID WHERE Naziv = 'Euro'");
     EXPECT_EQ(KraticaValuteIskaza(conn, false, dt(2023, 6, 1)), QString::fromUtf8("€"));
     EXPECT_FALSE(IskazUDrugojValuti(conn, false, dt(2023, 6, 1)));
 }
@@ -119,12 +109,12 @@ TEST_F(ValutaZaDatum, Conversions) {
     EXPECT_EQ(PretvoriIznosUValutuIskaza(conn, true, 10.0, dt(2100, 1, 1)), 0.0);
     EXPECT_EQ(PretvoriIznosIzValuteIskaza(conn, 10.0, dt(1990, 1, 1)), 0.0);
     // A rate of 0: into the display currency 0; back with "/" amount * 0 = 0.
-    conn.Execute("UPDATE ValuteTecajevi SET TecajValute = 0");
+    promijeni("UPDATE ValuteTecajevi SET TecajValute = 0");
     EXPECT_EQ(PretvoriIznosUValutuIskaza(conn, true, 10.0, dt(2022, 10, 1)), 0.0);
     EXPECT_EQ(PretvoriIznosIzValuteIskaza(conn, 10.0, dt(2022, 10, 1)), 0.0);
     EXPECT_EQ(PretvoriIznosIzValuteIskaza(conn, 10.0, dt(2023, 3, 1)), 0.0);
     // An unknown operator converts nothing.
-    conn.Execute("UPDATE ValuteTecajevi SET TecajValute = 2, OperatorPretvaranja = '+'");
+    promijeni("UPDATE ValuteTecajevi SET TecajValute = 2, OperatorPretvaranja = '+'");
     EXPECT_EQ(PretvoriIznosUValutuIskaza(conn, true, 10.0, dt(2022, 10, 1)), 0.0);
     EXPECT_EQ(PretvoriIznosIzValuteIskaza(conn, 10.0, dt(2022, 10, 1)), 0.0);
 }
@@ -151,13 +141,12 @@ TEST_F(ValutaZaDatum, PeriodSpanningTheChangeoverIsRefusedWithBothCurrencies) {
 }
 
 TEST_F(ValutaZaDatum, RegisterLookups) {
-    const QString id = conn.ExecuteScalar("INSERT INTO FakturiranjeValute (Naziv, TroslovnaOznaka)"
-                                          " VALUES ('Američki dolar', 'USD') RETURNING ID")
-                           .toString();
+    // The shipped dollar of the invoicing currencies; the Australian dollar does not ship.
+    const QString id = funkcijetest::valutaFakturiranja("USD", QString::fromUtf8("Američki dolar"));
     const QString braced = '{' + id.toUpper() + '}';
     EXPECT_EQ(DohvatiIDValute(conn, "USD"), braced);
     EXPECT_EQ(DohvatiIDValute(conn, "usd"), braced); // codes compare without regard to case
-    EXPECT_EQ(DohvatiIDValute(conn, "GBP"), "");
+    EXPECT_EQ(DohvatiIDValute(conn, "AUD"), "");
     EXPECT_EQ(DohvatiTroslovnuOznakuValute(conn, braced), "USD");
     EXPECT_EQ(TroslovnaOznakaValute(conn, '{' + euro + '}'), "EUR");
     EXPECT_EQ(TroslovnaOznakaValute(conn, "nije GUID"), "");

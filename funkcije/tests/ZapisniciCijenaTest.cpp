@@ -40,11 +40,13 @@ protected:
             "FakturiranjeDokumenti WHERE Naziv LIKE 'Zapisnik o%')");
         db().Execute("DELETE FROM FakturiranjeDokumenti WHERE Naziv LIKE 'Zapisnik o%'");
         zapisnik = novi("INSERT INTO FakturiranjeDokumenti (Naziv) VALUES ('Zapisnik o odobrenom popustu')");
-        // VAT 25 % until 2025, 13 % from 2026 for the goods.
-        pdv = novi("INSERT INTO PoreziNaDodanuVrijednostZaglavlja (Naziv) VALUES ('PDV robe')");
-        db().Execute("INSERT INTO PoreziNaDodanuVrijednostStavke (ZaglavljeID, OdDatuma, Stopa) VALUES (" +
-                     lit(pdv) + ", '2020-01-01', 25), (" + lit(pdv) + ", '2026-01-01', 13)");
-        pnp = novi("INSERT INTO PoreziNaPotrosnjuZaglavlja (Naziv) VALUES ('PNP')");
+        // VAT 25 % until 2025, 13 % from 2026 for the goods: rates of the test's own beside the
+        // shipped ones, which the administrator keeps.
+        pdv = noviAdministratora("INSERT INTO PoreziNaDodanuVrijednostZaglavlja (Naziv) VALUES ('PDV robe')");
+        testsupport::connOwner().Execute(
+            "INSERT INTO PoreziNaDodanuVrijednostStavke (ZaglavljeID, OdDatuma, Stopa) VALUES (" + lit(pdv) +
+            ", '2020-01-01', 25), (" + lit(pdv) + ", '2026-01-01', 13)");
+        pnp = noviAdministratora("INSERT INTO PoreziNaPotrosnjuZaglavlja (Naziv) VALUES ('PNP')");
         roba = novi("INSERT INTO FakturiranjeRoba (Naziv, PorezNaDodanuVrijednostID) VALUES ('Sok', " +
                     lit(pdv) + ")");
         usluga = novi("INSERT INTO FakturiranjeRoba (Naziv, Usluga) VALUES ('Dostava', 1)");
