@@ -23,6 +23,7 @@ set(WELMO_TEST_FOLDERS_PRAVA_MODULA
     goods/naljepnice
     goods/proizvodnja
     ledger
+    ledger/automatsko
     ledger/blagajna
     ledger/gfipod
     ledger/izvjestaji
