@@ -21,6 +21,7 @@ set(WELMO_TEST_FOLDERS_PRAVA_MODULA
     goods/inventura
     goods/izvjestaji
     goods/naljepnice
+    goods/planiranje
     goods/proizvodnja
     ledger
     ledger/automatsko
