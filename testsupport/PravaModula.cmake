@@ -23,6 +23,7 @@ set(WELMO_TEST_FOLDERS_PRAVA_MODULA
     goods/naljepnice
     goods/planiranje
     goods/proizvodnja
+    goods/purchasing
     ledger
     ledger/automatsko
     ledger/blagajna
