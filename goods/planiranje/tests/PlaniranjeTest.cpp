@@ -83,20 +83,16 @@ const char* const kEuroTecaj =
     "'2099-12-31' LIMIT 1";
 
 // Where the database holds the module rights: the production clerk's job (the storekeeper of the
-// fixture) holds every right of production, and the suite's own user, who sets the bakery up,
-// its write rights; both given as the administrator gives them.
+// fixture, made anew for each test suite) holds every right of production, and the suite's own
+// user, who sets the bakery up, its write rights; both given as the administrator gives them.
 void dajPravaProizvodnje(const QString& skladistar) {
     if (!testsupport::drziPravaModula())
         return;
-    static const bool dano = [&skladistar] {
-        const QString modul = QStringLiteral("Proizvodnja");
-        for (const char* pravo : {"Pristup", "Pregled", "Dodavanje", "Izmjena", "Brisanje"})
-            testsupport::dajPravoModulaKorisniku(skladistar, modul, QString::fromLatin1(pravo));
-        for (const char* pravo : {"Dodavanje", "Izmjena", "Brisanje"})
-            testsupport::dajPravoModula(modul, QString::fromLatin1(pravo));
-        return true;
-    }();
-    (void)dano;
+    const QString modul = QStringLiteral("Proizvodnja");
+    for (const char* pravo : {"Pristup", "Pregled", "Dodavanje", "Izmjena", "Brisanje"})
+        testsupport::dajPravoModulaKorisniku(skladistar, modul, QString::fromLatin1(pravo));
+    for (const char* pravo : {"Dodavanje", "Izmjena", "Brisanje"})
+        testsupport::dajPravoModula(modul, QString::fromLatin1(pravo));
 }
 
 class Planiranje : public SkladisniDokumentFixture {
