@@ -22,8 +22,11 @@ set(WELMO_TEST_FOLDERS_PRAVA_MODULA
     goods/inventura
     goods/izvjestaji
     goods/naljepnice
+    goods/planiranje
     goods/proizvodnja
+    goods/purchasing
     ledger
+    ledger/automatsko
     ledger/blagajna
     ledger/gfipod
     ledger/izvjestaji

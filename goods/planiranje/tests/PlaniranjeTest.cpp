@@ -76,8 +76,32 @@ void ucitajPostavkeProizvodnje() {
     shell::dmProizvodnja->qPostavke.Open();
 }
 
+// The euro's rate in force from 2023 on (the shipped euro's or the suite's own), its currency.
+const char* const kEuroTecaj =
+    "SELECT t.ValutaID FROM ValuteTecajevi t JOIN Valute v ON v.ID = t.ValutaID WHERE "
+    "v.TroslovnaOznaka = 'EUR' AND t.OdDatuma = '2023-01-01' AND t.DoDatuma = "
+    "'2099-12-31' LIMIT 1";
+
+// Where the database holds the module rights: the production clerk's job (the storekeeper of the
+// fixture, made anew for each test suite) holds every right of production, and the suite's own
+// user, who sets the bakery up, its write rights; both given as the administrator gives them.
+void dajPravaProizvodnje(const QString& skladistar) {
+    if (!testsupport::drziPravaModula())
+        return;
+    const QString modul = QStringLiteral("Proizvodnja");
+    for (const char* pravo : {"Pristup", "Pregled", "Dodavanje", "Izmjena", "Brisanje"})
+        testsupport::dajPravoModulaKorisniku(skladistar, modul, QString::fromLatin1(pravo));
+    for (const char* pravo : {"Dodavanje", "Izmjena", "Brisanje"})
+        testsupport::dajPravoModula(modul, QString::fromLatin1(pravo));
+}
+
 class Planiranje : public SkladisniDokumentFixture {
 protected:
+    static void SetUpTestSuite() {
+        SkladisniDokumentFixture::SetUpTestSuite();
+        dajPravaProizvodnje(korisnikSkladista());
+    }
+
     QString pekara, generalne, dnevne, otpremnice, zaduzenja, namjena;
     QMap<QString, QString> r, kupci;
     QDate ponedjeljak;
@@ -142,14 +166,19 @@ protected:
                          .arg(lit(generalne), lit(dnevne), rtl::QuotedStr(korisnikSkladista())));
         namjena = id("INSERT INTO FakturiranjeNamjene (Naziv, Oporezivo, PorezUCijeni) VALUES ('Porez nije u "
                      "cijeni', 1, 0)");
+        // The euro is the home currency from 2023 on: the shipped euro's rate where the database has
+        // it (a second currency in force beside it would not be the home one), else the suite's own.
         vlasnik.Execute(
             "DELETE FROM ValuteTecajevi WHERE Naziv = 'Pekara euro'; DELETE FROM Valute WHERE Naziv = "
             "'Pekara euro'");
-        const QString euro =
-            id("INSERT INTO Valute (Naziv, Oznaka, TroslovnaOznaka) VALUES ('Pekara euro', 'EUR', 'EUR')");
-        db().Execute(
-            "INSERT INTO ValuteTecajevi (Naziv, ValutaID, OdDatuma, DoDatuma) VALUES ('Pekara euro', " +
-            lit(euro) + ", '2023-01-01', '2099-12-31')");
+        QString euro = tekst(kEuroTecaj);
+        if (euro.isEmpty()) {
+            euro = id(
+                "INSERT INTO Valute (Naziv, Oznaka, TroslovnaOznaka) VALUES ('Pekara euro', 'EUR', 'EUR')");
+            db().Execute(
+                "INSERT INTO ValuteTecajevi (Naziv, ValutaID, OdDatuma, DoDatuma) VALUES ('Pekara euro', " +
+                lit(euro) + ", '2023-01-01', '2099-12-31')");
+        }
         const QString kruh = id("INSERT INTO FakturiranjeKlasifikatori (Oznaka, Naziv) VALUES ('1', 'Kruh')");
         const QString peciva =
             id("INSERT INTO FakturiranjeKlasifikatori (Oznaka, Naziv) VALUES ('2', 'Peciva')");
@@ -743,6 +772,16 @@ TEST_F(Planiranje, ADocumentsPrintAcrossTheCurrencyChangeIsRefused) {
 //   KEUB groups: Kruh "Kruh bijeli" coefficient 0.5, Pecivo "Pecivo" 0.08, Brašno "Brašno bijelo"
 class Analize : public SkladisniDokumentFixture {
 protected:
+    static void SetUpTestSuite() {
+        SkladisniDokumentFixture::SetUpTestSuite();
+        dajPravaProizvodnje(korisnikSkladista());
+        // The clerk keeps his own production settings (their posting period and default kinds),
+        // which the database holds as important data: he holds that right too.
+        if (testsupport::drziPravaModula())
+            testsupport::dajOpcePravoKorisniku(korisnikSkladista(),
+                                               QStringLiteral("VazniMaticniIFiskalniPodaci"));
+    }
+
     QString pekara, zapisnik, izdatnicaP, brasno, kvasac, sol, kruh, pecivo;
     QDate dan2, dan5;
 
@@ -2591,14 +2630,26 @@ TEST_F(Prirast, ADeliveryNoteWhoseLinkFailsIsRemovedAndTheNextRunWritesItOnce) {
     for (int i = 1; i < 5; ++i)
         f->kartice[i].ukljucena->setChecked(false);
     {
+        // The write taken from every role that gives it to the clerk (the program users' group, or
+        // the modules' group roles where the database holds the module rights), given back after.
         struct Veze {
+            QString uloge =
+                testsupport::connOwner()
+                    .ExecuteScalar("SELECT string_agg(DISTINCT quote_ident(r.rolname), ', ') FROM "
+                                   "pg_class c, aclexplode(c.relacl) a JOIN pg_roles r ON r.oid = "
+                                   "a.grantee WHERE c.oid = "
+                                   "'proizvodnjazapisniciizdatniceveze'::regclass AND "
+                                   "a.privilege_type = 'INSERT' AND r.rolname <> current_user")
+                    .toString();
             Veze() {
-                testsupport::connOwner().Execute(
-                    "REVOKE INSERT ON ProizvodnjaZapisniciIzdatniceVeze FROM welmo_program");
+                if (!uloge.isEmpty())
+                    testsupport::connOwner().Execute(
+                        "REVOKE INSERT ON ProizvodnjaZapisniciIzdatniceVeze FROM " + uloge);
             }
             ~Veze() {
-                testsupport::connOwner().Execute(
-                    "GRANT INSERT ON ProizvodnjaZapisniciIzdatniceVeze TO welmo_program");
+                if (!uloge.isEmpty())
+                    testsupport::connOwner().Execute("GRANT INSERT ON ProizvodnjaZapisniciIzdatniceVeze TO " +
+                                                     uloge);
             }
         } veze;
         seam.clear();

@@ -76,6 +76,9 @@ protected:
                                lit(klasa) + ", 1)");
         db().Execute("INSERT INTO PostavkeOpceERacuni (DefDokumentKnjizenjaERacunaID_PRI) VALUES (" +
                      lit(prijemni) + ")");
+        // The washer the user picks by its name: the washers of earlier tests give their name up.
+        db().Execute(QString::fromUtf8("UPDATE FakturiranjeRoba SET Naziv = Naziv || ' ' || ID::text WHERE "
+                                       "Naziv = 'Podloška 8 mm'"));
         const char* robe[3] = {"Vijak M8x40", "Matica M8", "Podloška 8 mm"};
         QString id[3];
         for (int i = 0; i < 3; ++i)

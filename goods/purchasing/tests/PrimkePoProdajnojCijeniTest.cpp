@@ -12,6 +12,7 @@
 #include "goods/purchasing/TfrmNabavaPrimkePoProdajnojCijeni.h"
 #include "goods/purchasing/TfrmNabavaUnosAtributaRobe.h"
 #include "goods/purchasing/TfrmNabavaUnosPozicija.h"
+#include "goods/purchasing/tests/ZapisnikOPromjeniCijena.h"
 #include "goods/tests/SkladisniDokumentFixture.h"
 #include "masterdata/Modul.h"
 
@@ -156,6 +157,7 @@ protected:
 
     void SetUp() override {
         SkladisniDokumentFixture::SetUp();
+        vratiZapisnikOPromjeniCijena();
         db().Execute(
             "DELETE FROM FakturiranjeProdajniCjenikStavke; DELETE FROM FakturiranjeProdajniCjenikZaglavlja; "
             "DELETE FROM NabavaPostavke; DELETE FROM FakturiranjeStavkePozicije; DELETE FROM "

@@ -10,6 +10,7 @@
 #include "goods/purchasing/TfrmNabavaGeneriranjeDokumentaProdaje.h"
 #include "goods/purchasing/TfrmNabavaKnjizenjeDijalozi.h"
 #include "goods/purchasing/TfrmNabavaKnjizenjeTroskovi.h"
+#include "goods/purchasing/tests/ZapisnikOPromjeniCijena.h"
 #include "goods/tests/SkladisniDokumentFixture.h"
 #include "masterdata/Modul.h"
 #include "sales/Modul.h"
@@ -58,6 +59,7 @@ protected:
     QString prijemniListovi;
     void SetUp() override {
         SkladisniDokumentFixture::SetUp();
+        vratiZapisnikOPromjeniCijena();
         db().Execute(
             "DELETE FROM FakturiranjeProdajniCjenikStavke; DELETE FROM FakturiranjeProdajniCjenikZaglavlja; "
             "DELETE FROM NabavaPostavke");
@@ -741,15 +743,17 @@ TEST_F(NabavaKnjizenje, ThePriceListsQuestionsDecideWhereThePriceIsWritten) {
               lit(roba[2])),
         "80.00/24.00/90.00/112.50");
 
-    // The kind writes the price list again; a list dated ahead of the valid one, not yet valid.
+    // The kind writes the price list again; a list dated ahead of the valid one, not yet valid, in
+    // the valid one's currency (the home currency).
     db().Execute("UPDATE FakturiranjeDokumenti SET NeAzurirajCijenuUProdajnomCjeniku = 0 WHERE ID = " +
                  lit(prijemniListovi));
     forma->qFilter->Requery();
     const QDate naprijed = QDate::currentDate().addDays(10);
     const QString noviji =
         skladisniId("INSERT INTO FakturiranjeProdajniCjenikZaglavlja (RadnaOrganizacijaID, "
-                    "PoslovnaJedinicaID, Datum, Vazeci) VALUES (" +
-                    lit(ro) + ", " + lit(pj) + ", '" + naprijed.toString(Qt::ISODate) + "', 0)");
+                    "PoslovnaJedinicaID, Datum, Vazeci, ValutaID) SELECT " +
+                    lit(ro) + ", " + lit(pj) + ", '" + naprijed.toString(Qt::ISODate) +
+                    "', 0, ValutaID FROM FakturiranjeProdajniCjenikZaglavlja WHERE ID = " + lit(cjenik));
     seam.answer(QMessageBox::Yes,
                 "Postoji cjenik novijeg datuma (" + naprijed.toString("dd.MM.yyyy") +
                     ") od trenutno važećeg cjenika.\r\nŽelite zapisati cijenu i u taj cjenik?");

@@ -76,35 +76,67 @@ protected:
     std::unique_ptr<ado::TADOConnection> conn;
     QStringList poruke;
 
+    // The run's own account of the number (account numbers are unique, and the chart a new
+    // installation ships has many of these numbers): the number followed by the run's suffix.
     QString konto(const QString& broj, const QString& vrsta) {
-        const QString vk = tekst("SELECT ID FROM VrsteKonta WHERE Naziv = " + lit(vrsta));
-        const QString id = novi("INSERT INTO KontniPlan (Konto, Naziv, VrstaKontaID) VALUES (" + lit(broj) +
-                                ", " + lit("Konto " + broj) + ", " + lit(vk) + ")");
+        const QString vk = tekst("SELECT ID FROM VrsteKonta WHERE Naziv = " + lit(vrsta) + " LIMIT 1");
+        const QString id =
+            novi("INSERT INTO KontniPlan (Konto, Naziv, VrstaKontaID) VALUES (" +
+                 lit(broj + "-" + sufiksKonta()) + ", " + lit("Konto " + broj) + ", " + lit(vk) + ")");
         konta[broj] = id;
         return id;
     }
 
+    static QString sufiksKonta() { return QString::number(QCoreApplication::applicationPid()); }
+
     void SetUp() override {
         testsupport::oslobodiJedinstvenePodatke(db());
+        // The suite's own user keeps the posting rules, the chart's accounts and the vouchers the
+        // tests start from, as the bookkeeper who keeps the ledger and its important master data,
+        // in every year (given once); the entity and its units are the administrator's.
+        static const bool knjigovoda = [] {
+            for (const char* pravo : {"Dodavanje", "Izmjena"})
+                testsupport::dajPravoModula(QStringLiteral("Financijsko knjigovodstvo"),
+                                            QString::fromLatin1(pravo));
+            testsupport::dajOpcePravo(QStringLiteral("VazniMaticniIFiskalniPodaci"));
+            testsupport::postaviRazdobljeKnjizenja(db());
+            // The administrator clears the earlier tests' vouchers within his own period.
+            testsupport::postaviRazdobljeKnjizenja(testsupport::connOwner());
+            return true;
+        }();
+        (void)knjigovoda;
+        ado::TADOConnection& uprava = testsupport::connOwner();
         // Posted vouchers are held by the database; their status is cleared first, as the journal
         // does before a voucher may go.
         // Posted vouchers are the administrator's to release for the clean-up.
-        testsupport::connOwner().Execute("UPDATE FinancijskoZaglavlja SET StatusID = NULL");
-        testsupport::vlasnikVeze(db()).Execute(
-            "DELETE FROM FakturiranjeFinancijsko; DELETE FROM FinancijskoIRA; DELETE FROM FinancijskoStavke; "
-            "DELETE FROM FinancijskoZaglavlja; DELETE FROM FakturiranjeStavke; "
-            "DELETE FROM FakturiranjeZaglavlja; DELETE FROM StatusiKnjizenja; DELETE FROM "
-            "FinancijskoStatusi; "
-            "UPDATE FakturiranjeRoba SET KontoID = NULL; DELETE FROM KontniPlan; DELETE FROM Strane; "
-            "DELETE FROM VrsteKonta");
-        db().Execute("INSERT INTO StatusiKnjizenja (Oznaka, Naziv) VALUES ('Z', 'Zaključen dokument'), "
-                     "('O', 'Obrađeni dokument'), ('S', 'Storniran dokument'), ('R', 'Rezerviran'), "
-                     "('K', 'Knjižen u financijsko knjigovodstvo')");
+        uprava.Execute("UPDATE FinancijskoZaglavlja SET StatusID = NULL");
+        uprava.Execute("DELETE FROM FakturiranjeFinancijsko; DELETE FROM FinancijskoIRA; DELETE FROM "
+                       "FinancijskoStavke; DELETE FROM FinancijskoZaglavlja; DELETE FROM FakturiranjeStavke; "
+                       "DELETE FROM FakturiranjeZaglavlja; UPDATE FakturiranjeRoba SET KontoID = NULL; "
+                       "DELETE FROM KontniPlan WHERE Konto LIKE " +
+                       lit("%-" + sufiksKonta()));
+        // The code lists the rules name, beside those a new installation ships.
+        const auto dodaj = [&uprava](const QString& tablica, const QString& stupac, const QString& vrijednost,
+                                     const QString& naziv) {
+            if (tekst("SELECT count(*) FROM " + tablica + " WHERE " + stupac + " = " + lit(vrijednost)) ==
+                "0")
+                uprava.Execute("INSERT INTO " + tablica + " (" + stupac +
+                               (stupac == "Naziv" ? QString() : ", Naziv") + ") VALUES (" + lit(vrijednost) +
+                               (stupac == "Naziv" ? QString() : ", " + lit(naziv)) + ")");
+        };
+        dodaj("StatusiKnjizenja", "Oznaka", "Z", QStringLiteral("Zaključen dokument"));
+        dodaj("StatusiKnjizenja", "Oznaka", "O", QStringLiteral("Obrađeni dokument"));
+        dodaj("StatusiKnjizenja", "Oznaka", "S", QStringLiteral("Storniran dokument"));
+        dodaj("StatusiKnjizenja", "Oznaka", "R", QStringLiteral("Rezerviran"));
+        dodaj("StatusiKnjizenja", "Oznaka", "K", QStringLiteral("Knjižen u financijsko knjigovodstvo"));
         statusZ = tekst("SELECT ID FROM StatusiKnjizenja WHERE Oznaka = 'Z'");
-        db().Execute("INSERT INTO FinancijskoStatusi (Oznaka, Naziv) VALUES ('A', 'Automatski generirana')");
-        db().Execute("INSERT INTO Strane (Naziv) VALUES ('Dugovna'), ('Potražna')");
-        db().Execute("INSERT INTO VrsteKonta (Naziv) VALUES ('Analitički'), ('Analitički s mjestom troška'), "
-                     "('Mjesto troška'), ('Sintetički')");
+        dodaj("FinancijskoStatusi", "Oznaka", "A", QStringLiteral("Automatski generirana"));
+        for (const QString& strana : {QStringLiteral("Dugovna"), QStringLiteral("Potražna")})
+            dodaj("Strane", "Naziv", strana, {});
+        for (const QString& vrsta :
+             {QStringLiteral("Analitički"), QStringLiteral("Analitički s mjestom troška"),
+              QStringLiteral("Mjesto troška"), QStringLiteral("Sintetički")})
+            dodaj("VrsteKonta", "Naziv", vrsta, {});
         konto("1200", "Analitički");
         for (const char* k :
              {"7500", "7510", "7520", "7530", "7540", "7550", "7560", "7570", "2400", "2401", "2402",
@@ -113,16 +145,17 @@ protected:
         vlastitiKonto = konto("7601", "Analitički");
         konto("7602", "Mjesto troška");
         const QString mt = novi("INSERT INTO MjestaTroska (Naziv) VALUES ('Trgovina')");
-        ro = novi(
+        ro = noviAdministratora(
             "INSERT INTO RadneOrganizacije (Naziv, RacuniPozivNaBrojPrefiks, RacuniPozivNaBrojSufiks) VALUES "
             "('Knjiženje d.o.o.', 'HR01 ', '-26')");
-        pj = novi(
+        pj = noviAdministratora(
             "INSERT INTO FakturiranjePoslovneJedinice (RadnaOrganizacijaID, Naziv, Oznaka, FiskalnaOznakaPJ, "
             "MjestoTroskaID) VALUES (" +
             lit(ro) + ", 'Veleprodaja', 'VP', 'P1', " + lit(mt) + ")");
-        pjPotrosnja = novi("INSERT INTO FakturiranjePoslovneJedinice (RadnaOrganizacijaID, Naziv, Oznaka, "
-                           "FiskalnaOznakaPJ, PorezNaPotrosnju) VALUES (" +
-                           lit(ro) + ", 'Caffe', 'CF', 'P2', 1)");
+        pjPotrosnja = noviAdministratora(
+            "INSERT INTO FakturiranjePoslovneJedinice (RadnaOrganizacijaID, Naziv, Oznaka, "
+            "FiskalnaOznakaPJ, PorezNaPotrosnju) VALUES (" +
+            lit(ro) + ", 'Caffe', 'CF', 'P2', 1)");
         partner = novi("INSERT INTO PoslovniPartneri (Naziv1) VALUES ('Kupac d.d.')");
         racuni = novi("INSERT INTO FakturiranjeKlaseDokumenata (Naziv) VALUES ('Računi')");
         gotovinski = novi("INSERT INTO FakturiranjeKlaseDokumenata (Naziv) VALUES ('Gotovinski računi')");
@@ -241,7 +274,8 @@ protected:
 
     // The voucher of a document, one text per item: number, account, debit or credit, partner.
     QStringList temeljnica(const QString& z) {
-        return tekst("SELECT string_agg(s.RedniBroj || ' ' || k.Konto || ' ' || CASE WHEN s.Dugovni <> 0 "
+        return tekst("SELECT string_agg(s.RedniBroj || ' ' || split_part(k.Konto, '-', 1) || ' ' || CASE "
+                     "WHEN s.Dugovni <> 0 "
                      "THEN 'D' || "
                      "ROUND(s.Dugovni, 2)::text ELSE 'P' || ROUND(s.Potrazni, 2)::text END || CASE WHEN "
                      "s.PoslovniPartnerID IS NOT NULL THEN ' partner' ELSE '' END, '|' ORDER BY s.RedniBroj) "
@@ -698,7 +732,7 @@ TEST_F(Knjizenje, IncompleteRulesPostNothing) {
         {"UPDATE FakturiranjeDokumenti SET KnjizenjeKnjigaIRAID = NULL",
          "Obrada izlaznih računa.\r\nNisu definirana pravila knjiženja.\r\nProdaja -> Matični podaci -> "
          "Dokumenti prodaje -> Pravila knjiženja"},
-        {"UPDATE KontniPlan SET VrstaKontaID = NULL WHERE Konto = '2404'",
+        {"UPDATE KontniPlan SET VrstaKontaID = NULL WHERE Konto LIKE '2404-%'",
          "Za sva konta nisu definirane vrste konta."},
     };
     for (const auto& s : slucajevi) {
@@ -1403,10 +1437,11 @@ TEST_F(Knjizenje, ACashSaleReopenedOnAnotherWorkstationWhileTheRunWaitsForItIsNo
 //   kind's, a reserved one, one marked posted, one without a partner and one linked to a voucher
 //   though marked closed (skipped, its status left as it is)
 TEST_F(Knjizenje, APeriodRunTakesOnlyTheEntitysDocumentsOfTheKindAndPeriod) {
-    const QString ro2 = novi("INSERT INTO RadneOrganizacije (Naziv) VALUES ('Drugi d.o.o.')");
-    const QString pj2 = novi("INSERT INTO FakturiranjePoslovneJedinice (RadnaOrganizacijaID, Naziv, Oznaka, "
-                             "FiskalnaOznakaPJ) VALUES (" +
-                             lit(ro2) + ", 'Druga', 'DR', 'P9')");
+    const QString ro2 = noviAdministratora("INSERT INTO RadneOrganizacije (Naziv) VALUES ('Drugi d.o.o.')");
+    const QString pj2 =
+        noviAdministratora("INSERT INTO FakturiranjePoslovneJedinice (RadnaOrganizacijaID, Naziv, Oznaka, "
+                           "FiskalnaOznakaPJ) VALUES (" +
+                           lit(ro2) + ", 'Druga', 'DR', 'P9')");
     novi("INSERT INTO FinancijskoZaglavlja (RadnaOrganizacijaID, DokumentKnjizenjaID, Datum, Broj) VALUES (" +
          lit(ro2) + ", " + lit(dokIRA) + ", '2026-02-10', 7)");
     const QString racun2 =
@@ -1495,7 +1530,8 @@ TEST_F(Knjizenje, ATillDayPostsEachPaymentKindAndTheAccountKindDecidesPartnerCos
     const QString mt = tekst("SELECT MjestoTroskaID FROM FakturiranjePoslovneJedinice WHERE ID = " + lit(pj));
     // Number, account, debit, credit, open debit, open credit, partner (p), cost centre (m).
     const QString stavke =
-        "SELECT string_agg(concat_ws(' ', s.RedniBroj, k.Konto, round(s.Dugovni, 2), round(s.Potrazni, 2), "
+        "SELECT string_agg(concat_ws(' ', s.RedniBroj, split_part(k.Konto, '-', 1), round(s.Dugovni, 2), "
+        "round(s.Potrazni, 2), "
         "round(s.DugovniOtvoren, 2), round(s.PotrazniOtvoren, 2), CASE WHEN s.PoslovniPartnerID = " +
         lit(partner) + " THEN 'p' END, CASE WHEN s.MjestoTroskaID = " + lit(mt) +
         " THEN 'm' WHEN s.MjestoTroskaID IS NOT NULL THEN 'other' END), '|' ORDER BY s.RedniBroj) FROM "
@@ -1526,9 +1562,9 @@ TEST_F(Knjizenje, ATillDayPostsEachPaymentKindAndTheAccountKindDecidesPartnerCos
     // A unit without a cost centre (and without consumption tax here): the items of kinds with a
     // cost centre go without one, after the message.
     const QString bezMT =
-        novi("INSERT INTO FakturiranjePoslovneJedinice (RadnaOrganizacijaID, Naziv, Oznaka, "
-             "FiskalnaOznakaPJ) VALUES (" +
-             lit(ro) + ", 'Kiosk', 'KI', 'P3')");
+        noviAdministratora("INSERT INTO FakturiranjePoslovneJedinice (RadnaOrganizacijaID, Naziv, Oznaka, "
+                           "FiskalnaOznakaPJ) VALUES (" +
+                           lit(ro) + ", 'Kiosk', 'KI', 'P3')");
     const QString z2 = dokument(gotovinski1, bezMT, 81, QDate(2026, 3, 1), linije, placanje);
     AutomatskoKnjizenje k2(okruzenje(*conn));
     EXPECT_EQ(k2.KnjiziGotovinskeRacune(z2, gotovinski1, true, {}, {}), 1);
@@ -1569,7 +1605,8 @@ TEST_F(Knjizenje, AnInvoiceBookedOnAnotherPartnerCarriesThatPartner) {
     EXPECT_EQ(k.KnjiziIzlazneRacune({}, racun, true, QDate(2026, 2, 1), QDate(2026, 2, 28), true), 2);
     EXPECT_EQ(poruke, QStringList({"Račun 92-P1-1 je već uvezen u knjigu IRA."}));
     const QString stavke =
-        "SELECT string_agg(concat_ws(' ', s.RedniBroj, k.Konto, round(s.Dugovni + s.Potrazni, 2), CASE "
+        "SELECT string_agg(concat_ws(' ', s.RedniBroj, split_part(k.Konto, '-', 1), round(s.Dugovni + "
+        "s.Potrazni, 2), CASE "
         "s.PoslovniPartnerID WHEN " +
         lit(centrala) + " THEN 'centrala' WHEN " + lit(partner) +
         " THEN 'kupac' END), '|' ORDER BY s.RedniBroj) FROM FakturiranjeFinancijsko f JOIN FinancijskoStavke "

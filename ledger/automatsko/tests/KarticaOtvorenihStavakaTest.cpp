@@ -16,6 +16,7 @@
 #include "platform/ado/TADOQuery.h"
 #include "tax/PunjenjePDV.h"
 #include "testsupport/NeutralneKuke.h"
+#include "testsupport/RazdobljeKnjizenja.h"
 #include "testsupport/ScriptedDialogs.h"
 #include "testsupport/SqlKratice.h"
 #include "testsupport/TestDatabase.h"
@@ -88,6 +89,11 @@ QString knjigovodaKarticeIme() {
 ado::TADOConnection& kaoKnjigovodaKartice() {
     static std::unique_ptr<ado::TADOConnection> k = [] {
         testsupport::kreirajKorisnikaPrograma(knjigovodaKarticeIme(), QStringLiteral("Kart-4"));
+        // His job's rights: adding to the general ledger and changing it (the closings).
+        for (const char* pravo : {"Dodavanje", "Izmjena"})
+            testsupport::dajPravoModulaKorisniku(knjigovodaKarticeIme(),
+                                                 QStringLiteral("Financijsko knjigovodstvo"),
+                                                 QString::fromLatin1(pravo));
         ado::ConnectionParams p = testsupport::suiteParams();
         p.User = knjigovodaKarticeIme();
         p.Password = QStringLiteral("Kart-4");
@@ -108,23 +114,38 @@ protected:
     void SetUp() override {
         testsupport::oslobodiJedinstvenePodatke(db());
         testsupport::postaviNeutralneKuke();
+        // The suite's own user writes the vouchers the card starts from, as the ledger's bookkeeper,
+        // in every year (given once).
+        static const bool knjigovoda = [] {
+            for (const char* pravo : {"Dodavanje", "Izmjena", "Brisanje"})
+                testsupport::dajPravoModula(QStringLiteral("Financijsko knjigovodstvo"),
+                                            QString::fromLatin1(pravo));
+            testsupport::postaviRazdobljeKnjizenja(db());
+            return true;
+        }();
+        (void)knjigovoda;
+        ado::TADOConnection& uprava = testsupport::connOwner();
         // Posted vouchers are held by the database; their status is cleared first, as the journal
         // does before a voucher may go.
         // Posted vouchers are the administrator's to release for the clean-up.
-        testsupport::connOwner().Execute("UPDATE FinancijskoZaglavlja SET StatusID = NULL");
+        uprava.Execute("UPDATE FinancijskoZaglavlja SET StatusID = NULL");
         db().Execute(
             "DELETE FROM FinancijskoR2Veze; DELETE FROM FinancijskoVeze; DELETE FROM FinancijskoURA; "
             "DELETE FROM FakturiranjeFinancijsko; DELETE FROM FinancijskoIRA; DELETE FROM FinancijskoStavke; "
             "DELETE FROM FinancijskoZaglavlja");
         if (tekst("SELECT count(*) FROM VrsteKonta WHERE Naziv = 'Analitički'") == "0")
-            db().Execute("INSERT INTO VrsteKonta (Naziv) VALUES ('Analitički')");
+            uprava.Execute("INSERT INTO VrsteKonta (Naziv) VALUES ('Analitički')");
+        // The administrator's rows: the chart's account, the entity and the posting document.
         // Account numbers are unique: the account of an earlier test of the run goes first.
-        db().Execute("DELETE FROM KontniPlan WHERE Konto = " + lit("1200-" + suf));
-        konto = novi("INSERT INTO KontniPlan (Konto, Naziv, VrstaKontaID) SELECT " + lit("1200-" + suf) +
-                     ", 'Kupci', ID FROM VrsteKonta WHERE Naziv = 'Analitički' LIMIT 1");
-        ro = novi("INSERT INTO RadneOrganizacije (Naziv) VALUES (" + lit("Kartica d.o.o. " + suf) + ")");
+        uprava.Execute("DELETE FROM KontniPlan WHERE Konto = " + lit("1200-" + suf));
+        konto = noviAdministratora("INSERT INTO KontniPlan (Konto, Naziv, VrstaKontaID) SELECT " +
+                                   lit("1200-" + suf) +
+                                   ", 'Kupci', ID FROM VrsteKonta WHERE Naziv = 'Analitički' LIMIT 1");
+        ro = noviAdministratora("INSERT INTO RadneOrganizacije (Naziv) VALUES (" +
+                                lit("Kartica d.o.o. " + suf) + ")");
         partner = novi("INSERT INTO PoslovniPartneri (Naziv1) VALUES (" + lit("Kupac kartice " + suf) + ")");
-        const QString dok = novi("INSERT INTO FinancijskoDokumentiKnjizenja (Naziv) VALUES ('Temeljnica')");
+        const QString dok =
+            noviAdministratora("INSERT INTO FinancijskoDokumentiKnjizenja (Naziv) VALUES ('Temeljnica')");
         auto stavka = [&](const QString& datum, const char* dug, const char* pot) {
             const QString z =
                 novi("INSERT INTO FinancijskoZaglavlja (RadnaOrganizacijaID, DokumentKnjizenjaID, Datum, "
@@ -340,11 +361,11 @@ protected:
 
     QString kontoR2(const QString& broj, const char* vrsta, const char* pozicija = nullptr) {
         const QString k = broj + "-r2-" + suf;
-        db().Execute("DELETE FROM KontniPlan WHERE Konto = " + lit(k));
-        return novi("INSERT INTO KontniPlan (Konto, Naziv, VrstaKontaID, PDVPozicija_v201401) SELECT " +
-                    lit(k) + ", " + lit("Konto " + broj) + ", ID, " +
-                    (pozicija ? lit(pozicija) : QStringLiteral("NULL")) +
-                    " FROM VrsteKonta WHERE Naziv = " + lit(vrsta) + " LIMIT 1");
+        testsupport::connOwner().Execute("DELETE FROM KontniPlan WHERE Konto = " + lit(k));
+        return noviAdministratora(
+            "INSERT INTO KontniPlan (Konto, Naziv, VrstaKontaID, PDVPozicija_v201401) SELECT " + lit(k) +
+            ", " + lit("Konto " + broj) + ", ID, " + (pozicija ? lit(pozicija) : QStringLiteral("NULL")) +
+            " FROM VrsteKonta WHERE Naziv = " + lit(vrsta) + " LIMIT 1");
     }
     QString zaglavlje(const QString& dok, const char* datum) {
         return novi(
@@ -363,7 +384,8 @@ protected:
     // An R2 invoice of March on the supplier's unpaid account with its row in the unpaid book.
     QString racunR2(const char* broj, const char* ukupno, const char* osnovica, const char* porez) {
         const QString z =
-            zaglavlje(novi("INSERT INTO FinancijskoDokumentiKnjizenja (Naziv) VALUES ('URA')"), "2026-03-05");
+            zaglavlje(noviAdministratora("INSERT INTO FinancijskoDokumentiKnjizenja (Naziv) VALUES ('URA')"),
+                      "2026-03-05");
         const QString s = stavkaR2(z, broj, "0", ukupno);
         db().Execute(QStringLiteral("INSERT INTO FinancijskoURA (StavkaID, KnjigaID, BrojUlaznogRacuna, "
                                     "DatumDokumenta, DatumValute, UkupniIznos, Osnovica25, Pretporez25MSO) "
@@ -374,22 +396,30 @@ protected:
 
     void SetUp() override {
         Kartica::SetUp();
+        // The administrator's rows: the accounts, the tax books, the posting documents, the general
+        // rules of paid R2 invoices and the bookkeeper's settings.
+        ado::TADOConnection& uprava = testsupport::connOwner();
         if (tekst("SELECT count(*) FROM VrsteKonta WHERE Naziv = 'Sintetički'") == "0")
-            db().Execute("INSERT INTO VrsteKonta (Naziv) VALUES ('Sintetički')");
+            uprava.Execute("INSERT INTO VrsteKonta (Naziv) VALUES ('Sintetički')");
         r2 = kontoR2("2200", "Analitički");
         nositelj = kontoR2("2201", "Analitički", "301");
         for (const char* k : {"1401", "1402", "1403", "1404", "1405", "1406"})
             pdv[k] = kontoR2(k, "Sintetički");
-        const QString ura = novi("INSERT INTO OpisiPoreznihKnjiga (Naziv) VALUES ('URA')");
-        knjigaNeplaceni = novi("INSERT INTO PorezneKnjige (Naziv, OpisPorezneKnjigeID, NeUlaziUPDVObrazac) "
+        QString ura = tekst("SELECT ID FROM OpisiPoreznihKnjiga WHERE Naziv = 'URA' LIMIT 1");
+        if (ura.isEmpty())
+            ura = noviAdministratora("INSERT INTO OpisiPoreznihKnjiga (Naziv) VALUES ('URA')");
+        knjigaNeplaceni =
+            noviAdministratora("INSERT INTO PorezneKnjige (Naziv, OpisPorezneKnjigeID, NeUlaziUPDVObrazac) "
                                "VALUES ('URA R2 neplaćeni', " +
                                lit(ura) + ", 1)");
-        knjigaPlaceni = novi("INSERT INTO PorezneKnjige (Naziv, OpisPorezneKnjigeID, NeUlaziUPDVObrazac) "
-                             "VALUES ('URA R2 plaćeni', " +
-                             lit(ura) + ", 0)");
-        const QString dokR2 = novi("INSERT INTO FinancijskoDokumentiKnjizenja (Naziv) VALUES ('Plaćeni R2')");
-        dokBanka = novi("INSERT INTO FinancijskoDokumentiKnjizenja (Naziv) VALUES ('Izvod')");
-        db().Execute(
+        knjigaPlaceni =
+            noviAdministratora("INSERT INTO PorezneKnjige (Naziv, OpisPorezneKnjigeID, NeUlaziUPDVObrazac) "
+                               "VALUES ('URA R2 plaćeni', " +
+                               lit(ura) + ", 0)");
+        const QString dokR2 =
+            noviAdministratora("INSERT INTO FinancijskoDokumentiKnjizenja (Naziv) VALUES ('Plaćeni R2')");
+        dokBanka = noviAdministratora("INSERT INTO FinancijskoDokumentiKnjizenja (Naziv) VALUES ('Izvod')");
+        uprava.Execute(
             QStringLiteral("UPDATE PostavkeOpce SET R2R2IznosKontoID = %1, R2R2PretporezKontoID = %2, "
                            "R2R2Pretporez13KontoID = %3, R2R2Pretporez5KontoID = %4, R2IznosKontoID = %5, "
                            "R2PretporezKontoID = %6, R2Pretporez13KontoID = %7, R2Pretporez5KontoID = %8, "
@@ -399,12 +429,13 @@ protected:
                 .arg(lit(dokR2)));
         const QString korisnik =
             "(SELECT uid FROM sysusers WHERE name = " + lit(knjigovodaKarticeIme()) + ")";
-        testsupport::vlasnikVeze(db()).Execute("DELETE FROM FinancijskoPostavke WHERE UserID = " + korisnik);
+        uprava.Execute("DELETE FROM FinancijskoPostavke WHERE UserID = " + korisnik);
         // The bookkeeper works in the fixture's year, 2026, whatever today is: the card shows and
         // posts the items of that whole year, as a settings row of the working year 2026 holds it.
-        db().Execute("INSERT INTO FinancijskoPostavke (UserID, KnjizenjeGodina, AutomatskoKnjizenjeR2Racuna) "
-                     "SELECT " +
-                     korisnik + ", 2026, 1");
+        uprava.Execute(
+            "INSERT INTO FinancijskoPostavke (UserID, KnjizenjeGodina, AutomatskoKnjizenjeR2Racuna) "
+            "SELECT " +
+            korisnik + ", 2026, 1");
         // The card lists the accounts it opens with: the new ones are read again.
         form->FormShow();
     }

@@ -23,6 +23,7 @@
 #include "sales/pregled/Modul.h"
 #include "sales/pregled/TfrmFakturiranjeKnjizenjeRacunaPerioda.h"
 #include "testsupport/NeutralneKuke.h"
+#include "testsupport/RazdobljeKnjizenja.h"
 #include "testsupport/ScriptedDialogs.h"
 #include "testsupport/SqlKratice.h"
 #include "testsupport/TestDatabase.h"
@@ -62,9 +63,11 @@ QString prodavacIme() {
 ado::TADOConnection& kaoRacunovoda() {
     static std::unique_ptr<ado::TADOConnection> c = [] {
         testsupport::kreirajKorisnikaPrograma(prodavacIme(), QStringLiteral("Racun-5"));
-        // The accountant's job: adding to the general ledger, which posts the sales documents.
-        testsupport::dajPravoModulaKorisniku(prodavacIme(), QStringLiteral("Financijsko knjigovodstvo"),
-                                             QStringLiteral("Dodavanje"));
+        // The accountant's job: adding to the general ledger and changing it (a voucher's
+        // items keep its header's totals), which posts the sales documents.
+        for (const char* pravo : {"Dodavanje", "Izmjena"})
+            testsupport::dajPravoModulaKorisniku(prodavacIme(), QStringLiteral("Financijsko knjigovodstvo"),
+                                                 QString::fromLatin1(pravo));
         ado::ConnectionParams p = testsupport::suiteParams();
         p.User = prodavacIme();
         p.Password = QStringLiteral("Racun-5");
@@ -87,41 +90,58 @@ protected:
     // takes the one made before).
     QString konto(const QString& broj, const QString& vrsta) {
         const QString oznaka = broj + "-" + QString::number(QCoreApplication::applicationPid());
-        db().Execute("DELETE FROM KontniPlan k WHERE Konto = " + lit(oznaka) +
-                     " AND NOT EXISTS (SELECT 1 FROM FinancijskoStavke s WHERE s.KontoID = k.ID)");
+        testsupport::connOwner().Execute(
+            "DELETE FROM KontniPlan k WHERE Konto = " + lit(oznaka) +
+            " AND NOT EXISTS (SELECT 1 FROM FinancijskoStavke s WHERE s.KontoID = k.ID)");
         const QString postoji = tekst("SELECT ID FROM KontniPlan WHERE Konto = " + lit(oznaka));
         if (!postoji.isEmpty())
             return postoji;
-        return novi("INSERT INTO KontniPlan (Konto, Naziv, VrstaKontaID) SELECT " + lit(oznaka) + ", " +
-                    lit("Konto " + broj) + ", ID FROM VrsteKonta WHERE Naziv = " + lit(vrsta) + " LIMIT 1");
+        return noviAdministratora("INSERT INTO KontniPlan (Konto, Naziv, VrstaKontaID) SELECT " +
+                                  lit(oznaka) + ", " + lit("Konto " + broj) +
+                                  ", ID FROM VrsteKonta WHERE Naziv = " + lit(vrsta) + " LIMIT 1");
     }
 
     void SetUp() override {
         testsupport::oslobodiJedinstvenePodatke(db());
         testsupport::postaviNeutralneKuke();
+        // The suite's own user enters an invoice into the output-VAT book by hand, as the ledger's
+        // bookkeeper (given once).
+        static const bool knjigovoda = [] {
+            for (const char* pravo : {"Dodavanje", "Izmjena"})
+                testsupport::dajPravoModula(QStringLiteral("Financijsko knjigovodstvo"),
+                                            QString::fromLatin1(pravo));
+            testsupport::postaviRazdobljeKnjizenja(db());
+            // The administrator clears the earlier tests' vouchers within his own period.
+            testsupport::postaviRazdobljeKnjizenja(testsupport::connOwner());
+            return true;
+        }();
+        (void)knjigovoda;
+        // The administrator's rows: the code lists, the chart's accounts, the entity and its unit, the
+        // posting document, the tax book and the sales document kinds with their posting rules.
+        ado::TADOConnection& uprava = testsupport::connOwner();
         // Posted vouchers are held by the database; their status is cleared first, as the journal
         // does before a voucher may go.
         // Posted vouchers are the administrator's to release for the clean-up.
-        testsupport::connOwner().Execute("UPDATE FinancijskoZaglavlja SET StatusID = NULL");
-        testsupport::vlasnikVeze(db()).Execute(
+        uprava.Execute("UPDATE FinancijskoZaglavlja SET StatusID = NULL");
+        uprava.Execute(
             "DELETE FROM FakturiranjeFinancijsko; DELETE FROM FinancijskoIRA; DELETE FROM FinancijskoVeze; "
             "DELETE FROM FinancijskoStavke; DELETE FROM FinancijskoZaglavlja; DELETE FROM "
             "FakturiranjeStavke; DELETE FROM FakturiranjeZaglavlja; DELETE FROM FakturiranjePostavke; "
             "DELETE FROM FakturiranjeDokumenti; DELETE FROM FakturiranjeKlaseDokumenata");
         for (const char* v : {"Analitički", "Sintetički"})
             if (tekst(QStringLiteral("SELECT count(*) FROM VrsteKonta WHERE Naziv = '%1'").arg(v)) == "0")
-                db().Execute(QStringLiteral("INSERT INTO VrsteKonta (Naziv) VALUES ('%1')").arg(v));
+                uprava.Execute(QStringLiteral("INSERT INTO VrsteKonta (Naziv) VALUES ('%1')").arg(v));
         for (const char* s : {"Dugovna", "Potražna"})
             if (tekst(QStringLiteral("SELECT count(*) FROM Strane WHERE Naziv = '%1'").arg(s)) == "0")
-                db().Execute(QStringLiteral("INSERT INTO Strane (Naziv) VALUES ('%1')").arg(s));
+                uprava.Execute(QStringLiteral("INSERT INTO Strane (Naziv) VALUES ('%1')").arg(s));
         for (const char* s : {"Z", "K"})
             if (tekst(QStringLiteral("SELECT count(*) FROM StatusiKnjizenja WHERE Oznaka = '%1'").arg(s)) ==
                 "0")
-                db().Execute(
+                uprava.Execute(
                     QStringLiteral("INSERT INTO StatusiKnjizenja (Oznaka, Naziv) VALUES ('%1', '%1')")
                         .arg(s));
         if (tekst("SELECT count(*) FROM FinancijskoStatusi WHERE Oznaka = 'A'") == "0")
-            db().Execute("INSERT INTO FinancijskoStatusi (Oznaka, Naziv) VALUES ('A', 'Automatski')");
+            uprava.Execute("INSERT INTO FinancijskoStatusi (Oznaka, Naziv) VALUES ('A', 'Automatski')");
         const QString d = tekst("SELECT ID FROM Strane WHERE Naziv = 'Dugovna' LIMIT 1");
         const QString p = tekst("SELECT ID FROM Strane WHERE Naziv = 'Potražna' LIMIT 1");
         const QString kupac = konto("1200", "Analitički");
@@ -129,28 +149,30 @@ protected:
         const QString pdv = konto("2400", "Sintetički");
         const QString promet = konto("1021", "Sintetički");
         const QString kartice = konto("1023", "Sintetički");
-        ro = novi(
+        ro = noviAdministratora(
             "INSERT INTO RadneOrganizacije (Naziv, USustavuPDVa) VALUES ('Knjiženje iz prodaje d.o.o.', 1)");
-        pj = novi(
+        pj = noviAdministratora(
             "INSERT INTO FakturiranjePoslovneJedinice (RadnaOrganizacijaID, Naziv, Oznaka, FiskalnaOznakaPJ, "
             "Prodaja) VALUES (" +
             lit(ro) + ", 'Centrala', 'C', 'PJ1', 1)");
         partner = novi("INSERT INTO PoslovniPartneri (Naziv1) VALUES (" +
                        lit("Kupac " + QString::number(QCoreApplication::applicationPid())) + ")");
         roba = novi("INSERT INTO FakturiranjeRoba (Naziv) VALUES ('Vijak')");
-        dokIRA = novi("INSERT INTO FinancijskoDokumentiKnjizenja (Naziv) VALUES ('Izlazni računi')");
-        ira = novi("INSERT INTO PorezneKnjige (Naziv) VALUES ('Knjiga IRA')");
-        const QString kr = novi("INSERT INTO FakturiranjeKlaseDokumenata (Naziv) VALUES ('Računi')");
-        const QString kg =
-            novi("INSERT INTO FakturiranjeKlaseDokumenata (Naziv) VALUES ('Gotovinski računi')");
-        racuni =
-            novi("INSERT INTO FakturiranjeDokumenti (Naziv, KlasaID, Izlazni, FiskalnaOznakaBlagajne) VALUES "
-                 "('Računi', " +
-                 lit(kr) + ", 1, '1')");
-        gotovinski =
-            novi("INSERT INTO FakturiranjeDokumenti (Naziv, KlasaID, Izlazni, FiskalnaOznakaBlagajne) "
-                 "VALUES ('Računi krajnja potrošnja', " +
-                 lit(kg) + ", 1, '1')");
+        dokIRA =
+            noviAdministratora("INSERT INTO FinancijskoDokumentiKnjizenja (Naziv) VALUES ('Izlazni računi')");
+        ira = noviAdministratora("INSERT INTO PorezneKnjige (Naziv) VALUES ('Knjiga IRA')");
+        const QString kr =
+            noviAdministratora("INSERT INTO FakturiranjeKlaseDokumenata (Naziv) VALUES ('Računi')");
+        const QString kg = noviAdministratora(
+            "INSERT INTO FakturiranjeKlaseDokumenata (Naziv) VALUES ('Gotovinski računi')");
+        racuni = noviAdministratora(
+            "INSERT INTO FakturiranjeDokumenti (Naziv, KlasaID, Izlazni, FiskalnaOznakaBlagajne) VALUES "
+            "('Računi', " +
+            lit(kr) + ", 1, '1')");
+        gotovinski = noviAdministratora(
+            "INSERT INTO FakturiranjeDokumenti (Naziv, KlasaID, Izlazni, FiskalnaOznakaBlagajne) "
+            "VALUES ('Računi krajnja potrošnja', " +
+            lit(kg) + ", 1, '1')");
         // Rules: customer 1200 debit, every revenue, fee and tax slot 7500 credit, every VAT slot 2400
         // credit; cash sales: totals 1200 debit / 1021 credit, every payment kind 1023 debit.
         QStringList r = {"KnjizenjeDokumentID = " + lit(dokIRA), "KnjizenjeOpis = 'IR '",
@@ -174,8 +196,8 @@ protected:
         slot(g, "KnjizenjeGRUkupanIznos2", promet, p);
         for (const char* x : {"Gotovina", "Cekovi", "Kartice", "Kredit", "Ostalo"})
             slot(g, QStringLiteral("KnjizenjeGR") + x, kartice, d);
-        db().Execute("UPDATE FakturiranjeDokumenti SET " + r.join(", ") + " WHERE ID = " + lit(racuni));
-        db().Execute("UPDATE FakturiranjeDokumenti SET " + g.join(", ") + " WHERE ID = " + lit(gotovinski));
+        uprava.Execute("UPDATE FakturiranjeDokumenti SET " + r.join(", ") + " WHERE ID = " + lit(racuni));
+        uprava.Execute("UPDATE FakturiranjeDokumenti SET " + g.join(", ") + " WHERE ID = " + lit(gotovinski));
 
         auto& h = shellHooks();
         h.connMain = &kaoRacunovoda();
@@ -327,8 +349,8 @@ TEST_F(KnjizenjeIzProdaje, TheTillImportPostsThePackagesInvoiceAndCashSale) {
 // run says why a kind is not posted, without it the import's summary alone speaks.
 TEST_F(KnjizenjeIzProdaje, TheTillImportShowsThePostingsMessagesOnlyWhenTicked) {
     dokument(gotovinski, 11, "62.50", "62.50");
-    db().Execute("UPDATE FakturiranjeDokumenti SET KnjizenjeGRDokumentID = NULL WHERE ID = " +
-                 lit(gotovinski));
+    testsupport::connOwner().Execute(
+        "UPDATE FakturiranjeDokumenti SET KnjizenjeGRDokumentID = NULL WHERE ID = " + lit(gotovinski));
     const QString poruka = "Obrada gotovinskih računa.\r\nNisu definirana pravila knjiženja.\r\nProdaja -> "
                            "Matični podaci -> Dokumenti prodaje -> Pravila knjiženja";
     for (const bool prikazi : {false, true}) {
@@ -574,8 +596,8 @@ TEST_F(KnjizenjePeriodaIzProdaje, OtherLedgersAreNamedAndTheirMissingRunsPostNot
 TEST_F(KnjizenjeIzProdaje, TheTillImportsCheckBoxesDecideThePostingsMessages) {
     const QString r = dokument(racuni, 3, "125", "0");
     dokument(gotovinski, 9, "62.50", "62.50");
-    db().Execute("UPDATE FakturiranjeDokumenti SET KnjizenjeGRKnjigaIRAID = NULL WHERE ID = " +
-                 lit(gotovinski));
+    testsupport::connOwner().Execute(
+        "UPDATE FakturiranjeDokumenti SET KnjizenjeGRKnjigaIRAID = NULL WHERE ID = " + lit(gotovinski));
     const QString t = novi("INSERT INTO FinancijskoZaglavlja (RadnaOrganizacijaID, Broj, Datum) VALUES (" +
                            lit(ro) + ", 1, current_date)");
     const QString st =
@@ -631,10 +653,10 @@ TEST_F(KnjizenjeIzProdaje, APeriodPostingShowsItsProgress) {
 // A kind of the class "Računi" without posting rules: with "Svi dokumenti" it is passed over
 // without a word and the others are posted; chosen alone it says why nothing was posted.
 TEST_F(KnjizenjePeriodaIzProdaje, AKindWithoutRulesIsSkippedSilentlyAmongAllAndNamedAlone) {
-    const QString bez =
-        novi("INSERT INTO FakturiranjeDokumenti (Naziv, KlasaID, Izlazni, FiskalnaOznakaBlagajne) SELECT "
-             "'Računi bez pravila', KlasaID, 1, '1' FROM FakturiranjeDokumenti WHERE ID = " +
-             lit(racuni));
+    const QString bez = noviAdministratora(
+        "INSERT INTO FakturiranjeDokumenti (Naziv, KlasaID, Izlazni, FiskalnaOznakaBlagajne) SELECT "
+        "'Računi bez pravila', KlasaID, 1, '1' FROM FakturiranjeDokumenti WHERE ID = " +
+        lit(racuni));
     const QString r = dokument(racuni, 11, "125", "0");
     const QString b = dokument(bez, 12, "125", "0");
     const int prije = seam.shown().size();

@@ -12,6 +12,7 @@
 #include "ledger/automatsko/tests/PrikazNapretka.h"
 #include "testsupport/CekanjeZakljucavanja.h"
 #include "testsupport/NeutralneKuke.h"
+#include "testsupport/RazdobljeKnjizenja.h"
 #include "testsupport/ScriptedDialogs.h"
 #include "testsupport/SqlKratice.h"
 #include "testsupport/TestDatabase.h"
@@ -38,9 +39,11 @@ QString skladistarIme() {
 ado::TADOConnection& kaoSkladistar() {
     static std::unique_ptr<ado::TADOConnection> c = [] {
         testsupport::kreirajKorisnikaPrograma(skladistarIme(), QStringLiteral("Sklad-8"));
-        // His job's right: adding to the general ledger, which posts the issue notes.
-        testsupport::dajPravoModulaKorisniku(skladistarIme(), QStringLiteral("Financijsko knjigovodstvo"),
-                                             QStringLiteral("Dodavanje"));
+        // His job's rights: adding to the general ledger and changing it (a voucher's
+        // items keep its header's totals), which posts the issue notes.
+        for (const char* pravo : {"Dodavanje", "Izmjena"})
+            testsupport::dajPravoModulaKorisniku(skladistarIme(), QStringLiteral("Financijsko knjigovodstvo"),
+                                                 QString::fromLatin1(pravo));
         ado::ConnectionParams p = testsupport::suiteParams();
         p.User = skladistarIme();
         p.Password = QStringLiteral("Sklad-8");
@@ -58,14 +61,27 @@ protected:
     const QString suf = QString::number(QCoreApplication::applicationPid());
 
     QString konto(const QString& broj, const QString& vk) {
-        return novi("INSERT INTO KontniPlan (Konto, Naziv, VrstaKontaID) SELECT " + lit(broj + "-" + suf) +
-                    ", " + lit("Konto " + broj) + ", ID FROM VrsteKonta WHERE Naziv = " + lit(vk) +
-                    " LIMIT 1");
+        return noviAdministratora("INSERT INTO KontniPlan (Konto, Naziv, VrstaKontaID) SELECT " +
+                                  lit(broj + "-" + suf) + ", " + lit("Konto " + broj) +
+                                  ", ID FROM VrsteKonta WHERE Naziv = " + lit(vk) + " LIMIT 1");
     }
 
     void SetUp() override {
         testsupport::oslobodiJedinstvenePodatke(db());
         testsupport::postaviNeutralneKuke();
+        // The suite's own user writes the vouchers a test starts from, as the ledger's bookkeeper, in
+        // every year (given once); the chart, the entity, its unit and the kinds with their rules are
+        // the administrator's.
+        static const bool knjigovoda = [] {
+            for (const char* pravo : {"Dodavanje", "Izmjena"})
+                testsupport::dajPravoModula(QStringLiteral("Financijsko knjigovodstvo"),
+                                            QString::fromLatin1(pravo));
+            testsupport::postaviRazdobljeKnjizenja(db());
+            // The administrator clears the earlier tests' vouchers within his own period.
+            testsupport::postaviRazdobljeKnjizenja(testsupport::connOwner());
+            return true;
+        }();
+        (void)knjigovoda;
         // Posted vouchers are held by the database; their status is cleared first, as the journal
         // does before a voucher may go.
         // Posted vouchers are the administrator's to release for the clean-up.
@@ -78,41 +94,48 @@ protected:
             suf + "'");
         for (const char* v : {"Analitički", "Sintetički", "Mjesto troška"})
             if (tekst(QStringLiteral("SELECT count(*) FROM VrsteKonta WHERE Naziv = '%1'").arg(v)) == "0")
-                db().Execute(QStringLiteral("INSERT INTO VrsteKonta (Naziv) VALUES ('%1')").arg(v));
+                testsupport::connOwner().Execute(
+                    QStringLiteral("INSERT INTO VrsteKonta (Naziv) VALUES ('%1')").arg(v));
         for (const char* s : {"Dugovna", "Potražna"})
             if (tekst(QStringLiteral("SELECT count(*) FROM Strane WHERE Naziv = '%1'").arg(s)) == "0")
-                db().Execute(QStringLiteral("INSERT INTO Strane (Naziv) VALUES ('%1')").arg(s));
+                testsupport::connOwner().Execute(
+                    QStringLiteral("INSERT INTO Strane (Naziv) VALUES ('%1')").arg(s));
         for (const char* s : {"Z", "K"})
             if (tekst(QStringLiteral("SELECT count(*) FROM StatusiKnjizenja WHERE Oznaka = '%1'").arg(s)) ==
                 "0")
-                db().Execute(
+                testsupport::connOwner().Execute(
                     QStringLiteral("INSERT INTO StatusiKnjizenja (Oznaka, Naziv) VALUES ('%1', '%1')")
                         .arg(s));
         if (tekst("SELECT count(*) FROM FinancijskoStatusi WHERE Oznaka = 'A'") == "0")
-            db().Execute("INSERT INTO FinancijskoStatusi (Oznaka, Naziv) VALUES ('A', 'Automatski')");
+            testsupport::connOwner().Execute(
+                "INSERT INTO FinancijskoStatusi (Oznaka, Naziv) VALUES ('A', 'Automatski')");
         const QString d = tekst("SELECT ID FROM Strane WHERE Naziv = 'Dugovna' LIMIT 1");
         const QString p = tekst("SELECT ID FROM Strane WHERE Naziv = 'Potražna' LIMIT 1");
         const QString nabavni = konto("4000", "Mjesto troška");
         const QString prijelazni = konto("6600", "Analitički");
         const QString uslugeKonto = konto("4200", "Sintetički");
         vlastitiKonto = konto("4100", "Sintetički");
-        const QString mt = novi("INSERT INTO MjestaTroska (Naziv) VALUES (" + lit("Skladište " + suf) + ")");
-        ro = novi("INSERT INTO RadneOrganizacije (Naziv) VALUES (" + lit("Skladište d.o.o. " + suf) + ")");
-        pj = novi(
+        const QString mt =
+            noviAdministratora("INSERT INTO MjestaTroska (Naziv) VALUES (" + lit("Skladište " + suf) + ")");
+        ro = noviAdministratora("INSERT INTO RadneOrganizacije (Naziv) VALUES (" +
+                                lit("Skladište d.o.o. " + suf) + ")");
+        pj = noviAdministratora(
             "INSERT INTO FakturiranjePoslovneJedinice (RadnaOrganizacijaID, Naziv, Oznaka, MjestoTroskaID) "
             "VALUES (" +
             lit(ro) + ", 'Skladište', 'SK', " + lit(mt) + ")");
         partner = novi("INSERT INTO PoslovniPartneri (Naziv1) VALUES (" + lit("Primatelj " + suf) + ")");
-        dokumentKnjizenja = novi("INSERT INTO FinancijskoDokumentiKnjizenja (Naziv) VALUES ('Izdatnice')");
-        const QString klasa = novi("INSERT INTO FakturiranjeKlaseDokumenata (Naziv) VALUES ('Izdatnice')");
-        vrsta =
-            novi("INSERT INTO FakturiranjeDokumenti (Naziv, Oznaka, KlasaID, KnjizenjeIzdatniceDokumentID, "
-                 "KnjizenjeIzdatniceNabavniIznosKontoID, KnjizenjeIzdatniceNabavniIznosStranaID, "
-                 "KnjizenjeIzdatnicePrijelazniKontoID, KnjizenjeIzdatnicePrijelazniKontoStranaID, "
-                 "KnjizenjeIzdatniceDobavljacNaPrijelazni, KnjizenjeIzdatniceUslugeKontoID, "
-                 "KnjizenjeIzdatniceUslugeStranaID) VALUES ('Izdatnica', 'IZD', " +
-                 lit(klasa) + ", " + lit(dokumentKnjizenja) + ", " + lit(nabavni) + ", " + lit(d) + ", " +
-                 lit(prijelazni) + ", " + lit(p) + ", 1, " + lit(uslugeKonto) + ", " + lit(d) + ")");
+        dokumentKnjizenja =
+            noviAdministratora("INSERT INTO FinancijskoDokumentiKnjizenja (Naziv) VALUES ('Izdatnice')");
+        const QString klasa =
+            noviAdministratora("INSERT INTO FakturiranjeKlaseDokumenata (Naziv) VALUES ('Izdatnice')");
+        vrsta = noviAdministratora(
+            "INSERT INTO FakturiranjeDokumenti (Naziv, Oznaka, KlasaID, KnjizenjeIzdatniceDokumentID, "
+            "KnjizenjeIzdatniceNabavniIznosKontoID, KnjizenjeIzdatniceNabavniIznosStranaID, "
+            "KnjizenjeIzdatnicePrijelazniKontoID, KnjizenjeIzdatnicePrijelazniKontoStranaID, "
+            "KnjizenjeIzdatniceDobavljacNaPrijelazni, KnjizenjeIzdatniceUslugeKontoID, "
+            "KnjizenjeIzdatniceUslugeStranaID) VALUES ('Izdatnica', 'IZD', " +
+            lit(klasa) + ", " + lit(dokumentKnjizenja) + ", " + lit(nabavni) + ", " + lit(d) + ", " +
+            lit(prijelazni) + ", " + lit(p) + ", 1, " + lit(uslugeKonto) + ", " + lit(d) + ")");
         roba = novi("INSERT INTO FakturiranjeRoba (Naziv) VALUES ('Vijak')");
         usluga = novi("INSERT INTO FakturiranjeRoba (Naziv, Usluga) VALUES ('Montaža', 1)");
         vlastita = novi("INSERT INTO FakturiranjeRoba (Naziv, KontoTroskaID) VALUES ('Gorivo', " +
@@ -162,13 +185,14 @@ protected:
     void pravilaPrimki() {
         const QString d = tekst("SELECT ID FROM Strane WHERE Naziv = 'Dugovna' LIMIT 1");
         const QString p = tekst("SELECT ID FROM Strane WHERE Naziv = 'Potražna' LIMIT 1");
-        const QString dokPrimki = novi("INSERT INTO FinancijskoDokumentiKnjizenja (Naziv) VALUES ('Primke')");
-        db().Execute("UPDATE FakturiranjeDokumenti SET KnjizenjePrimkeDokumentID = " + lit(dokPrimki) +
-                     ", KnjizenjePrimkeNabavniIznosKontoID = " + lit(konto("3100", "Mjesto troška")) +
-                     ", KnjizenjePrimkeNabavniIznosStranaID = " + lit(d) +
-                     ", KnjizenjePrimkePrijelazniKontoID = " + lit(konto("6610", "Analitički")) +
-                     ", KnjizenjePrimkePrijelazniKontoStranaID = " + lit(p) +
-                     ", KnjizenjePrimkeDobavljacNaPrijelazni = 1 WHERE ID = " + lit(vrsta));
+        const QString dokPrimki =
+            noviAdministratora("INSERT INTO FinancijskoDokumentiKnjizenja (Naziv) VALUES ('Primke')");
+        testsupport::connOwner().Execute(
+            "UPDATE FakturiranjeDokumenti SET KnjizenjePrimkeDokumentID = " + lit(dokPrimki) +
+            ", KnjizenjePrimkeNabavniIznosKontoID = " + lit(konto("3100", "Mjesto troška")) +
+            ", KnjizenjePrimkeNabavniIznosStranaID = " + lit(d) + ", KnjizenjePrimkePrijelazniKontoID = " +
+            lit(konto("6610", "Analitički")) + ", KnjizenjePrimkePrijelazniKontoStranaID = " + lit(p) +
+            ", KnjizenjePrimkeDobavljacNaPrijelazni = 1 WHERE ID = " + lit(vrsta));
     }
     // "account debit credit partner? costcentre?" per item, then the voucher's number, status and the
     // document's status.
@@ -262,8 +286,8 @@ TEST_F(Izdatnice, ByGoodsOwnCostAccountsAndServicesTakeOneLineOtherGoodsTheirPai
 
 TEST_F(Izdatnice, IncompleteRulesPostNothingAndSayWhy) {
     izdatnica(4, "2026-03-10", {{roba, "10"}});
-    const QString bezVrste =
-        novi("INSERT INTO KontniPlan (Konto, Naziv) VALUES (" + lit("4999-" + suf) + ", 'Bez vrste')");
+    const QString bezVrste = noviAdministratora("INSERT INTO KontniPlan (Konto, Naziv) VALUES (" +
+                                                lit("4999-" + suf) + ", 'Bez vrste')");
     const QString potrazna =
         tekst("SELECT KnjizenjeIzdatnicePrijelazniKontoStranaID FROM FakturiranjeDokumenti "
               "WHERE ID = " +
@@ -285,7 +309,8 @@ TEST_F(Izdatnice, IncompleteRulesPostNothingAndSayWhy) {
     };
     for (const Slucaj& s : slucajevi) {
         SCOPED_TRACE(s.izmjena.toStdString());
-        db().Execute("UPDATE FakturiranjeDokumenti SET " + s.izmjena + " WHERE ID = " + lit(vrsta));
+        testsupport::connOwner().Execute("UPDATE FakturiranjeDokumenti SET " + s.izmjena +
+                                         " WHERE ID = " + lit(vrsta));
         ledger::automatsko::OkruzenjeKnjizenja o{kaoSkladistar(),    ro, skladistarIme(),
                                                  QDate(2026, 3, 10), {}, {}};
         QStringList javljeno;
@@ -294,7 +319,8 @@ TEST_F(Izdatnice, IncompleteRulesPostNothingAndSayWhy) {
         EXPECT_EQ(k.KnjiziIzdatnice({}, vrsta, true, QDate(2026, 3, 1), QDate(2026, 3, 31)), 0);
         EXPECT_EQ(javljeno, QStringList{QString::fromUtf8(s.poruka)});
         EXPECT_EQ(tekst("SELECT count(*) FROM FinancijskoZaglavlja"), "0");
-        db().Execute("UPDATE FakturiranjeDokumenti SET " + s.vracanje + " WHERE ID = " + lit(vrsta));
+        testsupport::connOwner().Execute("UPDATE FakturiranjeDokumenti SET " + s.vracanje +
+                                         " WHERE ID = " + lit(vrsta));
     }
     // Complete again: the note is posted.
     EXPECT_EQ(pokreni(funkcije::kKnjiziIzdatnice, {}, QDate(2026, 3, 1), QDate(2026, 3, 31)), 1);
@@ -305,8 +331,11 @@ TEST_F(Izdatnice, IncompleteRulesPostNothingAndSayWhy) {
 // is not posted.
 TEST_F(Izdatnice, AReceiptPostsItsPurchaseValueWithTheSuppliersDeliveryDocument) {
     pravilaPrimki();
-    const QString otpremnica =
-        novi("INSERT INTO FakturiranjeUlazniDokumenti (Naziv, Oznaka) VALUES ('Otpremnica', 'OTP')");
+    // The supplier's delivery note: the incoming document kind a new installation ships.
+    QString otpremnica = tekst("SELECT ID FROM FakturiranjeUlazniDokumenti WHERE Naziv = 'Otpremnica'");
+    if (otpremnica.isEmpty())
+        otpremnica = noviAdministratora(
+            "INSERT INTO FakturiranjeUlazniDokumenti (Naziv, Oznaka) VALUES ('Otpremnica', 'OTP')");
     const QString z = izdatnica(5, "2026-03-12", {});
     db().Execute("UPDATE FakturiranjeZaglavlja SET UlazniDokumentID = " + lit(otpremnica) +
                  ", UlazniDokumentDatum = '2026-03-11', UlazniDokumentBroj = '77/3' WHERE ID = " + lit(z));
@@ -332,9 +361,10 @@ TEST_F(Izdatnice, AReceiptPostsItsPurchaseValueWithTheSuppliersDeliveryDocument)
 // on the receipt rules' own transit account.
 TEST_F(Izdatnice, AReceiptUsesTheTransitAccountOfItsOwnRules) {
     pravilaPrimki();
-    db().Execute("UPDATE FakturiranjeDokumenti SET KnjizenjeIzdatnicePrijelazniKontoID = NULL, "
-                 "KnjizenjeIzdatnicePrijelazniKontoStranaID = NULL WHERE ID = " +
-                 lit(vrsta));
+    testsupport::connOwner().Execute(
+        "UPDATE FakturiranjeDokumenti SET KnjizenjeIzdatnicePrijelazniKontoID = NULL, "
+        "KnjizenjeIzdatnicePrijelazniKontoStranaID = NULL WHERE ID = " +
+        lit(vrsta));
     const QString z = izdatnica(7, "2026-03-12", {});
     testsupport::vlasnikVeze(db()).Execute("INSERT INTO FakturiranjeStavke (ZaglavljeID, RedniBroj, RobaID, "
                                            "UlaznaKolicina, UlaznaNabavnaCijenaIznos) VALUES (" +
@@ -348,8 +378,8 @@ TEST_F(Izdatnice, AReceiptUsesTheTransitAccountOfItsOwnRules) {
 TEST_F(Izdatnice, EachRoutineSaysWhichRulesAreMissing) {
     pravilaPrimki();
     izdatnica(8, "2026-03-10", {{roba, "10"}});
-    const QString bezVrste =
-        novi("INSERT INTO KontniPlan (Konto, Naziv) VALUES (" + lit("4998-" + suf) + ", 'Bez vrste')");
+    const QString bezVrste = noviAdministratora("INSERT INTO KontniPlan (Konto, Naziv) VALUES (" +
+                                                lit("4998-" + suf) + ", 'Bez vrste')");
     const QString izdatnicaPravila = "Obrada izdatnica.\r\nZa dokument Izdatnica\r\nnisu definirana pravila "
                                      "knjiženja.\r\nMatični podaci -> Dokumenti";
     const QString primkePravila = "Obrada primki.\r\nNisu definirana pravila knjiženja.\r\nMatični podaci -> "
@@ -377,23 +407,24 @@ TEST_F(Izdatnice, EachRoutineSaysWhichRulesAreMissing) {
         SCOPED_TRACE((QString::fromLatin1(s.rutina) + " " + s.stupac).toStdString());
         const QString staro =
             tekst("SELECT " + s.stupac + "::text FROM FakturiranjeDokumenti WHERE ID = " + lit(vrsta));
-        db().Execute("UPDATE FakturiranjeDokumenti SET " + s.stupac + " = " + s.vrijednost +
-                     " WHERE ID = " + lit(vrsta));
+        testsupport::connOwner().Execute("UPDATE FakturiranjeDokumenti SET " + s.stupac + " = " +
+                                         s.vrijednost + " WHERE ID = " + lit(vrsta));
         testsupport::ScriptedDialogs seam;
         seam.allowUnscriptedNotices(true);
         EXPECT_EQ(pokreni(s.rutina, {}, QDate(2026, 3, 1), QDate(2026, 3, 31), true), 0);
         ASSERT_EQ(seam.shown().size(), 1);
         EXPECT_EQ(seam.shown().first().text, s.poruka);
         EXPECT_EQ(tekst("SELECT count(*) FROM FinancijskoZaglavlja"), "0");
-        db().Execute("UPDATE FakturiranjeDokumenti SET " + s.stupac + " = " + lit(staro) +
-                     " WHERE ID = " + lit(vrsta));
+        testsupport::connOwner().Execute("UPDATE FakturiranjeDokumenti SET " + s.stupac + " = " + lit(staro) +
+                                         " WHERE ID = " + lit(vrsta));
     }
 }
 
 // A note whose goods' own cost account is not posted to is refused and named; the other notes of
 // the period are posted, and the refused one is posted by a later run once the account is mended.
 TEST_F(Izdatnice, OneFaultyNoteKeepsOnlyItselfBack) {
-    db().Execute("UPDATE KontniPlan SET NijeOsnovniKonto = 1 WHERE ID = " + lit(vlastitiKonto));
+    testsupport::connOwner().Execute("UPDATE KontniPlan SET NijeOsnovniKonto = 1 WHERE ID = " +
+                                     lit(vlastitiKonto));
     const QString a = izdatnica(1, "2026-03-02", {{roba, "10"}});
     const QString b = izdatnica(2, "2026-03-05", {{vlastita, "7.40"}});
     const QString c = izdatnica(3, "2026-03-07", {{roba, "2.50"}});
@@ -413,7 +444,8 @@ TEST_F(Izdatnice, OneFaultyNoteKeepsOnlyItselfBack) {
               "sk.ID = z.StatusKnjizenjaID WHERE z.ID = " +
               lit(b)),
         "Z 0");
-    db().Execute("UPDATE KontniPlan SET NijeOsnovniKonto = 0 WHERE ID = " + lit(vlastitiKonto));
+    testsupport::connOwner().Execute("UPDATE KontniPlan SET NijeOsnovniKonto = 0 WHERE ID = " +
+                                     lit(vlastitiKonto));
     EXPECT_EQ(pokreni(funkcije::kKnjiziIzdatnicuUFinancijsko, {}, QDate(2026, 3, 1), QDate(2026, 3, 31)), 1);
     EXPECT_EQ(temeljnica(b), "4100 7.40 0.00 | 4 A K");
 }
@@ -459,9 +491,10 @@ TEST_F(Izdatnice, ARunOverTheNewYearNumbersEachVoucherInItsOwnYear) {
 // By goods, a goods' own cost account takes the services slot's kind: the services account is not
 // analytic, so the line carries no partner although the cost account itself is analytic.
 TEST_F(Izdatnice, AnOwnCostAccountTakesTheKindOfTheServicesSlot) {
-    db().Execute("UPDATE KontniPlan SET VrstaKontaID = (SELECT ID FROM VrsteKonta WHERE Naziv = 'Analitički' "
-                 "LIMIT 1) WHERE ID = " +
-                 lit(vlastitiKonto));
+    testsupport::connOwner().Execute(
+        "UPDATE KontniPlan SET VrstaKontaID = (SELECT ID FROM VrsteKonta WHERE Naziv = 'Analitički' "
+        "LIMIT 1) WHERE ID = " +
+        lit(vlastitiKonto));
     const QString z = izdatnica(9, "2026-03-09", {{vlastita, "7.4"}});
     EXPECT_EQ(pokreni(funkcije::kKnjiziIzdatnicuUFinancijsko, z, QDate(2026, 3, 9), QDate(2026, 3, 9)), 1);
     EXPECT_EQ(temeljnica(z), "4100 7.40 0.00 | 1 A K");
@@ -546,7 +579,7 @@ TEST_F(Izdatnice, ALineSavedOnAnotherWorkstationWhileTheNoteIsPostedIsInItsVouch
 // accounts; note 2 is no longer one to post: no voucher, it stays "O".
 TEST_F(Izdatnice, ANoteChangedAfterThePeriodRunListedItIsPostedAsItStandsOrNotAtAll) {
     if (tekst("SELECT count(*) FROM StatusiKnjizenja WHERE Oznaka = 'O'") == "0")
-        db().Execute("INSERT INTO StatusiKnjizenja (Oznaka, Naziv) VALUES ('O', 'O')");
+        testsupport::connOwner().Execute("INSERT INTO StatusiKnjizenja (Oznaka, Naziv) VALUES ('O', 'O')");
     const QString otvorena = izdatnica(1, "2026-03-02", {{roba, "10"}});
     testsupport::vlasnikVeze(db()).Execute(
         "UPDATE FakturiranjeZaglavlja SET StatusKnjizenjaID = NULL WHERE ID = " + lit(otvorena));

@@ -28,6 +28,10 @@ TEST(PocetnaPravilaKnjizenja, ThePeriodRunsOfANewInstallationFindTheirRules) {
     }
     const QString ime = "knjigovoda_" + QString::number(QCoreApplication::applicationPid());
     const std::unique_ptr<ado::TADOConnection> veza = testsupport::vezaNovogKorisnika(ime, "Knjige-3");
+    // The bookkeeper's job: adding to the general ledger and changing it.
+    for (const char* pravo : {"Dodavanje", "Izmjena"})
+        testsupport::dajPravoModulaKorisniku(ime, QStringLiteral("Financijsko knjigovodstvo"),
+                                             QString::fromLatin1(pravo));
     ado::TADOConnection& knjigovoda = *veza;
     const QString ro =
         vlasnik

@@ -29,6 +29,10 @@ std::unique_ptr<ado::TADOConnection> kaoZatvaratelj() {
     static bool napravljen = false;
     if (!napravljen) {
         testsupport::kreirajKorisnikaPrograma(zatvarateljIme(), QStringLiteral("Zatv-3"));
+        // His job's rights: adding to the general ledger and changing it.
+        for (const char* pravo : {"Dodavanje", "Izmjena"})
+            testsupport::dajPravoModulaKorisniku(
+                zatvarateljIme(), QStringLiteral("Financijsko knjigovodstvo"), QString::fromLatin1(pravo));
         napravljen = true;
     }
     ado::ConnectionParams p = testsupport::suiteParams();
@@ -76,22 +80,34 @@ protected:
 
     QString konto(const QString& broj, const QString& vrsta) {
         const QString vk = tekst("SELECT ID FROM VrsteKonta WHERE Naziv = " + lit(vrsta));
-        return konta[broj] = novi("INSERT INTO KontniPlan (Konto, Naziv, VrstaKontaID) VALUES (" + lit(broj) +
-                                  ", " + lit("Konto " + broj) + ", " + lit(vk) + ")");
+        return konta[broj] =
+                   noviAdministratora("INSERT INTO KontniPlan (Konto, Naziv, VrstaKontaID) VALUES (" +
+                                      lit(broj) + ", " + lit("Konto " + broj) + ", " + lit(vk) + ")");
     }
 
     void SetUp() override {
+        // The suite's own user writes the invoices and payments the closing starts from, as the
+        // ledger's bookkeeper, in every year (given once).
+        static const bool knjigovoda = [] {
+            for (const char* pravo : {"Dodavanje", "Izmjena", "Brisanje"})
+                testsupport::dajPravoModula(QStringLiteral("Financijsko knjigovodstvo"),
+                                            QString::fromLatin1(pravo));
+            testsupport::postaviRazdobljeKnjizenja(db());
+            return true;
+        }();
+        (void)knjigovoda;
+        ado::TADOConnection& uprava = testsupport::connOwner();
         // Posted vouchers are held by the database; their status is cleared first, as the journal
         // does before a voucher may go.
         // Posted vouchers are the administrator's to release for the clean-up.
-        testsupport::connOwner().Execute("UPDATE FinancijskoZaglavlja SET StatusID = NULL");
+        uprava.Execute("UPDATE FinancijskoZaglavlja SET StatusID = NULL");
         db().Execute(
             "DELETE FROM FinancijskoR2Veze; DELETE FROM FinancijskoVeze; DELETE FROM FinancijskoURA; "
             "DELETE FROM FakturiranjeFinancijsko; DELETE FROM FinancijskoIRA; "
             "DELETE FROM FinancijskoStavke; DELETE FROM FinancijskoZaglavlja");
         for (const char* v : {"Analitički", "Sintetički"})
             if (tekst(QStringLiteral("SELECT count(*) FROM VrsteKonta WHERE Naziv = '%1'").arg(v)) == "0")
-                db().Execute(QStringLiteral("INSERT INTO VrsteKonta (Naziv) VALUES ('%1')").arg(v));
+                uprava.Execute(QStringLiteral("INSERT INTO VrsteKonta (Naziv) VALUES ('%1')").arg(v));
         const QString sufiks =
             QString::number(QCoreApplication::applicationPid()) + "-" +
             QString::fromLatin1(::testing::UnitTest::GetInstance()->current_test_info()->name());
@@ -111,16 +127,20 @@ protected:
         k("1411", "Sintetički");
         for (auto it = konta.begin(); it != konta.end(); ++it)
             konta[it.key().section('-', 0, 0)] = it.value();
-        ro = novi("INSERT INTO RadneOrganizacije (Naziv) VALUES ('Zatvaranje d.o.o.')");
+        // The administrator's rows: the entity, the chart's accounts, the posting documents, the tax
+        // books and the rules of the general and the closer's own settings.
+        ro = noviAdministratora("INSERT INTO RadneOrganizacije (Naziv) VALUES ('Zatvaranje d.o.o.')");
         partner = novi("INSERT INTO PoslovniPartneri (Naziv1) VALUES (" + lit("Dobavljač " + sufiks) + ")");
-        dokRacun = novi("INSERT INTO FinancijskoDokumentiKnjizenja (Naziv) VALUES ('Ulazni računi')");
-        dokBanka = novi("INSERT INTO FinancijskoDokumentiKnjizenja (Naziv) VALUES ('Izvod')");
-        dokR2 = novi("INSERT INTO FinancijskoDokumentiKnjizenja (Naziv) VALUES ('Plaćeni R2')");
-        dokUvoz = novi("INSERT INTO FinancijskoDokumentiKnjizenja (Naziv) VALUES ('Plaćeni uvoz')");
-        knjigaURA = novi("INSERT INTO PorezneKnjige (Naziv) VALUES ('URA R2 neplaćeni')");
-        knjigaR2 = novi("INSERT INTO PorezneKnjige (Naziv) VALUES ('URA R2 plaćeni')");
-        knjigaUvoz = novi("INSERT INTO PorezneKnjige (Naziv) VALUES ('URA uvoz plaćeni')");
-        db().Execute(
+        dokRacun =
+            noviAdministratora("INSERT INTO FinancijskoDokumentiKnjizenja (Naziv) VALUES ('Ulazni računi')");
+        dokBanka = noviAdministratora("INSERT INTO FinancijskoDokumentiKnjizenja (Naziv) VALUES ('Izvod')");
+        dokR2 = noviAdministratora("INSERT INTO FinancijskoDokumentiKnjizenja (Naziv) VALUES ('Plaćeni R2')");
+        dokUvoz =
+            noviAdministratora("INSERT INTO FinancijskoDokumentiKnjizenja (Naziv) VALUES ('Plaćeni uvoz')");
+        knjigaURA = noviAdministratora("INSERT INTO PorezneKnjige (Naziv) VALUES ('URA R2 neplaćeni')");
+        knjigaR2 = noviAdministratora("INSERT INTO PorezneKnjige (Naziv) VALUES ('URA R2 plaćeni')");
+        knjigaUvoz = noviAdministratora("INSERT INTO PorezneKnjige (Naziv) VALUES ('URA uvoz plaćeni')");
+        uprava.Execute(
             QStringLiteral("UPDATE PostavkeOpce SET R2R2IznosKontoID = %1, R2R2PretporezKontoID = %2, "
                            "R2R2Pretporez13KontoID = %3, R2R2Pretporez5KontoID = %4, R2IznosKontoID = %5, "
                            "R2PretporezKontoID = %6, R2Pretporez13KontoID = %7, R2Pretporez5KontoID = %8, "
@@ -130,12 +150,12 @@ protected:
                      lit(knjigaR2))
                 .arg(lit(dokR2)));
         conn = kaoZatvaratelj();
-        testsupport::vlasnikVeze(db()).Execute(
+        uprava.Execute(
             "DELETE FROM FinancijskoPostavke WHERE UserID = (SELECT uid FROM sysusers WHERE name = " +
             lit(zatvarateljIme()) + ")");
         // The closer works in the fixture's year, 2026, whatever today is: his posting period is
         // that whole year, as a settings row of the working year 2026 holds it.
-        db().Execute(
+        uprava.Execute(
             QStringLiteral("INSERT INTO FinancijskoPostavke (UserID, KnjizenjeGodina, UvozIznosKontoID, "
                            "UvozPretporezKontoID, UvozPlacenoPretporezKontoID, UvozPlacenoKnjigaURAID, "
                            "UvozPlacenoIznosKontoID, UvozPlacenoDokumentID) SELECT uid, 2026, %1, %2, %3, "
@@ -402,7 +422,7 @@ TEST_F(Zatvaranje, NoR2ItemAmongTheTwoOrAMissingRuleWritesNothing) {
              lit(konta["2200"]) + ", 10, 0 FROM FinancijskoStavke WHERE ID = " + lit(r));
     EXPECT_TRUE(zatvaranje().ZatvoriR2Racun(r, istaTemeljnica, iz("10")).isEmpty());
     EXPECT_TRUE(poruke.isEmpty());
-    db().Execute("UPDATE PostavkeOpce SET R2Pretporez5KontoID = NULL");
+    testsupport::connOwner().Execute("UPDATE PostavkeOpce SET R2Pretporez5KontoID = NULL");
     EXPECT_TRUE(zatvaranje().ZatvoriR2Racun(r, placanje(konta["2200"], "100"), iz("100")).isEmpty());
     EXPECT_EQ(poruke, QStringList{"Nisu definirana pravila knjiženja R2 računa.\r\nProgram > Opće postavke"});
     EXPECT_EQ(obavijesti,
@@ -486,7 +506,7 @@ TEST_F(Zatvaranje, AnImportInvoiceMovesTheSumOfItsVatWithoutThe13PercentColumnsO
 
 TEST_F(Zatvaranje, AnImportRuleMissingShowsItsMessageAndSendsNoReport) {
     const QString r = racun(konta["2210"], knjigaURA);
-    db().Execute("UPDATE FinancijskoPostavke SET UvozPlacenoDokumentID = NULL");
+    testsupport::connOwner().Execute("UPDATE FinancijskoPostavke SET UvozPlacenoDokumentID = NULL");
     EXPECT_TRUE(zatvaranje().ZatvoriUvozniRacun(r, placanje(konta["2210"], "100"), iz("100")).isEmpty());
     EXPECT_EQ(poruke,
               QStringList{"Nisu definirana pravila knjiženja uvoznih ulaznih računa.\r\nMatični podaci > "
