@@ -272,15 +272,21 @@ QString ObrazacJOPPD::ProvjeriPodatke(const std::vector<IzvorB>& izvor) const {
             g += tekst + QStringLiteral("\r\n");
     };
     red(a_.VrstaIzvjesca.isEmpty(), QStringLiteral("- oznaka vrste izvješća"));
+    // The filer's own data live in the entity's record, which the clerk may not know where to find.
+    const qsizetype prijeSubjekta = g.size();
     red(a_.PodnositeljNaziv.isEmpty(), QStringLiteral("- naziv poslovnog subjekta"));
     red(a_.PodnositeljMjesto.isEmpty(), QStringLiteral("- mjesto poslovnog subjekta"));
     red(a_.PodnositeljUlica.isEmpty(), QStringLiteral("- adresa poslovnog subjekta"));
     red(a_.PodnositeljBroj.isEmpty(), QStringLiteral("- kućni broj poslovnog subjekta"));
     red(a_.PodnositeljEmail.isEmpty(), QStringLiteral("- e-mail adresa kontakt osobe za plaće"));
     red(a_.PodnositeljOIB.size() != 11, QStringLiteral("- OIB poslovnog subjekta"));
-    red(a_.PodnositeljOznaka.isEmpty(), QStringLiteral("- oznaka podnositelja izvješća"));
     red(a_.SastavioIme.isEmpty(), QStringLiteral("- ime kontakt osobe za plaće"));
     red(a_.SastavioPrezime.isEmpty(), QStringLiteral("- prezime kontakt osobe za plaće"));
+    if (g.size() != prijeSubjekta)
+        red(true,
+            QStringLiteral("  (upišite ih u Program > Matični podaci > Poslovni subjekti; kontakt osobu "
+                           "za plaće na stranici \"Kontakt osobe\")"));
+    red(a_.PodnositeljOznaka.isEmpty(), QStringLiteral("- oznaka podnositelja izvješća"));
     QSet<QString> vec;
     for (const IzvorB& s : izvor) {
         const QString osoba = s.Ime + s.Prezime;

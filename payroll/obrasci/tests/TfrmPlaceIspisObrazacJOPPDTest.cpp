@@ -118,6 +118,42 @@ TEST_F(FormaJOPPD, AnEmployeeWithoutOIBIsNamedAndNoFileIsWritten) {
         "0");
 }
 
+// An entity whose payroll contact was never typed in (a new office's first return): the clerk is
+// told what is missing and where the entity's record takes it; no file is written and the run
+// stays open.
+TEST_F(FormaJOPPD, AnEntityWithoutItsPayrollContactIsToldWhereToTypeIt) {
+    const QString run = sijecanj();
+    const QString uvjet = " WHERE ID = '" + entitet() + "'";
+    struct VratiKontakt {
+        QString uvjet;
+        ~VratiKontakt() {
+            testsupport::connOwner().Execute("UPDATE RadneOrganizacije SET EmailKontaktOsobePlace = "
+                                             "'place@proba.hr', ImeKontaktOsobePlace = "
+                                             "'Ana', PrezimeKontaktOsobePlace = 'Anić'" +
+                                             uvjet);
+        }
+    } vrati{uvjet};
+    testsupport::connOwner().Execute("UPDATE RadneOrganizacije SET EmailKontaktOsobePlace = NULL, "
+                                     "ImeKontaktOsobePlace = NULL, PrezimeKontaktOsobePlace = NULL" +
+                                     uvjet);
+    otvoriJOPPD();
+    izaberi(run);
+    f->cbFormirajXmlDatoteku->click();
+    QFile::remove(f->DatotekaXml());
+    seam.clear();
+    f->btnPrikaziOsnovno->click();
+    EXPECT_EQ(
+        seam.lastText(),
+        "Nisu ažurirani ovi podaci:\r\n\r\n- e-mail adresa kontakt osobe za plaće\r\n- ime kontakt osobe "
+        "za plaće\r\n- prezime kontakt osobe za plaće\r\n  (upišite ih u Program > Matični podaci > "
+        "Poslovni subjekti; kontakt osobu za plaće na stranici \"Kontakt osobe\")\r\n");
+    EXPECT_FALSE(QFile::exists(f->DatotekaXml()));
+    EXPECT_EQ(
+        skalar(referent(),
+               "SELECT coalesce(PlacaObracunata, 0) FROM PlacaObracunParametri WHERE ID = '" + run + "'"),
+        "0");
+}
+
 // A filer's name that would make the file not well-formed (a control character) or not valid
 // against the official schema (longer than the 128 characters of Naziv) is refused with the
 // element and the reason: no file is written, the run is neither closed nor given the return's
