@@ -4,6 +4,9 @@
 #include "platform/ado/TADOConnection.h"
 #include "platform/ado/TADOQuery.h"
 #include "platform/ado/TField.h"
+#include "shell/CommonSql.h"
+
+#include <cmath>
 
 namespace ledger::gfipod {
 
@@ -127,6 +130,44 @@ void PopuniIzKnjiga(ado::TADOConnection& conn, const QString& ro, int godina, Iz
     iznosi.a[kBrojPozicija] = OpciFormat(ProcitajPlace(conn, ro, godina - 1).neplaceni);
     iznosi.b[kBrojPozicija] = OpciFormat(ProcitajPlace(conn, ro, godina).neplaceni);
     DajZbrojeve(iznosi);
+}
+
+QString NeprenesenRezultat(ado::TADOConnection& conn, const QString& ro, int godina) {
+    // The income statement's classes (4 costs, 7 revenues and expenses, 8 the result) net to zero
+    // once the result is in capital (9500 or 9510); what is left is the result not carried.
+    ado::TADOQuery q(nullptr, QStringLiteral("qNeprenesenRezultat"));
+    q.SetConnection(&conn);
+    q.SQL.SetText(QStringLiteral(
+        "SELECT k.Konto, k.Naziv, sum(coalesce(st.Dugovni, 0) - coalesce(st.Potrazni, 0))::numeric(19, 2) AS "
+        "saldo FROM FinancijskoZaglavlja z JOIN FinancijskoStavke st ON st.ZaglavljeID = z.ID JOIN "
+        "KontniPlan "
+        "k ON k.ID = st.KontoID WHERE z.RadnaOrganizacijaID = :RO AND z.Godina = :G AND left(k.Konto, 1) IN "
+        "('4', '7', '8') GROUP BY k.Konto, k.Naziv HAVING sum(coalesce(st.Dugovni, 0) - "
+        "coalesce(st.Potrazni, 0))::numeric(19, 2) <> 0 ORDER BY k.Konto"));
+    q.Parameters.ParamByName("RO").SetValue(ro);
+    q.Parameters.ParamByName("G").SetValue(godina);
+    q.Open();
+    long double ukupno = 0;
+    QString konta;
+    for (q.First(); !q.Eof(); q.Next()) {
+        const double saldo = q.FieldByName("saldo").AsFloat();
+        ukupno += saldo;
+        konta += QStringLiteral("\r\n- %1 %2: %3 %4")
+                     .arg(q.FieldByName("Konto").AsString(), q.FieldByName("Naziv").AsString(),
+                          shell::FormatirajIznos(std::abs(saldo), 2),
+                          saldo > 0 ? QStringLiteral("duguje") : QStringLiteral("potražuje"));
+    }
+    if (std::fabs(static_cast<double>(ukupno)) < 0.005)
+        return {};
+    return QStringLiteral(
+               "Rezultat poslovne %1. godine (%2 %3) nije prenesen u kapital. Saldo na kraju godine "
+               "imaju konta:")
+               .arg(godina)
+               .arg(ukupno < 0 ? QStringLiteral("dobit") : QStringLiteral("gubitak"),
+                    shell::FormatirajIznos(std::fabs(static_cast<double>(ukupno)), 2)) +
+           konta +
+           QStringLiteral("\r\n\r\nDok se dobit ne proknjiži na konto 9500 ili gubitak na konto 9510, aktiva "
+                          "(AOP 065) i pasiva (AOP 123) ne mogu biti jednake.");
 }
 
 } // namespace ledger::gfipod

@@ -52,4 +52,10 @@ QString VrijednostPozicije(const KnjigeZaObrazac& knjige, int n, int godina);
 void PopuniIzKnjiga(ado::TADOConnection& conn, const QString& radnaOrganizacijaID, int godina,
                     IznosiGfiPod& iznosi);
 
+// What stands between the year's books and a balanced balance sheet when the year's result has
+// not been carried into capital: the accounts of classes 7 and 8 with a balance left at the
+// year's end (the closing of class 7 leaves the result on 7900), named with their balances in a
+// Croatian notice that says where the result goes; empty when nothing is left.
+QString NeprenesenRezultat(ado::TADOConnection& conn, const QString& radnaOrganizacijaID, int godina);
+
 } // namespace ledger::gfipod

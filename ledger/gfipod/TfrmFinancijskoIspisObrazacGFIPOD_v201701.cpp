@@ -643,6 +643,9 @@ void TfrmFinancijskoIspisObrazacGFIPOD_v201701::btnUcitajClick() {
     IznosiGfiPod i = Iznosi();
     PopuniIzKnjiga(Veza(), framework::reportEntityId(), *godina, i);
     PostaviIznose(i);
+    const QString rezultat = NeprenesenRezultat(Veza(), framework::reportEntityId(), *godina);
+    if (!rezultat.isEmpty())
+        framework::WarningBox(rezultat);
 }
 
 void TfrmFinancijskoIspisObrazacGFIPOD_v201701::btnPrikaziClick() {

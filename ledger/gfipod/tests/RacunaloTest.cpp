@@ -120,14 +120,34 @@ TEST_F(Racunalo, AComputerGivesABalancedStatementAndItsDIMark) {
                        "s.ZaglavljeID = " +
                        ostest::kljuc(k.temeljnicaID)),
         "0292:0.0000:625.0000,4300:625.0000:0.0000");
-    knjizi({2026, 12, 31}, {{"9510", "625", "0"}, {"8400", "0", "625"}});
     for (const auto& m : seam.shown())
         EXPECT_NE(m.kind, framework::MessageKind::Error) << m.text.toStdString();
 
-    // GFI-POD 2026 filled from the books.
+    // Filled before the loss is carried into capital, the statement cannot balance, and the
+    // bookkeeper is told which accounts still hold the year's result.
+    const auto rezultat = [this] {
+        for (const auto& m : seam.shown())
+            if (m.text.startsWith(QStringLiteral("Rezultat poslovne")))
+                return m.text;
+        return QString();
+    };
     auto f = obrazac();
     ASSERT_TRUE(f);
+    seam.clear();
     f->btnUcitaj->click();
+    EXPECT_EQ(rezultat(),
+              QStringLiteral("Rezultat poslovne 2026. godine (gubitak 625,00) nije prenesen u kapital. "
+                             "Saldo na kraju godine imaju konta:\r\n- 4300 ") +
+                  ostest::skalar("SELECT Naziv FROM KontniPlan WHERE Konto = '4300'") +
+                  QStringLiteral(": 625,00 duguje\r\n\r\nDok se dobit ne proknjiži na konto 9500 ili "
+                                 "gubitak na konto 9510, aktiva (AOP 065) i pasiva (AOP 123) ne mogu "
+                                 "biti jednake."));
+    knjizi({2026, 12, 31}, {{"9510", "625", "0"}, {"8400", "0", "625"}});
+
+    // GFI-POD 2026 filled from the books.
+    seam.clear();
+    f->btnUcitaj->click();
+    EXPECT_EQ(rezultat(), QString());
     const IznosiGfiPod i = f->Iznosi();
     for (int n = 1; n <= kBrojPozicija; ++n) {
         const bool prazanZbroj =
