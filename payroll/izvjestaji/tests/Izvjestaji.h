@@ -240,17 +240,39 @@ public:
         return z;
     }
 
+    // The wage kind paid by its gross, with contributions and tax, the receipt code of pay and the
+    // IP1 mark of salaries, entered in the wage-kind registry as the clerk enters it (once).
     QString vrstaZarade() {
         const QString postoji = id("PlacaVrsteZarada", "Naziv = 'Plaća u bruto iznosu'");
         if (!postoji.isEmpty())
             return postoji;
-        return skalar(referent(),
-                      "INSERT INTO PlacaVrsteZarada (Naziv, VrstaDohotkaID, JMZaradaID, ObracunDoprinosa, "
-                      "ObracunPoreza, KoeficijentVrsteZarada, AopObrazacIP1) SELECT 'Plaća u bruto "
-                      "iznosu', '" +
-                          placa() +
-                          "', J.ID, 1, 1, 1, '06.02.0201' FROM PlacaJMZarada J WHERE J.Naziv = 'Iznos "
-                          "bruto' RETURNING ID::text");
+        framework::FormArgs a;
+        a.Modul = QStringLiteral("Plaće");
+        std::unique_ptr<sales::TfrmSifarnik> f(
+            dynamic_cast<sales::TfrmSifarnik*>(registar.create("TfrmPlaceVrsteZarada", nullptr, a)));
+        if (!f) {
+            ADD_FAILURE() << "TfrmPlaceVrsteZarada";
+            return {};
+        }
+        f->show();
+        f->dbnCommand->Button(framework::nbInsert)->click();
+        const QList<QPair<QString, QVariant>> polja = {
+            {"Naziv", "Plaća u bruto iznosu"},
+            {"JMZaradaID", id("PlacaJMZarada", "Naziv = 'Iznos bruto'")},
+            {"NaloziVrstaOsobnogPrimanjaID", id("NaloziVrsteOsobnihPrimanja", "Oznaka = '100'")},
+            {"ObracunDoprinosa", true},
+            {"ObracunPoreza", true},
+            {"KoeficijentVrsteZarada", 1},
+            {"AopObrazacIP1", "06.02.0201"}};
+        for (const auto& [stupac, v] : polja)
+            f->qMain->FieldByName(stupac).SetValue(v);
+        f->dbnPC->Button(framework::nbPost)->click();
+        if (f->qMain->State() != ado::dsBrowse) {
+            ADD_FAILURE() << seam.lastText().toStdString();
+            f->qMain->Cancel();
+            return {};
+        }
+        return id("PlacaVrsteZarada", "Naziv = 'Plaća u bruto iznosu'");
     }
 
     // The page of the last report, as the viewer would show it.

@@ -77,9 +77,9 @@ public:
             return;
         pripremljeno = true;
         ado::TADOConnection& v = testsupport::connOwner();
-        // The entity's post office, registration number and bank BIC, as its master data keep them.
-        const QString posta =
-            skalar(v, "INSERT INTO Poste (Broj, Naziv) VALUES ('10000', 'Zagreb') RETURNING ID::text");
+        // The entity's post office (the shipped Zagreb), registration number and bank BIC, as its
+        // master data keep them.
+        const QString posta = skalar(v, "SELECT ID::text FROM Poste WHERE Broj = '10000' LIMIT 1");
         v.Execute(
             "UPDATE RadneOrganizacije SET PostaID = '" + posta +
             "', Adresa = 'Ilica', Adresa_KucniBroj = '5', MaticniBroj = '1234567', DodatniMaticniBroj = '1', "
@@ -118,12 +118,8 @@ public:
             c, "INSERT INTO PlacaKreditori (Naziv, Mjesto, PostaID, ZiroRacun, SifraOpisaPlacanja) VALUES "
                "('Kreditna banka', 'Zagreb', '" +
                    posta + "', '" + ziroKreditora + "', 'LOAR') RETURNING ID::text");
-        const QString bruto = vrstaZarade();
         // The wage kind pays the receipt code of pay, as its registry sets it.
-        testsupport::connOwner().Execute("UPDATE PlacaVrsteZarada SET NaloziVrstaOsobnogPrimanjaID = (SELECT "
-                                         "ID FROM NaloziVrsteOsobnihPrimanja "
-                                         "WHERE Oznaka = '100') WHERE ID = '" +
-                                         bruto + "'");
+        const QString bruto = vrstaZarade();
         for (const Red& r : kRedovi) {
             const QString d = djelatnik(r.osoba);
             const QString prezime = QString::fromUtf8(r.osoba.prezime);

@@ -3,6 +3,7 @@
 // in February 2026, their gross or agreed net entered, the run calculated; every amount against
 // the hand-worked table of rucni_obracun.py (the acts' rules of 2025, decimals rounded half up).
 #include "payroll/obracun/ObracunPlace.h"
+#include "framework/Guard.h"
 #include "funkcije/PlaceDatumi.h"
 #include "payroll/obracun/ObracuniPlace.h"
 #include "payroll/obracun/TfrmPlaceKnjizenjePlaca.h"
@@ -474,13 +475,28 @@ TEST_F(ObracunPlaceTest, ARunOf2024ComputesWithThe2024Rows) {
 // out of the pay), not the bands of 2024 on; the payroll then pays the amount asked.
 TEST_F(ObracunPlaceTest, ARecalculationFromAPayoutOf2023TakesTheTaxRowAndTheSurtax) {
     testsupport::connOwner().Execute("UPDATE RadneOrganizacije SET PlaceBodoviSuZaIsplatu = 1 WHERE ID = '" +
-                                     entitet() +
-                                     "'; UPDATE Opcine SET PrirezPostotak = 12 WHERE Naziv = 'Bjelovar'");
+                                     entitet() + "'");
     const auto vrati = qScopeGuard([] {
         testsupport::connOwner().Execute(
             "UPDATE RadneOrganizacije SET PlaceBodoviSuZaIsplatu = 0 WHERE ID = '" + entitet() +
-            "'; UPDATE Opcine SET PrirezPostotak = 0 WHERE Naziv = 'Bjelovar'");
+            "'; DELETE FROM OpcinePrirez WHERE VaziOdDatuma = '2023-01-01' AND OpcinaID = (SELECT ID FROM "
+            "Opcine WHERE Naziv = 'Bjelovar')");
     });
+    // Bjelovar's surtax of 2023 entered as a line of the municipalities' register, with the
+    // administrator's right to the shared registers.
+    {
+        testsupport::dajOpcePravo(QStringLiteral("VazniMaticniIFiskalniPodaci"));
+        sales::TfrmSifarnik opcine(nullptr, QString(), *sales::NadjiSifarnik("TfrmMaticniOpcine"));
+        opcine.RunCreate();
+        opcine.show();
+        ASSERT_TRUE(opcine.qMain->Locate("Naziv", "Bjelovar"));
+        ASSERT_TRUE(opcine.qStavke);
+        opcine.qStavke->Append();
+        opcine.qStavke->FieldByName("VaziOdDatuma").SetValue(QDateTime(QDate(2023, 1, 1), QTime(0, 0)));
+        opcine.qStavke->FieldByName("PrirezPostotak").SetAsFloat(12);
+        framework::Guard([&] { opcine.qStavke->Post(); });
+        ASSERT_EQ(opcine.qStavke->State(), ado::dsBrowse) << seam.lastText().toStdString();
+    }
     run = obracun(2023, 6, "2023-07-10");
     const QString h = calc.DodajDjelatnika(run, djelatnik({"Bjelovar2023", "Bjelovar", false, kOpci, "0"}));
     ASSERT_FALSE(h.isEmpty()) << calc.Greska().toStdString();
