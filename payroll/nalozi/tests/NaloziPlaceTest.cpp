@@ -4,6 +4,7 @@
 // loan, the deduction and net pay per bank against the table; their SEPA files against the
 // official schema; the HUB 3A slips' codes read back; the banks' aggregate-order file against a
 // hand-written file; and the refusals of orders that cannot move money.
+#include "admin/TfrmPostavkeMoje.h"
 #include "framework/TKWLookupEdit.h"
 #include "framework/report/ReportEnvironment.h"
 #include "payroll/izvjestaji/tests/Izvjestaji.h"
@@ -88,12 +89,17 @@ public:
         v.Execute("UPDATE Racuni SET SWIFT = 'HPBZHR2X' WHERE RadnaOrganizacijaID = '" + entitet() + "'");
         // The payees of the contributions and of the municipalities' tax, and the banks' marks,
         // are the initial data's own (the state treasury's accounts, the JOPPD references).
-        // The clerk's HUB 3A slip positions.
-        v.Execute("INSERT INTO Postavke (UserID, NaloziIspisL1, NaloziIspisT1, NaloziIspisH1, NaloziIspisL2, "
-                  "NaloziIspisT2, NaloziIspisH2, NaloziIspisL3, NaloziIspisT3, NaloziIspisH3, NaloziHUB11) "
-                  "SELECT uid, "
-                  "0, 0, 99, 0, 0, 99, 0, 0, 90, 1 FROM sysusers WHERE login = '" +
-                  referent().ExecuteScalar("SELECT session_user").toString() + "'");
+        // The clerk's HUB 3A slip positions: his settings row (which no routine makes before his
+        // first save) filled in "Moje postavke" with the form's defaults and HUB 3A as his form.
+        referent().Execute(
+            "INSERT INTO Postavke (UserID) SELECT uid FROM sysusers WHERE login = session_user "
+            "AND NOT EXISTS (SELECT 1 FROM Postavke P JOIN sysusers U ON U.uid = P.UserID "
+            "WHERE U.login = session_user)");
+        admin::TfrmPostavkeMoje postavke(nullptr, referent());
+        postavke.btnPretpostavljenoClick(QStringLiteral("Parametri za HUB 3A"));
+        postavke.findChild<QCheckBox*>("NaloziHUB11")->setChecked(true);
+        postavke.btnPotvrdiClick();
+        ASSERT_EQ(postavke.result(), QDialog::Accepted) << seam.lastText().toStdString();
     }
 
     // The run of the table, with a union fee for Samobor1500 and a loan instalment for Zagreb7000
