@@ -324,12 +324,22 @@ TEST_F(DrugiTest, GroupsFillANewRunOncePerPersonAndFinishDropsEmptyItems) {
 // one: the message of the item's save, no item for him, the group page still shown.
 TEST_F(DrugiTest, AGroupFillStopsAtAPersonWithoutAPaymentMethod) {
     const QString a = osoba("BezNacina", 31);
-    testsupport::connOwner().Execute(
-        "INSERT INTO PlacaVrsteZarada (Naziv, Sifra, VrstaDohotkaID, ObracunDoprinosa, ObracunPoreza, "
-        "NePorezIzOpcina, PriznatiIzdatakPostotak, DodatniIzdatakPostotak, KolonaZaObrazacIDD) VALUES "
-        "('Honorar "
-        "bez načina isplate', 'DD99', '" +
-        drugiDohodak() + "', 1, 1, 1, 0, 0, '4')");
+    // The wage kind entered in the registry of other income without a way of payment.
+    otvori("TfrmPlaceVrsteZarada", QStringLiteral("Drugi dohoci"));
+    novi();
+    polje("Naziv", "Honorar bez načina isplate");
+    polje("Sifra", "DD99");
+    polje("ObracunDoprinosa", true);
+    polje("ObracunPoreza", true);
+    polje("NePorezIzOpcina", true);
+    polje("PriznatiIzdatakPostotak", 0);
+    polje("DodatniIzdatakPostotak", 0);
+    polje("KolonaZaObrazacIDD", "4");
+    polje("RazdobljeObracunaMjesec", true);
+    polje("NaloziVrstaOsobnogPrimanjaID", id("NaloziVrsteOsobnihPrimanja", "Oznaka = '130'"));
+    spremi();
+    ASSERT_EQ(stanje(), ado::dsBrowse) << seam.lastText().toStdString();
+    zatvori();
     auto* g = new TfrmDrugiDohociSkupineDjelatnika(nullptr, QStringLiteral("Drugi dohoci"), entitet());
     g->RunCreate();
     g->show();
@@ -458,8 +468,7 @@ TEST_F(DrugiTest, F8PicksTheItemsPersonAndPaymentMethod) {
 TEST_F(DrugiTest, TheBankOrdersOf2016PayEachRecipientToTheOtherIncomeAccount) {
     ado::TADOConnection& v = testsupport::connOwner();
     if (skalar(v, "SELECT count(*) FROM Racuni WHERE RadnaOrganizacijaID = '" + entitet() + "'") == "0") {
-        const QString posta =
-            skalar(v, "INSERT INTO Poste (Broj, Naziv) VALUES ('10000', 'Zagreb') RETURNING ID::text");
+        const QString posta = skalar(v, "SELECT ID::text FROM Poste WHERE Broj = '10000' LIMIT 1");
         v.Execute("UPDATE RadneOrganizacije SET PostaID = '" + posta +
                   "', Adresa = 'Ilica', PravnaOsoba = 1 WHERE ID = '" + entitet() + "'");
         v.Execute("INSERT INTO Racuni (RadnaOrganizacijaID, Broj, SWIFT, Glavni) VALUES ('" + entitet() +

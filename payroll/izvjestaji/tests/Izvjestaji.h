@@ -240,39 +240,44 @@ public:
         return z;
     }
 
-    // The wage kind paid by its gross, with contributions and tax, the receipt code of pay and the
+    // A wage kind paid by its gross, with contributions and tax, the receipt code of pay and the
     // IP1 mark of salaries, entered in the wage-kind registry as the clerk enters it (once).
-    QString vrstaZarade() {
-        const QString postoji = id("PlacaVrsteZarada", "Naziv = 'Plaća u bruto iznosu'");
+    QString vrstaZarade(const QString& naziv = QStringLiteral("Plaća u bruto iznosu")) {
+        const QString postoji = id("PlacaVrsteZarada", "Naziv = '" + naziv + "'");
         if (!postoji.isEmpty())
             return postoji;
+        spremiVrstuZarade(
+            {}, {{"Naziv", naziv},
+                 {"JMZaradaID", id("PlacaJMZarada", "Naziv = 'Iznos bruto'")},
+                 {"NaloziVrstaOsobnogPrimanjaID", id("NaloziVrsteOsobnihPrimanja", "Oznaka = '100'")},
+                 {"ObracunDoprinosa", true},
+                 {"ObracunPoreza", true},
+                 {"KoeficijentVrsteZarada", 1},
+                 {"AopObrazacIP1", "06.02.0201"}});
+        return id("PlacaVrsteZarada", "Naziv = '" + naziv + "'");
+    }
+    // The wage kind of that name changed in the wage-kind registry (or, with no name, a new one
+    // added there) with the fields given.
+    void spremiVrstuZarade(const QString& naziv, const QList<QPair<QString, QVariant>>& polja) {
         framework::FormArgs a;
         a.Modul = QStringLiteral("Plaće");
         std::unique_ptr<sales::TfrmSifarnik> f(
             dynamic_cast<sales::TfrmSifarnik*>(registar.create("TfrmPlaceVrsteZarada", nullptr, a)));
-        if (!f) {
-            ADD_FAILURE() << "TfrmPlaceVrsteZarada";
-            return {};
-        }
+        ASSERT_TRUE(f);
         f->show();
-        f->dbnCommand->Button(framework::nbInsert)->click();
-        const QList<QPair<QString, QVariant>> polja = {
-            {"Naziv", "Plaća u bruto iznosu"},
-            {"JMZaradaID", id("PlacaJMZarada", "Naziv = 'Iznos bruto'")},
-            {"NaloziVrstaOsobnogPrimanjaID", id("NaloziVrsteOsobnihPrimanja", "Oznaka = '100'")},
-            {"ObracunDoprinosa", true},
-            {"ObracunPoreza", true},
-            {"KoeficijentVrsteZarada", 1},
-            {"AopObrazacIP1", "06.02.0201"}};
+        if (naziv.isEmpty())
+            f->dbnCommand->Button(framework::nbInsert)->click();
+        else {
+            ASSERT_TRUE(f->qMain->Locate("Naziv", naziv)) << naziv.toStdString();
+            f->dbnCommand->Button(framework::nbEdit)->click();
+        }
         for (const auto& [stupac, v] : polja)
             f->qMain->FieldByName(stupac).SetValue(v);
         f->dbnPC->Button(framework::nbPost)->click();
         if (f->qMain->State() != ado::dsBrowse) {
-            ADD_FAILURE() << seam.lastText().toStdString();
             f->qMain->Cancel();
-            return {};
+            FAIL() << seam.lastText().toStdString();
         }
-        return id("PlacaVrsteZarada", "Naziv = 'Plaća u bruto iznosu'");
     }
 
     // The page of the last report, as the viewer would show it.

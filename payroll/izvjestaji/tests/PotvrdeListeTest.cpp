@@ -245,7 +245,8 @@ TEST_F(Potvrde, TheBreakdownByWageKindsSumsTheRun) {
 // in euro; without hours both hourly amounts are 0,00.
 TEST_F(Potvrde, TheCertificateOfPayOfOneEmployee) {
     sijecanj();
-    referent().Execute("UPDATE PlacaVrsteZarada SET UlaziUProsjek = 1 WHERE Naziv = 'Plaća u bruto iznosu'");
+    // The pay kind enters the average as regular work, as the clerk marks it in its registry.
+    spremiVrstuZarade("Plaća u bruto iznosu", {{"UlaziUProsjek", true}, {"RedovanRad", true}});
     auto d = std::make_unique<TfrmPlaceIspisPotvrdaOPlaci>(nullptr, "Plaće", entitet());
     d->show();
     EXPECT_EQ(d->grdObracun->rowCount(), 0) << "no employee named yet";
