@@ -238,6 +238,30 @@ public:
         zatvori();
         return id("KadrovskaStrucneSpreme", "Oznaka = 'SSS'");
     }
+    // A new row of a basic contribution's values typed in the registry "Osnovni doprinosi" as the
+    // clerk types it: the newest row's values again, from the date given, with the highest base
+    // given.
+    void vrijednostiDoprinosa(const char* sifra, const QDate& od, double najvecaOsnovica) {
+        otvori("TfrmKadrovskaOsnovniDoprinosi");
+        ASSERT_TRUE(forma->qMain->Locate("Sifra", sifra));
+        ado::TADOQuery& v = *forma->qStavke;
+        v.First();
+        QList<QPair<QString, QVariant>> red;
+        for (int i = 0; i < v.FieldCount(); ++i) {
+            const ado::TField& p = v.Fields(i);
+            if (p.FieldKind() == ado::fkData && p.FieldName().compare("ID", Qt::CaseInsensitive) != 0 &&
+                p.FieldName().compare("ZaglavljeID", Qt::CaseInsensitive) != 0)
+                red << qMakePair(p.FieldName(), p.Value());
+        }
+        v.Append();
+        for (const auto& [stupac, vrijednost] : red)
+            v.FieldByName(stupac).SetValue(vrijednost);
+        v.FieldByName("VaziOdDatuma").SetValue(QDateTime(od, QTime()));
+        v.FieldByName("NajvecaOsnovica").SetAsFloat(najvecaOsnovica);
+        framework::Guard([&] { v.Post(); });
+        ASSERT_EQ(v.State(), ado::dsBrowse) << seam.lastText().toStdString();
+        zatvori();
+    }
     // A wage kind of the unit named, with contributions and tax, entered in the wage-kind
     // registry (once).
     QString vrstaZarade(const QString& naziv, const QString& jedinica,
@@ -1232,22 +1256,10 @@ TEST_F(ObracunPlaceTest, AVolunteerKeepsTheGrossOfHoursOfAKindPayingContribution
 // health 16,5 % = 330,00; net 2.000,00 - 350,00 = 1.650,00, tax 20 % of 1.050,00 = 210,00, payout
 // 1.440,00: the same on shortened or full hours, over the whole month or part of it.
 TEST_F(ObracunPlaceTest, TheHighestBaseOfARowCapsItsContributionWhateverTheHours) {
-    referent().Execute(
-        "INSERT INTO PlacaOsnovniDoprinosiStavke SELECT "
-        "(jsonb_populate_record(NULL::PlacaOsnovniDoprinosiStavke, "
-        "to_jsonb(X) || jsonb_build_object('id', gen_random_uuid(), 'vazioddatuma', '2027-01-01T00:00:00', "
-        "'najvecaosnovica', 1000))).* FROM PlacaOsnovniDoprinosiStavke X JOIN PlacaOsnovniDoprinosi O ON "
-        "O.ID = "
-        "X.ZaglavljeID WHERE O.Sifra = 'izMIO2_punoRV' AND X.VaziOdDatuma = (SELECT max(Y.VaziOdDatuma) FROM "
-        "PlacaOsnovniDoprinosiStavke Y WHERE Y.ZaglavljeID = O.ID)");
+    vrijednostiDoprinosa("izMIO2_punoRV", QDate(2027, 1, 1), 1000);
     // From February 2027 the values hold no highest base again, so that no later run of the
     // suite's other tests pays on this one.
-    referent().Execute(
-        "INSERT INTO PlacaOsnovniDoprinosiStavke SELECT "
-        "(jsonb_populate_record(NULL::PlacaOsnovniDoprinosiStavke, "
-        "to_jsonb(X) || jsonb_build_object('id', gen_random_uuid(), 'vazioddatuma', '2027-02-01T00:00:00', "
-        "'najvecaosnovica', 0))).* FROM PlacaOsnovniDoprinosiStavke X JOIN PlacaOsnovniDoprinosi O ON "
-        "O.ID = X.ZaglavljeID WHERE O.Sifra = 'izMIO2_punoRV' AND X.VaziOdDatuma = '2027-01-01'");
+    vrijednostiDoprinosa("izMIO2_punoRV", QDate(2027, 2, 1), 0);
     const QString bruto = vrstaZarade("Plaća u bruto iznosu", "Iznos bruto");
     run = obracun(2027, 1, "2027-02-10");
     const struct {
