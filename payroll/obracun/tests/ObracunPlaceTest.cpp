@@ -5,6 +5,8 @@
 #include "payroll/obracun/ObracunPlace.h"
 #include "framework/Guard.h"
 #include "funkcije/PlaceDatumi.h"
+#include "masterdata/Modul.h"
+#include "masterdata/TfrmRadneOrganizacije.h"
 #include "payroll/obracun/ObracuniPlace.h"
 #include "payroll/obracun/TfrmPlaceKnjizenjePlaca.h"
 #include "payroll/parametri/Registri.h"
@@ -237,6 +239,28 @@ public:
         EXPECT_EQ(stanje(), ado::dsBrowse) << seam.lastText().toStdString();
         zatvori();
         return id("KadrovskaStrucneSpreme", "Oznaka = 'SSS'");
+    }
+    // The entity's "Bodovi su iznos za isplatu za preračun" ticked or cleared in its window "Radne
+    // organizacije", as the administrator keeps it (the important master data are his).
+    void bodoviZaIsplatu(bool da) {
+        testsupport::dajOpcePravo(QStringLiteral("VazniMaticniIFiskalniPodaci"));
+        framework::FormRegistry r;
+        masterdata::registriraj(r);
+        std::unique_ptr<sales::TfrmRadneOrganizacije> f(
+            dynamic_cast<sales::TfrmRadneOrganizacije*>(r.create("TfrmRadneOrganizacije", nullptr, {})));
+        ASSERT_TRUE(f);
+        const QString kljuc = "{" + entitet().toUpper() + "}";
+        f->TrenutnaRadnaOrganizacijaID = kljuc;
+        f->RunCreate();
+        f->show();
+        ASSERT_TRUE(f->qMain->Locate("ID", kljuc, {}));
+        f->dbnCommand->Button(framework::nbEdit)->click();
+        f->qMain->FieldByName("PlaceBodoviSuZaIsplatu").SetValue(da ? 1 : 0);
+        f->dbnPC->Button(framework::nbPost)->click();
+        if (f->qMain->State() != ado::dsBrowse) {
+            f->qMain->Cancel();
+            FAIL() << seam.lastText().toStdString();
+        }
     }
     // A new row of a basic contribution's values typed in the registry "Osnovni doprinosi" as the
     // clerk types it: the newest row's values again, from the date given, with the highest base
@@ -498,13 +522,11 @@ TEST_F(ObracunPlaceTest, ARunOf2024ComputesWithThe2024Rows) {
 // 2023 (530,90 free, 20 %), the municipality's surtax (12 %) and the contributions of 2023 (20 %
 // out of the pay), not the bands of 2024 on; the payroll then pays the amount asked.
 TEST_F(ObracunPlaceTest, ARecalculationFromAPayoutOf2023TakesTheTaxRowAndTheSurtax) {
-    testsupport::connOwner().Execute("UPDATE RadneOrganizacije SET PlaceBodoviSuZaIsplatu = 1 WHERE ID = '" +
-                                     entitet() + "'");
-    const auto vrati = qScopeGuard([] {
-        testsupport::connOwner().Execute(
-            "UPDATE RadneOrganizacije SET PlaceBodoviSuZaIsplatu = 0 WHERE ID = '" + entitet() +
-            "'; DELETE FROM OpcinePrirez WHERE VaziOdDatuma = '2023-01-01' AND OpcinaID = (SELECT ID FROM "
-            "Opcine WHERE Naziv = 'Bjelovar')");
+    bodoviZaIsplatu(true);
+    const auto vrati = qScopeGuard([this] {
+        bodoviZaIsplatu(false);
+        testsupport::connOwner().Execute("DELETE FROM OpcinePrirez WHERE VaziOdDatuma = '2023-01-01' AND "
+                                         "OpcinaID = (SELECT ID FROM Opcine WHERE Naziv = 'Bjelovar')");
     });
     // Bjelovar's surtax of 2023 entered as a line of the municipalities' register, with the
     // administrator's right to the shared registers.
