@@ -240,9 +240,9 @@ public:
         zatvori();
         return id("KadrovskaStrucneSpreme", "Oznaka = 'SSS'");
     }
-    // The entity's "Bodovi su iznos za isplatu za preračun" ticked or cleared in its window "Radne
-    // organizacije", as the administrator keeps it (the important master data are his).
-    void bodoviZaIsplatu(bool da) {
+    // A field of the entity's payroll page set in its window "Radne organizacije", as the
+    // administrator keeps it (the important master data are his).
+    void urediEntitet(const char* stupac, const QVariant& vrijednost) {
         testsupport::dajOpcePravo(QStringLiteral("VazniMaticniIFiskalniPodaci"));
         framework::FormRegistry r;
         masterdata::registriraj(r);
@@ -255,7 +255,7 @@ public:
         f->show();
         ASSERT_TRUE(f->qMain->Locate("ID", kljuc, {}));
         f->dbnCommand->Button(framework::nbEdit)->click();
-        f->qMain->FieldByName("PlaceBodoviSuZaIsplatu").SetValue(da ? 1 : 0);
+        f->qMain->FieldByName(QString::fromLatin1(stupac)).SetValue(vrijednost);
         f->dbnPC->Button(framework::nbPost)->click();
         if (f->qMain->State() != ado::dsBrowse) {
             f->qMain->Cancel();
@@ -522,9 +522,10 @@ TEST_F(ObracunPlaceTest, ARunOf2024ComputesWithThe2024Rows) {
 // 2023 (530,90 free, 20 %), the municipality's surtax (12 %) and the contributions of 2023 (20 %
 // out of the pay), not the bands of 2024 on; the payroll then pays the amount asked.
 TEST_F(ObracunPlaceTest, ARecalculationFromAPayoutOf2023TakesTheTaxRowAndTheSurtax) {
-    bodoviZaIsplatu(true);
+    // "Bodovi su iznos za isplatu za preračun".
+    urediEntitet("PlaceBodoviSuZaIsplatu", 1);
     const auto vrati = qScopeGuard([this] {
-        bodoviZaIsplatu(false);
+        urediEntitet("PlaceBodoviSuZaIsplatu", 0);
         testsupport::connOwner().Execute("DELETE FROM OpcinePrirez WHERE VaziOdDatuma = '2023-01-01' AND "
                                          "OpcinaID = (SELECT ID FROM Opcine WHERE Naziv = 'Bjelovar')");
     });
@@ -794,9 +795,17 @@ TEST_F(ObracunPlaceTest, AYoungWorkersPayoutIsTurnedIntoTheNetOfHisRelief) {
 // A crisis tax in force on the payment day takes its rate by the payout's bracket; half of what
 // is left is paid to the protected account the employee has.
 TEST_F(ObracunPlaceTest, ACrisisTaxByBracketAndTheShareOfAProtectedAccount) {
-    referent().Execute("INSERT INTO PlacaKrizniPorezi (VrstaDohotkaID, VaziOdDatuma, PrvaPoreznaStopa, "
-                       "PrvaPoreznaGranica, DrugaPoreznaStopa, DrugaPoreznaGranica) VALUES ('" +
-                       placa() + "', '2030-01-01', 2, 1000, 4, 1000000)");
+    // The crisis tax's row entered in its registry.
+    otvori("TfrmPlaceKrizniPorezi");
+    novi();
+    polje("VaziOdDatuma", dan(2030, 1, 1));
+    polje("PrvaPoreznaStopa", 2);
+    polje("PrvaPoreznaGranica", 1000);
+    polje("DrugaPoreznaStopa", 4);
+    polje("DrugaPoreznaGranica", 1000000);
+    spremi();
+    ASSERT_EQ(stanje(), ado::dsBrowse) << seam.lastText().toStdString();
+    zatvori();
     const QString d = djelatnik({"Zasticeni", "Samobor", false, kOpci, "0"});
     kadrovska().Execute("UPDATE KadrovskaDjelatnici SET PlaceZasticeniRacunJeAktivan = 1, "
                         "PlacePostotakNetoZaIsplatuNaZasticeniRacun = 50 WHERE ID = '" +
@@ -1190,8 +1199,7 @@ TEST(UredivaPolja, ByTheWageUnitTheSettingAndTheOwner) {
 // 822,50. A volunteer on a volunteer kind
 // of 500,00: gross kept, net 0,00.
 TEST_F(ObracunPlaceTest, SeniorityCommutingAndAVolunteersLines) {
-    testsupport::connOwner().Execute("UPDATE RadneOrganizacije SET PostotakMinulogRada = 0.5 WHERE ID = '" +
-                                     entitet() + "'");
+    urediEntitet("PostotakMinulogRada", 0.5);
     const QString sati = vrstaZarade("Rad po satu sa stažem", "Sat", {{"ObracunRadnogStaza", true}});
     const QString bruto = vrstaZarade("Bruto sa stažem", "Iznos bruto", {{"ObracunRadnogStaza", true}});
     const QString prijevoz = vrstaZarade("Prijevoz na posao", "Prijevoz");

@@ -487,12 +487,7 @@ TEST_F(PlaceTest, ALinesChecksAndAPayoutTurnedIntoItsNet) {
 
     // A period outside the month that counts is offered to be set to it: the run's month for a
     // kind of the run, the payment month (March) for a kind dated by the payment.
-    if (id("PlacaVrsteZarada", "Naziv = 'Regres po isplati'").isEmpty())
-        referent().Execute(
-            "INSERT INTO PlacaVrsteZarada (Naziv, VrstaDohotkaID, JMZaradaID, ObracunDoprinosa, "
-            "ObracunPoreza, KoeficijentVrsteZarada, InitDatumaUMjesecuIsplate) SELECT 'Regres po "
-            "isplati', '" +
-            vrstaPlaca() + "', ID, 1, 1, 1, 1 FROM PlacaJMZarada WHERE Naziv = 'Iznos bruto'");
+    vrstaZarade("Regres po isplati", "Iznos bruto", {{"InitDatumaUMjesecuIsplate", true}});
     TfrmPlaceObracunNovaForma g(nullptr, "Plaće", ro);
     g.show();
     g.grdObracuni->setCurrentCell(0, 1);
@@ -623,14 +618,7 @@ TEST_F(PlaceTest, ASavedLinesInputsAreEditedInTheGridAsItsWageUnitAllows) {
     const QString ro = tvrtka("Unos stavaka d.o.o.", "Vukovarska 5", "52617355214");
     zaposli(ro, "Galić");
     vrstaBruto();
-    if (id("PlacaVrsteZarada", "Naziv = 'Plaća u neto iznosu'").isEmpty())
-        referent().Execute(
-            "INSERT INTO PlacaVrsteZarada (Naziv, VrstaDohotkaID, JMZaradaID, ObracunDoprinosa, "
-            "ObracunPoreza, KoeficijentVrsteZarada, OznakaMjesecaUOsiguranjuID, NacinIsplateID) "
-            "SELECT 'Plaća u neto iznosu', '" +
-            vrstaPlaca() +
-            "', J.ID, 1, 1, 1, M.ID, N.ID FROM PlacaJMZarada J, PlacaOznakeMjesecaUOsiguranju M, "
-            "PlacaNaciniIsplate N WHERE J.Naziv = 'Iznos neto' AND M.Oznaka = '3' AND N.Oznaka = '1'");
+    vrstaZarade("Plaća u neto iznosu", "Iznos neto", oznakeJoppd("3", "1"));
     obracun(ro, "2026, 1, 1, '2026-01-31', '2026-02-10'");
     TfrmPlaceObracunNovaForma f(nullptr, "Plaće", ro);
     f.show();
@@ -2272,12 +2260,8 @@ TEST_F(PlaceTest, ARunPaidAfterAnAdvanceReversesTheAdvancesLines) {
     // The advance and its reversal, paid by a gross amount; the reversal at the coefficient -1.
     for (const auto& [naziv, koeficijent] :
          {std::pair{"Akontacija", "1"}, std::pair{"Akontacija storno", "-1"}})
-        if (id("PlacaVrsteZarada", QStringLiteral("Naziv = '%1'").arg(QString::fromUtf8(naziv))).isEmpty())
-            referent().Execute(
-                QStringLiteral("INSERT INTO PlacaVrsteZarada (Naziv, VrstaDohotkaID, JMZaradaID, "
-                               "ObracunDoprinosa, ObracunPoreza, KoeficijentVrsteZarada) SELECT '%1', "
-                               "'%2', ID, 1, 1, %3 FROM PlacaJMZarada WHERE Naziv = 'Iznos bruto'")
-                    .arg(QString::fromUtf8(naziv), vrstaPlaca(), QString::fromLatin1(koeficijent)));
+        vrstaZarade(QString::fromUtf8(naziv), "Iznos bruto",
+                    {{"KoeficijentVrsteZarada", QString::fromLatin1(koeficijent)}});
     obracun(ro, "2026, 2, 1, '2026-02-28', '2026-02-20'");
     obracun(ro, "2026, 2, 2, '2026-02-28', '2026-03-10'");
     const QString akontacija = skalar(referent(), "SELECT ID::text FROM PlacaObracunParametri WHERE "
@@ -2482,11 +2466,8 @@ TEST_F(PlaceTest, TheOlderWindowRecalculatesAPayrollFromItsPoints) {
             "DELETE FROM OpcinePrirez WHERE VaziOdDatuma = '2026-01-01' AND OpcinaID = "
             "(SELECT ID FROM Opcine WHERE Naziv = 'Samobor')");
     });
-    if (id("PlacaVrsteZarada", "Naziv = 'Bruto po satima'").isEmpty())
-        referent().Execute(
-            "INSERT INTO PlacaVrsteZarada (Naziv, VrstaDohotkaID, JMZaradaID, ObracunDoprinosa, "
-            "ObracunPoreza, UlaziUSatnicu, KoeficijentVrsteZarada) SELECT 'Bruto po satima', '" +
-            vrstaPlaca() + "', ID, 1, 1, 1, 1 FROM PlacaJMZarada WHERE Naziv = 'Iznos bruto'");
+    // Counted into the hours as regular work, as the registry asks of such a kind.
+    vrstaZarade("Bruto po satima", "Iznos bruto", {{"UlaziUSatnicu", true}, {"RedovanRad", true}});
     obracun(ro, "2026, 1, 1, '2026-01-31', '2026-02-10'");
     payroll::obracun::TfrmPlaceObracun s(nullptr, "Plaće", ro);
     s.show();
