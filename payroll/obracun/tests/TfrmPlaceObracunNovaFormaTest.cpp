@@ -9,7 +9,9 @@
 #include "framework/TKWDateEdit.h"
 #include "framework/TfrmLookup.h"
 #include "framework/TfrmProgress.h"
+#include "masterdata/Modul.h"
 #include "masterdata/StopeOpcina.h"
+#include "masterdata/TfrmRadneOrganizacije.h"
 #include "payroll/obracun/Mreze.h"
 #include "payroll/obracun/PanelObracuna.h"
 #include "payroll/obracun/TPlaceObracunIzborDjelatnika.h"
@@ -190,6 +192,29 @@ void stopePrireza(const QString& opcina, const QList<QPair<QDate, double>>& redo
         f.qStavke->FieldByName("PrirezPostotak").SetAsFloat(postotak);
         framework::Guard([&] { f.qStavke->Post(); });
         ASSERT_EQ(f.qStavke->State(), ado::dsBrowse) << od.toString(Qt::ISODate).toStdString();
+    }
+}
+
+// A field of the entity's payroll page set in its window "Radne organizacije", as the
+// administrator keeps it (the important master data are his).
+void urediEntitet(const QString& ro, const char* stupac, const QVariant& vrijednost) {
+    testsupport::dajOpcePravo(QStringLiteral("VazniMaticniIFiskalniPodaci"));
+    framework::FormRegistry r;
+    masterdata::registriraj(r);
+    std::unique_ptr<sales::TfrmRadneOrganizacije> f(
+        dynamic_cast<sales::TfrmRadneOrganizacije*>(r.create("TfrmRadneOrganizacije", nullptr, {})));
+    ASSERT_TRUE(f);
+    const QString kljuc = "{" + ro.toUpper() + "}";
+    f->TrenutnaRadnaOrganizacijaID = kljuc;
+    f->RunCreate();
+    f->show();
+    ASSERT_TRUE(f->qMain->Locate("ID", kljuc, {}));
+    f->dbnCommand->Button(framework::nbEdit)->click();
+    f->qMain->FieldByName(QString::fromLatin1(stupac)).SetValue(vrijednost);
+    f->dbnPC->Button(framework::nbPost)->click();
+    if (f->qMain->State() != ado::dsBrowse) {
+        f->qMain->Cancel();
+        FAIL() << stupac << ": the entity was not saved";
     }
 }
 
@@ -2086,8 +2111,7 @@ TEST_F(PlaceTest, TheOlderWindowGivesTheSameRunAsTheNewOne) {
     };
     const QString nova = tvrtkaSDjelatnicima("Nova forma d.o.o.", "40576382915");
     const QString stara = tvrtkaSDjelatnicima("Stara forma d.o.o.", "86173429050");
-    testsupport::connOwner().Execute(
-        "UPDATE RadneOrganizacije SET PlaceKoristenjePredloska = 1 WHERE ID = '" + stara + "'");
+    urediEntitet(stara, "PlaceKoristenjePredloska", 1);
     const char* bruto[] = {"1.500,00", "2.500,00"};
     const auto redak = [](TfrmPlaceObracunNovaForma& f, const char* iznos) {
         f.cmbVrstaZarade->setCurrentIndex(f.cmbVrstaZarade->findText("Plaća u bruto iznosu"));
@@ -2245,8 +2269,7 @@ TEST_F(PlaceTest, ARunPaidAfterAnAdvanceReversesTheAdvancesLines) {
         "UPDATE KadrovskaDjelatniciOslobodjenja SET PotvrdaPodatakaDjelatniciOslobodjenja = 1 WHERE "
         "DjelatnikID = '" +
         anic + "'");
-    testsupport::connOwner().Execute(
-        "UPDATE RadneOrganizacije SET PlaceKoristenjePredloska = 1 WHERE ID = '" + ro + "'");
+    urediEntitet(ro, "PlaceKoristenjePredloska", 1);
     // The municipalities' rates are important master data, entered with that right.
     testsupport::dajOpcePravo(QStringLiteral("VazniMaticniIFiskalniPodaci"));
     ASSERT_EQ(
@@ -2454,8 +2477,7 @@ TEST_F(PlaceTest, TheOlderWindowRecalculatesAPayrollFromItsPoints) {
         "UPDATE KadrovskaDjelatniciOslobodjenja SET PotvrdaPodatakaDjelatniciOslobodjenja = 1 WHERE "
         "DjelatnikID = '" +
         anic + "'");
-    testsupport::connOwner().Execute("UPDATE RadneOrganizacije SET PlaceBodoviSuBruto = 1 WHERE ID = '" + ro +
-                                     "'");
+    urediEntitet(ro, "PlaceBodoviSuBruto", 1);
     // The municipalities' rates are important master data, entered with that right.
     testsupport::dajOpcePravo(QStringLiteral("VazniMaticniIFiskalniPodaci"));
     ASSERT_EQ(
