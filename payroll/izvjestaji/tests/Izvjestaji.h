@@ -259,10 +259,16 @@ public:
     // The wage kind of that name changed in the wage-kind registry (or, with no name, a new one
     // added there) with the fields given.
     void spremiVrstuZarade(const QString& naziv, const QList<QPair<QString, QVariant>>& polja) {
+        spremiURegistar("TfrmPlaceVrsteZarada", naziv, polja);
+    }
+    // The row of that name changed in the payroll registry named (or, with no name, a new one
+    // added there) with the fields given, as the clerk saves it there.
+    void spremiURegistar(const char* klasa, const QString& naziv,
+                         const QList<QPair<QString, QVariant>>& polja) {
         framework::FormArgs a;
         a.Modul = QStringLiteral("Plaće");
         std::unique_ptr<sales::TfrmSifarnik> f(
-            dynamic_cast<sales::TfrmSifarnik*>(registar.create("TfrmPlaceVrsteZarada", nullptr, a)));
+            dynamic_cast<sales::TfrmSifarnik*>(registar.create(QString::fromLatin1(klasa), nullptr, a)));
         ASSERT_TRUE(f);
         f->show();
         if (naziv.isEmpty())
