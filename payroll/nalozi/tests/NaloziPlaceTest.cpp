@@ -5,8 +5,11 @@
 // official schema; the HUB 3A slips' codes read back; the banks' aggregate-order file against a
 // hand-written file; and the refusals of orders that cannot move money.
 #include "admin/TfrmPostavkeMoje.h"
+#include "framework/Guard.h"
 #include "framework/TKWLookupEdit.h"
 #include "framework/report/ReportEnvironment.h"
+#include "masterdata/Modul.h"
+#include "masterdata/TfrmRadneOrganizacije.h"
 #include "payroll/izvjestaji/tests/Izvjestaji.h"
 #include "payroll/nalozi/TfrmPlaceIspisNalozi.h"
 #include "payroll/nalozi/TfrmPlaceIspisNaloziZajednicki.h"
@@ -77,16 +80,39 @@ public:
         if (pripremljeno)
             return;
         pripremljeno = true;
-        ado::TADOConnection& v = testsupport::connOwner();
-        // The entity's post office (the shipped Zagreb), registration number and bank BIC, as its
-        // master data keep them.
-        const QString posta = skalar(v, "SELECT ID::text FROM Poste WHERE Broj = '10000' LIMIT 1");
-        v.Execute(
-            "UPDATE RadneOrganizacije SET PostaID = '" + posta +
-            "', Adresa = 'Ilica', Adresa_KucniBroj = '5', MaticniBroj = '1234567', DodatniMaticniBroj = '1', "
-            "PravnaOsoba = 1 WHERE ID = '" +
-            entitet() + "'");
-        v.Execute("UPDATE Racuni SET SWIFT = 'HPBZHR2X' WHERE RadnaOrganizacijaID = '" + entitet() + "'");
+        // The entity's post office (the shipped Zagreb), registration number and bank BIC, typed
+        // into its window "Radne organizacije" by the administrator (the important master data
+        // are his).
+        testsupport::dajOpcePravo(QStringLiteral("VazniMaticniIFiskalniPodaci"));
+        {
+            // The entity made before the window reads the entities.
+            const QString kljuc = "{" + entitet().toUpper() + "}";
+            framework::FormRegistry r;
+            masterdata::registriraj(r);
+            std::unique_ptr<sales::TfrmRadneOrganizacije> f(
+                dynamic_cast<sales::TfrmRadneOrganizacije*>(r.create("TfrmRadneOrganizacije", nullptr, {})));
+            ASSERT_TRUE(f);
+            f->TrenutnaRadnaOrganizacijaID = kljuc;
+            f->RunCreate();
+            f->show();
+            ASSERT_TRUE(f->qMain->Locate("ID", kljuc, {}));
+            f->dbnCommand->Button(framework::nbEdit)->click();
+            for (const auto& [stupac, vrijednost] :
+                 QList<QPair<QString, QVariant>>{{"PostaID", id("Poste", "Broj = '10000'")},
+                                                 {"Adresa", "Ilica"},
+                                                 {"Adresa_KucniBroj", "5"},
+                                                 {"MaticniBroj", "1234567"},
+                                                 {"DodatniMaticniBroj", "1"},
+                                                 {"PravnaOsoba", 1}})
+                f->qMain->FieldByName(stupac).SetValue(vrijednost);
+            f->dbnPC->Button(framework::nbPost)->click();
+            ASSERT_EQ(f->qMain->State(), ado::dsBrowse) << seam.lastText().toStdString();
+            ASSERT_EQ(f->qRacuni->RecordCount(), 1);
+            f->qRacuni->Edit();
+            f->qRacuni->FieldByName("SWIFT").SetAsString("HPBZHR2X");
+            framework::Guard([&] { f->qRacuni->Post(); });
+            ASSERT_EQ(f->qRacuni->State(), ado::dsBrowse) << seam.lastText().toStdString();
+        }
         // The payees of the contributions and of the municipalities' tax, and the banks' marks,
         // are the initial data's own (the state treasury's accounts, the JOPPD references).
         // The clerk's HUB 3A slip positions: his settings row (which no routine makes before his
