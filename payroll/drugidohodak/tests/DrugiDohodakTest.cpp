@@ -4,9 +4,12 @@
 // paid grossed up with its one correction; the item rules on the hand-worked cases; the run's
 // defaults, checks and lock; groups of persons filling a new run; "Završi".
 #include "payroll/drugidohodak/tests/DrugiDohodak.h"
+#include "framework/Guard.h"
 #include "framework/TKWDBGrid.h"
 #include "framework/TfrmLookup.h"
 #include "framework/report/ReportEnvironment.h"
+#include "masterdata/Modul.h"
+#include "masterdata/TfrmRadneOrganizacije.h"
 #include "payroll/drugidohodak/TfrmDrugiDohociSkupineDjelatnika.h"
 #include "payroll/nalozi/TfrmPlaceIspisNalozi.h"
 #include "testsupport/ShemaXML.h"
@@ -466,13 +469,34 @@ TEST_F(DrugiTest, F8PicksTheItemsPersonAndPaymentMethod) {
 // with one total debited ("isplata drugog dohotka", SALA in the block) that validates; printed
 // without a ticked date the slips carry none.
 TEST_F(DrugiTest, TheBankOrdersOf2016PayEachRecipientToTheOtherIncomeAccount) {
-    ado::TADOConnection& v = testsupport::connOwner();
-    if (skalar(v, "SELECT count(*) FROM Racuni WHERE RadnaOrganizacijaID = '" + entitet() + "'") == "0") {
-        const QString posta = skalar(v, "SELECT ID::text FROM Poste WHERE Broj = '10000' LIMIT 1");
-        v.Execute("UPDATE RadneOrganizacije SET PostaID = '" + posta +
-                  "', Adresa = 'Ilica', PravnaOsoba = 1 WHERE ID = '" + entitet() + "'");
-        v.Execute("INSERT INTO Racuni (RadnaOrganizacijaID, Broj, SWIFT, Glavni) VALUES ('" + entitet() +
-                  "', 'HR1210010051863000160', 'HPBZHR2X', 1)");
+    // The entity's post office (the shipped Zagreb), address and main account with its BIC, typed
+    // into its window "Radne organizacije" by the administrator (the important master data are
+    // his).
+    if (skalar(referent(), "SELECT count(*) FROM Racuni WHERE RadnaOrganizacijaID = '" + entitet() + "'") ==
+        "0") {
+        testsupport::dajOpcePravo(QStringLiteral("VazniMaticniIFiskalniPodaci"));
+        const QString kljuc = "{" + entitet().toUpper() + "}";
+        framework::FormRegistry r;
+        masterdata::registriraj(r);
+        std::unique_ptr<sales::TfrmRadneOrganizacije> f(
+            dynamic_cast<sales::TfrmRadneOrganizacije*>(r.create("TfrmRadneOrganizacije", nullptr, {})));
+        ASSERT_TRUE(f);
+        f->TrenutnaRadnaOrganizacijaID = kljuc;
+        f->RunCreate();
+        f->show();
+        ASSERT_TRUE(f->qMain->Locate("ID", kljuc, {}));
+        f->dbnCommand->Button(framework::nbEdit)->click();
+        f->qMain->FieldByName("PostaID").SetValue(id("Poste", "Broj = '10000'"));
+        f->qMain->FieldByName("Adresa").SetValue("Ilica");
+        f->qMain->FieldByName("PravnaOsoba").SetValue(1);
+        f->dbnPC->Button(framework::nbPost)->click();
+        ASSERT_EQ(f->qMain->State(), ado::dsBrowse) << seam.lastText().toStdString();
+        f->qRacuni->Append();
+        f->qRacuni->FieldByName("Broj").SetAsString("HR1210010051863000160");
+        f->qRacuni->FieldByName("SWIFT").SetAsString("HPBZHR2X");
+        f->qRacuni->FieldByName("Glavni").SetValue(1);
+        framework::Guard([&] { f->qRacuni->Post(); });
+        ASSERT_EQ(f->qRacuni->State(), ado::dsBrowse) << seam.lastText().toStdString();
     }
     const QString d = osoba("Banka", 31);
     // A SEPA file is written only with the recipient's place, which his residence gives.
