@@ -4,9 +4,12 @@
 // paid grossed up with its one correction; the item rules on the hand-worked cases; the run's
 // defaults, checks and lock; groups of persons filling a new run; "Završi".
 #include "payroll/drugidohodak/tests/DrugiDohodak.h"
+#include "framework/Guard.h"
 #include "framework/TKWDBGrid.h"
 #include "framework/TfrmLookup.h"
 #include "framework/report/ReportEnvironment.h"
+#include "masterdata/Modul.h"
+#include "masterdata/TfrmRadneOrganizacije.h"
 #include "payroll/drugidohodak/TfrmDrugiDohociSkupineDjelatnika.h"
 #include "payroll/nalozi/TfrmPlaceIspisNalozi.h"
 #include "testsupport/ShemaXML.h"
@@ -324,12 +327,22 @@ TEST_F(DrugiTest, GroupsFillANewRunOncePerPersonAndFinishDropsEmptyItems) {
 // one: the message of the item's save, no item for him, the group page still shown.
 TEST_F(DrugiTest, AGroupFillStopsAtAPersonWithoutAPaymentMethod) {
     const QString a = osoba("BezNacina", 31);
-    testsupport::connOwner().Execute(
-        "INSERT INTO PlacaVrsteZarada (Naziv, Sifra, VrstaDohotkaID, ObracunDoprinosa, ObracunPoreza, "
-        "NePorezIzOpcina, PriznatiIzdatakPostotak, DodatniIzdatakPostotak, KolonaZaObrazacIDD) VALUES "
-        "('Honorar "
-        "bez načina isplate', 'DD99', '" +
-        drugiDohodak() + "', 1, 1, 1, 0, 0, '4')");
+    // The wage kind entered in the registry of other income without a way of payment.
+    otvori("TfrmPlaceVrsteZarada", QStringLiteral("Drugi dohoci"));
+    novi();
+    polje("Naziv", "Honorar bez načina isplate");
+    polje("Sifra", "DD99");
+    polje("ObracunDoprinosa", true);
+    polje("ObracunPoreza", true);
+    polje("NePorezIzOpcina", true);
+    polje("PriznatiIzdatakPostotak", 0);
+    polje("DodatniIzdatakPostotak", 0);
+    polje("KolonaZaObrazacIDD", "4");
+    polje("RazdobljeObracunaMjesec", true);
+    polje("NaloziVrstaOsobnogPrimanjaID", id("NaloziVrsteOsobnihPrimanja", "Oznaka = '130'"));
+    spremi();
+    ASSERT_EQ(stanje(), ado::dsBrowse) << seam.lastText().toStdString();
+    zatvori();
     auto* g = new TfrmDrugiDohociSkupineDjelatnika(nullptr, QStringLiteral("Drugi dohoci"), entitet());
     g->RunCreate();
     g->show();
@@ -456,14 +469,34 @@ TEST_F(DrugiTest, F8PicksTheItemsPersonAndPaymentMethod) {
 // with one total debited ("isplata drugog dohotka", SALA in the block) that validates; printed
 // without a ticked date the slips carry none.
 TEST_F(DrugiTest, TheBankOrdersOf2016PayEachRecipientToTheOtherIncomeAccount) {
-    ado::TADOConnection& v = testsupport::connOwner();
-    if (skalar(v, "SELECT count(*) FROM Racuni WHERE RadnaOrganizacijaID = '" + entitet() + "'") == "0") {
-        const QString posta =
-            skalar(v, "INSERT INTO Poste (Broj, Naziv) VALUES ('10000', 'Zagreb') RETURNING ID::text");
-        v.Execute("UPDATE RadneOrganizacije SET PostaID = '" + posta +
-                  "', Adresa = 'Ilica', PravnaOsoba = 1 WHERE ID = '" + entitet() + "'");
-        v.Execute("INSERT INTO Racuni (RadnaOrganizacijaID, Broj, SWIFT, Glavni) VALUES ('" + entitet() +
-                  "', 'HR1210010051863000160', 'HPBZHR2X', 1)");
+    // The entity's post office (the shipped Zagreb), address and main account with its BIC, typed
+    // into its window "Radne organizacije" by the administrator (the important master data are
+    // his).
+    if (skalar(referent(), "SELECT count(*) FROM Racuni WHERE RadnaOrganizacijaID = '" + entitet() + "'") ==
+        "0") {
+        testsupport::dajOpcePravo(QStringLiteral("VazniMaticniIFiskalniPodaci"));
+        const QString kljuc = "{" + entitet().toUpper() + "}";
+        framework::FormRegistry r;
+        masterdata::registriraj(r);
+        std::unique_ptr<sales::TfrmRadneOrganizacije> f(
+            dynamic_cast<sales::TfrmRadneOrganizacije*>(r.create("TfrmRadneOrganizacije", nullptr, {})));
+        ASSERT_TRUE(f);
+        f->TrenutnaRadnaOrganizacijaID = kljuc;
+        f->RunCreate();
+        f->show();
+        ASSERT_TRUE(f->qMain->Locate("ID", kljuc, {}));
+        f->dbnCommand->Button(framework::nbEdit)->click();
+        f->qMain->FieldByName("PostaID").SetValue(id("Poste", "Broj = '10000'"));
+        f->qMain->FieldByName("Adresa").SetValue("Ilica");
+        f->qMain->FieldByName("PravnaOsoba").SetValue(1);
+        f->dbnPC->Button(framework::nbPost)->click();
+        ASSERT_EQ(f->qMain->State(), ado::dsBrowse) << seam.lastText().toStdString();
+        f->qRacuni->Append();
+        f->qRacuni->FieldByName("Broj").SetAsString("HR1210010051863000160");
+        f->qRacuni->FieldByName("SWIFT").SetAsString("HPBZHR2X");
+        f->qRacuni->FieldByName("Glavni").SetValue(1);
+        framework::Guard([&] { f->qRacuni->Post(); });
+        ASSERT_EQ(f->qRacuni->State(), ado::dsBrowse) << seam.lastText().toStdString();
     }
     const QString d = osoba("Banka", 31);
     // A SEPA file is written only with the recipient's place, which his residence gives.

@@ -240,17 +240,50 @@ public:
         return z;
     }
 
-    QString vrstaZarade() {
-        const QString postoji = id("PlacaVrsteZarada", "Naziv = 'Plaća u bruto iznosu'");
+    // A wage kind paid by its gross, with contributions and tax, the receipt code of pay and the
+    // IP1 mark of salaries, entered in the wage-kind registry as the clerk enters it (once).
+    QString vrstaZarade(const QString& naziv = QStringLiteral("Plaća u bruto iznosu")) {
+        const QString postoji = id("PlacaVrsteZarada", "Naziv = '" + naziv + "'");
         if (!postoji.isEmpty())
             return postoji;
-        return skalar(referent(),
-                      "INSERT INTO PlacaVrsteZarada (Naziv, VrstaDohotkaID, JMZaradaID, ObracunDoprinosa, "
-                      "ObracunPoreza, KoeficijentVrsteZarada, AopObrazacIP1) SELECT 'Plaća u bruto "
-                      "iznosu', '" +
-                          placa() +
-                          "', J.ID, 1, 1, 1, '06.02.0201' FROM PlacaJMZarada J WHERE J.Naziv = 'Iznos "
-                          "bruto' RETURNING ID::text");
+        spremiVrstuZarade(
+            {}, {{"Naziv", naziv},
+                 {"JMZaradaID", id("PlacaJMZarada", "Naziv = 'Iznos bruto'")},
+                 {"NaloziVrstaOsobnogPrimanjaID", id("NaloziVrsteOsobnihPrimanja", "Oznaka = '100'")},
+                 {"ObracunDoprinosa", true},
+                 {"ObracunPoreza", true},
+                 {"KoeficijentVrsteZarada", 1},
+                 {"AopObrazacIP1", "06.02.0201"}});
+        return id("PlacaVrsteZarada", "Naziv = '" + naziv + "'");
+    }
+    // The wage kind of that name changed in the wage-kind registry (or, with no name, a new one
+    // added there) with the fields given.
+    void spremiVrstuZarade(const QString& naziv, const QList<QPair<QString, QVariant>>& polja) {
+        spremiURegistar("TfrmPlaceVrsteZarada", naziv, polja);
+    }
+    // The row of that name changed in the payroll registry named (or, with no name, a new one
+    // added there) with the fields given, as the clerk saves it there.
+    void spremiURegistar(const char* klasa, const QString& naziv,
+                         const QList<QPair<QString, QVariant>>& polja) {
+        framework::FormArgs a;
+        a.Modul = QStringLiteral("Plaće");
+        std::unique_ptr<sales::TfrmSifarnik> f(
+            dynamic_cast<sales::TfrmSifarnik*>(registar.create(QString::fromLatin1(klasa), nullptr, a)));
+        ASSERT_TRUE(f);
+        f->show();
+        if (naziv.isEmpty())
+            f->dbnCommand->Button(framework::nbInsert)->click();
+        else {
+            ASSERT_TRUE(f->qMain->Locate("Naziv", naziv)) << naziv.toStdString();
+            f->dbnCommand->Button(framework::nbEdit)->click();
+        }
+        for (const auto& [stupac, v] : polja)
+            f->qMain->FieldByName(stupac).SetValue(v);
+        f->dbnPC->Button(framework::nbPost)->click();
+        if (f->qMain->State() != ado::dsBrowse) {
+            f->qMain->Cancel();
+            FAIL() << seam.lastText().toStdString();
+        }
     }
 
     // The page of the last report, as the viewer would show it.

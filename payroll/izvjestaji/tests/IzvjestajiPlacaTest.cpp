@@ -858,12 +858,7 @@ TEST_F(Kartica, TheQueryDisplayNamesEachMonthAndGroupOfTheCard) {
 TEST_F(Kartica, TheQueryDisplayFindsAWageKindByItsWholeName) {
     sijecanj();
     const QString dugi = QStringLiteral("Dodatak za rad u posebnim uvjetima na terenu, noću i blagdanom");
-    const QString vrsta = skalar(
-        referent(), "INSERT INTO PlacaVrsteZarada (Naziv, VrstaDohotkaID, JMZaradaID, ObracunDoprinosa, "
-                    "ObracunPoreza, KoeficijentVrsteZarada, AopObrazacIP1) SELECT '" +
-                        dugi + "', '" + placa() +
-                        "', J.ID, 1, 1, 1, '06.02.0201' FROM PlacaJMZarada J WHERE J.Naziv = 'Iznos "
-                        "bruto' RETURNING ID::text");
+    const QString vrsta = vrstaZarade(dugi);
     const QString v = obracun(QDate(2026, 2, 28), QDate(2026, 3, 10));
     const QString h = calc.DodajDjelatnika(
         v, skalar(referent(), "SELECT DjelatnikID::text FROM PlacaZaglavlja WHERE ObracunID = '" + run +

@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableWidget>
+#include <tuple>
 
 using namespace izvjestajitest;
 using namespace payroll::izvjestaji;
@@ -245,7 +246,8 @@ TEST_F(Potvrde, TheBreakdownByWageKindsSumsTheRun) {
 // in euro; without hours both hourly amounts are 0,00.
 TEST_F(Potvrde, TheCertificateOfPayOfOneEmployee) {
     sijecanj();
-    referent().Execute("UPDATE PlacaVrsteZarada SET UlaziUProsjek = 1 WHERE Naziv = 'Plaća u bruto iznosu'");
+    // The pay kind enters the average as regular work, as the clerk marks it in its registry.
+    spremiVrstuZarade("Plaća u bruto iznosu", {{"UlaziUProsjek", true}, {"RedovanRad", true}});
     auto d = std::make_unique<TfrmPlaceIspisPotvrdaOPlaci>(nullptr, "Plaće", entitet());
     d->show();
     EXPECT_EQ(d->grdObracun->rowCount(), 0) << "no employee named yet";
@@ -359,10 +361,15 @@ TEST_F(Potvrde, TheGrossBaseAndCrisisTaxBreakdowns) {
 // rate and tax (the tax being the base at the rate) and their totals; form IPP of that payment
 // month counts the headers that bore it.
 TEST_F(Potvrde, TheCrisisTaxOfA2012Run) {
-    referent().Execute("INSERT INTO PlacaKrizniPorezi (VrstaDohotkaID, VaziOdDatuma, PrvaPoreznaStopa, "
-                       "PrvaPoreznaGranica, DrugaPoreznaStopa, DrugaPoreznaGranica) VALUES ('" +
-                       placa() + "', '2012-01-01', 2, 1000, 4, 1000000), ('" + placa() +
-                       "', '2012-12-31', 0, 0, 0, 0)");
+    // The special tax's rows of 2012 entered in its registry.
+    for (const auto& [od, niza, granica, visa, gornja] :
+         {std::tuple{dan(2012, 1, 1), 2, 1000, 4, 1000000}, std::tuple{dan(2012, 12, 31), 0, 0, 0, 0}})
+        spremiURegistar("TfrmPlaceKrizniPorezi", {},
+                        {{"VaziOdDatuma", od},
+                         {"PrvaPoreznaStopa", niza},
+                         {"PrvaPoreznaGranica", granica},
+                         {"DrugaPoreznaStopa", visa},
+                         {"DrugaPoreznaGranica", gornja}});
     run = obracun(QDate(2012, 3, 31), QDate(2012, 4, 10));
     const QString bruto = vrstaZarade();
     for (const Red& r : kRedovi) {

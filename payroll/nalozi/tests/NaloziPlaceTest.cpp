@@ -4,8 +4,12 @@
 // loan, the deduction and net pay per bank against the table; their SEPA files against the
 // official schema; the HUB 3A slips' codes read back; the banks' aggregate-order file against a
 // hand-written file; and the refusals of orders that cannot move money.
+#include "admin/TfrmPostavkeMoje.h"
+#include "framework/Guard.h"
 #include "framework/TKWLookupEdit.h"
 #include "framework/report/ReportEnvironment.h"
+#include "masterdata/Modul.h"
+#include "masterdata/TfrmRadneOrganizacije.h"
 #include "payroll/izvjestaji/tests/Izvjestaji.h"
 #include "payroll/nalozi/TfrmPlaceIspisNalozi.h"
 #include "payroll/nalozi/TfrmPlaceIspisNaloziZajednicki.h"
@@ -76,24 +80,52 @@ public:
         if (pripremljeno)
             return;
         pripremljeno = true;
-        ado::TADOConnection& v = testsupport::connOwner();
-        // The entity's post office, registration number and bank BIC, as its master data keep them.
-        const QString posta =
-            skalar(v, "INSERT INTO Poste (Broj, Naziv) VALUES ('10000', 'Zagreb') RETURNING ID::text");
-        v.Execute(
-            "UPDATE RadneOrganizacije SET PostaID = '" + posta +
-            "', Adresa = 'Ilica', Adresa_KucniBroj = '5', MaticniBroj = '1234567', DodatniMaticniBroj = '1', "
-            "PravnaOsoba = 1 WHERE ID = '" +
-            entitet() + "'");
-        v.Execute("UPDATE Racuni SET SWIFT = 'HPBZHR2X' WHERE RadnaOrganizacijaID = '" + entitet() + "'");
+        // The entity's post office (the shipped Zagreb), registration number and bank BIC, typed
+        // into its window "Radne organizacije" by the administrator (the important master data
+        // are his).
+        testsupport::dajOpcePravo(QStringLiteral("VazniMaticniIFiskalniPodaci"));
+        {
+            // The entity made before the window reads the entities.
+            const QString kljuc = "{" + entitet().toUpper() + "}";
+            framework::FormRegistry r;
+            masterdata::registriraj(r);
+            std::unique_ptr<sales::TfrmRadneOrganizacije> f(
+                dynamic_cast<sales::TfrmRadneOrganizacije*>(r.create("TfrmRadneOrganizacije", nullptr, {})));
+            ASSERT_TRUE(f);
+            f->TrenutnaRadnaOrganizacijaID = kljuc;
+            f->RunCreate();
+            f->show();
+            ASSERT_TRUE(f->qMain->Locate("ID", kljuc, {}));
+            f->dbnCommand->Button(framework::nbEdit)->click();
+            for (const auto& [stupac, vrijednost] :
+                 QList<QPair<QString, QVariant>>{{"PostaID", id("Poste", "Broj = '10000'")},
+                                                 {"Adresa", "Ilica"},
+                                                 {"Adresa_KucniBroj", "5"},
+                                                 {"MaticniBroj", "1234567"},
+                                                 {"DodatniMaticniBroj", "1"},
+                                                 {"PravnaOsoba", 1}})
+                f->qMain->FieldByName(stupac).SetValue(vrijednost);
+            f->dbnPC->Button(framework::nbPost)->click();
+            ASSERT_EQ(f->qMain->State(), ado::dsBrowse) << seam.lastText().toStdString();
+            ASSERT_EQ(f->qRacuni->RecordCount(), 1);
+            f->qRacuni->Edit();
+            f->qRacuni->FieldByName("SWIFT").SetAsString("HPBZHR2X");
+            framework::Guard([&] { f->qRacuni->Post(); });
+            ASSERT_EQ(f->qRacuni->State(), ado::dsBrowse) << seam.lastText().toStdString();
+        }
         // The payees of the contributions and of the municipalities' tax, and the banks' marks,
         // are the initial data's own (the state treasury's accounts, the JOPPD references).
-        // The clerk's HUB 3A slip positions.
-        v.Execute("INSERT INTO Postavke (UserID, NaloziIspisL1, NaloziIspisT1, NaloziIspisH1, NaloziIspisL2, "
-                  "NaloziIspisT2, NaloziIspisH2, NaloziIspisL3, NaloziIspisT3, NaloziIspisH3, NaloziHUB11) "
-                  "SELECT uid, "
-                  "0, 0, 99, 0, 0, 99, 0, 0, 90, 1 FROM sysusers WHERE login = '" +
-                  referent().ExecuteScalar("SELECT session_user").toString() + "'");
+        // The clerk's HUB 3A slip positions: his settings row (which no routine makes before his
+        // first save) filled in "Moje postavke" with the form's defaults and HUB 3A as his form.
+        referent().Execute(
+            "INSERT INTO Postavke (UserID) SELECT uid FROM sysusers WHERE login = session_user "
+            "AND NOT EXISTS (SELECT 1 FROM Postavke P JOIN sysusers U ON U.uid = P.UserID "
+            "WHERE U.login = session_user)");
+        admin::TfrmPostavkeMoje postavke(nullptr, referent());
+        postavke.btnPretpostavljenoClick(QStringLiteral("Parametri za HUB 3A"));
+        postavke.findChild<QCheckBox*>("NaloziHUB11")->setChecked(true);
+        postavke.btnPotvrdiClick();
+        ASSERT_EQ(postavke.result(), QDialog::Accepted) << seam.lastText().toStdString();
     }
 
     // The run of the table, with a union fee for Samobor1500 and a loan instalment for Zagreb7000
@@ -118,12 +150,8 @@ public:
             c, "INSERT INTO PlacaKreditori (Naziv, Mjesto, PostaID, ZiroRacun, SifraOpisaPlacanja) VALUES "
                "('Kreditna banka', 'Zagreb', '" +
                    posta + "', '" + ziroKreditora + "', 'LOAR') RETURNING ID::text");
-        const QString bruto = vrstaZarade();
         // The wage kind pays the receipt code of pay, as its registry sets it.
-        testsupport::connOwner().Execute("UPDATE PlacaVrsteZarada SET NaloziVrstaOsobnogPrimanjaID = (SELECT "
-                                         "ID FROM NaloziVrsteOsobnihPrimanja "
-                                         "WHERE Oznaka = '100') WHERE ID = '" +
-                                         bruto + "'");
+        const QString bruto = vrstaZarade();
         for (const Red& r : kRedovi) {
             const QString d = djelatnik(r.osoba);
             const QString prezime = QString::fromUtf8(r.osoba.prezime);

@@ -3,7 +3,10 @@
 // in February 2026, their gross or agreed net entered, the run calculated; every amount against
 // the hand-worked table of rucni_obracun.py (the acts' rules of 2025, decimals rounded half up).
 #include "payroll/obracun/ObracunPlace.h"
+#include "framework/Guard.h"
 #include "funkcije/PlaceDatumi.h"
+#include "masterdata/Modul.h"
+#include "masterdata/TfrmRadneOrganizacije.h"
 #include "payroll/obracun/ObracuniPlace.h"
 #include "payroll/obracun/TfrmPlaceKnjizenjePlaca.h"
 #include "payroll/parametri/Registri.h"
@@ -236,6 +239,52 @@ public:
         EXPECT_EQ(stanje(), ado::dsBrowse) << seam.lastText().toStdString();
         zatvori();
         return id("KadrovskaStrucneSpreme", "Oznaka = 'SSS'");
+    }
+    // A field of the entity's payroll page set in its window "Radne organizacije", as the
+    // administrator keeps it (the important master data are his).
+    void urediEntitet(const char* stupac, const QVariant& vrijednost) {
+        testsupport::dajOpcePravo(QStringLiteral("VazniMaticniIFiskalniPodaci"));
+        framework::FormRegistry r;
+        masterdata::registriraj(r);
+        std::unique_ptr<sales::TfrmRadneOrganizacije> f(
+            dynamic_cast<sales::TfrmRadneOrganizacije*>(r.create("TfrmRadneOrganizacije", nullptr, {})));
+        ASSERT_TRUE(f);
+        const QString kljuc = "{" + entitet().toUpper() + "}";
+        f->TrenutnaRadnaOrganizacijaID = kljuc;
+        f->RunCreate();
+        f->show();
+        ASSERT_TRUE(f->qMain->Locate("ID", kljuc, {}));
+        f->dbnCommand->Button(framework::nbEdit)->click();
+        f->qMain->FieldByName(QString::fromLatin1(stupac)).SetValue(vrijednost);
+        f->dbnPC->Button(framework::nbPost)->click();
+        if (f->qMain->State() != ado::dsBrowse) {
+            f->qMain->Cancel();
+            FAIL() << seam.lastText().toStdString();
+        }
+    }
+    // A new row of a basic contribution's values typed in the registry "Osnovni doprinosi" as the
+    // clerk types it: the newest row's values again, from the date given, with the highest base
+    // given.
+    void vrijednostiDoprinosa(const char* sifra, const QDate& od, double najvecaOsnovica) {
+        otvori("TfrmKadrovskaOsnovniDoprinosi");
+        ASSERT_TRUE(forma->qMain->Locate("Sifra", sifra));
+        ado::TADOQuery& v = *forma->qStavke;
+        v.First();
+        QList<QPair<QString, QVariant>> red;
+        for (int i = 0; i < v.FieldCount(); ++i) {
+            const ado::TField& p = v.Fields(i);
+            if (p.FieldKind() == ado::fkData && p.FieldName().compare("ID", Qt::CaseInsensitive) != 0 &&
+                p.FieldName().compare("ZaglavljeID", Qt::CaseInsensitive) != 0)
+                red << qMakePair(p.FieldName(), p.Value());
+        }
+        v.Append();
+        for (const auto& [stupac, vrijednost] : red)
+            v.FieldByName(stupac).SetValue(vrijednost);
+        v.FieldByName("VaziOdDatuma").SetValue(QDateTime(od, QTime()));
+        v.FieldByName("NajvecaOsnovica").SetAsFloat(najvecaOsnovica);
+        framework::Guard([&] { v.Post(); });
+        ASSERT_EQ(v.State(), ado::dsBrowse) << seam.lastText().toStdString();
+        zatvori();
     }
     // A wage kind of the unit named, with contributions and tax, entered in the wage-kind
     // registry (once).
@@ -473,14 +522,28 @@ TEST_F(ObracunPlaceTest, ARunOf2024ComputesWithThe2024Rows) {
 // 2023 (530,90 free, 20 %), the municipality's surtax (12 %) and the contributions of 2023 (20 %
 // out of the pay), not the bands of 2024 on; the payroll then pays the amount asked.
 TEST_F(ObracunPlaceTest, ARecalculationFromAPayoutOf2023TakesTheTaxRowAndTheSurtax) {
-    testsupport::connOwner().Execute("UPDATE RadneOrganizacije SET PlaceBodoviSuZaIsplatu = 1 WHERE ID = '" +
-                                     entitet() +
-                                     "'; UPDATE Opcine SET PrirezPostotak = 12 WHERE Naziv = 'Bjelovar'");
-    const auto vrati = qScopeGuard([] {
-        testsupport::connOwner().Execute(
-            "UPDATE RadneOrganizacije SET PlaceBodoviSuZaIsplatu = 0 WHERE ID = '" + entitet() +
-            "'; UPDATE Opcine SET PrirezPostotak = 0 WHERE Naziv = 'Bjelovar'");
+    // "Bodovi su iznos za isplatu za preračun".
+    urediEntitet("PlaceBodoviSuZaIsplatu", 1);
+    const auto vrati = qScopeGuard([this] {
+        urediEntitet("PlaceBodoviSuZaIsplatu", 0);
+        testsupport::connOwner().Execute("DELETE FROM OpcinePrirez WHERE VaziOdDatuma = '2023-01-01' AND "
+                                         "OpcinaID = (SELECT ID FROM Opcine WHERE Naziv = 'Bjelovar')");
     });
+    // Bjelovar's surtax of 2023 entered as a line of the municipalities' register, with the
+    // administrator's right to the shared registers.
+    {
+        testsupport::dajOpcePravo(QStringLiteral("VazniMaticniIFiskalniPodaci"));
+        sales::TfrmSifarnik opcine(nullptr, QString(), *sales::NadjiSifarnik("TfrmMaticniOpcine"));
+        opcine.RunCreate();
+        opcine.show();
+        ASSERT_TRUE(opcine.qMain->Locate("Naziv", "Bjelovar"));
+        ASSERT_TRUE(opcine.qStavke);
+        opcine.qStavke->Append();
+        opcine.qStavke->FieldByName("VaziOdDatuma").SetValue(QDateTime(QDate(2023, 1, 1), QTime(0, 0)));
+        opcine.qStavke->FieldByName("PrirezPostotak").SetAsFloat(12);
+        framework::Guard([&] { opcine.qStavke->Post(); });
+        ASSERT_EQ(opcine.qStavke->State(), ado::dsBrowse) << seam.lastText().toStdString();
+    }
     run = obracun(2023, 6, "2023-07-10");
     const QString h = calc.DodajDjelatnika(run, djelatnik({"Bjelovar2023", "Bjelovar", false, kOpci, "0"}));
     ASSERT_FALSE(h.isEmpty()) << calc.Greska().toStdString();
@@ -732,9 +795,17 @@ TEST_F(ObracunPlaceTest, AYoungWorkersPayoutIsTurnedIntoTheNetOfHisRelief) {
 // A crisis tax in force on the payment day takes its rate by the payout's bracket; half of what
 // is left is paid to the protected account the employee has.
 TEST_F(ObracunPlaceTest, ACrisisTaxByBracketAndTheShareOfAProtectedAccount) {
-    referent().Execute("INSERT INTO PlacaKrizniPorezi (VrstaDohotkaID, VaziOdDatuma, PrvaPoreznaStopa, "
-                       "PrvaPoreznaGranica, DrugaPoreznaStopa, DrugaPoreznaGranica) VALUES ('" +
-                       placa() + "', '2030-01-01', 2, 1000, 4, 1000000)");
+    // The crisis tax's row entered in its registry.
+    otvori("TfrmPlaceKrizniPorezi");
+    novi();
+    polje("VaziOdDatuma", dan(2030, 1, 1));
+    polje("PrvaPoreznaStopa", 2);
+    polje("PrvaPoreznaGranica", 1000);
+    polje("DrugaPoreznaStopa", 4);
+    polje("DrugaPoreznaGranica", 1000000);
+    spremi();
+    ASSERT_EQ(stanje(), ado::dsBrowse) << seam.lastText().toStdString();
+    zatvori();
     const QString d = djelatnik({"Zasticeni", "Samobor", false, kOpci, "0"});
     kadrovska().Execute("UPDATE KadrovskaDjelatnici SET PlaceZasticeniRacunJeAktivan = 1, "
                         "PlacePostotakNetoZaIsplatuNaZasticeniRacun = 50 WHERE ID = '" +
@@ -1128,8 +1199,7 @@ TEST(UredivaPolja, ByTheWageUnitTheSettingAndTheOwner) {
 // 822,50. A volunteer on a volunteer kind
 // of 500,00: gross kept, net 0,00.
 TEST_F(ObracunPlaceTest, SeniorityCommutingAndAVolunteersLines) {
-    testsupport::connOwner().Execute("UPDATE RadneOrganizacije SET PostotakMinulogRada = 0.5 WHERE ID = '" +
-                                     entitet() + "'");
+    urediEntitet("PostotakMinulogRada", 0.5);
     const QString sati = vrstaZarade("Rad po satu sa stažem", "Sat", {{"ObracunRadnogStaza", true}});
     const QString bruto = vrstaZarade("Bruto sa stažem", "Iznos bruto", {{"ObracunRadnogStaza", true}});
     const QString prijevoz = vrstaZarade("Prijevoz na posao", "Prijevoz");
@@ -1216,22 +1286,10 @@ TEST_F(ObracunPlaceTest, AVolunteerKeepsTheGrossOfHoursOfAKindPayingContribution
 // health 16,5 % = 330,00; net 2.000,00 - 350,00 = 1.650,00, tax 20 % of 1.050,00 = 210,00, payout
 // 1.440,00: the same on shortened or full hours, over the whole month or part of it.
 TEST_F(ObracunPlaceTest, TheHighestBaseOfARowCapsItsContributionWhateverTheHours) {
-    referent().Execute(
-        "INSERT INTO PlacaOsnovniDoprinosiStavke SELECT "
-        "(jsonb_populate_record(NULL::PlacaOsnovniDoprinosiStavke, "
-        "to_jsonb(X) || jsonb_build_object('id', gen_random_uuid(), 'vazioddatuma', '2027-01-01T00:00:00', "
-        "'najvecaosnovica', 1000))).* FROM PlacaOsnovniDoprinosiStavke X JOIN PlacaOsnovniDoprinosi O ON "
-        "O.ID = "
-        "X.ZaglavljeID WHERE O.Sifra = 'izMIO2_punoRV' AND X.VaziOdDatuma = (SELECT max(Y.VaziOdDatuma) FROM "
-        "PlacaOsnovniDoprinosiStavke Y WHERE Y.ZaglavljeID = O.ID)");
+    vrijednostiDoprinosa("izMIO2_punoRV", QDate(2027, 1, 1), 1000);
     // From February 2027 the values hold no highest base again, so that no later run of the
     // suite's other tests pays on this one.
-    referent().Execute(
-        "INSERT INTO PlacaOsnovniDoprinosiStavke SELECT "
-        "(jsonb_populate_record(NULL::PlacaOsnovniDoprinosiStavke, "
-        "to_jsonb(X) || jsonb_build_object('id', gen_random_uuid(), 'vazioddatuma', '2027-02-01T00:00:00', "
-        "'najvecaosnovica', 0))).* FROM PlacaOsnovniDoprinosiStavke X JOIN PlacaOsnovniDoprinosi O ON "
-        "O.ID = X.ZaglavljeID WHERE O.Sifra = 'izMIO2_punoRV' AND X.VaziOdDatuma = '2027-01-01'");
+    vrijednostiDoprinosa("izMIO2_punoRV", QDate(2027, 2, 1), 0);
     const QString bruto = vrstaZarade("Plaća u bruto iznosu", "Iznos bruto");
     run = obracun(2027, 1, "2027-02-10");
     const struct {

@@ -9,7 +9,9 @@
 #include "framework/TKWDateEdit.h"
 #include "framework/TfrmLookup.h"
 #include "framework/TfrmProgress.h"
+#include "masterdata/Modul.h"
 #include "masterdata/StopeOpcina.h"
+#include "masterdata/TfrmRadneOrganizacije.h"
 #include "payroll/obracun/Mreze.h"
 #include "payroll/obracun/PanelObracuna.h"
 #include "payroll/obracun/TPlaceObracunIzborDjelatnika.h"
@@ -56,17 +58,52 @@ bool blagdan(const QDate& d) {
     return stalni.contains(d.toString("MM-dd")) || pomicni.contains(d.toString(Qt::ISODate));
 }
 
-// The shipped work place and a qualification of the tests (as the HR registries keep them),
-// made once.
+// A row written through the payroll or HR registry window named, as its user saves it there:
+// opened as the ribbon opens it, a new row typed and saved; its key.
+QString uRegistar(const char* klasa, const QList<QPair<QString, QVariant>>& polja) {
+    framework::FormRegistry registar;
+    payroll::registriraj(registar);
+    framework::FormArgs a;
+    a.Modul = QStringLiteral("Plaće");
+    std::unique_ptr<sales::TfrmSifarnik> f(
+        dynamic_cast<sales::TfrmSifarnik*>(registar.create(QString::fromLatin1(klasa), nullptr, a)));
+    if (!f) {
+        ADD_FAILURE() << klasa;
+        return {};
+    }
+    f->show();
+    f->dbnCommand->Button(framework::nbInsert)->click();
+    for (const auto& [stupac, v] : polja)
+        f->qMain->FieldByName(stupac).SetValue(v);
+    f->dbnPC->Button(framework::nbPost)->click();
+    if (f->qMain->State() != ado::dsBrowse) {
+        ADD_FAILURE() << klasa << ": the row was not saved";
+        f->qMain->Cancel();
+        return {};
+    }
+    return f->qMain->FieldByName("ID").AsString().remove('{').remove('}').toLower();
+}
+
+// The clerk also keeps the HR records (the employees he pays).
+void pravaKadrovske() {
+    for (const char* o : {"Pristup", "Dodavanje", "Izmjena", "Brisanje"})
+        testsupport::dajPravoModula(QStringLiteral("Kadrovska evidencija"), QString::fromLatin1(o));
+}
+
+// The shipped work place, and a qualification with its coefficient and base entered in the
+// registry "Stručne spreme" (the shipped ones carry neither), made once.
 QString radnoMjesto() {
     static const QString rm = id("KadrovskaRadnaMjesta", "Naziv = 'Administrativni referent'");
     return rm;
 }
 QString strucnaSprema() {
-    static const QString ss =
-        skalar(referent(), "INSERT INTO KadrovskaStrucneSpreme (Naziv, Oznaka, "
-                           "KoeficijentStrucneSpreme, OsnovicaStrucneSpreme) VALUES ('Prozor "
-                           "SSS', 'PRSSS', 1, 1) RETURNING ID::text");
+    static const QString ss = [] {
+        pravaKadrovske();
+        return uRegistar("TfrmKadrovskaStrucneSpreme", {{"Naziv", "Prozor SSS"},
+                                                        {"Oznaka", "PRSSS"},
+                                                        {"KoeficijentStrucneSpreme", 1},
+                                                        {"OsnovicaStrucneSpreme", 1}});
+    }();
     return ss;
 }
 
@@ -98,47 +135,90 @@ QString zaposli(const QString& ro, const QString& prezime) {
     return d;
 }
 
+// A wage kind of the unit named, taxed and bearing contributions, with the receipt code of pay,
+// entered in the wage-kind registry (once); its key.
+QString vrstaZarade(const QString& naziv, const char* jedinica,
+                    const QList<QPair<QString, QVariant>>& polja = {}) {
+    const QString postoji = id("PlacaVrsteZarada", "Naziv = '" + naziv + "'");
+    if (!postoji.isEmpty())
+        return postoji;
+    const QList<QPair<QString, QVariant>> osnovna = {
+        {"Naziv", naziv},
+        {"JMZaradaID", id("PlacaJMZarada", "Naziv = '" + QString::fromUtf8(jedinica) + "'")},
+        {"NaloziVrstaOsobnogPrimanjaID", id("NaloziVrsteOsobnihPrimanja", "Oznaka = '100'")},
+        {"ObracunDoprinosa", true},
+        {"ObracunPoreza", true},
+        {"KoeficijentVrsteZarada", 1}};
+    return uRegistar("TfrmPlaceVrsteZarada", osnovna + polja);
+}
+
+// The JOPPD marks of the month in insurance and of the way of payment, by their codes.
+QList<QPair<QString, QVariant>> oznakeJoppd(const char* mjesec, const char* nacin) {
+    return {{"OznakaMjesecaUOsiguranjuID",
+             id("PlacaOznakeMjesecaUOsiguranju", "Oznaka = '" + QString::fromLatin1(mjesec) + "'")},
+            {"NacinIsplateID", id("PlacaNaciniIsplate", "Oznaka = '" + QString::fromLatin1(nacin) + "'")}};
+}
+
 // The wage kind paid by a gross amount, taxed and bearing contributions, not counted into hours.
 void vrstaBruto() {
-    if (id("PlacaVrsteZarada", "Naziv = 'Plaća u bruto iznosu'").isEmpty())
-        referent().Execute(
-            "INSERT INTO PlacaVrsteZarada (Naziv, VrstaDohotkaID, JMZaradaID, ObracunDoprinosa, "
-            "ObracunPoreza, KoeficijentVrsteZarada) SELECT 'Plaća u bruto iznosu', '" +
-            vrstaPlaca() + "', ID, 1, 1, 1 FROM PlacaJMZarada WHERE Naziv = 'Iznos bruto'");
+    vrstaZarade("Plaća u bruto iznosu", "Iznos bruto");
 }
 
-// An hours kind, taxed and counted into the hours total, with its JOPPD marks "3" and "1".
+// An hours kind of regular work, taxed and counted into the hours total, with its JOPPD marks
+// "3" and "1".
 void vrstaSati() {
-    if (id("PlacaVrsteZarada", "Naziv = 'Rad u satima'").isEmpty())
-        referent().Execute(
-            "INSERT INTO PlacaVrsteZarada (Naziv, VrstaDohotkaID, JMZaradaID, ObracunDoprinosa, "
-            "ObracunPoreza, KoeficijentVrsteZarada, UlaziUSatnicu, OznakaMjesecaUOsiguranjuID, "
-            "NacinIsplateID) SELECT 'Rad u satima', '" +
-            vrstaPlaca() +
-            "', J.ID, 1, 1, 1, 1, M.ID, N.ID FROM PlacaJMZarada J, PlacaOznakeMjesecaUOsiguranju M, "
-            "PlacaNaciniIsplate N WHERE J.Naziv = 'Sat' AND M.Oznaka = '3' AND N.Oznaka = '1'");
+    vrstaZarade("Rad u satima", "Sat",
+                oznakeJoppd("3", "1") +
+                    QList<QPair<QString, QVariant>>{{"UlaziUSatnicu", true}, {"RedovanRad", true}});
 }
 
-// The clerk also keeps the HR records (the employees he pays).
-void pravaKadrovske() {
-    for (const char* o : {"Pristup", "Dodavanje", "Izmjena", "Brisanje"})
-        testsupport::dajPravoModula(QStringLiteral("Kadrovska evidencija"), QString::fromLatin1(o));
+// The wage kind typed as the payout, with its JOPPD marks "1" and "1".
+void vrstaIsplata() {
+    vrstaZarade("Plaća u iznosu za isplatu", "Iznos za isplatu", oznakeJoppd("1", "1"));
+}
+
+// Dated surtax rows of the municipality typed into its lines in the municipalities' register, as
+// the administrator keeps them (the right to the shared registers is his).
+void stopePrireza(const QString& opcina, const QList<QPair<QDate, double>>& redovi) {
+    testsupport::dajOpcePravo(QStringLiteral("VazniMaticniIFiskalniPodaci"));
+    sales::TfrmSifarnik f(nullptr, QString(), *sales::NadjiSifarnik("TfrmMaticniOpcine"));
+    f.RunCreate();
+    f.show();
+    ASSERT_TRUE(f.qMain->Locate("Naziv", opcina));
+    ASSERT_TRUE(f.qStavke);
+    for (const auto& [od, postotak] : redovi) {
+        f.qStavke->Append();
+        f.qStavke->FieldByName("VaziOdDatuma").SetValue(QDateTime(od, QTime(0, 0)));
+        f.qStavke->FieldByName("PrirezPostotak").SetAsFloat(postotak);
+        framework::Guard([&] { f.qStavke->Post(); });
+        ASSERT_EQ(f.qStavke->State(), ado::dsBrowse) << od.toString(Qt::ISODate).toStdString();
+    }
+}
+
+// A field of the entity's payroll page set in its window "Radne organizacije", as the
+// administrator keeps it (the important master data are his).
+void urediEntitet(const QString& ro, const char* stupac, const QVariant& vrijednost) {
+    testsupport::dajOpcePravo(QStringLiteral("VazniMaticniIFiskalniPodaci"));
+    framework::FormRegistry r;
+    masterdata::registriraj(r);
+    std::unique_ptr<sales::TfrmRadneOrganizacije> f(
+        dynamic_cast<sales::TfrmRadneOrganizacije*>(r.create("TfrmRadneOrganizacije", nullptr, {})));
+    ASSERT_TRUE(f);
+    const QString kljuc = "{" + ro.toUpper() + "}";
+    f->TrenutnaRadnaOrganizacijaID = kljuc;
+    f->RunCreate();
+    f->show();
+    ASSERT_TRUE(f->qMain->Locate("ID", kljuc, {}));
+    f->dbnCommand->Button(framework::nbEdit)->click();
+    f->qMain->FieldByName(QString::fromLatin1(stupac)).SetValue(vrijednost);
+    f->dbnPC->Button(framework::nbPost)->click();
+    if (f->qMain->State() != ado::dsBrowse) {
+        f->qMain->Cancel();
+        FAIL() << stupac << ": the entity was not saved";
+    }
 }
 
 // A business entity of the tests (as the administrator makes it).
-// The wage kind typed as the payout, with its JOPPD marks "1" and "1".
-void vrstaIsplata() {
-    if (id("PlacaVrsteZarada", "Naziv = 'Plaća u iznosu za isplatu'").isEmpty())
-        referent().Execute(
-            "INSERT INTO PlacaVrsteZarada (Naziv, VrstaDohotkaID, JMZaradaID, ObracunDoprinosa, "
-            "ObracunPoreza, "
-            "KoeficijentVrsteZarada, OznakaMjesecaUOsiguranjuID, NacinIsplateID) SELECT 'Plaća u iznosu za "
-            "isplatu', '" +
-            vrstaPlaca() +
-            "', J.ID, 1, 1, 1, M.ID, N.ID FROM PlacaJMZarada J, PlacaOznakeMjesecaUOsiguranju M, "
-            "PlacaNaciniIsplate N WHERE J.Naziv = 'Iznos za isplatu' AND M.Oznaka = '1' AND N.Oznaka = '1'");
-}
-
 QString tvrtka(const QString& naziv, const QString& adresa, const char* oib) {
     return skalar(testsupport::connOwner(),
                   "INSERT INTO RadneOrganizacije (Naziv, Adresa, Mjesto, PorezniBroj) VALUES ('" + naziv +
@@ -432,12 +512,7 @@ TEST_F(PlaceTest, ALinesChecksAndAPayoutTurnedIntoItsNet) {
 
     // A period outside the month that counts is offered to be set to it: the run's month for a
     // kind of the run, the payment month (March) for a kind dated by the payment.
-    if (id("PlacaVrsteZarada", "Naziv = 'Regres po isplati'").isEmpty())
-        referent().Execute(
-            "INSERT INTO PlacaVrsteZarada (Naziv, VrstaDohotkaID, JMZaradaID, ObracunDoprinosa, "
-            "ObracunPoreza, KoeficijentVrsteZarada, InitDatumaUMjesecuIsplate) SELECT 'Regres po "
-            "isplati', '" +
-            vrstaPlaca() + "', ID, 1, 1, 1, 1 FROM PlacaJMZarada WHERE Naziv = 'Iznos bruto'");
+    vrstaZarade("Regres po isplati", "Iznos bruto", {{"InitDatumaUMjesecuIsplate", true}});
     TfrmPlaceObracunNovaForma g(nullptr, "Plaće", ro);
     g.show();
     g.grdObracuni->setCurrentCell(0, 1);
@@ -568,14 +643,7 @@ TEST_F(PlaceTest, ASavedLinesInputsAreEditedInTheGridAsItsWageUnitAllows) {
     const QString ro = tvrtka("Unos stavaka d.o.o.", "Vukovarska 5", "52617355214");
     zaposli(ro, "Galić");
     vrstaBruto();
-    if (id("PlacaVrsteZarada", "Naziv = 'Plaća u neto iznosu'").isEmpty())
-        referent().Execute(
-            "INSERT INTO PlacaVrsteZarada (Naziv, VrstaDohotkaID, JMZaradaID, ObracunDoprinosa, "
-            "ObracunPoreza, KoeficijentVrsteZarada, OznakaMjesecaUOsiguranjuID, NacinIsplateID) "
-            "SELECT 'Plaća u neto iznosu', '" +
-            vrstaPlaca() +
-            "', J.ID, 1, 1, 1, M.ID, N.ID FROM PlacaJMZarada J, PlacaOznakeMjesecaUOsiguranju M, "
-            "PlacaNaciniIsplate N WHERE J.Naziv = 'Iznos neto' AND M.Oznaka = '3' AND N.Oznaka = '1'");
+    vrstaZarade("Plaća u neto iznosu", "Iznos neto", oznakeJoppd("3", "1"));
     obracun(ro, "2026, 1, 1, '2026-01-31', '2026-02-10'");
     TfrmPlaceObracunNovaForma f(nullptr, "Plaće", ro);
     f.show();
@@ -2043,8 +2111,7 @@ TEST_F(PlaceTest, TheOlderWindowGivesTheSameRunAsTheNewOne) {
     };
     const QString nova = tvrtkaSDjelatnicima("Nova forma d.o.o.", "40576382915");
     const QString stara = tvrtkaSDjelatnicima("Stara forma d.o.o.", "86173429050");
-    testsupport::connOwner().Execute(
-        "UPDATE RadneOrganizacije SET PlaceKoristenjePredloska = 1 WHERE ID = '" + stara + "'");
+    urediEntitet(stara, "PlaceKoristenjePredloska", 1);
     const char* bruto[] = {"1.500,00", "2.500,00"};
     const auto redak = [](TfrmPlaceObracunNovaForma& f, const char* iznos) {
         f.cmbVrstaZarade->setCurrentIndex(f.cmbVrstaZarade->findText("Plaća u bruto iznosu"));
@@ -2202,8 +2269,7 @@ TEST_F(PlaceTest, ARunPaidAfterAnAdvanceReversesTheAdvancesLines) {
         "UPDATE KadrovskaDjelatniciOslobodjenja SET PotvrdaPodatakaDjelatniciOslobodjenja = 1 WHERE "
         "DjelatnikID = '" +
         anic + "'");
-    testsupport::connOwner().Execute(
-        "UPDATE RadneOrganizacije SET PlaceKoristenjePredloska = 1 WHERE ID = '" + ro + "'");
+    urediEntitet(ro, "PlaceKoristenjePredloska", 1);
     // The municipalities' rates are important master data, entered with that right.
     testsupport::dajOpcePravo(QStringLiteral("VazniMaticniIFiskalniPodaci"));
     ASSERT_EQ(
@@ -2217,12 +2283,8 @@ TEST_F(PlaceTest, ARunPaidAfterAnAdvanceReversesTheAdvancesLines) {
     // The advance and its reversal, paid by a gross amount; the reversal at the coefficient -1.
     for (const auto& [naziv, koeficijent] :
          {std::pair{"Akontacija", "1"}, std::pair{"Akontacija storno", "-1"}})
-        if (id("PlacaVrsteZarada", QStringLiteral("Naziv = '%1'").arg(QString::fromUtf8(naziv))).isEmpty())
-            referent().Execute(
-                QStringLiteral("INSERT INTO PlacaVrsteZarada (Naziv, VrstaDohotkaID, JMZaradaID, "
-                               "ObracunDoprinosa, ObracunPoreza, KoeficijentVrsteZarada) SELECT '%1', "
-                               "'%2', ID, 1, 1, %3 FROM PlacaJMZarada WHERE Naziv = 'Iznos bruto'")
-                    .arg(QString::fromUtf8(naziv), vrstaPlaca(), QString::fromLatin1(koeficijent)));
+        vrstaZarade(QString::fromUtf8(naziv), "Iznos bruto",
+                    {{"KoeficijentVrsteZarada", QString::fromLatin1(koeficijent)}});
     obracun(ro, "2026, 2, 1, '2026-02-28', '2026-02-20'");
     obracun(ro, "2026, 2, 2, '2026-02-28', '2026-03-10'");
     const QString akontacija = skalar(referent(), "SELECT ID::text FROM PlacaObracunParametri WHERE "
@@ -2331,9 +2393,10 @@ TEST_F(PlaceTest, TheOlderWindowTurnsAPayoutOf2023IntoItsNetByThatYearsTaxAndSur
         "1500.00 1779.74 249.77 29.97 1500.00");
 }
 
-// The picker of a run paid on 10.07.2023 shows the surtax the payroll will take: of Samobor's
-// dated rows (12 % from 1.1.2023, 13 % from the payment day itself, 15 % from the day after) the
-// one of the payment day, 13 %, not the municipality's own rate; the header then holds the same.
+// The picker of a run paid on 01.07.2023 shows the surtax the payroll will take: of Samobor's
+// dated rows (12 % from 1.1.2023, 13 % from the payment day itself, 15 % from 1.8.2023) the one
+// in force on the payment day, 13 %, not the municipality's own rate; the header then holds the
+// same.
 TEST_F(PlaceTest, ThePickerShowsTheSurtaxOfTheMunicipalitysRowOnThePaymentDay) {
     pravaKadrovske();
     const QString ro = tvrtka("Prirez na dan d.o.o.", "Ilica 42", "16180339887");
@@ -2341,16 +2404,13 @@ TEST_F(PlaceTest, ThePickerShowsTheSurtaxOfTheMunicipalitysRowOnThePaymentDay) {
     ASSERT_NE(skalar(referent(), "SELECT coalesce(PrirezPostotak, 0)::numeric(9, 2)::text FROM Opcine WHERE "
                                  "Naziv = 'Samobor'"),
               "13.00");
-    testsupport::connOwner().Execute(
-        "INSERT INTO OpcinePrirez (OpcinaID, VaziOdDatuma, PrirezPostotak) SELECT ID, D, P FROM Opcine, "
-        "(VALUES ('2023-01-01'::timestamp, 12), ('2023-07-10', 13), ('2023-07-11', 15)) V (D, P) WHERE "
-        "Naziv = 'Samobor'");
     const auto bezRedova = qScopeGuard([] {
         testsupport::connOwner().Execute(
-            "DELETE FROM OpcinePrirez WHERE VaziOdDatuma IN ('2023-01-01', '2023-07-10', '2023-07-11') AND "
+            "DELETE FROM OpcinePrirez WHERE VaziOdDatuma IN ('2023-01-01', '2023-07-01', '2023-08-01') AND "
             "OpcinaID = (SELECT ID FROM Opcine WHERE Naziv = 'Samobor')");
     });
-    obracun(ro, "2023, 6, 1, '2023-06-30', '2023-07-10'");
+    stopePrireza("Samobor", {{QDate(2023, 1, 1), 12}, {QDate(2023, 7, 1), 13}, {QDate(2023, 8, 1), 15}});
+    obracun(ro, "2023, 6, 1, '2023-06-30', '2023-07-01'");
     TfrmPlaceObracunNovaForma f(nullptr, "Plaće", ro);
     f.show();
     QString prirez;
@@ -2417,8 +2477,7 @@ TEST_F(PlaceTest, TheOlderWindowRecalculatesAPayrollFromItsPoints) {
         "UPDATE KadrovskaDjelatniciOslobodjenja SET PotvrdaPodatakaDjelatniciOslobodjenja = 1 WHERE "
         "DjelatnikID = '" +
         anic + "'");
-    testsupport::connOwner().Execute("UPDATE RadneOrganizacije SET PlaceBodoviSuBruto = 1 WHERE ID = '" + ro +
-                                     "'");
+    urediEntitet(ro, "PlaceBodoviSuBruto", 1);
     // The municipalities' rates are important master data, entered with that right.
     testsupport::dajOpcePravo(QStringLiteral("VazniMaticniIFiskalniPodaci"));
     ASSERT_EQ(
@@ -2429,11 +2488,8 @@ TEST_F(PlaceTest, TheOlderWindowRecalculatesAPayrollFromItsPoints) {
             "DELETE FROM OpcinePrirez WHERE VaziOdDatuma = '2026-01-01' AND OpcinaID = "
             "(SELECT ID FROM Opcine WHERE Naziv = 'Samobor')");
     });
-    if (id("PlacaVrsteZarada", "Naziv = 'Bruto po satima'").isEmpty())
-        referent().Execute(
-            "INSERT INTO PlacaVrsteZarada (Naziv, VrstaDohotkaID, JMZaradaID, ObracunDoprinosa, "
-            "ObracunPoreza, UlaziUSatnicu, KoeficijentVrsteZarada) SELECT 'Bruto po satima', '" +
-            vrstaPlaca() + "', ID, 1, 1, 1, 1 FROM PlacaJMZarada WHERE Naziv = 'Iznos bruto'");
+    // Counted into the hours as regular work, as the registry asks of such a kind.
+    vrstaZarade("Bruto po satima", "Iznos bruto", {{"UlaziUSatnicu", true}, {"RedovanRad", true}});
     obracun(ro, "2026, 1, 1, '2026-01-31', '2026-02-10'");
     payroll::obracun::TfrmPlaceObracun s(nullptr, "Plaće", ro);
     s.show();

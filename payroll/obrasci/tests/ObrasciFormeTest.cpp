@@ -5,6 +5,8 @@
 // the net pay to protected accounts calculated, typed and refused.
 #include "framework/report/Cp1250.h"
 #include "framework/report/ReportEnvironment.h"
+#include "masterdata/Modul.h"
+#include "masterdata/TfrmRadneOrganizacije.h"
 #include "payroll/hr/Registri.h"
 #include "payroll/obracun/ObracuniPlace.h"
 #include "payroll/obrasci/TfrmPlaceIspisKontrolnaListaPoMjestuTroska.h"
@@ -464,19 +466,43 @@ TEST_F(StariObrasci, ALetterOutsideTheCodePageKeepsTheRSFileFromBeingWritten) {
 
 namespace {
 
-// The entity's contact and bookkeeping data as the administration keeps them, put back after
+using Polja = QList<QPair<QString, QVariant>>;
+
+// The entity's fields typed into its window "Radne organizacije" by the administrator (the
+// important master data are his).
+void urediSubjekt(const Polja& polja) {
+    testsupport::dajOpcePravo(QStringLiteral("VazniMaticniIFiskalniPodaci"));
+    const QString kljuc = "{" + entitet().toUpper() + "}";
+    framework::FormRegistry r;
+    masterdata::registriraj(r);
+    std::unique_ptr<sales::TfrmRadneOrganizacije> f(
+        dynamic_cast<sales::TfrmRadneOrganizacije*>(r.create("TfrmRadneOrganizacije", nullptr, {})));
+    ASSERT_TRUE(f);
+    f->TrenutnaRadnaOrganizacijaID = kljuc;
+    f->RunCreate();
+    f->show();
+    ASSERT_TRUE(f->qMain->Locate("ID", kljuc, {}));
+    f->dbnCommand->Button(framework::nbEdit)->click();
+    for (const auto& [stupac, vrijednost] : polja)
+        f->qMain->FieldByName(stupac).SetValue(vrijednost);
+    f->dbnPC->Button(framework::nbPost)->click();
+    if (f->qMain->State() != ado::dsBrowse) {
+        f->qMain->Cancel();
+        FAIL() << "the entity was not saved";
+    }
+}
+
+// The entity's contact and bookkeeping data as the administrator keeps them, put back after
 // the test.
 struct PodaciSubjekta {
-    explicit PodaciSubjekta(const QString& postavi) {
-        testsupport::connOwner().Execute("UPDATE RadneOrganizacije SET " + postavi + " WHERE ID = '" +
-                                         entitet() + "'");
-    }
+    explicit PodaciSubjekta(const Polja& polja) { urediSubjekt(polja); }
     ~PodaciSubjekta() {
-        testsupport::connOwner().Execute(
-            "UPDATE RadneOrganizacije SET TelefonKontaktOsobePlace = NULL, EmailKontaktOsobePlace = "
-            "'place@proba.hr', KnjigovodstvoVodiServis = 0, MaticniBrojKnjigovodstvenogServisa = NULL, "
-            "NazivKnjigovodstvenogServisa = NULL, AdresaKnjigovodstvenogServisa = NULL WHERE ID = '" +
-            entitet() + "'");
+        urediSubjekt({{"TelefonKontaktOsobePlace", QVariant()},
+                      {"EmailKontaktOsobePlace", "place@proba.hr"},
+                      {"KnjigovodstvoVodiServis", 0},
+                      {"MaticniBrojKnjigovodstvenogServisa", QVariant()},
+                      {"NazivKnjigovodstvenogServisa", QVariant()},
+                      {"AdresaKnjigovodstvenogServisa", QVariant()}});
     }
 };
 
@@ -502,7 +528,7 @@ TEST_F(StariObrasci, AContactTooLongForItsFieldOrAServiceWithoutOIBKeepsTheRSFil
     ASSERT_TRUE(QFile::exists(f->DatotekaRS()));
     {
         // Eleven digits once the separators are gone: one more than the field holds.
-        PodaciSubjekta tel("TelefonKontaktOsobePlace = '01/234-567 890'");
+        PodaciSubjekta tel({{"TelefonKontaktOsobePlace", "01/234-567 890"}});
         const QStringList poruke = generiraj();
         EXPECT_TRUE(poruke.contains("RS datoteka nije formirana: podatak \"kontakt telefon\" zapisa 0 ima 11 "
                                     "znakova, a najviše ih može imati 10 [01234567890]."))
@@ -511,7 +537,7 @@ TEST_F(StariObrasci, AContactTooLongForItsFieldOrAServiceWithoutOIBKeepsTheRSFil
         EXPECT_FALSE(f->btnKopiraj->isEnabled());
     }
     {
-        PodaciSubjekta email("EmailKontaktOsobePlace = 'obracun.place.i.naknada@proba-racunovodstvo.hr'");
+        PodaciSubjekta email({{"EmailKontaktOsobePlace", "obracun.place.i.naknada@proba-racunovodstvo.hr"}});
         const QStringList poruke = generiraj();
         EXPECT_TRUE(poruke.contains("RS datoteka nije formirana: podatak \"kontakt e-mail\" zapisa 0 ima 46 "
                                     "znakova, a najviše ih može imati 30 "
@@ -521,8 +547,9 @@ TEST_F(StariObrasci, AContactTooLongForItsFieldOrAServiceWithoutOIBKeepsTheRSFil
     }
     {
         // The books kept by a service whose OIB is not recorded: no submitter to name in the file.
-        PodaciSubjekta servis("KnjigovodstvoVodiServis = 1, NazivKnjigovodstvenogServisa = 'Knjige d.o.o.', "
-                              "AdresaKnjigovodstvenogServisa = 'Vlaška 5, 10000 Zagreb'");
+        PodaciSubjekta servis({{"KnjigovodstvoVodiServis", 1},
+                               {"NazivKnjigovodstvenogServisa", "Knjige d.o.o."},
+                               {"AdresaKnjigovodstvenogServisa", "Vlaška 5, 10000 Zagreb"}});
         const QStringList poruke = generiraj();
         EXPECT_TRUE(poruke.contains("RS datoteka nije formirana, ispravite podatke:\r\n\r\n- Neispravan OIB "
                                     "knjigovodstvenog servisa []"))
