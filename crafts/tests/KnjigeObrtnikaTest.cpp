@@ -1646,7 +1646,8 @@ TEST_F(KnjigeObrtnika, TheTotalOfAnOlderInvoiceSplitsAtTheGeneralRateOfItsDay) {
         emit f->edtDatumDokumenta->editingFinished();
         upisi(f->edtIznosi.at("UkupniIznos"), QStringLiteral("1000,00"));
         EXPECT_EQ(iznosi({"Osnovica22", "Osnovica23", "Osnovica25", "Pretporez22MSO", "Pretporez23MSO",
-                          "Pretporez25MSO"}),
+                          "Pretporez25MSO"})
+                      .toStdString(),
                   s.ocekivano)
             << s.datum;
     }
