@@ -13,6 +13,7 @@
 #include "platform/ado/TField.h"
 
 #include <QDateTime>
+#include <algorithm>
 #include <cstdlib>
 #include <stdexcept>
 #include <string_view>
@@ -1159,7 +1160,25 @@ public:
     Unos(std::map<QString, rtl::Currency>& iznosi, const PravilaUnosa& p) : v_(iznosi), p_(p) {}
 
     bool ulazni() const { return p_.vrsta == VrstaRetka::Ulazni || p_.vrsta == VrstaRetka::Gotovinski; }
-    bool prije2012() const { return p_.datumDokumenta.isValid() && p_.datumDokumenta < QDate(2012, 3, 1); }
+    // The general rate of the document's day, and the other general rates whose bases a total
+    // split at it clears (22 % until 31 July 2009, 23 % until 28 February 2012, then 25 %).
+    int stopa() const {
+        return static_cast<int>(OpcaStopaNaDan(p_.datumDokumenta).raw() / rtl::Currency::fromInt(1).raw());
+    }
+    std::vector<int> druge() const {
+        switch (stopa()) {
+        case 22:
+            return {23, 25};
+        case 23:
+            return {25};
+        default:
+            return {23};
+        }
+    }
+    bool druga(int r) const {
+        const std::vector<int> d = druge();
+        return std::ranges::find(d, r) != d.end();
+    }
     rtl::Currency operator[](const QString& polje) const {
         const auto it = v_.find(polje);
         return it == v_.end() ? rtl::Currency() : it->second;
@@ -1200,7 +1219,7 @@ public:
     void ukupnoUlaznog() {
         const rtl::Currency t = (*this)[QStringLiteral("UkupniIznos")];
         const bool gotovinski = p_.vrsta == VrstaRetka::Gotovinski;
-        const int stopa = prije2012() ? 23 : 25, druga = prije2012() ? 25 : 23;
+        const int stopa = this->stopa();
         if (p_.novi) {
             if (!p_.uSustavuPDV) {
                 for (int r : kStopeUnosa)
@@ -1219,19 +1238,21 @@ public:
             (*this)[QStringLiteral("Osnovica0")] != rtl::Currency())
             return;
         if (p_.uSustavuPDV) {
-            postavi(osnovica(druga), {});
+            for (int r : druge())
+                postavi(osnovica(r), {});
             const rtl::Currency o = bezPoreza(t, stopa);
             postavi(osnovica(stopa), o);
             postavi(mso(stopa), t - o);
             postavi(nmso(stopa), {});
         } else {
-            postavi(osnovica(25), {});
-            postavi(osnovica(23), {});
+            for (int r : druge())
+                postavi(osnovica(r), {});
+            postavi(osnovica(stopa), {});
             postavi(mso(stopa), {});
             postavi(nmso(stopa), {});
             postavi(QStringLiteral("Neoporezivo"), t);
         }
-        if (!gotovinski) {
+        if (!gotovinski && stopa != 22) {
             postavi(mso(22), {});
             postavi(nmso(22), {});
         }
@@ -1243,15 +1264,16 @@ public:
         const rtl::Currency ostatak = (*this)[QStringLiteral("UkupniIznos")] -
                                       (*this)[QStringLiteral("Neoporezivo")] -
                                       (*this)[QStringLiteral("Osnovica0")];
-        const int stopa = prije2012() ? 23 : 25, druga = prije2012() ? 25 : 23;
+        const int stopa = this->stopa();
         postavi(osnovica(stopa), bezPoreza(ostatak, stopa));
         if (polje == QLatin1String("Neoporezivo"))
-            postavi(osnovica(druga), {});
+            for (int r : druge())
+                postavi(osnovica(r), {});
     }
 
     void ukupnoIzlaznog() {
         const rtl::Currency t = (*this)[QStringLiteral("UkupanIznos")];
-        const int stopa = prije2012() ? 23 : 25, druga = prije2012() ? 25 : 23;
+        const int stopa = this->stopa();
         if (!p_.uSustavuPDV) {
             postavi(QStringLiteral("NePodlijezeOporezivanju"), t);
             return;
@@ -1262,7 +1284,7 @@ public:
                          (*this)[QStringLiteral("PorezNaPotrosnju")] != rtl::Currency()))
             return;
         for (int r : kStopeUnosa)
-            if (r != stopa && (r == druga || (p_.novi && !dnevni)))
+            if (r != stopa && (druga(r) || (p_.novi && !dnevni)))
                 postavi(osnovica(r), {});
         postavi(osnovica(stopa), bezPoreza(t, stopa));
     }
@@ -1275,9 +1297,9 @@ public:
         for (const char* c : {"VrijednostIsporuke0", "NePodlijezeOporezivanju", "PorezNaPotrosnju",
                               "OslobodjenoIzvoz", "OslobodjenoTuzemstvo", "OslobodjenoOstalo"})
             ostatak -= (*this)[QString::fromLatin1(c)];
-        const int stopa = prije2012() ? 23 : 25, druga = prije2012() ? 25 : 23;
+        const int stopa = this->stopa();
         for (int r : kStopeUnosa)
-            if (r != stopa && (r == druga || dnevni))
+            if (r != stopa && (druga(r) || dnevni))
                 postavi(osnovica(r), {});
         postavi(osnovica(stopa), bezPoreza(ostatak, stopa));
     }

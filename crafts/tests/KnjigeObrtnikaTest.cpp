@@ -1616,6 +1616,43 @@ TEST_F(KnjigeObrtnika, TheTotalTypedSplitsAtTheRateAndTheDatesFollow) {
               "25.00 80.00 20.00 02.03. 17.03.");
 }
 
+// The total of a new incoming invoice splits at the general rate of the invoice's day: 22 %
+// until 31 July 2009, 23 % from 1 August 2009, 25 % from 1 March 2012. Worked by hand for a
+// total of 1.000,00: 1000 / 1,22 = 819,67 (VAT 180,33), 1000 / 1,23 = 813,01 (186,99),
+// 1000 / 1,25 = 800,00 (200,00).
+TEST_F(KnjigeObrtnika, TheTotalOfAnOlderInvoiceSplitsAtTheGeneralRateOfItsDay) {
+    novaKnjiga("TfrmObrtniciKnjigeURA", "T URA obrt 9", "Ulazni računi", "2200");
+    auto* f = otvori<TfrmObrtniciKnjiga>("TfrmObrtniciKnjigaUlaznihRacuna", "T URA obrt 9");
+    ASSERT_TRUE(f);
+    f->Dodaj();
+    const auto iznosi = [f](std::initializer_list<const char*> polja) {
+        QStringList t;
+        for (const char* p : polja)
+            t << f->edtIznosi.at(QString::fromLatin1(p))->text();
+        return t.join(' ');
+    };
+    const struct {
+        const char* datum;
+        const char* ocekivano; // bases 22, 23 and 25, then the deductible VAT of each
+    } slucajevi[] = {
+        {"15.05.2009", "819,67 0,00 0,00 180,33 0,00 0,00"},
+        {"31.07.2009", "819,67 0,00 0,00 180,33 0,00 0,00"},
+        {"01.08.2009", "0,00 813,01 0,00 0,00 186,99 0,00"},
+        {"29.02.2012", "0,00 813,01 0,00 0,00 186,99 0,00"},
+        {"01.03.2012", "0,00 0,00 800,00 0,00 0,00 200,00"},
+    };
+    for (const auto& s : slucajevi) {
+        upisi(f->edtDatumDokumenta, QString::fromLatin1(s.datum));
+        emit f->edtDatumDokumenta->editingFinished();
+        upisi(f->edtIznosi.at("UkupniIznos"), QStringLiteral("1000,00"));
+        EXPECT_EQ(iznosi({"Osnovica22", "Osnovica23", "Osnovica25", "Pretporez22MSO", "Pretporez23MSO",
+                          "Pretporez25MSO"})
+                      .toStdString(),
+                  s.ocekivano)
+            << s.datum;
+    }
+}
+
 // The same invoice number of the supplier in another voucher of the year is kept only when the
 // user says so; the entry's actions are written to the activity log with the row's key.
 TEST_F(KnjigeObrtnika, TheSameInvoiceOfTheSupplierIsAskedAboutAndTheActionsAreLogged) {

@@ -163,6 +163,7 @@ TfrmFinancijskoKnjizenje::TfrmFinancijskoKnjizenje(QWidget* owner, const QString
                      {"InsertUser", ""},
                      {"UpdateTime", ""},
                      {"UpdateUser", ""}});
+        d.FieldByName("Datum").OnChange = [this](ado::TField&) { predloziBrojZaDatum(); };
     };
 
     qKonta =
@@ -732,6 +733,21 @@ void TfrmFinancijskoKnjizenje::qZaglavljaAfterInsert(ado::TDataSet& d) {
     ZaglavljaBroj = SljedeciBroj(*qZaglavlja->Connection(), RadnaOrganizacijaID, dok, datum);
     d.FieldByName("Broj").SetAsInteger(ZaglavljaBroj);
     Opis_.clear();
+}
+
+// A new voucher moved into another year (December's vouchers entered in January) takes that
+// year's next number, unless the bookkeeper typed a number of his own.
+void TfrmFinancijskoKnjizenje::predloziBrojZaDatum() {
+    if (qZaglavlja->State() != ado::dsInsert)
+        return;
+    ado::TField& broj = qZaglavlja->FieldByName("Broj");
+    const ado::TField& datum = qZaglavlja->FieldByName("Datum");
+    if (broj.IsNull() || datum.IsNull() || broj.AsInteger() != ZaglavljaBroj)
+        return;
+    ZaglavljaBroj =
+        SljedeciBroj(*qZaglavlja->Connection(), RadnaOrganizacijaID,
+                     bezZagrada(qZaglavlja->FieldByName("DokumentKnjizenjaID").AsString()), datum.AsDate());
+    broj.SetAsInteger(ZaglavljaBroj);
 }
 
 void TfrmFinancijskoKnjizenje::qZaglavljaBeforeEdit(ado::TDataSet& d) {

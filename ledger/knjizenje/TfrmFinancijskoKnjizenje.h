@@ -136,6 +136,8 @@ public:
     bool ZaglavljaRequery = false;
     // The number proposed for the voucher being inserted.
     int ZaglavljaBroj = 0;
+    // The date of the voucher being inserted changed: its number proposed again for the date's year.
+    void predloziBrojZaDatum();
     void PrimijeniPredlozak();
     // F8 in the item grid: the chart of accounts, the partners (analytic accounts) or the cost
     // centres (where the item takes one), the chosen row put on the item.

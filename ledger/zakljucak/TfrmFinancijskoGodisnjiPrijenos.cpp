@@ -191,11 +191,11 @@ void TfrmFinancijskoGodisnjiPrijenos::btnPrikaziClick() {
             prviRazlog = r.startsWith(QStringLiteral("- ")) ? r.mid(2) : r;
         razlozi += QStringLiteral("\r\n") + r;
     };
-    // The database lets the non-profit ledger's opening vouchers be written with the module's
-    // "Izmjena" beside its "Dodavanje": both are asked before anything is written.
+    // The database lets the general and the non-profit ledger's opening vouchers be written with
+    // the module's "Izmjena" beside its "Dodavanje": both are asked before anything is written.
     const QString modul = QString::fromUtf8(Knjiga_.modul);
     if (!framework::ProvjeriPravoModula(modul, QStringLiteral("Dodavanje"), true) ||
-        (&Knjiga_ == &Neprofitno() &&
+        ((&Knjiga_ == &Neprofitno() || &Knjiga_ == &Financijsko()) &&
          !framework::ProvjeriPravoModula(modul, QStringLiteral("Izmjena"), true)))
         dodaj(QStringLiteral("- Nemate potrebna prava."));
     const bool datumIspravan = dtpDatumDokumentaPST->DateValid() && !dtpDatumDokumentaPST->Date().isNull();

@@ -776,14 +776,14 @@ void UvozPOSPodataka::UkloniObrisane(const QString& ROID, const QString& PJID) {
     }
 }
 
-bool UvozPOSPodataka::UskladiValuteIzPaketa() {
+std::pair<QString, QString> UvozPOSPodataka::ValuteIzPaketa() {
     ado::TADOQuery* v = ucitaj("Valute." + opcije_.formatDatoteke);
     if (!v || v->IsEmpty())
-        return true;
+        return {};
     ado::TField* id = v->FindField(QStringLiteral("ID"));
     ado::TField* oznaka = v->FindField(QStringLiteral("TroslovnaOznaka"));
     if (!id || !oznaka)
-        return true;
+        return {};
     QString hrk, eur;
     for (v->First(); !v->Eof(); v->Next()) {
         const QString o = oznaka->AsString().trimmed().toUpper();
@@ -794,8 +794,25 @@ bool UvozPOSPodataka::UskladiValuteIzPaketa() {
     }
     v->First();
     if (hrk.isEmpty() || eur.isEmpty())
+        return {};
+    return {hrk, eur};
+}
+
+bool UvozPOSPodataka::UskladiValuteIzPaketa() {
+    const auto [hrk, eur] = ValuteIzPaketa();
+    if (hrk.isEmpty())
         return true;
     return UskladiValute(hrk, eur);
+}
+
+bool UvozPOSPodataka::SmijePisati(const QString& tablica) const {
+    const QVariant v = framework::Skalar(
+        conn_,
+        QStringLiteral(
+            "SELECT has_table_privilege(r, 'INSERT') OR has_any_column_privilege(r, 'UPDATE') FROM "
+            "(SELECT to_regclass(CAST(:t AS text)) AS r) x WHERE r IS NOT NULL"),
+        {{"t", tablica}});
+    return v.isNull() || v.toBool();
 }
 
 bool UvozPOSPodataka::UskladiValute(const QString& uvozniHrkID, const QString& uvozniEurID) {
@@ -1047,6 +1064,38 @@ bool UvozPOSPodataka::UveziPodatke(const QString& mapa, const QString& ROID, con
                                         korisnicke.join(QStringLiteral(", ")) +
                                         QStringLiteral(") nisu uvezeni; korisnicima ih dodjeljuje "
                                                        "administrator.")));
+
+    // The tables of the administration's data (the currencies, the modules) that this login may
+    // not write at all stay out with a notice naming them; the rest of the package comes in. A
+    // package that gives HRK and EUR other identifiers needs its currencies written: refused.
+    QStringList bezPrava;
+    tablice.removeIf([&](const QString& t) {
+        if (SmijePisati(t))
+            return false;
+        bezPrava << t;
+        return true;
+    });
+    if (opcije_.vrsta == VrstaUvoza::NaPOS && naPopisuUvoza(bezPrava, QStringLiteral("Valute"))) {
+        const auto [hrk, eur] = ValuteIzPaketa();
+        const auto ovdje = [this](const char* oznaka) {
+            return kljucPaketa(framework::Skalar(conn_,
+                                                 QStringLiteral("SELECT ID::text FROM Valute WHERE "
+                                                                "TroslovnaOznaka = :o ORDER BY ID LIMIT 1"),
+                                                 {{"o", QString::fromLatin1(oznaka)}})
+                                   .toString());
+        };
+        if (!hrk.isEmpty() && (kljucPaketa(hrk) != ovdje("HRK") || kljucPaketa(eur) != ovdje("EUR"))) {
+            framework::ShowMessage(
+                QStringLiteral("POZOR: Uvoz podataka nije moguć jer paket daje valutama HRK i EUR druge "
+                               "identifikatore, a u tablicu Valute nemate pravo upisa.\r\nPaket treba "
+                               "uvesti administrator."));
+            return false;
+        }
+    }
+    if (!bezPrava.isEmpty())
+        framework::ShowMessage(QStringLiteral("Podaci tablica ") + bezPrava.join(QStringLiteral(", ")) +
+                               QStringLiteral(" iz paketa nisu uvezeni jer u te tablice nemate pravo upisa; "
+                                              "njih uvozi administrator."));
 
     conn_.Execute(QStringLiteral("SELECT set_context_info('\\x011111'::bytea)"));
     // 5. First pass: missing master rows with their listed columns.

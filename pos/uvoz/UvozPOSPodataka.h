@@ -12,6 +12,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <utility>
 
 namespace ado {
 class TADOConnection;
@@ -105,6 +106,10 @@ private:
     void UkloniObrisane(const QString& ROID, const QString& PJID);
     // The package's HRK and EUR rows of the file Valute aligned with this database's.
     bool UskladiValuteIzPaketa();
+    // The identifiers of HRK and EUR in the package's file Valute (empty when it has not both).
+    std::pair<QString, QString> ValuteIzPaketa();
+    // Whether this login may write the table at all (add rows or change a column of them).
+    bool SmijePisati(const QString& tablica) const;
     void TrigeriTablice(const QString& tablica, const QString& mod);
     void labela(const QString& tekst) const;
     void dodajGresku(const QString& tekst);

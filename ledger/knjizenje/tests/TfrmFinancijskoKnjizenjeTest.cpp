@@ -2783,3 +2783,60 @@ TEST_F(Knjizenje, AnAccountTypedIntoASavedItemIsTheOneShownAndStored) {
                   r == red ? "T1400" : "T4000")
             << r;
 }
+
+// A voucher's number counts within the calendar year of its date. The bookkeeper enters
+// December's vouchers in January: "+" proposes the next number of this year, and moving the
+// date into last year proposes last year's next one (and back again); a number he typed
+// himself stays whatever the date. Numbers by hand: this year holds 1 and 2, last year none.
+TEST_F(Knjizenje, AVoucherMovedIntoLastYearTakesThatYearsNextNumber) {
+    const int godina = QDate::currentDate().year(), prosla = godina - 1;
+    testsupport::vlasnikVeze(db()).Execute(
+        QStringLiteral("UPDATE FinancijskoPostavke SET KnjizenjeOdDatuma = '%1-01-01', PrikazOdDatuma = "
+                       "'%1-01-01' WHERE UserID = %2")
+            .arg(prosla)
+            .arg(uid));
+    otvori("TEM", "Test temeljnica");
+    // Back to the vouchers from a header saved without items: the empty item is left.
+    const auto naZaglavlja = [&] {
+        Guard([&] {
+            if (ado::InEditModes(form->qStavke->State()))
+                form->qStavke->Cancel();
+            form->btnZaglavljaClick();
+        });
+    };
+    for (int i = 0; i < 2; ++i) {
+        novaTemeljnica();
+        naZaglavlja();
+    }
+    const auto nova = [&] {
+        naZaglavlja();
+        key(Qt::Key_Plus);
+        EXPECT_EQ(form->qZaglavlja->State(), ado::dsInsert);
+        return z("Broj").AsInteger();
+    };
+    const auto spremi = [&] {
+        key(Qt::Key_F12);
+        EXPECT_EQ(form->qZaglavlja->State(), ado::dsBrowse) << seam.lastText().toStdString();
+    };
+    EXPECT_EQ(nova(), 3);
+    set(z("Datum"), QDate(prosla, 12, 30));
+    EXPECT_EQ(z("Broj").AsInteger(), 1);
+    spremi();
+
+    EXPECT_EQ(nova(), 3);
+    const struct {
+        QDate datum;
+        int broj;
+    } pomaci[] = {{QDate(prosla, 12, 31), 2}, {QDate(godina, 1, 2), 3}, {QDate(prosla, 11, 15), 2}};
+    for (const auto& p : pomaci) {
+        set(z("Datum"), p.datum);
+        EXPECT_EQ(z("Broj").AsInteger(), p.broj) << p.datum.toString(Qt::ISODate).toStdString();
+    }
+    set(z("Broj"), 7);
+    set(z("Datum"), QDate(godina, 1, 3));
+    EXPECT_EQ(z("Broj").AsInteger(), 7);
+    spremi();
+    EXPECT_EQ(tekst("SELECT string_agg(Godina || '/' || Broj, ' ' ORDER BY Godina, Broj) FROM "
+                    "FinancijskoZaglavlja"),
+              QStringLiteral("%1/1 %2/1 %2/2 %2/7").arg(prosla).arg(godina));
+}

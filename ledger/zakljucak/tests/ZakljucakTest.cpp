@@ -13,6 +13,7 @@
 #include "ledger/TfrmFinancijskoKontniPlan.h"
 #include "ledger/Uparivanje.h"
 #include "ledger/tests/KorisnikKnjigovodstva.h"
+#include "ledger/tests/PravaModulaKorisnika.h"
 #include "ledger/zakljucak/GodisnjiPrijenos.h"
 #include "ledger/zakljucak/OtvaranjeKartice.h"
 #include "ledger/zakljucak/TfrmFinancijskoGodisnjiPrijenos.h"
@@ -34,6 +35,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QThread>
+#include <functional>
 #include <gtest/gtest.h>
 #include <map>
 #include <stdexcept>
@@ -1373,4 +1375,70 @@ TEST_F(Zakljucak, TheBottomPanelHandsTheAnalyticReadToTheClipboardOnce) {
     EXPECT_TRUE(QGuiApplication::clipboard()->text().contains("CREATE TEMP TABLE gp_prijenos"))
         << QGuiApplication::clipboard()->text().toStdString();
     EXPECT_FALSE(dlg.prikaziSqlText) << "used once";
+}
+
+// A bookkeeper whom the administrator gave "Dodavanje" of the general ledger but not "Izmjena":
+// the transfer writes its opening vouchers only with both, as the database holds them, so the
+// program refuses it with its own words before anything is written, and the refusal is not the
+// database's. With "Izmjena" given back the same transfer carries the bank's 15,00 (class 7 is
+// never carried).
+TEST_F(Zakljucak, WithAddingButWithoutChangingTheTransferIsRefusedBeforeAnythingIsWritten) {
+    const QString ro = novaOrganizacija("Prava d.o.o.");
+    naOrganizaciji(ro, "Prava d.o.o.");
+    Temeljnica t(ro, dokument("Bankovni izvod"), "2025-08-29", 1);
+    t.stavka("1000", c("15.00"), Currency());
+    t.stavka("7600", Currency(), c("15.00"));
+    const auto nove = [&ro] {
+        return skalar(
+            korisnik(),
+            "SELECT coalesce(string_agg(kp.Konto || ':' || st.Dugovni::numeric(19,2) || '/' || "
+            "st.Potrazni::numeric(19,2), ' ' ORDER BY kp.Konto), '') FROM FinancijskoStavke st JOIN "
+            "FinancijskoZaglavlja z ON z.ID = st.ZaglavljeID JOIN KontniPlan kp ON kp.ID = "
+            "st.KontoID WHERE z.RadnaOrganizacijaID = " +
+                kljuc(ro) + " AND z.Godina = 2026");
+    };
+    const auto zaglavlja = [&ro] {
+        return skalar(korisnik(), "SELECT count(*) FROM FinancijskoZaglavlja WHERE RadnaOrganizacijaID = " +
+                                      kljuc(ro) + " AND Godina = 2026");
+    };
+    const QString modul = QStringLiteral("Financijsko knjigovodstvo");
+    ledgertest::PravaModulaKorisnika prava(knjigovodja(), "Knjige-1");
+    // The administrator's rights step for the database's roles, on or off.
+    const auto izmjena = [&modul](bool da) {
+        vlasnik().Execute(
+            QString("SELECT PostaviPravoModulaKorisnika((SELECT uid FROM sysusers WHERE login = "
+                    "'%1'), '%2', 'Izmjena', %3)")
+                .arg(knjigovodja(), modul, da ? "true" : "false"));
+    };
+    // Every right back for the suite's other tests, however this one ends.
+    struct Vrati {
+        ledgertest::PravaModulaKorisnika& p;
+        std::function<void(bool)> izmjena;
+        ~Vrati() {
+            izmjena(true);
+            p.postavi("Financijsko knjigovodstvo",
+                      {"Pristup", "Pregled", "Dodavanje", "Izmjena", "Brisanje"});
+        }
+    } vrati{prava, izmjena};
+    prava.postavi(modul, {"Pristup", "Pregled", "Dodavanje", "Brisanje"});
+    izmjena(false);
+    const auto prijenos = [this] {
+        dialogs.clear();
+        ledger::zakljucak::TfrmFinancijskoGodisnjiPrijenos dlg(nullptr);
+        dlg.edtIzGodine->setText("2025");
+        dlg.dtpDatumDokumentaPST->SetDate(QDate(2026, 1, 1));
+        dlg.btnPrikazi->click();
+        QStringList poruke;
+        for (const auto& m : dialogs.shown())
+            poruke << m.text;
+        return poruke;
+    };
+    EXPECT_EQ(prijenos(), QStringList({"Niste ovlašteni.",
+                                       "Ne možete nastaviti iz ovih razloga:\r\n- Nemate potrebna prava."}));
+    EXPECT_EQ(zaglavlja(), "0");
+    // "Izmjena" given back.
+    izmjena(true);
+    prava.postavi(modul, {"Pristup", "Pregled", "Dodavanje", "Izmjena", "Brisanje"});
+    EXPECT_EQ(prijenos(), QStringList({"Godišnji prijenos je obavljen."}));
+    EXPECT_EQ(nove(), "1000:15.00/0.00");
 }

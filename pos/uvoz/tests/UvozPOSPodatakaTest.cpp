@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -29,6 +30,7 @@
 #include <QUuid>
 #include <cerrno>
 #include <cstring>
+#include <memory>
 #include <zip.h>
 
 namespace {
@@ -714,6 +716,94 @@ TEST_F(UskladivanjeValuta, AFailureHalfWayOrATakenIdentifierLeavesEverythingAsIt
             EXPECT_EQ(db().ExecuteScalar("SELECT ValutaID::text FROM zzUskladivanjeProba").toString(), hrk);
         }
     }
+}
+
+// A server-to-till package with the logins brings the currencies (this database's HRK and EUR,
+// and a new CHF), a module and one receipt of the unit. The administrator's import writes them
+// all. A clerk who holds only the till's rights writes the receipt; the currencies and the module,
+// which he may not write, stay out with a notice naming their tables. A package that gives HRK
+// another identifier needs the currencies moved: the clerk's import of it is refused before
+// anything is written.
+TEST_F(UskladivanjeValuta, AClerksImportLeavesOutWhatOnlyTheAdministratorWritesAndSaysSo) {
+    const QString chf = "5a1b0000-0000-4000-a000-000000000004",
+                  modul = "5a1b0000-0000-4000-e000-000000000002",
+                  racun = "5a1b0000-0000-4000-9000-000000005001";
+    const QString blagajnik = "blagajnik_uvoza_" + QString::number(QCoreApplication::applicationPid());
+    // The clerk: a program user with the till's rights only.
+    const std::unique_ptr<ado::TADOConnection> veza =
+        testsupport::vezaNovogKorisnika(blagajnik, "Blagajna-1");
+    for (const char* pravo : {"Pristup", "Dodavanje", "Izmjena", "Brisanje"})
+        testsupport::dajPravoModulaKorisniku(blagajnik, "POS blagajna", QString::fromLatin1(pravo));
+    const auto ocistiPaket = [&] {
+        ado::TADOConnection& admin = testsupport::connOwner();
+        admin.Execute("DELETE FROM POSUvezeniPaketi");
+        admin.Execute("DELETE FROM POSBlagajnaZaglavlja WHERE ID = '" + racun + "'");
+        admin.Execute("DELETE FROM Valute WHERE ID = '" + chf + "'");
+        admin.Execute("DELETE FROM Moduli WHERE ID = '" + modul + "'");
+    };
+    const auto paket = [&](const QString& hrkPaketa) {
+        ocistiIzvor();
+        const QString m = izvor.path() + '/';
+        spremi(
+            QString("SELECT * FROM (VALUES ('Valute', '(ID uniqueidentifier NOT NULL, Naziv nvarchar(50) "
+                    "NULL, TroslovnaOznaka nvarchar(3) NULL)'), ('Moduli', '(ID uniqueidentifier NOT NULL, "
+                    "Naziv nvarchar(50) NULL)'), ('POSBlagajnaZaglavlja', '%1')) AS t(NazivVezneTablice, "
+                    "SQLZaCreateTable)")
+                .arg(kDefZaglavlja),
+            m + "_ListaTablica.ADTG");
+        spremi("SELECT ID FROM FakturiranjeZaglavlja WHERE false", m + "FakturiranjeZaglavlja_ID.ADTG");
+        const QString valute =
+            QString("SELECT * FROM (VALUES ('%1'::uuid, 'Kuna'::text, 'HRK'::text), ('%2', "
+                    "'Euro', 'EUR'), ('%3', 'Švicarski franak', 'CHF')) AS v(ID, Naziv, "
+                    "TroslovnaOznaka)")
+                .arg(hrkPaketa, eur, chf);
+        spremi(valute, m + "Valute.ADTG");
+        spremi("SELECT ID FROM (" + valute + ") v", m + "Valute_ID.ADTG");
+        const QString moduli = "SELECT '" + modul + "'::uuid AS ID, 'Zz modul blagajne'::text AS Naziv";
+        spremi(moduli, m + "Moduli.ADTG");
+        spremi("SELECT ID FROM (" + moduli + ") v", m + "Moduli_ID.ADTG");
+        const QString zaglavlja =
+            "SELECT '" + racun + "'::uuid AS ID, '" + kRO + "'::uuid AS RadnaOrganizacijaID, '" + kPJ +
+            "'::uuid AS PoslovnaJedinicaID, '2026-12-17'::timestamp AS Datum, 1 AS Broj, "
+            "12.50::numeric(19, 4) AS IznosUkupnoPotrazuje";
+        spremi(zaglavlja, m + "POSBlagajnaZaglavlja.ADTG");
+        spremi("SELECT ID FROM (" + zaglavlja + ") z", m + "POSBlagajnaZaglavlja_ID.ADTG");
+        return paketMapeNaPOS();
+    };
+    const auto broj = [](const QString& sql) { return testsupport::connOwner().ExecuteScalar(sql).toInt(); };
+    const QString obavijest = "Podaci tablica Valute, Moduli iz paketa nisu uvezeni jer u te tablice nemate "
+                              "pravo upisa; njih uvozi administrator.";
+    const struct {
+        const char* tko;
+        ado::TADOConnection* conn;
+        int uvezeno; // the currency and the module written
+    } slucajevi[] = {
+        {"the administrator", &testsupport::connOwner(), 1},
+        {"the clerk", veza.get(), 0},
+    };
+    for (const auto& s : slucajevi) {
+        SCOPED_TRACE(s.tko);
+        ocistiPaket();
+        dijalozi.clear();
+        ASSERT_TRUE(uveziNaPOS(paket(hrk), true, *s.conn)) << poruke().toStdString();
+        EXPECT_EQ(broj("SELECT COUNT(*) FROM POSBlagajnaZaglavlja WHERE ID = '" + racun +
+                       "' AND IznosUkupnoPotrazuje = 12.5"),
+                  1);
+        EXPECT_EQ(broj("SELECT COUNT(*) FROM Valute WHERE ID = '" + chf + "'"), s.uvezeno);
+        EXPECT_EQ(broj("SELECT COUNT(*) FROM Moduli WHERE ID = '" + modul + "'"), s.uvezeno);
+        EXPECT_EQ(prikazano(obavijest), s.uvezeno == 0) << poruke().toStdString();
+    }
+    ocistiPaket();
+    dijalozi.clear();
+    const QString prije = valute();
+    EXPECT_FALSE(uveziNaPOS(paket(noviKljuc()), true, *veza));
+    EXPECT_TRUE(prikazano("POZOR: Uvoz podataka nije moguć jer paket daje valutama HRK i EUR druge "
+                          "identifikatore, a u tablicu Valute nemate pravo upisa.\r\nPaket treba uvesti "
+                          "administrator."))
+        << poruke().toStdString();
+    EXPECT_EQ(broj("SELECT COUNT(*) FROM POSBlagajnaZaglavlja WHERE ID = '" + racun + "'"), 0);
+    EXPECT_EQ(valute(), prije);
+    ocistiPaket();
 }
 
 // A server-to-till package of sales documents rebuilds the till's stock of the unit in the
