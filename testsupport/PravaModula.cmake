@@ -50,6 +50,7 @@ set(WELMO_TEST_FOLDERS_PRAVA_MODULA
     platform/net
     platform/rtl
     platform/xml
+    pos
     pos/dijalozi
     pos/izdokumenata
     pos/klasicna
