@@ -65,6 +65,7 @@ set(WELMO_TEST_FOLDERS_PRAVA_MODULA
     razmjena
     reception
     reports
+    sales
     sales/analize
     sales/cjenik
     sales/ispis
