@@ -2224,6 +2224,28 @@ TEST_F(Registri, KPDMenuEditsTheEntitysActivityAndTheSectorsInUse) {
 // "KPD 2025", the sector with Insert on the grid of "Skupine KPD" (switched on), and the typed code
 // is then taken by the goods. The code is the real KPD 2025 code of durum wheat in sector A.
 TEST_F(Registri, AKpdCodeAddedInTheRegisterWithItsSectorIsTakenByTheGoods) {
+    // Where the installation shipped the classification, its sector A and durum wheat are put back
+    // as they were once the test is over, however it ends.
+    struct VratiIsporuceno {
+        QString sektor, kod;
+        VratiIsporuceno()
+            : sektor(testsupport::connOwner()
+                         .ExecuteScalar("SELECT string_agg(format('(%L, %L, %L, %s)', ID, Oznaka, Naziv, "
+                                        "coalesce(KoristiSe, 0)), ', ') FROM KPDSektori WHERE Oznaka = 'A'")
+                         .toString()),
+              kod(testsupport::connOwner()
+                      .ExecuteScalar(
+                          "SELECT string_agg(format('(%L, %L, %L, %L)', ID, Sektor, Oznaka, Naziv), "
+                          "', ') FROM KPD WHERE Oznaka = '01.11.11' AND Sektor = 'A'")
+                      .toString()) {}
+        ~VratiIsporuceno() {
+            if (!sektor.isEmpty())
+                testsupport::connOwner().Execute(
+                    "INSERT INTO KPDSektori (ID, Oznaka, Naziv, KoristiSe) VALUES " + sektor);
+            if (!kod.isEmpty())
+                testsupport::connOwner().Execute("INSERT INTO KPD (ID, Sektor, Oznaka, Naziv) VALUES " + kod);
+        }
+    };
     const auto pocisti = [] {
         testsupport::connOwner().Execute(
             "UPDATE FakturiranjeRoba SET KpdID = NULL WHERE Naziv = 'Test F durum';"
@@ -2234,7 +2256,12 @@ TEST_F(Registri, AKpdCodeAddedInTheRegisterWithItsSectorIsTakenByTheGoods) {
             "DELETE FROM FakturiranjeJediniceMjere WHERE Oznaka = 'TFDK';"
             "DELETE FROM PoreziNaDodanuVrijednostZaglavlja WHERE Oznaka = 'TFD'");
     };
+    const VratiIsporuceno isporuceno;
     pocisti();
+    struct Pocisti {
+        std::function<void()> korak;
+        ~Pocisti() { korak(); }
+    } pocistiNaKraju{pocisti};
     testsupport::dajOpcePravo("VazniMaticniIFiskalniPodaci");
     FormRegistry registry;
     masterdata::registriraj(registry);
@@ -2300,7 +2327,6 @@ TEST_F(Registri, AKpdCodeAddedInTheRegisterWithItsSectorIsTakenByTheGoods) {
                   .toString(),
               "01.11.11/Durum pšenica");
     delete form.data();
-    pocisti();
 }
 
 // The goods register as a clerk with the right to master data opens it: the grid lists the
