@@ -1323,14 +1323,11 @@ TEST_F(Registri, PriceListHidesPurchasePriceAndMarginFromBarredUsers) {
         "INSERT INTO FakturiranjeProdajniCjenikStavke (ZaglavljeID, RobaID, RedniBroj, Cijena, CijenaSPDV, "
         "NabavnaCijena, RUC) VALUES (" +
         rtl::QuotedStr(lista) + ", " + rtl::QuotedStr(roba) + ", 1, 10, 12.5, 8, 2)");
+    // A sales clerk the administrator made, who looks at the price lists.
     const QString ime = "cjenik_" + QString::number(QCoreApplication::applicationPid());
-    testsupport::createLoginRole(ime, "Tajna-9");
-    testsupport::connSuperuser().Execute("GRANT welmo_program TO \"" + ime + "\"");
-    ado::ConnectionParams p = testsupport::suiteParams();
-    p.User = ime;
-    p.Password = "Tajna-9";
-    ado::TADOConnection korisnik;
-    korisnik.Open(p);
+    const std::unique_ptr<ado::TADOConnection> veza = testsupport::vezaNovogKorisnika(ime, "Tajna-9");
+    testsupport::dajPravoModulaKorisniku(ime, "Prodaja", "Pristup");
+    ado::TADOConnection& korisnik = *veza;
     const struct {
         const char* tko;
         ado::TADOConnection* veza;
