@@ -54,6 +54,7 @@ set(WELMO_TEST_FOLDERS_PRAVA_MODULA
     platform/net
     platform/rtl
     platform/xml
+    pos
     pos/dijalozi
     pos/dokumenti
     pos/izdokumenata
@@ -71,6 +72,7 @@ set(WELMO_TEST_FOLDERS_PRAVA_MODULA
     razmjena
     reception
     reports
+    sales
     sales/analize
     sales/cjenik
     sales/ispis

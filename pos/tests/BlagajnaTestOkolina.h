@@ -67,6 +67,45 @@ inline QString domacaValuta(ado::TADOConnection& c) {
     return euro;
 }
 
+// The shipped currencies the sales price lists stand on: the kuna and the euro of the home
+// currencies with their periods (the kuna through 2022, shown in euro at 7,53450 "/"; the euro from
+// 2023, shown in kuna at 7,53450 "*"), and the kuna, euro and dollar of the sales currencies (made as
+// shipped where the database has no initial data). The IDs as the database writes them as text.
+struct ValuteCjenika {
+    QString kn, eur;         // Valute
+    QString fkn, feur, fusd; // FakturiranjeValute
+};
+inline ValuteCjenika isporuceneValute(ado::TADOConnection& c) {
+    ValuteCjenika v;
+    v.kn = sifra(c, "Valute", "TroslovnaOznaka = 'HRK'",
+                 "INSERT INTO Valute (Naziv, Oznaka, TroslovnaOznaka) VALUES ('Kuna', 'kn', 'HRK')");
+    v.eur = sifra(c, "Valute", "TroslovnaOznaka = 'EUR'",
+                  "INSERT INTO Valute (Naziv, Oznaka, TroslovnaOznaka) VALUES ('Euro', '€', 'EUR')");
+    const auto razdoblje = [&](const QString& valuta, const QString& redak) {
+        if (c.ExecuteScalar("SELECT count(*) FROM ValuteTecajevi WHERE ValutaID = " + g(valuta)).toInt() == 0)
+            testsupport::vlasnikVeze(c).Execute(
+                "INSERT INTO ValuteTecajevi (ValutaID, Naziv, OdDatuma, DoDatuma, "
+                "IskazivanjeCijenaUDrugojValuti, ValutaIskazaID, IskazOdDatuma, IskazDoDatuma, "
+                "OperatorPretvaranja, TecajValute) VALUES (" +
+                g(valuta) + ", " + redak + ")");
+    };
+    razdoblje(v.kn, "'Kuna', '1994-05-30', '2022-12-31', 1, " + g(v.eur) +
+                        ", '2022-09-05', '2022-12-31', '/', 7.5345");
+    razdoblje(v.eur, "'Euro', '2023-01-01', '2099-12-31', 1, " + g(v.kn) +
+                         ", '2023-01-01', '2023-12-31', '*', 7.5345");
+    const auto fakturiranja = [&](const char* oznaka, const QString& naziv, const QString& kratica) {
+        return sifra(c, "FakturiranjeValute", QString("TroslovnaOznaka = '%1'").arg(oznaka),
+                     "INSERT INTO FakturiranjeValute (Naziv, TroslovnaOznaka, Oznaka) VALUES ('" + naziv +
+                         "', '" + oznaka + "', '" + kratica + "')");
+    };
+    v.fkn = fakturiranja("HRK", "Kuna", "kn");
+    v.feur = fakturiranja("EUR", "Euro", "€");
+    v.fusd = fakturiranja("USD", "Američki dolar", "$");
+    for (QString* id : {&v.kn, &v.eur, &v.fkn, &v.feur, &v.fusd})
+        *id = id->mid(1, 36).toLower();
+    return v;
+}
+
 struct Blagajna {
     ado::TADOConnection& c;
     QString ro, pj, dok, blagajna, smjena, djelatnik, oporezivo, neoporezivo;

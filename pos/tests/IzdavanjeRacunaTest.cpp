@@ -1683,6 +1683,10 @@ TEST_F(IzdavanjeRacuna, ThePrintAfterTheIssueCallsTheReceiptPrintOrSaysWhyNot) {
     shell::PostaviRawPrintere({{"POS58", pisac}});
     QStringList pozivi;
     funkcije::PonovniIspisRacunaUsluge& usluge = funkcije::ponovniIspisRacunaUsluge();
+    // The cashier's one settings row, whatever another test left.
+    testsupport::vlasnikVeze(c).Execute(
+        "DELETE FROM FakturiranjePostavke WHERE UserID IN (SELECT uid FROM sysusers WHERE login = '" +
+        c.Params().User + "')");
     testsupport::vlasnikVeze(c).Execute(
         "INSERT INTO FakturiranjePostavke (UserID, BrojPrimjerakaGotovinskihRacuna) SELECT uid, 2 FROM "
         "sysusers WHERE login = '" +

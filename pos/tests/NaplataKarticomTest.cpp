@@ -42,6 +42,9 @@ protected:
                                             terminal.portTekst() + "', 400)");
         testsupport::vlasnikVeze(c).Execute("UPDATE POSBlagajnaBlagajne SET PaymentPosID = " + g(pos) +
                                             " WHERE ID = " + g(b.blagajna));
+        // The terminal names the card "MASTERCARD": the receipt takes the shipped card kind.
+        postest::sifra(c, "FakturiranjeKartice", "Naziv = 'Mastercard'",
+                       "INSERT INTO FakturiranjeKartice (Naziv, Provizija) VALUES ('Mastercard', 0)");
     }
 
     // Two coffees and a juice (3,20 + 2,50 = 5,70) on the position.
@@ -131,7 +134,7 @@ TEST_F(NaplataKarticom, TheReceiptIsWrittenExactlyWhenTheTerminalApproved) {
                                 "z.KarticaID WHERE p.ID = " +
                                 g(d.POSBlagajnaZaglavljaPaymentPOS_ID))
                     .toString(),
-                "END TRANSACTION|5.7000|5.7000|MASTERCARD");
+                "END TRANSACTION|5.7000|5.7000|Mastercard");
         }
     }
     EXPECT_TRUE(terminal.greske().isEmpty()) << terminal.greske().join("; ").toStdString();

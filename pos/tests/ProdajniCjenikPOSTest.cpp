@@ -5,6 +5,8 @@
 #include "platform/ado/TField.h"
 #include "testsupport/TestDatabase.h"
 
+#include "BlagajnaTestOkolina.h"
+
 #include <cmath>
 #include <gtest/gtest.h>
 
@@ -64,19 +66,9 @@ QString redakCjenika(ado::TADOConnection& c, const QString& sql) {
 TEST(ProdajniCjenikPOS, CopyOfAKunaListIntoAEuroListConvertsTheKunaRows) {
     ado::TADOConnection& c = testsupport::connMain();
     c.Execute(
-        "DELETE FROM FakturiranjeProdajniCjenikStavke; DELETE FROM FakturiranjeProdajniCjenikZaglavlja;"
-        "DELETE FROM ValuteTecajevi WHERE Naziv = 'PC kuna';"
-        "DELETE FROM Valute WHERE Naziv LIKE 'PC %'; DELETE FROM FakturiranjeValute WHERE Naziv LIKE 'PC %'");
-    c.Execute("INSERT INTO ValuteTecajevi (Naziv, OdDatuma, DoDatuma, TecajValute, OperatorPretvaranja) "
-              "VALUES ('PC kuna', '2022-01-01', '2022-12-31', 7.5345, '/')");
-    const QString kn =
-        redakCjenika(c, "INSERT INTO Valute (Naziv, TroslovnaOznaka) VALUES ('PC kuna', 'HRK')");
-    const QString fkn =
-        redakCjenika(c, "INSERT INTO FakturiranjeValute (Naziv, TroslovnaOznaka) VALUES ('PC kuna', 'HRK')");
-    const QString feur =
-        redakCjenika(c, "INSERT INTO FakturiranjeValute (Naziv, TroslovnaOznaka) VALUES ('PC euro', 'EUR')");
-    const QString fusd =
-        redakCjenika(c, "INSERT INTO FakturiranjeValute (Naziv, TroslovnaOznaka) VALUES ('PC dolar', 'USD')");
+        "DELETE FROM FakturiranjeProdajniCjenikStavke; DELETE FROM FakturiranjeProdajniCjenikZaglavlja");
+    const postest::ValuteCjenika v = postest::isporuceneValute(c);
+    const QString &kn = v.kn, &fkn = v.fkn, &feur = v.feur, &fusd = v.fusd;
     const QString sok = redakCjenika(c, "INSERT INTO FakturiranjeRoba (Naziv) VALUES ('Sok')");
     const QString caj = redakCjenika(c, "INSERT INTO FakturiranjeRoba (Naziv) VALUES ('Čaj')");
     const QString stari =
@@ -135,19 +127,13 @@ TEST(ProdajniCjenikPOS, CopyOfAKunaListIntoAEuroListConvertsTheKunaRows) {
 // (kuna until 2022, euro after) and the VAT rate valid on that date.
 TEST(ProdajniCjenikPOS, PriceWithoutVatTakesTheFeeAndRateOfTheListsDate) {
     ado::TADOConnection& c = testsupport::connMain();
-    c.Execute("DELETE FROM ValuteTecajevi; DELETE FROM Valute WHERE Naziv LIKE 'PC %'");
-    const QString kn =
-        redakCjenika(c, "INSERT INTO Valute (Naziv, TroslovnaOznaka) VALUES ('PC kuna', 'HRK')");
-    const QString eur =
-        redakCjenika(c, "INSERT INTO Valute (Naziv, TroslovnaOznaka) VALUES ('PC euro', 'EUR')");
-    c.Execute("INSERT INTO ValuteTecajevi (Naziv, ValutaID, OdDatuma, DoDatuma, TecajValute, "
-              "OperatorPretvaranja) VALUES ('PC kuna', '" +
-              kn + "', '2001-01-01', '2022-12-31', 7.5345, '/'), ('PC euro', '" + eur +
-              "', '2023-01-01', '2099-12-31', 7.5345, '*')");
+    postest::isporuceneValute(c);
+    // A rate the law moved from 25 % to 13 % in 2024: a VAT header of the administrator's own.
+    ado::TADOConnection& admin = testsupport::vlasnikVeze(c);
     const QString pdv = redakCjenika(
-        c, "INSERT INTO PoreziNaDodanuVrijednostZaglavlja (Oznaka, Naziv) VALUES ('PC', 'PDV PC')");
-    c.Execute("INSERT INTO PoreziNaDodanuVrijednostStavke (ZaglavljeID, OdDatuma, Stopa) VALUES ('" + pdv +
-              "', '2012-03-01', 25), ('" + pdv + "', '2024-01-01', 13)");
+        admin, "INSERT INTO PoreziNaDodanuVrijednostZaglavlja (Oznaka, Naziv) VALUES ('PC', 'PDV PC')");
+    admin.Execute("INSERT INTO PoreziNaDodanuVrijednostStavke (ZaglavljeID, OdDatuma, Stopa) VALUES ('" +
+                  pdv + "', '2012-03-01', 25), ('" + pdv + "', '2024-01-01', 13)");
     const QString sok = redakCjenika(
         c, "INSERT INTO FakturiranjeRoba (Naziv, PorezNaDodanuVrijednostID, AmbalazaIznosPovratneNaknade, "
            "AmbalazaIznosPovratneNaknadeEUR) VALUES ('Sok PC', '" +
@@ -194,10 +180,8 @@ TEST(ProdajniCjenikPOS, InactiveListFoundDeletedAndNewHeaderWritten) {
         redakCjenika(c, "INSERT INTO FakturiranjePoslovneJedinice (RadnaOrganizacijaID, Naziv) "
                         "VALUES ('" +
                             ro + "', 'PC kafić')");
-    const QString eur =
-        redakCjenika(c, "INSERT INTO Valute (Naziv, TroslovnaOznaka) VALUES ('PC euro 2', 'EUR')");
-    const QString kn =
-        redakCjenika(c, "INSERT INTO Valute (Naziv, TroslovnaOznaka) VALUES ('PC kuna 2', 'HRK')");
+    const postest::ValuteCjenika v = postest::isporuceneValute(c);
+    const QString &eur = v.eur, &kn = v.kn;
     const QString roba = redakCjenika(c, "INSERT INTO FakturiranjeRoba (Naziv) VALUES ('Voda PC')");
     const auto zaglavlje = [&](const QString& r, const QString& jedinica, const QString& valuta, int vazeci) {
         const QString id = redakCjenika(

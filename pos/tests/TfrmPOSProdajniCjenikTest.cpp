@@ -12,6 +12,8 @@
 #include "testsupport/ScriptedDialogs.h"
 #include "testsupport/TestDatabase.h"
 
+#include "BlagajnaTestOkolina.h"
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
@@ -43,8 +45,7 @@ struct Kafic {
     QString ro, pj, kn, eur, fkn, feur, stari, kava, sok;
     Kafic() {
         c.Execute(
-            "DELETE FROM FakturiranjeProdajniCjenikStavke; DELETE FROM FakturiranjeProdajniCjenikZaglavlja;"
-            "DELETE FROM ValuteTecajevi");
+            "DELETE FROM FakturiranjeProdajniCjenikStavke; DELETE FROM FakturiranjeProdajniCjenikZaglavlja");
         ro = redakProdajnogCjenika(testsupport::vlasnikVeze(c),
                                    "INSERT INTO RadneOrganizacije (Naziv) VALUES ('Kafić Luka d.o.o.')");
         pj = redakProdajnogCjenika(c, "INSERT INTO FakturiranjePoslovneJedinice (RadnaOrganizacijaID, Naziv, "
@@ -53,16 +54,11 @@ struct Kafic {
         testsupport::vlasnikVeze(c).Execute(
             "UPDATE RadneOrganizacije SET ProdajaDefaultPoslovnaJedinicaID = '" + pj + "' WHERE ID = '" + ro +
             "'");
-        kn = redakProdajnogCjenika(c, "INSERT INTO Valute (Naziv, TroslovnaOznaka) VALUES ('Kuna', 'HRK')");
-        eur = redakProdajnogCjenika(c, "INSERT INTO Valute (Naziv, TroslovnaOznaka) VALUES ('Euro', 'EUR')");
-        c.Execute("INSERT INTO ValuteTecajevi (Naziv, ValutaID, OdDatuma, DoDatuma, TecajValute, "
-                  "OperatorPretvaranja) VALUES ('Kuna', '" +
-                  kn + "', '2001-01-01', '2022-12-31', 7.5345, '/'), ('Euro', '" + eur +
-                  "', '2023-01-01', '2099-12-31', 7.5345, '*')");
-        fkn = redakProdajnogCjenika(
-            c, "INSERT INTO FakturiranjeValute (Naziv, TroslovnaOznaka) VALUES ('Kuna', 'HRK')");
-        feur = redakProdajnogCjenika(
-            c, "INSERT INTO FakturiranjeValute (Naziv, TroslovnaOznaka) VALUES ('Euro', 'EUR')");
+        const postest::ValuteCjenika v = postest::isporuceneValute(c);
+        kn = v.kn;
+        eur = v.eur;
+        fkn = v.fkn;
+        feur = v.feur;
         stari = redakProdajnogCjenika(
             c, "INSERT INTO FakturiranjeProdajniCjenikZaglavlja (RadnaOrganizacijaID, "
                "PoslovnaJedinicaID, Naziv, Oznaka, Datum, ValutaID, Vazeci) VALUES ('" +
@@ -255,10 +251,7 @@ struct ProzorCjenika {
 // row, and the row is painted grey from then on. Prices are shown and edited in their formats.
 TEST(TfrmPOSProdajniCjenik, TypedPriceWithVatRecomputesTheRowAndPaintsItGrey) {
     Kafic k;
-    const QString pdv = redakProdajnogCjenika(
-        k.c, "INSERT INTO PoreziNaDodanuVrijednostZaglavlja (Oznaka, Naziv) VALUES ('25', 'PDV 25%')");
-    k.c.Execute("INSERT INTO PoreziNaDodanuVrijednostStavke (ZaglavljeID, OdDatuma, Stopa) VALUES ('" + pdv +
-                "', '2012-03-01', 25)");
+    const QString pdv = postest::stopaPDV(k.c, 25).mid(1, 36); // the shipped 25 %
     k.c.Execute(
         "UPDATE FakturiranjeRoba SET PorezNaDodanuVrijednostID = '" + pdv +
         "', AmbalazaIznosPovratneNaknade = 0.50, AmbalazaIznosPovratneNaknadeEUR = 0.07 WHERE ID = '" +

@@ -43,6 +43,15 @@ QString idDijaloziOperacija(const QString& sql) {
     return "{" + db().ExecuteScalar(sql).toString().toUpper() + "}";
 }
 
+// A row of a shipped code list found by its natural key (the first, as the lists show them), written
+// once by the administrator where the database has none: braced and upper case.
+QString isporucenRedDijaloga(const QString& tablica, const QString& uvjet, const QString& umetni) {
+    const QString postoji =
+        db().ExecuteScalar("SELECT ID FROM " + tablica + " WHERE " + uvjet + " ORDER BY ID LIMIT 1")
+            .toString();
+    return salestest::uViticama(postoji.isEmpty() ? salestest::redAdministratora(umetni) : postoji);
+}
+
 class DijaloziOperacija : public ::testing::Test {
 protected:
     testsupport::ScriptedDialogs seam;
@@ -75,26 +84,31 @@ protected:
             "INSERT INTO FakturiranjePoslovneJedinice (RadnaOrganizacijaID, Naziv, Oznaka, FiskalnaOznakaPJ, "
             "Prodaja) VALUES ('" +
             ro + "', 'Skladište', 'S', 'PJ2', 1) RETURNING ID");
-        const QString kr = idDijaloziOperacija(
-            "INSERT INTO FakturiranjeKlaseDokumenata (Naziv, Prodaja) VALUES ('Računi', 1) "
-            "RETURNING ID");
-        const QString kp = idDijaloziOperacija(
-            "INSERT INTO FakturiranjeKlaseDokumenata (Naziv, Prodaja) VALUES ('Prodaja', 1) "
-            "RETURNING ID");
-        const QString ev = salestest::uViticama(
-            testsupport::connOwner()
-                .ExecuteScalar("INSERT INTO eRacunVrsteDokumenata (Oznaka) VALUES ('380') RETURNING ID")
-                .toString());
-        const QString ep = idDijaloziOperacija(
-            "INSERT INTO FakturiranjePoslovniProcesi (Oznaka) VALUES ('P1') RETURNING ID");
-        racuni = idDijaloziOperacija(
-            "INSERT INTO FakturiranjeDokumenti (Naziv, KlasaID, Izlazni, FiskalnaOznakaBlagajne, "
-            "eRacunVrstaDokumentaID, PoslovniProcesID, eRacunStornoVrstaDokumentaID, "
-            "eRacunStornoPoslovniProcesID) VALUES ('Računi', '" +
-            kr + "', 1, '1', '" + ev + "', '" + ep + "', '" + ev + "', '" + ep + "') RETURNING ID");
-        ponude = idDijaloziOperacija(
-            "INSERT INTO FakturiranjeDokumenti (Naziv, KlasaID, Izlazni) VALUES ('Ponude', '" + kp +
-            "', 1) RETURNING ID");
+        // The shipped classes and kinds of invoices and offers, the e-invoice kind and process; the
+        // invoices' till mark and e-invoice settings are the administrator's.
+        const QString kr = isporucenRedDijaloga(
+            "FakturiranjeKlaseDokumenata", "Naziv = 'Računi'",
+            "INSERT INTO FakturiranjeKlaseDokumenata (Naziv, Prodaja) VALUES ('Računi', 1)");
+        const QString kp = isporucenRedDijaloga(
+            "FakturiranjeKlaseDokumenata", "Naziv = 'Prodaja'",
+            "INSERT INTO FakturiranjeKlaseDokumenata (Naziv, Prodaja) VALUES ('Prodaja', 1)");
+        const QString ev = isporucenRedDijaloga("eRacunVrsteDokumenata", "Oznaka = '380'",
+                                                "INSERT INTO eRacunVrsteDokumenata (Oznaka) VALUES ('380')");
+        const QString ep =
+            isporucenRedDijaloga("FakturiranjePoslovniProcesi", "Oznaka = 'P1'",
+                                 "INSERT INTO FakturiranjePoslovniProcesi (Oznaka) VALUES ('P1')");
+        racuni = isporucenRedDijaloga("FakturiranjeDokumenti", "Naziv = 'Računi'",
+                                      "INSERT INTO FakturiranjeDokumenti (Naziv) VALUES ('Računi')");
+        ponude = isporucenRedDijaloga("FakturiranjeDokumenti", "Naziv = 'Ponude'",
+                                      "INSERT INTO FakturiranjeDokumenti (Naziv) VALUES ('Ponude')");
+        const auto g = [](const QString& id) { return "'" + id.mid(1, 36) + "'"; };
+        testsupport::connOwner().Execute(
+            "UPDATE FakturiranjeDokumenti SET KlasaID = " + g(kr) +
+            ", Izlazni = 1, FiskalnaOznakaBlagajne = '1', eRacunVrstaDokumentaID = " + g(ev) +
+            ", PoslovniProcesID = " + g(ep) + ", eRacunStornoVrstaDokumentaID = " + g(ev) +
+            ", eRacunStornoPoslovniProcesID = " + g(ep) + " WHERE ID = " + g(racuni) +
+            "; UPDATE FakturiranjeDokumenti SET KlasaID = " + g(kp) +
+            ", Izlazni = 1 WHERE ID = " + g(ponude));
         db().Execute("INSERT INTO FakturiranjeNamjene (Naziv, Oporezivo, PorezUCijeni) VALUES ('Porez nije u "
                      "cijeni', 1, 0)");
         vijak = idDijaloziOperacija("INSERT INTO FakturiranjeRoba (Naziv) VALUES ('Vijak') RETURNING ID");

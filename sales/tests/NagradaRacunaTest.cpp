@@ -18,6 +18,8 @@
 #include "testsupport/ScriptedDialogs.h"
 #include "testsupport/TestDatabase.h"
 
+#include "IsporuceniRedovi.h"
+
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -124,6 +126,10 @@ protected:
     QString id(const QString& sql) {
         return "{" + conn.ExecuteScalar(sql + " RETURNING ID").toString().toUpper() + "}";
     }
+    // The same for a row the administrator writes (the entity, its units, document kinds and clerks).
+    QString idAdministratora(const QString& sql) {
+        return salestest::uViticama(salestest::redAdministratora(sql));
+    }
     // A receipt of the unit dated `dana` days back; fiscalized (its protective code and JIR) when `jir`.
     QString racun(const QString& jedinica, int broj, int dana, bool jir, const char* gotovina = "20",
                   const char* kartice = "0") {
@@ -143,12 +149,13 @@ protected:
         testsupport::vlasnikVeze(conn).Execute(
             "DELETE FROM POSBlagajnaZaglavlja; DELETE FROM FakturiranjeStavke; DELETE FROM "
             "FakturiranjeZaglavlja");
-        ro = id("INSERT INTO RadneOrganizacije (Naziv) VALUES ('Dućan d.o.o.')");
-        pj = id("INSERT INTO FakturiranjePoslovneJedinice (Naziv) VALUES ('Dućan')");
-        pj2 = id("INSERT INTO FakturiranjePoslovneJedinice (Naziv) VALUES ('Kiosk')");
-        dok = id("INSERT INTO FakturiranjeDokumenti (Naziv) VALUES ('Računi krajnja potrošnja')");
-        ana = id("INSERT INTO FakturiranjeDjelatnici (Ime) VALUES ('Ana')");
-        ivo = id("INSERT INTO FakturiranjeDjelatnici (Ime) VALUES ('Ivo')");
+        ro = idAdministratora("INSERT INTO RadneOrganizacije (Naziv) VALUES ('Dućan d.o.o.')");
+        pj = idAdministratora("INSERT INTO FakturiranjePoslovneJedinice (Naziv) VALUES ('Dućan')");
+        pj2 = idAdministratora("INSERT INTO FakturiranjePoslovneJedinice (Naziv) VALUES ('Kiosk')");
+        dok =
+            idAdministratora("INSERT INTO FakturiranjeDokumenti (Naziv) VALUES ('Računi krajnja potrošnja')");
+        ana = idAdministratora("INSERT INTO FakturiranjeDjelatnici (Ime) VALUES ('Ana')");
+        ivo = idAdministratora("INSERT INTO FakturiranjeDjelatnici (Ime) VALUES ('Ivo')");
     }
 };
 
@@ -166,7 +173,7 @@ TEST_F(NagradaBaza, ReceiptsOfTheLastThreeDaysWithAJirNewestFirst) {
     EXPECT_EQ(r[2].id, prekjucer);
     EXPECT_EQ(r[0].placanje.gotovina, c("20"));
     // Another document kind lists nothing.
-    const QString drugi = id("INSERT INTO FakturiranjeDokumenti (Naziv) VALUES ('Drugi')");
+    const QString drugi = idAdministratora("INSERT INTO FakturiranjeDokumenti (Naziv) VALUES ('Drugi')");
     EXPECT_TRUE(RacuniZaNagradu(conn, "Fakturiranje", ro, pj, drugi, {}).isEmpty());
     EXPECT_THROW(RacuniZaNagradu(conn, "Fakturiranje; DROP TABLE x", ro, pj, dok, {}), std::invalid_argument);
 }
@@ -397,8 +404,10 @@ TEST_F(NagradaBlagajne, TheTipEntrysRoutineRefusesWhatTakesNoTip) {
     testsupport::vlasnikVeze(c).Execute("DELETE FROM POSBlagajnaStatusiBlagajne");
     c.Execute("INSERT INTO POSBlagajnaStatusiBlagajne (PoslovnaJedinicaID, POSBlagajnaID, Datum) VALUES (" +
               postest::g(b.pj) + ", " + postest::g(b.blagajna) + ", CURRENT_DATE)");
-    c.Execute("INSERT INTO StatusiKnjizenja (Oznaka) SELECT 'Z' WHERE NOT EXISTS (SELECT 1 FROM "
-              "StatusiKnjizenja WHERE Oznaka = 'Z')");
+    // The shipped closed-document status (written by the administrator where the database has none).
+    testsupport::vlasnikVeze(c).Execute("INSERT INTO StatusiKnjizenja (Oznaka, Naziv) SELECT 'Z', 'Zaključen "
+                                        "dokument' WHERE NOT EXISTS (SELECT 1 FROM StatusiKnjizenja WHERE "
+                                        "Oznaka = 'Z')");
     const RacunZaNagradu izdan = racunBlagajne("1");
     const RacunZaNagradu stornirani = racunBlagajne("1");
     // On a document: issued without an amount to pay.

@@ -49,6 +49,8 @@
 #include "testsupport/TestDatabase.h"
 #include "testsupport/fakes/FakeCourtRegister.h"
 
+#include "IsporuceniRedovi.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -85,6 +87,38 @@ QString id(const QString& sql) {
     return db().ExecuteScalar(sql + " RETURNING ID").toString();
 }
 
+// The official KPD 2025 rows of hair care a test stands on, in the sector of the other services,
+// which is in use: shipped with the initial data, and written by the administrator as the statistics
+// office publishes them where the database has none. The sector is named by its own row.
+const char* const kKpdFrizera[][2] = {
+    {"T", "OSTALE USLUGE"},
+    {"96", "Osobne usluge"},
+    {"96.2", "Usluge frizerskih salona, salona za uljepšavanje, dnevnih spa tretmana i slične usluge"},
+    {"96.21", "Frizerske i brijačke usluge te ljudska kosa, neobrađena"},
+    {"96.21.1", "Frizerske i brijačke usluge"},
+    {"96.21.11", "Frizerske usluge za žene i djevojčice"},
+    {"96.21.12", "Frizerske i brijačke usluge za muškarce i dječake"},
+};
+void sluzbeniKpdFrizera() {
+    ado::TADOConnection& admin = testsupport::connOwner();
+    admin.Execute(
+        "INSERT INTO KPDSektori (Oznaka, Naziv, KoristiSe) SELECT 'T', 'OSTALE USLUGE', 1 WHERE NOT "
+        "EXISTS (SELECT 1 FROM KPDSektori WHERE Oznaka = 'T')");
+    for (const auto& [oznaka, naziv] : kKpdFrizera)
+        admin.Execute(
+            QString("INSERT INTO KPD (Sektor, Oznaka, Naziv) SELECT 'T', %1, %2 WHERE NOT EXISTS "
+                    "(SELECT 1 FROM KPD WHERE Oznaka = %1)")
+                .arg(rtl::QuotedStr(QString::fromLatin1(oznaka)), rtl::QuotedStr(QString::fromUtf8(naziv))));
+}
+// "Odabrali ste KPD" of an official hair-care code: the sector and each parent with its name.
+QString odabraniKpdFrizera(const QString& oznaka, const QString& naziv) {
+    return "Odabrali ste KPD: \r\nT: OSTALE USLUGE\r\n96: Osobne usluge\r\n96.2: Usluge "
+           "frizerskih salona, salona za uljepšavanje, dnevnih spa tretmana i slične usluge\r\n"
+           "96.21: Frizerske i brijačke usluge te ljudska kosa, neobrađena\r\n"
+           "96.21.1: Frizerske i brijačke usluge\r\n" +
+           oznaka + ": " + naziv;
+}
+
 // With WELMO_SCREENSHOT_DIR set, a picture of the window for docs/.
 void slika(QWidget& w, const QString& ime) {
     const QString dir = qEnvironmentVariable("WELMO_SCREENSHOT_DIR");
@@ -104,11 +138,16 @@ protected:
         db().Execute(
             "DELETE FROM FakturiranjeProdajniCjenikZaglavlja WHERE Naziv IS NULL OR Naziv LIKE 'Test F%';"
             "DELETE FROM FakturiranjeRoba WHERE Naziv LIKE 'Test F%';"
-            "DELETE FROM PoslovniPartneri WHERE Naziv1 LIKE 'Test F%';"
+            "DELETE FROM PoslovniPartneri WHERE Naziv1 LIKE 'Test F%'");
+        // The entity is the administrator's.
+        testsupport::connOwner().Execute(
             "UPDATE RadneOrganizacije SET ProdajaDefaultPoslovnaJedinicaID = NULL WHERE Naziv = 'Test F ro';"
             "DELETE FROM FakturiranjePoslovneJedinice WHERE Naziv LIKE 'Test F%';"
             "DELETE FROM RadneOrganizacije WHERE Naziv = 'Test F ro'");
-        ro = id("INSERT INTO RadneOrganizacije (Naziv) VALUES ('Test F ro')");
+        ro = noviAdministratora("INSERT INTO RadneOrganizacije (Naziv) VALUES ('Test F ro')");
+        // The clerk's own rights: the important master data's right, which some tests' work needs,
+        // is the administrator's again (taken back as he takes it) whatever test ran before.
+        testsupport::oduzmiOpcePravo("VazniMaticniIFiskalniPodaci");
         seam.allowUnscriptedNotices(true);
     }
     void TearDown() override {
@@ -244,18 +283,16 @@ TEST_F(Registri, PartnerOpensOnActivePartnersAndKeepsTheFtpPasswordScrambled) {
 // A program user without the right to the stored credentials opens the partners, changes one
 // and saves it: the FTP password box is off and the stored password stays as it was.
 TEST_F(Registri, PartnerRegisterOpensAndSavesForAUserWithoutTheCredentials) {
+    // A sales clerk the administrator made, who keeps the partners.
     const QString ime = "partneri_" + QString::number(QCoreApplication::applicationPid());
-    testsupport::createLoginRole(ime, "Tajna-7");
-    testsupport::connSuperuser().Execute("GRANT welmo_program TO \"" + ime + "\"");
+    const std::unique_ptr<ado::TADOConnection> veza = testsupport::vezaNovogKorisnika(ime, "Tajna-7");
+    for (const char* pravo : {"Pristup", "Izmjena"})
+        testsupport::dajPravoModulaKorisniku(ime, "Prodaja", pravo);
+    ado::TADOConnection& korisnik = *veza;
     const QString tajna = sales::SakrijTajnu("ftp-stara");
     db().Execute("INSERT INTO PoslovniPartneri (Naziv1, StatusNeaktivno, eRacunFTP_pass) VALUES ('Test F "
                  "korisnik', 0, " +
                  rtl::QuotedStr(tajna) + ")");
-    ado::ConnectionParams p = testsupport::suiteParams();
-    p.User = ime;
-    p.Password = "Tajna-7";
-    ado::TADOConnection korisnik;
-    korisnik.Open(p);
     EXPECT_THROW(korisnik.ExecuteScalar("SELECT eRacunFTP_pass FROM PoslovniPartneri"), ado::EDatabaseError);
     shellHooks().connMain = &korisnik;
     // The form goes before the user's connection, however the test ends.
@@ -328,21 +365,21 @@ TEST_F(Registri, PartnersBusinessUnitsButtonAsksTheIntermediaryWithTheTrimmedOib
 // stored credentials: each opens, the secret's boxes are off, a changed row is saved and the
 // stored secret stays as it was.
 TEST_F(Registri, EntityAndUnitRegistersOpenAndSaveForAUserWithoutTheCredentials) {
+    // A user the administrator made, who keeps the entities (the important master data's right)
+    // and the sales units.
     const QString ime = "registri_" + QString::number(QCoreApplication::applicationPid());
-    testsupport::createLoginRole(ime, "Tajna-8");
-    testsupport::connSuperuser().Execute("GRANT welmo_program TO \"" + ime + "\"");
+    const std::unique_ptr<ado::TADOConnection> veza = testsupport::vezaNovogKorisnika(ime, "Tajna-8");
+    for (const char* pravo : {"Pristup", "Izmjena"})
+        testsupport::dajPravoModulaKorisniku(ime, "Prodaja", pravo);
+    testsupport::dajOpcePravoKorisniku(ime, "VazniMaticniIFiskalniPodaci");
+    ado::TADOConnection& korisnik = *veza;
     const QString tajna = sales::SakrijTajnu("stara-tajna");
-    db().Execute("UPDATE RadneOrganizacije SET parametarLozinka_eRacun = " + rtl::QuotedStr(tajna) +
-                 ", parametarWebApiKey_eRacun = " + rtl::QuotedStr(tajna) +
-                 " WHERE ID = " + rtl::QuotedStr(ro) +
-                 "; INSERT INTO FakturiranjePoslovneJedinice (Naziv, RadnaOrganizacijaID, FisCertifikatPass) "
-                 "VALUES ('Test F korisnik', " +
-                 rtl::QuotedStr(ro) + ", " + rtl::QuotedStr(tajna) + ")");
-    ado::ConnectionParams p = testsupport::suiteParams();
-    p.User = ime;
-    p.Password = "Tajna-8";
-    ado::TADOConnection korisnik;
-    korisnik.Open(p);
+    testsupport::connOwner().Execute(
+        "UPDATE RadneOrganizacije SET parametarLozinka_eRacun = " + rtl::QuotedStr(tajna) +
+        ", parametarWebApiKey_eRacun = " + rtl::QuotedStr(tajna) + " WHERE ID = " + rtl::QuotedStr(ro) +
+        "; INSERT INTO FakturiranjePoslovneJedinice (Naziv, RadnaOrganizacijaID, FisCertifikatPass) "
+        "VALUES ('Test F korisnik', " +
+        rtl::QuotedStr(ro) + ", " + rtl::QuotedStr(tajna) + ")");
     shellHooks().connMain = &korisnik;
     struct Zatvori {
         QPointer<QWidget>& form;
@@ -423,11 +460,13 @@ TEST_F(Registri, PartnerTakesTheEmptyColumnsFromTheCourtRegister) {
     fake.addSubject("94577403194", R"({"mbs":80012345,"skracena_tvrtka":{"ime":"Žuti ćuk d.o.o."},
         "tvrtka":{"naznaka_imena":"ŽUTI ĆUK"},"sjediste":{"ulica":"Ilica","kucni_broj":12,
         "naziv_naselja":"Zagreb","naziv_opcine":"Test F općina"}})");
-    db().Execute("DELETE FROM PostavkeAPI WHERE Naziv = 'sudski_registar'; DELETE FROM Poste WHERE Naziv = "
-                 "'Test F općina'");
-    const QString posta = id("INSERT INTO Poste (Broj, Naziv) VALUES ('99997', 'Test F općina')");
+    testsupport::connOwner().Execute(
+        "DELETE FROM PostavkeAPI WHERE Naziv = 'sudski_registar'; DELETE FROM Poste WHERE Naziv = "
+        "'Test F općina'");
+    const QString posta =
+        noviAdministratora("INSERT INTO Poste (Broj, Naziv) VALUES ('99997', 'Test F općina')");
     ado::TADOQuery q;
-    q.SetConnection(&db());
+    q.SetConnection(&testsupport::connOwner()); // the installation's services are the administrator's
     q.SQL.SetText("INSERT INTO PostavkeAPI (Naziv, ApiRootURL, ApiKorisnickoIme, ApiLozinka) "
                   "VALUES ('sudski_registar', :r, 'klijent', :l)");
     q.Parameters.ParamByName("r").SetValue(fake.root());
@@ -436,7 +475,7 @@ TEST_F(Registri, PartnerTakesTheEmptyColumnsFromTheCourtRegister) {
     struct Pocisti {
         ~Pocisti() {
             netio::HttpClient::setDefaultCaFile({});
-            db().Execute("DELETE FROM PostavkeAPI WHERE Naziv = 'sudski_registar'");
+            testsupport::connOwner().Execute("DELETE FROM PostavkeAPI WHERE Naziv = 'sudski_registar'");
         }
     } pocisti;
 
@@ -474,8 +513,9 @@ TEST_F(Registri, PartnerEnvelopePrintsItsAddressBlock) {
     env.connection = &db();
     std::vector<std::unique_ptr<QWidget>> prozori;
     env.openMdiForm = [&prozori](QWidget* w) { prozori.emplace_back(w); };
-    db().Execute("DELETE FROM Poste WHERE Naziv = 'Test F Mjesto'");
-    const QString posta = id("INSERT INTO Poste (Broj, Naziv) VALUES ('99998', 'Test F Mjesto')");
+    testsupport::connOwner().Execute("DELETE FROM Poste WHERE Naziv = 'Test F Mjesto'");
+    const QString posta =
+        noviAdministratora("INSERT INTO Poste (Broj, Naziv) VALUES ('99998', 'Test F Mjesto')");
     id("INSERT INTO PoslovniPartneri (Naziv1, Naziv2, Adresa, PostaID, StatusNeaktivno) VALUES ('Test F "
        "<Omotnica> & co', 'Odjel nabave', 'Ilica 1', " +
        rtl::QuotedStr(posta) + ", 0)");
@@ -492,8 +532,9 @@ TEST_F(Registri, PartnerEnvelopePrintsItsAddressBlock) {
         << html.toStdString();
     EXPECT_EQ(prozori.size(), 1u);
     delete form.data();
-    db().Execute("DELETE FROM PoslovniPartneri WHERE Naziv1 LIKE 'Test F%'; DELETE FROM Poste WHERE Naziv = "
-                 "'Test F Mjesto'");
+    testsupport::connOwner().Execute(
+        "DELETE FROM PoslovniPartneri WHERE Naziv1 LIKE 'Test F%'; DELETE FROM Poste WHERE Naziv = "
+        "'Test F Mjesto'");
 }
 
 // "+" beside a contact's charged unit: the quick-add proposes the contact's unit name, ties
@@ -714,10 +755,12 @@ TEST_F(Registri, UnitQuickAddReportsAUnitWithTheSameNameAndCode) {
 // Choosing a classifier in the goods register brings its defaults; the code buttons number the
 // article with the entity's prefix of raw material or of other goods.
 TEST_F(Registri, GoodsTakeTheClassifiersDefaultsAndNumberedCodes) {
-    db().Execute("UPDATE RadneOrganizacije SET RobnoPrefiksOznakeKodOtvaranjaNoveRobe = 'TG', "
-                 "RobnoPrefiksOznakeKodOtvaranjaRepromaterijala = 'TR' WHERE ID = " +
-                 rtl::QuotedStr(ro));
-    const QString pdv = id("INSERT INTO PoreziNaDodanuVrijednostZaglavlja (Oznaka, Naziv, IzlazniPDV) VALUES "
+    testsupport::connOwner().Execute(
+        "UPDATE RadneOrganizacije SET RobnoPrefiksOznakeKodOtvaranjaNoveRobe = 'TG', "
+        "RobnoPrefiksOznakeKodOtvaranjaRepromaterijala = 'TR' WHERE ID = " +
+        rtl::QuotedStr(ro));
+    const QString pdv =
+        noviAdministratora("INSERT INTO PoreziNaDodanuVrijednostZaglavlja (Oznaka, Naziv, IzlazniPDV) VALUES "
                            "('TFD', 'Test F PDV klase', 1)");
     const QString kl = id("INSERT INTO FakturiranjeKlasifikatori (Naziv, DefPorezNaDodanuVrijednostID, "
                           "DefRepromaterijal, Tagovi) VALUES ('Test F repromat', " +
@@ -750,7 +793,7 @@ TEST_F(Registri, GoodsTakeTheClassifiersDefaultsAndNumberedCodes) {
     EXPECT_EQ(f->qMain->FieldByName("Oznaka").AsString(), "TR2") << seam.lastText().toStdString();
     seam.answer(QMessageBox::No);
     Guard([f] { f->qMain->Cancel(); });
-    db().Execute(
+    testsupport::connOwner().Execute(
         "DELETE FROM FakturiranjeRoba WHERE Naziv LIKE 'Test F%'; DELETE FROM FakturiranjeKlasifikatori "
         "WHERE Naziv = 'Test F repromat'; DELETE FROM PoreziNaDodanuVrijednostZaglavlja WHERE Oznaka = "
         "'TFD'");
@@ -759,14 +802,16 @@ TEST_F(Registri, GoodsTakeTheClassifiersDefaultsAndNumberedCodes) {
 // Luxury tax and customs are chosen from their registers, each header with its rate valid
 // today (a rate from a later date not yet, a header without rates with none).
 TEST_F(Registri, GoodsLuxuryTaxAndCustomsOfferedWithTodaysRate) {
-    db().Execute("DELETE FROM PoreziNaLuksuzneProizvodeZaglavlja WHERE Oznaka = 'TFL'; DELETE FROM "
-                 "CarineZaglavlja WHERE Oznaka = 'TFC'");
-    const QString luksuz =
-        id("INSERT INTO PoreziNaLuksuzneProizvodeZaglavlja (Oznaka, Naziv) VALUES ('TFL', 'Test F luksuz')");
-    db().Execute("INSERT INTO PoreziNaLuksuzneProizvodeStavke (ZaglavljeID, OdDatuma, Stopa) VALUES (" +
-                 rtl::QuotedStr(luksuz) + ", '2010-01-01', 30), (" + rtl::QuotedStr(luksuz) +
-                 ", '2099-01-01', 50)");
-    const QString carina = id("INSERT INTO CarineZaglavlja (Oznaka, Naziv) VALUES ('TFC', 'Test F carina')");
+    testsupport::connOwner().Execute(
+        "DELETE FROM PoreziNaLuksuzneProizvodeZaglavlja WHERE Oznaka = 'TFL'; DELETE FROM "
+        "CarineZaglavlja WHERE Oznaka = 'TFC'");
+    const QString luksuz = noviAdministratora(
+        "INSERT INTO PoreziNaLuksuzneProizvodeZaglavlja (Oznaka, Naziv) VALUES ('TFL', 'Test F luksuz')");
+    testsupport::connOwner().Execute(
+        "INSERT INTO PoreziNaLuksuzneProizvodeStavke (ZaglavljeID, OdDatuma, Stopa) VALUES (" +
+        rtl::QuotedStr(luksuz) + ", '2010-01-01', 30), (" + rtl::QuotedStr(luksuz) + ", '2099-01-01', 50)");
+    const QString carina =
+        noviAdministratora("INSERT INTO CarineZaglavlja (Oznaka, Naziv) VALUES ('TFC', 'Test F carina')");
     auto* f = otvori<sales::TfrmFakturiranjeRobaUsluge>();
     const struct {
         const char* polje;
@@ -789,8 +834,9 @@ TEST_F(Registri, GoodsLuxuryTaxAndCustomsOfferedWithTodaysRate) {
     }
     seam.answer(QMessageBox::No);
     Guard([f] { f->qMain->Cancel(); });
-    db().Execute("DELETE FROM PoreziNaLuksuzneProizvodeZaglavlja WHERE Oznaka = 'TFL'; DELETE FROM "
-                 "CarineZaglavlja WHERE Oznaka = 'TFC'");
+    testsupport::connOwner().Execute(
+        "DELETE FROM PoreziNaLuksuzneProizvodeZaglavlja WHERE Oznaka = 'TFL'; DELETE FROM "
+        "CarineZaglavlja WHERE Oznaka = 'TFC'");
 }
 
 // Two workstations saving the same code: the second one's check passed before the first
@@ -798,9 +844,9 @@ TEST_F(Registri, GoodsLuxuryTaxAndCustomsOfferedWithTodaysRate) {
 TEST_F(Registri, GoodsCodeSavedMeanwhileElsewhereIsRefusedWithTheCheckMessage) {
     const QString jm = id("INSERT INTO FakturiranjeJediniceMjere (Oznaka, Naziv) VALUES ('TFK', 'kom')");
     const QString kl = id("INSERT INTO FakturiranjeKlasifikatori (Naziv) VALUES ('Test F klasa')");
-    const QString pdv =
-        id("INSERT INTO PoreziNaDodanuVrijednostZaglavlja (Oznaka, Naziv, IzlazniPDV) VALUES ('TF', 'Test F "
-           "PDV', 1)");
+    const QString pdv = noviAdministratora(
+        "INSERT INTO PoreziNaDodanuVrijednostZaglavlja (Oznaka, Naziv, IzlazniPDV) VALUES ('TF', 'Test F "
+        "PDV', 1)");
     auto* f = otvori<sales::TfrmFakturiranjeRobaUsluge>();
     dodaj(f);
     ASSERT_EQ(f->qMain->State(), ado::dsInsert);
@@ -826,7 +872,7 @@ TEST_F(Registri, GoodsCodeSavedMeanwhileElsewhereIsRefusedWithTheCheckMessage) {
     EXPECT_EQ(seam.lastText(), "Već postoji roba/usluga s tom oznakom.\r\nOznaka: TF-77\r\nNaziv: Test F "
                                "drugdje\r\nKataloška oznaka: \r\nBar kod: 3850000000017");
     EXPECT_EQ(db().ExecuteScalar("SELECT count(*) FROM FakturiranjeRoba WHERE Oznaka = 'TF-77'").toInt(), 1);
-    db().Execute(
+    testsupport::connOwner().Execute(
         "DELETE FROM FakturiranjeRoba WHERE Naziv LIKE 'Test F%'; DELETE FROM FakturiranjeKlasifikatori "
         "WHERE Naziv = 'Test F klasa'; DELETE FROM FakturiranjeJediniceMjere WHERE Oznaka = 'TFK'; "
         "DELETE FROM PoreziNaDodanuVrijednostZaglavlja WHERE Oznaka = 'TF'");
@@ -977,7 +1023,7 @@ TEST(KPDDjelatnosti, TheActivityCodeNamesAKPDCode) {
 // "..." beside "KPD oznaka:" opens the KPD codes of the sectors in use at the entity's
 // activity, and the code picked goes into the box.
 TEST_F(Registri, GoodsFilterKPDPickStartsAtTheEntitysActivity) {
-    db().Execute(
+    testsupport::connOwner().Execute(
         "DELETE FROM KPD WHERE Naziv LIKE 'Test F%'; DELETE FROM KPDSektori WHERE Naziv LIKE 'Test F%';"
         "INSERT INTO KPDSektori (Oznaka, Naziv, KoristiSe) VALUES ('TFJ', 'Test F sektor', 1), "
         "('TFX', 'Test F sektor izvan', 0);"
@@ -1002,16 +1048,16 @@ TEST_F(Registri, GoodsFilterKPDPickStartsAtTheEntitysActivity) {
     EXPECT_EQ(ponudjeno, 2) << "only the sectors in use";
     EXPECT_EQ(dlg.edtKPDOznaka->text(), "00.98");
     EXPECT_EQ(dlg.lblKPDNaziv->text(), "Test F savjetovanje");
-    db().Execute(
+    testsupport::connOwner().Execute(
         "DELETE FROM KPD WHERE Naziv LIKE 'Test F%'; DELETE FROM KPDSektori WHERE Naziv LIKE 'Test F%'");
 }
 
 TEST_F(Registri, GoodsFilterDialogSetsTheListsFilterAndLabel) {
-    db().Execute("DELETE FROM KPD WHERE Naziv LIKE 'Test F%'");
-    const QString kpd62 =
-        id("INSERT INTO KPD (Sektor, Oznaka, Naziv) VALUES ('J', '62.01', 'Test F programiranje')");
+    testsupport::connOwner().Execute("DELETE FROM KPD WHERE Naziv LIKE 'Test F%'");
+    const QString kpd62 = noviAdministratora(
+        "INSERT INTO KPD (Sektor, Oznaka, Naziv) VALUES ('J', '62.01', 'Test F programiranje')");
     const QString kpd63 =
-        id("INSERT INTO KPD (Sektor, Oznaka, Naziv) VALUES ('J', '63.11', 'Test F obrada')");
+        noviAdministratora("INSERT INTO KPD (Sektor, Oznaka, Naziv) VALUES ('J', '63.11', 'Test F obrada')");
     db().Execute("INSERT INTO FakturiranjeRoba (Naziv, Oznaka, Roba, Usluga, StatusAktivnosti, KpdID) VALUES "
                  "('Test F program', 'TF1', 0, 1, 0, '" +
                  kpd62 +
@@ -1057,14 +1103,15 @@ TEST_F(Registri, GoodsFilterDialogSetsTheListsFilterAndLabel) {
     r = filtriraj([](auto&) {});
     EXPECT_TRUE(f->qMain->Filtered());
     EXPECT_EQ(r, QStringList({"Test F obrada", "Test F program"}));
-    db().Execute("DELETE FROM FakturiranjeRoba WHERE Naziv LIKE 'Test F%'; DELETE FROM KPD WHERE Naziv LIKE "
-                 "'Test F%'");
+    testsupport::connOwner().Execute(
+        "DELETE FROM FakturiranjeRoba WHERE Naziv LIKE 'Test F%'; DELETE FROM KPD WHERE Naziv LIKE "
+        "'Test F%'");
 }
 
 TEST_F(Registri, QuickAddOfAPartnerHandsBackTheNewPartnerOrTheReason) {
-    db().Execute("DELETE FROM Drzave WHERE Naziv = 'Test F Njemačka';"
-                 "INSERT INTO PoslovniPartneri (Naziv1, Naziv2) VALUES ('Test F brzi', 'X')");
-    const QString njemacka = id("INSERT INTO Drzave (Naziv) VALUES ('Test F Njemačka')");
+    testsupport::connOwner().Execute("DELETE FROM Drzave WHERE Naziv = 'Test F Njemačka'");
+    db().Execute("INSERT INTO PoslovniPartneri (Naziv1, Naziv2) VALUES ('Test F brzi', 'X')");
+    const QString njemacka = noviAdministratora("INSERT INTO Drzave (Naziv) VALUES ('Test F Njemačka')");
     QStringList dnevnik;
     shellHooks().UpisiAktivnost = [&](const QString&, const QString& modul, const QString& forma,
                                       const QString& akcija, const QString& podatak) {
@@ -1135,8 +1182,9 @@ TEST_F(Registri, QuickAddOfAPartnerHandsBackTheNewPartnerOrTheReason) {
         EXPECT_EQ(dnevnik.last(), "Matični podaci|Poslovni partneri - Dodavanje|Dodavanje obavljeno|ID: " +
                                       d->ppID + "\r\nNaziv1: Test F novi");
     }
-    db().Execute("DELETE FROM PoslovniPartneri WHERE Naziv1 LIKE 'Test F%'; DELETE FROM Drzave WHERE Naziv = "
-                 "'Test F Njemačka'");
+    testsupport::connOwner().Execute(
+        "DELETE FROM PoslovniPartneri WHERE Naziv1 LIKE 'Test F%'; DELETE FROM Drzave WHERE Naziv = "
+        "'Test F Njemačka'");
 }
 
 // Prices are typed the Croatian way (decimal comma, grouping dots) and shown the same way; a
@@ -1165,23 +1213,18 @@ TEST_F(Registri, GoodsPriceTypedWithADecimalCommaAndGroupingDots) {
 TEST_F(Registri, GoodsPricedWhileTypedAndCarriedIntoTheValidList) {
     const QString pj = id("INSERT INTO FakturiranjePoslovneJedinice (RadnaOrganizacijaID, Naziv) VALUES ('" +
                           ro + "', 'Test F prodaja')");
-    db().Execute("UPDATE RadneOrganizacije SET ProdajaDefaultPoslovnaJedinicaID = '" + pj + "' WHERE ID = '" +
-                 ro + "'");
-    db().Execute(
-        "DELETE FROM ValuteTecajevi WHERE Naziv LIKE 'TF%'; DELETE FROM Valute WHERE Naziv LIKE 'TF%'");
-    const QString hrk =
-        id("INSERT INTO Valute (Naziv, Oznaka, TroslovnaOznaka) VALUES ('TF kuna', 'kn', 'HRK')");
-    const QString eur =
-        id("INSERT INTO Valute (Naziv, Oznaka, TroslovnaOznaka) VALUES ('TF euro', '€', 'EUR')");
-    db().Execute("INSERT INTO ValuteTecajevi (Naziv, ValutaID, OdDatuma, DoDatuma) VALUES ('TF kuna', '" +
-                 hrk + "', '1994-05-30', '2022-12-31'), ('TF euro', '" + eur +
-                 "', '2023-01-01', '2099-12-31')");
+    testsupport::connOwner().Execute("UPDATE RadneOrganizacije SET ProdajaDefaultPoslovnaJedinicaID = '" +
+                                     pj + "' WHERE ID = '" + ro + "'");
+    // The shipped home currencies: the kuna through 2022, the euro from 2023.
+    const QString hrk = salestest::kuna(), eur = salestest::euro();
     const QString jm = id("INSERT INTO FakturiranjeJediniceMjere (Oznaka, Naziv) VALUES ('TFK', 'kom')");
     const QString kl = id("INSERT INTO FakturiranjeKlasifikatori (Naziv) VALUES ('Test F klasa')");
-    const QString pdv = id("INSERT INTO PoreziNaDodanuVrijednostZaglavlja (Oznaka, Naziv, IzlazniPDV) VALUES "
+    const QString pdv =
+        noviAdministratora("INSERT INTO PoreziNaDodanuVrijednostZaglavlja (Oznaka, Naziv, IzlazniPDV) VALUES "
                            "('TF25', 'PDV 25', 1)");
-    db().Execute("INSERT INTO PoreziNaDodanuVrijednostStavke (ZaglavljeID, OdDatuma, Stopa) VALUES ('" + pdv +
-                 "', '2013-01-01', 25)");
+    testsupport::connOwner().Execute(
+        "INSERT INTO PoreziNaDodanuVrijednostStavke (ZaglavljeID, OdDatuma, Stopa) VALUES ('" + pdv +
+        "', '2013-01-01', 25)");
     auto* f = otvori<sales::TfrmFakturiranjeRobaUsluge>();
     f->Pretvorbe = {[](double x) { return x / 7.5345; }, [](double x) { return x * 7.5345; }};
     QStringList pitanja;
@@ -1280,14 +1323,11 @@ TEST_F(Registri, PriceListHidesPurchasePriceAndMarginFromBarredUsers) {
         "INSERT INTO FakturiranjeProdajniCjenikStavke (ZaglavljeID, RobaID, RedniBroj, Cijena, CijenaSPDV, "
         "NabavnaCijena, RUC) VALUES (" +
         rtl::QuotedStr(lista) + ", " + rtl::QuotedStr(roba) + ", 1, 10, 12.5, 8, 2)");
+    // A sales clerk the administrator made, who looks at the price lists.
     const QString ime = "cjenik_" + QString::number(QCoreApplication::applicationPid());
-    testsupport::createLoginRole(ime, "Tajna-9");
-    testsupport::connSuperuser().Execute("GRANT welmo_program TO \"" + ime + "\"");
-    ado::ConnectionParams p = testsupport::suiteParams();
-    p.User = ime;
-    p.Password = "Tajna-9";
-    ado::TADOConnection korisnik;
-    korisnik.Open(p);
+    const std::unique_ptr<ado::TADOConnection> veza = testsupport::vezaNovogKorisnika(ime, "Tajna-9");
+    testsupport::dajPravoModulaKorisniku(ime, "Prodaja", "Pristup");
+    ado::TADOConnection& korisnik = *veza;
     const struct {
         const char* tko;
         ado::TADOConnection* veza;
@@ -1376,19 +1416,13 @@ TEST_F(Registri, PriceListSearchOffersTheArticlesFoundAndShowsThePickedItem) {
 }
 
 TEST_F(Registri, PriceListHeaderCurrencyByDateAndItemPrices) {
-    db().Execute(
-        "DELETE FROM ValuteTecajevi WHERE Naziv LIKE 'TF%'; DELETE FROM Valute WHERE Naziv LIKE 'TF%'");
-    const QString hrk =
-        id("INSERT INTO Valute (Naziv, Oznaka, TroslovnaOznaka) VALUES ('TF kuna', 'kn', 'HRK')");
-    const QString eur =
-        id("INSERT INTO Valute (Naziv, Oznaka, TroslovnaOznaka) VALUES ('TF euro', '€', 'EUR')");
-    db().Execute("INSERT INTO ValuteTecajevi (Naziv, ValutaID, OdDatuma, DoDatuma) VALUES ('TF kuna', '" +
-                 hrk + "', '1994-05-30', '2022-12-31'), ('TF euro', '" + eur +
-                 "', '2023-01-01', '2099-12-31')");
-    const QString pdv =
-        id("INSERT INTO PoreziNaDodanuVrijednostZaglavlja (Oznaka, Naziv) VALUES ('TF13', 'PDV 13')");
-    db().Execute("INSERT INTO PoreziNaDodanuVrijednostStavke (ZaglavljeID, OdDatuma, Stopa) VALUES ('" + pdv +
-                 "', '2013-01-01', 13)");
+    // The shipped home currencies: the kuna through 2022, the euro from 2023.
+    const QString hrk = salestest::kuna(), eur = salestest::euro();
+    const QString pdv = noviAdministratora(
+        "INSERT INTO PoreziNaDodanuVrijednostZaglavlja (Oznaka, Naziv) VALUES ('TF13', 'PDV 13')");
+    testsupport::connOwner().Execute(
+        "INSERT INTO PoreziNaDodanuVrijednostStavke (ZaglavljeID, OdDatuma, Stopa) VALUES ('" + pdv +
+        "', '2013-01-01', 13)");
     const QString roba =
         id("INSERT INTO FakturiranjeRoba (Naziv, PorezNaDodanuVrijednostID) VALUES ('Test F sok', '" + pdv +
            "')");
@@ -1429,12 +1463,11 @@ TEST_F(Registri, PriceListHeaderCurrencyByDateAndItemPrices) {
 // Expected by hand for a 2022 list shown in euro at 7,5345 kn: 100 kn = 13,27228 EUR,
 // 125 = 16,5903, 150,69 = 20, 37,67 = 4,99967, 75,345 = 10 and 7,5345 = 1.
 TEST_F(Registri, PriceListShowsItemPricesInTheDisplayCurrency) {
-    db().Execute("DELETE FROM ValuteTecajevi WHERE Naziv LIKE 'TF%'");
-    db().Execute("INSERT INTO ValuteTecajevi (Naziv, IskazOdDatuma, IskazDoDatuma, OperatorPretvaranja, "
-                 "TecajValute) VALUES ('TF iskaz 2022', '2022-01-01', '2022-12-31', '/', 7.5345)");
+    // The shipped kuna, shown in euro from 5 September 2022 to the end of the year.
+    salestest::kuna();
     const QString lista =
         id("INSERT INTO FakturiranjeProdajniCjenikZaglavlja (Naziv, Datum, RadnaOrganizacijaID) "
-           "VALUES ('Test F iskaz', '2022-06-01', " +
+           "VALUES ('Test F iskaz', '2022-10-01', " +
            rtl::QuotedStr(ro) + ")");
     const QString roba = id("INSERT INTO FakturiranjeRoba (Naziv) VALUES ('Test F iskaz')");
     db().Execute("INSERT INTO FakturiranjeProdajniCjenikStavke (ZaglavljeID, RobaID, RedniBroj, Cijena, "
@@ -1467,26 +1500,21 @@ TEST_F(Registri, PriceListShowsItemPricesInTheDisplayCurrency) {
 // classifier until it is cancelled or the page changes. A new list starts with tomorrow's name,
 // the unit of the list in view and the home currency; leaving its date follows the date.
 TEST_F(Registri, PriceListItemsChooseTheArticleByAnyEditAndFilterByClassifier) {
-    db().Execute(
+    testsupport::connOwner().Execute(
         "DELETE FROM FakturiranjeKlasifikatori WHERE Naziv LIKE 'Test F kl%'; DELETE FROM "
-        "PoreziNaDodanuVrijednostZaglavlja WHERE Oznaka = 'TFP'; DELETE FROM ValuteTecajevi WHERE Naziv "
-        "LIKE 'TF%'; DELETE FROM Valute WHERE Naziv LIKE 'TF%'");
-    const QString kuna =
-        id("INSERT INTO Valute (Naziv, Oznaka, TroslovnaOznaka) VALUES ('TF kuna', 'kn', 'HRK')");
-    const QString euro =
-        id("INSERT INTO Valute (Naziv, Oznaka, TroslovnaOznaka) VALUES ('TF euro', '€', 'EUR')");
-    db().Execute("INSERT INTO ValuteTecajevi (Naziv, ValutaID, OdDatuma, DoDatuma) VALUES ('TF kuna', '" +
-                 kuna + "', '1994-05-30', '2022-12-31'), ('TF euro', '" + euro +
-                 "', '2023-01-01', '2099-12-31')");
+        "PoreziNaDodanuVrijednostZaglavlja WHERE Oznaka = 'TFP'");
+    // The shipped home currencies: the kuna through 2022, the euro from 2023.
+    const QString kuna = salestest::kuna(), euro = salestest::euro();
     const QString pj =
         id("INSERT INTO FakturiranjePoslovneJedinice (RadnaOrganizacijaID, Naziv, Oznaka) VALUES ('" + ro +
            "', 'Test F pj cjenik', 'TFC')");
     const QString klA = id("INSERT INTO FakturiranjeKlasifikatori (Naziv) VALUES ('Test F kl kape')");
     const QString klB = id("INSERT INTO FakturiranjeKlasifikatori (Naziv) VALUES ('Test F kl kaputi')");
-    const QString pdv =
-        id("INSERT INTO PoreziNaDodanuVrijednostZaglavlja (Oznaka, Naziv) VALUES ('TFP', 'PDV')");
-    db().Execute("INSERT INTO PoreziNaDodanuVrijednostStavke (ZaglavljeID, OdDatuma, Stopa) VALUES ('" + pdv +
-                 "', '2013-01-01', 25)");
+    const QString pdv = noviAdministratora(
+        "INSERT INTO PoreziNaDodanuVrijednostZaglavlja (Oznaka, Naziv) VALUES ('TFP', 'PDV')");
+    testsupport::connOwner().Execute(
+        "INSERT INTO PoreziNaDodanuVrijednostStavke (ZaglavljeID, OdDatuma, Stopa) VALUES ('" + pdv +
+        "', '2013-01-01', 25)");
     const auto roba = [&](const char* naziv, const char* oznaka, const char* kataloska, const QString& kl) {
         return id(QString("INSERT INTO FakturiranjeRoba (Naziv, Oznaka, KataloskaOznaka, KlasifikatorID, "
                           "PorezNaDodanuVrijednostID) VALUES ('%1', '%2', '%3', '%4', '%5')")
@@ -1582,7 +1610,7 @@ TEST_F(Registri, PriceListItemsChooseTheArticleByAnyEditAndFilterByClassifier) {
     seam.answer(QMessageBox::No);
     Guard([f] { f->qMain->Cancel(); });
     delete form.data();
-    db().Execute(
+    testsupport::connOwner().Execute(
         "DELETE FROM FakturiranjeProdajniCjenikZaglavlja WHERE Naziv LIKE 'Test F%'; DELETE FROM "
         "FakturiranjeRoba WHERE Naziv LIKE 'Test F%'; DELETE FROM FakturiranjeKlasifikatori WHERE Naziv "
         "LIKE 'Test F kl%'; DELETE FROM PoreziNaDodanuVrijednostZaglavlja WHERE Oznaka = 'TFP'");
@@ -1603,14 +1631,9 @@ TEST_F(Registri, GoodsExtraFilterCountsOccurrencesInTheChosenUnit) {
     const QString b =
         id("INSERT INTO FakturiranjePoslovneJedinice (RadnaOrganizacijaID, Naziv, Oznaka) VALUES ('" + ro +
            "', 'Test F pj B', 'TFB')");
-    db().Execute("UPDATE RadneOrganizacije SET ProdajaDefaultPoslovnaJedinicaID = '" + a + "' WHERE ID = '" +
-                 ro + "'");
-    db().Execute(
-        "DELETE FROM ValuteTecajevi WHERE Naziv LIKE 'TF%'; DELETE FROM Valute WHERE Naziv LIKE 'TF%'");
-    const QString eur =
-        id("INSERT INTO Valute (Naziv, Oznaka, TroslovnaOznaka) VALUES ('TF euro', '€', 'EUR')");
-    db().Execute("INSERT INTO ValuteTecajevi (Naziv, ValutaID, OdDatuma, DoDatuma) VALUES ('TF euro', '" +
-                 eur + "', '2023-01-01', '2099-12-31')");
+    testsupport::connOwner().Execute("UPDATE RadneOrganizacije SET ProdajaDefaultPoslovnaJedinicaID = '" + a +
+                                     "' WHERE ID = '" + ro + "'");
+    const QString eur = salestest::euro(); // the shipped home currency from 2023
     const QString valuta = funkcije::IDDomaceValute(db(), QDateTime::currentDateTime());
     ASSERT_FALSE(valuta.isEmpty());
     const auto artikl = [](const QString& naziv, int proizvod, int izvedena) {
@@ -1727,11 +1750,13 @@ TEST_F(Registri, QuickAddTakesTheEmptyColumnsFromTheCourtRegister) {
         "tvrtka":{"naznaka_imena":"ŽUTI ĆUK"},"sjediste":{"ulica":"Ilica","kucni_broj":12,
         "naziv_naselja":"Zagreb","naziv_opcine":"Test F općina"},
         "email_adrese":[{"adresa":"ured@zuticuk.hr"}]})");
-    db().Execute("DELETE FROM PostavkeAPI WHERE Naziv = 'sudski_registar'; DELETE FROM Poste WHERE Naziv = "
-                 "'Test F općina'");
-    const QString posta = id("INSERT INTO Poste (Broj, Naziv) VALUES ('99997', 'Test F općina')");
+    testsupport::connOwner().Execute(
+        "DELETE FROM PostavkeAPI WHERE Naziv = 'sudski_registar'; DELETE FROM Poste WHERE Naziv = "
+        "'Test F općina'");
+    const QString posta =
+        noviAdministratora("INSERT INTO Poste (Broj, Naziv) VALUES ('99997', 'Test F općina')");
     ado::TADOQuery q;
-    q.SetConnection(&db());
+    q.SetConnection(&testsupport::connOwner());
     q.SQL.SetText("INSERT INTO PostavkeAPI (Naziv, ApiRootURL, ApiKorisnickoIme, ApiLozinka) "
                   "VALUES ('sudski_registar', :r, 'klijent', :l)");
     q.Parameters.ParamByName("r").SetValue(fake.root());
@@ -1740,7 +1765,7 @@ TEST_F(Registri, QuickAddTakesTheEmptyColumnsFromTheCourtRegister) {
     struct Pocisti {
         ~Pocisti() {
             netio::HttpClient::setDefaultCaFile({});
-            db().Execute("DELETE FROM PostavkeAPI WHERE Naziv = 'sudski_registar'");
+            testsupport::connOwner().Execute("DELETE FROM PostavkeAPI WHERE Naziv = 'sudski_registar'");
         }
     } pocisti;
 
@@ -1780,13 +1805,9 @@ TEST_F(Registri, QuickAddTakesTheEmptyColumnsFromTheCourtRegister) {
 // An article's tags take a classifier's tags after its own; its KPD code is picked from the
 // sectors in use and shown with its parents, and goes into KpdID.
 TEST_F(Registri, ArticleTakesClassifierTagsAndAKpdCodeWithItsParents) {
-    db().Execute(
-        "DELETE FROM KPD WHERE Naziv LIKE 'Test F%'; DELETE FROM KPDSektori WHERE Naziv LIKE 'Test F%';"
+    sluzbeniKpdFrizera();
+    testsupport::connOwner().Execute(
         "DELETE FROM FakturiranjeKlasifikatori WHERE Naziv LIKE 'Test F%';"
-        "INSERT INTO KPDSektori (Oznaka, Naziv, KoristiSe) VALUES ('TFJ', 'Test F sektor', 1);"
-        "INSERT INTO KPD (Sektor, Oznaka, Naziv) VALUES ('TFJ', '97', 'Test F odjeljak'), "
-        "('TFJ', '97.0', 'Test F skupina'), ('TFJ', '97.01', 'Test F razred'), "
-        "('TFJ', '97.01.1', 'Test F kategorija'), ('TFJ', '97.01.11', 'Test F podkategorija');"
         "INSERT INTO FakturiranjeKlasifikatori (Naziv, Tagovi) VALUES ('Test F vina', 'vino,crno');"
         "INSERT INTO FakturiranjeRoba (Naziv, Oznaka, Tagovi, StatusAktivnosti) VALUES ('Test F merlot', "
         "'TFM', "
@@ -1803,22 +1824,19 @@ TEST_F(Registri, ArticleTakesClassifierTagsAndAKpdCodeWithItsParents) {
     seam.onDialog([](QDialog& d) {
         auto& l = dynamic_cast<framework::TfrmLookup&>(d);
         EXPECT_EQ(l.windowTitle(), "KPD 2025");
-        EXPECT_TRUE(l.LookupDataSet()->Locate("Oznaka", "97.01.11", {}));
+        EXPECT_TRUE(l.LookupDataSet()->Locate("Oznaka", "96.21.11", {}));
         return static_cast<int>(QDialog::Accepted);
     });
     f->btnKPD->click();
-    EXPECT_EQ(seam.lastText(),
-              "Odabrali ste KPD: \r\nTFJ: Test F odjeljak\r\n97: Test F odjeljak\r\n97.0: Test F "
-              "skupina\r\n97.01: Test F razred\r\n97.01.1: Test F kategorija\r\n97.01.11: Test F "
-              "podkategorija");
-    EXPECT_EQ(f->edtKPDOznaka->text(), "97.01.11");
-    EXPECT_EQ(f->lblKPDNaziv->text(), "Test F podkategorija");
+    EXPECT_EQ(seam.lastText().toStdString(),
+              odabraniKpdFrizera("96.21.11", "Frizerske usluge za žene i djevojčice").toStdString());
+    EXPECT_EQ(f->edtKPDOznaka->text(), "96.21.11");
+    EXPECT_EQ(f->lblKPDNaziv->text(), "Frizerske usluge za žene i djevojčice");
     EXPECT_EQ(f->qMain->FieldByName("KpdID").AsString().mid(1, 36).toLower(),
-              db().ExecuteScalar("SELECT ID FROM KPD WHERE Oznaka = '97.01.11' AND Naziv LIKE 'Test F%'")
-                  .toString());
+              db().ExecuteScalar("SELECT ID FROM KPD WHERE Oznaka = '96.21.11'").toString());
     seam.answer(QMessageBox::No);
     Guard([f] { f->qMain->Cancel(); });
-    db().Execute(
+    testsupport::connOwner().Execute(
         "DELETE FROM FakturiranjeRoba WHERE Naziv LIKE 'Test F%'; DELETE FROM KPD WHERE Naziv LIKE 'Test "
         "F%'; DELETE FROM KPDSektori WHERE Naziv LIKE 'Test F%'; DELETE FROM FakturiranjeKlasifikatori "
         "WHERE Naziv LIKE 'Test F%'");
@@ -1828,16 +1846,10 @@ TEST_F(Registri, ArticleTakesClassifierTagsAndAKpdCodeWithItsParents) {
 // KpdID with its name and parents, an unknown one is refused with a message and changes nothing,
 // an emptied box clears the code.
 TEST_F(Registri, ATypedKpdCodeIsCheckedAgainstTheTable) {
-    db().Execute(
-        "DELETE FROM KPD WHERE Naziv LIKE 'Test F%'; DELETE FROM KPDSektori WHERE Naziv LIKE 'Test F%';"
-        "INSERT INTO KPDSektori (Oznaka, Naziv, KoristiSe) VALUES ('TFK', 'Test F sektor', 1);"
-        "INSERT INTO KPD (Sektor, Oznaka, Naziv) VALUES ('TFK', '96', 'Test F odjeljak'), "
-        "('TFK', '96.0', 'Test F skupina'), ('TFK', '96.02', 'Test F razred'), "
-        "('TFK', '96.02.1', 'Test F kategorija'), ('TFK', '96.02.11', 'Test F šišanje');"
-        "INSERT INTO FakturiranjeRoba (Naziv, Oznaka, StatusAktivnosti) VALUES ('Test F frizura', 'TFF', 0)");
-    const QString sisanje =
-        db().ExecuteScalar("SELECT ID FROM KPD WHERE Oznaka = '96.02.11' AND Naziv LIKE 'Test F%'")
-            .toString();
+    sluzbeniKpdFrizera();
+    db().Execute("INSERT INTO FakturiranjeRoba (Naziv, Oznaka, StatusAktivnosti) VALUES ('Test F frizura', "
+                 "'TFF', 0)");
+    const QString zenska = db().ExecuteScalar("SELECT ID FROM KPD WHERE Oznaka = '96.21.11'").toString();
     auto* f = otvori<sales::TfrmFakturiranjeRobaUsluge>();
     ASSERT_TRUE(f->qMain->Locate("Naziv", "Test F frizura", {}));
     const auto upisi = [&](const QString& tekst) {
@@ -1849,19 +1861,17 @@ TEST_F(Registri, ATypedKpdCodeIsCheckedAgainstTheTable) {
         QTest::keyClick(f->edtKPDOznaka, Qt::Key_Return);
     };
     const QString nepoznata =
-        "KPD oznaka 96.02.99 ne postoji u tablici KPD.\r\nUpišite postojeću oznaku ili je "
+        "KPD oznaka 96.21.99 ne postoji u tablici KPD.\r\nUpišite postojeću oznaku ili je "
         "odaberite gumbom \"...\".";
+    const QString zenskaNaziv = "Frizerske usluge za žene i djevojčice";
     struct Slucaj {
         QString upisano, poruka, oznaka, naziv, kpdID;
     };
     const QList<Slucaj> slucajevi = {
-        {"96.02.11",
-         "Odabrali ste KPD: \r\nTFK: Test F odjeljak\r\n96: Test F odjeljak\r\n96.0: Test F skupina\r\n"
-         "96.02: Test F razred\r\n96.02.1: Test F kategorija\r\n96.02.11: Test F šišanje",
-         "96.02.11", "Test F šišanje", sisanje},
-        {"96.02.99", nepoznata, "96.02.11", "Test F šišanje", sisanje},
+        {"96.21.11", odabraniKpdFrizera("96.21.11", zenskaNaziv), "96.21.11", zenskaNaziv, zenska},
+        {"96.21.99", nepoznata, "96.21.11", zenskaNaziv, zenska},
         {"", "", "", "", ""},
-        {"96.02.99", nepoznata, "", "", ""},
+        {"96.21.99", nepoznata, "", "", ""},
     };
     for (const Slucaj& c : slucajevi) {
         const int prije = seam.shown().size();
@@ -1878,32 +1888,24 @@ TEST_F(Registri, ATypedKpdCodeIsCheckedAgainstTheTable) {
     }
     seam.answer(QMessageBox::No);
     Guard([f] { f->qMain->Cancel(); });
-    db().Execute("DELETE FROM FakturiranjeRoba WHERE Naziv LIKE 'Test F%'; DELETE FROM KPD WHERE Naziv LIKE "
-                 "'Test F%'; DELETE FROM KPDSektori WHERE Naziv LIKE 'Test F%'");
+    db().Execute("DELETE FROM FakturiranjeRoba WHERE Naziv LIKE 'Test F%'");
 }
 
 // A code typed into the KPD box and saved at once from the navigator (whose buttons take no
 // focus, so the box is never left) is saved with the row; an unknown code, or one of a sector
 // that is not in use (the lookup does not offer it), stops the save and changes nothing.
 TEST_F(Registri, ATypedKpdCodeIsSavedWithTheRowOrStopsTheSave) {
-    db().Execute(
+    testsupport::connOwner().Execute(
         "DELETE FROM KPD WHERE Naziv LIKE 'Test F%'; DELETE FROM KPDSektori WHERE Naziv LIKE 'Test F%';"
-        "INSERT INTO KPDSektori (Oznaka, Naziv, KoristiSe) VALUES ('TFS', 'Test F sektor', 1), "
-        "('TFN', 'Test F sektor izvan uporabe', 0);"
-        "INSERT INTO KPD (Sektor, Oznaka, Naziv) VALUES ('TFS', '96.02.11', 'Test F šišanje'), "
-        "('TFS', '96.02.12', 'Test F brijanje'), ('TFN', '01.11.11', 'Test F pšenica')");
+        "INSERT INTO KPDSektori (Oznaka, Naziv, KoristiSe) VALUES ('TFN', 'Test F sektor izvan uporabe', 0);"
+        "INSERT INTO KPD (Sektor, Oznaka, Naziv) VALUES ('TFN', '00.00.11', 'Test F izvan uporabe')");
+    sluzbeniKpdFrizera();
     const QString jm = id("INSERT INTO FakturiranjeJediniceMjere (Oznaka, Naziv) VALUES ('TFK', 'kom')");
     const QString kl = id("INSERT INTO FakturiranjeKlasifikatori (Naziv) VALUES ('Test F klasa')");
-    const QString pdv =
-        id("INSERT INTO PoreziNaDodanuVrijednostZaglavlja (Oznaka, Naziv, IzlazniPDV) VALUES ('TF', 'Test F "
-           "PDV', 1)");
-    const auto kpdID = [&](const char* oznaka) {
-        return db()
-            .ExecuteScalar(
-                QString("SELECT ID FROM KPD WHERE Oznaka = '%1' AND Naziv LIKE 'Test F%'").arg(oznaka))
-            .toString();
-    };
-    const QString sisanje = kpdID("96.02.11");
+    const QString pdv = noviAdministratora(
+        "INSERT INTO PoreziNaDodanuVrijednostZaglavlja (Oznaka, Naziv, IzlazniPDV) VALUES ('TF', 'Test F "
+        "PDV', 1)");
+    const QString sisanje = db().ExecuteScalar("SELECT ID FROM KPD WHERE Oznaka = '96.21.11'").toString();
     db().Execute("INSERT INTO FakturiranjeRoba (Naziv, Oznaka, StatusAktivnosti, JedinicaMjereID, "
                  "KlasifikatorID, PorezNaDodanuVrijednostID, KpdID) VALUES ('Test F frizura', 'TFF', 0, " +
                  rtl::QuotedStr(jm) + ", " + rtl::QuotedStr(kl) + ", " + rtl::QuotedStr(pdv) + ", " +
@@ -1917,21 +1919,21 @@ TEST_F(Registri, ATypedKpdCodeIsSavedWithTheRowOrStopsTheSave) {
     };
     auto* f = otvori<sales::TfrmFakturiranjeRobaUsluge>();
     ASSERT_TRUE(f->qMain->Locate("Naziv", "Test F frizura", {}));
-    EXPECT_EQ(f->edtKPDOznaka->text(), "96.02.11");
+    EXPECT_EQ(f->edtKPDOznaka->text(), "96.21.11");
     struct Slucaj {
         QString upisano, poruka, spremljeno;
         bool spremljen;
     };
     const QList<Slucaj> slucajevi = {
-        {"96.02.99",
-         "KPD oznaka 96.02.99 ne postoji u tablici KPD.\r\nUpišite postojeću oznaku ili je odaberite gumbom "
+        {"96.21.99",
+         "KPD oznaka 96.21.99 ne postoji u tablici KPD.\r\nUpišite postojeću oznaku ili je odaberite gumbom "
          "\"...\".",
-         "96.02.11", false},
-        {"01.11.11",
-         "KPD oznaka 01.11.11 pripada skupini KPD TFN koja se ne koristi.\r\nUključite skupinu u \"KPD "
+         "96.21.11", false},
+        {"00.00.11",
+         "KPD oznaka 00.00.11 pripada skupini KPD TFN koja se ne koristi.\r\nUključite skupinu u \"KPD "
          "izbornik\" - \"Skupine KPD\" ili upišite drugu oznaku.",
-         "96.02.11", false},
-        {"96.02.12", "", "96.02.12", true},
+         "96.21.11", false},
+        {"96.21.12", "", "96.21.12", true},
     };
     for (const Slucaj& c : slucajevi) {
         SCOPED_TRACE(c.upisano.toStdString());
@@ -1949,7 +1951,7 @@ TEST_F(Registri, ATypedKpdCodeIsSavedWithTheRowOrStopsTheSave) {
             EXPECT_EQ(f->qMain->State(), ado::dsEdit);
             ASSERT_GT(seam.shown().size(), prije);
             EXPECT_EQ(seam.shown()[prije].text, c.poruka);
-            EXPECT_EQ(f->edtKPDOznaka->text(), "96.02.11") << "the stored code shown again";
+            EXPECT_EQ(f->edtKPDOznaka->text(), "96.21.11") << "the stored code shown again";
             seam.answer(QMessageBox::No);
             Guard([f] { f->qMain->Cancel(); });
         }
@@ -1957,9 +1959,9 @@ TEST_F(Registri, ATypedKpdCodeIsSavedWithTheRowOrStopsTheSave) {
     // Left and come back to: the box shows the saved code.
     f->qMain->First();
     ASSERT_TRUE(f->qMain->Locate("Naziv", "Test F frizura", {}));
-    EXPECT_EQ(f->edtKPDOznaka->text(), "96.02.12");
-    EXPECT_EQ(f->lblKPDNaziv->text(), "Test F brijanje");
-    db().Execute(
+    EXPECT_EQ(f->edtKPDOznaka->text(), "96.21.12");
+    EXPECT_EQ(f->lblKPDNaziv->text(), "Frizerske i brijačke usluge za muškarce i dječake");
+    testsupport::connOwner().Execute(
         "DELETE FROM FakturiranjeRoba WHERE Naziv LIKE 'Test F%'; DELETE FROM KPD WHERE Naziv LIKE "
         "'Test F%'; DELETE FROM KPDSektori WHERE Naziv LIKE 'Test F%'; DELETE FROM "
         "FakturiranjeKlasifikatori WHERE Naziv = 'Test F klasa'; DELETE FROM FakturiranjeJediniceMjere "
@@ -1969,12 +1971,7 @@ TEST_F(Registri, ATypedKpdCodeIsSavedWithTheRowOrStopsTheSave) {
 // The statement switch of the price lists: a click on the bottom panel turns it on, the next
 // copy puts its statement on the clipboard and turns it off; the copy adds the items.
 TEST_F(Registri, PriceListCopyShowsItsStatementWhenAsked) {
-    db().Execute(
-        "DELETE FROM ValuteTecajevi WHERE Naziv LIKE 'TF%'; DELETE FROM Valute WHERE Naziv LIKE 'TF%'");
-    const QString eur =
-        id("INSERT INTO Valute (Naziv, Oznaka, TroslovnaOznaka) VALUES ('TF euro', '€', 'EUR')");
-    db().Execute("INSERT INTO ValuteTecajevi (Naziv, ValutaID, OdDatuma, DoDatuma) VALUES ('TF euro', '" +
-                 eur + "', '2023-01-01', '2099-12-31')");
+    const QString eur = salestest::euro(); // the shipped home currency from 2023
     const QString roba = id("INSERT INTO FakturiranjeRoba (Naziv) VALUES ('Test F kopija')");
     const QString izvor =
         id("INSERT INTO FakturiranjeProdajniCjenikZaglavlja (Naziv, Datum, RadnaOrganizacijaID) "
@@ -2037,8 +2034,8 @@ TEST_F(Registri, QuickAddPlacesTheOnScreenKeyboardBesideItself) {
 // the dialog another module registers for the current article, or its refusal when the article
 // is not marked as such; "&Vozilo" is off while the article is edited.
 TEST_F(Registri, GoodsVehicleAndChemicalButtonsOpenTheRegisteredDialogs) {
-    db().Execute("UPDATE RadneOrganizacije SET ProdajaVozila = 0, OpasneKemikalije = 1 WHERE ID = '" + ro +
-                 "'");
+    testsupport::connOwner().Execute(
+        "UPDATE RadneOrganizacije SET ProdajaVozila = 0, OpasneKemikalije = 1 WHERE ID = '" + ro + "'");
     const QString klor =
         id("INSERT INTO FakturiranjeRoba (Naziv, Oznaka, OpasnaKemikalija, StatusAktivnosti) VALUES ('Test F "
            "klor', 'TFK', 1, 0)");
@@ -2089,8 +2086,8 @@ TEST_F(Registri, GoodsVehicleAndChemicalButtonsOpenTheRegisteredDialogs) {
     seam.clear();
     f->btnKemikalije->click();
     EXPECT_TRUE(seam.lastText().contains("KemikalijeRobe")) << seam.lastText().toStdString();
-    db().Execute("UPDATE RadneOrganizacije SET ProdajaVozila = 1, OpasneKemikalije = NULL WHERE ID = '" + ro +
-                 "'");
+    testsupport::connOwner().Execute(
+        "UPDATE RadneOrganizacije SET ProdajaVozila = 1, OpasneKemikalije = NULL WHERE ID = '" + ro + "'");
     delete form.data();
     f = otvori<sales::TfrmFakturiranjeRobaUsluge>();
     EXPECT_FALSE(f->btnVozilo->isHidden());
@@ -2162,7 +2159,7 @@ TEST_F(Registri, KlasusOpensTheAddressOfTheSettingsFile) {
 // writes them) and "Odustani" leaves unsaved; "Skupine KPD" edits which sectors are in use.
 // Both pages hide again on their buttons.
 TEST_F(Registri, KPDMenuEditsTheEntitysActivityAndTheSectorsInUse) {
-    db().Execute(
+    testsupport::connOwner().Execute(
         "DELETE FROM KPDSektori WHERE Naziv LIKE 'Test F%';"
         "INSERT INTO KPDSektori (Oznaka, Naziv, KoristiSe) VALUES ('TFS', 'Test F sektor', 0);"
         "UPDATE RadneOrganizacije SET SifraDjelatnosti = '4711', PodrucjeDjelatnosti = 'G' WHERE ID = " +
@@ -2217,23 +2214,51 @@ TEST_F(Registri, KPDMenuEditsTheEntitysActivityAndTheSectorsInUse) {
     m.tsKPDSektori->findChild<QPushButton*>("btnKPDSektoriPovratak")->click();
     EXPECT_FALSE(vidljiva(m.tsKPDSektori));
     EXPECT_EQ(db().ExecuteScalar("SELECT KoristiSe FROM KPDSektori WHERE Oznaka = 'TFS'").toInt(), 1);
-    db().Execute("DELETE FROM KPDSektori WHERE Naziv LIKE 'Test F%'");
+    testsupport::connOwner().Execute("DELETE FROM KPDSektori WHERE Naziv LIKE 'Test F%'");
 }
 
 // A new installation has no KPD rows and no sectors: the user adds the code in the register
 // "KPD 2025", the sector with Insert on the grid of "Skupine KPD" (switched on), and the typed code
 // is then taken by the goods. The code is the real KPD 2025 code of durum wheat in sector A.
 TEST_F(Registri, AKpdCodeAddedInTheRegisterWithItsSectorIsTakenByTheGoods) {
-    const auto pocisti = [] {
-        db().Execute("UPDATE FakturiranjeRoba SET KpdID = NULL WHERE Naziv = 'Test F durum';"
-                     "DELETE FROM FakturiranjeRoba WHERE Naziv = 'Test F durum';"
-                     "DELETE FROM KPD WHERE Oznaka = '01.11.11' AND Sektor = 'A';"
-                     "DELETE FROM KPDSektori WHERE Oznaka = 'A';"
-                     "DELETE FROM FakturiranjeKlasifikatori WHERE Naziv = 'Test F žitarice';"
-                     "DELETE FROM FakturiranjeJediniceMjere WHERE Oznaka = 'TFDK';"
-                     "DELETE FROM PoreziNaDodanuVrijednostZaglavlja WHERE Oznaka = 'TFD'");
+    // Where the installation shipped the classification, its sector A and durum wheat are put back
+    // as they were once the test is over, however it ends.
+    struct VratiIsporuceno {
+        QString sektor, kod;
+        VratiIsporuceno()
+            : sektor(testsupport::connOwner()
+                         .ExecuteScalar("SELECT string_agg(format('(%L, %L, %L, %s)', ID, Oznaka, Naziv, "
+                                        "coalesce(KoristiSe, 0)), ', ') FROM KPDSektori WHERE Oznaka = 'A'")
+                         .toString()),
+              kod(testsupport::connOwner()
+                      .ExecuteScalar(
+                          "SELECT string_agg(format('(%L, %L, %L, %L)', ID, Sektor, Oznaka, Naziv), "
+                          "', ') FROM KPD WHERE Oznaka = '01.11.11' AND Sektor = 'A'")
+                      .toString()) {}
+        ~VratiIsporuceno() {
+            if (!sektor.isEmpty())
+                testsupport::connOwner().Execute(
+                    "INSERT INTO KPDSektori (ID, Oznaka, Naziv, KoristiSe) VALUES " + sektor);
+            if (!kod.isEmpty())
+                testsupport::connOwner().Execute("INSERT INTO KPD (ID, Sektor, Oznaka, Naziv) VALUES " + kod);
+        }
     };
+    const auto pocisti = [] {
+        testsupport::connOwner().Execute(
+            "UPDATE FakturiranjeRoba SET KpdID = NULL WHERE Naziv = 'Test F durum';"
+            "DELETE FROM FakturiranjeRoba WHERE Naziv = 'Test F durum';"
+            "DELETE FROM KPD WHERE Oznaka = '01.11.11' AND Sektor = 'A';"
+            "DELETE FROM KPDSektori WHERE Oznaka = 'A';"
+            "DELETE FROM FakturiranjeKlasifikatori WHERE Naziv = 'Test F žitarice';"
+            "DELETE FROM FakturiranjeJediniceMjere WHERE Oznaka = 'TFDK';"
+            "DELETE FROM PoreziNaDodanuVrijednostZaglavlja WHERE Oznaka = 'TFD'");
+    };
+    const VratiIsporuceno isporuceno;
     pocisti();
+    struct Pocisti {
+        std::function<void()> korak;
+        ~Pocisti() { korak(); }
+    } pocistiNaKraju{pocisti};
     testsupport::dajOpcePravo("VazniMaticniIFiskalniPodaci");
     FormRegistry registry;
     masterdata::registriraj(registry);
@@ -2260,7 +2285,8 @@ TEST_F(Registri, AKpdCodeAddedInTheRegisterWithItsSectorIsTakenByTheGoods) {
 
     const QString jm = id("INSERT INTO FakturiranjeJediniceMjere (Oznaka, Naziv) VALUES ('TFDK', 'kg')");
     const QString kl = id("INSERT INTO FakturiranjeKlasifikatori (Naziv) VALUES ('Test F žitarice')");
-    const QString pdv = id("INSERT INTO PoreziNaDodanuVrijednostZaglavlja (Oznaka, Naziv, IzlazniPDV) VALUES "
+    const QString pdv =
+        noviAdministratora("INSERT INTO PoreziNaDodanuVrijednostZaglavlja (Oznaka, Naziv, IzlazniPDV) VALUES "
                            "('TFD', 'Test F PDV', 1)");
     db().Execute(
         "INSERT INTO FakturiranjeRoba (Naziv, Oznaka, StatusAktivnosti, JedinicaMjereID, KlasifikatorID, "
@@ -2298,7 +2324,6 @@ TEST_F(Registri, AKpdCodeAddedInTheRegisterWithItsSectorIsTakenByTheGoods) {
                   .toString(),
               "01.11.11/Durum pšenica");
     delete form.data();
-    pocisti();
 }
 
 // The goods register as a clerk with the right to master data opens it: the grid lists the
@@ -2438,7 +2463,7 @@ TEST_F(Registri, TheEntityAndUnitFormsFitASmallScreen) {
 // sectors decide the codes every article may carry: a user without the right to change important
 // master data sees them and changes nothing.
 TEST_F(Registri, ASectorIsTypedIntoANewRowOfTheSectorGrid) {
-    db().Execute("DELETE FROM KPDSektori WHERE Oznaka = 'C' OR Oznaka IS NULL");
+    testsupport::connOwner().Execute("DELETE FROM KPDSektori WHERE Oznaka = 'C' OR Oznaka IS NULL");
     testsupport::dajOpcePravo("VazniMaticniIFiskalniPodaci");
     testsupport::vlasnikVeze(db()).Execute("UPDATE Prava SET VazniMaticniIFiskalniPodaci = 0 WHERE UserID = "
                                            "(SELECT uid FROM sysusers WHERE login = " +
@@ -2489,15 +2514,16 @@ TEST_F(Registri, ASectorIsTypedIntoANewRowOfTheSectorGrid) {
     QTest::keyClick(grid, Qt::Key_Space);
     m.tsKPDSektori->findChild<QPushButton*>("btnKPDSektoriPovratak")->click();
     EXPECT_EQ(sektori(), "C/Test F industrija/1");
-    db().Execute("DELETE FROM KPDSektori WHERE Oznaka = 'C' OR Oznaka IS NULL");
+    testsupport::connOwner().Execute("DELETE FROM KPDSektori WHERE Oznaka = 'C' OR Oznaka IS NULL");
 }
 
 // What is typed into a sector's cell while the article is only browsed is the sector's text:
 // "-", "+" and "=" do not delete or add an article and Enter confirms the cell.
 TEST_F(Registri, KeysTypedIntoTheKpdSectorsAreTheSectorsText) {
     testsupport::dajOpcePravo("VazniMaticniIFiskalniPodaci");
-    db().Execute("DELETE FROM KPDSektori WHERE Oznaka = 'C';"
-                 "INSERT INTO KPDSektori (Oznaka, Naziv, KoristiSe) VALUES ('C', 'Test F C', 1)");
+    testsupport::connOwner().Execute(
+        "DELETE FROM KPDSektori WHERE Oznaka = 'C';"
+        "INSERT INTO KPDSektori (Oznaka, Naziv, KoristiSe) VALUES ('C', 'Test F C', 1)");
     db().Execute("INSERT INTO FakturiranjeRoba (Naziv, Oznaka, StatusAktivnosti) VALUES ('Test F staklenka', "
                  "'TFS', 0)");
     auto* f = otvori<sales::TfrmFakturiranjeRobaUsluge>();
@@ -2529,7 +2555,7 @@ TEST_F(Registri, KeysTypedIntoTheKpdSectorsAreTheSectorsText) {
             1);
         m.actSkupineKPD->trigger();
     }
-    db().Execute("DELETE FROM KPDSektori WHERE Oznaka = 'C'");
+    testsupport::connOwner().Execute("DELETE FROM KPDSektori WHERE Oznaka = 'C'");
 }
 
 // The article's pages are many: on a small screen their tab row scrolls, and its right arrow takes
