@@ -3,9 +3,13 @@
 // The bookkeeper of the ledger tests: a program user made by KreirajKorisnika with the writes of
 // the three ledgers' modules, its own connection, and a database filled with the
 // shipped initial data, as on the first login of a new installation, posting in the years of the
-// tests. The suite's entity and partner are made by the owner.
+// tests. The suite's entity and partner are made by the owner. The bookkeeper's vouchers are entered
+// in the journal window (`temeljnica`); `zaglavlje` and `stavka` write one by SQL for a test of the
+// database's own checks.
 
 #include "framework/ShellHooks.h"
+#include "framework/TfrmInheritZaglavljaStavke.h"
+#include "ledger/knjizenje/tests/UnosTemeljnice.h"
 #include "platform/ado/TADOConnection.h"
 #include "shell/ConstantValues.h"
 #include "testsupport/NeutralneKuke.h"
@@ -14,8 +18,11 @@
 #include "testsupport/TestDatabase.h"
 
 #include <QCoreApplication>
+#include <QDate>
 #include <QString>
+#include <QStringList>
 #include <memory>
+#include <vector>
 
 namespace ledgertest {
 
@@ -99,8 +106,52 @@ inline const Subjekt& subjekt() {
     return s;
 }
 
+using knjizenjetest::StavkaTemeljnice;
+
+// A voucher of the kind "Temeljnica" of the suite's entity, dated `datum`, entered by the bookkeeper
+// in the journal window on his own connection, the entity being his session's: its items as typed
+// (the account's number, debit, credit and the partner where the account takes one), each with the
+// text `opis`, numbered by the window. The items' IDs in their order; none after a failure that
+// names what the window answered.
+struct Temeljnica {
+    QString zaglavlje;
+    QStringList stavke;
+};
+
+inline Temeljnica temeljnica(const QDate& datum, const QString& opis,
+                             const std::vector<StavkaTemeljnice>& stavke) {
+    ado::TADOConnection& c = korisnik();
+    const QString ro = subjekt().ro;
+    framework::ShellHooks& h = framework::shellHooks();
+    framework::DokumentServisi& d = framework::dokumentServisi();
+    ado::TADOConnection* const prijeVeza = h.connMain;
+    const auto prijeSubjekt = d.PodatakRadneOrganizacije;
+    const auto prijeKorisnik = d.Korisnik;
+    h.connMain = &c;
+    d.PodatakRadneOrganizacije = [ro](const QString& k) {
+        return k == "ID" ? ro : k == "Naziv" ? QStringLiteral("Knjige d.o.o.") : QString();
+    };
+    d.Korisnik = [] { return knjigovodja(); };
+    Temeljnica t;
+    {
+        testsupport::ScriptedDialogs seam;
+        knjizenjetest::UnosTemeljnice unos(QStringLiteral("TEM"), QStringLiteral("Temeljnica"), seam);
+        t.zaglavlje = unos.unesi(datum, opis, stavke).first;
+        if (!t.zaglavlje.isEmpty())
+            t.stavke = skalar(c, "SELECT string_agg(ID::text, ' ' ORDER BY RedniBroj) FROM FinancijskoStavke "
+                                 "WHERE ZaglavljeID = " +
+                                     kljuc(t.zaglavlje))
+                           .split(' ');
+    }
+    h.connMain = prijeVeza;
+    d.PodatakRadneOrganizacije = prijeSubjekt;
+    d.Korisnik = prijeKorisnik;
+    return t;
+}
+
 // A voucher of the entity dated in the year, written by the user under the next number of its kind
-// and year (numbers are unique per entity, kind and year).
+// and year (numbers are unique per entity, kind and year), for a test of what the database itself
+// refuses or keeps.
 inline QString zaglavlje(ado::TADOConnection& c, const QString& datum) {
     const Subjekt& s = subjekt();
     return skalar(
