@@ -160,9 +160,10 @@ TEST_F(IspisIUvid, TheSearchRefusesIncompleteCriteriaInOrder) {
 TEST_F(IspisIUvid, TheSearchScreenFindsThePartnersItems) {
     ado::TADOConnection& c = korisnik();
     const Subjekt& s = subjekt();
-    temeljnica(QDate(2023, 4, 4), "Stavka 1", {{"1200", "12.50", "0", s.partner}, {"1000", "0", "12.50"}});
+    unesiTemeljnicu(QDate(2023, 4, 4), "Stavka 1",
+                    {{"1200", "12.50", "0", s.partner}, {"1000", "0", "12.50"}});
     const QStringList t2 =
-        temeljnica(QDate(2025, 4, 4), "Stavka 1", {{"1200", "80", "0", s.partner}, {"1000", "0", "80"}})
+        unesiTemeljnicu(QDate(2025, 4, 4), "Stavka 1", {{"1200", "80", "0", s.partner}, {"1000", "0", "80"}})
             .stavke;
     ASSERT_EQ(t2.size(), 2);
     const QString s2 = t2[0];
@@ -206,7 +207,7 @@ TEST_F(IspisIUvid, TheSearchScreenFindsThePartnersItems) {
 TEST_F(IspisIUvid, OpeningTheDocumentOpensTheJournalOnTheVouchersKind) {
     ado::TADOConnection& c = korisnik();
     const Subjekt& s = subjekt();
-    temeljnica(QDate(2025, 5, 5), "Stavka 1", {{"1200", "33", "0", s.partner}, {"1000", "0", "33"}});
+    unesiTemeljnicu(QDate(2025, 5, 5), "Stavka 1", {{"1200", "33", "0", s.partner}, {"1000", "0", "33"}});
     ledger::TfrmFinancijskoUvid f(nullptr, "Financijsko knjigovodstvo", c, s.ro);
     f.RunCreate();
     f.cmbPoslovniPartner->setCurrentIndex(f.cmbPoslovniPartner->findText(
@@ -248,7 +249,8 @@ TEST_F(IspisIUvid, OpeningTheDocumentOpensTheJournalOnTheVouchersKind) {
 TEST_F(IspisIUvid, TheSearchsResultTakesNoTypedChanges) {
     ado::TADOConnection& c = korisnik();
     const Subjekt& s = subjekt();
-    temeljnica(QDate(2025, 6, 6), "Stavka", {{"1200", "15", "0", s.partner}, {"1200", "0", "15", s.partner}});
+    unesiTemeljnicu(QDate(2025, 6, 6), "Stavka",
+                    {{"1200", "15", "0", s.partner}, {"1200", "0", "15", s.partner}});
     ledger::TfrmFinancijskoUvid f(nullptr, "Financijsko knjigovodstvo", c, s.ro);
     f.RunCreate();
     f.cmbPoslovniPartner->setCurrentIndex(f.cmbPoslovniPartner->findText(

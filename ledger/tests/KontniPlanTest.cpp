@@ -366,8 +366,8 @@ TEST_F(KontniPlan, TheChartScreenAddsChangesAndRefuses) {
     EXPECT_EQ(brojKonta("1200"), 1);
 
     // 1200 has an item: its deletion is refused; 1209 has none and goes.
-    ASSERT_EQ(temeljnica(QDate(2025, 3, 1), "Stavka 1",
-                         {{"1200", "10", "0", subjekt().partner}, {"1000", "0", "10"}})
+    ASSERT_EQ(unesiTemeljnicu(QDate(2025, 3, 1), "Stavka 1",
+                              {{"1200", "10", "0", subjekt().partner}, {"1000", "0", "10"}})
                   .stavke.size(),
               2);
     seam.clear();
@@ -395,9 +395,10 @@ TEST_F(KontniPlan, TheOverviewShowsTheYearsTurnoverAndItsBalance) {
               " WHERE NOT EXISTS (SELECT 1 FROM FinancijskoPostavke WHERE UserID = " + uid + ")");
     c.Execute("UPDATE FinancijskoPostavke SET KnjizenjeGodina = 2024 WHERE UserID = " + uid);
     // The cash desk's receipts and payment, balanced on a revenue account (not the bank's 1000).
-    temeljnica(QDate(2024, 11, 30), "Blagajna",
-               {{"1020", "50", "0"}, {"1020", "0", "20"}, {"7510", "0", "30"}});
-    temeljnica(QDate(2023, 11, 30), "Blagajna", {{"1020", "500", "0"}, {"7510", "0", "500"}}); // another year
+    unesiTemeljnicu(QDate(2024, 11, 30), "Blagajna",
+                    {{"1020", "50", "0"}, {"1020", "0", "20"}, {"7510", "0", "30"}});
+    unesiTemeljnicu(QDate(2023, 11, 30), "Blagajna",
+                    {{"1020", "500", "0"}, {"7510", "0", "500"}}); // another year
     auto f = otvoriKontniPlan();
     f->RadnaOrganizacijaID = subjekt().ro;
     f->pcUnos->setCurrentIndex(f->pcUnos->count() - 2);

@@ -40,7 +40,7 @@ Nalog nalog(const QDate& datum) {
     for (const auto& i : kIznosi)
         v.push_back({"1200", i[0], i[1], subjekt().partner, "Stavka " + QString::number(v.size() + 1)});
     v.push_back({"1000", "0", "10"});
-    const Temeljnica t = temeljnica(datum, "Stavka", v);
+    const UnesenaTemeljnica t = unesiTemeljnicu(datum, "Stavka", v);
     Nalog n{t.zaglavlje, {}};
     for (qsizetype i = 0; i < t.stavke.size() && i < qsizetype(std::size(kIznosi)); ++i)
         n.stavke.push_back(t.stavke[i]);

@@ -76,7 +76,8 @@ TEST(Uparivanje, ClosingTakesTheAmountOfBothItemsAndReopeningGivesItBack) {
     };
     for (const auto& s : slucajevi) {
         const QStringList t =
-            temeljnica(QDate(2025, 5, 10), "Stavka", sProtustavkama({{s.d1, s.p1}, {s.d2, s.p2}})).stavke;
+            unesiTemeljnicu(QDate(2025, 5, 10), "Stavka", sProtustavkama({{s.d1, s.p1}, {s.d2, s.p2}}))
+                .stavke;
         ASSERT_EQ(t.size(), 4) << s.opis;
         const QString a = t[0], b = t[1];
         const QString prijeA = otvoreno(a), prijeB = otvoreno(b);
@@ -111,9 +112,9 @@ TEST(Uparivanje, ClosingTakesTheAmountOfBothItemsAndReopeningGivesItBack) {
 // the link's key frees it, and a link removed already is not removed twice.
 TEST(Uparivanje, LinkedItemsAreHeldUntilTheirLinksAreRemoved) {
     ado::TADOConnection& c = korisnik();
-    const Temeljnica t =
-        temeljnica(QDate(2025, 6, 1), "Stavka 1",
-                   {{"1200", "200", "0", subjekt().partner}, {"1200", "0", "200", subjekt().partner}});
+    const UnesenaTemeljnica t =
+        unesiTemeljnicu(QDate(2025, 6, 1), "Stavka 1",
+                        {{"1200", "200", "0", subjekt().partner}, {"1200", "0", "200", subjekt().partner}});
     ASSERT_EQ(t.stavke.size(), 2);
     const QString z = t.zaglavlje, racun = t.stavke[0], uplata = t.stavke[1];
     ledger::ZatvoriStavku(c, ledger::Financijsko(), racun, uplata, rtl::Currency(),
@@ -148,7 +149,7 @@ TEST(Uparivanje, LinkedItemsAreHeldUntilTheirLinksAreRemoved) {
 TEST(Uparivanje, TwentyConnectionsMatchingTheSameItemsLeaveConsistentOpenAmounts) {
     ado::TADOConnection& c = korisnik();
     const QString p = subjekt().partner;
-    const Temeljnica t = temeljnica(
+    const UnesenaTemeljnica t = unesiTemeljnicu(
         QDate(2025, 7, 1), "Stavka",
         {{"1200", "100", "0", p}, {"1200", "70", "0", p}, {"1200", "0", "90", p}, {"1200", "0", "80", p}});
     ASSERT_EQ(t.stavke.size(), 4);
