@@ -34,12 +34,14 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QThread>
+#include <deque>
 #include <gtest/gtest.h>
 #include <map>
 #include <stdexcept>
 #include <thread>
 #include <tuple>
 #include <utility>
+#include <vector>
 
 inline void PrintTo(const QString& s, std::ostream* os) {
     *os << '"' << s.toStdString() << '"';
@@ -96,6 +98,31 @@ struct Temeljnica {
     }
 };
 
+// A voucher of the kind "Temeljnica" of the entity, its items gathered as the bookkeeper has them
+// on paper and then entered in the journal window (`unesi`): the items' IDs in their order.
+struct Nalog {
+    QString ro;
+    QDate datum;
+    std::deque<QByteArray> iznosi; // the typed amounts the items point at
+    std::vector<StavkaTemeljnice> stavke;
+    Nalog(const QString& organizacija, const QDate& d) : ro(organizacija), datum(d) {}
+    void stavka(const char* brojKonta, Currency dug, Currency pot, const QString& partner = {},
+                const QString& opis = {}) {
+        iznosi.push_back(dug.toSqlString().toLatin1());
+        const char* d = iznosi.back().constData();
+        iznosi.push_back(pot.toSqlString().toLatin1());
+        stavke.push_back({brojKonta, d, iznosi.back().constData(), partner, opis});
+    }
+    QStringList unesi() {
+        const QStringList id = unesiTemeljnicu(ro, QStringLiteral("TEM"), QStringLiteral("Temeljnica"), datum,
+                                               QStringLiteral("Temeljnica"), stavke)
+                                   .stavke;
+        EXPECT_EQ(id.size(), qsizetype(stavke.size()))
+            << "the voucher of " << datum.toString(Qt::ISODate).toStdString();
+        return id;
+    }
+};
+
 class Zakljucak : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
@@ -143,9 +170,10 @@ protected:
         const QString ro = novaOrganizacija(naziv);
         naOrganizaciji(ro, naziv);
         const QString pid = noviPartner(partner);
-        Temeljnica t(ro, dokument("Temeljnica"), "2025-05-05", 1);
+        Nalog t(ro, QDate(2025, 5, 5));
         t.stavka("1200", c("300.00"), Currency(), pid, "IRA " + oznaka);
         t.stavka("2200", Currency(), c("300.00"), pid, "URA " + oznaka);
+        t.unesi();
         return {ro, ledger::zakljucak::ObaviPrijenos(korisnik(), prijenosKonta(ro, "1200")).Zaglavlje2};
     }
     void naOrganizaciji(const QString& ro, const QString& naziv) {
@@ -392,9 +420,10 @@ TEST_F(Zakljucak, AGeneratedYearIsCarriedItemByItemAndNotTwice) {
 TEST_F(Zakljucak, ASourceYearNotBeforeTheOpeningYearIsRefusedAndWritesNothing) {
     const QString ro = novaOrganizacija("Ista godina d.o.o.");
     naOrganizaciji(ro, "Ista godina d.o.o.");
-    Temeljnica t(ro, dokument("Temeljnica"), "2026-01-10", 1);
+    Nalog t(ro, QDate(2026, 1, 10));
     t.stavka("1000", c("100.00"), Currency());
     t.stavka("9000", Currency(), c("100.00"));
+    t.unesi();
     for (const char* godina : {"2026", "2027"}) {
         ledger::zakljucak::TfrmFinancijskoGodisnjiPrijenos dlg(nullptr);
         dlg.edtIzGodine->setText(godina);
@@ -497,10 +526,11 @@ TEST_F(Zakljucak, KunaBecomesEuroOnAnyOpeningDateOfTheEuroYearOnly) {
         const QString ro = novaOrganizacija(naziv);
         naOrganizaciji(ro, naziv);
         const QString pid = noviPartner(naziv + " kupac");
-        Temeljnica t(ro, dokument("Temeljnica"), QString("%1-06-01").arg(s.izGodine), 1);
+        Nalog t(ro, QDate(s.izGodine, 6, 1));
         t.stavka("1000", c("15069.00"), Currency());
         t.stavka("1200", c("3767.25"), Currency(), pid, QString("IRA %1").arg(s.izGodine));
         t.stavka("9000", Currency(), c("18836.25"));
+        t.unesi();
 
         ledger::zakljucak::TfrmFinancijskoGodisnjiPrijenos dlg(nullptr);
         dlg.edtIzGodine->setText(QString::number(s.izGodine));
@@ -525,16 +555,20 @@ TEST_F(Zakljucak, ClassesSevenAndFourAreClosedOnceAYear) {
     const QString ro = novaOrganizacija("Zatvaranje d.o.o.");
     naOrganizaciji(ro, "Zatvaranje d.o.o.");
     const QString tem = dokument("Temeljnica");
-    Temeljnica t(ro, tem, "2025-03-01", 1);
+    // Balanced on the bank: debit 50,00 + 550,00 + 900,00 + 250,00 = 1.750,00, credit 700,00 +
+    // 350,00 + 100,00 = 1.150,00, so 600,00 to the bank's credit.
+    Nalog t(ro, QDate(2025, 3, 1));
     t.stavka("7600", Currency(), c("700.00"));
     t.stavka("7600", c("50.00"), c("350.00"));
     t.stavka("7100", c("550.00"), Currency());
     t.stavka("4000", c("900.00"), c("100.00"));
     t.stavka("4120", c("250.00"), Currency());
-    t.stavka("1000", Currency(), c("2300.00"));
-    Temeljnica izvan(ro, tem, "2026-01-05", 1);
+    t.stavka("1000", Currency(), c("600.00"));
+    t.unesi();
+    Nalog izvan(ro, QDate(2026, 1, 5));
     izvan.stavka("7600", Currency(), c("999.00"));
     izvan.stavka("1000", c("999.00"), Currency());
+    izvan.unesi();
 
     ledger::zakljucak::TfrmFinancijskoZatvaranjeKlase7 k7(nullptr);
     EXPECT_EQ(k7.windowTitle(), "Financijsko knjigovodstvo - Zatvaranje klase 7");
@@ -635,16 +669,21 @@ TEST_F(Zakljucak, TheClosingsBalanceToTheCentOverStornoAndTheEntitysYearOnly) {
     naOrganizaciji(ro, "Centi d.o.o.");
     const QString drugi = novaOrganizacija("Centi drugi d.o.o.");
     const QString tem = dokument("Temeljnica");
-    Temeljnica t1(ro, tem, "2025-02-10", 1);
+    // The entity's vouchers 1 to 3 of 2025, then the turnover outside, each balanced on the bank
+    // (the days outside the year and the other entity: 444,44 + 44,44 = 488,88 to its credit,
+    // 999,99 - 99,99 = 900,00 and 5.000,00 - 1,00 - 777,00 = 4.222,00 to its debit).
+    Nalog t1(ro, QDate(2025, 2, 10));
     t1.stavka("7600", Currency(), c("1000.10"));
     t1.stavka("7100", c("333.33"), Currency());
     t1.stavka("4000", c("123.45"), Currency());
     t1.stavka("1000", c("543.32"), Currency());
-    Temeljnica storno(ro, tem, "2025-06-30", 2);
+    t1.unesi();
+    Nalog storno(ro, QDate(2025, 6, 30));
     storno.stavka("7600", Currency(), c("-100.05"));
     storno.stavka("4000", c("-23.45"), Currency());
     storno.stavka("1000", c("-76.60"), Currency());
-    Temeljnica t3(ro, tem, "2025-12-31", 3);
+    storno.unesi();
+    Nalog t3(ro, QDate(2025, 12, 31));
     t3.stavka("7600", c("20.02"), Currency());
     t3.stavka("7100", c("0.01"), Currency());
     t3.stavka("7500", c("50.00"), Currency());
@@ -652,16 +691,23 @@ TEST_F(Zakljucak, TheClosingsBalanceToTheCentOverStornoAndTheEntitysYearOnly) {
     t3.stavka("4120", c("10.01"), c("0.02"));
     t3.stavka("4300", c("5.00"), c("5.00"));
     t3.stavka("1000", Currency(), c("30.02"));
-    Temeljnica prije(ro, tem, "2024-12-31", 9);
+    t3.unesi();
+    Nalog prije(ro, QDate(2024, 12, 31));
     prije.stavka("7100", c("444.44"), Currency());
     prije.stavka("4000", c("44.44"), Currency());
-    Temeljnica poslije(ro, tem, "2026-01-01", 1);
+    prije.stavka("1000", Currency(), c("488.88"));
+    prije.unesi();
+    Nalog poslije(ro, QDate(2026, 1, 1));
     poslije.stavka("7600", Currency(), c("999.99"));
     poslije.stavka("4120", c("99.99"), Currency());
-    Temeljnica tudja(drugi, tem, "2025-05-05", 1);
+    poslije.stavka("1000", c("900.00"), Currency());
+    poslije.unesi();
+    Nalog tudja(drugi, QDate(2025, 5, 5));
     tudja.stavka("7600", Currency(), c("5000.00"));
     tudja.stavka("7100", c("1.00"), Currency());
     tudja.stavka("4000", c("777.00"), Currency());
+    tudja.stavka("1000", c("4222.00"), Currency());
+    tudja.unesi();
     svaPravilaZatvaranja(tem);
     const auto zatvori = [&](ledger::zakljucak::TfrmFinancijskoZatvaranjeKlase& d, const QString& poruka) {
         d.dtpOdDatuma->SetDate(QDate(2025, 1, 1));
@@ -738,16 +784,20 @@ TEST_F(Zakljucak, TheResultSideFollowsTheSignAndAYearWithoutTurnoverClosesWithZe
         SCOPED_TRACE(s.naziv);
         const QString ro = novaOrganizacija(s.naziv);
         naOrganizaciji(ro, s.naziv);
-        Temeljnica t(ro, tem, "2025-08-08", 1);
+        // The year without turnover of the class: only the bank against the capital.
+        Nalog t(ro, QDate(2025, 8, 8));
         if (s.dugovni) {
             t.stavka("7600", c(s.dugovni), c(s.potrazni));
             t.stavka("1000", c(s.potrazni), c(s.dugovni));
         } else {
             t.stavka("1000", c("10.00"), Currency());
-            Temeljnica prije(ro, tem, "2024-08-08", 1);
+            t.stavka("9000", Currency(), c("10.00"));
+            Nalog prije(ro, QDate(2024, 8, 8));
             prije.stavka("7600", Currency(), c("10.00"));
             prije.stavka("4000", c("10.00"), Currency());
+            prije.unesi();
         }
+        t.unesi();
         const auto zatvori = [&](ledger::zakljucak::TfrmFinancijskoZatvaranjeKlase& d) {
             d.dtpOdDatuma->SetDate(QDate(2025, 1, 1));
             d.dtpDoDatuma->SetDate(QDate(2025, 12, 31));
