@@ -98,14 +98,18 @@ struct Temeljnica {
     }
 };
 
-// A voucher of the kind "Temeljnica" of the entity, its items gathered as the bookkeeper has them
-// on paper and then entered in the journal window (`unesi`): the items' IDs in their order.
+// A voucher of the entity of the kind `vrsta` (of the description `opisVrste`), its items gathered
+// as the bookkeeper has them on paper and then entered in the journal window (`unesi`): the
+// items' IDs in their order.
 struct Nalog {
     QString ro;
     QDate datum;
+    QString opisVrste, vrsta;
     std::deque<QByteArray> iznosi; // the typed amounts the items point at
     std::vector<StavkaTemeljnice> stavke;
-    Nalog(const QString& organizacija, const QDate& d) : ro(organizacija), datum(d) {}
+    Nalog(const QString& organizacija, const QDate& d, const QString& opis = QStringLiteral("TEM"),
+          const QString& naziv = QStringLiteral("Temeljnica"))
+        : ro(organizacija), datum(d), opisVrste(opis), vrsta(naziv) {}
     void stavka(const char* brojKonta, Currency dug, Currency pot, const QString& partner = {},
                 const QString& opis = {}) {
         iznosi.push_back(dug.toSqlString().toLatin1());
@@ -114,9 +118,7 @@ struct Nalog {
         stavke.push_back({brojKonta, d, iznosi.back().constData(), partner, opis});
     }
     QStringList unesi() {
-        const QStringList id = unesiTemeljnicu(ro, QStringLiteral("TEM"), QStringLiteral("Temeljnica"), datum,
-                                               QStringLiteral("Temeljnica"), stavke)
-                                   .stavke;
+        const QStringList id = unesiTemeljnicu(ro, opisVrste, vrsta, datum, vrsta, stavke).stavke;
         EXPECT_EQ(id.size(), qsizetype(stavke.size()))
             << "the voucher of " << datum.toString(Qt::ISODate).toStdString();
         return id;
@@ -921,9 +923,10 @@ TEST_F(Zakljucak, AClosingThatFailsPartWayLeavesNothingAndKeepsItsNumber) {
     const QString ro = novaOrganizacija("Neuspjeh d.o.o.");
     naOrganizaciji(ro, "Neuspjeh d.o.o.");
     const QString tem = dokument("Temeljnica");
-    Temeljnica t(ro, tem, "2025-04-04", 1);
+    Nalog t(ro, QDate(2025, 4, 4));
     t.stavka("7600", Currency(), c("120.00"));
     t.stavka("1000", c("120.00"), Currency());
+    t.unesi();
     // The shipped group account 790 above the result account, which is not posted to.
     pravilaZatvaranja(
         {{"Zatvaranje7DokumentID", tem}, {"Zatvaranje7RazlikaPrihodaIRashodaKlasa7KontoID", konto("790")}});
@@ -1037,13 +1040,19 @@ TEST_F(Zakljucak, OpeningAllCardsOfAYearLeavesOtherEntitiesYearsAndItemsWithoutA
     st.stavka("7600", Currency(), c("-240.00"));
     zatvori(racun, storno, c("-200.00"), Currency());
     zatvori(bezA, bezB, Currency(), c("40.00"));
-    Temeljnica t24(ro, tem, "2024-12-31", 1);
-    const QString r24 = t24.stavka("1200", c("70.00"), Currency(), pid, "Račun 2024");
-    const QString u24 = t24.stavka("1200", Currency(), c("70.00"), pid, "Uplata 2024");
+    Nalog t24(ro, QDate(2024, 12, 31));
+    t24.stavka("1200", c("70.00"), Currency(), pid, "Račun 2024");
+    t24.stavka("1200", Currency(), c("70.00"), pid, "Uplata 2024");
+    const QStringList s24 = t24.unesi();
+    ASSERT_EQ(s24.size(), 2);
+    const QString r24 = s24[0], u24 = s24[1];
     zatvori(r24, u24, Currency(), c("70.00"));
-    Temeljnica td(drugi, tem, "2025-05-05", 1);
-    const QString rd = td.stavka("1200", c("90.00"), Currency(), pid, "Tuđi račun");
-    const QString ud = td.stavka("1200", Currency(), c("90.00"), pid, "Tuđa uplata");
+    Nalog td(drugi, QDate(2025, 5, 5));
+    td.stavka("1200", c("90.00"), Currency(), pid, "Tuđi račun");
+    td.stavka("1200", Currency(), c("90.00"), pid, "Tuđa uplata");
+    const QStringList sd = td.unesi();
+    ASSERT_EQ(sd.size(), 2);
+    const QString rd = sd[0], ud = sd[1];
     zatvori(rd, ud, Currency(), c("90.00"));
     const auto otvoreno = [&] {
         QStringList t;
@@ -1147,10 +1156,13 @@ TEST_F(Zakljucak, APaymentPostedMeanwhileElsewhereLeavesTheOpeningBalanced) {
     const QString ro = novaOrganizacija("Istodobno d.o.o.");
     naOrganizaciji(ro, "Istodobno d.o.o.");
     const QString pid = noviPartner("Kupac za vrijeme prijenosa");
-    Temeljnica t(ro, dokument("Temeljnica"), "2025-01-02", 1);
+    Nalog t(ro, QDate(2025, 1, 2));
     t.stavka("1000", c("500.00"), Currency());
-    const QString racun = t.stavka("1200", c("300.00"), Currency(), pid, "IRA 1/2025");
+    t.stavka("1200", c("300.00"), Currency(), pid, "IRA 1/2025");
     t.stavka("9000", Currency(), c("800.00"));
+    const QStringList ts = t.unesi();
+    ASSERT_EQ(ts.size(), 3);
+    const QString racun = ts[1];
     const QString ro_ = kljuc(ro);
 
     const std::unique_ptr<ado::TADOConnection> drugi = novaVezaKorisnika();
@@ -1204,17 +1216,24 @@ TEST_F(Zakljucak, JanuaryPaymentsMatchedBeforeTheTransferLeaveTheOpeningAtTheClo
     const QString ro = novaOrganizacija("Siječanjske uplate d.o.o.");
     naOrganizaciji(ro, "Siječanjske uplate d.o.o.");
     const QString kupac = noviPartner("Kupac siječanjski"), dobavljac = noviPartner("Dobavljač siječanjski");
-    Temeljnica racuni(ro, dokument("Temeljnica"), "2025-11-03", 1);
-    const QString izlazni = racuni.stavka("1200", c("1000.00"), Currency(), kupac, "IRA 11/2025");
-    const QString ulazni = racuni.stavka("2200", Currency(), c("400.00"), dobavljac, "URA 5/2025");
+    Nalog racuni(ro, QDate(2025, 11, 3));
+    racuni.stavka("1200", c("1000.00"), Currency(), kupac, "IRA 11/2025");
+    racuni.stavka("2200", Currency(), c("400.00"), dobavljac, "URA 5/2025");
     racuni.stavka("9000", Currency(), c("600.00"));
-    Temeljnica prosinac(ro, dokument("Bankovni izvod"), "2025-12-15", 1);
-    const QString uplataProsinca = prosinac.stavka("1200", Currency(), c("200.00"), kupac, "Uplata");
+    const QStringList r = racuni.unesi();
+    Nalog prosinac(ro, QDate(2025, 12, 15), "BI", "Bankovni izvod");
+    prosinac.stavka("1200", Currency(), c("200.00"), kupac, "Uplata");
     prosinac.stavka("1000", c("200.00"), Currency());
-    Temeljnica sijecanj(ro, dokument("Bankovni izvod"), "2026-01-12", 1);
-    const QString uplataSijecnja = sijecanj.stavka("1200", Currency(), c("800.00"), kupac, "Uplata");
-    const QString isplataSijecnja = sijecanj.stavka("2200", c("400.00"), Currency(), dobavljac, "Isplata");
-    sijecanj.stavka("1000", c("400.00"), c("800.00"));
+    const QStringList pr = prosinac.unesi();
+    // January's statement: 800,00 in from the customer, 400,00 out to the supplier.
+    Nalog sijecanj(ro, QDate(2026, 1, 12), "BI", "Bankovni izvod");
+    sijecanj.stavka("1200", Currency(), c("800.00"), kupac, "Uplata");
+    sijecanj.stavka("2200", c("400.00"), Currency(), dobavljac, "Isplata");
+    sijecanj.stavka("1000", c("800.00"), c("400.00"));
+    const QStringList si = sijecanj.unesi();
+    ASSERT_EQ(r.size() + pr.size() + si.size(), 8);
+    const QString izlazni = r[0], ulazni = r[1], uplataProsinca = pr[0], uplataSijecnja = si[0],
+                  isplataSijecnja = si[1];
     ledger::ZatvoriStavku(korisnik(), ledger::Financijsko(), izlazni, uplataProsinca, Currency(),
                           c("200.00"));
     ledger::ZatvoriStavku(korisnik(), ledger::Financijsko(), izlazni, uplataSijecnja, Currency(),
@@ -1258,9 +1277,10 @@ TEST_F(Zakljucak, JanuaryPaymentsMatchedBeforeTheTransferLeaveTheOpeningAtTheClo
 TEST_F(Zakljucak, TwoWorkstationsStartingOneTransferWriteOneOpening) {
     const QString ro = novaOrganizacija("Dvije stanice d.o.o.");
     naOrganizaciji(ro, "Dvije stanice d.o.o.");
-    Temeljnica t(ro, dokument("Temeljnica"), "2025-03-03", 1);
+    Nalog t(ro, QDate(2025, 3, 3));
     t.stavka("1000", c("100.00"), Currency());
     t.stavka("9000", Currency(), c("100.00"));
+    t.unesi();
     const ledger::zakljucak::ParametriPrijenosa p{
         ro, 2025, QDate(2026, 1, 1), dokument("Početno stanje"), true, true, true, {}};
 
