@@ -5,6 +5,7 @@
 // totals), refused a second time, the VAT-book rows scaled into the carry-forward book, kuna
 // carried as euro; classes 7 and 4 closed through their dialog with hand-worked vouchers and
 // not twice for a year; a partner's card opened.
+#include "framework/FormRegistry.h"
 #include "framework/ShellHooks.h"
 #include "framework/TDBNavigator.h"
 #include "framework/TKWDateEdit.h"
@@ -12,6 +13,8 @@
 #include "ledger/Podaci.h"
 #include "ledger/TfrmFinancijskoKontniPlan.h"
 #include "ledger/Uparivanje.h"
+#include "ledger/pdv/Modul.h"
+#include "ledger/pdv/Okruzenje.h"
 #include "ledger/tests/KorisnikKnjigovodstva.h"
 #include "ledger/zakljucak/GodisnjiPrijenos.h"
 #include "ledger/zakljucak/OtvaranjeKartice.h"
@@ -107,6 +110,7 @@ struct Nalog {
     QString opisVrste, vrsta;
     std::deque<QByteArray> iznosi; // the typed amounts the items point at
     std::vector<StavkaTemeljnice> stavke;
+    int knjiga = 0; // the VAT book's dialogs the window opens on the invoices' items
     Nalog(const QString& organizacija, const QDate& d, const QString& opis = QStringLiteral("TEM"),
           const QString& naziv = QStringLiteral("Temeljnica"))
         : ro(organizacija), datum(d), opisVrste(opis), vrsta(naziv) {}
@@ -118,7 +122,7 @@ struct Nalog {
         stavke.push_back({brojKonta, d, iznosi.back().constData(), partner, opis});
     }
     QStringList unesi() {
-        const QStringList id = unesiTemeljnicu(ro, opisVrste, vrsta, datum, vrsta, stavke).stavke;
+        const QStringList id = unesiTemeljnicu(ro, opisVrste, vrsta, datum, vrsta, stavke, knjiga).stavke;
         EXPECT_EQ(id.size(), qsizetype(stavke.size()))
             << "the voucher of " << datum.toString(Qt::ISODate).toStdString();
         return id;
@@ -155,6 +159,12 @@ protected:
             pitano << m + "/" + p;
             return m == "Financijsko knjigovodstvo";
         };
+        // The VAT books' dialogs the journal opens on an invoice's item, on the session's entity.
+        ledger::pdv::registriraj(framework::FormRegistry::instance());
+        ledger::pdv::okruzenje().RadnaOrganizacijaID = [] {
+            return framework::dokumentServisi().PodatakRadneOrganizacije(QStringLiteral("ID"));
+        };
+        ledger::pdv::okruzenje().KorisnikID = [] { return ledger::UidKorisnika(korisnik()); };
     }
     void TearDown() override {
         testsupport::postaviNeutralneKuke();
@@ -354,8 +364,12 @@ TEST_F(Zakljucak, AGeneratedYearIsCarriedItemByItemAndNotTwice) {
         skalar(korisnik(), "SELECT '{' || upper(ID::text) || '}' FROM FinancijskoStavke WHERE "
                            "ZaglavljeID = " +
                                kljuc(z2) + " AND Opis = 'IRA 0-0'");
-    Temeljnica b(ro, bi, "2026-01-15", 1);
-    const QString uplata = b.stavka("1200", Currency(), c("100.00"), partneri[0], "Uplata 2026");
+    Nalog b(ro, QDate(2026, 1, 15), "BI", "Bankovni izvod");
+    b.stavka("1200", Currency(), c("100.00"), partneri[0], "Uplata 2026");
+    b.stavka("1000", c("100.00"), Currency());
+    const QStringList bs = b.unesi();
+    ASSERT_EQ(bs.size(), 2);
+    const QString uplata = bs[0];
     ledger::ZatvoriStavku(korisnik(), ledger::Financijsko(), otvorena, uplata, Currency(), c("100.00"));
     EXPECT_EQ(
         skalar(korisnik(), "SELECT DugovniOtvoren FROM FinancijskoStavke WHERE ID = " + kljuc(otvorena)),
@@ -406,9 +420,11 @@ TEST_F(Zakljucak, AGeneratedYearIsCarriedItemByItemAndNotTwice) {
     p.KontaSinteticka = p.KontaMjestaTroska = false;
     EXPECT_EQ(ledger::zakljucak::ObaviPrijenos(korisnik(), p).Stavke2, 0);
     // A supplier invoice booked late in the source year is carried by the next run, numbered on.
-    Temeljnica kasno(ro, ura, "2025-12-30", ++broj);
+    Nalog kasno(ro, QDate(2025, 12, 30), "URA", QString::fromUtf8("Ulazni računi"));
+    kasno.knjiga = 1;
     kasno.stavka("2200", Currency(), c("77.00"), partneri[1], "URA kasna");
     kasno.stavka("4000", c("77.00"), Currency());
+    kasno.unesi();
     const auto r = ledger::zakljucak::ObaviPrijenos(korisnik(), p);
     EXPECT_EQ(r.Zaglavlje2, z2);
     EXPECT_EQ(r.Stavke2, 1);
@@ -460,10 +476,13 @@ TEST_F(Zakljucak, VatRowsGoScaledIntoTheCarryForwardBookAndKunaBecomesEuro) {
         "INSERT INTO FinancijskoIRA (StavkaID, KnjigaID, BrojIzlaznogRacuna, DatumDokumenta, UkupanIznos, "
         "Osnovica25, Porez25) VALUES (" +
         kljuc(racun) + ", " + kljuc(knjiga) + ", '7/1/1', '2022-05-05', 7534.50, 6027.60, 1506.90)");
-    Temeljnica b(ro, dokument("Bankovni izvod"), "2022-06-01", 1);
+    Nalog b(ro, QDate(2022, 6, 1), "BI", "Bankovni izvod");
     b.stavka("1000", c("19589.70"), Currency());
-    const QString uplata = b.stavka("1200", Currency(), c("4520.70"), pid, "Uplata 2022");
+    b.stavka("1200", Currency(), c("4520.70"), pid, "Uplata 2022");
     b.stavka("9000", Currency(), c("15069.00"));
+    const QStringList bs = b.unesi();
+    ASSERT_EQ(bs.size(), 3);
+    const QString uplata = bs[1];
     ledger::ZatvoriStavku(korisnik(), ledger::Financijsko(), racun, uplata, Currency(), c("4520.70"));
 
     ledger::zakljucak::ParametriPrijenosa p{
@@ -967,14 +986,19 @@ TEST_F(Zakljucak, APartnersCardIsOpenedAgain) {
     const QString ro = novaOrganizacija("Kartica d.o.o.");
     naOrganizaciji(ro, "Kartica d.o.o.");
     const QString pid = noviPartner("Partner kartice"), drugi = noviPartner("Drugi partner kartice");
-    Temeljnica r(ro, dokument("Izlazni računi"), "2025-02-01", 1);
-    const QString racun = r.stavka("1200", c("500.00"), Currency(), pid, "Račun");
-    const QString tudi = r.stavka("1200", c("80.00"), Currency(), drugi, "Tuđi račun");
+    Nalog r(ro, QDate(2025, 2, 1), "IRA", QString::fromUtf8("Izlazni računi"));
+    r.knjiga = 2;
+    r.stavka("1200", c("500.00"), Currency(), pid, QString::fromUtf8("Račun"));
+    r.stavka("1200", c("80.00"), Currency(), drugi, QString::fromUtf8("Tuđi račun"));
     r.stavka("7600", Currency(), c("580.00"));
-    Temeljnica b(ro, dokument("Bankovni izvod"), "2025-03-01", 1);
-    const QString uplata = b.stavka("1200", Currency(), c("300.00"), pid, "Uplata");
-    const QString tudaUplata = b.stavka("1200", Currency(), c("80.00"), drugi, "Tuđa uplata");
+    const QStringList rs = r.unesi();
+    Nalog b(ro, QDate(2025, 3, 1), "BI", "Bankovni izvod");
+    b.stavka("1200", Currency(), c("300.00"), pid, "Uplata");
+    b.stavka("1200", Currency(), c("80.00"), drugi, QString::fromUtf8("Tuđa uplata"));
     b.stavka("1000", c("380.00"), Currency());
+    const QStringList bs = b.unesi();
+    ASSERT_EQ(rs.size() + bs.size(), 6);
+    const QString racun = rs[0], tudi = rs[1], uplata = bs[0], tudaUplata = bs[1];
     ledger::ZatvoriStavku(korisnik(), ledger::Financijsko(), racun, uplata, Currency(), c("300.00"));
     ledger::ZatvoriStavku(korisnik(), ledger::Financijsko(), tudi, tudaUplata, Currency(), c("80.00"));
     const auto otvoreno = [](const QString& id) {
