@@ -41,13 +41,14 @@
 namespace knjizenjetest {
 
 // An item of a voucher: the account's number, debit and credit as typed ("1000", "623.33",
-// "0"), the partner's ID when the account takes one and the item's own description when it is
-// not the voucher's.
+// "0"), the partner's ID when the account takes one, the item's own description when it is not
+// the voucher's and the cost centre's ID on an account kept by cost centre.
 struct StavkaTemeljnice {
     const char* konto;
     const char *dug, *pot;
     QString partner = {};
     QString opis = {};
+    QString mjesto = {};
 };
 
 class UnosTemeljnice {
@@ -135,6 +136,8 @@ public:
             postavi(f.qStavke->FieldByName("KontoID"), konto);
             if (!s.partner.isEmpty())
                 postavi(f.qStavke->FieldByName("PoslovniPartnerID"), s.partner);
+            if (!s.mjesto.isEmpty())
+                postavi(f.qStavke->FieldByName("MjestoTroskaID"), s.mjesto);
             postavi(f.qStavke->FieldByName("Opis"), s.opis.isEmpty() ? opis : s.opis);
             postavi(f.qStavke->FieldByName("Dugovni"), QString::fromLatin1(s.dug));
             postavi(f.qStavke->FieldByName("Potrazni"), QString::fromLatin1(s.pot));

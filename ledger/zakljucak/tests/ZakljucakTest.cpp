@@ -115,11 +115,11 @@ struct Nalog {
           const QString& naziv = QStringLiteral("Temeljnica"))
         : ro(organizacija), datum(d), opisVrste(opis), vrsta(naziv) {}
     void stavka(const char* brojKonta, Currency dug, Currency pot, const QString& partner = {},
-                const QString& opis = {}) {
+                const QString& opis = {}, const QString& mjesto = {}) {
         iznosi.push_back(dug.toSqlString().toLatin1());
         const char* d = iznosi.back().constData();
         iznosi.push_back(pot.toSqlString().toLatin1());
-        stavke.push_back({brojKonta, d, iznosi.back().constData(), partner, opis});
+        stavke.push_back({brojKonta, d, iznosi.back().constData(), partner, opis, mjesto});
     }
     QStringList unesi() {
         const QStringList id = unesiTemeljnicu(ro, opisVrste, vrsta, datum, vrsta, stavke, knjiga).stavke;
@@ -231,15 +231,12 @@ Currency saldoUTemeljnici(const QString& zaglavlje, const QString& brojKonta) {
 TEST_F(Zakljucak, AGeneratedYearIsCarriedItemByItemAndNotTwice) {
     const QString ro = novaOrganizacija("Prijenos d.o.o.");
     naOrganizaciji(ro, "Prijenos d.o.o.");
-    const QString ira = dokument("Izlazni računi"), ura = dokument("Ulazni računi"),
-                  bi = dokument("Bankovni izvod");
     const QString mt[2] = {
         skalar(vlasnik(), "INSERT INTO MjestaTroska (RadnaOrganizacijaID, Oznaka, Naziv) VALUES (" +
                               kljuc(ro) + ", 'MT1', 'Pogon') RETURNING '{' || upper(ID::text) || '}'"),
         skalar(vlasnik(), "INSERT INTO MjestaTroska (RadnaOrganizacijaID, Oznaka, Naziv) VALUES (" +
                               kljuc(ro) + ", 'MT2', 'Uprava') RETURNING '{' || upper(ID::text) || '}'")};
     Ocekivano o;
-    int broj = 0;
     QStringList partneri;
     for (int p = 0; p < 3; ++p) {
         const QString pid =
@@ -249,15 +246,22 @@ TEST_F(Zakljucak, AGeneratedYearIsCarriedItemByItemAndNotTwice) {
             // An invoice of 100 * (p + i + 1) + 0,37 * i, paid in part, in full or not at all.
             const Currency iznos = centi(10000 * (p + i + 1) + 37 * i);
             const QString opis = QString("IRA %1-%2").arg(p).arg(i);
-            Temeljnica r(ro, ira, QString("2025-%1-10").arg(i + 2), ++broj);
-            const QString racun = r.stavka("1200", iznos, Currency(), pid, opis);
-            r.stavka("7600", Currency(), iznos);
+            Nalog r(ro, QDate(2025, i + 2, 10), "IRA", QString::fromUtf8("Izlazni računi"));
+            r.knjiga = 1;
+            r.stavka("1200", iznos, Currency(), pid, opis);
+            r.stavka("7600", Currency(), iznos, {}, opis);
+            const QStringList rs = r.unesi();
+            ASSERT_EQ(rs.size(), 2) << opis.toStdString();
+            const QString racun = rs[0];
             const Currency placeno = i == 0 ? Currency() : i == 1 ? iznos : centi(1000 * (p + 1) + 1);
             if (placeno != Currency()) {
-                Temeljnica b(ro, bi, QString("2025-%1-20").arg(i + 2), ++broj);
-                b.stavka("1000", placeno, Currency());
-                const QString uplata =
-                    b.stavka("1200", Currency(), placeno, pid, QString("Uplata %1-%2").arg(p).arg(i));
+                Nalog b(ro, QDate(2025, i + 2, 20), "BI", "Bankovni izvod");
+                const QString uplataOpis = QString("Uplata %1-%2").arg(p).arg(i);
+                b.stavka("1000", placeno, Currency(), {}, uplataOpis);
+                b.stavka("1200", Currency(), placeno, pid, uplataOpis);
+                const QStringList bs = b.unesi();
+                ASSERT_EQ(bs.size(), 2) << opis.toStdString();
+                const QString uplata = bs[1];
                 ledger::ZatvoriStavku(korisnik(), ledger::Financijsko(), racun, uplata, Currency(), placeno);
                 o.saldoKonta["1000"] += placeno;
             }
@@ -267,21 +271,26 @@ TEST_F(Zakljucak, AGeneratedYearIsCarriedItemByItemAndNotTwice) {
             }
         }
         // A supplier invoice left open, and one without a description.
-        Temeljnica u(ro, ura, "2025-06-15", ++broj);
+        Nalog u(ro, QDate(2025, 6, 15), "URA", QString::fromUtf8("Ulazni računi"));
+        u.knjiga = 1;
         const Currency dob = centi(25050 * (p + 1));
         u.stavka("2200", Currency(), dob, pid, QString("URA %1").arg(p));
-        u.stavka("4000", dob, Currency());
+        u.stavka("4000", dob, Currency(), {}, QString("URA %1").arg(p));
+        u.unesi();
         o.stavka[QString("URA %1").arg(p)] = {Currency(), dob};
         o.partner[pid].second += dob;
     }
-    // Costs by cost centre; an item without a partner on an analytic account is not carried.
-    Temeljnica t(ro, dokument("Temeljnica"), "2025-12-31", 1);
-    t.stavka("1591", c("300.00"), Currency(), {}, "Trošak pogona", mt[0]);
-    t.stavka("1591", c("120.50"), Currency(), {}, "Trošak uprave", mt[1]);
+    // Costs by cost centre; an item without a partner on an analytic account is not carried (the
+    // journal refuses such an item, so it is written past it, as another writer of items could).
+    Nalog t(ro, QDate(2025, 12, 31));
+    t.stavka("1591", c("300.00"), Currency(), {}, QString::fromUtf8("Trošak pogona"), mt[0]);
+    t.stavka("1591", c("120.50"), Currency(), {}, QString::fromUtf8("Trošak uprave"), mt[1]);
     t.stavka("1591", Currency(), c("20.50"), {}, "Povrat uprave", mt[1]);
     t.stavka("1000", Currency(), c("400.00"));
-    t.stavka("1200", c("55.00"), Currency(), {}, "Bez partnera");
-    t.stavka("7600", Currency(), c("55.00"));
+    t.unesi();
+    Temeljnica bez(ro, dokument("Temeljnica"), "2025-12-31", 2);
+    bez.stavka("1200", c("55.00"), Currency(), {}, "Bez partnera");
+    bez.stavka("7600", Currency(), c("55.00"));
     o.saldoKonta["1000"] -= c("400.00");
     o.mjesto["Pogon"] = c("300.00");
     o.mjesto["Uprava"] = c("100.00");
