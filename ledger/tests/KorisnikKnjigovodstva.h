@@ -140,8 +140,10 @@ inline UnesenaTemeljnica unesiTemeljnicu(const QString& ro, const QString& opisV
     UnesenaTemeljnica t;
     {
         testsupport::ScriptedDialogs seam;
+        int otvorene = 0;
         for (int i = 0; i < knjiga; ++i)
-            seam.onDialog([](QDialog& dlg) {
+            seam.onDialog([&otvorene](QDialog& dlg) {
+                ++otvorene;
                 dlg.show();
                 auto* potvrdi = dlg.findChild<QPushButton*>("btnPotvrdi");
                 EXPECT_NE(potvrdi, nullptr) << "the VAT book's dialog has no confirmation";
@@ -151,6 +153,7 @@ inline UnesenaTemeljnica unesiTemeljnicu(const QString& ro, const QString& opisV
             });
         knjizenjetest::UnosTemeljnice unos(opisVrste, vrsta, seam);
         t.zaglavlje = unos.unesi(datum, opis, stavke).first;
+        EXPECT_EQ(otvorene, knjiga) << "the VAT book's dialogs the journal opened";
         if (!t.zaglavlje.isEmpty())
             t.stavke = skalar(c, "SELECT string_agg(ID::text, ' ' ORDER BY RedniBroj) FROM FinancijskoStavke "
                                  "WHERE ZaglavljeID = " +
