@@ -113,6 +113,18 @@ protected:
     void TearDown() override {
         testsupport::postaviNeutralneKuke();
         framework::shellHooks().connMain = &testsupport::connMain();
+        framework::FormRegistry& registar = framework::FormRegistry::instance();
+        for (const char* forma : {"TfrmFinancijskoKnjigeIRA", "TfrmFinancijskoKnjigeURA"})
+            registar.unregister(QString::fromLatin1(forma));
+        for (const char* prefiks : {"Financijsko", "Neprofitno", "Obrtnici"})
+            for (const char* knjiga : {"IRA", "URA"})
+                registar.unregister("Tfrm" + QString::fromLatin1(prefiks) + QString::fromLatin1(knjiga));
+    }
+    // The VAT books' dialogs that the journal opens on an invoice's item, over the entity.
+    static void knjigePDV(const QString& ro) {
+        ledger::pdv::registriraj(framework::FormRegistry::instance());
+        ledger::pdv::okruzenje().RadnaOrganizacijaID = [ro] { return ro; };
+        ledger::pdv::okruzenje().KorisnikID = [] { return ledger::UidKorisnika(korisnik()); };
     }
     // A new entity of the name, the one the documents' services answer for.
     static QString radnaOrganizacija(const QString& naziv) {
@@ -636,10 +648,7 @@ TEST_F(Izvodi, CompensationsOfThreePartnersArePrintedAndPosted) {
         {"Kompenzacija Beta", "250.00", "200.00", "50.00", "600.00", "480.00", "120.00", "250.00"},
         {"Kompenzacija Gama", "75.50", "60.40", "15.10", "75.50", "60.40", "15.10", "75.50"}};
     // The bookkeeper enters the invoices in the journal, each VAT book row confirmed in its dialog.
-    framework::FormRegistry& registar = framework::FormRegistry::instance();
-    ledger::pdv::registriraj(registar);
-    ledger::pdv::okruzenje().RadnaOrganizacijaID = [ro] { return ro; };
-    ledger::pdv::okruzenje().KorisnikID = [uid] { return uid; };
+    knjigePDV(ro);
     for (Partner& p : partneri) {
         p.id = skalar(vlasnik(),
                       QString("INSERT INTO PoslovniPartneri (Naziv1, Naziv2, Mjesto) VALUES ('%1', 'Naziv "
@@ -661,11 +670,6 @@ TEST_F(Izvodi, CompensationsOfThreePartnersArePrintedAndPosted) {
         p.ira = ira[0];
         p.ura = ura[0];
     }
-    for (const char* forma : {"TfrmFinancijskoKnjigeIRA", "TfrmFinancijskoKnjigeURA"})
-        registar.unregister(QString::fromLatin1(forma));
-    for (const char* prefiks : {"Financijsko", "Neprofitno", "Obrtnici"})
-        for (const char* knjiga : {"IRA", "URA"})
-            registar.unregister("Tfrm" + QString::fromLatin1(prefiks) + QString::fromLatin1(knjiga));
     vlasnik().Execute("UPDATE FinancijskoPostavke SET KnjizenjeOdDatuma = '2026-01-01', KnjizenjeDoDatuma = "
                       "'2026-12-31', PrikazOdDatuma = '2026-01-01', PrikazDoDatuma = '2026-12-31', "
                       "KompenzacijeDokumentID = NULL WHERE UserID = " +
@@ -957,22 +961,21 @@ TEST_F(Izvodi, KunaItemsOfACompensationAreNotPostedIntoTheEuroYear) {
     const QString ro = radnaOrganizacija("Prijeboj kuna d.o.o.");
     const QString kupac = skalar(vlasnik(), "INSERT INTO PoslovniPartneri (Naziv1) VALUES ('Prijeboj Kuna') "
                                             "RETURNING '{' || upper(ID::text) || '}'");
-    const auto stavka = [&](const char* dok, const char* datum, int broj, const char* brojKonta,
-                            const char* opis, const char* dug, const char* pot) {
-        const QString z =
-            skalar(korisnik(), "INSERT INTO FinancijskoZaglavlja (RadnaOrganizacijaID, DokumentKnjizenjaID, "
-                               "Datum, Broj) VALUES (" +
-                                   kljuc(ro) + ", " + kljuc(dokument(dok)) + ", '" + datum + "', " +
-                                   QString::number(broj) + ") RETURNING '{' || upper(ID::text) || '}'");
-        return skalar(korisnik(),
-                      QString("INSERT INTO FinancijskoStavke (ZaglavljeID, RedniBroj, KontoID, "
-                              "PoslovniPartnerID, Opis, Dugovni, Potrazni) VALUES (%1, 1, %2, %3, "
-                              "'%4', %5, %6) RETURNING '{' || upper(ID::text) || '}'")
-                          .arg(kljuc(z), kljuc(konto(brojKonta)), kljuc(kupac), opis, dug, pot));
-    };
     postaviKompenzacije({2022, 1, 1}, {2023, 12, 31});
-    const QString ira = stavka("Izlazni računi", "2022-11-02", 1, "1200", "IRA kune", "753.45", "0");
-    const QString ura = stavka("Ulazni računi", "2022-11-03", 1, "2200", "URA kune", "0", "753.45");
+    // The customer's invoice and the supplier's, entered in the journal with their 25 % VAT (by
+    // hand: 753,45 = 602,76 + 150,69) and their VAT book rows.
+    knjigePDV(ro);
+    const QStringList racun =
+        unesiTemeljnicu(ro, "IRA", QString::fromUtf8("Izlazni računi"), QDate(2022, 11, 2), "IRA kune",
+                        {{"1200", "753.45", "0", kupac}, {"7510", "0", "602.76"}, {"2400", "0", "150.69"}}, 1)
+            .stavke;
+    const QStringList obveza =
+        unesiTemeljnicu(ro, "URA", QString::fromUtf8("Ulazni računi"), QDate(2022, 11, 3), "URA kune",
+                        {{"2200", "0", "753.45", kupac}, {"4000", "602.76", "0"}, {"1400", "150.69", "0"}}, 1)
+            .stavke;
+    ASSERT_EQ(racun.size(), 3);
+    ASSERT_EQ(obveza.size(), 3);
+    const QString ira = racun[0], ura = obveza[0];
     ledger::knjizenje::UcitajPostavke(korisnik());
 
     ledger::izvodi::TfrmFinancijskoKompenzacije f(nullptr, "Financijsko knjigovodstvo");
