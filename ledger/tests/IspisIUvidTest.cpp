@@ -160,10 +160,13 @@ TEST_F(IspisIUvid, TheSearchRefusesIncompleteCriteriaInOrder) {
 TEST_F(IspisIUvid, TheSearchScreenFindsThePartnersItems) {
     ado::TADOConnection& c = korisnik();
     const Subjekt& s = subjekt();
-    const QString z1 = zaglavlje(c, "2023-04-04");
-    stavka(c, z1, 1, "1200", "12.50", "0");
-    const QString z2 = zaglavlje(c, "2025-04-04");
-    const QString s2 = stavka(c, z2, 1, "1200", "80", "0");
+    unesiTemeljnicu(QDate(2023, 4, 4), "Stavka 1",
+                    {{"1200", "12.50", "0", s.partner}, {"1000", "0", "12.50"}});
+    const QStringList t2 =
+        unesiTemeljnicu(QDate(2025, 4, 4), "Stavka 1", {{"1200", "80", "0", s.partner}, {"1000", "0", "80"}})
+            .stavke;
+    ASSERT_EQ(t2.size(), 2);
+    const QString s2 = t2[0];
     const QString mt = skalar(c, "INSERT INTO MjestaTroska (RadnaOrganizacijaID, Naziv) VALUES (" +
                                      kljuc(s.ro) + ", 'Trgovina') RETURNING ID");
     c.Execute("UPDATE FinancijskoStavke SET MjestoTroskaID = " + kljuc(mt) + " WHERE ID = " + kljuc(s2));
@@ -204,7 +207,7 @@ TEST_F(IspisIUvid, TheSearchScreenFindsThePartnersItems) {
 TEST_F(IspisIUvid, OpeningTheDocumentOpensTheJournalOnTheVouchersKind) {
     ado::TADOConnection& c = korisnik();
     const Subjekt& s = subjekt();
-    stavka(c, zaglavlje(c, "2025-05-05"), 1, "1200", "33", "0");
+    unesiTemeljnicu(QDate(2025, 5, 5), "Stavka 1", {{"1200", "33", "0", s.partner}, {"1000", "0", "33"}});
     ledger::TfrmFinancijskoUvid f(nullptr, "Financijsko knjigovodstvo", c, s.ro);
     f.RunCreate();
     f.cmbPoslovniPartner->setCurrentIndex(f.cmbPoslovniPartner->findText(
@@ -246,9 +249,8 @@ TEST_F(IspisIUvid, OpeningTheDocumentOpensTheJournalOnTheVouchersKind) {
 TEST_F(IspisIUvid, TheSearchsResultTakesNoTypedChanges) {
     ado::TADOConnection& c = korisnik();
     const Subjekt& s = subjekt();
-    const QString z = zaglavlje(c, "2025-06-06");
-    stavka(c, z, 1, "1200", "15", "0");
-    stavka(c, z, 2, "1200", "0", "15");
+    unesiTemeljnicu(QDate(2025, 6, 6), "Stavka",
+                    {{"1200", "15", "0", s.partner}, {"1200", "0", "15", s.partner}});
     ledger::TfrmFinancijskoUvid f(nullptr, "Financijsko knjigovodstvo", c, s.ro);
     f.RunCreate();
     f.cmbPoslovniPartner->setCurrentIndex(f.cmbPoslovniPartner->findText(

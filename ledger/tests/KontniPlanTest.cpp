@@ -366,8 +366,10 @@ TEST_F(KontniPlan, TheChartScreenAddsChangesAndRefuses) {
     EXPECT_EQ(brojKonta("1200"), 1);
 
     // 1200 has an item: its deletion is refused; 1209 has none and goes.
-    const QString z = zaglavlje(korisnik(), "2025-03-01");
-    stavka(korisnik(), z, 1, "1200", "10", "0");
+    ASSERT_EQ(unesiTemeljnicu(QDate(2025, 3, 1), "Stavka 1",
+                              {{"1200", "10", "0", subjekt().partner}, {"1000", "0", "10"}})
+                  .stavke.size(),
+              2);
     seam.clear();
     ASSERT_TRUE(f->qMain->Locate("Konto", "1200", {}));
     seam.answer(QMessageBox::Yes, QString::fromUtf8("Želite obrisati zapis?"));
@@ -392,10 +394,11 @@ TEST_F(KontniPlan, TheOverviewShowsTheYearsTurnoverAndItsBalance) {
     c.Execute("INSERT INTO FinancijskoPostavke (UserID) SELECT " + uid +
               " WHERE NOT EXISTS (SELECT 1 FROM FinancijskoPostavke WHERE UserID = " + uid + ")");
     c.Execute("UPDATE FinancijskoPostavke SET KnjizenjeGodina = 2024 WHERE UserID = " + uid);
-    const QString z = zaglavlje(c, "2024-11-30");
-    stavka(c, z, 1, "1020", "50", "0");
-    stavka(c, z, 2, "1020", "0", "20");
-    stavka(c, zaglavlje(c, "2023-11-30"), 1, "1020", "500", "0"); // another year
+    // The cash desk's receipts and payment, balanced on a revenue account (not the bank's 1000).
+    unesiTemeljnicu(QDate(2024, 11, 30), "Blagajna",
+                    {{"1020", "50", "0"}, {"1020", "0", "20"}, {"7510", "0", "30"}});
+    unesiTemeljnicu(QDate(2023, 11, 30), "Blagajna",
+                    {{"1020", "500", "0"}, {"7510", "0", "500"}}); // another year
     auto f = otvoriKontniPlan();
     f->RadnaOrganizacijaID = subjekt().ro;
     f->pcUnos->setCurrentIndex(f->pcUnos->count() - 2);

@@ -23,7 +23,9 @@ rtl::Currency iznos(const char* t) {
 }
 
 // The items of the fixture on the customers' account, numbered 1 .. 6: two invoices, a
-// payment, a credit note of the first invoice, a second payment and a third invoice.
+// payment, a credit note of the first invoice, a second payment and a third invoice. The
+// voucher is balanced by a seventh item on the bank account: debit 100 + 70 - 30 + 40 = 180,
+// credit 120 + 50 = 170, so 10 on the bank's credit side.
 const char* const kIznosi[][2] = {{"100", "0"}, {"70", "0"}, {"0", "120"},
                                   {"-30", "0"}, {"0", "50"}, {"40", "0"}};
 
@@ -32,12 +34,17 @@ struct Nalog {
     std::vector<QString> stavke; // stavke[i] is item number i + 1
 };
 
-Nalog nalog(ado::TADOConnection& c, const QString& datum) {
-    Nalog n;
-    n.zaglavlje = zaglavlje(c, datum);
-    int rb = 0;
+// The fixture's voucher entered by the bookkeeper in the journal window.
+Nalog nalog(const QDate& datum) {
+    std::vector<StavkaTemeljnice> v;
     for (const auto& i : kIznosi)
-        n.stavke.push_back(stavka(c, n.zaglavlje, ++rb, "1200", i[0], i[1]));
+        v.push_back({"1200", i[0], i[1], subjekt().partner, "Stavka " + QString::number(v.size() + 1)});
+    v.push_back({"1000", "0", "10"});
+    const UnesenaTemeljnica t = unesiTemeljnicu(datum, "Stavka", v);
+    Nalog n{t.zaglavlje, {}};
+    for (qsizetype i = 0; i < t.stavke.size() && i < qsizetype(std::size(kIznosi)); ++i)
+        n.stavke.push_back(t.stavke[i]);
+    EXPECT_EQ(n.stavke.size(), std::size(kIznosi)) << "the fixture's voucher not entered";
     return n;
 }
 
@@ -107,10 +114,11 @@ QStringList retci(ado::TADOConnection& c, const Nalog& n) {
     return r;
 }
 
+// The open amounts of the customer's items 1 .. 6.
 QString otvorenoSvih(ado::TADOConnection& c, const Nalog& n) {
     return skalar(c, "SELECT string_agg(DugovniOtvoren::text || '/' || PotrazniOtvoren::text, ' ' ORDER BY "
                      "RedniBroj) FROM FinancijskoStavke WHERE ZaglavljeID = " +
-                         kljuc(n.zaglavlje));
+                         kljuc(n.zaglavlje) + " AND KontoID = " + kljuc(konto("1200")));
 }
 
 } // namespace
@@ -125,7 +133,7 @@ TEST(SkupnoZatvaranje, ABatchEndsAsThePairsOneByOne) {
     ado::TADOConnection& c = korisnik();
     const std::vector<Par> parovi = {
         {1, 3, "0", "60"}, {2, 3, "0", "60"}, {1, 4, "-30", "0"}, {5, 2, "10", "0"}, {6, 5, "0", "40"}};
-    const Nalog a = nalog(c, "2025-08-01"), b = nalog(c, "2025-08-01");
+    const Nalog a = nalog(QDate(2025, 8, 1)), b = nalog(QDate(2025, 8, 1));
     const QStringList prije = retci(c, b);
     EXPECT_EQ(jednoPoJedno(c, a, parovi), QString());
     EXPECT_EQ(skupno(c, b, parovi), QString());
@@ -183,7 +191,7 @@ TEST(SkupnoZatvaranje, ABatchIsRefusedWhereThePairsAreAndWritesNothing) {
          "otvoreno -100.0000, potražni otvoreno 0.0000)."},
     };
     for (const auto& s : slucajevi) {
-        const Nalog a = nalog(c, "2025-09-01"), b = nalog(c, "2025-09-01");
+        const Nalog a = nalog(QDate(2025, 9, 1)), b = nalog(QDate(2025, 9, 1));
         const QStringList prije = retci(c, b);
         EXPECT_EQ(jednoPoJedno(c, a, s.parovi), QString::fromUtf8(s.poruka)) << s.opis;
         EXPECT_EQ(skupno(c, b, s.parovi), QString::fromUtf8(s.poruka)) << s.opis;
@@ -197,7 +205,7 @@ TEST(SkupnoZatvaranje, ABatchIsRefusedWhereThePairsAreAndWritesNothing) {
                   "Broj) VALUES (" +
                       kljuc(ro) + ", " + kljuc(subjekt().dokument) + ", '2025-09-02', 1) RETURNING ID");
     const QString tudja = stavka(c, z, 1, "1200", "0", "100");
-    Nalog b = nalog(c, "2025-09-01");
+    Nalog b = nalog(QDate(2025, 9, 1));
     const QStringList prije = retci(c, b);
     try {
         ledger::ZatvoriParove(
@@ -216,7 +224,7 @@ TEST(SkupnoZatvaranje, ABatchIsRefusedWhereThePairsAreAndWritesNothing) {
 // its items is no fault), and every item's open amount is what its links leave of it.
 TEST(SkupnoZatvaranje, BatchesOverTheSameItemsInOppositeOrdersDoNotDeadlock) {
     ado::TADOConnection& c = korisnik();
-    const Nalog n = nalog(c, "2025-10-01");
+    const Nalog n = nalog(QDate(2025, 10, 1));
     const std::vector<ledger::ParZatvaranja> naprijed = {{n.stavke[0], n.stavke[2], {}, iznos("1")},
                                                          {n.stavke[1], n.stavke[4], {}, iznos("1")},
                                                          {n.stavke[5], n.stavke[2], {}, iznos("1")}};
@@ -244,10 +252,12 @@ TEST(SkupnoZatvaranje, BatchesOverTheSameItemsInOppositeOrdersDoNotDeadlock) {
         t.join();
     for (const QString& g : greske)
         EXPECT_EQ(g, QString());
-    // Each batch took 1 of every item of its pairs; what is open is the amount less the links.
+    // Each batch took 1 of every customer's item of its pairs; what is open is the amount less the
+    // links.
     EXPECT_EQ(
         skalar(c,
                "SELECT count(*) FROM FinancijskoStavke s WHERE s.ZaglavljeID = " + kljuc(n.zaglavlje) +
+                   " AND s.KontoID = " + kljuc(konto("1200")) +
                    " AND (s.DugovniOtvoren <> s.Dugovni - (SELECT COALESCE(sum(v.Iznos2), 0) FROM "
                    "FinancijskoVeze v WHERE v.Stavka1ID = s.ID AND s.Dugovni <> 0) OR s.PotrazniOtvoren <> "
                    "s.Potrazni - (SELECT COALESCE(sum(v.Iznos2), 0) FROM FinancijskoVeze v WHERE v.Stavka2ID "
@@ -266,7 +276,7 @@ TEST(SkupnoZatvaranje, BatchesOverTheSameItemsInOppositeOrdersDoNotDeadlock) {
 // from zero), so the invoice keeps 89.9999 and the payment 109.9999.
 TEST(SkupnoZatvaranje, BothFunctionsTakeAmountsAtFourDecimals) {
     ado::TADOConnection& c = korisnik();
-    const Nalog a = nalog(c, "2025-11-01"), b = nalog(c, "2025-11-01");
+    const Nalog a = nalog(QDate(2025, 11, 1)), b = nalog(QDate(2025, 11, 1));
     c.Execute("SELECT sp_Zatvori_Stavku(" + kljuc(a.stavke[0]) + ", " + kljuc(a.stavke[2]) +
               ", 0, 10.00005)");
     c.Execute("SELECT sp_Zatvori_Stavke(ARRAY[" + kljuc(b.stavke[0]) + "]::uuid[], ARRAY[" +

@@ -27,6 +27,17 @@ QString otvoreno(const QString& stavkaID) {
                       kljuc(stavkaID));
 }
 
+// The customer's items on his account 1200, then each one's counter item on the bank account 1000
+// with the sides swapped, so that the voucher balances: the customer's items are its first ones.
+std::vector<StavkaTemeljnice> sProtustavkama(const std::vector<std::pair<const char*, const char*>>& kupca) {
+    std::vector<StavkaTemeljnice> v;
+    for (const auto& [dug, pot] : kupca)
+        v.push_back({"1200", dug, pot, subjekt().partner});
+    for (const auto& [dug, pot] : kupca)
+        v.push_back({"1000", pot, dug});
+    return v;
+}
+
 } // namespace
 
 // Each case: item 1 and item 2 (debit/credit on the customers' account 1200), the amounts
@@ -64,9 +75,11 @@ TEST(Uparivanje, ClosingTakesTheAmountOfBothItemsAndReopeningGivesItBack) {
          "Iznos zatvaranja je 0."},
     };
     for (const auto& s : slucajevi) {
-        const QString z = zaglavlje(c, "2025-05-10");
-        const QString a = stavka(c, z, 1, "1200", s.d1, s.p1);
-        const QString b = stavka(c, z, 2, "1200", s.d2, s.p2);
+        const QStringList t =
+            unesiTemeljnicu(QDate(2025, 5, 10), "Stavka", sProtustavkama({{s.d1, s.p1}, {s.d2, s.p2}}))
+                .stavke;
+        ASSERT_EQ(t.size(), 4) << s.opis;
+        const QString a = t[0], b = t[1];
         const QString prijeA = otvoreno(a), prijeB = otvoreno(b);
         if (s.odbijanje) {
             try {
@@ -99,9 +112,11 @@ TEST(Uparivanje, ClosingTakesTheAmountOfBothItemsAndReopeningGivesItBack) {
 // the link's key frees it, and a link removed already is not removed twice.
 TEST(Uparivanje, LinkedItemsAreHeldUntilTheirLinksAreRemoved) {
     ado::TADOConnection& c = korisnik();
-    const QString z = zaglavlje(c, "2025-06-01");
-    const QString racun = stavka(c, z, 1, "1200", "200", "0");
-    const QString uplata = stavka(c, z, 2, "1200", "0", "200");
+    const UnesenaTemeljnica t =
+        unesiTemeljnicu(QDate(2025, 6, 1), "Stavka 1",
+                        {{"1200", "200", "0", subjekt().partner}, {"1200", "0", "200", subjekt().partner}});
+    ASSERT_EQ(t.stavke.size(), 2);
+    const QString z = t.zaglavlje, racun = t.stavke[0], uplata = t.stavke[1];
     ledger::ZatvoriStavku(c, ledger::Financijsko(), racun, uplata, rtl::Currency(),
                           rtl::Currency::fromInt(120));
     for (const QString& sql : {"UPDATE FinancijskoStavke SET Opis = 'izmjena' WHERE ID = " + kljuc(racun),
@@ -133,11 +148,12 @@ TEST(Uparivanje, LinkedItemsAreHeldUntilTheirLinksAreRemoved) {
 // what its links hold, and none is below 0.
 TEST(Uparivanje, TwentyConnectionsMatchingTheSameItemsLeaveConsistentOpenAmounts) {
     ado::TADOConnection& c = korisnik();
-    const QString z = zaglavlje(c, "2025-07-01");
-    const QString r1 = stavka(c, z, 1, "1200", "100", "0");
-    const QString r2 = stavka(c, z, 2, "1200", "70", "0");
-    const QString u1 = stavka(c, z, 3, "1200", "0", "90");
-    const QString u2 = stavka(c, z, 4, "1200", "0", "80");
+    const QString p = subjekt().partner;
+    const UnesenaTemeljnica t = unesiTemeljnicu(
+        QDate(2025, 7, 1), "Stavka",
+        {{"1200", "100", "0", p}, {"1200", "70", "0", p}, {"1200", "0", "90", p}, {"1200", "0", "80", p}});
+    ASSERT_EQ(t.stavke.size(), 4);
+    const QString z = t.zaglavlje, r1 = t.stavke[0], r2 = t.stavke[1], u1 = t.stavke[2], u2 = t.stavke[3];
     const QString parovi[4][2] = {{r1, u1}, {r2, u1}, {r1, u2}, {u2, r2}};
     std::vector<std::unique_ptr<ado::TADOConnection>> veze;
     for (int i = 0; i < 20; ++i)

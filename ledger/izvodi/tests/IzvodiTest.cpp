@@ -24,6 +24,8 @@
 #include "ledger/knjizenje/Modul.h"
 #include "ledger/knjizenje/Postavke.h"
 #include "ledger/knjizenje/Temeljnica.h"
+#include "ledger/pdv/Modul.h"
+#include "ledger/pdv/Okruzenje.h"
 #include "ledger/tests/KorisnikKnjigovodstva.h"
 #include "platform/ado/EDatabaseError.h"
 #include "platform/ado/TADOQuery.h"
@@ -111,6 +113,18 @@ protected:
     void TearDown() override {
         testsupport::postaviNeutralneKuke();
         framework::shellHooks().connMain = &testsupport::connMain();
+        framework::FormRegistry& registar = framework::FormRegistry::instance();
+        for (const char* forma : {"TfrmFinancijskoKnjigeIRA", "TfrmFinancijskoKnjigeURA"})
+            registar.unregister(QString::fromLatin1(forma));
+        for (const char* prefiks : {"Financijsko", "Neprofitno", "Obrtnici"})
+            for (const char* knjiga : {"IRA", "URA"})
+                registar.unregister("Tfrm" + QString::fromLatin1(prefiks) + QString::fromLatin1(knjiga));
+    }
+    // The VAT books' dialogs that the journal opens on an invoice's item, over the entity.
+    static void knjigePDV(const QString& ro) {
+        ledger::pdv::registriraj(framework::FormRegistry::instance());
+        ledger::pdv::okruzenje().RadnaOrganizacijaID = [ro] { return ro; };
+        ledger::pdv::okruzenje().KorisnikID = [] { return ledger::UidKorisnika(korisnik()); };
     }
     // A new entity of the name, the one the documents' services answer for.
     static QString radnaOrganizacija(const QString& naziv) {
@@ -619,49 +633,42 @@ TEST_F(Izvodi, CompensationsOfThreePartnersArePrintedAndPosted) {
     };
     const int uid = ledger::UidKorisnika(korisnik());
     ledger::knjizenje::UcitajPostavke(korisnik());
-    const QString dokIRA =
-        skalar(vlasnik(), "SELECT '{' || upper(ID::text) || '}' FROM FinancijskoDokumentiKnjizenja "
-                          "WHERE Naziv = 'Izlazni računi'");
-    const QString dokURA =
-        skalar(vlasnik(), "SELECT '{' || upper(ID::text) || '}' FROM FinancijskoDokumentiKnjizenja "
-                          "WHERE Naziv = 'Ulazni računi'");
     const QString dokKomp =
         skalar(vlasnik(), "SELECT '{' || upper(ID::text) || '}' FROM FinancijskoDokumentiKnjizenja "
                           "WHERE Naziv = 'Temeljnica'");
-    // Per partner: the receivable (an IRA), the payable (a URA) and what is set off.
+    // Per partner: the receivable (an IRA: revenue and 25 % VAT), the payable (a URA: cost and 25 %
+    // input VAT) and what is set off. By hand: 1.000,00 = 800,00 + 200,00; 400,00 = 320,00 + 80,00;
+    // 250,00 = 200,00 + 50,00; 600,00 = 480,00 + 120,00; 75,50 = 60,40 + 15,10.
     struct Partner {
-        const char *naziv, *potrazivanje, *obveza, *kompenzirati;
+        const char *naziv, *potrazivanje, *prihod, *pdv, *obveza, *trosak, *pretporez, *kompenzirati;
         QString id = {}, ira = {}, ura = {};
     };
-    Partner partneri[] = {{"Kompenzacija Alfa", "1000.00", "400.00", "400.00"},
-                          {"Kompenzacija Beta", "250.00", "600.00", "250.00"},
-                          {"Kompenzacija Gama", "75.50", "75.50", "75.50"}};
-    int broj = 0;
+    Partner partneri[] = {
+        {"Kompenzacija Alfa", "1000.00", "800.00", "200.00", "400.00", "320.00", "80.00", "400.00"},
+        {"Kompenzacija Beta", "250.00", "200.00", "50.00", "600.00", "480.00", "120.00", "250.00"},
+        {"Kompenzacija Gama", "75.50", "60.40", "15.10", "75.50", "60.40", "15.10", "75.50"}};
+    // The bookkeeper enters the invoices in the journal, each VAT book row confirmed in its dialog.
+    knjigePDV(ro);
     for (Partner& p : partneri) {
         p.id = skalar(vlasnik(),
                       QString("INSERT INTO PoslovniPartneri (Naziv1, Naziv2, Mjesto) VALUES ('%1', 'Naziv "
                               "dva', 'Zadar') RETURNING '{' || upper(ID::text) || '}'")
                           .arg(p.naziv));
-        const QString z =
-            skalar(korisnik(), "INSERT INTO FinancijskoZaglavlja (RadnaOrganizacijaID, DokumentKnjizenjaID, "
-                               "Datum, Broj) VALUES (" +
-                                   kljuc(ro) + ", " + kljuc(dokIRA) + ", '2026-02-01', " +
-                                   QString::number(++broj) + ") RETURNING ID");
-        p.ira = skalar(korisnik(),
-                       "INSERT INTO FinancijskoStavke (ZaglavljeID, RedniBroj, KontoID, PoslovniPartnerID, "
-                       "Opis, Dugovni, Potrazni) VALUES ('" +
-                           z + "', 1, " + kljuc(konto("1200")) + ", " + kljuc(p.id) + ", 'IRA " + p.naziv +
-                           "', " + p.potrazivanje + ", 0) RETURNING '{' || upper(ID::text) || '}'");
-        const QString u =
-            skalar(korisnik(), "INSERT INTO FinancijskoZaglavlja (RadnaOrganizacijaID, DokumentKnjizenjaID, "
-                               "Datum, Broj) VALUES (" +
-                                   kljuc(ro) + ", " + kljuc(dokURA) + ", '2026-02-03', " +
-                                   QString::number(broj) + ") RETURNING ID");
-        p.ura = skalar(korisnik(),
-                       "INSERT INTO FinancijskoStavke (ZaglavljeID, RedniBroj, KontoID, PoslovniPartnerID, "
-                       "Opis, Dugovni, Potrazni) VALUES ('" +
-                           u + "', 1, " + kljuc(konto("2200")) + ", " + kljuc(p.id) + ", 'URA " + p.naziv +
-                           "', 0, " + p.obveza + ") RETURNING '{' || upper(ID::text) || '}'");
+        const QString naziv = QString::fromUtf8(p.naziv);
+        const QStringList ira =
+            unesiTemeljnicu(
+                ro, "IRA", QString::fromUtf8("Izlazni računi"), QDate(2026, 2, 1), "IRA " + naziv,
+                {{"1200", p.potrazivanje, "0", p.id}, {"7510", "0", p.prihod}, {"2400", "0", p.pdv}}, 1)
+                .stavke;
+        const QStringList ura =
+            unesiTemeljnicu(
+                ro, "URA", QString::fromUtf8("Ulazni računi"), QDate(2026, 2, 3), "URA " + naziv,
+                {{"2200", "0", p.obveza, p.id}, {"4000", p.trosak, "0"}, {"1400", p.pretporez, "0"}}, 1)
+                .stavke;
+        ASSERT_EQ(ira.size(), 3) << p.naziv;
+        ASSERT_EQ(ura.size(), 3) << p.naziv;
+        p.ira = ira[0];
+        p.ura = ura[0];
     }
     vlasnik().Execute("UPDATE FinancijskoPostavke SET KnjizenjeOdDatuma = '2026-01-01', KnjizenjeDoDatuma = "
                       "'2026-12-31', PrikazOdDatuma = '2026-01-01', PrikazDoDatuma = '2026-12-31', "
@@ -954,22 +961,21 @@ TEST_F(Izvodi, KunaItemsOfACompensationAreNotPostedIntoTheEuroYear) {
     const QString ro = radnaOrganizacija("Prijeboj kuna d.o.o.");
     const QString kupac = skalar(vlasnik(), "INSERT INTO PoslovniPartneri (Naziv1) VALUES ('Prijeboj Kuna') "
                                             "RETURNING '{' || upper(ID::text) || '}'");
-    const auto stavka = [&](const char* dok, const char* datum, int broj, const char* brojKonta,
-                            const char* opis, const char* dug, const char* pot) {
-        const QString z =
-            skalar(korisnik(), "INSERT INTO FinancijskoZaglavlja (RadnaOrganizacijaID, DokumentKnjizenjaID, "
-                               "Datum, Broj) VALUES (" +
-                                   kljuc(ro) + ", " + kljuc(dokument(dok)) + ", '" + datum + "', " +
-                                   QString::number(broj) + ") RETURNING '{' || upper(ID::text) || '}'");
-        return skalar(korisnik(),
-                      QString("INSERT INTO FinancijskoStavke (ZaglavljeID, RedniBroj, KontoID, "
-                              "PoslovniPartnerID, Opis, Dugovni, Potrazni) VALUES (%1, 1, %2, %3, "
-                              "'%4', %5, %6) RETURNING '{' || upper(ID::text) || '}'")
-                          .arg(kljuc(z), kljuc(konto(brojKonta)), kljuc(kupac), opis, dug, pot));
-    };
     postaviKompenzacije({2022, 1, 1}, {2023, 12, 31});
-    const QString ira = stavka("Izlazni računi", "2022-11-02", 1, "1200", "IRA kune", "753.45", "0");
-    const QString ura = stavka("Ulazni računi", "2022-11-03", 1, "2200", "URA kune", "0", "753.45");
+    // The customer's invoice and the supplier's, entered in the journal with their 25 % VAT (by
+    // hand: 753,45 = 602,76 + 150,69) and their VAT book rows.
+    knjigePDV(ro);
+    const QStringList racun =
+        unesiTemeljnicu(ro, "IRA", QString::fromUtf8("Izlazni računi"), QDate(2022, 11, 2), "IRA kune",
+                        {{"1200", "753.45", "0", kupac}, {"7510", "0", "602.76"}, {"2400", "0", "150.69"}}, 1)
+            .stavke;
+    const QStringList obveza =
+        unesiTemeljnicu(ro, "URA", QString::fromUtf8("Ulazni računi"), QDate(2022, 11, 3), "URA kune",
+                        {{"2200", "0", "753.45", kupac}, {"4000", "602.76", "0"}, {"1400", "150.69", "0"}}, 1)
+            .stavke;
+    ASSERT_EQ(racun.size(), 3);
+    ASSERT_EQ(obveza.size(), 3);
+    const QString ira = racun[0], ura = obveza[0];
     ledger::knjizenje::UcitajPostavke(korisnik());
 
     ledger::izvodi::TfrmFinancijskoKompenzacije f(nullptr, "Financijsko knjigovodstvo");

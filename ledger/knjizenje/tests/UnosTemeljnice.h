@@ -41,11 +41,14 @@
 namespace knjizenjetest {
 
 // An item of a voucher: the account's number, debit and credit as typed ("1000", "623.33",
-// "0") and the partner's ID when the account takes one.
+// "0"), the partner's ID when the account takes one, the item's own description when it is not
+// the voucher's and the cost centre's ID on an account kept by cost centre.
 struct StavkaTemeljnice {
     const char* konto;
     const char *dug, *pot;
     QString partner = {};
+    QString opis = {};
+    QString mjesto = {};
 };
 
 class UnosTemeljnice {
@@ -78,7 +81,7 @@ public:
 
     ledger::knjizenje::TfrmFinancijskoKnjizenje* forma() const { return forma_.get(); }
 
-    // A new voucher of the date with its items, each described by `opis`; its header's and first
+    // A new voucher of the date with its items, each described by `opis` or its own; its header's and first
     // item's IDs, or empty ones after a failure naming what the window answered.
     std::pair<QString, QString> unesi(const QDate& datum, const QString& opis,
                                       const std::vector<StavkaTemeljnice>& stavke) {
@@ -133,7 +136,9 @@ public:
             postavi(f.qStavke->FieldByName("KontoID"), konto);
             if (!s.partner.isEmpty())
                 postavi(f.qStavke->FieldByName("PoslovniPartnerID"), s.partner);
-            postavi(f.qStavke->FieldByName("Opis"), opis);
+            if (!s.mjesto.isEmpty())
+                postavi(f.qStavke->FieldByName("MjestoTroskaID"), s.mjesto);
+            postavi(f.qStavke->FieldByName("Opis"), s.opis.isEmpty() ? opis : s.opis);
             postavi(f.qStavke->FieldByName("Dugovni"), QString::fromLatin1(s.dug));
             postavi(f.qStavke->FieldByName("Potrazni"), QString::fromLatin1(s.pot));
             // The last item balances the voucher: the window asks whether it is finished (a

@@ -5,6 +5,7 @@
 // totals), refused a second time, the VAT-book rows scaled into the carry-forward book, kuna
 // carried as euro; classes 7 and 4 closed through their dialog with hand-worked vouchers and
 // not twice for a year; a partner's card opened.
+#include "framework/FormRegistry.h"
 #include "framework/ShellHooks.h"
 #include "framework/TDBNavigator.h"
 #include "framework/TKWDateEdit.h"
@@ -12,6 +13,8 @@
 #include "ledger/Podaci.h"
 #include "ledger/TfrmFinancijskoKontniPlan.h"
 #include "ledger/Uparivanje.h"
+#include "ledger/pdv/Modul.h"
+#include "ledger/pdv/Okruzenje.h"
 #include "ledger/tests/KorisnikKnjigovodstva.h"
 #include "ledger/tests/PravaModulaKorisnika.h"
 #include "ledger/zakljucak/GodisnjiPrijenos.h"
@@ -35,6 +38,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QThread>
+#include <deque>
 #include <functional>
 #include <gtest/gtest.h>
 #include <map>
@@ -42,6 +46,7 @@
 #include <thread>
 #include <tuple>
 #include <utility>
+#include <vector>
 
 inline void PrintTo(const QString& s, std::ostream* os) {
     *os << '"' << s.toStdString() << '"';
@@ -98,6 +103,34 @@ struct Temeljnica {
     }
 };
 
+// A voucher of the entity of the kind `vrsta` (of the description `opisVrste`), its items gathered
+// as the bookkeeper has them on paper and then entered in the journal window (`unesi`): the
+// items' IDs in their order.
+struct Nalog {
+    QString ro;
+    QDate datum;
+    QString opisVrste, vrsta;
+    std::deque<QByteArray> iznosi; // the typed amounts the items point at
+    std::vector<StavkaTemeljnice> stavke;
+    int knjiga = 0; // the VAT book's dialogs the window opens on the invoices' items
+    Nalog(const QString& organizacija, const QDate& d, const QString& opis = QStringLiteral("TEM"),
+          const QString& naziv = QStringLiteral("Temeljnica"))
+        : ro(organizacija), datum(d), opisVrste(opis), vrsta(naziv) {}
+    void stavka(const char* brojKonta, Currency dug, Currency pot, const QString& partner = {},
+                const QString& opis = {}, const QString& mjesto = {}) {
+        iznosi.push_back(dug.toSqlString().toLatin1());
+        const char* d = iznosi.back().constData();
+        iznosi.push_back(pot.toSqlString().toLatin1());
+        stavke.push_back({brojKonta, d, iznosi.back().constData(), partner, opis, mjesto});
+    }
+    QStringList unesi() {
+        const QStringList id = unesiTemeljnicu(ro, opisVrste, vrsta, datum, vrsta, stavke, knjiga).stavke;
+        EXPECT_EQ(id.size(), qsizetype(stavke.size()))
+            << "the voucher of " << datum.toString(Qt::ISODate).toStdString();
+        return id;
+    }
+};
+
 class Zakljucak : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
@@ -128,6 +161,12 @@ protected:
             pitano << m + "/" + p;
             return m == "Financijsko knjigovodstvo";
         };
+        // The VAT books' dialogs the journal opens on an invoice's item, on the session's entity.
+        ledger::pdv::registriraj(framework::FormRegistry::instance());
+        ledger::pdv::okruzenje().RadnaOrganizacijaID = [] {
+            return framework::dokumentServisi().PodatakRadneOrganizacije(QStringLiteral("ID"));
+        };
+        ledger::pdv::okruzenje().KorisnikID = [] { return ledger::UidKorisnika(korisnik()); };
     }
     void TearDown() override {
         testsupport::postaviNeutralneKuke();
@@ -145,9 +184,10 @@ protected:
         const QString ro = novaOrganizacija(naziv);
         naOrganizaciji(ro, naziv);
         const QString pid = noviPartner(partner);
-        Temeljnica t(ro, dokument("Temeljnica"), "2025-05-05", 1);
+        Nalog t(ro, QDate(2025, 5, 5));
         t.stavka("1200", c("300.00"), Currency(), pid, "IRA " + oznaka);
         t.stavka("2200", Currency(), c("300.00"), pid, "URA " + oznaka);
+        t.unesi();
         return {ro, ledger::zakljucak::ObaviPrijenos(korisnik(), prijenosKonta(ro, "1200")).Zaglavlje2};
     }
     void naOrganizaciji(const QString& ro, const QString& naziv) {
@@ -193,15 +233,12 @@ Currency saldoUTemeljnici(const QString& zaglavlje, const QString& brojKonta) {
 TEST_F(Zakljucak, AGeneratedYearIsCarriedItemByItemAndNotTwice) {
     const QString ro = novaOrganizacija("Prijenos d.o.o.");
     naOrganizaciji(ro, "Prijenos d.o.o.");
-    const QString ira = dokument("Izlazni računi"), ura = dokument("Ulazni računi"),
-                  bi = dokument("Bankovni izvod");
     const QString mt[2] = {
         skalar(vlasnik(), "INSERT INTO MjestaTroska (RadnaOrganizacijaID, Oznaka, Naziv) VALUES (" +
                               kljuc(ro) + ", 'MT1', 'Pogon') RETURNING '{' || upper(ID::text) || '}'"),
         skalar(vlasnik(), "INSERT INTO MjestaTroska (RadnaOrganizacijaID, Oznaka, Naziv) VALUES (" +
                               kljuc(ro) + ", 'MT2', 'Uprava') RETURNING '{' || upper(ID::text) || '}'")};
     Ocekivano o;
-    int broj = 0;
     QStringList partneri;
     for (int p = 0; p < 3; ++p) {
         const QString pid =
@@ -211,15 +248,22 @@ TEST_F(Zakljucak, AGeneratedYearIsCarriedItemByItemAndNotTwice) {
             // An invoice of 100 * (p + i + 1) + 0,37 * i, paid in part, in full or not at all.
             const Currency iznos = centi(10000 * (p + i + 1) + 37 * i);
             const QString opis = QString("IRA %1-%2").arg(p).arg(i);
-            Temeljnica r(ro, ira, QString("2025-%1-10").arg(i + 2), ++broj);
-            const QString racun = r.stavka("1200", iznos, Currency(), pid, opis);
-            r.stavka("7600", Currency(), iznos);
+            Nalog r(ro, QDate(2025, i + 2, 10), "IRA", QString::fromUtf8("Izlazni računi"));
+            r.knjiga = 1;
+            r.stavka("1200", iznos, Currency(), pid, opis);
+            r.stavka("7600", Currency(), iznos, {}, opis);
+            const QStringList rs = r.unesi();
+            ASSERT_EQ(rs.size(), 2) << opis.toStdString();
+            const QString racun = rs[0];
             const Currency placeno = i == 0 ? Currency() : i == 1 ? iznos : centi(1000 * (p + 1) + 1);
             if (placeno != Currency()) {
-                Temeljnica b(ro, bi, QString("2025-%1-20").arg(i + 2), ++broj);
-                b.stavka("1000", placeno, Currency());
-                const QString uplata =
-                    b.stavka("1200", Currency(), placeno, pid, QString("Uplata %1-%2").arg(p).arg(i));
+                Nalog b(ro, QDate(2025, i + 2, 20), "BI", "Bankovni izvod");
+                const QString uplataOpis = QString("Uplata %1-%2").arg(p).arg(i);
+                b.stavka("1000", placeno, Currency(), {}, uplataOpis);
+                b.stavka("1200", Currency(), placeno, pid, uplataOpis);
+                const QStringList bs = b.unesi();
+                ASSERT_EQ(bs.size(), 2) << opis.toStdString();
+                const QString uplata = bs[1];
                 ledger::ZatvoriStavku(korisnik(), ledger::Financijsko(), racun, uplata, Currency(), placeno);
                 o.saldoKonta["1000"] += placeno;
             }
@@ -229,21 +273,26 @@ TEST_F(Zakljucak, AGeneratedYearIsCarriedItemByItemAndNotTwice) {
             }
         }
         // A supplier invoice left open, and one without a description.
-        Temeljnica u(ro, ura, "2025-06-15", ++broj);
+        Nalog u(ro, QDate(2025, 6, 15), "URA", QString::fromUtf8("Ulazni računi"));
+        u.knjiga = 1;
         const Currency dob = centi(25050 * (p + 1));
         u.stavka("2200", Currency(), dob, pid, QString("URA %1").arg(p));
-        u.stavka("4000", dob, Currency());
+        u.stavka("4000", dob, Currency(), {}, QString("URA %1").arg(p));
+        u.unesi();
         o.stavka[QString("URA %1").arg(p)] = {Currency(), dob};
         o.partner[pid].second += dob;
     }
-    // Costs by cost centre; an item without a partner on an analytic account is not carried.
-    Temeljnica t(ro, dokument("Temeljnica"), "2025-12-31", 1);
-    t.stavka("1591", c("300.00"), Currency(), {}, "Trošak pogona", mt[0]);
-    t.stavka("1591", c("120.50"), Currency(), {}, "Trošak uprave", mt[1]);
+    // Costs by cost centre; an item without a partner on an analytic account is not carried (the
+    // journal refuses such an item, so it is written past it, as another writer of items could).
+    Nalog t(ro, QDate(2025, 12, 31));
+    t.stavka("1591", c("300.00"), Currency(), {}, QString::fromUtf8("Trošak pogona"), mt[0]);
+    t.stavka("1591", c("120.50"), Currency(), {}, QString::fromUtf8("Trošak uprave"), mt[1]);
     t.stavka("1591", Currency(), c("20.50"), {}, "Povrat uprave", mt[1]);
     t.stavka("1000", Currency(), c("400.00"));
-    t.stavka("1200", c("55.00"), Currency(), {}, "Bez partnera");
-    t.stavka("7600", Currency(), c("55.00"));
+    t.unesi();
+    Temeljnica bez(ro, dokument("Temeljnica"), "2025-12-31", 2);
+    bez.stavka("1200", c("55.00"), Currency(), {}, "Bez partnera");
+    bez.stavka("7600", Currency(), c("55.00"));
     o.saldoKonta["1000"] -= c("400.00");
     o.mjesto["Pogon"] = c("300.00");
     o.mjesto["Uprava"] = c("100.00");
@@ -326,8 +375,12 @@ TEST_F(Zakljucak, AGeneratedYearIsCarriedItemByItemAndNotTwice) {
         skalar(korisnik(), "SELECT '{' || upper(ID::text) || '}' FROM FinancijskoStavke WHERE "
                            "ZaglavljeID = " +
                                kljuc(z2) + " AND Opis = 'IRA 0-0'");
-    Temeljnica b(ro, bi, "2026-01-15", 1);
-    const QString uplata = b.stavka("1200", Currency(), c("100.00"), partneri[0], "Uplata 2026");
+    Nalog b(ro, QDate(2026, 1, 15), "BI", "Bankovni izvod");
+    b.stavka("1200", Currency(), c("100.00"), partneri[0], "Uplata 2026");
+    b.stavka("1000", c("100.00"), Currency());
+    const QStringList bs = b.unesi();
+    ASSERT_EQ(bs.size(), 2);
+    const QString uplata = bs[0];
     ledger::ZatvoriStavku(korisnik(), ledger::Financijsko(), otvorena, uplata, Currency(), c("100.00"));
     EXPECT_EQ(
         skalar(korisnik(), "SELECT DugovniOtvoren FROM FinancijskoStavke WHERE ID = " + kljuc(otvorena)),
@@ -378,9 +431,11 @@ TEST_F(Zakljucak, AGeneratedYearIsCarriedItemByItemAndNotTwice) {
     p.KontaSinteticka = p.KontaMjestaTroska = false;
     EXPECT_EQ(ledger::zakljucak::ObaviPrijenos(korisnik(), p).Stavke2, 0);
     // A supplier invoice booked late in the source year is carried by the next run, numbered on.
-    Temeljnica kasno(ro, ura, "2025-12-30", ++broj);
+    Nalog kasno(ro, QDate(2025, 12, 30), "URA", QString::fromUtf8("Ulazni računi"));
+    kasno.knjiga = 1;
     kasno.stavka("2200", Currency(), c("77.00"), partneri[1], "URA kasna");
     kasno.stavka("4000", c("77.00"), Currency());
+    kasno.unesi();
     const auto r = ledger::zakljucak::ObaviPrijenos(korisnik(), p);
     EXPECT_EQ(r.Zaglavlje2, z2);
     EXPECT_EQ(r.Stavke2, 1);
@@ -394,9 +449,10 @@ TEST_F(Zakljucak, AGeneratedYearIsCarriedItemByItemAndNotTwice) {
 TEST_F(Zakljucak, ASourceYearNotBeforeTheOpeningYearIsRefusedAndWritesNothing) {
     const QString ro = novaOrganizacija("Ista godina d.o.o.");
     naOrganizaciji(ro, "Ista godina d.o.o.");
-    Temeljnica t(ro, dokument("Temeljnica"), "2026-01-10", 1);
+    Nalog t(ro, QDate(2026, 1, 10));
     t.stavka("1000", c("100.00"), Currency());
     t.stavka("9000", Currency(), c("100.00"));
+    t.unesi();
     for (const char* godina : {"2026", "2027"}) {
         ledger::zakljucak::TfrmFinancijskoGodisnjiPrijenos dlg(nullptr);
         dlg.edtIzGodine->setText(godina);
@@ -431,10 +487,13 @@ TEST_F(Zakljucak, VatRowsGoScaledIntoTheCarryForwardBookAndKunaBecomesEuro) {
         "INSERT INTO FinancijskoIRA (StavkaID, KnjigaID, BrojIzlaznogRacuna, DatumDokumenta, UkupanIznos, "
         "Osnovica25, Porez25) VALUES (" +
         kljuc(racun) + ", " + kljuc(knjiga) + ", '7/1/1', '2022-05-05', 7534.50, 6027.60, 1506.90)");
-    Temeljnica b(ro, dokument("Bankovni izvod"), "2022-06-01", 1);
+    Nalog b(ro, QDate(2022, 6, 1), "BI", "Bankovni izvod");
     b.stavka("1000", c("19589.70"), Currency());
-    const QString uplata = b.stavka("1200", Currency(), c("4520.70"), pid, "Uplata 2022");
+    b.stavka("1200", Currency(), c("4520.70"), pid, "Uplata 2022");
     b.stavka("9000", Currency(), c("15069.00"));
+    const QStringList bs = b.unesi();
+    ASSERT_EQ(bs.size(), 3);
+    const QString uplata = bs[1];
     ledger::ZatvoriStavku(korisnik(), ledger::Financijsko(), racun, uplata, Currency(), c("4520.70"));
 
     ledger::zakljucak::ParametriPrijenosa p{
@@ -499,10 +558,11 @@ TEST_F(Zakljucak, KunaBecomesEuroOnAnyOpeningDateOfTheEuroYearOnly) {
         const QString ro = novaOrganizacija(naziv);
         naOrganizaciji(ro, naziv);
         const QString pid = noviPartner(naziv + " kupac");
-        Temeljnica t(ro, dokument("Temeljnica"), QString("%1-06-01").arg(s.izGodine), 1);
+        Nalog t(ro, QDate(s.izGodine, 6, 1));
         t.stavka("1000", c("15069.00"), Currency());
         t.stavka("1200", c("3767.25"), Currency(), pid, QString("IRA %1").arg(s.izGodine));
         t.stavka("9000", Currency(), c("18836.25"));
+        t.unesi();
 
         ledger::zakljucak::TfrmFinancijskoGodisnjiPrijenos dlg(nullptr);
         dlg.edtIzGodine->setText(QString::number(s.izGodine));
@@ -527,16 +587,20 @@ TEST_F(Zakljucak, ClassesSevenAndFourAreClosedOnceAYear) {
     const QString ro = novaOrganizacija("Zatvaranje d.o.o.");
     naOrganizaciji(ro, "Zatvaranje d.o.o.");
     const QString tem = dokument("Temeljnica");
-    Temeljnica t(ro, tem, "2025-03-01", 1);
+    // Balanced on the bank: debit 50,00 + 550,00 + 900,00 + 250,00 = 1.750,00, credit 700,00 +
+    // 350,00 + 100,00 = 1.150,00, so 600,00 to the bank's credit.
+    Nalog t(ro, QDate(2025, 3, 1));
     t.stavka("7600", Currency(), c("700.00"));
     t.stavka("7600", c("50.00"), c("350.00"));
     t.stavka("7100", c("550.00"), Currency());
     t.stavka("4000", c("900.00"), c("100.00"));
     t.stavka("4120", c("250.00"), Currency());
-    t.stavka("1000", Currency(), c("2300.00"));
-    Temeljnica izvan(ro, tem, "2026-01-05", 1);
+    t.stavka("1000", Currency(), c("600.00"));
+    t.unesi();
+    Nalog izvan(ro, QDate(2026, 1, 5));
     izvan.stavka("7600", Currency(), c("999.00"));
     izvan.stavka("1000", c("999.00"), Currency());
+    izvan.unesi();
 
     ledger::zakljucak::TfrmFinancijskoZatvaranjeKlase7 k7(nullptr);
     EXPECT_EQ(k7.windowTitle(), "Financijsko knjigovodstvo - Zatvaranje klase 7");
@@ -637,16 +701,21 @@ TEST_F(Zakljucak, TheClosingsBalanceToTheCentOverStornoAndTheEntitysYearOnly) {
     naOrganizaciji(ro, "Centi d.o.o.");
     const QString drugi = novaOrganizacija("Centi drugi d.o.o.");
     const QString tem = dokument("Temeljnica");
-    Temeljnica t1(ro, tem, "2025-02-10", 1);
+    // The entity's vouchers 1 to 3 of 2025, then the turnover outside, each balanced on the bank
+    // (the days outside the year and the other entity: 444,44 + 44,44 = 488,88 to its credit,
+    // 999,99 - 99,99 = 900,00 and 5.000,00 - 1,00 - 777,00 = 4.222,00 to its debit).
+    Nalog t1(ro, QDate(2025, 2, 10));
     t1.stavka("7600", Currency(), c("1000.10"));
     t1.stavka("7100", c("333.33"), Currency());
     t1.stavka("4000", c("123.45"), Currency());
     t1.stavka("1000", c("543.32"), Currency());
-    Temeljnica storno(ro, tem, "2025-06-30", 2);
+    t1.unesi();
+    Nalog storno(ro, QDate(2025, 6, 30));
     storno.stavka("7600", Currency(), c("-100.05"));
     storno.stavka("4000", c("-23.45"), Currency());
     storno.stavka("1000", c("-76.60"), Currency());
-    Temeljnica t3(ro, tem, "2025-12-31", 3);
+    storno.unesi();
+    Nalog t3(ro, QDate(2025, 12, 31));
     t3.stavka("7600", c("20.02"), Currency());
     t3.stavka("7100", c("0.01"), Currency());
     t3.stavka("7500", c("50.00"), Currency());
@@ -654,16 +723,23 @@ TEST_F(Zakljucak, TheClosingsBalanceToTheCentOverStornoAndTheEntitysYearOnly) {
     t3.stavka("4120", c("10.01"), c("0.02"));
     t3.stavka("4300", c("5.00"), c("5.00"));
     t3.stavka("1000", Currency(), c("30.02"));
-    Temeljnica prije(ro, tem, "2024-12-31", 9);
+    t3.unesi();
+    Nalog prije(ro, QDate(2024, 12, 31));
     prije.stavka("7100", c("444.44"), Currency());
     prije.stavka("4000", c("44.44"), Currency());
-    Temeljnica poslije(ro, tem, "2026-01-01", 1);
+    prije.stavka("1000", Currency(), c("488.88"));
+    prije.unesi();
+    Nalog poslije(ro, QDate(2026, 1, 1));
     poslije.stavka("7600", Currency(), c("999.99"));
     poslije.stavka("4120", c("99.99"), Currency());
-    Temeljnica tudja(drugi, tem, "2025-05-05", 1);
+    poslije.stavka("1000", c("900.00"), Currency());
+    poslije.unesi();
+    Nalog tudja(drugi, QDate(2025, 5, 5));
     tudja.stavka("7600", Currency(), c("5000.00"));
     tudja.stavka("7100", c("1.00"), Currency());
     tudja.stavka("4000", c("777.00"), Currency());
+    tudja.stavka("1000", c("4222.00"), Currency());
+    tudja.unesi();
     svaPravilaZatvaranja(tem);
     const auto zatvori = [&](ledger::zakljucak::TfrmFinancijskoZatvaranjeKlase& d, const QString& poruka) {
         d.dtpOdDatuma->SetDate(QDate(2025, 1, 1));
@@ -740,16 +816,20 @@ TEST_F(Zakljucak, TheResultSideFollowsTheSignAndAYearWithoutTurnoverClosesWithZe
         SCOPED_TRACE(s.naziv);
         const QString ro = novaOrganizacija(s.naziv);
         naOrganizaciji(ro, s.naziv);
-        Temeljnica t(ro, tem, "2025-08-08", 1);
+        // The year without turnover of the class: only the bank against the capital.
+        Nalog t(ro, QDate(2025, 8, 8));
         if (s.dugovni) {
             t.stavka("7600", c(s.dugovni), c(s.potrazni));
             t.stavka("1000", c(s.potrazni), c(s.dugovni));
         } else {
             t.stavka("1000", c("10.00"), Currency());
-            Temeljnica prije(ro, tem, "2024-08-08", 1);
+            t.stavka("9000", Currency(), c("10.00"));
+            Nalog prije(ro, QDate(2024, 8, 8));
             prije.stavka("7600", Currency(), c("10.00"));
             prije.stavka("4000", c("10.00"), Currency());
+            prije.unesi();
         }
+        t.unesi();
         const auto zatvori = [&](ledger::zakljucak::TfrmFinancijskoZatvaranjeKlase& d) {
             d.dtpOdDatuma->SetDate(QDate(2025, 1, 1));
             d.dtpDoDatuma->SetDate(QDate(2025, 12, 31));
@@ -873,9 +953,10 @@ TEST_F(Zakljucak, AClosingThatFailsPartWayLeavesNothingAndKeepsItsNumber) {
     const QString ro = novaOrganizacija("Neuspjeh d.o.o.");
     naOrganizaciji(ro, "Neuspjeh d.o.o.");
     const QString tem = dokument("Temeljnica");
-    Temeljnica t(ro, tem, "2025-04-04", 1);
+    Nalog t(ro, QDate(2025, 4, 4));
     t.stavka("7600", Currency(), c("120.00"));
     t.stavka("1000", c("120.00"), Currency());
+    t.unesi();
     // The shipped group account 790 above the result account, which is not posted to.
     pravilaZatvaranja(
         {{"Zatvaranje7DokumentID", tem}, {"Zatvaranje7RazlikaPrihodaIRashodaKlasa7KontoID", konto("790")}});
@@ -916,14 +997,19 @@ TEST_F(Zakljucak, APartnersCardIsOpenedAgain) {
     const QString ro = novaOrganizacija("Kartica d.o.o.");
     naOrganizaciji(ro, "Kartica d.o.o.");
     const QString pid = noviPartner("Partner kartice"), drugi = noviPartner("Drugi partner kartice");
-    Temeljnica r(ro, dokument("Izlazni računi"), "2025-02-01", 1);
-    const QString racun = r.stavka("1200", c("500.00"), Currency(), pid, "Račun");
-    const QString tudi = r.stavka("1200", c("80.00"), Currency(), drugi, "Tuđi račun");
+    Nalog r(ro, QDate(2025, 2, 1), "IRA", QString::fromUtf8("Izlazni računi"));
+    r.knjiga = 2;
+    r.stavka("1200", c("500.00"), Currency(), pid, QString::fromUtf8("Račun"));
+    r.stavka("1200", c("80.00"), Currency(), drugi, QString::fromUtf8("Tuđi račun"));
     r.stavka("7600", Currency(), c("580.00"));
-    Temeljnica b(ro, dokument("Bankovni izvod"), "2025-03-01", 1);
-    const QString uplata = b.stavka("1200", Currency(), c("300.00"), pid, "Uplata");
-    const QString tudaUplata = b.stavka("1200", Currency(), c("80.00"), drugi, "Tuđa uplata");
+    const QStringList rs = r.unesi();
+    Nalog b(ro, QDate(2025, 3, 1), "BI", "Bankovni izvod");
+    b.stavka("1200", Currency(), c("300.00"), pid, "Uplata");
+    b.stavka("1200", Currency(), c("80.00"), drugi, QString::fromUtf8("Tuđa uplata"));
     b.stavka("1000", c("380.00"), Currency());
+    const QStringList bs = b.unesi();
+    ASSERT_EQ(rs.size() + bs.size(), 6);
+    const QString racun = rs[0], tudi = rs[1], uplata = bs[0], tudaUplata = bs[1];
     ledger::ZatvoriStavku(korisnik(), ledger::Financijsko(), racun, uplata, Currency(), c("300.00"));
     ledger::ZatvoriStavku(korisnik(), ledger::Financijsko(), tudi, tudaUplata, Currency(), c("80.00"));
     const auto otvoreno = [](const QString& id) {
@@ -989,13 +1075,19 @@ TEST_F(Zakljucak, OpeningAllCardsOfAYearLeavesOtherEntitiesYearsAndItemsWithoutA
     st.stavka("7600", Currency(), c("-240.00"));
     zatvori(racun, storno, c("-200.00"), Currency());
     zatvori(bezA, bezB, Currency(), c("40.00"));
-    Temeljnica t24(ro, tem, "2024-12-31", 1);
-    const QString r24 = t24.stavka("1200", c("70.00"), Currency(), pid, "Račun 2024");
-    const QString u24 = t24.stavka("1200", Currency(), c("70.00"), pid, "Uplata 2024");
+    Nalog t24(ro, QDate(2024, 12, 31));
+    t24.stavka("1200", c("70.00"), Currency(), pid, "Račun 2024");
+    t24.stavka("1200", Currency(), c("70.00"), pid, "Uplata 2024");
+    const QStringList s24 = t24.unesi();
+    ASSERT_EQ(s24.size(), 2);
+    const QString r24 = s24[0], u24 = s24[1];
     zatvori(r24, u24, Currency(), c("70.00"));
-    Temeljnica td(drugi, tem, "2025-05-05", 1);
-    const QString rd = td.stavka("1200", c("90.00"), Currency(), pid, "Tuđi račun");
-    const QString ud = td.stavka("1200", Currency(), c("90.00"), pid, "Tuđa uplata");
+    Nalog td(drugi, QDate(2025, 5, 5));
+    td.stavka("1200", c("90.00"), Currency(), pid, "Tuđi račun");
+    td.stavka("1200", Currency(), c("90.00"), pid, "Tuđa uplata");
+    const QStringList sd = td.unesi();
+    ASSERT_EQ(sd.size(), 2);
+    const QString rd = sd[0], ud = sd[1];
     zatvori(rd, ud, Currency(), c("90.00"));
     const auto otvoreno = [&] {
         QStringList t;
@@ -1099,10 +1191,13 @@ TEST_F(Zakljucak, APaymentPostedMeanwhileElsewhereLeavesTheOpeningBalanced) {
     const QString ro = novaOrganizacija("Istodobno d.o.o.");
     naOrganizaciji(ro, "Istodobno d.o.o.");
     const QString pid = noviPartner("Kupac za vrijeme prijenosa");
-    Temeljnica t(ro, dokument("Temeljnica"), "2025-01-02", 1);
+    Nalog t(ro, QDate(2025, 1, 2));
     t.stavka("1000", c("500.00"), Currency());
-    const QString racun = t.stavka("1200", c("300.00"), Currency(), pid, "IRA 1/2025");
+    t.stavka("1200", c("300.00"), Currency(), pid, "IRA 1/2025");
     t.stavka("9000", Currency(), c("800.00"));
+    const QStringList ts = t.unesi();
+    ASSERT_EQ(ts.size(), 3);
+    const QString racun = ts[1];
     const QString ro_ = kljuc(ro);
 
     const std::unique_ptr<ado::TADOConnection> drugi = novaVezaKorisnika();
@@ -1156,17 +1251,24 @@ TEST_F(Zakljucak, JanuaryPaymentsMatchedBeforeTheTransferLeaveTheOpeningAtTheClo
     const QString ro = novaOrganizacija("Siječanjske uplate d.o.o.");
     naOrganizaciji(ro, "Siječanjske uplate d.o.o.");
     const QString kupac = noviPartner("Kupac siječanjski"), dobavljac = noviPartner("Dobavljač siječanjski");
-    Temeljnica racuni(ro, dokument("Temeljnica"), "2025-11-03", 1);
-    const QString izlazni = racuni.stavka("1200", c("1000.00"), Currency(), kupac, "IRA 11/2025");
-    const QString ulazni = racuni.stavka("2200", Currency(), c("400.00"), dobavljac, "URA 5/2025");
+    Nalog racuni(ro, QDate(2025, 11, 3));
+    racuni.stavka("1200", c("1000.00"), Currency(), kupac, "IRA 11/2025");
+    racuni.stavka("2200", Currency(), c("400.00"), dobavljac, "URA 5/2025");
     racuni.stavka("9000", Currency(), c("600.00"));
-    Temeljnica prosinac(ro, dokument("Bankovni izvod"), "2025-12-15", 1);
-    const QString uplataProsinca = prosinac.stavka("1200", Currency(), c("200.00"), kupac, "Uplata");
+    const QStringList r = racuni.unesi();
+    Nalog prosinac(ro, QDate(2025, 12, 15), "BI", "Bankovni izvod");
+    prosinac.stavka("1200", Currency(), c("200.00"), kupac, "Uplata");
     prosinac.stavka("1000", c("200.00"), Currency());
-    Temeljnica sijecanj(ro, dokument("Bankovni izvod"), "2026-01-12", 1);
-    const QString uplataSijecnja = sijecanj.stavka("1200", Currency(), c("800.00"), kupac, "Uplata");
-    const QString isplataSijecnja = sijecanj.stavka("2200", c("400.00"), Currency(), dobavljac, "Isplata");
-    sijecanj.stavka("1000", c("400.00"), c("800.00"));
+    const QStringList pr = prosinac.unesi();
+    // January's statement: 800,00 in from the customer, 400,00 out to the supplier.
+    Nalog sijecanj(ro, QDate(2026, 1, 12), "BI", "Bankovni izvod");
+    sijecanj.stavka("1200", Currency(), c("800.00"), kupac, "Uplata");
+    sijecanj.stavka("2200", c("400.00"), Currency(), dobavljac, "Isplata");
+    sijecanj.stavka("1000", c("800.00"), c("400.00"));
+    const QStringList si = sijecanj.unesi();
+    ASSERT_EQ(r.size() + pr.size() + si.size(), 8);
+    const QString izlazni = r[0], ulazni = r[1], uplataProsinca = pr[0], uplataSijecnja = si[0],
+                  isplataSijecnja = si[1];
     ledger::ZatvoriStavku(korisnik(), ledger::Financijsko(), izlazni, uplataProsinca, Currency(),
                           c("200.00"));
     ledger::ZatvoriStavku(korisnik(), ledger::Financijsko(), izlazni, uplataSijecnja, Currency(),
@@ -1210,9 +1312,10 @@ TEST_F(Zakljucak, JanuaryPaymentsMatchedBeforeTheTransferLeaveTheOpeningAtTheClo
 TEST_F(Zakljucak, TwoWorkstationsStartingOneTransferWriteOneOpening) {
     const QString ro = novaOrganizacija("Dvije stanice d.o.o.");
     naOrganizaciji(ro, "Dvije stanice d.o.o.");
-    Temeljnica t(ro, dokument("Temeljnica"), "2025-03-03", 1);
+    Nalog t(ro, QDate(2025, 3, 3));
     t.stavka("1000", c("100.00"), Currency());
     t.stavka("9000", Currency(), c("100.00"));
+    t.unesi();
     const ledger::zakljucak::ParametriPrijenosa p{
         ro, 2025, QDate(2026, 1, 1), dokument("Početno stanje"), true, true, true, {}};
 
