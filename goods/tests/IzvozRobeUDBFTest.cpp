@@ -5,6 +5,7 @@
 #include "framework/FormRegistry.h"
 #include "framework/ShellHooks.h"
 #include "framework/TKWDateEdit.h"
+#include "framework/TfrmInheritZaglavljaStavke.h"
 #include "goods/purchasing/Modul.h"
 #include "goods/purchasing/TablicaDBF.h"
 #include "goods/purchasing/TfrmNabavaIzvozUDBF.h"

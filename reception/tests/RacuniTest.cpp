@@ -10,6 +10,7 @@
 #include "framework/PrikazUpita.h"
 #include "framework/ShellHooks.h"
 #include "framework/StatusKnjizenja.h"
+#include "framework/TDBGrid.h"
 #include "framework/TDBNavigator.h"
 #include "framework/TKWDateEdit.h"
 #include "framework/TKWLookupEdit.h"

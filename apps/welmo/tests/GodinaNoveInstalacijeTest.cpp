@@ -50,6 +50,7 @@
 #include "apps/welmo/tests/ObrazacPDVGodine.h"
 #include "framework/TCalcEdit.h"
 #include "framework/TKWDateEdit.h"
+#include "framework/TfrmInheritZaglavljaStavke.h"
 #include "framework/report/ReportEnvironment.h"
 #include "ledger/automatsko/AutomatskoKnjizenje.h"
 #include "ledger/knjizenje/tests/UnosTemeljnice.h"
