@@ -265,21 +265,37 @@ IshodNabavnihCijena ObradiNabavneCijene(ado::TADOConnection& conn, const Zahtjev
     return r;
 }
 
-int PrenesiSastavnice(ado::TADOConnection& conn, const QString& ro, const QString& izPJ, const QString& uPJ) {
+IshodPrijenosaSastavnica PrenesiSastavnice(ado::TADOConnection& conn, const QString& ro, const QString& izPJ,
+                                           const QString& uPJ) {
     const Vrijednosti v{{QStringLiteral("ro"), ro}, {QStringLiteral("iz"), izPJ}, {QStringLiteral("u"), uPJ}};
+    IshodPrijenosaSastavnica r;
     conn.BeginTrans();
     try {
+        // Two workstations copying into one unit at once: the second waits and finds the first's
+        // versions there.
+        framework::Zakljucaj(conn, QStringLiteral("ProizvodnjaSastavniceZaglavlja|") + uPJ);
         Izvrsi(
             conn,
             QStringLiteral("CREATE TEMP TABLE IF NOT EXISTS _PrijenosSastavnica (Staro uuid, Novo uuid) ON "
                            "COMMIT DROP"),
             {});
-        const int n = Izvrsi(
-            conn,
-            QStringLiteral("INSERT INTO _PrijenosSastavnica SELECT ID, gen_random_uuid() FROM "
-                           "ProizvodnjaSastavniceZaglavlja WHERE RadnaOrganizacijaID = CAST(:ro AS uuid) AND "
-                           "PoslovnaJedinicaID = CAST(:iz AS uuid) AND CAST(:u AS uuid) IS NOT NULL"),
-            v);
+        // A version the target unit already has for the product and the start date stays as it is:
+        // a second one beside it would be summed with it wherever the bill is read.
+        const QString izvor = QStringLiteral(
+            "FROM ProizvodnjaSastavniceZaglavlja z WHERE z.RadnaOrganizacijaID = CAST(:ro AS uuid) AND "
+            "z.PoslovnaJedinicaID = CAST(:iz AS uuid) AND CAST(:u AS uuid) IS NOT NULL");
+        const QString uCilju = QStringLiteral(
+            "EXISTS (SELECT 1 FROM ProizvodnjaSastavniceZaglavlja c WHERE c.RadnaOrganizacijaID = "
+            "z.RadnaOrganizacijaID AND c.PoslovnaJedinicaID = CAST(:u AS uuid) AND c.ProizvodID = "
+            "z.ProizvodID AND c.OdDatuma IS NOT DISTINCT FROM z.OdDatuma)");
+        r.preskocenih =
+            Skalar(conn, QStringLiteral("SELECT count(*) ") + izvor + QStringLiteral(" AND ") + uCilju, v)
+                .toInt();
+        r.prenesenih =
+            Izvrsi(conn,
+                   QStringLiteral("INSERT INTO _PrijenosSastavnica SELECT z.ID, gen_random_uuid() ") + izvor +
+                       QStringLiteral(" AND NOT ") + uCilju,
+                   v);
         // Each insert's failure names it; the copy is one transaction and leaves nothing half made.
         const auto umetni = [&conn](const QString& naslov, const QString& sql, const Vrijednosti& w) {
             try {
@@ -303,7 +319,7 @@ int PrenesiSastavnice(ado::TADOConnection& conn, const QString& ro, const QStrin
                    "p.Staro"),
                {});
         conn.CommitTrans();
-        return n;
+        return r;
     } catch (...) {
         conn.RollbackTrans();
         throw;

@@ -40,9 +40,13 @@ struct IshodNabavnihCijena {
 IshodNabavnihCijena ObradiNabavneCijene(ado::TADOConnection& conn, const ZahtjevNabavnihCijena& z,
                                         const Redak& napredak = {});
 
-// ---- Copy of bills of materials; the headers copied.
-int PrenesiSastavnice(ado::TADOConnection& conn, const QString& radnaOrganizacijaID, const QString& izPJ,
-                      const QString& uPJ);
+// ---- Copy of bills of materials: the versions copied, and those skipped because the target unit
+// already has a version of that product from that date.
+struct IshodPrijenosaSastavnica {
+    int prenesenih = 0, preskocenih = 0;
+};
+IshodPrijenosaSastavnica PrenesiSastavnice(ado::TADOConnection& conn, const QString& radnaOrganizacijaID,
+                                           const QString& izPJ, const QString& uPJ);
 
 // ---- Raw-material consumption against the bills
 struct ZahtjevAnalize {

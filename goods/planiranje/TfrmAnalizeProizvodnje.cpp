@@ -389,7 +389,7 @@ void TfrmPrijenosSastavnicaUDruguPJ::btnPrikaziClick() {
         framework::ShowMessage(QStringLiteral("Poslovne jedinice moraju biti različite."));
         return;
     }
-    int n = 0;
+    IshodPrijenosaSastavnica n;
     try {
         const ProzorNapretka prozor(QStringLiteral("Obrada podataka"));
         n = PrenesiSastavnice(conn(), RadnaOrganizacijaID(), iz, u);
@@ -397,14 +397,20 @@ void TfrmPrijenosSastavnicaUDruguPJ::btnPrikaziClick() {
         framework::ShowMessage(tekstGreske(e));
         return;
     }
-    if (n == 0) {
+    if (n.prenesenih == 0 && n.preskocenih == 0) {
         framework::ShowMessage(QStringLiteral("Pod zadanim uvjetima nema sastavnica za prijenos."));
         return;
     }
-    framework::UpisiAktivnost(QStringLiteral("Robno"),
-                              QStringLiteral("Prijenos sastavnica proizvodnje u drugu PJ"),
-                              QStringLiteral("Prijenos obavljen"), QString());
-    framework::ShowMessage(QStringLiteral("Prijenos sastavnica je obavljen [%1].").arg(n));
+    if (n.prenesenih > 0)
+        framework::UpisiAktivnost(QStringLiteral("Robno"),
+                                  QStringLiteral("Prijenos sastavnica proizvodnje u drugu PJ"),
+                                  QStringLiteral("Prijenos obavljen"), QString());
+    QString poruka = QStringLiteral("Prijenos sastavnica je obavljen [%1].").arg(n.prenesenih);
+    if (n.preskocenih > 0)
+        poruka += QStringLiteral("\r\n\r\nPreskočeno sastavnica koje ta poslovna jedinica već ima za isti "
+                                 "proizvod i isti datum početka: %1.")
+                      .arg(n.preskocenih);
+    framework::ShowMessage(poruka);
 }
 
 // ---- Production settings
@@ -840,7 +846,8 @@ void TfrmProizvodnjaGeneriranjeDokumentaZaduzenjaTS::btnPrikaziClick() {
         return Redovi(
             conn(),
             QStringLiteral(
-                "SELECT h.ID, h.Datum, h.PoslovniPartnerID, d.Ulazni FROM FakturiranjeZaglavlja h JOIN "
+                "SELECT h.ID, h.Datum, h.Broj, d.Naziv, h.PoslovniPartnerID, d.Ulazni FROM "
+                "FakturiranjeZaglavlja h JOIN "
                 "FakturiranjeDokumenti d ON d.ID = h.DokumentFakturiranjaID WHERE h.PoslovnaJedinicaID = "
                 "CAST(:pj AS uuid) AND h.DokumentFakturiranjaID = CAST(:dok AS uuid) AND h.Datum >= :od AND "
                 "h.Datum < :do AND NOT EXISTS (%1) ORDER BY h.Datum, h.Broj")
@@ -891,14 +898,17 @@ void TfrmProizvodnjaGeneriranjeDokumentaZaduzenjaTS::btnPrikaziClick() {
         // once: a sales document whose items failed goes with its link.
         ProzorNapretka prozor(QStringLiteral("Generiranje dokumenta izlaza."),
                               QStringLiteral("Inicijalizacija ..."));
-        QString zavrsno;
+        // Each source's outcome counts: a failed one is named in the closing text, whatever the
+        // sources after it did.
+        int uspjelih = 0;
+        QStringList neuspjeli;
         for (const RedUpita& i : izvoriBez("SELECT 1 FROM FakturiranjeVeze v WHERE v.NaTemeljuID = h.ID")) {
             const QString izvor = sales::pregled::ID(i.value(QStringLiteral("id")));
+            const QDate datum = i.value(QStringLiteral("datum")).toDateTime().date();
             prozor.Faza({}, QStringLiteral("Generiranje stavki..."));
             try {
                 framework::UTransakciji(conn(), [&] {
-                    const QString prodaja = gen.GenerirajDokumentIzlaza(
-                        izvor, i.value(QStringLiteral("datum")).toDateTime().date());
+                    const QString prodaja = gen.GenerirajDokumentIzlaza(izvor, datum);
                     if (prodaja.isEmpty())
                         ado::Abort();
                     framework::Izvrsi(
@@ -907,17 +917,26 @@ void TfrmProizvodnjaGeneriranjeDokumentaZaduzenjaTS::btnPrikaziClick() {
                                        "(CAST(:izvor AS uuid), CAST(:prodaja AS uuid))"),
                         {{QStringLiteral("izvor"), izvor}, {QStringLiteral("prodaja"), prodaja}});
                 });
-                zavrsno = QStringLiteral("Generiranje dokumenta razduženja je obavljeno. ");
+                ++uspjelih;
+                continue;
             } catch (const ado::EAbort&) {
-                zavrsno = QStringLiteral("Generiranje dokumenta prodaje NIJE USPJELO.");
             } catch (const std::exception& e) {
                 framework::ShowMessage(tekstGreske(e));
-                zavrsno = QStringLiteral("Generiranje dokumenta prodaje NIJE USPJELO.");
             }
+            neuspjeli << QStringLiteral("- %1 br. %2 od %3")
+                             .arg(i.value(QStringLiteral("naziv")).toString(),
+                                  i.value(QStringLiteral("broj")).toString(),
+                                  datum.toString(QStringLiteral("dd.MM.yyyy.")));
         }
         prozor.Zatvori();
-        if (!zavrsno.isEmpty())
-            framework::ShowMessage(zavrsno);
+        if (!neuspjeli.isEmpty())
+            framework::ShowMessage(QStringLiteral("Generiranje dokumenta prodaje NIJE USPJELO.\r\nIzvorni "
+                                                  "dokumenti bez dokumenta prodaje (%1 od %2):\r\n")
+                                       .arg(neuspjeli.size())
+                                       .arg(neuspjeli.size() + uspjelih) +
+                                   neuspjeli.join(QStringLiteral("\r\n")));
+        else if (uspjelih > 0)
+            framework::ShowMessage(QStringLiteral("Generiranje dokumenta razduženja je obavljeno. "));
     }
     close();
 }

@@ -312,6 +312,9 @@ QString GeneriranjeZaduzenjaIzSastavnica::GenerirajDokumentIzlaza(const QString&
                 "RedniBroj, ID"));
             s.Parameters.ParamByName(QStringLiteral("id")).SetValue(GuidParametar(zapisnikID));
             s.Open();
+            // A source without goods makes no sales document: an empty one would stand for it.
+            if (s.IsEmpty())
+                throw ado::EAbort();
             int rb = 0;
             for (s.First(); !s.Eof() && sve; s.Next())
                 sve = funkcije::DodajIzlaznuStavkuDokumenta(

@@ -56,7 +56,8 @@ public:
     static QString UpitSastavnica();
 
     // The sales document of the source's products for the kind's sales unit and kind, dated on the
-    // charge date and due 15 days later; its ID, empty when it was not written (the message said why).
+    // charge date and due 15 days later; its ID, empty when it was not written (the message said why;
+    // a source without goods gives none and says nothing).
     QString GenerirajDokumentIzlaza(const QString& zapisnikID, const QDate& datum) const;
 
 private:

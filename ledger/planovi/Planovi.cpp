@@ -8,6 +8,7 @@
 #include "framework/TDBEdit.h"
 #include "framework/TKWDBGrid.h"
 #include "framework/TfrmLookup.h"
+#include "framework/Upit.h"
 #include "framework/report/ReportEnvironment.h"
 #include "framework/report/ReportWriter.h"
 #include "ledger/knjizenje/Postavke.h"
@@ -24,6 +25,7 @@
 #include <QPushButton>
 #include <QTimer>
 #include <cmath>
+#include <stdexcept>
 
 namespace ledger::planovi {
 
@@ -53,6 +55,19 @@ int IduciBrojPlana(ado::TADOConnection& conn, const QString& ro, const Knjiga& k
     q.Parameters.ParamByName(QStringLiteral("ro")).SetValue(ro);
     q.Open();
     return q.Fields(0).AsInteger();
+}
+
+void ZakljucajBrojevePlanova(ado::TADOConnection& conn, const QString& ro, const Knjiga& knjiga) {
+    if (!conn.InTransaction())
+        throw std::logic_error("A plan number is taken inside a transaction");
+    framework::Zakljucaj(conn, QString::fromLatin1(knjiga.prefiks) +
+                                   QStringLiteral("PlanZaglavlja.Proracun|") + ro.toLower());
+}
+
+int BrojPlanaZaSpremanje(ado::TADOConnection& conn, const QString& ro, bool novi, int upisani, int predlozeni,
+                         const Knjiga& knjiga) {
+    ZakljucajBrojevePlanova(conn, ro, knjiga);
+    return novi && upisani == predlozeni ? IduciBrojPlana(conn, ro, knjiga) : upisani;
 }
 
 QString ProvjeraPlana(ado::TADOConnection& conn, const ZaglavljePlana& z, const Knjiga& knjiga) {
@@ -87,6 +102,7 @@ QString KopirajPlan(ado::TADOConnection& conn, const QString& planID, const QStr
     const QString fond = knjiga.fondovi ? QStringLiteral("FondID, ") : QString();
     conn.BeginTrans();
     try {
+        ZakljucajBrojevePlanova(conn, ro, knjiga);
         ado::TADOQuery q;
         q.SetConnection(&conn);
         q.SQL.SetText(Tablice(
@@ -736,7 +752,8 @@ void TfrmFinancijskoPlanProracun::qMainAfterInsert(ado::TDataSet& d) {
     sales::TfrmSifarnik::qMainAfterInsert(d);
     ado::TADOConnection& conn = *qMain->Connection();
     d.FieldByName(QStringLiteral("RadnaOrganizacijaID")).SetAsString(ro_);
-    d.FieldByName(QStringLiteral("Proracun")).SetValue(IduciBrojPlana(conn, ro_, knjiga_));
+    predlozeni_ = IduciBrojPlana(conn, ro_, knjiga_);
+    d.FieldByName(QStringLiteral("Proracun")).SetValue(predlozeni_);
     d.FieldByName(QStringLiteral("Godina")).SetAsString(QString::number(QDate::currentDate().year()));
     const knjizenje::PostavkeKnjizenja p = knjizenje::UcitajPostavke(conn, knjiga_);
     if (p.KnjizenjeOdDatuma.isValid())
@@ -751,14 +768,59 @@ void TfrmFinancijskoPlanProracun::qMainBeforePost(ado::TDataSet& d) {
     z.ID = d.FieldByName(QStringLiteral("ID")).AsString();
     z.RadnaOrganizacijaID = ro_;
     z.Godina = d.FieldByName(QStringLiteral("Godina")).AsString();
-    z.Proracun = d.FieldByName(QStringLiteral("Proracun")).AsInteger();
+    ado::TADOConnection& conn = *qMain->Connection();
+    if (!conn.InTransaction()) {
+        conn.BeginTrans();
+        spremanje_ = true;
+    }
+    const auto odustani = [&] {
+        if (spremanje_ && conn.InTransaction())
+            conn.RollbackTrans();
+        spremanje_ = false;
+    };
+    const int upisani = d.FieldByName(QStringLiteral("Proracun")).AsInteger();
+    try {
+        z.Proracun =
+            BrojPlanaZaSpremanje(conn, ro_, d.State() == ado::dsInsert, upisani, predlozeni_, knjiga_);
+    } catch (...) {
+        odustani();
+        throw;
+    }
+    if (z.Proracun != upisani)
+        d.FieldByName(QStringLiteral("Proracun")).SetValue(z.Proracun);
     z.OdDatuma = datumPolja(d, "OdDatuma");
     z.DoDatuma = datumPolja(d, "DoDatuma");
-    const QString poruka = ProvjeraPlana(*qMain->Connection(), z, knjiga_);
+    QString poruka;
+    try {
+        poruka = ProvjeraPlana(conn, z, knjiga_);
+    } catch (...) {
+        odustani();
+        throw;
+    }
     if (!poruka.isEmpty()) {
+        // The refused save lets the lock go while the user corrects the header.
+        odustani();
         framework::ShowMessage(poruka);
         ado::Abort();
     }
+}
+
+void TfrmFinancijskoPlanProracun::qMainAfterPost(ado::TDataSet& d) {
+    if (spremanje_) {
+        spremanje_ = false;
+        qMain->Connection()->CommitTrans();
+    }
+    sales::TfrmSifarnik::qMainAfterPost(d);
+}
+
+void TfrmFinancijskoPlanProracun::qMainPostError(ado::TDataSet& d, ado::EDatabaseError& e,
+                                                 ado::TDataAction& action) {
+    if (spremanje_) {
+        spremanje_ = false;
+        if (qMain->Connection()->InTransaction())
+            qMain->Connection()->RollbackTrans();
+    }
+    sales::TfrmSifarnik::qMainPostError(d, e, action);
 }
 
 void TfrmFinancijskoPlanProracun::btnStavkeMenuUnosiClick() {

@@ -30,6 +30,17 @@ struct ZaglavljePlana {
     int Proracun = 0;
     QDate OdDatuma, DoDatuma;
 };
+// The lock of the entity's plan numbers, held to the end of the caller's transaction: a save or a
+// copy on another workstation waits for it, so that a number is read and written by one at a time.
+void ZakljucajBrojevePlanova(ado::TADOConnection& conn, const QString& radnaOrganizacijaID,
+                             const Knjiga& knjiga = Financijsko());
+
+// The number a header is saved under, taken under that lock (inside the save's transaction): a new
+// header that kept the number proposed when it was made takes the next number as it stands now
+// (another workstation may have saved the proposed one meanwhile), any other keeps its own.
+int BrojPlanaZaSpremanje(ado::TADOConnection& conn, const QString& radnaOrganizacijaID, bool novi,
+                         int upisani, int predlozeni, const Knjiga& knjiga = Financijsko());
+
 // The refusal of a header's save, the first that fails (empty: saved).
 QString ProvjeraPlana(ado::TADOConnection& conn, const ZaglavljePlana& z,
                       const Knjiga& knjiga = Financijsko());
@@ -125,7 +136,11 @@ public:
     // F8 on the items page puts the focus into the items grid.
     void FormKeyDown(int& key, Qt::KeyboardModifiers shift) override;
     void qMainAfterInsert(ado::TDataSet& d) override;
+    // The save reads, checks and writes the number in a transaction of its own under the entity's
+    // plan-number lock, ended when the row is written or its write failed.
     void qMainBeforePost(ado::TDataSet& d) override;
+    void qMainAfterPost(ado::TDataSet& d) override;
+    void qMainPostError(ado::TDataSet& d, ado::EDatabaseError& e, ado::TDataAction& action) override;
     // "Kopiraj dokument u novi": the plan shown copied into a new one, which becomes current.
     void btnStavkeMenuUnosiClick();
     void btnZaglavljaIspisiClick();
@@ -136,7 +151,9 @@ public:
 private:
     void OdaberiIzPopisa();
     QString ro_;
-    QString stupac_; // the items grid's column the cursor is in
+    QString stupac_;         // the items grid's column the cursor is in
+    int predlozeni_ = 0;     // the number proposed to the new header
+    bool spremanje_ = false; // the save's own transaction is open
     const Knjiga& knjiga_;
 };
 

@@ -1231,6 +1231,60 @@ TEST_F(Analize, TheBillsOfOneUnitAreCopiedIntoAnother) {
     EXPECT_EQ(seam.lastText(), "Pod zadanim uvjetima nema sastavnica za prijenos.");
 }
 
+// The copy run again leaves the versions the target unit already has (same product, same start
+// date) and says how many it skipped; only a version new in the source goes across. The purchase
+// price of the target unit's bread is then its one bill's:
+//   (6 x 0.60 + 0.2 x 2.00) / 10 = 0.40 each, 200 x 0.40 = 80.00 (two copies summed: 0.80, 160.00).
+TEST_F(Analize, ACopyRepeatedSkipsTheVersionsTheTargetUnitAlreadyHas) {
+    const QString nova =
+        id("INSERT INTO FakturiranjePoslovneJedinice (RadnaOrganizacijaID, Naziv, Oznaka, Proizvodnja) "
+           "VALUES (" +
+           lit(ro) + ", 'Pekara Centar', 'PC', 1)");
+    auto* f = forma<goods::planiranje::TfrmPrijenosSastavnicaUDruguPJ>("TfrmPrijenosSastavnicaUDruguPJ");
+    ASSERT_TRUE(f);
+    izaberi(f->lePoslovnaJedinicaNaziv, "Pekara");
+    izaberi(f->leNovaPoslovnaJedinicaNaziv, "Pekara Centar");
+    f->btnPrikazi->click();
+    EXPECT_EQ(seam.lastText(), "Prijenos sastavnica je obavljen [2].");
+    f->btnPrikazi->click();
+    EXPECT_EQ(seam.lastText(), QString::fromUtf8("Prijenos sastavnica je obavljen [0].\r\n\r\nPreskočeno "
+                                                 "sastavnica koje ta poslovna jedinica već ima za isti "
+                                                 "proizvod i isti datum početka: 2."));
+    // A later version of the roll in the source: that one alone goes across.
+    const QString z = id(
+        "INSERT INTO ProizvodnjaSastavniceZaglavlja (RadnaOrganizacijaID, PoslovnaJedinicaID, ProizvodID, "
+        "OdDatuma, BaznaKolicina) VALUES (" +
+        lit(ro) + ", " + lit(pekara) + ", " + lit(pecivo) + ", '" + dan2.toString(Qt::ISODate) + "', 100)");
+    db().Execute(
+        "INSERT INTO ProizvodnjaSastavniceStavke (ZaglavljeID, RedniBroj, RobaID, Kolicina) VALUES (" +
+        lit(z) + ", 1, " + lit(brasno) + ", 4)");
+    f->btnPrikazi->click();
+    EXPECT_EQ(seam.lastText(), QString::fromUtf8("Prijenos sastavnica je obavljen [1].\r\n\r\nPreskočeno "
+                                                 "sastavnica koje ta poslovna jedinica već ima za isti "
+                                                 "proizvod i isti datum početka: 2."));
+    EXPECT_EQ(
+        tekst("SELECT string_agg(p.Naziv || ' ' || to_char(sz.OdDatuma, 'MM-DD') || ' ' || (SELECT "
+              "count(*) FROM ProizvodnjaSastavniceStavke ss WHERE ss.ZaglavljeID = sz.ID), '; ' ORDER BY "
+              "p.Naziv, sz.OdDatuma) FROM ProizvodnjaSastavniceZaglavlja sz JOIN FakturiranjeRoba p ON "
+              "p.ID = sz.ProizvodID WHERE sz.PoslovnaJedinicaID = " +
+              lit(nova)),
+        "Kruh 01-01 2; Pecivo 01-01 2; Pecivo " + dan2.toString("MM-dd") + " 1");
+
+    mjesec();
+    dokument(nova, zapisnik, dan5, "UlaznaKolicina", {{kruh, 200}}, 2);
+    auto* c = forma<goods::planiranje::TfrmProizvodnjaObradaNabavneCijeneNaDokumentimaProizvodnje>(
+        "TfrmProizvodnjaObradaNabavneCijeneNaDokumentimaProizvodnje");
+    ASSERT_TRUE(c);
+    izaberi(c->lePoslovnaJedinica, "Pekara Centar");
+    c->btnPrikazi->click();
+    EXPECT_EQ(seam.lastText(), "Inicijalizirano je 1 od 1 stavki.\r\n");
+    EXPECT_EQ(tekst("SELECT round(s.UlaznaNabavnaCijena::numeric, 4) || ' ' || "
+                    "round(s.UlaznaNabavnaCijenaIznos::numeric, 2) FROM FakturiranjeStavke s JOIN "
+                    "FakturiranjeZaglavlja h ON h.ID = s.ZaglavljeID WHERE h.PoslovnaJedinicaID = " +
+                    lit(nova)),
+              "0.4000 80.00");
+}
+
 // In the price run, entering a date edit chooses the period from - to over "Svi datumi".
 TEST_F(Analize, ThePriceRunsDateEditEnteredChoosesThePeriod) {
     auto* f = forma<goods::planiranje::TfrmProizvodnjaObradaNabavneCijeneNaDokumentimaProizvodnje>(
@@ -1628,6 +1682,46 @@ TEST_F(Analize, TheDischargeRunSellsEachSourceOnceAndRecordsTheSalesDocumentItCa
     pokreni();
     EXPECT_EQ(tekst(prodaja), "1");
     EXPECT_EQ(tekst("SELECT count(*) FROM FakturiranjeVeze WHERE NaTemeljuID = " + lit(izvor)), "1");
+}
+
+// A source that makes no sales document (here a production record without goods, dated before the
+// one that sells) is counted and named in the closing text, though the source after it succeeds;
+// it stays unsold for a later run, which names it again.
+TEST_F(Analize, TheDischargeRunNamesEverySourceThatFailedBesideOnesThatSucceeded) {
+    mjesec();
+    db().Execute(
+        "UPDATE FakturiranjeDokumenti SET GeneriranjeDokumentaProdajeDefPoslovnaJedinicaID = " + lit(pj) +
+        ", GeneriranjeDokumentaProdajeDefDokumentID = " + lit(izdatnicaP) + " WHERE ID = " + lit(zapisnik));
+    dokument(pekara, zapisnik, dan2, "UlaznaKolicina", {}, 2);
+    const auto pokreni = [&] {
+        auto* f = forma<goods::planiranje::TfrmProizvodnjaGeneriranjeDokumentaZaduzenjaTS>(
+            "TfrmProizvodnjaGeneriranjeDokumentaZaduzenjaTS");
+        ASSERT_TRUE(f);
+        izaberi(f->lePoslovnaJedinicaNaziv, "Pekara");
+        izaberi(f->leDokumentNaziv, "Predatnica proizvodnje");
+        f->cbFormirajDokumenteZaduzenja->setChecked(false);
+        izaberi(f->lePoslovnaJedinicaNazivRaz, "Veleprodaja");
+        izaberi(f->leDokumentNazivRaz, "Izdatnica repromaterijala");
+        f->btnPrikazi->click();
+    };
+    const QString prazan = "- Predatnica proizvodnje br. 2 od " + dan2.toString("dd.MM.yyyy.");
+    pokreni();
+    EXPECT_EQ(seam.lastText(), QString::fromUtf8("Generiranje dokumenta prodaje NIJE USPJELO.\r\nIzvorni "
+                                                 "dokumenti bez dokumenta prodaje (1 od 2):\r\n") +
+                                   prazan);
+    // The record with goods sold once; the empty one left without a sales document.
+    EXPECT_EQ(tekst("SELECT string_agg(h.Broj::text, ',' ORDER BY h.Broj) FROM FakturiranjeVeze v JOIN "
+                    "FakturiranjeZaglavlja h ON h.ID = v.NaTemeljuID WHERE h.DokumentFakturiranjaID = " +
+                    lit(zapisnik)),
+              "1");
+    EXPECT_EQ(
+        tekst("SELECT count(*) FROM FakturiranjeZaglavlja WHERE DokumentFakturiranjaID = " + lit(izdatnicaP) +
+              " AND PoslovnaJedinicaID = " + lit(pj) + " AND Datum = '" + dan2.toString(Qt::ISODate) + "'"),
+        "0");
+    pokreni();
+    EXPECT_EQ(seam.lastText(), QString::fromUtf8("Generiranje dokumenta prodaje NIJE USPJELO.\r\nIzvorni "
+                                                 "dokumenti bez dokumenta prodaje (1 od 1):\r\n") +
+                                   prazan);
 }
 
 } // namespace

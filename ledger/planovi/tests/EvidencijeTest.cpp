@@ -854,6 +854,70 @@ TEST_F(Evidencije, APlanIsEnteredCopiedAndItsExecutionAnalysed) {
     EXPECT_EQ(spoji(konta), spoji({"94000", "97500"}));
 }
 
+// Two workstations save a new plan at once: the other one holds the entity's plan numbers in its
+// save of number 1 when this one saves the number 1 it was proposed. This one waits, then takes
+// the next number, 2; a number typed that is already used is refused, and the refusal does not
+// keep the other workstations waiting.
+TEST_F(Evidencije, TwoWorkstationsSavingAPlanAtOnceGetTwoNumbers) {
+    const int godina = QDate::currentDate().year();
+    ado::ConnectionParams p = testsupport::suiteParams();
+    p.User = izvjestajitest::knjigovoda().ime;
+    p.Password = "Izvj-26";
+    ado::TADOConnection druga, treca;
+    druga.Open(p);
+    treca.Open(p);
+    TfrmFinancijskoPlanProracun f(nullptr, "Financijsko knjigovodstvo", ro);
+    f.RunCreate();
+    f.show();
+    const auto novi = [&](const char* naziv) {
+        unos(f);
+        f.qMain->FieldByName("Naziv").SetAsString(naziv);
+        f.qMain->FieldByName("OdDatuma").SetValue(QDateTime(QDate(godina, 1, 1), QTime()));
+        f.qMain->FieldByName("DoDatuma").SetValue(QDateTime(QDate(godina, 12, 31), QTime()));
+    };
+    novi("Plan ovdje");
+    ASSERT_EQ(f.qMain->FieldByName("Proracun").AsInteger(), 1);
+    druga.BeginTrans();
+    ASSERT_EQ(BrojPlanaZaSpremanje(druga, ro, true, 1, 1), 1);
+    druga.Execute(
+        "INSERT INTO FinancijskoPlanZaglavlja (RadnaOrganizacijaID, Naziv, Godina, Proracun) VALUES (" +
+        sql(ro) + ", 'Plan tamo', " + sql(QString::number(godina)) + ", 1)");
+    bool ceka = false;
+    std::thread tamo([&] {
+        for (int i = 0; i < 200 && !ceka; ++i) {
+            ceka = treca
+                       .ExecuteScalar("SELECT count(*) FROM pg_stat_activity WHERE wait_event_type = 'Lock' "
+                                      "AND usename = current_user AND pid <> pg_backend_pid()")
+                       .toInt() > 0;
+            if (!ceka)
+                std::this_thread::sleep_for(std::chrono::milliseconds(25));
+        }
+        druga.CommitTrans();
+    });
+    spremi(f);
+    tamo.join();
+    EXPECT_TRUE(ceka);
+    ASSERT_EQ(f.qMain->State(), ado::dsBrowse) << dialogs.lastText().toStdString();
+    EXPECT_EQ(f.qMain->FieldByName("Proracun").AsInteger(), 2);
+    EXPECT_EQ(skalar("SELECT string_agg(Naziv || ' ' || Proracun, '; ' ORDER BY Proracun) FROM "
+                     "FinancijskoPlanZaglavlja WHERE RadnaOrganizacijaID = " +
+                     sql(ro) + " AND Godina = " + sql(QString::number(godina))),
+              "Plan tamo 1; Plan ovdje 2");
+
+    novi("Plan treći");
+    f.qMain->FieldByName("Proracun").SetValue(2);
+    spremi(f);
+    EXPECT_EQ(dialogs.lastText(), "Već postoji zaglavlje s tim brojem.");
+    EXPECT_NE(f.qMain->State(), ado::dsBrowse);
+    druga.Execute("SET lock_timeout = '2s'");
+    druga.BeginTrans();
+    EXPECT_NO_THROW(ZakljucajBrojevePlanova(druga, ro));
+    druga.RollbackTrans();
+    f.qMain->FieldByName("Proracun").SetValue(3);
+    spremi(f);
+    EXPECT_EQ(f.qMain->State(), ado::dsBrowse) << dialogs.lastText().toStdString();
+}
+
 } // namespace
 
 namespace {
