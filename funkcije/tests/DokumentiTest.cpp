@@ -91,15 +91,15 @@ TEST_F(Dokumenti, KindsAreFoundOrAddedWithTheirClass) {
               novi);
 }
 
-// A sales clerk, who keeps documents but not the code list of their kinds, meets a missing kind
-// (a price-change record's): nothing is added, and he is told which kind is missing, why it was
-// not added and who adds it.
+// A storekeeper, who keeps the stock documents but not the code list of their kinds (sales and the
+// administration keep it), meets a missing kind (a price-change record's at a receipt): nothing is
+// added, and he is told which kind is missing, why it was not added and who adds it.
 TEST_F(Dokumenti, AKindTheClerkMayNotAddIsNamedWithWhoAddsIt) {
-    const QString login = "prodavac_vrste_" + QString::number(QCoreApplication::applicationPid());
-    testsupport::kreirajKorisnikaPrograma(login, "Lozinka.1");
+    const QString login = "skladistar_vrste_" + QString::number(QCoreApplication::applicationPid());
+    auto skladistar = testsupport::vezaNovogKorisnika(login, "Lozinka.1");
     for (const char* pravo : {"Pristup", "Dodavanje", "Izmjena"})
-        testsupport::dajPravoModulaKorisniku(login, "Prodaja", QString::fromLatin1(pravo));
-    auto prodavac = testsupport::vezaNovogKorisnika(login, "Lozinka.1");
+        testsupport::dajPravoModulaKorisniku(login, QString::fromUtf8("Skladišno poslovanje"),
+                                             QString::fromLatin1(pravo));
     const auto broj = [&](const QString& sql) { return conn.ExecuteScalar(sql).toInt(); };
     struct Slucaj {
         const char *vrsta, *klasa;
@@ -116,7 +116,7 @@ TEST_F(Dokumenti, AKindTheClerkMayNotAddIsNamedWithWhoAddsIt) {
         ZastavicaDokumenta z;
         z.Dugovni = true;
         z.Prodaja = true;
-        EXPECT_EQ(DajIliDodajDokumentFakturiranja(*prodavac, vrsta, klasa, true, "ZPC", z), "");
+        EXPECT_EQ(DajIliDodajDokumentFakturiranja(*skladistar, vrsta, klasa, true, "ZPC", z), "");
         ASSERT_EQ(dialogs.shown().size(), 1) << c.vrsta;
         const QString poruka = dialogs.lastText();
         for (const QString& dio :
