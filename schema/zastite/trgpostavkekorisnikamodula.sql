@@ -1,7 +1,8 @@
 -- A module's per-user settings row (stock, production): a program user writes only his own row,
 -- and of it only the columns that are his own (his period and defaults, listed for the table in
 -- ModuliTabliceStupci); the other columns (posting rules, accounts) and the other users' rows are
--- written by the owner, the database owner's members and the holders of the general right
+-- written by the owner, the database owner's members, the users' administrator (who makes and
+-- removes a user's rows with the user) and the holders of the general right
 -- "VazniMaticniIFiskalniPodaci".
 CREATE OR REPLACE FUNCTION trgPostavkeKorisnikaModula() RETURNS trigger
 LANGUAGE plpgsql SET search_path = pg_catalog, public, pg_temp AS $$
@@ -12,8 +13,7 @@ DECLARE
     tudji boolean;
     promijenjen text;
 BEGIN
-    IF VlasnikTablice(TG_RELID)
-       OR pg_has_role(session_user, (SELECT datdba FROM pg_database WHERE datname = current_database()), 'MEMBER')
+    IF VlasnikTablice(TG_RELID) OR ImaPravoAdministracije('korisnici')
        OR EXISTS (SELECT 1 FROM Prava p JOIN sysusers u ON u.uid = p.UserID
                    WHERE u.login = session_user AND p.VazniMaticniIFiskalniPodaci = 1) THEN
         RETURN CASE WHEN TG_OP = 'DELETE' THEN OLD ELSE NEW END;
