@@ -3,6 +3,7 @@
 #include "framework/StatusKnjizenja.h"
 #include "funkcije/SqlPomocne.h"
 #include "platform/ado/EAbort.h"
+#include "platform/ado/EDatabaseError.h"
 #include "platform/ado/TADOConnection.h"
 #include "platform/ado/TADOQuery.h"
 #include "platform/rtl/SqlLiteral.h"
@@ -15,6 +16,19 @@ namespace {
 
 QString Zastavica(bool b) {
     return b ? "1" : "0";
+}
+
+// A kind (or its class) that is missing and could not be added: which one, and who adds it. A
+// refused write is the administrator's to make; another failure says what the server answered.
+void NedostajeVrsta(const QString& NazivDokumenta, const QString& NazivKlase, const std::exception& e) {
+    const auto* g = dynamic_cast<const ado::EDatabaseError*>(&e);
+    const QString razlog = g && g->sqlState() == QLatin1String("42501")
+                               ? QStringLiteral("Nemate pravo dodavanja vrsta dokumenata.")
+                               : TekstGreske(e);
+    PorukaGreske(QStringLiteral("Nedostaje vrsta dokumenta \"%1\" (klasa \"%2\") i nije ju "
+                                "bilo moguće dodati.\r\n%3\r\n\r\nVrstu dokumenta dodaje administrator "
+                                "(nova instalacija je donosi s početnim podacima).")
+                     .arg(NazivDokumenta, NazivKlase, razlog));
 }
 
 } // namespace
@@ -32,7 +46,9 @@ QString DajIliDodajDokumentFakturiranja(ado::TADOConnection& conn, const QString
                 " VALUES (gen_random_uuid(), " +
                 rtl::QuotedStr(NazivKlase) + ", " + Zastavica(z.Skladisno) + ", " + Zastavica(z.Nabava) +
                 ", " + Zastavica(z.Prodaja) + ", " + Zastavica(z.Proizvodnja) + ") RETURNING ID"));
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
+        NedostajeVrsta(NazivDokumenta, NazivKlase, e);
+        return {};
     }
     QString dokument;
     try {
@@ -46,7 +62,9 @@ QString DajIliDodajDokumentFakturiranja(ado::TADOConnection& conn, const QString
                 rtl::QuotedStr(NazivDokumenta) + ", " + rtl::QuotedStr(Oznaka) + ", " + KljucLiteral(klasa) +
                 ", " + Zastavica(z.Ulazni) + ", " + Zastavica(z.Izlazni) + ", " + Zastavica(z.Dugovni) +
                 ", " + Zastavica(z.Potrazni) + ", " + Zastavica(z.Pozitivan) + ") RETURNING ID"));
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
+        NedostajeVrsta(NazivDokumenta, NazivKlase, e);
+        return {};
     }
     return dokument;
 }

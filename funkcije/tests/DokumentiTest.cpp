@@ -3,9 +3,11 @@
 
 #include "platform/ado/EAbort.h"
 #include "platform/ado/TADOConnection.h"
+#include "platform/rtl/SqlLiteral.h"
 #include "testsupport/ScriptedDialogs.h"
 #include "testsupport/TestDatabase.h"
 
+#include <QCoreApplication>
 #include <gtest/gtest.h>
 
 using namespace funkcije;
@@ -87,6 +89,47 @@ TEST_F(Dokumenti, KindsAreFoundOrAddedWithTheirClass) {
     EXPECT_EQ(DajIliDodajDokumentFakturiranja(conn, "Izdatnica proizvodnje", "Izdatnice proizvodnje", true,
                                               "IP", z),
               novi);
+}
+
+// A storekeeper, who keeps the stock documents but not the code list of their kinds (sales and the
+// administration keep it), meets a missing kind (a price-change record's at a receipt): nothing is
+// added, and he is told which kind is missing, why it was not added and who adds it.
+TEST_F(Dokumenti, AKindTheClerkMayNotAddIsNamedWithWhoAddsIt) {
+    const QString login = "skladistar_vrste_" + QString::number(QCoreApplication::applicationPid());
+    auto skladistar = testsupport::vezaNovogKorisnika(login, "Lozinka.1");
+    for (const char* pravo : {"Pristup", "Dodavanje", "Izmjena"})
+        testsupport::dajPravoModulaKorisniku(login, QString::fromUtf8("Skladišno poslovanje"),
+                                             QString::fromLatin1(pravo));
+    const auto broj = [&](const QString& sql) { return conn.ExecuteScalar(sql).toInt(); };
+    struct Slucaj {
+        const char *vrsta, *klasa;
+    };
+    // A kind of a missing class, and a missing kind of a class that ships.
+    const QString klasaKoja =
+        conn.ExecuteScalar("SELECT Naziv FROM FakturiranjeKlaseDokumenata ORDER BY Naziv LIMIT 1").toString();
+    ASSERT_FALSE(klasaKoja.isEmpty()) << "the shipped classes of document kinds";
+    const QByteArray klasaPostoji = klasaKoja.toUtf8();
+    for (const Slucaj& c : {Slucaj{"Zapisnik o sniženju cijena (probni)", "Zapisnici o cijenama (probni)"},
+                            Slucaj{"Zapisnik o povećanju cijena (probni)", klasaPostoji.constData()}}) {
+        const QString vrsta = QString::fromUtf8(c.vrsta), klasa = QString::fromUtf8(c.klasa);
+        testsupport::ScriptedDialogs dialogs;
+        ZastavicaDokumenta z;
+        z.Dugovni = true;
+        z.Prodaja = true;
+        EXPECT_EQ(DajIliDodajDokumentFakturiranja(*skladistar, vrsta, klasa, true, "ZPC", z), "");
+        ASSERT_EQ(dialogs.shown().size(), 1) << c.vrsta;
+        const QString poruka = dialogs.lastText();
+        for (const QString& dio :
+             {"Nedostaje vrsta dokumenta \"" + vrsta + "\" (klasa \"" + klasa + "\")",
+              QStringLiteral("Nemate pravo dodavanja vrsta dokumenata."), QStringLiteral("administrator")})
+            EXPECT_TRUE(poruka.contains(dio)) << poruka.toStdString();
+        EXPECT_EQ(broj("SELECT COUNT(*) FROM FakturiranjeDokumenti WHERE Naziv = " + rtl::QuotedStr(vrsta)),
+                  0);
+    }
+    EXPECT_EQ(
+        broj(
+            "SELECT COUNT(*) FROM FakturiranjeKlaseDokumenata WHERE Naziv = 'Zapisnici o cijenama (probni)'"),
+        0);
 }
 
 TEST_F(Dokumenti, CountsAndNumberChecks) {

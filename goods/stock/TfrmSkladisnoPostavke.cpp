@@ -38,8 +38,9 @@ QString RedakPostavkiSkladista(ado::TADOConnection& conn) {
     if (uid.isNull())
         throw std::runtime_error("Prijavljeni korisnik nije u popisu korisnika baze.");
     const QString redak = "UserID = " + QString::number(uid.toInt());
-    conn.Execute("INSERT INTO SkladisnoPostavke (UserID) SELECT " + QString::number(uid.toInt()) +
-                 " WHERE NOT EXISTS (SELECT 1 FROM SkladisnoPostavke WHERE " + redak + ")");
+    // Only a missing row is inserted: a user who keeps his row but may not add one still opens it.
+    if (conn.ExecuteScalar("SELECT count(*) FROM SkladisnoPostavke WHERE " + redak).toInt() == 0)
+        conn.Execute("INSERT INTO SkladisnoPostavke (UserID) VALUES (" + QString::number(uid.toInt()) + ")");
     return redak;
 }
 

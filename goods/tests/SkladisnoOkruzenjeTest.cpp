@@ -441,6 +441,92 @@ TEST_F(SkladisnoOkruzenje, TheSettingsRowIsMadeOnFirstOpeningAndSavedOnlyByPotvr
     EXPECT_EQ(db().ExecuteScalar("SELECT count(*) FROM SkladisnoPostavke").toInt(), 1);
 }
 
+// A clerk who enters stock documents but may not change them (the stock module's "Pristup",
+// "Pregled" and "Dodavanje") saves his own period in the settings form; the posting rules of the
+// rows and the other users' rows stay the administration's, which the suite's user (with the right
+// to the important master data) keeps.
+TEST_F(SkladisnoOkruzenje, AClerkSavesHisOwnSettingsAndOnlyThose) {
+    const QString login = "unosnik_" + QString::number(QCoreApplication::applicationPid());
+    auto unosnik = testsupport::vezaNovogKorisnika(login, "Unosnik-1");
+    for (const char* pravo : {"Pristup", "Pregled", "Dodavanje"})
+        testsupport::dajPravoModulaKorisniku(login, QString::fromUtf8("Skladišno poslovanje"),
+                                             QString::fromLatin1(pravo));
+    const QString uid = tekst("SELECT uid FROM sysusers WHERE login = " + lit(login));
+    {
+        goods::TfrmSkladisnoPostavke p(nullptr, *unosnik);
+        p.RunCreate();
+        p.FormShow();
+        p.findChild<QDateEdit*>("KnjizenjeOdDatuma")->setDate(QDate(2026, 2, 1));
+        p.findChild<QDateEdit*>("KnjizenjeDoDatuma")->setDate(QDate(2026, 2, 28));
+        framework::Guard([&] { p.btnPotvrdiClick(); });
+    }
+    EXPECT_EQ(tekst("SELECT KnjizenjeOdDatuma::date::text || '/' || KnjizenjeDoDatuma::date::text FROM "
+                    "SkladisnoPostavke WHERE UserID = " +
+                    uid),
+              "2026-02-01/2026-02-28");
+    EXPECT_EQ(seam.shown().size(), 0) << seam.lastText().toStdString();
+    const QString skladistar = tekst("SELECT uid FROM sysusers WHERE login = " + lit(korisnikSkladista()));
+    const QString skladistarOd =
+        tekst("SELECT KnjizenjeOdDatuma::date::text FROM SkladisnoPostavke WHERE UserID = " + skladistar);
+    ASSERT_FALSE(skladistarOd.isEmpty()) << "the storekeeper's settings row";
+    // The clerk holds no update of the rest of the row; the storekeeper, who may change the stock
+    // documents ("Izmjena"), is held by the row's rules: his own columns of his own row only.
+    const struct {
+        ado::TADOConnection* veza;
+        QString sql, poruka;
+    } odbijeni[] = {
+        {unosnik.get(),
+         "UPDATE SkladisnoPostavke SET PravilaKnjizenjaOpis = 'Moja pravila' WHERE UserID = " + uid,
+         "Nemate pravo na tu radnju u tablici SkladisnoPostavke"},
+        {unosnik.get(),
+         "UPDATE SkladisnoPostavke SET KnjizenjeOdDatuma = '2026-03-01' WHERE UserID = " + skladistar,
+         "drugog korisnika mijenja samo administrator"},
+        {veza.get(),
+         "UPDATE SkladisnoPostavke SET PravilaKnjizenjaOpis = 'Moja pravila' WHERE UserID = " + skladistar,
+         "skladisnopostavke.pravilaknjizenjaopis mijenja samo administrator"},
+        {veza.get(),
+         "UPDATE SkladisnoPostavke SET PravilaKnjizenjaKontoUkupnoID = NULL, DefaultDjelatnikID = NULL, "
+         "PravilaKnjizenjaDokumentID = gen_random_uuid() WHERE UserID = " +
+             skladistar,
+         "skladisnopostavke.pravilaknjizenjadokumentid mijenja samo administrator"},
+        {veza.get(), "UPDATE SkladisnoPostavke SET KnjizenjeOdDatuma = '2026-03-01' WHERE UserID = " + uid,
+         "drugog korisnika mijenja samo administrator"},
+        {veza.get(), "UPDATE SkladisnoPostavke SET UserID = " + uid + " WHERE UserID = " + skladistar,
+         "drugog korisnika mijenja samo administrator"},
+        {veza.get(), "DELETE FROM SkladisnoPostavke WHERE UserID = " + uid,
+         "drugog korisnika mijenja samo administrator"},
+    };
+    for (const auto& c : odbijeni) {
+        SCOPED_TRACE(c.sql.toStdString());
+        QString poruka;
+        try {
+            c.veza->Execute(c.sql);
+        } catch (const std::exception& e) {
+            poruka = ado::messageOf(e);
+        }
+        EXPECT_TRUE(poruka.contains(c.poruka)) << poruka.toStdString();
+    }
+    EXPECT_EQ(
+        tekst(
+            "SELECT count(*) FROM SkladisnoPostavke WHERE PravilaKnjizenjaOpis IS NOT NULL AND UserID IN (" +
+            uid + ", " + skladistar + ")"),
+        "0");
+    // The storekeeper's own period he changes himself.
+    veza->Execute("UPDATE SkladisnoPostavke SET KnjizenjeDoDatuma = '2026-12-31' WHERE UserID = " +
+                  skladistar);
+    EXPECT_EQ(
+        tekst("SELECT KnjizenjeDoDatuma::date::text FROM SkladisnoPostavke WHERE UserID = " + skladistar),
+        "2026-12-31");
+    EXPECT_EQ(
+        tekst("SELECT KnjizenjeOdDatuma::date::text FROM SkladisnoPostavke WHERE UserID = " + skladistar),
+        skladistarOd);
+    // The administration's user sets the clerk's posting rules.
+    db().Execute("UPDATE SkladisnoPostavke SET PravilaKnjizenjaOpis = 'Pravila skladišta' WHERE UserID = " +
+                 uid);
+    EXPECT_EQ(tekst("SELECT PravilaKnjizenjaOpis FROM SkladisnoPostavke WHERE UserID = " + uid),
+              QString::fromUtf8("Pravila skladišta"));
+}
+
 // The posting rules registry refuses rules the ledger could not post by, nothing written.
 TEST_F(SkladisnoOkruzenje, ThePostingRulesRegistryRefusesAnalyticPurchaseAccountsAndTransitWithoutAnalytic) {
     seam.allowUnscriptedNotices(true);

@@ -1,5 +1,7 @@
+-- The voucher's summary after changed items, as the owner (see Stavke_nakon_unosa).
 SELECT ZaSvakuKnjigu($T$
-CREATE OR REPLACE FUNCTION {P}Stavke_nakon_izmjene() RETURNS trigger LANGUAGE plpgsql AS $f$
+CREATE OR REPLACE FUNCTION {P}Stavke_nakon_izmjene() RETURNS trigger
+LANGUAGE plpgsql SECURITY DEFINER SET search_path = pg_catalog, public, pg_temp AS $f$
 DECLARE
     promijenjenih bigint;
 BEGIN

@@ -1,7 +1,8 @@
 -- The voucher's summary after its items changed: the sums move by what changed (so a voucher of
 -- many items costs no more per item than a small one), the partner, cost centre and description
 -- are those of the first item. The headers are locked first, so that two sessions adding items
--- to one voucher both count.
+-- to one voucher both count. Only the items' triggers (the owner's) call it: a program user moves
+-- a voucher's sums by writing its items.
 SELECT ZaSvakuKnjigu($T$
 CREATE OR REPLACE FUNCTION {P}Stavke_sazetak(promjene jsonb) RETURNS void LANGUAGE plpgsql AS $f$
 BEGIN
@@ -23,4 +24,5 @@ BEGIN
                           WHERE s.ZaglavljeID = r.z ORDER BY s.RedniBroj LIMIT 1) prva ON true
      WHERE z.ID = r.z;
 END $f$;
+REVOKE ALL ON FUNCTION {P}Stavke_sazetak(jsonb) FROM PUBLIC;
 $T$);

@@ -2419,6 +2419,78 @@ TEST_F(Analize, APriceListTheClerkMayNotWriteIsToldOnceAndTheItemsAreStillPriced
               "0.4000; 0.0300");
 }
 
+// A baker who enters production documents but may not change them (production's "Pristup",
+// "Pregled" and "Dodavanje", without the right to the important master data) opens the settings
+// for the first time as he logs in: the form makes his row and keeps his period and his default
+// kind; another user's row he does not write.
+TEST_F(Analize, ABakerWhoMayOnlyAddSavesHisOwnSettings) {
+    const QString login = "pekar_postavke_" + QString::number(QCoreApplication::applicationPid());
+    auto pekar = testsupport::vezaNovogKorisnika(login, "Pekar.2026");
+    for (const char* pravo : {"Pristup", "Pregled", "Dodavanje"})
+        testsupport::dajPravoModulaKorisniku(login, "Proizvodnja", QString::fromLatin1(pravo));
+    const QString uid = tekst("SELECT uid FROM sysusers WHERE login = " + lit(login));
+    // His own log-in: the main data module on his login, the production settings module on it.
+    // The storekeeper's row, as the users window makes it with his login.
+    const QString skladistar = tekst("SELECT uid FROM sysusers WHERE login = " + lit(korisnikSkladista()));
+    testsupport::vlasnikVeze(db()).Execute(
+        "INSERT INTO ProizvodnjaPostavke (UserID) SELECT " + skladistar +
+        " WHERE NOT EXISTS (SELECT 1 FROM ProizvodnjaPostavke WHERE UserID = " + skladistar + ")");
+    // The storekeeper's log-in and its settings modules set aside while the baker's lasts.
+    struct Prijava {
+        shell::TdmMain* glavni = shell::dmMain;
+        shell::TdmPostavkeModula** moduli[11] = {
+            &shell::dmFinancijsko, &shell::dmNeprofitno,   &shell::dmObrtnici,    &shell::dmBlagajna,
+            &shell::dmPOSBlagajna, &shell::dmFakturiranje, &shell::dmProizvodnja, &shell::dmNabava,
+            &shell::dmSkladisno,   &shell::dmKamate,       &shell::dmPlace};
+        shell::TdmPostavkeModula* sacuvani[11] = {};
+        Prijava() {
+            for (int i = 0; i < 11; ++i) {
+                sacuvani[i] = *moduli[i];
+                *moduli[i] = nullptr;
+            }
+        }
+        ~Prijava() {
+            for (int i = 0; i < 11; ++i)
+                *moduli[i] = sacuvani[i];
+            shell::dmMain = glavni;
+        }
+    };
+    {
+        Prijava sacuvana;
+        shell::TdmMain prijava;
+        ado::ConnectionParams p = testsupport::suiteParams();
+        p.User = login;
+        p.Password = "Pekar.2026";
+        prijava.connMain.Open(p);
+        prijava.qUsers.Open();
+        ASSERT_TRUE(prijava.qUsers.Locate("name", login));
+        ucitajPostavkeProizvodnje();
+        seam.clear();
+        {
+            auto* f = forma<goods::planiranje::TfrmProizvodnjaPostavke>("TfrmProizvodnjaPostavke");
+            ASSERT_TRUE(f);
+            f->meOdDatuma->SetDate(QDateTime(dan2, QTime(0, 0)));
+            f->meDoDatuma->SetDate(QDateTime(dan5, QTime(0, 0)));
+            izaberi(f->zadane[4].first, "Izdatnica repromaterijala");
+            f->btnPrikazi->click();
+            EXPECT_EQ(seam.shown().size(), 0) << seam.lastText().toStdString();
+            delete f;
+        }
+    }
+    EXPECT_EQ(tekst("SELECT to_char(KnjizenjeOdDatuma, 'DD') || to_char(KnjizenjeDoDatuma, 'DD') || ' ' || "
+                    "(DefaultIzlazniDokumentID = " +
+                    lit(izdatnicaP) + ") FROM ProizvodnjaPostavke WHERE UserID = " + uid),
+              "0205 true");
+    QString poruka;
+    try {
+        pekar->Execute("UPDATE ProizvodnjaPostavke SET KnjizenjeOdDatuma = NULL WHERE UserID = " +
+                       skladistar);
+    } catch (const std::exception& e) {
+        poruka = ado::messageOf(e);
+    }
+    EXPECT_TRUE(poruka.contains("drugog korisnika mijenja samo administrator")) << poruka.toStdString();
+}
+
 // A mistyped date in the settings is refused by its edit: the form stays open and the period the
 // user kept is not wiped.
 TEST_F(Analize, AMistypedSettingsDateKeepsTheFormOpenAndThePeriod) {

@@ -308,6 +308,27 @@ TEST_F(KnjizenjeIzProdaje, TheSalesFormPostsAnInvoiceAndRefusesWithoutTheLedgerR
     EXPECT_EQ(tekst("SELECT count(*) FROM FinancijskoZaglavlja"), "1");
 }
 
+// A bookkeeper who may add to the general ledger but not change it posts an invoice from the sales
+// window: the voucher's items keep its header's totals without the right to change headers.
+TEST_F(KnjizenjeIzProdaje, ABookkeeperWhoMayOnlyAddPostsAnInvoice) {
+    const QString login = "knjigovoda_dodaje_" + QString::number(QCoreApplication::applicationPid());
+    auto knjigovoda = testsupport::vezaNovogKorisnika(login, QStringLiteral("Racun-6"));
+    testsupport::dajPravoModulaKorisniku(login, QStringLiteral("Financijsko knjigovodstvo"),
+                                         QStringLiteral("Dodavanje"));
+    shellHooks().connMain = knjigovoda.get();
+    const QString z = dokument(racuni, 2, "125", "0");
+    FormArgs args;
+    args.Modul = "Prodaja";
+    auto* f = otvori<sales::TfrmFakturiranjeKnjizenje>("TfrmFakturiranjeKnjizenje", args);
+    f->postaviVrstuDokumenta("Klasa = 'Računi'", "Računi", {});
+    naDokument(f, z);
+    Guard([&] { f->mnuKnjiziUFinancijskoClick(); });
+    EXPECT_EQ(seam.lastText(), "Račun je proknjižen.");
+    // 125.00 gross at 25 %: the customer 125.00, revenue 100.00, VAT 25.00.
+    EXPECT_EQ(temeljnica(z), "1200 125.00 0.00, 7500 0.00 100.00, 2400 0.00 25.00 | K A true");
+    shellHooks().connMain = &kaoRacunovoda();
+}
+
 TEST_F(KnjizenjeIzProdaje, TheCashInvoiceFormPostsACashSalePaidByCardOnlyWithTheLedgerRight) {
     const QString z = dokument(gotovinski, 7, "62.50", "62.50");
     FormArgs args;

@@ -1517,6 +1517,35 @@ TEST_F(Knjizenje, NextItemCarriesTheAccountAndAmountsAreRounded) {
         "1234.5700/0.0000/0.0000");
 }
 
+// A bookkeeper who may add vouchers but not change them enters one in the journal: its items
+// keep the header's sums (a rent of 300,00 against the bank: 300,00 on either side), while the
+// header itself and its sums stay out of his reach.
+TEST_F(Knjizenje, ABookkeeperWhoMayOnlyAddEntersAVoucherWithItsSums) {
+    admin::AdministracijaKorisnika a(testsupport::connOwner());
+    for (const char* pravo : {"Izmjena", "Brisanje"})
+        a.PostaviPravoModula(uid, kModul, QString::fromLatin1(pravo), false);
+    otvori("TEM", "Test temeljnica");
+    const QString t = novaTemeljnica();
+    stavka(trosak, {}, "Najam", QString("300,00"), 0);
+    ASSERT_EQ(form->qStavke->State(), ado::dsBrowse) << seam.lastText().toStdString();
+    stavka(ziro, {}, "Najam", 0, QString("300,00"));
+    ASSERT_EQ(form->qStavke->State(), ado::dsBrowse) << seam.lastText().toStdString();
+    EXPECT_EQ(tekst("SELECT Dugovni::numeric(19, 2)::text || '/' || Potrazni::numeric(19, 2)::text FROM "
+                    "FinancijskoZaglavlja WHERE ID = " +
+                    lit(t)),
+              "300.00/300.00");
+    EXPECT_EQ(broj("SELECT COUNT(*) FROM FinancijskoStavke WHERE ZaglavljeID = " + lit(t)), 2);
+    for (const QString& sql : {"UPDATE FinancijskoZaglavlja SET Opis = 'Promijenjeno' WHERE ID = " + lit(t),
+                               "SELECT FinancijskoStavke_sazetak(jsonb_build_array(jsonb_build_object('z', " +
+                                   lit(t) + "::text, 'd', 1000, 'p', 0)))"}) {
+        EXPECT_THROW(korisnik->Execute(sql), std::exception) << sql.toStdString();
+    }
+    EXPECT_EQ(tekst("SELECT Dugovni::numeric(19, 2)::text || '/' || coalesce(Opis, '') FROM "
+                    "FinancijskoZaglavlja WHERE ID = " +
+                    lit(t)),
+              "300.00/Najam");
+}
+
 // The status menu by its keys: an unbalanced voucher is not closed; a voucher is reserved; one
 // reserved by a colleague is taken over only with the right and a Yes, and is then this
 // user's to change; a balanced one is closed; its status is cleared only with the right
