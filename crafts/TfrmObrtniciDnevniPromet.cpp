@@ -9,6 +9,7 @@
 #include "platform/ado/TField.h"
 
 #include <memory>
+#include <stdexcept>
 
 namespace crafts {
 
@@ -47,35 +48,40 @@ void TfrmObrtniciDnevniPromet::PopuniNoviRed(const ledger::pdv::StavkaKnjige& s)
     ledger::pdv::PostaviIznos(*qMain, QStringLiteral("UkupanIznos"), s.Dugovni);
 }
 
-void TfrmObrtniciDnevniPromet::NakonSpremanja() {
-    TfrmFinancijskoIRA::NakonSpremanja();
+QString TfrmObrtniciDnevniPromet::UpisiRed() {
     ado::TADOConnection& conn = *qMain->Connection();
     const KnjigaPrimitaka knjiga(conn);
     const QString stavkaID = Kljuc(qMain->FieldByName("StavkaID").AsString());
     RedKPI r;
     if (const std::optional<RedKPI> postojeci = knjiga.Postojeci(stavkaID)) {
-        r = *postojeci;
+        r.ID = postojeci->ID;
+        r.KnjigaID = postojeci->KnjigaID;
     } else {
-        r.StavkaID = stavkaID;
-        r.KnjigaID = framework::Skalar(conn, QStringLiteral("SELECT ID::text FROM PorezneKnjige WHERE Naziv = "
-                                                            "'Knjiga primitaka i izdataka' ORDER BY ID LIMIT 1"))
-                         .toString();
+        r.KnjigaID =
+            framework::Skalar(conn, QStringLiteral("SELECT ID::text FROM PorezneKnjige WHERE Naziv = "
+                                                   "'Knjiga primitaka i izdataka' ORDER BY ID LIMIT 1"))
+                .toString();
+        if (r.KnjigaID.isEmpty())
+            return QStringLiteral(
+                "Da bi unosili gotovinske račune morate imati definiranu knjigu primitaka i "
+                "izdataka.\r\nNaziv mora biti: \"Knjiga primitaka i izdataka\".");
     }
-    const QString knjigaID = r.KnjigaID;
-    const QString id = r.ID;
-    r = RedKPI();
-    r.ID = id;
-    r.KnjigaID = knjigaID;
     r.StavkaID = stavkaID;
     r.PrimitakGotovina = iznosRetka(*qMain, "UkupanIznos");
     for (const char* porez : {"Porez25", "Porez13", "Porez5", "Porez10", "Porez23", "Porez22"})
         r.PrimitakPDV = r.PrimitakPDV + iznosRetka(*qMain, porez);
+    // The receipt first: a refusal of it leaves the row still being entered.
     const QString kpiID = knjiga.Spremi(r);
+    // The row itself is never refused here; were it, the receipt must not stand alone.
+    const QString odbijeno = TfrmFinancijskoIRA::UpisiRed();
+    if (!odbijeno.isEmpty())
+        throw std::runtime_error(odbijeno.toStdString());
     framework::Izvrsi(conn,
                       QStringLiteral("INSERT INTO ObrtniciIRAKPI (IRAID, KPIID) VALUES (CAST(:ira AS uuid), "
                                      "CAST(:kpi AS uuid)) ON CONFLICT (KPIID) DO NOTHING"),
                       {{QStringLiteral("ira"), Kljuc(qMain->FieldByName("ID").AsString())},
                        {QStringLiteral("kpi"), Kljuc(kpiID)}});
+    return {};
 }
 
 } // namespace crafts

@@ -8,8 +8,9 @@ namespace crafts {
 // turnover (the books described "BLA"). A confirmed row also writes the item's receipt into the
 // book of receipts and expenses: its cash receipt is the row's total and its VAT the sum of the
 // row's six taxes, in the one entry of the item (made in "Knjiga primitaka i izdataka" when the
-// item has none, changed when it has), linked with the row. A failure there leaves the row saved
-// and the dialog open.
+// item has none, changed when it has), linked with the row. The three are written together: a
+// failure of one leaves none written and the dialog open, and without the book "Knjiga primitaka
+// i izdataka" the row is refused.
 class TfrmObrtniciDnevniPromet : public ledger::pdv::TfrmFinancijskoIRA {
     Q_OBJECT
 public:
@@ -21,7 +22,7 @@ public:
 protected:
     // A new row's total is the item's debit, whatever its account's description.
     void PopuniNoviRed(const ledger::pdv::StavkaKnjige& s) override;
-    void NakonSpremanja() override;
+    QString UpisiRed() override;
 };
 
 } // namespace crafts

@@ -202,6 +202,14 @@ QDialog* TfrmObrtniciKnjizenje::OtvoriZatvaranje() {
 
 bool TfrmObrtniciKnjizenje::ZatvoriRacun(const OtvorenaStavka& racun, rtl::Currency dugovni,
                                          rtl::Currency potrazni) {
+    // The matching takes no more than the invoice has open: checked before the item is saved, so
+    // that a refusal leaves the item as it was.
+    const QString preko =
+        ZatvaranjeRacuna(*qStavke->Connection()).ProvjeriOtvoreno(racun.ID, dugovni, potrazni);
+    if (!preko.isEmpty()) {
+        framework::ShowMessage(preko);
+        return false;
+    }
     if (!ado::InEditModes(qStavke->State()))
         qStavke->Edit();
     qStavke->FieldByName("Opis").SetAsString(racun.Opis);

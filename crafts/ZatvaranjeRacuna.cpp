@@ -71,6 +71,24 @@ QString ZatvaranjeRacuna::Provjeri(const OtvorenaStavka& racun, rtl::Currency du
     return {};
 }
 
+QString ZatvaranjeRacuna::ProvjeriOtvoreno(const QString& racunID, rtl::Currency dugovni,
+                                           rtl::Currency potrazni) const {
+    ado::TADOQuery q(nullptr, QStringLiteral("qOtvorenoRacuna"));
+    q.SetConnection(&conn_);
+    q.SQL.SetText(
+        QStringLiteral("SELECT COALESCE(DugovniOtvoren, 0) AS DugovniOtvoren, COALESCE(PotrazniOtvoren, "
+                       "0) AS PotrazniOtvoren FROM ObrtniciStavke WHERE ID = CAST(:id AS uuid)"));
+    q.Parameters.ParamByName("id").SetValue(Kljuc(racunID));
+    q.Open();
+    const rtl::Currency dugOtvoren =
+        q.IsEmpty() ? rtl::Currency() : q.FieldByName("DugovniOtvoren").AsCurrency();
+    const rtl::Currency potOtvoren =
+        q.IsEmpty() ? rtl::Currency() : q.FieldByName("PotrazniOtvoren").AsCurrency();
+    if (potOtvoren < dugovni || dugOtvoren < potrazni)
+        return QStringLiteral("Iznos mora biti manji ili jednak od otvorenog iznosa računa.");
+    return {};
+}
+
 ZatvaranjeRacuna::Udio ZatvaranjeRacuna::UdioRacuna(const OtvorenaStavka& racun, rtl::Currency dugovni,
                                                     rtl::Currency potrazni) {
     Udio u;

@@ -41,6 +41,10 @@ public:
     // "Iznos mora biti manji ili jednak od iznosa računa." when the debit entered is above the
     // invoice's credit or the credit entered above its debit; empty when it may be taken.
     static QString Provjeri(const OtvorenaStavka& racun, rtl::Currency dugovni, rtl::Currency potrazni);
+    // "Iznos mora biti manji ili jednak od otvorenog iznosa računa." when the debit entered is above
+    // what the invoice has open on its credit side now, or the credit entered above what it has
+    // open on its debit side, as the database holds it; empty when the matching may take it.
+    QString ProvjeriOtvoreno(const QString& racunID, rtl::Currency dugovni, rtl::Currency potrazni) const;
     // The paid share of the invoice: the debit entered over its credit, or the credit entered over
     // its debit (the credit wins); 0 when nothing is entered.
     struct Udio {

@@ -305,10 +305,10 @@ void TfrmObrtniciIspisKnjigaPI::Prikazi() {
 QString TijeloPregledaKPI(ado::TADOConnection& conn, const ParametriPregledaKPI& p) {
     ado::TADOQuery r(nullptr, QStringLiteral("qRadnaOrganizacija"));
     r.SetConnection(&conn);
-    r.SQL.SetText(
-        QStringLiteral("SELECT ro.Naziv, ro.ImeOdgovorneOsobe, ro.Adresa, ro.MaticniBroj, ro.PorezniBroj, "
-                       "p.Broj AS BrojPoste, p.Naziv AS NazivPoste FROM RadneOrganizacije ro LEFT JOIN "
-                       "Poste p ON p.ID = ro.PostaID WHERE ro.ID = CAST(:ro AS uuid)"));
+    r.SQL.SetText(QStringLiteral(
+        "SELECT ro.Naziv, ro.ImeOdgovorneOsobe, ro.Adresa, ro.Mjesto, ro.MaticniBroj, ro.PorezniBroj, "
+        "p.Broj AS BrojPoste, p.Naziv AS NazivPoste FROM RadneOrganizacije ro LEFT JOIN "
+        "Poste p ON p.ID = ro.PostaID WHERE ro.ID = CAST(:ro AS uuid)"));
     r.Parameters.ParamByName("ro").SetValue(p.RadnaOrganizacijaID);
     r.Open();
     auto t = [&r](const char* polje) { return Html(r.FieldByName(QLatin1String(polje)).AsString()); };
@@ -348,8 +348,8 @@ QString TijeloPregledaKPI(ado::TADOConnection& conn, const ParametriPregledaKPI&
                QStringLiteral("</td></tr>\r\n</table>\r\n");
     };
     QString h = QStringLiteral("<table cellspacing=\"0\" cellpadding=\"0\">\r\n");
-    const QString adresa =
-        t("Adresa") + QStringLiteral(", ") + t("BrojPoste") + QStringLiteral(" ") + t("NazivPoste");
+    const QString adresa = t("Adresa") + QStringLiteral(" ") + t("Mjesto") + QStringLiteral(", ") +
+                           t("BrojPoste") + QStringLiteral(" ") + t("NazivPoste");
     for (const auto& [oznaka, vrijednost] :
          {std::pair{"Poslovni subjekt:", t("Naziv")}, std::pair{"Ime i prezime:", t("ImeOdgovorneOsobe")},
           std::pair{"Adresa:", adresa}, std::pair{"JMBG:", t("MaticniBroj")},

@@ -21,6 +21,7 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QUuid>
 #include <gtest/gtest.h>
 
 using namespace obrtnicitest;
@@ -170,6 +171,113 @@ TEST_F(DnevniPromet, TheDaysTakingsGoIntoTheBookAndTheReceiptOnce) {
     EXPECT_EQ(dijalozi.join(", ").toStdString(),
               "Knjiga dnevnih prometa - Dodavanje / Knjiga dnevnih prometa");
     EXPECT_EQ(primitak(blagajna).toStdString(), "500.00 100.00 0.00 Knjiga primitaka i izdataka");
+}
+
+// The takings, their receipt and the link between them are written together. While the database
+// refuses the receipt, the confirm writes none of the three and the entry stays open with the
+// proposed row; once it takes it, the same confirm writes all three (1.250,00 = 1.000,00 +
+// 250,00, receipt 1.250,00 with 250,00 VAT). Without the book "Knjiga primitaka i izdataka" the
+// entry is refused with its message and nothing is written.
+TEST_F(DnevniPromet, TheTakingsAndTheirReceiptAreWrittenTogetherOrNotAtAll) {
+    framework::FormRegistry registar;
+    crafts::registriraj(registar);
+    framework::FormArgs args;
+    args.Modul = QStringLiteral("Knjigovodstvo obrtnika");
+    args.VrijednostFiltera = QStringLiteral("Blagajna");
+    form =
+        qobject_cast<crafts::TfrmObrtniciKnjizenje*>(registar.create("TfrmObrtniciKnjizenje", nullptr, args));
+    ASSERT_TRUE(form);
+    form->show();
+    key(Qt::Key_Plus);
+    framework::Guard(
+        [&] { form->qZaglavlja->FieldByName("Datum").SetValue(QDateTime(QDate(2026, 4, 5), QTime(0, 0))); });
+    key(Qt::Key_F12);
+    ASSERT_EQ(form->qZaglavlja->State(), ado::dsBrowse) << seam.lastText().toStdString();
+    const auto zapisano = [this](const QString& s) {
+        return upit("SELECT (SELECT count(*) FROM ObrtniciIRA WHERE StavkaID = " + kljuc(s) +
+                    ") || ' ' || (SELECT count(*) FROM ObrtniciKPI WHERE StavkaID = " + kljuc(s) +
+                    ") || ' ' || (SELECT count(*) FROM ObrtniciIRAKPI v JOIN ObrtniciKPI k ON k.ID = v.KPIID "
+                    "WHERE k.StavkaID = " +
+                    kljuc(s) + ")");
+    };
+
+    const QString funkcija = "odbij_kpi_" + QUuid::createUuid().toString(QUuid::Id128);
+    vlasnik().Execute("CREATE FUNCTION " + funkcija +
+                      "() RETURNS trigger LANGUAGE plpgsql AS $f$ BEGIN IF EXISTS (SELECT 1 FROM "
+                      "ObrtniciStavke s JOIN ObrtniciZaglavlja z ON z.ID = s.ZaglavljeID WHERE s.ID = "
+                      "NEW.StavkaID AND z.RadnaOrganizacijaID = " +
+                      kljuc(obrt.ro) +
+                      ") THEN RAISE EXCEPTION 'Primitak odbijen'; END IF; RETURN NEW; END $f$");
+    vlasnik().Execute("CREATE TRIGGER " + funkcija +
+                      " BEFORE INSERT ON ObrtniciKPI FOR EACH ROW EXECUTE FUNCTION " + funkcija + "()");
+    struct Ukloni {
+        QString f;
+        bool ziv = true;
+        void operator()() {
+            if (!ziv)
+                return;
+            ziv = false;
+            vlasnik().Execute("DROP TRIGGER " + f + " ON ObrtniciKPI");
+            vlasnik().Execute("DROP FUNCTION " + f + "()");
+        }
+        ~Ukloni() { (*this)(); }
+    } ukloni{funkcija};
+    QString promet, prviPut;
+    bool odbijen = false, otvoren = false;
+    seam.onDialog([&](QDialog& d) {
+        d.show();
+        promet = form->qStavke->FieldByName("ID").AsString();
+        d.findChild<QPushButton*>("btnPotvrdi")->click();
+        for (const auto& p : seam.shown())
+            odbijen = odbijen || p.text.contains("Primitak odbijen");
+        otvoren = d.result() != QDialog::Accepted;
+        prviPut = zapisano(promet);
+        ukloni();
+        d.findChild<QPushButton*>("btnPotvrdi")->click();
+        return d.result();
+    });
+    stavka("1021", "Dnevni promet 05.04.", "1250", "0");
+    EXPECT_TRUE(odbijen);
+    EXPECT_TRUE(otvoren);
+    EXPECT_EQ(prviPut, "0 0 0");
+    EXPECT_EQ(zapisano(promet), "1 1 1");
+    EXPECT_EQ(upit("SELECT UkupanIznos::numeric(19,2) || ' ' || Osnovica25::numeric(19,2) || ' ' || "
+                   "Porez25::numeric(19,2) FROM ObrtniciIRA WHERE StavkaID = " +
+                   kljuc(promet)),
+              "1250.00 1000.00 250.00");
+    EXPECT_EQ(primitak(promet).toStdString(), "1250.00 250.00 0.00 Knjiga primitaka i izdataka");
+
+    // Without the book of receipts and expenses.
+    const QString kpi =
+        skalar(vlasnik(), "SELECT ID FROM PorezneKnjige WHERE Naziv = 'Knjiga primitaka i izdataka'");
+    ASSERT_FALSE(kpi.isEmpty());
+    vlasnik().Execute("UPDATE PorezneKnjige SET Naziv = 'KPI privremeno' WHERE ID = " + kljuc(kpi));
+    struct Vrati {
+        QString id;
+        ~Vrati() {
+            vlasnik().Execute("UPDATE PorezneKnjige SET Naziv = 'Knjiga primitaka i izdataka' WHERE ID = " +
+                              kljuc(id));
+        }
+    } vrati{kpi};
+    QString poruka, bezKnjige;
+    bool ostaje = false;
+    seam.onDialog([&](QDialog& d) {
+        d.show();
+        promet = form->qStavke->FieldByName("ID").AsString();
+        d.findChild<QPushButton*>("btnPotvrdi")->click();
+        poruka = seam.lastText();
+        ostaje = d.result() != QDialog::Accepted;
+        bezKnjige = zapisano(promet);
+        d.findChild<QPushButton*>("btnOdustani")->click();
+        return d.result();
+    });
+    stavka("1021", "Dnevni promet 06.04.", "500", "0");
+    EXPECT_EQ(poruka.toStdString(),
+              "Da bi unosili gotovinske račune morate imati definiranu knjigu primitaka i "
+              "izdataka.\r\nNaziv mora biti: \"Knjiga primitaka i izdataka\".");
+    EXPECT_TRUE(ostaje);
+    EXPECT_EQ(bezKnjige, "0 0 0");
+    EXPECT_EQ(zapisano(promet), "0 0 0");
 }
 
 } // namespace

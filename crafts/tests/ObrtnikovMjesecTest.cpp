@@ -30,9 +30,11 @@
 #include "fiskalmodul/Modul.h"
 #include "framework/FormRegistry.h"
 #include "framework/PlacanjaERacuna.h"
+#include "framework/TDBEdit.h"
 #include "framework/TfrmInheritZaglavljaStavke.h"
 #include "ledger/pdv/Modul.h"
 #include "ledger/pdv/Okruzenje.h"
+#include "ledger/pdv/TfrmKnjigaPDV.h"
 #include "platform/ado/TADOQuery.h"
 #include "platform/ado/TField.h"
 #include "shell/dmMain.h"
@@ -470,6 +472,61 @@ TEST_F(ObrtnikovMjesec, LeavingTheBookOfReceiptsReportsTheEInvoicesPaymentsToThe
     EXPECT_TRUE(seam.lastText().contains("PlacanjaERacuna::OsvjeziPlacanjaERacuna"))
         << seam.lastText().toStdString();
     fiskal::eRacunUsluge() = prije;
+}
+
+// The purchases U-3 and U-4 of 110,00 each typed into the incoming-invoice entry the supplier's item opens,
+// all of it at the reduced rate of 10 % (hand-worked): base 100,00, input VAT 100,00 x 10 / 100 = 10,00 -
+// deductible in the VAT system, not deductible outside it - the row 110,00, as the craftsmen's book
+// form computes it.
+TEST_F(ObrtnikovMjesec, TheTenPercentRowOfAnIncomingInvoiceIsComputedAtTenPercent) {
+    const struct {
+        bool uSustavu;
+        const char *opis, *mso, *nmso, *redak;
+    } slucajevi[] = {{true, "U-3", "10", "0", "10.00 0.00"}, {false, "U-4", "0", "10", "0.00 10.00"}};
+    for (const auto& c : slucajevi) {
+        vlasnik().Execute("UPDATE RadneOrganizacije SET USustavuPDVa = " +
+                          QString::number(c.uSustavu ? 1 : 0) + " WHERE ID = " + kljuc(obrt.ro));
+        otvoriEkran(QStringLiteral("Ulazni računi"));
+        temeljnica(5);
+        QString mso, nmso, pretporez, iznos;
+        seam.onDialog([&](QDialog& d) {
+            d.show();
+            const auto polje = [&d](const char* ime) {
+                auto* e = d.findChild<QLineEdit*>(QString::fromLatin1(ime));
+                EXPECT_TRUE(e) << ime;
+                return e;
+            };
+            const auto upisiPolje = [&](const char* ime, const char* tekst) {
+                QLineEdit* e = polje(ime);
+                if (!e)
+                    return;
+                upisi(e, QString::fromLatin1(tekst));
+                if (auto* p = qobject_cast<framework::TDBEdit*>(e))
+                    framework::Guard([p] { p->UpdateRecord(); });
+            };
+            upisiPolje("edtOsnovica25", "0");
+            upisiPolje("edtOsnovica10", "100");
+            mso = polje("edtPretporez10MSO") ? polje("edtPretporez10MSO")->text() : QString();
+            nmso = polje("edtPretporez10NMSO") ? polje("edtPretporez10NMSO")->text() : QString();
+            auto* k = qobject_cast<ledger::pdv::TfrmKnjigaPDV*>(&d);
+            EXPECT_TRUE(k);
+            if (k) {
+                pretporez = k->TekstUkupno("Pretporez");
+                iznos = k->TekstUkupno("HR");
+            }
+            d.findChild<QPushButton*>("btnPotvrdi")->click();
+            return d.result();
+        });
+        const QString u3 = stavka("2200", obrt.dobavljac, c.opis, "0", "110", 0);
+        EXPECT_EQ(mso + " " + nmso, QString::fromLatin1(c.mso) + " " + c.nmso) << c.uSustavu;
+        EXPECT_EQ(pretporez + " " + iznos, "10,00 110,00") << c.uSustavu;
+        EXPECT_EQ(upit("SELECT Osnovica10::numeric(19,2) || ' ' || Pretporez10MSO::numeric(19,2) || ' ' || "
+                       "Pretporez10NMSO::numeric(19,2) || ' ' || Osnovica25::numeric(19,2) || ' ' || "
+                       "UkupniIznos::numeric(19,2) FROM ObrtniciURA WHERE StavkaID = " +
+                       kljuc(u3)),
+                  "100.00 " + QString::fromLatin1(c.redak) + " 0.00 110.00")
+            << c.uSustavu;
+    }
 }
 
 } // namespace

@@ -5,7 +5,8 @@
 // changes them; a row being entered and deleted leaves nothing. An entry proposed from an item:
 // the receipt's VAT at the rate, an item of a debit document not opened by itself. The closing:
 // an invoice of 1.000,00 with 400,00 closed proposes 600,00; 1.000,01 is refused, 1.000,00 passes
-// the amount check and is refused by the matching (600,00 is open); 600,00 closes it; half of an
+// the amount check and is refused before the payment is saved (600,00 is open), leaving nothing
+// saved; 600,00 closes it; half of an
 // invoice's 50,00 VAT carries 25,00; without an open invoice the dialog does not stay.
 #include "crafts/KnjigaPrimitaka.h"
 #include "crafts/Modul.h"
@@ -233,7 +234,7 @@ TEST_F(UnosKPIIZatvaranje, AnInvoiceIsClosedByNoMoreThanItsAmountAndWhatIsOpen) 
         QString poruka; // empty: closed
     } slucajevi[] = {
         {"1.000,01", "Iznos mora biti manji ili jednak od iznosa računa."},
-        {"1.000,00", "Zatvaranje"},
+        {"1.000,00", "Iznos mora biti manji ili jednak od otvorenog iznosa računa."},
         {"600,00", {}},
     };
     for (const auto& k : slucajevi) {
@@ -252,7 +253,15 @@ TEST_F(UnosKPIIZatvaranje, AnInvoiceIsClosedByNoMoreThanItsAmountAndWhatIsOpen) 
         } else {
             EXPECT_TRUE(d && d->isVisible()) << k.upisano;
             ASSERT_FALSE(seam.shown().isEmpty()) << k.upisano;
+            EXPECT_EQ(seam.lastText(), k.poruka) << k.upisano;
         }
+        // A refused amount leaves the payment unsaved: no item of the statement carries it.
+        EXPECT_EQ(
+            skalar(knjigovodja(), "SELECT string_agg(Potrazni::numeric(19,2)::text, ' ') FROM ObrtniciStavke "
+                                  "WHERE ZaglavljeID = " +
+                                      kljuc(form->qZaglavlja->FieldByName("ID").AsString())),
+            k.poruka.isEmpty() ? QStringLiteral("600.00") : QString())
+            << k.upisano;
     }
     EXPECT_EQ(skalar(knjigovodja(), "SELECT DugovniOtvoren::numeric(19,2) FROM ObrtniciStavke WHERE ID = " +
                                         kljuc(racun[0])),

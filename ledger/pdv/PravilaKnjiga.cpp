@@ -247,7 +247,8 @@ ProvjeraKnjige PravilaIRA::Provjeri(const ado::TDataSet& red) const {
 // ---- received invoices
 
 void PravilaURA::PretporezIzOsnovice(ado::TDataSet& red, const StopaKnjige& s, bool uSustavuPDV) const {
-    const Currency porez = PorezOsnovice(Iznos(red, s.osnovica), s.stopa);
+    const Currency stopa = StopaPoNazivuStupca ? stopaPosto(s.oznaka) : s.stopa;
+    const Currency porez = PorezOsnovice(Iznos(red, s.osnovica), stopa);
     const bool neodbitni = !uSustavuPDV && NeodbitniPretporezIzvanSustava;
     PostaviIznos(red, s.porez, uSustavuPDV ? porez : Currency());
     PostaviIznos(red, s.porezNe, neodbitni ? porez : Currency());

@@ -97,6 +97,9 @@ public:
     // into base and input VAT, and the input VAT is entered as not deductible (the general
     // ledger's rule enters the whole total as not taxable).
     bool NeodbitniPretporezIzvanSustava = false;
+    // The craftsmen's ledger computes every slot at the rate its columns are named after (the
+    // slot named 10 at 10 %); the other ledgers keep 13 % in that slot.
+    bool StopaPoNazivuStupca = false;
 
     void OsnovicaIzUkupnog(ado::TDataSet& red, const QDate& datum, bool uSustavuPDV) const;
     // After a change of the not-taxable column (the base without a VAT-system test) or of

@@ -154,7 +154,8 @@ void TfrmFinancijskoURA::blokEU(QGroupBox* blok, const std::vector<StopaKnjige>&
     int r = 1;
     for (int oznaka : {25, 10, 5}) {
         const StopaKnjige& s = slotURAPoOznaci(stope, oznaka);
-        g->addWidget(new QLabel(oznaka == 10 ? "13%:" : QString::number(oznaka) + "%:", blok), r, 0);
+        const bool stopa13 = oznaka == 10 && opis_.prefiks != "Obrtnici";
+        g->addWidget(new QLabel(stopa13 ? "13%:" : QString::number(oznaka) + "%:", blok), r, 0);
         auto* osnovica = PoljeIznosa(blok, s.osnovica);
         auto* mso = PoljeIznosa(blok, s.porez);
         auto* nmso = PoljeIznosa(blok, s.porezNe);
@@ -212,6 +213,7 @@ PravilaURA TfrmFinancijskoURA::Pravila() const {
     p.knjigaEU = knjigaEU;
     p.knjigaTPPO = knjigaTPPO;
     p.NeodbitniPretporezIzvanSustava = opis_.prefiks != "Financijsko";
+    p.StopaPoNazivuStupca = opis_.prefiks == "Obrtnici";
     return p;
 }
 

@@ -534,6 +534,7 @@ QString TfrmKnjigaPDV::kljucStavke() const {
 bool TfrmKnjigaPDV::spremiRed() {
     ado::TADOConnection& conn = veza();
     bool vecUpisan = false;
+    QString odbijeno;
     framework::UTransakciji(conn, [&] {
         framework::Zakljucaj(conn, kljucStavke());
         // Another workstation may have added the item's row since this one was opened.
@@ -543,12 +544,19 @@ bool TfrmKnjigaPDV::spremiRed() {
                                    {{"Stavka", qMain->FieldByName("StavkaID").Value()}})
                      .isNull();
         if (!vecUpisan)
-            qMain->Post();
+            odbijeno = UpisiRed();
     });
     if (vecUpisan)
         framework::WarningBox("Za ovu stavku je u međuvremenu upisan zapis u knjizi " + opis_.vrsta +
                               ". Odustanite i otvorite knjigu ponovno.");
-    return !vecUpisan;
+    if (!odbijeno.isEmpty())
+        framework::WarningBox(odbijeno);
+    return !vecUpisan && odbijeno.isEmpty();
+}
+
+QString TfrmKnjigaPDV::UpisiRed() {
+    qMain->Post();
+    return {};
 }
 
 void TfrmKnjigaPDV::btnOdustaniClick() {

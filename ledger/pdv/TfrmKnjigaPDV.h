@@ -134,6 +134,10 @@ protected:
     virtual QString PitanjeIznosa() const;
     // The book's page shown, the other hidden.
     virtual void PrikaziStranicuKnjige();
+    // Writes the row, inside the confirm's transaction and under the item's lock: a book that
+    // writes rows of its own with the row writes them here, so that they stand or fall together.
+    // A refusal is returned as its message (nothing written), empty when written.
+    virtual QString UpisiRed();
     // After the row was posted (URA: own consumption and payment order).
     virtual void NakonSpremanja() {}
     // On show, after the flags are read (URA: the EU total from the net amount).

@@ -807,7 +807,13 @@ TEST_F(IzvjestajiObrtnika, TheInvoiceBooksOf2011OfferTheCashBooks) {
 //   expenses: cash 50,00 (VAT 10,00, deductions 5,00), in kind 30,00 on the depreciation account
 //             and 20,00 on another                                     -> Ukupni izdaci 95,00
 //   income 205,00
+// The craftsman's head names his street, his place and its post office: "Kučanska 7 Kuče, 10410
+// Velika Gorica".
 TEST_F(IzvjestajiObrtnika, TheSummaryOfReceiptsAndExpensesSplitsTheDepreciation) {
+    vlasnik().Execute(
+        "UPDATE RadneOrganizacije SET Adresa = 'Kučanska 7', Mjesto = 'Kuče', PostaID = (SELECT "
+        "ID FROM Poste WHERE Broj = '10410') WHERE ID = " +
+        kljuc(obrt.ro));
     crafts::KnjigeObrtnika kpi(knjigovodja(),
                                *crafts::NadjiOpisKnjige("TfrmObrtniciKnjigaPrimitakaIIzdataka"), obrt.ro);
     const auto c = [](const char* s) { return *rtl::Currency::parse(QString::fromLatin1(s)); };
@@ -863,7 +869,8 @@ TEST_F(IzvjestajiObrtnika, TheSummaryOfReceiptsAndExpensesSplitsTheDepreciation)
     for (const char* o : {"1. Primici u gotovini|125,00", "2. Primici na žiro račun|200,00",
                           "4. PDV u primicima|25,00", "Ukupni primici:|300,00", "3. Izdaci u naravi|50,00",
                           "4. Amortizacija|0,00", "5. Odbici|5,00", "6. PDV u izdacima|10,00",
-                          "Ukupni izdaci:|95,00", "Razlika između primitaka i izdataka - dohodak:|205,00"})
+                          "Ukupni izdaci:|95,00", "Razlika između primitaka i izdataka - dohodak:|205,00",
+                          "Adresa:|Kučanska 7 Kuče, 10410 Velika Gorica"})
         EXPECT_TRUE(bez.contains(QString::fromUtf8(o))) << o << "\n" << bez.toStdString();
 
     postavkeObrtnika({{"KontoAmortizacijeID", okonto("4000")}});
