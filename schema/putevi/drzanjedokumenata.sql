@@ -13,25 +13,33 @@
 -- Asked by the holds for every row and statement of every save: in PL/pgSQL its statements keep
 -- their plans for the session (a SQL function's body is planned again in each transaction, about
 -- half a millisecond), and the owner's and a writer's answers need the first one or two only.
+-- The session user's number is read once, through the roles' index by his exact name (the number
+-- `sysusers` gives a login that may connect here), not by a case-blind comparison with every login.
 CREATE OR REPLACE FUNCTION welmo_putevi.DrzanjeDokumenata() RETURNS text
 LANGUAGE plpgsql STABLE SECURITY DEFINER SET search_path = pg_catalog, pg_temp AS $$
+DECLARE
+    ja integer;
 BEGIN
     IF pg_has_role(session_user, (SELECT d.datdba FROM pg_database d WHERE d.datname = current_database()),
                    'MEMBER') THEN
         RETURN NULL;
     END IF;
+    SELECT r.oid::integer INTO ja
+      FROM pg_roles r
+     WHERE r.rolname = session_user AND r.rolcanlogin AND r.rolname !~~ 'pg\_%'
+       AND has_database_privilege(r.oid, current_database(), 'CONNECT');
     -- The usual writer: the first of his rights to write such a module's documents answers.
     IF EXISTS (SELECT 1 FROM public.PravaModuli pm
                  JOIN public.Moduli m ON m.ID = pm.ModulID
                  JOIN welmo_putevi.ModuliDokumenata md ON md.Modul = m.Naziv
-                WHERE pm.UserID IN (SELECT u.uid FROM public.sysusers u WHERE u.login = session_user)
+                WHERE pm.UserID = ja
                   AND 1 IN (pm.Dodavanje, pm.Izmjena, pm.Brisanje)) THEN
         RETURN NULL;
     END IF;
     RETURN CASE
                WHEN EXISTS (SELECT 1 FROM public.PravaModuli pm
                               JOIN public.Moduli m ON m.ID = pm.ModulID
-                             WHERE pm.UserID IN (SELECT u.uid FROM public.sysusers u WHERE u.login = session_user)
+                             WHERE pm.UserID = ja
                                AND m.Naziv = 'POS blagajna' AND pm.Pristup = 1) THEN 'blagajnik'
                ELSE 'bez prava'
            END;
