@@ -760,6 +760,40 @@ TEST_F(ObracunPlaceTest, TheYoungWorkersReliefIsAShareOfTheTaxAtTheMunicipalitys
     EXPECT_EQ(zaglavlje(h2, "IznosUmanjenjaPorezaZaMlade"), "368.00");
 }
 
+// The young workers' relief of 2023, before the municipalities' own rates: the tax on the part of
+// the month's base up to the lower rate's limit of 3.981,69 is forgiven (in full up to 25 years,
+// by half from 26 to 30), the part above it pays 30 %. Samobor had no surtax. By hand (2023:
+// pension 20 % of the gross, personal allowance 530,90):
+//
+//   age  gross     net       base      tax                                              payout
+//   24   8.000,00  6.400,00  5.869,10  3.981,69 x 0 % + 1.887,41 x 30 % = 566,22          5.833,78
+//   28   8.000,00  6.400,00  5.869,10  3.981,69 x 10 % + 1.887,41 x 30 % = 398,17 + 566,22  5.435,61
+//                                      = 964,39
+//
+// (The relief forgiving the higher rate as well would give 0,00 and 681,28.)
+TEST_F(ObracunPlaceTest, TheYoungWorkersReliefOf2023ForgaveOnlyTheTaxAtTheLowerRate) {
+    const QString bruto = vrstaZarade("Plaća u bruto iznosu", "Iznos bruto");
+    run = obracun(2023, 6, "2023-07-10");
+    const struct {
+        const char* prezime;
+        const char* grupa;
+        const char* porez;
+        const char* naRuke;
+    } slucajevi[] = {{"Mladi24_2023", "Mladi do 25 godina - oslobođenje 100 %", "566.22", "5833.78"},
+                     {"Mladi28_2023", "Mladi od 26 do 30 godina - oslobođenje 50 %", "964.39", "5435.61"}};
+    for (const auto& c : slucajevi) {
+        SCOPED_TRACE(c.prezime);
+        const QString h = calc.DodajDjelatnika(run, djelatnik({c.prezime, "Samobor", false, c.grupa, "0"}));
+        ASSERT_FALSE(h.isEmpty()) << calc.Greska().toStdString();
+        calc.DodajStavku(h, bruto, "8000.00");
+        ASSERT_TRUE(calc.Izracunaj(run, h)) << calc.Greska().toStdString();
+        EXPECT_EQ(zaglavlje(h, "PoreznaOsnovicaIznos"), "5869.10");
+        EXPECT_EQ(zaglavlje(h, "PorezIznos"), c.porez);
+        EXPECT_EQ(zaglavlje(h, "PrirezIznos"), "0.00");
+        EXPECT_EQ(zaglavlje(h, "IznosIsplataNaRuke"), c.naRuke);
+    }
+}
+
 // A payout typed for a young worker is turned into the net his relief gives: the first rate at
 // the share his tax row keeps (Zagreb's 23 % forgiven in full up to 25 years, at half from 26 to
 // 30), the second rate whole. By hand: 4.000,00 paid up to 25 years is a base of 3.400,00 all at
