@@ -24,6 +24,7 @@
 #include "documents/Modul.h"
 #include "framework/EAbort.h"
 #include "framework/FormRegistry.h"
+#include "framework/PoljaPostavki.h"
 #include "framework/TKWDateEdit.h"
 #include "framework/report/Cp1250.h"
 #include "framework/report/ReportEnvironment.h"
@@ -40,6 +41,7 @@
 #include "masterdata/Modul.h"
 #include "platform/ado/TADOQuery.h"
 #include "sales/Modul.h"
+#include "sales/TfrmFakturiranjePostavke.h"
 #include "sales/dokumenti/SpremanjeDokumenta.h"
 #include "sales/dokumenti/TfrmFakturiranjeKnjizenje.h"
 #include "sales/pregled/Modul.h"
@@ -132,19 +134,13 @@ protected:
         krajnji = novi("INSERT INTO PoslovniPartneri (Naziv1) VALUES ('Građanin " + oznaka + "')");
         postavke("ObrtniciPostavke", "KnjizenjeOdDatuma = '2026-02-01', KnjizenjeDoDatuma = '2027-12-31'");
         postavkeObrtnika({{"KnjizenjeGodina", "2026"}});
-        // The rules as the sales settings' page "Obrtnici - knjiženje IRA" and the general settings
-        // keep them.
-        const QString uid =
-            skalar(vlasnik(), "SELECT uid FROM sysusers WHERE login = '" + ledgertest::knjigovodja() + "'");
-        vlasnik().Execute("INSERT INTO FakturiranjePostavke (UserID) SELECT " + uid +
-                          " WHERE NOT EXISTS (SELECT 1 FROM FakturiranjePostavke WHERE UserID = " + uid +
-                          ")");
-        vlasnik().Execute("UPDATE FakturiranjePostavke SET ObrtniciPravilaKnjizenjaDokumentID = " +
-                          kljuc(odokument("Izlazni računi")) +
-                          ", ObrtniciPravilaKnjizenjaKontoUkupnoID = " + kljuc(okonto("1200")) +
-                          ", ObrtniciPravilaKnjizenjaKontoUkupnoStranaID = " + kljuc(strana("Dugovna")) +
-                          ", ObrtniciPravilaKnjizenjaOpis = 'IRA', ObrtniciPravilaKnjizenjaKnjigaIRAID = " +
-                          kljuc(knjiga("Knjiga izlaznih računa")) + " WHERE UserID = " + uid);
+        // The rules as the bookkeeper keeps them on his sales settings' page "Obrtnici - knjiženje
+        // IRA", and the administrator in the automatic posting settings.
+        pravilaProdaje({{"ObrtniciPravilaKnjizenjaDokumentID", odokument("Izlazni računi")},
+                        {"ObrtniciPravilaKnjizenjaKontoUkupnoID", okonto("1200")},
+                        {"ObrtniciPravilaKnjizenjaKontoUkupnoStranaID", strana("Dugovna")},
+                        {"ObrtniciPravilaKnjizenjaOpis", QStringLiteral("IRA")},
+                        {"ObrtniciPravilaKnjizenjaKnjigaIRAID", knjiga("Knjiga izlaznih računa")}});
         pravilaGotovinskih(true);
     }
     void TearDown() override {
@@ -155,13 +151,42 @@ protected:
     QString strana(const QString& naziv) {
         return skalar(vlasnik(), "SELECT ID FROM Strane WHERE Naziv = '" + naziv + "' LIMIT 1");
     }
+    // The bookkeeper's own sales settings, each field by its column, saved as his settings window
+    // saves them; he posts the sales invoices, so the users screen gives him the sales module.
+    void pravilaProdaje(std::initializer_list<std::pair<const char*, QString>> vrijednosti) {
+        for (const char* pravo : {"Dodavanje", "Izmjena"})
+            testsupport::dajPravoModulaKorisniku(ledgertest::knjigovodja(), QStringLiteral("Prodaja"),
+                                                 QString::fromLatin1(pravo));
+        QList<framework::PoljePostavke> polja;
+        QList<QVariant> v;
+        for (const auto& [stupac, vrijednost] : vrijednosti) {
+            for (const framework::StranicaPostavki& st : sales::StranicePostavkiProdaje(knjigovodja()))
+                for (const framework::GrupaPostavki& g : st.grupe)
+                    for (const framework::PoljePostavke& p : g.polja)
+                        if (QByteArray(p.stupac) == stupac)
+                            polja << p;
+            if (polja.size() != v.size() + 1)
+                throw std::runtime_error(std::string("the sales settings have no field ") + stupac);
+            v << vrijednost;
+        }
+        framework::SpremiPostavke(knjigovodja(), QStringLiteral("FakturiranjePostavke"),
+                                  sales::RedakPostavkiProdaje(knjigovodja()), polja, v);
+    }
+    // The rules of final-consumer invoices, saved by the administrator as the automatic posting
+    // settings' page "Obrtnici" saves them (without a book: none).
     void pravilaGotovinskih(bool knjiga_) {
-        vlasnik().Execute(
-            "UPDATE PostavkeOpce SET ObrtniciPravilaKPDokumentID = " + kljuc(odokument("Izlazni računi")) +
-            ", ObrtniciPravilaKPKontoUkupnoID = " + kljuc(okonto("7510")) +
-            ", ObrtniciPravilaKPjaKontoUkupnoStranaID = " + kljuc(strana("Potražna")) +
-            ", ObrtniciPravilaKPOpis = 'GR', ObrtniciPravilaKPKnjigaIRAID = " +
-            (knjiga_ ? kljuc(knjiga("Knjiga izlaznih računa")) : QStringLiteral("NULL")));
+        using framework::VrstaPolja;
+        const QList<framework::PoljePostavke> polja = {
+            {"ObrtniciPravilaKPDokumentID", "Dokument:", VrstaPolja::Sifra},
+            {"ObrtniciPravilaKPKontoUkupnoID", "Ukupan iznos:", VrstaPolja::Sifra},
+            {"ObrtniciPravilaKPjaKontoUkupnoStranaID", "", VrstaPolja::Gumbi},
+            {"ObrtniciPravilaKPOpis", "Opis:", VrstaPolja::Tekst},
+            {"ObrtniciPravilaKPKnjigaIRAID", "Knjga IRA:", VrstaPolja::Sifra}};
+        framework::SpremiPostavke(testsupport::connOwner(), QStringLiteral("PostavkeOpce"),
+                                  QStringLiteral("ID = (SELECT ID FROM PostavkeOpce LIMIT 1)"), polja,
+                                  {odokument("Izlazni računi"), okonto("7510"), strana("Potražna"),
+                                   QStringLiteral("GR"),
+                                   knjiga_ ? knjiga("Knjiga izlaznih računa") : QString()});
     }
 
     struct Redak {

@@ -12,6 +12,7 @@
 #include "reception/Cjenik.h"
 #include "reception/OdabirOznakeINaziva.h"
 #include "reception/TfrmFakturiranjeCjenik.h"
+#include "sales/TfrmFakturiranjePostavke.h"
 #include "testsupport/ScriptedDialogs.h"
 
 #include <QMessageBox>
@@ -127,14 +128,11 @@ TEST_F(Cjenik, OnePricePerRoomAndServiceAndTheCopyOfAList) {
 // An item's two prices follow each other in the form by the service's VAT rate and its
 // packaging fee on the list's first day: 13 % for the night, 25 % and 0,10 for the minibar water.
 TEST_F(Cjenik, TheItemsPricesFollowEachOtherInTheForm) {
+    // The shipped VAT rates, by their mark.
     const auto pdv = [&](const char* stopa) {
-        const QString z =
-            novi(QStringLiteral("INSERT INTO PoreziNaDodanuVrijednostZaglavlja (Oznaka, Naziv) VALUES "
-                                "('%1', 'PDV %1')")
-                     .arg(QLatin1String(stopa)));
-        db().Execute("INSERT INTO PoreziNaDodanuVrijednostStavke (ZaglavljeID, OdDatuma, Stopa) VALUES (" +
-                     lit(z) + ", '2013-01-01', " + stopa + ")");
-        return z;
+        return tekst(QStringLiteral("SELECT CAST(ID AS text) FROM PoreziNaDodanuVrijednostZaglavlja WHERE "
+                                    "Oznaka = 'PDV%1'")
+                         .arg(QLatin1String(stopa)));
     };
     db().Execute("UPDATE FakturiranjeRoba SET PorezNaDodanuVrijednostID = " + lit(pdv("13")) +
                  " WHERE ID = " + lit(h.nocenje));
@@ -304,17 +302,24 @@ TEST_F(Cjenik, TheClassifierFilterKeepsTheItemsOfItsServices) {
 TEST_F(Cjenik, ANewItemTakesTheNextNumberZeroPricesAndTheUsersCurrency) {
     const QString valuta =
         tekst("SELECT CAST(ID AS text) FROM FakturiranjeValute WHERE TroslovnaOznaka = 'EUR'");
-    const QString korisnik =
-        "(SELECT uid FROM sysusers WHERE login = " + lit(h.recepcioner->Params().User) + " LIMIT 1)";
-    testsupport::connOwner().Execute(
-        "INSERT INTO FakturiranjePostavke (UserID) SELECT " + korisnik +
-        " WHERE NOT EXISTS (SELECT 1 FROM FakturiranjePostavke WHERE UserID = " + korisnik + ")");
-    testsupport::connOwner().Execute("UPDATE FakturiranjePostavke SET DefValutaID = " + lit(valuta) +
-                                     " WHERE UserID = " + korisnik);
-    const auto vrati = qScopeGuard([&] {
-        testsupport::connOwner().Execute(
-            "UPDATE FakturiranjePostavke SET DefValutaID = NULL WHERE UserID = " + korisnik);
-    });
+    // The receptionist picks the currency on his sales settings' page "Pretpostavljeno"; he bills
+    // the guests, so the users screen gives him the sales module.
+    for (const char* pravo : {"Dodavanje", "Izmjena"})
+        testsupport::dajPravoModulaKorisniku(h.recepcioner->Params().User, QStringLiteral("Prodaja"),
+                                             QString::fromLatin1(pravo));
+    const auto pretpostavljenaValuta = [&](const QString& id) {
+        QList<framework::PoljePostavke> polje;
+        for (const framework::StranicaPostavki& s : sales::StranicePostavkiProdaje(*h.recepcioner))
+            for (const framework::GrupaPostavki& g : s.grupe)
+                for (const framework::PoljePostavke& p : g.polja)
+                    if (QByteArray(p.stupac) == "DefValutaID")
+                        polje << p;
+        ASSERT_EQ(polje.size(), 1);
+        framework::SpremiPostavke(*h.recepcioner, QStringLiteral("FakturiranjePostavke"),
+                                  sales::RedakPostavkiProdaje(*h.recepcioner), polje, {id});
+    };
+    pretpostavljenaValuta(valuta);
+    const auto vrati = qScopeGuard([&] { pretpostavljenaValuta({}); });
     framework::shellHooks().connMain = h.recepcioner;
     TfrmFakturiranjeCjenik f(nullptr, QStringLiteral("Recepcija"), *h.recepcioner, h.ro);
     f.RunCreate();

@@ -4,6 +4,7 @@
 // ObrazacPDV and ObrazacPDVK files against their expected files, the checks and the print.
 
 #include "framework/FormRegistry.h"
+#include "framework/PoljaPostavki.h"
 #include "framework/TKWDateEdit.h"
 #include "framework/report/Cp1250.h"
 #include "framework/report/ReportEnvironment.h"
@@ -34,6 +35,22 @@ const QDate kOzujak2015(2015, 3, 1), kOzujak2014(2014, 3, 1), kRujan2013(2013, 9
 
 class ZajednickiObrazacPDV : public taxtest::KnjigePDV {
 protected:
+    // The general settings' date from which the craftsmen report VAT by their issued and received
+    // invoices (invalid: none), saved by the administrator as the general settings' page
+    // "Obrtnici" saves it; gives back the date it held (invalid: none).
+    QDate datumPDVPoRacunima(const QDate& datum) {
+        const QDate prije = QDate::fromString(
+            tekst("SELECT coalesce(ObrtniciDatumPDVPoIzdanimPrimljenimRacunima::date::text, '') FROM "
+                  "PostavkeOpce"),
+            Qt::ISODate);
+        framework::SpremiPostavke(testsupport::connOwner(), QStringLiteral("PostavkeOpce"),
+                                  QStringLiteral("ID = (SELECT ID FROM PostavkeOpce LIMIT 1)"),
+                                  {{"ObrtniciDatumPDVPoIzdanimPrimljenimRacunima",
+                                    "Datum od kada se PDV obračunava temeljem izdanih/primljenih računa:",
+                                    framework::VrstaPolja::Datum}},
+                                  {datum});
+        return prije;
+    }
     // The entity's account of a position, the same in the charts' columns of 2013.07 and 2014.01.
     QString kontoObje(const QString& pozicija) {
         const QString kljuc = "Z" + prefiks + pozicija;
@@ -440,13 +457,8 @@ TEST_F(ZajednickiObrazacPDV, TheCraftsmensBooksCountThePaymentsBeforeTheyReportB
               "500", kpi);
     }
     // The craftsman reports by invoices from 2016 on; the setting is put back afterwards.
-    const QString prije =
-        tekst("SELECT coalesce(ObrtniciDatumPDVPoIzdanimPrimljenimRacunima::text, '') FROM PostavkeOpce");
-    db().Execute("UPDATE PostavkeOpce SET ObrtniciDatumPDVPoIzdanimPrimljenimRacunima = '2016-01-01'");
-    const auto vrati = qScopeGuard([&] {
-        db().Execute("UPDATE PostavkeOpce SET ObrtniciDatumPDVPoIzdanimPrimljenimRacunima = " +
-                     (prije.isEmpty() ? QString("NULL") : lit(prije)));
-    });
+    const QDate prije = datumPDVPoRacunima(QDate(2016, 1, 1));
+    const auto vrati = qScopeGuard([&] { datumPDVPoRacunima(prije); });
     auto* f = prozor("TfrmZajednickiIspis_ObrazacPDV_v201501");
     razdoblje(f, kOzujak2015, QDate(2015, 3, 31));
     f->btnPopuniObrazac->click();
@@ -479,7 +491,7 @@ TEST_F(ZajednickiObrazacPDV, TheCraftsmensBooksCountThePaymentsBeforeTheyReportB
     }
     // From the date on, the same month is taken from the books of invoices by booking date; the
     // daily book still counts in full by its books: its 5,00 at 5 % is the tax payable.
-    db().Execute("UPDATE PostavkeOpce SET ObrtniciDatumPDVPoIzdanimPrimljenimRacunima = '2015-01-01'");
+    datumPDVPoRacunima(QDate(2015, 1, 1));
     f->btnPopuniObrazac->click();
     EXPECT_EQ(f->Polje("edt203pdv")->text(), "0,00");
     EXPECT_EQ(f->Polje("edt201pdv")->text(), "5,00");
@@ -498,13 +510,8 @@ TEST_F(ZajednickiObrazacPDV, TheCraftsmensBooksCountThePaymentsBeforeTheyReportB
 TEST_F(ZajednickiObrazacPDV, ACraftsmanFilingByInvoicesCountsHisDailyTurnoverByItsBooks) {
     knjigovodstvo("Obrtnici");
     const QString bla = knjiga("BLA " + ro.mid(1, 6), "BLA");
-    const QString prije =
-        tekst("SELECT coalesce(ObrtniciDatumPDVPoIzdanimPrimljenimRacunima::text, '') FROM PostavkeOpce");
-    db().Execute("UPDATE PostavkeOpce SET ObrtniciDatumPDVPoIzdanimPrimljenimRacunima = NULL");
-    const auto vrati = qScopeGuard([&] {
-        db().Execute("UPDATE PostavkeOpce SET ObrtniciDatumPDVPoIzdanimPrimljenimRacunima = " +
-                     (prije.isEmpty() ? QString("NULL") : lit(prije)));
-    });
+    const QDate prije = datumPDVPoRacunima(QDate());
+    const auto vrati = qScopeGuard([&] { datumPDVPoRacunima(prije); });
     const QDate d(2026, 3, 10);
     knjizi("IRA", d, "203", knjigaIRA, {{"UkupanIznos", "1250"}, {"Osnovica25", "1000"}, {"Porez25", "250"}});
     knjizi("IRA", d, "", bla,
