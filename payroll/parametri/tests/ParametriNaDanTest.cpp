@@ -72,7 +72,9 @@ TEST(ParametriNaDan, TaxRowOfEachGroupOnTheDaysOfTheChange) {
         {"Porez na dohodak", {2023, 1, 1}, 530.90, 331.81, 20.0, 3981.69, 30.0},
         {"Porez na dohodak", {2023, 12, 31}, 530.90, 331.81, 20.0, 3981.69, 30.0},
         {"Porez na dohodak", {2024, 1, 1}, 560.00, 560.00, 20.0, 4200.00, 30.0},
-        {"Mladi do 25 godina - oslobođenje 100 %", {2023, 12, 31}, 530.90, 331.81, 0.0, 3981.69, 0.0},
+        // 2023: the young workers' groups forgive the lower rate's tax by their share (0 % and 10 %
+        // to the limit), the part above it pays the 30 % of anyone.
+        {"Mladi do 25 godina - oslobođenje 100 %", {2023, 12, 31}, 530.90, 331.81, 0.0, 3981.69, 30.0},
         // From 2024 the young workers' groups take the general rates and forgive their share of the
         // tax up to the first limit.
         {"Mladi do 25 godina - oslobođenje 100 %",
@@ -84,7 +86,7 @@ TEST(ParametriNaDan, TaxRowOfEachGroupOnTheDaysOfTheChange) {
          30.0,
          100.0},
         {"Mladi do 25 godina - oslobođenje 100 %", {2025, 1, 1}, 600.00, 600.00, 20.0, 5000.00, 30.0, 100.0},
-        {"Mladi od 26 do 30 godina - oslobođenje 50 %", {2023, 12, 31}, 530.90, 331.81, 10.0, 3981.69, 15.0},
+        {"Mladi od 26 do 30 godina - oslobođenje 50 %", {2023, 12, 31}, 530.90, 331.81, 10.0, 3981.69, 30.0},
         {"Mladi od 26 do 30 godina - oslobođenje 50 %",
          {2024, 12, 31},
          560.00,
