@@ -5,6 +5,7 @@
 // 125,00 is untaxed and balanced; the register row is marked and linked, the voucher "E"; a
 // second posting of the row is refused; missing defaults are named and nothing is written.
 
+#include "admin/TfrmPostavkeAutomatskogKnjizenja.h"
 #include "einvoice/exchange/UvozERacuna.h"
 #include "einvoice/registers/TfrmFinancijskoUvozERacuniKnjizenje.h"
 #include "einvoice/tests/DokumentUvoza.h"
@@ -16,10 +17,14 @@
 #include "shell/CommonRights.h"
 #include "testsupport/RazdobljeKnjizenja.h"
 
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QFile>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QUuid>
+#include <functional>
+#include <memory>
 
 using namespace einvoice;
 
@@ -39,7 +44,35 @@ protected:
     inline static int broj = 0;
     bool izlazni = false; // an outgoing e-invoice into IRA
 
-    static void SetUpTestSuite() { testsupport::kreirajKorisnikaPrograma(kKnjigovodja, "Knjige-7"); }
+    // The one who keeps the automatic postings' defaults: a program user with the general right to
+    // the settings.
+    inline static std::unique_ptr<ado::TADOConnection> postavljac;
+
+    static void SetUpTestSuite() {
+        testsupport::kreirajKorisnikaPrograma(kKnjigovodja, "Knjige-7");
+        const QString ime = "postavke_e_" + QString::number(QCoreApplication::applicationPid());
+        postavljac = testsupport::vezaNovogKorisnika(ime, "Postavke-7");
+        testsupport::dajOpcePravoKorisniku(ime, "Postavke");
+    }
+    static void TearDownTestSuite() { postavljac.reset(); }
+
+    // The automatic postings' defaults window over the settings user's connection: the step picks
+    // the rows, "&Potvrdi" saves them.
+    static void
+    postavkeKnjizenja(const std::function<void(admin::TfrmPostavkeAutomatskogKnjizenja&)>& korak) {
+        admin::TfrmPostavkeAutomatskogKnjizenja f(nullptr, *postavljac);
+        korak(f);
+        f.btnPotvrdi->click();
+        ASSERT_EQ(f.result(), QDialog::Accepted);
+    }
+    // The row of the ID picked in the window's list of the column (empty: none).
+    static void izaberi(QWidget& f, const char* stupac, const QString& redak) {
+        auto* c = f.findChild<QComboBox*>(QString::fromLatin1(stupac));
+        ASSERT_TRUE(c) << stupac;
+        c->setCurrentIndex(redak.isEmpty() ? 0 : c->findData(QUuid(redak).toString(QUuid::WithoutBraces)));
+        if (!redak.isEmpty())
+            ASSERT_GT(c->currentIndex(), 0) << stupac;
+    }
 
     // The ledger's configuration (kinds, books, accounts, the e-invoices' posting settings) as the
     // administrator keeps it.
@@ -73,16 +106,21 @@ protected:
         dobavljacKonto = konto("2200");
         pretporez25 = konto("1400");
         trosak = konto("4000");
-        vlasnik().Execute(
-            "INSERT INTO PostavkeOpceERacuni (DefDokumentKnjizenjaERacunaID_URA, DefKontoERacunaID_URA, "
-            "DefKnjigaERacunaID_URA, DefKontoPretporeza25ERacunaID_URA) VALUES ('" +
-            dokument + "', '" + dobavljacKonto + "', '" + knjiga + "', '" + pretporez25 + "')");
+        // The incoming e-invoices' defaults on their window: the voucher kind, the supplier's account,
+        // the book and the input VAT account of 25 %.
+        postavkeKnjizenja([this](admin::TfrmPostavkeAutomatskogKnjizenja& f) {
+            izaberi(f, "DefDokumentKnjizenjaERacunaID_URA", dokument);
+            izaberi(f, "DefKontoERacunaID_URA", dobavljacKonto);
+            izaberi(f, "DefKnjigaERacunaID_URA", knjiga);
+            izaberi(f, "DefKontoPretporeza25ERacunaID_URA", pretporez25);
+        });
     }
 
-    // The kind "URA" of a code list.
-    static QString opis(const QString& tablica) {
-        const QString postoji = u("SELECT ID FROM " + tablica + " WHERE Naziv = 'URA' LIMIT 1");
-        return postoji.isEmpty() ? id("INSERT INTO " + tablica + " (Naziv) VALUES ('URA')") : postoji;
+    // The kind "URA" (or the one named) of a code list.
+    static QString opis(const QString& tablica, const QString& naziv = QStringLiteral("URA")) {
+        const QString postoji = u("SELECT ID FROM " + tablica + " WHERE Naziv = '" + naziv + "' LIMIT 1");
+        return postoji.isEmpty() ? id("INSERT INTO " + tablica + " (Naziv) VALUES ('" + naziv + "')")
+                                 : postoji;
     }
 
     // One VAT subtotal of the document.
@@ -298,16 +336,20 @@ TEST_F(KnjizenjeERacuna, AReverseChargePurchaseTakesItsVatToTheCent) {
             id("INSERT INTO KontniPlan (Konto, Naziv) VALUES ('2406-" + s + "', 'PDV PPO')");
         if (u("SELECT count(*) FROM PostavkeOpce") == "0")
             vlasnik().Execute("INSERT INTO PostavkeOpce DEFAULT VALUES");
-        vlasnik().Execute("UPDATE PostavkeOpce SET KontoUlazniRacunPretporezaTPPOID = '" + pretporezPPO +
-                          "', KontoUlazniRacunPorezaTPPOID = '" + porezPPO + "'");
+        postavkeKnjizenja([&](admin::TfrmPostavkeAutomatskogKnjizenja& f) {
+            izaberi(f, "KontoUlazniRacunPretporezaTPPOID", pretporezPPO);
+            izaberi(f, "KontoUlazniRacunPorezaTPPOID", porezPPO);
+        });
         einvoice::test::DokumentUvoza d;
         d.korijen = c.korijen;
         d.ukupno = "1000.10";
         racunURegistru(true, d, podzbroj("AE", "0", "1000.10", "0.00"));
         dijalozi.allowUnscriptedNotices(true);
         const bool potvrdjeno = potvrdi({redak});
-        vlasnik().Execute("UPDATE PostavkeOpce SET KontoUlazniRacunPretporezaTPPOID = NULL, "
-                          "KontoUlazniRacunPorezaTPPOID = NULL");
+        postavkeKnjizenja([](admin::TfrmPostavkeAutomatskogKnjizenja& f) {
+            izaberi(f, "KontoUlazniRacunPretporezaTPPOID", {});
+            izaberi(f, "KontoUlazniRacunPorezaTPPOID", {});
+        });
         EXPECT_TRUE(potvrdjeno) << dijalozi.lastText().toStdString();
         const QString t = temeljnica();
         ASSERT_FALSE(t.isEmpty()) << dijalozi.lastText().toStdString();
@@ -333,8 +375,10 @@ TEST_F(KnjizenjeERacuna, AReverseChargePurchaseTakesItsVatToTheCent) {
 
 TEST_F(KnjizenjeERacuna, MissingDefaultsAndAnEmptyListAreNamedAndNothingIsPosted) {
     racunURegistru(true);
-    vlasnik().Execute("UPDATE PostavkeOpceERacuni SET DefKnjigaERacunaID_URA = NULL, "
-                      "DefDokumentKnjizenjaERacunaID_URA = NULL");
+    postavkeKnjizenja([](admin::TfrmPostavkeAutomatskogKnjizenja& f) {
+        izaberi(f, "DefKnjigaERacunaID_URA", {});
+        izaberi(f, "DefDokumentKnjizenjaERacunaID_URA", {});
+    });
     dijalozi.allowUnscriptedNotices(true);
     EXPECT_FALSE(potvrdi({redak}));
     EXPECT_EQ(dijalozi.lastText(),
@@ -388,9 +432,19 @@ TEST_F(KnjizenjeERacuna, AnInvoiceWhoseVoucherGetsNoNumberIsRefusedAndNothingIsW
 // account this customer's postings took last; the book row, the register row marked.
 TEST_F(KnjizenjeERacuna, AnOutgoingInvoiceIsPostedIntoTheIssuedInvoiceBook) {
     izlazni = true;
-    vlasnik().Execute("UPDATE PostavkeOpceERacuni SET DefDokumentKnjizenjaERacunaID_IRA = '" + dokument +
-                      "', DefKontoERacunaID_IRA = '" + dobavljacKonto + "', DefKnjigaERacunaID_IRA = '" +
-                      knjiga + "', DefKontoPoreza25ERacunaID_IRA = '" + pretporez25 + "'");
+    // The issued invoices' voucher kind and book, of the kind "IRA" the window offers for them.
+    const QString s = QString::number(QCoreApplication::applicationPid()) + "-" + QString::number(broj);
+    dokument =
+        id("INSERT INTO FinancijskoDokumentiKnjizenja (Naziv, OpisDokumentaKnjizenjaID) VALUES ('IRA e " + s +
+           "', '" + opis("OpisiDokumenataKnjizenja", "IRA") + "')");
+    knjiga = redakAdministratora("INSERT INTO PorezneKnjige (Naziv, OpisPorezneKnjigeID) VALUES ('IRA e " +
+                                 s + "', '" + opis("OpisiPoreznihKnjiga", "IRA") + "')");
+    postavkeKnjizenja([this](admin::TfrmPostavkeAutomatskogKnjizenja& f) {
+        izaberi(f, "DefDokumentKnjizenjaERacunaID_IRA", dokument);
+        izaberi(f, "DefKontoERacunaID_IRA", dobavljacKonto);
+        izaberi(f, "DefKnjigaERacunaID_IRA", knjiga);
+        izaberi(f, "DefKontoPoreza25ERacunaID_IRA", pretporez25);
+    });
     vlasnik().Execute("DELETE FROM FinancijskoIRA; DELETE FROM FinancijskoIzlazniERacuni");
     racunURegistru(true);
     dijalozi.allowUnscriptedNotices(true);

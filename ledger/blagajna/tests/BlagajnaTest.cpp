@@ -17,6 +17,7 @@
 #include "ledger/blagajna/TfrmBlagajnaIspisBlagajnickiIzvjestaj.h"
 #include "ledger/blagajna/TfrmBlagajnaKnjizenje.h"
 #include "ledger/blagajna/TfrmBlagajnaKnjizenjeBlagajne.h"
+#include "ledger/blagajna/TfrmBlagajnaPostavke.h"
 #include "ledger/tests/PravaModulaKorisnika.h"
 #include "platform/ado/TADOQuery.h"
 #include "platform/ado/TField.h"
@@ -26,12 +27,14 @@
 #include "testsupport/SqlKratice.h"
 #include "testsupport/TestDatabase.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -86,6 +89,53 @@ QString postojeci(const QString& upit, const QString& umetni) {
 
 class Blagajna : public ::testing::Test {
 protected:
+    // A cash-desk service saved on the services' register window as the cashier: its rate and
+    // accounts picked from the window's lists; its ID.
+    static QString uslugaNaProzoru(const QString& naziv, const QString& pdv, double cijena,
+                                   const QString& konto, const QString& neprofitniKonto) {
+        framework::FormRegistry registar;
+        ledger::blagajna::registriraj(registar);
+        std::unique_ptr<framework::TfrmInheritAzuriranje> f(qobject_cast<framework::TfrmInheritAzuriranje*>(
+            registar.create("TfrmBlagajnaUsluge", nullptr, {.Modul = "Glavna blagajna"})));
+        EXPECT_TRUE(f);
+        if (!f)
+            return {};
+        f->show();
+        f->dbnCommand->Button(framework::nbInsert)->click();
+        f->qMain->FieldByName("Naziv").SetAsString(naziv);
+        f->qMain->FieldByName("Cijena").SetAsFloat(cijena);
+        const auto izaberi = [&](const char* polje, const QString& id) {
+            auto* e = f->findChild<framework::TKWLookupEdit*>("edt" + QString::fromLatin1(polje));
+            EXPECT_TRUE(e && e->LookupDataSet) << polje;
+            if (!e || !e->LookupDataSet)
+                return;
+            if (!e->LookupDataSet->Active())
+                e->LookupDataSet->Open();
+            EXPECT_TRUE(e->LookupDataSet->Locate("ID", id, {})) << polje;
+            f->qMain->FieldByName(polje).SetAsString(e->LookupDataSet->FieldByName("ID").AsString());
+        };
+        izaberi("PorezNaDodanuVrijednostID", pdv);
+        izaberi("KontoID", konto);
+        izaberi("NeprofitnoKontoID", neprofitniKonto);
+        f->dbnPC->Button(framework::nbPost)->click();
+        EXPECT_EQ(f->qMain->State(), ado::dsBrowse) << naziv.toStdString();
+        return f->qMain->FieldByName("ID").AsString();
+    }
+    // The cashier's cash-desk settings window, filled by the step and confirmed (over the
+    // cashier's connection as the program's main one).
+    static void postavkeNaProzoru(const std::function<void(ledger::blagajna::TfrmBlagajnaPostavke&)>& korak) {
+        framework::FormRegistry registar;
+        ledger::blagajna::registriraj(registar);
+        std::unique_ptr<ledger::blagajna::TfrmBlagajnaPostavke> f(
+            qobject_cast<ledger::blagajna::TfrmBlagajnaPostavke*>(
+                registar.create("TfrmBlagajnaPostavke", nullptr, {})));
+        ASSERT_TRUE(f);
+        f->show();
+        korak(*f);
+        f->btnPotvrdi->click();
+        ASSERT_EQ(f->result(), QDialog::Accepted);
+    }
+
     static void SetUpTestSuite() {
         korisnik = new KorisnikBlagajne("blagajnik");
         // The cashier's job: the main cash desk, and the posting of its periods into the general
@@ -96,9 +146,6 @@ protected:
                                                      QString::fromLatin1(pravo));
         // The code lists, the charts and the posting documents as the initial data ship them (the
         // administrator's where a database has none), and an IRA book of the cash desk's own.
-        uprava().Execute(
-            "INSERT INTO ValuteTecajevi (Naziv, OdDatuma, DoDatuma) SELECT 'Euro', '2023-01-01', "
-            "'2099-12-31' WHERE NOT EXISTS (SELECT 1 FROM ValuteTecajevi WHERE Naziv = 'Euro')");
         uprava().Execute(
             "INSERT INTO OpisiKonta (Naziv) SELECT n FROM (VALUES ('BLA'), ('IRA')) v(n) WHERE NOT EXISTS "
             "(SELECT 1 FROM OpisiKonta WHERE Naziv = v.n)");
@@ -151,47 +198,34 @@ protected:
                               "DokumentiKnjizenja (Naziv, OpisDokumentaKnjizenjaID) SELECT "
                               "'Blagajna', ID FROM OpisiDokumenataKnjizenja WHERE Naziv = 'BLA' LIMIT 1");
         }
-        // A VAT rate from 2013 on, and a cash-desk service at a rate on an account of each chart (the
-        // two charts' keys differ, as in every database).
-        // The shipped rate of the percentage where there is one (its rows from 2013 on at the
-        // latest), else one of the test's own.
-        const auto stopa = [](const QString& oznaka, int postotak) {
-            const QString naziv = "PDV " + QString::number(postotak) + "%";
-            const QString id =
-                uprava()
-                    .ExecuteScalar(
-                        "SELECT z.ID FROM PoreziNaDodanuVrijednostZaglavlja z WHERE z.Naziv = " + lit(naziv) +
-                        " AND EXISTS (SELECT 1 FROM PoreziNaDodanuVrijednostStavke s "
-                        "WHERE s.ZaglavljeID = z.ID AND s.Stopa = " +
-                        QString::number(postotak) + " AND s.OdDatuma <= '2025-01-01')")
-                    .toString();
-            if (!id.isEmpty())
-                return id;
-            const QString novo =
-                upravin("INSERT INTO PoreziNaDodanuVrijednostZaglavlja (Oznaka, Naziv) VALUES (" +
-                        lit(oznaka) + ", " + lit("Test " + QString::number(postotak)) + ")");
-            uprava().Execute(
-                "INSERT INTO PoreziNaDodanuVrijednostStavke (ZaglavljeID, OdDatuma, Stopa) VALUES (" +
-                lit(novo) + ", '2013-01-01', " + QString::number(postotak) + ")");
-            return novo;
+        // The shipped VAT rates, by their marks, and a cash-desk service at a rate on an account of
+        // each chart (the two charts' keys differ, as in every database), saved on the services'
+        // register window.
+        const auto stopa = [](const char* oznaka) {
+            return uprava()
+                .ExecuteScalar("SELECT ID FROM PoreziNaDodanuVrijednostZaglavlja WHERE Oznaka = " +
+                               lit(QString::fromLatin1(oznaka)))
+                .toString();
         };
-        const auto usluga = [](const QString& naziv, const QString& pdv, const char* cijena,
-                               const QString& konto, const QString& neprofitniKonto) {
-            return upravin("INSERT INTO BlagajnaUsluge (Naziv, PorezNaDodanuVrijednostID, Cijena, KontoID, "
-                           "NeprofitnoKontoID) VALUES (" +
-                           lit(naziv) + ", " + lit(pdv) + ", " + cijena + ", " + lit(konto) + ", " +
-                           lit(neprofitniKonto) + ")");
-        };
-        pdv25 = stopa("T25", 25);
-        pdv0 = stopa("T0", 0);
-        pdv5 = stopa("T5", 5);
-        usluga5 = usluga("Prodaja knjiga", pdv5, "105", fin.prihod, nep.prihod);
-        // A rate the posting rules have no VAT account for.
-        pdv8 = stopa("T8", 8);
-        usluga8 = usluga("Ulaznica", pdv8, "108", fin.prihod, nep.prihod);
-        usluga25 = usluga("Najam dvorane", pdv25, "12.3456", fin.prihod, nep.prihod);
-        usluga0 = usluga("Članarina", pdv0, "100", fin.prihod, nep.prihod);
-        uslugaTrosak = usluga("Uredski materijal", pdv25, "0", fin.trosak, nep.trosak);
+        framework::shellHooks().connMain = &korisnik->conn;
+        testsupport::ScriptedDialogs prozor;
+        prozor.allowUnscriptedNotices(true);
+        pdv25 = stopa("PDV25");
+        pdv0 = stopa("PDV0");
+        pdv5 = stopa("PDV5");
+        ASSERT_FALSE(pdv25.isEmpty() || pdv0.isEmpty() || pdv5.isEmpty());
+        usluga5 = uslugaNaProzoru("Prodaja knjiga", pdv5, 105, fin.prihod, nep.prihod);
+        // A rate the posting rules have no VAT account for: no installation ships one, so it is
+        // the administrator's own.
+        pdv8 =
+            upravin("INSERT INTO PoreziNaDodanuVrijednostZaglavlja (Oznaka, Naziv) VALUES ('T8', 'Test 8')");
+        uprava().Execute(
+            "INSERT INTO PoreziNaDodanuVrijednostStavke (ZaglavljeID, OdDatuma, Stopa) VALUES (" + lit(pdv8) +
+            ", '2013-01-01', 8)");
+        usluga8 = uslugaNaProzoru("Ulaznica", pdv8, 108, fin.prihod, nep.prihod);
+        usluga25 = uslugaNaProzoru("Najam dvorane", pdv25, 12.3456, fin.prihod, nep.prihod);
+        usluga0 = uslugaNaProzoru("Članarina", pdv0, 100, fin.prihod, nep.prihod);
+        uslugaTrosak = uslugaNaProzoru("Uredski materijal", pdv25, 0, fin.trosak, nep.trosak);
         uplatnica =
             postojeci("SELECT ID FROM BlagajnaDokumenti WHERE Naziv = 'Uplatnica' AND Dugovno = 1",
                       "INSERT INTO BlagajnaDokumenti (Naziv, Dugovno, Potrazno) VALUES ('Uplatnica', 1, 0)");
@@ -200,26 +234,50 @@ protected:
                       "INSERT INTO BlagajnaDokumenti (Naziv, Dugovno, Potrazno) VALUES ('Isplatnica', 0, 1)");
         glavna = upravin("INSERT INTO BlagajnaVrste (Naziv) VALUES ('Glavna')");
         druga = upravin("INSERT INTO BlagajnaVrste (Naziv) VALUES ('Druga')");
-        const QString strana = postojeci("SELECT ID FROM Strane WHERE Naziv = 'Potražna'",
-                                         "INSERT INTO Strane (Naziv) VALUES ('Potražna')");
-        uprava().Execute(
-            "INSERT INTO BlagajnaPostavke (UserID, Godina, DefBlagajnaID, PravilaKnjizenjaDokumentID, "
-            "PravilaKnjizenjaKontoUkupnoID, PravilaKnjizenjaUkupnoDugovna, PravilaKnjizenjaKontoPDV10ID, "
-            "PravilaKnjizenjaKontoPDV10StranaID, PravilaKnjizenjaKontoPDV22ID, "
-            "PravilaKnjizenjaKontoPDV22StranaID, PravilaKnjizenjaKontoPDV23ID, "
-            "PravilaKnjizenjaKontoPDV23StranaID, PravilaKnjizenjaOpis, PravilaKnjizenjaKnjigaID, "
-            "NeprofitnoPravilaKnjizenjaDokumentID, NeprofitnoPravilaKnjizenjaUkupnoKontoID, "
-            "NeprofitnoPravilaKnjizenjaUkupnoPotrazna, NeprofitnoPravilaKnjizenjaPDV10KontoID, "
-            "NeprofitnoPravilaKnjizenjaPDV10StranaID, NeprofitnoPravilaKnjizenjaPDV22KontoID, "
-            "NeprofitnoPravilaKnjizenjaPDV22StranaID, NeprofitnoPravilaKnjizenjaPDV23KontoID, "
-            "NeprofitnoPravilaKnjizenjaPDV23StranaID, NeprofitnoPravilaKnjizenjaOpis, "
-            "NeprofitnoPravilaKnjizenjaKnjigaIRAID) VALUES (" +
-            QString::number(korisnik->uid) + ", 2026, " + lit(glavna) + ", " + lit(fin.dokument) + ", " +
-            lit(fin.blagajna) + ", 1, " + lit(fin.pdv13) + ", " + lit(strana) + ", " + lit(fin.pdv25) + ", " +
-            lit(strana) + ", " + lit(fin.pdv5) + ", " + lit(strana) + ", 'Blagajna', " + lit(knjiga) + ", " +
-            lit(nep.dokument) + ", " + lit(nep.blagajna) + ", 0, " + lit(nep.pdv13) + ", " + lit(strana) +
-            ", " + lit(nep.pdv25) + ", " + lit(strana) + ", " + lit(nep.pdv5) + ", " + lit(strana) +
-            ", 'Blagajna udruge', " + lit(knjiga) + ")");
+        postojeci("SELECT ID FROM Strane WHERE Naziv = 'Potražna'",
+                  "INSERT INTO Strane (Naziv) VALUES ('Potražna')");
+        // The cashier's settings on their window: the posting year and the main cash desk, and in each
+        // ledger the cash on 1020 debit, the VAT accounts 2400/2401/2402 for 13/25/5 % on the credit and the
+        // cash desk's IRA book.
+        postavkeNaProzoru([](ledger::blagajna::TfrmBlagajnaPostavke& f) {
+            const auto izaberi = [&f](const QString& polje, const QString& id) {
+                auto* c = f.findChild<QComboBox*>(polje);
+                ASSERT_TRUE(c) << polje.toStdString();
+                const int i = c->findData(id);
+                ASSERT_GT(i, 0) << polje.toStdString();
+                c->setCurrentIndex(i);
+            };
+            const auto oznaci = [&f](const QString& ime) {
+                auto* b = f.findChild<QAbstractButton*>(ime);
+                ASSERT_TRUE(b) << ime.toStdString();
+                b->setChecked(true);
+            };
+            f.findChild<QLineEdit*>("Godina")->setText("2026");
+            izaberi("DefBlagajnaID", glavna);
+            for (const Knjiga* k : {&fin, &nep}) {
+                const bool financijsko = k == &fin;
+                const QString n = financijsko ? QString() : QStringLiteral("Neprofitno");
+                const QString konto = financijsko ? QStringLiteral("Konto") : QString();
+                const QString kontoPoslije = financijsko ? QString() : QStringLiteral("Konto");
+                izaberi(n + "PravilaKnjizenjaDokumentID", k->dokument);
+                izaberi(financijsko ? QStringLiteral("PravilaKnjizenjaKontoUkupnoID")
+                                    : QStringLiteral("NeprofitnoPravilaKnjizenjaUkupnoKontoID"),
+                        k->blagajna);
+                oznaci(n + "PravilaKnjizenjaUkupnoDugovna");
+                const QString pdv[][2] = {{"PDV10", k->pdv13}, {"PDV22", k->pdv25}, {"PDV23", k->pdv5}};
+                for (const auto& [oznaka, id] : pdv) {
+                    izaberi(n + "PravilaKnjizenja" + konto + oznaka + kontoPoslije + "ID", id);
+                    oznaci(financijsko ? "rbFinancijsko" + oznaka + "Potrazna"
+                                       : "rbNeprofitnoPravilaKnjizenja" + oznaka + "StranaPotrazna");
+                }
+                f.findChild<QLineEdit*>(n + "PravilaKnjizenjaOpis")
+                    ->setText(financijsko ? QStringLiteral("Blagajna") : QStringLiteral("Blagajna udruge"));
+                izaberi(financijsko ? QStringLiteral("PravilaKnjizenjaKnjigaID")
+                                    : QStringLiteral("NeprofitnoPravilaKnjizenjaKnjigaIRAID"),
+                        knjiga);
+            }
+        });
+        framework::shellHooks().connMain = &db();
     }
     static void TearDownTestSuite() {
         delete korisnik;
@@ -729,8 +787,10 @@ TEST_F(Blagajna, PostingIsRefusedForACraftsmanAndWithoutRules) {
     ro = subjekt("Test bez pravila", "Poduzeće");
     auto f = otvoriKnjizenje("Glavna");
     unesi(*f, uplatnica, dan(2026, 8, 1), {{usluga25, 1, "10"}});
-    uprava().Execute("UPDATE BlagajnaPostavke SET PravilaKnjizenjaUkupnoDugovna = NULL WHERE UserID = " +
-                     QString::number(korisnik->uid));
+    // The cashier clears the rule's account of the total on the settings window.
+    postavkeNaProzoru([](ledger::blagajna::TfrmBlagajnaPostavke& f) {
+        f.findChild<QComboBox*>("PravilaKnjizenjaKontoUkupnoID")->setCurrentIndex(0);
+    });
     const auto d = proknjizi(dan(2026, 8, 1), dan(2026, 8, 31), dan(2026, 8, 31));
     EXPECT_EQ(seam.lastText(),
               "Nisu definirana pravila knjiženja za financijsko knjigovodstvo!\r\nMatični podaci > Postavke");
@@ -738,8 +798,10 @@ TEST_F(Blagajna, PostingIsRefusedForACraftsmanAndWithoutRules) {
                     "v.BlagajnaZaglavljeID WHERE z.RadnaOrganizacijaID = " +
                     lit(ro)),
               "0");
-    uprava().Execute("UPDATE BlagajnaPostavke SET PravilaKnjizenjaUkupnoDugovna = 1 WHERE UserID = " +
-                     QString::number(korisnik->uid));
+    postavkeNaProzoru([](ledger::blagajna::TfrmBlagajnaPostavke& f) {
+        auto* c = f.findChild<QComboBox*>("PravilaKnjizenjaKontoUkupnoID");
+        c->setCurrentIndex(c->findData(fin.blagajna));
+    });
 }
 
 // A posted cash voucher stays as the ledger took it: the form refuses to change or delete it and
