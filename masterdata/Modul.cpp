@@ -4,6 +4,7 @@
 #include "framework/FormRegistry.h"
 #include "framework/Poruke.h"
 #include "masterdata/PravaKorisnika.h"
+#include "masterdata/RemoteDesktopKlijenti.h"
 #include "masterdata/Sifarnici.h"
 #include "masterdata/TfrmFakturiranjeDjelatnici.h"
 #include "masterdata/TfrmFakturiranjeProdajniCjenik.h"
@@ -105,6 +106,10 @@ void registriraj(framework::FormRegistry& registar) {
         return f;
     });
     RegistrirajSifarnike(registar);
+    // The ribbon has checked the right to maintain the business entities.
+    registar.registerForm("TfrmRemoteDesktopKlijenti", [](QWidget* owner, const framework::FormArgs& args) {
+        return NapraviRemoteDesktopKlijente(owner, args.Modul, trenutnaRadnaOrganizacija());
+    });
     // The customers' contract price lists and rebates, on the company in use.
     registar.registerForm("TfrmFakturiranjeUgovorniCjenik",
                           [](QWidget* owner, const framework::FormArgs& args) {
