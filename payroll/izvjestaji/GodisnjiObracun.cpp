@@ -39,6 +39,22 @@ struct Datumi {
     QString radOd, radDo, sijecanj, prosinac, sljedeca;
 };
 
+// The annual columns of a payroll header, which a pass of the reconciliation writes.
+const char* const kStupciGodisnjegObracuna =
+    "GodisnjiNetoUkupno, GodisnjaSumaIskoristenoOslobodjenjeIznos, GodisnjaSumaPoreznaOsnovicaIznos, "
+    "GodisnjaSumaPorezIznos, GodisnjaSumaPrirezIznos, GodisnjaObvezaIskoristenoOslobodjenjeIznos, "
+    "GodisnjaObvezaPoreznaOsnovicaIznos, GodisnjaObvezaPorezIznos, GodisnjaObvezaPrirezIznos, "
+    "GodisnjaKorekcijaPoreznaOsnovicaIznos, GodisnjaKorekcijaPorezIznos, GodisnjaKorekcijaPrirezIznos, "
+    "GodisnjaPoreznaPrijava";
+
+// The statement that empties those columns, to be given its condition.
+QString BrisanjeGodisnjihStupaca() {
+    QStringList s;
+    for (const QString& c : QString::fromLatin1(kStupciGodisnjegObracuna).split(QStringLiteral(", ")))
+        s << c + QStringLiteral(" = NULL");
+    return "UPDATE PlacaZaglavlja SET " + s.join(QStringLiteral(", "));
+}
+
 QString PoljeTekst(ado::TADOQuery& q, const char* ime) {
     return q.FieldByName(QString::fromLatin1(ime)).AsString();
 }
@@ -458,10 +474,16 @@ RezultatGodisnjegObracuna GodisnjiObracun::Obracunaj(const QString& obracunID, i
                                .join(", ") +
                            ", " + (prijava ? QStringLiteral("1") : QStringLiteral("0")) + ")";
     }
-    if (vrijednosti.isEmpty())
-        return rez;
     conn_.BeginTrans();
     try {
+        // A pass stands for the whole run: what an earlier pass stored for an employee it does not
+        // correct now (another minimum, another choice) is cleared with the rest.
+        conn_.Execute(BrisanjeGodisnjihStupaca() + " WHERE ObracunID = " + run + " AND num_nonnulls(" +
+                      QString::fromLatin1(kStupciGodisnjegObracuna) + ") > 0");
+        if (vrijednosti.isEmpty()) {
+            conn_.CommitTrans();
+            return rez;
+        }
         conn_.Execute(
             "UPDATE PlacaZaglavlja Z SET GodisnjiNetoUkupno = V.I, GodisnjaSumaIskoristenoOslobodjenjeIznos "
             "= "
@@ -507,15 +529,7 @@ bool GodisnjiObracun::Ponisti(const QString& obracunID, int y, QString& greska) 
         conn_.Execute("UPDATE PlacaObracunParametri SET GodisnjiObracunPlace = NULL, PlacaObracunata = NULL "
                       "WHERE ID = " +
                       Kljuc(obracunID));
-        conn_.Execute(
-            "UPDATE PlacaZaglavlja SET GodisnjiNetoUkupno = NULL, GodisnjaSumaIskoristenoOslobodjenjeIznos "
-            "= NULL, GodisnjaSumaPoreznaOsnovicaIznos = NULL, GodisnjaSumaPorezIznos = NULL, "
-            "GodisnjaSumaPrirezIznos = NULL, GodisnjaObvezaIskoristenoOslobodjenjeIznos = NULL, "
-            "GodisnjaObvezaPoreznaOsnovicaIznos = NULL, GodisnjaObvezaPorezIznos = NULL, "
-            "GodisnjaObvezaPrirezIznos = NULL, GodisnjaKorekcijaPoreznaOsnovicaIznos = NULL, "
-            "GodisnjaKorekcijaPorezIznos = NULL, GodisnjaKorekcijaPrirezIznos = NULL, "
-            "GodisnjaPoreznaPrijava = NULL WHERE ID IN (" +
-            kljucevi.join(',') + ")");
+        conn_.Execute(BrisanjeGodisnjihStupaca() + " WHERE ID IN (" + kljucevi.join(',') + ")");
         conn_.CommitTrans();
     } catch (const ado::EDatabaseError& e) {
         conn_.RollbackTrans();

@@ -685,8 +685,8 @@ QList<Nalog> NaloziPlaca::Nalozi(VrstaNaloga v, const OpcijeNaloga& o, QString* 
             "(DJ.Ime || ' ' || DJ.Prezime)::text AS Ime, " +
             zasticeni +
             " AS Zasticeni, coalesce(DJ.PlaceBrojZasticenogRacuna::text, '') AS ZasticeniRacun, "
-            "coalesce(Z.IznosNetoIsplateNaZasticeniRacun, 0) AS ZasticeniIznos, "
-            "coalesce(Z.PostotakNetoIsplateNaZasticeniRacun, 0) AS ZasticeniPostotak, "
+            "sum(coalesce(Z.IznosNetoIsplateNaZasticeniRacun, 0)) AS ZasticeniIznos, "
+            "max(coalesce(Z.PostotakNetoIsplateNaZasticeniRacun, 0)) AS ZasticeniPostotak, "
             "coalesce(DJ.PlaceModelZaZasticeniRacun::text, '') AS ZasticeniModel, "
             "coalesce(DJ.PlacePozivNaBrojZaZasticeniRacun::text, '') AS ZasticeniPoziv, sum(" +
             iznos + ") AS Iznos, coalesce(B." + pr +
@@ -705,7 +705,7 @@ QList<Nalog> NaloziPlaca::Nalozi(VrstaNaloga v, const OpcijeNaloga& o, QString* 
             "LEFT JOIN LATERAL (SELECT P.Mjesto, P.Adresa FROM KadrovskaDjelatniciPrebivalista P WHERE "
             "P.DjelatnikID = DJ.ID ORDER BY P.OdDatuma DESC LIMIT 1) R ON true WHERE " +
             filtar() +
-            " GROUP BY DJ.ID, B.Naziv, DJ.Prezime, DJ.Ime, 5, 6, 7, 8, 9, 10, 12, 13, 14, 15, 16, 17, 18 "
+            " GROUP BY DJ.ID, B.Naziv, DJ.Prezime, DJ.Ime, 5, 6, 9, 10, 12, 13, 14, 15, 16, 17, 18 "
             "UNION ALL "
             "SELECT B.ID::text, B.Naziv::text, NULL, B.Naziv::text, 0, '', 0, 0, '', '', X.Iznos, "
             "coalesce(B." +

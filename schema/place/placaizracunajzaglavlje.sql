@@ -193,7 +193,7 @@ BEGIN
     st := round(st, 2);
 
     -- The deductions: a percentage of the net, the gross or the payout (the last one set wins),
-    -- or the instalment, the first one while this payroll's row is the deduction's only one,
+    -- or the instalment, the first one while no other payroll has taken an amount of the deduction,
     -- never more than the balance left when the deduction has one. Premiums with tax relief are
     -- counted up to the tax row's limit.
     obustave := krediti;
@@ -213,8 +213,9 @@ BEGIN
             IF red.nb > 0 THEN izn := red.nb * s / 100; END IF;
             IF red.ni > 0 THEN izn := red.ni * (s * (1 - di / 100)) / 100; END IF;
             IF red.nn = 0 AND red.nb = 0 AND red.ni = 0 THEN
-                rata := CASE WHEN (SELECT count(*) FROM PlacaObustavePrometna X
-                                    WHERE X.DjelatnikObustaveID = red.obustava AND X.ZaglavljeID IS NOT NULL) = 1
+                rata := CASE WHEN NOT EXISTS (SELECT 1 FROM PlacaObustavePrometna X
+                                               WHERE X.DjelatnikObustaveID = red.obustava AND X.ID <> red.ID
+                                                 AND X.ZaglavljeID IS NOT NULL AND coalesce(X.Iznos, 0) <> 0)
                              THEN red.prva ELSE red.ostale END;
                 IF red.saldo = 1 THEN
                     SELECT red.ukupno - red.donos - coalesce(sum(X.Iznos) FILTER (WHERE X.ID <> red.ID), 0)

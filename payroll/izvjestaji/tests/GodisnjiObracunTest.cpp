@@ -391,6 +391,35 @@ TEST_F(Godisnji, AMinimumThatIsNoNumberCountsAsZeroAndASecondPassDoesNotAddUp) {
     }
 }
 
+// A second pass with a higher minimum stands for the run alone: Anić's 0,03 of the first pass
+// (minimum 0,00) is below the second's 0,05, so his December header keeps no annual figure of
+// the first pass, while Babić's -240,00 and Cvitić's -80,00 are stored again.
+TEST_F(Godisnji, ASecondPassWithAHigherMinimumClearsTheFirstPassesCorrection) {
+    godina();
+    auto d = dijalog();
+    const struct {
+        const char* minimum;
+        const char* poruka;
+        const char* anic;
+        const char* anicSuma;
+    } prolazi[] = {{"0,00", "Korekcija poreza i prireza obavljena je za 3 djelatnika.", "0,03", "554,04"},
+                   {"0,05", "Korekcija poreza i prireza obavljena je za 2 djelatnika.", "", ""}};
+    for (const auto& p : prolazi) {
+        SCOPED_TRACE(p.minimum);
+        d->edtMinIznosKorekcije->setText(QString::fromLatin1(p.minimum));
+        seam.clear();
+        d->btnObracunaj->click();
+        EXPECT_EQ(seam.lastText(),
+                  "Podaci su obrađeni za ukupno 3 djelatnika." + kCrLf + QString::fromUtf8(p.poruka));
+        EXPECT_EQ(stupac(anic, "GodisnjaKorekcijaPorezIznos"), p.anic);
+        EXPECT_EQ(stupac(anic, "GodisnjaSumaPorezIznos"), p.anicSuma);
+        EXPECT_EQ(stupac(babic, "GodisnjaKorekcijaPorezIznos"), "-240,00");
+        EXPECT_EQ(stupac(cvitic, "GodisnjaKorekcijaPorezIznos"), "-80,00");
+        EXPECT_EQ(stupac(duzic, "GodisnjaKorekcijaPorezIznos"), "");
+        d->cbGodinaChange();
+    }
+}
+
 // With the query display switched on by a double click of the bottom panel, the pass shows each
 // of its statements and the surtax service's one too, and the display is off afterwards.
 TEST_F(Godisnji, TheQueryDisplayShowsThePassStatementsAndTheSurtaxServices) {

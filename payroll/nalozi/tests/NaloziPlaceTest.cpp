@@ -1319,6 +1319,54 @@ TEST_F(Nalozi, TheSlipsOfASplitPayKeepThePayrollsOwnCode) {
     EXPECT_EQ(XmllintNaloga(f->ZadnjaDatoteka), QString());
 }
 
+// Two runs paid on the same day (one JOPPD mark) chosen together: a young worker without tax
+// (1.500,00 gross, 300,00 of contributions, net and payout 1.200,00 in each) with 25 % to his
+// protected account, 300,00 of each run. By hand: 600,00 to the protected account and
+// 2.400,00 - 600,00 = 1.800,00 to the regular one.
+TEST_F(Nalozi, TwoRunsChosenTogetherSendTheSumOfTheirProtectedAmounts) {
+    ado::TADOConnection& c = referent();
+    const QString d = djelatnik({"ZasticenDvaput", "Zagreb", "1500.00"});
+    c.Execute("UPDATE PlacaDjelatnikPorez SET GrupaPorezaID = (SELECT ID FROM PlacaGrupaPoreza WHERE "
+              "Naziv = 'Mladi do 25 godina - oslobođenje 100 %') WHERE DjelatnikID = '" +
+              d + "'");
+    c.Execute("UPDATE KadrovskaDjelatnici SET PlaceBankaID = (SELECT ID FROM Banke WHERE Oznaka = 'ZABA' "
+              "LIMIT 1), PlaceBrojTekucegRacuna = 'HR5123600003101234564', PlaceZasticeniRacunJeAktivan = 1, "
+              "PlacePostotakNetoZaIsplatuNaZasticeniRacun = 25, PlaceBrojZasticenogRacuna = "
+              "'HR8423600003201234568' WHERE ID = '" +
+              d + "'");
+    const QString bruto = vrstaZarade();
+    QStringList obracuni;
+    for (int i = 0; i < 2; ++i) {
+        const QString r = obracun(QDate(2026, 1, 31), QDate(2026, 2, 13));
+        const QString h = calc.DodajDjelatnika(r, d);
+        calc.DodajStavku(h, bruto, "1500.00");
+        ASSERT_TRUE(calc.Izracunaj(r)) << calc.Greska().toStdString();
+        EXPECT_EQ(
+            skalar(c, "SELECT IznosIsplataNaRuke::numeric(19, 2) || ' ' || "
+                      "IznosNetoIsplateNaZasticeniRacun::numeric(19, 2) FROM PlacaZaglavlja WHERE ID = '" +
+                          h + "'"),
+            "1200.00 300.00");
+        obracuni << r;
+    }
+    auto f = std::make_unique<TfrmPlaceIspisNalozi>(nullptr, "Plaće", entitet(), VrstaNaloga::NetoPlaca);
+    f->show();
+    QList<int> redovi;
+    for (int r = 0; r < f->grdObracun->rowCount(); ++r)
+        if (obracuni.contains(f->grdObracun->item(r, 0)->text().remove('{').remove('}').toLower()))
+            redovi << r;
+    ASSERT_EQ(redovi.size(), 2);
+    f->grdObracun->selectRow(redovi[0]);
+    f->grdObracun->selectionModel()->select(f->grdObracun->model()->index(redovi[1], 0),
+                                            QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    ASSERT_EQ(f->OdabraniObracuni().size(), 2);
+    f->dtpDatumIzvrsenja->setText(QDate::currentDate().toString("dd.MM.yyyy"));
+    ASSERT_EQ(f->chklbStavke->count(), 1);
+    const QString put = xml(*f);
+    ASSERT_FALSE(put.isEmpty()) << seam.lastText().toStdString();
+    EXPECT_EQ(iznosi(*f), QStringList({"HR5123600003101234564 1800.00", "HR8423600003201234568 600.00"}));
+    EXPECT_EQ(XmllintNaloga(put), QString());
+}
+
 // The query display: a double click on the bottom panel switches it on. The combined form then puts
 // each list fill's and each order query's statement on the clipboard, named, until "Prikaži" ends;
 // the 2016 net-pay form its net-pay order query alone, once.

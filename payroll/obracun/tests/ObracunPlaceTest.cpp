@@ -628,6 +628,51 @@ TEST_F(ObracunPlaceTest, DeductionsByPercentageAndByInstalmentsUpToTheBalance) {
     EXPECT_EQ(zaglavlje(h3, "IznosObustava"), "0.00");
 }
 
+// A loan of 200,00 paid 80,00 first and 60,00 after: an advance run that processes no deductions
+// comes first and leaves its row at 0,00, so the January payroll still takes the first instalment
+// (again when calculated anew); February takes 60,00, March the 60,00 left, April nothing.
+TEST_F(ObracunPlaceTest, TheFirstInstalmentIsTheFirstPaidOneAfterAnAdvanceWithoutDeductions) {
+    const QString d = djelatnik({"PrvaRata", "Samobor", false, kOpci, "0"});
+    const QString kreditor =
+        skalar(referent(), "INSERT INTO PlacaKreditori (Naziv) VALUES ('Banka rate') RETURNING ID::text");
+    const QString o = skalar(referent(), "INSERT INTO PlacaObustave (RadnaOrganizacijaID, KreditorID, "
+                                         "VrstaDohotkaID, Naziv, PostotakNaNeto) VALUES ('" +
+                                             entitet() + "', '" + kreditor + "', '" + placa() +
+                                             "', 'Kredit u ratama', 0) RETURNING ID::text");
+    const QString obustava = skalar(
+        referent(), "INSERT INTO PlacaDjelatnikObustave (ZaglavljeID, DjelatnikID, Datum, UkupanIznos, "
+                    "IznosPrveRate, IznosOstaleRate, DonosSaldaKredita, ObustavaAktivna, SaldoSeSmanjuje) "
+                    "VALUES ('" +
+                        o + "', '" + d + "', '2026-01-01', 200, 80, 60, 0, 1, 1) RETURNING ID::text");
+    const QString bruto = vrstaZarade("Plaća u bruto iznosu", "Iznos bruto");
+    const auto rata = [&](const QString& z) {
+        return skalar(referent(), "SELECT string_agg(Iznos::numeric(19, 2)::text, ' ') FROM "
+                                  "PlacaObustavePrometna WHERE ZaglavljeID = '" +
+                                      z + "' AND DjelatnikObustaveID = '" + obustava + "'");
+    };
+    const QString akontacija = obracun(2026, 1, "2026-01-20", 0, {{"IsplataAkontacije", 1}});
+    const QString ha = calc.DodajDjelatnika(akontacija, d);
+    calc.DodajStavku(ha, bruto, "500.00");
+    ASSERT_TRUE(calc.Izracunaj(akontacija)) << calc.Greska().toStdString();
+    EXPECT_EQ(rata(ha), "0.00");
+
+    const struct {
+        int mjesec;
+        const char* rata;
+    } mjeseci[] = {{1, "80.00"}, {2, "60.00"}, {3, "60.00"}, {4, "0.00"}};
+    for (const auto& m : mjeseci) {
+        SCOPED_TRACE(m.mjesec);
+        const QString r = obracun(2026, m.mjesec, QDate(2026, m.mjesec + 1, 10).toString(Qt::ISODate), 1);
+        const QString h = calc.DodajDjelatnika(r, d);
+        calc.DodajStavku(h, bruto, "1500.00");
+        ASSERT_TRUE(calc.Izracunaj(r)) << calc.Greska().toStdString();
+        EXPECT_EQ(rata(h), m.rata);
+        EXPECT_EQ(zaglavlje(h, "IznosObustava"), m.rata);
+        ASSERT_TRUE(calc.Izracunaj(r)) << calc.Greska().toStdString();
+        EXPECT_EQ(rata(h), m.rata);
+    }
+}
+
 // A second payroll paid in the same month: the first-pillar band is measured on the month's
 // gross and the tax on the month's income, less what the first payroll took.
 TEST_F(ObracunPlaceTest, ASecondPayrollOfTheMonthIsTaxedOverTheMonth) {
