@@ -574,8 +574,47 @@ RezultatUvozaFakturiranje UveziFakturiranje(ado::TADOConnection& c, const Opcije
                   poOznaci("FakturiranjeDokumenti", "u.FDOznaka") +
                   " AS dk_, extract(year FROM NULLIF(u.Datum, '')::timestamp)::integer AS god_ FROM " +
                   uvoz("FakturiranjeZaglavlja") + " u WHERE u.Broj <> ''");
-        c.Execute("DELETE FROM pg_temp.uvoz_mz WHERE ro_ IS DISTINCT FROM " + roKljuc +
-                  " OR pj_ IS NULL OR dk_ IS NULL OR god_ IS NULL");
+        c.Execute("DELETE FROM pg_temp.uvoz_mz WHERE ro_ IS DISTINCT FROM " + roKljuc);
+        // A document whose unit, kind or date does not resolve here would be lost with its lines:
+        // the package is refused naming it, before a document is written.
+        const QVariant nerazrijeseno = c.ExecuteScalar(
+            "SELECT 'Dokument ' || coalesce(u.FPJOznaka, '') || ' ' || coalesce(u.FDOznaka, '') || ' ' || "
+            "coalesce(u.god_::text, '?') || '/' || u.Broj || CASE WHEN u.pj_ IS NULL THEN ': poslovna "
+            "jedinica ''' || coalesce(u.FPJOznaka, '') || ''' ne postoji' WHEN u.dk_ IS NULL THEN ': vrsta "
+            "dokumenta ''' || coalesce(u.FDOznaka, '') || ''' ne postoji' ELSE ': nema datuma' END FROM "
+            "pg_temp.uvoz_mz u WHERE u.pj_ IS NULL OR u.dk_ IS NULL OR u.god_ IS NULL ORDER BY u.god_, "
+            "u.FPJOznaka, u.FDOznaka, u.Broj::integer LIMIT 1");
+        if (nerazrijeseno.isValid())
+            throw EPaket(nerazrijeseno.toString() + QString::fromUtf8("; paket se ne može uvesti."));
+        const QStringList pisaneS =
+            u.postojece("FakturiranjeStavke",
+                        {"Opis", "UlaznaKolicina", "IzlaznaKolicina", "IzlaznaCijena", "IzlazniIznos"});
+        u.ucitaj("FakturiranjeStavke", QStringList{"PorezniBroj", "FPJOznaka", "FDOznaka", "Godina", "Broj",
+                                                   "RedniBroj", "NamjenaNaziv", "RobaOznaka"} +
+                                           pisaneS);
+        c.Execute("CREATE TEMP TABLE uvoz_ms AS SELECT u.*, " + jedinicaPo("u.FPJOznaka", roKljuc) +
+                  " AS pj_, " + poOznaci("FakturiranjeDokumenti", "u.FDOznaka") +
+                  " AS dk_, NULL::uuid AS z_, " + poOznaci("FakturiranjeRoba", "u.RobaOznaka") +
+                  " AS roba_, " + prviPo("FakturiranjeNamjene", "Naziv", "u.NamjenaNaziv") +
+                  " AS namjena_ FROM " + uvoz("FakturiranjeStavke") +
+                  " u WHERE u.RedniBroj <> '' AND u.PorezniBroj = " + rtl::QuotedStr(oib));
+        // Every line keeps its goods and its document, one of this database or of the package.
+        const QVariant bezRobe = c.ExecuteScalar(
+            "SELECT 'Stavka ' || u.RedniBroj || ' dokumenta ' || coalesce(u.FPJOznaka, '') || ' ' || "
+            "coalesce(u.FDOznaka, '') || ' ' || coalesce(u.Godina, '') || '/' || coalesce(u.Broj, '') || "
+            "CASE "
+            "WHEN u.roba_ IS NULL AND btrim(coalesce(u.RobaOznaka, '')) = '' THEN ': nema šifre robe' WHEN "
+            "u.roba_ IS NULL THEN ': roba šifre ''' || u.RobaOznaka || ''' ne postoji' ELSE ': dokument "
+            "ne postoji ni ovdje ni u paketu' END FROM pg_temp.uvoz_ms u WHERE u.roba_ IS NULL OR (NOT "
+            "EXISTS (SELECT 1 FROM pg_temp.uvoz_mz z WHERE z.pj_ = u.pj_ AND z.dk_ = u.dk_ AND z.god_ = "
+            "NULLIF(u.Godina, '')::integer AND z.Broj = u.Broj) AND NOT EXISTS (SELECT 1 FROM "
+            "FakturiranjeZaglavlja z WHERE z.RadnaOrganizacijaID = " +
+            roKljuc +
+            " AND z.PoslovnaJedinicaID = u.pj_ AND z.DokumentFakturiranjaID = u.dk_ AND z.Godina = "
+            "NULLIF(u.Godina, '')::integer AND z.Broj = NULLIF(u.Broj, '')::integer)) ORDER BY u.Godina, "
+            "u.FPJOznaka, u.FDOznaka, u.Broj, u.RedniBroj::integer LIMIT 1");
+        if (bezRobe.isValid())
+            throw EPaket(bezRobe.toString() + QString::fromUtf8("; paket se ne može uvesti."));
         const QString zaglavljeU =
             "(SELECT z.ID FROM FakturiranjeZaglavlja z WHERE z.RadnaOrganizacijaID = u.ro_ AND "
             "z.PoslovnaJedinicaID = u.pj_ AND z.DokumentFakturiranjaID = u.dk_ AND z.Godina = "
@@ -625,24 +664,12 @@ RezultatUvozaFakturiranje UveziFakturiranje(ado::TADOConnection& c, const Opcije
                 " IS NULL ORDER BY u.ro_, u.pj_, u.dk_, u.god_, u.Broj RETURNING 1) SELECT count(*) FROM x");
 
         u.korak(QStringLiteral("FakturiranjeStavke"), tablice);
-        const QStringList pisaneS =
-            u.postojece("FakturiranjeStavke",
-                        {"Opis", "UlaznaKolicina", "IzlaznaKolicina", "IzlaznaCijena", "IzlazniIznos"});
-        u.ucitaj("FakturiranjeStavke", QStringList{"PorezniBroj", "FPJOznaka", "FDOznaka", "Godina", "Broj",
-                                                   "RedniBroj", "NamjenaNaziv", "RobaOznaka"} +
-                                           pisaneS);
         c.Execute(
-            "CREATE TEMP TABLE uvoz_ms AS SELECT u.*, (SELECT z.ID FROM FakturiranjeZaglavlja z WHERE "
+            "UPDATE pg_temp.uvoz_ms u SET z_ = (SELECT z.ID FROM FakturiranjeZaglavlja z WHERE "
             "z.RadnaOrganizacijaID = " +
-            roKljuc + " AND z.PoslovnaJedinicaID = " + jedinicaPo("u.FPJOznaka", roKljuc) +
-            " AND z.DokumentFakturiranjaID = " + poOznaci("FakturiranjeDokumenti", "u.FDOznaka") +
-            " AND z.Godina = NULLIF(u.Godina, '')::integer AND z.Broj = NULLIF(u.Broj, '')::integer ORDER BY "
-            "z.ID LIMIT 1) AS z_, " +
-            poOznaci("FakturiranjeRoba", "u.RobaOznaka") + " AS roba_, " +
-            prviPo("FakturiranjeNamjene", "Naziv", "u.NamjenaNaziv") + " AS namjena_ FROM " +
-            uvoz("FakturiranjeStavke") +
-            " u WHERE u.RedniBroj <> '' AND u.PorezniBroj = " + rtl::QuotedStr(oib));
-        c.Execute("DELETE FROM pg_temp.uvoz_ms WHERE z_ IS NULL OR roba_ IS NULL");
+            roKljuc +
+            " AND z.PoslovnaJedinicaID = u.pj_ AND z.DokumentFakturiranjaID = u.dk_ AND z.Godina = "
+            "NULLIF(u.Godina, '')::integer AND z.Broj = NULLIF(u.Broj, '')::integer ORDER BY z.ID LIMIT 1)");
         const QString stavkaU =
             "(SELECT s.ID FROM FakturiranjeStavke s WHERE s.ZaglavljeID = u.z_ AND s.RedniBroj = "
             "u.RedniBroj::integer ORDER BY s.ID LIMIT 1)";

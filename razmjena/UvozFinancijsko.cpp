@@ -551,8 +551,9 @@ RezultatUvozaFinancijsko UvozFinancijskoPodataka::Uvezi() {
                               st + ") ORDER BY p.PorezniBroj, p.ID");
                 conn_.Execute("CREATE TEMP TABLE uvoz_mm AS SELECT DISTINCT ON (m.Oznaka) m.Oznaka, m.ID "
                               "FROM MjestaTroska m "
-                              "WHERE m.Oznaka IN (SELECT Oznaka FROM " +
-                              st + ") ORDER BY m.Oznaka, m.ID");
+                              "WHERE m.RadnaOrganizacijaID = " +
+                              roKljuc + " AND m.Oznaka IN (SELECT Oznaka FROM " + st +
+                              ") ORDER BY m.Oznaka, m.ID");
                 // The key tables are counted: one the planner takes for a thousand rows has the
                 // year's items hashed against it instead, in batches spilled to disk.
                 conn_.Execute("ANALYZE pg_temp.uvoz_mz, pg_temp.uvoz_mk, pg_temp.uvoz_mp, pg_temp.uvoz_mm");

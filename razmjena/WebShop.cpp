@@ -507,7 +507,8 @@ QString PosaljiRobuNaWeb(ado::TADOQuery& qRoba, const WebApiPostavke& p, const Q
     const int b = (n + m - 1) / m;
     QString izvjestaj;
     bool sveUspjelo = true;
-    for (int i = 1; i <= b && !PrekidPrijenosaNaWeb(); ++i) {
+    int poslano = 0, i = 1;
+    for (; i <= b && !PrekidPrijenosaNaWeb(); ++i) {
         if (tijek.napredak)
             tijek.napredak(i, b);
         izvjestaj += "DATOTEKA " + QString::number(i) + ":" + CRLF;
@@ -546,9 +547,17 @@ QString PosaljiRobuNaWeb(ado::TADOQuery& qRoba, const WebApiPostavke& p, const Q
             }
         }
         sveUspjelo = sveUspjelo && uspjelo;
+        poslano += uspjelo ? 1 : 0;
     }
-    if (!izvjestaj.isEmpty()) {
-        if (sveUspjelo) {
+    // A run stopped at the program's end has batches left: the last send stays where it was, so
+    // the next run takes their goods again.
+    const bool prekinut = PrekidPrijenosaNaWeb() || i <= b;
+    if (b > 0) {
+        if (prekinut) {
+            izvjestaj += CRLF +
+                         "Prijenos podataka je prekinut prije kraja i NIJE obavljen (poslano datoteka: " +
+                         QString::number(poslano) + " od " + QString::number(b) + ").";
+        } else if (sveUspjelo) {
             izvjestaj += CRLF + "Prijenos podataka je uspješno obavljen.";
             const QDateTime sada = QDateTime::currentDateTime();
             qRoba.Connection()->Execute("UPDATE WebAPI SET WebApiZadnjiPostNaWeb = " +

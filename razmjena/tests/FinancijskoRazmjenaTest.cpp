@@ -982,4 +982,48 @@ TEST_F(FinancijskoRazmjena, AddedBookRowsTakeKeysOfTheImportsMilliseconds) {
     EXPECT_EQ(redovi, QStringList({"IRA 125.0000", "URA 100.0000"}));
 }
 
+// Another entity of the destination keeps a cost centre of the same code, made before this
+// entity's: an imported item takes the cost centre of its own entity.
+TEST_F(FinancijskoRazmjena, AnItemTakesTheCostCentreOfItsEntityNotAnotherEntitysOfTheSameCode) {
+    ado::TADOConnection& v = b->owner();
+    const QString delta =
+        id(v, "INSERT INTO RadneOrganizacije (Naziv, Naziv1, PorezniBroj) VALUES ('Delta', 'Delta d.o.o.', "
+              "'47281950366')");
+    v.Execute("INSERT INTO MjestaTroska (ID, RadnaOrganizacijaID, Oznaka, Naziv) VALUES "
+              "('00000000-0000-0000-0000-000000000001', " +
+              sql(delta) + ", 'R01', 'Deltina uprava')");
+    // The source's bookkeeper books a voucher with an item on the administration's cost centre.
+    ado::TADOConnection& c = *a->knjigovoda;
+    const QString z = id(c, "INSERT INTO FinancijskoZaglavlja (RadnaOrganizacijaID, DokumentKnjizenjaID, "
+                            "Datum, Godina, Broj, Opis) SELECT " +
+                                sql(roA) +
+                                ", ID, '2026-05-04', 2026, 50, 'Trošak uprave' FROM "
+                                "FinancijskoDokumentiKnjizenja WHERE Naziv = 'Temeljnica razmjene'");
+    const auto stavka = [&](int rb, const QString& konto, const QString& mjesto, const QString& d,
+                            const QString& p) {
+        c.Execute("INSERT INTO FinancijskoStavke (ZaglavljeID, RedniBroj, KontoID, MjestoTroskaID, Opis, "
+                  "Dugovni, Potrazni, DugovniOtvoren, PotrazniOtvoren) SELECT " +
+                  sql(z) + ", " + QString::number(rb) + ", k.ID, (SELECT m.ID FROM MjestaTroska m WHERE " +
+                  (mjesto.isEmpty() ? QStringLiteral("false") : "m.Oznaka = " + sql(mjesto)) +
+                  "), 'Uprava', " + d + ", " + p + ", " + d + ", " + p +
+                  " FROM KontniPlan k WHERE k.Konto = " + sql(konto));
+    };
+    stavka(1, "R4000", "R01", "50", "0");
+    stavka(2, "R1000", {}, "0", "50");
+    uvezi(izvezi());
+    // Hand-worked: the cost item sits on Razmjena's R01 "Uprava", the bank item on none.
+    ado::TADOQuery q;
+    q.SetConnection(b->knjigovoda.get());
+    q.SQL.SetText("SELECT s.RedniBroj || ' ' || COALESCE(r.Naziv || ' ' || m.Oznaka || ' ' || m.Naziv, '-') "
+                  "FROM FinancijskoStavke s JOIN FinancijskoZaglavlja z ON z.ID = s.ZaglavljeID LEFT JOIN "
+                  "MjestaTroska m ON m.ID = s.MjestoTroskaID LEFT JOIN RadneOrganizacije r ON r.ID = "
+                  "m.RadnaOrganizacijaID WHERE z.RadnaOrganizacijaID = " +
+                  sql(roB) + " AND z.Godina = 2026 AND z.Broj = 50 ORDER BY s.RedniBroj");
+    q.Open();
+    QStringList stavke;
+    for (; !q.Eof(); q.Next())
+        stavke << q.Fields(0).AsString();
+    EXPECT_EQ(stavke.join(" | ").toStdString(), "1 Razmjena R01 Uprava | 2 -");
+}
+
 } // namespace

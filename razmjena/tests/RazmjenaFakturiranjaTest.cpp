@@ -473,6 +473,79 @@ TEST_F(RazmjenaFakturiranja, AUnitWithoutItsCodeStopsTheExportNamedOnce) {
     }
 }
 
+// A line whose goods or document cannot be placed here, and a document whose unit or kind does not
+// resolve, would leave documents short of lines: the package is refused naming the document and
+// the line, with nothing written (the goods of the package neither).
+TEST_F(RazmjenaFakturiranja, AnUnplaceableLineOrDocumentRefusesThePackageNamingIt) {
+    QTemporaryDir radna, lokalna, rasp;
+    razmjena::OpcijeIzvozaFakturiranje o;
+    o.radnaOrganizacijaID = roA;
+    o.sviDatumi = true;
+    o.radnaMapa = radna.path();
+    const QString zip = razmjena::IzveziFakturiranje(*a->knjigovoda, o);
+    razmjena::RaspakirajPaket(zip, rasp.path() + "/", "XML");
+    const QStringList prije = dokumenti(*b->knjigovoda);
+    const QString robaPrije =
+        b->knjigovoda
+            ->ExecuteScalar("SELECT string_agg(Oznaka || ' ' || Naziv, ', ' ORDER BY Oznaka) FROM "
+                            "FakturiranjeRoba")
+            .toString();
+    // Hand-worked: the first line or document in key order (2025/9, 2026/1 #1, #2, 2026/2 #1)
+    // that the edit leaves unplaceable.
+    const struct {
+        const char* slucaj;
+        const char* tablica;
+        const char* uzorak;
+        const char* zamjena;
+        QString poruka;
+    } slucajevi[] = {
+        {"goods unknown here and in the package", "FakturiranjeStavke", "(RobaOznaka=')A-200'", "\\1Z-999'",
+         QString::fromUtf8("Stavka 2 dokumenta PJ1 R1 2026/1: roba šifre 'Z-999' ne postoji")},
+        {"no goods code", "FakturiranjeStavke", "(RobaOznaka=')A-200'", "\\1'",
+         QString::fromUtf8("Stavka 2 dokumenta PJ1 R1 2026/1: nema šifre robe")},
+        {"a line of no document", "FakturiranjeStavke", "([^a-z]Broj=)'2'", "\\1'7'",
+         QString::fromUtf8("Stavka 1 dokumenta PJ1 R1 2026/7: dokument ne postoji ni ovdje ni u paketu")},
+        {"a unit unknown", "FakturiranjeZaglavlja", "(FPJOznaka=')PJ1'", "\\1PJ9'",
+         QString::fromUtf8("Dokument PJ9 R1 2025/9: poslovna jedinica 'PJ9' ne postoji")},
+        {"a document kind unknown", "FakturiranjeZaglavlja", "(FDOznaka=')R1'", "\\1R7'",
+         QString::fromUtf8("Dokument PJ1 R7 2025/9: vrsta dokumenta 'R7' ne postoji")},
+    };
+    for (const auto& s : slucajevi) {
+        const QString datoteka = QLatin1String(s.tablica) + QStringLiteral(".XML");
+        const QString izvorno = QString::fromUtf8(procitaj(rasp.path() + "/" + datoteka));
+        QString izmijenjeno = izvorno;
+        izmijenjeno.replace(
+            QRegularExpression(QLatin1String(s.uzorak), QRegularExpression::CaseInsensitiveOption),
+            QLatin1String(s.zamjena));
+        ASSERT_NE(izmijenjeno, izvorno) << s.slucaj;
+        QList<std::pair<QString, QByteArray>> datoteke;
+        for (const QString& t : QDir(rasp.path()).entryList(QDir::Files))
+            datoteke.append({t, t == datoteka ? izmijenjeno.toUtf8() : procitaj(rasp.path() + "/" + t)});
+        const QString mapa = radna.path() + "/" + QString::number(&s - slucajevi);
+        QDir().mkpath(mapa);
+        const QString paket = mapa + "/Fakturiranje_" + kOIBTrgovine + ".zip";
+        zapakiraj(paket, datoteke);
+        razmjena::OpcijeUvozaFinancijsko u;
+        u.radnaOrganizacijaID = roB;
+        u.zip = paket;
+        u.mapa = lokalna.path();
+        try {
+            razmjena::UveziFakturiranje(*b->knjigovoda, u);
+            ADD_FAILURE() << s.slucaj << ": imported";
+        } catch (const razmjena::EPaket& e) {
+            EXPECT_TRUE(e.poruka().startsWith(s.poruka + QString::fromUtf8("; paket se ne može uvesti.")))
+                << s.slucaj << ": " << e.poruka().toStdString();
+        }
+        EXPECT_EQ(dokumenti(*b->knjigovoda), prije) << s.slucaj;
+        EXPECT_EQ(b->knjigovoda
+                      ->ExecuteScalar("SELECT string_agg(Oznaka || ' ' || Naziv, ', ' ORDER BY Oznaka) FROM "
+                                      "FakturiranjeRoba")
+                      .toString(),
+                  robaPrije)
+            << s.slucaj;
+    }
+}
+
 // A quantity of an item that is no number (NaN, an infinity, a word) is no value the package may
 // leave out: the package is refused whole, with nothing written.
 TEST_F(RazmjenaFakturiranja, AnItemQuantityThatIsNoNumberRefusesThePackageWhole) {

@@ -46,6 +46,7 @@
 #include <QTemporaryDir>
 #include <QUrlQuery>
 #include <QXmlStreamReader>
+#include <atomic>
 #include <gtest/gtest.h>
 
 using namespace razmjenatest;
@@ -561,6 +562,53 @@ TEST_F(WebShop, AClerksGoodsRunMovesTheLastSend) {
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
     EXPECT_TRUE(izvjestaj.endsWith("Prijenos podataka je uspješno obavljen.")) << izvjestaj.toStdString();
     EXPECT_FALSE(
+        testsupport::connOwner()
+            .ExecuteScalar("SELECT WebApiZadnjiPostNaWeb FROM WebAPI WHERE RadnaOrganizacijaID = " + sql(ro))
+            .isNull());
+}
+
+// The program's end stops the clerk's goods run while the first of two batches is answered: the
+// second is not sent, the report says the run was stopped, and the last send stays, so the next
+// run takes the unsent goods again.
+TEST_F(WebShop, AGoodsRunStoppedBetweenBatchesKeepsTheLastSend) {
+    auto prodavac = testsupport::vezaNovogKorisnika("prodavac_prekinute_robe", "Lozinka.2026");
+    for (const char* op : {"Pristup", "Dodavanje", "Izmjena", "Brisanje"})
+        testsupport::dajPravoModulaKorisniku("prodavac_prekinute_robe", "Prodaja", op);
+    postavi("WebApiImportMaksimalnoStavki = 1, WebApiZadnjiPostNaWeb = NULL");
+    const auto vrati = qScopeGuard([] { razmjena::PrekidPrijenosaNaWeb() = false; });
+    std::atomic<int> zahtjeva{0};
+    shop.on("POST", "/import", [&](const FakeHttpsServer::Request&) {
+        ++zahtjeva;
+        razmjena::PrekidPrijenosaNaWeb() = true;
+        FakeHttpsServer::Reply o;
+        o.body = "<?xml version=\"1.0\"?><Response type=\"ok\">OK</Response>";
+        return o;
+    });
+    razmjena::OpcijeImportaNaWeb o;
+    o.moment = QDateTime::currentDateTime().addSecs(-3600);
+    o.radnaOrganizacijaID = ro;
+    o.veza = prodavac->Params();
+    QString izvjestaj;
+    bool gotovo = false, uspjeh = false;
+    o.kraj = [&](const QString& r) {
+        izvjestaj = r;
+        gotovo = true;
+    };
+    o.uspjeh = [&](const QDateTime&) { uspjeh = true; };
+    ASSERT_NE(razmjena::PokreniImportNaWeb(o), nullptr);
+    while (!gotovo)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    EXPECT_EQ(zahtjeva.load(), 1);
+    EXPECT_TRUE(izvjestaj.startsWith("DATOTEKA 1:\r\n")) << izvjestaj.toStdString();
+    EXPECT_FALSE(izvjestaj.contains("DATOTEKA 2:")) << izvjestaj.toStdString();
+    EXPECT_FALSE(izvjestaj.contains(QString::fromUtf8("Prijenos podataka je uspješno obavljen.")))
+        << izvjestaj.toStdString();
+    EXPECT_TRUE(izvjestaj.contains(
+        QRegularExpression("\r\n\r\nPrijenos podataka je prekinut prije kraja i NIJE obavljen \\(poslano "
+                           "datoteka: [01] od 2\\)\\.$")))
+        << izvjestaj.toStdString();
+    EXPECT_FALSE(uspjeh);
+    EXPECT_TRUE(
         testsupport::connOwner()
             .ExecuteScalar("SELECT WebApiZadnjiPostNaWeb FROM WebAPI WHERE RadnaOrganizacijaID = " + sql(ro))
             .isNull());
