@@ -436,6 +436,41 @@ TEST_F(EkraniPrijave, TheBillsKindFollowsTheBuyersStatus) {
     s.OdaberiStatusKupca = nullptr;
 }
 
+// A walk-in from the planner is priced per person at 25,00: 1 person 25,00, 3 persons 75,00, then
+// 2 persons 50,00; the surname hands the focus on to "Broj osoba".
+TEST_F(EkraniPrijave, AWalkInsPriceFollowsItsPersons) {
+    const QDate dan(2031, 6, 14);
+    TfrmRecepcijaUvidPrijave w(nullptr, *h.recepcioner, QStringLiteral("Pregled smještaja"), {},
+                               QStringLiteral("IWalk-in"), 0, {});
+    w.F_DatumRezervacije = QDateTime(dan, QTime(9, 30));
+    w.F_Rezervacija = kWalkIn;
+    w.F_SmjestajOdDatuma = w.F_BoravakOdDatuma = QDateTime(dan, QTime(10, 0));
+    w.F_SmjestajDoDatuma = w.F_BoravakDoDatuma = QDateTime(dan, QTime(18, 0));
+    w.F_SobaApartmanNaziv = h.naziv(h.soba201);
+    w.F_RobaID = h.dnevniOdmor;
+    const auto cijena = [&w] { return qobject_cast<QLineEdit*>(w.Polje("Cijena"))->text(); };
+    dijalozi.onShownDialog([&](QDialog&) {
+        EXPECT_EQ(cijena(), QStringLiteral("25,00"));
+        upisi(w, "Ime", QStringLiteral("Goran"));
+        w.Polje("Prezime")->setFocus();
+        upisi(w, "Prezime", QStringLiteral("Šimić"));
+        EXPECT_EQ(w.focusWidget(), w.Polje("BrojOsoba"));
+        upisi(w, "BrojOsoba", QStringLiteral("3"));
+        EXPECT_EQ(cijena(), QStringLiteral("75,00"));
+        upisi(w, "BrojOsoba", QStringLiteral("2"));
+        EXPECT_EQ(cijena(), QStringLiteral("50,00"));
+        // The names typed stay as they were.
+        EXPECT_EQ(qobject_cast<QLineEdit*>(w.Polje("ImeIPrezime"))->text(), QStringLiteral("Goran Šimić"));
+        identitet(w, QDate(1985, 2, 2), "118000777");
+        w.btnPotvrdi->click();
+    });
+    ASSERT_EQ(framework::ShowModal(w), framework::mrOk) << dijalozi.lastText().toStdString();
+    EXPECT_EQ(tekst("SELECT BrojOsoba || ' ' || Cijena::numeric(9,2) || ' ' || Rezervacija FROM "
+                    "PoslovniPartneriKontakti WHERE ID = " +
+                    lit(w.SpremljeniID)),
+              "2 50.00 WALK-IN");
+}
+
 // "..." beside the names: "Traži" lists each earlier guest once (his latest stay), keeps the
 // names beginning with what is typed, and the chosen one's personal data fill the check-in.
 TEST_F(EkraniPrijave, AnEarlierGuestsDataAreTakenOverFromTheSearch) {
