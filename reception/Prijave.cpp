@@ -194,6 +194,19 @@ void PostaviNazive(RedPrijave& r) {
     r[QStringLiteral("OrganizacijskaJedinica")] = prezime + QLatin1Char(' ') + ime;
 }
 
+bool JeWalkIn(const RedPrijave& r) {
+    return tekst(r, QStringLiteral("Rezervacija")).compare(kWalkIn, Qt::CaseInsensitive) == 0;
+}
+
+void PostaviCijenuWalkIna(RedPrijave& r) {
+    if (!JeWalkIn(r))
+        return;
+    bool broj = false;
+    const int osoba = tekst(r, QStringLiteral("BrojOsoba")).toInt(&broj);
+    if (broj && osoba > 0)
+        r[QStringLiteral("Cijena")] = double(osoba * kCijenaWalkInaPoOsobi);
+}
+
 OdbijenaPrijava ProvjeriPrijavu(const RedPrijave& r) {
     const QString osnovno = QStringLiteral("Osnovno");
     const QString dodatno = QStringLiteral("Dodatno");
@@ -208,8 +221,7 @@ OdbijenaPrijava ProvjeriPrijavu(const RedPrijave& r) {
                 QStringLiteral("PoslovnaJedinicaID")};
     if (nema("KnjigaGostijuDatum"))
         return {QStringLiteral("Morate upisati datum."), osnovno, QStringLiteral("KnjigaGostijuDatum")};
-    const bool walkIn = tekst(r, QStringLiteral("Rezervacija")).compare(kWalkIn, Qt::CaseInsensitive) == 0;
-    if (!walkIn && r.value(QStringLiteral("KnjigaGostijuRedniBroj")).toInt() < 1)
+    if (!JeWalkIn(r) && r.value(QStringLiteral("KnjigaGostijuRedniBroj")).toInt() < 1)
         return {QStringLiteral("Unesite redni broj veći od nula."), osnovno,
                 QStringLiteral("KnjigaGostijuRedniBroj")};
     if (nema("OrganizacijskaJedinica"))

@@ -56,6 +56,14 @@ QString IDPoNazivu(ado::TADOConnection& conn, const QString& tablica, const QStr
 // given; the row is left as it is otherwise.
 void PostaviNazive(RedPrijave& r);
 
+// Whether the stay is a walk-in (its reservation text is the walk-in mark).
+bool JeWalkIn(const RedPrijave& r);
+// A walk-in is priced per person at a fixed figure, not from the price list.
+inline constexpr int kCijenaWalkInaPoOsobi = 25;
+// A walk-in's price: its persons times the figure per person; a stay that is no walk-in, or whose
+// persons are no whole number above 0, is left as it is.
+void PostaviCijenuWalkIna(RedPrijave& r);
+
 // The confirmation of a check-in, in its order; the identity data the guest book needs are asked
 // of every guest, a walk-in or a reservation's.
 OdbijenaPrijava ProvjeriPrijavu(const RedPrijave& r);

@@ -393,10 +393,13 @@ void TfrmRecepcijaUvid::otvori(int stranica) {
             uvjeti << QStringLiteral("k.Rezervacija IS NOT NULL AND k.PostotakZaCjenuSmjestaja > 0");
         if (stranica == tsSmjestaj)
             uvjeti << QStringLiteral("k.PostotakZaCjenuSmjestaja > 0");
+        // The period's days whole: a check-out at 10:00 on its last day lies within it.
         if (period)
             uvjeti << (stranica == tsRezervacije || stranica == tsSmjestaj
-                           ? QStringLiteral("k.SmjestajOdDatuma >= :od AND k.SmjestajDoDatuma <= :do")
-                           : QStringLiteral("k.BoravakOdDatuma >= :od AND k.BoravakDoDatuma <= :do"));
+                           ? QStringLiteral("k.SmjestajOdDatuma >= CAST(:od AS date) AND k.SmjestajDoDatuma "
+                                            "< CAST(:do AS date) + 1")
+                           : QStringLiteral("k.BoravakOdDatuma >= CAST(:od AS date) AND k.BoravakDoDatuma "
+                                            "< CAST(:do AS date) + 1"));
         if (!soba.isEmpty())
             uvjeti << QStringLiteral("k.PoslovniPartnerID = CAST(:soba AS uuid)");
         if (!gost.isEmpty() && rezervacija.isEmpty())

@@ -87,7 +87,7 @@ TfrmRecepcijaUvidPrijave::TfrmRecepcijaUvidPrijave(QWidget* owner, ado::TADOConn
     Popis(
         g, QStringLiteral("Usluga: "), QStringLiteral("VrstaUslugeID"),
         QStringLiteral("SELECT ID, Naziv FROM FakturiranjeRoba WHERE ISNULL(Usluga, 0) = 1 ORDER BY Naziv"));
-    Tekst(g, QStringLiteral("Broj osoba: "), QStringLiteral("BrojOsoba"));
+    auto* brojOsoba = Tekst(g, QStringLiteral("Broj osoba: "), QStringLiteral("BrojOsoba"));
     Tekst(g, QStringLiteral("Cijena:"), QStringLiteral("Cijena"), true);
     Tekst(g, QStringLiteral("Popust %:"), QStringLiteral("PopustPosto"), true);
     Tekst(g, QStringLiteral("Plaća %:"), QStringLiteral("PostotakZaCjenuSmjestaja"), true);
@@ -140,7 +140,13 @@ TfrmRecepcijaUvidPrijave::TfrmRecepcijaUvidPrijave(QWidget* owner, ado::TADOConn
     NatpisKategorijePristojbe(qobject_cast<QLabel*>(g->labelForField(kategorija)));
 
     framework::On(ime, &QLineEdit::editingFinished, this, [this] { PromjenaImena(); });
-    framework::On(prezime, &QLineEdit::editingFinished, this, [this] { PromjenaImena(); });
+    // A walk-in goes on from the surname to its persons, which give its price.
+    framework::On(prezime, &QLineEdit::editingFinished, this, [this] {
+        PromjenaImena();
+        if (JeWalkIn(Red()))
+            FokusNa(QStringLiteral("&Osnovno"), QStringLiteral("BrojOsoba"));
+    });
+    framework::On(brojOsoba, &QLineEdit::editingFinished, this, [this] { PromjenaBrojaOsoba(); });
     framework::On(rodjen, &QLineEdit::editingFinished, this, [this] { PromjenaDatumaRodjenja(); });
 }
 
@@ -165,9 +171,9 @@ void TfrmRecepcijaUvidPrijave::walkIn() {
                                       QStringLiteral("Dnevni odmor (po osobi)"));
     if (!dnevni.isEmpty())
         r[QStringLiteral("VrstaUslugeID")] = dnevni;
-    r[QStringLiteral("Cijena")] = 25;
     r[QStringLiteral("PopustPosto")] = F_popustPosto;
     r[QStringLiteral("Rezervacija")] = F_Rezervacija;
+    PostaviCijenuWalkIna(r);
     r[QStringLiteral("DatumRezervacije")] = F_DatumRezervacije;
     r[QStringLiteral("DatumRodjenja")] = F_DatumRezervacije;
     r[QStringLiteral("Prijavljen")] = 1;
@@ -216,6 +222,14 @@ void TfrmRecepcijaUvidPrijave::FormShow() {
 void TfrmRecepcijaUvidPrijave::PromjenaImena() {
     RedPrijave r = Red();
     PostaviNazive(r);
+    PrikaziRed(r);
+}
+
+void TfrmRecepcijaUvidPrijave::PromjenaBrojaOsoba() {
+    RedPrijave r = Red();
+    if (!JeWalkIn(r))
+        return;
+    PostaviCijenuWalkIna(r);
     PrikaziRed(r);
 }
 

@@ -34,6 +34,8 @@ public:
     // The guest's names and category after an edit of the names or the birth date.
     void PromjenaImena();
     void PromjenaDatumaRodjenja();
+    // A walk-in's price after an edit of its persons.
+    void PromjenaBrojaOsoba();
     // "...": an earlier guest chosen in "Traži" gives the stay his personal data.
     QPushButton* btnRanijiGost = nullptr;
     void btnRanijiGostClick();

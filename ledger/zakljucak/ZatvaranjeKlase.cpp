@@ -180,6 +180,8 @@ RezultatZatvaranja ZatvoriKlasu(ado::TADOConnection& conn, int klasa, const QStr
                         {QStringLiteral("rb"), n + 1},
                         {QStringLiteral("k"), pravila.KontoRezultataID}});
         } else {
+            // The class's total through the allocation account into the result account; a total of
+            // the opposite sign (a class of expenses with a credit net) goes on the other sides.
             r.Stavke += Izvrsi(
                 conn,
                 stavka +
@@ -189,9 +191,10 @@ RezultatZatvaranja ZatvoriKlasu(ado::TADOConnection& conn, int klasa, const QStr
                         "COALESCE(CASE WHEN :prihodi = 1 THEN sum(Potrazni) - sum(Dugovni) ELSE sum(Dugovni) "
                         "- "
                         "sum(Potrazni) END, 0) AS X FROM zk_promet) x CROSS JOIN (VALUES (1), (2), (3)) v(n) "
-                        "CROSS JOIN LATERAL (SELECT CASE WHEN (v.n = 2) = (:prihodi = 1) THEN x.X ELSE 0 END "
-                        "AS "
-                        "d, CASE WHEN (v.n = 2) = (:prihodi = 1) THEN 0 ELSE x.X END AS p) y"),
+                        "CROSS JOIN LATERAL (SELECT CASE WHEN (v.n = 2) = (:prihodi = 1) THEN GREATEST(x.X, "
+                        "0) "
+                        "ELSE GREATEST(-x.X, 0) END AS d, CASE WHEN (v.n = 2) = (:prihodi = 1) THEN "
+                        "GREATEST(-x.X, 0) ELSE GREATEST(x.X, 0) END AS p) y"),
                 {{QStringLiteral("z"), r.ZaglavljeID},
                  {QStringLiteral("rb"), n},
                  {QStringLiteral("prihodi"), prihodi ? 1 : 0},

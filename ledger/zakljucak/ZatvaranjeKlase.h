@@ -7,7 +7,8 @@
 // class 4 (expenses): every account of the class with turnover is credited by its balance, and
 // the total passes through the class's allocation account into the result account (class 7 of
 // the general ledger, class 5 of the non-profit one). Non-profit ledger, class 3 (revenues): the
-// same with the sides swapped, each account debited by its credit balance.
+// same with the sides swapped, each account debited by its credit balance. A balance or a total
+// of the opposite sign is posted on the other side, every amount positive.
 //
 // One transaction: the next voucher number of the rule's document and year, the header and all
 // items, and the record of the closing. A class is closed once per entity and year of the

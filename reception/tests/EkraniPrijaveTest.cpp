@@ -36,6 +36,7 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
+#include <QTimeEdit>
 
 #include <gtest/gtest.h>
 #include <memory>
@@ -434,6 +435,104 @@ TEST_F(EkraniPrijave, TheBillsKindFollowsTheBuyersStatus) {
                                      korisnik);
     s.DohvatiDokumentZaStatusKupca = nullptr;
     s.OdaberiStatusKupca = nullptr;
+}
+
+// A walk-in from the planner is priced per person at 25,00: 1 person 25,00, 3 persons 75,00, then
+// 2 persons 50,00; the surname hands the focus on to "Broj osoba".
+TEST_F(EkraniPrijave, AWalkInsPriceFollowsItsPersons) {
+    const QDate dan(2031, 6, 14);
+    TfrmRecepcijaUvidPrijave w(nullptr, *h.recepcioner, QStringLiteral("Pregled smještaja"), {},
+                               QStringLiteral("IWalk-in"), 0, {});
+    w.F_DatumRezervacije = QDateTime(dan, QTime(9, 30));
+    w.F_Rezervacija = kWalkIn;
+    w.F_SmjestajOdDatuma = w.F_BoravakOdDatuma = QDateTime(dan, QTime(10, 0));
+    w.F_SmjestajDoDatuma = w.F_BoravakDoDatuma = QDateTime(dan, QTime(18, 0));
+    w.F_SobaApartmanNaziv = h.naziv(h.soba201);
+    w.F_RobaID = h.dnevniOdmor;
+    const auto cijena = [&w] { return qobject_cast<QLineEdit*>(w.Polje("Cijena"))->text(); };
+    dijalozi.onShownDialog([&](QDialog&) {
+        EXPECT_EQ(cijena(), QStringLiteral("25,00"));
+        upisi(w, "Ime", QStringLiteral("Goran"));
+        w.Polje("Prezime")->setFocus();
+        upisi(w, "Prezime", QStringLiteral("Šimić"));
+        EXPECT_EQ(w.focusWidget(), w.Polje("BrojOsoba"));
+        upisi(w, "BrojOsoba", QStringLiteral("3"));
+        EXPECT_EQ(cijena(), QStringLiteral("75,00"));
+        upisi(w, "BrojOsoba", QStringLiteral("2"));
+        EXPECT_EQ(cijena(), QStringLiteral("50,00"));
+        // The names typed stay as they were.
+        EXPECT_EQ(qobject_cast<QLineEdit*>(w.Polje("ImeIPrezime"))->text(), QStringLiteral("Goran Šimić"));
+        identitet(w, QDate(1985, 2, 2), "118000777");
+        w.btnPotvrdi->click();
+    });
+    ASSERT_EQ(framework::ShowModal(w), framework::mrOk) << dijalozi.lastText().toStdString();
+    EXPECT_EQ(tekst("SELECT BrojOsoba || ' ' || Cijena::numeric(9,2) || ' ' || Rezervacija FROM "
+                    "PoslovniPartneriKontakti WHERE ID = " +
+                    lit(w.SpremljeniID)),
+              "2 50.00 WALK-IN");
+}
+
+// The overview's check-in and check-out pages take the period's days whole: a guest checked in on
+// 10.05. and out at 10:00 on 12.05. is listed for 10.05. to 12.05., not for 10.05. to 11.05.
+TEST_F(EkraniPrijave, TheOverviewListsACheckOutAtTenOnThePeriodsLastDay) {
+    RedPrijave r = NovaPrijava(*h.recepcioner, h.jedinica, QDateTime(QDate(2032, 5, 10), QTime(14, 0)));
+    r[QStringLiteral("Ime")] = QStringLiteral("Lana");
+    r[QStringLiteral("Prezime")] = QStringLiteral("Odjavić");
+    PostaviNazive(r);
+    r[QStringLiteral("PoslovniPartnerID")] = h.soba101;
+    r[QStringLiteral("VrstaUslugeID")] = h.nocenje;
+    r[QStringLiteral("SmjestajOdDatuma")] = QDate(2032, 5, 10);
+    r[QStringLiteral("SmjestajDoDatuma")] = QDate(2032, 5, 12);
+    r[QStringLiteral("Cijena")] = 160;
+    r[QStringLiteral("DatumRodjenja")] = QDate(1988, 7, 7);
+    r[QStringLiteral("DrzavljanstvoID")] = r[QStringLiteral("DrzavaPrebivalistaID")] = IDPoNazivu(
+        *h.recepcioner, QStringLiteral("Drzave"), QStringLiteral("Naziv"), QStringLiteral("Hrvatska"));
+    r[QStringLiteral("VrstaOsobnogDokumentaID")] =
+        IDPoNazivu(*h.recepcioner, QStringLiteral("VrsteOsobnihDokumenata"), QStringLiteral("Naziv"),
+                   QStringLiteral("Osobna iskaznica (domaća)"));
+    r[QStringLiteral("BrojOsobnogDokumenta")] = QStringLiteral("118000888");
+    r[QStringLiteral("MjestoPrebivalista")] = QStringLiteral("Split");
+    const QString id = SpremiPrijavu(*h.recepcioner, r);
+
+    TfrmRecepcijaUvidOdjava odjava(nullptr, *h.recepcioner, id);
+    dijalozi.onShownDialog([&](QDialog&) {
+        datum(odjava, "BoravakDoDatuma")->SetDate(QDate(2032, 5, 12));
+        auto* vrijeme = datum(odjava, "BoravakDoDatuma")->parentWidget()->findChild<QTimeEdit*>();
+        ASSERT_NE(vrijeme, nullptr);
+        vrijeme->setTime(QTime(10, 0));
+        qobject_cast<QCheckBox*>(odjava.Polje("Odjavljen"))->setChecked(true);
+        odjava.btnPotvrdi->click();
+    });
+    ASSERT_EQ(framework::ShowModal(odjava), framework::mrOk) << dijalozi.lastText().toStdString();
+    ASSERT_EQ(tekst("SELECT to_char(BoravakDoDatuma, 'DD.MM.YYYY HH24:MI') FROM PoslovniPartneriKontakti "
+                    "WHERE ID = " +
+                    lit(id)),
+              "12.05.2032 10:00");
+
+    dijalozi.allowUnscriptedNotices(true);
+    TfrmRecepcijaUvid u(nullptr, *h.recepcioner, QStringLiteral("Recepcija"));
+    u.RunCreate();
+    u.show();
+    QApplication::processEvents();
+    const auto navedeni = [&](ado::TADOQuery* q) {
+        bool ima = false;
+        for (q->First(); !q->Eof(); q->Next())
+            ima = ima || q->FieldByName("ID").AsString().compare(id, Qt::CaseInsensitive) == 0;
+        return ima;
+    };
+    const struct {
+        QDate doDatuma;
+        bool naveden;
+    } slucajevi[] = {{QDate(2032, 5, 12), true}, {QDate(2032, 5, 11), false}};
+    for (const auto& s : slucajevi) {
+        SCOPED_TRACE(s.doDatuma.toString(Qt::ISODate).toStdString());
+        u.rbPeriod->setChecked(true);
+        u.meOdDatuma->SetDate(QDate(2032, 5, 10));
+        u.meDoDatuma->SetDate(s.doDatuma);
+        u.btnPrikazi->click();
+        EXPECT_EQ(navedeni(u.qPrijava), s.naveden);
+        EXPECT_EQ(navedeni(u.qOdjava), s.naveden);
+    }
 }
 
 // "..." beside the names: "Traži" lists each earlier guest once (his latest stay), keeps the

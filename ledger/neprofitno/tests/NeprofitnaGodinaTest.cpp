@@ -558,6 +558,45 @@ TEST_F(NeprofitnaGodina, ClassThreeIsClosedThroughItsDialogAsWorkedByHand) {
                                        "klase 3 | "}));
 }
 
+// A class of revenues that ends its year with a debit net (fees 200,00, a grant of 300,00 paid
+// back on the same account) is closed on the other sides, every amount positive, worked by hand:
+//   3211 debit 300,00, credit 200,00: credited its debit net 100,00; T = 200 - 300 = -100,00
+//   3911 debited 100,00 and credited 100,00, 5291 debited 100,00; 200,00 : 200,00
+TEST_F(NeprofitnaGodina, ARevenueClassWithADebitNetIsClosedOnTheOtherSides) {
+    const QString ro = skalar(vlasnik(), "INSERT INTO RadneOrganizacije (Naziv, USustavuPDVa) VALUES "
+                                         "('Udruga Plavi grad', 0) RETURNING ID");
+    framework::dokumentServisi().PodatakRadneOrganizacije = [ro](const QString& k) {
+        return k == "ID" ? ro : QStringLiteral("Udruga Plavi grad");
+    };
+    ledger::neprofitno::Proknjizi(knjigovodja(), {ro,
+                                                  ndokument("Bankovni izvod"),
+                                                  0,
+                                                  {2025, 2, 10},
+                                                  {st("1111", "200", "0"), st("3211", "0", "200")}});
+    ledger::neprofitno::Proknjizi(
+        knjigovodja(),
+        {ro, ndokument("Temeljnica"), 0, {2025, 9, 1}, {st("3211", "300", "0"), st("1111", "0", "300")}});
+    dialogs.clear();
+    {
+        ledger::zakljucak::TfrmFinancijskoZatvaranjeKlase k3(nullptr, 3, ledger::Neprofitno());
+        k3.dtpOdDatuma->SetDate(QDate(2025, 1, 1));
+        k3.dtpDoDatuma->SetDate(QDate(2025, 12, 31));
+        k3.dtpNaDatum->SetDate(QDate(2025, 12, 31));
+        k3.show();
+        k3.btnPotvrdi->click();
+    }
+    EXPECT_EQ(dialogs.lastText().toStdString(), "Knjiženje klase 3 je završeno.");
+    EXPECT_EQ(
+        skalar(knjigovodja(), "SELECT string_agg(kp.Konto || ':' || st.Dugovni::numeric(19,2) || '/' || "
+                              "st.Potrazni::numeric(19,2), ' ' ORDER BY st.RedniBroj) || ' | ' || "
+                              "sum(st.Dugovni)::numeric(19,2) || '/' || sum(st.Potrazni)::numeric(19,2) FROM "
+                              "NeprofitnoStavke st JOIN NeprofitnoZaglavlja z ON z.ID = st.ZaglavljeID JOIN "
+                              "NeprofitnoKontniPlan kp ON kp.ID = st.KontoID WHERE z.RadnaOrganizacijaID = " +
+                                  kljuc(ro) + " AND z.Datum = '2025-12-31'")
+            .toStdString(),
+        "3211:0.00/100.00 3911:100.00/0.00 3911:0.00/100.00 5291:100.00/0.00 | 200.00/200.00");
+}
+
 // A year with nothing to close in class 3 or 4 (only the bank and own sources posted): each
 // closing still posts its voucher, the three closing items of its class each at 0, numbered on
 // in "Temeljnica" 2025 (1 for class 3, 2 for class 4), and ends its dialog.

@@ -855,6 +855,57 @@ TEST_F(Zakljucak, TheResultSideFollowsTheSignAndAYearWithoutTurnoverClosesWithZe
     }
 }
 
+// A class 4 whose year ends with a credit net (a supplier's credit note larger than the costs
+// booked on its account) is closed on the other sides with positive amounts, through the class-4
+// dialog. Worked by hand:
+//
+//   2025 of the entity     debit     credit     class 4 voucher
+//   4000                  300,00     500,00     4000    200,00 :   0,00   its credit net debited
+//   4120                  120,00       0,00     4120      0,00 : 120,00
+//   1000 (bank)           380,00     300,00     4900      0,00 :  80,00   X = 420 - 500 = -80
+//                                               4900     80,00 :   0,00
+//                                               7000      0,00 :  80,00   = 280,00 : 280,00
+TEST_F(Zakljucak, AClassOfCostsWithACreditNetIsClosedOnTheOtherSides) {
+    const QString ro = novaOrganizacija("Povrat troškova d.o.o.");
+    naOrganizaciji(ro, "Povrat troškova d.o.o.");
+    svaPravilaZatvaranja(dokument("Temeljnica"));
+    Nalog nabava(ro, QDate(2025, 3, 15));
+    nabava.stavka("4000", c("300.00"), Currency());
+    nabava.stavka("1000", Currency(), c("300.00"));
+    nabava.unesi();
+    Nalog odobrenje(ro, QDate(2025, 9, 20));
+    odobrenje.stavka("4000", Currency(), c("500.00"));
+    odobrenje.stavka("4120", c("120.00"), Currency());
+    odobrenje.stavka("1000", c("380.00"), Currency());
+    odobrenje.unesi();
+    ledger::zakljucak::TfrmFinancijskoZatvaranjeKlase4 k4(nullptr);
+    k4.dtpOdDatuma->SetDate(QDate(2025, 1, 1));
+    k4.dtpDoDatuma->SetDate(QDate(2025, 12, 31));
+    k4.dtpNaDatum->SetDate(QDate(2025, 12, 31));
+    dialogs.answer(QMessageBox::Ok, "Knjiženje klase 4 je završeno.");
+    k4.btnPotvrdi->click();
+    EXPECT_EQ(dialogs.pendingAnswers(), 0) << dialogs.lastText().toStdString();
+    EXPECT_EQ(skalar(korisnik(),
+                     "SELECT string_agg(k.Konto || ':' || s.Dugovni || ':' || s.Potrazni || ':' || "
+                     "s.DugovniOtvoren || ':' || s.PotrazniOtvoren, ',' ORDER BY s.RedniBroj) || '|' || "
+                     "sum(s.Dugovni) || ':' || sum(s.Potrazni) FROM FinancijskoZaglavlja z JOIN "
+                     "FinancijskoStavke s ON s.ZaglavljeID = z.ID JOIN KontniPlan k ON k.ID = s.KontoID "
+                     "WHERE z.RadnaOrganizacijaID = " +
+                         kljuc(ro) + " AND z.Broj = 3 AND z.Godina = 2025"),
+              "4000:200.0000:0.0000:200.0000:0.0000,4120:0.0000:120.0000:0.0000:120.0000,"
+              "4900:0.0000:80.0000:0.0000:80.0000,4900:80.0000:0.0000:80.0000:0.0000,"
+              "7000:0.0000:80.0000:0.0000:80.0000|280.0000:280.0000");
+    // The class stands at zero; the credit net is carried into 7000.
+    EXPECT_EQ(skalar(korisnik(),
+                     "SELECT string_agg(Konto || ':' || saldo, ',' ORDER BY Konto) FROM (SELECT k.Konto, "
+                     "sum(s.Dugovni - s.Potrazni) AS saldo FROM FinancijskoStavke s JOIN "
+                     "FinancijskoZaglavlja z ON z.ID = s.ZaglavljeID JOIN KontniPlan k ON k.ID = s.KontoID "
+                     "WHERE z.RadnaOrganizacijaID = " +
+                         kljuc(ro) +
+                         " AND z.Godina = 2025 AND k.Konto SIMILAR TO '(4|7)%' GROUP BY k.Konto) x"),
+              "4000:0.0000,4120:0.0000,4900:0.0000,7000:-80.0000");
+}
+
 // A new bookkeeper of a new installation closes his first year on the rules his settings row is
 // made with, nothing chosen: class 4 through the shipped 4900 into 7000, then class 7 onto 7900,
 // each as the next general voucher ("Temeljnica") of the year. Worked by hand:
