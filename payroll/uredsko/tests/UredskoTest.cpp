@@ -289,18 +289,26 @@ TEST_F(Uredsko, TheDatabaseHidesCasesAndActsAboveTheUsersLevel) {
               "VALUES (" +
               hrtest::kljuc(otvoren) + ", 1, 'Tajni akt', " + hrtest::kljuc(razina3) + "), (" +
               hrtest::kljuc(otvoren) + ", 2, 'Javni akt', NULL)");
-    // Cases: one open, one of level 1, one of level 3; acts: one open, one of level 3.
+    const QString razina0 = hrtest::skalar(
+        v, "INSERT INTO UredskoPristupiInformacijama (Naziv, Razina) VALUES ('Javno', 0) RETURNING ID");
+    v.Execute("INSERT INTO UredskoPredmetiZaglavlja (KnjigaID, RadnaOrganizacijaID, Datum, Naziv, "
+              "PristupInformacijamaID) VALUES (" +
+              hrtest::kljuc(knjiga) + ", " + hrtest::kljuc(ro) + ", '2024-04-04', 'Javni predmet', " +
+              hrtest::kljuc(razina0) + ")");
+    // Cases: one open, one of level 0, one of level 1, one of level 3; acts: one open, one of
+    // level 3. A user without a level reads level 0 as the case listing does; the log itself
+    // shows him only the cases without a level.
     const struct {
         QString razina;
-        int predmeta, akata;
-    } slucajevi[] = {{QString(), 1, 1}, {"0", 1, 1}, {"1", 2, 1}, {"2", 2, 1}, {"3", 3, 2}};
+        int predmeta, akata, uZapisniku;
+    } slucajevi[] = {{QString(), 2, 1, 1}, {"0", 2, 1, 2}, {"1", 3, 1, 3}, {"2", 3, 1, 3}, {"3", 4, 2, 4}};
     for (const auto& s : slucajevi) {
         postaviRazinu(s.razina);
         const std::string za = "razina '" + s.razina.toStdString() + "'";
         EXPECT_EQ(stupac("SELECT count(*) FROM UredskoPredmetiZaglavlja").toInt(), s.predmeta) << za;
         EXPECT_EQ(stupac("SELECT count(*) FROM UredskoPredmetiStavke").toInt(), s.akata) << za;
         otvoriZapisnik();
-        EXPECT_EQ(zapisnik->qZaglavlja->RecordCount(), s.predmeta) << za;
+        EXPECT_EQ(zapisnik->qZaglavlja->RecordCount(), s.uZapisniku) << za;
     }
     // Below level 3 the secret case can be neither renamed nor deleted, nor given to another level.
     postaviRazinu("2");
