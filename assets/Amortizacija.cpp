@@ -364,6 +364,20 @@ int ObrisiAmortizacijuNaDatum(ado::TADOConnection& conn, const QString& ro, cons
              {QStringLiteral("knjiga"), knjigaID},
              {QStringLiteral("datum"), Dan(datum)},
              {QStringLiteral("bez"), iBezDokumenta ? 1 : 0}});
+        // Lines posted to the general ledger take their vouchers with them: that needs the right to
+        // delete the ledger's vouchers, asked before anything is deleted. Lines never posted leave
+        // the ledger alone, so a user without its rights deletes them too.
+        const bool proknjizeno =
+            Skalar(conn, QStringLiteral("SELECT EXISTS (SELECT 1 FROM osnovna_brisanje WHERE "
+                                        "FinancijskoZaglavljeID IS NOT NULL)"))
+                .toBool();
+        if (proknjizeno &&
+            !Skalar(conn, QStringLiteral("SELECT has_table_privilege('FinancijskoStavke', 'DELETE') AND "
+                                         "has_table_privilege('FinancijskoZaglavlja', 'DELETE')"))
+                 .toBool())
+            throw OdbijenaAmortizacija(QStringLiteral("Amortizacija na taj datum proknjižena je u "
+                                                      "financijsko knjigovodstvo, a nemate pravo brisanja "
+                                                      "temeljnica financijskog knjigovodstva."));
         // The automatic vouchers of these lines are opened for this transaction's deletion.
         const QString zatvorena =
             Skalar(conn, QStringLiteral(
@@ -377,6 +391,8 @@ int ObrisiAmortizacijuNaDatum(ado::TADOConnection& conn, const QString& ro, cons
                 QStringLiteral("Temeljnicu broj %1 nije moguće obrisati.").arg(zatvorena));
         n = Izvrsi(conn,
                    QStringLiteral("DELETE FROM OsnovnaStavke WHERE ID IN (SELECT ID FROM osnovna_brisanje)"));
+        if (!proknjizeno)
+            return;
         // A voucher keeping lines of another book or date would keep the deleted depreciation.
         const QString ostaje =
             Skalar(conn,

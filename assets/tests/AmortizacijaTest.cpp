@@ -12,6 +12,7 @@
 #include "framework/report/ReportWriter.h"
 #include "ledger/knjizenje/Temeljnica.h"
 
+#include <QCoreApplication>
 #include <QFile>
 
 #include <QCheckBox>
@@ -265,6 +266,43 @@ TEST_F(Amortizacija, DeletingADateTakesOnlyItsDepreciationOfTheBook) {
                "z.RadnaOrganizacijaID = " +
                kljuc(ro) + " AND s.Datum = '2024-12-31'"),
         "0");
+}
+
+// A keeper of the asset books without the general ledger's rights deletes a date's depreciation
+// that was never posted; one posted to the ledger he is refused before anything goes, the books
+// and the voucher left as they were.
+TEST_F(Amortizacija, AUserWithoutLedgerRightsDeletesOnlyUnpostedDepreciation) {
+    desetSredstava(*this);
+    obracun();
+    obr->btnKnjizi->click();
+    ASSERT_EQ(seam.lastText().section("\r\n", 0, 0), "Ukupno proknjiženih stavki: 11");
+    const QString ime = "inventar_" + QString::number(QCoreApplication::applicationPid());
+    const std::unique_ptr<ado::TADOConnection> veza = testsupport::vezaNovogKorisnika(ime, "Inventar-9");
+    for (const char* o : {"Pristup", "Dodavanje", "Izmjena", "Brisanje", "Pregled"})
+        testsupport::dajPravoModulaKorisniku(ime, QStringLiteral("Osnovna sredstva"), QString::fromLatin1(o));
+    ado::TADOConnection& inventar = *veza;
+    const QString knjiga = sifra("OsnovnaKnjige", "Osnovna sredstva u upotrebi");
+
+    const QString prije = stanje();
+    try {
+        assets::ObrisiAmortizacijuNaDatum(inventar, ro, knjiga, QDate(2025, 12, 31), false);
+        ADD_FAILURE() << "the posted depreciation was deleted";
+    } catch (const assets::OdbijenaAmortizacija& e) {
+        EXPECT_EQ(e.Poruka(),
+                  "Amortizacija na taj datum proknjižena je u financijsko knjigovodstvo, a nemate pravo "
+                  "brisanja temeljnica financijskog knjigovodstva.");
+    }
+    EXPECT_EQ(stanje().toStdString(), prije.toStdString());
+
+    // The five cards' lines of 31.12.2024 were entered on the cards, never posted.
+    EXPECT_EQ(assets::ObrisiAmortizacijuNaDatum(inventar, ro, knjiga, QDate(2024, 12, 31), false), 5);
+    EXPECT_EQ(
+        skalar("SELECT count(*) FROM OsnovnaStavke s JOIN OsnovnaZaglavlja z ON z.ID = s.ZaglavljeID WHERE "
+               "z.RadnaOrganizacijaID = " +
+               kljuc(ro) + " AND s.Datum = '2024-12-31'"),
+        "0");
+    // A date without depreciation is nothing to delete for him either.
+    EXPECT_EQ(assets::ObrisiAmortizacijuNaDatum(inventar, ro, knjiga, QDate(2024, 12, 30), false), 0);
 }
 
 TEST_F(Amortizacija, APeriodTypedAfterTheCalculationIsNotPosted) {

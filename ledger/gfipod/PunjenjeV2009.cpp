@@ -1,5 +1,6 @@
 #include "ledger/gfipod/PunjenjeV2009.h"
 
+#include "framework/Poruke.h"
 #include "ledger/gfipod/PozicijeV2009.h"
 #include "ledger/gfipod/ZaposleniIzPlaca.h"
 
@@ -24,16 +25,23 @@ void PopuniIzKnjiga(ado::TADOConnection& conn, const QString& ro, int godina, Iz
         iznosi.a[size_t(n)] = v2009::VrijednostPozicije(knjige, n, godina - 1);
         iznosi.b[size_t(n)] = v2009::VrijednostPozicije(knjige, n, godina);
     }
+    // The staff figures come from the payroll runs, which a user without the right to view payroll
+    // cannot read: they stay empty then, with the reason shown, rather than a count of 0.
+    const bool place = PlaceDostupne();
     for (const char s : {'a', 'b'}) {
-        const PodaciIzPlaca p = ProcitajPlace(conn, ro, s == 'a' ? godina - 1 : godina);
-        iznosi.stupac(269, s) = OpciFormat(p.zaposleni);
-        iznosi.stupac(270, s) = OpciFormat(p.placeni);
-        iznosi.stupac(271, s) = OpciFormat(p.nepunoVrijeme);
-        iznosi.stupac(272, s) = OpciFormat(p.satiRada);
-        iznosi.stupac(273, s) = OpciFormat(p.satiMogucih);
+        if (place) {
+            const PodaciIzPlaca p = ProcitajPlace(conn, ro, s == 'a' ? godina - 1 : godina);
+            iznosi.stupac(269, s) = OpciFormat(p.zaposleni);
+            iznosi.stupac(270, s) = OpciFormat(p.placeni);
+            iznosi.stupac(271, s) = OpciFormat(p.nepunoVrijeme);
+            iznosi.stupac(272, s) = OpciFormat(p.satiRada);
+            iznosi.stupac(273, s) = OpciFormat(p.satiMogucih);
+        }
         iznosi.stupac(275, s) = QStringLiteral("1");
         iznosi.stupac(276, s) = QStringLiteral("1");
     }
+    if (!place)
+        framework::ShowMessage(PorukaPlaceNedostupne());
     v2009::DajZbrojeve(iznosi);
 }
 

@@ -15,10 +15,8 @@ int BrojPredmeta(ado::TADOConnection& conn, const QString& ro, const QString& kl
         return 1;
     return framework::Skalar(
                conn,
-               "SELECT COALESCE(max(Broj), 0) + 1 FROM UredskoPredmetiZaglavlja WHERE "
-               "RadnaOrganizacijaID = CAST(:ro AS uuid) AND KlasaID = CAST(:k AS uuid) AND DosjeID = "
-               "CAST(:d AS uuid) AND KlasaGodina = :g AND ID IS DISTINCT FROM CAST(NULLIF(:z, '') AS "
-               "uuid)",
+               "SELECT UredskoSljedeciBrojPredmeta(CAST(:ro AS uuid), CAST(:k AS uuid), CAST(:d AS uuid), "
+               "CAST(:g AS integer), CAST(NULLIF(:z, '') AS uuid))",
                {{"ro", ro}, {"k", klasaID}, {"d", dosjeID}, {"g", datum.year()}, {"z", zaglavljeID}})
         .toInt();
 }

@@ -179,6 +179,84 @@ TEST_F(Zaposleni, WithoutTheRightToViewPayrollTheHeadCountsStayEmptyAndSayWhy) {
     env.connection = &referent();
 }
 
+// The fill of the 2009 and 2010 layouts reads the staff positions (269 to 273) from payroll too.
+// Worked by hand: one full-time employee of an entity of his own paid for January 2026 by a run as
+// the calculation window proposes it, 20 working days x 8 = 160 hours of work and 16 hours of the
+// two weekday public holidays (1.1. and 6.1.), both regular work: head count 1, hours of work 176,
+// and the fund of the month's 22 weekdays x 8 = 176. The payroll clerk's fill shows them; the
+// bookkeeper without the right to view payroll gets them empty in both years with the reason, the
+// other positions filled as before.
+TEST_F(Zaposleni, TheOlderLayoutsLeaveTheStaffPositionsEmptyWithoutTheRightToViewPayroll) {
+    const QString ro = skalar(
+        testsupport::connOwner(),
+        "INSERT INTO RadneOrganizacije (Naziv, Adresa, Mjesto, Adresa_KucniBroj, PorezniBroj, "
+        "EmailKontaktOsobePlace, ImeKontaktOsobePlace, PrezimeKontaktOsobePlace) VALUES ('Stari obrazac "
+        "d.o.o.', 'Ilica', 'Zagreb', '7', '" +
+            oib(150) + "', 'place@stari.hr', 'Iva', 'Ivić') RETURNING ID::text");
+    const QString d = zaposli("Starooblikovni", oib(151), false, "Zagreb", ro, 1500);
+    upisiStrucnuSpremu("SSS");
+    const QString sijecanj = obracunMjeseca(2026, 1, ro);
+    ASSERT_EQ(mjesecnaSatnica, "160.00");
+    const QString h = calc.DodajDjelatnika(sijecanj, d);
+    ASSERT_FALSE(h.isEmpty()) << calc.Greska().toStdString();
+    calc.DodajStavku(h, id("PlacaVrsteZarada", "Naziv = 'Plaća'"), mjesecnaSatnica);
+    calc.DodajStavku(h, id("PlacaVrsteZarada", "Naziv = 'Naknada za državni blagdan'"), "16");
+    ASSERT_TRUE(calc.Izracunaj(sijecanj)) << calc.Greska().toStdString();
+
+    ado::TADOConnection& knjigovoda = bezPrava();
+    testsupport::dajPravoModulaKorisniku(knjigovoda.Params().User, "Financijsko knjigovodstvo", "Pristup");
+    testsupport::dajPravoModula("Financijsko knjigovodstvo", "Pristup");
+    framework::ReportEnvironment& env = framework::reportEnvironment();
+    env.currentEntityId = [ro] { return ro; };
+    framework::FormRegistry obrasci;
+    ledger::gfipod::registriraj(obrasci);
+    framework::FormArgs a;
+    a.Modul = "Financijsko knjigovodstvo";
+    const struct {
+        ado::TADOConnection* veza;
+        const char* zaposleni269b;
+        const char* sati272b;
+        const char* fond273b;
+        bool poruka;
+    } korisnici[] = {{&referent(), "1", "176", "176", false}, {&knjigovoda, "", "", "", true}};
+    for (const auto& k : korisnici)
+        for (const char* klasa :
+             {"TfrmFinancijskoIspisObrazacGFIPOD_v201001", "TfrmFinancijskoIspisObrazacGFIPOD_v200903"}) {
+            SCOPED_TRACE(std::string(klasa) + (k.poruka ? " bez plaća" : " s plaćama"));
+            koristi(*k.veza);
+            env.connection = k.veza;
+            std::unique_ptr<framework::TfrmInheritForm> w(dynamic_cast<framework::TfrmInheritForm*>(
+                obrasci.create(QString::fromLatin1(klasa), nullptr, a)));
+            ASSERT_TRUE(w);
+            w->FormShow();
+            w->findChild<QComboBox*>("cbGodina")->setEditText("2026");
+            seam.clear();
+            w->findChild<QPushButton*>("btnUcitaj")->click();
+            const auto polje = [&](const QString& ime) {
+                QLineEdit* e = w->findChild<QLineEdit*>(ime);
+                EXPECT_TRUE(e) << ime.toStdString();
+                return e ? e->text().toStdString() : std::string();
+            };
+            EXPECT_EQ(polje("edtAOP269b"), k.zaposleni269b);
+            EXPECT_EQ(polje("edtAOP272b"), k.sati272b);
+            EXPECT_EQ(polje("edtAOP273b"), k.fond273b);
+            if (k.poruka)
+                for (const char* n : {"269", "270", "271", "272", "273"})
+                    for (const char* s : {"a", "b"})
+                        EXPECT_EQ(polje(QStringLiteral("edtAOP%1%2").arg(n, s)), "") << n << s;
+            EXPECT_EQ(polje("edtAOP275b"), "1");
+            EXPECT_EQ(seam.shown().isEmpty(), !k.poruka);
+            if (k.poruka)
+                EXPECT_EQ(
+                    seam.lastText().toStdString(),
+                    "Podaci o zaposlenima čitaju se iz obračuna plaća, a nemate pravo pregleda modula "
+                    "\"Plaće\".\r\nBroj zaposlenih nije popunjen: upišite ga ručno ili obrazac popunite "
+                    "kao korisnik s tim pravom.");
+        }
+    koristi(referent());
+    env.connection = &referent();
+}
+
 } // namespace
 
 namespace {

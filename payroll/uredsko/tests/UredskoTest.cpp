@@ -9,6 +9,7 @@
 #include "payroll/uredsko/IspisPredmeta.h"
 #include "payroll/uredsko/TfrmUredskoIspisPredmeta.h"
 #include "payroll/uredsko/TfrmUredskoUrudzbeniZapisnik.h"
+#include "platform/rtl/SqlLiteral.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -91,11 +92,20 @@ public:
         }
         KadrovskaTest::TearDown();
     }
-    // The user's access level as his rights row holds it.
+    // The user's access level as his rights row holds it: the form reads it through the program's
+    // rights, the database's row policies from the row itself (no window of ours writes it yet).
     static void postaviRazinu(const QString& r) {
         framework::dokumentServisi().PravoKorisnika = [r](const QString& k) {
             return k == QLatin1String("UredskoPristupRazina") ? r : QString();
         };
+        ado::TADOConnection& c = hrtest::referent();
+        const QString login = rtl::QuotedStr(c.ExecuteScalar("SELECT session_user").toString());
+        testsupport::vlasnikVeze(c).Execute(
+            "INSERT INTO Prava (UserID, UserNAME) SELECT uid, login FROM sysusers WHERE login = " + login +
+            " AND NOT EXISTS (SELECT 1 FROM Prava P WHERE P.UserID = sysusers.uid); UPDATE Prava SET "
+            "UredskoPristupRazina = " +
+            (r.isEmpty() ? QStringLiteral("NULL") : r) +
+            " WHERE UserID = (SELECT uid FROM sysusers WHERE login = " + login + ")");
     }
     TfrmUredskoUrudzbeniZapisnik* otvoriZapisnik() {
         delete zapisnik;
@@ -226,11 +236,11 @@ TEST_F(Uredsko, AccessLevelsHideCasesInTheLogAndActsInTheListing) {
     const QString otvoren = noviPredmet({2024, 4, 1}, klasa, dosje);
     const QString interni = noviPredmet({2024, 4, 2}, klasa, dosje, razina1);
     // A case of level 3 is entered by the owner: the clerk of level 2 cannot choose that level.
-    hrtest::referent().Execute(
-        "INSERT INTO UredskoPredmetiZaglavlja (KnjigaID, RadnaOrganizacijaID, Datum, Broj, Naziv, "
-        "PristupInformacijamaID) VALUES (" +
-        hrtest::kljuc(knjiga) + ", " + hrtest::kljuc(ro) + ", '2024-04-03', 9, 'Tajni predmet', " +
-        hrtest::kljuc(razina3) + ")");
+    testsupport::vlasnikVeze(hrtest::referent())
+        .Execute("INSERT INTO UredskoPredmetiZaglavlja (KnjigaID, RadnaOrganizacijaID, Datum, Broj, Naziv, "
+                 "PristupInformacijamaID) VALUES (" +
+                 hrtest::kljuc(knjiga) + ", " + hrtest::kljuc(ro) + ", '2024-04-03', 9, 'Tajni predmet', " +
+                 hrtest::kljuc(razina3) + ")");
     hrtest::referent().Execute(
         "INSERT INTO UredskoPredmetiStavke (ZaglavljeID, RedniBroj, Opis, PristupInformacijamaID) "
         "VALUES (" +
@@ -246,6 +256,7 @@ TEST_F(Uredsko, AccessLevelsHideCasesInTheLogAndActsInTheListing) {
     EXPECT_EQ(zapisnik->qZaglavlja->RecordCount(), 1);
 
     // The listing follows the user's level for acts too: level 2 sees the act, level 0 does not.
+    postaviRazinu("2");
     payroll::uredsko::UvjetiIspisaPredmeta u;
     u.KnjigaID = knjiga;
     ASSERT_EQ(payroll::uredsko::PisiPregledPredmeta(hrtest::referent(), ro, u, 2), 2);
@@ -258,6 +269,68 @@ TEST_F(Uredsko, AccessLevelsHideCasesInTheLogAndActsInTheListing) {
     EXPECT_FALSE(html.contains("Interni akt"));
     EXPECT_TRUE(html.contains("PREGLED PREDMETA"));
     (void)interni;
+}
+
+// The levels hold in the database too: over his own connection a clerk reads, counts and changes
+// no case or act above his level, whatever query he runs, and the log lists what he may see.
+TEST_F(Uredsko, TheDatabaseHidesCasesAndActsAboveTheUsersLevel) {
+    otvoriZapisnik();
+    const QString otvoren = noviPredmet({2024, 4, 1}, klasa, dosje);
+    noviPredmet({2024, 4, 2}, klasa, dosje, razina1);
+    ado::TADOConnection& v = testsupport::vlasnikVeze(hrtest::referent());
+    const QString tajni = hrtest::skalar(
+        v,
+        "INSERT INTO UredskoPredmetiZaglavlja (KnjigaID, RadnaOrganizacijaID, KlasaID, DosjeID, Datum, Broj, "
+        "Naziv, PristupInformacijamaID) VALUES (" +
+            hrtest::kljuc(knjiga) + ", " + hrtest::kljuc(ro) + ", " + hrtest::kljuc(klasa) + ", " +
+            hrtest::kljuc(dosje) + ", '2024-04-03', 9, 'Tajni predmet', " + hrtest::kljuc(razina3) +
+            ") RETURNING ID");
+    v.Execute("INSERT INTO UredskoPredmetiStavke (ZaglavljeID, RedniBroj, Opis, PristupInformacijamaID) "
+              "VALUES (" +
+              hrtest::kljuc(otvoren) + ", 1, 'Tajni akt', " + hrtest::kljuc(razina3) + "), (" +
+              hrtest::kljuc(otvoren) + ", 2, 'Javni akt', NULL)");
+    const QString razina0 = hrtest::skalar(
+        v, "INSERT INTO UredskoPristupiInformacijama (Naziv, Razina) VALUES ('Javno', 0) RETURNING ID");
+    v.Execute("INSERT INTO UredskoPredmetiZaglavlja (KnjigaID, RadnaOrganizacijaID, Datum, Naziv, "
+              "PristupInformacijamaID) VALUES (" +
+              hrtest::kljuc(knjiga) + ", " + hrtest::kljuc(ro) + ", '2024-04-04', 'Javni predmet', " +
+              hrtest::kljuc(razina0) + ")");
+    // Cases: one open, one of level 0, one of level 1, one of level 3; acts: one open, one of
+    // level 3. A user without a level reads level 0 as the case listing does; the log itself
+    // shows him only the cases without a level.
+    const struct {
+        QString razina;
+        int predmeta, akata, uZapisniku;
+    } slucajevi[] = {{QString(), 2, 1, 1}, {"0", 2, 1, 2}, {"1", 3, 1, 3}, {"2", 3, 1, 3}, {"3", 4, 2, 4}};
+    for (const auto& s : slucajevi) {
+        postaviRazinu(s.razina);
+        const std::string za = "razina '" + s.razina.toStdString() + "'";
+        EXPECT_EQ(stupac("SELECT count(*) FROM UredskoPredmetiZaglavlja").toInt(), s.predmeta) << za;
+        EXPECT_EQ(stupac("SELECT count(*) FROM UredskoPredmetiStavke").toInt(), s.akata) << za;
+        otvoriZapisnik();
+        EXPECT_EQ(zapisnik->qZaglavlja->RecordCount(), s.uZapisniku) << za;
+    }
+    // Below level 3 the secret case can be neither renamed nor deleted, nor given to another level.
+    postaviRazinu("2");
+    ado::TADOConnection& c = hrtest::referent();
+    c.Execute("UPDATE UredskoPredmetiZaglavlja SET Naziv = 'Procitano' WHERE ID = " + hrtest::kljuc(tajni));
+    c.Execute("DELETE FROM UredskoPredmetiStavke WHERE Opis = 'Tajni akt'");
+    EXPECT_EQ(
+        hrtest::skalar(v, "SELECT Naziv FROM UredskoPredmetiZaglavlja WHERE ID = " + hrtest::kljuc(tajni)),
+        "Tajni predmet");
+    EXPECT_EQ(hrtest::skalar(v, "SELECT count(*) FROM UredskoPredmetiStavke WHERE Opis = 'Tajni akt'"), "1");
+    EXPECT_ANY_THROW(c.Execute("UPDATE UredskoPredmetiZaglavlja SET PristupInformacijamaID = " +
+                               hrtest::kljuc(razina3) + " WHERE ID = " + hrtest::kljuc(otvoren)));
+    // A new case of the same class, dossier and year follows the secret case's number 9, not the 2
+    // of the cases the clerk sees.
+    otvoriZapisnik();
+    klik(zapisnik->dbnZaglavljaCommand, framework::nbInsert);
+    ado::TADOQuery& q = *zapisnik->qZaglavlja;
+    q.FieldByName("Datum").SetAsDateTime(QDateTime({2024, 5, 1}, QTime()));
+    q.FieldByName("KlasaID").SetAsString(klasa);
+    q.FieldByName("DosjeID").SetAsString(dosje);
+    EXPECT_EQ(q.FieldByName("Broj").AsInteger(), 10);
+    q.Cancel();
 }
 
 TEST_F(Uredsko, TheListingChecksItsDates) {
