@@ -10,6 +10,7 @@
 #include "framework/report/ReportEnvironment.h"
 #include "masterdata/Modul.h"
 #include "masterdata/TfrmRadneOrganizacije.h"
+#include "masterdata/tests/ProzorSubjekta.h"
 #include "payroll/drugidohodak/TfrmDrugiDohociSkupineDjelatnika.h"
 #include "payroll/nalozi/TfrmPlaceIspisNalozi.h"
 #include "testsupport/ShemaXML.h"
@@ -474,23 +475,11 @@ TEST_F(DrugiTest, TheBankOrdersOf2016PayEachRecipientToTheOtherIncomeAccount) {
     // his).
     if (skalar(referent(), "SELECT count(*) FROM Racuni WHERE RadnaOrganizacijaID = '" + entitet() + "'") ==
         "0") {
-        testsupport::dajOpcePravo(QStringLiteral("VazniMaticniIFiskalniPodaci"));
-        const QString kljuc = "{" + entitet().toUpper() + "}";
-        framework::FormRegistry r;
-        masterdata::registriraj(r);
-        std::unique_ptr<sales::TfrmRadneOrganizacije> f(
-            dynamic_cast<sales::TfrmRadneOrganizacije*>(r.create("TfrmRadneOrganizacije", nullptr, {})));
+        std::unique_ptr<sales::TfrmRadneOrganizacije> f = masterdatatest::otvoriSubjekt(entitet());
         ASSERT_TRUE(f);
-        f->TrenutnaRadnaOrganizacijaID = kljuc;
-        f->RunCreate();
-        f->show();
-        ASSERT_TRUE(f->qMain->Locate("ID", kljuc, {}));
-        f->dbnCommand->Button(framework::nbEdit)->click();
-        f->qMain->FieldByName("PostaID").SetValue(id("Poste", "Broj = '10000'"));
-        f->qMain->FieldByName("Adresa").SetValue("Ilica");
-        f->qMain->FieldByName("PravnaOsoba").SetValue(1);
-        f->dbnPC->Button(framework::nbPost)->click();
-        ASSERT_EQ(f->qMain->State(), ado::dsBrowse) << seam.lastText().toStdString();
+        ASSERT_TRUE(masterdatatest::upisiPolja(
+            *f, {{"PostaID", id("Poste", "Broj = '10000'")}, {"Adresa", "Ilica"}, {"PravnaOsoba", 1}}))
+            << seam.lastText().toStdString();
         f->qRacuni->Append();
         f->qRacuni->FieldByName("Broj").SetAsString("HR1210010051863000160");
         f->qRacuni->FieldByName("SWIFT").SetAsString("HPBZHR2X");

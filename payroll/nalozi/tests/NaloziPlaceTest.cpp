@@ -10,6 +10,7 @@
 #include "framework/report/ReportEnvironment.h"
 #include "masterdata/Modul.h"
 #include "masterdata/TfrmRadneOrganizacije.h"
+#include "masterdata/tests/ProzorSubjekta.h"
 #include "payroll/izvjestaji/tests/Izvjestaji.h"
 #include "payroll/nalozi/TfrmPlaceIspisNalozi.h"
 #include "payroll/nalozi/TfrmPlaceIspisNaloziZajednicki.h"
@@ -83,30 +84,17 @@ public:
         // The entity's post office (the shipped Zagreb), registration number and bank BIC, typed
         // into its window "Radne organizacije" by the administrator (the important master data
         // are his).
-        testsupport::dajOpcePravo(QStringLiteral("VazniMaticniIFiskalniPodaci"));
         {
             // The entity made before the window reads the entities.
-            const QString kljuc = "{" + entitet().toUpper() + "}";
-            framework::FormRegistry r;
-            masterdata::registriraj(r);
-            std::unique_ptr<sales::TfrmRadneOrganizacije> f(
-                dynamic_cast<sales::TfrmRadneOrganizacije*>(r.create("TfrmRadneOrganizacije", nullptr, {})));
+            std::unique_ptr<sales::TfrmRadneOrganizacije> f = masterdatatest::otvoriSubjekt(entitet());
             ASSERT_TRUE(f);
-            f->TrenutnaRadnaOrganizacijaID = kljuc;
-            f->RunCreate();
-            f->show();
-            ASSERT_TRUE(f->qMain->Locate("ID", kljuc, {}));
-            f->dbnCommand->Button(framework::nbEdit)->click();
-            for (const auto& [stupac, vrijednost] :
-                 QList<QPair<QString, QVariant>>{{"PostaID", id("Poste", "Broj = '10000'")},
-                                                 {"Adresa", "Ilica"},
-                                                 {"Adresa_KucniBroj", "5"},
-                                                 {"MaticniBroj", "1234567"},
-                                                 {"DodatniMaticniBroj", "1"},
-                                                 {"PravnaOsoba", 1}})
-                f->qMain->FieldByName(stupac).SetValue(vrijednost);
-            f->dbnPC->Button(framework::nbPost)->click();
-            ASSERT_EQ(f->qMain->State(), ado::dsBrowse) << seam.lastText().toStdString();
+            ASSERT_TRUE(masterdatatest::upisiPolja(*f, {{"PostaID", id("Poste", "Broj = '10000'")},
+                                                        {"Adresa", "Ilica"},
+                                                        {"Adresa_KucniBroj", "5"},
+                                                        {"MaticniBroj", "1234567"},
+                                                        {"DodatniMaticniBroj", "1"},
+                                                        {"PravnaOsoba", 1}}))
+                << seam.lastText().toStdString();
             ASSERT_EQ(f->qRacuni->RecordCount(), 1);
             f->qRacuni->Edit();
             f->qRacuni->FieldByName("SWIFT").SetAsString("HPBZHR2X");

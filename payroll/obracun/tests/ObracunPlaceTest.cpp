@@ -7,6 +7,7 @@
 #include "funkcije/PlaceDatumi.h"
 #include "masterdata/Modul.h"
 #include "masterdata/TfrmRadneOrganizacije.h"
+#include "masterdata/tests/ProzorSubjekta.h"
 #include "payroll/obracun/ObracuniPlace.h"
 #include "payroll/obracun/TfrmPlaceKnjizenjePlaca.h"
 #include "payroll/parametri/Registri.h"
@@ -243,24 +244,10 @@ public:
     // A field of the entity's payroll page set in its window "Radne organizacije", as the
     // administrator keeps it (the important master data are his).
     void urediEntitet(const char* stupac, const QVariant& vrijednost) {
-        testsupport::dajOpcePravo(QStringLiteral("VazniMaticniIFiskalniPodaci"));
-        framework::FormRegistry r;
-        masterdata::registriraj(r);
-        std::unique_ptr<sales::TfrmRadneOrganizacije> f(
-            dynamic_cast<sales::TfrmRadneOrganizacije*>(r.create("TfrmRadneOrganizacije", nullptr, {})));
+        std::unique_ptr<sales::TfrmRadneOrganizacije> f = masterdatatest::otvoriSubjekt(entitet());
         ASSERT_TRUE(f);
-        const QString kljuc = "{" + entitet().toUpper() + "}";
-        f->TrenutnaRadnaOrganizacijaID = kljuc;
-        f->RunCreate();
-        f->show();
-        ASSERT_TRUE(f->qMain->Locate("ID", kljuc, {}));
-        f->dbnCommand->Button(framework::nbEdit)->click();
-        f->qMain->FieldByName(QString::fromLatin1(stupac)).SetValue(vrijednost);
-        f->dbnPC->Button(framework::nbPost)->click();
-        if (f->qMain->State() != ado::dsBrowse) {
-            f->qMain->Cancel();
+        if (!masterdatatest::upisiPolja(*f, {{QString::fromLatin1(stupac), vrijednost}}))
             FAIL() << seam.lastText().toStdString();
-        }
     }
     // A new row of a basic contribution's values typed in the registry "Osnovni doprinosi" as the
     // clerk types it: the newest row's values again, from the date given, with the highest base

@@ -7,6 +7,7 @@
 #include "framework/report/ReportEnvironment.h"
 #include "masterdata/Modul.h"
 #include "masterdata/TfrmRadneOrganizacije.h"
+#include "masterdata/tests/ProzorSubjekta.h"
 #include "payroll/hr/Registri.h"
 #include "payroll/obracun/ObracuniPlace.h"
 #include "payroll/obrasci/TfrmPlaceIspisKontrolnaListaPoMjestuTroska.h"
@@ -471,25 +472,10 @@ using Polja = QList<QPair<QString, QVariant>>;
 // The entity's fields typed into its window "Radne organizacije" by the administrator (the
 // important master data are his).
 void urediSubjekt(const Polja& polja) {
-    testsupport::dajOpcePravo(QStringLiteral("VazniMaticniIFiskalniPodaci"));
-    const QString kljuc = "{" + entitet().toUpper() + "}";
-    framework::FormRegistry r;
-    masterdata::registriraj(r);
-    std::unique_ptr<sales::TfrmRadneOrganizacije> f(
-        dynamic_cast<sales::TfrmRadneOrganizacije*>(r.create("TfrmRadneOrganizacije", nullptr, {})));
+    std::unique_ptr<sales::TfrmRadneOrganizacije> f = masterdatatest::otvoriSubjekt(entitet());
     ASSERT_TRUE(f);
-    f->TrenutnaRadnaOrganizacijaID = kljuc;
-    f->RunCreate();
-    f->show();
-    ASSERT_TRUE(f->qMain->Locate("ID", kljuc, {}));
-    f->dbnCommand->Button(framework::nbEdit)->click();
-    for (const auto& [stupac, vrijednost] : polja)
-        f->qMain->FieldByName(stupac).SetValue(vrijednost);
-    f->dbnPC->Button(framework::nbPost)->click();
-    if (f->qMain->State() != ado::dsBrowse) {
-        f->qMain->Cancel();
+    if (!masterdatatest::upisiPolja(*f, polja))
         FAIL() << "the entity was not saved";
-    }
 }
 
 // The entity's contact and bookkeeping data as the administrator keeps them, put back after
