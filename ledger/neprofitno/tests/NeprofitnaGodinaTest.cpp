@@ -24,6 +24,7 @@
 #include "ledger/zakljucak/TfrmFinancijskoZatvaranjeKlase.h"
 #include "ledger/zakljucak/ZatvaranjeKlase.h"
 #include "platform/ado/EDatabaseError.h"
+#include "platform/rtl/SqlLiteral.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -88,6 +89,19 @@ QString salda(int godina) {
 
 class NeprofitnaGodina : public ::testing::Test {
 protected:
+    // Another association of the suite's, written by the administrator (in the VAT system or
+    // not), the one the documents' services name from here on.
+    static QString udrugaTesta(const QString& naziv, bool uSustavuPDVa) {
+        const QString ro =
+            skalar(vlasnik(), QStringLiteral("INSERT INTO RadneOrganizacije (Naziv, USustavuPDVa) "
+                                             "VALUES (%1, %2) RETURNING ID")
+                                  .arg(rtl::QuotedStr(naziv))
+                                  .arg(uSustavuPDVa ? 1 : 0));
+        framework::dokumentServisi().PodatakRadneOrganizacije = [ro, naziv](const QString& k) {
+            return k == "ID" ? ro : naziv;
+        };
+        return ro;
+    }
     testsupport::ScriptedDialogs dialogs;
 
     // The VAT-book entry of an item through its dialog: the bookkeeper checks what the dialog
@@ -329,11 +343,7 @@ TEST_F(NeprofitnaGodina, AYearPostedMatchedClosedAndTransferredBalancesAsWorkedB
 // The transfer's and the closing's checks as the bookkeeper meets them, and the activity rows of
 // a finished run; on an entity of its own, so that its years are its own.
 TEST_F(NeprofitnaGodina, TheTransferStopsAtItsFieldAndBothRunsLeaveTheirActivityRow) {
-    const QString ro = skalar(vlasnik(), "INSERT INTO RadneOrganizacije (Naziv, USustavuPDVa) VALUES "
-                                         "('Udruga Plavi grad', 0) RETURNING ID");
-    framework::dokumentServisi().PodatakRadneOrganizacije = [ro](const QString& k) {
-        return k == "ID" ? ro : QStringLiteral("Udruga Plavi grad");
-    };
+    const QString ro = udrugaTesta(QStringLiteral("Udruga Plavi grad"), false);
     QStringList aktivnosti;
     framework::shellHooks().UpisiAktivnost = [&aktivnosti](const QString&, const QString& modul,
                                                            const QString& forma, const QString& akcija,
@@ -444,11 +454,7 @@ TEST_F(NeprofitnaGodina, TheTransferStopsAtItsFieldAndBothRunsLeaveTheirActivity
 // An issued invoice left open in a book that has no carry-over book stops the transfer before
 // anything is written, naming that book.
 TEST_F(NeprofitnaGodina, AnOpenInvoiceInABookWithoutItsCarryOverStopsTheTransfer) {
-    const QString ro = skalar(vlasnik(), "INSERT INTO RadneOrganizacije (Naziv, USustavuPDVa) VALUES "
-                                         "('Udruga Sivi grad', 1) RETURNING ID");
-    framework::dokumentServisi().PodatakRadneOrganizacije = [ro](const QString& k) {
-        return k == "ID" ? ro : QStringLiteral("Udruga Sivi grad");
-    };
+    const QString ro = udrugaTesta(QStringLiteral("Udruga Sivi grad"), true);
     ledger::pdv::okruzenje().RadnaOrganizacijaID = [ro] { return ro; };
     const QString ira = ledger::neprofitno::Proknjizi(
         knjigovodja(),
@@ -493,11 +499,7 @@ TEST_F(NeprofitnaGodina, AnOpenInvoiceInABookWithoutItsCarryOverStopsTheTransfer
 //   3911 credited 1.280,00 and debited 1.280,00, 5291 credited 1.280,00;
 // voucher 2 of "Temeljnica" in 2025 (the refund is number 1), every item open for its amount.
 TEST_F(NeprofitnaGodina, ClassThreeIsClosedThroughItsDialogAsWorkedByHand) {
-    const QString ro = skalar(vlasnik(), "INSERT INTO RadneOrganizacije (Naziv, USustavuPDVa) VALUES "
-                                         "('Udruga Žuti grad', 0) RETURNING ID");
-    framework::dokumentServisi().PodatakRadneOrganizacije = [ro](const QString& k) {
-        return k == "ID" ? ro : QStringLiteral("Udruga Žuti grad");
-    };
+    const QString ro = udrugaTesta(QStringLiteral("Udruga Žuti grad"), false);
     QStringList aktivnosti;
     framework::shellHooks().UpisiAktivnost = [&aktivnosti](const QString&, const QString& modul,
                                                            const QString& forma, const QString& akcija,
@@ -563,11 +565,7 @@ TEST_F(NeprofitnaGodina, ClassThreeIsClosedThroughItsDialogAsWorkedByHand) {
 //   3211 debit 300,00, credit 200,00: credited its debit net 100,00; T = 200 - 300 = -100,00
 //   3911 debited 100,00 and credited 100,00, 5291 debited 100,00; 200,00 : 200,00
 TEST_F(NeprofitnaGodina, ARevenueClassWithADebitNetIsClosedOnTheOtherSides) {
-    const QString ro = skalar(vlasnik(), "INSERT INTO RadneOrganizacije (Naziv, USustavuPDVa) VALUES "
-                                         "('Udruga Plavi grad', 0) RETURNING ID");
-    framework::dokumentServisi().PodatakRadneOrganizacije = [ro](const QString& k) {
-        return k == "ID" ? ro : QStringLiteral("Udruga Plavi grad");
-    };
+    const QString ro = udrugaTesta(QStringLiteral("Udruga Plavi grad"), false);
     ledger::neprofitno::Proknjizi(knjigovodja(), {ro,
                                                   ndokument("Bankovni izvod"),
                                                   0,
@@ -601,11 +599,7 @@ TEST_F(NeprofitnaGodina, ARevenueClassWithADebitNetIsClosedOnTheOtherSides) {
 // closing still posts its voucher, the three closing items of its class each at 0, numbered on
 // in "Temeljnica" 2025 (1 for class 3, 2 for class 4), and ends its dialog.
 TEST_F(NeprofitnaGodina, AClassWithNothingToCloseGetsTheThreeClosingItemsAtZero) {
-    const QString ro = skalar(vlasnik(), "INSERT INTO RadneOrganizacije (Naziv, USustavuPDVa) VALUES "
-                                         "('Udruga Sivi grad', 0) RETURNING ID");
-    framework::dokumentServisi().PodatakRadneOrganizacije = [ro](const QString& k) {
-        return k == "ID" ? ro : QStringLiteral("Udruga Sivi grad");
-    };
+    const QString ro = udrugaTesta(QStringLiteral("Udruga Sivi grad"), false);
     ledger::neprofitno::Proknjizi(
         knjigovodja(),
         {ro, ndokument("Bankovni izvod"), 0, {2025, 3, 3}, {st("1111", "100", "0"), st("5111", "0", "100")}});
@@ -647,11 +641,7 @@ TEST_F(NeprofitnaGodina, AClassWithNothingToCloseGetsTheThreeClosingItemsAtZero)
 // A closing rule left empty on the settings form stops its class's dialog with the class's own
 // message, nothing written: each of the three rules of both classes.
 TEST_F(NeprofitnaGodina, AClosingWithoutItsRulesSaysSoAndWritesNothing) {
-    const QString ro = skalar(vlasnik(), "INSERT INTO RadneOrganizacije (Naziv, USustavuPDVa) VALUES "
-                                         "('Udruga Bijeli grad', 0) RETURNING ID");
-    framework::dokumentServisi().PodatakRadneOrganizacije = [ro](const QString& k) {
-        return k == "ID" ? ro : QStringLiteral("Udruga Bijeli grad");
-    };
+    const QString ro = udrugaTesta(QStringLiteral("Udruga Bijeli grad"), false);
     ledger::neprofitno::Proknjizi(knjigovodja(), {ro,
                                                   ndokument("Bankovni izvod"),
                                                   0,
@@ -701,11 +691,7 @@ TEST_F(NeprofitnaGodina, AClosingWithoutItsRulesSaysSoAndWritesNothing) {
 // "Dodavanje" the transfer is refused, without "Izmjena" both closings; nothing is written and
 // nothing logged. With the rights the same transfer runs.
 TEST_F(NeprofitnaGodina, WithoutTheModulesRightTheTransferAndTheClosingsAreRefused) {
-    const QString ro = skalar(vlasnik(), "INSERT INTO RadneOrganizacije (Naziv, USustavuPDVa) VALUES "
-                                         "('Udruga Crni grad', 0) RETURNING ID");
-    framework::dokumentServisi().PodatakRadneOrganizacije = [ro](const QString& k) {
-        return k == "ID" ? ro : QStringLiteral("Udruga Crni grad");
-    };
+    const QString ro = udrugaTesta(QStringLiteral("Udruga Crni grad"), false);
     QStringList aktivnosti;
     framework::shellHooks().UpisiAktivnost =
         [&aktivnosti](const QString&, const QString& modul, const QString& forma, const QString& akcija,
@@ -777,11 +763,7 @@ TEST_F(NeprofitnaGodina, WithoutTheModulesRightTheTransferAndTheClosingsAreRefus
 // so the program refuses it with its own words before anything is written, and the refusal is
 // not the database's. With "Izmjena" given back the same transfer runs.
 TEST_F(NeprofitnaGodina, WithAddingButWithoutChangingTheTransferIsRefusedBeforeAnythingIsWritten) {
-    const QString ro = skalar(vlasnik(), "INSERT INTO RadneOrganizacije (Naziv, USustavuPDVa) VALUES "
-                                         "('Udruga Sivi grad', 0) RETURNING ID");
-    framework::dokumentServisi().PodatakRadneOrganizacije = [ro](const QString& k) {
-        return k == "ID" ? ro : QStringLiteral("Udruga Sivi grad");
-    };
+    const QString ro = udrugaTesta(QStringLiteral("Udruga Sivi grad"), false);
     ledger::neprofitno::Proknjizi(
         knjigovodja(),
         {ro, ndokument("Bankovni izvod"), 0, {2025, 8, 29}, {st("4431", "15", "0"), st("1111", "0", "15")}});
