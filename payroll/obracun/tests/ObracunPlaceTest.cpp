@@ -8,6 +8,7 @@
 #include "masterdata/Modul.h"
 #include "masterdata/TfrmRadneOrganizacije.h"
 #include "masterdata/tests/ProzorSubjekta.h"
+#include "masterdata/tests/RegistarOpcina.h"
 #include "payroll/obracun/ObracuniPlace.h"
 #include "payroll/obracun/TfrmPlaceKnjizenjePlaca.h"
 #include "payroll/parametri/Registri.h"
@@ -516,21 +517,9 @@ TEST_F(ObracunPlaceTest, ARecalculationFromAPayoutOf2023TakesTheTaxRowAndTheSurt
         testsupport::connOwner().Execute("DELETE FROM OpcinePrirez WHERE VaziOdDatuma = '2023-01-01' AND "
                                          "OpcinaID = (SELECT ID FROM Opcine WHERE Naziv = 'Bjelovar')");
     });
-    // Bjelovar's surtax of 2023 entered as a line of the municipalities' register, with the
-    // administrator's right to the shared registers.
-    {
-        testsupport::dajOpcePravo(QStringLiteral("VazniMaticniIFiskalniPodaci"));
-        sales::TfrmSifarnik opcine(nullptr, QString(), *sales::NadjiSifarnik("TfrmMaticniOpcine"));
-        opcine.RunCreate();
-        opcine.show();
-        ASSERT_TRUE(opcine.qMain->Locate("Naziv", "Bjelovar"));
-        ASSERT_TRUE(opcine.qStavke);
-        opcine.qStavke->Append();
-        opcine.qStavke->FieldByName("VaziOdDatuma").SetValue(QDateTime(QDate(2023, 1, 1), QTime(0, 0)));
-        opcine.qStavke->FieldByName("PrirezPostotak").SetAsFloat(12);
-        framework::Guard([&] { opcine.qStavke->Post(); });
-        ASSERT_EQ(opcine.qStavke->State(), ado::dsBrowse) << seam.lastText().toStdString();
-    }
+    // Bjelovar's surtax of 2023 entered as a line of the municipalities' register by the
+    // administrator.
+    masterdatatest::stopePrireza("Bjelovar", {{QDate(2023, 1, 1), 12}});
     run = obracun(2023, 6, "2023-07-10");
     const QString h = calc.DodajDjelatnika(run, djelatnik({"Bjelovar2023", "Bjelovar", false, kOpci, "0"}));
     ASSERT_FALSE(h.isEmpty()) << calc.Greska().toStdString();

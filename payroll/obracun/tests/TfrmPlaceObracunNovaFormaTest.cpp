@@ -12,6 +12,8 @@
 #include "masterdata/Modul.h"
 #include "masterdata/StopeOpcina.h"
 #include "masterdata/TfrmRadneOrganizacije.h"
+#include "masterdata/tests/ProzorSubjekta.h"
+#include "masterdata/tests/RegistarOpcina.h"
 #include "payroll/obracun/Mreze.h"
 #include "payroll/obracun/PanelObracuna.h"
 #include "payroll/obracun/TPlaceObracunIzborDjelatnika.h"
@@ -178,44 +180,16 @@ void vrstaIsplata() {
 }
 
 // Dated surtax rows of the municipality typed into its lines in the municipalities' register, as
-// the administrator keeps them (the right to the shared registers is his).
-void stopePrireza(const QString& opcina, const QList<QPair<QDate, double>>& redovi) {
-    testsupport::dajOpcePravo(QStringLiteral("VazniMaticniIFiskalniPodaci"));
-    sales::TfrmSifarnik f(nullptr, QString(), *sales::NadjiSifarnik("TfrmMaticniOpcine"));
-    f.RunCreate();
-    f.show();
-    ASSERT_TRUE(f.qMain->Locate("Naziv", opcina));
-    ASSERT_TRUE(f.qStavke);
-    for (const auto& [od, postotak] : redovi) {
-        f.qStavke->Append();
-        f.qStavke->FieldByName("VaziOdDatuma").SetValue(QDateTime(od, QTime(0, 0)));
-        f.qStavke->FieldByName("PrirezPostotak").SetAsFloat(postotak);
-        framework::Guard([&] { f.qStavke->Post(); });
-        ASSERT_EQ(f.qStavke->State(), ado::dsBrowse) << od.toString(Qt::ISODate).toStdString();
-    }
-}
+// the administrator keeps them.
+using masterdatatest::stopePrireza;
 
 // A field of the entity's payroll page set in its window "Radne organizacije", as the
 // administrator keeps it (the important master data are his).
 void urediEntitet(const QString& ro, const char* stupac, const QVariant& vrijednost) {
-    testsupport::dajOpcePravo(QStringLiteral("VazniMaticniIFiskalniPodaci"));
-    framework::FormRegistry r;
-    masterdata::registriraj(r);
-    std::unique_ptr<sales::TfrmRadneOrganizacije> f(
-        dynamic_cast<sales::TfrmRadneOrganizacije*>(r.create("TfrmRadneOrganizacije", nullptr, {})));
+    std::unique_ptr<sales::TfrmRadneOrganizacije> f = masterdatatest::otvoriSubjekt(ro);
     ASSERT_TRUE(f);
-    const QString kljuc = "{" + ro.toUpper() + "}";
-    f->TrenutnaRadnaOrganizacijaID = kljuc;
-    f->RunCreate();
-    f->show();
-    ASSERT_TRUE(f->qMain->Locate("ID", kljuc, {}));
-    f->dbnCommand->Button(framework::nbEdit)->click();
-    f->qMain->FieldByName(QString::fromLatin1(stupac)).SetValue(vrijednost);
-    f->dbnPC->Button(framework::nbPost)->click();
-    if (f->qMain->State() != ado::dsBrowse) {
-        f->qMain->Cancel();
+    if (!masterdatatest::upisiPolja(*f, {{QString::fromLatin1(stupac), vrijednost}}))
         FAIL() << stupac << ": the entity was not saved";
-    }
 }
 
 // A business entity of the tests (as the administrator makes it).
@@ -2349,20 +2323,7 @@ TEST_F(PlaceTest, TheOlderWindowTurnsAPayoutOf2023IntoItsNetByThatYearsTaxAndSur
                                  "Naziv = 'Samobor'"),
               "12.00");
     // Samobor's surtax of 2023 entered as a line of the municipalities' register.
-    {
-        // The municipalities' rates are important master data, entered with that right.
-        testsupport::dajOpcePravo(QStringLiteral("VazniMaticniIFiskalniPodaci"));
-        sales::TfrmSifarnik opcine(nullptr, QString(), *sales::NadjiSifarnik("TfrmMaticniOpcine"));
-        opcine.RunCreate();
-        opcine.show();
-        ASSERT_TRUE(opcine.qMain->Locate("Naziv", "Samobor"));
-        ASSERT_TRUE(opcine.qStavke);
-        opcine.qStavke->Append();
-        opcine.qStavke->FieldByName("VaziOdDatuma").SetValue(QDateTime(QDate(2023, 1, 1), QTime(0, 0)));
-        opcine.qStavke->FieldByName("PrirezPostotak").SetAsFloat(12);
-        framework::Guard([&] { opcine.qStavke->Post(); });
-        ASSERT_EQ(opcine.qStavke->State(), ado::dsBrowse) << seam.lastText().toStdString();
-    }
+    stopePrireza("Samobor", {{QDate(2023, 1, 1), 12}});
     const auto bezPrireza2023 = qScopeGuard([] {
         testsupport::connOwner().Execute(
             "DELETE FROM OpcinePrirez WHERE VaziOdDatuma = '2023-01-01' AND OpcinaID = "
