@@ -12,6 +12,7 @@
 #include <QRegularExpression>
 #include <QScopeGuard>
 #include <QTemporaryDir>
+#include <QThread>
 #include <gtest/gtest.h>
 
 using namespace funkcije;
@@ -41,6 +42,10 @@ protected:
 } // namespace
 
 TEST_F(Korisnici, OtherConnectionsAreListedButNotThisLoginFromThisComputer) {
+    // The sessions that made the suite's database close as it starts; a closed session's server
+    // process may still be listed for a moment after its client has gone.
+    for (int i = 0; i < 100 && !PopisPrijavljenihKorisnika(conn).isEmpty(); ++i)
+        QThread::msleep(50);
     EXPECT_EQ(PopisPrijavljenihKorisnika(conn), "");
     auto isti = std::make_unique<ado::TADOConnection>(); // the same login from the same computer
     isti->Open(testsupport::superuserParams(testsupport::suiteDatabaseName()));
