@@ -8,6 +8,7 @@
 
 #include "framework/StatusKnjizenja.h"
 #include "funkcije/FiskalniRacun.h"
+#include "ledger/automatsko/tests/KnjigovodjaAutomatskog.h"
 #include "platform/ado/TADOConnection.h"
 #include "platform/ado/TADOQuery.h"
 #include "sales/dokumenti/StornoDokumenta.h"
@@ -94,22 +95,11 @@ protected:
         // The suite's own user keeps the posting rules, the chart's accounts and the vouchers the
         // tests start from, as the bookkeeper who keeps the ledger and its important master data,
         // in every year (given once); the entity and its units are the administrator's.
-        static const bool knjigovoda = [] {
-            for (const char* pravo : {"Dodavanje", "Izmjena"})
-                testsupport::dajPravoModula(QStringLiteral("Financijsko knjigovodstvo"),
-                                            QString::fromLatin1(pravo));
-            testsupport::dajOpcePravo(QStringLiteral("VazniMaticniIFiskalniPodaci"));
-            testsupport::postaviRazdobljeKnjizenja(db());
-            // The administrator clears the earlier tests' vouchers within his own period.
-            testsupport::postaviRazdobljeKnjizenja(testsupport::connOwner());
-            return true;
-        }();
+        static const bool knjigovoda =
+            (automatskotest::knjigovodja({"Dodavanje", "Izmjena"}, true, true), true);
         (void)knjigovoda;
         ado::TADOConnection& uprava = testsupport::connOwner();
-        // Posted vouchers are held by the database; their status is cleared first, as the journal
-        // does before a voucher may go.
-        // Posted vouchers are the administrator's to release for the clean-up.
-        uprava.Execute("UPDATE FinancijskoZaglavlja SET StatusID = NULL");
+        automatskotest::oslobodiProknjizene();
         uprava.Execute("DELETE FROM FakturiranjeFinancijsko; DELETE FROM FinancijskoIRA; DELETE FROM "
                        "FinancijskoStavke; DELETE FROM FinancijskoZaglavlja; DELETE FROM FakturiranjeStavke; "
                        "DELETE FROM FakturiranjeZaglavlja; UPDATE FakturiranjeRoba SET KontoID = NULL; "

@@ -13,6 +13,7 @@
 #include "ledger/automatsko/Modul.h"
 #include "ledger/automatsko/TfrmFinancijskoKarticaOtvorenihStavaka.h"
 #include "ledger/automatsko/ZatvaranjeOtvorenihStavaka.h"
+#include "ledger/automatsko/tests/KnjigovodjaAutomatskog.h"
 #include "platform/ado/TADOQuery.h"
 #include "tax/PunjenjePDV.h"
 #include "testsupport/NeutralneKuke.h"
@@ -116,19 +117,11 @@ protected:
         testsupport::postaviNeutralneKuke();
         // The suite's own user writes the vouchers the card starts from, as the ledger's bookkeeper,
         // in every year (given once).
-        static const bool knjigovoda = [] {
-            for (const char* pravo : {"Dodavanje", "Izmjena", "Brisanje"})
-                testsupport::dajPravoModula(QStringLiteral("Financijsko knjigovodstvo"),
-                                            QString::fromLatin1(pravo));
-            testsupport::postaviRazdobljeKnjizenja(db());
-            return true;
-        }();
+        static const bool knjigovoda =
+            (automatskotest::knjigovodja({"Dodavanje", "Izmjena", "Brisanje"}, false, false), true);
         (void)knjigovoda;
         ado::TADOConnection& uprava = testsupport::connOwner();
-        // Posted vouchers are held by the database; their status is cleared first, as the journal
-        // does before a voucher may go.
-        // Posted vouchers are the administrator's to release for the clean-up.
-        uprava.Execute("UPDATE FinancijskoZaglavlja SET StatusID = NULL");
+        automatskotest::oslobodiProknjizene();
         db().Execute(
             "DELETE FROM FinancijskoR2Veze; DELETE FROM FinancijskoVeze; DELETE FROM FinancijskoURA; "
             "DELETE FROM FakturiranjeFinancijsko; DELETE FROM FinancijskoIRA; DELETE FROM FinancijskoStavke; "

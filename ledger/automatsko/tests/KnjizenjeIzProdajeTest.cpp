@@ -13,6 +13,7 @@
 #include "framework/TfrmInheritZaglavljaStavke.h"
 #include "funkcije/KnjizenjeUFinancijsko.h"
 #include "ledger/automatsko/Modul.h"
+#include "ledger/automatsko/tests/KnjigovodjaAutomatskog.h"
 #include "ledger/automatsko/tests/PrikazNapretka.h"
 #include "masterdata/Modul.h"
 #include "platform/ado/TADOQuery.h"
@@ -106,23 +107,13 @@ protected:
         testsupport::postaviNeutralneKuke();
         // The suite's own user enters an invoice into the output-VAT book by hand, as the ledger's
         // bookkeeper (given once).
-        static const bool knjigovoda = [] {
-            for (const char* pravo : {"Dodavanje", "Izmjena"})
-                testsupport::dajPravoModula(QStringLiteral("Financijsko knjigovodstvo"),
-                                            QString::fromLatin1(pravo));
-            testsupport::postaviRazdobljeKnjizenja(db());
-            // The administrator clears the earlier tests' vouchers within his own period.
-            testsupport::postaviRazdobljeKnjizenja(testsupport::connOwner());
-            return true;
-        }();
+        static const bool knjigovoda =
+            (automatskotest::knjigovodja({"Dodavanje", "Izmjena"}, false, true), true);
         (void)knjigovoda;
         // The administrator's rows: the code lists, the chart's accounts, the entity and its unit, the
         // posting document, the tax book and the sales document kinds with their posting rules.
         ado::TADOConnection& uprava = testsupport::connOwner();
-        // Posted vouchers are held by the database; their status is cleared first, as the journal
-        // does before a voucher may go.
-        // Posted vouchers are the administrator's to release for the clean-up.
-        uprava.Execute("UPDATE FinancijskoZaglavlja SET StatusID = NULL");
+        automatskotest::oslobodiProknjizene();
         uprava.Execute(
             "DELETE FROM FakturiranjeFinancijsko; DELETE FROM FinancijskoIRA; DELETE FROM FinancijskoVeze; "
             "DELETE FROM FinancijskoStavke; DELETE FROM FinancijskoZaglavlja; DELETE FROM "

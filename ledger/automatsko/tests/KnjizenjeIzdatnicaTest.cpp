@@ -9,6 +9,7 @@
 #include "framework/TfrmInheritZaglavljaStavke.h"
 #include "funkcije/KnjizenjeRobnihDokumenata.h"
 #include "ledger/automatsko/Modul.h"
+#include "ledger/automatsko/tests/KnjigovodjaAutomatskog.h"
 #include "ledger/automatsko/tests/PrikazNapretka.h"
 #include "testsupport/CekanjeZakljucavanja.h"
 #include "testsupport/NeutralneKuke.h"
@@ -72,20 +73,10 @@ protected:
         // The suite's own user writes the vouchers a test starts from, as the ledger's bookkeeper, in
         // every year (given once); the chart, the entity, its unit and the kinds with their rules are
         // the administrator's.
-        static const bool knjigovoda = [] {
-            for (const char* pravo : {"Dodavanje", "Izmjena"})
-                testsupport::dajPravoModula(QStringLiteral("Financijsko knjigovodstvo"),
-                                            QString::fromLatin1(pravo));
-            testsupport::postaviRazdobljeKnjizenja(db());
-            // The administrator clears the earlier tests' vouchers within his own period.
-            testsupport::postaviRazdobljeKnjizenja(testsupport::connOwner());
-            return true;
-        }();
+        static const bool knjigovoda =
+            (automatskotest::knjigovodja({"Dodavanje", "Izmjena"}, false, true), true);
         (void)knjigovoda;
-        // Posted vouchers are held by the database; their status is cleared first, as the journal
-        // does before a voucher may go.
-        // Posted vouchers are the administrator's to release for the clean-up.
-        testsupport::connOwner().Execute("UPDATE FinancijskoZaglavlja SET StatusID = NULL");
+        automatskotest::oslobodiProknjizene();
         testsupport::vlasnikVeze(db()).Execute(
             "DELETE FROM FakturiranjeFinancijsko; DELETE FROM FinancijskoIRA; DELETE FROM FinancijskoVeze; "
             "DELETE FROM FinancijskoStavke; DELETE FROM FinancijskoZaglavlja; DELETE FROM "

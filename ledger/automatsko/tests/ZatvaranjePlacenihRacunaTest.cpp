@@ -8,6 +8,7 @@
 #include "funkcije/SqlPomocne.h"
 #include "ledger/Knjige.h"
 #include "ledger/Uparivanje.h"
+#include "ledger/automatsko/tests/KnjigovodjaAutomatskog.h"
 #include "platform/ado/TADOConnection.h"
 #include "testsupport/RazdobljeKnjizenja.h"
 #include "testsupport/SqlKratice.h"
@@ -88,19 +89,11 @@ protected:
     void SetUp() override {
         // The suite's own user writes the invoices and payments the closing starts from, as the
         // ledger's bookkeeper, in every year (given once).
-        static const bool knjigovoda = [] {
-            for (const char* pravo : {"Dodavanje", "Izmjena", "Brisanje"})
-                testsupport::dajPravoModula(QStringLiteral("Financijsko knjigovodstvo"),
-                                            QString::fromLatin1(pravo));
-            testsupport::postaviRazdobljeKnjizenja(db());
-            return true;
-        }();
+        static const bool knjigovoda =
+            (automatskotest::knjigovodja({"Dodavanje", "Izmjena", "Brisanje"}, false, false), true);
         (void)knjigovoda;
         ado::TADOConnection& uprava = testsupport::connOwner();
-        // Posted vouchers are held by the database; their status is cleared first, as the journal
-        // does before a voucher may go.
-        // Posted vouchers are the administrator's to release for the clean-up.
-        uprava.Execute("UPDATE FinancijskoZaglavlja SET StatusID = NULL");
+        automatskotest::oslobodiProknjizene();
         db().Execute(
             "DELETE FROM FinancijskoR2Veze; DELETE FROM FinancijskoVeze; DELETE FROM FinancijskoURA; "
             "DELETE FROM FakturiranjeFinancijsko; DELETE FROM FinancijskoIRA; "
