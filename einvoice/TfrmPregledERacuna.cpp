@@ -72,12 +72,12 @@ bool PrikaziERacunDokumenta(QWidget& forma) {
     const QString id = f->qZaglavlja->FieldByName(QStringLiteral("ID")).AsString();
     const IzvorERacuna izvor = UcitajERacun(*f->qZaglavlja->Connection(), id);
     if (!izvor.greska.isEmpty()) {
-        framework::ShowMessage(PorukaNedostajucihPodataka(izvor.greska));
+        framework::ShowMessage(PorukaNedostajucihPodataka(*f->qZaglavlja->Connection(), izvor.greska));
         return false;
     }
     const RezultatERacuna rez = NapraviERacun(izvor.racun);
     if (!rez.uspjeh()) {
-        framework::ShowMessage(rez.greska);
+        framework::ShowMessage(PorukaOdbijanja(*f->qZaglavlja->Connection(), rez));
         return false;
     }
     TfrmPregledERacuna d(&forma, rez.xml, izvor.racun.broj);

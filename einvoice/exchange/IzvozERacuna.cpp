@@ -112,13 +112,13 @@ IshodIzvozaERacuna IzveziERacuneUDatoteke(ado::TADOConnection& conn, const QStri
         try {
             IzvorERacuna izvor = UcitajERacun(conn, id);
             if (!izvor.greska.isEmpty()) {
-                ishod.poruke << oznaka + jedanRedak(PorukaNedostajucihPodataka(izvor.greska));
+                ishod.poruke << oznaka + jedanRedak(PorukaNedostajucihPodataka(conn, izvor.greska));
                 continue;
             }
             izvor.racun.prilozi += citani;
             const RezultatERacuna rez = NapraviERacun(izvor.racun);
             if (!rez.uspjeh()) {
-                ishod.poruke << oznaka + jedanRedak(rez.greska);
+                ishod.poruke << oznaka + jedanRedak(PorukaOdbijanja(conn, rez));
                 continue;
             }
             const QString put = QDir(mapa).filePath(NazivDatotekeERacuna(naziv, izvor.racun.broj));

@@ -688,7 +688,7 @@ QString NapraviIPosaljiERacun(const UlazSlanjaERacuna& ulaz) {
                 zauzeto.postavi(QString::fromUtf8("Priprema eRačuna..."));
                 IzvorERacuna izvor = UcitajERacun(c, id, ulaz.norma);
                 if (!izvor.greska.isEmpty()) {
-                    framework::ShowMessage(PorukaNedostajucihPodataka(izvor.greska));
+                    framework::ShowMessage(PorukaNedostajucihPodataka(c, izvor.greska));
                 } else {
                     for (const QString& p : prilozi) {
                         QFile f(p);
@@ -699,7 +699,7 @@ QString NapraviIPosaljiERacun(const UlazSlanjaERacuna& ulaz) {
                     }
                     const RezultatERacuna rez = NapraviERacun(izvor.racun);
                     if (!rez.uspjeh())
-                        framework::ShowMessage(rez.greska);
+                        framework::ShowMessage(PorukaOdbijanja(c, rez));
                     else if (const QString shema = ProvjeriShemuERacuna(rez.xml); !shema.isEmpty())
                         framework::ShowMessage(shema);
                     else

@@ -724,3 +724,50 @@ TEST_F(IzvorERacunaTest, AUnitWithConsumptionTaxMakesNoReturnFeeLines) {
         EXPECT_NE(s.naziv, "Povratna naknada");
     EXPECT_EQ(greskaSheme(r), "");
 }
+
+// The missing data of a document are listed with where each is entered; a user without the right
+// to the important data is not sent to the entity's and the fiscal marks' pages, which he cannot
+// open, but told that the administrator sets them. The list itself is the same for both.
+TEST_F(IzvorERacunaTest, TheMissingDataMessageNamesOnlyPagesTheUserCanOpen) {
+    ERacun r = UcitajERacun(c, zaglavlje).racun;
+    r.iban.clear();
+    r.oibOperatera.clear();
+    r.poslovniProces.clear();
+    const RezultatERacuna rez = NapraviERacun(r);
+    ASSERT_FALSE(rez.uspjeh());
+    for (const char* stavka :
+         {"- Poslovni proces oznaka", "- IBAN izdavatelja", "- eRačun oib operatora prodavatelja"})
+        EXPECT_TRUE(rez.nedostaje.contains(QString::fromUtf8(stavka))) << stavka;
+
+    testsupport::oduzmiOpcePravo("VazniMaticniIFiskalniPodaci");
+    const QString korisniku = PorukaOdbijanja(c, rez);
+    testsupport::dajOpcePravo("VazniMaticniIFiskalniPodaci");
+    const QString administratoru = PorukaOdbijanja(c, rez);
+    testsupport::oduzmiOpcePravo("VazniMaticniIFiskalniPodaci");
+
+    const struct {
+        const char* zaKorisnika;
+        const char* zaAdministratora;
+    } mjesta[] = {
+        {"- Poslovni proces: zaglavlje dokumenta, \"Poslovni proces:\" (zadanu oznaku postavlja "
+         "administrator "
+         "programa)",
+         "- Poslovni proces: Prodaja > Dokumenti, stranica \"Fiskalizacija\", \"Poslovni proces:\" (ili u "
+         "zaglavlju dokumenta)"},
+        {"- IBAN: postavlja administrator programa",
+         "- IBAN: Program > Poslovni subjekti, stranica \"IBAN računi\" (glavni račun)"},
+        // An operator is entered by the user himself either way.
+        {"- Operater: Prodaja > Djelatnici / Operateri (oznaka i OIB)",
+         "- Operater: Prodaja > Djelatnici / Operateri (oznaka i OIB)"},
+    };
+    for (const auto& m : mjesta) {
+        EXPECT_TRUE(korisniku.contains(QString::fromUtf8(m.zaKorisnika))) << korisniku.toStdString();
+        EXPECT_TRUE(administratoru.contains(QString::fromUtf8(m.zaAdministratora)))
+            << administratoru.toStdString();
+    }
+    EXPECT_FALSE(korisniku.contains("Program > Poslovni subjekti"));
+    EXPECT_FALSE(korisniku.contains("stranica \"Fiskalizacija\""));
+    EXPECT_EQ(administratoru, rez.greska);
+    // Both name the same missing items.
+    EXPECT_EQ(korisniku.section("Gdje se upisuju:", 0, 0), administratoru.section("Gdje se upisuju:", 0, 0));
+}

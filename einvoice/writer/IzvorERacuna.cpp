@@ -1,10 +1,12 @@
 #include "einvoice/writer/IzvorERacuna.h"
 
 #include "einvoice/writer/IznosiERacuna.h"
+#include "einvoice/writer/ProvjeraERacuna.h"
 
 #include "funkcije/Hub3.h"
 #include "funkcije/PostavkeSubjektaNaDan.h"
 #include "funkcije/ValutaZaDatum.h"
+#include "masterdata/PravaKorisnika.h"
 #include "platform/ado/TADOConnection.h"
 #include "platform/ado/TADOQuery.h"
 
@@ -617,6 +619,15 @@ IzvorERacuna UcitajERacun(ado::TADOConnection& conn, const QString& zaglavljeID,
         r.placenoUnaprijed = -r.placenoUnaprijed;
     }
     return izvor;
+}
+
+QString PorukaNedostajucihPodataka(ado::TADOConnection& conn, const QString& popis) {
+    return PorukaNedostajucihPodataka(popis,
+                                      sales::ImaPravo(conn, QStringLiteral("VazniMaticniIFiskalniPodaci")));
+}
+
+QString PorukaOdbijanja(ado::TADOConnection& conn, const RezultatERacuna& rez) {
+    return rez.nedostaje.isEmpty() ? rez.greska : PorukaNedostajucihPodataka(conn, rez.nedostaje);
 }
 
 } // namespace einvoice

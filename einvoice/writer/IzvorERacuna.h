@@ -5,6 +5,7 @@
 // packaged goods as lines of their own, the levies as document charges), its discounts and
 // its references to earlier invoices.
 
+#include "einvoice/writer/PisacERacuna.h"
 #include "einvoice/writer/PodaciERacuna.h"
 
 #include <QString>
@@ -24,5 +25,13 @@ struct IzvorERacuna {
 // document's e-invoice kind; any other: the number with the year and type code "380".
 IzvorERacuna UcitajERacun(ado::TADOConnection& conn, const QString& zaglavljeID,
                           const QString& oznakaFormata = QStringLiteral("HR"));
+
+// A list of missing data as the connected user reads it: where he enters each item, and for the
+// items of pages that need the right to the important data, when he lacks it, that the
+// administrator sets them.
+QString PorukaNedostajucihPodataka(ado::TADOConnection& conn, const QString& popis);
+// The refusal of a written document as the connected user reads it (the message above for
+// missing data, the writer's own otherwise); empty when the document was written.
+QString PorukaOdbijanja(ado::TADOConnection& conn, const RezultatERacuna& rez);
 
 } // namespace einvoice

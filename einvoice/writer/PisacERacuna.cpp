@@ -821,7 +821,8 @@ RezultatERacuna NapraviERacun(const ERacun& racun) {
     RezultatERacuna rez;
     const QString nedostaje = NedostajuciPodaciERacuna(racun);
     if (!nedostaje.isEmpty()) {
-        rez.greska = PorukaNedostajucihPodataka(nedostaje);
+        rez.nedostaje = nedostaje;
+        rez.greska = PorukaNedostajucihPodataka(nedostaje, true);
         return rez;
     }
     const IznosiERacuna iznosi = IznosiERacuna::Izracunaj(racun);

@@ -13,8 +13,9 @@
 namespace einvoice {
 
 struct RezultatERacuna {
-    QByteArray xml; // UTF-8, empty when refused
-    QString greska; // the missing-data message, empty when written
+    QByteArray xml;    // UTF-8, empty when refused
+    QString greska;    // the missing-data message, empty when written
+    QString nedostaje; // the list of missing data the message is made of
     bool uspjeh() const { return greska.isEmpty(); }
 };
 

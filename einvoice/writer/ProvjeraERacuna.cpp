@@ -131,27 +131,46 @@ QString NedostajuciPodaciERacuna(const ERacun& r) {
 namespace {
 
 // Where in the program each missing item is entered (Prodaja tab of the ribbon, Program tab for
-// the companies), for the lines the list holds.
+// the companies), for the lines the list holds. The pages of the entity, of the document kinds'
+// fiscal marks and of the units' premises marks open only with the right to the important data;
+// a user without it is told who sets those, not where.
 const struct {
     const char* stavka;
     const char* gdje;
+    // What a user without that right reads instead; null where anyone may enter it.
+    const char* korisniku = nullptr;
 } kGdjeUpisati[] = {
-    {"- Poslovni proces oznaka", "Poslovni proces: Prodaja > Dokumenti, stranica \"Fiskalizacija\", "
-                                 "\"Poslovni proces:\" (ili u zaglavlju dokumenta)"},
-    {"- Jedinstveni broj računa", "Broj računa: Prodaja > Dokumenti, stranica \"Fiskalizacija\", "
-                                  "\"Fiskalna oznaka blagajne:\", i Prodaja > Poslovne jedinice (fiskalna "
-                                  "oznaka poslovnog prostora)"},
-    {"- Vrsta računa", "Vrsta računa: Prodaja > Dokumenti, stranica \"Fiskalizacija\", \"eRacun vrsta dok:\" "
-                       "(ili \"Vrsta e-računa:\" u zaglavlju dokumenta)"},
-    {"- OIB dobavljača", "OIB i naziv dobavljača: Program > Poslovni subjekti"},
-    {"- Puni naziv dobavljača", "OIB i naziv dobavljača: Program > Poslovni subjekti"},
+    {"- Poslovni proces oznaka",
+     "Poslovni proces: Prodaja > Dokumenti, stranica \"Fiskalizacija\", "
+     "\"Poslovni proces:\" (ili u zaglavlju dokumenta)",
+     "Poslovni proces: zaglavlje dokumenta, \"Poslovni proces:\" (zadanu oznaku postavlja "
+     "administrator programa)"},
+    {"- Jedinstveni broj računa",
+     "Broj računa: Prodaja > Dokumenti, stranica \"Fiskalizacija\", "
+     "\"Fiskalna oznaka blagajne:\", i Prodaja > Poslovne jedinice (fiskalna "
+     "oznaka poslovnog prostora)",
+     "Broj računa: oznake blagajne i poslovnog prostora postavlja administrator programa"},
+    {"- Vrsta računa",
+     "Vrsta računa: Prodaja > Dokumenti, stranica \"Fiskalizacija\", \"eRacun vrsta dok:\" "
+     "(ili \"Vrsta e-računa:\" u zaglavlju dokumenta)",
+     "Vrsta računa: zaglavlje dokumenta, \"Vrsta e-računa:\" (zadanu vrstu postavlja "
+     "administrator programa)"},
+    {"- OIB dobavljača", "OIB i naziv dobavljača: Program > Poslovni subjekti",
+     "OIB i naziv dobavljača: postavlja administrator programa"},
+    {"- Puni naziv dobavljača", "OIB i naziv dobavljača: Program > Poslovni subjekti",
+     "OIB i naziv dobavljača: postavlja administrator programa"},
     {"- OIB kupca", "OIB i naziv kupca: Prodaja > Poslovni partneri"},
     {"- Puni naziv kupca", "OIB i naziv kupca: Prodaja > Poslovni partneri"},
-    {"- Model ", "Model i poziv na broj: Program > Poslovni subjekti, stranica \"Prodaja\", \"Računi "
-                 "(prefiks):\" (npr. HR00)"},
-    {"- Poziv na broj ", "Model i poziv na broj: Program > Poslovni subjekti, stranica \"Prodaja\", "
-                         "\"Računi (prefiks):\" (npr. HR00)"},
-    {"- IBAN izdavatelja ", "IBAN: Program > Poslovni subjekti, stranica \"IBAN računi\" (glavni račun)"},
+    {"- Model ",
+     "Model i poziv na broj: Program > Poslovni subjekti, stranica \"Prodaja\", \"Računi "
+     "(prefiks):\" (npr. HR00)",
+     "Model i poziv na broj: postavlja administrator programa"},
+    {"- Poziv na broj ",
+     "Model i poziv na broj: Program > Poslovni subjekti, stranica \"Prodaja\", "
+     "\"Računi (prefiks):\" (npr. HR00)",
+     "Model i poziv na broj: postavlja administrator programa"},
+    {"- IBAN izdavatelja ", "IBAN: Program > Poslovni subjekti, stranica \"IBAN računi\" (glavni račun)",
+     "IBAN: postavlja administrator programa"},
     {"- eRačun oznaka operatora prodavatelja ", "Operater: Prodaja > Djelatnici / Operateri (oznaka i OIB)"},
     {"- eRačun oib operatora prodavatelja ", "Operater: Prodaja > Djelatnici / Operateri (oznaka i OIB)"},
     {"- Datum isporuke ", "Datum isporuke: zaglavlje dokumenta, \"Datum isporuke:\""},
@@ -161,12 +180,13 @@ const struct {
 
 } // namespace
 
-QString PorukaNedostajucihPodataka(const QString& popis) {
+QString PorukaNedostajucihPodataka(const QString& popis, bool postavljaVaznePodatke) {
     QStringList gdje;
     for (const QString& redak : popis.split(QStringLiteral("\n")))
         for (const auto& g : kGdjeUpisati) {
             const QString stavka = QString::fromUtf8(g.stavka);
-            const QString tekst = QString::fromUtf8(g.gdje);
+            const QString tekst =
+                QString::fromUtf8(g.korisniku && !postavljaVaznePodatke ? g.korisniku : g.gdje);
             if ((redak.trimmed() + QLatin1Char(' ')).startsWith(stavka.trimmed() + QLatin1Char(' ')) &&
                 !gdje.contains(tekst))
                 gdje << tekst;

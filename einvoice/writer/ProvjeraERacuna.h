@@ -17,7 +17,9 @@ QString ProvjeriZaglavljeERacuna(const ERacun& racun);
 QString ProvjeriStavkuERacuna(const ERacun& racun, const StavkaERacuna& stavka);
 // The whole list: the header's faults, and only when the header passes, those of every line.
 QString NedostajuciPodaciERacuna(const ERacun& racun);
-// The message shown for the list.
-QString PorukaNedostajucihPodataka(const QString& popis);
+// The message shown for the list, with where each item is entered; for a user who may not set the
+// important data (`postavljaVaznePodatke` false) the entity's and the fiscal marks' items say that
+// the administrator sets them, naming no page he cannot open.
+QString PorukaNedostajucihPodataka(const QString& popis, bool postavljaVaznePodatke);
 
 } // namespace einvoice
