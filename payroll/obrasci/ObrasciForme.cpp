@@ -186,7 +186,7 @@ void PrikaziObrazac(QWidget* forma, const QString& html) {
 }
 
 QString MapaIzvjestaja() {
-    return framework::reportEnvironment().reportFolder();
+    return framework::reportEnvironment().xmlFolder();
 }
 
 bool PonudiZip(QString& naziv, QString& filter) {

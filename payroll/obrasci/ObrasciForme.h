@@ -62,7 +62,8 @@ MedijObrasca PanelMedija(const QString& natpisLista, const QString& imePrimjerak
                          const QString& imeDostave = QString());
 // The printed form through the report writer; the viewer opens owned by the window.
 void PrikaziObrazac(QWidget* forma, const QString& html);
-// The folder of the files written for delivery on a medium: "izvjestaji" beside the program.
+// The folder of the files written for delivery on a medium: the data folder's folder of
+// statutory files (the program's "izvjestaji" only where none is set).
 QString MapaIzvjestaja();
 // The copy of a written file to a place the user chooses in a save dialog (titled `naslov`, with
 // the filter, proposing the file itself): `uspjeh` when copied, else `neuspjeh` followed by the

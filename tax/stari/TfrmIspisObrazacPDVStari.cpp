@@ -511,7 +511,7 @@ void TfrmIspisObrazacPDVStari::FormShow() {
         pnlDatoteka->setEnabled(false);
         const MaticniPodaciPDV p = DohvatiMaticnePodatkePDV(veza(), ro);
         edtDatotekaNaziv->setText(KorijenDatoteke(izgled) + p.sufiksObrazaca);
-        PutanjaDoXmlDatoteke() = MapaEPorezne(p, framework::reportEnvironment().reportFolder());
+        PutanjaDoXmlDatoteke() = MapaEPorezne(p, framework::reportEnvironment().xmlFolder());
         NazivXmlDatoteke() = edtDatotekaNaziv->text() + "." + edtDatotekaEXT->text();
     }
 

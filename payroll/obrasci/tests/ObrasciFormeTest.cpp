@@ -27,6 +27,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QTableWidget>
 #include <QTest>
 
@@ -358,6 +359,11 @@ TEST_F(StariObrasci, TheControlListSumsTheRunByCostCentre) {
 }
 
 TEST_F(StariObrasci, TheRSmLinesTotalsAndItsFile) {
+    // The file goes into the data folder's statutory files, not beside the program.
+    framework::ReportEnvironment& env = framework::reportEnvironment();
+    const QString prije = env.filingFolder;
+    env.filingFolder = mapa.path() + "/podaci/XML/";
+    const auto vrati = qScopeGuard([&] { env.filingFolder = prije; });
     const QString run = obracunRSm(false);
     auto f = otvoriObrazac(new TfrmPlaceIspisObrazacRSm(nullptr, "Plaće", entitet()));
     EXPECT_EQ(f->windowTitle(), "Plaće - Obrazac RSm");
@@ -405,6 +411,7 @@ TEST_F(StariObrasci, TheRSmLinesTotalsAndItsFile) {
         r.fatalne.contains("[FAT] - Šifra općine rada za osiguranika [Samobor1500RS Test ] nije upisana"));
     EXPECT_TRUE(r.fatalne.contains("[FAT] - Fizička osoba ne može imati vrstu obveznika [01]"));
     EXPECT_EQ(r.linije[0].sifraOpcine, "0000");
+    EXPECT_TRUE(f->DatotekaRS().startsWith(mapa.path() + "/podaci/XML/")) << f->DatotekaRS().toStdString();
     QFile rs(f->DatotekaRS());
     ASSERT_TRUE(rs.open(QIODevice::ReadOnly)) << f->DatotekaRS().toStdString();
     const QList<QByteArray> zapisi = rs.readAll().split('\n');
