@@ -55,7 +55,8 @@ public:
         ado::TADOConnection& c = hrtest::referent();
         ado::TADOConnection& v = testsupport::vlasnikVeze(c);
         v.Execute(
-            "DELETE FROM UredskoPredmetiStavke; DELETE FROM UredskoPredmetiZaglavlja; DELETE FROM "
+            "DELETE FROM UredskoPrilozi; DELETE FROM UredskoVeze; DELETE FROM UredskoPredmetiStavke; DELETE "
+            "FROM UredskoPredmetiZaglavlja; DELETE FROM "
             "UredskoDosjei; "
             "DELETE FROM UredskoKlase; DELETE FROM UredskoKnjige; DELETE FROM UredskoPristupiInformacijama");
         ro = hrtest::radnaOrganizacija("Gradski ured d.o.o.");
@@ -295,18 +296,33 @@ TEST_F(Uredsko, TheDatabaseHidesCasesAndActsAboveTheUsersLevel) {
               "PristupInformacijamaID) VALUES (" +
               hrtest::kljuc(knjiga) + ", " + hrtest::kljuc(ro) + ", '2024-04-04', 'Javni predmet', " +
               hrtest::kljuc(razina0) + ")");
+    // Attachments: an open one and one of level 3 on the open case, an open one on the secret
+    // case; a link of the secret case to another.
+    v.Execute("INSERT INTO UredskoPrilozi (ZaglavljeID, RedniBroj, Naziv, PristupInformacijamaID) VALUES (" +
+              hrtest::kljuc(otvoren) + ", 1, 'Javni prilog', NULL), (" + hrtest::kljuc(otvoren) +
+              ", 2, 'Tajni prilog', " + hrtest::kljuc(razina3) + "), (" + hrtest::kljuc(tajni) +
+              ", 1, 'Prilog tajnog predmeta', NULL)");
+    v.Execute("INSERT INTO UredskoVeze (ZaglavljeID, VezniPredmet) VALUES (" + hrtest::kljuc(tajni) +
+              ", 'UP/I-034-01/24-01/9')");
     // Cases: one open, one of level 0, one of level 1, one of level 3; acts: one open, one of
     // level 3. A user without a level reads level 0 as the case listing does; the log itself
-    // shows him only the cases without a level.
+    // shows him only the cases without a level. Below level 3 the secret case's attachment and
+    // link are hidden with it.
     const struct {
         QString razina;
-        int predmeta, akata, uZapisniku;
-    } slucajevi[] = {{QString(), 2, 1, 1}, {"0", 2, 1, 2}, {"1", 3, 1, 3}, {"2", 3, 1, 3}, {"3", 4, 2, 4}};
+        int predmeta, akata, uZapisniku, priloga, veza;
+    } slucajevi[] = {{QString(), 2, 1, 1, 1, 0},
+                     {"0", 2, 1, 2, 1, 0},
+                     {"1", 3, 1, 3, 1, 0},
+                     {"2", 3, 1, 3, 1, 0},
+                     {"3", 4, 2, 4, 3, 1}};
     for (const auto& s : slucajevi) {
         postaviRazinu(s.razina);
         const std::string za = "razina '" + s.razina.toStdString() + "'";
         EXPECT_EQ(stupac("SELECT count(*) FROM UredskoPredmetiZaglavlja").toInt(), s.predmeta) << za;
         EXPECT_EQ(stupac("SELECT count(*) FROM UredskoPredmetiStavke").toInt(), s.akata) << za;
+        EXPECT_EQ(stupac("SELECT count(*) FROM UredskoPrilozi").toInt(), s.priloga) << za;
+        EXPECT_EQ(stupac("SELECT count(*) FROM UredskoVeze").toInt(), s.veza) << za;
         otvoriZapisnik();
         EXPECT_EQ(zapisnik->qZaglavlja->RecordCount(), s.uZapisniku) << za;
     }
@@ -315,10 +331,20 @@ TEST_F(Uredsko, TheDatabaseHidesCasesAndActsAboveTheUsersLevel) {
     ado::TADOConnection& c = hrtest::referent();
     c.Execute("UPDATE UredskoPredmetiZaglavlja SET Naziv = 'Procitano' WHERE ID = " + hrtest::kljuc(tajni));
     c.Execute("DELETE FROM UredskoPredmetiStavke WHERE Opis = 'Tajni akt'");
+    c.Execute("DELETE FROM UredskoPrilozi WHERE Naziv IN ('Tajni prilog', 'Prilog tajnog predmeta')");
+    c.Execute("UPDATE UredskoVeze SET VezniPredmet = 'x'");
     EXPECT_EQ(
         hrtest::skalar(v, "SELECT Naziv FROM UredskoPredmetiZaglavlja WHERE ID = " + hrtest::kljuc(tajni)),
         "Tajni predmet");
     EXPECT_EQ(hrtest::skalar(v, "SELECT count(*) FROM UredskoPredmetiStavke WHERE Opis = 'Tajni akt'"), "1");
+    EXPECT_EQ(hrtest::skalar(v, "SELECT count(*) FROM UredskoPrilozi"), "3");
+    EXPECT_EQ(hrtest::skalar(v, "SELECT VezniPredmet FROM UredskoVeze"), "UP/I-034-01/24-01/9");
+    // Nor can an attachment be added to it, while one is added to a case he sees.
+    c.Execute("INSERT INTO UredskoPrilozi (ZaglavljeID, RedniBroj, Naziv) VALUES (" + hrtest::kljuc(otvoren) +
+              ", 3, 'Novi prilog')");
+    EXPECT_EQ(hrtest::skalar(v, "SELECT count(*) FROM UredskoPrilozi"), "4");
+    EXPECT_ANY_THROW(c.Execute("INSERT INTO UredskoPrilozi (ZaglavljeID, RedniBroj, Naziv) VALUES (" +
+                               hrtest::kljuc(tajni) + ", 2, 'Podmetnuto')"));
     EXPECT_ANY_THROW(c.Execute("UPDATE UredskoPredmetiZaglavlja SET PristupInformacijamaID = " +
                                hrtest::kljuc(razina3) + " WHERE ID = " + hrtest::kljuc(otvoren)));
     // A new case of the same class, dossier and year follows the secret case's number 9, not the 2
