@@ -145,7 +145,9 @@ IshodNabavnihCijena ObradiNabavneCijene(ado::TADOConnection& conn, const Zahtjev
         r.poruka = QStringLiteral("Ne postoje dokumenti pod zadanim uvjetima.");
         return r;
     }
-    // The bill in force on the item's date: its rows with each component's last purchase price.
+    // The bill in force on the item's date: of this entity's unit, the latest start not after the
+    // date among its bills of the product that have rows (another unit's later version does not
+    // hide it); its rows with each component's last purchase price.
     const QString sastavnice =
         QStringLiteral("SELECT p.Naziv AS proizvod, k.Naziv AS roba, ss.ID AS sastavnicaid, ss.RobaID, "
                        "ISNULL(ss.Kolicina, 0) AS kolicina, ISNULL(sz.BaznaKolicina, 1) AS baza, "
@@ -158,7 +160,9 @@ IshodNabavnihCijena ObradiNabavneCijene(ado::TADOConnection& conn, const Zahtjev
             "FakturiranjeRoba k ON k.ID = ss.RobaID WHERE sz.RadnaOrganizacijaID = CAST(:ro AS "
             "uuid) AND sz.PoslovnaJedinicaID = CAST(:pj AS uuid) AND sz.ProizvodID = CAST(:proizvod "
             "AS uuid) AND sz.OdDatuma = (SELECT max(x.OdDatuma) FROM ProizvodnjaSastavniceZaglavlja "
-            "x WHERE x.ProizvodID = sz.ProizvodID AND x.OdDatuma <= :dan) ORDER BY ss.RedniBroj");
+            "x WHERE x.ProizvodID = sz.ProizvodID AND x.RadnaOrganizacijaID = sz.RadnaOrganizacijaID AND "
+            "x.PoslovnaJedinicaID = sz.PoslovnaJedinicaID AND x.OdDatuma <= :dan AND EXISTS (SELECT 1 FROM "
+            "ProizvodnjaSastavniceStavke xs WHERE xs.ZaglavljeID = x.ID)) ORDER BY ss.RedniBroj");
     // The same row again with the component's first purchase after the item's date.
     const QString dodatno =
         QStringLiteral("SELECT ISNULL((SELECT s2.UlaznaNabavnaCijena FROM FakturiranjeStavke s2 ") +

@@ -1128,6 +1128,41 @@ TEST_F(Analize, PurchasePricesOfTheProductionRecordComeFromTheBillsAtTheComponen
         "Kruh 0.4000 80.00; Pecivo 0.0300 15.00");
 }
 
+// Another unit's later bill of the bread, and an empty later bill of this unit, leave this unit's
+// bill in force for the price run: the same prices as without them.
+TEST_F(Analize, AnotherUnitsLaterBillLeavesThisUnitsBillInForce) {
+    const QString druga =
+        id("INSERT INTO FakturiranjePoslovneJedinice (RadnaOrganizacijaID, Naziv, Oznaka, Proizvodnja) "
+           "VALUES (" +
+           lit(ro) + ", 'Pekara Centar', 'PC', 1)");
+    const QString z =
+        id("INSERT INTO ProizvodnjaSastavniceZaglavlja (RadnaOrganizacijaID, PoslovnaJedinicaID, ProizvodID, "
+           "OdDatuma, BaznaKolicina) VALUES (" +
+           lit(ro) + ", " + lit(druga) + ", " + lit(kruh) + ", '" + dan2.toString(Qt::ISODate) + "', 10)");
+    db().Execute(
+        "INSERT INTO ProizvodnjaSastavniceStavke (ZaglavljeID, RedniBroj, RobaID, Kolicina) VALUES (" +
+        lit(z) + ", 1, " + lit(brasno) + ", 9)");
+    db().Execute("INSERT INTO ProizvodnjaSastavniceZaglavlja (RadnaOrganizacijaID, PoslovnaJedinicaID, "
+                 "ProizvodID, OdDatuma, BaznaKolicina) VALUES (" +
+                 lit(ro) + ", " + lit(pekara) + ", " + lit(pecivo) + ", '" + dan2.toString(Qt::ISODate) +
+                 "', 100)");
+    mjesec();
+    auto* f = forma<goods::planiranje::TfrmProizvodnjaObradaNabavneCijeneNaDokumentimaProizvodnje>(
+        "TfrmProizvodnjaObradaNabavneCijeneNaDokumentimaProizvodnje");
+    ASSERT_TRUE(f);
+    f->btnPrikazi->click();
+    // As the hand table above: Kruh (6 x 0.60 + 0.2 x 2.00) / 10 = 0.40, Pecivo 5 x 0.60 / 100 = 0.03;
+    // the other unit's bill would give Kruh 9 x 0.60 / 10 = 0.54.
+    EXPECT_EQ(
+        tekst(
+            "SELECT string_agg(r.Naziv || ' ' || round(s.UlaznaNabavnaCijena::numeric, 4) || ' ' || "
+            "round(s.UlaznaNabavnaCijenaIznos::numeric, 2), '; ' ORDER BY r.Naziv) FROM FakturiranjeStavke s "
+            "JOIN FakturiranjeRoba r ON r.ID = s.RobaID JOIN FakturiranjeZaglavlja h ON h.ID = s.ZaglavljeID "
+            "WHERE h.DokumentFakturiranjaID = " +
+            lit(zapisnik)),
+        "Kruh 0.4000 80.00; Pecivo 0.0300 15.00");
+}
+
 TEST_F(Analize, TheConsumptionIsSetAgainstTheBillsAndAFlourNormIsCorrected) {
     mjesec();
     goods::planiranje::ZahtjevAnalize z;
