@@ -25,6 +25,8 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include <stdexcept>
+
 namespace assets {
 
 namespace {
@@ -403,8 +405,28 @@ TfrmOsnovnaIspis::TfrmOsnovnaIspis(QWidget* owner, VrstaIspisa vrsta, const QStr
                                       QStringLiteral("Datum knjiženja od:"), pocetak);
             dtpDoKnjizenja = NoviEdit(this, f, QStringLiteral("dtpDoDatumaKnjizenja"),
                                       QStringLiteral("Datum knjiženja do:"), kraj);
-        } else
-            leNamjena = NoviIzbor(this, f, QStringLiteral("leNamjenaNaziv"), QStringLiteral("Namjena:"));
+        } else {
+            // "Namjena:": all purposes, or the one picked in the box (picking one chooses it,
+            // choosing all empties the box).
+            const QList<QRadioButton*> namjena =
+                NovaRadija(this, v, QStringLiteral("Namjena:"),
+                           {{"rbNamjenaSve", "Sve namjene"}, {"rbNamjenaJedna", ""}}, 0);
+            rbNamjenaSve = namjena.at(0);
+            rbNamjenaJedna = namjena.at(1);
+            auto* jedna = new QHBoxLayout;
+            auto* grupa = qobject_cast<QVBoxLayout*>(rbNamjenaJedna->parentWidget()->layout());
+            grupa->removeWidget(rbNamjenaJedna);
+            jedna->addWidget(rbNamjenaJedna);
+            leNamjena = new QComboBox(rbNamjenaJedna->parentWidget());
+            leNamjena->setObjectName(QStringLiteral("leNamjenaNaziv"));
+            jedna->addWidget(leNamjena, 1);
+            grupa->addLayout(jedna);
+            connect(leNamjena, &QComboBox::activated, this, [this] {
+                if (!leNamjena->currentData().toString().isEmpty())
+                    rbNamjenaJedna->setChecked(true);
+            });
+            connect(rbNamjenaSve, &QRadioButton::clicked, this, [this] { leNamjena->setCurrentIndex(0); });
+        }
         cbGrupiranje =
             NovaKvacica(this, v, n ? QStringLiteral("cbNosiocTroska") : QStringLiteral("cbMjestoTroska"),
                         n ? QStringLiteral("Uključi prikaz nosioca troška")
@@ -471,8 +493,7 @@ void TfrmOsnovnaIspis::FormShow() {
         PopuniListu(leDokument, QStringLiteral("SELECT ID, Naziv FROM OsnovnaDokumenti ORDER BY Naziv"),
                     true);
     if (leNamjena)
-        PopuniListu(leNamjena, QStringLiteral("SELECT ID, Naziv FROM OsnovnaNamjene ORDER BY Naziv"), true,
-                    QStringLiteral("Sve namjene"));
+        PopuniListu(leNamjena, QStringLiteral("SELECT ID, Naziv FROM OsnovnaNamjene ORDER BY Naziv"), true);
     if (leMjesto)
         PopuniListu(leMjesto,
                     (Vrsta == VrstaIspisa::InventarPoNosiocu
@@ -566,7 +587,8 @@ bool TfrmOsnovnaIspis::btnPrikaziClick() {
                 return i;
         return 0;
     };
-    QString html;
+    StranicaIspisa stranica;
+    QString& html = stranica.tijelo;
     int redaka = 0;
     if (Vrsta == VrstaIspisa::DugotrajnaImovina) {
         const QDate od = Dan(dtpOdDatuma), do_ = Dan(dtpDoDatuma);
@@ -672,6 +694,11 @@ bool TfrmOsnovnaIspis::btnPrikaziClick() {
             leOsnovnaKnjige->setFocus();
             return false;
         }
+        if (rbNamjenaJedna && rbNamjenaJedna->isChecked() && leNamjena->currentData().toString().isEmpty()) {
+            framework::ShowMessage(QStringLiteral("Niste izabrali Namjenu."));
+            leNamjena->setFocus();
+            return false;
+        }
         const int s = izbor(rbStavke);
         const IzborStavki stavke = s == 0 ? IzborStavki::NR : s == 1 ? IzborStavki::R : IzborStavki::S;
         if (Vrsta == VrstaIspisa::PregledKnjizenja) {
@@ -689,7 +716,13 @@ bool TfrmOsnovnaIspis::btnPrikaziClick() {
             p.doDatuma = Dan(dtpDoDatuma);
             p.stavke = stavke;
             p.grupiranje = static_cast<Grupiranje>(izbor(rbGrupiranje));
-            html = HtmlPregledaKnjizenja(c, ro_, p, &redaka);
+            try {
+                stranica = HtmlPregledaKnjizenja(c, ro_, p, &redaka);
+            } catch (const std::exception& e) {
+                framework::ShowMessage(QStringLiteral("Greška u dohvatu podataka:\r\n\r\n") +
+                                       QString::fromUtf8(e.what()));
+                return false;
+            }
         } else if (Vrsta == VrstaIspisa::KnjigaInventara) {
             ParametriKnjige p;
             p.knjigaID = knjiga;
@@ -700,7 +733,7 @@ bool TfrmOsnovnaIspis::btnPrikaziClick() {
             p.odDatuma = Dan(dtpOdDatuma);
             p.doDatuma = Dan(dtpDoDatuma);
             p.stavke = stavke;
-            html = HtmlKnjigeInventara(c, ro_, p, &redaka);
+            stranica = HtmlKnjigeInventara(c, ro_, p, &redaka);
         } else if (Vrsta == VrstaIspisa::InventarnaKartica) {
             int odBroja = od, doBroja = do_;
             if (rbZaInventarnuStavku->isChecked()) {
@@ -731,7 +764,8 @@ bool TfrmOsnovnaIspis::btnPrikaziClick() {
             p.poNosiocu = Vrsta == VrstaIspisa::InventarPoNosiocu;
             p.knjigaID = knjiga;
             p.grupaID = leOsnovnaAmortizacijskeSkupine->currentData().toString();
-            p.namjenaID = leNamjena ? leNamjena->currentData().toString() : QString();
+            p.namjenaID = rbNamjenaJedna && rbNamjenaJedna->isChecked() ? leNamjena->currentData().toString()
+                                                                        : QString();
             p.poBroju = poBroju;
             p.odBroja = od;
             p.doBroja = do_;
@@ -752,12 +786,28 @@ bool TfrmOsnovnaIspis::btnPrikaziClick() {
             for (int i = 0; i < cbKolone.size(); ++i)
                 if (cbKolone[i]->isChecked())
                     p.stupci << QString::fromLatin1(stupci[static_cast<size_t>(i)].ime);
-            html = HtmlInventara(c, ro_, p, &redaka);
+            stranica = HtmlInventara(c, ro_, p, &redaka);
         }
     }
     btnPrikazi->setEnabled(false);
     framework::RepBegin(qMax(1, redaka), false);
-    framework::RepWrite(html);
+    try {
+        if (!stranica.naziv.isEmpty()) {
+            framework::RepWrite(stranica.glava);
+            framework::RepClear();
+            framework::RepAppend(stranica.parametri);
+            framework::RepHeader(stranica.vrsta, stranica.naziv);
+        }
+        framework::RepWrite(html);
+    } catch (const std::exception& e) {
+        framework::RepClose(this, false);
+        btnPrikazi->setEnabled(true);
+        if (Vrsta != VrstaIspisa::PregledKnjizenja)
+            throw;
+        framework::ShowMessage(QStringLiteral("Greška u prikazu podataka:\r\n\r\n") +
+                               QString::fromUtf8(e.what()));
+        return false;
+    }
     framework::RepEnd(this, false);
     btnPrikazi->setEnabled(true);
     return true;

@@ -69,6 +69,8 @@ public:
     QComboBox* leOsnovnaAmortizacijskeSkupine = nullptr;
     QComboBox* leMjesto = nullptr; // cost centre or cost bearer
     QComboBox* leNamjena = nullptr;
+    QRadioButton* rbNamjenaSve = nullptr;
+    QRadioButton* rbNamjenaJedna = nullptr;
     QComboBox* leKonto = nullptr;
     QComboBox* leDokument = nullptr;
     QRadioButton* rbPoBroju = nullptr;
