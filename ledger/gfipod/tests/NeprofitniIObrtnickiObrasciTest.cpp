@@ -22,10 +22,12 @@
 // value adjustment credit balance.
 
 #include "crafts/KnjigaPrimitaka.h"
+#include "crafts/Modul.h"
 #include "framework/FormRegistry.h"
 #include "framework/TKWDateEdit.h"
 #include "framework/report/Cp1250.h"
 #include "framework/report/ReportEnvironment.h"
+#include "ledger/TfrmFinancijskoPostavke.h"
 #include "ledger/gfipod/Mapiranje.h"
 #include "ledger/gfipod/Modul.h"
 #include "ledger/gfipod/ObrazacGPRIZNPF.h"
@@ -41,10 +43,13 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -554,6 +559,28 @@ TEST_F(ObrasciKnjige, PPPIFillsFromTheBookOfReceiptsAndExpenses) {
     dialogs.answer(QMessageBox::No, "Nije definiran konto amortizacije.\r\nŽelite ga sada definirati?");
     f->btnUcitaj->click();
     EXPECT_EQ(dialogs.pendingAnswers(), 0);
+    EXPECT_EQ(f->Edit("tekAOP011")->text(), QString());
+    // Answered Yes, the craftsmen's settings open on their depreciation page, at its account;
+    // closed without one, the write-off stays empty.
+    framework::FormRegistry& program = framework::FormRegistry::instance();
+    if (!program.hasForm("TfrmObrtniciPostavke"))
+        crafts::registriraj(program);
+    dialogs.answer(QMessageBox::Yes, "Nije definiran konto amortizacije.\r\nŽelite ga sada definirati?");
+    QString stranica;
+    bool naPolju = false;
+    dialogs.onShownDialog([&](QDialog& d) {
+        auto* p = qobject_cast<ledger::TfrmFinancijskoPostavke*>(&d);
+        ASSERT_TRUE(p);
+        stranica = p->pcPostavke->tabText(p->pcPostavke->currentIndex());
+        QWidget* polje = p->findChild<QWidget*>("KontoAmortizacijeID");
+        QWidget* fokus = p->focusWidget();
+        naPolju = polje && fokus && (fokus == polje || polje->isAncestorOf(fokus));
+        d.reject();
+    });
+    f->btnUcitaj->click();
+    EXPECT_EQ(dialogs.pendingAnswers(), 0);
+    EXPECT_EQ(stranica, "Amortizacija");
+    EXPECT_TRUE(naPolju);
     EXPECT_EQ(f->Edit("tekAOP011")->text(), QString());
     korisnik().Execute(
         "UPDATE ObrtniciPostavke SET KontoAmortizacijeID = " + kljuc(konto("ObrtniciKontniPlan", "4100")) +
