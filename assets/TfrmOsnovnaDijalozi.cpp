@@ -4,6 +4,7 @@
 #include "framework/Guard.h"
 #include "framework/Poruke.h"
 #include "framework/ShellHooks.h"
+#include "framework/TfrmProgress.h"
 #include "framework/report/ReportEnvironment.h"
 #include "framework/report/ReportWriter.h"
 #include "funkcije/SqlPomocne.h"
@@ -13,16 +14,23 @@
 #include "shell/CommonFiles.h"
 #include "tax/XmlEPorezne.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDir>
 #include <QFileDialog>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
+#include <QPointer>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QVBoxLayout>
 
 #include <stdexcept>
@@ -125,9 +133,29 @@ TfrmOsnovnaBrisanjeAmortizacijeNaDatum::TfrmOsnovnaBrisanjeAmortizacijeNaDatum(Q
     v->addLayout(d);
     btnPotvrdi = NoviGumb(this, d, QStringLiteral("btnPotvrdi"), QStringLiteral("&Potvrdi"));
     btnOdustani = NoviGumb(this, d, QStringLiteral("btnOdustani"), QStringLiteral("&Odustani"));
+    pnlDno = new QLabel(this);
+    pnlDno->setObjectName(QStringLiteral("pnlDno"));
+    pnlDno->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    pnlDno->setMinimumHeight(18);
+    pnlDno->installEventFilter(this);
+    v->addWidget(pnlDno);
     connect(btnPotvrdi, &QPushButton::clicked, this,
             [this] { framework::Guard([this] { btnPotvrdiClick(); }); });
     connect(btnOdustani, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+bool TfrmOsnovnaBrisanjeAmortizacijeNaDatum::eventFilter(QObject* o, QEvent* e) {
+    if (o == pnlDno && e->type() == QEvent::MouseButtonRelease) {
+        pnlDnoClick();
+        return true;
+    }
+    return TfrmInheritForm::eventFilter(o, e);
+}
+
+void TfrmOsnovnaBrisanjeAmortizacijeNaDatum::pnlDnoClick() {
+    PrikazUpita = !PrikazUpita;
+    framework::ShowMessage(PrikazUpita ? QStringLiteral("Prikaz upita aktiviran.")
+                                       : QStringLiteral("Prikaz upita deaktiviran."));
 }
 
 void TfrmOsnovnaBrisanjeAmortizacijeNaDatum::FormShow() {
@@ -160,7 +188,18 @@ void TfrmOsnovnaBrisanjeAmortizacijeNaDatum::btnPotvrdiClick() {
         dtpNaDatum->setFocus();
         return;
     }
+    const QString upit = UpitStavkiZaBrisanje(ro_, knjiga, datum, cbBrisiBezDokumenta->isChecked());
+    if (PrikazUpita) {
+        QApplication::clipboard()->setText(QStringLiteral("-- SQL.Text za dohvat:\r\n") + upit);
+        framework::ShowMessage(QStringLiteral("SQL.Text je u Clipboardu..."));
+    }
     const int n = ObrisiAmortizacijuNaDatum(Veza(), ro_, knjiga, datum, cbBrisiBezDokumenta->isChecked());
+    if (PrikazUpita) {
+        QApplication::clipboard()->setText(QStringLiteral("-- SQL.Text za brisanje:\r\n") +
+                                           NaredbaBrisanja(upit));
+        framework::ShowMessage(QStringLiteral("SQL.Text je u Clipboardu..."));
+        PrikazUpita = false;
+    }
     ZapisiAktivnost(QStringLiteral("Brisanje na datum ") + dtpNaDatum->text(),
                     QStringLiteral("Ukupno obrisanih stavki: %1").arg(n));
     framework::ShowMessage(n == 0 ? QStringLiteral("Nije bilo stavki za brisanje.")
@@ -209,10 +248,35 @@ void TfrmOsnovnaInicijalizacijaEuroKnjiga::btnInicijalizirajClick() {
     const QString u = leUKnjigu->currentData().toString();
     if (iz.isEmpty() || u.isEmpty())
         return;
+    // The progress window of the run, owned by the main window; the run is one transaction, so it
+    // offers no cancel. It goes also when the run fails.
+    QWidget* glavni =
+        framework::shellHooks().GlavniProzor.isSet() ? framework::shellHooks().GlavniProzor() : nullptr;
+    QPointer<framework::TfrmProgress> napredak = new framework::TfrmProgress(glavni);
+    napredak->setWindowTitle(QStringLiteral("Inicijalizacija euro knjiga"));
+    napredak->btnOdustani->setEnabled(false);
+    napredak->show();
+    const auto zatvori = qScopeGuard([&napredak] {
+        if (napredak)
+            napredak->close();
+    });
+    const Napredak javi = [&napredak](const QString& tekst, int korak, int koraka) {
+        if (!napredak)
+            return;
+        napredak->Label1->setText(tekst);
+        napredak->Progress->setRange(0, koraka);
+        napredak->Progress->setValue(korak);
+        // Shown at once; what the user types meanwhile waits for the end of the run.
+        napredak->repaint();
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    };
     try {
-        const int n = InicijalizirajEuroKnjigu(Veza(), ro_, iz, u);
-        ZapisiAktivnost(QStringLiteral("Inicijalizacija"),
-                        QStringLiteral("Inicijalizirano zaglavlja: %1").arg(n));
+        const int n = InicijalizirajEuroKnjigu(Veza(), ro_, iz, u, javi);
+        if (napredak)
+            napredak->close();
+        framework::UpisiAktivnost(
+            QStringLiteral("Osnovna sredstva"), QStringLiteral("Inicijalizacija euro knjige"),
+            QStringLiteral("Inicijalizacija"), QStringLiteral("Inicijalizirano zaglavlja: %1").arg(n));
         framework::ShowMessage(QStringLiteral("Inicijalizirano zaglavlja: %1").arg(n));
     } catch (const std::exception& e) {
         framework::ShowMessage(
