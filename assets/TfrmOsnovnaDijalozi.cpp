@@ -200,8 +200,10 @@ void TfrmOsnovnaBrisanjeAmortizacijeNaDatum::btnPotvrdiClick() {
         framework::ShowMessage(QStringLiteral("SQL.Text je u Clipboardu..."));
         PrikazUpita = false;
     }
-    ZapisiAktivnost(QStringLiteral("Brisanje na datum ") + dtpNaDatum->text(),
-                    QStringLiteral("Ukupno obrisanih stavki: %1").arg(n));
+    framework::UpisiAktivnost(QStringLiteral("Osnovna sredstva"),
+                              QStringLiteral("Brisanje amortizacije na datum"),
+                              QStringLiteral("Brisanje na datum ") + dtpNaDatum->text(),
+                              QStringLiteral("Ukupno obrisanih stavki: %1").arg(n));
     framework::ShowMessage(n == 0 ? QStringLiteral("Nije bilo stavki za brisanje.")
                                   : QStringLiteral("Ukupno obrisanih stavki: %1").arg(n));
     accept();

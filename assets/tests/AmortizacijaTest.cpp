@@ -287,6 +287,10 @@ TEST_F(Amortizacija, TheDeletionDialogShowsItsQueriesOnceWhenAsked) {
         }
     } dijalozi;
     dijalozi.allowUnscriptedNotices(true);
+    QStringList zapisi;
+    framework::shellHooks().UpisiAktivnost =
+        [&zapisi](const QString&, const QString& modul, const QString& forma, const QString& akcija,
+                  const QString& podatak) { zapisi << modul + "|" + forma + "|" + akcija + "|" + podatak; };
     assets::TfrmOsnovnaBrisanjeAmortizacijeNaDatum f(nullptr, ro);
     f.RunCreate();
     f.show();
@@ -296,6 +300,9 @@ TEST_F(Amortizacija, TheDeletionDialogShowsItsQueriesOnceWhenAsked) {
     EXPECT_EQ(dijalozi.lastText(), "Prikaz upita aktiviran.");
     f.btnPotvrdiClick();
     EXPECT_EQ(dijalozi.lastText(), "Ukupno obrisanih stavki: 5");
+    EXPECT_EQ(zapisi.value(zapisi.size() - 1),
+              "Osnovna sredstva|Brisanje amortizacije na datum|Brisanje na datum "
+              "31.12.2024|Ukupno obrisanih stavki: 5");
     ASSERT_EQ(dijalozi.isjecci.size(), 2);
     const QString dohvat = "-- SQL.Text za dohvat:\r\n";
     const QString brisanje = "-- SQL.Text za brisanje:\r\nDELETE FROM OsnovnaStavke WHERE ID IN (";
