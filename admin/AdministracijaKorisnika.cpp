@@ -316,6 +316,22 @@ void AdministracijaKorisnika::PostaviIdentifikacijuStatusa(int uid, const QStrin
     q.Open();
 }
 
+void AdministracijaKorisnika::PostaviRazinuPristupa(int uid, const QString& pristupID) {
+    ado::TADOQuery q;
+    q.SetConnection(&conn_);
+    q.SQL.SetText("SELECT PostaviRazinuPristupaKorisnika(:Korisnik, CAST(NULLIF(:Pristup, '') AS uuid))");
+    q.Parameters.ParamByName("Korisnik").SetValue(uid, ado::ftInteger);
+    q.Parameters.ParamByName("Pristup").SetValue(QString(pristupID).remove('{').remove('}'), ado::ftString);
+    q.Open();
+}
+
+QString AdministracijaKorisnika::RazinaPristupa(int uid) {
+    return conn_
+        .ExecuteScalar("SELECT UredskoPristupInformacijamaID::text FROM Prava WHERE UserID = " +
+                       QString::number(uid))
+        .toString();
+}
+
 bool AdministracijaKorisnika::ImaIdentifikacijuStatusa(int uid) {
     return conn_
                .ExecuteScalar("SELECT count(*) FROM Prava WHERE UserID = " + QString::number(uid) +

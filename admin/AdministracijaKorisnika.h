@@ -59,6 +59,13 @@ public:
     // Whether the user has such an identification.
     bool ImaIdentifikacijuStatusa(int uid);
 
+    // Sets the user's access level to the office registry's information (a row of
+    // UredskoPristupiInformacijama; empty: none), which decides the registry's cases and acts he
+    // reads. The database refuses a caller without the right to administer users.
+    void PostaviRazinuPristupa(int uid, const QString& pristupID);
+    // The user's access level (its row's key), empty when none.
+    QString RazinaPristupa(int uid);
+
     // Whether the user may read the stored credentials of outside services (the fiscal
     // certificate's password, the e-mail account, the web services): a member of welmo_tajne,
     // which a cashier who fiscalizes needs. Only the database owner grants or revokes it; the

@@ -11,6 +11,7 @@
 #include "platform/rtl/SqlLiteral.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -117,6 +118,22 @@ TfrmKorisnici::TfrmKorisnici(QWidget* owner, ado::TADOConnection& conn) : QWidge
         prava->insertLayout(mjesto, red);
     }
     if (QVBoxLayout* ovlasti = stranicePrava.value(QStringLiteral("Ovlasti"))) {
+        auto* pristup = new QGroupBox(QStringLiteral("Pristup informacijama:"));
+        auto* pl = new QFormLayout(pristup);
+        lePristupInformacijama = new QComboBox;
+        lePristupInformacijama->setObjectName("lePristupInformacijama");
+        lePristupInformacijama->addItem(QString(), QString());
+        ado::TADOQuery r;
+        r.SetConnection(&conn_);
+        r.SQL.SetText(
+            "SELECT ID::text AS ID, Naziv, Razina FROM UredskoPristupiInformacijama ORDER BY Naziv");
+        r.Open();
+        for (; !r.Eof(); r.Next())
+            lePristupInformacijama->addItem(r.FieldByName("Razina").AsString() + QStringLiteral(" - ") +
+                                                r.FieldByName("Naziv").AsString(),
+                                            r.FieldByName("ID").AsString());
+        pl->addRow(QStringLiteral("Razina i naziv:"), lePristupInformacijama);
+        ovlasti->insertWidget(0, pristup);
         QCheckBox* dodatna = findChild<QCheckBox*>("DodatnaKontrolaStatusaDokumenata");
         ovlasti->removeWidget(dodatna);
         auto* kontrola = new QGroupBox(QStringLiteral("Dodatna kontrola statusa:"));
@@ -241,6 +258,9 @@ void TfrmKorisnici::UcitajKorisnika() {
     lblUserID->setText(uid ? QString::number(uid) : QString());
     for (QCheckBox* cb : cbPrava)
         cb->setChecked(!p.Eof() && p.FieldByName(cb->objectName()).AsInteger() == 1);
+    if (lePristupInformacijama)
+        lePristupInformacijama->setCurrentIndex(
+            qMax(0, lePristupInformacijama->findData(AdministracijaKorisnika(conn_).RazinaPristupa(uid))));
     if (edtIdentifikacija)
         edtIdentifikacija->setText(AdministracijaKorisnika(conn_).ImaIdentifikacijuStatusa(uid)
                                        ? NepromijenjenaLozinka()
@@ -294,6 +314,8 @@ void TfrmKorisnici::btnNoviClick() {
         cb->setChecked(false);
     if (edtIdentifikacija)
         edtIdentifikacija->clear();
+    if (lePristupInformacijama)
+        lePristupInformacijama->setCurrentIndex(0);
     if (cbPrihvacamFaksimil)
         cbPrihvacamFaksimil->setChecked(false);
     cbPristupTajnama->setChecked(false);
@@ -336,6 +358,8 @@ void TfrmKorisnici::btnSpremiClick() {
     const bool dodan = novi_;
     for (QCheckBox* cb : cbPrava)
         a.PostaviPravo(uid, cb->objectName(), cb->isChecked());
+    if (lePristupInformacijama)
+        a.PostaviRazinuPristupa(uid, lePristupInformacijama->currentData().toString());
     if (edtIdentifikacija && edtIdentifikacija->text() != NepromijenjenaLozinka()) {
         a.PostaviIdentifikacijuStatusa(uid, edtIdentifikacija->text());
         if (!edtIdentifikacija->text().isEmpty())

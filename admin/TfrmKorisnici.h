@@ -10,6 +10,7 @@ class QListWidget;
 class QLineEdit;
 class QTableWidget;
 class QCheckBox;
+class QComboBox;
 class QLabel;
 
 namespace ado {
@@ -42,6 +43,10 @@ public:
     // "Lozinka:" of the additional status control: the identification asked before a document's
     // status is cleared; an unchanged one shows as NepromijenjenaLozinka().
     QLineEdit* edtIdentifikacija = nullptr;
+    // "Pristup informacijama:" "Razina i naziv:": the user's access level to the office
+    // registry's information (level and name of UredskoPristupiInformacijama, by name; the first
+    // entry: none).
+    QComboBox* lePristupInformacijama = nullptr;
     QTableWidget* grdModuli = nullptr;
     QList<QCheckBox*> cbPrava;
     // Acceptance of the facsimile terms, needed to switch facsimile printing on; not stored.

@@ -2,6 +2,7 @@
 
 #include "framework/Upit.h"
 #include "funkcije/Numeracija.h"
+#include "funkcije/SqlPomocne.h"
 #include "platform/ado/TADOConnection.h"
 #include "platform/ado/TADOQuery.h"
 #include "platform/ado/TField.h"
@@ -352,18 +353,9 @@ int ObrisiAmortizacijuNaDatum(ado::TADOConnection& conn, const QString& ro, cons
     int n = 0;
     framework::UTransakciji(conn, [&] {
         Izvrsi(conn, QStringLiteral("DROP TABLE IF EXISTS osnovna_brisanje"));
-        Izvrsi(
-            conn,
-            QStringLiteral(
-                "CREATE TEMP TABLE osnovna_brisanje ON COMMIT DROP AS SELECT s.ID, s.FinancijskoZaglavljeID "
-                "FROM OsnovnaStavke s JOIN OsnovnaZaglavlja z ON z.ID = s.ZaglavljeID LEFT JOIN "
-                "OsnovnaDokumenti d ON d.ID = s.DokumentID WHERE z.RadnaOrganizacijaID = CAST(:ro AS uuid) "
-                "AND z.KnjigaID = CAST(:knjiga AS uuid) AND s.Datum = :datum AND (d.Naziv = "
-                "'Amortizacija' OR (:bez = 1 AND s.DokumentID IS NULL))"),
-            {{QStringLiteral("ro"), ro},
-             {QStringLiteral("knjiga"), knjigaID},
-             {QStringLiteral("datum"), Dan(datum)},
-             {QStringLiteral("bez"), iBezDokumenta ? 1 : 0}});
+        Izvrsi(conn, QStringLiteral("CREATE TEMP TABLE osnovna_brisanje ON COMMIT DROP AS SELECT s.ID, "
+                                    "s.FinancijskoZaglavljeID FROM OsnovnaStavke s WHERE s.ID IN (") +
+                         UpitStavkiZaBrisanje(ro, knjigaID, datum, iBezDokumenta) + QStringLiteral(")"));
         // Lines posted to the general ledger take their vouchers with them: that needs the right to
         // delete the ledger's vouchers, asked before anything is deleted. Lines never posted leave
         // the ledger alone, so a user without its rights deletes them too.
@@ -434,11 +426,33 @@ QString TecajKonverzije(ado::TADOConnection& conn) {
     return k.toString();
 }
 
+QString UpitStavkiZaBrisanje(const QString& ro, const QString& knjigaID, const QDate& datum,
+                             bool iBezDokumenta) {
+    return QStringLiteral("SELECT OsnovnaStavke.ID FROM OsnovnaStavke INNER JOIN OsnovnaZaglavlja ON "
+                          "OsnovnaStavke.ZaglavljeID = OsnovnaZaglavlja.ID LEFT JOIN OsnovnaDokumenti ON "
+                          "OsnovnaStavke.DokumentID = OsnovnaDokumenti.ID WHERE "
+                          "OsnovnaZaglavlja.RadnaOrganizacijaID = %1 "
+                          "AND OsnovnaZaglavlja.KnjigaID = %2 AND OsnovnaStavke.Datum = %3 AND %4")
+        .arg(funkcije::KljucLiteral(ro), funkcije::KljucLiteral(knjigaID), funkcije::DatumLiteral(datum),
+             iBezDokumenta ? QStringLiteral("(OsnovnaStavke.DokumentID IS NULL OR OsnovnaDokumenti.Naziv = "
+                                            "'Amortizacija')")
+                           : QStringLiteral("OsnovnaDokumenti.Naziv = 'Amortizacija'"));
+}
+
+QString NaredbaBrisanja(const QString& upitStavki) {
+    return QStringLiteral("DELETE FROM OsnovnaStavke WHERE ID IN (") + upitStavki + QStringLiteral(")");
+}
+
 int InicijalizirajEuroKnjigu(ado::TADOConnection& conn, const QString& ro, const QString& izKnjigeID,
-                             const QString& uKnjiguID) {
+                             const QString& uKnjiguID, const Napredak& napredak) {
     int n = 0;
+    const auto javi = [&](const char* tekst, int korak, int koraka) {
+        if (napredak)
+            napredak(QString::fromUtf8(tekst), korak, koraka);
+    };
     framework::UTransakciji(conn, [&] {
         const QString k = TecajKonverzije(conn);
+        javi("Dohvat podataka u tijeku...", 0, 0);
         Izvrsi(conn, QStringLiteral("DROP TABLE IF EXISTS osnovna_euro"));
         Izvrsi(conn,
                QStringLiteral(
@@ -453,6 +467,8 @@ int InicijalizirajEuroKnjigu(ado::TADOConnection& conn, const QString& ro, const
                {{QStringLiteral("ro"), ro},
                 {QStringLiteral("iz"), izKnjigeID},
                 {QStringLiteral("u"), uKnjiguID}});
+        const int kartica = Skalar(conn, QStringLiteral("SELECT count(*) FROM osnovna_euro")).toInt();
+        javi("Inicijalizacija podataka u tijeku...", 0, kartica);
         n = Izvrsi(
             conn,
             QStringLiteral(
@@ -478,6 +494,7 @@ int InicijalizirajEuroKnjigu(ado::TADOConnection& conn, const QString& ro, const
                 "SUM(s.IspravakDugovniIznos) AS idu, SUM(s.IspravakPotrazniIznos) AS ip FROM OsnovnaStavke s "
                 "GROUP BY s.ZaglavljeID, COALESCE(s.VeznaOznaka, 0)) t ON t.ZaglavljeID = e.IzvorID"),
             {{QStringLiteral("k"), k}});
+        javi("Inicijalizacija podataka u tijeku...", kartica, kartica);
     });
     return n;
 }

@@ -13,6 +13,7 @@
 #include <QDate>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <stdexcept>
 
 namespace ado {
@@ -89,6 +90,11 @@ RezultatKnjizenja Proknjizi(ado::TADOConnection& conn, const QString& RadnaOrgan
 // posted with, in one transaction. Answers the number of lines deleted.
 int ObrisiAmortizacijuNaDatum(ado::TADOConnection& conn, const QString& RadnaOrganizacijaID,
                               const QString& knjigaID, const QDate& datum, bool iBezDokumenta);
+// The statement that selects the keys of those lines (the deletion runs over it; the deletion
+// dialog's query display shows it and the deletion's command).
+QString UpitStavkiZaBrisanje(const QString& RadnaOrganizacijaID, const QString& knjigaID, const QDate& datum,
+                             bool iBezDokumenta);
+QString NaredbaBrisanja(const QString& upitStavki);
 
 // The conversion rate of the changeover (kuna per euro on 1.1.2023); refused when none is stored.
 QString TecajKonverzije(ado::TADOConnection& conn);
@@ -97,7 +103,13 @@ QString TecajKonverzije(ado::TADOConnection& conn);
 // number and mark) into the euro book, with one opening line per identifier dated 31.12.2022:
 // each of its four column totals divided by the rate and rounded to the cent on its own. One
 // transaction. Answers the number of cards copied.
+// The progress of a long run: what is being done, and the step of how many (0 of 0 while the
+// count is not known).
+using Napredak = std::function<void(const QString& tekst, int korak, int koraka)>;
+// The run tells its progress: "Dohvat podataka u tijeku..." while the cards are read, then
+// "Inicijalizacija podataka u tijeku..." over the number of cards to copy.
 int InicijalizirajEuroKnjigu(ado::TADOConnection& conn, const QString& RadnaOrganizacijaID,
-                             const QString& izKnjigeID, const QString& uKnjiguID);
+                             const QString& izKnjigeID, const QString& uKnjiguID,
+                             const Napredak& napredak = {});
 
 } // namespace assets

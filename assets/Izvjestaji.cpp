@@ -1,6 +1,7 @@
 #include "assets/Izvjestaji.h"
 
 #include "funkcije/SqlPomocne.h"
+#include "funkcije/ValutaZaDatum.h"
 #include "platform/ado/TADOConnection.h"
 #include "platform/ado/TADOQuery.h"
 #include "platform/ado/TField.h"
@@ -63,6 +64,60 @@ QString PocetakStranice(const QString& naslov) {
 QString Parametar(const QString& natpis, const QString& vrijednost) {
     return QStringLiteral("<tr><td><b>") + H(natpis) + QStringLiteral("</b></td><td>") + H(vrijednost) +
            QStringLiteral("</td></tr>\n");
+}
+
+// The parameter block of a print: one bold label and one value per row of a table without
+// spacing, then an empty block.
+class BlokParametara {
+public:
+    void Red(const QString& natpis, const QString& vrijednost) { redovi_ += Parametar(natpis, vrijednost); }
+    QString Html() const {
+        return QStringLiteral("<table cellspacing=\"0\" cellpadding=\"0\">\n") + redovi_ +
+               QStringLiteral("</table>\n<br>\n");
+    }
+
+private:
+    QString redovi_;
+};
+
+// A row's name by its key (empty without a key).
+QString NazivPoKljucu(ado::TADOConnection& conn, const QString& tablica, const QString& id) {
+    if (id.isEmpty())
+        return {};
+    return conn.ExecuteScalar(QStringLiteral("SELECT Naziv FROM %1 WHERE ID = ").arg(tablica) + K(id))
+        .toString();
+}
+
+// The home currency's code on the date, as the currency periods keep it.
+QString DomacaValuta(ado::TADOConnection& conn, const QDate& d) {
+    return funkcije::OznakaDomaceValute(conn, QDateTime(d, QTime(0, 0)));
+}
+
+// "Stavke:" of a print: the cards in use or written off; none for all cards.
+QString NazivIzboraStavki(IzborStavki s) {
+    switch (s) {
+    case IzborStavki::NR:
+    case IzborStavki::IR:
+        return QStringLiteral("Nerasknjižene");
+    case IzborStavki::R:
+        return QStringLiteral("Rasknjižene");
+    case IzborStavki::S:
+        break;
+    }
+    return {};
+}
+
+// The number range, or the dates with the currency of the to-date.
+void KriterijIspisa(BlokParametara& b, ado::TADOConnection& conn, bool poBroju, int odBroja, int doBroja,
+                    const QDate& od, const QDate& do_) {
+    if (poBroju) {
+        b.Red(QStringLiteral("Od broja:"), QString::number(odBroja));
+        b.Red(QStringLiteral("Do broja:"), QString::number(doBroja));
+    } else {
+        b.Red(QStringLiteral("Od datuma:"), Kratki(od));
+        b.Red(QStringLiteral("Do datuma:"), Kratki(do_));
+        b.Red(QStringLiteral("Valuta:"), DomacaValuta(conn, do_));
+    }
 }
 
 QString UvjetStavki(IzborStavki s, const QDate& od, const QDate& do_) {
@@ -642,8 +697,8 @@ const std::vector<StupacInventara>& StupciInventara(bool poNosiocu) {
     return poNosiocu ? drugi : prvi;
 }
 
-QString HtmlInventara(ado::TADOConnection& conn, const QString& ro, const ParametriInventara& p,
-                      int* redaka) {
+StranicaIspisa HtmlInventara(ado::TADOConnection& conn, const QString& ro, const ParametriInventara& p,
+                             int* redaka) {
     const bool n = p.poNosiocu;
     const QString mjesto =
         n ? QStringLiteral("COALESCE(nt.Naziv::text, 'Nedefiniran nosioc troška')")
@@ -735,8 +790,34 @@ QString HtmlInventara(ado::TADOConnection& conn, const QString& ro, const Parame
                 return QString::fromUtf8(s.naslov);
         return {};
     };
-    QString h = PocetakStranice(QStringLiteral("OSNOVNA SREDSTVA - POPIS INVENTARA"));
-    h += QStringLiteral("<table width=\"100%\" cellspacing=\"0\"><thead><tr>");
+    StranicaIspisa stranica;
+    stranica.glava = PocetakStranice(QStringLiteral("OSNOVNA SREDSTVA - POPIS INVENTARA"));
+    BlokParametara b;
+    KriterijIspisa(b, conn, p.poBroju, p.odBroja, p.doBroja, p.odDatuma, p.doDatuma);
+    if (!n && p.poDatumuRasknjizenja) {
+        b.Red(QStringLiteral("Od datuma rasknjiženja:"), Kratki(p.odRasknjizenja));
+        b.Red(QStringLiteral("Do datuma rasknjiženja:"), Kratki(p.doRasknjizenja));
+    }
+    b.Red(QStringLiteral("Inventarna knjiga:"),
+          NazivPoKljucu(conn, QStringLiteral("OsnovnaKnjige"), p.knjigaID));
+    if (!p.grupaID.isEmpty())
+        b.Red(QStringLiteral("Amortizacijska skupina:"),
+              NazivPoKljucu(conn, QStringLiteral("OsnovnaAmortizacijskeSkupine"), p.grupaID));
+    if (p.grupiranje && !p.mjestoID.isEmpty())
+        b.Red(n ? QStringLiteral("Nosioc troška:") : QStringLiteral("Profitni centar / mjesto troška:"),
+              NazivPoKljucu(conn, n ? QStringLiteral("OsnovnaNosiociTroska") : QStringLiteral("MjestaTroska"),
+                            p.mjestoID));
+    if (!n && p.poDatumuRasknjizenja)
+        b.Red(QStringLiteral("Stavke:"), QString());
+    else if (p.stavke != IzborStavki::S)
+        b.Red(QStringLiteral("Stavke:"), NazivIzboraStavki(p.stavke));
+    if (!n && !p.namjenaID.isEmpty())
+        b.Red(QStringLiteral("Namjena:"), NazivPoKljucu(conn, QStringLiteral("OsnovnaNamjene"), p.namjenaID));
+    b.Red(QStringLiteral("Datum ispisa:"), Kratki(QDate::currentDate()));
+    stranica.parametri = b.Html();
+    stranica.vrsta = QStringLiteral("Osnovna sredstva");
+    stranica.naziv = QStringLiteral("Popis inventara");
+    QString h = QStringLiteral("<table width=\"100%\" cellspacing=\"0\"><thead><tr>");
     for (const QString& s : stupci)
         h += QStringLiteral("<td class=\"okvirLTRB bojaSiva\" align=\"center\">") + naslov(s) +
              QStringLiteral("</td>");
@@ -840,11 +921,12 @@ QString HtmlInventara(ado::TADOConnection& conn, const QString& ro, const Parame
         h += QStringLiteral(
             "<br><br><br><br><table width=\"100%\"><tr><td width=\"70%\">&nbsp;</td><td width=\"30%\" "
             "align=\"center\">___________________________<br>(potpis odgovorne osobe)</td></tr></table>\n");
-    return h + QStringLiteral("</body></html>\n");
+    stranica.tijelo = h + QStringLiteral("</body></html>\n");
+    return stranica;
 }
 
-QString HtmlKnjigeInventara(ado::TADOConnection& conn, const QString& ro, const ParametriKnjige& p,
-                            int* redaka) {
+StranicaIspisa HtmlKnjigeInventara(ado::TADOConnection& conn, const QString& ro, const ParametriKnjige& p,
+                                   int* redaka) {
     QString sql =
         QStringLiteral(
             "SELECT COALESCE(z.InventurniBroj, 0) AS ozInventurniBroj, COALESCE(z.InventurnaOznaka, '') AS "
@@ -888,7 +970,22 @@ QString HtmlKnjigeInventara(ado::TADOConnection& conn, const QString& ro, const 
     q.Open();
     if (redaka)
         *redaka = q.RecordCount();
-    QString h = PocetakStranice(QStringLiteral("OSNOVNA SREDSTVA - KNJIGA INVENTARA"));
+    StranicaIspisa stranica;
+    stranica.glava = PocetakStranice(QStringLiteral("OSNOVNA SREDSTVA - KNJIGA INVENTARA"));
+    BlokParametara b;
+    KriterijIspisa(b, conn, p.poBroju, p.odBroja, p.doBroja, p.odDatuma, p.doDatuma);
+    b.Red(QStringLiteral("Inventarna knjiga:"),
+          NazivPoKljucu(conn, QStringLiteral("OsnovnaKnjige"), p.knjigaID));
+    if (!p.mjestoID.isEmpty())
+        b.Red(QStringLiteral("Profitni centar / mjesto troška:"),
+              NazivPoKljucu(conn, QStringLiteral("MjestaTroska"), p.mjestoID));
+    if (p.stavke != IzborStavki::S)
+        b.Red(QStringLiteral("Stavke:"), NazivIzboraStavki(p.stavke));
+    b.Red(QStringLiteral("Datum ispisa:"), Kratki(QDate::currentDate()));
+    stranica.parametri = b.Html();
+    stranica.vrsta = QStringLiteral("Osnovna sredstva");
+    stranica.naziv = QStringLiteral("Knjiga inventara");
+    QString h;
     const auto n = [](const char* t, const char* dodatak = "") {
         return QStringLiteral("<td class=\"okvirLTRB bojaSiva\"%1> %2 </td>")
             .arg(QString::fromLatin1(dodatak), QString::fromUtf8(t));
@@ -915,7 +1012,8 @@ QString HtmlKnjigeInventara(ado::TADOConnection& conn, const QString& ro, const 
                  .arg(H(T(q, "osOpis")), H(T(q, "ppNaziv")), Kratki(Dt(q, "ozDatumRasknjizenja")),
                       Iznos(C(q, "osNabavniPotrazniIznos")), H(T(q, "ontNaziv")));
     }
-    return h + QStringLiteral("</table>\n</body></html>\n");
+    stranica.tijelo = h + QStringLiteral("</table>\n</body></html>\n");
+    return stranica;
 }
 
 QStringList KarticeZaIspis(ado::TADOConnection& conn, const QString& ro, const QString& knjigaID, int odBroja,
@@ -1175,8 +1273,8 @@ QString HtmlObracunaAmortizacije(ado::TADOConnection& conn, const QString& ro, i
     return h;
 }
 
-QString HtmlPregledaKnjizenja(ado::TADOConnection& conn, const QString& ro, const ParametriPregleda& p,
-                              int* redaka) {
+StranicaIspisa HtmlPregledaKnjizenja(ado::TADOConnection& conn, const QString& ro, const ParametriPregleda& p,
+                                     int* redaka) {
     const bool g = p.grupiranje != Grupiranje::Bez;
     const QString konto = p.grupiranje == Grupiranje::KontoNabave ? QStringLiteral("z.KontoNabaveID")
                                                                   : QStringLiteral("z.KontoIspravkaID");
@@ -1218,8 +1316,29 @@ QString HtmlPregledaKnjizenja(ado::TADOConnection& conn, const QString& ro, cons
     q.Open();
     if (redaka)
         *redaka = q.RecordCount();
-    QString h = PocetakStranice(QStringLiteral("OSNOVNA SREDSTVA - PREGLED KNJIŽENJA INVENTARA"));
-    h += QStringLiteral(
+    StranicaIspisa stranica;
+    stranica.glava = PocetakStranice(QStringLiteral("OSNOVNA SREDSTVA - PREGLED KNJIŽENJA INVENTARA"));
+    BlokParametara b;
+    b.Red(QStringLiteral("Od broja:"), QString::number(p.odBroja));
+    b.Red(QStringLiteral("Do broja:"), QString::number(p.doBroja));
+    b.Red(QStringLiteral("Od datuma:"), Kratki(p.odDatuma));
+    b.Red(QStringLiteral("Do datuma:"), Kratki(p.doDatuma));
+    b.Red(QStringLiteral("Valuta:"), DomacaValuta(conn, p.doDatuma));
+    b.Red(QStringLiteral("Inventarna knjiga:"),
+          NazivPoKljucu(conn, QStringLiteral("OsnovnaKnjige"), p.knjigaID) +
+              (p.grupiranje == Grupiranje::KontoNabave     ? QStringLiteral(" - grupirano po kontu nabave")
+               : p.grupiranje == Grupiranje::KontoIspravka ? QStringLiteral(" - grupirano po kontu ispravka")
+                                                           : QString()));
+    if (!p.dokumentID.isEmpty())
+        b.Red(QStringLiteral("Dokument nabave:"),
+              NazivPoKljucu(conn, QStringLiteral("OsnovnaDokumenti"), p.dokumentID));
+    if (p.stavke != IzborStavki::S)
+        b.Red(QStringLiteral("Stavke:"), NazivIzboraStavki(p.stavke));
+    b.Red(QStringLiteral("Datum ispisa:"), Kratki(QDate::currentDate()));
+    stranica.parametri = b.Html();
+    stranica.vrsta = QStringLiteral("Osnovna sredstva");
+    stranica.naziv = QStringLiteral("Pregled knjiženja inventara");
+    QString h = QStringLiteral(
         "<table width=\"100%\" cellspacing=\"0\"><thead><tr><td class=\"okvirLTRB\" "
         "rowspan=\"2\">Inven-<br>tarni"
         "<br>broj</td><td class=\"okvirLTRB\" rowspan=\"2\">NAZIV OSNOVNOG SREDSTVA</td><td "
@@ -1283,7 +1402,8 @@ QString HtmlPregledaKnjizenja(ado::TADOConnection& conn, const QString& ro, cons
                         "align=\"right\"><b>%1</b></td><td colspan=\"2\" "
                         "align=\"right\"><b>%2</b></td></tr>\n</table>\n</body></html>\n")
              .arg(Iznos(ukupno.nd - ukupno.np), Iznos(ukupno.idu - ukupno.ip));
-    return h;
+    stranica.tijelo = h;
+    return stranica;
 }
 
 QString HtmlListaStavke(ado::TADOConnection& conn, const QString& stavkaID) {

@@ -22,6 +22,13 @@ struct Metapodaci;
 
 namespace assets {
 
+// A printed page as the report writer takes it: the page's head, the parameter block (a small
+// table of labels and values that the company header carries, followed by an empty block), the
+// kind and name of that header, and the rest of the page.
+struct StranicaIspisa {
+    QString glava, parametri, vrsta, naziv, tijelo;
+};
+
 // The long-term assets list: which cards, and how the list is laid out.
 enum class IzborStavki { NR, IR, R, S };
 enum class PoredakDI { Skupina, Naziv, InvOznaka, InvBroj, Datum };
@@ -104,8 +111,11 @@ struct StupacInventara {
 };
 const std::vector<StupacInventara>& StupciInventara(bool poNosiocu);
 
-QString HtmlInventara(ado::TADOConnection& conn, const QString& RadnaOrganizacijaID,
-                      const ParametriInventara& p, int* redaka = nullptr);
+// Its parameter block names the number range or the acquisition dates with their currency, the
+// write-off dates, the book, the group, the one cost centre or bearer, the purpose, the write-off
+// selection and the day of the print; the header "Osnovna sredstva" - "Popis inventara".
+StranicaIspisa HtmlInventara(ado::TADOConnection& conn, const QString& RadnaOrganizacijaID,
+                             const ParametriInventara& p, int* redaka = nullptr);
 
 // The inventory book of one book.
 struct ParametriKnjige {
@@ -115,8 +125,11 @@ struct ParametriKnjige {
     QDate odDatuma, doDatuma;
     IzborStavki stavke = IzborStavki::S;
 };
-QString HtmlKnjigeInventara(ado::TADOConnection& conn, const QString& RadnaOrganizacijaID,
-                            const ParametriKnjige& p, int* redaka = nullptr);
+// Its parameter block names the number range or the line dates with their currency, the book,
+// the cost centre, the write-off selection and the day of the print; the header
+// "Osnovna sredstva" - "Knjiga inventara".
+StranicaIspisa HtmlKnjigeInventara(ado::TADOConnection& conn, const QString& RadnaOrganizacijaID,
+                                   const ParametriKnjige& p, int* redaka = nullptr);
 
 // The inventory cards to print: the entity's cards (of the book when given) with lines dated up
 // to doDatuma (no limit when invalid), numbers from and to, in use, written off or all, by number.
@@ -142,8 +155,11 @@ struct ParametriPregleda {
     IzborStavki stavke = IzborStavki::S;
     Grupiranje grupiranje = Grupiranje::Bez;
 };
-QString HtmlPregledaKnjizenja(ado::TADOConnection& conn, const QString& RadnaOrganizacijaID,
-                              const ParametriPregleda& p, int* redaka = nullptr);
+// Its parameter block names the number and date ranges, the currency of the to-date, the book
+// with its grouping, the document, the write-off selection and the day of the print; the header
+// "Osnovna sredstva" - "Pregled knjiženja inventara".
+StranicaIspisa HtmlPregledaKnjizenja(ado::TADOConnection& conn, const QString& RadnaOrganizacijaID,
+                                     const ParametriPregleda& p, int* redaka = nullptr);
 
 // The depreciation report of the caller's calculation, group by group as the form shows them.
 struct GrupaObracuna {

@@ -4,6 +4,7 @@
 #include "framework/Guard.h"
 #include "framework/Poruke.h"
 #include "framework/ShellHooks.h"
+#include "framework/TfrmProgress.h"
 #include "framework/report/ReportEnvironment.h"
 #include "framework/report/ReportWriter.h"
 #include "funkcije/SqlPomocne.h"
@@ -13,17 +14,26 @@
 #include "shell/CommonFiles.h"
 #include "tax/XmlEPorezne.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDir>
 #include <QFileDialog>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
+#include <QPointer>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QVBoxLayout>
+
+#include <stdexcept>
 
 namespace assets {
 
@@ -123,9 +133,29 @@ TfrmOsnovnaBrisanjeAmortizacijeNaDatum::TfrmOsnovnaBrisanjeAmortizacijeNaDatum(Q
     v->addLayout(d);
     btnPotvrdi = NoviGumb(this, d, QStringLiteral("btnPotvrdi"), QStringLiteral("&Potvrdi"));
     btnOdustani = NoviGumb(this, d, QStringLiteral("btnOdustani"), QStringLiteral("&Odustani"));
+    pnlDno = new QLabel(this);
+    pnlDno->setObjectName(QStringLiteral("pnlDno"));
+    pnlDno->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    pnlDno->setMinimumHeight(18);
+    pnlDno->installEventFilter(this);
+    v->addWidget(pnlDno);
     connect(btnPotvrdi, &QPushButton::clicked, this,
             [this] { framework::Guard([this] { btnPotvrdiClick(); }); });
     connect(btnOdustani, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+bool TfrmOsnovnaBrisanjeAmortizacijeNaDatum::eventFilter(QObject* o, QEvent* e) {
+    if (o == pnlDno && e->type() == QEvent::MouseButtonRelease) {
+        pnlDnoClick();
+        return true;
+    }
+    return TfrmInheritForm::eventFilter(o, e);
+}
+
+void TfrmOsnovnaBrisanjeAmortizacijeNaDatum::pnlDnoClick() {
+    PrikazUpita = !PrikazUpita;
+    framework::ShowMessage(PrikazUpita ? QStringLiteral("Prikaz upita aktiviran.")
+                                       : QStringLiteral("Prikaz upita deaktiviran."));
 }
 
 void TfrmOsnovnaBrisanjeAmortizacijeNaDatum::FormShow() {
@@ -158,9 +188,22 @@ void TfrmOsnovnaBrisanjeAmortizacijeNaDatum::btnPotvrdiClick() {
         dtpNaDatum->setFocus();
         return;
     }
+    const QString upit = UpitStavkiZaBrisanje(ro_, knjiga, datum, cbBrisiBezDokumenta->isChecked());
+    if (PrikazUpita) {
+        QApplication::clipboard()->setText(QStringLiteral("-- SQL.Text za dohvat:\r\n") + upit);
+        framework::ShowMessage(QStringLiteral("SQL.Text je u Clipboardu..."));
+    }
     const int n = ObrisiAmortizacijuNaDatum(Veza(), ro_, knjiga, datum, cbBrisiBezDokumenta->isChecked());
-    ZapisiAktivnost(QStringLiteral("Brisanje na datum ") + dtpNaDatum->text(),
-                    QStringLiteral("Ukupno obrisanih stavki: %1").arg(n));
+    if (PrikazUpita) {
+        QApplication::clipboard()->setText(QStringLiteral("-- SQL.Text za brisanje:\r\n") +
+                                           NaredbaBrisanja(upit));
+        framework::ShowMessage(QStringLiteral("SQL.Text je u Clipboardu..."));
+        PrikazUpita = false;
+    }
+    framework::UpisiAktivnost(QStringLiteral("Osnovna sredstva"),
+                              QStringLiteral("Brisanje amortizacije na datum"),
+                              QStringLiteral("Brisanje na datum ") + dtpNaDatum->text(),
+                              QStringLiteral("Ukupno obrisanih stavki: %1").arg(n));
     framework::ShowMessage(n == 0 ? QStringLiteral("Nije bilo stavki za brisanje.")
                                   : QStringLiteral("Ukupno obrisanih stavki: %1").arg(n));
     accept();
@@ -207,10 +250,35 @@ void TfrmOsnovnaInicijalizacijaEuroKnjiga::btnInicijalizirajClick() {
     const QString u = leUKnjigu->currentData().toString();
     if (iz.isEmpty() || u.isEmpty())
         return;
+    // The progress window of the run, owned by the main window; the run is one transaction, so it
+    // offers no cancel. It goes also when the run fails.
+    QWidget* glavni =
+        framework::shellHooks().GlavniProzor.isSet() ? framework::shellHooks().GlavniProzor() : nullptr;
+    QPointer<framework::TfrmProgress> napredak = new framework::TfrmProgress(glavni);
+    napredak->setWindowTitle(QStringLiteral("Inicijalizacija euro knjiga"));
+    napredak->btnOdustani->setEnabled(false);
+    napredak->show();
+    const auto zatvori = qScopeGuard([&napredak] {
+        if (napredak)
+            napredak->close();
+    });
+    const Napredak javi = [&napredak](const QString& tekst, int korak, int koraka) {
+        if (!napredak)
+            return;
+        napredak->Label1->setText(tekst);
+        napredak->Progress->setRange(0, koraka);
+        napredak->Progress->setValue(korak);
+        // Shown at once; what the user types meanwhile waits for the end of the run.
+        napredak->repaint();
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    };
     try {
-        const int n = InicijalizirajEuroKnjigu(Veza(), ro_, iz, u);
-        ZapisiAktivnost(QStringLiteral("Inicijalizacija"),
-                        QStringLiteral("Inicijalizirano zaglavlja: %1").arg(n));
+        const int n = InicijalizirajEuroKnjigu(Veza(), ro_, iz, u, javi);
+        if (napredak)
+            napredak->close();
+        framework::UpisiAktivnost(
+            QStringLiteral("Osnovna sredstva"), QStringLiteral("Inicijalizacija euro knjige"),
+            QStringLiteral("Inicijalizacija"), QStringLiteral("Inicijalizirano zaglavlja: %1").arg(n));
         framework::ShowMessage(QStringLiteral("Inicijalizirano zaglavlja: %1").arg(n));
     } catch (const std::exception& e) {
         framework::ShowMessage(
@@ -403,8 +471,28 @@ TfrmOsnovnaIspis::TfrmOsnovnaIspis(QWidget* owner, VrstaIspisa vrsta, const QStr
                                       QStringLiteral("Datum knjiženja od:"), pocetak);
             dtpDoKnjizenja = NoviEdit(this, f, QStringLiteral("dtpDoDatumaKnjizenja"),
                                       QStringLiteral("Datum knjiženja do:"), kraj);
-        } else
-            leNamjena = NoviIzbor(this, f, QStringLiteral("leNamjenaNaziv"), QStringLiteral("Namjena:"));
+        } else {
+            // "Namjena:": all purposes, or the one picked in the box (picking one chooses it,
+            // choosing all empties the box).
+            const QList<QRadioButton*> namjena =
+                NovaRadija(this, v, QStringLiteral("Namjena:"),
+                           {{"rbNamjenaSve", "Sve namjene"}, {"rbNamjenaJedna", ""}}, 0);
+            rbNamjenaSve = namjena.at(0);
+            rbNamjenaJedna = namjena.at(1);
+            auto* jedna = new QHBoxLayout;
+            auto* grupa = qobject_cast<QVBoxLayout*>(rbNamjenaJedna->parentWidget()->layout());
+            grupa->removeWidget(rbNamjenaJedna);
+            jedna->addWidget(rbNamjenaJedna);
+            leNamjena = new QComboBox(rbNamjenaJedna->parentWidget());
+            leNamjena->setObjectName(QStringLiteral("leNamjenaNaziv"));
+            jedna->addWidget(leNamjena, 1);
+            grupa->addLayout(jedna);
+            connect(leNamjena, &QComboBox::activated, this, [this] {
+                if (!leNamjena->currentData().toString().isEmpty())
+                    rbNamjenaJedna->setChecked(true);
+            });
+            connect(rbNamjenaSve, &QRadioButton::clicked, this, [this] { leNamjena->setCurrentIndex(0); });
+        }
         cbGrupiranje =
             NovaKvacica(this, v, n ? QStringLiteral("cbNosiocTroska") : QStringLiteral("cbMjestoTroska"),
                         n ? QStringLiteral("Uključi prikaz nosioca troška")
@@ -471,8 +559,7 @@ void TfrmOsnovnaIspis::FormShow() {
         PopuniListu(leDokument, QStringLiteral("SELECT ID, Naziv FROM OsnovnaDokumenti ORDER BY Naziv"),
                     true);
     if (leNamjena)
-        PopuniListu(leNamjena, QStringLiteral("SELECT ID, Naziv FROM OsnovnaNamjene ORDER BY Naziv"), true,
-                    QStringLiteral("Sve namjene"));
+        PopuniListu(leNamjena, QStringLiteral("SELECT ID, Naziv FROM OsnovnaNamjene ORDER BY Naziv"), true);
     if (leMjesto)
         PopuniListu(leMjesto,
                     (Vrsta == VrstaIspisa::InventarPoNosiocu
@@ -566,7 +653,8 @@ bool TfrmOsnovnaIspis::btnPrikaziClick() {
                 return i;
         return 0;
     };
-    QString html;
+    StranicaIspisa stranica;
+    QString& html = stranica.tijelo;
     int redaka = 0;
     if (Vrsta == VrstaIspisa::DugotrajnaImovina) {
         const QDate od = Dan(dtpOdDatuma), do_ = Dan(dtpDoDatuma);
@@ -672,6 +760,11 @@ bool TfrmOsnovnaIspis::btnPrikaziClick() {
             leOsnovnaKnjige->setFocus();
             return false;
         }
+        if (rbNamjenaJedna && rbNamjenaJedna->isChecked() && leNamjena->currentData().toString().isEmpty()) {
+            framework::ShowMessage(QStringLiteral("Niste izabrali Namjenu."));
+            leNamjena->setFocus();
+            return false;
+        }
         const int s = izbor(rbStavke);
         const IzborStavki stavke = s == 0 ? IzborStavki::NR : s == 1 ? IzborStavki::R : IzborStavki::S;
         if (Vrsta == VrstaIspisa::PregledKnjizenja) {
@@ -689,7 +782,13 @@ bool TfrmOsnovnaIspis::btnPrikaziClick() {
             p.doDatuma = Dan(dtpDoDatuma);
             p.stavke = stavke;
             p.grupiranje = static_cast<Grupiranje>(izbor(rbGrupiranje));
-            html = HtmlPregledaKnjizenja(c, ro_, p, &redaka);
+            try {
+                stranica = HtmlPregledaKnjizenja(c, ro_, p, &redaka);
+            } catch (const std::exception& e) {
+                framework::ShowMessage(QStringLiteral("Greška u dohvatu podataka:\r\n\r\n") +
+                                       QString::fromUtf8(e.what()));
+                return false;
+            }
         } else if (Vrsta == VrstaIspisa::KnjigaInventara) {
             ParametriKnjige p;
             p.knjigaID = knjiga;
@@ -700,7 +799,7 @@ bool TfrmOsnovnaIspis::btnPrikaziClick() {
             p.odDatuma = Dan(dtpOdDatuma);
             p.doDatuma = Dan(dtpDoDatuma);
             p.stavke = stavke;
-            html = HtmlKnjigeInventara(c, ro_, p, &redaka);
+            stranica = HtmlKnjigeInventara(c, ro_, p, &redaka);
         } else if (Vrsta == VrstaIspisa::InventarnaKartica) {
             int odBroja = od, doBroja = do_;
             if (rbZaInventarnuStavku->isChecked()) {
@@ -731,7 +830,8 @@ bool TfrmOsnovnaIspis::btnPrikaziClick() {
             p.poNosiocu = Vrsta == VrstaIspisa::InventarPoNosiocu;
             p.knjigaID = knjiga;
             p.grupaID = leOsnovnaAmortizacijskeSkupine->currentData().toString();
-            p.namjenaID = leNamjena ? leNamjena->currentData().toString() : QString();
+            p.namjenaID = rbNamjenaJedna && rbNamjenaJedna->isChecked() ? leNamjena->currentData().toString()
+                                                                        : QString();
             p.poBroju = poBroju;
             p.odBroja = od;
             p.doBroja = do_;
@@ -752,12 +852,28 @@ bool TfrmOsnovnaIspis::btnPrikaziClick() {
             for (int i = 0; i < cbKolone.size(); ++i)
                 if (cbKolone[i]->isChecked())
                     p.stupci << QString::fromLatin1(stupci[static_cast<size_t>(i)].ime);
-            html = HtmlInventara(c, ro_, p, &redaka);
+            stranica = HtmlInventara(c, ro_, p, &redaka);
         }
     }
     btnPrikazi->setEnabled(false);
     framework::RepBegin(qMax(1, redaka), false);
-    framework::RepWrite(html);
+    try {
+        if (!stranica.naziv.isEmpty()) {
+            framework::RepWrite(stranica.glava);
+            framework::RepClear();
+            framework::RepAppend(stranica.parametri);
+            framework::RepHeader(stranica.vrsta, stranica.naziv);
+        }
+        framework::RepWrite(html);
+    } catch (const std::exception& e) {
+        framework::RepClose(this, false);
+        btnPrikazi->setEnabled(true);
+        if (Vrsta != VrstaIspisa::PregledKnjizenja)
+            throw;
+        framework::ShowMessage(QStringLiteral("Greška u prikazu podataka:\r\n\r\n") +
+                               QString::fromUtf8(e.what()));
+        return false;
+    }
     framework::RepEnd(this, false);
     btnPrikazi->setEnabled(true);
     return true;

@@ -9,6 +9,7 @@
 
 class QCheckBox;
 class QComboBox;
+class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
@@ -24,8 +25,16 @@ public:
     QCheckBox* cbBrisiBezDokumenta;
     QPushButton* btnPotvrdi;
     QPushButton* btnOdustani;
+    // The bottom panel: a click switches the query display on or off; while it is on, the next
+    // deletion puts its selection and then its command on the clipboard, and switches it off.
+    QLabel* pnlDno;
+    bool PrikazUpita = false;
     void FormShow() override;
     void btnPotvrdiClick();
+    void pnlDnoClick();
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
     // What the first show lists and proposes stays when the form is shown again.
@@ -69,6 +78,8 @@ public:
     QComboBox* leOsnovnaAmortizacijskeSkupine = nullptr;
     QComboBox* leMjesto = nullptr; // cost centre or cost bearer
     QComboBox* leNamjena = nullptr;
+    QRadioButton* rbNamjenaSve = nullptr;
+    QRadioButton* rbNamjenaJedna = nullptr;
     QComboBox* leKonto = nullptr;
     QComboBox* leDokument = nullptr;
     QRadioButton* rbPoBroju = nullptr;

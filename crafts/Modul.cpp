@@ -84,10 +84,15 @@ void registriraj(framework::FormRegistry& registar) {
         return KnjiziGotovinskeRacuneUObrtnicko(ledger::automatsko::okruzenjeSesije(QStringLiteral("Obrada")),
                                                 z);
     });
-    registar.registerForm("TfrmObrtniciPostavke", [](QWidget* owner, const framework::FormArgs&) -> QWidget* {
-        return new ledger::TfrmFinancijskoPostavke(owner, *framework::shellHooks().connMain,
-                                                   ledger::Obrtnici());
-    });
+    registar.registerForm("TfrmObrtniciPostavke",
+                          [](QWidget* owner, const framework::FormArgs& a) -> QWidget* {
+                              auto* f = new ledger::TfrmFinancijskoPostavke(
+                                  owner, *framework::shellHooks().connMain, ledger::Obrtnici());
+                              // Opened for one missing value: on its page, at its field.
+                              if (a.nazivNacina == QLatin1String("Polje"))
+                                  f->PrikaziPolje(a.vrijednostNacina);
+                              return f;
+                          });
 }
 
 } // namespace crafts

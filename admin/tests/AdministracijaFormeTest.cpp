@@ -13,6 +13,7 @@
 #include "framework/Guard.h"
 #include "framework/ShellHooks.h"
 #include "framework/TDBEdit.h"
+#include "platform/ado/EDatabaseError.h"
 #include "platform/ado/TADOQuery.h"
 #include "platform/ado/TField.h"
 #include "platform/rtl/SqlLiteral.h"
@@ -40,6 +41,7 @@
 #include <QTemporaryDir>
 #include <QThread>
 #include <QUuid>
+#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -269,6 +271,128 @@ TEST(AdministracijaForme, UsersScreenMakesAUserWithTheTickedRights) {
     k.resize(900, 560);
     slika(k, "admin-korisnici.png");
     su.Execute("DROP ROLE IF EXISTS " + ime);
+}
+
+// The office registry's access level of a user: an administrator (a program user with the right to
+// maintain users) picks it on the page "Ovlasti" and saves; the user then reads what that level
+// opens (the registry's row policies). A user without that right raises his own level neither on
+// the screen nor through the routine, nor by the general rights' switch or the table itself, and
+// the switch takes the level from no one.
+TEST(AdministracijaForme, UsersScreenSetsTheOfficeRegistryAccessLevelOnlyForAnAdministrator) {
+    if (!testsupport::haveTestCluster())
+        GTEST_SKIP();
+    const QString pid = QString::number(QCoreApplication::applicationPid());
+    const QString upravitelj = "welmo_test_upravitelj_razine_" + pid;
+    const QString referent = "welmo_test_referent_razine_" + pid;
+    ado::TADOConnection su;
+    su.Open(testsupport::superuserParams());
+    for (const QString& k : {upravitelj, referent})
+        su.Execute("DROP ROLE IF EXISTS " + k);
+    ado::TADOConnection& vlasnik = testsupport::connOwner();
+    // The registry's levels (its own window is the office registry's; no routine of this folder
+    // writes them).
+    const QString javno = "Javno " + pid, tajno = "Tajno " + pid, strogo = "Strogo tajno " + pid;
+    const auto razina = [&](const QString& naziv, int broj) {
+        return vlasnik
+            .ExecuteScalar("INSERT INTO UredskoPristupiInformacijama (Naziv, Razina) VALUES (" +
+                           rtl::QuotedStr(naziv) + ", " + QString::number(broj) + ") RETURNING ID::text")
+            .toString();
+    };
+    razina(javno, 1);
+    const QString tajnoID = razina(tajno, 3);
+    const QString strogoID = razina(strogo, 9);
+
+    testsupport::ScriptedDialogs dijalozi;
+    dijalozi.allowUnscriptedNotices(true);
+    {
+        TfrmKorisnici k(nullptr, vlasnik);
+        for (const QString& ime : {upravitelj, referent}) {
+            k.btnNoviClick();
+            k.edtIme->setText(ime);
+            k.edtLozinka->setText("Lozinka.1");
+            k.findChild<QCheckBox*>("Korisnici")->setChecked(ime == upravitelj);
+            k.btnSpremiClick();
+            ASSERT_FALSE(k.lstKorisnici->findItems(ime, Qt::MatchExactly).isEmpty())
+                << dijalozi.lastText().toStdString();
+        }
+    }
+    const QString uid =
+        vlasnik.ExecuteScalar("SELECT uid FROM sysusers WHERE name = " + rtl::QuotedStr(referent)).toString();
+    const QString stanje = "SELECT coalesce(UredskoPristupInformacijamaID::text, '-') || ' ' || "
+                           "coalesce(UredskoPristupRazina::text, '-') FROM Prava WHERE UserID = " +
+                           uid;
+    ASSERT_EQ(vlasnik.ExecuteScalar(stanje).toString(), "- -");
+    const auto prijava = [](const QString& ime) {
+        ado::ConnectionParams p = testsupport::suiteParams();
+        p.User = ime;
+        p.Password = "Lozinka.1";
+        auto c = std::make_unique<ado::TADOConnection>();
+        c->Open(p);
+        return c;
+    };
+    const auto otvoreno = [](ado::TADOConnection& c, const QString& id) {
+        return c.ExecuteScalar("SELECT UredskoRazinaDostupna(" + rtl::QuotedStr(id) + "::uuid)::int")
+                   .toInt() == 1;
+    };
+    auto r = prijava(referent);
+    EXPECT_FALSE(otvoreno(*r, tajnoID));
+
+    {
+        auto u = prijava(upravitelj);
+        TfrmKorisnici k(nullptr, *u);
+        const int tajnoRed = k.lePristupInformacijama->findText("3 - " + tajno);
+        ASSERT_GT(tajnoRed, 0);
+        EXPECT_EQ(k.lePristupInformacijama->itemText(0), QString()); // none
+        k.lstKorisnici->setCurrentItem(k.lstKorisnici->findItems(referent, Qt::MatchExactly).first());
+        EXPECT_EQ(k.lePristupInformacijama->currentIndex(), 0);
+        k.lePristupInformacijama->setCurrentIndex(tajnoRed);
+        k.btnSpremiClick();
+        EXPECT_EQ(vlasnik.ExecuteScalar(stanje).toString(), tajnoID + " 3")
+            << dijalozi.lastText().toStdString();
+        // Shown again as saved.
+        TfrmKorisnici ponovo(nullptr, *u);
+        ponovo.lstKorisnici->setCurrentItem(
+            ponovo.lstKorisnici->findItems(referent, Qt::MatchExactly).first());
+        EXPECT_EQ(ponovo.lePristupInformacijama->currentText(), "3 - " + tajno);
+        // The general rights' switch does not reach the level, not even an administrator's.
+        try {
+            u->Execute("SELECT PostaviPravoKorisnika(" + uid + ", 'UredskoPristupRazina', false)");
+            ADD_FAILURE() << "the switch set the access level";
+        } catch (const ado::EDatabaseError& e) {
+            EXPECT_EQ(e.sqlState(), "22023") << e.message().toStdString();
+        }
+    }
+    EXPECT_TRUE(otvoreno(*r, tajnoID));
+    EXPECT_FALSE(otvoreno(*r, strogoID));
+
+    // The user himself, without the right to maintain users.
+    const int mojUid = uid.toInt();
+    const auto odbijeno = [&](const std::function<void()>& pokusaj, const char* sto) {
+        try {
+            pokusaj();
+            ADD_FAILURE() << sto;
+        } catch (const ado::EDatabaseError& e) {
+            EXPECT_EQ(e.sqlState(), "42501") << sto << ": " << e.message().toStdString();
+        }
+    };
+    odbijeno([&] { AdministracijaKorisnika(*r).PostaviRazinuPristupa(mojUid, strogoID); }, "the routine");
+    odbijeno([&] { r->Execute("SELECT PostaviPravoKorisnika(" + uid + ", 'UredskoPristupRazina', true)"); },
+             "the switch");
+    odbijeno([&] { r->Execute("UPDATE Prava SET UredskoPristupRazina = 9 WHERE UserID = " + uid); },
+             "the table");
+    {
+        TfrmKorisnici svoj(nullptr, *r);
+        svoj.lstKorisnici->setCurrentItem(svoj.lstKorisnici->findItems(referent, Qt::MatchExactly).first());
+        svoj.lePristupInformacijama->setCurrentIndex(svoj.lePristupInformacijama->findText("9 - " + strogo));
+        EXPECT_THROW(svoj.btnSpremiClick(), ado::EDatabaseError);
+    }
+    EXPECT_EQ(vlasnik.ExecuteScalar(stanje).toString(), tajnoID + " 3");
+    EXPECT_FALSE(otvoreno(*r, strogoID));
+    r.reset();
+    vlasnik.Execute("DELETE FROM UredskoPristupiInformacijama WHERE Naziv IN (" + rtl::QuotedStr(javno) +
+                    ", " + rtl::QuotedStr(tajno) + ", " + rtl::QuotedStr(strogo) + ")");
+    for (const QString& k : {upravitelj, referent})
+        su.Execute("DROP ROLE IF EXISTS " + k);
 }
 
 // A cashier who fiscalizes reads the unit's certificate password: the administrator ticks the

@@ -7,11 +7,14 @@
 
 #include "assets/Amortizacija.h"
 #include "assets/Registri.h"
+#include "assets/TfrmOsnovnaDijalozi.h"
 #include "assets/TfrmOsnovnaKnjizenje.h"
 #include "assets/TfrmOsnovnaObracunAmortizacije.h"
 #include "framework/report/ReportWriter.h"
 #include "ledger/knjizenje/Temeljnica.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QCoreApplication>
 #include <QFile>
 
@@ -19,6 +22,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 
 using namespace ostest;
 
@@ -266,6 +270,60 @@ TEST_F(Amortizacija, DeletingADateTakesOnlyItsDepreciationOfTheBook) {
                "z.RadnaOrganizacijaID = " +
                kljuc(ro) + " AND s.Datum = '2024-12-31'"),
         "0");
+}
+
+// The deletion dialog's query display: a click on its bottom panel switches it on; the next
+// deletion puts its selection on the clipboard, then the command over it, and switches it off.
+// The selection shown is the one the deletion ran: it keeps the lines that stay (none of that
+// date and book left) and picks the depreciation lines put back on that date.
+TEST_F(Amortizacija, TheDeletionDialogShowsItsQueriesOnceWhenAsked) {
+    desetSredstava(*this);
+    struct Meduspremnik : testsupport::ScriptedDialogs {
+        QStringList isjecci;
+        int message(const framework::MessageRequest& r) override {
+            if (r.text == QLatin1String("SQL.Text je u Clipboardu..."))
+                isjecci << QApplication::clipboard()->text();
+            return ScriptedDialogs::message(r);
+        }
+    } dijalozi;
+    dijalozi.allowUnscriptedNotices(true);
+    QStringList zapisi;
+    framework::shellHooks().UpisiAktivnost =
+        [&zapisi](const QString&, const QString& modul, const QString& forma, const QString& akcija,
+                  const QString& podatak) { zapisi << modul + "|" + forma + "|" + akcija + "|" + podatak; };
+    assets::TfrmOsnovnaBrisanjeAmortizacijeNaDatum f(nullptr, ro);
+    f.RunCreate();
+    f.show();
+    f.leOsnovnaKnjige->setCurrentIndex(f.leOsnovnaKnjige->findText("Osnovna sredstva u upotrebi"));
+    f.dtpNaDatum->setText("31.12.2024");
+    QTest::mouseClick(f.pnlDno, Qt::LeftButton);
+    EXPECT_EQ(dijalozi.lastText(), "Prikaz upita aktiviran.");
+    f.btnPotvrdiClick();
+    EXPECT_EQ(dijalozi.lastText(), "Ukupno obrisanih stavki: 5");
+    EXPECT_EQ(zapisi.value(zapisi.size() - 1),
+              "Osnovna sredstva|Brisanje amortizacije na datum|Brisanje na datum "
+              "31.12.2024|Ukupno obrisanih stavki: 5");
+    ASSERT_EQ(dijalozi.isjecci.size(), 2);
+    const QString dohvat = "-- SQL.Text za dohvat:\r\n";
+    const QString brisanje = "-- SQL.Text za brisanje:\r\nDELETE FROM OsnovnaStavke WHERE ID IN (";
+    ASSERT_TRUE(dijalozi.isjecci[0].startsWith(dohvat)) << dijalozi.isjecci[0].toStdString();
+    const QString upit = dijalozi.isjecci[0].mid(dohvat.size());
+    EXPECT_EQ(dijalozi.isjecci[1], brisanje + upit + ")");
+    const QString broj = "SELECT count(*) FROM (" + upit + ") x";
+    EXPECT_EQ(skalar(broj), "0");
+    otvori("Osnovna sredstva u upotrebi");
+    ASSERT_TRUE(forma->qMain->Locate("Naziv", QVariant(QStringLiteral("Tokarski stroj"))));
+    ASSERT_TRUE(stavka({1, QDate(2024, 12, 31), "Amortizacija", {}, {}, {}, "2250.00"}))
+        << seam.lastText().toStdString();
+    EXPECT_EQ(skalar(broj), "1");
+    // Switched off by the run: the next deletion leaves the clipboard alone.
+    f.btnPotvrdiClick();
+    EXPECT_EQ(dijalozi.lastText(), "Ukupno obrisanih stavki: 1");
+    EXPECT_EQ(dijalozi.isjecci.size(), 2);
+    QTest::mouseClick(f.pnlDno, Qt::LeftButton);
+    EXPECT_EQ(dijalozi.lastText(), "Prikaz upita aktiviran.");
+    QTest::mouseClick(f.pnlDno, Qt::LeftButton);
+    EXPECT_EQ(dijalozi.lastText(), "Prikaz upita deaktiviran.");
 }
 
 // A keeper of the asset books without the general ledger's rights deletes a date's depreciation

@@ -54,6 +54,20 @@ public:
         f->show();
         return f;
     }
+    // The parameter block of a printed page, "label value" per row, in their order.
+    static QStringList parametri(const QString& html) {
+        const qsizetype od = html.indexOf("<table cellspacing=\"0\" cellpadding=\"0\">");
+        if (od < 0)
+            return {"(nema bloka parametara)"};
+        const QString blok = html.mid(od, html.indexOf("</table>", od) - od);
+        QStringList r;
+        const QRegularExpression red("<tr><td><b>([^<]*)</b></td><td>([^<]*)</td></tr>");
+        for (auto it = red.globalMatch(blok); it.hasNext();) {
+            const auto m = it.next();
+            r << (m.captured(1) + " " + m.captured(2)).trimmed();
+        }
+        return r;
+    }
     QString izvjestaj() {
         framework::RepClose();
         QFile f(framework::reportEnvironment().reportFile(false));
@@ -280,6 +294,121 @@ TEST_F(Izvjestaji, ThePostingOverviewSumsTheLinesOfTheRange) {
     // The laptop: only its 2024 depreciation, so its adjustment balance is negative.
     EXPECT_TRUE(h.contains(">-750,00</td>"));
     EXPECT_TRUE(h.contains("<b>Ukupno:</b></td><td align=\"right\"><b>60.800,00</b>")) << h.toStdString();
+}
+
+// Each print of the book says in the company header which book, numbers or dates, currency and
+// selection it covers: the currency is the home currency of the to-date (kuna up to 2022, euro
+// after), the options left at "all" are not named.
+TEST_F(Izvjestaji, ThePrintsNameTheirBookPeriodAndCurrencyInTheCompanyHeader) {
+    desetSredstava(*this);
+    framework::reportEnvironment().currentEntityId = [this] { return ro; };
+    const QString danas = "Datum ispisa: " + QDate::currentDate().toString("dd.MM.yyyy");
+    const QString knjiga = "Inventarna knjiga: Osnovna sredstva u upotrebi";
+    const QString naziv = QString::fromUtf8(::testing::UnitTest::GetInstance()->current_test_info()->name());
+    const auto zaglavlje = [&](const QString& h, const char* ime) {
+        EXPECT_TRUE(h.contains(naziv)) << ime;
+        EXPECT_TRUE(h.contains("<b>Osnovna sredstva</b>")) << ime;
+        EXPECT_TRUE(h.contains(QString::fromUtf8(ime))) << ime;
+        // The block stands in the header, above the list.
+        EXPECT_LT(h.indexOf("<table cellspacing=\"0\" cellpadding=\"0\">"), h.indexOf("<thead>")) << ime;
+    };
+
+    auto pregled = dijalog(assets::VrstaIspisa::PregledKnjizenja);
+    pregled->dtpOdDatuma->setText("1.1.2024");
+    pregled->dtpDoDatuma->setText("31.12.2024");
+    pregled->rbGrupiranje.at(2)->setChecked(true);
+    pregled->leDokument->setCurrentIndex(pregled->leDokument->findText("Amortizacija"));
+    pregled->rbStavke.at(0)->setChecked(true);
+    ASSERT_TRUE(pregled->btnPrikaziClick());
+    QString h = izvjestaj();
+    EXPECT_EQ(
+        parametri(h),
+        QStringList({"Od broja: 1", "Do broja: 10", "Od datuma: 01.01.2024", "Do datuma: 31.12.2024",
+                     "Valuta: EUR", knjiga + " - grupirano po kontu ispravka",
+                     "Dokument nabave: Amortizacija", QString::fromUtf8("Stavke: Nerasknjižene"), danas}));
+    zaglavlje(h, "Pregled knjiženja inventara");
+
+    auto knjigaInventara = dijalog(assets::VrstaIspisa::KnjigaInventara);
+    knjigaInventara->rbPoDatumu->setChecked(true);
+    knjigaInventara->dtpOdDatuma->setText("1.1.2022");
+    knjigaInventara->dtpDoDatuma->setText("31.12.2022");
+    knjigaInventara->rbStavke.at(1)->setChecked(true);
+    ASSERT_TRUE(knjigaInventara->btnPrikaziClick());
+    h = izvjestaj();
+    EXPECT_EQ(parametri(h), QStringList({"Od datuma: 01.01.2022", "Do datuma: 31.12.2022", "Valuta: HRK",
+                                         knjiga, QString::fromUtf8("Stavke: Rasknjižene"), danas}));
+    zaglavlje(h, "Knjiga inventara");
+
+    auto popis = dijalog(assets::VrstaIspisa::Inventar);
+    const QString B = QString::fromUtf8("Računala, računalna oprema i programi, mobiteli");
+    popis->leOsnovnaAmortizacijskeSkupine->setCurrentIndex(
+        popis->leOsnovnaAmortizacijskeSkupine->findText(B));
+    popis->rbNamjenaJedna->setChecked(true);
+    popis->leNamjena->setCurrentIndex(popis->leNamjena->findText("Uprava"));
+    popis->rbStavke.at(3)->setChecked(true); // by the write-off date
+    popis->dtpOdDatumaRasknjizenja->setText("1.1.2025");
+    popis->dtpDoDatumaRasknjizenja->setText("31.12.2025");
+    ASSERT_TRUE(popis->btnPrikaziClick());
+    h = izvjestaj();
+    EXPECT_EQ(
+        parametri(h),
+        QStringList({"Od broja: 1", "Do broja: 10", QString::fromUtf8("Od datuma rasknjiženja: 01.01.2025"),
+                     QString::fromUtf8("Do datuma rasknjiženja: 31.12.2025"), knjiga,
+                     "Amortizacijska skupina: " + B, "Stavke:", "Namjena: Uprava", danas}));
+    zaglavlje(h, "Popis inventara");
+
+    // By cost bearer: the acquisition dates with their currency; the posting period is not named.
+    auto poNosiocu = dijalog(assets::VrstaIspisa::InventarPoNosiocu);
+    poNosiocu->rbPoDatumu->setChecked(true);
+    poNosiocu->dtpOdDatuma->setText("1.1.2025");
+    poNosiocu->dtpDoDatuma->setText("31.12.2025");
+    poNosiocu->dtpOdKnjizenja->setText("1.1.2025");
+    poNosiocu->dtpDoKnjizenja->setText("30.6.2025");
+    ASSERT_TRUE(poNosiocu->btnPrikaziClick());
+    h = izvjestaj();
+    EXPECT_EQ(parametri(h),
+              QStringList({"Od datuma: 01.01.2025", "Do datuma: 31.12.2025", "Valuta: EUR", knjiga, danas}));
+    zaglavlje(h, "Popis inventara");
+}
+
+// "Namjena:" of the inventory list: one purpose lists only its cards; choosing one without
+// naming it is refused; picking a purpose chooses it and going back to all empties the box.
+TEST_F(Izvjestaji, TheInventoryListTakesOnePurposeOnlyWhenItIsNamed) {
+    desetSredstava(*this);
+    otvori("Osnovna sredstva u upotrebi");
+    ASSERT_TRUE(forma->qMain->Locate("Naziv", QVariant(QStringLiteral("Server"))));
+    klik(forma->dbnCommand, framework::nbEdit);
+    ASSERT_EQ(forma->qMain->State(), ado::dsEdit) << seam.lastText().toStdString();
+    forma->qMain->FieldByName("NamjenaID").SetAsString(sifra("OsnovnaNamjene", "Uprava"));
+    klik(forma->dbnPC, framework::nbPost);
+    ASSERT_FALSE(ado::InEditModes(forma->qMain->State())) << seam.lastText().toStdString();
+
+    auto popis = dijalog(assets::VrstaIspisa::Inventar);
+    popis->cbGrupiranje->setChecked(false);
+    EXPECT_TRUE(popis->rbNamjenaSve->isChecked());
+    popis->rbNamjenaJedna->setChecked(true);
+    EXPECT_FALSE(popis->btnPrikaziClick());
+    EXPECT_EQ(seam.lastText(), "Niste izabrali Namjenu.");
+    EXPECT_EQ(popis->focusWidget(), popis->leNamjena);
+
+    const int uprava = popis->leNamjena->findText("Uprava");
+    ASSERT_GT(uprava, 0);
+    popis->rbNamjenaSve->click();
+    popis->leNamjena->setCurrentIndex(uprava);
+    emit popis->leNamjena->activated(uprava);
+    EXPECT_TRUE(popis->rbNamjenaJedna->isChecked());
+    ASSERT_TRUE(popis->btnPrikaziClick());
+    QString h = izvjestaj();
+    EXPECT_TRUE(h.contains(">Server&nbsp;<"));
+    EXPECT_FALSE(h.contains(">Kombi&nbsp;<"));
+
+    popis->rbNamjenaSve->click();
+    EXPECT_TRUE(popis->leNamjena->currentData().toString().isEmpty());
+    ASSERT_TRUE(popis->btnPrikaziClick());
+    h = izvjestaj();
+    EXPECT_TRUE(h.contains(">Server&nbsp;<"));
+    EXPECT_TRUE(h.contains(">Kombi&nbsp;<"));
+    EXPECT_FALSE(parametri(h).join("|").contains("Namjena:")) << parametri(h).join("|").toStdString();
 }
 
 TEST_F(Izvjestaji, TheLineSheetShowsTheAmountOnlyForADepreciationLine) {

@@ -5,9 +5,14 @@
 #include "OsnovnaSredstva.h"
 
 #include "assets/Amortizacija.h"
+#include "assets/TfrmOsnovnaDijalozi.h"
 #include "framework/TDBGrid.h"
+#include "framework/TfrmProgress.h"
 #include "platform/ado/TDataSource.h"
 
+#include <QLabel>
+#include <QPointer>
+#include <QProgressBar>
 #include <QPushButton>
 
 using namespace ostest;
@@ -174,6 +179,72 @@ TEST_F(Kartice, TheEuroBookTakesEveryTotalAtTheFixedRateToTheCent) {
     EXPECT_EQ(assets::InicijalizirajEuroKnjigu(knjigovodja(), ro, iz, u), 0);
     EXPECT_EQ(skalar("SELECT count(*) FROM OsnovnaZaglavlja WHERE RadnaOrganizacijaID = " + kljuc(ro) +
                      " AND KnjigaID = " + kljuc(u)),
+              "2");
+}
+
+namespace {
+
+// The progress window of a run as it was painted: its caption, then each text with the bar's
+// position of its range, in order (a repaint that shows nothing new is not counted).
+class StanjaNapretka : public QObject {
+public:
+    StanjaNapretka() { qApp->installEventFilter(this); }
+    ~StanjaNapretka() override { qApp->removeEventFilter(this); }
+    bool eventFilter(QObject* o, QEvent* e) override {
+        auto* p = qobject_cast<framework::TfrmProgress*>(o);
+        if (!p || (e->type() != QEvent::Show && e->type() != QEvent::Paint))
+            return false;
+        prozori << p;
+        const QString stanje = e->type() == QEvent::Show ? p->windowTitle()
+                                                         : QStringLiteral("%1 %2/%3")
+                                                               .arg(p->Label1->text())
+                                                               .arg(qMax(0, p->Progress->value()))
+                                                               .arg(p->Progress->maximum());
+        if (!p->Label1->text().isEmpty() || e->type() == QEvent::Show)
+            if (stanja.isEmpty() || stanja.last() != stanje)
+                stanja << stanje;
+        return false;
+    }
+    bool zatvoreni() const {
+        for (const QPointer<framework::TfrmProgress>& p : prozori)
+            if (p && p->isVisible())
+                return false;
+        return true;
+    }
+    QStringList stanja;
+    QList<QPointer<framework::TfrmProgress>> prozori;
+};
+
+} // namespace
+
+// "&Inicijaliziraj": the progress window reads the cards, then counts the copies over the
+// cards to copy (here the two in use), and goes; the log names the form and the cards copied.
+TEST_F(Kartice, TheEuroInitialisationShowsItsProgressAndLogsTheCopies) {
+    kartica(kKune, "Zgrada uprave", {}, {}, {{1, QDate(2020, 5, 5), "Upotreba", "10000.00", {}, {}, {}}});
+    kartica(kKune, "Skladište", {}, {}, {{1, QDate(2019, 1, 10), "Upotreba", "7534.50", {}, {}, {}}});
+    kartica(kKune, "Stari stroj", {}, {}, {{1, QDate(2018, 1, 1), "Upotreba", "500.00", {}, {}, {}}}, {}, {},
+            QDate(2022, 6, 30));
+    QStringList zapisi;
+    framework::shellHooks().UpisiAktivnost =
+        [&zapisi](const QString&, const QString& modul, const QString& forma, const QString& akcija,
+                  const QString& podatak) { zapisi << modul + "|" + forma + "|" + akcija + "|" + podatak; };
+    assets::TfrmOsnovnaInicijalizacijaEuroKnjiga f(nullptr, ro);
+    f.RunCreate();
+    f.show();
+    ASSERT_EQ(f.leIzKnjige->currentText(), kKune);
+    ASSERT_EQ(f.leUKnjigu->currentText(), kEuro);
+    zapisi.clear();
+    StanjaNapretka napredak;
+    f.btnInicijaliziraj->click();
+    EXPECT_EQ(seam.lastText(), "Inicijalizirano zaglavlja: 2");
+    EXPECT_EQ(napredak.stanja, QStringList({"Inicijalizacija euro knjiga", "Dohvat podataka u tijeku... 0/0",
+                                            "Inicijalizacija podataka u tijeku... 0/2",
+                                            "Inicijalizacija podataka u tijeku... 2/2"}));
+    EXPECT_TRUE(napredak.zatvoreni());
+    EXPECT_EQ(zapisi, QStringList({"Osnovna sredstva|Inicijalizacija euro knjige|Inicijalizacija|"
+                                   "Inicijalizirano zaglavlja: 2"}));
+    EXPECT_EQ(skalar("SELECT count(*) FROM OsnovnaZaglavlja WHERE RadnaOrganizacijaID = " + kljuc(ro) +
+                     " AND KnjigaID = " + kljuc(sifra("OsnovnaKnjige", kEuro))),
               "2");
 }
 

@@ -1,13 +1,18 @@
 #include "ledger/gfipod/TfrmNeprofitnoIspisObrazacFINORefStr.h"
 
 #include "framework/Poruke.h"
+#include "framework/ShellHooks.h"
+#include "framework/TfrmProgress.h"
 #include "framework/report/ReportEnvironment.h"
 #include "ledger/gfipod/ObrazacGPRIZNPF.h"
 
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
+#include <QProgressBar>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QVBoxLayout>
 
 namespace ledger::gfipod {
@@ -77,8 +82,25 @@ void TfrmNeprofitnoIspisObrazacFINORefStr::PostaviPokazatelje(const fino::Pokaza
 void TfrmNeprofitnoIspisObrazacFINORefStr::btnUcitajClick() {
     popuni([this](int godina) {
         ObrisiPodatke();
+        // The progress window ("Generiranje izvještaja") over the positions of the three passes,
+        // owned by the main window; its cancel is not consulted. The figures of all positions are
+        // read at once, so the bar reaches its end when they are shown; the window goes also when
+        // the reading fails.
+        QWidget* glavni =
+            framework::shellHooks().GlavniProzor.isSet() ? framework::shellHooks().GlavniProzor() : nullptr;
+        QPointer<framework::TfrmProgress> napredak = new framework::TfrmProgress(glavni);
+        napredak->Progress->setRange(1, 220);
+        napredak->btnOdustani->setEnabled(false);
+        napredak->show();
+        napredak->repaint();
+        const auto zatvori = qScopeGuard([&napredak] {
+            if (napredak)
+                napredak->close();
+        });
         const auto [lijevo, desno] = fino::IzKnjiga(Veza(), framework::reportEntityId(), godina);
         PostaviPokazatelje(lijevo, desno);
+        if (napredak)
+            napredak->Progress->setValue(napredak->Progress->maximum());
     });
 }
 

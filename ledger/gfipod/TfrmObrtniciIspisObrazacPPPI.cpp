@@ -226,8 +226,12 @@ void TfrmObrtniciIspisObrazacPPPI::btnUcitajClick() {
     if (kontoAmortizacije().isEmpty() &&
         framework::AskedYes(
             QStringLiteral("Nije definiran konto amortizacije.\r\nŽelite ga sada definirati?"))) {
+        // The settings open on the depreciation page, at its account.
+        framework::FormArgs polje;
+        polje.nazivNacina = QStringLiteral("Polje");
+        polje.vrijednostNacina = QStringLiteral("KontoAmortizacijeID");
         std::unique_ptr<QWidget> w(
-            framework::FormRegistry::instance().create(QStringLiteral("TfrmObrtniciPostavke"), this, {}));
+            framework::FormRegistry::instance().create(QStringLiteral("TfrmObrtniciPostavke"), this, polje));
         if (auto* d = qobject_cast<QDialog*>(w.get())) {
             d->setWindowState(Qt::WindowNoState);
             framework::ShowModal(*d);

@@ -1,10 +1,12 @@
--- A general right is a switch: the identification is not one of them.
+-- A general right is a switch: the identification and the access level to the office registry's
+-- information (set by PostaviRazinuPristupaKorisnika) are not among them.
 CREATE OR REPLACE FUNCTION PostaviPravoKorisnika(korisnik integer, stupac text, ukljuceno boolean) RETURNS void
 LANGUAGE plpgsql SECURITY DEFINER SET search_path = pg_catalog, public, pg_temp AS $$
 BEGIN
     PERFORM ProvjeriPravoKorisnika();
     IF lower(stupac) IN ('id', 'userid', 'username', 'faksimil_datumukljucenja',
-                         'identifikacijakodpromjenestatusadokumenta')
+                         'identifikacijakodpromjenestatusadokumenta', 'uredskopristupinformacijamaid',
+                         'uredskopristuprazina')
        OR NOT EXISTS (SELECT 1 FROM pg_attribute a WHERE a.attrelid = 'prava'::regclass
                        AND a.attname = lower(stupac) AND a.attnum > 0 AND NOT a.attisdropped) THEN
         RAISE EXCEPTION 'Nepoznato pravo korisnika: %.', stupac USING ERRCODE = '22023';

@@ -22,10 +22,13 @@
 // value adjustment credit balance.
 
 #include "crafts/KnjigaPrimitaka.h"
+#include "crafts/Modul.h"
 #include "framework/FormRegistry.h"
 #include "framework/TKWDateEdit.h"
+#include "framework/TfrmProgress.h"
 #include "framework/report/Cp1250.h"
 #include "framework/report/ReportEnvironment.h"
+#include "ledger/TfrmFinancijskoPostavke.h"
 #include "ledger/gfipod/Mapiranje.h"
 #include "ledger/gfipod/Modul.h"
 #include "ledger/gfipod/ObrazacGPRIZNPF.h"
@@ -39,12 +42,18 @@
 #include "testsupport/NeutralneKuke.h"
 #include "testsupport/ScriptedDialogs.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QPointer>
+#include <QProgressBar>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -428,13 +437,46 @@ TEST_F(ObrasciKnjige, TheMappingDialogOfGPRIZNPFWorksOnTheNonProfitChart) {
     EXPECT_EQ(dialogs.pendingAnswers(), 0);
 }
 
+// The progress windows shown while it lives: caption, range and whether its cancel was offered.
+class PrikazaniNapredak : public QObject {
+public:
+    PrikazaniNapredak() { qApp->installEventFilter(this); }
+    ~PrikazaniNapredak() override { qApp->removeEventFilter(this); }
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() == QEvent::Show)
+            if (auto* p = qobject_cast<framework::TfrmProgress*>(o)) {
+                prikazani << QStringLiteral("%1 %2-%3%4")
+                                 .arg(p->windowTitle())
+                                 .arg(p->Progress->minimum())
+                                 .arg(p->Progress->maximum())
+                                 .arg(p->btnOdustani->isEnabled() ? " odustani" : "");
+                prozori << p;
+            }
+        return false;
+    }
+    // None of them still on the screen.
+    bool zatvoreni() const {
+        for (const QPointer<framework::TfrmProgress>& p : prozori)
+            if (p && p->isVisible())
+                return false;
+        return true;
+    }
+    QStringList prikazani;
+    QList<QPointer<framework::TfrmProgress>> prozori;
+};
+
 TEST_F(ObrasciKnjige, TheReferencePageComputesItsFiguresFromTheLedger) {
     auto f = forma<TfrmNeprofitnoIspisObrazacFINORefStr>("TfrmNeprofitnoIspisObrazacFINORefStr", udruga);
     ASSERT_TRUE(f);
     EXPECT_EQ(f->edtGodina->text(), QString::number(QDate::currentDate().year()));
     EXPECT_EQ(f->Edit("edtVrstaPosla")->text(), QString("709"));
     f->edtGodina->setText("2026");
+    PrikazaniNapredak napredak;
     f->btnUcitaj->click();
+    // The computation showed its progress over the 220 positions of its passes, without a cancel,
+    // and the window is gone.
+    EXPECT_EQ(napredak.prikazani, QStringList{QString::fromUtf8("Generiranje izvještaja 1-220")});
+    EXPECT_TRUE(napredak.zatvoreni());
     const std::map<QString, std::pair<const char*, const char*>> ocekivano = {
         {"BILNPFAOP001", {"2700", "4774"}},    {"BILNPFAOP145", {"2700", "2700"}},
         {"PRRASNPFAOP001", {"1000", "5800"}},  {"PRRASNPFAOP133", {"300", "3625"}},
@@ -554,6 +596,28 @@ TEST_F(ObrasciKnjige, PPPIFillsFromTheBookOfReceiptsAndExpenses) {
     dialogs.answer(QMessageBox::No, "Nije definiran konto amortizacije.\r\nŽelite ga sada definirati?");
     f->btnUcitaj->click();
     EXPECT_EQ(dialogs.pendingAnswers(), 0);
+    EXPECT_EQ(f->Edit("tekAOP011")->text(), QString());
+    // Answered Yes, the craftsmen's settings open on their depreciation page, at its account;
+    // closed without one, the write-off stays empty.
+    framework::FormRegistry& program = framework::FormRegistry::instance();
+    if (!program.hasForm("TfrmObrtniciPostavke"))
+        crafts::registriraj(program);
+    dialogs.answer(QMessageBox::Yes, "Nije definiran konto amortizacije.\r\nŽelite ga sada definirati?");
+    QString stranica;
+    bool naPolju = false;
+    dialogs.onShownDialog([&](QDialog& d) {
+        auto* p = qobject_cast<ledger::TfrmFinancijskoPostavke*>(&d);
+        ASSERT_TRUE(p);
+        stranica = p->pcPostavke->tabText(p->pcPostavke->currentIndex());
+        QWidget* polje = p->findChild<QWidget*>("KontoAmortizacijeID");
+        QWidget* fokus = p->focusWidget();
+        naPolju = polje && fokus && (fokus == polje || polje->isAncestorOf(fokus));
+        d.reject();
+    });
+    f->btnUcitaj->click();
+    EXPECT_EQ(dialogs.pendingAnswers(), 0);
+    EXPECT_EQ(stranica, "Amortizacija");
+    EXPECT_TRUE(naPolju);
     EXPECT_EQ(f->Edit("tekAOP011")->text(), QString());
     korisnik().Execute(
         "UPDATE ObrtniciPostavke SET KontoAmortizacijeID = " + kljuc(konto("ObrtniciKontniPlan", "4100")) +
