@@ -146,4 +146,26 @@ TEST_F(DokumentIzTxtDatoteke, ABrokenFileIsRefusedWhole) {
     EXPECT_EQ(tekst("SELECT count(*) FROM FakturiranjeZaglavlja"), "0");
 }
 
+// The administrator changes the goods register (an upgrade holds it) while a file is loaded, and
+// the server waits for a lock no longer than he set: the matching is refused in the program's own
+// words, no server text in English, and nothing stays loaded.
+TEST_F(DokumentIzTxtDatoteke, AMatchingTheRegisterKeepsWaitingIsRefusedInCroatian) {
+    seam.allowUnscriptedNotices(true);
+    auto f = otvori();
+    ado::TADOConnection& uprava = testsupport::connOwner();
+    uprava.BeginTrans();
+    uprava.Execute("LOCK TABLE FakturiranjeRoba IN ACCESS EXCLUSIVE MODE");
+    veza->Execute("SET lock_timeout = '300ms'");
+    f->UcitajDatoteku(datoteka("P01 100 10\r\n"));
+    uprava.RollbackTrans();
+    veza->Execute("RESET lock_timeout");
+    EXPECT_EQ(seam.lastText(),
+              QString::fromUtf8("Neuspjelo ažuriranje kolone ImaIdentifikator u temp tablici!\n\n"
+                                "Te podatke upravo mijenja drugi korisnik: pokušajte ponovno za "
+                                "nekoliko trenutaka."));
+    EXPECT_FALSE(f->gbPodaci->isVisibleTo(f.get()));
+    f->btnPrikazi->click();
+    EXPECT_EQ(seam.lastText(), QString::fromUtf8("Niste učitali podatke iz TXT datoteke."));
+}
+
 } // namespace
