@@ -155,7 +155,7 @@ TEST(PlatniTerminal, StatusRowAndCardTypes) {
                            nova.mid(1, 36) + "'")
             .toString(),
         "VISA CLASSIC 1.5000");
-    // Part of a longer name is no card type of its own; the whole name, in any case, is.
+    // A piece of a longer name is no card type of its own; the whole name, in any case, is.
     EXPECT_EQ(DohvatiIliDodajKarticu(conn, "revolut", false), "");
     const QString revolut = DohvatiIliDodajKarticu(conn, " REVOLUT debitna ", false);
     EXPECT_EQ(revolut, '{' +
