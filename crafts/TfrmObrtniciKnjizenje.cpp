@@ -51,6 +51,7 @@ rtl::Currency iznos(const ado::TDataSet& d, const char* polje) {
 
 TfrmObrtniciKnjizenje::TfrmObrtniciKnjizenje(QWidget* owner, const QString& modul, const QString& filter)
     : TfrmNeprofitnoKnjizenje(owner, modul, filter, ledger::Obrtnici()) {
+    PitanjeBrisanjaZaglavlja = QStringLiteral("Želite obrisati odabrano zaglavlje sa stavkama?");
     btnKPI = new QPushButton(QStringLiteral("&KPI/PE"), pnlStavkeCommand);
     btnKPI->setObjectName(QStringLiteral("btnKPI"));
     btnKPI->setAutoDefault(false);

@@ -377,8 +377,8 @@ void TfrmInheritZaglavljaStavkeGrid::FormKeyUp(int& key, Qt::KeyboardModifiers s
         } else if (isMultiply(key, shift)) {
             q->Edit();
         } else if (key == Qt::Key_Minus) {
-            if (AskYesNo(lines ? QStringLiteral("Želite obrisati stavku?")
-                               : QStringLiteral("Želite obrisati zaglavlje?")) == QMessageBox::Yes)
+            if (AskYesNo(lines ? QStringLiteral("Želite obrisati stavku?") : PitanjeBrisanjaZaglavlja) ==
+                QMessageBox::Yes)
                 q->Delete();
         } else if (key == Qt::Key_F5) {
             q->Requery();

@@ -78,6 +78,8 @@ protected:
     ado::TDataSetState qZaglavljaState = ado::dsInactive;
     QString RedniBrojeviPolje;
     bool FilterWithAll = false;
+    // The question "-" asks before a header is deleted.
+    QString PitanjeBrisanjaZaglavlja = QStringLiteral("Želite obrisati zaglavlje?");
 
 private:
     void OsvjeziFormeZaglavlja();

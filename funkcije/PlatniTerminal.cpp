@@ -64,9 +64,12 @@ QString DohvatiIliDodajKarticu(ado::TADOConnection& conn, const QString& naziv, 
     const QString ime = naziv.trimmed();
     if (ime.isEmpty())
         return {};
-    const QVariant id =
-        conn.ExecuteScalar("SELECT " + GuidTekst("ID") + " FROM FakturiranjeKartice WHERE Naziv LIKE " +
-                           shell::QuotedStr("%" + ime + "%") + " LIMIT 1");
+    // The card kind of that very name ("Visa" is not "Visa Electron"); of two spelt alike, the
+    // one spelt as asked, then always the same one by its key.
+    const QString t = shell::QuotedStr(ime);
+    const QVariant id = conn.ExecuteScalar(
+        "SELECT " + GuidTekst("ID") + " FROM FakturiranjeKartice WHERE lower(trim(Naziv::text)) = lower(" +
+        t + ") ORDER BY (trim(Naziv::text) = " + t + ") DESC, ID LIMIT 1");
     if (!id.isNull())
         return id.toString().trimmed();
     if (!dodaj)

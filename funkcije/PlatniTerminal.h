@@ -21,8 +21,8 @@ QString FormatirajIznosZaTerminal(const QString& iznos);
 // The terminal's hundredths as a decimal text with "," (1250 gives 12,50; 7 gives 0,07).
 QString FormatirajIznosSTerminala(const QString& iznos);
 
-// ID of the first card type whose name contains the name; with the switch a missing one is
-// added (commission 1.5). Empty for an empty name. Database errors reach the caller.
+// ID of the card type of that name (trimmed, without regard to case); with the switch a missing
+// one is added (commission 1.5). Empty for an empty name. Database errors reach the caller.
 QString DohvatiIliDodajKarticu(ado::TADOConnection& conn, const QString& naziv, bool dodaj);
 
 } // namespace funkcije

@@ -15,6 +15,13 @@ QString uvjetRazdoblja(bool poRazdoblju, const QString& datum, const QString& ta
     return tablica + ".IskazOdDatuma <= " + datum + " AND " + tablica + ".IskazDoDatuma >= " + datum;
 }
 
+// Of rows whose periods overlap on the date, the one in force is the one begun last; rows of one
+// start are told apart by their key, so the same row is read every time.
+QString redNaSnazi(bool poRazdoblju, const QString& tablica) {
+    return " ORDER BY " + tablica + (poRazdoblju ? ".OdDatuma" : ".IskazOdDatuma") + " DESC, " + tablica +
+           ".ID LIMIT 1";
+}
+
 QString domacaValuta(ado::TADOConnection& conn, const QString& stupac, const QDateTime& datum) {
     const QString d = shell::SQLDatum(datum);
     if (d.isEmpty())
@@ -22,7 +29,8 @@ QString domacaValuta(ado::TADOConnection& conn, const QString& stupac, const QDa
     return TekstIliPrazno(conn, "SELECT " + stupac +
                                     " FROM ValuteTecajevi JOIN Valute ON ValuteTecajevi.ValutaID = Valute.ID"
                                     " WHERE ValuteTecajevi.OdDatuma <= " +
-                                    d + " AND ValuteTecajevi.DoDatuma >= " + d + " LIMIT 1");
+                                    d + " AND ValuteTecajevi.DoDatuma >= " + d +
+                                    redNaSnazi(true, "ValuteTecajevi"));
 }
 
 QString valutaIskaza(ado::TADOConnection& conn, const QString& stupac, bool poRazdoblju,
@@ -34,7 +42,8 @@ QString valutaIskaza(ado::TADOConnection& conn, const QString& stupac, bool poRa
                           "SELECT Valute." + stupac +
                               " FROM ValuteTecajevi JOIN Valute ON ValuteTecajevi.ValutaIskazaID = Valute.ID"
                               " WHERE ValuteTecajevi.IskazivanjeCijenaUDrugojValuti = 1 AND " +
-                              uvjetRazdoblja(poRazdoblju, d, "ValuteTecajevi") + " LIMIT 1");
+                              uvjetRazdoblja(poRazdoblju, d, "ValuteTecajevi") +
+                              redNaSnazi(poRazdoblju, "ValuteTecajevi"));
 }
 
 // Rate and operator of one row, read together.
@@ -51,7 +60,8 @@ TecajIOperator tecajIOperator(ado::TADOConnection& conn, bool poRazdoblju, const
     const QVariant v = VrijednostIliNull(
         conn, "SELECT coalesce(TecajValute::text, '') || '|' || coalesce(OperatorPretvaranja, '')"
               " FROM ValuteTecajevi WHERE " +
-                  uvjetRazdoblja(poRazdoblju, d, "ValuteTecajevi") + " LIMIT 1");
+                  uvjetRazdoblja(poRazdoblju, d, "ValuteTecajevi") +
+                  redNaSnazi(poRazdoblju, "ValuteTecajevi"));
     if (v.isNull())
         return t;
     const QString s = v.toString();
@@ -73,9 +83,12 @@ QString DohvatiTroslovnuOznakuValute(ado::TADOConnection& conn, const QString& V
 QString DohvatiIDValute(ado::TADOConnection& conn, const QString& TroslovnaOznaka) {
     if (TroslovnaOznaka.isEmpty())
         return {};
-    return TekstIliPrazno(conn, "SELECT " + GuidTekst("ID") +
-                                    " FROM FakturiranjeValute WHERE TroslovnaOznaka = " +
-                                    shell::QuotedStr(TroslovnaOznaka) + " LIMIT 1");
+    // Two rows of one code: the one spelt as asked first, then always the same one by its key.
+    const QString kod = shell::QuotedStr(TroslovnaOznaka.trimmed());
+    return TekstIliPrazno(conn,
+                          "SELECT " + GuidTekst("ID") +
+                              " FROM FakturiranjeValute WHERE trim(TroslovnaOznaka::text)::citext = " + kod +
+                              " ORDER BY (trim(TroslovnaOznaka::text) = " + kod + ") DESC, ID LIMIT 1");
 }
 
 QString TroslovnaOznakaValute(ado::TADOConnection& conn, const QString& ValutaID) {
@@ -160,19 +173,25 @@ bool JednaDomacaValuta(ado::TADOConnection& conn, const QDateTime& odDatuma, con
 bool RazdobljeUKunama(ado::TADOConnection& conn, const QDateTime& odDatuma, const QDateTime& doDatuma) {
     if (JednaDomacaValuta(conn, odDatuma, doDatuma))
         return true;
+    // The kuna's last day and the euro's first, of all their periods.
     const auto granica = [&conn](const QString& stupac, const QString& naziv) {
-        const QString iso = TekstIliPrazno(conn, "SELECT to_char(" + stupac +
-                                                     ", 'YYYY-MM-DD') FROM ValuteTecajevi WHERE Naziv = '" +
-                                                     naziv + "' LIMIT 1");
+        const QString iso = TekstIliPrazno(
+            conn, "SELECT to_char(" + QString(stupac == "DoDatuma" ? "max(" : "min(") + stupac +
+                      "), 'YYYY-MM-DD') FROM ValuteTecajevi WHERE Naziv = '" + naziv + "'");
         return iso.isEmpty() ? QString() : KratkiDatum(QDate::fromString(iso, Qt::ISODate));
     };
     const QString nr = "\r\n";
-    const QString tekst =
-        "POZOR!" + nr + nr + "U traženom periodu datuma valuta nije ista." + nr + "- na datum " +
-        KratkiDatum(odDatuma.date()) + " valuta je " + NazivDomaceValute(conn, odDatuma) + nr +
-        "- na datum " + KratkiDatum(doDatuma.date()) + " valuta je " + NazivDomaceValute(conn, doDatuma) +
-        nr + nr + "Podesite datume da budu u periodu iste valute:" + nr + "- za Kune do datuma " +
-        granica("DoDatuma", "Kuna") + nr + "- za Eure od datuma " + granica("OdDatuma", "Euro") + nr;
+    const auto valutaNaDatum = [&conn](const QDateTime& datum) {
+        const QString naziv = NazivDomaceValute(conn, datum);
+        return "- na datum " + KratkiDatum(datum.date()) +
+               (naziv.isEmpty() ? QStringLiteral(" nije upisana domaća valuta (tečajevi valuta)")
+                                : " valuta je " + naziv);
+    };
+    const QString tekst = "POZOR!" + nr + nr + "U traženom periodu datuma valuta nije ista." + nr +
+                          valutaNaDatum(odDatuma) + nr + valutaNaDatum(doDatuma) + nr + nr +
+                          "Podesite datume da budu u periodu iste valute:" + nr + "- za Kune do datuma " +
+                          granica("DoDatuma", "Kuna") + nr + "- za Eure od datuma " +
+                          granica("OdDatuma", "Euro") + nr;
     framework::ErrorBox(tekst);
     return false;
 }

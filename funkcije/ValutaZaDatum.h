@@ -13,19 +13,21 @@
 
 namespace funkcije {
 
-// Currency register lookups; an empty ID or code answers empty without a query.
+// Currency register lookups; an empty ID or code answers empty without a query. A code is
+// compared trimmed and without regard to case; of two rows of one code the one spelt as asked.
 QString DohvatiTroslovnuOznakuValute(ado::TADOConnection& conn, const QString& ValutaID);
 QString DohvatiIDValute(ado::TADOConnection& conn, const QString& TroslovnaOznaka);
 QString TroslovnaOznakaValute(ado::TADOConnection& conn, const QString& ValutaID);
 
-// The home currency of the period that holds the date (the time of day is dropped).
+// The home currency of the period that holds the date (the time of day is dropped); of periods
+// that overlap on the date, the one begun last.
 QString IDDomaceValute(ado::TADOConnection& conn, const QDateTime& datum);
 QString NazivDomaceValute(ado::TADOConnection& conn, const QDateTime& datum);
 QString KraticaDomaceValute(ado::TADOConnection& conn, const QDateTime& datum);
 QString OznakaDomaceValute(ado::TADOConnection& conn, const QDateTime& datum);
 
 // The display currency. With poRazdoblju the row is the home-currency period of the date,
-// without it the row whose display span holds the date.
+// without it the row whose display span holds the date (of overlapping ones, the one begun last).
 QString NazivValuteIskaza(ado::TADOConnection& conn, bool poRazdoblju, const QDateTime& datum);
 QString KraticaValuteIskaza(ado::TADOConnection& conn, bool poRazdoblju, const QDateTime& datum);
 QString OznakaValuteIskaza(ado::TADOConnection& conn, bool poRazdoblju, const QDateTime& datum);
@@ -43,8 +45,8 @@ double PretvoriIznosIzValuteIskaza(ado::TADOConnection& conn, double iznos, cons
 bool JednaDomacaValuta(ado::TADOConnection& conn, const QDateTime& odDatuma, const QDateTime& doDatuma);
 
 // True when one currency period covers the whole range; otherwise shows the error
-// "U traženom periodu datuma valuta nije ista." with both dates' currencies and the two
-// periods' limits, and answers false.
+// "U traženom periodu datuma valuta nije ista." with both dates' currencies (or that a date has
+// none) and the two periods' limits, and answers false.
 bool RazdobljeUKunama(ado::TADOConnection& conn, const QDateTime& odDatuma, const QDateTime& doDatuma);
 
 } // namespace funkcije

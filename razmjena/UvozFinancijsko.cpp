@@ -497,12 +497,15 @@ RezultatUvozaFinancijsko UvozFinancijskoPodataka::Uvezi() {
                     &r.partneri);
             } else if (tablica == QLatin1String("MjestaTroska")) {
                 stage(tablica, {"PorezniBroj", "Oznaka", "Naziv"}, {"PorezniBroj", "Oznaka", "Naziv"});
-                provjeriJedinstveno(tablica, "Oznaka", QString::fromUtf8("mjesto troška"));
+                // A cost centre is its entity's code and name: a second name of one code is a second
+                // cost centre, added beside the first (the items of that code keep the first); the same
+                // code and name twice in the package is added once.
                 izvrsi(tablica,
                        "WITH x AS (INSERT INTO MjestaTroska (ID, RadnaOrganizacijaID, Naziv, Oznaka) SELECT "
-                       "gen_random_uuid(), " +
-                           ro("u") + ", u.Naziv, u.Oznaka FROM " + t(tablica) +
-                           " u WHERE u.Oznaka <> '' AND " + ro("u") +
+                       "DISTINCT ON (" +
+                           ro("u") + ", u.Oznaka, u.Naziv) gen_random_uuid(), " + ro("u") +
+                           ", u.Naziv, u.Oznaka FROM " + t(tablica) + " u WHERE u.Oznaka <> '' AND " +
+                           ro("u") +
                            " IS NOT NULL AND NOT EXISTS (SELECT 1 FROM MjestaTroska m WHERE "
                            "m.RadnaOrganizacijaID = " +
                            ro("u") +

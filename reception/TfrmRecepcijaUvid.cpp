@@ -642,7 +642,7 @@ void TfrmRecepcijaUvid::btnPrijavaOdjavaClick() {
         btnEVisitorClick();
         return;
     }
-    if (!nedostaje && s != tsRezervacije)
+    if (!nedostaje)
         framework::ShowMessage(QStringLiteral("Dodane su sve prijave!"));
 }
 

@@ -169,6 +169,29 @@ TEST_F(StavkeTemeljnice, ARowWithoutAccountIsRefusedUnlessNothingWasTyped) {
     EXPECT_EQ(stavaka(z), "1");
 }
 
+// "-" on the vouchers' page asks whether the chosen voucher goes with its items: No keeps it, Yes
+// deletes it.
+TEST_F(StavkeTemeljnice, DeletingAVoucherAsksForTheVoucherWithItsItems) {
+    otvori("Bankovni izvod");
+    const QString z = novaTemeljnica(QDate(2026, 4, 8));
+    framework::Guard([&] { form->qStavke->Cancel(); });
+    form->pcZaglavljaStavke->setCurrentWidget(form->tsZaglavlja);
+    ASSERT_TRUE(form->qZaglavlja->Locate("ID", z, {}));
+    const auto temeljnica = [&] {
+        return skalar(knjigovodja(), "SELECT count(*) FROM ObrtniciZaglavlja WHERE ID = " + kljuc(z));
+    };
+    for (const int odgovor : {int(QMessageBox::No), int(QMessageBox::Yes)}) {
+        seam.clear();
+        seam.answer(odgovor, "Želite obrisati odabrano zaglavlje sa stavkama?");
+        key(Qt::Key_Minus);
+        EXPECT_EQ(seam.pendingAnswers(), 0);
+        ASSERT_FALSE(seam.shown().isEmpty());
+        EXPECT_EQ(seam.shown().first().text,
+                  QStringLiteral("Želite obrisati odabrano zaglavlje sa stavkama?"));
+        EXPECT_EQ(temeljnica(), odgovor == QMessageBox::Yes ? "0" : "1");
+    }
+}
+
 TEST_F(StavkeTemeljnice, AnInvoiceItemOfADescriptionPostedBeforeAsksFirst) {
     proknjizeno("Izlazni računi", QDate(2026, 4, 2), "1200", obrt.kupac, "R-5/2026");
     proknjizeno("Izlazni računi", QDate(2025, 12, 20), "1200", obrt.kupac, "R-6");
@@ -311,7 +334,6 @@ TEST_F(StavkeTemeljnice, AnAccountIsNotChangedAwayFromTheBookRowsOfItsItem) {
     EXPECT_EQ(konto(trosak), "4100");
 }
 
-
 // An e-invoice posted with an item stays linked while the database refuses the item's delete (a
 // matched item), and is let go once the item is deleted.
 TEST_F(StavkeTemeljnice, AnItemsEInvoiceIsLetGoOnlyWhenTheItemIsDeleted) {
@@ -346,10 +368,11 @@ TEST_F(StavkeTemeljnice, AnItemsEInvoiceIsLetGoOnlyWhenTheItemIsDeleted) {
                                              "ObrtniciStavkaID, KnjizenjeURA) VALUES (" +
                                                  kljuc(racun) + ", " + kljuc(dug) + ", 1) RETURNING ID");
     auto veza = [&] {
-        return skalar(knjigovodja(),
-                      "SELECT coalesce(ObrtniciZaglavljaID::text, '-') || ' ' || coalesce(ObrtniciStavkaID::text, "
-                      "'-') || ' ' || KnjizenjeURA FROM FinancijskoUlazniERacuni WHERE ID = " +
-                          kljuc(eracun));
+        return skalar(
+            knjigovodja(),
+            "SELECT coalesce(ObrtniciZaglavljaID::text, '-') || ' ' || coalesce(ObrtniciStavkaID::text, "
+            "'-') || ' ' || KnjizenjeURA FROM FinancijskoUlazniERacuni WHERE ID = " +
+                kljuc(eracun));
     };
     const QString povezan =
         skalar(knjigovodja(), "SELECT CAST(" + kljuc(racun) + " AS uuid)::text || ' ' || CAST(" + kljuc(dug) +
@@ -370,7 +393,8 @@ TEST_F(StavkeTemeljnice, AnItemsEInvoiceIsLetGoOnlyWhenTheItemIsDeleted) {
     };
     seam.clear();
     obrisi();
-    EXPECT_TRUE(seam.lastText().contains(QStringLiteral("Stavka je zatvorena"))) << seam.lastText().toStdString();
+    EXPECT_TRUE(seam.lastText().contains(QStringLiteral("Stavka je zatvorena")))
+        << seam.lastText().toStdString();
     EXPECT_EQ(skalar(knjigovodja(), "SELECT count(*) FROM ObrtniciStavke WHERE ID = " + kljuc(dug)), "1");
     EXPECT_EQ(veza().toStdString(), povezan.toStdString());
 

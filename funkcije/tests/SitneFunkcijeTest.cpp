@@ -155,13 +155,51 @@ TEST(PlatniTerminal, StatusRowAndCardTypes) {
                            nova.mid(1, 36) + "'")
             .toString(),
         "VISA CLASSIC 1.5000");
-    // Part of a longer name finds that card type.
-    const QString revolut = DohvatiIliDodajKarticu(conn, "revolut", false);
+    // A piece of a longer name is no card type of its own; the whole name, in any case, is.
+    EXPECT_EQ(DohvatiIliDodajKarticu(conn, "revolut", false), "");
+    const QString revolut = DohvatiIliDodajKarticu(conn, " REVOLUT debitna ", false);
     EXPECT_EQ(revolut, '{' +
                            conn.ExecuteScalar("SELECT upper(ID::text) FROM FakturiranjeKartice"
                                               " WHERE Naziv = 'Revolut debitna'")
                                .toString() +
                            '}');
+}
+
+// The shipped card types and one the terminal named once ("Visa Electron"): a name the terminal
+// gives finds the type of that very name, trimmed and in any case, never a longer or shorter one.
+TEST(PlatniTerminal, TheCardTypeOfThatVeryName) {
+    ado::TADOConnection& conn = testsupport::connMain();
+    const auto kljuc = [&conn](const char* naziv) {
+        const QString id =
+            conn.ExecuteScalar(QStringLiteral("SELECT upper(ID::text) FROM FakturiranjeKartice "
+                                              "WHERE Naziv::text = '%1'")
+                                   .arg(QString::fromUtf8(naziv)))
+                .toString();
+        return id.isEmpty() ? QString() : '{' + id + '}';
+    };
+    const QString electron = DohvatiIliDodajKarticu(conn, "Visa Electron", true);
+    ASSERT_EQ(electron, kljuc("Visa Electron"));
+    ASSERT_FALSE(kljuc("Visa").isEmpty());
+    const struct {
+        const char* sTerminala;
+        const char* vrsta; // the shipped or added name it finds, none for ""
+    } slucajevi[] = {
+        {"Visa", "Visa"},
+        {"  VISA ", "Visa"},
+        {"VISA ELECTRON", "Visa Electron"},
+        {"Mastercard", "Mastercard"},
+        {"master", ""},
+        {"Maestro", "Maestro"},
+        {"Electron", ""},
+        {"American Express", "American Express"},
+        {"Amex", ""},
+    };
+    for (const auto& s : slucajevi)
+        EXPECT_EQ(DohvatiIliDodajKarticu(conn, QString::fromUtf8(s.sTerminala), false),
+                  *s.vrsta ? kljuc(s.vrsta) : QString())
+            << s.sTerminala;
+    testsupport::connOwner().Execute("DELETE FROM FakturiranjeKartice WHERE ID = '" + electron.mid(1, 36) +
+                                     "'");
 }
 
 TEST(PrelomiTekst, TableOfWidths) {

@@ -140,6 +140,53 @@ TEST_F(ValutaZaDatum, PeriodSpanningTheChangeoverIsRefusedWithBothCurrencies) {
                                                          "- za Eure od datuma 01.01.2023.\r\n"));
 }
 
+// A kuna period the administrator wrote over June 2023, inside the shipped euro period, with the
+// euro shown at "/" 2 through that month: on its days the home currency and both display rows are
+// of the period begun last, before and after it those of the shipped euro period.
+TEST_F(ValutaZaDatum, OverlappingPeriodsGiveThePeriodBegunLast) {
+    promijeni(
+        "INSERT INTO ValuteTecajevi (ValutaID, Naziv, OdDatuma, DoDatuma, IskazivanjeCijenaUDrugojValuti, "
+        "ValutaIskazaID, IskazOdDatuma, IskazDoDatuma, OperatorPretvaranja, TecajValute) VALUES ('" +
+        kuna + "', 'Kuna lipanj', '2023-06-01', '2023-06-30', 1, '" + euro +
+        "', '2023-06-01', '2023-06-30', '/', 2)");
+    struct Case {
+        QDateTime datum;
+        const char *domaca, *iskaz, *oper;
+        double tecaj;
+    } cases[] = {
+        {dt(2023, 5, 31), "EUR", "HRK", "*", 7.5345},
+        {dt(2023, 6, 1), "HRK", "EUR", "/", 2},
+        {dt(2023, 6, 30, 18, 0), "HRK", "EUR", "/", 2},
+        {dt(2023, 7, 1), "EUR", "HRK", "*", 7.5345},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.datum.toString(Qt::ISODate).toStdString());
+        EXPECT_EQ(OznakaDomaceValute(conn, c.datum), c.domaca);
+        for (const bool poRazdoblju : {true, false}) {
+            EXPECT_EQ(OznakaValuteIskaza(conn, poRazdoblju, c.datum), c.iskaz) << poRazdoblju;
+            EXPECT_EQ(OperatorPretvaranjaIskaza(conn, poRazdoblju, c.datum), c.oper) << poRazdoblju;
+            EXPECT_DOUBLE_EQ(TecajValuteIskaza(conn, poRazdoblju, c.datum), c.tecaj) << poRazdoblju;
+        }
+    }
+    // 10 in June's kuna is 10 / 2 = 5 euro.
+    EXPECT_NEAR(PretvoriIznosUValutuIskaza(conn, true, 10.0, dt(2023, 6, 15)), 5.0, 1e-12);
+}
+
+// A range that begins before the first period names the day that has no home currency.
+TEST_F(ValutaZaDatum, ARangeOutsideEveryPeriodNamesTheDayWithoutACurrency) {
+    testsupport::ScriptedDialogs dialogs;
+    EXPECT_FALSE(RazdobljeUKunama(conn, dt(1994, 5, 1), dt(1994, 6, 1)));
+    ASSERT_EQ(dialogs.shown().size(), 1);
+    EXPECT_EQ(dialogs.shown()[0].text, QString::fromUtf8("POZOR!\r\n\r\n"
+                                                         "U traženom periodu datuma valuta nije ista.\r\n"
+                                                         "- na datum 01.05.1994. nije upisana domaća valuta "
+                                                         "(tečajevi valuta)\r\n"
+                                                         "- na datum 01.06.1994. valuta je Kuna\r\n\r\n"
+                                                         "Podesite datume da budu u periodu iste valute:\r\n"
+                                                         "- za Kune do datuma 31.12.2022.\r\n"
+                                                         "- za Eure od datuma 01.01.2023.\r\n"));
+}
+
 TEST_F(ValutaZaDatum, RegisterLookups) {
     // The shipped dollar of the invoicing currencies; the Australian dollar does not ship.
     const QString id = funkcijetest::valutaFakturiranja("USD", QString::fromUtf8("Američki dolar"));
@@ -147,6 +194,22 @@ TEST_F(ValutaZaDatum, RegisterLookups) {
     EXPECT_EQ(DohvatiIDValute(conn, "USD"), braced);
     EXPECT_EQ(DohvatiIDValute(conn, "usd"), braced); // codes compare without regard to case
     EXPECT_EQ(DohvatiIDValute(conn, "AUD"), "");
+    // A second row of the dollar's code, written with a blank and in small letters: each spelling
+    // finds its own row, every time.
+    const QString drugi =
+        testsupport::connOwner()
+            .ExecuteScalar(QString::fromUtf8("INSERT INTO FakturiranjeValute (Naziv, "
+                                             "TroslovnaOznaka) VALUES ('Dolar (stari)', "
+                                             "'usd ') RETURNING '{' || upper(ID::text) || '}'"))
+            .toString();
+    const struct {
+        const char* kod;
+        QString id;
+    } kodovi[] = {{"USD", braced}, {" USD", braced}, {"usd", drugi}, {" usd ", drugi}};
+    for (int ponovo = 0; ponovo < 2; ++ponovo)
+        for (const auto& k : kodovi)
+            EXPECT_EQ(DohvatiIDValute(conn, k.kod), k.id) << k.kod;
+    testsupport::connOwner().Execute("DELETE FROM FakturiranjeValute WHERE ID = '" + drugi.mid(1, 36) + "'");
     EXPECT_EQ(DohvatiTroslovnuOznakuValute(conn, braced), "USD");
     EXPECT_EQ(TroslovnaOznakaValute(conn, '{' + euro + '}'), "EUR");
     EXPECT_EQ(TroslovnaOznakaValute(conn, "nije GUID"), "");

@@ -582,7 +582,9 @@ void KorekcijaNormativa::Simuliraj(const QString& ro, const QString& robaID, con
         r.normativ = br(q, "normativ");
         r.proizvedeno = br(q, "proizvedeno");
         r.ukupno = r.proizvedeno * r.normativ;
-        if (r.ukupno == 0)
+        // A version without production has nothing to fit; one whose norm is 0 stays, so that the
+        // norm can be raised to what was issued.
+        if (r.proizvedeno == 0)
             continue;
         r.simNormativ = r.normativ;
         r.simUkupno = r.ukupno;

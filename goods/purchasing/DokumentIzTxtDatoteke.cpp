@@ -4,6 +4,7 @@
 #include "funkcije/Cijene.h"
 #include "funkcije/GeneriranjeDokumenata.h"
 #include "platform/ado/EAbort.h"
+#include "platform/ado/EDatabaseError.h"
 #include "platform/ado/TADOQuery.h"
 #include "platform/rtl/CodePage.h"
 
@@ -149,14 +150,30 @@ void DokumentIzTxtDatoteke::Ucitaj(const QString& putanja, FormatTxtDatoteke for
                        "text, b text, c text, d float8)")
             .arg(t),
         {{QStringLiteral("j"), QString::fromUtf8(QJsonDocument(redoviJson).toJson(QJsonDocument::Compact))}});
-    // Goods matched by code or barcode; two goods of one code are refused by the database.
-    framework::Izvrsi(
-        conn_, QStringLiteral("UPDATE %1 t SET ImaIdentifikatorRobe = 1, RobaID = (SELECT r.ID FROM "
-                              "FakturiranjeRoba r WHERE r.%2 = t.IdentifikatorRobe), RobaNaziv = (SELECT "
-                              "left(r.Naziv, 50) FROM FakturiranjeRoba r WHERE r.%2 = t.IdentifikatorRobe) "
-                              "WHERE t.IdentifikatorRobe IN (SELECT %2 FROM FakturiranjeRoba WHERE "
-                              "COALESCE(%2, '') <> '')")
-                   .arg(t, poBarkodu ? QStringLiteral("BarCode") : QStringLiteral("Oznaka")));
+    AzurirajKolonuImaIdentifikator(poBarkodu);
+}
+
+void DokumentIzTxtDatoteke::AzurirajKolonuImaIdentifikator(bool poBarkodu) {
+    // Goods matched by code or barcode; the register holds each non-empty code and barcode once.
+    try {
+        framework::Izvrsi(
+            conn_,
+            QStringLiteral("UPDATE pg_temp.%1 t SET ImaIdentifikatorRobe = 1, RobaID = r.ID, RobaNaziv = "
+                           "left(r.Naziv, 50) FROM FakturiranjeRoba r WHERE r.%2 = t.IdentifikatorRobe "
+                           "AND COALESCE(r.%2, '') <> ''")
+                .arg(NazivTablice().toLower(),
+                     poBarkodu ? QStringLiteral("BarCode") : QStringLiteral("Oznaka")));
+    } catch (const std::exception& e) {
+        // The program's account of the failure stands on the first line, the server's own words
+        // below it; a failure the program gives no account of is told in general terms.
+        const QString poruka = ado::messageOf(e);
+        const qsizetype kraj = poruka.indexOf(QLatin1Char('\n'));
+        greskaTxt(QStringLiteral("Neuspjelo ažuriranje kolone ImaIdentifikator u temp tablici!\n\n") +
+                  (kraj > 0
+                       ? poruka.left(kraj).trimmed()
+                       : QStringLiteral("Roba nije povezana s redcima datoteke: pokušajte ponovno, a ako "
+                                        "se greška ponovi, javite je administratoru.")));
+    }
 }
 
 int DokumentIzTxtDatoteke::BrojRedaka(const QString& uvjet) {

@@ -41,6 +41,10 @@ public:
                       bool samoSKolicinom);
 
 private:
+    // Marks the loaded lines whose identifier is a goods code (or barcode) of the register; a
+    // failure is thrown with its Croatian account (std::runtime_error).
+    void AzurirajKolonuImaIdentifikator(bool poBarkodu);
+
     ado::TADOConnection& conn_;
     QString vrsta_;
 };

@@ -4,6 +4,7 @@
 #include "framework/Upit.h"
 #include "funkcije/RadneTablice.h"
 #include "goods/purchasing/UvozDatoteka.h"
+#include "platform/ado/EDatabaseError.h"
 
 #include <QVariantMap>
 
@@ -28,9 +29,14 @@ void PrijedlogNarudzbe::Formiraj(const QString& naziv, const QString& RadnaOrgan
                                  const QString& PoslovnaJedinicaID, const QString& DobavljacID,
                                  const QDate& datum) {
     framework::UTransakciji(conn_, [&] {
-        if (Postoji(naziv))
-            funkcije::ObrisiRadnuTablicu(conn_, naziv);
-        funkcije::KreirajRadnuTablicu(conn_, QStringLiteral("PrijedlogNarudzbe"), naziv);
+        try {
+            if (Postoji(naziv))
+                funkcije::ObrisiRadnuTablicu(conn_, naziv);
+            funkcije::KreirajRadnuTablicu(conn_, QStringLiteral("PrijedlogNarudzbe"), naziv);
+        } catch (const std::exception& e) {
+            throw GreskaPrijedlogaNarudzbe{QStringLiteral("Neuspjelo formiranje tablice ") + naziv +
+                                           QStringLiteral(".\n") + ado::messageOf(e)};
+        }
         // Sales: output kinds that count in the sales analysis, of the list's unit, by period.
         const QString prodaja =
             QStringLiteral("COALESCE((SELECT sum(COALESCE(s.IzlaznaKolicina, 0)) FROM FakturiranjeStavke s "
@@ -99,17 +105,23 @@ void PrijedlogNarudzbe::Formiraj(const QString& naziv, const QString& RadnaOrgan
                 "ON pz.ID = ps.ZaglavljeID LEFT JOIN FakturiranjeDokumenti pd ON pd.ID = "
                 "pz.DokumentFakturiranjaID WHERE "
                 "(CAST(:dob AS uuid) IS NULL OR r.DobavljacID = CAST(:dob AS uuid))");
-        IzvrsiSParametrima(
-            conn_,
-            QString(sql).replace(QLatin1String("#TABLICA#"), framework::Identifikator(naziv.toLower())),
-            {{QStringLiteral("ro"), RadnaOrganizacijaID},
-             {QStringLiteral("pj"), PoslovnaJedinicaID},
-             {QStringLiteral("dob"), DobavljacID.isEmpty() ? QVariant() : QVariant(DobavljacID)},
-             {QStringLiteral("godina"), datum.year()}});
-        framework::Izvrsi(
-            conn_, QStringLiteral("UPDATE public.%1 SET RUCPostotak = CASE WHEN COALESCE(NabavnaCijena, "
-                                  "0) = 0 THEN 0 ELSE RUC / NabavnaCijena * 100 END")
-                       .arg(naziv.toLower()));
+        // The price list's items read into the table.
+        try {
+            IzvrsiSParametrima(
+                conn_,
+                QString(sql).replace(QLatin1String("#TABLICA#"), framework::Identifikator(naziv.toLower())),
+                {{QStringLiteral("ro"), RadnaOrganizacijaID},
+                 {QStringLiteral("pj"), PoslovnaJedinicaID},
+                 {QStringLiteral("dob"), DobavljacID.isEmpty() ? QVariant() : QVariant(DobavljacID)},
+                 {QStringLiteral("godina"), datum.year()}});
+            framework::Izvrsi(
+                conn_, QStringLiteral("UPDATE public.%1 SET RUCPostotak = CASE WHEN COALESCE(NabavnaCijena, "
+                                      "0) = 0 THEN 0 ELSE RUC / NabavnaCijena * 100 END")
+                           .arg(naziv.toLower()));
+        } catch (const std::exception& e) {
+            throw GreskaPrijedlogaNarudzbe{QStringLiteral("Neuspjelo otvaranje qStavke.\n") +
+                                           ado::messageOf(e)};
+        }
     });
 }
 

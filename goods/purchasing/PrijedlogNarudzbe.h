@@ -9,6 +9,12 @@ class TADOConnection;
 
 namespace purchasing {
 
+// A step of building the proposal that failed, with its Croatian message (the step and the
+// database's account of the failure).
+struct GreskaPrijedlogaNarudzbe {
+    QString poruka;
+};
+
 // The purchase-order proposal: a work table of the entity and the database user built from the
 // oldest valid sales price list of a business unit (the newest line of each active goods item)
 // with the unit's and the entity's stock, the planned quantities and the quantities sold in five
@@ -21,7 +27,8 @@ public:
     static QString NazivTablice(const QString& porezniBroj, int uid);
     bool Postoji(const QString& naziv);
     // Builds the table anew for the unit (only the supplier's goods when one is given) on the
-    // stock date `datum` (the periods of sales end at the server's clock).
+    // stock date `datum` (the periods of sales end at the server's clock). A table that cannot be
+    // made or items that cannot be read into it throw GreskaPrijedlogaNarudzbe; nothing is left.
     void Formiraj(const QString& naziv, const QString& RadnaOrganizacijaID, const QString& PoslovnaJedinicaID,
                   const QString& DobavljacID, const QDate& datum);
     bool PostojiKolicinaZaNarudzbu(const QString& naziv);

@@ -10,6 +10,7 @@
 #include "framework/TfrmInheritZaglavljaStavke.h"
 #include "framework/Upit.h"
 #include "goods/purchasing/PrijedlogNarudzbe.h"
+#include "platform/ado/EDatabaseError.h"
 #include "platform/ado/TADOQuery.h"
 #include "platform/ado/TDataSet.h"
 
@@ -343,9 +344,12 @@ void TfrmGeneriranjeNarudzbenice::UcitajPodatke(bool formiraj) {
             for (QWidget* w : std::initializer_list<QWidget*>{rbDobavljac, leDobavljacNaziv, lbDobavljac})
                 w->setEnabled(DobavljacID.isEmpty());
         }
+    } catch (const GreskaPrijedlogaNarudzbe& e) {
+        framework::ShowMessage(e.poruka);
+        return;
     } catch (const std::exception& e) {
         framework::ShowMessage(QStringLiteral("Neuspjelo formiranje tablice ") + nazivTempTablice +
-                               QStringLiteral(".\n") + QString::fromUtf8(e.what()));
+                               QStringLiteral(".\n") + ado::messageOf(e));
         return;
     }
     PostaviFilter();
@@ -425,7 +429,15 @@ void TfrmGeneriranjeNarudzbenice::PostaviFilter() {
 
 void TfrmGeneriranjeNarudzbenice::btnNovaNarudzbenicaClick() {
     PrijedlogNarudzbe p(vezaNarudzbe());
-    if (p.PostojiKolicinaZaNarudzbu(nazivTempTablice) &&
+    bool imaKolicina = false;
+    try {
+        imaKolicina = p.PostojiKolicinaZaNarudzbu(nazivTempTablice);
+    } catch (const std::exception& e) {
+        // A check that could not be made counts as no quantity typed.
+        framework::ShowMessage(QStringLiteral("Greška u provjeri količine za narudžbu.\n") +
+                               ado::messageOf(e));
+    }
+    if (imaKolicina &&
         framework::AskYesNo(
             QStringLiteral("Formiranjem nove narudžbenice brišete postojeće podatke.\n\nŽelite formirati "
                            "novu narudžbenicu?"),
@@ -438,9 +450,12 @@ void TfrmGeneriranjeNarudzbenice::btnNovaNarudzbenicaClick() {
         p.Formiraj(nazivTempTablice, roNarudzbe(), PoslovnaJedinicaID, DobavljacID, datumStanjaNarudzbe());
         for (QWidget* w : std::initializer_list<QWidget*>{rbDobavljac, leDobavljacNaziv, lbDobavljac})
             w->setEnabled(DobavljacID.isEmpty());
+    } catch (const GreskaPrijedlogaNarudzbe& e) {
+        framework::ShowMessage(e.poruka);
+        return;
     } catch (const std::exception& e) {
         framework::ShowMessage(QStringLiteral("Neuspjelo formiranje tablice ") + nazivTempTablice +
-                               QStringLiteral(".\n") + QString::fromUtf8(e.what()));
+                               QStringLiteral(".\n") + ado::messageOf(e));
         return;
     }
     PostaviFilter();

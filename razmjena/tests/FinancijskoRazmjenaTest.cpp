@@ -1026,4 +1026,26 @@ TEST_F(FinancijskoRazmjena, AnItemTakesTheCostCentreOfItsEntityNotAnotherEntitys
     EXPECT_EQ(stavke.join(" | ").toStdString(), "1 Razmjena R01 Uprava | 2 -");
 }
 
+// The source keeps two cost centres of one code under two names: both arrive as cost centres of
+// the entity, and a second import adds neither again.
+TEST_F(FinancijskoRazmjena, TwoCostCentresOfOneCodeAndTwoNamesBothArrive) {
+    ado::TADOConnection& c = *a->knjigovoda;
+    for (const char* naziv : {"Skladište", "Skladište Split"})
+        c.Execute("INSERT INTO MjestaTroska (RadnaOrganizacijaID, Oznaka, Naziv) VALUES (" + sql(roA) +
+                  ", 'R07', " + sql(QString::fromUtf8(naziv)) + ")");
+    const auto uOdredistu = [&] {
+        return b->knjigovoda
+            ->ExecuteScalar(
+                "SELECT string_agg(Oznaka || ' ' || Naziv, ', ' ORDER BY Naziv) FROM MjestaTroska "
+                "WHERE Oznaka = 'R07' AND RadnaOrganizacijaID = " +
+                sql(roB))
+            .toString();
+    };
+    const razmjena::RezultatUvozaFinancijsko r = uvezi(izvezi());
+    EXPECT_EQ(r.mjestaTroska, 2);
+    EXPECT_EQ(uOdredistu(), QString::fromUtf8("R07 Skladište, R07 Skladište Split"));
+    EXPECT_EQ(uvezi(izvezi()).mjestaTroska, 0);
+    EXPECT_EQ(uOdredistu(), QString::fromUtf8("R07 Skladište, R07 Skladište Split"));
+}
+
 } // namespace

@@ -205,6 +205,82 @@ TEST_F(EkraniPrijave, AReservationIsCheckedInOutAndBilledThroughItsDialogs) {
               rez);
 }
 
+// "Prijava" on a reservation checks its first guest in and goes on to the further guests while any is
+// missing; once none is, the receptionist is told so, and "Daljnja prijava" on a complete
+// reservation opens nothing.
+TEST_F(EkraniPrijave, ACompleteReservationSaysAllCheckInsAreAdded) {
+    const struct {
+        int osoba;
+        int dijalogaNaRezervaciji; // the first guest's check-in, then the further one when missing
+        bool svePrijave;
+    } slucajevi[] = {{1, 1, true}, {2, 2, false}};
+    int broj = 0;
+    for (const auto& s : slucajevi) {
+        SCOPED_TRACE(s.osoba);
+        PodaciRezervacije p;
+        p.PoslovnaJedinicaID = h.jedinica;
+        p.PoslovniPartnerID = h.soba101;
+        p.VrstaUslugeID = h.nocenje;
+        p.DatumRezervacije = QDate(2033, 6, 1);
+        p.Rezervacija = QStringLiteral("SP%1-").arg(++broj) + h.soba101.left(6);
+        p.OrganizacijskaJedinica = QStringLiteral("Horvat Iva");
+        p.ImeIPrezime = QStringLiteral("Iva Horvat");
+        p.Ime = QStringLiteral("Iva");
+        p.Prezime = QStringLiteral("Horvat");
+        p.SmjestajOdDatuma = QDate(2033, 6, 10 * broj);
+        p.SmjestajDoDatuma = QDate(2033, 6, 10 * broj + 2);
+        p.BrojOsoba = s.osoba;
+        p.PostotakZaCjenuSmjestaja = *rtl::Currency::parse(QStringLiteral("100"));
+        p.JedinicnaCijena = *rtl::Currency::parse(QStringLiteral("60"));
+        p.Cijena = *rtl::Currency::parse(QStringLiteral("120"));
+        const QString rez = SpremiRezervaciju(*h.recepcioner, p);
+
+        TfrmRecepcijaUvid u(nullptr, *h.recepcioner, QStringLiteral("Recepcija"));
+        u.RunCreate();
+        u.show();
+        QApplication::processEvents();
+        u.rbSviDatumi->setChecked(true);
+        u.edtRezervacija->setText(p.Rezervacija);
+        u.btnPrikazi->click();
+        ASSERT_EQ(u.qRezervacije->RecordCount(), 1);
+        dijalozi.clear();
+        int dijaloga = 0;
+        dijalozi.onShownDialog([&](QDialog& d) {
+            auto& f = static_cast<TDijalogBoravka&>(d);
+            ++dijaloga;
+            datum(f, "BoravakOdDatuma")->SetDate(p.SmjestajOdDatuma);
+            identitet(f, QDate(1985, 4, 4), "117000444");
+            f.btnPotvrdi->click();
+        });
+        // A further guest's check-in is left unconfirmed.
+        dijalozi.onShownDialog([&](QDialog& d) {
+            ++dijaloga;
+            d.reject();
+        });
+        u.btnPrijavaOdjava->click();
+        EXPECT_EQ(dijaloga, s.dijalogaNaRezervaciji);
+        const auto poruka = [&] {
+            int n = 0;
+            for (const auto& m : dijalozi.shown())
+                n += m.text == QStringLiteral("Dodane su sve prijave!");
+            return n;
+        };
+        EXPECT_EQ(poruka(), s.svePrijave ? 1 : 0);
+        EXPECT_EQ(tekst("SELECT Prijavljen::text FROM PoslovniPartneriKontakti WHERE ID = " + lit(rez)), "1");
+
+        if (!s.svePrijave)
+            continue;
+        // "Daljnja prijava" on the checked-in guest of the complete reservation.
+        u.pcUnos->setCurrentIndex(TfrmRecepcijaUvid::tsPrijava);
+        ASSERT_TRUE(u.qPrijava->Locate(QStringLiteral("ID"), rez, ado::loCaseInsensitive));
+        dijalozi.clear();
+        u.btnPrijavaOdjava->click();
+        EXPECT_EQ(poruka(), 1);
+        EXPECT_EQ(dijalozi.shown().size(), 1);
+    }
+    EXPECT_EQ(dijalozi.pendingAnswers(), 0);
+}
+
 // "Napravi račun" asks the buyer's status before anything else: a failing choice shows its error,
 // a cancelled one ends the run, a chosen one goes on to the confirmation.
 TEST_F(EkraniPrijave, TheBillAsksTheBuyersStatusFirst) {

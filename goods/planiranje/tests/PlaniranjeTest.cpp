@@ -1235,6 +1235,43 @@ TEST_F(Analize, TheConsumptionIsSetAgainstTheBillsAndAFlourNormIsCorrected) {
         "Kruh 6.2500; Pecivo 5.0000");
 }
 
+// A raw material whose norm in the bread's bill is 0 was issued all the same: its row is shown with
+// nothing expected, and the norm is raised to what was issued, 4 for the 200 / 10 = 20 base
+// quantities of bread produced: 4 / 20 = 0.2.
+TEST_F(Analize, ANormOfZeroIsRaisedToWhatWasIssued) {
+    mjesec();
+    testsupport::vlasnikVeze(db()).Execute(
+        "UPDATE ProizvodnjaSastavniceStavke SET Kolicina = 0 WHERE RobaID = " + lit(kvasac));
+    dokument(pj, izdatnicaP, dan5, "IzlaznaKolicina", {{kvasac, 4}}, 2);
+    testsupport::vlasnikVeze(db()).Execute(
+        "INSERT INTO Prava (UserID) SELECT uid FROM sysusers u WHERE login = " +
+        rtl::QuotedStr(korisnikSkladista()) +
+        " AND NOT EXISTS (SELECT 1 FROM Prava p WHERE p.UserID = u.uid); UPDATE Prava SET "
+        "RobnoOmoguciKorekcijuRazduzenjaRepromaterijala = 1 WHERE UserID = (SELECT uid FROM sysusers WHERE "
+        "login = " +
+        rtl::QuotedStr(korisnikSkladista()) + ")");
+    auto* f = forma<goods::planiranje::TfrmProizvodnjaKorekcijaRazduzenjaRepromaterijala>(
+        "TfrmProizvodnjaKorekcijaRazduzenjaRepromaterijala");
+    ASSERT_TRUE(f);
+    izaberi(f->leRobaNaziv, QStringLiteral("Kvasac"));
+    izaberi(f->lePoslovnaJedinicaRepromaterijalaNaziv, "Veleprodaja");
+    f->btnPrikazi->click();
+    ASSERT_EQ(f->grdSimulacija->rowCount(), 1) << seam.lastText().toStdString();
+    EXPECT_EQ(f->grdSimulacija->item(0, 0)->text(), "Kruh");
+    EXPECT_EQ(f->grdSimulacija->item(0, 6)->text(), QLocale().toString(0.0, 'f', 4));
+    EXPECT_EQ(f->grdSimulacija->item(0, 7)->text(), QLocale().toString(0.0, 'f', 4));
+    f->grdSimulacija->item(0, 9)->setText(QLocale().toString(4.0, 'f', 4));
+    EXPECT_EQ(f->grdSimulacija->item(0, 8)->text(), QLocale().toString(0.2, 'f', 4));
+    EXPECT_EQ(f->edtSimRazlika->text(), QLocale().toString(4.0, 'f', 4));
+    seam.answer(QMessageBox::Yes, QString::fromUtf8("Želite obaviti korekciju normativa?"));
+    f->btnPotvrdi->click();
+    EXPECT_EQ(seam.lastText(), "Korekcija normativa je obavljena.\r\n\r\nUkupno sastavnica: 1.");
+    EXPECT_EQ(
+        tekst("SELECT round(Kolicina::numeric, 4)::text FROM ProizvodnjaSastavniceStavke WHERE RobaID = " +
+              lit(kvasac)),
+        "0.2000");
+}
+
 TEST_F(Analize, TheBillsOfOneUnitAreCopiedIntoAnother) {
     const QString nova =
         id("INSERT INTO FakturiranjePoslovneJedinice (RadnaOrganizacijaID, Naziv, Oznaka, Proizvodnja) "

@@ -100,6 +100,27 @@ TEST_F(DokumentIzTxtDatoteke, MatchedLinesOfThePartnersUnitBecomeTheReceipt) {
     EXPECT_EQ(r.join("\n").toStdString(), "Dobavljač d.d.|1|Matica M8|2.5\nDobavljač d.d.|2|Vijak M8|10");
 }
 
+// The "Argox PT-2011" layout identifies the goods by barcode: a line is matched only by a barcode the
+// register holds (the goods' codes are no barcodes), and the items follow the view's order.
+TEST_F(DokumentIzTxtDatoteke, TheArgoxLinesAreMatchedByTheGoodsBarcodes) {
+    seam.allowUnscriptedNotices(true);
+    db().Execute("UPDATE FakturiranjeRoba SET BarCode = '3850000000017' WHERE ID = " + lit(roba[0]));
+    db().Execute("UPDATE FakturiranjeRoba SET BarCode = '3850000000024' WHERE ID = " + lit(roba[2]));
+    auto f = otvori();
+    f->rbArgox->setChecked(true);
+    EXPECT_TRUE(f->rbBarkod->isChecked());
+    f->UcitajDatoteku(datoteka("P01 K1 3850000000017 4\r\nP01 K1 3850000000024 1.5\r\n"
+                               "P01 K2 101 7\r\nP01 K2 3850000000031 2\r\n"));
+    EXPECT_EQ(f->gbPodaci->title(), "Podaci u TXT datoteci [stavki: 4]:");
+    f->rbSIdentifikatorom->setChecked(true);
+    EXPECT_EQ(f->gbPodaci->title(), "Podaci u TXT datoteci [stavki: 2]:");
+    f->btnPrikazi->click();
+    EXPECT_EQ(seam.lastText(), QString::fromUtf8("Generiranje dokumenta ulaza je obavljeno."));
+    EXPECT_EQ(tekst("SELECT string_agg(s.RedniBroj || '|' || s.RobaNaziv || '|' || s.UlaznaKolicina::float8, "
+                    "', ' ORDER BY s.RedniBroj) FROM FakturiranjeStavke s"),
+              "1|Brtva|1.5, 2|Vijak M8|4");
+}
+
 TEST_F(DokumentIzTxtDatoteke, ABrokenFileIsRefusedWhole) {
     seam.allowUnscriptedNotices(true);
     const struct {
@@ -123,6 +144,28 @@ TEST_F(DokumentIzTxtDatoteke, ABrokenFileIsRefusedWhole) {
         EXPECT_EQ(seam.lastText(), QString::fromUtf8("Niste učitali podatke iz TXT datoteke.")) << s.poruka;
     }
     EXPECT_EQ(tekst("SELECT count(*) FROM FakturiranjeZaglavlja"), "0");
+}
+
+// The administrator changes the goods register (an upgrade holds it) while a file is loaded, and
+// the server waits for a lock no longer than he set: the matching is refused in the program's own
+// words, no server text in English, and nothing stays loaded.
+TEST_F(DokumentIzTxtDatoteke, AMatchingTheRegisterKeepsWaitingIsRefusedInCroatian) {
+    seam.allowUnscriptedNotices(true);
+    auto f = otvori();
+    ado::TADOConnection& uprava = testsupport::connOwner();
+    uprava.BeginTrans();
+    uprava.Execute("LOCK TABLE FakturiranjeRoba IN ACCESS EXCLUSIVE MODE");
+    veza->Execute("SET lock_timeout = '300ms'");
+    f->UcitajDatoteku(datoteka("P01 100 10\r\n"));
+    uprava.RollbackTrans();
+    veza->Execute("RESET lock_timeout");
+    EXPECT_EQ(seam.lastText(),
+              QString::fromUtf8("Neuspjelo ažuriranje kolone ImaIdentifikator u temp tablici!\n\n"
+                                "Te podatke upravo mijenja drugi korisnik: pokušajte ponovno za "
+                                "nekoliko trenutaka."));
+    EXPECT_FALSE(f->gbPodaci->isVisibleTo(f.get()));
+    f->btnPrikazi->click();
+    EXPECT_EQ(seam.lastText(), QString::fromUtf8("Niste učitali podatke iz TXT datoteke."));
 }
 
 } // namespace

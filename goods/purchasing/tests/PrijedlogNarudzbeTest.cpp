@@ -11,6 +11,7 @@
 #include <QCheckBox>
 #include <QDialog>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -265,6 +266,70 @@ TEST_F(PrijedlogNarudzbe, FiltersAreChosenWithTheirLookUps) {
               "Matica M8|Kovina Split");
     EXPECT_FALSE(f->leDobavljacNaziv->isEnabled());
     EXPECT_FALSE(f->rbDobavljac->isEnabled());
+}
+
+// The same user's other workstation rebuilds the proposal and holds its table while this one asks
+// for a new one, and the server waits for a lock no longer than the administrator set: the check
+// for typed quantities is told and taken as none, the build that follows is told by its step, and
+// the proposal with its quantity stays as it was. Once the table is free, the question comes.
+TEST_F(PrijedlogNarudzbe, AProposalHeldByTheOtherWorkstationIsToldAndKept) {
+    seam.allowUnscriptedNotices(true);
+    const QString c = skladisniId("INSERT INTO FakturiranjeProdajniCjenikZaglavlja (RadnaOrganizacijaID, "
+                                  "PoslovnaJedinicaID, Naziv, Datum, Vazeci) VALUES (" +
+                                  lit(ro) + ", " + lit(pj) + ", 'VP', '2020-01-01', 1)");
+    db().Execute(
+        "INSERT INTO FakturiranjeProdajniCjenikStavke (ZaglavljeID, RedniBroj, RobaID, NabavnaCijena, "
+        "Cijena, CijenaSPDV) VALUES (" +
+        lit(c) + ", 1, " + lit(roba[1]) + ", 1, 2, 2.5)");
+    framework::dokumentServisi().PodatakRadneOrganizacije = [this](const QString& kolona) -> QString {
+        return kolona == "ID" ? ro : kolona == "NabavaDefaultPoslovnaJedinicaID" ? pj : QString();
+    };
+    purchasing::registriraj(framework::FormRegistry::instance());
+    framework::FormArgs a;
+    a.Modul = "Nabava";
+    std::unique_ptr<TfrmGeneriranjeNarudzbenice> f(qobject_cast<TfrmGeneriranjeNarudzbenice*>(
+        framework::FormRegistry::instance().create("TfrmGeneriranjeNarudzbenice", nullptr, a)));
+    ASSERT_TRUE(f);
+    f->FormShow();
+    const QString t = f->nazivTempTablice.toLower();
+    if (tekst("SELECT to_regclass('public." + t + "') IS NOT NULL") == "True")
+        seam.answer(QMessageBox::Yes, QString::fromUtf8("Želite formirati novu narudžbenicu?"));
+    f->btnNovaNarudzbenica->click();
+    ASSERT_EQ(f->grid->rowCount(), 1) << seam.lastText().toStdString();
+    f->grid->item(0, 6)->setText("5");
+    const QString kolicina =
+        "SELECT string_agg(RobaNaziv || ' ' || KolicinaZaNarudzbu, ', ') FROM public." + t;
+    ASSERT_EQ(tekst(kolicina), "Matica M8 5");
+
+    ado::ConnectionParams p = testsupport::suiteParams();
+    p.User = korisnikSkladista();
+    p.Password = "Skladiste-1";
+    ado::TADOConnection drugo;
+    drugo.Open(p);
+    drugo.BeginTrans();
+    drugo.Execute("LOCK TABLE public." + t + " IN ACCESS EXCLUSIVE MODE");
+    veza->Execute("SET lock_timeout = '300ms'");
+    seam.clear();
+    f->btnNovaNarudzbenica->click();
+    QStringList poruke;
+    for (const auto& m : seam.shown())
+        poruke << m.text;
+    ASSERT_EQ(poruke.size(), 2) << poruke.join(" | ").toStdString();
+    const QString zauzeto = QString::fromUtf8("Te podatke upravo mijenja drugi korisnik");
+    EXPECT_TRUE(
+        poruke[0].startsWith(QString::fromUtf8("Greška u provjeri količine za narudžbu.\n") + zauzeto))
+        << poruke[0].toStdString();
+    EXPECT_TRUE(poruke[1].startsWith("Neuspjelo formiranje tablice " + f->nazivTempTablice + ".\n" + zauzeto))
+        << poruke[1].toStdString();
+    drugo.RollbackTrans();
+    veza->Execute("RESET lock_timeout");
+    EXPECT_EQ(tekst(kolicina), "Matica M8 5");
+
+    seam.clear();
+    seam.answer(QMessageBox::No, QString::fromUtf8("Želite formirati novu narudžbenicu?"));
+    f->btnNovaNarudzbenica->click();
+    EXPECT_EQ(seam.pendingAnswers(), 0);
+    EXPECT_EQ(tekst(kolicina), "Matica M8 5");
 }
 
 } // namespace
