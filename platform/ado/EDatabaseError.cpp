@@ -204,7 +204,7 @@ EDatabaseError errorFromServer(const ServerError& e, QString (*spelling)(const Q
                                               "koje poslužitelj navodi."),
                                e);
         else
-            msg = e.primary;
+            msg = withServerText(QStringLiteral("Poslužitelj baze podataka nije prihvatio naredbu."), e);
         break;
     case ErrorCategory::Cardinality:
         msg =
@@ -223,7 +223,8 @@ EDatabaseError errorFromServer(const ServerError& e, QString (*spelling)(const Q
         else if (e.sqlState == "3F000")
             msg = withServerText(QString("Shema '%1' ne postoji u bazi").arg(quoted(e.primary)) + shema, e);
         else
-            msg = e.primary;
+            msg = withServerText(
+                QStringLiteral("Funkcija ili operator koji naredba traži ne postoji u bazi") + shema, e);
         break;
     case ErrorCategory::LoginFailed:
         msg = withServerText(QStringLiteral("Prijava nije uspjela: provjerite korisničko ime i lozinku."), e);
@@ -254,20 +255,25 @@ EDatabaseError errorFromServer(const ServerError& e, QString (*spelling)(const Q
             msg = withServerText(QStringLiteral("Podatak krši pravilo baze podataka: ispravite ga i spremite "
                                                 "ponovno."),
                                  e);
-        else {
+        // The program's own refusals (raised by its functions and triggers) are in its words already.
+        else if (e.sqlState == QLatin1String("P0001") || e.sqlState.isEmpty()) {
             msg = e.primary;
             if (!e.detail.isEmpty())
                 msg += "\n" + e.detail;
-        }
+        } else
+            msg = withServerText(QStringLiteral("Poslužitelj baze podataka odbio je radnju."), e);
     }
     return EDatabaseError(msg, e.sqlState, cat);
 }
 
+// The program's sentence first; the platform's words below it stay, since callers tell this
+// refusal by them.
 EDatabaseError rowNotFoundError() {
-    return EDatabaseError(
-        "Row cannot be located for updating. Some values may have been changed since it was "
-        "last read.",
-        {}, ErrorCategory::RowNotFound);
+    return EDatabaseError(QString::fromUtf8("Zapis se ne može spremiti: u međuvremenu ga je promijenio ili "
+                                            "obrisao drugi korisnik. Učitajte podatke ponovno.\r\n") +
+                              "Row cannot be located for updating. Some values may have been changed since "
+                              "it was last read.",
+                          {}, ErrorCategory::RowNotFound);
 }
 
 EDatabaseError timeoutError() {

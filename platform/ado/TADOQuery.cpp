@@ -640,7 +640,8 @@ void TCustomADODataSet::doPostRecord(bool inserting) {
         for (const TableWrite& w : writes) {
             const auto meta = core.table(w.table);
             if (!meta)
-                throw EDatabaseError("Table of the row is gone", {}, ErrorCategory::RowNotFound);
+                throw EDatabaseError(QString::fromUtf8("Tablica zapisa više ne postoji u bazi."), {},
+                                     ErrorCategory::RowNotFound);
             Statement st;
             st.timeoutSeconds = CommandTimeout;
             const auto param = [&](const QVariant& v, TFieldType t) {

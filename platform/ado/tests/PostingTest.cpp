@@ -87,7 +87,8 @@ TEST_F(Posting, ConcurrentChangeOfTheSameColumnIsAConflict) {
         FAIL() << "a lost update went through";
     } catch (const EDatabaseError& e) {
         EXPECT_EQ(e.category(), ErrorCategory::RowNotFound);
-        EXPECT_TRUE(e.message().startsWith("Row cannot be located for updating")) << qPrintable(e.message());
+        EXPECT_TRUE(e.message().startsWith("Zapis se ne može spremiti")) << qPrintable(e.message());
+        EXPECT_TRUE(e.message().contains("Row cannot be located for updating")) << qPrintable(e.message());
     }
     EXPECT_EQ(mine->State(), dsEdit);
     mine->Cancel();
