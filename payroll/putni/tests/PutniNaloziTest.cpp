@@ -577,6 +577,104 @@ TEST_F(PutniNalozi, AnOrderIsReadOnlyWithTheModulesAccess) {
     EXPECT_GE(broj(*veza, "PutniNaloziZaglavlja"), 1);
 }
 
+// A travel clerk with the rights of "Putni nalozi" alone, made by the administrator: the
+// traveller, issuer and per-diem employee lists of his windows name the employees human resources
+// entered, his order takes the issuer's title and the traveller's post, the print names the
+// traveller; over a plain connection he reads the names and work places and nothing else of the
+// record (the OIB, the date of birth, the work place's coefficient and points), nor the record itself.
+TEST_F(PutniNalozi, AClerkOfTravelOrdersAloneSeesTheEmployeesNamesOnly) {
+    // The issuer, entered by human resources with his OIB, title and date of birth.
+    otvori();
+    noviDjelatnik("Iva", "Izdavač", "69468827301");
+    forma->qMain->FieldByName("Zvanje").SetAsString("dipl. oec.");
+    forma->qMain->FieldByName("DatumRodenja").SetAsDateTime(hrtest::d(1985, 4, 17));
+    ASSERT_TRUE(dijete(forma->qRadnaMjesta, radnoMjesto({2021, 1, 1})));
+    ASSERT_TRUE(spremi()) << seam.lastText().toStdString();
+    const QString izdavac = forma->qMain->FieldByName("ID").AsString();
+
+    auto veza = testsupport::vezaNovogKorisnika("samo_putni", "Lozinka.1");
+    for (const char* o : {"Pristup", "Pregled", "Dodavanje", "Izmjena", "Brisanje"})
+        testsupport::dajPravoModulaKorisniku("samo_putni", QStringLiteral("Putni nalozi"),
+                                             QString::fromLatin1(o));
+    const struct {
+        const char* sql;
+        const char* ocekivano; // the value read, or the refusal's state
+    } citanja[] = {
+        {"SELECT Ime || ' ' || Prezime || '/' || coalesce(Zvanje, '') FROM KadrovskaDjelatniciPopis WHERE ID "
+         "= ",
+         "Iva Izdavač/dipl. oec."},
+        {"SELECT count(*) FROM KadrovskaDjelatniciRadnaMjestaPopis WHERE DoDatuma IS NULL AND DjelatnikID = ",
+         "1"},
+        {"SELECT count(*) FROM KadrovskaDjelatnici WHERE ID = ", "0"},
+        {"SELECT count(*) FROM KadrovskaDjelatniciRadnaMjesta WHERE DjelatnikID = ", "0"},
+        {"SELECT OIB FROM KadrovskaDjelatniciPopis WHERE ID = ", "42703"},
+        {"SELECT DatumRodenja FROM KadrovskaDjelatniciPopis WHERE ID = ", "42703"},
+        {"SELECT KoeficijentRada FROM KadrovskaDjelatniciRadnaMjestaPopis WHERE DjelatnikID = ", "42703"},
+        {"SELECT BrojBodova FROM KadrovskaDjelatniciRadnaMjestaPopis WHERE DjelatnikID = ", "42703"},
+        {"UPDATE KadrovskaDjelatniciPopis SET Ime = 'Promijenjena' WHERE ID = ", "42501"},
+    };
+    for (const auto& c : citanja) {
+        QString procitano;
+        try {
+            procitano = veza->ExecuteScalar(QString::fromUtf8(c.sql) + hrtest::kljuc(izdavac)).toString();
+        } catch (const ado::EDatabaseError& e) {
+            procitano = e.sqlState();
+        }
+        EXPECT_EQ(procitano, QString::fromUtf8(c.ocekivano)) << c.sql;
+    }
+
+    // His windows, on his own login.
+    framework::shellHooks().connMain = veza.get();
+    framework::reportEnvironment().connection = veza.get();
+    {
+        payroll::putni::TfrmPutniNaloziPostavke p(nullptr, ro);
+        p.RunCreate();
+        p.FormShow();
+        if (!p.leNalogIzdao->LookupDataSet->Active())
+            p.leNalogIzdao->LookupDataSet->Open();
+        ASSERT_TRUE(p.leNalogIzdao->LookupDataSet->Locate("ID", izdavac, {}));
+        p.qPostavke->FieldByName("NalogIzdaoDjelatnikID").SetAsString(izdavac);
+        p.btnPotvrdi->click();
+    }
+    {
+        payroll::putni::TfrmPutniNaloziPostavke p(nullptr, ro);
+        p.RunCreate();
+        p.FormShow();
+        EXPECT_EQ(p.leNalogIzdao->text(), QStringLiteral("Iva"));
+    }
+    otvoriNaloge();
+    auto* putnici = nalozi->pnlZaglavljaUnos->findChild<framework::TKWLookupEdit*>("leDjelatnikIme");
+    ASSERT_TRUE(putnici);
+    if (!putnici->LookupDataSet->Active())
+        putnici->LookupDataSet->Open();
+    EXPECT_TRUE(putnici->LookupDataSet->Locate("ID", putnik, {}));
+    const QString id = noviNalog({2026, 9, 14}, putnik);
+    EXPECT_EQ(stupac("SELECT Zvanje || '/' || RadnoMjesto || '/' || (NalogIzdaoDjelatnikID = " +
+                     hrtest::kljuc(izdavac) + ") FROM PutniNaloziZaglavlja WHERE ID = " + hrtest::kljuc(id)),
+              QStringLiteral("dipl. oec./Računovođa/true"));
+    EXPECT_EQ(nalozi->qZaglavlja->FieldByName("Djelatnik").AsString(), QStringLiteral("Marko Putnik"));
+
+    // A per diem starts with the traveller, named in its employee box.
+    stranica(nalozi->tsDnevnice);
+    klik(nalozi->Dnevnice.command, framework::nbInsert);
+    ASSERT_EQ(nalozi->Dnevnice.q->State(), ado::dsInsert) << seam.lastText().toStdString();
+    auto* dnevniceDjelatnik = nalozi->Dnevnice.unos->findChild<QLineEdit*>("leDnevniceDjelatnikIme");
+    ASSERT_TRUE(dnevniceDjelatnik);
+    EXPECT_EQ(dnevniceDjelatnik->text(), QStringLiteral("Marko"));
+    nalozi->dtpDatumOdlaska->setDate({2026, 9, 14});
+    nalozi->dtpVrijemeOdlaska->setTime({7, 0});
+    nalozi->dtpDatumPovratka->setDate({2026, 9, 14});
+    nalozi->dtpVrijemePovratka->setTime({19, 0});
+    klik(nalozi->Dnevnice.pc, framework::nbPost);
+    ASSERT_EQ(nalozi->Dnevnice.q->State(), ado::dsBrowse) << seam.lastText().toStdString();
+
+    // The order ("Određujem da ...") and the account's per-diem table name the traveller.
+    nalozi->btnZaglavljaIspisi->click();
+    const QString html = izvjestaj();
+    EXPECT_EQ(html.count(QStringLiteral("Marko Putnik")), 3) << html.toStdString();
+    delete nalozi;
+}
+
 // The other-income groups name the persons a run pays: a group of the traveller made by the
 // other-income clerk in "Skupine djelatnika" is read and written with the rights of other income
 // only. A login the administrator made without them, over a plain connection, sees neither the
