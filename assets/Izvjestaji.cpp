@@ -108,7 +108,7 @@ int NajveciInventurniBroj(ado::TADOConnection& conn, const QString& ro, const QS
     return conn
         .ExecuteScalar(
             "SELECT COALESCE(MAX(InventurniBroj), 0) FROM OsnovnaZaglavlja WHERE RadnaOrganizacijaID = " +
-            K(ro) + " AND KnjigaID = " + K(knjigaID))
+            K(ro) + (knjigaID.isEmpty() ? QString() : " AND KnjigaID = " + K(knjigaID)))
         .toInt();
 }
 

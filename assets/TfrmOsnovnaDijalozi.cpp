@@ -16,6 +16,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QEvent>
 #include <QFileDialog>
 #include <QFormLayout>
 #include <QGroupBox>
@@ -23,6 +24,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
 
 namespace assets {
@@ -239,6 +241,24 @@ const char* Naslov(VrstaIspisa v) {
     return "";
 }
 
+// A double click on a date edit puts today into it.
+class DanasNaDvostrukiKlik : public QObject {
+public:
+    explicit DanasNaDvostrukiKlik(QLineEdit* e) : QObject(e), e_(e) { e->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (o == e_ && e->type() == QEvent::MouseButtonDblClick) {
+            e_->setText(Tekst(QDate::currentDate()));
+            return true;
+        }
+        return QObject::eventFilter(o, e);
+    }
+
+private:
+    QLineEdit* e_;
+};
+
 } // namespace
 
 TfrmOsnovnaIspis::TfrmOsnovnaIspis(QWidget* owner, VrstaIspisa vrsta, const QString& ro)
@@ -365,6 +385,7 @@ TfrmOsnovnaIspis::TfrmOsnovnaIspis(QWidget* owner, VrstaIspisa vrsta, const QStr
             });
             connect(edtOdInvBroja, &QLineEdit::textEdited, rbPoBroju,
                     [this] { rbPoBroju->setChecked(true); });
+            new DanasNaDvostrukiKlik(dtpDoDatuma);
         }
         QList<std::pair<const char*, const char*>> izbor = {{"rbInventarNerasknjizeni", "nerasknjižene"},
                                                             {"rbInventarRasknjizeni", "rasknjižene"},
@@ -453,12 +474,16 @@ void TfrmOsnovnaIspis::FormShow() {
     if (postavljeno_)
         return;
     postavljeno_ = true;
-    PopuniListu(leOsnovnaKnjige, QStringLiteral("SELECT ID, Naziv FROM OsnovnaKnjige ORDER BY Naziv"),
-                Vrsta == VrstaIspisa::InventarnaKartica);
-    if (leOsnovnaKnjige->count() == 0)
-        framework::ShowMessage(QStringLiteral("Nisu definirane knjige osnovnih sredstava!"));
-    leOsnovnaKnjige->setCurrentIndex(
-        qMax(0, leOsnovnaKnjige->findText(QStringLiteral("Osnovna sredstva u upotrebi"))));
+    {
+        // The numbers and cards follow the book once it is chosen, not while the list fills.
+        const QSignalBlocker tiho(leOsnovnaKnjige);
+        PopuniListu(leOsnovnaKnjige, QStringLiteral("SELECT ID, Naziv FROM OsnovnaKnjige ORDER BY Naziv"),
+                    Vrsta == VrstaIspisa::InventarnaKartica);
+        if (leOsnovnaKnjige->count() == 0)
+            framework::ShowMessage(QStringLiteral("Nisu definirane knjige osnovnih sredstava!"));
+        leOsnovnaKnjige->setCurrentIndex(
+            qMax(0, leOsnovnaKnjige->findText(QStringLiteral("Osnovna sredstva u upotrebi"))));
+    }
     if (leOsnovnaAmortizacijskeSkupine)
         PopuniListu(leOsnovnaAmortizacijskeSkupine,
                     QStringLiteral("SELECT ID, Naziv FROM OsnovnaAmortizacijskeSkupine ORDER BY Naziv"),

@@ -19,6 +19,7 @@
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QTest>
 
 using namespace ostest;
 
@@ -262,6 +263,49 @@ TEST_F(Izvjestaji, TheInventoryCardRunsItsBalancesUpToTheDate) {
     k->edtOdInvBroja->setText("5");
     k->edtDoInvBroja->setText("3");
     EXPECT_FALSE(k->btnPrikaziClick());
+}
+
+// The card dialog opens on the book in use without a message; its "do broja" and its list of cards
+// follow the book chosen, all books (the empty entry) with the highest number of any book. Ten
+// cards in the book in use (numbers 1 to 10), two of small inventory (1 and 2). A double click on
+// "Do datuma knjiženja" sets today.
+TEST_F(Izvjestaji, TheCardDialogFollowsTheBookAndAllBooks) {
+    desetSredstava(*this);
+    kartica("Sitan inventar", "Stolica", {}, {}, {{1, QDate(2025, 2, 3), "Upotreba", "120.00", {}, {}, {}}});
+    kartica("Sitan inventar", "Ormar", {}, {}, {{1, QDate(2025, 2, 3), "Upotreba", "340.00", {}, {}, {}}});
+    seam.clear();
+    auto k = dijalog(assets::VrstaIspisa::InventarnaKartica);
+    EXPECT_TRUE(seam.shown().isEmpty()) << seam.lastText().toStdString();
+    ASSERT_EQ(k->leOsnovnaKnjige->currentText(), "Osnovna sredstva u upotrebi");
+    const struct {
+        const char* knjiga;
+        const char* doBroja;
+        bool kombi, stolica;
+    } slucajevi[] = {{"Sitan inventar", "2", false, true},
+                     {"", "10", true, true},
+                     {"Osnovna sredstva u upotrebi", "10", true, false}};
+    for (const auto& s : slucajevi) {
+        SCOPED_TRACE(s.knjiga);
+        k->edtDoInvBroja->setText("99");
+        k->leOsnovnaKnjige->setCurrentIndex(k->leOsnovnaKnjige->findText(QString::fromUtf8(s.knjiga)));
+        EXPECT_TRUE(seam.shown().isEmpty()) << seam.lastText().toStdString();
+        EXPECT_EQ(k->edtOdInvBroja->text(), "1");
+        EXPECT_EQ(k->edtDoInvBroja->text(), s.doBroja);
+        EXPECT_EQ(k->leInventarnaStavka->findText("Kombi (10)") >= 0, s.kombi);
+        EXPECT_EQ(k->leInventarnaStavka->findText("Stolica (1)") >= 0, s.stolica);
+    }
+    // All books print the cards numbered 1 and 2 of both books.
+    k->leOsnovnaKnjige->setCurrentIndex(0);
+    k->edtDoInvBroja->setText("2");
+    ASSERT_TRUE(k->btnPrikaziClick()) << seam.lastText().toStdString();
+    const QString h = izvjestaj();
+    for (const char* naziv : {"Tokarski stroj", "Viličar", "Stolica", "Ormar"})
+        EXPECT_TRUE(h.contains(QString::fromUtf8(naziv))) << naziv;
+    EXPECT_FALSE(h.contains("Kompresor"));
+
+    k->dtpDoDatuma->setText("31.12.2024");
+    QTest::mouseDClick(k->dtpDoDatuma, Qt::LeftButton);
+    EXPECT_EQ(k->dtpDoDatuma->text(), QDate::currentDate().toString("dd.MM.yyyy"));
 }
 
 TEST_F(Izvjestaji, ThePostingOverviewSumsTheLinesOfTheRange) {
