@@ -25,7 +25,7 @@ const std::vector<sales::Sifarnik>& RegistriPutnihNaloga() {
          .redoslijed = "Naziv",
          .polja = {{"Općenito|Naziv", "Naziv", "Naziv:", Tekst},
                    {"Općenito|Naziv", "OsobnoVozilo", "Osobno vozilo", Kvacica}},
-         .stupciGrida = {{"Općenito|Naziv", "Naziv"}}},
+         .stupciGrida = {{"Naziv", "Naziv"}}},
         {.klasa = "TfrmPutniNaloziRelacije",
          .naslov = "Relacije",
          .tablica = "PutniNaloziRelacije",
@@ -40,7 +40,7 @@ const std::vector<sales::Sifarnik>& RegistriPutnihNaloga() {
          .tablica = "PutniNaloziMjestaIzdavanja",
          .redoslijed = "Naziv",
          .polja = {{"Općenito|Naziv", "Naziv", "Naziv:", Tekst}},
-         .stupciGrida = {{"Općenito|Naziv", "Naziv"}}},
+         .stupciGrida = {{"Naziv", "Naziv"}}},
         {.klasa = "TfrmPutniNaloziCijenikKm",
          .naslov = "Cijenik km",
          .tablica = "PutniNaloziCjenikKm",
@@ -59,7 +59,7 @@ const std::vector<sales::Sifarnik>& RegistriPutnihNaloga() {
                    {"Općenito|Naziv", "IznosDnevnice", "Iznos dnevnice:", Tekst},
                    {"Općenito|Naziv", "ValutaID", "Valuta:", Popis,
                     "SELECT ID, Oznaka, Naziv FROM FakturiranjeValute ORDER BY Naziv", "Oznaka", "Naziv"}},
-         .stupciGrida = {{"Općenito|Naziv", "Naziv"}}},
+         .stupciGrida = {{"Naziv", "Naziv"}}},
     };
     return r;
 }

@@ -6,12 +6,14 @@
 // settings' history and the print by period.
 #include "payroll/putni/PutniNalozi.h"
 #include "framework/Guard.h"
+#include "framework/TDBGrid.h"
 #include "framework/TKWLookupEdit.h"
 #include "masterdata/TfrmMaticniPoslovniPartneriDodaj.h"
 #include "payroll/drugidohodak/TfrmDrugiDohociSkupineDjelatnika.h"
 #include "payroll/hr/tests/Kadrovska.h"
 #include "payroll/putni/IspisPutnogNaloga.h"
 #include "payroll/putni/Izracuni.h"
+#include "payroll/putni/Registri.h"
 #include "payroll/putni/TfrmPutniNaloziIspisDokumenata.h"
 #include "payroll/putni/TfrmPutniNaloziKnjizenje.h"
 #include "payroll/putni/TfrmPutniNaloziPostavke.h"
@@ -752,6 +754,40 @@ TEST_F(PutniNalozi, TheOtherIncomeGroupsAreReadAndWrittenOnlyWithItsRights) {
                                          QStringLiteral("Pristup"));
     EXPECT_EQ(stanje(*veza), "1/" + clan);
     provjeri("s pristupom drugom dohotku");
+}
+
+// The registries as the travel clerk opens them: the first column of vehicles, places of issue and
+// the per-diem price list is the name ("Naziv"), filled for every row (the fixture's car and place,
+// the shipped domestic per diem).
+TEST_F(PutniNalozi, TheRegistriesListTheirRowsByName) {
+    auto veza = testsupport::vezaNovogKorisnika("putni_registri", "Lozinka.1");
+    testsupport::dajPravoModulaKorisniku("putni_registri", QStringLiteral("Putni nalozi"),
+                                         QStringLiteral("Pristup"));
+    framework::shellHooks().connMain = veza.get();
+    const std::pair<const char*, const char*> registri[] = {
+        {"TfrmPutniNaloziVozila", "Osobni automobil"},
+        {"TfrmPutniNaloziMjestaIzdavanja", "Zagreb"},
+        {"TfrmPutniNaloziCijenikDnevnica", "Dnevnica u zemlji"}};
+    for (const auto& [klasa, naziv] : registri) {
+        SCOPED_TRACE(klasa);
+        const sales::Sifarnik* opis = nullptr;
+        for (const sales::Sifarnik& r : payroll::putni::RegistriPutnihNaloga())
+            if (QLatin1String(r.klasa) == QLatin1String(klasa))
+                opis = &r;
+        ASSERT_TRUE(opis);
+        sales::TfrmSifarnik f(nullptr, QStringLiteral("Putni nalozi"), *opis);
+        f.RunCreate();
+        f.show();
+        ASSERT_TRUE(f.qMain->Active()) << seam.lastText().toStdString();
+        QAbstractItemModel* m = f.grdMain->model();
+        ASSERT_GE(m->rowCount(), 1);
+        EXPECT_EQ(m->headerData(0, Qt::Horizontal).toString(), QStringLiteral("Naziv"));
+        QStringList nazivi;
+        for (int r = 0; r < m->rowCount(); ++r)
+            nazivi << m->data(m->index(r, 0)).toString();
+        EXPECT_FALSE(nazivi.contains(QString())) << nazivi.join('|').toStdString();
+        EXPECT_TRUE(nazivi.contains(QString::fromUtf8(naziv))) << nazivi.join('|').toStdString();
+    }
 }
 
 TEST_F(PutniNalozi, TheSettingsKeepTheirHistory) {
