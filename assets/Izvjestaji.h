@@ -56,6 +56,8 @@ struct StavkaDI {
     bool prikazana = true;
 };
 
+// The list's statement, and its rows read.
+QString UpitDI(const QString& RadnaOrganizacijaID, const ParametriDI& p);
 std::vector<StavkaDI> PodaciDI(ado::TADOConnection& conn, const QString& RadnaOrganizacijaID,
                                const ParametriDI& p);
 

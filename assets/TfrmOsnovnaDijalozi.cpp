@@ -3,10 +3,12 @@
 #include "assets/Amortizacija.h"
 #include "framework/Guard.h"
 #include "framework/Poruke.h"
+#include "framework/PrikazUpita.h"
 #include "framework/ShellHooks.h"
 #include "framework/report/ReportEnvironment.h"
 #include "framework/report/ReportWriter.h"
 #include "funkcije/SqlPomocne.h"
+#include "funkcije/ValutaZaDatum.h"
 #include "platform/ado/TADOConnection.h"
 #include "platform/ado/TADOQuery.h"
 #include "platform/ado/TField.h"
@@ -458,10 +460,17 @@ TfrmOsnovnaIspis::TfrmOsnovnaIspis(QWidget* owner, VrstaIspisa vrsta, const QStr
         v->addWidget(g);
         cbPotpis = NovaKvacica(this, v, QStringLiteral("cbPotpis"), QStringLiteral("Potpis"), true);
     }
-    auto* d = new QHBoxLayout;
-    v->addLayout(d);
-    btnPrikazi = NoviGumb(this, d, QStringLiteral("btnPrikazi"), QStringLiteral("&Prikaži"));
-    btnZatvori = NoviGumb(this, d, QStringLiteral("btnZatvori"), QStringLiteral("&Zatvori"));
+    pnlBottom = new QWidget(this);
+    pnlBottom->setObjectName(QStringLiteral("pnlBottom"));
+    auto* d = new QHBoxLayout(pnlBottom);
+    d->setContentsMargins(0, 0, 0, 0);
+    v->addWidget(pnlBottom);
+    btnPrikazi = NoviGumb(pnlBottom, d, QStringLiteral("btnPrikazi"), QStringLiteral("&Prikaži"));
+    btnZatvori = NoviGumb(pnlBottom, d, QStringLiteral("btnZatvori"), QStringLiteral("&Zatvori"));
+    // The long-term assets list: a double click on the bottom panel switches the display of its
+    // statement.
+    if (vrsta == VrstaIspisa::DugotrajnaImovina)
+        prikazUpita = new framework::PrikazUpita(pnlBottom, true);
     connect(btnPrikazi, &QPushButton::clicked, this,
             [this] { framework::Guard([this] { btnPrikaziClick(); }); });
     connect(btnZatvori, &QPushButton::clicked, this, &QWidget::close);
@@ -605,11 +614,8 @@ bool TfrmOsnovnaIspis::btnPrikaziClick() {
             dtpDoDatuma->setFocus();
             return false;
         }
-        if ((od < QDate(2023, 1, 1)) != (do_ < QDate(2023, 1, 1))) {
-            framework::ShowMessage(
-                QStringLiteral("Razdoblje ne smije obuhvatiti datume u kunama i u eurima."));
+        if (!funkcije::RazdobljeUKunama(c, QDateTime(od, QTime()), QDateTime(do_, QTime())))
             return false;
-        }
         if (knjiga.isEmpty()) {
             framework::ShowMessage(QStringLiteral("Niste izabrali Inventarnu knjigu."));
             leOsnovnaKnjige->setFocus();
@@ -638,6 +644,7 @@ bool TfrmOsnovnaIspis::btnPrikaziClick() {
         p.samoKolicinaNulaSVrijednoscu = cbPrikaziStavkeKolicinaNulaKnjVrijednost->isChecked();
         p.samoNeuskladjene = cbPrikaziNeuskladeneStavke->isChecked();
         p.nabavnaSamoDugovno = cbNabavnaVrijednostSamoDugovno->isChecked();
+        prikazUpita->Prikazi(UpitDI(ro_, p));
         const std::vector<StavkaDI> stavke = PodaciDI(c, ro_, p);
         if (stavke.empty()) {
             framework::ShowMessage(QStringLiteral("Pod zadanim uvjetima nema stavki za ispis."));

@@ -10,7 +10,9 @@
 #include "framework/report/ReportWriter.h"
 #include "tax/XmlEPorezne.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QDialog>
 #include <QFile>
 #include <QFileDialog>
@@ -20,6 +22,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
 
 using namespace ostest;
 
@@ -160,6 +163,49 @@ TEST_F(Izvjestaji, TheDIFileEqualsTheFileWrittenByHand) {
 // is shown in (the shipped chart's mapping: 0110 licences and software 005, 0220 plant and equipment
 // 013, 0231 transport assets 014), whatever its depreciation group, which holds assets of all three;
 // a card without an acquisition account keeps its group's mark (the computers' 013).
+// The long-term assets list refuses a range across the change from kuna to euro with the
+// message of the currency check, and a range of one currency runs; a double click on its bottom
+// panel switches the display of its statement on, the next run puts the statement (of the entity,
+// the book and the dates asked) on the clipboard and switches it off, a double click while it is
+// on switches it off.
+TEST_F(Izvjestaji, TheLongTermListChecksItsCurrencyAndShowsItsStatement) {
+    racunala();
+    auto f = dijalog(assets::VrstaIspisa::DugotrajnaImovina);
+    f->dtpOdDatuma->setText("1.12.2022");
+    f->dtpDoDatuma->setText("31.1.2023");
+    seam.clear();
+    EXPECT_FALSE(f->btnPrikaziClick());
+    EXPECT_TRUE(seam.lastText().contains(QStringLiteral("U traženom periodu datuma valuta nije ista.")))
+        << seam.lastText().toStdString();
+    EXPECT_EQ(izvjestaj(), "(nema izvještaja)");
+
+    QApplication::clipboard()->clear();
+    QTest::mouseDClick(f->pnlBottom, Qt::LeftButton);
+    EXPECT_EQ(seam.lastText(), QStringLiteral("Prikaz upita aktiviran."));
+    f->dtpOdDatuma->setText("1.1.2025");
+    f->dtpDoDatuma->setText("31.12.2025");
+    ASSERT_TRUE(f->btnPrikaziClick());
+    EXPECT_TRUE(izvjestaj().contains("Server"));
+    const QString upit = QApplication::clipboard()->text();
+    EXPECT_TRUE(upit.startsWith("SELECT ")) << upit.toStdString();
+    for (const QString& dio :
+         {QString(ro).remove('{').remove('}').toLower(),
+          QString(f->leOsnovnaKnjige->currentData().toString()).remove('{').remove('}').toLower(),
+          QStringLiteral("2025")})
+        EXPECT_TRUE(upit.toLower().contains(dio)) << dio.toStdString();
+    EXPECT_TRUE(std::any_of(seam.shown().begin(), seam.shown().end(), [](const auto& p) {
+        return p.text == QStringLiteral("SQL.Text je u Clipboardu...");
+    }));
+    // Used once: the next run leaves the clipboard alone.
+    QApplication::clipboard()->clear();
+    ASSERT_TRUE(f->btnPrikaziClick());
+    EXPECT_TRUE(QApplication::clipboard()->text().isEmpty());
+    QTest::mouseDClick(f->pnlBottom, Qt::LeftButton);
+    EXPECT_EQ(seam.lastText(), QStringLiteral("Prikaz upita aktiviran."));
+    QTest::mouseDClick(f->pnlBottom, Qt::LeftButton);
+    EXPECT_EQ(seam.lastText(), QStringLiteral("Prikaz upita deaktiviran."));
+}
+
 TEST_F(Izvjestaji, TheDIMarkIsTheBalanceSheetPositionOfTheAssetsAccount) {
     const QString euro = QStringLiteral("Osnovna sredstva u upotrebi");
     const QString A = QStringLiteral("Nematerijalna imovina, oprema, vozila, strojevi");

@@ -790,6 +790,39 @@ TEST_F(PutniNalozi, TheRegistriesListTheirRowsByName) {
     }
 }
 
+// A travel clerk's new row of the price per kilometre with its price empty: "Potvrdi" and
+// "Odustani" both say so and leave the row being entered; with the price typed "Odustani" drops it
+// unsaved.
+TEST_F(PutniNalozi, ThePricePerKilometreIsNeitherSavedNorCancelledWithoutItsPrice) {
+    const sales::Sifarnik* opis = nullptr;
+    for (const sales::Sifarnik& r : payroll::putni::RegistriPutnihNaloga())
+        if (QLatin1String(r.klasa) == QLatin1String("TfrmPutniNaloziCijenikKm"))
+            opis = &r;
+    ASSERT_TRUE(opis);
+    const QString prije = stupac("SELECT count(*) FROM PutniNaloziCjenikKm");
+    auto veza = testsupport::vezaNovogKorisnika("putni_cijene", "Lozinka.1");
+    for (const char* o : {"Pristup", "Dodavanje", "Izmjena"})
+        testsupport::dajPravoModulaKorisniku("putni_cijene", QStringLiteral("Putni nalozi"),
+                                             QString::fromLatin1(o));
+    framework::shellHooks().connMain = veza.get();
+    sales::TfrmSifarnik f(nullptr, QStringLiteral("Putni nalozi"), *opis);
+    f.RunCreate();
+    f.show();
+    f.dbnCommand->Button(framework::nbInsert)->click();
+    ASSERT_EQ(f.qMain->State(), ado::dsInsert) << seam.lastText().toStdString();
+    f.qMain->FieldByName("OdDatuma").SetAsDateTime(hrtest::d(2027, 1, 1));
+    for (framework::TNavigateBtn gumb : {framework::nbPost, framework::nbCancel}) {
+        seam.clear();
+        f.dbnPC->Button(gumb)->click();
+        EXPECT_EQ(seam.lastText(), QStringLiteral("Niste upisali iznos dnevnice.")) << gumb;
+        EXPECT_EQ(f.qMain->State(), ado::dsInsert) << gumb;
+    }
+    f.qMain->FieldByName("CijenaPoKm").SetAsCurrency(c("0.60"));
+    f.dbnPC->Button(framework::nbCancel)->click();
+    EXPECT_EQ(f.qMain->State(), ado::dsBrowse);
+    EXPECT_EQ(stupac("SELECT count(*) FROM PutniNaloziCjenikKm"), prije);
+}
+
 TEST_F(PutniNalozi, TheSettingsKeepTheirHistory) {
     hrtest::referent().Execute("DELETE FROM PutniNaloziPostavke");
     {
