@@ -163,11 +163,11 @@ int NajveciInventurniBroj(ado::TADOConnection& conn, const QString& ro, const QS
     return conn
         .ExecuteScalar(
             "SELECT COALESCE(MAX(InventurniBroj), 0) FROM OsnovnaZaglavlja WHERE RadnaOrganizacijaID = " +
-            K(ro) + " AND KnjigaID = " + K(knjigaID))
+            K(ro) + (knjigaID.isEmpty() ? QString() : " AND KnjigaID = " + K(knjigaID)))
         .toInt();
 }
 
-std::vector<StavkaDI> PodaciDI(ado::TADOConnection& conn, const QString& ro, const ParametriDI& p) {
+QString UpitDI(const QString& ro, const ParametriDI& p) {
     const QString od = D(p.odDatuma);
     const QString do_ = D(p.doDatuma);
     const QString uPeriodu = QStringLiteral("s.Datum >= %1 AND s.Datum <= %2").arg(od, do_);
@@ -246,9 +246,13 @@ std::vector<StavkaDI> PodaciDI(ado::TADOConnection& conn, const QString& ro, con
         break;
     }
     sql += QStringLiteral(", z.InventurniBroj, z.ID");
+    return sql;
+}
+
+std::vector<StavkaDI> PodaciDI(ado::TADOConnection& conn, const QString& ro, const ParametriDI& p) {
     ado::TADOQuery q;
     q.SetConnection(&conn);
-    q.SQL.SetText(sql);
+    q.SQL.SetText(UpitDI(ro, p));
     q.Open();
     std::vector<StavkaDI> r;
     for (int i = 1; !q.Eof(); q.Next(), ++i) {

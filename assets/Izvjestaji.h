@@ -63,6 +63,8 @@ struct StavkaDI {
     bool prikazana = true;
 };
 
+// The list's statement, and its rows read.
+QString UpitDI(const QString& RadnaOrganizacijaID, const ParametriDI& p);
 std::vector<StavkaDI> PodaciDI(ado::TADOConnection& conn, const QString& RadnaOrganizacijaID,
                                const ParametriDI& p);
 
@@ -173,7 +175,8 @@ QString HtmlObracunaAmortizacije(ado::TADOConnection& conn, const QString& Radna
 // and the signature lines.
 QString HtmlListaStavke(ado::TADOConnection& conn, const QString& stavkaID);
 
-// The largest inventory number of the entity's cards in the book (0 when none).
+// The largest inventory number of the entity's cards in the book, of all its books when no book is
+// given (0 when none).
 int NajveciInventurniBroj(ado::TADOConnection& conn, const QString& RadnaOrganizacijaID,
                           const QString& knjigaID);
 

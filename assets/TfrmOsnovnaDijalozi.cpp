@@ -3,11 +3,13 @@
 #include "assets/Amortizacija.h"
 #include "framework/Guard.h"
 #include "framework/Poruke.h"
+#include "framework/PrikazUpita.h"
 #include "framework/ShellHooks.h"
 #include "framework/TfrmProgress.h"
 #include "framework/report/ReportEnvironment.h"
 #include "framework/report/ReportWriter.h"
 #include "funkcije/SqlPomocne.h"
+#include "funkcije/ValutaZaDatum.h"
 #include "platform/ado/TADOConnection.h"
 #include "platform/ado/TADOQuery.h"
 #include "platform/ado/TField.h"
@@ -19,6 +21,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QDir>
+#include <QEvent>
 #include <QFileDialog>
 #include <QFormLayout>
 #include <QGroupBox>
@@ -31,6 +34,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScopeGuard>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
 
 #include <stdexcept>
@@ -307,6 +311,24 @@ const char* Naslov(VrstaIspisa v) {
     return "";
 }
 
+// A double click on a date edit puts today into it.
+class DanasNaDvostrukiKlik : public QObject {
+public:
+    explicit DanasNaDvostrukiKlik(QLineEdit* e) : QObject(e), e_(e) { e->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (o == e_ && e->type() == QEvent::MouseButtonDblClick) {
+            e_->setText(Tekst(QDate::currentDate()));
+            return true;
+        }
+        return QObject::eventFilter(o, e);
+    }
+
+private:
+    QLineEdit* e_;
+};
+
 } // namespace
 
 TfrmOsnovnaIspis::TfrmOsnovnaIspis(QWidget* owner, VrstaIspisa vrsta, const QString& ro)
@@ -433,6 +455,7 @@ TfrmOsnovnaIspis::TfrmOsnovnaIspis(QWidget* owner, VrstaIspisa vrsta, const QStr
             });
             connect(edtOdInvBroja, &QLineEdit::textEdited, rbPoBroju,
                     [this] { rbPoBroju->setChecked(true); });
+            new DanasNaDvostrukiKlik(dtpDoDatuma);
         }
         QList<std::pair<const char*, const char*>> izbor = {{"rbInventarNerasknjizeni", "nerasknjižene"},
                                                             {"rbInventarRasknjizeni", "rasknjižene"},
@@ -525,10 +548,17 @@ TfrmOsnovnaIspis::TfrmOsnovnaIspis(QWidget* owner, VrstaIspisa vrsta, const QStr
         v->addWidget(g);
         cbPotpis = NovaKvacica(this, v, QStringLiteral("cbPotpis"), QStringLiteral("Potpis"), true);
     }
-    auto* d = new QHBoxLayout;
-    v->addLayout(d);
-    btnPrikazi = NoviGumb(this, d, QStringLiteral("btnPrikazi"), QStringLiteral("&Prikaži"));
-    btnZatvori = NoviGumb(this, d, QStringLiteral("btnZatvori"), QStringLiteral("&Zatvori"));
+    pnlBottom = new QWidget(this);
+    pnlBottom->setObjectName(QStringLiteral("pnlBottom"));
+    auto* d = new QHBoxLayout(pnlBottom);
+    d->setContentsMargins(0, 0, 0, 0);
+    v->addWidget(pnlBottom);
+    btnPrikazi = NoviGumb(pnlBottom, d, QStringLiteral("btnPrikazi"), QStringLiteral("&Prikaži"));
+    btnZatvori = NoviGumb(pnlBottom, d, QStringLiteral("btnZatvori"), QStringLiteral("&Zatvori"));
+    // The long-term assets list: a double click on the bottom panel switches the display of its
+    // statement.
+    if (vrsta == VrstaIspisa::DugotrajnaImovina)
+        prikazUpita = new framework::PrikazUpita(pnlBottom, true);
     connect(btnPrikazi, &QPushButton::clicked, this,
             [this] { framework::Guard([this] { btnPrikaziClick(); }); });
     connect(btnZatvori, &QPushButton::clicked, this, &QWidget::close);
@@ -541,12 +571,16 @@ void TfrmOsnovnaIspis::FormShow() {
     if (postavljeno_)
         return;
     postavljeno_ = true;
-    PopuniListu(leOsnovnaKnjige, QStringLiteral("SELECT ID, Naziv FROM OsnovnaKnjige ORDER BY Naziv"),
-                Vrsta == VrstaIspisa::InventarnaKartica);
-    if (leOsnovnaKnjige->count() == 0)
-        framework::ShowMessage(QStringLiteral("Nisu definirane knjige osnovnih sredstava!"));
-    leOsnovnaKnjige->setCurrentIndex(
-        qMax(0, leOsnovnaKnjige->findText(QStringLiteral("Osnovna sredstva u upotrebi"))));
+    {
+        // The numbers and cards follow the book once it is chosen, not while the list fills.
+        const QSignalBlocker tiho(leOsnovnaKnjige);
+        PopuniListu(leOsnovnaKnjige, QStringLiteral("SELECT ID, Naziv FROM OsnovnaKnjige ORDER BY Naziv"),
+                    Vrsta == VrstaIspisa::InventarnaKartica);
+        if (leOsnovnaKnjige->count() == 0)
+            framework::ShowMessage(QStringLiteral("Nisu definirane knjige osnovnih sredstava!"));
+        leOsnovnaKnjige->setCurrentIndex(
+            qMax(0, leOsnovnaKnjige->findText(QStringLiteral("Osnovna sredstva u upotrebi"))));
+    }
     if (leOsnovnaAmortizacijskeSkupine)
         PopuniListu(leOsnovnaAmortizacijskeSkupine,
                     QStringLiteral("SELECT ID, Naziv FROM OsnovnaAmortizacijskeSkupine ORDER BY Naziv"),
@@ -668,11 +702,8 @@ bool TfrmOsnovnaIspis::btnPrikaziClick() {
             dtpDoDatuma->setFocus();
             return false;
         }
-        if ((od < QDate(2023, 1, 1)) != (do_ < QDate(2023, 1, 1))) {
-            framework::ShowMessage(
-                QStringLiteral("Razdoblje ne smije obuhvatiti datume u kunama i u eurima."));
+        if (!funkcije::RazdobljeUKunama(c, QDateTime(od, QTime()), QDateTime(do_, QTime())))
             return false;
-        }
         if (knjiga.isEmpty()) {
             framework::ShowMessage(QStringLiteral("Niste izabrali Inventarnu knjigu."));
             leOsnovnaKnjige->setFocus();
@@ -701,6 +732,7 @@ bool TfrmOsnovnaIspis::btnPrikaziClick() {
         p.samoKolicinaNulaSVrijednoscu = cbPrikaziStavkeKolicinaNulaKnjVrijednost->isChecked();
         p.samoNeuskladjene = cbPrikaziNeuskladeneStavke->isChecked();
         p.nabavnaSamoDugovno = cbNabavnaVrijednostSamoDugovno->isChecked();
+        prikazUpita->Prikazi(UpitDI(ro_, p));
         const std::vector<StavkaDI> stavke = PodaciDI(c, ro_, p);
         if (stavke.empty()) {
             framework::ShowMessage(QStringLiteral("Pod zadanim uvjetima nema stavki za ispis."));

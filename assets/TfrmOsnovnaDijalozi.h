@@ -14,6 +14,10 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 
+namespace framework {
+class PrikazUpita;
+}
+
 namespace assets {
 
 class TfrmOsnovnaBrisanjeAmortizacijeNaDatum : public framework::TfrmInheritForm {
@@ -114,8 +118,11 @@ public:
     QPushButton* btnDatumProslaGodina = nullptr;
     QRadioButton* rbZaInventarnuStavku = nullptr;
     QComboBox* leInventarnaStavka = nullptr;
+    QWidget* pnlBottom;
     QPushButton* btnPrikazi;
     QPushButton* btnZatvori;
+    // The statement display of the long-term assets list (a double click on the bottom panel).
+    framework::PrikazUpita* prikazUpita = nullptr;
 
     void FormShow() override;
     void PodesiMaxBroj();

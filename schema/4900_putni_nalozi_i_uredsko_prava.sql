@@ -1,6 +1,6 @@
 -- The travel orders' and the office registry's tables are written only with their module's rights
--- ("Putni nalozi", "Uredsko poslovanje"); every program user reads them, as he reads the employee
--- and partner lookups they point to.
+-- ("Putni nalozi", "Uredsko poslovanje"). The employees they name are read through the views of
+-- 6070, which give a clerk of either module the names and work places alone.
 INSERT INTO ModuliTablice (Tablica, Modul, VazniPodaci)
 SELECT t, 'Putni nalozi', false
   FROM unnest(ARRAY['PutniNaloziMjestaIzdavanja', 'PutniNaloziVozila', 'PutniNaloziRelacije', 'PutniNaloziCjenikKm',

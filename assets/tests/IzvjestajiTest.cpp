@@ -10,7 +10,9 @@
 #include "framework/report/ReportWriter.h"
 #include "tax/XmlEPorezne.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QDialog>
 #include <QFile>
 #include <QFileDialog>
@@ -19,6 +21,8 @@
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QTest>
+#include <algorithm>
 
 using namespace ostest;
 
@@ -173,6 +177,49 @@ TEST_F(Izvjestaji, TheDIFileEqualsTheFileWrittenByHand) {
 // is shown in (the shipped chart's mapping: 0110 licences and software 005, 0220 plant and equipment
 // 013, 0231 transport assets 014), whatever its depreciation group, which holds assets of all three;
 // a card without an acquisition account keeps its group's mark (the computers' 013).
+// The long-term assets list refuses a range across the change from kuna to euro with the
+// message of the currency check, and a range of one currency runs; a double click on its bottom
+// panel switches the display of its statement on, the next run puts the statement (of the entity,
+// the book and the dates asked) on the clipboard and switches it off, a double click while it is
+// on switches it off.
+TEST_F(Izvjestaji, TheLongTermListChecksItsCurrencyAndShowsItsStatement) {
+    racunala();
+    auto f = dijalog(assets::VrstaIspisa::DugotrajnaImovina);
+    f->dtpOdDatuma->setText("1.12.2022");
+    f->dtpDoDatuma->setText("31.1.2023");
+    seam.clear();
+    EXPECT_FALSE(f->btnPrikaziClick());
+    EXPECT_TRUE(seam.lastText().contains(QStringLiteral("U traženom periodu datuma valuta nije ista.")))
+        << seam.lastText().toStdString();
+    EXPECT_EQ(izvjestaj(), "(nema izvještaja)");
+
+    QApplication::clipboard()->clear();
+    QTest::mouseDClick(f->pnlBottom, Qt::LeftButton);
+    EXPECT_EQ(seam.lastText(), QStringLiteral("Prikaz upita aktiviran."));
+    f->dtpOdDatuma->setText("1.1.2025");
+    f->dtpDoDatuma->setText("31.12.2025");
+    ASSERT_TRUE(f->btnPrikaziClick());
+    EXPECT_TRUE(izvjestaj().contains("Server"));
+    const QString upit = QApplication::clipboard()->text();
+    EXPECT_TRUE(upit.startsWith("SELECT ")) << upit.toStdString();
+    for (const QString& dio :
+         {QString(ro).remove('{').remove('}').toLower(),
+          QString(f->leOsnovnaKnjige->currentData().toString()).remove('{').remove('}').toLower(),
+          QStringLiteral("2025")})
+        EXPECT_TRUE(upit.toLower().contains(dio)) << dio.toStdString();
+    EXPECT_TRUE(std::any_of(seam.shown().begin(), seam.shown().end(), [](const auto& p) {
+        return p.text == QStringLiteral("SQL.Text je u Clipboardu...");
+    }));
+    // Used once: the next run leaves the clipboard alone.
+    QApplication::clipboard()->clear();
+    ASSERT_TRUE(f->btnPrikaziClick());
+    EXPECT_TRUE(QApplication::clipboard()->text().isEmpty());
+    QTest::mouseDClick(f->pnlBottom, Qt::LeftButton);
+    EXPECT_EQ(seam.lastText(), QStringLiteral("Prikaz upita aktiviran."));
+    QTest::mouseDClick(f->pnlBottom, Qt::LeftButton);
+    EXPECT_EQ(seam.lastText(), QStringLiteral("Prikaz upita deaktiviran."));
+}
+
 TEST_F(Izvjestaji, TheDIMarkIsTheBalanceSheetPositionOfTheAssetsAccount) {
     const QString euro = QStringLiteral("Osnovna sredstva u upotrebi");
     const QString A = QStringLiteral("Nematerijalna imovina, oprema, vozila, strojevi");
@@ -276,6 +323,49 @@ TEST_F(Izvjestaji, TheInventoryCardRunsItsBalancesUpToTheDate) {
     k->edtOdInvBroja->setText("5");
     k->edtDoInvBroja->setText("3");
     EXPECT_FALSE(k->btnPrikaziClick());
+}
+
+// The card dialog opens on the book in use without a message; its "do broja" and its list of cards
+// follow the book chosen, all books (the empty entry) with the highest number of any book. Ten
+// cards in the book in use (numbers 1 to 10), two of small inventory (1 and 2). A double click on
+// "Do datuma knjiženja" sets today.
+TEST_F(Izvjestaji, TheCardDialogFollowsTheBookAndAllBooks) {
+    desetSredstava(*this);
+    kartica("Sitan inventar", "Stolica", {}, {}, {{1, QDate(2025, 2, 3), "Upotreba", "120.00", {}, {}, {}}});
+    kartica("Sitan inventar", "Ormar", {}, {}, {{1, QDate(2025, 2, 3), "Upotreba", "340.00", {}, {}, {}}});
+    seam.clear();
+    auto k = dijalog(assets::VrstaIspisa::InventarnaKartica);
+    EXPECT_TRUE(seam.shown().isEmpty()) << seam.lastText().toStdString();
+    ASSERT_EQ(k->leOsnovnaKnjige->currentText(), "Osnovna sredstva u upotrebi");
+    const struct {
+        const char* knjiga;
+        const char* doBroja;
+        bool kombi, stolica;
+    } slucajevi[] = {{"Sitan inventar", "2", false, true},
+                     {"", "10", true, true},
+                     {"Osnovna sredstva u upotrebi", "10", true, false}};
+    for (const auto& s : slucajevi) {
+        SCOPED_TRACE(s.knjiga);
+        k->edtDoInvBroja->setText("99");
+        k->leOsnovnaKnjige->setCurrentIndex(k->leOsnovnaKnjige->findText(QString::fromUtf8(s.knjiga)));
+        EXPECT_TRUE(seam.shown().isEmpty()) << seam.lastText().toStdString();
+        EXPECT_EQ(k->edtOdInvBroja->text(), "1");
+        EXPECT_EQ(k->edtDoInvBroja->text(), s.doBroja);
+        EXPECT_EQ(k->leInventarnaStavka->findText("Kombi (10)") >= 0, s.kombi);
+        EXPECT_EQ(k->leInventarnaStavka->findText("Stolica (1)") >= 0, s.stolica);
+    }
+    // All books print the cards numbered 1 and 2 of both books.
+    k->leOsnovnaKnjige->setCurrentIndex(0);
+    k->edtDoInvBroja->setText("2");
+    ASSERT_TRUE(k->btnPrikaziClick()) << seam.lastText().toStdString();
+    const QString h = izvjestaj();
+    for (const char* naziv : {"Tokarski stroj", "Viličar", "Stolica", "Ormar"})
+        EXPECT_TRUE(h.contains(QString::fromUtf8(naziv))) << naziv;
+    EXPECT_FALSE(h.contains("Kompresor"));
+
+    k->dtpDoDatuma->setText("31.12.2024");
+    QTest::mouseDClick(k->dtpDoDatuma, Qt::LeftButton);
+    EXPECT_EQ(k->dtpDoDatuma->text(), QDate::currentDate().toString("dd.MM.yyyy"));
 }
 
 TEST_F(Izvjestaji, ThePostingOverviewSumsTheLinesOfTheRange) {

@@ -174,15 +174,20 @@ TfrmKadrovskaIspis::TfrmKadrovskaIspis(QWidget* owner, Izvjestaj izvjestaj, cons
     rbOrganizacijskeJediniceSve->setChecked(true);
     rbOrganizacijskeJediniceJedna = radio(j, QStringLiteral("rbOrganizacijskeJediniceJedna"), QString());
     leOrganizacijskaJedinica = izbor(j, QStringLiteral("leOrganizacijskaJedinica"), {}, {});
+    // In a record dialog another unit reloads the employee list: the choice goes back to all of them.
     framework::On(leOrganizacijskaJedinica, &QComboBox::activated, this, [this] {
         rbOrganizacijskeJediniceJedna->setChecked(true);
-        if (leDjelatnik)
+        if (leDjelatnik) {
+            rbDjelatniciSvi->setChecked(true);
             UcitajDjelatnike();
+        }
     });
     framework::On(rbOrganizacijskeJediniceSve, &QRadioButton::clicked, this, [this] {
         leOrganizacijskaJedinica->setCurrentIndex(-1);
-        if (leDjelatnik)
+        if (leDjelatnik) {
+            rbDjelatniciSvi->setChecked(true);
             UcitajDjelatnike();
+        }
     });
     if (izvjestaj == Izvjestaj::Zaposlenja || Zapis(izvjestaj)) {
         QWidget* d = grupa(QStringLiteral("Djelatnik:"));

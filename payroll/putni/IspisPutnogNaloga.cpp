@@ -223,7 +223,7 @@ void pisiRacun(ado::TADOConnection& conn, ado::TDataSet& z, const QString& id, c
              "concat_ws(' ', K.Ime, K.Prezime) AS DjelatnikImePrezime, S.BrojSati, S.BrojDnevnica, "
              "S.IznosDnevnice, S.UkupanIznos FROM PutniNaloziStavkeDnevnice S LEFT JOIN "
              "PutniNaloziCjenikDnevnica C ON C.ID = CAST(NULLIF(S.OznakaDnevnica, '') AS uuid) LEFT JOIN "
-             "FakturiranjeValute V ON V.ID = S.ValutaID LEFT JOIN KadrovskaDjelatnici K ON K.ID = "
+             "FakturiranjeValute V ON V.ID = S.ValutaID LEFT JOIN KadrovskaDjelatniciPopis K ON K.ID = "
              "S.DjelatnikID WHERE S.ZaglavljeID = :id ORDER BY S.DatumIVrijemeOdlaska, S.InsertTime, S.ID"),
          id);
     d.Open();
@@ -368,7 +368,8 @@ const char* const kZaglavlje =
     "Z.Zadatak, Z.Upute, Z.PredvidenoVrijeme, Z.OpisIzvrsenja, M.Naziv AS NazivMjestaIzdavanja, "
     "concat_ws(' ', K.Ime, K.Prezime) AS DjelatnikImePrezime, K.Zvanje AS KadrovskaZvanje, "
     "K.Zanimanje AS KadrovskaZanimanje, V.Naziv AS NazivVozila FROM PutniNaloziZaglavlja Z LEFT JOIN "
-    "PutniNaloziMjestaIzdavanja M ON M.ID = Z.MjestoIzdavanjaID LEFT JOIN KadrovskaDjelatnici K ON K.ID = "
+    "PutniNaloziMjestaIzdavanja M ON M.ID = Z.MjestoIzdavanjaID LEFT JOIN KadrovskaDjelatniciPopis K ON K.ID "
+    "= "
     "Z.DjelatnikID LEFT JOIN PutniNaloziVozila V ON V.ID = Z.VoziloID ";
 
 } // namespace

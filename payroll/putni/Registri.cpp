@@ -1,5 +1,11 @@
 #include "payroll/putni/Registri.h"
 
+#include "framework/EAbort.h"
+#include "framework/Poruke.h"
+#include "framework/TDBNavigator.h"
+#include "platform/ado/TDataSet.h"
+#include "platform/ado/TField.h"
+
 namespace payroll::putni {
 
 namespace {
@@ -8,6 +14,25 @@ constexpr sales::Vrsta Tekst = sales::Vrsta::Tekst;
 constexpr sales::Vrsta Datum = sales::Vrsta::Datum;
 constexpr sales::Vrsta Popis = sales::Vrsta::Lookup;
 constexpr sales::Vrsta Kvacica = sales::Vrsta::Zastavica;
+
+// The price per kilometre: "Odustani" with the price empty is refused as "Potvrdi" is, so that the
+// clerk types the price before he leaves the row.
+void CijenikKmDodaci(sales::TfrmSifarnik& forma) {
+    auto osnovno = forma.dbnPC->BeforeAction;
+    forma.dbnPC->BeforeAction = [&forma, osnovno](framework::TNavigateBtn b) {
+        if (osnovno)
+            osnovno(b);
+        if (b != framework::nbCancel || !ado::InEditModes(forma.qMain->State()))
+            return;
+        const QString poruka = ProvjeriCijenuKm(
+            {{QStringLiteral("CijenaPoKm"), forma.qMain->FieldByName("CijenaPoKm").AsString()}});
+        if (poruka.isEmpty())
+            return;
+        framework::ShowMessage(poruka);
+        forma.FokusNaPolje(QStringLiteral("CijenaPoKm"));
+        framework::Abort();
+    };
+}
 
 } // namespace
 
@@ -25,7 +50,7 @@ const std::vector<sales::Sifarnik>& RegistriPutnihNaloga() {
          .redoslijed = "Naziv",
          .polja = {{"Općenito|Naziv", "Naziv", "Naziv:", Tekst},
                    {"Općenito|Naziv", "OsobnoVozilo", "Osobno vozilo", Kvacica}},
-         .stupciGrida = {{"Općenito|Naziv", "Naziv"}}},
+         .stupciGrida = {{"Naziv", "Naziv"}}},
         {.klasa = "TfrmPutniNaloziRelacije",
          .naslov = "Relacije",
          .tablica = "PutniNaloziRelacije",
@@ -40,13 +65,14 @@ const std::vector<sales::Sifarnik>& RegistriPutnihNaloga() {
          .tablica = "PutniNaloziMjestaIzdavanja",
          .redoslijed = "Naziv",
          .polja = {{"Općenito|Naziv", "Naziv", "Naziv:", Tekst}},
-         .stupciGrida = {{"Općenito|Naziv", "Naziv"}}},
+         .stupciGrida = {{"Naziv", "Naziv"}}},
         {.klasa = "TfrmPutniNaloziCijenikKm",
          .naslov = "Cijenik km",
          .tablica = "PutniNaloziCjenikKm",
          .redoslijed = "OdDatuma DESC",
          .polja = {{"Općenito|Naziv", "OdDatuma", "Od datuma: ", Datum},
                    {"Općenito|Naziv", "CijenaPoKm", "Cijena:", Tekst}},
+         .dodaci = CijenikKmDodaci,
          .provjera = ProvjeriCijenuKm,
          .stupciGrida = {{"OdDatuma", "Od datuma"}, {"CijenaPoKm", "Cijena po km"}}},
         {.klasa = "TfrmPutniNaloziCijenikDnevnica",
@@ -59,7 +85,7 @@ const std::vector<sales::Sifarnik>& RegistriPutnihNaloga() {
                    {"Općenito|Naziv", "IznosDnevnice", "Iznos dnevnice:", Tekst},
                    {"Općenito|Naziv", "ValutaID", "Valuta:", Popis,
                     "SELECT ID, Oznaka, Naziv FROM FakturiranjeValute ORDER BY Naziv", "Oznaka", "Naziv"}},
-         .stupciGrida = {{"Općenito|Naziv", "Naziv"}}},
+         .stupciGrida = {{"Naziv", "Naziv"}}},
     };
     return r;
 }

@@ -74,8 +74,9 @@ std::optional<rtl::Currency> iznos(ado::TDataSet& d, const char* stupac) {
 QString djelatniciDanas(const QString& ro) {
     return QStringLiteral(
                "SELECT DISTINCT ON (D.Prezime, D.Ime, D.ID) D.ID, D.Ime, D.Prezime, concat_ws(' ', D.Ime, "
-               "D.Prezime) AS DjelatnikImePrezime, D.OIB, D.Zvanje, M.Naziv AS RadnoMjestoNaziv FROM "
-               "KadrovskaDjelatnici D JOIN KadrovskaDjelatniciRadnaMjesta RM ON RM.DjelatnikID = D.ID LEFT "
+               "D.Prezime) AS DjelatnikImePrezime, D.Zvanje, M.Naziv AS RadnoMjestoNaziv FROM "
+               "KadrovskaDjelatniciPopis D JOIN KadrovskaDjelatniciRadnaMjestaPopis RM ON RM.DjelatnikID = "
+               "D.ID LEFT "
                "JOIN KadrovskaRadnaMjesta M ON M.ID = RM.RadnoMjestoID WHERE RM.RadnaOrganizacijaID = ") +
            funkcije::KljucLiteral(ro) +
            QStringLiteral(" AND RM.OdDatuma < current_date + 1 AND (RM.DoDatuma IS NULL OR RM.DoDatuma >= "
@@ -147,7 +148,7 @@ TfrmPutniNaloziKnjizenje::TfrmPutniNaloziKnjizenje(QWidget* owner, const QString
         "Z.PredvidenoVrijeme, Z.OpisIzvrsenja, Z.InsertTime, Z.InsertUser, Z.UpdateTime, Z.UpdateUser, "
         "V.OsobnoVozilo FROM "
         "PutniNaloziZaglavlja Z LEFT JOIN StatusiKnjizenja S ON S.ID = Z.StatusKnjizenjaID LEFT JOIN "
-        "KadrovskaDjelatnici D ON D.ID = Z.DjelatnikID LEFT JOIN PutniNaloziMjestaIzdavanja M ON M.ID = "
+        "KadrovskaDjelatniciPopis D ON D.ID = Z.DjelatnikID LEFT JOIN PutniNaloziMjestaIzdavanja M ON M.ID = "
         "Z.MjestoIzdavanjaID LEFT JOIN PutniNaloziVozila V ON V.ID = Z.VoziloID WHERE Z.RadnaOrganizacijaID "
         "= :ro "
         "ORDER BY Z.DatumNaloga, Z.BrojNaloga"));
@@ -558,7 +559,7 @@ void TfrmPutniNaloziKnjizenje::napraviDnevnice() {
             "PutniNaloziStavkeDnevnice S LEFT JOIN PutniNaloziCjenikDnevnica C ON C.ID = "
             "CAST(NULLIF(S.OznakaDnevnica, '') AS uuid) LEFT JOIN FakturiranjeValute V ON V.ID = "
             "S.ValutaID LEFT "
-            "JOIN KadrovskaDjelatnici D ON D.ID = S.DjelatnikID WHERE S.ZaglavljeID = :ID "
+            "JOIN KadrovskaDjelatniciPopis D ON D.ID = S.DjelatnikID WHERE S.ZaglavljeID = :ID "
             "ORDER BY S.InsertTime, S.ID"));
     QWidget* p = Dnevnice.unos;
     dtpDatumOdlaska = red(p, QStringLiteral("Datum i vrijeme odlaska:"), new QDateEdit(p));
@@ -1019,7 +1020,8 @@ void TfrmPutniNaloziKnjizenje::qZaglavljaAfterOpen(ado::TDataSet& d) {
         }
         const QVariant mjesto = framework::Skalar(
             *qZaglavlja->Connection(),
-            "SELECT M.Naziv FROM KadrovskaDjelatniciRadnaMjesta RM JOIN KadrovskaRadnaMjesta M ON M.ID = "
+            "SELECT M.Naziv FROM KadrovskaDjelatniciRadnaMjestaPopis RM JOIN KadrovskaRadnaMjesta M ON M.ID "
+            "= "
             "RM.RadnoMjestoID WHERE RM.DjelatnikID = CAST(:d AS uuid) AND RM.RadnaOrganizacijaID = CAST(:ro "
             "AS uuid) "
             "AND RM.OdDatuma < current_date + 1 AND (RM.DoDatuma IS NULL OR RM.DoDatuma >= current_date) "
@@ -1081,7 +1083,8 @@ void TfrmPutniNaloziKnjizenje::qZaglavljaAfterInsert(ado::TDataSet& d) {
     const QVariant zvanje =
         p.NalogIzdaoDjelatnikID.isEmpty()
             ? QVariant()
-            : framework::Skalar(conn, "SELECT Zvanje FROM KadrovskaDjelatnici WHERE ID = CAST(:d AS uuid)",
+            : framework::Skalar(conn,
+                                "SELECT Zvanje FROM KadrovskaDjelatniciPopis WHERE ID = CAST(:d AS uuid)",
                                 {{"d", p.NalogIzdaoDjelatnikID}});
     d.FieldByName(QStringLiteral("Zvanje")).SetAsString(zvanje.toString());
     d.FieldByName(QStringLiteral("OpisIzvrsenja")).SetAsString(QString());

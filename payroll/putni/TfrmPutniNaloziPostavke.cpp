@@ -54,9 +54,9 @@ TfrmPutniNaloziPostavke::TfrmPutniNaloziPostavke(QWidget* owner, const QString& 
                        QStringLiteral("OznakaValute"), QStringLiteral("NazivValute")});
     leNalogIzdao = Lookup(
         pretpostavljeno, dsPostavke, QStringLiteral("NalogIzdaoDjelatnikID"), QStringLiteral("Nalog izdao:"),
-        {QStringLiteral(
-             "SELECT DISTINCT D.ID, D.Ime, D.Prezime FROM KadrovskaDjelatnici D JOIN "
-             "KadrovskaDjelatniciRadnaMjesta RM ON RM.DjelatnikID = D.ID WHERE RM.RadnaOrganizacijaID = ") +
+        {QStringLiteral("SELECT DISTINCT D.ID, D.Ime, D.Prezime FROM KadrovskaDjelatniciPopis D JOIN "
+                        "KadrovskaDjelatniciRadnaMjestaPopis RM ON RM.DjelatnikID = D.ID WHERE "
+                        "RM.RadnaOrganizacijaID = ") +
              funkcije::KljucLiteral(ro_) +
              QStringLiteral(" AND RM.OdDatuma < current_date + 1 AND (RM.DoDatuma IS NULL OR RM.DoDatuma >= "
                             "current_date) ORDER BY D.Prezime, D.Ime"),

@@ -164,7 +164,7 @@ int PisiPregledPredmeta(ado::TADOConnection& conn, const QString& ro, const Uvje
                 "A.DatumPreuzimanja, A.VrijemePreuzimanja, PI.Naziv AS Pristup FROM "
                 "UredskoPredmetiStavke A LEFT JOIN OrganizacijskeJedinice J ON J.ID = "
                 "A.OrganizacijskaJedinicaID LEFT JOIN Odjeli O ON O.ID = A.OdjelID LEFT JOIN "
-                "KadrovskaRadnaMjesta M ON M.ID = A.RadnoMjestoID LEFT JOIN KadrovskaDjelatnici D "
+                "KadrovskaRadnaMjesta M ON M.ID = A.RadnoMjestoID LEFT JOIN KadrovskaDjelatniciPopis D "
                 "ON D.ID = A.DjelatnikID LEFT JOIN UredskoPristupiInformacijama PI ON PI.ID = "
                 "A.PristupInformacijamaID WHERE A.ZaglavljeID = ") +
             KljucSql(id) + QStringLiteral(" AND ") + UvjetRazine(QStringLiteral("A"), razina) + preuzimanje +
@@ -192,7 +192,7 @@ int PisiPregledPredmeta(ado::TADOConnection& conn, const QString& ro, const Uvje
             QStringLiteral(
                 "SELECT R.Datum, R.Kolicina, R.Cijena, R.PostoRabat, R.IznosPDV, R.Iznos, "
                 "concat_ws(' ', D.Ime, D.Prezime) AS Djelatnik, A.Opis FROM UredskoRadniNalozi R "
-                "JOIN UredskoPredmetiStavke A ON A.ID = R.StavkaID LEFT JOIN KadrovskaDjelatnici D "
+                "JOIN UredskoPredmetiStavke A ON A.ID = R.StavkaID LEFT JOIN KadrovskaDjelatniciPopis D "
                 "ON D.ID = A.DjelatnikID WHERE A.ZaglavljeID = ") +
             KljucSql(id) + QStringLiteral(" ORDER BY R.Datum, R.ID"));
         ugnijezdena(QStringLiteral("RADNI NALOZI:"), rn,

@@ -157,7 +157,8 @@ TfrmUredskoUrudzbeniZapisnik::TfrmUredskoUrudzbeniZapisnik(QWidget* owner, const
         "P.RadnaOrganizacijaID "
         "LEFT JOIN OrganizacijskeJedinice J ON J.ID = A.OrganizacijskaJedinicaID LEFT JOIN Odjeli O ON O.ID "
         "= "
-        "A.OdjelID LEFT JOIN KadrovskaRadnaMjesta M ON M.ID = A.RadnoMjestoID LEFT JOIN KadrovskaDjelatnici "
+        "A.OdjelID LEFT JOIN KadrovskaRadnaMjesta M ON M.ID = A.RadnoMjestoID LEFT JOIN "
+        "KadrovskaDjelatniciPopis "
         "K ON "
         "K.ID = A.DjelatnikID LEFT JOIN UredskoPristupiInformacijama PI ON PI.ID = A.PristupInformacijamaID "
         "LEFT "
@@ -226,20 +227,19 @@ TfrmUredskoUrudzbeniZapisnik::TfrmUredskoUrudzbeniZapisnik(QWidget* owner, const
                 "ON J.ID = O.OrganizacijskaJedinicaID WHERE J.RadnaOrganizacijaID = ") +
                 KljucSql(ro_) + QStringLiteral(" ORDER BY O.Naziv"),
             QStringLiteral("Oznaka"), QStringLiteral("Naziv")});
-    Lookup(
-        a, dsStavke, QStringLiteral("RadnoMjestoID"), QStringLiteral("Radno mjesto:"),
-        {QStringLiteral(
-             "SELECT DISTINCT M.ID, M.UredskoOznaka AS Oznaka, M.Naziv FROM KadrovskaRadnaMjesta M JOIN "
-             "KadrovskaDjelatniciRadnaMjesta RM ON RM.RadnoMjestoID = M.ID WHERE RM.RadnaOrganizacijaID = ") +
-             KljucSql(ro_) + QStringLiteral(" AND RM.DoDatuma IS NULL ORDER BY M.Naziv"),
-         QStringLiteral("Oznaka"), QStringLiteral("Naziv")});
-    Lookup(
-        a, dsStavke, QStringLiteral("DjelatnikID"), QStringLiteral("Djelatnik:"),
-        {QStringLiteral(
-             "SELECT DISTINCT D.ID, D.Ime, D.Prezime FROM KadrovskaDjelatnici D JOIN "
-             "KadrovskaDjelatniciRadnaMjesta RM ON RM.DjelatnikID = D.ID WHERE RM.RadnaOrganizacijaID = ") +
-             KljucSql(ro_) + QStringLiteral(" AND RM.DoDatuma IS NULL ORDER BY D.Prezime, D.Ime"),
-         QStringLiteral("Ime"), QStringLiteral("Prezime")});
+    Lookup(a, dsStavke, QStringLiteral("RadnoMjestoID"), QStringLiteral("Radno mjesto:"),
+           {QStringLiteral(
+                "SELECT DISTINCT M.ID, M.UredskoOznaka AS Oznaka, M.Naziv FROM KadrovskaRadnaMjesta M JOIN "
+                "KadrovskaDjelatniciRadnaMjestaPopis RM ON RM.RadnoMjestoID = M.ID WHERE "
+                "RM.RadnaOrganizacijaID = ") +
+                KljucSql(ro_) + QStringLiteral(" AND RM.DoDatuma IS NULL ORDER BY M.Naziv"),
+            QStringLiteral("Oznaka"), QStringLiteral("Naziv")});
+    Lookup(a, dsStavke, QStringLiteral("DjelatnikID"), QStringLiteral("Djelatnik:"),
+           {QStringLiteral("SELECT DISTINCT D.ID, D.Ime, D.Prezime FROM KadrovskaDjelatniciPopis D JOIN "
+                           "KadrovskaDjelatniciRadnaMjestaPopis RM ON RM.DjelatnikID = D.ID WHERE "
+                           "RM.RadnaOrganizacijaID = ") +
+                KljucSql(ro_) + QStringLiteral(" AND RM.DoDatuma IS NULL ORDER BY D.Prezime, D.Ime"),
+            QStringLiteral("Ime"), QStringLiteral("Prezime")});
     chkPredmetPreuzet =
         CheckBox(a, dsStavke, QStringLiteral("PredmetPreuzet"), QStringLiteral("Predmet preuzet:"));
     DateEdit(a, dsStavke, QStringLiteral("DatumPreuzimanja"), QStringLiteral("Datum i vrijeme preuzimanja:"));

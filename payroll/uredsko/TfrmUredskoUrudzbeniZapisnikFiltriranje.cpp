@@ -108,18 +108,18 @@ TfrmUredskoUrudzbeniZapisnikFiltriranje::TfrmUredskoUrudzbeniZapisnikFiltriranje
         dodaj(QStringLiteral("Radno mjesto:"),
               lista(QStringLiteral("cbRadnoMjesto"),
                     QStringLiteral("SELECT DISTINCT M.ID, M.Naziv FROM KadrovskaRadnaMjesta M JOIN "
-                                   "KadrovskaDjelatniciRadnaMjesta RM ON RM.RadnoMjestoID = M.ID WHERE "
+                                   "KadrovskaDjelatniciRadnaMjestaPopis RM ON RM.RadnoMjestoID = M.ID WHERE "
                                    "RM.RadnaOrganizacijaID = ") +
                         KljucSql(ro) + QStringLiteral(" AND RM.DoDatuma IS NULL ORDER BY M.Naziv"),
                     f.RadnoMjestoID));
-    cbDjelatnik =
-        dodaj(QStringLiteral("Djelatnik:"),
-              lista(QStringLiteral("cbDjelatnik"),
-                    QStringLiteral("SELECT DISTINCT D.ID, concat_ws(' ', D.Prezime, D.Ime) AS Naziv FROM "
-                                   "KadrovskaDjelatnici D JOIN KadrovskaDjelatniciRadnaMjesta RM ON "
-                                   "RM.DjelatnikID = D.ID WHERE RM.RadnaOrganizacijaID = ") +
-                        KljucSql(ro) + QStringLiteral(" AND RM.DoDatuma IS NULL ORDER BY 2"),
-                    f.DjelatnikID));
+    cbDjelatnik = dodaj(
+        QStringLiteral("Djelatnik:"),
+        lista(QStringLiteral("cbDjelatnik"),
+              QStringLiteral("SELECT DISTINCT D.ID, concat_ws(' ', D.Prezime, D.Ime) AS Naziv FROM "
+                             "KadrovskaDjelatniciPopis D JOIN KadrovskaDjelatniciRadnaMjestaPopis RM ON "
+                             "RM.DjelatnikID = D.ID WHERE RM.RadnaOrganizacijaID = ") +
+                  KljucSql(ro) + QStringLiteral(" AND RM.DoDatuma IS NULL ORDER BY 2"),
+              f.DjelatnikID));
     auto* dno = new QHBoxLayout;
     dno->addStretch();
     btnPrikazi = new QPushButton(QStringLiteral("&Prikaži"), this);

@@ -4,6 +4,7 @@
 #include "Kadrovska.h"
 
 #include "payroll/hr/IzvjestajiKadrovske.h"
+#include "payroll/hr/Registri.h"
 #include "payroll/hr/TfrmKadrovskaIspis.h"
 
 #include <QComboBox>
@@ -240,4 +241,68 @@ TEST_F(Izvjestaji, TheRecordsOfWorkersOtherPersonsAndWorkingTime) {
     EXPECT_TRUE(s.contains("EVIDENCIJA PODATAKA O RADNOM VREMENU ZA 2025. "));
     EXPECT_EQ(s.count("23. Isključenost s rada"), 2);
     EXPECT_EQ(s.count("page-break-after"), 1);
+}
+
+// In a record dialog the clerk picks one employee, then a unit (a new "Skladište" without anyone
+// in it) or "Sve": the employee list is read again and the choice is back at "Svi", so "Prikaži"
+// prints the unit's (none) or the entity's workers instead of ending silently.
+TEST_F(Izvjestaji, AnotherUnitPutsTheEmployeeChoiceBackToAll) {
+    {
+        payroll::hr::TfrmKadrovskaOrganizacijskeJedinice j(nullptr, "Kadrovska evidencija", ro);
+        j.RunCreate();
+        j.show();
+        if (!j.qMain->Locate("Naziv", "Skladište")) {
+            j.dbnCommand->Button(framework::nbInsert)->click();
+            ASSERT_EQ(j.qMain->State(), ado::dsInsert);
+            j.qMain->FieldByName("Naziv").SetAsString("Skladište");
+            j.dbnPC->Button(framework::nbPost)->click();
+            ASSERT_EQ(j.qMain->State(), ado::dsBrowse) << seam.lastText().toStdString();
+        }
+    }
+    const struct {
+        Izvjestaj izvjestaj;
+        const char* klasa;
+        const char* jedan;
+        int uPopisu, ispisano;
+    } dijalozi[] = {
+        // The list of the record of workers takes everyone, its page only those receiving pay.
+        {Izvjestaj::EvidencijaORadnicima, "TfrmKadrovskaIspisEvidencijaORadnicima", "Jubilarić, Ana", 4, 3},
+        {Izvjestaj::OstaleOsobe, "TfrmKadrovskaIspisEvidencijaPodatakaOOstalimOsobama", "Volonterka, Dora", 1,
+         1},
+    };
+    for (const auto& d : dijalozi) {
+        SCOPED_TRACE(d.klasa);
+        payroll::hr::TfrmKadrovskaIspis dlg(nullptr, d.izvjestaj, QString::fromLatin1(d.klasa), ro);
+        dlg.show();
+        if (dlg.dtpDatumZakljucenjaEvidencije)
+            dlg.dtpDatumZakljucenjaEvidencije->setText("31.12.2025");
+        const auto jedan = [&] {
+            const int i = dlg.leDjelatnik->findText(QString::fromUtf8(d.jedan));
+            ASSERT_GE(i, 0);
+            dlg.leDjelatnik->setCurrentIndex(i);
+            emit dlg.leDjelatnik->activated(i);
+            ASSERT_TRUE(dlg.rbDjelatniciJedan->isChecked());
+        };
+        jedan();
+        const int skladiste = dlg.leOrganizacijskaJedinica->findText("Skladište");
+        ASSERT_GE(skladiste, 0);
+        dlg.leOrganizacijskaJedinica->setCurrentIndex(skladiste);
+        emit dlg.leOrganizacijskaJedinica->activated(skladiste);
+        EXPECT_TRUE(dlg.rbDjelatniciSvi->isChecked());
+        EXPECT_EQ(dlg.leDjelatnik->count(), 0);
+        payroll::hr::ParametriIzvjestaja p;
+        ASSERT_TRUE(dlg.Parametri(p));
+        EXPECT_TRUE(p.djelatnikID.isEmpty());
+        EXPECT_EQ(payroll::hr::NapisiIzvjestaj(referent(), d.izvjestaj, p), 0);
+
+        dlg.rbOrganizacijskeJediniceSve->click();
+        EXPECT_EQ(dlg.leDjelatnik->count(), d.uPopisu);
+        jedan();
+        dlg.rbOrganizacijskeJediniceSve->click();
+        EXPECT_TRUE(dlg.rbDjelatniciSvi->isChecked());
+        p = {};
+        ASSERT_TRUE(dlg.Parametri(p));
+        EXPECT_TRUE(p.djelatnikID.isEmpty());
+        EXPECT_EQ(payroll::hr::NapisiIzvjestaj(referent(), d.izvjestaj, p), d.ispisano);
+    }
 }

@@ -6,12 +6,14 @@
 // settings' history and the print by period.
 #include "payroll/putni/PutniNalozi.h"
 #include "framework/Guard.h"
+#include "framework/TDBGrid.h"
 #include "framework/TKWLookupEdit.h"
 #include "masterdata/TfrmMaticniPoslovniPartneriDodaj.h"
 #include "payroll/drugidohodak/TfrmDrugiDohociSkupineDjelatnika.h"
 #include "payroll/hr/tests/Kadrovska.h"
 #include "payroll/putni/IspisPutnogNaloga.h"
 #include "payroll/putni/Izracuni.h"
+#include "payroll/putni/Registri.h"
 #include "payroll/putni/TfrmPutniNaloziIspisDokumenata.h"
 #include "payroll/putni/TfrmPutniNaloziKnjizenje.h"
 #include "payroll/putni/TfrmPutniNaloziPostavke.h"
@@ -577,6 +579,104 @@ TEST_F(PutniNalozi, AnOrderIsReadOnlyWithTheModulesAccess) {
     EXPECT_GE(broj(*veza, "PutniNaloziZaglavlja"), 1);
 }
 
+// A travel clerk with the rights of "Putni nalozi" alone, made by the administrator: the
+// traveller, issuer and per-diem employee lists of his windows name the employees human resources
+// entered, his order takes the issuer's title and the traveller's post, the print names the
+// traveller; over a plain connection he reads the names and work places and nothing else of the
+// record (the OIB, the date of birth, the work place's coefficient and points), nor the record itself.
+TEST_F(PutniNalozi, AClerkOfTravelOrdersAloneSeesTheEmployeesNamesOnly) {
+    // The issuer, entered by human resources with his OIB, title and date of birth.
+    otvori();
+    noviDjelatnik("Iva", "Izdavač", "69468827301");
+    forma->qMain->FieldByName("Zvanje").SetAsString("dipl. oec.");
+    forma->qMain->FieldByName("DatumRodenja").SetAsDateTime(hrtest::d(1985, 4, 17));
+    ASSERT_TRUE(dijete(forma->qRadnaMjesta, radnoMjesto({2021, 1, 1})));
+    ASSERT_TRUE(spremi()) << seam.lastText().toStdString();
+    const QString izdavac = forma->qMain->FieldByName("ID").AsString();
+
+    auto veza = testsupport::vezaNovogKorisnika("samo_putni", "Lozinka.1");
+    for (const char* o : {"Pristup", "Pregled", "Dodavanje", "Izmjena", "Brisanje"})
+        testsupport::dajPravoModulaKorisniku("samo_putni", QStringLiteral("Putni nalozi"),
+                                             QString::fromLatin1(o));
+    const struct {
+        const char* sql;
+        const char* ocekivano; // the value read, or the refusal's state
+    } citanja[] = {
+        {"SELECT Ime || ' ' || Prezime || '/' || coalesce(Zvanje, '') FROM KadrovskaDjelatniciPopis WHERE ID "
+         "= ",
+         "Iva Izdavač/dipl. oec."},
+        {"SELECT count(*) FROM KadrovskaDjelatniciRadnaMjestaPopis WHERE DoDatuma IS NULL AND DjelatnikID = ",
+         "1"},
+        {"SELECT count(*) FROM KadrovskaDjelatnici WHERE ID = ", "0"},
+        {"SELECT count(*) FROM KadrovskaDjelatniciRadnaMjesta WHERE DjelatnikID = ", "0"},
+        {"SELECT OIB FROM KadrovskaDjelatniciPopis WHERE ID = ", "42703"},
+        {"SELECT DatumRodenja FROM KadrovskaDjelatniciPopis WHERE ID = ", "42703"},
+        {"SELECT KoeficijentRada FROM KadrovskaDjelatniciRadnaMjestaPopis WHERE DjelatnikID = ", "42703"},
+        {"SELECT BrojBodova FROM KadrovskaDjelatniciRadnaMjestaPopis WHERE DjelatnikID = ", "42703"},
+        {"UPDATE KadrovskaDjelatniciPopis SET Ime = 'Promijenjena' WHERE ID = ", "42501"},
+    };
+    for (const auto& c : citanja) {
+        QString procitano;
+        try {
+            procitano = veza->ExecuteScalar(QString::fromUtf8(c.sql) + hrtest::kljuc(izdavac)).toString();
+        } catch (const ado::EDatabaseError& e) {
+            procitano = e.sqlState();
+        }
+        EXPECT_EQ(procitano, QString::fromUtf8(c.ocekivano)) << c.sql;
+    }
+
+    // His windows, on his own login.
+    framework::shellHooks().connMain = veza.get();
+    framework::reportEnvironment().connection = veza.get();
+    {
+        payroll::putni::TfrmPutniNaloziPostavke p(nullptr, ro);
+        p.RunCreate();
+        p.FormShow();
+        if (!p.leNalogIzdao->LookupDataSet->Active())
+            p.leNalogIzdao->LookupDataSet->Open();
+        ASSERT_TRUE(p.leNalogIzdao->LookupDataSet->Locate("ID", izdavac, {}));
+        p.qPostavke->FieldByName("NalogIzdaoDjelatnikID").SetAsString(izdavac);
+        p.btnPotvrdi->click();
+    }
+    {
+        payroll::putni::TfrmPutniNaloziPostavke p(nullptr, ro);
+        p.RunCreate();
+        p.FormShow();
+        EXPECT_EQ(p.leNalogIzdao->text(), QStringLiteral("Iva"));
+    }
+    otvoriNaloge();
+    auto* putnici = nalozi->pnlZaglavljaUnos->findChild<framework::TKWLookupEdit*>("leDjelatnikIme");
+    ASSERT_TRUE(putnici);
+    if (!putnici->LookupDataSet->Active())
+        putnici->LookupDataSet->Open();
+    EXPECT_TRUE(putnici->LookupDataSet->Locate("ID", putnik, {}));
+    const QString id = noviNalog({2026, 9, 14}, putnik);
+    EXPECT_EQ(stupac("SELECT Zvanje || '/' || RadnoMjesto || '/' || (NalogIzdaoDjelatnikID = " +
+                     hrtest::kljuc(izdavac) + ") FROM PutniNaloziZaglavlja WHERE ID = " + hrtest::kljuc(id)),
+              QStringLiteral("dipl. oec./Računovođa/true"));
+    EXPECT_EQ(nalozi->qZaglavlja->FieldByName("Djelatnik").AsString(), QStringLiteral("Marko Putnik"));
+
+    // A per diem starts with the traveller, named in its employee box.
+    stranica(nalozi->tsDnevnice);
+    klik(nalozi->Dnevnice.command, framework::nbInsert);
+    ASSERT_EQ(nalozi->Dnevnice.q->State(), ado::dsInsert) << seam.lastText().toStdString();
+    auto* dnevniceDjelatnik = nalozi->Dnevnice.unos->findChild<QLineEdit*>("leDnevniceDjelatnikIme");
+    ASSERT_TRUE(dnevniceDjelatnik);
+    EXPECT_EQ(dnevniceDjelatnik->text(), QStringLiteral("Marko"));
+    nalozi->dtpDatumOdlaska->setDate({2026, 9, 14});
+    nalozi->dtpVrijemeOdlaska->setTime({7, 0});
+    nalozi->dtpDatumPovratka->setDate({2026, 9, 14});
+    nalozi->dtpVrijemePovratka->setTime({19, 0});
+    klik(nalozi->Dnevnice.pc, framework::nbPost);
+    ASSERT_EQ(nalozi->Dnevnice.q->State(), ado::dsBrowse) << seam.lastText().toStdString();
+
+    // The order ("Određujem da ...") and the account's per-diem table name the traveller.
+    nalozi->btnZaglavljaIspisi->click();
+    const QString html = izvjestaj();
+    EXPECT_EQ(html.count(QStringLiteral("Marko Putnik")), 3) << html.toStdString();
+    delete nalozi;
+}
+
 // The other-income groups name the persons a run pays: a group of the traveller made by the
 // other-income clerk in "Skupine djelatnika" is read and written with the rights of other income
 // only. A login the administrator made without them, over a plain connection, sees neither the
@@ -654,6 +754,73 @@ TEST_F(PutniNalozi, TheOtherIncomeGroupsAreReadAndWrittenOnlyWithItsRights) {
                                          QStringLiteral("Pristup"));
     EXPECT_EQ(stanje(*veza), "1/" + clan);
     provjeri("s pristupom drugom dohotku");
+}
+
+// The registries as the travel clerk opens them: the first column of vehicles, places of issue and
+// the per-diem price list is the name ("Naziv"), filled for every row (the fixture's car and place,
+// the shipped domestic per diem).
+TEST_F(PutniNalozi, TheRegistriesListTheirRowsByName) {
+    auto veza = testsupport::vezaNovogKorisnika("putni_registri", "Lozinka.1");
+    testsupport::dajPravoModulaKorisniku("putni_registri", QStringLiteral("Putni nalozi"),
+                                         QStringLiteral("Pristup"));
+    framework::shellHooks().connMain = veza.get();
+    const std::pair<const char*, const char*> registri[] = {
+        {"TfrmPutniNaloziVozila", "Osobni automobil"},
+        {"TfrmPutniNaloziMjestaIzdavanja", "Zagreb"},
+        {"TfrmPutniNaloziCijenikDnevnica", "Dnevnica u zemlji"}};
+    for (const auto& [klasa, naziv] : registri) {
+        SCOPED_TRACE(klasa);
+        const sales::Sifarnik* opis = nullptr;
+        for (const sales::Sifarnik& r : payroll::putni::RegistriPutnihNaloga())
+            if (QLatin1String(r.klasa) == QLatin1String(klasa))
+                opis = &r;
+        ASSERT_TRUE(opis);
+        sales::TfrmSifarnik f(nullptr, QStringLiteral("Putni nalozi"), *opis);
+        f.RunCreate();
+        f.show();
+        ASSERT_TRUE(f.qMain->Active()) << seam.lastText().toStdString();
+        QAbstractItemModel* m = f.grdMain->model();
+        ASSERT_GE(m->rowCount(), 1);
+        EXPECT_EQ(m->headerData(0, Qt::Horizontal).toString(), QStringLiteral("Naziv"));
+        QStringList nazivi;
+        for (int r = 0; r < m->rowCount(); ++r)
+            nazivi << m->data(m->index(r, 0)).toString();
+        EXPECT_FALSE(nazivi.contains(QString())) << nazivi.join('|').toStdString();
+        EXPECT_TRUE(nazivi.contains(QString::fromUtf8(naziv))) << nazivi.join('|').toStdString();
+    }
+}
+
+// A travel clerk's new row of the price per kilometre with its price empty: "Potvrdi" and
+// "Odustani" both say so and leave the row being entered; with the price typed "Odustani" drops it
+// unsaved.
+TEST_F(PutniNalozi, ThePricePerKilometreIsNeitherSavedNorCancelledWithoutItsPrice) {
+    const sales::Sifarnik* opis = nullptr;
+    for (const sales::Sifarnik& r : payroll::putni::RegistriPutnihNaloga())
+        if (QLatin1String(r.klasa) == QLatin1String("TfrmPutniNaloziCijenikKm"))
+            opis = &r;
+    ASSERT_TRUE(opis);
+    const QString prije = stupac("SELECT count(*) FROM PutniNaloziCjenikKm");
+    auto veza = testsupport::vezaNovogKorisnika("putni_cijene", "Lozinka.1");
+    for (const char* o : {"Pristup", "Dodavanje", "Izmjena"})
+        testsupport::dajPravoModulaKorisniku("putni_cijene", QStringLiteral("Putni nalozi"),
+                                             QString::fromLatin1(o));
+    framework::shellHooks().connMain = veza.get();
+    sales::TfrmSifarnik f(nullptr, QStringLiteral("Putni nalozi"), *opis);
+    f.RunCreate();
+    f.show();
+    f.dbnCommand->Button(framework::nbInsert)->click();
+    ASSERT_EQ(f.qMain->State(), ado::dsInsert) << seam.lastText().toStdString();
+    f.qMain->FieldByName("OdDatuma").SetAsDateTime(hrtest::d(2027, 1, 1));
+    for (framework::TNavigateBtn gumb : {framework::nbPost, framework::nbCancel}) {
+        seam.clear();
+        f.dbnPC->Button(gumb)->click();
+        EXPECT_EQ(seam.lastText(), QStringLiteral("Niste upisali iznos dnevnice.")) << gumb;
+        EXPECT_EQ(f.qMain->State(), ado::dsInsert) << gumb;
+    }
+    f.qMain->FieldByName("CijenaPoKm").SetAsCurrency(c("0.60"));
+    f.dbnPC->Button(framework::nbCancel)->click();
+    EXPECT_EQ(f.qMain->State(), ado::dsBrowse);
+    EXPECT_EQ(stupac("SELECT count(*) FROM PutniNaloziCjenikKm"), prije);
 }
 
 TEST_F(PutniNalozi, TheSettingsKeepTheirHistory) {

@@ -4,11 +4,13 @@
 // the registry log, the dossier's partner copied into the case, acts numbered with their registry
 // number, the access levels in the log and in the listing, and the listing's checks.
 #include "payroll/uredsko/Uredsko.h"
+#include "framework/TKWLookupEdit.h"
 #include "framework/TfrmInheritZaglavljaStavke.h"
 #include "payroll/hr/tests/Kadrovska.h"
 #include "payroll/uredsko/IspisPredmeta.h"
 #include "payroll/uredsko/TfrmUredskoIspisPredmeta.h"
 #include "payroll/uredsko/TfrmUredskoUrudzbeniZapisnik.h"
+#include "payroll/uredsko/TfrmUredskoUrudzbeniZapisnikFiltriranje.h"
 #include "platform/rtl/SqlLiteral.h"
 
 #include <QCheckBox>
@@ -357,6 +359,74 @@ TEST_F(Uredsko, TheDatabaseHidesCasesAndActsAboveTheUsersLevel) {
     q.FieldByName("DosjeID").SetAsString(dosje);
     EXPECT_EQ(q.FieldByName("Broj").AsInteger(), 10);
     q.Cancel();
+}
+
+// An office clerk with the rights of "Uredsko poslovanje" alone, made by the administrator:
+// the handler lists of his log and of its filter name the employees human resources entered with
+// their work places, an act keeps its handler and the log and the listing show his name; over a
+// plain connection the clerk reads the names and work places and nothing else of the record.
+TEST_F(Uredsko, AClerkOfTheRegistryAloneSeesTheHandlersNamesOnly) {
+    const QString referentica = djelatnik("Ana", "Referentica", "31827405619", {2022, 3, 1});
+    auto veza = testsupport::vezaNovogKorisnika("samo_uredsko", "Lozinka.1");
+    for (const char* o : {"Pristup", "Pregled", "Dodavanje", "Izmjena", "Brisanje"})
+        testsupport::dajPravoModulaKorisniku("samo_uredsko", QStringLiteral("Uredsko poslovanje"),
+                                             QString::fromLatin1(o));
+    const QString dj = hrtest::kljuc(referentica);
+    const std::pair<QString, QString> citanja[] = {
+        {"SELECT Ime || ' ' || Prezime FROM KadrovskaDjelatniciPopis WHERE ID = " + dj, "Ana Referentica"},
+        {"SELECT count(*) FROM KadrovskaDjelatnici WHERE ID = " + dj, "0"},
+        {"SELECT OIB FROM KadrovskaDjelatniciPopis WHERE ID = " + dj, "42703"},
+        {"SELECT KoeficijentRada FROM KadrovskaDjelatniciRadnaMjestaPopis WHERE DjelatnikID = " + dj,
+         "42703"},
+    };
+    for (const auto& [sql, ocekivano] : citanja) {
+        QString procitano;
+        try {
+            procitano = veza->ExecuteScalar(sql).toString();
+        } catch (const ado::EDatabaseError& e) {
+            procitano = e.sqlState();
+        }
+        EXPECT_EQ(procitano, ocekivano) << sql.toStdString();
+    }
+
+    framework::shellHooks().connMain = veza.get();
+    framework::reportEnvironment().connection = veza.get();
+    otvoriZapisnik();
+    const QString id = noviPredmet({2024, 9, 2}, klasa, dosje);
+    zapisnik->pcZaglavljaStavke->setCurrentWidget(zapisnik->tsStavke);
+    klik(zapisnik->dbnStavkeCommand, framework::nbInsert);
+    ASSERT_EQ(zapisnik->qStavke->State(), ado::dsInsert) << seam.lastText().toStdString();
+    for (const auto& [lookup, kljuc] :
+         {std::pair{"edtDjelatnikID", referentica}, std::pair{"edtRadnoMjestoID", radnoMjestoID()}}) {
+        auto* l = zapisnik->findChild<framework::TKWLookupEdit*>(QString::fromLatin1(lookup));
+        ASSERT_TRUE(l) << lookup;
+        if (!l->LookupDataSet->Active())
+            l->LookupDataSet->Open();
+        EXPECT_TRUE(l->LookupDataSet->Locate("ID", kljuc, {})) << lookup;
+    }
+    ado::TADOQuery& a = *zapisnik->qStavke;
+    a.FieldByName("DjelatnikID").SetAsString(referentica);
+    a.FieldByName("RadnoMjestoID").SetAsString(radnoMjestoID());
+    a.FieldByName("Opis").SetAsString("Zaprimljen zahtjev");
+    klik(zapisnik->dbnStavkePC, framework::nbPost);
+    ASSERT_EQ(a.State(), ado::dsBrowse) << seam.lastText().toStdString();
+
+    otvoriZapisnik();
+    ASSERT_TRUE(zapisnik->qZaglavlja->Locate("ID", id));
+    ASSERT_EQ(zapisnik->qStavke->RecordCount(), 1);
+    EXPECT_EQ(zapisnik->qStavke->FieldByName("DjelatnikIme").AsString() + " " +
+                  zapisnik->qStavke->FieldByName("DjelatnikPrezime").AsString(),
+              QStringLiteral("Ana Referentica"));
+    payroll::uredsko::UvjetiIspisaPredmeta u;
+    u.KnjigaID = knjiga;
+    ASSERT_EQ(payroll::uredsko::PisiPregledPredmeta(*veza, ro, u, 0), 1);
+    EXPECT_TRUE(izvjestaj().contains(QStringLiteral("Ana Referentica")));
+    {
+        payroll::uredsko::TfrmUredskoUrudzbeniZapisnikFiltriranje f(nullptr, *veza, ro, knjiga, 0, {});
+        EXPECT_GE(f.cbDjelatnik->findText(QStringLiteral("Referentica Ana")), 1);
+        EXPECT_GE(f.cbRadnoMjesto->findText(QStringLiteral("Računovođa")), 1);
+    }
+    delete zapisnik;
 }
 
 TEST_F(Uredsko, TheListingChecksItsDates) {
