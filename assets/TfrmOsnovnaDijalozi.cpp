@@ -16,9 +16,7 @@
 #include "shell/CommonFiles.h"
 #include "tax/XmlEPorezne.h"
 
-#include <QApplication>
 #include <QCheckBox>
-#include <QClipboard>
 #include <QComboBox>
 #include <QDir>
 #include <QEvent>
@@ -28,7 +26,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMouseEvent>
 #include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
@@ -141,25 +138,12 @@ TfrmOsnovnaBrisanjeAmortizacijeNaDatum::TfrmOsnovnaBrisanjeAmortizacijeNaDatum(Q
     pnlDno->setObjectName(QStringLiteral("pnlDno"));
     pnlDno->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     pnlDno->setMinimumHeight(18);
-    pnlDno->installEventFilter(this);
+    // A click on the bottom panel switches the display of the run's statements.
+    prikazUpita = new framework::PrikazUpita(pnlDno, false);
     v->addWidget(pnlDno);
     connect(btnPotvrdi, &QPushButton::clicked, this,
             [this] { framework::Guard([this] { btnPotvrdiClick(); }); });
     connect(btnOdustani, &QPushButton::clicked, this, &QDialog::reject);
-}
-
-bool TfrmOsnovnaBrisanjeAmortizacijeNaDatum::eventFilter(QObject* o, QEvent* e) {
-    if (o == pnlDno && e->type() == QEvent::MouseButtonRelease) {
-        pnlDnoClick();
-        return true;
-    }
-    return TfrmInheritForm::eventFilter(o, e);
-}
-
-void TfrmOsnovnaBrisanjeAmortizacijeNaDatum::pnlDnoClick() {
-    PrikazUpita = !PrikazUpita;
-    framework::ShowMessage(PrikazUpita ? QStringLiteral("Prikaz upita aktiviran.")
-                                       : QStringLiteral("Prikaz upita deaktiviran."));
 }
 
 void TfrmOsnovnaBrisanjeAmortizacijeNaDatum::FormShow() {
@@ -193,17 +177,9 @@ void TfrmOsnovnaBrisanjeAmortizacijeNaDatum::btnPotvrdiClick() {
         return;
     }
     const QString upit = UpitStavkiZaBrisanje(ro_, knjiga, datum, cbBrisiBezDokumenta->isChecked());
-    if (PrikazUpita) {
-        QApplication::clipboard()->setText(QStringLiteral("-- SQL.Text za dohvat:\r\n") + upit);
-        framework::ShowMessage(QStringLiteral("SQL.Text je u Clipboardu..."));
-    }
+    prikazUpita->Prikazi(QStringLiteral("-- SQL.Text za dohvat:\r\n") + upit, false);
     const int n = ObrisiAmortizacijuNaDatum(Veza(), ro_, knjiga, datum, cbBrisiBezDokumenta->isChecked());
-    if (PrikazUpita) {
-        QApplication::clipboard()->setText(QStringLiteral("-- SQL.Text za brisanje:\r\n") +
-                                           NaredbaBrisanja(upit));
-        framework::ShowMessage(QStringLiteral("SQL.Text je u Clipboardu..."));
-        PrikazUpita = false;
-    }
+    prikazUpita->Prikazi(QStringLiteral("-- SQL.Text za brisanje:\r\n") + NaredbaBrisanja(upit));
     framework::UpisiAktivnost(QStringLiteral("Osnovna sredstva"),
                               QStringLiteral("Brisanje amortizacije na datum"),
                               QStringLiteral("Brisanje na datum ") + dtpNaDatum->text(),

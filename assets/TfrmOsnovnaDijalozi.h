@@ -32,13 +32,9 @@ public:
     // The bottom panel: a click switches the query display on or off; while it is on, the next
     // deletion puts its selection and then its command on the clipboard, and switches it off.
     QLabel* pnlDno;
-    bool PrikazUpita = false;
+    framework::PrikazUpita* prikazUpita = nullptr;
     void FormShow() override;
     void btnPotvrdiClick();
-    void pnlDnoClick();
-
-protected:
-    bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
     // What the first show lists and proposes stays when the form is shown again.

@@ -21,12 +21,13 @@ void PrikazUpita::Prebaci() {
                           : QStringLiteral("Prikaz upita deaktiviran."));
 }
 
-void PrikazUpita::Prikazi(const QString& sql) {
+void PrikazUpita::Prikazi(const QString& sql, bool zadnji) {
     if (!ukljucen_)
         return;
     QApplication::clipboard()->setText(sql);
     ShowMessage(QStringLiteral("SQL.Text je u Clipboardu..."));
-    ukljucen_ = false;
+    if (zadnji)
+        ukljucen_ = false;
 }
 
 bool PrikazUpita::eventFilter(QObject* o, QEvent* e) {

@@ -15,8 +15,9 @@ public:
     PrikazUpita(QWidget* panel, bool dvostrukiKlik);
     void Prebaci();
     void Iskljuci() { ukljucen_ = false; }
-    // The run's statement, when the switch is on.
-    void Prikazi(const QString& sql);
+    // The run's statement, when the switch is on; a run of several statements shows each and turns
+    // the switch off with its last (`zadnji`).
+    void Prikazi(const QString& sql, bool zadnji = true);
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override;
