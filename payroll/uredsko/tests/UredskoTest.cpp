@@ -95,20 +95,28 @@ public:
         }
         KadrovskaTest::TearDown();
     }
-    // The user's access level as his rights row holds it: the form reads it through the program's
-    // rights, the database's row policies from the row itself (no window of ours writes it yet).
+    // The user's access level as the users screen sets it (the administrator's routine, which keeps
+    // the level's row and its number in his rights row, read by the database's row policies); the
+    // form reads it through the program's rights. A level without a row of its own gets one.
     static void postaviRazinu(const QString& r) {
         framework::dokumentServisi().PravoKorisnika = [r](const QString& k) {
             return k == QLatin1String("UredskoPristupRazina") ? r : QString();
         };
         ado::TADOConnection& c = hrtest::referent();
         const QString login = rtl::QuotedStr(c.ExecuteScalar("SELECT session_user").toString());
-        testsupport::vlasnikVeze(c).Execute(
-            "INSERT INTO Prava (UserID, UserNAME) SELECT uid, login FROM sysusers WHERE login = " + login +
-            " AND NOT EXISTS (SELECT 1 FROM Prava P WHERE P.UserID = sysusers.uid); UPDATE Prava SET "
-            "UredskoPristupRazina = " +
-            (r.isEmpty() ? QStringLiteral("NULL") : r) +
-            " WHERE UserID = (SELECT uid FROM sysusers WHERE login = " + login + ")");
+        ado::TADOConnection& v = testsupport::vlasnikVeze(c);
+        v.Execute("INSERT INTO Prava (UserID, UserNAME) SELECT uid, login FROM sysusers WHERE login = " +
+                  login + " AND NOT EXISTS (SELECT 1 FROM Prava P WHERE P.UserID = sysusers.uid)");
+        QString pristup = QStringLiteral("NULL");
+        if (!r.isEmpty()) {
+            v.Execute(
+                "INSERT INTO UredskoPristupiInformacijama (Naziv, Razina) SELECT 'Razina " + r + "', " + r +
+                " WHERE NOT EXISTS (SELECT 1 FROM UredskoPristupiInformacijama WHERE Razina = " + r + ")");
+            pristup = "(SELECT ID FROM UredskoPristupiInformacijama WHERE Razina = " + r +
+                      " ORDER BY Naziv LIMIT 1)";
+        }
+        v.Execute("SELECT PostaviRazinuPristupaKorisnika((SELECT uid FROM sysusers WHERE login = " + login +
+                  "), " + pristup + ")");
     }
     TfrmUredskoUrudzbeniZapisnik* otvoriZapisnik() {
         delete zapisnik;
@@ -359,6 +367,12 @@ TEST_F(Uredsko, TheDatabaseHidesCasesAndActsAboveTheUsersLevel) {
     q.FieldByName("DosjeID").SetAsString(dosje);
     EXPECT_EQ(q.FieldByName("Broj").AsInteger(), 10);
     q.Cancel();
+    // A level raised in its register holds at once for the users given it: "Interno" made level 3
+    // opens the secret case to a user of "Interno".
+    postaviRazinu("1");
+    EXPECT_EQ(stupac("SELECT count(*) FROM UredskoPredmetiZaglavlja").toInt(), 3);
+    v.Execute("UPDATE UredskoPristupiInformacijama SET Razina = 3 WHERE ID = " + hrtest::kljuc(razina1));
+    EXPECT_EQ(stupac("SELECT count(*) FROM UredskoPredmetiZaglavlja").toInt(), 4);
 }
 
 // An office clerk with the rights of "Uredsko poslovanje" alone, made by the administrator:
