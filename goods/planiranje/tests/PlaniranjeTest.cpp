@@ -786,6 +786,15 @@ protected:
     QDate dan2, dan5;
 
     QString id(const QString& sql) { return skladisniId(sql); }
+    // The production records' goods with the purchase price and amount the price run gave them.
+    QString cijeneZapisnika() {
+        return tekst(
+            "SELECT string_agg(r.Naziv || ' ' || round(s.UlaznaNabavnaCijena::numeric, 4) || ' ' || "
+            "round(s.UlaznaNabavnaCijenaIznos::numeric, 2), '; ' ORDER BY r.Naziv) FROM FakturiranjeStavke s "
+            "JOIN FakturiranjeRoba r ON r.ID = s.RobaID JOIN FakturiranjeZaglavlja h ON h.ID = s.ZaglavljeID "
+            "WHERE h.DokumentFakturiranjaID = " +
+            lit(zapisnik));
+    }
     QString roba(const char* naziv, const QString& grupa, const char* koef, bool proizvod) {
         return id(
             QString(
@@ -1118,14 +1127,7 @@ TEST_F(Analize, PurchasePricesOfTheProductionRecordComeFromTheBillsAtTheComponen
     EXPECT_EQ(seam.lastText(),
               QString::fromUtf8("Inicijalizirano je 2 od 2 stavki.\r\n\r\n- za proizvod Pecivo ne "
                                 "postoji nabavna cijena za repromaterijal Sol"));
-    EXPECT_EQ(
-        tekst(
-            "SELECT string_agg(r.Naziv || ' ' || round(s.UlaznaNabavnaCijena::numeric, 4) || ' ' || "
-            "round(s.UlaznaNabavnaCijenaIznos::numeric, 2), '; ' ORDER BY r.Naziv) FROM FakturiranjeStavke s "
-            "JOIN FakturiranjeRoba r ON r.ID = s.RobaID JOIN FakturiranjeZaglavlja h ON h.ID = s.ZaglavljeID "
-            "WHERE h.DokumentFakturiranjaID = " +
-            lit(zapisnik)),
-        "Kruh 0.4000 80.00; Pecivo 0.0300 15.00");
+    EXPECT_EQ(cijeneZapisnika(), "Kruh 0.4000 80.00; Pecivo 0.0300 15.00");
 }
 
 // Another unit's later bill of the bread, and an empty later bill of this unit, leave this unit's
@@ -1153,14 +1155,7 @@ TEST_F(Analize, AnotherUnitsLaterBillLeavesThisUnitsBillInForce) {
     f->btnPrikazi->click();
     // As the hand table above: Kruh (6 x 0.60 + 0.2 x 2.00) / 10 = 0.40, Pecivo 5 x 0.60 / 100 = 0.03;
     // the other unit's bill would give Kruh 9 x 0.60 / 10 = 0.54.
-    EXPECT_EQ(
-        tekst(
-            "SELECT string_agg(r.Naziv || ' ' || round(s.UlaznaNabavnaCijena::numeric, 4) || ' ' || "
-            "round(s.UlaznaNabavnaCijenaIznos::numeric, 2), '; ' ORDER BY r.Naziv) FROM FakturiranjeStavke s "
-            "JOIN FakturiranjeRoba r ON r.ID = s.RobaID JOIN FakturiranjeZaglavlja h ON h.ID = s.ZaglavljeID "
-            "WHERE h.DokumentFakturiranjaID = " +
-            lit(zapisnik)),
-        "Kruh 0.4000 80.00; Pecivo 0.0300 15.00");
+    EXPECT_EQ(cijeneZapisnika(), "Kruh 0.4000 80.00; Pecivo 0.0300 15.00");
 }
 
 TEST_F(Analize, TheConsumptionIsSetAgainstTheBillsAndAFlourNormIsCorrected) {
