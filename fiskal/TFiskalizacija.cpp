@@ -4,6 +4,7 @@
 #include "fiskal/FiskalnePoruke.h"
 #include "fiskal/KriptoBiblioteke.h"
 #include "fiskal/Pkcs12Cache.h"
+#include "fiskal/Potpisnik.h"
 #include "fiskal/TKWF.h"
 #include "platform/net/HttpClient.h"
 
@@ -399,24 +400,18 @@ QString TFiskalizacija::ZastitniKodUlaz(const QString& oib, const QDateTime& dat
 
 namespace {
 
-// The RSA PKCS#1 v1.5 signature with SHA-1 ("SHA1withRSA") of a text with the key of a
-// PKCS#12 file, as raw bytes. Throws EFiskalizacija with the step's message.
-QByteArray potpisRSASHA1(const QString& aString, const QString& aDatotekaCertifikata,
-                         const QString& aLozinka) {
-    std::lock_guard lock(FiskalnaKriticnaSekcija());
-    const auto p = procitajPkcs12(
-        aDatotekaCertifikata, aLozinka, "Potpis RSASHA: nije stvoren objekt certifikata.",
-        "Potpis RSASHA: nije učitana datoteka certifikata.", "Potpis RSASHA: nije učitan pkcs#12 certifikat.",
-        "Potpis RSASHA: Certifikat iz pcks#12 nije prihvaćen", "Ne mogu pročitati privatni ključ ");
+// The RSA PKCS#1 v1.5 signature with SHA-1 ("SHA1withRSA") of a text by a signer, as raw
+// bytes. Throws EFiskalizacija with the step's message.
+QByteArray potpisRSASHA1(const Potpisnik& potpisnik, const QString& aString) {
     QByteArray text = aString.toLocal8Bit();
-    const auto size = static_cast<std::size_t>(text.size());
-    QByteArray sig;
-    const bool ok =
-        rsaPotpis(p->key, EVP_sha1(), reinterpret_cast<const unsigned char*>(text.constData()), size, sig);
-    OPENSSL_cleanse(text.data(), size);
-    if (!ok)
-        throw EFiskalizacija("Potpis RSASHA: Nije uspio potpis stringa");
-    return sig;
+    try {
+        QByteArray sig = potpisnik.Potpisi(Sazetak::SHA1, text);
+        OPENSSL_cleanse(text.data(), static_cast<std::size_t>(text.size()));
+        return sig;
+    } catch (...) {
+        OPENSSL_cleanse(text.data(), static_cast<std::size_t>(text.size()));
+        throw;
+    }
 }
 
 QString md5Hex(const QByteArray& bytes) {
@@ -434,7 +429,7 @@ TGenZastitniKodResult TFiskalizacija::IzracunajZastitniKod(TKWF& kwf, const QStr
     TGenZastitniKodResult r;
     if (!IzracunBezPotpisa) {
         try {
-            QByteArray sig = potpisRSASHA1(ulaz, kwf.PutanjaCertifikata(), kwf.LozinkaCertifikata());
+            QByteArray sig = potpisRSASHA1(*kwf.TekuciPotpisnik(), ulaz);
             r.ZastitniKod = md5Hex(sig);
             OPENSSL_cleanse(sig.data(), static_cast<std::size_t>(sig.size()));
             r.IzracunBezPotpisa = false;
@@ -480,7 +475,7 @@ TGenZastitniKodResult TFiskalizacija::GetZastitniKodPratecegDokumenta(TKWF& kwf,
 QString TFiskalizacija::Potpisi_string_RSASHA1(TKWF*, const QString& aString,
                                                const QString& aDatotekaCertifikata, const QString& aLozinka) {
     try {
-        QByteArray sig = potpisRSASHA1(aString, aDatotekaCertifikata, aLozinka);
+        QByteArray sig = potpisRSASHA1(PotpisnikDatoteke(aDatotekaCertifikata, aLozinka), aString);
         const QString hex = toHexUpper(reinterpret_cast<const unsigned char*>(sig.constData()),
                                        static_cast<std::size_t>(sig.size()));
         OPENSSL_cleanse(sig.data(), static_cast<std::size_t>(sig.size()));
@@ -499,6 +494,66 @@ TX509Podaci TFiskalizacija::VratiX509CertifikatIzPCKS12(const QString& aPCKS12Da
 }
 
 // ---- XML signature ----
+
+namespace {
+
+// The signed envelope as UTF-8 text.
+QByteArray zapisXML(xmlDoc* doc) {
+    xmlChar* mem = nullptr;
+    int size = 0;
+    xmlDocDumpMemoryEnc(doc, &mem, &size, "UTF-8");
+    QByteArray out(reinterpret_cast<const char*>(mem), size);
+    xmlFree(mem);
+    if (out.isEmpty())
+        throw EFiskalizacija("Digitalni potpis: XML je prazan!");
+    return out;
+}
+
+// The enveloped signature of the template's request with the unit's key in the database: the
+// certificate the database keeps beside the key fills the key info, the digest of the signed
+// info goes there and its RSA-SHA256 signature comes back.
+QByteArray potpisiUBazi(xmlDoc* doc, xmlNode* sign, xmlNode* ref, xmlNode* issuerSerial, xmlNode* certificate,
+                        const QString& idValue, const PotpisnikBaze& baza) {
+    const QByteArray der = baza.Certifikat();
+    const auto* p = reinterpret_cast<const unsigned char*>(der.constData());
+    std::unique_ptr<X509, Deleter<X509, X509_free>> cert(d2i_X509(nullptr, &p, der.size()));
+    if (!cert)
+        throw EFiskalizacija("Digitalni potpis: neuspjela serijalizacija certifikata.");
+    const QByteArray issuer = rfc2253(X509_get_issuer_name(cert.get()));
+    const QByteArray serial = decimalSerial(X509_get0_serialNumber(cert.get()));
+    const QByteArray base64 = base64Der(cert.get());
+    if (base64.isEmpty())
+        throw EFiskalizacija("Digitalni potpis: neuspjela serijalizacija certifikata.");
+    if (!xmlSecTmplX509IssuerSerialAddIssuerName(issuerSerial, X(issuer.constData())) ||
+        !xmlSecTmplX509IssuerSerialAddSerialNumber(issuerSerial, X(serial.constData())))
+        throw EFiskalizacija("Digitalni potpis: !Ključ potpisa.");
+    xmlNode* signedInfo = xmlSecFindChild(sign, xmlSecNodeSignedInfo, xmlSecDSigNs);
+    xmlNode* digestValue = xmlSecFindChild(ref, xmlSecNodeDigestValue, xmlSecDSigNs);
+    xmlNode* signatureValue = xmlSecFindChild(sign, xmlSecNodeSignatureValue, xmlSecDSigNs);
+    if (!signedInfo || !digestValue || !signatureValue)
+        throw EFiskalizacija("Digitalni potpis: nije stvoren čvor potpisa.");
+    const xmlAttr* id = xmlGetID(doc, X(idValue.toUtf8().constData()));
+    xmlNode* referenced = id ? id->parent : nullptr;
+    unsigned char digest[EVP_MAX_MD_SIZE];
+    unsigned int digestSize = 0;
+    const QByteArray reference = referenced ? canonical(doc, referenced, sign) : QByteArray();
+    if (reference.isEmpty() ||
+        EVP_Digest(reference.constData(), static_cast<std::size_t>(reference.size()), digest, &digestSize,
+                   EVP_sha256(), nullptr) != 1 ||
+        !addBase64(digestValue, digest, digestSize))
+        throw EFiskalizacija("Digitalni potpis: XML nije potpisan!");
+    const QByteArray info = canonical(doc, signedInfo, nullptr);
+    if (info.isEmpty())
+        throw EFiskalizacija("Digitalni potpis: XML nije potpisan!");
+    const QByteArray signature = baza.Potpisi(Sazetak::SHA256, info);
+    if (!addBase64(signatureValue, reinterpret_cast<const unsigned char*>(signature.constData()),
+                   static_cast<std::size_t>(signature.size())))
+        throw EFiskalizacija("Digitalni potpis: XML nije potpisan!");
+    xmlNodeSetContent(certificate, X(base64.constData()));
+    return zapisXML(doc);
+}
+
+} // namespace
 
 QByteArray TFiskalizacija::PotpisiXML(TKWF& kwf, const QByteArray& envelope, const QString& idValue,
                                       const QString& certPath, const QString& password,
@@ -535,6 +590,9 @@ QByteArray TFiskalizacija::PotpisiXML(TKWF& kwf, const QByteArray& envelope, con
     xmlNode* issuerSerial = certificate ? xmlSecTmplX509DataAddIssuerSerial(x509) : nullptr;
     if (!issuerSerial)
         throw EFiskalizacija("Digitalni potpis: !Ključ potpisa.");
+    // A user who may not read the certificate signs with the unit's key in the database.
+    if (const std::shared_ptr<PotpisnikBaze> baza = kwf.PotpisnikIzBaze())
+        return potpisiUBazi(doc.get(), sign, ref, issuerSerial, certificate, idValue, *baza);
     using fiskal::Pkcs12Failure;
     const fiskal::Pkcs12Result p12 = fiskal::loadPkcs12(certPath, password);
     switch (p12.failure) {
@@ -593,14 +651,7 @@ QByteArray TFiskalizacija::PotpisiXML(TKWF& kwf, const QByteArray& envelope, con
                    static_cast<std::size_t>(signature.size())))
         throw EFiskalizacija("Digitalni potpis: XML nije potpisan!");
     xmlNodeSetContent(certificate, X(sk.certificate.constData()));
-    xmlChar* mem = nullptr;
-    int size = 0;
-    xmlDocDumpMemoryEnc(doc.get(), &mem, &size, "UTF-8");
-    QByteArray out(reinterpret_cast<const char*>(mem), size);
-    xmlFree(mem);
-    if (out.isEmpty())
-        throw EFiskalizacija("Digitalni potpis: XML je prazan!");
-    return out;
+    return zapisXML(doc.get());
 }
 
 namespace {

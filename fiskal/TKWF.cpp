@@ -483,6 +483,24 @@ QString TKWF::LozinkaCertifikata() const {
     return fTestMod ? TestCertifikat.cert_password : fCertifikat.cert_password;
 }
 
+void TKWF::PostaviPotpisnikaBaze(std::shared_ptr<PotpisnikBaze> potpisnik) {
+    std::lock_guard lock(fPotpisnikMutex);
+    fPotpisnikBaze = std::move(potpisnik);
+}
+
+std::shared_ptr<PotpisnikBaze> TKWF::PotpisnikIzBaze() const {
+    if (fTestMod)
+        return nullptr;
+    std::lock_guard lock(fPotpisnikMutex);
+    return fPotpisnikBaze;
+}
+
+std::shared_ptr<const Potpisnik> TKWF::TekuciPotpisnik() const {
+    if (auto baza = PotpisnikIzBaze())
+        return baza;
+    return std::make_shared<PotpisnikDatoteke>(PutanjaCertifikata(), LozinkaCertifikata());
+}
+
 QString TKWF::OibZaZahtjev(const QString& oibDokumenta) const {
     if (!fTestMod)
         return oibDokumenta.trimmed().left(11);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "fiskal/FiskalniZapisi.h"
+#include "fiskal/Potpisnik.h"
 #include "platform/rtl/Hook.h"
 
 #include <QDateTime>
@@ -10,6 +11,8 @@
 #include <atomic>
 #include <exception>
 #include <functional>
+#include <memory>
+#include <mutex>
 #include <vector>
 
 namespace fiskal {
@@ -287,6 +290,13 @@ public:
     // The certificate file, password and OIB of the current mode.
     QString PutanjaCertifikata() const;
     QString LozinkaCertifikata() const;
+    // The unit's key in the database, for a user who may not read the certificate's file and
+    // password (set when the unit's certificate is loaded, cleared with null); the test mode's
+    // certificate is always the file's.
+    void PostaviPotpisnikaBaze(std::shared_ptr<PotpisnikBaze> potpisnik);
+    std::shared_ptr<PotpisnikBaze> PotpisnikIzBaze() const;
+    // Who signs in the current mode: the database for such a user, else the certificate's file.
+    std::shared_ptr<const Potpisnik> TekuciPotpisnik() const;
     // OIB that requests and protective codes carry: the document's own cut to 11 in
     // production, the test certificate owner's in test mode.
     QString OibZaZahtjev(const QString& oibDokumenta) const;
@@ -322,6 +332,8 @@ private:
     int fTimeOutZatvaranja = 0;
     int fTimeOutStatusa = 20000;
     TCertifikat fCertifikat;
+    mutable std::mutex fPotpisnikMutex;
+    std::shared_ptr<PotpisnikBaze> fPotpisnikBaze;
     bool fUcitanXMLCryptoAPI = false;
     QString fPostavkeIni;
 };

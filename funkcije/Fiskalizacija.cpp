@@ -1,6 +1,7 @@
 #include "funkcije/Fiskalizacija.h"
 
 #include "fiskal/Pkcs12Cache.h"
+#include "fiskal/Potpisnik.h"
 #include "fiskal/TKWF.h"
 #include "framework/Poruke.h"
 #include "funkcije/PreduvjetiIzdavanja.h"
@@ -151,12 +152,16 @@ bool UcitajFiskalniCertifikatPJ(ado::TADOConnection& conn, const QString& Poslov
     if (pj.isEmpty())
         return false;
     try {
-        // The certificate's password is a stored secret: a user whose work is not fiscalizing
-        // (no member of welmo_tajne) is told so in words instead of the database's refusal, and
-        // his receipts stay for the subsequent fiscalization of a user who holds it.
-        if (conn.ExecuteScalar("SELECT has_column_privilege('fakturiranjeposlovnejedinice', "
+        // The certificate's password is a stored secret: a user who may not read it (no member
+        // of welmo_tajne) signs with the unit's key the database holds, which the administrator
+        // stores when he saves the certificate; without one he is told so in words instead of the
+        // database's refusal, and his receipts stay for the subsequent fiscalization of a user
+        // who holds it.
+        const bool citaLozinku =
+            conn.ExecuteScalar("SELECT has_column_privilege('fakturiranjeposlovnejedinice', "
                                "'fiscertifikatpass', 'SELECT')::int")
-                .toInt() != 1) {
+                .toInt() == 1;
+        if (!citaLozinku && fiskal::CertifikatKljucaUBazi(conn, PoslovnaJedinicaID).isEmpty()) {
             PorukaGreske(QStringLiteral(
                 "Nemate pravo na podatke certifikata za fiskalizaciju poslovne jedinice (dodjeljuje ga "
                 "administrator).\r\nRačuni se ne fiskaliziraju s ovog korisnika: fiskalizira ih naknadno "
@@ -165,8 +170,10 @@ bool UcitajFiskalniCertifikatPJ(ado::TADOConnection& conn, const QString& Poslov
         }
         ado::TADOQuery q(nullptr, "qCertifikat");
         q.SetConnection(&conn);
-        q.SQL.SetText("SELECT pj.FisPutanjaZahtjevXML, pj.FisPutanjaOdgovorXML, pj.FisPutanjaCertifikat, "
-                      "pj.FisCertifikatFile, pj.FisCertifikatPass, pj.FiskalnaOznakaPJ, "
+        q.SQL.SetText(QStringLiteral("SELECT pj.FisPutanjaZahtjevXML, pj.FisPutanjaOdgovorXML, "
+                                     "pj.FisPutanjaCertifikat, pj.FisCertifikatFile, ") +
+                      (citaLozinku ? QStringLiteral("pj.FisCertifikatPass, ")
+                                   : QStringLiteral("CAST(NULL AS text) AS FisCertifikatPass, ")) +
                       "ISNULL(pj.FisNoviEncodeDecodePass, 0) AS Novi, ro.PorezniBroj "
                       "FROM FakturiranjePoslovneJedinice pj JOIN RadneOrganizacije ro ON ro.ID = "
                       "pj.RadnaOrganizacijaID "
@@ -186,6 +193,8 @@ bool UcitajFiskalniCertifikatPJ(ado::TADOConnection& conn, const QString& Poslov
         c.cert_password = LozinkaCertifikataPJ(q.FieldByName("FisCertifikatPass").AsString(),
                                                q.FieldByName("Novi").AsInteger() != 0);
         kwf.PostaviParametreCertifikata(c);
+        kwf.PostaviPotpisnikaBaze(
+            citaLozinku ? nullptr : std::make_shared<fiskal::PotpisnikBaze>(conn, PoslovnaJedinicaID));
         return true;
     } catch (const std::exception& e) {
         PorukaGreske("Greška u dohvatu podataka o certifikatu za fiskalizaciju.\r\n\r\n" + TekstGreske(e));
@@ -197,7 +206,8 @@ bool FiskalniCertifikatPJDostupan(ado::TADOConnection& conn, const QString& Posl
                                   fiskal::TKWF& kwf) {
     if (!UcitajFiskalniCertifikatPJ(conn, PoslovnaJedinicaID, kwf))
         return false;
-    if (kwf.TESTmod())
+    // The database holds the unit's key for this user (checked while loading).
+    if (kwf.TESTmod() || kwf.PotpisnikIzBaze())
         return true;
     if (kwf.Certifikat().cert_file.trimmed().isEmpty() || !QFileInfo(kwf.PutanjaCertifikata()).isFile())
         return false;

@@ -61,6 +61,13 @@ QString izvorRacuna(bool pos) {
     return pos ? QStringLiteral("(POS blagajna)") : QStringLiteral("(prodaja)");
 }
 
+// A user who signs with the unit's key in the database signs as who issues that module's
+// receipts: the database checks his right to issue them.
+void odrediModulPotpisa(fiskal::TKWF& kwf, bool pos) {
+    if (const std::shared_ptr<fiskal::PotpisnikBaze> baza = kwf.PotpisnikIzBaze())
+        baza->PostaviModul(pos ? QStringLiteral("POS blagajna") : QStringLiteral("Prodaja"));
+}
+
 Currency iznos(ado::TADOQuery& q, const char* polje) {
     ado::TField& f = q.FieldByName(polje);
     return f.IsNull() ? Currency() : f.AsCurrency();
@@ -617,6 +624,7 @@ double UkupnoRekapitulacije(const recRekapitulacijaRacuna& rek) {
 bool FiskalizirajRacun(ado::TADOConnection& conn, fiskal::TKWF& kwf, const QString& prefiks,
                        const QString& ZaglavljeID, bool IgnorirajGreske, bool preskociFiskalizaciju) {
     const bool pos = prefiks == QLatin1String("POSBlagajna");
+    odrediModulPotpisa(kwf, pos);
     const QString tabZaglavlja = tablica(pos, "Zaglavlja");
     QString problemi;
     ZakljucaniRacun zakljucan(conn, QStringLiteral("fiskalizacija:"), ZaglavljeID);
@@ -792,6 +800,7 @@ bool FiskalizirajRacun(ado::TADOConnection& conn, fiskal::TKWF& kwf, const QStri
 bool FiskalizirajNagradu(ado::TADOConnection& conn, fiskal::TKWF& kwf, const QString& prefiks,
                          const QString& ZaglavljeID, bool IgnorirajGreske, bool preskociFiskalizaciju) {
     const bool pos = prefiks == QLatin1String("POSBlagajna");
+    odrediModulPotpisa(kwf, pos);
     ZakljucaniRacun zakljucan(conn, QStringLiteral("napojnica:"), ZaglavljeID);
     if (!zakljucan.uzet()) {
         prikaziProbleme(kNL + QString::fromUtf8(kDrugoRacunalo));
@@ -862,6 +871,7 @@ bool posaljiPromjenu(ado::TADOConnection& conn, fiskal::TKWF& kwf, const QString
                      int (Dijalog::*obradi)(fiskal::TKWF*, const Zahtjev&, bool), Tijelo Zahtjev::*tijelo,
                      bool (*odobreno)(const Dijalog&)) {
     const bool pos = prefiks == QLatin1String("POSBlagajna");
+    odrediModulPotpisa(kwf, pos);
     QString problemi;
     Zaglavlje z;
     if (!procitajIProvjeri(conn, pos, Vrsta::Promjena, id, z, problemi)) {

@@ -1,6 +1,7 @@
 #include "masterdata/PravilaPoslovneJedinice.h"
 
 #include "fiskal/Certifikat.h"
+#include "fiskal/Potpisnik.h"
 #include "funkcije/Fiskalizacija.h"
 #include "funkcije/Upiti.h"
 #include "masterdata/ERacunRadneOrganizacije.h"
@@ -232,6 +233,13 @@ QString PravilaPoslovneJedinice::ProvjeriCertifikat(const QString& mapa, const Q
     const QString put = QDir(mapa).filePath(datoteka);
     return PodaciCertifikataTekst(fiskal::PodaciCertifikata(put, LozinkaCertifikata(pohranjenaLozinka, true)),
                                   put, sada);
+}
+
+QString PravilaPoslovneJedinice::PohraniKljucCertifikata(const QString& ID, const QString& mapa,
+                                                         const QString& datoteka,
+                                                         const QString& pohranjenaLozinka) const {
+    return fiskal::PohraniKljucJedinice(conn_, ID, QDir(mapa).filePath(datoteka),
+                                        LozinkaCertifikata(pohranjenaLozinka, true));
 }
 
 } // namespace sales

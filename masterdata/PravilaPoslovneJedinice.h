@@ -66,6 +66,13 @@ public:
     static QString ProvjeriCertifikat(const QString& mapa, const QString& datoteka,
                                       const QString& pohranjenaLozinka, const QDateTime& sada);
 
+    // Stores in the database the key of the unit's certificate, read from its PKCS#12 file with
+    // the password as this register stores it, so that a user who may issue receipts but may not
+    // read the certificate signs them there (fiskal::PotpisnikBaze). Answers empty when stored,
+    // else why not.
+    QString PohraniKljucCertifikata(const QString& ID, const QString& mapa, const QString& datoteka,
+                                    const QString& pohranjenaLozinka) const;
+
     // A folder under the program's folder, made when missing: its path with the trailing
     // separator, empty when it cannot be made.
     static QString NapraviMapu(const QString& programskaMapa, const QString& ime);

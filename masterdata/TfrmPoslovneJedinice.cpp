@@ -301,6 +301,7 @@ void TfrmPoslovneJedinice::qMainAfterScroll(ado::TDataSet& d) {
     edtLozinkaCertifikata->setText(d.FieldByName("FisCertifikatPass").AsString().isEmpty()
                                        ? QString()
                                        : QString(PravilaPoslovneJedinice::kMaska));
+    spremljeniCertifikat_ = certifikatRetka();
     KontaktiPartnera();
     chkBezFizickeAdrese->setChecked(
         !d.FieldByName("FisOstaliTipPoslovnogProstora").AsString().trimmed().isEmpty());
@@ -378,6 +379,34 @@ void TfrmPoslovneJedinice::qMainBeforePost(ado::TDataSet& d) {
         stranice_.PrikaziGresku({QString(), "Ostalo", "RobnoPutanjaZaExportRacuna"});
         framework::Abort();
     }
+}
+
+QString TfrmPoslovneJedinice::certifikatRetka() const {
+    return QStringList{qMain->FieldByName("FisPutanjaCertifikat").AsString(),
+                       qMain->FieldByName("FisCertifikatFile").AsString(),
+                       qMain->FieldByName("FisCertifikatPass").AsString()}
+        .join(QChar(0));
+}
+
+void TfrmPoslovneJedinice::qMainAfterPost(ado::TDataSet& d) {
+    // A certificate set or changed by who may set its password: its key is stored for the users
+    // who may not read it, in the save's own transaction (the base commits it).
+    const QString certifikat = certifikatRetka();
+    const QString datoteka = d.FieldByName("FisCertifikatFile").AsString().trimmed();
+    QString greska;
+    if (ImaLozinkuCertifikata && certifikat != spremljeniCertifikat_ && !datoteka.isEmpty() &&
+        !d.FieldByName("FisCertifikatPass").AsString().isEmpty())
+        greska = PravilaPoslovneJedinice(*qMain->Connection())
+                     .PohraniKljucCertifikata(d.FieldByName("ID").AsString(),
+                                              d.FieldByName("FisPutanjaCertifikat").AsString(), datoteka,
+                                              d.FieldByName("FisCertifikatPass").AsString());
+    spremljeniCertifikat_ = certifikat;
+    TfrmInheritAzuriranje::qMainAfterPost(d);
+    if (!greska.isEmpty())
+        framework::ShowMessage(
+            "Ključ certifikata nije pohranjen za korisnike bez lozinke certifikata (njihovi "
+            "računi ostaju bez zaštitnog koda dok ga ne pohranite).\r\n\r\n" +
+            greska);
 }
 
 void TfrmPoslovneJedinice::qMainBeforeDelete(ado::TDataSet& d) {

@@ -46,6 +46,8 @@ public:
     void qMainAfterInsert(ado::TDataSet& dataSet) override;
     void qMainAfterScroll(ado::TDataSet& dataSet) override;
     void qMainBeforePost(ado::TDataSet& dataSet) override;
+    // A saved certificate's key goes into the database with the row (PohraniKljucCertifikata).
+    void qMainAfterPost(ado::TDataSet& dataSet) override;
     void qMainBeforeDelete(ado::TDataSet& dataSet) override;
     void qMainPostError(ado::TDataSet& dataSet, ado::EDatabaseError& e, ado::TDataAction& action) override;
     // Re-reads the partner-unit lookup for the unit's partner.
@@ -69,7 +71,10 @@ public:
 
 private:
     void DodajIzboreMapa();
+    // The certificate's folder, file and stored password as the row stood when shown.
+    QString certifikatRetka() const;
     Stranice stranice_;
+    QString spremljeniCertifikat_;
 };
 
 } // namespace sales

@@ -1,10 +1,12 @@
 // Protective code, request build and signature, and the full round trip of a receipt
 // against the fake fiscalization service over loopback HTTPS.
 #include "fiskal/FiskalnePoruke.h"
+#include "fiskal/Potpisnik.h"
 #include "fiskal/ProgramLog.h"
 #include "fiskal/TFiskalProcesor.h"
 #include "fiskal/TFiskalizacija.h"
 #include "fiskal/TKWF.h"
+#include "testsupport/TestDatabase.h"
 #include "testsupport/fakes/FakeFiscalService.h"
 
 #include <QCoreApplication>
@@ -133,6 +135,50 @@ void BM_ZastitniKod(benchmark::State& state) {
     latencyCounters(state, ms);
 }
 BENCHMARK(BM_ZastitniKod)->Unit(benchmark::kMillisecond);
+
+// The protective code of a user who may not read the certificate: the unit's key in the
+// database (the committed test key, stored as the administrator's save stores it) signs the
+// digest for the sales clerk's connection, one round trip and one RSA-2048 signature in the
+// database's arithmetic.
+void BM_ZastitniKodUBazi(benchmark::State& state) {
+    Setup& s = setup();
+    ado::TADOConnection& vlasnik = testsupport::connOwner();
+    const QString ro =
+        vlasnik
+            .ExecuteScalar("INSERT INTO RadneOrganizacije (Naziv, PorezniBroj) VALUES ('Ključ d.o.o.', "
+                           "'69435151530') RETURNING ID::text")
+            .toString();
+    const QString pj =
+        vlasnik
+            .ExecuteScalar("INSERT INTO FakturiranjePoslovneJedinice (Naziv, RadnaOrganizacijaID) "
+                           "VALUES ('Dućan', '" +
+                           ro + "') RETURNING ID::text")
+            .toString();
+    const QString greska = PohraniKljucJedinice(
+        vlasnik, pj, qEnvironmentVariable("WELMO_SOURCE_DIR") + "/fiskal/tests/data/zki-test.pfx", "zki-test");
+    if (!greska.isEmpty()) {
+        state.SkipWithError(greska.toStdString().c_str());
+        return;
+    }
+    auto baza = std::make_shared<PotpisnikBaze>(testsupport::connMain(), pj);
+    baza->PostaviModul("Prodaja");
+    s.kwf->PostaviPotpisnikaBaze(baza);
+    TRacun r = receipt(1).Racun;
+    std::vector<double> ms;
+    for (auto _ : state) {
+        QElapsedTimer t;
+        t.start();
+        const TGenZastitniKodResult z = TFiskalizacija::GetZastitniKodRacuna(*s.kwf, r, false);
+        ms.push_back(t.nsecsElapsed() / 1e6);
+        if (z.IzracunBezPotpisa) {
+            state.SkipWithError("the database did not sign");
+            break;
+        }
+    }
+    s.kwf->PostaviPotpisnikaBaze(nullptr);
+    latencyCounters(state, ms);
+}
+BENCHMARK(BM_ZastitniKodUBazi)->Unit(benchmark::kMillisecond);
 
 void BM_RequestBuildSign(benchmark::State& state) {
     Setup& s = setup();

@@ -3,9 +3,13 @@
 
 #include "fiskal/FiskalnePoruke.h"
 #include "fiskal/Pkcs12Cache.h"
+#include "fiskal/Potpisnik.h"
 #include "fiskal/ProgramLog.h"
 #include "fiskal/TFiskalizacija.h"
+#include "platform/ado/EDatabaseError.h"
+#include "platform/ado/TADOConnection.h"
 #include "platform/net/HttpClient.h"
+#include "testsupport/TestDatabase.h"
 
 #include <QCryptographicHash>
 #include <QProcess>
@@ -152,6 +156,172 @@ TEST(ZastitniKod, OtherDocumentsUseTheirReceiptFields) {
     d.IznosUkupno = z.total;
     EXPECT_EQ(TFiskalizacija::GetZastitniKodPratecegDokumenta(*env.kwf, d, false).ZastitniKod.str(),
               z.signedCode);
+}
+
+namespace {
+
+QString sqlStanje(ado::TADOConnection& veza, const QString& sql, QString* poruka = nullptr) {
+    try {
+        veza.ExecuteScalar(sql);
+        return {};
+    } catch (const ado::EDatabaseError& e) {
+        if (poruka)
+            *poruka = e.message();
+        return e.sqlState();
+    }
+}
+
+// The committed test key's business unit, its key stored in the database as the administrator's
+// save of the certificate stores it, and a cashier the administrator made with the till's access
+// alone: he may issue receipts but may not read the certificate's file and password.
+struct KljucUBazi {
+    QString pj;
+    QString pfx;
+    QString login = "blagajnik_kljuca_" + QString::number(QCoreApplication::applicationPid());
+    std::unique_ptr<ado::TADOConnection> blagajnik;
+
+    static KljucUBazi& get() {
+        static KljucUBazi k;
+        return k;
+    }
+
+private:
+    KljucUBazi() {
+        pfx = qEnvironmentVariable("WELMO_SOURCE_DIR") + "/fiskal/tests/data/zki-test.pfx";
+        ado::TADOConnection& vlasnik = testsupport::connOwner();
+        const QString ro =
+            vlasnik
+                .ExecuteScalar("INSERT INTO RadneOrganizacije (Naziv, PorezniBroj) VALUES ('Ključ "
+                               "d.o.o.', '69435151530') RETURNING ID::text")
+                .toString();
+        pj = vlasnik
+                 .ExecuteScalar("INSERT INTO FakturiranjePoslovneJedinice (Naziv, RadnaOrganizacijaID, "
+                                "FiskalnaOznakaPJ) VALUES ('Dućan', '" +
+                                ro + "', 'KLJ1') RETURNING ID::text")
+                 .toString();
+        EXPECT_EQ(PohraniKljucJedinice(vlasnik, pj, pfx, "zki-test"), QString());
+        blagajnik = testsupport::vezaNovogKorisnika(login, "Blagajnik-1");
+        testsupport::dajPravoModulaKorisniku(login, "POS blagajna", "Pristup");
+    }
+};
+
+// The committed certificate as the openssl tool takes it out of the PKCS#12 file (PEM).
+QString certifikatTestnogKljuca(const QString& mapa) {
+    const QString pem = mapa + "/zki-test-cert.pem";
+    QProcess openssl;
+    openssl.start("openssl", {"pkcs12", "-in", KljucUBazi::get().pfx, "-passin", "pass:zki-test", "-nokeys",
+                              "-clcerts", "-out", pem});
+    EXPECT_TRUE(openssl.waitForFinished(20000));
+    EXPECT_EQ(openssl.exitCode(), 0) << openssl.readAllStandardError().toStdString();
+    return pem;
+}
+
+} // namespace
+
+// The cashier who may not read the certificate gets the same protective codes from the unit's
+// key in the database as the committed key's known answers (worked with the openssl tool).
+TEST(ZastitniKod, TheDatabaseSignsTheKnownAnswersForACashierWhoMayNotReadTheKey) {
+    KljucUBazi& k = KljucUBazi::get();
+    ZkiEnv env;
+    auto baza = std::make_shared<PotpisnikBaze>(*k.blagajnik, k.pj);
+    baza->PostaviModul("POS blagajna");
+    env.kwf->PostaviPotpisnikaBaze(baza);
+    // Not even a file to fall back on: the database alone signs.
+    TCertifikat c = env.kwf->Certifikat();
+    c.cert_file = "nema.pfx";
+    c.cert_password.clear();
+    env.kwf->PostaviParametreCertifikata(c);
+    for (const ZkiCase& z : kZkiCases) {
+        SCOPED_TRACE(z.name);
+        const TGenZastitniKodResult r = TFiskalizacija::GetZastitniKodRacuna(*env.kwf, receiptOf(z), false);
+        EXPECT_FALSE(r.IzracunBezPotpisa);
+        EXPECT_EQ(r.ZastitniKod.str(), z.signedCode);
+    }
+    // The test mode signs with the test certificate's file, as for everyone.
+    env.kwf->setTESTmod(true);
+    EXPECT_EQ(env.kwf->PotpisnikIzBaze(), nullptr);
+}
+
+// A request signed through the database is the one the file's key signs, byte for byte, and its
+// signature verifies with the certificate's public key (the xmlsec1 tool, the certificate as the
+// openssl tool takes it out of the file).
+TEST(TFiskalizacija, XmlSignatureInTheDatabaseVerifiesWithTheCertificatesKey) {
+    KljucUBazi& k = KljucUBazi::get();
+    ZkiEnv env;
+    const QByteArray envelope = receiptEnvelope(*env.kwf, 25);
+    const QByteArray lokalno =
+        TFiskalizacija::PotpisiXML(*env.kwf, envelope, "racunId", k.pfx, "zki-test", "RacunZahtjev");
+    auto baza = std::make_shared<PotpisnikBaze>(*k.blagajnik, k.pj);
+    baza->PostaviModul("POS blagajna");
+    env.kwf->PostaviPotpisnikaBaze(baza);
+    const QByteArray uBazi =
+        TFiskalizacija::PotpisiXML(*env.kwf, envelope, "racunId", "nema.pfx", QString(), "RacunZahtjev");
+    EXPECT_EQ(uBazi, lokalno);
+    const QString datoteka = env.path("potpisan-u-bazi.xml");
+    QFile f(datoteka);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(uBazi);
+    f.close();
+    QProcess xmlsec;
+    xmlsec.start("xmlsec1",
+                 {"--verify", "--trusted-pem", certifikatTestnogKljuca(env.path("")), "--id-attr:Id",
+                  QString(FiskalnePoruke::kNamespace) + ":RacunZahtjev", datoteka});
+    ASSERT_TRUE(xmlsec.waitForFinished(20000));
+    EXPECT_EQ(xmlsec.exitCode(), 0) << xmlsec.readAllStandardError().toStdString();
+}
+
+// The key never leaves the database: the cashier cannot read its table, nor store one, nor call
+// the arithmetic the signature runs on; the certificate he gets is the public one. A user without
+// the right to issue a module's receipts is refused the signature, and so is a digest of the
+// wrong length.
+TEST(PotpisUBazi, TheKeyStaysInTheDatabaseAndOnlyAnIssuerGetsASignature) {
+    KljucUBazi& k = KljucUBazi::get();
+    ado::TADOConnection& blagajnik = *k.blagajnik;
+    const QString jedinica = "CAST('" + k.pj + "' AS uuid)";
+    const QString sha1 = "'\\x" + QString(20, 'a') + QString(20, '0') + "'::bytea";
+    for (const QString& sql :
+         {QString("SELECT count(*) FROM FiskalniKljucevi"), QString("SELECT P FROM FiskalniKljucevi"),
+          "SELECT FiskalniBrojOkteta(" + sha1 + ")", QString("SELECT FiskalnaOkna('\\x01'::bytea)"),
+          "SELECT SpremiFiskalniKljuc(" + jedinica + ", " + sha1 + ", " + sha1 + ", " + sha1 + ", " + sha1 +
+              ", " + sha1 + ", " + sha1 + ", " + sha1 + ", " + sha1 + ")"})
+        EXPECT_EQ(sqlStanje(blagajnik, sql), "42501") << sql.toStdString();
+    QString poruka;
+    EXPECT_EQ(sqlStanje(blagajnik,
+                        "SELECT SpremiFiskalniKljuc(" + jedinica + ", " + sha1 + ", " + sha1 + ", " + sha1 +
+                            ", " + sha1 + ", " + sha1 + ", " + sha1 + ", " + sha1 + ", " + sha1 + ")",
+                        &poruka),
+              "42501");
+    EXPECT_EQ(poruka, "Nemate pravo na podatke certifikata za fiskalizaciju poslovne jedinice (dodjeljuje ga "
+                      "administrator).");
+    QTemporaryDir mapa;
+    QProcess der;
+    der.start("openssl", {"x509", "-in", certifikatTestnogKljuca(mapa.path()), "-outform", "DER"});
+    ASSERT_TRUE(der.waitForFinished(20000));
+    EXPECT_EQ(CertifikatKljucaUBazi(blagajnik, k.pj), der.readAllStandardOutput());
+    // The till's signature is his; a sales one is not (he holds the till's access alone).
+    EXPECT_EQ(
+        sqlStanje(blagajnik, "SELECT FiskalniPotpis(" + jedinica + ", 'POS blagajna', 'sha1', " + sha1 + ")"),
+        QString());
+    EXPECT_EQ(sqlStanje(blagajnik, "SELECT FiskalniPotpis(" + jedinica + ", 'Prodaja', 'sha1', " + sha1 + ")",
+                        &poruka),
+              "42501");
+    EXPECT_EQ(poruka, "Nemate pravo izdavanja računa (Prodaja) pa ne možete potpisati račun certifikatom "
+                      "poslovne jedinice (pravo daje administrator u prozoru \"Korisnici\").");
+    EXPECT_EQ(sqlStanje(blagajnik,
+                        "SELECT FiskalniPotpis(" + jedinica + ", 'POS blagajna', 'sha256', " + sha1 + ")"),
+              "22023");
+    // A user the administrator made without any right.
+    const QString bezPrava = "bez_prava_kljuca_" + QString::number(QCoreApplication::applicationPid());
+    const std::unique_ptr<ado::TADOConnection> drugi =
+        testsupport::vezaNovogKorisnika(bezPrava, "Bez-Prava-2");
+    EXPECT_EQ(
+        sqlStanje(*drugi, "SELECT FiskalniPotpis(" + jedinica + ", NULL, 'sha1', " + sha1 + ")", &poruka),
+        "42501");
+    EXPECT_EQ(poruka, "Nemate pravo izdavanja računa (Prodaja, POS blagajna) pa ne možete potpisati račun "
+                      "certifikatom poslovne jedinice (pravo daje administrator u prozoru \"Korisnici\").");
+    // A unit without a stored key.
+    EXPECT_EQ(sqlStanje(blagajnik, "SELECT FiskalniPotpis(gen_random_uuid(), NULL, 'sha1', " + sha1 + ")"),
+              "P0002");
 }
 
 // A certificate that cannot be used gives the code without signature and logs the reason.

@@ -2,6 +2,7 @@
 // the dialog seam): rows typed and saved, rules refusing, secrets stored scrambled, prices
 // computed while typed and carried into the valid price list after the save.
 #include "documents/Modul.h"
+#include "fiskal/Potpisnik.h"
 #include "fiskal/dijalozi/KWFPodaciCertifikata.h"
 #include "framework/FormRegistry.h"
 #include "framework/Guard.h"
@@ -659,6 +660,13 @@ TEST_F(Registri, BusinessUnitsCertificateSetUpThroughThePickers) {
     testsupport::SlikaProzora(*f, "maticni-poslovna-jedinica-certifikat.png", QSize(1500, 1100));
     spremi(f);
     ASSERT_EQ(f->qMain->State(), ado::dsBrowse) << seam.lastText().toStdString();
+    // The save stored the certificate's key for the clerks who may not read its password: the
+    // database gives back the certificate the openssl tool made.
+    QProcess der;
+    der.start("openssl", {"x509", "-in", c, "-outform", "DER"});
+    ASSERT_TRUE(der.waitForFinished(20000));
+    EXPECT_EQ(fiskal::CertifikatKljucaUBazi(db(), f->qMain->FieldByName("ID").AsString()),
+              der.readAllStandardOutput());
 
     QString oib, podaciGreske;
     seam.onShownDialog([&](QDialog& d) {

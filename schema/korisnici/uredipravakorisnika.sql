@@ -45,6 +45,11 @@ BEGIN
         END IF;
         -- Revoking a table's privileges revokes its column privileges too.
         EXECUTE format('REVOKE ALL ON TABLE %I FROM welmo_program, welmo_tajne', t.relname);
+        -- The keys of the units' fiscal certificates are the owner's alone, read only by his
+        -- signing function, also before the first run has filled the modules (6030).
+        IF t.relname = 'fiskalnikljucevi' THEN
+            CONTINUE;
+        END IF;
         -- A table no module owns is the owner's alone; views are read only.
         IF poModulima AND t.relkind IN ('r', 'p', 'f') THEN
             IF NOT EXISTS (SELECT 1 FROM ModuliTablice mt WHERE lower(mt.Tablica::text) = t.relname) THEN

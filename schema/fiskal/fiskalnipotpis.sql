@@ -1,0 +1,46 @@
+-- The signature of a fiscal document with the key of its business unit, for a user who holds
+-- the right to issue that module's receipts (ImaPravoIzdavanjaRacuna) but may not read the
+-- certificate's file and password: the program sends the digest of what it signs (SHA-1 of the
+-- protective code's input, SHA-256 of a request's signed info), the database answers the RSA
+-- PKCS#1 v1.5 signature (EMSA-PKCS1-v1_5 with the digest's DigestInfo), as long as the key's
+-- modulus. Nothing of the key leaves the function. The key's two halves are signed apart and
+-- joined by the Chinese remainder theorem (FiskalnaPotencija, with the exponents' windows and
+-- the reduction factors stored beside the key, FiskalniKljucevi).
+CREATE OR REPLACE FUNCTION FiskalniPotpis(jedinica uuid, modul text, algoritam text, sazetak bytea)
+RETURNS bytea
+LANGUAGE plpgsql STABLE SECURITY DEFINER SET search_path = pg_catalog, public, pg_temp AS $$
+DECLARE
+    k public.FiskalniKljucevi;
+    oznaka bytea;
+    c numeric;
+    m1 numeric;
+    m2 numeric;
+BEGIN
+    IF NOT public.ImaPravoIzdavanjaRacuna(modul) THEN
+        RAISE EXCEPTION 'Nemate pravo izdavanja računa (%) pa ne možete potpisati račun certifikatom poslovne '
+                        'jedinice (pravo daje administrator u prozoru "Korisnici").',
+                        coalesce(modul, 'Prodaja, POS blagajna')
+            USING ERRCODE = '42501';
+    END IF;
+    oznaka := CASE lower(algoritam)
+                  WHEN 'sha1' THEN '\x3021300906052b0e03021a05000414'::bytea
+                  WHEN 'sha256' THEN '\x3031300d060960864801650304020105000420'::bytea END;
+    IF oznaka IS NULL OR length(sazetak) IS DISTINCT FROM (CASE lower(algoritam) WHEN 'sha1' THEN 20 ELSE 32 END) THEN
+        RAISE EXCEPTION 'Neispravan sažetak za potpis (%).', algoritam USING ERRCODE = '22023';
+    END IF;
+    SELECT * INTO k FROM public.FiskalniKljucevi WHERE PoslovnaJedinicaID = jedinica;
+    IF NOT FOUND THEN
+        RAISE EXCEPTION 'Za poslovnu jedinicu nije pohranjen ključ certifikata za fiskalizaciju (pohranjuje ga '
+                        'administrator kad spremi certifikat poslovne jedinice).'
+            USING ERRCODE = 'P0002';
+    END IF;
+    c := public.FiskalniBrojOkteta('\x0001'::bytea || decode(repeat('ff', k.DuljinaModula - length(oznaka)
+                                                                          - length(sazetak) - 3), 'hex')
+                                   || '\x00'::bytea || oznaka || sazetak);
+    m1 := public.FiskalnaPotencija(c, k.OknaDP, k.P, k.MuP);
+    m2 := public.FiskalnaPotencija(c, k.OknaDQ, k.Q, k.MuQ);
+    RETURN public.FiskalniOkteti(m2 + mod(k.QInv * (m1 - m2 + k.P), k.P) * k.Q, k.DuljinaModula);
+END
+$$;
+REVOKE EXECUTE ON FUNCTION FiskalniPotpis(uuid, text, text, bytea) FROM PUBLIC;
+GRANT EXECUTE ON FUNCTION FiskalniPotpis(uuid, text, text, bytea) TO welmo_program;
