@@ -204,7 +204,7 @@ EDatabaseError errorFromServer(const ServerError& e, QString (*spelling)(const Q
                                               "koje poslužitelj navodi."),
                                e);
         else
-            msg = withServerText(QStringLiteral("Poslužitelj baze podataka nije prihvatio naredbu."), e);
+            msg = e.primary;
         break;
     case ErrorCategory::Cardinality:
         msg =
@@ -255,13 +255,11 @@ EDatabaseError errorFromServer(const ServerError& e, QString (*spelling)(const Q
             msg = withServerText(QStringLiteral("Podatak krši pravilo baze podataka: ispravite ga i spremite "
                                                 "ponovno."),
                                  e);
-        // The program's own refusals (raised by its functions and triggers) are in its words already.
-        else if (e.sqlState == QLatin1String("P0001") || e.sqlState.isEmpty()) {
+        else {
             msg = e.primary;
             if (!e.detail.isEmpty())
                 msg += "\n" + e.detail;
-        } else
-            msg = withServerText(QStringLiteral("Poslužitelj baze podataka odbio je radnju."), e);
+        }
     }
     return EDatabaseError(msg, e.sqlState, cat);
 }
