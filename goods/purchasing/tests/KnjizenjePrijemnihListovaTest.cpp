@@ -19,8 +19,13 @@
 #include "ledger/automatsko/TfrmFinancijskoKarticaOtvorenihStavaka.h"
 #include "ledger/knjizenje/Modul.h"
 #include "ledger/knjizenje/TfrmFinancijskoKnjizenje.h"
+#include "ledger/knjizenje/tests/UnosTemeljnice.h"
+#include "ledger/pdv/Modul.h"
+#include "ledger/pdv/Okruzenje.h"
+#include "ledger/pdv/tests/OtvaranjeKnjige.h"
 #include "tax/PunjenjePDV.h"
 #include "tax/TfrmZajednickiIspis_ObrazacPDV_v202601.h"
+#include "testsupport/RazdobljeKnjizenja.h"
 #include "testsupport/ShemaXML.h"
 #include "testsupport/TestDatabase.h"
 
@@ -106,6 +111,8 @@ protected:
                      "DELETE FROM FakturiranjeProdajniCjenikStavke; DELETE FROM "
                      "FakturiranjeProdajniCjenikZaglavlja; DELETE FROM NabavaPostavke");
         SkladisniDokumentFixture::SetUp();
+        // The journal keeps the bookkeeper's vouchers as templates of their accounts.
+        db().Execute("DELETE FROM FinancijskoPredlozakStavke; DELETE FROM FinancijskoPredlozakZaglavlja");
         db().Execute("DELETE FROM KontniPlan WHERE Konto LIKE '%-" + suf + "'");
         for (const char* v : {"Analitički", "Sintetički"})
             db().Execute(
@@ -267,6 +274,55 @@ protected:
         return funkcije::RutineKnjizenja::instance().Pokreni(
             QString::fromLatin1(funkcije::kKnjiziPrijemneListove), z);
     }
+    // An incoming invoice the bookkeeper booked before its note is posted: the voucher "Ulazni
+    // računi" typed into the journal window today (the supplier's item first, the items without a
+    // text of their own), and the supplier's item's row of the input-VAT book opened from the item
+    // as the journal's "URA" opens it, the invoice's number typed and confirmed. The voucher's and
+    // the supplier's item's IDs.
+    std::pair<QString, QString> ulazniRacun(const QString& broj,
+                                            const std::vector<knjizenjetest::StavkaTemeljnice>& stavke) {
+        testsupport::postaviRazdobljeKnjizenja(*veza);
+        ledger::pdv::registriraj(framework::FormRegistry::instance());
+        const int uid =
+            tekst("SELECT uid FROM sysusers WHERE login = " + rtl::QuotedStr(korisnikSkladista())).toInt();
+        ledger::pdv::okruzenje().RadnaOrganizacijaID = [this] { return ro; };
+        ledger::pdv::okruzenje().KorisnikID = [uid] { return uid; };
+        const auto [racun, prva] =
+            knjizenjetest::UnosTemeljnice("URA", QString::fromUtf8("Ulazni računi"), seam)
+                .unesi(QDate::currentDate(), QString(), stavke);
+        if (racun.isEmpty())
+            return {};
+        seam.onDialog([&broj](QDialog& d) {
+            d.show();
+            auto* e = d.findChild<framework::TDBEdit*>("edtBrojUlaznogRacuna");
+            EXPECT_NE(e, nullptr);
+            if (e) {
+                e->setFocus();
+                e->selectAll();
+                e->insert(broj);
+                e->UpdateRecord();
+            }
+            d.findChild<QPushButton*>("btnPotvrdi")->click();
+            return d.result();
+        });
+        EXPECT_TRUE(knjigepdvtest::otvoriKnjiguStavke("TfrmFinancijskoURA", prva))
+            << seam.lastText().toStdString();
+        EXPECT_EQ(tekst("SELECT count(*) FROM FinancijskoURA WHERE BrojUlaznogRacuna = " +
+                        rtl::QuotedStr(broj) + " AND StavkaID = " + lit(prva)),
+                  "1")
+            << seam.lastText().toStdString();
+        return {"{" + racun.toUpper() + "}", prva};
+    }
+    // The voucher of a supplier's invoice of 125,00 = 100,00 + VAT 25,00, booked by the bookkeeper
+    // (supplier 125,00 credit; input VAT 25,00 and the invoice transit 100,00 debit); its ID.
+    QString racunOd125(const QString& broj) {
+        const QByteArray dobavljac = ("101-" + suf).toLatin1(), pretporez = ("106-" + suf).toLatin1(),
+                         prijelazni = ("108-" + suf).toLatin1();
+        return ulazniRacun(broj, {{dobavljac.constData(), "0", "125", partner},
+                                  {pretporez.constData(), "25", "0"},
+                                  {prijelazni.constData(), "100", "0"}})
+            .first;
+    }
     QString opisDokumenta(const QString& urBroj, int broj) {
         return urBroj + "/VP/PL/" + QLocale().toString(QDate::currentDate(), QLocale::ShortFormat) + "/" +
                QString::number(broj);
@@ -399,23 +455,14 @@ TEST_F(KnjizenjePrijemnihListova, ANoteOfThePurchasingFormIsPostedWithItsInvoice
 TEST_F(KnjizenjePrijemnihListova, TheStockPartAloneJoinsTheVoucherOfItsInvoiceWithEveryVatSlot) {
     seam.allowUnscriptedNotices(true);
     pravilo("KnjizenjePrijemniListoviUlazniRacun", "0");
-    // The invoice R-5 as the book entry wrote it: supplier and input VAT on a voucher of its own.
-    const QString racun =
-        skladisniId("INSERT INTO FinancijskoZaglavlja (RadnaOrganizacijaID, DokumentKnjizenjaID, "
-                    "Broj, Datum) VALUES (" +
-                    lit(ro) + ", " + lit(temeljnice) + ", 1, CURRENT_DATE)");
-    const QString stavka =
-        skladisniId("INSERT INTO FinancijskoStavke (ZaglavljeID, RedniBroj, KontoID, PoslovniPartnerID, "
-                    "Potrazni, Dugovni) VALUES (" +
-                    lit(racun) + ", 1, " + lit(dobavljacKonto) + ", " + lit(partner) + ", 275, 0)");
-    db().Execute(
-        "INSERT INTO FinancijskoStavke (ZaglavljeID, RedniBroj, KontoID, Dugovni, Potrazni) SELECT " +
-        lit(racun) + ", 2, ID, 275, 0 FROM KontniPlan WHERE Naziv = 'URAPretporez22' AND Konto LIKE '%-" +
-        suf + "'");
-    db().Execute(
-        "INSERT INTO FinancijskoURA (StavkaID, KnjigaID, BrojUlaznogRacuna, DatumDokumenta) VALUES (" +
-        lit(stavka) + ", " + lit(knjigaURA) + ", 'R-5 ', CURRENT_DATE)");
-    // R-9 is in the book twice.
+    // The invoice R-5 booked by the bookkeeper: supplier and input VAT on a voucher of its own, its
+    // number in the book with a trailing blank.
+    const QByteArray dobavljac = ("101-" + suf).toLatin1(), pretporez = ("106-" + suf).toLatin1();
+    const auto [racun, stavka] = ulazniRacun(
+        "R-5 ", {{dobavljac.constData(), "0", "275", partner}, {pretporez.constData(), "275", "0"}});
+    ASSERT_FALSE(racun.isEmpty());
+    // R-9 is in the book twice, on the one item: a state the book's window never writes (it keeps one
+    // row an item), as an older installation's data may hold it.
     for (int i = 0; i < 2; ++i)
         db().Execute(
             "INSERT INTO FinancijskoURA (StavkaID, KnjigaID, BrojUlaznogRacuna, DatumDokumenta) VALUES (" +
@@ -464,23 +511,17 @@ TEST_F(KnjizenjePrijemnihListova, TheStockPartAloneJoinsTheVoucherOfItsInvoiceWi
 }
 
 // The invoice's voucher was posted automatically (status "A") by another run: the stock part
-// alone still joins it. One item at 25 %: purchase value 100,00, total charge 125,00, VAT
-// 125 / 1,25 * 0,25 = 25,00, margin 125 - 100 - 25 = 0,00 (no line).
+// alone still joins it. The invoice 125,00 = 100,00 + VAT 25,00 (supplier credit 125,00; input VAT
+// 25,00 and the invoice transit 100,00 debit). One item at 25 %: purchase value 100,00, total charge
+// 125,00, VAT 125 / 1,25 * 0,25 = 25,00, margin 125 - 100 - 25 = 0,00 (no line).
 TEST_F(KnjizenjePrijemnihListova, TheStockPartJoinsAnAutomaticallyPostedInvoiceVoucher) {
     seam.allowUnscriptedNotices(true);
     pravilo("KnjizenjePrijemniListoviUlazniRacun", "0");
-    const QString racun =
-        skladisniId("INSERT INTO FinancijskoZaglavlja (RadnaOrganizacijaID, DokumentKnjizenjaID, "
-                    "Broj, Datum) VALUES (" +
-                    lit(ro) + ", " + lit(temeljnice) + ", 1, CURRENT_DATE)");
-    const QString stavka =
-        skladisniId("INSERT INTO FinancijskoStavke (ZaglavljeID, RedniBroj, KontoID, PoslovniPartnerID, "
-                    "Potrazni, Dugovni) VALUES (" +
-                    lit(racun) + ", 1, " + lit(dobavljacKonto) + ", " + lit(partner) + ", 125, 0)");
-    db().Execute(
-        "INSERT INTO FinancijskoURA (StavkaID, KnjigaID, BrojUlaznogRacuna, DatumDokumenta) VALUES (" +
-        lit(stavka) + ", " + lit(knjigaURA) + ", 'R-5', CURRENT_DATE)");
-    db().Execute(
+    // The invoice's voucher of the one supplier's item, booked by the bookkeeper, then held as the
+    // automatic posting holds its vouchers (its status alone, written by the administrator).
+    const QString racun = racunOd125("R-5");
+    ASSERT_FALSE(racun.isEmpty());
+    testsupport::connOwner().Execute(
         "UPDATE FinancijskoZaglavlja SET StatusID = (SELECT ID FROM FinancijskoStatusi WHERE Oznaka = "
         "'A' LIMIT 1) WHERE ID = " +
         lit(racun));
@@ -498,6 +539,8 @@ TEST_F(KnjizenjePrijemnihListova, TheStockPartJoinsAnAutomaticallyPostedInvoiceV
     const QString dok = opisDokumenta("R-5", 1);
     const QString dob = QString::fromUtf8("Dobavljač d.d.");
     EXPECT_EQ(temeljnica(racun), (QList<Redak>{{"URADobavljac", "0.00", "125.00", dob, ""},
+                                               {"URAPretporez22", "25.00", "0.00", "", ""},
+                                               {"URAPrijelazniKonto", "100.00", "0.00", "", ""},
                                                {"PrijelazniKonto", "0.00", "100.00", "", dok},
                                                {"PDV22", "0.00", "25.00", "", dok},
                                                {"UkupnoZaduzenje", "125.00", "0.00", "", dok}}));
@@ -799,21 +842,13 @@ namespace {
 
 // Two users append the stock parts of one period to their invoice's voucher at once: each note's
 // lines are appended once (three lines a note: purchase value 100, VAT 25, total 125), the item
-// numbers do not repeat, every note is posted.
+// numbers do not repeat, every note is posted. The invoice's three items and 24 × 3 lines: 75 items;
+// debit 125 + 24 × 125 = 3.125,00, credit 125 + 24 × (100 + 25) = 3.125,00.
 TEST_F(KnjizenjePrijemnihListova, TwoUsersAppendingOnePeriodAtOnceAppendEachNoteOnce) {
     seam.allowUnscriptedNotices(true);
     pravilo("KnjizenjePrijemniListoviUlazniRacun", "0");
-    const QString racun =
-        skladisniId("INSERT INTO FinancijskoZaglavlja (RadnaOrganizacijaID, DokumentKnjizenjaID, "
-                    "Broj, Datum) VALUES (" +
-                    lit(ro) + ", " + lit(temeljnice) + ", 1, CURRENT_DATE)");
-    const QString stavka =
-        skladisniId("INSERT INTO FinancijskoStavke (ZaglavljeID, RedniBroj, KontoID, "
-                    "PoslovniPartnerID, Potrazni, Dugovni) VALUES (" +
-                    lit(racun) + ", 1, " + lit(dobavljacKonto) + ", " + lit(partner) + ", 125, 0)");
-    db().Execute(
-        "INSERT INTO FinancijskoURA (StavkaID, KnjigaID, BrojUlaznogRacuna, DatumDokumenta) VALUES (" +
-        lit(stavka) + ", " + lit(knjigaURA) + ", 'R-5', CURRENT_DATE)");
+    const QString racun = racunOd125("R-5");
+    ASSERT_FALSE(racun.isEmpty());
     for (int i = 1; i <= 24; ++i)
         napomena(i, "R-5", {}, {{25, "125", "0", "100"}});
     ado::ConnectionParams p = testsupport::suiteParams();
@@ -839,7 +874,7 @@ TEST_F(KnjizenjePrijemnihListova, TwoUsersAppendingOnePeriodAtOnceAppendEachNote
               "sum(Dugovni)::numeric(19, 2) || '/' || sum(Potrazni)::numeric(19, 2) FROM FinancijskoStavke "
               "WHERE ZaglavljeID = " +
               lit(racun)),
-        "73 73 73 3000.00/3125.00");
+        "75 75 75 3125.00/3125.00");
     EXPECT_EQ(tekst("SELECT count(*) FROM FakturiranjeZaglavlja z JOIN StatusiKnjizenja s ON s.ID = "
                     "z.StatusKnjizenjaID WHERE s.Oznaka = 'K'"),
               "24");
@@ -915,17 +950,8 @@ TEST_F(KnjizenjePrijemnihListova, ANotesSupplierOnTheTransitAccountOpensTheOpenI
         "UPDATE KontniPlan SET VrstaKontaID = (SELECT ID FROM VrsteKonta WHERE Naziv = 'Analitički' LIMIT 1) "
         "WHERE Naziv = 'PrijelazniKonto' AND Konto LIKE '%-" +
         suf + "'");
-    const QString racun =
-        skladisniId("INSERT INTO FinancijskoZaglavlja (RadnaOrganizacijaID, DokumentKnjizenjaID, "
-                    "Broj, Datum) VALUES (" +
-                    lit(ro) + ", " + lit(temeljnice) + ", 1, CURRENT_DATE)");
-    const QString stavka =
-        skladisniId("INSERT INTO FinancijskoStavke (ZaglavljeID, RedniBroj, KontoID, PoslovniPartnerID, "
-                    "Potrazni, Dugovni) VALUES (" +
-                    lit(racun) + ", 1, " + lit(dobavljacKonto) + ", " + lit(partner) + ", 125, 0)");
-    db().Execute(
-        "INSERT INTO FinancijskoURA (StavkaID, KnjigaID, BrojUlaznogRacuna, DatumDokumenta) VALUES (" +
-        lit(stavka) + ", " + lit(knjigaURA) + ", 'R-7', CURRENT_DATE)");
+    const QString racun = racunOd125("R-7");
+    ASSERT_FALSE(racun.isEmpty());
     const QString a = napomena(1, "R-7", {}, {{25, "125", "0", "100"}});
     napomena(2, "R-7", {}, {{25, "125", "0", "100"}});
     QStringList kartice;
@@ -963,17 +989,8 @@ TEST_F(KnjizenjePrijemnihListova, ANotesSupplierOnTheTransitAccountOpensTheOpenI
 // the journal) is left unposted with its note; the other note is posted.
 TEST_F(KnjizenjePrijemnihListova, AnInvoiceAlreadyInTheUraBookIsNotPostedAgain) {
     seam.allowUnscriptedNotices(true);
-    const QString racun =
-        skladisniId("INSERT INTO FinancijskoZaglavlja (RadnaOrganizacijaID, DokumentKnjizenjaID, "
-                    "Broj, Datum) VALUES (" +
-                    lit(ro) + ", " + lit(temeljnice) + ", 1, CURRENT_DATE)");
-    const QString stavka =
-        skladisniId("INSERT INTO FinancijskoStavke (ZaglavljeID, RedniBroj, KontoID, PoslovniPartnerID, "
-                    "Potrazni, Dugovni) VALUES (" +
-                    lit(racun) + ", 1, " + lit(dobavljacKonto) + ", " + lit(partner) + ", 125, 0)");
-    db().Execute(
-        "INSERT INTO FinancijskoURA (StavkaID, KnjigaID, BrojUlaznogRacuna, DatumDokumenta) VALUES (" +
-        lit(stavka) + ", " + lit(knjigaURA) + ", ' R-3', CURRENT_DATE)");
+    // Its number in the book with a leading blank.
+    ASSERT_FALSE(racunOd125(" R-3").isEmpty());
     const QString a = napomena(1, "R-3", "URUkupniIznos;UROsnovica22;URPretporez22MSO=125;100;25",
                                {{25, "125", "0", "100"}});
     const QString b = napomena(2, "R-4", "URUkupniIznos;UROsnovica22;URPretporez22MSO=125;100;25",
@@ -1349,16 +1366,8 @@ protected:
         db().Execute("UPDATE KontniPlan SET VrstaKontaID = (SELECT ID FROM VrsteKonta WHERE Naziv = "
                      "'Analitički' LIMIT 1) WHERE Naziv = 'PrijelazniKonto' AND Konto LIKE '%-" +
                      suf + "'");
-        racun = skladisniId("INSERT INTO FinancijskoZaglavlja (RadnaOrganizacijaID, DokumentKnjizenjaID, "
-                            "Broj, Datum) VALUES (" +
-                            lit(ro) + ", " + lit(temeljnice) + ", 1, CURRENT_DATE)");
-        const QString stavka =
-            skladisniId("INSERT INTO FinancijskoStavke (ZaglavljeID, RedniBroj, KontoID, PoslovniPartnerID, "
-                        "Potrazni, Dugovni) VALUES (" +
-                        lit(racun) + ", 1, " + lit(dobavljacKonto) + ", " + lit(partner) + ", 125, 0)");
-        db().Execute(
-            "INSERT INTO FinancijskoURA (StavkaID, KnjigaID, BrojUlaznogRacuna, DatumDokumenta) VALUES (" +
-            lit(stavka) + ", " + lit(knjigaURA) + ", 'R-8', CURRENT_DATE)");
+        racun = racunOd125("R-8");
+        ASSERT_FALSE(racun.isEmpty());
     }
     void TearDown() override {
         testsupport::connOwner().Execute("DELETE FROM FinancijskoPostavke WHERE UserID = (SELECT uid FROM "
@@ -1405,19 +1414,27 @@ TEST_F(KarticaPrijemnogLista, TheProgramsRunOpensTheCardOnTheTransitItemsClosing
 // item, only an older open one of the supplier. The card says no item is chosen and stays on its
 // list; it offers no other item for closing.
 TEST_F(KarticaPrijemnogLista, TheCardNeverOffersAnotherItemWhenTheTransitItemIsNotListed) {
-    testsupport::connOwner().Execute(
-        "INSERT INTO FinancijskoPostavke (UserID, PrikazOdDatuma, PrikazDoDatuma) SELECT uid, "
-        "CURRENT_DATE - 30, CURRENT_DATE - 1 FROM sysusers WHERE name = " +
-        lit(korisnikSkladista()));
+    // On his ledger settings' row, which his booking of the invoice gave him.
+    testsupport::connOwner().Execute("UPDATE FinancijskoPostavke SET PrikazOdDatuma = CURRENT_DATE - 30, "
+                                     "PrikazDoDatuma = CURRENT_DATE - 1 "
+                                     "WHERE UserID = (SELECT uid FROM sysusers WHERE name = " +
+                                     lit(korisnikSkladista()) + ")");
+    ASSERT_EQ(tekst("SELECT count(*) FROM FinancijskoPostavke WHERE PrikazDoDatuma = CURRENT_DATE - 1"), "1");
+    // The older item, 40,00 to the supplier on the transit account (against the invoice transit),
+    // entered in the journal ten days ago.
+    const QByteArray tranzit = ("109-" + suf).toLatin1(), prijelazni = ("108-" + suf).toLatin1();
+    ASSERT_EQ(tekst("SELECT Konto FROM KontniPlan k JOIN FakturiranjeDokumenti d ON "
+                    "d.KnjizenjePrijemniListoviPrijelazniKontoID = k.ID WHERE d.ID = " +
+                    lit(prijemniListovi)),
+              QString::fromLatin1(tranzit));
+    testsupport::postaviRazdobljeKnjizenja(*veza);
     const QString starija =
-        skladisniId("INSERT INTO FinancijskoZaglavlja (RadnaOrganizacijaID, DokumentKnjizenjaID, Broj, "
-                    "Datum) VALUES (" +
-                    lit(ro) + ", " + lit(temeljnice) + ", 2, CURRENT_DATE - 10)");
-    db().Execute(
-        "INSERT INTO FinancijskoStavke (ZaglavljeID, RedniBroj, KontoID, PoslovniPartnerID, Potrazni, "
-        "Dugovni) SELECT " +
-        lit(starija) + ", 1, KnjizenjePrijemniListoviPrijelazniKontoID, " + lit(partner) +
-        ", 40, 0 FROM FakturiranjeDokumenti WHERE ID = " + lit(prijemniListovi));
+        "{" +
+        knjizenjetest::UnosTemeljnice("URA", QString::fromUtf8("Ulazni računi"), seam)
+            .unesi(QDate::currentDate().addDays(-10), QString(),
+                   {{tranzit.constData(), "0", "40", partner}, {prijelazni.constData(), "40", "0"}})
+            .first.toUpper() +
+        "}";
     ASSERT_FALSE(prijelazna(starija).isEmpty());
     auto* k = proknjizi();
     ASSERT_TRUE(k);
