@@ -92,23 +92,80 @@ protected:
         r[naziv] = id;
         return id;
     }
-    // A bill of the product in the production unit from the date, its components in line order.
+    // A bill of the product in the production unit (or the one given) from the date, its components
+    // in line order, entered in the bill-of-materials editor as the production's planner enters it:
+    // a new bill with its unit, product, date and base quantity saved, then each component with its
+    // quantity. Its ID (braced upper case), empty after a failure naming the editor's message.
     QString sastavnica(const QString& proizvod, const QString& od, double baza,
-                       const QList<std::pair<QString, double>>& komponente) {
-        const QString id = skladisniId("INSERT INTO ProizvodnjaSastavniceZaglavlja (RadnaOrganizacijaID, "
-                                       "PoslovnaJedinicaID, ProizvodID, OdDatuma, BaznaKolicina) VALUES (" +
-                                       lit(ro) + ", " + lit(pjProizvodnja) + ", " + lit(r[proizvod]) + ", '" +
-                                       od + "', " + QString::number(baza) + ")");
-        int rb = 0;
-        for (const auto& [k, kolicina] : komponente)
-            db().Execute(
-                QString("INSERT INTO ProizvodnjaSastavniceStavke (ZaglavljeID, RedniBroj, RobaID, Kolicina) "
-                        "VALUES (%1, %2, %3, %4)")
-                    .arg(lit(id))
-                    .arg(++rb)
-                    .arg(lit(r[k]))
-                    .arg(kolicina));
+                       const QList<std::pair<QString, double>>& komponente, const QString& jedinica = {}) {
+        std::unique_ptr<TfrmProizvodnjaSastavniceProizvodnje> u = urednikSastavnica();
+        if (!u)
+            return {};
+        framework::Guard([&] {
+            u->btnZaglavljaClick();
+            u->qZaglavlja->Append();
+            u->qZaglavlja->FieldByName("PoslovnaJedinicaID")
+                .SetValue(jedinica.isEmpty() ? pjProizvodnja : jedinica);
+            u->qZaglavlja->FieldByName("ProizvodID").SetValue(r[proizvod]);
+            u->qZaglavlja->FieldByName("OdDatuma")
+                .SetValue(QDateTime(QDate::fromString(od, Qt::ISODate), QTime()));
+            u->qZaglavlja->FieldByName("BaznaKolicina").SetAsFloat(baza);
+            u->qZaglavlja->Post();
+        });
+        if (u->qZaglavlja->State() != ado::dsBrowse) {
+            ADD_FAILURE() << "the bill of " << proizvod.toStdString()
+                          << " not saved: " << seam.lastText().toStdString();
+            return {};
+        }
+        const QString id =
+            "{" +
+            QUuid(u->qZaglavlja->FieldByName("ID").AsString()).toString(QUuid::WithoutBraces).toUpper() + "}";
+        dodajKomponente(*u, komponente);
         return id;
+    }
+    // Components added in the editor to the bill with that ID, after its own.
+    void komponente(const QString& sastavnicaID, const QList<std::pair<QString, double>>& komponente) {
+        std::unique_ptr<TfrmProizvodnjaSastavniceProizvodnje> u = urednikSastavnica();
+        if (!u)
+            return;
+        if (!u->qZaglavlja->Locate("ID", sastavnicaID)) {
+            ADD_FAILURE() << "the editor does not list the bill " << sastavnicaID.toStdString();
+            return;
+        }
+        dodajKomponente(*u, komponente);
+    }
+    std::unique_ptr<TfrmProizvodnjaSastavniceProizvodnje> urednikSastavnica() {
+        goods::proizvodnja::registriraj(framework::FormRegistry::instance());
+        framework::FormArgs args;
+        args.Modul = "Proizvodnja";
+        std::unique_ptr<TfrmProizvodnjaSastavniceProizvodnje> u(
+            qobject_cast<TfrmProizvodnjaSastavniceProizvodnje*>(framework::FormRegistry::instance().create(
+                "TfrmProizvodnjaSastavniceProizvodnje", nullptr, args)));
+        if (!u) {
+            ADD_FAILURE() << "the bill-of-materials editor did not open: " << seam.lastText().toStdString();
+            return u;
+        }
+        u->show();
+        return u;
+    }
+    void dodajKomponente(TfrmProizvodnjaSastavniceProizvodnje& u,
+                         const QList<std::pair<QString, double>>& komponente) {
+        for (const std::pair<QString, double>& k : komponente) {
+            framework::Guard([&] {
+                u.btnStavkeClick();
+                // A saved bill opens its items on a new one; else "+" gives it.
+                if (u.qStavke->State() != ado::dsInsert)
+                    u.qStavke->Append();
+                u.qStavke->FieldByName("RobaID").SetValue(r[k.first]);
+                u.qStavke->FieldByName("Kolicina").SetAsFloat(k.second);
+                u.qStavke->Post();
+            });
+            if (u.qStavke->State() != ado::dsBrowse) {
+                ADD_FAILURE() << "the component " << k.first.toStdString()
+                              << " not saved: " << seam.lastText().toStdString();
+                framework::Guard([&] { u.qStavke->Cancel(); });
+            }
+        }
     }
     // A receipt ("Primke") of one item dated so, at the price without VAT.
     void primka(const QString& datum, int broj, const QString& naziv, double cijena) {
@@ -774,13 +831,7 @@ TEST_F(Proizvodnja, ASemiProductIsCostedByItsBillInAnotherUnitAndEachLeafInTheHo
     roba("Boja", "Repromaterijal");
     roba("Ljepilo", "Repromaterijal");
     sastavnica("Klupa", "2022-01-01", 1, {{"Sjedalo", 1}, {"Boja", 2}, {"Ljepilo", 1}});
-    const QString sjedalo =
-        skladisniId("INSERT INTO ProizvodnjaSastavniceZaglavlja (RadnaOrganizacijaID, "
-                    "PoslovnaJedinicaID, ProizvodID, OdDatuma, BaznaKolicina) VALUES (" +
-                    lit(ro) + ", " + lit(pjDrugi) + ", " + lit(r["Sjedalo"]) + ", '2022-01-01', 1)");
-    db().Execute(
-        "INSERT INTO ProizvodnjaSastavniceStavke (ZaglavljeID, RedniBroj, RobaID, Kolicina) VALUES (" +
-        lit(sjedalo) + ", 1, " + lit(r["Daska"]) + ", 2)");
+    sastavnica("Sjedalo", "2022-01-01", 1, {{"Daska", 2}}, pjDrugi);
     // Kuna receipts of 2022 beside the euro ones (wood's newest euro price is 12,50 of 2024).
     primka("2022-05-01", 11, "Daska", 90);
     primka("2022-03-01", 12, "Boja", 75.345);
@@ -970,10 +1021,7 @@ TEST_F(Proizvodnja, TheBillListKeepsToTheChosenProductionUnitAndANewBillTakesIt)
         skladisniId("INSERT INTO FakturiranjePoslovneJedinice (RadnaOrganizacijaID, Naziv, "
                     "Oznaka, Proizvodnja) VALUES (" +
                     lit(ro) + ", 'Pogon 2', 'PG2', 1)");
-    skladisniId(
-        "INSERT INTO ProizvodnjaSastavniceZaglavlja (RadnaOrganizacijaID, PoslovnaJedinicaID, ProizvodID, "
-        "OdDatuma, BaznaKolicina) VALUES (" +
-        lit(ro) + ", " + lit(pogon2) + ", " + lit(r["Stol"]) + ", '2024-05-01', 1)");
+    ASSERT_FALSE(sastavnica("Stol", "2024-05-01", 1, {}, pogon2).isEmpty());
     goods::proizvodnja::registriraj(framework::FormRegistry::instance());
     framework::FormArgs args;
     args.Modul = "Proizvodnja";
@@ -1162,9 +1210,7 @@ TEST_F(Proizvodnja, TheCostingReportPricesARawMaterialWithoutReceiptsFromTheStoc
     stavka(pogon, r["Brtva"], "5", "9");
     const QString stol =
         tekst("SELECT ID FROM ProizvodnjaSastavniceZaglavlja WHERE ProizvodID = " + lit(r["Stol"]));
-    db().Execute(
-        "INSERT INTO ProizvodnjaSastavniceStavke (ZaglavljeID, RedniBroj, RobaID, Kolicina) VALUES (" +
-        lit(stol) + ", 4, " + lit(r["Ljepilo"]) + ", 2), (" + lit(stol) + ", 5, " + lit(r["Brtva"]) + ", 1)");
+    komponente("{" + stol.toUpper() + "}", {{"Ljepilo", 2}, {"Brtva", 1}});
     goods::proizvodnja::TfrmProizvodnjaIspisSastavniceProizvodnje d(nullptr, *veza);
     d.dtpNaDatum->SetDate(QDate(2024, 6, 1));
     d.dtpNabavnaNaDatum->SetDate(QDate(2024, 2, 15));
@@ -1296,9 +1342,7 @@ TEST_F(ProizvodnjaDokumenti,
     const QString danasnja = sastavnica("Klupa", "2024-01-01", 10, {{"Daska", 2}, {"Vijak", 20}, {"Lak", 1}});
     sastavnica("Klupa", "2023-01-01", 1, {{"Daska", 9}});
     sastavnica("Klupa", "2099-01-01", 1, {{"Vijak", 99}});
-    skladisniId("INSERT INTO ProizvodnjaSastavniceZaglavlja (RadnaOrganizacijaID, PoslovnaJedinicaID, "
-                "ProizvodID, OdDatuma, BaznaKolicina) VALUES (" +
-                lit(ro) + ", " + lit(pj) + ", " + lit(r["Klupa"]) + ", '" + danas + "', 1)");
+    ASSERT_FALSE(sastavnica("Klupa", danas, 1, {}, pj).isEmpty());
     ASSERT_FALSE(danasnja.isEmpty());
     // The stock unit's valid list in euro: wood 30,00 and screws 7,00 with VAT; lacquer has no price.
     const QString euro = tekst(kEuroTecaj);
