@@ -19,6 +19,7 @@
 #include "goods/proizvodnja/TfrmProizvodnjaObradaTemeljemSastavnica.h"
 #include "goods/proizvodnja/TfrmProizvodnjaSastavniceProizvodnje.h"
 #include "goods/proizvodnja/TfrmProizvodnjaSastavniceProizvodnjeFilter.h"
+#include "goods/proizvodnja/tests/UnosSastavnice.h"
 #include "goods/purchasing/TfrmNabavaKnjizenjeTroskovi.h"
 #include "goods/stock/IspisSkladisnogDokumenta.h"
 #include "goods/tests/SkladisniDokumentFixture.h"
@@ -93,79 +94,23 @@ protected:
         return id;
     }
     // A bill of the product in the production unit (or the one given) from the date, its components
-    // in line order, entered in the bill-of-materials editor as the production's planner enters it:
-    // a new bill with its unit, product, date and base quantity saved, then each component with its
-    // quantity. Its ID (braced upper case), empty after a failure naming the editor's message.
+    // in line order, entered in the bill-of-materials editor; its ID (braced upper case).
     QString sastavnica(const QString& proizvod, const QString& od, double baza,
                        const QList<std::pair<QString, double>>& komponente, const QString& jedinica = {}) {
-        std::unique_ptr<TfrmProizvodnjaSastavniceProizvodnje> u = urednikSastavnica();
-        if (!u)
-            return {};
-        framework::Guard([&] {
-            u->btnZaglavljaClick();
-            u->qZaglavlja->Append();
-            u->qZaglavlja->FieldByName("PoslovnaJedinicaID")
-                .SetValue(jedinica.isEmpty() ? pjProizvodnja : jedinica);
-            u->qZaglavlja->FieldByName("ProizvodID").SetValue(r[proizvod]);
-            u->qZaglavlja->FieldByName("OdDatuma")
-                .SetValue(QDateTime(QDate::fromString(od, Qt::ISODate), QTime()));
-            u->qZaglavlja->FieldByName("BaznaKolicina").SetAsFloat(baza);
-            u->qZaglavlja->Post();
-        });
-        if (u->qZaglavlja->State() != ado::dsBrowse) {
-            ADD_FAILURE() << "the bill of " << proizvod.toStdString()
-                          << " not saved: " << seam.lastText().toStdString();
-            return {};
-        }
-        const QString id =
-            "{" +
-            QUuid(u->qZaglavlja->FieldByName("ID").AsString()).toString(QUuid::WithoutBraces).toUpper() + "}";
-        dodajKomponente(*u, komponente);
-        return id;
+        return sastavnicetest::UnosSastavnice(seam).nova(jedinica.isEmpty() ? pjProizvodnja : jedinica,
+                                                         r[proizvod], QDate::fromString(od, Qt::ISODate),
+                                                         baza, poRobi(komponente));
     }
     // Components added in the editor to the bill with that ID, after its own.
     void komponente(const QString& sastavnicaID, const QList<std::pair<QString, double>>& komponente) {
-        std::unique_ptr<TfrmProizvodnjaSastavniceProizvodnje> u = urednikSastavnica();
-        if (!u)
-            return;
-        if (!u->qZaglavlja->Locate("ID", sastavnicaID)) {
-            ADD_FAILURE() << "the editor does not list the bill " << sastavnicaID.toStdString();
-            return;
-        }
-        dodajKomponente(*u, komponente);
+        sastavnicetest::UnosSastavnice(seam).dodajNa(sastavnicaID, poRobi(komponente));
     }
-    std::unique_ptr<TfrmProizvodnjaSastavniceProizvodnje> urednikSastavnica() {
-        goods::proizvodnja::registriraj(framework::FormRegistry::instance());
-        framework::FormArgs args;
-        args.Modul = "Proizvodnja";
-        std::unique_ptr<TfrmProizvodnjaSastavniceProizvodnje> u(
-            qobject_cast<TfrmProizvodnjaSastavniceProizvodnje*>(framework::FormRegistry::instance().create(
-                "TfrmProizvodnjaSastavniceProizvodnje", nullptr, args)));
-        if (!u) {
-            ADD_FAILURE() << "the bill-of-materials editor did not open: " << seam.lastText().toStdString();
-            return u;
-        }
-        u->show();
-        return u;
-    }
-    void dodajKomponente(TfrmProizvodnjaSastavniceProizvodnje& u,
-                         const QList<std::pair<QString, double>>& komponente) {
-        for (const std::pair<QString, double>& k : komponente) {
-            framework::Guard([&] {
-                u.btnStavkeClick();
-                // A saved bill opens its items on a new one; else "+" gives it.
-                if (u.qStavke->State() != ado::dsInsert)
-                    u.qStavke->Append();
-                u.qStavke->FieldByName("RobaID").SetValue(r[k.first]);
-                u.qStavke->FieldByName("Kolicina").SetAsFloat(k.second);
-                u.qStavke->Post();
-            });
-            if (u.qStavke->State() != ado::dsBrowse) {
-                ADD_FAILURE() << "the component " << k.first.toStdString()
-                              << " not saved: " << seam.lastText().toStdString();
-                framework::Guard([&] { u.qStavke->Cancel(); });
-            }
-        }
+    // Components by the goods' names as the goods' IDs.
+    sastavnicetest::Komponente poRobi(const QList<std::pair<QString, double>>& komponente) {
+        sastavnicetest::Komponente k;
+        for (const auto& [naziv, kolicina] : komponente)
+            k.append({r[naziv], kolicina});
+        return k;
     }
     // A receipt ("Primke") of one item dated so, at the price without VAT.
     void primka(const QString& datum, int broj, const QString& naziv, double cijena) {
