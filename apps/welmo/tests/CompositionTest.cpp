@@ -10,8 +10,10 @@
 #include "fiskalmodul/ERacuniPomocne.h"
 #include "fiskalmodul/FiskalneUsluge.h"
 #include "framework/FormRegistry.h"
+#include "framework/Guard.h"
 #include "framework/ShellHooks.h"
 #include "framework/TDBGrid.h"
+#include "framework/TDBNavigator.h"
 #include "framework/TfrmInheritZaglavljaStavke.h"
 #include "framework/TfrmProgress.h"
 #include "framework/report/IspisPodataka.h"
@@ -71,6 +73,7 @@
 #include <QRadioButton>
 #include <QScopeGuard>
 #include <QTimer>
+#include <functional>
 #include <utility>
 
 using namespace shelltest;
@@ -159,6 +162,27 @@ protected:
                       .toInt(),
                   ukljuci ? 1 : 0)
             << dialogs.lastText().toStdString();
+    }
+
+    // Alfa's web API settings saved in her running program's "Postavke za web API": a Marker shop
+    // over the API with its two codes and import address, and what `polja` types of the automatic
+    // runs.
+    void webApi(const std::function<void(ado::TDataSet&)>& polja) {
+        razmjena::TfrmPostavkeWebAPI f(nullptr, seed().alfa);
+        f.RunCreate();
+        f.show();
+        f.dbnCommand->Button(framework::nbInsert)->click();
+        ASSERT_EQ(f.qMain->State(), ado::dsInsert) << dialogs.lastText().toStdString();
+        framework::Guard([&] {
+            f.qMain->FieldByName("WebApiAccessCode").SetValue("pristup");
+            f.qMain->FieldByName("WebApiUserCode").SetValue("korisnik");
+            f.qMain->FieldByName("WebApiURLImport").SetValue("https://trgovina.example.hr/api");
+            polja(*f.qMain);
+        });
+        f.rbMarker->setChecked(true);
+        f.rbNacinPrijenosaAPI->setChecked(true);
+        f.dbnPC->Button(framework::nbPost)->click();
+        ASSERT_EQ(f.qMain->State(), ado::dsBrowse) << dialogs.lastText().toStdString();
     }
 
     // The entity choice answered by picking the entity with that ID.
@@ -768,11 +792,12 @@ TEST_F(Composition, PrinterMarginsReachTheViewerInInchesFromTheirOwnTable) {
 // The web-shop timers follow the web API settings of the entity that is open, while the
 // settings file switches the web API on.
 TEST_F(Composition, TheWebShopTimersFollowTheOpenEntitysWebApiSettings) {
-    testsupport::vlasnikVeze(db()).Execute(
-        "INSERT INTO WebAPI (RadnaOrganizacijaID, WebApiAccessCode, WebApiUserCode, WebApiURLImport, "
-        "WebApiAutoImportRobe, WebApiAutoImportRobeIntervalSec, WebApiAutoExportNarudzbe, "
-        "WebApiAutoExportNarudzbeIntervalSec) VALUES (" +
-        sql(seed().alfa) + ", 'pristup', 'korisnik', 'https://trgovina.example.hr/api', 1, 120, 0, 60)");
+    webApi([](ado::TDataSet& w) {
+        w.FieldByName("WebApiAutoImportRobe").SetValue(1);
+        w.FieldByName("WebApiAutoImportRobeIntervalSec").SetValue(120);
+        w.FieldByName("WebApiAutoExportNarudzbe").SetValue(0);
+        w.FieldByName("WebApiAutoExportNarudzbeIntervalSec").SetValue(60);
+    });
     const auto vrati = qScopeGuard([] { testsupport::vlasnikVeze(db()).Execute("DELETE FROM WebAPI"); });
     shell::TfrmMain& glavni = sesija->glavniProzor();
     // Without the settings file's switch nothing runs.
@@ -811,11 +836,12 @@ TEST_F(Composition, TheWebShopTimersFollowTheOpenEntitysWebApiSettings) {
 // that they be saved first and the timer keeps running; the next tick after the save stops it and
 // says the automatic download is not there yet.
 TEST_F(Composition, TheOrderTimerAsksForTheSettingsToBeSavedThenStops) {
-    testsupport::vlasnikVeze(db()).Execute(
-        "INSERT INTO WebAPI (RadnaOrganizacijaID, WebApiAccessCode, WebApiUserCode, WebApiURLImport, "
-        "WebApiAutoImportRobe, WebApiAutoImportRobeIntervalSec, WebApiAutoExportNarudzbe, "
-        "WebApiAutoExportNarudzbeIntervalSec) VALUES (" +
-        sql(seed().alfa) + ", 'pristup', 'korisnik', 'https://trgovina.example.hr/api', 0, 60, 1, 90)");
+    webApi([](ado::TDataSet& w) {
+        w.FieldByName("WebApiAutoImportRobe").SetValue(0);
+        w.FieldByName("WebApiAutoImportRobeIntervalSec").SetValue(60);
+        w.FieldByName("WebApiAutoExportNarudzbe").SetValue(1);
+        w.FieldByName("WebApiAutoExportNarudzbeIntervalSec").SetValue(90);
+    });
     // Ana keeps the important master data, the settings among them (the rights routine, as the
     // users screen gives and takes the right).
     testsupport::dajOpcePravoKorisniku(seed().ime, "VazniMaticniIFiskalniPodaci");
@@ -861,10 +887,10 @@ TEST_F(Composition, TheOrderTimerAsksForTheSettingsToBeSavedThenStops) {
 // While the main window sends the goods by itself, the transfer form's three buttons start
 // nothing: the two uploads list the switch among their reasons, the delete says so in its own words.
 TEST_F(Composition, TheTransferFormsButtonsWaitWhileTheGoodsGoByThemselves) {
-    testsupport::vlasnikVeze(db()).Execute(
-        "INSERT INTO WebAPI (RadnaOrganizacijaID, WebApiAccessCode, WebApiUserCode, WebApiURLImport, "
-        "webApiVrstaMarker, WebApiAutoImportRobe, WebApiAutoImportRobeIntervalSec) VALUES (" +
-        sql(seed().alfa) + ", 'pristup', 'korisnik', 'https://trgovina.example.hr/api', 1, 1, 120)");
+    webApi([](ado::TDataSet& w) {
+        w.FieldByName("WebApiAutoImportRobe").SetValue(1);
+        w.FieldByName("WebApiAutoImportRobeIntervalSec").SetValue(120);
+    });
     // Ana works in sales (the shipped module), as the users screen lets her.
     const auto pravo = [](bool da) {
         testsupport::vlasnikVeze(db()).Execute(
