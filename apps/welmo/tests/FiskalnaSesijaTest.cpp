@@ -108,10 +108,16 @@ protected:
         vijak = noviId("INSERT INTO FakturiranjeRoba (Naziv, Cijena, CijenaEuro, PorezNaDodanuVrijednostID) "
                        "VALUES ('Vijak', 75.345, 10, " +
                        lit(pdv) + ") RETURNING ID");
-        const int uid = korisnik(ime, "Fisk-1");
+        // The clerk, a program user the administrator makes, whose work needs the stored credentials of
+        // the fiscal service (the owner adds him to their readers).
+        testsupport::kreirajKorisnikaPrograma(ime, "Fisk-1");
+        testsupport::connOwner().Execute("GRANT welmo_tajne TO \"" + ime + "\"");
+        const int uid = db().ExecuteScalar("SELECT uid FROM sysusers WHERE name = " + lit(ime)).toInt();
         postavke(uid, ro, QString());
-        // The clerk keeps the important and fiscal data and works in sales, as the users screen gives it.
-        testsupport::dajOpcePravoKorisniku(ime, "VazniMaticniIFiskalniPodaci");
+        // He keeps the settings, the important and fiscal data and works in sales, as the users screen
+        // gives it.
+        for (const char* pravo : {"Postavke", "VazniMaticniIFiskalniPodaci"})
+            testsupport::dajOpcePravoKorisniku(ime, pravo);
         for (const char* operacija : {"Pristup", "Pregled", "Dodavanje", "Izmjena", "Brisanje"})
             testsupport::dajPravoModulaKorisniku(ime, "Prodaja", operacija);
         // The unit's certificate folder as the installer lays it: the issuer's certificate and
