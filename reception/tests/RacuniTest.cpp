@@ -5,6 +5,7 @@
 // accommodation rules of a single stay. Every expected amount is worked by hand in the comments.
 #include "reception/tests/Recepcija.h"
 
+#include "admin/TfrmPostavkeOpce.h"
 #include "documents/PravilaZaglavljaProdaje.h"
 #include "framework/FormRegistry.h"
 #include "framework/PrikazUpita.h"
@@ -49,6 +50,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -57,11 +59,13 @@
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QUuid>
 
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 using namespace reception;
@@ -119,16 +123,29 @@ protected:
         minibar = novi("INSERT INTO FakturiranjeDokumenti (Naziv, Oznaka, KlasaID, Izlazni, "
                        "GeneriranjeNovogDokumentaDefDokumentID) VALUES ('Minibar', 'MB', " +
                        lit(prodaja) + ", 1, " + lit(zaduzenjeMinibara) + ")");
-        pristojba =
-            novi("INSERT INTO FakturiranjeRoba (Naziv, Oznaka, Usluga) VALUES ('Boravišna pristojba " +
-                 h.ro.left(8) + "', 'BP" + h.ro.left(6) + "', 1)");
+        // The tourist tax, outside VAT: the register's 0 % row, which the books keep as not taxed.
+        pristojba = robaIzRegistra(h.ro, QString::fromUtf8("Boravišna pristojba ") + h.ro.left(8),
+                                   "BP" + h.ro.left(6), true, "PDV0");
         predujam = novi("INSERT INTO FakturiranjeRoba (Naziv, Oznaka, Usluga) VALUES ('Predujam " +
                         h.ro.left(8) + "', 'PD" + h.ro.left(6) + "', 1)");
         // The minibar's drink and the laundry at 25 % VAT, saved in the goods register.
         cola = robaIzRegistra(h.ro, "Coca-Cola 0,25 " + h.ro.left(8), "CC" + h.ro.left(6), false, "PDV25");
         pranje = robaIzRegistra(h.ro, "Pranje rublja " + h.ro.left(8), "PR" + h.ro.left(6), true, "PDV25");
-        testsupport::connOwner().Execute("UPDATE PostavkeOpce SET BoravisnaPristojbaID = " + lit(pristojba) +
-                                         ", PredujamID = " + lit(predujam));
+        // The bills' tourist tax and advance, chosen by the administrator in the general settings.
+        {
+            testsupport::ScriptedDialogs poruke;
+            admin::TfrmPostavkeOpce opce(nullptr, testsupport::connOwner());
+            for (const auto& [stupac, roba] :
+                 {std::pair{"BoravisnaPristojbaID", pristojba}, std::pair{"PredujamID", predujam}}) {
+                auto* izbor = opce.findChild<QComboBox*>(stupac);
+                ASSERT_TRUE(izbor) << stupac;
+                const int i = izbor->findData(QUuid(roba).toString(QUuid::WithoutBraces));
+                ASSERT_GE(i, 0) << stupac;
+                izbor->setCurrentIndex(i);
+            }
+            opce.btnPotvrdiClick();
+            ASSERT_EQ(opce.result(), QDialog::Accepted) << poruke.lastText().toStdString();
+        }
         db().Execute("UPDATE FakturiranjePoslovneJedinice SET IznosBoravisnePristojbe = 1.50 WHERE ID = " +
                      lit(h.jedinica));
         // The two seasons of room 101's accommodation price list, entered in its window: 80,00 in
