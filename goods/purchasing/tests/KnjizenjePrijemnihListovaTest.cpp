@@ -114,24 +114,18 @@ protected:
         // The journal keeps the bookkeeper's vouchers as templates of their accounts.
         db().Execute("DELETE FROM FinancijskoPredlozakStavke; DELETE FROM FinancijskoPredlozakZaglavlja");
         db().Execute("DELETE FROM KontniPlan WHERE Konto LIKE '%-" + suf + "'");
-        for (const char* v : {"Analitički", "Sintetički"})
-            db().Execute(
-                QStringLiteral("INSERT INTO VrsteKonta (Naziv) SELECT '%1' WHERE NOT EXISTS (SELECT 1 "
-                               "FROM VrsteKonta WHERE Naziv = '%1')")
-                    .arg(QString::fromUtf8(v)));
-        for (const char* v : {"Dugovna", "Potražna"})
-            db().Execute(
-                QStringLiteral("INSERT INTO Strane (Naziv) SELECT '%1' WHERE NOT EXISTS (SELECT 1 FROM "
-                               "Strane WHERE Naziv = '%1')")
-                    .arg(QString::fromUtf8(v)));
-        for (const char* s : {"Z", "K"})
-            db().Execute(
-                QStringLiteral("INSERT INTO StatusiKnjizenja (Oznaka, Naziv) SELECT '%1', '%1' WHERE NOT "
-                               "EXISTS (SELECT 1 FROM StatusiKnjizenja WHERE Oznaka = '%1')")
-                    .arg(s));
-        db().Execute(
-            "INSERT INTO FinancijskoStatusi (Oznaka, Naziv) SELECT 'A', 'Automatski' WHERE NOT EXISTS "
-            "(SELECT 1 FROM FinancijskoStatusi WHERE Oznaka = 'A')");
+        // The account kinds, sides and statuses the postings use: the rows a new installation ships.
+        const struct {
+            const char *tablica, *uvjet, *broj;
+        } isporuceni[] = {{"VrsteKonta", "Naziv IN ('Analitički', 'Sintetički')", "2"},
+                          {"Strane", "Naziv IN ('Dugovna', 'Potražna')", "2"},
+                          {"StatusiKnjizenja", "Oznaka IN ('Z', 'K')", "2"},
+                          {"FinancijskoStatusi", "Oznaka = 'A'", "1"}};
+        for (const auto& r : isporuceni)
+            ASSERT_EQ(tekst(QString::fromUtf8("SELECT count(*) FROM %1 WHERE %2")
+                                .arg(QString::fromLatin1(r.tablica), QString::fromUtf8(r.uvjet))),
+                      r.broj)
+                << r.tablica;
         db().Execute("UPDATE FakturiranjePoslovneJedinice SET Nabava = 1 WHERE ID = " + lit(pj));
         db().Execute("UPDATE RadneOrganizacije SET NabavaDefaultPoslovnaJedinicaID = " + lit(pj) +
                      " WHERE ID = " + lit(ro));
