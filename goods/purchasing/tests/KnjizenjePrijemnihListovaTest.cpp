@@ -4,6 +4,7 @@
 // VAT slot and dependent cost, a supplier's credit note taken from the e-invoice register, notes left
 // alone, rules that stop the run. The amounts are worked by hand (the decimal sums are written out by
 // each table).
+#include "admin/TfrmPostavkeAutomatskogKnjizenja.h"
 #include "framework/ShellHooks.h"
 #include "framework/StatusKnjizenja.h"
 #include "framework/TCalcEdit.h"
@@ -29,11 +30,13 @@
 #include "testsupport/ShemaXML.h"
 #include "testsupport/TestDatabase.h"
 
+#include <QComboBox>
 #include <QFile>
 #include <QGroupBox>
 #include <QHash>
 #include <QLocale>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTabWidget>
 #include <QUuid>
 #include <functional>
@@ -316,6 +319,18 @@ protected:
                                   {pretporez.constData(), "25", "0"},
                                   {prijelazni.constData(), "100", "0"}})
             .first;
+    }
+    // The account of the reverse charge's VAT owed chosen (empty: cleared) by the administrator in
+    // "Postavke automatskog knjiženja".
+    void kontoPorezaTPPO(const QString& konto) {
+        admin::TfrmPostavkeAutomatskogKnjizenja f(nullptr, testsupport::connOwner());
+        auto* izbor = f.findChild<QComboBox*>("KontoUlazniRacunPorezaTPPOID");
+        ASSERT_TRUE(izbor);
+        const int i = konto.isEmpty() ? 0 : izbor->findData(QUuid(konto).toString(QUuid::WithoutBraces));
+        ASSERT_GE(i, 0);
+        izbor->setCurrentIndex(i);
+        f.btnPotvrdiClick();
+        ASSERT_EQ(f.result(), QDialog::Accepted) << seam.lastText().toStdString();
     }
     QString opisDokumenta(const QString& urBroj, int broj) {
         return urBroj + "/VP/PL/" + QLocale().toString(QDate::currentDate(), QLocale::ShortFormat) + "/" +
@@ -1261,7 +1276,7 @@ TEST_F(KnjizenjePrijemnihListova, AReverseChargeInvoiceOwesItsVatAndPaysTheSuppl
              roba,
          "1250.00/1000.00/125.00/125.00"},
     };
-    administrator.Execute("UPDATE PostavkeOpce SET KontoUlazniRacunPorezaTPPOID = " + lit(porezPPO));
+    kontoPorezaTPPO(porezPPO);
     int broj = 0;
     for (const auto& c : slucajevi) {
         SCOPED_TRACE(c.slucaj);
@@ -1286,7 +1301,7 @@ TEST_F(KnjizenjePrijemnihListova, AReverseChargeInvoiceOwesItsVatAndPaysTheSuppl
             std::string(c.knjiga) + "/true/1");
     }
     // No account for the VAT owed: the note is left, with the setting named.
-    administrator.Execute("UPDATE PostavkeOpce SET KontoUlazniRacunPorezaTPPOID = NULL");
+    kontoPorezaTPPO({});
     const QString n =
         napomena(9, "G-9", QString::fromLatin1(slucajevi[0].racun), {{25, "1250", "0", "1000"}});
     const int prije = seam.shown().size();
@@ -1485,11 +1500,8 @@ TEST_F(KnjizenjePrijemnihListova, AMonthOfReceivedInvoicesFillsTheInputVatOfTheR
     pravilo("KnjizenjePrijemniListoviURADobavljacKontoID", lit(dobavljacPPO));
     knjigaURA =
         skladisniId("INSERT INTO PorezneKnjige (Naziv, KnjigaTPPO) VALUES ('URA TPPO " + suf + "', 1)");
-    administrator.Execute("UPDATE PostavkeOpce SET KontoUlazniRacunPorezaTPPOID = " + lit(porezPPO));
-    struct Vrati {
-        ado::TADOConnection& a;
-        ~Vrati() { a.Execute("UPDATE PostavkeOpce SET KontoUlazniRacunPorezaTPPOID = NULL"); }
-    } vrati{administrator};
+    kontoPorezaTPPO(porezPPO);
+    const auto vrati = qScopeGuard([this] { kontoPorezaTPPO({}); });
     napomena(5, "G-105", "URUkupniIznos;UROsnovica22;URPretporez22MSO=2500;2000;500",
              {{25, "2500", "0", "2000"}});
     EXPECT_EQ(period(false, false), 1);
