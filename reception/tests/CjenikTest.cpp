@@ -134,12 +134,13 @@ TEST_F(Cjenik, TheItemsPricesFollowEachOtherInTheForm) {
                                     "Oznaka = 'PDV%1'")
                          .arg(QLatin1String(stopa)));
     };
-    db().Execute("UPDATE FakturiranjeRoba SET PorezNaDodanuVrijednostID = " + lit(pdv("13")) +
-                 " WHERE ID = " + lit(h.nocenje));
-    const QString voda =
-        novi("INSERT INTO FakturiranjeRoba (Naziv, Oznaka, Usluga, PorezNaDodanuVrijednostID, "
-             "AmbalazaIznosPovratneNaknadeEUR) VALUES ('Voda " +
-             h.ro.left(6) + "', 'V" + h.ro.left(6) + "', 0, " + lit(pdv("25")) + ", 0.10)");
+    // The night at the register's 13 %; the water at 25 % with its packaging fee.
+    ASSERT_EQ(
+        tekst("SELECT PorezNaDodanuVrijednostID::text FROM FakturiranjeRoba WHERE ID = " + lit(h.nocenje)),
+        pdv("13"));
+    const QString voda = robaIzRegistra(
+        h.ro, "Voda " + h.ro.left(6), "V" + h.ro.left(6), false, "PDV25",
+        [](ado::TDataSet& r) { r.FieldByName("AmbalazaIznosPovratneNaknadeEUR").SetValue(0.10); });
     framework::shellHooks().connMain = h.recepcioner;
     TfrmFakturiranjeCjenik f(nullptr, QStringLiteral("Recepcija"), *h.recepcioner, h.ro);
     f.RunCreate();
@@ -232,8 +233,8 @@ TEST_F(Cjenik, TheClassifierFilterKeepsTheItemsOfItsServices) {
         "Oznaka = 'S" +
         n + "') WHERE ID = " + lit(h.nocenje));
     const QString voda =
-        novi("INSERT INTO FakturiranjeRoba (Naziv, Oznaka, Usluga, KlasifikatorID) VALUES ('Voda " + n +
-             "', 'V" + n + "', 0, " + lit(pica) + ")");
+        robaIzRegistra(h.ro, "Voda " + n, "V" + n, false, "PDV25",
+                       [&pica](ado::TDataSet& r) { r.FieldByName("KlasifikatorID").SetValue(pica); });
     framework::shellHooks().connMain = h.recepcioner;
     TfrmFakturiranjeCjenik f(nullptr, QStringLiteral("Recepcija"), *h.recepcioner, h.ro);
     f.RunCreate();
@@ -365,10 +366,11 @@ TEST_F(Cjenik, TheServiceIsFoundByAnyOfItsColumns) {
     const QString n = h.ro.left(6);
     const QString pica =
         novi("INSERT INTO FakturiranjeKlasifikatori (Oznaka, Naziv) VALUES ('P" + n + "', 'Pića " + n + "')");
-    const QString voda =
-        novi("INSERT INTO FakturiranjeRoba (Naziv, Oznaka, BarCode, KataloskaOznaka, Usluga, "
-             "KlasifikatorID) VALUES ('Voda " +
-             n + "', 'V" + n + "', '3850" + n + "', 'KV" + n + "', 0, " + lit(pica) + ")");
+    const QString voda = robaIzRegistra(h.ro, "Voda " + n, "V" + n, false, "PDV25", [&](ado::TDataSet& r) {
+        r.FieldByName("BarCode").SetValue("3850" + n);
+        r.FieldByName("KataloskaOznaka").SetValue("KV" + n);
+        r.FieldByName("KlasifikatorID").SetValue(pica);
+    });
     framework::shellHooks().connMain = h.recepcioner;
     TfrmFakturiranjeCjenik f(nullptr, QStringLiteral("Recepcija"), *h.recepcioner, h.ro);
     f.RunCreate();
@@ -408,8 +410,7 @@ TEST_F(Cjenik, AServiceEnteredWhileTheListIsOpenIsFoundOnTheItemsPage) {
     f.RunCreate();
     f.show();
     ASSERT_TRUE(f.qMain->Locate(QStringLiteral("ID"), ljeto));
-    const QString sok = novi("INSERT INTO FakturiranjeRoba (Naziv, Oznaka, Usluga) VALUES ('Sok " + n +
-                             "', 'SK" + n + "', 0)");
+    const QString sok = robaIzRegistra(h.ro, "Sok " + n, "SK" + n, false, "PDV25");
     f.pcUnos->setCurrentWidget(f.findChild<QWidget*>(QStringLiteral("tsStavke")));
     auto* oznaka = f.findChild<framework::TKWLookupEdit*>(QStringLiteral("leRobaOznaka"));
     ASSERT_NE(oznaka, nullptr);
@@ -459,7 +460,8 @@ TEST_F(Cjenik, TheHeadersUnitIsOneOfTheEntitysUnits) {
 // "Kopiraj u novi cjenik" through the form. A copy cancelled with the new list leaves nothing
 // pending: the next list entered on its own ("Zima") gets no items. The copy ("Jesen") gets the
 // source's items with their line numbers, both prices and the currency, but not the discount:
-// 1 Soba 101 80,0000 / 80,00 EUR, 2 Soba 102 70,0000 / 70,00 EUR, no discount on either.
+// 1 Soba 101 80,0000 / 90,40 EUR, 2 Soba 102 70,0000 / 79,10 EUR (the night's 13 % VAT:
+// 80 x 1,13 = 90,40, 70 x 1,13 = 79,10), no discount on either.
 TEST_F(Cjenik, TheCopyOfAListTakesNumbersPricesAndCurrencyButNotTheDiscount) {
     const QString euro =
         tekst("SELECT CAST(ID AS text) FROM FakturiranjeValute WHERE TroslovnaOznaka = 'EUR'");
@@ -516,11 +518,11 @@ TEST_F(Cjenik, TheCopyOfAListTakesNumbersPricesAndCurrencyButNotTheDiscount) {
     zaglavlje("Jesen", "J", QDate(2026, 9, 1), QDate(2026, 10, 31));
     f.qMain->FieldByName(QStringLiteral("PoslovnaJedinicaID")).SetValue(h.jedinica);
     f.dbnPC->Button(framework::nbPost)->click();
-    EXPECT_EQ(stavke("Jesen").toStdString(), ("1 " + h.naziv(h.soba101) + " 80.0000 80.00 € -, 2 " +
-                                              h.naziv(h.soba102) + " 70.0000 70.00 € -")
+    EXPECT_EQ(stavke("Jesen").toStdString(), ("1 " + h.naziv(h.soba101) + " 80.0000 90.40 € -, 2 " +
+                                              h.naziv(h.soba102) + " 70.0000 79.10 € -")
                                                  .toStdString());
-    EXPECT_EQ(stavke("Ljeto").toStdString(), ("1 " + h.naziv(h.soba101) + " 80.0000 80.00 € 10.00, 2 " +
-                                              h.naziv(h.soba102) + " 70.0000 70.00 € 5.00")
+    EXPECT_EQ(stavke("Ljeto").toStdString(), ("1 " + h.naziv(h.soba101) + " 80.0000 90.40 € 10.00, 2 " +
+                                              h.naziv(h.soba102) + " 70.0000 79.10 € 5.00")
                                                  .toStdString());
 }
 
@@ -592,22 +594,18 @@ TEST_F(Cjenik, ANewListIsEnteredOnTheHeadersPage) {
 // Beside an item, read only: its service's unit of measure and its price in the latest of the
 // unit's earlier lists that names it. The night (13 % VAT, "noć") costs in "Predsezona" (May,
 // June) 80,0000 / 90,40 in room 101 (line 1) and 70,0000 / 79,10 in room 102 (line 2), in the
-// older "Proljeće" (March, April) 60,0000 / 67,80 in room 102; the day rest (no VAT, no unit) is
-// only in "Proljeće", at 15,0000 / 15,00. In "Ljeto": room 102's night shows 70,0000 / 79,10,
-// apartment 201's night (no price of its own) line 1's 80,0000 / 90,40, the day rest 15,0000 /
-// 15,00; a service in no earlier list (the water) nothing.
+// older "Proljeće" (March, April) 60,0000 / 67,80 in room 102; the day rest (13 % VAT, "kom") is
+// only in "Proljeće", at 15,0000 / 16,95 (15 x 1,13). In "Ljeto": room 102's night shows 70,0000 /
+// 79,10, apartment 201's night (no price of its own) line 1's 80,0000 / 90,40, the day rest
+// 15,0000 / 16,95; a service in no earlier list (the water) its unit ("kom") and no price.
 TEST_F(Cjenik, AnItemShowsItsUnitOfMeasureAndThePriceOfTheUnitsPreviousList) {
     const QString n = h.ro.left(6);
-    const QString pdv = novi("INSERT INTO PoreziNaDodanuVrijednostZaglavlja (Oznaka, Naziv) VALUES ('13" + n +
-                             "', 'PDV 13 " + n + "')");
-    db().Execute("INSERT INTO PoreziNaDodanuVrijednostStavke (ZaglavljeID, OdDatuma, Stopa) VALUES (" +
-                 lit(pdv) + ", '2013-01-01', 13)");
     const QString noc = novi("INSERT INTO FakturiranjeJediniceMjere (Oznaka, Naziv) VALUES ('n" + n.left(3) +
                              "', 'noć " + n + "')");
-    db().Execute("UPDATE FakturiranjeRoba SET PorezNaDodanuVrijednostID = " + lit(pdv) +
-                 ", JedinicaMjereID = " + lit(noc) + " WHERE ID = " + lit(h.nocenje));
-    const QString voda = novi("INSERT INTO FakturiranjeRoba (Naziv, Oznaka, Usluga) VALUES ('Voda " + n +
-                              "', 'V" + n + "', 0)");
+    // The night (at the shipped 13 % from the register) counted in nights.
+    db().Execute("UPDATE FakturiranjeRoba SET JedinicaMjereID = " + lit(noc) +
+                 " WHERE ID = " + lit(h.nocenje));
+    const QString voda = robaIzRegistra(h.ro, "Voda " + n, "V" + n, false, "PDV25");
     framework::shellHooks().connMain = h.recepcioner;
     TfrmFakturiranjeCjenik f(nullptr, QStringLiteral("Recepcija"), *h.recepcioner, h.ro);
     f.RunCreate();
@@ -657,8 +655,8 @@ TEST_F(Cjenik, AnItemShowsItsUnitOfMeasureAndThePriceOfTheUnitsPreviousList) {
         QStringList ocekivano;
     } slucajevi[] = {{h.soba102, h.nocenje, {"noć " + n, "70,0000", "79,10"}},
                      {h.soba201, h.nocenje, {"noć " + n, "80,0000", "90,40"}},
-                     {h.soba101, h.dnevniOdmor, {"", "15,0000", "15,00"}},
-                     {h.soba102, voda, {"", "", ""}}};
+                     {h.soba101, h.dnevniOdmor, {"kom", "15,0000", "16,95"}},
+                     {h.soba102, voda, {"kom", "", ""}}};
     for (const auto& s : slucajevi) {
         SCOPED_TRACE(h.naziv(s.soba).toStdString());
         f.qStavke->Append();

@@ -5,6 +5,7 @@
 // accommodation rules of a single stay. Every expected amount is worked by hand in the comments.
 #include "reception/tests/Recepcija.h"
 
+#include "admin/TfrmPostavkeOpce.h"
 #include "documents/PravilaZaglavljaProdaje.h"
 #include "framework/FormRegistry.h"
 #include "framework/PrikazUpita.h"
@@ -49,6 +50,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -57,11 +59,13 @@
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QUuid>
 
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 using namespace reception;
@@ -119,17 +123,29 @@ protected:
         minibar = novi("INSERT INTO FakturiranjeDokumenti (Naziv, Oznaka, KlasaID, Izlazni, "
                        "GeneriranjeNovogDokumentaDefDokumentID) VALUES ('Minibar', 'MB', " +
                        lit(prodaja) + ", 1, " + lit(zaduzenjeMinibara) + ")");
-        pristojba =
-            novi("INSERT INTO FakturiranjeRoba (Naziv, Oznaka, Usluga) VALUES ('Boravišna pristojba " +
-                 h.ro.left(8) + "', 'BP" + h.ro.left(6) + "', 1)");
+        // The tourist tax, outside VAT: the register's 0 % row, which the books keep as not taxed.
+        pristojba = robaIzRegistra(h.ro, QString::fromUtf8("Boravišna pristojba ") + h.ro.left(8),
+                                   "BP" + h.ro.left(6), true, "PDV0");
         predujam = novi("INSERT INTO FakturiranjeRoba (Naziv, Oznaka, Usluga) VALUES ('Predujam " +
                         h.ro.left(8) + "', 'PD" + h.ro.left(6) + "', 1)");
-        cola = novi("INSERT INTO FakturiranjeRoba (Naziv, Oznaka) VALUES ('Coca-Cola 0,25 " + h.ro.left(8) +
-                    "', 'CC" + h.ro.left(6) + "')");
-        pranje = novi("INSERT INTO FakturiranjeRoba (Naziv, Oznaka, Usluga) VALUES ('Pranje rublja " +
-                      h.ro.left(8) + "', 'PR" + h.ro.left(6) + "', 1)");
-        testsupport::connOwner().Execute("UPDATE PostavkeOpce SET BoravisnaPristojbaID = " + lit(pristojba) +
-                                         ", PredujamID = " + lit(predujam));
+        // The minibar's drink and the laundry at 25 % VAT, saved in the goods register.
+        cola = robaIzRegistra(h.ro, "Coca-Cola 0,25 " + h.ro.left(8), "CC" + h.ro.left(6), false, "PDV25");
+        pranje = robaIzRegistra(h.ro, "Pranje rublja " + h.ro.left(8), "PR" + h.ro.left(6), true, "PDV25");
+        // The bills' tourist tax and advance, chosen by the administrator in the general settings.
+        {
+            testsupport::ScriptedDialogs poruke;
+            admin::TfrmPostavkeOpce opce(nullptr, testsupport::connOwner());
+            for (const auto& [stupac, roba] :
+                 {std::pair{"BoravisnaPristojbaID", pristojba}, std::pair{"PredujamID", predujam}}) {
+                auto* izbor = opce.findChild<QComboBox*>(stupac);
+                ASSERT_TRUE(izbor) << stupac;
+                const int i = izbor->findData(QUuid(roba).toString(QUuid::WithoutBraces));
+                ASSERT_GE(i, 0) << stupac;
+                izbor->setCurrentIndex(i);
+            }
+            opce.btnPotvrdiClick();
+            ASSERT_EQ(opce.result(), QDialog::Accepted) << poruke.lastText().toStdString();
+        }
         db().Execute("UPDATE FakturiranjePoslovneJedinice SET IznosBoravisnePristojbe = 1.50 WHERE ID = " +
                      lit(h.jedinica));
         // The two seasons of room 101's accommodation price list, entered in its window: 80,00 in
@@ -582,9 +598,11 @@ TEST_F(Racuni, TheClosedBillIsPostedIntoTheLedgerAsAnyInvoice) {
         tekst("SELECT count(*) FROM FakturiranjeFinancijsko WHERE FakturiranjeZaglavljeID = " + lit(o.b.id)),
         "1");
 
-    // The customer owes the bill's 366,75. The nights 432,00, the tourist tax 18,75 and the
-    // advance returned -100,00 carry no VAT: 350,75 on 7510. The minibar's 6,00 and the laundry's
-    // 10,00 hold 25 % VAT: bases 4,80 + 8,00 = 12,80, VAT 1,20 + 2,00 = 3,20.
+    // The customer owes the bill's 366,75. The tourist tax 18,75 and the advance returned -100,00
+    // carry no VAT: -81,25 on 7510. The nights 432,00 hold accommodation's 13 % VAT: base
+    // 432,00 / 1,13 = 382,3009 -> 382,30, VAT 432,00 - 382,30 = 49,70. The minibar's 6,00 and the
+    // laundry's 10,00 hold 25 % VAT: bases 4,80 + 8,00 = 12,80, VAT 1,20 + 2,00 = 3,20 (credit
+    // -81,25 + 382,30 + 12,80 + 49,70 + 3,20 = 366,75).
     EXPECT_EQ(
         tekst("SELECT string_agg(split_part(k.Konto, '-', 1) || ' ' || s.Dugovni::numeric(19,2) || ' ' || "
               "s.Potrazni::numeric(19,2), ', ' ORDER BY s.RedniBroj) || ' | ' || "
@@ -595,7 +613,8 @@ TEST_F(Racuni, TheClosedBillIsPostedIntoTheLedgerAsAnyInvoice) {
               "s.ZaglavljeID = t.ID JOIN KontniPlan k ON k.ID = s.KontoID WHERE f.FakturiranjeZaglavljeID "
               "= " +
               lit(o.b.id) + " GROUP BY f.FakturiranjeZaglavljeID, fs.Oznaka"),
-        "1200 366.75 0.00, 7510 0.00 350.75, 7500 0.00 12.80, 2400 0.00 3.20 | K A");
+        "1200 366.75 0.00, 7510 0.00 -81.25, 7500 0.00 382.30, 7500 0.00 12.80, 2400 0.00 49.70, 2400 0.00 "
+        "3.20 | K A");
     // Its row in the output-VAT book holds the bill's total.
     EXPECT_EQ(
         tekst("SELECT i.UkupanIznos::numeric(19,2) FROM FakturiranjeFinancijsko f JOIN FinancijskoStavke "
@@ -603,14 +622,16 @@ TEST_F(Racuni, TheClosedBillIsPostedIntoTheLedgerAsAnyInvoice) {
               "WHERE f.FakturiranjeZaglavljeID = " +
               lit(o.b.id)),
         "366.75");
-    // The book splits it as the voucher does: 350,75 without VAT, 12,80 taxed at 25 % with 3,20.
+    // The book splits it as the voucher does: -81,25 without VAT, 382,30 taxed at 13 % with 49,70,
+    // 12,80 taxed at 25 % with 3,20.
     EXPECT_EQ(
-        tekst("SELECT i.NePodlijezeOporezivanju::numeric(19,2) || ' ' || i.Osnovica25::numeric(19,2) "
+        tekst("SELECT i.NePodlijezeOporezivanju::numeric(19,2) || ' ' || i.Osnovica13::numeric(19,2) || ' ' "
+              "|| i.Porez13::numeric(19,2) || ' ' || i.Osnovica25::numeric(19,2) "
               "|| ' ' || i.Porez25::numeric(19,2) FROM FakturiranjeFinancijsko f JOIN "
               "FinancijskoStavke s ON s.ZaglavljeID = f.FinancijskoZaglavljeID JOIN FinancijskoIRA i ON "
               "i.StavkaID = s.ID WHERE f.FakturiranjeZaglavljeID = " +
               lit(o.b.id)),
-        "350.75 12.80 3.20");
+        "-81.25 382.30 49.70 12.80 3.20");
 }
 
 // "Pregled stanja" of a price list's item: the stock of its goods in the list's year per unit and

@@ -2,6 +2,11 @@
 // The tests' hotel: a business unit with its code, two rooms and a third one, an accommodation
 // service and a day service, made by the program user with every right; and the receptionist, a
 // program user made by the administrator with the reception's rights only, who does the work.
+#include "framework/Guard.h"
+#include "framework/ShellHooks.h"
+#include "framework/TDBNavigator.h"
+#include "masterdata/TfrmFakturiranjeRobaUsluge.h"
+#include "platform/ado/TADOQuery.h"
 #include "shell/ConstantValues.h"
 #include "testsupport/ScriptedDialogs.h"
 #include "testsupport/SqlKratice.h"
@@ -10,6 +15,8 @@
 #include "platform/ado/TADOConnection.h"
 
 #include <QString>
+#include <functional>
+#include <gtest/gtest.h>
 #include <memory>
 
 // The rows a new installation ships (currencies, their rates, code lists), filled into the suite's
@@ -27,6 +34,58 @@ inline void pocetniPodaciInstalacije() {
     const testsupport::BezZadanihPrava zadanaPrava;
     shell::InicijalizacijaPodataka(vlasnik,
                                    qEnvironmentVariable("WELMO_SOURCE_DIR") + "/shell/constantvalues.ini");
+}
+
+// A goods or service row saved in the goods register's window of the entity by the program user
+// who keeps the registers (connMain): its name and code, a piece, the shipped classifier "Usluge"
+// of a service ("Roba" of goods), the shipped VAT rate of the code ("PDV13" ...) and what `dodatno`
+// types into the row's other fields; its ID as the database gives it, empty after a failure naming
+// the window's message.
+inline QString robaIzRegistra(const QString& ro, const QString& naziv, const QString& oznaka, bool usluga,
+                              const QString& pdv, const std::function<void(ado::TDataSet&)>& dodatno = {}) {
+    const auto sifra = [](const QString& tablica, const QString& uvjet) {
+        const QString id = tekst("SELECT ID FROM " + tablica + " WHERE " + uvjet + " LIMIT 1");
+        EXPECT_FALSE(id.isEmpty()) << "the initial data hold no row of " << tablica.toStdString() << " where "
+                                   << uvjet.toStdString();
+        return id;
+    };
+    const QString jm = sifra("FakturiranjeJediniceMjere", "Oznaka = 'KOM'");
+    const QString klasifikator =
+        sifra("FakturiranjeKlasifikatori",
+              usluga ? QStringLiteral("Naziv = 'Usluge'") : QStringLiteral("Naziv = 'Roba'"));
+    const QString stopa = sifra("PoreziNaDodanuVrijednostZaglavlja", "Oznaka = " + lit(pdv));
+    testsupport::ScriptedDialogs poruke;
+    poruke.allowUnscriptedNotices(true);
+    framework::ShellHooks& h = framework::shellHooks();
+    ado::TADOConnection* prije = h.connMain;
+    h.connMain = &testsupport::connMain();
+    QString id;
+    {
+        sales::TfrmFakturiranjeRobaUsluge f(nullptr, QString(), ro);
+        f.RunCreate();
+        f.Pitaj = [](const QString&) { return true; };
+        f.dbnCommand->Button(framework::nbInsert)->click();
+        if (f.qMain->State() == ado::dsInsert) {
+            framework::Guard([&] {
+                f.qMain->FieldByName("Naziv").SetValue(naziv);
+                f.qMain->FieldByName("Oznaka").SetValue(oznaka);
+                // A classifier brings its defaults: the unit and the rate are chosen after it.
+                f.qMain->FieldByName("KlasifikatorID").SetValue(klasifikator);
+                if (dodatno)
+                    dodatno(*f.qMain);
+                f.qMain->FieldByName("JedinicaMjereID").SetValue(jm);
+                f.qMain->FieldByName("PorezNaDodanuVrijednostID").SetValue(stopa);
+                f.qMain->FieldByName("Usluga").SetValue(usluga ? 1 : 0);
+            });
+            f.dbnPC->Button(framework::nbPost)->click();
+        }
+        if (f.qMain->State() == ado::dsBrowse)
+            id = tekst("SELECT ID FROM FakturiranjeRoba WHERE Oznaka = " + lit(oznaka));
+        else
+            ADD_FAILURE() << naziv.toStdString() << " not saved: " << poruke.lastText().toStdString();
+    }
+    h.connMain = prije;
+    return id;
 }
 
 struct Hotel {
@@ -53,11 +112,9 @@ struct Hotel {
         }
         recepcioner = veza.get();
         ro = novi("INSERT INTO RadneOrganizacije (Naziv) VALUES ('Hotel Jadran " + n + "')");
-        nocenje = novi("INSERT INTO FakturiranjeRoba (Naziv, Oznaka, Usluga) VALUES ('Noćenje " + n +
-                       "', 'N" + n + "', 1)");
-        dnevniOdmor =
-            novi("INSERT INTO FakturiranjeRoba (Naziv, Oznaka, Usluga) VALUES ('Dnevni odmor (po osobi) " +
-                 n + "', 'D" + n + "', 1)");
+        // Accommodation at 13 % VAT.
+        nocenje = robaIzRegistra(ro, QString::fromUtf8("Noćenje ") + n, "N" + n, true, "PDV13");
+        dnevniOdmor = robaIzRegistra(ro, "Dnevni odmor (po osobi) " + n, "D" + n, true, "PDV13");
         // The unit's premises mark is part of its invoices' numbers.
         jedinica = novi("INSERT INTO FakturiranjePoslovneJedinice (RadnaOrganizacijaID, Naziv, Oznaka, "
                         "RezervacijeUslugaID, FiskalnaOznakaPJ)"

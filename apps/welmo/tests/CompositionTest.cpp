@@ -1,6 +1,8 @@
 // The program's composition root built for real, offscreen: every hook the base forms, the
 // report output and the fiscal engine call is set by the session, an unset one raises an
 // error naming it, and the main window's own commands are registered and work.
+#include "admin/TfrmPostavkeMoje.h"
+#include "admin/TfrmPostavkeOpce.h"
 #include "admin/TfrmPreuzimanjeNoveVerzije.h"
 #include "apps/welmo/Sesija.h"
 #include "einvoice/exchange/FakturiranjeERacuni.h"
@@ -8,8 +10,10 @@
 #include "fiskalmodul/ERacuniPomocne.h"
 #include "fiskalmodul/FiskalneUsluge.h"
 #include "framework/FormRegistry.h"
+#include "framework/Guard.h"
 #include "framework/ShellHooks.h"
 #include "framework/TDBGrid.h"
+#include "framework/TDBNavigator.h"
 #include "framework/TfrmInheritZaglavljaStavke.h"
 #include "framework/TfrmProgress.h"
 #include "framework/report/IspisPodataka.h"
@@ -46,6 +50,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QDateEdit>
 #include <QDialogButtonBox>
 #include <QDir>
@@ -68,6 +73,8 @@
 #include <QRadioButton>
 #include <QScopeGuard>
 #include <QTimer>
+#include <functional>
+#include <utility>
 
 using namespace shelltest;
 
@@ -97,16 +104,17 @@ protected:
             "UPDATE RadneOrganizacije SET PorezniBroj = '98765432106' WHERE Naziv = 'Beta'");
         const int uid = korisnik(s.ime, "Ana-1");
         postavke(uid, s.alfa, QString());
-        // The administrator's rights row (the initial data's, where the database holds it).
-        testsupport::vlasnikVeze(db()).Execute(
-            "INSERT INTO Prava (UserID) SELECT 1 WHERE NOT EXISTS (SELECT 1 FROM Prava WHERE UserID = 1)");
-        // The fiscal service settings of the installation, which each session loads.
+        // The administrator's rights row, as the initial data ship it.
+        ASSERT_EQ(db().ExecuteScalar("SELECT count(*) FROM Prava WHERE UserID = 1").toInt(), 1);
+        // The fiscal service settings of the installation, which each session loads, typed by the
+        // administrator into the general settings window.
         ASSERT_EQ(db().ExecuteScalar("SELECT count(*) FROM PostavkeOpce").toInt(), 1);
-        testsupport::vlasnikVeze(db()).Execute(
-            "UPDATE PostavkeOpce SET FisSOAP_URL = 'https://cis.example.hr/FiskalizacijaService',"
-            " FisSOAP_Port = 8449, FisSOAP_Timeout = 7000, FisSOAP_URL_Test = "
-            "'https://cistest.example.hr/FiskalizacijaServiceTest', FisSOAP_Port_Test = 8449,"
-            " FisTimeoutStatusa = 9000");
+        opcePostavke({{"FisSOAP_URL", "https://cis.example.hr/FiskalizacijaService"},
+                      {"FisSOAP_Port", "8449"},
+                      {"FisSOAP_Timeout", "7000"},
+                      {"FisSOAP_URL_Test", "https://cistest.example.hr/FiskalizacijaServiceTest"},
+                      {"FisSOAP_Port_Test", "8449"},
+                      {"FisTimeoutStatusa", "9000"}});
         // The report folder beside the program, as an installation has it.
         QDir().mkpath(QCoreApplication::applicationDirPath() + "/izvjestaji");
     }
@@ -120,6 +128,61 @@ protected:
     void TearDown() override {
         sesija.reset();
         testsupport::postaviNeutralneKuke();
+    }
+
+    // Fields of the general settings window typed in by the administrator (a box ticked by "1",
+    // cleared by "0") and saved with "Potvrdi".
+    static void opcePostavke(const QList<std::pair<const char*, QString>>& polja) {
+        testsupport::ScriptedDialogs poruke;
+        admin::TfrmPostavkeOpce f(nullptr, testsupport::connOwner());
+        for (const auto& [stupac, tekst] : polja) {
+            if (auto* kvacica = f.findChild<QCheckBox*>(stupac))
+                kvacica->setChecked(tekst == "1");
+            else if (auto* polje = f.findChild<QLineEdit*>(stupac))
+                polje->setText(tekst);
+            else
+                ADD_FAILURE() << "no field " << stupac << " in the general settings";
+        }
+        f.btnPotvrdiClick();
+        ASSERT_EQ(f.result(), QDialog::Accepted) << poruke.lastText().toStdString();
+    }
+    // Ana's own weather widget switched on (at Zagreb) or off in "Moje postavke" of her running program.
+    void mojeVrijeme(bool ukljuci) {
+        dialogs.onDialog([ukljuci](QDialog& d) {
+            auto& f = dynamic_cast<admin::TfrmPostavkeMoje&>(d);
+            f.findChild<QCheckBox*>("Vrijeme")->setChecked(ukljuci);
+            f.findChild<QLineEdit*>("VrijemeLokacija1")->setText(ukljuci ? "Zagreb" : QString());
+            f.btnPotvrdiClick();
+            return f.result();
+        });
+        ASSERT_TRUE(vrpca().izvrsi("actPostavke"));
+        ASSERT_EQ(db().ExecuteScalar("SELECT Vrijeme FROM Postavke WHERE UserID = (SELECT uid FROM sysusers "
+                                     "WHERE name = " +
+                                     sql(seed().ime) + ")")
+                      .toInt(),
+                  ukljuci ? 1 : 0)
+            << dialogs.lastText().toStdString();
+    }
+
+    // Alfa's web API settings saved in her running program's "Postavke za web API": a Marker shop
+    // over the API with its two codes and import address, and what `polja` types of the automatic
+    // runs.
+    void webApi(const std::function<void(ado::TDataSet&)>& polja) {
+        razmjena::TfrmPostavkeWebAPI f(nullptr, seed().alfa);
+        f.RunCreate();
+        f.show();
+        f.dbnCommand->Button(framework::nbInsert)->click();
+        ASSERT_EQ(f.qMain->State(), ado::dsInsert) << dialogs.lastText().toStdString();
+        framework::Guard([&] {
+            f.qMain->FieldByName("WebApiAccessCode").SetValue("pristup");
+            f.qMain->FieldByName("WebApiUserCode").SetValue("korisnik");
+            f.qMain->FieldByName("WebApiURLImport").SetValue("https://trgovina.example.hr/api");
+            polja(*f.qMain);
+        });
+        f.rbMarker->setChecked(true);
+        f.rbNacinPrijenosaAPI->setChecked(true);
+        f.dbnPC->Button(framework::nbPost)->click();
+        ASSERT_EQ(f.qMain->State(), ado::dsBrowse) << dialogs.lastText().toStdString();
     }
 
     // The entity choice answered by picking the entity with that ID.
@@ -453,15 +516,15 @@ TEST_F(Composition, TheNetworkModulesScreensAndLastStartUpStepsAreWired) {
     EXPECT_FALSE(sesija->glavniProzor().findChild<QLabel*>("imgVrijemeTekst"));
     EXPECT_FALSE(sesija->glavniProzor().tmrVrijeme->isActive());
 
-    // With the weather on (Ana's settings row, as the administrator writes it), the start-up builds the
+    // With the weather on (Ana's own settings), the start-up builds the
     // widget, starts a refresh (its page does not answer here: "Nema podataka") and the minute timer.
-    testsupport::vlasnikVeze(db()).Execute("UPDATE Postavke SET Vrijeme = 1, VrijemeLokacija1 = 'Zagreb'");
+    mojeVrijeme(true);
     Postavke sVremenom({{"Vrijeme/Adresa",
                          QString("http://127.0.0.1:%1/croa_n.html").arg(testsupport::unusedLoopbackPort())}});
     ponovoPokreni(sVremenom);
     sesija->glavniProzor().FormShow();
-    testsupport::vlasnikVeze(db()).Execute("UPDATE Postavke SET Vrijeme = 0");
     ASSERT_TRUE(sesija->glavniProzor().prijavljen());
+    mojeVrijeme(false);
     EXPECT_TRUE(sesija->glavniProzor().findChild<QLabel*>("imgVrijemeTekst"));
     EXPECT_TRUE(sesija->glavniProzor().tmrVrijeme->isActive());
     net::TVrijeme* vrijeme = net::mrezneUsluge().Vrijeme;
@@ -653,14 +716,14 @@ TEST_F(Composition, AnEntityWithItsOwnPasswordOpensOnlyWithIt) {
 // changes documents of that unit only.
 TEST_F(Composition, DocumentSavesRunTheTriggerTestAndTheRemoteUnitRule) {
     framework::DokumentServisi& d = framework::dokumentServisi();
-    testsupport::vlasnikVeze(db()).Execute("UPDATE PostavkeOpce SET ProvjeravajTrigere = 1");
+    opcePostavke({{"ProvjeravajTrigere", "1"}});
     EXPECT_NO_THROW(d.ProvjeriOkidanjeTrigera());
     testsupport::vlasnikVeze(db()).Execute("ALTER TABLE PostavkeOpce DISABLE TRIGGER USER");
     dialogs.answer(QMessageBox::Ok,
                    QString::fromUtf8("Okidanje trigera je iz nepoznatih razloga onemogućeno."));
     EXPECT_THROW(d.ProvjeriOkidanjeTrigera(), ado::EAbort);
     testsupport::vlasnikVeze(db()).Execute("ALTER TABLE PostavkeOpce ENABLE TRIGGER USER");
-    testsupport::vlasnikVeze(db()).Execute("UPDATE PostavkeOpce SET ProvjeravajTrigere = 0");
+    opcePostavke({{"ProvjeravajTrigere", "0"}});
 
     const QString pjA =
         db().ExecuteScalar("INSERT INTO FakturiranjePoslovneJedinice (RadnaOrganizacijaID, Naziv)"
@@ -729,11 +792,12 @@ TEST_F(Composition, PrinterMarginsReachTheViewerInInchesFromTheirOwnTable) {
 // The web-shop timers follow the web API settings of the entity that is open, while the
 // settings file switches the web API on.
 TEST_F(Composition, TheWebShopTimersFollowTheOpenEntitysWebApiSettings) {
-    testsupport::vlasnikVeze(db()).Execute(
-        "INSERT INTO WebAPI (RadnaOrganizacijaID, WebApiAccessCode, WebApiUserCode, WebApiURLImport, "
-        "WebApiAutoImportRobe, WebApiAutoImportRobeIntervalSec, WebApiAutoExportNarudzbe, "
-        "WebApiAutoExportNarudzbeIntervalSec) VALUES (" +
-        sql(seed().alfa) + ", 'pristup', 'korisnik', 'https://trgovina.example.hr/api', 1, 120, 0, 60)");
+    webApi([](ado::TDataSet& w) {
+        w.FieldByName("WebApiAutoImportRobe").SetValue(1);
+        w.FieldByName("WebApiAutoImportRobeIntervalSec").SetValue(120);
+        w.FieldByName("WebApiAutoExportNarudzbe").SetValue(0);
+        w.FieldByName("WebApiAutoExportNarudzbeIntervalSec").SetValue(60);
+    });
     const auto vrati = qScopeGuard([] { testsupport::vlasnikVeze(db()).Execute("DELETE FROM WebAPI"); });
     shell::TfrmMain& glavni = sesija->glavniProzor();
     // Without the settings file's switch nothing runs.
@@ -772,22 +836,20 @@ TEST_F(Composition, TheWebShopTimersFollowTheOpenEntitysWebApiSettings) {
 // that they be saved first and the timer keeps running; the next tick after the save stops it and
 // says the automatic download is not there yet.
 TEST_F(Composition, TheOrderTimerAsksForTheSettingsToBeSavedThenStops) {
-    testsupport::vlasnikVeze(db()).Execute(
-        "INSERT INTO WebAPI (RadnaOrganizacijaID, WebApiAccessCode, WebApiUserCode, WebApiURLImport, "
-        "WebApiAutoImportRobe, WebApiAutoImportRobeIntervalSec, WebApiAutoExportNarudzbe, "
-        "WebApiAutoExportNarudzbeIntervalSec) VALUES (" +
-        sql(seed().alfa) + ", 'pristup', 'korisnik', 'https://trgovina.example.hr/api', 0, 60, 1, 90)");
-    // Ana keeps the important master data, the settings among them.
-    const QString ana = "(SELECT uid FROM sysusers WHERE name = " + sql(seed().ime) + ")";
-    testsupport::vlasnikVeze(db()).Execute("INSERT INTO Prava (UserID) SELECT " + ana +
-                                           " WHERE NOT EXISTS (SELECT 1 FROM Prava WHERE UserID = " + ana +
-                                           ")");
-    testsupport::vlasnikVeze(db()).Execute(
-        "UPDATE Prava SET VazniMaticniIFiskalniPodaci = 1 WHERE UserID = " + ana);
-    const auto vrati = qScopeGuard([ana] {
+    webApi([](ado::TDataSet& w) {
+        w.FieldByName("WebApiAutoImportRobe").SetValue(0);
+        w.FieldByName("WebApiAutoImportRobeIntervalSec").SetValue(60);
+        w.FieldByName("WebApiAutoExportNarudzbe").SetValue(1);
+        w.FieldByName("WebApiAutoExportNarudzbeIntervalSec").SetValue(90);
+    });
+    // Ana keeps the important master data, the settings among them (the rights routine, as the
+    // users screen gives and takes the right).
+    testsupport::dajOpcePravoKorisniku(seed().ime, "VazniMaticniIFiskalniPodaci");
+    const auto vrati = qScopeGuard([] {
         testsupport::vlasnikVeze(db()).Execute("DELETE FROM WebAPI");
-        testsupport::vlasnikVeze(db()).Execute(
-            "UPDATE Prava SET VazniMaticniIFiskalniPodaci = 0 WHERE UserID = " + ana);
+        testsupport::connOwner().Execute(
+            "SELECT PostaviPravoKorisnika((SELECT uid FROM sysusers WHERE name = " + sql(seed().ime) +
+            "), 'VazniMaticniIFiskalniPodaci', false)");
     });
     Postavke sWebApijem({{"WebAPI/Aktivan", "1"}});
     ponovoPokreni(sWebApijem);
@@ -825,14 +887,11 @@ TEST_F(Composition, TheOrderTimerAsksForTheSettingsToBeSavedThenStops) {
 // While the main window sends the goods by itself, the transfer form's three buttons start
 // nothing: the two uploads list the switch among their reasons, the delete says so in its own words.
 TEST_F(Composition, TheTransferFormsButtonsWaitWhileTheGoodsGoByThemselves) {
-    testsupport::vlasnikVeze(db()).Execute(
-        "INSERT INTO WebAPI (RadnaOrganizacijaID, WebApiAccessCode, WebApiUserCode, WebApiURLImport, "
-        "webApiVrstaMarker, WebApiAutoImportRobe, WebApiAutoImportRobeIntervalSec) VALUES (" +
-        sql(seed().alfa) + ", 'pristup', 'korisnik', 'https://trgovina.example.hr/api', 1, 1, 120)");
-    // Ana works in sales, as the users screen lets her.
-    testsupport::vlasnikVeze(db()).Execute(
-        "INSERT INTO Moduli (Naziv, KratkiNaziv) SELECT 'Prodaja', 'Prodaja' "
-        "WHERE NOT EXISTS (SELECT 1 FROM Moduli WHERE Naziv = 'Prodaja')");
+    webApi([](ado::TDataSet& w) {
+        w.FieldByName("WebApiAutoImportRobe").SetValue(1);
+        w.FieldByName("WebApiAutoImportRobeIntervalSec").SetValue(120);
+    });
+    // Ana works in sales (the shipped module), as the users screen lets her.
     const auto pravo = [](bool da) {
         testsupport::vlasnikVeze(db()).Execute(
             "SELECT PostaviPravoModulaKorisnika((SELECT uid FROM sysusers WHERE name = " + sql(seed().ime) +

@@ -1,8 +1,8 @@
 // A real session fiscalizes: the program's composition on a fresh database, the fiscal service
 // settings typed into the general settings form, the unit's certificate into the unit's form,
-// a cash invoice closed through the cash invoice form, and the JIR the service over loopback
-// HTTPS answered stored in the receipt's header. Nothing here touches the fiscal object: the
-// session loads what the forms saved.
+// the cash kind's till mark into the document kinds' window over the shipped code lists, a cash invoice
+// closed through the cash invoice form, and the JIR the service over loopback HTTPS answered stored in the
+// receipt's header. Nothing here touches the fiscal object: the session loads what the forms saved.
 #include "admin/TfrmPostavkeOpce.h"
 #include "apps/welmo/Sesija.h"
 #include "framework/FormRegistry.h"
@@ -11,6 +11,7 @@
 #include "framework/TfrmInheritAzuriranje.h"
 #include "framework/TfrmPorukaInputBroj.h"
 #include "masterdata/TfrmPoslovneJedinice.h"
+#include "masterdata/TfrmSkladisnoDokumenti.h"
 #include "platform/ado/TADOQuery.h"
 #include "platform/rtl/Hook.h"
 #include "sales/dokumenti/TfrmFakturiranjeGotovinskiRacuni.h"
@@ -31,7 +32,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTemporaryDir>
-#include <tuple>
+#include <utility>
 
 using namespace shelltest;
 using Fake = testsupport::FakeFiscalService;
@@ -63,17 +64,16 @@ protected:
         ime = uloga("fiskalna");
         ado::TADOConnection& vlasnik = testsupport::vlasnikVeze(db());
         vlasnik.Execute("DELETE FROM FakturiranjeStavke; DELETE FROM FakturiranjeZaglavlja");
-        // The code lists a new installation ships, added by the administrator where the database
-        // has none: the closed document's status, the cash invoices' class and kind, the purposes
-        // of the lines and VAT at 25 %.
-        const auto sifra = [&vlasnik](const QString& tablica, const QString& uvjet, const QString& insert) {
-            const QString postoji =
-                vlasnik.ExecuteScalar("SELECT ID FROM " + tablica + " WHERE " + uvjet + " LIMIT 1")
-                    .toString();
-            return !postoji.isEmpty() ? postoji : vlasnik.ExecuteScalar(insert + " RETURNING ID").toString();
+        // The code lists a new installation ships: the closed document's status, the cash invoices'
+        // class and kind, the purposes of the lines and VAT at 25 %.
+        const auto isporuceni = [](const QString& tablica, const QString& uvjet) {
+            const QString id =
+                db().ExecuteScalar("SELECT ID FROM " + tablica + " WHERE " + uvjet + " LIMIT 1").toString();
+            EXPECT_FALSE(id.isEmpty()) << "the initial data hold no row of " << tablica.toStdString()
+                                       << " where " << uvjet.toStdString();
+            return id;
         };
-        sifra("StatusiKnjizenja", "Oznaka = 'Z'",
-              "INSERT INTO StatusiKnjizenja (Oznaka, Naziv) VALUES ('Z', 'Zaključen dokument')");
+        isporuceni("StatusiKnjizenja", "Oznaka = 'Z'");
         ro = subjekt("Fisk");
         testsupport::vlasnikVeze(db()).Execute(
             "UPDATE RadneOrganizacije SET PorezniBroj = " + lit(pki.clientOib) +
@@ -89,63 +89,37 @@ protected:
         testsupport::vlasnikVeze(db()).Execute(
             "UPDATE RadneOrganizacije SET ProdajaDefaultPoslovnaJedinicaID = " + lit(pj) +
             " WHERE ID = " + lit(ro));
-        const QString klasa =
-            sifra("FakturiranjeKlaseDokumenata", "Naziv = 'Gotovinski računi'",
-                  "INSERT INTO FakturiranjeKlaseDokumenata (Naziv) VALUES ('Gotovinski računi')");
-        const QString vrsta =
-            sifra("FakturiranjeDokumenti", "Naziv = 'Računi krajnja potrošnja'",
-                  "INSERT INTO FakturiranjeDokumenti (Naziv) VALUES ('Računi krajnja potrošnja')");
-        // The kind's till mark, as the administrator sets it in the kinds' window.
-        vlasnik.Execute("UPDATE FakturiranjeDokumenti SET KlasaID = " + lit(klasa) +
-                        ", Izlazni = 1, FiskalnaOznakaBlagajne = '7' WHERE ID = " + lit(vrsta));
+        const QString klasa = isporuceni("FakturiranjeKlaseDokumenata", "Naziv = 'Gotovinski računi'");
+        isporuceni("FakturiranjeDokumenti",
+                   "Naziv = 'Računi krajnja potrošnja' AND Izlazni = 1 AND KlasaID = " + lit(klasa));
         djelatnik =
             noviId("INSERT INTO FakturiranjeDjelatnici (RadnaOrganizacijaID, Ime, Naziv, Identifikator, "
                    "OIB, Oznaka) VALUES (" +
                    lit(ro) + ", 'Ana', 'Ana', '7', '12345678903', 'AN') RETURNING ID");
-        for (const auto& [naziv, oporezivo, uCijeni] :
-             {std::tuple{"Neoporezivo", 0, 0}, std::tuple{"Porez je u cijeni", 1, 1},
-              std::tuple{"Porez nije u cijeni", 1, 0}})
-            sifra(
-                "FakturiranjeNamjene",
-                QString("Oporezivo = %1 AND PorezUCijeni = %2").arg(oporezivo).arg(uCijeni),
-                QString(
-                    "INSERT INTO FakturiranjeNamjene (Naziv, Oporezivo, PorezUCijeni) VALUES ('%1', %2, %3)")
-                    .arg(QString::fromUtf8(naziv))
-                    .arg(oporezivo)
-                    .arg(uCijeni));
-        const QString pdv =
-            sifra("PoreziNaDodanuVrijednostZaglavlja",
-                  "ID IN (SELECT ZaglavljeID FROM PoreziNaDodanuVrijednostStavke WHERE Stopa = 25)",
-                  "INSERT INTO PoreziNaDodanuVrijednostZaglavlja (Oznaka, Naziv) VALUES ('25', "
-                  "'PDV 25%')");
-        vlasnik.Execute(
-            "INSERT INTO PoreziNaDodanuVrijednostStavke (ZaglavljeID, OdDatuma, Stopa) SELECT " + lit(pdv) +
-            ", '2013-01-01', 25 WHERE NOT EXISTS (SELECT 1 FROM PoreziNaDodanuVrijednostStavke WHERE "
-            "ZaglavljeID = " +
-            lit(pdv) + ")");
+        for (const auto& [oporezivo, uCijeni] : {std::pair{0, 0}, std::pair{1, 1}, std::pair{1, 0}})
+            isporuceni("FakturiranjeNamjene",
+                       QString("Oporezivo = %1 AND PorezUCijeni = %2").arg(oporezivo).arg(uCijeni));
+        const QString pdv = isporuceni("PoreziNaDodanuVrijednostZaglavlja",
+                                       "Oznaka = 'PDV25' AND ID IN (SELECT ZaglavljeID FROM "
+                                       "PoreziNaDodanuVrijednostStavke WHERE Stopa = 25)");
         testsupport::vlasnikVeze(db()).Execute(
             "ALTER TABLE FakturiranjeRoba ADD COLUMN IF NOT EXISTS Cijena numeric(19, 4), "
             "ADD COLUMN IF NOT EXISTS CijenaEuro numeric(19, 4)");
         vijak = noviId("INSERT INTO FakturiranjeRoba (Naziv, Cijena, CijenaEuro, PorezNaDodanuVrijednostID) "
                        "VALUES ('Vijak', 75.345, 10, " +
                        lit(pdv) + ") RETURNING ID");
-        const int uid = korisnik(ime, "Fisk-1");
+        // The clerk, a program user the administrator makes, whose work needs the stored credentials of
+        // the fiscal service (the owner adds him to their readers).
+        testsupport::kreirajKorisnikaPrograma(ime, "Fisk-1");
+        testsupport::connOwner().Execute("GRANT welmo_tajne TO \"" + ime + "\"");
+        const int uid = db().ExecuteScalar("SELECT uid FROM sysusers WHERE name = " + lit(ime)).toInt();
         postavke(uid, ro, QString());
-        testsupport::vlasnikVeze(db()).Execute(
-            QString("UPDATE Prava SET VazniMaticniIFiskalniPodaci = 1 WHERE UserID = %1").arg(uid));
-        QString prodaja =
-            db().ExecuteScalar("SELECT '{' || upper(ID::text) || '}' FROM Moduli WHERE Naziv = 'Prodaja'")
-                .toString();
-        if (prodaja.isEmpty())
-            prodaja = modul("Prodaja", "PRO", 1);
-        testsupport::vlasnikVeze(db()).Execute(
-            QString("INSERT INTO PravaModuli (UserID, ModulID, Pristup, Pregled, Dodavanje, Izmjena, "
-                    "Brisanje) VALUES (%1, %2, 1, 1, 1, 1, 1)")
-                .arg(uid)
-                .arg(sql(prodaja)));
-        testsupport::vlasnikVeze(db()).Execute(
-            "UPDATE PostavkeOpce SET FisSOAP_URL = NULL, FisSOAP_Port = NULL, FisSOAP_Action = NULL, "
-            "FisSOAP_CAFile = NULL, FisTimeoutZatvaranjaForme = 0");
+        // He keeps the settings, the important and fiscal data and works in sales, as the users screen
+        // gives it.
+        for (const char* pravo : {"Postavke", "VazniMaticniIFiskalniPodaci"})
+            testsupport::dajOpcePravoKorisniku(ime, pravo);
+        for (const char* operacija : {"Pristup", "Pregled", "Dodavanje", "Izmjena", "Brisanje"})
+            testsupport::dajPravoModulaKorisniku(ime, "Prodaja", operacija);
         // The unit's certificate folder as the installer lays it: the issuer's certificate and
         // the service's answer-signing certificate.
         certifikati = dir.filePath("certifikati");
@@ -237,6 +211,7 @@ TEST_F(FiskalnaSesija, CashInvoiceOfAFreshInstallationGetsTheServicesJir) {
     upisi(stranica, "FisSOAP_Action", fake.action());
     upisi(stranica, "FisSOAP_Timeout", "5000");
     upisi(stranica, "FisSOAP_CAFile", pki.serviceCaPem);
+    upisi(stranica, "FisTimeoutZatvaranjaForme", "0");
     // With WELMO_SCREENSHOT_DIR set, the filled page as a picture for docs/.
     if (const QString slike = qEnvironmentVariable("WELMO_SCREENSHOT_DIR"); !slike.isEmpty()) {
         postavke->resize(760, 720);
@@ -258,6 +233,17 @@ TEST_F(FiskalnaSesija, CashInvoiceOfAFreshInstallationGetsTheServicesJir) {
     jedinice->edtLozinkaCertifikata->setText(pki.clientPassword);
     jedinice->dbnPC->Button(framework::nbPost)->click();
     ASSERT_EQ(jedinice->qMain->State(), ado::dsBrowse) << seam.lastText().toStdString();
+
+    // The cash kind's till mark, typed into the document kinds' window.
+    auto* vrste = dynamic_cast<sales::TfrmSkladisnoDokumenti*>(otvori("TfrmSkladisnoDokumenti"));
+    ASSERT_TRUE(vrste);
+    vrste->show();
+    QApplication::setActiveWindow(vrste);
+    ASSERT_TRUE(vrste->qMain->Locate("Naziv", QString::fromUtf8("Računi krajnja potrošnja"), {}));
+    framework::Guard([&] { vrste->qMain->Edit(); });
+    upisiPolje(*vrste, "FiskalnaOznakaBlagajne", "7");
+    vrste->dbnPC->Button(framework::nbPost)->click();
+    ASSERT_EQ(vrste->qMain->State(), ado::dsBrowse) << seam.lastText().toStdString();
 
     // The program started again, as after the installation: it loads the saved settings.
     pokreni();

@@ -38,10 +38,12 @@ QString skladistar() {
     return ime;
 }
 
-// A code list's row the administrator adds; its braced upper-case ID.
-QString sifraAdministratora(const QString& sql) {
-    return testsupport::connOwner()
-        .ExecuteScalar("WITH n AS (" + sql + " RETURNING ID) SELECT '{' || upper(ID::text) || '}' FROM n")
+// The braced upper-case ID of the shipped row that the condition finds, empty when the initial data
+// lack it.
+QString isporuceni(const QString& tablica, const QString& uvjet) {
+    return db()
+        .ExecuteScalar("SELECT '{' || upper(ID::text) || '}' FROM " + tablica + " WHERE " + uvjet +
+                       " LIMIT 1")
         .toString();
 }
 
@@ -56,14 +58,8 @@ QString idSkladista(const QString& sql) {
 class SkladisnoNovogKorisnika : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        testsupport::connOwner().Execute("SELECT KreirajKorisnika(" + sql(skladistar()) + ", " +
-                                         sql(kLozinkaSkladistara) + ")");
-        testsupport::connSuperuser().Execute("GRANT welmo_program TO \"" + skladistar() + "\"");
+        testsupport::kreirajKorisnikaPrograma(skladistar(), kLozinkaSkladistara);
         QDir().mkpath(QCoreApplication::applicationDirPath() + "/izvjestaji");
-    }
-    static void TearDownTestSuite() {
-        testsupport::connSuperuser().Execute("DROP OWNED BY \"" + skladistar() +
-                                             "\"; DROP ROLE IF EXISTS \"" + skladistar() + "\"");
     }
     void SetUp() override {
         rtl::resetHooks();
@@ -122,45 +118,15 @@ TEST_F(SkladisnoNovogKorisnika, AReceiptAndAnIssueNoteThroughTheStockTab) {
     testsupport::vlasnikVeze(db()).Execute(
         "UPDATE RadneOrganizacije SET SkladisnoDefaultPoslovnaJedinicaID = " + sql(pj) +
         " WHERE ID = " + sql(ro));
-    QString klase[2];
-    const char* naziviKlasa[2] = {"Primke", "Izdatnice"};
-    for (int i = 0; i < 2; ++i) {
-        const QString postoji = db().ExecuteScalar(QString("SELECT '{' || upper(ID::text) || '}' FROM "
-                                                           "FakturiranjeKlaseDokumenata WHERE Naziv = '%1'")
-                                                       .arg(naziviKlasa[i]))
-                                    .toString();
-        klase[i] = !postoji.isEmpty()
-                       ? postoji
-                       : sifraAdministratora(QString("INSERT INTO FakturiranjeKlaseDokumenata (Naziv, "
-                                                     "Skladisno) VALUES ('%1', 1)")
-                                                 .arg(naziviKlasa[i]));
-    }
-    // The receipts' and issue notes' kinds and VAT at 25 %: the shipped rows where the database holds
-    // the initial data, else the administrator's.
-    ado::TADOConnection& vlasnik = testsupport::vlasnikVeze(db());
-    if (db().ExecuteScalar("SELECT count(*) FROM FakturiranjeDokumenti WHERE Naziv = 'Primke'").toInt() == 0)
-        vlasnik.Execute(
-            "INSERT INTO FakturiranjeDokumenti (Naziv, Oznaka, KlasaID, Ulazni) VALUES ('Primke', 'PRI', " +
-            sql(klase[0]) + ", 1)");
-    if (db().ExecuteScalar("SELECT count(*) FROM FakturiranjeDokumenti WHERE Naziv = 'Izdatnice'").toInt() ==
-        0)
-        vlasnik.Execute(
-            "INSERT INTO FakturiranjeDokumenti (Naziv, Oznaka, KlasaID, Izlazni) VALUES ('Izdatnice', "
-            "'I', " +
-            sql(klase[1]) + ", 1)");
-    const QString racun =
-        sifraAdministratora(QString::fromUtf8("INSERT INTO FakturiranjeUlazniDokumenti (Naziv, "
-                                              "Oznaka) VALUES ('Račun dobavljača', 'RD')"));
-    QString pdv =
-        db().ExecuteScalar("SELECT ID FROM PoreziNaDodanuVrijednostZaglavlja WHERE Oznaka = 'PDV25' LIMIT 1")
-            .toString();
-    if (pdv.isEmpty()) {
-        pdv = sifraAdministratora(
-            "INSERT INTO PoreziNaDodanuVrijednostZaglavlja (Oznaka, Naziv) VALUES ('PDV25', "
-            "'PDV 25%')");
-        vlasnik.Execute("INSERT INTO PoreziNaDodanuVrijednostStavke (ZaglavljeID, OdDatuma, Stopa) VALUES (" +
-                        sql(pdv) + ", '2013-01-01', 25)");
-    }
+    // The receipts' and issue notes' kinds, the supplier's invoice and VAT at 25 %: the rows a new
+    // installation ships.
+    for (const char* vrsta : {"Primke", "Izdatnice"})
+        ASSERT_FALSE(isporuceni("FakturiranjeDokumenti", QString("Naziv = '%1'").arg(vrsta)).isEmpty())
+            << vrsta;
+    const QString racun = isporuceni("FakturiranjeUlazniDokumenti", QString::fromUtf8("Naziv = 'Račun'"));
+    ASSERT_FALSE(racun.isEmpty());
+    const QString pdv = isporuceni("PoreziNaDodanuVrijednostZaglavlja", "Oznaka = 'PDV25'");
+    ASSERT_FALSE(pdv.isEmpty());
     const QString dobavljac =
         idSkladista(QString::fromUtf8("INSERT INTO PoslovniPartneri (Naziv1, NijeUSustavuPDVa) "
                                       "VALUES ('Željezarija Horvat d.o.o.', 0)"));
@@ -175,23 +141,11 @@ TEST_F(SkladisnoNovogKorisnika, AReceiptAndAnIssueNoteThroughTheStockTab) {
     // The user: its entity, the stock module with every right, and adding to the general ledger.
     const int uid = db().ExecuteScalar("SELECT uid FROM sysusers WHERE name = " + sql(skladistar())).toInt();
     postavke(uid, ro, "Skladisno");
-    for (const auto& [naziv, kratki] :
-         {std::pair{"Skladišno poslovanje", "SKL"}, {"Financijsko knjigovodstvo", "FIN"}}) {
-        QString m =
-            db().ExecuteScalar(QString::fromUtf8("SELECT '{' || upper(ID::text) || '}' FROM Moduli WHERE "
-                                                 "Naziv = '%1'")
-                                   .arg(QString::fromUtf8(naziv)))
-                .toString();
-        if (m.isEmpty())
-            m = modul(QString::fromUtf8(naziv), kratki, 20);
-        testsupport::vlasnikVeze(db()).Execute(
-            QString("INSERT INTO PravaModuli (UserID, ModulID, Pristup, Pregled, Dodavanje, Izmjena, "
-                    "Brisanje) VALUES (%1, %2, 1, 1, 1, 1, 1)")
-                .arg(uid)
-                .arg(sql(m)));
+    for (const char* naziv : {"Skladišno poslovanje", "Financijsko knjigovodstvo"}) {
+        ASSERT_FALSE(isporuceni("Moduli", "Naziv = " + sql(QString::fromUtf8(naziv))).isEmpty()) << naziv;
+        for (const char* operacija : {"Pristup", "Pregled", "Dodavanje", "Izmjena", "Brisanje"})
+            testsupport::dajPravoModulaKorisniku(skladistar(), QString::fromUtf8(naziv), operacija);
     }
-    // His group roles of the modules follow the rows, as the rights routine keeps them.
-    testsupport::vlasnikVeze(db()).Execute(QString("SELECT UskladiUlogeKorisnika(%1, NULL)").arg(uid));
 
     sesija = std::make_unique<welmo::Sesija>(
         QStringList{ini.sw(), "/login", skladistar(), kLozinkaSkladistara, "/nobg"}, false);

@@ -14,6 +14,7 @@
 #include "goods/proizvodnja/GeneriranjeZaduzenjaIzSastavnica.h"
 #include "goods/proizvodnja/Modul.h"
 #include "goods/proizvodnja/TfrmProizvodnjaKnjizenje.h"
+#include "goods/proizvodnja/tests/UnosSastavnice.h"
 #include "goods/tests/SkladisniDokumentFixture.h"
 #include "masterdata/Sifarnici.h"
 #include "shell/dmMain.h"
@@ -812,21 +813,12 @@ protected:
                       "FakturiranjeKEUBOznake WHERE Oznaka = '%2'")
                       .arg(QString::fromUtf8(naziv), QString::fromUtf8(keub)));
     }
+    // The bakery's bill of the product from the year's first day, entered in the bill-of-materials
+    // editor.
     void sastavnica(const QString& proizvod, double baza, const QList<std::pair<QString, double>>& dijelovi) {
-        const QString z =
-            id("INSERT INTO ProizvodnjaSastavniceZaglavlja (RadnaOrganizacijaID, PoslovnaJedinicaID, "
-               "ProizvodID, OdDatuma, BaznaKolicina) VALUES (" +
-               lit(ro) + ", " + lit(pekara) + ", " + lit(proizvod) + ", '" + QString::number(dan2.year()) +
-               "-01-01', " + QString::number(baza) + ")");
-        int rb = 0;
-        for (const auto& [r, k] : dijelovi)
-            db().Execute(
-                QString("INSERT INTO ProizvodnjaSastavniceStavke (ZaglavljeID, RedniBroj, RobaID, Kolicina) "
-                        "VALUES (%1, %2, %3, %4)")
-                    .arg(lit(z))
-                    .arg(++rb)
-                    .arg(lit(r))
-                    .arg(k));
+        ASSERT_FALSE(sastavnicetest::UnosSastavnice(seam)
+                         .nova(pekara, proizvod, QDate(dan2.year(), 1, 1), baza, dijelovi)
+                         .isEmpty());
     }
 
     void SetUp() override {
@@ -1318,13 +1310,8 @@ TEST_F(Analize, ACopyRepeatedSkipsTheVersionsTheTargetUnitAlreadyHas) {
                                                  "sastavnica koje ta poslovna jedinica već ima za isti "
                                                  "proizvod i isti datum početka: 2."));
     // A later version of the roll in the source: that one alone goes across.
-    const QString z = id(
-        "INSERT INTO ProizvodnjaSastavniceZaglavlja (RadnaOrganizacijaID, PoslovnaJedinicaID, ProizvodID, "
-        "OdDatuma, BaznaKolicina) VALUES (" +
-        lit(ro) + ", " + lit(pekara) + ", " + lit(pecivo) + ", '" + dan2.toString(Qt::ISODate) + "', 100)");
-    db().Execute(
-        "INSERT INTO ProizvodnjaSastavniceStavke (ZaglavljeID, RedniBroj, RobaID, Kolicina) VALUES (" +
-        lit(z) + ", 1, " + lit(brasno) + ", 4)");
+    ASSERT_FALSE(
+        sastavnicetest::UnosSastavnice(seam).nova(pekara, pecivo, dan2, 100, {{brasno, 4}}).isEmpty());
     f->btnPrikazi->click();
     EXPECT_EQ(seam.lastText(), QString::fromUtf8("Prijenos sastavnica je obavljen [1].\r\n\r\nPreskočeno "
                                                  "sastavnica koje ta poslovna jedinica već ima za isti "
@@ -1568,16 +1555,10 @@ protected:
         const QString prirast = roba("Prirast teleta", {}, "NULL", true);
         db().Execute("UPDATE FakturiranjeRoba SET ProizvodPrirast = 1 WHERE ID IN (" + lit(tele) + ", " +
                      lit(junac) + ", " + lit(prirast) + ")");
-        for (const auto& [u, proizvod, dio] : {std::tuple{farma, tele, junac}, {skladiste, junac, prirast}}) {
-            const QString z =
-                id("INSERT INTO ProizvodnjaSastavniceZaglavlja (RadnaOrganizacijaID, PoslovnaJedinicaID, "
-                   "ProizvodID, OdDatuma, BaznaKolicina) VALUES (" +
-                   lit(ro) + ", " + lit(u) + ", " + lit(proizvod) + ", '" + QString::number(dan2.year()) +
-                   "-01-01', 1)");
-            db().Execute("INSERT INTO ProizvodnjaSastavniceStavke (ZaglavljeID, RedniBroj, RobaID, Kolicina) "
-                         "VALUES (" +
-                         lit(z) + ", 1, " + lit(dio) + ", 1)");
-        }
+        for (const auto& [u, proizvod, dio] : {std::tuple{farma, tele, junac}, {skladiste, junac, prirast}})
+            ASSERT_FALSE(sastavnicetest::UnosSastavnice(seam)
+                             .nova(u, proizvod, QDate(dan2.year(), 1, 1), 1, {{dio, 1}})
+                             .isEmpty());
         dokument(skladiste, kupnja, dan2, "UlaznaKolicina", {{tele, 100}});
         db().Execute("UPDATE FakturiranjeStavke s SET UlazKomada = 2, UlaznaCijena = 3, LOTBroj = 'L1' FROM "
                      "FakturiranjeZaglavlja h WHERE h.ID = s.ZaglavljeID AND h.DokumentFakturiranjaID = " +
@@ -2265,18 +2246,9 @@ TEST_F(Planiranje, TheRawMaterialIssueOfTheDayComesFromTheBillsOfItsOrders) {
     for (const auto& [proizvod, dijelovi] :
          {std::pair{"Kruh", QList<std::pair<QString, double>>{{brasno, 0.6}}},
           std::pair{"Kifla", QList<std::pair<QString, double>>{{brasno, 0.05}, {sol, 0.01}}}}) {
-        const QString z =
-            id("INSERT INTO ProizvodnjaSastavniceZaglavlja (RadnaOrganizacijaID, PoslovnaJedinicaID, "
-               "ProizvodID, OdDatuma, BaznaKolicina) VALUES (" +
-               lit(ro) + ", " + lit(pekara) + ", " + lit(r[proizvod]) + ", '2020-01-01', 1)");
-        int rb = 0;
-        for (const auto& [roba, kolicina] : dijelovi)
-            db().Execute(QString("INSERT INTO ProizvodnjaSastavniceStavke (ZaglavljeID, RedniBroj, RobaID, "
-                                 "Kolicina) VALUES (%1, %2, %3, %4)")
-                             .arg(lit(z))
-                             .arg(++rb)
-                             .arg(lit(roba))
-                             .arg(kolicina));
+        ASSERT_FALSE(sastavnicetest::UnosSastavnice(seam)
+                         .nova(pekara, r[proizvod], QDate(2020, 1, 1), 1, dijelovi)
+                         .isEmpty());
     }
     auto* f = otvoriDijalog<goods::planiranje::TfrmIspisPlaniranja>(
         "TfrmProizvodnjaIspisPripremaIzdatniceRepromaterijala");

@@ -19,6 +19,7 @@
 #include "goods/proizvodnja/TfrmProizvodnjaObradaTemeljemSastavnica.h"
 #include "goods/proizvodnja/TfrmProizvodnjaSastavniceProizvodnje.h"
 #include "goods/proizvodnja/TfrmProizvodnjaSastavniceProizvodnjeFilter.h"
+#include "goods/proizvodnja/tests/UnosSastavnice.h"
 #include "goods/purchasing/TfrmNabavaKnjizenjeTroskovi.h"
 #include "goods/stock/IspisSkladisnogDokumenta.h"
 #include "goods/tests/SkladisniDokumentFixture.h"
@@ -92,23 +93,24 @@ protected:
         r[naziv] = id;
         return id;
     }
-    // A bill of the product in the production unit from the date, its components in line order.
+    // A bill of the product in the production unit (or the one given) from the date, its components
+    // in line order, entered in the bill-of-materials editor; its ID (braced upper case).
     QString sastavnica(const QString& proizvod, const QString& od, double baza,
-                       const QList<std::pair<QString, double>>& komponente) {
-        const QString id = skladisniId("INSERT INTO ProizvodnjaSastavniceZaglavlja (RadnaOrganizacijaID, "
-                                       "PoslovnaJedinicaID, ProizvodID, OdDatuma, BaznaKolicina) VALUES (" +
-                                       lit(ro) + ", " + lit(pjProizvodnja) + ", " + lit(r[proizvod]) + ", '" +
-                                       od + "', " + QString::number(baza) + ")");
-        int rb = 0;
-        for (const auto& [k, kolicina] : komponente)
-            db().Execute(
-                QString("INSERT INTO ProizvodnjaSastavniceStavke (ZaglavljeID, RedniBroj, RobaID, Kolicina) "
-                        "VALUES (%1, %2, %3, %4)")
-                    .arg(lit(id))
-                    .arg(++rb)
-                    .arg(lit(r[k]))
-                    .arg(kolicina));
-        return id;
+                       const QList<std::pair<QString, double>>& komponente, const QString& jedinica = {}) {
+        return sastavnicetest::UnosSastavnice(seam).nova(jedinica.isEmpty() ? pjProizvodnja : jedinica,
+                                                         r[proizvod], QDate::fromString(od, Qt::ISODate),
+                                                         baza, poRobi(komponente));
+    }
+    // Components added in the editor to the bill with that ID, after its own.
+    void komponente(const QString& sastavnicaID, const QList<std::pair<QString, double>>& komponente) {
+        sastavnicetest::UnosSastavnice(seam).dodajNa(sastavnicaID, poRobi(komponente));
+    }
+    // Components by the goods' names as the goods' IDs.
+    sastavnicetest::Komponente poRobi(const QList<std::pair<QString, double>>& komponente) {
+        sastavnicetest::Komponente k;
+        for (const auto& [naziv, kolicina] : komponente)
+            k.append({r[naziv], kolicina});
+        return k;
     }
     // A receipt ("Primke") of one item dated so, at the price without VAT.
     void primka(const QString& datum, int broj, const QString& naziv, double cijena) {
@@ -774,13 +776,7 @@ TEST_F(Proizvodnja, ASemiProductIsCostedByItsBillInAnotherUnitAndEachLeafInTheHo
     roba("Boja", "Repromaterijal");
     roba("Ljepilo", "Repromaterijal");
     sastavnica("Klupa", "2022-01-01", 1, {{"Sjedalo", 1}, {"Boja", 2}, {"Ljepilo", 1}});
-    const QString sjedalo =
-        skladisniId("INSERT INTO ProizvodnjaSastavniceZaglavlja (RadnaOrganizacijaID, "
-                    "PoslovnaJedinicaID, ProizvodID, OdDatuma, BaznaKolicina) VALUES (" +
-                    lit(ro) + ", " + lit(pjDrugi) + ", " + lit(r["Sjedalo"]) + ", '2022-01-01', 1)");
-    db().Execute(
-        "INSERT INTO ProizvodnjaSastavniceStavke (ZaglavljeID, RedniBroj, RobaID, Kolicina) VALUES (" +
-        lit(sjedalo) + ", 1, " + lit(r["Daska"]) + ", 2)");
+    sastavnica("Sjedalo", "2022-01-01", 1, {{"Daska", 2}}, pjDrugi);
     // Kuna receipts of 2022 beside the euro ones (wood's newest euro price is 12,50 of 2024).
     primka("2022-05-01", 11, "Daska", 90);
     primka("2022-03-01", 12, "Boja", 75.345);
@@ -970,10 +966,7 @@ TEST_F(Proizvodnja, TheBillListKeepsToTheChosenProductionUnitAndANewBillTakesIt)
         skladisniId("INSERT INTO FakturiranjePoslovneJedinice (RadnaOrganizacijaID, Naziv, "
                     "Oznaka, Proizvodnja) VALUES (" +
                     lit(ro) + ", 'Pogon 2', 'PG2', 1)");
-    skladisniId(
-        "INSERT INTO ProizvodnjaSastavniceZaglavlja (RadnaOrganizacijaID, PoslovnaJedinicaID, ProizvodID, "
-        "OdDatuma, BaznaKolicina) VALUES (" +
-        lit(ro) + ", " + lit(pogon2) + ", " + lit(r["Stol"]) + ", '2024-05-01', 1)");
+    ASSERT_FALSE(sastavnica("Stol", "2024-05-01", 1, {}, pogon2).isEmpty());
     goods::proizvodnja::registriraj(framework::FormRegistry::instance());
     framework::FormArgs args;
     args.Modul = "Proizvodnja";
@@ -1162,9 +1155,7 @@ TEST_F(Proizvodnja, TheCostingReportPricesARawMaterialWithoutReceiptsFromTheStoc
     stavka(pogon, r["Brtva"], "5", "9");
     const QString stol =
         tekst("SELECT ID FROM ProizvodnjaSastavniceZaglavlja WHERE ProizvodID = " + lit(r["Stol"]));
-    db().Execute(
-        "INSERT INTO ProizvodnjaSastavniceStavke (ZaglavljeID, RedniBroj, RobaID, Kolicina) VALUES (" +
-        lit(stol) + ", 4, " + lit(r["Ljepilo"]) + ", 2), (" + lit(stol) + ", 5, " + lit(r["Brtva"]) + ", 1)");
+    komponente("{" + stol.toUpper() + "}", {{"Ljepilo", 2}, {"Brtva", 1}});
     goods::proizvodnja::TfrmProizvodnjaIspisSastavniceProizvodnje d(nullptr, *veza);
     d.dtpNaDatum->SetDate(QDate(2024, 6, 1));
     d.dtpNabavnaNaDatum->SetDate(QDate(2024, 2, 15));
@@ -1296,9 +1287,7 @@ TEST_F(ProizvodnjaDokumenti,
     const QString danasnja = sastavnica("Klupa", "2024-01-01", 10, {{"Daska", 2}, {"Vijak", 20}, {"Lak", 1}});
     sastavnica("Klupa", "2023-01-01", 1, {{"Daska", 9}});
     sastavnica("Klupa", "2099-01-01", 1, {{"Vijak", 99}});
-    skladisniId("INSERT INTO ProizvodnjaSastavniceZaglavlja (RadnaOrganizacijaID, PoslovnaJedinicaID, "
-                "ProizvodID, OdDatuma, BaznaKolicina) VALUES (" +
-                lit(ro) + ", " + lit(pj) + ", " + lit(r["Klupa"]) + ", '" + danas + "', 1)");
+    ASSERT_FALSE(sastavnica("Klupa", danas, 1, {}, pj).isEmpty());
     ASSERT_FALSE(danasnja.isEmpty());
     // The stock unit's valid list in euro: wood 30,00 and screws 7,00 with VAT; lacquer has no price.
     const QString euro = tekst(kEuroTecaj);

@@ -4,6 +4,7 @@
 // VAT slot and dependent cost, a supplier's credit note taken from the e-invoice register, notes left
 // alone, rules that stop the run. The amounts are worked by hand (the decimal sums are written out by
 // each table).
+#include "admin/TfrmPostavkeAutomatskogKnjizenja.h"
 #include "framework/ShellHooks.h"
 #include "framework/StatusKnjizenja.h"
 #include "framework/TCalcEdit.h"
@@ -19,16 +20,23 @@
 #include "ledger/automatsko/TfrmFinancijskoKarticaOtvorenihStavaka.h"
 #include "ledger/knjizenje/Modul.h"
 #include "ledger/knjizenje/TfrmFinancijskoKnjizenje.h"
+#include "ledger/knjizenje/tests/UnosTemeljnice.h"
+#include "ledger/pdv/Modul.h"
+#include "ledger/pdv/Okruzenje.h"
+#include "ledger/pdv/tests/OtvaranjeKnjige.h"
 #include "tax/PunjenjePDV.h"
 #include "tax/TfrmZajednickiIspis_ObrazacPDV_v202601.h"
+#include "testsupport/RazdobljeKnjizenja.h"
 #include "testsupport/ShemaXML.h"
 #include "testsupport/TestDatabase.h"
 
+#include <QComboBox>
 #include <QFile>
 #include <QGroupBox>
 #include <QHash>
 #include <QLocale>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTabWidget>
 #include <QUuid>
 #include <functional>
@@ -106,25 +114,21 @@ protected:
                      "DELETE FROM FakturiranjeProdajniCjenikStavke; DELETE FROM "
                      "FakturiranjeProdajniCjenikZaglavlja; DELETE FROM NabavaPostavke");
         SkladisniDokumentFixture::SetUp();
+        // The journal keeps the bookkeeper's vouchers as templates of their accounts.
+        db().Execute("DELETE FROM FinancijskoPredlozakStavke; DELETE FROM FinancijskoPredlozakZaglavlja");
         db().Execute("DELETE FROM KontniPlan WHERE Konto LIKE '%-" + suf + "'");
-        for (const char* v : {"Analitički", "Sintetički"})
-            db().Execute(
-                QStringLiteral("INSERT INTO VrsteKonta (Naziv) SELECT '%1' WHERE NOT EXISTS (SELECT 1 "
-                               "FROM VrsteKonta WHERE Naziv = '%1')")
-                    .arg(QString::fromUtf8(v)));
-        for (const char* v : {"Dugovna", "Potražna"})
-            db().Execute(
-                QStringLiteral("INSERT INTO Strane (Naziv) SELECT '%1' WHERE NOT EXISTS (SELECT 1 FROM "
-                               "Strane WHERE Naziv = '%1')")
-                    .arg(QString::fromUtf8(v)));
-        for (const char* s : {"Z", "K"})
-            db().Execute(
-                QStringLiteral("INSERT INTO StatusiKnjizenja (Oznaka, Naziv) SELECT '%1', '%1' WHERE NOT "
-                               "EXISTS (SELECT 1 FROM StatusiKnjizenja WHERE Oznaka = '%1')")
-                    .arg(s));
-        db().Execute(
-            "INSERT INTO FinancijskoStatusi (Oznaka, Naziv) SELECT 'A', 'Automatski' WHERE NOT EXISTS "
-            "(SELECT 1 FROM FinancijskoStatusi WHERE Oznaka = 'A')");
+        // The account kinds, sides and statuses the postings use: the rows a new installation ships.
+        const struct {
+            const char *tablica, *uvjet, *broj;
+        } isporuceni[] = {{"VrsteKonta", "Naziv IN ('Analitički', 'Sintetički')", "2"},
+                          {"Strane", "Naziv IN ('Dugovna', 'Potražna')", "2"},
+                          {"StatusiKnjizenja", "Oznaka IN ('Z', 'K')", "2"},
+                          {"FinancijskoStatusi", "Oznaka = 'A'", "1"}};
+        for (const auto& r : isporuceni)
+            ASSERT_EQ(tekst(QString::fromUtf8("SELECT count(*) FROM %1 WHERE %2")
+                                .arg(QString::fromLatin1(r.tablica), QString::fromUtf8(r.uvjet))),
+                      r.broj)
+                << r.tablica;
         db().Execute("UPDATE FakturiranjePoslovneJedinice SET Nabava = 1 WHERE ID = " + lit(pj));
         db().Execute("UPDATE RadneOrganizacije SET NabavaDefaultPoslovnaJedinicaID = " + lit(pj) +
                      " WHERE ID = " + lit(ro));
@@ -267,6 +271,67 @@ protected:
         return funkcije::RutineKnjizenja::instance().Pokreni(
             QString::fromLatin1(funkcije::kKnjiziPrijemneListove), z);
     }
+    // An incoming invoice the bookkeeper booked before its note is posted: the voucher "Ulazni
+    // računi" typed into the journal window today (the supplier's item first, the items without a
+    // text of their own), and the supplier's item's row of the input-VAT book opened from the item
+    // as the journal's "URA" opens it, the invoice's number typed and confirmed. The voucher's and
+    // the supplier's item's IDs.
+    std::pair<QString, QString> ulazniRacun(const QString& broj,
+                                            const std::vector<knjizenjetest::StavkaTemeljnice>& stavke) {
+        testsupport::postaviRazdobljeKnjizenja(*veza);
+        ledger::pdv::registriraj(framework::FormRegistry::instance());
+        const int uid =
+            tekst("SELECT uid FROM sysusers WHERE login = " + rtl::QuotedStr(korisnikSkladista())).toInt();
+        ledger::pdv::okruzenje().RadnaOrganizacijaID = [this] { return ro; };
+        ledger::pdv::okruzenje().KorisnikID = [uid] { return uid; };
+        const auto [racun, prva] =
+            knjizenjetest::UnosTemeljnice("URA", QString::fromUtf8("Ulazni računi"), seam)
+                .unesi(QDate::currentDate(), QString(), stavke);
+        if (racun.isEmpty())
+            return {};
+        seam.onDialog([&broj](QDialog& d) {
+            d.show();
+            auto* e = d.findChild<framework::TDBEdit*>("edtBrojUlaznogRacuna");
+            EXPECT_NE(e, nullptr);
+            if (e) {
+                e->setFocus();
+                e->selectAll();
+                e->insert(broj);
+                e->UpdateRecord();
+            }
+            d.findChild<QPushButton*>("btnPotvrdi")->click();
+            return d.result();
+        });
+        EXPECT_TRUE(knjigepdvtest::otvoriKnjiguStavke("TfrmFinancijskoURA", prva))
+            << seam.lastText().toStdString();
+        EXPECT_EQ(tekst("SELECT count(*) FROM FinancijskoURA WHERE BrojUlaznogRacuna = " +
+                        rtl::QuotedStr(broj) + " AND StavkaID = " + lit(prva)),
+                  "1")
+            << seam.lastText().toStdString();
+        return {"{" + racun.toUpper() + "}", prva};
+    }
+    // The voucher of a supplier's invoice of 125,00 = 100,00 + VAT 25,00, booked by the bookkeeper
+    // (supplier 125,00 credit; input VAT 25,00 and the invoice transit 100,00 debit); its ID.
+    QString racunOd125(const QString& broj) {
+        const QByteArray dobavljac = ("101-" + suf).toLatin1(), pretporez = ("106-" + suf).toLatin1(),
+                         prijelazni = ("108-" + suf).toLatin1();
+        return ulazniRacun(broj, {{dobavljac.constData(), "0", "125", partner},
+                                  {pretporez.constData(), "25", "0"},
+                                  {prijelazni.constData(), "100", "0"}})
+            .first;
+    }
+    // The account of the reverse charge's VAT owed chosen (empty: cleared) by the administrator in
+    // "Postavke automatskog knjiženja".
+    void kontoPorezaTPPO(const QString& konto) {
+        admin::TfrmPostavkeAutomatskogKnjizenja f(nullptr, testsupport::connOwner());
+        auto* izbor = f.findChild<QComboBox*>("KontoUlazniRacunPorezaTPPOID");
+        ASSERT_TRUE(izbor);
+        const int i = konto.isEmpty() ? 0 : izbor->findData(QUuid(konto).toString(QUuid::WithoutBraces));
+        ASSERT_GE(i, 0);
+        izbor->setCurrentIndex(i);
+        f.btnPotvrdiClick();
+        ASSERT_EQ(f.result(), QDialog::Accepted) << seam.lastText().toStdString();
+    }
     QString opisDokumenta(const QString& urBroj, int broj) {
         return urBroj + "/VP/PL/" + QLocale().toString(QDate::currentDate(), QLocale::ShortFormat) + "/" +
                QString::number(broj);
@@ -399,23 +464,14 @@ TEST_F(KnjizenjePrijemnihListova, ANoteOfThePurchasingFormIsPostedWithItsInvoice
 TEST_F(KnjizenjePrijemnihListova, TheStockPartAloneJoinsTheVoucherOfItsInvoiceWithEveryVatSlot) {
     seam.allowUnscriptedNotices(true);
     pravilo("KnjizenjePrijemniListoviUlazniRacun", "0");
-    // The invoice R-5 as the book entry wrote it: supplier and input VAT on a voucher of its own.
-    const QString racun =
-        skladisniId("INSERT INTO FinancijskoZaglavlja (RadnaOrganizacijaID, DokumentKnjizenjaID, "
-                    "Broj, Datum) VALUES (" +
-                    lit(ro) + ", " + lit(temeljnice) + ", 1, CURRENT_DATE)");
-    const QString stavka =
-        skladisniId("INSERT INTO FinancijskoStavke (ZaglavljeID, RedniBroj, KontoID, PoslovniPartnerID, "
-                    "Potrazni, Dugovni) VALUES (" +
-                    lit(racun) + ", 1, " + lit(dobavljacKonto) + ", " + lit(partner) + ", 275, 0)");
-    db().Execute(
-        "INSERT INTO FinancijskoStavke (ZaglavljeID, RedniBroj, KontoID, Dugovni, Potrazni) SELECT " +
-        lit(racun) + ", 2, ID, 275, 0 FROM KontniPlan WHERE Naziv = 'URAPretporez22' AND Konto LIKE '%-" +
-        suf + "'");
-    db().Execute(
-        "INSERT INTO FinancijskoURA (StavkaID, KnjigaID, BrojUlaznogRacuna, DatumDokumenta) VALUES (" +
-        lit(stavka) + ", " + lit(knjigaURA) + ", 'R-5 ', CURRENT_DATE)");
-    // R-9 is in the book twice.
+    // The invoice R-5 booked by the bookkeeper: supplier and input VAT on a voucher of its own, its
+    // number in the book with a trailing blank.
+    const QByteArray dobavljac = ("101-" + suf).toLatin1(), pretporez = ("106-" + suf).toLatin1();
+    const auto [racun, stavka] = ulazniRacun(
+        "R-5 ", {{dobavljac.constData(), "0", "275", partner}, {pretporez.constData(), "275", "0"}});
+    ASSERT_FALSE(racun.isEmpty());
+    // R-9 is in the book twice, on the one item: a state the book's window never writes (it keeps one
+    // row an item), as an older installation's data may hold it.
     for (int i = 0; i < 2; ++i)
         db().Execute(
             "INSERT INTO FinancijskoURA (StavkaID, KnjigaID, BrojUlaznogRacuna, DatumDokumenta) VALUES (" +
@@ -464,23 +520,17 @@ TEST_F(KnjizenjePrijemnihListova, TheStockPartAloneJoinsTheVoucherOfItsInvoiceWi
 }
 
 // The invoice's voucher was posted automatically (status "A") by another run: the stock part
-// alone still joins it. One item at 25 %: purchase value 100,00, total charge 125,00, VAT
-// 125 / 1,25 * 0,25 = 25,00, margin 125 - 100 - 25 = 0,00 (no line).
+// alone still joins it. The invoice 125,00 = 100,00 + VAT 25,00 (supplier credit 125,00; input VAT
+// 25,00 and the invoice transit 100,00 debit). One item at 25 %: purchase value 100,00, total charge
+// 125,00, VAT 125 / 1,25 * 0,25 = 25,00, margin 125 - 100 - 25 = 0,00 (no line).
 TEST_F(KnjizenjePrijemnihListova, TheStockPartJoinsAnAutomaticallyPostedInvoiceVoucher) {
     seam.allowUnscriptedNotices(true);
     pravilo("KnjizenjePrijemniListoviUlazniRacun", "0");
-    const QString racun =
-        skladisniId("INSERT INTO FinancijskoZaglavlja (RadnaOrganizacijaID, DokumentKnjizenjaID, "
-                    "Broj, Datum) VALUES (" +
-                    lit(ro) + ", " + lit(temeljnice) + ", 1, CURRENT_DATE)");
-    const QString stavka =
-        skladisniId("INSERT INTO FinancijskoStavke (ZaglavljeID, RedniBroj, KontoID, PoslovniPartnerID, "
-                    "Potrazni, Dugovni) VALUES (" +
-                    lit(racun) + ", 1, " + lit(dobavljacKonto) + ", " + lit(partner) + ", 125, 0)");
-    db().Execute(
-        "INSERT INTO FinancijskoURA (StavkaID, KnjigaID, BrojUlaznogRacuna, DatumDokumenta) VALUES (" +
-        lit(stavka) + ", " + lit(knjigaURA) + ", 'R-5', CURRENT_DATE)");
-    db().Execute(
+    // The invoice's voucher of the one supplier's item, booked by the bookkeeper, then held as the
+    // automatic posting holds its vouchers (its status alone, written by the administrator).
+    const QString racun = racunOd125("R-5");
+    ASSERT_FALSE(racun.isEmpty());
+    testsupport::connOwner().Execute(
         "UPDATE FinancijskoZaglavlja SET StatusID = (SELECT ID FROM FinancijskoStatusi WHERE Oznaka = "
         "'A' LIMIT 1) WHERE ID = " +
         lit(racun));
@@ -498,6 +548,8 @@ TEST_F(KnjizenjePrijemnihListova, TheStockPartJoinsAnAutomaticallyPostedInvoiceV
     const QString dok = opisDokumenta("R-5", 1);
     const QString dob = QString::fromUtf8("Dobavljač d.d.");
     EXPECT_EQ(temeljnica(racun), (QList<Redak>{{"URADobavljac", "0.00", "125.00", dob, ""},
+                                               {"URAPretporez22", "25.00", "0.00", "", ""},
+                                               {"URAPrijelazniKonto", "100.00", "0.00", "", ""},
                                                {"PrijelazniKonto", "0.00", "100.00", "", dok},
                                                {"PDV22", "0.00", "25.00", "", dok},
                                                {"UkupnoZaduzenje", "125.00", "0.00", "", dok}}));
@@ -799,21 +851,13 @@ namespace {
 
 // Two users append the stock parts of one period to their invoice's voucher at once: each note's
 // lines are appended once (three lines a note: purchase value 100, VAT 25, total 125), the item
-// numbers do not repeat, every note is posted.
+// numbers do not repeat, every note is posted. The invoice's three items and 24 × 3 lines: 75 items;
+// debit 125 + 24 × 125 = 3.125,00, credit 125 + 24 × (100 + 25) = 3.125,00.
 TEST_F(KnjizenjePrijemnihListova, TwoUsersAppendingOnePeriodAtOnceAppendEachNoteOnce) {
     seam.allowUnscriptedNotices(true);
     pravilo("KnjizenjePrijemniListoviUlazniRacun", "0");
-    const QString racun =
-        skladisniId("INSERT INTO FinancijskoZaglavlja (RadnaOrganizacijaID, DokumentKnjizenjaID, "
-                    "Broj, Datum) VALUES (" +
-                    lit(ro) + ", " + lit(temeljnice) + ", 1, CURRENT_DATE)");
-    const QString stavka =
-        skladisniId("INSERT INTO FinancijskoStavke (ZaglavljeID, RedniBroj, KontoID, "
-                    "PoslovniPartnerID, Potrazni, Dugovni) VALUES (" +
-                    lit(racun) + ", 1, " + lit(dobavljacKonto) + ", " + lit(partner) + ", 125, 0)");
-    db().Execute(
-        "INSERT INTO FinancijskoURA (StavkaID, KnjigaID, BrojUlaznogRacuna, DatumDokumenta) VALUES (" +
-        lit(stavka) + ", " + lit(knjigaURA) + ", 'R-5', CURRENT_DATE)");
+    const QString racun = racunOd125("R-5");
+    ASSERT_FALSE(racun.isEmpty());
     for (int i = 1; i <= 24; ++i)
         napomena(i, "R-5", {}, {{25, "125", "0", "100"}});
     ado::ConnectionParams p = testsupport::suiteParams();
@@ -839,7 +883,7 @@ TEST_F(KnjizenjePrijemnihListova, TwoUsersAppendingOnePeriodAtOnceAppendEachNote
               "sum(Dugovni)::numeric(19, 2) || '/' || sum(Potrazni)::numeric(19, 2) FROM FinancijskoStavke "
               "WHERE ZaglavljeID = " +
               lit(racun)),
-        "73 73 73 3000.00/3125.00");
+        "75 75 75 3125.00/3125.00");
     EXPECT_EQ(tekst("SELECT count(*) FROM FakturiranjeZaglavlja z JOIN StatusiKnjizenja s ON s.ID = "
                     "z.StatusKnjizenjaID WHERE s.Oznaka = 'K'"),
               "24");
@@ -915,17 +959,8 @@ TEST_F(KnjizenjePrijemnihListova, ANotesSupplierOnTheTransitAccountOpensTheOpenI
         "UPDATE KontniPlan SET VrstaKontaID = (SELECT ID FROM VrsteKonta WHERE Naziv = 'Analitički' LIMIT 1) "
         "WHERE Naziv = 'PrijelazniKonto' AND Konto LIKE '%-" +
         suf + "'");
-    const QString racun =
-        skladisniId("INSERT INTO FinancijskoZaglavlja (RadnaOrganizacijaID, DokumentKnjizenjaID, "
-                    "Broj, Datum) VALUES (" +
-                    lit(ro) + ", " + lit(temeljnice) + ", 1, CURRENT_DATE)");
-    const QString stavka =
-        skladisniId("INSERT INTO FinancijskoStavke (ZaglavljeID, RedniBroj, KontoID, PoslovniPartnerID, "
-                    "Potrazni, Dugovni) VALUES (" +
-                    lit(racun) + ", 1, " + lit(dobavljacKonto) + ", " + lit(partner) + ", 125, 0)");
-    db().Execute(
-        "INSERT INTO FinancijskoURA (StavkaID, KnjigaID, BrojUlaznogRacuna, DatumDokumenta) VALUES (" +
-        lit(stavka) + ", " + lit(knjigaURA) + ", 'R-7', CURRENT_DATE)");
+    const QString racun = racunOd125("R-7");
+    ASSERT_FALSE(racun.isEmpty());
     const QString a = napomena(1, "R-7", {}, {{25, "125", "0", "100"}});
     napomena(2, "R-7", {}, {{25, "125", "0", "100"}});
     QStringList kartice;
@@ -963,17 +998,8 @@ TEST_F(KnjizenjePrijemnihListova, ANotesSupplierOnTheTransitAccountOpensTheOpenI
 // the journal) is left unposted with its note; the other note is posted.
 TEST_F(KnjizenjePrijemnihListova, AnInvoiceAlreadyInTheUraBookIsNotPostedAgain) {
     seam.allowUnscriptedNotices(true);
-    const QString racun =
-        skladisniId("INSERT INTO FinancijskoZaglavlja (RadnaOrganizacijaID, DokumentKnjizenjaID, "
-                    "Broj, Datum) VALUES (" +
-                    lit(ro) + ", " + lit(temeljnice) + ", 1, CURRENT_DATE)");
-    const QString stavka =
-        skladisniId("INSERT INTO FinancijskoStavke (ZaglavljeID, RedniBroj, KontoID, PoslovniPartnerID, "
-                    "Potrazni, Dugovni) VALUES (" +
-                    lit(racun) + ", 1, " + lit(dobavljacKonto) + ", " + lit(partner) + ", 125, 0)");
-    db().Execute(
-        "INSERT INTO FinancijskoURA (StavkaID, KnjigaID, BrojUlaznogRacuna, DatumDokumenta) VALUES (" +
-        lit(stavka) + ", " + lit(knjigaURA) + ", ' R-3', CURRENT_DATE)");
+    // Its number in the book with a leading blank.
+    ASSERT_FALSE(racunOd125(" R-3").isEmpty());
     const QString a = napomena(1, "R-3", "URUkupniIznos;UROsnovica22;URPretporez22MSO=125;100;25",
                                {{25, "125", "0", "100"}});
     const QString b = napomena(2, "R-4", "URUkupniIznos;UROsnovica22;URPretporez22MSO=125;100;25",
@@ -1250,7 +1276,7 @@ TEST_F(KnjizenjePrijemnihListova, AReverseChargeInvoiceOwesItsVatAndPaysTheSuppl
              roba,
          "1250.00/1000.00/125.00/125.00"},
     };
-    administrator.Execute("UPDATE PostavkeOpce SET KontoUlazniRacunPorezaTPPOID = " + lit(porezPPO));
+    kontoPorezaTPPO(porezPPO);
     int broj = 0;
     for (const auto& c : slucajevi) {
         SCOPED_TRACE(c.slucaj);
@@ -1275,7 +1301,7 @@ TEST_F(KnjizenjePrijemnihListova, AReverseChargeInvoiceOwesItsVatAndPaysTheSuppl
             std::string(c.knjiga) + "/true/1");
     }
     // No account for the VAT owed: the note is left, with the setting named.
-    administrator.Execute("UPDATE PostavkeOpce SET KontoUlazniRacunPorezaTPPOID = NULL");
+    kontoPorezaTPPO({});
     const QString n =
         napomena(9, "G-9", QString::fromLatin1(slucajevi[0].racun), {{25, "1250", "0", "1000"}});
     const int prije = seam.shown().size();
@@ -1349,16 +1375,8 @@ protected:
         db().Execute("UPDATE KontniPlan SET VrstaKontaID = (SELECT ID FROM VrsteKonta WHERE Naziv = "
                      "'Analitički' LIMIT 1) WHERE Naziv = 'PrijelazniKonto' AND Konto LIKE '%-" +
                      suf + "'");
-        racun = skladisniId("INSERT INTO FinancijskoZaglavlja (RadnaOrganizacijaID, DokumentKnjizenjaID, "
-                            "Broj, Datum) VALUES (" +
-                            lit(ro) + ", " + lit(temeljnice) + ", 1, CURRENT_DATE)");
-        const QString stavka =
-            skladisniId("INSERT INTO FinancijskoStavke (ZaglavljeID, RedniBroj, KontoID, PoslovniPartnerID, "
-                        "Potrazni, Dugovni) VALUES (" +
-                        lit(racun) + ", 1, " + lit(dobavljacKonto) + ", " + lit(partner) + ", 125, 0)");
-        db().Execute(
-            "INSERT INTO FinancijskoURA (StavkaID, KnjigaID, BrojUlaznogRacuna, DatumDokumenta) VALUES (" +
-            lit(stavka) + ", " + lit(knjigaURA) + ", 'R-8', CURRENT_DATE)");
+        racun = racunOd125("R-8");
+        ASSERT_FALSE(racun.isEmpty());
     }
     void TearDown() override {
         testsupport::connOwner().Execute("DELETE FROM FinancijskoPostavke WHERE UserID = (SELECT uid FROM "
@@ -1405,19 +1423,27 @@ TEST_F(KarticaPrijemnogLista, TheProgramsRunOpensTheCardOnTheTransitItemsClosing
 // item, only an older open one of the supplier. The card says no item is chosen and stays on its
 // list; it offers no other item for closing.
 TEST_F(KarticaPrijemnogLista, TheCardNeverOffersAnotherItemWhenTheTransitItemIsNotListed) {
-    testsupport::connOwner().Execute(
-        "INSERT INTO FinancijskoPostavke (UserID, PrikazOdDatuma, PrikazDoDatuma) SELECT uid, "
-        "CURRENT_DATE - 30, CURRENT_DATE - 1 FROM sysusers WHERE name = " +
-        lit(korisnikSkladista()));
+    // On his ledger settings' row, which his booking of the invoice gave him.
+    testsupport::connOwner().Execute("UPDATE FinancijskoPostavke SET PrikazOdDatuma = CURRENT_DATE - 30, "
+                                     "PrikazDoDatuma = CURRENT_DATE - 1 "
+                                     "WHERE UserID = (SELECT uid FROM sysusers WHERE name = " +
+                                     lit(korisnikSkladista()) + ")");
+    ASSERT_EQ(tekst("SELECT count(*) FROM FinancijskoPostavke WHERE PrikazDoDatuma = CURRENT_DATE - 1"), "1");
+    // The older item, 40,00 to the supplier on the transit account (against the invoice transit),
+    // entered in the journal ten days ago.
+    const QByteArray tranzit = ("109-" + suf).toLatin1(), prijelazni = ("108-" + suf).toLatin1();
+    ASSERT_EQ(tekst("SELECT Konto FROM KontniPlan k JOIN FakturiranjeDokumenti d ON "
+                    "d.KnjizenjePrijemniListoviPrijelazniKontoID = k.ID WHERE d.ID = " +
+                    lit(prijemniListovi)),
+              QString::fromLatin1(tranzit));
+    testsupport::postaviRazdobljeKnjizenja(*veza);
     const QString starija =
-        skladisniId("INSERT INTO FinancijskoZaglavlja (RadnaOrganizacijaID, DokumentKnjizenjaID, Broj, "
-                    "Datum) VALUES (" +
-                    lit(ro) + ", " + lit(temeljnice) + ", 2, CURRENT_DATE - 10)");
-    db().Execute(
-        "INSERT INTO FinancijskoStavke (ZaglavljeID, RedniBroj, KontoID, PoslovniPartnerID, Potrazni, "
-        "Dugovni) SELECT " +
-        lit(starija) + ", 1, KnjizenjePrijemniListoviPrijelazniKontoID, " + lit(partner) +
-        ", 40, 0 FROM FakturiranjeDokumenti WHERE ID = " + lit(prijemniListovi));
+        "{" +
+        knjizenjetest::UnosTemeljnice("URA", QString::fromUtf8("Ulazni računi"), seam)
+            .unesi(QDate::currentDate().addDays(-10), QString(),
+                   {{tranzit.constData(), "0", "40", partner}, {prijelazni.constData(), "40", "0"}})
+            .first.toUpper() +
+        "}";
     ASSERT_FALSE(prijelazna(starija).isEmpty());
     auto* k = proknjizi();
     ASSERT_TRUE(k);
@@ -1474,11 +1500,8 @@ TEST_F(KnjizenjePrijemnihListova, AMonthOfReceivedInvoicesFillsTheInputVatOfTheR
     pravilo("KnjizenjePrijemniListoviURADobavljacKontoID", lit(dobavljacPPO));
     knjigaURA =
         skladisniId("INSERT INTO PorezneKnjige (Naziv, KnjigaTPPO) VALUES ('URA TPPO " + suf + "', 1)");
-    administrator.Execute("UPDATE PostavkeOpce SET KontoUlazniRacunPorezaTPPOID = " + lit(porezPPO));
-    struct Vrati {
-        ado::TADOConnection& a;
-        ~Vrati() { a.Execute("UPDATE PostavkeOpce SET KontoUlazniRacunPorezaTPPOID = NULL"); }
-    } vrati{administrator};
+    kontoPorezaTPPO(porezPPO);
+    const auto vrati = qScopeGuard([this] { kontoPorezaTPPO({}); });
     napomena(5, "G-105", "URUkupniIznos;UROsnovica22;URPretporez22MSO=2500;2000;500",
              {{25, "2500", "0", "2000"}});
     EXPECT_EQ(period(false, false), 1);
