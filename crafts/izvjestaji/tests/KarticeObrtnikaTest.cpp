@@ -1,4 +1,4 @@
-// The craftsmen's partner card and open items as the craftsmen's
+// The craftsmen's partner card, open items and overview of the invoice books as the craftsmen's
 // bookkeeper prints them from their forms, a program user made by KreirajKorisnika with the rights
 // of "Knjigovodstvo obrtnika" alone, over March 2026 worked by hand:
 //   "Izlazni računi" 1, 10.3.:   1200 Kupac D 100,00 / 7500 P 100,00
@@ -214,6 +214,50 @@ TEST_F(KarticeObrtnika, TheOpenItemsCloseEachPartnerWithHisSumsAndBalance) {
     EXPECT_EQ(r, ocekivano) << r.join("\n").toStdString();
     EXPECT_TRUE(html.contains("colspan=\"2\">Otvoreno</th>")) << html.toStdString();
     EXPECT_FALSE(html.contains(">Ukupno</th>")) << html.toStdString();
+}
+
+// The overview of the invoice books whose statements of paid invoices the bookkeeper may not run
+// (the links between items withheld from the program users): each section's failure told in its
+// words, the page written all the same with the cash sales' line and both sections' sums. Its
+// cash sales' statement failing (a column of the books withheld): told with its text, no page.
+TEST_F(KarticeObrtnika, TheOverviewOfTheBooksTellsWhichStatementFailed) {
+    ado::TADOConnection& v = vlasnik();
+    struct Vrati {
+        ado::TADOConnection& v;
+        ~Vrati() {
+            v.Execute("GRANT SELECT ON ObrtniciVeze TO welmo_program");
+            v.Execute("GRANT SELECT ON PorezneKnjige TO welmo_program");
+        }
+    } vrati{v};
+    v.Execute("REVOKE SELECT ON ObrtniciVeze FROM welmo_program");
+    QStringList poruke;
+    const QStringList p = redovi(ispis("TfrmObrtniciIspisPregledKnjigaIRAIURA", {}, &poruke));
+    ASSERT_EQ(poruke.size(), 2) << poruke.join("\n").toStdString();
+    EXPECT_TRUE(poruke[0].startsWith("Dohvat podataka IRA (plaćeni) nije uspio:\r\n\r\n"))
+        << poruke[0].toStdString();
+    EXPECT_TRUE(poruke[0].contains("obrtniciveze", Qt::CaseInsensitive)) << poruke[0].toStdString();
+    EXPECT_TRUE(poruke[1].startsWith("Dohvat podataka URA (plaćeni) nije uspio:\r\n\r\n"))
+        << poruke[1].toStdString();
+    const QStringList ocekivano = {"Knjiga izlaznih gotovinskih računa|0,00|0,00|0,00|0,00|0,00|0,00",
+                                   "Ukupno:|0,00|0,00|0,00|0,00|0,00|0,00",
+                                   "Ukupno PDV:|0,00|",
+                                   "",
+                                   "Ukupno:|0,00|0,00|0,00|0,00|0,00|0,00",
+                                   "Ukupno PDV:|0,00|",
+                                   ""};
+    EXPECT_EQ(p.mid(1), ocekivano) << p.join("\n").toStdString();
+    EXPECT_EQ(prozori.size(), 1u);
+
+    v.Execute("GRANT SELECT ON ObrtniciVeze TO welmo_program");
+    v.Execute("REVOKE SELECT ON PorezneKnjige FROM welmo_program");
+    v.Execute("GRANT SELECT (ID, Naziv, KnjigaEU, OpisPorezneKnjigeID) ON PorezneKnjige TO welmo_program");
+    poruke.clear();
+    ispis("TfrmObrtniciIspisPregledKnjigaIRAIURA", {}, &poruke);
+    ASSERT_EQ(poruke.size(), 1) << poruke.join("\n").toStdString();
+    EXPECT_TRUE(poruke[0].startsWith("Greška u dohvatu podataka.\r\n\r\n")) << poruke[0].toStdString();
+    EXPECT_TRUE(poruke[0].contains("\r\n\r\nSELECT COALESCE(SUM(i.UkupanIznos), 0)"))
+        << poruke[0].toStdString();
+    EXPECT_EQ(prozori.size(), 1u);
 }
 
 } // namespace
