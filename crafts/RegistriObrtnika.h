@@ -85,6 +85,10 @@ public:
     TfrmObrtniciKnjige(QWidget* owner, const QString& modul, const sales::Sifarnik& opis,
                        const QString& vrsta);
     void qMainAfterInsert(ado::TDataSet& dataSet) override;
+    // The incoming invoices' books: with neither the EU nor the domestic reverse-charge box
+    // ticked the initial EU book of outgoing invoices is cleared (while the book is edited) and
+    // cannot be chosen; with either it can.
+    void zastaviceKnjigeURAClick();
 
 private:
     QString vrsta_;

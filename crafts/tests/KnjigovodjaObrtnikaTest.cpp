@@ -3,7 +3,7 @@
 // keeps the registers his books stand on (a tax book of every kind, a posting document, an account
 // with its book, a posting template) and enters an invoice into a book he made; the incoming
 // invoices' books let go their initial EU book of outgoing invoices with the EU and reverse-charge
-// boxes; the book-entry form takes Enter as Tab with the user's setting.
+// boxes.
 #include "crafts/Modul.h"
 #include "crafts/RegistriObrtnika.h"
 #include "crafts/TfrmObrtniciKnjiga.h"
@@ -193,6 +193,66 @@ TEST_F(KnjigovodjaObrtnika, KeepsTheRegistersOfHisBooksAndEntersIntoHisBook) {
              "'SO-1' AND z.RadnaOrganizacijaID = " +
              kljuc(obrt.ro)),
         "Ulazni računi 2200 125.00 125.00");
+}
+
+// An incoming invoices' book of EU acquisitions with its initial EU book of outgoing invoices: its
+// EU box cleared while it is edited clears that book and leaves it not to be chosen, the R2 box
+// does not bring it back, and the book is saved without it; the reverse-charge box ticked lets it
+// be chosen again.
+TEST_F(KnjigovodjaObrtnika, TheInitialEUBookGoesWithTheEUAndReverseChargeBoxes) {
+    auto* ira = otvori<sales::TfrmSifarnik>("TfrmObrtniciKnjigeIRA");
+    ASSERT_TRUE(ira);
+    ira->dbnCommand->Button(framework::nbInsert)->click();
+    framework::Guard([&] {
+        ira->qMain->FieldByName("Naziv").SetAsString("SO IRA EU");
+        ira->qMain->FieldByName("DokumentKnjizenjaID").SetAsString(odokument("Izlazni računi"));
+        ira->qMain->FieldByName("KontoID").SetAsString(okonto("1200"));
+        ira->qMain->FieldByName("KnjigaEU").SetAsBoolean(true);
+    });
+    ASSERT_EQ(spremi(ira), QString());
+    const QString iraEU = knjiga("SO IRA EU");
+
+    auto* ura = otvori<sales::TfrmSifarnik>("TfrmObrtniciKnjigeURA");
+    ASSERT_TRUE(ura);
+    ura->dbnCommand->Button(framework::nbInsert)->click();
+    framework::Guard([&] {
+        ura->qMain->FieldByName("Naziv").SetAsString("SO URA EU");
+        ura->qMain->FieldByName("DokumentKnjizenjaID").SetAsString(odokument("Ulazni računi"));
+        ura->qMain->FieldByName("KontoID").SetAsString(okonto("2200"));
+        ura->qMain->FieldByName("KnjigaEU").SetAsBoolean(true);
+        ura->qMain->FieldByName("InicijalnaEUKnjigaIRAID").SetAsString(iraEU);
+    });
+    ASSERT_EQ(spremi(ura), QString());
+    const QString inicijalna =
+        "SELECT COALESCE(InicijalnaEUKnjigaIRAID::text, '-') FROM PorezneKnjige WHERE Naziv = 'SO URA EU'";
+    EXPECT_EQ(upit(inicijalna), crafts::Kljuc(iraEU));
+
+    auto* eu = ura->findChild<QCheckBox*>("chkKnjigaEU");
+    auto* tppo = ura->findChild<QCheckBox*>("chkKnjigaTPPO");
+    auto* r2 = ura->findChild<QCheckBox*>("chkKnjigaR2");
+    auto* edt = ura->findChild<framework::TKWLookupEdit*>("edtInicijalnaEUKnjigaIRAID");
+    ASSERT_TRUE(eu && tppo && r2 && edt);
+    ASSERT_TRUE(ura->qMain->Locate("Naziv", QStringLiteral("SO URA EU")));
+    ura->dbnCommand->Button(framework::nbEdit)->click();
+    ASSERT_EQ(ura->qMain->State(), ado::dsEdit);
+    EXPECT_EQ(edt->text(), "SO IRA EU");
+    eu->click();
+    EXPECT_TRUE(ura->qMain->FieldByName("InicijalnaEUKnjigaIRAID").IsNull());
+    EXPECT_EQ(edt->text(), QString());
+    EXPECT_FALSE(edt->isEnabled());
+    r2->click();
+    EXPECT_FALSE(edt->isEnabled());
+    EXPECT_EQ(spremi(ura), QString());
+    EXPECT_EQ(
+        upit("SELECT KnjigaEU::text || ' ' || KnjigaR2::text FROM PorezneKnjige WHERE Naziv = 'SO URA EU'"),
+        "0 1");
+    EXPECT_EQ(upit(inicijalna), "-");
+
+    ura->dbnCommand->Button(framework::nbEdit)->click();
+    tppo->click();
+    EXPECT_TRUE(edt->isEnabled());
+    tppo->click();
+    EXPECT_FALSE(edt->isEnabled());
 }
 
 } // namespace
