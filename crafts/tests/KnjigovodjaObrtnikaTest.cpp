@@ -3,7 +3,7 @@
 // keeps the registers his books stand on (a tax book of every kind, a posting document, an account
 // with its book, a posting template) and enters an invoice into a book he made; the incoming
 // invoices' books let go their initial EU book of outgoing invoices with the EU and reverse-charge
-// boxes.
+// boxes; the book-entry form takes Enter as Tab with the user's setting.
 #include "crafts/Modul.h"
 #include "crafts/RegistriObrtnika.h"
 #include "crafts/TfrmObrtniciKnjiga.h"
@@ -253,6 +253,42 @@ TEST_F(KnjigovodjaObrtnika, TheInitialEUBookGoesWithTheEUAndReverseChargeBoxes) 
     EXPECT_TRUE(edt->isEnabled());
     tppo->click();
     EXPECT_FALSE(edt->isEnabled());
+}
+
+// With the user's "Enter as Tab", Enter in the entry goes on to the field Tab goes to and
+// Shift+Enter back to the one Shift+Tab goes to; the row stays in entry and nothing is saved.
+// Without the setting Enter leaves the focus where it is.
+TEST_F(KnjigovodjaObrtnika, EnterGoesOnAsTabInTheBookEntry) {
+    auto* f = otvori<crafts::TfrmObrtniciKnjiga>("TfrmObrtniciKnjigaUlaznihRacuna", "Knjiga ulaznih računa");
+    ASSERT_TRUE(f);
+    f->Dodaj();
+    ASSERT_TRUE(f->UnosUTijeku());
+    QWidget* opis = f->edtOpis;
+    // Each press its own moment, as the keyboard gives them (the form sees a key once).
+    quint64 trenutak = 0;
+    const auto pritisni = [&](int tipka, Qt::KeyboardModifiers m, const QString& tekst) {
+        opis->setFocus();
+        QKeyEvent e(QEvent::KeyPress, tipka, m, tekst);
+        e.setTimestamp(++trenutak);
+        QApplication::sendEvent(opis, &e);
+        return f->focusWidget();
+    };
+    QWidget* naprijed = pritisni(Qt::Key_Tab, Qt::NoModifier, "\t");
+    QWidget* natrag = pritisni(Qt::Key_Backtab, Qt::ShiftModifier, {});
+    ASSERT_TRUE(naprijed && natrag);
+    ASSERT_NE(naprijed, opis);
+    ASSERT_NE(natrag, opis);
+
+    framework::shellHooks().EnterKaoTab = [] { return true; };
+    EXPECT_EQ(pritisni(Qt::Key_Return, Qt::NoModifier, "\r"), naprijed);
+    EXPECT_EQ(pritisni(Qt::Key_Return, Qt::ShiftModifier, "\r"), natrag);
+    EXPECT_TRUE(f->UnosUTijeku());
+    EXPECT_EQ(upit("SELECT count(*) FROM ObrtniciZaglavlja WHERE RadnaOrganizacijaID = " + kljuc(obrt.ro)),
+              "0");
+
+    framework::shellHooks().EnterKaoTab = [] { return false; };
+    EXPECT_EQ(pritisni(Qt::Key_Return, Qt::NoModifier, "\r"), opis);
+    f->Odustani();
 }
 
 } // namespace
