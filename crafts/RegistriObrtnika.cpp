@@ -161,6 +161,23 @@ void TfrmObrtniciKnjige::zastaviceKnjigeURAClick() {
     inicijalna->setEnabled(eu);
 }
 
+void TfrmObrtniciKnjige::osvjeziEUKnjigeIRA() {
+    auto* inicijalna = findChild<framework::TKWLookupEdit*>(QStringLiteral("edtInicijalnaEUKnjigaIRAID"));
+    auto* lista = inicijalna ? dynamic_cast<ado::TADOQuery*>(inicijalna->LookupDataSet) : nullptr;
+    if (lista && lista->Active())
+        lista->Requery();
+}
+
+void TfrmObrtniciKnjige::qMainAfterPost(ado::TDataSet& d) {
+    TfrmSifarnik::qMainAfterPost(d);
+    osvjeziEUKnjigeIRA();
+}
+
+void TfrmObrtniciKnjige::qMainAfterDelete(ado::TDataSet& d) {
+    TfrmSifarnik::qMainAfterDelete(d);
+    osvjeziEUKnjigeIRA();
+}
+
 void TfrmObrtniciKnjige::qMainAfterInsert(ado::TDataSet& d) {
     TfrmSifarnik::qMainAfterInsert(d);
     d.FieldByName("OpisPorezneKnjigeID")

@@ -89,8 +89,12 @@ public:
     // ticked the initial EU book of outgoing invoices is cleared (while the book is edited) and
     // cannot be chosen; with either it can.
     void zastaviceKnjigeURAClick();
+    // A book saved or deleted: the EU books of outgoing invoices offered are read again.
+    void qMainAfterPost(ado::TDataSet& dataSet) override;
+    void qMainAfterDelete(ado::TDataSet& dataSet) override;
 
 private:
+    void osvjeziEUKnjigeIRA();
     QString vrsta_;
 };
 const sales::Sifarnik& OpisKnjigaObrtnika(const QString& vrsta);

@@ -253,6 +253,30 @@ TEST_F(KnjigovodjaObrtnika, TheInitialEUBookGoesWithTheEUAndReverseChargeBoxes) 
     EXPECT_TRUE(edt->isEnabled());
     tppo->click();
     EXPECT_FALSE(edt->isEnabled());
+    seam.answer(QMessageBox::No, "Želite spremiti promjene?");
+    framework::Guard([&] { ura->qMain->Cancel(); });
+
+    // An EU book of outgoing invoices made meanwhile in its register is offered once a book of
+    // incoming invoices is saved.
+    const auto ponuda = [&] {
+        QStringList l;
+        for (edt->LookupDataSet->First(); !edt->LookupDataSet->Eof(); edt->LookupDataSet->Next())
+            l << edt->LookupDataSet->FieldByName("Naziv").AsString();
+        return l;
+    };
+    ASSERT_TRUE(edt->LookupDataSet && edt->LookupDataSet->Active());
+    EXPECT_FALSE(ponuda().contains("SO IRA EU 2"));
+    ira->dbnCommand->Button(framework::nbInsert)->click();
+    framework::Guard([&] {
+        ira->qMain->FieldByName("Naziv").SetAsString("SO IRA EU 2");
+        ira->qMain->FieldByName("KnjigaEU").SetAsBoolean(true);
+    });
+    ASSERT_EQ(spremi(ira), QString());
+    EXPECT_FALSE(ponuda().contains("SO IRA EU 2"));
+    ura->dbnCommand->Button(framework::nbEdit)->click();
+    framework::Guard([&] { ura->qMain->FieldByName("Naziv").SetAsString("SO URA EU 2"); });
+    ASSERT_EQ(spremi(ura), QString());
+    EXPECT_TRUE(ponuda().contains("SO IRA EU 2"));
 }
 
 // With the user's "Enter as Tab", Enter in the entry goes on to the field Tab goes to and
