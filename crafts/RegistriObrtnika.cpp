@@ -8,6 +8,7 @@
 #include "framework/ShellHooks.h"
 #include "framework/TDBNavigator.h"
 #include "framework/TKWDBGrid.h"
+#include "framework/TKWLookupEdit.h"
 #include "framework/Upit.h"
 #include "framework/report/ReportEnvironment.h"
 #include "ledger/Knjige.h"
@@ -17,6 +18,7 @@
 #include "platform/ado/TField.h"
 #include "platform/rtl/SqlLiteral.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -137,6 +139,43 @@ TfrmObrtniciKnjige::TfrmObrtniciKnjige(QWidget* owner, const QString& modul, con
         QStringLiteral(", InsertTime, InsertUser, UpdateTime, UpdateUser FROM PorezneKnjige WHERE "
                        "OpisPorezneKnjigeID IN (SELECT ID FROM OpisiPoreznihKnjiga WHERE Naziv = ") +
         rtl::QuotedStr(vrsta) + QStringLiteral(") ORDER BY Naziv"));
+    if (vrsta_ == QLatin1String("URA"))
+        for (const char* ime : {"chkKnjigaEU", "chkKnjigaTPPO", "chkKnjigaR2"})
+            if (auto* c = findChild<QCheckBox*>(QString::fromLatin1(ime)))
+                framework::On(c, &QCheckBox::clicked, this, [this] { zastaviceKnjigeURAClick(); });
+}
+
+void TfrmObrtniciKnjige::zastaviceKnjigeURAClick() {
+    auto* inicijalna = findChild<framework::TKWLookupEdit*>(QStringLiteral("edtInicijalnaEUKnjigaIRAID"));
+    if (!inicijalna)
+        return;
+    const auto kvacica = [this](const char* ime) {
+        const auto* c = findChild<QCheckBox*>(QString::fromLatin1(ime));
+        return c && c->isChecked();
+    };
+    const bool eu = kvacica("chkKnjigaEU") || kvacica("chkKnjigaTPPO");
+    if (!eu && ado::InEditModes(qMain->State())) {
+        qMain->FieldByName(QStringLiteral("InicijalnaEUKnjigaIRAID")).Clear();
+        inicijalna->clear();
+    }
+    inicijalna->setEnabled(eu);
+}
+
+void TfrmObrtniciKnjige::osvjeziEUKnjigeIRA() {
+    auto* inicijalna = findChild<framework::TKWLookupEdit*>(QStringLiteral("edtInicijalnaEUKnjigaIRAID"));
+    auto* lista = inicijalna ? dynamic_cast<ado::TADOQuery*>(inicijalna->LookupDataSet) : nullptr;
+    if (lista && lista->Active())
+        lista->Requery();
+}
+
+void TfrmObrtniciKnjige::qMainAfterPost(ado::TDataSet& d) {
+    TfrmSifarnik::qMainAfterPost(d);
+    osvjeziEUKnjigeIRA();
+}
+
+void TfrmObrtniciKnjige::qMainAfterDelete(ado::TDataSet& d) {
+    TfrmSifarnik::qMainAfterDelete(d);
+    osvjeziEUKnjigeIRA();
 }
 
 void TfrmObrtniciKnjige::qMainAfterInsert(ado::TDataSet& d) {

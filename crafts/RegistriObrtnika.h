@@ -85,8 +85,16 @@ public:
     TfrmObrtniciKnjige(QWidget* owner, const QString& modul, const sales::Sifarnik& opis,
                        const QString& vrsta);
     void qMainAfterInsert(ado::TDataSet& dataSet) override;
+    // The incoming invoices' books: with neither the EU nor the domestic reverse-charge box
+    // ticked the initial EU book of outgoing invoices is cleared (while the book is edited) and
+    // cannot be chosen; with either it can.
+    void zastaviceKnjigeURAClick();
+    // A book saved or deleted: the EU books of outgoing invoices offered are read again.
+    void qMainAfterPost(ado::TDataSet& dataSet) override;
+    void qMainAfterDelete(ado::TDataSet& dataSet) override;
 
 private:
+    void osvjeziEUKnjigeIRA();
     QString vrsta_;
 };
 const sales::Sifarnik& OpisKnjigaObrtnika(const QString& vrsta);

@@ -1190,6 +1190,14 @@ void TfrmObrtniciKnjiga::FormKeyUp(int& key, Qt::KeyboardModifiers shift) {
         Potvrdi();
 }
 
+void TfrmObrtniciKnjiga::FormKeyPress(QChar& key) {
+    TfrmInheritForm::FormKeyPress(key);
+    if (key == QChar('\r') && framework::EnterKaoTab()) {
+        focusNextPrevChild(!(KeyShift() & Qt::ShiftModifier));
+        key = QChar();
+    }
+}
+
 void RegistrirajKnjige(framework::FormRegistry& registar) {
     for (const OpisKnjige& o : OpisiKnjiga())
         registar.registerForm(QString::fromLatin1(o.klasa),

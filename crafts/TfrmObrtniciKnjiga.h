@@ -104,6 +104,9 @@ public:
     // product's own e-invoice service when the entity exchanges through it.
     void FormClose(framework::TCloseAction& action) override;
     void FormKeyUp(int& key, Qt::KeyboardModifiers shift) override;
+    // With the user's "Enter as Tab" setting, Enter goes on to the next field as Tab does
+    // (Shift+Enter back as Shift+Tab), itself swallowed.
+    void FormKeyPress(QChar& key) override;
 
 private:
     void izgradiUnos();

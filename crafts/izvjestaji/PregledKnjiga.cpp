@@ -1,7 +1,12 @@
 #include "crafts/izvjestaji/PregledKnjiga.h"
 
+#include "framework/Poruke.h"
+#include "platform/ado/EAbort.h"
+#include "platform/ado/EDatabaseError.h"
 #include "platform/ado/TADOQuery.h"
 #include "platform/ado/TDataSet.h"
+
+#include <vector>
 
 namespace crafts::izvjestaji {
 
@@ -58,10 +63,43 @@ PregledKnjiga::Iznosi iznosiRetka(const ado::TDataSet& r) {
     return a;
 }
 
+// The statement's rows: a book's name (none for the cash sales' one row) and its amounts.
+std::vector<std::pair<QString, PregledKnjiga::Iznosi>> procitaj(ado::TADOConnection& conn, const Upit& u,
+                                                                bool naziv) {
+    ado::TADOQuery q(nullptr, QStringLiteral("qPregled"));
+    q.SetConnection(&conn);
+    q.SQL.SetText(u.sql);
+    u.postavi(q);
+    q.Open();
+    std::vector<std::pair<QString, PregledKnjiga::Iznosi>> redovi;
+    for (; !q.Eof(); q.Next())
+        redovi.emplace_back(naziv ? q.FieldByName(QStringLiteral("Naziv")).AsString() : QString(),
+                            iznosiRetka(q));
+    return redovi;
+}
+
+// The paid invoices of a section; a statement that fails is reported by its section and leaves it
+// without the books' lines.
+std::vector<std::pair<QString, PregledKnjiga::Iznosi>> placeniKnjiga(ado::TADOConnection& conn,
+                                                                     const Filteri& f, bool ulazna) {
+    try {
+        return procitaj(conn, placeni(f, ulazna), true);
+    } catch (const ado::EDatabaseError& e) {
+        framework::ShowMessage((ulazna
+                                    ? QStringLiteral("Dohvat podataka URA (plaćeni) nije uspio:\r\n\r\n")
+                                    : QStringLiteral("Dohvat podataka IRA (plaćeni) nije uspio:\r\n\r\n")) +
+                               QString::fromUtf8(e.what()));
+        return {};
+    }
+}
+
 } // namespace
 
-Upit PregledKnjiga::Sastavi(const Filteri& f) const {
-    return placeni(f, false);
+Upit PregledKnjiga::Sastavi(const Filteri&) const {
+    // The page is begun before the sections' own statements run: each reports its failure there.
+    Upit u;
+    u.sql = QStringLiteral("SELECT 1 WHERE false");
+    return u;
 }
 
 void PregledKnjiga::Linija(const QString& naziv, const Iznosi& a) {
@@ -104,7 +142,9 @@ void PregledKnjiga::Pocetak(const Filteri& f) {
              (i == 0 ? QStringLiteral("; text-align: left\">") : QStringLiteral("; text-align: right\">")) +
              QString::fromUtf8(naslovi[i]) + QStringLiteral("</td>");
     Red(h + QStringLiteral("</tr></thead>"));
-    // The cash sales: their books' rows dated in the period, paid whole.
+    const auto izlazne = placeniKnjiga(conn_, f, false);
+    // The cash sales: their books' rows dated in the period, paid whole. Without them the page
+    // ends here.
     Upit u;
     u.sql = QStringLiteral(
                 "SELECT COALESCE(SUM(i.UkupanIznos), 0) AS UkupanIznos, COALESCE(SUM(i.UkupanIznos), 0) AS "
@@ -115,28 +155,26 @@ void PregledKnjiga::Pocetak(const Filteri& f) {
                 "'BLA' WHERE COALESCE(b.NeUlaziUPDVObrazac, 0) = 0 AND i.DatumDokumenta >= ") +
             u.datum(f.Od) + QStringLiteral(" AND i.DatumDokumenta < ") + u.datum(f.Do.addDays(1)) +
             UvjetRadneOrganizacije(u, f);
-    ado::TADOQuery q(nullptr, QStringLiteral("qGotovinski"));
-    q.SetConnection(&conn_);
-    q.SQL.SetText(u.sql);
-    u.postavi(q);
-    q.Open();
-    Linija(QStringLiteral("Knjiga izlaznih gotovinskih računa"), iznosiRetka(q));
+    std::vector<std::pair<QString, Iznosi>> gotovinski;
+    try {
+        gotovinski = procitaj(conn_, u, false);
+    } catch (const ado::EDatabaseError& e) {
+        framework::ShowMessage(QStringLiteral("Greška u dohvatu podataka.\r\n\r\n") +
+                               QString::fromUtf8(e.what()) + QStringLiteral("\r\n\r\n") + u.sql);
+        ado::Abort();
+    }
+    Linija(QStringLiteral("Knjiga izlaznih gotovinskih računa"),
+           gotovinski.empty() ? Iznosi{} : gotovinski.front().second);
+    for (const auto& [naziv, iznosi] : izlazne)
+        Linija(naziv, iznosi);
+    Zbroj();
 }
 
-void PregledKnjiga::Redak(const ado::TDataSet& r, const Filteri&) {
-    Linija(r.FieldByName(QStringLiteral("Naziv")).AsString(), iznosiRetka(r));
-}
+void PregledKnjiga::Redak(const ado::TDataSet&, const Filteri&) {}
 
 void PregledKnjiga::Kraj(const Filteri& f) {
-    Zbroj();
-    const Upit u = placeni(f, true);
-    ado::TADOQuery q(nullptr, QStringLiteral("qUlazni"));
-    q.SetConnection(&conn_);
-    q.SQL.SetText(u.sql);
-    u.postavi(q);
-    q.Open();
-    for (; !q.Eof(); q.Next())
-        Linija(q.FieldByName(QStringLiteral("Naziv")).AsString(), iznosiRetka(q));
+    for (const auto& [naziv, iznosi] : placeniKnjiga(conn_, f, true))
+        Linija(naziv, iznosi);
     Zbroj();
 }
 

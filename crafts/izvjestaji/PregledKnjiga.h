@@ -5,7 +5,9 @@
 // dated in the period paid of their invoices (each invoice and amount of a link once), the invoice
 // totals, the VAT in what was paid (5 %, 10 and 13 %, 22, 23 and 25 %) and the receipt without it;
 // the outgoing section opens with the cash sales' books (paid whole, by document date); each
-// section closes with its sums and its VAT.
+// section closes with its sums and its VAT. The page is begun before the sections' statements: a
+// failed statement of paid invoices is reported and leaves its section without the books' lines, a
+// failed one of the cash sales is reported with its text and ends the page.
 
 #include "ledger/izvjestaji/Izvjestaj.h"
 

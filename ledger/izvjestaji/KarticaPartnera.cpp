@@ -19,6 +19,13 @@ bool AnalizaDospijeca(const Filteri& f) {
 bool Neprofitna(const Filteri& f) {
     return f.Knjiga_ == &Neprofitno();
 }
+// The craftsmen's card: the short name of the document after the date, its own head, the running
+// totals through all accounts of a partner.
+bool Obrtnicka(const Filteri& f) {
+    return f.Knjiga_ == &Obrtnici();
+}
+const QString kPraznaSuma = QStringLiteral("<td class=\"sum\" colspan=\"%1\">&nbsp;</td>");
+const QString kSuma = QStringLiteral("<td class=\"sum\" style=\"white-space: nowrap\">");
 } // namespace
 
 Upit KarticaPartnera::Sastavi(const Filteri& f) const {
@@ -95,6 +102,7 @@ Upit KarticaPartnera::Sastavi(const Filteri& f) const {
 
 void KarticaPartnera::PrviRed(const ado::TDataSet* r) {
     prviPartner_ = r ? TekstPartnera(*r) : QString();
+    prviPartnerObrtnika_ = r ? TekstPartnera(*r, false) : QString();
 }
 
 bool KarticaPartnera::ZaglavljeIzvjestaja(const Filteri& f) const {
@@ -110,11 +118,15 @@ void KarticaPartnera::Parametri(const Filteri& f) const {
         if (!f.FondID.isEmpty())
             Parametar(QStringLiteral("Fond"), Html(f.FondNaziv));
     }
+    // The craftsmen's card names the partner by the block of its first row, none without rows.
     if (!f.PartnerID.isEmpty())
         framework::RepAppend(
             QStringLiteral("<tr><td style=\"vertical-align: top\"><b>Poslovni partner:</b></td><td "
                            "style=\"vertical-align: top\">") +
-            (prviPartner_.isEmpty() ? Html(f.PartnerNaziv) : prviPartner_) + QStringLiteral("</td></tr>"));
+            (Obrtnicka(f)             ? prviPartnerObrtnika_
+             : prviPartner_.isEmpty() ? Html(f.PartnerNaziv)
+                                      : prviPartner_) +
+            QStringLiteral("</td></tr>"));
     if (Neprofitna(f))
         ParametriKonta(f);
     if (AnalizaDospijeca(f))
@@ -131,6 +143,18 @@ void KarticaPartnera::Pocetak(const Filteri&) {
 }
 
 void KarticaPartnera::Medjuzbroj(const Filteri& f) {
+    const QString otvoreno = f.Opcija(QStringLiteral("cbOtvoreno"))
+                                 ? QStringLiteral("<td class=\"sum\" colspan=\"2\">&nbsp;</td>")
+                                 : QString();
+    // The craftsmen's sum row stands under the item's amounts and the balance; it repeats the
+    // partner's running totals at that point, which go on through his next account.
+    if (Obrtnicka(f)) {
+        Red(QStringLiteral("<tr>") + kPraznaSuma.arg(6) + kSuma + Iznos(d_) + QStringLiteral("</td>") +
+            kSuma + Iznos(p_) + QStringLiteral("</td>") + kPraznaSuma.arg(2) +
+            QStringLiteral("<td class=\"sum\" style=\"text-align: right; white-space: nowrap\">") +
+            Iznos(d_ - p_) + QStringLiteral("</td>") + otvoreno + QStringLiteral("</tr>"));
+        return;
+    }
     Red(QStringLiteral("<tr><td class=\"sum\" colspan=\"") +
         (Neprofitna(f)          ? QStringLiteral("7")
          : f.PrikazMjestaTroska ? QStringLiteral("9")
@@ -138,11 +162,7 @@ void KarticaPartnera::Medjuzbroj(const Filteri& f) {
         QStringLiteral("\">&nbsp;</td><td class=\"sum\" style=\"white-space: nowrap\">") + Iznos(d_) +
         QStringLiteral("</td><td class=\"sum\" style=\"white-space: nowrap\">") + Iznos(p_) +
         QStringLiteral("</td><td class=\"sum\" style=\"text-align: right; white-space: nowrap\">") +
-        Iznos(d_ - p_) + QStringLiteral("</td>") +
-        (f.Opcija(QStringLiteral("cbOtvoreno"))
-             ? QStringLiteral("<td class=\"sum\" colspan=\"2\">&nbsp;</td>")
-             : QString()) +
-        QStringLiteral("</tr>"));
+        Iznos(d_ - p_) + QStringLiteral("</td>") + otvoreno + QStringLiteral("</tr>"));
     d_ = p_ = rtl::Currency();
 }
 
@@ -169,6 +189,27 @@ void KarticaPartnera::Zaglavlje(const Filteri& f) {
         Red(prvi + QStringLiteral("</tr>"));
         Red(QStringLiteral("<tr>") + c + QStringLiteral("right\">Dugovni</th>") + c +
             QStringLiteral("right\">Potražni</th></tr>"));
+        return;
+    }
+    // The craftsmen's card: the posting date, the document's short name and the number, then the
+    // document and due dates.
+    if (Obrtnicka(f)) {
+        QString prvi = QStringLiteral("<tr>") + c + QStringLiteral("left\">Datum</th>") + c +
+                       QStringLiteral("center\" rowspan=\"2\">Dok.</th>") + c +
+                       QStringLiteral("right\" rowspan=\"2\">Broj</th>") + c +
+                       QStringLiteral("left\">Datum</th>") + c + QStringLiteral("left\">Datum</th>") + c +
+                       QStringLiteral("left\" rowspan=\"2\">Opis</th>") + c +
+                       QStringLiteral("right\" rowspan=\"2\">Dugovni</th>") + c +
+                       QStringLiteral("right\" rowspan=\"2\">Potražni</th>") + c +
+                       QStringLiteral("center\" colspan=\"2\">Ukupno</th>") + c +
+                       QStringLiteral("right\" rowspan=\"2\">Saldo</th>");
+        if (otvoreno)
+            prvi += c + QStringLiteral("right\" rowspan=\"2\">Dug. otv.</th>") + c +
+                    QStringLiteral("right\" rowspan=\"2\">Pot. otv.</th>");
+        Red(prvi + QStringLiteral("</tr>"));
+        Red(QStringLiteral("<tr>") + c + QStringLiteral("left\">knjiženja</th>") + c +
+            QStringLiteral("left\">dokumenta</th>") + c + QStringLiteral("left\">valute</th>") + c +
+            QStringLiteral("right\">Dugovni</th>") + c + QStringLiteral("right\">Potražni</th></tr>"));
         return;
     }
     QString prvi =
@@ -199,19 +240,26 @@ void KarticaPartnera::Redak(const ado::TDataSet& r, const Filteri& f) {
     if (valuta && PoljeKartice(r, "NeUlaziUanalizuDevKartica") == QStringLiteral("1"))
         return;
     const bool neprofitna = Neprofitna(f);
-    const QString partner = TekstPartnera(r);
+    const bool obrtnicka = Obrtnicka(f);
+    const QString partner = TekstPartnera(r, !obrtnicka);
     const QString konto = PoljeKartice(r, neprofitna ? "Konto20" : "Konto");
-    // The non-profit ledger's card makes a section of every account unless one single account
-    // is chosen.
-    const bool poKontima = neprofitna ? !f.JedanKonto() : !f.RasponKonta || f.JedanKonto();
-    const bool mt = f.PrikazMjestaTroska && !neprofitna;
+    // The non-profit and the craftsmen's cards make a section of every account unless one single
+    // account is chosen.
+    const bool poKontima = neprofitna || obrtnicka ? !f.JedanKonto() : !f.RasponKonta || f.JedanKonto();
+    const bool mt = f.PrikazMjestaTroska && !neprofitna && !obrtnicka;
     if (!imaPartnera_ || partner != partner_) {
         if (imaPartnera_)
             Medjuzbroj(f);
+        // A partner's running totals start from nothing.
+        d_ = p_ = rtl::Currency();
         imaPartnera_ = true;
         partner_ = partner;
         imaKonto_ = false;
-        if (f.PartnerID.isEmpty() && neprofitna) {
+        if (f.PartnerID.isEmpty() && obrtnicka) {
+            Red(QStringLiteral("<tr><td style=\"vertical-align: top; padding-top: 10mm\"><b>Poslovni "
+                               "partner:</b></td><td colspan=\"9\" style=\"padding-top: 10mm\">") +
+                partner + QStringLiteral("</td></tr>"));
+        } else if (f.PartnerID.isEmpty() && neprofitna) {
             Red(QStringLiteral("<tr><td style=\"vertical-align: top; padding-top: 10mm\"><b>Poslovni "
                                "partner:</b></td><td colspan=\"11\" style=\"padding-top: 10mm\">") +
                 partner + QStringLiteral("</td></tr>"));
@@ -231,8 +279,10 @@ void KarticaPartnera::Redak(const ado::TDataSet& r, const Filteri& f) {
             Medjuzbroj(f);
         imaKonto_ = true;
         konto_ = konto;
-        Red(QStringLiteral("<tr><td class=\"cell\" colspan=\"4\">Konto: ") + Html(konto) +
-            QStringLiteral("</td></tr>"));
+        Red(obrtnicka ? QStringLiteral("<tr><td class=\"cell\" colspan=\"4\"><b>Konto: ") + Html(konto) +
+                            QStringLiteral("</b></td></tr>")
+                      : QStringLiteral("<tr><td class=\"cell\" colspan=\"4\">Konto: ") + Html(konto) +
+                            QStringLiteral("</td></tr>"));
     }
     const rtl::Currency d = Novac(r, QStringLiteral("Dugovni")), p = Novac(r, QStringLiteral("Potrazni"));
     d_ += d;
@@ -246,16 +296,22 @@ void KarticaPartnera::Redak(const ado::TDataSet& r, const Filteri& f) {
                DatumTekst(r.FieldByName(QString::fromLatin1(polje)).AsDateTime().date()) +
                QStringLiteral("</td>");
     };
-    QString red = neprofitna ? QStringLiteral("<tr>") + datum("Datum") + datum("Valuta") +
-                                   QStringLiteral("<td class=\"cell\">") +
-                                   Html(PoljeKartice(r, "KratkiNaziv")) + QStringLiteral("</td>") +
-                                   QStringLiteral("<td class=\"cell\" style=\"text-align: right\">") +
-                                   Html(PoljeKartice(r, "Broj")) + QStringLiteral("</td>")
-                             : QStringLiteral("<tr>") + datum("Datum") +
-                                   QStringLiteral("<td class=\"cell\">") + Html(PoljeKartice(r, "Dokument")) +
-                                   QStringLiteral("</td>") + datum("DatumDokumenta") +
-                                   QStringLiteral("<td class=\"cell\" style=\"text-align: right\">") +
-                                   Html(PoljeKartice(r, "Broj")) + QStringLiteral("</td>") + datum("Valuta");
+    QString red =
+        obrtnicka ? QStringLiteral("<tr>") + datum("Datum") + QStringLiteral("<td class=\"cell\">") +
+                        Html(PoljeKartice(r, "KratkiNaziv")) + QStringLiteral("</td>") +
+                        QStringLiteral("<td class=\"cell\" style=\"text-align: right\">") +
+                        Html(PoljeKartice(r, "Broj")) + QStringLiteral("</td>") + datum("DatumDokumenta") +
+                        datum("Valuta")
+        : neprofitna
+            ? QStringLiteral("<tr>") + datum("Datum") + datum("Valuta") +
+                  QStringLiteral("<td class=\"cell\">") + Html(PoljeKartice(r, "KratkiNaziv")) +
+                  QStringLiteral("</td>") +
+                  QStringLiteral("<td class=\"cell\" style=\"text-align: right\">") +
+                  Html(PoljeKartice(r, "Broj")) + QStringLiteral("</td>")
+            : QStringLiteral("<tr>") + datum("Datum") + QStringLiteral("<td class=\"cell\">") +
+                  Html(PoljeKartice(r, "Dokument")) + QStringLiteral("</td>") + datum("DatumDokumenta") +
+                  QStringLiteral("<td class=\"cell\" style=\"text-align: right\">") +
+                  Html(PoljeKartice(r, "Broj")) + QStringLiteral("</td>") + datum("Valuta");
     if (mt)
         red += QStringLiteral("<td class=\"cell\">") + Html(PoljeKartice(r, "MjestoTroska")) +
                QStringLiteral("</td>");

@@ -3,7 +3,8 @@
 // "Kartica poslovnih partnera": partner by partner the items of the period with the document
 // and due dates of the VAT books, running totals and balance, subtotals per account and per
 // partner and a grand total; in the home currency or converted into a payment currency. The
-// non-profit ledger's card has its own columns and sections and no grand total.
+// non-profit ledger's card has its own columns and sections and no grand total; the craftsmen's
+// has its own columns and keeps a partner's running totals through all his accounts.
 
 #include "ledger/izvjestaji/Izvjestaj.h"
 
@@ -29,7 +30,8 @@ private:
     void Medjuzbroj(const Filteri& f);
     void Zaglavlje(const Filteri& f);
     QString partner_, konto_, email_;
-    QString prviPartner_; // the first row's partner block, for the parameter block
+    QString prviPartner_;         // the first row's partner block, for the parameter block
+    QString prviPartnerObrtnika_; // the same without the tax and registry numbers
     bool imaPartnera_ = false, imaKonto_ = false;
     mutable bool neprofitna_ = false; // the run's ledger, known from its heading on
     rtl::Currency d_, p_, ukupnoD_, ukupnoP_;

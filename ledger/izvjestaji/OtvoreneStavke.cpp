@@ -1,5 +1,6 @@
 #include "ledger/izvjestaji/OtvoreneStavke.h"
 
+#include "framework/report/ReportWriter.h"
 #include "platform/ado/TDataSet.h"
 
 namespace ledger::izvjestaji {
@@ -15,6 +16,14 @@ const QString kPrvaKnjiga =
 
 QString Polje(const ado::TDataSet& r, const char* polje) {
     return r.FieldByName(QString::fromLatin1(polje)).AsString();
+}
+bool ObrtnickaKnjiga(const Filteri& f) {
+    return f.Knjiga_ == &Obrtnici();
+}
+// The non-profit and the craftsmen's ledgers: an item's open parts as its matching keeps them,
+// partner by partner with their sums and balance, a section per account cut to 20 letters.
+bool PoPartnerima(const Filteri& f) {
+    return f.Knjiga_ == &Neprofitno() || ObrtnickaKnjiga(f);
 }
 } // namespace
 
@@ -93,9 +102,9 @@ Upit UpitOtvorenihStavki(const Filteri& f, bool samoOtvorene) {
         kPrvaKnjiga.arg(QStringLiteral("URA"), QStringLiteral("ura")) +
         (samoOtvorene ? QString()
                       : QStringLiteral(" JOIN RadneOrganizacije ro ON ro.ID = z.RadnaOrganizacijaID")) +
-        // The non-profit ledger reads an item's open parts as its matching keeps them; the others
-        // take the links made within the period.
-        (f.Knjiga_ == &Neprofitno()
+        // The non-profit and the craftsmen's ledgers read an item's open parts as its matching
+        // keeps them now; the general ledger takes the links made within the period.
+        (PoPartnerima(f)
              ? QStringLiteral(
                    " CROSS JOIN LATERAL (SELECT s.Dugovni - s.DugovniOtvoren AS Iznos1, s.Potrazni - "
                    "s.PotrazniOtvoren AS Iznos2, s.DugovniOtvoren AS OtvorenDugovni, "
@@ -110,13 +119,13 @@ Upit UpitOtvorenihStavki(const Filteri& f, bool samoOtvorene) {
         (samoOtvorene
              ? QStringLiteral(" AND (round(o.OtvorenDugovni, 2) <> 0 OR round(o.OtvorenPotrazni, 2) <> 0)")
              : QString()) +
-        // Partners may share a name: each one's statement, and in the non-profit ledger each one's
-        // block of the open items, takes its rows together. The non-profit ledger goes by the
-        // account's text cut to 20 letters, as its sections do, then by date, voucher type and
+        // Partners may share a name: each one's statement, and in the non-profit and the craftsmen's
+        // ledgers each one's block of the open items, takes its rows together. Those two go by the
+        // account's text cut to 20 letters, as their sections do, then by date, voucher type and
         // number.
         QStringLiteral(" ORDER BY p.Naziv1") +
-        (samoOtvorene && f.Knjiga_ != &Neprofitno() ? QString() : QStringLiteral(", p.ID")) +
-        (f.Knjiga_ == &Neprofitno()
+        (samoOtvorene && !PoPartnerima(f) ? QString() : QStringLiteral(", p.ID")) +
+        (PoPartnerima(f)
              ? QStringLiteral(", left(") + Konto(f) +
                    QStringLiteral(
                        " || ' ' || COALESCE(k.Naziv, ''), 20), z.Datum, t.Naziv, z.Broj, s.RedniBroj")
@@ -126,7 +135,7 @@ Upit UpitOtvorenihStavki(const Filteri& f, bool samoOtvorene) {
     return u;
 }
 
-QString TekstPartnera(const ado::TDataSet& r) {
+QString TekstPartnera(const ado::TDataSet& r, bool brojevi) {
     auto h = [&r](const char* polje) { return Html(Polje(r, polje)); };
     auto s = [&r](const char* oznaka, const char* polje) {
         const QString v = Polje(r, polje);
@@ -134,9 +143,12 @@ QString TekstPartnera(const ado::TDataSet& r) {
     };
     return h("Naziv1") + QStringLiteral(" ") + h("Naziv2") + QStringLiteral("<br>") + h("Adresa") +
            QStringLiteral(" ") + h("PostaBroj") + QStringLiteral(" ") + h("PostaNaziv") +
-           QStringLiteral("<br>") + s("OIB: ", "PorezniBroj") + QStringLiteral(" ") +
-           s("MB: ", "MaticniBroj") + QStringLiteral("<br>") + s("Kontakt osoba: ", "KontaktOsoba") +
-           s(" Telefon: ", "Telefon") + s(" Mobitel: ", "Mobitel") + s(" Telefax: ", "Telefax");
+           QStringLiteral("<br>") +
+           (brojevi ? s("OIB: ", "PorezniBroj") + QStringLiteral(" ") + s("MB: ", "MaticniBroj") +
+                          QStringLiteral("<br>")
+                    : QString()) +
+           s("Kontakt osoba: ", "KontaktOsoba") + s(" Telefon: ", "Telefon") + s(" Mobitel: ", "Mobitel") +
+           s(" Telefax: ", "Telefax");
 }
 
 void RedTecaja(const ado::TDataSet& r, const Filteri& f) {
@@ -158,6 +170,7 @@ void RedTecaja(const ado::TDataSet& r, const Filteri& f) {
 
 void OtvoreneStavke::PrviRed(const ado::TDataSet* r) {
     prviPartner_ = r ? TekstPartnera(*r) : QString();
+    prviPartnerObrtnika_ = r ? TekstPartnera(*r, false) : QString();
 }
 
 void OtvoreneStavke::Parametri(const Filteri& f) const {
@@ -167,6 +180,11 @@ void OtvoreneStavke::Parametri(const Filteri& f) const {
     // The non-profit ledger names the one partner chosen by his block, as on his card.
     if (f.Knjiga_ == &Neprofitno() && !f.PartnerID.isEmpty())
         Parametar(QStringLiteral("Poslovni partner"), prviPartner_);
+    if (ObrtnickaKnjiga(f) && !f.PartnerID.isEmpty())
+        framework::RepAppend(
+            QStringLiteral("<tr><td style=\"vertical-align: top\"><b>Poslovni partner:</b></td><td "
+                           "style=\"vertical-align: top\">") +
+            prviPartnerObrtnika_ + QStringLiteral("</td></tr>"));
 }
 
 void OtvoreneStavke::Pocetak(const Filteri&) {
@@ -190,30 +208,36 @@ rtl::Currency Visak(rtl::Currency a, rtl::Currency b) {
 } // namespace
 
 // A partner's close: the last account's total when he had more than one account section, his
-// total and his balance, the excess of each side over the other.
-void OtvoreneStavke::ZatvoriPartneraNeprofitnog() {
+// total and his balance, the excess of each side over the other (equal sides: nothing on either).
+void OtvoreneStavke::ZatvoriPartnera(const Filteri& f) {
     if (!imaPartnera_)
         return;
     imaPartnera_ = false;
-    const QString prazno = QStringLiteral("<td class=\"sum\" colspan=\"5\">&nbsp;</td>");
+    const QString sirina = ObrtnickaKnjiga(f) ? QStringLiteral("6") : QStringLiteral("5");
+    const QString prazno =
+        QStringLiteral("<td class=\"sum\" colspan=\"") + sirina + QStringLiteral("\">&nbsp;</td>");
     const QString sum = QStringLiteral("<td class=\"sum\">");
     if (imaKonto_ && viseKonta_)
         RedZbroja(prazno, {d_, p_, od_, op_}, sum);
     RedZbroja(prazno, {pd_, pp_, pod_, pop_}, sum);
     const QString bez = QStringLiteral("<td class=\"sum\" style=\"border-top: none\"");
-    RedZbroja(bez + QStringLiteral(" colspan=\"5\">&nbsp;</td>"),
+    RedZbroja(bez + QStringLiteral(" colspan=\"") + sirina + QStringLiteral("\">&nbsp;</td>"),
               {Visak(pd_, pp_), Visak(pp_, pd_), Visak(pod_, pop_), Visak(pop_, pod_)},
               bez + QLatin1Char('>'));
 }
 
-// The non-profit ledger's open items: with all partners a heading row of each partner's block;
-// the headings date, document, number, text, due date, debit, credit and the open parts; a
-// section per account unless one single account is chosen.
-void OtvoreneStavke::RedakNeprofitnog(const ado::TDataSet& r, const Filteri& f) {
-    const QString partner = TekstPartnera(r);
+// The non-profit and the craftsmen's open items: with all partners a heading row of each
+// partner's block; the headings date, document, number, text, due date (the craftsmen's with the
+// document's date after the document), debit, credit and the open parts; a section per account
+// unless one single account is chosen.
+void OtvoreneStavke::RedakPoPartnerima(const ado::TDataSet& r, const Filteri& f) {
+    const bool obrtnicka = ObrtnickaKnjiga(f);
+    const QString partner = TekstPartnera(r, !obrtnicka);
     const QString konto = Polje(r, "KontoBrojNaziv").left(20);
+    const QString prazno = obrtnicka ? QStringLiteral("<td class=\"sum\" colspan=\"6\">&nbsp;</td>")
+                                     : QStringLiteral("<td class=\"sum\" colspan=\"5\">&nbsp;</td>");
     if (!imaPartnera_ || partner != partner_) {
-        ZatvoriPartneraNeprofitnog();
+        ZatvoriPartnera(f);
         imaPartnera_ = true;
         partner_ = partner;
         imaKonto_ = viseKonta_ = false;
@@ -222,24 +246,39 @@ void OtvoreneStavke::RedakNeprofitnog(const ado::TDataSet& r, const Filteri& f) 
             email_ = Polje(r, "PPEmail");
         else
             Red(QStringLiteral("<tr><td style=\"vertical-align: top; padding-top: 10mm\"><b>Poslovni "
-                               "partner:</b></td><td colspan=\"10\" style=\"padding-top: 10mm\">") +
-                partner + QStringLiteral("</td></tr>"));
+                               "partner:</b></td><td colspan=\"") +
+                (obrtnicka ? QStringLiteral("11") : QStringLiteral("10")) +
+                QStringLiteral("\" style=\"padding-top: 10mm\">") + partner + QStringLiteral("</td></tr>"));
         const QString c = QStringLiteral("<th class=\"cell\" style=\"border-right: 1px solid gray; "
                                          "border-bottom: 1px solid gray; text-align: ");
-        QString glava = QStringLiteral("<tr>");
-        for (const char* naziv : {"Datum", "Dokument", "Broj", "Opis", "Valuta"})
-            glava += c + QStringLiteral("center\" rowspan=\"2\">") + QString::fromLatin1(naziv) +
-                     QStringLiteral("</th>");
-        Red(glava + c + QStringLiteral("right\" rowspan=\"2\">Dugovni</th>") + c +
-            QStringLiteral("right\" rowspan=\"2\">Potražni</th>") + c +
-            QStringLiteral("center\" colspan=\"2\">Otvoreno</th></tr>"));
-        Red(QStringLiteral("<tr>") + c + QStringLiteral("right\">Dugovni</th>") + c +
-            QStringLiteral("right\">Potražni</th></tr>"));
+        if (obrtnicka) {
+            QString glava = QStringLiteral("<tr>") + c + QStringLiteral("left\">Datum</th>") + c +
+                            QStringLiteral("center\" rowspan=\"2\">Dokument</th>") + c +
+                            QStringLiteral("left\">Datum</th>");
+            for (const char* naziv : {"Broj", "Opis", "Valuta"})
+                glava += c + QStringLiteral("center\" rowspan=\"2\">") + QString::fromLatin1(naziv) +
+                         QStringLiteral("</th>");
+            Red(glava + c + QStringLiteral("right\" rowspan=\"2\">Dugovni</th>") + c +
+                QStringLiteral("right\" rowspan=\"2\">Potražni</th>") + c +
+                QStringLiteral("center\" colspan=\"2\">Otvoreno</th></tr>"));
+            Red(QStringLiteral("<tr>") + c + QStringLiteral("left\">knjiženja</th>") + c +
+                QStringLiteral("left\">dokumenta</th>") + c + QStringLiteral("right\">Dugovni</th>") + c +
+                QStringLiteral("right\">Potražni</th></tr>"));
+        } else {
+            QString glava = QStringLiteral("<tr>");
+            for (const char* naziv : {"Datum", "Dokument", "Broj", "Opis", "Valuta"})
+                glava += c + QStringLiteral("center\" rowspan=\"2\">") + QString::fromLatin1(naziv) +
+                         QStringLiteral("</th>");
+            Red(glava + c + QStringLiteral("right\" rowspan=\"2\">Dugovni</th>") + c +
+                QStringLiteral("right\" rowspan=\"2\">Potražni</th>") + c +
+                QStringLiteral("center\" colspan=\"2\">Otvoreno</th></tr>"));
+            Red(QStringLiteral("<tr>") + c + QStringLiteral("right\">Dugovni</th>") + c +
+                QStringLiteral("right\">Potražni</th></tr>"));
+        }
     }
     if (!f.JedanKonto() && (!imaKonto_ || konto != konto_)) {
         if (imaKonto_) {
-            RedZbroja(QStringLiteral("<td class=\"sum\" colspan=\"5\">&nbsp;</td>"), {d_, p_, od_, op_},
-                      QStringLiteral("<td class=\"sum\">"));
+            RedZbroja(prazno, {d_, p_, od_, op_}, QStringLiteral("<td class=\"sum\">"));
             viseKonta_ = true;
         }
         imaKonto_ = true;
@@ -269,10 +308,12 @@ void OtvoreneStavke::RedakNeprofitnog(const ado::TDataSet& r, const Filteri& f) 
         return QStringLiteral("<td class=\"cell\">") + (t.isEmpty() ? QStringLiteral("&nbsp;") : Html(t)) +
                QStringLiteral("</td>");
     };
-    Red(QStringLiteral("<tr>") + datum("Datum") + tekst("Dokument") + desno + Html(Polje(r, "Broj")) +
-        QStringLiteral("</td>") + tekst("Opis") + datum("Valuta") + kIznosOtvorenih + Iznos(d) +
-        QStringLiteral("</td>") + kIznosOtvorenih + Iznos(p) + QStringLiteral("</td>") + kIznosOtvorenih +
-        Iznos(od) + QStringLiteral("</td>") + kIznosOtvorenih + Iznos(op) + QStringLiteral("</td></tr>"));
+    const QString broj = desno + Html(Polje(r, "Broj")) + QStringLiteral("</td>");
+    Red(QStringLiteral("<tr>") + datum("Datum") + tekst("Dokument") +
+        (obrtnicka ? datum("DatumDokumenta") + broj : broj) + tekst("Opis") + datum("Valuta") +
+        kIznosOtvorenih + Iznos(d) + QStringLiteral("</td>") + kIznosOtvorenih + Iznos(p) +
+        QStringLiteral("</td>") + kIznosOtvorenih + Iznos(od) + QStringLiteral("</td>") + kIznosOtvorenih +
+        Iznos(op) + QStringLiteral("</td></tr>"));
 }
 
 void OtvoreneStavke::ZatvoriKonto(const Filteri& f) {
@@ -298,8 +339,8 @@ void OtvoreneStavke::ZatvoriKonto(const Filteri& f) {
 }
 
 void OtvoreneStavke::Redak(const ado::TDataSet& r, const Filteri& f) {
-    if (f.Knjiga_ == &Neprofitno()) {
-        RedakNeprofitnog(r, f);
+    if (PoPartnerima(f)) {
+        RedakPoPartnerima(r, f);
         return;
     }
     const bool mt = f.PrikazMjestaTroska;
@@ -384,8 +425,8 @@ void OtvoreneStavke::Redak(const ado::TDataSet& r, const Filteri& f) {
 }
 
 void OtvoreneStavke::Kraj(const Filteri& f) {
-    if (f.Knjiga_ == &Neprofitno()) {
-        ZatvoriPartneraNeprofitnog();
+    if (PoPartnerima(f)) {
+        ZatvoriPartnera(f);
         return;
     }
     ZatvoriKonto(f);

@@ -7,6 +7,7 @@
 #include "framework/Poruke.h"
 #include "framework/ShellHooks.h"
 #include "framework/StatusKnjizenja.h"
+#include "framework/TKWLookupEdit.h"
 #include "framework/TfrmProgress.h"
 #include "framework/report/ReportEnvironment.h"
 #include "funkcije/Numeracija.h"
@@ -368,7 +369,8 @@ const sales::Sifarnik& OpisKredita() {
         .poljaStavki = poljaRata(),
         .nakonSpremanja = &nakonKredita,
         .provjera = &ProvjeraKredita,
-        .stupciGrida = {{"Datum", "Datum"},
+        .stupciGrida = {{"StatusKnjizenjaOznaka", "S"},
+                        {"Datum", "Datum"},
                         {"Oznaka", "Oznaka"},
                         {"Naziv", "Naziv"},
                         {"KontoID", "Konto"},
@@ -450,6 +452,9 @@ TfrmEvidencija::TfrmEvidencija(QWidget* owner, const QString& modul, Vrsta v, QS
     QString stupci = QStringLiteral("ID, RadnaOrganizacijaID");
     for (const sales::Polje& p : Opis.polja)
         stupci += QStringLiteral(", ") + QString::fromLatin1(p.polje);
+    // A credit's posting status, shown by its mark.
+    if (v == Vrsta::Krediti)
+        stupci += QStringLiteral(", StatusKnjizenjaID");
     QString uvjet;
     if (v == Vrsta::Ugovori)
         uvjet = QStringLiteral(" AND KupacID IS NOT NULL AND KontoID IS NOT NULL");
@@ -460,6 +465,21 @@ TfrmEvidencija::TfrmEvidencija(QWidget* owner, const QString& modul, Vrsta v, QS
                        QStringLiteral(" WHERE RadnaOrganizacijaID = CAST(NULLIF(") + rtl::QuotedStr(ro_) +
                        QStringLiteral(", '') AS uuid)") + uvjet + QStringLiteral(" ORDER BY ") +
                        QString::fromLatin1(Opis.redoslijed));
+    if (v == Vrsta::Krediti) {
+        statusi_ = Query(QStringLiteral("qStatusiKnjizenja"),
+                         QStringLiteral("SELECT ID, Oznaka, Naziv FROM StatusiKnjizenja ORDER BY Oznaka"));
+        qMain
+            ->AddLookupField(QStringLiteral("StatusKnjizenjaOznaka"), ado::ftString,
+                             QStringLiteral("StatusKnjizenjaID"), statusi_, QStringLiteral("ID"),
+                             QStringLiteral("Oznaka"))
+            .SetDisplayLabel(QStringLiteral("S"));
+        // The credit user is one of the entity's own cost centres.
+        if (auto* e = findChild<framework::TKWLookupEdit*>(QStringLiteral("edtMjestoTroskaID")))
+            if (auto* lista = dynamic_cast<ado::TADOQuery*>(e->LookupDataSet))
+                lista->SQL.SetText(QStringLiteral("SELECT ID, Naziv, Oznaka FROM MjestaTroska WHERE "
+                                                  "RadnaOrganizacijaID = CAST(NULLIF(") +
+                                   rtl::QuotedStr(ro_) + QStringLiteral(", '') AS uuid) ORDER BY Naziv"));
+    }
     if (v == Vrsta::KorisniciKredita) {
         btnSlobodnaOznaka = gumb(pnlBottom, "btnSlobodnaOznaka", QStringLiteral("S"));
         btnSlobodnaOznaka->setToolTip(QStringLiteral("Inicijaliziraj prvu slobodnu oznaku"));
@@ -497,6 +517,8 @@ void TfrmEvidencija::btnNoviPoslovniPartnerClick() {
 }
 
 void TfrmEvidencija::FormShow() {
+    if (statusi_)
+        statusi_->Open();
     sales::TfrmSifarnik::FormShow();
     if (vrsta == Vrsta::KorisniciKredita) {
         qMain->FieldByName(QStringLiteral("KupacID")).OnChange = [this](ado::TField&) {

@@ -98,6 +98,7 @@ public:
 
 private:
     QString ro_;
+    ado::TADOQuery* statusi_ = nullptr; // the posting statuses of the credits' mark "S"
     PostavkeRata postavke_;
     bool zaglavljaRateChange_ = false;
 };
