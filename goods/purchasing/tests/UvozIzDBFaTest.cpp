@@ -249,6 +249,66 @@ TEST_F(UvozIzDBFa, MasterDataAndReceiptsEqualTheFilesAndASecondRunAddsNothing) {
     EXPECT_EQ(stanje(), prije);
 }
 
+// A price that returns to an earlier one is the price in force again: goods 501 at 10,00, then at
+// 12,00, then at 10,00 again in CJE (its newest row each time) gives the lines 10,00, 12,00 and
+// 10,00 (RedniBroj 1, 2, 3); a fourth run with 10,00 adds nothing. Worked by hand at 13 %: 10 / 1,13 =
+// 8,85 and 12 / 1,13 = 10,62.
+TEST_F(UvozIzDBFa, APriceThatReturnsToAnEarlierOneAddsALine) {
+    seam.allowUnscriptedNotices(true);
+    maloprodajneTablice();
+    const QStringList cje{"SKL_X:C:2",      "ROB_X:C:5",         "DATUM:C:8", "BODOVA:N:12:2",
+                          "NAB_BOD:N:12:2", "NAB_CIJENA:N:12:2", "VNB_X:C:2"};
+    auto d = otvori();
+    d->Podaci["FCjenik"]->setChecked(true);
+    for (const auto& [datum, cijena] :
+         {std::pair{"20100101", "10"}, {"20100201", "12"}, {"20100301", "10"}, {"20100301", "10"}}) {
+        pisi(
+            "CJE", cje,
+            {{" 5", "  501", "20090101", "9", "4", "4", "0"}, {" 5", "  501", datum, cijena, "4", "4", "0"}});
+        d->btnPokreni->click();
+        ASSERT_TRUE(memo(*d).contains(QString::fromUtf8("Uvoz podataka je završen u")))
+            << memo(*d).toStdString();
+    }
+    EXPECT_EQ(
+        redovi("SELECT s.RedniBroj, s.CijenaSPDV, s.Cijena FROM FakturiranjeProdajniCjenikStavke s JOIN "
+               "FakturiranjeRoba r ON r.ID = s.RobaID WHERE r.Oznaka = '501' ORDER BY s.RedniBroj"),
+        "1|10|8.85\n2|12|10.62\n3|10|8.85");
+}
+
+// The price without VAT is of the rate the file's tax of the goods gives, to the cent: 501 under POR
+// 25 (25 %) at 9,99 is 9,99 / 1,25 = 7,992 = 7,99, though the program's tax "25" has a rate of 30 %
+// written for 2030; 502, whose ROB row names no tax, gets no line.
+TEST_F(UvozIzDBFa, ThePriceWithoutVATIsOfTheFilesRateToTheCent) {
+    seam.allowUnscriptedNotices(true);
+    maloprodajneTablice();
+    testsupport::connOwner().Execute(
+        "INSERT INTO PoreziNaDodanuVrijednostStavke (ZaglavljeID, OdDatuma, Stopa) VALUES (" + lit(pdv) +
+        ", '2030-01-01', 30)");
+    pisi("POR", {"POR_X:C:2", "OZNAKA:C:2", "NAZIV:C:30", "STOPA:N:6:2"},
+         {{"13", "2", "PDV 13%", "13"}, {"25", "1", "PDV 25%", "25"}});
+    pisi("ROB",
+         {"ROB_X:C:5", "NAZIV:C:40", "OZNAKA:C:20", "JM:C:5", "BAR_KOD:C:13", "KLS_X:C:6", "POR_X:C:2",
+          "RAZBROJ:L", "LPROKUH:L", "TRO_X:C:2", "KOEF_JM:N:10:3", "JM_OSN:C:5", "LRAZBROJ:L", "AMBALAZA:L",
+          "KDS_X:C:6"},
+         {{"  501", QString::fromUtf8("Čokolada mliječna"), "", "kom", "", "0101", "25", "F", "F", "", "0",
+           "", "F", "F", ""},
+          {"  502", QString::fromUtf8("Šećer kristal"), "", "kg", "", "0101", "", "F", "F", "", "0", "", "F",
+           "F", ""}});
+    pisi("CJE",
+         {"SKL_X:C:2", "ROB_X:C:5", "DATUM:C:8", "BODOVA:N:12:2", "NAB_BOD:N:12:2", "NAB_CIJENA:N:12:2",
+          "VNB_X:C:2"},
+         {{" 5", "  501", "20100101", "9.99", "4", "4", "0"},
+          {" 5", "  502", "20100101", "2", "1", "1", "0"}});
+    auto d = otvori();
+    d->Podaci["FCjenik"]->setChecked(true);
+    d->btnPokreni->click();
+    ASSERT_TRUE(memo(*d).contains(QString::fromUtf8("Uvoz podataka je završen u"))) << memo(*d).toStdString();
+    EXPECT_EQ(
+        redovi("SELECT r.Oznaka, s.CijenaSPDV, s.Cijena FROM FakturiranjeProdajniCjenikStavke s JOIN "
+               "FakturiranjeRoba r ON r.ID = s.RobaID WHERE r.Oznaka IN ('501', '502') ORDER BY r.Oznaka"),
+        "501|9.99|7.99");
+}
+
 // Partners by name: "Mlin Lika" of code 42 follows code 41 of that name in the file, so it is
 // named "Mlin Lika - 42" without the tax number and telephone of its row; "Dobavljač d.d.",
 // a partner without a code, takes the code 20 and no partner is added for it. Goods 603 came
@@ -789,7 +849,7 @@ TEST_F(UvozIzDBFa, CateringTaxesRawMaterialsAndBillsOfMaterials) {
 
 // The catering edition's price list has no dates and takes each of its prices: Kava of store 5
 // at 1.50 (1.80 extra, 2.00 at a party) and at 1.60, both with 13 % VAT, are two lines, without
-// VAT 1.50 / 1.13 = 1.3274 and 1.60 / 1.13 = 1.4159.
+// VAT to the cent 1.50 / 1.13 = 1.327 = 1.33 and 1.60 / 1.13 = 1.416 = 1.42.
 TEST_F(UvozIzDBFa, TheCateringPriceListWithoutDatesTakesEachPrice) {
     seam.allowUnscriptedNotices(true);
     maloprodajneTablice();
@@ -812,7 +872,7 @@ TEST_F(UvozIzDBFa, TheCateringPriceListWithoutDatesTakesEachPrice) {
         redovi("SELECT s.RedniBroj, s.CijenaSPDV, s.Cijena, s.CijenaSPDVExtra, s.CijenaSPDVParty, "
                "s.NabavnaCijena FROM FakturiranjeProdajniCjenikStavke s JOIN FakturiranjeRoba r ON r.ID = "
                "s.RobaID WHERE r.Oznaka = '3' ORDER BY s.CijenaSPDV"),
-        "1|1.5|1.3274|1.8|2|0.9\n2|1.6|1.4159|1.9|2.1|0.9");
+        "1|1.5|1.33|1.8|2|0.9\n2|1.6|1.42|1.9|2.1|0.9");
 }
 
 // The catering edition's own layouts: ROB without a catalogue code, unit ratio, base unit,
