@@ -44,6 +44,8 @@ protected:
     QPointer<TfrmNeprofitnoKnjizenje> form;
     QString ro, partner;
     int dijalozi = 0;
+    // The invoice number the next item is described with.
+    QString brojRacuna = QStringLiteral("R-7/2026");
 
     void SetUp() override {
         testsupport::postaviNeutralneKuke();
@@ -123,7 +125,7 @@ protected:
         EXPECT_EQ(form->qStavke->State(), ado::dsInsert) << seam.lastText().toStdString();
         set("KontoID", nkonto(QString::fromLatin1(konto)));
         set("PoslovniPartnerID", partner);
-        set("Opis", QStringLiteral("R-7/2026"));
+        set("Opis", brojRacuna);
         set("Dugovni", QString::fromLatin1(dug));
         set("Potrazni", QString::fromLatin1(pot));
         key(Qt::Key_F12);
@@ -152,8 +154,12 @@ TEST_F(NeprofitneKnjigePDV, AnItemSavedOpensItsBookWithTheTotalSplitByTheVatSyst
         {"outgoing, outside the VAT system", false, false, "0,00", "0,00", "", "125,00",
          "125.00 0.00 0.00 125.00"},
     };
+    // Each case is an invoice of its own: the same invoice of the member again would ask whether it
+    // is booked twice.
+    int racun = 7;
     for (const auto& c : slucajevi) {
         SCOPED_TRACE(c.sto);
+        brojRacuna = QStringLiteral("R-%1/2026").arg(racun++);
         vlasnik().Execute("UPDATE RadneOrganizacije SET USustavuPDVa = " +
                           QString::number(c.uSustavu ? 1 : 0) + " WHERE ID = " + kljuc(ro));
         otvoriEkran(c.ura ? "Ulazni računi" : "Izlazni računi");
@@ -163,7 +169,7 @@ TEST_F(NeprofitneKnjigePDV, AnItemSavedOpensItsBookWithTheTotalSplitByTheVatSyst
                 EXPECT_TRUE(d.windowTitle().startsWith(c.ura ? "Knjiga ulaznih računa - Dodavanje"
                                                              : "Knjiga izlaznih računa - Dodavanje"))
                     << d.windowTitle().toStdString();
-                EXPECT_EQ(d.edtBrojRacuna->text(), "R-7/2026");
+                EXPECT_EQ(d.edtBrojRacuna->text(), brojRacuna);
                 EXPECT_EQ(d.TekstUkupno("Osnovica"), c.osnovica);
                 EXPECT_EQ(d.TekstUkupno(c.ura ? "MSO" : "Porez"), c.porez);
                 if (c.ura) {
