@@ -1100,10 +1100,12 @@ TEST_F(IzvozUDBF, TablesReadBackEqualTheEntitysDataAndAPeriodIsReplaced) {
                                       "JedinicaMjereID, PorezNaDodanuVrijednostID, "
                                       "CijenaEuro, BarCode) VALUES ('123', 'Kruh polubijeli', ") +
                     lit(kls) + ", " + lit(jm) + ", " + lit(pdv) + ", 1.5, '3850001')");
+    // A list of 2010 is in kuna, the home currency of the period, as its window writes it.
     const QString cz = skladisniId(
         "INSERT INTO FakturiranjeProdajniCjenikZaglavlja (RadnaOrganizacijaID, PoslovnaJedinicaID, "
-        "Naziv, Datum, Vazeci) VALUES (" +
-        lit(ro) + ", " + lit(pj3) + ", 'MP', '2010-01-01', 1)");
+        "ValutaID, Naziv, Datum, Vazeci) SELECT " +
+        lit(ro) + ", " + lit(pj3) +
+        ", v.ID, 'MP', '2010-01-01', 1 FROM Valute v WHERE v.TroslovnaOznaka = 'HRK'");
     db().Execute("INSERT INTO FakturiranjeProdajniCjenikStavke (ZaglavljeID, RedniBroj, RobaID, "
                  "NabavnaCijena, CijenaSPDV) "
                  "VALUES (" +
@@ -1194,10 +1196,12 @@ TEST_F(IzvozUDBF, PriceListLinesFindTheirCodesByNameAndALineThatCannotBeWrittenI
         lit(kls) + ", 0.5)");
     const QString roba126 =
         skladisniId("INSERT INTO FakturiranjeRoba (Oznaka, Naziv, CijenaEuro) VALUES ('126', 'Burek', 2)");
+    // A list of 2010 is in kuna, the home currency of the period, as its window writes it.
     const QString cz = skladisniId(
         "INSERT INTO FakturiranjeProdajniCjenikZaglavlja (RadnaOrganizacijaID, PoslovnaJedinicaID, "
-        "Naziv, Datum, Vazeci) VALUES (" +
-        lit(ro) + ", " + lit(pj3) + ", 'MP', '2010-01-01', 1)");
+        "ValutaID, Naziv, Datum, Vazeci) SELECT " +
+        lit(ro) + ", " + lit(pj3) +
+        ", v.ID, 'MP', '2010-01-01', 1 FROM Valute v WHERE v.TroslovnaOznaka = 'HRK'");
     db().Execute("INSERT INTO FakturiranjeProdajniCjenikStavke (ZaglavljeID, RedniBroj, RobaID, "
                  "NabavnaCijena, CijenaSPDV) VALUES (" +
                  lit(cz) + ", 1, " + lit(roba123) + ", 0.9, 1.5), (" + lit(cz) + ", 2, " + lit(roba124) +
@@ -1240,6 +1244,59 @@ TEST_F(IzvozUDBF, PriceListLinesFindTheirCodesByNameAndALineThatCannotBeWrittenI
     EXPECT_EQ(procitaj("CJE", {"SKL_X", "ROB_X", "DATUM", "NAB_BOD", "BODOVA"}),
               "3|123|" + danas + "|0.90|1.50");
     EXPECT_EQ(procitaj("SKL", {"SKL_X", "NAZIV"}), QString::fromUtf8("3|Skladište").toStdString());
+}
+
+// A unit has a valid list in kuna (2010) and one in euro (2023): the export takes the list of the
+// home currency of "Do datuma" alone, Kruh at 1,50 (bought at 0,90) for March 2010 and at 0,20
+// (0,12) for March 2023.
+TEST_F(IzvozUDBF, ThePriceListIsOfTheHomeCurrencyOfTheEndDate) {
+    seam.allowUnscriptedNotices(true);
+    const QString pj3 =
+        skladisniId("INSERT INTO FakturiranjePoslovneJedinice (RadnaOrganizacijaID, Naziv, Oznaka) VALUES (" +
+                    lit(ro) + QString::fromUtf8(", 'Skladište', '3')"));
+    const QString kls = skladisniId(
+        QString::fromUtf8("INSERT INTO FakturiranjeKlasifikatori (Oznaka, Naziv) VALUES ('0102', 'Kruh')"));
+    const QString kruh =
+        skladisniId("INSERT INTO FakturiranjeRoba (Oznaka, Naziv, KlasifikatorID, CijenaEuro) "
+                    "VALUES ('123', 'Kruh', " +
+                    lit(kls) + ", 0.2)");
+    for (const auto& [valuta, datum, nabavna, cijena] :
+         {std::tuple{"HRK", "2010-01-01", "0.9", "1.5"}, {"EUR", "2023-01-01", "0.12", "0.2"}}) {
+        const QString z = skladisniId(
+            QString(
+                "INSERT INTO FakturiranjeProdajniCjenikZaglavlja (RadnaOrganizacijaID, PoslovnaJedinicaID, "
+                "ValutaID, Naziv, Datum, Vazeci) SELECT %1, %2, v.ID, 'MP', '%3', 1 FROM Valute v WHERE "
+                "v.TroslovnaOznaka = '%4'")
+                .arg(lit(ro), lit(pj3), datum, valuta));
+        db().Execute(QString("INSERT INTO FakturiranjeProdajniCjenikStavke (ZaglavljeID, RedniBroj, RobaID, "
+                             "NabavnaCijena, CijenaSPDV) VALUES (%1, 1, %2, %3, %4)")
+                         .arg(lit(z), lit(kruh), nabavna, cijena));
+    }
+    pisi("CJE", {"SKL_X:C:2", "ROB_X:C:5", "DATUM:C:8", "NAB_BOD:N:12:2", "BODOVA:N:12:2", "VNB_X:C:2"}, {});
+    purchasing::registriraj(framework::FormRegistry::instance());
+    const auto izvezi = [&](const QString& dio, int godina) {
+        framework::FormArgs a;
+        a.Modul = "Prodaja";
+        std::unique_ptr<TfrmNabavaIzvozUDBF> d(qobject_cast<TfrmNabavaIzvozUDBF*>(
+            framework::FormRegistry::instance().create("TfrmNabavaIzvozUDBF", nullptr, a)));
+        ASSERT_TRUE(d);
+        d->FormShow();
+        d->edtOdrediste->setText(mapa.path() + "/");
+        d->dtpOdDatuma->SetDate(QDate(godina, 3, 1));
+        d->dtpDoDatuma->SetDate(QDate(godina, 3, 31));
+        for (QCheckBox* c : d->Dijelovi)
+            c->setChecked(c->text() == dio);
+        seam.clear();
+        d->btnPrikazi->click();
+        EXPECT_EQ(seam.lastText().toStdString(), "Izvoz podataka je završen.") << dio.toStdString();
+    };
+    izvezi("Roba/usluge", 2010);
+    const std::string danas = QDate::currentDate().toString("yyyyMMdd").toStdString();
+    for (const auto& [godina, red] : {std::pair{2010, "|0.90|1.50"}, {2023, "|0.12|0.20"}}) {
+        izvezi("Cjenik", godina);
+        EXPECT_EQ(procitaj("CJE", {"SKL_X", "ROB_X", "DATUM", "NAB_BOD", "BODOVA"}), "3|123|" + danas + red)
+            << godina;
+    }
 }
 
 } // namespace
