@@ -193,6 +193,53 @@ TEST_F(NeprofitneKnjigePDV, AnItemSavedOpensItsBookWithTheTotalSplitByTheVatSyst
     }
 }
 
+// The issued invoice of 125,00 in the VAT system (home book): 100,00 base and 25,00 VAT at 25 %.
+// Worked by hand: 25,00 typed as not taxed leaves the base and VAT as they are (the home page's
+// total 150,00 then); typed instead as supplies at 0 % it takes the base to (125 - 25) / 1,25 =
+// 80,00 with 20,00 VAT. On the EU book the home amounts go, the EU page holds the domestic reverse
+// charge first, and 125,00 of it matches the total: the row is saved without a question.
+TEST_F(NeprofitneKnjigePDV, TheIssuedInvoicesNotTaxedAmountSplitsNothingAndTheEUPageHoldsTheReverseCharge) {
+    vlasnik().Execute("UPDATE RadneOrganizacije SET USustavuPDVa = 1 WHERE ID = " + kljuc(ro));
+    otvoriEkran("Izlazni računi");
+    const QString s = stavka("1611", "125", "0", [&](TfrmKnjigaPDV& d) {
+        const auto polje = [&](const char* stupac) {
+            return d.findChild<QLineEdit*>(QString("edt") + stupac);
+        };
+        const auto iznos = [&](const char* stupac) {
+            return QString::number(d.qMain->FieldByName(stupac).AsFloat(), 'f', 2).toStdString();
+        };
+        ASSERT_EQ(iznos("Osnovica25"), "100.00");
+        upisi(polje("NePodlijezeOporezivanju"), "25");
+        EXPECT_EQ(iznos("Osnovica25"), "100.00");
+        EXPECT_EQ(iznos("Porez25"), "25.00");
+        EXPECT_EQ(d.TekstUkupno("HR"), "150,00");
+        upisi(polje("NePodlijezeOporezivanju"), "0");
+        upisi(polje("VrijednostIsporuke0"), "25");
+        EXPECT_EQ(iznos("Osnovica25"), "80.00");
+        EXPECT_EQ(iznos("Porez25"), "20.00");
+        upisi(polje("VrijednostIsporuke0"), "0");
+        EXPECT_EQ(d.tsHR->findChild<QLineEdit*>("edtTuzemniPrijenosPorezneObveze"), nullptr);
+        d.cmbKnjiga->setCurrentIndex(d.cmbKnjiga->findText("Knjiga izlaznih računa - EU i treće zemlje"));
+        ASSERT_GE(d.cmbKnjiga->currentIndex(), 0);
+        emit d.cmbKnjiga->activated(d.cmbKnjiga->currentIndex());
+        EXPECT_TRUE(d.qMain->FieldByName("Osnovica25").IsNull());
+        auto* prijenos = d.tsEU->findChild<QLineEdit*>("edtTuzemniPrijenosPorezneObveze");
+        ASSERT_TRUE(prijenos);
+        upisi(prijenos, "125");
+        EXPECT_EQ(d.TekstUkupno("EU"), "125,00");
+        seam.clear();
+        potvrdi(d);
+        EXPECT_FALSE(seam.lastText().contains("Iznos računa ne odgovara")) << seam.lastText().toStdString();
+    });
+    EXPECT_EQ(
+        red("SELECT concat_ws(' ', i.TuzemniPrijenosPorezneObveze::numeric(19,2), "
+            "COALESCE(i.Osnovica25::text, '-'), k.Naziv) FROM NeprofitnoIRA i JOIN PorezneKnjige k ON k.ID "
+            "= i.KnjigaID WHERE i.StavkaID = " +
+            kljuc(s))
+            .toStdString(),
+        "125.00 - Knjiga izlaznih računa - EU i treće zemlje");
+}
+
 TEST_F(NeprofitneKnjigePDV, AVatAmountOffItsBaseIsRefusedAndAGeneralVoucherAsksFirst) {
     otvoriEkran("Ulazni računi");
     // 25,20 on a base of 100,00 is 0,20 off: refused, the dialog stays open and nothing is
