@@ -1,5 +1,7 @@
 #include "goods/purchasing/IzvozUDBF.h"
 
+#include "funkcije/ValutaZaDatum.h"
+
 #include "goods/purchasing/DatotekaDBF.h"
 #include "goods/purchasing/TablicaDBF.h"
 #include "goods/purchasing/UvozDatoteka.h"
@@ -225,6 +227,13 @@ void IzvozUDBF::Izvezi(const PostavkeIzvozaDBF& p, const std::function<bool(cons
     }
     if (p.Dijelovi.contains(QStringLiteral("Cjenik"))) {
         faza(QStringLiteral("Obrada robe i prodajnog cjenika ..."));
+        // The valid lists of the home currency of "Do datuma" only: the kuna and the euro lists of a
+        // unit are not one price list.
+        const QString uValuti =
+            QStringLiteral("z.ValutaID IS NOT DISTINCT FROM CAST(NULLIF(:valuta, '') AS uuid)");
+        QVariantMap cjenik = v;
+        cjenik.insert(QStringLiteral("valuta"),
+                      funkcije::IDDomaceValute(conn_, QDateTime(p.DoDatuma, QTime(0, 0))));
         if (!redoviIzvoza(
                  conn_,
                  QStringLiteral(
@@ -232,10 +241,10 @@ void IzvozUDBF::Izvezi(const PostavkeIzvozaDBF& p, const std::function<bool(cons
                      "FakturiranjeProdajniCjenikZaglavlja z ON z.ID = s.ZaglavljeID JOIN "
                      "FakturiranjePoslovneJedinice pj ON pj.ID = z.PoslovnaJedinicaID JOIN "
                      "FakturiranjeRoba r ON r.ID = s.RobaID WHERE z.RadnaOrganizacijaID = CAST(:ro AS "
-                     "uuid) AND z.Vazeci = 1 AND COALESCE(r.Oznaka, '') = '' AND COALESCE(pj.Oznaka, "
-                     "'') <> '' AND %1 LIMIT 1")
-                     .arg(neIzvozi),
-                 v)
+                     "uuid) AND z.Vazeci = 1 AND %2 AND COALESCE(r.Oznaka, '') = '' AND "
+                     "COALESCE(pj.Oznaka, '') <> '' AND %1 LIMIT 1")
+                     .arg(neIzvozi, uValuti),
+                 cjenik)
                  .isEmpty() &&
             Obavijest)
             Obavijest(QStringLiteral("Postoji roba koja nema oznaku."));
@@ -256,10 +265,10 @@ void IzvozUDBF::Izvezi(const PostavkeIzvozaDBF& p, const std::function<bool(cons
                     "FakturiranjeProdajniCjenikZaglavlja z ON z.ID = s.ZaglavljeID JOIN "
                     "FakturiranjePoslovneJedinice pj ON pj.ID = z.PoslovnaJedinicaID JOIN FakturiranjeRoba r "
                     "ON r.ID = s.RobaID WHERE z.RadnaOrganizacijaID = CAST(:ro AS uuid) AND z.Vazeci = 1 AND "
-                    "COALESCE(r.Oznaka, '') <> '' AND COALESCE(pj.Oznaka, '') <> '' AND %1 ORDER BY "
+                    "%2 AND COALESCE(r.Oznaka, '') <> '' AND COALESCE(pj.Oznaka, '') <> '' AND %1 ORDER BY "
                     "r.Naziv, s.RedniBroj")
-                    .arg(neIzvozi),
-                v)) {
+                    .arg(neIzvozi, uValuti),
+                cjenik)) {
             try {
                 QString skl;
                 if (!r[1].trimmed().isEmpty()) {

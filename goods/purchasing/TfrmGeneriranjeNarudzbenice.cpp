@@ -479,21 +479,43 @@ void TfrmGeneriranjeNarudzbenice::btnGenerirajNarudzbenicuClick() {
 }
 
 TfrmNabavaGeneriranjeDokumentaNarudzbenice::TfrmNabavaGeneriranjeDokumentaNarudzbenice(QWidget* owner)
-    : QDialog(owner) {
-    setWindowTitle(QStringLiteral("Generiranje dokumenta narudžbenice"));
+    : TfrmInheritForm(owner) {
+    setObjectName(QStringLiteral("frmNabavaGeneriranjeDokumentaNarudzbenice"));
+    SetCaption(QStringLiteral("Generiranje dokumenta narudžbenice"));
+    qPoslovneJedinice =
+        Query(QStringLiteral("qPoslovneJedinice"),
+              QStringLiteral("SELECT ID, CAST(Oznaka AS text) AS Oznaka, CAST(Naziv AS text) AS "
+                             "Naziv FROM FakturiranjePoslovneJedinice WHERE RadnaOrganizacijaID "
+                             "= CAST(:ro AS uuid) AND COALESCE(Nabava, 0) = 1 ORDER BY Naziv"));
+    qDokumenti =
+        Query(QStringLiteral("qDokumenti"),
+              QStringLiteral("SELECT d.ID, CAST(d.Oznaka AS text) AS Oznaka, CAST(d.Naziv AS text) AS "
+                             "Naziv, k.Naziv AS Klasa FROM FakturiranjeDokumenti d LEFT JOIN "
+                             "FakturiranjeKlaseDokumenata k ON k.ID = d.KlasaID ORDER BY d.Naziv"));
+    qPoslovniPartneri =
+        Query(QStringLiteral("qPoslovniPartneri"),
+              QStringLiteral("SELECT ID, Naziv1, Naziv2, PorezniBroj, MaticniBroj, Mjesto, Adresa, Telefon, "
+                             "KontaktOsoba FROM PoslovniPartneri ORDER BY Naziv1"));
+    for (ado::TADOQuery* q : {qPoslovneJedinice, qDokumenti, qPoslovniPartneri})
+        q->SetConnection(&vezaNarudzbe());
     auto* f = new QFormLayout(this);
     dtpDatum = new framework::TKWDateEdit(this);
     edtBroj = new QSpinBox(this);
     edtBroj->setRange(0, 999999999);
     edtBroj->setAlignment(Qt::AlignRight);
-    lePoslovnaJedinica = new QLineEdit(this);
-    leDokument = new QLineEdit(this);
-    lePoslovniPartner = new QLineEdit(this);
+    PoslovnaJedinica = sales::pregled::NapraviIzbor(this, qPoslovneJedinice, QStringLiteral("Oznaka"),
+                                                    QStringLiteral("Naziv"));
+    Dokument =
+        sales::pregled::NapraviIzbor(this, qDokumenti, QStringLiteral("Oznaka"), QStringLiteral("Naziv"));
+    PoslovniPartner = sales::pregled::NapraviIzbor(this, qPoslovniPartneri, {}, QStringLiteral("Naziv1"));
+    // The kind is passed over by the Tab key.
+    for (QWidget* w : std::initializer_list<QWidget*>{Dokument.oznaka, Dokument.naziv, Dokument.gumb})
+        w->setFocusPolicy(Qt::ClickFocus);
     f->addRow(QStringLiteral("Datum:"), dtpDatum);
     f->addRow(QStringLiteral("Broj:"), edtBroj);
-    f->addRow(QStringLiteral("Poslovna jedinica:"), lePoslovnaJedinica);
-    f->addRow(QStringLiteral("Dokument:"), leDokument);
-    f->addRow(QStringLiteral("Poslovni partner:"), lePoslovniPartner);
+    f->addRow(QStringLiteral("Poslovna jedinica:"), PoslovnaJedinica.red);
+    f->addRow(QStringLiteral("Dokument:"), Dokument.red);
+    f->addRow(QStringLiteral("Poslovni partner:"), PoslovniPartner.red);
     btnPrikazi = new QPushButton(QStringLiteral("Potvrdi"), this);
     btnOdustani = new QPushButton(QStringLiteral("Odustani"), this);
     btnPrikazi->setDefault(true);
@@ -501,57 +523,104 @@ TfrmNabavaGeneriranjeDokumentaNarudzbenice::TfrmNabavaGeneriranjeDokumentaNarudz
     gumbi->addWidget(btnPrikazi);
     gumbi->addWidget(btnOdustani);
     f->addRow(gumbi);
-    connect(btnPrikazi, &QPushButton::clicked, this, [this] { btnPrikaziClick(); });
-    connect(btnOdustani, &QPushButton::clicked, this, &QDialog::reject);
+    On(btnPrikazi, &QPushButton::clicked, this, [this] { btnPrikaziClick(); });
+    On(btnOdustani, &QPushButton::clicked, this, [this] { reject(); });
+    // Another unit or kind (typed, picked, or its edit emptied) and another date give another number.
+    const auto broj = [this](ado::TDataSet&) {
+        if (!otvaranje_ && qDokumenti->Active() && qPoslovneJedinice->Active() &&
+            dtpDatum->Text() != dtpDatum->PrazniTxtDate())
+            framework::Guard([this] { PostaviSljedeciBroj(); });
+    };
+    qDokumenti->AfterScroll = broj;
+    qPoslovneJedinice->AfterScroll = broj;
+    for (QLineEdit* e :
+         {static_cast<QLineEdit*>(PoslovnaJedinica.oznaka), static_cast<QLineEdit*>(PoslovnaJedinica.naziv)})
+        On(e, &QLineEdit::textChanged, this, [this] {
+            if (!otvaranje_ && PoslovnaJedinica.Prazan())
+                PostaviSljedeciBroj();
+        });
+    On(dtpDatum, &QLineEdit::textEdited, this, [this] {
+        if (dtpDatum->DateValid() && !dtpDatum->Date().isNull())
+            PostaviSljedeciBroj();
+    });
 }
 
 void TfrmNabavaGeneriranjeDokumentaNarudzbenice::Otvori() {
-    auto& c = vezaNarudzbe();
-    PoslovnaJedinicaID = DefPoslovnaJedinicaID.isEmpty()
-                             ? framework::dokumentServisi().PodatakRadneOrganizacije(
-                                   QStringLiteral("ProdajaDefaultPoslovnaJedinicaID"))
-                             : DefPoslovnaJedinicaID;
-    lePoslovnaJedinica->setText(
-        framework::Skalar(
-            c,
-            QStringLiteral("SELECT Naziv FROM FakturiranjePoslovneJedinice WHERE ID = CAST(NULLIF(:id, "
-                           "'') AS uuid)"),
-            {{QStringLiteral("id"), PoslovnaJedinicaID}})
-            .toString());
-    DokumentID =
-        framework::Skalar(c,
-                          QStringLiteral("SELECT ID FROM FakturiranjeDokumenti WHERE Oznaka = :o ORDER BY "
-                                         "Naziv LIMIT 1"),
-                          {{QStringLiteral("o"), DefDokumentOznaka}})
-            .toString();
-    leDokument->setText(framework::Skalar(c,
-                                          QStringLiteral("SELECT Naziv FROM FakturiranjeDokumenti WHERE ID = "
-                                                         "CAST(NULLIF(:id, '') AS uuid)"),
-                                          {{QStringLiteral("id"), DokumentID}})
-                            .toString());
-    leDokument->setReadOnly(!DokumentID.isEmpty());
+    otvaranje_ = true;
+    qPoslovneJedinice->Parameters.ParamByName(QStringLiteral("ro")).SetValue(roNarudzbe());
+    // A list that cannot be read leaves its choice empty.
+    for (ado::TADOQuery* q : {qPoslovneJedinice, qDokumenti, qPoslovniPartneri})
+        try {
+            if (!q->Active())
+                q->Open();
+        } catch (const std::exception&) {
+        }
+    if (qPoslovniPartneri->Active())
+        Columns(qPoslovniPartneri, {{QStringLiteral("ID"), QString()},
+                                    {QStringLiteral("KontaktOsoba"), QStringLiteral("Kontakt osoba")}});
+    PoslovnaJedinica.Postavi(DefPoslovnaJedinicaID.isEmpty()
+                                 ? framework::dokumentServisi().PodatakRadneOrganizacije(
+                                       QStringLiteral("ProdajaDefaultPoslovnaJedinicaID"))
+                                 : DefPoslovnaJedinicaID);
+    const bool vrsta = !DefDokumentOznaka.isEmpty() && qDokumenti->Active() &&
+                       qDokumenti->Locate(QStringLiteral("Oznaka"), DefDokumentOznaka);
+    if (vrsta)
+        Dokument.Prikazi();
+    else
+        Dokument.Isprazni();
+    Dokument.oznaka->setReadOnly(vrsta);
+    Dokument.naziv->setReadOnly(vrsta);
+    Dokument.gumb->setEnabled(!vrsta);
     dtpDatum->SetDate(QDate::fromString(DefDatum, QStringLiteral("dd.MM.yyyy")));
-    PoslovniPartnerID = DefPoslovniPartnerID;
-    lePoslovniPartner->setText(
-        framework::Skalar(
-            c, QStringLiteral("SELECT Naziv1 FROM PoslovniPartneri WHERE ID = CAST(NULLIF(:id, '') AS uuid)"),
-            {{QStringLiteral("id"), PoslovniPartnerID}})
-            .toString());
+    PoslovniPartner.Postavi(DefPoslovniPartnerID);
+    otvaranje_ = false;
     PostaviSljedeciBroj();
+}
+
+QString TfrmNabavaGeneriranjeDokumentaNarudzbenice::Odabrani(const sales::pregled::Izbor& izbor) const {
+    const QString naziv = izbor.naziv->text();
+    if (izbor.Prazan() || !izbor.upit->Active() || izbor.upit->IsEmpty())
+        return {};
+    if (izbor.upit->FieldByName(izbor.stupacNaziva).AsString() == naziv ||
+        (izbor.upit->Locate(izbor.stupacNaziva, naziv, ado::loCaseInsensitive) &&
+         izbor.upit->FieldByName(izbor.stupacNaziva).AsString().compare(naziv, Qt::CaseInsensitive) == 0))
+        return izbor.ID();
+    return {};
 }
 
 void TfrmNabavaGeneriranjeDokumentaNarudzbenice::PostaviSljedeciBroj() {
     const QDate d = dtpDatum->Date().toDate();
-    if (!d.isValid() || DokumentID.isEmpty())
+    const QString vrsta = Dokument.Prazan() ? QString() : Dokument.ID();
+    if (!d.isValid() || vrsta.isEmpty())
         return;
     edtBroj->setValue(
-        PrijedlogNarudzbe(vezaNarudzbe()).SljedeciBroj(roNarudzbe(), PoslovnaJedinicaID, DokumentID, d));
+        PrijedlogNarudzbe(vezaNarudzbe()).SljedeciBroj(roNarudzbe(), Odabrani(PoslovnaJedinica), vrsta, d));
 }
 
 void TfrmNabavaGeneriranjeDokumentaNarudzbenice::btnPrikaziClick() {
     const QDate d = dtpDatum->Date().toDate();
-    if (!d.isValid() || lePoslovnaJedinica->text().isEmpty() || leDokument->text().isEmpty())
+    if (!d.isValid() || PoslovnaJedinica.Prazan() || Dokument.Prazan())
         return;
+    // What the edits show is what is written: a name no row of its list has is refused.
+    const QString jedinica = Odabrani(PoslovnaJedinica), vrsta = Odabrani(Dokument),
+                  partner = Odabrani(PoslovniPartner);
+    const struct {
+        const sales::pregled::Izbor& izbor;
+        const QString& id;
+        const char* poruka;
+    } provjere[] = {
+        {PoslovnaJedinica, jedinica,
+         "Poslovna jedinica \"%1\" nije na popisu poslovnih jedinica nabave. Odaberite je s popisa."},
+        {Dokument, vrsta, "Dokument \"%1\" nije na popisu dokumenata. Odaberite ga s popisa."},
+        {PoslovniPartner, partner,
+         "Poslovni partner \"%1\" nije na popisu poslovnih partnera. Odaberite ga s popisa."}};
+    for (const auto& provjera : provjere)
+        if (!provjera.izbor.Prazan() && provjera.id.isEmpty()) {
+            framework::ShowMessage(
+                QString::fromUtf8(provjera.poruka).arg(provjera.izbor.naziv->text().trimmed()));
+            provjera.izbor.naziv->setFocus();
+            return;
+        }
     PrijedlogNarudzbe p(vezaNarudzbe());
     if (!p.Postoji(DefNazivTempTablice)) {
         framework::ShowMessage(QStringLiteral("Ne postoji tablica ") + DefNazivTempTablice);
@@ -560,9 +629,8 @@ void TfrmNabavaGeneriranjeDokumentaNarudzbenice::btnPrikaziClick() {
     int broj = edtBroj->value(), stavki = 0;
     const int upisani = broj;
     try {
-        GeneriranoZaglavljeID = p.GenerirajNarudzbenicu(
-            DefNazivTempTablice, roNarudzbe(), PoslovnaJedinicaID, DokumentID,
-            lePoslovniPartner->text().isEmpty() ? QString() : PoslovniPartnerID, d, broj, stavki);
+        GeneriranoZaglavljeID = p.GenerirajNarudzbenicu(DefNazivTempTablice, roNarudzbe(), jedinica, vrsta,
+                                                        partner, d, broj, stavki);
     } catch (const std::exception& e) {
         framework::ShowMessage(QStringLiteral("Greška, dokument nije generiran. \n\n") +
                                QString::fromUtf8(e.what()));

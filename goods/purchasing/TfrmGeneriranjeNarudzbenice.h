@@ -1,5 +1,6 @@
 #pragma once
 
+#include "documents/Kontrole.h"
 #include "framework/TfrmInheritForm.h"
 
 #include <QDialog>
@@ -87,26 +88,34 @@ private:
 };
 
 // "Generiranje dokumenta narudžbenice": the date, number, unit, kind (locked to the order kind)
-// and supplier of the order made from the proposal table.
-class TfrmNabavaGeneriranjeDokumentaNarudzbenice : public QDialog {
+// and supplier of the order made from the proposal table. The unit (of purchasing), the kind and
+// the partner are chosen with their look-ups: each choice is its list's current row, and the
+// number is proposed anew when the unit, the kind or the date changes.
+class TfrmNabavaGeneriranjeDokumentaNarudzbenice : public framework::TfrmInheritForm {
     Q_OBJECT
 public:
     explicit TfrmNabavaGeneriranjeDokumentaNarudzbenice(QWidget* owner);
 
     QString DefPoslovnaJedinicaID, DefDokumentOznaka, DefDatum, DefPoslovniPartnerID, DefNazivTempTablice;
-    QString PoslovnaJedinicaID, DokumentID, PoslovniPartnerID;
     QString GeneriranoZaglavljeID;
+    ado::TADOQuery* qPoslovneJedinice;
+    ado::TADOQuery* qDokumenti;
+    ado::TADOQuery* qPoslovniPartneri;
     framework::TKWDateEdit* dtpDatum;
     QSpinBox* edtBroj;
-    QLineEdit* lePoslovnaJedinica;
-    QLineEdit* leDokument;
-    QLineEdit* lePoslovniPartner;
+    sales::pregled::Izbor PoslovnaJedinica, Dokument, PoslovniPartner;
     QPushButton* btnPrikazi;
     QPushButton* btnOdustani;
 
     void Otvori();
     void PostaviSljedeciBroj();
     void btnPrikaziClick();
+
+private:
+    // The row of the list the edits show: the current one when its name is the edit's text, else
+    // the row of that name; empty when no row has it.
+    QString Odabrani(const sales::pregled::Izbor& izbor) const;
+    bool otvaranje_ = false;
 };
 
 } // namespace purchasing

@@ -821,22 +821,24 @@ QList<KorakUvozaDBF> koraciUvozaDBF() {
         {"FCjenik",
          "Cjenik",
          3,
-         {"CJE"},
+         {"CJE", "ROB", "POR"},
+         // The price without VAT is of the rate the older program's tax of the goods gives (its
+         // POR row), rounded to the cent; a row whose goods has no tax there is left out.
          {QStringLiteral(
               "CREATE TEMP TABLE uvoz_cjenik ON COMMIT DROP AS SELECT DISTINCT ON (pj.ID, r.ID{CJE_KLJUC}) "
               "pj.ID AS "
               "PoslovnaJedinicaID, r.ID AS RobaID, #N(c.bodova) AS CijenaSPDV, #N(c.nab_bod) AS "
               "NabavnaCijena, "
               "CASE WHEN :ugost = 1 THEN #N(c.bodova2) END AS CijenaSPDVExtra, CASE WHEN :ugost = 1 THEN "
-              "#N(c.bodova3) END AS CijenaSPDVParty, (SELECT s.Stopa FROM PoreziNaDodanuVrijednostStavke s "
-              "WHERE "
-              "s.ZaglavljeID = r.PorezNaDodanuVrijednostID ORDER BY s.OdDatuma DESC LIMIT 1) AS Stopa FROM "
-              "dbf_cje c "
+              "#N(c.bodova3) END AS CijenaSPDVParty, po.Stopa FROM dbf_cje c "
               "JOIN FakturiranjePoslovneJedinice pj ON pj.RadnaOrganizacijaID = :ro AND pj.Oznaka = "
               "ltrim(c.skl_x) "
-              "JOIN LATERAL (SELECT ID, PorezNaDodanuVrijednostID FROM FakturiranjeRoba WHERE Oznaka = "
-              "ltrim(c.rob_x) "
-              "ORDER BY ID LIMIT 1) r ON true WHERE (:pj = '' OR ltrim(c.skl_x) = :pj) ORDER BY pj.ID, r.ID, "
+              "JOIN LATERAL (SELECT ID FROM FakturiranjeRoba WHERE Oznaka = ltrim(c.rob_x) "
+              "ORDER BY ID LIMIT 1) r ON true JOIN LATERAL (SELECT x.por_x FROM dbf_rob x WHERE "
+              "ltrim(x.rob_x) = ltrim(c.rob_x) ORDER BY x.zapis LIMIT 1) dr ON true JOIN LATERAL (SELECT "
+              "#N(y.stopa) AS Stopa FROM dbf_por y WHERE #K(dr.por_x) IS NOT NULL AND ltrim(y.por_x) = "
+              "ltrim(dr.por_x) ORDER BY y.zapis LIMIT 1) po ON po.Stopa IS NOT NULL WHERE (:pj = '' OR "
+              "ltrim(c.skl_x) = :pj) ORDER BY pj.ID, r.ID, "
               "{CJE_RED}, c.zapis DESC"),
           QStringLiteral("INSERT INTO FakturiranjeProdajniCjenikZaglavlja (RadnaOrganizacijaID, "
                          "PoslovnaJedinicaID, ValutaID, "
@@ -854,16 +856,16 @@ QList<KorakUvozaDBF> koraciUvozaDBF() {
                          "FakturiranjeProdajniCjenikStavke WHERE ZaglavljeID = z.ID), 0) + row_number() OVER "
                          "(PARTITION BY z.ID "
                          "ORDER BY c.RobaID), c.RobaID, c.CijenaSPDV, round(c.CijenaSPDV / (1 + "
-                         "COALESCE(c.Stopa, 0) / 100), 4), "
+                         "c.Stopa / 100), 2), "
                          "c.NabavnaCijena, c.CijenaSPDVExtra, c.CijenaSPDVParty FROM uvoz_cjenik c JOIN "
                          "LATERAL (SELECT ID FROM "
                          "FakturiranjeProdajniCjenikZaglavlja z WHERE z.RadnaOrganizacijaID = :ro AND "
                          "z.PoslovnaJedinicaID = "
                          "c.PoslovnaJedinicaID AND z.ValutaID IS NOT DISTINCT FROM :valuta AND z.Vazeci = 1 "
                          "ORDER BY z.Datum, z.ID LIMIT 1) z ON "
-                         "true WHERE NOT EXISTS (SELECT 1 FROM FakturiranjeProdajniCjenikStavke s WHERE "
-                         "s.ZaglavljeID = z.ID AND "
-                         "s.RobaID = c.RobaID AND round(s.CijenaSPDV, 2) = round(c.CijenaSPDV, 2))"),
+                         "true WHERE NOT EXISTS (SELECT 1 FROM (SELECT s.CijenaSPDV FROM "
+                         "FakturiranjeProdajniCjenikStavke s WHERE s.ZaglavljeID = z.ID AND s.RobaID = "
+                         "c.RobaID{CJE_ZADNJA}) s WHERE round(s.CijenaSPDV, 2) = round(c.CijenaSPDV, 2))"),
           QStringLiteral("DROP TABLE uvoz_cjenik")}},
         {"FDokumenti",
          "Dokumenti",
@@ -1242,6 +1244,10 @@ void UvozIzDBFa::Pokreni(const PostavkeUvozaDBF& p, TijekUvoza& tijek) {
                 // one each of its prices.
                 sql.replace(QLatin1String("{CJE_KLJUC}"),
                             p.Ugostitelji ? QStringLiteral(", round(#N(c.bodova), 2)") : QString());
+                // A retail price unchanged against the goods' newest line of the list adds nothing,
+                // one that returns to an earlier price a new line; a catering price any line of it.
+                sql.replace(QLatin1String("{CJE_ZADNJA}"),
+                            p.Ugostitelji ? QString() : QStringLiteral(" ORDER BY s.RedniBroj DESC LIMIT 1"));
                 sql.replace(QLatin1String("{CJE_RED}"), p.Ugostitelji
                                                             ? QStringLiteral("round(#N(c.bodova), 2)")
                                                             : QStringLiteral("trim(c.datum) DESC"));

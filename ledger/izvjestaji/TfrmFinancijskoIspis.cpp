@@ -1058,6 +1058,10 @@ void TfrmFinancijskoIspis::leProjektOznakaChange() {
 }
 
 void TfrmFinancijskoIspis::rbMjestaTroskaSviClick() {
+    // The non-profit ledger's "Sva" leaves the chosen centre in its look-up: one click on the
+    // one-centre choice takes it again.
+    if (Opis.knjiga == &Neprofitno())
+        return;
     guard_ = true;
     MjestoTroska.ocisti();
     guard_ = false;

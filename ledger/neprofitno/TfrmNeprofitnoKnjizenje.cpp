@@ -13,6 +13,7 @@
 #include "framework/TfrmLookup.h"
 #include "framework/TfrmTrazenje.h"
 #include "framework/Upit.h"
+#include "funkcije/ProvjereDokumenata.h"
 #include "ledger/Uparivanje.h"
 #include "ledger/automatsko/ZatvaranjePlacenihRacuna.h"
 #include "ledger/knjizenje/KarticaPartnera.h"
@@ -1361,6 +1362,19 @@ void TfrmNeprofitnoKnjizenje::qStavkeBeforePost(ado::TDataSet& d) {
     const PravilaTemeljnice::ProvjeraStavke p = pravila().ProvjeriStavku(s);
     if (!p.Poruka.isEmpty())
         odbij(p.Poruka);
+    // Another voucher of the year of this kind's book class with the same description and partner:
+    // the item is saved only when the user confirms it (the craftsmen's screen asks it itself).
+    if (QLatin1String(Knjiga_.prefiks) == QLatin1String("Neprofitno")) {
+        const QString isti = funkcije::DohvatiDokumenteSIstimOpisom(
+            *qStavke->Connection(), RadnaOrganizacijaID, QString::fromLatin1(Knjiga_.prefiks),
+            bezZagrada(tekst(*qZaglavlja, "DokumentKnjizenjaID")), bezZagrada(s.PoslovniPartnerID), s.Opis,
+            bezZagrada(tekst(*qZaglavlja, "ID")),
+            qZaglavlja->FieldByName("Datum").AsDateTime().date().year());
+        if (!isti.isEmpty() &&
+            !framework::AskedYes(QStringLiteral("Već postoji dokument s takvim opisom knjiženja:\r\n\r\n") +
+                                 isti + QStringLiteral("\r\nIpak želite spremiti ovu stavku?")))
+            framework::Abort();
+    }
     // What the account's kind does not carry is emptied (a locked column is empty already).
     for (const auto& [polje, prazno] : {std::pair{"PoslovniPartnerID", s.PoslovniPartnerID.isEmpty()},
                                         std::pair{"MjestoTroskaID", s.MjestoTroskaID.isEmpty()}})

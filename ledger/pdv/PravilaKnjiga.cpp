@@ -202,17 +202,23 @@ void PravilaIRA::OstatakOsnovice(ado::TDataSet& red, const QDate& datum) const {
 
 void PravilaIRA::OcistiPoljaDrugeKnjige(ado::TDataSet& red) const {
     if (!knjigaEU) {
-        isprazni(red, stupciEUIRA());
+        QStringList eu = stupciEUIRA();
+        if (PrijenosUEUKnjizi)
+            eu << QStringLiteral("TuzemniPrijenosPorezneObveze");
+        isprazni(red, eu);
         return;
     }
-    QStringList s{"TuzemniPrijenosPorezneObveze", "NePodlijezeOporezivanju", "PorezNaPotrosnju",
-                  "VrijednostIsporuke0",          "OslobodjenoTuzemstvo",    "OslobodjenoOstalo"};
+    QStringList s{"NePodlijezeOporezivanju", "PorezNaPotrosnju", "VrijednostIsporuke0",
+                  "OslobodjenoTuzemstvo", "OslobodjenoOstalo"};
+    if (!PrijenosUEUKnjizi)
+        s << QStringLiteral("TuzemniPrijenosPorezneObveze");
     s << osnovice(StopeIRA()) << porezi(StopeIRA(), true);
     isprazni(red, s);
 }
 
 Currency PravilaIRA::UkupnoEU(const ado::TDataSet& red) const {
-    return zbroj(red, stupciEUIRA()) + Iznos(red, "OslobodjenoIzvoz");
+    return zbroj(red, stupciEUIRA()) + Iznos(red, "OslobodjenoIzvoz") +
+           (PrijenosUEUKnjizi ? Iznos(red, "TuzemniPrijenosPorezneObveze") : Currency());
 }
 
 Currency PravilaIRA::UkupnoOsnovica(const ado::TDataSet& red) const {
@@ -224,7 +230,8 @@ Currency PravilaIRA::UkupnoPorez(const ado::TDataSet& red) const {
 }
 
 Currency PravilaIRA::UkupnoOslobodjeno(const ado::TDataSet& red) const {
-    return zbroj(red, {"TuzemniPrijenosPorezneObveze", "OslobodjenoTuzemstvo", "OslobodjenoOstalo"});
+    return zbroj(red, {"OslobodjenoTuzemstvo", "OslobodjenoOstalo"}) +
+           (PrijenosUEUKnjizi ? Currency() : Iznos(red, "TuzemniPrijenosPorezneObveze"));
 }
 
 Currency PravilaIRA::UkupnoHR(const ado::TDataSet& red) const {

@@ -64,6 +64,9 @@ class PravilaIRA {
 public:
     bool knjigaEU = false;
     bool knjigaTPPO = false;
+    // The non-profit ledger's book: the domestic reverse charge is an amount of the EU page (in its
+    // total, emptied with it on a home book), and the not-taxed amount splits nothing anew.
+    bool PrijenosUEUKnjizi = false;
 
     // Base-from-total: the total spread into the 25 % or 23 % base (or the not-taxable
     // column outside the VAT system), each written base followed by its VAT; a

@@ -121,8 +121,12 @@ void TfrmFinancijskoIRA::izgradiHR() {
         {neprofitno ? "Oslobođeno - u tuzemstvu:" : "Tuzemne isporuke:", "OslobodjenoTuzemstvo"},
         {neprofitno ? "Oslobođeno - izvoz:" : "Izvozne isporuke:", "OslobodjenoIzvoz"},
         {neprofitno ? "Oslobođeno - ostalo:" : "Ostala oslobođenja:", "OslobodjenoOstalo"}};
+    // The non-profit ledger's reverse charge is on its EU page.
+    const bool prijenosUEU = Pravila().PrijenosUEUKnjizi;
     int br = 0;
     for (const auto& [natpis, stupac] : oslobodjeno) {
+        if (prijenosUEU && QLatin1String(stupac) == "TuzemniPrijenosPorezneObveze")
+            continue;
         b->addWidget(new QLabel(natpis, blok), br, 0);
         b->addWidget(PoljeIznosa(blok, stupac), br++, 1);
     }
@@ -141,10 +145,14 @@ void TfrmFinancijskoIRA::izgradiEU() {
                                    "Sastavljanje i postavljanje dobara u drugoj članici EU:",
                                    "Isporuke NPS u EU:"};
     int r = 0;
-    for (const QString& stupac : stupciEUStranice()) {
-        g->addWidget(new QLabel(natpisi[r], tsEU), r, 0);
-        g->addWidget(PoljeIznosa(tsEU, stupac), r, 1);
+    if (Pravila().PrijenosUEUKnjizi) {
+        g->addWidget(new QLabel("Tuzemni prijenos porezne obveze:", tsEU), r, 0);
+        g->addWidget(PoljeIznosa(tsEU, "TuzemniPrijenosPorezneObveze"), r, 1);
         ++r;
+    }
+    for (int i = 0; i < stupciEUStranice().size(); ++i, ++r) {
+        g->addWidget(new QLabel(natpisi[i], tsEU), r, 0);
+        g->addWidget(PoljeIznosa(tsEU, stupciEUStranice()[i]), r, 1);
     }
     g->addWidget(new QLabel("Izvozne isporuke:", tsEU), r, 0);
     auto* izvoz = PoljeIznosa(tsEU, "OslobodjenoIzvoz");
@@ -172,6 +180,7 @@ PravilaIRA TfrmFinancijskoIRA::Pravila() const {
     PravilaIRA p;
     p.knjigaEU = knjigaEU;
     p.knjigaTPPO = knjigaTPPO;
+    p.PrijenosUEUKnjizi = opis_.prefiks == QLatin1String("Neprofitno");
     return p;
 }
 
@@ -196,12 +205,16 @@ void TfrmFinancijskoIRA::PoveziPravila() {
         }
         IzracunajUkupneIznose();
     });
-    for (const char* stupac : {"NePodlijezeOporezivanju", "VrijednostIsporuke0", "PorezNaPotrosnju"})
-        NaPromjenu(stupac, [this] {
-            if (!knjigaEU && !knjigaTPPO && PravilaAktivna())
+    for (const char* stupac : {"NePodlijezeOporezivanju", "VrijednostIsporuke0", "PorezNaPotrosnju"}) {
+        // The non-profit book's not-taxed amount is typed beside the bases, not taken from them.
+        const bool ostatak =
+            !(Pravila().PrijenosUEUKnjizi && QLatin1String(stupac) == "NePodlijezeOporezivanju");
+        NaPromjenu(stupac, [this, ostatak] {
+            if (ostatak && !knjigaEU && !knjigaTPPO && PravilaAktivna())
                 Pravila().OstatakOsnovice(*qMain, DatumDokumenta());
             IzracunajUkupneIznose();
         });
+    }
     for (const StopaKnjige& s : StopeIRA()) {
         NaPromjenu(s.osnovica, [this, s] {
             if (!knjigaEU && !knjigaTPPO && PravilaAktivna())

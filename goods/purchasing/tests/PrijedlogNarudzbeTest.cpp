@@ -2,6 +2,7 @@
 // rows of the unit's price list with stock, margin and the five sales periods equal a hand-worked
 // table; the quantity typed into "Za narudžbu" becomes the supplier order made by the dialog.
 #include "framework/ModalResult.h"
+#include "framework/TKWDateEdit.h"
 #include "framework/TKWLookupButton.h"
 #include "framework/TKWLookupEdit.h"
 #include "goods/purchasing/Modul.h"
@@ -92,6 +93,9 @@ TEST_F(PrijedlogNarudzbe, RowsEqualTheHandWorkedTableAndTheQuantityBecomesTheOrd
                          .arg(lit(roba_), nab, spdv));
     db().Execute("UPDATE RadneOrganizacije SET NabavaDefaultPoslovnaJedinicaID = " + lit(pj) +
                  " WHERE ID = " + lit(ro));
+    // The order's dialog offers the units of purchasing.
+    testsupport::connOwner().Execute("UPDATE FakturiranjePoslovneJedinice SET Nabava = 1 WHERE ID = " +
+                                     lit(pj));
     framework::dokumentServisi().PodatakRadneOrganizacije = [this](const QString& kolona) -> QString {
         return kolona == "ID" ? ro : kolona == "NabavaDefaultPoslovnaJedinicaID" ? pj : QString();
     };
@@ -134,7 +138,7 @@ TEST_F(PrijedlogNarudzbe, RowsEqualTheHandWorkedTableAndTheQuantityBecomesTheOrd
         auto* n = qobject_cast<TfrmNabavaGeneriranjeDokumentaNarudzbenice*>(&d);
         ASSERT_TRUE(n);
         EXPECT_EQ(n->windowTitle(), QString::fromUtf8("Generiranje dokumenta narudžbenice"));
-        EXPECT_TRUE(n->leDokument->isReadOnly());
+        EXPECT_TRUE(n->Dokument.naziv->isReadOnly());
         predlozeni = n->edtBroj->value();
         n->btnPrikazi->click();
     });
@@ -153,6 +157,112 @@ TEST_F(PrijedlogNarudzbe, RowsEqualTheHandWorkedTableAndTheQuantityBecomesTheOrd
             lit(nd) + " AND z.Broj = 2"),
         "5|true|0");
     EXPECT_EQ(redovi("SELECT to_regclass('public." + t + "') IS NULL"), "True");
+}
+
+// The order's unit, partner and number are what the dialog shows. The proposal is of supplier
+// "Dobavljač d.d." (Vijak, 30 to order), which the dialog presets; the user types another. Orders
+// of kind ND so far: Veleprodaja 1 this year, Nabava 2 (N2) 1 and 2 this year and 7 last year.
+// Worked by hand: opening on Veleprodaja today proposes 2; the stock unit's code "SB" is not
+// offered (the unit empties: no unit's order yet this year, 1); code N2 gives Nabava 2 and 3; a date
+// of last year 8. A partner's name pasted that no partner has is refused with nothing written;
+// typed "Mli" is "Mlin Lika d.o.o.", and order 8 of last year's 15 June is Nabava 2's for Mlin Lika.
+TEST_F(PrijedlogNarudzbe, TheOrderIsOfTheUnitPartnerAndNumberTheDialogShows) {
+    seam.allowUnscriptedNotices(true);
+    const int godina = QDate::currentDate().year();
+    const QString klasa = skladisniId(QString::fromUtf8(
+        "INSERT INTO FakturiranjeKlaseDokumenata (Naziv, Nabava) VALUES ('Narudžbenice dobavljaču', 1)"));
+    nd = skladisniId(QString::fromUtf8("INSERT INTO FakturiranjeDokumenti (Naziv, Oznaka, KlasaID) VALUES "
+                                       "('Narudžbenica dobavljaču', 'ND', ") +
+                     lit(klasa) + ")");
+    ado::TADOConnection& uprava = testsupport::connOwner();
+    uprava.Execute("UPDATE FakturiranjePoslovneJedinice SET Nabava = 1 WHERE ID = " + lit(pj));
+    const QString n2 = "{" +
+                       uprava
+                           .ExecuteScalar("INSERT INTO FakturiranjePoslovneJedinice (RadnaOrganizacijaID, "
+                                          "Naziv, Oznaka, Nabava) VALUES (" +
+                                          lit(ro) + ", 'Nabava 2', 'N2', 1) RETURNING ID")
+                           .toString()
+                           .toUpper() +
+                       "}";
+    uprava.Execute(QString::fromUtf8("INSERT INTO FakturiranjePoslovneJedinice (RadnaOrganizacijaID, Naziv, "
+                                     "Oznaka, Skladisno) VALUES (") +
+                   lit(ro) + ", 'Skladište B', 'SB', 1)");
+    for (const auto& [jedinica, g, broj] :
+         {std::tuple{pj, godina, 1}, {n2, godina, 1}, {n2, godina, 2}, {n2, godina - 1, 7}})
+        db().Execute("INSERT INTO FakturiranjeZaglavlja (RadnaOrganizacijaID, PoslovnaJedinicaID, "
+                     "DokumentFakturiranjaID, Datum, Broj) VALUES (" +
+                     lit(ro) + ", " + lit(jedinica) + ", " + lit(nd) + ", '" + QString::number(g) +
+                     "-03-01', " + QString::number(broj) + ")");
+    const QString mlin =
+        skladisniId("INSERT INTO PoslovniPartneri (Naziv1, NijeUSustavuPDVa) VALUES ('Mlin Lika d.o.o.', 0)");
+    db().Execute("UPDATE FakturiranjeRoba SET DobavljacID = " + lit(partner) + " WHERE ID = " + lit(roba[0]));
+    const QString c = skladisniId("INSERT INTO FakturiranjeProdajniCjenikZaglavlja (RadnaOrganizacijaID, "
+                                  "PoslovnaJedinicaID, Naziv, Datum, Vazeci) VALUES (" +
+                                  lit(ro) + ", " + lit(pj) + ", 'VP', '2020-01-01', 1)");
+    db().Execute(
+        "INSERT INTO FakturiranjeProdajniCjenikStavke (ZaglavljeID, RedniBroj, RobaID, NabavnaCijena, "
+        "Cijena, CijenaSPDV) VALUES (" +
+        lit(c) + ", 1, " + lit(roba[0]) + ", 1, 2, 2.5)");
+    framework::dokumentServisi().PodatakRadneOrganizacije = [this](const QString& kolona) -> QString {
+        return kolona == "ID" ? ro : kolona == "NabavaDefaultPoslovnaJedinicaID" ? pj : QString();
+    };
+    purchasing::registriraj(framework::FormRegistry::instance());
+    framework::FormArgs a;
+    a.Modul = "Nabava";
+    std::unique_ptr<TfrmGeneriranjeNarudzbenice> f(qobject_cast<TfrmGeneriranjeNarudzbenice*>(
+        framework::FormRegistry::instance().create("TfrmGeneriranjeNarudzbenice", nullptr, a)));
+    ASSERT_TRUE(f);
+    f->FormShow();
+    QTest::keyClicks(f->leDobavljacNaziv, "Dob");
+    f->btnNovaNarudzbenica->click();
+    ASSERT_EQ(f->grid->rowCount(), 1) << seam.lastText().toStdString();
+    f->grid->item(0, 6)->setText("30");
+    const auto zaglavlja = [&] {
+        return redovi(
+            "SELECT z.Broj, to_char(z.Datum, 'YYYY-MM-DD'), j.Oznaka, COALESCE(p.Naziv1, ''), "
+            "COALESCE(z.PoslovniPartner, ''), s.UlaznaKolicina FROM FakturiranjeZaglavlja z JOIN "
+            "FakturiranjeStavke s ON s.ZaglavljeID = z.ID JOIN FakturiranjePoslovneJedinice j ON "
+            "j.ID = z.PoslovnaJedinicaID LEFT JOIN PoslovniPartneri p ON p.ID = z.PoslovniPartnerID "
+            "WHERE z.DokumentFakturiranjaID = " +
+            lit(nd));
+    };
+    seam.onShownDialog([&](QDialog& d) {
+        auto* n = qobject_cast<TfrmNabavaGeneriranjeDokumentaNarudzbenice*>(&d);
+        ASSERT_TRUE(n);
+        EXPECT_EQ(n->PoslovnaJedinica.naziv->text(), "Veleprodaja");
+        EXPECT_EQ(n->PoslovniPartner.naziv->text(), QString::fromUtf8("Dobavljač d.d."));
+        EXPECT_EQ(n->edtBroj->value(), 2);
+        const struct {
+            const char* oznaka;
+            const char* naziv;
+            int broj;
+        } jedinice[] = {{"SB", "", 1}, {"N2", "Nabava 2", 3}};
+        for (const auto& j : jedinice) {
+            n->PoslovnaJedinica.oznaka->clear();
+            QTest::keyClicks(n->PoslovnaJedinica.oznaka, j.oznaka);
+            EXPECT_EQ(n->PoslovnaJedinica.naziv->text(), j.naziv) << j.oznaka;
+            EXPECT_EQ(n->edtBroj->value(), j.broj) << j.oznaka;
+        }
+        n->dtpDatum->home(false);
+        QTest::keyClicks(n->dtpDatum, "1506" + QString::number(godina - 1));
+        ASSERT_EQ(n->dtpDatum->Date().toDate(), QDate(godina - 1, 6, 15));
+        EXPECT_EQ(n->edtBroj->value(), 8);
+        n->PoslovniPartner.naziv->clear();
+        n->PoslovniPartner.naziv->setText(QString::fromUtf8("Nepostojeći obrt"));
+        n->btnPrikazi->click();
+        EXPECT_EQ(seam.lastText(), QString::fromUtf8("Poslovni partner \"Nepostojeći obrt\" nije na popisu "
+                                                     "poslovnih partnera. Odaberite ga s popisa."));
+        EXPECT_EQ(zaglavlja(), "");
+        n->PoslovniPartner.naziv->clear();
+        QTest::keyClicks(n->PoslovniPartner.naziv, "Mli");
+        EXPECT_EQ(n->PoslovniPartner.naziv->text(), "Mlin Lika d.o.o.");
+        n->btnPrikazi->click();
+    });
+    f->btnGenerirajNarudzbenicu->click();
+    EXPECT_EQ(zaglavlja(),
+              "8|" + std::to_string(godina - 1) + "-06-15|N2|Mlin Lika d.o.o.|Mlin Lika d.o.o.|30");
+    EXPECT_EQ(redovi("SELECT count(*) FROM FakturiranjeZaglavlja WHERE PoslovniPartnerID = " + lit(mlin)),
+              "1");
 }
 
 // The stock is of the year of the user's sales posting-up-to date: set to last year's end, Vijak's

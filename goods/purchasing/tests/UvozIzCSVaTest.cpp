@@ -131,6 +131,34 @@ TEST_F(UvozIzCSVa, RowsEqualTheFilesAndASecondRunAddsNothing) {
     EXPECT_EQ(stanje(), prije);
 }
 
+// An input item's VAT is the rate of the goods' tax in force on the document's date: Vijak M8 is at
+// 25 % from 1 January 2013 and the administrator has written 30 % from 2030 on. Worked by hand:
+// receipt 21 of 15.03.2025 and 22 of 01.01.2013 (the first day) are at 25 %, 23 of 31.12.2012 has no
+// rate yet (0), 24 of 02.01.2030 is at 30 %.
+TEST_F(UvozIzCSVa, AnItemTakesTheRateInForceOnTheDocumentsDate) {
+    seam.allowUnscriptedNotices(true);
+    datoteke();
+    testsupport::connOwner().Execute(
+        "INSERT INTO PoreziNaDodanuVrijednostStavke (ZaglavljeID, OdDatuma, Stopa) VALUES (" + lit(pdv) +
+        ", '2030-01-01', 30)");
+    pisi("UlazniDokumenti.csv", "POSLOVNA_JEDINICA;REDNI_BROJ;ROBA_OZNAKA;NAZIV_1;KOLICINA;CIJENA;IZNOS;"
+                                "DOKUMENT_OZNAKA;DOKUMENT_BROJ;DOKUMENT_DATUM;NABAVNA_CIJENA\n"
+                                "VP;1;100;Vijak M8;1;1;1;PRI;21;15.03.2025;0,5\n"
+                                "VP;1;100;Vijak M8;1;1;1;PRI;22;01.01.2013;0,5\n"
+                                "VP;1;100;Vijak M8;1;1;1;PRI;23;31.12.2012;0,5\n"
+                                "VP;1;100;Vijak M8;1;1;1;PRI;24;02.01.2030;0,5\n");
+    auto f = otvori();
+    f->btnPokreni->click();
+    ASSERT_TRUE(
+        f->StatusForm->memoMain->toPlainText().contains(QString::fromUtf8("Uvoz podataka je završen u")))
+        << f->StatusForm->memoMain->toPlainText().toStdString();
+    EXPECT_EQ(
+        redovi("SELECT z.Broj, s.PorezNaDodanuVrijednostPosto, (s.PorezNaDodanuVrijednostID = " + lit(pdv) +
+               ")::text FROM FakturiranjeZaglavlja z JOIN FakturiranjeStavke s ON s.ZaglavljeID = z.ID "
+               "ORDER BY z.Broj"),
+        "21|25|true\n22|25|true\n23|0|true\n24|30|true");
+}
+
 // A spreadsheet's file: a ";" at the end of the header (an empty name), columns no step reads
 // with a blank, a reserved word and a name given twice; the tax number is cut to 11 characters.
 TEST_F(UvozIzCSVa, ColumnsNoStepReadsAreLeftAsideAndTheTaxNumberIsCutToEleven) {

@@ -249,6 +249,66 @@ TEST_F(UvozIzDBFa, MasterDataAndReceiptsEqualTheFilesAndASecondRunAddsNothing) {
     EXPECT_EQ(stanje(), prije);
 }
 
+// A price that returns to an earlier one is the price in force again: goods 501 at 10,00, then at
+// 12,00, then at 10,00 again in CJE (its newest row each time) gives the lines 10,00, 12,00 and
+// 10,00 (RedniBroj 1, 2, 3); a fourth run with 10,00 adds nothing. Worked by hand at 13 %: 10 / 1,13 =
+// 8,85 and 12 / 1,13 = 10,62.
+TEST_F(UvozIzDBFa, APriceThatReturnsToAnEarlierOneAddsALine) {
+    seam.allowUnscriptedNotices(true);
+    maloprodajneTablice();
+    const QStringList cje{"SKL_X:C:2",      "ROB_X:C:5",         "DATUM:C:8", "BODOVA:N:12:2",
+                          "NAB_BOD:N:12:2", "NAB_CIJENA:N:12:2", "VNB_X:C:2"};
+    auto d = otvori();
+    d->Podaci["FCjenik"]->setChecked(true);
+    for (const auto& [datum, cijena] :
+         {std::pair{"20100101", "10"}, {"20100201", "12"}, {"20100301", "10"}, {"20100301", "10"}}) {
+        pisi(
+            "CJE", cje,
+            {{" 5", "  501", "20090101", "9", "4", "4", "0"}, {" 5", "  501", datum, cijena, "4", "4", "0"}});
+        d->btnPokreni->click();
+        ASSERT_TRUE(memo(*d).contains(QString::fromUtf8("Uvoz podataka je završen u")))
+            << memo(*d).toStdString();
+    }
+    EXPECT_EQ(
+        redovi("SELECT s.RedniBroj, s.CijenaSPDV, s.Cijena FROM FakturiranjeProdajniCjenikStavke s JOIN "
+               "FakturiranjeRoba r ON r.ID = s.RobaID WHERE r.Oznaka = '501' ORDER BY s.RedniBroj"),
+        "1|10|8.85\n2|12|10.62\n3|10|8.85");
+}
+
+// The price without VAT is of the rate the file's tax of the goods gives, to the cent: 501 under POR
+// 25 (25 %) at 9,99 is 9,99 / 1,25 = 7,992 = 7,99, though the program's tax "25" has a rate of 30 %
+// written for 2030; 502, whose ROB row names no tax, gets no line.
+TEST_F(UvozIzDBFa, ThePriceWithoutVATIsOfTheFilesRateToTheCent) {
+    seam.allowUnscriptedNotices(true);
+    maloprodajneTablice();
+    testsupport::connOwner().Execute(
+        "INSERT INTO PoreziNaDodanuVrijednostStavke (ZaglavljeID, OdDatuma, Stopa) VALUES (" + lit(pdv) +
+        ", '2030-01-01', 30)");
+    pisi("POR", {"POR_X:C:2", "OZNAKA:C:2", "NAZIV:C:30", "STOPA:N:6:2"},
+         {{"13", "2", "PDV 13%", "13"}, {"25", "1", "PDV 25%", "25"}});
+    pisi("ROB",
+         {"ROB_X:C:5", "NAZIV:C:40", "OZNAKA:C:20", "JM:C:5", "BAR_KOD:C:13", "KLS_X:C:6", "POR_X:C:2",
+          "RAZBROJ:L", "LPROKUH:L", "TRO_X:C:2", "KOEF_JM:N:10:3", "JM_OSN:C:5", "LRAZBROJ:L", "AMBALAZA:L",
+          "KDS_X:C:6"},
+         {{"  501", QString::fromUtf8("Čokolada mliječna"), "", "kom", "", "0101", "25", "F", "F", "", "0",
+           "", "F", "F", ""},
+          {"  502", QString::fromUtf8("Šećer kristal"), "", "kg", "", "0101", "", "F", "F", "", "0", "", "F",
+           "F", ""}});
+    pisi("CJE",
+         {"SKL_X:C:2", "ROB_X:C:5", "DATUM:C:8", "BODOVA:N:12:2", "NAB_BOD:N:12:2", "NAB_CIJENA:N:12:2",
+          "VNB_X:C:2"},
+         {{" 5", "  501", "20100101", "9.99", "4", "4", "0"},
+          {" 5", "  502", "20100101", "2", "1", "1", "0"}});
+    auto d = otvori();
+    d->Podaci["FCjenik"]->setChecked(true);
+    d->btnPokreni->click();
+    ASSERT_TRUE(memo(*d).contains(QString::fromUtf8("Uvoz podataka je završen u"))) << memo(*d).toStdString();
+    EXPECT_EQ(
+        redovi("SELECT r.Oznaka, s.CijenaSPDV, s.Cijena FROM FakturiranjeProdajniCjenikStavke s JOIN "
+               "FakturiranjeRoba r ON r.ID = s.RobaID WHERE r.Oznaka IN ('501', '502') ORDER BY r.Oznaka"),
+        "501|9.99|7.99");
+}
+
 // Partners by name: "Mlin Lika" of code 42 follows code 41 of that name in the file, so it is
 // named "Mlin Lika - 42" without the tax number and telephone of its row; "Dobavljač d.d.",
 // a partner without a code, takes the code 20 and no partner is added for it. Goods 603 came
@@ -789,7 +849,7 @@ TEST_F(UvozIzDBFa, CateringTaxesRawMaterialsAndBillsOfMaterials) {
 
 // The catering edition's price list has no dates and takes each of its prices: Kava of store 5
 // at 1.50 (1.80 extra, 2.00 at a party) and at 1.60, both with 13 % VAT, are two lines, without
-// VAT 1.50 / 1.13 = 1.3274 and 1.60 / 1.13 = 1.4159.
+// VAT to the cent 1.50 / 1.13 = 1.327 = 1.33 and 1.60 / 1.13 = 1.416 = 1.42.
 TEST_F(UvozIzDBFa, TheCateringPriceListWithoutDatesTakesEachPrice) {
     seam.allowUnscriptedNotices(true);
     maloprodajneTablice();
@@ -812,7 +872,7 @@ TEST_F(UvozIzDBFa, TheCateringPriceListWithoutDatesTakesEachPrice) {
         redovi("SELECT s.RedniBroj, s.CijenaSPDV, s.Cijena, s.CijenaSPDVExtra, s.CijenaSPDVParty, "
                "s.NabavnaCijena FROM FakturiranjeProdajniCjenikStavke s JOIN FakturiranjeRoba r ON r.ID = "
                "s.RobaID WHERE r.Oznaka = '3' ORDER BY s.CijenaSPDV"),
-        "1|1.5|1.3274|1.8|2|0.9\n2|1.6|1.4159|1.9|2.1|0.9");
+        "1|1.5|1.33|1.8|2|0.9\n2|1.6|1.42|1.9|2.1|0.9");
 }
 
 // The catering edition's own layouts: ROB without a catalogue code, unit ratio, base unit,
@@ -1040,10 +1100,12 @@ TEST_F(IzvozUDBF, TablesReadBackEqualTheEntitysDataAndAPeriodIsReplaced) {
                                       "JedinicaMjereID, PorezNaDodanuVrijednostID, "
                                       "CijenaEuro, BarCode) VALUES ('123', 'Kruh polubijeli', ") +
                     lit(kls) + ", " + lit(jm) + ", " + lit(pdv) + ", 1.5, '3850001')");
+    // A list of 2010 is in kuna, the home currency of the period, as its window writes it.
     const QString cz = skladisniId(
         "INSERT INTO FakturiranjeProdajniCjenikZaglavlja (RadnaOrganizacijaID, PoslovnaJedinicaID, "
-        "Naziv, Datum, Vazeci) VALUES (" +
-        lit(ro) + ", " + lit(pj3) + ", 'MP', '2010-01-01', 1)");
+        "ValutaID, Naziv, Datum, Vazeci) SELECT " +
+        lit(ro) + ", " + lit(pj3) +
+        ", v.ID, 'MP', '2010-01-01', 1 FROM Valute v WHERE v.TroslovnaOznaka = 'HRK'");
     db().Execute("INSERT INTO FakturiranjeProdajniCjenikStavke (ZaglavljeID, RedniBroj, RobaID, "
                  "NabavnaCijena, CijenaSPDV) "
                  "VALUES (" +
@@ -1134,10 +1196,12 @@ TEST_F(IzvozUDBF, PriceListLinesFindTheirCodesByNameAndALineThatCannotBeWrittenI
         lit(kls) + ", 0.5)");
     const QString roba126 =
         skladisniId("INSERT INTO FakturiranjeRoba (Oznaka, Naziv, CijenaEuro) VALUES ('126', 'Burek', 2)");
+    // A list of 2010 is in kuna, the home currency of the period, as its window writes it.
     const QString cz = skladisniId(
         "INSERT INTO FakturiranjeProdajniCjenikZaglavlja (RadnaOrganizacijaID, PoslovnaJedinicaID, "
-        "Naziv, Datum, Vazeci) VALUES (" +
-        lit(ro) + ", " + lit(pj3) + ", 'MP', '2010-01-01', 1)");
+        "ValutaID, Naziv, Datum, Vazeci) SELECT " +
+        lit(ro) + ", " + lit(pj3) +
+        ", v.ID, 'MP', '2010-01-01', 1 FROM Valute v WHERE v.TroslovnaOznaka = 'HRK'");
     db().Execute("INSERT INTO FakturiranjeProdajniCjenikStavke (ZaglavljeID, RedniBroj, RobaID, "
                  "NabavnaCijena, CijenaSPDV) VALUES (" +
                  lit(cz) + ", 1, " + lit(roba123) + ", 0.9, 1.5), (" + lit(cz) + ", 2, " + lit(roba124) +
@@ -1180,6 +1244,59 @@ TEST_F(IzvozUDBF, PriceListLinesFindTheirCodesByNameAndALineThatCannotBeWrittenI
     EXPECT_EQ(procitaj("CJE", {"SKL_X", "ROB_X", "DATUM", "NAB_BOD", "BODOVA"}),
               "3|123|" + danas + "|0.90|1.50");
     EXPECT_EQ(procitaj("SKL", {"SKL_X", "NAZIV"}), QString::fromUtf8("3|Skladište").toStdString());
+}
+
+// A unit has a valid list in kuna (2010) and one in euro (2023): the export takes the list of the
+// home currency of "Do datuma" alone, Kruh at 1,50 (bought at 0,90) for March 2010 and at 0,20
+// (0,12) for March 2023.
+TEST_F(IzvozUDBF, ThePriceListIsOfTheHomeCurrencyOfTheEndDate) {
+    seam.allowUnscriptedNotices(true);
+    const QString pj3 =
+        skladisniId("INSERT INTO FakturiranjePoslovneJedinice (RadnaOrganizacijaID, Naziv, Oznaka) VALUES (" +
+                    lit(ro) + QString::fromUtf8(", 'Skladište', '3')"));
+    const QString kls = skladisniId(
+        QString::fromUtf8("INSERT INTO FakturiranjeKlasifikatori (Oznaka, Naziv) VALUES ('0102', 'Kruh')"));
+    const QString kruh =
+        skladisniId("INSERT INTO FakturiranjeRoba (Oznaka, Naziv, KlasifikatorID, CijenaEuro) "
+                    "VALUES ('123', 'Kruh', " +
+                    lit(kls) + ", 0.2)");
+    for (const auto& [valuta, datum, nabavna, cijena] :
+         {std::tuple{"HRK", "2010-01-01", "0.9", "1.5"}, {"EUR", "2023-01-01", "0.12", "0.2"}}) {
+        const QString z = skladisniId(
+            QString(
+                "INSERT INTO FakturiranjeProdajniCjenikZaglavlja (RadnaOrganizacijaID, PoslovnaJedinicaID, "
+                "ValutaID, Naziv, Datum, Vazeci) SELECT %1, %2, v.ID, 'MP', '%3', 1 FROM Valute v WHERE "
+                "v.TroslovnaOznaka = '%4'")
+                .arg(lit(ro), lit(pj3), datum, valuta));
+        db().Execute(QString("INSERT INTO FakturiranjeProdajniCjenikStavke (ZaglavljeID, RedniBroj, RobaID, "
+                             "NabavnaCijena, CijenaSPDV) VALUES (%1, 1, %2, %3, %4)")
+                         .arg(lit(z), lit(kruh), nabavna, cijena));
+    }
+    pisi("CJE", {"SKL_X:C:2", "ROB_X:C:5", "DATUM:C:8", "NAB_BOD:N:12:2", "BODOVA:N:12:2", "VNB_X:C:2"}, {});
+    purchasing::registriraj(framework::FormRegistry::instance());
+    const auto izvezi = [&](const QString& dio, int godina) {
+        framework::FormArgs a;
+        a.Modul = "Prodaja";
+        std::unique_ptr<TfrmNabavaIzvozUDBF> d(qobject_cast<TfrmNabavaIzvozUDBF*>(
+            framework::FormRegistry::instance().create("TfrmNabavaIzvozUDBF", nullptr, a)));
+        ASSERT_TRUE(d);
+        d->FormShow();
+        d->edtOdrediste->setText(mapa.path() + "/");
+        d->dtpOdDatuma->SetDate(QDate(godina, 3, 1));
+        d->dtpDoDatuma->SetDate(QDate(godina, 3, 31));
+        for (QCheckBox* c : d->Dijelovi)
+            c->setChecked(c->text() == dio);
+        seam.clear();
+        d->btnPrikazi->click();
+        EXPECT_EQ(seam.lastText().toStdString(), "Izvoz podataka je završen.") << dio.toStdString();
+    };
+    izvezi("Roba/usluge", 2010);
+    const std::string danas = QDate::currentDate().toString("yyyyMMdd").toStdString();
+    for (const auto& [godina, red] : {std::pair{2010, "|0.90|1.50"}, {2023, "|0.12|0.20"}}) {
+        izvezi("Cjenik", godina);
+        EXPECT_EQ(procitaj("CJE", {"SKL_X", "ROB_X", "DATUM", "NAB_BOD", "BODOVA"}), "3|123|" + danas + red)
+            << godina;
+    }
 }
 
 } // namespace

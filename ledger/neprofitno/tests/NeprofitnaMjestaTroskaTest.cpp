@@ -197,6 +197,27 @@ TEST_F(NeprofitnaMjestaTroska, TheCardOfOneCostCentre) {
     EXPECT_FALSE(QFile::exists(framework::reportEnvironment().reportFile(false)));
 }
 
+// "Sva" after a chosen centre leaves "Ured" in the look-up and prints every centre (Projekt's
+// 200,00 with Ured's items); the one-centre choice clicked again prints Ured alone.
+TEST_F(NeprofitnaMjestaTroska, AllCentresKeepTheChosenCentreInItsLookUp) {
+    const QStringList svi = ispis("TfrmNeprofitnoIspisKarticaMjestaTroska", [](TfrmFinancijskoIspis& f) {
+        f.rbMjestaTroskaJedan->click();
+        f.MjestoTroska.edit->setCurrentText("Ured");
+        f.rbMjestaTroskaSvi->click();
+        EXPECT_EQ(f.MjestoTroska.edit->currentText(), "Ured");
+        EXPECT_TRUE(f.rbMjestaTroskaSvi->isChecked());
+    });
+    EXPECT_TRUE(svi.contains("Profitni centar / mjesto troška: Projekt")) << svi.join("\n").toStdString();
+    EXPECT_TRUE(svi.contains("11.03.2025.||2|Stavka|200,00|0,00|200,00|0,00|200,00"));
+    forma->rbMjestaTroskaJedan->click();
+    seam.clear();
+    forma->btnPrikazi->click();
+    EXPECT_TRUE(seam.shown().empty()) << seam.lastText().toStdString();
+    EXPECT_TRUE(
+        Stranica().contains("<tr><td><b>Profitni centar / mjesto troška:</b></td><td>Ured</td></tr>"));
+    EXPECT_FALSE(Stranica().contains("200,00"));
+}
+
 TEST_F(NeprofitnaMjestaTroska, TheCostCentreCardRunsItsBalance) {
     // By cost centre name, then account (its number, a blank and its name cut to 20 letters), each
     // with its running balance and its sum; the general vouchers' kind has no short name here.

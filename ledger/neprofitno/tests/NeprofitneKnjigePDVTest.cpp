@@ -44,6 +44,8 @@ protected:
     QPointer<TfrmNeprofitnoKnjizenje> form;
     QString ro, partner;
     int dijalozi = 0;
+    // The invoice number the next item is described with.
+    QString brojRacuna = QStringLiteral("R-7/2026");
 
     void SetUp() override {
         testsupport::postaviNeutralneKuke();
@@ -123,7 +125,7 @@ protected:
         EXPECT_EQ(form->qStavke->State(), ado::dsInsert) << seam.lastText().toStdString();
         set("KontoID", nkonto(QString::fromLatin1(konto)));
         set("PoslovniPartnerID", partner);
-        set("Opis", QStringLiteral("R-7/2026"));
+        set("Opis", brojRacuna);
         set("Dugovni", QString::fromLatin1(dug));
         set("Potrazni", QString::fromLatin1(pot));
         key(Qt::Key_F12);
@@ -152,8 +154,12 @@ TEST_F(NeprofitneKnjigePDV, AnItemSavedOpensItsBookWithTheTotalSplitByTheVatSyst
         {"outgoing, outside the VAT system", false, false, "0,00", "0,00", "", "125,00",
          "125.00 0.00 0.00 125.00"},
     };
+    // Each case is an invoice of its own: the same invoice of the member again would ask whether it
+    // is booked twice.
+    int racun = 7;
     for (const auto& c : slucajevi) {
         SCOPED_TRACE(c.sto);
+        brojRacuna = QStringLiteral("R-%1/2026").arg(racun++);
         vlasnik().Execute("UPDATE RadneOrganizacije SET USustavuPDVa = " +
                           QString::number(c.uSustavu ? 1 : 0) + " WHERE ID = " + kljuc(ro));
         otvoriEkran(c.ura ? "Ulazni računi" : "Izlazni računi");
@@ -163,7 +169,7 @@ TEST_F(NeprofitneKnjigePDV, AnItemSavedOpensItsBookWithTheTotalSplitByTheVatSyst
                 EXPECT_TRUE(d.windowTitle().startsWith(c.ura ? "Knjiga ulaznih računa - Dodavanje"
                                                              : "Knjiga izlaznih računa - Dodavanje"))
                     << d.windowTitle().toStdString();
-                EXPECT_EQ(d.edtBrojRacuna->text(), "R-7/2026");
+                EXPECT_EQ(d.edtBrojRacuna->text(), brojRacuna);
                 EXPECT_EQ(d.TekstUkupno("Osnovica"), c.osnovica);
                 EXPECT_EQ(d.TekstUkupno(c.ura ? "MSO" : "Porez"), c.porez);
                 if (c.ura) {
@@ -185,6 +191,53 @@ TEST_F(NeprofitneKnjigePDV, AnItemSavedOpensItsBookWithTheTotalSplitByTheVatSyst
                       " WHERE StavkaID = " + kljuc(s)),
                   "0");
     }
+}
+
+// The issued invoice of 125,00 in the VAT system (home book): 100,00 base and 25,00 VAT at 25 %.
+// Worked by hand: 25,00 typed as not taxed leaves the base and VAT as they are (the home page's
+// total 150,00 then); typed instead as supplies at 0 % it takes the base to (125 - 25) / 1,25 =
+// 80,00 with 20,00 VAT. On the EU book the home amounts go, the EU page holds the domestic reverse
+// charge first, and 125,00 of it matches the total: the row is saved without a question.
+TEST_F(NeprofitneKnjigePDV, TheIssuedInvoicesNotTaxedAmountSplitsNothingAndTheEUPageHoldsTheReverseCharge) {
+    vlasnik().Execute("UPDATE RadneOrganizacije SET USustavuPDVa = 1 WHERE ID = " + kljuc(ro));
+    otvoriEkran("Izlazni računi");
+    const QString s = stavka("1611", "125", "0", [&](TfrmKnjigaPDV& d) {
+        const auto polje = [&](const char* stupac) {
+            return d.findChild<QLineEdit*>(QString("edt") + stupac);
+        };
+        const auto iznos = [&](const char* stupac) {
+            return QString::number(d.qMain->FieldByName(stupac).AsFloat(), 'f', 2).toStdString();
+        };
+        ASSERT_EQ(iznos("Osnovica25"), "100.00");
+        upisi(polje("NePodlijezeOporezivanju"), "25");
+        EXPECT_EQ(iznos("Osnovica25"), "100.00");
+        EXPECT_EQ(iznos("Porez25"), "25.00");
+        EXPECT_EQ(d.TekstUkupno("HR"), "150,00");
+        upisi(polje("NePodlijezeOporezivanju"), "0");
+        upisi(polje("VrijednostIsporuke0"), "25");
+        EXPECT_EQ(iznos("Osnovica25"), "80.00");
+        EXPECT_EQ(iznos("Porez25"), "20.00");
+        upisi(polje("VrijednostIsporuke0"), "0");
+        EXPECT_EQ(d.tsHR->findChild<QLineEdit*>("edtTuzemniPrijenosPorezneObveze"), nullptr);
+        d.cmbKnjiga->setCurrentIndex(d.cmbKnjiga->findText("Knjiga izlaznih računa - EU i treće zemlje"));
+        ASSERT_GE(d.cmbKnjiga->currentIndex(), 0);
+        emit d.cmbKnjiga->activated(d.cmbKnjiga->currentIndex());
+        EXPECT_TRUE(d.qMain->FieldByName("Osnovica25").IsNull());
+        auto* prijenos = d.tsEU->findChild<QLineEdit*>("edtTuzemniPrijenosPorezneObveze");
+        ASSERT_TRUE(prijenos);
+        upisi(prijenos, "125");
+        EXPECT_EQ(d.TekstUkupno("EU"), "125,00");
+        seam.clear();
+        potvrdi(d);
+        EXPECT_FALSE(seam.lastText().contains("Iznos računa ne odgovara")) << seam.lastText().toStdString();
+    });
+    EXPECT_EQ(
+        red("SELECT concat_ws(' ', i.TuzemniPrijenosPorezneObveze::numeric(19,2), "
+            "COALESCE(i.Osnovica25::text, '-'), k.Naziv) FROM NeprofitnoIRA i JOIN PorezneKnjige k ON k.ID "
+            "= i.KnjigaID WHERE i.StavkaID = " +
+            kljuc(s))
+            .toStdString(),
+        "125.00 - Knjiga izlaznih računa - EU i treće zemlje");
 }
 
 TEST_F(NeprofitneKnjigePDV, AVatAmountOffItsBaseIsRefusedAndAGeneralVoucherAsksFirst) {

@@ -1160,4 +1160,60 @@ TEST_F(NeprofitnoPredlosci, TabOnTheDebitSideSavesAndAFinishedVoucherStartsNoIte
     }
 }
 
+// Received invoices ("Ulazni računi", of the book class URA): voucher 1 of 15 January has the item
+// "Članarina" of the member for 100,00. Voucher 2's item of the same description and member asks
+// first, naming voucher 1; No keeps it in entry unsaved, Yes saves it. The same description for
+// another member, and another description for the same member, ask nothing.
+class NeprofitniUlazniRacuni : public NeprofitnoKnjizenje {
+    QString vrsta() const override { return QStringLiteral("Ulazni računi"); }
+};
+
+TEST_F(NeprofitniUlazniRacuni, AnItemDescribedAsInAnotherVoucherOfItsBookIsSavedOnlyWhenConfirmed) {
+    const int g = QDate::currentDate().year();
+    const QString drugi = skalar(vlasnik(), "INSERT INTO PoslovniPartneri (Naziv1) VALUES ('Drugi član " +
+                                                ro.right(12) + "') RETURNING ID");
+    key(Qt::Key_Plus);
+    ASSERT_EQ(form->qZaglavlja->State(), ado::dsInsert);
+    set(z("Datum"), QDateTime(QDate(g, 1, 15), QTime(0, 0)));
+    key(Qt::Key_F12);
+    ASSERT_EQ(form->qZaglavlja->State(), ado::dsBrowse) << seam.lastText().toStdString();
+    ASSERT_EQ(z("Broj").AsInteger(), 1);
+    seam.clear();
+    stavka("1621", partner, 100, 0);
+    ASSERT_EQ(form->qStavke->State(), ado::dsBrowse) << seam.lastText().toStdString();
+    EXPECT_EQ(seam.pendingAnswers(), 0);
+    seam.answer(QMessageBox::Yes, QStringLiteral("Temeljnica nije uparena. Da li ste završili?"));
+    form->btnZaglavljaClick();
+    const QString t = novaTemeljnica();
+    const auto stavki = [&] {
+        return skalar(knjigovodja(), "SELECT count(*) FROM NeprofitnoStavke WHERE ZaglavljeID = " + kljuc(t));
+    };
+    const QString pitanje = QStringLiteral("Već postoji dokument s takvim opisom knjiženja:\r\n\r\nUlazni "
+                                           "računi br. 1 od 15.01.") +
+                            QString::number(g) + QStringLiteral("\r\n\r\nIpak želite spremiti ovu stavku?");
+    for (const bool spremi : {false, true}) {
+        seam.clear();
+        seam.answer(spremi ? QMessageBox::Yes : QMessageBox::No, pitanje);
+        if (spremi)
+            key(Qt::Key_F12);
+        else
+            stavka("1621", partner, 100, 0);
+        EXPECT_EQ(seam.pendingAnswers(), 0) << spremi;
+        EXPECT_EQ(form->qStavke->State(), spremi ? ado::dsBrowse : ado::dsInsert) << spremi;
+        EXPECT_EQ(stavki(), spremi ? "1" : "0") << spremi;
+    }
+    seam.clear();
+    stavka("1621", drugi, 50, 0);
+    EXPECT_EQ(form->qStavke->State(), ado::dsBrowse) << seam.lastText().toStdString();
+    key(Qt::Key_Plus);
+    set(s("KontoID"), nkonto(QStringLiteral("1621")));
+    set(s("PoslovniPartnerID"), partner);
+    set(s("Opis"), QStringLiteral("Donacija"));
+    set(s("Dugovni"), 20);
+    key(Qt::Key_F12);
+    EXPECT_EQ(form->qStavke->State(), ado::dsBrowse) << seam.lastText().toStdString();
+    EXPECT_FALSE(seam.lastText().contains(QStringLiteral("Već postoji"))) << seam.lastText().toStdString();
+    EXPECT_EQ(stavki(), "3");
+}
+
 } // namespace
