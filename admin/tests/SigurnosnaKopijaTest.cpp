@@ -111,10 +111,13 @@ protected:
         r += "prava=" +
              c->ExecuteScalar(
                   "SELECT md5(string_agg(format('%s %s %s', c.relname, pg_get_userbyid(c.relowner), "
-                  // The module rights' roles are the database's own, named by its number.
+                  // The module rights' roles are the database's own, named by its number; no list
+                  // is the owner's default one (a restore writes an owner-only list as none).
                   "(SELECT array_agg(x ORDER BY x) FROM (SELECT regexp_replace(a::text, "
                   "'welmo_([mvo])_[0-9]+', "
-                  "'welmo_\\1_', 'g') FROM unnest(c.relacl) a) y(x))), '|' ORDER BY c.relname)) FROM "
+                  "'welmo_\\1_', 'g') FROM unnest(coalesce(c.relacl, acldefault('r', c.relowner))) a) "
+                  "y(x))), '|' "
+                  "ORDER BY c.relname)) FROM "
                   "pg_class c "
                   "WHERE c.relnamespace = 'public'::regnamespace")
                  .toString() +
@@ -631,7 +634,8 @@ END $$)")
                     "SELECT md5(string_agg(format('%s %s %s %s', c.relname, pg_get_userbyid(c.relowner), "
                     "(SELECT array_agg(x ORDER BY x) FROM (SELECT regexp_replace(a::text, "
                     "'welmo_([mvo])_[0-9]+', "
-                    "'welmo_\\1_', 'g') FROM unnest(c.relacl) a) y(x)), CASE WHEN "
+                    "'welmo_\\1_', 'g') FROM unnest(coalesce(c.relacl, acldefault('r', c.relowner))) a) "
+                    "y(x)), CASE WHEN "
                     "c.relkind = 'r' THEN (xpath('/row/n/text()', query_to_xml("
                     "format('SELECT count(*) AS n FROM %I', c.relname), false, true, '')))[1]::text END), "
                     "'|' ORDER BY c.relname)) FROM pg_class c "
