@@ -24,6 +24,7 @@
 #include "sales/dokumenti/TfrmFakturiranjeKnjizenjeUnosRabataUzStavke.h"
 #include "sales/dokumenti/TfrmFakturiranjeKnjizenjeUnosTecajaIValute.h"
 #include "sales/dokumenti/TfrmFakturiranjeKnjizenjeUnosUlazneKolicineZita.h"
+#include "sales/dokumenti/TfrmFakturiranjeKnjizenjeZakljuciViseDokumenata.h"
 #include "sales/dokumenti/TfrmLOTBrojInic.h"
 
 #include "documents/Modul.h"
@@ -478,6 +479,59 @@ TEST_F(SalesDocumentForm, AnInvoiceIsClosedOnlyWithTheNumberItKeeps) {
     EXPECT_EQ(oznakaVrsteURegistru(seam, "7"), "");
     EXPECT_EQ(fiskal::DohvatiBrojRacunaZaIspis(db(), zaglavlje, QDate::currentDate()), "1-PJ1-7");
     EXPECT_EQ(stored("FiskalniBroj", zaglavlje).toInt(), 1);
+}
+
+// "Zaključi više dokumenata" issues the open invoices as the close of one does: while the kind
+// lacks its register mark the whole command is refused with that close's message and no invoice
+// is closed or numbered; with the mark 7 (premises PJ1) the two invoices of the day are closed
+// as 1-PJ1-7 and 2-PJ1-7, in the order they were written, and take the status "Z".
+TEST_F(SalesDocumentForm, ClosingSeveralInvoicesNumbersEachOrRefusesThemAll) {
+    db().Execute("UPDATE FakturiranjeKlaseDokumenata SET Prodaja = 1 WHERE Naziv = 'Računi'");
+    open();
+    ASSERT_EQ(oznakaVrsteURegistru(seam, ""), "");
+    QStringList racuniDana;
+    for (int i = 0; i < 2; ++i) {
+        noviRacun();
+        ASSERT_EQ(form->qZaglavlja->State(), ado::dsBrowse) << seam.lastText().toStdString();
+        stavka(1, 10 + i, 0, 25);
+        racuniDana << z("ID").AsString();
+        form->btnZaglavljaClick();
+    }
+    const auto zakljuciVise = [&] {
+        seam.onShownDialog([](QDialog& d) {
+            dynamic_cast<sales::TfrmFakturiranjeKnjizenjeZakljuciViseDokumenata&>(d).btnPrikazi->click();
+        });
+        form->mnuZakljucViseDokumenataClick();
+    };
+    zakljuciVise();
+    EXPECT_EQ(seam.lastText(),
+              QString::fromUtf8("Dokument nije zaključen i nije mu dodijeljen broj: broj računa (broj-oznaka "
+                                "prostora-oznaka blagajne) traži podatke koji nisu postavljeni:\r\n\r\n"
+                                "- fiskalna oznaka blagajne vrste dokumenta \"Računi\"\r\n\r\n"
+                                "Te podatke postavlja administrator programa."));
+    for (const QString& r : racuniDana) {
+        EXPECT_EQ(stored("Zakljucen", r).toInt(), 0);
+        EXPECT_TRUE(stored("StatusKnjizenjaID", r).isNull());
+        EXPECT_EQ(fiskal::DohvatiBrojRacunaZaIspis(db(), r, QDate::currentDate()), "");
+    }
+
+    ASSERT_EQ(oznakaVrsteURegistru(seam, "7"), "");
+    key(Qt::Key_F5);
+    zakljuciVise();
+    EXPECT_EQ(seam.lastText(), "Status knjiženja postavljen je za 2/2 dokumenata");
+    for (int i = 0; i < 2; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(stored("Zakljucen", racuniDana[i]).toInt(), 1);
+        EXPECT_EQ(stored("FiskalniBroj", racuniDana[i]).toInt(), i + 1);
+        EXPECT_EQ(fiskal::DohvatiBrojRacunaZaIspis(db(), racuniDana[i], QDate::currentDate()),
+                  QString("%1-PJ1-7").arg(i + 1));
+        EXPECT_EQ(
+            db().ExecuteScalar("SELECT s.Oznaka FROM FakturiranjeZaglavlja z JOIN StatusiKnjizenja s ON "
+                               "s.ID = z.StatusKnjizenjaID WHERE z.ID = '" +
+                               racuniDana[i] + "'")
+                .toString(),
+            "Z");
+    }
 }
 
 // On a window of a 1000-pixel screen's work area the header being written asks for no more
