@@ -56,7 +56,25 @@ QString OdbijenaAmortizacija::Poruka() const {
 }
 
 bool Razdoblje::Ispravno() const {
-    return 1 <= odMjeseca && odMjeseca <= doMjeseca && doMjeseca <= 12 && godina >= 1900 && godina <= 2100;
+    return Pogreska().isEmpty();
+}
+
+QString Razdoblje::Pogreska() const {
+    if (odMjeseca < 1 || odMjeseca > 12 || doMjeseca < 1 || doMjeseca > 12)
+        return QStringLiteral(
+                   "Neispravno razdoblje obračuna: mjeseci \"Od mjeseca\" i \"Do mjeseca\" su od 1 "
+                   "do 12 (upisano %1 i %2).")
+            .arg(odMjeseca)
+            .arg(doMjeseca);
+    if (odMjeseca > doMjeseca)
+        return QStringLiteral("Neispravno razdoblje obračuna: \"Od mjeseca\" (%1) ne može biti iza \"Do "
+                              "mjeseca\" (%2).")
+            .arg(odMjeseca)
+            .arg(doMjeseca);
+    if (godina < 1900 || godina > 2100)
+        return QStringLiteral("Neispravno razdoblje obračuna: godina je od 1900 do 2100 (upisano %1).")
+            .arg(godina);
+    return {};
 }
 
 QDate Razdoblje::Pocetak() const {
@@ -70,8 +88,8 @@ QDate Razdoblje::Kraj() const {
 
 int Obracunaj(ado::TADOConnection& conn, const QString& ro, const Razdoblje& r, const QString& grupaID,
               int invBroj) {
-    if (!r.Ispravno())
-        throw OdbijenaAmortizacija(QStringLiteral("Operation aborted"));
+    if (const QString pogreska = r.Pogreska(); !pogreska.isEmpty())
+        throw OdbijenaAmortizacija(pogreska);
     int n = 0;
     framework::UTransakciji(conn, [&] {
         n = Skalar(conn,

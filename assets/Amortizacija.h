@@ -35,6 +35,8 @@ struct Razdoblje {
     int godina = 0;
     // 1 <= from month <= to month <= 12 and 1900 <= year <= 2100.
     bool Ispravno() const;
+    // What is wrong with the period, in the user's words (empty when it is valid).
+    QString Pogreska() const;
     QDate Pocetak() const;
     QDate Kraj() const;
 };
@@ -42,7 +44,7 @@ struct Razdoblje {
 // Calculates the period for the entity's cards (only the group and the inventory number when
 // given; grupaID empty and invBroj 0 for all) into the caller's rows of the work table, which
 // replace his earlier ones of that entity. Answers the number of rows. An invalid period is
-// refused before anything is touched ("Operation aborted").
+// refused before anything is touched, with Razdoblje::Pogreska().
 int Obracunaj(ado::TADOConnection& conn, const QString& RadnaOrganizacijaID, const Razdoblje& r,
               const QString& grupaID = {}, int invBroj = 0);
 

@@ -176,15 +176,20 @@ void TfrmOsnovnaObracunAmortizacije::btnPotvrdiClick() {
 }
 
 void TfrmOsnovnaObracunAmortizacije::PonistiPrikaz() {
-    for (Panel& p : Paneli)
-        if (p.qGrid)
-            p.qGrid->Close();
-    Paneli.clear();
-    // A panel's rate edit or grid may hold the focus (or be in its own event): it leaves before the panels
-    // go, and they are freed once the events in progress are done.
+    // A panel's rate edit or grid may hold the focus (a command's shortcut does not take it): it leaves
+    // while the panels still stand, so a rate typed there is applied first, and they are freed once the
+    // events in progress are done.
     QWidget* f = focusWidget();
     if (f && sadrzaj_->isAncestorOf(f))
         btnPotvrdi->setFocus();
+    upisano_.clear();
+    for (Panel& p : Paneli) {
+        if (p.edtStopa->text() != p.zadanaStopa || p.cbUbrzana->isChecked())
+            upisano_[p.grupaID] = {p.edtStopa->text(), p.cbUbrzana->isChecked()};
+        if (p.qGrid)
+            p.qGrid->Close();
+    }
+    Paneli.clear();
     while (paneli_->count() > 1) {
         QLayoutItem* i = paneli_->takeAt(0);
         if (QWidget* w = i->widget()) {
@@ -222,12 +227,17 @@ void TfrmOsnovnaObracunAmortizacije::FormirajPrikaz() {
         red->addWidget(new QLabel(QStringLiteral("Stopa amortizacije:"), w));
         p.edtStopa =
             new QLineEdit(shell::FormatirajIznos(q.FieldByName(QStringLiteral("Stopa")).AsCurrency(), 2), w);
+        p.zadanaStopa = p.edtStopa->text();
         p.edtStopa->setObjectName(QStringLiteral("edtStopa%1").arg(i));
         p.edtStopa->setAlignment(Qt::AlignRight);
         p.edtStopa->setMaximumWidth(70);
         red->addWidget(p.edtStopa);
         p.cbUbrzana = new QCheckBox(QStringLiteral("Ubrzana stopa"), w);
         p.cbUbrzana->setObjectName(QStringLiteral("cbUbrzana%1").arg(i));
+        if (const auto u = upisano_.find(p.grupaID); u != upisano_.end()) {
+            p.edtStopa->setText(u->second.first);
+            p.cbUbrzana->setChecked(u->second.second);
+        }
         red->addWidget(p.cbUbrzana);
         red->addStretch();
         v->addLayout(red);
@@ -273,14 +283,18 @@ void TfrmOsnovnaObracunAmortizacije::DohvatiPodatke() {
     r.doMjeseca = BrojIzEdita(edtDoMjeseca);
     r.godina = BrojIzEdita(edtZaGodinu);
     try {
-        if (!r.Ispravno())
-            throw OdbijenaAmortizacija(QStringLiteral("Operation aborted"));
+        if (const QString pogreska = r.Pogreska(); !pogreska.isEmpty())
+            throw OdbijenaAmortizacija(pogreska);
         m1_ = r.odMjeseca;
         m2_ = r.doMjeseca;
         godina_ = r.godina;
         grupa_ = leAmortizacijskaSkupina->currentData().toString();
         dtpDatumKnjizenja->setText(r.Kraj().toString(QStringLiteral("dd.MM.yyyy")));
         Obracunaj(c, ro_, r, grupa_, edtInventurniBroj->text().trimmed().toInt());
+        for (const Panel& p : Paneli)
+            if (upisano_.count(p.grupaID))
+                if (const std::optional<rtl::Currency> s = StopaIzTeksta(p.edtStopa->text()))
+                    PromijeniStopuGrupe(c, ro_, p.grupaID, *s, p.cbUbrzana->isChecked());
         for (Panel& p : Paneli) {
             p.qGrid->Close();
             p.qGrid->Open();
@@ -303,6 +317,8 @@ void TfrmOsnovnaObracunAmortizacije::DohvatiPodatke() {
             for (const auto& [polje, natpis] : natpisi)
                 p.qGrid->FieldByName(QString::fromLatin1(polje)).SetDisplayLabel(QString::fromUtf8(natpis));
         }
+    } catch (const OdbijenaAmortizacija& e) {
+        framework::ShowMessage(e.Poruka());
     } catch (const std::exception& e) {
         framework::ShowMessage(QStringLiteral("Greška u DohvatiPodatke:\r\n") + QString::fromUtf8(e.what()));
     }

@@ -8,6 +8,7 @@
 
 #include "framework/TfrmInheritForm.h"
 
+#include <map>
 #include <vector>
 
 class QCheckBox;
@@ -42,6 +43,7 @@ public:
     // One panel of a group: its rate edit, accelerated box and grid query.
     struct Panel {
         QString grupaID, naziv;
+        QString zadanaStopa; // the group's own rate as the panel first showed it
         QLineEdit* edtStopa = nullptr;
         QCheckBox* cbUbrzana = nullptr;
         ado::TADOQuery* qGrid = nullptr;
@@ -66,6 +68,9 @@ private:
     bool postavljeno_ = false;
     // The group the last calculation was narrowed to (empty: all groups); the posting follows it.
     QString grupa_;
+    // What the user typed on a group's panel (a rate other than the group's, the accelerated box): a
+    // new "Potvrdi" calculates with it again, group ID -> (rate text, accelerated).
+    std::map<QString, std::pair<QString, bool>> upisano_;
 };
 
 } // namespace assets

@@ -1,10 +1,14 @@
 #include "framework/TDBNavigator.h"
 
 #include "framework/Guard.h"
+#include "framework/Poruke.h"
 #include "platform/ado/TDataSource.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
+#include <QMouseEvent>
+
+#include <algorithm>
 
 namespace framework {
 
@@ -42,6 +46,7 @@ TDBNavigator::TDBNavigator(std::initializer_list<TNavigateBtn> visibleButtons, Q
         layout->addWidget(b);
         buttons_[static_cast<size_t>(i)] = b;
         On(b, &QPushButton::clicked, this, [this, i] { BtnClick(static_cast<TNavigateBtn>(i)); });
+        b->installEventFilter(this);
     }
     for (TNavigateBtn b : visibleButtons)
         buttons_[b]->show();
@@ -76,6 +81,20 @@ void TDBNavigator::changeEvent(QEvent* e) {
         updateButtons();
         showDisabledHint();
     }
+}
+
+bool TDBNavigator::eventFilter(QObject* watched, QEvent* e) {
+    // A click on a grey button of a navigator that is off says what turns it on.
+    if (e->type() == QEvent::MouseButtonRelease && !isEnabled() && !disabledHint_.isEmpty() &&
+        static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton) {
+        auto* b = qobject_cast<QPushButton*>(watched);
+        if (b && std::find(buttons_.begin(), buttons_.end(), b) != buttons_.end() &&
+            b->rect().contains(static_cast<QMouseEvent*>(e)->position().toPoint())) {
+            ShowMessage(disabledHint_);
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, e);
 }
 
 void TDBNavigator::SetDisabledHint(const QString& hint) {

@@ -45,8 +45,9 @@ public:
     // The twelve captions in button order.
     void SetCaptions(const QStringList& captions);
 
-    // What the buttons say while the navigator is off: how the user turns it on. Their own
-    // hints come back when it is on again; an empty text keeps them always.
+    // What the buttons say while the navigator is off: how the user turns it on, as their hint
+    // and as a message when one of them is clicked. Their own hints come back when it is on
+    // again; an empty text keeps them always.
     void SetDisabledHint(const QString& hint);
 
     // Runs the command as a click does (BeforeAction first).
@@ -57,6 +58,7 @@ public:
 
 protected:
     void changeEvent(QEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
     struct Observer;

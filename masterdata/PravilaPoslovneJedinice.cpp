@@ -73,6 +73,10 @@ Greska PravilaPoslovneJedinice::ProvjeriSpremanje(Zapis& z) const {
                 "PovratnaNaknada"};
     const QString oznaka = z.value("FiskalnaOznakaPJ").trimmed();
     z["FiskalnaOznakaPJ"] = oznaka;
+    if (IzdaniSDrugomOznakom(oznaka, id))
+        return {"Oznaka poslovnog prostora ne može se promijeniti: s postojećom oznakom već su izdani računi "
+                "ove poslovne jedinice, a broj izdanog računa se ne mijenja.",
+                "Fiskalizacija", "FiskalnaOznakaPJ"};
     if (!samoSlovaIBrojke(oznaka))
         return {"Fiskalna oznaka poslovnog prostora može sadržavati samo slova slova (A-Z) i brojeve (0-9).",
                 "Fiskalizacija", "FiskalnaOznakaPJ"};
@@ -89,6 +93,17 @@ Greska PravilaPoslovneJedinice::ProvjeriSpremanje(Zapis& z) const {
     for (const char* n : {"Naziv", "Oznaka"})
         z[n] = NormalizirajNaziv(z.value(n), 50);
     return {};
+}
+
+bool PravilaPoslovneJedinice::IzdaniSDrugomOznakom(const QString& oznaka, const QString& id) const {
+    return conn_
+               .ExecuteScalar(
+                   "SELECT count(*) FROM FakturiranjePoslovneJedinice pj WHERE pj.ID = " + guid(id) +
+                   " AND coalesce(trim(pj.FiskalnaOznakaPJ::text), '') NOT IN ('', " +
+                   rtl::QuotedStr(oznaka) +
+                   ") AND EXISTS (SELECT 1 FROM FakturiranjeZaglavlja z WHERE z.PoslovnaJedinicaID = "
+                   "pj.ID AND ISNULL(z.Zakljucen, 0) = 1)")
+               .toInt() > 0;
 }
 
 QString PravilaPoslovneJedinice::ZabranaBrisanja(const QString& ID) const {

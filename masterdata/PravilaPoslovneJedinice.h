@@ -30,6 +30,10 @@ public:
     // string after the checks means NULL.
     Greska ProvjeriSpremanje(Zapis& z) const;
 
+    // Whether invoices of the unit were issued (closed) under a premises mark other than this
+    // one: their numbers carry the mark, so a mark once given stays.
+    bool IzdaniSDrugomOznakom(const QString& oznaka, const QString& id) const;
+
     // Why the unit cannot be deleted (a partner's contact charges it); empty otherwise.
     QString ZabranaBrisanja(const QString& ID) const;
 

@@ -3,6 +3,7 @@
 #include "framework/Guard.h"
 #include "framework/Poruke.h"
 #include "framework/TfrmLookup.h"
+#include "framework/Upit.h"
 #include "platform/ado/TADOConnection.h"
 #include "platform/ado/TADOQuery.h"
 #include "shell/dmMain.h"
@@ -144,12 +145,12 @@ QList<StranicaPostavki> StranicePostavkiProdaje(ado::TADOConnection& conn) {
 }
 
 QString RedakPostavkiProdaje(ado::TADOConnection& conn) {
-    const QVariant uid = conn.ExecuteScalar("SELECT uid FROM sysusers WHERE login = current_user LIMIT 1");
-    if (uid.isNull())
+    const int uid = framework::UidKorisnika(conn);
+    if (uid < 0)
         throw std::runtime_error("Prijavljeni korisnik nije u popisu korisnika baze.");
-    const QString redak = "UserID = " + QString::number(uid.toInt());
+    const QString redak = "UserID = " + QString::number(uid);
     // A user's first opening: the row with only its user (the key comes from the table).
-    conn.Execute("INSERT INTO FakturiranjePostavke (UserID) SELECT " + QString::number(uid.toInt()) +
+    conn.Execute("INSERT INTO FakturiranjePostavke (UserID) SELECT " + QString::number(uid) +
                  " WHERE NOT EXISTS (SELECT 1 FROM FakturiranjePostavke WHERE " + redak + ")");
     return redak;
 }

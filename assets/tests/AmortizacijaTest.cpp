@@ -174,13 +174,23 @@ TEST_F(Amortizacija, AnInvalidPeriodTouchesNothing) {
     const int prije =
         skalar("SELECT count(*) FROM OsnovnaObracunAmortizacije WHERE RadnaOrganizacijaID = " + kljuc(ro))
             .toInt();
-    for (const auto& [od, do_, g] :
-         {std::tuple{"7", "3", "2025"}, {"0", "12", "2025"}, {"1", "13", "2025"}, {"1", "12", "1899"}}) {
+    // Each refusal names the field at fault and what it takes.
+    for (
+        const auto& [od, do_, g, poruka] :
+        {std::tuple{"7", "3", "2025",
+                    "Neispravno razdoblje obračuna: \"Od mjeseca\" (7) ne može biti iza \"Do mjeseca\" (3)."},
+         {"0", "12", "2025",
+          "Neispravno razdoblje obračuna: mjeseci \"Od mjeseca\" i \"Do mjeseca\" su od 1 do 12 (upisano 0 i "
+          "12)."},
+         {"1", "13", "2025",
+          "Neispravno razdoblje obračuna: mjeseci \"Od mjeseca\" i \"Do mjeseca\" su od 1 do 12 (upisano 1 i "
+          "13)."},
+         {"1", "12", "1899", "Neispravno razdoblje obračuna: godina je od 1900 do 2100 (upisano 1899)."}}) {
         obr->edtOdMjeseca->setText(od);
         obr->edtDoMjeseca->setText(do_);
         obr->edtZaGodinu->setText(g);
         obr->btnPotvrdi->click();
-        EXPECT_EQ(seam.lastText(), "Greška u DohvatiPodatke:\r\nOperation aborted") << od << do_ << g;
+        EXPECT_EQ(seam.lastText().toStdString(), poruka) << od << do_ << g;
         EXPECT_EQ(
             skalar("SELECT count(*) FROM OsnovnaObracunAmortizacije WHERE RadnaOrganizacijaID = " + kljuc(ro))
                 .toInt(),
@@ -627,6 +637,53 @@ TEST_F(Amortizacija, ShownAgainTheFormKeepsItsYearAndPanelsAndRebuildsThemSafely
     EXPECT_EQ(obr->Paneli.size(), panela);
     EXPECT_EQ(obr->findChildren<QLineEdit*>("edtStopa0").size(), 1);
     EXPECT_EQ(poredano(redovi()), ocekivano(false));
+}
+
+// A rate typed on a panel and confirmed with the form's Alt+P (the focus still in the rate edit) is
+// applied and kept through the new calculation, with no message; the group's own rate typed back
+// gives the plain calculation again. By hand, group 20 %, the van of 33.333,33 from 1.8.2025:
+// 5/12 x 33.333,33 x 30 % = 4.166,67 (at 20 %: 2.777,78).
+TEST_F(Amortizacija, ARateConfirmedByTheShortcutIsKeptWithoutAMessage) {
+    desetSredstava(*this);
+    obracun();
+    const auto kombi = [&] {
+        return skalar(
+            "SELECT IznosAmortizacije::text FROM OsnovnaObracunAmortizacije WHERE Naziv = 'Kombi' AND "
+            "RadnaOrganizacijaID = " +
+            kljuc(ro));
+    };
+    ASSERT_EQ(kombi(), "2777.78");
+    obr->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(obr.get()));
+    const QString skupina = "Osnovno stado, osobni automobili";
+    QLineEdit* stopa = obr->Paneli[static_cast<size_t>(panel(skupina))].edtStopa;
+    stopa->setFocus();
+    stopa->selectAll();
+    QTest::keyClicks(stopa, "30,00");
+    const qsizetype poruka = seam.shown().size();
+    // The button's shortcut clicks it a moment later, as it shows the button pressed.
+    QTest::keyClick(obr->windowHandle(), Qt::Key_P, Qt::AltModifier);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return obr->Paneli.at(static_cast<size_t>(panel(skupina))).edtStopa != stopa; }));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(seam.shown().size(), poruka) << seam.lastText().toStdString();
+    EXPECT_EQ(kombi(), "4166.67");
+    EXPECT_EQ(obr->Paneli[static_cast<size_t>(panel(skupina))].edtStopa->text(), "30,00");
+    // Confirmed once more by the button, the rate stays.
+    obr->btnPotvrdi->click();
+    EXPECT_EQ(kombi(), "4166.67");
+    EXPECT_EQ(obr->Paneli[static_cast<size_t>(panel(skupina))].edtStopa->text(), "30,00");
+    stopa = obr->Paneli[static_cast<size_t>(panel(skupina))].edtStopa;
+    stopa->setFocus();
+    stopa->selectAll();
+    QTest::keyClicks(stopa, "20,00");
+    // The button's shortcut clicks it a moment later, as it shows the button pressed.
+    QTest::keyClick(obr->windowHandle(), Qt::Key_P, Qt::AltModifier);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return obr->Paneli.at(static_cast<size_t>(panel(skupina))).edtStopa != stopa; }));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(seam.shown().size(), poruka) << seam.lastText().toStdString();
+    EXPECT_EQ(kombi(), "2777.78");
 }
 
 // A sale within the year ends the depreciation: the sale line takes the asset's value (and what

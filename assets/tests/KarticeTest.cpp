@@ -14,6 +14,7 @@
 #include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QTest>
 
 using namespace ostest;
 
@@ -111,6 +112,39 @@ TEST_F(Kartice, TheGreyLineButtonsOfASavedCardSayToPressIzmijeniFirst) {
                kljuc(ro)),
         "640.00");
     EXPECT_TRUE(uputaNaIzmijeni()) << dodaj->toolTip().toStdString();
+}
+
+// A click on a grey line button of a saved card tells, as a message, to press "Izmijeni" first,
+// and adds no line; in edit the same click adds the line with no message.
+TEST_F(Kartice, AClickOnAGreyLineButtonOfASavedCardSaysToPressIzmijeni) {
+    kartica(kEuro, "Brusilica", {}, {}, {});
+    otvori(kEuro);
+    ASSERT_TRUE(forma->qMain->Locate("Naziv", "Brusilica"));
+    framework::TDBNavigator* linije = nullptr;
+    for (auto* n : forma->findChildren<framework::TDBNavigator*>())
+        if (n->DataSource() && n->DataSource()->DataSet() == forma->qStavke)
+            linije = n;
+    ASSERT_TRUE(linije);
+    QPushButton* dodaj = linije->Button(framework::nbInsert);
+    ASSERT_FALSE(dodaj->isEnabled());
+    seam.clear();
+    QTest::mouseClick(dodaj, Qt::LeftButton);
+    ASSERT_EQ(seam.shown().size(), 1);
+    EXPECT_EQ(seam.lastText(),
+              QString::fromUtf8("Stavke se dodaju i mijenjaju dok je zapis u izmjeni: najprije "
+                                "pritisnite \"Izmijeni\" (ili \"Dodaj\" za novi zapis)."));
+    EXPECT_EQ(forma->qStavke->State(), ado::dsBrowse);
+    // A right click says nothing.
+    QTest::mouseClick(dodaj, Qt::RightButton);
+    EXPECT_EQ(seam.shown().size(), 1);
+
+    klik(forma->dbnCommand, framework::nbEdit);
+    ASSERT_EQ(forma->qMain->State(), ado::dsEdit) << seam.lastText().toStdString();
+    QTest::mouseClick(dodaj, Qt::LeftButton);
+    EXPECT_EQ(seam.shown().size(), 1) << seam.lastText().toStdString();
+    EXPECT_EQ(forma->qStavke->State(), ado::dsInsert);
+    forma->qStavke->Cancel();
+    klik(forma->dbnPC, framework::nbCancel);
 }
 
 TEST_F(Kartice, TheFormRefusesALineWithoutAmountOrOfTheOtherCurrency) {

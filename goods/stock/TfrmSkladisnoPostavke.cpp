@@ -1,6 +1,7 @@
 #include "goods/stock/TfrmSkladisnoPostavke.h"
 
 #include "framework/Guard.h"
+#include "framework/Upit.h"
 #include "platform/ado/TADOConnection.h"
 
 #include <QDateEdit>
@@ -34,13 +35,13 @@ QList<framework::StranicaPostavki> StranicePostavkiSkladista() {
 }
 
 QString RedakPostavkiSkladista(ado::TADOConnection& conn) {
-    const QVariant uid = conn.ExecuteScalar("SELECT uid FROM sysusers WHERE login = current_user LIMIT 1");
-    if (uid.isNull())
+    const int uid = framework::UidKorisnika(conn);
+    if (uid < 0)
         throw std::runtime_error("Prijavljeni korisnik nije u popisu korisnika baze.");
-    const QString redak = "UserID = " + QString::number(uid.toInt());
+    const QString redak = "UserID = " + QString::number(uid);
     // Only a missing row is inserted: a user who keeps his row but may not add one still opens it.
     if (conn.ExecuteScalar("SELECT count(*) FROM SkladisnoPostavke WHERE " + redak).toInt() == 0)
-        conn.Execute("INSERT INTO SkladisnoPostavke (UserID) VALUES (" + QString::number(uid.toInt()) + ")");
+        conn.Execute("INSERT INTO SkladisnoPostavke (UserID) VALUES (" + QString::number(uid) + ")");
     return redak;
 }
 

@@ -37,10 +37,10 @@ bool zastavica(const QJsonObject& o, const char* k) {
 
 PostavkeKnjizenja UcitajPostavke(ado::TADOConnection& conn, const Knjiga& knjiga) {
     const QString tablica = knjiga.Tablica("Postavke");
-    const QVariant uid = conn.ExecuteScalar("SELECT uid FROM sysusers WHERE login = current_user LIMIT 1");
-    if (uid.isNull())
+    const int uid = framework::UidKorisnika(conn);
+    if (uid < 0)
         throw std::runtime_error("Prijavljeni korisnik nije u popisu korisnika baze.");
-    const QString u = QString::number(uid.toInt());
+    const QString u = QString::number(uid);
     conn.Execute("INSERT INTO " + tablica + " (UserID) SELECT " + u + " WHERE NOT EXISTS (SELECT 1 FROM " +
                  tablica + " WHERE UserID = " + u + ")");
     // Read as one JSON row, so that a column a later version adds is simply there or not.

@@ -160,12 +160,8 @@ void TfrmFinancijskoOtvaranjeKarticePoslovnogPartnera::rbPoslovniPartnerJedanCli
 }
 
 void TfrmFinancijskoOtvaranjeKarticePoslovnogPartnera::rbPoslovniPartnerSviClick() {
-    ado::TADOQuery q;
-    q.SetConnection(framework::shellHooks().connMain);
-    q.SQL.SetText(QStringLiteral(
-        "SELECT uid, name FROM sysusers WHERE name = session_user OR login = session_user LIMIT 1"));
-    q.Open();
-    if (!q.IsEmpty() && q.Fields(0).AsInteger() == 1 && q.Fields(1).AsString() == QStringLiteral("dbo")) {
+    // Only the database's owner ("dbo", uid 1) sees every partner's card at once.
+    if (framework::UidKorisnika(*framework::shellHooks().connMain) == 1) {
         lePoslovniPartner->setCurrentIndex(0);
         rbPoslovniPartnerSvi->setChecked(true);
         rbPoslovniPartnerSvi->setFocus();

@@ -403,6 +403,13 @@ QString PravilaGotovinskogRacuna::ProvjeriUpis(const ZakljucenjeRacuna& z) const
     return greska;
 }
 
+OdbijenoZakljucivanje::OdbijenoZakljucivanje(const QString& poruka)
+    : std::runtime_error(poruka.toStdString()) {}
+
+QString OdbijenoZakljucivanje::Poruka() const {
+    return QString::fromStdString(what());
+}
+
 int PravilaGotovinskogRacuna::ZakljuciViseDokumenata(const QString& prefiks, const QString& ro,
                                                      const QString& dok, const QString& pj,
                                                      const QString& blagajna, const QDate& od,
@@ -432,8 +439,45 @@ int PravilaGotovinskogRacuna::ZakljuciViseDokumenata(const QString& prefiks, con
     if (pos)
         p.ParamByName("bl").SetValue(GuidParametar(blagajna), ado::ftGuid);
     int n = 0;
-    framework::UTransakciji(conn_, [&] { n = q.ExecSQL(); });
+    framework::UTransakciji(conn_, [&] {
+        if (!pos)
+            IzdajOtvoreneRacune(ro, dok, pj, od, doDatuma);
+        n = q.ExecSQL();
+    });
     return n;
+}
+
+void PravilaGotovinskogRacuna::IzdajOtvoreneRacune(const QString& ro, const QString& dok, const QString& pj,
+                                                   const QDate& od, const QDate& doDatuma) const {
+    ado::TADOQuery q;
+    q.SetConnection(&conn_);
+    q.SQL.SetText(QStringLiteral(
+        "SELECT z.ID FROM FakturiranjeZaglavlja z JOIN FakturiranjeDokumenti d ON d.ID = "
+        "z.DokumentFakturiranjaID "
+        "JOIN FakturiranjeKlaseDokumenata k ON k.ID = d.KlasaID WHERE k.Naziv = 'Računi' AND "
+        "z.RadnaOrganizacijaID = :ro AND z.DokumentFakturiranjaID = :dok AND z.Datum >= :od AND z.Datum <= "
+        ":do "
+        "AND z.StatusKnjizenjaID IS NULL AND ISNULL(z.Zakljucen, 0) = 0 AND (CAST(:pj AS uuid) IS NULL OR "
+        "z.PoslovnaJedinicaID = :pj) ORDER BY z.Datum, z.Broj, z.ID FOR UPDATE OF z"));
+    auto& p = q.Parameters;
+    p.ParamByName("ro").SetValue(GuidParametar(ro), ado::ftGuid);
+    p.ParamByName("dok").SetValue(GuidParametar(dok), ado::ftGuid);
+    p.ParamByName("od").SetValue(ponoc(od));
+    p.ParamByName("do").SetValue(ponoc(doDatuma));
+    p.ParamByName("pj").SetValue(GuidParametar(pj), ado::ftGuid);
+    q.Open();
+    QStringList racuni;
+    for (; !q.Eof(); q.Next())
+        racuni << q.FieldByName("ID").AsString();
+    q.Close();
+    const PravilaZaglavljaProdaje zaglavlja(conn_);
+    // Every invoice is checked before the first is numbered: the command is refused whole.
+    for (const QString& id : racuni)
+        if (const QString odbijeno = zaglavlja.ProvjeriBrojRacuna(id); !odbijeno.isEmpty())
+            throw OdbijenoZakljucivanje(odbijeno);
+    const QDateTime sada = QDateTime::currentDateTime();
+    for (const QString& id : racuni)
+        zaglavlja.GenerirajFiskalniBroj(id, sada);
 }
 
 // --- discount on the whole receipt ----------------------------------------------------------

@@ -7,6 +7,7 @@
 #include <QVariant>
 
 #include <functional>
+#include <stdexcept>
 
 namespace ado {
 class TADOConnection;
@@ -145,7 +146,11 @@ public:
 
     // "Zaključi više dokumenata": the status "Z" for every header of the entity and kind (and
     // unit, and till for the POS) still without a status and dated in the range, in one
-    // statement; the rows changed. prefiks is "Fakturiranje" or "POSBlagajna".
+    // statement; the rows changed. prefiks is "Fakturiranje" or "POSBlagajna". An invoice (a
+    // kind of the class "Računi") still open is first issued by the close of one invoice
+    // (PravilaZaglavljaProdaje::GenerirajFiskalniBroj) in the order of its date and number; when
+    // one of them could not be numbered for a missing mark, nothing is written and
+    // OdbijenoZakljucivanje says what the administrator sets. All in one transaction.
     int ZakljuciViseDokumenata(const QString& prefiks, const QString& radnaOrganizacijaID,
                                const QString& dokumentID, const QString& poslovnaJedinicaID,
                                const QString& blagajnaID, const QDate& od, const QDate& doDatuma) const;
@@ -154,7 +159,17 @@ public:
     QString StatusKnjizenjaID(const QString& oznaka) const;
 
 private:
+    void IzdajOtvoreneRacune(const QString& radnaOrganizacijaID, const QString& dokumentID,
+                             const QString& poslovnaJedinicaID, const QDate& od, const QDate& doDatuma) const;
+
     ado::TADOConnection& conn_;
+};
+
+// The refusal of "Zaključi više dokumenata", worded for the user.
+class OdbijenoZakljucivanje : public std::runtime_error {
+public:
+    explicit OdbijenoZakljucivanje(const QString& poruka);
+    QString Poruka() const;
 };
 
 // The discount on the whole receipt: which items take which discount.

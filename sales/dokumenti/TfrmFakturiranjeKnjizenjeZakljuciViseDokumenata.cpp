@@ -87,6 +87,9 @@ void TfrmFakturiranjeKnjizenjeZakljuciViseDokumenata::btnPrikaziClick() {
     try {
         n = pravila.ZakljuciViseDokumenata(p_.prefiks, p_.radnaOrganizacijaID, p_.dokumentID,
                                            p_.poslovnaJedinicaID, p_.blagajnaID, od, doD);
+    } catch (const OdbijenoZakljucivanje& e) {
+        framework::ShowMessage(e.Poruka());
+        return;
     } catch (const std::exception& e) {
         framework::ShowMessage(QStringLiteral("Došlo je do greške u dohvatu podataka: \r\n\r\n") +
                                QString::fromUtf8(e.what()));

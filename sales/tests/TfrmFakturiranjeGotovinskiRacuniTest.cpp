@@ -384,6 +384,26 @@ TEST_F(CashInvoiceForm, AViewOnlyClerkIsToldBeforeThePaymentDialog) {
     }
 }
 
+// An entity without a selling unit: the clerk, who cannot open the entities' register, is told
+// that the administrator sets it; a user with the right to the important data is shown its page.
+TEST_F(CashInvoiceForm, WithoutASellingUnitTheClerkIsToldWhoSetsIt) {
+    testsupport::vlasnikVeze(db()).Execute("UPDATE FakturiranjePoslovneJedinice SET Prodaja = 0");
+    open();
+    EXPECT_EQ(seam.lastText(), QString::fromUtf8("Gotovinski račun se ne može izdati:\r\n\r\n- poslovna "
+                                                 "jedinica prodaje poslovnog subjekta\r\n\r\nTe podatke "
+                                                 "postavlja administrator programa."));
+    delete form.data();
+    testsupport::dajOpcePravo("VazniMaticniIFiskalniPodaci");
+    seam.clear();
+    open();
+    testsupport::oduzmiOpcePravo("VazniMaticniIFiskalniPodaci");
+    EXPECT_EQ(seam.lastText(),
+              QString::fromUtf8("Morate definirati pretpostavljenu poslovnu jedinicu "
+                                "prodaje.\r\n[Program - Matični podaci - Poslovni subjekti - "
+                                "Robno ...]"));
+    testsupport::vlasnikVeze(db()).Execute("UPDATE FakturiranjePoslovneJedinice SET Prodaja = 1");
+}
+
 // A receipt that could not be numbered and fiscalized is not closed: the kind's register mark
 // taken away after the receipt was written and the unit without its sequence mark are named
 // together, with who sets them; the payment dialog does not open and the receipt stays open.

@@ -15,6 +15,7 @@
 #include "masterdata/TfrmFakturiranjeUgovorniCjenik.h"
 #include "masterdata/TfrmFakturiranjeUgovorniRabati.h"
 #include "masterdata/TfrmMaticniPoslovniPartneriDodaj.h"
+#include "masterdata/TfrmPoslovneJedinice.h"
 #include "masterdata/TfrmSkladisnoDokumenti.h"
 #include "sales/cjenik/Modul.h"
 #include "sales/cjenik/TfrmFakturiranjeFiltriraj.h"
@@ -24,6 +25,7 @@
 #include "sales/dokumenti/TfrmFakturiranjeKnjizenjeUnosRabataUzStavke.h"
 #include "sales/dokumenti/TfrmFakturiranjeKnjizenjeUnosTecajaIValute.h"
 #include "sales/dokumenti/TfrmFakturiranjeKnjizenjeUnosUlazneKolicineZita.h"
+#include "sales/dokumenti/TfrmFakturiranjeKnjizenjeZakljuciViseDokumenata.h"
 #include "sales/dokumenti/TfrmLOTBrojInic.h"
 
 #include "documents/Modul.h"
@@ -432,6 +434,34 @@ QString oznakaVrsteURegistru(testsupport::ScriptedDialogs& seam, const QString& 
     return odbijeno;
 }
 
+// The premises mark of the unit "Centrala" written in the units' register (the administrator's
+// window) and saved; the message of a refused save, empty when it was saved.
+QString oznakaJediniceURegistru(testsupport::ScriptedDialogs& seam, const QString& ro,
+                                const QString& oznaka) {
+    sales::TfrmPoslovneJedinice f(nullptr, "Prodaja", ro);
+    f.RunCreate();
+    f.show();
+    if (!f.qMain->Locate("Naziv", "Centrala", {}))
+        return "no unit";
+    f.dbnCommand->Button(framework::nbEdit)->click();
+    auto* e = f.findChild<framework::TDBEdit*>("edtFiskalnaOznakaPJ");
+    if (!e)
+        return "no field";
+    e->setFocus();
+    e->selectAll();
+    e->insert(oznaka);
+    e->UpdateRecord();
+    const int prije = seam.shown().size();
+    f.dbnPC->Button(framework::nbPost)->click();
+    if (f.qMain->State() == ado::dsBrowse)
+        return {};
+    const QString odbijeno =
+        seam.shown().size() > prije ? seam.shown().at(prije).text : QStringLiteral("not saved");
+    seam.answer(QMessageBox::No, "Želite spremiti promjene?");
+    Guard([&] { f.qMain->Cancel(); });
+    return odbijeno;
+}
+
 // An invoice keeps the number it is issued with. Its kind without a register mark, the close is
 // refused with every missing mark named and who sets it: the invoice stays open and is given no
 // number. With the mark it is closed once as 1-PJ1-7 (number 1, premises PJ1,
@@ -478,6 +508,94 @@ TEST_F(SalesDocumentForm, AnInvoiceIsClosedOnlyWithTheNumberItKeeps) {
     EXPECT_EQ(oznakaVrsteURegistru(seam, "7"), "");
     EXPECT_EQ(fiskal::DohvatiBrojRacunaZaIspis(db(), zaglavlje, QDate::currentDate()), "1-PJ1-7");
     EXPECT_EQ(stored("FiskalniBroj", zaglavlje).toInt(), 1);
+}
+
+// The unit's premises mark is held as the kind's is: while its invoices are open it may change;
+// once one is issued as 1-PJ1-1 (number 1, premises PJ1, register 1) another mark is refused with
+// the reason, the same one saves, and the issued number stays.
+TEST_F(SalesDocumentForm, TheUnitsPremisesMarkStaysOnceAnInvoiceIsIssuedUnderIt) {
+    db().Execute("UPDATE FakturiranjeKlaseDokumenata SET Prodaja = 1 WHERE Naziv = 'Računi'");
+    open();
+    noviRacun();
+    ASSERT_EQ(form->qZaglavlja->State(), ado::dsBrowse) << seam.lastText().toStdString();
+    stavka(1, 10, 0, 25);
+    const QString zaglavlje = z("ID").AsString();
+    form->btnZaglavljaClick();
+    EXPECT_EQ(oznakaJediniceURegistru(seam, ro, "PJ3"), "");
+    EXPECT_EQ(oznakaJediniceURegistru(seam, ro, "PJ1"), "");
+    key(Qt::Key_F5);
+    form->mnuZakljuciDokumentClick();
+    ASSERT_EQ(stored("Zakljucen", zaglavlje).toInt(), 1) << seam.lastText().toStdString();
+    EXPECT_EQ(fiskal::DohvatiBrojRacunaZaIspis(db(), zaglavlje, QDate::currentDate()), "1-PJ1-1");
+    for (const char* druga : {"PJ2", "pj1", ""})
+        EXPECT_EQ(
+            oznakaJediniceURegistru(seam, ro, druga),
+            QString::fromUtf8("Oznaka poslovnog prostora ne može se promijeniti: s postojećom oznakom već "
+                              "su izdani računi ove poslovne jedinice, a broj izdanog računa se ne "
+                              "mijenja."))
+            << druga;
+    EXPECT_EQ(oznakaJediniceURegistru(seam, ro, "PJ1"), "");
+    EXPECT_EQ(stored("FiskalniBroj", zaglavlje).toInt(), 1);
+    EXPECT_EQ(fiskal::DohvatiBrojRacunaZaIspis(db(), zaglavlje, QDate::currentDate()), "1-PJ1-1");
+}
+
+// "Zaključi više dokumenata" issues the open invoices as the close of one does: while the kind
+// lacks its register mark the whole command is refused with that close's message and no invoice
+// is closed or numbered; with the mark 7 (premises PJ1) the two invoices of the day are closed
+// as 1-PJ1-7 and 2-PJ1-7, in the order they were written, and take the status "Z".
+TEST_F(SalesDocumentForm, ClosingSeveralInvoicesNumbersEachOrRefusesThemAll) {
+    db().Execute("UPDATE FakturiranjeKlaseDokumenata SET Prodaja = 1 WHERE Naziv = 'Računi'");
+    open();
+    ASSERT_EQ(oznakaVrsteURegistru(seam, ""), "");
+    QStringList racuniDana;
+    for (int i = 0; i < 2; ++i) {
+        noviRacun();
+        ASSERT_EQ(form->qZaglavlja->State(), ado::dsBrowse) << seam.lastText().toStdString();
+        stavka(1, 10 + i, 0, 25);
+        racuniDana << z("ID").AsString();
+        form->btnZaglavljaClick();
+    }
+    // The base form's command opens the dialog the sales module registers, as the session wires it.
+    framework::FormRegistry dijalozi;
+    sales::registriraj(dijalozi);
+    dokumentServisi().OtvoriDijalog = [&](TfrmInheritZaglavljaStavke& f, const QString& ime, double iznos) {
+        return dijalozi.runDocumentDialog(ime, f, iznos);
+    };
+    const auto zakljuciVise = [&] {
+        seam.onShownDialog([](QDialog& d) {
+            dynamic_cast<sales::TfrmFakturiranjeKnjizenjeZakljuciViseDokumenata&>(d).btnPrikazi->click();
+        });
+        form->mnuZakljucViseDokumenataClick();
+    };
+    zakljuciVise();
+    EXPECT_EQ(seam.lastText(),
+              QString::fromUtf8("Dokument nije zaključen i nije mu dodijeljen broj: broj računa (broj-oznaka "
+                                "prostora-oznaka blagajne) traži podatke koji nisu postavljeni:\r\n\r\n"
+                                "- fiskalna oznaka blagajne vrste dokumenta \"Računi\"\r\n\r\n"
+                                "Te podatke postavlja administrator programa."));
+    for (const QString& r : racuniDana) {
+        EXPECT_EQ(stored("Zakljucen", r).toInt(), 0);
+        EXPECT_TRUE(stored("StatusKnjizenjaID", r).isNull());
+        EXPECT_EQ(fiskal::DohvatiBrojRacunaZaIspis(db(), r, QDate::currentDate()), "");
+    }
+
+    ASSERT_EQ(oznakaVrsteURegistru(seam, "7"), "");
+    key(Qt::Key_F5);
+    zakljuciVise();
+    EXPECT_EQ(seam.lastText(), "Status knjiženja postavljen je za 2/2 dokumenata");
+    for (int i = 0; i < 2; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(stored("Zakljucen", racuniDana[i]).toInt(), 1);
+        EXPECT_EQ(stored("FiskalniBroj", racuniDana[i]).toInt(), i + 1);
+        EXPECT_EQ(fiskal::DohvatiBrojRacunaZaIspis(db(), racuniDana[i], QDate::currentDate()),
+                  QString("%1-PJ1-7").arg(i + 1));
+        EXPECT_EQ(
+            db().ExecuteScalar("SELECT s.Oznaka FROM FakturiranjeZaglavlja z JOIN StatusiKnjizenja s ON "
+                               "s.ID = z.StatusKnjizenjaID WHERE z.ID = '" +
+                               racuniDana[i] + "'")
+                .toString(),
+            "Z");
+    }
 }
 
 // On a window of a 1000-pixel screen's work area the header being written asks for no more

@@ -12,6 +12,7 @@
 #include "masterdata/PravilaPoslovneJedinice.h"
 #include "masterdata/PravilaPoslovnogPartnera.h"
 #include "masterdata/PravilaPoslovnogSubjekta.h"
+#include "masterdata/PravilaVrsteDokumenta.h"
 #include "masterdata/RacuniPoslovnogSubjekta.h"
 #include "payroll/nalozi/NaloziPlaca.h"
 #include "payroll/nalozi/TfrmPlaceIspisNalozi.h"
@@ -147,13 +148,24 @@ public:
     }
 
     // The administrator's unit that sells ("Prodaja Centar") and its clerk Ana, each row passed by
-    // its register's rules: their IDs.
+    // its register's rules: their IDs. The unit's premises mark "PJ1" and the register mark "1" of
+    // the kind "Računi" (checked by the kinds' register rules) make its invoices' numbers 1-PJ1-1 ...
     static std::pair<QString, QString> jedinicaIDjelatnica(const QString& ro) {
         ado::TADOConnection& admin = testsupport::connOwner();
-        sales::Zapis jedinica{
-            {"RadnaOrganizacijaID", ro}, {"Naziv", "Prodaja Centar"}, {"Oznaka", "1"}, {"Prodaja", "1"}};
+        sales::Zapis jedinica{{"RadnaOrganizacijaID", ro},
+                              {"Naziv", "Prodaja Centar"},
+                              {"Oznaka", "1"},
+                              {"Prodaja", "1"},
+                              {"FiskalnaOznakaPJ", "PJ1"}};
         EXPECT_EQ(sales::PravilaPoslovneJedinice(admin).ProvjeriSpremanje(jedinica).redak, QString());
         const QString pj = spremiRed("FakturiranjePoslovneJedinice", jedinica);
+        const QString racuni = id("FakturiranjeDokumenti", "Naziv = 'Računi'");
+        EXPECT_EQ(sales::PravilaVrsteDokumenta(admin)
+                      .ProvjeriSpremanje({{"ID", racuni}, {"FiskalnaOznakaBlagajne", "1"}})
+                      .redak,
+                  QString());
+        admin.Execute("UPDATE FakturiranjeDokumenti SET FiskalnaOznakaBlagajne = 1 WHERE ID = '" + racuni +
+                      "'");
         const sales::Zapis djelatnica{
             {"Ime", "Ana"}, {"Naziv", "Ana Anić"}, {"Oznaka", "AA"}, {"OIB", "12345678903"}};
         const QList<sales::Greska> greske =

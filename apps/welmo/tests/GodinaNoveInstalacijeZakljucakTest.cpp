@@ -70,6 +70,7 @@
 #include "assets/TfrmOsnovnaDijalozi.h"
 #include "assets/TfrmOsnovnaKnjizenje.h"
 #include "assets/TfrmOsnovnaObracunAmortizacije.h"
+#include "fiskal/FiskalnoBrojenje.h"
 #include "framework/FormRegistry.h"
 #include "framework/TCalcEdit.h"
 #include "framework/TDBNavigator.h"
@@ -203,13 +204,18 @@ TEST_F(GodinaNoveInstalacijeZakljucak, TheYearsBooksCloseIntoStatementsEqualToTh
 
     // The sales clerk's invoices of February to April, saved and closed by the sales rules.
     auto prodaja = korisnik("prodaja", {"Prodaja"});
-    racun(*prodaja, ro, pj, fakturira, kupac, stol, "Stol", "PDV25", 8, 250, 25, QDate(2026, 2, 16));
-    racun(*prodaja, ro, pj, fakturira, kupac, knjiga, "Knjiga", "PDV13", 50, 20, 13, QDate(2026, 3, 18));
-    racun(*prodaja, ro, pj, fakturira, kupac, stol, "Stol", "PDV25", 80, 250, 25, QDate(2026, 4, 14));
+    const QStringList izdani = {
+        racun(*prodaja, ro, pj, fakturira, kupac, stol, "Stol", "PDV25", 8, 250, 25, QDate(2026, 2, 16)),
+        racun(*prodaja, ro, pj, fakturira, kupac, knjiga, "Knjiga", "PDV13", 50, 20, 13, QDate(2026, 3, 18)),
+        racun(*prodaja, ro, pj, fakturira, kupac, stol, "Stol", "PDV25", 80, 250, 25, QDate(2026, 4, 14))};
     const QString racuni = id("FakturiranjeDokumenti", "Naziv = 'Računi'");
     EXPECT_EQ(sales::PravilaGotovinskogRacuna(*prodaja).ZakljuciViseDokumenata(
                   "Fakturiranje", ro, racuni, pj, {}, QDate(2026, 1, 1), QDate(2026, 12, 31)),
               3);
+    // Issued in the order of their dates under the unit's premises PJ1 and the kind's register 1.
+    for (int i = 0; i < izdani.size(); ++i)
+        EXPECT_EQ(fiskal::DohvatiBrojRacunaZaIspis(*prodaja, izdani[i], QDate::currentDate()),
+                  QString("%1-PJ1-1").arg(i + 1));
 
     // The bookkeeper (ledger and fixed assets) posts the invoices by the shipped rules.
     auto knjige = korisnik("knjige", {"Financijsko knjigovodstvo", "Osnovna sredstva", "Plaće"});
