@@ -63,9 +63,7 @@ ado::ConnectionParams clusterLogin(const QString& user, const QString& password,
 // (UskladiUlogeKorisnika), from their rows of PravaModuli (the access right's role of the till's
 // work among them) and Prava, so that the database holds
 // their writes by their rights as it holds every user's.
-void uskladiUlogeZadanihKorisnika() {
-    ado::TADOConnection super;
-    super.Open(superuserParams(suiteDatabaseName()));
+void uskladiUlogeZadanihKorisnika(ado::TADOConnection& super) {
     super.Execute(
         "DO $$ DECLARE r record; BEGIN "
         "FOR r IN SELECT u.login::text AS login, public.UlogaPrava(m.ID, o.pravo) AS uloga, "
@@ -97,16 +95,30 @@ void uskladiUlogeZadanihKorisnika() {
         "END IF; END LOOP; END $$");
 }
 
-// A module's operation given to a program user through the rights routine, over the owner's
-// connection; the module's row made when the database has none.
-void pravoModula(ado::TADOConnection& vlasnik, const QString& login, const QString& modul,
-                 const QString& operacija) {
+void uskladiUlogeZadanihKorisnika() {
+    ado::TADOConnection super;
+    super.Open(superuserParams(suiteDatabaseName()));
+    uskladiUlogeZadanihKorisnika(super);
+}
+
+// A module's operation written into a program user's rights through the rights routine, over the
+// owner's connection; the module's row made when the database has none. The default users' group
+// roles are left to the caller (uskladiUlogeZadanihKorisnika): they follow the rows, however many
+// a step writes.
+void upisiPravoModula(ado::TADOConnection& vlasnik, const QString& login, const QString& modul,
+                      const QString& operacija) {
     vlasnik.Execute(QString("INSERT INTO Moduli (Naziv, KratkiNaziv) SELECT %1, %1 WHERE NOT EXISTS "
                             "(SELECT 1 FROM Moduli WHERE Naziv = %1)")
                         .arg(sqlText(modul)));
     vlasnik.Execute(QString("SELECT PostaviPravoModulaKorisnika((SELECT uid FROM sysusers WHERE login = %1), "
                             "%2, %3, true)")
                         .arg(sqlText(login), sqlText(modul), sqlText(operacija)));
+}
+
+// The same with the default users' group roles following at once.
+void pravoModula(ado::TADOConnection& vlasnik, const QString& login, const QString& modul,
+                 const QString& operacija) {
+    upisiPravoModula(vlasnik, login, modul, operacija);
     uskladiUlogeZadanihKorisnika();
 }
 
@@ -115,6 +127,7 @@ const QStringList& zadanaPrava() {
     return p;
 }
 
+// The sales clerk's rights of both default users in the rows (their group roles are the caller's).
 void dajZadanaPrava(ado::TADOConnection& vlasnik) {
     if (vlasnik.ExecuteScalar("SELECT count(*) FROM Moduli").toInt() == 0)
         zadaniModul =
@@ -124,7 +137,74 @@ void dajZadanaPrava(ado::TADOConnection& vlasnik) {
                 .toString();
     for (const char* korisnik : {kProgramUserName, kSecretsUserName})
         for (const QString& pravo : zadanaPrava())
-            pravoModula(vlasnik, QString::fromLatin1(korisnik), QStringLiteral("Prodaja"), pravo);
+            upisiPravoModula(vlasnik, QString::fromLatin1(korisnik), QStringLiteral("Prodaja"), pravo);
+}
+
+// The template of the suites that hold the module rights (pripremiPredlozakPravaModula).
+const char* const kPredlozakPravaModula = "kwbaza_template_moduli";
+
+// The first run's grants of the template went to the group roles its own database names; a copy
+// keeps them as the template's catalogue has them, held by those roles. They are handed over to
+// the roles of this database for the same module and operation, made here as the rights routine
+// makes them (welmo_uprava.ulogamodula): each privilege on a table or a column that a role of the
+// template holds becomes the same privilege of this database's role in its place, and the
+// server's record of what depends on which role with it. The copy then holds what the first
+// run's grants give a database of its own, and no role of the template holds anything in it.
+void preuzmiPravaPredloska(ado::TADOConnection& super) {
+    super.Execute(QString(R"(
+DO $$
+DECLARE
+    predlozak text := (SELECT d.oid::text FROM pg_database d WHERE d.datname = %1);
+    baza text := (SELECT d.oid::text FROM pg_database d WHERE d.datname = current_database());
+    stare oid[];
+    imena text[];
+    nove oid[];
+    ime text;
+BEGIN
+    SELECT array_agg(a.oid ORDER BY a.rolname), array_agg(a.rolname::text ORDER BY a.rolname)
+      INTO stare, imena
+      FROM pg_authid a
+     WHERE a.rolname ~ ('^welmo_[mo]_' || predlozak || '_') OR a.rolname = 'welmo_v_' || predlozak;
+    IF stare IS NULL THEN
+        RETURN;
+    END IF;
+    FOREACH ime IN ARRAY imena LOOP
+        PERFORM welmo_uprava.ulogamodula(regexp_replace(ime, '^(welmo_[mvo]_)' || predlozak, '\1' || baza),
+                                         NULL, NULL);
+    END LOOP;
+    SELECT array_agg(n.oid ORDER BY u.i) INTO nove
+      FROM unnest(imena) WITH ORDINALITY u(ime, i)
+      JOIN pg_authid n ON n.rolname = regexp_replace(u.ime, '^(welmo_[mvo]_)' || predlozak, '\1' || baza);
+    -- An entry of the list is "role=privileges/grantor": the role's name is exchanged, the rest
+    -- and the order of the entries kept.
+    UPDATE pg_class c SET relacl = z.acl
+      FROM (SELECT k.oid,
+                   array_agg(coalesce((regexp_replace(u.ime, '^(welmo_[mvo]_)' || predlozak, '\1' || baza)
+                                       || substr(s.stavka::text, length(u.ime) + 1))::aclitem, s.stavka)
+                             ORDER BY s.i) AS acl
+              FROM pg_class k
+             CROSS JOIN LATERAL unnest(k.relacl) WITH ORDINALITY s(stavka, i)
+              LEFT JOIN unnest(imena) u(ime) ON u.ime = split_part(s.stavka::text, '=', 1)
+             WHERE k.relacl IS NOT NULL
+             GROUP BY k.oid HAVING bool_or(u.ime IS NOT NULL)) z
+     WHERE c.oid = z.oid;
+    UPDATE pg_attribute a SET attacl = z.acl
+      FROM (SELECT t.attrelid, t.attnum,
+                   array_agg(coalesce((regexp_replace(u.ime, '^(welmo_[mvo]_)' || predlozak, '\1' || baza)
+                                       || substr(s.stavka::text, length(u.ime) + 1))::aclitem, s.stavka)
+                             ORDER BY s.i) AS acl
+              FROM pg_attribute t
+             CROSS JOIN LATERAL unnest(t.attacl) WITH ORDINALITY s(stavka, i)
+              LEFT JOIN unnest(imena) u(ime) ON u.ime = split_part(s.stavka::text, '=', 1)
+             WHERE t.attacl IS NOT NULL
+             GROUP BY t.attrelid, t.attnum HAVING bool_or(u.ime IS NOT NULL)) z
+     WHERE a.attrelid = z.attrelid AND a.attnum = z.attnum;
+    UPDATE pg_shdepend d SET refobjid = u.nova
+      FROM unnest(stare, nove) u(stara, nova)
+     WHERE d.dbid = baza::oid AND d.refclassid = 'pg_authid'::regclass AND d.refobjid = u.stara;
+END
+$$)")
+                      .arg(sqlText(QString::fromLatin1(kPredlozakPravaModula))));
 }
 
 void createSuiteDatabase() {
@@ -135,7 +215,7 @@ void createSuiteDatabase() {
     admin.Execute("DROP DATABASE IF EXISTS " + sqlIdent(suiteDatabaseName()));
     admin.Execute(QString("CREATE DATABASE %1 TEMPLATE %2 OWNER %3")
                       .arg(sqlIdent(suiteDatabaseName()),
-                           drziPravaModula() ? QStringLiteral("kwbaza_template_moduli")
+                           drziPravaModula() ? QString::fromLatin1(kPredlozakPravaModula)
                                              : QStringLiteral("kwbaza_template"),
                            sqlIdent(kOwnerName)));
     // A copy keeps the template's rights; its own user administration (the group of its users
@@ -156,16 +236,24 @@ void createSuiteDatabase() {
     // documents: the write rights of sales, as the users screen gives them (the rights routine;
     // it leaves the modules' group roles to the logins made for this database, and the default
     // users were made for the template). The database holds a login with no right
-    // from those documents, as the screens do. The owner's session ends here, so that a suite
-    // that never works as the owner has no owner's login connected.
-    ado::TADOConnection vlasnik;
-    vlasnik.Open(clusterLogin(kOwnerName, kOwnerPassword, suiteDatabaseName()));
-    // A copy of the template with the initial data gets the grants the first run gives once the
-    // modules are in (frmMainStartup): the writes of each module's tables go to the group roles of
-    // this database's module rights.
-    if (drziPravaModula())
-        vlasnik.Execute("SELECT UrediPravaKorisnika()");
-    dajZadanaPrava(vlasnik);
+    // from those documents, as the screens do.
+    if (drziPravaModula()) {
+        // The template with the initial data holds the grants the first run gives once the
+        // modules are in (frmMainStartup: the writes of each module's tables go to the group
+        // roles of the database's module rights) and the clerk's rights in its rows: this
+        // database's group roles take them over.
+        preuzmiPravaPredloska(uKopiju);
+        uskladiUlogeZadanihKorisnika(uKopiju);
+        return;
+    }
+    // The owner's session ends here, so that a suite that never works as the owner has no
+    // owner's login connected.
+    {
+        ado::TADOConnection vlasnik;
+        vlasnik.Open(clusterLogin(kOwnerName, kOwnerPassword, suiteDatabaseName()));
+        dajZadanaPrava(vlasnik);
+    }
+    uskladiUlogeZadanihKorisnika(uKopiju);
 }
 
 ado::TADOConnection& kept(std::unique_ptr<ado::TADOConnection>& conn, const ado::ConnectionParams& p) {
@@ -178,6 +266,11 @@ ado::TADOConnection& kept(std::unique_ptr<ado::TADOConnection>& conn, const ado:
 }
 
 } // namespace
+
+void pripremiPredlozakPravaModula(ado::TADOConnection& vlasnik) {
+    vlasnik.Execute("SELECT UrediPravaKorisnika()");
+    dajZadanaPrava(vlasnik);
+}
 
 bool drziPravaModula() {
     return qEnvironmentVariable("WELMO_TEST_PRAVA_MODULA") == QLatin1String("1");
@@ -491,7 +584,8 @@ void vratiPrava() noexcept {
         ado::TADOConnection& vlasnik = connOwner();
         dajZadanaPrava(vlasnik);
         for (const auto& [login, modul, operacija] : prava)
-            pravoModula(vlasnik, login, modul, operacija);
+            upisiPravoModula(vlasnik, login, modul, operacija);
+        uskladiUlogeZadanihKorisnika();
     } catch (const std::exception& e) {
         ADD_FAILURE() << "the default users' rights were not given again: " << e.what();
     }

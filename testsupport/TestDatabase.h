@@ -17,6 +17,13 @@ bool haveTestCluster();
 // rights give him. Otherwise the database has no modules and program users write every table.
 bool drziPravaModula();
 
+// The template of the suites that hold the module rights made as their copies start (run once by
+// the test cluster, over the owner's connection, after the shipped initial data): the first run's
+// grants (UrediPravaKorisnika, as frmMainStartup gives them once the modules are in) and the
+// default users' rights of a sales clerk in its rows. Each copy's set-up hands the grants over to
+// its own database's group roles and puts the default users in them.
+void pripremiPredlozakPravaModula(ado::TADOConnection& vlasnik);
+
 // The people of a test cluster, made once with its template database (testcluster.sh): the
 // database owner, who is the program's first administrator (a plain login, no CREATEROLE), and
 // the program user of the tests, made by the owner with KreirajKorisnika (a member of

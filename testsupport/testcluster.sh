@@ -47,7 +47,8 @@ GRANT welmo_tajne TO :\"tajnik\";" >>"$dir/schema.log" || {
       cat "$dir/schema.log" >&2; exit 1; }
     # The template of the suites that hold the module rights: a copy of the first one after the
     # program's first run as its administrator (the shipped initial data: code lists, modules,
-    # his rights and settings). The grants of the first run follow in each copy (TestDatabase).
+    # his rights and settings, and the grants that follow them), the default users given a sales
+    # clerk's rights. Each copy hands the grants over to its own group roles (TestDatabase).
     pg_psql "$dir" "$port" postgres -c "CREATE DATABASE kwbaza_template_moduli TEMPLATE kwbaza_template OWNER $owner"
     WELMO_TEST_LOZINKA="$owner_password" "$initial_data_tool" "$dir/socket" "$port" kwbaza_template_moduli \
       "$owner" "$ini" >>"$dir/schema.log" 2>&1 || { cat "$dir/schema.log" >&2; exit 1; }

@@ -2,9 +2,12 @@
 // shipped modules are in, and the sales clerk the suites play writes the tables of his module's
 // work and no others until the administrator gives him the right.
 #include "platform/ado/EDatabaseError.h"
+#include "platform/ado/TADOQuery.h"
 #include "testsupport/TestDatabase.h"
 
 #include <gtest/gtest.h>
+#include <set>
+#include <string>
 
 namespace {
 
@@ -16,6 +19,37 @@ bool smije(const QString& tablica, const QString& pisanje) {
     return testsupport::connMain()
                .ExecuteScalar(QString("SELECT %1(current_user, '%2', '%3')").arg(provjera, tablica, pisanje))
                .toString() == QLatin1String("t");
+}
+
+// Every privilege on a table, view or column of the public schema: "table column role privilege
+// grantable/grantor", a group role of this database's rights with its database's number left out.
+std::set<std::string> povlastice() {
+    ado::TADOQuery q;
+    q.SetConnection(&testsupport::connOwner());
+    q.SQL.SetText(
+        "WITH stavke AS (SELECT c.relname::text AS tablica, '-' AS stupac, x.* FROM pg_class c CROSS JOIN "
+        "LATERAL aclexplode(c.relacl) x WHERE c.relnamespace = 'public'::regnamespace UNION ALL SELECT "
+        "c.relname::text, a.attname::text, x.* FROM pg_class c JOIN pg_attribute a ON a.attrelid = c.oid "
+        "CROSS JOIN LATERAL aclexplode(a.attacl) x WHERE c.relnamespace = 'public'::regnamespace) "
+        "SELECT s.tablica || ' ' || s.stupac || ' ' || regexp_replace(CASE s.grantee WHEN 0 THEN 'PUBLIC' "
+        "ELSE s.grantee::regrole::text END, '^(welmo_[mvo]_)' || (SELECT d.oid::text FROM pg_database d "
+        "WHERE d.datname = current_database()) || '(_|$)', '\\1*\\2') || ' ' || s.privilege_type || ' ' || "
+        "s.is_grantable::text || '/' || s.grantor::regrole::text AS p FROM stavke s");
+    q.Open();
+    std::set<std::string> p;
+    for (; !q.Eof(); q.Next())
+        p.insert(q.FieldByName("p").AsString().toStdString());
+    return p;
+}
+
+// The entries of one set that the other lacks, the first few.
+std::string razlika(const std::set<std::string>& a, const std::set<std::string>& b) {
+    std::string r;
+    int n = 0;
+    for (const std::string& e : a)
+        if (!b.count(e) && n++ < 10)
+            r += e + '\n';
+    return r;
 }
 
 } // namespace
@@ -70,4 +104,41 @@ TEST(PravaModula, TheClerkWritesOnlyWhatHisRightsGive) {
             testsupport::dajOpcePravo(QString::fromLatin1(s.operacija));
         EXPECT_TRUE(smije(s.tablica, s.pisanje)) << s.tablica << ' ' << s.pisanje << " after " << s.operacija;
     }
+}
+
+// The first run's grants are the suite's database's own: its group roles hold the writes, no role
+// of the template it was copied from holds anything here nor is recorded as holding it, and the
+// administrator's grants run again find nothing to give or take.
+TEST(PravaModula, TheFirstRunsGrantsAreHeldByTheDatabasesOwnRoles) {
+    if (!testsupport::drziPravaModula())
+        GTEST_SKIP() << "the suite's folder does not hold the module rights";
+    ado::TADOConnection& vlasnik = testsupport::connOwner();
+    const std::set<std::string> prije = povlastice();
+    // Sales' adding of units of measure, as the list of the modules' tables gives it.
+    EXPECT_TRUE(prije.count("fakturiranjejedinicemjere - welmo_m_*_b8e3de6262ce423baa8ca0a8d913b92b_d INSERT "
+                            "false/welmo_vlasnik_testova"));
+    // A group role of the rights of the template this database was copied from.
+    const QString predloska = " JOIN pg_roles r ON r.oid = %1 WHERE r.rolname ~ ('^welmo_[mvo]_' || (SELECT "
+                              "d.oid::text FROM pg_database d WHERE d.datname = 'kwbaza_template_moduli') || "
+                              "'(_|$)')";
+    for (const QString& izvor :
+         {"pg_class c CROSS JOIN LATERAL aclexplode(c.relacl) x" + predloska.arg("x.grantee"),
+          "pg_attribute a CROSS JOIN LATERAL aclexplode(a.attacl) x" + predloska.arg("x.grantee"),
+          "pg_shdepend d" + predloska.arg("d.refobjid") +
+              " AND d.refclassid = 'pg_authid'::regclass AND d.dbid = (SELECT oid FROM pg_database WHERE "
+              "datname = current_database())"})
+        EXPECT_EQ(vlasnik.ExecuteScalar("SELECT count(*) FROM " + izvor).toInt(), 0) << izvor.toStdString();
+    // The default user is in this database's role of sales' adding.
+    EXPECT_EQ(
+        vlasnik
+            .ExecuteScalar("SELECT pg_has_role(" + QString("'%1'").arg(testsupport::suiteParams().User) +
+                           ", UlogaPrava((SELECT ID FROM Moduli WHERE Naziv = 'Prodaja'), 'Dodavanje'), "
+                           "'MEMBER')")
+            .toString(),
+        "t");
+    vlasnik.Execute("SELECT UrediPravaKorisnika()");
+    const std::set<std::string> poslije = povlastice();
+    EXPECT_EQ(razlika(prije, poslije), "") << "held before the grants ran again only";
+    EXPECT_EQ(razlika(poslije, prije), "") << "given by the grants run again only";
+    EXPECT_GT(prije.size(), 1000u);
 }

@@ -2,12 +2,15 @@
 // logs in and the first run's routine fills the code lists, the modules and the administrator's
 // rights and settings from the initial-data file (and the KPD classification beside it). The
 // test cluster runs it once on the template whose copies hold the module rights; the grants that
-// follow the first run are each copy's own (its modules' group roles are named by its database).
+// follow the first run and the default users' rights of a sales clerk go in with it
+// (pripremiPredlozakPravaModula), and each copy hands the grants over to the group roles its own
+// database names.
 //
 //   welmo-test-pocetni-podaci HOST PORT DATABASE USER INI_FILE   (the password in WELMO_TEST_LOZINKA)
 #include "platform/ado/TADOConnection.h"
 #include "shell/ConstantValues.h"
 #include "testsupport/ScriptedDialogs.h"
+#include "testsupport/TestDatabase.h"
 
 #include <QApplication>
 #include <QString>
@@ -36,6 +39,7 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "Početni podaci nisu upisani: %s\n", qPrintable(poruke.lastText()));
             return 1;
         }
+        testsupport::pripremiPredlozakPravaModula(conn);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "Početni podaci nisu upisani: %s\n", e.what());
         return 1;
