@@ -16,6 +16,10 @@ namespace funkcije {
 // current entity). The time of day of the date is dropped; both period limits are
 // inclusive and of overlapping periods the earliest-starting one decides.
 bool USustavuPDVaNaDan(ado::TADOConnection& conn, const QString& RadnaOrganizacijaID, const QDateTime& datum);
+// Whether the entity's VAT position on the date is known at all: a period valid on the date
+// (page "Pravnost i PDV") or, without one, the entity's own flag (page "Općenito") filled in.
+bool USustavuPDVaOdredenNaDan(ado::TADOConnection& conn, const QString& RadnaOrganizacijaID,
+                              const QDateTime& datum);
 bool ObracunPremaNaplacenimNaknadamaNaDan(ado::TADOConnection& conn, const QString& RadnaOrganizacijaID,
                                           const QDateTime& datum);
 bool FiskalizacijaF2NaDan(ado::TADOConnection& conn, const QString& RadnaOrganizacijaID,
