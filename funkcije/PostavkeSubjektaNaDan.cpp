@@ -58,6 +58,14 @@ bool USustavuPDVaOdredenNaDan(ado::TADOConnection& conn, const QString& RadnaOrg
                .toInt() == 1;
 }
 
+std::optional<bool> PravnaOsobaRazdobljaNaDan(ado::TADOConnection& conn, const QString& RadnaOrganizacijaID,
+                                              const QDateTime& datum) {
+    const QVariant v = naDan(conn, RadnaOrganizacijaID, "PravnaOsoba", datum, false);
+    if (v.isNull())
+        return std::nullopt;
+    return v.toString() == "1";
+}
+
 bool ObracunPremaNaplacenimNaknadamaNaDan(ado::TADOConnection& conn, const QString& RadnaOrganizacijaID,
                                           const QDateTime& datum) {
     return zastavica(conn, RadnaOrganizacijaID, "ObracunPremaNaplacenimNaknadama", datum);

@@ -10,6 +10,8 @@
 #include <QDateTime>
 #include <QString>
 
+#include <optional>
+
 namespace funkcije {
 
 // RadnaOrganizacijaID is the braced ID of the entity asked about (the program passes the
@@ -20,6 +22,10 @@ bool USustavuPDVaNaDan(ado::TADOConnection& conn, const QString& RadnaOrganizaci
 // (page "Pravnost i PDV") or, without one, the entity's own flag (page "Općenito") filled in.
 bool USustavuPDVaOdredenNaDan(ado::TADOConnection& conn, const QString& RadnaOrganizacijaID,
                               const QDateTime& datum);
+// "Pravna osoba" of the period valid on the date; none when no period is valid (the caller then
+// takes the entity's own flag, which the main window holds).
+std::optional<bool> PravnaOsobaRazdobljaNaDan(ado::TADOConnection& conn, const QString& RadnaOrganizacijaID,
+                                              const QDateTime& datum);
 bool ObracunPremaNaplacenimNaknadamaNaDan(ado::TADOConnection& conn, const QString& RadnaOrganizacijaID,
                                           const QDateTime& datum);
 bool FiskalizacijaF2NaDan(ado::TADOConnection& conn, const QString& RadnaOrganizacijaID,
