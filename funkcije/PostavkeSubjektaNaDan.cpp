@@ -46,6 +46,26 @@ bool USustavuPDVaNaDan(ado::TADOConnection& conn, const QString& RadnaOrganizaci
     return zastavica(conn, RadnaOrganizacijaID, "USustavuPDVa", datum);
 }
 
+bool USustavuPDVaOdredenNaDan(ado::TADOConnection& conn, const QString& RadnaOrganizacijaID,
+                              const QDateTime& datum) {
+    const QString d = shell::SQLDatum(datum);
+    const QString id = GuidLiteral(RadnaOrganizacijaID);
+    return conn.ExecuteScalar("SELECT (EXISTS (SELECT 1 FROM RadneOrganizacijePravnostIPDV p WHERE "
+                              "p.RadnaOrganizacijaID = " +
+                              id + " AND p.OdDatuma <= " + d + " AND (p.DoDatuma IS NULL OR p.DoDatuma >= " +
+                              d + ")) OR EXISTS (SELECT 1 FROM RadneOrganizacije WHERE ID = " + id +
+                              " AND USustavuPDVa IS NOT NULL))::integer")
+               .toInt() == 1;
+}
+
+std::optional<bool> PravnaOsobaRazdobljaNaDan(ado::TADOConnection& conn, const QString& RadnaOrganizacijaID,
+                                              const QDateTime& datum) {
+    const QVariant v = naDan(conn, RadnaOrganizacijaID, "PravnaOsoba", datum, false);
+    if (v.isNull())
+        return std::nullopt;
+    return v.toString() == "1";
+}
+
 bool ObracunPremaNaplacenimNaknadamaNaDan(ado::TADOConnection& conn, const QString& RadnaOrganizacijaID,
                                           const QDateTime& datum) {
     return zastavica(conn, RadnaOrganizacijaID, "ObracunPremaNaplacenimNaknadama", datum);

@@ -10,12 +10,22 @@
 #include <QDateTime>
 #include <QString>
 
+#include <optional>
+
 namespace funkcije {
 
 // RadnaOrganizacijaID is the braced ID of the entity asked about (the program passes the
 // current entity). The time of day of the date is dropped; both period limits are
 // inclusive and of overlapping periods the earliest-starting one decides.
 bool USustavuPDVaNaDan(ado::TADOConnection& conn, const QString& RadnaOrganizacijaID, const QDateTime& datum);
+// Whether the entity's VAT position on the date is known at all: a period valid on the date
+// (page "Pravnost i PDV") or, without one, the entity's own flag (page "Općenito") filled in.
+bool USustavuPDVaOdredenNaDan(ado::TADOConnection& conn, const QString& RadnaOrganizacijaID,
+                              const QDateTime& datum);
+// "Pravna osoba" of the period valid on the date; none when no period is valid (the caller then
+// takes the entity's own flag, which the main window holds).
+std::optional<bool> PravnaOsobaRazdobljaNaDan(ado::TADOConnection& conn, const QString& RadnaOrganizacijaID,
+                                              const QDateTime& datum);
 bool ObracunPremaNaplacenimNaknadamaNaDan(ado::TADOConnection& conn, const QString& RadnaOrganizacijaID,
                                           const QDateTime& datum);
 bool FiskalizacijaF2NaDan(ado::TADOConnection& conn, const QString& RadnaOrganizacijaID,

@@ -17,6 +17,7 @@
 #include "framework/Upit.h"
 #include "funkcije/Djelatnici.h"
 #include "funkcije/Fiskalizacija.h"
+#include "funkcije/PostavkeSubjektaNaDan.h"
 #include "funkcije/PrekinutiRacuni.h"
 #include "funkcije/Roba.h"
 #include "funkcije/Tablice.h"
@@ -73,10 +74,7 @@ bool OkruzenjeOtvaranjaProdaje::POSNovaFormaZaUnosPoPozicijama() {
 }
 
 bool OkruzenjeOtvaranjaProdaje::USustavuPDVaNijeOdreden() {
-    return conn_
-               .ExecuteScalar("SELECT COUNT(*) FROM RadneOrganizacije WHERE USustavuPDVa IS NULL AND ID = " +
-                              KljucIliNull(s_.RadnaOrganizacijaID))
-               .toInt() > 0;
+    return !funkcije::USustavuPDVaOdredenNaDan(conn_, s_.RadnaOrganizacijaID, QDateTime::currentDateTime());
 }
 
 bool OkruzenjeOtvaranjaProdaje::OpasneKemikalije() {

@@ -4,6 +4,7 @@
 #include "framework/Poruke.h"
 #include "framework/Upit.h"
 #include "funkcije/Fiskalizacija.h"
+#include "funkcije/PostavkeSubjektaNaDan.h"
 #include "sales/dokumenti/TfrmIzborPOSDjelatnika.h"
 
 namespace sales {
@@ -25,10 +26,7 @@ QDate OkruzenjeGotovinskihRacuna::DajDatumPrimjeneFiskalizacije() {
 }
 
 bool OkruzenjeGotovinskihRacuna::USustavuPDVaNijeOdreden() {
-    return Skalar(conn_,
-                  QStringLiteral("SELECT 1 FROM RadneOrganizacije WHERE ID = :ro AND USustavuPDVa IS NULL"),
-                  {{QStringLiteral("ro"), GuidParametar(ro_)}})
-        .isValid();
+    return !funkcije::USustavuPDVaOdredenNaDan(conn_, ro_, QDateTime::currentDateTime());
 }
 
 void OkruzenjeGotovinskihRacuna::ShowGotovinskiRacuniMessage() {

@@ -8,6 +8,7 @@
 #include "framework/TfrmInheritZaglavljaStavke.h"
 #include "funkcije/KnjizenjeRobnihDokumenata.h"
 #include "funkcije/KnjizenjeUFinancijsko.h"
+#include "funkcije/PostavkeSubjektaNaDan.h"
 #include "funkcije/RazdobljeIzvjestaja.h"
 #include "funkcije/ValutaZaDatum.h"
 #include "platform/ado/TADOQuery.h"
@@ -39,8 +40,13 @@ bool istina(const QString& v) {
     return v.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0 || v == QLatin1String("1");
 }
 
-bool pravnaOsoba() {
-    return istina(dokumentServisi().PodatakRadneOrganizacije(QStringLiteral("PravnaOsoba")));
+// "Pravna osoba" of the entity's period valid on the day ("Pravnost i PDV"), else its own flag.
+bool pravnaOsoba(const QDate& dan) {
+    const std::optional<bool> razdoblje = funkcije::PravnaOsobaRazdobljaNaDan(
+        *framework::shellHooks().connMain, dokumentServisi().PodatakRadneOrganizacije(QStringLiteral("ID")),
+        QDateTime(dan, QTime(0, 0)));
+    return razdoblje ? *razdoblje
+                     : istina(dokumentServisi().PodatakRadneOrganizacije(QStringLiteral("PravnaOsoba")));
 }
 
 // The named posting runs of the ledgers other than the general ledger (registered by their
@@ -169,7 +175,8 @@ TfrmFakturiranjeKnjizenjeRacunaPerioda::TfrmFakturiranjeKnjizenjeRacunaPerioda(
 
 KnjigaRadneOrganizacije TfrmFakturiranjeKnjizenjeRacunaPerioda::Knjiga() const {
     return KnjigaZaRadnuOrganizaciju(
-        dokumentServisi().PodatakRadneOrganizacije(QStringLiteral("OblikRadneOrganizacije")), pravnaOsoba());
+        dokumentServisi().PodatakRadneOrganizacije(QStringLiteral("OblikRadneOrganizacije")),
+        pravnaOsoba(Danas));
 }
 
 void TfrmFakturiranjeKnjizenjeRacunaPerioda::FormShow() {
@@ -291,8 +298,8 @@ void TfrmFakturiranjeKnjizenjeRacunaPerioda::btnPotvrdiClick() {
             ShowMessage(QStringLiteral("Ukupno proknjiženih gotovinskih računa: ") + QString::number(ukupno) +
                         QStringLiteral("."));
         else
-            ShowMessage((pravnaOsoba() ? QStringLiteral("Ukupno proknjiženih računa: ")
-                                       : QStringLiteral("Ukupno proknjiženih računa obrtnika: ")) +
+            ShowMessage((pravnaOsoba(Danas) ? QStringLiteral("Ukupno proknjiženih računa: ")
+                                            : QStringLiteral("Ukupno proknjiženih računa obrtnika: ")) +
                         QString::number(ukupno) + QStringLiteral("."));
         accept();
     });

@@ -229,4 +229,65 @@ TEST_F(CashInvoiceOpening, RibbonRoutineSignsTheClerkInAndOpensTheFormWithHim) {
     delete host.otvorene[1].data();
 }
 
+// A new office enters its VAT position as a dated period on the entity's page "Pravnost i PDV"
+// and leaves the flag of "Općenito" empty: the period valid today lets the clerk open cash
+// invoices. Without a period of today and without the flag the routine refuses, naming the page
+// and that the administrator enters it (the clerk himself cannot open the entities).
+TEST_F(CashInvoiceOpening, TheVATPositionOfTheDayComesFromTheEntitysPeriod) {
+    FormRegistry registar;
+    masterdata::registriraj(registar);
+    documents::registriraj(registar);
+    sales::registriraj(registar);
+    auto& g = sales::gotovinskiServisi();
+    QString glavni;
+    g.KontekstOtvaranja = [&glavni] { return ribbon::GotovinskiKontekst{{}, {}, glavni}; };
+    g.PostaviDjelatnika = [&glavni](const QString& d) { glavni = d; };
+    g.IdentificiraniDjelatnik = [&glavni] { return glavni; };
+    g.Obavijest = [] {};
+    g.FiskalniTestniNacin = [] { return true; };
+    db().Execute("UPDATE FakturiranjePoslovneJedinice SET DefFakturiraID = '" + ana + "'");
+    auto& vlasnik = testsupport::connOwner();
+    vlasnik.Execute("UPDATE RadneOrganizacije SET USustavuPDVa = NULL WHERE ID = '" + ro + "'");
+    seam.allowUnscriptedNotices(true);
+    const QString odbijeno = QString::fromUtf8(
+        "Izdavanje računa nije omogućeno zbog nepotpunih postavki:\r\nza poslovni subjekt nije upisano "
+        "je li danas u sustavu PDV-a (Program > Matični podaci > Poslovni subjekti, stranica \"Pravnost i "
+        "PDV\"); upisuje ga administrator.");
+    const QString danas = QDate::currentDate().toString(Qt::ISODate);
+    const QString jucer = QDate::currentDate().addDays(-1).toString(Qt::ISODate);
+    struct Slucaj {
+        const char* naziv;
+        QString razdoblja; // the entity's periods, "od/do/u sustavu" rows
+        bool otvara;
+    };
+    const Slucaj slucajevi[] = {
+        {"no period, no flag", "", false},
+        {"a period that ended yesterday", "('2026-01-01', '" + jucer + "', 1)", false},
+        {"a period from today, in the VAT system", "('" + danas + "', NULL, 1)", true},
+        {"a period ending today, outside the VAT system", "('2026-01-01', '" + danas + "', 0)", true},
+    };
+    for (const Slucaj& c : slucajevi) {
+        SCOPED_TRACE(c.naziv);
+        vlasnik.Execute("DELETE FROM RadneOrganizacijePravnostIPDV WHERE RadnaOrganizacijaID = '" + ro + "'");
+        if (!c.razdoblja.isEmpty())
+            vlasnik.Execute("INSERT INTO RadneOrganizacijePravnostIPDV (RadnaOrganizacijaID, OdDatuma, "
+                            "DoDatuma, USustavuPDVa) SELECT '" +
+                            ro + "', v.pocetak::timestamp, v.kraj::timestamp, v.pdv FROM (VALUES " +
+                            c.razdoblja + ") v(pocetak, kraj, pdv)");
+        Host host;
+        seam.clear();
+        // The refusal aborts the routine as the ribbon's action guard meets it.
+        Guard([&] {
+            registar.run(ribbon::rutine::GotovinskiRacuni,
+                         {host, "actProdajaGotovinskiRacuni", "Prodaja", {}});
+        });
+        EXPECT_EQ(host.otvorene.size(), c.otvara ? 1 : 0);
+        if (!c.otvara)
+            EXPECT_EQ(seam.lastText(), odbijeno);
+        for (const QPointer<QWidget>& w : host.otvorene)
+            delete w.data();
+    }
+    vlasnik.Execute("DELETE FROM RadneOrganizacijePravnostIPDV WHERE RadnaOrganizacijaID = '" + ro + "'");
+}
+
 } // namespace

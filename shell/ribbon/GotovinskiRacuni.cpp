@@ -21,8 +21,9 @@ void gotovinskiPoruka(framework::MessageKind kind, const QString& text) {
 }
 
 const char* const kPdvNijeOdreden =
-    "Izdavanje računa nije omogućeno zbog nepotpunih postavki:\r\nU Poslovnim subjektima na "
-    "kartici Općenito\r\nmorate označiti ili odznačiti podatak: U sustavu PDV-a.";
+    "Izdavanje računa nije omogućeno zbog nepotpunih postavki:\r\nza poslovni subjekt nije upisano je li "
+    "danas u sustavu PDV-a (Program > Matični podaci > Poslovni subjekti, stranica \"Pravnost i PDV\"); "
+    "upisuje ga administrator.";
 
 } // namespace
 
@@ -45,6 +46,10 @@ void GotovinskiRacuni::otvori(const QString& modul) {
     if (!w->windowTitle().startsWith(prefiks))
         w->setWindowTitle(prefiks + w->windowTitle());
     host_.OtvoriMDIFormu(w);
+}
+
+QString PorukaPDVNijeOdreden() {
+    return QString::fromUtf8(kPdvNijeOdreden);
 }
 
 QString PorukaFiskalizacijaNijeAktivna(const QDate& pocetak) {
@@ -70,7 +75,7 @@ void GotovinskiRacuni::prodaja() {
         framework::Abort();
     }
     if (env.USustavuPDVaNijeOdreden()) {
-        gotovinskiPoruka(framework::MessageKind::Warning, QString::fromUtf8(kPdvNijeOdreden));
+        gotovinskiPoruka(framework::MessageKind::Warning, PorukaPDVNijeOdreden());
         framework::Abort();
     }
     if (!host_.ProvjeriPravoModula(QStringLiteral("Prodaja"), QStringLiteral("Pristup"), true))
@@ -102,7 +107,7 @@ void GotovinskiRacuni::prodaja() {
 
 void GotovinskiRacuni::recepcija() {
     if (env.USustavuPDVaNijeOdreden()) {
-        gotovinskiPoruka(framework::MessageKind::Warning, QString::fromUtf8(kPdvNijeOdreden));
+        gotovinskiPoruka(framework::MessageKind::Warning, PorukaPDVNijeOdreden());
         framework::Abort();
     }
     if (!host_.ProvjeriPravoModula(QStringLiteral("Recepcija"), QStringLiteral("Pristup"), true))

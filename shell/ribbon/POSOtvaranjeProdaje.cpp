@@ -70,10 +70,7 @@ bool POSOtvaranjeProdaje::ulazneProvjere() {
 bool POSOtvaranjeProdaje::pdvOdreden(bool prekini) {
     if (!env.USustavuPDVaNijeOdreden())
         return true;
-    posPoruka(framework::MessageKind::Warning,
-              QStringLiteral("Izdavanje računa nije omogućeno zbog nepotpunih postavki:\r\n"
-                             "U Poslovnim subjektima na kartici Općenito\r\n"
-                             "morate označiti ili odznačiti podatak: U sustavu PDV-a."));
+    posPoruka(framework::MessageKind::Warning, PorukaPDVNijeOdreden());
     if (prekini)
         framework::Abort();
     return false;

@@ -57,7 +57,7 @@ public:
     virtual QDate DajDatumPrimjeneFiskalizacije() = 0;
     virtual int BrojDuplihIdentifikatoraDjelatnika() = 0;
     virtual bool POSNovaFormaZaUnosPoPozicijama() = 0; // general setting
-    virtual bool USustavuPDVaNijeOdreden() = 0;        // the entity's USustavuPDVa is null
+    virtual bool USustavuPDVaNijeOdreden() = 0;        // no VAT period today and no entity flag
     virtual bool OpasneKemikalije() = 0;
     virtual bool PostojeNeprijavljeneFitoProdaje() = 0;
     virtual void prikaziFitosanitarnuPrijavuProdaje() = 0; // the modal report dialog

@@ -146,8 +146,9 @@ TEST_F(POSOpening, EntryChecksStopBeforeAnythingElse) {
          "POZOR!\r\n\r\nKod aktivnih djelatnika postoje dupli identifikatori.\r\nAžurirajte "
          "podatke djelatnika prije ulaska u blagajnu."},
         {"VAT status", [](TillDouble& t) { t.pdvNull = true; },
-         "Izdavanje računa nije omogućeno zbog nepotpunih postavki:\r\nU Poslovnim subjektima "
-         "na kartici Općenito\r\nmorate označiti ili odznačiti podatak: U sustavu PDV-a."},
+         "Izdavanje računa nije omogućeno zbog nepotpunih postavki:\r\nza poslovni subjekt nije "
+         "upisano je li danas u sustavu PDV-a (Program > Matični podaci > Poslovni subjekti, stranica "
+         "\"Pravnost i PDV\"); upisuje ga administrator."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -602,6 +602,29 @@ TEST_F(KnjizenjePeriodaIzProdaje, OtherLedgersAreNamedAndTheirMissingRunsPostNot
               sales::pregled::KnjigaRadneOrganizacije::Neprofitno);
 }
 
+// A new d.o.o. enters "Pravna osoba" in its dated period ("Pravnost i PDV") and leaves the flag of
+// its page "Općenito" empty: the period valid on the day decides the ledger, so the invoices go to
+// the general ledger; once the period has ended the entity's own flag decides again.
+TEST_F(KnjizenjePeriodaIzProdaje, ThePeriodOfTheDayMakesTheEntityALegalPerson) {
+    const QString r = dokument(racuni, 8, "125", "0");
+    pravnaOsoba = "False";
+    auto& uprava = testsupport::connOwner();
+    uprava.Execute("INSERT INTO RadneOrganizacijePravnostIPDV (RadnaOrganizacijaID, OdDatuma, PravnaOsoba, "
+                   "USustavuPDVa) VALUES (" +
+                   lit(ro) + ", date_trunc('year', now()), 1, 1)");
+    auto* f = dijalog("TfrmFakturiranjeKnjizenjeIzlaznihRacuna");
+    EXPECT_EQ(f->Caption(), "Prodaja - Knjiženje izlaznih računa (Financijsko knjigovodstvo)");
+    EXPECT_EQ(danasSve("TfrmFakturiranjeKnjizenjeIzlaznihRacuna"), "Ukupno proknjiženih računa: 1.");
+    EXPECT_EQ(temeljnica(r), "1200 125.00 0.00, 7500 0.00 100.00, 2400 0.00 25.00 | K A true");
+
+    uprava.Execute("UPDATE RadneOrganizacijePravnostIPDV SET DoDatuma = now()::date - 1 WHERE "
+                   "RadnaOrganizacijaID = " +
+                   lit(ro));
+    f = dijalog("TfrmFakturiranjeKnjizenjeIzlaznihRacuna");
+    EXPECT_EQ(f->Caption(), "Prodaja - Knjiženje izlaznih računa (Knjigovodstvo obrtnika)");
+    uprava.Execute("DELETE FROM RadneOrganizacijePravnostIPDV WHERE RadnaOrganizacijaID = " + lit(ro));
+}
+
 // The import's two check boxes reach the postings: "Kod knjiženja u financijsko prikaži poruke"
 // shows the postings' own messages (here the cash sales' incomplete rules), "Prikaz poruke ako je
 // dokument već uvezen" the report of an invoice already in the output-VAT book.
