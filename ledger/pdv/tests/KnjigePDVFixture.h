@@ -1,20 +1,24 @@
 #pragma once
 // The VAT books' tests: a bookkeeper made as the program makes users (KreirajKorisnika
 // through the users' administration) works on the program's connection; one entity in the
-// VAT system, the books of both kinds (domestic, carry-over, EU, reverse charge), accounts
-// described IRA, URA and BLA, voucher kinds described IRA, URA and PST, and per test a voucher
-// with one item. Dialogs are answered by the scripted seam: a handler shows the dialog, fills
-// it like the user and presses its buttons.
+// VAT system, the books of both kinds a new installation ships (domestic, carry-over, EU,
+// reverse charge, own consumption), the shipped chart's accounts described IRA and URA, the
+// shipped voucher kinds of issued and received invoices and of the opening balance, the
+// bookkeeper's default books saved in the ledger settings window, and per test a voucher with
+// one item. Dialogs are answered by the scripted seam: a handler shows the dialog, fills it like
+// the user and presses its buttons.
 
 #include "admin/AdministracijaKorisnika.h"
 #include "framework/FormRegistry.h"
 #include "framework/Guard.h"
 #include "framework/ShellHooks.h"
 #include "framework/TDBEdit.h"
+#include "ledger/TfrmFinancijskoPostavke.h"
 #include "ledger/pdv/Modul.h"
 #include "ledger/pdv/Okruzenje.h"
 #include "ledger/pdv/PravilaKnjiga.h"
 #include "platform/ado/TADOQuery.h"
+#include "platform/rtl/SqlLiteral.h"
 #include "testsupport/NeutralneKuke.h"
 #include "testsupport/RazdobljeKnjizenja.h"
 #include "testsupport/ScriptedDialogs.h"
@@ -23,6 +27,7 @@
 #include "testsupport/TestDatabase.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QDate>
 #include <QDialog>
@@ -58,6 +63,27 @@ inline QString knjiga(const QString& naziv, const char* vrsta, int eu, int tppo)
     return novi("INSERT INTO PorezneKnjige (Naziv, OpisPorezneKnjigeID, KnjigaEU, KnjigaTPPO) VALUES ('" +
                 naziv + "', (SELECT ID FROM OpisiPoreznihKnjiga WHERE Naziv = '" + vrsta + "'), " +
                 QString::number(eu) + ", " + QString::number(tppo) + ")");
+}
+
+// A row a new installation ships, by its natural key (the suite fails where it does not ship).
+inline QString isporuceno(const QString& tablica, const QString& uvjet) {
+    const QString id = tekst("SELECT ID FROM " + tablica + " WHERE " + uvjet);
+    if (id.isEmpty())
+        ADD_FAILURE() << "the initial data hold no " << tablica.toStdString() << " row of "
+                      << uvjet.toStdString();
+    return id;
+}
+
+inline QString isporucenaKnjiga(const char* naziv) {
+    return isporuceno("PorezneKnjige", "Naziv = " + rtl::QuotedStr(QString::fromUtf8(naziv)));
+}
+
+inline QString isporuceniKonto(const char* broj) {
+    return isporuceno("KontniPlan", "Konto = " + rtl::QuotedStr(QString::fromLatin1(broj)));
+}
+
+inline QString isporuceniDokument(const char* naziv) {
+    return isporuceno("FinancijskoDokumentiKnjizenja", "Naziv = " + rtl::QuotedStr(QString::fromUtf8(naziv)));
 }
 
 inline QString opisKonta(const char* naziv) {
@@ -115,25 +141,24 @@ protected:
                 imeKnjigovodje(), QStringLiteral("Financijsko knjigovodstvo"), QString::fromLatin1(pravo));
         p.ro = novi("INSERT INTO RadneOrganizacije (Naziv, USustavuPDVa) VALUES ('Knjige d.o.o.', 1)");
 
-        p.iraDonos = knjiga("T IRA donos", "IRA", 0, 0);
-        p.iraDonosNaplata = knjiga("T IRA donos po naplati", "IRA", 0, 0);
-        p.iraHR = knjiga("T IRA domaća", "IRA", 0, 0);
-        db().Execute("UPDATE PorezneKnjige SET DonosID = " + lit(p.iraDonos) +
-                     ", DonosPremaNaplacenojNaknadiID = " + lit(p.iraDonosNaplata) +
-                     " WHERE ID = " + lit(p.iraHR));
-        p.iraEU = knjiga("T IRA EU", "IRA", 1, 0);
-        p.iraTPPO = knjiga("T IRA TPPO", "IRA", 0, 1);
-        p.iraVlastita = knjiga("T IRA vlastita potrošnja", "IRA", 0, 0);
-        p.uraHR = knjiga("T URA domaća", "URA", 0, 0);
-        p.uraEU = knjiga("T URA EU", "URA", 1, 0);
-        p.uraTPPO = knjiga("T URA TPPO", "URA", 0, 1);
+        p.iraHR = isporucenaKnjiga("Knjiga izlaznih računa");
+        p.iraDonos = isporucenaKnjiga("Knjiga izlaznih računa - donos");
+        p.iraDonosNaplata = isporucenaKnjiga("Knjiga izlaznih računa - donos po naplaćenoj naknadi");
+        p.iraEU = isporucenaKnjiga("Knjiga izlaznih računa - EU i treće zemlje");
+        p.iraTPPO = isporucenaKnjiga("Knjiga izlaznih računa - tuzemni prijenos porezne obveze");
+        p.iraVlastita = isporucenaKnjiga("Knjiga izlaznih računa - vlastita potrošnja");
+        p.uraHR = isporucenaKnjiga("Knjiga ulaznih računa");
+        p.uraEU = isporucenaKnjiga("Knjiga ulaznih računa - stjecanje dobara i usluge iz EU");
+        p.uraTPPO = isporucenaKnjiga("Knjiga ulaznih računa - tuzemni prijenos porezne obveze");
 
-        p.kontoIRA = konto("1200", "IRA");
-        p.kontoURA = konto("2200", "URA");
+        p.kontoIRA = isporuceniKonto("1200");
+        p.kontoURA = isporuceniKonto("2200");
+        p.kontoPDV = isporuceniKonto("2400");
+        p.kontoTroskova = isporuceniKonto("4190");
+        p.kontoOstalo = isporuceniKonto("7800");
+        // The shipped general chart describes no cash account BLA (only the craftsmen's chart does):
+        // the bookkeeper's cash account is described so on the chart.
         p.kontoBLA = konto("1020", "BLA");
-        p.kontoPDV = konto("2400", nullptr);
-        p.kontoTroskova = konto("4190", nullptr);
-        p.kontoOstalo = konto("7800", nullptr);
         // An account of issued invoices whose book is an input book: it is not taken.
         p.kontoIRAsKnjigomURA = konto("1201", "IRA", p.uraHR);
         p.kontoIRATPPO = konto("1202", "IRA", p.iraTPPO);
@@ -141,12 +166,31 @@ protected:
         p.kontoURATPPO = konto("2202", "URA", p.uraTPPO);
         // An account of received invoices whose book is an output book: it is not taken.
         p.kontoURAsKnjigomIRA = konto("2203", "URA", p.iraHR);
-        p.dokIRA = dokument("Izlazni računi", "IRA");
-        p.dokURA = dokument("Ulazni računi", "URA");
-        p.dokPST = dokument("Početno stanje", "PST");
+        p.dokIRA = isporuceniDokument("Izlazni računi");
+        p.dokURA = isporuceniDokument("Ulazni računi");
+        p.dokPST = isporuceniDokument("Početno stanje");
+        // No voucher kind of own consumption ships: the bookkeeper adds one of issued invoices.
         p.dokVP = dokument("Vlastita potrošnja", "IRA");
-        db().Execute("UPDATE FinancijskoPostavke SET DefKnjigaIRAID = " + lit(p.iraHR) +
-                     ", DefKnjigaURAID = " + lit(p.uraHR) + " WHERE UserID = " + QString::number(p.uid));
+        pretpostavljeneKnjige(p.iraHR, p.uraHR);
+    }
+
+    // The bookkeeper's default books, chosen in his ledger settings window and saved.
+    static void pretpostavljeneKnjige(const QString& ira, const QString& ura) {
+        ado::TADOConnection veza;
+        ado::ConnectionParams cp = testsupport::suiteParams();
+        cp.User = imeKnjigovodje();
+        cp.Password = "Lozinka.1";
+        veza.Open(cp);
+        ledger::TfrmFinancijskoPostavke f(nullptr, veza);
+        for (const auto& [polje, knjigaID] :
+             {std::pair{"DefKnjigaIRAID", ira}, std::pair{"DefKnjigaURAID", ura}}) {
+            auto* c = f.findChild<QComboBox*>(QString::fromLatin1(polje));
+            ASSERT_NE(c, nullptr) << polje;
+            const int i = c->findData(knjigaID);
+            ASSERT_GE(i, 0) << polje;
+            c->setCurrentIndex(i);
+        }
+        f.btnPotvrdiClick();
     }
 
     static void TearDownTestSuite() {

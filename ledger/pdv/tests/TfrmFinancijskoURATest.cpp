@@ -290,8 +290,13 @@ TEST_F(KnjigaURA, AnEntryWhoseBookIsNoLongerAnInputBookIsRefusedOnConfirm) {
 
 TEST_F(KnjigaURA, OpeningBalanceWithoutACarryOverBookTakesTheFirstBookOfTheList) {
     const Podaci& p = podaci();
+    // The shipped main input book has its carry-over book: the bookkeeper chooses in his settings
+    // the shipped import book, which has none, as his default input book (the main one again after).
+    const QString uvoz = isporucenaKnjiga("Knjiga ulaznih računa - uvoz");
+    pretpostavljeneKnjige(p.iraHR, uvoz);
+    const std::shared_ptr<void> vrati(nullptr, [&p](void*) { pretpostavljeneKnjige(p.iraHR, p.uraHR); });
     // The user's default input book has no carry-over book: the first input book by name.
-    ASSERT_EQ(tekst("SELECT DonosID FROM PorezneKnjige WHERE ID = " + lit(p.uraHR)), "");
+    ASSERT_EQ(tekst("SELECT DonosID FROM PorezneKnjige WHERE ID = " + lit(uvoz)), "");
     const QString prva = knjiga("A URA prva po nazivu", "URA", 0, 0);
     const QString s = stavka(p.dokPST, {2013, 1, 1}, p.kontoURA, "0", "1250");
     ASSERT_TRUE(otvori(s, [&](TfrmFinancijskoURA& d) { klikni(d, "btnPotvrdi"); }))
