@@ -27,6 +27,7 @@
 #include "testsupport/TestDatabase.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDate>
@@ -174,23 +175,35 @@ protected:
         pretpostavljeneKnjige(p.iraHR, p.uraHR);
     }
 
-    // The bookkeeper's default books, chosen in his ledger settings window and saved.
-    static void pretpostavljeneKnjige(const QString& ira, const QString& ura) {
+    // The bookkeeper's ledger settings, typed into his settings window and saved: per field (the
+    // column it saves) the text of an edit, "1" or "0" for a tick, the key of a choice.
+    static void postavke(const QList<std::pair<const char*, QString>>& vrijednosti) {
         ado::TADOConnection veza;
         ado::ConnectionParams cp = testsupport::suiteParams();
         cp.User = imeKnjigovodje();
         cp.Password = "Lozinka.1";
         veza.Open(cp);
         ledger::TfrmFinancijskoPostavke f(nullptr, veza);
-        for (const auto& [polje, knjigaID] :
-             {std::pair{"DefKnjigaIRAID", ira}, std::pair{"DefKnjigaURAID", ura}}) {
-            auto* c = f.findChild<QComboBox*>(QString::fromLatin1(polje));
-            ASSERT_NE(c, nullptr) << polje;
-            const int i = c->findData(knjigaID);
-            ASSERT_GE(i, 0) << polje;
-            c->setCurrentIndex(i);
+        for (const auto& [polje, vrijednost] : vrijednosti) {
+            const QString ime = QString::fromLatin1(polje);
+            if (auto* c = f.findChild<QComboBox*>(ime)) {
+                const int i = c->findData(vrijednost);
+                ASSERT_GE(i, 0) << polje << " offers no " << vrijednost.toStdString();
+                c->setCurrentIndex(i);
+            } else if (auto* e = f.findChild<QLineEdit*>(ime)) {
+                e->setText(vrijednost);
+            } else if (auto* k = f.findChild<QCheckBox*>(ime)) {
+                k->setChecked(vrijednost == "1");
+            } else {
+                FAIL() << "the settings window has no field " << polje;
+            }
         }
         f.btnPotvrdiClick();
+    }
+
+    // The bookkeeper's default books, chosen in his ledger settings window.
+    static void pretpostavljeneKnjige(const QString& ira, const QString& ura) {
+        postavke({{"DefKnjigaIRAID", ira}, {"DefKnjigaURAID", ura}});
     }
 
     static void TearDownTestSuite() {

@@ -28,15 +28,16 @@ protected:
         if (IsSkipped())
             return;
         const Podaci& p = podaci();
-        db().Execute(
-            "UPDATE FinancijskoPostavke SET VlastitaPotrosnjaAPostotak = 30, VlastitaPotrosnjaAOpis = "
-            "'Osobni automobil', VlastitaPotrosnjaAKnjigaIRAID = " +
-            lit(p.iraVlastita) + ", VlastitaPotrosnjaADokumentID = " + lit(p.dokVP) +
-            ", VlastitaPotrosnjaAKontoPDVaID = " + lit(p.kontoPDV) +
-            ", VlastitaPotrosnjaAKontoTroskovaID = " + lit(p.kontoTroskova) +
-            ", VlastitaPotrosnjaBPostotak = 50, VlastitaPotrosnjaPretpostavljeno = 'A', "
-            "AutomatskoKnjizenjeR2Racuna = 0 WHERE UserID = " +
-            QString::number(p.uid));
+        // Group A of own consumption as the bookkeeper sets it in his ledger settings window.
+        postavke({{"VlastitaPotrosnjaAPostotak", "30"},
+                  {"VlastitaPotrosnjaAOpis", "Osobni automobil"},
+                  {"VlastitaPotrosnjaAKnjigaIRAID", p.iraVlastita},
+                  {"VlastitaPotrosnjaADokumentID", p.dokVP},
+                  {"VlastitaPotrosnjaAKontoPDVaID", p.kontoPDV},
+                  {"VlastitaPotrosnjaAKontoTroskovaID", p.kontoTroskova},
+                  {"VlastitaPotrosnjaBPostotak", "50"},
+                  {"VlastitaPotrosnjaPretpostavljeno", "A"},
+                  {"AutomatskoKnjizenjeR2Racuna", "0"}});
         db().Execute("DELETE FROM FinancijskoZaglavlja WHERE DokumentKnjizenjaID = " + lit(p.dokVP));
     }
 
@@ -167,8 +168,7 @@ TEST_F(VlastitaPotrosnja, TheVoucherNumberPassesOverTheNumberAnotherWorkstationH
 
 TEST_F(VlastitaPotrosnja, WithoutADefaultSetTheUserTypesThePercentageAndTheDefaultBookIsTaken) {
     const Podaci& p = podaci();
-    db().Execute("UPDATE FinancijskoPostavke SET VlastitaPotrosnjaPretpostavljeno = NULL WHERE UserID = " +
-                 QString::number(p.uid));
+    postavke({{"VlastitaPotrosnjaPretpostavljeno", ""}});
     const QString s = stavka(p.dokURA, {2022, 4, 11}, p.kontoURA, "0", "1363", "R-89");
     seam.answer(QMessageBox::Ok, "Nisu definirane postavke za vlastitu potrošnju.");
     ulazniRacun(
@@ -277,8 +277,7 @@ TEST_F(VlastitaPotrosnja, AnInvoiceOfAClosedMonthIsRefusedBeforeItsOwnConsumptio
 
 TEST_F(VlastitaPotrosnja, AnR2InvoiceOnItsR2AccountTakesTheNonDeductibleInputVat) {
     const Podaci& p = podaci();
-    db().Execute("UPDATE FinancijskoPostavke SET AutomatskoKnjizenjeR2Racuna = 1 WHERE UserID = " +
-                 QString::number(p.uid));
+    postavke({{"AutomatskoKnjizenjeR2Racuna", "1"}});
     db().Execute("UPDATE PostavkeOpce SET R2R2IznosKontoID = " + lit(p.kontoURA));
     const QString s = stavka(p.dokURA, {2024, 2, 2}, p.kontoURA, "0", "1363");
     seam.onDialog([&](QDialog& d) {
