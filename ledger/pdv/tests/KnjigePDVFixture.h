@@ -13,6 +13,8 @@
 #include "framework/Guard.h"
 #include "framework/ShellHooks.h"
 #include "framework/TDBEdit.h"
+#include "framework/TDBNavigator.h"
+#include "ledger/TfrmFinancijskoKontniPlan.h"
 #include "ledger/TfrmFinancijskoPostavke.h"
 #include "ledger/pdv/Modul.h"
 #include "ledger/pdv/Okruzenje.h"
@@ -87,23 +89,30 @@ inline QString isporuceniDokument(const char* naziv) {
     return isporuceno("FinancijskoDokumentiKnjizenja", "Naziv = " + rtl::QuotedStr(QString::fromUtf8(naziv)));
 }
 
-inline QString opisKonta(const char* naziv) {
-    const QString id = tekst(QString("SELECT ID FROM OpisiKonta WHERE Naziv = '%1'").arg(naziv));
-    return id.isEmpty() ? novi(QString("INSERT INTO OpisiKonta (Naziv) VALUES ('%1')").arg(naziv)) : id;
-}
-
-// The chart's account of the number (the shipped one where the chart has it), of the description
-// and tax book given, as the bookkeeper sets them on the chart.
+// The chart's account of the number, of the description and tax book given, as the clerk sets
+// them in the chart window: a number the shipped chart has is changed there, another is added.
 inline QString konto(const QString& broj, const char* opis, const QString& knjigaID = {}) {
-    const QString opisID = opis ? lit(opisKonta(opis)) : QString("NULL");
-    const QString knjiga = knjigaID.isEmpty() ? QString("NULL") : lit(knjigaID);
-    const QString postoji = tekst("SELECT ID FROM KontniPlan WHERE Konto = '" + broj + "'");
-    if (postoji.isEmpty())
-        return novi("INSERT INTO KontniPlan (Konto, Naziv, OpisKontaID, KnjigaID) VALUES ('" + broj +
-                    "', 'Konto " + broj + "', " + opisID + ", " + knjiga + ")");
-    db().Execute("UPDATE KontniPlan SET OpisKontaID = " + opisID + ", KnjigaID = " + knjiga +
-                 " WHERE ID = " + lit(postoji));
-    return postoji;
+    testsupport::ScriptedDialogs seam;
+    seam.allowUnscriptedNotices(true);
+    ledger::TfrmFinancijskoKontniPlan f(nullptr, "Financijsko knjigovodstvo");
+    f.RunCreate();
+    f.show();
+    if (f.qMain->Locate("Konto", broj, {})) {
+        f.dbnCommand->Button(framework::nbEdit)->click();
+    } else {
+        f.dbnCommand->Button(framework::nbInsert)->click();
+        f.qMain->FieldByName("Konto").SetAsString(broj);
+        f.qMain->FieldByName("Naziv").SetAsString("Konto " + broj);
+    }
+    f.qMain->FieldByName("OpisKontaID")
+        .SetAsString(isporuceno("OpisiKonta", "Naziv = " + rtl::QuotedStr(QString::fromUtf8(opis))));
+    if (knjigaID.isEmpty())
+        f.qMain->FieldByName("KnjigaID").Clear();
+    else
+        f.qMain->FieldByName("KnjigaID").SetAsString(knjigaID);
+    f.dbnPC->Button(framework::nbPost)->click();
+    EXPECT_EQ(f.qMain->State(), ado::dsBrowse) << broj.toStdString() << ": " << seam.lastText().toStdString();
+    return tekst("SELECT ID FROM KontniPlan WHERE Konto = " + rtl::QuotedStr(broj));
 }
 
 inline QString dokument(const char* naziv, const char* opis) {
@@ -157,6 +166,8 @@ protected:
         p.kontoPDV = isporuceniKonto("2400");
         p.kontoTroskova = isporuceniKonto("4190");
         p.kontoOstalo = isporuceniKonto("7800");
+        // The clerk's chart window works on the program's connection.
+        framework::shellHooks().connMain = &db();
         // The shipped general chart describes no cash account BLA (only the craftsmen's chart does):
         // the bookkeeper's cash account is described so on the chart.
         p.kontoBLA = konto("1020", "BLA");
