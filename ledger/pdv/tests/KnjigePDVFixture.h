@@ -19,6 +19,7 @@
 #include "ledger/pdv/Modul.h"
 #include "ledger/pdv/Okruzenje.h"
 #include "ledger/pdv/PravilaKnjiga.h"
+#include "ledger/pdv/TfrmFinancijskoKnjige.h"
 #include "platform/ado/TADOQuery.h"
 #include "platform/rtl/SqlLiteral.h"
 #include "testsupport/NeutralneKuke.h"
@@ -36,6 +37,7 @@
 #include <QDialog>
 #include <QFocusEvent>
 #include <QKeyEvent>
+#include <QMessageBox>
 #include <QPushButton>
 #include <gtest/gtest.h>
 #include <memory>
@@ -62,10 +64,33 @@ inline Podaci& podaci() {
     return p;
 }
 
+// A book the clerk adds in the registry of its kind ("IRA" or "URA") as the ribbon opens it: EU
+// and reverse charge ticked or not; its ID.
 inline QString knjiga(const QString& naziv, const char* vrsta, int eu, int tppo) {
-    return novi("INSERT INTO PorezneKnjige (Naziv, OpisPorezneKnjigeID, KnjigaEU, KnjigaTPPO) VALUES ('" +
-                naziv + "', (SELECT ID FROM OpisiPoreznihKnjiga WHERE Naziv = '" + vrsta + "'), " +
-                QString::number(eu) + ", " + QString::number(tppo) + ")");
+    testsupport::ScriptedDialogs seam;
+    seam.allowUnscriptedNotices(true);
+    ado::TADOConnection* const veza = framework::shellHooks().connMain;
+    framework::shellHooks().connMain = &db();
+    const std::shared_ptr<void> vrati(nullptr, [veza](void*) { framework::shellHooks().connMain = veza; });
+    framework::FormArgs args;
+    args.Modul = QStringLiteral("Financijsko knjigovodstvo");
+    std::unique_ptr<QWidget> w(framework::FormRegistry::instance().create(
+        "TfrmFinancijskoKnjige" + QString::fromLatin1(vrsta), nullptr, args));
+    auto* f = dynamic_cast<ledger::pdv::TfrmFinancijskoKnjige*>(w.get());
+    if (!f) {
+        ADD_FAILURE() << "the registry of the books " << vrsta << " did not open";
+        return {};
+    }
+    f->show();
+    f->qMain->Append();
+    f->qMain->FieldByName("Naziv").SetAsString(naziv);
+    f->qMain->FieldByName("KnjigaEU").SetAsBoolean(eu != 0);
+    f->qMain->FieldByName("KnjigaTPPO").SetAsBoolean(tppo != 0);
+    seam.answer(QMessageBox::Yes, "Želite spremiti promjene?");
+    f->qMain->Post();
+    const QString id = tekst("SELECT ID FROM PorezneKnjige WHERE Naziv = " + rtl::QuotedStr(naziv));
+    EXPECT_FALSE(id.isEmpty()) << naziv.toStdString() << ": " << seam.lastText().toStdString();
+    return id;
 }
 
 // A row a new installation ships, by its natural key (the suite fails where it does not ship).
