@@ -14,12 +14,14 @@
 #include "framework/ShellHooks.h"
 #include "framework/TDBEdit.h"
 #include "framework/TDBNavigator.h"
+#include "ledger/Registri.h"
 #include "ledger/TfrmFinancijskoKontniPlan.h"
 #include "ledger/TfrmFinancijskoPostavke.h"
 #include "ledger/pdv/Modul.h"
 #include "ledger/pdv/Okruzenje.h"
 #include "ledger/pdv/PravilaKnjiga.h"
 #include "ledger/pdv/TfrmFinancijskoKnjige.h"
+#include "masterdata/Sifarnici.h"
 #include "platform/ado/TADOQuery.h"
 #include "platform/rtl/SqlLiteral.h"
 #include "testsupport/NeutralneKuke.h"
@@ -140,13 +142,25 @@ inline QString konto(const QString& broj, const char* opis, const QString& knjig
     return tekst("SELECT ID FROM KontniPlan WHERE Konto = " + rtl::QuotedStr(broj));
 }
 
+// A voucher kind the clerk adds in the ledger's registry of voucher kinds: its name, its
+// description ("IRA" ...) and the debit side; its ID.
 inline QString dokument(const char* naziv, const char* opis) {
-    QString o = tekst(QString("SELECT ID FROM OpisiDokumenataKnjizenja WHERE Naziv = '%1'").arg(opis));
-    if (o.isEmpty())
-        o = novi(QString("INSERT INTO OpisiDokumenataKnjizenja (Naziv) VALUES ('%1')").arg(opis));
-    return novi(QString("INSERT INTO FinancijskoDokumentiKnjizenja (Naziv, OpisDokumentaKnjizenjaID) VALUES "
-                        "('%1', '%2')")
-                    .arg(naziv, o));
+    testsupport::ScriptedDialogs seam;
+    seam.allowUnscriptedNotices(true);
+    sales::TfrmSifarnik f(nullptr, "Financijsko knjigovodstvo", ledger::OpisDokumenata());
+    f.RunCreate();
+    f.show();
+    f.dbnCommand->Button(framework::nbInsert)->click();
+    f.qMain->FieldByName("Naziv").SetAsString(QString::fromUtf8(naziv));
+    f.qMain->FieldByName("OpisDokumentaKnjizenjaID")
+        .SetAsString(
+            isporuceno("OpisiDokumenataKnjizenja", "Naziv = " + rtl::QuotedStr(QString::fromUtf8(opis))));
+    f.qMain->FieldByName("TipDokumentaKnjizenjaID")
+        .SetAsString(isporuceno("TipoviDokumenataKnjizenja", "Naziv = 'Dugovni'"));
+    f.dbnPC->Button(framework::nbPost)->click();
+    EXPECT_EQ(f.qMain->State(), ado::dsBrowse) << naziv << ": " << seam.lastText().toStdString();
+    return tekst("SELECT ID FROM FinancijskoDokumentiKnjizenja WHERE Naziv = " +
+                 rtl::QuotedStr(QString::fromUtf8(naziv)));
 }
 
 class KnjigePDV : public ::testing::Test {
