@@ -169,25 +169,22 @@ protected:
         if (!testsupport::haveTestCluster())
             return;
         Podaci& p = podaci();
-        // The general ledger's module, which the first run ships (a database without the initial
-        // data gets its row); the clerk who sets the books up keeps the ledger, the entity, the VAT
-        // master data and the registers.
-        if (tekst("SELECT count(*) FROM Moduli WHERE Naziv = 'Financijsko knjigovodstvo'") == "0")
-            db().Execute("INSERT INTO Moduli (Naziv, RedniBroj) VALUES ('Financijsko knjigovodstvo', 1)");
+        // The suite's database holds the first run's initial data (the general ledger's module, the
+        // books' and voucher kinds' descriptions ...); the clerk who sets the books up keeps the
+        // ledger, the entity, the VAT master data and the registers.
         for (const char* pravo : {"Dodavanje", "Izmjena", "Brisanje"})
             testsupport::dajPravoModula(QStringLiteral("Financijsko knjigovodstvo"),
                                         QString::fromLatin1(pravo));
         for (const char* pravo : {"VazniMaticniIFiskalniPodaci", "MaticniPodaci"})
             testsupport::dajOpcePravo(QString::fromLatin1(pravo));
-        for (const char* o : {"IRA", "URA"})
-            if (tekst(QString("SELECT ID FROM OpisiPoreznihKnjiga WHERE Naziv = '%1'").arg(o)).isEmpty())
-                db().Execute(QString("INSERT INTO OpisiPoreznihKnjiga (Naziv) VALUES ('%1')").arg(o));
         odbaciKnjigovodju();
         admin::AdministracijaKorisnika a(testsupport::connOwner());
         p.uid = a.DodajKorisnika(imeKnjigovodje(), "Lozinka.1");
         for (const char* pravo : {"Pristup", "Pregled", "Dodavanje", "Izmjena", "Brisanje"})
             testsupport::dajPravoModulaKorisniku(
                 imeKnjigovodje(), QStringLiteral("Financijsko knjigovodstvo"), QString::fromLatin1(pravo));
+        // The entity, as the administrator keeps it (its window is the shell's, outside the
+        // libraries of this folder).
         p.ro = novi("INSERT INTO RadneOrganizacije (Naziv, USustavuPDVa) VALUES ('Knjige d.o.o.', 1)");
 
         p.iraHR = isporucenaKnjiga("Knjiga izlaznih računa");
