@@ -1,20 +1,29 @@
 #pragma once
 // The VAT books' tests: a bookkeeper made as the program makes users (KreirajKorisnika
 // through the users' administration) works on the program's connection; one entity in the
-// VAT system, the books of both kinds (domestic, carry-over, EU, reverse charge), accounts
-// described IRA, URA and BLA, voucher kinds described IRA, URA and PST, and per test a voucher
-// with one item. Dialogs are answered by the scripted seam: a handler shows the dialog, fills
-// it like the user and presses its buttons.
+// VAT system, the books of both kinds a new installation ships (domestic, carry-over, EU,
+// reverse charge, own consumption), the shipped chart's accounts described IRA and URA, the
+// shipped voucher kinds of issued and received invoices and of the opening balance, the
+// bookkeeper's default books saved in the ledger settings window, and per test a voucher with
+// one item. Dialogs are answered by the scripted seam: a handler shows the dialog, fills it like
+// the user and presses its buttons.
 
 #include "admin/AdministracijaKorisnika.h"
 #include "framework/FormRegistry.h"
 #include "framework/Guard.h"
 #include "framework/ShellHooks.h"
 #include "framework/TDBEdit.h"
+#include "framework/TDBNavigator.h"
+#include "ledger/Registri.h"
+#include "ledger/TfrmFinancijskoKontniPlan.h"
+#include "ledger/TfrmFinancijskoPostavke.h"
 #include "ledger/pdv/Modul.h"
 #include "ledger/pdv/Okruzenje.h"
 #include "ledger/pdv/PravilaKnjiga.h"
+#include "ledger/pdv/TfrmFinancijskoKnjige.h"
+#include "masterdata/Sifarnici.h"
 #include "platform/ado/TADOQuery.h"
+#include "platform/rtl/SqlLiteral.h"
 #include "testsupport/NeutralneKuke.h"
 #include "testsupport/RazdobljeKnjizenja.h"
 #include "testsupport/ScriptedDialogs.h"
@@ -23,11 +32,14 @@
 #include "testsupport/TestDatabase.h"
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QDate>
 #include <QDialog>
 #include <QFocusEvent>
 #include <QKeyEvent>
+#include <QMessageBox>
 #include <QPushButton>
 #include <gtest/gtest.h>
 #include <memory>
@@ -54,38 +66,101 @@ inline Podaci& podaci() {
     return p;
 }
 
+// A book the clerk adds in the registry of its kind ("IRA" or "URA") as the ribbon opens it: EU
+// and reverse charge ticked or not; its ID.
 inline QString knjiga(const QString& naziv, const char* vrsta, int eu, int tppo) {
-    return novi("INSERT INTO PorezneKnjige (Naziv, OpisPorezneKnjigeID, KnjigaEU, KnjigaTPPO) VALUES ('" +
-                naziv + "', (SELECT ID FROM OpisiPoreznihKnjiga WHERE Naziv = '" + vrsta + "'), " +
-                QString::number(eu) + ", " + QString::number(tppo) + ")");
+    testsupport::ScriptedDialogs seam;
+    seam.allowUnscriptedNotices(true);
+    ado::TADOConnection* const veza = framework::shellHooks().connMain;
+    framework::shellHooks().connMain = &db();
+    const std::shared_ptr<void> vrati(nullptr, [veza](void*) { framework::shellHooks().connMain = veza; });
+    framework::FormArgs args;
+    args.Modul = QStringLiteral("Financijsko knjigovodstvo");
+    std::unique_ptr<QWidget> w(framework::FormRegistry::instance().create(
+        "TfrmFinancijskoKnjige" + QString::fromLatin1(vrsta), nullptr, args));
+    auto* f = dynamic_cast<ledger::pdv::TfrmFinancijskoKnjige*>(w.get());
+    if (!f) {
+        ADD_FAILURE() << "the registry of the books " << vrsta << " did not open";
+        return {};
+    }
+    f->show();
+    f->qMain->Append();
+    f->qMain->FieldByName("Naziv").SetAsString(naziv);
+    f->qMain->FieldByName("KnjigaEU").SetAsBoolean(eu != 0);
+    f->qMain->FieldByName("KnjigaTPPO").SetAsBoolean(tppo != 0);
+    seam.answer(QMessageBox::Yes, "Želite spremiti promjene?");
+    f->qMain->Post();
+    const QString id = tekst("SELECT ID FROM PorezneKnjige WHERE Naziv = " + rtl::QuotedStr(naziv));
+    EXPECT_FALSE(id.isEmpty()) << naziv.toStdString() << ": " << seam.lastText().toStdString();
+    return id;
 }
 
-inline QString opisKonta(const char* naziv) {
-    const QString id = tekst(QString("SELECT ID FROM OpisiKonta WHERE Naziv = '%1'").arg(naziv));
-    return id.isEmpty() ? novi(QString("INSERT INTO OpisiKonta (Naziv) VALUES ('%1')").arg(naziv)) : id;
+// A row a new installation ships, by its natural key (the suite fails where it does not ship).
+inline QString isporuceno(const QString& tablica, const QString& uvjet) {
+    const QString id = tekst("SELECT ID FROM " + tablica + " WHERE " + uvjet);
+    if (id.isEmpty())
+        ADD_FAILURE() << "the initial data hold no " << tablica.toStdString() << " row of "
+                      << uvjet.toStdString();
+    return id;
 }
 
-// The chart's account of the number (the shipped one where the chart has it), of the description
-// and tax book given, as the bookkeeper sets them on the chart.
+inline QString isporucenaKnjiga(const char* naziv) {
+    return isporuceno("PorezneKnjige", "Naziv = " + rtl::QuotedStr(QString::fromUtf8(naziv)));
+}
+
+inline QString isporuceniKonto(const char* broj) {
+    return isporuceno("KontniPlan", "Konto = " + rtl::QuotedStr(QString::fromLatin1(broj)));
+}
+
+inline QString isporuceniDokument(const char* naziv) {
+    return isporuceno("FinancijskoDokumentiKnjizenja", "Naziv = " + rtl::QuotedStr(QString::fromUtf8(naziv)));
+}
+
+// The chart's account of the number, of the description and tax book given, as the clerk sets
+// them in the chart window: a number the shipped chart has is changed there, another is added.
 inline QString konto(const QString& broj, const char* opis, const QString& knjigaID = {}) {
-    const QString opisID = opis ? lit(opisKonta(opis)) : QString("NULL");
-    const QString knjiga = knjigaID.isEmpty() ? QString("NULL") : lit(knjigaID);
-    const QString postoji = tekst("SELECT ID FROM KontniPlan WHERE Konto = '" + broj + "'");
-    if (postoji.isEmpty())
-        return novi("INSERT INTO KontniPlan (Konto, Naziv, OpisKontaID, KnjigaID) VALUES ('" + broj +
-                    "', 'Konto " + broj + "', " + opisID + ", " + knjiga + ")");
-    db().Execute("UPDATE KontniPlan SET OpisKontaID = " + opisID + ", KnjigaID = " + knjiga +
-                 " WHERE ID = " + lit(postoji));
-    return postoji;
+    testsupport::ScriptedDialogs seam;
+    seam.allowUnscriptedNotices(true);
+    ledger::TfrmFinancijskoKontniPlan f(nullptr, "Financijsko knjigovodstvo");
+    f.RunCreate();
+    f.show();
+    if (f.qMain->Locate("Konto", broj, {})) {
+        f.dbnCommand->Button(framework::nbEdit)->click();
+    } else {
+        f.dbnCommand->Button(framework::nbInsert)->click();
+        f.qMain->FieldByName("Konto").SetAsString(broj);
+        f.qMain->FieldByName("Naziv").SetAsString("Konto " + broj);
+    }
+    f.qMain->FieldByName("OpisKontaID")
+        .SetAsString(isporuceno("OpisiKonta", "Naziv = " + rtl::QuotedStr(QString::fromUtf8(opis))));
+    if (knjigaID.isEmpty())
+        f.qMain->FieldByName("KnjigaID").Clear();
+    else
+        f.qMain->FieldByName("KnjigaID").SetAsString(knjigaID);
+    f.dbnPC->Button(framework::nbPost)->click();
+    EXPECT_EQ(f.qMain->State(), ado::dsBrowse) << broj.toStdString() << ": " << seam.lastText().toStdString();
+    return tekst("SELECT ID FROM KontniPlan WHERE Konto = " + rtl::QuotedStr(broj));
 }
 
+// A voucher kind the clerk adds in the ledger's registry of voucher kinds: its name, its
+// description ("IRA" ...) and the debit side; its ID.
 inline QString dokument(const char* naziv, const char* opis) {
-    QString o = tekst(QString("SELECT ID FROM OpisiDokumenataKnjizenja WHERE Naziv = '%1'").arg(opis));
-    if (o.isEmpty())
-        o = novi(QString("INSERT INTO OpisiDokumenataKnjizenja (Naziv) VALUES ('%1')").arg(opis));
-    return novi(QString("INSERT INTO FinancijskoDokumentiKnjizenja (Naziv, OpisDokumentaKnjizenjaID) VALUES "
-                        "('%1', '%2')")
-                    .arg(naziv, o));
+    testsupport::ScriptedDialogs seam;
+    seam.allowUnscriptedNotices(true);
+    sales::TfrmSifarnik f(nullptr, "Financijsko knjigovodstvo", ledger::OpisDokumenata());
+    f.RunCreate();
+    f.show();
+    f.dbnCommand->Button(framework::nbInsert)->click();
+    f.qMain->FieldByName("Naziv").SetAsString(QString::fromUtf8(naziv));
+    f.qMain->FieldByName("OpisDokumentaKnjizenjaID")
+        .SetAsString(
+            isporuceno("OpisiDokumenataKnjizenja", "Naziv = " + rtl::QuotedStr(QString::fromUtf8(opis))));
+    f.qMain->FieldByName("TipDokumentaKnjizenjaID")
+        .SetAsString(isporuceno("TipoviDokumenataKnjizenja", "Naziv = 'Dugovni'"));
+    f.dbnPC->Button(framework::nbPost)->click();
+    EXPECT_EQ(f.qMain->State(), ado::dsBrowse) << naziv << ": " << seam.lastText().toStdString();
+    return tekst("SELECT ID FROM FinancijskoDokumentiKnjizenja WHERE Naziv = " +
+                 rtl::QuotedStr(QString::fromUtf8(naziv)));
 }
 
 class KnjigePDV : public ::testing::Test {
@@ -94,46 +169,44 @@ protected:
         if (!testsupport::haveTestCluster())
             return;
         Podaci& p = podaci();
-        // The general ledger's module, which the first run ships (a database without the initial
-        // data gets its row); the clerk who sets the books up keeps the ledger, the entity, the VAT
-        // master data and the registers.
-        if (tekst("SELECT count(*) FROM Moduli WHERE Naziv = 'Financijsko knjigovodstvo'") == "0")
-            db().Execute("INSERT INTO Moduli (Naziv, RedniBroj) VALUES ('Financijsko knjigovodstvo', 1)");
+        // The suite's database holds the first run's initial data (the general ledger's module, the
+        // books' and voucher kinds' descriptions ...); the clerk who sets the books up keeps the
+        // ledger, the entity, the VAT master data and the registers.
         for (const char* pravo : {"Dodavanje", "Izmjena", "Brisanje"})
             testsupport::dajPravoModula(QStringLiteral("Financijsko knjigovodstvo"),
                                         QString::fromLatin1(pravo));
         for (const char* pravo : {"VazniMaticniIFiskalniPodaci", "MaticniPodaci"})
             testsupport::dajOpcePravo(QString::fromLatin1(pravo));
-        for (const char* o : {"IRA", "URA"})
-            if (tekst(QString("SELECT ID FROM OpisiPoreznihKnjiga WHERE Naziv = '%1'").arg(o)).isEmpty())
-                db().Execute(QString("INSERT INTO OpisiPoreznihKnjiga (Naziv) VALUES ('%1')").arg(o));
         odbaciKnjigovodju();
         admin::AdministracijaKorisnika a(testsupport::connOwner());
         p.uid = a.DodajKorisnika(imeKnjigovodje(), "Lozinka.1");
         for (const char* pravo : {"Pristup", "Pregled", "Dodavanje", "Izmjena", "Brisanje"})
             testsupport::dajPravoModulaKorisniku(
                 imeKnjigovodje(), QStringLiteral("Financijsko knjigovodstvo"), QString::fromLatin1(pravo));
+        // The entity, as the administrator keeps it (its window is the shell's, outside the
+        // libraries of this folder).
         p.ro = novi("INSERT INTO RadneOrganizacije (Naziv, USustavuPDVa) VALUES ('Knjige d.o.o.', 1)");
 
-        p.iraDonos = knjiga("T IRA donos", "IRA", 0, 0);
-        p.iraDonosNaplata = knjiga("T IRA donos po naplati", "IRA", 0, 0);
-        p.iraHR = knjiga("T IRA domaća", "IRA", 0, 0);
-        db().Execute("UPDATE PorezneKnjige SET DonosID = " + lit(p.iraDonos) +
-                     ", DonosPremaNaplacenojNaknadiID = " + lit(p.iraDonosNaplata) +
-                     " WHERE ID = " + lit(p.iraHR));
-        p.iraEU = knjiga("T IRA EU", "IRA", 1, 0);
-        p.iraTPPO = knjiga("T IRA TPPO", "IRA", 0, 1);
-        p.iraVlastita = knjiga("T IRA vlastita potrošnja", "IRA", 0, 0);
-        p.uraHR = knjiga("T URA domaća", "URA", 0, 0);
-        p.uraEU = knjiga("T URA EU", "URA", 1, 0);
-        p.uraTPPO = knjiga("T URA TPPO", "URA", 0, 1);
+        p.iraHR = isporucenaKnjiga("Knjiga izlaznih računa");
+        p.iraDonos = isporucenaKnjiga("Knjiga izlaznih računa - donos");
+        p.iraDonosNaplata = isporucenaKnjiga("Knjiga izlaznih računa - donos po naplaćenoj naknadi");
+        p.iraEU = isporucenaKnjiga("Knjiga izlaznih računa - EU i treće zemlje");
+        p.iraTPPO = isporucenaKnjiga("Knjiga izlaznih računa - tuzemni prijenos porezne obveze");
+        p.iraVlastita = isporucenaKnjiga("Knjiga izlaznih računa - vlastita potrošnja");
+        p.uraHR = isporucenaKnjiga("Knjiga ulaznih računa");
+        p.uraEU = isporucenaKnjiga("Knjiga ulaznih računa - stjecanje dobara i usluge iz EU");
+        p.uraTPPO = isporucenaKnjiga("Knjiga ulaznih računa - tuzemni prijenos porezne obveze");
 
-        p.kontoIRA = konto("1200", "IRA");
-        p.kontoURA = konto("2200", "URA");
+        p.kontoIRA = isporuceniKonto("1200");
+        p.kontoURA = isporuceniKonto("2200");
+        p.kontoPDV = isporuceniKonto("2400");
+        p.kontoTroskova = isporuceniKonto("4190");
+        p.kontoOstalo = isporuceniKonto("7800");
+        // The clerk's chart window works on the program's connection.
+        framework::shellHooks().connMain = &db();
+        // The shipped general chart describes no cash account BLA (only the craftsmen's chart does):
+        // the bookkeeper's cash account is described so on the chart.
         p.kontoBLA = konto("1020", "BLA");
-        p.kontoPDV = konto("2400", nullptr);
-        p.kontoTroskova = konto("4190", nullptr);
-        p.kontoOstalo = konto("7800", nullptr);
         // An account of issued invoices whose book is an input book: it is not taken.
         p.kontoIRAsKnjigomURA = konto("1201", "IRA", p.uraHR);
         p.kontoIRATPPO = konto("1202", "IRA", p.iraTPPO);
@@ -141,12 +214,43 @@ protected:
         p.kontoURATPPO = konto("2202", "URA", p.uraTPPO);
         // An account of received invoices whose book is an output book: it is not taken.
         p.kontoURAsKnjigomIRA = konto("2203", "URA", p.iraHR);
-        p.dokIRA = dokument("Izlazni računi", "IRA");
-        p.dokURA = dokument("Ulazni računi", "URA");
-        p.dokPST = dokument("Početno stanje", "PST");
+        p.dokIRA = isporuceniDokument("Izlazni računi");
+        p.dokURA = isporuceniDokument("Ulazni računi");
+        p.dokPST = isporuceniDokument("Početno stanje");
+        // No voucher kind of own consumption ships: the bookkeeper adds one of issued invoices.
         p.dokVP = dokument("Vlastita potrošnja", "IRA");
-        db().Execute("UPDATE FinancijskoPostavke SET DefKnjigaIRAID = " + lit(p.iraHR) +
-                     ", DefKnjigaURAID = " + lit(p.uraHR) + " WHERE UserID = " + QString::number(p.uid));
+        pretpostavljeneKnjige(p.iraHR, p.uraHR);
+    }
+
+    // The bookkeeper's ledger settings, typed into his settings window and saved: per field (the
+    // column it saves) the text of an edit, "1" or "0" for a tick, the key of a choice.
+    static void postavke(const QList<std::pair<const char*, QString>>& vrijednosti) {
+        ado::TADOConnection veza;
+        ado::ConnectionParams cp = testsupport::suiteParams();
+        cp.User = imeKnjigovodje();
+        cp.Password = "Lozinka.1";
+        veza.Open(cp);
+        ledger::TfrmFinancijskoPostavke f(nullptr, veza);
+        for (const auto& [polje, vrijednost] : vrijednosti) {
+            const QString ime = QString::fromLatin1(polje);
+            if (auto* c = f.findChild<QComboBox*>(ime)) {
+                const int i = c->findData(vrijednost);
+                ASSERT_GE(i, 0) << polje << " offers no " << vrijednost.toStdString();
+                c->setCurrentIndex(i);
+            } else if (auto* e = f.findChild<QLineEdit*>(ime)) {
+                e->setText(vrijednost);
+            } else if (auto* k = f.findChild<QCheckBox*>(ime)) {
+                k->setChecked(vrijednost == "1");
+            } else {
+                FAIL() << "the settings window has no field " << polje;
+            }
+        }
+        f.btnPotvrdiClick();
+    }
+
+    // The bookkeeper's default books, chosen in his ledger settings window.
+    static void pretpostavljeneKnjige(const QString& ira, const QString& ura) {
+        postavke({{"DefKnjigaIRAID", ira}, {"DefKnjigaURAID", ura}});
     }
 
     static void TearDownTestSuite() {

@@ -288,7 +288,7 @@ TEST_F(KnjigaIRA, AnEuBookKeepsOnlyTheEuColumnsAndChecksTheEuTotal) {
     const QString s = stavka(podaci().dokIRA, {2017, 4, 4}, podaci().kontoIRA, "125", "0");
     ASSERT_TRUE(otvori(s, [&](TfrmFinancijskoIRA& d) {
         EXPECT_EQ(d.pcKnjiga->currentWidget(), d.tsHR);
-        d.cmbKnjiga->setCurrentIndex(d.cmbKnjiga->findText("T IRA EU"));
+        d.cmbKnjiga->setCurrentIndex(d.cmbKnjiga->findText("Knjiga izlaznih računa - EU i treće zemlje"));
         ASSERT_GE(d.cmbKnjiga->currentIndex(), 0);
         emit d.cmbKnjiga->activated(d.cmbKnjiga->currentIndex());
         EXPECT_EQ(d.pcKnjiga->currentWidget(), d.tsEU);

@@ -36,16 +36,25 @@ protected:
             n << q.FieldByName("Naziv").AsString();
         return n;
     }
-    // The suite's own books among them (named "T ..."), beside the books the initial data ship.
-    static QStringList vlastite(ado::TDataSet& q) { return nazivi(q).filter(QRegularExpression("^T ")); }
+    // The books the initial data ship among them (named "Knjiga izlaznih/ulaznih računa ..."), in
+    // alphabetical order whatever the database's collation.
+    static QStringList isporucene(ado::TDataSet& q) {
+        QStringList n = nazivi(q).filter(QRegularExpression("^Knjiga (izlaznih|ulaznih) računa"));
+        n.sort();
+        return n;
+    }
 };
 
 TEST_F(RegistarKnjiga, ANewBookIsOfTheRegistrysKindAndOfferedAtOnceAsCarryOver) {
     auto ira = otvori("TfrmFinancijskoKnjigeIRA", "Financijsko knjigovodstvo");
     ASSERT_NE(ira, nullptr);
     EXPECT_EQ(ira->Caption(), "Knjige IRA");
-    EXPECT_EQ(vlastite(*ira->qMain), QStringList({"T IRA domaća", "T IRA donos", "T IRA donos po naplati",
-                                                  "T IRA EU", "T IRA TPPO", "T IRA vlastita potrošnja"}));
+    EXPECT_EQ(
+        isporucene(*ira->qMain),
+        QStringList({"Knjiga izlaznih računa", "Knjiga izlaznih računa - EU i treće zemlje",
+                     "Knjiga izlaznih računa - donos", "Knjiga izlaznih računa - donos po naplaćenoj naknadi",
+                     "Knjiga izlaznih računa - tuzemni prijenos porezne obveze",
+                     "Knjiga izlaznih računa - vlastita potrošnja"}));
     ira->qMain->Append();
     ira->qMain->FieldByName("Naziv").SetAsString("T IRA predujmovi");
     ira->qMain->FieldByName("NeUlaziUPDVObrazac").SetAsBoolean(true);
@@ -57,14 +66,20 @@ TEST_F(RegistarKnjiga, ANewBookIsOfTheRegistrysKindAndOfferedAtOnceAsCarryOver) 
         "IRA 1");
     EXPECT_TRUE(nazivi(*ira->edtDonosID->LookupDataSet).contains("T IRA predujmovi"));
     testsupport::SlikaProzora(*ira, "fin-pdv-knjige-ira.png", {1000, 560});
-    EXPECT_FALSE(nazivi(*ira->edtDonosID->LookupDataSet).contains("T URA domaća"));
+    EXPECT_FALSE(nazivi(*ira->edtDonosID->LookupDataSet).contains("Knjiga ulaznih računa"));
 
     // The input registry lists only input books; the non-profit ledger's registry the same
     // output books under its own module.
     auto ura = otvori("TfrmFinancijskoKnjigeURA", "Financijsko knjigovodstvo");
     ASSERT_NE(ura, nullptr);
-    EXPECT_EQ(vlastite(*ura->qMain), QStringList({"T URA domaća", "T URA EU", "T URA TPPO"}));
-    EXPECT_EQ(vlastite(*ura->qEUKnjigeIRA), QStringList({"T IRA EU"}));
+    EXPECT_EQ(
+        isporucene(*ura->qMain),
+        QStringList({"Knjiga ulaznih računa", "Knjiga ulaznih računa - R2 dobavljači",
+                     "Knjiga ulaznih računa - donos", "Knjiga ulaznih računa - donos po naplaćenoj naknadi",
+                     "Knjiga ulaznih računa - stjecanje dobara i usluge iz EU",
+                     "Knjiga ulaznih računa - tuzemni prijenos porezne obveze",
+                     "Knjiga ulaznih računa - usluge iz trećih zemalja", "Knjiga ulaznih računa - uvoz"}));
+    EXPECT_EQ(isporucene(*ura->qEUKnjigeIRA), QStringList({"Knjiga izlaznih računa - EU i treće zemlje"}));
     auto neprofitno = otvori("TfrmFinancijskoKnjigeIRA", "Neprofitno knjigovodstvo");
     ASSERT_NE(neprofitno, nullptr);
     EXPECT_EQ(neprofitno->Caption(), "Knjige IRA");

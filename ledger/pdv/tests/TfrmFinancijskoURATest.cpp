@@ -290,8 +290,13 @@ TEST_F(KnjigaURA, AnEntryWhoseBookIsNoLongerAnInputBookIsRefusedOnConfirm) {
 
 TEST_F(KnjigaURA, OpeningBalanceWithoutACarryOverBookTakesTheFirstBookOfTheList) {
     const Podaci& p = podaci();
+    // The shipped main input book has its carry-over book: the bookkeeper chooses in his settings
+    // the shipped import book, which has none, as his default input book (the main one again after).
+    const QString uvoz = isporucenaKnjiga("Knjiga ulaznih računa - uvoz");
+    pretpostavljeneKnjige(p.iraHR, uvoz);
+    const std::shared_ptr<void> vrati(nullptr, [&p](void*) { pretpostavljeneKnjige(p.iraHR, p.uraHR); });
     // The user's default input book has no carry-over book: the first input book by name.
-    ASSERT_EQ(tekst("SELECT DonosID FROM PorezneKnjige WHERE ID = " + lit(p.uraHR)), "");
+    ASSERT_EQ(tekst("SELECT DonosID FROM PorezneKnjige WHERE ID = " + lit(uvoz)), "");
     const QString prva = knjiga("A URA prva po nazivu", "URA", 0, 0);
     const QString s = stavka(p.dokPST, {2013, 1, 1}, p.kontoURA, "0", "1250");
     ASSERT_TRUE(otvori(s, [&](TfrmFinancijskoURA& d) { klikni(d, "btnPotvrdi"); }))
@@ -366,7 +371,8 @@ TEST_F(KnjigaURA, ANewEntryOfAnItemEnteredMeanwhileIsRefusedAndOpensNoFollowUp) 
 
 TEST_F(KnjigaURA, AnEntryNumberedMeanwhileOnAnotherWorkstationIsNotDeleted) {
     const Podaci& p = podaci();
-    db().Execute("UPDATE PorezneKnjige SET ObrazacURA = 1 WHERE ID = " + lit(p.uraHR));
+    // The shipped main input book is a book of the URA form, whose rows are numbered.
+    ASSERT_EQ(tekst("SELECT ObrazacURA FROM PorezneKnjige WHERE ID = " + lit(p.uraHR)), "1");
     const QString s = stavka(p.dokURA, {2010, 10, 10}, p.kontoURA, "0", "1230");
     ASSERT_TRUE(otvori(s, [&](TfrmFinancijskoURA& d) { klikni(d, "btnPotvrdi"); }));
     ASSERT_EQ(ura(s, "Osnovica23"), "1000.00");
@@ -388,7 +394,6 @@ TEST_F(KnjigaURA, AnEntryNumberedMeanwhileOnAnotherWorkstationIsNotDeleted) {
         klikni(d, "btnObrisi");
         klikni(d, "btnOdustani");
     });
-    db().Execute("UPDATE PorezneKnjige SET ObrazacURA = NULL WHERE ID = " + lit(p.uraHR));
     EXPECT_EQ(seam.pendingAnswers(), 0) << seam.lastText().toStdString();
     EXPECT_EQ(redaka("FinancijskoURA", s), 1);
     EXPECT_EQ(tekst("SELECT RbrKnjigeURA FROM FinancijskoURA WHERE StavkaID = " + lit(s)), "1");

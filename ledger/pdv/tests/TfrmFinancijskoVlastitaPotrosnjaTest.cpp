@@ -3,6 +3,7 @@
 // entry of the cost item prefilled with the same share, and the refusals.
 #include "ledger/pdv/TfrmFinancijskoVlastitaPotrosnja.h"
 #include "KnjigePDVFixture.h"
+#include "admin/TfrmPostavkeAutomatskogKnjizenja.h"
 #include "funkcije/Numeracija.h"
 #include "ledger/pdv/Modul.h"
 #include "ledger/pdv/TfrmFinancijskoIRA.h"
@@ -28,16 +29,32 @@ protected:
         if (IsSkipped())
             return;
         const Podaci& p = podaci();
-        db().Execute(
-            "UPDATE FinancijskoPostavke SET VlastitaPotrosnjaAPostotak = 30, VlastitaPotrosnjaAOpis = "
-            "'Osobni automobil', VlastitaPotrosnjaAKnjigaIRAID = " +
-            lit(p.iraVlastita) + ", VlastitaPotrosnjaADokumentID = " + lit(p.dokVP) +
-            ", VlastitaPotrosnjaAKontoPDVaID = " + lit(p.kontoPDV) +
-            ", VlastitaPotrosnjaAKontoTroskovaID = " + lit(p.kontoTroskova) +
-            ", VlastitaPotrosnjaBPostotak = 50, VlastitaPotrosnjaPretpostavljeno = 'A', "
-            "AutomatskoKnjizenjeR2Racuna = 0 WHERE UserID = " +
-            QString::number(p.uid));
+        // Group A of own consumption as the bookkeeper sets it in his ledger settings window.
+        postavke({{"VlastitaPotrosnjaAPostotak", "30"},
+                  {"VlastitaPotrosnjaAOpis", "Osobni automobil"},
+                  {"VlastitaPotrosnjaAKnjigaIRAID", p.iraVlastita},
+                  {"VlastitaPotrosnjaADokumentID", p.dokVP},
+                  {"VlastitaPotrosnjaAKontoPDVaID", p.kontoPDV},
+                  {"VlastitaPotrosnjaAKontoTroskovaID", p.kontoTroskova},
+                  {"VlastitaPotrosnjaBPostotak", "50"},
+                  {"VlastitaPotrosnjaPretpostavljeno", "A"},
+                  {"AutomatskoKnjizenjeR2Racuna", "0"}});
         db().Execute("DELETE FROM FinancijskoZaglavlja WHERE DokumentKnjizenjaID = " + lit(p.dokVP));
+    }
+
+    // The account of the unpaid R2 invoices in the automatic postings' defaults window, as a program
+    // user with the general right to the settings picks it and confirms (empty: none).
+    static void r2Konto(const QString& kontoID) {
+        const QString ime = "postavke_pdv_" + QString::number(QCoreApplication::applicationPid());
+        std::unique_ptr<ado::TADOConnection> postavljac = testsupport::vezaNovogKorisnika(ime, "Postavke-7");
+        testsupport::dajOpcePravoKorisniku(ime, "Postavke");
+        admin::TfrmPostavkeAutomatskogKnjizenja f(nullptr, *postavljac);
+        auto* c = f.findChild<QComboBox*>("R2R2IznosKontoID");
+        ASSERT_NE(c, nullptr);
+        c->setCurrentIndex(kontoID.isEmpty() ? 0 : c->findData(kontoID));
+        ASSERT_EQ(c->currentIndex() > 0, !kontoID.isEmpty());
+        f.btnPotvrdi->click();
+        ASSERT_EQ(f.result(), QDialog::Accepted);
     }
 
     // The received invoice of the examples: 1.000,00 at 25 % and 100,00 at 13 %, total 1.363,00,
@@ -167,8 +184,7 @@ TEST_F(VlastitaPotrosnja, TheVoucherNumberPassesOverTheNumberAnotherWorkstationH
 
 TEST_F(VlastitaPotrosnja, WithoutADefaultSetTheUserTypesThePercentageAndTheDefaultBookIsTaken) {
     const Podaci& p = podaci();
-    db().Execute("UPDATE FinancijskoPostavke SET VlastitaPotrosnjaPretpostavljeno = NULL WHERE UserID = " +
-                 QString::number(p.uid));
+    postavke({{"VlastitaPotrosnjaPretpostavljeno", ""}});
     const QString s = stavka(p.dokURA, {2022, 4, 11}, p.kontoURA, "0", "1363", "R-89");
     seam.answer(QMessageBox::Ok, "Nisu definirane postavke za vlastitu potrošnju.");
     ulazniRacun(
@@ -277,9 +293,9 @@ TEST_F(VlastitaPotrosnja, AnInvoiceOfAClosedMonthIsRefusedBeforeItsOwnConsumptio
 
 TEST_F(VlastitaPotrosnja, AnR2InvoiceOnItsR2AccountTakesTheNonDeductibleInputVat) {
     const Podaci& p = podaci();
-    db().Execute("UPDATE FinancijskoPostavke SET AutomatskoKnjizenjeR2Racuna = 1 WHERE UserID = " +
-                 QString::number(p.uid));
-    db().Execute("UPDATE PostavkeOpce SET R2R2IznosKontoID = " + lit(p.kontoURA));
+    postavke({{"AutomatskoKnjizenjeR2Racuna", "1"}});
+    // The R2 invoices' account of the automatic postings, chosen by the one who keeps their defaults.
+    r2Konto(p.kontoURA);
     const QString s = stavka(p.dokURA, {2024, 2, 2}, p.kontoURA, "0", "1363");
     seam.onDialog([&](QDialog& d) {
         d.show();
@@ -303,7 +319,7 @@ TEST_F(VlastitaPotrosnja, AnR2InvoiceOnItsR2AccountTakesTheNonDeductibleInputVat
         return d.result();
     });
     ASSERT_TRUE(otvoriKnjiguStavke(QStringLiteral("TfrmFinancijskoURA"), s));
-    db().Execute("UPDATE PostavkeOpce SET R2R2IznosKontoID = NULL");
+    r2Konto({});
     EXPECT_EQ(vaucer(2024), "");
 }
 
