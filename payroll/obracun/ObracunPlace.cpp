@@ -192,6 +192,10 @@ QString IznosSql(const QString& iznos) {
     return rtl::QuotedStr(t) + QStringLiteral("::numeric");
 }
 
+QString PorukaNeispravnogIznosa() {
+    return QStringLiteral("Iznos nije ispravno upisan.");
+}
+
 QString PorukaZakljucanObracun() {
     return QStringLiteral("Obračun je zaključen (predan JOPPD obrazac ili isplaćen) i ne može se ponovno "
                           "izračunati.");
@@ -249,6 +253,10 @@ QString ObracunPlace::DodajDjelatnika(const QString& obracunID, const QString& d
 
 QString ObracunPlace::DodajStavku(const QString& zaglavljeID, const QString& vrstaZaradeID,
                                   const QString& iznos, const PodaciStavke& podaci) {
+    if (IznosSql(iznos) == QLatin1String("NULL")) {
+        greska_ = PorukaNeispravnogIznosa();
+        return {};
+    }
     const auto datum = [](const QDate& d) {
         return d.isValid() ? rtl::QuotedStr(d.toString(Qt::ISODate)) + QStringLiteral("::timestamp")
                            : QStringLiteral("NULL");
@@ -387,7 +395,7 @@ bool ObracunPlace::PromijeniPolje(const QString& obracunID, const QString& zagla
         }
         const QString broj = IznosSql(vrijednost);
         if (broj == QLatin1String("NULL")) {
-            greska_ = QStringLiteral("Iznos nije ispravno upisan.");
+            greska_ = PorukaNeispravnogIznosa();
             return false;
         }
         // Money is kept to the cent; a payout also sets the net it gives.
@@ -660,6 +668,11 @@ bool ObracunPlace::PripremiObustaveIKredite(const QString& obracunID, const QStr
 bool ObracunPlace::DodajStavkuIIzracunaj(const QString& obracunID, const QString& zaglavljeID,
                                          const QString& vrstaZaradeID, const QString& iznos,
                                          const PodaciStavke& podaci) {
+    // An amount that is not a number is refused before anything is written.
+    if (IznosSql(iznos) == QLatin1String("NULL")) {
+        greska_ = PorukaNeispravnogIznosa();
+        return false;
+    }
     try {
         return Obracunaj(obracunID, zaglavljeID, false,
                          [&] { DodajStavku(zaglavljeID, vrstaZaradeID, iznos, podaci); });

@@ -227,8 +227,9 @@ struct PorezIsplate {
 // cent: the tax by the bands above the tax-free amount.
 double NetoIzIsplate(double isplata, const PorezIsplate& p);
 
-// The messages of a refused calculation.
+// The messages of a refused calculation, and of an amount typed that is not a number.
 QString PorukaZakljucanObracun();
+QString PorukaNeispravnogIznosa();
 QString PorukaObracunURadu();
 
 } // namespace payroll::obracun

@@ -537,6 +537,20 @@ TEST_F(PlaceTest, ALinesChecksAndAPayoutTurnedIntoItsNet) {
             EXPECT_TRUE(seam.lastText().startsWith(mjesec3)) << seam.lastText().toStdString();
         EXPECT_EQ(f.grdUnos->rowCount(), 0);
     }
+    // An amount that is not a number is refused before the line is written.
+    oznake(f, "1", "1");
+    f.edtOdDatuma->setText("01.02.2026");
+    f.edtDoDatuma->setText("28.02.2026");
+    for (const char* iznos : {"1500,00 kn", "15oo", "1,500,00"}) {
+        f.edtIznos->setText(QString::fromLatin1(iznos));
+        f.btnDodajStavku->click();
+        EXPECT_EQ(seam.lastText(), "Iznos nije ispravno upisan.") << iznos;
+        EXPECT_EQ(f.grdUnos->rowCount(), 0) << iznos;
+        EXPECT_EQ(f.edtIznos->text(), QString::fromLatin1(iznos));
+    }
+    EXPECT_EQ(skalar(referent(),
+                     "SELECT count(*) FROM PlacaStavke WHERE ZaglavljeID = '" + f.AktivnoZaglavljeID() + "'"),
+              "0");
     // Payment method "0" asks; "Ne" keeps the line out.
     oznake(f, "1", "0");
     f.edtOdDatuma->setText("01.02.2026");
