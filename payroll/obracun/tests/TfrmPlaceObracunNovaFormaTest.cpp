@@ -1567,6 +1567,45 @@ TEST_F(PlaceTest, TheFirstPillarReductionIsReviewedAndThePayrollCalculatedAgain)
                                      f.AktivnoZaglavljeID() + "'"),
               "2");
 
+    // A wrong mark, an amount that is no number and the database's refusal of "Potvrdi" are
+    // shown and keep the dialog open, and so does a wrong mark of "Ažuriraj"; cancelled, nothing
+    // is saved or recalculated.
+    QStringList poruke;
+    QList<bool> otvoreni;
+    seam.onShownDialog([&](QDialog& dlg) {
+        auto& d = dynamic_cast<TfrmPlaceObracunPregledIzmjena&>(dlg);
+        const auto klikni = [&](QPushButton* b, const char* oznaka, const char* umanjenje) {
+            d.dbeOznakaNacinaUmanjenjaOsnoviceMIO1->setText(QString::fromLatin1(oznaka));
+            d.dbeMIO1IznosUmanjenja->setText(QString::fromLatin1(umanjenje));
+            const auto prije = seam.shown().size();
+            b->click();
+            poruke << (seam.shown().size() > prije ? seam.lastText() : QString());
+            otvoreni << d.isVisible();
+        };
+        klikni(d.btnPotvrdi, "4", "200,00");
+        klikni(d.btnPotvrdi, "", "200,00");
+        klikni(d.btnPotvrdi, "2", "2oo,00");
+        klikni(d.btnPotvrdi, "2", "200,00 kn");
+        klikni(d.btnPotvrdi, "2", "100.000.000.000.000.000,00");
+        klikni(d.btnAzurirajOznakuNacinaUmanjenjaMIO1, "23", "200,00");
+        d.btnZatvori->click();
+    });
+    f.btnVisePoslodavacaUnos->click();
+    const QString oznaka = "Oznaka načina umanjenja MIO1 osnovice mora biti 0, 1, 2 ili 3.";
+    const QString iznos = "Iznos nije ispravno upisan.";
+    ASSERT_EQ(poruke.size(), 6);
+    EXPECT_EQ(poruke.mid(0, 4), QStringList({oznaka, oznaka, iznos, iznos}));
+    // The overflowing amount: the database's own reason.
+    EXPECT_FALSE(poruke.at(4).isEmpty());
+    EXPECT_FALSE(poruke.at(4).startsWith("Iznos umanjenja MIO1")) << poruke.at(4).toStdString();
+    EXPECT_EQ(poruke.at(5), oznaka);
+    EXPECT_EQ(otvoreni, QList<bool>({true, true, true, true, true, true}));
+    EXPECT_EQ(skalar(referent(), "SELECT OznakaNacinaUmanjenjaOsnoviceMIO1 || ' ' || "
+                                 "MIO1IznosUmanjenja::numeric(19, 2)::text FROM PlacaZaglavlja WHERE ID = '" +
+                                     f.AktivnoZaglavljeID() + "'"),
+              "2 100.00");
+    EXPECT_EQ(f.lblZaBanku->text(), "1.092,00");
+
     // A closed run's payroll is not opened for changes.
     f.pcMain->setCurrentIndex(0);
     f.btnZakljucaj->click();
