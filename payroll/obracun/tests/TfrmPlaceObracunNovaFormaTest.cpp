@@ -1201,6 +1201,18 @@ TEST_F(PlaceTest, ARunIsEnteredInTheRunPanelWithItsDefaultsChecksAndHours) {
     f.btnSpremi->click();
     EXPECT_EQ(seam.lastText(), "Neispravan Datum obračuna.");
     p.dtpDatumObracuna->setText("30.01.2026");
+    // An empty or wrong payment date is refused before the database is asked; nothing is saved.
+    const QString isplataPrije = p.dtpDatumIsplate->text();
+    for (const char* datum : {"", "31.02.2026", "1.2.26.", "01.02.1899"}) {
+        p.dtpDatumIsplate->setText(QString::fromLatin1(datum));
+        f.btnSpremi->click();
+        EXPECT_EQ(seam.lastText(), "Niste upisali datum isplate.") << datum;
+        EXPECT_EQ(f.Mod(), "Insert") << datum;
+    }
+    EXPECT_EQ(skalar(referent(),
+                     "SELECT count(*) FROM PlacaObracunParametri WHERE RadnaOrganizacijaID = '" + ro + "'"),
+              "0");
+    p.dtpDatumIsplate->setText(isplataPrije);
     // An advance paid after an advance: the database refuses.
     p.dbcbIsplataAkontacije->setChecked(true);
     p.dbcbPoAkontaciji->setChecked(true);
