@@ -2134,6 +2134,62 @@ TEST_F(PlaceTest, ThePanelShowsTheReductionOfTheContributionsOnThePay) {
     EXPECT_EQ(celija(f.sbDoprinosiNa, f.sbDoprinosiNa->rowCount() - 2, 1), "Ukupno:");
 }
 
+// "Idući" onto an employee of several employers opens his first-pillar review in an open run; in
+// a locked run it says the run is locked and never opens it, so his payroll is not changed.
+TEST_F(PlaceTest, TheNextEmployeesFirstPillarReviewOpensOnlyInAnOpenRun) {
+    pravaKadrovske();
+    const QString ro = tvrtka("Idući MIO1 d.o.o.", "Ilica 29", "60817209473");
+    zaposli(ro, "Anić");
+    const QString babic = zaposli(ro, "Babić");
+    vrstaBruto();
+    obracun(ro, "2026, 1, 1, '2026-01-31', '2026-02-10'");
+    referent().Execute(
+        "UPDATE KadrovskaDjelatniciRadnaMjesta SET RadKodVisePoslodavaca = 1 WHERE DjelatnikID = '" + babic +
+        "'");
+    TfrmPlaceObracunNovaForma f(nullptr, "Plaće", ro);
+    f.show();
+    QStringList pregledi;
+    const auto biljeziPreglede = [&] {
+        seam.onShownDialog([&pregledi](QDialog& dlg) {
+            pregledi << dlg.windowTitle();
+            dlg.reject();
+        });
+    };
+    potvrdiIzbor(seam);
+    f.btnDodajDjelatnike->click();
+    ASSERT_EQ(f.grdPregled->rowCount(), 2);
+    ASSERT_EQ(f.pcMain->currentIndex(), 2);
+    const auto redak = [&] {
+        f.cmbVrstaZarade->setCurrentIndex(f.cmbVrstaZarade->findText("Plaća u bruto iznosu"));
+        oznake(f, "3", "1");
+        f.edtIznos->setText("1.500,00");
+        f.btnDodajStavku->click();
+    };
+    // Each of them gets a line, so that neither is dropped as the entry is left.
+    biljeziPreglede();
+    redak();
+    f.btnUnosIduci->click();
+    redak();
+    const auto naBabica = [&] {
+        f.pcMain->setCurrentIndex(1);
+        ASSERT_EQ(celija(f.grdPregled, 0, 1), "Anić Test");
+        f.grdPregled->setCurrentCell(0, 1);
+        f.pcMain->setCurrentIndex(2);
+        pregledi.clear();
+        biljeziPreglede();
+        f.btnUnosIduci->click();
+        EXPECT_EQ(celija(f.grdPregled, f.grdPregled->currentRow(), 1), "Babić Test");
+    };
+    naBabica();
+    EXPECT_EQ(pregledi, QStringList{"Pregled - Unos - Babić Test"});
+
+    f.pcMain->setCurrentIndex(0);
+    f.btnZakljucaj->click();
+    naBabica();
+    EXPECT_TRUE(pregledi.isEmpty()) << pregledi.join(", ").toStdString();
+    EXPECT_EQ(seam.lastText(), payroll::obracun::PorukaObracunZakljucan());
+}
+
 // The older window "Obračun" and the new one give the same run of the same employees: in the old
 // one "Dodaj" of the review opens the choice on its own tab, the chosen employees' personal
 // deductions must have been confirmed, the template's tab follows for an entity that uses one, and
