@@ -8,7 +8,6 @@
 #include "platform/rtl/SqlLiteral.h"
 
 #include <QRegularExpression>
-#include <cmath>
 
 namespace payroll::obracun {
 
@@ -92,10 +91,10 @@ QString Iznosi(ado::TADOConnection& conn, const QString& zaglavljeID, const QStr
     const QString vrijednost = IznosSql(iznos);
     if (stupac != QLatin1String("IsplataNaRukeIznos") || vrijednost == QLatin1String("NULL"))
         return stupac + " = " + vrijednost;
-    const double neto =
-        NetoIzIsplate(iznos.trimmed().toDouble(), porezPrije2024 ? PorezZaIsplatuPrije2024(conn, zaglavljeID)
-                                                                 : PorezZaIsplatu(conn, zaglavljeID));
-    return stupac + " = " + vrijednost + ", NetoPlaca = " + IznosSql(QString::number(neto, 'f', 2));
+    const rtl::Currency neto = NetoIzIsplate(rtl::Currency::parse(iznos.trimmed()).value_or(rtl::Currency()),
+                                             porezPrije2024 ? PorezZaIsplatuPrije2024(conn, zaglavljeID)
+                                                            : PorezZaIsplatu(conn, zaglavljeID));
+    return stupac + " = " + vrijednost + ", NetoPlaca = " + IznosSql(neto.toSqlString());
 }
 
 // The rules of the JOPPD return for mark "3" of the insurance month.
@@ -142,25 +141,29 @@ QStringList UredivaPolja(const JedinicaStavke& j, bool koeficijentSeNeUnosi, boo
     return polja;
 }
 
-double NetoIzIsplate(double isplata, const PorezIsplate& p) {
-    const double k = 1 + p.prirez / 100;
-    const double r1 = p.prvaStopa / 100, r2 = p.drugaStopa / 100, r3 = p.trecaStopa / 100,
-                 r4 = p.cetvrtaStopa / 100;
-    const double g1 = p.prvaGranica, g2 = p.drugaGranica, g3 = p.trecaGranica;
-    const double a = p.neoporezivo;
-    const double p1 = a + g1 - k * r1 * g1;
-    const double p2 = a + g2 - k * (r1 * g1 + r2 * (g2 - g1));
-    const double p3 = a + g3 - k * (r1 * g1 + r2 * (g2 - g1) + r3 * (g3 - g2));
-    double n = isplata;
+rtl::Currency NetoIzIsplate(rtl::Currency isplata, const PorezIsplate& p) {
+    // In decimal to the ten-thousandth, rounded to the cent at the end, as the database keeps it.
+    using rtl::Currency;
+    const auto d = [](double x) { return Currency::fromDouble(x); };
+    const Currency jedan = Currency::fromInt(1), sto = Currency::fromInt(100);
+    const Currency k = jedan + d(p.prirez) / sto;
+    const Currency kr1 = k * (d(p.prvaStopa) / sto), kr2 = k * (d(p.drugaStopa) / sto),
+                   kr3 = k * (d(p.trecaStopa) / sto), kr4 = k * (d(p.cetvrtaStopa) / sto);
+    const Currency g1 = d(p.prvaGranica), g2 = d(p.drugaGranica), g3 = d(p.trecaGranica);
+    const Currency a = d(p.neoporezivo);
+    const Currency p1 = a + g1 - kr1 * g1;
+    const Currency p2 = a + g2 - (kr1 * g1 + kr2 * (g2 - g1));
+    const Currency p3 = a + g3 - (kr1 * g1 + kr2 * (g2 - g1) + kr3 * (g3 - g2));
+    Currency n = isplata;
     if (isplata > a && isplata <= p1)
-        n = a + (isplata - a) / (1 - k * r1);
+        n = a + (isplata - a) / (jedan - kr1);
     if (isplata > p1 && isplata <= p2)
-        n = a + g1 + (isplata - p1) / (1 - k * r2);
+        n = a + g1 + (isplata - p1) / (jedan - kr2);
     if (isplata > p2 && isplata <= p3)
-        n = a + g2 + (isplata - p2) / (1 - k * r3);
+        n = a + g2 + (isplata - p2) / (jedan - kr3);
     if (isplata > p3)
-        n = a + g3 + (isplata - p3) / (1 - k * r4);
-    return std::round(n * 100) / 100;
+        n = a + g3 + (isplata - p3) / (jedan - kr4);
+    return n.roundedTo(2);
 }
 
 QString PostaviPeriodIliOznaku(const QString& polje, const QString& vrijednost, QString& greska) {
@@ -190,6 +193,10 @@ QString IznosSql(const QString& iznos) {
     if (!broj.match(t).hasMatch())
         return QStringLiteral("NULL");
     return rtl::QuotedStr(t) + QStringLiteral("::numeric");
+}
+
+QString PorukaNeispravnogIznosa() {
+    return QStringLiteral("Iznos nije ispravno upisan.");
 }
 
 QString PorukaZakljucanObracun() {
@@ -249,6 +256,10 @@ QString ObracunPlace::DodajDjelatnika(const QString& obracunID, const QString& d
 
 QString ObracunPlace::DodajStavku(const QString& zaglavljeID, const QString& vrstaZaradeID,
                                   const QString& iznos, const PodaciStavke& podaci) {
+    if (IznosSql(iznos) == QLatin1String("NULL")) {
+        greska_ = PorukaNeispravnogIznosa();
+        return {};
+    }
     const auto datum = [](const QDate& d) {
         return d.isValid() ? rtl::QuotedStr(d.toString(Qt::ISODate)) + QStringLiteral("::timestamp")
                            : QStringLiteral("NULL");
@@ -387,19 +398,21 @@ bool ObracunPlace::PromijeniPolje(const QString& obracunID, const QString& zagla
         }
         const QString broj = IznosSql(vrijednost);
         if (broj == QLatin1String("NULL")) {
-            greska_ = QStringLiteral("Iznos nije ispravno upisan.");
+            greska_ = PorukaNeispravnogIznosa();
             return false;
         }
         // Money is kept to the cent; a payout also sets the net it gives.
         const bool novac = iznosi.indexOf(polje) >= 4;
         postavi = polje + " = " + (novac ? "round(" + broj + ", 2)" : broj);
         if (polje == QLatin1String("IsplataNaRukeIznos"))
-            postavi += ", NetoPlaca = " +
-                       IznosSql(QString::number(
-                           NetoIzIsplate(std::round(vrijednost.toDouble() * 100) / 100,
-                                         porezPrije2024_ ? PorezZaIsplatuPrije2024(conn_, zaglavljeID)
-                                                         : PorezZaIsplatu(conn_, zaglavljeID)),
-                           'f', 2));
+            postavi +=
+                ", NetoPlaca = " +
+                IznosSql(
+                    NetoIzIsplate(
+                        rtl::Currency::parse(vrijednost.trimmed()).value_or(rtl::Currency()).roundedTo(2),
+                        porezPrije2024_ ? PorezZaIsplatuPrije2024(conn_, zaglavljeID)
+                                        : PorezZaIsplatu(conn_, zaglavljeID))
+                        .toSqlString());
     } else if (postavi = PostaviPeriodIliOznaku(polje, vrijednost, greska_);
                !postavi.isEmpty() || !greska_.isEmpty()) {
         if (!greska_.isEmpty())
@@ -552,10 +565,10 @@ bool ObracunPlace::Preracunaj(const QString& obracunID, const QString& zaglavlje
                                            z + " AND V.Naknada = 1")
                             .toString())
                         .value_or(rtl::Currency());
-                const double neto =
-                    NetoIzIsplate((rtl::Currency::fromDouble(iznos).roundedTo(2) - naknade).toDouble(),
+                const rtl::Currency neto =
+                    NetoIzIsplate(rtl::Currency::fromDouble(iznos).roundedTo(2) - naknade,
                                   PorezZaIsplatuPrije2024(conn_, zaglavljeID));
-                const QString n = IznosSql(QString::number(neto, 'f', 2));
+                const QString n = IznosSql(neto.toSqlString());
                 const QString iz = "(SELECT coalesce(sum(round(D.Postotak / 100 * p.o, 2)), 0) FROM "
                                    "PlacaDoprinosiPrometna D WHERE D.ZaglavljeID = " +
                                    z + " AND D.IzPlace = 1)";
@@ -660,6 +673,11 @@ bool ObracunPlace::PripremiObustaveIKredite(const QString& obracunID, const QStr
 bool ObracunPlace::DodajStavkuIIzracunaj(const QString& obracunID, const QString& zaglavljeID,
                                          const QString& vrstaZaradeID, const QString& iznos,
                                          const PodaciStavke& podaci) {
+    // An amount that is not a number is refused before anything is written.
+    if (IznosSql(iznos) == QLatin1String("NULL")) {
+        greska_ = PorukaNeispravnogIznosa();
+        return false;
+    }
     try {
         return Obracunaj(obracunID, zaglavljeID, false,
                          [&] { DodajStavku(zaglavljeID, vrstaZaradeID, iznos, podaci); });

@@ -7,6 +7,8 @@
 // for the JOPPD return is not calculated again. Amounts pass as decimal texts ("1234.56"),
 // never as floating point.
 
+#include "platform/rtl/Currency.h"
+
 #include <QDate>
 #include <QHash>
 #include <QList>
@@ -224,11 +226,12 @@ struct PorezIsplate {
 };
 
 // The net before income tax whose payout after the tax and its surtax equals `isplata`, to the
-// cent: the tax by the bands above the tax-free amount.
-double NetoIzIsplate(double isplata, const PorezIsplate& p);
+// cent, worked in decimal: the tax by the bands above the tax-free amount.
+rtl::Currency NetoIzIsplate(rtl::Currency isplata, const PorezIsplate& p);
 
-// The messages of a refused calculation.
+// The messages of a refused calculation, and of an amount typed that is not a number.
 QString PorukaZakljucanObracun();
+QString PorukaNeispravnogIznosa();
 QString PorukaObracunURadu();
 
 } // namespace payroll::obracun

@@ -246,6 +246,8 @@ NalazObracuna ObracuniPlace::Provjeri(const ParametriObracuna& o) {
            (o.datumObracuna >= QDate(2014, 4, 1) &&
             (o.datumObracuna.year() != o.godina || o.datumObracuna.month() != o.mjesec)),
        "Neispravan Datum obračuna.", "DatumObracuna");
+    ne(!o.datumIsplate.isValid() || o.datumIsplate.year() < 1900, "Niste upisali datum isplate.",
+       "DatumIsplate");
     return n;
 }
 

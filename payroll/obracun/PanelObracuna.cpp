@@ -254,7 +254,8 @@ void PanelObracuna::Fokusiraj(const QString& stupac) {
         {QStringLiteral("PlacaIdentifikatorObrazacIdID"), cmbIdentifikatorObrazacId},
         {QStringLiteral("PlacaIdentifikatorIsplateID"), cmbIdentifikatorIsplate},
         {QStringLiteral("PodnositeljIzvjescaID"), cmbPodnositeljIzvjesca},
-        {QStringLiteral("DatumObracuna"), dtpDatumObracuna}};
+        {QStringLiteral("DatumObracuna"), dtpDatumObracuna},
+        {QStringLiteral("DatumIsplate"), dtpDatumIsplate}};
     if (QWidget* w = polja.value(stupac); w && w->isEnabled())
         w->setFocus();
 }

@@ -1197,7 +1197,7 @@ void TfrmPlaceObracunNovaForma::PripremiUnos() {
     if (z.isEmpty())
         return;
     // An employee working for several employers (his work place in the run's month says so) has
-    // his first-pillar reduction reviewed first.
+    // his first-pillar reduction reviewed first, where the user may change the run.
     const bool viseposlodavaca =
         funkcije::TekstIliPrazno(
             Veza(),
@@ -1207,7 +1207,7 @@ void TfrmPlaceObracunNovaForma::PripremiUnos() {
             "make_date(O.GodinaObracuna, O.MjesecObracuna, 1)) ORDER BY M.OdDatuma DESC LIMIT 1), 0) FROM "
             "PlacaZaglavlja H JOIN PlacaObracunParametri O ON O.ID = H.ObracunID WHERE H.ID = " +
                 funkcije::GuidLiteral(z)) == QLatin1String("1");
-    if (viseposlodavaca) {
+    if (viseposlodavaca && ProvjeraObracunZakljucen("Izmjena")) {
         TfrmPlaceObracunPregledIzmjena d(this, z);
         d.setWindowTitle(QStringLiteral("Pregled - Unos - ") +
                          grdPregled->item(grdPregled->currentRow(), 1)->text());

@@ -168,6 +168,14 @@ void TfrmPlaceObracunPregledIzmjena::dbeIznosBrutoPlaceSvihPoslodavacaClick() {
     dbeMIO1IznosUmanjenja3->hide();
 }
 
+bool TfrmPlaceObracunPregledIzmjena::OznakaUmanjenjaIspravna(const QString& oznaka) {
+    if (QStringList{"0", "1", "2", "3"}.contains(oznaka))
+        return true;
+    framework::ShowMessage(QStringLiteral("Oznaka načina umanjenja MIO1 osnovice mora biti 0, 1, 2 ili 3."));
+    dbeOznakaNacinaUmanjenjaOsnoviceMIO1->setFocus();
+    return false;
+}
+
 void TfrmPlaceObracunPregledIzmjena::btnAzurirajOznakuNacinaUmanjenjaMIO1Click() {
     const QString m = dbeOznakaNacinaUmanjenjaOsnoviceMIO1->text().trimmed();
     if (zaglavlje_.isEmpty()) {
@@ -178,27 +186,43 @@ void TfrmPlaceObracunPregledIzmjena::btnAzurirajOznakuNacinaUmanjenjaMIO1Click()
         framework::ShowMessage(QStringLiteral("Oznaka načina umanjenja MIO1 osnovice ne može biti prazna. "));
         return;
     }
+    if (!OznakaUmanjenjaIspravna(m))
+        return;
     try {
         Veza().Execute("UPDATE PlacaZaglavlja SET OznakaNacinaUmanjenjaOsnoviceMIO1 = " + rtl::QuotedStr(m) +
                        " WHERE ID = " + funkcije::GuidLiteral(zaglavlje_));
-    } catch (const ado::EDatabaseError&) {
+    } catch (const ado::EDatabaseError& e) {
+        framework::ShowMessage(e.message());
         return;
     }
     reject();
 }
 
 void TfrmPlaceObracunPregledIzmjena::btnPotvrdiClick() {
+    // The dialog stays open on a wrong mark or amount and on the database's refusal, so the
+    // caller never recalculates the payroll on values that were not saved.
+    const QString oznaka = dbeOznakaNacinaUmanjenjaOsnoviceMIO1->text().trimmed();
+    if (!OznakaUmanjenjaIspravna(oznaka))
+        return;
+    QStringList iznosi;
+    for (QLineEdit* e :
+         {dbeMIO1IznosUmanjenja, dbeIznosBrutoPlaceSvihPoslodavaca, dbePostotakPrimjeneOsnoviceMIO1}) {
+        iznosi << IznosSql(IznosIzUnosa(e->text()));
+        if (iznosi.last() == QLatin1String("NULL")) {
+            framework::ShowMessage(PorukaNeispravnogIznosa());
+            e->setFocus();
+            return;
+        }
+    }
     try {
-        Veza().Execute("UPDATE PlacaZaglavlja SET OznakaNacinaUmanjenjaOsnoviceMIO1 = " +
-                       rtl::QuotedStr(dbeOznakaNacinaUmanjenjaOsnoviceMIO1->text().trimmed()) +
-                       ", MIO1IznosUmanjenja = " + IznosSql(IznosIzUnosa(dbeMIO1IznosUmanjenja->text())) +
-                       ", IznosBrutoPlaceSvihPoslodavaca = " +
-                       IznosSql(IznosIzUnosa(dbeIznosBrutoPlaceSvihPoslodavaca->text())) +
-                       ", PostotakPrimjeneOsnoviceMIO1 = " +
-                       IznosSql(IznosIzUnosa(dbePostotakPrimjeneOsnoviceMIO1->text())) +
-                       " WHERE ID = " + funkcije::GuidLiteral(zaglavlje_));
+        Veza().Execute(
+            "UPDATE PlacaZaglavlja SET OznakaNacinaUmanjenjaOsnoviceMIO1 = " + rtl::QuotedStr(oznaka) +
+            ", MIO1IznosUmanjenja = " + iznosi.at(0) + ", IznosBrutoPlaceSvihPoslodavaca = " + iznosi.at(1) +
+            ", PostotakPrimjeneOsnoviceMIO1 = " + iznosi.at(2) +
+            " WHERE ID = " + funkcije::GuidLiteral(zaglavlje_));
     } catch (const ado::EDatabaseError& e) {
         framework::ShowMessage(e.message());
+        return;
     }
     accept();
 }

@@ -47,6 +47,8 @@ protected:
 
 private:
     void Grupe(const QString& oznaka);
+    // A method mark of 0 to 3; any other is told of, with the focus on it.
+    bool OznakaUmanjenjaIspravna(const QString& oznaka);
 
     QString zaglavlje_;
     bool pronadjeno_ = false;

@@ -1187,9 +1187,13 @@ TEST(NetoIzIsplate, EachBandByHand) {
         {9701200, 10000700}, // above the third: 600 + 9.999.999 + 101
     };
     for (const auto& s : slucajevi)
-        EXPECT_DOUBLE_EQ(payroll::obracun::NetoIzIsplate(s.isplata, samobor), s.neto) << s.isplata;
+        EXPECT_DOUBLE_EQ(
+            payroll::obracun::NetoIzIsplate(rtl::Currency::fromDouble(s.isplata), samobor).toDouble(), s.neto)
+            << s.isplata;
     // Without a tax-free amount, 800,00 paid is 1.000,00 net.
-    EXPECT_DOUBLE_EQ(payroll::obracun::NetoIzIsplate(800, {0, 20, 30, 5000, 1000000}), 1000);
+    EXPECT_DOUBLE_EQ(
+        payroll::obracun::NetoIzIsplate(rtl::Currency::fromInt(800), {0, 20, 30, 5000, 1000000}).toDouble(),
+        1000);
     // The four rates, three limits and surtax of a payment before 2024.
     const payroll::obracun::PorezIsplate zagreb2023{530, 20, 30, 3981.69, 1000000, 30, 0, 2000000, 18};
     const payroll::obracun::PorezIsplate cetiri{0, 10, 20, 1000, 2000, 30, 40, 3000, 0};
@@ -1207,7 +1211,9 @@ TEST(NetoIzIsplate, EachBandByHand) {
         {2500, cetiri, 3166.67},
     };
     for (const auto& s : stari)
-        EXPECT_DOUBLE_EQ(payroll::obracun::NetoIzIsplate(s.isplata, s.porez), s.neto) << s.isplata;
+        EXPECT_DOUBLE_EQ(
+            payroll::obracun::NetoIzIsplate(rtl::Currency::fromDouble(s.isplata), s.porez).toDouble(), s.neto)
+            << s.isplata;
 }
 
 // The inputs a line lets the user type, by its wage unit (a later unit of the list wins), the

@@ -537,6 +537,20 @@ TEST_F(PlaceTest, ALinesChecksAndAPayoutTurnedIntoItsNet) {
             EXPECT_TRUE(seam.lastText().startsWith(mjesec3)) << seam.lastText().toStdString();
         EXPECT_EQ(f.grdUnos->rowCount(), 0);
     }
+    // An amount that is not a number is refused before the line is written.
+    oznake(f, "1", "1");
+    f.edtOdDatuma->setText("01.02.2026");
+    f.edtDoDatuma->setText("28.02.2026");
+    for (const char* iznos : {"1500,00 kn", "15oo", "1,500,00"}) {
+        f.edtIznos->setText(QString::fromLatin1(iznos));
+        f.btnDodajStavku->click();
+        EXPECT_EQ(seam.lastText(), "Iznos nije ispravno upisan.") << iznos;
+        EXPECT_EQ(f.grdUnos->rowCount(), 0) << iznos;
+        EXPECT_EQ(f.edtIznos->text(), QString::fromLatin1(iznos));
+    }
+    EXPECT_EQ(skalar(referent(),
+                     "SELECT count(*) FROM PlacaStavke WHERE ZaglavljeID = '" + f.AktivnoZaglavljeID() + "'"),
+              "0");
     // Payment method "0" asks; "Ne" keeps the line out.
     oznake(f, "1", "0");
     f.edtOdDatuma->setText("01.02.2026");
@@ -1187,6 +1201,18 @@ TEST_F(PlaceTest, ARunIsEnteredInTheRunPanelWithItsDefaultsChecksAndHours) {
     f.btnSpremi->click();
     EXPECT_EQ(seam.lastText(), "Neispravan Datum obračuna.");
     p.dtpDatumObracuna->setText("30.01.2026");
+    // An empty or wrong payment date is refused before the database is asked; nothing is saved.
+    const QString isplataPrije = p.dtpDatumIsplate->text();
+    for (const char* datum : {"", "31.02.2026", "1.2.26.", "01.02.1899"}) {
+        p.dtpDatumIsplate->setText(QString::fromLatin1(datum));
+        f.btnSpremi->click();
+        EXPECT_EQ(seam.lastText(), "Niste upisali datum isplate.") << datum;
+        EXPECT_EQ(f.Mod(), "Insert") << datum;
+    }
+    EXPECT_EQ(skalar(referent(),
+                     "SELECT count(*) FROM PlacaObracunParametri WHERE RadnaOrganizacijaID = '" + ro + "'"),
+              "0");
+    p.dtpDatumIsplate->setText(isplataPrije);
     // An advance paid after an advance: the database refuses.
     p.dbcbIsplataAkontacije->setChecked(true);
     p.dbcbPoAkontaciji->setChecked(true);
@@ -1552,6 +1578,45 @@ TEST_F(PlaceTest, TheFirstPillarReductionIsReviewedAndThePayrollCalculatedAgain)
     EXPECT_EQ(skalar(referent(), "SELECT OznakaNacinaUmanjenjaOsnoviceMIO1 FROM PlacaZaglavlja WHERE ID = '" +
                                      f.AktivnoZaglavljeID() + "'"),
               "2");
+
+    // A wrong mark, an amount that is no number and the database's refusal of "Potvrdi" are
+    // shown and keep the dialog open, and so does a wrong mark of "Ažuriraj"; cancelled, nothing
+    // is saved or recalculated.
+    QStringList poruke;
+    QList<bool> otvoreni;
+    seam.onShownDialog([&](QDialog& dlg) {
+        auto& d = dynamic_cast<TfrmPlaceObracunPregledIzmjena&>(dlg);
+        const auto klikni = [&](QPushButton* b, const char* oznaka, const char* umanjenje) {
+            d.dbeOznakaNacinaUmanjenjaOsnoviceMIO1->setText(QString::fromLatin1(oznaka));
+            d.dbeMIO1IznosUmanjenja->setText(QString::fromLatin1(umanjenje));
+            const auto prije = seam.shown().size();
+            b->click();
+            poruke << (seam.shown().size() > prije ? seam.lastText() : QString());
+            otvoreni << d.isVisible();
+        };
+        klikni(d.btnPotvrdi, "4", "200,00");
+        klikni(d.btnPotvrdi, "", "200,00");
+        klikni(d.btnPotvrdi, "2", "2oo,00");
+        klikni(d.btnPotvrdi, "2", "200,00 kn");
+        klikni(d.btnPotvrdi, "2", "100.000.000.000.000.000,00");
+        klikni(d.btnAzurirajOznakuNacinaUmanjenjaMIO1, "23", "200,00");
+        d.btnZatvori->click();
+    });
+    f.btnVisePoslodavacaUnos->click();
+    const QString oznaka = "Oznaka načina umanjenja MIO1 osnovice mora biti 0, 1, 2 ili 3.";
+    const QString iznos = "Iznos nije ispravno upisan.";
+    ASSERT_EQ(poruke.size(), 6);
+    EXPECT_EQ(poruke.mid(0, 4), QStringList({oznaka, oznaka, iznos, iznos}));
+    // The overflowing amount: the database's own reason.
+    EXPECT_FALSE(poruke.at(4).isEmpty());
+    EXPECT_FALSE(poruke.at(4).startsWith("Iznos umanjenja MIO1")) << poruke.at(4).toStdString();
+    EXPECT_EQ(poruke.at(5), oznaka);
+    EXPECT_EQ(otvoreni, QList<bool>({true, true, true, true, true, true}));
+    EXPECT_EQ(skalar(referent(), "SELECT OznakaNacinaUmanjenjaOsnoviceMIO1 || ' ' || "
+                                 "MIO1IznosUmanjenja::numeric(19, 2)::text FROM PlacaZaglavlja WHERE ID = '" +
+                                     f.AktivnoZaglavljeID() + "'"),
+              "2 100.00");
+    EXPECT_EQ(f.lblZaBanku->text(), "1.092,00");
 
     // A closed run's payroll is not opened for changes.
     f.pcMain->setCurrentIndex(0);
@@ -2067,6 +2132,62 @@ TEST_F(PlaceTest, ThePanelShowsTheReductionOfTheContributionsOnThePay) {
     EXPECT_EQ(zadnji(2), "50,00");
     testsupport::SlikaProzora(f, "place-obracun-unos-umanjenje.png", QSize(1300, 600));
     EXPECT_EQ(celija(f.sbDoprinosiNa, f.sbDoprinosiNa->rowCount() - 2, 1), "Ukupno:");
+}
+
+// "Idući" onto an employee of several employers opens his first-pillar review in an open run; in
+// a locked run it says the run is locked and never opens it, so his payroll is not changed.
+TEST_F(PlaceTest, TheNextEmployeesFirstPillarReviewOpensOnlyInAnOpenRun) {
+    pravaKadrovske();
+    const QString ro = tvrtka("Idući MIO1 d.o.o.", "Ilica 29", "60817209473");
+    zaposli(ro, "Anić");
+    const QString babic = zaposli(ro, "Babić");
+    vrstaBruto();
+    obracun(ro, "2026, 1, 1, '2026-01-31', '2026-02-10'");
+    referent().Execute(
+        "UPDATE KadrovskaDjelatniciRadnaMjesta SET RadKodVisePoslodavaca = 1 WHERE DjelatnikID = '" + babic +
+        "'");
+    TfrmPlaceObracunNovaForma f(nullptr, "Plaće", ro);
+    f.show();
+    QStringList pregledi;
+    const auto biljeziPreglede = [&] {
+        seam.onShownDialog([&pregledi](QDialog& dlg) {
+            pregledi << dlg.windowTitle();
+            dlg.reject();
+        });
+    };
+    potvrdiIzbor(seam);
+    f.btnDodajDjelatnike->click();
+    ASSERT_EQ(f.grdPregled->rowCount(), 2);
+    ASSERT_EQ(f.pcMain->currentIndex(), 2);
+    const auto redak = [&] {
+        f.cmbVrstaZarade->setCurrentIndex(f.cmbVrstaZarade->findText("Plaća u bruto iznosu"));
+        oznake(f, "3", "1");
+        f.edtIznos->setText("1.500,00");
+        f.btnDodajStavku->click();
+    };
+    // Each of them gets a line, so that neither is dropped as the entry is left.
+    biljeziPreglede();
+    redak();
+    f.btnUnosIduci->click();
+    redak();
+    const auto naBabica = [&] {
+        f.pcMain->setCurrentIndex(1);
+        ASSERT_EQ(celija(f.grdPregled, 0, 1), "Anić Test");
+        f.grdPregled->setCurrentCell(0, 1);
+        f.pcMain->setCurrentIndex(2);
+        pregledi.clear();
+        biljeziPreglede();
+        f.btnUnosIduci->click();
+        EXPECT_EQ(celija(f.grdPregled, f.grdPregled->currentRow(), 1), "Babić Test");
+    };
+    naBabica();
+    EXPECT_EQ(pregledi, QStringList{"Pregled - Unos - Babić Test"});
+
+    f.pcMain->setCurrentIndex(0);
+    f.btnZakljucaj->click();
+    naBabica();
+    EXPECT_TRUE(pregledi.isEmpty()) << pregledi.join(", ").toStdString();
+    EXPECT_EQ(seam.lastText(), payroll::obracun::PorukaObracunZakljucan());
 }
 
 // The older window "Obračun" and the new one give the same run of the same employees: in the old
