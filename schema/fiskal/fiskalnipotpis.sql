@@ -9,6 +9,8 @@
 -- (m * r^e mod n, r random from pgcrypto, its factor taken off afterwards with r^-1 mod n), so
 -- that the digests a caller chooses never meet the private exponents bare, and the signature is
 -- checked (s^e mod n = m) before it is returned: a fault in the arithmetic returns nothing.
+-- Any unit of the database: its users hold no right per unit (a workstation bound to one unit over a
+-- remote desktop names itself, RemoteDesktopKlijenti), so the module's issuing right is the limit.
 CREATE OR REPLACE FUNCTION FiskalniPotpis(jedinica uuid, modul text, algoritam text, sazetak bytea)
 RETURNS bytea
 LANGUAGE plpgsql VOLATILE SECURITY DEFINER SET search_path = pg_catalog, public, pg_temp AS $$
