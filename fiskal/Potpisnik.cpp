@@ -226,4 +226,32 @@ QString PohraniKljucJedinice(ado::TADOConnection& veza, const QString& poslovnaJ
     return greska;
 }
 
+namespace {
+
+bool istinaZaJedinicu(ado::TADOConnection& veza, const QString& sql, const QString& poslovnaJedinicaID) {
+    const QString id = uuidTekst(poslovnaJedinicaID);
+    if (QUuid::fromString(id).isNull())
+        return false;
+    ado::TADOQuery q;
+    q.SetConnection(&veza);
+    q.SQL.SetText(sql);
+    q.Parameters.ParamByName(QStringLiteral("pj")).SetValue(id);
+    q.Open();
+    const bool da = !q.IsEmpty() && q.Fields(0).AsBoolean();
+    q.Close();
+    return da;
+}
+
+} // namespace
+
+bool ObrisiKljucJedinice(ado::TADOConnection& veza, const QString& poslovnaJedinicaID) {
+    return istinaZaJedinicu(veza, QStringLiteral("SELECT ObrisiFiskalniKljuc(CAST(:pj AS uuid))"),
+                            poslovnaJedinicaID);
+}
+
+bool KljucJedinicePohranjen(ado::TADOConnection& veza, const QString& poslovnaJedinicaID) {
+    return istinaZaJedinicu(veza, QStringLiteral("SELECT FiskalniKljucPohranjen(CAST(:pj AS uuid))"),
+                            poslovnaJedinicaID);
+}
+
 } // namespace fiskal

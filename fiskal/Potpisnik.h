@@ -68,4 +68,12 @@ QByteArray CertifikatKljucaUBazi(ado::TADOConnection& veza, const QString& poslo
 QString PohraniKljucJedinice(ado::TADOConnection& veza, const QString& poslovnaJedinicaID,
                              const QString& datoteka, const QString& lozinka);
 
+// Deletes the key the database holds for a unit (ObrisiFiskalniKljuc: who may store one only);
+// true when there was one.
+bool ObrisiKljucJedinice(ado::TADOConnection& veza, const QString& poslovnaJedinicaID);
+
+// Whether the database holds a key for the unit (any program user may ask; nothing of the key is
+// read).
+bool KljucJedinicePohranjen(ado::TADOConnection& veza, const QString& poslovnaJedinicaID);
+
 } // namespace fiskal

@@ -29,6 +29,8 @@ const QString kJedinicaOznaka = QStringLiteral(
     "Prodaja > Poslovne jedinice, stranica \"Fiskalizacija\", polje \"Oznaka posl. prostora\"");
 const QString kJedinicaSlijednost = QStringLiteral(
     "Prodaja > Poslovne jedinice, stranica \"Fiskalizacija\", polje \"Oznaka slijednosti\" (P ili N)");
+const QString kJedinicaCertifikat = QStringLiteral(
+    "Prodaja > Poslovne jedinice, stranica \"Fiskalizacija\": ponovno spremite certifikat i lozinku");
 const QString kKPDUvoz =
     QStringLiteral("Prodaja > Klasifikacija prema djelatnostima, \"Uvoz iz datoteke...\"");
 const QString kKPDSektor = QStringLiteral(
@@ -122,8 +124,10 @@ QList<NedostajuciPodatak> PreduvjetiIzdavanja::ZaPrveRacune(const QString& radna
     const QString jedinice =
         framework::Skalar(
             conn_,
-            "SELECT string_agg(coalesce(FiskalnaOznakaPJ, '') || '|' || "
-            "coalesce(FisOznakaSlijednosti, '') || '|' || coalesce(Naziv, ''), E'\\n' ORDER BY Naziv) "
+            "SELECT string_agg(coalesce(FiskalnaOznakaPJ, '') || '|' || coalesce(FisOznakaSlijednosti, '') "
+            "|| "
+            "'|' || CASE WHEN trim(coalesce(FisCertifikatFile, '')) <> '' AND NOT FiskalniKljucPohranjen(ID) "
+            "THEN 'bez' ELSE '' END || '|' || coalesce(Naziv, ''), E'\\n' ORDER BY Naziv) "
             "FROM FakturiranjePoslovneJedinice WHERE RadnaOrganizacijaID = CAST(:ro AS uuid) "
             "AND coalesce(Prodaja, 0) = 1",
             {{"ro", ro}})
@@ -132,7 +136,7 @@ QList<NedostajuciPodatak> PreduvjetiIzdavanja::ZaPrveRacune(const QString& radna
         n << NedostajuciPodatak{QStringLiteral("poslovna jedinica s označenom prodajom"),
                                 QStringLiteral("Prodaja > Poslovne jedinice, polje \"Prodaja\"")};
     for (const QString& j : jedinice.split('\n', Qt::SkipEmptyParts)) {
-        const QString naziv = j.section('|', 2);
+        const QString naziv = j.section('|', 3);
         if (j.section('|', 0, 0).trimmed().isEmpty())
             n << NedostajuciPodatak{
                 QStringLiteral("oznaka poslovnog prostora poslovne jedinice \"%1\"").arg(naziv),
@@ -140,6 +144,13 @@ QList<NedostajuciPodatak> PreduvjetiIzdavanja::ZaPrveRacune(const QString& radna
         if (j.section('|', 1, 1).trimmed().isEmpty())
             n << NedostajuciPodatak{QStringLiteral("oznaka slijednosti poslovne jedinice \"%1\"").arg(naziv),
                                     kJedinicaSlijednost};
+        if (j.section('|', 2, 2) == QLatin1String("bez"))
+            n << NedostajuciPodatak{
+                QStringLiteral(
+                    "ključ certifikata poslovne jedinice \"%1\" pohranjen za korisnike bez lozinke "
+                    "certifikata")
+                    .arg(naziv),
+                kJedinicaCertifikat};
     }
     if (framework::Skalar(conn_, "SELECT count(*) FROM KPD").toInt() == 0)
         n << NedostajuciPodatak{QStringLiteral("uvezena KPD klasifikacija"), kKPDUvoz};

@@ -257,4 +257,25 @@ QString PravilaPoslovneJedinice::PohraniKljucCertifikata(const QString& ID, cons
                                         LozinkaCertifikata(pohranjenaLozinka, true));
 }
 
+QString PravilaPoslovneJedinice::UskladiKljucCertifikata(const QString& ID, const QString& mapa,
+                                                         const QString& datoteka,
+                                                         const QString& pohranjenaLozinka) const {
+    if (datoteka.trimmed().isEmpty() || pohranjenaLozinka.isEmpty()) {
+        if (!fiskal::ObrisiKljucJedinice(conn_, ID))
+            return {};
+        return QStringLiteral(
+            "Certifikat poslovne jedinice nije postavljen pa je obrisan ključ certifikata pohranjen za "
+            "korisnike "
+            "bez lozinke certifikata: njihovi računi ostaju bez zaštitnog koda dok ne spremite certifikat.");
+    }
+    const QString greska = PohraniKljucCertifikata(ID, mapa, datoteka.trimmed(), pohranjenaLozinka);
+    if (greska.isEmpty())
+        return {};
+    const bool obrisan = fiskal::ObrisiKljucJedinice(conn_, ID);
+    return QStringLiteral("Ključ certifikata nije pohranjen za korisnike bez lozinke certifikata (%1njihovi "
+                          "računi ostaju bez zaštitnog koda dok ga ne pohranite).\r\n\r\n")
+               .arg(obrisan ? QStringLiteral("prijašnji ključ je obrisan pa ") : QString()) +
+           greska;
+}
+
 } // namespace sales

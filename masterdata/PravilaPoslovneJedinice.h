@@ -76,6 +76,13 @@ public:
     // else why not.
     QString PohraniKljucCertifikata(const QString& ID, const QString& mapa, const QString& datoteka,
                                     const QString& pohranjenaLozinka) const;
+    // What a save of the unit's certificate by who may set it does to the key the database holds:
+    // the key read again and stored in place of the one held (a certificate renewed under the same
+    // name, a unit set up before keys were kept), or the held one deleted when the certificate is
+    // cleared or cannot be stored, so that no old key goes on signing. Answers the notice to show
+    // (empty when the key is stored or none was held nor wanted).
+    QString UskladiKljucCertifikata(const QString& ID, const QString& mapa, const QString& datoteka,
+                                    const QString& pohranjenaLozinka) const;
 
     // A folder under the program's folder, made when missing: its path with the trailing
     // separator, empty when it cannot be made.

@@ -301,7 +301,6 @@ void TfrmPoslovneJedinice::qMainAfterScroll(ado::TDataSet& d) {
     edtLozinkaCertifikata->setText(d.FieldByName("FisCertifikatPass").AsString().isEmpty()
                                        ? QString()
                                        : QString(PravilaPoslovneJedinice::kMaska));
-    spremljeniCertifikat_ = certifikatRetka();
     KontaktiPartnera();
     chkBezFizickeAdrese->setChecked(
         !d.FieldByName("FisOstaliTipPoslovnogProstora").AsString().trimmed().isEmpty());
@@ -381,32 +380,20 @@ void TfrmPoslovneJedinice::qMainBeforePost(ado::TDataSet& d) {
     }
 }
 
-QString TfrmPoslovneJedinice::certifikatRetka() const {
-    return QStringList{qMain->FieldByName("FisPutanjaCertifikat").AsString(),
-                       qMain->FieldByName("FisCertifikatFile").AsString(),
-                       qMain->FieldByName("FisCertifikatPass").AsString()}
-        .join(QChar(0));
-}
-
 void TfrmPoslovneJedinice::qMainAfterPost(ado::TDataSet& d) {
-    // A certificate set or changed by who may set its password: its key is stored for the users
-    // who may not read it, in the save's own transaction (the base commits it).
-    const QString certifikat = certifikatRetka();
-    const QString datoteka = d.FieldByName("FisCertifikatFile").AsString().trimmed();
-    QString greska;
-    if (ImaLozinkuCertifikata && certifikat != spremljeniCertifikat_ && !datoteka.isEmpty() &&
-        !d.FieldByName("FisCertifikatPass").AsString().isEmpty())
-        greska = PravilaPoslovneJedinice(*qMain->Connection())
-                     .PohraniKljucCertifikata(d.FieldByName("ID").AsString(),
-                                              d.FieldByName("FisPutanjaCertifikat").AsString(), datoteka,
-                                              d.FieldByName("FisCertifikatPass").AsString());
-    spremljeniCertifikat_ = certifikat;
+    // Every save by who may set the certificate: the key the users who may not read it sign with
+    // is stored again from the file, or deleted when the certificate is cleared or unreadable, in
+    // the save's own transaction (the base commits it).
+    QString obavijest;
+    if (ImaLozinkuCertifikata)
+        obavijest = PravilaPoslovneJedinice(*qMain->Connection())
+                        .UskladiKljucCertifikata(d.FieldByName("ID").AsString(),
+                                                 d.FieldByName("FisPutanjaCertifikat").AsString(),
+                                                 d.FieldByName("FisCertifikatFile").AsString(),
+                                                 d.FieldByName("FisCertifikatPass").AsString());
     TfrmInheritAzuriranje::qMainAfterPost(d);
-    if (!greska.isEmpty())
-        framework::ShowMessage(
-            "Ključ certifikata nije pohranjen za korisnike bez lozinke certifikata (njihovi "
-            "računi ostaju bez zaštitnog koda dok ga ne pohranite).\r\n\r\n" +
-            greska);
+    if (!obavijest.isEmpty())
+        framework::ShowMessage(obavijest);
 }
 
 void TfrmPoslovneJedinice::qMainBeforeDelete(ado::TDataSet& d) {

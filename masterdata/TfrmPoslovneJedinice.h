@@ -46,7 +46,7 @@ public:
     void qMainAfterInsert(ado::TDataSet& dataSet) override;
     void qMainAfterScroll(ado::TDataSet& dataSet) override;
     void qMainBeforePost(ado::TDataSet& dataSet) override;
-    // A saved certificate's key goes into the database with the row (PohraniKljucCertifikata).
+    // A saved certificate's key goes into the database with the row, or out of it (UskladiKljucCertifikata).
     void qMainAfterPost(ado::TDataSet& dataSet) override;
     void qMainBeforeDelete(ado::TDataSet& dataSet) override;
     void qMainPostError(ado::TDataSet& dataSet, ado::EDatabaseError& e, ado::TDataAction& action) override;
@@ -71,10 +71,7 @@ public:
 
 private:
     void DodajIzboreMapa();
-    // The certificate's folder, file and stored password as the row stood when shown.
-    QString certifikatRetka() const;
     Stranice stranice_;
-    QString spremljeniCertifikat_;
 };
 
 } // namespace sales

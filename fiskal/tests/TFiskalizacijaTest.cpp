@@ -324,6 +324,38 @@ TEST(PotpisUBazi, TheKeyStaysInTheDatabaseAndOnlyAnIssuerGetsASignature) {
               "P0002");
 }
 
+// A signature that does not pass its own check (s^e mod n = m) is never returned: a unit whose
+// stored coefficient a fault has changed (the owner plays the fault) refuses the cashier with a
+// message, where the same digest with the sound key signs as the file's key does.
+TEST(PotpisUBazi, ASignatureThatFailsItsCheckIsRefused) {
+    KljucUBazi& k = KljucUBazi::get();
+    ado::TADOConnection& vlasnik = testsupport::connOwner();
+    const QString ro =
+        vlasnik
+            .ExecuteScalar("SELECT RadnaOrganizacijaID::text FROM FakturiranjePoslovneJedinice "
+                           "WHERE ID = '" +
+                           k.pj + "'")
+            .toString();
+    const QString pj =
+        vlasnik
+            .ExecuteScalar("INSERT INTO FakturiranjePoslovneJedinice (Naziv, RadnaOrganizacijaID, "
+                           "FiskalnaOznakaPJ) VALUES ('Kvar', '" +
+                           ro + "', 'KLJ2') RETURNING ID::text")
+            .toString();
+    ASSERT_EQ(PohraniKljucJedinice(vlasnik, pj, k.pfx, "zki-test"), QString());
+    const ZkiCase& z = kZkiCases[0];
+    const QString sha1 =
+        "'\\x" + QString(QCryptographicHash::hash(z.input, QCryptographicHash::Sha1).toHex()) + "'::bytea";
+    const QString poziv = "SELECT md5(FiskalniPotpis('" + pj + "', 'POS blagajna', 'sha1', " + sha1 + "))";
+    EXPECT_EQ(k.blagajnik->ExecuteScalar(poziv).toString(), z.signedCode);
+    vlasnik.Execute("UPDATE FiskalniKljucevi SET QInv = QInv + 1 WHERE PoslovnaJedinicaID = '" + pj + "'");
+    QString poruka;
+    EXPECT_EQ(sqlStanje(*k.blagajnik, poziv, &poruka), "XX000");
+    EXPECT_EQ(poruka,
+              "Potpis računa ključem poslovne jedinice nije prošao provjeru pa nije izdan; pokušajte "
+              "ponovno, a ako se ponovi, neka administrator ponovno spremi certifikat poslovne jedinice.");
+}
+
 // A certificate that cannot be used gives the code without signature and logs the reason.
 TEST(ZastitniKod, UnusableCertificateGivesCodeWithoutSignature) {
     ZkiEnv env;

@@ -16,6 +16,7 @@
 #include "framework/TfrmLookup.h"
 #include "framework/report/Cp1250.h"
 #include "framework/report/ReportEnvironment.h"
+#include "funkcije/PreduvjetiIzdavanja.h"
 #include "funkcije/ValutaZaDatum.h"
 #include "masterdata/ERacunRadneOrganizacije.h"
 #include "masterdata/KPDIzbornik.h"
@@ -686,6 +687,87 @@ TEST_F(Registri, BusinessUnitsCertificateSetUpThroughThePickers) {
     EXPECT_EQ(f->qMain->FieldByName("RobnoPutanjaZaExportRacuna").AsString(),
               program.path() + "/POS_racuni/");
     EXPECT_TRUE(QDir(program.filePath("POS_racuni")).exists());
+}
+
+// Every save of a unit's certificate by who may set it puts the key the clerks without its
+// password sign with in step with the file: a certificate renewed under the same file name is
+// stored in place of the old one, a wrong password or a cleared certificate deletes the held key
+// with a notice, and the conditions of issuing list the unit whose certificate is set but whose key
+// is not stored.
+TEST_F(Registri, BusinessUnitsKeyFollowsEverySaveOfItsCertificate) {
+    QTemporaryDir program, drugdje;
+    db().Execute("INSERT INTO FakturiranjePoslovneJedinice (RadnaOrganizacijaID, Naziv, FiskalnaOznakaPJ, "
+                 "FisOznakaSlijednosti, Prodaja) VALUES (" +
+                 rtl::QuotedStr(ro) + ", 'Test F ključ', 'PJK', 'P', 1)");
+    QDir().mkpath(program.filePath("certifikati"));
+    // A certificate made with the openssl tool as certifikati/pj.p12 (password Tajna1); its DER.
+    const auto certifikat = [&](const QString& cn) {
+        const QString k = drugdje.filePath("k.pem"), c = drugdje.filePath("c.pem");
+        for (const QStringList& a :
+             {QStringList{"req", "-x509", "-newkey", "rsa:2048", "-nodes", "-days", "30", "-subj",
+                          "/C=HR/O=Test Ducan d.o.o. HR94577403194/L=Zagreb/CN=" + cn, "-keyout", k, "-out",
+                          c},
+              QStringList{"pkcs12", "-export", "-in", c, "-inkey", k, "-passout", "pass:Tajna1", "-out",
+                          program.filePath("certifikati/pj.p12")},
+              QStringList{"x509", "-in", c, "-outform", "DER", "-out", drugdje.filePath("c.der")}}) {
+            QProcess p;
+            p.start("openssl", a);
+            EXPECT_TRUE(p.waitForFinished(60000));
+            EXPECT_EQ(p.exitCode(), 0) << a.join(' ').toStdString();
+        }
+        QFile der(drugdje.filePath("c.der"));
+        EXPECT_TRUE(der.open(QIODevice::ReadOnly));
+        return der.readAll();
+    };
+    const QByteArray prvi = certifikat("FISKAL 1");
+    auto* f = otvori<sales::TfrmPoslovneJedinice>();
+    ASSERT_TRUE(f->qMain->Locate("Naziv", "Test F ključ", {}));
+    const QString pj = f->qMain->FieldByName("ID").AsString();
+    const auto uBazi = [&] { return fiskal::CertifikatKljucaUBazi(db(), pj); };
+    const auto nedostajeKljuc = [&] {
+        const QString trazeni = "ključ certifikata poslovne jedinice \"Test F ključ\" pohranjen za korisnike "
+                                "bez lozinke certifikata";
+        for (const funkcije::NedostajuciPodatak& n : funkcije::PreduvjetiIzdavanja(db()).ZaPrveRacune(ro))
+            if (n.podatak == trazeni)
+                return true;
+        return false;
+    };
+    const auto spremiSLozinkom = [&](const QString& datoteka, const QString& lozinka) {
+        seam.clear();
+        f->dbnCommand->Button(nbEdit)->click();
+        f->qMain->FieldByName("FisPutanjaCertifikat").SetAsString(program.filePath("certifikati") + "/");
+        f->qMain->FieldByName("FisCertifikatFile").SetAsString(datoteka);
+        f->edtLozinkaCertifikata->setText(lozinka);
+        spremi(f);
+        EXPECT_EQ(f->qMain->State(), ado::dsBrowse) << seam.lastText().toStdString();
+    };
+    spremiSLozinkom("pj.p12", "Tajna1");
+    EXPECT_EQ(uBazi(), prvi);
+    EXPECT_FALSE(nedostajeKljuc());
+    // Renewed under the same name: the save stores the new certificate's key.
+    const QByteArray drugi = certifikat("FISKAL 2");
+    ASSERT_NE(drugi, prvi);
+    spremiSLozinkom("pj.p12", "Tajna1");
+    EXPECT_EQ(uBazi(), drugi);
+    // A password the file does not open with: the old key is deleted, and the notice says so.
+    spremiSLozinkom("pj.p12", "Kriva1");
+    EXPECT_EQ(uBazi(), QByteArray());
+    EXPECT_EQ(seam.lastText(),
+              "Ključ certifikata nije pohranjen za korisnike bez lozinke certifikata (prijašnji "
+              "ključ je obrisan pa njihovi računi ostaju bez zaštitnog koda dok ga ne "
+              "pohranite).\r\n\r\nCertifikat nije moguće pročitati. Provjerite lozinku "
+              "certifikata.");
+    EXPECT_TRUE(nedostajeKljuc());
+    spremiSLozinkom("pj.p12", "Tajna1");
+    EXPECT_EQ(uBazi(), drugi);
+    EXPECT_FALSE(nedostajeKljuc());
+    // The certificate cleared: its key goes with it.
+    spremiSLozinkom("", "Tajna1");
+    EXPECT_EQ(uBazi(), QByteArray());
+    EXPECT_EQ(seam.lastText(), "Certifikat poslovne jedinice nije postavljen pa je obrisan ključ certifikata "
+                               "pohranjen za korisnike bez lozinke certifikata: njihovi računi ostaju bez "
+                               "zaštitnog koda dok ne spremite certifikat.");
+    EXPECT_FALSE(nedostajeKljuc());
 }
 
 // A unit's partner unit is chosen among the contacts of the unit's own partner only, and the

@@ -5,16 +5,26 @@
 -- PKCS#1 v1.5 signature (EMSA-PKCS1-v1_5 with the digest's DigestInfo), as long as the key's
 -- modulus. Nothing of the key leaves the function. The key's two halves are signed apart and
 -- joined by the Chinese remainder theorem (FiskalnaPotencija, with the exponents' windows and
--- the reduction factors stored beside the key, FiskalniKljucevi).
+-- the reduction factors stored beside the key, FiskalniKljucevi). The message is blinded first
+-- (m * r^e mod n, r random from pgcrypto, its factor taken off afterwards with r^-1 mod n), so
+-- that the digests a caller chooses never meet the private exponents bare, and the signature is
+-- checked (s^e mod n = m) before it is returned: a fault in the arithmetic returns nothing.
+-- Any unit of the database: its users hold no right per unit (a workstation bound to one unit over a
+-- remote desktop names itself, RemoteDesktopKlijenti), so the module's issuing right is the limit.
 CREATE OR REPLACE FUNCTION FiskalniPotpis(jedinica uuid, modul text, algoritam text, sazetak bytea)
 RETURNS bytea
-LANGUAGE plpgsql STABLE SECURITY DEFINER SET search_path = pg_catalog, public, pg_temp AS $$
+LANGUAGE plpgsql VOLATILE SECURITY DEFINER SET search_path = pg_catalog, public, pg_temp AS $$
 DECLARE
     k public.FiskalniKljucevi;
     oznaka bytea;
     c numeric;
+    b numeric;
     m1 numeric;
     m2 numeric;
+    n numeric;
+    r numeric;
+    ri numeric;
+    s numeric;
 BEGIN
     IF NOT public.ImaPravoIzdavanjaRacuna(modul) THEN
         RAISE EXCEPTION 'Nemate pravo izdavanja računa (%) pa ne možete potpisati račun certifikatom poslovne '
@@ -37,9 +47,22 @@ BEGIN
     c := public.FiskalniBrojOkteta('\x0001'::bytea || decode(repeat('ff', k.DuljinaModula - length(oznaka)
                                                                           - length(sazetak) - 3), 'hex')
                                    || '\x00'::bytea || oznaka || sazetak);
-    m1 := public.FiskalnaPotencija(c, k.OknaDP, k.P, k.MuP);
-    m2 := public.FiskalnaPotencija(c, k.OknaDQ, k.Q, k.MuQ);
-    RETURN public.FiskalniOkteti(m2 + mod(k.QInv * (m1 - m2 + k.P), k.P) * k.Q, k.DuljinaModula);
+    n := k.P * k.Q;
+    LOOP
+        r := mod(public.FiskalniBrojOkteta(public.gen_random_bytes(k.DuljinaModula)), n);
+        ri := CASE WHEN r > 1 THEN public.FiskalniInverz(r, n) END;
+        EXIT WHEN ri IS NOT NULL;
+    END LOOP;
+    b := mod(c * public.FiskalnaJavnaPotencija(r, k.E, n), n);
+    m1 := public.FiskalnaPotencija(b, k.OknaDP, k.P, k.MuP);
+    m2 := public.FiskalnaPotencija(b, k.OknaDQ, k.Q, k.MuQ);
+    s := mod((m2 + mod(k.QInv * (m1 - mod(m2, k.P) + k.P), k.P) * k.Q) * ri, n);
+    IF public.FiskalnaJavnaPotencija(s, k.E, n) <> c THEN
+        RAISE EXCEPTION 'Potpis računa ključem poslovne jedinice nije prošao provjeru pa nije izdan; pokušajte '
+                        'ponovno, a ako se ponovi, neka administrator ponovno spremi certifikat poslovne jedinice.'
+            USING ERRCODE = 'XX000';
+    END IF;
+    RETURN public.FiskalniOkteti(s, k.DuljinaModula);
 END
 $$;
 REVOKE EXECUTE ON FUNCTION FiskalniPotpis(uuid, text, text, bytea) FROM PUBLIC;
