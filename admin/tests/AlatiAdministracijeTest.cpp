@@ -2055,3 +2055,35 @@ TEST_F(AlatiAdministracije, PackageNamingATableItsTabDoesNotExportIsRefusedWhole
     EXPECT_EQ(uvezi(pravi), "Podaci su uspješno uveženi.");
     EXPECT_EQ(broj(dokument + " AND PoslovniPartnerID = " + lit(kupac)), 1);
 }
+
+// The console's ready-made statements name a database whose name holds both quotes as the
+// server reads it: the size check finds that database, and the reindex names it whole.
+TEST_F(AlatiAdministracije, SqlConsoleReadyStatementsQuoteTheDatabasesName) {
+    const QString ime = testsupport::suiteDatabaseName() + "_o\"ni' baza";
+    // The name as the server takes it, written out by hand.
+    const QString kaoIme = "\"" + testsupport::suiteDatabaseName() + "_o\"\"ni' baza\"";
+    ado::TADOConnection& su = testsupport::connSuperuser();
+    su.Execute("DROP DATABASE IF EXISTS " + kaoIme);
+    su.Execute("CREATE DATABASE " + kaoIme + " TEMPLATE template0");
+    const auto ukloni =
+        qScopeGuard([&] { su.Execute("DROP DATABASE IF EXISTS " + kaoIme + " WITH (FORCE)"); });
+    ado::ConnectionParams p = testsupport::suiteParams();
+    p.Database = ime;
+    {
+        ado::TADOConnection veza;
+        veza.Open(p);
+        TfrmAdministriranjeIzvrsavanjeSQLUpita frm(nullptr, veza);
+        frm.btnGotovi[0]->click();
+        EXPECT_EQ(frm.mSQL->toPlainText(),
+                  QString::fromUtf8("-- PROVJERA VELIČINE, STATUSA I LOKACIJE BAZE\nSELECT datname, "
+                                    "pg_size_pretty(pg_database_size(datname)) AS velicina, datallowconn, "
+                                    "pg_encoding_to_char(encoding) AS kodna_stranica FROM pg_database WHERE "
+                                    "datname = '") +
+                      testsupport::suiteDatabaseName() + "_o\"ni'' baza'");
+        frm.btnIzvrsi->click();
+        ASSERT_EQ(frm.grdMain->rowCount(), 1);
+        EXPECT_EQ(frm.grdMain->item(0, 0)->text(), ime);
+        frm.btnGotovi[2]->click();
+        EXPECT_EQ(frm.mSQL->toPlainText(), "-- REINDEKS SVIH TABLICA\nREINDEX DATABASE " + kaoIme);
+    }
+}
