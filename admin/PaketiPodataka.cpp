@@ -363,25 +363,19 @@ void IzveziTablicuSVezama(ado::TADOConnection& conn, QTextStream& izlaz, const Q
     }
 }
 
-QString nazivPaketa(const QString& nazivRadneOrganizacije, const QString& kartica) {
-    // A file name, never a path: a separator in the entity's name ("Obrt A/B") stays in its folder.
-    QString naziv = nazivRadneOrganizacije + " " + kartica + ".welmo";
-    for (QChar& c : naziv)
-        if (c == '/' || c == '\\')
-            c = '-';
-    return naziv;
-}
+namespace {
 
-QString izveziPaket(ado::TADOConnection& conn, const QString& kartica, const QString& ro,
-                    const QString& nazivRO, const QString& mapa, QString* paket) {
-    const QString od = rtl::QuotedStr(QDate(QDate::currentDate().year(), 1, 1).toString("yyyy-MM-dd"));
-    const QString do_ = rtl::QuotedStr(QDate(QDate::currentDate().year(), 12, 31).toString("yyyy-MM-dd"));
-    const QString uRO = " AND RadnaOrganizacijaID = " + rtl::QuotedStr(ro);
-    struct Poziv {
-        QString tablica, uvjet;
-        bool bezVeza;
-    };
-    QList<Poziv> pozivi;
+// A main table the tab's export writes: its condition and whether it goes without the tables
+// it depends on.
+struct PozivIzvoza {
+    QString tablica, uvjet;
+    bool bezVeza;
+};
+
+// The main tables the tab's export writes, in their order; none for a tab that exports nothing.
+QList<PozivIzvoza> poziviIzvoza(const QString& kartica, const QString& od, const QString& do_,
+                                const QString& uRO) {
+    QList<PozivIzvoza> pozivi;
     if (kartica == "Prodaja" || kartica == QString::fromUtf8("Skladišno"))
         pozivi = {{"FakturiranjeStavke",
                    "ZaglavljeID IN (SELECT ID FROM FakturiranjeZaglavlja WHERE Datum >= " + od +
@@ -396,6 +390,40 @@ QString izveziPaket(ado::TADOConnection& conn, const QString& kartica, const QSt
                    "ZaglavljeID IN (SELECT ID FROM FinancijskoZaglavlja WHERE Datum >= " + od +
                        " AND Datum <= " + do_ + uRO + ")",
                    false}};
+    return pozivi;
+}
+
+} // namespace
+
+QSet<QString> tabliceIzvoza(ado::TADOConnection& conn, const QString& kartica) {
+    QSet<QString> tablice;
+    for (const PozivIzvoza& p : poziviIzvoza(kartica, "NULL", "NULL", QString())) {
+        tablice.insert(p.tablica.toLower());
+        if (p.bezVeza)
+            continue;
+        QList<VezaTablice> veze;
+        DodajVezeTablice(conn, p.tablica, veze);
+        for (const VezaTablice& v : veze)
+            tablice.insert(v.referencirana.toLower());
+    }
+    return tablice;
+}
+
+QString nazivPaketa(const QString& nazivRadneOrganizacije, const QString& kartica) {
+    // A file name, never a path: a separator in the entity's name ("Obrt A/B") stays in its folder.
+    QString naziv = nazivRadneOrganizacije + " " + kartica + ".welmo";
+    for (QChar& c : naziv)
+        if (c == '/' || c == '\\')
+            c = '-';
+    return naziv;
+}
+
+QString izveziPaket(ado::TADOConnection& conn, const QString& kartica, const QString& ro,
+                    const QString& nazivRO, const QString& mapa, QString* paket) {
+    const QString od = rtl::QuotedStr(QDate(QDate::currentDate().year(), 1, 1).toString("yyyy-MM-dd"));
+    const QString do_ = rtl::QuotedStr(QDate(QDate::currentDate().year(), 12, 31).toString("yyyy-MM-dd"));
+    const QString uRO = " AND RadnaOrganizacijaID = " + rtl::QuotedStr(ro);
+    const QList<PozivIzvoza> pozivi = poziviIzvoza(kartica, od, do_, uRO);
     if (pozivi.isEmpty())
         return {};
     QTemporaryDir rad;
@@ -407,7 +435,7 @@ QString izveziPaket(ado::TADOConnection& conn, const QString& kartica, const QSt
     {
         QTextStream izlaz(&f);
         izlaz.setEncoding(QStringConverter::Utf8);
-        for (const Poziv& p : pozivi)
+        for (const PozivIzvoza& p : pozivi)
             IzveziTablicuSVezama(conn, izlaz, p.tablica, p.bezVeza, p.uvjet, ro);
     }
     f.close();
@@ -445,6 +473,34 @@ QString uveziPaket(ado::TADOConnection& conn, const QString& datoteka, const QSt
         return i != entitetske.constEnd() ? *i : *entitetske.insert(t, imaRadnuOrganizaciju(conn, t));
     };
     const QString sadrzaj = QString::fromUtf8(f.readAll());
+    const QStringList linije = sadrzaj.split("\r\n");
+    // Only the tables the tab's export writes come in: a package naming another table is refused
+    // whole, before a row is written.
+    {
+        const QSet<QString> dopustene = tabliceIzvoza(conn, kartica);
+        QString red;
+        for (qsizetype i = 0; i < linije.size(); ++i) {
+            const QString& linija = linije[i];
+            if (!red.isEmpty() && !red.endsWith("; ")) {
+                red += "\r\n" + linija;
+                continue;
+            }
+            if (linija.isEmpty())
+                continue;
+            if (linija.contains(':')) {
+                red = linija;
+                continue;
+            }
+            red.clear();
+            if (!dopustene.contains(linija.trimmed().toLower()))
+                return QStringLiteral(
+                           "Nije moguće uvesti odabrane podatke.\r\n\r\nTablica \"%1\" (redak %2) nije "
+                           "dio izvoza kartice \"%3\"; ništa nije uvezeno.")
+                    .arg(linija.trimmed())
+                    .arg(i + 1)
+                    .arg(kartica);
+        }
+    }
     // The tables whose rows later rows name by key: only their keys are looked for here.
     QSet<QString> imenovani = {"poslovnipartneri", "fakturiranjeroba"};
     for (const QRegularExpressionMatch& m : QRegularExpression("(\\w+)\\.id:\"").globalMatch(sadrzaj))
@@ -521,7 +577,7 @@ QString uveziPaket(ado::TADOConnection& conn, const QString& datoteka, const QSt
         redovi.clear();
     };
     try {
-        for (const QString& linija : sadrzaj.split("\r\n")) {
+        for (const QString& linija : linije) {
             // A row ends with "; ": until then a line is the rest of a value that held a line break.
             if (!redovi.isEmpty() && !redovi.endsWith("; ")) {
                 redovi += "\r\n" + linija;

@@ -11,6 +11,7 @@
 
 #include "platform/ado/TADOConnection.h"
 
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QTextStream>
@@ -32,6 +33,10 @@ void DodajVezeTablice(ado::TADOConnection& conn, const QString& tablica, QList<V
 // those of the entity; `uvjet` limits the main table only.
 void IzveziTablicuSVezama(ado::TADOConnection& conn, QTextStream& izlaz, const QString& tablica, bool bezVeza,
                           const QString& uvjet, const QString& radnaOrganizacijaID);
+
+// The tables the tab's export writes (lower case): its main tables and those they take along; the
+// import takes no other.
+QSet<QString> tabliceIzvoza(ado::TADOConnection& conn, const QString& kartica);
 
 // The package's name: the entity's name, a blank, the ribbon tab's caption and ".welmo".
 QString nazivPaketa(const QString& nazivRadneOrganizacije, const QString& kartica);

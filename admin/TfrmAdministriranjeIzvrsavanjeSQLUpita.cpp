@@ -4,6 +4,7 @@
 #include "framework/ShellHooks.h"
 #include "framework/report/ReportWriter.h"
 #include "platform/ado/TADOQuery.h"
+#include "platform/rtl/SqlLiteral.h"
 
 #include <QFile>
 #include <QFileDialog>
@@ -30,16 +31,16 @@ namespace {
 struct GotovaNaredba {
     const char* natpis;
     const char* komentar;
-    const char* naredba; // %1: the database's name
+    const char* naredba; // %1: the database's name as a text literal, %2: as a quoted name
 };
 // The server's own maintenance statements in place of the ones a SQL Server would take.
 constexpr GotovaNaredba kGotoveNaredbe[] = {
     {"EXEC sp_helpdb", "-- PROVJERA VELIČINE, STATUSA I LOKACIJE BAZE",
      "SELECT datname, pg_size_pretty(pg_database_size(datname)) AS velicina, datallowconn, "
-     "pg_encoding_to_char(encoding) AS kodna_stranica FROM pg_database WHERE datname = '%1'"},
+     "pg_encoding_to_char(encoding) AS kodna_stranica FROM pg_database WHERE datname = %1"},
     {"DBCC CHECKDB", "-- PROVJERA GREŠAKA U BAZI",
      "SELECT relname, n_dead_tup, last_autovacuum FROM pg_stat_user_tables ORDER BY n_dead_tup DESC"},
-    {"DBCC DBREINDEX", "-- REINDEKS SVIH TABLICA", "REINDEX DATABASE \"%1\""},
+    {"DBCC DBREINDEX", "-- REINDEKS SVIH TABLICA", "REINDEX DATABASE %2"},
     {"sp_updatestats", "-- UPDATE STATISTIKE", "ANALYZE"},
 };
 
@@ -245,8 +246,21 @@ void TfrmAdministriranjeIzvrsavanjeSQLUpita::OsvjeziPoziciju() {
 }
 
 void TfrmAdministriranjeIzvrsavanjeSQLUpita::GotovUpit(int i) {
-    mSQL->setPlainText(QString::fromUtf8(kGotoveNaredbe[i].komentar) + "\n" +
-                       QString::fromUtf8(kGotoveNaredbe[i].naredba).arg(conn_.Params().Database));
+    const QString baza = conn_.Params().Database;
+    // A name in double quotes, each double quote in it doubled.
+    const QString ime = '"' + QString(baza).replace('"', QStringLiteral("\"\"")) + '"';
+    const QString predlozak = QString::fromUtf8(kGotoveNaredbe[i].naredba);
+    QString naredba;
+    for (qsizetype k = 0; k < predlozak.size(); ++k) {
+        const QChar iduci = k + 1 < predlozak.size() ? predlozak[k + 1] : QChar();
+        if (predlozak[k] == '%' && (iduci == '1' || iduci == '2')) {
+            naredba += iduci == '1' ? rtl::QuotedStr(baza) : ime;
+            ++k;
+        } else {
+            naredba += predlozak[k];
+        }
+    }
+    mSQL->setPlainText(QString::fromUtf8(kGotoveNaredbe[i].komentar) + "\n" + naredba);
 }
 
 void TfrmAdministriranjeIzvrsavanjeSQLUpita::actNoviUpitExecute() {

@@ -198,7 +198,9 @@ QString noviPartnerPaketa(ado::TADOConnection& veza, const QString& naziv) {
 
 } // namespace
 
-TEST_F(AlatiAdministracije, PackageWritesReferencedTablesFirstAndImportRestoresMissingRows) {
+// A contact written with the tables it references, which come first; the till's import takes none
+// of them, as its own export never writes them.
+TEST_F(AlatiAdministracije, PackageWritesReferencedTablesFirstAndTheTillsImportRefusesThem) {
     QString tekst;
     {
         QTextStream izlaz(&tekst);
@@ -217,13 +219,14 @@ TEST_F(AlatiAdministracije, PackageWritesReferencedTablesFirstAndImportRestoresM
     QTemporaryDir mapa;
     const QString naziv = nazivPaketa("Probna tvrtka", "Blagajna");
     EXPECT_EQ(naziv, "Probna tvrtka Blagajna.welmo");
+    const QString novi = QUuid::createUuid().toString(QUuid::WithoutBraces);
     {
         QFile t(mapa.filePath(naziv + "_"));
         ASSERT_TRUE(t.open(QIODevice::WriteOnly));
-        t.write(tekst.toUtf8());
+        // The contact under a key this database does not have, so that a row written would show.
+        t.write(QString(tekst).replace(f.jankomir, novi, Qt::CaseInsensitive).toUtf8());
     }
     ASSERT_TRUE(shell::KomprimirajDatoteke(mapa.filePath(naziv + "_"), mapa.filePath(naziv), false));
-    conn().Execute("DELETE FROM PoslovniPartneriKontakti WHERE ID = " + lit(f.jankomir));
     TfrmUvozPodataka uvoz(nullptr, conn(), "disk", "Blagajna", "Probna tvrtka", mapa.path());
     uvoz.IzborDatoteke = [&](const QString& predlozeno) {
         EXPECT_EQ(predlozeno, mapa.filePath(naziv));
@@ -231,13 +234,18 @@ TEST_F(AlatiAdministracije, PackageWritesReferencedTablesFirstAndImportRestoresM
     };
     dijalozi.answer(QMessageBox::Yes, "Želite pokrenuti uvoz podataka?");
     uvoz.TimerTimer();
-    EXPECT_EQ(dijalozi.lastText(), "Podaci su uspješno uveženi.");
-    const QString kontakt = "SELECT count(*) FROM PoslovniPartneriKontakti WHERE ID = " + lit(f.jankomir) +
-                            " AND PoslovniPartnerID = " + lit(f.alfa);
-    EXPECT_EQ(broj(kontakt), 1);
-    // A second import adds nothing; a package of another entity is refused.
-    EXPECT_EQ(uveziPaket(conn(), mapa.filePath(naziv), "Probna tvrtka", "Blagajna"), "");
-    EXPECT_EQ(broj(kontakt), 1);
+    // The till's export writes neither contacts nor the countries this package begins with: the
+    // package is refused at its first line, and nothing of it is written.
+    ASSERT_EQ(linije.first(), "drzave");
+    const QString odbijeno = QString::fromUtf8("Nije moguće uvesti odabrane podatke.\r\n\r\nTablica "
+                                               "\"drzave\" (redak 1) nije dio izvoza kartice \"Blagajna\"; "
+                                               "ništa nije uvezeno.");
+    EXPECT_EQ(dijalozi.lastText(), odbijeno);
+    const QString kontakt = "SELECT count(*) FROM PoslovniPartneriKontakti WHERE ID = " + lit(novi);
+    EXPECT_EQ(broj(kontakt), 0);
+    // A second try is refused the same; a package of another entity is refused by its name.
+    EXPECT_EQ(uveziPaket(conn(), mapa.filePath(naziv), "Probna tvrtka", "Blagajna"), odbijeno);
+    EXPECT_EQ(broj(kontakt), 0);
     QFile::copy(mapa.filePath(naziv), mapa.filePath("Druga tvrtka Blagajna.welmo"));
     EXPECT_EQ(uveziPaket(conn(), mapa.filePath("Druga tvrtka Blagajna.welmo"), "Probna tvrtka", "Blagajna"),
               "Nije moguće uvesti odabrane podatke.");
@@ -547,14 +555,15 @@ TEST_F(AlatiAdministracije, PackageOfAnEntityNamedWithASeparatorStaysInItsFolder
 // A value that holds a line break comes back whole; a package whose table line is no table name is
 // refused with the reason, not thrown at the screen.
 TEST_F(AlatiAdministracije, PackageKeepsAValueWithALineBreakAndRefusesABadTableLine) {
+    // A partner, whose rows the till's package takes along, named over two lines.
+    const QString partner = noviPartnerPaketa(conn(), "!Partner u dva reda");
     const QString prezime = QString::fromUtf8("Jankomir\r\nml. (drugi red)");
-    conn().Execute("UPDATE PoslovniPartneriKontakti SET Prezime = " + rtl::QuotedStr(prezime) +
-                   " WHERE ID = " + lit(f.jankomir));
+    conn().Execute("UPDATE PoslovniPartneri SET Naziv1 = " + rtl::QuotedStr(prezime) +
+                   " WHERE ID = " + lit(partner));
     QString tekst;
     {
         QTextStream izlaz(&tekst);
-        IzveziTablicuSVezama(conn(), izlaz, "PoslovniPartneriKontakti", true, "ID = " + lit(f.jankomir),
-                             f.ro);
+        IzveziTablicuSVezama(conn(), izlaz, "PoslovniPartneri", true, "ID = " + lit(partner), f.ro);
     }
     QTemporaryDir mapa;
     const QString naziv = nazivPaketa("Probna tvrtka", "Blagajna");
@@ -567,13 +576,12 @@ TEST_F(AlatiAdministracije, PackageKeepsAValueWithALineBreakAndRefusesABadTableL
         EXPECT_TRUE(shell::KomprimirajDatoteke(mapa.filePath(naziv + "_"), mapa.filePath(naziv), false));
     };
     zapakiraj(tekst);
-    conn().Execute("DELETE FROM PoslovniPartneriKontakti WHERE ID = " + lit(f.jankomir));
+    conn().Execute("DELETE FROM PoslovniPartneri WHERE ID = " + lit(partner));
     EXPECT_EQ(uveziPaket(conn(), mapa.filePath(naziv), "Probna tvrtka", "Blagajna"), "");
-    EXPECT_EQ(
-        conn()
-            .ExecuteScalar("SELECT Prezime::text FROM PoslovniPartneriKontakti WHERE ID = " + lit(f.jankomir))
-            .toString(),
-        prezime);
+    EXPECT_EQ(conn()
+                  .ExecuteScalar("SELECT Naziv1::text FROM PoslovniPartneri WHERE ID = " + lit(partner))
+                  .toString(),
+              prezime);
 
     zapakiraj("poslovni partneri; DROP\r\nNaziv1:\"X\"; \r\n");
     const QString greska = uveziPaket(conn(), mapa.filePath(naziv), "Probna tvrtka", "Blagajna");
@@ -1961,5 +1969,121 @@ TEST_F(AlatiAdministracije, GoodsMergeMovesTheStockOnceAndLeavesNoneOnTheMergedA
                   std::string("2026 ") + s.ocekivano);
         EXPECT_EQ(broj("SELECT count(*) FROM FakturiranjeStanje WHERE RobaID = " + lit(duplikat)), 0);
         EXPECT_EQ(broj("SELECT count(*) FROM FakturiranjeStavke WHERE RobaID = " + lit(duplikat)), 0);
+    }
+}
+
+// A package is taken only with the tables its tab's export writes: one that also names the general
+// settings or the users' rights (a crafted or another program's file) is refused whole, naming the
+// table and its line, and nothing of it is written, not even the document rows it holds; the
+// genuine package of the same document comes in.
+TEST_F(AlatiAdministracije, PackageNamingATableItsTabDoesNotExportIsRefusedWhole) {
+    const QString kupac = noviPartnerPaketa(conn(), "!Kupac tuđeg paketa");
+    const QString racuni = testsupport::vlasnikVeze(conn())
+                               .ExecuteScalar("INSERT INTO FakturiranjeDokumenti (Naziv, Izlazni) "
+                                              "VALUES ('Računi tuđeg paketa', 1) RETURNING ID")
+                               .toString();
+    const QDateTime datum(QDate(QDate::currentDate().year(), 4, 7), QTime(10, 0));
+    QString racun;
+    funkcije::DodajZaglavljeDokumenta(conn(), f.ro, f.centar, racuni, kupac, "", "", datum, datum, false,
+                                      racun, datum);
+    ASSERT_FALSE(racun.isEmpty());
+    racun = QUuid::fromString(racun).toString(QUuid::WithoutBraces);
+    QTemporaryDir izvoz, mapa;
+    QString paket;
+    ASSERT_EQ(izveziPaket(conn(), "Prodaja", f.ro, "Probna tvrtka", izvoz.path(), &paket), "");
+    QStringList imena;
+    ASSERT_TRUE(shell::PopisZipDatoteka(paket, imena));
+    ASSERT_EQ(imena.size(), 1);
+    ASSERT_TRUE(shell::RaspakirajZip(paket, izvoz.path(), imena.first(), false));
+    QString pravi;
+    {
+        QFile t(izvoz.filePath(QFileInfo(imena.first()).fileName()));
+        ASSERT_TRUE(t.open(QIODevice::ReadOnly));
+        pravi = QString::fromUtf8(t.readAll());
+    }
+    ASSERT_TRUE(pravi.contains("fakturiranjezaglavlja\r\n")) << pravi.toStdString();
+    ASSERT_TRUE(pravi.endsWith("\r\n"));
+
+    conn().Execute("DELETE FROM FakturiranjeZaglavlja WHERE ID = " + lit(racun));
+    const QString dokument = "SELECT count(*) FROM FakturiranjeZaglavlja WHERE ID = " + lit(racun);
+    ASSERT_EQ(broj(dokument), 0);
+
+    const QString naziv = nazivPaketa("Probna tvrtka", "Prodaja");
+    const auto uvezi = [&](const QString& sadrzaj) {
+        QFile t(mapa.filePath(naziv + "_"));
+        EXPECT_TRUE(t.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        t.write(sadrzaj.toUtf8());
+        t.close();
+        QFile::remove(mapa.filePath(naziv));
+        EXPECT_TRUE(shell::KomprimirajDatoteke(mapa.filePath(naziv + "_"), mapa.filePath(naziv), false));
+        TfrmUvozPodataka uvoz(nullptr, conn(), "disk", "Prodaja", "Probna tvrtka", mapa.path());
+        uvoz.IzborDatoteke = [](const QString& predlozeno) { return predlozeno; };
+        dijalozi.answer(QMessageBox::Yes, "Želite pokrenuti uvoz podataka?");
+        uvoz.TimerTimer();
+        return dijalozi.lastText();
+    };
+    // The line of the foreign table: the first, or the one after the genuine text's last line.
+    const int iza = static_cast<int>(pravi.count("\r\n")) + 1;
+    const struct {
+        const char* tablica;
+        const char* red;
+        bool naPocetku;
+        int redak;
+    } slucajevi[] = {
+        {"PostavkeOpce", "ID:\"7c1e0a52-0b7d-4c1e-9a11-0000000000a1\", VerzijaSheme:\"0\"; ", true, 1},
+        {"Prava", "ID:\"7c1e0a52-0b7d-4c1e-9a11-0000000000a2\", UserID:\"999999\", Korisnici:\"1\"; ", false,
+         iza},
+    };
+    for (const auto& s : slucajevi) {
+        const QString blok = QString::fromLatin1(s.tablica) + "\r\n" + QString::fromLatin1(s.red) + "\r\n";
+        const QString poruka = uvezi(s.naPocetku ? blok + pravi : pravi + blok);
+        EXPECT_EQ(poruka,
+                  QString::fromUtf8("Nije moguće uvesti odabrane podatke.\r\n\r\nTablica \"%1\" (redak "
+                                    "%2) nije dio izvoza kartice \"Prodaja\"; ništa nije uvezeno.")
+                      .arg(s.tablica)
+                      .arg(s.redak))
+            << s.tablica;
+        const QString id = QString::fromLatin1(s.red).section('"', 1, 1);
+        EXPECT_EQ(testsupport::vlasnikVeze(conn())
+                      .ExecuteScalar(QString("SELECT count(*) FROM %1 WHERE ID = '%2'").arg(s.tablica, id))
+                      .toInt(),
+                  0)
+            << s.tablica;
+        EXPECT_EQ(broj(dokument), 0) << s.tablica;
+    }
+
+    EXPECT_EQ(uvezi(pravi), "Podaci su uspješno uveženi.");
+    EXPECT_EQ(broj(dokument + " AND PoslovniPartnerID = " + lit(kupac)), 1);
+}
+
+// The console's ready-made statements name a database whose name holds both quotes as the
+// server reads it: the size check finds that database, and the reindex names it whole.
+TEST_F(AlatiAdministracije, SqlConsoleReadyStatementsQuoteTheDatabasesName) {
+    const QString ime = testsupport::suiteDatabaseName() + "_o\"ni' baza";
+    // The name as the server takes it, written out by hand.
+    const QString kaoIme = "\"" + testsupport::suiteDatabaseName() + "_o\"\"ni' baza\"";
+    ado::TADOConnection& su = testsupport::connSuperuser();
+    su.Execute("DROP DATABASE IF EXISTS " + kaoIme);
+    su.Execute("CREATE DATABASE " + kaoIme + " TEMPLATE template0");
+    const auto ukloni =
+        qScopeGuard([&] { su.Execute("DROP DATABASE IF EXISTS " + kaoIme + " WITH (FORCE)"); });
+    ado::ConnectionParams p = testsupport::suiteParams();
+    p.Database = ime;
+    {
+        ado::TADOConnection veza;
+        veza.Open(p);
+        TfrmAdministriranjeIzvrsavanjeSQLUpita frm(nullptr, veza);
+        frm.btnGotovi[0]->click();
+        EXPECT_EQ(frm.mSQL->toPlainText(),
+                  QString::fromUtf8("-- PROVJERA VELIČINE, STATUSA I LOKACIJE BAZE\nSELECT datname, "
+                                    "pg_size_pretty(pg_database_size(datname)) AS velicina, datallowconn, "
+                                    "pg_encoding_to_char(encoding) AS kodna_stranica FROM pg_database WHERE "
+                                    "datname = '") +
+                      testsupport::suiteDatabaseName() + "_o\"ni'' baza'");
+        frm.btnIzvrsi->click();
+        ASSERT_EQ(frm.grdMain->rowCount(), 1);
+        EXPECT_EQ(frm.grdMain->item(0, 0)->text(), ime);
+        frm.btnGotovi[2]->click();
+        EXPECT_EQ(frm.mSQL->toPlainText(), "-- REINDEKS SVIH TABLICA\nREINDEX DATABASE " + kaoIme);
     }
 }

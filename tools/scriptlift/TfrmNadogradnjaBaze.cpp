@@ -381,7 +381,10 @@ void TfrmNadogradnjaBaze::btnServisClick(int servis) {
         timeoutPolja(edtStaraCommandTimeout));
     if (tablica)
         tablica->setCurrentIndex(0);
-    framework::ShowMessage(poruka.isEmpty() ? QString("Servisiranje je obavljeno.") : poruka);
+    if (poruka.isEmpty())
+        framework::ShowMessage("Servisiranje je obavljeno.");
+    else
+        framework::ErrorBox(poruka);
 }
 
 bool TfrmNadogradnjaBaze::ImaPodatkeZaLogiranje() const {

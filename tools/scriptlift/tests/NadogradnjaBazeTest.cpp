@@ -4,6 +4,7 @@
 #include "testsupport/ScriptedDialogs.h"
 #include "testsupport/TestDatabase.h"
 #include "tools/pomocnici/Tablica.h"
+#include "tools/scriptlift/NadogradnjaJedneBaze.h"
 #include "tools/scriptlift/TfrmNadogradnjaBaze.h"
 
 #include <QCheckBox>
@@ -247,4 +248,27 @@ TEST_F(NadogradnjaBazeTest, AMissingSecondScriptLeavesTheFirstAndFilesAreReadAga
     EXPECT_GT(kraj, log.indexOf("CREATE TABLE SkriptaNova"));
     EXPECT_GT(log.indexOf("CREATE TABLE SkriptaNova"), pocetak);
     testsupport::connOwner().Execute("DROP TABLE SkriptaNova");
+}
+
+// A service task that the server carries out is told as done; one the server refuses (the chosen
+// table is gone meanwhile) is shown as an error with the server's reason, not as a plain notice.
+TEST_F(NadogradnjaBazeTest, AFailedServiceTaskIsShownAsAnError) {
+    testsupport::connOwner().Execute("CREATE TABLE ServisNestaje (ID int PRIMARY KEY)");
+    izaberiBazu("25.01.01.0001");
+    w.cmbServisReindeksTablica->setCurrentText("servisnestaje");
+    ASSERT_EQ(w.cmbServisReindeksTablica->currentText(), "servisnestaje");
+    testsupport::connOwner().Execute("DROP TABLE ServisNestaje");
+    dialogs.clear();
+    w.btnServisClick(static_cast<int>(Servis::ReindeksTablice));
+    ASSERT_EQ(dialogs.shown().size(), 1);
+    EXPECT_EQ(dialogs.shown().last().kind, framework::MessageKind::Error);
+    EXPECT_TRUE(dialogs.lastText().startsWith(QString::fromUtf8("GREŠKA PRI SERVISIRANJU BAZE: \n")))
+        << dialogs.lastText().toStdString();
+    EXPECT_TRUE(dialogs.lastText().contains("servisnestaje")) << dialogs.lastText().toStdString();
+
+    dialogs.clear();
+    w.btnServisClick(static_cast<int>(Servis::StatistikaBaze));
+    ASSERT_EQ(dialogs.shown().size(), 1);
+    EXPECT_EQ(dialogs.shown().last().kind, framework::MessageKind::Information);
+    EXPECT_EQ(dialogs.lastText(), "Servisiranje je obavljeno.");
 }
