@@ -105,10 +105,10 @@ RezultatNumeriranja AzurirajRbrKnjige(ado::TADOConnection& conn, const QString& 
     try {
         if (!smijeNumerirati(conn, modul)) {
             r.poruka =
-                QStringLiteral(
-                    "Redne brojeve Knjige %1 za Obrazac %1 može dodijeliti samo korisnik s "
-                    "pravom izmjene modula %2.\r\nKnjigu s XML datotekom može ispisati samo takav korisnik.")
-                    .arg(knjiga, modul);
+                QStringLiteral("Redne brojeve Knjige %1 za Obrazac %1 može dodijeliti samo korisnik s "
+                               "pravom izmjene modula %2.\r\nKnjigu s %3 može ispisati samo takav korisnik.")
+                    .arg(knjiga, modul,
+                         izlazni ? QStringLiteral("rednim brojevima") : QStringLiteral("XML datotekom"));
             return r;
         }
     } catch (const ado::EDatabaseError& e) {
