@@ -323,11 +323,13 @@ void PopuniIzKnjiga(ado::TADOConnection& conn, const QString& ro, const OpisObra
         if (p.posebno == PosebnoPunjenje::PocetnoStanjeNovca)
             pocetno = &p;
     // GFI-POD writes the amount with its decimals, TSI-POD its whole part, the NPF forms the whole
-    // part padded (their check trims it).
+    // part padded (their check trims it); the whole part is cut toward zero on the number, so a
+    // balance between -1 and 0 is 0, not "-0".
     const auto zapisi = [&o](double v) {
         if (o.decimale)
             return OpciFormat(v);
-        const QString t = OblikujBroj(OpciFormat(v), 12, QLatin1Char(' '));
+        const double cijeli = std::trunc(v);
+        const QString t = OblikujBroj(OpciFormat(cijeli == 0 ? 0.0 : cijeli), 12, QLatin1Char(' '));
         return o.slovniStupci ? t.trimmed() : t;
     };
     const bool pocetnoStanje =

@@ -706,7 +706,7 @@ bool TfrmIspisKnjigaIzlaznihRacuna_v201307::AzurirajRbrKnjigeIRA() {
         });
     if (!r.uspjeh) {
         framework::ShowMessage(r.poruka);
-        if (r.poruka.startsWith(QStringLiteral("Zbog"))) {
+        if (r.odbijenPeriod) {
             pcMain->setCurrentWidget(tsOsnovno);
             dtpOdDatuma->setFocus();
         }

@@ -879,7 +879,7 @@ bool TfrmIspisKnjigaUlaznihRacuna_v202301::AzurirajRbrKnjigeURA() {
     if (r.uspjeh)
         return true;
     framework::ShowMessage(r.poruka);
-    if (r.poruka.startsWith(QStringLiteral("Postoje"))) {
+    if (r.odbijenPeriod) {
         pcOpcije->setCurrentWidget(tsOsnovno);
         dtpOdDatuma->setFocus();
     }

@@ -63,6 +63,26 @@ TekstoviNumeriranja tekstovi(const QString& prefiks, bool izlazni) {
             QStringLiteral("Došlo je do greške u dohvatu podataka (qTemp - RbrKnjigeIRA IS NULL): \r\n")};
 }
 
+// The rights module of a ledger.
+QString modulKnjigovodstva(const QString& prefiks) {
+    if (prefiks == QLatin1String("Neprofitno"))
+        return QStringLiteral("Neprofitno knjigovodstvo");
+    if (prefiks == QLatin1String("Obrtnici"))
+        return QStringLiteral("Knjigovodstvo obrtnika");
+    return QStringLiteral("Financijsko knjigovodstvo");
+}
+
+// The numbering changes the book's rows: only a user with the ledger module's "Izmjena" may.
+bool smijeNumerirati(ado::TADOConnection& conn, const QString& modul) {
+    return framework::Skalar(
+               conn,
+               QStringLiteral("SELECT EXISTS (SELECT 1 FROM PravaModuli P JOIN Moduli M ON M.ID = "
+                              "P.ModulID JOIN sysusers U ON U.uid = P.UserID WHERE U.login = "
+                              "session_user AND M.Naziv = :Modul AND P.Izmjena = 1)"),
+               {{"Modul", modul}})
+        .toBool();
+}
+
 } // namespace
 
 RezultatNumeriranja AzurirajRbrKnjigeURA(ado::TADOConnection& conn, const QString& prefiks, const QString& ro,
@@ -81,6 +101,20 @@ RezultatNumeriranja AzurirajRbrKnjige(ado::TADOConnection& conn, const QString& 
     const QString stupac = QStringLiteral("RbrKnjige") + knjiga;
     const QString iz = izvor(prefiks, knjiga);
     const TekstoviNumeriranja t = tekstovi(prefiks, izlazni);
+    const QString modul = modulKnjigovodstva(prefiks);
+    try {
+        if (!smijeNumerirati(conn, modul)) {
+            r.poruka =
+                QStringLiteral("Redne brojeve Knjige %1 za Obrazac %1 može dodijeliti samo korisnik s "
+                               "pravom izmjene modula %2.\r\nKnjigu s %3 može ispisati samo takav korisnik.")
+                    .arg(knjiga, modul,
+                         izlazni ? QStringLiteral("rednim brojevima") : QStringLiteral("XML datotekom"));
+            return r;
+        }
+    } catch (const ado::EDatabaseError& e) {
+        r.poruka = e.message();
+        return r;
+    }
     // Each step with its label for a failure.
     QString greska;
     const auto korak = [&](const QString& sql, std::initializer_list<framework::Vrijednost> vrijednosti,
@@ -105,6 +139,7 @@ RezultatNumeriranja AzurirajRbrKnjige(ado::TADOConnection& conn, const QString& 
                     QStringLiteral("Došlo je do greške u dohvatu podataka (qTemp - provjera od 1.1.gggg do "
                                    "dtpOdDatuma): \r\n"));
                 if (framework::Skalar(conn, sql, v).toInt() > 0) {
+                    r.odbijenPeriod = true;
                     r.poruka = odbijanje(prefiks, izlazni, od);
                     return;
                 }

@@ -1,7 +1,8 @@
 #pragma once
 
 // The row numbers of a ledger's received-invoice book (RbrKnjigeURA) that the ObrazacURA file
-// reports: the unnumbered rows of a period get the next numbers of their year, in the order
+// reports (only a user with the ledger module's "Izmjena" numbers them; any other is refused with a
+// message naming who may): the unnumbered rows of a period get the next numbers of their year, in the order
 // of their posting date and entry time; numbers once given are never changed. A period is
 // refused while rows of the same year dated before it are still unnumbered.
 
@@ -18,6 +19,8 @@ namespace tax::ura {
 struct RezultatNumeriranja {
     bool uspjeh = false;
     QString poruka; // the refusal or the database's error, for the user
+    // The period was refused (earlier rows of its year are unnumbered): the user types another from-date.
+    bool odbijenPeriod = false;
     int numerirano = 0;
 };
 

@@ -368,6 +368,24 @@ TEST_F(ObrasciPoduzetnika, TsiPodIsFilledFromItsPeriodsOpeningAndInvestments) {
     EXPECT_TRUE(f->btnPrikazi->isEnabled());
 }
 
+// A loaded amount keeps its whole part, cut toward zero: a balance between -1 and 0 shows 0, never
+// "-0". Worked by hand: the value-adjustment account 0292 taken by "Potražni" and "Saldo" (credit
+// less debit) into 09, debited 12,70 in the first quarter of 2024 (column a: -12,70 gives -12) and
+// 0,50 in that of 2025 (column b: -0,50 gives 0).
+TEST_F(ObrasciPoduzetnika, TsiPodCutsALoadedAmountTowardZeroWithoutAMinusZero) {
+    mapiraj(ObrazacTSIPOD(), "09", "0292", false, true, true);
+    knjizi("Temeljnica", {2024, 2, 1}, {{"0292", "12.70", "0"}, {"1111", "0", "12.70"}});
+    knjizi("Temeljnica", {2025, 2, 1}, {{"0292", "0.50", "0"}, {"1111", "0", "0.50"}});
+    auto f = Forma<TfrmNeprofitnoIspisObrazac>("TfrmNeprofitnoIspisObrazacTSIPOD");
+    ASSERT_TRUE(f);
+    f->FormShow();
+    f->edtGodina->setText(QStringLiteral("2025"));
+    f->edtDatumDoGodina->setText(QStringLiteral("2025"));
+    f->cbRazdoblje->setCurrentIndex(0);
+    f->btnUcitaj->click();
+    usporediStupce(*f, {{9, "-12", "0", nullptr}});
+}
+
 // The progress windows shown while the test runs: their captions and the ends of their bars.
 class PrikazaniNapredak : public QObject {
 public:

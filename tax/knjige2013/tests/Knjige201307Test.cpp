@@ -269,6 +269,33 @@ TEST_F(Knjige201307, NeprofitnaKnjigaIzlaznihPlacenaNeplacenaINumeriranje) {
     EXPECT_EQ(QStringList({rbrIRA(a), rbrIRA(b), rbrIRA(c)}), QStringList({"1", "2", "3"}));
 }
 
+// A reader who may only open the non-profit ledger asks for the I-RA numbering: refused in words
+// naming who may number (no database error), nothing numbered, and no book printed.
+TEST_F(Knjige201307, CitateljBezPravaIzmjeneNeNumeriraKnjiguIzlaznih) {
+    knjigovodstvo = "Neprofitno";
+    const QString a = izlazni({2026, 1, 10}, iraNP(), partner("Kupac", suite().hr, "69435151530"), "A-1",
+                              {{"Osnovica25", "100"}, {"Porez25", "25"}, {"UkupanIznos", "125"}});
+    const QString citatelj = "welmo_test_ira_citatelj_" + QString::number(QCoreApplication::applicationPid());
+    testsupport::kreirajKorisnikaPrograma(citatelj, "Lozinka.1");
+    testsupport::dajPravoModulaKorisniku(citatelj, "Neprofitno knjigovodstvo", "Pristup");
+    const std::unique_ptr<ado::TADOConnection> veza = testsupport::vezaNovogKorisnika(citatelj, "Lozinka.1");
+    framework::shellHooks().connMain = veza.get();
+    framework::reportEnvironment().connection = veza.get();
+    auto* f = forma<TfrmNeprofitnoIspisKnjigaIzlaznihRacuna_v201307>({2026, 1, 1}, {2026, 1, 31});
+    f->rbSvi->click();
+    f->cbGenerirajRedneBrojeve->click();
+    QFile::remove(framework::reportEnvironment().reportFile(false));
+    dialogs.clear();
+    f->btnPrikazi->click();
+    EXPECT_EQ(dialogs.lastText(), "Redne brojeve Knjige IRA za Obrazac IRA može dodijeliti samo korisnik s "
+                                  "pravom izmjene modula Neprofitno knjigovodstvo.\r\nKnjigu s rednim "
+                                  "brojevima može ispisati samo takav korisnik.");
+    EXPECT_EQ(rbrIRA(a), "NULL");
+    EXPECT_EQ(stranica(), "");
+    framework::shellHooks().connMain = &korisnik;
+    framework::reportEnvironment().connection = &korisnik;
+}
+
 TEST_F(Knjige201307, KnjigaIzlaznihObrtnikaPriznatoNepriznatoDnevniPromet) {
     knjigovodstvo = "Obrtnici";
     const PodaciSuite& s = suite();
