@@ -5,6 +5,7 @@
 // invoices' books let go their initial EU book of outgoing invoices with the EU and reverse-charge
 // boxes; the book-entry form takes Enter as Tab with the user's setting.
 #include "crafts/Modul.h"
+#include "crafts/Pomocne.h"
 #include "crafts/RegistriObrtnika.h"
 #include "crafts/TfrmObrtniciKnjiga.h"
 #include "crafts/tests/Obrtnik.h"

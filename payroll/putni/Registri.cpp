@@ -3,6 +3,7 @@
 #include "framework/EAbort.h"
 #include "framework/Poruke.h"
 #include "framework/TDBNavigator.h"
+#include "platform/ado/TADOQuery.h"
 #include "platform/ado/TDataSet.h"
 #include "platform/ado/TField.h"
 

@@ -13,6 +13,7 @@
 #include "ledger/planovi/Evidencije.h"
 #include "ledger/planovi/Modul.h"
 #include "platform/ado/TADOConnection.h"
+#include "platform/ado/TADOQuery.h"
 #include "platform/ado/TDataSet.h"
 #include "testsupport/NeutralneKuke.h"
 #include "testsupport/ScriptedDialogs.h"
