@@ -8,6 +8,7 @@
 #include "platform/rtl/SqlLiteral.h"
 
 #include <QSet>
+#include <algorithm>
 #include <cmath>
 #include <exception>
 
@@ -462,7 +463,8 @@ bool DrugiDohodak::SpremiStavku(const QString& stavkaID, QString* poruka) {
                         if (l.FieldByName("SS").AsBoolean()) {
                             const double ostatak = D(l, "UI") - D(l, "DS") - D(l, "Placeno");
                             if (R2(ostatak) != 0)
-                                iznos = ostatak < rata ? ostatak : rata;
+                                iznos = std::max(std::min(ostatak, rata),
+                                                 0.0); // an overpaid balance takes nothing
                         } else {
                             iznos = rata;
                         }

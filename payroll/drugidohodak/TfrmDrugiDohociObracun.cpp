@@ -604,6 +604,12 @@ void TfrmDrugiDohociObracun::qStavkeAfterInsert(ado::TDataSet& d) {
     d.FieldByName(QStringLiteral("DjelatnikID")).SetReadOnly(false);
 }
 
+void TfrmDrugiDohociObracun::qStavkeBeforeInsert(ado::TDataSet& d) {
+    if (!vlastitoSpremanje_ && !promjenaDopustena())
+        framework::Abort();
+    TfrmInheritZaglavljaStavkeGrid::qStavkeBeforeInsert(d);
+}
+
 void TfrmDrugiDohociObracun::qStavkeBeforeEdit(ado::TDataSet& d) {
     if (!vlastitoSpremanje_ && !promjenaDopustena())
         framework::Abort();
@@ -736,6 +742,11 @@ void TfrmDrugiDohociObracun::izracunaj(bool izNeta) {
 void TfrmDrugiDohociObracun::qStavkeBeforePost(ado::TDataSet& d) {
     if (vlastitoSpremanje_)
         return;
+    // A run locked while the new item was being typed takes it no more.
+    if (d.State() == ado::dsInsert && !promjenaDopustena()) {
+        d.Cancel();
+        framework::Abort();
+    }
     TfrmInheritZaglavljaStavkeGrid::qStavkeBeforePost(d);
     if (d.FieldByName(QStringLiteral("NacinIsplateID")).IsNull()) {
         ShowMessage(QStringLiteral("Morate izabrati način isplate."));

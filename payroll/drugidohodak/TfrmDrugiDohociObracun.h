@@ -39,6 +39,7 @@ public:
     void qZaglavljaBeforeDelete(ado::TDataSet& d) override;
     void qZaglavljaAfterScroll(ado::TDataSet& d) override;
     void qStavkeAfterInsert(ado::TDataSet& d) override;
+    void qStavkeBeforeInsert(ado::TDataSet& d) override;
     void qStavkeBeforeEdit(ado::TDataSet& d) override;
     void qStavkeBeforePost(ado::TDataSet& d) override;
     void qStavkeAfterPost(ado::TDataSet& d) override;

@@ -4,6 +4,7 @@
 
 #include "framework/report/ReportWriter.h"
 #include "funkcije/SqlPomocne.h"
+#include "funkcije/ValutaZaDatum.h"
 #include "platform/ado/TADOConnection.h"
 #include "platform/ado/TADOQuery.h"
 #include "platform/ado/TField.h"
@@ -145,6 +146,9 @@ QStringList IspisRekapitulacije(ado::TADOConnection& conn, const UvjetiRekapitul
     const auto datum = [&](const char* stupac) {
         return ro.FieldByName(stupac).AsDateTime().date().toString(QStringLiteral("dd.MM.yyyy"));
     };
+    // The amounts are in the home currency of the run's date.
+    const QString valuta =
+        HtmlTekst(funkcije::OznakaDomaceValute(conn, ro.FieldByName("DatumObracuna").AsDateTime()));
     for (int i = 0; i < stranice.size(); ++i) {
         const auto& [jedinica, nazivJedinice] = stranice[i];
         const QString uvjet = UvjetZaglavlja(u.obracuni, u.radnaOrganizacijaID, jedinica);
@@ -237,8 +241,8 @@ QStringList IspisRekapitulacije(ado::TADOConnection& conn, const UvjetiRekapitul
                          TdD(spojeno ? QString() : Iznos(d.posto)) + TdD(Iznos(d.iznos)) + "</tr>";
             }
             if (mio1 && brojMio >= 2 && mio > 0)
-                h << "<tr>" + Td("UKUPNO za MIO 1: [" + Iznos(mio) + " kn]") + Td(QString()) + Td(QString()) +
-                         Td(QString()) + "</tr>";
+                h << "<tr>" + Td("UKUPNO za MIO 1: [" + Iznos(mio) + " " + valuta + "]") + Td(QString()) +
+                         Td(QString()) + Td(QString()) + "</tr>";
             h << "<tr>" + Td(ukupno, "colspan=\"3\" class=\"okvirT\"") +
                      TdD(Iznos(ukupnoIznos), "class=\"okvirT\"") + "</tr>"
               << "</table>"

@@ -59,7 +59,7 @@ TfrmPlaceIspisSpecifikacijaPoreza::TfrmPlaceIspisSpecifikacijaPoreza(QWidget* ow
     rbSortIme = radio(p, QStringLiteral("rbSortIme"), QStringLiteral("Ime, prezime"));
     QGroupBox* m = grupa(QStringLiteral("Mogućnosti:"));
     cbIspisIznosNula = kvacica(m, QStringLiteral("cbIspisIznosNula"),
-                               QStringLiteral("Ispis djelatnika s 0,00 kn poreza i prireza"), false);
+                               QStringLiteral("Ispis djelatnika s 0,00 poreza i prireza"), false);
     cbIspisRekapitulacije = kvacica(m, QStringLiteral("cbIspisRekapitulacije"),
                                     QStringLiteral("Ispis rekapitulacije po općinama na kraju"), true);
     cbNoviListOpcina = kvacica(m, QStringLiteral("cbNoviListOpcina"),
@@ -67,8 +67,18 @@ TfrmPlaceIspisSpecifikacijaPoreza::TfrmPlaceIspisSpecifikacijaPoreza(QWidget* ow
     dodajGumbe();
 }
 
+void TfrmPlaceIspisSpecifikacijaPoreza::obracunPromijenjen() {
+    TfrmPlaceIspisDijalog::obracunPromijenjen();
+    natpisNule();
+}
+
+void TfrmPlaceIspisSpecifikacijaPoreza::natpisNule() {
+    cbIspisIznosNula->setText("Ispis djelatnika s 0,00" + ValutaTekucegObracuna() + " poreza i prireza");
+}
+
 void TfrmPlaceIspisSpecifikacijaPoreza::FormShow() {
     TfrmPlaceIspisDijalog::FormShow();
+    natpisNule();
     NapuniPopis(leOpcina, QStringLiteral("qOpcina"),
                 QStringLiteral("SELECT ID::text AS ID, Naziv FROM Opcine ORDER BY Naziv"));
 }

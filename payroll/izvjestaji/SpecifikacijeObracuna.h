@@ -18,7 +18,12 @@ public:
     QComboBox* leOpcina;
     QCheckBox *cbIspisIznosNula, *cbIspisRekapitulacije, *cbNoviListOpcina;
     void FormShow() override;
+    void obracunPromijenjen() override;
     void btnPrikaziClick() override;
+
+private:
+    // The zero-row choice names the current run's currency.
+    void natpisNule();
 };
 
 class TfrmPlaceIspisSpecifikacijaPoVrstiZaradeIDjelatnicima : public TfrmPlaceIspisDijalog {

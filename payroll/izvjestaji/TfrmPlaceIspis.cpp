@@ -312,6 +312,18 @@ QString TfrmPlaceIspisDijalog::TekuciObracun() const {
     return r >= 0 && grdObracun->item(r, cID) ? grdObracun->item(r, cID)->text() : QString();
 }
 
+QString TfrmPlaceIspisDijalog::ValutaTekucegObracuna() const {
+    const QString t = TekuciObracun();
+    if (t.isEmpty())
+        return {};
+    const QDateTime datum =
+        Veza()
+            .ExecuteScalar("SELECT DatumObracuna FROM PlacaObracunParametri WHERE ID = " + Kljuc(t))
+            .toDateTime();
+    const QString oznaka = funkcije::OznakaDomaceValute(Veza(), datum);
+    return oznaka.isEmpty() ? QString() : " " + oznaka;
+}
+
 QStringList TfrmPlaceIspisDijalog::OdabraniObracuni() const {
     QStringList l;
     const QModelIndexList redovi = grdObracun->selectionModel()->selectedRows();

@@ -61,6 +61,8 @@ public:
     // The run under the grid cursor and the selected runs (the current one alone unless several
     // are selected).
     QString TekuciObracun() const;
+    // " EUR" (the home currency's mark of the current run's date, after a blank); empty without a run.
+    QString ValutaTekucegObracuna() const;
     QStringList OdabraniObracuni() const;
     QString Jedinica() const;
     QString Djelatnik() const;

@@ -753,7 +753,7 @@ TfrmPlaceIspisListaObracuna::TfrmPlaceIspisListaObracuna(QWidget* owner, const Q
     case Vrsta::KrizniPorez: {
         QGroupBox* i = grupa(QStringLiteral("Mogućnosti:"));
         cbIspisIznosNula = kvacica(i, QStringLiteral("cbIspisIznosNula"),
-                                   QStringLiteral("Ispis djelatnika s 0,00 kn posebnog poreza"), false);
+                                   QStringLiteral("Ispis djelatnika s 0,00 posebnog poreza"), false);
         break;
     }
     }
@@ -770,6 +770,7 @@ TfrmPlaceIspisListaObracuna::TfrmPlaceIspisListaObracuna(QWidget* owner, const Q
 void TfrmPlaceIspisListaObracuna::FormShow() {
     TfrmPlaceIspisDijalog::FormShow();
     PageControl1->setCurrentIndex(0);
+    natpisNule();
     if (vrsta_ != Vrsta::KrizniPorez)
         return;
     // The crisis tax list numbers each run in its year, not in its month.
@@ -790,6 +791,12 @@ void TfrmPlaceIspisListaObracuna::FormShow() {
 
 void TfrmPlaceIspisListaObracuna::obracunPromijenjen() {
     TfrmPlaceIspisDijalog::obracunPromijenjen();
+    natpisNule();
+}
+
+void TfrmPlaceIspisListaObracuna::natpisNule() {
+    if (cbIspisIznosNula)
+        cbIspisIznosNula->setText("Ispis djelatnika s 0,00" + ValutaTekucegObracuna() + " posebnog poreza");
 }
 
 void TfrmPlaceIspisListaObracuna::btnPrikaziClick() {

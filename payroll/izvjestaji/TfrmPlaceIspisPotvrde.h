@@ -139,6 +139,8 @@ protected:
 
 private:
     Vrsta vrsta_;
+    // The zero-row choice names the current run's currency.
+    void natpisNule();
 };
 
 } // namespace payroll::izvjestaji

@@ -616,3 +616,59 @@ TEST_F(DrugiTest, DeductionsTakeTheirInstalmentsUntilTheBalanceIsPaid) {
                   QString::number(QString::fromLatin1(iznos).toDouble() + 72.0, 'f', 2));
     }
 }
+
+// A deduction whose balance has been lowered below what the earlier runs took is overpaid: its
+// next run takes nothing. By hand: total 150.00, first instalment 200.00 taken in January's first
+// run; rest 150.00 - 200.00 = -50.00, so the second run takes 0.00, never -50.00.
+TEST_F(DrugiTest, AnOverpaidDeductionTakesNothing) {
+    const QString d = osoba("Preplata", 41);
+    ado::TADOConnection& c = referent();
+    const QString kreditor = skalar(
+        c, "INSERT INTO PlacaKreditori (Naziv, Mjesto) VALUES ('Kreditor PP', 'Zagreb') RETURNING ID::text");
+    const QString o = skalar(c, "INSERT INTO PlacaObustave (RadnaOrganizacijaID, KreditorID, VrstaDohotkaID, "
+                                "Naziv, PostotakNaIsplatu) VALUES ('" +
+                                    entitet() + "', '" + kreditor + "', '" + drugiDohodak() +
+                                    "', 'Kredit', 0) RETURNING ID::text");
+    const QString dodjela =
+        skalar(c, "INSERT INTO PlacaDjelatnikObustave (ZaglavljeID, DjelatnikID, Datum, UkupanIznos, "
+                  "DonosSaldaKredita, IznosPrveRate, IznosOstaleRate, ObustavaAktivna, SaldoSeSmanjuje) "
+                  "VALUES ('" +
+                      o + "', '" + d + "', '2026-01-01', 350, 0, 200, 100, 1, 1) RETURNING ID::text");
+    otvoriObracun();
+    for (const char* iznos : {"200.00", "0.00"}) {
+        SCOPED_TRACE(iznos);
+        obr->dbnZaglavljaCommand->Button(framework::nbInsert)->click();
+        ado::TADOQuery& z = *obr->qZaglavlja;
+        z.FieldByName("GodinaObracuna").SetAsInteger(2026);
+        z.FieldByName("MjesecObracuna").SetAsInteger(1);
+        z.FieldByName("VrstaZaradeID").SetAsString(id("PlacaVrsteZarada", "Naziv = 'Ugovor o djelu'"));
+        z.FieldByName("ObradaObustava").SetValue(1);
+        z.FieldByName("DatumIsplate").SetValue(QDateTime(QDate(2026, 1, 20), {}));
+        seam.answer(QMessageBox::No, "Želite inicijalizirati stavke?");
+        obr->dbnZaglavljaPC->Button(framework::nbPost)->click();
+        ASSERT_EQ(z.State(), ado::dsBrowse) << seam.lastText().toStdString();
+        const QString run = z.FieldByName("ID").AsString().remove('{').remove('}').toLower();
+        stavka(d, "BrutoUkupno", 1000);
+        EXPECT_EQ(iznosStavke(run, d, "Z.IznosObustava"), iznos);
+        // The balance is lowered after the first run took its instalment.
+        c.Execute("UPDATE PlacaDjelatnikObustave SET UkupanIznos = 150 WHERE ID = '" + dodjela + "'");
+    }
+}
+
+// A locked run takes no new item: adding one is refused with the lock's message and nothing is written.
+TEST_F(DrugiTest, ALockedRunRefusesANewItem) {
+    const QString d = osoba("Zakljucani", 41);
+    otvoriObracun();
+    const QString run = noviObracun("Ugovor o djelu");
+    stavka(d, "BrutoUkupno", 1000.00);
+    obr->btnZakljucaj->click();
+    ASSERT_EQ(
+        skalar(referent(), "SELECT PlacaObracunata FROM PlacaObracunParametri WHERE ID = '" + run + "'"),
+        "1");
+    seam.clear();
+    obr->dbnStavkeCommand->Button(framework::nbInsert)->click();
+    EXPECT_EQ(seam.lastText(), "Obračun je zaključan i ne može se mijenjati niti brisati.");
+    ado::TADOQuery& s = *obr->qStavke;
+    EXPECT_EQ(s.State(), ado::dsBrowse);
+    EXPECT_EQ(skalar(referent(), "SELECT count(*) FROM PlacaZaglavlja WHERE ObracunID = '" + run + "'"), "1");
+}

@@ -479,6 +479,31 @@ TEST_F(Listici, RecapitulationAndControlListSumToTheRun) {
         << lista.toStdString();
 }
 
+// The recapitulation's MIO I total is in the run's home currency: January 2026 is in euro. By hand,
+// two gross pays of 1.500,00 (above the relief's limit): with the II. pillar 15 % = 225,00, the
+// I. pillar only 20 % = 300,00; together 525,00.
+TEST_F(Listici, TheRecapitulationsPensionTotalIsInTheRunsCurrency) {
+    run = obracun(QDate(2026, 1, 31), QDate(2026, 2, 10));
+    const QString bruto = vrstaZarade();
+    const QString drugi = djelatnik({"Stupovi1500", "Samobor", "1500.00"});
+    const QString prvi = djelatnik({"Prvistup1500", "Samobor", "1500.00"});
+    referent().Execute(
+        "UPDATE PlacaDjelatnikDoprinos SET GrupaDoprinosaID = (SELECT ID FROM PlacaGrupaDoprinosa "
+        "WHERE Naziv = 'Radnik - samo I. stup mirovinskog osiguranja') WHERE DjelatnikID = '" +
+        prvi + "'");
+    for (const QString& d : {drugi, prvi}) {
+        const QString h = calc.DodajDjelatnika(run, d);
+        ASSERT_FALSE(h.isEmpty()) << calc.Greska().toStdString();
+        calc.DodajStavku(h, bruto, QStringLiteral("1500.00"));
+    }
+    ASSERT_TRUE(calc.Izracunaj(run)) << calc.Greska().toStdString();
+    auto r = dijalog<TfrmPlaceIspisRekapitulacijaObracuna>();
+    r->findChild<QPushButton*>("btnPrikazi")->click();
+    const QString p = izvjestaj();
+    EXPECT_TRUE(p.contains("UKUPNO za MIO 1: [525,00 EUR]")) << p.toStdString();
+    EXPECT_FALSE(p.contains(" kn]"));
+}
+
 TEST_F(Listici, MergedRunsAcrossTheEuroChangeAreRefused) {
     const QString prosinac = obracun(QDate(2022, 12, 31), QDate(2022, 12, 31));
     const QString sijecanj = obracun(QDate(2022, 12, 31), QDate(2023, 1, 5));

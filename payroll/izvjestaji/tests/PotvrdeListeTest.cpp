@@ -6,6 +6,7 @@
 #include "Izvjestaji.h"
 
 #include "payroll/izvjestaji/HtmlPlace.h"
+#include "payroll/izvjestaji/SpecifikacijeObracuna.h"
 #include "payroll/izvjestaji/TfrmPlaceIspisPotvrde.h"
 
 #include <QCheckBox>
@@ -360,6 +361,27 @@ TEST_F(Potvrde, TheGrossBaseAndCrisisTaxBreakdowns) {
 // A 2012 run under a special tax in force: the breakdown prints each header's stored base,
 // rate and tax (the tax being the base at the rate) and their totals; form IPP of that payment
 // month counts the headers that bore it.
+// The zero-row choices name the home currency of the current run's date: euro in 2026, kuna in 2012.
+TEST_F(Potvrde, TheZeroRowChoicesNameTheRunsCurrency) {
+    sijecanj();
+    const QString sijecanj2026 = run;
+    const QString ozujak2012 = obracun(QDate(2012, 3, 31), QDate(2012, 4, 10));
+    const auto odaberi = [](TfrmPlaceIspisDijalog& d, const QString& id) {
+        for (int r = 0; r < d.grdObracun->rowCount(); ++r)
+            if (d.grdObracun->item(r, 0)->text().remove('{').remove('}').toLower() == id)
+                d.grdObracun->selectRow(r);
+    };
+    auto k = listaObracuna<TfrmPlaceIspisListaObracuna>(TfrmPlaceIspisListaObracuna::Vrsta::KrizniPorez);
+    odaberi(*k, sijecanj2026);
+    EXPECT_EQ(k->cbIspisIznosNula->text(), "Ispis djelatnika s 0,00 EUR posebnog poreza");
+    odaberi(*k, ozujak2012);
+    EXPECT_EQ(k->cbIspisIznosNula->text(), "Ispis djelatnika s 0,00 HRK posebnog poreza");
+    auto s = std::make_unique<TfrmPlaceIspisSpecifikacijaPoreza>(nullptr, "Plaće", entitet());
+    s->show();
+    odaberi(*s, sijecanj2026);
+    EXPECT_EQ(s->cbIspisIznosNula->text(), "Ispis djelatnika s 0,00 EUR poreza i prireza");
+}
+
 TEST_F(Potvrde, TheCrisisTaxOfA2012Run) {
     // The special tax's rows of 2012 entered in its registry.
     for (const auto& [od, niza, granica, visa, gornja] :
