@@ -648,7 +648,21 @@ void NadogradnjaPrograma::prijaviGresku(const QString& kod) {
     }
 }
 
+QString NadogradnjaPrograma::zaprekaNadogradnji() {
+    const QVariant smije = conn_.ExecuteScalar(
+        "SELECT (r.rolsuper OR pg_catalog.pg_has_role(session_user, d.datdba, 'MEMBER'))::int FROM "
+        "pg_catalog.pg_roles r, "
+        "pg_catalog.pg_database d WHERE r.rolname = session_user AND d.datname = current_database()");
+    if (smije.toInt() == 1)
+        return {};
+    return "Nadogradnju programa i baze pokreće administrator baze (vlasnik baze). Prijava " +
+           conn_.Params().User + " to ne smije; zatražite od administratora da nadogradi program.";
+}
+
 bool NadogradnjaPrograma::pokreni(QString& poruka) {
+    poruka = zaprekaNadogradnji();
+    if (!poruka.isEmpty())
+        return false;
     uPunojNadogradnji_ = true;
     const auto kraj = qScopeGuard([this] { uPunojNadogradnji_ = false; });
     poruka = PostaviPutanje();

@@ -106,8 +106,14 @@ public:
     QString nadogradiBaze();
     QString zamijeniProgram();
 
+    // Why this login may not update the databases, in the words shown to the user; empty when it
+    // may. The scripts change the tables themselves, which the database's owner (or the cluster's
+    // superuser) may do and a program user may not: he is refused before anything is downloaded.
+    QString zaprekaNadogradnji();
+
     // The whole update in order; true when the program file was replaced. `poruka` is the
-    // closing message (success or the reason of the failure).
+    // closing message (success or the reason of the failure). A login that may not update the
+    // databases (zaprekaNadogradnji) is refused first.
     bool pokreni(QString& poruka);
     // The quick path alone: the update folder's program put in place and the outcome recorded.
     // When the update folder holds no program file it says so (`obavijest`) and gives the full

@@ -363,7 +363,29 @@ void SigurnosnaKopija::IzradiKopiju(const QString& baza, const QString& datoteka
     }
 }
 
+QString SigurnosnaKopija::ZaprekaVracanju(const QString& baza) const {
+    ado::ConnectionParams posluzitelj = p_;
+    posluzitelj.Database = QStringLiteral("postgres");
+    ado::TADOConnection conn;
+    otvoriUKatalogu(conn, posluzitelj);
+    ado::TADOQuery q;
+    q.SetConnection(&conn);
+    q.SQL.SetText("SELECT r.rolsuper OR (r.rolcreatedb AND EXISTS (SELECT 1 FROM pg_database d "
+                  "WHERE d.datname = :Baza AND pg_has_role(r.oid, d.datdba, 'MEMBER'))) AS Smije "
+                  "FROM pg_roles r WHERE r.rolname = current_user");
+    q.Parameters.ParamByName("Baza").SetValue(baza, ado::ftString);
+    q.Open();
+    if (!q.Eof() && q.FieldByName("Smije").AsBoolean())
+        return {};
+    return QStringLiteral("Sigurnosnu kopiju baze ") + baza +
+           QStringLiteral(" vraća administrator baze (vlasnik baze kojemu je dopušteno stvaranje baza na "
+                          "poslužitelju) ili administrator poslužitelja. Prijava ") +
+           p_.User + QStringLiteral(" to ne smije; zatražite od administratora da vrati sigurnosnu kopiju.");
+}
+
 QStringList SigurnosnaKopija::VratiKopiju(const QString& baza, const QString& datoteka) const {
+    if (const QString zapreka = ZaprekaVracanju(baza); !zapreka.isEmpty())
+        throw greska(zapreka);
     if (!QFileInfo(datoteka).isFile())
         throw greska(QStringLiteral("Datoteka ") + datoteka + QStringLiteral(" ne postoji."));
     if (datoteka.endsWith(QLatin1String(".zip"), Qt::CaseInsensitive)) {

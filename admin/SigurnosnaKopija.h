@@ -98,6 +98,12 @@ public:
     // A packed copy (".zip") holds one ".bak", unpacked into a private temporary folder first.
     QStringList VratiKopiju(const QString& baza, const QString& datoteka) const;
 
+    // Why this login may not restore the database, in the words shown to the user; empty when it
+    // may. A restore makes a new database and renames the old one: that takes the cluster's
+    // superuser, or a login allowed to create databases that is (or acts as) the database's owner.
+    // A program user is neither: the administrator restores, or the program on the embedded cluster.
+    QString ZaprekaVracanju(const QString& baza) const;
+
     // Name of the database a restore builds before the switch.
     static QString NazivPrivremeneBaze(const QString& baza);
 

@@ -99,11 +99,24 @@ void TfrmBackupRestore::btnPotvrdiClick() {
         framework::ShowMessage(QStringLiteral("Odabrana datoteka nije sigurnosna kopija."));
         return;
     }
+    const ado::ConnectionParams prijava = conn_.Params();
+    try {
+        if (const QString zapreka =
+                SigurnosnaKopija(ParametriOdrzavanja(prijava)).ZaprekaVracanju(prijava.Database);
+            !zapreka.isEmpty()) {
+            framework::ShowMessage(zapreka);
+            return;
+        }
+    } catch (const ado::EDatabaseError& e) {
+        framework::ShowMessage(
+            QStringLiteral("Nije moguće provjeriti smije li se vratiti sigurnosna kopija.\r\n") +
+            e.message());
+        return;
+    }
     if (!framework::AskedYes(
             QStringLiteral("Vraćanjem sigurnosne kopije izgubit ćete sve podatke koji su nastali "
                            "nakon izrade te sigurnosne kopije.\r\nŽelite vratiti sigurnosnu kopiju?")))
         return;
-    const ado::ConnectionParams prijava = conn_.Params();
     QApplication::setOverrideCursor(Qt::WaitCursor);
     QString poruka =
         QStringLiteral("Vraćanje zaštitne kopije je završeno.\r\nProgram će se ponovo pokrenuti.");

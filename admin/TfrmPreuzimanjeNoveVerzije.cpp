@@ -268,6 +268,11 @@ void TfrmPreuzimanjeNoveVerzije::ProvjeraPriPokretanju() {
 }
 
 void TfrmPreuzimanjeNoveVerzije::PokreniNadogradnju() {
+    if (!preuzimanjeTV)
+        if (const QString zapreka = nadogradnja_.zaprekaNadogradnji(); !zapreka.isEmpty()) {
+            framework::WarningBox(zapreka);
+            return;
+        }
     if (const QString razlog = nadogradnja_.nedostupnost(); !razlog.isEmpty()) {
         framework::WarningBox(razlog == "jer nemate pristup internetu." ? "Nemate pristup internetu."
                                                                         : "Internet lokacija nije dostupna.");

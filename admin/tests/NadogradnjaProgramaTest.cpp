@@ -777,6 +777,42 @@ TEST_F(NadogradnjaProgramaT, UnreachableLocationShownAndTheUpdateRefused) {
     NadogradnjaPrograma::internet() = [] { return true; };
 }
 
+// A program user, even one given "Preuzimanje nove verzije", may not change the tables the
+// scripts change: the window and the update itself refuse him before anything is downloaded, and
+// say who updates.
+TEST_F(NadogradnjaProgramaT, AProgramUserIsToldTheAdministratorUpdates) {
+    napraviPaket(kUspjesnaSkripta);
+    const QString ime = "nadogradnja_korisnik_" + QString::number(QCoreApplication::applicationPid());
+    testsupport::kreirajKorisnikaPrograma(ime, "Nadogradnja-3");
+    testsupport::dajOpcePravoKorisniku(ime, "PreuzimanjeNoveVerzije");
+    auto njegova = testsupport::vezaNovogKorisnika(ime, "Nadogradnja-3");
+    const QString ocekivano =
+        "Nadogradnju programa i baze pokreće administrator baze (vlasnik baze). Prijava " + ime +
+        " to ne smije; zatražite od administratora da nadogradi program.";
+    int preuzimanja = 0;
+    server.on("GET", "/preuzimanja/ZadnjiWelmo.zip", [this, &preuzimanja](const FakeHttpsServer::Request&) {
+        ++preuzimanja;
+        return reply(paket);
+    });
+    {
+        testsupport::ScriptedDialogs dijalozi;
+        TfrmPreuzimanjeNoveVerzije frm(nullptr, *njegova, mjesta);
+        frm.show();
+        dijalozi.answer(QMessageBox::Ok, ocekivano);
+        frm.PokreniNadogradnju();
+        EXPECT_EQ(dijalozi.pendingAnswers(), 0) << dijalozi.lastText().toStdString();
+        frm.hide();
+    }
+    NadogradnjaPrograma n(mjesta, *njegova);
+    QString poruka;
+    EXPECT_FALSE(n.pokreni(poruka));
+    EXPECT_EQ(poruka, ocekivano);
+    EXPECT_EQ(preuzimanja, 0);
+    nistaPromijenjeno();
+    // The database's owner may.
+    EXPECT_EQ(NadogradnjaPrograma(mjesta, conn()).zaprekaNadogradnji(), QString());
+}
+
 // The remote-support tool is due when its folder holds no tool or one older than 6 September
 // 2021 (a copy of that day is current); without the folder it is not installed.
 TEST_F(NadogradnjaProgramaT, SupportToolDueByItsFileDate) {

@@ -954,3 +954,52 @@ TEST_F(KopijaPravaModula, ACopyRestoredOnAServerWithoutItsModuleRolesIsRestored)
     EXPECT_NO_THROW(kopija.VratiKopiju(baza, datoteka));
     EXPECT_EQ(pise(), "");
 }
+
+// A program user given "Vraćanje sigurnosne kopije" on a shared server logs in for the restore as
+// himself (ParametriOdrzavanja leaves a network login as it is): he may not make databases, so
+// the restore refuses him before it reads the file or changes anything, and says who restores.
+TEST(SigurnosnaKopijaPrava, AProgramUserWithTheRightIsToldTheAdministratorRestores) {
+    if (!testsupport::haveTestCluster())
+        GTEST_SKIP() << "no test cluster";
+    const QString ime = "kopija_korisnik_" + QString::number(QCoreApplication::applicationPid());
+    testsupport::kreirajKorisnikaPrograma(ime, "Kopija-2");
+    testsupport::dajOpcePravoKorisniku(ime, "VracanjeSigurnosneKopije");
+    const QString baza = testsupport::suiteDatabaseName();
+    ado::ConnectionParams njegova = testsupport::suiteParams();
+    njegova.User = ime;
+    njegova.Password = "Kopija-2";
+    {
+        auto veza = testsupport::vezaNovogKorisnika(ime, "Kopija-2");
+        ASSERT_EQ(
+            veza->ExecuteScalar("SELECT VracanjeSigurnosneKopije FROM Prava WHERE UserNAME = current_user")
+                .toInt(),
+            1);
+    }
+    const QString ocekivano = "Sigurnosnu kopiju baze " + baza +
+                              " vraća administrator baze (vlasnik baze kojemu je dopušteno stvaranje baza na "
+                              "poslužitelju) ili administrator poslužitelja. Prijava " +
+                              ime + " to ne smije; zatražite od administratora da vrati sigurnosnu kopiju.";
+    const SigurnosnaKopija kaoOn(njegova);
+    EXPECT_EQ(kaoOn.ZaprekaVracanju(baza), ocekivano);
+    QTemporaryDir mapa;
+    const QString datoteka = mapa.filePath("KWBaza_korisnik.bak");
+    SigurnosnaKopija(testsupport::superuserParams()).IzradiKopiju(baza, datoteka);
+    const auto brojBaza = [] {
+        return testsupport::connSuperuser().ExecuteScalar("SELECT count(*) FROM pg_database").toInt();
+    };
+    const int prije = brojBaza();
+    try {
+        kaoOn.VratiKopiju(baza, datoteka);
+        ADD_FAILURE() << "a program user must not restore the database";
+    } catch (const std::runtime_error& e) {
+        EXPECT_EQ(QString::fromUtf8(e.what()), ocekivano);
+    }
+    EXPECT_EQ(brojBaza(), prije);
+    EXPECT_EQ(testsupport::connSuperuser()
+                  .ExecuteScalar("SELECT count(*) FROM pg_database WHERE datname = '" + baza + "'")
+                  .toInt(),
+              1);
+    // The cluster's superuser, as the program uses it on the embedded cluster, may.
+    EXPECT_EQ(SigurnosnaKopija(ParametriOdrzavanja(njegova)).ZaprekaVracanju(baza),
+              njegova.Server.startsWith('/') ? QString() : ocekivano);
+}

@@ -59,8 +59,8 @@ SQLPrikaza FormirajSQLPrikaza(NacinPrikaza nacin, const QStringList& kolone, con
             odr += sep(i, " ", " AND ") + inTest(c, referentna, false);
             break;
         case NacinPrikaza::SaPrazninom:
-            ref += sep(i, " ", " OR ") + "(LTRIM(" + c + ") = '') ";
-            odr += sep(i, " ", " OR ") + "(LTRIM(" + c + ") = '') ";
+            ref += sep(i, " ", " OR ") + "(LTRIM(" + c + "::text) = '') ";
+            odr += sep(i, " ", " OR ") + "(LTRIM(" + c + "::text) = '') ";
             break;
         case NacinPrikaza::Duple:
             break;
@@ -172,7 +172,7 @@ QString SQLPraznina(const QString& tablica, const QStringList& uvjet) {
     QString sql;
     for (const QString& c : uvjet)
         sql += " UPDATE " + tablica + " SET " + alati::Ime(c) + " = NULL WHERE LTRIM(" + alati::Ime(c) +
-               ") = ''; ";
+               "::text) = ''; ";
     return sql;
 }
 

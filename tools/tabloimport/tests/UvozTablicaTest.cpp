@@ -155,9 +155,11 @@ TEST(UvozTablicaSQL, ViewsAsWorkedByHand) {
         {NacinPrikaza::SaPrazninom,
          {"Naziv", "Posta"},
          "",
-         "SELECT  ID , Naziv FROM r  WHERE  (LTRIM(Naziv) = '')  OR (LTRIM(Posta) = '')   ORDER BY "
+         "SELECT  ID , Naziv FROM r  WHERE  (LTRIM(Naziv::text) = '')  OR (LTRIM(Posta::text) = '')   ORDER "
+         "BY "
          "Naziv\n,Posta",
-         "SELECT  ID , Naziv FROM o  WHERE  (LTRIM(Naziv) = '')  OR (LTRIM(Posta) = '')   ORDER BY "
+         "SELECT  ID , Naziv FROM o  WHERE  (LTRIM(Naziv::text) = '')  OR (LTRIM(Posta::text) = '')   ORDER "
+         "BY "
          "Naziv\n,Posta"},
     };
     for (const Slucaj& s : slucajevi) {
@@ -313,6 +315,40 @@ TEST_F(UvozTablicaTest, QuotesTheCatalogueNames) {
     w.btnAzurirajPraznineSaNullZaIzabraneKolone->click();
     EXPECT_EQ(odr->ExecuteScalar("SELECT count(*) FROM \"Oznake\" WHERE \"Opis\" IS NULL").toInt(), 1);
     EXPECT_EQ(dialogs.pendingAnswers(), 0);
+}
+
+// Blanks looked for under a key and a number as well as under a text: only the text can hold a
+// blank, so the rows shown are those with the blank text, and the repair clears that text alone.
+TEST_F(UvozTablicaTest, BlanksUnderAKeyOrANumberAreNoError) {
+    for (const QString& baza : {testsupport::suiteDatabaseName(), odredisnaBaza()})
+        veza(baza)->Execute("DROP TABLE IF EXISTS Brojevi; "
+                            "CREATE TABLE Brojevi (ID uuid PRIMARY KEY, Opis varchar(20), Redni int)");
+    veza(testsupport::suiteDatabaseName())
+        ->Execute(QString("INSERT INTO Brojevi VALUES ('%1', 'Prvi', 1), ('%2', '  ', 2)").arg(kA, kB));
+    veza(odredisnaBaza())->Execute(QString("INSERT INTO Brojevi VALUES ('%1', '', 1)").arg(kA));
+    w.NapuniPopisTablica();
+    w.dbgridReferentniPopisTablica->setCurrentItem(
+        w.dbgridReferentniPopisTablica->findItems("brojevi", Qt::MatchExactly).value(0));
+    w.nacini[static_cast<int>(NacinPrikaza::SaPrazninom)]->setChecked(true);
+    w.dbgridReferentniPopisKolonaZaUvjet->clearSelection();
+    for (const QString& k : {"id", "opis", "redni"})
+        w.dbgridReferentniPopisKolonaZaUvjet->findItems(k, Qt::MatchExactly).value(0)->setSelected(true);
+    w.btnPrikaziPodatke->click();
+    EXPECT_EQ(stupac(*w.dbGridReferentniPodaci, "redni"), QStringList({"2"}));
+    EXPECT_EQ(stupac(*w.dbGridOdredisniPodaci, "id"), QStringList({kA}));
+    w.btnAzurirajPraznineSaNullZaIzabraneKolone->click();
+    EXPECT_EQ(veza(testsupport::suiteDatabaseName())
+                  ->ExecuteScalar(
+                      "SELECT string_agg(coalesce(Opis, '-') || Redni, ',' ORDER BY Redni) FROM Brojevi")
+                  .toString(),
+              "Prvi1,-2");
+    EXPECT_EQ(veza(odredisnaBaza())
+                  ->ExecuteScalar("SELECT count(*) FROM Brojevi WHERE Opis IS NULL AND Redni = 1")
+                  .toInt(),
+              1);
+    EXPECT_EQ(dialogs.pendingAnswers(), 0);
+    for (const QString& baza : {testsupport::suiteDatabaseName(), odredisnaBaza()})
+        veza(baza)->Execute("DROP TABLE Brojevi");
 }
 
 // A destination table that cannot be read in the reference's columns is no empty destination:
