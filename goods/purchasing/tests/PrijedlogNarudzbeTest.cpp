@@ -38,6 +38,27 @@ protected:
                          .arg(vrsta == primke ? "UlaznaKolicina" : "IzlaznaKolicina") +
                      lit(z) + ", 1, " + lit(robaID) + ", " + QString::number(kolicina) + ")");
     }
+    // The unit's valid price list, from 2020; its rows are the test's own.
+    QString cjenik() {
+        return skladisniId("INSERT INTO FakturiranjeProdajniCjenikZaglavlja (RadnaOrganizacijaID, "
+                           "PoslovnaJedinicaID, Naziv, Datum, Vazeci) VALUES (" +
+                           lit(ro) + ", " + lit(pj) + ", 'VP', '2020-01-01', 1)");
+    }
+    // The order proposal's window as the ribbon of purchasing opens it, for the entity whose
+    // default unit of purchasing is the fixture's, shown.
+    std::unique_ptr<TfrmGeneriranjeNarudzbenice> prozor() {
+        framework::dokumentServisi().PodatakRadneOrganizacije = [this](const QString& kolona) -> QString {
+            return kolona == "ID" ? ro : kolona == "NabavaDefaultPoslovnaJedinicaID" ? pj : QString();
+        };
+        purchasing::registriraj(framework::FormRegistry::instance());
+        framework::FormArgs a;
+        a.Modul = "Nabava";
+        std::unique_ptr<TfrmGeneriranjeNarudzbenice> f(qobject_cast<TfrmGeneriranjeNarudzbenice*>(
+            framework::FormRegistry::instance().create("TfrmGeneriranjeNarudzbenice", nullptr, a)));
+        if (f)
+            f->FormShow();
+        return f;
+    }
     std::string redovi(const QString& sql) {
         QStringList r;
         ado::TADOQuery q(nullptr, "q");
@@ -79,9 +100,7 @@ TEST_F(PrijedlogNarudzbe, RowsEqualTheHandWorkedTableAndTheQuantityBecomesTheOrd
     const char* vijak = danas.dayOfYear() <= 3    ? "100|100|0|1|1|0|5|12|12|0|14"
                         : danas.dayOfYear() <= 20 ? "95|95|0|1|1|0|5|12|12|5|9"
                                                   : "88|88|0|1|1|0|5|12|12|12|2";
-    const QString c = skladisniId("INSERT INTO FakturiranjeProdajniCjenikZaglavlja (RadnaOrganizacijaID, "
-                                  "PoslovnaJedinicaID, Naziv, Datum, Vazeci) VALUES (" +
-                                  lit(ro) + ", " + lit(pj) + ", 'VP', '2020-01-01', 1)");
+    const QString c = cjenik();
     for (const auto& [rb, roba_, nab, spdv] : {std::tuple{1, roba[0], "0", "1.25"},
                                                {2, roba[1], "1", "2.5"},
                                                {3, roba[1], "2", "5"},
@@ -96,16 +115,8 @@ TEST_F(PrijedlogNarudzbe, RowsEqualTheHandWorkedTableAndTheQuantityBecomesTheOrd
     // The order's dialog offers the units of purchasing.
     testsupport::connOwner().Execute("UPDATE FakturiranjePoslovneJedinice SET Nabava = 1 WHERE ID = " +
                                      lit(pj));
-    framework::dokumentServisi().PodatakRadneOrganizacije = [this](const QString& kolona) -> QString {
-        return kolona == "ID" ? ro : kolona == "NabavaDefaultPoslovnaJedinicaID" ? pj : QString();
-    };
-    purchasing::registriraj(framework::FormRegistry::instance());
-    framework::FormArgs a;
-    a.Modul = "Nabava";
-    std::unique_ptr<TfrmGeneriranjeNarudzbenice> f(qobject_cast<TfrmGeneriranjeNarudzbenice*>(
-        framework::FormRegistry::instance().create("TfrmGeneriranjeNarudzbenice", nullptr, a)));
+    const std::unique_ptr<TfrmGeneriranjeNarudzbenice> f = prozor();
     ASSERT_TRUE(f);
-    f->FormShow();
     EXPECT_EQ(f->windowTitle(), QString::fromUtf8("Nabava - Generiranje narudžbenice"));
     f->btnNovaNarudzbenica->click();
     ASSERT_TRUE(f->grid->rowCount() > 0) << seam.lastText().toStdString();
@@ -196,23 +207,13 @@ TEST_F(PrijedlogNarudzbe, TheOrderIsOfTheUnitPartnerAndNumberTheDialogShows) {
     const QString mlin =
         skladisniId("INSERT INTO PoslovniPartneri (Naziv1, NijeUSustavuPDVa) VALUES ('Mlin Lika d.o.o.', 0)");
     db().Execute("UPDATE FakturiranjeRoba SET DobavljacID = " + lit(partner) + " WHERE ID = " + lit(roba[0]));
-    const QString c = skladisniId("INSERT INTO FakturiranjeProdajniCjenikZaglavlja (RadnaOrganizacijaID, "
-                                  "PoslovnaJedinicaID, Naziv, Datum, Vazeci) VALUES (" +
-                                  lit(ro) + ", " + lit(pj) + ", 'VP', '2020-01-01', 1)");
+    const QString c = cjenik();
     db().Execute(
         "INSERT INTO FakturiranjeProdajniCjenikStavke (ZaglavljeID, RedniBroj, RobaID, NabavnaCijena, "
         "Cijena, CijenaSPDV) VALUES (" +
         lit(c) + ", 1, " + lit(roba[0]) + ", 1, 2, 2.5)");
-    framework::dokumentServisi().PodatakRadneOrganizacije = [this](const QString& kolona) -> QString {
-        return kolona == "ID" ? ro : kolona == "NabavaDefaultPoslovnaJedinicaID" ? pj : QString();
-    };
-    purchasing::registriraj(framework::FormRegistry::instance());
-    framework::FormArgs a;
-    a.Modul = "Nabava";
-    std::unique_ptr<TfrmGeneriranjeNarudzbenice> f(qobject_cast<TfrmGeneriranjeNarudzbenice*>(
-        framework::FormRegistry::instance().create("TfrmGeneriranjeNarudzbenice", nullptr, a)));
+    const std::unique_ptr<TfrmGeneriranjeNarudzbenice> f = prozor();
     ASSERT_TRUE(f);
-    f->FormShow();
     QTest::keyClicks(f->leDobavljacNaziv, "Dob");
     f->btnNovaNarudzbenica->click();
     ASSERT_EQ(f->grid->rowCount(), 1) << seam.lastText().toStdString();
@@ -272,9 +273,7 @@ TEST_F(PrijedlogNarudzbe, TheStockIsOfTheYearOfThePostingUpToDate) {
     const QDate danas = QDate::currentDate();
     dokument(primke, QDate(danas.year(), 1, 1), 1, roba[0], 100);
     dokument(izdatnice, QDate(danas.year() - 1, 12, 15), 1, roba[0], 2);
-    const QString c = skladisniId("INSERT INTO FakturiranjeProdajniCjenikZaglavlja (RadnaOrganizacijaID, "
-                                  "PoslovnaJedinicaID, Naziv, Datum, Vazeci) VALUES (" +
-                                  lit(ro) + ", " + lit(pj) + ", 'VP', '2020-01-01', 1)");
+    const QString c = cjenik();
     db().Execute(
         "INSERT INTO FakturiranjeProdajniCjenikStavke (ZaglavljeID, RedniBroj, RobaID, NabavnaCijena, "
         "Cijena, CijenaSPDV) VALUES (" +
@@ -284,16 +283,8 @@ TEST_F(PrijedlogNarudzbe, TheStockIsOfTheYearOfThePostingUpToDate) {
                      .arg(danas.year() - 1)
                      .arg(rtl::QuotedStr(korisnikSkladista())));
     db().Execute("UPDATE RadneOrganizacije SET RobnoStanjeIZaPrethodnuGodinu = 0 WHERE ID = " + lit(ro));
-    framework::dokumentServisi().PodatakRadneOrganizacije = [this](const QString& kolona) -> QString {
-        return kolona == "ID" ? ro : kolona == "NabavaDefaultPoslovnaJedinicaID" ? pj : QString();
-    };
-    purchasing::registriraj(framework::FormRegistry::instance());
-    framework::FormArgs a;
-    a.Modul = "Nabava";
-    std::unique_ptr<TfrmGeneriranjeNarudzbenice> f(qobject_cast<TfrmGeneriranjeNarudzbenice*>(
-        framework::FormRegistry::instance().create("TfrmGeneriranjeNarudzbenice", nullptr, a)));
+    const std::unique_ptr<TfrmGeneriranjeNarudzbenice> f = prozor();
     ASSERT_TRUE(f);
-    f->FormShow();
     f->btnNovaNarudzbenica->click();
     ASSERT_TRUE(f->grid->rowCount() > 0) << seam.lastText().toStdString();
     EXPECT_EQ(redovi("SELECT RobaNaziv, Stanje, Ukupno FROM public." + f->nazivTempTablice.toLower()),
@@ -316,23 +307,13 @@ TEST_F(PrijedlogNarudzbe, FiltersAreChosenWithTheirLookUps) {
                  ", DobavljacID = " + lit(partner) + " WHERE ID = " + lit(roba[0]));
     db().Execute("UPDATE FakturiranjeRoba SET KlasifikatorID = " + lit(matice) +
                  ", DobavljacID = " + lit(kovina) + " WHERE ID = " + lit(roba[1]));
-    const QString c = skladisniId("INSERT INTO FakturiranjeProdajniCjenikZaglavlja (RadnaOrganizacijaID, "
-                                  "PoslovnaJedinicaID, Naziv, Datum, Vazeci) VALUES (" +
-                                  lit(ro) + ", " + lit(pj) + ", 'VP', '2020-01-01', 1)");
+    const QString c = cjenik();
     for (int i = 0; i < 2; ++i)
         db().Execute("INSERT INTO FakturiranjeProdajniCjenikStavke (ZaglavljeID, RedniBroj, RobaID, "
                      "NabavnaCijena, Cijena, CijenaSPDV) VALUES (" +
                      lit(c) + ", " + QString::number(i + 1) + ", " + lit(roba[i]) + ", 1, 2, 2.5)");
-    framework::dokumentServisi().PodatakRadneOrganizacije = [this](const QString& kolona) -> QString {
-        return kolona == "ID" ? ro : kolona == "NabavaDefaultPoslovnaJedinicaID" ? pj : QString();
-    };
-    purchasing::registriraj(framework::FormRegistry::instance());
-    framework::FormArgs a;
-    a.Modul = "Nabava";
-    std::unique_ptr<TfrmGeneriranjeNarudzbenice> f(qobject_cast<TfrmGeneriranjeNarudzbenice*>(
-        framework::FormRegistry::instance().create("TfrmGeneriranjeNarudzbenice", nullptr, a)));
+    const std::unique_ptr<TfrmGeneriranjeNarudzbenice> f = prozor();
     ASSERT_TRUE(f);
-    f->FormShow();
     const auto nazivi = [&] {
         QStringList n;
         for (int r = 0; r < f->grid->rowCount(); ++r)
@@ -384,23 +365,13 @@ TEST_F(PrijedlogNarudzbe, FiltersAreChosenWithTheirLookUps) {
 // the proposal with its quantity stays as it was. Once the table is free, the question comes.
 TEST_F(PrijedlogNarudzbe, AProposalHeldByTheOtherWorkstationIsToldAndKept) {
     seam.allowUnscriptedNotices(true);
-    const QString c = skladisniId("INSERT INTO FakturiranjeProdajniCjenikZaglavlja (RadnaOrganizacijaID, "
-                                  "PoslovnaJedinicaID, Naziv, Datum, Vazeci) VALUES (" +
-                                  lit(ro) + ", " + lit(pj) + ", 'VP', '2020-01-01', 1)");
+    const QString c = cjenik();
     db().Execute(
         "INSERT INTO FakturiranjeProdajniCjenikStavke (ZaglavljeID, RedniBroj, RobaID, NabavnaCijena, "
         "Cijena, CijenaSPDV) VALUES (" +
         lit(c) + ", 1, " + lit(roba[1]) + ", 1, 2, 2.5)");
-    framework::dokumentServisi().PodatakRadneOrganizacije = [this](const QString& kolona) -> QString {
-        return kolona == "ID" ? ro : kolona == "NabavaDefaultPoslovnaJedinicaID" ? pj : QString();
-    };
-    purchasing::registriraj(framework::FormRegistry::instance());
-    framework::FormArgs a;
-    a.Modul = "Nabava";
-    std::unique_ptr<TfrmGeneriranjeNarudzbenice> f(qobject_cast<TfrmGeneriranjeNarudzbenice*>(
-        framework::FormRegistry::instance().create("TfrmGeneriranjeNarudzbenice", nullptr, a)));
+    const std::unique_ptr<TfrmGeneriranjeNarudzbenice> f = prozor();
     ASSERT_TRUE(f);
-    f->FormShow();
     const QString t = f->nazivTempTablice.toLower();
     if (tekst("SELECT to_regclass('public." + t + "') IS NOT NULL") == "True")
         seam.answer(QMessageBox::Yes, QString::fromUtf8("Želite formirati novu narudžbenicu?"));
