@@ -47,12 +47,10 @@ using crafts::TfrmObrtniciKnjiga;
 
 namespace {
 
-class KnjigeObrtnika : public ::testing::Test {
+class KnjigeObrtnika : public ::testing::Test, protected ProzoriObrtnika {
 protected:
     testsupport::ScriptedDialogs seam;
     Obrt obrt;
-    framework::FormRegistry registar;
-    std::vector<std::unique_ptr<QWidget>> forme;
 
     void SetUp() override {
         testsupport::postaviNeutralneKuke();
@@ -68,15 +66,6 @@ protected:
         forme.clear();
         testsupport::postaviNeutralneKuke();
         framework::shellHooks().connMain = &testsupport::connMain();
-    }
-    template <class T> T* otvori(const char* klasa, const QString& filter = {}) {
-        framework::FormArgs args;
-        args.Modul = QStringLiteral("Knjigovodstvo obrtnika");
-        args.VrijednostFiltera = filter;
-        QWidget* w = registar.create(klasa, nullptr, args);
-        forme.emplace_back(w);
-        w->show();
-        return dynamic_cast<T*>(w);
     }
     // A book made in its register with its document and account (and flags).
     QString novaKnjiga(const char* registarKnjiga, const QString& naziv, const QString& dokument,

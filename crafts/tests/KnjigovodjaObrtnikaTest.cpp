@@ -32,12 +32,10 @@ ado::TADOConnection& samoObrtnicko() {
     return drugiKnjigovodja();
 }
 
-class KnjigovodjaObrtnika : public ::testing::Test {
+class KnjigovodjaObrtnika : public ::testing::Test, protected ProzoriObrtnika {
 protected:
     testsupport::ScriptedDialogs seam;
     Obrt obrt;
-    framework::FormRegistry registar;
-    std::vector<std::unique_ptr<QWidget>> forme;
 
     void SetUp() override {
         testsupport::postaviNeutralneKuke();
@@ -54,15 +52,6 @@ protected:
         forme.clear();
         testsupport::postaviNeutralneKuke();
         framework::shellHooks().connMain = &testsupport::connMain();
-    }
-    template <class T> T* otvori(const char* klasa, const QString& filter = {}) {
-        framework::FormArgs args;
-        args.Modul = QStringLiteral("Knjigovodstvo obrtnika");
-        args.VrijednostFiltera = filter;
-        QWidget* w = registar.create(klasa, nullptr, args);
-        forme.emplace_back(w);
-        w->show();
-        return dynamic_cast<T*>(w);
     }
     // The row confirmed through the navigator; empty when saved, else what the window answered.
     QString spremi(sales::TfrmSifarnik* f) {

@@ -20,8 +20,10 @@
 #include <QCoreApplication>
 #include <QLineEdit>
 #include <QUuid>
+#include <QWidget>
 #include <functional>
 #include <memory>
+#include <vector>
 
 namespace obrtnicitest {
 
@@ -193,5 +195,21 @@ inline void upisi(QLineEdit* e, const QString& tekst) {
     e->insert(tekst);
     emit e->textEdited(e->text());
 }
+
+// The craftsmen's windows opened as the ribbon opens them (the module's name, a filter), each kept
+// and shown until the test ends.
+struct ProzoriObrtnika {
+    framework::FormRegistry registar;
+    std::vector<std::unique_ptr<QWidget>> forme;
+    template <class T> T* otvori(const char* klasa, const QString& filter = {}) {
+        framework::FormArgs args;
+        args.Modul = QStringLiteral("Knjigovodstvo obrtnika");
+        args.VrijednostFiltera = filter;
+        QWidget* w = registar.create(klasa, nullptr, args);
+        forme.emplace_back(w);
+        w->show();
+        return dynamic_cast<T*>(w);
+    }
+};
 
 } // namespace obrtnicitest
