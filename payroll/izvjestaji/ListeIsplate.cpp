@@ -10,8 +10,6 @@
 #include "platform/ado/TField.h"
 #include "shell/CommonText.h"
 
-#include <QHash>
-
 namespace payroll::izvjestaji {
 
 namespace {
@@ -138,34 +136,8 @@ QStringList IspisIsplatneListe(ado::TADOConnection& conn, const UvjetiListe& u, 
             "round(coalesce(Z.IznosObustava, 0), 2) AS IznosObustava, round(coalesce(Z.KrizniPorezIznos, 0), "
             "2) "
             "AS "
-            "KrizniPorezIznos, "
-            // Contributions on and from pay of the version in force on the run's day.
-            "(SELECT coalesce(sum(round(P.IznosDoprinosa, 2)) FILTER (WHERE OD.Sifra LIKE 'na%'), 0) FROM "
-            "PlacaDoprinosiPrometna P JOIN PlacaOsnovniDoprinosiStavke V ON V.ID = "
-            "P.OsnovniDoprinosiStavkeID "
-            "JOIN "
-            "PlacaOsnovniDoprinosi OD ON OD.ID = V.ZaglavljeID WHERE P.ZaglavljeID = Z.ID AND V.VaziOdDatuma "
-            "= "
-            "(SELECT "
-            "max(V2.VaziOdDatuma) FROM PlacaOsnovniDoprinosiStavke V2 WHERE V2.ZaglavljeID = V.ZaglavljeID "
-            "AND "
-            "V2.VaziOdDatuma <= O.DatumObracuna)) AS DoprinosiNa, (SELECT "
-            "coalesce(sum(round(P.IznosDoprinosa, "
-            "2)) "
-            "FILTER (WHERE OD.Sifra LIKE 'iz%'), 0) FROM PlacaDoprinosiPrometna P JOIN "
-            "PlacaOsnovniDoprinosiStavke V ON "
-            "V.ID = P.OsnovniDoprinosiStavkeID JOIN PlacaOsnovniDoprinosi OD ON OD.ID = V.ZaglavljeID WHERE "
-            "P.ZaglavljeID = Z.ID AND V.VaziOdDatuma = (SELECT max(V2.VaziOdDatuma) FROM "
-            "PlacaOsnovniDoprinosiStavke "
-            "V2 WHERE V2.ZaglavljeID = V.ZaglavljeID AND V2.VaziOdDatuma <= O.DatumObracuna)) AS "
-            "DoprinosiIz, "
-            "(SELECT coalesce(sum(coalesce(P.Iznos, 0)), 0) FROM PlacaObustavePrometna P JOIN "
-            "PlacaDjelatnikObustave "
-            "DO1 ON DO1.ID = P.DjelatnikObustaveID JOIN PlacaObustave OB ON OB.ID = DO1.ZaglavljeID WHERE "
-            "P.ZaglavljeID = Z.ID) AS Obustave, (SELECT coalesce(sum(P.IznosKredita), 0) FROM "
-            "PlacaKreditiPrometna P "
-            "JOIN PlacaKrediti K ON K.ID = P.KreditID WHERE P.ZaglavljeID = Z.ID AND P.IznosKredita > 0 AND "
-            "K.KreditorID IS NOT NULL) AS Krediti FROM PlacaObracunParametri O JOIN PlacaZaglavlja Z ON "
+            "KrizniPorezIznos "
+            "FROM PlacaObracunParametri O JOIN PlacaZaglavlja Z ON "
             "Z.ObracunID = "
             "O.ID LEFT JOIN OrganizacijskeJedinice OJ ON OJ.ID = Z.OrganizacijskaJedinicaID JOIN "
             "KadrovskaDjelatnici "
@@ -181,32 +153,9 @@ QStringList IspisIsplatneListe(ado::TADOConnection& conn, const UvjetiListe& u, 
         return {};
     }
     const Obracun o = ProcitajObracun(conn, u);
-    // The wage items of the run's headers, in their order.
-    ado::TADOQuery s;
-    Otvori(s, conn,
-           "SELECT S.ZaglavljeID::text AS ZaglavljeID, coalesce(VZ.Naziv, '') AS Naziv, "
-           "coalesce(S.StimulacijaPostotak, 0) AS StimulacijaPostotak, coalesce(S.BrojSati, 0) AS BrojSati, "
-           "coalesce(S.BrutoPlaca, 0) - coalesce(S.MinuliRadBruto, 0) AS Bruto, coalesce(S.NetoPlaca, 0) AS "
-           "Neto, "
-           "(coalesce(VZ.Naknada, 0) = 1 OR coalesce(VZ.Bolovanje, 0) = 1) AS NetoVidljiv FROM PlacaStavke S "
-           "JOIN "
-           "PlacaZaglavlja Z ON Z.ID = S.ZaglavljeID JOIN PlacaVrsteZarada VZ ON VZ.ID = S.VrstaZaradeID "
-           "WHERE " +
-               zaglavlja + " ORDER BY S.ZaglavljeID, S.RedniBroj");
     struct Stavke {
         QStringList naziv, sati, bruto, neto;
     };
-    QHash<QString, Stavke> stavke;
-    for (; !s.Eof(); s.Next()) {
-        Stavke& st = stavke[s.FieldByName("ZaglavljeID").AsString()];
-        const double stim = s.FieldByName("StimulacijaPostotak").AsFloat();
-        st.naziv << HtmlTekst(s.FieldByName("Naziv").AsString()) +
-                        (stim != 0 ? " (" + Iznos(stim) + "%)" : QString());
-        st.sati << Iznos(s.FieldByName("BrojSati").AsFloat());
-        st.bruto << Iznos(s.FieldByName("Bruto").AsFloat());
-        st.neto << (s.FieldByName("NetoVidljiv").AsBoolean() ? Iznos(s.FieldByName("Neto").AsFloat())
-                                                             : QStringLiteral("&nbsp;"));
-    }
     QStringList h;
     GlavaStranice(
         h, u.modul + " - Isplatna lista osobnog dohotka",
@@ -300,16 +249,83 @@ QStringList IspisIsplatneListe(ado::TADOConnection& conn, const UvjetiListe& u, 
             framework::ShowMessage("Nije uspio dohvat radnog staža za djelatnika " + ime + " " + prezime +
                                    ".\r\n\r\n" + funkcije::TekstGreske(e));
         }
-        const Stavke st = stavke.value(q.FieldByName("ZaglavljeID").AsString());
+        const QString zaglavlje = Kljuc(q.FieldByName("ZaglavljeID").AsString());
+        // Each of the employee's reads that fails is told and the list goes on without it.
+        const auto procitaj = [&](const QString& tekst, const QString& sql, const auto& obradi) {
+            try {
+                ado::TADOQuery r;
+                Otvori(r, conn, sql);
+                obradi(r);
+            } catch (const std::exception& e) {
+                framework::ShowMessage(tekst + ime + " " + prezime + ".\r\n\r\n" + funkcije::TekstGreske(e));
+            }
+        };
+        const auto zbrojIznosa = [](double& cilj) {
+            return [&cilj](ado::TADOQuery& r) { cilj = r.Eof() ? 0 : r.Fields(0).AsFloat(); };
+        };
+        Stavke st;
+        procitaj(QStringLiteral("Nije uspio dohvat vrsta zarada za djelatnika "),
+                 "SELECT coalesce(VZ.Naziv, '') AS Naziv, coalesce(S.StimulacijaPostotak, 0) AS "
+                 "StimulacijaPostotak, coalesce(S.BrojSati, 0) AS BrojSati, coalesce(S.BrutoPlaca, 0) - "
+                 "coalesce(S.MinuliRadBruto, 0) AS Bruto, coalesce(S.NetoPlaca, 0) AS Neto, "
+                 "(coalesce(VZ.Naknada, 0) = 1 OR coalesce(VZ.Bolovanje, 0) = 1) AS NetoVidljiv FROM "
+                 "PlacaStavke S JOIN PlacaVrsteZarada VZ ON VZ.ID = S.VrstaZaradeID WHERE S.ZaglavljeID = " +
+                     zaglavlje + " ORDER BY S.RedniBroj",
+                 [&](ado::TADOQuery& r) {
+                     for (; !r.Eof(); r.Next()) {
+                         const double stim = r.FieldByName("StimulacijaPostotak").AsFloat();
+                         st.naziv << HtmlTekst(r.FieldByName("Naziv").AsString()) +
+                                         (stim != 0 ? " (" + Iznos(stim) + "%)" : QString());
+                         st.sati << Iznos(r.FieldByName("BrojSati").AsFloat());
+                         st.bruto << Iznos(r.FieldByName("Bruto").AsFloat());
+                         st.neto << (r.FieldByName("NetoVidljiv").AsBoolean()
+                                         ? Iznos(r.FieldByName("Neto").AsFloat())
+                                         : QStringLiteral("&nbsp;"));
+                     }
+                 });
+        // Contributions of the version in force on the run's day, by the pattern of their code.
+        const auto doprinosi = [&](const QString& uzorak) {
+            return "SELECT coalesce(sum(round(P.IznosDoprinosa, 2)), 0) FROM PlacaDoprinosiPrometna P JOIN "
+                   "PlacaOsnovniDoprinosiStavke V ON V.ID = P.OsnovniDoprinosiStavkeID JOIN "
+                   "PlacaOsnovniDoprinosi OD ON OD.ID = V.ZaglavljeID WHERE P.ZaglavljeID = " +
+                   zaglavlje + " AND OD.Sifra LIKE " + uzorak +
+                   " AND V.VaziOdDatuma = (SELECT max(V2.VaziOdDatuma) FROM PlacaOsnovniDoprinosiStavke V2 "
+                   "WHERE V2.ZaglavljeID = V.ZaglavljeID AND V2.VaziOdDatuma <= (SELECT O.DatumObracuna FROM "
+                   "PlacaObracunParametri O WHERE O.ID = " +
+                   Kljuc(u.obracunID) + "))";
+        };
+        double doprinosiIz = 0, doprinosiNa = 0, obustave = 0, krediti = 0, brojKredita = 0;
+        procitaj(QStringLiteral("Nije uspio dohvat doprinosa iz plaće za djelatnika "),
+                 doprinosi(QStringLiteral("'iz%'")), zbrojIznosa(doprinosiIz));
+        procitaj(QStringLiteral("Nije uspio dohvat doprinosa na plaću za djelatnika "),
+                 doprinosi(QStringLiteral("'na%'")), zbrojIznosa(doprinosiNa));
+        procitaj(
+            QStringLiteral("Nije uspio dohvat obustava za djelatnika "),
+            "SELECT coalesce(sum(coalesce(P.Iznos, 0)), 0) FROM PlacaObustavePrometna P JOIN "
+            "PlacaDjelatnikObustave DO1 ON DO1.ID = P.DjelatnikObustaveID JOIN PlacaObustave OB ON OB.ID "
+            "= DO1.ZaglavljeID WHERE P.ZaglavljeID = " +
+                zaglavlje,
+            zbrojIznosa(obustave));
+        procitaj(QStringLiteral("Nije uspio dohvat broja kredita za djelatnika "),
+                 "SELECT count(*) FROM PlacaKreditiPrometna P WHERE P.ZaglavljeID = " + zaglavlje +
+                     " AND P.IznosKredita > 0",
+                 zbrojIznosa(brojKredita));
+        if (brojKredita > 0)
+            procitaj(
+                QStringLiteral("Nije uspio dohvat kredita za djelatnika "),
+                "SELECT coalesce(sum(P.IznosKredita), 0) FROM PlacaKreditiPrometna P JOIN PlacaKrediti K "
+                "ON K.ID = P.KreditID WHERE P.ZaglavljeID = " +
+                    zaglavlje + " AND P.IznosKredita > 0 AND K.KreditorID IS NOT NULL",
+                zbrojIznosa(krediti));
+        obustave = std::max(0.0, obustave);
+        krediti = std::max(0.0, krediti);
         const double naRuke = q.FieldByName("IznosIsplataNaRuke").AsFloat(),
                      poseban = q.FieldByName("KrizniPorezIznos").AsFloat();
-        const double obustave = std::max(0.0, q.FieldByName("Obustave").AsFloat()),
-                     krediti = std::max(0.0, q.FieldByName("Krediti").AsFloat());
         const double osnovica = std::max(0.0, q.FieldByName("PoreznaOsnovicaIznos").AsFloat());
         const double v[sBroj] = {q.FieldByName("SatiUkupno").AsFloat(),
                                  q.FieldByName("BrutoUkupno").AsFloat(),
-                                 q.FieldByName("DoprinosiNa").AsFloat(),
-                                 q.FieldByName("DoprinosiIz").AsFloat(),
+                                 doprinosiNa,
+                                 doprinosiIz,
                                  q.FieldByName("PorezIznos").AsFloat(),
                                  q.FieldByName("PrirezIznos").AsFloat(),
                                  q.FieldByName("IznosNaknada").AsFloat(),

@@ -17,6 +17,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableWidget>
+#include <algorithm>
 #include <tuple>
 
 using namespace izvjestajitest;
@@ -328,6 +329,63 @@ TEST_F(Potvrde, ThePayoutAndSignatureListsOfTheRun) {
     const QString neisplata = izvjestaj();
     EXPECT_TRUE(neisplata.contains("<br>Datum dospjeća:"));
     EXPECT_TRUE(neisplata.contains("Plaća nije isplaćena.<br>Isplata u ožujku."));
+}
+
+// The payout list when a read of the employees' amounts is withheld from the clerk: each
+// employee's failure told in its words with his name and the server's error, the list written
+// all the same with the other amounts; the withheld amounts count as 0,00 (hand table: gross
+// 9.470,00, contributions on 1.562,55 and from pay 1.869,25, payout 6.284,58).
+TEST_F(Potvrde, ThePayoutListTellsWhichReadOfAnEmployeeFailed) {
+    sijecanj();
+    struct Slucaj {
+        const char *tablica, *tekst, *ukupno;
+        int poruka;
+    };
+    const Slucaj slucajevi[] = {
+        {"PlacaObustavePrometna", "Nije uspio dohvat obustava za djelatnika ", "1.562,55<br>1.869,25", 1},
+        {"PlacaVrsteZarada", "Nije uspio dohvat vrsta zarada za djelatnika ", "6.284,58", 1},
+        {"PlacaKreditiPrometna", "Nije uspio dohvat broja kredita za djelatnika ", "6.284,58", 1},
+        // Both contributions go through their code list: from pay told first, then on pay.
+        {"PlacaOsnovniDoprinosi", "Nije uspio dohvat doprinosa iz plaće za djelatnika ", "0,00<br>0,00", 2},
+    };
+    ado::TADOConnection& v = testsupport::connOwner();
+    auto i = listaObracuna<TfrmPlaceIspisListaObracuna>(TfrmPlaceIspisListaObracuna::Vrsta::IsplatnaLista);
+    for (const Slucaj& c : slucajevi) {
+        SCOPED_TRACE(c.tablica);
+        const QString tablica = QString::fromLatin1(c.tablica);
+        struct Vrati {
+            ado::TADOConnection& v;
+            QString tablica;
+            ~Vrati() { v.Execute("GRANT SELECT ON " + tablica + " TO welmo_program"); }
+        } vrati{v, tablica};
+        v.Execute("REVOKE SELECT ON " + tablica + " FROM welmo_program");
+        QFile::remove(framework::reportEnvironment().reportFile(false));
+        seam.clear();
+        i->findChild<QPushButton*>("btnPrikazi")->click();
+        QStringList poruke;
+        for (const auto& p : seam.shown())
+            poruke << p.text;
+        ASSERT_EQ(poruke.size(), 3 * c.poruka) << poruke.join("\n").toStdString();
+        for (const Ocekivano& o : kTablica) {
+            const QString pocetak =
+                QString::fromUtf8(c.tekst) + "Test " + QString::fromUtf8(o.prezime) + ".\r\n\r\n";
+            const auto p = std::find_if(poruke.begin(), poruke.end(),
+                                        [&](const QString& t) { return t.startsWith(pocetak); });
+            ASSERT_NE(p, poruke.end()) << pocetak.toStdString() << poruke.join("\n").toStdString();
+            EXPECT_TRUE(p->contains(tablica, Qt::CaseInsensitive)) << p->toStdString();
+            if (c.poruka == 2)
+                EXPECT_TRUE(p[1].startsWith("Nije uspio dohvat doprinosa na plaću za djelatnika Test " +
+                                            QString::fromUtf8(o.prezime) + ".\r\n\r\n"))
+                    << p[1].toStdString();
+        }
+        const QString lista = izvjestaj();
+        for (const Ocekivano& o : kTablica)
+            EXPECT_EQ(lista.count("<b>Test " + QString::fromUtf8(o.prezime) + "</b>"), 1) << o.prezime;
+        const QString ukupno = lista.mid(lista.indexOf("<br><b>UKUPNO:</b>"));
+        EXPECT_TRUE(ukupno.contains("9.470,00")) << ukupno.toStdString();
+        EXPECT_TRUE(ukupno.contains(QString::fromUtf8(c.ukupno))) << ukupno.toStdString();
+        EXPECT_EQ(lista.contains("Plaća u bruto iznosu"), tablica != "PlacaVrsteZarada");
+    }
 }
 
 // The gross base breakdown sums the run's items per employee; the crisis tax breakdown
