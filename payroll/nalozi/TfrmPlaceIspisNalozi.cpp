@@ -1283,7 +1283,8 @@ TfrmPlaceIspisPoTekRacunima::TfrmPlaceIspisPoTekRacunima(QWidget* owner, const Q
     lo->addRow(QStringLiteral("Poredak:"), rbSortPrezime);
     lo->addRow(QString(), rbSortIme);
     lo->addRow(QString(), rbSortBrojTR);
-    cbIspisIznosNula = new QCheckBox(QStringLiteral("Ispis djelatnika s 0,00 kn za isplatu"), osnovno);
+    cbIspisIznosNula = new QCheckBox(osnovno);
+    natpisNule();
     cbIspisRekapitulacije =
         new QCheckBox(QStringLiteral("Ispis rekapitulacije po bankama na kraju"), osnovno);
     cbIspisRekapitulacije->setChecked(true);
@@ -1417,6 +1418,17 @@ void TfrmPlaceIspisPoTekRacunima::FormShow() {
     edtOznakaOsobnihPrimanja->setText(QStringLiteral("100"));
     edtDatotekaNaziv->setText("UN" + QDate::currentDate().toString(QStringLiteral("yyyyMMdd")));
     edtDatotekaExt->setText(QStringLiteral("TXT"));
+    natpisNule();
+}
+
+void TfrmPlaceIspisPoTekRacunima::obracunPromijenjen() {
+    TfrmPlaceIspisDijalog::obracunPromijenjen();
+    natpisNule();
+}
+
+void TfrmPlaceIspisPoTekRacunima::natpisNule() {
+    if (cbIspisIznosNula)
+        cbIspisIznosNula->setText("Ispis djelatnika s 0,00" + ValutaTekucegObracuna() + " za isplatu");
 }
 
 void TfrmPlaceIspisPoTekRacunima::btnPrikaziClick() {
@@ -1447,8 +1459,9 @@ void TfrmPlaceIspisPoTekRacunima::btnPrikaziClick() {
             return;
         }
         if (cbIspisIznosNula->isChecked()) {
-            framework::ShowMessage(QStringLiteral(
-                "Ne možete izabrati dostavu na magnetnom mediju i ispis djelatnika s 0,00 kn za isplatu."));
+            framework::ShowMessage(
+                "Ne možete izabrati dostavu na magnetnom mediju i ispis djelatnika s 0,00" +
+                ValutaTekucegObracuna() + " za isplatu.");
             return;
         }
     }

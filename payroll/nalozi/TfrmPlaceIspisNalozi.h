@@ -183,7 +183,7 @@ public:
     TfrmPlaceIspisPoTekRacunima(QWidget* owner, const QString& modul, const QString& radnaOrganizacijaID);
 
     IsplataPoTekucimRacunima Isplata;
-    QCheckBox *cbIspisIznosNula, *cbIspisRekapitulacije, *cbDatoteka, *cbUpisiModeleIPoziveNaBroj;
+    QCheckBox *cbIspisIznosNula = nullptr, *cbIspisRekapitulacije, *cbDatoteka, *cbUpisiModeleIPoziveNaBroj;
     QRadioButton *rbSortPrezime, *rbSortIme, *rbSortBrojTR;
     QComboBox* leBanke; // "Sve" or one bank
     QLineEdit *dtp300DatumSlanja, *dtp301DatumIzvrsenja, *edt300VrstaNaloga, *edt301ValutaPlacanja,
@@ -195,6 +195,13 @@ public:
     void btnPrikaziClick() override;
 
     QStringList Datoteke; // the files of the last print
+
+protected:
+    void obracunPromijenjen() override;
+
+private:
+    // The choice of employees without a payout names the home currency of the current run.
+    void natpisNule();
 };
 
 } // namespace payroll::nalozi

@@ -708,6 +708,39 @@ TEST_F(Nalozi, ThePayoutListByAccountAsksForTheCodesItProposesWhenTheyAreMissing
                                      "Ažurirajte opise plaćanja u nalozima"}));
 }
 
+// The payout list by current account names the home currency of the chosen run's day where it
+// offers and refuses the employees without a payout: euro for a 2026 run, kuna for a 2012 one.
+TEST_F(Nalozi, ThePayoutListByAccountNamesTheRunsCurrencyForZeroPayouts) {
+    sijecanjSObustavama();
+    const QString sijecanj2026 = run;
+    const QString ozujak2012 = obracun(QDate(2012, 3, 31), QDate(2012, 4, 10));
+    TfrmPlaceIspisPoTekRacunima f(nullptr, "Plaće", entitet());
+    f.show();
+    f.cbDatoteka->setChecked(true);
+    f.dtp300DatumSlanja->setText("05.02.2026");
+    f.dtp301DatumIzvrsenja->setText("10.02.2026");
+    f.cbIspisIznosNula->setChecked(true);
+    struct Slucaj {
+        QString obracun;
+        const char* valuta;
+    };
+    for (const Slucaj& c :
+         {Slucaj{sijecanj2026, "EUR"}, Slucaj{ozujak2012, "HRK"}, Slucaj{sijecanj2026, "EUR"}}) {
+        SCOPED_TRACE(c.valuta);
+        for (int r = 0; r < f.grdObracun->rowCount(); ++r)
+            if (f.grdObracun->item(r, 0)->text().remove('{').remove('}').toLower() == c.obracun)
+                f.grdObracun->selectRow(r);
+        const QString valuta = QString::fromLatin1(c.valuta);
+        EXPECT_EQ(f.cbIspisIznosNula->text(), "Ispis djelatnika s 0,00 " + valuta + " za isplatu");
+        seam.clear();
+        f.findChild<QPushButton*>("btnPrikazi")->click();
+        EXPECT_EQ(seam.lastText(),
+                  "Ne možete izabrati dostavu na magnetnom mediju i ispis djelatnika s 0,00 " + valuta +
+                      " za isplatu.");
+        EXPECT_TRUE(f.Datoteke.isEmpty());
+    }
+}
+
 // A bank whose mark was emptied in its registry names its file by the first five characters of
 // its name, not "UN..._.TXT" that every such bank would share.
 TEST_F(Nalozi, ABankWithAnEmptyMarkNamesItsFileByItsName) {
