@@ -311,7 +311,15 @@ TfrmOsnovnaIspis::TfrmOsnovnaIspis(QWidget* owner, VrstaIspisa vrsta, const QStr
     : TfrmInheritForm(owner), Vrsta(vrsta), ro_(ro) {
     setObjectName(QStringLiteral("frmOsnovnaIspis%1").arg(static_cast<int>(vrsta)));
     SetCaption(QString::fromUtf8(Naslov(vrsta)));
-    auto* v = new QVBoxLayout(this);
+    // The parameters on the left, the inventory lists' choice of columns on the right, the buttons
+    // below both: the dialog fits a screen of 1000 points.
+    auto* okvir = new QVBoxLayout(this);
+    auto* stupci = new QHBoxLayout;
+    okvir->addLayout(stupci);
+    auto* v = new QVBoxLayout;
+    stupci->addLayout(v);
+    auto* desno = new QVBoxLayout;
+    stupci->addLayout(desno);
     auto* f = new QFormLayout;
     v->addLayout(f);
     const QDate danas = QDate::currentDate();
@@ -521,14 +529,15 @@ TfrmOsnovnaIspis::TfrmOsnovnaIspis(QWidget* owner, VrstaIspisa vrsta, const QStr
         for (const StupacInventara& s : StupciInventara(n))
             cbKolone << NovaKvacica(g, gl, QString::fromLatin1(s.kontrola), QString::fromUtf8(s.natpis),
                                     s.zadano);
-        v->addWidget(g);
+        desno->addWidget(g);
+        desno->addStretch();
         cbPotpis = NovaKvacica(this, v, QStringLiteral("cbPotpis"), QStringLiteral("Potpis"), true);
     }
     pnlBottom = new QWidget(this);
     pnlBottom->setObjectName(QStringLiteral("pnlBottom"));
     auto* d = new QHBoxLayout(pnlBottom);
     d->setContentsMargins(0, 0, 0, 0);
-    v->addWidget(pnlBottom);
+    okvir->addWidget(pnlBottom);
     btnPrikazi = NoviGumb(pnlBottom, d, QStringLiteral("btnPrikazi"), QStringLiteral("&Prikaži"));
     btnZatvori = NoviGumb(pnlBottom, d, QStringLiteral("btnZatvori"), QStringLiteral("&Zatvori"));
     // The long-term assets list: a double click on the bottom panel switches the display of its

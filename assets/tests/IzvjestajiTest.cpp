@@ -220,6 +220,16 @@ TEST_F(Izvjestaji, TheLongTermListChecksItsCurrencyAndShowsItsStatement) {
     EXPECT_EQ(seam.lastText(), QStringLiteral("Prikaz upita deaktiviran."));
 }
 
+// Every report's dialog fits a screen 1000 points high, so that its buttons can be reached (the
+// inventory lists' twenty columns of choices once made it taller).
+TEST_F(Izvjestaji, EveryDialogFitsAScreenOfAThousandPoints) {
+    for (const assets::VrstaIspisa v :
+         {assets::VrstaIspisa::DugotrajnaImovina, assets::VrstaIspisa::Inventar,
+          assets::VrstaIspisa::InventarPoNosiocu, assets::VrstaIspisa::KnjigaInventara,
+          assets::VrstaIspisa::InventarnaKartica, assets::VrstaIspisa::PregledKnjizenja})
+        EXPECT_LT(dijalog(v)->sizeHint().height(), 1000) << static_cast<int>(v);
+}
+
 TEST_F(Izvjestaji, TheDIMarkIsTheBalanceSheetPositionOfTheAssetsAccount) {
     const QString euro = QStringLiteral("Osnovna sredstva u upotrebi");
     const QString A = QStringLiteral("Nematerijalna imovina, oprema, vozila, strojevi");
