@@ -609,8 +609,12 @@ void SpremiOdjavu(ado::TADOConnection& conn, const RedPrijave& r) {
     try {
         upisi(conn, tekst(r, QStringLiteral("ID")), r, false);
     } catch (const ado::EDatabaseError& e) {
-        throw std::runtime_error(
-            (QStringLiteral("Odjava nije uspjela!\r\n\r\n") + e.message()).toStdString());
+        const QString uvod =
+            e.category() == ado::ErrorCategory::UniqueViolation
+                ? QStringLiteral("Poslovni partner s tim Nazivom 1 i Nazivom 2 već postoji!\r\n"
+                                 "Potražite ga u popisu poslovnih partnera.\r\n\r\n")
+                : QStringLiteral("Odjava nije uspjela!\r\n\r\n");
+        throw std::runtime_error((uvod + e.message()).toStdString());
     }
     framework::UpisiAktivnost(QStringLiteral("Recepcija"), QStringLiteral("Odjava"),
                               QStringLiteral("Gost odjavljen"),

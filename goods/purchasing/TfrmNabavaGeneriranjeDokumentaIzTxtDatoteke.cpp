@@ -8,6 +8,7 @@
 #include "framework/Upit.h"
 #include "goods/purchasing/DokumentIzTxtDatoteke.h"
 #include "goods/purchasing/NapredakNabave.h"
+#include "platform/ado/EDatabaseError.h"
 #include "platform/ado/TADOQuery.h"
 
 #include <QCheckBox>
@@ -263,7 +264,8 @@ void TfrmNabavaGeneriranjeDokumentaIzTxtDatoteke::UcitajDatoteku(const QString& 
             "Poslovne jedinice u datoteci nisu u skladu sa odabranom oznakom poslovne jedinice."));
     ucitano_ = true;
     PodesiFilterNaqUvoz();
-    gbPodaci->show();
+    if (ucitano_)
+        gbPodaci->show();
 }
 
 void TfrmNabavaGeneriranjeDokumentaIzTxtDatoteke::PodesiFilterNaqUvoz() {
@@ -280,7 +282,15 @@ void TfrmNabavaGeneriranjeDokumentaIzTxtDatoteke::PodesiFilterNaqUvoz() {
             "SELECT OznakaPJ, PJKom, IdentifikatorRobe, COALESCE(ImaIdentifikatorRobe, 0), RobaNaziv, "
             "Kolicina FROM pg_temp.%1 %2 ORDER BY OznakaPJ, RobaNaziv, IdentifikatorRobe")
             .arg(nazivTempTablice.toLower(), w.isEmpty() ? QString() : QStringLiteral("WHERE ") + w));
-    q.Open();
+    try {
+        q.Open();
+    } catch (const std::exception& e) {
+        // The rows stay in the work table, but none is shown nor made into a document until it opens.
+        ucitano_ = false;
+        gbPodaci->hide();
+        framework::ShowMessage(QStringLiteral("Nije moguće otvoriti temp tablicu.\n") + ado::messageOf(e));
+        return;
+    }
     grid->clear();
     grid->setColumnCount(6);
     grid->setHorizontalHeaderLabels(

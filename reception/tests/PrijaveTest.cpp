@@ -407,3 +407,51 @@ TEST_F(Prijave, ASaveOfAStayDeletedMeanwhileIsReportedNotDone) {
     EXPECT_EQ(ishod.load(), 1);
     EXPECT_EQ(tekst("SELECT count(*) FROM PoslovniPartneriKontakti WHERE ID = " + lit(id)), "0");
 }
+
+// The receptionist corrects the guest-book number at the check-out to one another guest of the
+// year already holds: the database refuses it, the message tells him the partner exists and the
+// stay keeps its number and stays checked in.
+TEST_F(Prijave, ACheckOutTakingABookNumberOfTheYearIsRefusedWithItsOwnMessage) {
+    RedPrijave prvi = gost(QDateTime(QDate(2037, 5, 3), QTime(12, 0)));
+    prvi[QStringLiteral("KnjigaGostijuRedniBroj")] = 7;
+    SpremiPrijavu(r(), prvi);
+    RedPrijave drugi = gost(QDateTime(QDate(2037, 5, 4), QTime(12, 0)));
+    drugi[QStringLiteral("PoslovniPartnerID")] = h.soba102;
+    drugi[QStringLiteral("KnjigaGostijuRedniBroj")] = 8;
+    const QString id = SpremiPrijavu(r(), drugi);
+
+    RedPrijave o = *UcitajPrijavu(r(), id);
+    PripremiOdjavu(o, QDateTime(QDate(2037, 5, 7), QTime(9, 30)));
+    o[QStringLiteral("KnjigaGostijuRedniBroj")] = 7;
+    o[QStringLiteral("BoravakDoDatuma")] = QDateTime(QDate(2037, 5, 7), QTime(9, 30));
+    o[QStringLiteral("Odjavljen")] = 1;
+    ASSERT_FALSE(ProvjeriOdjavu(o));
+    const QString uvod = QString::fromUtf8("Poslovni partner s tim Nazivom 1 i Nazivom 2 već postoji!\r\n"
+                                           "Potražite ga u popisu poslovnih partnera.\r\n\r\n");
+    try {
+        SpremiOdjavu(r(), o);
+        ADD_FAILURE() << "two guests of 2037 hold number 7";
+    } catch (const std::runtime_error& e) {
+        const QString poruka = QString::fromUtf8(e.what());
+        EXPECT_TRUE(poruka.startsWith(uvod)) << e.what();
+        EXPECT_GT(poruka.size(), uvod.size()) << "the server's reason follows";
+        EXPECT_FALSE(poruka.contains(QStringLiteral("Odjava nije uspjela!"))) << e.what();
+    }
+    EXPECT_EQ(tekst("SELECT KnjigaGostijuRedniBroj || ' ' || COALESCE(Odjavljen, 0) FROM "
+                    "PoslovniPartneriKontakti WHERE ID = " +
+                    lit(id)),
+              "8 0");
+
+    // Another failure keeps the general message: a check-out moment the column cannot hold.
+    RedPrijave daleko = *UcitajPrijavu(r(), id);
+    PripremiOdjavu(daleko, QDateTime(QDate(2037, 5, 7), QTime(9, 30)));
+    daleko[QStringLiteral("BoravakDoDatuma")] = QDateTime(QDate(300000, 1, 1), QTime(9, 0));
+    daleko[QStringLiteral("Odjavljen")] = 1;
+    try {
+        SpremiOdjavu(r(), daleko);
+        ADD_FAILURE() << "a check-out in the year 300000 was stored";
+    } catch (const std::runtime_error& e) {
+        EXPECT_TRUE(QString::fromUtf8(e.what()).startsWith(QStringLiteral("Odjava nije uspjela!\r\n\r\n")))
+            << e.what();
+    }
+}

@@ -168,4 +168,39 @@ TEST_F(DokumentIzTxtDatoteke, AMatchingTheRegisterKeepsWaitingIsRefusedInCroatia
     EXPECT_EQ(seam.lastText(), QString::fromUtf8("Niste učitali podatke iz TXT datoteke."));
 }
 
+// The database administrator's maintenance holds the loaded work table while the buyer narrows what is shown,
+// and the server waits no longer than he set: the message says the table did not open, with the
+// server's reason, and nothing counts as loaded until the file is loaded again.
+TEST_F(DokumentIzTxtDatoteke, AWorkTableThatDoesNotOpenIsReportedAndNothingStaysLoaded) {
+    seam.allowUnscriptedNotices(true);
+    auto f = otvori();
+    f->UcitajDatoteku(datoteka("P01 100 10\r\nP01 101 0\r\n"));
+    ASSERT_EQ(f->gbPodaci->title(), "Podaci u TXT datoteci [stavki: 1]:");
+    const QString tablica = veza->ExecuteScalar("SELECT n.nspname || '.' || c.relname FROM pg_class c JOIN "
+                                                "pg_namespace n ON n.oid = c.relnamespace WHERE n.oid = "
+                                                "pg_my_temp_schema() AND c.relkind = 'r' LIMIT 1")
+                                .toString();
+    ASSERT_FALSE(tablica.isEmpty());
+    // The server's superuser runs the maintenance.
+    ado::TADOConnection& uprava = testsupport::connSuperuser();
+    uprava.BeginTrans();
+    uprava.Execute("LOCK TABLE " + tablica + " IN ACCESS EXCLUSIVE MODE");
+    veza->Execute("SET lock_timeout = '300ms'");
+    f->cbSamoSKolicinom->setChecked(!f->cbSamoSKolicinom->isChecked());
+    uprava.RollbackTrans();
+    veza->Execute("RESET lock_timeout");
+    const QString uvod = QString::fromUtf8("Nije moguće otvoriti temp tablicu.\n");
+    EXPECT_TRUE(seam.lastText().startsWith(uvod)) << seam.lastText().toStdString();
+    EXPECT_GT(seam.lastText().size(), uvod.size()) << "the server's reason follows";
+    EXPECT_FALSE(f->gbPodaci->isVisibleTo(f.get()));
+    f->btnPrikazi->click();
+    EXPECT_EQ(seam.lastText(), QString::fromUtf8("Niste učitali podatke iz TXT datoteke."));
+    EXPECT_EQ(tekst("SELECT count(*) FROM FakturiranjeZaglavlja"), "0");
+
+    // Once the table is free again a new load shows the file.
+    f->UcitajDatoteku(datoteka("P01 100 10\r\nP01 101 3\r\n"));
+    EXPECT_TRUE(f->gbPodaci->isVisibleTo(f.get()));
+    EXPECT_EQ(f->gbPodaci->title(), "Podaci u TXT datoteci [stavki: 2]:");
+}
+
 } // namespace
