@@ -77,6 +77,8 @@ public:
     QComboBox* leOsnovnaKnjige;
     QComboBox* leOsnovnaAmortizacijskeSkupine = nullptr;
     QComboBox* leMjesto = nullptr; // cost centre or cost bearer
+    QRadioButton* rbMjestoSvi = nullptr;
+    QRadioButton* rbMjestoJedno = nullptr;
     QComboBox* leNamjena = nullptr;
     QRadioButton* rbNamjenaSve = nullptr;
     QRadioButton* rbNamjenaJedna = nullptr;

@@ -547,3 +547,68 @@ TEST_F(Izvjestaji, TheCardReportTakesOneCardByNameAndTheYearButtons) {
     di->btnDatumGodinaTekuca->click();
     EXPECT_EQ(di->dtpDoDatuma->text(), QDate(danas.year(), 12, 31).toString("dd.MM.yyyy"));
 }
+
+// The cost-centre choice of the inventory list: all cost centres by default; picking one in the
+// box chooses it and lists only the lines of that centre; going back to all empties the box, and
+// a name left in the box while all are chosen filters nothing.
+TEST_F(Izvjestaji, TheInventoryListTakesOneCostCentreOnlyWhenItIsChosen) {
+    ado::TADOConnection& vlasnik = testsupport::connOwner();
+    const auto mjesto = [&](const char* oznaka, const char* naziv) {
+        return vlasnik
+            .ExecuteScalar("INSERT INTO MjestaTroska (RadnaOrganizacijaID, Oznaka, Naziv) VALUES (" +
+                           kljuc(ro) + ", '" + oznaka + "', '" + naziv + "') RETURNING ID")
+            .toString();
+    };
+    const QString ured = mjesto("U", "Ured");
+    const QString radiona = mjesto("R", "Radiona");
+    const QString euro = QStringLiteral("Osnovna sredstva u upotrebi");
+    for (const auto& [naziv, centar] : {std::pair<const char*, QString>{"Pisaći stol", ured},
+                                        std::pair<const char*, QString>{"Tokarilica", radiona}}) {
+        kartica(euro, QString::fromUtf8(naziv), {}, {},
+                {{1, QDate(2025, 2, 3), "Upotreba", "400.00", {}, {}, {}, "1"}});
+        ado::TADOQuery* q = forma->qStavke;
+        q->First();
+        q->Edit();
+        q->FieldByName("MjestoTroskaID").SetAsString(centar);
+        q->Post();
+        ASSERT_FALSE(ado::InEditModes(q->State())) << seam.lastText().toStdString();
+    }
+    const QString stol = QString::fromUtf8(">Pisaći stol&nbsp;<");
+
+    auto popis = dijalog(assets::VrstaIspisa::Inventar);
+    EXPECT_EQ(popis->rbMjestoSvi->objectName(), "rbMjestoTroskaSvi");
+    EXPECT_EQ(popis->rbMjestoSvi->text(), "Svi profitni centri / mjesta troška");
+    EXPECT_TRUE(popis->rbMjestoSvi->isChecked());
+    ASSERT_TRUE(popis->btnPrikaziClick());
+    QString h = izvjestaj();
+    EXPECT_TRUE(h.contains(stol));
+    EXPECT_TRUE(h.contains(">Tokarilica&nbsp;<"));
+
+    const int uredIndeks = popis->leMjesto->findText("Ured");
+    ASSERT_GT(uredIndeks, 0);
+    popis->leMjesto->setCurrentIndex(uredIndeks);
+    emit popis->leMjesto->activated(uredIndeks);
+    EXPECT_TRUE(popis->rbMjestoJedno->isChecked());
+    ASSERT_TRUE(popis->btnPrikaziClick());
+    h = izvjestaj();
+    EXPECT_TRUE(h.contains(stol));
+    EXPECT_FALSE(h.contains(">Tokarilica&nbsp;<"));
+    EXPECT_TRUE(parametri(h).contains(QString::fromUtf8("Profitni centar / mjesto troška: Ured")))
+        << parametri(h).join("|").toStdString();
+
+    popis->rbMjestoSvi->click();
+    EXPECT_TRUE(popis->leMjesto->currentData().toString().isEmpty());
+    ASSERT_TRUE(popis->btnPrikaziClick());
+    h = izvjestaj();
+    EXPECT_TRUE(h.contains(stol));
+    EXPECT_TRUE(h.contains(">Tokarilica&nbsp;<"));
+
+    // A name set in the box while all are chosen does not narrow the list.
+    popis->leMjesto->setCurrentIndex(popis->leMjesto->findText("Radiona"));
+    ASSERT_TRUE(popis->rbMjestoSvi->isChecked());
+    ASSERT_TRUE(popis->btnPrikaziClick());
+    h = izvjestaj();
+    EXPECT_TRUE(h.contains(stol));
+    EXPECT_TRUE(h.contains(">Tokarilica&nbsp;<"));
+    EXPECT_FALSE(parametri(h).join("|").contains("Profitni centar")) << parametri(h).join("|").toStdString();
+}
