@@ -552,9 +552,9 @@ TfrmOsnovnaIspis::TfrmOsnovnaIspis(QWidget* owner, VrstaIspisa vrsta, const QStr
     v->addWidget(pnlBottom);
     btnPrikazi = NoviGumb(pnlBottom, d, QStringLiteral("btnPrikazi"), QStringLiteral("&Prikaži"));
     btnZatvori = NoviGumb(pnlBottom, d, QStringLiteral("btnZatvori"), QStringLiteral("&Zatvori"));
-    // The long-term assets list: a double click on the bottom panel switches the display of its
-    // statement.
-    if (vrsta == VrstaIspisa::DugotrajnaImovina)
+    // The long-term assets list and the posting overview: a double click on the bottom panel
+    // switches the display of the statement.
+    if (vrsta == VrstaIspisa::DugotrajnaImovina || vrsta == VrstaIspisa::PregledKnjizenja)
         prikazUpita = new framework::PrikazUpita(pnlBottom, true);
     connect(btnPrikazi, &QPushButton::clicked, this,
             [this] { framework::Guard([this] { btnPrikaziClick(); }); });
@@ -808,6 +808,7 @@ bool TfrmOsnovnaIspis::btnPrikaziClick() {
             p.doDatuma = Dan(dtpDoDatuma);
             p.stavke = stavke;
             p.grupiranje = static_cast<Grupiranje>(izbor(rbGrupiranje));
+            prikazUpita->Prikazi(UpitPregledaKnjizenja(ro_, p));
             try {
                 stranica = HtmlPregledaKnjizenja(c, ro_, p, &redaka);
             } catch (const std::exception& e) {

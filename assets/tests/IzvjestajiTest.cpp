@@ -612,3 +612,34 @@ TEST_F(Izvjestaji, TheInventoryListTakesOneCostCentreOnlyWhenItIsChosen) {
     EXPECT_TRUE(h.contains(">Tokarilica&nbsp;<"));
     EXPECT_FALSE(parametri(h).join("|").contains("Profitni centar")) << parametri(h).join("|").toStdString();
 }
+
+// The posting overview shows its statement the same way: a double click on the bottom panel
+// switches the display on, the next run still prints the page and puts the statement of the
+// entity, book, document and dates asked on the clipboard, and the run after it leaves the
+// clipboard alone.
+TEST_F(Izvjestaji, ThePostingOverviewShowsItsStatementOnce) {
+    racunala();
+    auto f = dijalog(assets::VrstaIspisa::PregledKnjizenja);
+    QApplication::clipboard()->clear();
+    seam.clear();
+    QTest::mouseDClick(f->pnlBottom, Qt::LeftButton);
+    EXPECT_EQ(seam.lastText(), QStringLiteral("Prikaz upita aktiviran."));
+    f->dtpOdDatuma->setText("1.1.2025");
+    f->dtpDoDatuma->setText("31.12.2025");
+    f->leDokument->setCurrentIndex(f->leDokument->findText("Upotreba"));
+    ASSERT_GT(f->leDokument->currentIndex(), 0);
+    ASSERT_TRUE(f->btnPrikaziClick());
+    EXPECT_TRUE(izvjestaj().contains("<b>SERVER</b>", Qt::CaseInsensitive));
+    const QString upit = QApplication::clipboard()->text().toLower();
+    EXPECT_TRUE(upit.startsWith("select ")) << upit.toStdString();
+    const auto bez = [](QString k) { return k.remove('{').remove('}').toLower(); };
+    for (const QString& dio : {bez(ro), bez(f->leOsnovnaKnjige->currentData().toString()),
+                               bez(f->leDokument->currentData().toString()), QStringLiteral("2025")})
+        EXPECT_TRUE(upit.contains(dio)) << dio.toStdString();
+    EXPECT_TRUE(std::any_of(seam.shown().begin(), seam.shown().end(), [](const auto& p) {
+        return p.text == QStringLiteral("SQL.Text je u Clipboardu...");
+    }));
+    QApplication::clipboard()->clear();
+    ASSERT_TRUE(f->btnPrikaziClick());
+    EXPECT_TRUE(QApplication::clipboard()->text().isEmpty());
+}
