@@ -1277,8 +1277,7 @@ QString HtmlObracunaAmortizacije(ado::TADOConnection& conn, const QString& ro, i
     return h;
 }
 
-StranicaIspisa HtmlPregledaKnjizenja(ado::TADOConnection& conn, const QString& ro, const ParametriPregleda& p,
-                                     int* redaka) {
+QString UpitPregledaKnjizenja(const QString& ro, const ParametriPregleda& p) {
     const bool g = p.grupiranje != Grupiranje::Bez;
     const QString konto = p.grupiranje == Grupiranje::KontoNabave ? QStringLiteral("z.KontoNabaveID")
                                                                   : QStringLiteral("z.KontoIspravkaID");
@@ -1314,9 +1313,15 @@ StranicaIspisa HtmlPregledaKnjizenja(ado::TADOConnection& conn, const QString& r
         sql += QStringLiteral(" AND (z.DatumRasknjizenja IS NULL) ");
     sql += g ? QStringLiteral(" GROUP BY 4, 5, z.ID ORDER BY 4, z.InventurniBroj")
              : QStringLiteral(" GROUP BY z.ID ORDER BY z.InventurniBroj");
+    return sql;
+}
+
+StranicaIspisa HtmlPregledaKnjizenja(ado::TADOConnection& conn, const QString& ro, const ParametriPregleda& p,
+                                     int* redaka) {
+    const bool g = p.grupiranje != Grupiranje::Bez;
     ado::TADOQuery q;
     q.SetConnection(&conn);
-    q.SQL.SetText(sql);
+    q.SQL.SetText(UpitPregledaKnjizenja(ro, p));
     q.Open();
     if (redaka)
         *redaka = q.RecordCount();

@@ -162,6 +162,8 @@ struct ParametriPregleda {
 // "Osnovna sredstva" - "Pregled knjiženja inventara".
 StranicaIspisa HtmlPregledaKnjizenja(ado::TADOConnection& conn, const QString& RadnaOrganizacijaID,
                                      const ParametriPregleda& p, int* redaka = nullptr);
+// The statement the overview reads its rows with.
+QString UpitPregledaKnjizenja(const QString& RadnaOrganizacijaID, const ParametriPregleda& p);
 
 // The depreciation report of the caller's calculation, group by group as the form shows them.
 struct GrupaObracuna {

@@ -505,9 +505,30 @@ TfrmOsnovnaIspis::TfrmOsnovnaIspis(QWidget* owner, VrstaIspisa vrsta, const QStr
                         n ? QStringLiteral("Uključi prikaz nosioca troška")
                           : QStringLiteral("Uključi prikaz profitnog centra / mjesta troška"),
                         true);
-        leMjesto = NoviIzbor(this, f, n ? QStringLiteral("leNosiocTroska") : QStringLiteral("leMjestoTroska"),
-                             n ? QStringLiteral("Nosioc troška:")
-                               : QStringLiteral("Profitni centar / mjesto troška:"));
+        // All cost centres (bearers), or the one picked in the box: picking one chooses it,
+        // choosing all empties the box.
+        const QList<QRadioButton*> mjesto = NovaRadija(
+            this, v,
+            n ? QStringLiteral("Nosioc troška:") : QStringLiteral("Profitni centar / mjesto troška:"),
+            {{n ? "rbNosiocTroskaSvi" : "rbMjestoTroskaSvi",
+              n ? "Svi nosioci troška" : "Svi profitni centri / mjesta troška"},
+             {n ? "rbNosiocTroskaJedno" : "rbMjestoTroskaJedno", ""}},
+            0);
+        rbMjestoSvi = mjesto.at(0);
+        rbMjestoJedno = mjesto.at(1);
+        auto* jedno = new QHBoxLayout;
+        auto* grupaMjesta = qobject_cast<QVBoxLayout*>(rbMjestoJedno->parentWidget()->layout());
+        grupaMjesta->removeWidget(rbMjestoJedno);
+        jedno->addWidget(rbMjestoJedno);
+        leMjesto = new QComboBox(rbMjestoJedno->parentWidget());
+        leMjesto->setObjectName(n ? QStringLiteral("leNosiocTroska") : QStringLiteral("leMjestoTroska"));
+        jedno->addWidget(leMjesto, 1);
+        grupaMjesta->addLayout(jedno);
+        connect(leMjesto, &QComboBox::activated, this, [this] {
+            if (!leMjesto->currentData().toString().isEmpty())
+                rbMjestoJedno->setChecked(true);
+        });
+        connect(rbMjestoSvi, &QRadioButton::clicked, this, [this] { leMjesto->setCurrentIndex(0); });
         cbNoviList = NovaKvacica(this, v,
                                  n ? QStringLiteral("cbIspisNosiocTroskaNoviList")
                                    : QStringLiteral("cbIspisMjestoTroskaNoviList"),
@@ -540,9 +561,9 @@ TfrmOsnovnaIspis::TfrmOsnovnaIspis(QWidget* owner, VrstaIspisa vrsta, const QStr
     okvir->addWidget(pnlBottom);
     btnPrikazi = NoviGumb(pnlBottom, d, QStringLiteral("btnPrikazi"), QStringLiteral("&Prikaži"));
     btnZatvori = NoviGumb(pnlBottom, d, QStringLiteral("btnZatvori"), QStringLiteral("&Zatvori"));
-    // The long-term assets list: a double click on the bottom panel switches the display of its
-    // statement.
-    if (vrsta == VrstaIspisa::DugotrajnaImovina)
+    // The long-term assets list and the posting overview: a double click on the bottom panel
+    // switches the display of the statement.
+    if (vrsta == VrstaIspisa::DugotrajnaImovina || vrsta == VrstaIspisa::PregledKnjizenja)
         prikazUpita = new framework::PrikazUpita(pnlBottom, true);
     connect(btnPrikazi, &QPushButton::clicked, this,
             [this] { framework::Guard([this] { btnPrikaziClick(); }); });
@@ -587,10 +608,7 @@ void TfrmOsnovnaIspis::FormShow() {
                          : QStringLiteral("SELECT ID, Naziv FROM MjestaTroska WHERE "
                                           "RadnaOrganizacijaID = %1 ORDER BY Naziv"))
                         .arg(Literal(ro_)),
-                    true,
-                    Vrsta == VrstaIspisa::InventarPoNosiocu ? QStringLiteral("Svi nosioci troška")
-                    : Vrsta == VrstaIspisa::Inventar ? QStringLiteral("Svi profitni centri / mjesta troška")
-                                                     : QString());
+                    true);
     if (edtDatotekaNaziv) {
         const PodaciTvrtke t = UcitajTvrtku(Veza(), ro_);
         edtDatotekaNaziv->setText(QStringLiteral("ObrazacDI") + t.sufiksObrasca);
@@ -799,6 +817,7 @@ bool TfrmOsnovnaIspis::btnPrikaziClick() {
             p.doDatuma = Dan(dtpDoDatuma);
             p.stavke = stavke;
             p.grupiranje = static_cast<Grupiranje>(izbor(rbGrupiranje));
+            prikazUpita->Prikazi(UpitPregledaKnjizenja(ro_, p));
             try {
                 stranica = HtmlPregledaKnjizenja(c, ro_, p, &redaka);
             } catch (const std::exception& e) {
@@ -863,7 +882,7 @@ bool TfrmOsnovnaIspis::btnPrikaziClick() {
             p.noviList = cbNoviList->isChecked();
             p.poredak = izbor(rbPoredak);
             p.grupiranje = cbGrupiranje->isChecked();
-            p.mjestoID = leMjesto->currentData().toString();
+            p.mjestoID = rbMjestoJedno->isChecked() ? leMjesto->currentData().toString() : QString();
             p.potpis = cbPotpis->isChecked();
             const std::vector<StupacInventara>& stupci = StupciInventara(p.poNosiocu);
             for (int i = 0; i < cbKolone.size(); ++i)

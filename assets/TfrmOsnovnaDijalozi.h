@@ -77,6 +77,8 @@ public:
     QComboBox* leOsnovnaKnjige;
     QComboBox* leOsnovnaAmortizacijskeSkupine = nullptr;
     QComboBox* leMjesto = nullptr; // cost centre or cost bearer
+    QRadioButton* rbMjestoSvi = nullptr;
+    QRadioButton* rbMjestoJedno = nullptr;
     QComboBox* leNamjena = nullptr;
     QRadioButton* rbNamjenaSve = nullptr;
     QRadioButton* rbNamjenaJedna = nullptr;
@@ -117,7 +119,8 @@ public:
     QWidget* pnlBottom;
     QPushButton* btnPrikazi;
     QPushButton* btnZatvori;
-    // The statement display of the long-term assets list (a double click on the bottom panel).
+    // The statement display of the long-term assets list and of the posting overview (a double
+    // click on the bottom panel).
     framework::PrikazUpita* prikazUpita = nullptr;
 
     void FormShow() override;

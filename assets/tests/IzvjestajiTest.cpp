@@ -557,3 +557,99 @@ TEST_F(Izvjestaji, TheCardReportTakesOneCardByNameAndTheYearButtons) {
     di->btnDatumGodinaTekuca->click();
     EXPECT_EQ(di->dtpDoDatuma->text(), QDate(danas.year(), 12, 31).toString("dd.MM.yyyy"));
 }
+
+// The cost-centre choice of the inventory list: all cost centres by default; picking one in the
+// box chooses it and lists only the lines of that centre; going back to all empties the box, and
+// a name left in the box while all are chosen filters nothing.
+TEST_F(Izvjestaji, TheInventoryListTakesOneCostCentreOnlyWhenItIsChosen) {
+    ado::TADOConnection& vlasnik = testsupport::connOwner();
+    const auto mjesto = [&](const char* oznaka, const char* naziv) {
+        return vlasnik
+            .ExecuteScalar("INSERT INTO MjestaTroska (RadnaOrganizacijaID, Oznaka, Naziv) VALUES (" +
+                           kljuc(ro) + ", '" + oznaka + "', '" + naziv + "') RETURNING ID")
+            .toString();
+    };
+    const QString ured = mjesto("U", "Ured");
+    const QString radiona = mjesto("R", "Radiona");
+    const QString euro = QStringLiteral("Osnovna sredstva u upotrebi");
+    for (const auto& [naziv, centar] : {std::pair<const char*, QString>{"Pisaći stol", ured},
+                                        std::pair<const char*, QString>{"Tokarilica", radiona}}) {
+        kartica(euro, QString::fromUtf8(naziv), {}, {},
+                {{1, QDate(2025, 2, 3), "Upotreba", "400.00", {}, {}, {}, "1"}});
+        ado::TADOQuery* q = forma->qStavke;
+        q->First();
+        q->Edit();
+        q->FieldByName("MjestoTroskaID").SetAsString(centar);
+        q->Post();
+        ASSERT_FALSE(ado::InEditModes(q->State())) << seam.lastText().toStdString();
+    }
+    const QString stol = QString::fromUtf8(">Pisaći stol&nbsp;<");
+
+    auto popis = dijalog(assets::VrstaIspisa::Inventar);
+    EXPECT_EQ(popis->rbMjestoSvi->objectName(), "rbMjestoTroskaSvi");
+    EXPECT_EQ(popis->rbMjestoSvi->text(), "Svi profitni centri / mjesta troška");
+    EXPECT_TRUE(popis->rbMjestoSvi->isChecked());
+    ASSERT_TRUE(popis->btnPrikaziClick());
+    QString h = izvjestaj();
+    EXPECT_TRUE(h.contains(stol));
+    EXPECT_TRUE(h.contains(">Tokarilica&nbsp;<"));
+
+    const int uredIndeks = popis->leMjesto->findText("Ured");
+    ASSERT_GT(uredIndeks, 0);
+    popis->leMjesto->setCurrentIndex(uredIndeks);
+    emit popis->leMjesto->activated(uredIndeks);
+    EXPECT_TRUE(popis->rbMjestoJedno->isChecked());
+    ASSERT_TRUE(popis->btnPrikaziClick());
+    h = izvjestaj();
+    EXPECT_TRUE(h.contains(stol));
+    EXPECT_FALSE(h.contains(">Tokarilica&nbsp;<"));
+    EXPECT_TRUE(parametri(h).contains(QString::fromUtf8("Profitni centar / mjesto troška: Ured")))
+        << parametri(h).join("|").toStdString();
+
+    popis->rbMjestoSvi->click();
+    EXPECT_TRUE(popis->leMjesto->currentData().toString().isEmpty());
+    ASSERT_TRUE(popis->btnPrikaziClick());
+    h = izvjestaj();
+    EXPECT_TRUE(h.contains(stol));
+    EXPECT_TRUE(h.contains(">Tokarilica&nbsp;<"));
+
+    // A name set in the box while all are chosen does not narrow the list.
+    popis->leMjesto->setCurrentIndex(popis->leMjesto->findText("Radiona"));
+    ASSERT_TRUE(popis->rbMjestoSvi->isChecked());
+    ASSERT_TRUE(popis->btnPrikaziClick());
+    h = izvjestaj();
+    EXPECT_TRUE(h.contains(stol));
+    EXPECT_TRUE(h.contains(">Tokarilica&nbsp;<"));
+    EXPECT_FALSE(parametri(h).join("|").contains("Profitni centar")) << parametri(h).join("|").toStdString();
+}
+
+// The posting overview shows its statement the same way: a double click on the bottom panel
+// switches the display on, the next run still prints the page and puts the statement of the
+// entity, book, document and dates asked on the clipboard, and the run after it leaves the
+// clipboard alone.
+TEST_F(Izvjestaji, ThePostingOverviewShowsItsStatementOnce) {
+    racunala();
+    auto f = dijalog(assets::VrstaIspisa::PregledKnjizenja);
+    QApplication::clipboard()->clear();
+    seam.clear();
+    QTest::mouseDClick(f->pnlBottom, Qt::LeftButton);
+    EXPECT_EQ(seam.lastText(), QStringLiteral("Prikaz upita aktiviran."));
+    f->dtpOdDatuma->setText("1.1.2025");
+    f->dtpDoDatuma->setText("31.12.2025");
+    f->leDokument->setCurrentIndex(f->leDokument->findText("Upotreba"));
+    ASSERT_GT(f->leDokument->currentIndex(), 0);
+    ASSERT_TRUE(f->btnPrikaziClick());
+    EXPECT_TRUE(izvjestaj().contains("<b>SERVER</b>", Qt::CaseInsensitive));
+    const QString upit = QApplication::clipboard()->text().toLower();
+    EXPECT_TRUE(upit.startsWith("select ")) << upit.toStdString();
+    const auto bez = [](QString k) { return k.remove('{').remove('}').toLower(); };
+    for (const QString& dio : {bez(ro), bez(f->leOsnovnaKnjige->currentData().toString()),
+                               bez(f->leDokument->currentData().toString()), QStringLiteral("2025")})
+        EXPECT_TRUE(upit.contains(dio)) << dio.toStdString();
+    EXPECT_TRUE(std::any_of(seam.shown().begin(), seam.shown().end(), [](const auto& p) {
+        return p.text == QStringLiteral("SQL.Text je u Clipboardu...");
+    }));
+    QApplication::clipboard()->clear();
+    ASSERT_TRUE(f->btnPrikaziClick());
+    EXPECT_TRUE(QApplication::clipboard()->text().isEmpty());
+}

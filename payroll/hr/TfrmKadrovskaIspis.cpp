@@ -182,6 +182,14 @@ TfrmKadrovskaIspis::TfrmKadrovskaIspis(QWidget* owner, Izvjestaj izvjestaj, cons
             UcitajDjelatnike();
         }
     });
+    // Choosing one unit in a record dialog goes back to all employees and waits for the unit.
+    framework::On(rbOrganizacijskeJediniceJedna, &QRadioButton::clicked, this, [this] {
+        if (!leDjelatnik)
+            return;
+        rbDjelatniciSvi->setChecked(true);
+        UcitajDjelatnike();
+        leOrganizacijskaJedinica->setFocus();
+    });
     framework::On(rbOrganizacijskeJediniceSve, &QRadioButton::clicked, this, [this] {
         leOrganizacijskaJedinica->setCurrentIndex(-1);
         if (leDjelatnik) {

@@ -304,5 +304,19 @@ TEST_F(Izvjestaji, AnotherUnitPutsTheEmployeeChoiceBackToAll) {
         ASSERT_TRUE(dlg.Parametri(p));
         EXPECT_TRUE(p.djelatnikID.isEmpty());
         EXPECT_EQ(payroll::hr::NapisiIzvjestaj(referent(), d.izvjestaj, p), d.ispisano);
+
+        // With "Skladište" left in the box, a click on the one-unit radio goes back to all
+        // employees, reads the (empty) list of that unit and puts the cursor on the unit.
+        dlg.leOrganizacijskaJedinica->setCurrentIndex(skladiste);
+        jedan();
+        dlg.rbOrganizacijskeJediniceJedna->click();
+        EXPECT_TRUE(dlg.rbOrganizacijskeJediniceJedna->isChecked());
+        EXPECT_TRUE(dlg.rbDjelatniciSvi->isChecked());
+        EXPECT_EQ(dlg.leDjelatnik->count(), 0);
+        EXPECT_EQ(dlg.focusWidget(), dlg.leOrganizacijskaJedinica);
+        p = {};
+        ASSERT_TRUE(dlg.Parametri(p));
+        EXPECT_TRUE(p.djelatnikID.isEmpty());
+        EXPECT_EQ(payroll::hr::NapisiIzvjestaj(referent(), d.izvjestaj, p), 0);
     }
 }
