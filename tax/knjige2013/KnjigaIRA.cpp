@@ -265,6 +265,24 @@ PodaciIRA DohvatiPodatkeIRA(ado::TADOConnection& conn, const OpcijeIRA& o, const
             otvori(qp, conn, sql, v, QStringLiteral("DonosPlaceni"), prije);
             d.donosPlaceni = iznosi(qp);
         }
+        // The craftsmen's paid book: the carry-over of the rows settled through a "TEM" book, their
+        // links found from a first item entered in such a book (at any date).
+        d.donosNepriznato.assign(d.donos.size(), Currency());
+        if (o.obrtnici && o.kriterij == ura::Kriterij::Placeni) {
+            const QString tem =
+                QStringLiteral(" FROM %1Veze V WHERE EXISTS (SELECT 1 FROM %1KPI KPI"
+                               " JOIN PorezneKnjige PKK ON PKK.ID = KPI.KnjigaID"
+                               " JOIN OpisiPoreznihKnjiga OPK ON OPK.ID = PKK.OpisPorezneKnjigeID"
+                               " WHERE KPI.StavkaID = V.Stavka1ID AND OPK.Naziv = 'TEM')")
+                    .arg(p);
+            sql.replace(QStringLiteral(" WHERE Z.RadnaOrganizacijaID"),
+                        QStringLiteral(" JOIN (SELECT V.Stavka1ID AS ID%1 UNION SELECT V.Stavka2ID%1) L"
+                                       " ON L.ID = S.ID WHERE Z.RadnaOrganizacijaID")
+                            .arg(tem));
+            ado::TADOQuery qn(nullptr, "qDonosNepriznato");
+            otvori(qn, conn, sql, v, QStringLiteral("DonosNepriznato"), prije);
+            d.donosNepriznato = iznosi(qn);
+        }
     }
     if (o.obrtnici && o.kriterij == ura::Kriterij::Placeni)
         d.donosPlaceni =
@@ -425,9 +443,8 @@ public:
         // The general ledger's book prints no paid carry-over.
         if (o_.kriterij == ura::Kriterij::Placeni && !o_.financijsko)
             Zbroj("DONOS PLAĆENI", d_.donosPlaceni, kSiva);
-        // The craftsmen's unrecognised payments earlier in the year are not carried over: zeros.
         if (o_.obrtnici && o_.kriterij == ura::Kriterij::Placeni)
-            Zbroj("DONOS NEPRIZNATO", IznosiIRA(d_.donos.size(), Currency()), kSiva);
+            Zbroj("DONOS NEPRIZNATO", d_.donosNepriznato, kSiva);
         // The partners that reach the limit of unpaid invoices.
         QHash<QString, std::pair<int, Currency>> neplaceno;
         const bool dodatno = o_.dodatno && o_.kriterij == ura::Kriterij::Neplaceni;
@@ -939,8 +956,12 @@ private:
             KrajSvih();
             return;
         }
-        if (placeni && o_.obrtnici)
-            Zbroj("Ukupno nepriznato:", nepriznato_, siva);
+        if (placeni && o_.obrtnici) {
+            IznosiIRA ukupnoNepriznato = nepriznato_;
+            for (size_t i = 0; i < ukupnoNepriznato.size(); ++i)
+                ukupnoNepriznato[i] += d_.donosNepriznato[i];
+            Zbroj("Ukupno nepriznato:", ukupnoNepriznato, siva);
+        }
         izlaz_.Pisi(QStringLiteral("</table>"));
         izlaz_.Pisi(QStringLiteral("</body>"));
         izlaz_.Pisi(QStringLiteral("</html>"));

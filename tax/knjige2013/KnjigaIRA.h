@@ -86,6 +86,7 @@ struct RedakIRA {
 struct PodaciIRA {
     std::vector<PlacanjeIRA> placanja;
     IznosiIRA donos, donosPlaceni;
+    IznosiIRA donosNepriznato;  // the craftsmen's paid book: the carry-over settled through "TEM"
     std::vector<bool> prikazan; // per column
     std::vector<RedakIRA> redovi;
 };

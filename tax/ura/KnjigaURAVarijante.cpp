@@ -385,7 +385,7 @@ void IspisiKnjiguURAObrtnici(const PodaciURA& d, const IzgledURA& i, const Iznos
               donosPlaceni, sivoNowrap);
         s.Red(QStringLiteral(
                   "<td class=\"cell\" style=\"background: #F0F0F0\" colspan=\"5\">DONOS NEPRIZNATO</td>"),
-              IznosiURA(), sivoNowrap);
+              d.donosNepriznato, sivoNowrap);
     }
     IznosiURA kumulativ = d.donos, placenoUPeriodu, nepriznato;
 
@@ -578,7 +578,9 @@ void IspisiKnjiguURAObrtnici(const PodaciURA& d, const IzgledURA& i, const Iznos
         IznosiURA ukupnoPlaceno = placenoUPeriodu;
         ukupnoPlaceno += donosPlaceni;
         s.Red(labelaSive(QStringLiteral("Ukupno plaćeno:")), ukupnoPlaceno, kSivo);
-        s.Red(labelaSive(QStringLiteral("Ukupno nepriznato:")), nepriznato, kSivo);
+        IznosiURA ukupnoNepriznato = nepriznato;
+        ukupnoNepriznato += d.donosNepriznato;
+        s.Red(labelaSive(QStringLiteral("Ukupno nepriznato:")), ukupnoNepriznato, kSivo);
     }
     o.Pisi(QStringLiteral("</table>"));
     o.Pisi(QStringLiteral("</body>"));

@@ -121,6 +121,9 @@ const std::vector<KorakDohvata>& KoraciDohvata() {
         {QStringLiteral("DonosPlaceni"), 5, QStringLiteral("Dohvat podataka [donos plaćeni]..."),
          QStringLiteral("SQL.Text je u Clipboardu (DONOS PLAĆENI)..."),
          QStringLiteral("Došlo je do greške u dohvatu podataka (DonosPlaceni): \r\n\r\n")},
+        {QStringLiteral("DonosNepriznato"), 5, QStringLiteral("Dohvat podataka [donos nepriznato]..."),
+         QStringLiteral("SQL.Text je u Clipboardu (DONOS NEPRIZNATO)..."),
+         QStringLiteral("Došlo je do greške u dohvatu podataka (DonosNepriznato): \r\n\r\n")},
         {QStringLiteral("provjera prometa"), 9, QStringLiteral("Dohvat podataka [broj kolona]..."), QString(),
          QStringLiteral("Došlo je do greške u dohvatu podataka (provjera prometa): \r\n\r\n")},
         {QStringLiteral("STAVKE"), 11, QStringLiteral("Dohvat podataka [stavke]..."),
@@ -353,6 +356,25 @@ PodaciURA DohvatiPodatkeURA(ado::TADOConnection& conn, const OpcijeURA& o, const
             otvori(q, u, oznaka, prije);
             for (int s = 0; s < kStupciKnjige; ++s)
                 d.donosPlaceni[Stupac(s)] = q.FieldByName(NazivStupca(Stupac(s))).AsCurrency();
+            q.Close();
+        }
+
+        // The craftsmen's paid book: the carry-forward of the invoices settled through the "TEM"
+        // book, their links found from a first item entered in such a book (at any date).
+        if (obrtnici && o.kriterij == Kriterij::Placeni) {
+            oznaka = QStringLiteral("DonosNepriznato");
+            u = donos;
+            const QString tem =
+                QStringLiteral(" FROM %1Veze V WHERE EXISTS (SELECT 1 FROM %1KPI KPI"
+                               " JOIN PorezneKnjige PKK ON PKK.ID = KPI.KnjigaID"
+                               " JOIN OpisiPoreznihKnjiga OPK ON OPK.ID = PKK.OpisPorezneKnjigeID"
+                               " WHERE KPI.StavkaID = V.Stavka1ID AND OPK.Naziv = 'TEM')")
+                    .arg(p);
+            u.sql +=
+                QStringLiteral(" AND S.ID IN (SELECT V.Stavka1ID%1 UNION SELECT V.Stavka2ID%1)").arg(tem);
+            otvori(q, u, oznaka, prije);
+            for (int s = 0; s < kStupciKnjige; ++s)
+                d.donosNepriznato[Stupac(s)] = q.FieldByName(NazivStupca(Stupac(s))).AsCurrency();
             q.Close();
         }
 

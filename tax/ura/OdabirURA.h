@@ -104,6 +104,7 @@ struct PodaciURA {
     PlacenoURA placenoTEM; // the craftsmen's books: the links through the "TEM" book
     IznosiURA donos;
     IznosiURA donosPlaceni;          // the non-profit ledger: the carry-forward of linked invoices
+    IznosiURA donosNepriznato;       // the craftsmen's paid book: the carry-forward settled through "TEM"
     std::array<bool, 9> zastavice{}; // Osnovica0 ... Osnovica5_Usluge
     std::vector<RedakURA> redovi;
     bool Zastavica(Stupac osnovica) const { return zastavice[osnovica - Osnovica0]; }

@@ -12,6 +12,7 @@
 #include "framework/report/TfrmIzvjestaj.h"
 #include "ledger/Knjige.h"
 #include "ledger/Uparivanje.h"
+#include "platform/ado/TADOQuery.h"
 #include "tax/knjige2013/Knjige_v201307.h"
 #include "testsupport/RazdobljeKnjizenja.h"
 #include "testsupport/SlikeProzora.h"
@@ -549,6 +550,59 @@ TEST_F(Knjige201307, NepriznatoUPrijenosuIUkupnoKnjigeObrtnika) {
     EXPECT_EQ(jedan(html, ">Nepriznato u periodu:</td>"), prvi);
     EXPECT_EQ(jedan(html, ">Ukupno nepriznato:</td>"), prvi);
     EXPECT_EQ(jedan(html, ">Ukupno:</td>"), QStringList({"150,00", "0,00", "0,00", "120,00", "30,00"}));
+}
+
+// The craftsmen's paid book of May carries forward an invoice of April collected through the
+// "TEM" book in April, whole, and adds it to the unrecognised total; the bookkeeper closes each
+// collection against its invoice from the collection's side, through the ledger's matching. By
+// hand: DONOS NEPRIZNATO 100,00 (80,00 + 20,00); Ukupno nepriznato: 100,00 + 50,00 = 150,00,
+// base 80,00 + 40,00 = 120,00, VAT 20,00 + 10,00 = 30,00.
+TEST_F(Knjige201307, DonosNepriznatogKnjigeIzlaznihObrtnika) {
+    knjigovodstvo = "Obrtnici";
+    const QString ira = novi("INSERT INTO PorezneKnjige (Naziv, OpisPorezneKnjigeID) VALUES ('I-RA obrt " +
+                             ro.mid(1, 8) + "', " + lit(opis("IRA")) + ")");
+    const QString k = partner("Kupac", suite().hr, "69435151530");
+    const auto racunZaZatvaranje = [&](const QDate& datum, const QString& broj, const Iznosi& iznosi) {
+        const QString r = izlazni(datum, ira, k, broj, iznosi);
+        db().Execute("UPDATE ObrtniciStavke SET Dugovni = " + iznosi.value("UkupanIznos") +
+                     ", DugovniOtvoren = " + iznosi.value("UkupanIznos") + " WHERE ID = " + lit(r));
+        return r;
+    };
+    const auto zatvori = [&](const QDate& datum, const QString& r, const QString& iznos) {
+        const QString u =
+            novi("INSERT INTO ObrtniciStavke (ZaglavljeID, RedniBroj, Potrazni, PotrazniOtvoren) VALUES (" +
+                 lit(zaglavlje(datum)) + ", 1, " + iznos + ", " + iznos + ")");
+        db().Execute("INSERT INTO ObrtniciKPI (StavkaID, KnjigaID) VALUES (" + lit(u) + ", " +
+                     lit(suite().tem) + ")");
+        ado::TADOQuery q;
+        q.SetConnection(&korisnik);
+        q.SQL.SetText("SELECT sp_Obrtnici_Zatvori_Stavku(CAST(:S1 AS uuid), CAST(:S2 AS uuid),"
+                      " CAST(:D AS numeric), 0)");
+        q.Parameters.ParamByName("S1").SetValue(u);
+        q.Parameters.ParamByName("S2").SetValue(r);
+        q.Parameters.ParamByName("D").SetValue(iznos);
+        q.Open();
+    };
+    zatvori({2026, 4, 14},
+            racunZaZatvaranje({2026, 4, 4}, "A-1",
+                              {{"Osnovica25", "80"}, {"Porez25", "20"}, {"UkupanIznos", "100"}}),
+            "100");
+    zatvori({2026, 5, 14},
+            racunZaZatvaranje({2026, 5, 5}, "B-1",
+                              {{"Osnovica25", "40"}, {"Porez25", "10"}, {"UkupanIznos", "50"}}),
+            "50");
+    auto* f = forma<TfrmObrtniciIspisKnjigaIzlaznihRacuna_v201307>({2026, 5, 1}, {2026, 5, 31});
+    f->btnPrikazi->click();
+    const QString html = stranica();
+    // Total, not taxable, 0 % value, 25 % base and VAT.
+    const QStringList travanj{"100,00", "0,00", "0,00", "80,00", "20,00"};
+    EXPECT_EQ(jedan(html, ">DONOS</td>"), travanj) << html.toStdString();
+    EXPECT_EQ(jedan(html, ">DONOS PLAĆENI</td>"), QStringList({"0,00", "0,00", "0,00", "0,00", "0,00"}));
+    EXPECT_EQ(jedan(html, ">DONOS NEPRIZNATO</td>"), travanj);
+    EXPECT_EQ(jedan(html, ">Nepriznato u periodu:</td>"),
+              QStringList({"50,00", "0,00", "0,00", "40,00", "10,00"}));
+    EXPECT_EQ(jedan(html, ">Ukupno nepriznato:</td>"),
+              QStringList({"150,00", "0,00", "0,00", "120,00", "30,00"}));
 }
 
 // A 5 % invoice and its credit note: the 5 % tax sums to 0, its columns are hidden, and each

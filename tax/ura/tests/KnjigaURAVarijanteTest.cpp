@@ -10,6 +10,7 @@
 #include "KnjigaURAFixture.h"
 
 #include "framework/report/TfrmIzvjestaj.h"
+#include "platform/ado/TADOQuery.h"
 
 using namespace uratest;
 
@@ -167,6 +168,72 @@ TEST_F(KnjigaURAVarijante, KnjigaObrtnikaPlacenihSDonosomPlacenih) {
     EXPECT_EQ(jedan(neplaceni, ">Ukupno:</td>"),
               QStringList({"50,00", "128,00", "210,00", "32,00", "32,00", "0,00"}));
     EXPECT_FALSE(neplaceni.contains("DONOS PLAĆENI"));
+}
+
+// The craftsmen's paid book of March carries forward an invoice of February settled through the
+// "TEM" book in February, whole, and adds it to the unrecognised total; one of March settled so in
+// March is the period's. By hand: DONOS NEPRIZNATO 80,00 + 20,00 = 100,00; Ukupno nepriznato:
+// 80,00 + 40,00 = 120,00 base, 20,00 + 10,00 = 30,00 input VAT, 100,00 + 50,00 = 150,00 total.
+TEST_F(KnjigaURAVarijante, KnjigaObrtnikaPlacenihSDonosomNepriznatog) {
+    knjigovodstvo = "Obrtnici";
+    const PodaciSuite& s = suite();
+    const QString p = partner("Dobavljač", s.hr, "69435151530");
+    // The invoice's item is the supplier's credit; the bookkeeper closes a payment entered in the
+    // "TEM" book against it from the payment's side, through the ledger's matching.
+    const auto racunZaZatvaranje = [&](const QDate& datum, const QString& broj, const Iznosi& iznosi) {
+        const QString r = racun(datum, s.uraHR, p, broj, iznosi);
+        db().Execute("UPDATE ObrtniciStavke SET Potrazni = " + iznosi.value("UkupniIznos") +
+                     ", PotrazniOtvoren = " + iznosi.value("UkupniIznos") + " WHERE ID = " + lit(r));
+        return r;
+    };
+    const auto zatvori = [&](const QDate& datum, const QString& r, const QString& iznos) {
+        const QString z =
+            novi("INSERT INTO ObrtniciZaglavlja (RadnaOrganizacijaID, DokumentKnjizenjaID, Datum, "
+                 "Godina, Broj) VALUES (" +
+                 lit(ro) + ", " + lit(s.dokumenti["Obrtnici"]) + ", '" + datum.toString(Qt::ISODate) +
+                 "', 2026, " + QString::number(++broj) + ")");
+        const QString u =
+            novi("INSERT INTO ObrtniciStavke (ZaglavljeID, RedniBroj, Dugovni, DugovniOtvoren) VALUES (" +
+                 lit(z) + ", 1, " + iznos + ", " + iznos + ")");
+        db().Execute("INSERT INTO ObrtniciKPI (StavkaID, KnjigaID) VALUES (" + lit(u) + ", " + lit(s.tem) +
+                     ")");
+        ado::TADOQuery q;
+        q.SetConnection(&korisnik);
+        q.SQL.SetText("SELECT sp_Obrtnici_Zatvori_Stavku(CAST(:S1 AS uuid), CAST(:S2 AS uuid), 0, CAST(:P AS "
+                      "numeric))");
+        q.Parameters.ParamByName("S1").SetValue(u);
+        q.Parameters.ParamByName("S2").SetValue(r);
+        q.Parameters.ParamByName("P").SetValue(iznos);
+        q.Open();
+    };
+    const QString t = racunZaZatvaranje(
+        {2026, 2, 10}, "T-1", {{"Osnovica25", "80"}, {"Pretporez25MSO", "20"}, {"UkupniIznos", "100"}});
+    zatvori({2026, 2, 20}, t, "100");
+    const QString y = racunZaZatvaranje(
+        {2026, 3, 5}, "Y-1", {{"Osnovica25", "40"}, {"Pretporez25MSO", "10"}, {"UkupniIznos", "50"}});
+    zatvori({2026, 3, 15}, y, "50");
+    racun({2026, 3, 15}, s.uraHR, p, "Z-1", {{"Neoporezivo", "50"}, {"UkupniIznos", "50"}});
+
+    auto* f = forma<tax::ura::TfrmObrtniciIspisKnjigaUlaznihRacuna_v202301>({2026, 3, 1}, {2026, 3, 31});
+    f->rbPlaceni->click();
+    f->btnPrikazi->click();
+    const QString html = stranica();
+    // Cells: not taxable, 25 %, total, input VAT, 25 % deductible and not.
+    const QStringList veljaca{"0,00", "80,00", "100,00", "20,00", "20,00", "0,00"};
+    EXPECT_EQ(jedan(html, ">DONOS</td>"), veljaca) << html.toStdString();
+    EXPECT_EQ(jedan(html, ">DONOS PLAĆENI</td>"),
+              QStringList({"0,00", "0,00", "0,00", "0,00", "0,00", "0,00"}));
+    EXPECT_EQ(jedan(html, ">DONOS NEPRIZNATO</td>"), veljaca);
+    EXPECT_EQ(jedan(html, ">Nepriznato u periodu:</td>"),
+              QStringList({"0,00", "40,00", "50,00", "10,00", "10,00", "0,00"}));
+    EXPECT_EQ(jedan(html, ">Ukupno nepriznato:</td>"),
+              QStringList({"0,00", "120,00", "150,00", "30,00", "30,00", "0,00"}));
+    EXPECT_FALSE(html.contains("T-1"));
+
+    // Every invoice: no unrecognised carry-forward.
+    f->rbSvi->click();
+    f->btnPrikazi->click();
+    EXPECT_FALSE(stranica().contains("DONOS NEPRIZNATO"));
 }
 
 } // namespace
