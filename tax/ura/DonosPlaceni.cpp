@@ -68,7 +68,7 @@ recDonosPlaceni DonosPlaceni(ado::TADOConnection& conn, const QString& ro, const
     sql += QStringLiteral(") SELECT %1 FROM Racuni R JOIN Placanja P ON R.ID IN (P.Stavka1ID, P.Stavka2ID)"
                           " AND P.PlatiteljID <> R.ID WHERE R.UkupniIznos <> 0")
                .arg(zbrojevi.join(", "));
-    const QString oznaka = QStringLiteral("DONOS PLAĆENI STAVKE");
+    const QString oznaka = QStringLiteral("qDonosPlaceniKPI");
     if (prije)
         prije(SqlSVrijednostima(sql, v), oznaka);
     recDonosPlaceni r;

@@ -27,7 +27,7 @@ using recDonosPlaceni = IznosiURA;
 // The invoices are those posted in the year of od (ranijihGodina: or in an earlier year, as
 // cash-basis VAT deducts them when they are paid); the payments those posted from od to do_,
 // both days included. Every share is rounded to cents before it is summed. Throws GreskaDohvata
-// ("DONOS PLAĆENI STAVKE").
+// ("qDonosPlaceniKPI").
 recDonosPlaceni DonosPlaceni(ado::TADOConnection& conn, const QString& radnaOrganizacijaID,
                              const QString& knjigaURAID, const QDate& od, const QDate& do_,
                              bool ranijihGodina = false, const PrijeUpita& prije = {},

@@ -18,6 +18,7 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QProgressBar>
 #include <QXmlStreamReader>
 
@@ -246,6 +247,31 @@ TEST_F(Knjige201307, KnjigaR2DobavljacaUKnjiziUlaznihObrtnika) {
     const QStringList bezR2 = jedan(stranica(), ">DONOS PLAĆENI</td>");
     EXPECT_FALSE(bezR2.isEmpty());
     EXPECT_FALSE(bezR2.contains("100,00") || bezR2.contains("80,00")) << bezR2.join(' ').toStdString();
+}
+
+// With the SQL-text switch on (a click on the bottom panel's free area), the craftsmen's paid
+// print copies the carry-over's statement and names it by its payment links' read.
+TEST_F(Knjige201307, PrekidacSqlTekstaImenujeDonosPlacenihKnjigeUlaznihObrtnika) {
+    knjigovodstvo = "Obrtnici";
+    const PodaciSuite& s = suite();
+    const QString a = racun({2026, 4, 4}, s.uraHR, partner("Dobavljač", s.hr, "69435151530"), "O-1",
+                            {{"Osnovica25", "200"}, {"Pretporez25MSO", "50"}, {"UkupniIznos", "250"}});
+    placanje({2026, 4, 20}, a, "100", 1, s.kpi);
+    auto* f = forma<TfrmObrtniciIspisKnjigaUlaznihRacuna_v201307>({2026, 5, 1}, {2026, 5, 31});
+    const QPoint tocka(2, 2);
+    QMouseEvent klik(QEvent::MouseButtonPress, tocka, f->pnlBottom->mapToGlobal(tocka), Qt::LeftButton,
+                     Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(f->pnlBottom, &klik);
+    ASSERT_TRUE(f->sqlTextPrikazi);
+    f->rbPlaceni->click();
+    dialogs.clear();
+    f->btnPrikazi->click();
+    QStringList poruke;
+    for (const auto& d : dialogs.shown())
+        poruke << d.text;
+    EXPECT_TRUE(poruke.contains("SQL.Text je u Clipboardu (qDonosPlaceniKPI)..."))
+        << poruke.join('|').toStdString();
+    EXPECT_FALSE(poruke.contains("SQL.Text je u Clipboardu (DONOS PLAĆENI STAVKE)..."));
 }
 
 TEST_F(Knjige201307, NeprofitnaKnjigaIzlaznihPlacenaNeplacenaINumeriranje) {
