@@ -149,11 +149,17 @@ TfrmEvidencijaSlanjaMailova::TfrmEvidencijaSlanjaMailova(QWidget* owner, ado::TA
         grupaIzboraMaleForme(this, "&Korisnik:", rbSviKorisnici, rbKorisnik, leKorisnik,
                              popisMaleForme(conn_, "SELECT DISTINCT InsertUser FROM EvidencijaSlanjaMailova "
                                                    "WHERE InsertUser IS NOT NULL ORDER BY 1")));
-    l->addWidget(grupaIzboraMaleForme(
-        this, "&Poslovni subjekt:", rbSviSubjekti, rbSubjekt, leSubjekt,
-        popisMaleForme(conn_,
-                       "SELECT Naziv FROM RadneOrganizacije WHERE ID IN (SELECT RadnaOrganizacijaID FROM "
-                       "EvidencijaSlanjaMailova) ORDER BY Naziv")));
+    l->addWidget(grupaIzboraMaleForme(this, "&Poslovni subjekt:", rbSviSubjekti, rbSubjekt, leSubjekt, {}));
+    // Each entity's row keeps its key: two entities of one name stay apart.
+    ado::TADOQuery subjekti;
+    subjekti.SetConnection(&conn_);
+    subjekti.SQL.SetText(
+        "SELECT ID::text, Naziv FROM RadneOrganizacije WHERE ID IN (SELECT RadnaOrganizacijaID "
+        "FROM EvidencijaSlanjaMailova) ORDER BY Naziv");
+    subjekti.Open();
+    for (; !subjekti.Eof(); subjekti.Next())
+        leSubjekt->addItem(subjekti.Fields(1).AsString(), subjekti.Fields(0).AsString());
+    leSubjekt->setCurrentIndex(-1);
     auto* gumbi = new QHBoxLayout;
     gumbi->addStretch();
     connect(gumbMaleForme(this, gumbi, "&Prikaži"), &QPushButton::clicked, this,
@@ -165,25 +171,35 @@ TfrmEvidencijaSlanjaMailova::TfrmEvidencijaSlanjaMailova(QWidget* owner, ado::TA
 
 bool TfrmEvidencijaSlanjaMailova::btnPrikaziClick() {
     const QString korisnik = rbKorisnik->isChecked() ? leKorisnik->currentText().trimmed() : QString();
-    const QString subjekt = rbSubjekt->isChecked() ? leSubjekt->currentText().trimmed() : QString();
+    QString subjekt, ro;
+    // The entity is the row chosen in the list (a name typed in full chooses its row); a text that
+    // names no row of it chooses none.
+    if (rbSubjekt->isChecked()) {
+        int i = leSubjekt->currentIndex();
+        if (i < 0 || leSubjekt->itemText(i) != leSubjekt->currentText())
+            i = leSubjekt->findText(leSubjekt->currentText());
+        if (i >= 0) {
+            subjekt = leSubjekt->itemText(i);
+            ro = leSubjekt->itemData(i).toString();
+        }
+    }
+    QWidget* polje = nullptr;
     QString greska;
-    if (dtDo->date() < dtOd->date())
+    if (dtDo->date() < dtOd->date()) {
         greska = "Period nije ispravno upisan.";
-    else if (rbKorisnik->isChecked() && korisnik.isEmpty())
+        polje = dtOd;
+    } else if (rbKorisnik->isChecked() && korisnik.isEmpty()) {
         greska = "Niste odabrali korisnika.";
-    else if (rbSubjekt->isChecked() && subjekt.isEmpty())
+        polje = leKorisnik;
+    } else if (rbSubjekt->isChecked() && ro.isEmpty()) {
         greska = "Niste odabrali poslovni subjekt.";
+        polje = leSubjekt;
+    }
     if (!greska.isEmpty()) {
         framework::ShowMessage(greska);
+        polje->setFocus();
         return false;
     }
-    const QString ro =
-        subjekt.isEmpty()
-            ? QString()
-            : conn_
-                  .ExecuteScalar("SELECT ID FROM RadneOrganizacije WHERE Naziv = " + rtl::QuotedStr(subjekt) +
-                                 " LIMIT 1")
-                  .toString();
     ispisiEvidencijuSlanjaMailova(conn_, dtOd->date(), dtDo->date(), korisnik, ro, subjekt);
     framework::RepEnd(this, false);
     return true;

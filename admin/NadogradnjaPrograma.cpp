@@ -494,8 +494,15 @@ QString NadogradnjaPrograma::nadogradiBaze() {
     }
     zapisi(nadogradnja::vrijemeZapisa() + " -- DATOTEKA " + skripte.last() + " JE UČITANA");
     for (const QString& baza : nadogradnja::bazeInstalacije(conn_)) {
-        const nadogradnja::RezultatBaze r =
-            nadogradnja::nadogradiBazuPrijave(conn_.Params(), baza, u.linije, zapisi);
+        int pozicija = 0;
+        const auto napredak = [&](int p) {
+            if (napredakBaze)
+                napredakBaze(baza, p);
+        };
+        napredak(pozicija);
+        const nadogradnja::RezultatBaze r = nadogradnja::nadogradiBazuPrijave(
+            conn_.Params(), baza, u.linije, zapisi, [&] { napredak(++pozicija); });
+        napredak(-1);
         const QString akcija = "Nadogradnja baze " + baza;
         if (r.ishod == nadogradnja::IshodBaze::Obavljena) {
             framework::UpisiAktivnost("WELMO", "", akcija, "Nadogradnja baze je obavljena");

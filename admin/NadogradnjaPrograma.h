@@ -62,6 +62,9 @@ public:
     // The steps of the version check and of the swap as the progress window shows them: the
     // position (1 to 12), the message and its second line.
     std::function<void(int pozicija, const QString& poruka, const QString& redak2)> napredak;
+    // The scripts' run on each database as its progress window shows it: position 0 (of 12) when
+    // the run of `baza` begins, one more at each step of the run, -1 when it ends.
+    std::function<void(const QString& baza, int pozicija)> napredakBaze;
     // The download's received and total bytes (total 0 while unknown).
     std::function<void(qint64 primljeno, qint64 ukupno)> napredakPreuzimanja;
     // Asked after a failed download with its reason; true tries again. Unset: no retry.

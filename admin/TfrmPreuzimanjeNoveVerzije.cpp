@@ -6,12 +6,14 @@
 #include "funkcije/IntegritetBaze.h"
 #include "shell/UslugeMreze.h"
 
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLocale>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QVBoxLayout>
 #include <climits>
 
@@ -109,6 +111,21 @@ TfrmPreuzimanjeNoveVerzije::TfrmPreuzimanjeNoveVerzije(QWidget* owner, ado::TADO
     l->addWidget(pnlPreuzimanje);
     nadogradnja_.napredakPreuzimanja = [this](qint64 primljeno, qint64 ukupno) {
         URL_OnDownloadProgress(primljeno, ukupno);
+    };
+    nadogradnja_.napredakBaze = [this](const QString& baza, int pozicija) {
+        if (pozicija < 0) {
+            delete progresBaze_;
+            return;
+        }
+        if (!progresBaze_) {
+            progresBaze_ = new framework::TfrmProgressKruzni(this);
+            progresBaze_->setWindowTitle(baza);
+            progresBaze_->labPoruka->setText("Nadogradnja baze u tijeku...");
+            if (const QScreen* ekran = QGuiApplication::primaryScreen())
+                progresBaze_->move(ekran->availableGeometry().center() - progresBaze_->rect().center());
+        }
+        progresBaze_->Indikator->setPosition(pozicija);
+        progresBaze_->repaint();
     };
     nadogradnja_.obavijest = [](const QString& poruka) { framework::ShowMessage(poruka); };
     nadogradnja_.ponoviPreuzimanje = [](const QString&) {

@@ -5,11 +5,16 @@
 #include "admin/NadogradnjaPrograma.h"
 
 #include <QDialog>
+#include <QPointer>
 #include <functional>
 
 class QLabel;
 class QProgressBar;
 class QPushButton;
+
+namespace framework {
+class TfrmProgressKruzni;
+}
 
 namespace admin {
 
@@ -60,6 +65,8 @@ private:
     void upozoriNaTablice();
     NadogradnjaPrograma nadogradnja_;
     QString odluka_; // of the check made on opening
+    // The circular progress window of the database whose scripts are running.
+    QPointer<framework::TfrmProgressKruzni> progresBaze_;
     ado::TADOConnection& conn_;
 };
 

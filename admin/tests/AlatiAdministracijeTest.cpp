@@ -924,6 +924,74 @@ TEST_F(AlatiAdministracije, EmailLogShowsTheSenderAndTheAttachmentsFileName) {
     EXPECT_TRUE(html.contains(">Email primatelja</th>"));
 }
 
+// Two entities of one name each sent a mail: the row chosen in the list is the one whose mails are
+// shown, by its key.
+TEST_F(AlatiAdministracije, EmailLogTakesTheChosenRowOfTwoEntitiesOfOneName) {
+    QTemporaryDir program;
+    framework::ReportEnvironment& env = izvjestajiU(program);
+    QStringList dvojnici;
+    for (const char* primatelj : {"prvi@primjer.hr", "drugi@primjer.hr"}) {
+        dvojnici << testsupport::vlasnikVeze(conn())
+                        .ExecuteScalar("INSERT INTO RadneOrganizacije (Naziv) VALUES ('Dvojnik d.o.o.') "
+                                       "RETURNING ID::text")
+                        .toString();
+        conn().Execute("SELECT UpisiSlanjeMaila(" + lit(dvojnici.last()) + "::uuid, " +
+                       lit(QString::fromLatin1(primatelj)) + ", 'Ponuda', 'C:\\Temp\\ponuda.pdf')");
+    }
+    TfrmEvidencijaSlanjaMailova frm(nullptr, conn());
+    const int drugi = frm.leSubjekt->findData(dvojnici[1]);
+    ASSERT_GE(drugi, 0);
+    ASSERT_EQ(frm.leSubjekt->itemText(drugi), "Dvojnik d.o.o.");
+    frm.rbSubjekt->setChecked(true);
+    frm.leSubjekt->setCurrentIndex(drugi);
+    ASSERT_TRUE(frm.btnPrikaziClick());
+    QFile file(env.reportFile(false));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QString html = framework::fromCp1250(file.readAll());
+    EXPECT_TRUE(html.contains("drugi@primjer.hr")) << html.toStdString();
+    EXPECT_FALSE(html.contains("prvi@primjer.hr"));
+    EXPECT_TRUE(html.contains("<b>Poslovni subjekt:</b>"));
+}
+
+// Each refusal of the e-mail log names what is missing and puts the cursor in its field.
+TEST_F(AlatiAdministracije, EmailLogRefusalFocusesTheFieldToCorrect) {
+    const struct {
+        const char* slucaj;
+        bool period, korisnik, subjekt;
+        const char* tekstSubjekta;
+        const char* poruka;
+    } slucajevi[] = {
+        {"period unatrag", true, false, false, "", "Period nije ispravno upisan."},
+        {"korisnik bez imena", false, true, false, "", "Niste odabrali korisnika."},
+        {"subjekt bez imena", false, false, true, "", "Niste odabrali poslovni subjekt."},
+        {"subjekt kojeg nema na popisu", false, false, true, "Nepostojeća tvrtka",
+         "Niste odabrali poslovni subjekt."},
+    };
+    for (const auto& s : slucajevi) {
+        SCOPED_TRACE(s.slucaj);
+        TfrmEvidencijaSlanjaMailova frm(nullptr, conn());
+        if (s.period)
+            frm.dtDo->setDate(frm.dtOd->date().addDays(-1));
+        if (s.korisnik)
+            frm.rbKorisnik->setChecked(true);
+        if (s.subjekt) {
+            frm.rbSubjekt->setChecked(true);
+            frm.leSubjekt->setEditText(QString::fromUtf8(s.tekstSubjekta));
+        }
+        // The cursor starts elsewhere than in the field the refusal names.
+        (s.period ? static_cast<QWidget*>(frm.leSubjekt) : frm.dtOd)->setFocus();
+        const int prije = static_cast<int>(dijalozi.shown().size());
+        EXPECT_FALSE(frm.btnPrikaziClick());
+        EXPECT_EQ(static_cast<int>(dijalozi.shown().size()), prije + 1);
+        EXPECT_EQ(dijalozi.lastText(), QString::fromUtf8(s.poruka));
+        QWidget* ocekivano = s.period     ? static_cast<QWidget*>(frm.dtOd)
+                             : s.korisnik ? static_cast<QWidget*>(frm.leKorisnik)
+                                          : static_cast<QWidget*>(frm.leSubjekt);
+        QWidget* fokus = frm.focusWidget();
+        EXPECT_TRUE(fokus == ocekivano || ocekivano->isAncestorOf(fokus));
+    }
+}
+
 // The goods of the centre unit it cannot sell or make, by hand: price lists of the centre (valid,
 // home currency: coffee), of the north unit (juice), of the centre in a foreign currency (diesel)
 // and an invalid one of the centre (bread); coffee and bread are products, coffee has a bill of

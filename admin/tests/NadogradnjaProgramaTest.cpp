@@ -938,3 +938,40 @@ TEST_F(NadogradnjaProgramaT, FullUpdateRenewsTheSupportToolFirst) {
         EXPECT_EQ(verzija("VerzijaWelmoa"), "24.12.01.0002");
     }
 }
+
+// The scripts' run shows its progress on each database: twelve positions for a long script, nine
+// spread over its lines (every second line of these 18: 18 / 9 = 2) and one each after the lines,
+// after the last batch and after the status table is read; then the window closes.
+TEST_F(NadogradnjaProgramaT, ScriptsRunShowsItsProgressOnEachDatabase) {
+    QByteArray skripta = "ALTER TABLE PostavkeOpce ADD COLUMN NadogradnjaProba int\r\nGO\r\n";
+    for (int i = 1; i <= 6; ++i)
+        skripta += "UPDATE PostavkeOpce SET NadogradnjaProba = " + QByteArray::number(i) + "\r\nGO\r\n";
+    skripta +=
+        "UPDATE PostavkeOpce SET VerzijaBaze = '24.12.01.0002'\r\nGO\r\n"
+        "CREATE TABLE _tempInfoTablica (Opis text);\r\n"
+        "INSERT INTO _tempInfoTablica VALUES (' DRUGA NADOGRADNJA - SEKCIJE 1 USPJEŠNO OBAVLJENA')\r\n";
+    napraviPaket(skripta);
+    NadogradnjaPrograma n(mjesta, conn());
+    QList<QPair<QString, int>> prikazano;
+    n.napredakBaze = [&](const QString& baza, int pozicija) { prikazano.append({baza, pozicija}); };
+    QString poruka;
+    ASSERT_TRUE(n.pokreni(poruka)) << poruka.toStdString();
+    const QString baza = testsupport::suiteDatabaseName();
+    QList<QPair<QString, int>> ocekivano;
+    for (int p : {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, -1})
+        ocekivano.append({baza, p});
+    EXPECT_EQ(prikazano.mid(0, ocekivano.size()), ocekivano);
+    EXPECT_EQ(conn().ExecuteScalar("SELECT NadogradnjaProba FROM PostavkeOpce LIMIT 1").toInt(), 6);
+}
+
+// A short script advances only after its lines, its last batch and the status read.
+TEST_F(NadogradnjaProgramaT, AShortScriptAdvancesThreeTimes) {
+    napraviPaket(kNeuspjesnaSkripta);
+    NadogradnjaPrograma n(mjesta, conn());
+    QList<int> pozicije;
+    n.napredakBaze = [&](const QString&, int pozicija) { pozicije.append(pozicija); };
+    QString poruka;
+    EXPECT_FALSE(n.pokreni(poruka));
+    EXPECT_EQ(pozicije, (QList<int>{0, 1, 2, 3, -1}));
+    nistaPromijenjeno();
+}

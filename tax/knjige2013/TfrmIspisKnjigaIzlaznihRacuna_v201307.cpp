@@ -696,14 +696,16 @@ bool TfrmIspisKnjigaIzlaznihRacuna_v201307::AzurirajRbrKnjigeIRA() {
     });
     const tax::ura::RezultatNumeriranja r = tax::ura::AzurirajRbrKnjige(
         *framework::reportConnection(), prefiks_, true, framework::reportEntityId(), datum(dtpOdDatuma),
-        datum(dtpDoDatuma), [this, napredak](const QString& sql, const QString& poruka) {
+        datum(dtpDoDatuma),
+        [this, napredak](const QString& sql, const QString& poruka) {
             if (napredak && napredak->Progress->value() < napredak->Progress->maximum())
                 napredak->Progress->setValue(napredak->Progress->value() + 1);
             if (sqlTextPrikazi) {
                 QApplication::clipboard()->setText(sql);
                 framework::ShowMessage(poruka);
             }
-        });
+        },
+        false);
     if (!r.uspjeh) {
         framework::ShowMessage(r.poruka);
         if (r.odbijenPeriod) {

@@ -21,7 +21,8 @@ constexpr std::array kStupci{
 } // namespace
 
 recDonosPlaceni DonosPlaceni(ado::TADOConnection& conn, const QString& ro, const QString& knjigaURAID,
-                             const QDate& od, const QDate& do_, bool ranijihGodina, const PrijeUpita& prije) {
+                             const QDate& od, const QDate& do_, bool ranijihGodina, const PrijeUpita& prije,
+                             bool bezKnjigaR2) {
     QStringList racuni, zbrojevi;
     for (Stupac s : kStupci) {
         const QString n = NazivStupca(s);
@@ -60,13 +61,14 @@ recDonosPlaceni DonosPlaceni(ado::TADOConnection& conn, const QString& ro, const
         sql += QStringLiteral(" AND U.KnjigaID = CAST(:Knjiga AS uuid)");
         v.emplace_back(QStringLiteral("Knjiga"), knjigaURAID);
     } else {
-        sql += QStringLiteral(" AND coalesce(PK.KnjigaEU, 0) = 0 AND coalesce(PK.KnjigaTPPO, 0) = 0"
-                              " AND coalesce(PK.KnjigaR2, 0) = 0");
+        sql += QStringLiteral(" AND coalesce(PK.KnjigaEU, 0) = 0 AND coalesce(PK.KnjigaTPPO, 0) = 0");
+        if (bezKnjigaR2)
+            sql += QStringLiteral(" AND coalesce(PK.KnjigaR2, 0) = 0");
     }
     sql += QStringLiteral(") SELECT %1 FROM Racuni R JOIN Placanja P ON R.ID IN (P.Stavka1ID, P.Stavka2ID)"
                           " AND P.PlatiteljID <> R.ID WHERE R.UkupniIznos <> 0")
                .arg(zbrojevi.join(", "));
-    const QString oznaka = QStringLiteral("DONOS PLAĆENI STAVKE");
+    const QString oznaka = QStringLiteral("qDonosPlaceniKPI");
     if (prije)
         prije(SqlSVrijednostima(sql, v), oznaka);
     recDonosPlaceni r;

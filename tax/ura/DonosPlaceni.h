@@ -22,13 +22,15 @@ namespace tax::ura {
 // columns stay 0).
 using recDonosPlaceni = IznosiURA;
 
-// knjigaURAID: the one chosen book, or empty for every regular book (neither EU, TPPO nor R2).
+// knjigaURAID: the one chosen book, or empty for every regular book (neither EU nor TPPO, and
+// with bezKnjigaR2, as the 2023.01 books count them, not R2 either).
 // The invoices are those posted in the year of od (ranijihGodina: or in an earlier year, as
 // cash-basis VAT deducts them when they are paid); the payments those posted from od to do_,
 // both days included. Every share is rounded to cents before it is summed. Throws GreskaDohvata
-// ("DONOS PLAĆENI STAVKE").
+// ("qDonosPlaceniKPI").
 recDonosPlaceni DonosPlaceni(ado::TADOConnection& conn, const QString& radnaOrganizacijaID,
                              const QString& knjigaURAID, const QDate& od, const QDate& do_,
-                             bool ranijihGodina = false, const PrijeUpita& prije = {});
+                             bool ranijihGodina = false, const PrijeUpita& prije = {},
+                             bool bezKnjigaR2 = true);
 
 } // namespace tax::ura

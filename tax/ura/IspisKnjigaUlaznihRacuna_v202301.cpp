@@ -871,11 +871,13 @@ bool TfrmIspisKnjigaUlaznihRacuna_v202301::AzurirajRbrKnjigeURA() {
     const auto zatvori = qScopeGuard([napredak] { napredak->close(); });
     const RezultatNumeriranja r = tax::ura::AzurirajRbrKnjigeURA(
         *framework::reportConnection(), k_.prefiks, framework::reportEntityId(), datum(dtpOdDatuma),
-        datum(dtpDoDatuma), [this, napredak](const QString& sql, const QString& poruka) {
+        datum(dtpDoDatuma),
+        [this, napredak](const QString& sql, const QString& poruka) {
             napredak->Progress->setValue(
                 qMin(napredak->Progress->value() + 1, napredak->Progress->maximum()));
             sqlTekst(sql, poruka);
-        });
+        },
+        izdanje_.bezKnjigaR2);
     if (r.uspjeh)
         return true;
     framework::ShowMessage(r.poruka);
@@ -1030,10 +1032,12 @@ void TfrmIspisKnjigaUlaznihRacuna_v202301::btnPrikaziClick() {
     recDonosPlaceni donosPlaceni;
     if (k_.vrsta == VrstaKnjigovodstva::Obrtnici && rbPlaceni->isChecked()) {
         try {
-            donosPlaceni = DonosPlaceni(conn, ro, knjigaID(), QDate(od.year(), 1, 1), od.addDays(-1),
-                                        naplacene, [this](const QString& sql, const QString& oznaka) {
-                                            sqlTekst(sql, KorakDohvataURA(oznaka).porukaSql);
-                                        });
+            donosPlaceni = DonosPlaceni(
+                conn, ro, knjigaID(), QDate(od.year(), 1, 1), od.addDays(-1), naplacene,
+                [this](const QString& sql, const QString& oznaka) {
+                    sqlTekst(sql, KorakDohvataURA(oznaka).porukaSql);
+                },
+                izdanje_.bezKnjigaR2);
         } catch (const GreskaDohvata& g) {
             framework::ErrorBox(g.Poruka());
             return;

@@ -40,6 +40,9 @@ struct KnjigovodstvoURA {
 struct IzdanjeURA {
     QString oznaka, sufiks;
     QString verzijaObrasca; // "2.0", "1.0"
+    // The craftsmen's regular books leave out the R2 suppliers' books besides the EU and TPPO ones
+    // (numbering and paid carry-forward): from the 2023.01 books on.
+    bool bezKnjigaR2 = true;
 };
 
 inline const IzdanjeURA& Izdanje202301() {
@@ -48,7 +51,8 @@ inline const IzdanjeURA& Izdanje202301() {
 }
 
 inline const IzdanjeURA& Izdanje201307() {
-    static const IzdanjeURA i{QStringLiteral("2013.07"), QStringLiteral("v201307"), QStringLiteral("1.0")};
+    static const IzdanjeURA i{QStringLiteral("2013.07"), QStringLiteral("v201307"), QStringLiteral("1.0"),
+                              false};
     return i;
 }
 

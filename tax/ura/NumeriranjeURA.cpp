@@ -11,11 +11,11 @@ namespace tax::ura {
 namespace {
 
 // The participating rows of the entity: voucher, item, book row, book and document kind.
-QString izvor(const QString& p, const QString& knjiga) {
+QString izvor(const QString& p, const QString& knjiga, bool bezKnjigaR2) {
     const QString knjige =
         p == QLatin1String("Obrtnici")
-            ? QStringLiteral("coalesce(PK.KnjigaEU, 0) = 0 AND coalesce(PK.KnjigaTPPO, 0) = 0 AND "
-                             "coalesce(PK.KnjigaR2, 0) = 0")
+            ? QStringLiteral("coalesce(PK.KnjigaEU, 0) = 0 AND coalesce(PK.KnjigaTPPO, 0) = 0") +
+                  (bezKnjigaR2 ? QStringLiteral(" AND coalesce(PK.KnjigaR2, 0) = 0") : QString())
             : QStringLiteral("PK.Obrazac%1 = 1").arg(knjiga);
     return QStringLiteral(" FROM %1Zaglavlja Z JOIN %1Stavke S ON Z.ID = S.ZaglavljeID"
                           " JOIN %1%2 U ON S.ID = U.StavkaID JOIN PorezneKnjige PK ON U.KnjigaID = PK.ID"
@@ -87,19 +87,21 @@ bool smijeNumerirati(ado::TADOConnection& conn, const QString& modul) {
 
 RezultatNumeriranja AzurirajRbrKnjigeURA(ado::TADOConnection& conn, const QString& prefiks, const QString& ro,
                                          const QDate& od, const QDate& do_,
-                                         const std::function<void(const QString&, const QString&)>& prije) {
-    return AzurirajRbrKnjige(conn, prefiks, false, ro, od, do_, prije);
+                                         const std::function<void(const QString&, const QString&)>& prije,
+                                         bool bezKnjigaR2) {
+    return AzurirajRbrKnjige(conn, prefiks, false, ro, od, do_, prije, bezKnjigaR2);
 }
 
 RezultatNumeriranja AzurirajRbrKnjige(ado::TADOConnection& conn, const QString& prefiks, bool izlazni,
                                       const QString& ro, const QDate& od, const QDate& do_,
-                                      const std::function<void(const QString&, const QString&)>& prije) {
+                                      const std::function<void(const QString&, const QString&)>& prije,
+                                      bool bezKnjigaR2) {
     framework::Identifikator(prefiks);
     RezultatNumeriranja r;
     const QDate pocetak(od.year(), 1, 1);
     const QString knjiga = izlazni ? QStringLiteral("IRA") : QStringLiteral("URA");
     const QString stupac = QStringLiteral("RbrKnjige") + knjiga;
-    const QString iz = izvor(prefiks, knjiga);
+    const QString iz = izvor(prefiks, knjiga, bezKnjigaR2);
     const TekstoviNumeriranja t = tekstovi(prefiks, izlazni);
     const QString modul = modulKnjigovodstva(prefiks);
     try {

@@ -27,16 +27,20 @@ struct RezultatNumeriranja {
 // prefiks: "Financijsko", "Neprofitno" or "Obrtnici". The rows of the books that belong to
 // the ObrazacURA form take part (in the craftsmen's books: the regular books).
 // prije: called with each statement's text and the SQL-text switch's message before it runs.
+// bezKnjigaR2: the craftsmen's regular books also leave out the R2 suppliers' books (the 2023.01
+// books; the 2013.07 books leave out only the EU and TPPO ones).
 RezultatNumeriranja
 AzurirajRbrKnjigeURA(ado::TADOConnection& conn, const QString& prefiks, const QString& radnaOrganizacijaID,
                      const QDate& od, const QDate& do_,
-                     const std::function<void(const QString& sql, const QString& poruka)>& prije = {});
+                     const std::function<void(const QString& sql, const QString& poruka)>& prije = {},
+                     bool bezKnjigaR2 = true);
 
 // The same numbering of either book: izlazni numbers the issued-invoice book (RbrKnjigeIRA, the
 // non-profit ledger's books of the ObrazacIRA form), else the received-invoice book.
 RezultatNumeriranja
 AzurirajRbrKnjige(ado::TADOConnection& conn, const QString& prefiks, bool izlazni,
                   const QString& radnaOrganizacijaID, const QDate& od, const QDate& do_,
-                  const std::function<void(const QString& sql, const QString& poruka)>& prije = {});
+                  const std::function<void(const QString& sql, const QString& poruka)>& prije = {},
+                  bool bezKnjigaR2 = true);
 
 } // namespace tax::ura

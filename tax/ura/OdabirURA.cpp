@@ -129,10 +129,11 @@ const std::vector<KorakDohvata>& KoraciDohvata() {
         {QStringLiteral("STAVKE"), 11, QStringLiteral("Dohvat podataka [stavke]..."),
          QStringLiteral("SQL.Text je u Clipboardu (DOHVAT STAVKI)..."),
          QStringLiteral("Došlo je do greške u dohvatu podataka (STAVKE): \r\n\r\n")},
-        // The craftsmen's paid carry-forward, read while the book is written.
-        {QStringLiteral("DONOS PLAĆENI STAVKE"), 0, QString(),
-         QStringLiteral("SQL.Text je u Clipboardu (DONOS PLAĆENI STAVKE)..."),
-         QStringLiteral("Došlo je do greške u dohvatu podataka (DONOS PLAĆENI STAVKE): \r\n\r\n")},
+        // The craftsmen's paid carry-forward, read while the book is written: one statement that
+        // reads the payment links through the book of receipts and expenses with their invoices.
+        {QStringLiteral("qDonosPlaceniKPI"), 0, QString(),
+         QStringLiteral("SQL.Text je u Clipboardu (qDonosPlaceniKPI)..."),
+         QStringLiteral("Došlo je do greške u dohvatu podataka (qDonosPlaceniKPI): \r\n\r\n")},
     };
     return k;
 }

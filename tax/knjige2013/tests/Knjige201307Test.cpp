@@ -19,6 +19,7 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QProgressBar>
 #include <QXmlStreamReader>
 
@@ -201,6 +202,77 @@ TEST_F(Knjige201307, KnjigaUlaznihObrtnikaPlacenaKrozKPI) {
     const QStringList placeno = jedan(html, ">PLAĆENO:</td>");
     EXPECT_TRUE(placeno.contains("80,00") && placeno.contains("20,00") && placeno.contains("100,00"))
         << placeno.join(' ').toStdString();
+}
+
+// The craftsmen's 2013.07 received-invoice book counts an R2 supplier's book among its regular
+// books (only EU and TPPO books stay out): its invoice takes the next number of the year and its
+// earlier payment enters the paid carry-over; the 2023.01 book leaves the R2 book out of both.
+TEST_F(Knjige201307, KnjigaR2DobavljacaUKnjiziUlaznihObrtnika) {
+    knjigovodstvo = "Obrtnici";
+    const PodaciSuite& s = suite();
+    const QString r2 =
+        novi("INSERT INTO PorezneKnjige (Naziv, OpisPorezneKnjigeID, KnjigaR2) VALUES ('U-RA R2 "
+             "dobavljača', (SELECT ID FROM OpisiPoreznihKnjiga WHERE Naziv = 'URA'), 1)");
+    const QString p = partner("Dobavljač R2", s.hr, "69435151530");
+    const QString redovni = racun({2026, 4, 2}, s.uraHR, p, "R-1",
+                                  {{"Osnovica25", "40"}, {"Pretporez25MSO", "10"}, {"UkupniIznos", "50"}});
+    const QString naR2 = racun({2026, 4, 10}, r2, p, "R2-1",
+                               {{"Osnovica25", "200"}, {"Pretporez25MSO", "50"}, {"UkupniIznos", "250"}});
+    // 100 of 250 paid in April through the book of receipts and expenses: 0.4 of each column.
+    placanje({2026, 4, 20}, naR2, "100", 1, s.kpi);
+    const auto rbrObrtnici = [&](const QString& stavka) {
+        return tekst("SELECT coalesce(RbrKnjigeURA::text, 'NULL') FROM ObrtniciURA WHERE StavkaID = " +
+                     lit(stavka));
+    };
+
+    auto* f = forma<TfrmObrtniciIspisKnjigaUlaznihRacuna_v201307>({2026, 1, 1}, {2026, 4, 30});
+    f->rbSvi->click();
+    f->cbFormirajXmlDatoteku->click();
+    dialogs.clear();
+    f->btnPrikazi->click();
+    EXPECT_EQ(rbrObrtnici(redovni), "1") << dialogs.lastText().toStdString();
+    EXPECT_EQ(rbrObrtnici(naR2), "2");
+
+    f->cbFormirajXmlDatoteku->click();
+    f->dtpOdDatuma->SetDate(QDate(2026, 5, 1));
+    f->dtpDoDatuma->SetDate(QDate(2026, 5, 31));
+    f->rbPlaceni->click();
+    f->btnPrikazi->click();
+    const QStringList donos = jedan(stranica(), ">DONOS PLAĆENI</td>");
+    EXPECT_TRUE(donos.contains("80,00") && donos.contains("20,00") && donos.contains("100,00"))
+        << donos.join(' ').toStdString();
+
+    auto* novija = forma<tax::ura::TfrmObrtniciIspisKnjigaUlaznihRacuna_v202301>({2026, 5, 1}, {2026, 5, 31});
+    novija->rbPlaceni->click();
+    novija->btnPrikazi->click();
+    const QStringList bezR2 = jedan(stranica(), ">DONOS PLAĆENI</td>");
+    EXPECT_FALSE(bezR2.isEmpty());
+    EXPECT_FALSE(bezR2.contains("100,00") || bezR2.contains("80,00")) << bezR2.join(' ').toStdString();
+}
+
+// With the SQL-text switch on (a click on the bottom panel's free area), the craftsmen's paid
+// print copies the carry-over's statement and names it by its payment links' read.
+TEST_F(Knjige201307, PrekidacSqlTekstaImenujeDonosPlacenihKnjigeUlaznihObrtnika) {
+    knjigovodstvo = "Obrtnici";
+    const PodaciSuite& s = suite();
+    const QString a = racun({2026, 4, 4}, s.uraHR, partner("Dobavljač", s.hr, "69435151530"), "O-1",
+                            {{"Osnovica25", "200"}, {"Pretporez25MSO", "50"}, {"UkupniIznos", "250"}});
+    placanje({2026, 4, 20}, a, "100", 1, s.kpi);
+    auto* f = forma<TfrmObrtniciIspisKnjigaUlaznihRacuna_v201307>({2026, 5, 1}, {2026, 5, 31});
+    const QPoint tocka(2, 2);
+    QMouseEvent klik(QEvent::MouseButtonPress, tocka, f->pnlBottom->mapToGlobal(tocka), Qt::LeftButton,
+                     Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(f->pnlBottom, &klik);
+    ASSERT_TRUE(f->sqlTextPrikazi);
+    f->rbPlaceni->click();
+    dialogs.clear();
+    f->btnPrikazi->click();
+    QStringList poruke;
+    for (const auto& d : dialogs.shown())
+        poruke << d.text;
+    EXPECT_TRUE(poruke.contains("SQL.Text je u Clipboardu (qDonosPlaceniKPI)..."))
+        << poruke.join('|').toStdString();
+    EXPECT_FALSE(poruke.contains("SQL.Text je u Clipboardu (DONOS PLAĆENI STAVKE)..."));
 }
 
 TEST_F(Knjige201307, NeprofitnaKnjigaIzlaznihPlacenaNeplacenaINumeriranje) {
