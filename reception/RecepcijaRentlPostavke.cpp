@@ -445,14 +445,17 @@ TfrmRecepcijaRentlPostavke::TfrmRecepcijaRentlPostavke(QWidget* owner, ado::TADO
     framework::On(btnJ, &QPushButton::clicked, this,
                   [this, danas] { postaviPeriod(danas.addDays(-1), danas.addDays(-1)); });
     framework::On(btnG, &QPushButton::clicked, this, [this] {
+        const int uid = framework::UidKorisnika(conn_);
         const QVariant od = framework::Skalar(
             conn_,
-            QStringLiteral("SELECT p.KnjizenjeOdDatuma FROM FinancijskoPostavke p JOIN sysusers u ON u.uid = "
-                           "p.UserID WHERE session_user IN (u.name, u.login) LIMIT 1"));
+            QStringLiteral("SELECT p.KnjizenjeOdDatuma FROM FinancijskoPostavke p WHERE p.UserID = :uid "
+                           "LIMIT 1"),
+            {{QStringLiteral("uid"), uid}});
         const QVariant do_ = framework::Skalar(
             conn_,
-            QStringLiteral("SELECT p.KnjizenjeDoDatuma FROM FinancijskoPostavke p JOIN sysusers u ON u.uid = "
-                           "p.UserID WHERE session_user IN (u.name, u.login) LIMIT 1"));
+            QStringLiteral("SELECT p.KnjizenjeDoDatuma FROM FinancijskoPostavke p WHERE p.UserID = :uid "
+                           "LIMIT 1"),
+            {{QStringLiteral("uid"), uid}});
         const int g1 = od.isNull() ? QDate::currentDate().year() : od.toDate().year();
         const int g2 = do_.isNull() ? g1 : do_.toDate().year();
         postaviPeriod(QDate(g1, 1, 1), QDate(g2, 12, 31));

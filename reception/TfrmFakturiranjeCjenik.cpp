@@ -263,8 +263,8 @@ TfrmFakturiranjeCjenik::TfrmFakturiranjeCjenik(QWidget* owner, const QString& mo
         const QString valuta =
             framework::Skalar(conn_,
                               QStringLiteral("SELECT CAST(p.DefValutaID AS text) FROM FakturiranjePostavke p "
-                                             "JOIN sysusers u ON u.uid = p.UserID WHERE session_user IN "
-                                             "(u.name, u.login) LIMIT 1"))
+                                             "WHERE p.UserID = :uid LIMIT 1"),
+                              {{QStringLiteral("uid"), framework::UidKorisnika(conn_)}})
                 .toString();
         if (!valuta.isEmpty())
             d.FieldByName(QStringLiteral("ValutaID")).SetValue(valuta);

@@ -295,16 +295,17 @@ void TfrmRecepcijaUvid::FormShow() {
     meOdDatuma->SetDate(QDate(danas.year(), danas.month(), 1));
     meDoDatuma->SetDate(QDate(danas.year(), danas.month(), 1).addMonths(1).addDays(-1));
     try {
+        const int uid = framework::UidKorisnika(conn_);
         const QVariant od = framework::Skalar(
             conn_,
             QStringLiteral(
-                "SELECT p.KnjizenjeOdDatuma FROM FakturiranjePostavke p JOIN sysusers u ON u.uid = p.UserID"
-                " WHERE session_user IN (u.name, u.login) LIMIT 1"));
+                "SELECT p.KnjizenjeOdDatuma FROM FakturiranjePostavke p WHERE p.UserID = :uid LIMIT 1"),
+            {{QStringLiteral("uid"), uid}});
         const QVariant do_ = framework::Skalar(
             conn_,
             QStringLiteral(
-                "SELECT p.KnjizenjeDoDatuma FROM FakturiranjePostavke p JOIN sysusers u ON u.uid = p.UserID"
-                " WHERE session_user IN (u.name, u.login) LIMIT 1"));
+                "SELECT p.KnjizenjeDoDatuma FROM FakturiranjePostavke p WHERE p.UserID = :uid LIMIT 1"),
+            {{QStringLiteral("uid"), uid}});
         if (!od.isNull() && !do_.isNull()) {
             meOdDatuma->SetDate(od.toDate());
             meDoDatuma->SetDate(do_.toDate());
@@ -846,10 +847,10 @@ void TfrmRecepcijaUvid::btnNapraviRacunClick() {
         try {
             TfrmRecepcijaUvidNapraviRacun::Odaberi(
                 d.cbFakturira,
-                framework::Skalar(conn_, QStringLiteral("SELECT CAST(p.DefFakturiraID AS text) FROM "
-                                                        "FakturiranjePostavke p JOIN sysusers u ON u.uid = "
-                                                        "p.UserID WHERE session_user IN (u.name, u.login) "
-                                                        "LIMIT 1"))
+                framework::Skalar(conn_,
+                                  QStringLiteral("SELECT CAST(p.DefFakturiraID AS text) FROM "
+                                                 "FakturiranjePostavke p WHERE p.UserID = :uid LIMIT 1"),
+                                  {{QStringLiteral("uid"), framework::UidKorisnika(conn_)}})
                     .toString());
         } catch (const std::exception&) {
         }

@@ -342,9 +342,8 @@ void TfrmSkladisnoUnosInventurnogStanja::FormShow() {
     // The user's line order.
     const QString postavka =
         framework::Skalar(*qStavke->Connection(),
-                          "SELECT p.RobnoPoredakStavaka FROM Postavke p JOIN sysusers u ON u.uid = p.UserID "
-                          "WHERE :k IN (u.name, u.login) LIMIT 1",
-                          {{"k", korisnik()}})
+                          "SELECT p.RobnoPoredakStavaka FROM Postavke p WHERE p.UserID = :uid LIMIT 1",
+                          {{"uid", framework::UidKorisnika(*qStavke->Connection())}})
             .toString();
     QString stavke = qStavke->SQL.Text();
     stavke.replace(QStringLiteral("ORDER BY s.RedniBroj"), poredakStavaka(postavka));

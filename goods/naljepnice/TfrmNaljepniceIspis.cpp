@@ -658,7 +658,8 @@ void TfrmNaljepniceIspis::edtRobaExit() {
             framework::Skalar(
                 conn_,
                 QStringLiteral("SELECT coalesce(max(InicijalnoTraziPoKataloskojOznaci), 0) FROM Postavke"
-                               " WHERE UserID = (SELECT uid FROM sysusers WHERE login = session_user)"))
+                               " WHERE UserID = :uid"),
+                {{QStringLiteral("uid"), framework::UidKorisnika(conn_)}})
                 .toInt() == 1;
         broj = true;
         if (t.size() > 7) {

@@ -4,6 +4,7 @@
 #include "framework/ShellHooks.h"
 #include "framework/TKWDateEdit.h"
 #include "framework/TfrmInheritZaglavljaStavke.h"
+#include "framework/Upit.h"
 #include "funkcije/KnjizenjeRobnihDokumenata.h"
 #include "goods/purchasing/GumbiDatuma.h"
 #include "goods/purchasing/TfrmGeneriranjeNarudzbenice.h"
@@ -53,9 +54,10 @@ const goods::OpisKnjizenjaPerioda& KnjizenjePrijemnihListova() {
 std::pair<QDate, QDate> RazdobljeNabave(ado::TADOConnection& conn) {
     ado::TADOQuery p(nullptr, QStringLiteral("qPostavke"));
     p.SetConnection(&conn);
-    p.SQL.SetText(QStringLiteral("SELECT p.KnjizenjeOdDatuma, p.KnjizenjeDoDatuma FROM NabavaPostavke p JOIN "
-                                 "sysusers u ON u.uid = p.UserID WHERE :k IN (u.name, u.login) LIMIT 1"));
-    p.Parameters.ParamByName("k").SetValue(framework::dokumentServisi().Korisnik());
+    p.SQL.SetText(
+        QStringLiteral("SELECT p.KnjizenjeOdDatuma, p.KnjizenjeDoDatuma FROM NabavaPostavke p WHERE "
+                       "p.UserID = :uid LIMIT 1"));
+    p.Parameters.ParamByName("uid").SetValue(framework::UidKorisnika(*p.Connection()));
     p.Open();
     if (p.IsEmpty())
         return {};

@@ -264,9 +264,8 @@ RezultatPrimke KnjiziPrimkuIzERacuna(ado::TADOConnection& conn, const ERacunZaPr
                     << std::pair{QStringLiteral("PoslovniPartner"), QVariant(partner)};
         const QString djelatnik = sales::pregled::ID(Skalar(
             conn,
-            QStringLiteral("SELECT p.DefaultDjelatnikID FROM NabavaPostavke p JOIN sysusers u ON u.uid = "
-                           "p.UserID WHERE :k IN (u.name, u.login) LIMIT 1"),
-            {{QStringLiteral("k"), p.korisnik}}));
+            QStringLiteral("SELECT p.DefaultDjelatnikID FROM NabavaPostavke p WHERE p.UserID = :uid LIMIT 1"),
+            {{QStringLiteral("uid"), framework::UidKorisnika(conn)}}));
         if (!djelatnik.isEmpty())
             postavi << std::pair{QStringLiteral("FakturiraID"), QVariant(djelatnik)};
         const QString knjiga = sales::pregled::ID(Skalar(

@@ -307,9 +307,7 @@ void TfrmGeneriranjeNarudzbenice::FormShow() {
     TfrmInheritForm::FormShow();
     SetCaption(FModul + QStringLiteral(" - Generiranje narudžbenice"));
     auto& s = framework::dokumentServisi();
-    const int uid = framework::Skalar(vezaNarudzbe(),
-                                      QStringLiteral("SELECT uid FROM sysusers WHERE login = session_user"))
-                        .toInt();
+    const int uid = framework::UidKorisnika(vezaNarudzbe());
     nazivTempTablice =
         PrijedlogNarudzbe::NazivTablice(s.PodatakRadneOrganizacije(QStringLiteral("PorezniBroj")), uid);
     PoslovnaJedinicaID = s.PodatakRadneOrganizacije(FModul == QLatin1String("Prodaja")

@@ -152,9 +152,10 @@ TfrmNabavaIspisDokumenata::TfrmNabavaIspisDokumenata(QWidget* owner) : TfrmInher
 std::pair<QDate, QDate> TfrmNabavaIspisDokumenata::razdoblje() const {
     ado::TADOQuery p(nullptr, QStringLiteral("qPostavke"));
     p.SetConnection(qParametri->Connection());
-    p.SQL.SetText(QStringLiteral("SELECT p.KnjizenjeOdDatuma, p.KnjizenjeDoDatuma FROM NabavaPostavke p JOIN "
-                                 "sysusers u ON u.uid = p.UserID WHERE :k IN (u.name, u.login) LIMIT 1"));
-    p.Parameters.ParamByName("k").SetValue(framework::dokumentServisi().Korisnik());
+    p.SQL.SetText(
+        QStringLiteral("SELECT p.KnjizenjeOdDatuma, p.KnjizenjeDoDatuma FROM NabavaPostavke p WHERE "
+                       "p.UserID = :uid LIMIT 1"));
+    p.Parameters.ParamByName("uid").SetValue(framework::UidKorisnika(*p.Connection()));
     p.Open();
     const QDate danas = QDate::currentDate();
     QDate od(danas.year(), 1, 1), doD(danas.year(), 12, 31);

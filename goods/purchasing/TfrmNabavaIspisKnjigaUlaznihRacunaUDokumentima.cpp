@@ -136,9 +136,9 @@ std::pair<QDate, QDate> TfrmNabavaIspisKnjigaUlaznihRacunaUDokumentima::razdoblj
     ado::TADOQuery p(nullptr, QStringLiteral("qPostavke"));
     p.SetConnection(qParametri->Connection());
     p.SQL.SetText(
-        QStringLiteral("SELECT p.KnjizenjeOdDatuma, p.KnjizenjeDoDatuma FROM SkladisnoPostavke p JOIN "
-                       "sysusers u ON u.uid = p.UserID WHERE :k IN (u.name, u.login) LIMIT 1"));
-    p.Parameters.ParamByName("k").SetValue(framework::dokumentServisi().Korisnik());
+        QStringLiteral("SELECT p.KnjizenjeOdDatuma, p.KnjizenjeDoDatuma FROM SkladisnoPostavke p WHERE "
+                       "p.UserID = :uid LIMIT 1"));
+    p.Parameters.ParamByName("uid").SetValue(framework::UidKorisnika(*p.Connection()));
     p.Open();
     const QDate danas = QDate::currentDate();
     QDate od(danas.year(), 1, 1), doD(danas.year(), 12, 31);

@@ -188,9 +188,9 @@ void TfrmNabavaIspisRekapitulacijaPoreza::FormShow() {
     ado::TADOQuery p(nullptr, QStringLiteral("qPostavke"));
     p.SetConnection(&conn);
     p.SQL.SetText(
-        QStringLiteral("SELECT p.KnjizenjeOdDatuma, p.KnjizenjeDoDatuma FROM FakturiranjePostavke p JOIN "
-                       "sysusers u ON u.uid = p.UserID WHERE :k IN (u.name, u.login) LIMIT 1"));
-    p.Parameters.ParamByName("k").SetValue(framework::dokumentServisi().Korisnik());
+        QStringLiteral("SELECT p.KnjizenjeOdDatuma, p.KnjizenjeDoDatuma FROM FakturiranjePostavke p WHERE "
+                       "p.UserID = :uid LIMIT 1"));
+    p.Parameters.ParamByName("uid").SetValue(framework::UidKorisnika(*p.Connection()));
     p.Open();
     if (!p.IsEmpty() && !p.FieldByName("KnjizenjeOdDatuma").IsNull())
         od = p.FieldByName("KnjizenjeOdDatuma").AsDateTime().date();

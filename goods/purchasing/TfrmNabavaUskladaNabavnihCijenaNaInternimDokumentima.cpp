@@ -5,6 +5,7 @@
 #include "framework/TKWDateEdit.h"
 #include "framework/TKWLookupEdit.h"
 #include "framework/TfrmInheritZaglavljaStavke.h"
+#include "framework/Upit.h"
 #include "goods/purchasing/GumbiDatuma.h"
 #include "goods/purchasing/NapredakNabave.h"
 #include "goods/purchasing/UskladaNabavnihCijena.h"
@@ -105,9 +106,9 @@ std::pair<QDate, QDate> TfrmNabavaUskladaNabavnihCijenaNaInternimDokumentima::ra
     ado::TADOQuery p(nullptr, QStringLiteral("qPostavke"));
     p.SetConnection(qParametri->Connection());
     p.SQL.SetText(
-        QStringLiteral("SELECT p.KnjizenjeOdDatuma, p.KnjizenjeDoDatuma FROM FakturiranjePostavke p JOIN "
-                       "sysusers u ON u.uid = p.UserID WHERE :k IN (u.name, u.login) LIMIT 1"));
-    p.Parameters.ParamByName("k").SetValue(framework::dokumentServisi().Korisnik());
+        QStringLiteral("SELECT p.KnjizenjeOdDatuma, p.KnjizenjeDoDatuma FROM FakturiranjePostavke p WHERE "
+                       "p.UserID = :uid LIMIT 1"));
+    p.Parameters.ParamByName("uid").SetValue(framework::UidKorisnika(*p.Connection()));
     p.Open();
     const QDate danas = QDate::currentDate();
     QDate od(danas.year(), 1, 1), doD(danas.year(), 12, 31);

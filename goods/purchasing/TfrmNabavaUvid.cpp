@@ -7,6 +7,7 @@
 #include "framework/TKWDateEdit.h"
 #include "framework/TKWLookupEdit.h"
 #include "framework/TfrmInheritZaglavljaStavke.h"
+#include "framework/Upit.h"
 #include "goods/purchasing/TfrmNabavaKnjizenje.h"
 #include "platform/ado/TADOQuery.h"
 #include "platform/ado/TDataSource.h"
@@ -142,9 +143,10 @@ void TfrmNabavaUvid::FormShow() {
     qParametri->Edit();
     ado::TADOQuery p(nullptr, QStringLiteral("qPostavke"));
     p.SetConnection(qParametri->Connection());
-    p.SQL.SetText(QStringLiteral("SELECT p.KnjizenjeOdDatuma, p.KnjizenjeDoDatuma FROM NabavaPostavke p JOIN "
-                                 "sysusers u ON u.uid = p.UserID WHERE :k IN (u.name, u.login) LIMIT 1"));
-    p.Parameters.ParamByName("k").SetValue(framework::dokumentServisi().Korisnik());
+    p.SQL.SetText(
+        QStringLiteral("SELECT p.KnjizenjeOdDatuma, p.KnjizenjeDoDatuma FROM NabavaPostavke p WHERE "
+                       "p.UserID = :uid LIMIT 1"));
+    p.Parameters.ParamByName("uid").SetValue(framework::UidKorisnika(*p.Connection()));
     p.Open();
     const QDate danas = QDate::currentDate();
     const QDate od = p.IsEmpty() ? QDate() : p.FieldByName("KnjizenjeOdDatuma").AsDateTime().date();

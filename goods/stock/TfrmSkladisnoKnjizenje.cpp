@@ -429,10 +429,6 @@ QString TfrmSkladisnoKnjizenje::radnaOrganizacija() const {
     return framework::dokumentServisi().PodatakRadneOrganizacije(QStringLiteral("ID"));
 }
 
-QString TfrmSkladisnoKnjizenje::korisnik() const {
-    return framework::dokumentServisi().Korisnik();
-}
-
 QString TfrmSkladisnoKnjizenje::klasa() const {
     return qFilter->Active() && !qFilter->IsEmpty() ? qFilter->FieldByName("Klasa").AsString() : QString();
 }
@@ -448,10 +444,11 @@ bool TfrmSkladisnoKnjizenje::izlazni() const {
 void TfrmSkladisnoKnjizenje::ucitajPeriod() {
     ado::TADOQuery p(nullptr, QStringLiteral("qPostavke"));
     p.SetConnection(qZaglavlja->Connection());
-    p.SQL.SetText(QStringLiteral("SELECT p.KnjizenjeOdDatuma, p.KnjizenjeDoDatuma FROM %1 p "
-                                 "JOIN sysusers u ON u.uid = p.UserID WHERE :k IN (u.name, u.login) LIMIT 1")
-                      .arg(framework::Identifikator(profil_.postavke)));
-    p.Parameters.ParamByName("k").SetValue(korisnik());
+    p.SQL.SetText(
+        QStringLiteral(
+            "SELECT p.KnjizenjeOdDatuma, p.KnjizenjeDoDatuma FROM %1 p WHERE p.UserID = :uid LIMIT 1")
+            .arg(framework::Identifikator(profil_.postavke)));
+    p.Parameters.ParamByName("uid").SetValue(framework::UidKorisnika(*qZaglavlja->Connection()));
     p.Open();
     OdDatuma = p.IsEmpty() ? QDate() : p.FieldByName("KnjizenjeOdDatuma").AsDateTime().date();
     DoDatuma = p.IsEmpty() ? QDate() : p.FieldByName("KnjizenjeDoDatuma").AsDateTime().date();
@@ -582,11 +579,10 @@ void TfrmSkladisnoKnjizenje::postaviVrstuDokumenta(const QString& uvjet, const Q
         const QString ime =
             framework::Skalar(
                 *qFilter->Connection(),
-                QStringLiteral("SELECT d.Naziv FROM %2 p JOIN sysusers u ON u.uid = "
-                               "p.UserID JOIN FakturiranjeDokumenti d ON d.ID = p.%1 "
-                               "WHERE :k IN (u.name, u.login) LIMIT 1")
+                QStringLiteral("SELECT d.Naziv FROM %2 p JOIN FakturiranjeDokumenti d ON d.ID = p.%1 "
+                               "WHERE p.UserID = :uid LIMIT 1")
                     .arg(framework::Identifikator(kolona), framework::Identifikator(profil_.postavke)),
-                {{"k", korisnik()}})
+                {{"uid", framework::UidKorisnika(*qFilter->Connection())}})
                 .toString();
         if (!ime.isEmpty())
             trazeni = ime;
@@ -1138,11 +1134,11 @@ void TfrmSkladisnoKnjizenje::qZaglavljaAfterInsert(ado::TDataSet& d) {
     ado::TADOQuery djelatnik(nullptr, QStringLiteral("qDefaultDjelatnik"));
     djelatnik.SetConnection(qZaglavlja->Connection());
     djelatnik.SQL.SetText(
-        QStringLiteral("SELECT p.DefaultDjelatnikID, d.Ime AS DefaultDjelatnik FROM %1 p "
-                       "JOIN sysusers u ON u.uid = p.UserID JOIN FakturiranjeDjelatnici d ON "
-                       "d.ID = p.DefaultDjelatnikID WHERE :k IN (u.name, u.login) LIMIT 1")
+        QStringLiteral(
+            "SELECT p.DefaultDjelatnikID, d.Ime AS DefaultDjelatnik FROM %1 p "
+            "JOIN FakturiranjeDjelatnici d ON d.ID = p.DefaultDjelatnikID WHERE p.UserID = :uid LIMIT 1")
             .arg(framework::Identifikator(profil_.postavke)));
-    djelatnik.Parameters.ParamByName("k").SetValue(korisnik());
+    djelatnik.Parameters.ParamByName("uid").SetValue(framework::UidKorisnika(*qZaglavlja->Connection()));
     djelatnik.Open();
     if (!djelatnik.IsEmpty()) {
         d.FieldByName("FakturiraID").SetValue(djelatnik.FieldByName("DefaultDjelatnikID").Value());
@@ -1261,12 +1257,10 @@ QString TfrmSkladisnoKnjizenje::PostavkaFokusa(const QString& akcija) const {
     const QString stupac = akcija == QLatin1String("Dodavanje")
                                ? QStringLiteral("RobnoStavkeDodavanjeFokusiranaKontrola")
                                : QStringLiteral("RobnoStavkeIzmjenaFokusiranaKontrola");
-    return framework::Skalar(
-               *qStavke->Connection(),
-               QStringLiteral("SELECT p.%1 FROM Postavke p JOIN sysusers u ON u.uid = p.UserID WHERE :k IN "
-                              "(u.name, u.login) LIMIT 1")
-                   .arg(framework::Identifikator(stupac)),
-               {{"k", korisnik()}})
+    return framework::Skalar(*qStavke->Connection(),
+                             QStringLiteral("SELECT p.%1 FROM Postavke p WHERE p.UserID = :uid LIMIT 1")
+                                 .arg(framework::Identifikator(stupac)),
+                             {{"uid", framework::UidKorisnika(*qStavke->Connection())}})
         .toString();
 }
 
@@ -1548,13 +1542,11 @@ void TfrmSkladisnoKnjizenje::btnPregledClick() {
     if (!qZaglavlja->Active() || qZaglavlja->IsEmpty())
         return;
     auto& conn = *qZaglavlja->Connection();
-    const bool txt =
-        framework::Skalar(
-            conn,
-            "SELECT ISNULL(p.SkladisnoKnjizenjeIspisTXTformat, 0) FROM Postavke p JOIN sysusers u ON "
-            "u.uid = p.UserID WHERE :k IN (u.name, u.login) LIMIT 1",
-            {{"k", korisnik()}})
-            .toInt() == 1;
+    const bool txt = framework::Skalar(conn,
+                                       "SELECT ISNULL(p.SkladisnoKnjizenjeIspisTXTformat, 0) FROM Postavke p "
+                                       "WHERE p.UserID = :uid LIMIT 1",
+                                       {{"uid", framework::UidKorisnika(conn)}})
+                         .toInt() == 1;
     const QString naziv = qFilter->FieldByName("Naziv").AsString();
     const QString id = qZaglavlja->FieldByName("ID").AsString();
     framework::RepBegin(1, txt);

@@ -229,7 +229,6 @@ public:
 
 protected:
     QString radnaOrganizacija() const;
-    QString korisnik() const;
     virtual void vratiHandlereStavki();
     virtual void vratiHandlereZaglavlja();
     void odbij(const QString& poruka, QWidget* fokus);

@@ -172,9 +172,9 @@ void TfrmSkladisnoUvid::FormShow() {
     ado::TADOQuery p(nullptr, QStringLiteral("qPostavke"));
     p.SetConnection(&conn);
     p.SQL.SetText(
-        QStringLiteral("SELECT p.KnjizenjeOdDatuma, p.KnjizenjeDoDatuma FROM SkladisnoPostavke p JOIN "
-                       "sysusers u ON u.uid = p.UserID WHERE :k IN (u.name, u.login) LIMIT 1"));
-    p.Parameters.ParamByName("k").SetValue(framework::dokumentServisi().Korisnik());
+        QStringLiteral("SELECT p.KnjizenjeOdDatuma, p.KnjizenjeDoDatuma FROM SkladisnoPostavke p WHERE "
+                       "p.UserID = :uid LIMIT 1"));
+    p.Parameters.ParamByName("uid").SetValue(framework::UidKorisnika(conn));
     p.Open();
     qParametri->Open();
     qParametri->Edit();

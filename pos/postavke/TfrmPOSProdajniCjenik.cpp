@@ -597,9 +597,11 @@ void TfrmPOSProdajniCjenik::edtRobaExit() {
     edtRoba->clear();
     funkcije::PostavkePretrageRobe postavke;
     postavke.InicijalnoTraziPoKataloskojOznaci =
-        framework::Skalar(veza(),
-                          "SELECT coalesce(p.InicijalnoTraziPoKataloskojOznaci, 0) FROM Postavke p JOIN "
-                          "sysusers u ON u.uid = p.UserID WHERE current_user IN (u.name, u.login) LIMIT 1")
+        framework::Skalar(
+            veza(),
+            "SELECT coalesce(p.InicijalnoTraziPoKataloskojOznaci, 0) FROM Postavke p WHERE p.UserID = :uid "
+            "LIMIT 1",
+            {{QStringLiteral("uid"), framework::UidKorisnika(veza())}})
             .toInt() == 1;
     const funkcije::PretragaRobe p = funkcije::ProtumaciPretraguRobe(tekst, postavke);
     if (p.nacin == funkcije::PretragaRobe::Trazi) {

@@ -188,12 +188,11 @@ TfrmFakturiranjeFiltriraj::TfrmFakturiranjeFiltriraj(framework::TfrmInheritZagla
 
 std::pair<QDate, QDate> TfrmFakturiranjeFiltriraj::periodModula() const {
     auto& conn = *vlasnik_->qZaglavlja->Connection();
-    const QString sql = QStringLiteral("SELECT p.%1 FROM %2 p JOIN sysusers u ON u.uid = p.UserID "
-                                       "WHERE :k IN (u.name, u.login) LIMIT 1");
+    const QString sql = QStringLiteral("SELECT p.%1 FROM %2 p WHERE p.UserID = :uid LIMIT 1");
     const QString tablica = tablicaPostavki(vlasnik_->FModul);
-    const QString k = framework::dokumentServisi().Korisnik();
-    return {framework::Skalar(conn, sql.arg("KnjizenjeOdDatuma", tablica), {{"k", k}}).toDate(),
-            framework::Skalar(conn, sql.arg("KnjizenjeDoDatuma", tablica), {{"k", k}}).toDate()};
+    const int uid = framework::UidKorisnika(conn);
+    return {framework::Skalar(conn, sql.arg("KnjizenjeOdDatuma", tablica), {{"uid", uid}}).toDate(),
+            framework::Skalar(conn, sql.arg("KnjizenjeDoDatuma", tablica), {{"uid", uid}}).toDate()};
 }
 
 void TfrmFakturiranjeFiltriraj::FormShow() {

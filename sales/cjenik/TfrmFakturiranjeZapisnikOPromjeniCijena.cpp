@@ -371,16 +371,12 @@ QString TfrmFakturiranjeZapisnikOPromjeniCijena::NazivDokumenta() const {
 void TfrmFakturiranjeZapisnikOPromjeniCijena::FormShow() {
     framework::HourglassCursor();
     auto& conn = *qFilter->Connection();
-    const QVariant od =
-        framework::Skalar(conn,
-                          "SELECT p.KnjizenjeOdDatuma FROM FakturiranjePostavke p JOIN sysusers u "
-                          "ON u.uid = p.UserID WHERE :k IN (u.name, u.login)",
-                          {{"k", dokumentServisi().Korisnik()}});
-    const QVariant doD =
-        framework::Skalar(conn,
-                          "SELECT p.KnjizenjeDoDatuma FROM FakturiranjePostavke p JOIN sysusers u "
-                          "ON u.uid = p.UserID WHERE :k IN (u.name, u.login)",
-                          {{"k", dokumentServisi().Korisnik()}});
+    const QVariant od = framework::Skalar(
+        conn, "SELECT p.KnjizenjeOdDatuma FROM FakturiranjePostavke p WHERE p.UserID = :uid",
+        {{"uid", framework::UidKorisnika(conn)}});
+    const QVariant doD = framework::Skalar(
+        conn, "SELECT p.KnjizenjeDoDatuma FROM FakturiranjePostavke p WHERE p.UserID = :uid",
+        {{"uid", framework::UidKorisnika(conn)}});
     KnjizenjeOdDatuma = od.toDate();
     KnjizenjeDoDatuma = doD.toDate();
     if (!KnjizenjeOdDatuma.isValid() || !KnjizenjeDoDatuma.isValid()) {
@@ -479,10 +475,8 @@ void TfrmFakturiranjeZapisnikOPromjeniCijena::qZaglavljaAfterInsert(ado::TDataSe
             QDate::currentDate(), KnjizenjeOdDatuma, KnjizenjeDoDatuma)));
     auto& conn = *qZaglavlja->Connection();
     const QString djelatnik =
-        framework::Skalar(conn,
-                          "SELECT p.DefFakturiraID FROM FakturiranjePostavke p JOIN sysusers u "
-                          "ON u.uid = p.UserID WHERE :k IN (u.name, u.login)",
-                          {{"k", dokumentServisi().Korisnik()}})
+        framework::Skalar(conn, "SELECT p.DefFakturiraID FROM FakturiranjePostavke p WHERE p.UserID = :uid",
+                          {{"uid", framework::UidKorisnika(conn)}})
             .toString();
     if (!djelatnik.isEmpty() && funkcije::PostojiDjelatnik(conn, djelatnik))
         d.FieldByName("FakturiraID").SetAsString(djelatnik);

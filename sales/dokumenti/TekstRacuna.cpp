@@ -9,13 +9,13 @@
 namespace sales {
 
 int BrojPrimjerakaGotovinskihRacuna(ado::TADOConnection& conn) {
-    const int n = framework::Skalar(
-                      conn,
-                      QStringLiteral("SELECT p.BrojPrimjerakaGotovinskihRacuna FROM FakturiranjePostavke p "
-                                     "JOIN sysusers u ON u.uid = p.UserID WHERE :k IN (u.name, u.login) "
-                                     "AND p.BrojPrimjerakaGotovinskihRacuna IS NOT NULL LIMIT 1"),
-                      {{QStringLiteral("k"), framework::reportEnvironment().userName}})
-                      .toInt();
+    const int n =
+        framework::Skalar(
+            conn,
+            QStringLiteral("SELECT p.BrojPrimjerakaGotovinskihRacuna FROM FakturiranjePostavke p "
+                           "WHERE p.UserID = :uid AND p.BrojPrimjerakaGotovinskihRacuna IS NOT NULL LIMIT 1"),
+            {{QStringLiteral("uid"), framework::UidKorisnika(conn)}})
+            .toInt();
     return n > 0 ? n : 1;
 }
 

@@ -799,10 +799,9 @@ void TfrmFakturiranjeKnjizenje::postaviVrstuDokumenta(const QString& uvjet, cons
             const QString zadano =
                 framework::Skalar(
                     *qFilter->Connection(),
-                    QStringLiteral("SELECT p.%1 FROM %2 p JOIN sysusers u ON u.uid = p.UserID "
-                                   "WHERE :korisnik IN (u.name, u.login) LIMIT 1")
+                    QStringLiteral("SELECT p.%1 FROM %2 p WHERE p.UserID = :uid LIMIT 1")
                         .arg(framework::Identifikator(dijelovi[1]), framework::Identifikator(dijelovi[0])),
-                    {{"korisnik", dokumentServisi().Korisnik()}})
+                    {{"uid", framework::UidKorisnika(*qFilter->Connection())}})
                     .toString();
             // A key names the kind by its row; a kind deleted since leaves the given name.
             const QString nazivZadanog =
@@ -851,16 +850,17 @@ void TfrmFakturiranjeKnjizenje::FormShow() {
         return;
     prikazana_ = true;
     const QDate danas = QDate::currentDate();
-    const QVariant od = framework::Skalar(
-        *qFilter->Connection(),
-        "SELECT p.KnjizenjeOdDatuma FROM FakturiranjePostavke p JOIN sysusers u "
-        "ON u.uid = p.UserID WHERE :k IN (u.name, u.login) AND p.KnjizenjeDoDatuma IS NOT NULL",
-        {{"k", dokumentServisi().Korisnik()}});
-    const QVariant doD = framework::Skalar(
-        *qFilter->Connection(),
-        "SELECT p.KnjizenjeDoDatuma FROM FakturiranjePostavke p JOIN sysusers u "
-        "ON u.uid = p.UserID WHERE :k IN (u.name, u.login) AND p.KnjizenjeOdDatuma IS NOT NULL",
-        {{"k", dokumentServisi().Korisnik()}});
+    const int uid = framework::UidKorisnika(*qFilter->Connection());
+    const QVariant od =
+        framework::Skalar(*qFilter->Connection(),
+                          "SELECT p.KnjizenjeOdDatuma FROM FakturiranjePostavke p WHERE p.UserID = :uid "
+                          "AND p.KnjizenjeDoDatuma IS NOT NULL",
+                          {{"uid", uid}});
+    const QVariant doD =
+        framework::Skalar(*qFilter->Connection(),
+                          "SELECT p.KnjizenjeDoDatuma FROM FakturiranjePostavke p WHERE p.UserID = :uid "
+                          "AND p.KnjizenjeOdDatuma IS NOT NULL",
+                          {{"uid", uid}});
     if (!od.isNull() && !doD.isNull()) {
         PeriodOdDatuma = od.toDate();
         PeriodDoDatuma = doD.toDate();
@@ -1292,17 +1292,15 @@ void TfrmFakturiranjeKnjizenje::qZaglavljaAfterInsert(ado::TDataSet& d) {
         d.FieldByName("PoslovnaJedinicaID").SetAsString(cmbPoslovnaJedinica->currentData().toString());
     // The user's default payment method and clerk, when they still exist.
     auto& conn = *qZaglavlja->Connection();
-    const QString postavke = QStringLiteral("SELECT %1 FROM FakturiranjePostavke p JOIN sysusers u ON u.uid "
-                                            "= p.UserID WHERE :k IN (u.name, u.login) "
+    const int uid = framework::UidKorisnika(conn);
+    const QString postavke = QStringLiteral("SELECT %1 FROM FakturiranjePostavke p WHERE p.UserID = :uid "
                                             "AND EXISTS (SELECT 1 FROM %2 t WHERE t.ID = p.%1) LIMIT 1");
-    const QVariant nacin =
-        framework::Skalar(conn, postavke.arg("DefNacinPlacanjaID", "FakturiranjeNaciniPlacanja"),
-                          {{"k", dokumentServisi().Korisnik()}});
+    const QVariant nacin = framework::Skalar(
+        conn, postavke.arg("DefNacinPlacanjaID", "FakturiranjeNaciniPlacanja"), {{"uid", uid}});
     if (!nacin.isNull())
         d.FieldByName("NacinPlacanjaID").SetValue(nacin);
     const QVariant fakturira =
-        framework::Skalar(conn, postavke.arg("DefFakturiraID", "FakturiranjeDjelatnici"),
-                          {{"k", dokumentServisi().Korisnik()}});
+        framework::Skalar(conn, postavke.arg("DefFakturiraID", "FakturiranjeDjelatnici"), {{"uid", uid}});
     if (!fakturira.isNull() && d.FieldByName("FakturiraID").IsNull())
         d.FieldByName("FakturiraID").SetValue(fakturira);
     d.FieldByName("Popust1").SetAsFloat(0);
@@ -1332,11 +1330,11 @@ void TfrmFakturiranjeKnjizenje::qZaglavljaAfterInsert(ado::TDataSet& d) {
     const QVariant obracun = framework::Skalar(
         conn,
         QStringLiteral(
-            "SELECT p.InicijalniObracunPDVaID FROM FakturiranjePostavke p JOIN sysusers u ON u.uid = "
-            "p.UserID WHERE :k IN (u.name, u.login) AND p.InicijalniObracunPDVaID IN (SELECT o.ID "
+            "SELECT p.InicijalniObracunPDVaID FROM FakturiranjePostavke p WHERE p.UserID = :uid AND "
+            "p.InicijalniObracunPDVaID IN (SELECT o.ID "
             "FROM (%1) o) LIMIT 1")
             .arg(SqlObracunaPDVaVrste()),
-        {{"k", dokumentServisi().Korisnik()}});
+        {{"uid", uid}});
     if (!obracun.isNull())
         d.FieldByName("FakturiranjeObracunPDVaID").SetValue(obracun);
     else if (!qFilter->FieldByName("InicijalniObracunPDVaID").IsNull())
@@ -2622,10 +2620,9 @@ bool TfrmFakturiranjeKnjizenje::ProvjeriOtvoreneStavkeINastavi() {
     // The user's period of the general ledger.
     ado::TADOQuery q(nullptr, QStringLiteral("qFinancijskoPostavke"));
     q.SetConnection(&conn);
-    q.SQL.SetText(
-        QStringLiteral("SELECT p.KnjizenjeOdDatuma, p.KnjizenjeDoDatuma FROM FinancijskoPostavke p "
-                       "JOIN sysusers u ON u.uid = p.UserID WHERE :k IN (u.name, u.login) LIMIT 1"));
-    q.Parameters.ParamByName("k").SetValue(dokumentServisi().Korisnik());
+    q.SQL.SetText(QStringLiteral("SELECT p.KnjizenjeOdDatuma, p.KnjizenjeDoDatuma FROM FinancijskoPostavke p "
+                                 "WHERE p.UserID = :uid LIMIT 1"));
+    q.Parameters.ParamByName("uid").SetValue(framework::UidKorisnika(conn));
     q.Open();
     if (q.IsEmpty() || q.FieldByName("KnjizenjeOdDatuma").IsNull() ||
         q.FieldByName("KnjizenjeDoDatuma").IsNull())
@@ -2656,10 +2653,9 @@ bool TfrmFakturiranjeKnjizenje::ProvjeriOtvoreneStavkeINastavi() {
 
 QVariant TfrmFakturiranjeKnjizenje::postavkaKorisnika(const QString& kolona) const {
     return framework::Skalar(*qStavke->Connection(),
-                             QStringLiteral("SELECT p.%1 FROM Postavke p JOIN sysusers u ON u.uid = p.UserID "
-                                            "WHERE :k IN (u.name, u.login) LIMIT 1")
+                             QStringLiteral("SELECT p.%1 FROM Postavke p WHERE p.UserID = :uid LIMIT 1")
                                  .arg(framework::Identifikator(kolona)),
-                             {{"k", dokumentServisi().Korisnik()}});
+                             {{"uid", framework::UidKorisnika(*qStavke->Connection())}});
 }
 
 void TfrmFakturiranjeKnjizenje::OsvjeziListuRobe() {

@@ -1,6 +1,7 @@
 #include "sales/ispis/IspisDokumentaProdaje.h"
 
 #include "framework/Poruke.h"
+#include "framework/Upit.h"
 #include "framework/report/ReportEnvironment.h"
 #include "framework/report/ReportWriter.h"
 #include "framework/report/TfrmIzvjestaj.h"
@@ -114,10 +115,9 @@ framework::TfrmIzvjestaj* PregledDokumentaProdaje(QWidget* forma, ado::TADOConne
         ado::TADOQuery b;
         b.SetConnection(&conn);
         b.SQL.SetText("SELECT p." + stupac +
-                      " AS Broj FROM FakturiranjePostavke p JOIN sysusers u ON u.uid = p.UserID"
-                      " WHERE :k IN (u.name, u.login) AND p." +
-                      stupac + " IS NOT NULL LIMIT 1");
-        b.Parameters.ParamByName("k").SetValue(framework::reportEnvironment().userName);
+                      " AS Broj FROM FakturiranjePostavke p WHERE p.UserID = :uid AND p." + stupac +
+                      " IS NOT NULL LIMIT 1");
+        b.Parameters.ParamByName("uid").SetValue(framework::UidKorisnika(conn));
         b.Open();
         if (!b.IsEmpty() && b.FieldByName("Broj").AsInteger() > 0)
             p.BrojPrimjeraka = b.FieldByName("Broj").AsInteger();

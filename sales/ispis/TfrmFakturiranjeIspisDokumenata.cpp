@@ -148,9 +148,8 @@ void TfrmFakturiranjeIspisDokumenata::FormShow() {
     postavke.SetConnection(&conn_);
     postavke.SQL.SetText(
         "SELECT to_char(p.KnjizenjeOdDatuma, 'YYYY-MM-DD') AS Od, to_char(p.KnjizenjeDoDatuma,"
-        " 'YYYY-MM-DD') AS Do FROM FakturiranjePostavke p JOIN sysusers u ON u.uid = p.UserID"
-        " WHERE :k IN (u.name, u.login) LIMIT 1");
-    postavke.Parameters.ParamByName("k").SetValue(framework::reportEnvironment().userName);
+        " 'YYYY-MM-DD') AS Do FROM FakturiranjePostavke p WHERE p.UserID = :uid LIMIT 1");
+    postavke.Parameters.ParamByName("uid").SetValue(framework::UidKorisnika(conn_));
     postavke.Open();
     const auto datum = [&postavke](const char* stupac, QDate zadano) {
         const QDate d = postavke.IsEmpty()

@@ -122,14 +122,12 @@ TfrmFakturiranjeGeneriranjeDokumentaProdaje::TfrmFakturiranjeGeneriranjeDokument
 void TfrmFakturiranjeGeneriranjeDokumentaProdaje::FormShow() {
     framework::TfrmInheritForm::FormShow();
     punjenje_ = true;
-    const QString korisnik = framework::dokumentServisi().Korisnik();
+    const int uid = framework::UidKorisnika(conn_);
     auto postavka = [&](const char* stupac) {
         return Skalar(conn_,
-                      QStringLiteral(
-                          "SELECT p.%1 FROM FakturiranjePostavke p JOIN sysusers u ON u.uid = p.UserID WHERE "
-                          ":k IN (u.name, u.login) LIMIT 1")
+                      QStringLiteral("SELECT p.%1 FROM FakturiranjePostavke p WHERE p.UserID = :uid LIMIT 1")
                           .arg(QString::fromLatin1(stupac)),
-                      {{QStringLiteral("k"), korisnik}});
+                      {{QStringLiteral("uid"), uid}});
     };
     // Date: today inside the user's posting period, else its end.
     const QDate danas = QDate::currentDate();

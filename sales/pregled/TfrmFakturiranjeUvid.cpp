@@ -58,10 +58,9 @@ QGroupBox* grupa(QWidget* roditelj, const QString& naslov, QRadioButton*& svi, c
 QString korisnikovaPostavka(ado::TADOConnection& conn, const QString& stupac) {
     return ID(Skalar(
         conn,
-        QStringLiteral("SELECT CAST(p.%1 AS text) FROM FakturiranjePostavke p JOIN sysusers u ON u.uid = "
-                       "p.UserID WHERE :k IN (u.name, u.login) LIMIT 1")
+        QStringLiteral("SELECT CAST(p.%1 AS text) FROM FakturiranjePostavke p WHERE p.UserID = :uid LIMIT 1")
             .arg(stupac),
-        {{QStringLiteral("k"), framework::dokumentServisi().Korisnik()}}));
+        {{QStringLiteral("uid"), framework::UidKorisnika(conn)}}));
 }
 
 } // namespace
@@ -277,16 +276,17 @@ void TfrmFakturiranjeUvid::FormShow() {
     Skip = true;
     ado::TADOConnection& conn = *qMain->Connection();
     const QDate danas = QDate::currentDate();
+    const int uid = framework::UidKorisnika(conn);
     const QVariant od =
         Skalar(conn,
-               QStringLiteral("SELECT p.KnjizenjeOdDatuma FROM FakturiranjePostavke p JOIN sysusers u ON "
-                              "u.uid = p.UserID WHERE :k IN (u.name, u.login) LIMIT 1"),
-               {{QStringLiteral("k"), framework::dokumentServisi().Korisnik()}});
+               QStringLiteral(
+                   "SELECT p.KnjizenjeOdDatuma FROM FakturiranjePostavke p WHERE p.UserID = :uid LIMIT 1"),
+               {{QStringLiteral("uid"), uid}});
     const QVariant doD =
         Skalar(conn,
-               QStringLiteral("SELECT p.KnjizenjeDoDatuma FROM FakturiranjePostavke p JOIN sysusers u "
-                              "ON u.uid = p.UserID WHERE :k IN (u.name, u.login) LIMIT 1"),
-               {{QStringLiteral("k"), framework::dokumentServisi().Korisnik()}});
+               QStringLiteral(
+                   "SELECT p.KnjizenjeDoDatuma FROM FakturiranjePostavke p WHERE p.UserID = :uid LIMIT 1"),
+               {{QStringLiteral("uid"), uid}});
     const QDate pocetak = od.isNull() ? QDate(danas.year(), 1, 1) : od.toDate();
     const QDate kraj = doD.isNull() ? QDate(danas.year(), 12, 31) : doD.toDate();
     meOdDatuma->SetDate(pocetak);

@@ -502,19 +502,18 @@ void TfrmServisKnjizenjeRadnihNaloga::qZaglavljaAfterInsert(ado::TDataSet& d) {
         if (cmbPoslovnaJedinica->currentIndex() > 0)
             d.FieldByName("PoslovnaJedinicaID").SetAsString(cmbPoslovnaJedinica->currentData().toString());
         auto& conn = *qZaglavlja->Connection();
+        const int uid = framework::UidKorisnika(conn);
         const QString postavke =
-            QStringLiteral("SELECT %1 FROM FakturiranjePostavke p JOIN sysusers u ON u.uid "
-                           "= p.UserID WHERE :k IN (u.name, u.login) LIMIT 1");
-        const QVariant nacin = framework::Skalar(conn, postavke.arg("DefNacinPlacanja"), {{"k", korisnik()}});
+            QStringLiteral("SELECT %1 FROM FakturiranjePostavke p WHERE p.UserID = :uid LIMIT 1");
+        const QVariant nacin = framework::Skalar(conn, postavke.arg("DefNacinPlacanja"), {{"uid", uid}});
         if (!nacin.isNull())
             d.FieldByName("NacinPlacanja").SetValue(nacin);
         // The user's default employee, when it still exists.
         const QVariant fakturira = framework::Skalar(
             conn,
-            "SELECT p.DefFakturiraID FROM FakturiranjePostavke p JOIN sysusers u ON u.uid = p.UserID "
-            "WHERE :k IN (u.name, u.login) AND EXISTS (SELECT 1 FROM FakturiranjeDjelatnici d WHERE d.ID = "
-            "p.DefFakturiraID) LIMIT 1",
-            {{"k", korisnik()}});
+            "SELECT p.DefFakturiraID FROM FakturiranjePostavke p WHERE p.UserID = :uid AND EXISTS (SELECT 1 "
+            "FROM FakturiranjeDjelatnici d WHERE d.ID = p.DefFakturiraID) LIMIT 1",
+            {{"uid", uid}});
         if (!fakturira.isNull())
             d.FieldByName("FakturiraID").SetValue(fakturira);
         d.FieldByName("Popust1").SetAsFloat(0);
@@ -624,10 +623,10 @@ void TfrmServisKnjizenjeRadnihNaloga::qStavkeBeforePost(ado::TDataSet& d) {
         r.SetConnection(&conn);
         r.SQL.SetText(QStringLiteral(
             "SELECT g.Naziv, g.Oznaka, g.KataloskaOznaka, ISNULL(g.Usluga, 0) AS Usluga, j.Oznaka AS JM, "
-            "(SELECT ISNULL(p.RobnoNeUpozoriNaMinus, 0) FROM Postavke p JOIN sysusers u ON u.uid = p.UserID "
-            "WHERE :k IN (u.name, u.login) LIMIT 1) AS NeUpozori FROM FakturiranjeRoba g "
+            "(SELECT ISNULL(p.RobnoNeUpozoriNaMinus, 0) FROM Postavke p WHERE p.UserID = :uid LIMIT 1) AS "
+            "NeUpozori FROM FakturiranjeRoba g "
             "LEFT JOIN FakturiranjeJediniceMjere j ON j.ID = g.JedinicaMjereID WHERE g.ID = :id"));
-        r.Parameters.ParamByName("k").SetValue(korisnik());
+        r.Parameters.ParamByName("uid").SetValue(framework::UidKorisnika(conn));
         r.Parameters.ParamByName("id").SetValue(roba, ado::ftGuid);
         r.Open();
         if (!r.IsEmpty() && r.FieldByName("Usluga").AsInteger() != 1 &&

@@ -62,6 +62,12 @@ using sales::TfrmFakturiranjeKnjizenjeNacinPlacanja;
 
 namespace {
 
+// The uid of the cashier the tests sign in as (the suite's login): his settings rows, also where the
+// owner writes them.
+QString uidBlagajnika() {
+    return "(SELECT uid FROM sysusers WHERE login = '" + testsupport::suiteParams().User + "')";
+}
+
 QString idGotovinskiRacuni(const QString& sql) {
     return "{" + db().ExecuteScalar(sql).toString().toUpper() + "}";
 }
@@ -754,7 +760,7 @@ TEST_F(CashInvoiceForm, AFloatThatCannotBeWrittenIsReportedAndTheReceiptSaved) {
 // elsewhere is reported with the other refusals, nothing written); only when every check passed
 // is the buyer's overdue balance asked about, and "&Ne" gives up the receipt.
 TEST_F(CashInvoiceForm, ConfirmingTriesTheWriteAndAsksAboutTheBuyersOverdueItems) {
-    dokumentServisi().Korisnik = [] { return QStringLiteral("dbo"); };
+    dokumentServisi().Korisnik = [] { return testsupport::suiteParams().User; };
     const int godina = QDate::currentDate().year();
     testsupport::vlasnikVeze(db()).Execute("DELETE FROM FinancijskoPostavke");
     // The bookkeeper's chart, kinds and postings the clerk reads, written as the administrator.
@@ -762,7 +768,8 @@ TEST_F(CashInvoiceForm, ConfirmingTriesTheWriteAndAsksAboutTheBuyersOverdueItems
                                      "DELETE FROM FinancijskoStavke; DELETE FROM FinancijskoZaglavlja");
     testsupport::vlasnikVeze(db()).Execute(
         QString("INSERT INTO FinancijskoPostavke (UserID, KnjizenjeOdDatuma, KnjizenjeDoDatuma) "
-                "VALUES (1, '%1-01-01', '%2-12-31')")
+                "VALUES (" +
+                uidBlagajnika() + ", '%1-01-01', '%2-12-31')")
             .arg(godina - 1)
             .arg(godina));
     // An invoice of last year on the buyer's account: 80,00 due long ago, all of it open.

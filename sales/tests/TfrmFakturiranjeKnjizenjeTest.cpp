@@ -81,6 +81,12 @@ void slikaKnjizenje(QWidget& w, const QString& ime) {
     }
 }
 
+// The uid of the clerk the tests sign in as (the suite's login): his settings rows, also where the
+// owner writes them.
+QString uidReferenta() {
+    return "(SELECT uid FROM sysusers WHERE login = '" + testsupport::suiteParams().User + "')";
+}
+
 // IDs as the data layer shows them: braced and upper case.
 QString idKnjizenje(const QString& sql) {
     return "{" + db().ExecuteScalar(sql).toString().toUpper() + "}";
@@ -1315,11 +1321,12 @@ TEST_F(SalesDocumentForm, ForeignCurrencyOfTheHeaderAndOfALine) {
 }
 
 TEST_F(SalesDocumentForm, UserSettingsGiveThePeriodPaymentAndClerk) {
-    // The test database's owner signs in as "dbo" (uid 1).
-    dokumentServisi().Korisnik = [] { return QStringLiteral("dbo"); };
+    // The settings rows of the clerk who signs in.
+    dokumentServisi().Korisnik = [] { return testsupport::suiteParams().User; };
     const int godina = QDate::currentDate().year() - 1; // a period that has passed
     db().Execute(QString("INSERT INTO FakturiranjePostavke (UserID, KnjizenjeOdDatuma, KnjizenjeDoDatuma, "
-                         "DefNacinPlacanjaID, DefFakturiraID) VALUES (1, '%1-02-01', '%1-02-28', '%2', '%3')")
+                         "DefNacinPlacanjaID, DefFakturiraID) VALUES (" +
+                         uidReferenta() + ", '%1-02-01', '%1-02-28', '%2', '%3')")
                      .arg(godina)
                      .arg(gotovina, djelatnik));
     open();
@@ -1334,7 +1341,7 @@ TEST_F(SalesDocumentForm, UserSettingsGiveThePeriodPaymentAndClerk) {
 // The user's default VAT calculation kind goes before the document kind's initial one; without
 // it the kind's stands.
 TEST_F(SalesDocumentForm, TheUsersDefaultVatKindGoesBeforeTheDocumentKinds) {
-    dokumentServisi().Korisnik = [] { return QStringLiteral("dbo"); };
+    dokumentServisi().Korisnik = [] { return testsupport::suiteParams().User; };
     const QString vrste = idKnjizenje("INSERT INTO FakturiranjeObracuniPDVa (Oznaka, Naziv) VALUES ('TI', "
                                       "'Tuzemne isporuke') RETURNING ID");
     const QString korisnikov =
@@ -1346,8 +1353,8 @@ TEST_F(SalesDocumentForm, TheUsersDefaultVatKindGoesBeforeTheDocumentKinds) {
     ASSERT_EQ(form->qZaglavlja->State(), ado::dsInsert);
     EXPECT_EQ(z("FakturiranjeObracunPDVaID").AsString(), vrste);
     Guard([&] { form->qZaglavlja->Cancel(); });
-    db().Execute("INSERT INTO FakturiranjePostavke (UserID, InicijalniObracunPDVaID) VALUES (1, '" +
-                 korisnikov + "')");
+    db().Execute("INSERT INTO FakturiranjePostavke (UserID, InicijalniObracunPDVaID) VALUES (" +
+                 uidReferenta() + ", '" + korisnikov + "')");
     key(Qt::Key_Plus);
     ASSERT_EQ(form->qZaglavlja->State(), ado::dsInsert);
     EXPECT_EQ(z("FakturiranjeObracunPDVaID").AsString(), korisnikov);
@@ -1357,7 +1364,7 @@ TEST_F(SalesDocumentForm, TheUsersDefaultVatKindGoesBeforeTheDocumentKinds) {
 // invoices that take the tax in the price only keep their own initial kind against a user's
 // non-taxable default, and take a user's default with the tax in the price.
 TEST_F(SalesDocumentForm, TheUsersDefaultVatKindOnlyWhenTheDocumentKindOffersIt) {
-    dokumentServisi().Korisnik = [] { return QStringLiteral("dbo"); };
+    dokumentServisi().Korisnik = [] { return testsupport::suiteParams().User; };
     const auto obracun = [&](const QString& oznaka, const QString& namjena) {
         return idKnjizenje("INSERT INTO FakturiranjeObracuniPDVa (Oznaka, Naziv, NamjenaID) SELECT '" +
                            oznaka + "', '" + oznaka + "', ID FROM FakturiranjeNamjene WHERE Naziv = '" +
@@ -1368,13 +1375,13 @@ TEST_F(SalesDocumentForm, TheUsersDefaultVatKindOnlyWhenTheDocumentKindOffersIt)
     const QString uCijeni = obracun("U-PDV2", "Porez je u cijeni");
     db().Execute("UPDATE FakturiranjeDokumenti SET PorezJeUCijeni = 1, InicijalniObracunPDVaID = '" + vrste +
                  "' WHERE ID = '" + racuni + "'");
-    db().Execute("INSERT INTO FakturiranjePostavke (UserID, InicijalniObracunPDVaID) VALUES (1, '" +
-                 neoporezivo + "')");
+    db().Execute("INSERT INTO FakturiranjePostavke (UserID, InicijalniObracunPDVaID) VALUES (" +
+                 uidReferenta() + ", '" + neoporezivo + "')");
     const struct { QString korisnikov, ocekivani; } slucajevi[] = {{neoporezivo, vrste}, {uCijeni, uCijeni}};
     open();
     for (const auto& c : slucajevi) {
         db().Execute("UPDATE FakturiranjePostavke SET InicijalniObracunPDVaID = '" + c.korisnikov +
-                     "' WHERE UserID = 1");
+                     "' WHERE UserID = " + uidReferenta());
         key(Qt::Key_Plus);
         ASSERT_EQ(form->qZaglavlja->State(), ado::dsInsert);
         EXPECT_EQ(z("FakturiranjeObracunPDVaID").AsString(), c.ocekivani);
@@ -1386,7 +1393,7 @@ TEST_F(SalesDocumentForm, TheUsersDefaultVatKindOnlyWhenTheDocumentKindOffersIt)
 // kinds of class "Računi"; without a setting, with one whose kind is gone or of another class,
 // "Računi".
 TEST_F(SalesDocumentForm, TheInvoiceButtonPreselectsTheKindOfTheUsersSetting) {
-    dokumentServisi().Korisnik = [] { return QStringLiteral("dbo"); };
+    dokumentServisi().Korisnik = [] { return testsupport::suiteParams().User; };
     const QString klasa = db().ExecuteScalar("SELECT KlasaID FROM FakturiranjeDokumenti WHERE Naziv = "
                                              "'Računi'")
                               .toString();
@@ -1409,7 +1416,8 @@ TEST_F(SalesDocumentForm, TheInvoiceButtonPreselectsTheKindOfTheUsersSetting) {
     };
     for (const auto& c : slucajevi) {
         db().Execute("DELETE FROM FakturiranjePostavke");
-        db().Execute("INSERT INTO FakturiranjePostavke (UserID, DefaultDokumentRacunaID) VALUES (1, " +
+        db().Execute("INSERT INTO FakturiranjePostavke (UserID, DefaultDokumentRacunaID) VALUES (" +
+                     uidReferenta() + ", " +
                      (c.postavka.isEmpty() ? QString("NULL") : "'" + c.postavka.mid(1, 36) + "'") + ")");
         open();
         form->postaviVrstuDokumenta("Klasa = 'Računi'", "Računi",
@@ -1755,19 +1763,21 @@ TEST_F(SalesDocumentForm, SavedItemIsCostedAndItsDiscountRecorded) {
 // The save of a header: the buyer's overdue open items ask whether to go on, and a header dated
 // in last year is refused once the unit has an opening balance in this year.
 TEST_F(SalesDocumentForm, OpenItemsOfTheBuyerAndTheOpeningBalanceOfTheYear) {
-    dokumentServisi().Korisnik = [] { return QStringLiteral("dbo"); };
+    dokumentServisi().Korisnik = [] { return testsupport::suiteParams().User; };
     const int godina = QDate::currentDate().year();
     testsupport::vlasnikVeze(db()).Execute("DELETE FROM FinancijskoPostavke");
     // The bookkeeper's chart, kinds and postings the clerk reads, written as the administrator.
     testsupport::connOwner().Execute("DELETE FROM FinancijskoVeze; DELETE FROM FinancijskoIRA; "
                                      "DELETE FROM FinancijskoStavke; DELETE FROM FinancijskoZaglavlja");
     db().Execute(QString("INSERT INTO FakturiranjePostavke (UserID, KnjizenjeOdDatuma, KnjizenjeDoDatuma) "
-                         "VALUES (1, '%1-01-01', '%2-12-31')")
+                         "VALUES (" +
+                         uidReferenta() + ", '%1-01-01', '%2-12-31')")
                      .arg(godina - 1)
                      .arg(godina));
     testsupport::vlasnikVeze(db()).Execute(
         QString("INSERT INTO FinancijskoPostavke (UserID, KnjizenjeOdDatuma, KnjizenjeDoDatuma) "
-                "VALUES (1, '%1-01-01', '%2-12-31')")
+                "VALUES (" +
+                uidReferenta() + ", '%1-01-01', '%2-12-31')")
             .arg(godina - 1)
             .arg(godina));
     // An invoice of last year posted to the buyer's account, 150,00 due long ago, 30,00 paid.
@@ -1981,9 +1991,11 @@ TEST_F(SalesDocumentForm, SavedHeaderReadsTheBuyersAndTheGoodsAgain) {
 // The items are listed in the order of the user's setting: by running number, classifier code and
 // goods name, goods name, goods code or catalogue code (each then by running number).
 TEST_F(SalesDocumentForm, ItemsFollowTheUsersOrder) {
-    dokumentServisi().Korisnik = [] { return QStringLiteral("dbo"); }; // uid 1 in the test database
+    dokumentServisi().Korisnik = [] { return testsupport::suiteParams().User; };
     struct Pocisti {
-        ~Pocisti() { testsupport::vlasnikVeze(db()).Execute("DELETE FROM Postavke WHERE UserID = 1"); }
+        ~Pocisti() {
+            testsupport::vlasnikVeze(db()).Execute("DELETE FROM Postavke WHERE UserID = " + uidReferenta());
+        }
     } pocisti;
     open();
     noviRacun();
@@ -2030,8 +2042,10 @@ TEST_F(SalesDocumentForm, ItemsFollowTheUsersOrder) {
     for (const auto& c : slucajevi) {
         SCOPED_TRACE(c.postavka);
         testsupport::vlasnikVeze(db()).Execute(
-            QStringLiteral("DELETE FROM Postavke WHERE UserID = 1; INSERT INTO Postavke (UserID, "
-                           "RobnoPoredakStavaka) VALUES (1, '%1')")
+            QString("DELETE FROM Postavke WHERE UserID = " + uidReferenta() +
+                    "; INSERT INTO Postavke (UserID, "
+                    "RobnoPoredakStavaka) VALUES (" +
+                    uidReferenta() + ", '%1')")
                 .arg(QString::fromUtf8(c.postavka)));
         delete form.data();
         open();
@@ -2199,18 +2213,21 @@ TEST_F(SalesDocumentForm, FacsimileIsSwitchedUnderAnAuthorisedEmployee) {
 // The user's settings name the control that gets the focus in a new and in an edited item; the
 // stored texts are compared as they stand, so a text the settings do not offer moves nothing.
 TEST_F(SalesDocumentForm, ItemEntryFocusFollowsTheUsersSetting) {
-    dokumentServisi().Korisnik = [] { return QStringLiteral("dbo"); }; // uid 1 in the test database
+    dokumentServisi().Korisnik = [] { return testsupport::suiteParams().User; };
     struct Pocisti {
-        ~Pocisti() { testsupport::vlasnikVeze(db()).Execute("DELETE FROM Postavke WHERE UserID = 1"); }
+        ~Pocisti() {
+            testsupport::vlasnikVeze(db()).Execute("DELETE FROM Postavke WHERE UserID = " + uidReferenta());
+        }
     } pocisti;
     const auto postavi = [](const QVariant& dodavanje, const QVariant& izmjena) {
         const auto tekst = [](const QVariant& v) {
             return v.isNull() ? QStringLiteral("NULL") : "'" + v.toString() + "'";
         };
         testsupport::vlasnikVeze(db()).Execute(
-            "DELETE FROM Postavke WHERE UserID = 1; INSERT INTO Postavke (UserID, "
-            "RobnoStavkeDodavanjeFokusiranaKontrola, RobnoStavkeIzmjenaFokusiranaKontrola) VALUES (1, " +
-            tekst(dodavanje) + ", " + tekst(izmjena) + ")");
+            "DELETE FROM Postavke WHERE UserID = " + uidReferenta() +
+            "; INSERT INTO Postavke (UserID, "
+            "RobnoStavkeDodavanjeFokusiranaKontrola, RobnoStavkeIzmjenaFokusiranaKontrola) VALUES (" +
+            uidReferenta() + ", " + tekst(dodavanje) + ", " + tekst(izmjena) + ")");
     };
     open();
     noviRacun();

@@ -266,8 +266,9 @@ void TfrmIspisKnjigePoPoslovnomPartneru::FormShow() {
     p.SQL.SetText(
         QStringLiteral("SELECT PrikazOdDatuma, PrikazDoDatuma, KnjizenjeOdDatuma, KnjizenjeDoDatuma,"
                        " DefKnjigaURAID::text AS DefURA, DefKnjigaIRAID::text AS DefIRA FROM %1Postavke"
-                       " WHERE UserID = (SELECT uid FROM sysusers WHERE login = session_user) LIMIT 1")
+                       " WHERE UserID = :uid LIMIT 1")
             .arg(framework::Identifikator(k_.prefiks)));
+    p.Parameters.ParamByName("uid").SetValue(framework::UidKorisnika(conn));
     p.Open();
     const auto d = [&p](const char* polje) {
         if (p.IsEmpty())

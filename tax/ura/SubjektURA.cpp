@@ -73,9 +73,9 @@ PostavkeURA DohvatiPostavkeURA(ado::TADOConnection& conn, const QString& prefiks
     ado::TADOQuery q(nullptr, "qPostavkeURA");
     q.SetConnection(&conn);
     q.SQL.SetText(QStringLiteral("SELECT PrikazOdDatuma, PrikazDoDatuma, KnjizenjeOdDatuma, KnjizenjeDoDatuma"
-                                 " FROM %1Postavke WHERE UserID = (SELECT uid FROM sysusers WHERE login ="
-                                 " session_user) LIMIT 1")
+                                 " FROM %1Postavke WHERE UserID = :uid LIMIT 1")
                       .arg(framework::Identifikator(prefiks)));
+    q.Parameters.ParamByName("uid").SetValue(framework::UidKorisnika(conn));
     q.Open();
     PostavkeURA p;
     if (q.IsEmpty())

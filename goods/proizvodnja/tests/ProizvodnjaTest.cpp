@@ -1745,6 +1745,12 @@ TEST_F(ProizvodnjaDokumenti, AProductionClerkWithoutPurchasingRightsMakesTheRece
     auto pogon = testsupport::vezaNovogKorisnika(proizvodjac, "Pogon.2026");
     for (const char* pravo : {"Pristup", "Pregled", "Dodavanje", "Izmjena", "Brisanje"})
         testsupport::dajPravoModulaKorisniku(proizvodjac, "Proizvodnja", QString::fromLatin1(pravo));
+    // His own posting period of this year, as the administrator sets it.
+    testsupport::connOwner().Execute(
+        QString("INSERT INTO ProizvodnjaPostavke (UserID, KnjizenjeOdDatuma, KnjizenjeDoDatuma) "
+                "SELECT uid, '%1-01-01', '%1-12-31' FROM sysusers WHERE login = %2")
+            .arg(QDate::currentDate().year())
+            .arg(rtl::QuotedStr(proizvodjac)));
     // The kind as the installation's first run wrote it: one row, its mark "INT-PRIM".
     const QString isporucena = tekst("SELECT ID::text || '/' || Oznaka FROM FakturiranjeUlazniDokumenti "
                                      "WHERE Naziv = 'Interna primka'");

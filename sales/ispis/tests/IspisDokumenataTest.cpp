@@ -124,10 +124,11 @@ TEST_F(IspisDokumenata, TheNumberRangeDefaultsToTheHighestNumberOfTheKind) {
 
 TEST_F(IspisDokumenata, TheFormFillsItsFilterOnShow) {
     // The user's posting period of the sales settings.
-    framework::reportEnvironment().userName = "postgres";
+    framework::reportEnvironment().userName = testsupport::suiteParams().User;
     conn.Execute(
         "DELETE FROM FakturiranjePostavke; INSERT INTO FakturiranjePostavke (UserID, KnjizenjeOdDatuma,"
-        " KnjizenjeDoDatuma) SELECT uid, '2025-02-01', '2026-03-31' FROM sysusers WHERE login = 'postgres'");
+        " KnjizenjeDoDatuma) SELECT uid, '2025-02-01', '2026-03-31' FROM sysusers WHERE login = "
+        "session_user");
     TfrmFakturiranjeIspisDokumenata f(nullptr, conn, ro);
     f.FormShow();
     EXPECT_EQ(f.dtpOdDatuma->date(), QDate(2025, 2, 1));

@@ -762,10 +762,10 @@ TEST_F(IspisRacuna, ThePreviewWritesTheReportAndTheModuleRegistersIt) {
                                       VarijantaPregleda::Pregled),
               nullptr);
     // The user's number of invoice copies.
-    env.userName = "postgres";
+    env.userName = testsupport::suiteParams().User;
     conn.Execute(
         "DELETE FROM FakturiranjePostavke; INSERT INTO FakturiranjePostavke (UserID, BrojPrimjerakaRacuna)"
-        " SELECT uid, 2 FROM sysusers WHERE login = 'postgres'");
+        " SELECT uid, 2 FROM sysusers WHERE login = session_user");
     ASSERT_NE(PregledDokumentaProdaje(&forma, conn, zaglavlje, VarijantaPregleda::Pregled), nullptr);
     QFile dva(env.reportFile(false));
     ASSERT_TRUE(dva.open(QIODevice::ReadOnly));
