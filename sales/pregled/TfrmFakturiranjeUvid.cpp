@@ -13,6 +13,7 @@
 #include "framework/TKWLookupButton.h"
 #include "framework/TKWLookupEdit.h"
 #include "framework/TfrmInheritZaglavljaStavke.h"
+#include "framework/Upit.h"
 #include "framework/report/ReportEnvironment.h"
 #include "funkcije/PregledDokumenta.h"
 #include "platform/ado/TADOQuery.h"
