@@ -249,9 +249,4 @@ bool ObrisiKljucJedinice(ado::TADOConnection& veza, const QString& poslovnaJedin
                             poslovnaJedinicaID);
 }
 
-bool KljucJedinicePohranjen(ado::TADOConnection& veza, const QString& poslovnaJedinicaID) {
-    return istinaZaJedinicu(veza, QStringLiteral("SELECT FiskalniKljucPohranjen(CAST(:pj AS uuid))"),
-                            poslovnaJedinicaID);
-}
-
 } // namespace fiskal

@@ -72,8 +72,4 @@ QString PohraniKljucJedinice(ado::TADOConnection& veza, const QString& poslovnaJ
 // true when there was one.
 bool ObrisiKljucJedinice(ado::TADOConnection& veza, const QString& poslovnaJedinicaID);
 
-// Whether the database holds a key for the unit (any program user may ask; nothing of the key is
-// read).
-bool KljucJedinicePohranjen(ado::TADOConnection& veza, const QString& poslovnaJedinicaID);
-
 } // namespace fiskal
