@@ -326,7 +326,9 @@ void TfrmInheritAzuriranje::FormKeyUp(int& key, Qt::KeyboardModifiers shift) {
         } else if (key == Qt::Key_Asterisk && (shift & Qt::KeypadModifier)) {
             qMain->Edit();
         } else if (key == Qt::Key_Minus) {
-            if (AskYesNo(QStringLiteral("Želite obrisati zapis?")) == QMessageBox::Yes)
+            // A user without the right is told so before he is asked to confirm.
+            if (ProvjeriPravoModula(FModul, QStringLiteral("Brisanje"), true) &&
+                AskYesNo(QStringLiteral("Želite obrisati zapis?")) == QMessageBox::Yes)
                 qMain->Delete();
         } else if (key == Qt::Key_F5) {
             qMain->Requery();
@@ -382,8 +384,10 @@ void TfrmInheritAzuriranje::dbnCommandBeforeAction(TNavigateBtn button) {
     if (ado::TField* naziv = qMain->FindField(QStringLiteral("Naziv")))
         podatak = QStringLiteral("Naziv: ") + naziv->AsString() + ' ' + podatak;
     ZapisiAktivnost(akcija, podatak);
-    // The navigator's delete asks as the minus key does: a row is never gone by one click.
-    if (button == nbDelete && !AskedYes(QStringLiteral("Želite obrisati zapis?")))
+    // The navigator's delete asks as the minus key does: a row is never gone by one click. A user
+    // without the right is refused first, not asked to confirm what he may not do.
+    if (button == nbDelete && (!ProvjeriPravoModula(FModul, QStringLiteral("Brisanje"), true) ||
+                               !AskedYes(QStringLiteral("Želite obrisati zapis?"))))
         Abort();
 }
 

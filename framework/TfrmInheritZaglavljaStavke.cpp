@@ -662,7 +662,9 @@ void TfrmInheritZaglavljaStavke::FormKeyUp(int& key, Qt::KeyboardModifiers shift
         } else if (key == Qt::Key_Asterisk && (shift & Qt::KeypadModifier)) {
             q->Edit();
         } else if (key == Qt::Key_Minus) {
-            if (AskYesNo(QStringLiteral("Želite obrisati zapis?")) == QMessageBox::Yes)
+            // A user without the right is told so before he is asked to confirm.
+            if (ProvjeriPravoModula(FModul, QStringLiteral("Brisanje"), true) &&
+                AskYesNo(QStringLiteral("Želite obrisati zapis?")) == QMessageBox::Yes)
                 q->Delete();
         } else if (key == Qt::Key_F5) {
             const QString id = idOf(q);

@@ -233,10 +233,16 @@ TEST_F(RegistryForm, TheNavigatorsDeleteAsksFirstAndNoKeepsTheRow) {
 
 TEST_F(RegistryForm, RightsRefusalVetoesButDeleteIsLoggedFirst) {
     shell.refused = {"Brisanje", "Dodavanje"};
-    seam.answer(QMessageBox::Yes, "Želite obrisati zapis?");
     click(form->dbnCommand, nbDelete);
     EXPECT_EQ(seam.lastText(), "Niste ovlašteni.");
+    ASSERT_EQ(seam.shown().size(), 1) << "a user without the right is not asked to confirm";
     EXPECT_EQ(shell.log.last().akcija, "Brisanje zapisa");
+    EXPECT_EQ(form->qMain->RecordCount(), 3);
+    seam.clear();
+    int minus = Qt::Key_Minus;
+    Guard([&] { form->FormKeyUp(minus, Qt::NoModifier); });
+    EXPECT_EQ(seam.lastText(), "Niste ovlašteni.");
+    ASSERT_EQ(seam.shown().size(), 1) << "nor asked by the minus key";
     EXPECT_EQ(form->qMain->RecordCount(), 3);
     seam.clear();
     int key = Qt::Key_Plus;
