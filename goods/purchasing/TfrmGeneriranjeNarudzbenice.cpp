@@ -24,6 +24,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -573,6 +574,14 @@ void TfrmNabavaGeneriranjeDokumentaNarudzbenice::Otvori() {
     PoslovniPartner.Postavi(DefPoslovniPartnerID);
     otvaranje_ = false;
     PostaviSljedeciBroj();
+}
+
+void TfrmNabavaGeneriranjeDokumentaNarudzbenice::FormShow() {
+    TfrmInheritForm::FormShow();
+    if (const QScreen* s = screen()) {
+        const QRect okvir = frameGeometry();
+        move(pos() + s->availableGeometry().center() - okvir.center());
+    }
 }
 
 QString TfrmNabavaGeneriranjeDokumentaNarudzbenice::Odabrani(const sales::pregled::Izbor& izbor) const {

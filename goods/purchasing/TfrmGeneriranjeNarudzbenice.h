@@ -110,6 +110,8 @@ public:
     void Otvori();
     void PostaviSljedeciBroj();
     void btnPrikaziClick();
+    // Shown in the middle of the screen, not over the proposal form.
+    void FormShow() override;
 
 private:
     // The row of the list the edits show: the current one when its name is the edit's text, else
