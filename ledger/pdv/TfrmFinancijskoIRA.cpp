@@ -10,6 +10,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
+#include <vector>
 
 namespace ledger::pdv {
 
@@ -80,16 +81,20 @@ void TfrmFinancijskoIRA::izgradiHR() {
     g->addWidget(new QLabel("Porez", tsHR), r, 2);
     g->addWidget(new QLabel("Iznos", tsHR), r, 3);
     ++r;
-    // The non-profit ledger's entry names the not-taxed and exempt amounts as its book does.
+    // The non-profit ledger's entry names the not-taxed and exempt amounts as its book does; its
+    // book has neither the consumption tax nor the not-taxed amount beside the bases.
     const bool neprofitno = opis_.prefiks != "Financijsko";
-    g->addWidget(new QLabel(neprofitno ? "Ne podliježe oporezivanju:" : "Neoporezivo:", tsHR), r, 0);
-    g->addWidget(PoljeIznosa(tsHR, "NePodlijezeOporezivanju"), r, 1);
-    g->addWidget(Ukupno(tsHR, "Neoporezivo"), r, 3);
-    ++r;
-    g->addWidget(new QLabel("Na potrošnju:", tsHR), r, 0);
-    g->addWidget(PoljeIznosa(tsHR, "PorezNaPotrosnju"), r, 2);
-    g->addWidget(Ukupno(tsHR, "NaPotrosnju"), r, 3);
-    ++r;
+    const bool knjigaNeprofitnih = Pravila().PrijenosUEUKnjizi;
+    if (!knjigaNeprofitnih) {
+        g->addWidget(new QLabel(neprofitno ? "Ne podliježe oporezivanju:" : "Neoporezivo:", tsHR), r, 0);
+        g->addWidget(PoljeIznosa(tsHR, "NePodlijezeOporezivanju"), r, 1);
+        g->addWidget(Ukupno(tsHR, "Neoporezivo"), r, 3);
+        ++r;
+        g->addWidget(new QLabel("Na potrošnju:", tsHR), r, 0);
+        g->addWidget(PoljeIznosa(tsHR, "PorezNaPotrosnju"), r, 2);
+        g->addWidget(Ukupno(tsHR, "NaPotrosnju"), r, 3);
+        ++r;
+    }
     for (std::size_t i = 0; i < StopeIRA().size(); ++i, ++r) {
         const StopaKnjige& s = StopeIRA()[i];
         // The craftsmen's output book names its rows by the tax ("Porez po stopi 25%:").
@@ -116,17 +121,21 @@ void TfrmFinancijskoIRA::izgradiHR() {
                                           : "Ne podliježe oporezivanju i oslobođene isporuke",
                                tsHR);
     auto* b = new QGridLayout(blok);
-    const std::pair<const char*, const char*> oslobodjeno[] = {
-        {"Tuzemni prijenos porezne obveze:", "TuzemniPrijenosPorezneObveze"},
-        {neprofitno ? "Oslobođeno - u tuzemstvu:" : "Tuzemne isporuke:", "OslobodjenoTuzemstvo"},
-        {neprofitno ? "Oslobođeno - izvoz:" : "Izvozne isporuke:", "OslobodjenoIzvoz"},
-        {neprofitno ? "Oslobođeno - ostalo:" : "Ostala oslobođenja:", "OslobodjenoOstalo"}};
-    // The non-profit ledger's reverse charge is on its EU page.
-    const bool prijenosUEU = Pravila().PrijenosUEUKnjizi;
+    using Natpis = std::pair<const char*, const char*>;
+    const std::vector<Natpis> oslobodjeno =
+        knjigaNeprofitnih
+            // The non-profit ledger's reverse charge is on its EU page.
+            ? std::vector<Natpis>{{"Ne podliježe oporezivanju:", "NePodlijezeOporezivanju"},
+                                  {"Oslobođeno - izvoz:", "OslobodjenoIzvoz"},
+                                  {"Oslobođeno - u tuzemstvu:", "OslobodjenoTuzemstvo"},
+                                  {"Oslobođeno - ostalo:", "OslobodjenoOstalo"}}
+            : std::vector<Natpis>{
+                  {"Tuzemni prijenos porezne obveze:", "TuzemniPrijenosPorezneObveze"},
+                  {neprofitno ? "Oslobođeno - u tuzemstvu:" : "Tuzemne isporuke:", "OslobodjenoTuzemstvo"},
+                  {neprofitno ? "Oslobođeno - izvoz:" : "Izvozne isporuke:", "OslobodjenoIzvoz"},
+                  {neprofitno ? "Oslobođeno - ostalo:" : "Ostala oslobođenja:", "OslobodjenoOstalo"}};
     int br = 0;
     for (const auto& [natpis, stupac] : oslobodjeno) {
-        if (prijenosUEU && QLatin1String(stupac) == "TuzemniPrijenosPorezneObveze")
-            continue;
         b->addWidget(new QLabel(natpis, blok), br, 0);
         b->addWidget(PoljeIznosa(blok, stupac), br++, 1);
     }
@@ -153,6 +162,14 @@ void TfrmFinancijskoIRA::izgradiEU() {
     for (int i = 0; i < stupciEUStranice().size(); ++i, ++r) {
         g->addWidget(new QLabel(natpisi[i], tsEU), r, 0);
         g->addWidget(PoljeIznosa(tsEU, stupciEUStranice()[i]), r, 1);
+    }
+    // The non-profit ledger's EU page holds the EU amounts alone: no export, no currency.
+    if (Pravila().PrijenosUEUKnjizi) {
+        g->addWidget(new QLabel("Ukupno:", tsEU), r, 0);
+        g->addWidget(Ukupno(tsEU, "EU"), r++, 1);
+        g->setRowStretch(r, 1);
+        cmbValuta->hide();
+        return;
     }
     g->addWidget(new QLabel("Izvozne isporuke:", tsEU), r, 0);
     auto* izvoz = PoljeIznosa(tsEU, "OslobodjenoIzvoz");
