@@ -95,7 +95,16 @@ void TfrmFinancijskoIRA::izgradiHR() {
         g->addWidget(Ukupno(tsHR, "NaPotrosnju"), r, 3);
         ++r;
     }
-    for (std::size_t i = 0; i < StopeIRA().size(); ++i, ++r) {
+    // The rows of the rates in the order of StopeIRA (25, 23, 22, 13, 10, 5); the non-profit book
+    // shows 25, 13 and 5 first, and the Tab key passes over its other rates and the 0 % supplies.
+    const std::vector<std::size_t> redoslijed = knjigaNeprofitnih
+                                                    ? std::vector<std::size_t>{0, 3, 5, 4, 1, 2}
+                                                    : std::vector<std::size_t>{0, 1, 2, 3, 4, 5};
+    const auto bezTaba = [knjigaNeprofitnih](QWidget* w) {
+        if (knjigaNeprofitnih)
+            w->setFocusPolicy(Qt::ClickFocus);
+    };
+    for (const std::size_t i : redoslijed) {
         const StopaKnjige& s = StopeIRA()[i];
         // The craftsmen's output book names its rows by the tax ("Porez po stopi 25%:").
         g->addWidget(
@@ -104,12 +113,20 @@ void TfrmFinancijskoIRA::izgradiHR() {
                            : NatpisStope(kNatpisiStopaIRA[i]),
                        tsHR),
             r, 0);
-        g->addWidget(PoljeIznosa(tsHR, s.osnovica), r, 1);
-        g->addWidget(PoljeIznosa(tsHR, s.porez), r, 2);
-        g->addWidget(Ukupno(tsHR, QString::number(s.oznaka)), r, 3);
+        auto* osnovica = PoljeIznosa(tsHR, s.osnovica);
+        auto* porez = PoljeIznosa(tsHR, s.porez);
+        if (s.oznaka != 25 && s.oznaka != 13 && s.oznaka != 5) {
+            bezTaba(osnovica);
+            bezTaba(porez);
+        }
+        g->addWidget(osnovica, r, 1);
+        g->addWidget(porez, r, 2);
+        g->addWidget(Ukupno(tsHR, QString::number(s.oznaka)), r++, 3);
     }
     g->addWidget(new QLabel("Vrijednost isporuke 0%:", tsHR), r, 0);
-    g->addWidget(PoljeIznosa(tsHR, "VrijednostIsporuke0"), r, 1);
+    auto* isporuke0 = PoljeIznosa(tsHR, "VrijednostIsporuke0");
+    bezTaba(isporuke0);
+    g->addWidget(isporuke0, r, 1);
     g->addWidget(Ukupno(tsHR, "Isporuke0"), r, 3);
     ++r;
     g->addWidget(new QLabel("Ukupno:", tsHR), r, 0);

@@ -23,6 +23,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -242,7 +243,8 @@ TEST_F(NeprofitneKnjigePDV, TheIssuedInvoicesNotTaxedAmountSplitsNothingAndTheEU
 }
 
 // The issued invoice of 125,00 in the VAT system: 100,00 base and 25,00 VAT at 25 %. The book's
-// home page offers neither a consumption tax nor a currency, its EU page no export. Worked by hand:
+// home page offers neither a consumption tax nor a currency, its EU page no export; its rates stand
+// 25, 13, 5, 10, 23, 22 %, the Tab key passing over the last three and the 0 % supplies. Worked by hand:
 // 10,00 typed as exempt export changes only the totals: exempt 10,00, home total 100 + 25 + 10 =
 // 135,00, which is not the invoice's 125,00, so confirming asks (No keeps the dialog). On the EU
 // book the export is emptied; 100,00 reverse charge and 25,00 supplies within the EU are 125,00,
@@ -259,6 +261,31 @@ TEST_F(NeprofitneKnjigePDV, TheIssuedInvoicesExportIsAHomeAmountAndTheBookHasNoC
         for (QLabel* l : d.findChildren<QLabel*>())
             for (const char* natpis : {"Na potrošnju:", "Izvozne isporuke:", "Valuta:"})
                 EXPECT_NE(l->text(), QString::fromUtf8(natpis));
+        // The rates top to bottom; the Tab key reaches 25, 13 and 5 % and the exempt amounts only.
+        auto* mreza = qobject_cast<QGridLayout*>(d.tsHR->layout());
+        ASSERT_TRUE(mreza);
+        QStringList stope;
+        for (int r = 0; r < mreza->rowCount(); ++r)
+            if (QLayoutItem* i = mreza->itemAtPosition(r, 0))
+                if (auto* l = qobject_cast<QLabel*>(i->widget());
+                    l && (l->text().startsWith("Stopa") || l->text().startsWith("Vrijednost")))
+                    stope << l->text();
+        EXPECT_EQ(stope, (QStringList{"Stopa poreza 25%:", "Stopa poreza 13%:", "Stopa poreza 5%:",
+                                      "Stopa poreza 10%:", "Stopa poreza 23%:", "Stopa poreza 22%:",
+                                      "Vrijednost isporuke 0%:"}));
+        for (const auto& [stupac, tab] : {std::pair{"Osnovica25", true},
+                                          {"Porez13", true},
+                                          {"Osnovica5", true},
+                                          {"NePodlijezeOporezivanju", true},
+                                          {"OslobodjenoOstalo", true},
+                                          {"Osnovica10", false},
+                                          {"Porez23", false},
+                                          {"Osnovica22", false},
+                                          {"VrijednostIsporuke0", false}}) {
+            auto* e = d.tsHR->findChild<QLineEdit*>(QString("edt") + stupac);
+            ASSERT_TRUE(e) << stupac;
+            EXPECT_EQ((e->focusPolicy() & Qt::TabFocus) != 0, tab) << stupac;
+        }
         upisi(d.tsHR->findChild<QLineEdit*>("edtOslobodjenoIzvoz"), "10");
         EXPECT_EQ(d.qMain->FieldByName("Osnovica25").AsFloat(), 100.0);
         EXPECT_EQ(d.TekstUkupno("Oslobodjeno"), "10,00");
