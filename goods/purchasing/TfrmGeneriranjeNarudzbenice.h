@@ -77,6 +77,8 @@ public:
     void btnGenerirajNarudzbenicuClick();
 
 private:
+    // The grid's columns and their titles, in the order of the proposal's columns.
+    void PodesiGrid();
     // A group "Svi" / one row of a list, with the code edit when `oznaka`.
     QGroupBox* izbor(QWidget* roditelj, const QString& naslov, const QString& svi, const QString& polje,
                      const QString& sql, bool oznaka, QRadioButton*& rbSvi, QRadioButton*& rbJedan,
