@@ -430,7 +430,8 @@ int BrojPrijavaKojeNedostaju(ado::TADOConnection& conn, const QString& rezervaci
                        "AND PoslovniPartnerID = CAST(:s AS uuid) AND BrojOsoba IS NOT NULL) "
                        "SELECT COALESCE((SELECT k.BrojOsoba FROM PoslovniPartneriKontakti k WHERE "
                        "k.Rezervacija = :r AND k.PoslovniPartnerID = CAST(:s AS uuid) AND k.BrojOsoba IS "
-                       "NOT NULL ORDER BY k.InsertTime, k.ID LIMIT 1) - (SELECT count(*) FROM r), 0)"),
+                       "NOT NULL ORDER BY k.InsertTime, k.ID LIMIT 1) - (SELECT count(*) FROM r), 0) AS "
+                       "NedostajeBrPrijava"),
                    {{QStringLiteral("r"), rezervacija.trimmed()}, {QStringLiteral("s"), sobaID.trimmed()}})
             .toInt();
     } catch (const std::exception&) {
@@ -443,19 +444,20 @@ bool RacunZaSmjestaj(ado::TADOConnection& conn, const QString& sobaID, const QDa
         return false;
     return framework::Skalar(
                conn,
-               QStringLiteral("SELECT count(*) FROM PoslovniPartneriKontakti WHERE PoslovniPartnerID "
-                              "= CAST(:s AS uuid) AND SmjestajOdDatuma = :od"),
+               QStringLiteral("SELECT count(*) AS InitBrojRacunaZaSmjestaj FROM PoslovniPartneriKontakti "
+                              "WHERE PoslovniPartnerID = CAST(:s AS uuid) AND SmjestajOdDatuma = :od"),
                {{QStringLiteral("s"), sobaID.trimmed()}, {QStringLiteral("od"), od.startOfDay()}})
                .toLongLong() == 0;
 }
 
-bool PreklapanjeDatumaSmjestaja(ado::TADOConnection& conn, const QString& sobaID, const QDate& od) {
+bool ProvjeraPreklapanjaDatumaSmjestaja(ado::TADOConnection& conn, const QString& sobaID, const QDate& od) {
     if (sobaID.trimmed().isEmpty() || !od.isValid())
         return false;
     return framework::Skalar(
                conn,
-               QStringLiteral("SELECT count(*) FROM PoslovniPartneriKontakti WHERE PoslovniPartnerID "
-                              "= CAST(:s AS uuid) AND SmjestajDoDatuma > :od AND RacunZaSmjestaj = 1"),
+               QStringLiteral("SELECT count(*) AS BrojDatumaKojiSePreklapaju FROM PoslovniPartneriKontakti "
+                              "WHERE PoslovniPartnerID = CAST(:s AS uuid) AND SmjestajDoDatuma > :od AND "
+                              "RacunZaSmjestaj = 1"),
                {{QStringLiteral("s"), sobaID.trimmed()}, {QStringLiteral("od"), od.startOfDay()}})
                .toLongLong() > 0;
 }

@@ -102,7 +102,7 @@ int BrojPrijavaKojeNedostaju(ado::TADOConnection& conn, const QString& rezervaci
 // no other stay of the room starts on the same day.
 bool RacunZaSmjestaj(ado::TADOConnection& conn, const QString& sobaID, const QDate& od);
 // Whether billed stays of the room end after the day ("Datumi smještaja se preklapaju! ").
-bool PreklapanjeDatumaSmjestaja(ado::TADOConnection& conn, const QString& sobaID, const QDate& od);
+bool ProvjeraPreklapanjaDatumaSmjestaja(ado::TADOConnection& conn, const QString& sobaID, const QDate& od);
 
 // The guests who stayed before, for the check-in's search, opened in a query (the search list's
 // data set): for each name, place of residence and birth date the stay changed last, ordered by

@@ -264,7 +264,7 @@ void TfrmRecepcijaKnjigaGostiju::qMainAfterScroll(ado::TDataSet& d) {
         if (qMain->State() == ado::dsInsert)
             qMain->FieldByName(QStringLiteral("RacunZaSmjestaj"))
                 .SetValue(RacunZaSmjestaj(conn_, f.AsString(), od) ? 1 : 0);
-        if (PreklapanjeDatumaSmjestaja(conn_, f.AsString(), od))
+        if (ProvjeraPreklapanjaDatumaSmjestaja(conn_, f.AsString(), od))
             framework::ShowMessage(QStringLiteral("Datumi smještaja se preklapaju! "));
     };
 }

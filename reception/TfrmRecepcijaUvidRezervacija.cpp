@@ -93,6 +93,7 @@ TfrmRecepcijaUvidRezervacija::TfrmRecepcijaUvidRezervacija(QWidget* owner, ado::
     deSmjestajOdDatuma = new framework::TKWDateEdit;
     deSmjestajDoDatuma = new framework::TKWDateEdit;
     edtSmjestajBrojDana = new QLineEdit;
+    edtSmjestajBrojDana->setObjectName(QStringLiteral("SmjestajBrojDana"));
     edtSmjestajBrojDana->setValidator(new QIntValidator(0, 100000, edtSmjestajBrojDana));
     edtSmjestajBrojDana->setAlignment(Qt::AlignRight);
     edtSmjestajBrojDana->setMaximumWidth(60);

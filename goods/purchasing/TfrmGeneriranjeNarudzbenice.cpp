@@ -24,6 +24,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -168,11 +169,7 @@ TfrmGeneriranjeNarudzbenice::TfrmGeneriranjeNarudzbenice(QWidget* owner, const Q
         Uvjeti.insert(QString::fromUtf8(u.natpis), c);
     }
     grid = new QTableWidget(this);
-    grid->setColumnCount(static_cast<int>(std::size(kStupciNarudzbe)));
-    QStringList naslovi;
-    for (const auto& s : kStupciNarudzbe)
-        naslovi << QString::fromUtf8(s.naslov);
-    grid->setHorizontalHeaderLabels(naslovi);
+    PodesiGrid();
     glavni->addWidget(grid);
     auto* gumbi = new QHBoxLayout;
     btnNovaNarudzbenica = new QPushButton(QStringLiteral("Nova narudžbenica"), this);
@@ -203,6 +200,14 @@ TfrmGeneriranjeNarudzbenice::TfrmGeneriranjeNarudzbenice(QWidget* owner, const Q
                  {QStringLiteral("id"), grid->item(i->row(), 0)->data(Qt::UserRole)}});
         });
     });
+}
+
+void TfrmGeneriranjeNarudzbenice::PodesiGrid() {
+    grid->setColumnCount(static_cast<int>(std::size(kStupciNarudzbe)));
+    QStringList naslovi;
+    for (const auto& s : kStupciNarudzbe)
+        naslovi << QString::fromUtf8(s.naslov);
+    grid->setHorizontalHeaderLabels(naslovi);
 }
 
 QGroupBox* TfrmGeneriranjeNarudzbenice::izbor(QWidget* roditelj, const QString& naslov, const QString& svi,
@@ -573,6 +578,14 @@ void TfrmNabavaGeneriranjeDokumentaNarudzbenice::Otvori() {
     PoslovniPartner.Postavi(DefPoslovniPartnerID);
     otvaranje_ = false;
     PostaviSljedeciBroj();
+}
+
+void TfrmNabavaGeneriranjeDokumentaNarudzbenice::FormShow() {
+    TfrmInheritForm::FormShow();
+    if (const QScreen* s = screen()) {
+        const QRect okvir = frameGeometry();
+        move(pos() + s->availableGeometry().center() - okvir.center());
+    }
 }
 
 QString TfrmNabavaGeneriranjeDokumentaNarudzbenice::Odabrani(const sales::pregled::Izbor& izbor) const {

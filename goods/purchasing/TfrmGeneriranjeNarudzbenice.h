@@ -77,6 +77,8 @@ public:
     void btnGenerirajNarudzbenicuClick();
 
 private:
+    // The grid's columns and their titles, in the order of the proposal's columns.
+    void PodesiGrid();
     // A group "Svi" / one row of a list, with the code edit when `oznaka`.
     QGroupBox* izbor(QWidget* roditelj, const QString& naslov, const QString& svi, const QString& polje,
                      const QString& sql, bool oznaka, QRadioButton*& rbSvi, QRadioButton*& rbJedan,
@@ -110,6 +112,8 @@ public:
     void Otvori();
     void PostaviSljedeciBroj();
     void btnPrikaziClick();
+    // Shown in the middle of the screen, not over the proposal form.
+    void FormShow() override;
 
 private:
     // The row of the list the edits show: the current one when its name is the edit's text, else

@@ -106,13 +106,13 @@ TfrmNabavaUvozIzCSVa::TfrmNabavaUvozIzCSVa(QWidget* owner, const QString& modul)
     On(btnPokreni, &QPushButton::clicked, this, [this] { btnPokreniClick(); });
     On(btnHelp, &QPushButton::clicked, this, [this] { btnHelpClick(); });
     On(btnZatvori, &QPushButton::clicked, this, [this] { close(); });
-    On(edtPutanja, &QLineEdit::editingFinished, this, [this] { PostaviDatoteke(); });
+    On(edtPutanja, &QLineEdit::editingFinished, this, [this] { edtPutanjaChange(); });
     On(btnPutanja, &QPushButton::clicked, this, [this] {
         const QString m =
             QFileDialog::getExistingDirectory(this, QStringLiteral("Izbor mape"), edtPutanja->text());
         if (!m.isEmpty()) {
             edtPutanja->setText(m);
-            PostaviDatoteke();
+            edtPutanjaChange();
         }
     });
 }
@@ -120,10 +120,10 @@ TfrmNabavaUvozIzCSVa::TfrmNabavaUvozIzCSVa(QWidget* owner, const QString& modul)
 void TfrmNabavaUvozIzCSVa::FormShow() {
     TfrmInheritForm::FormShow();
     SetCaption(FModul + QStringLiteral(" - Uvoz podataka iz CSV formata"));
-    PostaviDatoteke();
+    edtPutanjaChange();
 }
 
-void TfrmNabavaUvozIzCSVa::PostaviDatoteke() {
+void TfrmNabavaUvozIzCSVa::edtPutanjaChange() {
     const QDir d(edtPutanja->text().trimmed());
     const QStringList datoteke = edtPutanja->text().trimmed().isEmpty()
                                      ? QStringList()

@@ -41,7 +41,7 @@ public:
     QPushButton* btnZatvori;
 
     void FormShow() override;
-    void PostaviDatoteke();
+    void edtPutanjaChange();
     // "...": another file of the folder for the kind (its name is what the import reads).
     void IzborPojedineDatoteke(const QString& korak);
     void btnHelpClick();

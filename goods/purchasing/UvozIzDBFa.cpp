@@ -849,23 +849,21 @@ QList<KorakUvozaDBF> koraciUvozaDBF() {
                          "z.RadnaOrganizacijaID = :ro AND z.PoslovnaJedinicaID = c.PoslovnaJedinicaID AND "
                          "z.ValutaID IS NOT DISTINCT FROM :valuta "
                          "AND z.Vazeci = 1)"),
-          QStringLiteral("INSERT INTO FakturiranjeProdajniCjenikStavke (ZaglavljeID, RedniBroj, RobaID, "
-                         "CijenaSPDV, Cijena, "
-                         "NabavnaCijena, CijenaSPDVExtra, CijenaSPDVParty) SELECT z.ID, COALESCE((SELECT "
-                         "max(RedniBroj) FROM "
-                         "FakturiranjeProdajniCjenikStavke WHERE ZaglavljeID = z.ID), 0) + row_number() OVER "
-                         "(PARTITION BY z.ID "
-                         "ORDER BY c.RobaID), c.RobaID, c.CijenaSPDV, round(c.CijenaSPDV / (1 + "
-                         "c.Stopa / 100), 2), "
-                         "c.NabavnaCijena, c.CijenaSPDVExtra, c.CijenaSPDVParty FROM uvoz_cjenik c JOIN "
-                         "LATERAL (SELECT ID FROM "
-                         "FakturiranjeProdajniCjenikZaglavlja z WHERE z.RadnaOrganizacijaID = :ro AND "
-                         "z.PoslovnaJedinicaID = "
-                         "c.PoslovnaJedinicaID AND z.ValutaID IS NOT DISTINCT FROM :valuta AND z.Vazeci = 1 "
-                         "ORDER BY z.Datum, z.ID LIMIT 1) z ON "
-                         "true WHERE NOT EXISTS (SELECT 1 FROM (SELECT s.CijenaSPDV FROM "
-                         "FakturiranjeProdajniCjenikStavke s WHERE s.ZaglavljeID = z.ID AND s.RobaID = "
-                         "c.RobaID{CJE_ZADNJA}) s WHERE round(s.CijenaSPDV, 2) = round(c.CijenaSPDV, 2))"),
+          // A goods' new line follows its newest line of the unit's list (1 without one), and a
+          // price equal to that newest line adds nothing.
+          QStringLiteral(
+              "INSERT INTO FakturiranjeProdajniCjenikStavke (ZaglavljeID, RedniBroj, RobaID, "
+              "CijenaSPDV, Cijena, NabavnaCijena, CijenaSPDVExtra, CijenaSPDVParty) SELECT z.ID, "
+              "COALESCE(n.RedniBroj, 0) + row_number() OVER (PARTITION BY z.ID, c.RobaID ORDER BY "
+              "c.CijenaSPDV), c.RobaID, c.CijenaSPDV, round(c.CijenaSPDV / (1 + c.Stopa / 100), 2), "
+              "c.NabavnaCijena, c.CijenaSPDVExtra, c.CijenaSPDVParty FROM uvoz_cjenik c JOIN "
+              "LATERAL (SELECT ID FROM FakturiranjeProdajniCjenikZaglavlja z WHERE "
+              "z.RadnaOrganizacijaID = :ro AND z.PoslovnaJedinicaID = c.PoslovnaJedinicaID AND "
+              "z.ValutaID IS NOT DISTINCT FROM :valuta AND z.Vazeci = 1 ORDER BY z.Datum, z.ID "
+              "LIMIT 1) z ON true LEFT JOIN LATERAL (SELECT s.RedniBroj, s.CijenaSPDV FROM "
+              "FakturiranjeProdajniCjenikStavke s WHERE s.ZaglavljeID = z.ID AND s.RobaID = "
+              "c.RobaID ORDER BY s.RedniBroj DESC LIMIT 1) n ON true WHERE n.RedniBroj IS NULL OR "
+              "NOT COALESCE(round(n.CijenaSPDV, 2) = round(c.CijenaSPDV, 2), false)"),
           QStringLiteral("DROP TABLE uvoz_cjenik")}},
         {"FDokumenti",
          "Dokumenti",
@@ -1244,10 +1242,6 @@ void UvozIzDBFa::Pokreni(const PostavkeUvozaDBF& p, TijekUvoza& tijek) {
                 // one each of its prices.
                 sql.replace(QLatin1String("{CJE_KLJUC}"),
                             p.Ugostitelji ? QStringLiteral(", round(#N(c.bodova), 2)") : QString());
-                // A retail price unchanged against the goods' newest line of the list adds nothing,
-                // one that returns to an earlier price a new line; a catering price any line of it.
-                sql.replace(QLatin1String("{CJE_ZADNJA}"),
-                            p.Ugostitelji ? QString() : QStringLiteral(" ORDER BY s.RedniBroj DESC LIMIT 1"));
                 sql.replace(QLatin1String("{CJE_RED}"), p.Ugostitelji
                                                             ? QStringLiteral("round(#N(c.bodova), 2)")
                                                             : QStringLiteral("trim(c.datum) DESC"));

@@ -1058,9 +1058,9 @@ void TfrmFinancijskoIspis::leProjektOznakaChange() {
 }
 
 void TfrmFinancijskoIspis::rbMjestaTroskaSviClick() {
-    // The non-profit ledger's "Sva" leaves the chosen centre in its look-up: one click on the
-    // one-centre choice takes it again.
-    if (Opis.knjiga == &Neprofitno())
+    // The cost-centre card's "Sva" (and every non-profit one) leaves the chosen centre in its
+    // look-up: one click on the one-centre choice takes it again.
+    if ((Opis.grupe & gJednoMjesto) || Opis.knjiga == &Neprofitno())
         return;
     guard_ = true;
     MjestoTroska.ocisti();

@@ -294,7 +294,8 @@ int KnjiziIzlazneRacune(ado::TADOConnection& conn, const QString& ro, const funk
         "FisPJ, "
         "ISNULL(d.FiskalnaOznakaBlagajne, '') AS FisBlagajne, o.NeprofitnoInicijalniKontoID AS "
         "InicijalniKonto, "
-        "vo.Naziv AS InicijalnaVrsta, o.NeprofitnoInicijalnaKnjigaIRAID AS InicijalnaKnjiga, CASE " +
+        "vo.Naziv AS InicijalnaVrstaKontaNaziv, o.NeprofitnoInicijalnaKnjigaIRAID AS InicijalnaKnjiga, "
+        "CASE " +
         izuzeca.join(QLatin1Char(' ')) +
         " END AS Izuzece, ISNULL(ev.Oznaka, '') AS eVrsta, z.eRacunVrstaDokumentaID AS eVrstaID" +
         izborRacuna(jedan).replace(
@@ -349,7 +350,8 @@ int KnjiziIzlazneRacune(ado::TADOConnection& conn, const QString& ro, const funk
         Temeljnica t{ro, pravila.DokumentID, 0, datum, {}};
         PraviloIRA kupac = pravila.Ukupno;
         if (!poljeIRA(q, "InicijalniKonto").isEmpty())
-            kupac = {poljeIRA(q, "InicijalniKonto"), pravila.Ukupno.Strana, poljeIRA(q, "InicijalnaVrsta")};
+            kupac = {poljeIRA(q, "InicijalniKonto"), pravila.Ukupno.Strana,
+                     poljeIRA(q, "InicijalnaVrstaKontaNaziv")};
         StavkaTemeljnice prva =
             stavkaRacuna(kupac, zaokruziIRA(conn, QStringLiteral("CAST(:g AS numeric)"), iz.Ukupno), opis);
         prva.PoslovniPartnerID = partner;

@@ -251,7 +251,7 @@ TfrmNeprofitnoIspisKnjigaPDV::TfrmNeprofitnoIspisKnjigaPDV(QWidget* owner, bool 
     for (QRadioButton* r : {rbSvi, rbPlaceni})
         framework::On(r, &QRadioButton::toggled, this, [this, r, obrtnicke] {
             if (r->isChecked() && !obrtnicke)
-                OcistiNeplacene();
+                rbPlaceniClick();
         });
     framework::On(rbNeplaceni, &QRadioButton::toggled, this, [this] {
         if (rbNeplaceni->isChecked())
@@ -259,14 +259,14 @@ TfrmNeprofitnoIspisKnjigaPDV::TfrmNeprofitnoIspisKnjigaPDV(QWidget* owner, bool 
     });
     for (QRadioButton* r : {rbNeplaceniSvi, rbNeplaceniDoDatuma, rbNeplaceniOdDoDatuma})
         framework::On(r, &QRadioButton::toggled, this, [this, r, obrtnicke] {
-            if (r->isChecked() && !guard_ && !obrtnicke)
-                rbNeplaceni->setChecked(true);
+            if (r->isChecked() && !obrtnicke)
+                rbNeplaceniSviClick();
         });
     framework::On(cbDodatno, &QCheckBox::toggled, this, [this] { cbDodatnoClick(); });
     for (QRadioButton* r : {rbBrojNeplacenih, rbUkupanIznos})
         framework::On(r, &QRadioButton::toggled, this, [this, r] {
-            if (r->isChecked() && !guard_)
-                cbDodatno->setChecked(true);
+            if (r->isChecked())
+                rbBrojNeplacenihClick();
         });
     framework::On(cbZaPrijenos, &QCheckBox::toggled, this, [this] { cbZaPrijenosClick(); });
     if (obrtnicke)
@@ -274,13 +274,23 @@ TfrmNeprofitnoIspisKnjigaPDV::TfrmNeprofitnoIspisKnjigaPDV(QWidget* owner, bool 
 }
 
 // "Svi" and "Plaćeni" clear the unpaid book's options.
-void TfrmNeprofitnoIspisKnjigaPDV::OcistiNeplacene() {
+void TfrmNeprofitnoIspisKnjigaPDV::rbPlaceniClick() {
     guard_ = true;
     for (QRadioButton* r : {rbNeplaceniSvi, rbNeplaceniDoDatuma, rbNeplaceniOdDoDatuma})
         odznaci(r);
     cbDodatno->setChecked(false);
     guard_ = false;
     cbDodatnoClick();
+}
+
+void TfrmNeprofitnoIspisKnjigaPDV::rbNeplaceniSviClick() {
+    if (!guard_)
+        rbNeplaceni->setChecked(true);
+}
+
+void TfrmNeprofitnoIspisKnjigaPDV::rbBrojNeplacenihClick() {
+    if (!guard_)
+        cbDodatno->setChecked(true);
 }
 
 void TfrmNeprofitnoIspisKnjigaPDV::rbNeplaceniClick() {

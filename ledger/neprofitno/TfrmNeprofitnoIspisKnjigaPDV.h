@@ -53,8 +53,13 @@ protected:
     void Prikazi() override;
 
 private:
-    void OcistiNeplacene();
+    // "Svi" and "Plaćeni": the unpaid sub-options and the extra limits are cleared.
+    void rbPlaceniClick();
+    // A due-date sub-option picks the unpaid invoices (the three sub-options share it).
+    void rbNeplaceniSviClick();
     void rbNeplaceniClick();
+    // A limit of the unpaid ones ticks "Dodatno" (the count and the total share it).
+    void rbBrojNeplacenihClick();
     void cbDodatnoClick();
     void cbZaPrijenosClick();
     bool ulazna_;

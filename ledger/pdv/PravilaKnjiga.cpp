@@ -210,15 +210,18 @@ void PravilaIRA::OcistiPoljaDrugeKnjige(ado::TDataSet& red) const {
     }
     QStringList s{"NePodlijezeOporezivanju", "PorezNaPotrosnju", "VrijednostIsporuke0",
                   "OslobodjenoTuzemstvo", "OslobodjenoOstalo"};
-    if (!PrijenosUEUKnjizi)
+    if (PrijenosUEUKnjizi)
+        s << QStringLiteral("OslobodjenoIzvoz");
+    else
         s << QStringLiteral("TuzemniPrijenosPorezneObveze");
     s << osnovice(StopeIRA()) << porezi(StopeIRA(), true);
     isprazni(red, s);
 }
 
 Currency PravilaIRA::UkupnoEU(const ado::TDataSet& red) const {
-    return zbroj(red, stupciEUIRA()) + Iznos(red, "OslobodjenoIzvoz") +
-           (PrijenosUEUKnjizi ? Iznos(red, "TuzemniPrijenosPorezneObveze") : Currency());
+    if (PrijenosUEUKnjizi)
+        return zbroj(red, stupciEUIRA()) + Iznos(red, "TuzemniPrijenosPorezneObveze");
+    return zbroj(red, stupciEUIRA()) + Iznos(red, "OslobodjenoIzvoz");
 }
 
 Currency PravilaIRA::UkupnoOsnovica(const ado::TDataSet& red) const {
@@ -230,17 +233,23 @@ Currency PravilaIRA::UkupnoPorez(const ado::TDataSet& red) const {
 }
 
 Currency PravilaIRA::UkupnoOslobodjeno(const ado::TDataSet& red) const {
-    return zbroj(red, {"OslobodjenoTuzemstvo", "OslobodjenoOstalo"}) +
-           (PrijenosUEUKnjizi ? Currency() : Iznos(red, "TuzemniPrijenosPorezneObveze"));
+    if (PrijenosUEUKnjizi)
+        return zbroj(red, {"NePodlijezeOporezivanju", "OslobodjenoIzvoz", "OslobodjenoTuzemstvo",
+                           "OslobodjenoOstalo"});
+    return zbroj(red, {"OslobodjenoTuzemstvo", "OslobodjenoOstalo", "TuzemniPrijenosPorezneObveze"});
 }
 
 Currency PravilaIRA::UkupnoHR(const ado::TDataSet& red) const {
+    if (PrijenosUEUKnjizi)
+        return UkupnoOsnovica(red) + UkupnoPorez(red) + UkupnoOslobodjeno(red);
     return Iznos(red, "PorezNaPotrosnju") + UkupnoOsnovica(red) + UkupnoPorez(red) + UkupnoOslobodjeno(red) +
            Iznos(red, "NePodlijezeOporezivanju");
 }
 
 Currency PravilaIRA::ZbrojProvjere(const ado::TDataSet& red) const {
-    return knjigaEU ? UkupnoEU(red) : UkupnoHR(red) + Iznos(red, "OslobodjenoIzvoz");
+    if (knjigaEU)
+        return UkupnoEU(red);
+    return PrijenosUEUKnjizi ? UkupnoHR(red) : UkupnoHR(red) + Iznos(red, "OslobodjenoIzvoz");
 }
 
 ProvjeraKnjige PravilaIRA::Provjeri(const ado::TDataSet& red) const {

@@ -65,7 +65,8 @@ public:
     bool knjigaEU = false;
     bool knjigaTPPO = false;
     // The non-profit ledger's book: the domestic reverse charge is an amount of the EU page (in its
-    // total, emptied with it on a home book), and the not-taxed amount splits nothing anew.
+    // total, emptied with it on a home book), and the not-taxed amount splits nothing anew; the
+    // export is a home amount only (exempt with the not-taxed one, emptied on an EU book).
     bool PrijenosUEUKnjizi = false;
 
     // Base-from-total: the total spread into the 25 % or 23 % base (or the not-taxable

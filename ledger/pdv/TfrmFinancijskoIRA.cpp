@@ -10,6 +10,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
+#include <vector>
 
 namespace ledger::pdv {
 
@@ -80,17 +81,30 @@ void TfrmFinancijskoIRA::izgradiHR() {
     g->addWidget(new QLabel("Porez", tsHR), r, 2);
     g->addWidget(new QLabel("Iznos", tsHR), r, 3);
     ++r;
-    // The non-profit ledger's entry names the not-taxed and exempt amounts as its book does.
+    // The non-profit ledger's entry names the not-taxed and exempt amounts as its book does; its
+    // book has neither the consumption tax nor the not-taxed amount beside the bases.
     const bool neprofitno = opis_.prefiks != "Financijsko";
-    g->addWidget(new QLabel(neprofitno ? "Ne podliježe oporezivanju:" : "Neoporezivo:", tsHR), r, 0);
-    g->addWidget(PoljeIznosa(tsHR, "NePodlijezeOporezivanju"), r, 1);
-    g->addWidget(Ukupno(tsHR, "Neoporezivo"), r, 3);
-    ++r;
-    g->addWidget(new QLabel("Na potrošnju:", tsHR), r, 0);
-    g->addWidget(PoljeIznosa(tsHR, "PorezNaPotrosnju"), r, 2);
-    g->addWidget(Ukupno(tsHR, "NaPotrosnju"), r, 3);
-    ++r;
-    for (std::size_t i = 0; i < StopeIRA().size(); ++i, ++r) {
+    const bool knjigaNeprofitnih = Pravila().PrijenosUEUKnjizi;
+    if (!knjigaNeprofitnih) {
+        g->addWidget(new QLabel(neprofitno ? "Ne podliježe oporezivanju:" : "Neoporezivo:", tsHR), r, 0);
+        g->addWidget(PoljeIznosa(tsHR, "NePodlijezeOporezivanju"), r, 1);
+        g->addWidget(Ukupno(tsHR, "Neoporezivo"), r, 3);
+        ++r;
+        g->addWidget(new QLabel("Na potrošnju:", tsHR), r, 0);
+        g->addWidget(PoljeIznosa(tsHR, "PorezNaPotrosnju"), r, 2);
+        g->addWidget(Ukupno(tsHR, "NaPotrosnju"), r, 3);
+        ++r;
+    }
+    // The rows of the rates in the order of StopeIRA (25, 23, 22, 13, 10, 5); the non-profit book
+    // shows 25, 13 and 5 first, and the Tab key passes over its other rates and the 0 % supplies.
+    const std::vector<std::size_t> redoslijed = knjigaNeprofitnih
+                                                    ? std::vector<std::size_t>{0, 3, 5, 4, 1, 2}
+                                                    : std::vector<std::size_t>{0, 1, 2, 3, 4, 5};
+    const auto bezTaba = [knjigaNeprofitnih](QWidget* w) {
+        if (knjigaNeprofitnih)
+            w->setFocusPolicy(Qt::ClickFocus);
+    };
+    for (const std::size_t i : redoslijed) {
         const StopaKnjige& s = StopeIRA()[i];
         // The craftsmen's output book names its rows by the tax ("Porez po stopi 25%:").
         g->addWidget(
@@ -99,12 +113,20 @@ void TfrmFinancijskoIRA::izgradiHR() {
                            : NatpisStope(kNatpisiStopaIRA[i]),
                        tsHR),
             r, 0);
-        g->addWidget(PoljeIznosa(tsHR, s.osnovica), r, 1);
-        g->addWidget(PoljeIznosa(tsHR, s.porez), r, 2);
-        g->addWidget(Ukupno(tsHR, QString::number(s.oznaka)), r, 3);
+        auto* osnovica = PoljeIznosa(tsHR, s.osnovica);
+        auto* porez = PoljeIznosa(tsHR, s.porez);
+        if (s.oznaka != 25 && s.oznaka != 13 && s.oznaka != 5) {
+            bezTaba(osnovica);
+            bezTaba(porez);
+        }
+        g->addWidget(osnovica, r, 1);
+        g->addWidget(porez, r, 2);
+        g->addWidget(Ukupno(tsHR, QString::number(s.oznaka)), r++, 3);
     }
     g->addWidget(new QLabel("Vrijednost isporuke 0%:", tsHR), r, 0);
-    g->addWidget(PoljeIznosa(tsHR, "VrijednostIsporuke0"), r, 1);
+    auto* isporuke0 = PoljeIznosa(tsHR, "VrijednostIsporuke0");
+    bezTaba(isporuke0);
+    g->addWidget(isporuke0, r, 1);
     g->addWidget(Ukupno(tsHR, "Isporuke0"), r, 3);
     ++r;
     g->addWidget(new QLabel("Ukupno:", tsHR), r, 0);
@@ -116,17 +138,21 @@ void TfrmFinancijskoIRA::izgradiHR() {
                                           : "Ne podliježe oporezivanju i oslobođene isporuke",
                                tsHR);
     auto* b = new QGridLayout(blok);
-    const std::pair<const char*, const char*> oslobodjeno[] = {
-        {"Tuzemni prijenos porezne obveze:", "TuzemniPrijenosPorezneObveze"},
-        {neprofitno ? "Oslobođeno - u tuzemstvu:" : "Tuzemne isporuke:", "OslobodjenoTuzemstvo"},
-        {neprofitno ? "Oslobođeno - izvoz:" : "Izvozne isporuke:", "OslobodjenoIzvoz"},
-        {neprofitno ? "Oslobođeno - ostalo:" : "Ostala oslobođenja:", "OslobodjenoOstalo"}};
-    // The non-profit ledger's reverse charge is on its EU page.
-    const bool prijenosUEU = Pravila().PrijenosUEUKnjizi;
+    using Natpis = std::pair<const char*, const char*>;
+    const std::vector<Natpis> oslobodjeno =
+        knjigaNeprofitnih
+            // The non-profit ledger's reverse charge is on its EU page.
+            ? std::vector<Natpis>{{"Ne podliježe oporezivanju:", "NePodlijezeOporezivanju"},
+                                  {"Oslobođeno - izvoz:", "OslobodjenoIzvoz"},
+                                  {"Oslobođeno - u tuzemstvu:", "OslobodjenoTuzemstvo"},
+                                  {"Oslobođeno - ostalo:", "OslobodjenoOstalo"}}
+            : std::vector<Natpis>{
+                  {"Tuzemni prijenos porezne obveze:", "TuzemniPrijenosPorezneObveze"},
+                  {neprofitno ? "Oslobođeno - u tuzemstvu:" : "Tuzemne isporuke:", "OslobodjenoTuzemstvo"},
+                  {neprofitno ? "Oslobođeno - izvoz:" : "Izvozne isporuke:", "OslobodjenoIzvoz"},
+                  {neprofitno ? "Oslobođeno - ostalo:" : "Ostala oslobođenja:", "OslobodjenoOstalo"}};
     int br = 0;
     for (const auto& [natpis, stupac] : oslobodjeno) {
-        if (prijenosUEU && QLatin1String(stupac) == "TuzemniPrijenosPorezneObveze")
-            continue;
         b->addWidget(new QLabel(natpis, blok), br, 0);
         b->addWidget(PoljeIznosa(blok, stupac), br++, 1);
     }
@@ -153,6 +179,14 @@ void TfrmFinancijskoIRA::izgradiEU() {
     for (int i = 0; i < stupciEUStranice().size(); ++i, ++r) {
         g->addWidget(new QLabel(natpisi[i], tsEU), r, 0);
         g->addWidget(PoljeIznosa(tsEU, stupciEUStranice()[i]), r, 1);
+    }
+    // The non-profit ledger's EU page holds the EU amounts alone: no export, no currency.
+    if (Pravila().PrijenosUEUKnjizi) {
+        g->addWidget(new QLabel("Ukupno:", tsEU), r, 0);
+        g->addWidget(Ukupno(tsEU, "EU"), r++, 1);
+        g->setRowStretch(r, 1);
+        cmbValuta->hide();
+        return;
     }
     g->addWidget(new QLabel("Izvozne isporuke:", tsEU), r, 0);
     auto* izvoz = PoljeIznosa(tsEU, "OslobodjenoIzvoz");

@@ -282,6 +282,23 @@ TEST_F(IzvjestajiObrtnika, TheControlsFlagThePlantedVouchers) {
     EXPECT_EQ(forma->windowTitle(), "Knjigovodstvo obrtnika - Kartica profitni centar / mjesta troška");
 }
 
+// The craftsmen's cost-centre card: "Sva" after the centre "Radionica" was chosen leaves it in the
+// look-up, and a click on the one-centre choice takes it again.
+TEST_F(IzvjestajiObrtnika, AllCostCentresLeaveTheCardsChosenCentre) {
+    skalar(vlasnik(),
+           "INSERT INTO MjestaTroska (Oznaka, Naziv, RadnaOrganizacijaID) VALUES ('R', 'Radionica', " +
+               kljuc(obrt.ro) + ") RETURNING ID");
+    auto* f = otvori<TfrmFinancijskoIspis>("TfrmObrtniciIspisKarticaMjestaTroska");
+    ASSERT_TRUE(f);
+    f->rbMjestaTroskaJedan->click();
+    f->MjestoTroska.edit->setCurrentText("Radionica");
+    f->rbMjestaTroskaSvi->click();
+    EXPECT_TRUE(f->rbMjestaTroskaSvi->isChecked());
+    EXPECT_EQ(f->MjestoTroska.edit->currentText(), "Radionica");
+    f->rbMjestaTroskaJedan->click();
+    EXPECT_EQ(f->MjestoTroska.edit->currentText(), "Radionica");
+}
+
 // The analytic balances, the open items and the account card read the craftsmen's tables: the
 // customer's invoice open for what the payment left, the supplier's opening credit, the account
 // card's "DONOS" from the start of the posting period.

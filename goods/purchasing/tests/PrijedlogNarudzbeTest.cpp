@@ -15,6 +15,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QTest>
@@ -144,11 +145,20 @@ TEST_F(PrijedlogNarudzbe, RowsEqualTheHandWorkedTableAndTheQuantityBecomesTheOrd
         "Datum, Broj, DatumIzdavanja, FiskalniBroj, Zakljucen) VALUES (" +
         lit(ro) + ", " + lit(pj) + ", " + lit(nd) + ", '" + danas.toString(Qt::ISODate) + "', 1, '" +
         QDateTime::currentDateTime().toString("yyyy-MM-dd HH:mm:ss") + "', 4, 0)");
+    // The proposal form stands small in the screen's top-left corner; the dialog opens in the
+    // middle of the screen, not over it.
+    f->setGeometry(0, 0, 400, 300);
+    f->show();
     int predlozeni = 0;
     seam.onShownDialog([&](QDialog& d) {
         auto* n = qobject_cast<TfrmNabavaGeneriranjeDokumentaNarudzbenice*>(&d);
         ASSERT_TRUE(n);
         EXPECT_EQ(n->windowTitle(), QString::fromUtf8("Generiranje dokumenta narudžbenice"));
+        ASSERT_TRUE(n->screen());
+        const QPoint sredina = n->screen()->availableGeometry().center(),
+                     dijaloga = n->frameGeometry().center();
+        EXPECT_LE((sredina - dijaloga).manhattanLength(), 2)
+            << dijaloga.x() << "," << dijaloga.y() << " / " << sredina.x() << "," << sredina.y();
         EXPECT_TRUE(n->Dokument.naziv->isReadOnly());
         predlozeni = n->edtBroj->value();
         n->btnPrikazi->click();

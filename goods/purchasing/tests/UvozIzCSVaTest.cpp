@@ -59,7 +59,7 @@ protected:
         EXPECT_TRUE(f);
         f->FormShow();
         f->edtPutanja->setText(mapa.path());
-        f->PostaviDatoteke();
+        f->edtPutanjaChange();
         return f;
     }
     std::string redovi(const QString& sql) {

@@ -275,6 +275,31 @@ TEST_F(UvozIzDBFa, APriceThatReturnsToAnEarlierOneAddsALine) {
         "1|10|8.85\n2|12|10.62\n3|10|8.85");
 }
 
+// Each goods' lines are numbered on their own in the unit's list: 501 at 10,00 and 502 at 5,00 are
+// both line 1; a second run where 501 is at 12,00 and 502 unchanged adds 501's line 2 (its newest 1
+// plus 1), not the list's next number 3, and nothing for 502. Worked by hand at 13 %: 10 / 1,13 =
+// 8,85; 5 / 1,13 = 4,42; 12 / 1,13 = 10,62.
+TEST_F(UvozIzDBFa, ANewPriceLineFollowsTheGoodsNewestLine) {
+    seam.allowUnscriptedNotices(true);
+    maloprodajneTablice();
+    const QStringList cje{"SKL_X:C:2",      "ROB_X:C:5",         "DATUM:C:8", "BODOVA:N:12:2",
+                          "NAB_BOD:N:12:2", "NAB_CIJENA:N:12:2", "VNB_X:C:2"};
+    auto d = otvori();
+    d->Podaci["FCjenik"]->setChecked(true);
+    for (const char* cijena501 : {"10", "12"}) {
+        pisi("CJE", cje,
+             {{" 5", "  501", "20100101", cijena501, "4", "4", "0"},
+              {" 5", "  502", "20100101", "5", "2", "2", "0"}});
+        d->btnPokreni->click();
+        ASSERT_TRUE(memo(*d).contains(QString::fromUtf8("Uvoz podataka je završen u")))
+            << memo(*d).toStdString();
+    }
+    EXPECT_EQ(redovi("SELECT r.Oznaka, s.RedniBroj, s.CijenaSPDV, s.Cijena FROM "
+                     "FakturiranjeProdajniCjenikStavke s JOIN FakturiranjeRoba r ON r.ID = s.RobaID WHERE "
+                     "r.Oznaka IN ('501', '502') ORDER BY r.Oznaka, s.RedniBroj"),
+              "501|1|10|8.85\n501|2|12|10.62\n502|1|5|4.42");
+}
+
 // The price without VAT is of the rate the file's tax of the goods gives, to the cent: 501 under POR
 // 25 (25 %) at 9,99 is 9,99 / 1,25 = 7,992 = 7,99, though the program's tax "25" has a rate of 30 %
 // written for 2030; 502, whose ROB row names no tax, gets no line.
@@ -873,6 +898,36 @@ TEST_F(UvozIzDBFa, TheCateringPriceListWithoutDatesTakesEachPrice) {
                "s.NabavnaCijena FROM FakturiranjeProdajniCjenikStavke s JOIN FakturiranjeRoba r ON r.ID = "
                "s.RobaID WHERE r.Oznaka = '3' ORDER BY s.CijenaSPDV"),
         "1|1.5|1.33|1.8|2|0.9\n2|1.6|1.42|1.9|2.1|0.9");
+}
+
+// A catering price is compared with the goods' newest line only: Kava of store 5 at 1,50, then at
+// 1,60, then at 1,50 again gives the lines 1,50, 1,60 and 1,50 (RedniBroj 1, 2, 3), the last one
+// though an earlier line has that price; a fourth run at 1,50 adds nothing. Worked by hand at 13 %:
+// 1,50 / 1,13 = 1,327 = 1,33 and 1,60 / 1,13 = 1,416 = 1,42.
+TEST_F(UvozIzDBFa, ACateringPriceReturningToAnEarlierOneAddsALine) {
+    seam.allowUnscriptedNotices(true);
+    maloprodajneTablice();
+    pisi("TRO", {"TRO_X:C:2", "OZNAKA:C:2", "NAZIV:C:30", "STOPA:N:6:2"},
+         {{" 3", "1", QString::fromUtf8("Porez na potrošnju 3%"), "3"}});
+    pisi("ROB",
+         {"ROB_X:C:5", "NAZIV:C:40", "JM:C:5", "RAZBROJ:L", "LPROKUH:L", "BAR_KOD:C:13", "KLS_X:C:6",
+          "POR_X:C:2", "TRO_X:C:2"},
+         {{"    3", "Kava", "kom", "F", "F", "", "0101", "13", " 3"}});
+    auto d = otvori("TfrmNabavaUvozIzDBFaUgostitelji");
+    d->Podaci["FCjenik"]->setChecked(true);
+    for (const char* cijena : {"1.5", "1.6", "1.5", "1.5"}) {
+        pisi("CJE",
+             {"SKL_X:C:2", "ROB_X:C:5", "NAB_BOD:N:12:2", "BODOVA:N:12:2", "BODOVA2:N:12:2", "BODOVA3:N:12:2",
+              "NAB_CIJENA:N:12:2"},
+             {{" 5", "    3", "0.9", cijena, "1.8", "2", "0.9"}});
+        d->btnPokreni->click();
+        ASSERT_TRUE(memo(*d).contains(QString::fromUtf8("Uvoz podataka je završen u")))
+            << memo(*d).toStdString();
+    }
+    EXPECT_EQ(
+        redovi("SELECT s.RedniBroj, s.CijenaSPDV, s.Cijena FROM FakturiranjeProdajniCjenikStavke s JOIN "
+               "FakturiranjeRoba r ON r.ID = s.RobaID WHERE r.Oznaka = '3' ORDER BY s.RedniBroj"),
+        "1|1.5|1.33\n2|1.6|1.42\n3|1.5|1.33");
 }
 
 // The catering edition's own layouts: ROB without a catalogue code, unit ratio, base unit,

@@ -154,6 +154,40 @@ TEST_F(OkvirTest, AFromCostCentreProposesItselfAsTheUpperBoundAndAllEmptiesTheRa
     EXPECT_EQ(kontrola<QComboBox>(f.get(), "leDoOznakeMjestaTroska")->currentText(), "");
 }
 
+// "Sva" after the centre "Uprava" was chosen: the cost-centre card leaves it in its look-up and
+// prints every centre (Prodaja's 250,00 beside Uprava's 400,00); the open items' cost-centre box
+// empties it.
+TEST_F(OkvirTest, AllCostCentresKeepTheCardsChosenCentreAndEmptyTheOthers) {
+    const struct {
+        const char *klasa, *ostaje;
+    } slucajevi[] = {
+        {"TfrmFinancijskoIspisKarticaMjestaTroska", "Uprava"},
+        {"TfrmFinancijskoIspisOtvoreneStavke", ""},
+    };
+    for (const auto& s : slucajevi) {
+        SCOPED_TRACE(s.klasa);
+        auto f = forma(s.klasa);
+        ASSERT_TRUE(f);
+        if (auto* prikaz = f->findChild<QCheckBox*>("cbPrikazProfitnogCentraMjestaTroska"))
+            prikaz->click();
+        kontrola<QRadioButton>(f.get(), "rbMjestaTroskaJedan")->click();
+        auto* mjesto = kontrola<QComboBox>(f.get(), "leMjestoTroska");
+        mjesto->setEditText("Uprava");
+        auto* sva = kontrola<QRadioButton>(f.get(), "rbMjestaTroskaSvi");
+        sva->click();
+        EXPECT_TRUE(sva->isChecked());
+        EXPECT_EQ(mjesto->currentText(), QString::fromUtf8(s.ostaje));
+    }
+    auto f = forma("TfrmFinancijskoIspisKarticaMjestaTroska");
+    kontrola<QRadioButton>(f.get(), "rbMjestaTroskaJedan")->click();
+    kontrola<QComboBox>(f.get(), "leMjestoTroska")->setEditText("Uprava");
+    kontrola<QRadioButton>(f.get(), "rbMjestaTroskaSvi")->click();
+    f->btnPrikaziClick();
+    const QStringList svi = redovi(procitaj());
+    EXPECT_TRUE(svi.contains("Profitni centar / mjesto troška: Prodaja")) << svi.join("\n").toStdString();
+    EXPECT_TRUE(svi.contains("30.09.2026.|TEM|4|Najam|250,00|0,00|250,00|0,00|250,00"));
+}
+
 // A mouse event on a widget, as the window delivers it.
 void mysem(QWidget* w, QEvent::Type t) {
     const QPointF p(w->width() / 2.0, w->height() / 2.0);

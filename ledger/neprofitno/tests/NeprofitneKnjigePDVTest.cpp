@@ -23,6 +23,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QGridLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
@@ -238,6 +240,77 @@ TEST_F(NeprofitneKnjigePDV, TheIssuedInvoicesNotTaxedAmountSplitsNothingAndTheEU
             kljuc(s))
             .toStdString(),
         "125.00 - Knjiga izlaznih računa - EU i treće zemlje");
+}
+
+// The issued invoice of 125,00 in the VAT system: 100,00 base and 25,00 VAT at 25 %. The book's
+// home page offers neither a consumption tax nor a currency, its EU page no export; its rates stand
+// 25, 13, 5, 10, 23, 22 %, the Tab key passing over the last three and the 0 % supplies. Worked by hand:
+// 10,00 typed as exempt export changes only the totals: exempt 10,00, home total 100 + 25 + 10 =
+// 135,00, which is not the invoice's 125,00, so confirming asks (No keeps the dialog). On the EU
+// book the export is emptied; 100,00 reverse charge and 25,00 supplies within the EU are 125,00,
+// saved without a question and without an export.
+TEST_F(NeprofitneKnjigePDV, TheIssuedInvoicesExportIsAHomeAmountAndTheBookHasNoCurrency) {
+    vlasnik().Execute("UPDATE RadneOrganizacije SET USustavuPDVa = 1 WHERE ID = " + kljuc(ro));
+    otvoriEkran("Izlazni računi");
+    const QString s = stavka("1611", "125", "0", [&](TfrmKnjigaPDV& d) {
+        for (const char* ime : {"edtPorezNaPotrosnju", "edtIznosUValuti", "edtIznosTecaja", "edtIznosUKunama",
+                                "edtOslobodjenoIzvozEU"})
+            EXPECT_EQ(d.findChild<QLineEdit*>(ime), nullptr) << ime;
+        ASSERT_TRUE(d.findChild<QComboBox*>("cmbValuta"));
+        EXPECT_FALSE(d.findChild<QComboBox*>("cmbValuta")->isVisible());
+        for (QLabel* l : d.findChildren<QLabel*>())
+            for (const char* natpis : {"Na potrošnju:", "Izvozne isporuke:", "Valuta:"})
+                EXPECT_NE(l->text(), QString::fromUtf8(natpis));
+        // The rates top to bottom; the Tab key reaches 25, 13 and 5 % and the exempt amounts only.
+        auto* mreza = qobject_cast<QGridLayout*>(d.tsHR->layout());
+        ASSERT_TRUE(mreza);
+        QStringList stope;
+        for (int r = 0; r < mreza->rowCount(); ++r)
+            if (QLayoutItem* i = mreza->itemAtPosition(r, 0))
+                if (auto* l = qobject_cast<QLabel*>(i->widget());
+                    l && (l->text().startsWith("Stopa") || l->text().startsWith("Vrijednost")))
+                    stope << l->text();
+        EXPECT_EQ(stope, (QStringList{"Stopa poreza 25%:", "Stopa poreza 13%:", "Stopa poreza 5%:",
+                                      "Stopa poreza 10%:", "Stopa poreza 23%:", "Stopa poreza 22%:",
+                                      "Vrijednost isporuke 0%:"}));
+        for (const auto& [stupac, tab] : {std::pair{"Osnovica25", true},
+                                          {"Porez13", true},
+                                          {"Osnovica5", true},
+                                          {"NePodlijezeOporezivanju", true},
+                                          {"OslobodjenoOstalo", true},
+                                          {"Osnovica10", false},
+                                          {"Porez23", false},
+                                          {"Osnovica22", false},
+                                          {"VrijednostIsporuke0", false}}) {
+            auto* e = d.tsHR->findChild<QLineEdit*>(QString("edt") + stupac);
+            ASSERT_TRUE(e) << stupac;
+            EXPECT_EQ((e->focusPolicy() & Qt::TabFocus) != 0, tab) << stupac;
+        }
+        upisi(d.tsHR->findChild<QLineEdit*>("edtOslobodjenoIzvoz"), "10");
+        EXPECT_EQ(d.qMain->FieldByName("Osnovica25").AsFloat(), 100.0);
+        EXPECT_EQ(d.TekstUkupno("Oslobodjeno"), "10,00");
+        EXPECT_EQ(d.TekstUkupno("HR"), "135,00");
+        seam.answer(QMessageBox::No, "Iznos računa ne odgovara");
+        potvrdi(d);
+        EXPECT_EQ(seam.pendingAnswers(), 0);
+        ASSERT_TRUE(d.isVisible());
+        d.cmbKnjiga->setCurrentIndex(d.cmbKnjiga->findText("Knjiga izlaznih računa - EU i treće zemlje"));
+        ASSERT_GE(d.cmbKnjiga->currentIndex(), 0);
+        emit d.cmbKnjiga->activated(d.cmbKnjiga->currentIndex());
+        EXPECT_TRUE(d.qMain->FieldByName("OslobodjenoIzvoz").IsNull());
+        upisi(d.tsEU->findChild<QLineEdit*>("edtTuzemniPrijenosPorezneObveze"), "100");
+        upisi(d.tsEU->findChild<QLineEdit*>("edtIsporukaDobaraUnutarEU"), "25");
+        EXPECT_EQ(d.TekstUkupno("EU"), "125,00");
+        seam.clear();
+        potvrdi(d);
+        EXPECT_FALSE(seam.lastText().contains("Iznos računa ne odgovara")) << seam.lastText().toStdString();
+    });
+    EXPECT_EQ(red("SELECT concat_ws(' ', i.TuzemniPrijenosPorezneObveze::numeric(19,2), "
+                  "i.IsporukaDobaraUnutarEU::numeric(19,2), COALESCE(i.OslobodjenoIzvoz::text, '-')) FROM "
+                  "NeprofitnoIRA i WHERE i.StavkaID = " +
+                  kljuc(s))
+                  .toStdString(),
+              "100.00 25.00 -");
 }
 
 TEST_F(NeprofitneKnjigePDV, AVatAmountOffItsBaseIsRefusedAndAGeneralVoucherAsksFirst) {
