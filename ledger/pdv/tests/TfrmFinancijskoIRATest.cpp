@@ -6,6 +6,7 @@
 #include "framework/FormRegistry.h"
 #include "ledger/pdv/Modul.h"
 #include "ledger/pdv/tests/OtvaranjeKnjige.h"
+#include "tax/ura/NumeriranjeURA.h"
 
 #include <QComboBox>
 #include <QMessageBox>
@@ -47,6 +48,10 @@ TEST_F(KnjigaIRA, NewEntrySplitsTheItemsAmountByBookDateAndVatSystem) {
         // UkupanIznos, Osnovica25, Porez25, Osnovica23, Porez23, NePodlijezeOporezivanju,
         // TuzemniPrijenosPorezneObveze
         const char* ocekivano[7];
+        // The voucher's number in the journal: the cases' vouchers of one kind and year in their
+        // order (issued invoices of 2012: 1, 2 and the cash 3; of 2013: 1; of 2014: 1, 2, 3; the
+        // opening balance of 2013: 1).
+        int broj;
     } slucajevi[] = {
         {"25 % from March 2012",
          p.dokIRA,
@@ -56,7 +61,8 @@ TEST_F(KnjigaIRA, NewEntrySplitsTheItemsAmountByBookDateAndVatSystem) {
          "0",
          true,
          p.iraHR,
-         {"125.00", "100.00", "25.00", "0.00", "0.00", "0.00", "0.00"}},
+         {"125.00", "100.00", "25.00", "0.00", "0.00", "0.00", "0.00"},
+         1},
         {"23 % before March 2012",
          p.dokIRA,
          {2012, 2, 15},
@@ -65,7 +71,8 @@ TEST_F(KnjigaIRA, NewEntrySplitsTheItemsAmountByBookDateAndVatSystem) {
          "0",
          true,
          p.iraHR,
-         {"123.00", "0.00", "0.00", "100.00", "23.00", "0.00", "0.00"}},
+         {"123.00", "0.00", "0.00", "100.00", "23.00", "0.00", "0.00"},
+         2},
         {"outside the VAT system",
          p.dokIRA,
          {2013, 5, 10},
@@ -74,7 +81,8 @@ TEST_F(KnjigaIRA, NewEntrySplitsTheItemsAmountByBookDateAndVatSystem) {
          "0",
          false,
          p.iraHR,
-         {"125.00", "0.00", "0.00", "0.00", "0.00", "125.00", "0.00"}},
+         {"125.00", "0.00", "0.00", "0.00", "0.00", "125.00", "0.00"},
+         1},
         {"cash in the opening balance: credit times 1.25, carry-over book",
          p.dokPST,
          {2013, 5, 10},
@@ -83,7 +91,8 @@ TEST_F(KnjigaIRA, NewEntrySplitsTheItemsAmountByBookDateAndVatSystem) {
          "100",
          true,
          p.iraDonos,
-         {"125.00", "100.00", "25.00", "0.00", "0.00", "0.00", "0.00"}},
+         {"125.00", "100.00", "25.00", "0.00", "0.00", "0.00", "0.00"},
+         1},
         {"cash before March 2012: credit times 1.23",
          p.dokIRA,
          {2012, 1, 20},
@@ -92,7 +101,8 @@ TEST_F(KnjigaIRA, NewEntrySplitsTheItemsAmountByBookDateAndVatSystem) {
          "100",
          true,
          p.iraHR,
-         {"123.00", "0.00", "0.00", "100.00", "23.00", "0.00", "0.00"}},
+         {"123.00", "0.00", "0.00", "100.00", "23.00", "0.00", "0.00"},
+         3},
         {"account whose book is an input book: the default book",
          p.dokIRA,
          {2014, 3, 3},
@@ -101,7 +111,8 @@ TEST_F(KnjigaIRA, NewEntrySplitsTheItemsAmountByBookDateAndVatSystem) {
          "0",
          true,
          p.iraHR,
-         {"250.00", "200.00", "50.00", "0.00", "0.00", "0.00", "0.00"}},
+         {"250.00", "200.00", "50.00", "0.00", "0.00", "0.00", "0.00"},
+         1},
         {"reverse-charge book of the account",
          p.dokIRA,
          {2014, 3, 3},
@@ -110,7 +121,8 @@ TEST_F(KnjigaIRA, NewEntrySplitsTheItemsAmountByBookDateAndVatSystem) {
          "0",
          true,
          p.iraTPPO,
-         {"125.00", "0.00", "", "", "", "0.00", "125.00"}},
+         {"125.00", "0.00", "", "", "", "0.00", "125.00"},
+         2},
         {"account of no VAT book: total 0",
          p.dokIRA,
          {2014, 3, 3},
@@ -119,7 +131,8 @@ TEST_F(KnjigaIRA, NewEntrySplitsTheItemsAmountByBookDateAndVatSystem) {
          "0",
          true,
          p.iraHR,
-         {"0.00", "0.00", "0.00", "0.00", "0.00", "0.00", "0.00"}},
+         {"0.00", "0.00", "0.00", "0.00", "0.00", "0.00", "0.00"},
+         3},
     };
     const char* const stupci[] = {"UkupanIznos",
                                   "Osnovica25",
@@ -128,18 +141,25 @@ TEST_F(KnjigaIRA, NewEntrySplitsTheItemsAmountByBookDateAndVatSystem) {
                                   "Porez23",
                                   "NePodlijezeOporezivanju",
                                   "TuzemniPrijenosPorezneObveze"};
+    int redni = 0;
     for (const Slucaj& c : slucajevi) {
         SCOPED_TRACE(c.naziv);
-        db().Execute(QString("UPDATE RadneOrganizacije SET USustavuPDVa = %1 WHERE ID = '%2'")
-                         .arg(c.uSustavu ? 1 : 0)
-                         .arg(p.ro));
-        const QString s = stavka(c.dokument, c.datum, c.konto, c.dug, c.pot);
+        // The entity's first page says it has left the VAT system, and again that it is in it after.
+        if (!c.uSustavu)
+            uSustavuPDVa(p.ro, false);
+        const std::shared_ptr<void> vrati(nullptr, [&](void*) {
+            if (!c.uSustavu)
+                uSustavuPDVa(p.ro, true);
+        });
+        const QString broj = QString("R-%1/2026").arg(++redni);
+        const QString s = stavka(c.dokument, c.datum, c.konto, c.dug, c.pot, broj);
         QString naslov;
         ASSERT_TRUE(otvori(s, [&](TfrmFinancijskoIRA& d) {
             naslov = d.Caption();
             klikni(d, "btnPotvrdi");
         })) << seam.lastText().toStdString();
-        EXPECT_EQ(naslov, "Knjiga izlaznih računa - Dodavanje - 57 / 3");
+        // The voucher's number and the item's (the book's item is the voucher's first).
+        EXPECT_EQ(naslov, QString("Knjiga izlaznih računa - Dodavanje - %1 / 1").arg(c.broj));
         ASSERT_EQ(redaka("FinancijskoIRA", s), 1) << seam.lastText().toStdString();
         EXPECT_EQ(tekst("SELECT KnjigaID FROM FinancijskoIRA WHERE StavkaID = " + lit(s)), c.knjiga);
         for (int i = 0; i < 7; ++i)
@@ -150,7 +170,7 @@ TEST_F(KnjigaIRA, NewEntrySplitsTheItemsAmountByBookDateAndVatSystem) {
                   "to_char(DatumValute, 'YYYY-MM-DD') || ' ' || to_char(DatumIsporuke, 'YYYY-MM-DD') FROM "
                   "FinancijskoIRA WHERE StavkaID = " +
                   lit(s)),
-            "R-1/2026 " + c.datum.toString(Qt::ISODate) + " " + c.datum.addDays(15).toString(Qt::ISODate) +
+            broj + " " + c.datum.toString(Qt::ISODate) + " " + c.datum.addDays(15).toString(Qt::ISODate) +
                 " " + c.datum.toString(Qt::ISODate));
     }
 }
@@ -203,7 +223,9 @@ TEST_F(KnjigaIRA, VatTypedOverTheRateIsRefusedBeyondTenCents) {
     };
     for (const auto& c : slucajevi) {
         SCOPED_TRACE(c.naziv);
-        const QString s = stavka(podaci().dokIRA, {2015, 1, 5}, podaci().kontoIRA, "0", "0");
+        // The invoice's amount is the total the bookkeeper then types.
+        const QString s = stavka(podaci().dokIRA, {2015, 1, 5}, podaci().kontoIRA,
+                                 QString(c.ukupno).replace(',', '.'), "0");
         if (*c.razlog)
             seam.answer(QMessageBox::Ok, c.razlog);
         otvori(s, [&](TfrmFinancijskoIRA& d) {
@@ -263,8 +285,14 @@ TEST_F(KnjigaIRA, AnEntryWhoseBookIsNoLongerAnOutputBookIsRefusedOnConfirm) {
     // The entry was saved on a book that the VAT book registry has since described as URA.
     const QString stara = knjiga("T IRA pa URA", "IRA", 0, 0);
     const QString s = stavka(podaci().dokIRA, {2016, 2, 2}, podaci().kontoIRA, "125", "0");
-    ASSERT_TRUE(otvori(s, [&](TfrmFinancijskoIRA& d) { klikni(d, "btnPotvrdi"); }));
-    db().Execute("UPDATE FinancijskoIRA SET KnjigaID = " + lit(stara) + " WHERE StavkaID = " + lit(s));
+    ASSERT_TRUE(otvori(s, [&](TfrmFinancijskoIRA& d) {
+        d.cmbKnjiga->setCurrentIndex(d.cmbKnjiga->findText("T IRA pa URA"));
+        ASSERT_GE(d.cmbKnjiga->currentIndex(), 0);
+        emit d.cmbKnjiga->activated(d.cmbKnjiga->currentIndex());
+        klikni(d, "btnPotvrdi");
+    }));
+    ASSERT_EQ(tekst("SELECT KnjigaID FROM FinancijskoIRA WHERE StavkaID = " + lit(s)), stara);
+    // No window changes a book's kind: the registry keeps it since the book was added.
     db().Execute("UPDATE PorezneKnjige SET OpisPorezneKnjigeID = (SELECT ID FROM OpisiPoreznihKnjiga WHERE "
                  "Naziv = 'URA') WHERE ID = " +
                  lit(stara));
@@ -309,13 +337,21 @@ TEST_F(KnjigaIRA, AnEuBookKeepsOnlyTheEuColumnsAndChecksTheEuTotal) {
 
 TEST_F(KnjigaIRA, AnEntryWithASequenceNumberOpensForChangeAndCannotBeDeleted) {
     const QString s = stavka(podaci().dokIRA, {2018, 5, 5}, podaci().kontoIRA, "125", "0");
-    db().Execute("INSERT INTO FinancijskoIRA (StavkaID, KnjigaID, RbrKnjigeIRA, UkupanIznos, DatumDokumenta, "
-                 "DatumValute) VALUES (" +
-                 lit(s) + ", " + lit(podaci().iraHR) + ", 7, 125, '2018-05-05', '2018-04-30')");
+    // The entry of an invoice due 30 April, before its date.
+    ASSERT_TRUE(otvori(s, [&](TfrmFinancijskoIRA& d) {
+        d.qMain->FieldByName("DatumValute").SetAsDate(QDate(2018, 4, 30));
+        klikni(d, "btnPotvrdi");
+    })) << seam.lastText().toStdString();
+    ASSERT_EQ(redaka("FinancijskoIRA", s), 1) << seam.lastText().toStdString();
+    // The book of the year numbered for the tax administration: the year's only row is 1.
+    const tax::ura::RezultatNumeriranja r = tax::ura::AzurirajRbrKnjige(
+        korisnik_, "Financijsko", true, podaci().ro, {2018, 1, 1}, {2018, 12, 31});
+    ASSERT_TRUE(r.uspjeh) << r.poruka.toStdString();
+    ASSERT_EQ(tekst("SELECT RbrKnjigeIRA FROM FinancijskoIRA WHERE StavkaID = " + lit(s)), "1");
     seam.answer(QMessageBox::Ok, "Za ovu Knjigu je generiran Redni broj.");
     seam.answer(QMessageBox::Ok, "Ne možete brisati zapis koji ima generiran Redni broj knjige IRA.");
     otvori(s, [&](TfrmFinancijskoIRA& d) {
-        EXPECT_EQ(d.Caption(), "Knjiga izlaznih računa - Izmjena - 57 / 3");
+        EXPECT_EQ(d.Caption(), "Knjiga izlaznih računa - Izmjena - 1 / 1");
         // A due date before the issue date shows the distance as a positive number of days.
         EXPECT_EQ(d.edtDani->text(), "5");
         klikni(d, "btnObrisi");
@@ -323,7 +359,8 @@ TEST_F(KnjigaIRA, AnEntryWithASequenceNumberOpensForChangeAndCannotBeDeleted) {
     });
     EXPECT_EQ(seam.pendingAnswers(), 0) << seam.lastText().toStdString();
     EXPECT_EQ(redaka("FinancijskoIRA", s), 1);
-    // Without a sequence number the entry is deleted after the question.
+    // Without a sequence number the entry is deleted after the question (numbers once given are
+    // never taken back by the program: the owner clears it).
     testsupport::vlasnikVeze(db()).Execute("UPDATE FinancijskoIRA SET RbrKnjigeIRA = NULL WHERE StavkaID = " +
                                            lit(s));
     seam.answer(QMessageBox::Yes, "Želite obrisati odabrani zapis u knjizi IRA?");
@@ -338,10 +375,10 @@ TEST_F(KnjigaIRA, TwoWorkstationsAddingTheEntryOfOneItemLeaveOneRow) {
         QMessageBox::Ok,
         "Za ovu stavku je u međuvremenu upisan zapis u knjizi IRA. Odustanite i otvorite knjigu ponovno.");
     otvori(s, [&](TfrmFinancijskoIRA& d) {
-        EXPECT_EQ(d.Caption(), "Knjiga izlaznih računa - Dodavanje - 57 / 3");
+        EXPECT_EQ(d.Caption(), "Knjiga izlaznih računa - Dodavanje - 1 / 1");
         upisi(d, "edtBrojIzlaznogRacuna", "R-PRVI");
         ASSERT_TRUE(otvori(s, [&](TfrmFinancijskoIRA& drugi) {
-            EXPECT_EQ(drugi.Caption(), "Knjiga izlaznih računa - Dodavanje - 57 / 3");
+            EXPECT_EQ(drugi.Caption(), "Knjiga izlaznih računa - Dodavanje - 1 / 1");
             upisi(drugi, "edtBrojIzlaznogRacuna", "R-DRUGI");
             klikni(drugi, "btnPotvrdi");
         }));
@@ -355,21 +392,21 @@ TEST_F(KnjigaIRA, TwoWorkstationsAddingTheEntryOfOneItemLeaveOneRow) {
     EXPECT_EQ(tekst("SELECT BrojIzlaznogRacuna FROM FinancijskoIRA WHERE StavkaID = " + lit(s)), "R-DRUGI");
     // Opened again, the entry is the other one's, for change.
     otvori(s, [&](TfrmFinancijskoIRA& d) {
-        EXPECT_EQ(d.Caption(), "Knjiga izlaznih računa - Izmjena - 57 / 3");
+        EXPECT_EQ(d.Caption(), "Knjiga izlaznih računa - Izmjena - 1 / 1");
         EXPECT_EQ(ira(s, "Porez25"), "25.00");
         klikni(d, "btnOdustani");
     });
 }
 
 TEST_F(KnjigaIRA, AnEntryDeletedMeanwhileOnAnotherWorkstationIsDeletedWithoutAnError) {
-    const QString s = stavka(podaci().dokIRA, {2019, 8, 21}, podaci().kontoIRA, "125", "0");
+    const QString s = stavka(podaci().dokIRA, {2020, 8, 21}, podaci().kontoIRA, "125", "0");
     ASSERT_TRUE(otvori(s, [&](TfrmFinancijskoIRA& d) { klikni(d, "btnPotvrdi"); }));
     ASSERT_EQ(redaka("FinancijskoIRA", s), 1);
     // Both open the entry for change; the other one deletes it first.
     seam.answer(QMessageBox::Yes, "Želite obrisati odabrani zapis u knjizi IRA?");
     seam.answer(QMessageBox::Yes, "Želite obrisati odabrani zapis u knjizi IRA?");
     otvori(s, [&](TfrmFinancijskoIRA& d) {
-        EXPECT_EQ(d.Caption(), "Knjiga izlaznih računa - Izmjena - 57 / 3");
+        EXPECT_EQ(d.Caption(), "Knjiga izlaznih računa - Izmjena - 1 / 1");
         ASSERT_TRUE(otvori(s, [&](TfrmFinancijskoIRA& drugi) { klikni(drugi, "btnObrisi"); }));
         ASSERT_EQ(redaka("FinancijskoIRA", s), 0);
         klikni(d, "btnObrisi");
@@ -385,13 +422,13 @@ TEST_F(KnjigaIRA, TheJournalOpensTheDialogByItsRegisteredName) {
     // The module's hooks read the program's data module; the test's are put back.
     ledger::pdv::okruzenje().RadnaOrganizacijaID = [] { return podaci().ro; };
     ledger::pdv::okruzenje().KorisnikID = [] { return podaci().uid; };
-    const QString s = stavka(podaci().dokIRA, {2019, 7, 1}, podaci().kontoIRA, "125", "0");
+    const QString s = stavka(podaci().dokIRA, {2021, 7, 1}, podaci().kontoIRA, "125", "0");
     framework::FormArgs args;
     args.VrijednostFiltera = s;
     std::unique_ptr<QWidget> w(registar.create("TfrmFinancijskoIRA", nullptr, args));
     auto* d = dynamic_cast<TfrmFinancijskoIRA*>(w.get());
     ASSERT_NE(d, nullptr);
-    EXPECT_EQ(d->Caption(), "Knjiga izlaznih računa - Dodavanje - 57 / 3");
+    EXPECT_EQ(d->Caption(), "Knjiga izlaznih računa - Dodavanje - 1 / 1");
     EXPECT_EQ(ledger::pdv::Iznos(*d->qMain, "Osnovica25"), rtl::Currency::fromInt(100));
     // An item that does not exist opens nothing.
     seam.answer(QMessageBox::Ok, "Nije odabrana niti jedna stavka.");

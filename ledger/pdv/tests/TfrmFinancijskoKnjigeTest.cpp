@@ -8,6 +8,8 @@
 #include "framework/TDBNavigator.h"
 #include "framework/TKWLookupEdit.h"
 #include "ledger/pdv/Modul.h"
+#include "ledger/pdv/TfrmKnjigaPDV.h"
+#include "ledger/pdv/tests/OtvaranjeKnjige.h"
 
 #include <QMessageBox>
 #include <QRegularExpression>
@@ -107,9 +109,35 @@ TEST_F(RegistarKnjiga, ABookHoldingInvoicesOfAnyLedgerIsNotDeleted) {
     for (const auto& c : slucajevi) {
         SCOPED_TRACE(c.tablica);
         const QString k = knjiga(QString("T brisanje ") + c.tablica, c.vrsta, 0, 0);
-        const QString red =
-            novi(QString("INSERT INTO %1 (KnjigaID, DatumDokumenta) VALUES (%2, '2019-03-03')")
-                     .arg(c.tablica, lit(k)));
+        const bool ura = QByteArray(c.vrsta) == "URA";
+        const QString dijalog = QString("TfrmFinancijsko") + c.vrsta;
+        QString red, stavkaKnjige;
+        if (QByteArray(c.tablica).startsWith("Financijsko")) {
+            // The general ledger's invoice: its voucher typed into the journal, its row saved in the
+            // book's dialog on the book chosen there.
+            stavkaKnjige = ura ? stavka(podaci().dokURA, {2019, 3, 3}, podaci().kontoURA, "0", "125")
+                               : stavka(podaci().dokIRA, {2019, 3, 3}, podaci().kontoIRA, "125", "0");
+            seam.onDialog([&](QDialog& d) {
+                d.show();
+                auto& knjigaPDV = dynamic_cast<ledger::pdv::TfrmKnjigaPDV&>(d);
+                knjigaPDV.cmbKnjiga->setCurrentIndex(
+                    knjigaPDV.cmbKnjiga->findText(QString("T brisanje ") + c.tablica));
+                EXPECT_GE(knjigaPDV.cmbKnjiga->currentIndex(), 0);
+                emit knjigaPDV.cmbKnjiga->activated(knjigaPDV.cmbKnjiga->currentIndex());
+                klikni(d, "btnPotvrdi");
+                return d.result();
+            });
+            ASSERT_TRUE(otvoriKnjiguStavke(dijalog, stavkaKnjige)) << seam.lastText().toStdString();
+            ASSERT_EQ(
+                tekst(
+                    QString("SELECT KnjigaID FROM %1 WHERE StavkaID = %2").arg(c.tablica, lit(stavkaKnjige))),
+                k)
+                << seam.lastText().toStdString();
+        } else {
+            // The other ledgers' rows, as their books hold them.
+            red = novi(QString("INSERT INTO %1 (KnjigaID, DatumDokumenta) VALUES (%2, '2019-03-03')")
+                           .arg(c.tablica, lit(k)));
+        }
         auto f = otvori(c.klasa, "Financijsko knjigovodstvo");
         ASSERT_NE(f, nullptr);
         ASSERT_TRUE(f->qMain->Locate("ID", k));
@@ -123,8 +151,20 @@ TEST_F(RegistarKnjiga, ABookHoldingInvoicesOfAnyLedgerIsNotDeleted) {
         EXPECT_EQ(tekst("SELECT Naziv FROM PorezneKnjige WHERE ID = " + lit(k)),
                   QString("T brisanje ") + c.tablica);
         EXPECT_TRUE(f->qMain->Locate("ID", k));
-        // Without its invoices the book goes.
-        db().Execute(QString("DELETE FROM %1 WHERE ID = %2").arg(c.tablica, lit(red)));
+        // Without its invoices the book goes: the general ledger's row deleted in its dialog.
+        if (red.isEmpty()) {
+            seam.answer(QMessageBox::Yes,
+                        QString("Želite obrisati odabrani zapis u knjizi %1?").arg(c.vrsta));
+            seam.onDialog([&](QDialog& d) {
+                d.show();
+                klikni(d, "btnObrisi");
+                return d.result();
+            });
+            ASSERT_TRUE(otvoriKnjiguStavke(dijalog, stavkaKnjige)) << seam.lastText().toStdString();
+            ASSERT_EQ(redaka(c.tablica, stavkaKnjige), 0) << seam.lastText().toStdString();
+        } else {
+            db().Execute(QString("DELETE FROM %1 WHERE ID = %2").arg(c.tablica, lit(red)));
+        }
         ASSERT_TRUE(f->qMain->Locate("ID", k));
         seam.answer(QMessageBox::Yes, "Želite obrisati zapis?");
         f->dbnCommand->Button(framework::nbDelete)->click();

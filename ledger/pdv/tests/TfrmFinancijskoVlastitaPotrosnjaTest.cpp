@@ -5,6 +5,7 @@
 #include "KnjigePDVFixture.h"
 #include "admin/TfrmPostavkeAutomatskogKnjizenja.h"
 #include "funkcije/Numeracija.h"
+#include "ledger/knjizenje/TfrmFinancijskoKnjizenje.h"
 #include "ledger/pdv/Modul.h"
 #include "ledger/pdv/TfrmFinancijskoIRA.h"
 #include "ledger/pdv/TfrmFinancijskoURA.h"
@@ -39,7 +40,6 @@ protected:
                   {"VlastitaPotrosnjaBPostotak", "50"},
                   {"VlastitaPotrosnjaPretpostavljeno", "A"},
                   {"AutomatskoKnjizenjeR2Racuna", "0"}});
-        db().Execute("DELETE FROM FinancijskoZaglavlja WHERE DokumentKnjizenjaID = " + lit(p.dokVP));
     }
 
     // The account of the unpaid R2 invoices in the automatic postings' defaults window, as a program
@@ -84,34 +84,45 @@ protected:
         ASSERT_TRUE(otvoriKnjiguStavke(QStringLiteral("TfrmFinancijskoURA"), s));
     }
 
-    // Earlier own-consumption vouchers, by number and date.
-    static void vauceri(std::initializer_list<std::pair<int, const char*>> brojevi) {
-        for (const auto& [broj, datum] : brojevi)
-            db().Execute(
-                QString("INSERT INTO FinancijskoZaglavlja (RadnaOrganizacijaID, DokumentKnjizenjaID, Broj, "
-                        "Datum) VALUES ('%1', '%2', %3, '%4')")
-                    .arg(podaci().ro, podaci().dokVP)
-                    .arg(broj)
-                    .arg(datum));
+    // Earlier own-consumption vouchers typed into the journal by the bookkeeper on the dates (10,00 of
+    // a car's cost, its VAT credited), numbered by the journal; their numbers.
+    QList<int> vauceri(std::initializer_list<QDate> datumi) {
+        QList<int> brojevi;
+        for (const QDate& datum : datumi) {
+            const QStringList s =
+                temeljnica("IRA", QString::fromUtf8("Vlastita potrošnja"), datum,
+                           QString::fromUtf8("Ranija vlastita potrošnja %1").arg(datum.toString(Qt::ISODate)),
+                           {{"4190", "10", "0"}, {"2400", "0", "10"}});
+            brojevi << (s.isEmpty()
+                            ? 0
+                            : tekst("SELECT z.Broj FROM FinancijskoZaglavlja z JOIN FinancijskoStavke s ON "
+                                    "s.ZaglavljeID = z.ID WHERE s.ID = " +
+                                    lit(s.first()))
+                                  .toInt());
+        }
+        return brojevi;
     }
 
-    static QString vaucer(int godina) {
+    // The own-consumption voucher of the year (of the number given, else every one of the year).
+    static QString vaucer(int godina, int broj = 0) {
         return tekst(
             QString("SELECT string_agg(z.Broj || ' ' || s.RedniBroj || ' ' || k.Konto || ' ' || "
                     "to_char(s.Dugovni, 'FM999990.00') || ' ' || to_char(s.Potrazni, 'FM999990.00') || ' ' "
                     "|| s.Opis, "
                     "'; ' ORDER BY s.RedniBroj) FROM FinancijskoZaglavlja z JOIN FinancijskoStavke s ON "
                     "s.ZaglavljeID = z.ID JOIN KontniPlan k ON k.ID = s.KontoID WHERE z.DokumentKnjizenjaID "
-                    "= '%1' AND EXTRACT(YEAR FROM z.Datum) = %2")
+                    "= '%1' AND EXTRACT(YEAR FROM z.Datum) = %2%3")
                 .arg(podaci().dokVP)
-                .arg(godina));
+                .arg(godina)
+                .arg(broj ? " AND z.Broj = " + QString::number(broj) : QString()));
     }
 };
 
 TEST_F(VlastitaPotrosnja, TheDefaultSetPostsTheVoucherAndTheOutputEntryOfItsCost) {
     const Podaci& p = podaci();
-    // Two vouchers of the kind earlier this year and one of last year: the new one is number 3.
-    vauceri({{1, "2021-01-05"}, {2, "2021-02-05"}, {9, "2020-12-30"}});
+    // Three vouchers of the kind last year and two earlier this year: the new one is number 3.
+    ASSERT_EQ(vauceri({{2020, 11, 30}, {2020, 12, 15}, {2020, 12, 30}, {2021, 1, 5}, {2021, 2, 5}}),
+              QList<int>({1, 2, 3, 1, 2}));
     const QString s = stavka(p.dokURA, {2021, 3, 10}, p.kontoURA, "0", "1363", "R-88");
     ulazniRacun(
         s,
@@ -121,7 +132,8 @@ TEST_F(VlastitaPotrosnja, TheDefaultSetPostsTheVoucherAndTheOutputEntryOfItsCost
             EXPECT_EQ(d.lblOpis->text(), "Osobni automobil");
             EXPECT_EQ(d.edtIznosPDV->text(), "78,90");
             EXPECT_EQ(d.edtIznosTroskova->text(), "78,90");
-            EXPECT_EQ(d.edtOpisPDV->text(), " - R-88");
+            // The supplier's name and the invoice's.
+            EXPECT_EQ(d.edtOpisPDV->text(), "Partner Knjiga - R-88");
             // Choosing the percentage again leaves the 13 % slot out: 30 % of 250,00.
             d.cmbPostotak->setEditText("50");
             d.cmbPostotak->setEditText("30");
@@ -136,11 +148,13 @@ TEST_F(VlastitaPotrosnja, TheDefaultSetPostsTheVoucherAndTheOutputEntryOfItsCost
             testsupport::SlikaProzora(d, "fin-pdv-vlastita-potrosnja-ira.png", {760, 720});
             klikni(d, "btnPotvrdi");
         });
-    EXPECT_EQ(vaucer(2021), "3 1 2400 0.00 75.00  - R-88; 3 2 4190 75.00 0.00  - R-88");
+    EXPECT_EQ(vaucer(2021, 3),
+              "3 1 2400 0.00 75.00 Partner Knjiga - R-88; 3 2 4190 75.00 0.00 Partner Knjiga - R-88");
     EXPECT_EQ(redaka("FinancijskoURA", s), 1);
-    const QString trosak = tekst("SELECT s.ID FROM FinancijskoStavke s JOIN FinancijskoZaglavlja z ON z.ID = "
-                                 "s.ZaglavljeID WHERE z.Broj = 3 AND z.DokumentKnjizenjaID = " +
-                                 lit(p.dokVP) + " AND s.RedniBroj = 2");
+    const QString trosak =
+        tekst("SELECT s.ID FROM FinancijskoStavke s JOIN FinancijskoZaglavlja z ON z.ID = "
+              "s.ZaglavljeID WHERE z.Broj = 3 AND z.Godina = 2021 AND z.DokumentKnjizenjaID = " +
+              lit(p.dokVP) + " AND s.RedniBroj = 2");
     EXPECT_EQ(tekst("SELECT KnjigaID FROM FinancijskoIRA WHERE StavkaID = " + lit(trosak)), p.iraVlastita);
     const struct {
         const char* stupac;
@@ -156,7 +170,7 @@ TEST_F(VlastitaPotrosnja, TheDefaultSetPostsTheVoucherAndTheOutputEntryOfItsCost
 
 TEST_F(VlastitaPotrosnja, TheVoucherNumberPassesOverTheNumberAnotherWorkstationHolds) {
     const Podaci& p = podaci();
-    vauceri({{1, "2025-01-05"}, {2, "2025-02-05"}});
+    ASSERT_EQ(vauceri({{2025, 1, 5}, {2025, 2, 5}}), QList<int>({1, 2}));
     // The journal on a second workstation proposes the next voucher of the kind and holds it
     // while its user fills the header.
     ado::TADOConnection drugi;
@@ -164,18 +178,43 @@ TEST_F(VlastitaPotrosnja, TheVoucherNumberPassesOverTheNumberAnotherWorkstationH
     param.User = imeKnjigovodje();
     param.Password = "Lozinka.1";
     drugi.Open(param);
-    ASSERT_EQ(funkcije::DajSljedeciBrojDokumenta(drugi, p.ro, p.dokVP, "Financijsko", {},
-                                                 QDateTime(QDate(2025, 3, 1), QTime(0, 0)), {}),
-              3);
+    framework::ShellHooks& kuke = framework::shellHooks();
+    framework::DokumentServisi& ds = framework::dokumentServisi();
+    const auto prijeSubjekt = ds.PodatakRadneOrganizacije;
+    const std::shared_ptr<void> vrati(nullptr, [&](void*) {
+        kuke.connMain = &korisnik_;
+        ds.PodatakRadneOrganizacije = prijeSubjekt;
+    });
+    ds.PodatakRadneOrganizacije = [](const QString& k) { return k == "ID" ? podaci().ro : QString(); };
+    kuke.connMain = &drugi;
+    knjizenjetest::UnosTemeljnice druga(QStringLiteral("IRA"), QString::fromUtf8("Vlastita potrošnja"), seam);
+    ASSERT_NE(druga.forma(), nullptr);
+    ledger::knjizenje::TfrmFinancijskoKnjizenje& f = *druga.forma();
+    const auto tipka = [&f](int k) {
+        framework::Guard([&] {
+            int dolje = k, gore = k;
+            f.FormKeyDown(dolje, Qt::NoModifier);
+            f.FormKeyUp(gore, Qt::NoModifier);
+        });
+    };
+    if (f.pcZaglavljaStavke->currentWidget() != f.tsZaglavlja)
+        f.btnZaglavljaClick();
+    tipka(Qt::Key_Plus);
+    ASSERT_EQ(f.qZaglavlja->State(), ado::dsInsert) << seam.lastText().toStdString();
+    framework::Guard(
+        [&] { f.qZaglavlja->FieldByName("Datum").SetValue(QDateTime(QDate(2025, 3, 1), QTime())); });
+    ASSERT_EQ(f.qZaglavlja->FieldByName("Broj").AsInteger(), 3);
+    kuke.connMain = &korisnik_;
     const QString s = stavka(p.dokURA, {2025, 3, 10}, p.kontoURA, "0", "1363", "R-90");
     ulazniRacun(
         s, [&](TfrmFinancijskoVlastitaPotrosnja& d) { klikni(d, "btnPotvrdi"); },
         [&](TfrmFinancijskoIRA& d) { klikni(d, "btnOdustani"); });
     // 30 % of 250,00 + 13,00 under the next free number; the second workstation then saves 3.
-    EXPECT_EQ(vaucer(2025), "4 1 2400 0.00 78.90  - R-90; 4 2 4190 78.90 0.00  - R-90");
-    drugi.Execute(QString("INSERT INTO FinancijskoZaglavlja (RadnaOrganizacijaID, DokumentKnjizenjaID, "
-                          "Broj, Datum) VALUES ('%1', '%2', 3, '2025-03-01')")
-                      .arg(p.ro, p.dokVP));
+    EXPECT_EQ(vaucer(2025, 4),
+              "4 1 2400 0.00 78.90 Partner Knjiga - R-90; 4 2 4190 78.90 0.00 Partner Knjiga - R-90");
+    kuke.connMain = &drugi;
+    tipka(Qt::Key_F12);
+    EXPECT_EQ(f.qZaglavlja->State(), ado::dsBrowse) << seam.lastText().toStdString();
     EXPECT_EQ(tekst("SELECT string_agg(Broj::text, ' ' ORDER BY Broj) FROM FinancijskoZaglavlja WHERE "
                     "DokumentKnjizenjaID = " +
                     lit(p.dokVP) + " AND EXTRACT(YEAR FROM Datum) = 2025"),
@@ -230,7 +269,8 @@ TEST_F(VlastitaPotrosnja, APercentageOrAmountThatIsNoNumberNegativeOrUnbalancedI
         {"VAT amount other than the cost", "30", "70,00",
          "Iznos PDV-a i iznos troškova moraju biti jednaki."},
     };
-    int godina = 2023;
+    // Each case in a year of its own, past the years the other tests post in.
+    int godina = 2030;
     for (const auto& c : slucajevi) {
         SCOPED_TRACE(c.naziv);
         const QString s = stavka(podaci().dokURA, {godina, 1, 9}, podaci().kontoURA, "0", "1363");
@@ -287,7 +327,8 @@ TEST_F(VlastitaPotrosnja, AnInvoiceOfAClosedMonthIsRefusedBeforeItsOwnConsumptio
         s, [&](TfrmFinancijskoVlastitaPotrosnja& d) { klikni(d, "btnPotvrdi"); },
         [&](TfrmFinancijskoIRA& d) { klikni(d, "btnPotvrdi"); });
     // 30 % of the deductible 250,00 + 13,00, the first voucher of the kind in 2019.
-    EXPECT_EQ(vaucer(2019), "1 1 2400 0.00 78.90  - R-91; 1 2 4190 78.90 0.00  - R-91");
+    EXPECT_EQ(vaucer(2019),
+              "1 1 2400 0.00 78.90 Partner Knjiga - R-91; 1 2 4190 78.90 0.00 Partner Knjiga - R-91");
     EXPECT_EQ(redaka("FinancijskoURA", s), 1);
 }
 
