@@ -10,6 +10,7 @@
 // seam: a handler shows the dialog, fills it like the user and presses its buttons.
 
 #include "admin/AdministracijaKorisnika.h"
+#include "framework/DialogSeam.h"
 #include "framework/FormRegistry.h"
 #include "framework/Guard.h"
 #include "framework/ShellHooks.h"
@@ -25,6 +26,7 @@
 #include "ledger/pdv/Okruzenje.h"
 #include "ledger/pdv/PravilaKnjiga.h"
 #include "ledger/pdv/TfrmFinancijskoKnjige.h"
+#include "ledger/pdv/tests/OtvaranjeKnjige.h"
 #include "masterdata/Modul.h"
 #include "masterdata/Sifarnici.h"
 #include "masterdata/TfrmMaticniPoslovniPartneri.h"
@@ -388,6 +390,18 @@ protected:
     // journal opens on the saved item is left for later (cancelled); the item's ID.
     QString stavka(const QString& dokument, const QDate& datum, const QString& kontoID, const QString& dug,
                    const QString& pot, const QString& opis = {}, const QString& partner = {}) {
+        return unesiStavku({}, dokument, datum, kontoID, dug, pot, opis, partner, {});
+    }
+
+    // The voucher as `stavka` types it, the entry of its item in the VAT book's dialog (`dijalog`:
+    // "TfrmFinancijskoIRA" or "TfrmFinancijskoURA") done by `rad` as the journal opens it on the saved
+    // item; where the journal does not open it by itself (an account of no VAT book, a credit on the
+    // cash account) the bookkeeper opens it on the item by the journal's button, the same dialog by
+    // its registered name. The dialog's messages and further dialogs go to the test's seam. The
+    // item's ID.
+    QString unesiStavku(const QString& dijalog, const QString& dokument, const QDate& datum,
+                        const QString& kontoID, const QString& dug, const QString& pot, const QString& opis,
+                        const QString& partner, const std::function<void(QDialog&)>& rad) {
         static int redni = 0;
         const QString tekstStavke = opis.isEmpty() ? QStringLiteral("Račun %1").arg(++redni) : opis;
         const QString vrsta =
@@ -401,18 +415,32 @@ protected:
                 lit(kontoID))
                 .startsWith(QString::fromUtf8("Analitički"));
         const QByteArray k = konto.toLatin1(), d = dug.toLatin1(), p = pot.toLatin1();
-        return temeljnica(vrsta.section('|', 0, 0), vrsta.section('|', 1), datum, tekstStavke,
-                          {{k.constData(), d.constData(), p.constData(),
-                            partner.isEmpty() && poPartneru ? podaci().partner : partner},
-                           {"1000", p.constData(), d.constData()}})
-            .value(0);
+        bool otvorena = false;
+        const QString id = temeljnica(vrsta.section('|', 0, 0), vrsta.section('|', 1), datum, tekstStavke,
+                                      {{k.constData(), d.constData(), p.constData(),
+                                        partner.isEmpty() && poPartneru ? podaci().partner : partner},
+                                       {"1000", p.constData(), d.constData()}},
+                                      rad, &otvorena)
+                               .value(0);
+        if (rad && !id.isEmpty() && !otvorena) {
+            seam.onDialog([&rad](QDialog& knjiga) {
+                knjiga.show();
+                rad(knjiga);
+                return knjiga.result();
+            });
+            EXPECT_TRUE(otvoriKnjiguStavke(dijalog, id)) << seam.lastText().toStdString();
+        }
+        return id;
     }
 
     // A voucher of the kind (its description "IRA", "URA", "PST" ... and name) typed into the journal
-    // window on the bookkeeper's connection and entity, its items as given; the VAT books the journal
-    // opens on them are cancelled. The items' IDs in their order.
+    // window on the bookkeeper's connection and entity, its items as given. The VAT book the journal
+    // opens on the first item is worked by `rad` (its messages and dialogs on the test's seam; with
+    // none it is cancelled, as those on further items), `otvorena` told whether the journal opened it.
+    // The items' IDs in their order.
     QStringList temeljnica(const QString& opisVrste, const QString& vrsta, const QDate& datum,
-                           const QString& opis, const std::vector<knjizenjetest::StavkaTemeljnice>& stavke) {
+                           const QString& opis, const std::vector<knjizenjetest::StavkaTemeljnice>& stavke,
+                           const std::function<void(QDialog&)>& rad = {}, bool* otvorena = nullptr) {
         framework::DokumentServisi& ds = framework::dokumentServisi();
         const auto prijeSubjekt = ds.PodatakRadneOrganizacije;
         const auto prijeKorisnik = ds.Korisnik;
@@ -424,12 +452,21 @@ protected:
             ds.PodatakRadneOrganizacije = prijeSubjekt;
             ds.Korisnik = prijeKorisnik;
         });
+        // The journal's own questions are answered by the typing of the voucher.
         testsupport::ScriptedDialogs tiho;
         tiho.allowUnscriptedNotices(true);
         for (size_t i = 0; i < stavke.size(); ++i)
-            tiho.onDialog([](QDialog& knjiga) {
+            tiho.onDialog([this, &tiho, &rad, otvorena, prva = i == 0](QDialog& knjiga) {
                 knjiga.show();
-                klikniGumb(knjiga, "btnOdustani");
+                if (prva && otvorena)
+                    *otvorena = true;
+                if (prva && rad) {
+                    framework::setDialogSeam(&seam);
+                    rad(knjiga);
+                    framework::setDialogSeam(&tiho);
+                } else {
+                    klikniGumb(knjiga, "btnOdustani");
+                }
                 return knjiga.result();
             });
         const QString zaglavlje =

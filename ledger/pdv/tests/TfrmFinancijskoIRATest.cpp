@@ -29,6 +29,14 @@ protected:
         });
         return otvoriKnjiguStavke(QStringLiteral("TfrmFinancijskoIRA"), stavkaID);
     }
+    // The voucher typed into the journal and its item's entry worked by `rad` in the dialog as the
+    // journal opens it (KnjigePDV::unesiStavku); the item's ID.
+    QString unesi(const QString& dokument, const QDate& datum, const QString& konto, const QString& dug,
+                  const QString& pot, const std::function<void(TfrmFinancijskoIRA&)>& rad,
+                  const QString& opis = {}) {
+        return unesiStavku(QStringLiteral("TfrmFinancijskoIRA"), dokument, datum, konto, dug, pot, opis, {},
+                           [&rad](QDialog& d) { rad(dynamic_cast<TfrmFinancijskoIRA&>(d)); });
+    }
     static QString ira(const QString& s, const char* stupacIRA) {
         return stupac("FinancijskoIRA", s, stupacIRA);
     }
@@ -152,12 +160,14 @@ TEST_F(KnjigaIRA, NewEntrySplitsTheItemsAmountByBookDateAndVatSystem) {
                 uSustavuPDVa(p.ro, true);
         });
         const QString broj = QString("R-%1/2026").arg(++redni);
-        const QString s = stavka(c.dokument, c.datum, c.konto, c.dug, c.pot, broj);
         QString naslov;
-        ASSERT_TRUE(otvori(s, [&](TfrmFinancijskoIRA& d) {
-            naslov = d.Caption();
-            klikni(d, "btnPotvrdi");
-        })) << seam.lastText().toStdString();
+        const QString s = unesi(
+            c.dokument, c.datum, c.konto, c.dug, c.pot,
+            [&](TfrmFinancijskoIRA& d) {
+                naslov = d.Caption();
+                klikni(d, "btnPotvrdi");
+            },
+            broj);
         // The voucher's number and the item's (the book's item is the voucher's first).
         EXPECT_EQ(naslov, QString("Knjiga izlaznih računa - Dodavanje - %1 / 1").arg(c.broj));
         ASSERT_EQ(redaka("FinancijskoIRA", s), 1) << seam.lastText().toStdString();
@@ -176,22 +186,22 @@ TEST_F(KnjigaIRA, NewEntrySplitsTheItemsAmountByBookDateAndVatSystem) {
 }
 
 TEST_F(KnjigaIRA, EachRateTypedLandsInItsOwnColumnsWithItsVat) {
-    const QString s = stavka(podaci().dokIRA, {2014, 6, 2}, podaci().kontoIRA, "410.50", "0");
     // The bases typed over the total's split; each VAT follows its base at its own rate.
-    ASSERT_TRUE(otvori(s, [&](TfrmFinancijskoIRA& d) {
-        upisi(d, "edtOsnovica25", "0");
-        upisi(d, "edtOsnovica23", "10");
-        upisi(d, "edtOsnovica22", "10");
-        upisi(d, "edtOsnovica13", "200");
-        upisi(d, "edtOsnovica10", "50");
-        upisi(d, "edtOsnovica5", "100");
-        EXPECT_EQ(d.TekstUkupno("Osnovica"), "370,00");
-        EXPECT_EQ(d.TekstUkupno("Porez"), "40,50");
-        EXPECT_EQ(d.TekstUkupno("HR"), "410,50");
-        EXPECT_EQ(d.TekstUkupno("13"), "226,00");
-        testsupport::SlikaProzora(d, "fin-pdv-ira-stope.png", {760, 720});
-        klikni(d, "btnPotvrdi");
-    })) << seam.lastText().toStdString();
+    const QString s =
+        unesi(podaci().dokIRA, {2014, 6, 2}, podaci().kontoIRA, "410.50", "0", [&](TfrmFinancijskoIRA& d) {
+            upisi(d, "edtOsnovica25", "0");
+            upisi(d, "edtOsnovica23", "10");
+            upisi(d, "edtOsnovica22", "10");
+            upisi(d, "edtOsnovica13", "200");
+            upisi(d, "edtOsnovica10", "50");
+            upisi(d, "edtOsnovica5", "100");
+            EXPECT_EQ(d.TekstUkupno("Osnovica"), "370,00");
+            EXPECT_EQ(d.TekstUkupno("Porez"), "40,50");
+            EXPECT_EQ(d.TekstUkupno("HR"), "410,50");
+            EXPECT_EQ(d.TekstUkupno("13"), "226,00");
+            testsupport::SlikaProzora(d, "fin-pdv-ira-stope.png", {760, 720});
+            klikni(d, "btnPotvrdi");
+        });
     const struct {
         const char* stupac;
         const char* iznos;
@@ -223,22 +233,22 @@ TEST_F(KnjigaIRA, VatTypedOverTheRateIsRefusedBeyondTenCents) {
     };
     for (const auto& c : slucajevi) {
         SCOPED_TRACE(c.naziv);
-        // The invoice's amount is the total the bookkeeper then types.
-        const QString s = stavka(podaci().dokIRA, {2015, 1, 5}, podaci().kontoIRA,
-                                 QString(c.ukupno).replace(',', '.'), "0");
         if (*c.razlog)
             seam.answer(QMessageBox::Ok, c.razlog);
-        otvori(s, [&](TfrmFinancijskoIRA& d) {
-            upisi(d, "edtUkupanIznos", c.ukupno);
-            upisi(d, "edtOsnovica25", "0");
-            upisi(d, c.osnovica, "100");
-            upisi(d, QString(c.osnovica).replace("Osnovica", "Porez"), c.porez);
-            klikni(d, "btnPotvrdi");
-            if (*c.razlog) {
-                EXPECT_TRUE(seam.lastText().startsWith("Ne možete nastaviti iz ovih razloga:\r\n"));
-                klikni(d, "btnOdustani");
-            }
-        });
+        // The invoice's amount is the total the bookkeeper then types.
+        const QString s =
+            unesi(podaci().dokIRA, {2015, 1, 5}, podaci().kontoIRA, QString(c.ukupno).replace(',', '.'), "0",
+                  [&](TfrmFinancijskoIRA& d) {
+                      upisi(d, "edtUkupanIznos", c.ukupno);
+                      upisi(d, "edtOsnovica25", "0");
+                      upisi(d, c.osnovica, "100");
+                      upisi(d, QString(c.osnovica).replace("Osnovica", "Porez"), c.porez);
+                      klikni(d, "btnPotvrdi");
+                      if (*c.razlog) {
+                          EXPECT_TRUE(seam.lastText().startsWith("Ne možete nastaviti iz ovih razloga:\r\n"));
+                          klikni(d, "btnOdustani");
+                      }
+                  });
         EXPECT_EQ(redaka("FinancijskoIRA", s), *c.razlog ? 0 : 1);
         EXPECT_EQ(seam.pendingAnswers(), 0);
     }
@@ -265,17 +275,17 @@ TEST_F(KnjigaIRA, BadInputIsRefusedInCroatianAndNothingIsWritten) {
     };
     for (const auto& c : slucajevi) {
         SCOPED_TRACE(c.naziv);
-        const QString s = stavka(podaci().dokIRA, {2016, 2, 2}, podaci().kontoIRA, "125", "0");
         // Leaving a box with text that is no number is refused at once, the confirm again.
         if (QString(c.poruka).startsWith("Niste ispravno"))
             seam.answer(QMessageBox::Ok, "nije ispravan broj");
         seam.answer(c.odgovor, c.poruka);
-        otvori(s, [&](TfrmFinancijskoIRA& d) {
-            c.unos(d);
-            klikni(d, "btnPotvrdi");
-            EXPECT_TRUE(d.isVisible());
-            klikni(d, "btnOdustani");
-        });
+        const QString s =
+            unesi(podaci().dokIRA, {2016, 2, 2}, podaci().kontoIRA, "125", "0", [&](TfrmFinancijskoIRA& d) {
+                c.unos(d);
+                klikni(d, "btnPotvrdi");
+                EXPECT_TRUE(d.isVisible());
+                klikni(d, "btnOdustani");
+            });
         EXPECT_EQ(seam.pendingAnswers(), 0) << seam.lastText().toStdString();
         EXPECT_EQ(redaka("FinancijskoIRA", s), 0);
     }
@@ -284,13 +294,13 @@ TEST_F(KnjigaIRA, BadInputIsRefusedInCroatianAndNothingIsWritten) {
 TEST_F(KnjigaIRA, AnEntryWhoseBookIsNoLongerAnOutputBookIsRefusedOnConfirm) {
     // The entry was saved on a book that the VAT book registry has since described as URA.
     const QString stara = knjiga("T IRA pa URA", "IRA", 0, 0);
-    const QString s = stavka(podaci().dokIRA, {2016, 2, 2}, podaci().kontoIRA, "125", "0");
-    ASSERT_TRUE(otvori(s, [&](TfrmFinancijskoIRA& d) {
-        d.cmbKnjiga->setCurrentIndex(d.cmbKnjiga->findText("T IRA pa URA"));
-        ASSERT_GE(d.cmbKnjiga->currentIndex(), 0);
-        emit d.cmbKnjiga->activated(d.cmbKnjiga->currentIndex());
-        klikni(d, "btnPotvrdi");
-    }));
+    const QString s =
+        unesi(podaci().dokIRA, {2016, 2, 2}, podaci().kontoIRA, "125", "0", [&](TfrmFinancijskoIRA& d) {
+            d.cmbKnjiga->setCurrentIndex(d.cmbKnjiga->findText("T IRA pa URA"));
+            ASSERT_GE(d.cmbKnjiga->currentIndex(), 0);
+            emit d.cmbKnjiga->activated(d.cmbKnjiga->currentIndex());
+            klikni(d, "btnPotvrdi");
+        });
     ASSERT_EQ(tekst("SELECT KnjigaID FROM FinancijskoIRA WHERE StavkaID = " + lit(s)), stara);
     // No window changes a book's kind: the registry keeps it since the book was added.
     db().Execute("UPDATE PorezneKnjige SET OpisPorezneKnjigeID = (SELECT ID FROM OpisiPoreznihKnjiga WHERE "
@@ -313,21 +323,21 @@ TEST_F(KnjigaIRA, AnEntryWhoseBookIsNoLongerAnOutputBookIsRefusedOnConfirm) {
 }
 
 TEST_F(KnjigaIRA, AnEuBookKeepsOnlyTheEuColumnsAndChecksTheEuTotal) {
-    const QString s = stavka(podaci().dokIRA, {2017, 4, 4}, podaci().kontoIRA, "125", "0");
-    ASSERT_TRUE(otvori(s, [&](TfrmFinancijskoIRA& d) {
-        EXPECT_EQ(d.pcKnjiga->currentWidget(), d.tsHR);
-        d.cmbKnjiga->setCurrentIndex(d.cmbKnjiga->findText("Knjiga izlaznih računa - EU i treće zemlje"));
-        ASSERT_GE(d.cmbKnjiga->currentIndex(), 0);
-        emit d.cmbKnjiga->activated(d.cmbKnjiga->currentIndex());
-        EXPECT_EQ(d.pcKnjiga->currentWidget(), d.tsEU);
-        EXPECT_TRUE(d.qMain->FieldByName("Osnovica25").IsNull());
-        upisi(d, "edtIsporukaDobaraUnutarEU", "100");
-        upisi(d, "edtOslobodjenoIzvozEU", "25");
-        // Changing the total of an EU book touches no column.
-        upisi(d, "edtUkupanIznos", "125,00");
-        EXPECT_EQ(d.TekstUkupno("EU"), "125,00");
-        klikni(d, "btnPotvrdi");
-    })) << seam.lastText().toStdString();
+    const QString s =
+        unesi(podaci().dokIRA, {2017, 4, 4}, podaci().kontoIRA, "125", "0", [&](TfrmFinancijskoIRA& d) {
+            EXPECT_EQ(d.pcKnjiga->currentWidget(), d.tsHR);
+            d.cmbKnjiga->setCurrentIndex(d.cmbKnjiga->findText("Knjiga izlaznih računa - EU i treće zemlje"));
+            ASSERT_GE(d.cmbKnjiga->currentIndex(), 0);
+            emit d.cmbKnjiga->activated(d.cmbKnjiga->currentIndex());
+            EXPECT_EQ(d.pcKnjiga->currentWidget(), d.tsEU);
+            EXPECT_TRUE(d.qMain->FieldByName("Osnovica25").IsNull());
+            upisi(d, "edtIsporukaDobaraUnutarEU", "100");
+            upisi(d, "edtOslobodjenoIzvozEU", "25");
+            // Changing the total of an EU book touches no column.
+            upisi(d, "edtUkupanIznos", "125,00");
+            EXPECT_EQ(d.TekstUkupno("EU"), "125,00");
+            klikni(d, "btnPotvrdi");
+        });
     EXPECT_EQ(tekst("SELECT KnjigaID FROM FinancijskoIRA WHERE StavkaID = " + lit(s)), podaci().iraEU);
     EXPECT_EQ(ira(s, "IsporukaDobaraUnutarEU"), "100.00");
     EXPECT_EQ(ira(s, "OslobodjenoIzvoz"), "25.00");
@@ -336,12 +346,12 @@ TEST_F(KnjigaIRA, AnEuBookKeepsOnlyTheEuColumnsAndChecksTheEuTotal) {
 }
 
 TEST_F(KnjigaIRA, AnEntryWithASequenceNumberOpensForChangeAndCannotBeDeleted) {
-    const QString s = stavka(podaci().dokIRA, {2018, 5, 5}, podaci().kontoIRA, "125", "0");
     // The entry of an invoice due 30 April, before its date.
-    ASSERT_TRUE(otvori(s, [&](TfrmFinancijskoIRA& d) {
-        d.qMain->FieldByName("DatumValute").SetAsDate(QDate(2018, 4, 30));
-        klikni(d, "btnPotvrdi");
-    })) << seam.lastText().toStdString();
+    const QString s =
+        unesi(podaci().dokIRA, {2018, 5, 5}, podaci().kontoIRA, "125", "0", [&](TfrmFinancijskoIRA& d) {
+            d.qMain->FieldByName("DatumValute").SetAsDate(QDate(2018, 4, 30));
+            klikni(d, "btnPotvrdi");
+        });
     ASSERT_EQ(redaka("FinancijskoIRA", s), 1) << seam.lastText().toStdString();
     // The book of the year numbered for the tax administration: the year's only row is 1.
     const tax::ura::RezultatNumeriranja r = tax::ura::AzurirajRbrKnjige(
@@ -369,24 +379,26 @@ TEST_F(KnjigaIRA, AnEntryWithASequenceNumberOpensForChangeAndCannotBeDeleted) {
 }
 
 TEST_F(KnjigaIRA, TwoWorkstationsAddingTheEntryOfOneItemLeaveOneRow) {
-    const QString s = stavka(podaci().dokIRA, {2019, 8, 19}, podaci().kontoIRA, "125", "0");
     // Both open the item while it has no entry; the other one confirms first.
     seam.answer(
         QMessageBox::Ok,
         "Za ovu stavku je u međuvremenu upisan zapis u knjizi IRA. Odustanite i otvorite knjigu ponovno.");
-    otvori(s, [&](TfrmFinancijskoIRA& d) {
-        EXPECT_EQ(d.Caption(), "Knjiga izlaznih računa - Dodavanje - 1 / 1");
-        upisi(d, "edtBrojIzlaznogRacuna", "R-PRVI");
-        ASSERT_TRUE(otvori(s, [&](TfrmFinancijskoIRA& drugi) {
-            EXPECT_EQ(drugi.Caption(), "Knjiga izlaznih računa - Dodavanje - 1 / 1");
-            upisi(drugi, "edtBrojIzlaznogRacuna", "R-DRUGI");
-            klikni(drugi, "btnPotvrdi");
-        }));
-        ASSERT_EQ(redaka("FinancijskoIRA", s), 1);
-        klikni(d, "btnPotvrdi");
-        EXPECT_TRUE(d.isVisible());
-        klikni(d, "btnOdustani");
-    });
+    const QString s =
+        unesi(podaci().dokIRA, {2019, 8, 19}, podaci().kontoIRA, "125", "0", [&](TfrmFinancijskoIRA& d) {
+            EXPECT_EQ(d.Caption(), "Knjiga izlaznih računa - Dodavanje - 1 / 1");
+            upisi(d, "edtBrojIzlaznogRacuna", "R-PRVI");
+            // The other workstation opens the same item.
+            const QString stavkaID = d.stavka->ID;
+            ASSERT_TRUE(otvori(stavkaID, [&](TfrmFinancijskoIRA& drugi) {
+                EXPECT_EQ(drugi.Caption(), "Knjiga izlaznih računa - Dodavanje - 1 / 1");
+                upisi(drugi, "edtBrojIzlaznogRacuna", "R-DRUGI");
+                klikni(drugi, "btnPotvrdi");
+            }));
+            ASSERT_EQ(redaka("FinancijskoIRA", stavkaID), 1);
+            klikni(d, "btnPotvrdi");
+            EXPECT_TRUE(d.isVisible());
+            klikni(d, "btnOdustani");
+        });
     EXPECT_EQ(seam.pendingAnswers(), 0) << seam.lastText().toStdString();
     EXPECT_EQ(redaka("FinancijskoIRA", s), 1);
     EXPECT_EQ(tekst("SELECT BrojIzlaznogRacuna FROM FinancijskoIRA WHERE StavkaID = " + lit(s)), "R-DRUGI");
@@ -399,8 +411,8 @@ TEST_F(KnjigaIRA, TwoWorkstationsAddingTheEntryOfOneItemLeaveOneRow) {
 }
 
 TEST_F(KnjigaIRA, AnEntryDeletedMeanwhileOnAnotherWorkstationIsDeletedWithoutAnError) {
-    const QString s = stavka(podaci().dokIRA, {2020, 8, 21}, podaci().kontoIRA, "125", "0");
-    ASSERT_TRUE(otvori(s, [&](TfrmFinancijskoIRA& d) { klikni(d, "btnPotvrdi"); }));
+    const QString s = unesi(podaci().dokIRA, {2020, 8, 21}, podaci().kontoIRA, "125", "0",
+                            [&](TfrmFinancijskoIRA& d) { klikni(d, "btnPotvrdi"); });
     ASSERT_EQ(redaka("FinancijskoIRA", s), 1);
     // Both open the entry for change; the other one deletes it first.
     seam.answer(QMessageBox::Yes, "Želite obrisati odabrani zapis u knjizi IRA?");

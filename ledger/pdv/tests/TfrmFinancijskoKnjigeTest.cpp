@@ -115,19 +115,18 @@ TEST_F(RegistarKnjiga, ABookHoldingInvoicesOfAnyLedgerIsNotDeleted) {
         if (QByteArray(c.tablica).startsWith("Financijsko")) {
             // The general ledger's invoice: its voucher typed into the journal, its row saved in the
             // book's dialog on the book chosen there.
-            stavkaKnjige = ura ? stavka(podaci().dokURA, {2019, 3, 3}, podaci().kontoURA, "0", "125")
-                               : stavka(podaci().dokIRA, {2019, 3, 3}, podaci().kontoIRA, "125", "0");
-            seam.onDialog([&](QDialog& d) {
-                d.show();
+            const auto naKnjizi = [&](QDialog& d) {
                 auto& knjigaPDV = dynamic_cast<ledger::pdv::TfrmKnjigaPDV&>(d);
                 knjigaPDV.cmbKnjiga->setCurrentIndex(
                     knjigaPDV.cmbKnjiga->findText(QString("T brisanje ") + c.tablica));
                 EXPECT_GE(knjigaPDV.cmbKnjiga->currentIndex(), 0);
                 emit knjigaPDV.cmbKnjiga->activated(knjigaPDV.cmbKnjiga->currentIndex());
                 klikni(d, "btnPotvrdi");
-                return d.result();
-            });
-            ASSERT_TRUE(otvoriKnjiguStavke(dijalog, stavkaKnjige)) << seam.lastText().toStdString();
+            };
+            stavkaKnjige = ura ? unesiStavku(dijalog, podaci().dokURA, {2019, 3, 3}, podaci().kontoURA, "0",
+                                             "125", {}, {}, naKnjizi)
+                               : unesiStavku(dijalog, podaci().dokIRA, {2019, 3, 3}, podaci().kontoIRA, "125",
+                                             "0", {}, {}, naKnjizi);
             ASSERT_EQ(
                 tekst(
                     QString("SELECT KnjigaID FROM %1 WHERE StavkaID = %2").arg(c.tablica, lit(stavkaKnjige))),

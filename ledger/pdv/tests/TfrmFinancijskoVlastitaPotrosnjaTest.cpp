@@ -58,29 +58,52 @@ protected:
     }
 
     // The received invoice of the examples: 1.000,00 at 25 % and 100,00 at 13 %, total 1.363,00,
-    // confirmed with own consumption ticked; the own-consumption dialog then runs `rad`.
-    void ulazniRacun(const QString& s, const std::function<void(TfrmFinancijskoVlastitaPotrosnja&)>& rad,
-                     const std::function<void(TfrmFinancijskoIRA&)>& izlaz = {}) {
-        seam.onDialog([&](QDialog& d) {
-            d.show();
-            auto& ura = dynamic_cast<TfrmFinancijskoURA&>(d);
-            upisi(ura, "edtOsnovica25", "1000");
-            upisi(ura, "edtOsnovica13", "100");
-            ura.chkVlastitaPotrosnja->setChecked(true);
-            klikni(ura, "btnPotvrdi");
-            return d.result();
-        });
-        seam.onDialog([&](QDialog& d) {
+    // confirmed with own consumption ticked.
+    static void racunSVlastitomPotrosnjom(QDialog& d) {
+        auto& ura = dynamic_cast<TfrmFinancijskoURA&>(d);
+        upisi(ura, "edtOsnovica25", "1000");
+        upisi(ura, "edtOsnovica13", "100");
+        ura.chkVlastitaPotrosnja->setChecked(true);
+        klikni(ura, "btnPotvrdi");
+    }
+
+    // The own-consumption dialog that the confirm opens runs `rad`, the output entry of its cost
+    // `izlaz`.
+    void vlastitaPotrosnja(const std::function<void(TfrmFinancijskoVlastitaPotrosnja&)>& rad,
+                           const std::function<void(TfrmFinancijskoIRA&)>& izlaz) {
+        seam.onDialog([rad](QDialog& d) {
             d.show();
             rad(dynamic_cast<TfrmFinancijskoVlastitaPotrosnja&>(d));
             return d.result();
         });
         if (izlaz)
-            seam.onDialog([&](QDialog& d) {
+            seam.onDialog([izlaz](QDialog& d) {
                 d.show();
                 izlaz(dynamic_cast<TfrmFinancijskoIRA&>(d));
                 return d.result();
             });
+    }
+
+    // The received invoice of the examples typed into the journal on the date (the supplier's
+    // 1.363,00 credit on 2200), its entry filled in the book's dialog as the journal opens it; the
+    // item's ID.
+    QString ulazniRacun(const QDate& datum, const QString& opis,
+                        const std::function<void(TfrmFinancijskoVlastitaPotrosnja&)>& rad,
+                        const std::function<void(TfrmFinancijskoIRA&)>& izlaz = {}) {
+        vlastitaPotrosnja(rad, izlaz);
+        return unesiStavku(QStringLiteral("TfrmFinancijskoURA"), podaci().dokURA, datum, podaci().kontoURA,
+                           "0", "1363", opis, {}, racunSVlastitomPotrosnjom);
+    }
+
+    // The same entry of an item booked earlier, opened on it again.
+    void ulazniRacun(const QString& s, const std::function<void(TfrmFinancijskoVlastitaPotrosnja&)>& rad,
+                     const std::function<void(TfrmFinancijskoIRA&)>& izlaz = {}) {
+        seam.onDialog([](QDialog& d) {
+            d.show();
+            racunSVlastitomPotrosnjom(d);
+            return d.result();
+        });
+        vlastitaPotrosnja(rad, izlaz);
         ASSERT_TRUE(otvoriKnjiguStavke(QStringLiteral("TfrmFinancijskoURA"), s));
     }
 
@@ -123,9 +146,8 @@ TEST_F(VlastitaPotrosnja, TheDefaultSetPostsTheVoucherAndTheOutputEntryOfItsCost
     // Three vouchers of the kind last year and two earlier this year: the new one is number 3.
     ASSERT_EQ(vauceri({{2020, 11, 30}, {2020, 12, 15}, {2020, 12, 30}, {2021, 1, 5}, {2021, 2, 5}}),
               QList<int>({1, 2, 3, 1, 2}));
-    const QString s = stavka(p.dokURA, {2021, 3, 10}, p.kontoURA, "0", "1363", "R-88");
-    ulazniRacun(
-        s,
+    const QString s = ulazniRacun(
+        {2021, 3, 10}, "R-88",
         [&](TfrmFinancijskoVlastitaPotrosnja& d) {
             // 30 % of the deductible 250,00 + 13,00.
             EXPECT_EQ(d.cmbPostotak->currentText(), "30");
@@ -205,9 +227,8 @@ TEST_F(VlastitaPotrosnja, TheVoucherNumberPassesOverTheNumberAnotherWorkstationH
         [&] { f.qZaglavlja->FieldByName("Datum").SetValue(QDateTime(QDate(2025, 3, 1), QTime())); });
     ASSERT_EQ(f.qZaglavlja->FieldByName("Broj").AsInteger(), 3);
     kuke.connMain = &korisnik_;
-    const QString s = stavka(p.dokURA, {2025, 3, 10}, p.kontoURA, "0", "1363", "R-90");
-    ulazniRacun(
-        s, [&](TfrmFinancijskoVlastitaPotrosnja& d) { klikni(d, "btnPotvrdi"); },
+    const QString s = ulazniRacun(
+        {2025, 3, 10}, "R-90", [&](TfrmFinancijskoVlastitaPotrosnja& d) { klikni(d, "btnPotvrdi"); },
         [&](TfrmFinancijskoIRA& d) { klikni(d, "btnOdustani"); });
     // 30 % of 250,00 + 13,00 under the next free number; the second workstation then saves 3.
     EXPECT_EQ(vaucer(2025, 4),
@@ -224,10 +245,9 @@ TEST_F(VlastitaPotrosnja, TheVoucherNumberPassesOverTheNumberAnotherWorkstationH
 TEST_F(VlastitaPotrosnja, WithoutADefaultSetTheUserTypesThePercentageAndTheDefaultBookIsTaken) {
     const Podaci& p = podaci();
     postavke({{"VlastitaPotrosnjaPretpostavljeno", ""}});
-    const QString s = stavka(p.dokURA, {2022, 4, 11}, p.kontoURA, "0", "1363", "R-89");
     seam.answer(QMessageBox::Ok, "Nisu definirane postavke za vlastitu potrošnju.");
-    ulazniRacun(
-        s,
+    const QString s = ulazniRacun(
+        {2022, 4, 11}, "R-89",
         [&](TfrmFinancijskoVlastitaPotrosnja& d) {
             EXPECT_EQ(d.edtIznosPDV->text(), "");
             // A decimal comma: twelve and a half per cent of 250,00.
@@ -273,9 +293,8 @@ TEST_F(VlastitaPotrosnja, APercentageOrAmountThatIsNoNumberNegativeOrUnbalancedI
     int godina = 2030;
     for (const auto& c : slucajevi) {
         SCOPED_TRACE(c.naziv);
-        const QString s = stavka(podaci().dokURA, {godina, 1, 9}, podaci().kontoURA, "0", "1363");
         seam.answer(QMessageBox::Ok, c.poruka);
-        ulazniRacun(s, [&](TfrmFinancijskoVlastitaPotrosnja& d) {
+        const QString s = ulazniRacun({godina, 1, 9}, {}, [&](TfrmFinancijskoVlastitaPotrosnja& d) {
             d.cmbPostotak->setEditText(c.postotak);
             if (c.iznos)
                 d.edtIznosPDV->setText(c.iznos);
@@ -337,29 +356,26 @@ TEST_F(VlastitaPotrosnja, AnR2InvoiceOnItsR2AccountTakesTheNonDeductibleInputVat
     postavke({{"AutomatskoKnjizenjeR2Racuna", "1"}});
     // The R2 invoices' account of the automatic postings, chosen by the one who keeps their defaults.
     r2Konto(p.kontoURA);
-    const QString s = stavka(p.dokURA, {2024, 2, 2}, p.kontoURA, "0", "1363");
-    seam.onDialog([&](QDialog& d) {
-        d.show();
-        auto& ura = dynamic_cast<TfrmFinancijskoURA&>(d);
-        upisi(ura, "edtOsnovica25", "1000");
-        upisi(ura, "edtOsnovica13", "100");
-        // 40 % of the 25 % input VAT cannot be deducted: 100,00.
-        upisi(ura, "edtPretporez25NMSO", "40");
-        postotak(ura, "edtPretporez25NMSO");
-        EXPECT_EQ(ledger::pdv::Iznos(*ura.qMain, "Pretporez25NMSO"), rtl::Currency::fromInt(100));
-        EXPECT_EQ(ledger::pdv::Iznos(*ura.qMain, "Pretporez25MSO"), rtl::Currency::fromInt(150));
-        ura.chkVlastitaPotrosnja->setChecked(true);
-        klikni(ura, "btnPotvrdi");
-        return d.result();
-    });
-    seam.onDialog([&](QDialog& d) {
-        d.show();
-        auto& vp = dynamic_cast<TfrmFinancijskoVlastitaPotrosnja&>(d);
-        EXPECT_EQ(vp.edtIznosPDV->text(), "30,00");
-        klikni(vp, "btnOdustani");
-        return d.result();
-    });
-    ASSERT_TRUE(otvoriKnjiguStavke(QStringLiteral("TfrmFinancijskoURA"), s));
+    vlastitaPotrosnja(
+        [](TfrmFinancijskoVlastitaPotrosnja& vp) {
+            EXPECT_EQ(vp.edtIznosPDV->text(), "30,00");
+            klikni(vp, "btnOdustani");
+        },
+        {});
+    unesiStavku(QStringLiteral("TfrmFinancijskoURA"), p.dokURA, {2024, 2, 2}, p.kontoURA, "0", "1363", {}, {},
+                [](QDialog& d) {
+                    auto& ura = dynamic_cast<TfrmFinancijskoURA&>(d);
+                    upisi(ura, "edtOsnovica25", "1000");
+                    upisi(ura, "edtOsnovica13", "100");
+                    // 40 % of the 25 % input VAT cannot be deducted: 100,00.
+                    upisi(ura, "edtPretporez25NMSO", "40");
+                    postotak(ura, "edtPretporez25NMSO");
+                    EXPECT_EQ(ledger::pdv::Iznos(*ura.qMain, "Pretporez25NMSO"), rtl::Currency::fromInt(100));
+                    EXPECT_EQ(ledger::pdv::Iznos(*ura.qMain, "Pretporez25MSO"), rtl::Currency::fromInt(150));
+                    ura.chkVlastitaPotrosnja->setChecked(true);
+                    klikni(ura, "btnPotvrdi");
+                });
+    EXPECT_EQ(seam.pendingAnswers(), 0) << seam.lastText().toStdString();
     r2Konto({});
     EXPECT_EQ(vaucer(2024), "");
 }
