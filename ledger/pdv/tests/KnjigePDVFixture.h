@@ -76,6 +76,17 @@ inline Podaci& podaci() {
     return p;
 }
 
+// The windows of the master data work on the program's connection of the suite's user, who keeps
+// the entities and the registers.
+class NaVezaPodataka {
+public:
+    NaVezaPodataka() : prije_(framework::shellHooks().connMain) { framework::shellHooks().connMain = &db(); }
+    ~NaVezaPodataka() { framework::shellHooks().connMain = prije_; }
+
+private:
+    ado::TADOConnection* prije_;
+};
+
 // A book the clerk adds in the registry of its kind ("IRA" or "URA") as the ribbon opens it: EU
 // and reverse charge ticked or not; its ID.
 inline QString knjiga(const QString& naziv, const char* vrsta, int eu, int tppo) {
@@ -103,6 +114,27 @@ inline QString knjiga(const QString& naziv, const char* vrsta, int eu, int tppo)
     const QString id = tekst("SELECT ID FROM PorezneKnjige WHERE Naziv = " + rtl::QuotedStr(naziv));
     EXPECT_FALSE(id.isEmpty()) << naziv.toStdString() << ": " << seam.lastText().toStdString();
     return id;
+}
+
+// The book deleted by the clerk in the registry of its kind with its delete button, after the
+// registry's question.
+inline void obrisiKnjigu(const QString& id, const char* vrsta) {
+    testsupport::ScriptedDialogs seam;
+    seam.allowUnscriptedNotices(true);
+    const NaVezaPodataka veza;
+    framework::FormArgs args;
+    args.Modul = QStringLiteral("Financijsko knjigovodstvo");
+    std::unique_ptr<QWidget> w(framework::FormRegistry::instance().create(
+        "TfrmFinancijskoKnjige" + QString::fromLatin1(vrsta), nullptr, args));
+    auto* f = dynamic_cast<ledger::pdv::TfrmFinancijskoKnjige*>(w.get());
+    ASSERT_NE(f, nullptr) << "the registry of the books " << vrsta << " did not open";
+    f->show();
+    ASSERT_TRUE(f->qMain->Locate("ID", id));
+    seam.answer(QMessageBox::Yes, "Želite obrisati zapis?");
+    f->dbnCommand->Button(framework::nbDelete)->click();
+    EXPECT_EQ(seam.pendingAnswers(), 0) << seam.lastText().toStdString();
+    EXPECT_EQ(tekst("SELECT count(*) FROM PorezneKnjige WHERE ID = " + lit(id)), "0")
+        << seam.lastText().toStdString();
 }
 
 // A row a new installation ships, by its natural key (the suite fails where it does not ship).
@@ -177,17 +209,6 @@ inline QString dokument(const char* naziv, const char* opis) {
     return tekst("SELECT ID FROM FinancijskoDokumentiKnjizenja WHERE Naziv = " +
                  rtl::QuotedStr(QString::fromUtf8(naziv)));
 }
-
-// The windows of the master data work on the program's connection of the suite's user, who keeps
-// the entities and the registers.
-class NaVezaPodataka {
-public:
-    NaVezaPodataka() : prije_(framework::shellHooks().connMain) { framework::shellHooks().connMain = &db(); }
-    ~NaVezaPodataka() { framework::shellHooks().connMain = prije_; }
-
-private:
-    ado::TADOConnection* prije_;
-};
 
 // The entity added in the entity register as the administrator adds it: its name, in the VAT
 // system; its ID.
@@ -477,6 +498,19 @@ protected:
                      "ZaglavljeID = " +
                      lit(zaglavlje))
             .split(' ');
+    }
+
+    // The entry of the item deleted in its dialog (`dijalog`, by its registered name) with its delete
+    // button, after the dialog's question.
+    void obrisiUnos(const QString& dijalog, const QString& stavkaID) {
+        seam.answer(QMessageBox::Yes, "Želite obrisati odabrani zapis");
+        seam.onDialog([](QDialog& d) {
+            d.show();
+            klikniGumb(d, "btnObrisi");
+            return d.result();
+        });
+        EXPECT_TRUE(otvoriKnjiguStavke(dijalog, stavkaID)) << seam.lastText().toStdString();
+        EXPECT_EQ(seam.pendingAnswers(), 0) << seam.lastText().toStdString();
     }
 
     static void klikniGumb(QDialog& d, const char* ime) {

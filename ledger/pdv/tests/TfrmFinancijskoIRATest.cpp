@@ -318,8 +318,9 @@ TEST_F(KnjigaIRA, AnEntryWhoseBookIsNoLongerAnOutputBookIsRefusedOnConfirm) {
                     "WHERE StavkaID = " +
                     lit(s)),
               stara + "|125.00");
-    db().Execute("DELETE FROM FinancijskoIRA WHERE StavkaID = " + lit(s));
-    db().Execute("DELETE FROM PorezneKnjige WHERE ID = " + lit(stara));
+    obrisiUnos(QStringLiteral("TfrmFinancijskoIRA"), s);
+    EXPECT_EQ(redaka("FinancijskoIRA", s), 0);
+    obrisiKnjigu(stara, "URA");
 }
 
 TEST_F(KnjigaIRA, AnEuBookKeepsOnlyTheEuColumnsAndChecksTheEuTotal) {

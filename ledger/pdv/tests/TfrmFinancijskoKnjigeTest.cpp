@@ -88,7 +88,7 @@ TEST_F(RegistarKnjiga, ANewBookIsOfTheRegistrysKindAndOfferedAtOnceAsCarryOver) 
     ASSERT_NE(neprofitno, nullptr);
     EXPECT_EQ(neprofitno->Caption(), "Knjige IRA");
     EXPECT_TRUE(nazivi(*neprofitno->qMain).contains("T IRA predujmovi"));
-    db().Execute("DELETE FROM PorezneKnjige WHERE Naziv = 'T IRA predujmovi'");
+    obrisiKnjigu(tekst("SELECT ID FROM PorezneKnjige WHERE Naziv = 'T IRA predujmovi'"), "IRA");
     ledger::pdv::okruzenje().RadnaOrganizacijaID = [] { return podaci().ro; };
     ledger::pdv::okruzenje().KorisnikID = [] { return podaci().uid; };
 }

@@ -305,8 +305,9 @@ TEST_F(KnjigaURA, AnEntryWhoseBookIsNoLongerAnInputBookIsRefusedOnConfirm) {
         tekst("SELECT concat_ws('|', KnjigaID, BrojUlaznogRacuna) FROM FinancijskoURA WHERE StavkaID = " +
               lit(s)),
         stara + "|R-1/2017");
-    db().Execute("DELETE FROM FinancijskoURA WHERE StavkaID = " + lit(s));
-    db().Execute("DELETE FROM PorezneKnjige WHERE ID = " + lit(stara));
+    obrisiUnos(QStringLiteral("TfrmFinancijskoURA"), s);
+    EXPECT_EQ(redaka("FinancijskoURA", s), 0);
+    obrisiKnjigu(stara, "IRA");
 }
 
 TEST_F(KnjigaURA, OpeningBalanceWithoutACarryOverBookTakesTheFirstBookOfTheList) {
@@ -322,8 +323,9 @@ TEST_F(KnjigaURA, OpeningBalanceWithoutACarryOverBookTakesTheFirstBookOfTheList)
     const QString s = unesi(p.dokPST, {2013, 1, 1}, p.kontoURA, "0", "1250",
                             [&](TfrmFinancijskoURA& d) { klikni(d, "btnPotvrdi"); });
     EXPECT_EQ(tekst("SELECT KnjigaID FROM FinancijskoURA WHERE StavkaID = " + lit(s)), prva);
-    db().Execute("DELETE FROM FinancijskoURA WHERE StavkaID = " + lit(s));
-    db().Execute("DELETE FROM PorezneKnjige WHERE ID = " + lit(prva));
+    obrisiUnos(QStringLiteral("TfrmFinancijskoURA"), s);
+    EXPECT_EQ(redaka("FinancijskoURA", s), 0);
+    obrisiKnjigu(prva, "URA");
 }
 
 TEST_F(KnjigaURA, AnExistingEntryHidesOwnConsumptionAndIsChangedNotDoubled) {
