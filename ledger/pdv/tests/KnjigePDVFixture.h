@@ -1,27 +1,37 @@
 #pragma once
 // The VAT books' tests: a bookkeeper made as the program makes users (KreirajKorisnika
 // through the users' administration) works on the program's connection; one entity in the
-// VAT system, the books of both kinds a new installation ships (domestic, carry-over, EU,
-// reverse charge, own consumption), the shipped chart's accounts described IRA and URA, the
-// shipped voucher kinds of issued and received invoices and of the opening balance, the
-// bookkeeper's default books saved in the ledger settings window, and per test a voucher with
-// one item. Dialogs are answered by the scripted seam: a handler shows the dialog, fills it like
-// the user and presses its buttons.
+// VAT system added in the entity register, one partner added in the partner register, the books
+// of both kinds a new installation ships (domestic, carry-over, EU, reverse charge, own
+// consumption), the shipped chart's accounts described IRA and URA, the shipped voucher kinds of
+// issued and received invoices and of the opening balance, the bookkeeper's default books saved
+// in the ledger settings window, and per test a voucher typed into the journal window (the VAT
+// book's item and its counter item on the bank account). Dialogs are answered by the scripted
+// seam: a handler shows the dialog, fills it like the user and presses its buttons.
 
 #include "admin/AdministracijaKorisnika.h"
+#include "framework/DialogSeam.h"
 #include "framework/FormRegistry.h"
 #include "framework/Guard.h"
 #include "framework/ShellHooks.h"
 #include "framework/TDBEdit.h"
 #include "framework/TDBNavigator.h"
+#include "framework/TfrmInheritAzuriranje.h"
+#include "framework/TfrmInheritZaglavljaStavke.h"
 #include "ledger/Registri.h"
 #include "ledger/TfrmFinancijskoKontniPlan.h"
 #include "ledger/TfrmFinancijskoPostavke.h"
+#include "ledger/knjizenje/tests/UnosTemeljnice.h"
 #include "ledger/pdv/Modul.h"
 #include "ledger/pdv/Okruzenje.h"
 #include "ledger/pdv/PravilaKnjiga.h"
 #include "ledger/pdv/TfrmFinancijskoKnjige.h"
+#include "ledger/pdv/tests/OtvaranjeKnjige.h"
+#include "masterdata/Modul.h"
 #include "masterdata/Sifarnici.h"
+#include "masterdata/TfrmMaticniPoslovniPartneri.h"
+#include "masterdata/TfrmRadneOrganizacije.h"
+#include "masterdata/tests/ProzorSubjekta.h"
 #include "platform/ado/TADOQuery.h"
 #include "platform/rtl/SqlLiteral.h"
 #include "testsupport/NeutralneKuke.h"
@@ -53,7 +63,7 @@ inline QString imeKnjigovodje() {
 // What the suite made once: the user, the entity, the books, accounts and voucher kinds.
 struct Podaci {
     int uid = 0;
-    QString ro;
+    QString ro, partner;
     QString iraHR, iraDonos, iraDonosNaplata, iraEU, iraTPPO, iraVlastita;
     QString uraHR, uraEU, uraTPPO;
     QString kontoIRA, kontoURA, kontoBLA, kontoPDV, kontoTroskova, kontoOstalo, kontoIRAsKnjigomURA,
@@ -65,6 +75,17 @@ inline Podaci& podaci() {
     static Podaci p;
     return p;
 }
+
+// The windows of the master data work on the program's connection of the suite's user, who keeps
+// the entities and the registers.
+class NaVezaPodataka {
+public:
+    NaVezaPodataka() : prije_(framework::shellHooks().connMain) { framework::shellHooks().connMain = &db(); }
+    ~NaVezaPodataka() { framework::shellHooks().connMain = prije_; }
+
+private:
+    ado::TADOConnection* prije_;
+};
 
 // A book the clerk adds in the registry of its kind ("IRA" or "URA") as the ribbon opens it: EU
 // and reverse charge ticked or not; its ID.
@@ -95,6 +116,27 @@ inline QString knjiga(const QString& naziv, const char* vrsta, int eu, int tppo)
     return id;
 }
 
+// The book deleted by the clerk in the registry of its kind with its delete button, after the
+// registry's question.
+inline void obrisiKnjigu(const QString& id, const char* vrsta) {
+    testsupport::ScriptedDialogs seam;
+    seam.allowUnscriptedNotices(true);
+    const NaVezaPodataka veza;
+    framework::FormArgs args;
+    args.Modul = QStringLiteral("Financijsko knjigovodstvo");
+    std::unique_ptr<QWidget> w(framework::FormRegistry::instance().create(
+        "TfrmFinancijskoKnjige" + QString::fromLatin1(vrsta), nullptr, args));
+    auto* f = dynamic_cast<ledger::pdv::TfrmFinancijskoKnjige*>(w.get());
+    ASSERT_NE(f, nullptr) << "the registry of the books " << vrsta << " did not open";
+    f->show();
+    ASSERT_TRUE(f->qMain->Locate("ID", id));
+    seam.answer(QMessageBox::Yes, "Želite obrisati zapis?");
+    f->dbnCommand->Button(framework::nbDelete)->click();
+    EXPECT_EQ(seam.pendingAnswers(), 0) << seam.lastText().toStdString();
+    EXPECT_EQ(tekst("SELECT count(*) FROM PorezneKnjige WHERE ID = " + lit(id)), "0")
+        << seam.lastText().toStdString();
+}
+
 // A row a new installation ships, by its natural key (the suite fails where it does not ship).
 inline QString isporuceno(const QString& tablica, const QString& uvjet) {
     const QString id = tekst("SELECT ID FROM " + tablica + " WHERE " + uvjet);
@@ -117,8 +159,10 @@ inline QString isporuceniDokument(const char* naziv) {
 }
 
 // The chart's account of the number, of the description and tax book given, as the clerk sets
-// them in the chart window: a number the shipped chart has is changed there, another is added.
-inline QString konto(const QString& broj, const char* opis, const QString& knjigaID = {}) {
+// them in the chart window: a number the shipped chart has is changed there, another is added
+// (kept by partner when `analiticki`, as the accounts of customers and suppliers are).
+inline QString konto(const QString& broj, const char* opis, const QString& knjigaID = {},
+                     bool analiticki = false) {
     testsupport::ScriptedDialogs seam;
     seam.allowUnscriptedNotices(true);
     ledger::TfrmFinancijskoKontniPlan f(nullptr, "Financijsko knjigovodstvo");
@@ -130,6 +174,9 @@ inline QString konto(const QString& broj, const char* opis, const QString& knjig
         f.dbnCommand->Button(framework::nbInsert)->click();
         f.qMain->FieldByName("Konto").SetAsString(broj);
         f.qMain->FieldByName("Naziv").SetAsString("Konto " + broj);
+        if (analiticki)
+            f.qMain->FieldByName("VrstaKontaID")
+                .SetAsString(isporuceno("VrsteKonta", QString::fromUtf8("Naziv = 'Analitički'")));
     }
     f.qMain->FieldByName("OpisKontaID")
         .SetAsString(isporuceno("OpisiKonta", "Naziv = " + rtl::QuotedStr(QString::fromUtf8(opis))));
@@ -163,6 +210,76 @@ inline QString dokument(const char* naziv, const char* opis) {
                  rtl::QuotedStr(QString::fromUtf8(naziv)));
 }
 
+// The entity added in the entity register as the administrator adds it: its name, in the VAT
+// system; its ID.
+inline QString noviSubjekt(const QString& naziv) {
+    testsupport::ScriptedDialogs seam;
+    seam.allowUnscriptedNotices(true);
+    const NaVezaPodataka veza;
+    framework::FormRegistry registar;
+    masterdata::registriraj(registar);
+    std::unique_ptr<sales::TfrmRadneOrganizacije> f(
+        dynamic_cast<sales::TfrmRadneOrganizacije*>(registar.create("TfrmRadneOrganizacije", nullptr, {})));
+    if (!f) {
+        ADD_FAILURE() << "the entity register did not open";
+        return {};
+    }
+    f->RunCreate();
+    f->show();
+    f->dbnCommand->Button(framework::nbInsert)->click();
+    f->qMain->FieldByName("Naziv").SetAsString(naziv);
+    f->qMain->FieldByName("USustavuPDVa").SetValue(1);
+    f->dbnPC->Button(framework::nbPost)->click();
+    EXPECT_EQ(f->qMain->State(), ado::dsBrowse) << seam.lastText().toStdString();
+    return tekst("SELECT ID FROM RadneOrganizacije WHERE Naziv = " + rtl::QuotedStr(naziv));
+}
+
+// Whether the entity is in the VAT system, set on the first page of its register.
+inline void uSustavuPDVa(const QString& ro, bool u) {
+    testsupport::ScriptedDialogs seam;
+    seam.allowUnscriptedNotices(true);
+    const NaVezaPodataka veza;
+    std::unique_ptr<sales::TfrmRadneOrganizacije> f = masterdatatest::otvoriSubjekt(ro);
+    ASSERT_TRUE(f) << "the entity register did not open on the entity";
+    EXPECT_TRUE(masterdatatest::upisiPolja(*f, {{"USustavuPDVa", u ? 1 : 0}}))
+        << seam.lastText().toStdString();
+}
+
+// The partner added in the partner register (and, when given, its main bank account added on its
+// page of accounts after "Izmijeni"); its ID.
+inline QString noviPartner(const QString& ro, const QString& naziv, const QString& iban = {}) {
+    testsupport::ScriptedDialogs seam;
+    seam.allowUnscriptedNotices(true);
+    const NaVezaPodataka veza;
+    sales::TfrmMaticniPoslovniPartneri f(nullptr, QStringLiteral("Financijsko knjigovodstvo"), ro);
+    f.RunCreate();
+    f.show();
+    f.dbnCommand->Button(framework::nbInsert)->click();
+    f.qMain->FieldByName("Naziv1").SetAsString(naziv);
+    f.dbnPC->Button(framework::nbPost)->click();
+    EXPECT_EQ(f.qMain->State(), ado::dsBrowse)
+        << naziv.toStdString() << ": " << seam.lastText().toStdString();
+    if (!iban.isEmpty()) {
+        f.dbnCommand->Button(framework::nbEdit)->click();
+        framework::TDBNavigator* racuni = nullptr;
+        for (auto* n : f.findChildren<framework::TDBNavigator*>())
+            if (n->DataSource() == f.dsRacuni)
+                racuni = n;
+        EXPECT_NE(racuni, nullptr) << "the partner register has no page of accounts";
+        if (racuni) {
+            racuni->Button(framework::nbInsert)->click();
+            f.qRacuni->FieldByName("Broj").SetAsString(iban);
+            f.qRacuni->FieldByName("Glavni").SetValue(1);
+            racuni->Button(framework::nbPost)->click();
+            EXPECT_EQ(f.qRacuni->State(), ado::dsBrowse) << seam.lastText().toStdString();
+        }
+        if (ado::InEditModes(f.qMain->State()))
+            f.dbnPC->Button(framework::nbPost)->click();
+        EXPECT_EQ(f.qMain->State(), ado::dsBrowse) << seam.lastText().toStdString();
+    }
+    return tekst("SELECT ID FROM PoslovniPartneri WHERE Naziv1 = " + rtl::QuotedStr(naziv));
+}
+
 class KnjigePDV : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
@@ -183,9 +300,9 @@ protected:
         for (const char* pravo : {"Pristup", "Pregled", "Dodavanje", "Izmjena", "Brisanje"})
             testsupport::dajPravoModulaKorisniku(
                 imeKnjigovodje(), QStringLiteral("Financijsko knjigovodstvo"), QString::fromLatin1(pravo));
-        // The entity, as the administrator keeps it (its window is the shell's, outside the
-        // libraries of this folder).
-        p.ro = novi("INSERT INTO RadneOrganizacije (Naziv, USustavuPDVa) VALUES ('Knjige d.o.o.', 1)");
+        p.ro = noviSubjekt("Knjige d.o.o.");
+        // The customer and supplier of the items on the accounts kept by partner.
+        p.partner = noviPartner(p.ro, QString::fromUtf8("Partner Knjiga"));
 
         p.iraHR = isporucenaKnjiga("Knjiga izlaznih računa");
         p.iraDonos = isporucenaKnjiga("Knjiga izlaznih računa - donos");
@@ -208,12 +325,12 @@ protected:
         // the bookkeeper's cash account is described so on the chart.
         p.kontoBLA = konto("1020", "BLA");
         // An account of issued invoices whose book is an input book: it is not taken.
-        p.kontoIRAsKnjigomURA = konto("1201", "IRA", p.uraHR);
-        p.kontoIRATPPO = konto("1202", "IRA", p.iraTPPO);
-        p.kontoURAEU = konto("2201", "URA", p.uraEU);
-        p.kontoURATPPO = konto("2202", "URA", p.uraTPPO);
+        p.kontoIRAsKnjigomURA = konto("1201", "IRA", p.uraHR, true);
+        p.kontoIRATPPO = konto("1202", "IRA", p.iraTPPO, true);
+        p.kontoURAEU = konto("2201", "URA", p.uraEU, true);
+        p.kontoURATPPO = konto("2202", "URA", p.uraTPPO, true);
         // An account of received invoices whose book is an output book: it is not taken.
-        p.kontoURAsKnjigomIRA = konto("2203", "URA", p.iraHR);
+        p.kontoURAsKnjigomIRA = konto("2203", "URA", p.iraHR, true);
         p.dokIRA = isporuceniDokument("Izlazni računi");
         p.dokURA = isporuceniDokument("Ulazni računi");
         p.dokPST = isporuceniDokument("Početno stanje");
@@ -282,32 +399,123 @@ protected:
         ledger::pdv::registriraj(framework::FormRegistry::instance());
         ledger::pdv::okruzenje().RadnaOrganizacijaID = [] { return podaci().ro; };
         ledger::pdv::okruzenje().KorisnikID = [] { return podaci().uid; };
-        db().Execute("UPDATE RadneOrganizacije SET USustavuPDVa = 1 WHERE ID = " + lit(podaci().ro));
     }
 
     void TearDown() override { framework::shellHooks().connMain = &db(); }
 
-    // A voucher of the kind on the date with one item; the item's ID. Numbers are unique per entity,
-    // kind and year: an earlier test's voucher of the number is moved to the next free one first.
-    static QString stavka(const QString& dokument, const QDate& datum, const QString& kontoID,
-                          const QString& dug, const QString& pot, const QString& opis = "R-1/2026",
-                          int broj = 57) {
-        testsupport::vlasnikVeze(db()).Execute(
-            QStringLiteral(
-                "UPDATE FinancijskoZaglavlja SET Broj = (SELECT max(Broj) + 1 FROM FinancijskoZaglavlja "
-                "WHERE RadnaOrganizacijaID = %1 AND DokumentKnjizenjaID = %2 AND Godina = "
-                "extract(year FROM DATE '%4')) WHERE RadnaOrganizacijaID = %1 AND DokumentKnjizenjaID = "
-                "%2 AND Godina = extract(year FROM DATE '%4') AND Broj = %3")
-                .arg(lit(podaci().ro), lit(dokument), QString::number(broj), datum.toString(Qt::ISODate)));
-        const QString z =
-            novi("INSERT INTO FinancijskoZaglavlja (RadnaOrganizacijaID, DokumentKnjizenjaID, Broj, "
-                 "Datum) VALUES (" +
-                 lit(podaci().ro) + ", " + lit(dokument) + ", " + QString::number(broj) + ", '" +
-                 datum.toString(Qt::ISODate) + "')");
-        return novi(
-            "INSERT INTO FinancijskoStavke (ZaglavljeID, RedniBroj, KontoID, Opis, Dugovni, Potrazni) VALUES "
-            "(" +
-            lit(z) + ", 3, " + lit(kontoID) + ", '" + opis + "', " + dug + ", " + pot + ")");
+    // A voucher of the kind on the date typed into the journal window by the bookkeeper: the item on
+    // the account (with the suite's partner where the account is kept by partner, or the partner
+    // given) and its counter item on the bank account 1000, each described `opis` (by default a
+    // text of its own, so that the journal does not ask about a voucher of the same description).
+    // The journal numbers the voucher: the first of its kind in a year is 1. The VAT book that the
+    // journal opens on the saved item is left for later (cancelled); the item's ID.
+    QString stavka(const QString& dokument, const QDate& datum, const QString& kontoID, const QString& dug,
+                   const QString& pot, const QString& opis = {}, const QString& partner = {}) {
+        return unesiStavku({}, dokument, datum, kontoID, dug, pot, opis, partner, {});
+    }
+
+    // The voucher as `stavka` types it, the entry of its item in the VAT book's dialog (`dijalog`:
+    // "TfrmFinancijskoIRA" or "TfrmFinancijskoURA") done by `rad` as the journal opens it on the saved
+    // item; where the journal does not open it by itself (an account of no VAT book, a credit on the
+    // cash account) the bookkeeper opens it on the item by the journal's button, the same dialog by
+    // its registered name. The dialog's messages and further dialogs go to the test's seam. The
+    // item's ID.
+    QString unesiStavku(const QString& dijalog, const QString& dokument, const QDate& datum,
+                        const QString& kontoID, const QString& dug, const QString& pot, const QString& opis,
+                        const QString& partner, const std::function<void(QDialog&)>& rad) {
+        static int redni = 0;
+        const QString tekstStavke = opis.isEmpty() ? QStringLiteral("Račun %1").arg(++redni) : opis;
+        const QString vrsta =
+            tekst("SELECT o.Naziv || '|' || d.Naziv FROM FinancijskoDokumentiKnjizenja d JOIN "
+                  "OpisiDokumenataKnjizenja o ON o.ID = d.OpisDokumentaKnjizenjaID WHERE d.ID = " +
+                  lit(dokument));
+        const QString konto = tekst("SELECT Konto FROM KontniPlan WHERE ID = " + lit(kontoID));
+        const bool poPartneru =
+            tekst(
+                "SELECT v.Naziv FROM KontniPlan k JOIN VrsteKonta v ON v.ID = k.VrstaKontaID WHERE k.ID = " +
+                lit(kontoID))
+                .startsWith(QString::fromUtf8("Analitički"));
+        const QByteArray k = konto.toLatin1(), d = dug.toLatin1(), p = pot.toLatin1();
+        bool otvorena = false;
+        const QString id = temeljnica(vrsta.section('|', 0, 0), vrsta.section('|', 1), datum, tekstStavke,
+                                      {{k.constData(), d.constData(), p.constData(),
+                                        partner.isEmpty() && poPartneru ? podaci().partner : partner},
+                                       {"1000", p.constData(), d.constData()}},
+                                      rad, &otvorena)
+                               .value(0);
+        if (rad && !id.isEmpty() && !otvorena) {
+            seam.onDialog([&rad](QDialog& knjiga) {
+                knjiga.show();
+                rad(knjiga);
+                return knjiga.result();
+            });
+            EXPECT_TRUE(otvoriKnjiguStavke(dijalog, id)) << seam.lastText().toStdString();
+        }
+        return id;
+    }
+
+    // A voucher of the kind (its description "IRA", "URA", "PST" ... and name) typed into the journal
+    // window on the bookkeeper's connection and entity, its items as given. The VAT book the journal
+    // opens on the first item is worked by `rad` (its messages and dialogs on the test's seam; with
+    // none it is cancelled, as those on further items), `otvorena` told whether the journal opened it.
+    // The items' IDs in their order.
+    QStringList temeljnica(const QString& opisVrste, const QString& vrsta, const QDate& datum,
+                           const QString& opis, const std::vector<knjizenjetest::StavkaTemeljnice>& stavke,
+                           const std::function<void(QDialog&)>& rad = {}, bool* otvorena = nullptr) {
+        framework::DokumentServisi& ds = framework::dokumentServisi();
+        const auto prijeSubjekt = ds.PodatakRadneOrganizacije;
+        const auto prijeKorisnik = ds.Korisnik;
+        ds.PodatakRadneOrganizacije = [](const QString& k) {
+            return k == "ID" ? podaci().ro : k == "Naziv" ? QStringLiteral("Knjige d.o.o.") : QString();
+        };
+        ds.Korisnik = [] { return imeKnjigovodje(); };
+        const std::shared_ptr<void> vrati(nullptr, [&](void*) {
+            ds.PodatakRadneOrganizacije = prijeSubjekt;
+            ds.Korisnik = prijeKorisnik;
+        });
+        // The journal's own questions are answered by the typing of the voucher.
+        testsupport::ScriptedDialogs tiho;
+        tiho.allowUnscriptedNotices(true);
+        for (size_t i = 0; i < stavke.size(); ++i)
+            tiho.onDialog([this, &tiho, &rad, otvorena, prva = i == 0](QDialog& knjiga) {
+                knjiga.show();
+                if (prva && otvorena)
+                    *otvorena = true;
+                if (prva && rad) {
+                    framework::setDialogSeam(&seam);
+                    rad(knjiga);
+                    framework::setDialogSeam(&tiho);
+                } else {
+                    klikniGumb(knjiga, "btnOdustani");
+                }
+                return knjiga.result();
+            });
+        const QString zaglavlje =
+            knjizenjetest::UnosTemeljnice(opisVrste, vrsta, tiho).unesi(datum, opis, stavke).first;
+        if (zaglavlje.isEmpty())
+            return {};
+        return tekst("SELECT string_agg(ID::text, ' ' ORDER BY RedniBroj) FROM FinancijskoStavke WHERE "
+                     "ZaglavljeID = " +
+                     lit(zaglavlje))
+            .split(' ');
+    }
+
+    // The entry of the item deleted in its dialog (`dijalog`, by its registered name) with its delete
+    // button, after the dialog's question.
+    void obrisiUnos(const QString& dijalog, const QString& stavkaID) {
+        seam.answer(QMessageBox::Yes, "Želite obrisati odabrani zapis");
+        seam.onDialog([](QDialog& d) {
+            d.show();
+            klikniGumb(d, "btnObrisi");
+            return d.result();
+        });
+        EXPECT_TRUE(otvoriKnjiguStavke(dijalog, stavkaID)) << seam.lastText().toStdString();
+        EXPECT_EQ(seam.pendingAnswers(), 0) << seam.lastText().toStdString();
+    }
+
+    static void klikniGumb(QDialog& d, const char* ime) {
+        if (auto* b = d.findChild<QPushButton*>(QString::fromLatin1(ime)))
+            b->click();
     }
 
     // The amount of a column of the item's book row, as text with two decimals ("" when none).

@@ -6,6 +6,7 @@
 #include "framework/FormRegistry.h"
 #include "ledger/pdv/Modul.h"
 #include "ledger/pdv/tests/OtvaranjeKnjige.h"
+#include "tax/ura/NumeriranjeURA.h"
 
 #include <QComboBox>
 #include <QMessageBox>
@@ -28,6 +29,14 @@ protected:
         });
         return otvoriKnjiguStavke(QStringLiteral("TfrmFinancijskoIRA"), stavkaID);
     }
+    // The voucher typed into the journal and its item's entry worked by `rad` in the dialog as the
+    // journal opens it (KnjigePDV::unesiStavku); the item's ID.
+    QString unesi(const QString& dokument, const QDate& datum, const QString& konto, const QString& dug,
+                  const QString& pot, const std::function<void(TfrmFinancijskoIRA&)>& rad,
+                  const QString& opis = {}) {
+        return unesiStavku(QStringLiteral("TfrmFinancijskoIRA"), dokument, datum, konto, dug, pot, opis, {},
+                           [&rad](QDialog& d) { rad(dynamic_cast<TfrmFinancijskoIRA&>(d)); });
+    }
     static QString ira(const QString& s, const char* stupacIRA) {
         return stupac("FinancijskoIRA", s, stupacIRA);
     }
@@ -47,6 +56,10 @@ TEST_F(KnjigaIRA, NewEntrySplitsTheItemsAmountByBookDateAndVatSystem) {
         // UkupanIznos, Osnovica25, Porez25, Osnovica23, Porez23, NePodlijezeOporezivanju,
         // TuzemniPrijenosPorezneObveze
         const char* ocekivano[7];
+        // The voucher's number in the journal: the cases' vouchers of one kind and year in their
+        // order (issued invoices of 2012: 1, 2 and the cash 3; of 2013: 1; of 2014: 1, 2, 3; the
+        // opening balance of 2013: 1).
+        int broj;
     } slucajevi[] = {
         {"25 % from March 2012",
          p.dokIRA,
@@ -56,7 +69,8 @@ TEST_F(KnjigaIRA, NewEntrySplitsTheItemsAmountByBookDateAndVatSystem) {
          "0",
          true,
          p.iraHR,
-         {"125.00", "100.00", "25.00", "0.00", "0.00", "0.00", "0.00"}},
+         {"125.00", "100.00", "25.00", "0.00", "0.00", "0.00", "0.00"},
+         1},
         {"23 % before March 2012",
          p.dokIRA,
          {2012, 2, 15},
@@ -65,7 +79,8 @@ TEST_F(KnjigaIRA, NewEntrySplitsTheItemsAmountByBookDateAndVatSystem) {
          "0",
          true,
          p.iraHR,
-         {"123.00", "0.00", "0.00", "100.00", "23.00", "0.00", "0.00"}},
+         {"123.00", "0.00", "0.00", "100.00", "23.00", "0.00", "0.00"},
+         2},
         {"outside the VAT system",
          p.dokIRA,
          {2013, 5, 10},
@@ -74,7 +89,8 @@ TEST_F(KnjigaIRA, NewEntrySplitsTheItemsAmountByBookDateAndVatSystem) {
          "0",
          false,
          p.iraHR,
-         {"125.00", "0.00", "0.00", "0.00", "0.00", "125.00", "0.00"}},
+         {"125.00", "0.00", "0.00", "0.00", "0.00", "125.00", "0.00"},
+         1},
         {"cash in the opening balance: credit times 1.25, carry-over book",
          p.dokPST,
          {2013, 5, 10},
@@ -83,7 +99,8 @@ TEST_F(KnjigaIRA, NewEntrySplitsTheItemsAmountByBookDateAndVatSystem) {
          "100",
          true,
          p.iraDonos,
-         {"125.00", "100.00", "25.00", "0.00", "0.00", "0.00", "0.00"}},
+         {"125.00", "100.00", "25.00", "0.00", "0.00", "0.00", "0.00"},
+         1},
         {"cash before March 2012: credit times 1.23",
          p.dokIRA,
          {2012, 1, 20},
@@ -92,7 +109,8 @@ TEST_F(KnjigaIRA, NewEntrySplitsTheItemsAmountByBookDateAndVatSystem) {
          "100",
          true,
          p.iraHR,
-         {"123.00", "0.00", "0.00", "100.00", "23.00", "0.00", "0.00"}},
+         {"123.00", "0.00", "0.00", "100.00", "23.00", "0.00", "0.00"},
+         3},
         {"account whose book is an input book: the default book",
          p.dokIRA,
          {2014, 3, 3},
@@ -101,7 +119,8 @@ TEST_F(KnjigaIRA, NewEntrySplitsTheItemsAmountByBookDateAndVatSystem) {
          "0",
          true,
          p.iraHR,
-         {"250.00", "200.00", "50.00", "0.00", "0.00", "0.00", "0.00"}},
+         {"250.00", "200.00", "50.00", "0.00", "0.00", "0.00", "0.00"},
+         1},
         {"reverse-charge book of the account",
          p.dokIRA,
          {2014, 3, 3},
@@ -110,7 +129,8 @@ TEST_F(KnjigaIRA, NewEntrySplitsTheItemsAmountByBookDateAndVatSystem) {
          "0",
          true,
          p.iraTPPO,
-         {"125.00", "0.00", "", "", "", "0.00", "125.00"}},
+         {"125.00", "0.00", "", "", "", "0.00", "125.00"},
+         2},
         {"account of no VAT book: total 0",
          p.dokIRA,
          {2014, 3, 3},
@@ -119,7 +139,8 @@ TEST_F(KnjigaIRA, NewEntrySplitsTheItemsAmountByBookDateAndVatSystem) {
          "0",
          true,
          p.iraHR,
-         {"0.00", "0.00", "0.00", "0.00", "0.00", "0.00", "0.00"}},
+         {"0.00", "0.00", "0.00", "0.00", "0.00", "0.00", "0.00"},
+         3},
     };
     const char* const stupci[] = {"UkupanIznos",
                                   "Osnovica25",
@@ -128,18 +149,27 @@ TEST_F(KnjigaIRA, NewEntrySplitsTheItemsAmountByBookDateAndVatSystem) {
                                   "Porez23",
                                   "NePodlijezeOporezivanju",
                                   "TuzemniPrijenosPorezneObveze"};
+    int redni = 0;
     for (const Slucaj& c : slucajevi) {
         SCOPED_TRACE(c.naziv);
-        db().Execute(QString("UPDATE RadneOrganizacije SET USustavuPDVa = %1 WHERE ID = '%2'")
-                         .arg(c.uSustavu ? 1 : 0)
-                         .arg(p.ro));
-        const QString s = stavka(c.dokument, c.datum, c.konto, c.dug, c.pot);
+        // The entity's first page says it has left the VAT system, and again that it is in it after.
+        if (!c.uSustavu)
+            uSustavuPDVa(p.ro, false);
+        const std::shared_ptr<void> vrati(nullptr, [&](void*) {
+            if (!c.uSustavu)
+                uSustavuPDVa(p.ro, true);
+        });
+        const QString broj = QString("R-%1/2026").arg(++redni);
         QString naslov;
-        ASSERT_TRUE(otvori(s, [&](TfrmFinancijskoIRA& d) {
-            naslov = d.Caption();
-            klikni(d, "btnPotvrdi");
-        })) << seam.lastText().toStdString();
-        EXPECT_EQ(naslov, "Knjiga izlaznih računa - Dodavanje - 57 / 3");
+        const QString s = unesi(
+            c.dokument, c.datum, c.konto, c.dug, c.pot,
+            [&](TfrmFinancijskoIRA& d) {
+                naslov = d.Caption();
+                klikni(d, "btnPotvrdi");
+            },
+            broj);
+        // The voucher's number and the item's (the book's item is the voucher's first).
+        EXPECT_EQ(naslov, QString("Knjiga izlaznih računa - Dodavanje - %1 / 1").arg(c.broj));
         ASSERT_EQ(redaka("FinancijskoIRA", s), 1) << seam.lastText().toStdString();
         EXPECT_EQ(tekst("SELECT KnjigaID FROM FinancijskoIRA WHERE StavkaID = " + lit(s)), c.knjiga);
         for (int i = 0; i < 7; ++i)
@@ -150,28 +180,28 @@ TEST_F(KnjigaIRA, NewEntrySplitsTheItemsAmountByBookDateAndVatSystem) {
                   "to_char(DatumValute, 'YYYY-MM-DD') || ' ' || to_char(DatumIsporuke, 'YYYY-MM-DD') FROM "
                   "FinancijskoIRA WHERE StavkaID = " +
                   lit(s)),
-            "R-1/2026 " + c.datum.toString(Qt::ISODate) + " " + c.datum.addDays(15).toString(Qt::ISODate) +
+            broj + " " + c.datum.toString(Qt::ISODate) + " " + c.datum.addDays(15).toString(Qt::ISODate) +
                 " " + c.datum.toString(Qt::ISODate));
     }
 }
 
 TEST_F(KnjigaIRA, EachRateTypedLandsInItsOwnColumnsWithItsVat) {
-    const QString s = stavka(podaci().dokIRA, {2014, 6, 2}, podaci().kontoIRA, "410.50", "0");
     // The bases typed over the total's split; each VAT follows its base at its own rate.
-    ASSERT_TRUE(otvori(s, [&](TfrmFinancijskoIRA& d) {
-        upisi(d, "edtOsnovica25", "0");
-        upisi(d, "edtOsnovica23", "10");
-        upisi(d, "edtOsnovica22", "10");
-        upisi(d, "edtOsnovica13", "200");
-        upisi(d, "edtOsnovica10", "50");
-        upisi(d, "edtOsnovica5", "100");
-        EXPECT_EQ(d.TekstUkupno("Osnovica"), "370,00");
-        EXPECT_EQ(d.TekstUkupno("Porez"), "40,50");
-        EXPECT_EQ(d.TekstUkupno("HR"), "410,50");
-        EXPECT_EQ(d.TekstUkupno("13"), "226,00");
-        testsupport::SlikaProzora(d, "fin-pdv-ira-stope.png", {760, 720});
-        klikni(d, "btnPotvrdi");
-    })) << seam.lastText().toStdString();
+    const QString s =
+        unesi(podaci().dokIRA, {2014, 6, 2}, podaci().kontoIRA, "410.50", "0", [&](TfrmFinancijskoIRA& d) {
+            upisi(d, "edtOsnovica25", "0");
+            upisi(d, "edtOsnovica23", "10");
+            upisi(d, "edtOsnovica22", "10");
+            upisi(d, "edtOsnovica13", "200");
+            upisi(d, "edtOsnovica10", "50");
+            upisi(d, "edtOsnovica5", "100");
+            EXPECT_EQ(d.TekstUkupno("Osnovica"), "370,00");
+            EXPECT_EQ(d.TekstUkupno("Porez"), "40,50");
+            EXPECT_EQ(d.TekstUkupno("HR"), "410,50");
+            EXPECT_EQ(d.TekstUkupno("13"), "226,00");
+            testsupport::SlikaProzora(d, "fin-pdv-ira-stope.png", {760, 720});
+            klikni(d, "btnPotvrdi");
+        });
     const struct {
         const char* stupac;
         const char* iznos;
@@ -203,20 +233,22 @@ TEST_F(KnjigaIRA, VatTypedOverTheRateIsRefusedBeyondTenCents) {
     };
     for (const auto& c : slucajevi) {
         SCOPED_TRACE(c.naziv);
-        const QString s = stavka(podaci().dokIRA, {2015, 1, 5}, podaci().kontoIRA, "0", "0");
         if (*c.razlog)
             seam.answer(QMessageBox::Ok, c.razlog);
-        otvori(s, [&](TfrmFinancijskoIRA& d) {
-            upisi(d, "edtUkupanIznos", c.ukupno);
-            upisi(d, "edtOsnovica25", "0");
-            upisi(d, c.osnovica, "100");
-            upisi(d, QString(c.osnovica).replace("Osnovica", "Porez"), c.porez);
-            klikni(d, "btnPotvrdi");
-            if (*c.razlog) {
-                EXPECT_TRUE(seam.lastText().startsWith("Ne možete nastaviti iz ovih razloga:\r\n"));
-                klikni(d, "btnOdustani");
-            }
-        });
+        // The invoice's amount is the total the bookkeeper then types.
+        const QString s =
+            unesi(podaci().dokIRA, {2015, 1, 5}, podaci().kontoIRA, QString(c.ukupno).replace(',', '.'), "0",
+                  [&](TfrmFinancijskoIRA& d) {
+                      upisi(d, "edtUkupanIznos", c.ukupno);
+                      upisi(d, "edtOsnovica25", "0");
+                      upisi(d, c.osnovica, "100");
+                      upisi(d, QString(c.osnovica).replace("Osnovica", "Porez"), c.porez);
+                      klikni(d, "btnPotvrdi");
+                      if (*c.razlog) {
+                          EXPECT_TRUE(seam.lastText().startsWith("Ne možete nastaviti iz ovih razloga:\r\n"));
+                          klikni(d, "btnOdustani");
+                      }
+                  });
         EXPECT_EQ(redaka("FinancijskoIRA", s), *c.razlog ? 0 : 1);
         EXPECT_EQ(seam.pendingAnswers(), 0);
     }
@@ -243,17 +275,17 @@ TEST_F(KnjigaIRA, BadInputIsRefusedInCroatianAndNothingIsWritten) {
     };
     for (const auto& c : slucajevi) {
         SCOPED_TRACE(c.naziv);
-        const QString s = stavka(podaci().dokIRA, {2016, 2, 2}, podaci().kontoIRA, "125", "0");
         // Leaving a box with text that is no number is refused at once, the confirm again.
         if (QString(c.poruka).startsWith("Niste ispravno"))
             seam.answer(QMessageBox::Ok, "nije ispravan broj");
         seam.answer(c.odgovor, c.poruka);
-        otvori(s, [&](TfrmFinancijskoIRA& d) {
-            c.unos(d);
-            klikni(d, "btnPotvrdi");
-            EXPECT_TRUE(d.isVisible());
-            klikni(d, "btnOdustani");
-        });
+        const QString s =
+            unesi(podaci().dokIRA, {2016, 2, 2}, podaci().kontoIRA, "125", "0", [&](TfrmFinancijskoIRA& d) {
+                c.unos(d);
+                klikni(d, "btnPotvrdi");
+                EXPECT_TRUE(d.isVisible());
+                klikni(d, "btnOdustani");
+            });
         EXPECT_EQ(seam.pendingAnswers(), 0) << seam.lastText().toStdString();
         EXPECT_EQ(redaka("FinancijskoIRA", s), 0);
     }
@@ -262,9 +294,15 @@ TEST_F(KnjigaIRA, BadInputIsRefusedInCroatianAndNothingIsWritten) {
 TEST_F(KnjigaIRA, AnEntryWhoseBookIsNoLongerAnOutputBookIsRefusedOnConfirm) {
     // The entry was saved on a book that the VAT book registry has since described as URA.
     const QString stara = knjiga("T IRA pa URA", "IRA", 0, 0);
-    const QString s = stavka(podaci().dokIRA, {2016, 2, 2}, podaci().kontoIRA, "125", "0");
-    ASSERT_TRUE(otvori(s, [&](TfrmFinancijskoIRA& d) { klikni(d, "btnPotvrdi"); }));
-    db().Execute("UPDATE FinancijskoIRA SET KnjigaID = " + lit(stara) + " WHERE StavkaID = " + lit(s));
+    const QString s =
+        unesi(podaci().dokIRA, {2016, 2, 2}, podaci().kontoIRA, "125", "0", [&](TfrmFinancijskoIRA& d) {
+            d.cmbKnjiga->setCurrentIndex(d.cmbKnjiga->findText("T IRA pa URA"));
+            ASSERT_GE(d.cmbKnjiga->currentIndex(), 0);
+            emit d.cmbKnjiga->activated(d.cmbKnjiga->currentIndex());
+            klikni(d, "btnPotvrdi");
+        });
+    ASSERT_EQ(tekst("SELECT KnjigaID FROM FinancijskoIRA WHERE StavkaID = " + lit(s)), stara);
+    // No window changes a book's kind: the registry keeps it since the book was added.
     db().Execute("UPDATE PorezneKnjige SET OpisPorezneKnjigeID = (SELECT ID FROM OpisiPoreznihKnjiga WHERE "
                  "Naziv = 'URA') WHERE ID = " +
                  lit(stara));
@@ -280,26 +318,27 @@ TEST_F(KnjigaIRA, AnEntryWhoseBookIsNoLongerAnOutputBookIsRefusedOnConfirm) {
                     "WHERE StavkaID = " +
                     lit(s)),
               stara + "|125.00");
-    db().Execute("DELETE FROM FinancijskoIRA WHERE StavkaID = " + lit(s));
-    db().Execute("DELETE FROM PorezneKnjige WHERE ID = " + lit(stara));
+    obrisiUnos(QStringLiteral("TfrmFinancijskoIRA"), s);
+    EXPECT_EQ(redaka("FinancijskoIRA", s), 0);
+    obrisiKnjigu(stara, "URA");
 }
 
 TEST_F(KnjigaIRA, AnEuBookKeepsOnlyTheEuColumnsAndChecksTheEuTotal) {
-    const QString s = stavka(podaci().dokIRA, {2017, 4, 4}, podaci().kontoIRA, "125", "0");
-    ASSERT_TRUE(otvori(s, [&](TfrmFinancijskoIRA& d) {
-        EXPECT_EQ(d.pcKnjiga->currentWidget(), d.tsHR);
-        d.cmbKnjiga->setCurrentIndex(d.cmbKnjiga->findText("Knjiga izlaznih računa - EU i treće zemlje"));
-        ASSERT_GE(d.cmbKnjiga->currentIndex(), 0);
-        emit d.cmbKnjiga->activated(d.cmbKnjiga->currentIndex());
-        EXPECT_EQ(d.pcKnjiga->currentWidget(), d.tsEU);
-        EXPECT_TRUE(d.qMain->FieldByName("Osnovica25").IsNull());
-        upisi(d, "edtIsporukaDobaraUnutarEU", "100");
-        upisi(d, "edtOslobodjenoIzvozEU", "25");
-        // Changing the total of an EU book touches no column.
-        upisi(d, "edtUkupanIznos", "125,00");
-        EXPECT_EQ(d.TekstUkupno("EU"), "125,00");
-        klikni(d, "btnPotvrdi");
-    })) << seam.lastText().toStdString();
+    const QString s =
+        unesi(podaci().dokIRA, {2017, 4, 4}, podaci().kontoIRA, "125", "0", [&](TfrmFinancijskoIRA& d) {
+            EXPECT_EQ(d.pcKnjiga->currentWidget(), d.tsHR);
+            d.cmbKnjiga->setCurrentIndex(d.cmbKnjiga->findText("Knjiga izlaznih računa - EU i treće zemlje"));
+            ASSERT_GE(d.cmbKnjiga->currentIndex(), 0);
+            emit d.cmbKnjiga->activated(d.cmbKnjiga->currentIndex());
+            EXPECT_EQ(d.pcKnjiga->currentWidget(), d.tsEU);
+            EXPECT_TRUE(d.qMain->FieldByName("Osnovica25").IsNull());
+            upisi(d, "edtIsporukaDobaraUnutarEU", "100");
+            upisi(d, "edtOslobodjenoIzvozEU", "25");
+            // Changing the total of an EU book touches no column.
+            upisi(d, "edtUkupanIznos", "125,00");
+            EXPECT_EQ(d.TekstUkupno("EU"), "125,00");
+            klikni(d, "btnPotvrdi");
+        });
     EXPECT_EQ(tekst("SELECT KnjigaID FROM FinancijskoIRA WHERE StavkaID = " + lit(s)), podaci().iraEU);
     EXPECT_EQ(ira(s, "IsporukaDobaraUnutarEU"), "100.00");
     EXPECT_EQ(ira(s, "OslobodjenoIzvoz"), "25.00");
@@ -308,14 +347,22 @@ TEST_F(KnjigaIRA, AnEuBookKeepsOnlyTheEuColumnsAndChecksTheEuTotal) {
 }
 
 TEST_F(KnjigaIRA, AnEntryWithASequenceNumberOpensForChangeAndCannotBeDeleted) {
-    const QString s = stavka(podaci().dokIRA, {2018, 5, 5}, podaci().kontoIRA, "125", "0");
-    db().Execute("INSERT INTO FinancijskoIRA (StavkaID, KnjigaID, RbrKnjigeIRA, UkupanIznos, DatumDokumenta, "
-                 "DatumValute) VALUES (" +
-                 lit(s) + ", " + lit(podaci().iraHR) + ", 7, 125, '2018-05-05', '2018-04-30')");
+    // The entry of an invoice due 30 April, before its date.
+    const QString s =
+        unesi(podaci().dokIRA, {2018, 5, 5}, podaci().kontoIRA, "125", "0", [&](TfrmFinancijskoIRA& d) {
+            d.qMain->FieldByName("DatumValute").SetAsDate(QDate(2018, 4, 30));
+            klikni(d, "btnPotvrdi");
+        });
+    ASSERT_EQ(redaka("FinancijskoIRA", s), 1) << seam.lastText().toStdString();
+    // The book of the year numbered for the tax administration: the year's only row is 1.
+    const tax::ura::RezultatNumeriranja r = tax::ura::AzurirajRbrKnjige(
+        korisnik_, "Financijsko", true, podaci().ro, {2018, 1, 1}, {2018, 12, 31});
+    ASSERT_TRUE(r.uspjeh) << r.poruka.toStdString();
+    ASSERT_EQ(tekst("SELECT RbrKnjigeIRA FROM FinancijskoIRA WHERE StavkaID = " + lit(s)), "1");
     seam.answer(QMessageBox::Ok, "Za ovu Knjigu je generiran Redni broj.");
     seam.answer(QMessageBox::Ok, "Ne možete brisati zapis koji ima generiran Redni broj knjige IRA.");
     otvori(s, [&](TfrmFinancijskoIRA& d) {
-        EXPECT_EQ(d.Caption(), "Knjiga izlaznih računa - Izmjena - 57 / 3");
+        EXPECT_EQ(d.Caption(), "Knjiga izlaznih računa - Izmjena - 1 / 1");
         // A due date before the issue date shows the distance as a positive number of days.
         EXPECT_EQ(d.edtDani->text(), "5");
         klikni(d, "btnObrisi");
@@ -323,7 +370,8 @@ TEST_F(KnjigaIRA, AnEntryWithASequenceNumberOpensForChangeAndCannotBeDeleted) {
     });
     EXPECT_EQ(seam.pendingAnswers(), 0) << seam.lastText().toStdString();
     EXPECT_EQ(redaka("FinancijskoIRA", s), 1);
-    // Without a sequence number the entry is deleted after the question.
+    // Without a sequence number the entry is deleted after the question (numbers once given are
+    // never taken back by the program: the owner clears it).
     testsupport::vlasnikVeze(db()).Execute("UPDATE FinancijskoIRA SET RbrKnjigeIRA = NULL WHERE StavkaID = " +
                                            lit(s));
     seam.answer(QMessageBox::Yes, "Želite obrisati odabrani zapis u knjizi IRA?");
@@ -332,44 +380,46 @@ TEST_F(KnjigaIRA, AnEntryWithASequenceNumberOpensForChangeAndCannotBeDeleted) {
 }
 
 TEST_F(KnjigaIRA, TwoWorkstationsAddingTheEntryOfOneItemLeaveOneRow) {
-    const QString s = stavka(podaci().dokIRA, {2019, 8, 19}, podaci().kontoIRA, "125", "0");
     // Both open the item while it has no entry; the other one confirms first.
     seam.answer(
         QMessageBox::Ok,
         "Za ovu stavku je u međuvremenu upisan zapis u knjizi IRA. Odustanite i otvorite knjigu ponovno.");
-    otvori(s, [&](TfrmFinancijskoIRA& d) {
-        EXPECT_EQ(d.Caption(), "Knjiga izlaznih računa - Dodavanje - 57 / 3");
-        upisi(d, "edtBrojIzlaznogRacuna", "R-PRVI");
-        ASSERT_TRUE(otvori(s, [&](TfrmFinancijskoIRA& drugi) {
-            EXPECT_EQ(drugi.Caption(), "Knjiga izlaznih računa - Dodavanje - 57 / 3");
-            upisi(drugi, "edtBrojIzlaznogRacuna", "R-DRUGI");
-            klikni(drugi, "btnPotvrdi");
-        }));
-        ASSERT_EQ(redaka("FinancijskoIRA", s), 1);
-        klikni(d, "btnPotvrdi");
-        EXPECT_TRUE(d.isVisible());
-        klikni(d, "btnOdustani");
-    });
+    const QString s =
+        unesi(podaci().dokIRA, {2019, 8, 19}, podaci().kontoIRA, "125", "0", [&](TfrmFinancijskoIRA& d) {
+            EXPECT_EQ(d.Caption(), "Knjiga izlaznih računa - Dodavanje - 1 / 1");
+            upisi(d, "edtBrojIzlaznogRacuna", "R-PRVI");
+            // The other workstation opens the same item.
+            const QString stavkaID = d.stavka->ID;
+            ASSERT_TRUE(otvori(stavkaID, [&](TfrmFinancijskoIRA& drugi) {
+                EXPECT_EQ(drugi.Caption(), "Knjiga izlaznih računa - Dodavanje - 1 / 1");
+                upisi(drugi, "edtBrojIzlaznogRacuna", "R-DRUGI");
+                klikni(drugi, "btnPotvrdi");
+            }));
+            ASSERT_EQ(redaka("FinancijskoIRA", stavkaID), 1);
+            klikni(d, "btnPotvrdi");
+            EXPECT_TRUE(d.isVisible());
+            klikni(d, "btnOdustani");
+        });
     EXPECT_EQ(seam.pendingAnswers(), 0) << seam.lastText().toStdString();
     EXPECT_EQ(redaka("FinancijskoIRA", s), 1);
     EXPECT_EQ(tekst("SELECT BrojIzlaznogRacuna FROM FinancijskoIRA WHERE StavkaID = " + lit(s)), "R-DRUGI");
     // Opened again, the entry is the other one's, for change.
     otvori(s, [&](TfrmFinancijskoIRA& d) {
-        EXPECT_EQ(d.Caption(), "Knjiga izlaznih računa - Izmjena - 57 / 3");
+        EXPECT_EQ(d.Caption(), "Knjiga izlaznih računa - Izmjena - 1 / 1");
         EXPECT_EQ(ira(s, "Porez25"), "25.00");
         klikni(d, "btnOdustani");
     });
 }
 
 TEST_F(KnjigaIRA, AnEntryDeletedMeanwhileOnAnotherWorkstationIsDeletedWithoutAnError) {
-    const QString s = stavka(podaci().dokIRA, {2019, 8, 21}, podaci().kontoIRA, "125", "0");
-    ASSERT_TRUE(otvori(s, [&](TfrmFinancijskoIRA& d) { klikni(d, "btnPotvrdi"); }));
+    const QString s = unesi(podaci().dokIRA, {2020, 8, 21}, podaci().kontoIRA, "125", "0",
+                            [&](TfrmFinancijskoIRA& d) { klikni(d, "btnPotvrdi"); });
     ASSERT_EQ(redaka("FinancijskoIRA", s), 1);
     // Both open the entry for change; the other one deletes it first.
     seam.answer(QMessageBox::Yes, "Želite obrisati odabrani zapis u knjizi IRA?");
     seam.answer(QMessageBox::Yes, "Želite obrisati odabrani zapis u knjizi IRA?");
     otvori(s, [&](TfrmFinancijskoIRA& d) {
-        EXPECT_EQ(d.Caption(), "Knjiga izlaznih računa - Izmjena - 57 / 3");
+        EXPECT_EQ(d.Caption(), "Knjiga izlaznih računa - Izmjena - 1 / 1");
         ASSERT_TRUE(otvori(s, [&](TfrmFinancijskoIRA& drugi) { klikni(drugi, "btnObrisi"); }));
         ASSERT_EQ(redaka("FinancijskoIRA", s), 0);
         klikni(d, "btnObrisi");
@@ -385,13 +435,13 @@ TEST_F(KnjigaIRA, TheJournalOpensTheDialogByItsRegisteredName) {
     // The module's hooks read the program's data module; the test's are put back.
     ledger::pdv::okruzenje().RadnaOrganizacijaID = [] { return podaci().ro; };
     ledger::pdv::okruzenje().KorisnikID = [] { return podaci().uid; };
-    const QString s = stavka(podaci().dokIRA, {2019, 7, 1}, podaci().kontoIRA, "125", "0");
+    const QString s = stavka(podaci().dokIRA, {2021, 7, 1}, podaci().kontoIRA, "125", "0");
     framework::FormArgs args;
     args.VrijednostFiltera = s;
     std::unique_ptr<QWidget> w(registar.create("TfrmFinancijskoIRA", nullptr, args));
     auto* d = dynamic_cast<TfrmFinancijskoIRA*>(w.get());
     ASSERT_NE(d, nullptr);
-    EXPECT_EQ(d->Caption(), "Knjiga izlaznih računa - Dodavanje - 57 / 3");
+    EXPECT_EQ(d->Caption(), "Knjiga izlaznih računa - Dodavanje - 1 / 1");
     EXPECT_EQ(ledger::pdv::Iznos(*d->qMain, "Osnovica25"), rtl::Currency::fromInt(100));
     // An item that does not exist opens nothing.
     seam.answer(QMessageBox::Ok, "Nije odabrana niti jedna stavka.");

@@ -7,7 +7,11 @@
 #include "framework/FormRegistry.h"
 #include "framework/TDBNavigator.h"
 #include "framework/TKWLookupEdit.h"
+#include "ledger/Knjige.h"
+#include "ledger/neprofitno/Temeljnica.h"
 #include "ledger/pdv/Modul.h"
+#include "ledger/pdv/TfrmKnjigaPDV.h"
+#include "ledger/pdv/tests/OtvaranjeKnjige.h"
 
 #include <QMessageBox>
 #include <QRegularExpression>
@@ -84,16 +88,17 @@ TEST_F(RegistarKnjiga, ANewBookIsOfTheRegistrysKindAndOfferedAtOnceAsCarryOver) 
     ASSERT_NE(neprofitno, nullptr);
     EXPECT_EQ(neprofitno->Caption(), "Knjige IRA");
     EXPECT_TRUE(nazivi(*neprofitno->qMain).contains("T IRA predujmovi"));
-    db().Execute("DELETE FROM PorezneKnjige WHERE Naziv = 'T IRA predujmovi'");
+    obrisiKnjigu(tekst("SELECT ID FROM PorezneKnjige WHERE Naziv = 'T IRA predujmovi'"), "IRA");
     ledger::pdv::okruzenje().RadnaOrganizacijaID = [] { return podaci().ro; };
     ledger::pdv::okruzenje().KorisnikID = [] { return podaci().uid; };
 }
 
 TEST_F(RegistarKnjiga, ABookHoldingInvoicesOfAnyLedgerIsNotDeleted) {
-    // The invoices of the other two ledgers are written by their bookkeeper.
+    // The bookkeeper keeps the other two ledgers as well.
     for (const char* modul : {"Neprofitno knjigovodstvo", "Knjigovodstvo obrtnika"})
-        for (const char* pravo : {"Dodavanje", "Brisanje"})
-            testsupport::dajPravoModula(QString::fromUtf8(modul), QString::fromLatin1(pravo));
+        for (const char* pravo : {"Pristup", "Pregled", "Dodavanje", "Izmjena", "Brisanje"})
+            testsupport::dajPravoModulaKorisniku(imeKnjigovodje(), QString::fromUtf8(modul),
+                                                 QString::fromLatin1(pravo));
     const struct {
         const char* tablica;
         const char* vrsta;
@@ -107,9 +112,69 @@ TEST_F(RegistarKnjiga, ABookHoldingInvoicesOfAnyLedgerIsNotDeleted) {
     for (const auto& c : slucajevi) {
         SCOPED_TRACE(c.tablica);
         const QString k = knjiga(QString("T brisanje ") + c.tablica, c.vrsta, 0, 0);
-        const QString red =
-            novi(QString("INSERT INTO %1 (KnjigaID, DatumDokumenta) VALUES (%2, '2019-03-03')")
-                     .arg(c.tablica, lit(k)));
+        const bool ura = QByteArray(c.vrsta) == "URA";
+        const QString prefiks = QString::fromLatin1(c.tablica).chopped(3);
+        const QString dijalog = "Tfrm" + QString::fromLatin1(c.tablica);
+        // The invoice's row saved in its ledger's book dialog on the book chosen there.
+        const auto naKnjizi = [&](QDialog& d) {
+            auto& knjigaPDV = dynamic_cast<ledger::pdv::TfrmKnjigaPDV&>(d);
+            knjigaPDV.cmbKnjiga->setCurrentIndex(
+                knjigaPDV.cmbKnjiga->findText(QString("T brisanje ") + c.tablica));
+            EXPECT_GE(knjigaPDV.cmbKnjiga->currentIndex(), 0);
+            emit knjigaPDV.cmbKnjiga->activated(knjigaPDV.cmbKnjiga->currentIndex());
+            klikni(d, "btnPotvrdi");
+        };
+        QString stavkaKnjige;
+        if (prefiks == "Financijsko") {
+            // The general ledger's invoice typed into the journal, its row in the dialog the journal
+            // opens.
+            stavkaKnjige = ura ? unesiStavku(dijalog, podaci().dokURA, {2019, 3, 3}, podaci().kontoURA, "0",
+                                             "125", {}, {}, naKnjizi)
+                               : unesiStavku(dijalog, podaci().dokIRA, {2019, 3, 3}, podaci().kontoIRA, "125",
+                                             "0", {}, {}, naKnjizi);
+        } else {
+            // The other ledgers' invoice posted by their vouchers' routine (the partner's item on the
+            // customers' or suppliers' account of the ledger's shipped chart, its counter item on a
+            // cost or the bank account), its row in the book's dialog as their journals open it.
+            const bool neprofitno = prefiks == "Neprofitno";
+            const ledger::Knjiga& knjigaVeze = neprofitno ? ledger::Neprofitno() : ledger::Obrtnici();
+            const auto kontoKnjige = [&](const char* neprofitni, const char* obrtnicki) {
+                return tekst("SELECT ID FROM " + prefiks + "KontniPlan WHERE Konto = '" +
+                             (neprofitno ? neprofitni : obrtnicki) + "'");
+            };
+            ledger::neprofitno::Temeljnica t;
+            t.RadnaOrganizacijaID = podaci().ro;
+            t.DokumentID = tekst("SELECT ID FROM " + prefiks + "DokumentiKnjizenja WHERE Naziv = " +
+                                 rtl::QuotedStr(ura ? QString::fromUtf8("Ulazni računi")
+                                                    : QString::fromUtf8("Izlazni računi")));
+            // Today: the bookkeeper's new settings of the ledger open its posting period on this year.
+            t.Datum = QDate::currentDate();
+            const QString opis = QString("R-%1").arg(c.tablica);
+            if (ura)
+                t.Stavke = {{kontoKnjige("2321", "2200"), podaci().partner, {}, {}, opis, "0", "125"},
+                            {kontoKnjige("4244", "4000"), {}, {}, {}, opis, "125", "0"}};
+            else
+                t.Stavke = {{kontoKnjige("1611", "1200"), podaci().partner, {}, {}, opis, "125", "0"},
+                            {kontoKnjige("1111", "1000"), {}, {}, {}, opis, "0", "125"}};
+            QString zaglavlje;
+            try {
+                zaglavlje = ledger::neprofitno::Proknjizi(korisnik_, t, knjigaVeze);
+            } catch (const std::exception& e) {
+                FAIL() << e.what();
+            }
+            stavkaKnjige = tekst("SELECT ID FROM " + prefiks +
+                                 "Stavke WHERE RedniBroj = 1 AND ZaglavljeID = " + lit(zaglavlje));
+            seam.onDialog([&](QDialog& d) {
+                d.show();
+                naKnjizi(d);
+                return d.result();
+            });
+            EXPECT_TRUE(otvoriKnjiguStavke(dijalog, stavkaKnjige)) << seam.lastText().toStdString();
+        }
+        ASSERT_EQ(
+            tekst(QString("SELECT KnjigaID FROM %1 WHERE StavkaID = %2").arg(c.tablica, lit(stavkaKnjige))),
+            k)
+            << seam.lastText().toStdString();
         auto f = otvori(c.klasa, "Financijsko knjigovodstvo");
         ASSERT_NE(f, nullptr);
         ASSERT_TRUE(f->qMain->Locate("ID", k));
@@ -123,8 +188,15 @@ TEST_F(RegistarKnjiga, ABookHoldingInvoicesOfAnyLedgerIsNotDeleted) {
         EXPECT_EQ(tekst("SELECT Naziv FROM PorezneKnjige WHERE ID = " + lit(k)),
                   QString("T brisanje ") + c.tablica);
         EXPECT_TRUE(f->qMain->Locate("ID", k));
-        // Without its invoices the book goes.
-        db().Execute(QString("DELETE FROM %1 WHERE ID = %2").arg(c.tablica, lit(red)));
+        // Without its invoices the book goes: the row deleted in its dialog after its question.
+        seam.answer(QMessageBox::Yes, "Želite obrisati odabrani zapis");
+        seam.onDialog([&](QDialog& d) {
+            d.show();
+            klikni(d, "btnObrisi");
+            return d.result();
+        });
+        ASSERT_TRUE(otvoriKnjiguStavke(dijalog, stavkaKnjige)) << seam.lastText().toStdString();
+        ASSERT_EQ(redaka(c.tablica, stavkaKnjige), 0) << seam.lastText().toStdString();
         ASSERT_TRUE(f->qMain->Locate("ID", k));
         seam.answer(QMessageBox::Yes, "Želite obrisati zapis?");
         f->dbnCommand->Button(framework::nbDelete)->click();

@@ -35,25 +35,27 @@ protected:
         });
         return otvoriKnjiguStavke(QStringLiteral("TfrmFinancijskoURA"), stavkaID);
     }
+    // The voucher typed into the journal and its item's entry worked by `rad` in the dialog as the
+    // journal opens it (KnjigePDV::unesiStavku); the item's ID.
+    QString unesi(const QString& dokument, const QDate& datum, const QString& konto, const QString& dug,
+                  const QString& pot, const std::function<void(TfrmFinancijskoURA&)>& rad,
+                  const QString& opis = {}, const QString& partner = {}) {
+        return unesiStavku(QStringLiteral("TfrmFinancijskoURA"), dokument, datum, konto, dug, pot, opis,
+                           partner, [&rad](QDialog& d) { rad(dynamic_cast<TfrmFinancijskoURA&>(d)); });
+    }
     static QString ura(const QString& s, const QString& c) { return stupac("FinancijskoURA", s, c); }
 
-    // The payment orders in this session for the bookkeeper, and a supplier with its main
-    // account; the supplier's ID.
+    // The shipped module of payment orders given to the bookkeeper in the users' administration,
+    // and a supplier added in the partner register with its main account; the supplier's ID.
     static QString dobavljacNaloga(const QString& naziv) {
-        testsupport::connOwner().Execute(
-            "INSERT INTO Moduli (Naziv, RedniBroj) VALUES ('Nalozi za plaćanje', 2) ON CONFLICT (Naziv) DO "
-            "NOTHING");
-        admin::AdministracijaKorisnika a(testsupport::connOwner());
         for (const char* pravo : {"Pristup", "Pregled", "Dodavanje", "Izmjena"})
-            a.PostaviPravoModula(podaci().uid, "Nalozi za plaćanje", pravo, true);
+            testsupport::dajPravoModulaKorisniku(imeKnjigovodje(), QString::fromUtf8("Nalozi za plaćanje"),
+                                                 QString::fromLatin1(pravo));
         ledger::nalozi::registriraj(framework::FormRegistry::instance());
         framework::dokumentServisi().PodatakRadneOrganizacije = [](const QString& k) {
             return k == "ID" ? podaci().ro : QString();
         };
-        const QString dobavljac = novi("INSERT INTO PoslovniPartneri (Naziv1) VALUES ('" + naziv + "')");
-        db().Execute("INSERT INTO Racuni (PoslovniPartnerID, Broj, Glavni) VALUES (" + lit(dobavljac) +
-                     ", 'HR6623400091110651272', 1)");
-        return dobavljac;
+        return noviPartner(podaci().ro, naziv, "HR6623400091110651272");
     }
 };
 
@@ -68,6 +70,9 @@ TEST_F(KnjigaURA, NewEntrySplitsTheCreditByBookDateAndVatSystem) {
         QString knjiga;
         // UkupniIznos, Osnovica25, Pretporez25MSO, Pretporez25NMSO, Osnovica23, Pretporez23MSO, Neoporezivo
         const char* ocekivano[7];
+        // The voucher's number in the journal: received invoices of 2013 are 1, 2, 3 in the cases'
+        // order, of 2012 1, of 2014 1, 2.
+        int broj;
     } slucajevi[] = {
         {"in the VAT system",
          {2013, 5, 10},
@@ -75,58 +80,68 @@ TEST_F(KnjigaURA, NewEntrySplitsTheCreditByBookDateAndVatSystem) {
          "1250",
          true,
          p.uraHR,
-         {"1250.00", "1000.00", "250.00", "0.00", "0.00", "0.00", "0.00"}},
+         {"1250.00", "1000.00", "250.00", "0.00", "0.00", "0.00", "0.00"},
+         1},
         {"outside the VAT system",
          {2013, 5, 10},
          p.kontoURA,
          "1250",
          false,
          p.uraHR,
-         {"1250.00", "0.00", "0.00", "0.00", "0.00", "0.00", "1250.00"}},
+         {"1250.00", "0.00", "0.00", "0.00", "0.00", "0.00", "1250.00"},
+         2},
         {"23 % before March 2012",
          {2012, 1, 20},
          p.kontoURA,
          "123",
          true,
          p.uraHR,
-         {"123.00", "0.00", "0.00", "0.00", "100.00", "23.00", "0.00"}},
+         {"123.00", "0.00", "0.00", "0.00", "100.00", "23.00", "0.00"},
+         1},
         {"account whose book is an output book: the default book",
          {2013, 5, 10},
          p.kontoURAsKnjigomIRA,
          "1250",
          true,
          p.uraHR,
-         {"1250.00", "1000.00", "250.00", "0.00", "0.00", "0.00", "0.00"}},
+         {"1250.00", "1000.00", "250.00", "0.00", "0.00", "0.00", "0.00"},
+         3},
         {"EU book: the net amount becomes the base",
          {2014, 2, 2},
          p.kontoURAEU,
          "100",
          true,
          p.uraEU,
-         {"125.00", "100.00", "25.00", "0.00", "", "", ""}},
+         {"125.00", "100.00", "25.00", "0.00", "", "", ""},
+         1},
         {"reverse-charge book",
          {2014, 2, 2},
          p.kontoURATPPO,
          "100",
          true,
          p.uraTPPO,
-         {"125.00", "100.00", "25.00", "0.00", "0.00", "0.00", "0.00"}},
+         {"125.00", "100.00", "25.00", "0.00", "0.00", "0.00", "0.00"},
+         2},
     };
     const char* const stupci[] = {"UkupniIznos", "Osnovica25",     "Pretporez25MSO", "Pretporez25NMSO",
                                   "Osnovica23",  "Pretporez23MSO", "Neoporezivo"};
     for (const Slucaj& c : slucajevi) {
         SCOPED_TRACE(c.naziv);
-        db().Execute(QString("UPDATE RadneOrganizacije SET USustavuPDVa = %1 WHERE ID = '%2'")
-                         .arg(c.uSustavu ? 1 : 0)
-                         .arg(p.ro));
-        const QString s = stavka(p.dokURA, c.datum, c.konto, "0", c.pot);
-        ASSERT_TRUE(otvori(s, [&](TfrmFinancijskoURA& d) {
-            EXPECT_EQ(d.Caption(), "Knjiga ulaznih računa - Dodavanje - 57 / 3");
+        // The entity's first page says it has left the VAT system, and again that it is in it after.
+        if (!c.uSustavu)
+            uSustavuPDVa(p.ro, false);
+        const std::shared_ptr<void> vrati(nullptr, [&](void*) {
+            if (!c.uSustavu)
+                uSustavuPDVa(p.ro, true);
+        });
+        const QString s = unesi(p.dokURA, c.datum, c.konto, "0", c.pot, [&](TfrmFinancijskoURA& d) {
+            // The voucher's number and the item's (the book's item is the voucher's first).
+            EXPECT_EQ(d.Caption(), QString("Knjiga ulaznih računa - Dodavanje - %1 / 1").arg(c.broj));
             const bool euStranica = c.knjiga != p.uraHR;
             EXPECT_EQ(d.pcKnjiga->currentWidget(), euStranica ? d.tsEU : d.tsHR);
             EXPECT_EQ(d.gbUsluge->isHidden(), c.knjiga == p.uraTPPO);
             klikni(d, "btnPotvrdi");
-        })) << seam.lastText().toStdString();
+        });
         ASSERT_EQ(redaka("FinancijskoURA", s), 1) << seam.lastText().toStdString();
         EXPECT_EQ(tekst("SELECT KnjigaID FROM FinancijskoURA WHERE StavkaID = " + lit(s)), c.knjiga);
         for (int i = 0; i < 7; ++i)
@@ -137,14 +152,13 @@ TEST_F(KnjigaURA, NewEntrySplitsTheCreditByBookDateAndVatSystem) {
 TEST_F(KnjigaURA, EachRateAndServiceSlotLandsInItsColumns) {
     const Podaci& p = podaci();
     // Domestic page: the slot named 10 is computed at 13 %.
-    const QString s = stavka(p.dokURA, {2015, 3, 3}, p.kontoURA, "0", "701");
-    ASSERT_TRUE(otvori(s, [&](TfrmFinancijskoURA& d) {
+    const QString s = unesi(p.dokURA, {2015, 3, 3}, p.kontoURA, "0", "701", [&](TfrmFinancijskoURA& d) {
         for (const char* b : {"25", "23", "22", "13", "10", "5"})
             upisi(d, QString("edtOsnovica") + b, "100");
         EXPECT_EQ(d.TekstUkupno("MSO"), "101,00");
         EXPECT_EQ(d.TekstUkupno("HR"), "701,00");
         klikni(d, "btnPotvrdi");
-    })) << seam.lastText().toStdString();
+    });
     const struct {
         const char* stupac;
         const char* iznos;
@@ -155,8 +169,8 @@ TEST_F(KnjigaURA, EachRateAndServiceSlotLandsInItsColumns) {
         EXPECT_EQ(ura(s, o.stupac), o.iznos) << o.stupac;
 
     // EU page: services at 25, 13 (slot 10) and 5 %.
-    const QString eu = stavka(p.dokURA, {2015, 3, 3}, p.kontoURAEU, "0", "0");
-    ASSERT_TRUE(otvori(eu, [&](TfrmFinancijskoURA& d) {
+    // The EU invoice's amount is the total the bookkeeper then types.
+    const QString eu = unesi(p.dokURA, {2015, 3, 3}, p.kontoURAEU, "0", "343", [&](TfrmFinancijskoURA& d) {
         upisi(d, "edtUkupniIznos", "343");
         upisi(d, "edtOsnovica25EU", "0");
         upisi(d, "edtOsnovica25_Usluge", "100");
@@ -166,7 +180,7 @@ TEST_F(KnjigaURA, EachRateAndServiceSlotLandsInItsColumns) {
         EXPECT_EQ(d.TekstUkupno("EU"), "343,00");
         testsupport::SlikaProzora(d, "fin-pdv-ura-eu-usluge.png", {820, 760});
         klikni(d, "btnPotvrdi");
-    })) << seam.lastText().toStdString();
+    });
     const struct {
         const char* stupac;
         const char* iznos;
@@ -182,24 +196,24 @@ TEST_F(KnjigaURA, EachRateAndServiceSlotLandsInItsColumns) {
 }
 
 TEST_F(KnjigaURA, APercentageTypedWithShiftFiveSplitsTheInputVat) {
-    const QString s = stavka(podaci().dokURA, {2016, 4, 4}, podaci().kontoURA, "0", "1250");
     // The split changes no total: the bookkeeper goes on past the question.
     seam.answer(QMessageBox::Yes, "Iznos računa ne odgovara.");
-    ASSERT_TRUE(otvori(s, [&](TfrmFinancijskoURA& d) {
-        // The domestic 13 % row's non-deductible field keeps the split uncut.
-        upisi(d, "edtOsnovica13", "1");
-        upisi(d, "edtPretporez13NMSO", "50");
-        postotak(d, "edtPretporez13NMSO");
-        EXPECT_EQ(ledger::pdv::Iznos(*d.qMain, "Pretporez13NMSO"), rtl::Currency::fromRaw(650));
-        EXPECT_EQ(ledger::pdv::Iznos(*d.qMain, "Pretporez13MSO"), rtl::Currency::fromRaw(650));
-        upisi(d, "edtPretporez25NMSO", "30");
-        postotak(d, "edtPretporez25NMSO");
-        EXPECT_EQ(ledger::pdv::Iznos(*d.qMain, "Pretporez25NMSO"), rtl::Currency::fromInt(75));
-        EXPECT_EQ(ledger::pdv::Iznos(*d.qMain, "Pretporez25MSO"), rtl::Currency::fromInt(175));
-        EXPECT_EQ(d.TekstUkupno("Pretporez25"), "250,00");
-        testsupport::SlikaProzora(d, "fin-pdv-ura-postotak.png", {900, 720});
-        klikni(d, "btnPotvrdi");
-    })) << seam.lastText().toStdString();
+    const QString s =
+        unesi(podaci().dokURA, {2016, 4, 4}, podaci().kontoURA, "0", "1250", [&](TfrmFinancijskoURA& d) {
+            // The domestic 13 % row's non-deductible field keeps the split uncut.
+            upisi(d, "edtOsnovica13", "1");
+            upisi(d, "edtPretporez13NMSO", "50");
+            postotak(d, "edtPretporez13NMSO");
+            EXPECT_EQ(ledger::pdv::Iznos(*d.qMain, "Pretporez13NMSO"), rtl::Currency::fromRaw(650));
+            EXPECT_EQ(ledger::pdv::Iznos(*d.qMain, "Pretporez13MSO"), rtl::Currency::fromRaw(650));
+            upisi(d, "edtPretporez25NMSO", "30");
+            postotak(d, "edtPretporez25NMSO");
+            EXPECT_EQ(ledger::pdv::Iznos(*d.qMain, "Pretporez25NMSO"), rtl::Currency::fromInt(75));
+            EXPECT_EQ(ledger::pdv::Iznos(*d.qMain, "Pretporez25MSO"), rtl::Currency::fromInt(175));
+            EXPECT_EQ(d.TekstUkupno("Pretporez25"), "250,00");
+            testsupport::SlikaProzora(d, "fin-pdv-ura-postotak.png", {900, 720});
+            klikni(d, "btnPotvrdi");
+        });
     EXPECT_EQ(seam.pendingAnswers(), 0);
     EXPECT_EQ(ura(s, "Pretporez25MSO"), "175.00");
     EXPECT_EQ(ura(s, "Pretporez25NMSO"), "75.00");
@@ -241,14 +255,13 @@ TEST_F(KnjigaURA, ConfirmRefusesWhatDoesNotAddUpAndWritesNothing) {
     };
     for (const auto& c : slucajevi) {
         SCOPED_TRACE(c.naziv);
-        const QString s = stavka(p.dokURA, {2017, 5, 5}, c.konto, "0", "1000");
         if (QString(c.poruka).startsWith("Niste ispravno"))
             seam.answer(QMessageBox::Ok, "nije ispravan broj");
         if (*c.pitanje)
             seam.answer(QMessageBox::Yes, c.pitanje);
         if (*c.poruka)
             seam.answer(c.odgovor, c.poruka);
-        otvori(s, [&](TfrmFinancijskoURA& d) {
+        const QString s = unesi(p.dokURA, {2017, 5, 5}, c.konto, "0", "1000", [&](TfrmFinancijskoURA& d) {
             c.unos(d);
             klikni(d, "btnPotvrdi");
             if (!c.spremljeno)
@@ -266,9 +279,17 @@ TEST_F(KnjigaURA, AnEntryWhoseBookIsNoLongerAnInputBookIsRefusedOnConfirm) {
     const Podaci& p = podaci();
     // The entry was saved on a book that the VAT book registry has since described as IRA.
     const QString stara = knjiga("T URA pa IRA", "URA", 0, 0);
-    const QString s = stavka(p.dokURA, {2017, 5, 5}, p.kontoURA, "0", "1000");
-    ASSERT_TRUE(otvori(s, [&](TfrmFinancijskoURA& d) { klikni(d, "btnPotvrdi"); }));
-    db().Execute("UPDATE FinancijskoURA SET KnjigaID = " + lit(stara) + " WHERE StavkaID = " + lit(s));
+    const QString s = unesi(
+        p.dokURA, {2017, 5, 5}, p.kontoURA, "0", "1000",
+        [&](TfrmFinancijskoURA& d) {
+            d.cmbKnjiga->setCurrentIndex(d.cmbKnjiga->findText("T URA pa IRA"));
+            ASSERT_GE(d.cmbKnjiga->currentIndex(), 0);
+            emit d.cmbKnjiga->activated(d.cmbKnjiga->currentIndex());
+            klikni(d, "btnPotvrdi");
+        },
+        "R-1/2017");
+    ASSERT_EQ(tekst("SELECT KnjigaID FROM FinancijskoURA WHERE StavkaID = " + lit(s)), stara);
+    // No window changes a book's kind: the registry keeps it since the book was added.
     db().Execute("UPDATE PorezneKnjige SET OpisPorezneKnjigeID = (SELECT ID FROM OpisiPoreznihKnjiga WHERE "
                  "Naziv = 'IRA') WHERE ID = " +
                  lit(stara));
@@ -283,9 +304,10 @@ TEST_F(KnjigaURA, AnEntryWhoseBookIsNoLongerAnInputBookIsRefusedOnConfirm) {
     EXPECT_EQ(
         tekst("SELECT concat_ws('|', KnjigaID, BrojUlaznogRacuna) FROM FinancijskoURA WHERE StavkaID = " +
               lit(s)),
-        stara + "|R-1/2026");
-    db().Execute("DELETE FROM FinancijskoURA WHERE StavkaID = " + lit(s));
-    db().Execute("DELETE FROM PorezneKnjige WHERE ID = " + lit(stara));
+        stara + "|R-1/2017");
+    obrisiUnos(QStringLiteral("TfrmFinancijskoURA"), s);
+    EXPECT_EQ(redaka("FinancijskoURA", s), 0);
+    obrisiKnjigu(stara, "IRA");
 }
 
 TEST_F(KnjigaURA, OpeningBalanceWithoutACarryOverBookTakesTheFirstBookOfTheList) {
@@ -298,22 +320,22 @@ TEST_F(KnjigaURA, OpeningBalanceWithoutACarryOverBookTakesTheFirstBookOfTheList)
     // The user's default input book has no carry-over book: the first input book by name.
     ASSERT_EQ(tekst("SELECT DonosID FROM PorezneKnjige WHERE ID = " + lit(uvoz)), "");
     const QString prva = knjiga("A URA prva po nazivu", "URA", 0, 0);
-    const QString s = stavka(p.dokPST, {2013, 1, 1}, p.kontoURA, "0", "1250");
-    ASSERT_TRUE(otvori(s, [&](TfrmFinancijskoURA& d) { klikni(d, "btnPotvrdi"); }))
-        << seam.lastText().toStdString();
+    const QString s = unesi(p.dokPST, {2013, 1, 1}, p.kontoURA, "0", "1250",
+                            [&](TfrmFinancijskoURA& d) { klikni(d, "btnPotvrdi"); });
     EXPECT_EQ(tekst("SELECT KnjigaID FROM FinancijskoURA WHERE StavkaID = " + lit(s)), prva);
-    db().Execute("DELETE FROM FinancijskoURA WHERE StavkaID = " + lit(s));
-    db().Execute("DELETE FROM PorezneKnjige WHERE ID = " + lit(prva));
+    obrisiUnos(QStringLiteral("TfrmFinancijskoURA"), s);
+    EXPECT_EQ(redaka("FinancijskoURA", s), 0);
+    obrisiKnjigu(prva, "URA");
 }
 
 TEST_F(KnjigaURA, AnExistingEntryHidesOwnConsumptionAndIsChangedNotDoubled) {
-    const QString s = stavka(podaci().dokURA, {2018, 6, 6}, podaci().kontoURA, "0", "1250");
+    const QString s =
+        unesi(podaci().dokURA, {2018, 6, 6}, podaci().kontoURA, "0", "1250", [&](TfrmFinancijskoURA& d) {
+            EXPECT_FALSE(d.chkVlastitaPotrosnja->isHidden());
+            klikni(d, "btnPotvrdi");
+        });
     ASSERT_TRUE(otvori(s, [&](TfrmFinancijskoURA& d) {
-        EXPECT_FALSE(d.chkVlastitaPotrosnja->isHidden());
-        klikni(d, "btnPotvrdi");
-    }));
-    ASSERT_TRUE(otvori(s, [&](TfrmFinancijskoURA& d) {
-        EXPECT_EQ(d.Caption(), "Knjiga ulaznih računa - Izmjena - 57 / 3");
+        EXPECT_EQ(d.Caption(), "Knjiga ulaznih računa - Izmjena - 1 / 1");
         EXPECT_TRUE(d.chkVlastitaPotrosnja->isHidden());
         upisi(d, "edtBrojUlaznogRacuna", "U-77");
         klikni(d, "btnPotvrdi");
@@ -324,12 +346,12 @@ TEST_F(KnjigaURA, AnExistingEntryHidesOwnConsumptionAndIsChangedNotDoubled) {
 
 TEST_F(KnjigaURA, AnExistingEuEntryKeepsItsInputVatWhenItsTotalChanges) {
     // Credit 100,00 on an EU book: the entry is 125,00 with base 100,00 and input VAT 25,00.
-    const QString s = stavka(podaci().dokURA, {2019, 7, 7}, podaci().kontoURAEU, "0", "100");
-    ASSERT_TRUE(otvori(s, [&](TfrmFinancijskoURA& d) { klikni(d, "btnPotvrdi"); }));
+    const QString s = unesi(podaci().dokURA, {2019, 7, 7}, podaci().kontoURAEU, "0", "100",
+                            [&](TfrmFinancijskoURA& d) { klikni(d, "btnPotvrdi"); });
     ASSERT_EQ(ura(s, "Pretporez25MSO"), "25.00");
     // Reopened and the total typed as 250,00: base 250 / 1,25 = 200,00, input VAT 25 % = 50,00.
     ASSERT_TRUE(otvori(s, [&](TfrmFinancijskoURA& d) {
-        EXPECT_EQ(d.Caption(), "Knjiga ulaznih računa - Izmjena - 57 / 3");
+        EXPECT_EQ(d.Caption(), "Knjiga ulaznih računa - Izmjena - 1 / 1");
         upisi(d, "edtUkupniIznos", "250");
         EXPECT_EQ(d.TekstUkupno("EU"), "250,00");
         klikni(d, "btnPotvrdi");
@@ -342,25 +364,26 @@ TEST_F(KnjigaURA, AnExistingEuEntryKeepsItsInputVatWhenItsTotalChanges) {
 }
 
 TEST_F(KnjigaURA, ANewEntryOfAnItemEnteredMeanwhileIsRefusedAndOpensNoFollowUp) {
-    const QString s = stavka(podaci().dokURA, {2020, 10, 10}, podaci().kontoURA, "0", "1250");
     // Both open the item while it has no entry; the other one confirms first. The refused one has
     // own consumption and a payment order ticked: neither opens.
     seam.answer(
         QMessageBox::Ok,
         "Za ovu stavku je u međuvremenu upisan zapis u knjizi URA. Odustanite i otvorite knjigu ponovno.");
-    otvori(s, [&](TfrmFinancijskoURA& d) {
-        EXPECT_EQ(d.Caption(), "Knjiga ulaznih računa - Dodavanje - 57 / 3");
-        upisi(d, "edtBrojUlaznogRacuna", "U-PRVI");
-        d.chkVlastitaPotrosnja->setChecked(true);
-        d.chkNalogZaPlacanje->setChecked(true);
-        ASSERT_TRUE(otvori(s, [&](TfrmFinancijskoURA& drugi) {
-            upisi(drugi, "edtBrojUlaznogRacuna", "U-DRUGI");
-            klikni(drugi, "btnPotvrdi");
-        }));
-        klikni(d, "btnPotvrdi");
-        EXPECT_TRUE(d.isVisible());
-        klikni(d, "btnOdustani");
-    });
+    const QString s =
+        unesi(podaci().dokURA, {2020, 10, 10}, podaci().kontoURA, "0", "1250", [&](TfrmFinancijskoURA& d) {
+            EXPECT_EQ(d.Caption(), "Knjiga ulaznih računa - Dodavanje - 1 / 1");
+            upisi(d, "edtBrojUlaznogRacuna", "U-PRVI");
+            d.chkVlastitaPotrosnja->setChecked(true);
+            d.chkNalogZaPlacanje->setChecked(true);
+            // The other workstation opens the same item.
+            ASSERT_TRUE(otvori(d.stavka->ID, [&](TfrmFinancijskoURA& drugi) {
+                upisi(drugi, "edtBrojUlaznogRacuna", "U-DRUGI");
+                klikni(drugi, "btnPotvrdi");
+            }));
+            klikni(d, "btnPotvrdi");
+            EXPECT_TRUE(d.isVisible());
+            klikni(d, "btnOdustani");
+        });
     EXPECT_EQ(seam.pendingAnswers(), 0) << seam.lastText().toStdString();
     EXPECT_EQ(redaka("FinancijskoURA", s), 1);
     EXPECT_EQ(tekst("SELECT BrojUlaznogRacuna FROM FinancijskoURA WHERE StavkaID = " + lit(s)), "U-DRUGI");
@@ -373,8 +396,8 @@ TEST_F(KnjigaURA, AnEntryNumberedMeanwhileOnAnotherWorkstationIsNotDeleted) {
     const Podaci& p = podaci();
     // The shipped main input book is a book of the URA form, whose rows are numbered.
     ASSERT_EQ(tekst("SELECT ObrazacURA FROM PorezneKnjige WHERE ID = " + lit(p.uraHR)), "1");
-    const QString s = stavka(p.dokURA, {2010, 10, 10}, p.kontoURA, "0", "1230");
-    ASSERT_TRUE(otvori(s, [&](TfrmFinancijskoURA& d) { klikni(d, "btnPotvrdi"); }));
+    const QString s = unesi(p.dokURA, {2010, 10, 10}, p.kontoURA, "0", "1230",
+                            [&](TfrmFinancijskoURA& d) { klikni(d, "btnPotvrdi"); });
     ASSERT_EQ(ura(s, "Osnovica23"), "1000.00");
     // The entry is open for change without a number when the book of the year is numbered
     // for the tax administration on another workstation.
@@ -386,7 +409,7 @@ TEST_F(KnjigaURA, AnEntryNumberedMeanwhileOnAnotherWorkstationIsNotDeleted) {
     seam.answer(QMessageBox::Yes, "Želite obrisati odabrani zapis u knjizi URA?");
     seam.answer(QMessageBox::Ok, "Ne možete brisati zapis koji ima generiran Redni broj knjige URA.");
     otvori(s, [&](TfrmFinancijskoURA& d) {
-        EXPECT_EQ(d.Caption(), "Knjiga ulaznih računa - Izmjena - 57 / 3");
+        EXPECT_EQ(d.Caption(), "Knjiga ulaznih računa - Izmjena - 1 / 1");
         const tax::ura::RezultatNumeriranja r =
             tax::ura::AzurirajRbrKnjigeURA(drugi, "Financijsko", p.ro, {2010, 1, 1}, {2010, 12, 31});
         ASSERT_TRUE(r.uspjeh) << r.poruka.toStdString();
@@ -403,34 +426,35 @@ TEST_F(KnjigaURA, AnEntryNumberedMeanwhileOnAnotherWorkstationIsNotDeleted) {
 TEST_F(KnjigaURA, ATickedPaymentOrderOpensTheOrderPrefilledFromTheEntry) {
     const Podaci& p = podaci();
     const QString dobavljac = dobavljacNaloga("Dobavljač Nalog d.o.o.");
-    const QString s = stavka(p.dokURA, {2020, 8, 8}, p.kontoURA, "0", "1250", "2020-41");
-    db().Execute("UPDATE FinancijskoStavke SET PoslovniPartnerID = " + lit(dobavljac) +
-                 " WHERE ID = " + lit(s));
+    // The year's first received invoice, number 1.
 
     bool nalogOtvoren = false;
-    ASSERT_TRUE(otvori(s, [&](TfrmFinancijskoURA& d) {
-        seam.onDialog([&](QDialog& dn) {
-            dn.show();
-            auto& f = dynamic_cast<ledger::nalozi::TfrmNaloziKnjizenje&>(dn);
-            nalogOtvoren = true;
-            ado::TADOQuery& q = *f.qMain;
-            EXPECT_EQ(q.State(), ado::dsInsert);
-            EXPECT_EQ(QUuid(q.FieldByName("PoslovniPartnerID").AsString()), QUuid(dobavljac));
-            EXPECT_EQ(q.FieldByName("PPZiroRacun").AsString(), "HR6623400091110651272");
-            EXPECT_EQ(ledger::pdv::Iznos(q, "Iznos"), rtl::Currency::fromInt(1250));
-            // Due date: issue date 8 August + the 15 days of the entry.
-            EXPECT_EQ(q.FieldByName("Datum").Value().toDate(), QDate(2020, 8, 23));
-            EXPECT_EQ(q.FieldByName("DatumRacuna").Value().toDate(), QDate(2020, 8, 8));
-            // The payer's reference (the voucher number) wants a model: the bookkeeper adds it.
-            q.FieldByName("ModelZaduzenja").SetAsString("HR00");
-            testsupport::SlikaProzora(dn, "fin-pdv-ura-nalog.png", {1100, 720});
-            f.dbnPC->Button(framework::nbPost)->click();
-            EXPECT_EQ(q.State(), ado::dsBrowse) << seam.lastText().toStdString();
-            return dn.result();
-        });
-        d.chkNalogZaPlacanje->setChecked(true);
-        klikni(d, "btnPotvrdi");
-    })) << seam.lastText().toStdString();
+    const QString s = unesi(
+        p.dokURA, {2024, 8, 8}, p.kontoURA, "0", "1250",
+        [&](TfrmFinancijskoURA& d) {
+            seam.onDialog([&](QDialog& dn) {
+                dn.show();
+                auto& f = dynamic_cast<ledger::nalozi::TfrmNaloziKnjizenje&>(dn);
+                nalogOtvoren = true;
+                ado::TADOQuery& q = *f.qMain;
+                EXPECT_EQ(q.State(), ado::dsInsert);
+                EXPECT_EQ(QUuid(q.FieldByName("PoslovniPartnerID").AsString()), QUuid(dobavljac));
+                EXPECT_EQ(q.FieldByName("PPZiroRacun").AsString(), "HR6623400091110651272");
+                EXPECT_EQ(ledger::pdv::Iznos(q, "Iznos"), rtl::Currency::fromInt(1250));
+                // Due date: issue date 8 August + the 15 days of the entry.
+                EXPECT_EQ(q.FieldByName("Datum").Value().toDate(), QDate(2024, 8, 23));
+                EXPECT_EQ(q.FieldByName("DatumRacuna").Value().toDate(), QDate(2024, 8, 8));
+                // The payer's reference (the voucher number) wants a model: the bookkeeper adds it.
+                q.FieldByName("ModelZaduzenja").SetAsString("HR00");
+                testsupport::SlikaProzora(dn, "fin-pdv-ura-nalog.png", {1100, 720});
+                f.dbnPC->Button(framework::nbPost)->click();
+                EXPECT_EQ(q.State(), ado::dsBrowse) << seam.lastText().toStdString();
+                return dn.result();
+            });
+            d.chkNalogZaPlacanje->setChecked(true);
+            klikni(d, "btnPotvrdi");
+        },
+        "2024-41", dobavljac);
     EXPECT_TRUE(nalogOtvoren) << seam.lastText().toStdString();
     EXPECT_EQ(redaka("FinancijskoURA", s), 1);
     EXPECT_EQ(
@@ -438,7 +462,7 @@ TEST_F(KnjigaURA, ATickedPaymentOrderOpensTheOrderPrefilledFromTheEntry) {
               "PozivNaBrojOdobrenja, Opis, to_char(Datum, 'YYYY-MM-DD'), to_char(DatumRacuna, "
               "'YYYY-MM-DD')) FROM Nalozi WHERE PoslovniPartnerID = " +
               lit(dobavljac)),
-        "1250.00|57|HR02|2020-41|plaćanje rn. 2020-41|2020-08-23|2020-08-08")
+        "1250.00|1|HR02|2024-41|plaćanje rn. 2024-41|2024-08-23|2024-08-08")
         << seam.lastText().toStdString();
 }
 
@@ -466,28 +490,29 @@ TEST_F(KnjigaURA, ThePaymentOrderOfAnEuOrReverseChargeInvoicePaysItWithoutTheSel
         // A credit note of 100,00: -125,00 with its VAT, the order -100,00.
         {"EU credit note", p.kontoURAEU, "-100", nullptr, nullptr, "-125.00", -100},
     };
+    int racun = 77;
     for (const auto& c : slucajevi) {
         SCOPED_TRACE(c.naziv);
-        const QString s = stavka(p.dokURA, {2021, 6, 1}, c.konto, "0", c.pot, "2021-77");
-        db().Execute("UPDATE FinancijskoStavke SET PoslovniPartnerID = " + lit(dobavljac) +
-                     " WHERE ID = " + lit(s));
         std::optional<rtl::Currency> iznosNaloga;
-        ASSERT_TRUE(otvori(s, [&](TfrmFinancijskoURA& d) {
-            seam.onDialog([&](QDialog& dn) {
-                dn.show();
-                ado::TADOQuery& q = *dynamic_cast<ledger::nalozi::TfrmNaloziKnjizenje&>(dn).qMain;
-                iznosNaloga = ledger::pdv::Iznos(q, "Iznos");
-                seam.answer(QMessageBox::No);
-                q.Cancel();
-                return dn.result();
-            });
-            if (c.robe) {
-                upisi(d, "edtOsnovica25", c.robe);
-                upisi(d, "edtOsnovica25_Usluge", c.usluge);
-            }
-            d.chkNalogZaPlacanje->setChecked(true);
-            klikni(d, "btnPotvrdi");
-        })) << seam.lastText().toStdString();
+        const QString s = unesi(
+            p.dokURA, {2021, 6, 1}, c.konto, "0", c.pot,
+            [&](TfrmFinancijskoURA& d) {
+                seam.onDialog([&](QDialog& dn) {
+                    dn.show();
+                    ado::TADOQuery& q = *dynamic_cast<ledger::nalozi::TfrmNaloziKnjizenje&>(dn).qMain;
+                    iznosNaloga = ledger::pdv::Iznos(q, "Iznos");
+                    seam.answer(QMessageBox::No);
+                    q.Cancel();
+                    return dn.result();
+                });
+                if (c.robe) {
+                    upisi(d, "edtOsnovica25", c.robe);
+                    upisi(d, "edtOsnovica25_Usluge", c.usluge);
+                }
+                d.chkNalogZaPlacanje->setChecked(true);
+                klikni(d, "btnPotvrdi");
+            },
+            QString("2021-%1").arg(racun++), dobavljac);
         EXPECT_EQ(ura(s, "UkupniIznos"), c.ukupno);
         if (c.usluge) {
             EXPECT_EQ(ura(s, "Pretporez25MSO"), "30.00");
@@ -500,12 +525,12 @@ TEST_F(KnjigaURA, ThePaymentOrderOfAnEuOrReverseChargeInvoicePaysItWithoutTheSel
 
 TEST_F(KnjigaURA, WithoutThePaymentOrdersATickedOrderIsReportedAndTheEntryStaysSaved) {
     framework::FormRegistry::instance().unregister(ledger::pdv::kNalogZaPlacanjeIzURA);
-    const QString s = stavka(podaci().dokURA, {2020, 9, 9}, podaci().kontoURA, "0", "1250");
     seam.answer(QMessageBox::Ok, "Nalog za plaćanje se ne može otvoriti");
-    ASSERT_TRUE(otvori(s, [&](TfrmFinancijskoURA& d) {
-        d.chkNalogZaPlacanje->setChecked(true);
-        klikni(d, "btnPotvrdi");
-    })) << seam.lastText().toStdString();
+    const QString s =
+        unesi(podaci().dokURA, {2023, 9, 9}, podaci().kontoURA, "0", "1250", [&](TfrmFinancijskoURA& d) {
+            d.chkNalogZaPlacanje->setChecked(true);
+            klikni(d, "btnPotvrdi");
+        });
     EXPECT_EQ(seam.pendingAnswers(), 0) << seam.lastText().toStdString();
     EXPECT_EQ(ura(s, "Pretporez25MSO"), "250.00");
 }

@@ -5,6 +5,7 @@
 #include "KnjigePDVFixture.h"
 #include "admin/TfrmPostavkeAutomatskogKnjizenja.h"
 #include "funkcije/Numeracija.h"
+#include "ledger/knjizenje/TfrmFinancijskoKnjizenje.h"
 #include "ledger/pdv/Modul.h"
 #include "ledger/pdv/TfrmFinancijskoIRA.h"
 #include "ledger/pdv/TfrmFinancijskoURA.h"
@@ -39,7 +40,6 @@ protected:
                   {"VlastitaPotrosnjaBPostotak", "50"},
                   {"VlastitaPotrosnjaPretpostavljeno", "A"},
                   {"AutomatskoKnjizenjeR2Racuna", "0"}});
-        db().Execute("DELETE FROM FinancijskoZaglavlja WHERE DokumentKnjizenjaID = " + lit(p.dokVP));
     }
 
     // The account of the unpaid R2 invoices in the automatic postings' defaults window, as a program
@@ -58,70 +58,104 @@ protected:
     }
 
     // The received invoice of the examples: 1.000,00 at 25 % and 100,00 at 13 %, total 1.363,00,
-    // confirmed with own consumption ticked; the own-consumption dialog then runs `rad`.
-    void ulazniRacun(const QString& s, const std::function<void(TfrmFinancijskoVlastitaPotrosnja&)>& rad,
-                     const std::function<void(TfrmFinancijskoIRA&)>& izlaz = {}) {
-        seam.onDialog([&](QDialog& d) {
-            d.show();
-            auto& ura = dynamic_cast<TfrmFinancijskoURA&>(d);
-            upisi(ura, "edtOsnovica25", "1000");
-            upisi(ura, "edtOsnovica13", "100");
-            ura.chkVlastitaPotrosnja->setChecked(true);
-            klikni(ura, "btnPotvrdi");
-            return d.result();
-        });
-        seam.onDialog([&](QDialog& d) {
+    // confirmed with own consumption ticked.
+    static void racunSVlastitomPotrosnjom(QDialog& d) {
+        auto& ura = dynamic_cast<TfrmFinancijskoURA&>(d);
+        upisi(ura, "edtOsnovica25", "1000");
+        upisi(ura, "edtOsnovica13", "100");
+        ura.chkVlastitaPotrosnja->setChecked(true);
+        klikni(ura, "btnPotvrdi");
+    }
+
+    // The own-consumption dialog that the confirm opens runs `rad`, the output entry of its cost
+    // `izlaz`.
+    void vlastitaPotrosnja(const std::function<void(TfrmFinancijskoVlastitaPotrosnja&)>& rad,
+                           const std::function<void(TfrmFinancijskoIRA&)>& izlaz) {
+        seam.onDialog([rad](QDialog& d) {
             d.show();
             rad(dynamic_cast<TfrmFinancijskoVlastitaPotrosnja&>(d));
             return d.result();
         });
         if (izlaz)
-            seam.onDialog([&](QDialog& d) {
+            seam.onDialog([izlaz](QDialog& d) {
                 d.show();
                 izlaz(dynamic_cast<TfrmFinancijskoIRA&>(d));
                 return d.result();
             });
+    }
+
+    // The received invoice of the examples typed into the journal on the date (the supplier's
+    // 1.363,00 credit on 2200), its entry filled in the book's dialog as the journal opens it; the
+    // item's ID.
+    QString ulazniRacun(const QDate& datum, const QString& opis,
+                        const std::function<void(TfrmFinancijskoVlastitaPotrosnja&)>& rad,
+                        const std::function<void(TfrmFinancijskoIRA&)>& izlaz = {}) {
+        vlastitaPotrosnja(rad, izlaz);
+        return unesiStavku(QStringLiteral("TfrmFinancijskoURA"), podaci().dokURA, datum, podaci().kontoURA,
+                           "0", "1363", opis, {}, racunSVlastitomPotrosnjom);
+    }
+
+    // The same entry of an item booked earlier, opened on it again.
+    void ulazniRacun(const QString& s, const std::function<void(TfrmFinancijskoVlastitaPotrosnja&)>& rad,
+                     const std::function<void(TfrmFinancijskoIRA&)>& izlaz = {}) {
+        seam.onDialog([](QDialog& d) {
+            d.show();
+            racunSVlastitomPotrosnjom(d);
+            return d.result();
+        });
+        vlastitaPotrosnja(rad, izlaz);
         ASSERT_TRUE(otvoriKnjiguStavke(QStringLiteral("TfrmFinancijskoURA"), s));
     }
 
-    // Earlier own-consumption vouchers, by number and date.
-    static void vauceri(std::initializer_list<std::pair<int, const char*>> brojevi) {
-        for (const auto& [broj, datum] : brojevi)
-            db().Execute(
-                QString("INSERT INTO FinancijskoZaglavlja (RadnaOrganizacijaID, DokumentKnjizenjaID, Broj, "
-                        "Datum) VALUES ('%1', '%2', %3, '%4')")
-                    .arg(podaci().ro, podaci().dokVP)
-                    .arg(broj)
-                    .arg(datum));
+    // Earlier own-consumption vouchers typed into the journal by the bookkeeper on the dates (10,00 of
+    // a car's cost, its VAT credited), numbered by the journal; their numbers.
+    QList<int> vauceri(std::initializer_list<QDate> datumi) {
+        QList<int> brojevi;
+        for (const QDate& datum : datumi) {
+            const QStringList s =
+                temeljnica("IRA", QString::fromUtf8("Vlastita potrošnja"), datum,
+                           QString::fromUtf8("Ranija vlastita potrošnja %1").arg(datum.toString(Qt::ISODate)),
+                           {{"4190", "10", "0"}, {"2400", "0", "10"}});
+            brojevi << (s.isEmpty()
+                            ? 0
+                            : tekst("SELECT z.Broj FROM FinancijskoZaglavlja z JOIN FinancijskoStavke s ON "
+                                    "s.ZaglavljeID = z.ID WHERE s.ID = " +
+                                    lit(s.first()))
+                                  .toInt());
+        }
+        return brojevi;
     }
 
-    static QString vaucer(int godina) {
+    // The own-consumption voucher of the year (of the number given, else every one of the year).
+    static QString vaucer(int godina, int broj = 0) {
         return tekst(
             QString("SELECT string_agg(z.Broj || ' ' || s.RedniBroj || ' ' || k.Konto || ' ' || "
                     "to_char(s.Dugovni, 'FM999990.00') || ' ' || to_char(s.Potrazni, 'FM999990.00') || ' ' "
                     "|| s.Opis, "
                     "'; ' ORDER BY s.RedniBroj) FROM FinancijskoZaglavlja z JOIN FinancijskoStavke s ON "
                     "s.ZaglavljeID = z.ID JOIN KontniPlan k ON k.ID = s.KontoID WHERE z.DokumentKnjizenjaID "
-                    "= '%1' AND EXTRACT(YEAR FROM z.Datum) = %2")
+                    "= '%1' AND EXTRACT(YEAR FROM z.Datum) = %2%3")
                 .arg(podaci().dokVP)
-                .arg(godina));
+                .arg(godina)
+                .arg(broj ? " AND z.Broj = " + QString::number(broj) : QString()));
     }
 };
 
 TEST_F(VlastitaPotrosnja, TheDefaultSetPostsTheVoucherAndTheOutputEntryOfItsCost) {
     const Podaci& p = podaci();
-    // Two vouchers of the kind earlier this year and one of last year: the new one is number 3.
-    vauceri({{1, "2021-01-05"}, {2, "2021-02-05"}, {9, "2020-12-30"}});
-    const QString s = stavka(p.dokURA, {2021, 3, 10}, p.kontoURA, "0", "1363", "R-88");
-    ulazniRacun(
-        s,
+    // Three vouchers of the kind last year and two earlier this year: the new one is number 3.
+    ASSERT_EQ(vauceri({{2020, 11, 30}, {2020, 12, 15}, {2020, 12, 30}, {2021, 1, 5}, {2021, 2, 5}}),
+              QList<int>({1, 2, 3, 1, 2}));
+    const QString s = ulazniRacun(
+        {2021, 3, 10}, "R-88",
         [&](TfrmFinancijskoVlastitaPotrosnja& d) {
             // 30 % of the deductible 250,00 + 13,00.
             EXPECT_EQ(d.cmbPostotak->currentText(), "30");
             EXPECT_EQ(d.lblOpis->text(), "Osobni automobil");
             EXPECT_EQ(d.edtIznosPDV->text(), "78,90");
             EXPECT_EQ(d.edtIznosTroskova->text(), "78,90");
-            EXPECT_EQ(d.edtOpisPDV->text(), " - R-88");
+            // The supplier's name and the invoice's.
+            EXPECT_EQ(d.edtOpisPDV->text(), "Partner Knjiga - R-88");
             // Choosing the percentage again leaves the 13 % slot out: 30 % of 250,00.
             d.cmbPostotak->setEditText("50");
             d.cmbPostotak->setEditText("30");
@@ -136,11 +170,13 @@ TEST_F(VlastitaPotrosnja, TheDefaultSetPostsTheVoucherAndTheOutputEntryOfItsCost
             testsupport::SlikaProzora(d, "fin-pdv-vlastita-potrosnja-ira.png", {760, 720});
             klikni(d, "btnPotvrdi");
         });
-    EXPECT_EQ(vaucer(2021), "3 1 2400 0.00 75.00  - R-88; 3 2 4190 75.00 0.00  - R-88");
+    EXPECT_EQ(vaucer(2021, 3),
+              "3 1 2400 0.00 75.00 Partner Knjiga - R-88; 3 2 4190 75.00 0.00 Partner Knjiga - R-88");
     EXPECT_EQ(redaka("FinancijskoURA", s), 1);
-    const QString trosak = tekst("SELECT s.ID FROM FinancijskoStavke s JOIN FinancijskoZaglavlja z ON z.ID = "
-                                 "s.ZaglavljeID WHERE z.Broj = 3 AND z.DokumentKnjizenjaID = " +
-                                 lit(p.dokVP) + " AND s.RedniBroj = 2");
+    const QString trosak =
+        tekst("SELECT s.ID FROM FinancijskoStavke s JOIN FinancijskoZaglavlja z ON z.ID = "
+              "s.ZaglavljeID WHERE z.Broj = 3 AND z.Godina = 2021 AND z.DokumentKnjizenjaID = " +
+              lit(p.dokVP) + " AND s.RedniBroj = 2");
     EXPECT_EQ(tekst("SELECT KnjigaID FROM FinancijskoIRA WHERE StavkaID = " + lit(trosak)), p.iraVlastita);
     const struct {
         const char* stupac;
@@ -156,7 +192,7 @@ TEST_F(VlastitaPotrosnja, TheDefaultSetPostsTheVoucherAndTheOutputEntryOfItsCost
 
 TEST_F(VlastitaPotrosnja, TheVoucherNumberPassesOverTheNumberAnotherWorkstationHolds) {
     const Podaci& p = podaci();
-    vauceri({{1, "2025-01-05"}, {2, "2025-02-05"}});
+    ASSERT_EQ(vauceri({{2025, 1, 5}, {2025, 2, 5}}), QList<int>({1, 2}));
     // The journal on a second workstation proposes the next voucher of the kind and holds it
     // while its user fills the header.
     ado::TADOConnection drugi;
@@ -164,18 +200,42 @@ TEST_F(VlastitaPotrosnja, TheVoucherNumberPassesOverTheNumberAnotherWorkstationH
     param.User = imeKnjigovodje();
     param.Password = "Lozinka.1";
     drugi.Open(param);
-    ASSERT_EQ(funkcije::DajSljedeciBrojDokumenta(drugi, p.ro, p.dokVP, "Financijsko", {},
-                                                 QDateTime(QDate(2025, 3, 1), QTime(0, 0)), {}),
-              3);
-    const QString s = stavka(p.dokURA, {2025, 3, 10}, p.kontoURA, "0", "1363", "R-90");
-    ulazniRacun(
-        s, [&](TfrmFinancijskoVlastitaPotrosnja& d) { klikni(d, "btnPotvrdi"); },
+    framework::ShellHooks& kuke = framework::shellHooks();
+    framework::DokumentServisi& ds = framework::dokumentServisi();
+    const auto prijeSubjekt = ds.PodatakRadneOrganizacije;
+    const std::shared_ptr<void> vrati(nullptr, [&](void*) {
+        kuke.connMain = &korisnik_;
+        ds.PodatakRadneOrganizacije = prijeSubjekt;
+    });
+    ds.PodatakRadneOrganizacije = [](const QString& k) { return k == "ID" ? podaci().ro : QString(); };
+    kuke.connMain = &drugi;
+    knjizenjetest::UnosTemeljnice druga(QStringLiteral("IRA"), QString::fromUtf8("Vlastita potrošnja"), seam);
+    ASSERT_NE(druga.forma(), nullptr);
+    ledger::knjizenje::TfrmFinancijskoKnjizenje& f = *druga.forma();
+    const auto tipka = [&f](int k) {
+        framework::Guard([&] {
+            int dolje = k, gore = k;
+            f.FormKeyDown(dolje, Qt::NoModifier);
+            f.FormKeyUp(gore, Qt::NoModifier);
+        });
+    };
+    if (f.pcZaglavljaStavke->currentWidget() != f.tsZaglavlja)
+        f.btnZaglavljaClick();
+    tipka(Qt::Key_Plus);
+    ASSERT_EQ(f.qZaglavlja->State(), ado::dsInsert) << seam.lastText().toStdString();
+    framework::Guard(
+        [&] { f.qZaglavlja->FieldByName("Datum").SetValue(QDateTime(QDate(2025, 3, 1), QTime())); });
+    ASSERT_EQ(f.qZaglavlja->FieldByName("Broj").AsInteger(), 3);
+    kuke.connMain = &korisnik_;
+    const QString s = ulazniRacun(
+        {2025, 3, 10}, "R-90", [&](TfrmFinancijskoVlastitaPotrosnja& d) { klikni(d, "btnPotvrdi"); },
         [&](TfrmFinancijskoIRA& d) { klikni(d, "btnOdustani"); });
     // 30 % of 250,00 + 13,00 under the next free number; the second workstation then saves 3.
-    EXPECT_EQ(vaucer(2025), "4 1 2400 0.00 78.90  - R-90; 4 2 4190 78.90 0.00  - R-90");
-    drugi.Execute(QString("INSERT INTO FinancijskoZaglavlja (RadnaOrganizacijaID, DokumentKnjizenjaID, "
-                          "Broj, Datum) VALUES ('%1', '%2', 3, '2025-03-01')")
-                      .arg(p.ro, p.dokVP));
+    EXPECT_EQ(vaucer(2025, 4),
+              "4 1 2400 0.00 78.90 Partner Knjiga - R-90; 4 2 4190 78.90 0.00 Partner Knjiga - R-90");
+    kuke.connMain = &drugi;
+    tipka(Qt::Key_F12);
+    EXPECT_EQ(f.qZaglavlja->State(), ado::dsBrowse) << seam.lastText().toStdString();
     EXPECT_EQ(tekst("SELECT string_agg(Broj::text, ' ' ORDER BY Broj) FROM FinancijskoZaglavlja WHERE "
                     "DokumentKnjizenjaID = " +
                     lit(p.dokVP) + " AND EXTRACT(YEAR FROM Datum) = 2025"),
@@ -185,10 +245,9 @@ TEST_F(VlastitaPotrosnja, TheVoucherNumberPassesOverTheNumberAnotherWorkstationH
 TEST_F(VlastitaPotrosnja, WithoutADefaultSetTheUserTypesThePercentageAndTheDefaultBookIsTaken) {
     const Podaci& p = podaci();
     postavke({{"VlastitaPotrosnjaPretpostavljeno", ""}});
-    const QString s = stavka(p.dokURA, {2022, 4, 11}, p.kontoURA, "0", "1363", "R-89");
     seam.answer(QMessageBox::Ok, "Nisu definirane postavke za vlastitu potrošnju.");
-    ulazniRacun(
-        s,
+    const QString s = ulazniRacun(
+        {2022, 4, 11}, "R-89",
         [&](TfrmFinancijskoVlastitaPotrosnja& d) {
             EXPECT_EQ(d.edtIznosPDV->text(), "");
             // A decimal comma: twelve and a half per cent of 250,00.
@@ -230,12 +289,12 @@ TEST_F(VlastitaPotrosnja, APercentageOrAmountThatIsNoNumberNegativeOrUnbalancedI
         {"VAT amount other than the cost", "30", "70,00",
          "Iznos PDV-a i iznos troškova moraju biti jednaki."},
     };
-    int godina = 2023;
+    // Each case in a year of its own, past the years the other tests post in.
+    int godina = 2030;
     for (const auto& c : slucajevi) {
         SCOPED_TRACE(c.naziv);
-        const QString s = stavka(podaci().dokURA, {godina, 1, 9}, podaci().kontoURA, "0", "1363");
         seam.answer(QMessageBox::Ok, c.poruka);
-        ulazniRacun(s, [&](TfrmFinancijskoVlastitaPotrosnja& d) {
+        const QString s = ulazniRacun({godina, 1, 9}, {}, [&](TfrmFinancijskoVlastitaPotrosnja& d) {
             d.cmbPostotak->setEditText(c.postotak);
             if (c.iznos)
                 d.edtIznosPDV->setText(c.iznos);
@@ -287,7 +346,8 @@ TEST_F(VlastitaPotrosnja, AnInvoiceOfAClosedMonthIsRefusedBeforeItsOwnConsumptio
         s, [&](TfrmFinancijskoVlastitaPotrosnja& d) { klikni(d, "btnPotvrdi"); },
         [&](TfrmFinancijskoIRA& d) { klikni(d, "btnPotvrdi"); });
     // 30 % of the deductible 250,00 + 13,00, the first voucher of the kind in 2019.
-    EXPECT_EQ(vaucer(2019), "1 1 2400 0.00 78.90  - R-91; 1 2 4190 78.90 0.00  - R-91");
+    EXPECT_EQ(vaucer(2019),
+              "1 1 2400 0.00 78.90 Partner Knjiga - R-91; 1 2 4190 78.90 0.00 Partner Knjiga - R-91");
     EXPECT_EQ(redaka("FinancijskoURA", s), 1);
 }
 
@@ -296,29 +356,26 @@ TEST_F(VlastitaPotrosnja, AnR2InvoiceOnItsR2AccountTakesTheNonDeductibleInputVat
     postavke({{"AutomatskoKnjizenjeR2Racuna", "1"}});
     // The R2 invoices' account of the automatic postings, chosen by the one who keeps their defaults.
     r2Konto(p.kontoURA);
-    const QString s = stavka(p.dokURA, {2024, 2, 2}, p.kontoURA, "0", "1363");
-    seam.onDialog([&](QDialog& d) {
-        d.show();
-        auto& ura = dynamic_cast<TfrmFinancijskoURA&>(d);
-        upisi(ura, "edtOsnovica25", "1000");
-        upisi(ura, "edtOsnovica13", "100");
-        // 40 % of the 25 % input VAT cannot be deducted: 100,00.
-        upisi(ura, "edtPretporez25NMSO", "40");
-        postotak(ura, "edtPretporez25NMSO");
-        EXPECT_EQ(ledger::pdv::Iznos(*ura.qMain, "Pretporez25NMSO"), rtl::Currency::fromInt(100));
-        EXPECT_EQ(ledger::pdv::Iznos(*ura.qMain, "Pretporez25MSO"), rtl::Currency::fromInt(150));
-        ura.chkVlastitaPotrosnja->setChecked(true);
-        klikni(ura, "btnPotvrdi");
-        return d.result();
-    });
-    seam.onDialog([&](QDialog& d) {
-        d.show();
-        auto& vp = dynamic_cast<TfrmFinancijskoVlastitaPotrosnja&>(d);
-        EXPECT_EQ(vp.edtIznosPDV->text(), "30,00");
-        klikni(vp, "btnOdustani");
-        return d.result();
-    });
-    ASSERT_TRUE(otvoriKnjiguStavke(QStringLiteral("TfrmFinancijskoURA"), s));
+    vlastitaPotrosnja(
+        [](TfrmFinancijskoVlastitaPotrosnja& vp) {
+            EXPECT_EQ(vp.edtIznosPDV->text(), "30,00");
+            klikni(vp, "btnOdustani");
+        },
+        {});
+    unesiStavku(QStringLiteral("TfrmFinancijskoURA"), p.dokURA, {2024, 2, 2}, p.kontoURA, "0", "1363", {}, {},
+                [](QDialog& d) {
+                    auto& ura = dynamic_cast<TfrmFinancijskoURA&>(d);
+                    upisi(ura, "edtOsnovica25", "1000");
+                    upisi(ura, "edtOsnovica13", "100");
+                    // 40 % of the 25 % input VAT cannot be deducted: 100,00.
+                    upisi(ura, "edtPretporez25NMSO", "40");
+                    postotak(ura, "edtPretporez25NMSO");
+                    EXPECT_EQ(ledger::pdv::Iznos(*ura.qMain, "Pretporez25NMSO"), rtl::Currency::fromInt(100));
+                    EXPECT_EQ(ledger::pdv::Iznos(*ura.qMain, "Pretporez25MSO"), rtl::Currency::fromInt(150));
+                    ura.chkVlastitaPotrosnja->setChecked(true);
+                    klikni(ura, "btnPotvrdi");
+                });
+    EXPECT_EQ(seam.pendingAnswers(), 0) << seam.lastText().toStdString();
     r2Konto({});
     EXPECT_EQ(vaucer(2024), "");
 }
