@@ -114,6 +114,7 @@
 #include "masterdata/PravilaPoslovneJedinice.h"
 #include "payroll/obracun/KnjizenjePlaca.h"
 #include "sales/dokumenti/PravilaGotovinskogRacuna.h"
+#include "tax/PunjenjePDV.h"
 #include "tax/TfrmZajednickiIspis_ObrazacPDV_v202601.h"
 #include "tax/stari/Modul.h"
 #include "tax/stari/TfrmIspisObrazacPDVStari.h"
@@ -770,6 +771,17 @@ TEST_F(GodinaNoveInstalacijeZakljucak, TheYearsBooksCloseIntoStatementsEqualToTh
     for (const char* dio :
          {"<Vrijednost>1000.00</Vrijednost><Porez>250.00</Porez>", "<Podatak400>250.00</Podatak400>"})
         EXPECT_TRUE(datoteka.contains(QString::fromLatin1(dio))) << dio;
+    // On a chart whose cash-sales account has no VAT position (as a bookkeeper may keep it), the
+    // return by invoices names the cash desk's book row it cannot place, the first "Blagajna" voucher
+    // of the year; by collected fees the cash vouchers count by themselves and need none.
+    testsupport::vlasnikVeze(*knjige).Execute(
+        "UPDATE KontniPlan SET PDVPozicija_v201401 = NULL WHERE Konto = '7600'");
+    const tax::RazdobljePDV lipanjRazdoblje{ro, QDate(2026, 6, 1), QDate(2026, 6, 30)};
+    EXPECT_EQ(tax::RedoviBezPozicije(*knjige, "Financijsko", lipanjRazdoblje),
+              QStringList{"IRA, konto 7600, temeljnica 1"});
+    EXPECT_EQ(tax::RedoviBezPozicije(*knjige, "Financijsko", lipanjRazdoblje, true), QStringList{});
+    testsupport::vlasnikVeze(*knjige).Execute(
+        "UPDATE KontniPlan SET PDVPozicija_v201401 = '201' WHERE Konto = '7600'");
 }
 
 } // namespace
