@@ -23,6 +23,7 @@
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QVBoxLayout>
+#include <stdexcept>
 
 namespace ledger {
 
@@ -84,6 +85,13 @@ QList<framework::GrupaPostavki> vlastitaPotrosnja() {
                                     "SELECT 'A', 'A' UNION ALL SELECT 'B', 'B' UNION ALL SELECT 'C', 'C'"}}};
     return g;
 }
+
+// The columns of the R2 rules kept in the general settings, and their one row.
+const QStringList kPravilaR2 = {"R2R2IznosKontoID",      "R2R2PretporezKontoID", "R2R2Pretporez13KontoID",
+                                "R2R2Pretporez5KontoID", "R2IznosKontoID",       "R2PretporezKontoID",
+                                "R2Pretporez13KontoID",  "R2Pretporez5KontoID",  "R2KnjigaURAID",
+                                "R2DokumentID"};
+const QString kRedakOpcih = QStringLiteral("ID = (SELECT ID FROM PostavkeOpce LIMIT 1)");
 
 } // namespace
 
@@ -333,8 +341,28 @@ TfrmFinancijskoPostavke::TfrmFinancijskoPostavke(QWidget* owner, ado::TADOConnec
                                       : &knjiga == &Obrtnici() ? StranicePostavkiObrtnici()
                                                                : StranicePostavki(),
                                       &conn_);
+    // The general ledger's R2 rules are the general settings' (one row for all users), where their
+    // readers take them: the window shows and saves them there.
+    if (&knjiga == &Financijsko())
+        for (qsizetype i = polja_.size() - 1; i >= 0; --i)
+            if (kPravilaR2.contains(QLatin1String(polja_[i].stupac)))
+                poljaOpce_.prepend(polja_.takeAt(i));
     framework::PostaviVrijednosti(this, polja_, framework::UcitajPostavke(conn_, tablica_, Uvjet(), polja_));
     prikazano_ = framework::ProcitajVrijednosti(this, polja_);
+    if (!poljaOpce_.isEmpty()) {
+        framework::PostaviVrijednosti(
+            this, poljaOpce_,
+            framework::UcitajPostavke(conn_, QStringLiteral("PostavkeOpce"), kRedakOpcih, poljaOpce_));
+        prikazanoOpce_ = framework::ProcitajVrijednosti(this, poljaOpce_);
+        // Changed by whoever keeps the settings of all users; the others see them as they are.
+        if (!sales::ImaPravo(conn_, QStringLiteral("Postavke")))
+            for (const framework::PoljePostavke& p : poljaOpce_)
+                if (auto* w = findChild<QWidget*>(QString::fromLatin1(p.stupac))) {
+                    w->setEnabled(false);
+                    w->setToolTip(QStringLiteral("Pravila knjiženja R2 računa vrijede za sve korisnike: "
+                                                 "mijenja ih korisnik s pravom na postavke."));
+                }
+    }
     // The craftsman's VAT rate of the entries without an invoice is the craftsman's, one for all his
     // bookkeepers: kept in the current entity's row of the craftsmen's settings, typed on the page
     // "Razno" (without a current entity there is none to keep it for).
@@ -494,6 +522,22 @@ void TfrmFinancijskoPostavke::btnPotvrdiClick() {
                 }
             if (!promijenjena.isEmpty())
                 framework::SpremiPostavke(conn_, tablica_, Uvjet(), promijenjena, nove);
+            if (!poljaOpce_.isEmpty()) {
+                const QList<QVariant> opce = framework::ProcitajVrijednosti(this, poljaOpce_);
+                QList<framework::PoljePostavke> promijenjenaOpca;
+                QList<QVariant> noveOpce;
+                for (qsizetype i = 0; i < poljaOpce_.size(); ++i)
+                    if (opce.value(i) != prikazanoOpce_.value(i)) {
+                        promijenjenaOpca << poljaOpce_[i];
+                        noveOpce << opce.value(i);
+                    }
+                if (!promijenjenaOpca.isEmpty()) {
+                    if (conn_.ExecuteScalar(QStringLiteral("SELECT count(*) FROM PostavkeOpce")).toInt() == 0)
+                        throw std::runtime_error("Tablica PostavkeOpce nije popunjena!");
+                    framework::SpremiPostavke(conn_, QStringLiteral("PostavkeOpce"), kRedakOpcih,
+                                              promijenjenaOpca, noveOpce);
+                }
+            }
             if (!poljaSubjekta_.isEmpty()) {
                 framework::Izvrsi(conn_,
                                   QStringLiteral("INSERT INTO ObrtniciPostavkeSubjekta (RadnaOrganizacijaID) "

@@ -2,7 +2,8 @@
 
 // "<module> - Postavke": the database user's own row of a ledger's settings (made empty on first
 // opening). The general ledger's: the posting year and periods, the display period, the default
-// books and documents, the accounts of the year-end closings, of paid and unpaid R2 and import
+// books and documents, the accounts of the year-end closings, of paid and unpaid R2 invoices (the
+// general settings' row, one for all users, changed with the right to the settings) and of import
 // invoices, own consumption, compensations, contracts and credits. The non-profit ledger's: the
 // posting year and period, the default books, templates and documents, the closings of classes 3
 // and 4, the posting of paid R2 invoices, the accounts of the book of income and expenses, the
@@ -65,6 +66,11 @@ private:
     // and that entity's key (empty: no such fields).
     QList<framework::PoljePostavke> poljaSubjekta_;
     QString ro_;
+    // The general ledger's rules of the unpaid and paid R2 invoices: one for every user, kept in the
+    // general settings (PostavkeOpce), where the journal, the input-VAT entry, the own consumption
+    // and the closing of paid R2 invoices read them; shown as they were on opening.
+    QList<framework::PoljePostavke> poljaOpce_;
+    QList<QVariant> prikazanoOpce_;
 };
 
 } // namespace ledger

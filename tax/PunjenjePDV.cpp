@@ -219,23 +219,27 @@ void DohvatiIznoseZaFinancijsko_ObracunPremaNaplacenimNaknadama(ado::TADOConnect
                           OdabirRedova::DnevniPrometDokumenti, izgled, r, iz, n);
 }
 
-QStringList RedoviBezPozicije(ado::TADOConnection& conn, const QString& prefiks, const RazdobljePDV& r) {
+QStringList RedoviBezPozicije(ado::TADOConnection& conn, const QString& prefiks, const RazdobljePDV& r,
+                              bool poNaplacenimNaknadama) {
     if (prefiks != QLatin1String("Financijsko") && prefiks != QLatin1String("Neprofitno") &&
         prefiks != QLatin1String("Obrtnici"))
         return {};
     const QString kontniPlan =
         prefiks == QLatin1String("Financijsko") ? QStringLiteral("KontniPlan") : prefiks + "KontniPlan";
-    // The daily turnover counts by its vouchers (general ledger) or its books (craftsmen), not by
-    // positions: its rows need none.
-    const QString dnevniPromet =
-        prefiks == QLatin1String("Obrtnici")
-            ? QStringLiteral(" AND NOT EXISTS (SELECT 1 FROM OpisiPoreznihKnjiga OPK WHERE OPK.ID = "
-                             "PK.OpisPorezneKnjigeID AND OPK.Naziv = 'BLA')")
-            : QStringLiteral(
-                  " AND NOT EXISTS (SELECT 1 FROM %1DokumentiKnjizenja DK JOIN OpisiDokumenataKnjizenja "
-                  "ODK ON ODK.ID = DK.OpisDokumentaKnjizenjaID WHERE DK.ID = Z.DokumentKnjizenjaID AND "
-                  "ODK.Naziv = 'BLA')")
-                  .arg(prefiks);
+    // The daily turnover that the fill counts by its books (craftsmen) or by its vouchers (the
+    // general ledger by collected fees), not by positions: its rows need none. By invoices the
+    // general ledger's cash vouchers count by their accounts' positions as every other row.
+    QString dnevniPromet;
+    if (prefiks == QLatin1String("Obrtnici"))
+        dnevniPromet = QStringLiteral(" AND NOT EXISTS (SELECT 1 FROM OpisiPoreznihKnjiga OPK WHERE OPK.ID = "
+                                      "PK.OpisPorezneKnjigeID AND OPK.Naziv = 'BLA')");
+    else if (prefiks == QLatin1String("Financijsko") && poNaplacenimNaknadama)
+        dnevniPromet =
+            QStringLiteral(
+                " AND NOT EXISTS (SELECT 1 FROM %1DokumentiKnjizenja DK JOIN OpisiDokumenataKnjizenja "
+                "ODK ON ODK.ID = DK.OpisDokumentaKnjizenjaID WHERE DK.ID = Z.DokumentKnjizenjaID AND "
+                "ODK.Naziv = 'BLA')")
+                .arg(prefiks);
     QStringList dijelovi;
     for (const auto& [knjiga, broj] : {std::pair{"IRA", "BrojIzlaznogRacuna"}, {"URA", "BrojUlaznogRacuna"}})
         dijelovi << QStringLiteral(
@@ -256,10 +260,12 @@ QStringList RedoviBezPozicije(ado::TADOConnection& conn, const QString& prefiks,
     q.Parameters.ParamByName("DoIskljucivo").SetValue(QDateTime(r.do_.addDays(1), QTime(0, 0)));
     q.Open();
     QStringList redovi;
-    for (q.First(); !q.Eof(); q.Next())
-        redovi << QStringLiteral("%1 %2, konto %3, temeljnica %4")
-                      .arg(q.FieldByName("Knjiga").AsString(), q.FieldByName("Racun").AsString().trimmed(),
+    for (q.First(); !q.Eof(); q.Next()) {
+        const QString racun = q.FieldByName("Racun").AsString().trimmed();
+        redovi << QStringLiteral("%1%2, konto %3, temeljnica %4")
+                      .arg(q.FieldByName("Knjiga").AsString(), racun.isEmpty() ? QString() : " " + racun,
                            q.FieldByName("Konto").AsString(), q.FieldByName("Broj").AsString());
+    }
     return redovi;
 }
 

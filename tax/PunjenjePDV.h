@@ -54,11 +54,13 @@ void DohvatiIznoseZaFinancijsko_ObracunPremaNaplacenimNaknadama(ado::TADOConnect
                                                                 const NapredakPunjenja& napredak = {});
 
 // The book rows of the period (issued and received invoices of the books that enter the
-// return, outside the daily turnover) whose item's account has no VAT-return position: a
-// position-keyed fill leaves them out of every field. One line per row ("IRA 1-PJ1-1, konto
-// 1200, temeljnica 3"), by book, voucher and row; empty when every row has its position.
-QStringList RedoviBezPozicije(ado::TADOConnection& conn, const QString& prefiksTablice,
-                              const RazdobljePDV& r);
+// return, outside the daily turnover where the fill counts it apart: the craftsmen's daily
+// turnover books, the general ledger's cash vouchers by collected fees) whose item's account has
+// no VAT-return position: a position-keyed fill leaves them out of every field. One line per row
+// ("IRA 1-PJ1-1, konto 1200, temeljnica 3"; a row without an invoice number "IRA, konto 7600,
+// temeljnica 1"), by book, voucher and row; empty when every row has its position.
+QStringList RedoviBezPozicije(ado::TADOConnection& conn, const QString& prefiksTablice, const RazdobljePDV& r,
+                              bool poNaplacenimNaknadama = false);
 // The message that names such rows (empty for none): the return is not filled from them and
 // its file is not written. It names the chart window of the ledger (prefiksTablice) where the
 // positions are typed.

@@ -544,7 +544,8 @@ void TfrmObrazacPDV::DohvatiIznoseIzBaze() {
     rucnoMijenjano = false;
     // Rows the position-keyed fill could not place: the return would be short by them.
     if (!(prefiks == QLatin1String("Obrtnici") && poNaplati)) {
-        const QString bezPozicije = PorukaRedovaBezPozicije(RedoviBezPozicije(Veza(), prefiks, r), prefiks);
+        const QString bezPozicije =
+            PorukaRedovaBezPozicije(RedoviBezPozicije(Veza(), prefiks, r, poNaplati), prefiks);
         if (!bezPozicije.isEmpty())
             framework::WarningBox(bezPozicije);
     }
@@ -639,7 +640,8 @@ void TfrmObrazacPDV::btnPrikaziClick() {
         !prefiks.isEmpty() && dtpDatumDo->Date().toDate().isValid() &&
         !(prefiks == QLatin1String("Obrtnici") && cb660->isChecked())) {
         const QString bezPozicije = PorukaRedovaBezPozicije(
-            RedoviBezPozicije(Veza(), prefiks, {radnaOrganizacijaID_, od, dtpDatumDo->Date().toDate()}),
+            RedoviBezPozicije(Veza(), prefiks, {radnaOrganizacijaID_, od, dtpDatumDo->Date().toDate()},
+                              cb660->isChecked() && prefiks != QLatin1String("Neprofitno")),
             prefiks);
         if (!bezPozicije.isEmpty()) {
             framework::ErrorBox(bezPozicije);

@@ -2,7 +2,9 @@
 // on a database holding only the shipped data, its January payroll run by the payroll clerk, its
 // sales invoices saved, closed and posted by the sales clerk and the ledger's automatic posting, its
 // purchases booked by the bookkeeper (the voucher "Ulazni računi" entered in the journal window, its
-// input-VAT book row made in the dialog the journal opens), three fixed assets entered on the card form, the
+// input-VAT book row made in the dialog the journal opens), June's cash on the main cash desk (its settings,
+// services, a receipt and a payout on their windows, the month's cash report, the month posted by the cash
+// desk's run), three fixed assets entered on the card form, the
 // year's depreciation calculated and posted through its window, classes 4 and 7 closed through their dialogs
 // on the rules a new user's settings row is made with, the result and the profit tax booked on a "Temeljnica"
 // in the journal window; then GFI-POD 2017, the long-term assets list DI, the annual VAT return PDV-K and the
@@ -30,6 +32,15 @@
 //   U3 16.03.2026  machine           0220 4.000,00 + 1.000,00 =  5.000,00
 //   U4 10.04.2026  delivery van      0231 16.000,00 + 4.000,00 = 20.000,00
 //
+// The main cash desk "Glavna blagajna" in June (the posting rules a new user's cash-desk settings are
+// made with: the cash on 1020 debited, the VAT of 25 % on 2400 credited, the main output-VAT book):
+//   receipt   12.06.2026  goods sold for cash (7600, VAT 25 %)  1.250,00 = 1.000,00 + 250,00
+//   payout    15.06.2026  postage (4100, no VAT)                  100,00
+// The cash report of June: turnover 1.250,00 in / 100,00 out, nothing before, balance 1.150,00. The run
+// of 1.6.-30.6. posts the voucher "Blagajna" of 30.06.2026: 1020 debit 1.250,00 and credit 100,00,
+// 7600 credit 1.000,00, 2400 credit 250,00, 4100 debit 100,00; the receipt's row in the book of issued
+// invoices: base 25 % 1.000,00, VAT 250,00, total 1.250,00.
+//
 // Fixed assets (book "Osnovna sredstva u upotrebi"), put into use on the purchase day, depreciated
 // from the next month to December at the shipped group's rate, months / 12 x value x rate:
 //   | card            | accounts    | group (rate)                                 | months  | 2026     |
@@ -41,31 +52,35 @@
 // Form DI marks each asset with the balance-sheet position it is shown in: 0220 and 0221 plant and
 // equipment (013), 0231 transport assets (014).
 //
-// Profit and loss: revenue 7600 23.000,00; costs 4000 800,00 + payroll 11.650,00 + depreciation
-// 4.316,67 = 16.766,67; the closing of class 4 (each account credited by its balance through 4900
-// into 7000) and of class 7 (reversed side for side, the difference to 7900): profit before tax
-// 6.233,33 on 7900. Profit tax 10 % of 6.233,33 = 623,33; the result voucher of 31.12.2026: 7900 /
-// 8000 6.233,33, 8200 / 2410 623,33, 8000 / 8200 623,33, 8000 / 8400 5.610,00, 8400 / 9500 5.610,00.
+// Profit and loss: revenue 7600 23.000,00 + 1.000,00 = 24.000,00; costs 4000 800,00 + 4100 100,00 +
+// payroll 11.650,00 + depreciation 4.316,67 = 16.866,67; the closing of class 4 (each account credited
+// by its balance through 4900 into 7000) and of class 7 (reversed side for side, the difference to
+// 7900): profit before tax 7.133,33 on 7900. Profit tax 10 % of 7.133,33 = 713,33; the result voucher
+// of 31.12.2026: 7900 / 8000 7.133,33, 8200 / 2410 713,33, 8000 / 8200 713,33, 8000 / 8400 6.420,00,
+// 8400 / 9500 6.420,00.
 //
 // GFI-POD 2026 (column b; column a, 2025, is empty: the company's first year):
 //   013 = 4.000 + 2.400 - 1.650 = 4.750,00; 014 = 16.000 - 2.666,67 = 13.333,33; 010 = 002 =
 //   18.083,33; 049 = 2.500 + 1.130 + 25.000 = 28.630,00; 051 = 200 + 600 + 1.000 + 4.000 = 5.800,00;
-//   046 = 037 = 34.430,00; 065 = 52.513,33.
-//   085 = 084 = 067 = 5.610,00; 115 = 29.000,00; 117 = 6.570,00; 118 = 5.500 + 130 + 623,33 + 1.430
-//   + 2.000 + 1.650 = 11.333,33; 107 = 46.903,33; 123 = 52.513,33 (= 065).
-//   127 = 125 = 177 = 23.000,00; 134 = 133 = 800,00; 138 = 6.570,00; 139 = 3.430,00; 140 =
-//   1.650,00; 137 = 11.650,00; 141 = 4.316,67; 131 = 178 = 16.766,67; 179 = 180 = 6.233,33; 182 =
-//   623,33; 183 = 184 = 5.610,00; additional data: 232 (trade) 23.000,00, 278 investments 22.400,00
-//   = 280 (plant and equipment) 6.400,00 + 281 (transport) 16.000,00; 287 (unpaid persons) 0, left empty.
-//   Head counts: both employees in the year's only run: 2; by hours (160 + 160) over the full-time
-//   fund of January, its 22 weekdays at 8 hours (the two public holidays among them) = 320 / 176 =
-//   1,82, raised to 2. The statement's control rules pass, but for the hint on taxes that do not
-//   depend on profit (none).
+//   046 = 34.430,00; 063 (cash) = 1.250 - 100 = 1.150,00; 037 = 046 + 063 = 35.580,00; 065 =
+//   18.083,33 + 35.580,00 = 53.663,33.
+//   085 = 084 = 067 = 6.420,00; 115 = 29.000,00; 117 = 6.570,00; 118 = 5.500 + 250 + 130 + 713,33 +
+//   1.430 + 2.000 + 1.650 = 11.673,33; 107 = 47.243,33; 123 = 53.663,33 (= 065).
+//   127 = 125 = 177 = 24.000,00; 134 = 800,00; 136 = 100,00; 133 = 900,00; 138 = 6.570,00; 139 =
+//   3.430,00; 140 = 1.650,00; 137 = 11.650,00; 141 = 4.316,67; 131 = 178 = 16.866,67; 179 = 180 =
+//   7.133,33; 182 = 713,33; 183 = 184 = 6.420,00; additional data: 232 (trade) 24.000,00, 278
+//   investments 22.400,00 = 280 (plant and equipment) 6.400,00 + 281 (transport) 16.000,00; 287 (unpaid
+//   persons) 0, left empty. Head counts: both employees in the year's only run: 2; by hours (160 + 160) over
+//   the full-time fund of January, its 22 weekdays at 8 hours (the two public holidays among them) = 320 /
+//   176 = 1,82, raised to 2. The statement's control rules pass, but for the hint on taxes that do not depend
+//   on profit (none).
 //
-// VAT: the annual return PDV-K: II 25 % 22.000,00 / 5.500,00, 13 % 1.000,00 / 130,00, together
-// 23.000,00 / 5.630,00; III 25 % 23.200,00 / 5.800,00; IV 5.630,00 - 5.800,00 = -170,00 (a
-// surplus). The return of April: II.3 20.000,00 / 5.000,00; III.3 16.000,00 / 4.000,00; IV
-// 1.000,00.
+// VAT: the annual return PDV-K: II 25 % 22.000,00 + 1.000,00 (the cash desk) = 23.000,00 / 5.500,00 +
+// 250,00 = 5.750,00, 13 % 1.000,00 / 130,00, together 24.000,00 / 5.880,00; III 25 % 23.200,00 /
+// 5.800,00; IV 5.880,00 - 5.800,00 = 80,00 (payable). The return of April: II.3 20.000,00 / 5.000,00;
+// III.3 16.000,00 / 4.000,00; IV 1.000,00. The return of June: II.3 (the cash desk's sales)
+// 1.000,00 / 250,00; III nothing; IV 250,00. The revenue account of cash sales (7600, described "BLA")
+// carries the VAT position of domestic taxable supplies (201), so its book rows reach the returns.
 #include "apps/welmo/tests/GodinaNoveInstalacije.h"
 #include "assets/TfrmOsnovnaDijalozi.h"
 #include "assets/TfrmOsnovnaKnjizenje.h"
@@ -75,9 +90,17 @@
 #include "framework/TCalcEdit.h"
 #include "framework/TDBNavigator.h"
 #include "framework/TKWDateEdit.h"
+#include "framework/TKWLookupEdit.h"
+#include "framework/TfrmInheritAzuriranje.h"
 #include "framework/TfrmInheritZaglavljaStavke.h"
+#include "framework/report/Cp1250.h"
 #include "framework/report/ReportEnvironment.h"
 #include "ledger/automatsko/AutomatskoKnjizenje.h"
+#include "ledger/blagajna/Modul.h"
+#include "ledger/blagajna/TfrmBlagajnaIspisBlagajnickiIzvjestaj.h"
+#include "ledger/blagajna/TfrmBlagajnaKnjizenje.h"
+#include "ledger/blagajna/TfrmBlagajnaKnjizenjeBlagajne.h"
+#include "ledger/blagajna/TfrmBlagajnaPostavke.h"
 #include "ledger/gfipod/Kontrole.h"
 #include "ledger/gfipod/Modul.h"
 #include "ledger/gfipod/Pozicije.h"
@@ -91,6 +114,7 @@
 #include "masterdata/PravilaPoslovneJedinice.h"
 #include "payroll/obracun/KnjizenjePlaca.h"
 #include "sales/dokumenti/PravilaGotovinskogRacuna.h"
+#include "tax/PunjenjePDV.h"
 #include "tax/TfrmZajednickiIspis_ObrazacPDV_v202601.h"
 #include "tax/stari/Modul.h"
 #include "tax/stari/TfrmIspisObrazacPDVStari.h"
@@ -98,8 +122,10 @@
 #include "testsupport/ShemaXML.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -168,6 +194,62 @@ public:
         ASSERT_EQ(q->State(), ado::dsBrowse) << seam.lastText().toStdString();
     }
 
+    // A service of the main cash desk saved on the services' register window: its VAT rate (by its
+    // mark) and its account of the general chart picked from the window's lists; its ID.
+    QString uslugaGotovine(const QString& naziv, const char* pdv, const char* konto) {
+        framework::FormRegistry registar;
+        ledger::blagajna::registriraj(registar);
+        std::unique_ptr<framework::TfrmInheritAzuriranje> f(qobject_cast<framework::TfrmInheritAzuriranje*>(
+            registar.create("TfrmBlagajnaUsluge", nullptr, {.Modul = "Glavna blagajna"})));
+        EXPECT_TRUE(f);
+        if (!f)
+            return {};
+        f->show();
+        f->dbnCommand->Button(framework::nbInsert)->click();
+        f->qMain->FieldByName("Naziv").SetAsString(naziv);
+        f->qMain->FieldByName("Cijena").SetAsCurrency(rtl::Currency());
+        const auto izaberi = [&](const char* polje, const char* stupac, const char* vrijednost) {
+            auto* e = f->findChild<framework::TKWLookupEdit*>("edt" + QString::fromLatin1(polje));
+            EXPECT_TRUE(e && e->LookupDataSet) << polje;
+            if (!e || !e->LookupDataSet)
+                return;
+            if (!e->LookupDataSet->Active())
+                e->LookupDataSet->Open();
+            EXPECT_TRUE(e->LookupDataSet->Locate(stupac, QString::fromLatin1(vrijednost), {})) << polje;
+            f->qMain->FieldByName(polje).SetAsString(e->LookupDataSet->FieldByName("ID").AsString());
+        };
+        izaberi("PorezNaDodanuVrijednostID", "Oznaka", pdv);
+        izaberi("KontoID", "Konto", konto);
+        f->dbnPC->Button(framework::nbPost)->click();
+        EXPECT_EQ(f->qMain->State(), ado::dsBrowse) << seam.lastText().toStdString();
+        return f->qMain->FieldByName("ID").AsString();
+    }
+
+    // A cash voucher of the document (receipt or payout) with one item of the service and amount,
+    // entered on the main cash desk's voucher window.
+    void nalogBlagajne(ado::TADOConnection& c, const char* dokument, QDate datum, const QString& usluga,
+                       const char* iznos) {
+        ledger::blagajna::TfrmBlagajnaKnjizenje f(nullptr, QStringLiteral("Glavna blagajna"),
+                                                  QStringLiteral("Glavna blagajna"));
+        f.RunCreate();
+        f.show();
+        ASSERT_TRUE(f.qZaglavlja->Active()) << seam.lastText().toStdString();
+        f.qZaglavlja->Append();
+        f.qZaglavlja->FieldByName("DokumentID")
+            .SetAsString(skalar(c, "SELECT ID::text FROM BlagajnaDokumenti WHERE Naziv = " +
+                                       rtl::QuotedStr(QString::fromLatin1(dokument))));
+        f.qZaglavlja->FieldByName("Datum").SetAsDateTime(QDateTime(datum, QTime(0, 0)));
+        f.qZaglavlja->Post();
+        ASSERT_EQ(f.qZaglavlja->State(), ado::dsBrowse) << seam.lastText().toStdString();
+        if (f.qStavke->State() != ado::dsInsert)
+            f.qStavke->Append();
+        f.qStavke->FieldByName("UslugaID").SetAsString(usluga);
+        f.qStavke->FieldByName("Cijena").SetAsCurrency(*rtl::Currency::parse(QString::fromLatin1(iznos)));
+        f.qStavke->FieldByName("Kolicina").SetAsCurrency(rtl::Currency::fromInt(1));
+        f.qStavke->Post();
+        ASSERT_EQ(f.qStavke->State(), ado::dsBrowse) << seam.lastText().toStdString();
+    }
+
     QTemporaryDir program;
     std::vector<std::unique_ptr<QWidget>> prozori;
 };
@@ -175,14 +257,14 @@ public:
 // What the year's books give each position of GFI-POD 2026 (column b), from the hand table above;
 // every other position is empty (a sum: 0), 287 too: no unpaid person worked in the year.
 const std::map<int, const char*> kGfiPod2026 = {
-    {2, "18083,33"},   {10, "18083,33"},  {13, "4750"},      {14, "13333,33"},  {37, "34430"},
-    {46, "34430"},     {49, "28630"},     {51, "5800"},      {65, "52513,33"},  {67, "5610"},
-    {84, "5610"},      {85, "5610"},      {107, "46903,33"}, {115, "29000"},    {117, "6570"},
-    {118, "11333,33"}, {123, "52513,33"}, {125, "23000"},    {127, "23000"},    {131, "16766,67"},
-    {133, "800"},      {134, "800"},      {137, "11650"},    {138, "6570"},     {139, "3430"},
-    {140, "1650"},     {141, "4316,67"},  {177, "23000"},    {178, "16766,67"}, {179, "6233,33"},
-    {180, "6233,33"},  {182, "623,33"},   {183, "5610"},     {184, "5610"},     {232, "23000"},
-    {278, "22400"},    {280, "6400"},     {281, "16000"}};
+    {2, "18083,33"},   {10, "18083,33"},  {13, "4750"},      {14, "13333,33"},  {37, "35580"},
+    {46, "34430"},     {49, "28630"},     {51, "5800"},      {63, "1150"},      {65, "53663,33"},
+    {67, "6420"},      {84, "6420"},      {85, "6420"},      {107, "47243,33"}, {115, "29000"},
+    {117, "6570"},     {118, "11673,33"}, {123, "53663,33"}, {125, "24000"},    {127, "24000"},
+    {131, "16866,67"}, {133, "900"},      {134, "800"},      {136, "100"},      {137, "11650"},
+    {138, "6570"},     {139, "3430"},     {140, "1650"},     {141, "4316,67"},  {177, "24000"},
+    {178, "16866,67"}, {179, "7133,33"},  {180, "7133,33"},  {182, "713,33"},   {183, "6420"},
+    {184, "6420"},     {232, "24000"},    {278, "22400"},    {280, "6400"},     {281, "16000"}};
 
 TEST_F(GodinaNoveInstalacijeZakljucak, TheYearsBooksCloseIntoStatementsEqualToTheHandTable) {
     const QString ro = tvrtka();
@@ -218,7 +300,8 @@ TEST_F(GodinaNoveInstalacijeZakljucak, TheYearsBooksCloseIntoStatementsEqualToTh
                   QString("%1-PJ1-1").arg(i + 1));
 
     // The bookkeeper (ledger and fixed assets) posts the invoices by the shipped rules.
-    auto knjige = korisnik("knjige", {"Financijsko knjigovodstvo", "Osnovna sredstva", "Plaće"});
+    auto knjige =
+        korisnik("knjige", {"Financijsko knjigovodstvo", "Osnovna sredstva", "Plaće", "Glavna blagajna"});
     testsupport::postaviRazdobljeKnjizenja(*knjige, "2026-01-01", "2026-12-31");
     koristi(*knjige);
     // His session's entity and name, which the journal window reads.
@@ -317,10 +400,118 @@ TEST_F(GodinaNoveInstalacijeZakljucak, TheYearsBooksCloseIntoStatementsEqualToTh
             u.knjiga);
     }
 
-    // The three assets on the card form, then the year's depreciation through its window.
+    // The main cash desk of June. The bookkeeper's settings window of the cash desk proposes the
+    // posting rules a new user's row is made with on the shipped chart; he types the posting year
+    // and confirms them as they stand.
     framework::ReportEnvironment& env = framework::reportEnvironment();
     env.connection = knjige.get();
     env.currentEntityId = [ro] { return ro; };
+    env.userName = knjige->Params().User;
+    {
+        framework::FormRegistry registar;
+        ledger::blagajna::registriraj(registar);
+        std::unique_ptr<ledger::blagajna::TfrmBlagajnaPostavke> f(
+            qobject_cast<ledger::blagajna::TfrmBlagajnaPostavke*>(
+                registar.create("TfrmBlagajnaPostavke", nullptr, {})));
+        ASSERT_TRUE(f);
+        f->show();
+        const std::pair<const char*, const char*> predlozeno[] = {
+            {"DefBlagajnaID", "Glavna blagajna"},
+            {"PravilaKnjizenjaDokumentID", "Blagajna"},
+            {"PravilaKnjizenjaKontoUkupnoID", "1020 - Blagajna"},
+            {"PravilaKnjizenjaKontoPDV10ID", "2401 - Obveza za PDV 13%"},
+            {"PravilaKnjizenjaKontoPDV22ID", "2400 - Obveza za PDV 25%"},
+            {"PravilaKnjizenjaKontoPDV23ID", "2402 - Obveza za PDV 5%"},
+            {"PravilaKnjizenjaKnjigaID", "Knjiga izlaznih računa"}};
+        for (const auto& [polje, tekst] : predlozeno) {
+            auto* c = f->findChild<QComboBox*>(QString::fromLatin1(polje));
+            ASSERT_TRUE(c) << polje;
+            EXPECT_EQ(c->currentText().toStdString(), tekst) << polje;
+        }
+        auto* dugovna = f->findChild<QCheckBox*>("PravilaKnjizenjaUkupnoDugovna");
+        ASSERT_TRUE(dugovna);
+        EXPECT_TRUE(dugovna->isChecked());
+        for (const char* strana :
+             {"rbFinancijskoPDV10Potrazna", "rbFinancijskoPDV22Potrazna", "rbFinancijskoPDV23Potrazna"}) {
+            auto* b = f->findChild<QRadioButton*>(QString::fromLatin1(strana));
+            ASSERT_TRUE(b) << strana;
+            EXPECT_TRUE(b->isChecked()) << strana;
+        }
+        auto* godina = f->findChild<QLineEdit*>("Godina");
+        ASSERT_TRUE(godina);
+        godina->setText("2026");
+        f->btnPotvrdi->click();
+        ASSERT_EQ(f->result(), QDialog::Accepted) << seam.lastText().toStdString();
+    }
+    // The goods sold for cash at 25 % (revenue 7600) and the postage paid in cash (4100, no VAT),
+    // on the services' register; the receipt of 12 June and the payout of 15 June on the voucher
+    // window.
+    const QString gotovina = uslugaGotovine("Prodaja robe za gotovinu", "PDV25", "7600");
+    const QString postarina = uslugaGotovine("Poštarina", "PDV0", "4100");
+    ASSERT_NO_FATAL_FAILURE(nalogBlagajne(*knjige, "Uplatnica", QDate(2026, 6, 12), gotovina, "1250"));
+    ASSERT_NO_FATAL_FAILURE(nalogBlagajne(*knjige, "Isplatnica", QDate(2026, 6, 15), postarina, "100"));
+    // The cash report of June: nothing before it, the month's receipts and payouts, the balance.
+    {
+        ledger::blagajna::TfrmBlagajnaIspisBlagajnickiIzvjestaj d(nullptr, false);
+        d.RunCreate();
+        d.show();
+        EXPECT_EQ(d.leBlagajna->currentText(), "Glavna blagajna");
+        d.dtpOdDatuma->SetDate(QDateTime(QDate(2026, 6, 1), QTime(0, 0)));
+        d.dtpDoDatuma->SetDate(QDateTime(QDate(2026, 6, 30), QTime(0, 0)));
+        const size_t prije = prozori.size();
+        d.btnPrikazi->click();
+        ASSERT_EQ(prozori.size(), prije + 1) << seam.lastText().toStdString();
+        QFile stranica(env.reportFile(false));
+        ASSERT_TRUE(stranica.open(QIODevice::ReadOnly));
+        const QString html = framework::fromCp1250(stranica.readAll());
+        const auto zbroj = [&html](const char* natpis) {
+            const QRegularExpression r("<b>" + QRegularExpression::escape(QString::fromLatin1(natpis)) +
+                                       "</b></td>((?:<td[^>]*>[^<]*</td>)+)</tr>");
+            return QString(r.match(html).captured(1))
+                .replace(QRegularExpression("</td><td[^>]*>"), "|")
+                .remove(QRegularExpression("<[^>]*>"))
+                .toStdString();
+        };
+        EXPECT_EQ(zbroj("Promet blagajne:"), "1.250,00|100,00");
+        EXPECT_EQ(zbroj("Prethodno stanje:"), "0,00|0,00");
+        EXPECT_EQ(zbroj("STANJE:"), "1.250,00|100,00");
+        EXPECT_EQ(zbroj("PRETHODNI SALDO:"), "0,00");
+        EXPECT_EQ(zbroj("SALDO:"), "1.150,00");
+    }
+    // June posted by the cash desk's run on 30 June: one voucher "Blagajna" and the receipt's row in
+    // the output-VAT book.
+    QString blagajna;
+    {
+        ledger::blagajna::TfrmBlagajnaKnjizenjeBlagajne d(nullptr);
+        d.RunCreate();
+        d.show();
+        EXPECT_EQ(d.windowTitle(), "Blagajna - Knjiženje u Financijsko knjigovodstvo");
+        d.dtpOdDatuma->SetDate(QDateTime(QDate(2026, 6, 1), QTime(0, 0)));
+        d.dtpDoDatuma->SetDate(QDateTime(QDate(2026, 6, 30), QTime(0, 0)));
+        d.dtpNaDatum->SetDate(QDateTime(QDate(2026, 6, 30), QTime(0, 0)));
+        seam.clear();
+        d.btnPotvrdi->click();
+        EXPECT_EQ(seam.lastText().toStdString(), "Knjiženje je završeno!");
+        blagajna = d.zadnjeKnjizenje.ZaglavljeID;
+    }
+    ASSERT_FALSE(blagajna.isEmpty());
+    EXPECT_EQ(
+        skalar(*knjige, "SELECT d.Naziv || ' ' || z.Datum::date FROM FinancijskoZaglavlja z JOIN "
+                        "FinancijskoDokumentiKnjizenja d ON d.ID = z.DokumentKnjizenjaID WHERE z.ID = " +
+                            rtl::QuotedStr(blagajna))
+            .toStdString(),
+        "Blagajna 2026-06-30");
+    EXPECT_EQ(
+        skalar(*knjige,
+               "SELECT string_agg(concat_ws(' ', k.Naziv, i.Osnovica25::numeric(19, 2), "
+               "i.Porez25::numeric(19, 2), i.UkupanIznos::numeric(19, 2)), ', ') FROM FinancijskoIRA i "
+               "JOIN FinancijskoStavke s ON s.ID = i.StavkaID JOIN PorezneKnjige k ON k.ID = i.KnjigaID "
+               "WHERE s.ZaglavljeID = " +
+                   rtl::QuotedStr(blagajna))
+            .toStdString(),
+        "Knjiga izlaznih računa 1000.00 250.00 1250.00");
+
+    // The three assets on the card form, then the year's depreciation through its window.
     {
         assets::TfrmOsnovnaKnjizenje kartice(nullptr, "Osnovna sredstva", ro);
         kartice.RunCreate();
@@ -369,6 +560,11 @@ TEST_F(GodinaNoveInstalacijeZakljucak, TheYearsBooksCloseIntoStatementsEqualToTh
                          "FinancijskoZaglavljeID IS NOT NULL LIMIT 1)"),
               "0292 0.00 1650.00, 0293 0.00 2666.67, 4300 4316.67 0.00");
 
+    // The cash desk's voucher: the cash debited by the receipt and credited by the payout, the
+    // revenue at the net amount, its VAT, the postage at the amount paid.
+    EXPECT_EQ(temeljnica("z.ID = '" + QString(blagajna).remove('{').remove('}') + "'"),
+              "1020 1250.00 100.00, 2400 0.00 250.00, 4100 100.00 0.00, 7600 0.00 1000.00");
+
     EXPECT_EQ(temeljnica("z.ID = '" + QString(temeljnicaPlace).remove('{').remove('}') + "'"),
               "2300 0.00 6570.00, 2420 0.00 1430.00, 2430 0.00 500.00, 2430 0.00 1500.00, 2440 0.00 1650.00, "
               "4200 6570.00 0.00, 4210 1430.00 0.00, 4220 500.00 0.00, 4220 1500.00 0.00, 4230 1650.00 0.00");
@@ -389,7 +585,7 @@ TEST_F(GodinaNoveInstalacijeZakljucak, TheYearsBooksCloseIntoStatementsEqualToTh
         ledger::zakljucak::TfrmFinancijskoZatvaranjeKlase7 k7(nullptr);
         zatvori(k7, "Knjiženje klase 7 je završeno.");
     }
-    EXPECT_EQ(temeljnica("k.Konto = '7900'"), "7900 0.00 6233.33");
+    EXPECT_EQ(temeljnica("k.Konto = '7900'"), "7900 0.00 7133.33");
     // Every account of classes 4 and 7 closed to nothing but the result's.
     EXPECT_EQ(skalar(*knjige,
                      "SELECT string_agg(Konto || ' ' || saldo, ', ' ORDER BY Konto) FROM (SELECT k.Konto, "
@@ -398,19 +594,19 @@ TEST_F(GodinaNoveInstalacijeZakljucak, TheYearsBooksCloseIntoStatementsEqualToTh
                      "WHERE z.RadnaOrganizacijaID = '" +
                          ro + "' AND (k.Konto LIKE '4%' OR k.Konto LIKE '7%') GROUP BY k.Konto) x")
                   .toStdString(),
-              "4000 0.00, 4200 0.00, 4210 0.00, 4220 0.00, 4230 0.00, 4300 0.00, 4900 0.00, 7000 0.00, 7600 "
-              "0.00, 7900 -6233.33");
+              "4000 0.00, 4100 0.00, 4200 0.00, 4210 0.00, 4220 0.00, 4230 0.00, 4300 0.00, 4900 0.00, 7000 "
+              "0.00, 7600 0.00, 7900 -7133.33");
     nalog("TEM", "Temeljnica", QDate(2026, 12, 31), "Rezultat 2026",
-          {{"7900", "6233.33", "0"},
-           {"8000", "0", "6233.33"},
-           {"8200", "623.33", "0"},
-           {"2410", "0", "623.33"},
-           {"8000", "623.33", "0"},
-           {"8200", "0", "623.33"},
-           {"8000", "5610", "0"},
-           {"8400", "0", "5610"},
-           {"8400", "5610", "0"},
-           {"9500", "0", "5610"}});
+          {{"7900", "7133.33", "0"},
+           {"8000", "0", "7133.33"},
+           {"8200", "713.33", "0"},
+           {"2410", "0", "713.33"},
+           {"8000", "713.33", "0"},
+           {"8200", "0", "713.33"},
+           {"8000", "6420", "0"},
+           {"8400", "0", "6420"},
+           {"8400", "6420", "0"},
+           {"9500", "0", "6420"}});
     EXPECT_EQ(
         skalar(*knjige, "SELECT sum(s.Dugovni - s.Potrazni)::numeric(19, 2) FROM FinancijskoStavke s JOIN "
                         "FinancijskoZaglavlja z ON z.ID = s.ZaglavljeID WHERE z.RadnaOrganizacijaID = '" +
@@ -517,10 +713,10 @@ TEST_F(GodinaNoveInstalacijeZakljucak, TheYearsBooksCloseIntoStatementsEqualToTh
         k->dtpDatumDo->SetDate(QDate(2026, 12, 31));
         k->btnPopuniObrazac->click();
         const std::pair<const char*, const char*> pdvk[] = {
-            {"edt202osn", "1.000,00"},  {"edt202pdv", "130,00"},    {"edt203osn", "22.000,00"},
-            {"edt203pdv", "5.500,00"},  {"edt200osn", "23.000,00"}, {"edt200pdv", "5.630,00"},
+            {"edt202osn", "1.000,00"},  {"edt202pdv", "130,00"},    {"edt203osn", "23.000,00"},
+            {"edt203pdv", "5.750,00"},  {"edt200osn", "24.000,00"}, {"edt200pdv", "5.880,00"},
             {"edt303osn", "23.200,00"}, {"edt303pdv", "5.800,00"},  {"edt300pdv", "5.800,00"},
-            {"edt400pdv", "-170,00"}};
+            {"edt400pdv", "80,00"}};
         for (const auto& [polje, iznos] : pdvk)
             EXPECT_EQ(k->Polje(QString::fromLatin1(polje))->text().toStdString(), iznos) << polje;
         // Its e-filing file (the project holds no schema of it): well-formed, with the same totals.
@@ -538,11 +734,11 @@ TEST_F(GodinaNoveInstalacijeZakljucak, TheYearsBooksCloseIntoStatementsEqualToTh
         QString bezRazmaka = QString::fromUtf8(sadrzaj);
         bezRazmaka.remove(QRegularExpression("\\s"));
         for (const char* dio :
-             {"<Podatak200><Vrijednost>23000.00</Vrijednost><Porez>5630.00</Porez></Podatak200>",
+             {"<Podatak200><Vrijednost>24000.00</Vrijednost><Porez>5880.00</Porez></Podatak200>",
               "<Podatak202><Vrijednost>1000.00</Vrijednost><Porez>130.00</Porez></Podatak202>",
-              "<Podatak203><Vrijednost>22000.00</Vrijednost><Porez>5500.00</Porez></Podatak203>",
+              "<Podatak203><Vrijednost>23000.00</Vrijednost><Porez>5750.00</Porez></Podatak203>",
               "<Podatak303><Vrijednost>23200.00</Vrijednost><Porez>5800.00</Porez></Podatak303>",
-              "<Podatak400>-170.00</Podatak400>"})
+              "<Podatak400>80.00</Podatak400>"})
             EXPECT_TRUE(bezRazmaka.contains(QString::fromLatin1(dio))) << dio;
     }
 
@@ -561,6 +757,31 @@ TEST_F(GodinaNoveInstalacijeZakljucak, TheYearsBooksCloseIntoStatementsEqualToTh
          {"<Vrijednost>20000.00</Vrijednost><Porez>5000.00</Porez>",
           "<Vrijednost>16000.00</Vrijednost><Porez>4000.00</Porez>", "<Podatak400>1000.00</Podatak400>"})
         EXPECT_TRUE(datoteka.contains(QString::fromLatin1(dio))) << dio;
+
+    // The VAT return of June: the cash desk's sales alone.
+    const godinatest::PoljeObrascaPDV lipanj[] = {{"edt203osn", "1.000,00"},
+                                                  {"edt203pdv", "250,00"},
+                                                  {"edt200osn", "1.000,00"},
+                                                  {"edt200pdv", "250,00"},
+                                                  {"edt400pdv", "250,00"}};
+    ASSERT_NO_FATAL_FAILURE(godinatest::obrazacPDV(prozori, seam, "Financijsko knjigovodstvo",
+                                                   QDate(2026, 6, 1), QDate(2026, 6, 30), lipanj, b));
+    datoteka = QString::fromUtf8(b);
+    datoteka.remove(QRegularExpression("\\s"));
+    for (const char* dio :
+         {"<Vrijednost>1000.00</Vrijednost><Porez>250.00</Porez>", "<Podatak400>250.00</Podatak400>"})
+        EXPECT_TRUE(datoteka.contains(QString::fromLatin1(dio))) << dio;
+    // On a chart whose cash-sales account has no VAT position (as a bookkeeper may keep it), the
+    // return by invoices names the cash desk's book row it cannot place, the first "Blagajna" voucher
+    // of the year; by collected fees the cash vouchers count by themselves and need none.
+    testsupport::vlasnikVeze(*knjige).Execute(
+        "UPDATE KontniPlan SET PDVPozicija_v201401 = NULL WHERE Konto = '7600'");
+    const tax::RazdobljePDV lipanjRazdoblje{ro, QDate(2026, 6, 1), QDate(2026, 6, 30)};
+    EXPECT_EQ(tax::RedoviBezPozicije(*knjige, "Financijsko", lipanjRazdoblje),
+              QStringList{"IRA, konto 7600, temeljnica 1"});
+    EXPECT_EQ(tax::RedoviBezPozicije(*knjige, "Financijsko", lipanjRazdoblje, true), QStringList{});
+    testsupport::vlasnikVeze(*knjige).Execute(
+        "UPDATE KontniPlan SET PDVPozicija_v201401 = '201' WHERE Konto = '7600'");
 }
 
 } // namespace

@@ -572,6 +572,66 @@ TEST_F(Blagajna, PeriodIsPostedIntoTheGeneralLedgerOnceWithItsVatBookRowAndLinks
               "0");
 }
 
+// A cashier who never set his cash desk's rules: his first opening of the settings window shows the
+// rules a new user's row is made with on the shipped chart (the cash desk's voucher kind, the cash on
+// 1020 debited, the VAT of 13 % on 2401, of 25 % on 2400 and of 5 % on 2402 credited, the main
+// output-VAT book), and his receipt posts by them with nothing typed but the year. Hand-worked: 125,00
+// at 25 % is 100,00 + 25,00: 1020 debit 125,00, the service's account credit 100,00, 2400 credit
+// 25,00; the book row base 100,00, VAT 25,00, total 125,00.
+TEST_F(Blagajna, ANewCashiersRulesAreTheShippedChartsAndPostAReceipt) {
+    KorisnikBlagajne novi("novi_blagajnik");
+    for (const char* modul : {"Glavna blagajna", "Financijsko knjigovodstvo"})
+        for (const char* pravo : {"Pristup", "Pregled", "Dodavanje", "Izmjena", "Brisanje"})
+            testsupport::dajPravoModulaKorisniku(novi.ime, QString::fromUtf8(modul),
+                                                 QString::fromLatin1(pravo));
+    testsupport::postaviRazdobljeKnjizenja(novi.conn);
+    framework::shellHooks().connMain = &novi.conn;
+    EXPECT_EQ(tekst("SELECT count(*) FROM BlagajnaPostavke WHERE UserID = " + QString::number(novi.uid)),
+              "0");
+    postavkeNaProzoru([](ledger::blagajna::TfrmBlagajnaPostavke& f) {
+        const std::pair<const char*, const char*> predlozeno[] = {
+            {"PravilaKnjizenjaDokumentID", "Blagajna"},
+            {"PravilaKnjizenjaKontoUkupnoID", "1020 - Blagajna"},
+            {"PravilaKnjizenjaKontoPDV10ID", "2401 - Obveza za PDV 13%"},
+            {"PravilaKnjizenjaKontoPDV22ID", "2400 - Obveza za PDV 25%"},
+            {"PravilaKnjizenjaKontoPDV23ID", "2402 - Obveza za PDV 5%"},
+            {"PravilaKnjizenjaKnjigaID", "Knjiga izlaznih računa"}};
+        for (const auto& [polje, tekst] : predlozeno) {
+            auto* c = f.findChild<QComboBox*>(QString::fromLatin1(polje));
+            ASSERT_TRUE(c) << polje;
+            EXPECT_EQ(c->currentText().toStdString(), tekst) << polje;
+        }
+        auto* dugovna = f.findChild<QAbstractButton*>("PravilaKnjizenjaUkupnoDugovna");
+        ASSERT_TRUE(dugovna);
+        EXPECT_TRUE(dugovna->isChecked());
+        for (const char* strana :
+             {"rbFinancijskoPDV10Potrazna", "rbFinancijskoPDV22Potrazna", "rbFinancijskoPDV23Potrazna"}) {
+            auto* b = f.findChild<QAbstractButton*>(QString::fromLatin1(strana));
+            ASSERT_TRUE(b) << strana;
+            EXPECT_TRUE(b->isChecked()) << strana;
+        }
+        f.findChild<QLineEdit*>("Godina")->setText("2026");
+    });
+    ro = subjekt("Test novi blagajnik", "Poduzeće");
+    auto f = otvoriKnjizenje("Glavna");
+    unesi(*f, uplatnica, dan(2026, 7, 6), {{usluga25, 1, "125"}});
+    const auto d = proknjizi(dan(2026, 7, 1), dan(2026, 7, 31), dan(2026, 7, 31));
+    EXPECT_EQ(seam.lastText(), "Knjiženje je završeno!");
+    const QString z = d->zadnjeKnjizenje.ZaglavljeID;
+    ASSERT_FALSE(z.isEmpty());
+    EXPECT_EQ(
+        tekst("SELECT string_agg(k.Konto || ' ' || s.Dugovni || ' ' || s.Potrazni, ', ' ORDER BY k.Konto) "
+              "FROM FinancijskoStavke s JOIN KontniPlan k ON k.ID = s.KontoID WHERE s.ZaglavljeID = " +
+              lit(z)),
+        "1020 125.0000 0.0000, 2400 0.0000 25.0000, 7500 0.0000 100.0000");
+    EXPECT_EQ(
+        tekst("SELECT concat_ws('|', k.Naziv, i.Osnovica25, i.Porez25, i.UkupanIznos) FROM FinancijskoIRA "
+              "i JOIN FinancijskoStavke s ON s.ID = i.StavkaID JOIN PorezneKnjige k ON k.ID = i.KnjigaID "
+              "WHERE s.ZaglavljeID = " +
+              lit(z)),
+        "Knjiga izlaznih računa|100.0000|25.0000|125.0000");
+}
+
 TEST_F(Blagajna, ReceiptsAtFivePerCentPostTheirVatAndTheirVatBookRow) {
     ro = subjekt("Test blagajna 5 posto", "Poduzeće");
     auto f = otvoriKnjizenje("Glavna");

@@ -5,6 +5,7 @@
 #include "KnjigePDVFixture.h"
 #include "admin/TfrmPostavkeAutomatskogKnjizenja.h"
 #include "funkcije/Numeracija.h"
+#include "ledger/TfrmFinancijskoPostavke.h"
 #include "ledger/knjizenje/TfrmFinancijskoKnjizenje.h"
 #include "ledger/pdv/Modul.h"
 #include "ledger/pdv/TfrmFinancijskoIRA.h"
@@ -15,6 +16,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QMessageBox>
+#include <QUuid>
 
 using namespace knjigepdvtest;
 using ledger::pdv::TfrmFinancijskoIRA;
@@ -42,19 +44,34 @@ protected:
                   {"AutomatskoKnjizenjeR2Racuna", "0"}});
     }
 
-    // The account of the unpaid R2 invoices in the automatic postings' defaults window, as a program
-    // user with the general right to the settings picks it and confirms (empty: none).
-    static void r2Konto(const QString& kontoID) {
+    // The windows where the account of the unpaid R2 invoices is chosen: the automatic postings'
+    // defaults and the ledger settings (its page "Temeljnica R2 računa").
+    enum class ProzorR2 { AutomatskoKnjizenje, PostavkeKnjigovodstva };
+
+    // The account of the unpaid R2 invoices in one of those windows, as a program user with the
+    // general right to the settings picks it and confirms (empty: none).
+    static void r2Konto(const QString& kontoID, ProzorR2 prozor = ProzorR2::AutomatskoKnjizenje) {
         const QString ime = "postavke_pdv_" + QString::number(QCoreApplication::applicationPid());
         std::unique_ptr<ado::TADOConnection> postavljac = testsupport::vezaNovogKorisnika(ime, "Postavke-7");
         testsupport::dajOpcePravoKorisniku(ime, "Postavke");
-        admin::TfrmPostavkeAutomatskogKnjizenja f(nullptr, *postavljac);
-        auto* c = f.findChild<QComboBox*>("R2R2IznosKontoID");
-        ASSERT_NE(c, nullptr);
-        c->setCurrentIndex(kontoID.isEmpty() ? 0 : c->findData(kontoID));
-        ASSERT_EQ(c->currentIndex() > 0, !kontoID.isEmpty());
-        f.btnPotvrdi->click();
-        ASSERT_EQ(f.result(), QDialog::Accepted);
+        const auto izaberi = [&](QWidget& f) {
+            auto* c = f.findChild<QComboBox*>("R2R2IznosKontoID");
+            ASSERT_NE(c, nullptr);
+            ASSERT_TRUE(c->isEnabled());
+            c->setCurrentIndex(kontoID.isEmpty() ? 0 : c->findData(kontoID));
+            ASSERT_EQ(c->currentIndex() > 0, !kontoID.isEmpty());
+        };
+        if (prozor == ProzorR2::AutomatskoKnjizenje) {
+            admin::TfrmPostavkeAutomatskogKnjizenja f(nullptr, *postavljac);
+            ASSERT_NO_FATAL_FAILURE(izaberi(f));
+            f.btnPotvrdi->click();
+            ASSERT_EQ(f.result(), QDialog::Accepted);
+        } else {
+            ledger::TfrmFinancijskoPostavke f(nullptr, *postavljac);
+            ASSERT_NO_FATAL_FAILURE(izaberi(f));
+            f.btnPotvrdiClick();
+            ASSERT_EQ(f.result(), QDialog::Accepted);
+        }
     }
 
     // The received invoice of the examples: 1.000,00 at 25 % and 100,00 at 13 %, total 1.363,00,
@@ -351,32 +368,51 @@ TEST_F(VlastitaPotrosnja, AnInvoiceOfAClosedMonthIsRefusedBeforeItsOwnConsumptio
     EXPECT_EQ(redaka("FinancijskoURA", s), 1);
 }
 
+// Whichever window the account of the unpaid R2 invoices was chosen in, the own consumption reads
+// it: 30 % of the non-deductible 100,00 = 30,00. The bookkeeper without the right to the settings
+// sees the chosen account in his ledger settings window and cannot change it there.
 TEST_F(VlastitaPotrosnja, AnR2InvoiceOnItsR2AccountTakesTheNonDeductibleInputVat) {
     const Podaci& p = podaci();
     postavke({{"AutomatskoKnjizenjeR2Racuna", "1"}});
-    // The R2 invoices' account of the automatic postings, chosen by the one who keeps their defaults.
-    r2Konto(p.kontoURA);
-    vlastitaPotrosnja(
-        [](TfrmFinancijskoVlastitaPotrosnja& vp) {
-            EXPECT_EQ(vp.edtIznosPDV->text(), "30,00");
-            klikni(vp, "btnOdustani");
-        },
-        {});
-    unesiStavku(QStringLiteral("TfrmFinancijskoURA"), p.dokURA, {2024, 2, 2}, p.kontoURA, "0", "1363", {}, {},
-                [](QDialog& d) {
-                    auto& ura = dynamic_cast<TfrmFinancijskoURA&>(d);
-                    upisi(ura, "edtOsnovica25", "1000");
-                    upisi(ura, "edtOsnovica13", "100");
-                    // 40 % of the 25 % input VAT cannot be deducted: 100,00.
-                    upisi(ura, "edtPretporez25NMSO", "40");
-                    postotak(ura, "edtPretporez25NMSO");
-                    EXPECT_EQ(ledger::pdv::Iznos(*ura.qMain, "Pretporez25NMSO"), rtl::Currency::fromInt(100));
-                    EXPECT_EQ(ledger::pdv::Iznos(*ura.qMain, "Pretporez25MSO"), rtl::Currency::fromInt(150));
-                    ura.chkVlastitaPotrosnja->setChecked(true);
-                    klikni(ura, "btnPotvrdi");
-                });
-    EXPECT_EQ(seam.pendingAnswers(), 0) << seam.lastText().toStdString();
-    r2Konto({});
+    for (const ProzorR2 prozor : {ProzorR2::AutomatskoKnjizenje, ProzorR2::PostavkeKnjigovodstva}) {
+        SCOPED_TRACE(prozor == ProzorR2::AutomatskoKnjizenje ? "automatic postings" : "ledger settings");
+        // The R2 invoices' account, chosen by the one who keeps the defaults, in either window.
+        ASSERT_NO_FATAL_FAILURE(r2Konto(p.kontoURA, prozor));
+        {
+            ado::TADOConnection veza;
+            ado::ConnectionParams cp = testsupport::suiteParams();
+            cp.User = imeKnjigovodje();
+            cp.Password = "Lozinka.1";
+            veza.Open(cp);
+            ledger::TfrmFinancijskoPostavke f(nullptr, veza);
+            auto* c = f.findChild<QComboBox*>("R2R2IznosKontoID");
+            ASSERT_NE(c, nullptr);
+            EXPECT_EQ(QUuid(c->currentData().toString()), QUuid(p.kontoURA));
+            EXPECT_FALSE(c->isEnabled());
+        }
+        vlastitaPotrosnja(
+            [](TfrmFinancijskoVlastitaPotrosnja& vp) {
+                EXPECT_EQ(vp.edtIznosPDV->text(), "30,00");
+                klikni(vp, "btnOdustani");
+            },
+            {});
+        unesiStavku(
+            QStringLiteral("TfrmFinancijskoURA"), p.dokURA, {2024, 2, 2}, p.kontoURA, "0", "1363", {}, {},
+            [](QDialog& d) {
+                auto& ura = dynamic_cast<TfrmFinancijskoURA&>(d);
+                upisi(ura, "edtOsnovica25", "1000");
+                upisi(ura, "edtOsnovica13", "100");
+                // 40 % of the 25 % input VAT cannot be deducted: 100,00.
+                upisi(ura, "edtPretporez25NMSO", "40");
+                postotak(ura, "edtPretporez25NMSO");
+                EXPECT_EQ(ledger::pdv::Iznos(*ura.qMain, "Pretporez25NMSO"), rtl::Currency::fromInt(100));
+                EXPECT_EQ(ledger::pdv::Iznos(*ura.qMain, "Pretporez25MSO"), rtl::Currency::fromInt(150));
+                ura.chkVlastitaPotrosnja->setChecked(true);
+                klikni(ura, "btnPotvrdi");
+            });
+        EXPECT_EQ(seam.pendingAnswers(), 0) << seam.lastText().toStdString();
+        ASSERT_NO_FATAL_FAILURE(r2Konto({}, prozor));
+    }
     EXPECT_EQ(vaucer(2024), "");
 }
 
