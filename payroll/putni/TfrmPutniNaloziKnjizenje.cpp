@@ -70,14 +70,19 @@ std::optional<rtl::Currency> iznos(ado::TDataSet& d, const char* stupac) {
     return f.AsCurrency();
 }
 
-// The employees with a work place of the entity today.
+// The employees with a work place of the entity today, with that work place, its entity and unit.
+// The list a travel clerk reads names the employees only: their OIB is not his to read.
 QString djelatniciDanas(const QString& ro) {
     return QStringLiteral(
                "SELECT DISTINCT ON (D.Prezime, D.Ime, D.ID) D.ID, D.Ime, D.Prezime, concat_ws(' ', D.Ime, "
-               "D.Prezime) AS DjelatnikImePrezime, D.Zvanje, M.Naziv AS RadnoMjestoNaziv FROM "
+               "D.Prezime) AS DjelatnikImePrezime, D.Zvanje, RM.OdDatuma, RM.DoDatuma, RM.RadnoMjestoID, "
+               "M.Naziv AS RadnoMjestoNaziv, R.Naziv AS RadnaOrganizacijaNaziv, J.Naziv AS "
+               "OrganizacijskajedinicaNaziv FROM "
                "KadrovskaDjelatniciPopis D JOIN KadrovskaDjelatniciRadnaMjestaPopis RM ON RM.DjelatnikID = "
-               "D.ID LEFT "
-               "JOIN KadrovskaRadnaMjesta M ON M.ID = RM.RadnoMjestoID WHERE RM.RadnaOrganizacijaID = ") +
+               "D.ID LEFT JOIN KadrovskaRadnaMjesta M ON M.ID = RM.RadnoMjestoID LEFT JOIN RadneOrganizacije "
+               "R "
+               "ON R.ID = RM.RadnaOrganizacijaID LEFT JOIN OrganizacijskeJedinice J ON J.ID = "
+               "RM.OrganizacijskaJedinicaID WHERE RM.RadnaOrganizacijaID = ") +
            funkcije::KljucLiteral(ro) +
            QStringLiteral(" AND RM.OdDatuma < current_date + 1 AND (RM.DoDatuma IS NULL OR RM.DoDatuma >= "
                           "current_date) ORDER BY D.Prezime, D.Ime, D.ID, RM.OdDatuma DESC");
@@ -110,6 +115,35 @@ QPushButton* gumb(QWidget* panel, const char* ime, const QString& natpis) {
     b->setAutoDefault(false);
     panel->layout()->addWidget(b);
     return b;
+}
+
+// An employee's first name and surname side by side: two lookup edits over one list and one key,
+// either found by its own name and filling the other; the first's list button carries the name
+// the pair is known by.
+void imeIPrezime(framework::TKWLookupEdit* ime, const QString& nazivPrezimena, const QString& nazivGumba) {
+    QWidget* panel = ime->parentWidget();
+    auto* prezime = new framework::TKWLookupEdit(panel);
+    prezime->setObjectName(nazivPrezimena);
+    prezime->LookupDataSet = ime->LookupDataSet;
+    prezime->LookupResultField = QStringLiteral("Prezime");
+    prezime->LookupResultField2 = QStringLiteral("Ime");
+    prezime->SetDataSet(ime->DataSet());
+    prezime->SetFieldName(ime->FieldName());
+    ime->LookupResultField2 = QStringLiteral("Prezime");
+    ime->Pair = prezime;
+    prezime->Pair = ime;
+    ime->GumbPopisa()->setObjectName(nazivGumba);
+    auto* forma = qobject_cast<QFormLayout*>(panel->layout());
+    int redak = -1;
+    QFormLayout::ItemRole uloga = QFormLayout::FieldRole;
+    forma->getWidgetPosition(ime, &redak, &uloga);
+    forma->removeWidget(ime);
+    auto* oba = new QWidget(panel);
+    auto* l = new QHBoxLayout(oba);
+    l->setContentsMargins(0, 0, 0, 0);
+    l->addWidget(ime);
+    l->addWidget(prezime);
+    forma->setWidget(redak, QFormLayout::FieldRole, oba);
 }
 
 template <class T> T* red(QWidget* panel, const QString& natpis, T* w) {
@@ -293,22 +327,28 @@ void TfrmPutniNaloziKnjizenje::napraviZaglavlje() {
     datum->setObjectName(QStringLiteral("meDatum"));
     Edit(pnlZaglavljaUnos, dsZaglavlja, QStringLiteral("BrojNaloga"), QStringLiteral("Broj:"))
         ->setObjectName(QStringLiteral("dbeBroj"));
-    Lookup(pnlZaglavljaUnos, dsZaglavlja, QStringLiteral("MjestoIzdavanjaID"),
-           QStringLiteral("Mjesto izdavanja:"),
-           {QStringLiteral("SELECT ID, Naziv FROM PutniNaloziMjestaIzdavanja ORDER BY Naziv")})
-        ->setObjectName(QStringLiteral("leMjestoIzdavanja"));
-    Lookup(pnlZaglavljaUnos, dsZaglavlja, QStringLiteral("NalogIzdaoDjelatnikID"),
-           QStringLiteral("Nalog izdao:"), {djelatnici, QStringLiteral("Ime"), QStringLiteral("Prezime")})
-        ->setObjectName(QStringLiteral("leNalogIzdaoIme"));
-    Lookup(pnlZaglavljaUnos, dsZaglavlja, QStringLiteral("DjelatnikID"), QStringLiteral("Djelatnik:"),
-           {djelatnici, QStringLiteral("Ime"), QStringLiteral("Prezime")})
-        ->setObjectName(QStringLiteral("leDjelatnikIme"));
+    auto* mjesto =
+        Lookup(pnlZaglavljaUnos, dsZaglavlja, QStringLiteral("MjestoIzdavanjaID"),
+               QStringLiteral("Mjesto izdavanja:"),
+               {QStringLiteral("SELECT ID, Naziv FROM PutniNaloziMjestaIzdavanja ORDER BY Naziv")});
+    mjesto->setObjectName(QStringLiteral("leMjestoIzdavanja"));
+    mjesto->GumbPopisa()->setObjectName(QStringLiteral("lbMjestoIzdavanja"));
+    auto* izdao = Lookup(pnlZaglavljaUnos, dsZaglavlja, QStringLiteral("NalogIzdaoDjelatnikID"),
+                         QStringLiteral("Nalog izdao:"), {djelatnici, QStringLiteral("Ime")});
+    izdao->setObjectName(QStringLiteral("leNalogIzdaoIme"));
+    imeIPrezime(izdao, QStringLiteral("leNalogIzdaoPrezime"), QStringLiteral("lbNalogIzdaoImeIPrezime"));
+    auto* putnik = Lookup(pnlZaglavljaUnos, dsZaglavlja, QStringLiteral("DjelatnikID"),
+                          QStringLiteral("Djelatnik:"), {djelatnici, QStringLiteral("Ime")});
+    putnik->setObjectName(QStringLiteral("leDjelatnikIme"));
+    imeIPrezime(putnik, QStringLiteral("leDjelatnikPrezime"), QStringLiteral("lbDjelatnikImeIPrezime"));
     leRadnoMjesto = red(pnlZaglavljaUnos, QStringLiteral("Radno mjesto:"), new QLineEdit(pnlZaglavljaUnos));
     leRadnoMjesto->setObjectName(QStringLiteral("leRadnoMjesto"));
     leRadnoMjesto->setReadOnly(true);
-    Lookup(pnlZaglavljaUnos, dsZaglavlja, QStringLiteral("VoziloID"), QStringLiteral("Vozilo:"),
-           {QStringLiteral("SELECT ID, Naziv, OsobnoVozilo FROM PutniNaloziVozila ORDER BY Naziv")})
-        ->setObjectName(QStringLiteral("leVozilo"));
+    auto* vozilo =
+        Lookup(pnlZaglavljaUnos, dsZaglavlja, QStringLiteral("VoziloID"), QStringLiteral("Vozilo:"),
+               {QStringLiteral("SELECT ID, Naziv, OsobnoVozilo FROM PutniNaloziVozila ORDER BY Naziv")});
+    vozilo->setObjectName(QStringLiteral("leVozilo"));
+    vozilo->GumbPopisa()->setObjectName(QStringLiteral("lbVozilo"));
     Edit(pnlZaglavljaUnos, dsZaglavlja, QStringLiteral("PredvidenoVrijeme"),
          QStringLiteral("Predviđeno vrijeme:"))
         ->setObjectName(QStringLiteral("dbePredvidenoVrijeme"));
@@ -595,9 +635,11 @@ void TfrmPutniNaloziKnjizenje::napraviDnevnice() {
     dbeIznosTecaja->setReadOnly(true);
     Edit(p, Dnevnice.ds, QStringLiteral("UkupanIznos"), QStringLiteral("Ukupan iznos:"))
         ->setObjectName(QStringLiteral("dbeUkupanIznos"));
-    Lookup(p, Dnevnice.ds, QStringLiteral("DjelatnikID"), QStringLiteral("Djelatnik:"),
-           {djelatniciDanas(ro_), QStringLiteral("Ime"), QStringLiteral("Prezime")})
-        ->setObjectName(QStringLiteral("leDnevniceDjelatnikIme"));
+    auto* djelatnik = Lookup(p, Dnevnice.ds, QStringLiteral("DjelatnikID"), QStringLiteral("Djelatnik:"),
+                             {djelatniciDanas(ro_), QStringLiteral("Ime")});
+    djelatnik->setObjectName(QStringLiteral("leDnevniceDjelatnikIme"));
+    imeIPrezime(djelatnik, QStringLiteral("leDnevniceDjelatnikPrezime"),
+                QStringLiteral("lbDnevniceDjelatnikIme"));
 
     for (QDateEdit* d : {dtpDatumOdlaska, dtpDatumPovratka})
         On(d, &QDateEdit::dateChanged, this, [this] {

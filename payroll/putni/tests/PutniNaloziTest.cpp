@@ -650,11 +650,25 @@ TEST_F(PutniNalozi, AClerkOfTravelOrdersAloneSeesTheEmployeesNamesOnly) {
     if (!putnici->LookupDataSet->Active())
         putnici->LookupDataSet->Open();
     EXPECT_TRUE(putnici->LookupDataSet->Locate("ID", putnik, {}));
+    // The list names the work place's entity; the OIB is not the clerk's to read.
+    EXPECT_EQ(putnici->LookupDataSet->FieldByName("RadnaOrganizacijaNaziv").AsString(), "Putovanja d.o.o.");
+    EXPECT_EQ(putnici->LookupDataSet->FindField("OIB"), nullptr);
     const QString id = noviNalog({2026, 9, 14}, putnik);
     EXPECT_EQ(stupac("SELECT Zvanje || '/' || RadnoMjesto || '/' || (NalogIzdaoDjelatnikID = " +
                      hrtest::kljuc(izdavac) + ") FROM PutniNaloziZaglavlja WHERE ID = " + hrtest::kljuc(id)),
               QStringLiteral("dipl. oec./Računovođa/true"));
     EXPECT_EQ(nalozi->qZaglavlja->FieldByName("Djelatnik").AsString(), QStringLiteral("Marko Putnik"));
+    // The header shows the traveller and the issuer by first name and surname.
+    const auto tekst = [](QWidget* panel, const char* ime) {
+        auto* e = panel->findChild<QLineEdit*>(QString::fromLatin1(ime));
+        return e ? e->text() : QStringLiteral("(nema polja)");
+    };
+    EXPECT_EQ(tekst(nalozi->pnlZaglavljaUnos, "leDjelatnikIme") + " " +
+                  tekst(nalozi->pnlZaglavljaUnos, "leDjelatnikPrezime"),
+              QStringLiteral("Marko Putnik"));
+    EXPECT_EQ(tekst(nalozi->pnlZaglavljaUnos, "leNalogIzdaoIme") + " " +
+                  tekst(nalozi->pnlZaglavljaUnos, "leNalogIzdaoPrezime"),
+              QStringLiteral("Iva Izdavač"));
 
     // A per diem starts with the traveller, named in its employee box.
     stranica(nalozi->tsDnevnice);
@@ -663,6 +677,7 @@ TEST_F(PutniNalozi, AClerkOfTravelOrdersAloneSeesTheEmployeesNamesOnly) {
     auto* dnevniceDjelatnik = nalozi->Dnevnice.unos->findChild<QLineEdit*>("leDnevniceDjelatnikIme");
     ASSERT_TRUE(dnevniceDjelatnik);
     EXPECT_EQ(dnevniceDjelatnik->text(), QStringLiteral("Marko"));
+    EXPECT_EQ(tekst(nalozi->Dnevnice.unos, "leDnevniceDjelatnikPrezime"), QStringLiteral("Putnik"));
     nalozi->dtpDatumOdlaska->setDate({2026, 9, 14});
     nalozi->dtpVrijemeOdlaska->setTime({7, 0});
     nalozi->dtpDatumPovratka->setDate({2026, 9, 14});
