@@ -6,6 +6,7 @@
 #include "framework/Poruke.h"
 #include "framework/ShellHooks.h"
 #include "framework/TDBGrid.h"
+#include "framework/TfrmProgress.h"
 #include "framework/report/ReportWriter.h"
 #include "platform/ado/TADOConnection.h"
 #include "platform/ado/TADOQuery.h"
@@ -15,11 +16,15 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
+#include <QProgressBar>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScrollArea>
 
 namespace assets {
@@ -282,6 +287,26 @@ void TfrmOsnovnaObracunAmortizacije::DohvatiPodatke() {
     r.odMjeseca = BrojIzEdita(edtOdMjeseca);
     r.doMjeseca = BrojIzEdita(edtDoMjeseca);
     r.godina = BrojIzEdita(edtZaGodinu);
+    // The progress window while the cards are read and calculated, without a bar or a cancel: the
+    // run is one statement of the database. It goes before the grids open, also when the run fails.
+    QWidget* glavni =
+        framework::shellHooks().GlavniProzor.isSet() ? framework::shellHooks().GlavniProzor() : nullptr;
+    QPointer<framework::TfrmProgress> napredak = new framework::TfrmProgress(glavni);
+    napredak->setWindowTitle(
+        QStringLiteral("Inicijalizacija podataka koji sudjeluju u obračunu amortizacije"));
+    napredak->Label1->setText(QStringLiteral("Inicijalizacija podataka u tijeku..."));
+    napredak->Progress->setRange(0, 0);
+    napredak->Progress->hide();
+    napredak->btnOdustani->hide();
+    // The form keeps the keys: a shortcut that started the run still reaches it afterwards.
+    napredak->setAttribute(Qt::WA_ShowWithoutActivating);
+    napredak->show();
+    napredak->repaint();
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    auto zatvori = qScopeGuard([&napredak] {
+        if (napredak)
+            napredak->close();
+    });
     try {
         if (const QString pogreska = r.Pogreska(); !pogreska.isEmpty())
             throw OdbijenaAmortizacija(pogreska);
@@ -295,6 +320,9 @@ void TfrmOsnovnaObracunAmortizacije::DohvatiPodatke() {
             if (upisano_.count(p.grupaID))
                 if (const std::optional<rtl::Currency> s = StopaIzTeksta(p.edtStopa->text()))
                     PromijeniStopuGrupe(c, ro_, p.grupaID, *s, p.cbUbrzana->isChecked());
+        zatvori.dismiss();
+        if (napredak)
+            napredak->close();
         for (Panel& p : Paneli) {
             p.qGrid->Close();
             p.qGrid->Open();
