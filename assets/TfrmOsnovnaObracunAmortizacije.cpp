@@ -208,19 +208,20 @@ void TfrmOsnovnaObracunAmortizacije::PonistiPrikaz() {
 void TfrmOsnovnaObracunAmortizacije::FormirajPrikaz() {
     ado::TADOConnection& c = *framework::shellHooks().connMain;
     const QString grupa = leAmortizacijskaSkupina->currentData().toString();
-    ado::TADOQuery q;
-    q.SetConnection(&c);
-    q.SQL.SetText(
+    ado::TADOQuery qOsnovnaAmortizacijskeSkupine;
+    qOsnovnaAmortizacijskeSkupine.SetConnection(&c);
+    qOsnovnaAmortizacijskeSkupine.SQL.SetText(
         QStringLiteral("SELECT ID, Naziv, COALESCE(Stopa, 0) AS Stopa FROM OsnovnaAmortizacijskeSkupine") +
         (grupa.isEmpty()
              ? QString()
              : QStringLiteral(" WHERE ID = CAST('%1' AS uuid)").arg(QString(grupa).remove('{').remove('}'))) +
         QStringLiteral(" ORDER BY Naziv"));
-    q.Open();
-    for (int i = 0; !q.Eof() && i < 100; q.Next(), ++i) {
+    qOsnovnaAmortizacijskeSkupine.Open();
+    for (int i = 0; !qOsnovnaAmortizacijskeSkupine.Eof() && i < 100;
+         qOsnovnaAmortizacijskeSkupine.Next(), ++i) {
         Panel p;
-        p.grupaID = q.FieldByName(QStringLiteral("ID")).AsString();
-        p.naziv = q.FieldByName(QStringLiteral("Naziv")).AsString();
+        p.grupaID = qOsnovnaAmortizacijskeSkupine.FieldByName(QStringLiteral("ID")).AsString();
+        p.naziv = qOsnovnaAmortizacijskeSkupine.FieldByName(QStringLiteral("Naziv")).AsString();
         auto* w = new QWidget(sadrzaj_);
         w->setObjectName(QStringLiteral("pnlGrupa%1").arg(i));
         w->setMinimumHeight(160);
@@ -230,8 +231,10 @@ void TfrmOsnovnaObracunAmortizacije::FormirajPrikaz() {
         auto* naziv = new QLabel(QStringLiteral("<b>") + p.naziv.toHtmlEscaped() + QStringLiteral("</b>"), w);
         red->addWidget(naziv);
         red->addWidget(new QLabel(QStringLiteral("Stopa amortizacije:"), w));
-        p.edtStopa =
-            new QLineEdit(shell::FormatirajIznos(q.FieldByName(QStringLiteral("Stopa")).AsCurrency(), 2), w);
+        p.edtStopa = new QLineEdit(
+            shell::FormatirajIznos(
+                qOsnovnaAmortizacijskeSkupine.FieldByName(QStringLiteral("Stopa")).AsCurrency(), 2),
+            w);
         p.zadanaStopa = p.edtStopa->text();
         p.edtStopa->setObjectName(QStringLiteral("edtStopa%1").arg(i));
         p.edtStopa->setAlignment(Qt::AlignRight);

@@ -282,42 +282,45 @@ TfrmPutniNaloziKnjizenje::TfrmPutniNaloziKnjizenje(QWidget* owner, const QString
     });
     On(btnKnjiziMenu, &QPushButton::clicked, this,
        [this] { mnuKnjizi->popup(btnKnjiziMenu->mapToGlobal(QPoint(0, -mnuKnjizi->sizeHint().height()))); });
-    dbnZaglavljaPC->BeforeAction = [this](TNavigateBtn b) {
-        for (QWidget* w : std::initializer_list<QWidget*>{btnZaglavljaIspisi, btnStavkePregledMenu,
-                                                          btnSveStavkeMenu, btnKnjiziMenu})
-            w->setEnabled(true);
-        if (b != framework::nbPost || !ado::InEditModes(qZaglavlja->State()))
-            return;
-        framework::FokusirajPrvuKontrolu(pnlZaglavljaUnos);
-        const QString id = tekst(*qZaglavlja, "ID");
-        const QDateTime datum = qZaglavlja->FieldByName(QStringLiteral("DatumNaloga")).AsDateTime();
-        const int godina = datum.date().year();
-        const int brojNaloga = qZaglavlja->FieldByName(QStringLiteral("BrojNaloga")).AsInteger();
-        const QString kljuc = QString::number(godina) + QString::number(brojNaloga);
-        const bool novi = qZaglavlja->State() == ado::dsInsert;
-        if (!novi && kljuc == kljucNaPocetku_)
-            return;
-        // A number the user typed over the proposed one is his choice: a taken one is refused.
-        if (!(novi && NoviDokument) || brojNaloga != predlozeniBroj_) {
-            const QString poruka =
-                ProvjeraDuplogBroja(*qZaglavlja->Connection(), ro_, id, godina, brojNaloga);
-            if (!poruka.isEmpty()) {
-                ShowMessage(poruka);
-                pcZaglavljaStavke->setCurrentWidget(tsZaglavlja);
-                grdZaglavlja->setFocus();
-                Abort();
-            }
-            if (!(novi && NoviDokument))
-                return;
+    dbnZaglavljaPC->BeforeAction = [this](TNavigateBtn b) { dbnZaglavljaPCBeforeAction(b); };
+}
+
+// The header's post and cancel: the buttons the entry disabled are enabled again; a saved header
+// keeps its year and number unless they are another header's, a new one takes its year's next.
+void TfrmPutniNaloziKnjizenje::dbnZaglavljaPCBeforeAction(TNavigateBtn b) {
+    for (QWidget* w : std::initializer_list<QWidget*>{btnZaglavljaIspisi, btnStavkePregledMenu,
+                                                      btnSveStavkeMenu, btnKnjiziMenu})
+        w->setEnabled(true);
+    if (b != framework::nbPost || !ado::InEditModes(qZaglavlja->State()))
+        return;
+    framework::FokusirajPrvuKontrolu(pnlZaglavljaUnos);
+    const QString id = tekst(*qZaglavlja, "ID");
+    const QDateTime datum = qZaglavlja->FieldByName(QStringLiteral("DatumNaloga")).AsDateTime();
+    const int godina = datum.date().year();
+    const int brojNaloga = qZaglavlja->FieldByName(QStringLiteral("BrojNaloga")).AsInteger();
+    const QString kljuc = QString::number(godina) + QString::number(brojNaloga);
+    const bool novi = qZaglavlja->State() == ado::dsInsert;
+    if (!novi && kljuc == kljucNaPocetku_)
+        return;
+    // A number the user typed over the proposed one is his choice: a taken one is refused.
+    if (!(novi && NoviDokument) || brojNaloga != predlozeniBroj_) {
+        const QString poruka = ProvjeraDuplogBroja(*qZaglavlja->Connection(), ro_, id, godina, brojNaloga);
+        if (!poruka.isEmpty()) {
+            ShowMessage(poruka);
+            pcZaglavljaStavke->setCurrentWidget(tsZaglavlja);
+            grdZaglavlja->setFocus();
+            Abort();
         }
-        // A new order takes its number under the counter of its year; a number another
-        // workstation saved meanwhile gives way to the next free one.
-        SpremiNoviNalog(*qZaglavlja->Connection(), ro_, godina, brojNaloga, [this](int broj) {
-            qZaglavlja->FieldByName(QStringLiteral("BrojNaloga")).SetAsInteger(broj);
-            qZaglavlja->Post();
-        });
-        Abort();
-    };
+        if (!(novi && NoviDokument))
+            return;
+    }
+    // A new order takes its number under the counter of its year; a number another
+    // workstation saved meanwhile gives way to the next free one.
+    SpremiNoviNalog(*qZaglavlja->Connection(), ro_, godina, brojNaloga, [this](int broj) {
+        qZaglavlja->FieldByName(QStringLiteral("BrojNaloga")).SetAsInteger(broj);
+        qZaglavlja->Post();
+    });
+    Abort();
 }
 
 void TfrmPutniNaloziKnjizenje::napraviZaglavlje() {
@@ -543,39 +546,20 @@ void TfrmPutniNaloziKnjizenje::napraviRelacije() {
         d.FieldByName(QStringLiteral("BrojKm")).SetDisplayFormat(QStringLiteral("###########0.00"));
         d.FieldByName(QStringLiteral("Ukupno")).SetDisplayFormat(QStringLiteral("###########0.00"));
         d.FieldByName(QStringLiteral("CijenaPoKm")).SetDisplayFormat(QStringLiteral("##0.00"));
-        d.FieldByName(QStringLiteral("RelacijaID")).OnChange = [this](ado::TField&) {
-            if (!ado::InEditModes(Relacije.q->State()))
-                return;
-            PostavkaKm();
-            zavrsnoStanje();
-            IzracunRelacija();
+        d.FieldByName(QStringLiteral("RelacijaID")).OnChange = [this](ado::TField& f) {
+            qRelacijeRelacijaIDChange(f);
         };
-        d.FieldByName(QStringLiteral("PovratakNazad")).OnChange = [this](ado::TField&) {
-            if (!ado::InEditModes(Relacije.q->State()))
-                return;
-            PostavkaKm();
-            zavrsnoStanje();
-            IzracunRelacija();
+        d.FieldByName(QStringLiteral("PovratakNazad")).OnChange = [this](ado::TField& f) {
+            qRelacijePovratakNazadChange(f);
         };
-        d.FieldByName(QStringLiteral("BrojKm")).OnChange = [this](ado::TField&) {
-            if (!ado::InEditModes(Relacije.q->State()))
-                return;
-            const auto km = broj(*Relacije.q, "BrojKm");
-            const auto poc = broj(*Relacije.q, "PocetnoStanjeBrojila");
-            if (km && poc)
-                Relacije.q->FieldByName(QStringLiteral("ZavrsnoStanjeBrojila"))
-                    .SetAsInteger(ZavrsnoStanjeBrojila(static_cast<int>(*poc), *km));
-            IzracunRelacija();
+        d.FieldByName(QStringLiteral("BrojKm")).OnChange = [this](ado::TField& f) {
+            qRelacijeBrojKmChange(f);
         };
-        d.FieldByName(QStringLiteral("PocetnoStanjeBrojila")).OnChange = [this](ado::TField&) {
-            if (!ado::InEditModes(Relacije.q->State()))
-                return;
-            zavrsnoStanje();
-            IzracunRelacija();
+        d.FieldByName(QStringLiteral("PocetnoStanjeBrojila")).OnChange = [this](ado::TField& f) {
+            qRelacijePocetnoStanjeBrojilaChange(f);
         };
-        d.FieldByName(QStringLiteral("CijenaPoKm")).OnChange = [this](ado::TField&) {
-            if (ado::InEditModes(Relacije.q->State()))
-                IzracunRelacija();
+        d.FieldByName(QStringLiteral("CijenaPoKm")).OnChange = [this](ado::TField& f) {
+            qRelacijeCijenaPoKmChange(f);
         };
     };
 }
@@ -691,31 +675,14 @@ void TfrmPutniNaloziKnjizenje::napraviDnevnice() {
                      {"InsertUser", ""},
                      {"UpdateTime", ""},
                      {"UpdateUser", ""}});
-        d.FieldByName(QStringLiteral("IznosDnevnice")).OnChange = [this](ado::TField&) { IzracunDnevnica(); };
-        d.FieldByName(QStringLiteral("OznakaDnevnica")).OnChange = [this](ado::TField& f) {
-            if (!ado::InEditModes(Dnevnice.q->State()) || f.AsString().isEmpty())
-                return;
-            ado::TADOQuery q;
-            q.SetConnection(Dnevnice.q->Connection());
-            q.SQL.SetText(QStringLiteral("SELECT round(IznosDnevnice, 2) AS Iznos, ValutaID FROM "
-                                         "PutniNaloziCjenikDnevnica WHERE ID = CAST(:id AS uuid)"));
-            q.Parameters.ParamByName(QStringLiteral("id")).SetValue(f.AsString());
-            q.Open();
-            ado::TField& iznosDnevnice = Dnevnice.q->FieldByName(QStringLiteral("IznosDnevnice"));
-            ado::TField& valuta = Dnevnice.q->FieldByName(QStringLiteral("ValutaID"));
-            if (q.IsEmpty() || q.FieldByName(QStringLiteral("Iznos")).IsNull())
-                iznosDnevnice.Clear();
-            else
-                iznosDnevnice.SetAsCurrency(q.FieldByName(QStringLiteral("Iznos")).AsCurrency());
-            if (q.IsEmpty() || q.FieldByName(QStringLiteral("ValutaID")).IsNull())
-                valuta.Clear();
-            else
-                valuta.SetAsString(q.FieldByName(QStringLiteral("ValutaID")).AsString());
-            IzracunDnevnica();
+        d.FieldByName(QStringLiteral("IznosDnevnice")).OnChange = [this](ado::TField& f) {
+            qDnevniceIznosDnevniceChange(f);
         };
-        d.FieldByName(QStringLiteral("ValutaID")).OnChange = [this](ado::TField&) {
-            tecajValute();
-            IzracunDnevnica();
+        d.FieldByName(QStringLiteral("OznakaDnevnica")).OnChange = [this](ado::TField& f) {
+            qDnevniceOznakaDnevnicaChange(f);
+        };
+        d.FieldByName(QStringLiteral("ValutaID")).OnChange = [this](ado::TField& f) {
+            qDnevniceValutaIDChange(f);
         };
     };
 }
@@ -1044,57 +1011,13 @@ void TfrmPutniNaloziKnjizenje::qZaglavljaAfterOpen(ado::TDataSet& d) {
                  {"UpdateTime", ""},
                  {"UpdateUser", ""}});
     d.FieldByName(QStringLiteral("DatumNaloga")).OnChange = [this](ado::TField& f) {
-        if (qZaglavlja->State() != ado::dsInsert || f.IsNull())
-            return;
-        if (NoviDokument) {
-            predlozeniBroj_ =
-                InicijalizirajBroj(*qZaglavlja->Connection(), ro_, f.AsDateTime().date().year());
-            qZaglavlja->FieldByName(QStringLiteral("BrojNaloga")).SetAsInteger(predlozeniBroj_);
-        }
-        qZaglavlja->FieldByName(QStringLiteral("DatumIzvrsenja")).SetAsDateTime(f.AsDateTime());
+        qZaglavljaDatumNalogaChange(f);
     };
     d.FieldByName(QStringLiteral("DjelatnikID")).OnChange = [this](ado::TField& f) {
-        if (!ado::InEditModes(qZaglavlja->State()))
-            return;
-        if (f.IsNull()) {
-            leRadnoMjesto->clear();
-            return;
-        }
-        const QVariant mjesto = framework::Skalar(
-            *qZaglavlja->Connection(),
-            "SELECT M.Naziv FROM KadrovskaDjelatniciRadnaMjestaPopis RM JOIN KadrovskaRadnaMjesta M ON M.ID "
-            "= "
-            "RM.RadnoMjestoID WHERE RM.DjelatnikID = CAST(:d AS uuid) AND RM.RadnaOrganizacijaID = CAST(:ro "
-            "AS uuid) "
-            "AND RM.OdDatuma < current_date + 1 AND (RM.DoDatuma IS NULL OR RM.DoDatuma >= current_date) "
-            "ORDER BY "
-            "RM.OdDatuma DESC LIMIT 1",
-            {{"d", f.AsString()}, {"ro", ro_}});
-        if (mjesto.isValid())
-            leRadnoMjesto->setText(mjesto.toString());
+        qZaglavljaDjelatnikIDChange(f);
     };
     d.FieldByName(QStringLiteral("PoslovniPartnerID")).OnChange = [this](ado::TField& f) {
-        if (f.IsNull()) {
-            dbtPoslovniPartnerPodaci->clear();
-            dbtPoslovniPartnerPodatak2->clear();
-            if (ado::InEditModes(qZaglavlja->State()))
-                qZaglavlja->FieldByName(QStringLiteral("MjestoIzvrsenja")).Clear();
-            return;
-        }
-        ado::TADOQuery q;
-        q.SetConnection(qZaglavlja->Connection());
-        q.SQL.SetText(QStringLiteral(
-            "SELECT concat_ws('; ', NULLIF(P.Adresa, ''), NULLIF(concat_ws(' ', NULLIF(PO.Broj, "
-            "''), NULLIF(PO.Naziv, '')), '')) AS Podaci, concat_ws(' ;  ', NULLIF(P.Telefon, "
-            "''), NULLIF(P.KontaktOsoba, '')) AS Podatak2 FROM PoslovniPartneri P LEFT JOIN "
-            "Poste PO ON PO.ID = P.PostaID WHERE P.ID = :id"));
-        q.Parameters.ParamByName(QStringLiteral("id")).SetValue(f.AsString(), ado::ftGuid);
-        q.Open();
-        const QString podaci = q.IsEmpty() ? QString() : tekst(q, "Podaci");
-        dbtPoslovniPartnerPodaci->setText(podaci);
-        dbtPoslovniPartnerPodatak2->setText(q.IsEmpty() ? QString() : tekst(q, "Podatak2"));
-        if (ado::InEditModes(qZaglavlja->State()) && !podaci.isEmpty())
-            qZaglavlja->FieldByName(QStringLiteral("MjestoIzvrsenja")).SetAsString(podaci.left(50));
+        qZaglavljaPoslovniPartnerIDChange(f);
     };
 }
 
@@ -1246,19 +1169,148 @@ void TfrmPutniNaloziKnjizenje::qStavkeAfterInsert(ado::TDataSet& d) {
     for (auto* l : pnlStavkeUnos->findChildren<framework::TKWLookupEdit*>())
         l->PrikaziPolje();
     d.FieldByName(QStringLiteral("IznosPredujma")).OnChange = [this](ado::TField& f) {
-        if (ado::InEditModes(qStavke->State()) && !f.IsNull())
-            qStavke->FieldByName(QStringLiteral("IsplaceniPredujam"))
-                .SetAsCurrency(f.AsCurrency().roundedTo(2));
+        qStavkeIznosPredujmaChange(f);
     };
     d.FieldByName(QStringLiteral("IznosPredujmaValutaID")).OnChange = [this](ado::TField& f) {
-        if (!ado::InEditModes(qStavke->State()))
-            return;
-        for (const char* s : {"IsplaceniPredujamValutaID", "VraceniPredujamValutaID"})
-            qStavke->FieldByName(QString::fromLatin1(s))
-                .SetValue(f.IsNull() ? QVariant() : QVariant(f.AsString()));
-        for (auto* l : pnlStavkeUnos->findChildren<framework::TKWLookupEdit*>())
-            l->PrikaziPolje();
+        qStavkeIznosPredujmaValutaIDChange(f);
     };
+}
+
+void TfrmPutniNaloziKnjizenje::qRelacijeRelacijaIDChange(ado::TField&) {
+    if (!ado::InEditModes(Relacije.q->State()))
+        return;
+    PostavkaKm();
+    zavrsnoStanje();
+    IzracunRelacija();
+}
+
+// The way back doubles the route's kilometres as another route does.
+void TfrmPutniNaloziKnjizenje::qRelacijePovratakNazadChange(ado::TField& f) {
+    qRelacijeRelacijaIDChange(f);
+}
+
+void TfrmPutniNaloziKnjizenje::qRelacijeBrojKmChange(ado::TField&) {
+    if (!ado::InEditModes(Relacije.q->State()))
+        return;
+    const auto km = broj(*Relacije.q, "BrojKm");
+    const auto poc = broj(*Relacije.q, "PocetnoStanjeBrojila");
+    if (km && poc)
+        Relacije.q->FieldByName(QStringLiteral("ZavrsnoStanjeBrojila"))
+            .SetAsInteger(ZavrsnoStanjeBrojila(static_cast<int>(*poc), *km));
+    IzracunRelacija();
+}
+
+void TfrmPutniNaloziKnjizenje::qRelacijePocetnoStanjeBrojilaChange(ado::TField&) {
+    if (!ado::InEditModes(Relacije.q->State()))
+        return;
+    zavrsnoStanje();
+    IzracunRelacija();
+}
+
+void TfrmPutniNaloziKnjizenje::qRelacijeCijenaPoKmChange(ado::TField&) {
+    if (ado::InEditModes(Relacije.q->State()))
+        IzracunRelacija();
+}
+
+void TfrmPutniNaloziKnjizenje::qDnevniceIznosDnevniceChange(ado::TField&) {
+    IzracunDnevnica();
+}
+
+void TfrmPutniNaloziKnjizenje::qDnevniceOznakaDnevnicaChange(ado::TField& f) {
+    if (!ado::InEditModes(Dnevnice.q->State()) || f.AsString().isEmpty())
+        return;
+    ado::TADOQuery q;
+    q.SetConnection(Dnevnice.q->Connection());
+    q.SQL.SetText(QStringLiteral("SELECT round(IznosDnevnice, 2) AS Iznos, ValutaID FROM "
+                                 "PutniNaloziCjenikDnevnica WHERE ID = CAST(:id AS uuid)"));
+    q.Parameters.ParamByName(QStringLiteral("id")).SetValue(f.AsString());
+    q.Open();
+    ado::TField& iznosDnevnice = Dnevnice.q->FieldByName(QStringLiteral("IznosDnevnice"));
+    ado::TField& valuta = Dnevnice.q->FieldByName(QStringLiteral("ValutaID"));
+    if (q.IsEmpty() || q.FieldByName(QStringLiteral("Iznos")).IsNull())
+        iznosDnevnice.Clear();
+    else
+        iznosDnevnice.SetAsCurrency(q.FieldByName(QStringLiteral("Iznos")).AsCurrency());
+    if (q.IsEmpty() || q.FieldByName(QStringLiteral("ValutaID")).IsNull())
+        valuta.Clear();
+    else
+        valuta.SetAsString(q.FieldByName(QStringLiteral("ValutaID")).AsString());
+    IzracunDnevnica();
+}
+
+void TfrmPutniNaloziKnjizenje::qDnevniceValutaIDChange(ado::TField&) {
+    tecajValute();
+    IzracunDnevnica();
+}
+
+void TfrmPutniNaloziKnjizenje::qZaglavljaDatumNalogaChange(ado::TField& f) {
+    if (qZaglavlja->State() != ado::dsInsert || f.IsNull())
+        return;
+    if (NoviDokument) {
+        predlozeniBroj_ = InicijalizirajBroj(*qZaglavlja->Connection(), ro_, f.AsDateTime().date().year());
+        qZaglavlja->FieldByName(QStringLiteral("BrojNaloga")).SetAsInteger(predlozeniBroj_);
+    }
+    qZaglavlja->FieldByName(QStringLiteral("DatumIzvrsenja")).SetAsDateTime(f.AsDateTime());
+}
+
+void TfrmPutniNaloziKnjizenje::qZaglavljaDjelatnikIDChange(ado::TField& f) {
+    if (!ado::InEditModes(qZaglavlja->State()))
+        return;
+    if (f.IsNull()) {
+        leRadnoMjesto->clear();
+        return;
+    }
+    const QVariant mjesto = framework::Skalar(
+        *qZaglavlja->Connection(),
+        "SELECT M.Naziv FROM KadrovskaDjelatniciRadnaMjestaPopis RM JOIN KadrovskaRadnaMjesta M ON M.ID "
+        "= "
+        "RM.RadnoMjestoID WHERE RM.DjelatnikID = CAST(:d AS uuid) AND RM.RadnaOrganizacijaID = CAST(:ro "
+        "AS uuid) "
+        "AND RM.OdDatuma < current_date + 1 AND (RM.DoDatuma IS NULL OR RM.DoDatuma >= current_date) "
+        "ORDER BY "
+        "RM.OdDatuma DESC LIMIT 1",
+        {{"d", f.AsString()}, {"ro", ro_}});
+    if (mjesto.isValid())
+        leRadnoMjesto->setText(mjesto.toString());
+}
+
+void TfrmPutniNaloziKnjizenje::qZaglavljaPoslovniPartnerIDChange(ado::TField& f) {
+    if (f.IsNull()) {
+        dbtPoslovniPartnerPodaci->clear();
+        dbtPoslovniPartnerPodatak2->clear();
+        if (ado::InEditModes(qZaglavlja->State()))
+            qZaglavlja->FieldByName(QStringLiteral("MjestoIzvrsenja")).Clear();
+        return;
+    }
+    ado::TADOQuery q;
+    q.SetConnection(qZaglavlja->Connection());
+    q.SQL.SetText(
+        QStringLiteral("SELECT concat_ws('; ', NULLIF(P.Adresa, ''), NULLIF(concat_ws(' ', NULLIF(PO.Broj, "
+                       "''), NULLIF(PO.Naziv, '')), '')) AS Podaci, concat_ws(' ;  ', NULLIF(P.Telefon, "
+                       "''), NULLIF(P.KontaktOsoba, '')) AS Podatak2 FROM PoslovniPartneri P LEFT JOIN "
+                       "Poste PO ON PO.ID = P.PostaID WHERE P.ID = :id"));
+    q.Parameters.ParamByName(QStringLiteral("id")).SetValue(f.AsString(), ado::ftGuid);
+    q.Open();
+    const QString podaci = q.IsEmpty() ? QString() : tekst(q, "Podaci");
+    dbtPoslovniPartnerPodaci->setText(podaci);
+    dbtPoslovniPartnerPodatak2->setText(q.IsEmpty() ? QString() : tekst(q, "Podatak2"));
+    if (ado::InEditModes(qZaglavlja->State()) && !podaci.isEmpty())
+        qZaglavlja->FieldByName(QStringLiteral("MjestoIzvrsenja")).SetAsString(podaci.left(50));
+}
+
+void TfrmPutniNaloziKnjizenje::qStavkeIznosPredujmaChange(ado::TField& f) {
+    if (ado::InEditModes(qStavke->State()) && !f.IsNull())
+        qStavke->FieldByName(QStringLiteral("IsplaceniPredujam")).SetAsCurrency(f.AsCurrency().roundedTo(2));
+}
+
+void TfrmPutniNaloziKnjizenje::qStavkeIznosPredujmaValutaIDChange(ado::TField& f) {
+    if (!ado::InEditModes(qStavke->State()))
+        return;
+    for (const char* s : {"IsplaceniPredujamValutaID", "VraceniPredujamValutaID"})
+        qStavke->FieldByName(QString::fromLatin1(s))
+            .SetValue(f.IsNull() ? QVariant() : QVariant(f.AsString()));
+    for (auto* l : pnlStavkeUnos->findChildren<framework::TKWLookupEdit*>())
+        l->PrikaziPolje();
 }
 
 void TfrmPutniNaloziKnjizenje::qStavkeBeforePost(ado::TDataSet& d) {

@@ -109,6 +109,21 @@ public:
     bool NoviDokument = false;
 
 private:
+    void dbnZaglavljaPCBeforeAction(framework::TNavigateBtn b);
+    // The fields' changes while a header, route, per diem or advance is entered.
+    void qRelacijeRelacijaIDChange(ado::TField& f);
+    void qRelacijePovratakNazadChange(ado::TField& f);
+    void qRelacijeBrojKmChange(ado::TField& f);
+    void qRelacijePocetnoStanjeBrojilaChange(ado::TField& f);
+    void qRelacijeCijenaPoKmChange(ado::TField& f);
+    void qDnevniceIznosDnevniceChange(ado::TField& f);
+    void qDnevniceOznakaDnevnicaChange(ado::TField& f);
+    void qDnevniceValutaIDChange(ado::TField& f);
+    void qZaglavljaDatumNalogaChange(ado::TField& f);
+    void qZaglavljaDjelatnikIDChange(ado::TField& f);
+    void qZaglavljaPoslovniPartnerIDChange(ado::TField& f);
+    void qStavkeIznosPredujmaChange(ado::TField& f);
+    void qStavkeIznosPredujmaValutaIDChange(ado::TField& f);
     void napraviZaglavlje();
     void napraviStranicu(StranicaStavki& s, QWidget* stranica, const QString& naziv, const QString& sql);
     void napraviRelacije();
