@@ -117,32 +117,40 @@ QPushButton* gumb(QWidget* panel, const char* ime, const QString& natpis) {
     return b;
 }
 
-// An employee's first name and surname side by side: two lookup edits over one list and one key,
-// either found by its own name and filling the other; the first's list button carries the name
-// the pair is known by.
-void imeIPrezime(framework::TKWLookupEdit* ime, const QString& nazivPrezimena, const QString& nazivGumba) {
-    QWidget* panel = ime->parentWidget();
-    auto* prezime = new framework::TKWLookupEdit(panel);
-    prezime->setObjectName(nazivPrezimena);
-    prezime->LookupDataSet = ime->LookupDataSet;
-    prezime->LookupResultField = QStringLiteral("Prezime");
-    prezime->LookupResultField2 = QStringLiteral("Ime");
-    prezime->SetDataSet(ime->DataSet());
-    prezime->SetFieldName(ime->FieldName());
-    ime->LookupResultField2 = QStringLiteral("Prezime");
-    ime->Pair = prezime;
-    prezime->Pair = ime;
-    ime->GumbPopisa()->setObjectName(nazivGumba);
+// Two fields of one row side by side (an employee's first name and surname, a route's start and
+// end, a per diem's mark and name): two lookup edits over one list and one key, either found by
+// its own field and filling the other; each list button carries its own name. With a caption of
+// its own the second takes the next row.
+void par(framework::TKWLookupEdit* prvi, const QString& drugoPolje, const QString& nazivDrugog,
+         const QString& gumbPrvog, const QString& gumbDrugog = {}, const QString& natpisDrugog = {}) {
+    QWidget* panel = prvi->parentWidget();
+    auto* drugi = new framework::TKWLookupEdit(panel);
+    drugi->setObjectName(nazivDrugog);
+    drugi->LookupDataSet = prvi->LookupDataSet;
+    drugi->LookupResultField = drugoPolje;
+    drugi->LookupResultField2 = prvi->LookupResultField;
+    drugi->SetDataSet(prvi->DataSet());
+    drugi->SetFieldName(prvi->FieldName());
+    prvi->LookupResultField2 = drugoPolje;
+    prvi->Pair = drugi;
+    drugi->Pair = prvi;
+    prvi->GumbPopisa()->setObjectName(gumbPrvog);
+    if (!gumbDrugog.isEmpty())
+        drugi->GumbPopisa()->setObjectName(gumbDrugog);
     auto* forma = qobject_cast<QFormLayout*>(panel->layout());
     int redak = -1;
     QFormLayout::ItemRole uloga = QFormLayout::FieldRole;
-    forma->getWidgetPosition(ime, &redak, &uloga);
-    forma->removeWidget(ime);
+    forma->getWidgetPosition(prvi, &redak, &uloga);
+    if (!natpisDrugog.isEmpty()) {
+        forma->insertRow(redak + 1, natpisDrugog, drugi);
+        return;
+    }
+    forma->removeWidget(prvi);
     auto* oba = new QWidget(panel);
     auto* l = new QHBoxLayout(oba);
     l->setContentsMargins(0, 0, 0, 0);
-    l->addWidget(ime);
-    l->addWidget(prezime);
+    l->addWidget(prvi);
+    l->addWidget(drugi);
     forma->setWidget(redak, QFormLayout::FieldRole, oba);
 }
 
@@ -232,19 +240,28 @@ TfrmPutniNaloziKnjizenje::TfrmPutniNaloziKnjizenje(QWidget* owner, const QString
     auto valuta = QStringLiteral("SELECT ID, Oznaka, Naziv FROM FakturiranjeValute ORDER BY Naziv");
     Edit(pnlStavkeUnos, dsStavke, QStringLiteral("IznosPredujma"), QStringLiteral("Predujam:"))
         ->setObjectName(QStringLiteral("dbeIznosPredujma"));
-    Lookup(pnlStavkeUnos, dsStavke, QStringLiteral("IznosPredujmaValutaID"), QString(),
-           {valuta, QStringLiteral("Oznaka")})
-        ->setObjectName(QStringLiteral("leValutaPredujma"));
+    {
+        auto* v = Lookup(pnlStavkeUnos, dsStavke, QStringLiteral("IznosPredujmaValutaID"), QString(),
+                         {valuta, QStringLiteral("Oznaka")});
+        v->setObjectName(QStringLiteral("leValutaPredujma"));
+        v->GumbPopisa()->setObjectName(QStringLiteral("lbValutaPredujam"));
+    }
     Edit(pnlStavkeUnos, dsStavke, QStringLiteral("IsplaceniPredujam"), QStringLiteral("Isplaćeno:"))
         ->setObjectName(QStringLiteral("dbeIznosIsplaceno"));
-    Lookup(pnlStavkeUnos, dsStavke, QStringLiteral("IsplaceniPredujamValutaID"), QString(),
-           {valuta, QStringLiteral("Oznaka")})
-        ->setObjectName(QStringLiteral("leValutaIsplaceno"));
+    {
+        auto* v = Lookup(pnlStavkeUnos, dsStavke, QStringLiteral("IsplaceniPredujamValutaID"), QString(),
+                         {valuta, QStringLiteral("Oznaka")});
+        v->setObjectName(QStringLiteral("leValutaIsplaceno"));
+        v->GumbPopisa()->setObjectName(QStringLiteral("lbValutaIsplaceno"));
+    }
     Edit(pnlStavkeUnos, dsStavke, QStringLiteral("VraceniPredujam"), QStringLiteral("Vraćeno:"))
         ->setObjectName(QStringLiteral("dbeIznosVraceno"));
-    Lookup(pnlStavkeUnos, dsStavke, QStringLiteral("VraceniPredujamValutaID"), QString(),
-           {valuta, QStringLiteral("Oznaka")})
-        ->setObjectName(QStringLiteral("leValutaVraceno"));
+    {
+        auto* v = Lookup(pnlStavkeUnos, dsStavke, QStringLiteral("VraceniPredujamValutaID"), QString(),
+                         {valuta, QStringLiteral("Oznaka")});
+        v->setObjectName(QStringLiteral("leValutaVraceno"));
+        v->GumbPopisa()->setObjectName(QStringLiteral("lbValutaVraceno"));
+    }
     btnStavkePregledMenu = nullptr;
     auto* pregledPredujma = gumb(pnlStavkeCommand, "btnStavkeIspisi", QStringLiteral("Pregled"));
     On(pregledPredujma, &QPushButton::clicked, this, [this] { Ispis(true, true); });
@@ -339,11 +356,13 @@ void TfrmPutniNaloziKnjizenje::napraviZaglavlje() {
     auto* izdao = Lookup(pnlZaglavljaUnos, dsZaglavlja, QStringLiteral("NalogIzdaoDjelatnikID"),
                          QStringLiteral("Nalog izdao:"), {djelatnici, QStringLiteral("Ime")});
     izdao->setObjectName(QStringLiteral("leNalogIzdaoIme"));
-    imeIPrezime(izdao, QStringLiteral("leNalogIzdaoPrezime"), QStringLiteral("lbNalogIzdaoImeIPrezime"));
+    par(izdao, QStringLiteral("Prezime"), QStringLiteral("leNalogIzdaoPrezime"),
+        QStringLiteral("lbNalogIzdaoImeIPrezime"));
     auto* putnik = Lookup(pnlZaglavljaUnos, dsZaglavlja, QStringLiteral("DjelatnikID"),
                           QStringLiteral("Djelatnik:"), {djelatnici, QStringLiteral("Ime")});
     putnik->setObjectName(QStringLiteral("leDjelatnikIme"));
-    imeIPrezime(putnik, QStringLiteral("leDjelatnikPrezime"), QStringLiteral("lbDjelatnikImeIPrezime"));
+    par(putnik, QStringLiteral("Prezime"), QStringLiteral("leDjelatnikPrezime"),
+        QStringLiteral("lbDjelatnikImeIPrezime"));
     leRadnoMjesto = red(pnlZaglavljaUnos, QStringLiteral("Radno mjesto:"), new QLineEdit(pnlZaglavljaUnos));
     leRadnoMjesto->setObjectName(QStringLiteral("leRadnoMjesto"));
     leRadnoMjesto->setReadOnly(true);
@@ -469,11 +488,14 @@ void TfrmPutniNaloziKnjizenje::napraviRelacije() {
                        "LEFT JOIN PutniNaloziRelacije R ON R.ID = S.RelacijaID WHERE S.ZaglavljeID = :ID "
                        "ORDER BY S.InsertTime, S.ID"));
     QWidget* p = Relacije.unos;
-    Lookup(p, Relacije.ds, QStringLiteral("RelacijaID"), QStringLiteral("Relacija od:"),
-           {QStringLiteral(
-                "SELECT ID, OdMjesta, DoMjesta, BrojKm, Opis FROM PutniNaloziRelacije ORDER BY OdMjesta"),
-            QStringLiteral("OdMjesta"), QStringLiteral("DoMjesta")})
-        ->setObjectName(QStringLiteral("leRelacijaOd"));
+    auto* relacija =
+        Lookup(p, Relacije.ds, QStringLiteral("RelacijaID"), QStringLiteral("Relacija od:"),
+               {QStringLiteral(
+                    "SELECT ID, OdMjesta, DoMjesta, BrojKm, Opis FROM PutniNaloziRelacije ORDER BY OdMjesta"),
+                QStringLiteral("OdMjesta")});
+    relacija->setObjectName(QStringLiteral("leRelacijaOd"));
+    par(relacija, QStringLiteral("DoMjesta"), QStringLiteral("leRelacijaDo"), QStringLiteral("lbRelacijaOd"),
+        QStringLiteral("lbRelacijaDo"), QStringLiteral("Relacija do: "));
     Edit(p, Relacije.ds, QStringLiteral("BrojKm"), QStringLiteral("Broj kilometara: "))
         ->setObjectName(QStringLiteral("dbeBrojKm"));
     Edit(p, Relacije.ds, QStringLiteral("CijenaPoKm"), QStringLiteral("Cijena po kilometru:"))
@@ -602,12 +624,14 @@ void TfrmPutniNaloziKnjizenje::napraviDnevnice() {
     auto* brojDnevnica =
         Edit(p, Dnevnice.ds, QStringLiteral("BrojDnevnica"), QStringLiteral("Broj dnevnica:"));
     brojDnevnica->setObjectName(QStringLiteral("dbeBrojDnevnica"));
-    Lookup(p, Dnevnice.ds, QStringLiteral("OznakaDnevnica"), QStringLiteral("Oznaka dnevnice:"),
-           {QStringLiteral(
-                "SELECT ID, Oznaka, Naziv, ValutaID, IznosDnevnice FROM PutniNaloziCjenikDnevnica ORDER BY "
-                "Naziv"),
-            QStringLiteral("Oznaka"), QStringLiteral("Naziv")})
-        ->setObjectName(QStringLiteral("leOznakaDnevnice"));
+    auto* oznaka =
+        Lookup(p, Dnevnice.ds, QStringLiteral("OznakaDnevnica"), QStringLiteral("Oznaka dnevnice:"),
+               {QStringLiteral("SELECT ID, Oznaka, Naziv, ValutaID, IznosDnevnice FROM "
+                               "PutniNaloziCjenikDnevnica ORDER BY Naziv"),
+                QStringLiteral("Oznaka")});
+    oznaka->setObjectName(QStringLiteral("leOznakaDnevnice"));
+    par(oznaka, QStringLiteral("Naziv"), QStringLiteral("leNazivDnevnice"),
+        QStringLiteral("lbOznakaDnevnice"));
     Edit(p, Dnevnice.ds, QStringLiteral("IznosDnevnice"), QStringLiteral("Iznos dnevnice:"))
         ->setObjectName(QStringLiteral("dbeIznosDnevnice"));
     Lookup(p, Dnevnice.ds, QStringLiteral("ValutaID"), QString(),
@@ -622,8 +646,8 @@ void TfrmPutniNaloziKnjizenje::napraviDnevnice() {
     auto* djelatnik = Lookup(p, Dnevnice.ds, QStringLiteral("DjelatnikID"), QStringLiteral("Djelatnik:"),
                              {djelatniciDanas(ro_), QStringLiteral("Ime")});
     djelatnik->setObjectName(QStringLiteral("leDnevniceDjelatnikIme"));
-    imeIPrezime(djelatnik, QStringLiteral("leDnevniceDjelatnikPrezime"),
-                QStringLiteral("lbDnevniceDjelatnikIme"));
+    par(djelatnik, QStringLiteral("Prezime"), QStringLiteral("leDnevniceDjelatnikPrezime"),
+        QStringLiteral("lbDnevniceDjelatnikIme"));
 
     for (QDateEdit* d : {dtpDatumOdlaska, dtpDatumPovratka})
         On(d, &QDateEdit::dateChanged, this, [this] {
@@ -701,10 +725,13 @@ void TfrmPutniNaloziKnjizenje::napraviTroskove() {
         ->setObjectName(QStringLiteral("dbeOpisTroska"));
     Edit(p, Troskovi.ds, QStringLiteral("Iznos"), QStringLiteral("Iznos:"))
         ->setObjectName(QStringLiteral("dbeIznosTroska"));
-    Lookup(p, Troskovi.ds, QStringLiteral("ValutaID"), QString(),
-           {QStringLiteral("SELECT ID, Oznaka, Naziv FROM FakturiranjeValute ORDER BY Naziv"),
-            QStringLiteral("Oznaka")})
-        ->setObjectName(QStringLiteral("leValutaIznosaTroska"));
+    {
+        auto* v = Lookup(p, Troskovi.ds, QStringLiteral("ValutaID"), QString(),
+                         {QStringLiteral("SELECT ID, Oznaka, Naziv FROM FakturiranjeValute ORDER BY Naziv"),
+                          QStringLiteral("Oznaka")});
+        v->setObjectName(QStringLiteral("leValutaIznosaTroska"));
+        v->GumbPopisa()->setObjectName(QStringLiteral("lbValuaIznosaTroska"));
+    }
     Troskovi.q->AfterInsert = [this](ado::TDataSet& d) { Guard([&] { noviTrosak(d); }); };
     Troskovi.q->AfterOpen = [](ado::TDataSet& d) {
         Columns(&d, {{"ID", ""},

@@ -285,7 +285,19 @@ TEST_F(PutniNalozi, AThreeDayOrderIsSettledToTheCent) {
     klik(nalozi->Relacije.pc, framework::nbCancel);
     relacija(zagrebSplit, true, 12000);
     relacija(splitMakarska, false, 12820);
+    // The route's entry names where it starts and where it ends.
+    const auto tekst = [](QWidget* panel, const char* ime) {
+        auto* e = panel->findChild<QLineEdit*>(QString::fromLatin1(ime));
+        return e ? e->text() : QStringLiteral("(nema polja)");
+    };
+    EXPECT_EQ(tekst(nalozi->Relacije.unos, "leRelacijaOd") + " - " +
+                  tekst(nalozi->Relacije.unos, "leRelacijaDo"),
+              "Split - Makarska");
     dnevnice({{2026, 3, 2}, {7, 0}}, {{2026, 3, 4}, {19, 30}});
+    // The per diem of the settings, by its mark and name as a new installation ships them.
+    EXPECT_EQ(tekst(nalozi->Dnevnice.unos, "leOznakaDnevnice") + " " +
+                  tekst(nalozi->Dnevnice.unos, "leNazivDnevnice"),
+              "DNZ Dnevnica u zemlji");
     trosak("Cestarina", "45.60");
     trosak("Parking", "12");
 
