@@ -285,11 +285,11 @@ TfrmPutniNaloziKnjizenje::TfrmPutniNaloziKnjizenje(QWidget* owner, const QString
            });
     mnuPregled = new QMenu(this);
     On(mnuPregled->addAction(QStringLiteral("Pregled putnog naloga")), &QAction::triggered, this,
-       [this] { Ispis(true, false); });
+       [this] { PregledPutnogNalogaClick(); });
     On(mnuPregled->addAction(QStringLiteral("Pregled putnog računa")), &QAction::triggered, this,
-       [this] { Ispis(false, true); });
+       [this] { PregledPutnogRacunaClick(); });
     On(mnuPregled->addAction(QStringLiteral("Pregled putnog naloga i računa")), &QAction::triggered, this,
-       [this] { Ispis(true, true); });
+       [this] { PregledPutnogNalogaIRacunaClick(); });
     On(btnZaglavljaIspisi, &QPushButton::clicked, this, [this] { Ispis(true, true); });
     On(btnStavkePregledMenu, &QPushButton::clicked, this, [this] {
         mnuPregled->popup(btnStavkePregledMenu->mapToGlobal(QPoint(0, -mnuPregled->sizeHint().height())));
@@ -300,6 +300,18 @@ TfrmPutniNaloziKnjizenje::TfrmPutniNaloziKnjizenje(QWidget* owner, const QString
     On(btnKnjiziMenu, &QPushButton::clicked, this,
        [this] { mnuKnjizi->popup(btnKnjiziMenu->mapToGlobal(QPoint(0, -mnuKnjizi->sizeHint().height()))); });
     dbnZaglavljaPC->BeforeAction = [this](TNavigateBtn b) { dbnZaglavljaPCBeforeAction(b); };
+}
+
+void TfrmPutniNaloziKnjizenje::PregledPutnogNalogaClick() {
+    Ispis(true, false);
+}
+
+void TfrmPutniNaloziKnjizenje::PregledPutnogRacunaClick() {
+    Ispis(false, true);
+}
+
+void TfrmPutniNaloziKnjizenje::PregledPutnogNalogaIRacunaClick() {
+    Ispis(true, true);
 }
 
 // The header's post and cancel: the buttons the entry disabled are enabled again; a saved header
@@ -537,7 +549,7 @@ void TfrmPutniNaloziKnjizenje::napraviRelacije() {
         Relacije.q->FieldByName(QStringLiteral("ZavrsnoStanjeBrojila")).SetAsInteger(z);
         Relacije.q->FieldByName(QStringLiteral("BrojKm")).SetAsFloat(KmIzBrojila(static_cast<int>(*poc), z));
     });
-    Relacije.q->AfterInsert = [this](ado::TDataSet& d) { Guard([&] { novaRelacija(d); }); };
+    Relacije.q->AfterInsert = [this](ado::TDataSet& d) { Guard([&] { qRelacijeAfterInsert(d); }); };
     Relacije.q->AfterEdit = [this](ado::TDataSet& d) {
         postaviPickere(dtpRelacijeDatumPolaska, dtpRelacijeVrijemePolaska,
                        d.FieldByName(QStringLiteral("DatumIVrijemeOdlaska")).AsDateTime());
@@ -659,20 +671,9 @@ void TfrmPutniNaloziKnjizenje::napraviDnevnice() {
             RucniBrojDnevnica = false;
             IzracunDnevnica();
         });
-    On(brojDnevnica, &QLineEdit::textEdited, this, [this] {
-        RucniBrojDnevnica = true;
-        IzracunDnevnica();
-    });
-    Dnevnice.q->AfterInsert = [this](ado::TDataSet& d) { Guard([&] { novaDnevnica(d); }); };
-    Dnevnice.q->AfterEdit = [this](ado::TDataSet& d) {
-        RucniBrojDnevnica = false;
-        postaviPickere(dtpDatumOdlaska, dtpVrijemeOdlaska,
-                       d.FieldByName(QStringLiteral("DatumIVrijemeOdlaska")).AsDateTime());
-        postaviPickere(dtpDatumPovratka, dtpVrijemePovratka,
-                       d.FieldByName(QStringLiteral("DatumIVrijemePovratka")).AsDateTime());
-        tecajValute();
-        dbeBrojSati->setText(d.FieldByName(QStringLiteral("BrojSati")).AsString());
-    };
+    On(brojDnevnica, &QLineEdit::textEdited, this, [this] { dbeBrojDnevnicaChange(); });
+    Dnevnice.q->AfterInsert = [this](ado::TDataSet& d) { Guard([&] { qDnevniceAfterInsert(d); }); };
+    Dnevnice.q->AfterEdit = [this](ado::TDataSet& d) { qDnevniceAfterEdit(d); };
     Dnevnice.q->AfterOpen = [this](ado::TDataSet& d) {
         Columns(&d, {{"ID", ""},
                      {"ZaglavljeID", ""},
@@ -732,7 +733,7 @@ void TfrmPutniNaloziKnjizenje::napraviTroskove() {
         v->setObjectName(QStringLiteral("leValutaIznosaTroska"));
         v->GumbPopisa()->setObjectName(QStringLiteral("lbValuaIznosaTroska"));
     }
-    Troskovi.q->AfterInsert = [this](ado::TDataSet& d) { Guard([&] { noviTrosak(d); }); };
+    Troskovi.q->AfterInsert = [this](ado::TDataSet& d) { Guard([&] { qTroskoviAfterInsert(d); }); };
     Troskovi.q->AfterOpen = [](ado::TDataSet& d) {
         Columns(&d, {{"ID", ""},
                      {"ZaglavljeID", ""},
@@ -1405,7 +1406,7 @@ void TfrmPutniNaloziKnjizenje::zavrsnoStanje() {
         zavrsno.SetAsInteger(0);
 }
 
-void TfrmPutniNaloziKnjizenje::novaRelacija(ado::TDataSet& d) {
+void TfrmPutniNaloziKnjizenje::qRelacijeAfterInsert(ado::TDataSet& d) {
     d.FieldByName(QStringLiteral("ID")).SetAsString(framework::NoviGUID());
     d.FieldByName(QStringLiteral("ZaglavljeID")).SetAsString(sifraZaglavlja());
     d.FieldByName(QStringLiteral("PovratakNazad")).SetAsBoolean(true);
@@ -1490,7 +1491,24 @@ void TfrmPutniNaloziKnjizenje::IzracunDnevnica() {
         Dnevnice.q->FieldByName(QStringLiteral("UkupanIznos")).SetAsCurrency(r.ukupno);
 }
 
-void TfrmPutniNaloziKnjizenje::novaDnevnica(ado::TDataSet& d) {
+// A count typed by the clerk stands until the dates change again.
+void TfrmPutniNaloziKnjizenje::dbeBrojDnevnicaChange() {
+    RucniBrojDnevnica = true;
+    IzracunDnevnica();
+}
+
+// A per diem opened for editing shows its dates, times, rate and hours; the count follows the dates.
+void TfrmPutniNaloziKnjizenje::qDnevniceAfterEdit(ado::TDataSet& d) {
+    RucniBrojDnevnica = false;
+    postaviPickere(dtpDatumOdlaska, dtpVrijemeOdlaska,
+                   d.FieldByName(QStringLiteral("DatumIVrijemeOdlaska")).AsDateTime());
+    postaviPickere(dtpDatumPovratka, dtpVrijemePovratka,
+                   d.FieldByName(QStringLiteral("DatumIVrijemePovratka")).AsDateTime());
+    tecajValute();
+    dbeBrojSati->setText(d.FieldByName(QStringLiteral("BrojSati")).AsString());
+}
+
+void TfrmPutniNaloziKnjizenje::qDnevniceAfterInsert(ado::TDataSet& d) {
     d.FieldByName(QStringLiteral("ID")).SetAsString(framework::NoviGUID());
     d.FieldByName(QStringLiteral("ZaglavljeID")).SetAsString(sifraZaglavlja());
     const Postavke p = VazecePostavke(*Dnevnice.q->Connection());
@@ -1548,7 +1566,7 @@ void TfrmPutniNaloziKnjizenje::spremiDnevnicu() {
 
 // --- costs ---
 
-void TfrmPutniNaloziKnjizenje::noviTrosak(ado::TDataSet& d) {
+void TfrmPutniNaloziKnjizenje::qTroskoviAfterInsert(ado::TDataSet& d) {
     d.FieldByName(QStringLiteral("ID")).SetAsString(framework::NoviGUID());
     d.FieldByName(QStringLiteral("ZaglavljeID")).SetAsString(sifraZaglavlja());
     const QString valuta = VazecePostavke(*Troskovi.q->Connection()).ValutaID;

@@ -85,6 +85,10 @@ public:
     // The guard of every command navigator of the form.
     void KontrolaOgranicenja(StranicaStavki* stranica, framework::TNavigateBtn button);
     void Ispis(bool nalog, bool racun);
+    // The print menu: the order, the account, or both.
+    void PregledPutnogNalogaClick();
+    void PregledPutnogRacunaClick();
+    void PregledPutnogNalogaIRacunaClick();
     // Shift+Ctrl+B: numbers the current header's year 1, 2, 3 ... again.
     void Prenumeriraj();
     // "+": a new partner through the quick-add dialog, written into the header being edited.
@@ -136,9 +140,11 @@ private:
     void spremiTrosak();
     void zavrsiUnos(StranicaStavki& s, bool ponovnoCitaj);
     void pripremiUnos(StranicaStavki& s);
-    void novaRelacija(ado::TDataSet& d);
-    void novaDnevnica(ado::TDataSet& d);
-    void noviTrosak(ado::TDataSet& d);
+    void qRelacijeAfterInsert(ado::TDataSet& d);
+    void qDnevniceAfterInsert(ado::TDataSet& d);
+    void qDnevniceAfterEdit(ado::TDataSet& d);
+    void dbeBrojDnevnicaChange();
+    void qTroskoviAfterInsert(ado::TDataSet& d);
     void zavrsnoStanje();
     void prikaziVozilo();
     void tecajValute();
