@@ -508,6 +508,9 @@ void TfrmPutniNaloziKnjizenje::napraviRelacije() {
     relacija->setObjectName(QStringLiteral("leRelacijaOd"));
     par(relacija, QStringLiteral("DoMjesta"), QStringLiteral("leRelacijaDo"), QStringLiteral("lbRelacijaOd"),
         QStringLiteral("lbRelacijaDo"), QStringLiteral("Relacija do: "));
+    dbtRelacijeOpis = red(p, QString(), new QLineEdit(p));
+    dbtRelacijeOpis->setObjectName(QStringLiteral("dbtRelacijeOpis"));
+    dbtRelacijeOpis->setReadOnly(true);
     Edit(p, Relacije.ds, QStringLiteral("BrojKm"), QStringLiteral("Broj kilometara: "))
         ->setObjectName(QStringLiteral("dbeBrojKm"));
     Edit(p, Relacije.ds, QStringLiteral("CijenaPoKm"), QStringLiteral("Cijena po kilometru:"))
@@ -929,8 +932,10 @@ void TfrmPutniNaloziKnjizenje::pripremiUnos(StranicaStavki& s) {
     }
     s.grid->setEnabled(false);
     s.unos->show();
-    if (&s == &Relacije)
+    if (&s == &Relacije) {
         prikaziVozilo();
+        prikaziOpisRelacije();
+    }
     if (&s == &Dnevnice)
         RucniBrojDnevnica = false;
 }
@@ -1204,7 +1209,21 @@ void TfrmPutniNaloziKnjizenje::qStavkeAfterInsert(ado::TDataSet& d) {
     };
 }
 
+void TfrmPutniNaloziKnjizenje::prikaziOpisRelacije() {
+    const ado::TField& relacija = Relacije.q->FieldByName(QStringLiteral("RelacijaID"));
+    auto* popis = Relacije.unos->findChild<framework::TKWLookupEdit*>(QStringLiteral("leRelacijaOd"));
+    QString opis;
+    if (!relacija.IsNull() && popis && popis->LookupDataSet) {
+        if (!popis->LookupDataSet->Active())
+            popis->LookupDataSet->Open();
+        opis = popis->LookupDataSet->Lookup(QStringLiteral("ID"), relacija.Value(), QStringLiteral("Opis"))
+                   .toString();
+    }
+    dbtRelacijeOpis->setText(opis);
+}
+
 void TfrmPutniNaloziKnjizenje::qRelacijeRelacijaIDChange(ado::TField&) {
+    prikaziOpisRelacije();
     if (!ado::InEditModes(Relacije.q->State()))
         return;
     PostavkaKm();

@@ -62,6 +62,8 @@ public:
     // The header's vehicle as the route page shows it.
     QCheckBox* DBCheckBox1;
     QLineEdit* dbeRelacijeVozilo;
+    // The chosen route's description, read only.
+    QLineEdit* dbtRelacijeOpis;
     // Per diems.
     QDateEdit* dtpDatumOdlaska;
     QTimeEdit* dtpVrijemeOdlaska;
@@ -147,6 +149,7 @@ private:
     void qTroskoviAfterInsert(ado::TDataSet& d);
     void zavrsnoStanje();
     void prikaziVozilo();
+    void prikaziOpisRelacije();
     void tecajValute();
     bool osobnoVozilo() const;
     QDateTime odlazak() const;

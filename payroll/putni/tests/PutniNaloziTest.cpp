@@ -163,8 +163,8 @@ public:
         zagrebSplit = hrtest::skalar(c, "INSERT INTO PutniNaloziRelacije (OdMjesta, DoMjesta, BrojKm) VALUES "
                                         "('Zagreb', 'Split', 410) RETURNING ID");
         splitMakarska =
-            hrtest::skalar(c, "INSERT INTO PutniNaloziRelacije (OdMjesta, DoMjesta, BrojKm) VALUES "
-                              "('Split', 'Makarska', 65.5) RETURNING ID");
+            hrtest::skalar(c, "INSERT INTO PutniNaloziRelacije (OdMjesta, DoMjesta, BrojKm, Opis) VALUES "
+                              "('Split', 'Makarska', 65.5, 'Jadranskom magistralom') RETURNING ID");
         ro = hrtest::radnaOrganizacija("Putovanja d.o.o.");
         // The clerk's defaults, confirmed in the settings window: the year 2026, his car and place.
         {
@@ -285,7 +285,7 @@ TEST_F(PutniNalozi, AThreeDayOrderIsSettledToTheCent) {
     klik(nalozi->Relacije.pc, framework::nbCancel);
     relacija(zagrebSplit, true, 12000);
     relacija(splitMakarska, false, 12820);
-    // The route's entry names where it starts and where it ends.
+    // The route's entry names where it starts and where it ends, and its description.
     const auto tekst = [](QWidget* panel, const char* ime) {
         auto* e = panel->findChild<QLineEdit*>(QString::fromLatin1(ime));
         return e ? e->text() : QStringLiteral("(nema polja)");
@@ -293,6 +293,7 @@ TEST_F(PutniNalozi, AThreeDayOrderIsSettledToTheCent) {
     EXPECT_EQ(tekst(nalozi->Relacije.unos, "leRelacijaOd") + " - " +
                   tekst(nalozi->Relacije.unos, "leRelacijaDo"),
               "Split - Makarska");
+    EXPECT_EQ(tekst(nalozi->Relacije.unos, "dbtRelacijeOpis"), "Jadranskom magistralom");
     dnevnice({{2026, 3, 2}, {7, 0}}, {{2026, 3, 4}, {19, 30}});
     // The per diem of the settings, by its mark and name as a new installation ships them.
     EXPECT_EQ(tekst(nalozi->Dnevnice.unos, "leOznakaDnevnice") + " " +
