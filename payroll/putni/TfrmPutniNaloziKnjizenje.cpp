@@ -36,6 +36,7 @@
 #include <QTabWidget>
 #include <QTimeEdit>
 
+#include <algorithm>
 #include <array>
 
 namespace payroll::putni {
@@ -422,12 +423,24 @@ void TfrmPutniNaloziKnjizenje::napraviStranicu(StranicaStavki& s, QWidget* stran
                                                const QString& sql) {
     s.stranica = stranica;
     pcZaglavljaStavke->addTab(stranica, naziv);
-    s.q = Query(QStringLiteral("q") + stranica->objectName().mid(2), sql, dsZaglavlja);
+    // Each page's query, grid and entry panel by the page.
+    struct Imena {
+        const char *stranica, *upit, *grid, *unos;
+    };
+    static constexpr Imena kImena[] = {{"tsRelacije", "qRelacije", "grdRelacije", "pnlRelacijeUnos"},
+                                       {"tsDnevnice", "qDnevnice", "grdDnevnice", "pnlDnevniceUnos"},
+                                       {"tsTroskovi", "qTroskovi", "grdTroskovi", "pnlTroskoviUnos"},
+                                       {"tsOpisIzvrsenja", "qOpisIzvrsenja", "", ""}};
+    const Imena* imena = std::find_if(std::begin(kImena), std::end(kImena), [stranica](const Imena& i) {
+        return stranica->objectName() == QLatin1String(i.stranica);
+    });
+    Q_ASSERT(imena != std::end(kImena));
+    s.q = Query(QString::fromLatin1(imena->upit), sql, dsZaglavlja);
     s.ds = AddDataSource(s.q);
     auto* l = new QVBoxLayout(stranica);
     if (&s != &Izvrsenje) {
         s.grid = new framework::TDBGrid(stranica);
-        s.grid->setObjectName(QStringLiteral("grd") + stranica->objectName().mid(2));
+        s.grid->setObjectName(QString::fromLatin1(imena->grid));
         s.grid->SetEditing(false);
         s.grid->SetDataSource(s.ds);
         l->addWidget(s.grid, 1);
@@ -463,7 +476,7 @@ void TfrmPutniNaloziKnjizenje::napraviStranicu(StranicaStavki& s, QWidget* stran
     n->addStretch();
     l->addWidget(naredbe);
     s.unos = new QWidget(stranica);
-    s.unos->setObjectName(QStringLiteral("pnl") + stranica->objectName().mid(2) + QStringLiteral("Unos"));
+    s.unos->setObjectName(QString::fromLatin1(imena->unos));
     new QFormLayout(s.unos);
     l->addWidget(s.unos);
     s.pc->setEnabled(false);
