@@ -425,12 +425,13 @@ void TfrmPutniNaloziKnjizenje::napraviStranicu(StranicaStavki& s, QWidget* stran
     pcZaglavljaStavke->addTab(stranica, naziv);
     // Each page's query, grid and entry panel by the page.
     struct Imena {
-        const char *stranica, *upit, *grid, *unos;
+        const char *stranica, *upit, *grid, *unos, *potvrda;
     };
-    static constexpr Imena kImena[] = {{"tsRelacije", "qRelacije", "grdRelacije", "pnlRelacijeUnos"},
-                                       {"tsDnevnice", "qDnevnice", "grdDnevnice", "pnlDnevniceUnos"},
-                                       {"tsTroskovi", "qTroskovi", "grdTroskovi", "pnlTroskoviUnos"},
-                                       {"tsOpisIzvrsenja", "qOpisIzvrsenja", "", ""}};
+    static constexpr Imena kImena[] = {
+        {"tsRelacije", "qRelacije", "grdRelacije", "pnlRelacijeUnos", "dbnRelacijaPC"},
+        {"tsDnevnice", "qDnevnice", "grdDnevnice", "pnlDnevniceUnos", "dbnDnevnicePC"},
+        {"tsTroskovi", "qTroskovi", "grdTroskovi", "pnlTroskoviUnos", "dbnTroskoviPC"},
+        {"tsOpisIzvrsenja", "qOpisIzvrsenja", "", "", ""}};
     const Imena* imena = std::find_if(std::begin(kImena), std::end(kImena), [stranica](const Imena& i) {
         return stranica->objectName() == QLatin1String(i.stranica);
     });
@@ -459,6 +460,7 @@ void TfrmPutniNaloziKnjizenje::napraviStranicu(StranicaStavki& s, QWidget* stran
     } else {
         NapraviNavigatore(naredbe, s.ds, s.command, s.pc);
     }
+    s.pc->setObjectName(QString::fromLatin1(imena->potvrda));
     s.command->SetCaptions(framework::NavigatorCaptions());
     s.pc->SetCaptions(framework::NavigatorCaptions());
     n->addWidget(s.command);
@@ -553,18 +555,7 @@ void TfrmPutniNaloziKnjizenje::napraviRelacije() {
     dtpRelacijeVrijemePolaska->setObjectName(QStringLiteral("dtpRelacijeVrijemePolaska"));
     dtpRelacijeDatumDolaska->setObjectName(QStringLiteral("dtpRelacijeDatumDolaska"));
     dtpRelacijeVrijemeDolaska->setObjectName(QStringLiteral("dtpRelacijeVrijemeDolaska"));
-    On(zavrsno, &QLineEdit::editingFinished, this, [this, zavrsno] {
-        if (!ado::InEditModes(Relacije.q->State()))
-            return;
-        bool ok = false;
-        const int z = zavrsno->text().trimmed().toInt(&ok);
-        const auto poc = broj(*Relacije.q, "PocetnoStanjeBrojila");
-        if (!ok || !poc || z == zavrsnoNaUlazu_)
-            return;
-        zavrsnoNaUlazu_ = z;
-        Relacije.q->FieldByName(QStringLiteral("ZavrsnoStanjeBrojila")).SetAsInteger(z);
-        Relacije.q->FieldByName(QStringLiteral("BrojKm")).SetAsFloat(KmIzBrojila(static_cast<int>(*poc), z));
-    });
+    On(zavrsno, &QLineEdit::editingFinished, this, [this, zavrsno] { dbeZavrsnoStanjeBrojilaExit(zavrsno); });
     Relacije.q->AfterInsert = [this](ado::TDataSet& d) { Guard([&] { qRelacijeAfterInsert(d); }); };
     Relacije.q->AfterEdit = [this](ado::TDataSet& d) {
         postaviPickere(dtpRelacijeDatumPolaska, dtpRelacijeVrijemePolaska,
@@ -1220,6 +1211,20 @@ void TfrmPutniNaloziKnjizenje::qStavkeAfterInsert(ado::TDataSet& d) {
     d.FieldByName(QStringLiteral("IznosPredujmaValutaID")).OnChange = [this](ado::TField& f) {
         qStavkeIznosPredujmaValutaIDChange(f);
     };
+}
+
+// The closing odometer typed: the kilometres follow it, unless it is what the route came with.
+void TfrmPutniNaloziKnjizenje::dbeZavrsnoStanjeBrojilaExit(QLineEdit* zavrsno) {
+    if (!ado::InEditModes(Relacije.q->State()))
+        return;
+    bool ok = false;
+    const int z = zavrsno->text().trimmed().toInt(&ok);
+    const auto poc = broj(*Relacije.q, "PocetnoStanjeBrojila");
+    if (!ok || !poc || z == zavrsnoNaUlazu_)
+        return;
+    zavrsnoNaUlazu_ = z;
+    Relacije.q->FieldByName(QStringLiteral("ZavrsnoStanjeBrojila")).SetAsInteger(z);
+    Relacije.q->FieldByName(QStringLiteral("BrojKm")).SetAsFloat(KmIzBrojila(static_cast<int>(*poc), z));
 }
 
 void TfrmPutniNaloziKnjizenje::prikaziOpisRelacije() {

@@ -150,6 +150,7 @@ private:
     void zavrsnoStanje();
     void prikaziVozilo();
     void prikaziOpisRelacije();
+    void dbeZavrsnoStanjeBrojilaExit(QLineEdit* zavrsno);
     void tecajValute();
     bool osobnoVozilo() const;
     QDateTime odlazak() const;
