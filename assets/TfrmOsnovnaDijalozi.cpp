@@ -494,11 +494,9 @@ TfrmOsnovnaIspis::TfrmOsnovnaIspis(QWidget* owner, VrstaIspisa vrsta, const QStr
             leNamjena->setObjectName(QStringLiteral("leNamjenaNaziv"));
             jedna->addWidget(leNamjena, 1);
             grupa->addLayout(jedna);
-            connect(leNamjena, &QComboBox::activated, this, [this] {
-                if (!leNamjena->currentData().toString().isEmpty())
-                    rbNamjenaJedna->setChecked(true);
-            });
-            connect(rbNamjenaSve, &QRadioButton::clicked, this, [this] { leNamjena->setCurrentIndex(0); });
+            connect(leNamjena, &QComboBox::activated, this, [this] { leNamjenaNazivChange(); });
+            connect(rbNamjenaSve, &QRadioButton::clicked, this, [this] { rbNamjenaSveClick(); });
+            connect(rbNamjenaJedna, &QRadioButton::clicked, this, [this] { rbNamjenaJednaClick(); });
         }
         cbGrupiranje =
             NovaKvacica(this, v, n ? QStringLiteral("cbNosiocTroska") : QStringLiteral("cbMjestoTroska"),
@@ -524,11 +522,17 @@ TfrmOsnovnaIspis::TfrmOsnovnaIspis(QWidget* owner, VrstaIspisa vrsta, const QStr
         leMjesto->setObjectName(n ? QStringLiteral("leNosiocTroska") : QStringLiteral("leMjestoTroska"));
         jedno->addWidget(leMjesto, 1);
         grupaMjesta->addLayout(jedno);
-        connect(leMjesto, &QComboBox::activated, this, [this] {
-            if (!leMjesto->currentData().toString().isEmpty())
-                rbMjestoJedno->setChecked(true);
-        });
-        connect(rbMjestoSvi, &QRadioButton::clicked, this, [this] { leMjesto->setCurrentIndex(0); });
+        if (n) {
+            connect(cbGrupiranje, &QCheckBox::clicked, this, [this] { cbNosiocTroskaClick(); });
+            connect(leMjesto, &QComboBox::activated, this, [this] { leNosiocTroskaChange(); });
+            connect(rbMjestoSvi, &QRadioButton::clicked, this, [this] { rbNosiocTroskaSviClick(); });
+            connect(rbMjestoJedno, &QRadioButton::clicked, this, [this] { rbNosiocTroskaJednoClick(); });
+        } else {
+            connect(cbGrupiranje, &QCheckBox::clicked, this, [this] { cbMjestoTroskaClick(); });
+            connect(leMjesto, &QComboBox::activated, this, [this] { leMjestoTroskaChange(); });
+            connect(rbMjestoSvi, &QRadioButton::clicked, this, [this] { rbMjestoTroskaSviClick(); });
+            connect(rbMjestoJedno, &QRadioButton::clicked, this, [this] { rbMjestoTroskaJednoClick(); });
+        }
         cbNoviList = NovaKvacica(this, v,
                                  n ? QStringLiteral("cbIspisNosiocTroskaNoviList")
                                    : QStringLiteral("cbIspisMjestoTroskaNoviList"),
@@ -569,7 +573,99 @@ TfrmOsnovnaIspis::TfrmOsnovnaIspis(QWidget* owner, VrstaIspisa vrsta, const QStr
             [this] { framework::Guard([this] { btnPrikaziClick(); }); });
     connect(btnZatvori, &QPushButton::clicked, this, &QWidget::close);
     connect(leOsnovnaKnjige, &QComboBox::currentIndexChanged, this,
-            [this] { framework::Guard([this] { PodesiMaxBroj(); }); });
+            [this] { framework::Guard([this] { qOsnovnaKnjigeAfterScroll(); }); });
+    // The lists and the book: the number edits serve the number criterion only, the dates the
+    // date criterion; the inventory list's write-off dates serve their own choice only.
+    if (inventar || vrsta == VrstaIspisa::KnjigaInventara) {
+        for (QRadioButton* r : {rbPoBroju, rbPoDatumu})
+            connect(r, &QRadioButton::toggled, this, [this] { rbPoBrojuClick(); });
+        rbPoBrojuClick();
+    }
+    if (dtpOdDatumaRasknjizenja) {
+        for (QRadioButton* r : rbStavke)
+            connect(r, &QRadioButton::toggled, this, [this] { rbPoDatumuRasknjizenjaClick(); });
+        rbPoDatumuRasknjizenjaClick();
+    }
+}
+
+void TfrmOsnovnaIspis::qOsnovnaKnjigeAfterScroll() {
+    PodesiMaxBroj();
+}
+
+void TfrmOsnovnaIspis::rbPoBrojuClick() {
+    const bool poBroju = rbPoBroju->isChecked();
+    edtOdInvBroja->setEnabled(poBroju);
+    edtDoInvBroja->setEnabled(poBroju);
+    dtpOdDatuma->setEnabled(!poBroju);
+    dtpDoDatuma->setEnabled(!poBroju);
+}
+
+void TfrmOsnovnaIspis::rbPoDatumuRasknjizenjaClick() {
+    const bool da = rbStavke.last()->isChecked();
+    dtpOdDatumaRasknjizenja->setEnabled(da);
+    dtpDoDatumaRasknjizenja->setEnabled(da);
+}
+
+void TfrmOsnovnaIspis::PrikazGrupa() {
+    const bool da = cbGrupiranje->isChecked();
+    rbMjestoSvi->parentWidget()->setEnabled(da);
+    cbNoviList->setEnabled(da);
+    auto* kolona = findChild<QCheckBox*>(Vrsta == VrstaIspisa::InventarPoNosiocu
+                                             ? QStringLiteral("cbKolonaNosiocTroska")
+                                             : QStringLiteral("cbKolonaMjestoTroska"));
+    if (!da) {
+        leMjesto->setCurrentIndex(0);
+        rbMjestoSvi->setChecked(true);
+        rbPoredak.at(1)->setChecked(true); // "po nazivu"
+        kolona->setChecked(false);
+    }
+    kolona->setEnabled(da);
+}
+
+void TfrmOsnovnaIspis::cbMjestoTroskaClick() {
+    PrikazGrupa();
+}
+
+void TfrmOsnovnaIspis::cbNosiocTroskaClick() {
+    PrikazGrupa();
+}
+
+void TfrmOsnovnaIspis::rbMjestoTroskaSviClick() {
+    leMjesto->setCurrentIndex(0);
+}
+
+void TfrmOsnovnaIspis::rbNosiocTroskaSviClick() {
+    leMjesto->setCurrentIndex(0);
+}
+
+void TfrmOsnovnaIspis::rbMjestoTroskaJednoClick() {
+    leMjesto->setFocus();
+}
+
+void TfrmOsnovnaIspis::rbNosiocTroskaJednoClick() {
+    leMjesto->setFocus();
+}
+
+void TfrmOsnovnaIspis::leMjestoTroskaChange() {
+    if (!leMjesto->currentData().toString().isEmpty())
+        rbMjestoJedno->setChecked(true);
+}
+
+void TfrmOsnovnaIspis::leNosiocTroskaChange() {
+    leMjestoTroskaChange();
+}
+
+void TfrmOsnovnaIspis::rbNamjenaSveClick() {
+    leNamjena->setCurrentIndex(0);
+}
+
+void TfrmOsnovnaIspis::rbNamjenaJednaClick() {
+    leNamjena->setFocus();
+}
+
+void TfrmOsnovnaIspis::leNamjenaNazivChange() {
+    if (!leNamjena->currentData().toString().isEmpty())
+        rbNamjenaJedna->setChecked(true);
 }
 
 void TfrmOsnovnaIspis::FormShow() {

@@ -125,6 +125,27 @@ public:
 
     void FormShow() override;
     void PodesiMaxBroj();
+    // Another book chosen: its number range.
+    void qOsnovnaKnjigeAfterScroll();
+    // The criterion of the lists and the book: the number edits or the dates, never both.
+    void rbPoBrojuClick();
+    // The inventory list's write-off dates, enabled with "Po datumu rasknjiženja:" only.
+    void rbPoDatumuRasknjizenjaClick();
+    // The grouping box of the inventory lists: off, its panel and its column are disabled, the
+    // column unchecked, all cost centres (bearers) chosen and the order by name; on, they are
+    // enabled again.
+    void cbMjestoTroskaClick();
+    void cbNosiocTroskaClick();
+    // All cost centres (bearers) or purposes empty the box; a name picked chooses that one.
+    void rbMjestoTroskaSviClick();
+    void rbMjestoTroskaJednoClick();
+    void leMjestoTroskaChange();
+    void rbNosiocTroskaSviClick();
+    void rbNosiocTroskaJednoClick();
+    void leNosiocTroskaChange();
+    void rbNamjenaSveClick();
+    void rbNamjenaJednaClick();
+    void leNamjenaNazivChange();
     // "T": the whole current year; "P": 1.1. of last year to today's day of last year.
     void btnDatumGodinaTekucaClick();
     void btnDatumProslaGodinaClick();
@@ -135,6 +156,7 @@ public:
     void btnKopirajDatotekuClick();
 
 private:
+    void PrikazGrupa();
     // What the first show lists and proposes stays when the form is shown again.
     bool postavljeno_ = false;
     QString ro_;

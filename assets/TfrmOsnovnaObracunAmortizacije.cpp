@@ -6,6 +6,7 @@
 #include "framework/Poruke.h"
 #include "framework/ShellHooks.h"
 #include "framework/TDBGrid.h"
+#include "framework/TfrmProgress.h"
 #include "framework/report/ReportWriter.h"
 #include "platform/ado/TADOConnection.h"
 #include "platform/ado/TADOQuery.h"
@@ -15,11 +16,15 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
+#include <QProgressBar>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScrollArea>
 
 namespace assets {
@@ -203,19 +208,20 @@ void TfrmOsnovnaObracunAmortizacije::PonistiPrikaz() {
 void TfrmOsnovnaObracunAmortizacije::FormirajPrikaz() {
     ado::TADOConnection& c = *framework::shellHooks().connMain;
     const QString grupa = leAmortizacijskaSkupina->currentData().toString();
-    ado::TADOQuery q;
-    q.SetConnection(&c);
-    q.SQL.SetText(
+    ado::TADOQuery qOsnovnaAmortizacijskeSkupine;
+    qOsnovnaAmortizacijskeSkupine.SetConnection(&c);
+    qOsnovnaAmortizacijskeSkupine.SQL.SetText(
         QStringLiteral("SELECT ID, Naziv, COALESCE(Stopa, 0) AS Stopa FROM OsnovnaAmortizacijskeSkupine") +
         (grupa.isEmpty()
              ? QString()
              : QStringLiteral(" WHERE ID = CAST('%1' AS uuid)").arg(QString(grupa).remove('{').remove('}'))) +
         QStringLiteral(" ORDER BY Naziv"));
-    q.Open();
-    for (int i = 0; !q.Eof() && i < 100; q.Next(), ++i) {
+    qOsnovnaAmortizacijskeSkupine.Open();
+    for (int i = 0; !qOsnovnaAmortizacijskeSkupine.Eof() && i < 100;
+         qOsnovnaAmortizacijskeSkupine.Next(), ++i) {
         Panel p;
-        p.grupaID = q.FieldByName(QStringLiteral("ID")).AsString();
-        p.naziv = q.FieldByName(QStringLiteral("Naziv")).AsString();
+        p.grupaID = qOsnovnaAmortizacijskeSkupine.FieldByName(QStringLiteral("ID")).AsString();
+        p.naziv = qOsnovnaAmortizacijskeSkupine.FieldByName(QStringLiteral("Naziv")).AsString();
         auto* w = new QWidget(sadrzaj_);
         w->setObjectName(QStringLiteral("pnlGrupa%1").arg(i));
         w->setMinimumHeight(160);
@@ -225,8 +231,10 @@ void TfrmOsnovnaObracunAmortizacije::FormirajPrikaz() {
         auto* naziv = new QLabel(QStringLiteral("<b>") + p.naziv.toHtmlEscaped() + QStringLiteral("</b>"), w);
         red->addWidget(naziv);
         red->addWidget(new QLabel(QStringLiteral("Stopa amortizacije:"), w));
-        p.edtStopa =
-            new QLineEdit(shell::FormatirajIznos(q.FieldByName(QStringLiteral("Stopa")).AsCurrency(), 2), w);
+        p.edtStopa = new QLineEdit(
+            shell::FormatirajIznos(
+                qOsnovnaAmortizacijskeSkupine.FieldByName(QStringLiteral("Stopa")).AsCurrency(), 2),
+            w);
         p.zadanaStopa = p.edtStopa->text();
         p.edtStopa->setObjectName(QStringLiteral("edtStopa%1").arg(i));
         p.edtStopa->setAlignment(Qt::AlignRight);
@@ -282,6 +290,26 @@ void TfrmOsnovnaObracunAmortizacije::DohvatiPodatke() {
     r.odMjeseca = BrojIzEdita(edtOdMjeseca);
     r.doMjeseca = BrojIzEdita(edtDoMjeseca);
     r.godina = BrojIzEdita(edtZaGodinu);
+    // The progress window while the cards are read and calculated, without a bar or a cancel: the
+    // run is one statement of the database. It goes before the grids open, also when the run fails.
+    QWidget* glavni =
+        framework::shellHooks().GlavniProzor.isSet() ? framework::shellHooks().GlavniProzor() : nullptr;
+    QPointer<framework::TfrmProgress> napredak = new framework::TfrmProgress(glavni);
+    napredak->setWindowTitle(
+        QStringLiteral("Inicijalizacija podataka koji sudjeluju u obračunu amortizacije"));
+    napredak->Label1->setText(QStringLiteral("Inicijalizacija podataka u tijeku..."));
+    napredak->Progress->setRange(0, 0);
+    napredak->Progress->hide();
+    napredak->btnOdustani->hide();
+    // The form keeps the keys: a shortcut that started the run still reaches it afterwards.
+    napredak->setAttribute(Qt::WA_ShowWithoutActivating);
+    napredak->show();
+    napredak->repaint();
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    auto zatvori = qScopeGuard([&napredak] {
+        if (napredak)
+            napredak->close();
+    });
     try {
         if (const QString pogreska = r.Pogreska(); !pogreska.isEmpty())
             throw OdbijenaAmortizacija(pogreska);
@@ -295,6 +323,9 @@ void TfrmOsnovnaObracunAmortizacije::DohvatiPodatke() {
             if (upisano_.count(p.grupaID))
                 if (const std::optional<rtl::Currency> s = StopaIzTeksta(p.edtStopa->text()))
                     PromijeniStopuGrupe(c, ro_, p.grupaID, *s, p.cbUbrzana->isChecked());
+        zatvori.dismiss();
+        if (napredak)
+            napredak->close();
         for (Panel& p : Paneli) {
             p.qGrid->Close();
             p.qGrid->Open();

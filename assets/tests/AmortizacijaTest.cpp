@@ -82,6 +82,27 @@ public:
     std::unique_ptr<assets::TfrmOsnovnaObracunAmortizacije> obr;
 };
 
+// "&Potvrdi": the progress window of the calculation shows while the cards are read, with its
+// text and no bar (its range 0 to 0), and goes before the grids open; it goes also when the period is
+// refused.
+TEST_F(Amortizacija, TheCalculationShowsItsProgressWindowWhileItReadsTheCards) {
+    desetSredstava(*this);
+    const QString naslov =
+        QString::fromUtf8("Inicijalizacija podataka koji sudjeluju u obračunu amortizacije");
+    obracun();
+    {
+        StanjaNapretka napredak;
+        obr->btnPotvrdi->click();
+        EXPECT_EQ(napredak.stanja, QStringList({naslov, "Inicijalizacija podataka u tijeku... 0/0"}));
+        EXPECT_TRUE(napredak.zatvoreni());
+    }
+    StanjaNapretka napredak;
+    obr->edtDoMjeseca->setText("13");
+    obr->btnPotvrdi->click();
+    EXPECT_EQ(napredak.stanja.value(0), naslov);
+    EXPECT_TRUE(napredak.zatvoreni());
+}
+
 // The hand-worked table of 2025, months 1 to 12 (rows sorted by name, identifier, start): the
 // value and the book value at the row's start, the depreciation at the group's rate and at the
 // doubled ("Ubrzana stopa") rate, never above the book value, nor above what the card keeps after
@@ -673,6 +694,10 @@ TEST_F(Amortizacija, ARateConfirmedByTheShortcutIsKeptWithoutAMessage) {
     obr->btnPotvrdi->click();
     EXPECT_EQ(kombi(), "4166.67");
     EXPECT_EQ(obr->Paneli[static_cast<size_t>(panel(skupina))].edtStopa->text(), "30,00");
+    // The test platform makes every window it shows the active one, the run's progress window too:
+    // the form is the clerk's active window again when he types.
+    obr->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(obr.get()));
     stopa = obr->Paneli[static_cast<size_t>(panel(skupina))].edtStopa;
     stopa->setFocus();
     stopa->selectAll();

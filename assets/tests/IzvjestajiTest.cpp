@@ -623,6 +623,101 @@ TEST_F(Izvjestaji, TheInventoryListTakesOneCostCentreOnlyWhenItIsChosen) {
     EXPECT_FALSE(parametri(h).join("|").contains("Profitni centar")) << parametri(h).join("|").toStdString();
 }
 
+// The inventory list's grouping switched off: the cost-centre panel and its column are disabled,
+// the one centre chosen gives way to all of them, the order goes back to the name and the column
+// is unchecked, so the page lists the two desks of two centres under no centre's heading and
+// without the column; switched on again, the panel and the column are enabled (the column stays
+// unchecked). The criterion enables its own edits only, and the write-off dates their own choice.
+TEST_F(Izvjestaji, TheInventoryListWithoutGroupingDisablesTheCostCentrePanelAndColumn) {
+    ado::TADOConnection& vlasnik = testsupport::connOwner();
+    const auto mjesto = [&](const char* oznaka, const char* naziv) {
+        return vlasnik
+            .ExecuteScalar("INSERT INTO MjestaTroska (RadnaOrganizacijaID, Oznaka, Naziv) VALUES (" +
+                           kljuc(ro) + ", '" + oznaka + "', '" + naziv + "') RETURNING ID")
+            .toString();
+    };
+    const QString ured = mjesto("U", "Ured");
+    const QString radiona = mjesto("R", "Radiona");
+    for (const auto& [naziv, centar] : {std::pair<const char*, QString>{"Stol A", ured},
+                                        std::pair<const char*, QString>{"Stol B", radiona}}) {
+        kartica(QStringLiteral("Osnovna sredstva u upotrebi"), QString::fromUtf8(naziv), {}, {},
+                {{1, QDate(2025, 2, 3), "Upotreba", "250.00", {}, {}, {}, "1"}});
+        ado::TADOQuery* q = forma->qStavke;
+        q->First();
+        q->Edit();
+        q->FieldByName("MjestoTroskaID").SetAsString(centar);
+        q->Post();
+        ASSERT_FALSE(ado::InEditModes(q->State())) << seam.lastText().toStdString();
+    }
+    auto popis = dijalog(assets::VrstaIspisa::Inventar);
+    auto* kolona = popis->findChild<QCheckBox*>("cbKolonaMjestoTroska");
+    ASSERT_NE(kolona, nullptr);
+    QWidget* panel = popis->rbMjestoSvi->parentWidget();
+    ASSERT_TRUE(popis->cbGrupiranje->isChecked());
+    EXPECT_TRUE(panel->isEnabled());
+    EXPECT_TRUE(kolona->isEnabled());
+
+    // The number criterion: its edits on, the acquisition dates off; and the other way round.
+    EXPECT_TRUE(popis->edtDoInvBroja->isEnabled());
+    EXPECT_FALSE(popis->dtpOdDatuma->isEnabled());
+    popis->rbPoDatumu->click();
+    EXPECT_FALSE(popis->edtOdInvBroja->isEnabled());
+    EXPECT_FALSE(popis->edtDoInvBroja->isEnabled());
+    EXPECT_TRUE(popis->dtpOdDatuma->isEnabled());
+    EXPECT_TRUE(popis->dtpDoDatuma->isEnabled());
+    popis->rbPoBroju->click();
+    EXPECT_TRUE(popis->edtOdInvBroja->isEnabled());
+    EXPECT_FALSE(popis->dtpDoDatuma->isEnabled());
+    EXPECT_FALSE(popis->dtpOdDatumaRasknjizenja->isEnabled());
+    popis->rbStavke.last()->click(); // "Po datumu rasknjiženja:"
+    EXPECT_TRUE(popis->dtpOdDatumaRasknjizenja->isEnabled());
+    EXPECT_TRUE(popis->dtpDoDatumaRasknjizenja->isEnabled());
+    popis->rbStavke.at(2)->click(); // "sve stavke"
+    EXPECT_FALSE(popis->dtpDoDatumaRasknjizenja->isEnabled());
+
+    // One centre, the column and the order by date chosen; then the grouping switched off.
+    kolona->setChecked(true);
+    const int uredIndeks = popis->leMjesto->findText("Ured");
+    ASSERT_GT(uredIndeks, 0);
+    popis->leMjesto->setCurrentIndex(uredIndeks);
+    emit popis->leMjesto->activated(uredIndeks);
+    ASSERT_TRUE(popis->rbMjestoJedno->isChecked());
+    popis->rbPoredak.at(4)->setChecked(true);
+    popis->cbGrupiranje->click();
+    EXPECT_FALSE(popis->cbGrupiranje->isChecked());
+    EXPECT_FALSE(panel->isEnabled());
+    EXPECT_FALSE(popis->cbNoviList->isEnabled());
+    EXPECT_FALSE(kolona->isEnabled());
+    EXPECT_FALSE(kolona->isChecked());
+    EXPECT_TRUE(popis->rbMjestoSvi->isChecked());
+    EXPECT_TRUE(popis->leMjesto->currentData().toString().isEmpty());
+    EXPECT_TRUE(popis->rbPoredak.at(1)->isChecked()); // "po nazivu"
+    ASSERT_TRUE(popis->btnPrikaziClick());
+    const QString h = izvjestaj();
+    EXPECT_TRUE(h.contains(">Stol A&nbsp;<")) << h.toStdString();
+    EXPECT_TRUE(h.contains(">Stol B&nbsp;<"));
+    EXPECT_LT(h.indexOf(">Stol A&nbsp;<"), h.indexOf(">Stol B&nbsp;<"));
+    EXPECT_FALSE(h.contains("<b>Ured</b>"));
+    EXPECT_FALSE(h.contains("<b>Radiona</b>"));
+    EXPECT_FALSE(h.contains(QString::fromUtf8("Profitni centar / mjesto troška"))) << h.toStdString();
+
+    popis->cbGrupiranje->click();
+    EXPECT_TRUE(panel->isEnabled());
+    EXPECT_TRUE(popis->cbNoviList->isEnabled());
+    EXPECT_TRUE(kolona->isEnabled());
+    EXPECT_FALSE(kolona->isChecked());
+
+    // The list by cost bearer does the same with its own column.
+    auto poNosiocu = dijalog(assets::VrstaIspisa::InventarPoNosiocu);
+    auto* nosioc = poNosiocu->findChild<QCheckBox*>("cbKolonaNosiocTroska");
+    ASSERT_NE(nosioc, nullptr);
+    nosioc->setChecked(true);
+    poNosiocu->cbGrupiranje->click();
+    EXPECT_FALSE(poNosiocu->rbMjestoSvi->parentWidget()->isEnabled());
+    EXPECT_FALSE(nosioc->isEnabled());
+    EXPECT_FALSE(nosioc->isChecked());
+}
+
 // The posting overview shows its statement the same way: a double click on the bottom panel
 // switches the display on, the next run still prints the page and puts the statement of the
 // entity, book, document and dates asked on the clipboard, and the run after it leaves the

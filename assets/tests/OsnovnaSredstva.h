@@ -9,6 +9,7 @@
 #include "assets/TfrmOsnovnaKnjizenje.h"
 #include "framework/ShellHooks.h"
 #include "framework/TDBNavigator.h"
+#include "framework/TfrmProgress.h"
 #include "framework/report/ReportEnvironment.h"
 #include "platform/ado/TADOConnection.h"
 #include "platform/ado/TADOQuery.h"
@@ -23,7 +24,11 @@
 #include <QComboBox>
 #include <QDate>
 #include <QDir>
+#include <QEvent>
+#include <QLabel>
 #include <QMessageBox>
+#include <QPointer>
+#include <QProgressBar>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -238,5 +243,36 @@ inline void desetSredstava(OsnovnaTest& t) {
 inline QDate d(int g, int m, int dan) {
     return QDate(g, m, dan);
 }
+
+// The progress window of a run as it was painted: its caption, then each text with the bar's
+// position of its range, in order (a repaint that shows nothing new is not counted).
+class StanjaNapretka : public QObject {
+public:
+    StanjaNapretka() { qApp->installEventFilter(this); }
+    ~StanjaNapretka() override { qApp->removeEventFilter(this); }
+    bool eventFilter(QObject* o, QEvent* e) override {
+        auto* p = qobject_cast<framework::TfrmProgress*>(o);
+        if (!p || (e->type() != QEvent::Show && e->type() != QEvent::Paint))
+            return false;
+        prozori << p;
+        const QString stanje = e->type() == QEvent::Show ? p->windowTitle()
+                                                         : QStringLiteral("%1 %2/%3")
+                                                               .arg(p->Label1->text())
+                                                               .arg(qMax(0, p->Progress->value()))
+                                                               .arg(p->Progress->maximum());
+        if (!p->Label1->text().isEmpty() || e->type() == QEvent::Show)
+            if (stanja.isEmpty() || stanja.last() != stanje)
+                stanja << stanje;
+        return false;
+    }
+    bool zatvoreni() const {
+        for (const QPointer<framework::TfrmProgress>& p : prozori)
+            if (p && p->isVisible())
+                return false;
+        return true;
+    }
+    QStringList stanja;
+    QList<QPointer<framework::TfrmProgress>> prozori;
+};
 
 } // namespace ostest

@@ -18,15 +18,18 @@ Koeficijenti KoeficijentiNaDan(ado::TADOConnection& conn, const QDate& datum) {
     Koeficijenti k;
     if (!datum.isValid())
         return k;
-    ado::TADOQuery q;
-    q.SetConnection(&conn);
-    q.SQL.SetText("SELECT * FROM KadrovskaOsobniOdbitak WHERE KadrovskaOsobniOdbitak.OdDatuma <= " +
-                  rtl::QuotedStr(datum.toString(Qt::ISODate)) +
-                  "::timestamp ORDER BY OdDatuma DESC, DoDatuma DESC LIMIT 1");
-    q.Open();
-    if (q.Eof())
+    ado::TADOQuery qKadrovskaOsobniOdbitak;
+    qKadrovskaOsobniOdbitak.SetConnection(&conn);
+    qKadrovskaOsobniOdbitak.SQL.SetText(
+        "SELECT * FROM KadrovskaOsobniOdbitak WHERE KadrovskaOsobniOdbitak.OdDatuma <= " +
+        rtl::QuotedStr(datum.toString(Qt::ISODate)) +
+        "::timestamp ORDER BY OdDatuma DESC, DoDatuma DESC LIMIT 1");
+    qKadrovskaOsobniOdbitak.Open();
+    if (qKadrovskaOsobniOdbitak.Eof())
         return k;
-    auto broj = [&q](const QString& polje) { return q.FieldByName(polje).AsFloat(); };
+    auto broj = [&qKadrovskaOsobniOdbitak](const QString& polje) {
+        return qKadrovskaOsobniOdbitak.FieldByName(polje).AsFloat();
+    };
     k.uzdrzavaniClan = broj("KoefUzdrzavaniClan");
     for (size_t n = 0; n < 9; ++n)
         k.dijete[n] = broj(QStringLiteral("Koef%1Dijete").arg(QLatin1String(RedniBrojeviDjece()[n])));

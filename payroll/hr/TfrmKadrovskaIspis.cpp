@@ -4,6 +4,7 @@
 #include "framework/FormRegistry.h"
 #include "framework/Guard.h"
 #include "framework/ShellHooks.h"
+#include "framework/TKWLookupEdit.h"
 #include "framework/report/ReportWriter.h"
 #include "framework/report/TfrmIzvjestaj.h"
 #include "platform/ado/TADOConnection.h"
@@ -16,10 +17,13 @@
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
+
+#include <tuple>
 
 namespace payroll::hr {
 
@@ -177,14 +181,14 @@ TfrmKadrovskaIspis::TfrmKadrovskaIspis(QWidget* owner, Izvjestaj izvjestaj, cons
     // In a record dialog another unit reloads the employee list: the choice goes back to all of them.
     framework::On(leOrganizacijskaJedinica, &QComboBox::activated, this, [this] {
         rbOrganizacijskeJediniceJedna->setChecked(true);
-        if (leDjelatnik) {
+        if (qDjelatnici) {
             rbDjelatniciSvi->setChecked(true);
             UcitajDjelatnike();
         }
     });
     // Choosing one unit in a record dialog goes back to all employees and waits for the unit.
     framework::On(rbOrganizacijskeJediniceJedna, &QRadioButton::clicked, this, [this] {
-        if (!leDjelatnik)
+        if (!qDjelatnici)
             return;
         rbDjelatniciSvi->setChecked(true);
         UcitajDjelatnike();
@@ -192,7 +196,7 @@ TfrmKadrovskaIspis::TfrmKadrovskaIspis(QWidget* owner, Izvjestaj izvjestaj, cons
     });
     framework::On(rbOrganizacijskeJediniceSve, &QRadioButton::clicked, this, [this] {
         leOrganizacijskaJedinica->setCurrentIndex(-1);
-        if (leDjelatnik) {
+        if (qDjelatnici) {
             rbDjelatniciSvi->setChecked(true);
             UcitajDjelatnike();
         }
@@ -203,9 +207,40 @@ TfrmKadrovskaIspis::TfrmKadrovskaIspis(QWidget* owner, Izvjestaj izvjestaj, cons
         rbDjelatniciSvi->setChecked(true);
         if (Zapis(izvjestaj)) {
             rbDjelatniciJedan = radio(d, QStringLiteral("rbDjelatniciJedan"), QString());
-            leDjelatnik = izbor(d, QStringLiteral("leDjelatnik"), {}, {});
-            framework::On(leDjelatnik, &QComboBox::activated, this,
-                          [this] { rbDjelatniciJedan->setChecked(true); });
+            qDjelatnici = AddQuery(QStringLiteral("qDjelatnici"));
+            auto* imena = new QWidget(d);
+            auto* red = new QHBoxLayout(imena);
+            red->setContentsMargins(0, 0, 0, 0);
+            lePrezime = new framework::TKWLookupEdit(imena);
+            lePrezime->setObjectName(QStringLiteral("lePrezime"));
+            leIme = new framework::TKWLookupEdit(imena);
+            leIme->setObjectName(QStringLiteral("leIme"));
+            for (auto [e, polje, drugo] :
+                 {std::tuple{lePrezime, "Prezime", "Ime"}, std::tuple{leIme, "Ime", "Prezime"}}) {
+                e->LookupDataSet = qDjelatnici;
+                e->LookupResultField = QString::fromLatin1(polje);
+                e->LookupResultField2 = QString::fromLatin1(drugo);
+                framework::TKWLookupEdit* urednik = e;
+                framework::On(e, &QLineEdit::textChanged, this, [this, urednik] {
+                    if (!skip_ && !urednik->text().isEmpty())
+                        rbDjelatniciJedan->setChecked(true);
+                });
+            }
+            lePrezime->Pair = leIme;
+            leIme->Pair = lePrezime;
+            lbDjelatnik = new QPushButton(QStringLiteral("..."), imena);
+            lbDjelatnik->setObjectName(QStringLiteral("lbDjelatnik"));
+            lbDjelatnik->setAutoDefault(false);
+            red->addWidget(lePrezime);
+            red->addWidget(new QLabel(QStringLiteral(","), imena));
+            red->addWidget(leIme);
+            red->addWidget(lbDjelatnik);
+            static_cast<QFormLayout*>(d->layout())->addRow(imena);
+            framework::On(lbDjelatnik, &QPushButton::clicked, this, [this] {
+                rbDjelatniciJedan->setChecked(true);
+                lePrezime->GumbPopisa()->trigger();
+            });
+            framework::On(rbDjelatniciJedan, &QRadioButton::clicked, this, [this] { lePrezime->setFocus(); });
         }
         if (izvjestaj != Izvjestaj::RadnoVrijeme) {
             rbDjelatniciZaposleni =
@@ -214,7 +249,7 @@ TfrmKadrovskaIspis::TfrmKadrovskaIspis(QWidget* owner, Izvjestaj izvjestaj, cons
                 radio(d, QStringLiteral("rbDjelatniciNezaposleni"), QStringLiteral("Samo nezaposleni"));
             for (QRadioButton* r : {rbDjelatniciSvi, rbDjelatniciZaposleni, rbDjelatniciNezaposleni})
                 framework::On(r, &QRadioButton::clicked, this, [this] {
-                    if (leDjelatnik)
+                    if (qDjelatnici)
                         UcitajDjelatnike();
                 });
         }
@@ -227,7 +262,7 @@ TfrmKadrovskaIspis::TfrmKadrovskaIspis(QWidget* owner, Izvjestaj izvjestaj, cons
         rbDrugiDohodak = radio(v, QStringLiteral("rbDrugiDohodak"), QStringLiteral("Drugi dohodak"));
         for (QRadioButton* r : {rbPlaca, rbDrugiDohodak})
             framework::On(r, &QRadioButton::clicked, this, [this] {
-                if (!leDjelatnik)
+                if (!qDjelatnici)
                     return;
                 rbDjelatniciSvi->setChecked(true);
                 leOrganizacijskaJedinica->setCurrentIndex(-1);
@@ -319,7 +354,7 @@ void TfrmKadrovskaIspis::FormShow() {
     for (; !j.Eof(); j.Next())
         leOrganizacijskaJedinica->addItem(j.FieldByName("Naziv").AsString(), j.FieldByName("ID").AsString());
     leOrganizacijskaJedinica->setCurrentIndex(-1);
-    if (leDjelatnik)
+    if (qDjelatnici)
         UcitajDjelatnike();
 }
 
@@ -379,9 +414,9 @@ bool TfrmKadrovskaIspis::Parametri(ParametriIzvjestaja& p) const {
     }
     p.jubilej = oznaceni(rbJubilej) * 5;
     if (rbDjelatniciJedan && rbDjelatniciJedan->isChecked()) {
-        if (leDjelatnik->currentIndex() < 0)
+        if (lePrezime->text().isEmpty() || !qDjelatnici->Active() || qDjelatnici->IsEmpty())
             return false;
-        p.djelatnikID = leDjelatnik->currentData().toString();
+        p.djelatnikID = qDjelatnici->FieldByName("ID").AsString();
     }
     if (dtpDatumZakljucenjaEvidencije) {
         p.datumZakljucenja = dtpDatumZakljucenjaEvidencije->text();
@@ -402,7 +437,7 @@ bool TfrmKadrovskaIspis::Parametri(ParametriIzvjestaja& p) const {
 }
 
 void TfrmKadrovskaIspis::UcitajDjelatnike() {
-    if (!leDjelatnik)
+    if (!qDjelatnici)
         return;
     ParametriIzvjestaja p;
     p.radnaOrganizacijaID = RadnaOrganizacijaID;
@@ -415,15 +450,13 @@ void TfrmKadrovskaIspis::UcitajDjelatnike() {
     p.vrstaDohotka = rbDrugiDohodak && rbDrugiDohodak->isChecked() ? QStringLiteral("Drugi dohodak")
                                                                    : QStringLiteral("Plaća");
     p.doDatuma = Dan(dtpDoDatuma).isValid() ? Dan(dtpDoDatuma) : QDate::currentDate();
-    ado::TADOQuery q;
-    q.SetConnection(framework::shellHooks().connMain);
-    q.SQL.SetText(SqlDjelatnikaDijaloga(Vrsta, p));
-    q.Open();
-    leDjelatnik->clear();
-    for (; !q.Eof(); q.Next())
-        leDjelatnik->addItem(q.FieldByName("Prezime").AsString() + ", " + q.FieldByName("Ime").AsString(),
-                             q.FieldByName("ID").AsString());
-    leDjelatnik->setCurrentIndex(-1);
+    skip_ = true;
+    lePrezime->clear();
+    leIme->clear();
+    skip_ = false;
+    qDjelatnici->Close();
+    qDjelatnici->SQL.SetText(SqlDjelatnikaDijaloga(Vrsta, p));
+    qDjelatnici->Open();
 }
 
 void TfrmKadrovskaIspis::btnPrikaziClick() {

@@ -6,11 +6,17 @@
 class QCheckBox;
 class QComboBox;
 class QLineEdit;
+class QPushButton;
 class QRadioButton;
+
+namespace ado {
+class TADOQuery;
+}
 
 namespace framework {
 class FormRegistry;
-}
+class TKWLookupEdit;
+} // namespace framework
 
 namespace payroll::hr {
 
@@ -51,7 +57,13 @@ public:
     QRadioButton* rbDjelatniciJedan = nullptr;
     QRadioButton* rbDjelatniciZaposleni = nullptr;
     QRadioButton* rbDjelatniciNezaposleni = nullptr;
-    QComboBox* leDjelatnik = nullptr;
+    // The employee of a record dialog: his surname and first name, two lookup edits over the
+    // list qDjelatnici, either found by its own name and filling the other, and "..." for the
+    // list; the one chosen is the list's current row.
+    ado::TADOQuery* qDjelatnici = nullptr;
+    framework::TKWLookupEdit* lePrezime = nullptr;
+    framework::TKWLookupEdit* leIme = nullptr;
+    QPushButton* lbDjelatnik = nullptr;
 
     void FormShow() override;
     // The parameters as the controls hold them; false when a check fails (nothing is shown).
@@ -61,6 +73,8 @@ public:
     void btnPrikaziClick();
 
 private:
+    // While the employee list is reloaded, emptying the names chooses nobody.
+    bool skip_ = false;
     QLineEdit* datum(QWidget* grupa, const QString& ime, const QString& natpis);
 };
 

@@ -185,15 +185,17 @@ void pisiRacun(ado::TADOConnection& conn, ado::TDataSet& z, const QString& id, c
     framework::RepClear();
     framework::RepHeader(QStringLiteral("&nbsp;"), QStringLiteral("Putni račun"));
     // The traveller and the trip's span from the order's first route by departure.
-    ado::TADOQuery prva;
-    upit(prva, conn,
+    ado::TADOQuery qIspisStavke;
+    upit(qIspisStavke, conn,
          QStringLiteral("SELECT DatumIVrijemeOdlaska, DatumIVrijemePovratka FROM "
                         "PutniNaloziStavkeRelacije WHERE ZaglavljeID = :id ORDER BY "
                         "DatumIVrijemeOdlaska, ID LIMIT 1"),
          id);
-    prva.Open();
-    const QString od = prva.IsEmpty() ? QString() : datumIVrijeme(prva, "DatumIVrijemeOdlaska");
-    const QString doV = prva.IsEmpty() ? QString() : datumIVrijeme(prva, "DatumIVrijemePovratka");
+    qIspisStavke.Open();
+    const QString od =
+        qIspisStavke.IsEmpty() ? QString() : datumIVrijeme(qIspisStavke, "DatumIVrijemeOdlaska");
+    const QString doV =
+        qIspisStavke.IsEmpty() ? QString() : datumIVrijeme(qIspisStavke, "DatumIVrijemePovratka");
     redak(QStringLiteral("Za izvršeno službeno putovanje "), HtmlTekst(polje(z, "DjelatnikImePrezime")));
     redak(QStringLiteral("zanimanje "),
           HtmlTekst(polje(z, o.poRazdoblju ? "KadrovskaZanimanje" : "KadrovskaZvanje")));
@@ -216,8 +218,8 @@ void pisiRacun(ado::TADOConnection& conn, ado::TDataSet& z, const QString& id, c
                   {"Broj dnevnica", "15%"},
                   {"Iznos dnevnice", "15%"},
                   {"Ukupan iznos", "15%"}});
-    ado::TADOQuery d;
-    upit(d, conn,
+    ado::TADOQuery qIspisDnevnice;
+    upit(qIspisDnevnice, conn,
          QStringLiteral(
              "SELECT C.Naziv AS NazivDnevnice, V.Oznaka AS OznakaValuteDnevnice, "
              "concat_ws(' ', K.Ime, K.Prezime) AS DjelatnikImePrezime, S.BrojSati, S.BrojDnevnica, "
@@ -226,17 +228,17 @@ void pisiRacun(ado::TADOConnection& conn, ado::TDataSet& z, const QString& id, c
              "FakturiranjeValute V ON V.ID = S.ValutaID LEFT JOIN KadrovskaDjelatniciPopis K ON K.ID = "
              "S.DjelatnikID WHERE S.ZaglavljeID = :id ORDER BY S.DatumIVrijemeOdlaska, S.InsertTime, S.ID"),
          id);
-    d.Open();
+    qIspisDnevnice.Open();
     rtl::Currency dnevnice;
-    for (; !d.Eof(); d.Next()) {
-        const rtl::Currency u = iznosPolja(d, "UkupanIznos");
+    for (; !qIspisDnevnice.Eof(); qIspisDnevnice.Next()) {
+        const rtl::Currency u = iznosPolja(qIspisDnevnice, "UkupanIznos");
         dnevnice = (dnevnice + u).roundedTo(2);
-        QString dnevnica = p.iznosBezOznake(iznosPolja(d, "IznosDnevnice"));
+        QString dnevnica = p.iznosBezOznake(iznosPolja(qIspisDnevnice, "IznosDnevnice"));
         if (o.poRazdoblju)
-            dnevnica += QStringLiteral(" ") + HtmlTekst(polje(d, "OznakaValuteDnevnice"));
-        redakTablice({o.poRazdoblju ? QString() : HtmlTekst(polje(d, "DjelatnikImePrezime")),
-                      HtmlTekst(polje(d, "NazivDnevnice")), polje(d, "BrojSati"),
-                      brojPolja(d, "BrojDnevnica"), dnevnica, p.suma(u)},
+            dnevnica += QStringLiteral(" ") + HtmlTekst(polje(qIspisDnevnice, "OznakaValuteDnevnice"));
+        redakTablice({o.poRazdoblju ? QString() : HtmlTekst(polje(qIspisDnevnice, "DjelatnikImePrezime")),
+                      HtmlTekst(polje(qIspisDnevnice, "NazivDnevnice")), polje(qIspisDnevnice, "BrojSati"),
+                      brojPolja(qIspisDnevnice, "BrojDnevnica"), dnevnica, p.suma(u)},
                      2);
     }
     ukupno(6, p.suma(dnevnice));
@@ -248,46 +250,48 @@ void pisiRacun(ado::TADOConnection& conn, ado::TDataSet& z, const QString& id, c
                   {"Stanje brojila (od-do)", "20%"},
                   {"Razred (u km)", "15%"},
                   {"Iznos", "15%"}});
-    ado::TADOQuery r;
-    upit(r, conn,
+    ado::TADOQuery qIspisRelacije;
+    upit(qIspisRelacije, conn,
          QStringLiteral("SELECT R.OdMjesta, R.DoMjesta, S.PovratakNazad, S.PocetnoStanjeBrojila, "
                         "S.ZavrsnoStanjeBrojila, S.BrojKm, S.Ukupno FROM PutniNaloziStavkeRelacije "
                         "S LEFT JOIN PutniNaloziRelacije R ON R.ID = S.RelacijaID WHERE "
                         "S.ZaglavljeID = :id ORDER BY S.DatumIVrijemeOdlaska, S.InsertTime, S.ID"),
          id);
-    r.Open();
+    qIspisRelacije.Open();
     rtl::Currency prijevoz;
-    for (; !r.Eof(); r.Next()) {
-        const rtl::Currency u = iznosPolja(r, "Ukupno");
+    for (; !qIspisRelacije.Eof(); qIspisRelacije.Next()) {
+        const rtl::Currency u = iznosPolja(qIspisRelacije, "Ukupno");
         prijevoz = (prijevoz + u).roundedTo(2);
-        QString relacija = polje(r, "OdMjesta") + QStringLiteral(" - ") + polje(r, "DoMjesta");
-        if (r.FieldByName(QStringLiteral("PovratakNazad")).AsBoolean())
-            relacija += QStringLiteral(" - ") + polje(r, "OdMjesta");
-        redakTablice(
-            {HtmlTekst(relacija), HtmlTekst(polje(z, "NazivVozila")),
-             polje(r, "PocetnoStanjeBrojila") + QStringLiteral(" - ") + polje(r, "ZavrsnoStanjeBrojila"),
-             brojPolja(r, "BrojKm"), p.suma(u)},
-            3);
+        QString relacija =
+            polje(qIspisRelacije, "OdMjesta") + QStringLiteral(" - ") + polje(qIspisRelacije, "DoMjesta");
+        if (qIspisRelacije.FieldByName(QStringLiteral("PovratakNazad")).AsBoolean())
+            relacija += QStringLiteral(" - ") + polje(qIspisRelacije, "OdMjesta");
+        redakTablice({HtmlTekst(relacija), HtmlTekst(polje(z, "NazivVozila")),
+                      polje(qIspisRelacije, "PocetnoStanjeBrojila") + QStringLiteral(" - ") +
+                          polje(qIspisRelacije, "ZavrsnoStanjeBrojila"),
+                      brojPolja(qIspisRelacije, "BrojKm"), p.suma(u)},
+                     3);
     }
     ukupno(5, p.suma(prijevoz));
 
     // Other costs.
     naslovTablice(QStringLiteral("Obračun ostalih troškova"));
     glavaTablice({{"&nbsp;", "65%"}, {"Opis troška", "20%"}, {"Iznos", "15%"}});
-    ado::TADOQuery t;
-    upit(t, conn,
+    ado::TADOQuery qIspisTroskovi;
+    upit(qIspisTroskovi, conn,
          QStringLiteral("SELECT S.Opis, S.Iznos, V.Oznaka AS OznakaValute FROM "
                         "PutniNaloziStavkeTroskovi S LEFT JOIN FakturiranjeValute V ON V.ID = "
                         "S.ValutaID WHERE S.ZaglavljeID = :id ORDER BY S.InsertTime, S.ID"),
          id);
-    t.Open();
+    qIspisTroskovi.Open();
     rtl::Currency ostali;
-    for (; !t.Eof(); t.Next()) {
-        const rtl::Currency u = iznosPolja(t, "Iznos");
+    for (; !qIspisTroskovi.Eof(); qIspisTroskovi.Next()) {
+        const rtl::Currency u = iznosPolja(qIspisTroskovi, "Iznos");
         ostali = (ostali + u).roundedTo(2);
-        redakTablice({QString(), HtmlTekst(polje(t, "Opis")),
-                      p.iznosBezOznake(u) + QStringLiteral(" ") + HtmlTekst(polje(t, "OznakaValute"))},
-                     2);
+        redakTablice(
+            {QString(), HtmlTekst(polje(qIspisTroskovi, "Opis")),
+             p.iznosBezOznake(u) + QStringLiteral(" ") + HtmlTekst(polje(qIspisTroskovi, "OznakaValute"))},
+            2);
     }
     ukupno(3, p.suma(ostali));
 
@@ -301,21 +305,21 @@ void pisiRacun(ado::TADOConnection& conn, ado::TDataSet& z, const QString& id, c
     // Advances paid.
     naslovTablice(QStringLiteral("Isplaćeni predujmovi"));
     glavaTablice({{"&nbsp;", "65%"}, {"Opis", "20%"}, {"Iznos", "15%"}});
-    ado::TADOQuery a;
-    upit(a, conn,
+    ado::TADOQuery qIspisPredujmovi;
+    upit(qIspisPredujmovi, conn,
          QStringLiteral("SELECT S.IsplaceniPredujam, V.Oznaka AS OznakaValuteIsplacenogPredujma FROM "
                         "PutniNaloziStavkePredujmovi S LEFT JOIN FakturiranjeValute V ON V.ID = "
                         "S.IsplaceniPredujamValutaID WHERE S.ZaglavljeID = :id ORDER BY "
                         "S.InsertTime, S.ID"),
          id);
-    a.Open();
+    qIspisPredujmovi.Open();
     rtl::Currency predujmovi;
-    for (; !a.Eof(); a.Next()) {
-        const rtl::Currency u = iznosPolja(a, "IsplaceniPredujam");
+    for (; !qIspisPredujmovi.Eof(); qIspisPredujmovi.Next()) {
+        const rtl::Currency u = iznosPolja(qIspisPredujmovi, "IsplaceniPredujam");
         predujmovi = (predujmovi + u).roundedTo(2);
         redakTablice({QString(), QString(),
                       p.iznosBezOznake(u) + QStringLiteral(" ") +
-                          HtmlTekst(polje(a, "OznakaValuteIsplacenogPredujma"))},
+                          HtmlTekst(polje(qIspisPredujmovi, "OznakaValuteIsplacenogPredujma"))},
                      2);
     }
     ukupno(3, p.suma(predujmovi));

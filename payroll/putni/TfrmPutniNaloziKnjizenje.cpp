@@ -36,6 +36,7 @@
 #include <QTabWidget>
 #include <QTimeEdit>
 
+#include <algorithm>
 #include <array>
 
 namespace payroll::putni {
@@ -70,14 +71,19 @@ std::optional<rtl::Currency> iznos(ado::TDataSet& d, const char* stupac) {
     return f.AsCurrency();
 }
 
-// The employees with a work place of the entity today.
+// The employees with a work place of the entity today, with that work place, its entity and unit.
+// The list a travel clerk reads names the employees only: their OIB is not his to read.
 QString djelatniciDanas(const QString& ro) {
     return QStringLiteral(
                "SELECT DISTINCT ON (D.Prezime, D.Ime, D.ID) D.ID, D.Ime, D.Prezime, concat_ws(' ', D.Ime, "
-               "D.Prezime) AS DjelatnikImePrezime, D.Zvanje, M.Naziv AS RadnoMjestoNaziv FROM "
+               "D.Prezime) AS DjelatnikImePrezime, D.Zvanje, RM.OdDatuma, RM.DoDatuma, RM.RadnoMjestoID, "
+               "M.Naziv AS RadnoMjestoNaziv, R.Naziv AS RadnaOrganizacijaNaziv, J.Naziv AS "
+               "OrganizacijskajedinicaNaziv FROM "
                "KadrovskaDjelatniciPopis D JOIN KadrovskaDjelatniciRadnaMjestaPopis RM ON RM.DjelatnikID = "
-               "D.ID LEFT "
-               "JOIN KadrovskaRadnaMjesta M ON M.ID = RM.RadnoMjestoID WHERE RM.RadnaOrganizacijaID = ") +
+               "D.ID LEFT JOIN KadrovskaRadnaMjesta M ON M.ID = RM.RadnoMjestoID LEFT JOIN RadneOrganizacije "
+               "R "
+               "ON R.ID = RM.RadnaOrganizacijaID LEFT JOIN OrganizacijskeJedinice J ON J.ID = "
+               "RM.OrganizacijskaJedinicaID WHERE RM.RadnaOrganizacijaID = ") +
            funkcije::KljucLiteral(ro) +
            QStringLiteral(" AND RM.OdDatuma < current_date + 1 AND (RM.DoDatuma IS NULL OR RM.DoDatuma >= "
                           "current_date) ORDER BY D.Prezime, D.Ime, D.ID, RM.OdDatuma DESC");
@@ -110,6 +116,43 @@ QPushButton* gumb(QWidget* panel, const char* ime, const QString& natpis) {
     b->setAutoDefault(false);
     panel->layout()->addWidget(b);
     return b;
+}
+
+// Two fields of one row side by side (an employee's first name and surname, a route's start and
+// end, a per diem's mark and name): two lookup edits over one list and one key, either found by
+// its own field and filling the other; each list button carries its own name. With a caption of
+// its own the second takes the next row.
+void par(framework::TKWLookupEdit* prvi, const QString& drugoPolje, const QString& nazivDrugog,
+         const QString& gumbPrvog, const QString& gumbDrugog = {}, const QString& natpisDrugog = {}) {
+    QWidget* panel = prvi->parentWidget();
+    auto* drugi = new framework::TKWLookupEdit(panel);
+    drugi->setObjectName(nazivDrugog);
+    drugi->LookupDataSet = prvi->LookupDataSet;
+    drugi->LookupResultField = drugoPolje;
+    drugi->LookupResultField2 = prvi->LookupResultField;
+    drugi->SetDataSet(prvi->DataSet());
+    drugi->SetFieldName(prvi->FieldName());
+    prvi->LookupResultField2 = drugoPolje;
+    prvi->Pair = drugi;
+    drugi->Pair = prvi;
+    prvi->GumbPopisa()->setObjectName(gumbPrvog);
+    if (!gumbDrugog.isEmpty())
+        drugi->GumbPopisa()->setObjectName(gumbDrugog);
+    auto* forma = qobject_cast<QFormLayout*>(panel->layout());
+    int redak = -1;
+    QFormLayout::ItemRole uloga = QFormLayout::FieldRole;
+    forma->getWidgetPosition(prvi, &redak, &uloga);
+    if (!natpisDrugog.isEmpty()) {
+        forma->insertRow(redak + 1, natpisDrugog, drugi);
+        return;
+    }
+    forma->removeWidget(prvi);
+    auto* oba = new QWidget(panel);
+    auto* l = new QHBoxLayout(oba);
+    l->setContentsMargins(0, 0, 0, 0);
+    l->addWidget(prvi);
+    l->addWidget(drugi);
+    forma->setWidget(redak, QFormLayout::FieldRole, oba);
 }
 
 template <class T> T* red(QWidget* panel, const QString& natpis, T* w) {
@@ -198,19 +241,28 @@ TfrmPutniNaloziKnjizenje::TfrmPutniNaloziKnjizenje(QWidget* owner, const QString
     auto valuta = QStringLiteral("SELECT ID, Oznaka, Naziv FROM FakturiranjeValute ORDER BY Naziv");
     Edit(pnlStavkeUnos, dsStavke, QStringLiteral("IznosPredujma"), QStringLiteral("Predujam:"))
         ->setObjectName(QStringLiteral("dbeIznosPredujma"));
-    Lookup(pnlStavkeUnos, dsStavke, QStringLiteral("IznosPredujmaValutaID"), QString(),
-           {valuta, QStringLiteral("Oznaka")})
-        ->setObjectName(QStringLiteral("leValutaPredujma"));
+    {
+        auto* v = Lookup(pnlStavkeUnos, dsStavke, QStringLiteral("IznosPredujmaValutaID"), QString(),
+                         {valuta, QStringLiteral("Oznaka")});
+        v->setObjectName(QStringLiteral("leValutaPredujma"));
+        v->GumbPopisa()->setObjectName(QStringLiteral("lbValutaPredujam"));
+    }
     Edit(pnlStavkeUnos, dsStavke, QStringLiteral("IsplaceniPredujam"), QStringLiteral("Isplaćeno:"))
         ->setObjectName(QStringLiteral("dbeIznosIsplaceno"));
-    Lookup(pnlStavkeUnos, dsStavke, QStringLiteral("IsplaceniPredujamValutaID"), QString(),
-           {valuta, QStringLiteral("Oznaka")})
-        ->setObjectName(QStringLiteral("leValutaIsplaceno"));
+    {
+        auto* v = Lookup(pnlStavkeUnos, dsStavke, QStringLiteral("IsplaceniPredujamValutaID"), QString(),
+                         {valuta, QStringLiteral("Oznaka")});
+        v->setObjectName(QStringLiteral("leValutaIsplaceno"));
+        v->GumbPopisa()->setObjectName(QStringLiteral("lbValutaIsplaceno"));
+    }
     Edit(pnlStavkeUnos, dsStavke, QStringLiteral("VraceniPredujam"), QStringLiteral("Vraćeno:"))
         ->setObjectName(QStringLiteral("dbeIznosVraceno"));
-    Lookup(pnlStavkeUnos, dsStavke, QStringLiteral("VraceniPredujamValutaID"), QString(),
-           {valuta, QStringLiteral("Oznaka")})
-        ->setObjectName(QStringLiteral("leValutaVraceno"));
+    {
+        auto* v = Lookup(pnlStavkeUnos, dsStavke, QStringLiteral("VraceniPredujamValutaID"), QString(),
+                         {valuta, QStringLiteral("Oznaka")});
+        v->setObjectName(QStringLiteral("leValutaVraceno"));
+        v->GumbPopisa()->setObjectName(QStringLiteral("lbValutaVraceno"));
+    }
     btnStavkePregledMenu = nullptr;
     auto* pregledPredujma = gumb(pnlStavkeCommand, "btnStavkeIspisi", QStringLiteral("Pregled"));
     On(pregledPredujma, &QPushButton::clicked, this, [this] { Ispis(true, true); });
@@ -234,11 +286,11 @@ TfrmPutniNaloziKnjizenje::TfrmPutniNaloziKnjizenje(QWidget* owner, const QString
            });
     mnuPregled = new QMenu(this);
     On(mnuPregled->addAction(QStringLiteral("Pregled putnog naloga")), &QAction::triggered, this,
-       [this] { Ispis(true, false); });
+       [this] { PregledPutnogNalogaClick(); });
     On(mnuPregled->addAction(QStringLiteral("Pregled putnog računa")), &QAction::triggered, this,
-       [this] { Ispis(false, true); });
+       [this] { PregledPutnogRacunaClick(); });
     On(mnuPregled->addAction(QStringLiteral("Pregled putnog naloga i računa")), &QAction::triggered, this,
-       [this] { Ispis(true, true); });
+       [this] { PregledPutnogNalogaIRacunaClick(); });
     On(btnZaglavljaIspisi, &QPushButton::clicked, this, [this] { Ispis(true, true); });
     On(btnStavkePregledMenu, &QPushButton::clicked, this, [this] {
         mnuPregled->popup(btnStavkePregledMenu->mapToGlobal(QPoint(0, -mnuPregled->sizeHint().height())));
@@ -248,42 +300,57 @@ TfrmPutniNaloziKnjizenje::TfrmPutniNaloziKnjizenje(QWidget* owner, const QString
     });
     On(btnKnjiziMenu, &QPushButton::clicked, this,
        [this] { mnuKnjizi->popup(btnKnjiziMenu->mapToGlobal(QPoint(0, -mnuKnjizi->sizeHint().height()))); });
-    dbnZaglavljaPC->BeforeAction = [this](TNavigateBtn b) {
-        for (QWidget* w : std::initializer_list<QWidget*>{btnZaglavljaIspisi, btnStavkePregledMenu,
-                                                          btnSveStavkeMenu, btnKnjiziMenu})
-            w->setEnabled(true);
-        if (b != framework::nbPost || !ado::InEditModes(qZaglavlja->State()))
-            return;
-        framework::FokusirajPrvuKontrolu(pnlZaglavljaUnos);
-        const QString id = tekst(*qZaglavlja, "ID");
-        const QDateTime datum = qZaglavlja->FieldByName(QStringLiteral("DatumNaloga")).AsDateTime();
-        const int godina = datum.date().year();
-        const int brojNaloga = qZaglavlja->FieldByName(QStringLiteral("BrojNaloga")).AsInteger();
-        const QString kljuc = QString::number(godina) + QString::number(brojNaloga);
-        const bool novi = qZaglavlja->State() == ado::dsInsert;
-        if (!novi && kljuc == kljucNaPocetku_)
-            return;
-        // A number the user typed over the proposed one is his choice: a taken one is refused.
-        if (!(novi && NoviDokument) || brojNaloga != predlozeniBroj_) {
-            const QString poruka =
-                ProvjeraDuplogBroja(*qZaglavlja->Connection(), ro_, id, godina, brojNaloga);
-            if (!poruka.isEmpty()) {
-                ShowMessage(poruka);
-                pcZaglavljaStavke->setCurrentWidget(tsZaglavlja);
-                grdZaglavlja->setFocus();
-                Abort();
-            }
-            if (!(novi && NoviDokument))
-                return;
+    dbnZaglavljaPC->BeforeAction = [this](TNavigateBtn b) { dbnZaglavljaPCBeforeAction(b); };
+}
+
+void TfrmPutniNaloziKnjizenje::PregledPutnogNalogaClick() {
+    Ispis(true, false);
+}
+
+void TfrmPutniNaloziKnjizenje::PregledPutnogRacunaClick() {
+    Ispis(false, true);
+}
+
+void TfrmPutniNaloziKnjizenje::PregledPutnogNalogaIRacunaClick() {
+    Ispis(true, true);
+}
+
+// The header's post and cancel: the buttons the entry disabled are enabled again; a saved header
+// keeps its year and number unless they are another header's, a new one takes its year's next.
+void TfrmPutniNaloziKnjizenje::dbnZaglavljaPCBeforeAction(TNavigateBtn b) {
+    for (QWidget* w : std::initializer_list<QWidget*>{btnZaglavljaIspisi, btnStavkePregledMenu,
+                                                      btnSveStavkeMenu, btnKnjiziMenu})
+        w->setEnabled(true);
+    if (b != framework::nbPost || !ado::InEditModes(qZaglavlja->State()))
+        return;
+    framework::FokusirajPrvuKontrolu(pnlZaglavljaUnos);
+    const QString id = tekst(*qZaglavlja, "ID");
+    const QDateTime datum = qZaglavlja->FieldByName(QStringLiteral("DatumNaloga")).AsDateTime();
+    const int godina = datum.date().year();
+    const int brojNaloga = qZaglavlja->FieldByName(QStringLiteral("BrojNaloga")).AsInteger();
+    const QString kljuc = QString::number(godina) + QString::number(brojNaloga);
+    const bool novi = qZaglavlja->State() == ado::dsInsert;
+    if (!novi && kljuc == kljucNaPocetku_)
+        return;
+    // A number the user typed over the proposed one is his choice: a taken one is refused.
+    if (!(novi && NoviDokument) || brojNaloga != predlozeniBroj_) {
+        const QString poruka = ProvjeraDuplogBroja(*qZaglavlja->Connection(), ro_, id, godina, brojNaloga);
+        if (!poruka.isEmpty()) {
+            ShowMessage(poruka);
+            pcZaglavljaStavke->setCurrentWidget(tsZaglavlja);
+            grdZaglavlja->setFocus();
+            Abort();
         }
-        // A new order takes its number under the counter of its year; a number another
-        // workstation saved meanwhile gives way to the next free one.
-        SpremiNoviNalog(*qZaglavlja->Connection(), ro_, godina, brojNaloga, [this](int broj) {
-            qZaglavlja->FieldByName(QStringLiteral("BrojNaloga")).SetAsInteger(broj);
-            qZaglavlja->Post();
-        });
-        Abort();
-    };
+        if (!(novi && NoviDokument))
+            return;
+    }
+    // A new order takes its number under the counter of its year; a number another
+    // workstation saved meanwhile gives way to the next free one.
+    SpremiNoviNalog(*qZaglavlja->Connection(), ro_, godina, brojNaloga, [this](int broj) {
+        qZaglavlja->FieldByName(QStringLiteral("BrojNaloga")).SetAsInteger(broj);
+        qZaglavlja->Post();
+    });
+    Abort();
 }
 
 void TfrmPutniNaloziKnjizenje::napraviZaglavlje() {
@@ -293,22 +360,30 @@ void TfrmPutniNaloziKnjizenje::napraviZaglavlje() {
     datum->setObjectName(QStringLiteral("meDatum"));
     Edit(pnlZaglavljaUnos, dsZaglavlja, QStringLiteral("BrojNaloga"), QStringLiteral("Broj:"))
         ->setObjectName(QStringLiteral("dbeBroj"));
-    Lookup(pnlZaglavljaUnos, dsZaglavlja, QStringLiteral("MjestoIzdavanjaID"),
-           QStringLiteral("Mjesto izdavanja:"),
-           {QStringLiteral("SELECT ID, Naziv FROM PutniNaloziMjestaIzdavanja ORDER BY Naziv")})
-        ->setObjectName(QStringLiteral("leMjestoIzdavanja"));
-    Lookup(pnlZaglavljaUnos, dsZaglavlja, QStringLiteral("NalogIzdaoDjelatnikID"),
-           QStringLiteral("Nalog izdao:"), {djelatnici, QStringLiteral("Ime"), QStringLiteral("Prezime")})
-        ->setObjectName(QStringLiteral("leNalogIzdaoIme"));
-    Lookup(pnlZaglavljaUnos, dsZaglavlja, QStringLiteral("DjelatnikID"), QStringLiteral("Djelatnik:"),
-           {djelatnici, QStringLiteral("Ime"), QStringLiteral("Prezime")})
-        ->setObjectName(QStringLiteral("leDjelatnikIme"));
+    auto* mjesto =
+        Lookup(pnlZaglavljaUnos, dsZaglavlja, QStringLiteral("MjestoIzdavanjaID"),
+               QStringLiteral("Mjesto izdavanja:"),
+               {QStringLiteral("SELECT ID, Naziv FROM PutniNaloziMjestaIzdavanja ORDER BY Naziv")});
+    mjesto->setObjectName(QStringLiteral("leMjestoIzdavanja"));
+    mjesto->GumbPopisa()->setObjectName(QStringLiteral("lbMjestoIzdavanja"));
+    auto* izdao = Lookup(pnlZaglavljaUnos, dsZaglavlja, QStringLiteral("NalogIzdaoDjelatnikID"),
+                         QStringLiteral("Nalog izdao:"), {djelatnici, QStringLiteral("Ime")});
+    izdao->setObjectName(QStringLiteral("leNalogIzdaoIme"));
+    par(izdao, QStringLiteral("Prezime"), QStringLiteral("leNalogIzdaoPrezime"),
+        QStringLiteral("lbNalogIzdaoImeIPrezime"));
+    auto* putnik = Lookup(pnlZaglavljaUnos, dsZaglavlja, QStringLiteral("DjelatnikID"),
+                          QStringLiteral("Djelatnik:"), {djelatnici, QStringLiteral("Ime")});
+    putnik->setObjectName(QStringLiteral("leDjelatnikIme"));
+    par(putnik, QStringLiteral("Prezime"), QStringLiteral("leDjelatnikPrezime"),
+        QStringLiteral("lbDjelatnikImeIPrezime"));
     leRadnoMjesto = red(pnlZaglavljaUnos, QStringLiteral("Radno mjesto:"), new QLineEdit(pnlZaglavljaUnos));
     leRadnoMjesto->setObjectName(QStringLiteral("leRadnoMjesto"));
     leRadnoMjesto->setReadOnly(true);
-    Lookup(pnlZaglavljaUnos, dsZaglavlja, QStringLiteral("VoziloID"), QStringLiteral("Vozilo:"),
-           {QStringLiteral("SELECT ID, Naziv, OsobnoVozilo FROM PutniNaloziVozila ORDER BY Naziv")})
-        ->setObjectName(QStringLiteral("leVozilo"));
+    auto* vozilo =
+        Lookup(pnlZaglavljaUnos, dsZaglavlja, QStringLiteral("VoziloID"), QStringLiteral("Vozilo:"),
+               {QStringLiteral("SELECT ID, Naziv, OsobnoVozilo FROM PutniNaloziVozila ORDER BY Naziv")});
+    vozilo->setObjectName(QStringLiteral("leVozilo"));
+    vozilo->GumbPopisa()->setObjectName(QStringLiteral("lbVozilo"));
     Edit(pnlZaglavljaUnos, dsZaglavlja, QStringLiteral("PredvidenoVrijeme"),
          QStringLiteral("Predviđeno vrijeme:"))
         ->setObjectName(QStringLiteral("dbePredvidenoVrijeme"));
@@ -348,12 +423,25 @@ void TfrmPutniNaloziKnjizenje::napraviStranicu(StranicaStavki& s, QWidget* stran
                                                const QString& sql) {
     s.stranica = stranica;
     pcZaglavljaStavke->addTab(stranica, naziv);
-    s.q = Query(QStringLiteral("q") + stranica->objectName().mid(2), sql, dsZaglavlja);
+    // Each page's query, grid and entry panel by the page.
+    struct Imena {
+        const char *stranica, *upit, *grid, *unos, *potvrda;
+    };
+    static constexpr Imena kImena[] = {
+        {"tsRelacije", "qRelacije", "grdRelacije", "pnlRelacijeUnos", "dbnRelacijaPC"},
+        {"tsDnevnice", "qDnevnice", "grdDnevnice", "pnlDnevniceUnos", "dbnDnevnicePC"},
+        {"tsTroskovi", "qTroskovi", "grdTroskovi", "pnlTroskoviUnos", "dbnTroskoviPC"},
+        {"tsOpisIzvrsenja", "qOpisIzvrsenja", "", "", ""}};
+    const Imena* imena = std::find_if(std::begin(kImena), std::end(kImena), [stranica](const Imena& i) {
+        return stranica->objectName() == QLatin1String(i.stranica);
+    });
+    Q_ASSERT(imena != std::end(kImena));
+    s.q = Query(QString::fromLatin1(imena->upit), sql, dsZaglavlja);
     s.ds = AddDataSource(s.q);
     auto* l = new QVBoxLayout(stranica);
     if (&s != &Izvrsenje) {
         s.grid = new framework::TDBGrid(stranica);
-        s.grid->setObjectName(QStringLiteral("grd") + stranica->objectName().mid(2));
+        s.grid->setObjectName(QString::fromLatin1(imena->grid));
         s.grid->SetEditing(false);
         s.grid->SetDataSource(s.ds);
         l->addWidget(s.grid, 1);
@@ -372,6 +460,7 @@ void TfrmPutniNaloziKnjizenje::napraviStranicu(StranicaStavki& s, QWidget* stran
     } else {
         NapraviNavigatore(naredbe, s.ds, s.command, s.pc);
     }
+    s.pc->setObjectName(QString::fromLatin1(imena->potvrda));
     s.command->SetCaptions(framework::NavigatorCaptions());
     s.pc->SetCaptions(framework::NavigatorCaptions());
     n->addWidget(s.command);
@@ -389,7 +478,7 @@ void TfrmPutniNaloziKnjizenje::napraviStranicu(StranicaStavki& s, QWidget* stran
     n->addStretch();
     l->addWidget(naredbe);
     s.unos = new QWidget(stranica);
-    s.unos->setObjectName(QStringLiteral("pnl") + stranica->objectName().mid(2) + QStringLiteral("Unos"));
+    s.unos->setObjectName(QString::fromLatin1(imena->unos));
     new QFormLayout(s.unos);
     l->addWidget(s.unos);
     s.pc->setEnabled(false);
@@ -426,11 +515,17 @@ void TfrmPutniNaloziKnjizenje::napraviRelacije() {
                        "LEFT JOIN PutniNaloziRelacije R ON R.ID = S.RelacijaID WHERE S.ZaglavljeID = :ID "
                        "ORDER BY S.InsertTime, S.ID"));
     QWidget* p = Relacije.unos;
-    Lookup(p, Relacije.ds, QStringLiteral("RelacijaID"), QStringLiteral("Relacija od:"),
-           {QStringLiteral(
-                "SELECT ID, OdMjesta, DoMjesta, BrojKm, Opis FROM PutniNaloziRelacije ORDER BY OdMjesta"),
-            QStringLiteral("OdMjesta"), QStringLiteral("DoMjesta")})
-        ->setObjectName(QStringLiteral("leRelacijaOd"));
+    auto* relacija =
+        Lookup(p, Relacije.ds, QStringLiteral("RelacijaID"), QStringLiteral("Relacija od:"),
+               {QStringLiteral(
+                    "SELECT ID, OdMjesta, DoMjesta, BrojKm, Opis FROM PutniNaloziRelacije ORDER BY OdMjesta"),
+                QStringLiteral("OdMjesta")});
+    relacija->setObjectName(QStringLiteral("leRelacijaOd"));
+    par(relacija, QStringLiteral("DoMjesta"), QStringLiteral("leRelacijaDo"), QStringLiteral("lbRelacijaOd"),
+        QStringLiteral("lbRelacijaDo"), QStringLiteral("Relacija do: "));
+    dbtRelacijeOpis = red(p, QString(), new QLineEdit(p));
+    dbtRelacijeOpis->setObjectName(QStringLiteral("dbtRelacijeOpis"));
+    dbtRelacijeOpis->setReadOnly(true);
     Edit(p, Relacije.ds, QStringLiteral("BrojKm"), QStringLiteral("Broj kilometara: "))
         ->setObjectName(QStringLiteral("dbeBrojKm"));
     Edit(p, Relacije.ds, QStringLiteral("CijenaPoKm"), QStringLiteral("Cijena po kilometru:"))
@@ -460,19 +555,8 @@ void TfrmPutniNaloziKnjizenje::napraviRelacije() {
     dtpRelacijeVrijemePolaska->setObjectName(QStringLiteral("dtpRelacijeVrijemePolaska"));
     dtpRelacijeDatumDolaska->setObjectName(QStringLiteral("dtpRelacijeDatumDolaska"));
     dtpRelacijeVrijemeDolaska->setObjectName(QStringLiteral("dtpRelacijeVrijemeDolaska"));
-    On(zavrsno, &QLineEdit::editingFinished, this, [this, zavrsno] {
-        if (!ado::InEditModes(Relacije.q->State()))
-            return;
-        bool ok = false;
-        const int z = zavrsno->text().trimmed().toInt(&ok);
-        const auto poc = broj(*Relacije.q, "PocetnoStanjeBrojila");
-        if (!ok || !poc || z == zavrsnoNaUlazu_)
-            return;
-        zavrsnoNaUlazu_ = z;
-        Relacije.q->FieldByName(QStringLiteral("ZavrsnoStanjeBrojila")).SetAsInteger(z);
-        Relacije.q->FieldByName(QStringLiteral("BrojKm")).SetAsFloat(KmIzBrojila(static_cast<int>(*poc), z));
-    });
-    Relacije.q->AfterInsert = [this](ado::TDataSet& d) { Guard([&] { novaRelacija(d); }); };
+    On(zavrsno, &QLineEdit::editingFinished, this, [this, zavrsno] { dbeZavrsnoStanjeBrojilaExit(zavrsno); });
+    Relacije.q->AfterInsert = [this](ado::TDataSet& d) { Guard([&] { qRelacijeAfterInsert(d); }); };
     Relacije.q->AfterEdit = [this](ado::TDataSet& d) {
         postaviPickere(dtpRelacijeDatumPolaska, dtpRelacijeVrijemePolaska,
                        d.FieldByName(QStringLiteral("DatumIVrijemeOdlaska")).AsDateTime());
@@ -503,39 +587,20 @@ void TfrmPutniNaloziKnjizenje::napraviRelacije() {
         d.FieldByName(QStringLiteral("BrojKm")).SetDisplayFormat(QStringLiteral("###########0.00"));
         d.FieldByName(QStringLiteral("Ukupno")).SetDisplayFormat(QStringLiteral("###########0.00"));
         d.FieldByName(QStringLiteral("CijenaPoKm")).SetDisplayFormat(QStringLiteral("##0.00"));
-        d.FieldByName(QStringLiteral("RelacijaID")).OnChange = [this](ado::TField&) {
-            if (!ado::InEditModes(Relacije.q->State()))
-                return;
-            PostavkaKm();
-            zavrsnoStanje();
-            IzracunRelacija();
+        d.FieldByName(QStringLiteral("RelacijaID")).OnChange = [this](ado::TField& f) {
+            qRelacijeRelacijaIDChange(f);
         };
-        d.FieldByName(QStringLiteral("PovratakNazad")).OnChange = [this](ado::TField&) {
-            if (!ado::InEditModes(Relacije.q->State()))
-                return;
-            PostavkaKm();
-            zavrsnoStanje();
-            IzracunRelacija();
+        d.FieldByName(QStringLiteral("PovratakNazad")).OnChange = [this](ado::TField& f) {
+            qRelacijePovratakNazadChange(f);
         };
-        d.FieldByName(QStringLiteral("BrojKm")).OnChange = [this](ado::TField&) {
-            if (!ado::InEditModes(Relacije.q->State()))
-                return;
-            const auto km = broj(*Relacije.q, "BrojKm");
-            const auto poc = broj(*Relacije.q, "PocetnoStanjeBrojila");
-            if (km && poc)
-                Relacije.q->FieldByName(QStringLiteral("ZavrsnoStanjeBrojila"))
-                    .SetAsInteger(ZavrsnoStanjeBrojila(static_cast<int>(*poc), *km));
-            IzracunRelacija();
+        d.FieldByName(QStringLiteral("BrojKm")).OnChange = [this](ado::TField& f) {
+            qRelacijeBrojKmChange(f);
         };
-        d.FieldByName(QStringLiteral("PocetnoStanjeBrojila")).OnChange = [this](ado::TField&) {
-            if (!ado::InEditModes(Relacije.q->State()))
-                return;
-            zavrsnoStanje();
-            IzracunRelacija();
+        d.FieldByName(QStringLiteral("PocetnoStanjeBrojila")).OnChange = [this](ado::TField& f) {
+            qRelacijePocetnoStanjeBrojilaChange(f);
         };
-        d.FieldByName(QStringLiteral("CijenaPoKm")).OnChange = [this](ado::TField&) {
-            if (ado::InEditModes(Relacije.q->State()))
-                IzracunRelacija();
+        d.FieldByName(QStringLiteral("CijenaPoKm")).OnChange = [this](ado::TField& f) {
+            qRelacijeCijenaPoKmChange(f);
         };
     };
 }
@@ -578,12 +643,14 @@ void TfrmPutniNaloziKnjizenje::napraviDnevnice() {
     auto* brojDnevnica =
         Edit(p, Dnevnice.ds, QStringLiteral("BrojDnevnica"), QStringLiteral("Broj dnevnica:"));
     brojDnevnica->setObjectName(QStringLiteral("dbeBrojDnevnica"));
-    Lookup(p, Dnevnice.ds, QStringLiteral("OznakaDnevnica"), QStringLiteral("Oznaka dnevnice:"),
-           {QStringLiteral(
-                "SELECT ID, Oznaka, Naziv, ValutaID, IznosDnevnice FROM PutniNaloziCjenikDnevnica ORDER BY "
-                "Naziv"),
-            QStringLiteral("Oznaka"), QStringLiteral("Naziv")})
-        ->setObjectName(QStringLiteral("leOznakaDnevnice"));
+    auto* oznaka =
+        Lookup(p, Dnevnice.ds, QStringLiteral("OznakaDnevnica"), QStringLiteral("Oznaka dnevnice:"),
+               {QStringLiteral("SELECT ID, Oznaka, Naziv, ValutaID, IznosDnevnice FROM "
+                               "PutniNaloziCjenikDnevnica ORDER BY Naziv"),
+                QStringLiteral("Oznaka")});
+    oznaka->setObjectName(QStringLiteral("leOznakaDnevnice"));
+    par(oznaka, QStringLiteral("Naziv"), QStringLiteral("leNazivDnevnice"),
+        QStringLiteral("lbOznakaDnevnice"));
     Edit(p, Dnevnice.ds, QStringLiteral("IznosDnevnice"), QStringLiteral("Iznos dnevnice:"))
         ->setObjectName(QStringLiteral("dbeIznosDnevnice"));
     Lookup(p, Dnevnice.ds, QStringLiteral("ValutaID"), QString(),
@@ -595,9 +662,11 @@ void TfrmPutniNaloziKnjizenje::napraviDnevnice() {
     dbeIznosTecaja->setReadOnly(true);
     Edit(p, Dnevnice.ds, QStringLiteral("UkupanIznos"), QStringLiteral("Ukupan iznos:"))
         ->setObjectName(QStringLiteral("dbeUkupanIznos"));
-    Lookup(p, Dnevnice.ds, QStringLiteral("DjelatnikID"), QStringLiteral("Djelatnik:"),
-           {djelatniciDanas(ro_), QStringLiteral("Ime"), QStringLiteral("Prezime")})
-        ->setObjectName(QStringLiteral("leDnevniceDjelatnikIme"));
+    auto* djelatnik = Lookup(p, Dnevnice.ds, QStringLiteral("DjelatnikID"), QStringLiteral("Djelatnik:"),
+                             {djelatniciDanas(ro_), QStringLiteral("Ime")});
+    djelatnik->setObjectName(QStringLiteral("leDnevniceDjelatnikIme"));
+    par(djelatnik, QStringLiteral("Prezime"), QStringLiteral("leDnevniceDjelatnikPrezime"),
+        QStringLiteral("lbDnevniceDjelatnikIme"));
 
     for (QDateEdit* d : {dtpDatumOdlaska, dtpDatumPovratka})
         On(d, &QDateEdit::dateChanged, this, [this] {
@@ -609,20 +678,9 @@ void TfrmPutniNaloziKnjizenje::napraviDnevnice() {
             RucniBrojDnevnica = false;
             IzracunDnevnica();
         });
-    On(brojDnevnica, &QLineEdit::textEdited, this, [this] {
-        RucniBrojDnevnica = true;
-        IzracunDnevnica();
-    });
-    Dnevnice.q->AfterInsert = [this](ado::TDataSet& d) { Guard([&] { novaDnevnica(d); }); };
-    Dnevnice.q->AfterEdit = [this](ado::TDataSet& d) {
-        RucniBrojDnevnica = false;
-        postaviPickere(dtpDatumOdlaska, dtpVrijemeOdlaska,
-                       d.FieldByName(QStringLiteral("DatumIVrijemeOdlaska")).AsDateTime());
-        postaviPickere(dtpDatumPovratka, dtpVrijemePovratka,
-                       d.FieldByName(QStringLiteral("DatumIVrijemePovratka")).AsDateTime());
-        tecajValute();
-        dbeBrojSati->setText(d.FieldByName(QStringLiteral("BrojSati")).AsString());
-    };
+    On(brojDnevnica, &QLineEdit::textEdited, this, [this] { dbeBrojDnevnicaChange(); });
+    Dnevnice.q->AfterInsert = [this](ado::TDataSet& d) { Guard([&] { qDnevniceAfterInsert(d); }); };
+    Dnevnice.q->AfterEdit = [this](ado::TDataSet& d) { qDnevniceAfterEdit(d); };
     Dnevnice.q->AfterOpen = [this](ado::TDataSet& d) {
         Columns(&d, {{"ID", ""},
                      {"ZaglavljeID", ""},
@@ -649,31 +707,14 @@ void TfrmPutniNaloziKnjizenje::napraviDnevnice() {
                      {"InsertUser", ""},
                      {"UpdateTime", ""},
                      {"UpdateUser", ""}});
-        d.FieldByName(QStringLiteral("IznosDnevnice")).OnChange = [this](ado::TField&) { IzracunDnevnica(); };
-        d.FieldByName(QStringLiteral("OznakaDnevnica")).OnChange = [this](ado::TField& f) {
-            if (!ado::InEditModes(Dnevnice.q->State()) || f.AsString().isEmpty())
-                return;
-            ado::TADOQuery q;
-            q.SetConnection(Dnevnice.q->Connection());
-            q.SQL.SetText(QStringLiteral("SELECT round(IznosDnevnice, 2) AS Iznos, ValutaID FROM "
-                                         "PutniNaloziCjenikDnevnica WHERE ID = CAST(:id AS uuid)"));
-            q.Parameters.ParamByName(QStringLiteral("id")).SetValue(f.AsString());
-            q.Open();
-            ado::TField& iznosDnevnice = Dnevnice.q->FieldByName(QStringLiteral("IznosDnevnice"));
-            ado::TField& valuta = Dnevnice.q->FieldByName(QStringLiteral("ValutaID"));
-            if (q.IsEmpty() || q.FieldByName(QStringLiteral("Iznos")).IsNull())
-                iznosDnevnice.Clear();
-            else
-                iznosDnevnice.SetAsCurrency(q.FieldByName(QStringLiteral("Iznos")).AsCurrency());
-            if (q.IsEmpty() || q.FieldByName(QStringLiteral("ValutaID")).IsNull())
-                valuta.Clear();
-            else
-                valuta.SetAsString(q.FieldByName(QStringLiteral("ValutaID")).AsString());
-            IzracunDnevnica();
+        d.FieldByName(QStringLiteral("IznosDnevnice")).OnChange = [this](ado::TField& f) {
+            qDnevniceIznosDnevniceChange(f);
         };
-        d.FieldByName(QStringLiteral("ValutaID")).OnChange = [this](ado::TField&) {
-            tecajValute();
-            IzracunDnevnica();
+        d.FieldByName(QStringLiteral("OznakaDnevnica")).OnChange = [this](ado::TField& f) {
+            qDnevniceOznakaDnevnicaChange(f);
+        };
+        d.FieldByName(QStringLiteral("ValutaID")).OnChange = [this](ado::TField& f) {
+            qDnevniceValutaIDChange(f);
         };
     };
 }
@@ -692,11 +733,14 @@ void TfrmPutniNaloziKnjizenje::napraviTroskove() {
         ->setObjectName(QStringLiteral("dbeOpisTroska"));
     Edit(p, Troskovi.ds, QStringLiteral("Iznos"), QStringLiteral("Iznos:"))
         ->setObjectName(QStringLiteral("dbeIznosTroska"));
-    Lookup(p, Troskovi.ds, QStringLiteral("ValutaID"), QString(),
-           {QStringLiteral("SELECT ID, Oznaka, Naziv FROM FakturiranjeValute ORDER BY Naziv"),
-            QStringLiteral("Oznaka")})
-        ->setObjectName(QStringLiteral("leValutaIznosaTroska"));
-    Troskovi.q->AfterInsert = [this](ado::TDataSet& d) { Guard([&] { noviTrosak(d); }); };
+    {
+        auto* v = Lookup(p, Troskovi.ds, QStringLiteral("ValutaID"), QString(),
+                         {QStringLiteral("SELECT ID, Oznaka, Naziv FROM FakturiranjeValute ORDER BY Naziv"),
+                          QStringLiteral("Oznaka")});
+        v->setObjectName(QStringLiteral("leValutaIznosaTroska"));
+        v->GumbPopisa()->setObjectName(QStringLiteral("lbValuaIznosaTroska"));
+    }
+    Troskovi.q->AfterInsert = [this](ado::TDataSet& d) { Guard([&] { qTroskoviAfterInsert(d); }); };
     Troskovi.q->AfterOpen = [](ado::TDataSet& d) {
         Columns(&d, {{"ID", ""},
                      {"ZaglavljeID", ""},
@@ -892,8 +936,10 @@ void TfrmPutniNaloziKnjizenje::pripremiUnos(StranicaStavki& s) {
     }
     s.grid->setEnabled(false);
     s.unos->show();
-    if (&s == &Relacije)
+    if (&s == &Relacije) {
         prikaziVozilo();
+        prikaziOpisRelacije();
+    }
     if (&s == &Dnevnice)
         RucniBrojDnevnica = false;
 }
@@ -1002,57 +1048,13 @@ void TfrmPutniNaloziKnjizenje::qZaglavljaAfterOpen(ado::TDataSet& d) {
                  {"UpdateTime", ""},
                  {"UpdateUser", ""}});
     d.FieldByName(QStringLiteral("DatumNaloga")).OnChange = [this](ado::TField& f) {
-        if (qZaglavlja->State() != ado::dsInsert || f.IsNull())
-            return;
-        if (NoviDokument) {
-            predlozeniBroj_ =
-                InicijalizirajBroj(*qZaglavlja->Connection(), ro_, f.AsDateTime().date().year());
-            qZaglavlja->FieldByName(QStringLiteral("BrojNaloga")).SetAsInteger(predlozeniBroj_);
-        }
-        qZaglavlja->FieldByName(QStringLiteral("DatumIzvrsenja")).SetAsDateTime(f.AsDateTime());
+        qZaglavljaDatumNalogaChange(f);
     };
     d.FieldByName(QStringLiteral("DjelatnikID")).OnChange = [this](ado::TField& f) {
-        if (!ado::InEditModes(qZaglavlja->State()))
-            return;
-        if (f.IsNull()) {
-            leRadnoMjesto->clear();
-            return;
-        }
-        const QVariant mjesto = framework::Skalar(
-            *qZaglavlja->Connection(),
-            "SELECT M.Naziv FROM KadrovskaDjelatniciRadnaMjestaPopis RM JOIN KadrovskaRadnaMjesta M ON M.ID "
-            "= "
-            "RM.RadnoMjestoID WHERE RM.DjelatnikID = CAST(:d AS uuid) AND RM.RadnaOrganizacijaID = CAST(:ro "
-            "AS uuid) "
-            "AND RM.OdDatuma < current_date + 1 AND (RM.DoDatuma IS NULL OR RM.DoDatuma >= current_date) "
-            "ORDER BY "
-            "RM.OdDatuma DESC LIMIT 1",
-            {{"d", f.AsString()}, {"ro", ro_}});
-        if (mjesto.isValid())
-            leRadnoMjesto->setText(mjesto.toString());
+        qZaglavljaDjelatnikIDChange(f);
     };
     d.FieldByName(QStringLiteral("PoslovniPartnerID")).OnChange = [this](ado::TField& f) {
-        if (f.IsNull()) {
-            dbtPoslovniPartnerPodaci->clear();
-            dbtPoslovniPartnerPodatak2->clear();
-            if (ado::InEditModes(qZaglavlja->State()))
-                qZaglavlja->FieldByName(QStringLiteral("MjestoIzvrsenja")).Clear();
-            return;
-        }
-        ado::TADOQuery q;
-        q.SetConnection(qZaglavlja->Connection());
-        q.SQL.SetText(QStringLiteral(
-            "SELECT concat_ws('; ', NULLIF(P.Adresa, ''), NULLIF(concat_ws(' ', NULLIF(PO.Broj, "
-            "''), NULLIF(PO.Naziv, '')), '')) AS Podaci, concat_ws(' ;  ', NULLIF(P.Telefon, "
-            "''), NULLIF(P.KontaktOsoba, '')) AS Podatak2 FROM PoslovniPartneri P LEFT JOIN "
-            "Poste PO ON PO.ID = P.PostaID WHERE P.ID = :id"));
-        q.Parameters.ParamByName(QStringLiteral("id")).SetValue(f.AsString(), ado::ftGuid);
-        q.Open();
-        const QString podaci = q.IsEmpty() ? QString() : tekst(q, "Podaci");
-        dbtPoslovniPartnerPodaci->setText(podaci);
-        dbtPoslovniPartnerPodatak2->setText(q.IsEmpty() ? QString() : tekst(q, "Podatak2"));
-        if (ado::InEditModes(qZaglavlja->State()) && !podaci.isEmpty())
-            qZaglavlja->FieldByName(QStringLiteral("MjestoIzvrsenja")).SetAsString(podaci.left(50));
+        qZaglavljaPoslovniPartnerIDChange(f);
     };
 }
 
@@ -1204,19 +1206,176 @@ void TfrmPutniNaloziKnjizenje::qStavkeAfterInsert(ado::TDataSet& d) {
     for (auto* l : pnlStavkeUnos->findChildren<framework::TKWLookupEdit*>())
         l->PrikaziPolje();
     d.FieldByName(QStringLiteral("IznosPredujma")).OnChange = [this](ado::TField& f) {
-        if (ado::InEditModes(qStavke->State()) && !f.IsNull())
-            qStavke->FieldByName(QStringLiteral("IsplaceniPredujam"))
-                .SetAsCurrency(f.AsCurrency().roundedTo(2));
+        qStavkeIznosPredujmaChange(f);
     };
     d.FieldByName(QStringLiteral("IznosPredujmaValutaID")).OnChange = [this](ado::TField& f) {
-        if (!ado::InEditModes(qStavke->State()))
-            return;
-        for (const char* s : {"IsplaceniPredujamValutaID", "VraceniPredujamValutaID"})
-            qStavke->FieldByName(QString::fromLatin1(s))
-                .SetValue(f.IsNull() ? QVariant() : QVariant(f.AsString()));
-        for (auto* l : pnlStavkeUnos->findChildren<framework::TKWLookupEdit*>())
-            l->PrikaziPolje();
+        qStavkeIznosPredujmaValutaIDChange(f);
     };
+}
+
+// The closing odometer typed: the kilometres follow it, unless it is what the route came with.
+void TfrmPutniNaloziKnjizenje::dbeZavrsnoStanjeBrojilaExit(QLineEdit* zavrsno) {
+    if (!ado::InEditModes(Relacije.q->State()))
+        return;
+    bool ok = false;
+    const int z = zavrsno->text().trimmed().toInt(&ok);
+    const auto poc = broj(*Relacije.q, "PocetnoStanjeBrojila");
+    if (!ok || !poc || z == zavrsnoNaUlazu_)
+        return;
+    zavrsnoNaUlazu_ = z;
+    Relacije.q->FieldByName(QStringLiteral("ZavrsnoStanjeBrojila")).SetAsInteger(z);
+    Relacije.q->FieldByName(QStringLiteral("BrojKm")).SetAsFloat(KmIzBrojila(static_cast<int>(*poc), z));
+}
+
+void TfrmPutniNaloziKnjizenje::prikaziOpisRelacije() {
+    const ado::TField& relacija = Relacije.q->FieldByName(QStringLiteral("RelacijaID"));
+    auto* popis = Relacije.unos->findChild<framework::TKWLookupEdit*>(QStringLiteral("leRelacijaOd"));
+    QString opis;
+    if (!relacija.IsNull() && popis && popis->LookupDataSet) {
+        if (!popis->LookupDataSet->Active())
+            popis->LookupDataSet->Open();
+        opis = popis->LookupDataSet->Lookup(QStringLiteral("ID"), relacija.Value(), QStringLiteral("Opis"))
+                   .toString();
+    }
+    dbtRelacijeOpis->setText(opis);
+}
+
+void TfrmPutniNaloziKnjizenje::qRelacijeRelacijaIDChange(ado::TField&) {
+    prikaziOpisRelacije();
+    if (!ado::InEditModes(Relacije.q->State()))
+        return;
+    PostavkaKm();
+    zavrsnoStanje();
+    IzracunRelacija();
+}
+
+// The way back doubles the route's kilometres as another route does.
+void TfrmPutniNaloziKnjizenje::qRelacijePovratakNazadChange(ado::TField& f) {
+    qRelacijeRelacijaIDChange(f);
+}
+
+void TfrmPutniNaloziKnjizenje::qRelacijeBrojKmChange(ado::TField&) {
+    if (!ado::InEditModes(Relacije.q->State()))
+        return;
+    const auto km = broj(*Relacije.q, "BrojKm");
+    const auto poc = broj(*Relacije.q, "PocetnoStanjeBrojila");
+    if (km && poc)
+        Relacije.q->FieldByName(QStringLiteral("ZavrsnoStanjeBrojila"))
+            .SetAsInteger(ZavrsnoStanjeBrojila(static_cast<int>(*poc), *km));
+    IzracunRelacija();
+}
+
+void TfrmPutniNaloziKnjizenje::qRelacijePocetnoStanjeBrojilaChange(ado::TField&) {
+    if (!ado::InEditModes(Relacije.q->State()))
+        return;
+    zavrsnoStanje();
+    IzracunRelacija();
+}
+
+void TfrmPutniNaloziKnjizenje::qRelacijeCijenaPoKmChange(ado::TField&) {
+    if (ado::InEditModes(Relacije.q->State()))
+        IzracunRelacija();
+}
+
+void TfrmPutniNaloziKnjizenje::qDnevniceIznosDnevniceChange(ado::TField&) {
+    IzracunDnevnica();
+}
+
+void TfrmPutniNaloziKnjizenje::qDnevniceOznakaDnevnicaChange(ado::TField& f) {
+    if (!ado::InEditModes(Dnevnice.q->State()) || f.AsString().isEmpty())
+        return;
+    ado::TADOQuery q;
+    q.SetConnection(Dnevnice.q->Connection());
+    q.SQL.SetText(QStringLiteral("SELECT round(IznosDnevnice, 2) AS Iznos, ValutaID FROM "
+                                 "PutniNaloziCjenikDnevnica WHERE ID = CAST(:id AS uuid)"));
+    q.Parameters.ParamByName(QStringLiteral("id")).SetValue(f.AsString());
+    q.Open();
+    ado::TField& iznosDnevnice = Dnevnice.q->FieldByName(QStringLiteral("IznosDnevnice"));
+    ado::TField& valuta = Dnevnice.q->FieldByName(QStringLiteral("ValutaID"));
+    if (q.IsEmpty() || q.FieldByName(QStringLiteral("Iznos")).IsNull())
+        iznosDnevnice.Clear();
+    else
+        iznosDnevnice.SetAsCurrency(q.FieldByName(QStringLiteral("Iznos")).AsCurrency());
+    if (q.IsEmpty() || q.FieldByName(QStringLiteral("ValutaID")).IsNull())
+        valuta.Clear();
+    else
+        valuta.SetAsString(q.FieldByName(QStringLiteral("ValutaID")).AsString());
+    IzracunDnevnica();
+}
+
+void TfrmPutniNaloziKnjizenje::qDnevniceValutaIDChange(ado::TField&) {
+    tecajValute();
+    IzracunDnevnica();
+}
+
+void TfrmPutniNaloziKnjizenje::qZaglavljaDatumNalogaChange(ado::TField& f) {
+    if (qZaglavlja->State() != ado::dsInsert || f.IsNull())
+        return;
+    if (NoviDokument) {
+        predlozeniBroj_ = InicijalizirajBroj(*qZaglavlja->Connection(), ro_, f.AsDateTime().date().year());
+        qZaglavlja->FieldByName(QStringLiteral("BrojNaloga")).SetAsInteger(predlozeniBroj_);
+    }
+    qZaglavlja->FieldByName(QStringLiteral("DatumIzvrsenja")).SetAsDateTime(f.AsDateTime());
+}
+
+void TfrmPutniNaloziKnjizenje::qZaglavljaDjelatnikIDChange(ado::TField& f) {
+    if (!ado::InEditModes(qZaglavlja->State()))
+        return;
+    if (f.IsNull()) {
+        leRadnoMjesto->clear();
+        return;
+    }
+    const QVariant mjesto = framework::Skalar(
+        *qZaglavlja->Connection(),
+        "SELECT M.Naziv FROM KadrovskaDjelatniciRadnaMjestaPopis RM JOIN KadrovskaRadnaMjesta M ON M.ID "
+        "= "
+        "RM.RadnoMjestoID WHERE RM.DjelatnikID = CAST(:d AS uuid) AND RM.RadnaOrganizacijaID = CAST(:ro "
+        "AS uuid) "
+        "AND RM.OdDatuma < current_date + 1 AND (RM.DoDatuma IS NULL OR RM.DoDatuma >= current_date) "
+        "ORDER BY "
+        "RM.OdDatuma DESC LIMIT 1",
+        {{"d", f.AsString()}, {"ro", ro_}});
+    if (mjesto.isValid())
+        leRadnoMjesto->setText(mjesto.toString());
+}
+
+void TfrmPutniNaloziKnjizenje::qZaglavljaPoslovniPartnerIDChange(ado::TField& f) {
+    if (f.IsNull()) {
+        dbtPoslovniPartnerPodaci->clear();
+        dbtPoslovniPartnerPodatak2->clear();
+        if (ado::InEditModes(qZaglavlja->State()))
+            qZaglavlja->FieldByName(QStringLiteral("MjestoIzvrsenja")).Clear();
+        return;
+    }
+    ado::TADOQuery q;
+    q.SetConnection(qZaglavlja->Connection());
+    q.SQL.SetText(
+        QStringLiteral("SELECT concat_ws('; ', NULLIF(P.Adresa, ''), NULLIF(concat_ws(' ', NULLIF(PO.Broj, "
+                       "''), NULLIF(PO.Naziv, '')), '')) AS Podaci, concat_ws(' ;  ', NULLIF(P.Telefon, "
+                       "''), NULLIF(P.KontaktOsoba, '')) AS Podatak2 FROM PoslovniPartneri P LEFT JOIN "
+                       "Poste PO ON PO.ID = P.PostaID WHERE P.ID = :id"));
+    q.Parameters.ParamByName(QStringLiteral("id")).SetValue(f.AsString(), ado::ftGuid);
+    q.Open();
+    const QString podaci = q.IsEmpty() ? QString() : tekst(q, "Podaci");
+    dbtPoslovniPartnerPodaci->setText(podaci);
+    dbtPoslovniPartnerPodatak2->setText(q.IsEmpty() ? QString() : tekst(q, "Podatak2"));
+    if (ado::InEditModes(qZaglavlja->State()) && !podaci.isEmpty())
+        qZaglavlja->FieldByName(QStringLiteral("MjestoIzvrsenja")).SetAsString(podaci.left(50));
+}
+
+void TfrmPutniNaloziKnjizenje::qStavkeIznosPredujmaChange(ado::TField& f) {
+    if (ado::InEditModes(qStavke->State()) && !f.IsNull())
+        qStavke->FieldByName(QStringLiteral("IsplaceniPredujam")).SetAsCurrency(f.AsCurrency().roundedTo(2));
+}
+
+void TfrmPutniNaloziKnjizenje::qStavkeIznosPredujmaValutaIDChange(ado::TField& f) {
+    if (!ado::InEditModes(qStavke->State()))
+        return;
+    for (const char* s : {"IsplaceniPredujamValutaID", "VraceniPredujamValutaID"})
+        qStavke->FieldByName(QString::fromLatin1(s))
+            .SetValue(f.IsNull() ? QVariant() : QVariant(f.AsString()));
+    for (auto* l : pnlStavkeUnos->findChildren<framework::TKWLookupEdit*>())
+        l->PrikaziPolje();
 }
 
 void TfrmPutniNaloziKnjizenje::qStavkeBeforePost(ado::TDataSet& d) {
@@ -1284,7 +1443,7 @@ void TfrmPutniNaloziKnjizenje::zavrsnoStanje() {
         zavrsno.SetAsInteger(0);
 }
 
-void TfrmPutniNaloziKnjizenje::novaRelacija(ado::TDataSet& d) {
+void TfrmPutniNaloziKnjizenje::qRelacijeAfterInsert(ado::TDataSet& d) {
     d.FieldByName(QStringLiteral("ID")).SetAsString(framework::NoviGUID());
     d.FieldByName(QStringLiteral("ZaglavljeID")).SetAsString(sifraZaglavlja());
     d.FieldByName(QStringLiteral("PovratakNazad")).SetAsBoolean(true);
@@ -1369,7 +1528,24 @@ void TfrmPutniNaloziKnjizenje::IzracunDnevnica() {
         Dnevnice.q->FieldByName(QStringLiteral("UkupanIznos")).SetAsCurrency(r.ukupno);
 }
 
-void TfrmPutniNaloziKnjizenje::novaDnevnica(ado::TDataSet& d) {
+// A count typed by the clerk stands until the dates change again.
+void TfrmPutniNaloziKnjizenje::dbeBrojDnevnicaChange() {
+    RucniBrojDnevnica = true;
+    IzracunDnevnica();
+}
+
+// A per diem opened for editing shows its dates, times, rate and hours; the count follows the dates.
+void TfrmPutniNaloziKnjizenje::qDnevniceAfterEdit(ado::TDataSet& d) {
+    RucniBrojDnevnica = false;
+    postaviPickere(dtpDatumOdlaska, dtpVrijemeOdlaska,
+                   d.FieldByName(QStringLiteral("DatumIVrijemeOdlaska")).AsDateTime());
+    postaviPickere(dtpDatumPovratka, dtpVrijemePovratka,
+                   d.FieldByName(QStringLiteral("DatumIVrijemePovratka")).AsDateTime());
+    tecajValute();
+    dbeBrojSati->setText(d.FieldByName(QStringLiteral("BrojSati")).AsString());
+}
+
+void TfrmPutniNaloziKnjizenje::qDnevniceAfterInsert(ado::TDataSet& d) {
     d.FieldByName(QStringLiteral("ID")).SetAsString(framework::NoviGUID());
     d.FieldByName(QStringLiteral("ZaglavljeID")).SetAsString(sifraZaglavlja());
     const Postavke p = VazecePostavke(*Dnevnice.q->Connection());
@@ -1427,7 +1603,7 @@ void TfrmPutniNaloziKnjizenje::spremiDnevnicu() {
 
 // --- costs ---
 
-void TfrmPutniNaloziKnjizenje::noviTrosak(ado::TDataSet& d) {
+void TfrmPutniNaloziKnjizenje::qTroskoviAfterInsert(ado::TDataSet& d) {
     d.FieldByName(QStringLiteral("ID")).SetAsString(framework::NoviGUID());
     d.FieldByName(QStringLiteral("ZaglavljeID")).SetAsString(sifraZaglavlja());
     const QString valuta = VazecePostavke(*Troskovi.q->Connection()).ValutaID;

@@ -62,6 +62,8 @@ public:
     // The header's vehicle as the route page shows it.
     QCheckBox* DBCheckBox1;
     QLineEdit* dbeRelacijeVozilo;
+    // The chosen route's description, read only.
+    QLineEdit* dbtRelacijeOpis;
     // Per diems.
     QDateEdit* dtpDatumOdlaska;
     QTimeEdit* dtpVrijemeOdlaska;
@@ -85,6 +87,10 @@ public:
     // The guard of every command navigator of the form.
     void KontrolaOgranicenja(StranicaStavki* stranica, framework::TNavigateBtn button);
     void Ispis(bool nalog, bool racun);
+    // The print menu: the order, the account, or both.
+    void PregledPutnogNalogaClick();
+    void PregledPutnogRacunaClick();
+    void PregledPutnogNalogaIRacunaClick();
     // Shift+Ctrl+B: numbers the current header's year 1, 2, 3 ... again.
     void Prenumeriraj();
     // "+": a new partner through the quick-add dialog, written into the header being edited.
@@ -109,6 +115,21 @@ public:
     bool NoviDokument = false;
 
 private:
+    void dbnZaglavljaPCBeforeAction(framework::TNavigateBtn b);
+    // The fields' changes while a header, route, per diem or advance is entered.
+    void qRelacijeRelacijaIDChange(ado::TField& f);
+    void qRelacijePovratakNazadChange(ado::TField& f);
+    void qRelacijeBrojKmChange(ado::TField& f);
+    void qRelacijePocetnoStanjeBrojilaChange(ado::TField& f);
+    void qRelacijeCijenaPoKmChange(ado::TField& f);
+    void qDnevniceIznosDnevniceChange(ado::TField& f);
+    void qDnevniceOznakaDnevnicaChange(ado::TField& f);
+    void qDnevniceValutaIDChange(ado::TField& f);
+    void qZaglavljaDatumNalogaChange(ado::TField& f);
+    void qZaglavljaDjelatnikIDChange(ado::TField& f);
+    void qZaglavljaPoslovniPartnerIDChange(ado::TField& f);
+    void qStavkeIznosPredujmaChange(ado::TField& f);
+    void qStavkeIznosPredujmaValutaIDChange(ado::TField& f);
     void napraviZaglavlje();
     void napraviStranicu(StranicaStavki& s, QWidget* stranica, const QString& naziv, const QString& sql);
     void napraviRelacije();
@@ -121,11 +142,15 @@ private:
     void spremiTrosak();
     void zavrsiUnos(StranicaStavki& s, bool ponovnoCitaj);
     void pripremiUnos(StranicaStavki& s);
-    void novaRelacija(ado::TDataSet& d);
-    void novaDnevnica(ado::TDataSet& d);
-    void noviTrosak(ado::TDataSet& d);
+    void qRelacijeAfterInsert(ado::TDataSet& d);
+    void qDnevniceAfterInsert(ado::TDataSet& d);
+    void qDnevniceAfterEdit(ado::TDataSet& d);
+    void dbeBrojDnevnicaChange();
+    void qTroskoviAfterInsert(ado::TDataSet& d);
     void zavrsnoStanje();
     void prikaziVozilo();
+    void prikaziOpisRelacije();
+    void dbeZavrsnoStanjeBrojilaExit(QLineEdit* zavrsno);
     void tecajValute();
     bool osobnoVozilo() const;
     QDateTime odlazak() const;

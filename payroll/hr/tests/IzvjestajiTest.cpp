@@ -3,15 +3,19 @@
 // prints for them.
 #include "Kadrovska.h"
 
+#include "framework/TKWLookupEdit.h"
 #include "payroll/hr/IzvjestajiKadrovske.h"
 #include "payroll/hr/Registri.h"
 #include "payroll/hr/TfrmKadrovskaIspis.h"
+#include "platform/ado/TADOQuery.h"
+#include "platform/rtl/SqlLiteral.h"
 
 #include <QComboBox>
 #include <QImage>
 #include <QLineEdit>
 #include <QPainter>
 #include <QRadioButton>
+#include <QTest>
 #include <QTextDocument>
 
 using namespace hrtest;
@@ -262,13 +266,16 @@ TEST_F(Izvjestaji, AnotherUnitPutsTheEmployeeChoiceBackToAll) {
     const struct {
         Izvjestaj izvjestaj;
         const char* klasa;
-        const char* jedan;
+        const char* utipkano; // the start of the surname the clerk types
+        const char* prezime;
+        const char* ime;
         int uPopisu, ispisano;
     } dijalozi[] = {
         // The list of the record of workers takes everyone, its page only those receiving pay.
-        {Izvjestaj::EvidencijaORadnicima, "TfrmKadrovskaIspisEvidencijaORadnicima", "Jubilarić, Ana", 4, 3},
-        {Izvjestaj::OstaleOsobe, "TfrmKadrovskaIspisEvidencijaPodatakaOOstalimOsobama", "Volonterka, Dora", 1,
-         1},
+        {Izvjestaj::EvidencijaORadnicima, "TfrmKadrovskaIspisEvidencijaORadnicima", "Jubi", "Jubilarić",
+         "Ana", 4, 3},
+        {Izvjestaj::OstaleOsobe, "TfrmKadrovskaIspisEvidencijaPodatakaOOstalimOsobama", "Volo", "Volonterka",
+         "Dora", 1, 1},
     };
     for (const auto& d : dijalozi) {
         SCOPED_TRACE(d.klasa);
@@ -276,27 +283,42 @@ TEST_F(Izvjestaji, AnotherUnitPutsTheEmployeeChoiceBackToAll) {
         dlg.show();
         if (dlg.dtpDatumZakljucenjaEvidencije)
             dlg.dtpDatumZakljucenjaEvidencije->setText("31.12.2025");
+        // The clerk types the start of the surname: the surname is completed, the first name
+        // filled beside it and the one-employee choice taken.
         const auto jedan = [&] {
-            const int i = dlg.leDjelatnik->findText(QString::fromUtf8(d.jedan));
-            ASSERT_GE(i, 0);
-            dlg.leDjelatnik->setCurrentIndex(i);
-            emit dlg.leDjelatnik->activated(i);
+            dlg.lePrezime->clear();
+            QTest::keyClicks(dlg.lePrezime, QString::fromLatin1(d.utipkano));
+            ASSERT_EQ(dlg.lePrezime->text(), QString::fromUtf8(d.prezime));
+            ASSERT_EQ(dlg.leIme->text(), QString::fromUtf8(d.ime));
             ASSERT_TRUE(dlg.rbDjelatniciJedan->isChecked());
         };
         jedan();
+        {
+            payroll::hr::ParametriIzvjestaja jedanP;
+            ASSERT_TRUE(dlg.Parametri(jedanP));
+            const auto bez = [](QString k) { return k.remove('{').remove('}').toLower(); };
+            EXPECT_EQ(bez(jedanP.djelatnikID),
+                      bez(referent()
+                              .ExecuteScalar("SELECT ID FROM KadrovskaDjelatnici WHERE Prezime = " +
+                                             rtl::QuotedStr(QString::fromUtf8(d.prezime)))
+                              .toString()));
+            EXPECT_EQ(payroll::hr::NapisiIzvjestaj(referent(), d.izvjestaj, jedanP), 1);
+        }
         const int skladiste = dlg.leOrganizacijskaJedinica->findText("Skladište");
         ASSERT_GE(skladiste, 0);
         dlg.leOrganizacijskaJedinica->setCurrentIndex(skladiste);
         emit dlg.leOrganizacijskaJedinica->activated(skladiste);
         EXPECT_TRUE(dlg.rbDjelatniciSvi->isChecked());
-        EXPECT_EQ(dlg.leDjelatnik->count(), 0);
+        EXPECT_EQ(dlg.qDjelatnici->RecordCount(), 0);
+        EXPECT_TRUE(dlg.lePrezime->text().isEmpty());
+        EXPECT_TRUE(dlg.leIme->text().isEmpty());
         payroll::hr::ParametriIzvjestaja p;
         ASSERT_TRUE(dlg.Parametri(p));
         EXPECT_TRUE(p.djelatnikID.isEmpty());
         EXPECT_EQ(payroll::hr::NapisiIzvjestaj(referent(), d.izvjestaj, p), 0);
 
         dlg.rbOrganizacijskeJediniceSve->click();
-        EXPECT_EQ(dlg.leDjelatnik->count(), d.uPopisu);
+        EXPECT_EQ(dlg.qDjelatnici->RecordCount(), d.uPopisu);
         jedan();
         dlg.rbOrganizacijskeJediniceSve->click();
         EXPECT_TRUE(dlg.rbDjelatniciSvi->isChecked());
@@ -312,7 +334,7 @@ TEST_F(Izvjestaji, AnotherUnitPutsTheEmployeeChoiceBackToAll) {
         dlg.rbOrganizacijskeJediniceJedna->click();
         EXPECT_TRUE(dlg.rbOrganizacijskeJediniceJedna->isChecked());
         EXPECT_TRUE(dlg.rbDjelatniciSvi->isChecked());
-        EXPECT_EQ(dlg.leDjelatnik->count(), 0);
+        EXPECT_EQ(dlg.qDjelatnici->RecordCount(), 0);
         EXPECT_EQ(dlg.focusWidget(), dlg.leOrganizacijskaJedinica);
         p = {};
         ASSERT_TRUE(dlg.Parametri(p));

@@ -163,8 +163,8 @@ public:
         zagrebSplit = hrtest::skalar(c, "INSERT INTO PutniNaloziRelacije (OdMjesta, DoMjesta, BrojKm) VALUES "
                                         "('Zagreb', 'Split', 410) RETURNING ID");
         splitMakarska =
-            hrtest::skalar(c, "INSERT INTO PutniNaloziRelacije (OdMjesta, DoMjesta, BrojKm) VALUES "
-                              "('Split', 'Makarska', 65.5) RETURNING ID");
+            hrtest::skalar(c, "INSERT INTO PutniNaloziRelacije (OdMjesta, DoMjesta, BrojKm, Opis) VALUES "
+                              "('Split', 'Makarska', 65.5, 'Jadranskom magistralom') RETURNING ID");
         ro = hrtest::radnaOrganizacija("Putovanja d.o.o.");
         // The clerk's defaults, confirmed in the settings window: the year 2026, his car and place.
         {
@@ -285,7 +285,20 @@ TEST_F(PutniNalozi, AThreeDayOrderIsSettledToTheCent) {
     klik(nalozi->Relacije.pc, framework::nbCancel);
     relacija(zagrebSplit, true, 12000);
     relacija(splitMakarska, false, 12820);
+    // The route's entry names where it starts and where it ends, and its description.
+    const auto tekst = [](QWidget* panel, const char* ime) {
+        auto* e = panel->findChild<QLineEdit*>(QString::fromLatin1(ime));
+        return e ? e->text() : QStringLiteral("(nema polja)");
+    };
+    EXPECT_EQ(tekst(nalozi->Relacije.unos, "leRelacijaOd") + " - " +
+                  tekst(nalozi->Relacije.unos, "leRelacijaDo"),
+              "Split - Makarska");
+    EXPECT_EQ(tekst(nalozi->Relacije.unos, "dbtRelacijeOpis"), "Jadranskom magistralom");
     dnevnice({{2026, 3, 2}, {7, 0}}, {{2026, 3, 4}, {19, 30}});
+    // The per diem of the settings, by its mark and name as a new installation ships them.
+    EXPECT_EQ(tekst(nalozi->Dnevnice.unos, "leOznakaDnevnice") + " " +
+                  tekst(nalozi->Dnevnice.unos, "leNazivDnevnice"),
+              "DNZ Dnevnica u zemlji");
     trosak("Cestarina", "45.60");
     trosak("Parking", "12");
 
@@ -650,11 +663,25 @@ TEST_F(PutniNalozi, AClerkOfTravelOrdersAloneSeesTheEmployeesNamesOnly) {
     if (!putnici->LookupDataSet->Active())
         putnici->LookupDataSet->Open();
     EXPECT_TRUE(putnici->LookupDataSet->Locate("ID", putnik, {}));
+    // The list names the work place's entity; the OIB is not the clerk's to read.
+    EXPECT_EQ(putnici->LookupDataSet->FieldByName("RadnaOrganizacijaNaziv").AsString(), "Putovanja d.o.o.");
+    EXPECT_EQ(putnici->LookupDataSet->FindField("OIB"), nullptr);
     const QString id = noviNalog({2026, 9, 14}, putnik);
     EXPECT_EQ(stupac("SELECT Zvanje || '/' || RadnoMjesto || '/' || (NalogIzdaoDjelatnikID = " +
                      hrtest::kljuc(izdavac) + ") FROM PutniNaloziZaglavlja WHERE ID = " + hrtest::kljuc(id)),
               QStringLiteral("dipl. oec./Računovođa/true"));
     EXPECT_EQ(nalozi->qZaglavlja->FieldByName("Djelatnik").AsString(), QStringLiteral("Marko Putnik"));
+    // The header shows the traveller and the issuer by first name and surname.
+    const auto tekst = [](QWidget* panel, const char* ime) {
+        auto* e = panel->findChild<QLineEdit*>(QString::fromLatin1(ime));
+        return e ? e->text() : QStringLiteral("(nema polja)");
+    };
+    EXPECT_EQ(tekst(nalozi->pnlZaglavljaUnos, "leDjelatnikIme") + " " +
+                  tekst(nalozi->pnlZaglavljaUnos, "leDjelatnikPrezime"),
+              QStringLiteral("Marko Putnik"));
+    EXPECT_EQ(tekst(nalozi->pnlZaglavljaUnos, "leNalogIzdaoIme") + " " +
+                  tekst(nalozi->pnlZaglavljaUnos, "leNalogIzdaoPrezime"),
+              QStringLiteral("Iva Izdavač"));
 
     // A per diem starts with the traveller, named in its employee box.
     stranica(nalozi->tsDnevnice);
@@ -663,6 +690,7 @@ TEST_F(PutniNalozi, AClerkOfTravelOrdersAloneSeesTheEmployeesNamesOnly) {
     auto* dnevniceDjelatnik = nalozi->Dnevnice.unos->findChild<QLineEdit*>("leDnevniceDjelatnikIme");
     ASSERT_TRUE(dnevniceDjelatnik);
     EXPECT_EQ(dnevniceDjelatnik->text(), QStringLiteral("Marko"));
+    EXPECT_EQ(tekst(nalozi->Dnevnice.unos, "leDnevniceDjelatnikPrezime"), QStringLiteral("Putnik"));
     nalozi->dtpDatumOdlaska->setDate({2026, 9, 14});
     nalozi->dtpVrijemeOdlaska->setTime({7, 0});
     nalozi->dtpDatumPovratka->setDate({2026, 9, 14});
