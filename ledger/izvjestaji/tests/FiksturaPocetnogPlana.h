@@ -333,18 +333,18 @@ protected:
     // in the period, all typed into the journal window; the report tests work their figures from
     // this table and the one above:
     //
-    //  voucher     date        entity  account   partner  debit    credit
-    //  TEM 2/2025  31.12.2025  ours    1200      Alfa     10,00             (before)
+    //  voucher     date        entity  account   partner  debit    credit   description
+    //  TEM 2/2025  31.12.2025  ours    1200      Alfa     10,00             Prije
     //                                  7511                        10,00
-    //  TEM 5       01.01.2026  ours    1200      Alfa     1,00              (first day)
+    //  TEM 5       01.01.2026  ours    1200      Alfa     1,00              Prvi dan
     //                                  7511                        1,00
-    //  TEM 6       01.07.2026  ours    1200      Gama     -100,00           (storno)
+    //  TEM 6       01.07.2026  ours    1200      Gama     -100,00           Storno
     //                                  7511                        -100,00
-    //  TEM 7       31.12.2026  ours    1000               2,00              (last day)
+    //  TEM 7       31.12.2026  ours    1000               2,00              Zadnji dan
     //                                  1200      Gama              2,00
-    //  TEM 1/2027  01.01.2027  ours    1000               3,00              (after)
+    //  TEM 1/2027  01.01.2027  ours    1000               3,00              Poslije
     //                                  1200      Gama              3,00
-    //  TEM 1       05.05.2026  other   1200      Alfa     55,00
+    //  TEM 1       05.05.2026  other   1200      Alfa     55,00             Druga tvrtka
     //                                  7511                        55,00
     // Their items on 7511 take a cost centre, as the journal asks for one on an account kept by
     // cost centre: ours Prodaja, the other entity's its own Uprava.
@@ -353,16 +353,16 @@ protected:
             QDate datum;
             const char *konto1, *konto2;
             QString partner1, partner2;
-            const char *iznos, *nula;
+            const char *iznos, *nula, *opis;
         } const redovi[] = {
-            {QDate(2025, 12, 31), "1200", "7511", alfa, {}, "10", "0"},
-            {QDate(2026, 1, 1), "1200", "7511", alfa, {}, "1", "0"},
-            {QDate(2026, 7, 1), "1200", "7511", gama, {}, "-100", "0"},
-            {QDate(2026, 12, 31), "1000", "1200", {}, gama, "2", "0"},
-            {QDate(2027, 1, 1), "1000", "1200", {}, gama, "3", "0"},
+            {QDate(2025, 12, 31), "1200", "7511", alfa, {}, "10", "0", "Prije"},
+            {QDate(2026, 1, 1), "1200", "7511", alfa, {}, "1", "0", "Prvi dan"},
+            {QDate(2026, 7, 1), "1200", "7511", gama, {}, "-100", "0", "Storno"},
+            {QDate(2026, 12, 31), "1000", "1200", {}, gama, "2", "0", "Zadnji dan"},
+            {QDate(2027, 1, 1), "1000", "1200", {}, gama, "3", "0", "Poslije"},
         };
         for (const Red& r : redovi) {
-            const QString opis = "Rub " + r.datum.toString(Qt::ISODate);
+            const QString opis = QString::fromUtf8(r.opis);
             const QString mt1 = QLatin1String(r.konto1) == "7511" ? prodaja : QString();
             const QString mt2 = QLatin1String(r.konto2) == "7511" ? prodaja : QString();
             ASSERT_EQ(temeljnica(r.datum, {{r.konto1, r.iznos, r.nula, r.partner1, opis, mt1},
