@@ -380,10 +380,10 @@ protected:
             2);
     }
 
-    // The filters' payment currency: the shipped US dollar.
+    // The filters' payment currency: the shipped US dollar, as the form fills them.
     void uDolarima(Filteri& f) const {
         f.ValutaID = usd;
-        f.ValutaOznaka = "USD";
+        f.ValutaOznaka = "$";
         f.ValutaNaziv = "Američki dolar";
     }
 
@@ -402,6 +402,9 @@ protected:
     // The page a report writes, run without a form.
     QString stranica(ledger::izvjestaji::Izvjestaj& izv, const Filteri& f) {
         ledger::izvjestaji::Pokreni(conn, izv, f, nullptr);
+        return procitaj();
+    }
+    static QString procitaj() {
         QFile d(framework::reportEnvironment().reportFile(false));
         EXPECT_TRUE(d.open(QIODevice::ReadOnly));
         return framework::fromCp1250(d.readAll());
