@@ -42,6 +42,7 @@
 #include "framework/FormRegistry.h"
 #include "framework/TDBEdit.h"
 #include "framework/TDBNavigator.h"
+#include "framework/TKWDateEdit.h"
 #include "framework/TfrmInheritZaglavljaStavke.h"
 #include "ledger/TfrmFinancijskoKontniPlan.h"
 #include "ledger/izvjestaji/tests/FiksturaIzvjestaja.h"
@@ -55,6 +56,7 @@
 
 #include <QComboBox>
 #include <QDialog>
+#include <QFocusEvent>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -67,8 +69,9 @@ namespace izvjestajitest {
 
 using knjizenjetest::StavkaTemeljnice;
 
-// The due date, currency, amount in that currency and rate typed into the VAT book's row of an
-// invoice item (currency empty: the home currency).
+// The due date (days after the document's date; the proposed date erased when negative), currency, amount in
+// that currency and rate typed into the VAT book's row of an invoice item (currency empty: the
+// home currency).
 struct RedakKnjige {
     int dana;
     QString valuta = {};
@@ -203,8 +206,18 @@ protected:
             d.show();
             auto* dani = d.findChild<QLineEdit*>("edtDani");
             EXPECT_NE(dani, nullptr);
-            if (dani)
+            if (dani && r.dana >= 0)
                 dani->setText(QString::number(r.dana));
+            if (r.dana < 0) {
+                auto* dospijece = d.findChild<framework::TKWDateEdit*>("edtDatumValute");
+                EXPECT_NE(dospijece, nullptr);
+                if (dospijece) {
+                    dospijece->setFocus();
+                    dospijece->SetText(dospijece->PrazniTxtDate());
+                    QFocusEvent van(QEvent::FocusOut);
+                    QCoreApplication::sendEvent(dospijece, &van);
+                }
+            }
             if (!r.valuta.isEmpty()) {
                 auto* v = d.findChild<QComboBox*>("cmbValuta");
                 EXPECT_NE(v, nullptr);
