@@ -159,9 +159,11 @@ protected:
     }
 
     // A voucher of the kind (described `opisVrste`, named `vrsta`) of the entity, typed into the
-    // journal window; its items' IDs in their order, none after a failure.
+    // journal window; the VAT book's dialogs the window opens on its customers' and suppliers' items
+    // (`knjige` of them) confirmed as they propose the row. Its items' IDs in their order, none
+    // after a failure.
     QStringList unesi(const QString& entitet, const QString& opisVrste, const QString& vrsta,
-                      const QDate& datum, const std::vector<StavkaTemeljnice>& stavke) {
+                      const QDate& datum, const std::vector<StavkaTemeljnice>& stavke, int knjige = 0) {
         framework::DokumentServisi& d = framework::dokumentServisi();
         const QString naziv = skalar("SELECT Naziv FROM RadneOrganizacije WHERE ID = " + sql(entitet));
         d.PodatakRadneOrganizacije = [entitet, naziv](const QString& k) {
@@ -170,8 +172,20 @@ protected:
         d.Korisnik = [] { return knjigovoda().ime; };
         testsupport::ScriptedDialogs seam;
         seam.allowUnscriptedNotices(true);
+        int otvorene = 0;
+        for (int i = 0; i < knjige; ++i)
+            seam.onDialog([&otvorene](QDialog& dlg) {
+                ++otvorene;
+                dlg.show();
+                auto* potvrdi = dlg.findChild<QPushButton*>("btnPotvrdi");
+                EXPECT_NE(potvrdi, nullptr) << "the VAT book's dialog has no confirmation";
+                if (potvrdi)
+                    potvrdi->click();
+                return dlg.result();
+            });
         const QString zaglavlje =
             knjizenjetest::UnosTemeljnice(opisVrste, vrsta, seam).unesi(datum, QString(), stavke).first;
+        EXPECT_EQ(otvorene, knjige) << "the VAT book's dialogs the journal opened";
         if (zaglavlje.isEmpty())
             return {};
         return skalar("SELECT string_agg(ID::text, ' ' ORDER BY RedniBroj) FROM FinancijskoStavke WHERE "

@@ -397,6 +397,11 @@ TEST_F(KarticaKontaForma, TheOpeningBalanceStartsOnTheUsersDisplayDate) {
         e->setDate(d);
         p.btnPotvrdiClick();
     };
+    const QDate bilo = QDate::fromString(
+        skalar(
+            "SELECT PrikazOdDatuma::date FROM FinancijskoPostavke WHERE UserID = (SELECT uid FROM sysusers "
+            "WHERE login = current_user LIMIT 1)"),
+        Qt::ISODate);
     for (const auto& s : slucajevi) {
         prikazOd(QDate::fromString(QString::fromLatin1(s.prikazOd), Qt::ISODate));
         forma->FormShow();
@@ -408,7 +413,8 @@ TEST_F(KarticaKontaForma, TheOpeningBalanceStartsOnTheUsersDisplayDate) {
         EXPECT_EQ(r.value(0), QString(s.donos)) << s.prikazOd;
         EXPECT_TRUE(r.contains(s.ukupno)) << s.prikazOd << " " << r.join("\n").toStdString();
     }
-    prikazOd(QDate(2025, 1, 1));
+    // Back to the user's own date (this year's first day, as a new user's settings propose, if none).
+    prikazOd(bilo.isValid() ? bilo : QDate(QDate::currentDate().year(), 1, 1));
 }
 
 TEST_F(KarticaKontaForma, PrikaziWritesTheReportOfTheChosenAccountAndCancelShowsWhatWasWritten) {
