@@ -40,10 +40,12 @@
 // 0,91 and 0,81). The user's display period starts on 1.1.2025; the new chart applies from 1.1.2016.
 
 #include "framework/FormRegistry.h"
+#include "framework/Guard.h"
 #include "framework/TDBEdit.h"
 #include "framework/TDBNavigator.h"
 #include "framework/TKWDateEdit.h"
 #include "framework/TfrmInheritZaglavljaStavke.h"
+#include "ledger/Registri.h"
 #include "ledger/TfrmFinancijskoKontniPlan.h"
 #include "ledger/izvjestaji/tests/FiksturaIzvjestaja.h"
 #include "ledger/knjizenje/Zatvaranje.h"
@@ -52,6 +54,7 @@
 #include "ledger/pdv/Okruzenje.h"
 #include "ledger/pdv/tests/OtvaranjeKnjige.h"
 #include "masterdata/Sifarnici.h"
+#include "masterdata/TfrmMaticniPoslovniPartneriDodaj.h"
 #include "platform/ado/TADOQuery.h"
 
 #include <QComboBox>
@@ -121,6 +124,42 @@ protected:
         k = kontoID(broj);
         EXPECT_FALSE(k.isEmpty()) << broj.toStdString() << ": " << dialogs.lastText().toStdString();
         return k;
+    }
+
+    // A partner added through the partners' quick-add dialog as a window's "+" opens it (first
+    // name line, place and e-mail typed, confirmed); its ID.
+    QString partner(const QString& naziv, const QString& mjesto, const QString& email = {}) {
+        dialogs.onShownDialog([&](QDialog& d) {
+            auto* p = dynamic_cast<sales::TfrmMaticniPoslovniPartneriDodaj*>(&d);
+            ASSERT_NE(p, nullptr);
+            framework::Guard([&] {
+                p->qMain->FieldByName("Naziv1").SetAsString(naziv);
+                p->qMain->FieldByName("Mjesto").SetAsString(mjesto);
+                if (!email.isEmpty())
+                    p->qMain->FieldByName("EMail").SetAsString(email);
+            });
+            p->btnPotvrdi->click();
+        });
+        const std::optional<sales::NoviPoslovniPartner> novi = sales::DodajPoslovnogPartnera(nullptr);
+        EXPECT_TRUE(novi) << naziv.toStdString() << ": " << dialogs.lastText().toStdString();
+        return novi ? QUuid(novi->id).toString(QUuid::WithoutBraces) : QString();
+    }
+
+    // A cost centre of the entity typed into its register ("Profitni centri / mjesta troška":
+    // "+", name and code, save); its ID.
+    QString mjestoTroska(const QString& entitet, const QString& oznaka, const QString& naziv) {
+        ledger::TfrmFinancijskoMjestaTroska f(nullptr, "Financijsko knjigovodstvo", entitet);
+        f.RunCreate();
+        f.show();
+        EXPECT_TRUE(f.qMain->Active()) << dialogs.lastText().toStdString();
+        f.dbnCommand->Button(framework::nbInsert)->click();
+        f.qMain->FieldByName("Naziv").SetAsString(naziv);
+        if (!oznaka.isEmpty())
+            f.qMain->FieldByName("Oznaka").SetAsString(oznaka);
+        f.dbnPC->Button(framework::nbPost)->click();
+        EXPECT_EQ(f.qMain->State(), ado::dsBrowse) << dialogs.lastText().toStdString();
+        return skalar("SELECT ID FROM MjestaTroska WHERE RadnaOrganizacijaID = " + sql(entitet) +
+                      " AND Naziv = " + sql(naziv));
     }
 
     // The old chart's numbers of the shipped accounts (account, old number), typed into their cards
@@ -281,17 +320,16 @@ protected:
                         "Param #', DatumAktiviranjaNovogKontnogPlana = '2016-01-01'");
         const QString suf = QString::number(QCoreApplication::applicationPid()) + "-" +
                             QString::number(QDateTime::currentMSecsSinceEpoch() % 100000);
-        // The entity, its partners and its cost centres, as the register windows save them.
+        // The entity written by the bookkeeper's statement; its partners and cost centres through
+        // their windows.
         ro = id("INSERT INTO RadneOrganizacije (Naziv) VALUES (" + sql("Izvještaji d.o.o. " + suf) + ")");
-        alfa = id("INSERT INTO PoslovniPartneri (Naziv1, Mjesto, EMail) VALUES (" + sql("Alfa " + suf) +
-                  ", 'Zagreb', 'alfa@primjer.hr')");
-        beta =
-            id("INSERT INTO PoslovniPartneri (Naziv1, Mjesto) VALUES (" + sql("Beta " + suf) + ", 'Split')");
-        gama = id("INSERT INTO PoslovniPartneri (Naziv1, Mjesto) VALUES (" + sql("Gama " + suf) + ", 'Beč')");
-        uprava = id("INSERT INTO MjestaTroska (RadnaOrganizacijaID, Oznaka, Naziv) VALUES (" + sql(ro) +
-                    ", '01', 'Uprava')");
-        prodaja = id("INSERT INTO MjestaTroska (RadnaOrganizacijaID, Oznaka, Naziv) VALUES (" + sql(ro) +
-                     ", '02', 'Prodaja')");
+        alfa = partner("Alfa " + suf, "Zagreb", "alfa@primjer.hr");
+        beta = partner("Beta " + suf, "Split");
+        gama = partner("Gama " + suf, "Beč");
+        uprava = mjestoTroska(ro, "01", "Uprava");
+        prodaja = mjestoTroska(ro, "02", "Prodaja");
+        ASSERT_FALSE(alfa.isEmpty() || beta.isEmpty() || gama.isEmpty() || uprava.isEmpty() ||
+                     prodaja.isEmpty());
         tem = skalar("SELECT ID FROM FinancijskoDokumentiKnjizenja WHERE Naziv = 'Temeljnica'");
         bi = skalar("SELECT ID FROM FinancijskoDokumentiKnjizenja WHERE Naziv = 'Bankovni izvod'");
         usd = skalar("SELECT ID FROM FakturiranjeValute WHERE TroslovnaOznaka = 'USD'");
@@ -398,8 +436,7 @@ protected:
                       2);
         }
         const QString drugi = id("INSERT INTO RadneOrganizacije (Naziv) VALUES (" + sql("Druga " + ro) + ")");
-        const QString njeno = id("INSERT INTO MjestaTroska (RadnaOrganizacijaID, Oznaka, Naziv) VALUES (" +
-                                 sql(drugi) + ", '01', 'Uprava')");
+        const QString njeno = mjestoTroska(drugi, "01", "Uprava");
         ASSERT_EQ(
             unesi(drugi, "TEM", "Temeljnica", QDate(2026, 5, 5),
                   {{"1200", "55", "0", alfa, "Druga tvrtka"}, {"7511", "0", "55", {}, "Druga tvrtka", njeno}})

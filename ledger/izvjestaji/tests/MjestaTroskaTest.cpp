@@ -53,8 +53,7 @@ TEST_F(MjestaTroskaTest, BalancesByCostCentreAndAccountWithSubtotalsAndTotal) {
 // subtotal 260,00 / 1.000,00, balance -740,00. Total 695,00 / 1.700,00, balance -1.005,00.
 TEST_F(MjestaTroskaTest, OnlyItemsOfTheEntityThePeriodAndTheCostCentreAccountsCount) {
     dodajKonto("4192", "Troškovi po mjestu i partneru", "Analitički s mjestom troška", "Dugovni");
-    const QString skladiste =
-        id("INSERT INTO MjestaTroska (RadnaOrganizacijaID, Naziv) VALUES (" + sql(ro) + ", 'Skladište')");
+    const QString skladiste = mjestoTroska(ro, {}, "Skladište");
     ASSERT_EQ(temeljnica(QDate(2026, 12, 31), {{"4191", "10", "0", {}, "Zadnji dan", prodaja}}).size(), 1);
     ASSERT_EQ(temeljnica(QDate(2027, 1, 1), {{"4191", "20", "0", {}, "Iduća godina", prodaja}}).size(), 1);
     ASSERT_EQ(temeljnica(QDate(2026, 5, 5), {{"4192", "30", "0", alfa, "Analitički s mjestom", uprava},
@@ -63,8 +62,7 @@ TEST_F(MjestaTroskaTest, OnlyItemsOfTheEntityThePeriodAndTheCostCentreAccountsCo
                   .size(),
               3);
     const QString druga = id("INSERT INTO RadneOrganizacije (Naziv) VALUES (" + sql("Druga " + ro) + ")");
-    const QString njenaUprava = id("INSERT INTO MjestaTroska (RadnaOrganizacijaID, Oznaka, Naziv) VALUES (" +
-                                   sql(druga) + ", '01', 'Uprava')");
+    const QString njenaUprava = mjestoTroska(druga, "01", "Uprava");
     ASSERT_EQ(unesi(druga, "TEM", "Temeljnica", QDate(2026, 5, 5),
                     {{"4191", "160", "0", {}, "Druga organizacija", njenaUprava}})
                   .size(),

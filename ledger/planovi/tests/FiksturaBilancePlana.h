@@ -30,12 +30,10 @@ protected:
 
     void SetUp() override {
         FiksturaPlana::SetUp();
-        using izvjestajitest::sql;
         ps = skalar("SELECT ID FROM FinancijskoDokumentiKnjizenja WHERE Naziv = 'Početno stanje'");
         k0220 = kontoID("0220");
         ASSERT_FALSE(ps.isEmpty() || k0220.isEmpty()) << "the shipped opening kind and equipment account";
-        ostalo = id("INSERT INTO MjestaTroska (RadnaOrganizacijaID, Oznaka, Naziv) VALUES (" + sql(ro) +
-                    ", '99', 'Ostalo')");
+        ostalo = mjestoTroska(ro, "99", "Ostalo");
         ASSERT_EQ(unesi(ro, "PST", "Početno stanje", QDate(2026, 1, 1),
                         {{"1000", "1000", "0", {}, "PS žiro"},
                          {"0220", "300", "0", {}, "PS oprema"},
