@@ -8,32 +8,27 @@
 // journal's matching routine. The bookkeeper is the program user of FiksturaIzvjestaja.h. Every
 // report test works its expected figures by hand from this table:
 //
-//  voucher     date        account                          partner  cost centre  debit    credit
-//  TEM 1/2025  20.12.2025  1200 Kupci u zemlji              Alfa                  200,00            (before)
-//                          7511 Prihodi po mjestima troška           Prodaja               200,00
-//  TEM 1       15.01.2026  1200 Kupci u zemlji              Alfa                1.000,00            IRA,
-//  due 14.02.
-//                          7511 Prihodi po mjestima troška           Prodaja             1.000,00
-//  BI 1        10.02.2026  1000 Transakcijski račun                             600,00
-//                          1200 Kupci u zemlji              Alfa                           600,00   closes
-//                          TEM 1 by 600
-//  TEM 2       05.03.2026  4191 Troškovi po mjestima troška          Uprava       400,00
-//                          1400 Pretporez 25%                                   100,00
-//                          2200 Dobavljači u zemlji         Beta                           500,00   URA, due
-//                          04.04.
-//  BI 2        01.04.2026  2200 Dobavljači u zemlji         Beta                  500,00            closes
-//  TEM 2
-//                          1000 Transakcijski račun                                        500,00
-//  TEM 3       10.06.2026  1200 Kupci u zemlji              Gama                  750,00            IRA 1.000
-//  USD at
-//                          7511 Prihodi po mjestima troška           Uprava                750,00   0,75,
-//                          due 10.07.
-//  TEM 4       30.09.2026  4191 Troškovi po mjestima troška          Prodaja      250,00
-//                          1000 Transakcijski račun                                        250,00
-//  BI 3        20.11.2026  1000 Transakcijski račun                             300,00
-//                          1200 Kupci u zemlji              Gama                           300,00   open (no
-//                          link)
+//  voucher     date        account  partner  cost centre  debit     credit    notes
+//  TEM 1/2025  20.12.2025  1200     Alfa                  200,00              (before the period)
+//                          7511              Prodaja                 200,00
+//  TEM 1       15.01.2026  1200     Alfa                1.000,00              IRA, due 14.02.2026
+//                          7511              Prodaja               1.000,00
+//  BI 1        10.02.2026  1000                           600,00
+//                          1200     Alfa                             600,00   closes TEM 1 by 600,00
+//  TEM 2       05.03.2026  4191              Uprava       400,00
+//                          1400                           100,00
+//                          2200     Beta                             500,00   URA, due 04.04.2026
+//  BI 2        01.04.2026  2200     Beta                  500,00              closes TEM 2 wholly
+//                          1000                                      500,00
+//  TEM 3       10.06.2026  1200     Gama                  750,00              IRA of 1.000,00 USD at
+//                          7511              Uprava                  750,00   0,75, due 10.07.2026
+//  TEM 4       30.09.2026  4191              Prodaja      250,00
+//                          1000                                      250,00
+//  BI 3        20.11.2026  1000                           300,00
+//                          1200     Gama                             300,00   open (no link)
 //
+// Accounts: 1000 Transakcijski račun, 1200 Kupci u zemlji, 1400 Pretporez 25%, 2200 Dobavljači u
+// zemlji (shipped), 4191 Troškovi po mjestima troška, 7511 Prihodi po mjestima troška (added).
 // The shipped chart keeps 1000, 1200, 2200 and 1400 (customers and suppliers "Analitički", the bank
 // and the input VAT "Sintetički", the input VAT described "PDV"); 4191 and 7511 are added of the
 // kind "Mjesto troška". US dollar rates: 0,90 from 1.1.2026, 0,80 from 1.11.2026 (middle rates
