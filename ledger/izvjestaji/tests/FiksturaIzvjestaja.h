@@ -1,6 +1,7 @@
 #pragma once
 
-// The fixture of the general-ledger report tests: one year (2026) of an entity's vouchers,
+// The older fixture of the general-ledger report tests, on a made-up chart written by SQL (the
+// suites moved onto the shipped chart use FiksturaPocetnogPlana.h): one year (2026) of an entity's vouchers,
 // written by a program user made by KreirajKorisnika with the general ledger's access right,
 // with matched and open items, two cost centres and a partner invoiced in a foreign currency.
 // Every report test works its expected figures by hand from this table:

@@ -1,8 +1,8 @@
-// The statement of open items on the fixture of FiksturaIzvjestaja.h against the table worked
-// by hand: one statement per partner on its own page, the open items, sums and balances, the
-// side the balance favours, a closed partner's empty statement, the marking, one partner.
+// The statement of open items on the fixture of FiksturaPocetnogPlana.h (the shipped chart)
+// against the table worked by hand: one statement per partner on its own page, the open items, sums and
+// balances, the side the balance favours, a closed partner's empty statement, the marking, one partner.
 #include "ledger/izvjestaji/IzvodOtvorenihStavki.h"
-#include "ledger/izvjestaji/tests/FiksturaIzvjestaja.h"
+#include "ledger/izvjestaji/tests/FiksturaPocetnogPlana.h"
 
 #include <algorithm>
 
@@ -11,7 +11,7 @@ using ledger::izvjestaji::IzvodOtvorenihStavki;
 
 namespace {
 
-class IzvodTest : public Fikstura {};
+class IzvodTest : public FiksturaPlana {};
 
 TEST_F(IzvodTest, EachPartnersStatementWithItsOpenItemsSumsAndBalance) {
     IzvodOtvorenihStavki izvod;
@@ -35,8 +35,8 @@ TEST_F(IzvodTest, EachPartnersStatementWithItsOpenItemsSumsAndBalance) {
     EXPECT_TRUE(r.contains("|750,00|300,00|750,00|300,00"));
     EXPECT_TRUE(r.contains("|450,00|0,00|450,00|0,00"));
     EXPECT_TRUE(html.contains("<p> <b> &nbsp; Saldo &nbsp;450,00</b>&nbsp; U našu korist</p>"));
-    EXPECT_EQ(html.count("Konto: 91200 Kupci"), 2);
-    EXPECT_EQ(html.count("Konto: 92200 Dobavljači"), 1);
+    EXPECT_EQ(html.count("Konto: 1200 Kupci u zemlji"), 2);
+    EXPECT_EQ(html.count("Konto: 2200 Dobavljači u zemlji"), 1);
     // Without a parameter block in the entity's header.
     EXPECT_FALSE(html.contains("<h1>"));
 }
@@ -79,9 +79,10 @@ TEST_F(IzvodTest, OnePartnerIsOneStatementUnderTheEntitysHeader) {
     EXPECT_FALSE(html.contains("page-break-before"));
     EXPECT_TRUE(html.contains("Saldo &nbsp;450,00</b>&nbsp; U našu korist"));
     // A credit larger than the debit favours the partner.
-    const QString z = temeljnica(izv, 9, "2026-12-15");
-    stavka(z, 1, k91200, gama, {}, "Preplata", "0", "1000");
-    stavka(z, 2, k91000, {}, {}, "Preplata", "1000", "0");
+    ASSERT_EQ(izvodBanke(QDate(2026, 12, 15),
+                         {{"1200", "0", "1000", gama, "Preplata"}, {"1000", "1000", "0", {}, "Preplata"}})
+                  .size(),
+              2);
     EXPECT_TRUE(stranica(izvod, f).contains("Saldo &nbsp;550,00</b>&nbsp; U vašu korist"));
     EXPECT_EQ(izvod.Primatelj(), "");
 }

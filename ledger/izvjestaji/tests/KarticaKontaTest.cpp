@@ -1,17 +1,19 @@
-// The account card on the fixture of FiksturaIzvjestaja.h, its figures against the table
-// worked by hand there, and the report form as the bookkeeper uses it: its checks, its
+// The account card on the fixture of FiksturaPocetnogPlana.h (the shipped chart), its figures
+// against the table worked by hand there, and the report form as the bookkeeper uses it: its checks, its
 // defaults and a run through "Prikaži".
 #include "ledger/izvjestaji/KarticaKonta.h"
 #include "framework/FormRegistry.h"
 #include "framework/TKWDateEdit.h"
 #include "framework/TfrmProgress.h"
+#include "ledger/TfrmFinancijskoPostavke.h"
 #include "ledger/izvjestaji/Modul.h"
 #include "ledger/izvjestaji/TfrmFinancijskoIspis.h"
-#include "ledger/izvjestaji/tests/FiksturaIzvjestaja.h"
+#include "ledger/izvjestaji/tests/FiksturaPocetnogPlana.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDateEdit>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -24,8 +26,21 @@ using ledger::izvjestaji::KarticaKonta;
 
 namespace {
 
-class KarticaKontaTest : public Fikstura {
+// The old chart's numbers the bookkeeper gave the shipped accounts in the chart window, as a
+// company that kept the old chart before 2016 does: 1000 100, 1200 and 1210 120, 1400 140, 2200
+// 220, 4191 419, 7511 751.
+class KarticaKontaTest : public FiksturaPlana {
 protected:
+    void SetUp() override {
+        FiksturaPlana::SetUp();
+        stariBrojevi({{"1000", "100"},
+                      {"1200", "120"},
+                      {"1210", "120"},
+                      {"1400", "140"},
+                      {"2200", "220"},
+                      {"4191", "419"},
+                      {"7511", "751"}});
+    }
     Filteri kartica(bool dugovni = true, bool potrazni = true) const {
         Filteri f = filteri();
         f.Opcije = {
@@ -47,14 +62,14 @@ protected:
 
 TEST_F(KarticaKontaTest, OneAccountShowsOpeningRunningBalanceAndTotalsAsWorkedByHand) {
     KarticaKonta k;
-    const QString html = stranica(k, jedanKonto(kartica(), "91200", "Kupci"));
+    const QString html = stranica(k, jedanKonto(kartica(), "1200", "Kupci u zemlji"));
     const QString a = naziv(alfa), g = naziv(gama);
     EXPECT_EQ(redovi(html), (QStringList{
                                 "DONOS:|200,00|0,00|200,00",
                                 "15.01.2026.|TEM|1|" + a + "|Račun 1|1.000,00|0,00|1.000,00|0,00|1.000,00",
-                                "10.02.2026.|IZV|1|" + a + "|Uplata Alfa|0,00|600,00|1.000,00|600,00|400,00",
+                                "10.02.2026.|BI|1|" + a + "|Uplata Alfa|0,00|600,00|1.000,00|600,00|400,00",
                                 "10.06.2026.|TEM|3|" + g + "|Račun Gama|750,00|0,00|1.750,00|600,00|1.150,00",
-                                "20.11.2026.|IZV|3|" + g + "|Uplata Gama|0,00|300,00|1.750,00|900,00|850,00",
+                                "20.11.2026.|BI|3|" + g + "|Uplata Gama|0,00|300,00|1.750,00|900,00|850,00",
                                 "U periodu:|1.750,00|900,00||850,00",
                                 "Ukupno:|1.950,00|900,00||1.050,00",
                                 "",
@@ -63,21 +78,21 @@ TEST_F(KarticaKontaTest, OneAccountShowsOpeningRunningBalanceAndTotalsAsWorkedBy
                                 "Ukupni broj redova:|4,00",
                             }));
     // One account: the parameter block names it, the table has no account row.
-    EXPECT_TRUE(html.contains("<tr><td><b>Konto:</b></td><td>91200 Kupci</td></tr>"));
+    EXPECT_TRUE(html.contains("<tr><td><b>Konto:</b></td><td>1200 Kupci u zemlji</td></tr>"));
     EXPECT_FALSE(html.contains("<b>Konto:</b> "));
     EXPECT_TRUE(html.contains("<title>\r\nFinancijsko knjigovodstvo - Kartica konta\r\n</title>"));
 }
 
 TEST_F(KarticaKontaTest, OnlyCreditItemsDropTheOpeningDebitAndSayWhatIsPrinted) {
     KarticaKonta k;
-    const QString html = stranica(k, jedanKonto(kartica(false, true), "91200", "Kupci"));
+    const QString html = stranica(k, jedanKonto(kartica(false, true), "1200", "Kupci u zemlji"));
     const QString a = naziv(alfa), g = naziv(gama);
     const QStringList r = redovi(html);
     ASSERT_GE(r.size(), 5);
     EXPECT_EQ(r.mid(0, 5), (QStringList{
                                "DONOS:|0,00|0,00|0,00",
-                               "10.02.2026.|IZV|1|" + a + "|Uplata Alfa|0,00|600,00|0,00|600,00|-600,00",
-                               "20.11.2026.|IZV|3|" + g + "|Uplata Gama|0,00|300,00|0,00|900,00|-900,00",
+                               "10.02.2026.|BI|1|" + a + "|Uplata Alfa|0,00|600,00|0,00|600,00|-600,00",
+                               "20.11.2026.|BI|3|" + g + "|Uplata Gama|0,00|300,00|0,00|900,00|-900,00",
                                "U periodu:|0,00|900,00||-900,00",
                                "Ukupno:|0,00|900,00||-900,00",
                            }));
@@ -94,12 +109,13 @@ TEST_F(KarticaKontaTest, AllAccountsOfTheOldChartAreHeadedOrderedAndShownByTheir
     static const QRegularExpression re("<b>Konto:</b> ([^<]*)</td>");
     for (auto m = re.globalMatch(html); m.hasNext();)
         konta << m.next().captured(1);
-    EXPECT_EQ(konta, (QStringList{"9100 Žiro račun", "9120 Kupci", "9140 Pretporez", "9220 Dobavljači",
-                                  "9400 Troškovi", "9750 Prihodi"}));
+    EXPECT_EQ(konta, (QStringList{"100 Transakcijski račun", "120 Kupci u zemlji", "140 Pretporez 25%",
+                                  "220 Dobavljači u zemlji", "419 Troškovi po mjestima troška",
+                                  "751 Prihodi po mjestima troška"}));
     EXPECT_TRUE(html.contains("<tr><td><b>Kontni plan:</b></td><td>stari, do 31.12.2015.</td></tr>"));
     // The whole year: debits 1.000 + 600 + 400 + 100 + 500 + 750 + 250 + 300, credits the same.
     EXPECT_TRUE(redovi(html).contains("Svekupno u periodu:|3.900,00|3.900,00|0,00"));
-    // Opening: 200,00 on 91200 and on 97500.
+    // Opening: 200,00 on 1200 and on 7511.
     EXPECT_TRUE(redovi(html).contains("Svekupno:|4.100,00|4.100,00|0,00"));
 }
 
@@ -120,59 +136,60 @@ TEST_F(KarticaKontaTest, AnEmptyPeriodGivesTheParametersAndAnEmptyTable) {
 // statement is kept prepared) still finds the fixture's four items.
 TEST_F(KarticaKontaTest, AnAccountBoundWithQuoteMarksStaysOneValueAndFindsNoAccount) {
     KarticaKonta k;
-    Filteri f = jedanKonto(kartica(), "91200' OR '1'='1", "Kupci");
+    Filteri f = jedanKonto(kartica(), "1200' OR '1'='1", "Kupci u zemlji");
     f.Opcije["cbBrojRedova"] = false;
     const QString html = stranica(k, f);
     EXPECT_TRUE(redovi(html).isEmpty()) << redovi(html).join("\n").toStdString();
     for (int i = 0; i < 7; ++i)
-        EXPECT_TRUE(redovi(stranica(k, jedanKonto(kartica(), "91200", "Kupci")))
+        EXPECT_TRUE(redovi(stranica(k, jedanKonto(kartica(), "1200", "Kupci u zemlji")))
                         .contains("U periodu:|1.750,00|900,00||850,00"))
             << i;
 }
 
-// The account card's edges on the customers' account 91200, beside the fixture's items:
+// The account card's edges on the customers' account 1200, beside the fixture's items, each
+// voucher typed into the journal with its counter item on 1000:
 //
-//  voucher   date                 entity  partner  debit     credit   where it belongs
-//  IZV 90    30.11.2025           ours    Alfa               5,00     opening (another kind)
-//  TEM 91    31.12.2025 23:59:59  ours    Alfa     10,00              opening (last moment)
-//  TEM 92    01.01.2026 00:00     ours    Alfa     1,00               period, first day
-//  TEM 93    01.07.2026           ours    Gama     -100,00            period, a storno
-//  TEM 94    31.12.2026 23:59:59  ours    Gama               2,00     period, last moment
-//  TEM 95    01.01.2027           ours    Gama               3,00     after the period
-//  TEM 1     01.12.2025           other   Alfa     77,00              another entity's
-//  TEM 1     05.05.2026           other   Alfa     55,00              another entity's
+//  voucher     date        entity  partner  debit     credit   where it belongs
+//  BI 1/2025   30.11.2025  ours    Alfa               5,00     opening (another kind)
+//  TEM 2/2025  31.12.2025  ours    Alfa     10,00              opening (last day)
+//  TEM 5       01.01.2026  ours    Alfa     1,00               period, first day
+//  TEM 6       01.07.2026  ours    Gama     -100,00            period, a storno
+//  TEM 7       31.12.2026  ours    Gama               2,00     period, last day
+//  TEM 1/2027  01.01.2027  ours    Gama               3,00     after the period
+//  TEM 1/2025  01.12.2025  other   Alfa     77,00              another entity's
+//  TEM 1       05.05.2026  other   Alfa     55,00              another entity's
 //
 // Opening: 200,00 + 10,00 debit, 5,00 credit = 205,00.
 TEST_F(KarticaKontaTest, BoundaryMomentsStornoAndAnotherEntitysItemsAsWorkedByHand) {
-    auto jedna = [this](const QString& dok, int broj, const QString& datum, const QString& partner,
-                        const QString& opis, const QString& d, const QString& p) {
-        stavka(temeljnica(dok, broj, datum), 1, k91200, partner, {}, opis, d, p);
+    auto jedna = [this](const QString& entitet, const QString& opisVrste, const QString& vrsta,
+                        const QDate& datum, const QString& partner, const QString& opis, const char* d,
+                        const char* p) {
+        ASSERT_EQ(
+            unesi(entitet, opisVrste, vrsta, datum, {{"1200", d, p, partner, opis}, {"1000", p, d, {}, opis}})
+                .size(),
+            2);
     };
-    jedna(izv, 90, "2025-11-30", alfa, "Odobrenje 90", "0", "5");
-    jedna(tem, 91, "2025-12-31 23:59:59", alfa, "Zadnji trenutak", "10", "0");
-    jedna(tem, 92, "2026-01-01 00:00:00", alfa, "Prvi dan", "1", "0");
-    jedna(tem, 93, "2026-07-01", gama, "Storno", "-100", "0");
-    jedna(tem, 94, "2026-12-31 23:59:59", gama, "Zadnji dan", "0", "2");
-    jedna(tem, 95, "2027-01-01", gama, "Iduća godina", "0", "3");
+    jedna(ro, "BI", "Bankovni izvod", QDate(2025, 11, 30), alfa, "Odobrenje 90", "0", "5");
+    jedna(ro, "TEM", "Temeljnica", QDate(2025, 12, 31), alfa, "Zadnji dan prošle", "10", "0");
+    jedna(ro, "TEM", "Temeljnica", QDate(2026, 1, 1), alfa, "Prvi dan", "1", "0");
+    jedna(ro, "TEM", "Temeljnica", QDate(2026, 7, 1), gama, "Storno", "-100", "0");
+    jedna(ro, "TEM", "Temeljnica", QDate(2026, 12, 31), gama, "Zadnji dan", "0", "2");
+    jedna(ro, "TEM", "Temeljnica", QDate(2027, 1, 1), gama, "Iduća godina", "0", "3");
     const QString drugi = id("INSERT INTO RadneOrganizacije (Naziv) VALUES ('Druga " + ro + "')");
-    for (const auto& [datum, iznos] : {std::pair{"2025-12-01", "77"}, std::pair{"2026-05-05", "55"}}) {
-        const QString z = id("INSERT INTO FinancijskoZaglavlja (RadnaOrganizacijaID, DokumentKnjizenjaID, "
-                             "Datum, Broj) VALUES (" +
-                             sql(drugi) + ", " + sql(tem) + ", '" + datum + "', 1)");
-        stavka(z, 1, k91200, alfa, {}, "Druga tvrtka", iznos, "0");
-    }
+    jedna(drugi, "TEM", "Temeljnica", QDate(2025, 12, 1), alfa, "Druga tvrtka", "77", "0");
+    jedna(drugi, "TEM", "Temeljnica", QDate(2026, 5, 5), alfa, "Druga tvrtka", "55", "0");
     KarticaKonta k;
     const QString a = naziv(alfa), g = naziv(gama);
-    EXPECT_EQ(redovi(stranica(k, jedanKonto(kartica(), "91200", "Kupci"))),
+    EXPECT_EQ(redovi(stranica(k, jedanKonto(kartica(), "1200", "Kupci u zemlji"))),
               (QStringList{
                   "DONOS:|210,00|5,00|205,00",
-                  "01.01.2026.|TEM|92|" + a + "|Prvi dan|1,00|0,00|1,00|0,00|1,00",
+                  "01.01.2026.|TEM|5|" + a + "|Prvi dan|1,00|0,00|1,00|0,00|1,00",
                   "15.01.2026.|TEM|1|" + a + "|Račun 1|1.000,00|0,00|1.001,00|0,00|1.001,00",
-                  "10.02.2026.|IZV|1|" + a + "|Uplata Alfa|0,00|600,00|1.001,00|600,00|401,00",
+                  "10.02.2026.|BI|1|" + a + "|Uplata Alfa|0,00|600,00|1.001,00|600,00|401,00",
                   "10.06.2026.|TEM|3|" + g + "|Račun Gama|750,00|0,00|1.751,00|600,00|1.151,00",
-                  "01.07.2026.|TEM|93|" + g + "|Storno|-100,00|0,00|1.651,00|600,00|1.051,00",
-                  "20.11.2026.|IZV|3|" + g + "|Uplata Gama|0,00|300,00|1.651,00|900,00|751,00",
-                  "31.12.2026.|TEM|94|" + g + "|Zadnji dan|0,00|2,00|1.651,00|902,00|749,00",
+                  "01.07.2026.|TEM|6|" + g + "|Storno|-100,00|0,00|1.651,00|600,00|1.051,00",
+                  "20.11.2026.|BI|3|" + g + "|Uplata Gama|0,00|300,00|1.651,00|900,00|751,00",
+                  "31.12.2026.|TEM|7|" + g + "|Zadnji dan|0,00|2,00|1.651,00|902,00|749,00",
                   "U periodu:|1.651,00|902,00||749,00",
                   "Ukupno:|1.861,00|907,00||954,00",
                   "",
@@ -181,31 +198,38 @@ TEST_F(KarticaKontaTest, BoundaryMomentsStornoAndAnotherEntitysItemsAsWorkedByHa
                   "Ukupni broj redova:|7,00",
               }));
     // One document kind: the period's items of that kind only, the opening of every kind.
-    Filteri f = jedanKonto(kartica(), "91200", "Kupci");
+    Filteri f = jedanKonto(kartica(), "1200", "Kupci u zemlji");
     f.DokumentID = tem;
     EXPECT_EQ(redovi(stranica(k, f)).mid(0, 8),
               (QStringList{
                   "DONOS:|210,00|5,00|205,00",
-                  "01.01.2026.|TEM|92|" + a + "|Prvi dan|1,00|0,00|1,00|0,00|1,00",
+                  "01.01.2026.|TEM|5|" + a + "|Prvi dan|1,00|0,00|1,00|0,00|1,00",
                   "15.01.2026.|TEM|1|" + a + "|Račun 1|1.000,00|0,00|1.001,00|0,00|1.001,00",
                   "10.06.2026.|TEM|3|" + g + "|Račun Gama|750,00|0,00|1.751,00|0,00|1.751,00",
-                  "01.07.2026.|TEM|93|" + g + "|Storno|-100,00|0,00|1.651,00|0,00|1.651,00",
-                  "31.12.2026.|TEM|94|" + g + "|Zadnji dan|0,00|2,00|1.651,00|2,00|1.649,00",
+                  "01.07.2026.|TEM|6|" + g + "|Storno|-100,00|0,00|1.651,00|0,00|1.651,00",
+                  "31.12.2026.|TEM|7|" + g + "|Zadnji dan|0,00|2,00|1.651,00|2,00|1.649,00",
                   "U periodu:|1.651,00|2,00||1.649,00",
                   "Ukupno:|1.861,00|7,00||1.854,00",
               }));
 }
 
 // Amounts of four decimals are summed as they are and only the printed values rounded: three
-// costs of 0,3333 on 1.8.2026 print 0,33 each while their running total reaches 0,67 and
-// 1,00 (0,6666 and 0,9999); the opening is TEM 2's 400,00 of March.
+// costs of 0,3333 on 1.8.2026 print 0,33 each while their running total reaches 0,67 and 1,00
+// (0,6666 and 0,9999); the opening is TEM 2's 400,00 of March. The journal rounds what it is
+// typed to the cent, so these items are written by the bookkeeper's own statement.
 TEST_F(KarticaKontaTest, FourDecimalAmountsAreSummedUnroundedAndPrintedToTheCent) {
-    const QString z = temeljnica(tem, 70, "2026-08-01");
-    for (int i = 1; i <= 3; ++i)
-        stavka(z, i, k94000, {}, uprava, "Dio " + QString::number(i), "0.3333", "0");
-    stavka(z, 4, k91000, {}, {}, "Dio", "0", "0.9999");
+    const QString z = id("INSERT INTO FinancijskoZaglavlja (RadnaOrganizacijaID, DokumentKnjizenjaID, Datum, "
+                         "Broj) VALUES (" +
+                         sql(ro) + ", " + sql(tem) + ", '2026-08-01', 70)");
+    for (int i = 1; i <= 4; ++i)
+        conn.Execute("INSERT INTO FinancijskoStavke (ZaglavljeID, RedniBroj, KontoID, MjestoTroskaID, Opis, "
+                     "Dugovni, Potrazni) VALUES (" +
+                     sql(z) + ", " + QString::number(i) + ", " + sql(i < 4 ? k4191 : k1000) + ", " +
+                     (i < 4 ? sql(uprava) : QString("NULL")) + ", " +
+                     sql(i < 4 ? "Dio " + QString::number(i) : QString("Dio")) + ", " +
+                     (i < 4 ? "0.3333, 0" : "0, 0.9999") + ")");
     KarticaKonta k;
-    Filteri f = jedanKonto(kartica(), "94000", "Troškovi");
+    Filteri f = jedanKonto(kartica(), "4191", "Troškovi po mjestima troška");
     f.Od = QDate(2026, 8, 1);
     f.Do = QDate(2026, 8, 31);
     EXPECT_EQ(redovi(stranica(k, f)), (QStringList{
@@ -222,47 +246,62 @@ TEST_F(KarticaKontaTest, FourDecimalAmountsAreSummedUnroundedAndPrintedToTheCent
                                       }));
 }
 
-// Two accounts of the new chart that share one old number (the new chart split the old
-// account 9120), with items on alternating days and an opening each: on the old chart each
+// Two accounts of the shipped chart that share one old number (1200 and 1210 were the old
+// account 120), with items on alternating days and an opening each: on the old chart each
 // account is one block with its own opening, counted once in the grand total.
 //
 //  account  date        debit   credit
-//  91200    20.12.2025  200,00           (fixture, opening)
-//  91210    10.12.2025  40,00            opening
-//  91210    20.01.2026  30,00
-//  91210    01.03.2026           20,00
+//  1200     20.12.2025  200,00           (fixture, opening)
+//  1210     10.12.2025  40,00            opening
+//  1210     20.01.2026  30,00
+//  1210     01.03.2026           20,00
 TEST_F(KarticaKontaTest, AccountsSharingAnOldNumberKeepOneBlockEachOnTheOldChart) {
-    const QString k91210 = konto("91210", "9120", "Kupci inozemstvo", "Analitički");
-    stavka(temeljnica(tem, 80, "2025-12-10"), 1, k91210, gama, {}, "Početno Gama", "40", "0");
-    stavka(temeljnica(tem, 81, "2026-01-20"), 1, k91210, gama, {}, "Račun inozemstvo", "30", "0");
-    stavka(temeljnica(izv, 81, "2026-03-01"), 1, k91210, gama, {}, "Uplata inozemstvo", "0", "20");
+    ASSERT_EQ(temeljnica(QDate(2025, 12, 10),
+                         {{"1210", "40", "0", gama, "Početno Gama"}, {"1000", "0", "40", {}, "Početno Gama"}})
+                  .size(),
+              2);
+    ASSERT_EQ(temeljnica(QDate(2026, 1, 20), {{"1210", "30", "0", gama, "Račun inozemstvo"},
+                                              {"1000", "0", "30", {}, "Račun inozemstvo"}})
+                  .size(),
+              2);
+    ASSERT_EQ(izvodBanke(QDate(2026, 3, 1), {{"1210", "0", "20", gama, "Uplata inozemstvo"},
+                                             {"1000", "20", "0", {}, "Uplata inozemstvo"}})
+                  .size(),
+              2);
     KarticaKonta k;
     Filteri f = kartica();
     f.StariKontniPlan = true;
     f.RasponKonta = true;
-    f.OdKonta = "9120";
-    f.DoKonta = "9140";
+    f.OdKonta = "120";
+    f.DoKonta = "140";
     const QString html = stranica(k, f);
     QStringList konta;
     static const QRegularExpression re("<b>Konto:</b> ([^<]*)</td>");
     for (auto m = re.globalMatch(html); m.hasNext();)
         konta << m.next().captured(1);
-    EXPECT_EQ(konta, (QStringList{"9120 Kupci", "9120 Kupci inozemstvo", "9140 Pretporez"}));
+    EXPECT_EQ(konta, (QStringList{"120 Kupci u zemlji", "120 Kupci u inozemstvu", "140 Pretporez 25%"}));
     const QStringList r = redovi(html);
-    // 91200: 1.750,00 and 900,00 in the period, 200,00 opening; 91210: 30,00 and 20,00, 40,00;
-    // 91400: 100,00 in the period.
+    // 1200: 1.750,00 and 900,00 in the period, 200,00 opening; 1210: 30,00 and 20,00, 40,00;
+    // 1400: 100,00 in the period.
     EXPECT_EQ(r.filter(QRegularExpression("^DONOS:")).size(), 3);
     EXPECT_TRUE(r.contains("Svekupno u periodu:|1.880,00|920,00|960,00"));
     EXPECT_TRUE(r.contains("Svekupno:|2.120,00|920,00|1.200,00"));
 }
 
-class KarticaKontaForma : public Fikstura {
+class KarticaKontaForma : public FiksturaPlana {
 protected:
     framework::FormRegistry registar;
     std::unique_ptr<ledger::izvjestaji::TfrmFinancijskoIspis> forma;
 
     void SetUp() override {
-        Fikstura::SetUp();
+        FiksturaPlana::SetUp();
+        stariBrojevi({{"1000", "100"},
+                      {"1200", "120"},
+                      {"1210", "120"},
+                      {"1400", "140"},
+                      {"2200", "220"},
+                      {"4191", "419"},
+                      {"7511", "751"}});
         ledger::izvjestaji::registriraj(registar);
         forma.reset(dynamic_cast<ledger::izvjestaji::TfrmFinancijskoIspis*>(
             registar.create("TfrmFinancijskoIspisKarticaKonta", nullptr, {})));
@@ -304,18 +343,18 @@ TEST_F(KarticaKontaForma, ChecksStopWithTheirMessageAndFocusBeforeAnyReport) {
 
 TEST_F(KarticaKontaForma, AFromAccountProposesItselfAsToAccountAndTheChartFollowsTheToDate) {
     auto* od = kontrola<QComboBox>("leOdKonta");
-    od->setEditText("91200");
+    od->setEditText("1200");
     EXPECT_TRUE(kontrola<QRadioButton>("rbOdDo")->isChecked());
-    EXPECT_EQ(kontrola<QComboBox>("leDoKonta")->currentText(), "91200");
-    EXPECT_EQ(kontrola<QLineEdit>("leDoNazivaKonta")->text(), "Kupci");
+    EXPECT_EQ(kontrola<QComboBox>("leDoKonta")->currentText(), "1200");
+    EXPECT_EQ(kontrola<QLineEdit>("leDoNazivaKonta")->text(), "Kupci u zemlji");
     // A to-date before the new chart: the old chart, the range emptied.
     kontrola<framework::TKWDateEdit>("dtpDoDatuma")->SetDate(QDateTime(QDate(2015, 6, 30), QTime()));
     forma->dtpDoDatumaExit();
     EXPECT_TRUE(kontrola<QRadioButton>("rbKontniPlanStari")->isChecked());
     EXPECT_TRUE(kontrola<QRadioButton>("rbSvaKonta")->isChecked());
     EXPECT_EQ(od->currentText(), "");
-    EXPECT_GE(od->findText("9120"), 0);
-    EXPECT_LT(od->findText("91200"), 0);
+    EXPECT_GE(od->findText("120"), 0);
+    EXPECT_LT(od->findText("1200"), 0);
     EXPECT_EQ(kontrola<QRadioButton>("rbKontniPlanNovi")->text(), "Novi kontni plan (od 1.1.2016.)");
 }
 
@@ -339,9 +378,9 @@ TEST_F(KarticaKontaForma, PeriodButtonsSetBothDates) {
     }
 }
 
-// The opening balance starts on the user's display date: from 20.12.2025 the fixture's TEM 90
-// of that day (200,00 on 91200) is brought forward, from 21.12.2025 it is not. (The form's
-// default extra column, the entry date, ends each row with one more cell.)
+// The opening balance starts on the user's display date, typed into his ledger settings: from
+// 20.12.2025 the fixture's TEM 1 of 2025 of that day (200,00 on 1200) is brought forward, from 21.12.2025 it
+// is not. (The form's default extra column, the entry date, ends each row with one more cell.)
 TEST_F(KarticaKontaForma, TheOpeningBalanceStartsOnTheUsersDisplayDate) {
     struct {
         const char* prikazOd;
@@ -351,30 +390,37 @@ TEST_F(KarticaKontaForma, TheOpeningBalanceStartsOnTheUsersDisplayDate) {
         {"2025-12-20", "DONOS:|200,00|0,00|200,00|", "Ukupno:|1.950,00|900,00||1.050,00|"},
         {"2025-12-21", "DONOS:|0,00|0,00|0,00|", "Ukupno:|1.750,00|900,00||850,00|"},
     };
-    const QString korisnik = "UserID = (SELECT uid FROM sysusers WHERE login = current_user LIMIT 1)";
-    const QVariant bio =
-        conn.ExecuteScalar("SELECT PrikazOdDatuma FROM FinancijskoPostavke WHERE " + korisnik);
+    const auto prikazOd = [this](const QDate& d) {
+        ledger::TfrmFinancijskoPostavke p(nullptr, conn);
+        auto* e = p.findChild<QDateEdit*>("PrikazOdDatuma");
+        ASSERT_TRUE(e);
+        e->setDate(d);
+        p.btnPotvrdiClick();
+    };
+    const QDate bilo = QDate::fromString(
+        skalar(
+            "SELECT PrikazOdDatuma::date FROM FinancijskoPostavke WHERE UserID = (SELECT uid FROM sysusers "
+            "WHERE login = current_user LIMIT 1)"),
+        Qt::ISODate);
     for (const auto& s : slucajevi) {
-        conn.Execute(QString("UPDATE FinancijskoPostavke SET PrikazOdDatuma = '%1' WHERE ").arg(s.prikazOd) +
-                     korisnik);
+        prikazOd(QDate::fromString(QString::fromLatin1(s.prikazOd), Qt::ISODate));
         forma->FormShow();
         kontrola<framework::TKWDateEdit>("dtpOdDatuma")->SetDate(QDateTime(QDate(2026, 1, 1), QTime()));
         kontrola<framework::TKWDateEdit>("dtpDoDatuma")->SetDate(QDateTime(QDate(2026, 12, 31), QTime()));
-        kontrola<QComboBox>("leOdKonta")->setEditText("91200");
+        kontrola<QComboBox>("leOdKonta")->setEditText("1200");
         forma->btnPrikaziClick();
         const QStringList r = redovi(procitaj());
         EXPECT_EQ(r.value(0), QString(s.donos)) << s.prikazOd;
         EXPECT_TRUE(r.contains(s.ukupno)) << s.prikazOd << " " << r.join("\n").toStdString();
     }
-    conn.Execute("UPDATE FinancijskoPostavke SET PrikazOdDatuma = " +
-                 (bio.isNull() ? QString("NULL") : sql(bio.toDate().toString(Qt::ISODate))) + " WHERE " +
-                 korisnik);
+    // Back to the user's own date (this year's first day, as a new user's settings propose, if none).
+    prikazOd(bilo.isValid() ? bilo : QDate(QDate::currentDate().year(), 1, 1));
 }
 
 TEST_F(KarticaKontaForma, PrikaziWritesTheReportOfTheChosenAccountAndCancelShowsWhatWasWritten) {
     kontrola<framework::TKWDateEdit>("dtpOdDatuma")->SetDate(QDateTime(QDate(2026, 1, 1), QTime()));
     kontrola<framework::TKWDateEdit>("dtpDoDatuma")->SetDate(QDateTime(QDate(2026, 12, 31), QTime()));
-    kontrola<QComboBox>("leOdKonta")->setEditText("91200");
+    kontrola<QComboBox>("leOdKonta")->setEditText("1200");
     forma->btnPrikaziClick();
     EXPECT_TRUE(redovi(procitaj()).contains("Ukupni broj redova:|4,00"));
     EXPECT_TRUE(kontrola<QPushButton>("btnPrikazi")->isEnabled());

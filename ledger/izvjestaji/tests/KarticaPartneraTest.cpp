@@ -1,15 +1,15 @@
-// The partner card on the fixture of FiksturaIzvjestaja.h against the table worked by hand:
-// running totals and balances per account and partner, the grand total, one partner with its
-// address proposed, a debit condition, the due-date analysis and the payment currency.
+// The partner card on the fixture of FiksturaPocetnogPlana.h (the shipped chart) against the table worked by
+// hand: running totals and balances per account and partner, the grand total, one partner with its address
+// proposed, a debit condition, the due-date analysis and the payment currency.
 #include "ledger/izvjestaji/KarticaPartnera.h"
-#include "ledger/izvjestaji/tests/FiksturaIzvjestaja.h"
+#include "ledger/izvjestaji/tests/FiksturaPocetnogPlana.h"
 
 using namespace izvjestajitest;
 using ledger::izvjestaji::KarticaPartnera;
 
 namespace {
 
-class KarticaPartneraTest : public Fikstura {
+class KarticaPartneraTest : public FiksturaPlana {
 protected:
     Filteri kartica() const {
         Filteri f = filteri();
@@ -30,19 +30,19 @@ protected:
 
 TEST_F(KarticaPartneraTest, EveryPartnersItemsWithRunningBalanceSubtotalsAndTheGrandTotal) {
     KarticaPartnera k;
-    const QString t = dok(tem), i = dok(izv);
+    const QString t = dok(tem), i = dok(bi);
     EXPECT_EQ(
         bezPartnera(stranica(k, kartica())),
         (QStringList{
-            "Konto: 91200 Kupci",
+            "Konto: 1200 Kupci u zemlji",
             "15.01.2026.|" + t + "|15.01.2026.|1|14.02.2026.|Račun 1|1.000,00|0,00|1.000,00|0,00|1.000,00",
             "10.02.2026.|" + i + "||1||Uplata Alfa|0,00|600,00|1.000,00|600,00|400,00",
             "|1.000,00|600,00|400,00",
-            "Konto: 92200 Dobavljači",
+            "Konto: 2200 Dobavljači u zemlji",
             "05.03.2026.|" + t + "|05.03.2026.|2|04.04.2026.|Račun Beta|0,00|500,00|0,00|500,00|-500,00",
             "01.04.2026.|" + i + "||2||Plaćanje Beta|500,00|0,00|500,00|500,00|0,00",
             "|500,00|500,00|0,00",
-            "Konto: 91200 Kupci",
+            "Konto: 1200 Kupci u zemlji",
             "10.06.2026.|" + t + "|10.06.2026.|3|10.07.2026.|Račun Gama|750,00|0,00|750,00|0,00|750,00",
             "20.11.2026.|" + i + "||3||Uplata Gama|0,00|300,00|750,00|300,00|450,00",
             "|750,00|300,00|450,00",
@@ -59,7 +59,7 @@ TEST_F(KarticaPartneraTest, OnePartnerWithADebitConditionAndItsAddressProposed) 
     const QString html = stranica(k, f);
     EXPECT_EQ(bezPartnera(html),
               (QStringList{
-                  "Konto: 91200 Kupci",
+                  "Konto: 1200 Kupci u zemlji",
                   "15.01.2026.|" + dok(tem) +
                       "|15.01.2026.|1|14.02.2026.|Račun 1|1.000,00|0,00|1.000,00|0,00|1.000,00",
                   "|1.000,00|0,00|1.000,00",
@@ -107,7 +107,7 @@ TEST_F(KarticaPartneraTest, TheDueDateAnalysisAndThePaymentCurrency) {
 }
 
 TEST_F(KarticaPartneraTest, ABooksRateIsShownWithAllItsDecimals) {
-    conn.Execute("UPDATE FinancijskoIRA SET IznosTecaja = 0.753456 WHERE StavkaID = " + sql(racunGama));
+    knjiga("TfrmFinancijskoIRA", racunGama, {30, "Američki dolar", "1000", "0,753456"});
     KarticaPartnera k;
     Filteri f = kartica();
     uDolarima(f);
@@ -129,20 +129,20 @@ TEST_F(KarticaPartneraTest, TheOpenAmountsOfEachItemStandBesideItsBalance) {
     KarticaPartnera k;
     Filteri f = kartica();
     f.Opcije["cbOtvoreno"] = true;
-    const QString t = dok(tem), i = dok(izv);
+    const QString t = dok(tem), i = dok(bi);
     EXPECT_EQ(
         bezPartnera(stranica(k, f)),
         (QStringList{
-            "Konto: 91200 Kupci",
+            "Konto: 1200 Kupci u zemlji",
             "15.01.2026.|" + t +
                 "|15.01.2026.|1|14.02.2026.|Račun 1|1.000,00|0,00|1.000,00|0,00|1.000,00|400,00|",
             "10.02.2026.|" + i + "||1||Uplata Alfa|0,00|600,00|1.000,00|600,00|400,00||",
             "|1.000,00|600,00|400,00|",
-            "Konto: 92200 Dobavljači",
+            "Konto: 2200 Dobavljači u zemlji",
             "05.03.2026.|" + t + "|05.03.2026.|2|04.04.2026.|Račun Beta|0,00|500,00|0,00|500,00|-500,00||",
             "01.04.2026.|" + i + "||2||Plaćanje Beta|500,00|0,00|500,00|500,00|0,00||",
             "|500,00|500,00|0,00|",
-            "Konto: 91200 Kupci",
+            "Konto: 1200 Kupci u zemlji",
             "10.06.2026.|" + t +
                 "|10.06.2026.|3|10.07.2026.|Račun Gama|750,00|0,00|750,00|0,00|750,00|750,00|",
             "20.11.2026.|" + i + "||3||Uplata Gama|0,00|300,00|750,00|300,00|450,00||300,00",
@@ -159,19 +159,19 @@ TEST_F(KarticaPartneraTest, TheOpenAmountsOfEachItemStandBesideItsBalance) {
         << r[2].toStdString();
 }
 
-// The year's edges of FiksturaIzvjestaja.h (rubneTemeljnice) beside the fixture: 01.01.2026
-// 00:00 and 31.12.2026 23:59:59 count, 31.12.2025 23:59:59 and 01.01.2027 do not, the storno of
+// The year's edges of FiksturaPocetnogPlana.h (rubneTemeljnice) beside the fixture: 01.01.2026
+// and 31.12.2026 count, 31.12.2025 and 01.01.2027 do not, the storno of
 // 01.07.2026 lowers Gama's debit, another entity's 55,00 to Alfa stays out. Worked by hand:
 //
 //  partner  item      debit     credit   running D  running P  balance
-//  Alfa     TEM 92        1,00                1,00       0,00      1,00
+//  Alfa     TEM 5         1,00                1,00       0,00      1,00
 //           TEM 1     1.000,00            1.001,00       0,00  1.001,00
-//           IZV 1                600,00   1.001,00     600,00    401,00
+//           BI 1                 600,00   1.001,00     600,00    401,00
 //  Beta     as in the fixture: 500,00 / 500,00 / 0,00
 //  Gama     TEM 3       750,00              750,00       0,00    750,00
-//           TEM 93     -100,00              650,00       0,00    650,00
-//           IZV 3                300,00     650,00     300,00    350,00
-//           TEM 94                 2,00     650,00     302,00    348,00
+//           TEM 6      -100,00              650,00       0,00    650,00
+//           BI 3                 300,00     650,00     300,00    350,00
+//           TEM 7                  2,00     650,00     302,00    348,00
 //  all      2.151,00 / 1.402,00 / 749,00
 //
 // In USD Gama's items go at the book's 0,75 (the invoice) and at the day's rate (0,90 on
@@ -180,24 +180,24 @@ TEST_F(KarticaPartneraTest, TheOpenAmountsOfEachItemStandBesideItsBalance) {
 TEST_F(KarticaPartneraTest, TheYearsEdgesAStornoAndAnotherEntityInTheHomeAndAPaymentCurrency) {
     rubneTemeljnice();
     KarticaPartnera k;
-    const QString t = dok(tem), i = dok(izv);
+    const QString t = dok(tem), i = dok(bi);
     EXPECT_EQ(
         bezPartnera(stranica(k, kartica())),
         (QStringList{
-            "Konto: 91200 Kupci",
-            "01.01.2026.|" + t + "||92||Rub 92|1,00|0,00|1,00|0,00|1,00",
+            "Konto: 1200 Kupci u zemlji",
+            "01.01.2026.|" + t + "||5||Prvi dan|1,00|0,00|1,00|0,00|1,00",
             "15.01.2026.|" + t + "|15.01.2026.|1|14.02.2026.|Račun 1|1.000,00|0,00|1.001,00|0,00|1.001,00",
             "10.02.2026.|" + i + "||1||Uplata Alfa|0,00|600,00|1.001,00|600,00|401,00",
             "|1.001,00|600,00|401,00",
-            "Konto: 92200 Dobavljači",
+            "Konto: 2200 Dobavljači u zemlji",
             "05.03.2026.|" + t + "|05.03.2026.|2|04.04.2026.|Račun Beta|0,00|500,00|0,00|500,00|-500,00",
             "01.04.2026.|" + i + "||2||Plaćanje Beta|500,00|0,00|500,00|500,00|0,00",
             "|500,00|500,00|0,00",
-            "Konto: 91200 Kupci",
+            "Konto: 1200 Kupci u zemlji",
             "10.06.2026.|" + t + "|10.06.2026.|3|10.07.2026.|Račun Gama|750,00|0,00|750,00|0,00|750,00",
-            "01.07.2026.|" + t + "||93||Rub 93|-100,00|0,00|650,00|0,00|650,00",
+            "01.07.2026.|" + t + "||6||Storno|-100,00|0,00|650,00|0,00|650,00",
             "20.11.2026.|" + i + "||3||Uplata Gama|0,00|300,00|650,00|300,00|350,00",
-            "31.12.2026.|" + t + "||94||Rub 94|0,00|2,00|650,00|302,00|348,00",
+            "31.12.2026.|" + t + "||7||Zadnji dan|0,00|2,00|650,00|302,00|348,00",
             "|650,00|302,00|348,00",
             "UKUPNO ZA SVE:|2.151,00|1.402,00|749,00",
         }));
@@ -205,15 +205,15 @@ TEST_F(KarticaPartneraTest, TheYearsEdgesAStornoAndAnotherEntityInTheHomeAndAPay
     Filteri f = kartica();
     uDolarima(f);
     const QStringList r = bezPartnera(stranica(k, f));
-    const qsizetype g = r.lastIndexOf("Konto: 91200 Kupci");
+    const qsizetype g = r.lastIndexOf("Konto: 1200 Kupci u zemlji");
     ASSERT_GE(g, 0) << r.join("\n").toStdString();
     EXPECT_EQ(
         r.mid(g + 1),
         (QStringList{
             "10.06.2026.|" + t + "|10.06.2026.|3|10.07.2026.|Račun Gama|1.000,00|0,00|1.000,00|0,00|1.000,00",
-            "01.07.2026.|" + t + "||93||Rub 93|-111,11|0,00|888,89|0,00|888,89",
+            "01.07.2026.|" + t + "||6||Storno|-111,11|0,00|888,89|0,00|888,89",
             "20.11.2026.|" + i + "||3||Uplata Gama|0,00|375,00|888,89|375,00|513,89",
-            "31.12.2026.|" + t + "||94||Rub 94|0,00|2,50|888,89|377,50|511,39",
+            "31.12.2026.|" + t + "||7||Zadnji dan|0,00|2,50|888,89|377,50|511,39",
             "|888,89|377,50|511,39",
             "UKUPNO ZA SVE:|0,00|0,00|0,00",
         }))
@@ -227,13 +227,12 @@ TEST_F(KarticaPartneraTest, TheRateRowShowsTheBooksRateWithEveryStoredDigit) {
     const struct {
         const char *tecaj, *prikaz, *iznos;
     } slucajevi[] = {
-        {"7.534567", "7.534567", "99,54"},
-        {"117.123456", "117.123456", "6,40"},
-        {"1.5", "1.5", "500,00"},
+        {"7,534567", "7.534567", "99,54"},
+        {"117,123456", "117.123456", "6,40"},
+        {"1,5", "1.5", "500,00"},
     };
     for (const auto& c : slucajevi) {
-        conn.Execute(QString("UPDATE FinancijskoIRA SET IznosTecaja = %1 WHERE StavkaID = ").arg(c.tecaj) +
-                     sql(racunGama));
+        knjiga("TfrmFinancijskoIRA", racunGama, {30, "Američki dolar", "1000", c.tecaj});
         KarticaPartnera k;
         Filteri f = kartica();
         uDolarima(f);

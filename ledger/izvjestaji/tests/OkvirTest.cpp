@@ -6,7 +6,7 @@
 #include "framework/TKWDateEdit.h"
 #include "ledger/izvjestaji/Modul.h"
 #include "ledger/izvjestaji/TfrmFinancijskoIspis.h"
-#include "ledger/izvjestaji/tests/FiksturaIzvjestaja.h"
+#include "ledger/izvjestaji/tests/FiksturaPocetnogPlana.h"
 
 #include <QCheckBox>
 #include <QClipboard>
@@ -24,7 +24,7 @@ using ledger::izvjestaji::TfrmFinancijskoIspis;
 
 namespace {
 
-class OkvirTest : public Fikstura {
+class OkvirTest : public FiksturaPlana {
 protected:
     framework::FormRegistry registar;
 
@@ -95,7 +95,8 @@ TEST_F(OkvirTest, TheCurrencyControlsFollowTheirBoxAndAmountsAreWhole) {
     EXPECT_FALSE(valuta->isEnabled());
     kontrola<QCheckBox>(f.get(), "cbIspisiValutu")->setChecked(true);
     EXPECT_TRUE(valuta->isEnabled());
-    valuta->setEditText("USD");
+    // The shipped currencies are chosen by their mark: the dollar's is "$".
+    valuta->setEditText("$");
     EXPECT_EQ(kontrola<QLineEdit>(f.get(), "leValutaNaziv")->text(), "Američki dolar");
     kontrola<QCheckBox>(f.get(), "cbIspisiValutu")->setChecked(false);
     EXPECT_FALSE(valuta->isEnabled());
@@ -236,7 +237,7 @@ TEST_F(OkvirTest, AFormsRunWritesTheReportOfItsFilters) {
     auto f = forma("TfrmFinancijskoIspisStanjePoKontima");
     kontrola<QRadioButton>(f.get(), "rbDokument")->setChecked(true);
     kontrola<QComboBox>(f.get(), "leNazivDokumenta")
-        ->setEditText(skalar("SELECT Naziv FROM FinancijskoDokumentiKnjizenja WHERE ID = " + sql(izv)));
+        ->setEditText(skalar("SELECT Naziv FROM FinancijskoDokumentiKnjizenja WHERE ID = " + sql(bi)));
     f->btnPrikaziClick();
     EXPECT_TRUE(redovi(procitaj()).contains("|1.400,00|1.400,00|900,00|900,00"));
 }

@@ -1,5 +1,5 @@
-// The open-items card on the fixture of FiksturaIzvjestaja.h: open amounts as the links within
-// the period leave them, in the home and in a payment currency, the due-date analysis, one
+// The open-items card on the fixture of FiksturaPocetnogPlana.h (the shipped chart): open amounts as the
+// links within the period leave them, in the home and in a payment currency, the due-date analysis, one
 // partner, an empty period, an invoice partly cancelled by its credit note matched through the
 // ledger's closing, typed account bounds holding quote marks and backslashes, and the
 // database's one definition of an item's open amount over a table of cases worked by hand.
@@ -7,7 +7,7 @@
 #include "funkcije/OtvoreneStavke.h"
 #include "ledger/Uparivanje.h"
 #include "ledger/izvjestaji/IzvodOtvorenihStavki.h"
-#include "ledger/izvjestaji/tests/FiksturaIzvjestaja.h"
+#include "ledger/izvjestaji/tests/FiksturaPocetnogPlana.h"
 
 using namespace izvjestajitest;
 using ledger::izvjestaji::OtvoreneStavke;
@@ -50,22 +50,22 @@ TEST(OtvorenostStavke, TheOpenAmountFollowsTheClosedAmountsAsWorkedByHand) {
     }
 }
 
-class OtvoreneStavkeTest : public Fikstura {};
+class OtvoreneStavkeTest : public FiksturaPlana {};
 
 TEST_F(OtvoreneStavkeTest, AllPartnersListTheOpenItemsWithSumsBalancesAndTheOpenTotal) {
     OtvoreneStavke k;
     const QString html = stranica(k, filteri());
     const QString t = skalar("SELECT Naziv FROM FinancijskoDokumentiKnjizenja WHERE ID = " + sql(tem));
-    const QString i = skalar("SELECT Naziv FROM FinancijskoDokumentiKnjizenja WHERE ID = " + sql(izv));
+    const QString i = skalar("SELECT Naziv FROM FinancijskoDokumentiKnjizenja WHERE ID = " + sql(bi));
     EXPECT_EQ(bezPartnera(html),
               (QStringList{
                   "",
-                  "Konto: 91200 Kupci",
+                  "Konto: 1200 Kupci u zemlji",
                   "15.01.2026.|" + t + "|15.01.2026.|1|Račun 1|14.02.2026.|1.000,00|0,00|400,00|0,00",
                   "|1.000,00|0,00|400,00|0,00",
                   "|1.000,00|0,00|400,00|0,00",
                   "",
-                  "Konto: 91200 Kupci",
+                  "Konto: 1200 Kupci u zemlji",
                   "10.06.2026.|" + t + "|10.06.2026.|3|Račun Gama|10.07.2026.|750,00|0,00|750,00|0,00",
                   "20.11.2026.|" + i + "||3|Uplata Gama||0,00|300,00|0,00|300,00",
                   "|750,00|300,00|750,00|300,00",
@@ -108,8 +108,8 @@ TEST_F(OtvoreneStavkeTest, InAPaymentCurrencyAmountsAreDividedByTheBooksOrTheDay
     EXPECT_EQ(r[11], "");
 }
 
-// The year's edges of FiksturaIzvjestaja.h (rubneTemeljnice): the items of 01.01.2026 00:00 and
-// 31.12.2026 23:59:59 are open (no links), those of 31.12.2025 and 01.01.2027 and another
+// The year's edges of FiksturaPocetnogPlana.h (rubneTemeljnice): the items of 01.01.2026 and
+// 31.12.2026 are open (no links), those of 31.12.2025 and 01.01.2027 and another
 // entity's are not in the period; the storno of 01.07.2026 stands open with its minus. Worked by
 // hand: Alfa 1,00 + 400,00 open debit; Gama 750,00 - 100,00 = 650,00 open debit and 300,00 +
 // 2,00 open credit; all partners 1.051,00 and 302,00, their difference 749,00.
@@ -117,21 +117,21 @@ TEST_F(OtvoreneStavkeTest, TheYearsEdgesAStornoAndAnotherEntity) {
     rubneTemeljnice();
     OtvoreneStavke k;
     const QString t = skalar("SELECT Naziv FROM FinancijskoDokumentiKnjizenja WHERE ID = " + sql(tem));
-    const QString i = skalar("SELECT Naziv FROM FinancijskoDokumentiKnjizenja WHERE ID = " + sql(izv));
+    const QString i = skalar("SELECT Naziv FROM FinancijskoDokumentiKnjizenja WHERE ID = " + sql(bi));
     EXPECT_EQ(bezPartnera(stranica(k, filteri())),
               (QStringList{
                   "",
-                  "Konto: 91200 Kupci",
-                  "01.01.2026.|" + t + "||92|Rub 92||1,00|0,00|1,00|0,00",
+                  "Konto: 1200 Kupci u zemlji",
+                  "01.01.2026.|" + t + "||5|Prvi dan||1,00|0,00|1,00|0,00",
                   "15.01.2026.|" + t + "|15.01.2026.|1|Račun 1|14.02.2026.|1.000,00|0,00|400,00|0,00",
                   "|1.001,00|0,00|401,00|0,00",
                   "|1.001,00|0,00|401,00|0,00",
                   "",
-                  "Konto: 91200 Kupci",
+                  "Konto: 1200 Kupci u zemlji",
                   "10.06.2026.|" + t + "|10.06.2026.|3|Račun Gama|10.07.2026.|750,00|0,00|750,00|0,00",
-                  "01.07.2026.|" + t + "||93|Rub 93||-100,00|0,00|-100,00|0,00",
+                  "01.07.2026.|" + t + "||6|Storno||-100,00|0,00|-100,00|0,00",
                   "20.11.2026.|" + i + "||3|Uplata Gama||0,00|300,00|0,00|300,00",
-                  "31.12.2026.|" + t + "||94|Rub 94||0,00|2,00|0,00|2,00",
+                  "31.12.2026.|" + t + "||7|Zadnji dan||0,00|2,00|0,00|2,00",
                   "|650,00|302,00|650,00|302,00",
                   "|348,00|0,00|348,00|0,00",
                   "",
@@ -149,10 +149,10 @@ TEST_F(OtvoreneStavkeTest, TheYearsEdgesAStornoAndAnotherEntity) {
 //  01.03. - 31.12.2026   not in period    not in the period   400,00 credit (its invoice lies
 //                                                             before the period)
 TEST_F(OtvoreneStavkeTest, AnInvoiceClosedInTwoPartsIsOpenByWhatTheLinksWithinThePeriodLeave) {
-    const QString z = temeljnica(izv, 4, "2026-03-15");
-    stavka(z, 1, k91000, {}, {}, "Priljev ostatka", "400", "0");
-    const QString uplata2 = stavka(z, 2, k91200, alfa, {}, "Uplata ostatka", "0", "400");
-    zatvori(racun1, uplata2, "0", "400");
+    const QStringList z = izvodBanke(QDate(2026, 3, 15), {{"1000", "400", "0", {}, "Priljev ostatka"},
+                                                          {"1200", "0", "400", alfa, "Uplata ostatka"}});
+    ASSERT_EQ(z.size(), 2);
+    zatvori(racun1, z[1], 0, 400);
     const struct {
         QDate od, do_;
         QStringList alfa; // Alfa's item rows (the text of its item cells from the description on)
@@ -177,12 +177,14 @@ TEST_F(OtvoreneStavkeTest, AnInvoiceClosedInTwoPartsIsOpenByWhatTheLinksWithinTh
 }
 
 // The rate row under an item shows the rate its amounts were divided by with every digit the
-// book keeps. Worked by hand: 750 / 7,534567 = 99,54, wholly open; 750 / 117,123456 = 6,40.
+// book keeps (typed into the invoice's book row). Worked by hand: 750 / 7,534567 = 99,54, wholly
+// open; 750 / 117,123456 = 6,40.
 TEST_F(OtvoreneStavkeTest, TheRateRowShowsTheBooksRateWithEveryStoredDigit) {
-    const struct { const char *tecaj, *iznos; } slucajevi[] = {{"7.534567", "99,54"}, {"117.123456", "6,40"}};
+    const struct {
+        const char *tecaj, *prikaz, *iznos;
+    } slucajevi[] = {{"7,534567", "7.534567", "99,54"}, {"117,123456", "117.123456", "6,40"}};
     for (const auto& c : slucajevi) {
-        conn.Execute(QString("UPDATE FinancijskoIRA SET IznosTecaja = %1 WHERE StavkaID = ").arg(c.tecaj) +
-                     sql(racunGama));
+        knjiga("TfrmFinancijskoIRA", racunGama, {30, "Američki dolar", "1000", c.tecaj});
         OtvoreneStavke k;
         Filteri f = filteri();
         uDolarima(f);
@@ -194,7 +196,7 @@ TEST_F(OtvoreneStavkeTest, TheRateRowShowsTheBooksRateWithEveryStoredDigit) {
         ASSERT_LT(i + 1, r.size());
         EXPECT_TRUE(r[i].endsWith(QString("|%1|0,00|%1|0,00").arg(c.iznos))) << r[i].toStdString();
         EXPECT_EQ(r[i + 1].toStdString(),
-                  QString("|Dugovni: 750,00 EUR  Tečaj: %1").arg(c.tecaj).toStdString());
+                  QString("|Dugovni: 750,00 EUR  Tečaj: %1").arg(c.prikaz).toStdString());
     }
 }
 
@@ -216,8 +218,8 @@ TEST_F(OtvoreneStavkeTest, OnePartnerHasNoGrandTotalAndProposesItsAddress) {
     Filteri f = filteri();
     f.PartnerID = alfa;
     f.RasponKonta = true;
-    f.OdKonta = f.DoKonta = "91200";
-    f.OdKontaNaziv = f.DoKontaNaziv = "Kupci";
+    f.OdKonta = f.DoKonta = "1200";
+    f.OdKontaNaziv = f.DoKontaNaziv = "Kupci u zemlji";
     const QStringList r = bezPartnera(stranica(k, f));
     EXPECT_EQ(r.size(), 3) << r.join("\n").toStdString(); // item, sum, balance: no "Konto:" row, no total
     EXPECT_EQ(k.Primatelj(), "alfa@primjer.hr");
@@ -225,7 +227,8 @@ TEST_F(OtvoreneStavkeTest, OnePartnerHasNoGrandTotalAndProposesItsAddress) {
 
 TEST_F(OtvoreneStavkeTest, AnItemWithTwoBookRowsIsListedAndCountedOnce) {
     // Alfa's invoice gets a second issued-invoice row (due 01.03.2026): it stays one item open
-    // by 400,00, in the card, under the due-date analysis and in the statement.
+    // by 400,00, in the card, under the due-date analysis and in the statement. The book's dialog
+    // keeps one row per item, so the second row is the bookkeeper's own statement.
     conn.Execute("INSERT INTO FinancijskoIRA (StavkaID, DatumDokumenta, DatumValute) VALUES (" + sql(racun1) +
                  ", '2026-01-15', '2026-03-01')");
     OtvoreneStavke k;
@@ -258,9 +261,10 @@ TEST_F(OtvoreneStavkeTest, TwoPartnersOfOneNameKeepTheirOwnItemsSumsAndStatement
     const QString gamaNaziv = skalar("SELECT Naziv1 FROM PoslovniPartneri WHERE ID = " + sql(gama));
     const QString drugi = id("INSERT INTO PoslovniPartneri (Naziv1, Naziv2, Mjesto, PorezniBroj) VALUES (" +
                              sql(gamaNaziv) + ", 'PJ Graz', 'Graz', '98765432109')");
-    const QString z = temeljnica(tem, 5, "2026-08-01");
-    stavka(z, 1, k91200, drugi, {}, "Račun Graz", "200", "0");
-    stavka(z, 2, k97500, {}, uprava, "Prihod Graz", "0", "200");
+    ASSERT_EQ(temeljnica(QDate(2026, 8, 1), {{"1200", "200", "0", drugi, "Račun Graz"},
+                                             {"7511", "0", "200", {}, "Prihod Graz", uprava}})
+                  .size(),
+              2);
     OtvoreneStavke k;
     const QString html = stranica(k, filteri());
     const QStringList r = bezPartnera(html);
@@ -285,12 +289,15 @@ TEST_F(OtvoreneStavkeTest, TwoPartnersOfOneNameKeepTheirOwnItemsSumsAndStatement
 // the invoice, the credit note is closed wholly; the card and the partner's open items of the
 // sales side say so alike.
 TEST_F(OtvoreneStavkeTest, ACreditNoteMatchedWithItsInvoiceLeavesTheRestOpen) {
-    QString z = temeljnica(tem, 5, "2026-05-04");
-    const QString racun = stavka(z, 1, k91200, beta, {}, "Račun Beta 5", "100", "0");
-    stavka(z, 2, k97500, {}, prodaja, "Prihod Beta 5", "0", "100");
-    z = temeljnica(tem, 6, "2026-05-12");
-    const QString odobrenje = stavka(z, 1, k91200, beta, {}, "Odobrenje Beta 6", "-40", "0");
-    stavka(z, 2, k97500, {}, prodaja, "Umanjenje prihoda Beta 6", "0", "-40");
+    const QStringList r5 =
+        temeljnica(QDate(2026, 5, 4), {{"1200", "100", "0", beta, "Račun Beta 5"},
+                                       {"7511", "0", "100", {}, "Prihod Beta 5", prodaja}});
+    const QStringList r6 =
+        temeljnica(QDate(2026, 5, 12), {{"1200", "-40", "0", beta, "Odobrenje Beta 6"},
+                                        {"7511", "0", "-40", {}, "Umanjenje prihoda Beta 6", prodaja}});
+    ASSERT_EQ(r5.size(), 2);
+    ASSERT_EQ(r6.size(), 2);
+    const QString racun = r5[0], odobrenje = r6[0];
     ledger::ZatvoriStavku(conn, ledger::Financijsko(), racun, odobrenje, rtl::Currency::fromInt(-40),
                           rtl::Currency());
 
@@ -316,7 +323,7 @@ TEST_F(OtvoreneStavkeTest, ACreditNoteMatchedWithItsInvoiceLeavesTheRestOpen) {
 // The account bounds the user types stand in the statement as text values, whatever quote marks
 // or backslashes they hold and whatever the session's standard_conforming_strings: a bound no
 // account equals lists nothing, and a range whose upper bound ends in a backslash still takes
-// 91200 (a prefix sorts first), so the page has the fixture's whole open total.
+// 1200 (a prefix sorts first), so the page has the fixture's whole open total.
 TEST_F(OtvoreneStavkeTest, TypedAccountBoundsWithQuoteMarksAndBackslashesStayTextValues) {
     const QStringList prazno{"", "Ukupan iznos otvorenosti svih poslovnih partnera:|0,00|0,00", "|0,00"};
     const QString sve = "Ukupan iznos otvorenosti svih poslovnih partnera:|1.150,00|300,00";
@@ -324,11 +331,8 @@ TEST_F(OtvoreneStavkeTest, TypedAccountBoundsWithQuoteMarksAndBackslashesStayTex
         const char *od, *do_;
         bool nadjeno;
     } const slucajevi[] = {
-        {"91200' OR '1'='1", "91200' OR '1'='1", false},
-        {"91200\\", "91200\\", false},
-        {"9", "91200\\", true},
-        {"91200\\' OR true --", "99\\'' OR '1'='1", false},
-        {"0", "99'", true},
+        {"1200' OR '1'='1", "1200' OR '1'='1", false},     {"1200\\", "1200\\", false}, {"1", "1200\\", true},
+        {"1200\\' OR true --", "99\\'' OR '1'='1", false}, {"0", "99'", true},
     };
     for (const char* scs : {"on", "off"}) {
         conn.Execute(QString("SET standard_conforming_strings = ") + scs);

@@ -1,15 +1,16 @@
-// The analytic balance on the fixture of FiksturaIzvjestaja.h against the table worked by hand:
+// The analytic balance on the fixture of FiksturaPocetnogPlana.h (the shipped chart) against the
+// table worked by hand:
 // lines per partner and analytic account, a subtotal only for a partner with two lines, the
 // balances summed line by line, the zero-balance filter, one account and an empty period.
 #include "ledger/izvjestaji/StanjeAnalitike.h"
-#include "ledger/izvjestaji/tests/FiksturaIzvjestaja.h"
+#include "ledger/izvjestaji/tests/FiksturaPocetnogPlana.h"
 
 using namespace izvjestajitest;
 using ledger::izvjestaji::StanjeAnalitike;
 
 namespace {
 
-class StanjeAnalitikeTest : public Fikstura {
+class StanjeAnalitikeTest : public FiksturaPlana {
 protected:
     QString ime(const QString& id) {
         return skalar("SELECT Naziv1 FROM PoslovniPartneri WHERE ID = " + sql(id));
@@ -18,22 +19,23 @@ protected:
 
 TEST_F(StanjeAnalitikeTest, PartnersAndAnalyticAccountsWithSubtotalsAndTotalAsWorkedByHand) {
     // Alfa also gets a credit of 50,00 from the suppliers' account: two lines, one subtotal.
-    const QString z = temeljnica(tem, 5, "2026-12-01");
-    stavka(z, 1, k92200, alfa, {}, "Odobrenje", "0", "50");
-    stavka(z, 2, k91000, {}, {}, "Odobrenje", "50", "0");
+    ASSERT_EQ(temeljnica(QDate(2026, 12, 1),
+                         {{"2200", "0", "50", alfa, "Odobrenje"}, {"1000", "50", "0", {}, "Odobrenje"}})
+                  .size(),
+              2);
     StanjeAnalitike s;
     EXPECT_EQ(redovi(stranica(s, filteri())), (QStringList{
-                                                  ime(alfa) + "|91200|1.000,00|600,00|400,00|0,00|400,00",
-                                                  "|92200|0,00|50,00|0,00|50,00|-50,00",
+                                                  ime(alfa) + "|1200|1.000,00|600,00|400,00|0,00|400,00",
+                                                  "|2200|0,00|50,00|0,00|50,00|-50,00",
                                                   "|1.000,00|650,00|400,00|50,00|350,00",
-                                                  ime(beta) + "|92200|500,00|500,00|0,00|0,00|0,00",
-                                                  ime(gama) + "|91200|750,00|300,00|450,00|0,00|450,00",
+                                                  ime(beta) + "|2200|500,00|500,00|0,00|0,00|0,00",
+                                                  ime(gama) + "|1200|750,00|300,00|450,00|0,00|450,00",
                                                   "|2.250,00|1.450,00|850,00|50,00|800,00",
                                               }));
     Filteri f = filteri();
     f.Opcije["cbPrikaziSamoKadaSaldoNijeNula"] = true;
     f.RasponKonta = true;
-    f.OdKonta = f.DoKonta = "91200";
+    f.OdKonta = f.DoKonta = "1200";
     const QStringList r = redovi(stranica(s, f));
     EXPECT_EQ(r, (QStringList{ime(alfa) + "|1.000,00|600,00|400,00|0,00|400,00",
                               ime(gama) + "|750,00|300,00|450,00|0,00|450,00",
@@ -47,28 +49,32 @@ TEST_F(StanjeAnalitikeTest, TheYearsEdgesAStornoAndAnotherEntityAsWorkedByHand) 
     rubneTemeljnice();
     StanjeAnalitike s;
     EXPECT_EQ(redovi(stranica(s, filteri())), (QStringList{
-                                                  ime(alfa) + "|91200|1.001,00|600,00|401,00|0,00|401,00",
-                                                  ime(beta) + "|92200|500,00|500,00|0,00|0,00|0,00",
-                                                  ime(gama) + "|91200|650,00|302,00|348,00|0,00|348,00",
+                                                  ime(alfa) + "|1200|1.001,00|600,00|401,00|0,00|401,00",
+                                                  ime(beta) + "|2200|500,00|500,00|0,00|0,00|0,00",
+                                                  ime(gama) + "|1200|650,00|302,00|348,00|0,00|348,00",
                                                   "|2.151,00|1.402,00|749,00|0,00|749,00",
                                               }));
 }
 
-// Beside the fixture: Alfa 80,00 debit on 93500, an account of the kind "Analitički s mjestom
-// troška", which counts, and Beta 40,00 debit on the cost account 94000, which does not; Beta
-// is inactive. A due-date analysis leaves out Gama's payment, whose issued-invoice row has no
-// due date.
+// Beside the fixture: Alfa 80,00 debit on 1202, an account of the kind "Analitički s mjestom
+// troška" added in the chart window, which counts, and Beta 40,00 debit on the cost account 4191,
+// which does not (the journal takes no partner on an account kept by cost centre, so that item
+// is the bookkeeper's own statement); Beta is inactive. A due-date analysis leaves out Gama's
+// payment, whose issued-invoice row has no due date.
 TEST_F(StanjeAnalitikeTest, AccountKindsInactivePartnersAndABookRowWithoutADueDate) {
-    const QString k93500 = konto("93500", "9350", "Kupci po mjestu", "Analitički s mjestom troška");
-    const QString z = temeljnica(tem, 60, "2026-08-01");
-    stavka(z, 1, k93500, alfa, prodaja, "Račun MT", "80", "0");
-    stavka(z, 2, k94000, beta, uprava, "Trošak Beta", "40", "0");
-    stavka(z, 3, k91000, {}, {}, "Protustavka", "0", "120");
+    dodajKonto("1202", "Kupci po mjestima troška", "Analitički s mjestom troška", "Dugovni");
+    const QStringList z = temeljnica(QDate(2026, 8, 1), {{"1202", "80", "0", alfa, "Račun MT", prodaja},
+                                                         {"1000", "0", "120", {}, "Protustavka"}});
+    ASSERT_EQ(z.size(), 2);
+    conn.Execute("INSERT INTO FinancijskoStavke (ZaglavljeID, RedniBroj, KontoID, PoslovniPartnerID, "
+                 "MjestoTroskaID, Opis, Dugovni, Potrazni) SELECT ZaglavljeID, 3, " +
+                 sql(k4191) + ", " + sql(beta) + ", " + sql(uprava) +
+                 ", 'Trošak Beta', 40, 0 FROM FinancijskoStavke WHERE ID = " + sql(z[0]));
     conn.Execute("UPDATE PoslovniPartneri SET StatusNeaktivno = 1 WHERE ID = " + sql(beta));
-    const QString a = ime(alfa) + "|91200|1.000,00|600,00|400,00|0,00|400,00";
-    const QString a2 = "|93500|80,00|0,00|80,00|0,00|80,00";
-    const QString b = ime(beta) + "|92200|500,00|500,00|0,00|0,00|0,00";
-    const QString g = ime(gama) + "|91200|750,00|300,00|450,00|0,00|450,00";
+    const QString a = ime(alfa) + "|1200|1.000,00|600,00|400,00|0,00|400,00";
+    const QString a2 = "|1202|80,00|0,00|80,00|0,00|80,00";
+    const QString b = ime(beta) + "|2200|500,00|500,00|0,00|0,00|0,00";
+    const QString g = ime(gama) + "|1200|750,00|300,00|450,00|0,00|450,00";
     struct {
         bool samoNeaktivni, osimNeaktivnih;
         QStringList redovi;
@@ -89,13 +95,15 @@ TEST_F(StanjeAnalitikeTest, AccountKindsInactivePartnersAndABookRowWithoutADueDa
         f.Opcije["cbSviOsimNeaktivni"] = c.osimNeaktivnih;
         EXPECT_EQ(redovi(stranica(s, f)), c.redovi) << c.samoNeaktivni << c.osimNeaktivnih;
     }
-    conn.Execute("INSERT INTO FinancijskoIRA (StavkaID, DatumDokumenta) VALUES (" + sql(uplataGama) +
-                 ", '2026-11-20')");
+    knjiga("TfrmFinancijskoIRA", uplataGama, {-1});
+    ASSERT_EQ(skalar("SELECT count(*) FROM FinancijskoIRA WHERE DatumValute IS NULL AND StavkaID = " +
+                     sql(uplataGama)),
+              "1");
     Filteri f = filteri();
     f.Opcije["cbAnalizaDoDatumaValute"] = true;
     f.Datumi["dtpDoDatumaValute"] = QDate(2026, 12, 31);
     EXPECT_EQ(redovi(stranica(s, f)), (QStringList{a, a2, "|1.080,00|600,00|480,00|0,00|480,00", b,
-                                                   ime(gama) + "|91200|750,00|0,00|750,00|0,00|750,00",
+                                                   ime(gama) + "|1200|750,00|0,00|750,00|0,00|750,00",
                                                    "|2.330,00|1.100,00|1.230,00|0,00|1.230,00"}));
 }
 
@@ -107,17 +115,18 @@ TEST_F(StanjeAnalitikeTest, TheDueDateAnalysisAndAnEmptyPeriod) {
     // Alfa's invoice (due 14.2.) and payment (no book row) count; Beta's invoice (due 4.4.) and
     // Gama's invoice (due 10.7.) do not.
     EXPECT_EQ(redovi(stranica(s, f)), (QStringList{
-                                          ime(alfa) + "|91200|1.000,00|600,00|400,00|0,00|400,00",
-                                          ime(beta) + "|92200|500,00|0,00|500,00|0,00|500,00",
-                                          ime(gama) + "|91200|0,00|300,00|0,00|300,00|-300,00",
+                                          ime(alfa) + "|1200|1.000,00|600,00|400,00|0,00|400,00",
+                                          ime(beta) + "|2200|500,00|0,00|500,00|0,00|500,00",
+                                          ime(gama) + "|1200|0,00|300,00|0,00|300,00|-300,00",
                                           "|1.500,00|900,00|900,00|300,00|600,00",
                                       }));
-    // Alfa's invoice with a second issued-invoice row, also due in the bounds, still counts once.
+    // Alfa's invoice with a second issued-invoice row, also due in the bounds, still counts once
+    // (the book's dialog keeps one row per item: the second is the bookkeeper's own statement).
     conn.Execute("INSERT INTO FinancijskoIRA (StavkaID, DatumDokumenta, DatumValute) VALUES (" + sql(racun1) +
                  ", '2026-01-15', '2026-03-01')");
     f.Opcije["cbAnalizaOdDatumaValute"] = true;
     f.Datumi["dtpOdDatumaValute"] = QDate(2023, 1, 1);
-    EXPECT_EQ(redovi(stranica(s, f)).value(0), ime(alfa) + "|91200|1.000,00|600,00|400,00|0,00|400,00");
+    EXPECT_EQ(redovi(stranica(s, f)).value(0), ime(alfa) + "|1200|1.000,00|600,00|400,00|0,00|400,00");
     f = filteri();
     f.Od = QDate(2027, 1, 1);
     f.Do = QDate(2027, 12, 31);

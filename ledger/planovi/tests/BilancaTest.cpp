@@ -1,20 +1,22 @@
-// The trial balance on the fixture worked by hand (FiksturaBilance.h): the grouped report, the
-// flat layout with its workbook read back, the report by cost centre, the screen with its
-// items, and the trial balance against the balances by account of the ledger reports.
+// The trial balance on the shipped chart's fixture worked by hand (FiksturaBilancePlana.h): the grouped
+// report, the flat layout with its workbook read back, the report by cost centre, the screen with its items,
+// and the trial balance against the balances by account of the ledger reports.
 #include "ledger/planovi/Bilanca.h"
 #include "framework/FormRegistry.h"
 #include "framework/TKWDateEdit.h"
 #include "framework/TfrmProgress.h"
+#include "ledger/TfrmFinancijskoPostavke.h"
 #include "ledger/izvjestaji/StanjePoKontima.h"
 #include "ledger/knjizenje/Postavke.h"
 #include "ledger/planovi/Modul.h"
 #include "ledger/planovi/TfrmFinancijskoBrutoBilanca.h"
 #include "ledger/planovi/TfrmFinancijskoIspisBrutoBilanca.h"
-#include "ledger/planovi/tests/FiksturaBilance.h"
+#include "ledger/planovi/tests/FiksturaBilancePlana.h"
 #include "platform/excel/Workbook.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDateEdit>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QProcess>
@@ -35,7 +37,7 @@ std::string t(const QStringList& l) {
     return l.join("\n").toStdString();
 }
 
-class BilancaTest : public FiksturaBilance {
+class BilancaTest : public FiksturaBilancePlana {
 protected:
     template <class T> std::unique_ptr<T> forma(const char* klasa) {
         framework::FormRegistry registar;
@@ -52,34 +54,47 @@ protected:
     }
 };
 
+// The grouped trial balance of the table in FiksturaBilancePlana.h: each group (the first three
+// digits) under its heading with its total, then its skupina (two digits) and its class; the
+// names cut to twenty characters.
 const QStringList kGrupirana{
-    "910|",
-    "91000|Žiro račun|1.000,00|0,00|900,00|750,00|1.900,00|750,00|1.150,00|0,00",
-    "910|1.000,00|0,00|900,00|750,00|1.900,00|750,00|1.150,00|0,00",
-    "912|",
-    "91200|Kupci|200,00|0,00|1.750,00|900,00|1.950,00|900,00|1.050,00|0,00",
-    "912|200,00|0,00|1.750,00|900,00|1.950,00|900,00|1.050,00|0,00",
-    "914|",
-    "91400|Pretporez|0,00|0,00|100,00|0,00|100,00|0,00|100,00|0,00",
-    "914|0,00|0,00|100,00|0,00|100,00|0,00|100,00|0,00",
-    "91|1.200,00|0,00|2.750,00|1.650,00|3.950,00|1.650,00|2.300,00|0,00",
-    "922|",
-    "92200|Dobavljači|0,00|1.500,00|500,00|500,00|500,00|2.000,00|0,00|1.500,00",
-    "922|0,00|1.500,00|500,00|500,00|500,00|2.000,00|0,00|1.500,00",
-    "92|0,00|1.500,00|500,00|500,00|500,00|2.000,00|0,00|1.500,00",
-    "930|",
-    "93000|Oprema|300,00|0,00|0,00|0,00|300,00|0,00|300,00|0,00",
-    "930|300,00|0,00|0,00|0,00|300,00|0,00|300,00|0,00",
-    "93|300,00|0,00|0,00|0,00|300,00|0,00|300,00|0,00",
-    "940|",
-    "94000|Troškovi|0,00|0,00|650,00|0,00|650,00|0,00|650,00|0,00",
-    "940|0,00|0,00|650,00|0,00|650,00|0,00|650,00|0,00",
-    "94|0,00|0,00|650,00|0,00|650,00|0,00|650,00|0,00",
-    "975|",
-    "97500|Prihodi|0,00|0,00|0,00|1.750,00|0,00|1.750,00|0,00|1.750,00",
-    "975|0,00|0,00|0,00|1.750,00|0,00|1.750,00|0,00|1.750,00",
-    "97|0,00|0,00|0,00|1.750,00|0,00|1.750,00|0,00|1.750,00",
-    "Ukupno Klasa: 9|1.500,00|1.500,00|3.900,00|3.900,00|5.400,00|5.400,00|3.250,00|3.250,00",
+    "022|",
+    "0220|Postrojenja i oprema|300,00|0,00|0,00|0,00|300,00|0,00|300,00|0,00",
+    "022|300,00|0,00|0,00|0,00|300,00|0,00|300,00|0,00",
+    "02|300,00|0,00|0,00|0,00|300,00|0,00|300,00|0,00",
+    "Ukupno Klasa: 0|300,00|0,00|0,00|0,00|300,00|0,00|300,00|0,00",
+    "",
+    "100|",
+    "1000|Transakcijski račun|1.000,00|0,00|900,00|750,00|1.900,00|750,00|1.150,00|0,00",
+    "100|1.000,00|0,00|900,00|750,00|1.900,00|750,00|1.150,00|0,00",
+    "10|1.000,00|0,00|900,00|750,00|1.900,00|750,00|1.150,00|0,00",
+    "120|",
+    "1200|Kupci u zemlji|200,00|0,00|1.750,00|900,00|1.950,00|900,00|1.050,00|0,00",
+    "120|200,00|0,00|1.750,00|900,00|1.950,00|900,00|1.050,00|0,00",
+    "12|200,00|0,00|1.750,00|900,00|1.950,00|900,00|1.050,00|0,00",
+    "140|",
+    "1400|Pretporez 25%|0,00|0,00|100,00|0,00|100,00|0,00|100,00|0,00",
+    "140|0,00|0,00|100,00|0,00|100,00|0,00|100,00|0,00",
+    "14|0,00|0,00|100,00|0,00|100,00|0,00|100,00|0,00",
+    "Ukupno Klasa: 1|1.200,00|0,00|2.750,00|1.650,00|3.950,00|1.650,00|2.300,00|0,00",
+    "",
+    "220|",
+    "2200|Dobavljači u zemlji|0,00|1.500,00|500,00|500,00|500,00|2.000,00|0,00|1.500,00",
+    "220|0,00|1.500,00|500,00|500,00|500,00|2.000,00|0,00|1.500,00",
+    "22|0,00|1.500,00|500,00|500,00|500,00|2.000,00|0,00|1.500,00",
+    "Ukupno Klasa: 2|0,00|1.500,00|500,00|500,00|500,00|2.000,00|0,00|1.500,00",
+    "",
+    "419|",
+    "4191|Troškovi po mjestima|0,00|0,00|650,00|0,00|650,00|0,00|650,00|0,00",
+    "419|0,00|0,00|650,00|0,00|650,00|0,00|650,00|0,00",
+    "41|0,00|0,00|650,00|0,00|650,00|0,00|650,00|0,00",
+    "Ukupno Klasa: 4|0,00|0,00|650,00|0,00|650,00|0,00|650,00|0,00",
+    "",
+    "751|",
+    "7511|Prihodi po mjestima|0,00|0,00|0,00|1.750,00|0,00|1.750,00|0,00|1.750,00",
+    "751|0,00|0,00|0,00|1.750,00|0,00|1.750,00|0,00|1.750,00",
+    "75|0,00|0,00|0,00|1.750,00|0,00|1.750,00|0,00|1.750,00",
+    "Ukupno Klasa: 7|0,00|0,00|0,00|1.750,00|0,00|1.750,00|0,00|1.750,00",
     "",
     "Sveukupno:|1.500,00|1.500,00|3.900,00|3.900,00|5.400,00|5.400,00|3.250,00|3.250,00"};
 
@@ -130,14 +145,21 @@ TEST_F(BilancaTest, TheReportFormPrintsTheGroupedTrialBalanceAsWorkedByHand) {
 // Both report forms open on 1 January of their to-date's year, whatever the display period's start.
 TEST_F(BilancaTest, TheReportFormsStartOnTheFirstOfJanuaryOfTheirEndDatesYear) {
     ledger::knjizenje::UcitajPostavke(conn);
-    const QString korisnik = " WHERE UserID = (SELECT uid FROM sysusers WHERE name = session_user)";
-    const QString prije = conn.ExecuteScalar("SELECT format('PrikazOdDatuma = %L, PrikazDoDatuma = %L', "
-                                             "PrikazOdDatuma, PrikazDoDatuma) FROM FinancijskoPostavke" +
-                                             korisnik)
-                              .toString();
-    conn.Execute(
-        "UPDATE FinancijskoPostavke SET PrikazOdDatuma = '2025-03-01', PrikazDoDatuma = '2025-06-30'" +
-        korisnik);
+    // The display period typed into the user's ledger settings.
+    const auto prikaz = [this](const QDate& od, const QDate& do_) {
+        ledger::TfrmFinancijskoPostavke p(nullptr, conn);
+        auto* e = p.findChild<QDateEdit*>("PrikazOdDatuma");
+        auto* k = p.findChild<QDateEdit*>("PrikazDoDatuma");
+        ASSERT_TRUE(e && k);
+        e->setDate(od);
+        k->setDate(do_);
+        p.btnPotvrdiClick();
+    };
+    const QStringList bilo =
+        skalar("SELECT concat_ws('|', PrikazOdDatuma::date, PrikazDoDatuma::date) FROM FinancijskoPostavke "
+               "WHERE UserID = (SELECT uid FROM sysusers WHERE name = session_user)")
+            .split('|');
+    prikaz(QDate(2025, 3, 1), QDate(2025, 6, 30));
     auto b = forma<ledger::planovi::TfrmFinancijskoIspisBrutoBilanca>("TfrmFinancijskoIspisBrutoBilanca");
     auto m =
         forma<ledger::izvjestaji::TfrmFinancijskoIspis>("TfrmFinancijskoIspisBrutoBilancaPoMjestuTroska");
@@ -148,7 +170,11 @@ TEST_F(BilancaTest, TheReportFormsStartOnTheFirstOfJanuaryOfTheirEndDatesYear) {
             << f->windowTitle().toStdString();
         EXPECT_EQ(f->dtpDoDatuma->Date().toDateTime().date(), QDate(2025, 6, 30));
     }
-    conn.Execute("UPDATE FinancijskoPostavke SET " + prije + korisnik);
+    // Back to the period the user had (this year's, as a new user's settings propose, if none).
+    const int godina = QDate::currentDate().year();
+    const QDate od = QDate::fromString(bilo.value(0), Qt::ISODate),
+                do_ = QDate::fromString(bilo.value(1), Qt::ISODate);
+    prikaz(od.isValid() ? od : QDate(godina, 1, 1), do_.isValid() ? do_ : QDate(godina, 12, 31));
 }
 
 // A cancel in the progress window ends the report with the rows written so far and says so.
@@ -224,15 +250,21 @@ TEST_F(BilancaTest, TheFlatLayoutAndItsWorkbookCarryTheSameRowsPerAccountAndCost
     f->btnPrikazi->click();
     EXPECT_TRUE(f->btnKopiraj->isEnabled());
     const QStringList ocekivano{
-        "9|91|910|91000|99|9100099|Žiro račun||1.000,00|900,00|750,00|1.150,00|01.01.2026.|31.12.2026.",
-        "9|91|912|91200|99|9120099|Kupci||200,00|1.750,00|900,00|1.050,00|01.01.2026.|31.12.2026.",
-        "9|91|914|91400|99|9140099|Pretporez||0,00|100,00|0,00|100,00|01.01.2026.|31.12.2026.",
-        "9|92|922|92200|99|9220099|Dobavljači||-1.500,00|500,00|500,00|-1.500,00|01.01.2026.|31.12.2026.",
-        "9|93|930|93000|99|9300099|Oprema||300,00|0,00|0,00|300,00|01.01.2026.|31.12.2026.",
-        "9|94|940|94000|01|9400001|Troškovi|Uprava|0,00|400,00|0,00|400,00|01.01.2026.|31.12.2026.",
-        "9|94|940|94000|02|9400002|Troškovi|Prodaja|0,00|250,00|0,00|250,00|01.01.2026.|31.12.2026.",
-        "9|97|975|97500|01|9750001|Prihodi|Uprava|0,00|0,00|750,00|-750,00|01.01.2026.|31.12.2026.",
-        "9|97|975|97500|02|9750002|Prihodi|Prodaja|0,00|0,00|1.000,00|-1.000,00|01.01.2026.|31.12.2026."};
+        "0|02|022|0220|99|022099|Postrojenja i oprema||300,00|0,00|0,00|300,00|01.01.2026.|31.12.2026.",
+        "1|10|100|1000|99|100099|Transakcijski "
+        "račun||1.000,00|900,00|750,00|1.150,00|01.01.2026.|31.12.2026.",
+        "1|12|120|1200|99|120099|Kupci u zemlji||200,00|1.750,00|900,00|1.050,00|01.01.2026.|31.12.2026.",
+        "1|14|140|1400|99|140099|Pretporez 25%||0,00|100,00|0,00|100,00|01.01.2026.|31.12.2026.",
+        "2|22|220|2200|99|220099|Dobavljači u "
+        "zemlji||-1.500,00|500,00|500,00|-1.500,00|01.01.2026.|31.12.2026.",
+        "4|41|419|4191|01|419101|Troškovi po mjestima troška|Uprava|0,00|400,00|0,00|400,00|01.01.2026.|"
+        "31.12.2026.",
+        "4|41|419|4191|02|419102|Troškovi po mjestima troška|Prodaja|0,00|250,00|0,00|250,00|01.01.2026.|"
+        "31.12.2026.",
+        "7|75|751|7511|01|751101|Prihodi po mjestima troška|Uprava|0,00|0,00|750,00|-750,00|01.01.2026.|"
+        "31.12.2026.",
+        "7|75|751|7511|02|751102|Prihodi po mjestima troška|Prodaja|0,00|0,00|1.000,00|-1.000,00|01.01.2026.|"
+        "31.12.2026."};
     QStringList stranica = redovi(procitaj());
     EXPECT_EQ(t(stranica), t(ocekivano));
     // The rows of no cost centre are named by the replacement's code only: their name stays empty.
@@ -248,17 +280,20 @@ TEST_F(BilancaTest, TheFlatLayoutAndItsWorkbookCarryTheSameRowsPerAccountAndCost
         list << c.join("|");
     }
     EXPECT_EQ(
-        list[3].toStdString(),
-        std::string("9|92|922|92200|99|9220099|Dobavljači||-1500|500|500|-1500|01.01.2026.|31.12.2026."));
-    EXPECT_EQ(list[7].toStdString(),
-              std::string("9|97|975|97500|01|9750001|Prihodi|Uprava|0|0|750|-750|01.01.2026.|31.12.2026."));
+        list[4].toStdString(),
+        std::string(
+            "2|22|220|2200|99|220099|Dobavljači u zemlji||-1500|500|500|-1500|01.01.2026.|31.12.2026."));
+    EXPECT_EQ(
+        list[7].toStdString(),
+        std::string("7|75|751|7511|01|751101|Prihodi po mjestima troška|Uprava|0|0|750|-750|01.01.2026.|"
+                    "31.12.2026."));
     // The amounts are numeric cells, the texts strings.
     QProcess unzip;
     unzip.start("unzip", {"-p", knjiga, "xl/worksheets/sheet1.xml"});
     ASSERT_TRUE(unzip.waitForFinished());
     const QString xml = QString::fromUtf8(unzip.readAllStandardOutput());
-    EXPECT_TRUE(xml.contains("<c r=\"I5\"><v>-1500</v></c>")) << xml.left(2000).toStdString();
-    EXPECT_TRUE(xml.contains("<c r=\"A5\" t=\"s\">"));
+    EXPECT_TRUE(xml.contains("<c r=\"I6\"><v>-1500</v></c>")) << xml.left(2000).toStdString();
+    EXPECT_TRUE(xml.contains("<c r=\"A6\" t=\"s\">"));
 }
 
 TEST_F(BilancaTest, TheFlatLayoutWithoutCostCentresHasTheAccountAsKontoMTRAndNoFileWithoutAName) {
@@ -272,9 +307,9 @@ TEST_F(BilancaTest, TheFlatLayoutWithoutCostCentresHasTheAccountAsKontoMTRAndNoF
     const QStringList r = redovi(procitaj());
     ASSERT_EQ(r.size(), 7);
     EXPECT_EQ(
-        r[3].toStdString(),
-        std::string(
-            "9|92|922|92200||92200|Dobavljači||-1.500,00|500,00|500,00|-1.500,00|01.01.2026.|31.12.2026."));
+        r[4].toStdString(),
+        std::string("2|22|220|2200||2200|Dobavljači u zemlji||-1.500,00|500,00|500,00|-1.500,00|01.01.2026.|"
+                    "31.12.2026."));
 }
 
 // By cost centre: items without one are left out; 01 and 02 are groups and skupine of their
@@ -315,15 +350,16 @@ TEST_F(BilancaTest, TheScreenShowsTheTrialBalanceAndTheItemsOfTheChosenAccount) 
             c << f->grdZaglavlja->item(r, k)->text();
         redoviEkrana << c.join("|");
     }
-    EXPECT_EQ(t(redoviEkrana),
-              t(QStringList{"91000|Žiro račun|1.000,00|0,00|900,00|750,00|1.900,00|750,00|1.150,00|0,00",
-                            "91200|Kupci|200,00|0,00|1.750,00|900,00|1.950,00|900,00|1.050,00|0,00",
-                            "91400|Pretporez|||100,00|0,00|100,00|0,00|100,00|0,00",
-                            "92200|Dobavljači|0,00|1.500,00|500,00|500,00|500,00|2.000,00|0,00|1.500,00",
-                            "93000|Oprema|300,00|0,00|||300,00|0,00|300,00|0,00",
-                            "94000|Troškovi|||650,00|0,00|650,00|0,00|650,00|0,00",
-                            "97500|Prihodi|||0,00|1.750,00|0,00|1.750,00|0,00|1.750,00"}));
-    f->grdZaglavlja->setCurrentCell(1, 0);
+    EXPECT_EQ(
+        t(redoviEkrana),
+        t(QStringList{"0220|Postrojenja i oprema|300,00|0,00|||300,00|0,00|300,00|0,00",
+                      "1000|Transakcijski račun|1.000,00|0,00|900,00|750,00|1.900,00|750,00|1.150,00|0,00",
+                      "1200|Kupci u zemlji|200,00|0,00|1.750,00|900,00|1.950,00|900,00|1.050,00|0,00",
+                      "1400|Pretporez 25%|||100,00|0,00|100,00|0,00|100,00|0,00",
+                      "2200|Dobavljači u zemlji|0,00|1.500,00|500,00|500,00|500,00|2.000,00|0,00|1.500,00",
+                      "4191|Troškovi po mjestima troška|||650,00|0,00|650,00|0,00|650,00|0,00",
+                      "7511|Prihodi po mjestima troška|||0,00|1.750,00|0,00|1.750,00|0,00|1.750,00"}));
+    f->grdZaglavlja->setCurrentCell(2, 0);
     QStringList stavke;
     for (int r = 0; r < f->grdStavke->rowCount(); ++r)
         stavke << f->grdStavke->item(r, 0)->text() + "|" + f->grdStavke->item(r, 3)->text() + "|" +
@@ -340,7 +376,7 @@ TEST_F(BilancaTest, TheScreenShowsTheTrialBalanceAndTheItemsOfTheChosenAccount) 
 }
 
 // The last day the date edits take, 31.12.9999, as the end of the screen's period: the items
-// from 1.1.2026 on are all of the year worked by hand, 91000's five items among them.
+// from 1.1.2026 on are all of the year worked by hand, 1000's five items among them.
 TEST_F(BilancaTest, APeriodEndingOnTheLastDayTheDateEditTakesHoldsEveryLaterItem) {
     const QDateTime od(QDate(2026, 1, 1), QTime()), kraj(QDate(9999, 12, 31), QTime());
     auto e = forma<ledger::planovi::TfrmFinancijskoBrutoBilanca>("TfrmFinancijskoBrutoBilanca");
@@ -353,10 +389,11 @@ TEST_F(BilancaTest, APeriodEndingOnTheLastDayTheDateEditTakesHoldsEveryLaterItem
     for (int r = 0; r < e->grdZaglavlja->rowCount(); ++r)
         konta << e->grdZaglavlja->item(r, 0)->text() + "|" + e->grdZaglavlja->item(r, 8)->text() + "|" +
                      e->grdZaglavlja->item(r, 9)->text();
-    EXPECT_EQ(t(konta), t(QStringList{"91000|1.150,00|0,00", "91200|1.050,00|0,00", "91400|100,00|0,00",
-                                      "92200|0,00|1.500,00", "93000|300,00|0,00", "94000|650,00|0,00",
-                                      "97500|0,00|1.750,00"}));
-    EXPECT_EQ(e->grdStavke->rowCount(), 5) << "the items of 91000";
+    EXPECT_EQ(t(konta), t(QStringList{"0220|300,00|0,00", "1000|1.150,00|0,00", "1200|1.050,00|0,00",
+                                      "1400|100,00|0,00", "2200|0,00|1.500,00", "4191|650,00|0,00",
+                                      "7511|0,00|1.750,00"}));
+    e->grdZaglavlja->setCurrentCell(1, 0);
+    EXPECT_EQ(e->grdStavke->rowCount(), 5) << "the items of 1000";
     EXPECT_EQ(dialogs.lastText(), "");
 }
 
@@ -375,7 +412,7 @@ TEST_F(BilancaTest, TheTotalsEqualTheBalancesByAccountOfTheLedgerReports) {
     QStringList bilanca;
     for (const QString& r : redovi(stranica(g, filteri()))) {
         const QStringList c = r.split('|');
-        if (c.size() == 10 && c[0].size() == 5)
+        if (c.size() == 10 && c[0].size() == 4)
             bilanca << c[0] + "|" + c[6] + "|" + c[7];
     }
     ledger::izvjestaji::StanjePoKontima s;
@@ -390,19 +427,20 @@ TEST_F(BilancaTest, TheTotalsEqualTheBalancesByAccountOfTheLedgerReports) {
 }
 
 // The range's bounds stand in the statement as text: a quote, a backslash, a parameter's
-// name or a dollar in a bound is a character of it ("91200'" lies after 91200 and before
-// 91400; "91000\" after 91000), not the end of the text nor a part of the statement.
+// name or a dollar in a bound is a character of it ("1200'" lies after 1200 and before
+// 1400; "1000\\" after 1000), not the end of the text nor a part of the statement.
 TEST_F(BilancaTest, AnAccountRangeBoundWithQuotesOrBackslashesIsReadAsItsText) {
-    const QString r91000 = "91000|Žiro račun|1.000,00|0,00|900,00|750,00|1.900,00|750,00|1.150,00|0,00";
-    const QString r91200 = "91200|Kupci|200,00|0,00|1.750,00|900,00|1.950,00|900,00|1.050,00|0,00";
+    const QString r1000 =
+        "1000|Transakcijski račun|1.000,00|0,00|900,00|750,00|1.900,00|750,00|1.150,00|0,00";
+    const QString r1200 = "1200|Kupci u zemlji|200,00|0,00|1.750,00|900,00|1.950,00|900,00|1.050,00|0,00";
     const struct {
         const char* od;
         const char* do_;
         QStringList konta;
     } slucajevi[] = {
-        {"91000", "91200'", {r91000, r91200}},        {"91000", "91200\\", {r91000, r91200}},
-        {"91000", "91200\\'", {r91000, r91200}},      {"91000'", "91200' OR ''='", {r91200}},
-        {"91000\\", "91200\\' OR true --", {r91200}}, {"91000", "91200:v1 ž€ $$", {r91000, r91200}},
+        {"1000", "1200'", {r1000, r1200}},         {"1000", "1200\\", {r1000, r1200}},
+        {"1000", "1200\\'", {r1000, r1200}},       {"1000'", "1200' OR ''='", {r1200}},
+        {"1000\\", "1200\\' OR true --", {r1200}}, {"1000", "1200:v1 ž€ $$", {r1000, r1200}},
     };
     for (const auto& s : slucajevi) {
         ledger::izvjestaji::Filteri f = filteri();
@@ -412,7 +450,7 @@ TEST_F(BilancaTest, AnAccountRangeBoundWithQuotesOrBackslashesIsReadAsItsText) {
         GrupiranaBilanca g(Razina::Konto, {});
         QStringList konta;
         for (const QString& r : redovi(stranica(g, f)))
-            if (r.section('|', 0, 0).size() == 5)
+            if (r.section('|', 0, 0).size() == 4)
                 konta << r;
         EXPECT_EQ(t(konta), t(s.konta)) << s.od << " - " << s.do_;
     }
