@@ -389,14 +389,14 @@ TEST_F(SkladisnoKnjizenje, WithoutAStockOrLedgerRightTheRoadStopsWithTheRightsMe
             tipka(Qt::Key_Plus);
         else if (korak == "edit header")
             tipka(Qt::Key_Asterisk, Qt::KeypadModifier);
-        else if (korak == "delete header") {
-            seam.answer(QMessageBox::Yes, QString::fromUtf8("Želite obrisati zapis?"));
-            tipka(Qt::Key_Minus);
-        } else if (korak == "print")
+        else if (korak == "delete header")
+            tipka(Qt::Key_Minus); // refused before the delete is asked to be confirmed
+        else if (korak == "print")
             forma->btnPregled->click();
         else
             tipka(Qt::Key_K, Qt::ControlModifier);
         EXPECT_EQ(seam.lastText(), QString::fromUtf8("Niste ovlašteni."));
+        EXPECT_EQ(seam.shown().size(), 1) << "only the refusal is shown";
         EXPECT_EQ(forma->qZaglavlja->State(), ado::dsBrowse);
         EXPECT_EQ(tekst("SELECT count(*) FROM FakturiranjeZaglavlja"), "1");
         EXPECT_EQ(brojStavki(), 1);
