@@ -334,7 +334,8 @@ const sales::Sifarnik& OpisUgovora() {
         .poljaStavki = poljaRata(),
         .nakonSpremanja = &nakonUgovora,
         .provjera = &ProvjeraUgovora,
-        .stupciGrida = {{"Oznaka", "Oznaka"},
+        .stupciGrida = {{"StatusKnjizenjaOznaka", "S"},
+                        {"Oznaka", "Oznaka"},
                         {"Naziv", "Naziv"},
                         {"KontoID", "Konto"},
                         {"KupacID", "Kupac"},
@@ -452,8 +453,9 @@ TfrmEvidencija::TfrmEvidencija(QWidget* owner, const QString& modul, Vrsta v, QS
     QString stupci = QStringLiteral("ID, RadnaOrganizacijaID");
     for (const sales::Polje& p : Opis.polja)
         stupci += QStringLiteral(", ") + QString::fromLatin1(p.polje);
-    // A credit's posting status, shown by its mark.
-    if (v == Vrsta::Krediti)
+    // A contract's or a credit's posting status, shown by its mark.
+    const bool knjizi = v == Vrsta::Ugovori || v == Vrsta::Krediti;
+    if (knjizi)
         stupci += QStringLiteral(", StatusKnjizenjaID");
     QString uvjet;
     if (v == Vrsta::Ugovori)
@@ -465,7 +467,7 @@ TfrmEvidencija::TfrmEvidencija(QWidget* owner, const QString& modul, Vrsta v, QS
                        QStringLiteral(" WHERE RadnaOrganizacijaID = CAST(NULLIF(") + rtl::QuotedStr(ro_) +
                        QStringLiteral(", '') AS uuid)") + uvjet + QStringLiteral(" ORDER BY ") +
                        QString::fromLatin1(Opis.redoslijed));
-    if (v == Vrsta::Krediti) {
+    if (knjizi) {
         statusi_ = Query(QStringLiteral("qStatusiKnjizenja"),
                          QStringLiteral("SELECT ID, Oznaka, Naziv FROM StatusiKnjizenja ORDER BY Oznaka"));
         qMain
