@@ -54,7 +54,8 @@ std::vector<sales::Polje> poljaRata() {
             {"Stavke", "DatumValute", "Datum valute:", D}};
 }
 
-QString nakonUgovora(ado::TADOConnection& conn, const QString& id) {
+// The plan of a contract after its save, once: a contract that has instalments keeps them.
+QString AutomatskiGenerirajStavke(ado::TADOConnection& conn, const QString& id) {
     return GenerirajPlan(conn, id, false);
 }
 
@@ -332,7 +333,7 @@ const sales::Sifarnik& OpisUgovora() {
         .tablicaStavki = "MjestaTroskaStavke",
         .redoslijedStavki = "Rata",
         .poljaStavki = poljaRata(),
-        .nakonSpremanja = &nakonUgovora,
+        .nakonSpremanja = &AutomatskiGenerirajStavke,
         .provjera = &ProvjeraUgovora,
         .stupciGrida = {{"StatusKnjizenjaOznaka", "S"},
                         {"Oznaka", "Oznaka"},
@@ -556,11 +557,11 @@ void TfrmEvidencija::FormShow() {
                                         QTime()));
         };
     }
-    zaglavljaRateChange_ = true;
+    zaglavljaRateChange = true;
 }
 
 void TfrmEvidencija::AzurirajIznoseRataZaglavlja(const QString& kolona) {
-    if (!zaglavljaRateChange_)
+    if (!zaglavljaRateChange)
         return;
     IznosiRata u;
     u.UkupanIznos = izvjestaji::Novac(*qMain, QStringLiteral("UkupanIznos"));
@@ -568,10 +569,10 @@ void TfrmEvidencija::AzurirajIznoseRataZaglavlja(const QString& kolona) {
     u.IznosRate = izvjestaji::Novac(*qMain, QStringLiteral("IznosRate"));
     u.IznosZadnjeRate = izvjestaji::Novac(*qMain, QStringLiteral("IznosZadnjeRate"));
     const IznosiRata r = IzracunajIznoseRata(kolona, u);
-    zaglavljaRateChange_ = false;
+    zaglavljaRateChange = false;
     qMain->FieldByName(QStringLiteral("IznosRate")).SetValue(r.IznosRate.toDouble());
     qMain->FieldByName(QStringLiteral("IznosZadnjeRate")).SetValue(r.IznosZadnjeRate.toDouble());
-    zaglavljaRateChange_ = true;
+    zaglavljaRateChange = true;
 }
 
 void TfrmEvidencija::qMainAfterInsert(ado::TDataSet& d) {
