@@ -54,14 +54,24 @@ const char* const kPretporezURA =
 QString PitanjeKnjigeObrtnika(const QString& knjiga, const QString& opisDokumenta, const QString& opisKonta) {
     if (opisDokumenta == knjiga && opisKonta == knjiga)
         return {};
-    // "za URA", but "IRA" and "BLA".
-    const QString za = knjiga == QStringLiteral("URA") ? QStringLiteral("za ") : QString();
-    QString p;
-    if (opisDokumenta != knjiga)
-        p += QStringLiteral("Ovaj dokument nije ") + za + knjiga + QStringLiteral(". ");
-    if (opisKonta != knjiga)
-        p += QStringLiteral("Ovaj konto nije ") + za + knjiga + QStringLiteral(". ");
-    return p + QStringLiteral("Želite otvoriti knjigu ") + knjiga + QStringLiteral("?");
+    // The parts of the question by book: "za URA", but "IRA" and "BLA".
+    static const struct {
+        const char *knjiga, *dokument, *konto, *pitanje;
+    } dijelovi[] = {
+        {"URA", "Ovaj dokument nije za URA. ", "Ovaj konto nije za URA. ", "Želite otvoriti knjigu URA?"},
+        {"IRA", "Ovaj dokument nije IRA. ", "Ovaj konto nije IRA. ", "Želite otvoriti knjigu IRA?"},
+        {"BLA", "Ovaj dokument nije BLA. ", "Ovaj konto nije BLA. ", "Želite otvoriti knjigu BLA?"}};
+    for (const auto& d : dijelovi) {
+        if (knjiga != QLatin1String(d.knjiga))
+            continue;
+        QString p;
+        if (opisDokumenta != knjiga)
+            p += QString::fromUtf8(d.dokument);
+        if (opisKonta != knjiga)
+            p += QString::fromUtf8(d.konto);
+        return p + QString::fromUtf8(d.pitanje);
+    }
+    return {};
 }
 
 rtl::Currency PDVUIznosu(rtl::Currency iznos, rtl::Currency stopa) {

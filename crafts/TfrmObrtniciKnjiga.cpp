@@ -168,7 +168,7 @@ TfrmObrtniciKnjiga::TfrmObrtniciKnjiga(QWidget* owner, const OpisKnjige& opis, c
         cmbFilter->addItem(k.Naziv, k.ID);
     const QString zadana = filter_.isEmpty() ? pravila_->ZadanaKnjiga() : filter_;
     cmbFilter->setCurrentIndex(std::max(0, cmbFilter->findText(zadana, Qt::MatchExactly)));
-    postaviNaslov();
+    PostaviNaslovKnjige();
     Osvjezi();
     prikaziUnos(false);
 }
@@ -248,9 +248,9 @@ void TfrmObrtniciKnjiga::izgradiUnos() {
     // invoice's date (15 days later; a cash invoice's is the same day).
     if (!primitak() && !dnevni) {
         framework::On(edtDatumKnjizenja, &QLineEdit::editingFinished, this,
-                      [this] { DatumKnjizenjaNapusten(); });
+                      [this] { dtpDatumKnjizenjaExit(); });
         framework::On(edtDatumDokumenta, &QLineEdit::editingFinished, this,
-                      [this] { DatumDokumentaNapusten(); });
+                      [this] { dtpDatumDokumentaExit(); });
     }
     if (!primitak() && !dnevni) {
         const bool ulazni = opis_.vrsta == VrstaRetka::Ulazni || opis_.vrsta == VrstaRetka::Gotovinski;
@@ -396,7 +396,7 @@ void TfrmObrtniciKnjiga::izgradiUnos() {
                     PostotakNeodbitnog(v, s, p, vrsta);
                 for (const auto& [ime, edt] : edtIznosi)
                     postaviIznos(edt, v[ime]);
-                prikaziUkupnoEU();
+                IzracunajUkupnoEU();
             });
         }
         framework::On(qApp, &QApplication::focusChanged, this, [this, postotni] {
@@ -454,13 +454,13 @@ QString TfrmObrtniciKnjiga::OdabranaKnjiga() const {
     return cmbFilter->currentData().toString();
 }
 
-void TfrmObrtniciKnjiga::postaviNaslov() {
+void TfrmObrtniciKnjiga::PostaviNaslovKnjige() {
     SetCaption(modul_ + QStringLiteral(" - ") + QString::fromUtf8(opis_.naslov) + QStringLiteral(": ") +
                cmbFilter->currentText());
 }
 
 void TfrmObrtniciKnjiga::cmbFilterChange() {
-    postaviNaslov();
+    PostaviNaslovKnjige();
     Osvjezi();
 }
 
@@ -647,7 +647,7 @@ void TfrmObrtniciKnjiga::Dodaj() {
         for (QLineEdit* e : {edtIznosUValuti, edtIznosUKunama})
             e->setText(QStringLiteral("0,0000"));
         edtTecaj->setText(tecajTekst(0));
-        prikaziUkupnoEU();
+        IzracunajUkupnoEU();
     }
     if (primitak()) {
         // The books as their register has them now (a document given to a book meanwhile).
@@ -703,7 +703,7 @@ void TfrmObrtniciKnjiga::Izmijeni() {
         edtTecaj->setText(tecajTekst(v("IznosTecaja").toDouble()));
         edtIznosUKunama->setText(
             QString::number(red.Iznos("IznosUKunama").toDouble(), 'f', 4).replace('.', ','));
-        prikaziUkupnoEU();
+        IzracunajUkupnoEU();
     }
     if (primitak()) {
         odaberi(cmbKnjiga, red.KnjigaID);
@@ -820,7 +820,7 @@ bool TfrmObrtniciKnjiga::Potvrdi() {
         const int k = cmbFilter->findData(knjiga, Qt::UserRole, Qt::MatchFixedString);
         if (!knjiga.isEmpty() && k >= 0 && k != cmbFilter->currentIndex()) {
             cmbFilter->setCurrentIndex(k);
-            postaviNaslov();
+            PostaviNaslovKnjige();
         }
     }
     Osvjezi();
@@ -913,7 +913,7 @@ void TfrmObrtniciKnjiga::IznosUKunama() {
         QString::number(kune.toDouble(), 'f', 4).replace(QLatin1Char('.'), QLatin1Char(',')));
 }
 
-void TfrmObrtniciKnjiga::DatumKnjizenjaNapusten() {
+void TfrmObrtniciKnjiga::dtpDatumKnjizenjaExit() {
     const QDate d = datum(edtDatumKnjizenja);
     if (!unos_ || !d.isValid())
         return;
@@ -926,7 +926,7 @@ void TfrmObrtniciKnjiga::DatumKnjizenjaNapusten() {
     (d.month() == 1 && d.day() == 1 ? edtDatumDokumenta : edtDatumValute)->setFocus();
 }
 
-void TfrmObrtniciKnjiga::DatumDokumentaNapusten() {
+void TfrmObrtniciKnjiga::dtpDatumDokumentaExit() {
     const QDate d = datum(edtDatumDokumenta);
     if (!unos_ || !d.isValid())
         return;
@@ -1019,7 +1019,7 @@ void TfrmObrtniciKnjiga::iznosUpisan(const QString& polje) {
     for (const QString& c : IznosUpisan(v, polje, pravilaUnosa()))
         if (const auto it = edtIznosi.find(c); it != edtIznosi.end())
             postaviIznos(it->second, v[c]);
-    prikaziUkupnoEU();
+    IzracunajUkupnoEU();
 }
 
 void TfrmObrtniciKnjiga::prikaziZbrojeve() {
@@ -1045,7 +1045,7 @@ void TfrmObrtniciKnjiga::prikaziZbrojeve() {
                      .arg(f(z.Osnovica), f(z.Porez), f(z.Iznos), f(z.Oslobodjeno)));
 }
 
-void TfrmObrtniciKnjiga::prikaziUkupnoEU() {
+void TfrmObrtniciKnjiga::IzracunajUkupnoEU() {
     prikaziZbrojeve();
     if (!lblUkupnoEU)
         return;

@@ -84,8 +84,8 @@ public:
     // za zatvaranje."), to be shown modally.
     QDialog* OtvoriZatvaranje();
     bool UnosUTijeku() const { return unos_; }
-    void DatumKnjizenjaNapusten();
-    void DatumDokumentaNapusten();
+    void dtpDatumKnjizenjaExit();
+    void dtpDatumDokumentaExit();
     // The partner-adding dialog; the partner it adds is the row's.
     void NoviPartner();
     // "&Traži" over the book's rows (to be shown modally); the grid then stands on the row found.
@@ -111,7 +111,7 @@ public:
 private:
     void izgradiUnos();
     void napuniPartnere();
-    void postaviNaslov();
+    void PostaviNaslovKnjige();
     void prikaziUnos(bool da);
     void izracunajPDV(bool primitak);
     UnosRacuna unosRacuna() const;
@@ -126,7 +126,7 @@ private:
     rtl::Currency prijeUpisa(const QLineEdit* e) const;
     PravilaUnosa pravilaUnosa() const;
     void iznosUpisan(const QString& polje);
-    void prikaziUkupnoEU();
+    void IzracunajUkupnoEU();
     void prikaziZbrojeve();
 
     const OpisKnjige& opis_;

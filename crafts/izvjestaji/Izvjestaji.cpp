@@ -100,6 +100,11 @@ QList<OpisForme> napravi() {
                                                    QStringLiteral("&Osnovno"), false)};
         if (o.klasa == QLatin1String("TfrmObrtniciIspisStanjePoKontima"))
             o.grupe |= ledger::izvjestaji::gKnjigaKPI;
+        // The partner card ends with each partner's sums: there is no grand total to offer.
+        if (o.klasa == QLatin1String("TfrmObrtniciIspisKarticaPoslovnihPartnera"))
+            o.opcije.removeIf([](const ledger::izvjestaji::Opcija& x) {
+                return x.ime == QLatin1String("cbIspisUkupnoNaKraju");
+            });
         l << o;
     }
     return l;

@@ -13,12 +13,13 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QEventLoop>
+#include <QDialog>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <memory>
 
 namespace crafts::izvjestaji {
 
@@ -404,15 +405,16 @@ void TfrmObrtniciIspisKnjigaPI::PrikaziPregled(const Filteri& f, const QString& 
     };
     if (konto().isEmpty() && framework::AskedYes(QStringLiteral(
                                  "Nije definiran konto amortizacije.\r\nŽelite ga sada definirati?"))) {
-        // The settings form, modal, then the setting read again.
-        if (QWidget* w = framework::FormRegistry::instance().create(QStringLiteral("TfrmObrtniciPostavke"),
-                                                                    nullptr, {})) {
-            w->setAttribute(Qt::WA_DeleteOnClose);
-            w->setWindowModality(Qt::ApplicationModal);
-            QEventLoop petlja;
-            connect(w, &QObject::destroyed, &petlja, &QEventLoop::quit);
-            w->show();
-            petlja.exec();
+        // The settings open modally on their depreciation page, at its account; the setting is
+        // read again after.
+        framework::FormArgs polje;
+        polje.nazivNacina = QStringLiteral("Polje");
+        polje.vrijednostNacina = QStringLiteral("KontoAmortizacijeID");
+        std::unique_ptr<QWidget> w(
+            framework::FormRegistry::instance().create(QStringLiteral("TfrmObrtniciPostavke"), this, polje));
+        if (auto* d = qobject_cast<QDialog*>(w.get())) {
+            d->setWindowState(Qt::WindowNoState);
+            framework::ShowModal(*d);
         }
     }
     ParametriPregledaKPI p{f.RadnaOrganizacijaID, knjigaID, konto(), f.Od, f.Do};

@@ -617,7 +617,7 @@ std::array<double, 3> KorekcijaNormativa::Ukupno() const {
     return u;
 }
 
-int KorekcijaNormativa::Korigiraj() {
+int KorekcijaNormativa::ObaviKorekcijuNormativa() {
     int n = 0;
     conn_.BeginTrans();
     try {
@@ -672,6 +672,31 @@ const std::array<const char*, 18>& OznakeKEUB() {
 
 namespace {
 
+// The book's result columns, in the order of the codes.
+const std::array<const char*, 18> kStupciKEUB = {"ProizvodnjaKruhBijeliKolicina",
+                                                 "ProizvodnjaKruhPolubijeliKolicina",
+                                                 "ProizvodnjaKruhCrniKolicina",
+                                                 "ProizvodnjaKruhRazeniKolicina",
+                                                 "ProizvodnjaKruhKukuruzniKolicina",
+                                                 "ProizvodnjaKruhMijesaniKolicina",
+                                                 "ProizvodnjaKruhPosebniKolicina",
+                                                 "ProizvodnjaPecivoKolicina",
+                                                 "ProizvodnjaOstaliProizvodiKolicina",
+                                                 "ProizvodnjaProizvodiIzGotoveSmjeseKolicina",
+                                                 "ProizvodnjaProizvodiIzKoncentrataKolicina",
+                                                 "PotrosnjaBrasnoBijeloKolicina",
+                                                 "PotrosnjaBrasnoPolubijeloKolicina",
+                                                 "PotrosnjaBrasnoCrnoKolicina",
+                                                 "PotrosnjaBrasnoRazenoKolicina",
+                                                 "PotrosnjaBrasnoKukuruznoKolicina",
+                                                 "PotrosnjaGotovaSmjesaKolicina",
+                                                 "PotrosnjaKoncentratiKolicina"};
+// The specification's norm columns, one per consumption code.
+const std::array<const char*, 7> kNormeKEUB = {
+    "SastavniceKolicinaBrasnoBijelo", "SastavniceKolicinaBrasnoPolubijelo", "SastavniceKolicinaBrasnoCrno",
+    "SastavniceKolicinaBrasnoRazeno", "SastavniceKolicinaBrasnoKukuruzno",  "SastavniceKolicinaGotovaSmjesa",
+    "SastavniceKolicinaKoncentrati"};
+
 const char* kKlasaPrimki = "Primke proizvodnje";
 const char* kKlasaIzdatnica = "Izdatnice proizvodnje";
 
@@ -705,13 +730,13 @@ Vrijednosti parametriKEUB(const ZahtjevKEUB& z) {
 QList<DanKEUB> KnjigaKEUB(ado::TADOConnection& conn, const ZahtjevKEUB& z) {
     QStringList sume;
     for (int i = 0; i < 18; ++i)
-        sume << QStringLiteral("sum(CASE WHEN ko.Oznaka = %1 AND kl.Naziv = %2 THEN %3 ELSE 0 END) AS v%4")
+        sume << QStringLiteral("sum(CASE WHEN ko.Oznaka = %1 AND kl.Naziv = %2 THEN %3 ELSE 0 END) AS %4")
                     .arg(rtl::QuotedStr(s(OznakeKEUB()[i])),
                          rtl::QuotedStr(s(i < 11 ? kKlasaPrimki : kKlasaIzdatnica)),
                          i < 11 ? QStringLiteral(
                                       "ISNULL(s.UlaznaKolicina, 0) * ISNULL(r.KoeficijentGrupeProizvoda, 0)")
                                 : QStringLiteral("ISNULL(s.IzlaznaKolicina, 0)"))
-                    .arg(i);
+                    .arg(QString::fromLatin1(kStupciKEUB[i]));
     QList<DanKEUB> r;
     for (const RedUpita& q :
          redovi(conn,
@@ -724,7 +749,7 @@ QList<DanKEUB> KnjigaKEUB(ado::TADOConnection& conn, const ZahtjevKEUB& z) {
         DanKEUB d;
         d.dan = q.value(QStringLiteral("dan")).toInt();
         for (int i = 0; i < 18; ++i)
-            d.v[i] = q.value(QStringLiteral("v%1").arg(i)).toDouble();
+            d.v[i] = q.value(QString::fromLatin1(kStupciKEUB[i]).toLower()).toDouble();
         r << d;
     }
     return r;
@@ -739,7 +764,7 @@ void IspisiKEUB(ado::TADOConnection& conn, const ZahtjevKEUB& z, const Redak& pi
             "adresa, ISNULL(MaticniBroj, '') AS mb FROM RadneOrganizacije WHERE ID = CAST(:ro AS uuid)"),
         {{QStringLiteral("ro"), z.radnaOrganizacijaID}});
     const RedUpita o = ro.value(0);
-    const QList<RedUpita> ulaz = redovi(
+    const QList<RedUpita> qUlaz = redovi(
         conn,
         QStringLiteral(
             "SELECT pp.Naziv1 || ' [' || CASE WHEN ISNULL(h.UlazniDokumentBroj, '') <> '' THEN "
@@ -837,13 +862,13 @@ void IspisiKEUB(ado::TADOConnection& conn, const ZahtjevKEUB& z, const Redak& pi
         "GOTOVIH SMJESA I KONCENTRATA</td></tr><tr><td width=\"40%\">- Naziv dobavljača<br>- Broj "
         "otpremnice</td><td width=\"10%\">Datum</td><td width=\"10%\">kg* - t*</td><td "
         "width=\"40%\">Tip i vrsta brašna, gotova smjesa, koncentrat</td></tr>"));
-    for (const RedUpita& u : ulaz)
+    for (const RedUpita& u : qUlaz)
         pisi(QStringLiteral(
                  "<tr><td>%1&nbsp;</td><td>%2&nbsp;</td><td align=\"right\">%3&nbsp;</td><td>%4</td></tr>")
                  .arg(framework::HtmlTekst(tx(u, "dobavljac")),
                       dt(u, "datum").toString(QStringLiteral("dd.MM.yyyy")), n2(br(u, "kolicina")),
                       framework::HtmlTekst(tx(u, "roba"))));
-    if (ulaz.isEmpty())
+    if (qUlaz.isEmpty())
         pisi(QStringLiteral("<tr><td>&nbsp;</td><td></td><td></td><td></td></tr>").repeated(6));
     pisi(QStringLiteral(
         "</table><p>&nbsp;</p><table width=\"100%\" border=\"0\"><tr><td width=\"40%\">* Staviti X u "
@@ -862,31 +887,31 @@ QList<RedSpecifikacije> SpecifikacijaKEUB(ado::TADOConnection& conn, const Zahtj
                      "ss.ZaglavljeID = sz.ID JOIN FakturiranjeRoba rk ON rk.ID = ss.RobaID JOIN "
                      "FakturiranjeGrupeProizvoda gk ON gk.ID = rk.GrupaProizvodaID JOIN "
                      "FakturiranjeKEUBOznake kk ON kk.ID = gk.KEUBOznakaID WHERE sz.ProizvodID = r.ID AND "
-                     "sz.OdDatuma <= :kraj AND kk.Oznaka = %1) AS n%2")
-                     .arg(rtl::QuotedStr(s(OznakeKEUB()[i])))
-                     .arg(i - 11);
+                     "sz.OdDatuma <= :kraj AND kk.Oznaka = %1) AS %2")
+                     .arg(rtl::QuotedStr(s(OznakeKEUB()[i])), QString::fromLatin1(kNormeKEUB[i - 11]));
     QList<RedSpecifikacije> r;
-    for (const RedUpita& q :
-         redovi(conn,
-                QStringLiteral(
-                    "SELECT ISNULL(g.Naziv, '') AS grupa, ISNULL(r.Naziv, '') AS roba, "
-                    "sum(ISNULL(s.UlaznaKolicina, 0)) AS kolicina, avg(ISNULL(r.KoeficijentGrupeProizvoda, "
-                    "0)) AS koef, sum(ISNULL(s.UlaznaKolicina, 0) * ISNULL(r.KoeficijentGrupeProizvoda, 0)) "
-                    "AS kg, ") +
-                    norme.join(QStringLiteral(", ")) + " " + izvorKEUB() +
-                    QStringLiteral(
-                        "AND h.Datum >= :od AND h.Datum < :do AND kl.Naziv = %1 GROUP BY g.Naziv, r.Naziv, "
-                        "r.ID, r.JedinicaMjereID, ko.ID ORDER BY 1, 2")
-                        .arg(rtl::QuotedStr(s(kKlasaPrimki))),
-                parametriKEUB(z))) {
+    const QList<RedUpita> qProizvodnja =
+        redovi(conn,
+               QStringLiteral(
+                   "SELECT ISNULL(g.Naziv, '') AS GrupaProizvodaNaziv, ISNULL(r.Naziv, '') AS roba, "
+                   "sum(ISNULL(s.UlaznaKolicina, 0)) AS kolicina, avg(ISNULL(r.KoeficijentGrupeProizvoda, "
+                   "0)) AS koef, sum(ISNULL(s.UlaznaKolicina, 0) * ISNULL(r.KoeficijentGrupeProizvoda, 0)) "
+                   "AS kg, ") +
+                   norme.join(QStringLiteral(", ")) + " " + izvorKEUB() +
+                   QStringLiteral(
+                       "AND h.Datum >= :od AND h.Datum < :do AND kl.Naziv = %1 GROUP BY g.Naziv, r.Naziv, "
+                       "r.ID, r.JedinicaMjereID, ko.ID ORDER BY 1, 2")
+                       .arg(rtl::QuotedStr(s(kKlasaPrimki))),
+               parametriKEUB(z));
+    for (const RedUpita& q : qProizvodnja) {
         RedSpecifikacije x;
-        x.grupa = tx(q, "grupa");
+        x.grupa = tx(q, "grupaproizvodanaziv");
         x.roba = tx(q, "roba");
         x.kolicina = br(q, "kolicina");
         x.koeficijent = br(q, "koef");
         x.kg = br(q, "kg");
         for (int i = 0; i < 7; ++i) {
-            const QVariant v = q.value(QStringLiteral("n%1").arg(i));
+            const QVariant v = q.value(QString::fromLatin1(kNormeKEUB[i]).toLower());
             x.imaNormativ[i] = !v.isNull();
             x.normativ[i] = v.toDouble();
         }

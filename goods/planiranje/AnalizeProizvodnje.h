@@ -93,7 +93,7 @@ public:
     void PostaviSimUkupno(int i, double v);
     std::array<double, 3> Ukupno() const; // Ukupno, SimUkupno, SimRazlika
     // The simulated norms written into the latest version of each bill; the bill items changed.
-    int Korigiraj();
+    int ObaviKorekcijuNormativa();
 
 private:
     ado::TADOConnection& conn_;

@@ -224,11 +224,14 @@ bool IspisiRadniNalog(ado::TADOConnection& conn, const QString& radnaOrganizacij
                QStringLiteral(
                    "SELECT ISNULL(r.KataloskaOznaka, '') AS KataloskaOznaka, s.RobaNaziv, ISNULL(jm.Oznaka, "
                    "'') AS Mjera, "
-                   "sum(CASE WHEN pr.Oznaka LIKE '1.%' THEN ISNULL(s.IzlaznaKolicina, 0) ELSE 0 END) AS K1, "
-                   "sum(CASE WHEN pr.Oznaka LIKE '2.%' THEN ISNULL(s.IzlaznaKolicina, 0) ELSE 0 END) AS K2, "
-                   "sum(CASE WHEN pr.Oznaka LIKE '3.%' THEN ISNULL(s.IzlaznaKolicina, 0) ELSE 0 END) AS K3, "
-                   "sum(ISNULL(s.IzlaznaKolicina, 0)) AS Ukupno, sum(ISNULL(s.IzlaznaKolicina, 0) * "
-                   "ISNULL(r.KoeficijentGrupeProizvoda, 0)) AS KG FROM FakturiranjeZaglavlja z JOIN "
+                   "sum(CASE WHEN pr.Oznaka LIKE '1.%' THEN ISNULL(s.IzlaznaKolicina, 0) ELSE 0 END) AS "
+                   "KolicinaSmjena1, "
+                   "sum(CASE WHEN pr.Oznaka LIKE '2.%' THEN ISNULL(s.IzlaznaKolicina, 0) ELSE 0 END) AS "
+                   "KolicinaSmjena2, "
+                   "sum(CASE WHEN pr.Oznaka LIKE '3.%' THEN ISNULL(s.IzlaznaKolicina, 0) ELSE 0 END) AS "
+                   "KolicinaSmjena3, "
+                   "sum(ISNULL(s.IzlaznaKolicina, 0)) AS KolicinaUkupno, sum(ISNULL(s.IzlaznaKolicina, 0) * "
+                   "ISNULL(r.KoeficijentGrupeProizvoda, 0)) AS KolicinaKG FROM FakturiranjeZaglavlja z JOIN "
                    "FakturiranjeStavke s ON "
                    "s.ZaglavljeID = z.ID JOIN FakturiranjeRoba r ON r.ID = s.RobaID JOIN "
                    "FakturiranjeDokumenti d ON d.ID = "
@@ -279,7 +282,8 @@ bool IspisiRadniNalog(ado::TADOConnection& conn, const QString& radnaOrganizacij
                     L(p(r.value(QStringLiteral("kataloskaoznaka"))), 5) + QStringLiteral("! ") +
                     L(p(r.value(QStringLiteral("robanaziv"))), 50) + QStringLiteral("! ") +
                     R(p(r.value(QStringLiteral("mjera"))), 3) + QStringLiteral(" !");
-        for (const char* k : {"k1", "k2", "k3", "ukupno", "kg"})
+        for (const char* k :
+             {"kolicinasmjena1", "kolicinasmjena2", "kolicinasmjena3", "kolicinaukupno", "kolicinakg"})
             l += R(Q3(r.value(QString::fromUtf8(k))), 10) + QStringLiteral("!");
         pisi(l, true);
         pisi(crta, true);
@@ -392,11 +396,11 @@ void IspisiPripremuIzdatnice(ado::TADOConnection& conn, const QString& radnaOrga
         ispis(QStringLiteral("SVE SMJENE"), Redovi(conn, sastavi({}), v));
     if (!poSmjenama)
         return;
-    const auto smjene =
+    const auto qSmjene =
         Redovi(conn, QStringLiteral("SELECT Oznaka, Naziv FROM ProizvodnjaPeriodiRada ORDER BY Oznaka"), {});
-    if (smjene.isEmpty())
+    if (qSmjene.isEmpty())
         ispis(p(QStringLiteral("* NEMA DEFINIRANIH SMJENA!")), Redovi(conn, sastavi({}), v));
-    for (const Red& smjena : smjene) {
+    for (const Red& smjena : qSmjene) {
         Vrijednosti vs = v;
         vs.append({QStringLiteral("smjena"), smjena.value(QStringLiteral("oznaka"))});
         ispis(p(smjena.value(QStringLiteral("naziv"))),
@@ -410,19 +414,19 @@ void IspisiIzdatnicePoPlanuDostave(ado::TADOConnection& conn, const QString& rad
                                    const std::function<void(const QString&)>& obavijest) {
     const Pretvarac p{conn};
     const Zaglavlje t = DohvatiZaglavlje(conn, radnaOrganizacijaID, poslovnaJedinicaID);
-    const auto dostave = Redovi(
+    const auto qDostave = Redovi(
         conn, QStringLiteral("SELECT ID, Oznaka, Naziv FROM ProizvodnjaPeriodiDostave ORDER BY Oznaka"), {});
-    const auto smjene = Redovi(
+    const auto qSmjene = Redovi(
         conn, QStringLiteral("SELECT ID, Oznaka, Naziv FROM ProizvodnjaPeriodiRada ORDER BY Oznaka"), {});
     const auto mjesta = Redovi(
         conn, QStringLiteral("SELECT ID, Oznaka, Naziv FROM ProizvodnjaRadnaMjesta ORDER BY Oznaka"), {});
     // One sum column per delivery period, in code order, computed by the database.
     QString kolone;
-    for (int i = 0; i < dostave.size(); ++i)
+    for (int i = 0; i < qDostave.size(); ++i)
         kolone += QStringLiteral(
                       ", sum(CASE WHEN z.PeriodDostaveID = CAST('%1' AS uuid) THEN ISNULL(s.IzlaznaKolicina, "
                       "0) ELSE 0 END) AS KolicinaDostave%2")
-                      .arg(sales::pregled::ID(dostave[i].value(QStringLiteral("id"))).mid(1, 36))
+                      .arg(sales::pregled::ID(qDostave[i].value(QStringLiteral("id"))).mid(1, 36))
                       .arg(i + 1);
     const QString pocetak =
         QStringLiteral("SELECT ISNULL(r.KataloskaOznaka, '') AS KataloskaOznaka, s.RobaNaziv, "
@@ -484,10 +488,10 @@ void IspisiIzdatnicePoPlanuDostave(ado::TADOConnection& conn, const QString& rad
         if (mjesta.isEmpty())
             obavijest(
                 QStringLiteral(" Nema definiranih radnih mjesta za izvješće po radnim mjestima i smjenama!"));
-        if (smjene.isEmpty())
+        if (qSmjene.isEmpty())
             obavijest(QStringLiteral(" Nema definiranih smjena za izvješće po radnim mjestima i smjenama!"));
         for (const Red& m : mjesta)
-            for (const Red& s : smjene)
+            for (const Red& s : qSmjene)
                 ispisSumarni(
                     m.value(QStringLiteral("naziv")).toString(), s.value(QStringLiteral("naziv")).toString(),
                     unakrsno(QStringLiteral(" AND s.RadnoMjestoID = CAST(:rm AS uuid) AND s.PeriodRadaID = "
@@ -509,7 +513,7 @@ void IspisiIzdatnicePoPlanuDostave(ado::TADOConnection& conn, const QString& rad
     if (izbor.poRadnimMjestima)
         poJednom(mjesta, "RadnoMjestoID", QStringLiteral("* NEMA DEFINIRANIH RADNIH MJESTA!"), true);
     if (izbor.poSmjenama)
-        poJednom(smjene, "PeriodRadaID", QStringLiteral("* NEMA DEFINIRANIH SMJENA!"), false);
+        poJednom(qSmjene, "PeriodRadaID", QStringLiteral("* NEMA DEFINIRANIH SMJENA!"), false);
     if (!izbor.poDostavi)
         return;
     const QString crta =
@@ -560,9 +564,9 @@ void IspisiIzdatnicePoPlanuDostave(ado::TADOConnection& conn, const QString& rad
                           dnevneNarudzbe() + uvjet + kraj,
                       vv);
     };
-    if (dostave.isEmpty())
+    if (qDostave.isEmpty())
         ispisDostave(QStringLiteral("* NEMA DEFINIRANIH DOSTAVA!"), poDostavi({}, {}));
-    for (const Red& d : dostave)
+    for (const Red& d : qDostave)
         ispisDostave(d.value(QStringLiteral("naziv")).toString(),
                      poDostavi(QStringLiteral(" AND pd.Oznaka = :dostava"),
                                {{QStringLiteral("dostava"), d.value(QStringLiteral("oznaka"))}}));

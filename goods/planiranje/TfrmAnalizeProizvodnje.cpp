@@ -1654,7 +1654,7 @@ void TfrmProizvodnjaKorekcijaRazduzenjaRepromaterijala::btnPotvrdiClick() {
         return;
     int n = 0;
     try {
-        n = korekcija.Korigiraj();
+        n = korekcija.ObaviKorekcijuNormativa();
     } catch (const std::exception& e) {
         framework::ShowMessage(QStringLiteral("Korekcija normativa nije uspjela-\r\n\r\n") + tekstGreske(e));
         return;

@@ -59,15 +59,16 @@ void postaviVrstu(framework::TKWLookupEdit* e, ado::TADOQuery* parametri, const 
 
 } // namespace
 
-void TfrmIspisPlaniranja::dodajIzbore(const QStringList& natpisi) {
+void TfrmIspisPlaniranja::dodajIzbore(const QList<std::pair<const char*, QString>>& izbor) {
     auto* g = new QGroupBox(QStringLiteral("Ispis:"), this);
     auto* l = new QVBoxLayout(g);
     glavni->addWidget(g);
-    for (QString n : natpisi) {
+    for (auto [ime, n] : izbor) {
         const bool oznaci = n.startsWith(QLatin1Char('+'));
         if (oznaci)
             n.remove(0, 1);
         auto* c = new QCheckBox(n, g);
+        c->setObjectName(QString::fromLatin1(ime));
         c->setChecked(oznaci);
         l->addWidget(c);
         izbori << c;
@@ -131,8 +132,9 @@ TfrmProizvodnjaIspisRadnogNaloga::TfrmProizvodnjaIspisRadnogNaloga(QWidget* owne
                           QStringLiteral("Proizvodnja - Ispis radnog naloga")) {
     dtpOdDatuma = dodajDatum(this, QStringLiteral("Od datuma:"), QStringLiteral("dtpOdDatuma"));
     dtpDoDatuma = dodajDatum(this, QStringLiteral("Do datuma:"), QStringLiteral("dtpDoDatuma"));
-    dodajIzbore({QStringLiteral("+Sumarni radni nalog"), QStringLiteral("Radni nalog po periodima rada"),
-                 QStringLiteral("Obrazac za djelatnike")});
+    dodajIzbore({{"cbIspisSumarni", QStringLiteral("+Sumarni radni nalog")},
+                 {"cbIspisPoSmjenama", QStringLiteral("Radni nalog po periodima rada")},
+                 {"cbIspisObrazacZaDjelatnike", QStringLiteral("Obrazac za djelatnike")}});
     dodajJedinicu(this);
     dodajGumbe(QStringLiteral("&Prikaži"), QStringLiteral("&Zatvori"));
 }
@@ -161,7 +163,8 @@ TfrmProizvodnjaIspisPripremaIzdatniceRepromaterijala::TfrmProizvodnjaIspisPripre
                           QStringLiteral("Proizvodnja - Ispis pripreme izdatnice repromaterijala")) {
     dtpOdDatuma = dodajDatum(this, QStringLiteral("Za datum:"), QStringLiteral("dtpZaDatum"));
     dodajJedinicu(this);
-    dodajIzbore({QStringLiteral("+Sumarna izdatnica"), QStringLiteral("+Izdatnica po periodima rada")});
+    dodajIzbore({{"cbIspisSumarni", QStringLiteral("+Sumarna izdatnica")},
+                 {"cbIspisPoSmjenama", QStringLiteral("+Izdatnica po periodima rada")}});
     dodajGumbe(QStringLiteral("&Prikaži"), QStringLiteral("&Zatvori"));
 }
 
@@ -184,10 +187,11 @@ TfrmProizvodnjaIspisIzdatnicaPoPlanuDostave::TfrmProizvodnjaIspisIzdatnicaPoPlan
     : TfrmIspisPlaniranja(owner, QStringLiteral("frmProizvodnjaIspisIzdatnicaPoPlanuDostave"),
                           QStringLiteral("Proizvodnja - Ispis izdatnice proizvodnje po planu dostave")) {
     dtpOdDatuma = dodajDatum(this, QStringLiteral("Za datum:"), QStringLiteral("dtpZaDatum"));
-    dodajIzbore({QStringLiteral("Sumarna izdatnica po smjenama"),
-                 QStringLiteral("+Sumarna izdatnica po planu dostave"),
-                 QStringLiteral("Sumarna izdatnica po radnim mjestima"),
-                 QStringLiteral("+Sumarna izdatnica po radnim mjestima i smjenama")});
+    dodajIzbore({{"cbIspisSumarniPoSmjenama", QStringLiteral("Sumarna izdatnica po smjenama")},
+                 {"cbIspisSumarniPoDostavi", QStringLiteral("+Sumarna izdatnica po planu dostave")},
+                 {"cbIspisSumarniPoRadnimMjestima", QStringLiteral("Sumarna izdatnica po radnim mjestima")},
+                 {"cbIspisSumarniPoRadnimMjestimaISmjenama",
+                  QStringLiteral("+Sumarna izdatnica po radnim mjestima i smjenama")}});
     dodajJedinicu(this);
     dodajGumbe(QStringLiteral("&Prikaži"), QStringLiteral("&Zatvori"));
 }

@@ -6,6 +6,10 @@
 
 #include "goods/planiranje/TfrmParametriPlaniranja.h"
 
+#include <QList>
+#include <QString>
+#include <utility>
+
 class QCheckBox;
 class QComboBox;
 class QLineEdit;
@@ -23,7 +27,8 @@ public:
 
 protected:
     // A group "Ispis:" of check boxes (captions; the ticked ones start ticked, marked by a leading "+").
-    void dodajIzbore(const QStringList& natpisi);
+    // The print boxes by name and caption ("+" before a caption ticks the box at start).
+    void dodajIzbore(const QList<std::pair<const char*, QString>>& izbor);
     bool oznacen(int i) const;
     // "One unit" chosen with no unit in its edits.
     bool jedinicaNijeOdabrana() const;

@@ -20,7 +20,9 @@ QVariant guidPravila(const QString& id) {
 } // namespace
 
 QString PravilaSastavnice::ProvjeriKomponentu(const QString& proizvodID, const QString& komponentaID) const {
-    if (proizvodID.isEmpty() || komponentaID.isEmpty())
+    if (komponentaID.trimmed().isEmpty())
+        return QStringLiteral("Niste odabrali robu/repromaterijal stavke.");
+    if (proizvodID.isEmpty())
         return {};
     if (QString::compare(proizvodID, komponentaID, Qt::CaseInsensitive) == 0)
         return QStringLiteral("Sastavnica i proizvod ne mogu biti ista roba.");

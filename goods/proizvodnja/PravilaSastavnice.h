@@ -20,7 +20,8 @@ class PravilaSastavnice {
 public:
     explicit PravilaSastavnice(ado::TADOConnection& conn) : conn_(conn) {}
 
-    // The refusal of a component in a bill of the product; empty when it may be saved.
+    // The refusal of a component in a bill of the product (an item without goods, the product
+    // itself, a circle through the bills below it); empty when it may be saved.
     QString ProvjeriKomponentu(const QString& proizvodID, const QString& komponentaID) const;
     // The components of one bill (line numbers, goods, quantities, pieces) copied into another; the
     // number of components copied. Nothing happens when either bill is not named.

@@ -562,6 +562,12 @@ void TfrmProizvodnjaSastavniceProizvodnje::qStavkeBeforeEdit(ado::TDataSet& d) {
 }
 
 void TfrmProizvodnjaSastavniceProizvodnje::qStavkeBeforePost(ado::TDataSet& d) {
+    // An item left with nothing typed is dropped by the base form; one with a quantity but no goods
+    // is refused below, also when a new item is opened while it is still open.
+    if (framework::ProvjeriObaveznaPoljaGrida(grdStavke)) {
+        TfrmInheritZaglavljaStavkeGrid::qStavkeBeforePost(d);
+        return;
+    }
     const QString greska = PravilaSastavnice(*qStavke->Connection())
                                .ProvjeriKomponentu(qZaglavlja->FieldByName("ProizvodID").AsString(),
                                                    d.FieldByName("RobaID").AsString());

@@ -107,15 +107,17 @@ void KarticaPartnera::PrviRed(const ado::TDataSet* r) {
 
 bool KarticaPartnera::ZaglavljeIzvjestaja(const Filteri& f) const {
     neprofitna_ = Neprofitna(f);
+    obrtnicka_ = Obrtnicka(f);
     return Izvjestaj::ZaglavljeIzvjestaja(f);
 }
 
 void KarticaPartnera::Parametri(const Filteri& f) const {
-    if (Neprofitna(f)) {
+    const bool vlastiti = Neprofitna(f) || Obrtnicka(f);
+    if (vlastiti) {
         Parametar(QStringLiteral("Od datuma"), DatumTekst(f.Od));
         Parametar(QStringLiteral("Do datuma"), DatumTekst(f.Do));
         Parametar(QStringLiteral("Valuta"), Html(f.DomacaValuta));
-        if (!f.FondID.isEmpty())
+        if (Neprofitna(f) && !f.FondID.isEmpty())
             Parametar(QStringLiteral("Fond"), Html(f.FondNaziv));
     }
     // The craftsmen's card names the partner by the block of its first row, none without rows.
@@ -127,7 +129,7 @@ void KarticaPartnera::Parametri(const Filteri& f) const {
              : prviPartner_.isEmpty() ? Html(f.PartnerNaziv)
                                       : prviPartner_) +
             QStringLiteral("</td></tr>"));
-    if (Neprofitna(f))
+    if (vlastiti)
         ParametriKonta(f);
     if (AnalizaDospijeca(f))
         Parametar(QStringLiteral("Do datuma dospjeća"),
@@ -350,7 +352,7 @@ void KarticaPartnera::Redak(const ado::TDataSet& r, const Filteri& f) {
 void KarticaPartnera::Kraj(const Filteri& f) {
     if (imaPartnera_)
         Medjuzbroj(f);
-    if (!f.PartnerID.isEmpty() || !f.Opcija(QStringLiteral("cbIspisUkupnoNaKraju")))
+    if (Obrtnicka(f) || !f.PartnerID.isEmpty() || !f.Opcija(QStringLiteral("cbIspisUkupnoNaKraju")))
         return;
     const bool mt = f.PrikazMjestaTroska;
     Red(QStringLiteral("<tr><td colspan=\"") + (mt ? QStringLiteral("12") : QStringLiteral("11")) +

@@ -30,7 +30,7 @@ TfrmNeprofitnoIspisFinancijskiPlan::TfrmNeprofitnoIspisFinancijskiPlan(QWidget* 
 
 void TfrmNeprofitnoIspisFinancijskiPlan::FormShow() {
     TfrmNeprofitnoIspis::FormShow();
-    ado::TADOQuery q;
+    ado::TADOQuery q(nullptr, QStringLiteral("qProracuni"));
     q.SetConnection(framework::shellHooks().connMain);
     q.SQL.SetText(izvjestaji::UpitProracuna(Knjiga_));
     q.Parameters.ParamByName(QStringLiteral("ro"))

@@ -50,13 +50,18 @@ void registriraj(framework::FormRegistry& registar) {
     registrirajRegistar<TfrmFinancijskoKnjigeURA>(registar, "TfrmFinancijskoKnjigeURA");
     // The entries of the items of the general ledger, the non-profit ledger and the craftsmen's
     // books: one dialog each, over the ledger's tables.
-    for (const char* prefiks : {"Financijsko", "Neprofitno", "Obrtnici"}) {
-        const QString p = QString::fromLatin1(prefiks);
-        registar.registerForm("Tfrm" + p + "IRA",
+    const struct {
+        const char *prefiks, *ira, *ura;
+    } knjige[] = {{"Financijsko", "TfrmFinancijskoIRA", "TfrmFinancijskoURA"},
+                  {"Neprofitno", "TfrmNeprofitnoIRA", "TfrmNeprofitnoURA"},
+                  {"Obrtnici", "TfrmObrtniciIRA", "TfrmObrtniciURA"}};
+    for (const auto& k : knjige) {
+        const QString p = QString::fromLatin1(k.prefiks);
+        registar.registerForm(QString::fromLatin1(k.ira),
                               [p](QWidget* owner, const framework::FormArgs& args) -> QWidget* {
                                   return pripremiKnjigu<TfrmFinancijskoIRA>(owner, args.VrijednostFiltera, p);
                               });
-        registar.registerForm("Tfrm" + p + "URA",
+        registar.registerForm(QString::fromLatin1(k.ura),
                               [p](QWidget* owner, const framework::FormArgs& args) -> QWidget* {
                                   return pripremiKnjigu<TfrmFinancijskoURA>(owner, args.VrijednostFiltera, p);
                               });

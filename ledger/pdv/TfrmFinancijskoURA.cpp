@@ -65,6 +65,7 @@ OpisKnjige opisURA(const QString& prefiks) {
     }
     // The craftsmen's entries carry their module before the book.
     if (prefiks == "Obrtnici") {
+        o.naslov = "Knjigovodstvo obrtnika - Ulazni računi";
         o.naslovDodavanje = "Knjigovodstvo obrtnika - Knjiga ulaznih računa - Dodavanje";
         o.naslovIzmjena = "Knjigovodstvo obrtnika - Knjiga ulaznih računa - Izmjena";
     }

@@ -54,7 +54,8 @@ std::vector<sales::Polje> poljaRata() {
             {"Stavke", "DatumValute", "Datum valute:", D}};
 }
 
-QString nakonUgovora(ado::TADOConnection& conn, const QString& id) {
+// The plan of a contract after its save, once: a contract that has instalments keeps them.
+QString AutomatskiGenerirajStavke(ado::TADOConnection& conn, const QString& id) {
     return GenerirajPlan(conn, id, false);
 }
 
@@ -332,9 +333,10 @@ const sales::Sifarnik& OpisUgovora() {
         .tablicaStavki = "MjestaTroskaStavke",
         .redoslijedStavki = "Rata",
         .poljaStavki = poljaRata(),
-        .nakonSpremanja = &nakonUgovora,
+        .nakonSpremanja = &AutomatskiGenerirajStavke,
         .provjera = &ProvjeraUgovora,
-        .stupciGrida = {{"Oznaka", "Oznaka"},
+        .stupciGrida = {{"StatusKnjizenjaOznaka", "S"},
+                        {"Oznaka", "Oznaka"},
                         {"Naziv", "Naziv"},
                         {"KontoID", "Konto"},
                         {"KupacID", "Kupac"},
@@ -452,8 +454,9 @@ TfrmEvidencija::TfrmEvidencija(QWidget* owner, const QString& modul, Vrsta v, QS
     QString stupci = QStringLiteral("ID, RadnaOrganizacijaID");
     for (const sales::Polje& p : Opis.polja)
         stupci += QStringLiteral(", ") + QString::fromLatin1(p.polje);
-    // A credit's posting status, shown by its mark.
-    if (v == Vrsta::Krediti)
+    // A contract's or a credit's posting status, shown by its mark.
+    const bool knjizi = v == Vrsta::Ugovori || v == Vrsta::Krediti;
+    if (knjizi)
         stupci += QStringLiteral(", StatusKnjizenjaID");
     QString uvjet;
     if (v == Vrsta::Ugovori)
@@ -465,7 +468,7 @@ TfrmEvidencija::TfrmEvidencija(QWidget* owner, const QString& modul, Vrsta v, QS
                        QStringLiteral(" WHERE RadnaOrganizacijaID = CAST(NULLIF(") + rtl::QuotedStr(ro_) +
                        QStringLiteral(", '') AS uuid)") + uvjet + QStringLiteral(" ORDER BY ") +
                        QString::fromLatin1(Opis.redoslijed));
-    if (v == Vrsta::Krediti) {
+    if (knjizi) {
         statusi_ = Query(QStringLiteral("qStatusiKnjizenja"),
                          QStringLiteral("SELECT ID, Oznaka, Naziv FROM StatusiKnjizenja ORDER BY Oznaka"));
         qMain
@@ -554,11 +557,11 @@ void TfrmEvidencija::FormShow() {
                                         QTime()));
         };
     }
-    zaglavljaRateChange_ = true;
+    zaglavljaRateChange = true;
 }
 
 void TfrmEvidencija::AzurirajIznoseRataZaglavlja(const QString& kolona) {
-    if (!zaglavljaRateChange_)
+    if (!zaglavljaRateChange)
         return;
     IznosiRata u;
     u.UkupanIznos = izvjestaji::Novac(*qMain, QStringLiteral("UkupanIznos"));
@@ -566,10 +569,10 @@ void TfrmEvidencija::AzurirajIznoseRataZaglavlja(const QString& kolona) {
     u.IznosRate = izvjestaji::Novac(*qMain, QStringLiteral("IznosRate"));
     u.IznosZadnjeRate = izvjestaji::Novac(*qMain, QStringLiteral("IznosZadnjeRate"));
     const IznosiRata r = IzracunajIznoseRata(kolona, u);
-    zaglavljaRateChange_ = false;
+    zaglavljaRateChange = false;
     qMain->FieldByName(QStringLiteral("IznosRate")).SetValue(r.IznosRate.toDouble());
     qMain->FieldByName(QStringLiteral("IznosZadnjeRate")).SetValue(r.IznosZadnjeRate.toDouble());
-    zaglavljaRateChange_ = true;
+    zaglavljaRateChange = true;
 }
 
 void TfrmEvidencija::qMainAfterInsert(ado::TDataSet& d) {

@@ -98,9 +98,9 @@ public:
 
 private:
     QString ro_;
-    ado::TADOQuery* statusi_ = nullptr; // the posting statuses of the credits' mark "S"
+    ado::TADOQuery* statusi_ = nullptr; // the posting statuses behind the mark "S"
     PostavkeRata postavke_;
-    bool zaglavljaRateChange_ = false;
+    bool zaglavljaRateChange = false;
 };
 
 void RegistrirajEvidencije(framework::FormRegistry& registar);

@@ -237,14 +237,14 @@ Upit AnalizaIzvrsenja::Sastavi(const Filteri& f) const {
     const QString pst = QStringLiteral("(COALESCE(o.Naziv, '') = 'PST')");
     u.sql =
         QStringLiteral("WITH b AS (SELECT s.KontoID, SUM(s.Dugovni) FILTER (WHERE ") + pst +
-        QStringLiteral(") AS PD, SUM(s.Potrazni) FILTER (WHERE ") + pst +
-        QStringLiteral(") AS PP, SUM(s.Dugovni) FILTER (WHERE NOT ") + pst +
-        QStringLiteral(") AS TD, SUM(s.Potrazni) FILTER (WHERE NOT ") + pst +
-        QStringLiteral(
-            ") AS TP FROM FinancijskoZaglavlja z JOIN FinancijskoStavke s ON s.ZaglavljeID = z.ID JOIN "
-            "FinancijskoDokumentiKnjizenja d ON d.ID = z.DokumentKnjizenjaID LEFT JOIN "
-            "OpisiDokumenataKnjizenja o ON "
-            "o.ID = d.OpisDokumentaKnjizenjaID WHERE z.RadnaOrganizacijaID = ") +
+        QStringLiteral(") AS PocetniDugovni, SUM(s.Potrazni) FILTER (WHERE ") + pst +
+        QStringLiteral(") AS PocetnoPotrazni, SUM(s.Dugovni) FILTER (WHERE NOT ") + pst +
+        QStringLiteral(") AS PrometDugovni, SUM(s.Potrazni) FILTER (WHERE NOT ") + pst +
+        QStringLiteral(") AS PrometPotrazni FROM FinancijskoZaglavlja z JOIN FinancijskoStavke s ON "
+                       "s.ZaglavljeID = z.ID JOIN "
+                       "FinancijskoDokumentiKnjizenja d ON d.ID = z.DokumentKnjizenjaID LEFT JOIN "
+                       "OpisiDokumenataKnjizenja o ON "
+                       "o.ID = d.OpisDokumentaKnjizenjaID WHERE z.RadnaOrganizacijaID = ") +
         ro + izvjestaji::UvjetPerioda(u, f.Od, f.Do) +
         QStringLiteral(" GROUP BY s.KontoID), p AS (SELECT ps.KontoID, SUM(ps.Dugovni) AS FinDugovni, "
                        "SUM(ps.Potrazni) AS "
@@ -257,8 +257,9 @@ Upit AnalizaIzvrsenja::Sastavi(const Filteri& f) const {
                        "pz.OdDatuma >= ") +
         u.datum(f.Od) + QStringLiteral(" AND pz.DoDatuma < ") + u.datum(f.Do.addDays(1)) +
         QStringLiteral(" GROUP BY ps.KontoID), x AS (SELECT COALESCE(b.KontoID, p.KontoID) AS KontoID, "
-                       "COALESCE(b.PD, 0) + "
-                       "COALESCE(b.TD, 0) AS UD, COALESCE(b.PP, 0) + COALESCE(b.TP, 0) AS UP, "
+                       "COALESCE(b.PocetniDugovni, 0) + "
+                       "COALESCE(b.PrometDugovni, 0) AS UD, COALESCE(b.PocetnoPotrazni, 0) + "
+                       "COALESCE(b.PrometPotrazni, 0) AS UP, "
                        "COALESCE(p.FinDugovni, 0) AS "
                        "FinDugovni, COALESCE(p.FinPotrazni, 0) AS FinPotrazni FROM b FULL JOIN p ON "
                        "p.KontoID = b.KontoID) "

@@ -133,7 +133,7 @@ void TfrmFinancijskoInicijalizacijaKredita::FormShow() {
         if (Konto.postavi(q.FieldByName(QStringLiteral("Konto")).AsString()))
             Konto.par->setText(Konto.drugi());
     }
-    zaglavljaRateChange_ = true;
+    zaglavljaRateChange = true;
     dtpOdDatuma->setFocus();
 }
 
@@ -200,7 +200,7 @@ void TfrmFinancijskoInicijalizacijaKredita::Prikazi() {
 }
 
 void TfrmFinancijskoInicijalizacijaKredita::PromjenaCelije(int red, int stupac) {
-    if (!zaglavljaRateChange_ || red < 0 || red >= static_cast<int>(prijedlozi.size()) || stupac < 2 ||
+    if (!zaglavljaRateChange || red < 0 || red >= static_cast<int>(prijedlozi.size()) || stupac < 2 ||
         stupac > 5)
         return;
     IznosiRata& i = prijedlozi[static_cast<size_t>(red)].Iznosi;
@@ -225,9 +225,9 @@ void TfrmFinancijskoInicijalizacijaKredita::PromjenaCelije(int red, int stupac) 
         u.IznosRate = u.IznosZadnjeRate = rtl::Currency();
     }
     i = AzurirajIznoseRata(kolona, u);
-    zaglavljaRateChange_ = false;
+    zaglavljaRateChange = false;
     Prikazi();
-    zaglavljaRateChange_ = true;
+    zaglavljaRateChange = true;
 }
 
 void TfrmFinancijskoInicijalizacijaKredita::btnPotvrdiClick() {

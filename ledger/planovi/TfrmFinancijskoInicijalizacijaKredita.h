@@ -46,7 +46,7 @@ private:
     void Prikazi();
     ado::TADOConnection& conn_;
     QString ro_;
-    bool zaglavljaRateChange_ = false;
+    bool zaglavljaRateChange = false;
 };
 
 } // namespace ledger::planovi

@@ -15,6 +15,7 @@
 //   7500  0/0 | 0/1.000,00 | 0/1.000,00 | 0/1.000,00
 //   UKUPNO: 1.000,00 1.000,00 1.860,01 1.860,00 2.860,01 2.860,00 2.250,01 2.250,00
 #include "crafts/KnjigeObrtnika.h"
+#include "crafts/Modul.h"
 #include "crafts/izvjestaji/KnjigaPI.h"
 #include "crafts/izvjestaji/ListaTemeljnica.h"
 #include "crafts/izvjestaji/Modul.h"
@@ -25,6 +26,7 @@
 #include "framework/report/ReportEnvironment.h"
 #include "framework/report/TfrmIzvjestaj.h"
 #include "ledger/Knjige.h"
+#include "ledger/TfrmFinancijskoPostavke.h"
 #include "ledger/Uparivanje.h"
 #include "ledger/izvjestaji/TfrmFinancijskoIspis.h"
 #include "ledger/izvjestaji/tests/FiksturaIzvjestaja.h"
@@ -38,6 +40,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -889,6 +892,28 @@ TEST_F(IzvjestajiObrtnika, TheSummaryOfReceiptsAndExpensesSplitsTheDepreciation)
                           "Ukupni izdaci:|95,00", "Razlika između primitaka i izdataka - dohodak:|205,00",
                           "Adresa:|Kučanska 7 Kuče, 10410 Velika Gorica"})
         EXPECT_TRUE(bez.contains(QString::fromUtf8(o))) << o << "\n" << bez.toStdString();
+    // Answered Yes, the craftsmen's settings open on their depreciation page, at its account;
+    // closed without one, the depreciation stays 0,00.
+    framework::FormRegistry& program = framework::FormRegistry::instance();
+    if (!program.hasForm("TfrmObrtniciPostavke"))
+        crafts::registriraj(program);
+    seam.answer(QMessageBox::Yes, "Nije definiran konto amortizacije.");
+    QString stranica;
+    bool naPolju = false;
+    seam.onShownDialog([&](QDialog& d) {
+        auto* p = qobject_cast<ledger::TfrmFinancijskoPostavke*>(&d);
+        ASSERT_TRUE(p);
+        stranica = p->pcPostavke->tabText(p->pcPostavke->currentIndex());
+        QWidget* polje = p->findChild<QWidget*>("KontoAmortizacijeID");
+        QWidget* fokus = p->focusWidget();
+        naPolju = polje && fokus && (fokus == polje || polje->isAncestorOf(fokus));
+        d.reject();
+    });
+    const QString odbijeno = pregled();
+    EXPECT_EQ(seam.pendingAnswers(), 0);
+    EXPECT_EQ(stranica, "Amortizacija");
+    EXPECT_TRUE(naPolju);
+    EXPECT_TRUE(odbijeno.contains("4. Amortizacija|0,00")) << odbijeno.toStdString();
 
     postavkeObrtnika({{"KontoAmortizacijeID", okonto("4000")}});
     const QString sa = pregled();

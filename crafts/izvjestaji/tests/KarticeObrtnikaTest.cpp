@@ -22,6 +22,7 @@
 #include "testsupport/NeutralneKuke.h"
 #include "testsupport/ScriptedDialogs.h"
 
+#include <QCheckBox>
 #include <QDir>
 #include <QFile>
 #include <QRadioButton>
@@ -178,8 +179,8 @@ TEST_F(KarticeObrtnika, ThePartnerCardRunsThroughAllTheAccountsOfAPartner) {
                                    "Konto: " + konto("2200"),
                                    "15.03.2026.|URA|2|||Ulazni 2|0,00|30,00|0,00|30,00|-30,00",
                                    "|0,00|30,00||-30,00"};
-    ASSERT_GE(sve.size(), ocekivano.size()) << sve.join("\n").toStdString();
-    EXPECT_EQ(sve.mid(0, ocekivano.size()), ocekivano) << sve.join("\n").toStdString();
+    // The supplier's sum row ends the page: the card has no grand total.
+    EXPECT_EQ(sve, ocekivano) << sve.join("\n").toStdString();
 
     const QStringList jedan =
         bezPartnera(ispis("TfrmObrtniciIspisKarticaPoslovnihPartnera", [](TfrmFinancijskoIspis& f) {
@@ -192,6 +193,35 @@ TEST_F(KarticeObrtnika, ThePartnerCardRunsThroughAllTheAccountsOfAPartner) {
         "P: Pilana", "15.03.2026.|URA|2|||Ulazni 2|0,00|30,00|0,00|30,00|-30,00", "|0,00|30,00||-30,00"};
     ASSERT_GE(jedan.size(), ocekivanoJedan.size()) << jedan.join("\n").toStdString();
     EXPECT_EQ(jedan.mid(0, ocekivanoJedan.size()), ocekivanoJedan) << jedan.join("\n").toStdString();
+}
+
+// The buyer chosen with his 2200 alone: the parameter block names the dates, the currency, then
+// the buyer, then the account; the table holds his one incoming invoice and his sum row, no
+// "Poslovni partner:" row and no grand total (nor the option of one).
+TEST_F(KarticeObrtnika, OnePartnersCardNamesHimBeforeTheAccountAndEndsWithHisSums) {
+    const QString html = ispis("TfrmObrtniciIspisKarticaPoslovnihPartnera", [&](TfrmFinancijskoIspis& f) {
+        f.PoslovniPartner.edit->setCurrentText(kupac);
+        f.rbOdDo->setChecked(true);
+        f.OdKonta.edit->setCurrentText("2200");
+        f.DoKonta.edit->setCurrentText("2200");
+    });
+    const qsizetype od = html.indexOf("<tr><td><b>Od datuma:</b></td><td>01.03.2026."),
+                    doDatuma = html.indexOf("<tr><td><b>Do datuma:</b></td><td>31.03.2026."),
+                    valuta = html.indexOf("<tr><td><b>Valuta:</b></td><td>"),
+                    partner =
+                        html.indexOf("<tr><td style=\"vertical-align: top\"><b>Poslovni partner:</b></td>"
+                                     "<td style=\"vertical-align: top\">" +
+                                     kupac),
+                    kontoRed = html.indexOf("<tr><td><b>Konto:</b></td><td>" + konto("2200") + "</td></tr>");
+    EXPECT_TRUE(od >= 0 && od < doDatuma && doDatuma < valuta && valuta < partner && partner < kontoRed)
+        << od << " " << doDatuma << " " << valuta << " " << partner << " " << kontoRed << "\n"
+        << html.left(html.indexOf("<table cellpadding")).toStdString();
+    EXPECT_EQ(html.count("<b>Od datuma:</b>"), 1);
+    EXPECT_EQ(html.count("<b>Poslovni partner:</b>"), 1);
+    EXPECT_EQ(redovi(html), (QStringList{"12.03.2026.|URA|1|||Ulazni 1|0,00|40,00|0,00|40,00|-40,00",
+                                         "|0,00|40,00||-40,00"}));
+    EXPECT_FALSE(html.contains("UKUPNO"));
+    EXPECT_EQ(forma->findChild<QCheckBox*>("cbIspisUkupnoNaKraju"), nullptr);
 }
 
 // The open items of March: the buyer's invoice open for the 40,00 its payment left and his own

@@ -532,6 +532,48 @@ TEST_F(ProizvodnjaUrednik, F8InTheComponentColumnPicksTheGoodsBeginningWithTheTy
     EXPECT_FALSE(otvoreno);
 }
 
+// An item given a quantity but no goods is not saved when the next item is opened while it is
+// still open: the editor says so and keeps it open; given its goods it is saved as the fourth
+// component of the table (board, legs and screws before it). An item given nothing but its number
+// is refused the same until it is cancelled.
+TEST_F(ProizvodnjaUrednik, AnItemWithoutGoodsIsRefusedWhenTheNextItemIsOpened) {
+    seam.allowUnscriptedNotices(true);
+    naStavke();
+    const auto stavki = [&](const QString& uvjet) {
+        return tekst("SELECT count(*) FROM ProizvodnjaSastavniceStavke WHERE ZaglavljeID = " +
+                     lit(sastavnicaStola) + uvjet);
+    };
+    ASSERT_EQ(stavki(""), "3");
+    framework::Guard([&] { urednik->qStavke->Append(); });
+    ASSERT_EQ(urednik->qStavke->State(), ado::dsInsert);
+    urednik->qStavke->FieldByName("Kolicina").SetAsFloat(2);
+    framework::Guard([&] { urednik->qStavke->Append(); });
+    EXPECT_EQ(seam.lastText(), "Niste odabrali robu/repromaterijal stavke.");
+    EXPECT_EQ(urednik->qStavke->State(), ado::dsInsert);
+    EXPECT_EQ(urednik->qStavke->FieldByName("Kolicina").AsFloat(), 2.0);
+    EXPECT_EQ(stavki(""), "3");
+    EXPECT_EQ(stavki(" AND RobaID IS NULL"), "0");
+
+    urednik->qStavke->FieldByName("RobaID").SetValue(r["Lak"]);
+    framework::Guard([&] { urednik->qStavke->Append(); });
+    EXPECT_EQ(stavki(" AND RobaID = " + lit(r["Lak"]) + " AND Kolicina = 2"), "1");
+    EXPECT_EQ(stavki(""), "4");
+    // The new item the save opened, given only its number: confirmed or left for another item
+    // of the list, it is refused the same way; cancelled, it is gone.
+    ASSERT_EQ(urednik->qStavke->State(), ado::dsInsert);
+    for (const auto& korak : {std::function<void()>([&] { urednik->qStavke->Post(); }),
+                              std::function<void()>([&] { urednik->qStavke->First(); })}) {
+        seam.clear();
+        framework::Guard(korak);
+        EXPECT_EQ(seam.lastText(), "Niste odabrali robu/repromaterijal stavke.");
+        EXPECT_EQ(urednik->qStavke->State(), ado::dsInsert);
+    }
+    framework::Guard([&] { urednik->qStavke->Cancel(); });
+    EXPECT_EQ(urednik->qStavke->State(), ado::dsBrowse);
+    EXPECT_EQ(stavki(""), "4");
+    EXPECT_EQ(stavki(" AND RobaID IS NULL"), "0");
+}
+
 TEST_F(ProizvodnjaUrednik, TheProductSearchFieldFindsByNumberOrOffersTheProductsByText) {
     seam.allowUnscriptedNotices(true);
     db().Execute(

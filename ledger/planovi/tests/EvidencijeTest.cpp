@@ -277,6 +277,17 @@ TEST_F(Evidencije, AContractIsSavedWithItsPlanAndPostedAsTheCustomersReceivables
     EXPECT_EQ(f.qStavke->FieldByName("DatumValute").AsDateTime().date(), QDate(2026, 10, 30));
     f.qStavke->Cancel();
 
+    // The list's posting mark and name of each contract, the mark first under "S".
+    const auto oznakeUgovora = [&f] {
+        QStringList o;
+        for (int r = 0; r < f.grdMain->model()->rowCount(); ++r)
+            o << f.grdMain->model()->index(r, 0).data().toString() + "|" +
+                     f.grdMain->model()->index(r, 2).data().toString();
+        return o;
+    };
+    ASSERT_GE(f.grdMain->model()->columnCount(), 3);
+    EXPECT_EQ(f.grdMain->ColumnTitle(0), "S");
+    EXPECT_TRUE(oznakeUgovora().contains("|Ugovor Alfa")) << spoji(oznakeUgovora());
     {
         PrikazaniNapredak napredak;
         f.btnFinancijskoZaduzenje->click();
@@ -315,6 +326,7 @@ TEST_F(Evidencije, AContractIsSavedWithItsPlanAndPostedAsTheCustomersReceivables
                      "m.StatusKnjizenjaID WHERE m.ID = " +
                      sql(ugovor)),
               "K");
+    EXPECT_TRUE(oznakeUgovora().contains("K|Ugovor Alfa")) << spoji(oznakeUgovora());
     {
         // A refused posting shows no progress.
         PrikazaniNapredak napredak;
