@@ -175,16 +175,12 @@ void TfrmPlaceIspisDijalog::dodajGumbe() {
         leOrganizacijskaJedinica = new QComboBox(j);
         leOrganizacijskaJedinica->setObjectName(QStringLiteral("leOrganizacijskaJedinica"));
         static_cast<QFormLayout*>(j->layout())->addRow(leOrganizacijskaJedinica);
-        framework::On(leOrganizacijskaJedinica, &QComboBox::currentIndexChanged, this, [this] {
-            if (!Skip && leOrganizacijskaJedinica->currentIndex() >= 0)
-                rbOrganizacijskeJediniceJedna->setChecked(true);
-            UcitajDjelatnike();
-        });
-        framework::On(rbOrganizacijskeJediniceSve, &QRadioButton::clicked, this, [this] {
-            Skip = true;
-            leOrganizacijskaJedinica->setCurrentIndex(-1);
-            Skip = false;
-        });
+        framework::On(leOrganizacijskaJedinica, &QComboBox::currentIndexChanged, this,
+                      [this] { leOrganizacijskaJedinicaChange(); });
+        framework::On(rbOrganizacijskeJediniceSve, &QRadioButton::clicked, this,
+                      [this] { rbOrganizacijskeJediniceSveClick(); });
+        framework::On(rbOrganizacijskeJediniceJedna, &QRadioButton::clicked, this,
+                      [this] { rbOrganizacijskeJediniceJednaClick(); });
     }
     if (e_.djelatnik) {
         QGroupBox* d = grupa(QStringLiteral("Djelatnik:"));
@@ -198,11 +194,8 @@ void TfrmPlaceIspisDijalog::dodajGumbe() {
             if (!Skip && lePrezime->currentIndex() >= 0)
                 rbDjelatniciJedan->setChecked(true);
         });
-        framework::On(rbDjelatniciSvi, &QRadioButton::clicked, this, [this] {
-            Skip = true;
-            lePrezime->setCurrentIndex(-1);
-            Skip = false;
-        });
+        framework::On(rbDjelatniciSvi, &QRadioButton::clicked, this, [this] { rbDjelatniciSviClick(); });
+        framework::On(rbDjelatniciJedan, &QRadioButton::clicked, this, [this] { rbDjelatniciJedanClick(); });
     }
     if (e_.datumIspisa) {
         QGroupBox* m = grupa(QStringLiteral("Datum:"));
@@ -227,6 +220,32 @@ void TfrmPlaceIspisDijalog::dodajGumbe() {
     glavni_->addWidget(Panel1);
     framework::On(btnPrikazi, &QPushButton::clicked, this, [this] { btnPrikaziClick(); });
     framework::On(btnZatvori, &QPushButton::clicked, this, [this] { close(); });
+}
+
+void TfrmPlaceIspisDijalog::leOrganizacijskaJedinicaChange() {
+    if (!Skip && leOrganizacijskaJedinica->currentIndex() >= 0)
+        rbOrganizacijskeJediniceJedna->setChecked(true);
+    UcitajDjelatnike();
+}
+
+void TfrmPlaceIspisDijalog::rbOrganizacijskeJediniceSveClick() {
+    Skip = true;
+    leOrganizacijskaJedinica->setCurrentIndex(-1);
+    Skip = false;
+}
+
+void TfrmPlaceIspisDijalog::rbOrganizacijskeJediniceJednaClick() {
+    leOrganizacijskaJedinica->setFocus();
+}
+
+void TfrmPlaceIspisDijalog::rbDjelatniciSviClick() {
+    Skip = true;
+    lePrezime->setCurrentIndex(-1);
+    Skip = false;
+}
+
+void TfrmPlaceIspisDijalog::rbDjelatniciJedanClick() {
+    lePrezime->setFocus();
 }
 
 bool TfrmPlaceIspisDijalog::eventFilter(QObject* o, QEvent* e) {

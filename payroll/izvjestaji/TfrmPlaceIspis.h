@@ -88,6 +88,13 @@ protected:
     QCheckBox* kvacica(QGroupBox* g, const QString& ime, const QString& natpis, bool oznaceno);
     QRadioButton* radio(QGroupBox* g, const QString& ime, const QString& natpis);
     void dodajGumbe();
+    // The unit and employee choices: "all" clears the list under Skip, choosing in a list selects
+    // "one", "one" focuses its list.
+    void leOrganizacijskaJedinicaChange();
+    void rbOrganizacijskeJediniceSveClick();
+    void rbOrganizacijskeJediniceJednaClick();
+    void rbDjelatniciSviClick();
+    void rbDjelatniciJedanClick();
     // Fills the run grid with rows of cells in its columns' order (a dialog listing months puts
     // theirs in the same columns); the first row current when asked.
     void PopuniObracune(const QList<QStringList>& redovi, bool prviTekuci);

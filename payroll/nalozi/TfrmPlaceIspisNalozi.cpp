@@ -746,19 +746,13 @@ TfrmPlaceIspisNalozi::TfrmPlaceIspisNalozi(QWidget* owner, const QString& modul,
         auto* mapa = new QPushButton(QStringLiteral("Otvori mapu s datotekama"), xml);
         mapa->setObjectName(QStringLiteral("btnOtvoriMapuDatotekaXML"));
         lx->addRow(mapa);
-        framework::On(mapa, &QPushButton::clicked, this,
-                      [this] { QDesktopServices::openUrl(QUrl::fromLocalFile(MapaXML())); });
+        framework::On(mapa, &QPushButton::clicked, this, [this] { btnOtvoriMapuDatotekaXMLClick(); });
         framework::On(seRedniBrojDatotekeXML, &QSpinBox::valueChanged, this, [this] { NazivDatotekeXML(); });
         framework::On(cbIzvorDokumentaXML, &QComboBox::currentIndexChanged, this,
                       [this] { NazivDatotekeXML(); });
     }
-    framework::On(leRacunPlatitelja, &QComboBox::currentIndexChanged, this, [this] {
-        if (!edtIBANPlatiteljaXml)
-            return;
-        const QStringList r = leRacunPlatitelja->currentData().toStringList();
-        edtIBANPlatiteljaXml->setText(r.value(0));
-        edtBICBankePlatiteljaXml->setText(r.value(1));
-    });
+    framework::On(leRacunPlatitelja, &QComboBox::currentIndexChanged, this,
+                  [this] { leRacunPlatiteljaChange(); });
     auto* btnInfo = new QPushButton(QStringLiteral("Korisne informacije ..."), this);
     btnInfo->setObjectName(QString::fromLatin1(vrsta == VrstaNaloga::Doprinosi  ? "btnInfoDoprinosi"
                                                : vrsta == VrstaNaloga::Krediti  ? "btnInfoKrediti"
@@ -785,7 +779,7 @@ void TfrmPlaceIspisNalozi::FormShow() {
                    ? QStringLiteral("Plaće - Ispis naloga za neto plaću")
                    : QStringLiteral("Drugi dohoci - Ispis naloga za plaćanje  za druge dohotke"));
     dtpDatumIzvrsenja->setText(QDate::currentDate().toString(QString::fromLatin1(kFormatDatuma)));
-    popunjavajListe_ = true;
+    popunjavajListe = true;
     obracunPromijenjen();
     const Platitelj p = Pravila.CitajPlatitelja();
     {
@@ -864,7 +858,7 @@ void TfrmPlaceIspisNalozi::FormActivate() {
 
 void TfrmPlaceIspisNalozi::obracunPromijenjen() {
     Pravila.OdaberiObracune(TekuciObracun(), OdabraniObracuni().size() > 1);
-    if (popunjavajListe_ || !Pravila.Place())
+    if (popunjavajListe || !Pravila.Place())
         popuniListu();
     const int r = grdObracun->currentRow();
     if (r >= 0 && grdObracun->item(r, kIsplata))
@@ -909,7 +903,7 @@ void TfrmPlaceIspisNalozi::oznaciObracune() {
         }
     }
     grdObracun->viewport()->update();
-    popunjavajListe_ = !odznaceno;
+    popunjavajListe = !odznaceno;
     obracunPromijenjen();
 }
 
@@ -1262,6 +1256,18 @@ bool TfrmPlaceIspisNalozi::pisiXml(const Platitelj& p) {
 
 // ---------------------------------------------------------------------------------------------
 
+void TfrmPlaceIspisNalozi::btnOtvoriMapuDatotekaXMLClick() {
+    QDesktopServices::openUrl(QUrl::fromLocalFile(MapaXML()));
+}
+
+void TfrmPlaceIspisNalozi::leRacunPlatiteljaChange() {
+    if (!edtIBANPlatiteljaXml)
+        return;
+    const QStringList r = leRacunPlatitelja->currentData().toStringList();
+    edtIBANPlatiteljaXml->setText(r.value(0));
+    edtBICBankePlatiteljaXml->setText(r.value(1));
+}
+
 TfrmPlaceIspisPoTekRacunima::TfrmPlaceIspisPoTekRacunima(QWidget* owner, const QString& modul,
                                                          const QString& ro)
     : TfrmPlaceIspisDijalog(owner, modul, QStringLiteral("Specifikacija isplate po tekućim računima"), ro,
@@ -1344,16 +1350,10 @@ TfrmPlaceIspisPoTekRacunima::TfrmPlaceIspisPoTekRacunima(QWidget* owner, const Q
     mapa->setObjectName(QStringLiteral("btnOtvoriMapuDatoteka"));
     mapa->setEnabled(false);
     lz->addRow(mapa);
-    framework::On(mapa, &QPushButton::clicked, this, [] {
-        QDesktopServices::openUrl(QUrl::fromLocalFile(framework::reportEnvironment().xmlFolder()));
-    });
-    const auto datoteka = [this, zn] {
-        for (QLineEdit* e : zn->findChildren<QLineEdit*>())
-            e->setEnabled(cbDatoteka->isChecked());
-        cbUpisiModeleIPoziveNaBroj->setEnabled(cbDatoteka->isChecked());
-    };
-    framework::On(cbDatoteka, &QCheckBox::toggled, this, datoteka);
-    datoteka();
+    framework::On(mapa, &QPushButton::clicked, this, [this] { btnOtvoriMapuDatotekaClick(); });
+    gbZbrojniNalog_ = zn;
+    framework::On(cbDatoteka, &QCheckBox::toggled, this, [this] { cbDatotekaClick(); });
+    cbDatotekaClick();
     dodajGumbe();
 }
 
@@ -1424,6 +1424,16 @@ void TfrmPlaceIspisPoTekRacunima::FormShow() {
 void TfrmPlaceIspisPoTekRacunima::obracunPromijenjen() {
     TfrmPlaceIspisDijalog::obracunPromijenjen();
     natpisNule();
+}
+
+void TfrmPlaceIspisPoTekRacunima::cbDatotekaClick() {
+    for (QLineEdit* e : gbZbrojniNalog_->findChildren<QLineEdit*>())
+        e->setEnabled(cbDatoteka->isChecked());
+    cbUpisiModeleIPoziveNaBroj->setEnabled(cbDatoteka->isChecked());
+}
+
+void TfrmPlaceIspisPoTekRacunima::btnOtvoriMapuDatotekaClick() {
+    QDesktopServices::openUrl(QUrl::fromLocalFile(framework::reportEnvironment().xmlFolder()));
 }
 
 void TfrmPlaceIspisPoTekRacunima::natpisNule() {

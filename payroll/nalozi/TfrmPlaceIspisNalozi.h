@@ -166,13 +166,16 @@ protected:
 private:
     void popuniListu();
     void oznaciObracune();
+    void btnOtvoriMapuDatotekaXMLClick();
+    // The payer's account chosen: its IBAN and BIC go to the SEPA page.
+    void leRacunPlatiteljaChange();
     QStringList oznaceni() const;
     bool pisiXml(const Platitelj& p);
     QString msgId_;
     QTabWidget* tabovi_ = nullptr;
     QWidget *tsDodatno_ = nullptr, *gbUstege_ = nullptr, *gbBanke_ = nullptr;
     QFormLayout* osnovno_ = nullptr;
-    bool popunjavajListe_ = true;
+    bool popunjavajListe = true;
 };
 
 // "Specifikacija isplate po tekućim računima": the pages per bank and, on request, the banks'
@@ -202,6 +205,10 @@ protected:
 private:
     // The choice of employees without a payout names the home currency of the current run.
     void natpisNule();
+    // The aggregate-order file's data and options are open only while the file is asked for.
+    void cbDatotekaClick();
+    void btnOtvoriMapuDatotekaClick();
+    QWidget* gbZbrojniNalog_ = nullptr;
 };
 
 } // namespace payroll::nalozi

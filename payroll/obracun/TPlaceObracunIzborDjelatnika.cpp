@@ -84,21 +84,38 @@ TPlaceObracunIzborDjelatnika::TPlaceObracunIzborDjelatnika(QWidget* owner, const
     }
     cmbFilterOrganizacijskeJedinice->setCurrentIndex(-1);
 
-    connect(cmbFilterOrganizacijskeJedinice, &QComboBox::activated, this, [this] { Djelatnici(); });
-    connect(btnPokaziSveDjelatnike, &QPushButton::clicked, this, [this] {
-        cmbFilterOrganizacijskeJedinice->setCurrentIndex(-1);
-        Djelatnici();
-    });
-    connect(btnSvi, &QPushButton::clicked, this, [this] { OznaciUGridu(QStringLiteral("Svi")); });
-    connect(btnKojiNisuUObracunu, &QPushButton::clicked, this,
-            [this] { OznaciUGridu(QStringLiteral("NijeUObracunu")); });
-    connect(btnKojiJesuUObracunu, &QPushButton::clicked, this,
-            [this] { OznaciUGridu(QStringLiteral("UObracunu")); });
+    connect(cmbFilterOrganizacijskeJedinice, &QComboBox::activated, this,
+            [this] { cmbFilterOrganizacijskeJediniceChange(); });
+    connect(btnPokaziSveDjelatnike, &QPushButton::clicked, this, [this] { btnPokaziSveDjelatnikeClick(); });
+    connect(btnSvi, &QPushButton::clicked, this, [this] { btnSviClick(); });
+    connect(btnKojiNisuUObracunu, &QPushButton::clicked, this, [this] { btnKojiNisuUObracunuClick(); });
+    connect(btnKojiJesuUObracunu, &QPushButton::clicked, this, [this] { btnKojiJesuUObracunuClick(); });
     connect(btnIzborDjelatnikaPotvrdi, &QPushButton::clicked, this,
             [this] { btnIzborDjelatnikaPotvrdiClick(); });
     connect(btnIzborDjelatnikaOdustani, &QPushButton::clicked, this, &QDialog::reject);
     connect(this, &QDialog::finished, this,
             [this] { cb_KoristiPredlozak = cbKoristiPredlozak->isChecked(); });
+}
+
+void TPlaceObracunIzborDjelatnika::cmbFilterOrganizacijskeJediniceChange() {
+    Djelatnici();
+}
+
+void TPlaceObracunIzborDjelatnika::btnPokaziSveDjelatnikeClick() {
+    cmbFilterOrganizacijskeJedinice->setCurrentIndex(-1);
+    Djelatnici();
+}
+
+void TPlaceObracunIzborDjelatnika::btnSviClick() {
+    OznaciUGridu(QStringLiteral("Svi"));
+}
+
+void TPlaceObracunIzborDjelatnika::btnKojiNisuUObracunuClick() {
+    OznaciUGridu(QStringLiteral("NijeUObracunu"));
+}
+
+void TPlaceObracunIzborDjelatnika::btnKojiJesuUObracunuClick() {
+    OznaciUGridu(QStringLiteral("UObracunu"));
 }
 
 void TPlaceObracunIzborDjelatnika::showEvent(QShowEvent* e) {

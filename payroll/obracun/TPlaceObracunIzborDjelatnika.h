@@ -48,6 +48,11 @@ protected:
     void showEvent(QShowEvent* e) override;
 
 private:
+    void cmbFilterOrganizacijskeJediniceChange();
+    void btnPokaziSveDjelatnikeClick();
+    void btnSviClick();
+    void btnKojiNisuUObracunuClick();
+    void btnKojiJesuUObracunuClick();
     QString obracun_;
     IzborDjelatnika izbor_;
     QList<DjelatnikZaIzbor> lista_;

@@ -243,7 +243,7 @@ const PomocPolja PomocObustava[] = {
 };
 
 // "Samo aktivne" (ticked at start): the lines of active deductions only, or all.
-void SamoAktivne(sales::TfrmSifarnik& f, bool samoAktivne) {
+void cbSamoAktivniClick(sales::TfrmSifarnik& f, bool samoAktivne) {
     ado::TADOQuery& q = *f.qStavke;
     const QString uvjet = QStringLiteral(" AND COALESCE(ObustavaAktivna, 0) = 1");
     QString sql = q.SQL.Text();
@@ -257,10 +257,30 @@ void SamoAktivne(sales::TfrmSifarnik& f, bool samoAktivne) {
         q.Open();
 }
 
+// "&Korekcija": a correction of the current active line of a deduction that allows them, while
+// no line is being edited.
+void btnKorekcijaClick(sales::TfrmSifarnik& f) {
+    ado::TADOQuery& q = *f.qStavke;
+    if (!q.Active() || q.IsEmpty() || ado::InEditModes(q.State()) ||
+        f.qMain->FieldByName("DozvoljenaKorekcija").AsInteger() != 1 ||
+        q.FieldByName("ObustavaAktivna").AsInteger() != 1)
+        return;
+    if (!framework::ProvjeriPravoModula(f.FModul, QStringLiteral("Dodavanje"), true))
+        return;
+    const QString djelatnik =
+        q.Connection()
+            ->ExecuteScalar("SELECT Prezime || ' ' || Ime FROM KadrovskaDjelatnici WHERE ID = " +
+                            funkcije::GuidLiteral(q.FieldByName("DjelatnikID").AsString()))
+            .toString();
+    TfrmPlaceObustaveKorekcija d(&f, *q.Connection(), q.FieldByName("ID").AsString(),
+                                 f.qMain->FieldByName("Naziv").AsString(), djelatnik);
+    framework::ShowModal(d);
+}
+
 void ObustaveDodaci(sales::TfrmSifarnik& f) {
     PravaStavki(f);
     Pomoc(f, PomocObustava);
-    SamoAktivne(f, true);
+    cbSamoAktivniClick(f, true);
     QWidget* stranica = f.findChild<QWidget*>(QStringLiteral("grdStavke"))->parentWidget();
     auto* cb = new QCheckBox(QStringLiteral("Samo aktivne"), stranica);
     cb->setObjectName(QStringLiteral("cbSamoAktivni"));
@@ -271,31 +291,12 @@ void ObustaveDodaci(sales::TfrmSifarnik& f) {
         stranica->layout()->addWidget(cb);
     auto* forma = &f;
     QObject::connect(cb, &QCheckBox::toggled, forma,
-                     [forma](bool da) { framework::Guard([forma, da] { SamoAktivne(*forma, da); }); });
-    // "&Korekcija": a correction of the current active line of a deduction that allows them, while
-    // no line is being edited.
+                     [forma](bool da) { framework::Guard([forma, da] { cbSamoAktivniClick(*forma, da); }); });
     auto* korekcija = new QPushButton(QStringLiteral("&Korekcija"), stranica);
     korekcija->setObjectName(QStringLiteral("btnKorekcija"));
     stranica->layout()->addWidget(korekcija);
-    QObject::connect(korekcija, &QPushButton::clicked, forma, [forma] {
-        framework::Guard([forma] {
-            ado::TADOQuery& q = *forma->qStavke;
-            if (!q.Active() || q.IsEmpty() || ado::InEditModes(q.State()) ||
-                forma->qMain->FieldByName("DozvoljenaKorekcija").AsInteger() != 1 ||
-                q.FieldByName("ObustavaAktivna").AsInteger() != 1)
-                return;
-            if (!framework::ProvjeriPravoModula(forma->FModul, QStringLiteral("Dodavanje"), true))
-                return;
-            const QString djelatnik =
-                q.Connection()
-                    ->ExecuteScalar("SELECT Prezime || ' ' || Ime FROM KadrovskaDjelatnici WHERE ID = " +
-                                    funkcije::GuidLiteral(q.FieldByName("DjelatnikID").AsString()))
-                    .toString();
-            TfrmPlaceObustaveKorekcija d(forma, *q.Connection(), q.FieldByName("ID").AsString(),
-                                         forma->qMain->FieldByName("Naziv").AsString(), djelatnik);
-            framework::ShowModal(d);
-        });
-    });
+    QObject::connect(korekcija, &QPushButton::clicked, forma,
+                     [forma] { framework::Guard([forma] { btnKorekcijaClick(*forma); }); });
     f.qStavke->AfterInsert = [](ado::TDataSet& d) {
         d.FieldByName("Datum").SetValue(QDateTime(QDate::currentDate(), QTime()));
         d.FieldByName("ObustavaAktivna").SetAsInteger(1);
@@ -761,7 +762,7 @@ TfrmPlaceRegistar::TfrmPlaceRegistar(QWidget* owner, const QString& modul, const
         red->setContentsMargins(4, 4, 4, 0);
         red->addWidget(new QLabel(QString::fromUtf8(filter_->natpis), traka));
         cmbFilter = new QComboBox(traka);
-        cmbFilter->setObjectName(QStringLiteral("cmbFilter"));
+        cmbFilter->setObjectName(QString::fromLatin1(filter_->ime));
         red->addWidget(cmbFilter, 1);
         if (auto* l = qobject_cast<QBoxLayout*>(pnlLeft->layout()))
             l->insertWidget(0, traka);
@@ -836,8 +837,11 @@ namespace {
 
 const IzborFiltera FilterGrupePoreza{
     "GrupaPorezaID",
-    "Grupa poreza:", "SELECT ID, Naziv FROM PlacaGrupaPoreza WHERE VrstaDohotkaID = :VD ORDER BY Naziv",
-    "Prvo morate definirati grupe poreza.", "Prvo morate definirati grupe poreza."};
+    "Grupa poreza:",
+    "SELECT ID, Naziv FROM PlacaGrupaPoreza WHERE VrstaDohotkaID = :VD ORDER BY Naziv",
+    "Prvo morate definirati grupe poreza.",
+    "Prvo morate definirati grupe poreza.",
+    "cmbGrupaPoreza"};
 const IzborFiltera FilterGrupeDoprinosa{
     "GrupaDoprinosaID",
     "Grupa:", "SELECT ID, Naziv FROM PlacaGrupaDoprinosa WHERE VrstaDohotkaID = :VD ORDER BY Naziv", nullptr,

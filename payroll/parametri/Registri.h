@@ -30,6 +30,7 @@ struct IzborFiltera {
     const char* sql;                            // ID and Naziv of the choices; ":VD" is the income kind
     const char* porukaBezIzbora = nullptr;      // shown on opening when there is nothing to choose
     const char* porukaNovogBezIzbora = nullptr; // a new row refused while nothing is chosen
+    const char* ime = "cmbFilter";              // the choice's objectName
 };
 
 // A registry whose rows belong to fixed values (the income kind, the business entity) and,
