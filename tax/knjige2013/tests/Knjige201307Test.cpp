@@ -560,6 +560,14 @@ TEST_F(Knjige201307, NeplaceniRacuniObrtnikaSRazlikom) {
     EXPECT_EQ(jedan(html, ">A-1</td>"), QStringList({"1.250,00", "0,00", "0,00", "1.000,00", "250,00"}));
     EXPECT_EQ(jedan(html, ">PLAĆENO:</td>"), QStringList({"500,00", "0,00", "0,00", "400,00", "100,00"}));
     EXPECT_EQ(jedan(html, ">RAZLIKA:</td>"), QStringList({"750,00", "0,00", "0,00", "600,00", "150,00"}));
+    // The remainder row is set off by a line above it: its caption over two columns, a blank over
+    // three, the amounts unbroken.
+    EXPECT_TRUE(
+        html.contains("<tr><td class=\"cell\" style=\"border-top: 1px solid silver; background: #F0F0F0\" "
+                      "colspan=\"2\">RAZLIKA:</td><td class=\"cell\" style=\"border-top: 1px solid "
+                      "silver; background: #F0F0F0\" colspan=\"3\">&nbsp;</td><td class=\"cell\" "
+                      "style=\"border-top: 1px solid silver; background: #F0F0F0; text-align: right; "
+                      "white-space: nowrap\">750,00</td>"));
     EXPECT_EQ(jedan(html, ">D-1</td>"), QStringList({"50,00", "0,00", "0,00", "40,00", "10,00"}));
     EXPECT_FALSE(html.contains(">B-1</td>"));
     EXPECT_FALSE(html.contains(">C-1</td>"));
