@@ -273,6 +273,12 @@ TEST_F(Knjige201307, PrekidacSqlTekstaImenujeDonosPlacenihKnjigeUlaznihObrtnika)
     EXPECT_TRUE(poruke.contains("SQL.Text je u Clipboardu (qDonosPlaceniKPI)..."))
         << poruke.join('|').toStdString();
     EXPECT_FALSE(poruke.contains("SQL.Text je u Clipboardu (DONOS PLAĆENI STAVKE)..."));
+    // The 2013 book names its column check and its rows in its own words, the column check first.
+    const qsizetype kolone = poruke.indexOf("SQL.Text je u Clipboardu (provjera kolona)...");
+    const qsizetype stavke = poruke.indexOf("SQL.Text je u Clipboardu (STAVKE)...");
+    EXPECT_GE(kolone, 0) << poruke.join('|').toStdString();
+    EXPECT_GT(stavke, kolone);
+    EXPECT_FALSE(poruke.contains("SQL.Text je u Clipboardu (DOHVAT STAVKI)..."));
 }
 
 TEST_F(Knjige201307, NeprofitnaKnjigaIzlaznihPlacenaNeplacenaINumeriranje) {
