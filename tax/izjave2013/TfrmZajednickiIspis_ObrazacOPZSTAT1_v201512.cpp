@@ -105,24 +105,45 @@ TfrmZajednickiIspis_ObrazacOPZSTAT1_v201512::TfrmZajednickiIspis_ObrazacOPZSTAT1
     v->addWidget(pnlBottom);
     for (QRadioButton* r : {rbNaDan_31_03, rbNaDan_30_06, rbNaDan_30_09, rbNaDan_31_12, rbGodisnjiNaDan_31_12,
                             rbTekucaGodinaNaDan_31_12, rbNaTekuciDatum})
-        connect(r, &QRadioButton::clicked, this, [this] {
-            framework::Guard([this] {
-                gbEPorezna->cbFormirajXmlDatoteku->setChecked(true);
-                gbEPorezna->pnlDatoteka->setEnabled(true);
-                PodesiDatume();
-            });
-        });
+        connect(r, &QRadioButton::clicked, this,
+                [this] { framework::Guard([this] { rbNaDan_31_12Click(); }); });
     connect(rbVrstaAnalizePoKupcima, &QRadioButton::clicked, this,
-            [this] { framework::Guard([this] { UcitajPorezneKnjige(QStringLiteral("IRA")); }); });
+            [this] { framework::Guard([this] { rbVrstaAnalizePoKupcimaClick(); }); });
     connect(rbVrstaAnalizePoDobavljacima, &QRadioButton::clicked, this,
-            [this] { framework::Guard([this] { UcitajPorezneKnjige(QStringLiteral("URA")); }); });
+            [this] { framework::Guard([this] { rbVrstaAnalizePoDobavljacimaClick(); }); });
     connect(rbAnalizaPoSvimKnjigama, &QRadioButton::clicked, this,
-            [this] { lePoreznaKnjigaNaziv->setCurrentIndex(-1); });
-    connect(rbAnalizaZaKnjigu, &QRadioButton::clicked, this, [this] { lePoreznaKnjigaNaziv->setFocus(); });
-    connect(lePoreznaKnjigaNaziv, &QComboBox::activated, this,
-            [this] { rbAnalizaZaKnjigu->setChecked(true); });
+            [this] { rbAnalizaPoSvimKnjigamaClick(); });
+    connect(rbAnalizaZaKnjigu, &QRadioButton::clicked, this, [this] { rbAnalizaZaKnjiguClick(); });
+    connect(lePoreznaKnjigaNaziv, &QComboBox::activated, this, [this] { lePoreznaKnjigaNazivChange(); });
     connect(btnPrikazi, &QPushButton::clicked, this,
             [this] { framework::Guard([this] { btnPrikaziClick(); }); });
+}
+
+// Any of the seven period choices: the file is asked for, over the dates of that choice.
+void TfrmZajednickiIspis_ObrazacOPZSTAT1_v201512::rbNaDan_31_12Click() {
+    gbEPorezna->cbFormirajXmlDatoteku->setChecked(true);
+    gbEPorezna->pnlDatoteka->setEnabled(true);
+    PodesiDatume();
+}
+
+void TfrmZajednickiIspis_ObrazacOPZSTAT1_v201512::rbVrstaAnalizePoKupcimaClick() {
+    UcitajPorezneKnjige(QStringLiteral("IRA"));
+}
+
+void TfrmZajednickiIspis_ObrazacOPZSTAT1_v201512::rbVrstaAnalizePoDobavljacimaClick() {
+    UcitajPorezneKnjige(QStringLiteral("URA"));
+}
+
+void TfrmZajednickiIspis_ObrazacOPZSTAT1_v201512::rbAnalizaPoSvimKnjigamaClick() {
+    lePoreznaKnjigaNaziv->setCurrentIndex(-1);
+}
+
+void TfrmZajednickiIspis_ObrazacOPZSTAT1_v201512::rbAnalizaZaKnjiguClick() {
+    lePoreznaKnjigaNaziv->setFocus();
+}
+
+void TfrmZajednickiIspis_ObrazacOPZSTAT1_v201512::lePoreznaKnjigaNazivChange() {
+    rbAnalizaZaKnjigu->setChecked(true);
 }
 
 bool TfrmZajednickiIspis_ObrazacOPZSTAT1_v201512::eventFilter(QObject* o, QEvent* e) {

@@ -61,6 +61,12 @@ public:
 private:
     bool eventFilter(QObject* o, QEvent* e) override;
     DatumiOPZ datumi() const;
+    void rbNaDan_31_12Click();
+    void rbVrstaAnalizePoKupcimaClick();
+    void rbVrstaAnalizePoDobavljacimaClick();
+    void rbAnalizaPoSvimKnjigamaClick();
+    void rbAnalizaZaKnjiguClick();
+    void lePoreznaKnjigaNazivChange();
 };
 
 } // namespace tax::izjave2013

@@ -31,9 +31,11 @@
 namespace tax::izjave2013 {
 
 namespace {
+const char* const kNaziviTromjesecja[] = {"labTromjesecje1", "labTromjesecje2", "labTromjesecje3",
+                                          "labTromjesecje4"};
 const char* const kTromjesecja[] = {"[1]   01.01. - 31.03.", "[2]   01.04. - 30.06.", "[3]   01.07. - 30.09.",
                                     "[4]   01.10.- 31.12."};
-}
+} // namespace
 
 TfrmZajednickiIspis_ObrazacPPO_v201504::TfrmZajednickiIspis_ObrazacPPO_v201504(QWidget* owner,
                                                                                const QString& modul)
@@ -54,6 +56,7 @@ TfrmZajednickiIspis_ObrazacPPO_v201504::TfrmZajednickiIspis_ObrazacPPO_v201504(Q
     for (int k = 0; k < 4; ++k) {
         labTromjesecje[k] = new QLabel(
             QStringLiteral("<a href=\"%1\">%2</a>").arg(k + 1).arg(QString::fromLatin1(kTromjesecja[k])));
+        labTromjesecje[k]->setObjectName(QLatin1String(kNaziviTromjesecja[k]));
         connect(labTromjesecje[k], &QLabel::linkActivated, this, [this](const QString& oznaka) {
             framework::Guard([this, oznaka] { PodesiTromjesecje(oznaka); });
         });

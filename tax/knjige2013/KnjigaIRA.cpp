@@ -529,7 +529,7 @@ public:
                 const IznosiIRA ostatak = Dio(r, Ukupan(r) - vezano);
                 Dodaj(ukupno_, ostatak);
                 Dodaj(partner_, ostatak);
-                PodRedak("RAZLIKA:", QStringLiteral("&nbsp;"), ostatak);
+                Razlika(ostatak);
             }
         }
         if (poPartneru && imaPartnera)
@@ -881,6 +881,22 @@ private:
                     Iznosi(x, QStringLiteral("cell\" style=\"background: #F0F0F0; text-align: right;")) +
                     QStringLiteral("</tr>"));
         Linija(linija);
+    }
+
+    // The unpaid remainder of a partly paid row, set off by a line above it.
+    void Razlika(const IznosiIRA& x) {
+        const QString siva =
+            QStringLiteral("<td class=\"cell\" style=\"border-top: 1px solid silver; background: #F0F0F0\"");
+        QString s = QStringLiteral("<tr>") + siva + QStringLiteral(" colspan=\"2\">RAZLIKA:</td>") + siva +
+                    QStringLiteral(" colspan=\"3\">&nbsp;</td>");
+        for (size_t i = 0; i < x.size(); ++i)
+            if (d_.prikazan[i])
+                s += QStringLiteral(
+                         "<td class=\"cell\" style=\"border-top: 1px solid silver; background: #F0F0F0; "
+                         "text-align: right; white-space: nowrap\">") +
+                     ura::IznosKnjige(x[i]) + QStringLiteral("</td>");
+        izlaz_.Pisi(s + QStringLiteral("</tr>"));
+        Linija(1);
     }
 
     void Partner(const QString& kupac) {

@@ -338,7 +338,7 @@ void upisiZajednickuStranicu(const SadrzajObrasca& s) {
     RepWrite("<meta http-equiv=\"Content-Type\" content=\"text/html; charset=windows-1250\">");
     RepWrite("<link rel=\"stylesheet\" type=\"text/css\" href=\"print.css\">");
     RepWrite("<title>" + ModulKnjigovodstva(s.knjigovodstvo) + " - " + obrazac + " (" +
-             OznakaVerzije(s.izgled) + ")</title>");
+             OznakaVerzijeObrasca(s.izgled) + ")</title>");
     RepWrite("<style type=\"text/css\">");
     RepWrite("td.b  { " + padding + " border-bottom: 1px solid black }");
     RepWrite("td.r  { " + padding + " border-right:  1px solid black; white-space: nowrap }");

@@ -139,7 +139,7 @@ QString PrefiksTablica(Knjigovodstvo k);
 bool Zajednicki(Izgled i);
 bool ImaOdjeljakVIII(Izgled i);
 // The version mark "v.2015.01" and the schema version of the file: "9-0", "8-0" ... "6-0".
-QString OznakaVerzije(Izgled i);
+QString OznakaVerzijeObrasca(Izgled i);
 // The edits of section VIII that a fill re-formats (811 ... in the order of the form).
 std::vector<QString> PoljaVIII(Izgled i);
 // The counts of section VIII (2015.01: edt831Broj ... edt833Broj).

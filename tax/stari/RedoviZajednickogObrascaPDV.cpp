@@ -279,7 +279,7 @@ std::vector<Zbroj> ZbrojeviZajednicki(Izgled i) {
 
 } // namespace detail
 
-QString OznakaVerzije(Izgled i) {
+QString OznakaVerzijeObrasca(Izgled i) {
     switch (MjesecniIzgled(i)) {
     case Izgled::v201307:
         return QStringLiteral("v.2013.07");

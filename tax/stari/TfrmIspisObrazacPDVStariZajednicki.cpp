@@ -71,7 +71,7 @@ Izgled izgledObrasca(Izgled mjesecni, const QString& obrazac) {
 }
 
 QString naslov(const QString& modul, const QString& obrazac, Izgled i) {
-    return modul + " - Obrazac " + obrazac + " (" + OznakaVerzije(i) + ")";
+    return modul + " - Obrazac " + obrazac + " (" + OznakaVerzijeObrasca(i) + ")";
 }
 
 } // namespace

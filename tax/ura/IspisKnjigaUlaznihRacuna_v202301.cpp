@@ -1020,7 +1020,15 @@ void TfrmIspisKnjigaUlaznihRacuna_v202301::btnPrikaziClick() {
                         korak({{}, 7, QStringLiteral("Dohvat podataka [broj plaćenih donosa]..."), {}, {}});
                     }
                     korak(k);
-                    sqlTekst(sql, k.porukaSql);
+                    // The craftsmen's book of 2013 names its column check and its rows its own way.
+                    QString poruka = k.porukaSql;
+                    if (&izdanje_ == &Izdanje201307() && k_.vrsta == VrstaKnjigovodstva::Obrtnici) {
+                        if (oznaka == QLatin1String("provjera prometa"))
+                            poruka = QStringLiteral("SQL.Text je u Clipboardu (provjera kolona)...");
+                        else if (oznaka == QLatin1String("STAVKE"))
+                            poruka = QStringLiteral("SQL.Text je u Clipboardu (STAVKE)...");
+                    }
+                    sqlTekst(sql, poruka);
                 });
         } catch (const GreskaDohvata& g) {
             napredak->close();

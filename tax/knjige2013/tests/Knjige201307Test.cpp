@@ -273,6 +273,12 @@ TEST_F(Knjige201307, PrekidacSqlTekstaImenujeDonosPlacenihKnjigeUlaznihObrtnika)
     EXPECT_TRUE(poruke.contains("SQL.Text je u Clipboardu (qDonosPlaceniKPI)..."))
         << poruke.join('|').toStdString();
     EXPECT_FALSE(poruke.contains("SQL.Text je u Clipboardu (DONOS PLAĆENI STAVKE)..."));
+    // The 2013 book names its column check and its rows in its own words, the column check first.
+    const qsizetype kolone = poruke.indexOf("SQL.Text je u Clipboardu (provjera kolona)...");
+    const qsizetype stavke = poruke.indexOf("SQL.Text je u Clipboardu (STAVKE)...");
+    EXPECT_GE(kolone, 0) << poruke.join('|').toStdString();
+    EXPECT_GT(stavke, kolone);
+    EXPECT_FALSE(poruke.contains("SQL.Text je u Clipboardu (DOHVAT STAVKI)..."));
 }
 
 TEST_F(Knjige201307, NeprofitnaKnjigaIzlaznihPlacenaNeplacenaINumeriranje) {
@@ -560,6 +566,14 @@ TEST_F(Knjige201307, NeplaceniRacuniObrtnikaSRazlikom) {
     EXPECT_EQ(jedan(html, ">A-1</td>"), QStringList({"1.250,00", "0,00", "0,00", "1.000,00", "250,00"}));
     EXPECT_EQ(jedan(html, ">PLAĆENO:</td>"), QStringList({"500,00", "0,00", "0,00", "400,00", "100,00"}));
     EXPECT_EQ(jedan(html, ">RAZLIKA:</td>"), QStringList({"750,00", "0,00", "0,00", "600,00", "150,00"}));
+    // The remainder row is set off by a line above it: its caption over two columns, a blank over
+    // three, the amounts unbroken.
+    EXPECT_TRUE(
+        html.contains("<tr><td class=\"cell\" style=\"border-top: 1px solid silver; background: #F0F0F0\" "
+                      "colspan=\"2\">RAZLIKA:</td><td class=\"cell\" style=\"border-top: 1px solid "
+                      "silver; background: #F0F0F0\" colspan=\"3\">&nbsp;</td><td class=\"cell\" "
+                      "style=\"border-top: 1px solid silver; background: #F0F0F0; text-align: right; "
+                      "white-space: nowrap\">750,00</td>"));
     EXPECT_EQ(jedan(html, ">D-1</td>"), QStringList({"50,00", "0,00", "0,00", "40,00", "10,00"}));
     EXPECT_FALSE(html.contains(">B-1</td>"));
     EXPECT_FALSE(html.contains(">C-1</td>"));

@@ -320,7 +320,7 @@ TEST_F(ZajednickiObrazacPDV, TheDoubleEntryLedgersFillEachLayoutByInvoicesAndWri
             // The ledgers write the same document for the same books.
             EXPECT_EQ(datoteka(f), ocekivanaDatoteka(c.xml)) << slucaj;
             EXPECT_EQ(f->windowTitle(), ModulKnjigovodstva(f->knjigovodstvo) + " - Obrazac " + c.obrazac +
-                                            " (" + OznakaVerzije(f->izgled) + ")");
+                                            " (" + OznakaVerzijeObrasca(f->izgled) + ")");
         }
     }
 }
