@@ -439,7 +439,7 @@ TEST_F(ObrazacPDVStari, TypedAmountsRecomputeTheTotalsOnLeavingAnEdit) {
     EXPECT_EQ(f->Polje("edtI")->text(), "1.139,51");
     EXPECT_EQ(f->Polje("edtVb")->text(), "7");
     // Entering a typed edit and leaving it unchanged recomputes too: I gains the 5 of I.3.
-    upisi("edtI1", "1000");
+    upisiIIzadi(f, "edtI1");
     EXPECT_EQ(f->Polje("edtI")->text(), "1.144,51");
     EXPECT_EQ(f->Polje("edtIplusII")->text(), "2.144,51");
 }
