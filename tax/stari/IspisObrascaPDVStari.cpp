@@ -2,11 +2,13 @@
 
 #include "framework/report/ReportWriter.h"
 #include "funkcije/TekstBrojDatoteke.h"
+#include "platform/rtl/Errors.h"
 #include "shell/CommonSql.h"
 #include "shell/CommonText.h"
 #include "tax/ObrazacPDVXml.h"
 #include "tax/ZbrojeviPDV.h"
 
+#include <QRegularExpression>
 #include <QStringList>
 #include <utility>
 
@@ -15,6 +17,23 @@ namespace tax::stari {
 namespace {
 
 using framework::RepWrite;
+
+// An amount cell of the page, read as the totals and the file read the edit: every "." groups
+// thousands, "," marks the decimals; two decimals, "&nbsp;" for an empty text or a zero amount.
+// A text that is no amount stops the page with the conversion error.
+QString iznosCelije(const QString& tekst) {
+    QString t = tekst.trimmed();
+    if (t.isEmpty())
+        return QStringLiteral("&nbsp;");
+    t.remove(QLatin1Char('.'));
+    static const QRegularExpression broj(QStringLiteral(R"(^-?(\d+(,\d*)?|,\d+)$)"));
+    if (!broj.match(t).hasMatch())
+        throw rtl::EConvertError(
+            QStringLiteral("Iznos \"%1\" nije broj: ispravite ga pa ponovno pritisnite \"Prikaži\".")
+                .arg(tekst.trimmed()));
+    const rtl::Currency iznos = DajBroj(t);
+    return iznos == rtl::Currency() ? QStringLiteral("&nbsp;") : shell::FormatirajIznos(iznos, 2);
+}
 
 QString xmlIznos(const SadrzajObrasca& s, const QString& polje) {
     return funkcije::FormatirajIznosZaXML(s.polje(polje));
@@ -31,7 +50,7 @@ const char* const kX = "X X X X X";
 
 // The page's rows I to VI: label, value and tax cells, the crossed cells marked.
 void upisiRetke(const SadrzajObrasca& s) {
-    const auto iznos = [&s](const QString& polje) { return shell::FormatirajTekstIznosa(s.polje(polje)); };
+    const auto iznos = [&s](const QString& polje) { return iznosCelije(s.polje(polje)); };
     for (const RedObrasca& r : RedoviObrasca(s.izgled)) {
         const bool zadnji = QLatin1String(r.kod) == QLatin1String("VI");
         const QString klasa = zadnji ? QStringLiteral("r") : QStringLiteral("br");
@@ -231,8 +250,8 @@ void upisiGodisnjuStranicu(const SadrzajObrasca& s) {
                                  : QStringLiteral("font-weight: bold; padding-left: 5mm; font-size: 2mm");
         const QString sadrzaj = r.vrsta == VrstaRetkaVII::Naslov ? QStringLiteral("&nbsp;")
                                 : tekst ? framework::HtmlTekst(s.polje(r.polje())) + "&nbsp;"
-                                : v2009 ? shell::FormatirajTekstIznosa(s.polje(r.polje()))
-                                        : shell::FormatirajTekstIznosa(s.polje(r.polje())) + "&nbsp;";
+                                : v2009 ? iznosCelije(s.polje(r.polje()))
+                                        : iznosCelije(s.polje(r.polje())) + "&nbsp;";
         vii.push_back({celija("class=\"br\" style=\"" + stil + "\"", QString::fromUtf8(r.natpis)),
                        celija("class=\"br\" " + (tekst ? lijevo : desno), sadrzaj),
                        celija("class=\"b\" " + (tekst ? lijevo : desno), "&nbsp;")});

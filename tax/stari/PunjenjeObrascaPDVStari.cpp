@@ -79,11 +79,11 @@ QString uvjetRazdoblja(const QString& zaglavlja, const RazdobljePunjenja& r) {
 QString UpitPunjenja(Izgled i, Knjigovodstvo k, const RazdobljePunjenja& r) {
     const QString p = PrefiksTablica(k);
     const bool obrtnici = k == Knjigovodstvo::Obrtnici;
-    // The double-entry ledgers match the account's one position; the craftsmen's accounts list
-    // several, separated by commas or blanks, each matched whole.
+    // The double-entry ledgers match the account's one position, blanks around it aside; the
+    // craftsmen's accounts list several, separated by commas or blanks, each matched whole.
     const auto uvjet = [obrtnici](const QString& pozicije) {
         return obrtnici ? "B.Pozicije && ARRAY[" + lista(pozicije) + "]::text[]"
-                        : "K.PDVPozicija::text IN (" + lista(pozicije) + ")";
+                        : "btrim(K.PDVPozicija::text) IN (" + lista(pozicije) + ")";
     };
     const QString udio =
         obrtnici ? QStringLiteral("%1 * B.IznosZatvaranja / NULLIF(B.UkupanIznos, 0)") : QStringLiteral("%1");

@@ -19,6 +19,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QFileInfo>
+#include <QFocusEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -196,8 +197,7 @@ void TfrmIspisObrazacPDVStari::izgradi() {
                 [this] { framework::Guard([this] { cbFormirajXmlDatotekuClick(); }); });
     }
     for (const QString& naziv : UnosnaPolja(izgled))
-        connect(Polje(naziv), &QLineEdit::editingFinished, this,
-                [this] { framework::Guard([this] { edtI1Exit(); }); });
+        unosnaPolja_.insert(Polje(naziv));
 }
 
 QWidget* TfrmIspisObrazacPDVStari::izgradiZaglavlje() {
@@ -687,6 +687,12 @@ SadrzajObrasca TfrmIspisObrazacPDVStari::Sadrzaj() const {
 }
 
 bool TfrmIspisObrazacPDVStari::eventFilter(QObject* o, QEvent* e) {
+    // Leaving a typed amount recomputes the totals every time, changed or not; a context menu
+    // opened on the edit does not leave it. The form sees the application's events, so the
+    // edits need no filter of their own.
+    if (e->type() == QEvent::FocusOut && unosnaPolja_.contains(o) &&
+        static_cast<QFocusEvent*>(e)->reason() != Qt::PopupFocusReason)
+        framework::Guard([this] { edtI1Exit(); });
     // 2014.01 only. The form also filters the whole application's events, so the panel's double
     // click may pass here twice: it turns the switch once.
     if (o == pnlDolje && e->type() == QEvent::MouseButtonDblClick &&
@@ -727,9 +733,11 @@ void TfrmIspisObrazacPDVStari::btnPrikaziClick() {
     // The name the user typed, kept inside the e-filing folder.
     const QString naziv = QFileInfo(edtDatotekaNaziv->text()).fileName() + "." + edtDatotekaEXT->text();
     const QString putanja = PutanjaDoXmlDatoteke() + naziv;
-    // The monthly return holds the full path while it prints; the annual one keeps the bare
-    // name, so a print that ends early still leaves "Kopiraj datoteku" the last file written.
+    // The monthly return holds the full path while it files; the annual one keeps the bare name.
+    // A print that ends early (an impossible period) leaves the bare name too, so "Kopiraj
+    // datoteku" still copies the last file written.
     NazivXmlDatoteke() = Godisnji(izgled) ? naziv : putanja;
+    const auto vratiNaziv = qScopeGuard([this, naziv] { NazivXmlDatoteke() = naziv; });
     if (knjigovodstvo == Knjigovodstvo::Obrtnici && !Ok)
         framework::ShowMessage(QStringLiteral("Niste upisali period i potvrdili."));
     const bool sivi = sivaTijekomIspisa();

@@ -14,6 +14,7 @@
 #include "tax/stari/RedoviObrascaPDVStari.h"
 
 #include <QHash>
+#include <QSet>
 
 class QCheckBox;
 class QGroupBox;
@@ -135,6 +136,8 @@ protected:
 private:
     const QEvent* zadnjiDvostrukiKlik_ = nullptr;
     quint64 vrijemeDvostrukogKlika_ = 0;
+    // The typed amount edits: leaving any of them recomputes the totals.
+    QSet<const QObject*> unosnaPolja_;
     void izgradi();
     QWidget* izgradiZaglavlje();
     QWidget* izgradiRetke();

@@ -18,6 +18,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QTest>
+#include <optional>
 
 namespace {
 
@@ -166,6 +168,25 @@ protected:
         registriraj(r);
         auto* f = static_cast<TfrmIspisObrazacPDVStari*>(r.create(klasa, nullptr, {}));
         return otvori(f);
+    }
+
+    // The window made the active one, so the focus moves through its edits as the user moves it.
+    static void aktiviraj(TfrmIspisObrazacPDVStari* f) {
+        f->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(f));
+    }
+
+    // Types an amount as the user does: the focus enters the edit, the text (if any) is typed,
+    // and the focus leaves for the preparer's field of the footer.
+    static void upisiIIzadi(TfrmIspisObrazacPDVStari* f, const QString& polje,
+                            const std::optional<QString>& tekst = std::nullopt) {
+        framework::TKWEdit* e = f->Polje(polje);
+        e->setFocus();
+        ASSERT_TRUE(e->hasFocus()) << polje.toStdString();
+        if (tekst)
+            e->setText(*tekst);
+        f->edtSastavio->setFocus();
+        ASSERT_FALSE(e->hasFocus()) << polje.toStdString();
     }
 
     static void razdoblje(TfrmIspisObrazacPDVStari* f, const QDate& m, const QString& doDana = {}) {
@@ -379,9 +400,9 @@ TEST_F(ObrazacPDVStari, QuotedPositionCodesOfTheCraftsmensAccountsAreOneCodeEach
 
 TEST_F(ObrazacPDVStari, TypedAmountsRecomputeTheTotalsOnLeavingAnEdit) {
     auto* f = prozor("TfrmFinancijskoIspisObrazacPDV_v201301");
+    aktiviraj(f);
     const auto upisi = [f](const char* polje, const char* tekst) {
-        f->Polje(polje)->setText(QString::fromUtf8(tekst));
-        emit f->Polje(polje)->editingFinished();
+        upisiIIzadi(f, QString::fromLatin1(polje), QString::fromUtf8(tekst));
     };
     f->btnPreracunaj->click();
     for (const char* p : {"edtI", "edtI2", "edtIplusII", "edtIIa", "edtIIaI", "edtIIb", "edtIIIa", "edtIIIaI",
@@ -417,6 +438,24 @@ TEST_F(ObrazacPDVStari, TypedAmountsRecomputeTheTotalsOnLeavingAnEdit) {
     upisi("edtVb", "7");
     EXPECT_EQ(f->Polje("edtI")->text(), "1.139,51");
     EXPECT_EQ(f->Polje("edtVb")->text(), "7");
+    // Entering a typed edit and leaving it unchanged recomputes too: I gains the 5 of I.3.
+    upisiIIzadi(f, "edtI1");
+    EXPECT_EQ(f->Polje("edtI")->text(), "1.144,51");
+    EXPECT_EQ(f->Polje("edtIplusII")->text(), "2.144,51");
+}
+
+TEST_F(ObrazacPDVStari, LeavingATypedAmountOfTheAnnualReturnRecomputesPartSeven) {
+    auto* f = prozor("TfrmFinancijskoIspisObrazacPDVK_v201301");
+    aktiviraj(f);
+    // Typed without leaving the edit, VII.1.1 is in no total yet.
+    f->Polje("edt711")->setText("100");
+    f->Polje("edt72")->setText("50,5");
+    EXPECT_EQ(f->Polje("edt71")->text(), "");
+    // Entering I.1 and leaving it as it was: 1 = 1.1 = 100,00; the total 1 + 2 = 150,50.
+    upisiIIzadi(f, "edtI1");
+    EXPECT_EQ(f->Polje("edt71")->text(), "100,00");
+    EXPECT_EQ(f->Polje("edt76")->text(), "150,50");
+    EXPECT_EQ(f->Polje("edtI")->text(), "0,00");
 }
 
 TEST_F(ObrazacPDVStari, TheWindowShowsTheTaxpayerAndPrintsAndFilesWithTheChecksOfItsLayout) {
@@ -908,9 +947,10 @@ TEST_F(ObrazacPDVStari, TheGeneralLedgersReturnOf2009HasItsOwnRowsResetsPartSeve
         EXPECT_EQ(f->Polje(vii)->text(), "0,00") << vii;
 
     // Typing changes no total until an edit is left; leaving V recomputes them, IV keeps no sign.
+    aktiviraj(f);
     f->Polje("edtII1b")->setText("20,00");
     EXPECT_EQ(f->Polje("edtIIb")->text(), "111,00");
-    emit f->Polje("edtVb")->editingFinished();
+    upisiIIzadi(f, "edtVb");
     EXPECT_EQ(f->Polje("edtIIb")->text(), "121,00");
     EXPECT_EQ(f->Polje("edtIVb")->text(), "202,00");
     f->Polje("edtII1b")->setText("10,00");
@@ -954,34 +994,117 @@ TEST_F(ObrazacPDVStari, TheGeneralLedgersReturnOf2009HasItsOwnRowsResetsPartSeve
     EXPECT_FALSE(s.contains("&nbsp;&nbsp;</td>"));
 }
 
-TEST_F(ObrazacPDVStari, AnAnnualPrintEndedByAnImpossiblePeriodLeavesTheFileNameSoTheWrittenFileIsCopied) {
-    auto* f = prozor("TfrmFinancijskoIspisObrazacPDVK_v201301");
-    godina(f, 2013);
-    f->Button1->click();
-    f->cbFormirajXmlDatoteku->click();
+TEST_F(ObrazacPDVStari, APrintEndedByAnImpossiblePeriodLeavesTheFileNameSoTheWrittenFileIsCopied) {
+    const struct {
+        const char* klasa;
+        bool godisnji;
+        const char* datoteka;
+    } slucajevi[] = {
+        {"TfrmFinancijskoIspisObrazacPDVK_v201301", true, "ObrazacPDVK.xml"},
+        {"TfrmFinancijskoIspisObrazacPDV_v201301", false, "ObrazacPDV.xml"},
+        {"TfrmObrtniciIspisObrazacPDV_v201203", false, "ObrazacPDV.xml"},
+    };
+    for (const auto& c : slucajevi) {
+        SCOPED_TRACE(c.klasa);
+        auto* f = prozor(c.klasa);
+        if (c.godisnji)
+            godina(f, 2013);
+        else
+            razdoblje(f, kOzujak2013);
+        f->Button1->click();
+        f->cbFormirajXmlDatoteku->click();
+        dialogs.clear();
+        f->btnPrikazi->click();
+        ASSERT_TRUE(dialogs.lastText().startsWith("XML datoteka je formirana."))
+            << dialogs.lastText().toStdString();
+        // The 32nd day: the next print ends with the conversion error before its file is written.
+        f->edtDoDana->setText("32");
+        dialogs.clear();
+        f->btnPrikazi->click();
+        ASSERT_EQ(dialogs.shown().size(), 1);
+        EXPECT_FALSE(dialogs.lastText().startsWith("XML datoteka")) << dialogs.lastText().toStdString();
+        EXPECT_EQ(f->NazivXmlDatoteke(), c.datoteka);
+        // "Kopiraj datoteku" still copies the file of the last print that wrote one.
+        const QString cilj = program.filePath(QString::fromLatin1(c.klasa) + ".xml");
+        dialogs.clear();
+        dialogs.onDialog([&](QDialog& d) {
+            static_cast<QFileDialog&>(d).selectFile(cilj);
+            return int(QDialog::Accepted);
+        });
+        ASSERT_TRUE(f->btnKopirajDatoteku->isEnabled());
+        f->btnKopirajDatoteku->click();
+        EXPECT_EQ(dialogs.lastText(), QString::fromUtf8("Datoteka je uspješno kopirana!"));
+        QFile izvor(f->PutanjaDoXmlDatoteke() + c.datoteka), kopija(cilj);
+        ASSERT_TRUE(izvor.open(QIODevice::ReadOnly));
+        ASSERT_TRUE(kopija.open(QIODevice::ReadOnly));
+        EXPECT_EQ(kopija.readAll(), izvor.readAll());
+        f->close();
+    }
+}
+
+TEST_F(ObrazacPDVStari, ThePagePrintsTypedAmountsAsTheTotalsAndTheFileReadThem) {
+    // Worked by hand: a "." groups thousands, "," marks the decimals, so 1.250 is 1.250,00,
+    // 1.234,5 is 1.234,50 and 12.5 is 125,00; I.2 = 1.234,50 + 125,00 = 1.359,50 and
+    // I = I + II = 1.250,00 + 1.359,50 = 2.609,50.
+    auto* f = prozor("TfrmFinancijskoIspisObrazacPDV_v201301");
+    f->Polje("edtI1")->setText("1.250");
+    f->Polje("edtI21")->setText("1.234,5");
+    f->Polje("edtI22")->setText("12.5");
     dialogs.clear();
     f->btnPrikazi->click();
-    ASSERT_TRUE(dialogs.lastText().startsWith("XML datoteka je formirana."))
-        << dialogs.lastText().toStdString();
-    // 32 December: the next print ends with the conversion error before its file is written.
-    f->edtDoDana->setText("32");
+    EXPECT_TRUE(dialogs.shown().isEmpty()) << dialogs.lastText().toStdString();
+    EXPECT_EQ(f->Polje("edtI")->text(), "2.609,50");
+    const QString celija = "<td class=\"br\" style=\"text-align: right; padding-right: 20mm\">%1</td>";
+    QString s = stranica();
+    for (const char* iznos : {"1.250,00", "1.234,50", "125,00", "1.359,50", "2.609,50"})
+        EXPECT_TRUE(s.contains(celija.arg(QLatin1String(iznos)))) << iznos;
+    EXPECT_FALSE(s.contains("1.250,50"));
+
+    // Part VII of the annual return: 1.250 typed in VII.1.1 prints 1.250,00, as its total 1
+    // and the total of part VII (1 + 2 + 3 + 4 + 5) do.
+    auto* k = prozor("TfrmFinancijskoIspisObrazacPDVK_v201301");
+    k->Polje("edt711")->setText("1.250");
+    dialogs.clear();
+    k->btnPrikazi->click();
+    EXPECT_TRUE(dialogs.shown().isEmpty()) << dialogs.lastText().toStdString();
+    EXPECT_EQ(k->Polje("edt71")->text(), "1.250,00");
+    s = stranica();
+    EXPECT_EQ(s.count(celija.arg("1.250,00&nbsp;")), 3);
+
+    // A text that is no amount stops the page with the conversion error, named in Croatian.
+    f->Polje("edtI23")->setText("12a");
     dialogs.clear();
     f->btnPrikazi->click();
     ASSERT_EQ(dialogs.shown().size(), 1);
-    EXPECT_FALSE(dialogs.lastText().startsWith("XML datoteka")) << dialogs.lastText().toStdString();
-    EXPECT_EQ(f->NazivXmlDatoteke(), "ObrazacPDVK.xml");
-    // "Kopiraj datoteku" still copies the file of the last print that wrote one.
-    const QString cilj = program.filePath("PDV-K-2013.xml");
-    dialogs.clear();
-    dialogs.onDialog([&](QDialog& d) {
-        static_cast<QFileDialog&>(d).selectFile(cilj);
-        return int(QDialog::Accepted);
-    });
-    ASSERT_TRUE(f->btnKopirajDatoteku->isEnabled());
-    f->btnKopirajDatoteku->click();
-    EXPECT_EQ(dialogs.lastText(), QString::fromUtf8("Datoteka je uspješno kopirana!"));
-    QFile izvor(f->PutanjaDoXmlDatoteke() + "ObrazacPDVK.xml"), kopija(cilj);
-    ASSERT_TRUE(izvor.open(QIODevice::ReadOnly));
-    ASSERT_TRUE(kopija.open(QIODevice::ReadOnly));
-    EXPECT_EQ(kopija.readAll(), izvor.readAll());
+    EXPECT_TRUE(dialogs.lastText().contains(
+        QString::fromUtf8("Iznos \"12a\" nije broj: ispravite ga pa ponovno pritisnite \"Prikaži\".")))
+        << dialogs.lastText().toStdString();
+}
+
+TEST_F(ObrazacPDVStari, AnAccountsPositionWithBlanksAroundItCountsAsThatPosition) {
+    // Worked by hand for March 2013: the issued invoice of 1.000,00 + 250,00 at 25 % on an
+    // account "21 " is II.3 (base from tax 250,00 / 25 % = 1.000,00), the received one of
+    // 400,00 + 100,00 on " 31" is III.3; IV = 250,00 - 100,00 = 150,00.
+    const QDate d = kOzujak2013.addDays(4);
+    knjizi("IRA", d, "21 ", knjigaIRA, {{"Osnovica25", "1000"}, {"Porez25", "250"}});
+    knjizi("URA", d, " 31", knjigaURA, {{"Osnovica25", "400"}, {"Pretporez25MSO", "100"}});
+    auto* f = prozor("TfrmFinancijskoIspisObrazacPDV_v201301");
+    razdoblje(f, kOzujak2013);
+    f->Button1->click();
+    provjeri(f,
+             {{"edtII3a", "1.000,00"},
+              {"edtII3aI", "1.000,00"},
+              {"edtII3b", "250,00"},
+              {"edtIIa", "1.000,00"},
+              {"edtIIaI", "1.000,00"},
+              {"edtIIb", "250,00"},
+              {"edtIplusII", "1.000,00"},
+              {"edtIII3a", "400,00"},
+              {"edtIII3aI", "400,00"},
+              {"edtIII3b", "100,00"},
+              {"edtIIIa", "400,00"},
+              {"edtIIIaI", "400,00"},
+              {"edtIIIb", "100,00"},
+              {"edtIVb", "150,00"}},
+             "positions with blanks");
 }

@@ -23,6 +23,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScopeGuard>
+#include <QTest>
 #include <algorithm>
 
 namespace {
@@ -562,9 +563,13 @@ TEST_F(ZajednickiObrazacPDV, TheFormChecksItsPeriodAndHeaderAndPrintsWhatItShows
     EXPECT_EQ(f->Polje("edt831Broj")->text(), "3");
     EXPECT_EQ(f->Polje("edt830")->text(), "125,00");
     EXPECT_EQ(f->Polje("edt811")->text(), "0,00");
-    // A typed amount enters the totals on leaving it and marks the print.
+    // A typed amount enters the totals when the focus leaves it, and marks the print.
+    f->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(f));
+    f->Polje("edt201osn")->setFocus();
     f->Polje("edt201osn")->setText("1.234,56");
-    emit f->Polje("edt201osn")->editingFinished();
+    EXPECT_NE(f->Polje("edt200osn")->text(), "2.774,58");
+    f->edtKontakt_Telefon->setFocus();
     EXPECT_EQ(f->Polje("edt200osn")->text(), "2.774,58");
     EXPECT_EQ(f->Polje("edt000osn")->text(), "3.659,58");
     // A telephone of eight characters is reported; the file is written but not to be handed on.
