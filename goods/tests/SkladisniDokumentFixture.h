@@ -65,7 +65,7 @@ inline QString isporucenaVrsta(const char* naziv, const char* oznaka, const char
 
 // The document kinds and classes as the suite's database got them from the installation, kept
 // once aside by the owner (schema "isporuceno"), and put back before each test: the kinds and
-// classes a test added go, the shipped ones take their shipped settings again. The documents
+// classes a test added go, the shipped ones take their shipped settings again (or come back). The documents
 // that stand on a kind go first (the caller deletes them).
 inline void zapamtiIsporuceneVrste() {
     testsupport::vlasnikVeze(db()).Execute(
@@ -77,13 +77,20 @@ inline void zapamtiIsporuceneVrste() {
 inline void vratiIsporuceneVrste() {
     testsupport::vlasnikVeze(db()).Execute(
         "DO $$ DECLARE t text; c text; BEGIN "
-        "FOREACH t IN ARRAY ARRAY['fakturiranjedokumenti', 'fakturiranjeklasedokumenata'] LOOP "
+        "FOREACH t IN ARRAY ARRAY['fakturiranjeklasedokumenata', 'fakturiranjedokumenti'] LOOP "
         "SELECT string_agg(format('%1$I = k.%1$I', column_name), ', ') INTO c FROM "
         "information_schema.columns "
         "WHERE table_schema = 'public' AND table_name = t AND column_name <> 'id'; "
         "EXECUTE format('UPDATE public.%1$I d SET %2$s FROM isporuceno.%1$I k WHERE k.id = d.id', t, c); "
-        "EXECUTE format('DELETE FROM public.%1$I WHERE id NOT IN (SELECT id FROM isporuceno.%1$I)', t); "
-        "END LOOP; END $$");
+        "EXECUTE format('INSERT INTO public.%1$I SELECT * FROM isporuceno.%1$I k WHERE k.id NOT IN (SELECT "
+        "id "
+        "FROM public.%1$I)', t); "
+        "END LOOP; "
+        "DELETE FROM public.FakturiranjeDokumenti WHERE ID NOT IN (SELECT ID FROM "
+        "isporuceno.FakturiranjeDokumenti); "
+        "DELETE FROM public.FakturiranjeKlaseDokumenata WHERE ID NOT IN (SELECT ID FROM "
+        "isporuceno.FakturiranjeKlaseDokumenata); "
+        "END $$");
 }
 
 class SkladisniDokumentFixture : public ::testing::Test {
