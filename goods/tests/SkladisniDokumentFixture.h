@@ -63,16 +63,19 @@ inline QString isporucenaVrsta(const char* naziv, const char* oznaka, const char
                             rtl::QuotedStr(QString::fromUtf8(klasa)) + ")");
 }
 
-// The document kinds and classes as the suite's database got them from the installation, kept
-// once aside by the owner (schema "isporuceno"), and put back before each test: the kinds and
-// classes a test added go, the shipped ones take their shipped settings again (or come back). The documents
+// The document kinds and classes and the VAT rates' periods as the suite's database got them from
+// the installation, kept once aside by the owner (schema "isporuceno"), and put back before each
+// test: the kinds, classes and periods of a shipped rate a test added go, the shipped ones take
+// their shipped settings again (or come back). The documents
 // that stand on a kind go first (the caller deletes them).
 inline void zapamtiIsporuceneVrste() {
     testsupport::vlasnikVeze(db()).Execute(
         "CREATE SCHEMA IF NOT EXISTS isporuceno; "
         "CREATE TABLE IF NOT EXISTS isporuceno.FakturiranjeDokumenti AS SELECT * FROM FakturiranjeDokumenti; "
         "CREATE TABLE IF NOT EXISTS isporuceno.FakturiranjeKlaseDokumenata AS SELECT * FROM "
-        "FakturiranjeKlaseDokumenata");
+        "FakturiranjeKlaseDokumenata; "
+        "CREATE TABLE IF NOT EXISTS isporuceno.PoreziNaDodanuVrijednostStavke AS SELECT * FROM "
+        "PoreziNaDodanuVrijednostStavke");
 }
 inline void vratiIsporuceneVrste() {
     testsupport::vlasnikVeze(db()).Execute(
@@ -90,7 +93,16 @@ inline void vratiIsporuceneVrste() {
         "isporuceno.FakturiranjeDokumenti); "
         "DELETE FROM public.FakturiranjeKlaseDokumenata WHERE ID NOT IN (SELECT ID FROM "
         "isporuceno.FakturiranjeKlaseDokumenata); "
-        "END $$");
+        "END $$; "
+        "DELETE FROM PoreziNaDodanuVrijednostStavke s WHERE s.ZaglavljeID IN (SELECT ZaglavljeID FROM "
+        "isporuceno.PoreziNaDodanuVrijednostStavke) AND NOT EXISTS (SELECT 1 FROM "
+        "isporuceno.PoreziNaDodanuVrijednostStavke k WHERE k.ZaglavljeID = s.ZaglavljeID AND k.OdDatuma = "
+        "s.OdDatuma AND k.Stopa = s.Stopa); "
+        "INSERT INTO PoreziNaDodanuVrijednostStavke SELECT * FROM isporuceno.PoreziNaDodanuVrijednostStavke "
+        "k "
+        "WHERE NOT EXISTS (SELECT 1 FROM PoreziNaDodanuVrijednostStavke s WHERE s.ZaglavljeID = "
+        "k.ZaglavljeID "
+        "AND s.OdDatuma = k.OdDatuma AND s.Stopa = k.Stopa)");
 }
 
 class SkladisniDokumentFixture : public ::testing::Test {
@@ -318,6 +330,9 @@ protected:
                               const std::function<void(sales::TfrmSkladisnoDokumenti&)>& unos,
                               const QString& modul = QString::fromUtf8("Skladišno poslovanje")) {
         bool spremljeno = false;
+        const QString redak =
+            "SELECT row_to_json(d)::text FROM FakturiranjeDokumenti d WHERE ID = " + lit(vrstaID);
+        const QString prije = tekst(redak);
         const auto isti = [](QString a, QString b) {
             return a.remove('{').remove('}').compare(b.remove('{').remove('}'), Qt::CaseInsensitive) == 0;
         };
@@ -332,10 +347,39 @@ protected:
                 unos(f);
             });
             f.dbnPC->Button(framework::nbPost)->click();
-            spremljeno = f.qMain->State() == ado::dsBrowse;
+            // A refused save may leave the window browsing the row as it was.
+            spremljeno = f.qMain->State() == ado::dsBrowse && tekst(redak) != prije;
         });
         EXPECT_TRUE(spremljeno) << "the kind's settings not saved: " << seam.lastText().toStdString();
         return spremljeno;
+    }
+
+    // A kind of the company's own added in the document kinds' window of the module: its name,
+    // mark and class, and what `polja` types (its direction, links ...); its ID, empty after a
+    // failure naming the window's message.
+    QString novaVrsta(const QString& naziv, const QString& oznaka, const QString& klasaID,
+                      const std::function<void(ado::TDataSet&)>& polja = {},
+                      const QString& modul = QString::fromUtf8("Skladišno poslovanje")) {
+        QString id;
+        uRegistru<sales::TfrmSkladisnoDokumenti>(modul, [&](sales::TfrmSkladisnoDokumenti& f) {
+            f.dbnCommand->Button(framework::nbInsert)->click();
+            if (f.qMain->State() != ado::dsInsert)
+                return;
+            framework::Guard([&] {
+                f.qMain->FieldByName("Naziv").SetValue(naziv);
+                f.qMain->FieldByName("Oznaka").SetValue(oznaka);
+                f.qMain->FieldByName("KlasaID").SetValue(klasaID);
+                if (polja)
+                    polja(*f.qMain);
+            });
+            f.dbnPC->Button(framework::nbPost)->click();
+            if (f.qMain->State() == ado::dsBrowse)
+                id = tekst("SELECT '{' || upper(ID::text) || '}' FROM FakturiranjeDokumenti WHERE Naziv = " +
+                           rtl::QuotedStr(naziv) + " AND Oznaka = " + rtl::QuotedStr(oznaka) +
+                           " AND KlasaID = " + lit(klasaID) + " ORDER BY InsertTime DESC NULLS LAST LIMIT 1");
+        });
+        EXPECT_FALSE(id.isEmpty()) << naziv.toStdString() << " not saved: " << seam.lastText().toStdString();
+        return id;
     }
 
     // The entry form of the stock module over the kinds of one class, as the ribbon opens it.
