@@ -333,6 +333,7 @@ protected:
         const QString redak =
             "SELECT row_to_json(d)::text FROM FakturiranjeDokumenti d WHERE ID = " + lit(vrstaID);
         const QString prije = tekst(redak);
+        QString poruka;
         const auto isti = [](QString a, QString b) {
             return a.remove('{').remove('}').compare(b.remove('{').remove('}'), Qt::CaseInsensitive) == 0;
         };
@@ -347,10 +348,11 @@ protected:
                 unos(f);
             });
             f.dbnPC->Button(framework::nbPost)->click();
+            poruka = seam.lastText();
             // A refused save may leave the window browsing the row as it was.
             spremljeno = f.qMain->State() == ado::dsBrowse && tekst(redak) != prije;
         });
-        EXPECT_TRUE(spremljeno) << "the kind's settings not saved: " << seam.lastText().toStdString();
+        EXPECT_TRUE(spremljeno) << "the kind's settings not saved: " << poruka.toStdString();
         return spremljeno;
     }
 

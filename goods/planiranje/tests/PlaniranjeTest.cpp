@@ -845,8 +845,7 @@ protected:
             uid + ", ID, 1, 1, 1, 1, 1 FROM Moduli WHERE Naziv = 'Proizvodnja'");
         dm->qPravaModuli.Requery();
         const QDate danas = QDate::currentDate();
-        // A purchase receipt is a debit kind; its cost prices price the components.
-        db().Execute("UPDATE FakturiranjeDokumenti SET Dugovni = 1 WHERE ID = " + lit(primke));
+        // A purchase receipt is a debit kind (as the receipts ship); its cost prices price the components.
         dan2 = QDate(danas.year(), danas.month(), 2);
         dan5 = QDate(danas.year(), danas.month(), 5);
         pekara =
@@ -1701,6 +1700,8 @@ TEST_F(Analize, TheChargeRunFromBillsListsWhatIsMissingAndTellsWhenNoSourceIsLef
 TEST_F(Analize, TheDischargeRunSellsEachSourceOnceAndRecordsTheSalesDocumentItCameFrom) {
     mjesec();
     // The production record's kind sells its products through the flour store's issue kind.
+    // The record's kind of its own, a production record the kinds' window would not save without its
+    // raw-material issue kind, carries its sales defaults as an older program wrote them.
     db().Execute(
         "UPDATE FakturiranjeDokumenti SET GeneriranjeDokumentaProdajeDefPoslovnaJedinicaID = " + lit(pj) +
         ", GeneriranjeDokumentaProdajeDefDokumentID = " + lit(izdatnicaP) + " WHERE ID = " + lit(zapisnik));
@@ -1743,6 +1744,8 @@ TEST_F(Analize, TheDischargeRunSellsEachSourceOnceAndRecordsTheSalesDocumentItCa
 // it stays unsold for a later run, which names it again.
 TEST_F(Analize, TheDischargeRunNamesEverySourceThatFailedBesideOnesThatSucceeded) {
     mjesec();
+    // The record's kind of its own, a production record the kinds' window would not save without its
+    // raw-material issue kind, carries its sales defaults as an older program wrote them.
     db().Execute(
         "UPDATE FakturiranjeDokumenti SET GeneriranjeDokumentaProdajeDefPoslovnaJedinicaID = " + lit(pj) +
         ", GeneriranjeDokumentaProdajeDefDokumentID = " + lit(izdatnicaP) + " WHERE ID = " + lit(zapisnik));
@@ -2120,6 +2123,8 @@ TEST_F(Analize, TheAnalysisShowsTheDefaultUnitsUnderSveAndAUnitTypedChoosesOne) 
 // items' stage of each source and is gone before the closing message.
 TEST_F(Analize, TheDischargeWindowProposesTheSourceKindsSalesAndShowsItsStages) {
     mjesec();
+    // The record's kind of its own, a production record the kinds' window would not save without its
+    // raw-material issue kind, carries its sales defaults as an older program wrote them.
     db().Execute(
         "UPDATE FakturiranjeDokumenti SET GeneriranjeDokumentaProdajeDefPoslovnaJedinicaID = " + lit(pj) +
         ", GeneriranjeDokumentaProdajeDefDokumentID = " + lit(izdatnicaP) + " WHERE ID = " + lit(zapisnik));

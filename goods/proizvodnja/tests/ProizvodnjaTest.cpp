@@ -1281,9 +1281,13 @@ TEST_F(ProizvodnjaDokumenti,
             lit(cjenik) + ", " + QString::number(rb) + ", " + lit(r[naziv]) + ", " + cijena + ")");
     // The production receipt of 5 benches whose purchase value is 50,00; its kind charges the stock unit
     // with a stock receipt.
-    db().Execute("UPDATE FakturiranjeDokumenti SET GeneriranjeNovogDokumentaDefPoslovnaJedinicaID = " +
-                 lit(pj) + ", GeneriranjeNovogDokumentaDefDokumentID = " + lit(primke) +
-                 " WHERE ID = " + lit(prijemniProizvodnje));
+    postaviVrstu(
+        prijemniProizvodnje,
+        [&](ado::TDataSet& d) {
+            d.FieldByName("GeneriranjeNovogDokumentaDefPoslovnaJedinicaID").SetValue(pj);
+            d.FieldByName("GeneriranjeNovogDokumentaDefDokumentID").SetValue(primke);
+        },
+        "Proizvodnja");
     const QString izvor = zaglavlje(prijemniProizvodnje, pjProizvodnja, 7);
     db().Execute("INSERT INTO FakturiranjeStavke (ZaglavljeID, RedniBroj, RobaID, UlaznaKolicina, "
                  "UlaznaNabavnaCijenaIznos, LOTBroj) VALUES (" +
@@ -1385,9 +1389,13 @@ TEST_F(ProizvodnjaDokumenti,
 TEST_F(ProizvodnjaDokumenti, AChargeDocumentOfAProductWithoutABillInItsUnitIsNotWrittenAtAll) {
     seam.allowUnscriptedNotices(true);
     // The table's bills stand in the plant; a receipt of the stock unit finds none there.
-    db().Execute("UPDATE FakturiranjeDokumenti SET GeneriranjeNovogDokumentaDefPoslovnaJedinicaID = " +
-                 lit(pj) + ", GeneriranjeNovogDokumentaDefDokumentID = " + lit(primke) +
-                 " WHERE ID = " + lit(prijemniProizvodnje));
+    postaviVrstu(
+        prijemniProizvodnje,
+        [&](ado::TDataSet& d) {
+            d.FieldByName("GeneriranjeNovogDokumentaDefPoslovnaJedinicaID").SetValue(pj);
+            d.FieldByName("GeneriranjeNovogDokumentaDefDokumentID").SetValue(primke);
+        },
+        "Proizvodnja");
     const QString izvor = zaglavlje(prijemniProizvodnje, pj, 8);
     db().Execute("INSERT INTO FakturiranjeStavke (ZaglavljeID, RedniBroj, RobaID, UlaznaKolicina) VALUES (" +
                  lit(izvor) + ", 1, " + lit(r["Stol"]) + ", 2)");
@@ -1614,9 +1622,13 @@ TEST_F(ProizvodnjaDokumenti, AnIssueNoteOfProductionBecomesAnInternalReceiptOfTh
     // The issue note's kind receives into the plant by a production receipt. The plant is a purchasing
     // unit; the warehouse the goods leave is not, so it is not offered.
     db().Execute("UPDATE FakturiranjePoslovneJedinice SET Nabava = 1 WHERE ID = " + lit(pjProizvodnja));
-    db().Execute("UPDATE FakturiranjeDokumenti SET GeneriranjeNovogDokumentaDefPoslovnaJedinicaID = " +
-                 lit(pjProizvodnja) + ", GeneriranjeNovogDokumentaDefDokumentID = " +
-                 lit(prijemniProizvodnje) + " WHERE ID = " + lit(izdatniceProizvodnje));
+    postaviVrstu(
+        izdatniceProizvodnje,
+        [&](ado::TDataSet& d) {
+            d.FieldByName("GeneriranjeNovogDokumentaDefPoslovnaJedinicaID").SetValue(pjProizvodnja);
+            d.FieldByName("GeneriranjeNovogDokumentaDefDokumentID").SetValue(prijemniProizvodnje);
+        },
+        "Proizvodnja");
     // The plant bought wood at 11,00 itself: the receipt takes the issuing warehouse's price, not this.
     const QString kupljeno = zaglavlje(primke, pjProizvodnja, 90);
     db().Execute("INSERT INTO FakturiranjeStavke (ZaglavljeID, RedniBroj, RobaID, UlaznaKolicina, "
@@ -2126,18 +2138,16 @@ TEST_F(ProizvodnjaDokumenti, WithTheKindsSalesSettingsTheProductsAreSoldOnADocum
                      "CijenaSPDV) VALUES (" +
                      lit(cjenik) + ", " + QString::number(rb) + ", " + lit(r[naziv]) + ", " + cijena + ", " +
                      spdv + ")");
-    const QString klasa =
-        skladisniId(QString::fromUtf8("INSERT INTO FakturiranjeKlaseDokumenata (Naziv) VALUES "
-                                      "('Računi')"));
-    const QString racuni =
-        skladisniId(QString::fromUtf8("INSERT INTO FakturiranjeDokumenti (Naziv, Oznaka, KlasaID, "
-                                      "Izlazni) VALUES ('Računi', 'R', ") +
-                    lit(klasa) + ", 1)");
-    db().Execute("UPDATE FakturiranjeDokumenti SET GeneriranjeNovogDokumentaDefPoslovnaJedinicaID = " +
-                 lit(pj) + ", GeneriranjeNovogDokumentaDefDokumentID = " + lit(primke) +
-                 ", GeneriranjeDokumentaProdajeDefPoslovnaJedinicaID = " + lit(pj) +
-                 ", GeneriranjeDokumentaProdajeDefDokumentID = " + lit(racuni) +
-                 " WHERE ID = " + lit(prijemniProizvodnje));
+    const QString racuni = isporucenaVrsta("Računi", "R", "Računi");
+    postaviVrstu(
+        prijemniProizvodnje,
+        [&](ado::TDataSet& d) {
+            d.FieldByName("GeneriranjeNovogDokumentaDefPoslovnaJedinicaID").SetValue(pj);
+            d.FieldByName("GeneriranjeNovogDokumentaDefDokumentID").SetValue(primke);
+            d.FieldByName("GeneriranjeDokumentaProdajeDefPoslovnaJedinicaID").SetValue(pj);
+            d.FieldByName("GeneriranjeDokumentaProdajeDefDokumentID").SetValue(racuni);
+        },
+        "Proizvodnja");
     const QString izvor = zaglavlje(prijemniProizvodnje, pjProizvodnja, 9);
     db().Execute("INSERT INTO FakturiranjeStavke (ZaglavljeID, RedniBroj, RobaID, UlaznaKolicina, "
                  "UlaznaNabavnaCijenaIznos) VALUES (" +
