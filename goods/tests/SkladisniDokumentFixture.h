@@ -4,10 +4,10 @@
 // rows a new installation ships: the four stock classes with their receipt ("Primke"), issue note
 // ("Izdatnice") and stock-taking surplus ("Inventurni višak") kinds and the rate "PDV25". Three
 // goods at that rate saved in the goods register's window, a supplier in the VAT system saved in
-// the partners' register, and a program user (made by KreirajKorisnika) whose stock period is this
-// year. The form runs on that user's own connection. A setting of a kind a test needs is typed into
-// the document kinds' window (postaviVrstu); the kinds and classes go back to what the installation
-// shipped before each test.
+// the partners' register, and a program user (made by KreirajKorisnika) whose stock period, this
+// year, is typed into his stock settings window. The form runs on that user's own connection. A setting of a
+// kind a test needs is typed into the document kinds' window (postaviVrstu); the kinds and classes go back to
+// what the installation shipped before each test.
 
 #include "framework/FormRegistry.h"
 #include "framework/Guard.h"
@@ -19,6 +19,7 @@
 #include "funkcije/KnjizenjeRobnihDokumenata.h"
 #include "goods/Modul.h"
 #include "goods/stock/TfrmSkladisnoKnjizenje.h"
+#include "goods/stock/TfrmSkladisnoPostavke.h"
 #include "goods/tests/IsporuceneVrste.h"
 #include "masterdata/TfrmFakturiranjeRobaUsluge.h"
 #include "masterdata/TfrmMaticniPoslovniPartneri.h"
@@ -36,6 +37,7 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDate>
+#include <QDateEdit>
 #include <QPointer>
 #include <QTemporaryDir>
 #include <functional>
@@ -84,7 +86,7 @@ protected:
             "FakturiranjeZaglavlja; DELETE FROM FakturiranjeStanje; DELETE FROM SkladisnoPostavke");
         zapamtiIsporuceneVrste();
         vratiIsporuceneVrste();
-        // The administrator's rows no window of these suites writes: the entity and its stock unit.
+        // The entity and its stock unit, written as the administrator by SQL.
         ado::TADOConnection& uprava = testsupport::connOwner();
         const auto upravin = [&uprava](const QString& sql) {
             return "{" + uprava.ExecuteScalar(sql + " RETURNING ID").toString().toUpper() + "}";
@@ -113,18 +115,30 @@ protected:
         }
         partner = noviPartner(QString::fromUtf8("Dobavljač d.d."));
         ASSERT_FALSE(partner.isEmpty());
-        // The storekeeper's own stock settings row (a new program user has none): his period.
-        const int godina = QDate::currentDate().year();
-        uprava.Execute(QString("INSERT INTO SkladisnoPostavke (UserID, KnjizenjeOdDatuma, KnjizenjeDoDatuma) "
-                               "SELECT uid, '%1-01-01', '%1-12-31' FROM sysusers WHERE login = %2")
-                           .arg(godina)
-                           .arg(rtl::QuotedStr(korisnikSkladista())));
-
         ado::ConnectionParams p = testsupport::suiteParams();
         p.User = korisnikSkladista();
         p.Password = "Skladiste-1";
         veza = std::make_unique<ado::TADOConnection>();
         veza->Open(p);
+        // The storekeeper's posting period, this year, typed into his stock settings window (its
+        // first opening makes his row).
+        {
+            const int godina = QDate::currentDate().year();
+            goods::TfrmSkladisnoPostavke postavke(nullptr, *veza);
+            postavke.RunCreate();
+            postavke.FormShow();
+            auto* od = postavke.findChild<QDateEdit*>("KnjizenjeOdDatuma");
+            auto* doD = postavke.findChild<QDateEdit*>("KnjizenjeDoDatuma");
+            ASSERT_TRUE(od && doD);
+            od->setDate(QDate(godina, 1, 1));
+            doD->setDate(QDate(godina, 12, 31));
+            postavke.btnPotvrdi->click();
+            ASSERT_EQ(
+                tekst("SELECT KnjizenjeOdDatuma::date::text || '/' || KnjizenjeDoDatuma::date::text FROM "
+                      "SkladisnoPostavke WHERE UserID = (SELECT uid FROM sysusers WHERE login = " +
+                      rtl::QuotedStr(korisnikSkladista()) + ")"),
+                QString("%1-01-01/%1-12-31").arg(godina));
+        }
         auto& h = framework::shellHooks();
         h.connMain = veza.get();
         // The program's own rights check over the user's rows of PravaModuli, read as the start-up
