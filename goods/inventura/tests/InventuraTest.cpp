@@ -1301,12 +1301,19 @@ TEST_F(Inventura, TheShortageKindTakesItsDirectionOrIsRefused) {
     for (const Slucaj& c : slucajevi) {
         SCOPED_TRACE(c.naziv);
         db().Execute("DELETE FROM InventuraObrade");
-        const QString vrsta =
-            skladisniId(QString("INSERT INTO FakturiranjeDokumenti (Naziv, Oznaka, KlasaID, Ulazni, "
-                                "Izlazni, Dugovni, Potrazni) SELECT 'Manjak %1', 'M%1', KlasaID, %2 "
-                                "FROM FakturiranjeDokumenti WHERE ID = %3")
-                            .arg(++i)
-                            .arg(c.zastave, lit(manjak)));
+        // A shortage kind of the company's own in the shortages' class, its direction ticked in the
+        // kinds' window.
+        ++i;
+        const QStringList zastave = QString::fromLatin1(c.zastave).split(", ");
+        const QString vrsta = novaVrsta(
+            QString("Manjak %1").arg(i), QString("M%1").arg(i),
+            "{" + tekst("SELECT KlasaID FROM FakturiranjeDokumenti WHERE ID = " + lit(manjak)).toUpper() +
+                "}",
+            [&](ado::TDataSet& d) {
+                const char* stupci[] = {"Ulazni", "Izlazni", "Dugovni", "Potrazni"};
+                for (int k = 0; k < 4; ++k)
+                    d.FieldByName(stupci[k]).SetValue(zastave[k].toInt());
+            });
         const QString p = obradi(vrsta, dan);
         SCOPED_TRACE(p.toStdString());
         if (QByteArray(c.stavke).isEmpty()) {
