@@ -1115,7 +1115,8 @@ void TfrmNabavaKnjizenje::qZaglavljaAfterInsert(ado::TDataSet& d) {
     uPromjeni_ = true;
     try {
         // The invoice is dated today when the period is complete, as the delivery is; its book is the
-        // user's default one of the ledger, else the book of goods and services.
+        // user's default one of the ledger, else the book of incoming invoices a new installation
+        // ships.
         if (!d.FieldByName("DatumDopreme").IsNull())
             d.FieldByName("URDatum").SetAsDateTime(QDateTime(QDate::currentDate(), QTime(0, 0)));
         d.FieldByName("URKnjigaID")
@@ -1126,7 +1127,7 @@ void TfrmNabavaKnjizenje::qZaglavljaAfterInsert(ado::TDataSet& d) {
                                   "f.UserID WHERE u.login = current_user LIMIT 1), (SELECT k.ID FROM "
                                   "PorezneKnjige k WHERE k.Naziv = "
                                   ":naziv ORDER BY k.ID LIMIT 1))",
-                                  {{"naziv", QStringLiteral("Knjiga ulaznih računa za dobra i usluge")}}));
+                                  {{"naziv", QStringLiteral("Knjiga ulaznih računa")}}));
         meURDatum->PrikaziPolje();
     } catch (...) {
         uPromjeni_ = prije;

@@ -40,27 +40,17 @@ protected:
                          "Nabava, Skladisno) "
                          "VALUES (" +
                          lit(ro) + ", 'Maloprodaja', 'MP', 1, 1)");
-        const QString klasaInterna = skladisniId(
-            "INSERT INTO FakturiranjeKlaseDokumenata (Naziv, Nabava) VALUES ('Interni prijemni list', 1)");
-        interna = skladisniId("INSERT INTO FakturiranjeDokumenti (Naziv, Oznaka, KlasaID, Ulazni) VALUES "
-                              "('Interna primka', 'IPR', " +
-                              lit(klasaInterna) + ", 1)");
-        const QString klasaRacuni = skladisniId(
-            QString::fromUtf8("INSERT INTO FakturiranjeKlaseDokumenata (Naziv) VALUES ('Računi')"));
-        racuni = skladisniId(QString::fromUtf8("INSERT INTO FakturiranjeDokumenti (Naziv, Oznaka, KlasaID, "
-                                               "Izlazni) VALUES ('Računi', 'R', ") +
-                             lit(klasaRacuni) + ", 1)");
-        const QString klasaGotovinski = skladisniId(QString::fromUtf8(
-            "INSERT INTO FakturiranjeKlaseDokumenata (Naziv) VALUES ('Gotovinski računi')"));
-        gotovinski =
-            skladisniId(QString::fromUtf8("INSERT INTO FakturiranjeDokumenti (Naziv, Oznaka, KlasaID, "
-                                          "Izlazni) VALUES ('Gotovinski računi', 'GR', ") +
-                        lit(klasaGotovinski) + ", 1)");
-        db().Execute(
-            "UPDATE FakturiranjeDokumenti SET GeneriranjeNovogDokumentaDefPoslovnaJedinicaID = " + lit(mp) +
-            ", GeneriranjeNovogDokumentaDefDokumentID = " + lit(interna) +
-            ", GeneriranjeDokumentaProdajeDefPoslovnaJedinicaID = " + lit(pj) +
-            ", GeneriranjeDokumentaProdajeDefDokumentID = " + lit(racuni) + " WHERE ID = " + lit(izdatnice));
+        // The shipped kinds the issue note's documents are generated in: the internal receipt, the
+        // invoices and the cash invoices; the issue notes' defaults typed into the kinds' window.
+        interna = isporucenaVrsta("Interni prijemni listovi", "IPL", "Prijemni list");
+        racuni = isporucenaVrsta("Računi", "R", "Računi");
+        gotovinski = isporucenaVrsta("Gotovinski računi", "GR", "Gotovinski računi");
+        postaviVrstu(izdatnice, [&](ado::TDataSet& d) {
+            d.FieldByName("GeneriranjeNovogDokumentaDefPoslovnaJedinicaID").SetValue(mp);
+            d.FieldByName("GeneriranjeNovogDokumentaDefDokumentID").SetValue(interna);
+            d.FieldByName("GeneriranjeDokumentaProdajeDefPoslovnaJedinicaID").SetValue(pj);
+            d.FieldByName("GeneriranjeDokumentaProdajeDefDokumentID").SetValue(racuni);
+        });
         // Maloprodaja sells Vijak M8 at 8,00 (10,00 with VAT) less 10 %; Veleprodaja sells Matica M8
         // at 4,00 (5,00) less 20 %, and the supplier has Vijak M8 at 7,00 (8,75) by contract there.
         cjenik("Prodajni", mp, "ValutaID", eur, roba[0], "8", "10", "10");
@@ -130,7 +120,7 @@ TEST_F(GeneriranjeIzSkladisnog, AClosedIssueNoteBecomesAChargeAndASalesDocumentI
         auto& g = dynamic_cast<goods::TfrmSkladisnoGeneriranjeDokumentaProdaje&>(d);
         // The kind's defaults, the source's partner and date, the next numbers, the due date 15 days on.
         EXPECT_EQ(g.Z->PoslovnaJedinica.naziv->text(), "Maloprodaja");
-        EXPECT_EQ(g.Z->Dokument.naziv->text(), "Interna primka");
+        EXPECT_EQ(g.Z->Dokument.naziv->text(), "Interni prijemni listovi");
         EXPECT_EQ(g.P->PoslovnaJedinica.naziv->text(), "Veleprodaja");
         EXPECT_EQ(g.P->Dokument.naziv->text(), QString::fromUtf8("Računi"));
         EXPECT_EQ(g.P->PoslovniPartner.naziv->text(), QString::fromUtf8("Dobavljač d.d."));
@@ -241,7 +231,7 @@ TEST_F(GeneriranjeIzSkladisnog, AnInternalReceiptTakesTheIssuedGoodsInOnceAtTheL
     seam.onShownDialog([&](QDialog& d) {
         auto& g = dynamic_cast<goods::TfrmProizvodnjaGeneriranjeInternePrimke&>(d);
         EXPECT_EQ(g.Primka->PoslovnaJedinica.naziv->text(), "Maloprodaja");
-        EXPECT_EQ(g.Primka->Dokument.naziv->text(), "Interna primka");
+        EXPECT_EQ(g.Primka->Dokument.naziv->text(), "Interni prijemni listovi");
         EXPECT_EQ(g.Primka->dtpDatum->Date().toDate(), danas);
         // A number that is no whole number writes nothing.
         g.Primka->edtBroj->setText("1a");
@@ -270,9 +260,10 @@ TEST_F(GeneriranjeIzSkladisnog, AnInternalReceiptTakesTheIssuedGoodsInOnceAtTheL
 
     // The second time the dialog names the receipt and closes; nothing new.
     const int prije = zaglavlja();
-    seam.answer(QMessageBox::Ok, QString("Za taj dokument napravljen je Interna primka br. 1 u posl. jed. "
-                                         "Maloprodaja s datumom ") +
-                                     danas.toString("dd.MM.yyyy") + ".");
+    seam.answer(QMessageBox::Ok,
+                QString("Za taj dokument napravljen je Interni prijemni listovi br. 1 u posl. jed. "
+                        "Maloprodaja s datumom ") +
+                    danas.toString("dd.MM.yyyy") + ".");
     seam.onShownDialog([](QDialog&) { QTest::qWait(20); });
     forma->mnuGenerirajInternuPrimku->trigger();
     EXPECT_EQ(seam.pendingAnswers(), 0);

@@ -4,9 +4,9 @@
 // year's stock when the entity carries it on; the lines page's "Dodatno" and "Pregled pozicija".
 #include "SkladisniDokumentFixture.h"
 
-#include "framework/TDBGrid.h"
 #include "documents/TfrmNabavaPregledPozicija.h"
 #include "documents/TfrmNabavaUnosSerijskihBrojeva.h"
+#include "framework/TDBGrid.h"
 #include "testsupport/SlikeProzora.h"
 
 #include <QAction>
@@ -38,13 +38,11 @@ protected:
 
 TEST_F(NakonSpremanjaStavke, ARawMaterialsReceiptPricesTheProductsOfItsBillsOfMaterials) {
     seam.allowUnscriptedNotices(true);
-    testsupport::vlasnikVeze(db()).Execute("UPDATE FakturiranjeDokumenti SET Dugovni = 1 WHERE ID = " +
-                                           lit(primke));
     db().Execute("UPDATE FakturiranjeRoba SET Repromaterijal = 1 WHERE ID = " + lit(roba[0]));
     // The bracket is made of 3 bolts and 2 nuts in 2 pieces: 1,5 bolts and 1 nut a piece; the
     // gasket is made of nuts, which are not raw material.
-    const QString nosac =
-        skladisniId("INSERT INTO FakturiranjeRoba (Naziv, Oznaka, CijenaEuro) VALUES ('Nosač', '200', 9)");
+    const QString nosac = novaRoba(QString::fromUtf8("Nosač"), "200",
+                                   [](ado::TDataSet& r) { r.FieldByName("CijenaEuro").SetValue(9); });
     const auto sastavnica = [&](const QString& proizvod, const char* bazna,
                                 std::initializer_list<std::pair<QString, const char*>> stavke) {
         const QString id =
@@ -87,8 +85,7 @@ TEST_F(NakonSpremanjaStavke, ARawMaterialsReceiptPricesTheProductsOfItsBillsOfMa
 
 TEST_F(NakonSpremanjaStavke, TheReceiptsSupplierIsOfferedAsTheGoodsInitialSupplier) {
     seam.allowUnscriptedNotices(true);
-    const QString drugi =
-        skladisniId("INSERT INTO PoslovniPartneri (Naziv1, NijeUSustavuPDVa) VALUES ('Vijci j.d.o.o.', 0)");
+    const QString drugi = noviPartner("Vijci j.d.o.o.");
     otvori("Primke", "Primke");
     // Goods without a supplier take the document's without a question.
     primka(roba[0], "2", 10, partner);
@@ -106,9 +103,8 @@ TEST_F(NakonSpremanjaStavke, TheReceiptsSupplierIsOfferedAsTheGoodsInitialSuppli
         EXPECT_EQ(dobavljac(roba[0]), QString::fromUtf8(ocekivano));
     }
     // A kind that keeps the goods' supplier asks nothing and changes nothing.
-    testsupport::vlasnikVeze(db()).Execute(
-        "UPDATE FakturiranjeDokumenti SET NabavaNeInicijalizirajDobavljacaURobi = 1 WHERE ID = " +
-        lit(primke));
+    postaviVrstu(
+        primke, [](ado::TDataSet& d) { d.FieldByName("NabavaNeInicijalizirajDobavljacaURobi").SetValue(1); });
     primka(roba[0], "2", 10, partner);
     primka(roba[1], "2", 10, partner);
     EXPECT_EQ(dobavljac(roba[0]), "Vijci j.d.o.o.");

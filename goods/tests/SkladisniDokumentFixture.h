@@ -1,19 +1,29 @@
 #pragma once
 
-// The stock tests' database: one entity in the VAT system with one stock unit, the four stock
-// classes with a receipt, an issue note and a stock-taking kind, three goods at 25 % VAT, a
-// supplier in the VAT system, and a program user (made by KreirajKorisnika) whose stock period
-// is this year. The form runs on that user's own connection.
+// The stock tests' database: one entity in the VAT system with one stock unit, standing on the
+// rows a new installation ships: the four stock classes with their receipt ("Primke"), issue note
+// ("Izdatnice") and stock-taking surplus ("Inventurni višak") kinds and the rate "PDV25". Three
+// goods at that rate saved in the goods register's window, a supplier in the VAT system saved in
+// the partners' register, and a program user (made by KreirajKorisnika) whose stock period, this
+// year, is typed into his stock settings window. The form runs on that user's own connection. A setting of a
+// kind a test needs is typed into the document kinds' window (postaviVrstu); the kinds and classes go back to
+// what the installation shipped before each test.
 
 #include "framework/FormRegistry.h"
 #include "framework/Guard.h"
 #include "framework/Poruke.h"
 #include "framework/ShellHooks.h"
+#include "framework/TDBNavigator.h"
 #include "framework/TfrmInheritZaglavljaStavke.h"
 #include "framework/report/ReportEnvironment.h"
 #include "funkcije/KnjizenjeRobnihDokumenata.h"
 #include "goods/Modul.h"
 #include "goods/stock/TfrmSkladisnoKnjizenje.h"
+#include "goods/stock/TfrmSkladisnoPostavke.h"
+#include "goods/tests/IsporuceneVrste.h"
+#include "masterdata/TfrmFakturiranjeRobaUsluge.h"
+#include "masterdata/TfrmMaticniPoslovniPartneri.h"
+#include "masterdata/TfrmSkladisnoDokumenti.h"
 #include "platform/ado/TADOQuery.h"
 #include "platform/rtl/SqlLiteral.h"
 #include "shell/CommonRights.h"
@@ -27,6 +37,7 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDate>
+#include <QDateEdit>
 #include <QPointer>
 #include <QTemporaryDir>
 #include <functional>
@@ -72,11 +83,10 @@ protected:
         testsupport::postaviNeutralneKuke();
         testsupport::vlasnikVeze(db()).Execute(
             "DELETE FROM FakturiranjeNabavnaCijena; DELETE FROM FakturiranjeStavke; DELETE FROM "
-            "FakturiranjeZaglavlja; DELETE FROM FakturiranjeStanje; "
-            "DELETE FROM FakturiranjeDokumenti; DELETE FROM FakturiranjeKlaseDokumenata; "
-            "DELETE FROM SkladisnoPostavke");
-        // The administrator's rows: the entity and its stock unit, the stock classes and kinds,
-        // the rate of 25 %.
+            "FakturiranjeZaglavlja; DELETE FROM FakturiranjeStanje; DELETE FROM SkladisnoPostavke");
+        zapamtiIsporuceneVrste();
+        vratiIsporuceneVrste();
+        // The entity and its stock unit, written as the administrator by SQL.
         ado::TADOConnection& uprava = testsupport::connOwner();
         const auto upravin = [&uprava](const QString& sql) {
             return "{" + uprava.ExecuteScalar(sql + " RETURNING ID").toString().toUpper() + "}";
@@ -88,49 +98,47 @@ protected:
             lit(ro) + ", 'Veleprodaja', 'VP', 1)");
         uprava.Execute("UPDATE RadneOrganizacije SET SkladisnoDefaultPoslovnaJedinicaID = " + lit(pj) +
                        " WHERE ID = " + lit(ro));
-        QString klase[4];
-        const char* nazivi[4] = {"Primke", "Izdatnice", "Inventurne primke", "Inventurne izdatnice"};
-        for (int i = 0; i < 4; ++i)
-            klase[i] =
-                upravin(QString("INSERT INTO FakturiranjeKlaseDokumenata (Naziv, Skladisno) VALUES ('%1', 1)")
-                            .arg(QString::fromUtf8(nazivi[i])));
-        primke =
-            upravin("INSERT INTO FakturiranjeDokumenti (Naziv, Oznaka, KlasaID, Ulazni) VALUES ('Primke', "
-                    "'PRI', " +
-                    lit(klase[0]) + ", 1)");
-        izdatnice = upravin("INSERT INTO FakturiranjeDokumenti (Naziv, Oznaka, KlasaID, Izlazni) VALUES "
-                            "('Izdatnice', 'I', " +
-                            lit(klase[1]) + ", 1)");
-        visak =
-            upravin(QString::fromUtf8("INSERT INTO FakturiranjeDokumenti (Naziv, Oznaka, KlasaID, Ulazni) "
-                                      "VALUES ('Inventurni višak', 'IV', ") +
-                    lit(klase[2]) + ", 1)");
-        // The rate of 25 % under a code of digits, as the stock's exchange files carry a rate (the
-        // shipped rate's code "PDV25" is no number).
-        pdv =
-            upravin("INSERT INTO PoreziNaDodanuVrijednostZaglavlja (Oznaka, Naziv) VALUES ('25', 'PDV 25%')");
-        uprava.Execute("INSERT INTO PoreziNaDodanuVrijednostStavke (ZaglavljeID, OdDatuma, Stopa) VALUES (" +
-                       lit(pdv) + ", '2013-01-01', 25)");
+        // The shipped stock classes and kinds, and the shipped rate of 25 %.
+        for (const char* klasa : {"Primke", "Izdatnice", "Inventurne primke", "Inventurne izdatnice"})
+            isporuceniId("FakturiranjeKlaseDokumenata",
+                         "Skladisno = 1 AND Naziv = " + rtl::QuotedStr(QString::fromUtf8(klasa)));
+        primke = isporucenaVrsta("Primke", "PRI", "Primke");
+        izdatnice = isporucenaVrsta("Izdatnice", "I", "Izdatnice");
+        visak = isporucenaVrsta("Inventurni višak", "IV", "Inventurne primke");
+        pdv = isporuceniId("PoreziNaDodanuVrijednostZaglavlja", "Oznaka = 'PDV25'");
+        ASSERT_FALSE(primke.isEmpty() || izdatnice.isEmpty() || visak.isEmpty() || pdv.isEmpty());
         const char* robe[3] = {"Vijak M8", "Matica M8", "Brtva"};
-        for (int i = 0; i < 3; ++i)
-            roba[i] = skladisniId(QString("INSERT INTO FakturiranjeRoba (Naziv, Oznaka, CijenaEuro, "
-                                          "PorezNaDodanuVrijednostID) VALUES ('%1', '%2', 1, %3)")
-                                      .arg(QString::fromUtf8(robe[i]))
-                                      .arg(100 + i)
-                                      .arg(lit(pdv)));
-        partner = skladisniId(
-            "INSERT INTO PoslovniPartneri (Naziv1, NijeUSustavuPDVa) VALUES ('Dobavljač d.d.', 0)");
-        const int godina = QDate::currentDate().year();
-        uprava.Execute(QString("INSERT INTO SkladisnoPostavke (UserID, KnjizenjeOdDatuma, KnjizenjeDoDatuma) "
-                               "SELECT uid, '%1-01-01', '%1-12-31' FROM sysusers WHERE login = %2")
-                           .arg(godina)
-                           .arg(rtl::QuotedStr(korisnikSkladista())));
-
+        for (int i = 0; i < 3; ++i) {
+            roba[i] = novaRoba(QString::fromUtf8(robe[i]), QString::number(100 + i),
+                               [](ado::TDataSet& r) { r.FieldByName("CijenaEuro").SetValue(1); });
+            ASSERT_FALSE(roba[i].isEmpty());
+        }
+        partner = noviPartner(QString::fromUtf8("Dobavljač d.d."));
+        ASSERT_FALSE(partner.isEmpty());
         ado::ConnectionParams p = testsupport::suiteParams();
         p.User = korisnikSkladista();
         p.Password = "Skladiste-1";
         veza = std::make_unique<ado::TADOConnection>();
         veza->Open(p);
+        // The storekeeper's posting period, this year, typed into his stock settings window (its
+        // first opening makes his row).
+        {
+            const int godina = QDate::currentDate().year();
+            goods::TfrmSkladisnoPostavke postavke(nullptr, *veza);
+            postavke.RunCreate();
+            postavke.FormShow();
+            auto* od = postavke.findChild<QDateEdit*>("KnjizenjeOdDatuma");
+            auto* doD = postavke.findChild<QDateEdit*>("KnjizenjeDoDatuma");
+            ASSERT_TRUE(od && doD);
+            od->setDate(QDate(godina, 1, 1));
+            doD->setDate(QDate(godina, 12, 31));
+            postavke.btnPotvrdi->click();
+            ASSERT_EQ(
+                tekst("SELECT KnjizenjeOdDatuma::date::text || '/' || KnjizenjeDoDatuma::date::text FROM "
+                      "SkladisnoPostavke WHERE UserID = (SELECT uid FROM sysusers WHERE login = " +
+                      rtl::QuotedStr(korisnikSkladista()) + ")"),
+                QString("%1-01-01/%1-12-31").arg(godina));
+        }
         auto& h = framework::shellHooks();
         h.connMain = veza.get();
         // The program's own rights check over the user's rows of PravaModuli, read as the start-up
@@ -194,6 +202,141 @@ protected:
                     "AND ModulID = (SELECT ID FROM Moduli WHERE Naziv = %3)")
                 .arg(pravo, rtl::QuotedStr(korisnikSkladista()), rtl::QuotedStr(QString::fromUtf8(modul))));
         dm->qPravaModuli.Requery();
+    }
+
+    // A register's window of the entity opened on the connection of the bookkeeper who keeps the
+    // registers and kinds (connMain), `unos` run on it, the window closed again.
+    template <class Prozor> void uRegistru(const QString& modul, const std::function<void(Prozor&)>& unos) {
+        framework::ShellHooks& h = framework::shellHooks();
+        ado::TADOConnection* prije = h.connMain;
+        h.connMain = &db();
+        {
+            Prozor f(nullptr, modul, ro);
+            f.RunCreate();
+            f.show();
+            QApplication::setActiveWindow(&f);
+            unos(f);
+            if (ado::InEditModes(f.qMain->State()))
+                framework::Guard([&] { f.qMain->Cancel(); });
+        }
+        h.connMain = prije;
+    }
+    // Goods saved in the goods register's window: its name and code, a piece (the shipped "KOM"),
+    // the shipped classifier "Roba", the shipped rate "PDV25" and what `dodatno` types into the
+    // row's other fields. Its ID, empty after a failure naming the window's message.
+    QString novaRoba(const QString& naziv, const QString& oznaka,
+                     const std::function<void(ado::TDataSet&)>& dodatno = {}) {
+        const QString jm = isporuceniId("FakturiranjeJediniceMjere", "Oznaka = 'KOM'");
+        const QString klasifikator = isporuceniId("FakturiranjeKlasifikatori", "Naziv = 'Roba'");
+        QString id;
+        uRegistru<sales::TfrmFakturiranjeRobaUsluge>({}, [&](sales::TfrmFakturiranjeRobaUsluge& f) {
+            f.Pitaj = [](const QString&) { return false; };
+            f.dbnCommand->Button(framework::nbInsert)->click();
+            if (f.qMain->State() != ado::dsInsert)
+                return;
+            framework::Guard([&] {
+                f.qMain->FieldByName("Naziv").SetValue(naziv);
+                f.qMain->FieldByName("Oznaka").SetValue(oznaka);
+                // A classifier brings its defaults: the unit and the rate are chosen after it.
+                f.qMain->FieldByName("KlasifikatorID").SetValue(klasifikator);
+                f.qMain->FieldByName("JedinicaMjereID").SetValue(jm);
+                f.qMain->FieldByName("PorezNaDodanuVrijednostID").SetValue(pdv);
+                f.qMain->FieldByName("Usluga").SetValue(0);
+                if (dodatno)
+                    dodatno(*f.qMain);
+            });
+            f.dbnPC->Button(framework::nbPost)->click();
+            if (f.qMain->State() == ado::dsBrowse)
+                id = "{" + f.qMain->FieldByName("ID").AsString().remove('{').remove('}').toUpper() + "}";
+        });
+        EXPECT_FALSE(id.isEmpty()) << naziv.toStdString() << " not saved: " << seam.lastText().toStdString();
+        return id;
+    }
+    // A partner in the VAT system saved in the partners' register by its name and what `dodatno`
+    // types; its ID, empty after a failure.
+    QString noviPartner(const QString& naziv, const std::function<void(ado::TDataSet&)>& dodatno = {}) {
+        QString id;
+        uRegistru<sales::TfrmMaticniPoslovniPartneri>({}, [&](sales::TfrmMaticniPoslovniPartneri& f) {
+            f.dbnCommand->Button(framework::nbInsert)->click();
+            if (f.qMain->State() != ado::dsInsert)
+                return;
+            framework::Guard([&] {
+                f.qMain->FieldByName("Naziv1").SetValue(naziv);
+                f.qMain->FieldByName("NijeUSustavuPDVa").SetValue(0);
+                if (dodatno)
+                    dodatno(*f.qMain);
+            });
+            f.dbnPC->Button(framework::nbPost)->click();
+            if (f.qMain->State() == ado::dsBrowse)
+                id = "{" + f.qMain->FieldByName("ID").AsString().remove('{').remove('}').toUpper() + "}";
+        });
+        EXPECT_FALSE(id.isEmpty()) << naziv.toStdString() << " not saved: " << seam.lastText().toStdString();
+        return id;
+    }
+    // A kind's settings typed into the document kinds' window of the module and saved, as the
+    // bookkeeper sets the kind up; false, with a failure naming the window's message, when refused.
+    bool postaviVrstu(const QString& vrstaID, const std::function<void(ado::TDataSet&)>& polja,
+                      const QString& modul = QString::fromUtf8("Skladišno poslovanje")) {
+        return postaviVrstuUProzoru(
+            vrstaID, [&](sales::TfrmSkladisnoDokumenti& f) { polja(*f.qMain); }, modul);
+    }
+    // The same with the window's own controls at hand (the partners' status of the kind ...).
+    bool postaviVrstuUProzoru(const QString& vrstaID,
+                              const std::function<void(sales::TfrmSkladisnoDokumenti&)>& unos,
+                              const QString& modul = QString::fromUtf8("Skladišno poslovanje")) {
+        bool spremljeno = false;
+        const QString redak =
+            "SELECT row_to_json(d)::text FROM FakturiranjeDokumenti d WHERE ID = " + lit(vrstaID);
+        const QString prije = tekst(redak);
+        QString poruka;
+        const auto isti = [](QString a, QString b) {
+            return a.remove('{').remove('}').compare(b.remove('{').remove('}'), Qt::CaseInsensitive) == 0;
+        };
+        uRegistru<sales::TfrmSkladisnoDokumenti>(modul, [&](sales::TfrmSkladisnoDokumenti& f) {
+            f.qMain->First();
+            while (!f.qMain->Eof() && !isti(f.qMain->FieldByName("ID").AsString(), vrstaID))
+                f.qMain->Next();
+            if (f.qMain->Eof())
+                return;
+            framework::Guard([&] {
+                f.qMain->Edit();
+                unos(f);
+            });
+            f.dbnPC->Button(framework::nbPost)->click();
+            poruka = seam.lastText();
+            // A refused save may leave the window browsing the row as it was.
+            spremljeno = f.qMain->State() == ado::dsBrowse && tekst(redak) != prije;
+        });
+        EXPECT_TRUE(spremljeno) << "the kind's settings not saved: " << poruka.toStdString();
+        return spremljeno;
+    }
+
+    // A kind of the company's own added in the document kinds' window of the module: its name,
+    // mark and class, and what `polja` types (its direction, links ...); its ID, empty after a
+    // failure naming the window's message.
+    QString novaVrsta(const QString& naziv, const QString& oznaka, const QString& klasaID,
+                      const std::function<void(ado::TDataSet&)>& polja = {},
+                      const QString& modul = QString::fromUtf8("Skladišno poslovanje")) {
+        QString id;
+        uRegistru<sales::TfrmSkladisnoDokumenti>(modul, [&](sales::TfrmSkladisnoDokumenti& f) {
+            f.dbnCommand->Button(framework::nbInsert)->click();
+            if (f.qMain->State() != ado::dsInsert)
+                return;
+            framework::Guard([&] {
+                f.qMain->FieldByName("Naziv").SetValue(naziv);
+                f.qMain->FieldByName("Oznaka").SetValue(oznaka);
+                f.qMain->FieldByName("KlasaID").SetValue(klasaID);
+                if (polja)
+                    polja(*f.qMain);
+            });
+            f.dbnPC->Button(framework::nbPost)->click();
+            if (f.qMain->State() == ado::dsBrowse)
+                id = tekst("SELECT '{' || upper(ID::text) || '}' FROM FakturiranjeDokumenti WHERE Naziv = " +
+                           rtl::QuotedStr(naziv) + " AND Oznaka = " + rtl::QuotedStr(oznaka) +
+                           " AND KlasaID = " + lit(klasaID) + " ORDER BY InsertTime DESC NULLS LAST LIMIT 1");
+        });
+        EXPECT_FALSE(id.isEmpty()) << naziv.toStdString() << " not saved: " << seam.lastText().toStdString();
+        return id;
     }
 
     // The entry form of the stock module over the kinds of one class, as the ribbon opens it.

@@ -204,11 +204,9 @@ TEST_F(SkladisnoOkruzenje, TwoServerNameChangesAtOnceLeaveTheNameThatStaysOnNewL
 // and adds what they posted; a period across the changeover to the euro is refused first.
 TEST_F(SkladisnoOkruzenje, ThePeriodPostingOfReceiptsAddsUpTheKindsAndStaysWithinOneCurrency) {
     seam.allowUnscriptedNotices(true);
-    const QString klasa = tekst("SELECT KlasaID FROM FakturiranjeDokumenti WHERE ID = " + lit(primke));
-    const QString pocetno =
-        skladisniId(QString::fromUtf8("INSERT INTO FakturiranjeDokumenti (Naziv, Oznaka, KlasaID, "
-                                      "Ulazni) VALUES ('Početno stanje', 'PS', ") +
-                    lit(klasa) + ", 1)");
+    // The class "Primke" ships with three kinds: the opening stock, the receipts and the entry note.
+    const QString pocetno = isporucenaVrsta("Početno stanje", "PS", "Primke");
+    const QString temeljnica = isporucenaVrsta("Temeljnica ulaza", "TU", "Primke");
     QStringList pozvano;
     funkcije::RutineKnjizenja::instance().Registriraj(
         funkcije::kKnjiziPrimkeUFinancijsko, [&](const funkcije::ZahtjevKnjizenja& z) {
@@ -236,9 +234,10 @@ TEST_F(SkladisnoOkruzenje, ThePeriodPostingOfReceiptsAddsUpTheKindsAndStaysWithi
     d->meOdDatuma->setText("01.02.2024");
     d->meDoDatuma->setText("29.02.2024");
     d->btnPotvrdi->click();
-    EXPECT_EQ(pozvano,
-              (QStringList{pocetno + "|2024-02-01|2024-02-29|", primke + "|2024-02-01|2024-02-29|"}));
-    EXPECT_EQ(seam.lastText(), QString::fromUtf8("Ukupno proknjiženih primki: 5."));
+    EXPECT_EQ(pozvano, (QStringList{pocetno + "|2024-02-01|2024-02-29|", primke + "|2024-02-01|2024-02-29|",
+                                    temeljnica + "|2024-02-01|2024-02-29|"}));
+    // 2 + 3 + 2 documents.
+    EXPECT_EQ(seam.lastText(), QString::fromUtf8("Ukupno proknjiženih primki: 7."));
     // Without the right to add to the general ledger, the rights message and nothing else.
     oduzmiPravo("Financijsko knjigovodstvo", "Dodavanje");
     pozvano.clear();
@@ -274,7 +273,9 @@ TEST_F(SkladisnoOkruzenje, TheIssueNotesPostingChoosesItsMethodAndAMissingRunSay
     d->rbNacini[0]->setChecked(true);
     framework::Guard([&] { d->btnPotvrdiClick(); });
     EXPECT_EQ(rutina, "stari");
-    EXPECT_EQ(seam.lastText(), QString::fromUtf8("Ukupno proknjiženih izdatnica: 1."));
+    // One document of each of the six kinds the class "Izdatnice" ships with (the issue notes, the
+    // loss, the transfer, the write-off, the scrapping and the exit note).
+    EXPECT_EQ(seam.lastText(), QString::fromUtf8("Ukupno proknjiženih izdatnica: 6."));
 }
 
 // The search lists stock documents with an accompanying-document kind, by the chosen filters.
@@ -564,6 +565,11 @@ TEST_F(SkladisnoOkruzenje, ThePostingRulesRegistryRefusesAnalyticPurchaseAccount
     ASSERT_TRUE(r);
     r->FormShow();
     ASSERT_TRUE(r->qMain->Locate("ID", primke));
+    // The receipts ship posted from 6600 against 2200; a refused save keeps that.
+    const QString isporucen = tekst(
+        "SELECT KnjizenjePrimkeNabavniIznosKontoID FROM FakturiranjeDokumenti WHERE ID = " + lit(primke));
+    EXPECT_EQ("{" + isporucen.toUpper() + "}", tekst("SELECT '{' || upper(ID::text) || '}' FROM KontniPlan "
+                                                     "WHERE Konto = '6600'"));
     const struct {
         const char* slucaj;
         const char* nabavni; // account of the purchase value
@@ -596,7 +602,7 @@ TEST_F(SkladisnoOkruzenje, ThePostingRulesRegistryRefusesAnalyticPurchaseAccount
             "SELECT KnjizenjePrimkeNabavniIznosKontoID FROM FakturiranjeDokumenti WHERE ID = " + lit(primke));
         if (*c.poruka) {
             EXPECT_EQ(seam.lastText(), QString::fromUtf8(c.poruka));
-            EXPECT_TRUE(spremljeno.isEmpty());
+            EXPECT_EQ(spremljeno, isporucen);
             EXPECT_EQ(r->qMain->State(), ado::dsEdit); // the values stay for the user to correct
         } else {
             EXPECT_EQ(r->qMain->State(), ado::dsBrowse) << seam.lastText().toStdString();
@@ -669,7 +675,7 @@ TEST_F(SkladisnoOkruzenje, TheRulesRegistryKeepsTheDirectionOfAKindWithLinesAndT
     }
     EXPECT_EQ(tekst(smjer + lit(primke)), "1/0");
     // A standard kind ("Inventurni višak" of the stock-taking receipts) keeps its name and class
-    // for a user without the right to the settings; an own kind is renamed.
+    // for a user without the right to the settings; the receipts' kind, off that list, is renamed.
     ASSERT_TRUE(r->qMain->Locate("ID", visak));
     framework::Guard([&] { r->qMain->Edit(); });
     postavi(r->qMain->FieldByName("Naziv"), "Moj višak");
@@ -856,11 +862,7 @@ TEST_F(SkladisnoOkruzenje, TheDatabaseHoldsTheHeaderOfAClosedOrPostedDocument) {
     EXPECT_EQ(tekst("SELECT Opis FROM FakturiranjeZaglavlja" + gdje), "ispravak");
 
     // A closed document of a sales kind is not held here.
-    const QString klasa =
-        skladisniId("INSERT INTO FakturiranjeKlaseDokumenata (Naziv, Prodaja) VALUES ('Ponude', 1)");
-    const QString ponude = skladisniId("INSERT INTO FakturiranjeDokumenti (Naziv, KlasaID, Izlazni) VALUES "
-                                       "('Ponude', " +
-                                       lit(klasa) + ", 1)");
+    const QString ponude = isporucenaVrsta("Ponude", "P", "Prodaja");
     const QString ponuda =
         skladisniId("INSERT INTO FakturiranjeZaglavlja (RadnaOrganizacijaID, DokumentFakturiranjaID, "
                     "Datum, Broj) VALUES (" +

@@ -123,10 +123,11 @@ TEST_F(ZaglavljeSkladista, ASaveWithTheDocumentDateOfAnotherYearTellsTheMakersSe
 
 TEST_F(ZaglavljeSkladista, TheKindsPartnerFlagNarrowsThePartnersOfferedToTheHeader) {
     db().Execute("UPDATE PoslovniPartneri SET Dobavljac = 1 WHERE ID = " + lit(partner));
-    db().Execute("INSERT INTO PoslovniPartneri (Naziv1, Kupac) VALUES ('Kupac j.d.o.o.', 1)");
-    testsupport::vlasnikVeze(db()).Execute(
-        "UPDATE FakturiranjeDokumenti SET InitStatusPoslovnogPartnera = 'Dobavljac' WHERE ID = " +
-        lit(primke));
+    noviPartner("Kupac j.d.o.o.", [](ado::TDataSet& p) { p.FieldByName("Kupac").SetValue(1); });
+    // The receipts offer the suppliers: the status chosen in the kinds' window.
+    postaviVrstuUProzoru(primke, [](sales::TfrmSkladisnoDokumenti& f) {
+        f.cmbStatus->setCurrentIndex(f.cmbStatus->findData(QStringLiteral("Dobavljac")));
+    });
     seam.allowUnscriptedNotices(true);
     otvori("Primke", "Primke");
     tipka(Qt::Key_Plus);
@@ -135,13 +136,18 @@ TEST_F(ZaglavljeSkladista, TheKindsPartnerFlagNarrowsThePartnersOfferedToTheHead
     postavi(z("PoslovniPartnerID"), partner);
     tipka(Qt::Key_F12);
     ASSERT_EQ(forma->qZaglavlja->State(), ado::dsBrowse) << seam.lastText().toStdString();
-    // A kind naming no flag, or a name that is no partner flag, offers every partner.
+    // A kind naming no flag (the window's empty status), or a name that is no partner flag (a row
+    // the window cannot write, left by an older program), offers every partner.
     naZaglavlja();
     for (const char* stupac : {"", "Naziv1"}) {
-        testsupport::vlasnikVeze(db()).Execute(QString("UPDATE FakturiranjeDokumenti SET "
-                                                       "InitStatusPoslovnogPartnera = '%1' WHERE ID = ")
-                                                   .arg(stupac) +
-                                               lit(primke));
+        if (*stupac)
+            testsupport::vlasnikVeze(db()).Execute(QString("UPDATE FakturiranjeDokumenti SET "
+                                                           "InitStatusPoslovnogPartnera = '%1' WHERE ID = ")
+                                                       .arg(stupac) +
+                                                   lit(primke));
+        else
+            postaviVrstuUProzoru(primke,
+                                 [](sales::TfrmSkladisnoDokumenti& f) { f.cmbStatus->setCurrentIndex(0); });
         forma->qFilter->Requery();
         ASSERT_TRUE(forma->qFilter->Locate("ID", primke));
         tipka(Qt::Key_Asterisk, Qt::KeypadModifier);

@@ -47,19 +47,14 @@ protected:
     void SetUp() override {
         SkladisniDokumentFixture::SetUp();
         seam.allowUnscriptedNotices(true);
-        const QString klasa = skladisniId(
-            QString::fromUtf8("INSERT INTO FakturiranjeKlaseDokumenata (Naziv) VALUES ('Računi')"));
-        racuni = skladisniId(
-            QString::fromUtf8("INSERT INTO FakturiranjeDokumenti (Naziv, Oznaka, KlasaID, Izlazni) "
-                              "VALUES ('Računi', 'R', ") +
-            lit(klasa) + ", 1)");
+        // The shipped invoices (output) and offers (no direction), and a kind of its own the owner
+        // made in both directions, which the kinds' window offers the owner alone.
+        racuni = isporucenaVrsta("Računi", "R", "Računi");
         oboje = skladisniId(
             QString::fromUtf8("INSERT INTO FakturiranjeDokumenti (Naziv, Oznaka, KlasaID, Ulazni, "
                               "Izlazni) VALUES ('Međuskladišnica', 'MS', ") +
-            lit(klasa) + ", 1, 1)");
-        bezSmjera =
-            skladisniId("INSERT INTO FakturiranjeDokumenti (Naziv, Oznaka, KlasaID) VALUES ('Ponuda', 'P', " +
-                        lit(klasa) + ")");
+            "(SELECT KlasaID FROM FakturiranjeDokumenti WHERE ID = " + lit(racuni) + "), 1, 1)");
+        bezSmjera = isporucenaVrsta("Ponude", "P", "Prodaja");
         goods::alati::registriraj(framework::FormRegistry::instance());
     }
 
@@ -422,18 +417,9 @@ TEST(TrosiPoFifo, OutputsBeyondTheStockAndZeroLines) {
 //   Brtva: 2 out for 5,00 and nothing in: -2 at 2,5000 / -5,0000, with VAT 3,1250 / -6,2500;
 //   a fourth item 3 in and 3 out keeps its value 1,00 but gets no line; a service never does.
 TEST_F(AlatiSkladista, TheNewYearsOpeningStockIsTheOldYearsClosingStock) {
-    auto& vlasnik = testsupport::vlasnikVeze(db());
-    vlasnik.Execute("UPDATE FakturiranjeDokumenti SET Dugovni = 1 WHERE ID = " + lit(primke));
-    vlasnik.Execute("UPDATE FakturiranjeDokumenti SET Potrazni = 1 WHERE ID = " + lit(izdatnice));
-    const QString klasa = tekst("SELECT KlasaID FROM FakturiranjeDokumenti WHERE ID = " + lit(visak));
-    const QString pocetno =
-        skladisniId(QString::fromUtf8("INSERT INTO FakturiranjeDokumenti (Naziv, Oznaka, KlasaID, "
-                                      "Ulazni, Dugovni) VALUES ('Početno stanje', 'PS', ") +
-                    lit(klasa) + ", 1, 1)");
-    const QString cetvrti =
-        skladisniId("INSERT INTO FakturiranjeRoba (Naziv, Oznaka, PorezNaDodanuVrijednostID) "
-                    "VALUES ('Zakovica', '104', " +
-                    lit(pdv) + ")");
+    // The shipped receipts are a debit kind, the issue notes a credit one.
+    const QString pocetno = isporucenaVrsta("Početno stanje", "PS", "Primke");
+    const QString cetvrti = novaRoba("Zakovica", "104");
     const QString usluga =
         skladisniId("INSERT INTO FakturiranjeRoba (Naziv, Oznaka, Usluga) VALUES ('Prijevoz', '900', 1)");
     const QDate lani(godina - 1, 6, 1);
@@ -534,14 +520,8 @@ TEST_F(AlatiSkladista, TheNewYearsOpeningStockIsTheOldYearsClosingStock) {
 // for it on the unit's lock, then finds that document and refuses a second opening stock.
 TEST_F(AlatiSkladista,
        AStockYearInitialisationWaitsForThePurchasingOneOfTheUnitAndWritesNoSecondOpeningStock) {
-    const QString klasa = tekst("SELECT KlasaID FROM FakturiranjeDokumenti WHERE ID = " + lit(visak));
-    skladisniId(QString::fromUtf8("INSERT INTO FakturiranjeDokumenti (Naziv, Oznaka, KlasaID, Ulazni, "
-                                  "Dugovni) VALUES ('Početno stanje', 'PS', ") +
-                lit(klasa) + ", 1, 1)");
-    const QString temeljnica =
-        skladisniId(QString::fromUtf8("INSERT INTO FakturiranjeDokumenti (Naziv, Oznaka, KlasaID, "
-                                      "Ulazni) VALUES ('Temeljnica početnog stanja', 'TPS', ") +
-                    lit(klasa) + ", 1)");
+    isporucenaVrsta("Početno stanje", "PS", "Primke");
+    const QString temeljnica = isporucenaVrsta("Temeljnica početnog stanja", "TPS", "Prijemni list");
     dokument(primke, QDate(godina - 1, 6, 1), {{roba[0], "10", "NULL", "8", "80"}});
     auto druga = drugaRadnaStanica();
     purchasing::UvjetiInicijalizacije u;
@@ -583,12 +563,7 @@ TEST_F(AlatiSkladista,
 //        (never multiplied as if it were "*"). The quantity and the VAT rate stay as they are.
 TEST_F(AlatiSkladista, AKunaYearIsOpenedInEuroByTheOperatorOfTheKunasRate) {
     auto& vlasnik = testsupport::vlasnikVeze(db());
-    vlasnik.Execute("UPDATE FakturiranjeDokumenti SET Dugovni = 1 WHERE ID = " + lit(primke));
-    const QString klasa = tekst("SELECT KlasaID FROM FakturiranjeDokumenti WHERE ID = " + lit(visak));
-    const QString pocetno =
-        skladisniId(QString::fromUtf8("INSERT INTO FakturiranjeDokumenti (Naziv, Oznaka, KlasaID, "
-                                      "Ulazni, Dugovni) VALUES ('Početno stanje', 'PS', ") +
-                    lit(klasa) + ", 1, 1)");
+    const QString pocetno = isporucenaVrsta("Početno stanje", "PS", "Primke");
     vlasnik.Execute("INSERT INTO Valute (Naziv, TroslovnaOznaka) SELECT 'Kuna', 'HRK' WHERE NOT EXISTS "
                     "(SELECT 1 FROM Valute WHERE TroslovnaOznaka = 'HRK')");
     dokument(primke, QDate(2022, 6, 1), {{roba[0], "2", "NULL", "15.069", "30.138"}});
@@ -706,7 +681,6 @@ TEST_F(AlatiSkladista, TheBlockDeletionCountsAsksAndDeletesAllOrNothing) {
 TEST_F(AlatiSkladista, TheCleanUpByKindAsksWithTheCountsAndClearsOnlyWhatTheFlagsExclude) {
     auto& vlasnik = testsupport::vlasnikVeze(db());
     framework::shellHooks().connMain = &vlasnik;
-    vlasnik.Execute("UPDATE FakturiranjeDokumenti SET Dugovni = 1 WHERE ID = " + lit(primke));
     const QString d = QDate(godina, 2, 1).toString(Qt::ISODate);
     const QStringList p = dokument(primke, QDate(godina, 2, 1),
                                    {{roba[0], "10", "2", "1", "10"}, {roba[1], "5", "0", "1", "5"}});
@@ -918,16 +892,14 @@ TEST_F(AlatiSkladista, TheTaxControlOfTheTillReadsAndCorrectsTheTillsReceiptLine
 TEST_F(AlatiSkladista, TheItemToolsSetTheLatestSupplierAndTheReceiptBehindThePrice) {
     const QString drugi = skladisniId("INSERT INTO PoslovniPartneri (Naziv1) VALUES ('Drugi dobavljač')");
     const QString stari = skladisniId("INSERT INTO PoslovniPartneri (Naziv1) VALUES ('Stari dobavljač')");
-    const QString klasa =
-        skladisniId("INSERT INTO FakturiranjeKlaseDokumenata (Naziv, Nabava) VALUES ('Prijemni "
-                    "list', 1)");
-    const QString prijemni = skladisniId("INSERT INTO FakturiranjeDokumenti (Naziv, KlasaID, Ulazni) VALUES "
-                                         "('Prijemni listovi', " +
-                                         lit(klasa) + ", 1)");
-    const QString bezDobavljaca = skladisniId("INSERT INTO FakturiranjeDokumenti (Naziv, KlasaID, Ulazni, "
-                                              "NabavaNeInicijalizirajDobavljacaURobi) VALUES "
-                                              "('Povratnica kupca', " +
-                                              lit(klasa) + ", 1, 1)");
+    // The shipped receipt notes, and the internal receipt notes set in the kinds' window to keep the
+    // goods' supplier.
+    const QString prijemni = isporucenaVrsta("Prijemni listovi", "PL", "Prijemni list");
+    const QString bezDobavljaca = isporucenaVrsta("Interni prijemni listovi", "IPL", "Prijemni list");
+    postaviVrstu(
+        bezDobavljaca,
+        [](ado::TDataSet& d) { d.FieldByName("NabavaNeInicijalizirajDobavljacaURobi").SetValue(1); },
+        "Nabava");
     db().Execute("UPDATE FakturiranjeRoba SET DobavljacID = " + lit(stari) + " WHERE ID IN (" + lit(roba[1]) +
                  ", " + lit(roba[2]) + ")");
     const auto sPartnerom = [&](const QString& vrsta, const QDate& dan, const QString& partnerID,

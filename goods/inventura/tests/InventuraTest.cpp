@@ -77,19 +77,10 @@ protected:
                   : "{" + eur.toUpper() + "}";
         db().Execute("INSERT INTO ValuteTecajevi (ValutaID, OdDatuma, DoDatuma) VALUES (" + lit(eur) +
                      ", '2023-01-01', '2099-12-31')");
-        const QString klasa =
-            skladisniId("INSERT INTO FakturiranjeKlaseDokumenata (Naziv) VALUES ('Inventura')");
-        kindInventura = skladisniId(
-            "INSERT INTO FakturiranjeDokumenti (Naziv, Oznaka, KlasaID) VALUES ('Inventura', 'INV', " +
-            lit(klasa) + ")");
-        // The stock-taking shortage as the initial data has it: an issue of the missing quantity.
-        const QString izd =
-            tekst(QString::fromUtf8("SELECT ID FROM FakturiranjeKlaseDokumenata WHERE Naziv = "
-                                    "'Inventurne izdatnice'"));
-        manjak = skladisniId(
-            QString::fromUtf8("INSERT INTO FakturiranjeDokumenti (Naziv, Oznaka, KlasaID, Izlazni, "
-                              "Potrazni) VALUES ('Inventurni manjak', 'IM', ") +
-            lit(izd) + ", 1, 1)");
+        // The stock-taking and its shortage (an issue of the missing quantity) as the initial data
+        // ship them.
+        kindInventura = isporucenaVrsta("Inventura", "INV", "Inventura");
+        manjak = isporucenaVrsta("Inventurni manjak", "IM", "Inventurne izdatnice");
         db().Execute("UPDATE FakturiranjeRoba SET KlasifikatorID = NULL");
         dokument(primke, QDate(godina, 2, 1),
                  {{0, "10", "NULL", "2"}, {1, "5", "NULL", "1"}, {2, "4", "NULL", "0.5"}});
@@ -330,13 +321,14 @@ TEST_F(Inventura, GeneratedCountedListedAndProcessedTheStockEqualsTheCount) {
     EXPECT_EQ(l->dtpDoDatuma->Date().toDate(), dan);
     l->rbCijenaProdajna->setChecked(true);
     l->btnPrikaziClick();
-    EXPECT_EQ(redovi(izvjestaj()),
-              QString::fromUtf8(
-                  "*** | Nedefiniran klasifikator\n"
-                  "1. | 102 | Brtva | | | 1,25 | 0,00 | 0,00 | 1,25 | 3,00 | 3,75 | 3,00 | 3,75 | |\n"
-                  "2. | 101 | Matica M8 | | | 2,50 | 5,00 | 12,50 | 2,50 | 4,00 | 10,00 | | | -1,00 | -2,50\n"
-                  "3. | 100 | Vijak M8 | | | 5,00 | 7,00 | 35,00 | 5,00 | 9,00 | 45,00 | 2,00 | 10,00 | |\n"
-                  "| 47,50 | | 58,75 | | 13,75 | | -2,50"));
+    EXPECT_EQ(
+        redovi(izvjestaj()),
+        QString::fromUtf8(
+            "*** | Nedefiniran klasifikator\n"
+            "1. | 102 | Brtva | | KOM | 1,25 | 0,00 | 0,00 | 1,25 | 3,00 | 3,75 | 3,00 | 3,75 | |\n"
+            "2. | 101 | Matica M8 | | KOM | 2,50 | 5,00 | 12,50 | 2,50 | 4,00 | 10,00 | | | -1,00 | -2,50\n"
+            "3. | 100 | Vijak M8 | | KOM | 5,00 | 7,00 | 35,00 | 5,00 | 9,00 | 45,00 | 2,00 | 10,00 | |\n"
+            "| 47,50 | | 58,75 | | 13,75 | | -2,50"));
 
     // Processing: Brtva +3 and Vijak +2 on the surplus, Matica 1 issued on the shortage.
     const QString poruka = obradi(manjak, dan);
@@ -1309,12 +1301,19 @@ TEST_F(Inventura, TheShortageKindTakesItsDirectionOrIsRefused) {
     for (const Slucaj& c : slucajevi) {
         SCOPED_TRACE(c.naziv);
         db().Execute("DELETE FROM InventuraObrade");
-        const QString vrsta =
-            skladisniId(QString("INSERT INTO FakturiranjeDokumenti (Naziv, Oznaka, KlasaID, Ulazni, "
-                                "Izlazni, Dugovni, Potrazni) SELECT 'Manjak %1', 'M%1', KlasaID, %2 "
-                                "FROM FakturiranjeDokumenti WHERE ID = %3")
-                            .arg(++i)
-                            .arg(c.zastave, lit(manjak)));
+        // A shortage kind of the company's own in the shortages' class, its direction ticked in the
+        // kinds' window.
+        ++i;
+        const QStringList zastave = QString::fromLatin1(c.zastave).split(", ");
+        const QString vrsta = novaVrsta(
+            QString("Manjak %1").arg(i), QString("M%1").arg(i),
+            "{" + tekst("SELECT KlasaID FROM FakturiranjeDokumenti WHERE ID = " + lit(manjak)).toUpper() +
+                "}",
+            [&](ado::TDataSet& d) {
+                const char* stupci[] = {"Ulazni", "Izlazni", "Dugovni", "Potrazni"};
+                for (int k = 0; k < 4; ++k)
+                    d.FieldByName(stupci[k]).SetValue(zastave[k].toInt());
+            });
         const QString p = obradi(vrsta, dan);
         SCOPED_TRACE(p.toStdString());
         if (QByteArray(c.stavke).isEmpty()) {
@@ -1496,9 +1495,9 @@ TEST_F(Inventura, ThePreInventoryListIsTheCountingSheet) {
     f->btnPrikaziClick();
     EXPECT_EQ(redovi(izvjestaj()),
               QString::fromUtf8("*** | Nedefiniran klasifikator\n"
-                                "1. | 102 | Brtva | | | 1,25 | 0,00 | _____________\n"
-                                "2. | 101 | Matica M8 | | | 2,50 | 5,00 | _____________\n"
-                                "3. | 100 | Vijak M8 | | | 5,00 | 7,00 | _____________\n"));
+                                "1. | 102 | Brtva | | KOM | 1,25 | 0,00 | _____________\n"
+                                "2. | 101 | Matica M8 | | KOM | 2,50 | 5,00 | _____________\n"
+                                "3. | 100 | Vijak M8 | | KOM | 5,00 | 7,00 | _____________\n"));
     // Only services in the kind boxes: nothing to count.
     for (QCheckBox* c : f->cbVrsta)
         if (c)

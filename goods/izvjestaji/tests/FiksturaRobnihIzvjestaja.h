@@ -22,6 +22,7 @@
 #include "framework/report/Cp1250.h"
 #include "framework/report/ReportEnvironment.h"
 #include "goods/izvjestaji/Modul.h"
+#include "goods/tests/IsporuceneVrste.h"
 #include "platform/ado/TADOConnection.h"
 #include "testsupport/NeutralneKuke.h"
 #include "testsupport/ScriptedDialogs.h"
@@ -93,8 +94,7 @@ protected:
         testsupport::postaviNeutralneKuke();
         testsupport::oslobodiJedinstvenePodatke(conn);
         vlasnik().Execute(
-            "DELETE FROM FakturiranjeStavke; DELETE FROM FakturiranjeZaglavlja; DELETE FROM "
-            "FakturiranjeDokumenti; DELETE FROM FakturiranjeKlaseDokumenata; DELETE FROM ValuteTecajevi; "
+            "DELETE FROM FakturiranjeStavke; DELETE FROM FakturiranjeZaglavlja; DELETE FROM ValuteTecajevi; "
             "DELETE FROM FakturiranjeRobaKemikalije; UPDATE PostavkeOpce SET "
             "IzvjestajZaglavlje = '<h1># I Vrsta #: # I Naziv #</h1># I Param #'");
         // The euro as the initial data ship it (the currencies stay: the registers refer to them).
@@ -114,20 +114,20 @@ protected:
             "INSERT INTO FakturiranjePoslovneJedinice (RadnaOrganizacijaID, Naziv, Oznaka, PoCijeniSaPDVom) "
             "VALUES (" +
             q(ro) + ", 'Trgovina', 'T1', 1)");
-        const QString klasa = id("INSERT INTO FakturiranjeKlaseDokumenata (Naziv) VALUES ('Primke')");
-        const auto vrsta = [&](const char* naziv, const char* oznaka, const char* zastave) {
-            return id(QString::fromUtf8("INSERT INTO FakturiranjeDokumenti (Naziv, Oznaka, KlasaID, Ulazni, "
-                                        "Izlazni, Dugovni, Potrazni) VALUES ('%1', '%2', %3, %4)")
-                          .arg(QString::fromUtf8(naziv), QString::fromLatin1(oznaka), q(klasa),
-                               QString::fromLatin1(zastave)));
+        // The kinds as a new installation ships them (put back as shipped before each test): the
+        // opening stock and the receipts of debit input, the issue notes and invoices of credit output.
+        zapamtiIsporuceneVrste();
+        vratiIsporuceneVrste();
+        const auto vrsta = [](const char* naziv, const char* oznaka, const char* klasa) {
+            return isporucenaVrsta(naziv, oznaka, klasa).remove('{').remove('}').toLower();
         };
-        ps = vrsta("Početno stanje", "PS", "1, 0, 1, 0");
-        primke = vrsta("Primke", "PRI", "1, 0, 1, 0");
-        izdatnice = vrsta("Izdatnice", "IZD", "0, 1, 0, 1");
-        racuni = vrsta("Računi", "R", "0, 1, 0, 1");
+        ps = vrsta("Početno stanje", "PS", "Primke");
+        primke = vrsta("Primke", "PRI", "Primke");
+        izdatnice = vrsta("Izdatnice", "I", "Izdatnice");
+        racuni = vrsta("Računi", "R", "Računi");
         k1 = id("INSERT INTO FakturiranjeKlasifikatori (Oznaka, Naziv) VALUES ('K1', 'Boje')");
         const QString kg =
-            id("INSERT INTO FakturiranjeJediniceMjere (Oznaka, Naziv) VALUES ('kg', 'kilogram')");
+            isporuceniId("FakturiranjeJediniceMjere", "Oznaka = 'KG'").remove('{').remove('}').toLower();
         boja =
             id("INSERT INTO FakturiranjeRoba (Naziv, Oznaka, BarCode, KlasifikatorID, Roba, Repromaterijal) "
                "VALUES ('Boja', 'B1', '3850100', " +

@@ -156,8 +156,8 @@ TEST_F(RobniIzvjestaji, TheRegisterPrintsTheSalesOfTheChemicalInKilograms) {
     EXPECT_TRUE(html.contains("Split, Obala 3"));
     const QString r = redovi(html);
     // 2 and 4 pieces of 0,5 kg; the receipt prints nothing.
-    EXPECT_TRUE(r.contains("1. | | | | 1,0000 | kg | | | 10.02.2026 |")) << r.toStdString();
-    EXPECT_TRUE(r.contains("2. | | | | 2,0000 | kg | | | 20.02.2026 |")) << r.toStdString();
+    EXPECT_TRUE(r.contains("1. | | | | 1,0000 | KG | | | 10.02.2026 |")) << r.toStdString();
+    EXPECT_TRUE(r.contains("2. | | | | 2,0000 | KG | | | 20.02.2026 |")) << r.toStdString();
     EXPECT_TRUE(r.contains("UKUPNO / PRIJENOS: | 3,0000 |")) << r.toStdString();
     EXPECT_TRUE(r.contains("28.02.2026")) << r.toStdString();
     EXPECT_FALSE(r.contains("3. |"));
@@ -377,7 +377,8 @@ TEST_F(RobniIzvjestaji, AnInputAndAnOutputKindOfOneNameEachTotalTheirOwnDocument
     // A return to the supplier under an output kind that bears the receipts' name: 1 Boja at 4,60.
     const QString povrat =
         id("INSERT INTO FakturiranjeDokumenti (Naziv, Oznaka, KlasaID, Ulazni, Izlazni, Dugovni, Potrazni) "
-           "SELECT 'Primke', 'PRV', ID, 0, 1, 0, 1 FROM FakturiranjeKlaseDokumenata LIMIT 1");
+           "SELECT 'Primke', 'PRV', KlasaID, 0, 1, 0, 1 FROM FakturiranjeDokumenti WHERE ID = " +
+           q(primke));
     izlaz(dokument(povrat, 1, "2026-02-15", dobavljac), 1, boja, "Boja", 1, 4.6, 5.75);
     auto f = otvori<TfrmSkladisnoIspisSintetikaDokumenataPoNabavnojCijeni>(
         "TfrmSkladisnoIspisSintetikaDokumenataPoNabavnojCijeni", "", kOd, kDo);
@@ -512,7 +513,8 @@ TEST_F(RobniIzvjestaji, TheInventoryBookRoundsEachLineAndTakesADebitKindWhatever
     // A debit output kind (a value correction): three lines of 0,004 and one of 5,00.
     const QString korekcija =
         id("INSERT INTO FakturiranjeDokumenti (Naziv, Oznaka, KlasaID, Ulazni, Izlazni, Dugovni, Potrazni) "
-           "SELECT 'Korekcija', 'KOR', ID, 0, 1, 1, 0 FROM FakturiranjeKlaseDokumenata LIMIT 1");
+           "SELECT 'Korekcija', 'KOR', KlasaID, 0, 1, 1, 0 FROM FakturiranjeDokumenti WHERE ID = " +
+           q(primke));
     const QString z = dokument(korekcija, 1, "2026-02-25");
     for (int rb = 1; rb <= 3; ++rb)
         ulaz(z, rb, boja, "Boja", 1, 0.004, 0, 0, 0);

@@ -1,7 +1,9 @@
 #pragma once
 
 // The label tests' database: a trading company in euro (from 1.1.2023) with one shop, the
-// receipt kind "Prijemni listovi" of the class "Prijemni list", a supplier from Italy, two goods
+// shipped receipt kind "Prijemni listovi" (mark "PL") of the class "Prijemni list" and the shipped
+// units "KOM" and "KG" (the kinds and classes put back as shipped before each test), a supplier
+// from Italy, two goods
 // of one classifier with valid EAN-13 codes and one without a classifier, receipt 7 of this
 // year with their lines, and the shop's valid sales price list. The forms run as a program user
 // (made by KreirajKorisnika) with every right of purchasing and stock, on that user's own
@@ -24,6 +26,7 @@
 #include "goods/naljepnice/Modul.h"
 #include "goods/naljepnice/TfraNaljepnice.h"
 #include "goods/naljepnice/TfrmNaljepniceIspis.h"
+#include "goods/tests/IsporuceneVrste.h"
 #include "platform/rtl/SqlLiteral.h"
 #include "testsupport/NeutralneKuke.h"
 #include "testsupport/ScriptedDialogs.h"
@@ -84,8 +87,9 @@ protected:
             "DELETE FROM FakturiranjeNabavnaCijena; DELETE FROM FakturiranjeStavke;"
             " DELETE FROM FakturiranjeZaglavlja; DELETE FROM FakturiranjeStanje;"
             " DELETE FROM FakturiranjeProdajniCjenikStavke; DELETE FROM FakturiranjeProdajniCjenikZaglavlja;"
-            " DELETE FROM FakturiranjeDokumenti; DELETE FROM FakturiranjeKlaseDokumenata;"
             " DELETE FROM ValuteTecajevi");
+        zapamtiIsporuceneVrste();
+        vratiIsporuceneVrste();
         // The euro and the kuna as the initial data ship them (the registers refer to them).
         euro = postojeci("SELECT ID FROM Valute WHERE TroslovnaOznaka = 'EUR'",
                          "INSERT INTO Valute (Naziv, Oznaka, TroslovnaOznaka) VALUES ('Euro', '€', 'EUR')");
@@ -104,22 +108,17 @@ protected:
                 lit(ro) + ", 'Prodavaonica 1', 'P1', 1)");
         db().Execute("UPDATE RadneOrganizacije SET NabavaDefaultPoslovnaJedinicaID = " + lit(pj) +
                      ", ProdajaDefaultPoslovnaJedinicaID = " + lit(pj) + " WHERE ID = " + lit(ro));
-        const QString klasa =
-            id("INSERT INTO FakturiranjeKlaseDokumenata (Naziv, Skladisno) VALUES ('Prijemni list', 1)");
-        primke = id(
-            "INSERT INTO FakturiranjeDokumenti (Naziv, Oznaka, KlasaID, Ulazni) VALUES ('Prijemni listovi', "
-            "'PRI', " +
-            lit(klasa) + ", 1)");
+        // The shipped receipt notes.
+        primke = isporucenaVrsta("Prijemni listovi", "PL", "Prijemni list");
         vlasnik.Execute("INSERT INTO Drzave (Naziv) VALUES ('Italija') ON CONFLICT DO NOTHING");
         const QString italija = tekst("SELECT ID FROM Drzave WHERE Naziv = 'Italija'");
         partner = id(QString::fromUtf8(
                          "INSERT INTO PoslovniPartneri (Naziv1, DrzavaID) VALUES ('Dobavljač & sin d.d.', ") +
                      lit(italija) + ")");
         klasifikator = id("INSERT INTO FakturiranjeKlasifikatori (Oznaka, Naziv) VALUES ('01', 'Prehrana')");
-        const QString kom =
-            id("INSERT INTO FakturiranjeJediniceMjere (Oznaka, Naziv) VALUES ('kom', 'komad')");
-        const QString kg =
-            id("INSERT INTO FakturiranjeJediniceMjere (Oznaka, Naziv) VALUES ('kg', 'kilogram')");
+        // The shipped units of a piece and a kilogram.
+        const QString kom = isporuceniId("FakturiranjeJediniceMjere", "Oznaka = 'KOM'");
+        const QString kg = isporuceniId("FakturiranjeJediniceMjere", "Oznaka = 'KG'");
         kava =
             id("INSERT INTO FakturiranjeRoba (Naziv, Oznaka, BarCode, JedinicaMjereID, "
                "MedjuodnosJedinicaMjereID,"

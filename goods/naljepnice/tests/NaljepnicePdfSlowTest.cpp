@@ -93,7 +93,7 @@ TEST_F(NaljepnicePdf, LabelsOfAReceiptsLines) {
     // Coffee three times (2,4 pieces, a label a piece), tea and salt once.
     EXPECT_EQ(t.count("Kava Jubilarna 250 g"), 3) << t.toStdString();
     EXPECT_EQ(t.count(QString::fromUtf8("Cijena: 4,50 €")), 3);
-    EXPECT_EQ(t.count(QString::fromUtf8("1 kg = 18,00 €")), 3);
+    EXPECT_EQ(t.count(QString::fromUtf8("1 KG = 18,00 €")), 3);
     EXPECT_EQ(t.count(QString::fromUtf8("Čaj & keksi <mix>")), 1);
     EXPECT_EQ(t.count(QString::fromUtf8("Cijena: 12,00 €")), 1);
     EXPECT_EQ(t.count(QString::fromUtf8("Cijena: 0,99 €")), 1);
@@ -135,7 +135,7 @@ TEST_F(NaljepnicePdf, DeclarationsOfChosenGoodsAndOfAReceipt) {
     const QString g = QString::number(godina);
     for (const QString& redak : {QString::fromUtf8("Proizvođač: Franck d.d., Vodovodna 20, Zagreb"),
                                  QString("Zemlja podrijetla: Hrvatska"), "Uvoz: Italija " + g,
-                                 QString::fromUtf8("Cijena: 4,60 €"), QString::fromUtf8("1 kg = 18,40 €"),
+                                 QString::fromUtf8("Cijena: 4,60 €"), QString::fromUtf8("1 KG = 18,40 €"),
                                  QString::fromUtf8("Povratna naknada: 0,07 €"), "Godina: " + g + "."})
         EXPECT_EQ(t.count(redak), 2) << redak.toStdString() << "\n" << t.toStdString();
 
@@ -145,7 +145,7 @@ TEST_F(NaljepnicePdf, DeclarationsOfChosenGoodsAndOfAReceipt) {
     const QString pdf2 = ispisi("deklaracije-primka");
     ASSERT_FALSE(pdf2.isEmpty());
     const QString t2 = tekstPdf(pdf2);
-    EXPECT_EQ(t2.count("PRI-7 " + g + "."), 2) << t2.toStdString();
+    EXPECT_EQ(t2.count("PL-7 " + g + "."), 2) << t2.toStdString();
     EXPECT_EQ(t2.count(QString::fromUtf8("Dobavljač & sin d.d.")), 2);
     EXPECT_EQ(t2.count(QString::fromUtf8("Cijena: 4,50 €")), 1);
     EXPECT_EQ(t2.count(QString::fromUtf8("Cijena: 12,00 €")), 1);

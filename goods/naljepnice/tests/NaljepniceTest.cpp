@@ -426,11 +426,11 @@ TEST_F(Naljepnice, ReceiptLinesGiveOneLabelOrOneAPiece) {
         EXPECT_EQ(vrijednost(r.at(k), "Naziv"), QString::fromUtf8(nazivi[k]));
     EXPECT_EQ(vrijednost(r.at(0), "Cijena"), "4.50");
     EXPECT_EQ(vrijednost(r.at(0), "StaraCijena"), "4.20");
-    EXPECT_EQ(vrijednost(r.at(0), "CijenaPoJM"), QString::fromUtf8("1 kg = 18,00 €"));
+    EXPECT_EQ(vrijednost(r.at(0), "CijenaPoJM"), QString::fromUtf8("1 KG = 18,00 €"));
     EXPECT_EQ(vrijednost(r.at(3), "CijenaPoJM"), "");
     EXPECT_EQ(vrijednost(r.at(3), "Rabat"), "10.00");
     EXPECT_EQ(vrijednost(r.at(3), "CijenaSRabatom"), "10,80");
-    EXPECT_EQ(vrijednost(r.at(0), "DokumentOznaka"), "PRI-7");
+    EXPECT_EQ(vrijednost(r.at(0), "DokumentOznaka"), "PL-7");
     EXPECT_EQ(vrijednost(r.at(0), "Godina"), QString::number(godina) + ".");
     EXPECT_EQ(vrijednost(r.at(0), "PoslovniPartner"), QString::fromUtf8("Dobavljač & sin d.d."));
     EXPECT_EQ(vrijednost(r.at(0), "ZemljaUvoza"), "Italija");
@@ -543,7 +543,7 @@ TEST_F(Naljepnice, ChosenGoodsInTheOrderOfAdding) {
     EXPECT_EQ(vrijednost(r.at(2), "Oznaka"), "100");
     // The current price of the list, per kg from it; no receipt behind the list line.
     EXPECT_EQ(vrijednost(r.at(1), "Cijena"), "4.60");
-    EXPECT_EQ(vrijednost(r.at(1), "CijenaPoJM"), QString::fromUtf8("1 kg = 18,40 €"));
+    EXPECT_EQ(vrijednost(r.at(1), "CijenaPoJM"), QString::fromUtf8("1 KG = 18,40 €"));
     EXPECT_EQ(vrijednost(r.at(1), "StaraCijena"), "0.00");
     EXPECT_EQ(vrijednost(r.at(1), "DokumentOznaka"), "Br.-0");
     EXPECT_EQ(vrijednost(r.at(1), "PovratnaNaknada"), QString::fromUtf8("Povratna naknada: 0,07 €"));
@@ -650,7 +650,7 @@ TEST_F(Naljepnice, DeclarationsOfChosenGoodsAndOfReceiptLines) {
         EXPECT_EQ(vrijednost(d, "GodinaUvoza"), QString::number(godina));
         EXPECT_EQ(vrijednost(d, "Godina"), QString::number(godina) + ".");
         EXPECT_EQ(vrijednost(d, "Cijena"), "4.60");
-        EXPECT_EQ(vrijednost(d, "Mjera"), "kom");
+        EXPECT_EQ(vrijednost(d, "Mjera"), "KOM");
         EXPECT_EQ(vrijednost(d, "KlasifikatorNaziv"), "Prehrana");
     }
 
@@ -660,7 +660,7 @@ TEST_F(Naljepnice, DeclarationsOfChosenGoodsAndOfReceiptLines) {
     ASSERT_EQ(forma->Podaci().size(), 2);
     EXPECT_EQ(vrijednost(forma->Podaci().at(0), "Cijena"), "4.50");
     EXPECT_EQ(vrijednost(forma->Podaci().at(0), "ReferentnaCijena"), "0.00");
-    EXPECT_EQ(vrijednost(forma->Podaci().at(1), "DokumentOznaka"), "PRI-7");
+    EXPECT_EQ(vrijednost(forma->Podaci().at(1), "DokumentOznaka"), "PL-7");
     EXPECT_EQ(vrijednost(forma->Podaci().at(1), "ZemljaUvoza"), "Italija");
 }
 

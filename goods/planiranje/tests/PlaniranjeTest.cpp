@@ -108,10 +108,6 @@ protected:
     QDate ponedjeljak;
 
     QString id(const QString& sql) { return skladisniId(sql); }
-    QString klasa(const char* naziv) {
-        return id(QString("INSERT INTO FakturiranjeKlaseDokumenata (Naziv) VALUES (%1)")
-                      .arg(rtl::QuotedStr(QString::fromUtf8(naziv))));
-    }
 
     void SetUp() override {
         SkladisniDokumentFixture::SetUp();
@@ -126,34 +122,41 @@ protected:
         vlasnik.Execute("INSERT INTO Moduli (Naziv, KratkiNaziv) SELECT 'Proizvodnja', 'Proizvodnja' WHERE "
                         "NOT EXISTS (SELECT 1 "
                         "FROM Moduli WHERE Naziv = 'Proizvodnja')");
+        // The clerk also sets up the kinds of the dispatch notes his orders make, in the sales module.
         vlasnik.Execute(
             "INSERT INTO PravaModuli (UserID, ModulID, Pristup, Pregled, Dodavanje, Izmjena, Brisanje) "
             "SELECT " +
-            uid + ", ID, 1, 1, 1, 1, 1 FROM Moduli WHERE Naziv = 'Proizvodnja'");
+            uid + ", ID, 1, 1, 1, 1, 1 FROM Moduli WHERE Naziv IN ('Proizvodnja', 'Prodaja')");
         dm->qPravaModuli.Requery();
         pekara =
             id("INSERT INTO FakturiranjePoslovneJedinice (RadnaOrganizacijaID, Naziv, Oznaka, Proizvodnja) "
                "VALUES (" +
                lit(ro) + ", 'Pekara', 'PK', 1)");
-        const QString klasaPrimki =
-            tekst("SELECT KlasaID FROM FakturiranjeDokumenti WHERE ID = " + lit(primke));
-        otpremnice =
-            id("INSERT INTO FakturiranjeDokumenti (Naziv, Oznaka, KlasaID, Izlazni) VALUES ('Otpremnice', "
-               "'O', " +
-               lit(klasa("Prodaja")) + ", 1)");
-        zaduzenja = id("INSERT INTO FakturiranjeDokumenti (Naziv, Oznaka, KlasaID, Ulazni) VALUES "
-                       "('Primka vlastitih proizvoda', 'PVP', " +
-                       lit("{" + klasaPrimki.toUpper() + "}") + ", 1)");
-        db().Execute("UPDATE FakturiranjeDokumenti SET ProizvodnjaDokumentZaduzenjaID = " + lit(zaduzenja) +
-                     " WHERE ID = " + lit(otpremnice));
-        dnevne = id(QString::fromUtf8("INSERT INTO FakturiranjeDokumenti (Naziv, Oznaka, KlasaID, "
-                                      "NarudzbeniceProizvodnje, DostavnicaOtpremnicaProizvodnjeID) VALUES "
-                                      "('Narudžbenica proizvodnji', 'NP', ") +
-                    lit(klasa("Narudžbenice proizvodnji")) + ", 1, " + lit(otpremnice) + ")");
-        generalne = id(QString::fromUtf8("INSERT INTO FakturiranjeDokumenti (Naziv, Oznaka, KlasaID, "
-                                         "NarudzbenicaProizvodnjiID) VALUES ('Predlošci za narudžbenice "
-                                         "proizvodnji', 'PNP', ") +
-                       lit(klasa("Predlošci za narudžbenice proizvodnji")) + ", " + lit(dnevne) + ")");
+        // The shipped dispatch notes, production orders and their templates; the charge of the
+        // bakery's own products a receipt-note kind of the company's own (the kinds' window offers the
+        // receipt notes' class for it). The links typed into the kinds' windows: the dispatch notes'
+        // charge kind, the orders' dispatch kind, the templates' order kind.
+        otpremnice = isporucenaVrsta("Otpremnice", "O", "Prodaja");
+        zaduzenja = novaVrsta(
+            "Primka vlastitih proizvoda", "PVP",
+            isporuceniId("FakturiranjeKlaseDokumenata", "Naziv = 'Prijemni list'"),
+            [](ado::TDataSet& d) { d.FieldByName("Ulazni").SetValue(1); }, "Nabava");
+        postaviVrstu(
+            otpremnice,
+            [&](ado::TDataSet& d) { d.FieldByName("ProizvodnjaDokumentZaduzenjaID").SetValue(zaduzenja); },
+            "Prodaja");
+        dnevne = isporucenaVrsta("Narudžbenica proizvodnji", "NP", "Narudžbenice proizvodnji");
+        postaviVrstu(
+            dnevne,
+            [&](ado::TDataSet& d) {
+                d.FieldByName("DostavnicaOtpremnicaProizvodnjeID").SetValue(otpremnice);
+            },
+            "Proizvodnja");
+        generalne = isporucenaVrsta("Predlošci za narudžbenice proizvodnji", "PNP",
+                                    "Predlošci za narudžbenice proizvodnji");
+        postaviVrstu(
+            generalne, [&](ado::TDataSet& d) { d.FieldByName("NarudzbenicaProizvodnjiID").SetValue(dnevne); },
+            "Proizvodnja");
         // The shop's deliveries come in as receipts, the charge documents take 10 % rebate.
         db().Execute("UPDATE RadneOrganizacije SET ProizvodnjaDefaultPoslovnaJedinicaID = " + lit(pekara) +
                      ", ProizvodnjaDokumentUlazaID = " + lit(primke) +
@@ -165,8 +168,9 @@ protected:
                          .arg(g)
                          .arg(g + 1)
                          .arg(lit(generalne), lit(dnevne), rtl::QuotedStr(korisnikSkladista())));
-        namjena = id("INSERT INTO FakturiranjeNamjene (Naziv, Oporezivo, PorezUCijeni) VALUES ('Porez nije u "
-                     "cijeni', 1, 0)");
+        // The shipped taxed purpose, the tax not in the price.
+        namjena =
+            isporuceniId("FakturiranjeNamjene", "Naziv = 'Oporezivo' AND Oporezivo = 1 AND PorezUCijeni = 0");
         // The euro is the home currency from 2023 on: the shipped euro's rate where the database has
         // it (a second currency in force beside it would not be the home one), else the suite's own.
         vlasnik.Execute(
@@ -705,15 +709,17 @@ TEST_F(Planiranje, TheGeneralOrdersFormListsStandingOrdersOutsideThePostingPerio
 // the run for all delivery periods.
 TEST_F(Planiranje, AnOrderKindWithoutDeliveryNoteKindIsRefusedBeforeTheConfirmation) {
     seam.allowUnscriptedNotices(true);
-    db().Execute("UPDATE FakturiranjeDokumenti SET DostavnicaOtpremnicaProizvodnjeID = NULL WHERE ID = " +
-                 lit(dnevne));
+    postaviVrstu(
+        dnevne,
+        [](ado::TDataSet& d) { d.FieldByName("DostavnicaOtpremnicaProizvodnjeID").SetValue(QVariant()); },
+        "Proizvodnja");
     auto* f = otvoriDijalog<goods::planiranje::TfrmProizvodnjaInicijalizacijaDostOtpPoNarudzbenicama>(
         "TfrmProizvodnjaInicijalizacijaDostOtpPoNarudzbenicama");
     ASSERT_TRUE(f);
     f->dtpDatum->SetDate(QDateTime(ponedjeljak, QTime(0, 0)));
     f->btnPrikazi->click();
     delete f;
-    ASSERT_EQ(seam.shown().size(), 1);
+    ASSERT_EQ(seam.shown().size(), 1) << seam.shown().first().text.toStdString();
     EXPECT_EQ(seam.lastText(),
               QString::fromUtf8("Za odabranu narudžbenicu nije definirana dostavnica/otpremnica."));
 }
@@ -839,8 +845,7 @@ protected:
             uid + ", ID, 1, 1, 1, 1, 1 FROM Moduli WHERE Naziv = 'Proizvodnja'");
         dm->qPravaModuli.Requery();
         const QDate danas = QDate::currentDate();
-        // A purchase receipt is a debit kind; its cost prices price the components.
-        db().Execute("UPDATE FakturiranjeDokumenti SET Dugovni = 1 WHERE ID = " + lit(primke));
+        // A purchase receipt is a debit kind (as the receipts ship); its cost prices price the components.
         dan2 = QDate(danas.year(), danas.month(), 2);
         dan5 = QDate(danas.year(), danas.month(), 5);
         pekara =
@@ -1695,6 +1700,8 @@ TEST_F(Analize, TheChargeRunFromBillsListsWhatIsMissingAndTellsWhenNoSourceIsLef
 TEST_F(Analize, TheDischargeRunSellsEachSourceOnceAndRecordsTheSalesDocumentItCameFrom) {
     mjesec();
     // The production record's kind sells its products through the flour store's issue kind.
+    // The record's kind of its own, a production record the kinds' window would not save without its
+    // raw-material issue kind, carries its sales defaults as an older program wrote them.
     db().Execute(
         "UPDATE FakturiranjeDokumenti SET GeneriranjeDokumentaProdajeDefPoslovnaJedinicaID = " + lit(pj) +
         ", GeneriranjeDokumentaProdajeDefDokumentID = " + lit(izdatnicaP) + " WHERE ID = " + lit(zapisnik));
@@ -1737,6 +1744,8 @@ TEST_F(Analize, TheDischargeRunSellsEachSourceOnceAndRecordsTheSalesDocumentItCa
 // it stays unsold for a later run, which names it again.
 TEST_F(Analize, TheDischargeRunNamesEverySourceThatFailedBesideOnesThatSucceeded) {
     mjesec();
+    // The record's kind of its own, a production record the kinds' window would not save without its
+    // raw-material issue kind, carries its sales defaults as an older program wrote them.
     db().Execute(
         "UPDATE FakturiranjeDokumenti SET GeneriranjeDokumentaProdajeDefPoslovnaJedinicaID = " + lit(pj) +
         ", GeneriranjeDokumentaProdajeDefDokumentID = " + lit(izdatnicaP) + " WHERE ID = " + lit(zapisnik));
@@ -1776,12 +1785,19 @@ TEST_F(Analize, TheDischargeRunNamesEverySourceThatFailedBesideOnesThatSucceeded
 
 namespace {
 
-// Types a text over a control's text key by key, as the user does.
+// Types a text over a control's text key by key, as the user does (a Croatian letter as the key
+// event of its text, which the test library's key names do not know).
 void upisi(QWidget* w, const QString& t) {
     w->setFocus();
     if (auto* e = qobject_cast<QLineEdit*>(w))
         e->selectAll();
-    QTest::keyClicks(w, t);
+    for (const QChar c : t)
+        if (c.unicode() < 128) {
+            QTest::keyClick(w, c.toLatin1());
+        } else {
+            QTest::sendKeyEvent(QTest::Press, w, Qt::Key_unknown, QString(c), Qt::NoModifier);
+            QTest::sendKeyEvent(QTest::Release, w, Qt::Key_unknown, QString(c), Qt::NoModifier);
+        }
 }
 
 // A delivery period's control window typed on its registry form is kept as a time of day and shown
@@ -2043,8 +2059,9 @@ TEST_F(Planiranje, TheDeliveryNoteRunShowsItsStagesAndItsStatementAndDodatnoFoll
     ASSERT_TRUE(f);
     EXPECT_EQ(f->leDokumentZaBrisanje->text(), "Otpremnice");
     EXPECT_EQ(f->dtpOdDatumaZaBrisanje->Date().toDateTime().date(), ponedjeljak);
-    // The daily orders' kind: their latest day in the bakery is Tuesday.
-    upisi(f->leDokumentZaBrisanje, "Naru");
+    // The daily orders' kind: their latest day in the bakery is Tuesday (typed past the shipped
+    // "Narudžbenica dobavljaču").
+    upisi(f->leDokumentZaBrisanje, QString::fromUtf8("Narudžbenica p"));
     EXPECT_EQ(f->leDokumentZaBrisanje->text(), QString::fromUtf8("Narudžbenica proizvodnji"));
     EXPECT_EQ(f->dtpOdDatumaZaBrisanje->Date().toDateTime().date(), ponedjeljak.addDays(1));
     EXPECT_EQ(f->dtpDoDatumaZaBrisanje->Date().toDateTime().date(), ponedjeljak.addDays(1));
@@ -2106,6 +2123,8 @@ TEST_F(Analize, TheAnalysisShowsTheDefaultUnitsUnderSveAndAUnitTypedChoosesOne) 
 // items' stage of each source and is gone before the closing message.
 TEST_F(Analize, TheDischargeWindowProposesTheSourceKindsSalesAndShowsItsStages) {
     mjesec();
+    // The record's kind of its own, a production record the kinds' window would not save without its
+    // raw-material issue kind, carries its sales defaults as an older program wrote them.
     db().Execute(
         "UPDATE FakturiranjeDokumenti SET GeneriranjeDokumentaProdajeDefPoslovnaJedinicaID = " + lit(pj) +
         ", GeneriranjeDokumentaProdajeDefDokumentID = " + lit(izdatnicaP) + " WHERE ID = " + lit(zapisnik));
@@ -2225,7 +2244,9 @@ TEST_F(Analize, TheOverviewMarksAllRowsAndOpensAReturnAmongTheIncomingKinds) {
     QStringList vrste;
     for (int i = 0; i < k->cmbFilter->count(); ++i)
         vrste << k->cmbFilter->itemText(i);
-    EXPECT_EQ(vrste, QStringList{"Povrat repromaterijala"});
+    // Beside the return, the two receipt kinds the class ships with.
+    EXPECT_EQ(vrste, (QStringList{"Povrat repromaterijala", "Prijemni list proizvodnje",
+                                  "Primka radni nalog proizvodnje"}));
     EXPECT_EQ(k->qFilter->FieldByName("Naziv").AsString(), "Povrat repromaterijala");
 }
 

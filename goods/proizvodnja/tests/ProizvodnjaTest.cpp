@@ -126,25 +126,9 @@ protected:
                 .arg(cijena));
     }
 
-    // A document class as the initial data ships it, written as the installation writes it.
-    QString klasaIzPocetnihPodataka(const QString& naziv) {
-        EXPECT_TRUE(shell::UcitajDatotekuKonstanti(qEnvironmentVariable("WELMO_SOURCE_DIR") +
-                                                   "/shell/constantvalues.ini"));
-        const QString redovi = shell::ProcitajTekstIzIni("FakturiranjeKlaseDokumenata", 0, false);
-        const qsizetype od = redovi.indexOf("Naziv:\"" + naziv + "\"");
-        if (od < 0) {
-            ADD_FAILURE() << "the initial data ships no class " << naziv.toStdString();
-            return {};
-        }
-        const qsizetype kraj = redovi.indexOf("\";", od);
-        EXPECT_TRUE(shell::UveziTablicuIzIni(testsupport::vlasnikVeze(db()), "FakturiranjeKlaseDokumenata",
-                                             redovi.mid(od, kraj < 0 ? -1 : kraj + 1 - od), true));
-        return "{" +
-               db().ExecuteScalar("SELECT ID FROM FakturiranjeKlaseDokumenata WHERE Naziv = " +
-                                  rtl::QuotedStr(naziv))
-                   .toString()
-                   .toUpper() +
-               "}";
+    // A document class as the initial data ship it.
+    static QString klasaIzPocetnihPodataka(const QString& naziv) {
+        return isporuceniId("FakturiranjeKlaseDokumenata", "Naziv = " + rtl::QuotedStr(naziv));
     }
 
     void SetUp() override {
@@ -171,18 +155,11 @@ protected:
                         lit(ro) + ", 'Pogon', 'PG', 1)");
         db().Execute("UPDATE RadneOrganizacije SET ProizvodnjaDefaultPoslovnaJedinicaID = " +
                      lit(pjProizvodnja) + " WHERE ID = " + lit(ro));
-        const QString klasaPrijemnih = skladisniId(
-            "INSERT INTO FakturiranjeKlaseDokumenata (Naziv) VALUES ('Prijemni listovi proizvodnje')");
-        const QString klasaIzdatnica =
-            skladisniId("INSERT INTO FakturiranjeKlaseDokumenata (Naziv) VALUES ('Izdatnice proizvodnje')");
+        // The shipped production receipt note and raw-material issue note.
         prijemniProizvodnje =
-            skladisniId("INSERT INTO FakturiranjeDokumenti (Naziv, Oznaka, KlasaID, Ulazni) "
-                        "VALUES ('Prijemni list proizvodnje', 'PLP', " +
-                        lit(klasaPrijemnih) + ", 1)");
+            isporucenaVrsta("Prijemni list proizvodnje", "PLP", "Prijemni listovi proizvodnje");
         izdatniceProizvodnje =
-            skladisniId("INSERT INTO FakturiranjeDokumenti (Naziv, Oznaka, KlasaID, Izlazni) "
-                        "VALUES ('Izdatnice reporomaterijala proizvodnje', 'IRP', " +
-                        lit(klasaIzdatnica) + ", 1)");
+            isporucenaVrsta("Izdatnice reporomaterijala proizvodnje", "IRM", "Izdatnice proizvodnje");
         db().Execute(QString("INSERT INTO ProizvodnjaPostavke (UserID, KnjizenjeOdDatuma, KnjizenjeDoDatuma) "
                              "SELECT uid, '%1-01-01', '%1-12-31' FROM sysusers WHERE login = %2")
                          .arg(QDate::currentDate().year())
@@ -694,7 +671,8 @@ TEST_F(Proizvodnja, AProductionReceiptIsPricedByItsBillAndClosedWithItsPriceChai
     // The receipt side offers the production unit (the entity's default) and only receipt kinds.
     EXPECT_EQ(forma->cmbPoslovnaJedinica->currentText(), "Pogon");
     EXPECT_EQ(forma->cmbPoslovnaJedinica->findText("Veleprodaja"), -1);
-    EXPECT_EQ(forma->cmbFilter->count(), 1);
+    // The class ships two receipt kinds: the receipt note and the work order's receipt.
+    EXPECT_EQ(forma->cmbFilter->count(), 2);
     EXPECT_EQ(ponudjenaRoba(), QString::fromUtf8("Letva,Noga,Ploča,Stol"));
 
     tipka(Qt::Key_Plus);
@@ -1345,9 +1323,13 @@ TEST_F(ProizvodnjaDokumenti,
             lit(cjenik) + ", " + QString::number(rb) + ", " + lit(r[naziv]) + ", " + cijena + ")");
     // The production receipt of 5 benches whose purchase value is 50,00; its kind charges the stock unit
     // with a stock receipt.
-    db().Execute("UPDATE FakturiranjeDokumenti SET GeneriranjeNovogDokumentaDefPoslovnaJedinicaID = " +
-                 lit(pj) + ", GeneriranjeNovogDokumentaDefDokumentID = " + lit(primke) +
-                 " WHERE ID = " + lit(prijemniProizvodnje));
+    postaviVrstu(
+        prijemniProizvodnje,
+        [&](ado::TDataSet& d) {
+            d.FieldByName("GeneriranjeNovogDokumentaDefPoslovnaJedinicaID").SetValue(pj);
+            d.FieldByName("GeneriranjeNovogDokumentaDefDokumentID").SetValue(primke);
+        },
+        "Proizvodnja");
     const QString izvor = zaglavlje(prijemniProizvodnje, pjProizvodnja, 7);
     db().Execute("INSERT INTO FakturiranjeStavke (ZaglavljeID, RedniBroj, RobaID, UlaznaKolicina, "
                  "UlaznaNabavnaCijenaIznos, LOTBroj) VALUES (" +
@@ -1449,9 +1431,13 @@ TEST_F(ProizvodnjaDokumenti,
 TEST_F(ProizvodnjaDokumenti, AChargeDocumentOfAProductWithoutABillInItsUnitIsNotWrittenAtAll) {
     seam.allowUnscriptedNotices(true);
     // The table's bills stand in the plant; a receipt of the stock unit finds none there.
-    db().Execute("UPDATE FakturiranjeDokumenti SET GeneriranjeNovogDokumentaDefPoslovnaJedinicaID = " +
-                 lit(pj) + ", GeneriranjeNovogDokumentaDefDokumentID = " + lit(primke) +
-                 " WHERE ID = " + lit(prijemniProizvodnje));
+    postaviVrstu(
+        prijemniProizvodnje,
+        [&](ado::TDataSet& d) {
+            d.FieldByName("GeneriranjeNovogDokumentaDefPoslovnaJedinicaID").SetValue(pj);
+            d.FieldByName("GeneriranjeNovogDokumentaDefDokumentID").SetValue(primke);
+        },
+        "Proizvodnja");
     const QString izvor = zaglavlje(prijemniProizvodnje, pj, 8);
     db().Execute("INSERT INTO FakturiranjeStavke (ZaglavljeID, RedniBroj, RobaID, UlaznaKolicina) VALUES (" +
                  lit(izvor) + ", 1, " + lit(r["Stol"]) + ", 2)");
@@ -1544,7 +1530,7 @@ TEST_F(ProizvodnjaDokumenti, AnIssueNoteIsPostedOnceAtItsPurchaseValueOnTheKinds
             "SELECT Opis FROM FinancijskoStavke s JOIN FakturiranjeFinancijsko f ON f.FinancijskoZaglavljeID "
             "= s.ZaglavljeID WHERE s.RedniBroj = 1 AND f.FakturiranjeZaglavljeID = " +
             lit(izdatnica))
-            .startsWith("VP/IRP/"));
+            .startsWith("VP/IRM/"));
     EXPECT_EQ(tekst("SELECT s.Oznaka FROM FakturiranjeZaglavlja z JOIN StatusiKnjizenja s ON s.ID = "
                     "z.StatusKnjizenjaID WHERE z.ID = " +
                     lit(izdatnica))
@@ -1678,9 +1664,13 @@ TEST_F(ProizvodnjaDokumenti, AnIssueNoteOfProductionBecomesAnInternalReceiptOfTh
     // The issue note's kind receives into the plant by a production receipt. The plant is a purchasing
     // unit; the warehouse the goods leave is not, so it is not offered.
     db().Execute("UPDATE FakturiranjePoslovneJedinice SET Nabava = 1 WHERE ID = " + lit(pjProizvodnja));
-    db().Execute("UPDATE FakturiranjeDokumenti SET GeneriranjeNovogDokumentaDefPoslovnaJedinicaID = " +
-                 lit(pjProizvodnja) + ", GeneriranjeNovogDokumentaDefDokumentID = " +
-                 lit(prijemniProizvodnje) + " WHERE ID = " + lit(izdatniceProizvodnje));
+    postaviVrstu(
+        izdatniceProizvodnje,
+        [&](ado::TDataSet& d) {
+            d.FieldByName("GeneriranjeNovogDokumentaDefPoslovnaJedinicaID").SetValue(pjProizvodnja);
+            d.FieldByName("GeneriranjeNovogDokumentaDefDokumentID").SetValue(prijemniProizvodnje);
+        },
+        "Proizvodnja");
     // The plant bought wood at 11,00 itself: the receipt takes the issuing warehouse's price, not this.
     const QString kupljeno = zaglavlje(primke, pjProizvodnja, 90);
     db().Execute("INSERT INTO FakturiranjeStavke (ZaglavljeID, RedniBroj, RobaID, UlaznaKolicina, "
@@ -2190,18 +2180,16 @@ TEST_F(ProizvodnjaDokumenti, WithTheKindsSalesSettingsTheProductsAreSoldOnADocum
                      "CijenaSPDV) VALUES (" +
                      lit(cjenik) + ", " + QString::number(rb) + ", " + lit(r[naziv]) + ", " + cijena + ", " +
                      spdv + ")");
-    const QString klasa =
-        skladisniId(QString::fromUtf8("INSERT INTO FakturiranjeKlaseDokumenata (Naziv) VALUES "
-                                      "('Računi')"));
-    const QString racuni =
-        skladisniId(QString::fromUtf8("INSERT INTO FakturiranjeDokumenti (Naziv, Oznaka, KlasaID, "
-                                      "Izlazni) VALUES ('Računi', 'R', ") +
-                    lit(klasa) + ", 1)");
-    db().Execute("UPDATE FakturiranjeDokumenti SET GeneriranjeNovogDokumentaDefPoslovnaJedinicaID = " +
-                 lit(pj) + ", GeneriranjeNovogDokumentaDefDokumentID = " + lit(primke) +
-                 ", GeneriranjeDokumentaProdajeDefPoslovnaJedinicaID = " + lit(pj) +
-                 ", GeneriranjeDokumentaProdajeDefDokumentID = " + lit(racuni) +
-                 " WHERE ID = " + lit(prijemniProizvodnje));
+    const QString racuni = isporucenaVrsta("Računi", "R", "Računi");
+    postaviVrstu(
+        prijemniProizvodnje,
+        [&](ado::TDataSet& d) {
+            d.FieldByName("GeneriranjeNovogDokumentaDefPoslovnaJedinicaID").SetValue(pj);
+            d.FieldByName("GeneriranjeNovogDokumentaDefDokumentID").SetValue(primke);
+            d.FieldByName("GeneriranjeDokumentaProdajeDefPoslovnaJedinicaID").SetValue(pj);
+            d.FieldByName("GeneriranjeDokumentaProdajeDefDokumentID").SetValue(racuni);
+        },
+        "Proizvodnja");
     const QString izvor = zaglavlje(prijemniProizvodnje, pjProizvodnja, 9);
     db().Execute("INSERT INTO FakturiranjeStavke (ZaglavljeID, RedniBroj, RobaID, UlaznaKolicina, "
                  "UlaznaNabavnaCijenaIznos) VALUES (" +
@@ -2352,23 +2340,17 @@ protected:
     QString narudzbe, zapisnikKlasa;
     void SetUp() override {
         Proizvodnja::SetUp();
-        const QString klasa = skladisniId(QString::fromUtf8(
-            "INSERT INTO FakturiranjeKlaseDokumenata (Naziv) VALUES ('Narudžbenice proizvodnji')"));
-        narudzbe = skladisniId(QString::fromUtf8("INSERT INTO FakturiranjeDokumenti (Naziv, Oznaka, KlasaID) "
-                                                 "VALUES ('Narudžbenica proizvodnji', 'NP', ") +
-                               lit(klasa) + ")");
-        // The production receipt is a production record whose raw material is issued in the stock unit.
-        db().Execute(
-            "UPDATE FakturiranjeDokumenti SET ZapisnikOProizvodnji = 1, IzdatnicaRepromaterijalaID = " +
-            lit(izdatniceProizvodnje) + ", PoslovnaJedinicaRepromaterijalaID = " + lit(pj) +
-            " WHERE ID = " + lit(prijemniProizvodnje));
-        for (const char* n : {"Oporezivo", "Oporezivo u cijeni", "Neoporezivo"})
-            db().Execute(QString::fromUtf8("INSERT INTO FakturiranjeNamjene (Naziv, Oporezivo, PorezUCijeni) "
-                                           "SELECT '%1', %2, %3 WHERE NOT EXISTS (SELECT 1 FROM "
-                                           "FakturiranjeNamjene WHERE Naziv = '%1')")
-                             .arg(QString::fromUtf8(n))
-                             .arg(QString::fromUtf8(n) == "Neoporezivo" ? 0 : 1)
-                             .arg(QString::fromUtf8(n) == "Oporezivo u cijeni" ? 1 : 0));
+        narudzbe = isporucenaVrsta("Narudžbenica proizvodnji", "NP", "Narudžbenice proizvodnji");
+        // The production receipt is a production record whose raw material is issued in the stock unit,
+        // as set in the kinds' window of production.
+        postaviVrstu(
+            prijemniProizvodnje,
+            [&](ado::TDataSet& d) {
+                d.FieldByName("ZapisnikOProizvodnji").SetValue(1);
+                d.FieldByName("IzdatnicaRepromaterijalaID").SetValue(izdatniceProizvodnje);
+                d.FieldByName("PoslovnaJedinicaRepromaterijalaID").SetValue(pj);
+            },
+            "Proizvodnja");
         db().Execute("UPDATE FakturiranjeRoba SET CijenaEuro = 80 WHERE ID = " + lit(r["Stol"]));
         // This year's stock of the stock unit: boards, legs, screws, wood and lacquer.
         const QString z0 = skladisniId("INSERT INTO FakturiranjeZaglavlja (RadnaOrganizacijaID, "

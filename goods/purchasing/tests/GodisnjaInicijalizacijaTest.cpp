@@ -34,17 +34,10 @@ protected:
         const QString eur = skladisniId("INSERT INTO Valute (Naziv, TroslovnaOznaka) VALUES ('Euro', 'EUR')");
         db().Execute("INSERT INTO ValuteTecajevi (ValutaID, OdDatuma, DoDatuma) VALUES (" + lit(eur) +
                      ", '2023-01-01', '2099-12-31')");
-        const QString klasa =
-            skladisniId("INSERT INTO FakturiranjeKlaseDokumenata (Naziv) VALUES ('Prijemni list')");
-        prijemni =
-            skladisniId("INSERT INTO FakturiranjeDokumenti (Naziv, Oznaka, KlasaID, Ulazni, Dugovni) VALUES "
-                        "('Prijemni listovi', 'PL', " +
-                        lit(klasa) + ", 1, 1)");
-        temeljnica = skladisniId(
-            QString::fromUtf8("INSERT INTO FakturiranjeDokumenti (Naziv, Oznaka, KlasaID, Ulazni) "
-                              "VALUES ('Temeljnica početnog stanja', 'TPS', ") +
-            lit(klasa) + ", 1)");
-        db().Execute("UPDATE FakturiranjeDokumenti SET Potrazni = 1 WHERE ID = " + lit(izdatnice));
+        // The shipped receipt notes and opening kind of purchasing; the issue notes ship as a credit
+        // kind.
+        prijemni = isporucenaVrsta("Prijemni listovi", "PL", "Prijemni list");
+        temeljnica = isporucenaVrsta("Temeljnica početnog stanja", "TPS", "Prijemni list");
         usluga = skladisniId(
             "INSERT INTO FakturiranjeRoba (Naziv, Oznaka, Usluga, PorezNaDodanuVrijednostID) VALUES "
             "('Prijevoz', '900', 1, " +

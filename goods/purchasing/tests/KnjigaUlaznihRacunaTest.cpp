@@ -30,12 +30,7 @@ protected:
         const QString eur = skladisniId("INSERT INTO Valute (Naziv, TroslovnaOznaka) VALUES ('Euro', 'EUR')");
         db().Execute("INSERT INTO ValuteTecajevi (ValutaID, OdDatuma, DoDatuma) VALUES (" + lit(eur) +
                      ", '2023-01-01', '2099-12-31')");
-        const QString klasa =
-            skladisniId("INSERT INTO FakturiranjeKlaseDokumenata (Naziv) VALUES ('Prijemni list')");
-        prijemni = skladisniId(
-            "INSERT INTO FakturiranjeDokumenti (Naziv, Oznaka, KlasaID, Ulazni) VALUES ('Prijemni "
-            "listovi', 'PL', " +
-            lit(klasa) + ", 1)");
+        prijemni = isporucenaVrsta("Prijemni listovi", "PL", "Prijemni list");
     }
     // A header of the kind with the invoice columns given as "column=value;...".
     void dokument(const QString& jedinica, int dan, const QString& urBroj, const QString& iznosi) {

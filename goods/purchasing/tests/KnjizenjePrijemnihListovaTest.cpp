@@ -136,16 +136,14 @@ protected:
                              "SELECT uid, '%1-01-01', '%1-12-31' FROM sysusers WHERE login = %2")
                          .arg(QDate::currentDate().year())
                          .arg(rtl::QuotedStr(korisnikSkladista())));
-        const QString klasa =
-            skladisniId("INSERT INTO FakturiranjeKlaseDokumenata (Naziv) VALUES ('Prijemni list')");
         temeljnice = skladisniId(
             "INSERT INTO FinancijskoDokumentiKnjizenja (Naziv) VALUES ('Prijemni listovi " + suf + "')");
-        prijemniListovi = skladisniId(
-            "INSERT INTO FakturiranjeDokumenti (Naziv, Oznaka, KlasaID, Ulazni, "
-            "KnjizenjePrijemniListoviDokumentID, "
-            "KnjizenjePrijemniListoviUlazniRacun, KnjizenjePrijemniListoviPrijemniList) VALUES ('Prijemni "
-            "listovi', 'PL', " +
-            lit(klasa) + ", 1, " + lit(temeljnice) + ", 1, 1)");
+        // The shipped receipt notes, posted as invoices and as notes into the suite's voucher kind
+        // and accounts (the rules' columns as the rules registry writes them).
+        prijemniListovi = isporucenaVrsta("Prijemni listovi", "PL", "Prijemni list");
+        pravilo("KnjizenjePrijemniListoviDokumentID", lit(temeljnice));
+        pravilo("KnjizenjePrijemniListoviUlazniRacun", "1");
+        pravilo("KnjizenjePrijemniListoviPrijemniList", "1");
         knjigaURA = skladisniId("INSERT INTO PorezneKnjige (Naziv) VALUES ('URA " + suf + "')");
         // One account per slot, numbered by its place; the supplier's account analytic.
         int broj = 100;

@@ -69,8 +69,8 @@ protected:
 // the mark, a document outside the range and an item without a selling amount stay.
 TEST_F(NabavneCijene, ThePurchasePriceFromTheAverageMarginEqualsTheHandWorkedFigures) {
     seam.allowUnscriptedNotices(true);
-    db().Execute("UPDATE FakturiranjeDokumenti SET NabavnaCijenaTemeljemProsjecnogRUCa = 1 WHERE ID = " +
-                 lit(primke));
+    postaviVrstu(primke,
+                 [](ado::TDataSet& d) { d.FieldByName("NabavnaCijenaTemeljemProsjecnogRUCa").SetValue(1); });
     db().Execute("INSERT INTO FakturiranjePoslovneJedinicePostotakRUCa (PoslovnaJedinicaID, OdDatuma, "
                  "PostotakProsjecnogRUCa) VALUES (" +
                  lit(pj) + ", '2020-01-01', 20)");
@@ -111,10 +111,7 @@ TEST_F(NabavneCijene, ThePurchasePriceFromTheAverageMarginEqualsTheHandWorkedFig
 // document of a kind without the transfer mark is ignored though linked.
 TEST_F(NabavneCijene, InternalTransferPricesAreCarriedToTheGeneratedDocument) {
     seam.allowUnscriptedNotices(true);
-    const QString klasa = tekst("SELECT KlasaID FROM FakturiranjeDokumenti WHERE ID = " + lit(izdatnice));
-    const QString ip = skladisniId("INSERT INTO FakturiranjeDokumenti (Naziv, Oznaka, KlasaID, Izlazni, "
-                                   "InternaPrijenosnica) VALUES ('Interne prijenosnice', 'IP', " +
-                                   lit("{" + klasa.toUpper() + "}") + ", 1, 1)");
+    const QString ip = isporucenaVrsta("Interne prijenosnice", "IP", "Prodaja");
     const QDate danas = QDate::currentDate();
     const QString izlaz = "IzlaznaKolicina, IzlaznaNabavnaCijena, IzlaznaNabavnaCijenaIznos";
     const QString ulaz = "UlaznaKolicina, UlaznaNabavnaCijena, UlaznaNabavnaCijenaIznos";
@@ -157,10 +154,7 @@ TEST_F(NabavneCijene, InternalTransferPricesAreCarriedToTheGeneratedDocument) {
 // Their purchase prices are still aligned, and the other lines stay held.
 TEST_F(NabavneCijene, TheToolsWriteThePricesOfGeneratedClosedAndPostedDocuments) {
     seam.allowUnscriptedNotices(true);
-    const QString klasa = tekst("SELECT KlasaID FROM FakturiranjeDokumenti WHERE ID = " + lit(izdatnice));
-    const QString ip = skladisniId("INSERT INTO FakturiranjeDokumenti (Naziv, Oznaka, KlasaID, Izlazni, "
-                                   "InternaPrijenosnica) VALUES ('Interne prijenosnice', 'IP', " +
-                                   lit("{" + klasa.toUpper() + "}") + ", 1, 1)");
+    const QString ip = isporucenaVrsta("Interne prijenosnice", "IP", "Prodaja");
     const QDate danas = QDate::currentDate();
     const QString izvor = zaglavlje(ip, danas);
     stavka(izvor, 3, roba[0], "IzlaznaKolicina, IzlaznaNabavnaCijena, IzlaznaNabavnaCijenaIznos",
@@ -181,8 +175,8 @@ TEST_F(NabavneCijene, TheToolsWriteThePricesOfGeneratedClosedAndPostedDocuments)
     EXPECT_EQ(cijena(generirana), "8.40/100.80");
 
     // 10 pieces, S = 125,00 at 25 % and a margin of 20 %: 7,50 and 75,00, by hand as above.
-    db().Execute("UPDATE FakturiranjeDokumenti SET NabavnaCijenaTemeljemProsjecnogRUCa = 1 WHERE ID = " +
-                 lit(izdatnice));
+    postaviVrstu(izdatnice,
+                 [](ado::TDataSet& d) { d.FieldByName("NabavnaCijenaTemeljemProsjecnogRUCa").SetValue(1); });
     db().Execute("INSERT INTO FakturiranjePoslovneJedinicePostotakRUCa (PoslovnaJedinicaID, OdDatuma, "
                  "PostotakProsjecnogRUCa) VALUES (" +
                  lit(pj) + ", '2020-01-01', 20)");
@@ -210,10 +204,7 @@ TEST_F(NabavneCijene, TheToolsWriteThePricesOfGeneratedClosedAndPostedDocuments)
 // A transfer whose generated item differs in quantity: found, so not "nothing found", and untouched.
 TEST_F(NabavneCijene, ATransferFoundButNotMatchedIsNotReportedAsNothingFound) {
     seam.allowUnscriptedNotices(true);
-    const QString klasa = tekst("SELECT KlasaID FROM FakturiranjeDokumenti WHERE ID = " + lit(izdatnice));
-    const QString ip = skladisniId("INSERT INTO FakturiranjeDokumenti (Naziv, Oznaka, KlasaID, Izlazni, "
-                                   "InternaPrijenosnica) VALUES ('Interne prijenosnice', 'IP', " +
-                                   lit("{" + klasa.toUpper() + "}") + ", 1, 1)");
+    const QString ip = isporucenaVrsta("Interne prijenosnice", "IP", "Prodaja");
     const QDate danas = QDate::currentDate();
     const QString izvor = zaglavlje(ip, danas), novi = zaglavlje(primke, danas);
     stavka(izvor, 1, roba[0], "IzlaznaKolicina, IzlaznaNabavnaCijena, IzlaznaNabavnaCijenaIznos",

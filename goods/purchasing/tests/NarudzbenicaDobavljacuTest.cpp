@@ -34,17 +34,8 @@ protected:
         db().Execute("UPDATE FakturiranjePoslovneJedinice SET Nabava = 1, Mjesto = 'Zagreb', UlicaIBroj = "
                      "'Ilica 1' WHERE ID = " +
                      lit(pj));
-        const QString klasa = skladisniId(QString::fromUtf8(
-            "INSERT INTO FakturiranjeKlaseDokumenata (Naziv) VALUES ('Narudžbenice dobavljaču')"));
-        narudzbenice =
-            skladisniId(QString::fromUtf8("INSERT INTO FakturiranjeDokumenti (Naziv, Oznaka, KlasaID, "
-                                          "Ulazni) VALUES ('Narudžbenica dobavljaču', 'ND', ") +
-                        lit(klasa) + ", NULL)");
-        const QString klasaRacuna = skladisniId(
-            QString::fromUtf8("INSERT INTO FakturiranjeKlaseDokumenata (Naziv) VALUES ('Računi')"));
-        racuni = skladisniId(QString::fromUtf8("INSERT INTO FakturiranjeDokumenti (Naziv, Oznaka, KlasaID, "
-                                               "Izlazni) VALUES ('Računi', 'R', ") +
-                             lit(klasaRacuna) + ", 1)");
+        narudzbenice = isporucenaVrsta("Narudžbenica dobavljaču", "ND", "Narudžbenice dobavljaču");
+        racuni = isporucenaVrsta("Računi", "R", "Računi");
         db().Execute(QString("INSERT INTO NabavaPostavke (UserID, KnjizenjeOdDatuma, KnjizenjeDoDatuma) "
                              "SELECT uid, '%1-01-01', '%1-12-31' FROM sysusers WHERE login = %2")
                          .arg(QDate::currentDate().year())
@@ -251,8 +242,10 @@ TEST_F(NarudzbenicaDobavljacu, TheOrderListIsNotKeptToThePurchasingPeriod) {
 // Without a kind of the class the window says so and closes.
 TEST_F(NarudzbenicaDobavljacu, WithoutAKindOfTheClassTheWindowClosesWithItsMessage) {
     seam.allowUnscriptedNotices(true);
-    testsupport::vlasnikVeze(db()).Execute("DELETE FROM FakturiranjeDokumenti WHERE ID = " +
-                                           lit(narudzbenice));
+    // The administrator removed both kinds the class ships with (the order and the inquiry).
+    testsupport::vlasnikVeze(db()).Execute("DELETE FROM FakturiranjeDokumenti WHERE KlasaID = (SELECT "
+                                           "KlasaID FROM FakturiranjeDokumenti WHERE ID = " +
+                                           lit(narudzbenice) + ")");
     otvoriNarudzbenicu();
     EXPECT_EQ(seam.lastText(),
               QString::fromUtf8(

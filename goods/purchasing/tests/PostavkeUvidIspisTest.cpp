@@ -36,18 +36,8 @@ protected:
         db().Execute("INSERT INTO ValuteTecajevi (ValutaID, OdDatuma, DoDatuma) VALUES (" + lit(eur) +
                      ", '2023-01-01', '2099-12-31')");
         db().Execute("UPDATE FakturiranjePoslovneJedinice SET Nabava = 1 WHERE ID = " + lit(pj));
-        const QString klasa =
-            skladisniId("INSERT INTO FakturiranjeKlaseDokumenata (Naziv) VALUES ('Prijemni list')");
-        prijemni = skladisniId(
-            "INSERT INTO FakturiranjeDokumenti (Naziv, Oznaka, KlasaID, Ulazni) VALUES ('Prijemni "
-            "listovi', 'PL', " +
-            lit(klasa) + ", 1)");
-        const QString kn = skladisniId(QString::fromUtf8(
-            "INSERT INTO FakturiranjeKlaseDokumenata (Naziv) VALUES ('Narudžbenice dobavljaču')"));
-        narudzbe =
-            skladisniId(QString::fromUtf8("INSERT INTO FakturiranjeDokumenti (Naziv, Oznaka, KlasaID) VALUES "
-                                          "('Narudžbenica dobavljaču', 'ND', ") +
-                        lit(kn) + ")");
+        prijemni = isporucenaVrsta("Prijemni listovi", "PL", "Prijemni list");
+        narudzbe = isporucenaVrsta("Narudžbenica dobavljaču", "ND", "Narudžbenice dobavljaču");
     }
     QString dokument(const QString& vrsta, int mjesec, const QString& urBroj) {
         const QString z = skladisniId(

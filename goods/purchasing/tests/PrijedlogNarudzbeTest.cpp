@@ -85,11 +85,7 @@ protected:
 TEST_F(PrijedlogNarudzbe, RowsEqualTheHandWorkedTableAndTheQuantityBecomesTheOrder) {
     seam.allowUnscriptedNotices(true);
     const QDate danas = QDate::currentDate();
-    const QString klasa = skladisniId(QString::fromUtf8(
-        "INSERT INTO FakturiranjeKlaseDokumenata (Naziv, Nabava) VALUES ('Narudžbenice dobavljaču', 1)"));
-    nd = skladisniId(QString::fromUtf8("INSERT INTO FakturiranjeDokumenti (Naziv, Oznaka, KlasaID) VALUES "
-                                       "('Narudžbenica dobavljaču', 'ND', ") +
-                     lit(klasa) + ")");
+    nd = isporucenaVrsta("Narudžbenica dobavljaču", "ND", "Narudžbenice dobavljaču");
     db().Execute("UPDATE FakturiranjeRoba SET StatusAktivnosti = 1 WHERE ID = " + lit(roba[2]));
     db().Execute("UPDATE FakturiranjeRoba SET PlanskaMinimalnaKolicina = 120, DobavljacID = " + lit(partner) +
                  " WHERE ID = " + lit(roba[0]));
@@ -190,11 +186,7 @@ TEST_F(PrijedlogNarudzbe, RowsEqualTheHandWorkedTableAndTheQuantityBecomesTheOrd
 TEST_F(PrijedlogNarudzbe, TheOrderIsOfTheUnitPartnerAndNumberTheDialogShows) {
     seam.allowUnscriptedNotices(true);
     const int godina = QDate::currentDate().year();
-    const QString klasa = skladisniId(QString::fromUtf8(
-        "INSERT INTO FakturiranjeKlaseDokumenata (Naziv, Nabava) VALUES ('Narudžbenice dobavljaču', 1)"));
-    nd = skladisniId(QString::fromUtf8("INSERT INTO FakturiranjeDokumenti (Naziv, Oznaka, KlasaID) VALUES "
-                                       "('Narudžbenica dobavljaču', 'ND', ") +
-                     lit(klasa) + ")");
+    nd = isporucenaVrsta("Narudžbenica dobavljaču", "ND", "Narudžbenice dobavljaču");
     ado::TADOConnection& uprava = testsupport::connOwner();
     uprava.Execute("UPDATE FakturiranjePoslovneJedinice SET Nabava = 1 WHERE ID = " + lit(pj));
     const QString n2 = "{" +

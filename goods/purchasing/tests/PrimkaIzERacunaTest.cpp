@@ -69,11 +69,7 @@ protected:
             lit(ro) + ", 'Nabavno skladište', 'NS', 1)");
         db().Execute("UPDATE RadneOrganizacije SET NabavaDefaultPoslovnaJedinicaID = " + lit(nabava) +
                      " WHERE ID = " + lit(ro));
-        const QString klasa = skladisniId(
-            "INSERT INTO FakturiranjeKlaseDokumenata (Naziv, Nabava) VALUES ('Prijemni list', 1)");
-        prijemni = skladisniId("INSERT INTO FakturiranjeDokumenti (Naziv, Oznaka, KlasaID, Ulazni) VALUES "
-                               "('Prijemni list', 'PL', " +
-                               lit(klasa) + ", 1)");
+        prijemni = isporucenaVrsta("Prijemni listovi", "PL", "Prijemni list");
         db().Execute("INSERT INTO PostavkeOpceERacuni (DefDokumentKnjizenjaERacunaID_PRI) VALUES (" +
                      lit(prijemni) + ")");
         // The washer the user picks by its name: the washers of earlier tests give their name up.
@@ -184,7 +180,7 @@ TEST_F(PrimkaIzERacuna, TheRegistersCommandMakesAReceiptWithTheLinesPairedToOurG
         EXPECT_EQ(d.windowTitle(), QString::fromUtf8("Uvoz eRačuna - Knjiženje primke"));
         EXPECT_EQ(u<QLineEdit>(d, "lePoslovnaJedinicaNazivZ")->text(),
                   QString::fromUtf8("Nabavno skladište"));
-        EXPECT_EQ(u<QLineEdit>(d, "leDokumentNazivZ")->text(), "Prijemni list");
+        EXPECT_EQ(u<QLineEdit>(d, "leDokumentNazivZ")->text(), "Prijemni listovi");
         EXPECT_EQ(u<QLineEdit>(d, "edtBrojZ")->text(), "1");
         auto* gumb = u<QPushButton>(d, "btnSljedeci");
         gumb->click();
@@ -218,7 +214,7 @@ TEST_F(PrimkaIzERacuna, TheRegistersCommandMakesAReceiptWithTheLinesPairedToOurG
             "FakturiranjePoslovneJedinice "
             "pj ON pj.ID = z.PoslovnaJedinicaID JOIN FakturiranjeDokumenti d ON d.ID = "
             "z.DokumentFakturiranjaID"),
-        QString::fromUtf8("1/Nabavno skladište/Prijemni list/Željezara d.d./R-15/356.2500/2026-12-01"));
+        QString::fromUtf8("1/Nabavno skladište/Prijemni listovi/Željezara d.d./R-15/356.2500/2026-12-01"));
     // Vijak: 100 at 1,20 less 6,00 = 114,00 (1,14 net, 5 %); 25 % VAT 0,285 -> 0,2850 and 28,50; purchase
     // 1,14 and 114,00; sold at 2,50 with VAT: 250,00, 200,00 net, 2,00 each; margin 86,00, 0,86,
     // 0,86 / 1,14 = 75,4386 %.

@@ -12,7 +12,6 @@
 #include "goods/purchasing/TfrmNabavaPrimkePoProdajnojCijeni.h"
 #include "goods/purchasing/TfrmNabavaUnosAtributaRobe.h"
 #include "goods/purchasing/TfrmNabavaUnosPozicija.h"
-#include "goods/purchasing/tests/ZapisnikOPromjeniCijena.h"
 #include "goods/tests/SkladisniDokumentFixture.h"
 #include "masterdata/Modul.h"
 
@@ -157,7 +156,8 @@ protected:
 
     void SetUp() override {
         SkladisniDokumentFixture::SetUp();
-        vratiZapisnikOPromjeniCijena();
+        // The price-change record a receipt writes when it changes a selling price, as shipped.
+        isporucenaVrsta("Zapisnik o promjeni cijena", "ZPC", "Zapisnik o promjeni cijena");
         db().Execute(
             "DELETE FROM FakturiranjeProdajniCjenikStavke; DELETE FROM FakturiranjeProdajniCjenikZaglavlja; "
             "DELETE FROM NabavaPostavke; DELETE FROM FakturiranjeStavkePozicije; DELETE FROM "
@@ -175,11 +175,11 @@ protected:
             lit(ro) + ", 'Maloprodaja', 'MP', 1, 1, 1)");
         db().Execute("UPDATE RadneOrganizacije SET NabavaDefaultPoslovnaJedinicaID = " + lit(maloprodaja) +
                      " WHERE ID = " + lit(ro));
-        const QString klasa = skladisniId(
-            "INSERT INTO FakturiranjeKlaseDokumenata (Naziv) VALUES ('Primke po prodajnoj cijeni')");
-        primke = skladisniId("INSERT INTO FakturiranjeDokumenti (Naziv, Oznaka, KlasaID, Ulazni) VALUES "
-                             "('Primke u maloprodaji', 'PM', " +
-                             lit(klasa) + ", 1)");
+        // A kind of the company's own in the shipped class of receipts at selling price.
+        primke = novaVrsta(
+            "Primke u maloprodaji", "PM",
+            isporuceniId("FakturiranjeKlaseDokumenata", "Naziv = 'Primke po prodajnoj cijeni'"),
+            [](ado::TDataSet& d) { d.FieldByName("Ulazni").SetValue(1); }, "Nabava");
         db().Execute(QString("INSERT INTO NabavaPostavke (UserID, KnjizenjeOdDatuma, KnjizenjeDoDatuma) "
                              "SELECT uid, '%1-01-01', '%1-12-31' FROM sysusers WHERE login = %2")
                          .arg(QDate::currentDate().year())

@@ -28,10 +28,8 @@ protected:
     QString klasifikator, koristena, slova;
     void SetUp() override {
         SkladisniDokumentFixture::SetUp();
-        const QString pdv13 = skladisniId(
-            "INSERT INTO PoreziNaDodanuVrijednostZaglavlja (Oznaka, Naziv) VALUES ('13', 'PDV 13%')");
-        db().Execute("INSERT INTO PoreziNaDodanuVrijednostStavke (ZaglavljeID, OdDatuma, Stopa) VALUES (" +
-                     lit(pdv13) + ", '2013-01-01', 13)");
+        // The shipped rate of 13 %.
+        const QString pdv13 = isporuceniId("PoreziNaDodanuVrijednostZaglavlja", "Oznaka = 'PDV13'");
         klasifikator =
             skladisniId("INSERT INTO FakturiranjeKlasifikatori (Oznaka, Naziv) VALUES ('1234567', 'Vijci')");
         db().Execute("UPDATE FakturiranjeRoba SET KlasifikatorID = " + lit(klasifikator) +

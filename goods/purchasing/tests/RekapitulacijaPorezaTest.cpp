@@ -31,20 +31,13 @@ protected:
         const QString eur = skladisniId("INSERT INTO Valute (Naziv, TroslovnaOznaka) VALUES ('Euro', 'EUR')");
         db().Execute("INSERT INTO ValuteTecajevi (ValutaID, OdDatuma, DoDatuma) VALUES (" + lit(eur) +
                      ", '2023-01-01', '2099-12-31')");
-        const QString klasa =
-            skladisniId("INSERT INTO FakturiranjeKlaseDokumenata (Naziv) VALUES ('Prijemni list')");
-        prijemni = skladisniId(
-            "INSERT INTO FakturiranjeDokumenti (Naziv, Oznaka, KlasaID, Ulazni) VALUES ('Prijemni "
-            "listovi', 'PL', " +
-            lit(klasa) + ", 1)");
+        prijemni = isporucenaVrsta("Prijemni listovi", "PL", "Prijemni list");
         db().Execute("UPDATE RadneOrganizacije SET ProdajaDefaultPoslovnaJedinicaID = " + lit(pj) +
                      " WHERE ID = " + lit(ro));
-        pdv13 = skladisniId(
-            "INSERT INTO PoreziNaDodanuVrijednostZaglavlja (Oznaka, Naziv) VALUES ('13', 'PDV 13%')");
-        pdv0 = skladisniId(
-            "INSERT INTO PoreziNaDodanuVrijednostZaglavlja (Oznaka, Naziv) VALUES ('0', 'Oslobođeno')");
-        neoporezivo =
-            skladisniId("INSERT INTO FakturiranjeNamjene (Naziv, Oporezivo) VALUES ('Neoporezivo', 0)");
+        // The shipped rates of 13 % and 0 % and the shipped untaxed purpose.
+        pdv13 = isporuceniId("PoreziNaDodanuVrijednostZaglavlja", "Oznaka = 'PDV13'");
+        pdv0 = isporuceniId("PoreziNaDodanuVrijednostZaglavlja", "Oznaka = 'PDV0'");
+        neoporezivo = isporuceniId("FakturiranjeNamjene", "Naziv = 'Neoporezivo' AND Oporezivo = 0");
         db().Execute("UPDATE FakturiranjeRoba SET Roba = 1 WHERE ID IN (" + lit(roba[0]) + ", " +
                      lit(roba[1]) + ")");
         db().Execute("UPDATE FakturiranjeRoba SET Proizvod = 1 WHERE ID = " + lit(roba[2]));
@@ -142,18 +135,18 @@ TEST_F(RekapitulacijaPoreza, TheFiguresPerRateEqualTheHandWorkedTable) {
     const QStringList r = redovi();
     const QStringList ocekivano{"UKUPNA REKAPITULACIJA",
                                 "Oznaka|Naziv|PDV osnovica|PDV stopa|PDV iznos|Ukupno",
-                                QString::fromUtf8("0|Oslobođeno|40,00|0,00|0,00|40,00"),
-                                "13|PDV 13%|100,00|13,00|13,00|113,00",
-                                "25|PDV 25%|300,00|25,00|75,00|375,00",
+                                "PDV0|PDV 0%|40,00|0,00|0,00|40,00",
+                                "PDV13|PDV 13%|100,00|13,00|13,00|113,00",
+                                "PDV25|PDV 25%|300,00|25,00|75,00|375,00",
                                 "UKUPNO:|||88,00|528,00",
                                 "REKAPITULACIJA PROIZVODA I POLUPROIZVODA",
                                 "Oznaka|Naziv|PDV osnovica|PDV stopa|PDV iznos|Ukupno",
-                                "13|PDV 13%|100,00|13,00|13,00|113,00",
+                                "PDV13|PDV 13%|100,00|13,00|13,00|113,00",
                                 "UKUPNO:|100,00||13,00|113,00",
                                 "REKAPITULACIJA ROBE",
                                 "Oznaka|Naziv|PDV osnovica|PDV stopa|PDV iznos|Ukupno",
-                                QString::fromUtf8("0|Oslobođeno|40,00|0,00|0,00|40,00"),
-                                "25|PDV 25%|300,00|25,00|75,00|375,00",
+                                "PDV0|PDV 0%|40,00|0,00|0,00|40,00",
+                                "PDV25|PDV 25%|300,00|25,00|75,00|375,00",
                                 "UKUPNO:|||75,00|415,00"};
     EXPECT_EQ(r, ocekivano);
 
@@ -163,7 +156,7 @@ TEST_F(RekapitulacijaPoreza, TheFiguresPerRateEqualTheHandWorkedTable) {
     d->btnPrikazi->click();
     EXPECT_EQ(redovi(),
               (QStringList{"UKUPNA REKAPITULACIJA", "Oznaka|Naziv|PDV osnovica|PDV stopa|PDV iznos|Ukupno",
-                           "13|PDV 13%|100,00|13,00|13,00|113,00", "UKUPNO:|100,00||13,00|113,00"}));
+                           "PDV13|PDV 13%|100,00|13,00|13,00|113,00", "UKUPNO:|100,00||13,00|113,00"}));
 }
 
 // A unit whose prices include consumption tax: 128,00 at 25 % VAT and 3 % consumption tax has the
@@ -179,7 +172,7 @@ TEST_F(RekapitulacijaPoreza, ConsumptionTaxAndReturnFeeLayouts) {
     EXPECT_EQ(redovi(),
               (QStringList{"UKUPNA REKAPITULACIJA",
                            "Oznaka|Naziv|PDV osnovica|PDV stopa|PDV iznos|PNP osnovica|PNP iznos|Ukupno",
-                           "25|PDV 25%|100,00|25,00|25,00|100,00|3,00|128,00",
+                           "PDV25|PDV 25%|100,00|25,00|25,00|100,00|3,00|128,00",
                            "UKUPNO:|100,00||25,00|100,00|3,00|128,00"}));
     db().Execute(
         "UPDATE FakturiranjePoslovneJedinice SET PorezNaPotrosnju = 0, PovratnaNaknada = 1 WHERE ID = " +
@@ -191,7 +184,7 @@ TEST_F(RekapitulacijaPoreza, ConsumptionTaxAndReturnFeeLayouts) {
     EXPECT_EQ(redovi(),
               (QStringList{"UKUPNA REKAPITULACIJA",
                            "Oznaka|Naziv|PDV osnovica|PDV stopa|PDV iznos|Povratna naknada|Ukupno",
-                           "25|PDV 25%|100,00|25,00|25,00|2,00|127,00", "UKUPNO:|100,00||25,00||127,00"}));
+                           "PDV25|PDV 25%|100,00|25,00|25,00|2,00|127,00", "UKUPNO:|100,00||25,00||127,00"}));
 }
 
 // Refusals: a single class or kind ticked without one chosen, and a range across the change of

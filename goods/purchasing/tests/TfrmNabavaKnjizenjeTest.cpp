@@ -10,7 +10,6 @@
 #include "goods/purchasing/TfrmNabavaGeneriranjeDokumentaProdaje.h"
 #include "goods/purchasing/TfrmNabavaKnjizenjeDijalozi.h"
 #include "goods/purchasing/TfrmNabavaKnjizenjeTroskovi.h"
-#include "goods/purchasing/tests/ZapisnikOPromjeniCijena.h"
 #include "goods/tests/SkladisniDokumentFixture.h"
 #include "masterdata/Modul.h"
 #include "sales/Modul.h"
@@ -59,18 +58,16 @@ protected:
     QString prijemniListovi;
     void SetUp() override {
         SkladisniDokumentFixture::SetUp();
-        vratiZapisnikOPromjeniCijena();
+        // The price-change record a receipt writes when it changes a selling price, as shipped.
+        isporucenaVrsta("Zapisnik o promjeni cijena", "ZPC", "Zapisnik o promjeni cijena");
         db().Execute(
             "DELETE FROM FakturiranjeProdajniCjenikStavke; DELETE FROM FakturiranjeProdajniCjenikZaglavlja; "
             "DELETE FROM NabavaPostavke");
         db().Execute("UPDATE FakturiranjePoslovneJedinice SET Nabava = 1 WHERE ID = " + lit(pj));
         db().Execute("UPDATE RadneOrganizacije SET NabavaDefaultPoslovnaJedinicaID = " + lit(pj) +
                      " WHERE ID = " + lit(ro));
-        const QString klasa =
-            skladisniId("INSERT INTO FakturiranjeKlaseDokumenata (Naziv) VALUES ('Prijemni list')");
-        prijemniListovi = skladisniId("INSERT INTO FakturiranjeDokumenti (Naziv, Oznaka, KlasaID, Ulazni) "
-                                      "VALUES ('Prijemni listovi', 'PL', " +
-                                      lit(klasa) + ", 1)");
+        // The shipped receipt notes: a debit kind, posted as incoming invoices.
+        prijemniListovi = isporucenaVrsta("Prijemni listovi", "PL", "Prijemni list");
         db().Execute(QString("INSERT INTO NabavaPostavke (UserID, KnjizenjeOdDatuma, KnjizenjeDoDatuma) "
                              "SELECT uid, '%1-01-01', '%1-12-31' FROM sysusers WHERE login = %2")
                          .arg(QDate::currentDate().year())
@@ -127,11 +124,7 @@ protected:
         QString racuni, kupac, djelatnik, nacin;
     };
     Prodaja prodaja() {
-        const QString klasa = skladisniId(
-            QString::fromUtf8("INSERT INTO FakturiranjeKlaseDokumenata (Naziv) VALUES ('Računi')"));
-        return {skladisniId(QString::fromUtf8("INSERT INTO FakturiranjeDokumenti (Naziv, Oznaka, KlasaID, "
-                                              "Izlazni) VALUES ('Računi', 'R', ") +
-                            lit(klasa) + ", 1)"),
+        return {isporucenaVrsta("Računi", "R", "Računi"),
                 skladisniId("INSERT INTO PoslovniPartneri (Naziv1) VALUES ('Kupac j.d.o.o.')"),
                 skladisniId("INSERT INTO FakturiranjeDjelatnici (Ime) VALUES ('Ana')"),
                 skladisniId(
@@ -282,8 +275,6 @@ TEST_F(NabavaKnjizenje, AClosedReceiptNoteBecomesASalesDocumentForABuyer) {
 // every piece missing, and asks nothing of the ledger.
 TEST_F(NabavaKnjizenje, PostingRefusesAnIncompleteIncomingInvoice) {
     seam.allowUnscriptedNotices(true);
-    db().Execute("UPDATE FakturiranjeDokumenti SET KnjizenjePrijemniListoviUlazniRacun = 1 WHERE ID = " +
-                 lit(prijemniListovi));
     int pozvano = 0;
     funkcije::RutineKnjizenja::instance().Registriraj(
         "KnjiziPrijemneListove", [&](const funkcije::ZahtjevKnjizenja&) { return ++pozvano; });
@@ -291,8 +282,12 @@ TEST_F(NabavaKnjizenje, PostingRefusesAnIncompleteIncomingInvoice) {
     tipka(Qt::Key_Plus);
     postavi(z("PoslovniPartnerID"), partner);
     postavi(z("URUkupniIznos"), 125);
-    // The invoice date a new header takes, cleared as the user may.
+    // The invoice date and the shipped book of incoming invoices a new header takes, cleared as the
+    // user may.
+    EXPECT_EQ(z("URKnjigaID").AsString(),
+              isporuceniId("PorezneKnjige", QString::fromUtf8("Naziv = 'Knjiga ulaznih računa'")));
     postavi(z("URDatum"), QVariant());
+    postavi(z("URKnjigaID"), QVariant());
     tipka(Qt::Key_F12);
     framework::Guard([&] { forma->qStavke->Cancel(); });
     forma->btnZaglavljaClick();
@@ -316,8 +311,6 @@ TEST_F(NabavaKnjizenje, PostingRefusesAnIncompleteIncomingInvoice) {
 // show.
 TEST_F(NabavaKnjizenje, TheInvoiceDateTypedOnTheHeaderIsTheDateThePostingNeeds) {
     seam.allowUnscriptedNotices(true);
-    db().Execute("UPDATE FakturiranjeDokumenti SET KnjizenjePrijemniListoviUlazniRacun = 1 WHERE ID = " +
-                 lit(prijemniListovi));
     funkcije::RutineKnjizenja::instance().Registriraj("KnjiziPrijemneListove",
                                                       [&](const funkcije::ZahtjevKnjizenja&) { return 0; });
     otvoriNabavu();
@@ -371,10 +364,7 @@ TEST_F(NabavaKnjizenje, TheHeaderTakesTheInvoicesThirteenPerCentBaseBesideItsTwe
 // gets it from them too. Once the lines are there, a total typed splits by them.
 TEST_F(NabavaKnjizenje, TheInvoiceSplitFollowsTheLinesRatesAndIsTakenAnewAtClosing) {
     seam.allowUnscriptedNotices(true);
-    const QString pdv13 =
-        skladisniId("INSERT INTO PoreziNaDodanuVrijednostZaglavlja (Oznaka, Naziv) VALUES ('13', 'PDV 13%')");
-    db().Execute("INSERT INTO PoreziNaDodanuVrijednostStavke (ZaglavljeID, OdDatuma, Stopa) VALUES (" +
-                 lit(pdv13) + ", '2013-01-01', 13)");
+    const QString pdv13 = isporuceniId("PoreziNaDodanuVrijednostZaglavlja", "Oznaka = 'PDV13'");
     db().Execute("UPDATE FakturiranjeRoba SET PorezNaDodanuVrijednostID = " + lit(pdv13) +
                  " WHERE ID = " + lit(roba[1]));
     const auto iznos = [this](const char* polje) {
@@ -708,8 +698,9 @@ TEST_F(NabavaKnjizenje, TheLastPricePanelFollowsTheCurrentItemAndTheRecordTakesI
 // valid takes the price on its answer, and deleting the item that holds the current price asks first.
 TEST_F(NabavaKnjizenje, ThePriceListsQuestionsDecideWhereThePriceIsWritten) {
     seam.allowUnscriptedNotices(true);
-    db().Execute("UPDATE FakturiranjeDokumenti SET NeAzurirajCijenuUProdajnomCjeniku = 1 WHERE ID = " +
-                 lit(prijemniListovi));
+    postaviVrstu(
+        prijemniListovi,
+        [](ado::TDataSet& d) { d.FieldByName("NeAzurirajCijenuUProdajnomCjeniku").SetValue(1); }, "Nabava");
     otvoriNabavu();
     tipka(Qt::Key_Plus);
     postavi(z("PoslovniPartnerID"), partner);
@@ -745,8 +736,9 @@ TEST_F(NabavaKnjizenje, ThePriceListsQuestionsDecideWhereThePriceIsWritten) {
 
     // The kind writes the price list again; a list dated ahead of the valid one, not yet valid, in
     // the valid one's currency (the home currency).
-    db().Execute("UPDATE FakturiranjeDokumenti SET NeAzurirajCijenuUProdajnomCjeniku = 0 WHERE ID = " +
-                 lit(prijemniListovi));
+    postaviVrstu(
+        prijemniListovi,
+        [](ado::TDataSet& d) { d.FieldByName("NeAzurirajCijenuUProdajnomCjeniku").SetValue(0); }, "Nabava");
     forma->qFilter->Requery();
     const QDate naprijed = QDate::currentDate().addDays(10);
     const QString noviji =
@@ -859,12 +851,14 @@ TEST_F(NabavaKnjizenje, TheThreeRowPrintWithItsPieceTextFeeLotAndGrainRowsAndThe
         lit(eur) + ", 'Euro', '2023-01-01', '2099-12-31', 1, " + lit(kn) +
         ", '2023-01-01', '2099-12-31', '*', 7.5345)");
     db().Execute("UPDATE RadneOrganizacije SET NabavaIspisPrijemnogListaUTriReda = 1 WHERE ID = " + lit(ro));
-    db().Execute(
-        "UPDATE FakturiranjeDokumenti SET IspisRobaOznaka = 1, UnoseSeKomadi = 1, IspisValutaKonverzija = "
-        "1 WHERE ID = " +
-        lit(prijemniListovi));
-    const QString kg =
-        skladisniId("INSERT INTO FakturiranjeJediniceMjere (Oznaka, Naziv) VALUES ('kg', 'kilogram')");
+    postaviVrstu(
+        prijemniListovi,
+        [](ado::TDataSet& d) {
+            for (const char* polje : {"IspisRobaOznaka", "UnoseSeKomadi", "IspisValutaKonverzija"})
+                d.FieldByName(polje).SetValue(1);
+        },
+        "Nabava");
+    const QString kg = isporuceniId("FakturiranjeJediniceMjere", "Oznaka = 'KG'");
     db().Execute("UPDATE FakturiranjeRoba SET JedinicaMjereID = " + lit(kg) + " WHERE ID = " + lit(roba[0]));
     db().Execute(
         "UPDATE PoslovniPartneri SET KontaktOsoba = 'Ana', Telefon = '01 234', MIBPG = '123' WHERE ID = " +
@@ -901,8 +895,8 @@ TEST_F(NabavaKnjizenje, TheThreeRowPrintWithItsPieceTextFeeLotAndGrainRowsAndThe
           "<td class=\"broj\">8,0000</td><td class=\"broj\">10%</td><td class=\"broj\">0,00</td><td "
           "class=\"broj\">7,20</td>",
           "<td>1. &nbsp;</td><td class=\"broj\" colspan=\"3\">0,80</td><td></td><td></td>",
-          "<td>Komada: 4 - Težina po komadu: 2,500 kg</td><td colspan=\"12\"></td>",
-          "<td>&nbsp;<b>Š100</b>&nbsp;</td><td>kg</td><td class=\"broj\">80,00</td><td "
+          "<td>Komada: 4 - Težina po komadu: 2,500 KG</td><td colspan=\"12\"></td>",
+          "<td>&nbsp;<b>Š100</b>&nbsp;</td><td>KG</td><td class=\"broj\">80,00</td><td "
           "class=\"broj\">8,00</td>",
           "<td colspan=\"12\">Paleta A<br></td>",
           "<td colspan=\"12\">U cijeni je uključena povratna naknada 0,10 €, iznos 1,00 €.</td>",
@@ -953,13 +947,14 @@ TEST_F(NabavaKnjizenje, TheFacsimileShowsTheStampAndSignatureThatExist) {
     EXPECT_FALSE(html.contains("<img"));
 }
 
-// A new header's invoice is dated today in the book of goods and services; leaving the document date
+// A new header's invoice is dated today in the shipped book of incoming invoices (the user has no
+// default book of his own); leaving the document date
 // of another year, or an invoice date of another year than the document's, warns in four lines; of
 // the right year the date is carried to the delivery and the invoice or accompanying document.
 TEST_F(NabavaKnjizenje, TheDocumentAndInvoiceDatesOfAnotherYearAreWarnedAbout) {
     seam.allowUnscriptedNotices(true);
-    const QString knjiga = skladisniId(QString::fromUtf8(
-        "INSERT INTO PorezneKnjige (Naziv) VALUES ('Knjiga ulaznih računa za dobra i usluge')"));
+    const QString knjiga =
+        isporuceniId("PorezneKnjige", QString::fromUtf8("Naziv = 'Knjiga ulaznih računa'"));
     otvoriNabavu();
     tipka(Qt::Key_Plus);
     ASSERT_EQ(forma->qZaglavlja->State(), ado::dsInsert) << seam.lastText().toStdString();
@@ -1027,10 +1022,7 @@ TEST_F(NabavaKnjizenje, TheSupplierBecomesTheGoodsInitialOneAndCommissionGoodsAr
     delete forma.data();
 
     // The inventory entry is captioned as such.
-    const QString klasa = skladisniId("INSERT INTO FakturiranjeKlaseDokumenata (Naziv) VALUES ('Inventura')");
-    skladisniId(
-        "INSERT INTO FakturiranjeDokumenti (Naziv, Oznaka, KlasaID, Ulazni) VALUES ('Inventura', 'INV', " +
-        lit(klasa) + ", 1)");
+    isporucenaVrsta("Inventura", "INV", "Inventura");
     framework::FormArgs args;
     args.Modul = "Nabava";
     args.VrijednostFiltera = "Inventura";
@@ -1080,9 +1072,10 @@ TEST_F(NabavaKnjizenje, AGoodsItemIsPrefilledFromThePriceListAndTheReceiptBehind
 // a cost of 90 that is 100 - 90 = 10 of margin, 10 / 90 = 11,1111 %.
 TEST_F(NabavaKnjizenje, LockedSellingFieldsKeepTheirPriceAndRawMaterialHasNone) {
     seam.allowUnscriptedNotices(true);
-    db().Execute(
-        "UPDATE FakturiranjeDokumenti SET ZaRepromaterijalNeIzracunavajProdajnuCijenu = 1 WHERE ID = " +
-        lit(prijemniListovi));
+    postaviVrstu(
+        prijemniListovi,
+        [](ado::TDataSet& d) { d.FieldByName("ZaRepromaterijalNeIzracunavajProdajnuCijenu").SetValue(1); },
+        "Nabava");
     db().Execute("UPDATE FakturiranjeRoba SET Repromaterijal = 1 WHERE ID = " + lit(roba[1]));
     otvoriNabavu();
     tipka(Qt::Key_Plus);
@@ -1184,15 +1177,12 @@ TEST_F(NabavaKnjizenje, TheHeaderCostsButtonShowsTheHeadersCostTotals) {
 // saved without a price and priced again at 8,00 is back at 1,04 a piece (not 2,00, at 25 %).
 TEST_F(NabavaKnjizenje, AnItemKeepsItsGoodsInputVatRateWhenItsPriceIsTypedOrItIsEditedAgain) {
     seam.allowUnscriptedNotices(true);
-    const auto porez = [](const char* oznaka, int stopa) {
-        const QString id = skladisniId(
-            QString("INSERT INTO PoreziNaDodanuVrijednostZaglavlja (Oznaka, Naziv) VALUES ('%1', 'PDV %1%')")
-                .arg(oznaka));
-        db().Execute("INSERT INTO PoreziNaDodanuVrijednostStavke (ZaglavljeID, OdDatuma, Stopa) VALUES (" +
-                     lit(id) + ", '2013-01-01', " + QString::number(stopa) + ")");
-        return id;
+    // The shipped rates of 13 %, 0 % and 5 %.
+    const auto porez = [](const char* oznaka) {
+        return isporuceniId("PoreziNaDodanuVrijednostZaglavlja",
+                            "Oznaka = " + rtl::QuotedStr(QString::fromLatin1(oznaka)));
     };
-    const QString p13 = porez("13", 13), p0 = porez("0", 0), p5 = porez("5", 5);
+    const QString p13 = porez("PDV13"), p0 = porez("PDV0"), p5 = porez("PDV5");
     db().Execute("UPDATE FakturiranjeRoba SET PorezNaDodanuVrijednostID = " + lit(p13) +
                  ", UlazniPorezNaDodanuVrijednostID = " + lit(p13) + " WHERE ID = " + lit(roba[0]));
     db().Execute("UPDATE FakturiranjeRoba SET PorezNaDodanuVrijednostID = " + lit(p0) +
@@ -1675,7 +1665,7 @@ TEST_F(NabavaKnjizenje, ThePrintVariantsShowTheirColumnGroupsAndTheFullOneTheRec
           "<td>Nabavna vrijednost:</td><td class=\"broj\">72,00</td>",
           "<td>Ukupno zaduženje:</td><td class=\"broj\">112,50</td>",
           "REKAPITULACIJA POREZA:", "Povratna naknada",
-          "<td>25</td><td>PDV 25%</td><td class=\"broj\">90,00</td><td class=\"broj\">25,00</td><td "
+          "<td>PDV25</td><td>PDV 25%</td><td class=\"broj\">90,00</td><td class=\"broj\">25,00</td><td "
           "class=\"broj\">22,50</td><td class=\"broj\">0,00</td><td class=\"broj\">112,50</td>"},
          {}},
         {"Pregled dokumenta s prodajnim iznosima",
@@ -1699,8 +1689,9 @@ TEST_F(NabavaKnjizenje, ThePrintVariantsShowTheirColumnGroupsAndTheFullOneTheRec
             EXPECT_FALSE(html.contains(t)) << t.toStdString();
     }
     // The plain "Pregled" of a kind that prints quantities only.
-    db().Execute("UPDATE FakturiranjeDokumenti SET NabavaIspisSamoKolicineBezIznosa = 1 WHERE ID = " +
-                 lit(prijemniListovi));
+    postaviVrstu(
+        prijemniListovi,
+        [](ado::TDataSet& d) { d.FieldByName("NabavaIspisSamoKolicineBezIznosa").SetValue(1); }, "Nabava");
     forma->qFilter->Requery();
     prozori.clear();
     forma->btnPregledClick();
@@ -1821,12 +1812,7 @@ TEST_F(NabavaKnjizenje, AReceiptItemIsSoldAtItsGoodsOwnPriceWhenTheListHasNone) 
 // returned at 12,50 less 10 % = 11,25, 45,00 in all, 6 left.
 TEST_F(NabavaKnjizenje, AReturnToTheSupplierIsEnteredPostedAndPrinted) {
     seam.allowUnscriptedNotices(true);
-    const QString klasaNabave =
-        skladisniId("INSERT INTO FakturiranjeKlaseDokumenata (Naziv, Nabava) VALUES ('Nabava', 1)");
-    const QString povratnica =
-        skladisniId(QString::fromUtf8("INSERT INTO FakturiranjeDokumenti (Naziv, Oznaka, KlasaID, Izlazni) "
-                                      "VALUES ('Povratnica dobavljaču', 'PD', ") +
-                    lit(klasaNabave) + ", 1)");
+    const QString povratnica = isporucenaVrsta("Povratnica dobavljaču", "PD", "Nabava");
     otvoriNabavu();
     novoZaglavlje();
     stavka(roba[0], 10, 12.5, 10, 30);
@@ -2012,10 +1998,7 @@ TEST_F(NabavaKnjizenje, AStockTakingCountStartsAtTheUnitsStock) {
     delete forma.data();
     ASSERT_EQ(stanje(roba[0]), 10);
     ASSERT_EQ(stanje(roba[1]), 0);
-    const QString klasa = skladisniId("INSERT INTO FakturiranjeKlaseDokumenata (Naziv) VALUES ('Inventura')");
-    skladisniId(
-        "INSERT INTO FakturiranjeDokumenti (Naziv, Oznaka, KlasaID, Ulazni) VALUES ('Inventura', 'INV', " +
-        lit(klasa) + ", 1)");
+    isporucenaVrsta("Inventura", "INV", "Inventura");
     otvoriNabavu(QStringLiteral("Inventura"));
     novoZaglavlje();
     ASSERT_EQ(forma->qZaglavlja->State(), ado::dsBrowse) << seam.lastText().toStdString();
@@ -2089,8 +2072,7 @@ TEST_F(NabavaKnjizenje, AnItemTakesWhatItsGoodsCarryAndItsOwnInputVatRate) {
 // 2 × 5 / 10 = 1,00 (it stood at 9,00).
 TEST_F(NabavaKnjizenje, ARawMaterialReceiptRecomputesTheProductsCost) {
     seam.allowUnscriptedNotices(true);
-    // The receipt notes count as purchases for the bills.
-    db().Execute("UPDATE FakturiranjeDokumenti SET Dugovni = 1 WHERE ID = " + lit(prijemniListovi));
+    // The receipt notes count as purchases for the bills: the shipped kind is a debit one.
     db().Execute("UPDATE FakturiranjeRoba SET Repromaterijal = 1 WHERE ID = " + lit(roba[1]));
     const QString sastavnica = skladisniId(
         "INSERT INTO ProizvodnjaSastavniceZaglavlja (RadnaOrganizacijaID, PoslovnaJedinicaID, ProizvodID, "
@@ -2147,10 +2129,8 @@ TEST_F(NabavaKnjizenje, UnderTheWeightRuleAnItemIsPricedByItsGoodsMass) {
 // taxes.
 TEST_F(NabavaKnjizenje, AConsumptionTaxUnitsItemCarriesTheTaxInItsSellingPrice) {
     seam.allowUnscriptedNotices(true);
-    const QString pnp =
-        skladisniId("INSERT INTO PoreziNaPotrosnjuZaglavlja (Oznaka, Naziv) VALUES ('3', 'PNP 3%')");
-    db().Execute("INSERT INTO PoreziNaPotrosnjuStavke (ZaglavljeID, OdDatuma, Stopa) VALUES (" + lit(pnp) +
-                 ", '2015-01-01', 3)");
+    // The shipped consumption tax of 3 %.
+    const QString pnp = isporuceniId("PoreziNaPotrosnjuZaglavlja", "Oznaka = 'PNP3'");
     db().Execute("UPDATE FakturiranjeRoba SET PorezNaPotrosnjuID = " + lit(pnp) +
                  " WHERE ID = " + lit(roba[0]));
     db().Execute("UPDATE FakturiranjePoslovneJedinice SET PorezNaPotrosnju = 1 WHERE ID = " + lit(pj));

@@ -132,9 +132,9 @@ TEST_F(UvozIzCSVa, RowsEqualTheFilesAndASecondRunAddsNothing) {
 }
 
 // An input item's VAT is the rate of the goods' tax in force on the document's date: Vijak M8 is at
-// 25 % from 1 January 2013 and the administrator has written 30 % from 2030 on. Worked by hand:
-// receipt 21 of 15.03.2025 and 22 of 01.01.2013 (the first day) are at 25 %, 23 of 31.12.2012 has no
-// rate yet (0), 24 of 02.01.2030 is at 30 %.
+// 25 % from 1 March 2012 (as the rate ships) and the administrator has written 30 % from 2030 on.
+// Worked by hand: receipt 21 of 15.03.2025 and 22 of 01.03.2012 (the first day) are at 25 %, 23 of
+// 29.02.2012 has no rate yet (0), 24 of 02.01.2030 is at 30 %.
 TEST_F(UvozIzCSVa, AnItemTakesTheRateInForceOnTheDocumentsDate) {
     seam.allowUnscriptedNotices(true);
     datoteke();
@@ -144,8 +144,8 @@ TEST_F(UvozIzCSVa, AnItemTakesTheRateInForceOnTheDocumentsDate) {
     pisi("UlazniDokumenti.csv", "POSLOVNA_JEDINICA;REDNI_BROJ;ROBA_OZNAKA;NAZIV_1;KOLICINA;CIJENA;IZNOS;"
                                 "DOKUMENT_OZNAKA;DOKUMENT_BROJ;DOKUMENT_DATUM;NABAVNA_CIJENA\n"
                                 "VP;1;100;Vijak M8;1;1;1;PRI;21;15.03.2025;0,5\n"
-                                "VP;1;100;Vijak M8;1;1;1;PRI;22;01.01.2013;0,5\n"
-                                "VP;1;100;Vijak M8;1;1;1;PRI;23;31.12.2012;0,5\n"
+                                "VP;1;100;Vijak M8;1;1;1;PRI;22;01.03.2012;0,5\n"
+                                "VP;1;100;Vijak M8;1;1;1;PRI;23;29.02.2012;0,5\n"
                                 "VP;1;100;Vijak M8;1;1;1;PRI;24;02.01.2030;0,5\n");
     auto f = otvori();
     f->btnPokreni->click();

@@ -346,6 +346,8 @@ TEST_F(UvozIzDBFa, ThePriceWithoutVATIsOfTheFilesRateToTheCent) {
 TEST_F(UvozIzDBFa, APartnerOfAKnownNameIsNamedWithItsCodeAndGoodsAreFilledIn) {
     seam.allowUnscriptedNotices(true);
     maloprodajneTablice();
+    // The register gave the supplier a code; this one came from an older program without it.
+    db().Execute("UPDATE PoslovniPartneri SET Oznaka = NULL WHERE ID = " + lit(partner));
     const QStringList kds{"KDS_X:C:6", "NAZ_1:C:40",   "NAZ_2:C:40",   "MAT_BROJ:C:13",
                           "OIB:C:11",  "TELEFON:C:20", "TELEFAX:C:20", "KONTAKT:C:30",
                           "PTT_X:C:5", "ADRESA:C:40",  "MJESTO:C:30"};
@@ -518,11 +520,8 @@ TEST_F(UvozIzDBFa, GoodsDocumentsOfTheFourKindsAndChangedItemsCorrected) {
     db().Execute("UPDATE RadneOrganizacije SET ProdajaDefaultPoslovnaJedinicaID = " + lit(pj) +
                  " WHERE ID = " + lit(ro));
     // The purposes of the initial data.
-    testsupport::vlasnikVeze(db()).Execute(
-        "INSERT INTO FakturiranjeNamjene (Naziv, Oporezivo, PorezUCijeni) SELECT n, o, u FROM (VALUES "
-        "('Oporezivo', 1, 0), ('Oporezivo, porez u cijeni', 1, 1), ('Neoporezivo', 0, 0)) v (n, o, u) WHERE "
-        "NOT "
-        "EXISTS (SELECT 1 FROM FakturiranjeNamjene x WHERE x.Naziv = v.n)");
+    for (const char* namjena : {"Oporezivo", "Oporezivo, porez u cijeni", "Neoporezivo"})
+        isporuceniId("FakturiranjeNamjene", "Naziv = " + rtl::QuotedStr(QString::fromUtf8(namjena)));
     pisi("DOK", {"DOK_X:C:2", "NAZIV:C:30", "DOK_U:L", "DOK_I:L", "DOK_FU:L", "DOK_FI:L", "CAT:C:3"},
          {{"11", QString::fromUtf8("Primka robe"), "T", "F", "T", "F", ""},
           {"12", QString::fromUtf8("Kalkulacija"), "T", "F", "T", "F", "MAL"},
@@ -1005,10 +1004,8 @@ TEST_F(UvozIzDBFa, CateringDocumentsFromTheCateringLayouts) {
 TEST_F(UvozIzDBFa, CateringItemsTakeTheConsumptionTaxAndAReceiptHeaderItsSupplierAgain) {
     seam.allowUnscriptedNotices(true);
     maloprodajneTablice();
-    testsupport::vlasnikVeze(db()).Execute(
-        "INSERT INTO FakturiranjeNamjene (Naziv, Oporezivo, PorezUCijeni) SELECT n, o, u FROM (VALUES "
-        "('Oporezivo', 1, 0), ('Oporezivo, porez u cijeni', 1, 1), ('Neoporezivo', 0, 0)) v (n, o, u) WHERE "
-        "NOT EXISTS (SELECT 1 FROM FakturiranjeNamjene x WHERE x.Naziv = v.n)");
+    for (const char* namjena : {"Oporezivo", "Oporezivo, porez u cijeni", "Neoporezivo"})
+        isporuceniId("FakturiranjeNamjene", "Naziv = " + rtl::QuotedStr(QString::fromUtf8(namjena)));
     const QStringList skl{"SKL_X:C:2", "NAZIV:C:30", "OZNAKA:C:2", "NAZ:C:10"};
     pisi("SKL", skl, {{" 5", "Kuhinja", "RM", ""}});
     pisi("POR", {"POR_X:C:2", "OZNAKA:C:2", "NAZIV:C:30", "STOPA:N:6:2"},
@@ -1148,8 +1145,7 @@ TEST_F(IzvozUDBF, TablesReadBackEqualTheEntitysDataAndAPeriodIsReplaced) {
                     lit(ro) + ", 'Pogon', 'A1')");
     const QString kls = skladisniId(
         QString::fromUtf8("INSERT INTO FakturiranjeKlasifikatori (Oznaka, Naziv) VALUES ('0101', 'Peciva')"));
-    const QString jm =
-        skladisniId("INSERT INTO FakturiranjeJediniceMjere (Oznaka, Naziv) VALUES ('kom', 'kom')");
+    const QString jm = isporuceniId("FakturiranjeJediniceMjere", "Oznaka = 'KOM'");
     const QString roba123 =
         skladisniId(QString::fromUtf8("INSERT INTO FakturiranjeRoba (Oznaka, Naziv, KlasifikatorID, "
                                       "JedinicaMjereID, PorezNaDodanuVrijednostID, "
@@ -1280,8 +1276,10 @@ TEST_F(IzvozUDBF, PriceListLinesFindTheirCodesByNameAndALineThatCannotBeWrittenI
     };
     izvezi("Roba/usluge");
     EXPECT_EQ(seam.lastText().toStdString(), "Izvoz podataka je završen.");
-    EXPECT_EQ(procitaj("ROB", {"ROB_X", "NAZIV"}),
-              "123|" + naziv.left(40).trimmed().toStdString() + "\n124|Kifla");
+    // The suite's three goods of the shipped classifier "Roba" go too.
+    EXPECT_EQ(procitaj("ROB", {"ROB_X", "NAZIV"}), "100|Vijak M8\n101|Matica M8\n102|Brtva\n123|" +
+                                                       naziv.left(40).trimmed().toStdString() +
+                                                       "\n124|Kifla");
     seam.clear();
     izvezi("Cjenik");
     EXPECT_EQ(seam.lastText().toStdString(), "Izvoz podataka je završen.");
