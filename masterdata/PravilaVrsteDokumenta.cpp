@@ -53,9 +53,12 @@ bool PravilaVrsteDokumenta::PostojiFiskalnaOznakaBlagajne(const QString& oznaka,
 bool PravilaVrsteDokumenta::ZasticenaVrsta(const QString& klasa, const QString& naziv) {
     if (klasa == QLatin1String("Prodaja"))
         return true;
-    if (klasa == QLatin1String("Inventurne primke"))
+    // The stock actions open these kinds by name. A new installation keeps the opening stock, the
+    // write-offs and the stock vouchers among the plain receipts and issue notes, so the names are
+    // held there as well as in the stock-taking classes.
+    if (klasa == QLatin1String("Inventurne primke") || klasa == QLatin1String("Primke"))
         return QStringList{"Početno stanje", "Inventurni višak", "Temeljnica ulaza"}.contains(naziv);
-    if (klasa == QLatin1String("Inventurne izdatnice"))
+    if (klasa == QLatin1String("Inventurne izdatnice") || klasa == QLatin1String("Izdatnice"))
         return QStringList{"Inventurni manjak", "Temeljnica izlaza", "Kalo, rasap, lom", "Rashod", "Otpis"}
             .contains(naziv);
     return false;

@@ -105,7 +105,11 @@ TEST(PravilaVrsteDokumenta, ProtectedKindsAreTheStockActionsOnes) {
         {"Inventurne izdatnice", "Inventurni manjak", true},
         {"Inventurne izdatnice", "Moj manjak", false},
         {"Inventurne primke", "Početno stanje", true},
-        {"Izdatnice", "Otpis", false},
+        {"Izdatnice", "Otpis", true},
+        {"Izdatnice", "Moj otpis", false},
+        {"Primke", "Temeljnica ulaza", true},
+        {"Primke", "Inventurni manjak", false},
+        {"Prijemni list", "Početno stanje", false},
         {"Inventurne izdatnice", "Otpis", true},
     };
     for (const auto& s : slucajevi)
@@ -113,6 +117,20 @@ TEST(PravilaVrsteDokumenta, ProtectedKindsAreTheStockActionsOnes) {
                                                                QString::fromUtf8(s.naziv)),
                   s.zasticena)
             << s.klasa << "/" << s.naziv;
+}
+
+// Every kind a stock action opens by name is held in the class a new installation ships it in.
+TEST_F(VrsteDokumenata, TheShippedKindsTheStockActionsOpenAreProtected) {
+    for (const char* naziv : {"Početno stanje", "Inventurni višak", "Temeljnica ulaza", "Inventurni manjak",
+                              "Temeljnica izlaza", "Kalo, rasap, lom", "Rashod", "Otpis"}) {
+        const QVariant k = db().ExecuteScalar(
+            "SELECT k.Naziv FROM FakturiranjeDokumenti d JOIN FakturiranjeKlaseDokumenata k "
+            "ON k.ID = d.KlasaID WHERE d.Naziv = " +
+            rtl::QuotedStr(QString::fromUtf8(naziv)));
+        ASSERT_FALSE(k.isNull()) << naziv << " ships with its class";
+        EXPECT_TRUE(sales::PravilaVrsteDokumenta::ZasticenaVrsta(k.toString(), QString::fromUtf8(naziv)))
+            << naziv << " in " << k.toString().toStdString();
+    }
 }
 
 TEST_F(VrsteDokumenata, SaveChecksInTheirOrder) {
