@@ -754,6 +754,7 @@ OpcijeURA TfrmIspisKnjigaUlaznihRacuna_v202301::opcije() const {
     o.dodatnoBrojNeplacenih = rbNeplaceniDodatnoBrojNeplacenih->isChecked();
     o.dodatnoUkupanIznos = rbNeplaceniDodatnoUkupanIznos->isChecked();
     o.samoKolonePrometa = cbIspisKolonaPoreza->isChecked();
+    o.bezKnjigaR2 = izdanje_.bezKnjigaR2;
     // Under cash-basis VAT an invoice of an earlier year paid in the period is deducted now: the
     // general ledger's and the craftsmen's paid books (rows of the year) take it as well, and the
     // non-profit ledger's (rows of the period) an invoice of any earlier day.
@@ -771,6 +772,7 @@ IzgledURA TfrmIspisKnjigaUlaznihRacuna_v202301::izgled(bool naplacene) const {
     i.do_ = o.do_;
     i.valuta = funkcije::OznakaDomaceValute(*framework::reportConnection(), QDateTime(o.do_, QTime()));
     i.naplacene = naplacene;
+    i.osnovica0 = izdanje_.verzijaObrasca != QLatin1String("1.0");
     i.kriterij = o.kriterij;
     i.rok = o.rok;
     i.doDatumaValute1 = o.doDatumaValute1;
@@ -1008,23 +1010,34 @@ void TfrmIspisKnjigaUlaznihRacuna_v202301::btnPrikaziClick() {
             napredak->repaint();
         };
         korak(KoraciDohvata().front());
+        const bool knjiga2013 = &izdanje_ == &Izdanje201307();
         try {
-            podaci =
-                DohvatiPodatkeURA(conn, opcije(), [this, korak](const QString& sql, const QString& oznaka) {
+            podaci = DohvatiPodatkeURA(
+                conn, opcije(), [this, korak, knjiga2013](const QString& sql, const QString& oznaka) {
                     const KorakDohvata& k = KorakDohvataURA(oznaka);
                     // The book of 2013 passes the paid carry-forward's steps, which it does not
                     // read, before the columns' turnover.
-                    if (oznaka == QLatin1String("provjera prometa") && &izdanje_ == &Izdanje201307()) {
+                    if (oznaka == QLatin1String("provjera prometa") && knjiga2013) {
                         if (k_.vrsta != VrstaKnjigovodstva::Neprofitno)
                             korak(KorakDohvataURA(QStringLiteral("DonosPlaceni")));
                         korak({{}, 7, QStringLiteral("Dohvat podataka [broj plaćenih donosa]..."), {}, {}});
                     }
                     korak(k);
-                    sqlTekst(sql, k.porukaSql);
+                    sqlTekst(sql, oznaka == QLatin1String("provjera prometa") && knjiga2013 &&
+                                          k_.vrsta == VrstaKnjigovodstva::Obrtnici
+                                      ? QStringLiteral("SQL.Text je u Clipboardu (provjera kolona)...")
+                                      : k.porukaSql);
                 });
         } catch (const GreskaDohvata& g) {
             napredak->close();
-            framework::ErrorBox(g.Poruka());
+            // The 2013 books of the non-profit and the craftsmen's ledgers name their column check
+            // by its rate columns.
+            framework::ErrorBox(
+                g.oznaka == QLatin1String("provjera prometa") && knjiga2013 &&
+                        k_.vrsta != VrstaKnjigovodstva::Financijsko
+                    ? QStringLiteral("Došlo je do greške u dohvatu podataka (kolonaPorez): \r\n\r\n") +
+                          g.tekst
+                    : g.Poruka());
             return;
         }
     }

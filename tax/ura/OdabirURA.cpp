@@ -44,8 +44,8 @@ void blokovi(UpitURA& u, const OpcijeURA& o) {
     if (!o.knjigaID.isEmpty())
         u.Uvjet("U.KnjigaID = CAST(:Knjiga AS uuid)", "Knjiga", o.knjigaID);
     else if (o.prefiks == QLatin1String("Obrtnici"))
-        u.Uvjet("coalesce(PK.KnjigaEU, 0) = 0 AND coalesce(PK.KnjigaTPPO, 0) = 0 AND coalesce(PK.KnjigaR2, "
-                "0) = 0");
+        u.Uvjet(QStringLiteral("coalesce(PK.KnjigaEU, 0) = 0 AND coalesce(PK.KnjigaTPPO, 0) = 0") +
+                (o.bezKnjigaR2 ? QStringLiteral(" AND coalesce(PK.KnjigaR2, 0) = 0") : QString()));
     else
         u.Uvjet("PK.ObrazacURA = 1");
     if (!o.dokumentID.isEmpty())

@@ -46,6 +46,8 @@ struct OpcijeURA {
     // Cash-basis VAT with "Plaćeni": the rows of earlier (or later) years whose links lie in the
     // period come too, as the file counts what was paid in the period.
     bool placenoUPerioduSvihGodina = false;
+    // The craftsmen's regular books leave out the R2 suppliers' books too (the 2023.01 books).
+    bool bezKnjigaR2 = true;
 };
 
 // The form's choices that the XML file demands, to be named when missing.

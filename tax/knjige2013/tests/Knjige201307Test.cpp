@@ -154,9 +154,10 @@ TEST_F(Knjige201307, NeprofitnaKnjigaUlaznihIObrazacURAVerzije10) {
     ASSERT_EQ(dialogs.shown().size(), 1) << dialogs.lastText().toStdString();
     EXPECT_TRUE(dialogs.lastText().startsWith("XML datoteka je formirana."))
         << dialogs.lastText().toStdString();
-    // Not taxable, 0 %, 10 %, 25 %, total, input VAT, then 10 % and 25 % deductible and not.
-    const QStringList mjesec{"0,00",  "40,00", "50,00", "100,00", "220,00",
-                             "30,00", "5,00",  "0,00",  "20,00",  "5,00"};
+    // Not taxable, 10 %, 25 %, total, input VAT, then 10 % and 25 % deductible and not; the
+    // layout has no 0 % column (N-1's 40 stays only in its total 165).
+    //   10 %: 50 | 25 %: 100 | total 165 + 55 = 220 | input VAT 20 + 5 + 5 = 30 | 5, 0 | 20, 5
+    const QStringList mjesec{"0,00", "50,00", "100,00", "220,00", "30,00", "5,00", "0,00", "20,00", "5,00"};
     const QString html = stranica();
     EXPECT_EQ(jedan(html, ">U periodu:</td>"), mjesec);
     EXPECT_EQ(jedan(html, ">Ukupno:</td>"), mjesec);
@@ -183,6 +184,30 @@ TEST_F(Knjige201307, NeprofitnaKnjigaUlaznihIObrazacURAVerzije10) {
               "je uključen Obračun prema naplaćenim naknadama.\r\n[Poslovni subjekti -> "
               "Pravnost i PDV]\r\nLokacija: " +
                   f->XmlDatoteka);
+}
+
+// The 2013.07 file has no 0 % base: an invoice of a 0 % base alone (80,00, no input VAT) gives
+// it no row, nor has the book a 0 % column; the invoice of 25 % (100 + 25) is the file's one row.
+//   "U periodu:": not taxable 0 | 25 %: 100 | total 80 + 125 = 205 | input VAT 25 | 25, 0
+TEST_F(Knjige201307, RacunSamoSOsnovicom0NijeRedakObrascaURAVerzije10) {
+    knjigovodstvo = "Neprofitno";
+    const PodaciSuite& s = suite();
+    const QString p = partnerTocno("Dobavljač nulte stope", s.hr, "69435151530");
+    racun({2026, 3, 5}, s.uraHR, p, "N-0", {{"Osnovica0", "80"}, {"UkupniIznos", "80"}});
+    racun({2026, 3, 6}, s.uraHR, p, "N-3",
+          {{"Osnovica25", "100"}, {"Pretporez25MSO", "25"}, {"UkupniIznos", "125"}});
+    auto* f = forma<TfrmNeprofitnoIspisKnjigaUlaznihRacuna_v201307>({2026, 3, 1}, {2026, 3, 31});
+    f->cbFormirajXmlDatoteku->click();
+    dialogs.clear();
+    f->btnPrikazi->click();
+    const QString html = stranica();
+    EXPECT_FALSE(html.contains(">0%</th>"));
+    EXPECT_EQ(jedan(html, ">U periodu:</td>"),
+              QStringList({"0,00", "100,00", "205,00", "25,00", "25,00", "0,00"}));
+    const QString xml = QString::fromUtf8(procitaj(f->XmlDatoteka));
+    EXPECT_EQ(xml.count("<R>"), 1) << dialogs.lastText().toStdString();
+    EXPECT_TRUE(xml.contains("<R2>N-3</R2>"));
+    EXPECT_FALSE(xml.contains("<R2>N-0</R2>"));
 }
 
 TEST_F(Knjige201307, KnjigaUlaznihObrtnikaPlacenaKrozKPI) {
@@ -250,6 +275,51 @@ TEST_F(Knjige201307, KnjigaR2DobavljacaUKnjiziUlaznihObrtnika) {
     EXPECT_FALSE(bezR2.contains("100,00") || bezR2.contains("80,00")) << bezR2.join(' ').toStdString();
 }
 
+// The R2 supplier's invoice that the 2013.07 craftsmen's book numbers is also a row of that book
+// and of its file. April, "Svi": R-1 (25 %: 40 + 10 = 50) and R2-1 (200 + 50 = 250).
+//   cells: not taxable, base 25 %, total, input tax, 25 % deductible, 25 % not deductible
+//   "U periodu:" = "Ukupno:" = 0 | 40 + 200 = 240 | 50 + 250 = 300 | 10 + 50 = 60 | 60 | 0
+//   file: two rows; R2-1's base 25 % 200.00, total 250.00, input tax 50.00.
+TEST_F(Knjige201307, RacunR2DobavljacaURedovimaIDatoteciKnjigeUlaznihObrtnika) {
+    knjigovodstvo = "Obrtnici";
+    const PodaciSuite& s = suite();
+    const QString r2 =
+        novi("INSERT INTO PorezneKnjige (Naziv, OpisPorezneKnjigeID, KnjigaR2) VALUES ('U-RA R2 "
+             "dobavljača', (SELECT ID FROM OpisiPoreznihKnjiga WHERE Naziv = 'URA'), 1)");
+    const QString p = partner("Dobavljač R2", s.hr, "69435151530");
+    racun({2026, 4, 2}, s.uraHR, p, "R-1",
+          {{"Osnovica25", "40"}, {"Pretporez25MSO", "10"}, {"UkupniIznos", "50"}});
+    racun({2026, 4, 10}, r2, p, "R2-1",
+          {{"Osnovica25", "200"}, {"Pretporez25MSO", "50"}, {"UkupniIznos", "250"}});
+
+    auto* f = forma<TfrmObrtniciIspisKnjigaUlaznihRacuna_v201307>({2026, 4, 1}, {2026, 4, 30});
+    f->rbSvi->click();
+    f->cbFormirajXmlDatoteku->click();
+    dialogs.clear();
+    f->btnPrikazi->click();
+    const QString html = stranica();
+    const QStringList april{"0,00", "240,00", "300,00", "60,00", "60,00", "0,00"};
+    EXPECT_EQ(jedan(html, ">U periodu:</td>"), april) << dialogs.lastText().toStdString();
+    EXPECT_EQ(jedan(html, ">Ukupno:</td>"), april);
+
+    QXmlStreamReader xml(procitaj(f->XmlDatoteka));
+    QList<QMap<QString, QString>> racuni;
+    while (!xml.atEnd())
+        if (xml.readNext() == QXmlStreamReader::StartElement) {
+            if (xml.name() == QLatin1String("R"))
+                racuni << QMap<QString, QString>{};
+            else if (!racuni.isEmpty() && xml.name().startsWith(QLatin1String("R")))
+                racuni.last()[xml.name().toString()] = xml.readElementText();
+        }
+    ASSERT_EQ(racuni.size(), 2) << dialogs.lastText().toStdString();
+    const auto naR2 = std::find_if(racuni.cbegin(), racuni.cend(),
+                                   [](const QMap<QString, QString>& r) { return r.value("R2") == "R2-1"; });
+    ASSERT_NE(naR2, racuni.cend());
+    EXPECT_EQ(naR2->value("R10"), "200.00");
+    EXPECT_EQ(naR2->value("R11"), "250.00");
+    EXPECT_EQ(naR2->value("R12"), "50.00");
+}
+
 // With the SQL-text switch on (a click on the bottom panel's free area), the craftsmen's paid
 // print copies the carry-over's statement and names it by its payment links' read.
 TEST_F(Knjige201307, PrekidacSqlTekstaImenujeDonosPlacenihKnjigeUlaznihObrtnika) {
@@ -273,6 +343,9 @@ TEST_F(Knjige201307, PrekidacSqlTekstaImenujeDonosPlacenihKnjigeUlaznihObrtnika)
     EXPECT_TRUE(poruke.contains("SQL.Text je u Clipboardu (qDonosPlaceniKPI)..."))
         << poruke.join('|').toStdString();
     EXPECT_FALSE(poruke.contains("SQL.Text je u Clipboardu (DONOS PLAĆENI STAVKE)..."));
+    // The column check is named by its columns.
+    EXPECT_TRUE(poruke.contains("SQL.Text je u Clipboardu (provjera kolona)..."))
+        << poruke.join('|').toStdString();
 }
 
 TEST_F(Knjige201307, NeprofitnaKnjigaIzlaznihPlacenaNeplacenaINumeriranje) {
