@@ -39,7 +39,7 @@ public:
     enum class Poredak { RedniBroj, Datum, Partner };
     struct Postavke {
         QString knjigaID, nazivKnjige;
-        QDate knjizenjeOd;         // the start of the user's posting period
+        QDate knjizenjeOd;         // the start of the carry-forward (the user's posting or display period)
         bool zaPrijenos = true;    // "Ispis iznosa ZA PRIJENOS na kraju svake stranice"
         int redovaPoStranici = 30; // rows on the first A4 page (later pages hold six more)
         Kriterij kriterij = Kriterij::Svi;

@@ -57,10 +57,12 @@ bool sPorezomNaPotrosnju(bool ulazna, const Knjiga& k) {
 
 TfrmNeprofitnoIspisKnjigaPDV::TfrmNeprofitnoIspisKnjigaPDV(QWidget* owner, bool ulazna,
                                                            const Knjiga& knjigaForme)
-    : TfrmNeprofitnoIspis(owner,
-                          ulazna ? QStringLiteral("Knjiga ulaznih računa (v.2011.01)")
-                                 : QStringLiteral("Knjiga izlaznih računa (v.2011.01)"),
-                          knjigaForme),
+    // The general ledger's books name their layout "_v.2011.01".
+    : TfrmNeprofitnoIspis(
+          owner,
+          (ulazna ? QStringLiteral("Knjiga ulaznih računa (") : QStringLiteral("Knjiga izlaznih računa (")) +
+              (&knjigaForme == &Financijsko() ? QStringLiteral("_v.2011.01)") : QStringLiteral("v.2011.01)")),
+          knjigaForme),
       ulazna_(ulazna) {
     setObjectName(ulazna ? QStringLiteral("frmNeprofitnoIspisKnjigaUlaznihRacuna_v201101")
                          : QStringLiteral("frmNeprofitnoIspisKnjigaIzlaznihRacuna_v201101"));
@@ -439,7 +441,10 @@ void TfrmNeprofitnoIspisKnjigaPDV::Prikazi() {
     ado::TADOConnection& conn = *framework::shellHooks().connMain;
     p.knjigaID = qKnjige->FieldByName(QStringLiteral("ID")).AsString();
     p.nazivKnjige = qKnjige->FieldByName(QStringLiteral("Naziv")).AsString();
-    p.knjizenjeOd = knjizenje::UcitajPostavke(conn, Knjiga_).KnjizenjeOdDatuma;
+    // The general ledger's books carry forward from the start of the user's display period, the
+    // other ledgers' from the start of the posting period.
+    const knjizenje::PostavkeKnjizenja postavke = knjizenje::UcitajPostavke(conn, Knjiga_);
+    p.knjizenjeOd = &Knjiga_ == &Financijsko() ? postavke.PrikazOdDatuma : postavke.KnjizenjeOdDatuma;
     p.knjiga = &Knjiga_;
     const izvjestaji::Filteri f = FilteriPerioda();
     K knjiga(conn, ulazna_, p);

@@ -205,7 +205,7 @@ TEST_F(GlavnaKnjiga, TheInvoiceBooksOf2011AreTheGeneralLedgersOwn) {
     auto ira = Forma<TfrmNeprofitnoIspisKnjigaPDV>("TfrmFinancijskoIspisKnjigaIzlaznihRacuna_v201101");
     ASSERT_TRUE(ira);
     ira->FormShow();
-    EXPECT_EQ(ira->windowTitle(), "Financijsko knjigovodstvo - Knjiga izlaznih računa (v.2011.01)");
+    EXPECT_EQ(ira->windowTitle(), "Financijsko knjigovodstvo - Knjiga izlaznih računa (_v.2011.01)");
     // A typed name of no book chooses none.
     ira->leKnjiga->setText("Knjiga nepostojeća");
     seam.clear();
@@ -252,7 +252,7 @@ TEST_F(GlavnaKnjiga, TheInvoiceBooksOf2011AreTheGeneralLedgersOwn) {
     auto ura = Forma<TfrmNeprofitnoIspisKnjigaPDV>("TfrmFinancijskoIspisKnjigaUlaznihRacuna_v201101");
     ASSERT_TRUE(ura);
     ura->FormShow();
-    EXPECT_EQ(ura->windowTitle(), "Financijsko knjigovodstvo - Knjiga ulaznih računa (v.2011.01)");
+    EXPECT_EQ(ura->windowTitle(), "Financijsko knjigovodstvo - Knjiga ulaznih računa (_v.2011.01)");
     // The book is picked from the list of received-invoice books by its button.
     EXPECT_EQ(ura->lbKnjiga->objectName(), "lbKnjigaURA");
     QStringList knjige;
@@ -323,4 +323,50 @@ TEST_F(GlavnaKnjiga, TheIssuedBookOf2011ShowsTheTaxOnConsumption) {
     EXPECT_EQ(redak("1-1|"),
               "1-1|R-1|10.03.2025.|Gost GK||125,00|0,00|0,00|0,00|0,00|0,00|100,00|25,00|10,00");
     EXPECT_EQ(redak("Ukupno:"), "Ukupno:|125,00|0,00|0,00|0,00|0,00|0,00|100,00|25,00|10,00");
+}
+
+// The general ledger's books carry forward from the user's display period (from 1.3.2025), not
+// from his posting period (from 1.1.2024). F-1 of 10.2.2025 (250,00: 200,00 and 50,00) lies before
+// it, A-1 of 10.3.2025 (125,00: 100,00 and 25,00) in it. Columns as in the book of March:
+//   March: "DONOS" 0 (the period starts where the display does); "Ukupno:" A-1 alone, 125,00.
+//   April: "DONOS" A-1 alone, 125,00 | 100,00 | 25,00 (F-1 stays out); "Ukupno:" the same.
+TEST_F(GlavnaKnjiga, TheBooksOf2011CarryForwardFromTheDisplayPeriod) {
+    const QString kupac = skalar(vlasnik(), "INSERT INTO PoslovniPartneri (Naziv1, StatusNeaktivno) VALUES "
+                                            "('Kupac donosa', 0) RETURNING ID");
+    const QStringList f1 =
+        knjiziGK("Izlazni računi", {2025, 2, 10},
+                 {{"1200", "250", "0", kupac}, {"7500", "0", "200", {}}, {"2400", "0", "50", {}}});
+    knjigaPDV("FinancijskoIRA", f1[0], "Knjiga izlaznih računa", "F-1", {2025, 2, 10},
+              "Osnovica25, Porez25, UkupanIznos", "200, 50, 250");
+    const QStringList a1 =
+        knjiziGK("Izlazni računi", {2025, 3, 10},
+                 {{"1200", "125", "0", kupac}, {"7500", "0", "100", {}}, {"2400", "0", "25", {}}});
+    knjigaPDV("FinancijskoIRA", a1[0], "Knjiga izlaznih računa", "A-1", {2025, 3, 10},
+              "Osnovica25, Porez25, UkupanIznos", "100, 25, 125");
+
+    auto ira = Forma<TfrmNeprofitnoIspisKnjigaPDV>("TfrmFinancijskoIspisKnjigaIzlaznihRacuna_v201101");
+    ASSERT_TRUE(ira);
+    ira->FormShow();
+    ira->leKnjiga->setText("Knjiga izlaznih računa");
+    ira->rbSvi->setChecked(true);
+    ira->cbIspisKolonaPoreza->setChecked(false);
+    const QString nule = "0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00";
+    const auto ispis = [&](const QDate& od, const QDate& do_) {
+        ira->dtpOdDatuma->SetDate(od);
+        ira->dtpDoDatuma->SetDate(do_);
+        ira->btnPrikazi->click();
+        QMap<QString, QString> r;
+        for (const QString& x : redovi(Stranica()))
+            for (const char* oznaka : {"DONOS|", "Ukupno:|"})
+                if (x.startsWith(QLatin1String(oznaka)))
+                    r[QString::fromLatin1(oznaka)] = x;
+        return r;
+    };
+    const QString a1Iznosi = "125,00|" + nule + "|100,00|25,00";
+    auto r = ispis({2025, 3, 1}, {2025, 3, 31});
+    EXPECT_EQ(r.value("DONOS|"), "DONOS|0,00|" + nule + "|0,00|0,00");
+    EXPECT_EQ(r.value("Ukupno:|"), "Ukupno:|" + a1Iznosi);
+    r = ispis({2025, 4, 1}, {2025, 4, 30});
+    EXPECT_EQ(r.value("DONOS|"), "DONOS|" + a1Iznosi);
+    EXPECT_EQ(r.value("Ukupno:|"), "Ukupno:|" + a1Iznosi);
 }
