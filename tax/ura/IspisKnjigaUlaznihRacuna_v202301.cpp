@@ -962,14 +962,17 @@ void TfrmIspisKnjigaUlaznihRacuna_v202301::btnPrikaziClick() {
     const bool xml = cbFormirajXmlDatoteku->isChecked();
     const bool naplacene = funkcije::ObracunPremaNaplacenimNaknadamaNaDan(conn, ro, QDateTime(do_, QTime()));
     if (xml) {
-        // A craftsman outside cash-basis VAT is told which invoices his file follows.
-        if (k_.vrsta == VrstaKnjigovodstva::Obrtnici && !naplacene)
+        // The craftsmen's 2013.07 file always follows the payments; the later one, outside
+        // cash-basis VAT, the invoices, which the craftsman is told.
+        const bool placeniObrtnika2013 =
+            k_.vrsta == VrstaKnjigovodstva::Obrtnici && &izdanje_ == &Izdanje201307();
+        if (k_.vrsta == VrstaKnjigovodstva::Obrtnici && !placeniObrtnika2013 && !naplacene)
             framework::ShowMessage(
                 QStringLiteral("Formira se XML Obrazac URA prema izdanim/primljenim računima"));
         const QString odbijeno = ProvjeriOdabirZaXml(
             {rbSvi->isChecked(), rbPlaceni->isChecked(), rbKnjigaSve->isChecked(), rbDokumentSvi->isChecked(),
              rbSortPoRednomBrojuIzKnjigeURA->isChecked(), rbRedniBrojIzKnjizenja->isChecked()},
-            naplacene);
+            naplacene, placeniObrtnika2013);
         if (!odbijeno.isEmpty()) {
             framework::ShowMessage(odbijeno);
             return;

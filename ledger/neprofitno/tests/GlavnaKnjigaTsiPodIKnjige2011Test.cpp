@@ -370,3 +370,22 @@ TEST_F(GlavnaKnjiga, TheBooksOf2011CarryForwardFromTheDisplayPeriod) {
     EXPECT_EQ(r.value("DONOS|"), "DONOS|" + a1Iznosi);
     EXPECT_EQ(r.value("Ukupno:|"), "Ukupno:|" + a1Iznosi);
 }
+
+// The mapping dialog of a period across the change of the home currency (kuna to 31.12.2022, euro
+// from 1.1.2023, as a new installation ships them) names it when shown and opens all the same; a
+// period of one currency shows nothing.
+TEST_F(GlavnaKnjiga, TheMappingDialogNamesAPeriodOfTwoHomeCurrencies) {
+    const OpisObrasca& t = ObrazacTSIPODFinancijsko();
+    seam.clear();
+    TfrmNeprofitnoIspisObrazacKonta jedna(nullptr, t, QStringLiteral("06"), QDate(2025, 1, 1),
+                                          QDate(2025, 3, 31));
+    jedna.FormShow();
+    EXPECT_TRUE(seam.shown().isEmpty()) << seam.lastText().toStdString();
+    TfrmNeprofitnoIspisObrazacKonta dvije(nullptr, t, QStringLiteral("06"), QDate(2022, 12, 1),
+                                          QDate(2023, 1, 31));
+    dvije.FormShow();
+    ASSERT_EQ(seam.shown().size(), 1);
+    EXPECT_TRUE(seam.lastText().contains("U traženom periodu datuma valuta nije ista."))
+        << seam.lastText().toStdString();
+    EXPECT_EQ(dvije.windowTitle(), "Financijsko knjigovodstvo - Obrazac TSI-POD - Konta - AOP: 06");
+}

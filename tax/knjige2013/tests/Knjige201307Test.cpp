@@ -250,8 +250,8 @@ TEST_F(Knjige201307, KnjigaR2DobavljacaUKnjiziUlaznihObrtnika) {
                      lit(stavka));
     };
 
+    // The file (and so the numbering) asks for "Plaćeni", the form's default.
     auto* f = forma<TfrmObrtniciIspisKnjigaUlaznihRacuna_v201307>({2026, 1, 1}, {2026, 4, 30});
-    f->rbSvi->click();
     f->cbFormirajXmlDatoteku->click();
     dialogs.clear();
     f->btnPrikazi->click();
@@ -276,30 +276,35 @@ TEST_F(Knjige201307, KnjigaR2DobavljacaUKnjiziUlaznihObrtnika) {
 }
 
 // The R2 supplier's invoice that the 2013.07 craftsmen's book numbers is also a row of that book
-// and of its file. April, "Svi": R-1 (25 %: 40 + 10 = 50) and R2-1 (200 + 50 = 250).
+// and of its file. A craftsman on cash-basis VAT, April, "Plaćeni": R-1 (25 %: 40 + 10 = 50) and
+// R2-1 (200 + 50 = 250), each paid in full in April through the book of receipts and expenses.
 //   cells: not taxable, base 25 %, total, input tax, 25 % deductible, 25 % not deductible
-//   "U periodu:" = "Ukupno:" = 0 | 40 + 200 = 240 | 50 + 250 = 300 | 10 + 50 = 60 | 60 | 0
-//   file: two rows; R2-1's base 25 % 200.00, total 250.00, input tax 50.00.
+//   "U periodu:" = "Ukupno:" = "Plaćeno u periodu:" = 0 | 40 + 200 = 240 | 50 + 250 = 300 | 10 + 50 = 60 | 60
+//   | 0 file: two rows; R2-1's base 25 % 200.00, total 250.00, input tax 50.00.
 TEST_F(Knjige201307, RacunR2DobavljacaURedovimaIDatoteciKnjigeUlaznihObrtnika) {
     knjigovodstvo = "Obrtnici";
     const PodaciSuite& s = suite();
+    db().Execute("UPDATE RadneOrganizacije SET ObracunPremaNaplacenimNaknadama = 1 WHERE ID = " + lit(ro));
     const QString r2 =
         novi("INSERT INTO PorezneKnjige (Naziv, OpisPorezneKnjigeID, KnjigaR2) VALUES ('U-RA R2 "
              "dobavljača', (SELECT ID FROM OpisiPoreznihKnjiga WHERE Naziv = 'URA'), 1)");
     const QString p = partner("Dobavljač R2", s.hr, "69435151530");
-    racun({2026, 4, 2}, s.uraHR, p, "R-1",
-          {{"Osnovica25", "40"}, {"Pretporez25MSO", "10"}, {"UkupniIznos", "50"}});
-    racun({2026, 4, 10}, r2, p, "R2-1",
-          {{"Osnovica25", "200"}, {"Pretporez25MSO", "50"}, {"UkupniIznos", "250"}});
+    const QString r1 = racun({2026, 4, 2}, s.uraHR, p, "R-1",
+                             {{"Osnovica25", "40"}, {"Pretporez25MSO", "10"}, {"UkupniIznos", "50"}});
+    const QString naR2 = racun({2026, 4, 10}, r2, p, "R2-1",
+                               {{"Osnovica25", "200"}, {"Pretporez25MSO", "50"}, {"UkupniIznos", "250"}});
+    placanje({2026, 4, 20}, r1, "50", 1, s.kpi);
+    placanje({2026, 4, 21}, naR2, "250", 1, s.kpi);
 
     auto* f = forma<TfrmObrtniciIspisKnjigaUlaznihRacuna_v201307>({2026, 4, 1}, {2026, 4, 30});
-    f->rbSvi->click();
+    ASSERT_TRUE(f->rbPlaceni->isChecked());
     f->cbFormirajXmlDatoteku->click();
     dialogs.clear();
     f->btnPrikazi->click();
     const QString html = stranica();
     const QStringList april{"0,00", "240,00", "300,00", "60,00", "60,00", "0,00"};
     EXPECT_EQ(jedan(html, ">U periodu:</td>"), april) << dialogs.lastText().toStdString();
+    EXPECT_EQ(jedan(html, ">Plaćeno u periodu:</td>"), april);
     EXPECT_EQ(jedan(html, ">Ukupno:</td>"), april);
 
     QXmlStreamReader xml(procitaj(f->XmlDatoteka));
@@ -312,12 +317,33 @@ TEST_F(Knjige201307, RacunR2DobavljacaURedovimaIDatoteciKnjigeUlaznihObrtnika) {
                 racuni.last()[xml.name().toString()] = xml.readElementText();
         }
     ASSERT_EQ(racuni.size(), 2) << dialogs.lastText().toStdString();
-    const auto naR2 = std::find_if(racuni.cbegin(), racuni.cend(),
-                                   [](const QMap<QString, QString>& r) { return r.value("R2") == "R2-1"; });
-    ASSERT_NE(naR2, racuni.cend());
-    EXPECT_EQ(naR2->value("R10"), "200.00");
-    EXPECT_EQ(naR2->value("R11"), "250.00");
-    EXPECT_EQ(naR2->value("R12"), "50.00");
+    const auto redakR2 = std::find_if(racuni.cbegin(), racuni.cend(), [](const QMap<QString, QString>& r) {
+        return r.value("R2") == "R2-1";
+    });
+    ASSERT_NE(redakR2, racuni.cend());
+    EXPECT_EQ(redakR2->value("R10"), "200.00");
+    EXPECT_EQ(redakR2->value("R11"), "250.00");
+    EXPECT_EQ(redakR2->value("R12"), "50.00");
+}
+
+// The craftsmen's 2013.07 file always asks for "Plaćeni" under its own heading, also outside
+// cash-basis VAT; "Plaćeni" passes without a notice.
+TEST_F(Knjige201307, DatotekaKnjigeUlaznihObrtnikaTraziPlacene) {
+    knjigovodstvo = "Obrtnici";
+    auto* f = forma<TfrmObrtniciIspisKnjigaUlaznihRacuna_v201307>({2026, 4, 1}, {2026, 4, 30});
+    f->cbFormirajXmlDatoteku->click();
+    f->rbSvi->click();
+    dialogs.clear();
+    f->btnPrikazi->click();
+    ASSERT_EQ(dialogs.shown().size(), 1);
+    EXPECT_EQ(dialogs.lastText(), "Kada je izabrano formiranje XML datoteke\r\nmoraju biti izabrane ove "
+                                  "opcije:\r\n\r\n- u sekciji Kriterij mora biti označeno Plaćeni\r\n");
+    f->rbPlaceni->click();
+    dialogs.clear();
+    f->btnPrikazi->click();
+    for (const auto& d : dialogs.shown())
+        EXPECT_FALSE(d.text.startsWith("Kada je izabrano") || d.text.startsWith("Formira se"))
+            << d.text.toStdString();
 }
 
 // With the SQL-text switch on (a click on the bottom panel's free area), the craftsmen's paid
@@ -775,6 +801,32 @@ TEST_F(Knjige201307, UpozorenjeSkriveneStopeKnjigeObrtnika) {
     EXPECT_EQ(poruke, QStringList({redak, placanje, redak}));
     // Total, not taxable, 0 % value: no 5 % column.
     EXPECT_EQ(jedan(stranica(), ">A-1</td>"), QStringList({"105,00", "0,00", "0,00"}));
+}
+
+// The craftsmen's paid book reads the invoices of the year, so it shows the columns of the year's
+// turnover: a 13 % invoice of January (100 + 13 = 113) paid in full in March, with no 13 % turnover
+// in March, keeps its 13 % columns and gives no warning of hidden columns.
+//   "Plaćeno u periodu:": total 113,00 | not taxable 0 | 0 % value 0 | 13 %: 100,00, 13,00
+TEST_F(Knjige201307, PlaceniObrtnikaKoloneStopaPrometaGodine) {
+    knjigovodstvo = "Obrtnici";
+    const QString ira = novi("INSERT INTO PorezneKnjige (Naziv, OpisPorezneKnjigeID) VALUES ('I-RA obrt " +
+                             ro.mid(1, 8) + "', " + lit(opis("IRA")) + ")");
+    const QString k = partner("Kupac", suite().hr, "69435151530");
+    const QString j = izlazni({2026, 1, 12}, ira, k, "J-1",
+                              {{"Osnovica13", "100"}, {"Porez13", "13"}, {"UkupanIznos", "113"}});
+    uplata({2026, 3, 16}, j, "113", suite().kpi);
+    auto* f = forma<TfrmObrtniciIspisKnjigaIzlaznihRacuna_v201307>({2026, 3, 1}, {2026, 3, 31});
+    ASSERT_TRUE(f->rbPlaceni->isChecked());
+    dialogs.clear();
+    f->btnPrikazi->click();
+    QStringList poruke;
+    for (const auto& p : dialogs.shown())
+        poruke << p.text;
+    EXPECT_TRUE(poruke.isEmpty()) << poruke.join('|').toStdString();
+    const QString html = stranica();
+    EXPECT_EQ(jedan(html, ">Plaćeno u periodu:</td>"),
+              QStringList({"113,00", "0,00", "0,00", "100,00", "13,00"}));
+    EXPECT_EQ(jedan(html, ">PLAĆENO:</td>"), QStringList({"113,00", "0,00", "0,00", "100,00", "13,00"}));
 }
 
 // An item's text with markup is printed as text, not as part of the page.
