@@ -101,6 +101,10 @@ private:
     // sviDatumi: the craftsmen's paid book, which reads the rows of every date.
     QString UvjetKnjige(Upit& u, const QDate& od, const QDate& do_, bool sviDatumi = false) const;
     QList<const Veza*> VezeStavke(const QString& stavka) const;
+    // The general ledger's received invoices are paid by what the counter items of their links in
+    // the period debit together (the invoice's own item left out).
+    bool GlavnaUlazna() const;
+    rtl::Currency PlacenoDugovno(const QString& stavka) const;
     QString CelijeRacunaIPartnera(const ado::TDataSet& r) const;
     Iznosi ZbrojeviDonosa(const Filteri& f, Placeno placeni) const;
     void UcitajVeze(const Filteri& f);

@@ -389,3 +389,74 @@ TEST_F(GlavnaKnjiga, TheMappingDialogNamesAPeriodOfTwoHomeCurrencies) {
         << seam.lastText().toStdString();
     EXPECT_EQ(dvije.windowTitle(), "Financijsko knjigovodstvo - Obrazac TSI-POD - Konta - AOP: 06");
 }
+
+// The general ledger's unpaid received invoices of March 2025: D-2 (5.3., 1.000,00: 25 % base
+// 800,00, input VAT 200,00) paid 400,00 on 20.3., E-1 (6.3., 100,00: 80,00 and 20,00) not paid.
+// Columns: not taxable, 0 %, 25 % base, total, input VAT, deductible, not deductible.
+//   D-2 on a white row in full; "PLAĆENO:" 0,4 of it: 320,00 | 400,00 | 80,00;
+//   "NEPLAĆENO:" the rest: 480,00 | 600,00 | 120,00; E-1 on a grey row, nothing under it.
+//   "Ukupno:" what is left to pay: 480 + 80 = 560,00 | 600 + 100 = 700,00 | 120 + 20 = 140,00.
+TEST_F(GlavnaKnjiga, TheUnpaidReceivedBookOf2011ListsAPartPaymentAndTheRest) {
+    const QString dobavljac =
+        skalar(vlasnik(), "INSERT INTO PoslovniPartneri (Naziv1, StatusNeaktivno) VALUES "
+                          "('Dobavljač dijela', 0) RETURNING ID");
+    const QStringList d =
+        knjiziGK("Ulazni računi", {2025, 3, 5},
+                 {{"4100", "800", "0", {}}, {"1400", "200", "0", {}}, {"2200", "0", "1000", dobavljac}});
+    // The voucher's item of the account (the voucher keeps its items in its own order).
+    const auto konta = [](const QStringList& stavke, const char* konto) {
+        for (const QString& id : stavke)
+            if (skalar(vlasnik(), "SELECT k.Konto FROM FinancijskoStavke s JOIN KontniPlan k ON k.ID = "
+                                  "s.KontoID WHERE s.ID = " +
+                                      kljuc(id)) == QLatin1String(konto))
+                return id;
+        return QString();
+    };
+    const QString racunD = konta(d, "2200");
+    knjigaPDV("FinancijskoURA", racunD, "Knjiga ulaznih računa", "D-2", {2025, 3, 5},
+              "Osnovica25, Pretporez25MSO, UkupniIznos", "800, 200, 1000");
+    const QStringList e =
+        knjiziGK("Ulazni računi", {2025, 3, 6},
+                 {{"4100", "80", "0", {}}, {"1400", "20", "0", {}}, {"2200", "0", "100", dobavljac}});
+    knjigaPDV("FinancijskoURA", konta(e, "2200"), "Knjiga ulaznih računa", "E-1", {2025, 3, 6},
+              "Osnovica25, Pretporez25MSO, UkupniIznos", "80, 20, 100");
+    const QStringList izvod = knjiziGK("Bankovni izvod", {2025, 3, 20},
+                                       {{"2200", "400", "0", dobavljac}, {"1000", "0", "400", {}}});
+    ledger::knjizenje::ZatvoriStavke(knjigovodja(), racunD, konta(izvod, "2200"), rtl::Currency::fromInt(400),
+                                     {});
+
+    auto ura = Forma<TfrmNeprofitnoIspisKnjigaPDV>("TfrmFinancijskoIspisKnjigaUlaznihRacuna_v201101");
+    ASSERT_TRUE(ura);
+    ura->FormShow();
+    ura->leKnjiga->setText("Knjiga ulaznih računa");
+    ura->dtpOdDatuma->SetDate(QDate(2025, 3, 1));
+    ura->dtpDoDatuma->SetDate(QDate(2025, 3, 31));
+    ura->rbNeplaceni->setChecked(true);
+    ura->cbIspisKolonaPoreza->setChecked(true);
+    seam.clear();
+    ura->btnPrikazi->click();
+    const QString html = Stranica();
+    const QStringList r = redovi(html);
+    const auto pocinje = [&r](const QString& pocetak) {
+        QStringList n;
+        for (const QString& x : r)
+            if (x.startsWith(pocetak))
+                n << x;
+        return n;
+    };
+    const auto zavrsava = [](const QStringList& l, const QString& kraj) {
+        return l.size() == 1 && l.front().endsWith(kraj);
+    };
+    EXPECT_TRUE(zavrsava(pocinje("1-3|D-2|"), "|0,00|0,00|800,00|1.000,00|200,00|200,00|0,00"))
+        << pocinje("1-3|D-2|").join('\n').toStdString() << "\n"
+        << seam.lastText().toStdString();
+    EXPECT_TRUE(zavrsava(pocinje("PLAĆENO:"), "|0,00|0,00|320,00|400,00|80,00|80,00|0,00"))
+        << pocinje("PLAĆENO:").join('\n').toStdString();
+    EXPECT_TRUE(zavrsava(pocinje("NEPLAĆENO:"), "|0,00|0,00|480,00|600,00|120,00|120,00|0,00"))
+        << pocinje("NEPLAĆENO:").join('\n').toStdString();
+    EXPECT_TRUE(zavrsava(pocinje("2-3|E-1|"), "|0,00|0,00|80,00|100,00|20,00|20,00|0,00"))
+        << pocinje("2-3|E-1|").join('\n').toStdString();
+    EXPECT_TRUE(html.contains("style=\"background: #F0F0F0;\">E-1</td>"));
+    EXPECT_FALSE(html.contains("style=\"background: #F0F0F0;\">D-2</td>"));
+    EXPECT_EQ(pocinje("Ukupno:"), QStringList({"Ukupno:|0,00|0,00|560,00|700,00|140,00|140,00|0,00"}));
+}
