@@ -557,7 +557,13 @@ TfrmIspisKnjigaUlaznihRacuna_v202301::TfrmIspisKnjigaUlaznihRacuna_v202301(QWidg
         postaviPeriod(od, do_);
     });
     na(btnDatumProslaGodina, [this, godina] {
-        const auto [od, do_] = godina(QDate::currentDate().year() - 1);
+        // The craftsmen's 2013.07 book: the previous year up to today's day and month.
+        const QDate danas = QDate::currentDate();
+        if (&izdanje_ == &Izdanje201307() && k_.vrsta == VrstaKnjigovodstva::Obrtnici) {
+            postaviPeriod(QDate(danas.year() - 1, 1, 1), danas.addYears(-1));
+            return;
+        }
+        const auto [od, do_] = godina(danas.year() - 1);
         postaviPeriod(od, do_);
     });
     na(btnDatumProsliMjesec, [this] {
@@ -634,6 +640,11 @@ TfrmIspisKnjigaUlaznihRacuna_v202301::TfrmIspisKnjigaUlaznihRacuna_v202301(QWidg
 }
 
 void TfrmIspisKnjigaUlaznihRacuna_v202301::kriterijSviIliPlaceni() {
+    // The craftsmen's 2013.07 book keeps the due-date choice, which filters every criterion.
+    if (&izdanje_ == &Izdanje201307() && k_.vrsta == VrstaKnjigovodstva::Obrtnici) {
+        oznaci(cbNeplaceniIspisiSamoUkupnoZaPP, false);
+        return;
+    }
     ponisti(rbNeplaceniSvi);
     ponisti(rbNeplaceniDoDatuma);
     ponisti(rbNeplaceniOdDoDatuma);

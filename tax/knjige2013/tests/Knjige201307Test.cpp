@@ -326,6 +326,26 @@ TEST_F(Knjige201307, RacunR2DobavljacaURedovimaIDatoteciKnjigeUlaznihObrtnika) {
     EXPECT_EQ(redakR2->value("R12"), "50.00");
 }
 
+// The craftsmen's 2013.07 received-invoice form: "P" gives 1 January of the previous year to
+// today's day and month of it (today 2.1.2027: 1.1.2026 to 2.1.2026); "Svi" and "Plaćeni" keep the
+// chosen due-date option.
+TEST_F(Knjige201307, GumbPIKriterijKnjigeUlaznihObrtnika) {
+    knjigovodstvo = "Obrtnici";
+    auto* f = forma<TfrmObrtniciIspisKnjigaUlaznihRacuna_v201307>({2026, 4, 1}, {2026, 4, 30});
+    const QDate danas = QDate::currentDate();
+    f->btnDatumProslaGodina->click();
+    EXPECT_EQ(f->dtpOdDatuma->Date().toDate(), QDate(danas.year() - 1, 1, 1));
+    // (29 February has no day of the previous year: what it gives is not fixed.)
+    if (const QDate dan(danas.year() - 1, danas.month(), danas.day()); dan.isValid())
+        EXPECT_EQ(f->dtpDoDatuma->Date().toDate(), dan);
+    f->rbNeplaceniDoDatuma->click();
+    EXPECT_TRUE(f->rbNeplaceni->isChecked());
+    f->rbSvi->click();
+    EXPECT_TRUE(f->rbNeplaceniDoDatuma->isChecked());
+    f->rbPlaceni->click();
+    EXPECT_TRUE(f->rbNeplaceniDoDatuma->isChecked());
+}
+
 // The craftsmen's 2013.07 file always asks for "Plaćeni" under its own heading, also outside
 // cash-basis VAT; "Plaćeni" passes without a notice.
 TEST_F(Knjige201307, DatotekaKnjigeUlaznihObrtnikaTraziPlacene) {
@@ -595,6 +615,35 @@ TEST_F(Knjige201307, SviRacuniObrtnikaBezPodredaka) {
     EXPECT_EQ(jedan(html, ">D-1</td>"), QStringList({"50,00", "0,00", "0,00", "40,00", "10,00"}));
     EXPECT_FALSE(html.contains(">PLAĆENO:</td>"));
     EXPECT_FALSE(html.contains(">DNEVNI PROMET </td>"));
+    EXPECT_EQ(jedan(html, ">Ukupno:</td>"), QStringList({"300,00", "0,00", "0,00", "240,00", "60,00"}));
+}
+
+// With all regular books the craftsmen's issued-invoice book takes every book that is neither an
+// EU nor a TPPO book, whatever its kind: an invoice of a book of the kind "IRA-U" (200 + 50) is
+// in it beside one of the kind "IRA" (40 + 10); one of an EU book is not.
+//   "Ukupno:": total 250 + 50 = 300,00 | not taxable 0 | 0 % 0 | 25 %: 240,00, 60,00
+TEST_F(Knjige201307, SveKnjigeIzlaznihObrtnikaBiloKojeVrste) {
+    knjigovodstvo = "Obrtnici";
+    const QString ira = novi("INSERT INTO PorezneKnjige (Naziv, OpisPorezneKnjigeID) VALUES ('I-RA obrt " +
+                             ro.mid(1, 8) + "', " + lit(opis("IRA")) + ")");
+    const QString druga =
+        novi("INSERT INTO PorezneKnjige (Naziv, OpisPorezneKnjigeID) VALUES ('I-RA usluge " + ro.mid(1, 8) +
+             "', " + lit(opis("IRA-U")) + ")");
+    const QString eu =
+        novi("INSERT INTO PorezneKnjige (Naziv, OpisPorezneKnjigeID, KnjigaEU) VALUES ('I-RA EU " +
+             ro.mid(1, 8) + "', " + lit(opis("IRA")) + ", 1)");
+    const QString k = partner("Kupac", suite().hr, "69435151530");
+    izlazni({2026, 5, 5}, druga, k, "U-1",
+            {{"Osnovica25", "200"}, {"Porez25", "50"}, {"UkupanIznos", "250"}});
+    izlazni({2026, 5, 6}, ira, k, "I-1", {{"Osnovica25", "40"}, {"Porez25", "10"}, {"UkupanIznos", "50"}});
+    izlazni({2026, 5, 7}, eu, k, "E-1", {{"Osnovica25", "400"}, {"Porez25", "100"}, {"UkupanIznos", "500"}});
+    auto* f = forma<TfrmObrtniciIspisKnjigaIzlaznihRacuna_v201307>({2026, 5, 1}, {2026, 5, 31});
+    ASSERT_TRUE(f->rbKnjigaSve->isChecked());
+    f->rbSvi->click();
+    f->btnPrikazi->click();
+    const QString html = stranica();
+    EXPECT_EQ(jedan(html, ">U-1</td>"), QStringList({"250,00", "0,00", "0,00", "200,00", "50,00"}));
+    EXPECT_FALSE(html.contains(">E-1</td>"));
     EXPECT_EQ(jedan(html, ">Ukupno:</td>"), QStringList({"300,00", "0,00", "0,00", "240,00", "60,00"}));
 }
 
