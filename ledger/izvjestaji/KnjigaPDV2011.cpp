@@ -106,10 +106,11 @@ bool KnjigaPDV2011::Obrtnicke() const {
 // The craftsmen's paid book reads the rows of every date (its payments decide), except the book
 // of daily turnover, whose rows are their own payment.
 QString KnjigaPDV2011::UvjetKnjige(Upit& u, const QDate& od, const QDate& do_, bool sviDatumi) const {
-    const QString knjiga = u.kljuc(postavke_.knjigaID);
+    // The chosen book's key, bound only where the statement names it.
+    const QString knjiga = postavke_.sveKnjige && !sviDatumi ? QString() : u.kljuc(postavke_.knjigaID);
     const QString period = QStringLiteral("z.Datum >= ") + u.datum(od) + QStringLiteral(" AND z.Datum < ") +
                            u.datum(do_.addDays(1));
-    QString s = QStringLiteral(" AND i.KnjigaID = ") + knjiga;
+    QString s = postavke_.sveKnjige ? QString() : QStringLiteral(" AND i.KnjigaID = ") + knjiga;
     if (sviDatumi)
         s += QStringLiteral(" AND (") + period +
              QStringLiteral(

@@ -39,6 +39,7 @@ public:
     enum class Poredak { RedniBroj, Datum, Partner };
     struct Postavke {
         QString knjigaID, nazivKnjige;
+        bool sveKnjige = false;    // the rows of every book of the kind, not the chosen one's only
         QDate knjizenjeOd;         // the start of the carry-forward (the user's posting or display period)
         bool zaPrijenos = true;    // "Ispis iznosa ZA PRIJENOS na kraju svake stranice"
         int redovaPoStranici = 30; // rows on the first A4 page (later pages hold six more)

@@ -194,6 +194,10 @@ TfrmNeprofitnoIspisKnjigaPDV::TfrmNeprofitnoIspisKnjigaPDV(QWidget* owner, bool 
     ld->addWidget(edtUkupniIznos, 2, 1);
     ld->addWidget(new QLabel(QStringLiteral("(ili više)"), dodatno), 2, 2);
     lk->addWidget(dodatno);
+    cbAnalizaPoSvimKnjigama = new QCheckBox(QStringLiteral("Analiza po svim knjigama"), kriterij);
+    cbAnalizaPoSvimKnjigama->setObjectName(QStringLiteral("cbAnalizaPoSvimKnjigama"));
+    cbAnalizaPoSvimKnjigama->setVisible(&knjigaForme == &Financijsko());
+    lk->addWidget(cbAnalizaPoSvimKnjigama);
     lk->addStretch();
 
     // "O&stalo": the carry-over rows and the page.
@@ -259,6 +263,23 @@ TfrmNeprofitnoIspisKnjigaPDV::TfrmNeprofitnoIspisKnjigaPDV(QWidget* owner, bool 
         if (rbNeplaceni->isChecked())
             rbNeplaceniClick();
     });
+    // The general ledger's books: "Neplaćeni" ticks the analysis over every book, "Svi" and
+    // "Plaćeni" clear it, and ticking it chooses "Neplaćeni".
+    if (&knjigaForme == &Financijsko()) {
+        framework::On(rbNeplaceni, &QRadioButton::toggled, this, [this] {
+            if (rbNeplaceni->isChecked())
+                cbAnalizaPoSvimKnjigama->setChecked(true);
+        });
+        for (QRadioButton* r : {rbSvi, rbPlaceni})
+            framework::On(r, &QRadioButton::toggled, this, [this, r] {
+                if (r->isChecked())
+                    cbAnalizaPoSvimKnjigama->setChecked(false);
+            });
+        framework::On(cbAnalizaPoSvimKnjigama, &QCheckBox::toggled, this, [this] {
+            if (cbAnalizaPoSvimKnjigama->isChecked())
+                rbNeplaceni->setChecked(true);
+        });
+    }
     for (QRadioButton* r : {rbNeplaceniSvi, rbNeplaceniDoDatuma, rbNeplaceniOdDoDatuma})
         framework::On(r, &QRadioButton::toggled, this, [this, r, obrtnicke] {
             if (r->isChecked() && !obrtnicke)
@@ -385,6 +406,8 @@ void TfrmNeprofitnoIspisKnjigaPDV::Prikazi() {
     p.kriterij = rbNeplaceni->isChecked() ? K::Kriterij::Neplaceni
                  : rbPlaceni->isChecked() ? K::Kriterij::Placeni
                                           : K::Kriterij::Svi;
+    p.sveKnjige = &Knjiga_ == &Financijsko() && p.kriterij == K::Kriterij::Neplaceni &&
+                  !cbAnalizaPoSvimKnjigama->isChecked();
     // The craftsmen's books keep the due-date choice whatever the criterion.
     if (p.kriterij == K::Kriterij::Neplaceni || &Knjiga_ == &Obrtnici()) {
         if (rbNeplaceniDoDatuma->isChecked()) {

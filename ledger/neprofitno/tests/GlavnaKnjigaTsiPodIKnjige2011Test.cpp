@@ -460,3 +460,54 @@ TEST_F(GlavnaKnjiga, TheUnpaidReceivedBookOf2011ListsAPartPaymentAndTheRest) {
     EXPECT_FALSE(html.contains("style=\"background: #F0F0F0;\">D-2</td>"));
     EXPECT_EQ(pocinje("Ukupno:"), QStringList({"Ukupno:|0,00|0,00|560,00|700,00|140,00|140,00|0,00"}));
 }
+
+// The general ledger's unpaid issued invoices of March 2025 over the books: A-1 (125,00: 100,00 and
+// 25,00) in "Knjiga izlaznih računa", X-1 (250,00: 200,00 and 50,00) in the shipped book of the EU
+// and third countries, neither paid. "Neplaćeni" ticks "Analiza po svim knjigama": the chosen
+// book's A-1 alone, "Ukupno:" 125,00; the analysis off: every book, 375,00 | 300,00 | 75,00; "Svi"
+// clears it and reads the chosen book again, 125,00.
+TEST_F(GlavnaKnjiga, TheUnpaidIssuedBookOf2011ReadsEveryBookWithoutTheAnalysis) {
+    const QString kupac = skalar(vlasnik(), "INSERT INTO PoslovniPartneri (Naziv1, StatusNeaktivno) VALUES "
+                                            "('Kupac knjiga', 0) RETURNING ID");
+    const QStringList a =
+        knjiziGK("Izlazni računi", {2025, 3, 10},
+                 {{"1200", "125", "0", kupac}, {"7500", "0", "100", {}}, {"2400", "0", "25", {}}});
+    knjigaPDV("FinancijskoIRA", a[0], "Knjiga izlaznih računa", "A-1", {2025, 3, 10},
+              "Osnovica25, Porez25, UkupanIznos", "100, 25, 125");
+    const QStringList x =
+        knjiziGK("Izlazni računi", {2025, 3, 11},
+                 {{"1200", "250", "0", kupac}, {"7500", "0", "200", {}}, {"2400", "0", "50", {}}});
+    knjigaPDV("FinancijskoIRA", x[0], "Knjiga izlaznih računa - EU i treće zemlje", "X-1", {2025, 3, 11},
+              "Osnovica25, Porez25, UkupanIznos", "200, 50, 250");
+
+    auto ira = Forma<TfrmNeprofitnoIspisKnjigaPDV>("TfrmFinancijskoIspisKnjigaIzlaznihRacuna_v201101");
+    ASSERT_TRUE(ira);
+    ira->FormShow();
+    ira->leKnjiga->setText("Knjiga izlaznih računa");
+    ira->dtpOdDatuma->SetDate(QDate(2025, 3, 1));
+    ira->dtpDoDatuma->SetDate(QDate(2025, 3, 31));
+    ira->cbIspisKolonaPoreza->setChecked(false);
+    const QString nule = "0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00";
+    const auto ukupno = [&] {
+        seam.clear();
+        ira->btnPrikazi->click();
+        QStringList n;
+        for (const QString& r : redovi(Stranica()))
+            if (r.startsWith("Ukupno:"))
+                n << r;
+        return n.join('\n');
+    };
+    EXPECT_FALSE(ira->cbAnalizaPoSvimKnjigama->isChecked());
+    ira->rbNeplaceni->setChecked(true);
+    EXPECT_TRUE(ira->cbAnalizaPoSvimKnjigama->isChecked());
+    EXPECT_EQ(ukupno(), "Ukupno:|125,00|" + nule + "|100,00|25,00");
+    ira->cbAnalizaPoSvimKnjigama->setChecked(false);
+    EXPECT_TRUE(ira->rbNeplaceni->isChecked());
+    EXPECT_EQ(ukupno(), "Ukupno:|375,00|" + nule + "|300,00|75,00") << seam.lastText().toStdString();
+    ira->rbSvi->setChecked(true);
+    ira->cbAnalizaPoSvimKnjigama->setChecked(true);
+    EXPECT_TRUE(ira->rbNeplaceni->isChecked());
+    ira->rbSvi->setChecked(true);
+    EXPECT_FALSE(ira->cbAnalizaPoSvimKnjigama->isChecked());
+    EXPECT_EQ(ukupno(), "Ukupno:|125,00|" + nule + "|100,00|25,00");
+}
