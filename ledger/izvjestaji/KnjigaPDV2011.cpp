@@ -79,10 +79,10 @@ QString izvorKnjige(bool ulazna) {
            QStringLiteral(" i ON i.StavkaID = s.ID");
 }
 
-QString iznosKnjige(rtl::Currency x, const QString& klasa = QStringLiteral("cell")) {
-    return QStringLiteral("<td class=\"") + klasa +
-           QStringLiteral("\" style=\"text-align: right; white-space: nowrap\">") + Iznos(x) +
-           QStringLiteral("</td>");
+QString iznosKnjige(rtl::Currency x, const QString& klasa = QStringLiteral("cell"),
+                    const QString& pozadina = {}) {
+    return QStringLiteral("<td class=\"") + klasa + QStringLiteral("\" style=\"") + pozadina +
+           QStringLiteral("text-align: right; white-space: nowrap\">") + Iznos(x) + QStringLiteral("</td>");
 }
 
 } // namespace
@@ -106,10 +106,11 @@ bool KnjigaPDV2011::Obrtnicke() const {
 // The craftsmen's paid book reads the rows of every date (its payments decide), except the book
 // of daily turnover, whose rows are their own payment.
 QString KnjigaPDV2011::UvjetKnjige(Upit& u, const QDate& od, const QDate& do_, bool sviDatumi) const {
-    const QString knjiga = u.kljuc(postavke_.knjigaID);
+    // The chosen book's key, bound only where the statement names it.
+    const QString knjiga = postavke_.sveKnjige && !sviDatumi ? QString() : u.kljuc(postavke_.knjigaID);
     const QString period = QStringLiteral("z.Datum >= ") + u.datum(od) + QStringLiteral(" AND z.Datum < ") +
                            u.datum(do_.addDays(1));
-    QString s = QStringLiteral(" AND i.KnjigaID = ") + knjiga;
+    QString s = postavke_.sveKnjige ? QString() : QStringLiteral(" AND i.KnjigaID = ") + knjiga;
     if (sviDatumi)
         s += QStringLiteral(" AND (") + period +
              QStringLiteral(
@@ -216,6 +217,18 @@ KnjigaPDV2011::Iznosi KnjigaPDV2011::ZbrojeviDonosa(const Filteri& f, Placeno pl
     for (size_t i = 0; i < iznosi.size(); ++i)
         iznosi[i] = Novac(q, QStringLiteral("S%1").arg(i));
     return iznosi;
+}
+
+bool KnjigaPDV2011::GlavnaUlazna() const {
+    return ulazna_ && postavke_.knjiga == &Financijsko();
+}
+
+rtl::Currency KnjigaPDV2011::PlacenoDugovno(const QString& stavka) const {
+    rtl::Currency s;
+    for (const Veza* v : VezeStavke(stavka))
+        if (v->stavka != stavka)
+            s += v->iznos;
+    return s;
 }
 
 QList<const KnjigaPDV2011::Veza*> KnjigaPDV2011::VezeStavke(const QString& stavka) const {
@@ -325,7 +338,13 @@ void KnjigaPDV2011::Pocetak(const Filteri& f) {
                 kraj();
             prvi = false;
             grupa = kupac;
-            if (VezeStavke(q.FieldByName(QStringLiteral("StavkaID")).AsString().toLower()).size() < 2) {
+            const QString stavka = q.FieldByName(QStringLiteral("StavkaID")).AsString().toLower();
+            // The general ledger's received invoice counts as unpaid unless its payments of the
+            // period add up to its total.
+            const bool neplacen =
+                GlavnaUlazna() ? VezeStavke(stavka).isEmpty() || Novac(q, ukupan) != PlacenoDugovno(stavka)
+                               : VezeStavke(stavka).size() < 2;
+            if (neplacen) {
                 ++broj;
                 iznos += Novac(q, ukupan);
             }
@@ -586,17 +605,30 @@ void KnjigaPDV2011::Redak(const ado::TDataSet& r, const Filteri& f) {
     ++rb_;
     const QString stavka = r.FieldByName(QStringLiteral("StavkaID")).AsString().toLower();
     const QList<const Veza*> veze = VezeStavke(stavka);
-    const bool placen = veze.size() >= 2;
-    bool ispis = true;
-    if (postavke_.kriterij == Kriterij::Neplaceni)
-        ispis = !placen && (postavke_.granica == Granica::Bez || kvalificirani_.contains(kupac));
     Iznosi x(stupci_.size());
     for (size_t i = 0; i < x.size(); ++i)
         x[i] = Novac(r, QStringLiteral("S%1").arg(i));
+    const bool neplaceni = postavke_.kriterij == Kriterij::Neplaceni;
+    // The general ledger's received invoice: unpaid without a link in the period, or when its
+    // payments of the period (not none) fall short of its total; one paid in part is listed by
+    // its paid and its unpaid share, on a grey row when nothing of it was paid in the period.
+    const bool glavnaUlazna = GlavnaUlazna();
+    const rtl::Currency placenoDugovno = glavnaUlazna ? PlacenoDugovno(stavka) : rtl::Currency();
+    const bool placen =
+        glavnaUlazna ? !(veze.isEmpty() || (placenoDugovno != rtl::Currency() && placenoDugovno != x[6]))
+                     : veze.size() >= 2;
+    const bool djelomicno = glavnaUlazna && neplaceni;
+    const QString pozadina =
+        djelomicno && placenoDugovno == rtl::Currency() ? QStringLiteral("background: #F0F0F0; ") : QString();
+    bool ispis = true;
+    if (neplaceni)
+        ispis = !placen && (postavke_.granica == Granica::Bez || kvalificirani_.contains(kupac));
     if (ispis) {
-        auto tekst = [&r](const char* polje) {
+        auto tekst = [&r](const char* polje, const QString& stil = {}) {
             const QString t = r.FieldByName(QString::fromLatin1(polje)).AsString().trimmed();
-            return QStringLiteral("<td class=\"cell\">") +
+            return (stil.isEmpty()
+                        ? QStringLiteral("<td class=\"cell\">")
+                        : QStringLiteral("<td class=\"cell\" style=\"") + stil + QStringLiteral("\">")) +
                    (t.isEmpty() ? QStringLiteral("&nbsp;") : Html(t)) + QStringLiteral("</td>");
         };
         const QString broj = postavke_.redniBrojIzKnjizenja
@@ -604,19 +636,22 @@ void KnjigaPDV2011::Redak(const ado::TDataSet& r, const Filteri& f) {
                                        QLatin1Char('-') +
                                        r.FieldByName(QStringLiteral("RedniBroj")).AsString()
                                  : QString::number(rb_);
-        QString red = QStringLiteral("<tr><td class=\"cell\" style=\"text-align: right\">") + broj +
-                      QStringLiteral("</td>");
+        QString red = QStringLiteral("<tr><td class=\"cell\" style=\"") + pozadina +
+                      QStringLiteral("text-align: right\">") + broj + QStringLiteral("</td>");
         if (postavke_.knjiga == &Neprofitno())
             red += CelijeRacunaIPartnera(r);
         else
-            red += tekst("BrojRacuna") + QStringLiteral("<td class=\"cell\">") +
+            red += tekst("BrojRacuna", pozadina.trimmed()) +
+                   (pozadina.isEmpty() ? QStringLiteral("<td class=\"cell\">")
+                                       : QStringLiteral("<td class=\"cell\" style=\"") + pozadina.trimmed() +
+                                             QStringLiteral("\">")) +
                    DatumTekst(r.FieldByName(QStringLiteral("DatumDokumenta")).AsDateTime().date()) +
-                   QStringLiteral("</td>") + tekst("Partner") + tekst("PorezniBroj");
+                   QStringLiteral("</td>") + tekst("Partner", pozadina.trimmed()) + tekst("PorezniBroj");
         for (size_t i = 0; i < x.size(); ++i) {
             ukupno_[i] += x[i];
             partner_[i] += x[i];
             if (Prikazan(i))
-                red += iznosKnjige(x[i]);
+                red += iznosKnjige(x[i], QStringLiteral("cell"), pozadina);
         }
         Red(red + QStringLiteral("</tr>"));
         if (postavke_.zaPrijenos) {
@@ -624,10 +659,14 @@ void KnjigaPDV2011::Redak(const ado::TDataSet& r, const Filteri& f) {
             if (KorakStranice())
                 BlokPrijenosa(Prijenos::PoRedu);
         }
-        // The payments of the period matched to the invoice, each its share of the invoice.
-        if (postavke_.kriterij == Kriterij::Placeni) {
+        // The payments of the period matched to the invoice, each its share of the invoice (in the
+        // unpaid book of the general ledger's received invoices on white, with its unpaid rest).
+        Iznosi vlastito(x.size(), rtl::Currency());
+        if (postavke_.kriterij == Kriterij::Placeni || djelomicno) {
             const rtl::Currency racun = x[ulazna_ ? 6 : 0];
-            const QString siva = QStringLiteral("<td class=\"cell\" style=\"background: #F0F0F0");
+            const QString siva = djelomicno
+                                     ? QStringLiteral("<td class=\"cell\" style=\"background: none")
+                                     : QStringLiteral("<td class=\"cell\" style=\"background: #F0F0F0");
             for (const Veza* v : veze) {
                 if (v->stavka == stavka)
                     continue;
@@ -646,7 +685,10 @@ void KnjigaPDV2011::Redak(const ado::TDataSet& r, const Filteri& f) {
                         placanje += siva + QStringLiteral("; text-align: right; white-space: nowrap\">") +
                                     Iznos(rtl::Currency::fromDouble(static_cast<double>(dio))) +
                                     QStringLiteral("</td>");
-                    placeno_[i] += rtl::Currency::fromDouble(static_cast<double>(shell::ZaokruziNa(2, dio)));
+                    const rtl::Currency zaokruzeno =
+                        rtl::Currency::fromDouble(static_cast<double>(shell::ZaokruziNa(2, dio)));
+                    placeno_[i] += zaokruzeno;
+                    vlastito[i] += zaokruzeno;
                 }
                 Red(placanje + QStringLiteral("</tr>"));
                 if (postavke_.zaPrijenos) {
@@ -655,6 +697,21 @@ void KnjigaPDV2011::Redak(const ado::TDataSet& r, const Filteri& f) {
                         BlokPrijenosa(Prijenos::PoPlacanju);
                 }
             }
+        }
+        // What is left to pay; the running totals keep only that (the partner's subtotal the
+        // whole invoice).
+        if (djelomicno && vlastito[6] != rtl::Currency()) {
+            const QString siva = QStringLiteral("<td class=\"cell\" style=\"background: #F0F0F0");
+            QString ostatak = QStringLiteral("<tr>") + siva + QStringLiteral("\">NEPLAĆENO:</td>") + siva +
+                              QStringLiteral("\">&nbsp;<br>&nbsp;</td>") + siva +
+                              QStringLiteral("\" colspan=\"3\">&nbsp;</td>");
+            for (size_t i = 0; i < x.size(); ++i) {
+                if (Prikazan(i))
+                    ostatak += siva + QStringLiteral("; text-align: right; white-space: nowrap\">") +
+                               Iznos(x[i] - vlastito[i]) + QStringLiteral("</td>");
+                ukupno_[i] -= vlastito[i];
+            }
+            Red(ostatak + QStringLiteral("</tr>"));
         }
     }
     if (postavke_.kriterij == Kriterij::Neplaceni) {

@@ -39,7 +39,8 @@ public:
     enum class Poredak { RedniBroj, Datum, Partner };
     struct Postavke {
         QString knjigaID, nazivKnjige;
-        QDate knjizenjeOd;         // the start of the user's posting period
+        bool sveKnjige = false;    // the rows of every book of the kind, not the chosen one's only
+        QDate knjizenjeOd;         // the start of the carry-forward (the user's posting or display period)
         bool zaPrijenos = true;    // "Ispis iznosa ZA PRIJENOS na kraju svake stranice"
         int redovaPoStranici = 30; // rows on the first A4 page (later pages hold six more)
         Kriterij kriterij = Kriterij::Svi;
@@ -101,6 +102,10 @@ private:
     // sviDatumi: the craftsmen's paid book, which reads the rows of every date.
     QString UvjetKnjige(Upit& u, const QDate& od, const QDate& do_, bool sviDatumi = false) const;
     QList<const Veza*> VezeStavke(const QString& stavka) const;
+    // The general ledger's received invoices are paid by what the counter items of their links in
+    // the period debit together (the invoice's own item left out).
+    bool GlavnaUlazna() const;
+    rtl::Currency PlacenoDugovno(const QString& stavka) const;
     QString CelijeRacunaIPartnera(const ado::TDataSet& r) const;
     Iznosi ZbrojeviDonosa(const Filteri& f, Placeno placeni) const;
     void UcitajVeze(const Filteri& f);

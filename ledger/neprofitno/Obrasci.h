@@ -139,7 +139,7 @@ struct OpisObrasca {
     std::vector<ZbrojObrasca> zbrojevi{};
     std::vector<RazdobljeObrasca> razdoblja{}; // empty: the whole year only
     PrethodniStupac prethodni = PrethodniStupac::IstoRazdobljeProsleGodine;
-    bool racunajStupac4 = false;       // the form has "Računaj stupac 4"
+    bool racunajStupac4 = false;         // the form has "Računaj stupac 4"
     std::vector<int> provjeraUpisanih{}; // typed rows the check shapes as well
     std::vector<int> bezIndeksa{};       // rows without an index, not cleared either
     const char* poljeGodine = "edtGodina";
@@ -188,9 +188,9 @@ struct OpisObrasca {
     const char* porukaGodine = nullptr;
     bool godinaDo = false;
     const char* poljeRazdoblja = "cbRazdoblje";
-    bool podaciPriUcitavanju = false;         // the entity's data read again at every load
+    bool podaciPriUcitavanju = false;           // the entity's data read again at every load
     std::vector<const char*> vrsteIzvjestaja{}; // "cbVrstaIzvjestaja" (empty: none)
-    bool revizija = false;                    // the radio buttons of the audit duty
+    bool revizija = false;                      // the radio buttons of the audit duty
     // The statement's own print (nullptr: the print of the NPF forms).
     void (*ispis)(const OpisObrasca&, const ZaglavljeObrasca&, const IznosiObrasca&) = nullptr;
     // The sub-tables' heading rows of the print before a row: its cells separated by "|" (the

@@ -57,10 +57,12 @@ bool sPorezomNaPotrosnju(bool ulazna, const Knjiga& k) {
 
 TfrmNeprofitnoIspisKnjigaPDV::TfrmNeprofitnoIspisKnjigaPDV(QWidget* owner, bool ulazna,
                                                            const Knjiga& knjigaForme)
-    : TfrmNeprofitnoIspis(owner,
-                          ulazna ? QStringLiteral("Knjiga ulaznih računa (v.2011.01)")
-                                 : QStringLiteral("Knjiga izlaznih računa (v.2011.01)"),
-                          knjigaForme),
+    // The general ledger's books name their layout "_v.2011.01".
+    : TfrmNeprofitnoIspis(
+          owner,
+          (ulazna ? QStringLiteral("Knjiga ulaznih računa (") : QStringLiteral("Knjiga izlaznih računa (")) +
+              (&knjigaForme == &Financijsko() ? QStringLiteral("_v.2011.01)") : QStringLiteral("v.2011.01)")),
+          knjigaForme),
       ulazna_(ulazna) {
     setObjectName(ulazna ? QStringLiteral("frmNeprofitnoIspisKnjigaUlaznihRacuna_v201101")
                          : QStringLiteral("frmNeprofitnoIspisKnjigaIzlaznihRacuna_v201101"));
@@ -192,6 +194,10 @@ TfrmNeprofitnoIspisKnjigaPDV::TfrmNeprofitnoIspisKnjigaPDV(QWidget* owner, bool 
     ld->addWidget(edtUkupniIznos, 2, 1);
     ld->addWidget(new QLabel(QStringLiteral("(ili više)"), dodatno), 2, 2);
     lk->addWidget(dodatno);
+    cbAnalizaPoSvimKnjigama = new QCheckBox(QStringLiteral("Analiza po svim knjigama"), kriterij);
+    cbAnalizaPoSvimKnjigama->setObjectName(QStringLiteral("cbAnalizaPoSvimKnjigama"));
+    cbAnalizaPoSvimKnjigama->setVisible(&knjigaForme == &Financijsko());
+    lk->addWidget(cbAnalizaPoSvimKnjigama);
     lk->addStretch();
 
     // "O&stalo": the carry-over rows and the page.
@@ -257,6 +263,23 @@ TfrmNeprofitnoIspisKnjigaPDV::TfrmNeprofitnoIspisKnjigaPDV(QWidget* owner, bool 
         if (rbNeplaceni->isChecked())
             rbNeplaceniClick();
     });
+    // The general ledger's books: "Neplaćeni" ticks the analysis over every book, "Svi" and
+    // "Plaćeni" clear it, and ticking it chooses "Neplaćeni".
+    if (&knjigaForme == &Financijsko()) {
+        framework::On(rbNeplaceni, &QRadioButton::toggled, this, [this] {
+            if (rbNeplaceni->isChecked())
+                cbAnalizaPoSvimKnjigama->setChecked(true);
+        });
+        for (QRadioButton* r : {rbSvi, rbPlaceni})
+            framework::On(r, &QRadioButton::toggled, this, [this, r] {
+                if (r->isChecked())
+                    cbAnalizaPoSvimKnjigama->setChecked(false);
+            });
+        framework::On(cbAnalizaPoSvimKnjigama, &QCheckBox::toggled, this, [this] {
+            if (cbAnalizaPoSvimKnjigama->isChecked())
+                rbNeplaceni->setChecked(true);
+        });
+    }
     for (QRadioButton* r : {rbNeplaceniSvi, rbNeplaceniDoDatuma, rbNeplaceniOdDoDatuma})
         framework::On(r, &QRadioButton::toggled, this, [this, r, obrtnicke] {
             if (r->isChecked() && !obrtnicke)
@@ -383,6 +406,8 @@ void TfrmNeprofitnoIspisKnjigaPDV::Prikazi() {
     p.kriterij = rbNeplaceni->isChecked() ? K::Kriterij::Neplaceni
                  : rbPlaceni->isChecked() ? K::Kriterij::Placeni
                                           : K::Kriterij::Svi;
+    p.sveKnjige = &Knjiga_ == &Financijsko() && p.kriterij == K::Kriterij::Neplaceni &&
+                  !cbAnalizaPoSvimKnjigama->isChecked();
     // The craftsmen's books keep the due-date choice whatever the criterion.
     if (p.kriterij == K::Kriterij::Neplaceni || &Knjiga_ == &Obrtnici()) {
         if (rbNeplaceniDoDatuma->isChecked()) {
@@ -439,7 +464,10 @@ void TfrmNeprofitnoIspisKnjigaPDV::Prikazi() {
     ado::TADOConnection& conn = *framework::shellHooks().connMain;
     p.knjigaID = qKnjige->FieldByName(QStringLiteral("ID")).AsString();
     p.nazivKnjige = qKnjige->FieldByName(QStringLiteral("Naziv")).AsString();
-    p.knjizenjeOd = knjizenje::UcitajPostavke(conn, Knjiga_).KnjizenjeOdDatuma;
+    // The general ledger's books carry forward from the start of the user's display period, the
+    // other ledgers' from the start of the posting period.
+    const knjizenje::PostavkeKnjizenja postavke = knjizenje::UcitajPostavke(conn, Knjiga_);
+    p.knjizenjeOd = &Knjiga_ == &Financijsko() ? postavke.PrikazOdDatuma : postavke.KnjizenjeOdDatuma;
     p.knjiga = &Knjiga_;
     const izvjestaji::Filteri f = FilteriPerioda();
     K knjiga(conn, ulazna_, p);

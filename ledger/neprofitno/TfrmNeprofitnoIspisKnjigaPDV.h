@@ -39,6 +39,8 @@ public:
     QRadioButton *rbNeplaceniSvi, *rbNeplaceniDoDatuma, *rbNeplaceniOdDoDatuma;
     framework::TKWDateEdit *dtpDoDatumaValute1, *dtpOdDatumaValute, *dtpDoDatumaValute;
     QCheckBox* cbDodatno;
+    // The general ledger's books: off with "Neplaćeni", the unpaid of every book are read.
+    QCheckBox* cbAnalizaPoSvimKnjigama;
     QRadioButton *rbBrojNeplacenih, *rbUkupanIznos;
     QLineEdit *edtBrojNeplacenih, *edtUkupniIznos;
     QCheckBox* cbZaPrijenos;

@@ -3,6 +3,7 @@
 #include "framework/Guard.h"
 #include "framework/Poruke.h"
 #include "framework/report/ReportEnvironment.h"
+#include "funkcije/ValutaZaDatum.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -104,6 +105,10 @@ void TfrmNeprofitnoIspisObrazacKonta::FormShow() {
     if (!windowTitle().contains(QLatin1String(" - AOP: ")))
         SetCaption(Caption() + QStringLiteral(" - AOP: ") + AOP);
     osvjezi();
+    // The free accounts' turnover is shown as stored: a period across a change of the home
+    // currency is named (the dialog opens all the same).
+    funkcije::RazdobljeUKunama(*framework::reportConnection(), QDateTime(od_, QTime(0, 0)),
+                               QDateTime(do_, QTime(0, 0)));
 }
 
 void TfrmNeprofitnoIspisObrazacKonta::osvjezi() {

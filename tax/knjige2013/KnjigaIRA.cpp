@@ -62,8 +62,7 @@ QString uvjet(const OpcijeIRA& o, Vrijednosti& v) {
         s += QStringLiteral(" AND I.KnjigaID = CAST(:Knjiga AS uuid)");
         v.emplace_back(QStringLiteral("Knjiga"), o.knjigaID);
     } else if (o.obrtnici) {
-        s += QStringLiteral(" AND OP.Naziv IN ('IRA', 'BLA') AND coalesce(PK.KnjigaEU, 0) = 0"
-                            " AND coalesce(PK.KnjigaTPPO, 0) = 0");
+        s += QStringLiteral(" AND coalesce(PK.KnjigaEU, 0) = 0 AND coalesce(PK.KnjigaTPPO, 0) = 0");
     } else {
         s += QStringLiteral(" AND PK.ObrazacIRA = 1");
     }
@@ -290,8 +289,11 @@ PodaciIRA DohvatiPodatkeIRA(ado::TADOConnection& conn, const OpcijeIRA& o, const
     // The columns with turnover in the period: an exempt column by its own sum, a rate by its tax.
     {
         Vrijednosti v;
-        // The general ledger's paid book checks the columns over the whole year it reads.
-        const bool godina = o.financijsko && o.kriterij == ura::Kriterij::Placeni;
+        // The general ledger's and the craftsmen's paid books check the columns over the whole
+        // year they read (the craftsmen's book of daily turnover, whose rows are their own
+        // payment, over the period).
+        const bool godina =
+            o.kriterij == ura::Kriterij::Placeni && (o.financijsko || (o.obrtnici && !o.knjigaBLA));
         const QString sql =
             QStringLiteral("SELECT ") + stupci(false, true) + izvor(o) + uvjet(o, v) +
             (godina ? razdoblje("Od", "Do", v, QDate(o.od.year(), 1, 1), QDate(o.od.year(), 12, 31))

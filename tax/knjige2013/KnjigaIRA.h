@@ -38,6 +38,7 @@ struct OpcijeIRA {
     QString ro;
     QDate od, do_;
     QString knjigaID, nazivKnjige; // empty: every regular book of the kind
+    bool knjigaBLA = false;        // the chosen book is one of daily turnover ("BLA")
     QString dokumentID;            // the general ledger's document kind; empty: every one
     bool odDoKnjizenja = false;    // the general ledger's second range of posting dates
     bool ukupnoZaPP = false, ukupnoZaPPbezStavki = false; // the general ledger's partner totals

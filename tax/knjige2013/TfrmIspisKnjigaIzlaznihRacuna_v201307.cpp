@@ -617,6 +617,7 @@ OpcijeIRA TfrmIspisKnjigaIzlaznihRacuna_v201307::opcije() const {
     o.od = datum(dtpOdDatuma);
     o.do_ = datum(dtpDoDatuma);
     o.knjigaID = knjigaID();
+    o.knjigaBLA = !o.knjigaID.isEmpty() && qKnjigeIRA->FieldByName("Opis").AsString() == QLatin1String("BLA");
     o.dokumentID = dokumentID();
     o.odDoKnjizenja = financijsko_ && cbOdDoDatumaIzdavanja->isChecked();
     o.ukupnoZaPP = financijsko_ && cbUkupnoZaPP->isChecked();

@@ -557,7 +557,13 @@ TfrmIspisKnjigaUlaznihRacuna_v202301::TfrmIspisKnjigaUlaznihRacuna_v202301(QWidg
         postaviPeriod(od, do_);
     });
     na(btnDatumProslaGodina, [this, godina] {
-        const auto [od, do_] = godina(QDate::currentDate().year() - 1);
+        // The craftsmen's 2013.07 book: the previous year up to today's day and month.
+        const QDate danas = QDate::currentDate();
+        if (&izdanje_ == &Izdanje201307() && k_.vrsta == VrstaKnjigovodstva::Obrtnici) {
+            postaviPeriod(QDate(danas.year() - 1, 1, 1), danas.addYears(-1));
+            return;
+        }
+        const auto [od, do_] = godina(danas.year() - 1);
         postaviPeriod(od, do_);
     });
     na(btnDatumProsliMjesec, [this] {
@@ -634,6 +640,11 @@ TfrmIspisKnjigaUlaznihRacuna_v202301::TfrmIspisKnjigaUlaznihRacuna_v202301(QWidg
 }
 
 void TfrmIspisKnjigaUlaznihRacuna_v202301::kriterijSviIliPlaceni() {
+    // The craftsmen's 2013.07 book keeps the due-date choice, which filters every criterion.
+    if (&izdanje_ == &Izdanje201307() && k_.vrsta == VrstaKnjigovodstva::Obrtnici) {
+        oznaci(cbNeplaceniIspisiSamoUkupnoZaPP, false);
+        return;
+    }
     ponisti(rbNeplaceniSvi);
     ponisti(rbNeplaceniDoDatuma);
     ponisti(rbNeplaceniOdDoDatuma);
@@ -754,6 +765,7 @@ OpcijeURA TfrmIspisKnjigaUlaznihRacuna_v202301::opcije() const {
     o.dodatnoBrojNeplacenih = rbNeplaceniDodatnoBrojNeplacenih->isChecked();
     o.dodatnoUkupanIznos = rbNeplaceniDodatnoUkupanIznos->isChecked();
     o.samoKolonePrometa = cbIspisKolonaPoreza->isChecked();
+    o.bezKnjigaR2 = izdanje_.bezKnjigaR2;
     // Under cash-basis VAT an invoice of an earlier year paid in the period is deducted now: the
     // general ledger's and the craftsmen's paid books (rows of the year) take it as well, and the
     // non-profit ledger's (rows of the period) an invoice of any earlier day.
@@ -771,6 +783,7 @@ IzgledURA TfrmIspisKnjigaUlaznihRacuna_v202301::izgled(bool naplacene) const {
     i.do_ = o.do_;
     i.valuta = funkcije::OznakaDomaceValute(*framework::reportConnection(), QDateTime(o.do_, QTime()));
     i.naplacene = naplacene;
+    i.osnovica0 = izdanje_.verzijaObrasca != QLatin1String("1.0");
     i.kriterij = o.kriterij;
     i.rok = o.rok;
     i.doDatumaValute1 = o.doDatumaValute1;
@@ -960,14 +973,17 @@ void TfrmIspisKnjigaUlaznihRacuna_v202301::btnPrikaziClick() {
     const bool xml = cbFormirajXmlDatoteku->isChecked();
     const bool naplacene = funkcije::ObracunPremaNaplacenimNaknadamaNaDan(conn, ro, QDateTime(do_, QTime()));
     if (xml) {
-        // A craftsman outside cash-basis VAT is told which invoices his file follows.
-        if (k_.vrsta == VrstaKnjigovodstva::Obrtnici && !naplacene)
+        // The craftsmen's 2013.07 file always follows the payments; the later one, outside
+        // cash-basis VAT, the invoices, which the craftsman is told.
+        const bool placeniObrtnika2013 =
+            k_.vrsta == VrstaKnjigovodstva::Obrtnici && &izdanje_ == &Izdanje201307();
+        if (k_.vrsta == VrstaKnjigovodstva::Obrtnici && !placeniObrtnika2013 && !naplacene)
             framework::ShowMessage(
                 QStringLiteral("Formira se XML Obrazac URA prema izdanim/primljenim računima"));
         const QString odbijeno = ProvjeriOdabirZaXml(
             {rbSvi->isChecked(), rbPlaceni->isChecked(), rbKnjigaSve->isChecked(), rbDokumentSvi->isChecked(),
              rbSortPoRednomBrojuIzKnjigeURA->isChecked(), rbRedniBrojIzKnjizenja->isChecked()},
-            naplacene);
+            naplacene, placeniObrtnika2013);
         if (!odbijeno.isEmpty()) {
             framework::ShowMessage(odbijeno);
             return;
@@ -1008,13 +1024,14 @@ void TfrmIspisKnjigaUlaznihRacuna_v202301::btnPrikaziClick() {
             napredak->repaint();
         };
         korak(KoraciDohvata().front());
+        const bool knjiga2013 = &izdanje_ == &Izdanje201307();
         try {
-            podaci =
-                DohvatiPodatkeURA(conn, opcije(), [this, korak](const QString& sql, const QString& oznaka) {
+            podaci = DohvatiPodatkeURA(
+                conn, opcije(), [this, korak, knjiga2013](const QString& sql, const QString& oznaka) {
                     const KorakDohvata& k = KorakDohvataURA(oznaka);
                     // The book of 2013 passes the paid carry-forward's steps, which it does not
                     // read, before the columns' turnover.
-                    if (oznaka == QLatin1String("provjera prometa") && &izdanje_ == &Izdanje201307()) {
+                    if (oznaka == QLatin1String("provjera prometa") && knjiga2013) {
                         if (k_.vrsta != VrstaKnjigovodstva::Neprofitno)
                             korak(KorakDohvataURA(QStringLiteral("DonosPlaceni")));
                         korak({{}, 7, QStringLiteral("Dohvat podataka [broj plaćenih donosa]..."), {}, {}});
@@ -1022,7 +1039,7 @@ void TfrmIspisKnjigaUlaznihRacuna_v202301::btnPrikaziClick() {
                     korak(k);
                     // The craftsmen's book of 2013 names its column check and its rows its own way.
                     QString poruka = k.porukaSql;
-                    if (&izdanje_ == &Izdanje201307() && k_.vrsta == VrstaKnjigovodstva::Obrtnici) {
+                    if (knjiga2013 && k_.vrsta == VrstaKnjigovodstva::Obrtnici) {
                         if (oznaka == QLatin1String("provjera prometa"))
                             poruka = QStringLiteral("SQL.Text je u Clipboardu (provjera kolona)...");
                         else if (oznaka == QLatin1String("STAVKE"))
@@ -1032,7 +1049,14 @@ void TfrmIspisKnjigaUlaznihRacuna_v202301::btnPrikaziClick() {
                 });
         } catch (const GreskaDohvata& g) {
             napredak->close();
-            framework::ErrorBox(g.Poruka());
+            // The 2013 books of the non-profit and the craftsmen's ledgers name their column check
+            // by its rate columns.
+            framework::ErrorBox(
+                g.oznaka == QLatin1String("provjera prometa") && knjiga2013 &&
+                        k_.vrsta != VrstaKnjigovodstva::Financijsko
+                    ? QStringLiteral("Došlo je do greške u dohvatu podataka (kolonaPorez): \r\n\r\n") +
+                          g.tekst
+                    : g.Poruka());
             return;
         }
     }

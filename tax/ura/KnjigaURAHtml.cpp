@@ -339,7 +339,7 @@ bool Pisac::Pisi() {
             partnerRacuna_ += a[UkupniIznos];
             tekuciRacuna_ += a[UkupniIznos];
             // The file takes the invoice also when the book shows only the partners' totals.
-            if (!i_.naplacene && uPeriodu && ImaIznoseZaXml(a))
+            if (!i_.naplacene && uPeriodu && ImaIznoseZaXml(a, i_.osnovica0))
                 xml_.Dodaj(RacunIzIznosa(r.isporucitelj, a));
             if (!bezStavki && (uPeriodu || imaVeze)) {
                 QString red = QStringLiteral("<tr>");
@@ -420,7 +420,7 @@ bool Pisac::Pisi() {
                     provjeriStranicu(true);
                 }
             }
-            if (i_.naplacene && ImaIznoseZaXml(naplaceno))
+            if (i_.naplacene && ImaIznoseZaXml(naplaceno, i_.osnovica0))
                 xml_.Dodaj(RacunIzIznosa(r.isporucitelj, naplaceno));
             if (neplaceni && neplacen && placenoRacuna[UkupniIznos] != rtl::Currency()) {
                 if (!i_.samoUkupnoZaPP) {

@@ -38,6 +38,9 @@ struct IzgledURA {
     bool samoKolonePrometa = true;
     bool ukupnoZaPP = false, ukupnoZaPPbezStavki = false;
     bool neIspisujNeplacene = false; // the craftsmen's "Ne ispisuj stavke računa koji nisu plaćeni"
+    // The layout has a 0 % base: a column of the book and of the file (R19), where it alone makes a
+    // row (from the 2023.01 books on).
+    bool osnovica0 = true;
 };
 
 class IzlazKnjige {

@@ -42,14 +42,16 @@ class Stranica {
 public:
     Stranica(const PodaciURA& d, const IzgledURA& i, IzlazKnjige& o) : d_(d), i_(i), o_(o) {
         for (Stupac b : kOsnovice)
-            if (d.Zastavica(b))
+            if (f(b))
                 ++N;
         for (const StopaKnjige& s : kStopeKnjige)
             if (d.Zastavica(s.osnovica))
                 ++K;
     }
 
-    bool f(Stupac osnovica) const { return d_.Zastavica(osnovica); }
+    bool f(Stupac osnovica) const {
+        return (osnovica != Osnovica0 || i_.osnovica0) && d_.Zastavica(osnovica);
+    }
 
     void Pocetak(const QString& odjel, bool uvlaka) {
         const QString naslov = NaslovKnjigeURA(i_);
@@ -296,7 +298,7 @@ bool IspisiKnjiguURANeprofitno(const PodaciURA& d, const IzgledURA& i, IzlazKnji
             if (r.datumKnjizenja >= i.od && r.datumKnjizenja <= i.do_) {
                 kumulativ += a;
                 partner += a;
-                if (!i.naplacene && ImaIznoseZaXml(a))
+                if (!i.naplacene && ImaIznoseZaXml(a, i.osnovica0))
                     xml.Dodaj(RacunIzIznosa(r.isporucitelj, a));
             }
             redak(Poslije::Racun, k + 1 < d.redovi.size());
@@ -326,7 +328,7 @@ bool IspisiKnjiguURANeprofitno(const PodaciURA& d, const IzgledURA& i, IzlazKnji
                 naplaceno += dio;
                 redak(Poslije::Placanje, true);
             }
-            if (i.naplacene && ImaIznoseZaXml(naplaceno))
+            if (i.naplacene && ImaIznoseZaXml(naplaceno, i.osnovica0))
                 xml.Dodaj(RacunIzIznosa(r.isporucitelj, naplaceno));
         }
         // The partner's subtotal of the unpaid book.
@@ -498,7 +500,7 @@ void IspisiKnjiguURAObrtnici(const PodaciURA& d, const IzgledURA& i, const Iznos
                 o.Pisi(t + s.Celije(a, desnoNowrap) + QStringLiteral("</tr>"));
                 upozori(a, false);
                 brojac += 2;
-                if (!i.naplacene && oznakaPerioda && ImaIznoseZaXml(a))
+                if (!i.naplacene && oznakaPerioda && ImaIznoseZaXml(a, i.osnovica0))
                     xml.Dodaj(RacunIzIznosa(r.isporucitelj, a));
                 ispisaniUkupno = a[UkupniIznos];
             }
@@ -531,7 +533,7 @@ void IspisiKnjiguURAObrtnici(const PodaciURA& d, const IzgledURA& i, const Iznos
                 placenoUPeriodu += dio;
                 provjeri(Poslije::Placanje);
             }
-            if (i.naplacene && ImaIznoseZaXml(naplaceno))
+            if (i.naplacene && ImaIznoseZaXml(naplaceno, i.osnovica0))
                 xml.Dodaj(RacunIzIznosa(r.isporucitelj, naplaceno));
             for (const VezaURA* l : tem) {
                 if (l->id == r.id)

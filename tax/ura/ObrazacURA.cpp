@@ -19,8 +19,8 @@ QString OznakaIznosa(IznosXmlURA i) {
     return QString::fromLatin1(kOznake[i]);
 }
 
-bool ImaIznoseZaXml(const IznosiURA& a) {
-    rtl::Currency z = a[Osnovica0];
+bool ImaIznoseZaXml(const IznosiURA& a, bool osnovica0) {
+    rtl::Currency z = osnovica0 ? a[Osnovica0] : rtl::Currency();
     for (Stupac s :
          {Pretporez5MSO, Pretporez5NMSO, Pretporez10MSO, Pretporez10NMSO, Pretporez13MSO, Pretporez13NMSO,
           Pretporez23MSO, Pretporez23NMSO, Pretporez25MSO, Pretporez25NMSO, Pretporez22MSO, Pretporez22NMSO,

@@ -48,8 +48,9 @@ struct IsporuciteljURA {
 // The row of an invoice: the supplier's data cut to the file's lengths and the amounts summed
 // as the file counts them (the old rates 10, 22 and 23 % with 13 and 25 %).
 RacunXml RacunIzIznosa(const IsporuciteljURA& isporucitelj, const IznosiURA& iznosi);
-// Whether the row belongs in the file: its 0 % base or any input VAT is not zero.
-bool ImaIznoseZaXml(const IznosiURA& iznosi);
+// Whether the row belongs in the file: its input VAT, or (where the file has the column) its 0 %
+// base, is not zero.
+bool ImaIznoseZaXml(const IznosiURA& iznosi, bool osnovica0 = true);
 
 struct RacuniXml {
     std::vector<RacunXml> racuni;

@@ -44,8 +44,8 @@ void blokovi(UpitURA& u, const OpcijeURA& o) {
     if (!o.knjigaID.isEmpty())
         u.Uvjet("U.KnjigaID = CAST(:Knjiga AS uuid)", "Knjiga", o.knjigaID);
     else if (o.prefiks == QLatin1String("Obrtnici"))
-        u.Uvjet("coalesce(PK.KnjigaEU, 0) = 0 AND coalesce(PK.KnjigaTPPO, 0) = 0 AND coalesce(PK.KnjigaR2, "
-                "0) = 0");
+        u.Uvjet(QStringLiteral("coalesce(PK.KnjigaEU, 0) = 0 AND coalesce(PK.KnjigaTPPO, 0) = 0") +
+                (o.bezKnjigaR2 ? QStringLiteral(" AND coalesce(PK.KnjigaR2, 0) = 0") : QString()));
     else
         u.Uvjet("PK.ObrazacURA = 1");
     if (!o.dokumentID.isEmpty())
@@ -152,11 +152,11 @@ QString GreskaDohvata::Poruka() const {
     return KorakDohvataURA(oznaka).greska + tekst;
 }
 
-QString ProvjeriOdabirZaXml(const OdabirZaXml& o, bool naplacene) {
+QString ProvjeriOdabirZaXml(const OdabirZaXml& o, bool naplacene, bool uvijekPlaceni) {
     QString r;
-    if (naplacene && !o.placeni)
+    if ((naplacene || uvijekPlaceni) && !o.placeni)
         r += QStringLiteral("- u sekciji Kriterij mora biti označeno Plaćeni\r\n");
-    if (!naplacene && !o.svi)
+    if (!naplacene && !uvijekPlaceni && !o.svi)
         r += QStringLiteral("- u sekciji Kriterij mora biti označeno Svi\r\n");
     if (!o.sveKnjige)
         r += QStringLiteral("- u sekciji Osnovno mora biti označeno Sve redovne knjige URA\r\n");
@@ -168,6 +168,10 @@ QString ProvjeriOdabirZaXml(const OdabirZaXml& o, bool naplacene) {
         r += QStringLiteral("- u sekciji Osnovno mora biti označeno Redni broj uzeti iz knjiženja\r\n");
     if (r.isEmpty())
         return r;
+    if (uvijekPlaceni)
+        return QStringLiteral(
+                   "Kada je izabrano formiranje XML datoteke\r\nmoraju biti izabrane ove opcije:\r\n\r\n") +
+               r;
     return (naplacene
                 ? QStringLiteral("Kada je izabrano formiranje XML datoteke\r\na označen je obračun PDV-a "
                                  "prema naplaćenim naknadama,\r\nmoraju biti izabrane ove opcije:\r\n\r\n")

@@ -46,6 +46,8 @@ struct OpcijeURA {
     // Cash-basis VAT with "Plaćeni": the rows of earlier (or later) years whose links lie in the
     // period come too, as the file counts what was paid in the period.
     bool placenoUPerioduSvihGodina = false;
+    // The craftsmen's regular books leave out the R2 suppliers' books too (the 2023.01 books).
+    bool bezKnjigaR2 = true;
 };
 
 // The form's choices that the XML file demands, to be named when missing.
@@ -53,8 +55,9 @@ struct OdabirZaXml {
     bool svi, placeni, sveKnjige, sviDokumenti, poRbrKnjigeURA, rbrIzKnjizenja;
 };
 // The refusal of the XML file's preconditions (empty when they hold); naplacene: the entity
-// is on cash-basis VAT on the to-date.
-QString ProvjeriOdabirZaXml(const OdabirZaXml& o, bool naplacene);
+// is on cash-basis VAT on the to-date; uvijekPlaceni: the book's file follows the payments
+// whatever the VAT regime (the craftsmen's 2013.07 book).
+QString ProvjeriOdabirZaXml(const OdabirZaXml& o, bool naplacene, bool uvijekPlaceni = false);
 // The bookkeeping service's edits as typed: exactly the name alone, or the first name and
 // surname without it, pass. Empty when they do.
 QString ProvjeriServis(const QString& naziv, const QString& ime, const QString& prezime);

@@ -35,9 +35,9 @@ TEST_F(Knjige2013KrozVrpcu, EveryBookOfLayout201307OpensForTheBookkeeper) {
         {"actFinancijskoIzvjestajKnjigaIzlaznihRacuna_v201307",
          "Financijsko knjigovodstvo - Knjiga izlaznih računa (v.2013.07)"},
         {"actFinancijskoIzvjestajKnjigaUlaznihRacuna_v201101",
-         "Financijsko knjigovodstvo - Knjiga ulaznih računa (v.2011.01)"},
+         "Financijsko knjigovodstvo - Knjiga ulaznih računa (_v.2011.01)"},
         {"actFinancijskoIzvjestajKnjigaIzlaznihRacuna_v201101",
-         "Financijsko knjigovodstvo - Knjiga izlaznih računa (v.2011.01)"},
+         "Financijsko knjigovodstvo - Knjiga izlaznih računa (_v.2011.01)"},
         {"actFinancijskoIspisTSIPOD", "Financijsko knjigovodstvo - Obrazac TSI-POD"},
     };
     ribbon::Ribbon* vrpca = prijava(knjigovoda());

@@ -205,7 +205,7 @@ TEST_F(GlavnaKnjiga, TheInvoiceBooksOf2011AreTheGeneralLedgersOwn) {
     auto ira = Forma<TfrmNeprofitnoIspisKnjigaPDV>("TfrmFinancijskoIspisKnjigaIzlaznihRacuna_v201101");
     ASSERT_TRUE(ira);
     ira->FormShow();
-    EXPECT_EQ(ira->windowTitle(), "Financijsko knjigovodstvo - Knjiga izlaznih računa (v.2011.01)");
+    EXPECT_EQ(ira->windowTitle(), "Financijsko knjigovodstvo - Knjiga izlaznih računa (_v.2011.01)");
     // A typed name of no book chooses none.
     ira->leKnjiga->setText("Knjiga nepostojeća");
     seam.clear();
@@ -252,7 +252,7 @@ TEST_F(GlavnaKnjiga, TheInvoiceBooksOf2011AreTheGeneralLedgersOwn) {
     auto ura = Forma<TfrmNeprofitnoIspisKnjigaPDV>("TfrmFinancijskoIspisKnjigaUlaznihRacuna_v201101");
     ASSERT_TRUE(ura);
     ura->FormShow();
-    EXPECT_EQ(ura->windowTitle(), "Financijsko knjigovodstvo - Knjiga ulaznih računa (v.2011.01)");
+    EXPECT_EQ(ura->windowTitle(), "Financijsko knjigovodstvo - Knjiga ulaznih računa (_v.2011.01)");
     // The book is picked from the list of received-invoice books by its button.
     EXPECT_EQ(ura->lbKnjiga->objectName(), "lbKnjigaURA");
     QStringList knjige;
@@ -323,4 +323,191 @@ TEST_F(GlavnaKnjiga, TheIssuedBookOf2011ShowsTheTaxOnConsumption) {
     EXPECT_EQ(redak("1-1|"),
               "1-1|R-1|10.03.2025.|Gost GK||125,00|0,00|0,00|0,00|0,00|0,00|100,00|25,00|10,00");
     EXPECT_EQ(redak("Ukupno:"), "Ukupno:|125,00|0,00|0,00|0,00|0,00|0,00|100,00|25,00|10,00");
+}
+
+// The general ledger's books carry forward from the user's display period (from 1.3.2025), not
+// from his posting period (from 1.1.2024). F-1 of 10.2.2025 (250,00: 200,00 and 50,00) lies before
+// it, A-1 of 10.3.2025 (125,00: 100,00 and 25,00) in it. Columns as in the book of March:
+//   March: "DONOS" 0 (the period starts where the display does); "Ukupno:" A-1 alone, 125,00.
+//   April: "DONOS" A-1 alone, 125,00 | 100,00 | 25,00 (F-1 stays out); "Ukupno:" the same.
+TEST_F(GlavnaKnjiga, TheBooksOf2011CarryForwardFromTheDisplayPeriod) {
+    const QString kupac = skalar(vlasnik(), "INSERT INTO PoslovniPartneri (Naziv1, StatusNeaktivno) VALUES "
+                                            "('Kupac donosa', 0) RETURNING ID");
+    const QStringList f1 =
+        knjiziGK("Izlazni računi", {2025, 2, 10},
+                 {{"1200", "250", "0", kupac}, {"7500", "0", "200", {}}, {"2400", "0", "50", {}}});
+    knjigaPDV("FinancijskoIRA", f1[0], "Knjiga izlaznih računa", "F-1", {2025, 2, 10},
+              "Osnovica25, Porez25, UkupanIznos", "200, 50, 250");
+    const QStringList a1 =
+        knjiziGK("Izlazni računi", {2025, 3, 10},
+                 {{"1200", "125", "0", kupac}, {"7500", "0", "100", {}}, {"2400", "0", "25", {}}});
+    knjigaPDV("FinancijskoIRA", a1[0], "Knjiga izlaznih računa", "A-1", {2025, 3, 10},
+              "Osnovica25, Porez25, UkupanIznos", "100, 25, 125");
+
+    auto ira = Forma<TfrmNeprofitnoIspisKnjigaPDV>("TfrmFinancijskoIspisKnjigaIzlaznihRacuna_v201101");
+    ASSERT_TRUE(ira);
+    ira->FormShow();
+    ira->leKnjiga->setText("Knjiga izlaznih računa");
+    ira->rbSvi->setChecked(true);
+    ira->cbIspisKolonaPoreza->setChecked(false);
+    const QString nule = "0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00";
+    const auto ispis = [&](const QDate& od, const QDate& do_) {
+        ira->dtpOdDatuma->SetDate(od);
+        ira->dtpDoDatuma->SetDate(do_);
+        ira->btnPrikazi->click();
+        QMap<QString, QString> r;
+        for (const QString& x : redovi(Stranica()))
+            for (const char* oznaka : {"DONOS|", "Ukupno:|"})
+                if (x.startsWith(QLatin1String(oznaka)))
+                    r[QString::fromLatin1(oznaka)] = x;
+        return r;
+    };
+    const QString a1Iznosi = "125,00|" + nule + "|100,00|25,00";
+    auto r = ispis({2025, 3, 1}, {2025, 3, 31});
+    EXPECT_EQ(r.value("DONOS|"), "DONOS|0,00|" + nule + "|0,00|0,00");
+    EXPECT_EQ(r.value("Ukupno:|"), "Ukupno:|" + a1Iznosi);
+    r = ispis({2025, 4, 1}, {2025, 4, 30});
+    EXPECT_EQ(r.value("DONOS|"), "DONOS|" + a1Iznosi);
+    EXPECT_EQ(r.value("Ukupno:|"), "Ukupno:|" + a1Iznosi);
+}
+
+// The mapping dialog of a period across the change of the home currency (kuna to 31.12.2022, euro
+// from 1.1.2023, as a new installation ships them) names it when shown and opens all the same; a
+// period of one currency shows nothing.
+TEST_F(GlavnaKnjiga, TheMappingDialogNamesAPeriodOfTwoHomeCurrencies) {
+    const OpisObrasca& t = ObrazacTSIPODFinancijsko();
+    seam.clear();
+    TfrmNeprofitnoIspisObrazacKonta jedna(nullptr, t, QStringLiteral("06"), QDate(2025, 1, 1),
+                                          QDate(2025, 3, 31));
+    jedna.FormShow();
+    EXPECT_TRUE(seam.shown().isEmpty()) << seam.lastText().toStdString();
+    TfrmNeprofitnoIspisObrazacKonta dvije(nullptr, t, QStringLiteral("06"), QDate(2022, 12, 1),
+                                          QDate(2023, 1, 31));
+    dvije.FormShow();
+    ASSERT_EQ(seam.shown().size(), 1);
+    EXPECT_TRUE(seam.lastText().contains("U traženom periodu datuma valuta nije ista."))
+        << seam.lastText().toStdString();
+    EXPECT_EQ(dvije.windowTitle(), "Financijsko knjigovodstvo - Obrazac TSI-POD - Konta - AOP: 06");
+}
+
+// The general ledger's unpaid received invoices of March 2025: D-2 (5.3., 1.000,00: 25 % base
+// 800,00, input VAT 200,00) paid 400,00 on 20.3., E-1 (6.3., 100,00: 80,00 and 20,00) not paid.
+// Columns: not taxable, 0 %, 25 % base, total, input VAT, deductible, not deductible.
+//   D-2 on a white row in full; "PLAĆENO:" 0,4 of it: 320,00 | 400,00 | 80,00;
+//   "NEPLAĆENO:" the rest: 480,00 | 600,00 | 120,00; E-1 on a grey row, nothing under it.
+//   "Ukupno:" what is left to pay: 480 + 80 = 560,00 | 600 + 100 = 700,00 | 120 + 20 = 140,00.
+TEST_F(GlavnaKnjiga, TheUnpaidReceivedBookOf2011ListsAPartPaymentAndTheRest) {
+    const QString dobavljac =
+        skalar(vlasnik(), "INSERT INTO PoslovniPartneri (Naziv1, StatusNeaktivno) VALUES "
+                          "('Dobavljač dijela', 0) RETURNING ID");
+    const QStringList d =
+        knjiziGK("Ulazni računi", {2025, 3, 5},
+                 {{"4100", "800", "0", {}}, {"1400", "200", "0", {}}, {"2200", "0", "1000", dobavljac}});
+    // The voucher's item of the account (the voucher keeps its items in its own order).
+    const auto konta = [](const QStringList& stavke, const char* konto) {
+        for (const QString& id : stavke)
+            if (skalar(vlasnik(), "SELECT k.Konto FROM FinancijskoStavke s JOIN KontniPlan k ON k.ID = "
+                                  "s.KontoID WHERE s.ID = " +
+                                      kljuc(id)) == QLatin1String(konto))
+                return id;
+        return QString();
+    };
+    const QString racunD = konta(d, "2200");
+    knjigaPDV("FinancijskoURA", racunD, "Knjiga ulaznih računa", "D-2", {2025, 3, 5},
+              "Osnovica25, Pretporez25MSO, UkupniIznos", "800, 200, 1000");
+    const QStringList e =
+        knjiziGK("Ulazni računi", {2025, 3, 6},
+                 {{"4100", "80", "0", {}}, {"1400", "20", "0", {}}, {"2200", "0", "100", dobavljac}});
+    knjigaPDV("FinancijskoURA", konta(e, "2200"), "Knjiga ulaznih računa", "E-1", {2025, 3, 6},
+              "Osnovica25, Pretporez25MSO, UkupniIznos", "80, 20, 100");
+    const QStringList izvod = knjiziGK("Bankovni izvod", {2025, 3, 20},
+                                       {{"2200", "400", "0", dobavljac}, {"1000", "0", "400", {}}});
+    ledger::knjizenje::ZatvoriStavke(knjigovodja(), racunD, konta(izvod, "2200"), rtl::Currency::fromInt(400),
+                                     {});
+
+    auto ura = Forma<TfrmNeprofitnoIspisKnjigaPDV>("TfrmFinancijskoIspisKnjigaUlaznihRacuna_v201101");
+    ASSERT_TRUE(ura);
+    ura->FormShow();
+    ura->leKnjiga->setText("Knjiga ulaznih računa");
+    ura->dtpOdDatuma->SetDate(QDate(2025, 3, 1));
+    ura->dtpDoDatuma->SetDate(QDate(2025, 3, 31));
+    ura->rbNeplaceni->setChecked(true);
+    ura->cbIspisKolonaPoreza->setChecked(true);
+    seam.clear();
+    ura->btnPrikazi->click();
+    const QString html = Stranica();
+    const QStringList r = redovi(html);
+    const auto pocinje = [&r](const QString& pocetak) {
+        QStringList n;
+        for (const QString& x : r)
+            if (x.startsWith(pocetak))
+                n << x;
+        return n;
+    };
+    const auto zavrsava = [](const QStringList& l, const QString& kraj) {
+        return l.size() == 1 && l.front().endsWith(kraj);
+    };
+    EXPECT_TRUE(zavrsava(pocinje("1-3|D-2|"), "|0,00|0,00|800,00|1.000,00|200,00|200,00|0,00"))
+        << pocinje("1-3|D-2|").join('\n').toStdString() << "\n"
+        << seam.lastText().toStdString();
+    EXPECT_TRUE(zavrsava(pocinje("PLAĆENO:"), "|0,00|0,00|320,00|400,00|80,00|80,00|0,00"))
+        << pocinje("PLAĆENO:").join('\n').toStdString();
+    EXPECT_TRUE(zavrsava(pocinje("NEPLAĆENO:"), "|0,00|0,00|480,00|600,00|120,00|120,00|0,00"))
+        << pocinje("NEPLAĆENO:").join('\n').toStdString();
+    EXPECT_TRUE(zavrsava(pocinje("2-3|E-1|"), "|0,00|0,00|80,00|100,00|20,00|20,00|0,00"))
+        << pocinje("2-3|E-1|").join('\n').toStdString();
+    EXPECT_TRUE(html.contains("style=\"background: #F0F0F0;\">E-1</td>"));
+    EXPECT_FALSE(html.contains("style=\"background: #F0F0F0;\">D-2</td>"));
+    EXPECT_EQ(pocinje("Ukupno:"), QStringList({"Ukupno:|0,00|0,00|560,00|700,00|140,00|140,00|0,00"}));
+}
+
+// The general ledger's unpaid issued invoices of March 2025 over the books: A-1 (125,00: 100,00 and
+// 25,00) in "Knjiga izlaznih računa", X-1 (250,00: 200,00 and 50,00) in the shipped book of the EU
+// and third countries, neither paid. "Neplaćeni" ticks "Analiza po svim knjigama": the chosen
+// book's A-1 alone, "Ukupno:" 125,00; the analysis off: every book, 375,00 | 300,00 | 75,00; "Svi"
+// clears it and reads the chosen book again, 125,00.
+TEST_F(GlavnaKnjiga, TheUnpaidIssuedBookOf2011ReadsEveryBookWithoutTheAnalysis) {
+    const QString kupac = skalar(vlasnik(), "INSERT INTO PoslovniPartneri (Naziv1, StatusNeaktivno) VALUES "
+                                            "('Kupac knjiga', 0) RETURNING ID");
+    const QStringList a =
+        knjiziGK("Izlazni računi", {2025, 3, 10},
+                 {{"1200", "125", "0", kupac}, {"7500", "0", "100", {}}, {"2400", "0", "25", {}}});
+    knjigaPDV("FinancijskoIRA", a[0], "Knjiga izlaznih računa", "A-1", {2025, 3, 10},
+              "Osnovica25, Porez25, UkupanIznos", "100, 25, 125");
+    const QStringList x =
+        knjiziGK("Izlazni računi", {2025, 3, 11},
+                 {{"1200", "250", "0", kupac}, {"7500", "0", "200", {}}, {"2400", "0", "50", {}}});
+    knjigaPDV("FinancijskoIRA", x[0], "Knjiga izlaznih računa - EU i treće zemlje", "X-1", {2025, 3, 11},
+              "Osnovica25, Porez25, UkupanIznos", "200, 50, 250");
+
+    auto ira = Forma<TfrmNeprofitnoIspisKnjigaPDV>("TfrmFinancijskoIspisKnjigaIzlaznihRacuna_v201101");
+    ASSERT_TRUE(ira);
+    ira->FormShow();
+    ira->leKnjiga->setText("Knjiga izlaznih računa");
+    ira->dtpOdDatuma->SetDate(QDate(2025, 3, 1));
+    ira->dtpDoDatuma->SetDate(QDate(2025, 3, 31));
+    ira->cbIspisKolonaPoreza->setChecked(false);
+    const QString nule = "0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00";
+    const auto ukupno = [&] {
+        seam.clear();
+        ira->btnPrikazi->click();
+        QStringList n;
+        for (const QString& r : redovi(Stranica()))
+            if (r.startsWith("Ukupno:"))
+                n << r;
+        return n.join('\n');
+    };
+    EXPECT_FALSE(ira->cbAnalizaPoSvimKnjigama->isChecked());
+    ira->rbNeplaceni->setChecked(true);
+    EXPECT_TRUE(ira->cbAnalizaPoSvimKnjigama->isChecked());
+    EXPECT_EQ(ukupno(), "Ukupno:|125,00|" + nule + "|100,00|25,00");
+    ira->cbAnalizaPoSvimKnjigama->setChecked(false);
+    EXPECT_TRUE(ira->rbNeplaceni->isChecked());
+    EXPECT_EQ(ukupno(), "Ukupno:|375,00|" + nule + "|300,00|75,00") << seam.lastText().toStdString();
+    ira->rbSvi->setChecked(true);
+    ira->cbAnalizaPoSvimKnjigama->setChecked(true);
+    EXPECT_TRUE(ira->rbNeplaceni->isChecked());
+    ira->rbSvi->setChecked(true);
+    EXPECT_FALSE(ira->cbAnalizaPoSvimKnjigama->isChecked());
+    EXPECT_EQ(ukupno(), "Ukupno:|125,00|" + nule + "|100,00|25,00");
 }

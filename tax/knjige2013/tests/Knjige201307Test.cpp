@@ -154,9 +154,10 @@ TEST_F(Knjige201307, NeprofitnaKnjigaUlaznihIObrazacURAVerzije10) {
     ASSERT_EQ(dialogs.shown().size(), 1) << dialogs.lastText().toStdString();
     EXPECT_TRUE(dialogs.lastText().startsWith("XML datoteka je formirana."))
         << dialogs.lastText().toStdString();
-    // Not taxable, 0 %, 10 %, 25 %, total, input VAT, then 10 % and 25 % deductible and not.
-    const QStringList mjesec{"0,00",  "40,00", "50,00", "100,00", "220,00",
-                             "30,00", "5,00",  "0,00",  "20,00",  "5,00"};
+    // Not taxable, 10 %, 25 %, total, input VAT, then 10 % and 25 % deductible and not; the
+    // layout has no 0 % column (N-1's 40 stays only in its total 165).
+    //   10 %: 50 | 25 %: 100 | total 165 + 55 = 220 | input VAT 20 + 5 + 5 = 30 | 5, 0 | 20, 5
+    const QStringList mjesec{"0,00", "50,00", "100,00", "220,00", "30,00", "5,00", "0,00", "20,00", "5,00"};
     const QString html = stranica();
     EXPECT_EQ(jedan(html, ">U periodu:</td>"), mjesec);
     EXPECT_EQ(jedan(html, ">Ukupno:</td>"), mjesec);
@@ -183,6 +184,30 @@ TEST_F(Knjige201307, NeprofitnaKnjigaUlaznihIObrazacURAVerzije10) {
               "je uključen Obračun prema naplaćenim naknadama.\r\n[Poslovni subjekti -> "
               "Pravnost i PDV]\r\nLokacija: " +
                   f->XmlDatoteka);
+}
+
+// The 2013.07 file has no 0 % base: an invoice of a 0 % base alone (80,00, no input VAT) gives
+// it no row, nor has the book a 0 % column; the invoice of 25 % (100 + 25) is the file's one row.
+//   "U periodu:": not taxable 0 | 25 %: 100 | total 80 + 125 = 205 | input VAT 25 | 25, 0
+TEST_F(Knjige201307, RacunSamoSOsnovicom0NijeRedakObrascaURAVerzije10) {
+    knjigovodstvo = "Neprofitno";
+    const PodaciSuite& s = suite();
+    const QString p = partnerTocno("Dobavljač nulte stope", s.hr, "69435151530");
+    racun({2026, 3, 5}, s.uraHR, p, "N-0", {{"Osnovica0", "80"}, {"UkupniIznos", "80"}});
+    racun({2026, 3, 6}, s.uraHR, p, "N-3",
+          {{"Osnovica25", "100"}, {"Pretporez25MSO", "25"}, {"UkupniIznos", "125"}});
+    auto* f = forma<TfrmNeprofitnoIspisKnjigaUlaznihRacuna_v201307>({2026, 3, 1}, {2026, 3, 31});
+    f->cbFormirajXmlDatoteku->click();
+    dialogs.clear();
+    f->btnPrikazi->click();
+    const QString html = stranica();
+    EXPECT_FALSE(html.contains(">0%</th>"));
+    EXPECT_EQ(jedan(html, ">U periodu:</td>"),
+              QStringList({"0,00", "100,00", "205,00", "25,00", "25,00", "0,00"}));
+    const QString xml = QString::fromUtf8(procitaj(f->XmlDatoteka));
+    EXPECT_EQ(xml.count("<R>"), 1) << dialogs.lastText().toStdString();
+    EXPECT_TRUE(xml.contains("<R2>N-3</R2>"));
+    EXPECT_FALSE(xml.contains("<R2>N-0</R2>"));
 }
 
 TEST_F(Knjige201307, KnjigaUlaznihObrtnikaPlacenaKrozKPI) {
@@ -225,8 +250,8 @@ TEST_F(Knjige201307, KnjigaR2DobavljacaUKnjiziUlaznihObrtnika) {
                      lit(stavka));
     };
 
+    // The file (and so the numbering) asks for "Plaćeni", the form's default.
     auto* f = forma<TfrmObrtniciIspisKnjigaUlaznihRacuna_v201307>({2026, 1, 1}, {2026, 4, 30});
-    f->rbSvi->click();
     f->cbFormirajXmlDatoteku->click();
     dialogs.clear();
     f->btnPrikazi->click();
@@ -248,6 +273,97 @@ TEST_F(Knjige201307, KnjigaR2DobavljacaUKnjiziUlaznihObrtnika) {
     const QStringList bezR2 = jedan(stranica(), ">DONOS PLAĆENI</td>");
     EXPECT_FALSE(bezR2.isEmpty());
     EXPECT_FALSE(bezR2.contains("100,00") || bezR2.contains("80,00")) << bezR2.join(' ').toStdString();
+}
+
+// The R2 supplier's invoice that the 2013.07 craftsmen's book numbers is also a row of that book
+// and of its file. A craftsman on cash-basis VAT, April, "Plaćeni": R-1 (25 %: 40 + 10 = 50) and
+// R2-1 (200 + 50 = 250), each paid in full in April through the book of receipts and expenses.
+//   cells: not taxable, base 25 %, total, input tax, 25 % deductible, 25 % not deductible
+//   "U periodu:" = "Ukupno:" = "Plaćeno u periodu:" = 0 | 40 + 200 = 240 | 50 + 250 = 300 | 10 + 50 = 60 | 60
+//   | 0 file: two rows; R2-1's base 25 % 200.00, total 250.00, input tax 50.00.
+TEST_F(Knjige201307, RacunR2DobavljacaURedovimaIDatoteciKnjigeUlaznihObrtnika) {
+    knjigovodstvo = "Obrtnici";
+    const PodaciSuite& s = suite();
+    db().Execute("UPDATE RadneOrganizacije SET ObracunPremaNaplacenimNaknadama = 1 WHERE ID = " + lit(ro));
+    const QString r2 =
+        novi("INSERT INTO PorezneKnjige (Naziv, OpisPorezneKnjigeID, KnjigaR2) VALUES ('U-RA R2 "
+             "dobavljača', (SELECT ID FROM OpisiPoreznihKnjiga WHERE Naziv = 'URA'), 1)");
+    const QString p = partner("Dobavljač R2", s.hr, "69435151530");
+    const QString r1 = racun({2026, 4, 2}, s.uraHR, p, "R-1",
+                             {{"Osnovica25", "40"}, {"Pretporez25MSO", "10"}, {"UkupniIznos", "50"}});
+    const QString naR2 = racun({2026, 4, 10}, r2, p, "R2-1",
+                               {{"Osnovica25", "200"}, {"Pretporez25MSO", "50"}, {"UkupniIznos", "250"}});
+    placanje({2026, 4, 20}, r1, "50", 1, s.kpi);
+    placanje({2026, 4, 21}, naR2, "250", 1, s.kpi);
+
+    auto* f = forma<TfrmObrtniciIspisKnjigaUlaznihRacuna_v201307>({2026, 4, 1}, {2026, 4, 30});
+    ASSERT_TRUE(f->rbPlaceni->isChecked());
+    f->cbFormirajXmlDatoteku->click();
+    dialogs.clear();
+    f->btnPrikazi->click();
+    const QString html = stranica();
+    const QStringList april{"0,00", "240,00", "300,00", "60,00", "60,00", "0,00"};
+    EXPECT_EQ(jedan(html, ">U periodu:</td>"), april) << dialogs.lastText().toStdString();
+    EXPECT_EQ(jedan(html, ">Plaćeno u periodu:</td>"), april);
+    EXPECT_EQ(jedan(html, ">Ukupno:</td>"), april);
+
+    QXmlStreamReader xml(procitaj(f->XmlDatoteka));
+    QList<QMap<QString, QString>> racuni;
+    while (!xml.atEnd())
+        if (xml.readNext() == QXmlStreamReader::StartElement) {
+            if (xml.name() == QLatin1String("R"))
+                racuni << QMap<QString, QString>{};
+            else if (!racuni.isEmpty() && xml.name().startsWith(QLatin1String("R")))
+                racuni.last()[xml.name().toString()] = xml.readElementText();
+        }
+    ASSERT_EQ(racuni.size(), 2) << dialogs.lastText().toStdString();
+    const auto redakR2 = std::find_if(racuni.cbegin(), racuni.cend(), [](const QMap<QString, QString>& r) {
+        return r.value("R2") == "R2-1";
+    });
+    ASSERT_NE(redakR2, racuni.cend());
+    EXPECT_EQ(redakR2->value("R10"), "200.00");
+    EXPECT_EQ(redakR2->value("R11"), "250.00");
+    EXPECT_EQ(redakR2->value("R12"), "50.00");
+}
+
+// The craftsmen's 2013.07 received-invoice form: "P" gives 1 January of the previous year to
+// today's day and month of it (today 2.1.2027: 1.1.2026 to 2.1.2026); "Svi" and "Plaćeni" keep the
+// chosen due-date option.
+TEST_F(Knjige201307, GumbPIKriterijKnjigeUlaznihObrtnika) {
+    knjigovodstvo = "Obrtnici";
+    auto* f = forma<TfrmObrtniciIspisKnjigaUlaznihRacuna_v201307>({2026, 4, 1}, {2026, 4, 30});
+    const QDate danas = QDate::currentDate();
+    f->btnDatumProslaGodina->click();
+    EXPECT_EQ(f->dtpOdDatuma->Date().toDate(), QDate(danas.year() - 1, 1, 1));
+    // (29 February has no day of the previous year: what it gives is not fixed.)
+    if (const QDate dan(danas.year() - 1, danas.month(), danas.day()); dan.isValid())
+        EXPECT_EQ(f->dtpDoDatuma->Date().toDate(), dan);
+    f->rbNeplaceniDoDatuma->click();
+    EXPECT_TRUE(f->rbNeplaceni->isChecked());
+    f->rbSvi->click();
+    EXPECT_TRUE(f->rbNeplaceniDoDatuma->isChecked());
+    f->rbPlaceni->click();
+    EXPECT_TRUE(f->rbNeplaceniDoDatuma->isChecked());
+}
+
+// The craftsmen's 2013.07 file always asks for "Plaćeni" under its own heading, also outside
+// cash-basis VAT; "Plaćeni" passes without a notice.
+TEST_F(Knjige201307, DatotekaKnjigeUlaznihObrtnikaTraziPlacene) {
+    knjigovodstvo = "Obrtnici";
+    auto* f = forma<TfrmObrtniciIspisKnjigaUlaznihRacuna_v201307>({2026, 4, 1}, {2026, 4, 30});
+    f->cbFormirajXmlDatoteku->click();
+    f->rbSvi->click();
+    dialogs.clear();
+    f->btnPrikazi->click();
+    ASSERT_EQ(dialogs.shown().size(), 1);
+    EXPECT_EQ(dialogs.lastText(), "Kada je izabrano formiranje XML datoteke\r\nmoraju biti izabrane ove "
+                                  "opcije:\r\n\r\n- u sekciji Kriterij mora biti označeno Plaćeni\r\n");
+    f->rbPlaceni->click();
+    dialogs.clear();
+    f->btnPrikazi->click();
+    for (const auto& d : dialogs.shown())
+        EXPECT_FALSE(d.text.startsWith("Kada je izabrano") || d.text.startsWith("Formira se"))
+            << d.text.toStdString();
 }
 
 // With the SQL-text switch on (a click on the bottom panel's free area), the craftsmen's paid
@@ -505,6 +621,35 @@ TEST_F(Knjige201307, SviRacuniObrtnikaBezPodredaka) {
     EXPECT_EQ(jedan(html, ">Ukupno:</td>"), QStringList({"300,00", "0,00", "0,00", "240,00", "60,00"}));
 }
 
+// With all regular books the craftsmen's issued-invoice book takes every book that is neither an
+// EU nor a TPPO book, whatever its kind: an invoice of a book of the kind "IRA-U" (200 + 50) is
+// in it beside one of the kind "IRA" (40 + 10); one of an EU book is not.
+//   "Ukupno:": total 250 + 50 = 300,00 | not taxable 0 | 0 % 0 | 25 %: 240,00, 60,00
+TEST_F(Knjige201307, SveKnjigeIzlaznihObrtnikaBiloKojeVrste) {
+    knjigovodstvo = "Obrtnici";
+    const QString ira = novi("INSERT INTO PorezneKnjige (Naziv, OpisPorezneKnjigeID) VALUES ('I-RA obrt " +
+                             ro.mid(1, 8) + "', " + lit(opis("IRA")) + ")");
+    const QString druga =
+        novi("INSERT INTO PorezneKnjige (Naziv, OpisPorezneKnjigeID) VALUES ('I-RA usluge " + ro.mid(1, 8) +
+             "', " + lit(opis("IRA-U")) + ")");
+    const QString eu =
+        novi("INSERT INTO PorezneKnjige (Naziv, OpisPorezneKnjigeID, KnjigaEU) VALUES ('I-RA EU " +
+             ro.mid(1, 8) + "', " + lit(opis("IRA")) + ", 1)");
+    const QString k = partner("Kupac", suite().hr, "69435151530");
+    izlazni({2026, 5, 5}, druga, k, "U-1",
+            {{"Osnovica25", "200"}, {"Porez25", "50"}, {"UkupanIznos", "250"}});
+    izlazni({2026, 5, 6}, ira, k, "I-1", {{"Osnovica25", "40"}, {"Porez25", "10"}, {"UkupanIznos", "50"}});
+    izlazni({2026, 5, 7}, eu, k, "E-1", {{"Osnovica25", "400"}, {"Porez25", "100"}, {"UkupanIznos", "500"}});
+    auto* f = forma<TfrmObrtniciIspisKnjigaIzlaznihRacuna_v201307>({2026, 5, 1}, {2026, 5, 31});
+    ASSERT_TRUE(f->rbKnjigaSve->isChecked());
+    f->rbSvi->click();
+    f->btnPrikazi->click();
+    const QString html = stranica();
+    EXPECT_EQ(jedan(html, ">U-1</td>"), QStringList({"250,00", "0,00", "0,00", "200,00", "50,00"}));
+    EXPECT_FALSE(html.contains(">E-1</td>"));
+    EXPECT_EQ(jedan(html, ">Ukupno:</td>"), QStringList({"300,00", "0,00", "0,00", "240,00", "60,00"}));
+}
+
 // Pages of the craftsmen's paid book, 41 rows in portrait with a tax column printed: 41 less 3
 // lines, two a book row, so the first "Za prijenos:" follows the 19th invoice.
 TEST_F(Knjige201307, StraniceKnjigeIzlaznihObrtnika) {
@@ -716,6 +861,32 @@ TEST_F(Knjige201307, UpozorenjeSkriveneStopeKnjigeObrtnika) {
     EXPECT_EQ(poruke, QStringList({redak, placanje, redak}));
     // Total, not taxable, 0 % value: no 5 % column.
     EXPECT_EQ(jedan(stranica(), ">A-1</td>"), QStringList({"105,00", "0,00", "0,00"}));
+}
+
+// The craftsmen's paid book reads the invoices of the year, so it shows the columns of the year's
+// turnover: a 13 % invoice of January (100 + 13 = 113) paid in full in March, with no 13 % turnover
+// in March, keeps its 13 % columns and gives no warning of hidden columns.
+//   "Plaćeno u periodu:": total 113,00 | not taxable 0 | 0 % value 0 | 13 %: 100,00, 13,00
+TEST_F(Knjige201307, PlaceniObrtnikaKoloneStopaPrometaGodine) {
+    knjigovodstvo = "Obrtnici";
+    const QString ira = novi("INSERT INTO PorezneKnjige (Naziv, OpisPorezneKnjigeID) VALUES ('I-RA obrt " +
+                             ro.mid(1, 8) + "', " + lit(opis("IRA")) + ")");
+    const QString k = partner("Kupac", suite().hr, "69435151530");
+    const QString j = izlazni({2026, 1, 12}, ira, k, "J-1",
+                              {{"Osnovica13", "100"}, {"Porez13", "13"}, {"UkupanIznos", "113"}});
+    uplata({2026, 3, 16}, j, "113", suite().kpi);
+    auto* f = forma<TfrmObrtniciIspisKnjigaIzlaznihRacuna_v201307>({2026, 3, 1}, {2026, 3, 31});
+    ASSERT_TRUE(f->rbPlaceni->isChecked());
+    dialogs.clear();
+    f->btnPrikazi->click();
+    QStringList poruke;
+    for (const auto& p : dialogs.shown())
+        poruke << p.text;
+    EXPECT_TRUE(poruke.isEmpty()) << poruke.join('|').toStdString();
+    const QString html = stranica();
+    EXPECT_EQ(jedan(html, ">Plaćeno u periodu:</td>"),
+              QStringList({"113,00", "0,00", "0,00", "100,00", "13,00"}));
+    EXPECT_EQ(jedan(html, ">PLAĆENO:</td>"), QStringList({"113,00", "0,00", "0,00", "100,00", "13,00"}));
 }
 
 // An item's text with markup is printed as text, not as part of the page.
