@@ -178,18 +178,12 @@ TfrmNadogradnjaBaze::TfrmNadogradnjaBaze(QWidget* parent) : QWidget(parent) {
 
     framework::On(popis, &QPushButton::clicked, this, [this] { cmbStaraBazaEnter(); });
     framework::On(cmbStaraBaza, &QComboBox::activated, this, [this] { cmbStaraBazaChange(); });
-    framework::On(cbSveDatotekaZaNadogradnju, &QCheckBox::clicked, this, [this] {
-        cbJednaDatotekeZaNadogradnju->setChecked(!cbSveDatotekaZaNadogradnju->isChecked());
-        cmbNazivDatotekeZaNadogradnju->setEnabled(cbJednaDatotekeZaNadogradnju->isChecked());
-        UcitajMemoSQL(cbJednaDatotekeZaNadogradnju->isChecked());
-    });
-    framework::On(cbJednaDatotekeZaNadogradnju, &QCheckBox::clicked, this, [this] {
-        cbSveDatotekaZaNadogradnju->setChecked(!cbJednaDatotekeZaNadogradnju->isChecked());
-        cmbNazivDatotekeZaNadogradnju->setEnabled(cbJednaDatotekeZaNadogradnju->isChecked());
-        UcitajMemoSQL(cbJednaDatotekeZaNadogradnju->isChecked());
-    });
+    framework::On(cbSveDatotekaZaNadogradnju, &QCheckBox::clicked, this,
+                  [this] { cbSveDatotekaZaNadogradnjuClick(); });
+    framework::On(cbJednaDatotekeZaNadogradnju, &QCheckBox::clicked, this,
+                  [this] { cbJednaDatotekeZaNadogradnjuClick(); });
     framework::On(cmbNazivDatotekeZaNadogradnju, &QComboBox::activated, this,
-                  [this] { UcitajMemoSQL(true); });
+                  [this] { cmbNazivDatotekeZaNadogradnjuChange(); });
     framework::On(pcMain, &QTabWidget::currentChanged, this,
                   [this] { btnPokreni->setVisible(pcMain->currentIndex() == 0); });
     framework::On(btnPokreni, &QPushButton::clicked, this, [this] { btnPokreniClick(); });
@@ -199,6 +193,23 @@ TfrmNadogradnjaBaze::TfrmNadogradnjaBaze(QWidget* parent) : QWidget(parent) {
 ado::ConnectionParams TfrmNadogradnjaBaze::prijava() const {
     return alati::ParametriVeze(cmbStaraServer->currentText(), cmbStaraBaza->currentText(),
                                 edtStaraLogin->text(), edtStaraPass->text());
+}
+
+// The two script choices exclude each other; the script shown follows the choice.
+void TfrmNadogradnjaBaze::cbSveDatotekaZaNadogradnjuClick() {
+    cbJednaDatotekeZaNadogradnju->setChecked(!cbSveDatotekaZaNadogradnju->isChecked());
+    cmbNazivDatotekeZaNadogradnju->setEnabled(cbJednaDatotekeZaNadogradnju->isChecked());
+    UcitajMemoSQL(cbJednaDatotekeZaNadogradnju->isChecked());
+}
+
+void TfrmNadogradnjaBaze::cbJednaDatotekeZaNadogradnjuClick() {
+    cbSveDatotekaZaNadogradnju->setChecked(!cbJednaDatotekeZaNadogradnju->isChecked());
+    cmbNazivDatotekeZaNadogradnju->setEnabled(cbJednaDatotekeZaNadogradnju->isChecked());
+    UcitajMemoSQL(cbJednaDatotekeZaNadogradnju->isChecked());
+}
+
+void TfrmNadogradnjaBaze::cmbNazivDatotekeZaNadogradnjuChange() {
+    UcitajMemoSQL(true);
 }
 
 void TfrmNadogradnjaBaze::FormShow() {

@@ -64,6 +64,9 @@ public:
     bool DohvatiVerzijuBaze();
     bool UcitejSQLDatotekeUListe();
     void UcitajMemoSQL(bool jednaDatoteka);
+    void cbSveDatotekaZaNadogradnjuClick();
+    void cbJednaDatotekeZaNadogradnjuClick();
+    void cmbNazivDatotekeZaNadogradnjuChange();
     void cmbStaraBazaEnter();
     void cmbStaraBazaChange();
     void NapuniTabliceServisa();
