@@ -85,14 +85,8 @@ RacuniOdabir::RacuniOdabir(QWidget* owner, ado::TADOConnection& conn, const QStr
     qBlagajne->setObjectName("qBlagajne");
     gb->addWidget(qBlagajne);
     sadrzaj_->addWidget(gBl);
-    framework::On(rbModulProdaja, &QRadioButton::clicked, this, [this] {
-        FModul = QStringLiteral("Prodaja");
-        PodesiPrefiksTablice();
-    });
-    framework::On(rbModuPOSBlagajna, &QRadioButton::clicked, this, [this] {
-        FModul = QStringLiteral("POS blagajna");
-        PodesiPrefiksTablice();
-    });
+    framework::On(rbModulProdaja, &QRadioButton::clicked, this, [this] { rbModulProdajaClick(); });
+    framework::On(rbModuPOSBlagajna, &QRadioButton::clicked, this, [this] { rbModuPOSBlagajnaClick(); });
     framework::On(qPoslovneJedinice, &QComboBox::currentIndexChanged, this, [this] { PrikaziBlagajne(); });
 }
 
@@ -118,6 +112,16 @@ void RacuniOdabir::FormShow() {
         FModul = QStringLiteral("POS blagajna");
         rbModuPOSBlagajna->setChecked(true);
     }
+    PodesiPrefiksTablice();
+}
+
+void RacuniOdabir::rbModulProdajaClick() {
+    FModul = QStringLiteral("Prodaja");
+    PodesiPrefiksTablice();
+}
+
+void RacuniOdabir::rbModuPOSBlagajnaClick() {
+    FModul = QStringLiteral("POS blagajna");
     PodesiPrefiksTablice();
 }
 
@@ -245,7 +249,7 @@ TfrmRacuniUvoz::TfrmRacuniUvoz(QWidget* owner, ado::TADOConnection& conn, const 
                   [] { framework::ShowMessage(QString::fromUtf8(kPomocUvoza)); });
     framework::On(btnIzborZipDatoteke, &QPushButton::clicked, this, [this] { btnIzborZipDatotekeClick(); });
     framework::On(btnOznaciSveDatoteke, &QPushButton::clicked, this, [this] { OznaciSveDatoteke(); });
-    framework::On(qBlagajne, &QComboBox::currentIndexChanged, this, [this] { dbgridDIR->clear(); });
+    framework::On(qBlagajne, &QComboBox::currentIndexChanged, this, [this] { qBlagajneAfterScroll(); });
 }
 
 void TfrmRacuniUvoz::FormShow() {
@@ -304,6 +308,11 @@ void TfrmRacuniUvoz::IzabranaArhiva(const QString& zip) {
         btnOznaciSveDatoteke->setChecked(true);
         OznaciSveDatoteke();
     }
+}
+
+// Another till: the file list of the archive chosen before goes.
+void TfrmRacuniUvoz::qBlagajneAfterScroll() {
+    dbgridDIR->clear();
 }
 
 void TfrmRacuniUvoz::OznaciSveDatoteke() {

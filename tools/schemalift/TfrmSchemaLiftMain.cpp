@@ -384,9 +384,9 @@ TfrmSchemaLiftMain::TfrmSchemaLiftMain(QWidget* parent) : QWidget(parent) {
     };
     const OpisGrupe grupe[] = {
         {&loginiNadogradnja, "LOGIN NA NADOGRAĐENOM (NOVOM) SERVERU:", "lbKorisniciServerNadogradnjaPopis",
-         nullptr},
+         "lbKorisniciServerNadogradnja"},
         {&loginiReferentni, "LOGIN NA REFERENTNOM (STAROM) SERVERU:", "lbKorisniciServerReferentniPopis",
-         nullptr},
+         "lbKorisniciServerReferentni"},
         {&korisniciNadogradnja, "KORISNICI NADOGRAĐENE (NOVE) BAZE:", "lbKorisniciBazaNadogradnjaPopis",
          "edtKorisniciBazaNadogradnja"},
         {&korisniciReferentni, "KORISNICI REFERENTNE (STARE) BAZE:", "lbKorisniciBazaReferentnaPopis",
