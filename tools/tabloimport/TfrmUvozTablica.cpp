@@ -223,14 +223,12 @@ TfrmUvozTablica::TfrmUvozTablica(QWidget* parent) : QWidget(parent) {
     // The handlers.
     for (QRadioButton* rb : nacini)
         framework::On(rb, &QRadioButton::toggled, this, [this] { zatvoriPrikaze(); });
-    for (Strana* s : {&referentna, &odrediste}) {
-        framework::On(s->baza, &QComboBox::activated, this, [this, s] { cmbBazaChange(*s); });
-        framework::On(s->server, &QComboBox::currentTextChanged, this, [this, s] {
-            s->baza->clear();
-            s->verzija->clear();
-            PrikaziOpis(*s);
-        });
-    }
+    framework::On(referentna.baza, &QComboBox::activated, this, [this] { cmbReferentnaBazaChange(); });
+    framework::On(odrediste.baza, &QComboBox::activated, this, [this] { cmbOdredisteBazaChange(); });
+    framework::On(referentna.server, &QComboBox::currentTextChanged, this,
+                  [this] { cmbReferentniServerChange(); });
+    framework::On(odrediste.server, &QComboBox::currentTextChanged, this,
+                  [this] { cmbOdredisteServerChange(); });
     framework::On(dbgridReferentniPopisTablica, &QListWidget::currentTextChanged, this,
                   [this] { qReferentniPopisTablicaAfterScroll(); });
     framework::On(edtTraziTablicu, &QLineEdit::textEdited, this, [this] { TraziTablicu(); });
@@ -244,9 +242,9 @@ TfrmUvozTablica::TfrmUvozTablica(QWidget* parent) : QWidget(parent) {
                   [this] { cbOznaciSveOdredisneStavkeClick(); });
     framework::On(btnPrikaziPodatke, &QPushButton::clicked, this, [this] { PrikaziPodatke(); });
     framework::On(btnUveziPodatkeIzReferentneKojihNemaUOdredisnoj, &QPushButton::clicked, this,
-                  [this] { btnUveziClick(true); });
+                  [this] { btnUveziPodatkeIzReferentneKojihNemaUOdredisnojClick(); });
     framework::On(btnUveziPodatkeIzOdredisneKojihNemaUReferentnoj, &QPushButton::clicked, this,
-                  [this] { btnUveziClick(false); });
+                  [this] { btnUveziPodatkeIzOdredisneKojihNemaUReferentnojClick(); });
     framework::On(btnAzurirajIDuOdredisnojTablici, &QPushButton::clicked, this,
                   [this] { btnAzurirajIDuOdredisnojTabliciClick(); });
     framework::On(btnAzurirajPraznineSaNullZaIzabraneKolone, &QPushButton::clicked, this,
@@ -404,7 +402,8 @@ QGroupBox* TfrmUvozTablica::strana(Strana& s, const QString& naslov) {
     s.opis->setWordWrap(true);
     f->addRow(s.opis);
     // Entering the pick list logs the side in and lists its databases.
-    framework::On(ucitaj, &QPushButton::clicked, this, [this, &s] { cmbBazaEnter(s); });
+    framework::On(ucitaj, &QPushButton::clicked, this,
+                  [this, ref] { ref ? cmbReferentnaBazaEnter() : cmbOdredisteBazaEnter(); });
     return g;
 }
 
@@ -674,6 +673,45 @@ QStringList TfrmUvozTablica::idovi(QTableWidget* grid) const {
     return ids;
 }
 
+void TfrmUvozTablica::cmbReferentnaBazaEnter() {
+    cmbBazaEnter(referentna);
+}
+
+void TfrmUvozTablica::cmbOdredisteBazaEnter() {
+    cmbBazaEnter(odrediste);
+}
+
+void TfrmUvozTablica::cmbReferentnaBazaChange() {
+    cmbBazaChange(referentna);
+}
+
+void TfrmUvozTablica::cmbOdredisteBazaChange() {
+    cmbBazaChange(odrediste);
+}
+
+// Another server: the side's database list and server lines go until it is logged in again.
+void TfrmUvozTablica::cmbServerChange(Strana& s) {
+    s.baza->clear();
+    s.verzija->clear();
+    PrikaziOpis(s);
+}
+
+void TfrmUvozTablica::cmbReferentniServerChange() {
+    cmbServerChange(referentna);
+}
+
+void TfrmUvozTablica::cmbOdredisteServerChange() {
+    cmbServerChange(odrediste);
+}
+
+void TfrmUvozTablica::btnUveziPodatkeIzReferentneKojihNemaUOdredisnojClick() {
+    btnUveziClick(true);
+}
+
+void TfrmUvozTablica::btnUveziPodatkeIzOdredisneKojihNemaUReferentnojClick() {
+    btnUveziClick(false);
+}
+
 void TfrmUvozTablica::btnUveziClick(bool izReferentne) {
     QTableWidget* grid = izReferentne ? dbGridReferentniPodaci : dbGridOdredisniPodaci;
     QString prigovor;
@@ -707,6 +745,42 @@ void TfrmUvozTablica::btnUveziClick(bool izReferentne) {
     PrikaziPodatke();
 }
 
+// The marked rows of the two views pair by position: as many on each side.
+bool TfrmUvozTablica::IstiBrojIzabranihStavki() {
+    if (alati::OznaceniRedovi(*dbGridReferentniPodaci).size() !=
+        alati::OznaceniRedovi(*dbGridOdredisniPodaci).size()) {
+        framework::WarningBox("U obje tablice mora biti izabran isti broj stavki.");
+        return false;
+    }
+    return true;
+}
+
+// The first pair that differs is shown, its rows current in both views.
+bool TfrmUvozTablica::IzabraneStavkeIdenticne() {
+    const QList<int> ref = alati::OznaceniRedovi(*dbGridReferentniPodaci);
+    const QList<int> odr = alati::OznaceniRedovi(*dbGridOdredisniPodaci);
+    // The pairs must agree in every condition column, letter case aside.
+    auto vrijednost = [](QTableWidget* g, int red, const QString& kolona) {
+        for (int c = 0; c < g->columnCount(); ++c)
+            if (g->horizontalHeaderItem(c)->text().compare(kolona, Qt::CaseInsensitive) == 0)
+                return g->item(red, c)->text().toUpper();
+        return QString();
+    };
+    for (int i = 0; i < ref.size(); ++i)
+        for (const QString& c : uvjet())
+            if (vrijednost(dbGridReferentniPodaci, ref[i], c) !=
+                vrijednost(dbGridOdredisniPodaci, odr[i], c)) {
+                dbGridReferentniPodaci->clearSelection();
+                dbGridOdredisniPodaci->clearSelection();
+                dbGridReferentniPodaci->setCurrentCell(ref[i], 0);
+                dbGridOdredisniPodaci->setCurrentCell(odr[i], 0);
+                framework::WarningBox("Izabrane stavke nisu identične u obje tablice.\n"
+                                      "U gridu su locirane prve različite stavke.");
+                return false;
+            }
+    return true;
+}
+
 void TfrmUvozTablica::btnAzurirajIDuOdredisnojTabliciClick() {
     QString prigovor;
     if (alati::OznaceniRedovi(*dbGridReferentniPodaci).isEmpty() ||
@@ -726,31 +800,8 @@ void TfrmUvozTablica::btnAzurirajIDuOdredisnojTabliciClick() {
         framework::WarningBox(prigovor.trimmed());
         return;
     }
-    const QList<int> ref = alati::OznaceniRedovi(*dbGridReferentniPodaci);
-    const QList<int> odr = alati::OznaceniRedovi(*dbGridOdredisniPodaci);
-    if (ref.size() != odr.size()) {
-        framework::WarningBox("U obje tablice mora biti izabran isti broj stavki.");
+    if (!IstiBrojIzabranihStavki() || !IzabraneStavkeIdenticne())
         return;
-    }
-    // The pairs must agree in every condition column, letter case aside.
-    auto vrijednost = [](QTableWidget* g, int red, const QString& kolona) {
-        for (int c = 0; c < g->columnCount(); ++c)
-            if (g->horizontalHeaderItem(c)->text().compare(kolona, Qt::CaseInsensitive) == 0)
-                return g->item(red, c)->text().toUpper();
-        return QString();
-    };
-    for (int i = 0; i < ref.size(); ++i)
-        for (const QString& c : uvjet())
-            if (vrijednost(dbGridReferentniPodaci, ref[i], c) !=
-                vrijednost(dbGridOdredisniPodaci, odr[i], c)) {
-                dbGridReferentniPodaci->clearSelection();
-                dbGridOdredisniPodaci->clearSelection();
-                dbGridReferentniPodaci->setCurrentCell(ref[i], 0);
-                dbGridOdredisniPodaci->setCurrentCell(odr[i], 0);
-                framework::WarningBox("Izabrane stavke nisu identične u obje tablice.\n"
-                                      "U gridu su locirane prve različite stavke.");
-                return;
-            }
     const QString greska =
         AzurirajIDove(odrediste.veza, tablica(), idovi(dbGridReferentniPodaci), idovi(dbGridOdredisniPodaci));
     PrikaziPodatke();

@@ -115,6 +115,17 @@ private:
     void cbOznaciSveKoloneZaUvjetClick();
     void cbOznaciSveReferentneStavkeClick();
     void cbOznaciSveOdredisneStavkeClick();
+    bool IstiBrojIzabranihStavki();
+    void cmbReferentnaBazaEnter();
+    void cmbOdredisteBazaEnter();
+    void cmbReferentnaBazaChange();
+    void cmbOdredisteBazaChange();
+    void cmbServerChange(Strana& s);
+    void cmbReferentniServerChange();
+    void cmbOdredisteServerChange();
+    void btnUveziPodatkeIzReferentneKojihNemaUOdredisnojClick();
+    void btnUveziPodatkeIzOdredisneKojihNemaUReferentnojClick();
+    bool IzabraneStavkeIdenticne();
 };
 
 } // namespace tabloimport
