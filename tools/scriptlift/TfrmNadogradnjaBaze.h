@@ -72,6 +72,11 @@ public:
     void NapuniTabliceServisa();
     void btnPokreniClick();
     void btnServisClick(int servis);
+    void btnServisShrinkBazaClick();
+    void btnServisReindeksBazaClick();
+    void btnServisReindeksTablicaClick();
+    void btnServisStatistikaBazaClick();
+    void btnServisStatistikaTablicaClick();
     void btnDodatnoProvjeriModuleUPostavkamaClick();
     void btnDodatnoProvjeriModuleUPravaModuliClick();
     void btnDodatnoProvjerKorisnikeUPostavkeIPravaModuliClick();

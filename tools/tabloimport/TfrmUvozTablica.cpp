@@ -231,7 +231,7 @@ TfrmUvozTablica::TfrmUvozTablica(QWidget* parent) : QWidget(parent) {
                   [this] { cmbOdredisteServerChange(); });
     framework::On(dbgridReferentniPopisTablica, &QListWidget::currentTextChanged, this,
                   [this] { qReferentniPopisTablicaAfterScroll(); });
-    framework::On(edtTraziTablicu, &QLineEdit::textEdited, this, [this] { TraziTablicu(); });
+    framework::On(edtTraziTablicu, &QLineEdit::textEdited, this, [this] { edtTraziTablicuChange(); });
     framework::On(edtTraziTablicu, &QLineEdit::returnPressed, this, [this] { edtTraziTablicuKeyPress(); });
     framework::On(cbOznaciSveKolone, &QCheckBox::toggled, this, [this] { cbOznaciSveKoloneClick(); });
     framework::On(cbOznaciSveKoloneZaUvjet, &QCheckBox::toggled, this,
@@ -536,7 +536,7 @@ void TfrmUvozTablica::IzaberiTablicu(const QString& t) {
     PostaviNasloveTablica();
 }
 
-void TfrmUvozTablica::TraziTablicu() {
+void TfrmUvozTablica::edtTraziTablicuChange() {
     const QString tekst = edtTraziTablicu->text();
     if (tekst.isEmpty() || tekst == "%")
         return;

@@ -80,7 +80,7 @@ public:
     void PrikaziPodatke();
     void PostaviNasloveTablica();
     void PrikaziBrojStavki();
-    void TraziTablicu();
+    void edtTraziTablicuChange();
     void btnUveziClick(bool izReferentne);
     void btnAzurirajIDuOdredisnojTabliciClick();
     void btnAzurirajPraznineSaNullZaIzabraneKoloneClick();
