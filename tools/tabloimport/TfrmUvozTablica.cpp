@@ -537,6 +537,10 @@ void TfrmUvozTablica::IzaberiTablicu(const QString& t) {
 }
 
 void TfrmUvozTablica::edtTraziTablicuChange() {
+    TraziTablicu();
+}
+
+void TfrmUvozTablica::TraziTablicu() {
     const QString tekst = edtTraziTablicu->text();
     if (tekst.isEmpty() || tekst == "%")
         return;

@@ -80,7 +80,7 @@ public:
     void PrikaziPodatke();
     void PostaviNasloveTablica();
     void PrikaziBrojStavki();
-    void edtTraziTablicuChange();
+    void TraziTablicu();
     void btnUveziClick(bool izReferentne);
     void btnAzurirajIDuOdredisnojTabliciClick();
     void btnAzurirajPraznineSaNullZaIzabraneKoloneClick();
@@ -109,6 +109,7 @@ private:
     static void btnPomocUparivanjeClick();
     static void btnPomocFKClick();
     void qReferentniPopisTablicaAfterScroll();
+    void edtTraziTablicuChange();
     void edtTraziTablicuKeyPress();
     static void OznaciSveRetke(QAbstractItemView* grid, bool oznaci);
     void cbOznaciSveKoloneClick();
