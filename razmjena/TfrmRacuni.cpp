@@ -248,7 +248,7 @@ TfrmRacuniUvoz::TfrmRacuniUvoz(QWidget* owner, ado::TADOConnection& conn, const 
     framework::On(btnHelp, &QPushButton::clicked, this,
                   [] { framework::ShowMessage(QString::fromUtf8(kPomocUvoza)); });
     framework::On(btnIzborZipDatoteke, &QPushButton::clicked, this, [this] { btnIzborZipDatotekeClick(); });
-    framework::On(btnOznaciSveDatoteke, &QPushButton::clicked, this, [this] { OznaciSveDatoteke(); });
+    framework::On(btnOznaciSveDatoteke, &QPushButton::clicked, this, [this] { btnOznaciSveDatotekeClick(); });
     framework::On(qBlagajne, &QComboBox::currentIndexChanged, this, [this] { qBlagajneAfterScroll(); });
 }
 
@@ -260,9 +260,7 @@ void TfrmRacuniUvoz::FormShow() {
 void TfrmRacuniUvoz::PrikaziBlagajne() {
     RacuniOdabir::PrikaziBlagajne();
     SetCaption(FModul + QString::fromUtf8(" - Uvoz računa"));
-    dbgridDIR->clear();
-    btnOznaciSveDatoteke->setChecked(false);
-    btnOznaciSveDatoteke->setText(QString::fromUtf8("Označi sve datoteke"));
+    SakrijPopisDatoteka();
 }
 
 static bool jeXml(ado::TADOConnection& conn, const QString& pj, QString* mapa) {
@@ -312,7 +310,17 @@ void TfrmRacuniUvoz::IzabranaArhiva(const QString& zip) {
 
 // Another till: the file list of the archive chosen before goes.
 void TfrmRacuniUvoz::qBlagajneAfterScroll() {
+    SakrijPopisDatoteka();
+}
+
+void TfrmRacuniUvoz::SakrijPopisDatoteka() {
     dbgridDIR->clear();
+    btnOznaciSveDatoteke->setChecked(false);
+    btnOznaciSveDatoteke->setText(QString::fromUtf8("Označi sve datoteke"));
+}
+
+void TfrmRacuniUvoz::btnOznaciSveDatotekeClick() {
+    OznaciSveDatoteke();
 }
 
 void TfrmRacuniUvoz::OznaciSveDatoteke() {
@@ -367,9 +375,7 @@ void TfrmRacuniUvoz::btnPotvrdiClick() {
         framework::ShowMessage(e.poruka());
     }
     QDir(TempMapa).removeRecursively();
-    dbgridDIR->clear();
-    btnOznaciSveDatoteke->setChecked(false);
-    btnOznaciSveDatoteke->setText(QString::fromUtf8("Označi sve datoteke"));
+    SakrijPopisDatoteka();
 }
 
 } // namespace razmjena

@@ -72,6 +72,8 @@ public:
     void OznaciSveDatoteke();
     void btnPotvrdiClick();
     void qBlagajneAfterScroll();
+    void SakrijPopisDatoteka();
+    void btnOznaciSveDatotekeClick();
 
     QString PrefiksTempTablice = QStringLiteral("_tmp");
     QString TempMapa;
