@@ -69,17 +69,8 @@ TfrmSpajanjeZapisa::TfrmSpajanjeZapisa(QWidget* owner, ado::TADOConnection& conn
         lblPozor->setStyleSheet("color: maroon");
         lblPozor->hide();
         l->addWidget(lblPozor, 11, 0, 1, 3);
-        connect(rbDatumOdDo, &QRadioButton::toggled, this, [this](bool saDatumima) {
-            if (saDatumima)
-                cbObrisi->setChecked(false);
-            lblPozor->setVisible(saDatumima);
-            memoInfo->clear();
-        });
-        // With dates the records merged away keep their rows of other days: they stay.
-        connect(cbObrisi, &QCheckBox::toggled, this, [this](bool on) {
-            if (on && rbDatumOdDo->isChecked())
-                cbObrisi->setChecked(false);
-        });
+        connect(rbDatumOdDo, &QRadioButton::toggled, this, &TfrmSpajanjeZapisa::rbDatumOdDoClick);
+        connect(cbObrisi, &QCheckBox::toggled, this, &TfrmSpajanjeZapisa::cbObrisiClick);
     }
     l->addWidget(new QLabel("Pojavljivanje:", this), 7, 0, 1, 3);
     memoInfo = new QPlainTextEdit(this);
@@ -96,17 +87,33 @@ TfrmSpajanjeZapisa::TfrmSpajanjeZapisa(QWidget* owner, ado::TADOConnection& conn
     connect(btnMakniSve, &QPushButton::clicked, this, &TfrmSpajanjeZapisa::btnMakniSveClick);
     connect(btnPotvrdi, &QPushButton::clicked, this, &TfrmSpajanjeZapisa::btnPrikaziClick);
     connect(btnZatvori, &QPushButton::clicked, this, &QWidget::close);
-    // At most one entry ticked: ticking one unticks the others.
-    connect(clbPoslovniPartneri, &QListWidget::itemChanged, this, [this](QListWidgetItem* it) {
-        if (it->checkState() != Qt::Checked)
-            return;
-        const QSignalBlocker b(clbPoslovniPartneri);
-        for (int i = 0; i < clbPoslovniPartneri->count(); ++i)
-            if (clbPoslovniPartneri->item(i) != it)
-                clbPoslovniPartneri->item(i)->setCheckState(Qt::Unchecked);
-    });
+    connect(clbPoslovniPartneri, &QListWidget::itemChanged, this,
+            &TfrmSpajanjeZapisa::clbPoslovniPartneriClickCheck);
     ucitajPartnere();
     framework::UpisiAktivnost(QString::fromUtf8(vrsta_->modul), Caption(), "Pristup", {});
+}
+
+void TfrmSpajanjeZapisa::rbDatumOdDoClick(bool saDatumima) {
+    if (saDatumima)
+        cbObrisi->setChecked(false);
+    lblPozor->setVisible(saDatumima);
+    memoInfo->clear();
+}
+
+// With dates the records merged away keep their rows of other days: they stay.
+void TfrmSpajanjeZapisa::cbObrisiClick(bool on) {
+    if (on && rbDatumOdDo && rbDatumOdDo->isChecked())
+        cbObrisi->setChecked(false);
+}
+
+// At most one entry ticked: ticking one unticks the others.
+void TfrmSpajanjeZapisa::clbPoslovniPartneriClickCheck(QListWidgetItem* it) {
+    if (it->checkState() != Qt::Checked)
+        return;
+    const QSignalBlocker b(clbPoslovniPartneri);
+    for (int i = 0; i < clbPoslovniPartneri->count(); ++i)
+        if (clbPoslovniPartneri->item(i) != it)
+            clbPoslovniPartneri->item(i)->setCheckState(Qt::Unchecked);
 }
 
 void TfrmSpajanjeZapisa::ucitajPartnere() {

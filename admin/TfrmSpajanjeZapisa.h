@@ -14,6 +14,7 @@ class QDateEdit;
 class QLabel;
 class QRadioButton;
 class QListWidget;
+class QListWidgetItem;
 class QPlainTextEdit;
 class QPushButton;
 
@@ -53,6 +54,9 @@ public:
 private:
     // False (the wrong date focused) when the dates are chosen and do not make a period.
     bool razdoblje(RazdobljeSpajanja& r, bool& saDatumima);
+    void rbDatumOdDoClick(bool saDatumima);
+    void cbObrisiClick(bool on);
+    void clbPoslovniPartneriClickCheck(QListWidgetItem* it);
     void ucitajPartnere();
     ado::TADOConnection& conn_;
     QString forma_;

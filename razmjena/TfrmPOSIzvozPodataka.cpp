@@ -149,8 +149,7 @@ TfrmPOSIzvozPodataka::TfrmPOSIzvozPodataka(QWidget* owner, ado::TADOConnection& 
 
     framework::On(btnPokreniIzvoz, &QPushButton::clicked, this, [this] { btnPokreniIzvozClick(); });
     framework::On(btnZatvori, &QPushButton::clicked, this, [this] { close(); });
-    framework::On(btnHelpPodaci, &QPushButton::clicked, this,
-                  [] { framework::ShowMessage(QString::fromUtf8(kPomocPodaci)); });
+    framework::On(btnHelpPodaci, &QPushButton::clicked, this, &TfrmPOSIzvozPodataka::btnHelpPodaciClick);
     framework::On(rbOdDatuma, &QRadioButton::clicked, this, [this] { dtpOdDatuma->setEnabled(true); });
     for (QRadioButton* rb : {rbVrstaServerPOS, rbVrstaPOSServer, rbVrstaServerPOSprazna})
         framework::On(rb, &QRadioButton::clicked, this, [this] { rbVrstaClick(); });
@@ -252,6 +251,10 @@ void TfrmPOSIzvozPodataka::FormShow() {
     utisano_ = true;
     edtMjestoUSB->setText(DajDefOznakuUSBMemorije());
     utisano_ = false;
+}
+
+void TfrmPOSIzvozPodataka::btnHelpPodaciClick() {
+    framework::ShowMessage(QString::fromUtf8(kPomocPodaci));
 }
 
 void TfrmPOSIzvozPodataka::btnPokreniIzvozClick() {

@@ -57,6 +57,7 @@ public:
 
 private:
     void rbVrstaClick();
+    static void btnHelpPodaciClick();
     ado::TADOConnection& conn_;
     QString ro_, program_;
     bool utisano_ = false;

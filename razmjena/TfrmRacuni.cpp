@@ -85,14 +85,8 @@ RacuniOdabir::RacuniOdabir(QWidget* owner, ado::TADOConnection& conn, const QStr
     qBlagajne->setObjectName("qBlagajne");
     gb->addWidget(qBlagajne);
     sadrzaj_->addWidget(gBl);
-    framework::On(rbModulProdaja, &QRadioButton::clicked, this, [this] {
-        FModul = QStringLiteral("Prodaja");
-        PodesiPrefiksTablice();
-    });
-    framework::On(rbModuPOSBlagajna, &QRadioButton::clicked, this, [this] {
-        FModul = QStringLiteral("POS blagajna");
-        PodesiPrefiksTablice();
-    });
+    framework::On(rbModulProdaja, &QRadioButton::clicked, this, [this] { rbModulProdajaClick(); });
+    framework::On(rbModuPOSBlagajna, &QRadioButton::clicked, this, [this] { rbModuPOSBlagajnaClick(); });
     framework::On(qPoslovneJedinice, &QComboBox::currentIndexChanged, this, [this] { PrikaziBlagajne(); });
 }
 
@@ -118,6 +112,16 @@ void RacuniOdabir::FormShow() {
         FModul = QStringLiteral("POS blagajna");
         rbModuPOSBlagajna->setChecked(true);
     }
+    PodesiPrefiksTablice();
+}
+
+void RacuniOdabir::rbModulProdajaClick() {
+    FModul = QStringLiteral("Prodaja");
+    PodesiPrefiksTablice();
+}
+
+void RacuniOdabir::rbModuPOSBlagajnaClick() {
+    FModul = QStringLiteral("POS blagajna");
     PodesiPrefiksTablice();
 }
 
@@ -244,8 +248,8 @@ TfrmRacuniUvoz::TfrmRacuniUvoz(QWidget* owner, ado::TADOConnection& conn, const 
     framework::On(btnHelp, &QPushButton::clicked, this,
                   [] { framework::ShowMessage(QString::fromUtf8(kPomocUvoza)); });
     framework::On(btnIzborZipDatoteke, &QPushButton::clicked, this, [this] { btnIzborZipDatotekeClick(); });
-    framework::On(btnOznaciSveDatoteke, &QPushButton::clicked, this, [this] { OznaciSveDatoteke(); });
-    framework::On(qBlagajne, &QComboBox::currentIndexChanged, this, [this] { dbgridDIR->clear(); });
+    framework::On(btnOznaciSveDatoteke, &QPushButton::clicked, this, [this] { btnOznaciSveDatotekeClick(); });
+    framework::On(qBlagajne, &QComboBox::currentIndexChanged, this, [this] { qBlagajneAfterScroll(); });
 }
 
 void TfrmRacuniUvoz::FormShow() {
@@ -256,9 +260,7 @@ void TfrmRacuniUvoz::FormShow() {
 void TfrmRacuniUvoz::PrikaziBlagajne() {
     RacuniOdabir::PrikaziBlagajne();
     SetCaption(FModul + QString::fromUtf8(" - Uvoz računa"));
-    dbgridDIR->clear();
-    btnOznaciSveDatoteke->setChecked(false);
-    btnOznaciSveDatoteke->setText(QString::fromUtf8("Označi sve datoteke"));
+    SakrijPopisDatoteka();
 }
 
 static bool jeXml(ado::TADOConnection& conn, const QString& pj, QString* mapa) {
@@ -304,6 +306,21 @@ void TfrmRacuniUvoz::IzabranaArhiva(const QString& zip) {
         btnOznaciSveDatoteke->setChecked(true);
         OznaciSveDatoteke();
     }
+}
+
+// Another till: the file list of the archive chosen before goes.
+void TfrmRacuniUvoz::qBlagajneAfterScroll() {
+    SakrijPopisDatoteka();
+}
+
+void TfrmRacuniUvoz::SakrijPopisDatoteka() {
+    dbgridDIR->clear();
+    btnOznaciSveDatoteke->setChecked(false);
+    btnOznaciSveDatoteke->setText(QString::fromUtf8("Označi sve datoteke"));
+}
+
+void TfrmRacuniUvoz::btnOznaciSveDatotekeClick() {
+    OznaciSveDatoteke();
 }
 
 void TfrmRacuniUvoz::OznaciSveDatoteke() {
@@ -358,9 +375,7 @@ void TfrmRacuniUvoz::btnPotvrdiClick() {
         framework::ShowMessage(e.poruka());
     }
     QDir(TempMapa).removeRecursively();
-    dbgridDIR->clear();
-    btnOznaciSveDatoteke->setChecked(false);
-    btnOznaciSveDatoteke->setText(QString::fromUtf8("Označi sve datoteke"));
+    SakrijPopisDatoteka();
 }
 
 } // namespace razmjena

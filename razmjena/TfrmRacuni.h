@@ -29,6 +29,8 @@ public:
     void FormShow() override;
     void PodesiPrefiksTablice();
     virtual void PrikaziBlagajne();
+    void rbModulProdajaClick();
+    void rbModuPOSBlagajnaClick();
 
     QString FModul;
     QString FPrefiksTablice;
@@ -69,6 +71,9 @@ public:
     void btnIzborZipDatotekeClick();
     void OznaciSveDatoteke();
     void btnPotvrdiClick();
+    void qBlagajneAfterScroll();
+    void SakrijPopisDatoteka();
+    void btnOznaciSveDatotekeClick();
 
     QString PrefiksTempTablice = QStringLiteral("_tmp");
     QString TempMapa;

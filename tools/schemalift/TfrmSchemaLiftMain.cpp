@@ -384,9 +384,9 @@ TfrmSchemaLiftMain::TfrmSchemaLiftMain(QWidget* parent) : QWidget(parent) {
     };
     const OpisGrupe grupe[] = {
         {&loginiNadogradnja, "LOGIN NA NADOGRAĐENOM (NOVOM) SERVERU:", "lbKorisniciServerNadogradnjaPopis",
-         nullptr},
+         "lbKorisniciServerNadogradnja"},
         {&loginiReferentni, "LOGIN NA REFERENTNOM (STAROM) SERVERU:", "lbKorisniciServerReferentniPopis",
-         nullptr},
+         "lbKorisniciServerReferentni"},
         {&korisniciNadogradnja, "KORISNICI NADOGRAĐENE (NOVE) BAZE:", "lbKorisniciBazaNadogradnjaPopis",
          "edtKorisniciBazaNadogradnja"},
         {&korisniciReferentni, "KORISNICI REFERENTNE (STARE) BAZE:", "lbKorisniciBazaReferentnaPopis",
@@ -489,7 +489,7 @@ TfrmSchemaLiftMain::TfrmSchemaLiftMain(QWidget* parent) : QWidget(parent) {
     });
     framework::On(btnDalje, &QPushButton::clicked, this, [this] { btnDaljeClick(); });
     framework::On(btnPovratak, &QPushButton::clicked, this, [this] { btnPovratakClick(); });
-    framework::On(btnKrajRada, &QPushButton::clicked, this, [this] { close(); });
+    framework::On(btnKrajRada, &QPushButton::clicked, this, [this] { btnKrajRadaClick(); });
     framework::On(pcMain, &QTabWidget::currentChanged, this,
                   [this] { PodesiNaziveKontrola(pcMain->currentIndex()); });
     framework::On(provjeri, &QPushButton::clicked, this, [this] { btnStoraneProvjeriClick(); });
@@ -668,6 +668,10 @@ BrisanjePodataka TfrmSchemaLiftMain::brisanjeRada() const {
             b.prefiksi << ModuliBrisanja()[i].prefiksi;
     b.brisiTemp = cbBrisiTempOsnovnaObracunAmortizacije->isChecked();
     return b;
+}
+
+void TfrmSchemaLiftMain::btnKrajRadaClick() {
+    close();
 }
 
 void TfrmSchemaLiftMain::btnPovratakClick() {

@@ -97,6 +97,7 @@ public:
     bool bazaJosNePostoji(); // the target is to be made and is not there yet
     void btnDaljeClick();
     void btnPovratakClick();
+    void btnKrajRadaClick();
     void cmbBazaEnter(Strana& s);
     void cmbBazaChange(Strana& s);
     // Shows the side's server, port and database.

@@ -119,14 +119,16 @@ TfrmNadogradnjaBaze::TfrmNadogradnjaBaze(QWidget* parent) : QWidget(parent) {
     auto* ls = new QVBoxLayout(servis);
     cmbServisReindeksTablica = new QComboBox;
     cmbServisStatistikaTablica = new QComboBox;
-    const std::tuple<const char*, const char*, QComboBox*, Servis> zadaci[] = {
-        {"btnServisShrinkBaza", "Sažimanje baze:", nullptr, Servis::Sazimanje},
-        {"btnServisReindeksBaza", "Reindeksiranje baze:", nullptr, Servis::ReindeksBaze},
+    const std::tuple<const char*, const char*, QComboBox*, void (TfrmNadogradnjaBaze::*)()> zadaci[] = {
+        {"btnServisShrinkBaza", "Sažimanje baze:", nullptr, &TfrmNadogradnjaBaze::btnServisShrinkBazaClick},
+        {"btnServisReindeksBaza", "Reindeksiranje baze:", nullptr,
+         &TfrmNadogradnjaBaze::btnServisReindeksBazaClick},
         {"btnServisReindeksTablica", "Reindeksiranje tablice:", cmbServisReindeksTablica,
-         Servis::ReindeksTablice},
-        {"btnServisStatistikaBaza", "Ažur. statistike baze:", nullptr, Servis::StatistikaBaze},
+         &TfrmNadogradnjaBaze::btnServisReindeksTablicaClick},
+        {"btnServisStatistikaBaza", "Ažur. statistike baze:", nullptr,
+         &TfrmNadogradnjaBaze::btnServisStatistikaBazaClick},
         {"btnServisStatistikaTablica", "Ažur. statistike tablice:", cmbServisStatistikaTablica,
-         Servis::StatistikaTablice},
+         &TfrmNadogradnjaBaze::btnServisStatistikaTablicaClick},
     };
     for (const auto& [ime, naslov, lista, zadatak] : zadaci) {
         auto* r = new QHBoxLayout;
@@ -139,8 +141,7 @@ TfrmNadogradnjaBaze::TfrmNadogradnjaBaze(QWidget* parent) : QWidget(parent) {
         b->setObjectName(ime);
         r->addWidget(b);
         ls->addLayout(r);
-        framework::On(b, &QPushButton::clicked, this,
-                      [this, z = zadatak] { btnServisClick(static_cast<int>(z)); });
+        framework::On(b, &QPushButton::clicked, this, [this, rutina = zadatak] { (this->*rutina)(); });
     }
     ls->addStretch();
     pcMain->addTab(servis, "Servis");
@@ -178,18 +179,12 @@ TfrmNadogradnjaBaze::TfrmNadogradnjaBaze(QWidget* parent) : QWidget(parent) {
 
     framework::On(popis, &QPushButton::clicked, this, [this] { cmbStaraBazaEnter(); });
     framework::On(cmbStaraBaza, &QComboBox::activated, this, [this] { cmbStaraBazaChange(); });
-    framework::On(cbSveDatotekaZaNadogradnju, &QCheckBox::clicked, this, [this] {
-        cbJednaDatotekeZaNadogradnju->setChecked(!cbSveDatotekaZaNadogradnju->isChecked());
-        cmbNazivDatotekeZaNadogradnju->setEnabled(cbJednaDatotekeZaNadogradnju->isChecked());
-        UcitajMemoSQL(cbJednaDatotekeZaNadogradnju->isChecked());
-    });
-    framework::On(cbJednaDatotekeZaNadogradnju, &QCheckBox::clicked, this, [this] {
-        cbSveDatotekaZaNadogradnju->setChecked(!cbJednaDatotekeZaNadogradnju->isChecked());
-        cmbNazivDatotekeZaNadogradnju->setEnabled(cbJednaDatotekeZaNadogradnju->isChecked());
-        UcitajMemoSQL(cbJednaDatotekeZaNadogradnju->isChecked());
-    });
+    framework::On(cbSveDatotekaZaNadogradnju, &QCheckBox::clicked, this,
+                  [this] { cbSveDatotekaZaNadogradnjuClick(); });
+    framework::On(cbJednaDatotekeZaNadogradnju, &QCheckBox::clicked, this,
+                  [this] { cbJednaDatotekeZaNadogradnjuClick(); });
     framework::On(cmbNazivDatotekeZaNadogradnju, &QComboBox::activated, this,
-                  [this] { UcitajMemoSQL(true); });
+                  [this] { cmbNazivDatotekeZaNadogradnjuChange(); });
     framework::On(pcMain, &QTabWidget::currentChanged, this,
                   [this] { btnPokreni->setVisible(pcMain->currentIndex() == 0); });
     framework::On(btnPokreni, &QPushButton::clicked, this, [this] { btnPokreniClick(); });
@@ -199,6 +194,43 @@ TfrmNadogradnjaBaze::TfrmNadogradnjaBaze(QWidget* parent) : QWidget(parent) {
 ado::ConnectionParams TfrmNadogradnjaBaze::prijava() const {
     return alati::ParametriVeze(cmbStaraServer->currentText(), cmbStaraBaza->currentText(),
                                 edtStaraLogin->text(), edtStaraPass->text());
+}
+
+// The two script choices exclude each other; the script shown follows the choice.
+void TfrmNadogradnjaBaze::cbSveDatotekaZaNadogradnjuClick() {
+    cbJednaDatotekeZaNadogradnju->setChecked(!cbSveDatotekaZaNadogradnju->isChecked());
+    cmbNazivDatotekeZaNadogradnju->setEnabled(cbJednaDatotekeZaNadogradnju->isChecked());
+    UcitajMemoSQL(cbJednaDatotekeZaNadogradnju->isChecked());
+}
+
+void TfrmNadogradnjaBaze::cbJednaDatotekeZaNadogradnjuClick() {
+    cbSveDatotekaZaNadogradnju->setChecked(!cbJednaDatotekeZaNadogradnju->isChecked());
+    cmbNazivDatotekeZaNadogradnju->setEnabled(cbJednaDatotekeZaNadogradnju->isChecked());
+    UcitajMemoSQL(cbJednaDatotekeZaNadogradnju->isChecked());
+}
+
+void TfrmNadogradnjaBaze::cmbNazivDatotekeZaNadogradnjuChange() {
+    UcitajMemoSQL(true);
+}
+
+void TfrmNadogradnjaBaze::btnServisShrinkBazaClick() {
+    btnServisClick(static_cast<int>(Servis::Sazimanje));
+}
+
+void TfrmNadogradnjaBaze::btnServisReindeksBazaClick() {
+    btnServisClick(static_cast<int>(Servis::ReindeksBaze));
+}
+
+void TfrmNadogradnjaBaze::btnServisReindeksTablicaClick() {
+    btnServisClick(static_cast<int>(Servis::ReindeksTablice));
+}
+
+void TfrmNadogradnjaBaze::btnServisStatistikaBazaClick() {
+    btnServisClick(static_cast<int>(Servis::StatistikaBaze));
+}
+
+void TfrmNadogradnjaBaze::btnServisStatistikaTablicaClick() {
+    btnServisClick(static_cast<int>(Servis::StatistikaTablice));
 }
 
 void TfrmNadogradnjaBaze::FormShow() {

@@ -200,13 +200,6 @@ TfrmUvozTablica::TfrmUvozTablica(QWidget* parent) : QWidget(parent) {
         red->addWidget(*oznaci);
         l->addLayout(red);
         desni->addWidget(*grupa);
-        QTableWidget* g = *grid;
-        framework::On(*oznaci, &QCheckBox::toggled, this, [g, c = *oznaci] {
-            if (c->isChecked())
-                g->selectAll();
-            else
-                g->clearSelection();
-        });
     }
     lu->addLayout(desni, 3);
     pcMain->addTab(uparivanje, "Uparivanje podataka");
@@ -230,40 +223,28 @@ TfrmUvozTablica::TfrmUvozTablica(QWidget* parent) : QWidget(parent) {
     // The handlers.
     for (QRadioButton* rb : nacini)
         framework::On(rb, &QRadioButton::toggled, this, [this] { zatvoriPrikaze(); });
-    for (Strana* s : {&referentna, &odrediste}) {
-        framework::On(s->baza, &QComboBox::activated, this, [this, s] { cmbBazaChange(*s); });
-        framework::On(s->server, &QComboBox::currentTextChanged, this, [this, s] {
-            s->baza->clear();
-            s->verzija->clear();
-            PrikaziOpis(*s);
-        });
-    }
-    framework::On(dbgridReferentniPopisTablica, &QListWidget::currentTextChanged, this, [this] {
-        if (dbgridReferentniPopisTablica->currentItem())
-            IzaberiTablicu(tablica());
-    });
-    framework::On(edtTraziTablicu, &QLineEdit::textEdited, this, [this] { TraziTablicu(); });
-    framework::On(edtTraziTablicu, &QLineEdit::returnPressed, this, [this] {
-        edtTraziTablicu->clear();
-        dbgridReferentniPopisTablica->setFocus();
-    });
-    framework::On(cbOznaciSveKolone, &QCheckBox::toggled, this, [this] {
-        if (cbOznaciSveKolone->isChecked())
-            dbgridReferentniPopisKolona->selectAll();
-        else
-            dbgridReferentniPopisKolona->clearSelection();
-    });
-    framework::On(cbOznaciSveKoloneZaUvjet, &QCheckBox::toggled, this, [this] {
-        if (cbOznaciSveKoloneZaUvjet->isChecked())
-            dbgridReferentniPopisKolonaZaUvjet->selectAll();
-        else
-            dbgridReferentniPopisKolonaZaUvjet->clearSelection();
-    });
+    framework::On(referentna.baza, &QComboBox::activated, this, [this] { cmbReferentnaBazaChange(); });
+    framework::On(odrediste.baza, &QComboBox::activated, this, [this] { cmbOdredisteBazaChange(); });
+    framework::On(referentna.server, &QComboBox::currentTextChanged, this,
+                  [this] { cmbReferentniServerChange(); });
+    framework::On(odrediste.server, &QComboBox::currentTextChanged, this,
+                  [this] { cmbOdredisteServerChange(); });
+    framework::On(dbgridReferentniPopisTablica, &QListWidget::currentTextChanged, this,
+                  [this] { qReferentniPopisTablicaAfterScroll(); });
+    framework::On(edtTraziTablicu, &QLineEdit::textEdited, this, [this] { edtTraziTablicuChange(); });
+    framework::On(edtTraziTablicu, &QLineEdit::returnPressed, this, [this] { edtTraziTablicuKeyPress(); });
+    framework::On(cbOznaciSveKolone, &QCheckBox::toggled, this, [this] { cbOznaciSveKoloneClick(); });
+    framework::On(cbOznaciSveKoloneZaUvjet, &QCheckBox::toggled, this,
+                  [this] { cbOznaciSveKoloneZaUvjetClick(); });
+    framework::On(cbOznaciSveReferentneStavke, &QCheckBox::toggled, this,
+                  [this] { cbOznaciSveReferentneStavkeClick(); });
+    framework::On(cbOznaciSveOdredisneStavke, &QCheckBox::toggled, this,
+                  [this] { cbOznaciSveOdredisneStavkeClick(); });
     framework::On(btnPrikaziPodatke, &QPushButton::clicked, this, [this] { PrikaziPodatke(); });
     framework::On(btnUveziPodatkeIzReferentneKojihNemaUOdredisnoj, &QPushButton::clicked, this,
-                  [this] { btnUveziClick(true); });
+                  [this] { btnUveziPodatkeIzReferentneKojihNemaUOdredisnojClick(); });
     framework::On(btnUveziPodatkeIzOdredisneKojihNemaUReferentnoj, &QPushButton::clicked, this,
-                  [this] { btnUveziClick(false); });
+                  [this] { btnUveziPodatkeIzOdredisneKojihNemaUReferentnojClick(); });
     framework::On(btnAzurirajIDuOdredisnojTablici, &QPushButton::clicked, this,
                   [this] { btnAzurirajIDuOdredisnojTabliciClick(); });
     framework::On(btnAzurirajPraznineSaNullZaIzabraneKolone, &QPushButton::clicked, this,
@@ -272,47 +253,12 @@ TfrmUvozTablica::TfrmUvozTablica(QWidget* parent) : QWidget(parent) {
                   [this] { btnPrikaziPopisIskljucenihFKClick(); });
     framework::On(btnUkljuciIskljuceneFKuBazi, &QPushButton::clicked, this,
                   [this] { btnUkljuciIskljuceneFKuBaziClick(); });
-    framework::On(btnPrikaziSQL, &QPushButton::clicked, this, [this] {
-        if (!zadnjiSqlText.isEmpty())
-            framework::ShowMessage(zadnjiSqlText);
-    });
-    framework::On(kraj, &QPushButton::clicked, this, [this] { close(); });
-    framework::On(pomocBaze, &QPushButton::clicked, this, [] {
-        framework::ShowMessage("Referentni SQL server bi trebao biti lokalni SQL server\n"
-                               "kako bi se izbjegli ev. problemi s definiranjem linked\n"
-                               "SQL  servera u slučaju da je isti naknadno preimenovan.\n\n"
-                               "Odredišni SQL server može biti bilo koji dostupan\n"
-                               "server koji se može definirati kao linked SQL server.");
-    });
-    framework::On(pomocTablice, &QPushButton::clicked, this, [] {
-        framework::ShowMessage("Ovdje treba izabrati tablicu i kolone za prikaz.\n\n"
-                               "Inicijalno su izabrane sve kolone.\n\n"
-                               "Za ručni izbor više stavki koristite CTRL + klik.\n"
-                               "Za poništavanje izabranih ili izbor svih stavki\n"
-                               "kliknite na \"Označi sve kolone\"");
-    });
-    framework::On(pomocUparivanje, &QPushButton::clicked, this, [] {
-        framework::ShowMessage("Nakon izbora željenog načina prikaza podataka s lijeve strane\n"
-                               "morate kliknuti na dugme \"PRIKAŽI PODATKE\" na desnoj strani.\n\n"
-                               "Za svaki prikaz morate izabrati barem jednu KOLONU ZA UVJET\n"
-                               "koja ujedno služi i za sortiranje prikazanih podataka.\n"
-                               "Ako je kolona za sortiranje izabrana pod \"Sortiraj po koloni:\"\n"
-                               "onda sortiranje ide po toj koloni a ne po KOLONI ZA UVJET.\n\n"
-                               "Za bilo koju obradu podataka morate izabrati barem po jednu\n"
-                               "stavku u svakoj tablici s tim da izabrane stavke moraju biti\n"
-                               "na istoj poziciji u oba grida, što omogućuje fleksibilnost\n"
-                               "u obradi podataka.\n\n"
-                               "Za ručni izbor više stavki koristite CTRL + klik.\n"
-                               "Za poništavanje izabranih ili izbor svih stavki\n"
-                               "kliknite na \"Označi sve stavke\".");
-    });
-    framework::On(pomocFK, &QPushButton::clicked, this, [] {
-        framework::ShowMessage("Ukoliko tijekom uparivanja dođe do nepredviđene greške\n"
-                               "moguće je da u bazi ostanu isključene neke realcije.\n\n"
-                               "Ovo možete provjeriti klikom na \"Prikaži popis isključenih FK-a\"\n"
-                               "te ih uključiti pomoću dugmeta \"UKLJUČI SVE ISKLJUČENE FK U BAZI\".\n\n"
-                               "POZOR:\nPo završetku obrade ne smiju postojati isključene relacije!");
-    });
+    framework::On(btnPrikaziSQL, &QPushButton::clicked, this, [this] { btnPrikaziSQLClick(); });
+    framework::On(kraj, &QPushButton::clicked, this, [this] { btnKrajRadaClick(); });
+    framework::On(pomocBaze, &QPushButton::clicked, this, &TfrmUvozTablica::btnPomocIzborBazeClick);
+    framework::On(pomocTablice, &QPushButton::clicked, this, &TfrmUvozTablica::btnPomocIzborTabliceClick);
+    framework::On(pomocUparivanje, &QPushButton::clicked, this, &TfrmUvozTablica::btnPomocUparivanjeClick);
+    framework::On(pomocFK, &QPushButton::clicked, this, &TfrmUvozTablica::btnPomocFKClick);
 
     // Start-up: the servers offered on both sides, the data folder's chosen with its login; its
     // database proposed as the reference.
@@ -335,6 +281,89 @@ TfrmUvozTablica::TfrmUvozTablica(QWidget* parent) : QWidget(parent) {
     for (Strana* s : {&referentna, &odrediste})
         PrikaziOpis(*s);
     PostaviNasloveTablica();
+}
+
+void TfrmUvozTablica::btnKrajRadaClick() {
+    close();
+}
+
+void TfrmUvozTablica::btnPrikaziSQLClick() {
+    if (!zadnjiSqlText.isEmpty())
+        framework::ShowMessage(zadnjiSqlText);
+}
+
+void TfrmUvozTablica::btnPomocIzborBazeClick() {
+    framework::ShowMessage("Referentni SQL server bi trebao biti lokalni SQL server\n"
+                           "kako bi se izbjegli ev. problemi s definiranjem linked\n"
+                           "SQL  servera u slučaju da je isti naknadno preimenovan.\n\n"
+                           "Odredišni SQL server može biti bilo koji dostupan\n"
+                           "server koji se može definirati kao linked SQL server.");
+}
+
+void TfrmUvozTablica::btnPomocIzborTabliceClick() {
+    framework::ShowMessage("Ovdje treba izabrati tablicu i kolone za prikaz.\n\n"
+                           "Inicijalno su izabrane sve kolone.\n\n"
+                           "Za ručni izbor više stavki koristite CTRL + klik.\n"
+                           "Za poništavanje izabranih ili izbor svih stavki\n"
+                           "kliknite na \"Označi sve kolone\"");
+}
+
+void TfrmUvozTablica::btnPomocUparivanjeClick() {
+    framework::ShowMessage("Nakon izbora željenog načina prikaza podataka s lijeve strane\n"
+                           "morate kliknuti na dugme \"PRIKAŽI PODATKE\" na desnoj strani.\n\n"
+                           "Za svaki prikaz morate izabrati barem jednu KOLONU ZA UVJET\n"
+                           "koja ujedno služi i za sortiranje prikazanih podataka.\n"
+                           "Ako je kolona za sortiranje izabrana pod \"Sortiraj po koloni:\"\n"
+                           "onda sortiranje ide po toj koloni a ne po KOLONI ZA UVJET.\n\n"
+                           "Za bilo koju obradu podataka morate izabrati barem po jednu\n"
+                           "stavku u svakoj tablici s tim da izabrane stavke moraju biti\n"
+                           "na istoj poziciji u oba grida, što omogućuje fleksibilnost\n"
+                           "u obradi podataka.\n\n"
+                           "Za ručni izbor više stavki koristite CTRL + klik.\n"
+                           "Za poništavanje izabranih ili izbor svih stavki\n"
+                           "kliknite na \"Označi sve stavke\".");
+}
+
+void TfrmUvozTablica::btnPomocFKClick() {
+    framework::ShowMessage("Ukoliko tijekom uparivanja dođe do nepredviđene greške\n"
+                           "moguće je da u bazi ostanu isključene neke realcije.\n\n"
+                           "Ovo možete provjeriti klikom na \"Prikaži popis isključenih FK-a\"\n"
+                           "te ih uključiti pomoću dugmeta \"UKLJUČI SVE ISKLJUČENE FK U BAZI\".\n\n"
+                           "POZOR:\nPo završetku obrade ne smiju postojati isključene relacije!");
+}
+
+void TfrmUvozTablica::qReferentniPopisTablicaAfterScroll() {
+    if (dbgridReferentniPopisTablica->currentItem())
+        IzaberiTablicu(tablica());
+}
+
+// Enter ends the search: the field clears and the table list takes the focus.
+void TfrmUvozTablica::edtTraziTablicuKeyPress() {
+    edtTraziTablicu->clear();
+    dbgridReferentniPopisTablica->setFocus();
+}
+
+void TfrmUvozTablica::OznaciSveRetke(QAbstractItemView* grid, bool oznaci) {
+    if (oznaci)
+        grid->selectAll();
+    else
+        grid->clearSelection();
+}
+
+void TfrmUvozTablica::cbOznaciSveKoloneClick() {
+    OznaciSveRetke(dbgridReferentniPopisKolona, cbOznaciSveKolone->isChecked());
+}
+
+void TfrmUvozTablica::cbOznaciSveKoloneZaUvjetClick() {
+    OznaciSveRetke(dbgridReferentniPopisKolonaZaUvjet, cbOznaciSveKoloneZaUvjet->isChecked());
+}
+
+void TfrmUvozTablica::cbOznaciSveReferentneStavkeClick() {
+    OznaciSveRetke(dbGridReferentniPodaci, cbOznaciSveReferentneStavke->isChecked());
+}
+
+void TfrmUvozTablica::cbOznaciSveOdredisneStavkeClick() {
+    OznaciSveRetke(dbGridOdredisniPodaci, cbOznaciSveOdredisneStavke->isChecked());
 }
 
 TfrmUvozTablica::~TfrmUvozTablica() = default;
@@ -373,7 +402,8 @@ QGroupBox* TfrmUvozTablica::strana(Strana& s, const QString& naslov) {
     s.opis->setWordWrap(true);
     f->addRow(s.opis);
     // Entering the pick list logs the side in and lists its databases.
-    framework::On(ucitaj, &QPushButton::clicked, this, [this, &s] { cmbBazaEnter(s); });
+    framework::On(ucitaj, &QPushButton::clicked, this,
+                  [this, ref] { ref ? cmbReferentnaBazaEnter() : cmbOdredisteBazaEnter(); });
     return g;
 }
 
@@ -504,6 +534,10 @@ void TfrmUvozTablica::IzaberiTablicu(const QString& t) {
     cbOznaciSveKoloneZaUvjet->setChecked(false);
     dbgridReferentniPopisKolonaZaUvjet->clearSelection();
     PostaviNasloveTablica();
+}
+
+void TfrmUvozTablica::edtTraziTablicuChange() {
+    TraziTablicu();
 }
 
 void TfrmUvozTablica::TraziTablicu() {
@@ -643,6 +677,45 @@ QStringList TfrmUvozTablica::idovi(QTableWidget* grid) const {
     return ids;
 }
 
+void TfrmUvozTablica::cmbReferentnaBazaEnter() {
+    cmbBazaEnter(referentna);
+}
+
+void TfrmUvozTablica::cmbOdredisteBazaEnter() {
+    cmbBazaEnter(odrediste);
+}
+
+void TfrmUvozTablica::cmbReferentnaBazaChange() {
+    cmbBazaChange(referentna);
+}
+
+void TfrmUvozTablica::cmbOdredisteBazaChange() {
+    cmbBazaChange(odrediste);
+}
+
+// Another server: the side's database list and server lines go until it is logged in again.
+void TfrmUvozTablica::cmbServerChange(Strana& s) {
+    s.baza->clear();
+    s.verzija->clear();
+    PrikaziOpis(s);
+}
+
+void TfrmUvozTablica::cmbReferentniServerChange() {
+    cmbServerChange(referentna);
+}
+
+void TfrmUvozTablica::cmbOdredisteServerChange() {
+    cmbServerChange(odrediste);
+}
+
+void TfrmUvozTablica::btnUveziPodatkeIzReferentneKojihNemaUOdredisnojClick() {
+    btnUveziClick(true);
+}
+
+void TfrmUvozTablica::btnUveziPodatkeIzOdredisneKojihNemaUReferentnojClick() {
+    btnUveziClick(false);
+}
+
 void TfrmUvozTablica::btnUveziClick(bool izReferentne) {
     QTableWidget* grid = izReferentne ? dbGridReferentniPodaci : dbGridOdredisniPodaci;
     QString prigovor;
@@ -676,6 +749,42 @@ void TfrmUvozTablica::btnUveziClick(bool izReferentne) {
     PrikaziPodatke();
 }
 
+// The marked rows of the two views pair by position: as many on each side.
+bool TfrmUvozTablica::IstiBrojIzabranihStavki() {
+    if (alati::OznaceniRedovi(*dbGridReferentniPodaci).size() !=
+        alati::OznaceniRedovi(*dbGridOdredisniPodaci).size()) {
+        framework::WarningBox("U obje tablice mora biti izabran isti broj stavki.");
+        return false;
+    }
+    return true;
+}
+
+// The first pair that differs is shown, its rows current in both views.
+bool TfrmUvozTablica::IzabraneStavkeIdenticne() {
+    const QList<int> ref = alati::OznaceniRedovi(*dbGridReferentniPodaci);
+    const QList<int> odr = alati::OznaceniRedovi(*dbGridOdredisniPodaci);
+    // The pairs must agree in every condition column, letter case aside.
+    auto vrijednost = [](QTableWidget* g, int red, const QString& kolona) {
+        for (int c = 0; c < g->columnCount(); ++c)
+            if (g->horizontalHeaderItem(c)->text().compare(kolona, Qt::CaseInsensitive) == 0)
+                return g->item(red, c)->text().toUpper();
+        return QString();
+    };
+    for (int i = 0; i < ref.size(); ++i)
+        for (const QString& c : uvjet())
+            if (vrijednost(dbGridReferentniPodaci, ref[i], c) !=
+                vrijednost(dbGridOdredisniPodaci, odr[i], c)) {
+                dbGridReferentniPodaci->clearSelection();
+                dbGridOdredisniPodaci->clearSelection();
+                dbGridReferentniPodaci->setCurrentCell(ref[i], 0);
+                dbGridOdredisniPodaci->setCurrentCell(odr[i], 0);
+                framework::WarningBox("Izabrane stavke nisu identične u obje tablice.\n"
+                                      "U gridu su locirane prve različite stavke.");
+                return false;
+            }
+    return true;
+}
+
 void TfrmUvozTablica::btnAzurirajIDuOdredisnojTabliciClick() {
     QString prigovor;
     if (alati::OznaceniRedovi(*dbGridReferentniPodaci).isEmpty() ||
@@ -695,31 +804,8 @@ void TfrmUvozTablica::btnAzurirajIDuOdredisnojTabliciClick() {
         framework::WarningBox(prigovor.trimmed());
         return;
     }
-    const QList<int> ref = alati::OznaceniRedovi(*dbGridReferentniPodaci);
-    const QList<int> odr = alati::OznaceniRedovi(*dbGridOdredisniPodaci);
-    if (ref.size() != odr.size()) {
-        framework::WarningBox("U obje tablice mora biti izabran isti broj stavki.");
+    if (!IstiBrojIzabranihStavki() || !IzabraneStavkeIdenticne())
         return;
-    }
-    // The pairs must agree in every condition column, letter case aside.
-    auto vrijednost = [](QTableWidget* g, int red, const QString& kolona) {
-        for (int c = 0; c < g->columnCount(); ++c)
-            if (g->horizontalHeaderItem(c)->text().compare(kolona, Qt::CaseInsensitive) == 0)
-                return g->item(red, c)->text().toUpper();
-        return QString();
-    };
-    for (int i = 0; i < ref.size(); ++i)
-        for (const QString& c : uvjet())
-            if (vrijednost(dbGridReferentniPodaci, ref[i], c) !=
-                vrijednost(dbGridOdredisniPodaci, odr[i], c)) {
-                dbGridReferentniPodaci->clearSelection();
-                dbGridOdredisniPodaci->clearSelection();
-                dbGridReferentniPodaci->setCurrentCell(ref[i], 0);
-                dbGridOdredisniPodaci->setCurrentCell(odr[i], 0);
-                framework::WarningBox("Izabrane stavke nisu identične u obje tablice.\n"
-                                      "U gridu su locirane prve različite stavke.");
-                return;
-            }
     const QString greska =
         AzurirajIDove(odrediste.veza, tablica(), idovi(dbGridReferentniPodaci), idovi(dbGridOdredisniPodaci));
     PrikaziPodatke();

@@ -5,6 +5,7 @@
 
 #include <QWidget>
 
+class QAbstractItemView;
 class QCheckBox;
 class QComboBox;
 class QLabel;
@@ -101,6 +102,31 @@ private:
     QGroupBox* strana(Strana& s, const QString& naslov);
     void zatvoriPrikaze();
     QStringList idovi(QTableWidget* grid) const;
+    void btnKrajRadaClick();
+    void btnPrikaziSQLClick();
+    static void btnPomocIzborBazeClick();
+    static void btnPomocIzborTabliceClick();
+    static void btnPomocUparivanjeClick();
+    static void btnPomocFKClick();
+    void qReferentniPopisTablicaAfterScroll();
+    void edtTraziTablicuChange();
+    void edtTraziTablicuKeyPress();
+    static void OznaciSveRetke(QAbstractItemView* grid, bool oznaci);
+    void cbOznaciSveKoloneClick();
+    void cbOznaciSveKoloneZaUvjetClick();
+    void cbOznaciSveReferentneStavkeClick();
+    void cbOznaciSveOdredisneStavkeClick();
+    bool IstiBrojIzabranihStavki();
+    void cmbReferentnaBazaEnter();
+    void cmbOdredisteBazaEnter();
+    void cmbReferentnaBazaChange();
+    void cmbOdredisteBazaChange();
+    void cmbServerChange(Strana& s);
+    void cmbReferentniServerChange();
+    void cmbOdredisteServerChange();
+    void btnUveziPodatkeIzReferentneKojihNemaUOdredisnojClick();
+    void btnUveziPodatkeIzOdredisneKojihNemaUReferentnojClick();
+    bool IzabraneStavkeIdenticne();
 };
 
 } // namespace tabloimport
