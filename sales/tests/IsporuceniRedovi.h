@@ -22,6 +22,7 @@
 #include <QMessageBox>
 #include <QString>
 #include <QVariant>
+#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 #include <utility>
@@ -143,10 +144,12 @@ inline QString postaviVrstuDokumenta(const QString& naziv,
 
 // A goods or service row saved in the goods register's window of the entity by the program user
 // who keeps the registers (connMain): its name and code, the shipped unit "KOM", the shipped
-// classifier "Roba" (or "Usluge") and the shipped VAT rate of the code ("PDV25" ...); its key as the
-// database gives it, empty after a failure naming the window's message.
+// classifier "Roba" (or "Usluge") and the shipped VAT rate of the code ("PDV25" ...), then what
+// `dodatno` types into the row's other fields; its key as the database gives it, empty after a
+// failure naming the window's message.
 inline QString robaIzRegistra(const QString& ro, const QString& naziv, const QString& oznaka,
-                              const QString& pdvOznaka, bool usluga = false) {
+                              const QString& pdvOznaka, bool usluga = false,
+                              const std::function<void(ado::TDataSet&)>& dodatno = {}) {
     const QString jm =
         isporuceniRed(QStringLiteral("FakturiranjeJediniceMjere"), QStringLiteral("Oznaka = 'KOM'"));
     const QString klasifikator =
@@ -174,6 +177,8 @@ inline QString robaIzRegistra(const QString& ro, const QString& naziv, const QSt
                 f.qMain->FieldByName("JedinicaMjereID").SetValue(jm);
                 f.qMain->FieldByName("PorezNaDodanuVrijednostID").SetValue(stopa);
                 f.qMain->FieldByName("Usluga").SetValue(usluga ? 1 : 0);
+                if (dodatno)
+                    dodatno(*f.qMain);
             });
             f.dbnPC->Button(framework::nbPost)->click();
         }
