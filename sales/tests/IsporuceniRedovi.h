@@ -10,6 +10,7 @@
 #include "framework/ShellHooks.h"
 #include "framework/TDBNavigator.h"
 #include "masterdata/Modul.h"
+#include "masterdata/Sifarnici.h"
 #include "masterdata/TfrmFakturiranjeRobaUsluge.h"
 #include "masterdata/TfrmSkladisnoDokumenti.h"
 #include "platform/ado/TADOQuery.h"
@@ -21,6 +22,7 @@
 
 #include <QMessageBox>
 #include <QString>
+#include <QUuid>
 #include <QVariant>
 #include <functional>
 #include <gtest/gtest.h>
@@ -100,10 +102,11 @@ inline QString vrstaDokumenta(const QString& naziv) {
 }
 
 // A document kind's settings (the till's fiscal mark, a class, a flag ...) typed into the row of
-// the kind in the document kinds' register of sales by the program user who keeps the registers
-// (connMain) and saved; the register's refusal, empty when it was saved.
+// the kind in the document kinds' register of the module (sales unless named) by the program user who keeps
+// the registers (connMain) and saved; the register's refusal, empty when it was saved.
 inline QString postaviVrstuDokumenta(const QString& naziv,
-                                     const std::vector<std::pair<QString, QVariant>>& polja) {
+                                     const std::vector<std::pair<QString, QVariant>>& polja,
+                                     const QString& modul = QStringLiteral("Prodaja")) {
     testsupport::ScriptedDialogs poruke;
     poruke.allowUnscriptedNotices(true);
     framework::ShellHooks& h = framework::shellHooks();
@@ -114,7 +117,7 @@ inline QString postaviVrstuDokumenta(const QString& naziv,
         framework::FormRegistry registar;
         masterdata::registriraj(registar);
         framework::FormArgs args;
-        args.Modul = QStringLiteral("Prodaja");
+        args.Modul = modul;
         std::unique_ptr<QWidget> w(registar.create(QStringLiteral("TfrmSkladisnoDokumenti"), nullptr, args));
         auto* f = qobject_cast<sales::TfrmSkladisnoDokumenti*>(w.get());
         if (!f)
@@ -189,6 +192,44 @@ inline QString robaIzRegistra(const QString& ro, const QString& naziv, const QSt
                     .toString();
         else
             ADD_FAILURE() << naziv.toStdString() << " not saved: " << poruke.lastText().toStdString();
+    }
+    h.connMain = prije;
+    return id;
+}
+
+// A row added in a code list's register (the class of its window, "TfrmMaticniValute" ...) over the
+// connection of whoever keeps that list (the administrator for the lists only he changes): the
+// fields typed in and saved; its key as the database gives it, empty after a failure naming the
+// window's message.
+inline QString redSifarnika(const QString& klasa, const std::vector<std::pair<QString, QVariant>>& polja,
+                            ado::TADOConnection& veza = testsupport::connMain()) {
+    const sales::Sifarnik* opis = sales::NadjiSifarnik(klasa);
+    if (!opis) {
+        ADD_FAILURE() << "no register " << klasa.toStdString();
+        return {};
+    }
+    testsupport::ScriptedDialogs poruke;
+    poruke.allowUnscriptedNotices(true);
+    framework::ShellHooks& h = framework::shellHooks();
+    ado::TADOConnection* prije = h.connMain;
+    h.connMain = &veza;
+    QString id;
+    {
+        sales::TfrmSifarnik f(nullptr, QString(), *opis);
+        f.RunCreate();
+        f.show();
+        f.dbnCommand->Button(framework::nbInsert)->click();
+        if (f.qMain->State() == ado::dsInsert) {
+            framework::Guard([&] {
+                for (const auto& [polje, vrijednost] : polja)
+                    f.qMain->FieldByName(polje).SetValue(vrijednost);
+            });
+            f.dbnPC->Button(framework::nbPost)->click();
+        }
+        if (f.qMain->State() == ado::dsBrowse)
+            id = QUuid::fromString(f.qMain->FieldByName("ID").AsString()).toString(QUuid::WithoutBraces);
+        else
+            ADD_FAILURE() << klasa.toStdString() << " not saved: " << poruke.lastText().toStdString();
     }
     h.connMain = prije;
     return id;
