@@ -12,6 +12,7 @@
 #include "masterdata/Modul.h"
 #include "masterdata/Sifarnici.h"
 #include "masterdata/TfrmFakturiranjeRobaUsluge.h"
+#include "masterdata/TfrmMaticniPoslovniPartneri.h"
 #include "masterdata/TfrmSkladisnoDokumenti.h"
 #include "platform/ado/TADOQuery.h"
 #include "platform/rtl/SqlLiteral.h"
@@ -106,12 +107,13 @@ inline QString vrstaDokumenta(const QString& naziv) {
 // the registers (connMain) and saved; the register's refusal, empty when it was saved.
 inline QString postaviVrstuDokumenta(const QString& naziv,
                                      const std::vector<std::pair<QString, QVariant>>& polja,
-                                     const QString& modul = QStringLiteral("Prodaja")) {
+                                     const QString& modul = QStringLiteral("Prodaja"),
+                                     ado::TADOConnection& veza = testsupport::connMain()) {
     testsupport::ScriptedDialogs poruke;
     poruke.allowUnscriptedNotices(true);
     framework::ShellHooks& h = framework::shellHooks();
     ado::TADOConnection* prije = h.connMain;
-    h.connMain = &testsupport::connMain();
+    h.connMain = &veza;
     QString odbijeno;
     {
         framework::FormRegistry registar;
@@ -190,6 +192,34 @@ inline QString robaIzRegistra(const QString& ro, const QString& naziv, const QSt
                 testsupport::connMain()
                     .ExecuteScalar("SELECT ID FROM FakturiranjeRoba WHERE Oznaka = " + rtl::QuotedStr(oznaka))
                     .toString();
+        else
+            ADD_FAILURE() << naziv.toStdString() << " not saved: " << poruke.lastText().toStdString();
+    }
+    h.connMain = prije;
+    return id;
+}
+
+// A business partner saved in the partners' register of the entity by the program user who keeps
+// the registers (connMain): its name; its key as the database gives it, empty after a failure
+// naming the window's message.
+inline QString partnerIzRegistra(const QString& ro, const QString& naziv) {
+    testsupport::ScriptedDialogs poruke;
+    poruke.allowUnscriptedNotices(true);
+    framework::ShellHooks& h = framework::shellHooks();
+    ado::TADOConnection* prije = h.connMain;
+    h.connMain = &testsupport::connMain();
+    QString id;
+    {
+        sales::TfrmMaticniPoslovniPartneri f(nullptr, QStringLiteral("Prodaja"), ro);
+        f.RunCreate();
+        f.show();
+        f.dbnCommand->Button(framework::nbInsert)->click();
+        if (f.qMain->State() == ado::dsInsert) {
+            framework::Guard([&] { f.qMain->FieldByName("Naziv1").SetValue(naziv); });
+            f.dbnPC->Button(framework::nbPost)->click();
+        }
+        if (f.qMain->State() == ado::dsBrowse)
+            id = QUuid::fromString(f.qMain->FieldByName("ID").AsString()).toString(QUuid::WithoutBraces);
         else
             ADD_FAILURE() << naziv.toStdString() << " not saved: " << poruke.lastText().toStdString();
     }
