@@ -199,6 +199,51 @@ inline QString robaIzRegistra(const QString& ro, const QString& naziv, const QSt
     return id;
 }
 
+// A document kind the user adds in the document kinds' register of the module (sales unless named)
+// as the program user who keeps the registers (connMain): its name and the fields typed in
+// (class, direction, defaults ...), saved; its key as the database gives it, empty after a failure
+// naming the register's message.
+inline QString novaVrstaDokumenta(const QString& naziv,
+                                  const std::vector<std::pair<QString, QVariant>>& polja,
+                                  const QString& modul = QStringLiteral("Prodaja")) {
+    testsupport::ScriptedDialogs poruke;
+    poruke.allowUnscriptedNotices(true);
+    framework::ShellHooks& h = framework::shellHooks();
+    ado::TADOConnection* prije = h.connMain;
+    h.connMain = &testsupport::connMain();
+    QString id;
+    {
+        framework::FormRegistry registar;
+        masterdata::registriraj(registar);
+        framework::FormArgs args;
+        args.Modul = modul;
+        std::unique_ptr<QWidget> w(registar.create(QStringLiteral("TfrmSkladisnoDokumenti"), nullptr, args));
+        auto* f = qobject_cast<sales::TfrmSkladisnoDokumenti*>(w.get());
+        if (f) {
+            f->show();
+            f->dbnCommand->Button(framework::nbInsert)->click();
+            if (f->qMain->State() == ado::dsInsert) {
+                framework::Guard([&] {
+                    f->qMain->FieldByName("Naziv").SetValue(naziv);
+                    for (const auto& [polje, vrijednost] : polja)
+                        f->qMain->FieldByName(polje).SetValue(vrijednost);
+                });
+                f->dbnPC->Button(framework::nbPost)->click();
+            }
+            if (f->qMain->State() == ado::dsBrowse)
+                id = isporuceni(QStringLiteral("FakturiranjeDokumenti"), "Naziv = " + rtl::QuotedStr(naziv));
+            else {
+                ADD_FAILURE() << naziv.toStdString() << " not saved: " << poruke.lastText().toStdString();
+                poruke.answer(QMessageBox::No);
+                framework::Guard([&] { f->qMain->Cancel(); });
+            }
+        } else
+            ADD_FAILURE() << "no document kinds' register";
+    }
+    h.connMain = prije;
+    return id;
+}
+
 // A business partner saved in the partners' register of the entity by the program user who keeps
 // the registers (connMain): its name; its key as the database gives it, empty after a failure
 // naming the window's message.
