@@ -178,6 +178,9 @@ protected:
                                                        {{"FiskalnaOznakaBlagajne", "3"}}),
                       QString());
             gotovinskaVrsta = salestest::vrstaDokumenta("Računi krajnja potrošnja");
+            EXPECT_EQ(tekst("SELECT KlasaID || '/' || Izlazni FROM FakturiranjeDokumenti WHERE ID = " +
+                            lit(gotovinskaVrsta)),
+                      gotovinski + "/1");
         }
         return gotovinskaVrsta;
     }
