@@ -7,6 +7,7 @@
 
 #include "platform/ado/EDatabaseError.h"
 #include "platform/ado/TADOConnection.h"
+#include "sales/tests/IsporuceniRedovi.h"
 #include "testsupport/TestDatabase.h"
 
 #include <QDateTime>
@@ -39,12 +40,11 @@ protected:
         pj2 = conn.ExecuteScalar("INSERT INTO FakturiranjePoslovneJedinice (Naziv, Oznaka) "
                                  "VALUES ('Podružnica', 'P') RETURNING ID")
                   .toString();
-        racuni =
-            conn.ExecuteScalar("INSERT INTO FakturiranjeDokumenti (Naziv) VALUES ('Računi') RETURNING ID")
-                .toString();
-        ponude =
-            conn.ExecuteScalar("INSERT INTO FakturiranjeDokumenti (Naziv) VALUES ('Ponude') RETURNING ID")
-                .toString();
+        // The shipped invoices and offers; each test's own entity starts their counters anew.
+        racuni = salestest::vrstaDokumenta("Računi");
+        ponude = salestest::vrstaDokumenta("Ponude");
+        ASSERT_FALSE(racuni.isEmpty());
+        ASSERT_FALSE(ponude.isEmpty());
     }
 
     static void upisi(ado::TADOConnection& c, const QString& ro, const QString& dok, const QString& jedinica,

@@ -43,15 +43,6 @@ QString idDijaloziOperacija(const QString& sql) {
     return "{" + db().ExecuteScalar(sql).toString().toUpper() + "}";
 }
 
-// A row of a shipped code list found by its natural key (the first, as the lists show them), written
-// once by the administrator where the database has none: braced and upper case.
-QString isporucenRedDijaloga(const QString& tablica, const QString& uvjet, const QString& umetni) {
-    const QString postoji =
-        db().ExecuteScalar("SELECT ID FROM " + tablica + " WHERE " + uvjet + " ORDER BY ID LIMIT 1")
-            .toString();
-    return salestest::uViticama(postoji.isEmpty() ? salestest::redAdministratora(umetni) : postoji);
-}
-
 class DijaloziOperacija : public ::testing::Test {
 protected:
     testsupport::ScriptedDialogs seam;
@@ -66,10 +57,8 @@ protected:
         testsupport::postaviNeutralneKuke();
         testsupport::vlasnikVeze(db()).Execute(
             "DELETE FROM FakturiranjeZaglavljaReference; DELETE FROM FakturiranjeStavke; DELETE FROM "
-            "FakturiranjeZaglavlja; DELETE FROM FakturiranjeNamjene");
-        testsupport::connOwner().Execute(
-            "INSERT INTO StatusiKnjizenja (Oznaka, Naziv) SELECT o, n FROM (VALUES ('S', 'Storniran "
-            "dokument')) v (o, n) WHERE NOT EXISTS (SELECT 1 FROM StatusiKnjizenja s WHERE s.Oznaka = v.o)");
+            "FakturiranjeZaglavlja");
+        ASSERT_FALSE(salestest::isporuceniRed("StatusiKnjizenja", "Oznaka = 'S'").isEmpty());
         ro = salestest::uViticama(
             testsupport::connOwner()
                 .ExecuteScalar("INSERT INTO RadneOrganizacije (Naziv, ProdajaRokPlacanjaDana) VALUES "
@@ -84,40 +73,42 @@ protected:
             "INSERT INTO FakturiranjePoslovneJedinice (RadnaOrganizacijaID, Naziv, Oznaka, FiskalnaOznakaPJ, "
             "Prodaja) VALUES ('" +
             ro + "', 'Skladište', 'S', 'PJ2', 1) RETURNING ID");
-        // The shipped classes and kinds of invoices and offers, the e-invoice kind and process; the
-        // invoices' till mark and e-invoice settings are the administrator's.
-        const QString kr = isporucenRedDijaloga(
-            "FakturiranjeKlaseDokumenata", "Naziv = 'Računi'",
-            "INSERT INTO FakturiranjeKlaseDokumenata (Naziv, Prodaja) VALUES ('Računi', 1)");
-        const QString kp = isporucenRedDijaloga(
-            "FakturiranjeKlaseDokumenata", "Naziv = 'Prodaja'",
-            "INSERT INTO FakturiranjeKlaseDokumenata (Naziv, Prodaja) VALUES ('Prodaja', 1)");
-        const QString ev = isporucenRedDijaloga("eRacunVrsteDokumenata", "Oznaka = '380'",
-                                                "INSERT INTO eRacunVrsteDokumenata (Oznaka) VALUES ('380')");
-        const QString ep =
-            isporucenRedDijaloga("FakturiranjePoslovniProcesi", "Oznaka = 'P1'",
-                                 "INSERT INTO FakturiranjePoslovniProcesi (Oznaka) VALUES ('P1')");
-        racuni = isporucenRedDijaloga("FakturiranjeDokumenti", "Naziv = 'Računi'",
-                                      "INSERT INTO FakturiranjeDokumenti (Naziv) VALUES ('Računi')");
-        ponude = isporucenRedDijaloga("FakturiranjeDokumenti", "Naziv = 'Ponude'",
-                                      "INSERT INTO FakturiranjeDokumenti (Naziv) VALUES ('Ponude')");
-        const auto g = [](const QString& id) { return "'" + id.mid(1, 36) + "'"; };
-        testsupport::connOwner().Execute(
-            "UPDATE FakturiranjeDokumenti SET KlasaID = " + g(kr) +
-            ", Izlazni = 1, FiskalnaOznakaBlagajne = '1', eRacunVrstaDokumentaID = " + g(ev) +
-            ", PoslovniProcesID = " + g(ep) + ", eRacunStornoVrstaDokumentaID = " + g(ev) +
-            ", eRacunStornoPoslovniProcesID = " + g(ep) + " WHERE ID = " + g(racuni) +
-            "; UPDATE FakturiranjeDokumenti SET KlasaID = " + g(kp) +
-            ", Izlazni = 1 WHERE ID = " + g(ponude));
-        db().Execute("INSERT INTO FakturiranjeNamjene (Naziv, Oporezivo, PorezUCijeni) VALUES ('Porez nije u "
-                     "cijeni', 1, 0)");
-        vijak = idDijaloziOperacija("INSERT INTO FakturiranjeRoba (Naziv) VALUES ('Vijak') RETURNING ID");
-        partner =
-            idDijaloziOperacija("INSERT INTO PoslovniPartneri (Naziv1) VALUES ('Kupac d.d.') RETURNING ID");
+        // The shipped invoices (an outgoing kind of the class "Računi") and offers (of the class
+        // "Prodaja"), the e-invoice kind 380 and process P1. The invoices' till mark and e-invoice
+        // settings are typed into the document kinds' register; the offers made an outgoing kind
+        // there by the administrator, who alone sets a kind's direction.
+        const QString kr = salestest::isporuceniRed("FakturiranjeKlaseDokumenata", "Naziv = 'Računi'");
+        const QString kp = salestest::isporuceniRed("FakturiranjeKlaseDokumenata", "Naziv = 'Prodaja'");
+        const QString ev = salestest::isporuceniRed("eRacunVrsteDokumenata", "Oznaka = '380'");
+        const QString ep = salestest::isporuceniRed("FakturiranjePoslovniProcesi", "Oznaka = 'P1'");
+        racuni = salestest::uViticama(salestest::vrstaDokumenta("Računi"));
+        ponude = salestest::uViticama(salestest::vrstaDokumenta("Ponude"));
+        ASSERT_EQ(tekst("SELECT KlasaID || '|' || Izlazni FROM FakturiranjeDokumenti WHERE ID = '" +
+                        racuni.mid(1, 36) + "'"),
+                  kr + "|1");
+        ASSERT_EQ(tekst("SELECT KlasaID FROM FakturiranjeDokumenti WHERE ID = '" + ponude.mid(1, 36) + "'"),
+                  kp);
+        ASSERT_EQ(salestest::postaviVrstuDokumenta("Računi", {{"FiskalnaOznakaBlagajne", "1"},
+                                                              {"eRacunVrstaDokumentaID", ev},
+                                                              {"PoslovniProcesID", ep},
+                                                              {"eRacunStornoVrstaDokumentaID", ev},
+                                                              {"eRacunStornoPoslovniProcesID", ep}}),
+                  QString());
+        ASSERT_EQ(
+            salestest::postaviVrstuDokumenta("Ponude", {{"Izlazni", 1}}, "Prodaja", testsupport::connOwner()),
+            QString());
+        // The screw from the goods register, the buyer from the partners' register, the shipped
+        // bank transfer.
+        static int broj = 0;
+        const QString n = QString::number(++broj);
+        vijak = salestest::uViticama(salestest::robaIzRegistra(ro, "Vijak", "DOP-V" + n, "PDV25"));
+        // The buyer is saved once for the suite's tests.
+        static const QString kupac = salestest::partnerIzRegistra(ro, "Kupac d.d.");
+        ASSERT_FALSE(kupac.isEmpty());
+        partner = salestest::uViticama(kupac);
         djelatnik =
             idDijaloziOperacija("INSERT INTO FakturiranjeDjelatnici (Ime) VALUES ('Ana') RETURNING ID");
-        nacin = idDijaloziOperacija(
-            "INSERT INTO FakturiranjeNaciniPlacanja (Naziv) VALUES ('Transakcijski račun') RETURNING ID");
+        nacin = salestest::uViticama(salestest::isporuceniRed("FakturiranjeNaciniPlacanja", "Oznaka = 'T'"));
         auto& h = shellHooks();
         h.connMain = &db();
         h.ProvjeriPravoModula = [](const QString&, const QString&, bool) { return true; };
@@ -205,9 +196,7 @@ protected:
 
 TEST_F(DijaloziOperacija, StornoFromThePostingMenuSelectsTheNewStorno) {
     // The base command offers the storno of a closed document.
-    testsupport::connOwner().Execute(
-        "INSERT INTO StatusiKnjizenja (Oznaka, Naziv) SELECT o, n FROM (VALUES ('Z', 'Zaključen dokument')) "
-        "v (o, n) WHERE NOT EXISTS (SELECT 1 FROM StatusiKnjizenja s WHERE s.Oznaka = v.o)");
+    ASSERT_FALSE(salestest::isporuceniRed("StatusiKnjizenja", "Oznaka = 'Z'").isEmpty());
     db().Execute(
         "UPDATE FakturiranjeZaglavlja SET StatusKnjizenjaID = (SELECT ID FROM StatusiKnjizenja WHERE Oznaka "
         "= 'Z') WHERE ID = '" +
@@ -336,11 +325,8 @@ TEST_F(DijaloziOperacija, ACopyOfTheSameKindAndUnitIsSelectedInTheSameWindow) {
 
 // A cash receipt made from the form's document, as the sale of a reservation is.
 TEST_F(DijaloziOperacija, ACashReceiptComesToTheOpenCashWindowOrOpensAfterTheClerkSignsIn) {
-    const QString klasa = idDijaloziOperacija(
-        "INSERT INTO FakturiranjeKlaseDokumenata (Naziv) VALUES ('Gotovinski računi') RETURNING ID");
-    const QString vrsta = idDijaloziOperacija(
-        "INSERT INTO FakturiranjeDokumenti (Naziv, KlasaID, Izlazni) VALUES ('Maloprodaja', '" + klasa +
-        "', 1) RETURNING ID");
+    // The shipped cash invoices, an outgoing kind of the cash class.
+    const QString vrsta = salestest::uViticama(salestest::vrstaDokumenta("Gotovinski računi"));
     const QString racunG = idDijaloziOperacija(
         "INSERT INTO FakturiranjeZaglavlja (RadnaOrganizacijaID, PoslovnaJedinicaID, DokumentFakturiranjaID, "
         "Datum, Broj, Godina) VALUES ('" +
@@ -349,7 +335,7 @@ TEST_F(DijaloziOperacija, ACashReceiptComesToTheOpenCashWindowOrOpensAfterTheCle
     framework::FormRegistry::instance().registerForm(
         "TfrmFakturiranjeGotovinskiRacuni",
         [&blagajni](QWidget*, const framework::FormArgs& args) -> QWidget* {
-            EXPECT_EQ(args.VrijednostFiltera, "Maloprodaja");
+            EXPECT_EQ(args.VrijednostFiltera, "Gotovinski računi");
             EXPECT_EQ(args.Modul, "Prodaja");
             ++blagajni;
             return nullptr;

@@ -9,6 +9,7 @@
 #include "framework/TDBEdit.h"
 #include "platform/ado/TADOConnection.h"
 #include "platform/ado/TADOQuery.h"
+#include "sales/tests/IsporuceniRedovi.h"
 #include "testsupport/NeutralneKuke.h"
 #include "testsupport/ScriptedDialogs.h"
 #include "testsupport/TestDatabase.h"
@@ -55,15 +56,32 @@ protected:
         testsupport::vlasnikVeze(conn).Execute(
             "DELETE FROM POSBlagajnaZaglavlja; DELETE FROM FakturiranjeStavke; DELETE FROM "
             "FakturiranjeZaglavlja");
+        const QString ro =
+            salestest::redAdministratora("INSERT INTO RadneOrganizacije (Naziv) VALUES ('Farma d.o.o.')");
         pj = id("INSERT INTO FakturiranjePoslovneJedinice (Naziv) VALUES ('Skladište')");
         pj2 = id("INSERT INTO FakturiranjePoslovneJedinice (Naziv) VALUES ('Farma')");
-        ulazni = id("INSERT INTO FakturiranjeDokumenti (Naziv, Ulazni) VALUES ('Primka', 1)");
-        izlazni = id("INSERT INTO FakturiranjeDokumenti (Naziv, Izlazni) VALUES ('Otpremnica', 1)");
-        zapisnik =
-            id("INSERT INTO FakturiranjeDokumenti (Naziv, ZapisnikOProizvodnji) VALUES ('Zapisnik', 1)");
-        roba = id("INSERT INTO FakturiranjeRoba (Naziv) VALUES ('Sir')");
-        prirast = id("INSERT INTO FakturiranjeRoba (Naziv, ProizvodPrirast) VALUES ('Tele', 1)");
-        ostala = id("INSERT INTO FakturiranjeRoba (Naziv) VALUES ('Mlijeko')");
+        // The shipped receipts (in) and delivery notes (out), and the shipped production receipt
+        // made a production record in the production's document kinds register, with the shipped
+        // issue of raw material as its issue.
+        ulazni = salestest::vrstaDokumenta("Primke");
+        izlazni = salestest::vrstaDokumenta("Otpremnice");
+        zapisnik = salestest::vrstaDokumenta("Prijemni list proizvodnje");
+        const QString repromaterijal = salestest::vrstaDokumenta("Izdatnice reporomaterijala proizvodnje");
+        ASSERT_FALSE(ulazni.isEmpty() || izlazni.isEmpty() || zapisnik.isEmpty() || repromaterijal.isEmpty());
+        ASSERT_EQ(salestest::postaviVrstuDokumenta(
+                      "Prijemni list proizvodnje",
+                      {{"ZapisnikOProizvodnji", 1}, {"IzdatnicaRepromaterijalaID", repromaterijal}},
+                      "Proizvodnja"),
+                  QString());
+        // The goods saved in the goods register, each test its own codes; the calf grown on the farm.
+        static int broj = 0;
+        const QString n = QString::number(++broj);
+        roba = salestest::robaIzRegistra(ro, "Sir", "LOT-S" + n, "PDV5");
+        prirast = salestest::robaIzRegistra(ro, "Tele", "LOT-T" + n, "PDV25", false, [](ado::TDataSet& d) {
+            d.FieldByName("ProizvodPrirast").SetValue(1);
+        });
+        ostala = salestest::robaIzRegistra(ro, "Mlijeko", "LOT-M" + n, "PDV5");
+        ASSERT_FALSE(roba.isEmpty() || prirast.isEmpty() || ostala.isEmpty());
         stavka(ulazni, pj, roba, "L1", 10, 0, godina, 2, 0);
         stavka(ulazni, pj, roba, "L2", 5, 0, godina);
         stavka(zapisnik, pj, roba, "L3", 7, 0, godina);   // a production record: no input
@@ -141,11 +159,12 @@ TEST_F(Lotovi, DialogOpensOnTheCurrentLotAndConfirmsTheChosenOne) {
 TEST(TecajIValuta, FromTheHeaderOnlyCurrencyAndRateAndTheChoiceWritesTheRow) {
     ado::TADOConnection& conn = testsupport::connMain();
     testsupport::postaviNeutralneKuke();
-    // Beside the shipped currencies the administrator's dollar.
-    const QString usd =
-        testsupport::connOwner()
-            .ExecuteScalar("INSERT INTO Valute (Oznaka, Naziv) VALUES ('USD', 'Američki dolar') RETURNING ID")
-            .toString();
+    // Beside the shipped currencies the administrator's dollar, added in the currencies' register
+    // (a list only he changes).
+    const QString usd = salestest::redSifarnika(
+        "TfrmMaticniValute", {{"Naziv", "Američki dolar"}, {"Oznaka", "USD"}, {"TroslovnaOznaka", "USD"}},
+        testsupport::connOwner());
+    ASSERT_FALSE(usd.isEmpty());
     const int valuta = conn.ExecuteScalar("SELECT count(*) FROM Valute").toInt();
     ado::TADOQuery q;
     q.SetConnection(&conn);

@@ -64,8 +64,7 @@ protected:
     void SetUp() override {
         testsupport::postaviNeutralneKuke();
         testsupport::vlasnikVeze(db()).Execute(
-            "DELETE FROM FakturiranjeZaglavlja; DELETE FROM FakturiranjeDokumenti; DELETE FROM "
-            "FakturiranjeKlaseDokumenata; DELETE FROM FakturiranjeDjelatnici");
+            "DELETE FROM FakturiranjeZaglavlja; DELETE FROM FakturiranjeDjelatnici");
         ro = salestest::uViticama(salestest::redAdministratora(
             "INSERT INTO RadneOrganizacije (Naziv, USustavuPDVa, DatumPrimjeneFiskalizacije, "
             "InicijalnoUkljuciMagnetniIdentifikatorDjelatnika) VALUES ('Dućan d.o.o.', 1, '2013-01-01', 0)"));
@@ -75,12 +74,12 @@ protected:
             ro + "', 'Dućan Ilica', 'D', 'PJ1', 1, now(), now())");
         testsupport::connOwner().Execute("UPDATE RadneOrganizacije SET ProdajaDefaultPoslovnaJedinicaID = '" +
                                          pj + "' WHERE ID = '" + ro + "'");
-        const QString klasa =
-            idOtvaranje("INSERT INTO FakturiranjeKlaseDokumenata (Naziv) VALUES ('Gotovinski računi')");
-        db().Execute(
-            "INSERT INTO FakturiranjeDokumenti (Naziv, KlasaID, Izlazni, FiskalnaOznakaBlagajne) VALUES "
-            "('Računi krajnja potrošnja', '" +
-            klasa + "', 1, '1')");
+        // The shipped retail receipts' kind of the cash class, given the till's fiscal mark 1 in the
+        // document kinds' register.
+        ASSERT_FALSE(salestest::vrstaDokumenta("Računi krajnja potrošnja").isEmpty());
+        ASSERT_EQ(
+            salestest::postaviVrstuDokumenta("Računi krajnja potrošnja", {{"FiskalnaOznakaBlagajne", "1"}}),
+            QString());
         ana = idOtvaranje(
             "INSERT INTO FakturiranjeDjelatnici (Ime, Naziv, Identifikator, IdentifikatorMagnetni, OIB, "
             "Oznaka) VALUES ('Ana', 'Ana Anić', '1234', 'KARTICA-ANE', '12345678903', 'AN')");

@@ -10,6 +10,7 @@
 #include "sales/dokumenti/StornoDokumenta.h"
 #include "sales/dokumenti/StornoIGeneriranjeProdaje.h"
 
+#include "framework/StatusKnjizenja.h"
 #include "funkcije/FiskalniRacun.h"
 #include "platform/ado/TADOConnection.h"
 #include "sales/tests/IsporuceniRedovi.h"
@@ -48,74 +49,86 @@ protected:
         testsupport::vlasnikVeze(db()).Execute(
             "DELETE FROM FakturiranjeZaglavljaReference; DELETE FROM FakturiranjeVeze; DELETE FROM "
             "FakturiranjeRacuniOtpremnice; DELETE FROM FakturiranjeStavke; DELETE FROM "
-            "FakturiranjeZaglavlja; DELETE FROM FakturiranjeNamjene");
-        testsupport::connOwner().Execute(
-            "INSERT INTO StatusiKnjizenja (Oznaka, Naziv) SELECT o, n FROM (VALUES ('Z', 'Zaključen "
-            "dokument'), ('K', "
-            "'Proknjižen dokument'), ('R', 'Rezerviran dokument'), ('S', 'Storniran dokument'), ('F', "
-            "'Fakturiran dokument'), ('O', 'Obrađen dokument')) v (o, n) WHERE NOT EXISTS (SELECT 1 FROM "
-            "StatusiKnjizenja s WHERE s.Oznaka = v.o)");
+            "FakturiranjeZaglavlja");
+        // The shipped statuses the operations set.
+        for (const char* o : {"Z", "K", "R", "S", "F", "O"})
+            ASSERT_FALSE(
+                salestest::isporuceniRed("StatusiKnjizenja", QString("Oznaka = '%1'").arg(o)).isEmpty());
         ro = salestest::redAdministratora(
             "INSERT INTO RadneOrganizacije (Naziv, ProdajaRokPlacanjaDana) VALUES ('Dućan d.o.o.', '20')");
         pj = novi(
             "INSERT INTO FakturiranjePoslovneJedinice (RadnaOrganizacijaID, Naziv, Oznaka, FiskalnaOznakaPJ) "
             "VALUES (" +
             lit(ro) + ", 'Dućan', 'D', 'PJ1')");
-        partner = novi("INSERT INTO PoslovniPartneri (Naziv1) VALUES ('Kupac d.o.o.')");
-        kupac2 = novi("INSERT INTO PoslovniPartneri (Naziv1) VALUES ('Drugi kupac')");
-        racuni = novi("INSERT INTO FakturiranjeKlaseDokumenata (Naziv, Prodaja) VALUES ('Računi', 1)");
-        prodaja = novi("INSERT INTO FakturiranjeKlaseDokumenata (Naziv, Prodaja) VALUES ('Prodaja', 1)");
-        gotovinski =
-            novi("INSERT INTO FakturiranjeKlaseDokumenata (Naziv, Prodaja) VALUES ('Gotovinski računi', 1)");
-        eVrsta = salestest::redAdministratora("INSERT INTO eRacunVrsteDokumenata (Oznaka) VALUES ('380')");
-        eStornoVrsta =
-            salestest::redAdministratora("INSERT INTO eRacunVrsteDokumenata (Oznaka) VALUES ('381')");
-        eProces = novi("INSERT INTO FakturiranjePoslovniProcesi (Oznaka) VALUES ('P1')");
-        eStornoProces = novi("INSERT INTO FakturiranjePoslovniProcesi (Oznaka) VALUES ('P9')");
-        racun = novi(
-            "INSERT INTO FakturiranjeDokumenti (Naziv, Oznaka, KlasaID, Izlazni, FiskalnaOznakaBlagajne, "
-            "eRacunVrstaDokumentaID, PoslovniProcesID, eRacunStornoVrstaDokumentaID, "
-            "eRacunStornoPoslovniProcesID) VALUES ('Račun', 'R', " +
-            lit(racuni) + ", 1, '1', " + lit(eVrsta) + ", " + lit(eProces) + ", " + lit(eStornoVrsta) + ", " +
-            lit(eStornoProces) + ")");
-        zaduzenje = novi("INSERT INTO FakturiranjeDokumenti (Naziv, KlasaID, Izlazni) VALUES ('Zaduženje', " +
-                         lit(prodaja) + ", 1)");
-        rezervacija = novi("INSERT INTO FakturiranjeDokumenti (Naziv, KlasaID, Izlazni, "
-                           "GeneriranjeNovogDokumentaDefDokumentID) VALUES ('Rezervacija', " +
-                           lit(prodaja) + ", 1, " + lit(zaduzenje) + ")");
-        ponuda = novi("INSERT INTO FakturiranjeDokumenti (Naziv, KlasaID, Izlazni) VALUES ('Ponuda', " +
-                      lit(prodaja) + ", 1)");
-        predujam =
-            novi("INSERT INTO FakturiranjeDokumenti (Naziv, Oznaka, KlasaID, Izlazni, RacuniZaPredujam, "
-                 "FiskalnaOznakaBlagajne, eRacunVrstaDokumentaID, PoslovniProcesID, "
-                 "eRacunStornoVrstaDokumentaID, eRacunStornoPoslovniProcesID) VALUES ('Račun za predujam', "
-                 "'RP', " +
-                 lit(racuni) + ", 1, 1, '2', " + lit(eVrsta) + ", " + lit(eProces) + ", " +
-                 lit(eStornoVrsta) + ", " + lit(eStornoProces) + ")");
-        namjena =
-            novi("INSERT INTO FakturiranjeNamjene (Naziv, Oporezivo, PorezUCijeni) VALUES ('Porez nije u "
-                 "cijeni', 1, 0)");
-        namjenaUCijeni =
-            novi("INSERT INTO FakturiranjeNamjene (Naziv, Oporezivo, PorezUCijeni) VALUES ('Porez je u "
-                 "cijeni', 1, 1)");
-        pdv = salestest::redAdministratora(
-            "INSERT INTO PoreziNaDodanuVrijednostZaglavlja (Oznaka, Naziv) VALUES ('25', 'PDV 25%')");
-        testsupport::connOwner().Execute(
-            "INSERT INTO PoreziNaDodanuVrijednostStavke (ZaglavljeID, OdDatuma, Stopa) VALUES (" + lit(pdv) +
-            ", '2013-01-01', 25)");
-        vijak = novi("INSERT INTO FakturiranjeRoba (Naziv, PorezNaDodanuVrijednostID) VALUES ('Vijak M8', " +
-                     lit(pdv) + ")");
-        matica =
-            novi("INSERT INTO FakturiranjeRoba (Naziv, PorezNaDodanuVrijednostID) VALUES ('Matica M8', " +
-                 lit(pdv) + ")");
-        robaPredujma =
-            novi("INSERT INTO FakturiranjeRoba (Naziv, Predujam, PorezNaDodanuVrijednostID) VALUES "
-                 "('Predujam', 1, " +
-                 lit(pdv) + ")");
+        partner = salestest::partnerIzRegistra(ro, "Kupac d.o.o.");
+        kupac2 = salestest::partnerIzRegistra(ro, "Drugi kupac");
+        // The shipped classes, e-invoice kinds 380 and 381 and processes P1 and P9.
+        racuni = salestest::isporuceniRed("FakturiranjeKlaseDokumenata", "Naziv = 'Računi'");
+        prodaja = salestest::isporuceniRed("FakturiranjeKlaseDokumenata", "Naziv = 'Prodaja'");
+        gotovinski = salestest::isporuceniRed("FakturiranjeKlaseDokumenata", "Naziv = 'Gotovinski računi'");
+        eVrsta = salestest::isporuceniRed("eRacunVrsteDokumenata", "Oznaka = '380'");
+        eStornoVrsta = salestest::isporuceniRed("eRacunVrsteDokumenata", "Oznaka = '381'");
+        eProces = salestest::isporuceniRed("FakturiranjePoslovniProcesi", "Oznaka = 'P1'");
+        eStornoProces = salestest::isporuceniRed("FakturiranjePoslovniProcesi", "Oznaka = 'P9'");
+        // The shipped invoices with the till's mark 1 and their e-invoice settings, the shipped
+        // delivery notes as the charge a reservation's sale makes, the customer's orders as the
+        // reservation and the offers, the two made outgoing kinds by the administrator (who alone
+        // sets a kind's direction): all typed into the document kinds' register.
+        racun = salestest::vrstaDokumenta("Računi");
+        zaduzenje = salestest::vrstaDokumenta("Otpremnice");
+        rezervacija = salestest::vrstaDokumenta("Narudžbenica kupca");
+        ponuda = salestest::vrstaDokumenta("Ponude");
+        ASSERT_EQ(tekst("SELECT string_agg(KlasaID || '/' || ISNULL(Izlazni, 0), ' ' ORDER BY Naziv) FROM "
+                        "FakturiranjeDokumenti WHERE ID IN (" +
+                        lit(racun) + ", " + lit(zaduzenje) + ")"),
+                  prodaja + "/1 " + racuni + "/1");
+        const std::vector<std::pair<QString, QVariant>> eRacun{
+            {"eRacunVrstaDokumentaID", eVrsta},
+            {"PoslovniProcesID", eProces},
+            {"eRacunStornoVrstaDokumentaID", eStornoVrsta},
+            {"eRacunStornoPoslovniProcesID", eStornoProces}};
+        auto racunPolja = eRacun;
+        racunPolja.push_back({"FiskalnaOznakaBlagajne", "1"});
+        ASSERT_EQ(salestest::postaviVrstuDokumenta("Računi", racunPolja), QString());
+        ASSERT_EQ(salestest::postaviVrstuDokumenta(
+                      "Narudžbenica kupca",
+                      {{"Izlazni", 1}, {"GeneriranjeNovogDokumentaDefDokumentID", zaduzenje}}, "Prodaja",
+                      testsupport::connOwner()),
+                  QString());
+        ASSERT_EQ(
+            salestest::postaviVrstuDokumenta("Ponude", {{"Izlazni", 1}}, "Prodaja", testsupport::connOwner()),
+            QString());
+        // The advance invoices, a kind the user adds: of the invoices' class, outgoing, with the till's
+        // mark 2 and the e-invoice settings.
+        predujam = salestest::isporuceni("FakturiranjeDokumenti", "Naziv = 'Račun za predujam'");
+        if (predujam.isEmpty()) {
+            auto predujamPolja = eRacun;
+            for (const std::pair<QString, QVariant>& p :
+                 std::vector<std::pair<QString, QVariant>>{{"Oznaka", "RP"},
+                                                           {"KlasaID", racuni},
+                                                           {"Izlazni", 1},
+                                                           {"RacuniZaPredujam", 1},
+                                                           {"FiskalnaOznakaBlagajne", "2"}})
+                predujamPolja.push_back(p);
+            predujam = salestest::novaVrstaDokumenta("Račun za predujam", predujamPolja);
+        }
+        ASSERT_FALSE(predujam.isEmpty());
+        // The shipped purposes, with the tax on top of the price and in it; the shipped 25 %.
+        namjena = salestest::namjenaOporezivo();
+        namjenaUCijeni = salestest::namjenaPorezUCijeni();
+        pdv = salestest::pdv("PDV25");
+        // The goods from the goods register, the advance among them.
+        vijak = salestest::robaIzRegistra(ro, "Vijak M8", "OD-V", "PDV25");
+        matica = salestest::robaIzRegistra(ro, "Matica M8", "OD-M", "PDV25");
+        robaPredujma = salestest::robaIzRegistra(ro, "Predujam", "OD-P", "PDV25", true, [](ado::TDataSet& d) {
+            d.FieldByName("Predujam").SetValue(1);
+        });
+        ASSERT_FALSE(partner.isEmpty() || kupac2.isEmpty() || namjena.isEmpty() || pdv.isEmpty() ||
+                     vijak.isEmpty() || matica.isEmpty() || robaPredujma.isEmpty());
         djelatnik = novi("INSERT INTO FakturiranjeDjelatnici (RadnaOrganizacijaID, Ime, Naziv, Oznaka, OIB, "
                          "Identifikator) VALUES (" +
                          lit(ro) + ", 'Ana', 'Ana', 'AN', '12345678903', '7')");
-        nacin = novi("INSERT INTO FakturiranjeNaciniPlacanja (Oznaka, Naziv) VALUES ('T', 'Transakcijski')");
+        nacin = salestest::isporuceniRed("FakturiranjeNaciniPlacanja", "Oznaka = 'T'");
         testsupport::vlasnikVeze(db()).Execute(
             "DROP TRIGGER IF EXISTS odbij ON FakturiranjeStavke; DROP TRIGGER IF EXISTS odbij ON "
             "FakturiranjeZaglavljaReference; DROP TRIGGER IF EXISTS odbij ON FakturiranjeVeze");
@@ -157,13 +170,18 @@ protected:
             (status.isEmpty() ? QString("NULL") : "'" + status + "'") + ") WHERE ID = " + lit(r.id));
         return r;
     }
-    // The cash receipt kind, made on first use.
+    // The shipped retail receipts' kind, given the till's mark 3 in the document kinds' register on
+    // first use (the invoices have 1, the advance invoices 2).
     QString gotovinskiRacun() {
-        if (gotovinskaVrsta.isEmpty())
-            gotovinskaVrsta = novi(
-                "INSERT INTO FakturiranjeDokumenti (Naziv, KlasaID, Izlazni, FiskalnaOznakaBlagajne) VALUES "
-                "('Račun krajnja potrošnja', " +
-                lit(gotovinski) + ", 1, '1')");
+        if (gotovinskaVrsta.isEmpty()) {
+            EXPECT_EQ(salestest::postaviVrstuDokumenta("Računi krajnja potrošnja",
+                                                       {{"FiskalnaOznakaBlagajne", "3"}}),
+                      QString());
+            gotovinskaVrsta = salestest::vrstaDokumenta("Računi krajnja potrošnja");
+            EXPECT_EQ(tekst("SELECT KlasaID || '/' || Izlazni FROM FakturiranjeDokumenti WHERE ID = " +
+                            lit(gotovinskaVrsta)),
+                      gotovinski + "/1");
+        }
         return gotovinskaVrsta;
     }
     QString oznaka(const QString& id) {
@@ -433,12 +451,12 @@ TEST_F(Operacije, StornoRefusalsWriteNothing) {
         }
         EXPECT_EQ(snimka(), prije);
     }
+    // The administrator's work writes the cancelled status back as it shipped.
+    framework::StatusiKnjizenja(testsupport::connOwner()).IDStatusa("S");
+    ASSERT_EQ(tekst("SELECT Naziv FROM StatusiKnjizenja WHERE Oznaka = 'S'"), "Storniran dokument");
     // From another class the storno settings are not required; the kind's own data are taken.
     ZahtjevStorna z = storno(bezPostavki.id, ponuda);
     z.klasaVlasnika = "Prodaja";
-    testsupport::connOwner().Execute(
-        "INSERT INTO StatusiKnjizenja (Oznaka, Naziv) SELECT o, n FROM (VALUES ('S', 'Storniran dokument')) "
-        "v (o, n) WHERE NOT EXISTS (SELECT 1 FROM StatusiKnjizenja s WHERE s.Oznaka = v.o)");
     const RezultatStorna r = StornoDokumenta(db()).Storniraj(z, kSada);
     EXPECT_EQ(tekst("SELECT ISNULL(CAST(FisDatumVrijemeIzdavanja AS text), '-') FROM FakturiranjeZaglavlja "
                     "WHERE ID = " +
@@ -621,14 +639,15 @@ TEST_F(Operacije, ReservationBecomesASaleWithChargeDocumentAndLinks) {
                     ") || ' ' || (SELECT COUNT(*) FROM FakturiranjeRacuniOtpremnice WHERE OtpremnicaID = " +
                     lit(rez.id) + " AND RacunID = " + lit(r.prodajaID) + ")"),
               "1 1");
-    // A second attempt names the sale already made and writes nothing.
+    // A second attempt names the sale already made (by its kind's name, the shipped "Računi") and
+    // writes nothing.
     const QString prije = snimka();
     try {
         gen.Generiraj(z, kSada);
         ADD_FAILURE() << "generated twice";
     } catch (const std::runtime_error& e) {
         EXPECT_EQ(QString::fromUtf8(e.what()),
-                  "Za taj dokument napravljen je Račun br. 5 u posl. jed. Dućan s datumom "
+                  "Za taj dokument napravljen je Računi br. 5 u posl. jed. Dućan s datumom "
                   "10.03.2026.");
     }
     EXPECT_EQ(snimka(), prije);

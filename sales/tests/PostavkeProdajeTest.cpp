@@ -5,6 +5,7 @@
 #include "framework/ShellHooks.h"
 #include "platform/ado/TADOQuery.h"
 #include "sales/TfrmFakturiranjePostavke.h"
+#include "sales/tests/IsporuceniRedovi.h"
 #include "testsupport/NeutralneKuke.h"
 #include "testsupport/ScriptedDialogs.h"
 #include "testsupport/SlikeProzora.h"
@@ -32,14 +33,10 @@ protected:
     void SetUp() override {
         testsupport::postaviNeutralneKuke();
         framework::shellHooks().connMain = &db();
-        // The clerk's own settings start anew; the sides are the installation's (written by the
-        // administrator as it ships them where the database has no initial data).
+        // The clerk's own settings start anew; the posting sides are the shipped ones.
         db().Execute("DELETE FROM FakturiranjePostavke WHERE " + kMoj);
-        testsupport::connOwner().Execute("INSERT INTO Strane (Naziv) SELECT n FROM (VALUES ('Dugovna'), "
-                                         "('Potražna')) v (n) WHERE NOT EXISTS "
-                                         "(SELECT 1 FROM Strane s WHERE s.Naziv = v.n)");
-        dugovna = tekst("SELECT ID FROM Strane WHERE Naziv = 'Dugovna'");
-        potrazna = tekst("SELECT ID FROM Strane WHERE Naziv = 'Potražna'");
+        dugovna = salestest::isporuceniRed("Strane", "Naziv = 'Dugovna'");
+        potrazna = salestest::isporuceniRed("Strane", "Naziv = 'Potražna'");
         seam.allowUnscriptedNotices(true);
     }
     void TearDown() override {
@@ -105,9 +102,19 @@ TEST_F(PostavkeProdaje, ThePostingPagesNameTheirRules) {
 }
 
 TEST_F(PostavkeProdaje, AStoredCreditSideStaysAndALostSideBecomesDebit) {
-    db().Execute("INSERT INTO FakturiranjePostavke (UserID, PravilaKnjizenjaKontoUkupnoStranaID, "
-                 "PravilaKnjizenjaKontoPrihodStranaID) SELECT uid, '" +
-                 potrazna + "', gen_random_uuid() FROM sysusers WHERE login = current_user LIMIT 1");
+    // The total's side turned to the credit side and confirmed in the window.
+    {
+        auto& f = otvori();
+        f.findChild<QRadioButton*>("PravilaKnjizenjaKontoUkupnoStranaID_Potražna")->setChecked(true);
+        f.btnPotvrdi->click();
+        delete forma.data();
+    }
+    ASSERT_EQ(strane(), "Potražna,Dugovna,Dugovna,Dugovna,Dugovna");
+    // A stored side whose row is gone: the window only ever stores a listed side, so only SQL
+    // leaves such a key behind.
+    db().Execute("UPDATE FakturiranjePostavke SET PravilaKnjizenjaKontoPrihodStranaID = gen_random_uuid() "
+                 "WHERE " +
+                 kMoj);
     auto& f = otvori();
     EXPECT_TRUE(f.findChild<QRadioButton*>("PravilaKnjizenjaKontoUkupnoStranaID_Potražna")->isChecked());
     EXPECT_TRUE(f.findChild<QRadioButton*>("PravilaKnjizenjaKontoPrihodStranaID_Dugovna")->isChecked());
@@ -119,12 +126,14 @@ TEST_F(PostavkeProdaje, AStoredCreditSideStaysAndALostSideBecomesDebit) {
 }
 
 TEST_F(PostavkeProdaje, OnlyConfirmSavesTheDefaultsAndCopies) {
-    const QString nacin =
-        tekst("INSERT INTO FakturiranjeNaciniPlacanja (Naziv) VALUES ('Test P virman') RETURNING ID");
+    // The shipped cheque, another method than the shipped default (a bank transfer).
+    const QString nacin = salestest::isporuceniRed("FakturiranjeNaciniPlacanja", "Oznaka = 'C'");
+    ASSERT_FALSE(nacin.isEmpty());
     for (const bool potvrdi : {false, true}) {
         auto& f = otvori();
         auto* combo = f.findChild<QComboBox*>("DefNacinPlacanjaID");
-        combo->setCurrentIndex(combo->findText("Test P virman"));
+        ASSERT_GE(combo->findText("Ček"), 0);
+        combo->setCurrentIndex(combo->findText("Ček"));
         f.findChild<QLineEdit*>("BrojPrimjerakaRacuna")->setText("3");
         f.findChild<QDateEdit*>("KnjizenjeOdDatuma")->setDate(QDate(2026, 2, 1));
         (potvrdi ? f.btnPotvrdi : f.btnZatvori)->click();
@@ -135,7 +144,6 @@ TEST_F(PostavkeProdaje, OnlyConfirmSavesTheDefaultsAndCopies) {
             << (potvrdi ? "confirmed" : "closed");
         delete forma.data();
     }
-    db().Execute("DELETE FROM FakturiranjeNaciniPlacanja WHERE Naziv = 'Test P virman'");
 }
 
 TEST_F(PostavkeProdaje, ACountThatIsNotANumberIsRefusedAndNothingIsWritten) {

@@ -4,7 +4,9 @@
 #include "sales/dokumenti/PravilaGotovinskogRacuna.h"
 #include "sales/dokumenti/SpremanjeDokumenta.h"
 
+#include "framework/StatusKnjizenja.h"
 #include "platform/ado/TADOConnection.h"
+#include "sales/tests/IsporuceniRedovi.h"
 #include "testsupport/IstodobneVeze.h"
 #include "testsupport/TestDatabase.h"
 
@@ -27,11 +29,10 @@ protected:
         testsupport::vlasnikVeze(conn).Execute(
             "DELETE FROM FakturiranjeStavke; DELETE FROM FakturiranjeZaglavlja; DELETE FROM "
             "FakturiranjeStatusiBlagajne");
-        testsupport::connOwner().Execute(
-            "INSERT INTO StatusiKnjizenja (Oznaka, Naziv) SELECT o, n FROM (VALUES ('Z', 'Zaključen "
-            "dokument'), "
-            "('K', 'Proknjižen dokument'), ('R', 'Rezerviran dokument')) v (o, n) WHERE NOT EXISTS (SELECT 1 "
-            "FROM StatusiKnjizenja s WHERE s.Oznaka = v.o)");
+        // The closed, posted and reserved statuses are the shipped ones.
+        for (const char* oznaka : {"Z", "K", "R"})
+            ASSERT_FALSE(
+                salestest::isporuceniRed("StatusiKnjizenja", QString("Oznaka = '%1'").arg(oznaka)).isEmpty());
         ro = testsupport::connOwner()
                  .ExecuteScalar("INSERT INTO RadneOrganizacije (Naziv) VALUES ('Dućan d.o.o.') RETURNING ID")
                  .toString();
@@ -41,14 +42,14 @@ protected:
         pj2 = conn.ExecuteScalar("INSERT INTO FakturiranjePoslovneJedinice (Naziv, Oznaka, FiskalnaOznakaPJ) "
                                  "VALUES ('Kiosk', 'K', 'PJ2') RETURNING ID")
                   .toString();
-        krajnja =
-            conn.ExecuteScalar("INSERT INTO FakturiranjeDokumenti (Naziv, FiskalnaOznakaBlagajne) VALUES "
-                               "('Računi krajnja potrošnja', '1') RETURNING ID")
-                .toString();
-        namjena =
-            conn.ExecuteScalar("INSERT INTO FakturiranjeNamjene (Naziv, Oporezivo, PorezUCijeni) VALUES "
-                               "('Porez je u cijeni', 1, 1) RETURNING ID")
-                .toString();
+        // The shipped retail receipts' kind with the till's fiscal mark 1 typed into the document
+        // kinds' register, and the shipped purpose with the tax in the price.
+        krajnja = salestest::vrstaDokumenta("Računi krajnja potrošnja");
+        ASSERT_EQ(
+            salestest::postaviVrstuDokumenta("Računi krajnja potrošnja", {{"FiskalnaOznakaBlagajne", "1"}}),
+            QString());
+        namjena = salestest::namjenaPorezUCijeni();
+        ASSERT_FALSE(namjena.isEmpty());
     }
 
     // A receipt of the unit with one item of the given gross amount, written as a whole.
@@ -216,6 +217,10 @@ TEST_F(GotovinskiRacuni, ClosingRefusalsInTheirOrderWriteNothing) {
     }
     EXPECT_EQ(fiskalno(sStavkom.id), fiskalnoSaStavkom);
     EXPECT_EQ(fiskalno(prazan.id), fiskalnoPraznog);
+    // The administrator's work writes the status back as it shipped.
+    framework::StatusiKnjizenja(testsupport::connOwner()).IDStatusa("Z");
+    EXPECT_EQ(conn.ExecuteScalar("SELECT Naziv FROM StatusiKnjizenja WHERE Oznaka = 'Z'").toString(),
+              "Zaključen dokument");
 }
 
 // A save that empties the receipt while the closing waits for the receipt's row: the closing

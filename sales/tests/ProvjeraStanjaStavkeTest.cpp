@@ -2,6 +2,7 @@
 #include "sales/dokumenti/ProvjeraStanjaStavke.h"
 
 #include "platform/ado/TADOConnection.h"
+#include "sales/tests/IsporuceniRedovi.h"
 #include "testsupport/TestDatabase.h"
 
 #include <gtest/gtest.h>
@@ -104,8 +105,9 @@ TEST(ProvjeraStanjaStavke, StockOfTheCompanyInTheYear) {
         testsupport::connOwner()
             .ExecuteScalar("INSERT INTO RadneOrganizacije (Naziv) VALUES ('Drugi') RETURNING ID")
             .toString();
-    const QString roba =
-        c.ExecuteScalar("INSERT INTO FakturiranjeRoba (Naziv) VALUES ('Vijak') RETURNING ID").toString();
+    const QString roba = salestest::robaIzRegistra(ro, "Vijak", "PSS-V1", "PDV25");
+    ASSERT_FALSE(roba.isEmpty());
+    // The stock table's rows of the entity's units as the stock documents leave them.
     c.Execute("INSERT INTO FakturiranjeStanje (RadnaOrganizacijaID, PoslovnaJedinicaID, RobaID, Godina, "
               "Stanje) VALUES "
               "('" +
@@ -126,30 +128,42 @@ TEST(ProvjeraStanjaStavke, StockOfTheCompanyInTheYear) {
 
 TEST(ProvjeraStanjaStavke, ServicesByTheirOwnMarkOrTheirClassifierNeverAsk) {
     ado::TADOConnection& c = testsupport::connMain();
-    const auto id = [&](const QString& sql) { return c.ExecuteScalar(sql + " RETURNING ID").toString(); };
-    const QString usluge =
-        id("INSERT INTO FakturiranjeKlasifikatori (Oznaka, Naziv, DefUsluga) VALUES ('2', 'Usluge', 1)");
-    const QString robaK = id("INSERT INTO FakturiranjeKlasifikatori (Oznaka, Naziv) VALUES ('1', 'Roba')");
-    const QString jm = id("INSERT INTO FakturiranjeJediniceMjere (Oznaka) VALUES ('h')");
+    // The shipped classifiers "Roba" and "Usluge" (a service by default) and the shipped unit of an
+    // hour; the goods saved in the goods register, but for the row without a classifier, which the
+    // register refuses ("Niste izabrali klasifikator.") and only older or imported data hold.
+    ASSERT_FALSE(salestest::isporuceniRed("FakturiranjeKlasifikatori", "Naziv = 'Usluge' AND DefUsluga = 1")
+                     .isEmpty());
+    const QString sat = salestest::isporuceniRed("FakturiranjeJediniceMjere", "Oznaka = 'SAT'");
+    ASSERT_FALSE(sat.isEmpty());
+    const QString ro =
+        testsupport::connOwner()
+            .ExecuteScalar("INSERT INTO RadneOrganizacije (Naziv) VALUES ('Usluge') RETURNING ID")
+            .toString();
+    const auto usluga = [](ado::TDataSet& d) { d.FieldByName("Usluga").SetValue(1); };
+    const auto montaza = [&sat](ado::TDataSet& d) {
+        d.FieldByName("JedinicaMjereID").SetValue(sat);
+        d.FieldByName("Usluga").SetValue(0);
+    };
     const struct {
         const char* opis;
-        QString sql;
+        QString id;
         bool usluga;
     } slucajevi[] = {
-        {"goods under the goods classifier",
-         "INSERT INTO FakturiranjeRoba (Naziv, KlasifikatorID) VALUES ('Vijak', '" + robaK + "')", false},
-        {"goods without a classifier", "INSERT INTO FakturiranjeRoba (Naziv) VALUES ('Matica')", false},
-        {"marked as a service", "INSERT INTO FakturiranjeRoba (Naziv, Usluga) VALUES ('Prijevoz', 1)", true},
-        {"filed under the service classifier",
-         "INSERT INTO FakturiranjeRoba (Naziv, Oznaka, JedinicaMjereID, KlasifikatorID) VALUES ('Montaža', "
-         "'M1', '" +
-             jm + "', '" + usluge + "')",
+        {"goods under the goods classifier", salestest::robaIzRegistra(ro, "Vijak", "PSS-R1", "PDV25"),
+         false},
+        {"goods without a classifier",
+         c.ExecuteScalar("INSERT INTO FakturiranjeRoba (Naziv) VALUES ('Matica') RETURNING ID").toString(),
+         false},
+        {"marked as a service", salestest::robaIzRegistra(ro, "Prijevoz", "PSS-R2", "PDV25", false, usluga),
          true},
+        {"filed under the service classifier",
+         salestest::robaIzRegistra(ro, "Montaža", "M1", "PDV25", true, montaza), true},
     };
     for (const auto& sl : slucajevi) {
         SCOPED_TRACE(sl.opis);
         StavkaZaStanje s;
-        ASSERT_TRUE(ProcitajRobuZaStanje(c, id(sl.sql), s));
+        ASSERT_FALSE(sl.id.isEmpty());
+        ASSERT_TRUE(ProcitajRobuZaStanje(c, sl.id, s));
         EXPECT_EQ(s.usluga, sl.usluga);
         // Issued with nothing in stock under strict control: only goods ask.
         s.izlazni = true;
@@ -161,7 +175,7 @@ TEST(ProvjeraStanjaStavke, ServicesByTheirOwnMarkOrTheirClassifierNeverAsk) {
     ASSERT_TRUE(ProcitajRobuZaStanje(
         c, c.ExecuteScalar("SELECT ID FROM FakturiranjeRoba WHERE Oznaka = 'M1'").toString(), m));
     EXPECT_EQ(m.naziv, "Montaža");
-    EXPECT_EQ(m.jedinicaMjere, "h");
+    EXPECT_EQ(m.jedinicaMjere, "SAT"); // the unit's mark
     StavkaZaStanje nema;
     EXPECT_FALSE(ProcitajRobuZaStanje(c, "{00000000-0000-0000-0000-0000000000AA}", nema));
 }

@@ -51,11 +51,11 @@ protected:
         const auto& pki = fiskaltest::pki();
         testsupport::vlasnikVeze(db()).Execute(
             "DELETE FROM FakturiranjeZaglavljaReference; DELETE FROM FakturiranjeStavke; DELETE FROM "
-            "FakturiranjeZaglavlja; DELETE FROM FakturiranjeNamjene");
-        testsupport::connOwner().Execute("INSERT INTO StatusiKnjizenja (Oznaka, Naziv) SELECT o, n FROM "
-                                         "(VALUES ('Z', 'Zaključen dokument'), ('S', "
-                                         "'Storniran dokument')) v (o, n) WHERE NOT EXISTS (SELECT 1 FROM "
-                                         "StatusiKnjizenja s WHERE s.Oznaka = v.o)");
+            "FakturiranjeZaglavlja");
+        // The closed and cancelled statuses are the shipped ones.
+        for (const char* oznaka : {"Z", "S"})
+            ASSERT_FALSE(
+                salestest::isporuceniRed("StatusiKnjizenja", QString("Oznaka = '%1'").arg(oznaka)).isEmpty());
         ro = salestest::redAdministratora(
             "INSERT INTO RadneOrganizacije (Naziv, PorezniBroj, DatumPrimjeneFiskalizacije, "
             "USustavuPDVa) VALUES "
@@ -69,29 +69,21 @@ protected:
             lit(ro) + ", 'Dućan', 'D', 1, 'PJ1', 'P', '" + env.path("certifikati") + "', 'fiskal.pfx', '" +
             shell::sakrijLozinkuZaPostavke(pki.clientPassword) + "', 1, now(), now(), '" +
             env.path("zahtjevi") + "', '" + env.path("odgovori") + "')");
-        const QString klasa =
-            novi("INSERT INTO FakturiranjeKlaseDokumenata (Naziv) VALUES ('Gotovinski računi')");
-        krajnja =
-            novi("INSERT INTO FakturiranjeDokumenti (Naziv, KlasaID, Izlazni, FiskalnaOznakaBlagajne) VALUES "
-                 "('Računi krajnja potrošnja', " +
-                 lit(klasa) + ", 1, '7')");
+        // The shipped retail receipts' kind of the cash class, given the till's fiscal mark 7 in the
+        // document kinds' register.
+        krajnja = salestest::vrstaDokumenta("Računi krajnja potrošnja");
+        ASSERT_EQ(
+            salestest::postaviVrstuDokumenta("Računi krajnja potrošnja", {{"FiskalnaOznakaBlagajne", "7"}}),
+            QString());
         djelatnik =
             novi("INSERT INTO FakturiranjeDjelatnici (RadnaOrganizacijaID, Ime, Naziv, Identifikator, OIB, "
                  "Oznaka) VALUES (" +
                  lit(ro) + ", 'Ana', 'Ana', '7', '12345678903', 'AN')");
-        namjena = novi("INSERT INTO FakturiranjeNamjene (Naziv, Oporezivo, PorezUCijeni) VALUES ('Porez je u "
-                       "cijeni', 1, 1)");
-        const QString pdv = salestest::redAdministratora(
-            "INSERT INTO PoreziNaDodanuVrijednostZaglavlja (Oznaka, Naziv) VALUES ('25', 'PDV')");
-        testsupport::connOwner().Execute(
-            "INSERT INTO PoreziNaDodanuVrijednostStavke (ZaglavljeID, OdDatuma, Stopa) VALUES (" + lit(pdv) +
-            ", '2013-01-01', 25)");
-        roba = novi("INSERT INTO FakturiranjeRoba (Naziv, PorezNaDodanuVrijednostID) VALUES ('Vijak', " +
-                    lit(pdv) + ")");
-        testsupport::connOwner().Execute(
-            "UPDATE PostavkeOpce SET FisSOAP_Timeout = 5000, FisTimeoutZatvaranjaForme = 0, FisSOAP_URL = '" +
-            fake.url() + "', FisSOAP_Port = " + QString::number(fake.port()) + ", FisSOAP_Action = '" +
-            fake.action() + "'");
+        // The shipped purpose with the tax in the price; the screw at the shipped 25 % saved in the
+        // goods register.
+        namjena = salestest::namjenaPorezUCijeni();
+        roba = salestest::robaIzRegistra(ro, "Vijak", "SFR-V1", "PDV25");
+        ASSERT_FALSE(roba.isEmpty());
     }
     void TearDown() override { testsupport::postaviNeutralneKuke(); }
 

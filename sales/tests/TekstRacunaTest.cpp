@@ -3,12 +3,18 @@
 #include "sales/dokumenti/TekstRacuna.h"
 #include "documents/PravilaZaglavljaProdaje.h"
 
+#include "framework/ShellHooks.h"
+#include "framework/TDBNavigator.h"
 #include "funkcije/FiskalniRacun.h"
+#include "platform/ado/TADOQuery.h"
+#include "pos/postavke/RegistarPOS.h"
 #include "sales/tests/IsporuceniRedovi.h"
 #include "testsupport/NeutralneKuke.h"
+#include "testsupport/ScriptedDialogs.h"
 #include "testsupport/SqlKratice.h"
 #include "testsupport/TestDatabase.h"
 
+#include <QPlainTextEdit>
 #include <QStringList>
 #include <cmath>
 #include <gtest/gtest.h>
@@ -19,6 +25,28 @@ namespace {
 
 long long centi(double x) {
     return std::llround(x * 100);
+}
+
+// The receipt layouts of the shipped receipt printer 1 typed into its boxes in the POS printers'
+// register by the program user who keeps the registers, and saved; the register's refusal, empty
+// when it was saved.
+QString predlosciPrintera(const std::vector<std::pair<QString, QString>>& predlosci) {
+    testsupport::ScriptedDialogs poruke;
+    poruke.allowUnscriptedNotices(true);
+    framework::shellHooks().connMain = &db();
+    pos::TfrmRegistarPOS f(nullptr, "POS blagajna", *pos::NadjiRegistarPOS("TfrmPOSPrinteri"), {});
+    f.RunCreate();
+    f.show();
+    if (!f.qMain->Locate("Oznaka", 1, {}))
+        return "no shipped printer 1";
+    for (const auto& [stupac, tekst] : predlosci) {
+        auto* m = f.findChild<QPlainTextEdit*>("mem" + stupac);
+        if (!m)
+            return "no box " + stupac;
+        m->setPlainText(tekst);
+    }
+    f.dbnPC->Button(framework::nbPost)->click();
+    return f.qMain->State() == ado::dsBrowse ? QString() : poruke.lastText();
 }
 
 struct Stavka {
@@ -42,19 +70,17 @@ TEST(TekstRacuna, VatRowsFiscalRecapitulationAndTotalAgree) {
     testsupport::postaviNeutralneKuke();
     const QString ro =
         salestest::redAdministratora("INSERT INTO RadneOrganizacije (Naziv) VALUES ('Restoran d.o.o.')");
-    const QString vrsta =
-        novi("INSERT INTO FakturiranjeDokumenti (Naziv) VALUES ('Računi krajnja potrošnja')");
+    // The shipped retail receipts, the shipped purposes with the tax in the price and on top of it,
+    // the meal from the goods register and the shipped printer's footer of the VAT recapitulation.
+    const QString vrsta = salestest::vrstaDokumenta("Računi krajnja potrošnja");
     const QString pj = novi("INSERT INTO FakturiranjePoslovneJedinice (Naziv, RadnaOrganizacijaID) VALUES "
                             "('Restoran', '" +
                             ro + "')");
-    const QString roba = novi("INSERT INTO FakturiranjeRoba (Naziv) VALUES ('Jelo')");
-    const QString uCijeni = novi("INSERT INTO FakturiranjeNamjene (Naziv, Oporezivo, PorezUCijeni) VALUES "
-                                 "('Porez je u cijeni', 1, 1)");
-    const QString nijeUCijeni =
-        novi("INSERT INTO FakturiranjeNamjene (Naziv, Oporezivo, PorezUCijeni) VALUES "
-             "('Porez nije u cijeni', 1, 0)");
-    db().Execute("DELETE FROM POSPrinteri; INSERT INTO POSPrinteri (Oznaka, Naziv, KodnaStranica, "
-                 "POSRacunPodnozje) VALUES (1, 'Epson', '852', '#PDV_rekapitulacija#')");
+    const QString roba = salestest::robaIzRegistra(ro, "Jelo", "TR-J", "PDV25");
+    const QString uCijeni = salestest::namjenaPorezUCijeni();
+    const QString nijeUCijeni = salestest::namjenaOporezivo();
+    ASSERT_FALSE(vrsta.isEmpty() || roba.isEmpty() || uCijeni.isEmpty() || nijeUCijeni.isEmpty());
+    ASSERT_EQ(predlosciPrintera({{"POSRacunPodnozje", "#PDV_rekapitulacija#"}}), QString());
 
     const Racun racuni[] = {
         // A drink with the consumption tax of 3 % beside retail lines without it.
@@ -145,15 +171,16 @@ TEST(TekstRacuna, ABuyersLineEndsForgeNoReceiptLine) {
     testsupport::postaviNeutralneKuke();
     const QString ro =
         salestest::redAdministratora("INSERT INTO RadneOrganizacije (Naziv) VALUES ('Trgovina d.o.o.')");
-    const QString vrsta = novi("INSERT INTO FakturiranjeDokumenti (Naziv) VALUES ('Računi')");
+    const QString vrsta = salestest::vrstaDokumenta("Računi");
     const QString pj = novi("INSERT INTO FakturiranjePoslovneJedinice (Naziv, RadnaOrganizacijaID) VALUES "
                             "('Trgovina', '" +
                             ro + "')");
+    // The buyer as an import or a device leaves him, line ends and all (the partners' register
+    // takes a name on one line only).
     const QString kupac = novi("INSERT INTO PoslovniPartneri (Naziv1, Adresa, PorezniBroj, "
                                "PoslovniPartnerOznakaDokumenta) VALUES (E'Kupac d.o.o.\\r\\nUKUPNO: 0,00', "
                                "E'Ilica 1\\nPDV 0,00', '12345678903', E'Narudžba\\rPOVRAT 9,99')");
-    db().Execute("DELETE FROM POSPrinteri; INSERT INTO POSPrinteri (Oznaka, Naziv, KodnaStranica, "
-                 "POSRacunZaglavlje) VALUES (1, 'Epson', '852', '#Kupac#')");
+    ASSERT_EQ(predlosciPrintera({{"POSRacunZaglavlje", "#Kupac#"}}), QString());
     const QString racun =
         novi("INSERT INTO FakturiranjeZaglavlja (RadnaOrganizacijaID, DokumentFakturiranjaID, "
              "PoslovnaJedinicaID, PoslovniPartnerID, Datum, Broj) VALUES ('" +
@@ -179,7 +206,7 @@ TEST(TekstRacuna, ABuyersLineEndsForgeNoReceiptLine) {
     db().Execute(
         "INSERT INTO FakturiranjeStavkeSerijskiBrojevi (StavkaID, SerijskiBroj, Kolicina) VALUES ('" +
         stavka + "', E'SN1\\r\\nUKUPNO: 0,00', 1)");
-    db().Execute("UPDATE POSPrinteri SET POSRacunStavke = E'#Roba#\\r\\n#SerijskiBrojevi#'");
+    ASSERT_EQ(predlosciPrintera({{"POSRacunStavke", "#Roba#\r\n#SerijskiBrojevi#"}}), QString());
     const QString stavke =
         funkcije::IspisiPOSRacunStavke(db(), {1, ro, {}}, racun, OpcijeTekstaProdaje(false))
             .join(QStringLiteral("\r\n"));

@@ -75,36 +75,42 @@ protected:
         testsupport::postaviNeutralneKuke();
         testsupport::vlasnikVeze(db()).Execute(
             "DELETE FROM ProizvodnjaZapisniciIzdatniceVeze; DELETE FROM FakturiranjeStavke; DELETE FROM "
-            "FakturiranjeZaglavlja; DELETE FROM FakturiranjeUlazniDokumenti; DROP TRIGGER IF EXISTS odbij ON "
-            "ProizvodnjaZapisniciIzdatniceVeze");
+            "FakturiranjeZaglavlja; DROP TRIGGER IF EXISTS odbij ON ProizvodnjaZapisniciIzdatniceVeze");
         ro = salestest::redAdministratora("INSERT INTO RadneOrganizacije (Naziv) VALUES ('Boje d.o.o.')");
         pj = novi("INSERT INTO FakturiranjePoslovneJedinice (RadnaOrganizacijaID, Naziv) VALUES (" + lit(ro) +
                   ", 'Miješaona')");
-        partner = novi("INSERT INTO PoslovniPartneri (Naziv1) VALUES ('Kupac')");
-        dobavljac = novi("INSERT INTO PoslovniPartneri (Naziv1) VALUES ('Proizvodnja')");
-        const QString klasa =
-            novi("INSERT INTO FakturiranjeKlaseDokumenata (Naziv) VALUES ('Primke proizvodnje')");
-        const QString izd = novi("INSERT INTO FakturiranjeKlaseDokumenata (Naziv) VALUES ('Izdatnice')");
-        primka = novi("INSERT INTO FakturiranjeDokumenti (Naziv, KlasaID, Ulazni) VALUES ('Primka', " +
-                      lit(klasa) + ", 1)");
-        otpremnica =
-            novi("INSERT INTO FakturiranjeDokumenti (Naziv, KlasaID, Izlazni) VALUES ('Izdatnica', " +
-                 lit(izd) + ", 1)");
-        testsupport::connOwner().Execute(
-            "INSERT INTO FakturiranjeUlazniDokumenti (Naziv) VALUES ('Izdatnica')");
-        const QString pdv = salestest::redAdministratora(
-            "INSERT INTO PoreziNaDodanuVrijednostZaglavlja (Oznaka) VALUES ('25')");
-        testsupport::connOwner().Execute(
-            "INSERT INTO PoreziNaDodanuVrijednostStavke (ZaglavljeID, OdDatuma, Stopa) VALUES (" + lit(pdv) +
-            ", '2013-01-01', 25)");
-        proizvod =
-            novi("INSERT INTO FakturiranjeRoba (Naziv, Proizvod, PorezNaDodanuVrijednostID) VALUES ('Boja "
-                 "plava', 1, " +
-                 lit(pdv) + ")");
-        db().Execute(
-            "INSERT INTO FakturiranjeRoba (Naziv, BarCode, MasaPoJediniciMjere, PorezNaDodanuVrijednostID) "
-            "VALUES ('Pigment M4', 'M4', 1, " +
-            lit(pdv) + "), ('Baza B2', 'B2', 1, " + lit(pdv) + "), ('Bijela W1', 'W1', 2, " + lit(pdv) + ")");
+        partner = salestest::partnerIzRegistra(ro, "Kupac");
+        dobavljac = salestest::partnerIzRegistra(ro, "Proizvodnja");
+        // The shipped production receipt (in) and issue note (out), and the shipped supplier's
+        // document "Izdatnica" that the receipt names the issue note by.
+        primka = salestest::vrstaDokumenta("Prijemni list proizvodnje");
+        otpremnica = salestest::vrstaDokumenta("Izdatnice");
+        ASSERT_FALSE(
+            salestest::isporuceniRed("FakturiranjeUlazniDokumenti", "Naziv = 'Izdatnica'").isEmpty());
+        // The product and its ingredients at the shipped 25 %, saved in the goods register with their
+        // bar codes and masses per unit (B2 is known but has no amount in the file).
+        const auto s = [](const char* barkod, int masa, bool proizvod = false) {
+            return [=](ado::TDataSet& d) {
+                if (proizvod)
+                    d.FieldByName("Proizvod").SetValue(1);
+                if (*barkod)
+                    d.FieldByName("BarCode").SetValue(QString::fromLatin1(barkod));
+                if (masa)
+                    d.FieldByName("MasaPoJediniciMjere").SetValue(masa);
+            };
+        };
+        proizvod = salestest::robaIzRegistra(ro, "Boja plava", "UX-P", "PDV25", false, s("", 0, true));
+        const struct {
+            const char *naziv, *oznaka, *barkod;
+            int masa;
+        } sastojci[] = {
+            {"Pigment M4", "UX-M4", "M4", 1}, {"Baza B2", "UX-B2", "B2", 1}, {"Bijela W1", "UX-W1", "W1", 2}};
+        for (const auto& c : sastojci)
+            ASSERT_FALSE(salestest::robaIzRegistra(ro, c.naziv, c.oznaka, "PDV25", false, s(c.barkod, c.masa))
+                             .isEmpty())
+                << c.naziv;
+        ASSERT_FALSE(partner.isEmpty() || dobavljac.isEmpty() || primka.isEmpty() || otpremnica.isEmpty() ||
+                     proizvod.isEmpty());
         djelatnik =
             novi("INSERT INTO FakturiranjeDjelatnici (RadnaOrganizacijaID, Ime, Naziv, Oznaka) VALUES (" +
                  lit(ro) + ", 'Ana', 'Ana', 'AN')");

@@ -94,8 +94,7 @@ protected:
         QDir().mkpath(env.path("zahtjevi"));
         QDir().mkpath(env.path("odgovori"));
         testsupport::vlasnikVeze(db()).Execute(
-            "DELETE FROM FakturiranjeStavke; DELETE FROM FakturiranjeZaglavlja; DELETE FROM "
-            "FakturiranjeNamjene");
+            "DELETE FROM FakturiranjeStavke; DELETE FROM FakturiranjeZaglavlja");
         // The administrator's entity and unit with the certificate he set in the unit's window:
         // its folder, file and password, and the key his save stores.
         ro = salestest::redAdministratora(
@@ -113,27 +112,29 @@ protected:
         ASSERT_EQ(sales::PravilaPoslovneJedinice(testsupport::connOwner())
                       .PohraniKljucCertifikata(pj, env.path("certifikati"), "zki-test.pfx", lozinka),
                   QString());
-        // The shipped retail receipts' kind of the cash class, with the till's fiscal mark.
+        // The shipped retail receipts' kind, an outgoing kind of the cash class, given the till's
+        // fiscal mark 7 in the document kinds' register.
         const QString klasa =
-            salestest::isporuceni("FakturiranjeKlaseDokumenata", "Naziv = 'Gotovinski računi'");
-        krajnja = salestest::isporuceni("FakturiranjeDokumenti", "Naziv = 'Računi krajnja potrošnja'");
+            salestest::isporuceniRed("FakturiranjeKlaseDokumenata", "Naziv = 'Gotovinski računi'");
+        krajnja = salestest::vrstaDokumenta("Računi krajnja potrošnja");
         ASSERT_FALSE(klasa.isEmpty());
         ASSERT_FALSE(krajnja.isEmpty());
-        testsupport::connOwner().Execute(
-            "UPDATE FakturiranjeDokumenti SET KlasaID = " + lit(klasa) +
-            ", Izlazni = 1, FiskalnaOznakaBlagajne = '7' WHERE ID = " + lit(krajnja));
+        ASSERT_EQ(
+            tekst("SELECT KlasaID || '|' || Izlazni FROM FakturiranjeDokumenti WHERE ID = " + lit(krajnja)),
+            klasa + "|1");
+        ASSERT_EQ(
+            salestest::postaviVrstuDokumenta("Računi krajnja potrošnja", {{"FiskalnaOznakaBlagajne", "7"}}),
+            QString());
         djelatnik =
             novi("INSERT INTO FakturiranjeDjelatnici (RadnaOrganizacijaID, Ime, Naziv, Identifikator, OIB, "
                  "Oznaka) VALUES (" +
                  lit(ro) + ", 'Ana', 'Ana', '7', '12345678903', 'AN')");
-        db().Execute("INSERT INTO FakturiranjeNamjene (Naziv, Oporezivo, PorezUCijeni) VALUES "
-                     "('Neoporezivo', 0, 0), ('Porez je u cijeni', 1, 1), ('Porez nije u cijeni', 1, 0)");
-        namjena = db().ExecuteScalar("SELECT ID FROM FakturiranjeNamjene WHERE Naziv = 'Porez je u cijeni'")
-                      .toString();
-        vijak = novi("INSERT INTO FakturiranjeRoba (Naziv, PorezNaDodanuVrijednostID) VALUES ('Vijak', " +
-                     lit(salestest::pdv("PDV25")) + ")");
-        testsupport::connOwner().Execute(
-            "UPDATE PostavkeOpce SET FisSOAP_Timeout = 5000, FisTimeoutZatvaranjaForme = 0");
+        // The shipped purpose with the tax in the price; the screw at the shipped 25 % saved in the
+        // goods register (each test its own code).
+        namjena = salestest::namjenaPorezUCijeni();
+        static int roba = 0;
+        vijak = salestest::robaIzRegistra(ro, "Vijak", "ZKI-V" + QString::number(++roba), "PDV25");
+        ASSERT_FALSE(vijak.isEmpty());
         // The clerk the administrator makes with the sales right that issues a receipt.
         prodavac = testsupport::vezaNovogKorisnika(login, "Prodavac-Zki-1");
         testsupport::dajPravoModulaKorisniku(login, "Prodaja", "Pristup");
