@@ -45,6 +45,11 @@ using payroll::obracun::TfrmPlaceObracunNovaForma;
 
 namespace {
 
+// The refusal of a clerk without the right to change runs names the right and who gives it.
+const char* const kBezPravaIzmjene =
+    "Niste ovlašteni za izmjenu niti brisanje obračuna.\r\n\r\nPravo \"Izmjena "
+    "obračuna plaća\" daje administrator programa.";
+
 QString vrstaPlaca() {
     return id("PlacaVrsteDohotka", "Naziv = 'Plaća'");
 }
@@ -746,7 +751,7 @@ TEST_F(PlaceTest, ASavedLinesInputsAreEditedInTheGridAsItsWageUnitAllows) {
     f.grdUnos->item(1, 11)->setText("3,00");
     QCoreApplication::processEvents();
     testsupport::dajOpcePravo(QStringLiteral("PlaceIzmjenaObracuna"));
-    EXPECT_EQ(seam.lastText(), "Niste ovlašteni za izmjenu niti brisanje obračuna.");
+    EXPECT_EQ(seam.lastText(), kBezPravaIzmjene);
     EXPECT_EQ(koeficijent(), "2.00");
     EXPECT_EQ(celija(f.grdUnos, 1, 11), "2,00");
 }
@@ -1342,10 +1347,10 @@ TEST_F(PlaceTest, ARunIsEditedLockedAndDeletedAsItsRightsAndLockAllow) {
         "UPDATE Prava SET PlaceIzmjenaObracuna = 0 WHERE UserID = (SELECT uid FROM sysusers WHERE login = '" +
         referent().ExecuteScalar("SELECT session_user").toString() + "')");
     f.btnOtkljucaj->click();
-    EXPECT_EQ(seam.lastText(), "Niste ovlašteni za izmjenu niti brisanje obračuna.");
+    EXPECT_EQ(seam.lastText(), kBezPravaIzmjene);
     EXPECT_EQ(celija(f.grdObracuni, 0, 6), "Da");
     f.btnIspravi->click();
-    EXPECT_EQ(seam.lastText(), "Niste ovlašteni za izmjenu niti brisanje obračuna.");
+    EXPECT_EQ(seam.lastText(), kBezPravaIzmjene);
     testsupport::dajOpcePravo(QStringLiteral("PlaceIzmjenaObracuna"));
 
     // Unlocked, a run with employees is deleted only after the second question.
