@@ -334,8 +334,9 @@ TEST_F(PlaceTest, ThePayrollClerkCalculatesARunOfTwoEmployeesThroughTheWindow) {
             bezGornje << p.text;
     ASSERT_EQ(bezGornje.size(), 2);
     EXPECT_TRUE(bezGornje[1].contains("\"Doprinos za mirovinsko osiguranje - II. stup\""));
-    EXPECT_TRUE(
-        bezGornje[1].endsWith("Upišite je u Plaće > Osnovni doprinosi (redak vrijednosti od 1.1.2026.)."));
+    EXPECT_TRUE(bezGornje[1].endsWith(
+        "Upišite je u Plaće > Matični podaci > Matični podaci > Osnovni doprinosi (redak "
+        "vrijednosti od 1.1.2026.)."));
     // Samobor, 2025 rules: 1.500,00 gives net 1.200,00, tax 120,00, payout 1.080,00;
     // 2.500,00 gives net 2.000,00, tax 280,00, payout 1.720,00.
     ASSERT_EQ(f.grdPregled->rowCount(), 2);
