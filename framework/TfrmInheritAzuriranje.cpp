@@ -225,9 +225,10 @@ void TfrmInheritAzuriranje::FormCreate() {
         if (static_cast<int>(details_.size()) >= kMaxDetails)
             throw std::runtime_error("A registry form has at most 101 detail queries");
         q->Tag = static_cast<int>(details_.size());
-        details_.push_back(
-            {q, q->BeforeInsert, q->AfterInsert, q->AfterScroll, q->AfterPost, q->AfterEdit, q->OnPostError});
+        details_.push_back({q, q->BeforeInsert, q->OnNewRecord, q->AfterInsert, q->AfterScroll, q->AfterPost,
+                            q->AfterEdit, q->OnPostError});
         q->BeforeInsert = [this](ado::TDataSet& d) { DetailBeforeInsert(d); };
+        q->OnNewRecord = [this](ado::TDataSet& d) { DetailNewRecord(d); };
         q->AfterInsert = [this](ado::TDataSet& d) { DetailAfterInsert(d); };
         q->AfterScroll = qMain->AfterScroll;
         q->AfterEdit = [this](ado::TDataSet& d) { DetailAfterEdit(d); };
@@ -656,11 +657,19 @@ void TfrmInheritAzuriranje::DetailBeforeInsert(ado::TDataSet& dataSet) {
         d->BeforeInsertOld(dataSet);
 }
 
-void TfrmInheritAzuriranje::DetailAfterInsert(ado::TDataSet& dataSet) {
+// A new detail row's key and its link to the main row are its defaults, not the user's typing: a
+// row left untouched is dropped when the user leaves it (another "Dodaj", another row), never
+// saved half empty.
+void TfrmInheritAzuriranje::DetailNewRecord(ado::TDataSet& dataSet) {
     dataSet.FieldByName(QStringLiteral("ID")).SetAsString(NoviGUID());
     const QString link = VeznaKolona(ado::registry::sqlTextOf(&dataSet));
     if (!link.isEmpty())
         dataSet.FieldByName(link).SetValue(qMain->FieldByName(QStringLiteral("ID")).Value());
+    if (Detail* d = detailOf(dataSet); d && d->OnNewRecordOld)
+        d->OnNewRecordOld(dataSet);
+}
+
+void TfrmInheritAzuriranje::DetailAfterInsert(ado::TDataSet& dataSet) {
     FokusirajPrvuKontrolu(
         findChild<QWidget*>(QStringLiteral("pnl") + detailWord(dataSet) + QStringLiteral("Unos")));
     if (Detail* d = detailOf(dataSet); d && d->AfterInsertOld)

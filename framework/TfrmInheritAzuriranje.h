@@ -118,7 +118,8 @@ private:
     static constexpr int kMaxDetails = 101;
     struct Detail {
         ado::TCustomADODataSet* dataSet;
-        ado::TDataSetNotifyEvent BeforeInsertOld, AfterInsertOld, AfterScrollOld, AfterPostOld, AfterEditOld;
+        ado::TDataSetNotifyEvent BeforeInsertOld, OnNewRecordOld, AfterInsertOld, AfterScrollOld,
+            AfterPostOld, AfterEditOld;
         ado::TDataSetErrorEvent OnPostErrorOld;
     };
     Detail* detailOf(ado::TDataSet& dataSet);
@@ -126,6 +127,7 @@ private:
     void OnemoguciNavigatoreDetalja();
     void OmoguciSveNavigatore();
     void DetailBeforeInsert(ado::TDataSet& dataSet);
+    void DetailNewRecord(ado::TDataSet& dataSet);
     void DetailAfterInsert(ado::TDataSet& dataSet);
     void DetailAfterEdit(ado::TDataSet& dataSet);
     void DetailAfterPost(ado::TDataSet& dataSet);

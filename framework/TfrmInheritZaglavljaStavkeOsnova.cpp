@@ -16,7 +16,9 @@
 #include <QHBoxLayout>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTabWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace framework {
@@ -159,10 +161,12 @@ void TfrmInheritZaglavljaStavkeOsnova::PoveziFokusPanela(QWidget* stavkeUnos,
                 // Focus taken by another window (a dialog opened from the panel, or the header's
                 // checks asking while it is saved) does not leave it, nor does a click that gives
                 // the focus to the form's own frame (as a click on the header's save or cancel
-                // button does: that button saves or drops the header itself).
+                // button does: that button saves or drops the header itself), nor does the move to
+                // the items page, which asks itself before it opens.
                 if (inside(pnlZaglavljaUnos, old) && now && !inside(pnlZaglavljaUnos, now) &&
                     now->window() == pnlZaglavljaUnos->window() && !now->isAncestorOf(pnlZaglavljaUnos) &&
-                    !inside(dbnZaglavljaPC, now))
+                    !inside(dbnZaglavljaPC, now) && now != pcZaglavljaStavke->tabBar() &&
+                    !inside(tsStavke, now))
                     Guard([this] { pnlZaglavljaUnosExit(); });
                 if (stavkeUnos && inside(stavkeUnos, now) && !inside(stavkeUnos, old))
                     Guard(stavkeUnosEnter);
@@ -244,6 +248,18 @@ void TfrmInheritZaglavljaStavkeOsnova::btnZaglavljaTraziClick() {
 }
 
 bool TfrmInheritZaglavljaStavkeOsnova::pcZaglavljaStavkeChanging() {
+    // The items of a header being written belong to the saved header: entering their page asks to
+    // save it first, as leaving the header's fields does (a click on the page's tab asks here
+    // only); "Ne" or a refused save keeps the header's page.
+    if (pcZaglavljaStavke->currentWidget() == tsStavke && ado::InEditModes(qZaglavlja->State())) {
+        if (AskYesNo(QStringLiteral("Želite prijeći na unos stavaka?")) != QMessageBox::Yes) {
+            // Back on the header's page (once it is shown again) in its first field.
+            QTimer::singleShot(0, this, [this] { FokusirajPrvuKontrolu(pnlZaglavljaUnos); });
+            return false;
+        }
+        qZaglavlja->Post();
+        return !ado::InEditModes(qZaglavlja->State());
+    }
     return qStavke->State() == ado::dsBrowse;
 }
 

@@ -60,7 +60,7 @@ const Polje kPoljaPartnera[] = {
     {"Osnovno", "Naziv2", "Naziv 2:"},
     {"Osnovno", "SkraceniNaziv", "Kratki naziv:"},
     {"Osnovno", "Oznaka", "Oznaka:"},
-    {"Osnovno", "PorezniBroj", "OIB / VAT No.:"},
+    {"Osnovno", "PorezniBroj", "OIB / PDV broj:"},
     {"Osnovno", "MaticniBroj", "Matični broj:"},
     {"Osnovno", "MBS", "MBS:"},
     {"Osnovno", "GLN_broj", "GLN broj:"},

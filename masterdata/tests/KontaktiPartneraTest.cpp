@@ -14,6 +14,7 @@
 #include "testsupport/TestDatabase.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPointer>
 #include <gtest/gtest.h>
@@ -168,4 +169,34 @@ TEST(KontaktiPartnera, TheGreyIbanButtonsSayToPressIzmijeniFirst) {
                                  "p.ID = r.PoslovniPartnerID WHERE p.Naziv1 = 'Dobavljač IBAN'")
                   .toString(),
               "HR1723600001101234565");
+}
+
+// The bookkeeper reads the partner's tax number under a Croatian caption: no field of the
+// register is captioned in English.
+TEST(KontaktiPartnera, TheFieldCaptionsAreCroatian) {
+    testsupport::postaviNeutralneKuke();
+    testsupport::ScriptedDialogs seam;
+    seam.allowUnscriptedNotices(true);
+    const QString ro =
+        testsupport::connOwner()
+            .ExecuteScalar("INSERT INTO RadneOrganizacije (Naziv) VALUES ('Natpisi d.o.o.') RETURNING ID")
+            .toString();
+    auto knjigovoda =
+        sluzbenik(QStringLiteral("knjigovoda_natpisi"), QStringLiteral("Financijsko knjigovodstvo"));
+    testsupport::connOwner().Execute("SELECT UrediPravaKorisnika()");
+    shellHooks().connMain = knjigovoda.get();
+    auto* f =
+        new sales::TfrmMaticniPoslovniPartneri(nullptr, QStringLiteral("Financijsko knjigovodstvo"), ro);
+    QPointer<QWidget> forma = f;
+    f->RunCreate();
+    f->show();
+    QStringList natpisi;
+    for (auto* l : f->findChildren<QLabel*>())
+        natpisi << l->text();
+    EXPECT_TRUE(natpisi.contains(QStringLiteral("OIB / PDV broj:"))) << natpisi.join('|').toStdString();
+    for (const QString& n : natpisi)
+        for (const char* engleski : {"VAT", "No.", "Number"})
+            EXPECT_FALSE(n.contains(QLatin1String(engleski))) << n.toStdString();
+    delete forma.data();
+    shellHooks().connMain = &db();
 }

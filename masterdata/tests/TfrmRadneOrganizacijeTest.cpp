@@ -5,6 +5,7 @@
 #include "framework/TDBEdit.h"
 #include "framework/TDBGrid.h"
 #include "framework/TDBNavigator.h"
+#include "framework/TKWDateEdit.h"
 #include "framework/TKWLookupEdit.h"
 #include "masterdata/Modul.h"
 #include "platform/ado/TADOQuery.h"
@@ -126,6 +127,39 @@ TEST_F(RadneOrganizacijeForm, ThePagesOfAccountsAndPeriodsShowTheirNavigator) {
         EXPECT_FALSE(navigator->visibleRegion().isEmpty())
             << form->pcUnos->tabText(form->pcUnos->currentIndex()).toStdString();
     }
+}
+
+// The administrator adds the entity's first VAT period: a second "Dodaj" before he typed anything
+// keeps one empty new row and asks nothing (the row's key and its link are not his typing); the
+// dates typed then are saved as one period.
+TEST_F(RadneOrganizacijeForm, AnUntouchedNewPeriodIsNotSavedByAnotherAdd) {
+    form->dbnCommand->Button(nbEdit)->click();
+    ASSERT_EQ(form->qMain->State(), ado::dsEdit);
+    form->pcUnos->setCurrentWidget(form->tsPravnostIPDV);
+    QApplication::processEvents();
+    ASSERT_TRUE(form->dbnPeriodi->Button(nbInsert)->isEnabled());
+    seam.clear();
+    form->dbnPeriodi->Button(nbInsert)->click();
+    ASSERT_EQ(form->qPeriodi->State(), ado::dsInsert);
+    form->dbnPeriodi->Button(nbInsert)->click();
+    EXPECT_EQ(seam.lastText(), "") << "nothing typed, nothing to refuse";
+    EXPECT_EQ(form->qPeriodi->State(), ado::dsInsert);
+    EXPECT_EQ(form->qPeriodi->RecordCount(), 1);
+
+    auto* od = form->findChild<TKWDateEdit*>("edtOdDatuma");
+    ASSERT_TRUE(od);
+    od->setFocus();
+    od->setCursorPosition(0);
+    QTest::keyClicks(od, "01012026");
+    type("PravnaOsoba", "1");
+    type("USustavuPDVa", "1");
+    form->dbnPeriodi->Button(nbPost)->click();
+    EXPECT_EQ(form->qPeriodi->State(), ado::dsBrowse) << seam.lastText().toStdString();
+    EXPECT_EQ(db().ExecuteScalar("SELECT count(*) || ' ' || min(OdDatuma)::date::text FROM "
+                                 "RadneOrganizacijePravnostIPDV WHERE RadnaOrganizacijaID = '" +
+                                 trenutni + "'")
+                  .toString(),
+              "1 2026-01-01");
 }
 
 TEST_F(RadneOrganizacijeForm, ABadOIBKeepsTheRowInEditingUntilMended) {

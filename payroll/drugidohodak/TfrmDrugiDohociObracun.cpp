@@ -416,7 +416,9 @@ void TfrmDrugiDohociObracun::qZaglavljaAfterInsert(ado::TDataSet& d) {
 
 bool TfrmDrugiDohociObracun::promjenaDopustena() {
     if (!Pravila.PravoIzmjeneObracuna()) {
-        ShowMessage(QStringLiteral("Niste ovlašteni za izmjenu niti brisanje obračuna."));
+        ShowMessage(QStringLiteral(
+            "Niste ovlašteni za izmjenu niti brisanje obračuna.\r\n\r\nPravo \"Izmjena obračuna plaća\" daje "
+            "administrator programa."));
         return false;
     }
     if (qZaglavlja->FieldByName(QStringLiteral("PlacaObracunata")).AsBoolean()) {

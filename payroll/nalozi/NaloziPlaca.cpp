@@ -162,9 +162,16 @@ QList<RacunPlatitelja> NaloziPlaca::Racuni() const {
     QList<RacunPlatitelja> r;
     ado::TADOQuery q;
     q.SetConnection(&conn_);
+    // An account typed without its bank's BIC takes the BIC of its bank from the banks' register:
+    // the bank chosen with it, else the Croatian bank whose code the IBAN carries.
     q.SQL.SetText(
-        "SELECT R.ID::text AS ID, coalesce(trim(R.Broj::text), '') AS Broj, coalesce(trim(R.SWIFT::text), "
-        "'') AS SWIFT, coalesce(R.Glavni, 0) AS Glavni FROM Racuni R WHERE R.RadnaOrganizacijaID = " +
+        "SELECT R.ID::text AS ID, coalesce(trim(R.Broj::text), '') AS Broj, "
+        "coalesce(nullif(trim(R.SWIFT::text), ''), (SELECT trim(B.SWIFT::text) FROM Banke B WHERE B.ID = "
+        "R.BankaID), (SELECT trim(B.SWIFT::text) FROM Banke B WHERE upper(trim(R.Broj::text)) LIKE 'HR%' "
+        "AND trim(B.VBDI::text) = substr(trim(R.Broj::text), 5, 7) AND coalesce(trim(B.SWIFT::text), '') <> "
+        "'' "
+        "ORDER BY B.Naziv LIMIT 1), '') AS SWIFT, coalesce(R.Glavni, 0) AS Glavni FROM Racuni R WHERE "
+        "R.RadnaOrganizacijaID = " +
         K(ro_) + " ORDER BY R.InsertTime, R.Broj");
     q.Open();
     for (; !q.Eof(); q.Next())

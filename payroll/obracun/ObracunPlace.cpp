@@ -778,8 +778,8 @@ QStringList ObracunPlace::BezNajveceOsnovice(const QString& obracunID) {
     QStringList r;
     for (; !q.Eof(); q.Next())
         r << QStringLiteral("Za %1. godinu nije upisana najveća osnovica doprinosa \"%2\": doprinos nije "
-                            "ograničen najvećom osnovicom. Upišite je u Plaće > Osnovni doprinosi (redak "
-                            "vrijednosti od 1.1.%1.).")
+                            "ograničen najvećom osnovicom. Upišite je u Plaće > Matični podaci > Matični "
+                            "podaci > Osnovni doprinosi (redak vrijednosti od 1.1.%1.).")
                  .arg(q.FieldByName("GodinaObracuna").AsString(), q.FieldByName("Naziv").AsString());
     return r;
 }

@@ -40,7 +40,10 @@ QString PorukaGodisnjiObracun() {
 }
 
 QString PorukaBezPravaIzmjene() {
-    return QStringLiteral("Niste ovlašteni za izmjenu niti brisanje obračuna.");
+    // Named as the users window lists it, for the administrator who gives it.
+    return QStringLiteral(
+        "Niste ovlašteni za izmjenu niti brisanje obračuna.\r\n\r\nPravo \"Izmjena obračuna plaća\" daje "
+        "administrator programa.");
 }
 
 QString PorukaObracunZakljucan() {

@@ -2,6 +2,7 @@
 
 #include "funkcije/SqlPomocne.h"
 #include "funkcije/Upiti.h"
+#include "masterdata/PravaKorisnika.h"
 #include "payroll/obrasci/JoppdXml.h"
 #include "platform/ado/EDatabaseError.h"
 #include "platform/ado/TADOConnection.h"
@@ -282,10 +283,13 @@ QString ObrazacJOPPD::ProvjeriPodatke(const std::vector<IzvorB>& izvor) const {
     red(a_.PodnositeljOIB.size() != 11, QStringLiteral("- OIB poslovnog subjekta"));
     red(a_.SastavioIme.isEmpty(), QStringLiteral("- ime kontakt osobe za plaće"));
     red(a_.SastavioPrezime.isEmpty(), QStringLiteral("- prezime kontakt osobe za plaće"));
+    // Where they are typed is told only to a user who may open the entities' register.
     if (g.size() != prijeSubjekta)
         red(true,
-            QStringLiteral("  (upišite ih u Program > Matični podaci > Poslovni subjekti; kontakt osobu "
-                           "za plaće na stranici \"Kontakt osobe\")"));
+            sales::ImaPravo(conn_, QStringLiteral("RadneOrganizacije"))
+                ? QStringLiteral("  (upišite ih u Program > Matični podaci > Poslovni subjekti; kontakt "
+                                 "osobu za plaće na stranici \"Kontakt osobe\")")
+                : QStringLiteral("  (te podatke poslovnog subjekta upisuje administrator programa)"));
     red(a_.PodnositeljOznaka.isEmpty(), QStringLiteral("- oznaka podnositelja izvješća"));
     QSet<QString> vec;
     for (const IzvorB& s : izvor) {

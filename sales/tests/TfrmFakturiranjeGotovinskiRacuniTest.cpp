@@ -49,6 +49,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
@@ -517,6 +518,53 @@ TEST_F(CashInvoiceForm, SecondReceiptIsSavedAtOnceAndAFailedFiscalizationLeavesI
 // The second receipt of a day is saved at once and its items page starts a line by itself: F12
 // on that line with no goods and nothing typed drops it, a goods-less line with something typed
 // is refused, and the receipt without a real line is not closed.
+// A clerk starts a new receipt and clicks the "Stavke" tab instead of saving the header: he is
+// asked once whether to go on to the items; "Ne" keeps him on the header still being written,
+// "Da" saves it (the day's float asked as its save asks it) and opens the items page on a started
+// line, whose goods are saved on the receipt; no refusal about changes made meanwhile.
+TEST_F(CashInvoiceForm, TheItemsTabSavesANewReceiptsHeaderFirst) {
+    open();
+    key(Qt::Key_Plus);
+    ASSERT_EQ(form->qZaglavlja->State(), ado::dsInsert);
+    QTabBar* kartice = form->pcZaglavljaStavke->tabBar();
+    const auto klikNaStavke = [&] {
+        QTest::mouseClick(kartice, Qt::LeftButton, {},
+                          kartice->tabRect(form->pcZaglavljaStavke->indexOf(form->tsStavke)).center());
+    };
+    seam.answer(QMessageBox::No, "Želite prijeći na unos stavaka?");
+    klikNaStavke();
+    EXPECT_EQ(form->qZaglavlja->State(), ado::dsInsert);
+    EXPECT_EQ(form->pcZaglavljaStavke->currentWidget(), form->tsZaglavlja);
+    QApplication::processEvents();
+    EXPECT_TRUE(form->pnlZaglavljaUnos->isAncestorOf(QApplication::focusWidget()))
+        << "the header's fields keep the typing";
+    EXPECT_EQ(db().ExecuteScalar("SELECT count(*) FROM FakturiranjeZaglavlja").toInt(), 0);
+
+    seam.answer(QMessageBox::Yes, "Želite prijeći na unos stavaka?");
+    seam.onDialog([](QDialog& d) {
+        auto* input = dynamic_cast<framework::TfrmPorukaInputBroj*>(&d);
+        EXPECT_TRUE(input);
+        if (input)
+            input->edtPoruka->setText("20,00");
+        return int(QDialog::Accepted);
+    });
+    klikNaStavke();
+    ASSERT_EQ(form->qZaglavlja->State(), ado::dsBrowse) << seam.lastText().toStdString();
+    EXPECT_EQ(form->pcZaglavljaStavke->currentWidget(), form->tsStavke);
+    const QString racun = z("ID").AsString();
+    EXPECT_EQ(stored("Broj", racun).toInt(), 1);
+    EXPECT_EQ(db().ExecuteScalar("SELECT IznosPologa FROM FakturiranjeStatusiBlagajne").toString(),
+              "20.0000");
+
+    ASSERT_EQ(form->qStavke->State(), ado::dsInsert);
+    set(s("RobaID"), vijak);
+    set(s("IzlaznaKolicina"), 2);
+    key(Qt::Key_F12);
+    EXPECT_EQ(form->qStavke->State(), ado::dsBrowse) << seam.lastText().toStdString();
+    EXPECT_FALSE(seam.lastText().contains("mijenjani")) << seam.lastText().toStdString();
+    EXPECT_EQ(stored("IznosUkupnoPotrazuje", racun).toString(), "25.0000");
+}
+
 TEST_F(CashInvoiceForm, TheStartedLineWithoutGoodsIsNeverSaved) {
     open();
     prviRacun("50");

@@ -536,6 +536,41 @@ TEST_F(Nalozi, APayerAccountThatIsNoIBANWritesNoFile) {
     EXPECT_TRUE(f->Nalozi.isEmpty());
 }
 
+// The administrator adds the entity's account with its IBAN only (no bank, no BIC typed): its bank
+// is the one whose code the IBAN carries (2360000, the shipped "Zagrebačka banka d.d."), so the
+// clerk's SEPA file takes that bank's BIC ZABAHR2X and validates.
+TEST_F(Nalozi, AnAccountTypedWithoutItsBicTakesTheBicOfItsShippedBank) {
+    sijecanjSObustavama();
+    {
+        std::unique_ptr<sales::TfrmRadneOrganizacije> s = masterdatatest::otvoriSubjekt(entitet());
+        ASSERT_TRUE(s);
+        framework::Guard([&] {
+            s->qRacuni->Append();
+            s->qRacuni->FieldByName("Broj").SetAsString("HR1723600001101234565");
+            s->qRacuni->Post();
+        });
+        ASSERT_EQ(s->qRacuni->State(), ado::dsBrowse) << seam.lastText().toStdString();
+        if (ado::InEditModes(s->qMain->State()))
+            framework::Guard([&] { s->qMain->Post(); });
+        ASSERT_EQ(s->qMain->State(), ado::dsBrowse) << seam.lastText().toStdString();
+    }
+    const auto obrisi = qScopeGuard(
+        [] { testsupport::connOwner().Execute("DELETE FROM Racuni WHERE Broj = 'HR1723600001101234565'"); });
+    auto f = forma(VrstaNaloga::Krediti);
+    const int i = f->leRacunPlatitelja->findText("HR1723600001101234565");
+    ASSERT_GE(i, 0);
+    f->leRacunPlatitelja->setCurrentIndex(i);
+    EXPECT_EQ(f->edtBICBankePlatiteljaXml->text(), "ZABAHR2X");
+    const QString put = xml(*f);
+    ASSERT_FALSE(put.isEmpty()) << seam.lastText().toStdString();
+    EXPECT_EQ(XmllintNaloga(put), QString());
+    QFile datoteka(put);
+    ASSERT_TRUE(datoteka.open(QIODevice::ReadOnly));
+    const QString sadrzaj = QString::fromUtf8(datoteka.readAll());
+    EXPECT_TRUE(sadrzaj.contains("<IBAN>HR1723600001101234565</IBAN>")) << sadrzaj.toStdString();
+    EXPECT_TRUE(sadrzaj.contains(">ZABAHR2X</")) << sadrzaj.toStdString();
+}
+
 // A category purpose longer than the schema's four characters is refused before the file.
 TEST_F(Nalozi, APurposeCodeLongerThanFourCharactersWritesNoFile) {
     sijecanjSObustavama();

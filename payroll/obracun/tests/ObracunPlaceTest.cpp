@@ -1397,11 +1397,11 @@ TEST_F(ObracunPlaceTest, TheHighestBaseOfTheYearCapsThePensionContributionsOfEve
     ASSERT_TRUE(calc.Izracunaj(run)) << calc.Greska().toStdString();
     const QStringList bez = {
         "Za 2026. godinu nije upisana najveća osnovica doprinosa \"Doprinos za mirovinsko osiguranje - I. "
-        "stup (s II. stupom)\": doprinos nije ograničen najvećom osnovicom. Upišite je u Plaće > Osnovni "
-        "doprinosi (redak vrijednosti od 1.1.2026.).",
+        "stup (s II. stupom)\": doprinos nije ograničen najvećom osnovicom. Upišite je u Plaće > Matični "
+        "podaci > Matični podaci > Osnovni doprinosi (redak vrijednosti od 1.1.2026.).",
         "Za 2026. godinu nije upisana najveća osnovica doprinosa \"Doprinos za mirovinsko osiguranje - II. "
-        "stup\": doprinos nije ograničen najvećom osnovicom. Upišite je u Plaće > Osnovni doprinosi (redak "
-        "vrijednosti od 1.1.2026.)."};
+        "stup\": doprinos nije ograničen najvećom osnovicom. Upišite je u Plaće > Matični podaci > Matični "
+        "podaci > Osnovni doprinosi (redak vrijednosti od 1.1.2026.)."};
     EXPECT_EQ(calc.BezNajveceOsnovice(sijecanj), bez);
 
     // The values of 2028: the newest row of each copied in the window with the highest base.

@@ -45,6 +45,11 @@ using payroll::obracun::TfrmPlaceObracunNovaForma;
 
 namespace {
 
+// The refusal of a clerk without the right to change runs names the right and who gives it.
+const char* const kBezPravaIzmjene =
+    "Niste ovlašteni za izmjenu niti brisanje obračuna.\r\n\r\nPravo \"Izmjena "
+    "obračuna plaća\" daje administrator programa.";
+
 QString vrstaPlaca() {
     return id("PlacaVrsteDohotka", "Naziv = 'Plaća'");
 }
@@ -329,8 +334,9 @@ TEST_F(PlaceTest, ThePayrollClerkCalculatesARunOfTwoEmployeesThroughTheWindow) {
             bezGornje << p.text;
     ASSERT_EQ(bezGornje.size(), 2);
     EXPECT_TRUE(bezGornje[1].contains("\"Doprinos za mirovinsko osiguranje - II. stup\""));
-    EXPECT_TRUE(
-        bezGornje[1].endsWith("Upišite je u Plaće > Osnovni doprinosi (redak vrijednosti od 1.1.2026.)."));
+    EXPECT_TRUE(bezGornje[1].endsWith(
+        "Upišite je u Plaće > Matični podaci > Matični podaci > Osnovni doprinosi (redak "
+        "vrijednosti od 1.1.2026.)."));
     // Samobor, 2025 rules: 1.500,00 gives net 1.200,00, tax 120,00, payout 1.080,00;
     // 2.500,00 gives net 2.000,00, tax 280,00, payout 1.720,00.
     ASSERT_EQ(f.grdPregled->rowCount(), 2);
@@ -746,7 +752,7 @@ TEST_F(PlaceTest, ASavedLinesInputsAreEditedInTheGridAsItsWageUnitAllows) {
     f.grdUnos->item(1, 11)->setText("3,00");
     QCoreApplication::processEvents();
     testsupport::dajOpcePravo(QStringLiteral("PlaceIzmjenaObracuna"));
-    EXPECT_EQ(seam.lastText(), "Niste ovlašteni za izmjenu niti brisanje obračuna.");
+    EXPECT_EQ(seam.lastText(), kBezPravaIzmjene);
     EXPECT_EQ(koeficijent(), "2.00");
     EXPECT_EQ(celija(f.grdUnos, 1, 11), "2,00");
 }
@@ -1342,10 +1348,10 @@ TEST_F(PlaceTest, ARunIsEditedLockedAndDeletedAsItsRightsAndLockAllow) {
         "UPDATE Prava SET PlaceIzmjenaObracuna = 0 WHERE UserID = (SELECT uid FROM sysusers WHERE login = '" +
         referent().ExecuteScalar("SELECT session_user").toString() + "')");
     f.btnOtkljucaj->click();
-    EXPECT_EQ(seam.lastText(), "Niste ovlašteni za izmjenu niti brisanje obračuna.");
+    EXPECT_EQ(seam.lastText(), kBezPravaIzmjene);
     EXPECT_EQ(celija(f.grdObracuni, 0, 6), "Da");
     f.btnIspravi->click();
-    EXPECT_EQ(seam.lastText(), "Niste ovlašteni za izmjenu niti brisanje obračuna.");
+    EXPECT_EQ(seam.lastText(), kBezPravaIzmjene);
     testsupport::dajOpcePravo(QStringLiteral("PlaceIzmjenaObracuna"));
 
     // Unlocked, a run with employees is deleted only after the second question.

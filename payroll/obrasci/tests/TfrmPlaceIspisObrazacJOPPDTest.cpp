@@ -119,8 +119,8 @@ TEST_F(FormaJOPPD, AnEmployeeWithoutOIBIsNamedAndNoFileIsWritten) {
 }
 
 // An entity whose payroll contact was never typed in (a new office's first return): the clerk is
-// told what is missing and where the entity's record takes it; no file is written and the run
-// stays open.
+// told what is missing, and where the entity's record takes it only when he may open that register;
+// no file is written and the run stays open.
 TEST_F(FormaJOPPD, AnEntityWithoutItsPayrollContactIsToldWhereToTypeIt) {
     const QString run = sijecanj();
     const QString uvjet = " WHERE ID = '" + entitet() + "'";
@@ -140,13 +140,23 @@ TEST_F(FormaJOPPD, AnEntityWithoutItsPayrollContactIsToldWhereToTypeIt) {
     izaberi(run);
     f->cbFormirajXmlDatoteku->click();
     QFile::remove(f->DatotekaXml());
+    const QString nedostaju = "Nisu ažurirani ovi podaci:\r\n\r\n- e-mail adresa kontakt osobe za plaće\r\n- "
+                              "ime kontakt osobe za plaće\r\n- prezime kontakt osobe za plaće\r\n";
+    // The payroll clerk may not open the entities' register: he is told who types them.
     seam.clear();
     f->btnPrikaziOsnovno->click();
-    EXPECT_EQ(
-        seam.lastText(),
-        "Nisu ažurirani ovi podaci:\r\n\r\n- e-mail adresa kontakt osobe za plaće\r\n- ime kontakt osobe "
-        "za plaće\r\n- prezime kontakt osobe za plaće\r\n  (upišite ih u Program > Matični podaci > "
-        "Poslovni subjekti; kontakt osobu za plaće na stranici \"Kontakt osobe\")\r\n");
+    EXPECT_EQ(seam.lastText(),
+              nedostaju + "  (te podatke poslovnog subjekta upisuje administrator programa)\r\n");
+    EXPECT_FALSE(QFile::exists(f->DatotekaXml()));
+    // Given the register's right, he is told where he types them.
+    testsupport::dajOpcePravo(QStringLiteral("RadneOrganizacije"));
+    seam.clear();
+    f->btnPrikaziOsnovno->click();
+    testsupport::connOwner().Execute(
+        "UPDATE Prava SET RadneOrganizacije = 0 WHERE UserID = (SELECT uid FROM sysusers WHERE login = '" +
+        referent().ExecuteScalar("SELECT session_user").toString() + "')");
+    EXPECT_EQ(seam.lastText(), nedostaju + "  (upišite ih u Program > Matični podaci > Poslovni subjekti; "
+                                           "kontakt osobu za plaće na stranici \"Kontakt osobe\")\r\n");
     EXPECT_FALSE(QFile::exists(f->DatotekaXml()));
     EXPECT_EQ(
         skalar(referent(),
