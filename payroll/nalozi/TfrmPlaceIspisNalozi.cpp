@@ -1323,13 +1323,53 @@ TfrmPlaceIspisPoTekRacunima::TfrmPlaceIspisPoTekRacunima(QWidget* owner, const Q
     edt300VrstaNaloga = edit("edt300VrstaNaloga", QStringLiteral("Vrsta naloga:"), 1);
     edt301ValutaPlacanja = edit("edt301ValutaPlacanja", QStringLiteral("Valuta plaćanja:"), 3);
     edt301IBANPlatitelja = edit("edt301IBANPlatitelja", QStringLiteral("IBAN platitelja:"), 21);
-    edtSifraNamjene = edit("edtSifraNamjene", QStringLiteral("Šifra namjene:"), 4);
+    // A code and its name, each completing from the code list as typed and filling the other; the
+    // button and the edit's arrow open the list. Only a row of the list can be picked.
+    const auto par = [&](std::shared_ptr<ado::TADOQuery>& upit, const char* tablica, const char* sifra,
+                         const char* naziv, const QString& natpis, framework::TKWLookupEdit*& leSifra,
+                         framework::TKWLookupEdit*& leNaziv, framework::TKWLookupButton*& gumb) {
+        const QString t = QString::fromLatin1(tablica), s = QString::fromLatin1(sifra),
+                      n = QString::fromLatin1(naziv);
+        upit = std::make_shared<ado::TADOQuery>();
+        upit->SetConnection(&Veza());
+        upit->SQL.SetText("SELECT ID, " + s + ", " + n + " FROM " + t + " ORDER BY " + s);
+        leSifra = new framework::TKWLookupEdit(zn);
+        leNaziv = new framework::TKWLookupEdit(zn);
+        gumb = new framework::TKWLookupButton(zn);
+        leSifra->setObjectName("le" + t + s);
+        leNaziv->setObjectName("le" + t + n);
+        gumb->setObjectName("lb" + t);
+        for (const auto& [e, polje, drugo, drugi] :
+             {std::tuple{leSifra, s, n, leNaziv}, std::tuple{leNaziv, n, s, leSifra}}) {
+            e->LookupDataSet = upit.get();
+            e->LookupResultField = polje;
+            e->LookupResultField2 = drugo;
+            e->Pair = drugi;
+        }
+        gumb->LookupDataSet = upit.get();
+        gumb->LookupResultField = s;
+        gumb->LookupResultField2 = n;
+        gumb->Edit1 = leSifra;
+        gumb->Edit2 = leNaziv;
+        auto* red = new QHBoxLayout;
+        red->addWidget(leSifra, 1);
+        red->addWidget(leNaziv, 4);
+        red->addWidget(gumb);
+        auto* l = new QLabel(natpis, zn);
+        l->setBuddy(leSifra);
+        lz->addRow(l, red);
+    };
+    par(qNaloziOpisiPlacanja, "NaloziOpisiPlacanja", "Sifra", "Opis", QStringLiteral("Šifra namjene:"),
+        leNaloziOpisiPlacanjaSifra, leNaloziOpisiPlacanjaOpis, lbNaloziOpisiPlacanja);
     edt300NacinIzvrsenja = edit("edt300NacinIzvrsenja", QStringLiteral("Način izvršenja:"), 1);
     edt300OibPlatitelja = edit("edt300OibPlatitelja", QStringLiteral("OIB platitelja:"), 11);
     edt300MaticniBrojPlatitelja =
         edit("edt300MaticniBrojPlatitelja", QStringLiteral("Matični broj plat.:"), 11);
-    edtVrstaUstege = edit("edtVrstaUstege", QStringLiteral("Vrsta ustege:"), 3);
-    edtVrstaPrimanja = edit("edtVrstaPrimanja", QStringLiteral("Vrsta primanja:"), 3);
+    par(qNaloziVrsteUstega, "NaloziVrsteUstega", "Oznaka", "Naziv", QStringLiteral("Vrsta ustege:"),
+        leNaloziVrsteUstegaOznaka, leNaloziVrsteUstegaNaziv, lbNaloziVrsteUstega);
+    par(qNaloziVrsteOsobnihPrimanja, "NaloziVrsteOsobnihPrimanja", "Oznaka", "Naziv",
+        QStringLiteral("Vrsta primanja:"), leNaloziVrsteOsobnihPrimanjaOznaka,
+        leNaloziVrsteOsobnihPrimanjaNaziv, lbNaloziVrsteOsobnihPrimanja);
     edt309OibStvarnogUplatiteljaUstege =
         edit("edt309OibStvarnogUplatiteljaUstege", QStringLiteral("OIB stvarnog platitelja ustege:"), 11);
     cbUpisiModeleIPoziveNaBroj = new QCheckBox(
@@ -1394,16 +1434,27 @@ void TfrmPlaceIspisPoTekRacunima::FormShow() {
     edt300VrstaNaloga->setText(QStringLiteral("4"));
     edt300NacinIzvrsenja->setText(QStringLiteral("1"));
     edt301ValutaPlacanja->setText(funkcije::OznakaDomaceValute(Veza(), QDateTime::currentDateTime()));
-    edtSifraNamjene->setText(QStringLiteral("SALA"));
-    edtVrstaPrimanja->setText(FModul == QStringLiteral("Plaće") ? QStringLiteral("100")
-                                                                : QStringLiteral("130"));
-    // The proposed receipt kind and purpose code must be rows of their code lists.
-    if (Veza()
-            .ExecuteScalar("SELECT count(*) FROM NaloziVrsteOsobnihPrimanja WHERE Oznaka = " +
-                           rtl::QuotedStr(edtVrstaPrimanja->text()))
-            .toInt() == 0)
+    for (ado::TADOQuery* q :
+         {qNaloziOpisiPlacanja.get(), qNaloziVrsteUstega.get(), qNaloziVrsteOsobnihPrimanja.get()}) {
+        q->Close();
+        q->Open();
+    }
+    // The proposed receipt kind and purpose code are shown as the rows of their code lists.
+    const auto predlozi = [](ado::TADOQuery& q, const QString& sifra, const QString& naziv,
+                             const QString& vrijednost, QLineEdit* leSifra, QLineEdit* leNaziv) {
+        const bool ima = q.Locate(sifra, vrijednost);
+        leSifra->setText(ima ? q.FieldByName(sifra).AsString() : QString());
+        leNaziv->setText(ima ? q.FieldByName(naziv).AsString() : QString());
+        return ima;
+    };
+    leNaloziVrsteUstegaOznaka->clear();
+    leNaloziVrsteUstegaNaziv->clear();
+    if (!predlozi(*qNaloziVrsteOsobnihPrimanja, QStringLiteral("Oznaka"), QStringLiteral("Naziv"),
+                  FModul == QStringLiteral("Plaće") ? QStringLiteral("100") : QStringLiteral("130"),
+                  leNaloziVrsteOsobnihPrimanjaOznaka, leNaloziVrsteOsobnihPrimanjaNaziv))
         framework::ShowMessage(QStringLiteral("Ažurirajte vrste osobnih primanja u nalozima"));
-    if (Veza().ExecuteScalar("SELECT count(*) FROM NaloziOpisiPlacanja WHERE Sifra = 'SALA'").toInt() == 0)
+    if (!predlozi(*qNaloziOpisiPlacanja, QStringLiteral("Sifra"), QStringLiteral("Opis"),
+                  QStringLiteral("SALA"), leNaloziOpisiPlacanjaSifra, leNaloziOpisiPlacanjaOpis))
         framework::ShowMessage(QStringLiteral("Ažurirajte opise plaćanja u nalozima"));
     const QString racun =
         Veza()
@@ -1429,6 +1480,8 @@ void TfrmPlaceIspisPoTekRacunima::obracunPromijenjen() {
 void TfrmPlaceIspisPoTekRacunima::cbDatotekaClick() {
     for (QLineEdit* e : gbZbrojniNalog_->findChildren<QLineEdit*>())
         e->setEnabled(cbDatoteka->isChecked());
+    for (framework::TKWLookupButton* b : gbZbrojniNalog_->findChildren<framework::TKWLookupButton*>())
+        b->setEnabled(cbDatoteka->isChecked());
     cbUpisiModeleIPoziveNaBroj->setEnabled(cbDatoteka->isChecked());
 }
 
@@ -1452,9 +1505,9 @@ void TfrmPlaceIspisPoTekRacunima::btnPrikaziClick() {
     d.MaticniBrojPlatitelja = edt300MaticniBrojPlatitelja->text().trimmed();
     d.IBANPlatitelja = edt301IBANPlatitelja->text().trimmed();
     d.Valuta = edt301ValutaPlacanja->text().trimmed();
-    d.SifraNamjene = edtSifraNamjene->text().trimmed();
-    d.VrstaPrimanja = edtVrstaPrimanja->text().trimmed();
-    d.VrstaUstege = edtVrstaUstege->text().trimmed();
+    d.SifraNamjene = leNaloziOpisiPlacanjaSifra->text().trimmed();
+    d.VrstaPrimanja = leNaloziVrsteOsobnihPrimanjaOznaka->text().trimmed();
+    d.VrstaUstege = leNaloziVrsteUstegaOznaka->text().trimmed();
     d.OibStvarnogUplatitelja = edt309OibStvarnogUplatiteljaUstege->text().trimmed();
     d.ModeliIPozivi = cbUpisiModeleIPoziveNaBroj->isChecked();
     if (d.DatumSlanja.isValid())
@@ -1463,7 +1516,7 @@ void TfrmPlaceIspisPoTekRacunima::btnPrikaziClick() {
     d.Ekstenzija = edtDatotekaExt->text().trimmed();
     const bool datoteke = cbDatoteka->isChecked();
     if (datoteke) {
-        const QStringList r = IsplataPoTekucimRacunima::Provjera(d);
+        const QStringList r = IsplataPoTekucimRacunima::Provjera(d) + Isplata.ProvjeraSifara(d);
         if (!r.isEmpty()) {
             framework::ShowMessage(r.join(QStringLiteral("\r\n")) + "\r\n");
             return;
@@ -1525,8 +1578,7 @@ void TfrmPlaceIspisPoTekRacunima::btnPrikaziClick() {
         int rb = 0;
         for (const StavkaIsplate& s : b.Stavke) {
             const QString ime = rbSortIme->isChecked() ? s.Ime + " " + s.Prezime : s.Prezime + ", " + s.Ime;
-            const QString sifra =
-                s.ZasticeniAktivan ? QStringLiteral("120") : edtVrstaPrimanja->text().trimmed();
+            const QString sifra = s.ZasticeniAktivan ? QStringLiteral("120") : d.VrstaPrimanja;
             const rtl::Currency iznos = s.ZasticeniAktivan ? s.ZaIsplatu - s.ZasticeniIznos : s.ZaIsplatu;
             html << "<tr><td>" + QString::number(++rb) + ".</td><td>" + ime.toHtmlEscaped() + "</td><td>" +
                         s.Racun.toHtmlEscaped() + "</td><td>" +

@@ -190,9 +190,15 @@ public:
     QRadioButton *rbSortPrezime, *rbSortIme, *rbSortBrojTR;
     QComboBox* leBanke; // "Sve" or one bank
     QLineEdit *dtp300DatumSlanja, *dtp301DatumIzvrsenja, *edt300VrstaNaloga, *edt301ValutaPlacanja,
-        *edt301IBANPlatitelja, *edtSifraNamjene, *edt300NacinIzvrsenja, *edt300OibPlatitelja,
-        *edt300MaticniBrojPlatitelja, *edtVrstaUstege, *edtVrstaPrimanja, *edt309OibStvarnogUplatiteljaUstege,
-        *edtDatotekaNaziv, *edtDatotekaExt, *edtOznakaOsobnihPrimanja;
+        *edt301IBANPlatitelja, *edt300NacinIzvrsenja, *edt300OibPlatitelja, *edt300MaticniBrojPlatitelja,
+        *edt309OibStvarnogUplatiteljaUstege, *edtDatotekaNaziv, *edtDatotekaExt, *edtOznakaOsobnihPrimanja;
+    // The purpose code, the deduction kind and the personal-receipt kind, each a code and its name
+    // picked from its code list.
+    std::shared_ptr<ado::TADOQuery> qNaloziOpisiPlacanja, qNaloziVrsteUstega, qNaloziVrsteOsobnihPrimanja;
+    framework::TKWLookupEdit *leNaloziOpisiPlacanjaSifra, *leNaloziOpisiPlacanjaOpis,
+        *leNaloziVrsteUstegaOznaka, *leNaloziVrsteUstegaNaziv, *leNaloziVrsteOsobnihPrimanjaOznaka,
+        *leNaloziVrsteOsobnihPrimanjaNaziv;
+    framework::TKWLookupButton *lbNaloziOpisiPlacanja, *lbNaloziVrsteUstega, *lbNaloziVrsteOsobnihPrimanja;
 
     void FormShow() override;
     void btnPrikaziClick() override;

@@ -5,6 +5,7 @@
 #include "platform/ado/TADOConnection.h"
 #include "platform/ado/TADOQuery.h"
 #include "platform/ado/TField.h"
+#include "platform/rtl/SqlLiteral.h"
 
 namespace payroll::nalozi {
 
@@ -162,6 +163,23 @@ QStringList IsplataPoTekucimRacunima::Provjera(const PodaciZbrojnogNaloga& d) {
         r << QStringLiteral(
             "- ZN: Za vrstu naloga 5 (ustege) morate izabrati vrstu ustege\n          i upisati OIB "
             "stvarnog platitelja ustege (fizičke osobe).");
+    return r;
+}
+
+QStringList IsplataPoTekucimRacunima::ProvjeraSifara(const PodaciZbrojnogNaloga& d) const {
+    QStringList r;
+    const auto nema = [&](const char* tablica, const char* polje, const QString& sifra) {
+        return !sifra.isEmpty() &&
+               conn_.ExecuteScalar("SELECT count(*) FROM " + QString::fromLatin1(tablica) + " WHERE " +
+                                   QString::fromLatin1(polje) + " = " + rtl::QuotedStr(sifra))
+                       .toInt() == 0;
+    };
+    if (nema("NaloziOpisiPlacanja", "Sifra", d.SifraNamjene))
+        r << "- ZN: Šifra namjene \"" + d.SifraNamjene + "\" nije na popisu opisa plaćanja.";
+    if (d.VrstaNaloga == QStringLiteral("4") && nema("NaloziVrsteOsobnihPrimanja", "Oznaka", d.VrstaPrimanja))
+        r << "- ZN: Vrsta primanja \"" + d.VrstaPrimanja + "\" nije na popisu vrsta osobnih primanja.";
+    if (d.VrstaNaloga == QStringLiteral("5") && nema("NaloziVrsteUstega", "Oznaka", d.VrstaUstege))
+        r << "- ZN: Vrsta ustege \"" + d.VrstaUstege + "\" nije na popisu vrsta ustega.";
     return r;
 }
 

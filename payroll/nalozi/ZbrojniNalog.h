@@ -89,6 +89,9 @@ public:
 
     // The checks before the files are written, each "- ZN: ..." line; empty when they may go.
     static QStringList Provjera(const PodaciZbrojnogNaloga& d);
+    // The codes the file carries must be rows of their code lists: the purpose code, the receipt
+    // kind of order kind 4 and the deduction kind of order kind 5, each "- ZN: ..." when not.
+    QStringList ProvjeraSifara(const PodaciZbrojnogNaloga& d) const;
 
     // The records of one bank's file (without line ends) and the file's bytes.
     QStringList Zapisi(const BankaIsplate& b, const PodaciZbrojnogNaloga& d) const;

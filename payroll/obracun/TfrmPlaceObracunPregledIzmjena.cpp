@@ -48,7 +48,6 @@ TfrmPlaceObracunPregledIzmjena::TfrmPlaceObracunPregledIzmjena(QWidget* owner, c
     dbeOznakaNacinaUmanjenjaOsnoviceMIO1 = new QLineEdit(osnovno);
     dbeOznakaNacinaUmanjenjaOsnoviceMIO1->setObjectName(
         QStringLiteral("dbeOznakaNacinaUmanjenjaOsnoviceMIO1"));
-    dbeOznakaNacinaUmanjenjaOsnoviceMIO1->setMaxLength(10);
     oznaka->addWidget(dbeOznakaNacinaUmanjenjaOsnoviceMIO1);
     btnAzurirajOznakuNacinaUmanjenjaMIO1 =
         Gumb(osnovno, oznaka, QStringLiteral("Ažuriraj"), "btnAzurirajOznakuNacinaUmanjenjaMIO1");

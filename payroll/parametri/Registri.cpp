@@ -108,6 +108,18 @@ QString ProvjeraVrijednostiDoprinosa(ado::TDataSet& d) {
 
 void DoprinosiDodaci(sales::TfrmSifarnik& f) {
     PravaStavki(f);
+    // Each line shows its basic contribution's newest values beside its name, read-only.
+    ado::TDataSet* osnovni = f.qStavke->FieldByName("OsnovniDoprinos").LookupDataSet;
+    for (const auto& [polje, natpis] :
+         {std::pair{"BrutoPostotak", "Bruto %"}, std::pair{"NetoPostotak", "Neto %"},
+          std::pair{"DoprinosIzPlace", "Iz plaće"}, std::pair{"VaziOdDatuma", "Od datuma"}}) {
+        ado::TField& s = f.qStavke->AddLookupField(QString::fromLatin1(polje), ado::ftString,
+                                                   QStringLiteral("OsnovniDoprinosID"), osnovni,
+                                                   QStringLiteral("ID"), QString::fromLatin1(polje));
+        s.SetDisplayLabel(QString::fromUtf8(natpis));
+        s.SetReadOnly(true);
+        s.SetDisplayWidth(10);
+    }
     QWidget* stranica = f.grdStavke->parentWidget();
     auto* forma = &f;
     static const struct {
@@ -463,9 +475,17 @@ const std::vector<sales::Sifarnik>& RegistriPlaca() {
          .polja = {{"Općenito", "Opis", "Opis:", T}, {"Općenito", "VaziOdDatuma", "Od datuma:", D}},
          .tablicaStavki = "PlacaDoprinosiStavke",
          .redoslijedStavki = "RedniBroj",
-         .poljaStavki = {{"Stavke", "RedniBroj", "R.br.", T},
-                         {"Stavke", "OsnovniDoprinosID", "Osnovni doprinos", L,
-                          "SELECT ID, Naziv FROM PlacaOsnovniDoprinosi ORDER BY Naziv"}},
+         .poljaStavki =
+             {{"Stavke", "RedniBroj", "R.br.", T},
+              {"Stavke", "OsnovniDoprinosID", "Osnovni doprinos", L,
+               "SELECT O.ID, O.Naziv, replace(round(V.BrutoPostotak, 2)::text, '.', ',') AS "
+               "BrutoPostotak, replace(round(V.NetoPostotak, 2)::text, '.', ',') AS NetoPostotak, "
+               "CASE WHEN V.ID IS NULL THEN NULL WHEN coalesce(V.DoprinosIzPlace, 0) = 1 THEN 'Da' "
+               "ELSE 'Ne' END AS DoprinosIzPlace, to_char(V.VaziOdDatuma, 'DD.MM.YYYY') AS "
+               "VaziOdDatuma FROM PlacaOsnovniDoprinosi O LEFT JOIN LATERAL (SELECT S.ID, "
+               "S.BrutoPostotak, S.NetoPostotak, S.DoprinosIzPlace, S.VaziOdDatuma FROM "
+               "PlacaOsnovniDoprinosiStavke S WHERE S.ZaglavljeID = O.ID ORDER BY S.VaziOdDatuma "
+               "DESC, S.RedniBroj DESC LIMIT 1) V ON true ORDER BY O.Naziv"}},
          .obavezna = {{"VaziOdDatuma", "Morate upisati datum od kojeg doprinosi vrijede."}},
          .stavkeUGridu = true,
          .redniBroj = "RedniBroj",

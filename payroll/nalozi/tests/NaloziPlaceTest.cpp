@@ -33,6 +33,7 @@
 #include <QScopeGuard>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <functional>
 
@@ -795,6 +796,99 @@ TEST_F(Nalozi, ABankWithAnEmptyMarkNamesItsFileByItsName) {
     v.Execute("UPDATE Banke SET Oznaka = 'ZABA' WHERE Naziv = 'Zagrebačka banka d.d.'");
     ASSERT_EQ(f.Datoteke.size(), 1) << seam.lastText().toStdString();
     EXPECT_EQ(QFileInfo(f.Datoteke[0]).fileName(), "UN20260205_Zagre.TXT");
+}
+
+// The payout list's purpose code, deduction kind and receipt kind are picked from their code lists,
+// by the code or by the name, each filling the other; a typed code that no row starts with is
+// not taken, and one pasted from elsewhere is refused at the print with the code named. The
+// garnishment file of kind 5 carries the picked codes where the record layout puts them
+// (positions 204-207 the purpose, 549-551 the deduction kind, 552-562 the actual payer's OIB).
+TEST_F(Nalozi, ThePayoutListsCodesArePickedFromTheirCodeLists) {
+    sijecanjSObustavama();
+    seam.clear();
+    TfrmPlaceIspisPoTekRacunima f(nullptr, "Plaće", entitet());
+    f.show();
+    for (int r = 0; r < f.grdObracun->rowCount(); ++r)
+        if (f.grdObracun->item(r, 0)->text().remove('{').remove('}').toLower() == run)
+            f.grdObracun->selectRow(r);
+    f.cbDatoteka->setChecked(true);
+    const auto par = [](framework::TKWLookupEdit* a, framework::TKWLookupEdit* b) {
+        return a->text() + "|" + b->text();
+    };
+    EXPECT_EQ(par(f.leNaloziVrsteOsobnihPrimanjaOznaka, f.leNaloziVrsteOsobnihPrimanjaNaziv), "100|Plaća");
+    EXPECT_EQ(par(f.leNaloziOpisiPlacanjaSifra, f.leNaloziOpisiPlacanjaOpis), "SALA|Plaća");
+    EXPECT_EQ(par(f.leNaloziVrsteUstegaOznaka, f.leNaloziVrsteUstegaNaziv), "|");
+    struct Upis {
+        framework::TKWLookupEdit *upisano, *sifra, *naziv;
+        const char* tipkano;
+        const char* ocekivano;
+    };
+    const Upis upisi[] = {
+        {f.leNaloziVrsteOsobnihPrimanjaOznaka, f.leNaloziVrsteOsobnihPrimanjaOznaka,
+         f.leNaloziVrsteOsobnihPrimanjaNaziv, "9", "|"},
+        {f.leNaloziVrsteOsobnihPrimanjaOznaka, f.leNaloziVrsteOsobnihPrimanjaOznaka,
+         f.leNaloziVrsteOsobnihPrimanjaNaziv, "13", "130|Drugi dohodak"},
+        {f.leNaloziOpisiPlacanjaSifra, f.leNaloziOpisiPlacanjaSifra, f.leNaloziOpisiPlacanjaOpis, "XYZ", "|"},
+        {f.leNaloziOpisiPlacanjaSifra, f.leNaloziOpisiPlacanjaSifra, f.leNaloziOpisiPlacanjaOpis, "OTH",
+         "OTHR|Ostalo"},
+        {f.leNaloziVrsteUstegaNaziv, f.leNaloziVrsteUstegaOznaka, f.leNaloziVrsteUstegaNaziv, "adm",
+         "02|Administrativna zabrana"},
+    };
+    for (const Upis& u : upisi) {
+        SCOPED_TRACE(u.tipkano);
+        u.upisano->clear();
+        u.upisano->setFocus();
+        QTest::keyClicks(u.upisano, QString::fromLatin1(u.tipkano));
+        EXPECT_EQ(par(u.sifra, u.naziv), QString::fromUtf8(u.ocekivano));
+    }
+
+    f.edt300VrstaNaloga->setText("5");
+    f.edt309OibStvarnogUplatiteljaUstege->setText("12345678903");
+    f.dtp300DatumSlanja->setText("05.02.2026");
+    f.dtp301DatumIzvrsenja->setText("10.02.2026");
+    f.edt301ValutaPlacanja->setText("EUR");
+    seam.clear();
+    f.findChild<QPushButton*>("btnPrikazi")->click();
+    ASSERT_EQ(f.Datoteke.size(), 1) << seam.lastText().toStdString();
+    QFile d(f.Datoteke[0]);
+    ASSERT_TRUE(d.open(QIODevice::ReadOnly));
+    const QList<QByteArray> zapisi = d.readAll().split('\n');
+    ASSERT_EQ(zapisi.size(), 7); // 300, 301, three 309, 399 and the empty rest after the last line end
+    EXPECT_EQ(zapisi[0].mid(8, 1), "5");
+    for (int i = 2; i <= 4; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(zapisi[i].mid(997, 3), "309");
+        EXPECT_EQ(zapisi[i].mid(203, 4), "OTHR");
+        EXPECT_EQ(zapisi[i].mid(548, 3), "02 ");
+        EXPECT_EQ(zapisi[i].mid(551, 11), "12345678903");
+    }
+
+    // Codes pasted into the edits (a paste passes by the list's completion): the print names each
+    // and writes nothing.
+    const auto zalijepi = [](QLineEdit* e, const QString& t) {
+        QApplication::clipboard()->setText(t);
+        e->setFocus();
+        e->selectAll();
+        e->paste();
+    };
+    zalijepi(f.leNaloziOpisiPlacanjaSifra, "ZZZZ");
+    zalijepi(f.leNaloziVrsteUstegaOznaka, "09");
+    ASSERT_EQ(f.leNaloziOpisiPlacanjaSifra->text(), "ZZZZ");
+    QFile::remove(f.Datoteke[0]);
+    seam.clear();
+    f.findChild<QPushButton*>("btnPrikazi")->click();
+    EXPECT_EQ(seam.lastText(), "- ZN: Šifra namjene \"ZZZZ\" nije na popisu opisa plaćanja.\r\n- ZN: Vrsta "
+                               "ustege \"09\" nije na popisu vrsta ustega.\r\n");
+    EXPECT_TRUE(f.Datoteke.isEmpty());
+    EXPECT_FALSE(QFile::exists(d.fileName()));
+    // Order kind 4 checks the receipt kind instead.
+    f.edt300VrstaNaloga->setText("4");
+    zalijepi(f.leNaloziOpisiPlacanjaSifra, "SALA");
+    zalijepi(f.leNaloziVrsteOsobnihPrimanjaOznaka, "101");
+    seam.clear();
+    f.findChild<QPushButton*>("btnPrikazi")->click();
+    EXPECT_EQ(seam.lastText(), "- ZN: Vrsta primanja \"101\" nije na popisu vrsta osobnih primanja.\r\n");
+    EXPECT_TRUE(f.Datoteke.isEmpty());
 }
 
 // A database made before the initial data carried the payees gets them from its schema script:

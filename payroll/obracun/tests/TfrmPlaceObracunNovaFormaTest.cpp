@@ -1606,18 +1606,21 @@ TEST_F(PlaceTest, TheFirstPillarReductionIsReviewedAndThePayrollCalculatedAgain)
         klikni(d.btnPotvrdi, "2", "200,00 kn");
         klikni(d.btnPotvrdi, "2", "100.000.000.000.000.000,00");
         klikni(d.btnAzurirajOznakuNacinaUmanjenjaMIO1, "23", "200,00");
+        // Longer than the column's ten characters: refused whole, not cut to a valid "3" or "0".
+        klikni(d.btnPotvrdi, "3         5", "200,00");
+        klikni(d.btnAzurirajOznakuNacinaUmanjenjaMIO1, "0          1", "200,00");
         d.btnZatvori->click();
     });
     f.btnVisePoslodavacaUnos->click();
     const QString oznaka = "Oznaka načina umanjenja MIO1 osnovice mora biti 0, 1, 2 ili 3.";
     const QString iznos = "Iznos nije ispravno upisan.";
-    ASSERT_EQ(poruke.size(), 6);
+    ASSERT_EQ(poruke.size(), 8);
     EXPECT_EQ(poruke.mid(0, 4), QStringList({oznaka, oznaka, iznos, iznos}));
     // The overflowing amount: the database's own reason.
     EXPECT_FALSE(poruke.at(4).isEmpty());
     EXPECT_FALSE(poruke.at(4).startsWith("Iznos umanjenja MIO1")) << poruke.at(4).toStdString();
-    EXPECT_EQ(poruke.at(5), oznaka);
-    EXPECT_EQ(otvoreni, QList<bool>({true, true, true, true, true, true}));
+    EXPECT_EQ(poruke.mid(5), QStringList({oznaka, oznaka, oznaka}));
+    EXPECT_EQ(otvoreni, QList<bool>({true, true, true, true, true, true, true, true}));
     EXPECT_EQ(skalar(referent(), "SELECT OznakaNacinaUmanjenjaOsnoviceMIO1 || ' ' || "
                                  "MIO1IznosUmanjenja::numeric(19, 2)::text FROM PlacaZaglavlja WHERE ID = '" +
                                      f.AktivnoZaglavljeID() + "'"),

@@ -5,6 +5,7 @@
 // run, the JOPPD mark of a changed payment date and the user's posting settings.
 #include "payroll/parametri/Pravila.h"
 #include "Place.h"
+#include "framework/TKWDBGrid.h"
 #include "payroll/parametri/Registri.h"
 
 #include <QComboBox>
@@ -327,6 +328,22 @@ TEST_F(Pravila, ContributionValuesAndTheOrderOfASet) {
     const QString skup = forma->qMain->FieldByName("ID").AsString();
     ado::TADOQuery& s = *forma->qStavke;
     ASSERT_EQ(s.RecordCount(), 3);
+    // Each line shows its basic contribution's newest values: the shipped rows of 1.1.2025
+    // (15 % and 16,5 %) and, for the second pillar, the row of 1.1.2026 typed above.
+    QStringList stupci;
+    for (int c = 0; c < forma->grdStavke->ColumnCount(); ++c)
+        stupci << forma->grdStavke->ColumnTitle(c);
+    EXPECT_EQ(stupci.mid(stupci.indexOf("Osnovni doprinos")),
+              QStringList({"Osnovni doprinos", "Bruto %", "Neto %", "Iz plaće", "Od datuma"}));
+    QStringList vrijednosti;
+    for (s.First(); !s.Eof(); s.Next()) {
+        QStringList red;
+        for (const char* p : {"BrutoPostotak", "NetoPostotak", "DoprinosIzPlace", "VaziOdDatuma"})
+            red << s.FieldByName(p).AsString();
+        vrijednosti << red.join('|');
+    }
+    EXPECT_EQ(vrijednosti,
+              QStringList({"15,00||Da|01.01.2025", "5,00||Da|01.01.2026", "16,50||Ne|01.01.2025"}));
     s.First();
     const QString prvi = s.FieldByName("ID").AsString();
     forma->findChild<QPushButton*>("btnGore")->click();
