@@ -48,9 +48,7 @@ protected:
                   "NijeAktivan) VALUES (" +
                   g(b.ro) + ", 'Eva', 'Eva', '33', '12345678903', 'EVA', 1)");
         // The home currency: the shipped euro and its rate.
-        valuta =
-            postest::sifra(c, "Valute", "TroslovnaOznaka = 'EUR'",
-                           "INSERT INTO Valute (Naziv, Oznaka, TroslovnaOznaka) VALUES ('Euro', '€', 'EUR')");
+        valuta = postest::sifra(c, "Valute", "TroslovnaOznaka = 'EUR'");
         if (c.ExecuteScalar("SELECT count(*) FROM ValuteTecajevi WHERE ValutaID = " + g(valuta)).toInt() == 0)
             testsupport::vlasnikVeze(c).Execute(
                 "INSERT INTO ValuteTecajevi (ValutaID, OdDatuma, DoDatuma) VALUES (" + g(valuta) +

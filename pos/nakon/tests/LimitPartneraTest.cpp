@@ -33,8 +33,7 @@ protected:
         testsupport::vlasnikVeze(c).Execute("DELETE FROM FakturiranjeZaglavlja");
         c.Execute("DELETE FROM PoslovniPartneriUvjetiProdaje");
         c.Execute("DELETE FROM PoslovniPartneri WHERE Naziv1 IN ('Bistro Ana', 'Ivo')");
-        const QString posta = postest::sifra(c, "Poste", "Broj = '10000'",
-                                             "INSERT INTO Poste (Broj, Naziv) VALUES ('10000', 'Zagreb')");
+        const QString posta = postest::sifra(c, "Poste", "Broj = '10000'");
         partner =
             postest::id(c, "INSERT INTO PoslovniPartneri (Naziv1, Naziv2, Adresa, PostaID, Telefon, "
                            "KontaktOsoba, InitIznosLimita) VALUES ('Bistro Ana', 'j.d.o.o.', 'Ilica 1', " +

@@ -151,8 +151,8 @@ TEST_F(StornoDijalog, TheDocumentKindChoiceListsTheReceiptsOfThatKind) {
         QStringList vrste;
         for (int i = 0; i < d.leDokument->count(); ++i)
             vrste << d.leDokument->itemText(i);
-        EXPECT_EQ(vrste, (QStringList{"Otpremnica", QString::fromUtf8("Račun krajnja potrošnja")}));
-        EXPECT_EQ(d.leDokument->currentText(), QString::fromUtf8("Račun krajnja potrošnja"));
+        EXPECT_EQ(vrste, (QStringList{"Otpremnica", QString::fromUtf8("Računi krajnja potrošnja")}));
+        EXPECT_EQ(d.leDokument->currentText(), QString::fromUtf8("Računi krajnja potrošnja"));
         ASSERT_TRUE(d.qRacuni->Active());
         EXPECT_EQ(d.qRacuni->RecordCount(), 1);
         EXPECT_EQ(d.qRacuni->FieldByName("Broj").AsInteger(), 1);
