@@ -2,8 +2,8 @@
 
 // The till tests' set-up as a new installation has it: a shipped row looked up by its shipped
 // name or mark (the test failing where the initial data lack it), and a row the administrator
-// adds or removes in one of the till's setup registers saved through that register's window, as
-// the program user of connMain.
+// adds, changes or removes in one of the till's setup registers saved through that register's
+// window, on the administrator's connection (the registers are his work, not the cashier's).
 
 #include "framework/Guard.h"
 #include "framework/ShellHooks.h"
@@ -38,20 +38,20 @@ inline QString isporuceniRed(ado::TADOConnection& c, const QString& tablica, con
 
 using PoljaRegistraPOS = QList<QPair<QString, QVariant>>;
 
-// A row typed into the till's setup register of that form class (a template into its text box) and
-// saved with its post button:
+// A row typed into the till's setup register of that form class (of the entity `ro` where the
+// register is kept by entity; a template into its text box) and saved with its post button:
 // its ID as the database writes it, empty after a refusal (the window's message in the failure).
-inline QString spremiURegistarPOS(const QString& klasa, const PoljaRegistraPOS& polja) {
+inline QString spremiURegistarPOS(const QString& klasa, const PoljaRegistraPOS& polja, const QString& ro = {}) {
     const pos::RegistarPOS* opis = pos::NadjiRegistarPOS(klasa);
     if (!opis)
         throw std::logic_error(("no till register " + klasa).toStdString());
     testsupport::ScriptedDialogs poruke;
     framework::ShellHooks& h = framework::shellHooks();
     ado::TADOConnection* prije = h.connMain;
-    h.connMain = &testsupport::connMain();
+    h.connMain = &testsupport::vlasnikVeze(testsupport::connMain());
     QString id;
     {
-        pos::TfrmRegistarPOS f(nullptr, QStringLiteral("POS blagajna"), *opis, {});
+        pos::TfrmRegistarPOS f(nullptr, QStringLiteral("POS blagajna"), *opis, ro);
         f.RunCreate();
         f.dbnCommand->Button(framework::nbInsert)->click();
         if (f.qMain->State() == ado::dsInsert) {
@@ -75,19 +75,53 @@ inline QString spremiURegistarPOS(const QString& klasa, const PoljaRegistraPOS& 
     return id;
 }
 
-// The row of the register whose field holds the value removed with the window's delete button,
-// the administrator confirming; whether it is gone.
-inline bool obrisiURegistruPOS(const QString& klasa, const QString& polje, const QVariant& vrijednost) {
+// The row of the register whose field holds the value changed with the window's edit button, the
+// fields typed in order, and saved; whether the window saved it (its message in the failure).
+inline bool izmijeniURegistruPOS(const QString& klasa, const QString& polje, const QVariant& vrijednost,
+                                 const PoljaRegistraPOS& polja, const QString& ro = {}) {
     const pos::RegistarPOS* opis = pos::NadjiRegistarPOS(klasa);
     if (!opis)
         throw std::logic_error(("no till register " + klasa).toStdString());
     testsupport::ScriptedDialogs poruke;
     framework::ShellHooks& h = framework::shellHooks();
     ado::TADOConnection* prije = h.connMain;
-    h.connMain = &testsupport::connMain();
+    h.connMain = &testsupport::vlasnikVeze(testsupport::connMain());
+    bool spremljen = false;
+    {
+        pos::TfrmRegistarPOS f(nullptr, QStringLiteral("POS blagajna"), *opis, ro);
+        f.RunCreate();
+        if (f.qMain->Locate(polje, vrijednost, {})) {
+            f.dbnCommand->Button(framework::nbEdit)->click();
+            if (f.qMain->State() == ado::dsEdit) {
+                framework::Guard([&] {
+                    for (const auto& [p, v] : polja)
+                        f.qMain->FieldByName(p).SetValue(v);
+                });
+                f.dbnPC->Button(framework::nbPost)->click();
+                spremljen = f.qMain->State() == ado::dsBrowse;
+            }
+        }
+        if (!spremljen)
+            ADD_FAILURE() << klasa.toStdString() << ": the row was not changed: " << poruke.lastText().toStdString();
+    }
+    h.connMain = prije;
+    return spremljen;
+}
+
+// The row of the register whose field holds the value removed with the window's delete button,
+// the administrator confirming; whether it is gone.
+inline bool obrisiURegistruPOS(const QString& klasa, const QString& polje, const QVariant& vrijednost,
+                               const QString& ro = {}) {
+    const pos::RegistarPOS* opis = pos::NadjiRegistarPOS(klasa);
+    if (!opis)
+        throw std::logic_error(("no till register " + klasa).toStdString());
+    testsupport::ScriptedDialogs poruke;
+    framework::ShellHooks& h = framework::shellHooks();
+    ado::TADOConnection* prije = h.connMain;
+    h.connMain = &testsupport::vlasnikVeze(testsupport::connMain());
     bool obrisan = false;
     {
-        pos::TfrmRegistarPOS f(nullptr, QStringLiteral("POS blagajna"), *opis, {});
+        pos::TfrmRegistarPOS f(nullptr, QStringLiteral("POS blagajna"), *opis, ro);
         f.RunCreate();
         if (f.qMain->Locate(polje, vrijednost, {})) {
             poruke.answer(QMessageBox::Yes, "Želite obrisati zapis?");
