@@ -41,7 +41,8 @@ using PoljaRegistraPOS = QList<QPair<QString, QVariant>>;
 // A row typed into the till's setup register of that form class (of the entity `ro` where the
 // register is kept by entity; a template into its text box) and saved with its post button:
 // its ID as the database writes it, empty after a refusal (the window's message in the failure).
-inline QString spremiURegistarPOS(const QString& klasa, const PoljaRegistraPOS& polja, const QString& ro = {}) {
+inline QString spremiURegistarPOS(const QString& klasa, const PoljaRegistraPOS& polja,
+                                  const QString& ro = {}) {
     const pos::RegistarPOS* opis = pos::NadjiRegistarPOS(klasa);
     if (!opis)
         throw std::logic_error(("no till register " + klasa).toStdString());
@@ -102,7 +103,8 @@ inline bool izmijeniURegistruPOS(const QString& klasa, const QString& polje, con
             }
         }
         if (!spremljen)
-            ADD_FAILURE() << klasa.toStdString() << ": the row was not changed: " << poruke.lastText().toStdString();
+            ADD_FAILURE() << klasa.toStdString()
+                          << ": the row was not changed: " << poruke.lastText().toStdString();
     }
     h.connMain = prije;
     return spremljen;

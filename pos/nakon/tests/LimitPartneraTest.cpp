@@ -46,7 +46,7 @@ protected:
                   "VALUES (" +
                   g(partner) + ", CURRENT_DATE - 30, 1000)");
         const QString racuni =
-            postest::id(c, "INSERT INTO FakturiranjeDokumenti (Naziv, Potrazni) VALUES ('Račun R1', 1)");
+            postest::sifra(c, "FakturiranjeDokumenti", "Naziv = 'Računi' AND Oznaka = 'R' AND Potrazni = 1");
         c.Execute("INSERT INTO FakturiranjeZaglavlja (RadnaOrganizacijaID, DokumentFakturiranjaID, "
                   "PoslovniPartnerID, Datum, Broj, IznosUkupnoPotrazuje) VALUES (" +
                   g(b.ro) + ", " + g(racuni) + ", " + g(partner) + ", CURRENT_DATE - 3, 1, 250)");

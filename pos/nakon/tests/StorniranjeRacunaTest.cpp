@@ -19,8 +19,8 @@ protected:
         IzdaniRacuni::SetUp();
         // The till open today: its status row added in the till statuses' register (today's date
         // is the one a new row proposes).
-        status = postest::spremiURegistarPOS("TfrmPOSStatusiBlagajne",
-                                             {{"PoslovnaJedinicaID", b.pj}, {"POSBlagajnaID", b.blagajna}}, b.ro);
+        status = postest::spremiURegistarPOS(
+            "TfrmPOSStatusiBlagajne", {{"PoslovnaJedinicaID", b.pj}, {"POSBlagajnaID", b.blagajna}}, b.ro);
         ASSERT_FALSE(status.isEmpty());
         // The closed document's status is the shipped one.
         postest::isporuceniRed(c, "StatusiKnjizenja", "Oznaka = 'Z'");
@@ -130,14 +130,16 @@ TEST_F(Storniranje, RefusalsAndADeclinedQuestionWriteNothing) {
         EXPECT_EQ(poruke, QStringList{s.poruka});
     }
     // The till not open on its working day.
-    ASSERT_TRUE(postest::izmijeniURegistruPOS("TfrmPOSStatusiBlagajne", "ID", status, {{"Zakljucena", 1}}, b.ro));
+    ASSERT_TRUE(
+        postest::izmijeniURegistruPOS("TfrmPOSStatusiBlagajne", "ID", status, {{"Zakljucena", 1}}, b.ro));
     poruke.clear();
     storniranje().Potvrdi(gotovinski, postavke());
     ASSERT_EQ(poruke.size(), 1);
     EXPECT_TRUE(
         poruke[0].startsWith("Ne možete nastaviti sa storniranjem!\r\n\r\nPOS blagajna za izabranu poslovnu "
                              "jedinicu\r\nnije otvorena na datum "));
-    ASSERT_TRUE(postest::izmijeniURegistruPOS("TfrmPOSStatusiBlagajne", "ID", status, {{"Zakljucena", 0}}, b.ro));
+    ASSERT_TRUE(
+        postest::izmijeniURegistruPOS("TfrmPOSStatusiBlagajne", "ID", status, {{"Zakljucena", 0}}, b.ro));
     // The cashier says no.
     odgovor = false;
     EXPECT_EQ(storniranje().Potvrdi(gotovinski, postavke()), 0);

@@ -216,8 +216,8 @@ TEST_F(StornoDijalog, TheReceiptListCannotChangeOrDeleteAnIssuedReceipt) {
 // register.
 TEST_F(StornoDijalog, ACardButtonChoosesTheCardAndConfirmsAndTheRefreshButtonReloadsTheYear) {
     for (const char* naziv : {"American Express", "Diners", "Mastercard", "KEKS Pay"})
-        ASSERT_TRUE(postest::izmijeniURegistruPOS("TfrmFakturiranjeKartice", "Naziv", QString::fromUtf8(naziv),
-                                                  {{"KarticaNijeAktivna", 1}}));
+        ASSERT_TRUE(postest::izmijeniURegistruPOS("TfrmFakturiranjeKartice", "Naziv",
+                                                  QString::fromUtf8(naziv), {{"KarticaNijeAktivna", 1}}));
     const QString danasnji = racun(1, {{&sok, 1}}, {.gotovina = 2.50, .uplata = 2.50});
     const int r = pokazi(
         false,
