@@ -162,16 +162,7 @@ struct Blagajna {
     // and no bar slips. Its key.
     QString printerKuhinje(const QString& oznakaRobe) {
         ado::TADOConnection& admin = testsupport::vlasnikVeze(c);
-        ado::TADOQuery postojeci;
-        postojeci.SetConnection(&c);
-        postojeci.SQL.SetText("SELECT Oznaka FROM POSPrinteri ORDER BY Oznaka");
-        postojeci.Open();
-        QList<int> oznake;
-        for (; !postojeci.Eof(); postojeci.Next())
-            oznake << postojeci.Fields(0).AsInteger();
-        postojeci.Close();
-        for (int oznaka : oznake)
-            obrisiURegistruPOS("TfrmPOSPrinteri", "Oznaka", oznaka);
+        ukloniPrintere();
         const QString printer =
             "{" +
             spremiURegistarPOS("TfrmPOSPrinteri",

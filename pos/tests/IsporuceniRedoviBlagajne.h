@@ -138,4 +138,19 @@ inline bool obrisiURegistruPOS(const QString& klasa, const QString& polje, const
     return obrisan;
 }
 
+// Every receipt printer (the one a new installation ships, an earlier test's) removed in the
+// printers' register.
+inline void ukloniPrintere() {
+    ado::TADOQuery q;
+    q.SetConnection(&testsupport::connMain());
+    q.SQL.SetText("SELECT Oznaka FROM POSPrinteri ORDER BY Oznaka");
+    q.Open();
+    QList<int> oznake;
+    for (; !q.Eof(); q.Next())
+        oznake << q.Fields(0).AsInteger();
+    q.Close();
+    for (int oznaka : oznake)
+        obrisiURegistruPOS("TfrmPOSPrinteri", "Oznaka", oznaka);
+}
+
 } // namespace postest
