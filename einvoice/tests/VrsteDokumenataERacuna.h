@@ -2,7 +2,7 @@
 // The document kinds the e-invoice tests stand on: a kind a new installation ships, found by its
 // name (the set-up stops where the initial data lack it), with the settings the test needs (the
 // till mark of its numbers, the PDF attached to its e-invoice ...) typed into the document kinds'
-// window by the administrator.
+// window by the administrator; a kind of the company's own added in that window.
 #include "framework/Guard.h"
 #include "framework/ShellHooks.h"
 #include "framework/TDBNavigator.h"
@@ -57,6 +57,52 @@ inline QString postaviVrstuDokumenta(const QString& naziv, const QList<QPair<QSt
         if (!spremljen)
             ADD_FAILURE() << "the kind " << naziv.toStdString()
                           << " was not saved: " << poruke.lastText().toStdString();
+    }
+    h.connMain = prije;
+    return id;
+}
+
+// The company's own kind of that name: added in the document kinds' window with its name, its
+// class (a shipped one by name) and the fields typed in, by the suite's first test; taken again
+// by the later ones. Its key; empty where the window refused it (its message in the failure).
+inline QString dodajVrstuDokumenta(const QString& naziv, const QString& klasa,
+                                   const QList<QPair<QString, QVariant>>& polja) {
+    const QString postoji = testsupport::connOwner()
+                                .ExecuteScalar("SELECT ID::text FROM FakturiranjeDokumenti WHERE Naziv = " +
+                                               rtl::QuotedStr(naziv) + " ORDER BY ID LIMIT 1")
+                                .toString();
+    if (!postoji.isEmpty())
+        return postoji;
+    const QString klasaID =
+        testsupport::connOwner()
+            .ExecuteScalar("SELECT ID::text FROM FakturiranjeKlaseDokumenata WHERE Naziv = " +
+                           rtl::QuotedStr(klasa) + " ORDER BY ID LIMIT 1")
+            .toString();
+    if (klasaID.isEmpty())
+        throw std::runtime_error(("the initial data hold no document class " + klasa).toStdString());
+    testsupport::ScriptedDialogs poruke;
+    framework::ShellHooks& h = framework::shellHooks();
+    ado::TADOConnection* prije = h.connMain;
+    h.connMain = &testsupport::connOwner();
+    QString id;
+    {
+        sales::TfrmSkladisnoDokumenti f(nullptr, QStringLiteral("Prodaja"), {});
+        f.RunCreate();
+        f.dbnCommand->Button(framework::nbInsert)->click();
+        if (f.qMain->State() == ado::dsInsert) {
+            framework::Guard([&] {
+                f.qMain->FieldByName("Naziv").SetValue(naziv);
+                f.qMain->FieldByName("KlasaID").SetValue(klasaID);
+                for (const auto& [polje, vrijednost] : polja)
+                    f.qMain->FieldByName(polje).SetValue(vrijednost);
+            });
+            f.dbnPC->Button(framework::nbPost)->click();
+        }
+        if (f.qMain->State() == ado::dsBrowse)
+            id = f.qMain->FieldByName("ID").AsString().remove('{').remove('}').toLower();
+        else
+            ADD_FAILURE() << "the kind " << naziv.toStdString()
+                          << " was not added: " << poruke.lastText().toStdString();
     }
     h.connMain = prije;
     return id;
