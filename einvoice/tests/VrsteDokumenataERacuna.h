@@ -2,7 +2,8 @@
 // The document kinds the e-invoice tests stand on: a kind a new installation ships, found by its
 // name (the set-up stops where the initial data lack it), with the settings the test needs (the
 // till mark of its numbers, the PDF attached to its e-invoice ...) typed into the document kinds'
-// window by the administrator; a kind of the company's own added in that window.
+// window by the administrator; a kind of the company's own added in that window; a shipped row of
+// the other code lists an e-invoice reads (its kind, process, payment method, purpose, unit).
 #include "framework/Guard.h"
 #include "framework/ShellHooks.h"
 #include "framework/TDBNavigator.h"
@@ -19,6 +20,19 @@
 #include <QVariant>
 #include <gtest/gtest.h>
 #include <stdexcept>
+
+// The key of the shipped row of a code list the condition finds, as the database writes it; the
+// set-up stops where the initial data lack it.
+inline QString isporuceniRedERacuna(const QString& tablica, const QString& uvjet) {
+    const QString id =
+        testsupport::connOwner()
+            .ExecuteScalar("SELECT ID::text FROM " + tablica + " WHERE " + uvjet + " ORDER BY ID LIMIT 1")
+            .toString();
+    if (id.isEmpty())
+        throw std::runtime_error(
+            ("the initial data hold no row of " + tablica + " where " + uvjet).toStdString());
+    return id;
+}
 
 // The key of the shipped kind of that name, as the database writes it.
 inline QString isporucenaVrstaDokumenta(const QString& naziv) {
