@@ -69,7 +69,7 @@ protected:
             redakAdministratora("INSERT INTO PostavkeAPI (Naziv, ApiRootURL, JsonPorukeIOdgovori) VALUES "
                                 "('Moj-eRačun " +
                                 QUuid::createUuid().toString() + "', '" + mer.root() + "', 0)");
-        const QString posta = postaAdministratora("10000", "Zagreb");
+        const QString posta = postaAdministratora("10000");
         ro = subjektERacuna(oib, api, posta);
         drugaRo = redakAdministratora(
             "INSERT INTO RadneOrganizacije (Naziv, Naziv1, PorezniBroj) VALUES ('Druga d.o.o.', "

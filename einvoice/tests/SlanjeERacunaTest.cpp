@@ -88,7 +88,7 @@ protected:
             redakAdministratora("INSERT INTO PostavkeAPI (Naziv, ApiRootURL, JsonPorukeIOdgovori) VALUES "
                                 "('Moj-eRačun " +
                                 QUuid::createUuid().toString() + "', '" + mer.root() + "', 0)");
-        const QString posta = postaAdministratora("10000", "Zagreb");
+        const QString posta = postaAdministratora("10000");
         ro = subjektERacuna(oib, api, posta);
         partner = noviRedakSlanja(
             "INSERT INTO PoslovniPartneri (Naziv1, PorezniBroj, Adresa, Mjesto, PostaID) VALUES "
