@@ -14,6 +14,7 @@
 #include "pos/sale/TfrmIzborPOSSmjeneIDatuma.h"
 #include "pos/sale/UpisStavke.h"
 #include "pos/sale/UslugeProdaje.h"
+#include "shell/ConstantValues.h"
 #include "testsupport/ScriptedDialogs.h"
 #include "testsupport/TestDatabase.h"
 
@@ -73,6 +74,24 @@ inline ValuteCjenika isporuceneValute(ado::TADOConnection& c) {
     return v;
 }
 
+// The rows a new installation ships, filled into a database without them (a copy of the template
+// without the initial data, as the benchmarks' databases are) once, by the first run's routine as
+// the administrator's first login fills them.
+inline void pocetniPodaciInstalacije() {
+    static bool ucitani = false;
+    if (ucitani)
+        return;
+    ucitani = true;
+    ado::TADOConnection& vlasnik = testsupport::connOwner();
+    if (vlasnik.ExecuteScalar("SELECT count(*) FROM FakturiranjeDokumenti").toInt() > 0)
+        return;
+    testsupport::ScriptedDialogs tiho;
+    tiho.allowUnscriptedNotices(true);
+    const testsupport::BezZadanihPrava zadanaPrava;
+    shell::InicijalizacijaPodataka(vlasnik,
+                                   qEnvironmentVariable("WELMO_SOURCE_DIR") + "/shell/constantvalues.ini");
+}
+
 struct Blagajna {
     ado::TADOConnection& c;
     QString ro, pj, dok, blagajna, smjena, djelatnik, oporezivo, neoporezivo;
@@ -82,6 +101,7 @@ struct Blagajna {
     pos::NaziviTempTablica t;
 
     explicit Blagajna(ado::TADOConnection& conn) : c(conn) {
+        pocetniPodaciInstalacije();
         // The cashier's job: the till's access right, which rings up, books and pays receipts.
         testsupport::dajPravoModula("POS blagajna", "Pristup");
         ado::TADOConnection& admin = testsupport::vlasnikVeze(c);
