@@ -5,7 +5,6 @@
 // rung up and issued through the payment flow.
 
 #include "../../tests/BlagajnaTestOkolina.h"
-#include "admin/TfrmPostavkeOpce.h"
 #include "fiskal/TKWF.h"
 #include "fiskal/tests/FiskalTestEnv.h"
 #include "fiskalmodul/FiskalneUsluge.h"
@@ -23,7 +22,6 @@
 
 #include <QApplication>
 #include <QDialog>
-#include <QLineEdit>
 #include <functional>
 
 namespace nakontest {
@@ -73,26 +71,13 @@ protected:
                                             ", FiskalnaOznakaBlagajne = '3', DefDokumentFakturiranjaID = " +
                                             g(b.dok) + " WHERE ID = " + g(b.blagajna));
         testsupport::vlasnikVeze(c).Execute("UPDATE FakturiranjeDjelatnici SET OIB = '12345678903'");
-        // The fiscalization service's address, typed into the general settings' window by the
-        // administrator (the live and the test service both at the fake).
-        {
-            admin::TfrmPostavkeOpce postavke(nullptr, testsupport::connOwner());
-            for (const auto& [polje, vrijednost] :
-                 {std::pair{"FisSOAP_URL", fake.url()},
-                  std::pair{"FisSOAP_Port", QString::number(fake.port())},
-                  std::pair{"FisSOAP_Action", fake.action()}, std::pair{"FisSOAP_Timeout", QString("5000")},
-                  std::pair{"FisTimeoutZatvaranjaForme", QString("0")},
-                  std::pair{"FisSOAP_URL_Test", fake.url()},
-                  std::pair{"FisSOAP_Port_Test", QString::number(fake.port())},
-                  std::pair{"FisSOAP_Action_Test", fake.action()},
-                  std::pair{"FisSOAP_Timeout_Test", QString("5000")},
-                  std::pair{"FisSOAP_CAFile", fiskaltest::pki().serviceCaPem}}) {
-                auto* e = postavke.findChild<QLineEdit*>(QString::fromLatin1(polje));
-                ASSERT_TRUE(e) << polje;
-                e->setText(vrijednost);
-            }
-            postavke.btnPotvrdiClick();
-        }
+        testsupport::vlasnikVeze(c).Execute(
+            "UPDATE PostavkeOpce SET FisSOAP_URL = '" + fake.url() +
+            "', FisSOAP_Port = " + QString::number(fake.port()) + ", FisSOAP_Action = '" + fake.action() +
+            "', FisSOAP_Timeout = 5000, FisTimeoutZatvaranjaForme = 0, FisSOAP_URL_Test = '" + fake.url() +
+            "', FisSOAP_Port_Test = " + QString::number(fake.port()) + ", FisSOAP_Action_Test = '" +
+            fake.action() + "', FisSOAP_Timeout_Test = 5000, FisSOAP_CAFile = '" +
+            fiskaltest::pki().serviceCaPem + "'");
         // The cards are the shipped ones.
         kartica = postest::sifra(c, "FakturiranjeKartice", "Naziv = 'Visa'");
         kartica2 = postest::sifra(c, "FakturiranjeKartice", "Naziv = 'Maestro'");
