@@ -4,6 +4,7 @@
 
 #include "einvoice/registers/DatotekaKupaca.h"
 #include "einvoice/tests/RedakAdministratora.h"
+#include "einvoice/tests/VrsteDokumenataERacuna.h"
 #include "platform/ado/TADOConnection.h"
 #include "platform/ado/TADOQuery.h"
 #include "shell/dmMain.h"
@@ -41,15 +42,11 @@ protected:
                        "'22222222222', '33333333333')");
         ro = redakAdministratora(
             "INSERT INTO RadneOrganizacije (Naziv, Naziv1) VALUES ('Prodaja d.o.o.', 'Prodaja d.o.o.')");
-        const QString klasaRacuna =
-            redak("INSERT INTO FakturiranjeKlaseDokumenata (Naziv) VALUES ('Računi')");
-        const QString klasaOtpremnica =
-            redak("INSERT INTO FakturiranjeKlaseDokumenata (Naziv) VALUES ('Otpremnice')");
-        racuni = redak("INSERT INTO FakturiranjeDokumenti (Naziv, KlasaID) VALUES ('Računi VP', '" +
-                       klasaRacuna + "')");
-        otpremnice =
-            redak("INSERT INTO FakturiranjeDokumenti (Naziv, KlasaID, Izlazni) VALUES ('Otpremnice VP', '" +
-                  klasaOtpremnica + "', 1)");
+        // The shipped kinds: the invoices (class "Računi") and the delivery notes (class "Prodaja"),
+        // both output kinds, and the offers, neither an invoice nor an output kind.
+        racuni = isporucenaVrstaDokumenta("Računi");
+        otpremnice = isporucenaVrstaDokumenta("Otpremnice");
+        const QString ponude = isporucenaVrstaDokumenta("Ponude");
         // Two units of one company (same tax number, other second name), one partner without a
         // tax number, one without a name.
         const QString alfa1 =
@@ -60,7 +57,6 @@ protected:
         const QString beta =
             redak("INSERT INTO PoslovniPartneri (Naziv1, Naziv2) VALUES ('Beta obrt', 'vl. Ivo')");
         const QString bezNaziva = redak("INSERT INTO PoslovniPartneri (PorezniBroj) VALUES ('33333333333')");
-        redak("INSERT INTO PoslovniPartneri (Naziv1, PorezniBroj) VALUES ('Gama d.d.', '22222222222')");
         const auto dokument = [&](const QString& partner, const QString& vrsta, const char* datum,
                                   const QString& subjekt) {
             baza().Execute("INSERT INTO FakturiranjeZaglavlja (RadnaOrganizacijaID, DokumentFakturiranjaID, "
@@ -73,6 +69,11 @@ protected:
         dokument(beta, racuni, "2026-02-01", ro);
         dokument(beta, racuni, "2026-02-02", ro);
         dokument(beta, otpremnice, "2026-02-03", ro);
+        dokument(beta, otpremnice, "2026-02-04", ro);
+        // Gama has only an offer.
+        const QString gama =
+            redak("INSERT INTO PoslovniPartneri (Naziv1, PorezniBroj) VALUES ('Gama d.d.', '22222222222')");
+        dokument(gama, ponude, "2026-02-05", ro);
         dokument(bezNaziva, racuni, "2026-02-01", ro);
         dokument(beta, racuni, "2025-12-31", ro); // outside the period
         dokument(alfa1, otpremnice, "2026-02-01",
@@ -111,7 +112,13 @@ TEST_F(DatotekaKupacaTest, TheExportListsEachCompanyOnceMostDocumentsFirst) {
          {V::JedanRacun, racuni},
          "\xEF\xBB\xBFOIB;Naziv1;Naziv2\r\n11111111111;Alfa d.o.o.;\r\n;Beta obrt;vl. "
          "Ivo\r\n11111111111;Alfa d.o.o.;PJ Split\r\n"},
-        {"izlazni dokumenti", {V::SviIzlazni, {}}, "\xEF\xBB\xBFOIB;Naziv1;Naziv2\r\n;Beta obrt;vl. Ivo\r\n"},
+        // Every output kind: Beta's two invoices and two delivery notes, Alfa's three invoices and
+        // its unit's one; Gama's offer is no output.
+        {"izlazni dokumenti",
+         {V::SviIzlazni, {}},
+         "\xEF\xBB\xBFOIB;Naziv1;Naziv2\r\n;Beta obrt;vl. Ivo\r\n11111111111;Alfa "
+         "d.o.o.;\r\n11111111111;Alfa "
+         "d.o.o.;PJ Split\r\n"},
     };
     for (const auto& s : slucajevi) {
         const QString poruka =

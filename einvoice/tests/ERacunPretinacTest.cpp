@@ -7,6 +7,7 @@
 #include "einvoice/exchange/OdbijanjeDokumenta.h"
 #include "einvoice/exchange/PretinacERacuna.h"
 #include "einvoice/tests/RedakAdministratora.h"
+#include "einvoice/tests/VrsteDokumenataERacuna.h"
 #include "framework/ModalResult.h"
 #include "platform/ado/TADOConnection.h"
 #include "platform/ado/TADOQuery.h"
@@ -51,8 +52,8 @@ protected:
             redakKutije("INSERT INTO FakturiranjePoslovneJedinice (RadnaOrganizacijaID, Naziv, "
                         "FiskalnaOznakaPJ) VALUES ('" +
                         radna + "', 'Poslovnica', 'PJ1')");
-        const QString d = redakKutije(
-            "INSERT INTO FakturiranjeDokumenti (Naziv, FiskalnaOznakaBlagajne) VALUES ('Računi', '1')");
+        // The shipped invoices' kind, its till mark 1 typed in by the administrator.
+        const QString d = postaviVrstuDokumenta("Računi", {{"FiskalnaOznakaBlagajne", "1"}});
         return redakKutije(QStringLiteral("INSERT INTO FakturiranjeZaglavlja (RadnaOrganizacijaID, "
                                           "PoslovnaJedinicaID, DokumentFakturiranjaID, Broj, Datum) VALUES "
                                           "('%1', '%2', '%3', %4, '2026-03-02')")

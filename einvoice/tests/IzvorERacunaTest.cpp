@@ -129,7 +129,7 @@ protected:
 
     void SetUp() override {
         testsupport::oslobodiJedinstvenePodatke(testsupport::connMain());
-        const QString posta = postaAdministratora("10000", "Zagreb");
+        const QString posta = postaAdministratora("10000");
         const QString ro = redakAdministratora(
             "INSERT INTO RadneOrganizacije (Naziv, Naziv1, PorezniBroj, Adresa, Adresa_KucniBroj, "
             "Mjesto, PostaID, USustavuPDVa, RacuniPozivNaBrojPrefiks, RacuniPozivNaBrojSufiks, "
@@ -150,9 +150,7 @@ protected:
                                     ro + "', 'Veleprodaja', 'PP1')");
         const QString dokument =
             id("INSERT INTO FakturiranjeDokumenti (Naziv, FiskalnaOznakaBlagajne) VALUES ('Računi', '1')");
-        const QString vrsta =
-            sifraAdministratora("eRacunVrsteDokumenata", "Oznaka = '380'",
-                                "INSERT INTO eRacunVrsteDokumenata (Oznaka, CreditNote) VALUES ('380', 0)");
+        const QString vrsta = sifraAdministratora("eRacunVrsteDokumenata", "Oznaka = '380'");
         const QString proces =
             id("INSERT INTO FakturiranjePoslovniProcesi (Oznaka, Naziv) VALUES ('P1', 'Isporuka')");
         const QString djelatnik = id("INSERT INTO FakturiranjeDjelatnici (Naziv, Oznaka, OIB) VALUES ('Ivo', "
@@ -389,9 +387,7 @@ TEST_F(IzvorERacunaTest, AStornosDiscountsCancelTheSourcesDiscounts) {
 
     // The same storno of the credit-note kind is a CreditNote with the amounts it credits positive,
     // as the tax administration's sample credit note has them (the reader stores them negative).
-    const QString odobrenje =
-        sifraAdministratora("eRacunVrsteDokumenata", "Oznaka = '381'",
-                            "INSERT INTO eRacunVrsteDokumenata (Oznaka, CreditNote) VALUES ('381', 1)");
+    const QString odobrenje = sifraAdministratora("eRacunVrsteDokumenata", "Oznaka = '381'");
     c.Execute("UPDATE FakturiranjeZaglavlja SET eRacunVrstaDokumentaID = '" + odobrenje + "' WHERE ID = '" +
               storno + "'");
     const IzvorERacuna izvorOdobrenja = UcitajERacun(c, storno);
@@ -478,9 +474,7 @@ TEST_F(IzvorERacunaTest, TheCurrencyIsTheHomeCurrencyOfTheIssueDate) {
     for (const auto& [oznaka, od, doDana] :
          {std::tuple{"HRK", "1994-05-30", "2022-12-31"}, std::tuple{"EUR", "2023-01-01", "2099-12-31"}}) {
         const QString valuta = sifraAdministratora(
-            "Valute", QStringLiteral("TroslovnaOznaka = '%1'").arg(QLatin1String(oznaka)),
-            QStringLiteral("INSERT INTO Valute (Naziv, TroslovnaOznaka) VALUES ('%1', '%1')")
-                .arg(QLatin1String(oznaka)));
+            "Valute", QStringLiteral("TroslovnaOznaka = '%1'").arg(QLatin1String(oznaka)));
         tecajevi << QStringLiteral("(ValutaID = '%1' AND OdDatuma = '%2' AND DoDatuma = '%3')")
                         .arg(valuta, QLatin1String(od), QLatin1String(doDana));
         testsupport::connOwner().Execute(

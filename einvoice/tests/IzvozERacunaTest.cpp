@@ -9,6 +9,7 @@
 #include "einvoice/intermediaries/Posrednici.h"
 #include "einvoice/tests/OkruzenjeERacuna.h"
 #include "einvoice/tests/RedakAdministratora.h"
+#include "einvoice/tests/VrsteDokumenataERacuna.h"
 #include "framework/ShellHooks.h"
 #include "framework/TDBGrid.h"
 #include "platform/ado/TADOConnection.h"
@@ -68,7 +69,7 @@ protected:
             redakAdministratora("INSERT INTO PostavkeAPI (Naziv, ApiRootURL, JsonPorukeIOdgovori) VALUES "
                                 "('Moj-eRačun " +
                                 QUuid::createUuid().toString() + "', '" + mer.root() + "', 0)");
-        const QString posta = postaAdministratora("10000", "Zagreb");
+        const QString posta = postaAdministratora("10000");
         ro = subjektERacuna(oib, api, posta);
         drugaRo = redakAdministratora(
             "INSERT INTO RadneOrganizacije (Naziv, Naziv1, PorezniBroj) VALUES ('Druga d.o.o.', "
@@ -85,24 +86,21 @@ protected:
         // A unit without a premises mark is not offered.
         baza().Execute("INSERT INTO FakturiranjePoslovneJedinice (RadnaOrganizacijaID, Naziv) VALUES ('" +
                        ro + "', 'Skladište')");
-        racuni =
-            redak("INSERT INTO FakturiranjeDokumenti (Naziv, FiskalnaOznakaBlagajne) VALUES ('Računi', '1')");
-        ponude =
-            redak("INSERT INTO FakturiranjeDokumenti (Naziv, FiskalnaOznakaBlagajne) VALUES ('Ponude', '2')");
-        vrsta =
-            sifraAdministratora("eRacunVrsteDokumenata", "Oznaka = '380'",
-                                "INSERT INTO eRacunVrsteDokumenata (Oznaka, CreditNote) VALUES ('380', 0)");
-        proces = redak("INSERT INTO FakturiranjePoslovniProcesi (Oznaka, Naziv) VALUES ('P1', 'Isporuka')");
+        // The shipped invoices' and offers' kinds, their till marks 1 and 2 typed into the document
+        // kinds' window; the shipped e-invoice kind 380, process P1, bank transfer, taxable purpose
+        // (tax on top) and piece.
+        racuni = postaviVrstuDokumenta("Računi", {{"FiskalnaOznakaBlagajne", "1"}});
+        ponude = postaviVrstuDokumenta("Ponude", {{"FiskalnaOznakaBlagajne", "2"}});
+        vrsta = isporuceniRedERacuna("eRacunVrsteDokumenata", "Oznaka = '380' AND CreditNote = 0");
+        proces = isporuceniRedERacuna("FakturiranjePoslovniProcesi", "Oznaka = 'P1'");
         djelatnik =
             redak("INSERT INTO FakturiranjeDjelatnici (Naziv, Oznaka, OIB) VALUES ('Ivo', 'Operater1', "
                   "'11111111119')");
-        nacin =
-            redak("INSERT INTO FakturiranjeNaciniPlacanja (Oznaka, Naziv, KodNacinaPlacanja) VALUES ('T', "
-                  "'Transakcijski račun', '30')");
-        namjena = redak(
-            "INSERT INTO FakturiranjeNamjene (Naziv, Oporezivo, PorezUCijeni) VALUES ('Prodaja', 1, 0)");
-        const QString kom = redak(
-            "INSERT INTO FakturiranjeJediniceMjere (Oznaka, Naziv, eOznaka) VALUES ('KOM', 'kom', 'H87')");
+        nacin = isporuceniRedERacuna("FakturiranjeNaciniPlacanja", "Oznaka = 'T'");
+        namjena = isporuceniRedERacuna("FakturiranjeNamjene",
+                                       "Naziv = 'Oporezivo' AND Oporezivo = 1 AND PorezUCijeni = 0");
+        const QString kom =
+            isporuceniRedERacuna("FakturiranjeJediniceMjere", "Oznaka = 'KOM' AND eOznaka = 'H87'");
         // The KPD code is one of those a new installation ships (the first run's routine).
         shell::UcitajPocetniKPD(testsupport::connOwner(), qEnvironmentVariable("WELMO_SOURCE_DIR") +
                                                               "/shell/" +

@@ -334,8 +334,7 @@ TEST_F(KnjizenjeERacuna, AReverseChargePurchaseTakesItsVatToTheCent) {
             id("INSERT INTO KontniPlan (Konto, Naziv) VALUES ('1406-" + s + "', 'Pretporez PPO')");
         const QString porezPPO =
             id("INSERT INTO KontniPlan (Konto, Naziv) VALUES ('2406-" + s + "', 'PDV PPO')");
-        if (u("SELECT count(*) FROM PostavkeOpce") == "0")
-            vlasnik().Execute("INSERT INTO PostavkeOpce DEFAULT VALUES");
+        ASSERT_EQ(u("SELECT count(*) FROM PostavkeOpce"), "1") << "the shipped general settings' row";
         postavkeKnjizenja([&](admin::TfrmPostavkeAutomatskogKnjizenja& f) {
             izaberi(f, "KontoUlazniRacunPretporezaTPPOID", pretporezPPO);
             izaberi(f, "KontoUlazniRacunPorezaTPPOID", porezPPO);

@@ -4,6 +4,7 @@
 // amounts are worked by hand from the receipts' lines; the list then shows them posted and marking
 // them again posts nothing.
 
+#include "admin/TfrmPostavkeAutomatskogKnjizenja.h"
 #include "einvoice/ereporting/F1Racuni.h"
 #include "einvoice/ereporting/F1RacuniKnjizenje.h"
 #include "einvoice/ereporting/FinancijskoF1UlazniRacuni.h"
@@ -17,11 +18,13 @@
 #include "shell/CommonRights.h"
 #include "testsupport/RazdobljeKnjizenja.h"
 
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QFile>
 #include <QItemSelectionModel>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QUuid>
 #include <memory>
 
 using namespace einvoice;
@@ -35,7 +38,33 @@ protected:
     QTemporaryDir mapa;
     QString dokument, knjiga, dobavljacKonto, pretporez25, pretporez13, trosak, partner;
 
-    static void SetUpTestSuite() { testsupport::kreirajKorisnikaPrograma(kKnjigovodjaF1, "Knjige-8"); }
+    // The one who keeps the automatic postings' defaults: a program user with the general right to
+    // the settings.
+    inline static std::unique_ptr<ado::TADOConnection> postavljac;
+
+    static void SetUpTestSuite() {
+        testsupport::kreirajKorisnikaPrograma(kKnjigovodjaF1, "Knjige-8");
+        const QString ime = "postavke_f1_" + QString::number(QCoreApplication::applicationPid());
+        postavljac = testsupport::vezaNovogKorisnika(ime, "Postavke-8");
+        testsupport::dajOpcePravoKorisniku(ime, "Postavke");
+    }
+    static void TearDownTestSuite() { postavljac.reset(); }
+
+    // The automatic postings' defaults window over the settings user's connection: each column's
+    // row picked in its list (empty: none), "&Potvrdi" saves them.
+    static void postavkeKnjizenja(const QList<QPair<const char*, QString>>& izbor) {
+        admin::TfrmPostavkeAutomatskogKnjizenja f(nullptr, *postavljac);
+        for (const auto& [stupac, redak] : izbor) {
+            auto* c = f.findChild<QComboBox*>(QString::fromLatin1(stupac));
+            ASSERT_TRUE(c) << stupac;
+            c->setCurrentIndex(redak.isEmpty() ? 0
+                                               : c->findData(QUuid(redak).toString(QUuid::WithoutBraces)));
+            if (!redak.isEmpty())
+                ASSERT_GT(c->currentIndex(), 0) << stupac;
+        }
+        f.btnPotvrdi->click();
+        ASSERT_EQ(f.result(), QDialog::Accepted);
+    }
     static ado::TADOConnection& vlasnik() { return testsupport::connOwner(); }
     static QString u(const QString& sql) { return vlasnik().ExecuteScalar(sql).toString(); }
     static QString id(const QString& sql) { return u(sql + " RETURNING ID"); }
@@ -50,15 +79,13 @@ protected:
         vlasnik().Execute("UPDATE FinancijskoZaglavlja SET StatusID = NULL");
         vlasnik().Execute(
             "DELETE FROM FinancijskoURA; DELETE FROM FinancijskoVeze; DELETE FROM FinancijskoStavke; "
-            "DELETE FROM FinancijskoZaglavlja; DELETE FROM PostavkeOpceERacuni");
+            "DELETE FROM FinancijskoZaglavlja");
         if (u("SELECT count(*) FROM FinancijskoStatusi WHERE Oznaka = 'E'") == "0")
             vlasnik().Execute("INSERT INTO FinancijskoStatusi (Oznaka, Naziv) VALUES ('E', 'eRačun')");
-        dokument = u("SELECT ID FROM FinancijskoDokumentiKnjizenja WHERE Naziv = 'F1 " + s + "'");
-        if (dokument.isEmpty())
-            dokument = id("INSERT INTO FinancijskoDokumentiKnjizenja (Naziv) VALUES ('F1 " + s + "')");
-        knjiga = u("SELECT ID FROM PorezneKnjige WHERE Naziv = 'URA F1 " + s + "'");
-        if (knjiga.isEmpty())
-            knjiga = redakAdministratora("INSERT INTO PorezneKnjige (Naziv) VALUES ('URA F1 " + s + "')");
+        // The shipped incoming invoices' voucher kind and book, the ones the automatic postings'
+        // defaults offer for incoming invoices.
+        dokument = sifraAdministratora("FinancijskoDokumentiKnjizenja", "Naziv = 'Ulazni računi'");
+        knjiga = sifraAdministratora("PorezneKnjige", "Naziv = 'Knjiga ulaznih računa'");
         auto konto = [&](const QString& k) {
             const QString oznaka = k + "-f1-" + s;
             const QString postoji = u("SELECT ID FROM KontniPlan WHERE Konto = '" + oznaka + "'");
@@ -70,12 +97,10 @@ protected:
         pretporez25 = konto("1400");
         pretporez13 = konto("1401");
         trosak = konto("4100");
-        if (u("SELECT count(*) FROM PostavkeOpce") == "0")
-            vlasnik().Execute("INSERT INTO PostavkeOpce DEFAULT VALUES");
+        ASSERT_EQ(u("SELECT count(*) FROM PostavkeOpce"), "1") << "the shipped general settings' row";
         postavke(dobavljacKonto, knjiga, dokument);
-        vlasnik().Execute("INSERT INTO PostavkeOpceERacuni (DefKontoPretporeza25ERacunaID_URA, "
-                          "DefKontoPretporeza13ERacunaID_URA) VALUES ('" +
-                          pretporez25 + "', '" + pretporez13 + "')");
+        postavkeKnjizenja({{"DefKontoPretporeza25ERacunaID_URA", pretporez25},
+                           {"DefKontoPretporeza13ERacunaID_URA", pretporez13}});
         subjekt({{"USustavuPDVa", "1"}});
         // The supplier of the receipts and its last F1 posting: the cost went to 4100.
         vlasnik().Execute("UPDATE PoslovniPartneri SET PorezniBroj = NULL WHERE PorezniBroj = '" + dobavljac +
@@ -117,10 +142,10 @@ protected:
 
     void pravoDodavanja(bool da) { pravoDodavanjaUKnjigama(kKnjigovodjaF1, da); }
 
+    // The F1 receipts' account, book and kind in the automatic postings' defaults.
     static void postavke(const QString& k, const QString& kn, const QString& d) {
-        auto v = [](const QString& x) { return x.isEmpty() ? QString("NULL") : "'" + x + "'"; };
-        vlasnik().Execute("UPDATE PostavkeOpce SET UlazniRacuniF1KontoID = " + v(k) +
-                          ", UlazniRacuniF1KnjigaID = " + v(kn) + ", UlazniRacuniF1DokumentID = " + v(d));
+        postavkeKnjizenja(
+            {{"UlazniRacuniF1KontoID", k}, {"UlazniRacuniF1KnjigaID", kn}, {"UlazniRacuniF1DokumentID", d}});
     }
 
     // The screen with the receipts of a file read in (the import offered at opening is declined).

@@ -93,25 +93,17 @@ protected:
             redakAdministratora("INSERT INTO PorezneKnjige (Naziv) VALUES ('IRA bez eIzvještavanja')");
         // The ledger's kinds of documents: the shipped ones where the database holds them.
         auto dokument = [](const char* opis, const char* naziv) {
-            const QString o = sifraAdministratora(
-                "OpisiDokumenataKnjizenja", QStringLiteral("Naziv = '%1'").arg(opis),
-                QStringLiteral("INSERT INTO OpisiDokumenataKnjizenja (Naziv) VALUES ('%1')").arg(opis));
-            return sifraAdministratora(
-                "FinancijskoDokumentiKnjizenja", QStringLiteral("Naziv = '%1'").arg(naziv),
-                QStringLiteral("INSERT INTO FinancijskoDokumentiKnjizenja (Naziv, OpisDokumentaKnjizenjaID)"
-                               " VALUES ('%1', '%2')")
-                    .arg(naziv, o));
+            const QString o =
+                sifraAdministratora("OpisiDokumenataKnjizenja", QStringLiteral("Naziv = '%1'").arg(opis));
+            return sifraAdministratora("FinancijskoDokumentiKnjizenja",
+                                       QStringLiteral("Naziv = '%1'").arg(naziv));
         };
         ira = dokument("IRA", "Izlazni računi");
         izvod = dokument("BI", "Bankovni izvod");
         blagajna = dokument("BLA", "Blagajna");
         // The invoice's and the credit note's kinds, as the initial data ships them.
-        sifraAdministratora(
-            "eRacunVrsteDokumenata", "Oznaka = '380'",
-            "INSERT INTO eRacunVrsteDokumenata (Oznaka, Invoice, CreditNote) VALUES ('380', 1, 0)");
-        sifraAdministratora(
-            "eRacunVrsteDokumenata", "Oznaka = '381'",
-            "INSERT INTO eRacunVrsteDokumenata (Oznaka, Invoice, CreditNote) VALUES ('381', 0, 1)");
+        sifraAdministratora("eRacunVrsteDokumenata", "Oznaka = '380'");
+        sifraAdministratora("eRacunVrsteDokumenata", "Oznaka = '381'");
         kupac = redakNaplata(
             "INSERT INTO PoslovniPartneri (Naziv1, PorezniBroj) VALUES ('Kupac d.d.', '98765432106')");
         dravik.setEReportingKeyPrefix("Kx7#q");
@@ -573,12 +565,19 @@ TEST_F(PrijavaNaplataTest, OpenItemsOfTheUraAndIraAccountsAreShownAndNeverSent) 
         EXPECT_FALSE(v.text.contains("otvorene stavke")) << v.text.toStdString();
 
     // The account of the chart with its description, as the bookkeeper keeps the chart: the shipped
-    // account of that number takes the description.
+    // account of that number takes the description; the customers' account 1201 and its
+    // description "Kupci" are the bookkeeper's own.
     auto konto = [](const char* opis, const char* broj) {
-        const QString o =
-            sifraAdministratora("OpisiKonta", QStringLiteral("Naziv = '%1'").arg(opis),
-                                QStringLiteral("INSERT INTO OpisiKonta (Naziv) VALUES ('%1')").arg(opis));
-        const QString k = sifraAdministratora(
+        const auto iliNovi = [](const QString& tablica, const QString& uvjet, const QString& insert) {
+            const QString postoji =
+                testsupport::connOwner()
+                    .ExecuteScalar("SELECT ID FROM " + tablica + " WHERE " + uvjet + " LIMIT 1")
+                    .toString();
+            return !postoji.isEmpty() ? postoji : redakAdministratora(insert);
+        };
+        const QString o = iliNovi("OpisiKonta", QStringLiteral("Naziv = '%1'").arg(opis),
+                                  QStringLiteral("INSERT INTO OpisiKonta (Naziv) VALUES ('%1')").arg(opis));
+        const QString k = iliNovi(
             "KontniPlan", QStringLiteral("Konto = '%1'").arg(broj),
             QStringLiteral("INSERT INTO KontniPlan (Konto, Naziv, OpisKontaID) VALUES ('%1', '%2', '%3')")
                 .arg(broj, opis, o));

@@ -9,21 +9,21 @@
 #include "testsupport/TestDatabase.h"
 
 #include <QString>
+#include <stdexcept>
 
 // The ID of the row an INSERT (without its RETURNING) makes as the administrator.
 inline QString redakAdministratora(const QString& sql) {
     return testsupport::connOwner().ExecuteScalar(sql + " RETURNING ID").toString();
 }
 
-// The postal code's row: the shipped one where the database holds the initial data, else the
-// administrator's.
-inline QString postaAdministratora(const QString& broj, const QString& naziv) {
+// The shipped postal code's row; the set-up stops where the initial data lack it.
+inline QString postaAdministratora(const QString& broj) {
     const QString postoji = testsupport::connOwner()
                                 .ExecuteScalar("SELECT ID FROM Poste WHERE Broj = '" + broj + "' LIMIT 1")
                                 .toString();
-    return !postoji.isEmpty() ? postoji
-                              : redakAdministratora("INSERT INTO Poste (Broj, Naziv) VALUES ('" + broj +
-                                                    "', '" + naziv + "')");
+    if (postoji.isEmpty())
+        throw std::runtime_error(("the initial data hold no post office " + broj).toStdString());
+    return postoji;
 }
 
 // The e-invoices' registers, inbox and postings are the general ledger's: the tests' clerk who
@@ -37,13 +37,15 @@ inline void pravaKnjigovodjeERacuna() {
     dana = true;
 }
 
-// The row of a shipped code list found by `uvjet`, else the administrator's `insert` (without its
-// RETURNING): a database with the initial data keeps its own rows.
-inline QString sifraAdministratora(const QString& tablica, const QString& uvjet, const QString& insert) {
+// The row of a shipped code list found by `uvjet`; the set-up stops where the initial data lack it.
+inline QString sifraAdministratora(const QString& tablica, const QString& uvjet) {
     const QString postoji = testsupport::connOwner()
                                 .ExecuteScalar("SELECT ID FROM " + tablica + " WHERE " + uvjet + " LIMIT 1")
                                 .toString();
-    return !postoji.isEmpty() ? postoji : redakAdministratora(insert);
+    if (postoji.isEmpty())
+        throw std::runtime_error(
+            ("the initial data hold no row of " + tablica + " where " + uvjet).toStdString());
+    return postoji;
 }
 
 // The entity "Drvo i Kamen d.o.o." of Zagreb (post office `posta`, tax number `oib`), in the VAT

@@ -53,7 +53,7 @@ protected:
         korijenDravikServisa() = "https://eracuni.dravik-test.hr/";
         fiksniTekstRegistracije() = "AbCdE";
         testsupport::connOwner().Execute("DELETE FROM PostavkeAPI WHERE ApiRootURL LIKE '%dravik-test.hr%'");
-        const QString posta = postaAdministratora("21000", "Split");
+        const QString posta = postaAdministratora("21000");
         ro = testsupport::connOwner()
                  .ExecuteScalar("INSERT INTO RadneOrganizacije (Naziv, Naziv1, PorezniBroj, Adresa, PostaID, "
                                 "ImeKontaktOsobe, PrezimeKontaktOsobe) VALUES ('Obrt Ana', 'Obrt Ana', "

@@ -7,6 +7,7 @@
 #include "einvoice/intermediaries/Posrednici.h"
 #include "einvoice/tests/OkruzenjeERacuna.h"
 #include "einvoice/tests/RedakAdministratora.h"
+#include "einvoice/tests/VrsteDokumenataERacuna.h"
 #include "framework/ModalResult.h"
 #include "framework/TfrmPorukaOdabir.h"
 #include "platform/ado/TADOConnection.h"
@@ -87,7 +88,7 @@ protected:
             redakAdministratora("INSERT INTO PostavkeAPI (Naziv, ApiRootURL, JsonPorukeIOdgovori) VALUES "
                                 "('Moj-eRačun " +
                                 QUuid::createUuid().toString() + "', '" + mer.root() + "', 0)");
-        const QString posta = postaAdministratora("10000", "Zagreb");
+        const QString posta = postaAdministratora("10000");
         ro = subjektERacuna(oib, api, posta);
         partner = noviRedakSlanja(
             "INSERT INTO PoslovniPartneri (Naziv1, PorezniBroj, Adresa, Mjesto, PostaID) VALUES "
@@ -97,23 +98,21 @@ protected:
             noviRedakSlanja("INSERT INTO FakturiranjePoslovneJedinice (RadnaOrganizacijaID, Naziv, "
                             "FiskalnaOznakaPJ) VALUES ('" +
                             ro + "', 'Veleprodaja', 'PP1')");
-        const QString dokument = noviRedakSlanja(
-            "INSERT INTO FakturiranjeDokumenti (Naziv, FiskalnaOznakaBlagajne) VALUES ('Računi', '1')");
+        // The shipped invoices' kind, its till mark 1 typed into the document kinds' window; the
+        // shipped e-invoice kind 380, process P1, bank transfer, taxable purpose (tax on top) and
+        // piece.
+        const QString dokument = postaviVrstuDokumenta("Računi", {{"FiskalnaOznakaBlagajne", "1"}});
         const QString vrsta =
-            sifraAdministratora("eRacunVrsteDokumenata", "Oznaka = '380'",
-                                "INSERT INTO eRacunVrsteDokumenata (Oznaka, CreditNote) VALUES ('380', 0)");
-        const QString proces = noviRedakSlanja(
-            "INSERT INTO FakturiranjePoslovniProcesi (Oznaka, Naziv) VALUES ('P1', 'Isporuka')");
+            isporuceniRedERacuna("eRacunVrsteDokumenata", "Oznaka = '380' AND CreditNote = 0");
+        const QString proces = isporuceniRedERacuna("FakturiranjePoslovniProcesi", "Oznaka = 'P1'");
         const QString djelatnik =
             noviRedakSlanja("INSERT INTO FakturiranjeDjelatnici (Naziv, Oznaka, OIB) VALUES "
                             "('Ivo', 'Operater1', '11111111119')");
-        const QString nacin =
-            noviRedakSlanja("INSERT INTO FakturiranjeNaciniPlacanja (Oznaka, Naziv, KodNacinaPlacanja) "
-                            "VALUES ('T', 'Transakcijski račun', '30')");
-        const QString namjena = noviRedakSlanja(
-            "INSERT INTO FakturiranjeNamjene (Naziv, Oporezivo, PorezUCijeni) VALUES ('Prodaja', 1, 0)");
-        const QString kom = noviRedakSlanja(
-            "INSERT INTO FakturiranjeJediniceMjere (Oznaka, Naziv, eOznaka) VALUES ('KOM', 'kom', 'H87')");
+        const QString nacin = isporuceniRedERacuna("FakturiranjeNaciniPlacanja", "Oznaka = 'T'");
+        const QString namjena = isporuceniRedERacuna(
+            "FakturiranjeNamjene", "Naziv = 'Oporezivo' AND Oporezivo = 1 AND PorezUCijeni = 0");
+        const QString kom =
+            isporuceniRedERacuna("FakturiranjeJediniceMjere", "Oznaka = 'KOM' AND eOznaka = 'H87'");
         // The KPD code is one of those a new installation ships (the first run's routine).
         shell::UcitajPocetniKPD(testsupport::connOwner(), qEnvironmentVariable("WELMO_SOURCE_DIR") +
                                                               "/shell/" +
@@ -377,11 +376,19 @@ TEST_F(SlanjeERacunaTest, AdvanceInvoicesAreCancelledBeforeTheInvoiceIsSent) {
                       : QStringLiteral("Plaćeno po računu za predujam");
     };
     const auto iz = [&](const QString& sql) { return noviRedakSlanja(sql.arg(zaglavlje)); };
-    const QString vrstaPredujma =
-        iz("INSERT INTO FakturiranjeDokumenti (Naziv, FiskalnaOznakaBlagajne, RacuniZaPredujam, "
-           "eRacunVrstaDokumentaID, PoslovniProcesID) SELECT 'Računi za predujam', '2', 1, "
-           "eRacunVrstaDokumentaID, "
-           "PoslovniProcesID FROM FakturiranjeZaglavlja WHERE ID = '%1'");
+    // The advance invoices' kind the administrator adds in the document kinds' window: till mark 2,
+    // the invoice's e-invoice kind and process.
+    const QString vrstaPredujma = dodajVrstuDokumenta(
+        "Računi za predujam", "Računi",
+        {{"FiskalnaOznakaBlagajne", "2"},
+         {"RacuniZaPredujam", 1},
+         {"eRacunVrstaDokumentaID",
+          vrijednostSlanja("SELECT eRacunVrstaDokumentaID::text FROM FakturiranjeZaglavlja WHERE ID = '" +
+                           zaglavlje + "'")},
+         {"PoslovniProcesID",
+          vrijednostSlanja("SELECT PoslovniProcesID::text FROM FakturiranjeZaglavlja WHERE ID = '" +
+                           zaglavlje + "'")}});
+    ASSERT_FALSE(vrstaPredujma.isEmpty());
     // The order both advance invoices and the invoice were made on.
     const QString narudzba = noviRedakSlanja(
         "INSERT INTO FakturiranjeZaglavlja (RadnaOrganizacijaID, Datum) VALUES ('" + ro + "', '2026-02-01')");

@@ -7,6 +7,7 @@
 #include "einvoice/Modul.h"
 #include "einvoice/exchange/SlanjeERacuna.h"
 #include "einvoice/tests/RedakAdministratora.h"
+#include "einvoice/tests/VrsteDokumenataERacuna.h"
 #include "framework/FormRegistry.h"
 #include "framework/ModalResult.h"
 #include "platform/ado/TADOConnection.h"
@@ -96,16 +97,12 @@ protected:
             redak("INSERT INTO FakturiranjePoslovneJedinice (RadnaOrganizacijaID, Naziv, FiskalnaOznakaPJ) "
                   "VALUES ('" +
                   ro + "', 'Veleprodaja', 'PJ1')");
-        QString klasa =
-            vrijednost("SELECT ID FROM FakturiranjeKlaseDokumenata WHERE Naziv = 'Računi' LIMIT 1");
-        if (klasa.isEmpty())
-            klasa = redak("INSERT INTO FakturiranjeKlaseDokumenata (Naziv) VALUES ('Računi')");
-        racuni = redak("INSERT INTO FakturiranjeDokumenti (Naziv, KlasaID, FiskalnaOznakaBlagajne) VALUES "
-                       "('Računi veleprodaje', '" +
-                       klasa + "', '1')");
-        predujmovi = redak("INSERT INTO FakturiranjeDokumenti (Naziv, KlasaID, FiskalnaOznakaBlagajne, "
-                           "RacuniZaPredujam) VALUES ('Računi za predujam', '" +
-                           klasa + "', '2', 1)");
+        // The shipped invoices' kind with till mark 1, and the advance invoices' kind of class
+        // "Računi" with till mark 2 the administrator adds: both set in the document kinds' window.
+        racuni = postaviVrstuDokumenta("Računi", {{"FiskalnaOznakaBlagajne", "1"}});
+        predujmovi = dodajVrstuDokumenta("Računi za predujam", "Računi",
+                                         {{"FiskalnaOznakaBlagajne", "2"}, {"RacuniZaPredujam", 1}});
+        ASSERT_FALSE(predujmovi.isEmpty());
         zaglavlje = redak("INSERT INTO FakturiranjeZaglavlja (RadnaOrganizacijaID, PoslovnaJedinicaID, "
                           "DokumentFakturiranjaID, PoslovniPartnerID, Broj, Datum, Valuta) VALUES ('" +
                           ro + "', '" + jedinica + "', '" + racuni + "', '" + partner +

@@ -6,6 +6,7 @@
 #include "einvoice/exchange/TfrmSlanjeERacuna.h"
 #include "einvoice/intermediaries/Posrednici.h"
 #include "einvoice/tests/RedakAdministratora.h"
+#include "einvoice/tests/VrsteDokumenataERacuna.h"
 #include "framework/ModalResult.h"
 #include "platform/ado/TADOConnection.h"
 #include "shell/dmMain.h"
@@ -91,8 +92,8 @@ protected:
         dm->qRadneOrganizacije.Open();
         ASSERT_TRUE(dm->qRadneOrganizacije.Locate("ID", ro));
         const QString partner = redak("INSERT INTO PoslovniPartneri (Naziv1) VALUES ('Kupac d.d.')");
-        const QString vrsta = redak("INSERT INTO FakturiranjeDokumenti (Naziv, SlanjePDFPriloga) VALUES "
-                                    "('Računi veleprodaje', 1)");
+        // The shipped invoices' kind, sending its PDF with the e-invoice as the administrator set it.
+        const QString vrsta = postaviVrstuDokumenta("Računi", {{"SlanjePDFPriloga", 1}});
         zaglavlje = redak("INSERT INTO FakturiranjeZaglavlja (RadnaOrganizacijaID, DokumentFakturiranjaID,"
                           " PoslovniPartnerID, Datum, Broj) VALUES ('" +
                           ro + "', '" + vrsta + "', '" + partner + "', '2025-12-30', 7)");
@@ -190,7 +191,7 @@ TEST_F(TfrmSlanjeERacunaTest, SendsWithTheChosenOptionsAndTheAttachmentsLeft) {
     EXPECT_EQ(poslano->validacija, "DA");
     EXPECT_FALSE(poslano->provjeriAMS);
     EXPECT_TRUE(poslano->pdfKopija);
-    EXPECT_EQ(poslano->nazivVrsteDokumenta, "Računi veleprodaje");
+    EXPECT_EQ(poslano->nazivVrsteDokumenta, "Računi");
     EXPECT_EQ(poslano->prilozi, d.prilozeneDatoteke);
     ASSERT_NE(poslano->zaglavlje, nullptr);
     EXPECT_EQ(QUuid(poslano->zaglavlje->FieldByName("ID").AsString()), QUuid(zaglavlje));

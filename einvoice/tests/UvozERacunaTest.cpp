@@ -65,13 +65,13 @@ protected:
         return uvezi(datoteka(broj + ".xml", xmlUvoza(d).toUtf8()));
     }
 
-    // A country of the code table with its VAT code, the one there or a new one.
+    // A shipped country of the code table by its VAT code.
     static QString drzava(const QString& oznakaVAT) {
         const QString id =
-            vrijednostSQL("SELECT ID FROM Drzave WHERE OznakaVAT = '" + oznakaVAT + "' LIMIT 1");
-        return !id.isEmpty() ? id
-                             : redakSQL("INSERT INTO Drzave (Naziv, OznakaVAT) VALUES ('Država " + oznakaVAT +
-                                        "', '" + oznakaVAT + "')");
+            vrijednostSQL("SELECT ID FROM Drzave WHERE OznakaVAT = '" + oznakaVAT + "' ORDER BY ID LIMIT 1");
+        EXPECT_FALSE(id.isEmpty()) << "the initial data hold no country of VAT code "
+                                   << oznakaVAT.toStdString();
+        return id;
     }
     // A partner as typed in the register: name, tax number and country (none when empty).
     static QString partner(const QString& naziv, const QString& broj, const QString& drzavaID) {

@@ -1,10 +1,11 @@
 #pragma once
 
 // A till on the test database for the receipt tests, played by a cashier with the till's access
-// right: the administrator's entity in the VAT system, till number 3 and its shift; the unit, a
-// sales document kind, the new-screen table set, two clerks and a few goods; the shipped purposes
-// and the four shipped VAT rates; the kitchen printer, for the tests that print its slips.
+// right: the administrator's entity in the VAT system, till number 3; the unit, the new-screen
+// table set, two clerks and a few goods; the shipped receipts' kind, first shift, purposes and
+// four VAT rates; the kitchen printer, for the tests that print its slips.
 
+#include "IsporuceniRedoviBlagajne.h"
 #include "funkcije/PrekinutiRacuni.h"
 #include "platform/ado/TADOConnection.h"
 #include "platform/ado/TADOQuery.h"
@@ -13,6 +14,7 @@
 #include "pos/sale/TfrmIzborPOSSmjeneIDatuma.h"
 #include "pos/sale/UpisStavke.h"
 #include "pos/sale/UslugeProdaje.h"
+#include "shell/ConstantValues.h"
 #include "testsupport/ScriptedDialogs.h"
 #include "testsupport/TestDatabase.h"
 
@@ -30,80 +32,64 @@ inline QString id(ado::TADOConnection& c, const QString& sql) {
 inline QString g(const QString& id) {
     return "'" + id.mid(1, 36) + "'";
 }
-// A shipped code-list row by its natural key (made by `umetni` where the database has none, as a
-// copy of the template without the initial data).
-inline QString sifra(ado::TADOConnection& c, const QString& tablica, const QString& uvjet,
-                     const QString& umetni) {
-    const QString postoji =
-        c.ExecuteScalar("SELECT ID FROM " + tablica + " WHERE " + uvjet + " ORDER BY ID LIMIT 1").toString();
-    return postoji.isEmpty() ? id(testsupport::vlasnikVeze(c), umetni) : "{" + postoji.toUpper() + "}";
+// A shipped code-list row by its natural key (the set-up stops where the initial data lack it),
+// braced in upper case as the till's records hold it.
+inline QString sifra(ado::TADOConnection& c, const QString& tablica, const QString& uvjet) {
+    return "{" + isporuceniRed(c, tablica, uvjet).toUpper() + "}";
 }
-// The shipped VAT header of a rate ("PDV25" ...), with its rate in force today.
+// The shipped VAT header of a rate ("PDV25" ...), holding that rate.
 inline QString stopaPDV(ado::TADOConnection& c, int stopa) {
-    const QString oznaka = "PDV" + QString::number(stopa);
-    const QString zaglavlje =
-        sifra(c, "PoreziNaDodanuVrijednostZaglavlja", "Oznaka = '" + oznaka + "'",
-              "INSERT INTO PoreziNaDodanuVrijednostZaglavlja (Oznaka, Naziv) VALUES ('" + oznaka +
-                  "', 'PDV " + QString::number(stopa) + " %')");
-    if (c.ExecuteScalar("SELECT count(*) FROM PoreziNaDodanuVrijednostStavke WHERE ZaglavljeID = " +
-                        g(zaglavlje))
-            .toInt() == 0)
-        testsupport::vlasnikVeze(c).Execute(
-            "INSERT INTO PoreziNaDodanuVrijednostStavke (ZaglavljeID, OdDatuma, Stopa) VALUES (" +
-            g(zaglavlje) + ", '2013-01-01', " + QString::number(stopa) + ")");
-    return zaglavlje;
+    return sifra(c, "PoreziNaDodanuVrijednostZaglavlja",
+                 "Oznaka = 'PDV" + QString::number(stopa) +
+                     "' AND ID IN (SELECT ZaglavljeID FROM PoreziNaDodanuVrijednostStavke WHERE Stopa = " +
+                     QString::number(stopa) + ")");
 }
 
-// The home currency: the shipped euro and its rate from 2023 (made where the database has no
-// initial data).
+// The home currency: the shipped euro, with its shipped period from 2023.
 inline QString domacaValuta(ado::TADOConnection& c) {
-    const QString euro =
-        sifra(c, "Valute", "TroslovnaOznaka = 'EUR'",
-              "INSERT INTO Valute (Naziv, Oznaka, TroslovnaOznaka) VALUES ('Euro', '€', 'EUR')");
-    if (c.ExecuteScalar("SELECT count(*) FROM ValuteTecajevi WHERE ValutaID = " + g(euro)).toInt() == 0)
-        testsupport::vlasnikVeze(c).Execute(
-            "INSERT INTO ValuteTecajevi (ValutaID, OdDatuma, DoDatuma) VALUES (" + g(euro) +
-            ", '2023-01-01', '2099-12-31')");
-    return euro;
+    return sifra(c, "Valute",
+                 "TroslovnaOznaka = 'EUR' AND ID IN (SELECT ValutaID FROM ValuteTecajevi WHERE OdDatuma = "
+                 "'2023-01-01')");
 }
 
 // The shipped currencies the sales price lists stand on: the kuna and the euro of the home
 // currencies with their periods (the kuna through 2022, shown in euro at 7,53450 "/"; the euro from
-// 2023, shown in kuna at 7,53450 "*"), and the kuna, euro and dollar of the sales currencies (made as
-// shipped where the database has no initial data). The IDs as the database writes them as text.
+// 2023, shown in kuna at 7,53450 "*"), and the kuna, euro and dollar of the sales currencies. The
+// IDs as the database writes them as text.
 struct ValuteCjenika {
     QString kn, eur;         // Valute
     QString fkn, feur, fusd; // FakturiranjeValute
 };
 inline ValuteCjenika isporuceneValute(ado::TADOConnection& c) {
     ValuteCjenika v;
-    v.kn = sifra(c, "Valute", "TroslovnaOznaka = 'HRK'",
-                 "INSERT INTO Valute (Naziv, Oznaka, TroslovnaOznaka) VALUES ('Kuna', 'kn', 'HRK')");
-    v.eur = sifra(c, "Valute", "TroslovnaOznaka = 'EUR'",
-                  "INSERT INTO Valute (Naziv, Oznaka, TroslovnaOznaka) VALUES ('Euro', '€', 'EUR')");
-    const auto razdoblje = [&](const QString& valuta, const QString& redak) {
-        if (c.ExecuteScalar("SELECT count(*) FROM ValuteTecajevi WHERE ValutaID = " + g(valuta)).toInt() == 0)
-            testsupport::vlasnikVeze(c).Execute(
-                "INSERT INTO ValuteTecajevi (ValutaID, Naziv, OdDatuma, DoDatuma, "
-                "IskazivanjeCijenaUDrugojValuti, ValutaIskazaID, IskazOdDatuma, IskazDoDatuma, "
-                "OperatorPretvaranja, TecajValute) VALUES (" +
-                g(valuta) + ", " + redak + ")");
-    };
-    razdoblje(v.kn, "'Kuna', '1994-05-30', '2022-12-31', 1, " + g(v.eur) +
-                        ", '2022-09-05', '2022-12-31', '/', 7.5345");
-    razdoblje(v.eur, "'Euro', '2023-01-01', '2099-12-31', 1, " + g(v.kn) +
-                         ", '2023-01-01', '2023-12-31', '*', 7.5345");
-    const auto fakturiranja = [&](const char* oznaka, const QString& naziv, const QString& kratica) {
-        return sifra(c, "FakturiranjeValute", QString("TroslovnaOznaka = '%1'").arg(oznaka),
-                     "INSERT INTO FakturiranjeValute (Naziv, TroslovnaOznaka, Oznaka) VALUES ('" + naziv +
-                         "', '" + oznaka + "', '" + kratica + "')");
-    };
-    v.fkn = fakturiranja("HRK", "Kuna", "kn");
-    v.feur = fakturiranja("EUR", "Euro", "€");
-    v.fusd = fakturiranja("USD", "Američki dolar", "$");
-    for (QString* id : {&v.kn, &v.eur, &v.fkn, &v.feur, &v.fusd})
-        *id = id->mid(1, 36).toLower();
+    v.kn = isporuceniRed(c, "Valute",
+                         "TroslovnaOznaka = 'HRK' AND ID IN (SELECT ValutaID FROM ValuteTecajevi WHERE "
+                         "DoDatuma = '2022-12-31' AND OperatorPretvaranja = '/' AND TecajValute = 7.5345)");
+    v.eur = isporuceniRed(c, "Valute",
+                          "TroslovnaOznaka = 'EUR' AND ID IN (SELECT ValutaID FROM ValuteTecajevi WHERE "
+                          "OdDatuma = '2023-01-01' AND OperatorPretvaranja = '*' AND TecajValute = 7.5345)");
+    v.fkn = isporuceniRed(c, "FakturiranjeValute", "TroslovnaOznaka = 'HRK'");
+    v.feur = isporuceniRed(c, "FakturiranjeValute", "TroslovnaOznaka = 'EUR'");
+    v.fusd = isporuceniRed(c, "FakturiranjeValute", "TroslovnaOznaka = 'USD'");
     return v;
+}
+
+// The rows a new installation ships, filled into a database without them (a copy of the template
+// without the initial data, as the benchmarks' databases are) once, by the first run's routine as
+// the administrator's first login fills them.
+inline void pocetniPodaciInstalacije() {
+    static bool ucitani = false;
+    if (ucitani)
+        return;
+    ucitani = true;
+    ado::TADOConnection& vlasnik = testsupport::connOwner();
+    if (vlasnik.ExecuteScalar("SELECT count(*) FROM FakturiranjeDokumenti").toInt() > 0)
+        return;
+    testsupport::ScriptedDialogs tiho;
+    tiho.allowUnscriptedNotices(true);
+    const testsupport::BezZadanihPrava zadanaPrava;
+    shell::InicijalizacijaPodataka(vlasnik,
+                                   qEnvironmentVariable("WELMO_SOURCE_DIR") + "/shell/constantvalues.ini");
 }
 
 struct Blagajna {
@@ -115,6 +101,7 @@ struct Blagajna {
     pos::NaziviTempTablica t;
 
     explicit Blagajna(ado::TADOConnection& conn) : c(conn) {
+        pocetniPodaciInstalacije();
         // The cashier's job: the till's access right, which rings up, books and pays receipts.
         testsupport::dajPravoModula("POS blagajna", "Pristup");
         ado::TADOConnection& admin = testsupport::vlasnikVeze(c);
@@ -124,33 +111,30 @@ struct Blagajna {
             "END LOOP; END $$");
         admin.Execute("DELETE FROM POSBlagajnaZaglavlja");
         admin.Execute("DELETE FROM FakturiranjeDjelatnici");
-        // The entity, its unit, till, shift, clerks and goods are the set-up of the administrator
-        // and of the sales office.
+        // The entity, its unit, till, clerks and goods are the set-up of the administrator and of
+        // the sales office.
         ro = id(admin,
                 "INSERT INTO RadneOrganizacije (Naziv, USustavuPDVa, RobnoStanjeIZaPrethodnuGodinu) VALUES "
                 "('Kavana d.o.o.', 1, 1)");
         pj = id(admin, "INSERT INTO FakturiranjePoslovneJedinice (RadnaOrganizacijaID, Naziv) VALUES (" +
                            g(ro) + ", 'Kavana')");
-        dok = id(admin, "INSERT INTO FakturiranjeDokumenti (Naziv) VALUES ('Račun krajnja potrošnja')");
         blagajna = id(admin, "INSERT INTO POSBlagajnaBlagajne (RadnaOrganizacijaID, Oznaka) VALUES (" +
                                  g(ro) + ", 3)");
-        smjena = "{6F0D1B52-3C2B-4C59-9C5D-1A0B2C3D4E5F}";
-        admin.Execute("DELETE FROM POSBlagajnaSmjene WHERE ID = " + g(smjena));
-        admin.Execute("INSERT INTO POSBlagajnaSmjene (ID, Oznaka, Naziv, OdSati) VALUES (" + g(smjena) +
-                      ", '1', 'Prva smjena', 0)");
         djelatnik = id(
             admin, "INSERT INTO FakturiranjeDjelatnici (RadnaOrganizacijaID, Ime, Identifikator) VALUES (" +
                        g(ro) + ", 'Ana', '11')");
         id(admin, "INSERT INTO FakturiranjeDjelatnici (RadnaOrganizacijaID, Ime, Identifikator) VALUES (" +
                       g(ro) + ", 'Ivo', '22')");
-        // The purposes and the VAT rates are the shipped rows.
-        oporezivo =
-            sifra(c, "FakturiranjeNamjene", "Naziv = 'Oporezivo, porez u cijeni'",
-                  "INSERT INTO FakturiranjeNamjene (Naziv, Oporezivo, PorezUCijeni) VALUES ('Oporezivo, "
-                  "porez u cijeni', 1, 1)");
-        neoporezivo = sifra(c, "FakturiranjeNamjene", "Naziv = 'Neoporezivo'",
-                            "INSERT INTO FakturiranjeNamjene (Naziv, Oporezivo, PorezUCijeni) VALUES "
-                            "('Neoporezivo', 0, 0)");
+        // The receipts' kind, the first shift, the purposes and the VAT rates are the shipped rows:
+        // the final consumers' receipts of the cash invoices' class, the morning shift from 6.
+        dok = sifra(c, "FakturiranjeDokumenti",
+                    "Naziv = 'Računi krajnja potrošnja' AND KlasaID = (SELECT ID FROM "
+                    "FakturiranjeKlaseDokumenata WHERE Naziv = 'Gotovinski računi')");
+        smjena = sifra(c, "POSBlagajnaSmjene", "Oznaka = '1' AND Naziv = 'Jutarnja' AND OdSati = 6");
+        oporezivo = sifra(c, "FakturiranjeNamjene",
+                          "Naziv = 'Oporezivo, porez u cijeni' AND Oporezivo = 1 AND PorezUCijeni = 1");
+        neoporezivo =
+            sifra(c, "FakturiranjeNamjene", "Naziv = 'Neoporezivo' AND Oporezivo = 0 AND PorezUCijeni = 0");
         for (int stopa : {25, 13, 5, 0})
             pdv[stopa] = stopaPDV(c, stopa);
         t = pos::NaziviTempTablica::novi(3, pos::VrstaEkrana::Novi);
@@ -191,19 +175,26 @@ struct Blagajna {
         return r;
     }
 
-    // The kitchen printer (mark 2) as the administrator sets it up, the only one: its slip's
-    // header, item line (number, the name in ten characters, quantity) and footer in code page
-    // 1250; the goods of the code sent to it, and the till printing the kitchen's slips raw and
-    // no bar slips. Its key.
+    // The kitchen printer (mark 2) as the administrator sets it up in the printers' register, the
+    // only one (the shipped receipt printer and an earlier test's printers removed there): its
+    // slip's header, item line (number, the name in ten characters, quantity) and footer in code
+    // page 1250; the goods of the code sent to it, and the till printing the kitchen's slips raw
+    // and no bar slips. Its key.
     QString printerKuhinje(const QString& oznakaRobe) {
         ado::TADOConnection& admin = testsupport::vlasnikVeze(c);
-        admin.Execute("DELETE FROM POSPrinteri");
+        ukloniPrintere();
         const QString printer =
-            id(admin, "INSERT INTO POSPrinteri (Oznaka, Naziv, NazivPrintera, KodnaStranica, "
-                      "POSNarudzbenicaKuhinjiZaglavlje, POSNarudzbenicaKuhinjiStavke, "
-                      "POSNarudzbenicaKuhinjiPodnozje) VALUES (2, 'Kuhinja', 'Kuhinja', '1250', "
-                      "'NARUDŽBA KUHINJI', '#Rbr# #Roba#[10] #IzlaznaKolicina#', "
-                      "'UKUPNO: #ukIzlazniIznos#')");
+            "{" +
+            spremiURegistarPOS("TfrmPOSPrinteri",
+                               {{"Oznaka", 2},
+                                {"Naziv", "Kuhinja"},
+                                {"NazivPrintera", "Kuhinja"},
+                                {"KodnaStranica", "1250"},
+                                {"POSNarudzbenicaKuhinjiZaglavlje", "NARUDŽBA KUHINJI"},
+                                {"POSNarudzbenicaKuhinjiStavke", "#Rbr# #Roba#[10] #IzlaznaKolicina#"},
+                                {"POSNarudzbenicaKuhinjiPodnozje", "UKUPNO: #ukIzlazniIznos#"}})
+                .toUpper() +
+            "}";
         c.Execute("UPDATE FakturiranjeRoba SET NarudzbaProizvodnji = 1, POSPrinterNarudzbeKuhinjiID = " +
                   g(printer) + " WHERE Oznaka = '" + oznakaRobe + "'");
         admin.Execute("UPDATE POSBlagajnaBlagajne SET NeIspisujNarudzbeniceKuhinji = 0, "

@@ -247,8 +247,7 @@ TEST_F(IssuedReceiptsPrint, DayBalanceOfAClosedTill) {
 }
 
 TEST_F(IssuedReceiptsPrint, BuyerFromThePartner) {
-    const QString posta = postest::sifra(db(), "Poste", "Broj = '10000'",
-                                         "INSERT INTO Poste (Broj, Naziv) VALUES ('10000', 'Zagreb')");
+    const QString posta = postest::sifra(db(), "Poste", "Broj = '10000'");
     struct Slucaj {
         const char* mjesto;
         bool saPostom;

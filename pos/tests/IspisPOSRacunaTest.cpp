@@ -303,9 +303,7 @@ TEST_F(TillPrinter, SplitPaymentPrintsEveryPart) {
 TEST_F(TillPrinter, KunaTotalOnlyWhileKunaWasShownBesideTheEuro) {
     // The shipped kuna shown beside the euro's rate, as the administrator sets the rate; the
     // shipped display (through 2023) given back after the test.
-    const QString kuna =
-        postest::sifra(db(), "Valute", "TroslovnaOznaka = 'HRK'",
-                       "INSERT INTO Valute (Naziv, Oznaka, TroslovnaOznaka) VALUES ('Kuna', 'kn', 'HRK')");
+    const QString kuna = postest::sifra(db(), "Valute", "TroslovnaOznaka = 'HRK'");
     const QString tecajEura =
         "UPDATE ValuteTecajevi SET IskazivanjeCijenaUDrugojValuti = 1, ValutaIskazaID = " + lit(kuna) +
         ", IskazOdDatuma = '2023-01-01', IskazDoDatuma = '%1', OperatorPretvaranja = "

@@ -2,6 +2,7 @@
 // shown (number 0, unknown or not a number) and when not (a known number, no switch), and the
 // dialog itself (no printers, nothing chosen, a printer chosen and logged).
 #include "pos/postavke/IzborPrintera.h"
+#include "IsporuceniRedoviBlagajne.h"
 #include "framework/ShellHooks.h"
 #include "shell/CommandLine.h"
 #include "testsupport/NeutralneKuke.h"
@@ -35,8 +36,9 @@ TEST(IzborPrintera, SwitchGivesTheNumber) {
 
 TEST(IzborPrintera, DialogOnlyForANumberThatNamesNoPrinter) {
     auto& c = testsupport::connMain();
-    c.Execute("DELETE FROM POSPrinteriA4");
-    c.Execute("INSERT INTO POSPrinteriA4 (Oznaka, Naziv) VALUES (3, 'Ured')");
+    // The office's A4 printer, added by the administrator in its register.
+    ASSERT_FALSE(
+        postest::spremiURegistarPOS("TfrmPOSPrinteriA4", {{"Oznaka", 3}, {"Naziv", "Ured"}}).isEmpty());
     const struct {
         int broj;
         bool dijalog;
@@ -57,22 +59,27 @@ TEST(IzborPrintera, DialogOnlyForANumberThatNamesNoPrinter) {
 
 TEST(IzborPrintera, DialogChoosesByNumberAndLogsIt) {
     testsupport::postaviNeutralneKuke();
-    QStringList aktivnosti;
-    framework::shellHooks().UpisiAktivnost = [&](const QString&, const QString& modul, const QString& forma,
-                                                 const QString& akcija, const QString& podatak) {
-        aktivnosti << QStringList{modul, forma, akcija, podatak}.join('|');
-    };
     testsupport::ScriptedDialogs seam;
     auto& c = testsupport::connMain();
-    testsupport::vlasnikVeze(c).Execute("DELETE FROM POSPrinteri");
+    // The administrator removes the receipt printer a new installation ships ("POS printer",
+    // mark 1) in the printers' register: none is left.
+    ASSERT_TRUE(postest::obrisiURegistruPOS("TfrmPOSPrinteri", "Oznaka", 1));
     {
         TfrmIzborPOSPrintera prazno(nullptr, c);
         seam.answer(QMessageBox::Ok, "Nisu definirani POS printeri u matičnim podacima.");
         EXPECT_FALSE(prazno.Pripremi());
         EXPECT_EQ(seam.pendingAnswers(), 0);
     }
-    testsupport::vlasnikVeze(c).Execute(
-        "INSERT INTO POSPrinteri (Oznaka, Naziv) VALUES (2, 'Šank'), (5, 'Kuhinja')");
+    // Then adds the bar's and the kitchen's.
+    ASSERT_FALSE(
+        postest::spremiURegistarPOS("TfrmPOSPrinteri", {{"Oznaka", 2}, {"Naziv", "Šank"}}).isEmpty());
+    ASSERT_FALSE(
+        postest::spremiURegistarPOS("TfrmPOSPrinteri", {{"Oznaka", 5}, {"Naziv", "Kuhinja"}}).isEmpty());
+    QStringList aktivnosti;
+    framework::shellHooks().UpisiAktivnost = [&](const QString&, const QString& modul, const QString& forma,
+                                                 const QString& akcija, const QString& podatak) {
+        aktivnosti << QStringList{modul, forma, akcija, podatak}.join('|');
+    };
     TfrmIzborPOSPrintera d(nullptr, c);
     ASSERT_TRUE(d.Pripremi());
     EXPECT_EQ(d.cmbNaziv->count(), 2);

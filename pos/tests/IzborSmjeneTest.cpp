@@ -2,6 +2,7 @@
 // zoom, the entity's tills with their printers, and the working-day guard of the shift
 // dialog (a closed day blocks, an earlier open day comes first).
 #include "pos/sale/IzborSmjene.h"
+#include "IsporuceniRedoviBlagajne.h"
 #include "pos/sale/TfrmIzborPOSBlagajne.h"
 #include "pos/sale/TfrmIzborPOSSmjeneIDatuma.h"
 
@@ -43,6 +44,10 @@ TEST(ZoomTipkovnice, SettingWhenANumberElseTheTills) {
 QString redakIzbora(ado::TADOConnection& c, const QString& sql) {
     return "{" + c.ExecuteScalar(sql + " RETURNING ID").toString().toUpper() + "}";
 }
+// A shipped shift by its mark, name and hour.
+QString smjena(const QString& uvjet) {
+    return "{" + postest::isporuceniRed(testsupport::connMain(), "POSBlagajnaSmjene", uvjet).toUpper() + "}";
+}
 QString uuidIzbora(const QString& id) {
     return "'" + id.mid(1, 36) + "'";
 }
@@ -56,15 +61,22 @@ protected:
 
     void SetUp() override {
         testsupport::vlasnikVeze(c).Execute("DELETE FROM POSBlagajnaStatusiBlagajne");
-        c.Execute("DELETE FROM POSBlagajnaSmjene");
         ro = redakIzbora(testsupport::vlasnikVeze(c),
                          "INSERT INTO RadneOrganizacije (Naziv) VALUES ('Konoba d.o.o.')");
         drugi = redakIzbora(testsupport::vlasnikVeze(c),
                             "INSERT INTO RadneOrganizacije (Naziv) VALUES ('Drugi d.o.o.')");
         pj = redakIzbora(c, "INSERT INTO FakturiranjePoslovneJedinice (RadnaOrganizacijaID, Naziv) VALUES (" +
                                 uuidIzbora(ro) + ", 'Konoba Mali Lošinj')");
-        printer = redakIzbora(
-            c, "INSERT INTO POSPrinteri (Oznaka, Naziv, NazivPrintera) VALUES (4, 'Šank', 'pos4')");
+        // The bar's receipt printer 4, added in the printers' register by the suite's first test.
+        const QString postoji =
+            c.ExecuteScalar("SELECT ID::text FROM POSPrinteri WHERE Oznaka = 4").toString();
+        printer = "{" +
+                  (postoji.isEmpty()
+                       ? postest::spremiURegistarPOS(
+                             "TfrmPOSPrinteri", {{"Oznaka", 4}, {"Naziv", "Šank"}, {"NazivPrintera", "pos4"}})
+                       : postoji)
+                      .toUpper() +
+                  "}";
         redakIzbora(testsupport::vlasnikVeze(c),
                     "INSERT INTO POSBlagajnaBlagajne (RadnaOrganizacijaID, Oznaka, Naziv) VALUES (" +
                         uuidIzbora(ro) + ", '10', 'Terasa')");
@@ -143,7 +155,7 @@ TEST_F(IzborBlagajne, NothingChosenKeepsThePresetAndOneTillIsFilledIn) {
     EXPECT_EQ(nijedna.poruka, "Nisu definirane POS blagajne u matičnim podacima.\r\n");
 }
 
-// Shifts 1 (from 6), 2 (from 14) and 3 (from 22); till 2 works on 10 March 2026.
+// The shipped shifts 1 (from 6), 2 (from 14) and 3 (from 22); till 2 works on 10 March 2026.
 class IzborSmjene : public IzborBlagajne {
 protected:
     QString jutarnja, popodnevna;
@@ -151,18 +163,20 @@ protected:
 
     void SetUp() override {
         IzborBlagajne::SetUp();
-        jutarnja = redakIzbora(
-            c, "INSERT INTO POSBlagajnaSmjene (Oznaka, Naziv, OdSati) VALUES ('1', 'Jutarnja', 6)");
-        popodnevna = redakIzbora(
-            c, "INSERT INTO POSBlagajnaSmjene (Oznaka, Naziv, OdSati) VALUES ('2', 'Popodnevna', 14)");
-        redakIzbora(c, "INSERT INTO POSBlagajnaSmjene (Oznaka, Naziv, OdSati) VALUES ('3', 'Noćna', 22)");
+        jutarnja = smjena("Oznaka = '1' AND Naziv = 'Jutarnja' AND OdSati = 6");
+        popodnevna = smjena("Oznaka = '2' AND Naziv = 'Popodnevna' AND OdSati = 14");
+        smjena("Oznaka = '3' AND Naziv = 'Noćna' AND OdSati = 22");
+        ASSERT_EQ(c.ExecuteScalar("SELECT count(*) FROM POSBlagajnaSmjene").toInt(), 3);
     }
+    // Till 2's day, open or closed, in the till statuses' register.
     void dan(const QDate& d, bool zakljucena) {
-        c.Execute(
-            "INSERT INTO POSBlagajnaStatusiBlagajne (PoslovnaJedinicaID, POSBlagajnaID, Datum, Zakljucena) "
-            "VALUES (" +
-            uuidIzbora(pj) + ", " + uuidIzbora(blagajna2) + ", '" + d.toString(Qt::ISODate) + "', " +
-            (zakljucena ? "1" : "0") + ")");
+        ASSERT_FALSE(postest::spremiURegistarPOS("TfrmPOSStatusiBlagajne",
+                                                 {{"PoslovnaJedinicaID", pj},
+                                                  {"POSBlagajnaID", blagajna2},
+                                                  {"Datum", QDateTime(d, QTime(0, 0))},
+                                                  {"Zakljucena", zakljucena ? 1 : 0}},
+                                                 ro)
+                         .isEmpty());
     }
     std::unique_ptr<TfrmIzborPOSSmjeneIDatuma> dijalog(int sat) {
         return std::make_unique<TfrmIzborPOSSmjeneIDatuma>(nullptr, c, ro, pj, blagajna2, radni,
@@ -268,10 +282,15 @@ TEST_F(IzborSmjene, TheClosedDaysWarningLeavesTheDateWhole) {
     EXPECT_GE(d->labUpozorenje->width(), d->labUpozorenje->sizeHint().width());
 }
 
+// The shipped shifts are gone only inside the check's transaction, so the suite's other tests keep
+// them.
 TEST_F(IzborSmjene, NoShiftsClosesTheChoice) {
+    c.BeginTrans();
     c.Execute("DELETE FROM POSBlagajnaSmjene");
     dijalozi.answer(QMessageBox::Ok, "Nisu definirane POS smjene u matičnim podacima.");
-    EXPECT_FALSE(dijalog(9)->Pripremi());
+    const bool pripremljen = dijalog(9)->Pripremi();
+    c.RollbackTrans();
+    EXPECT_FALSE(pripremljen);
     EXPECT_EQ(dijalozi.pendingAnswers(), 0);
 }
 

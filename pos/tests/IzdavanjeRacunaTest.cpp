@@ -1636,7 +1636,7 @@ TEST_F(IzdavanjeRacuna, TheReceiptsPrintSettingsFollowItsKindPaymentAndPrinter) 
         c.Execute("UPDATE POSBlagajnaZaglavlja SET " + s.stupci + " WHERE ID = " + g(id));
         const pos::PostavkeIspisaRacuna p =
             pos::ProcitajPostavkeIspisa(c, id, s.ponuda ? ponude : b.dok, 0, false, false);
-        EXPECT_EQ(p.naziv, s.ponuda ? "Ponude" : "Račun krajnja potrošnja");
+        EXPECT_EQ(p.naziv, s.ponuda ? "Ponude" : "Računi krajnja potrošnja");
         EXPECT_EQ(p.primjeraka, s.primjeraka);
         EXPECT_EQ(p.kolicineBezIznosa, s.bezIznosa);
         EXPECT_FALSE(p.html);
@@ -1731,7 +1731,7 @@ TEST_F(IzdavanjeRacuna, ThePrintAfterTheIssueCallsTheReceiptPrintOrSaysWhyNot) {
         if (s.poziva > 0) {
             // Two copies of the cash receipt: only the first opens the drawer.
             EXPECT_EQ(pozivi,
-                      (QStringList{"Račun krajnja potrošnja TXT (ladica)", "Račun krajnja potrošnja TXT"}));
+                      (QStringList{"Računi krajnja potrošnja TXT (ladica)", "Računi krajnja potrošnja TXT"}));
         }
         if (s.poruka.isEmpty()) {
             EXPECT_EQ(r.poruka, "");
@@ -1831,7 +1831,7 @@ TEST_F(IzdavanjeRacuna, AnHtmlReceiptThatReachesNoPrinterIsReportedAsNotPrinted)
     EXPECT_TRUE(r.uspjeh);
     EXPECT_EQ(r.poruka, QString::fromUtf8(pos::kIspisNijeUspio) + framework::noPrinterMessage());
     EXPECT_EQ(broj("SELECT COUNT(*) FROM POSBlagajnaZaglavlja WHERE FisZastitniKodIzdavatelja = 'a1b2'"), 1);
-    EXPECT_TRUE(pisac.pozivi.contains("Račun krajnja potrošnja HTML")) << "the page was written";
+    EXPECT_TRUE(pisac.pozivi.contains("Računi krajnja potrošnja HTML")) << "the page was written";
     EXPECT_TRUE(pisac.ispisano().isEmpty());
     ASSERT_EQ(prozori.size(), 1);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -2032,7 +2032,7 @@ TEST_F(IzdavanjeRacuna, TheReceiptWithItsTipIsPrintedUnderItsOwnKind) {
     const pos::IshodIzdavanja ishod = pos::IzdavanjeRacuna(c).Izdaj(zahtjev(1), *env.kwf, false);
     ASSERT_TRUE(ishod.upisan);
     EXPECT_TRUE(pos::IspisiRacunSNagradom(c, ishod.ZaglavljeID));
-    EXPECT_EQ(pisac.pozivi, QStringList{QString::fromUtf8("Račun krajnja potrošnja TXT")});
+    EXPECT_EQ(pisac.pozivi, QStringList{QString::fromUtf8("Računi krajnja potrošnja TXT")});
     EXPECT_TRUE(pisac.ispisano().contains("RACUN TXT"));
     EXPECT_FALSE(pos::IspisiRacunSNagradom(c, QString()));
 }

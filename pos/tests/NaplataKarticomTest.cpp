@@ -43,8 +43,7 @@ protected:
         testsupport::vlasnikVeze(c).Execute("UPDATE POSBlagajnaBlagajne SET PaymentPosID = " + g(pos) +
                                             " WHERE ID = " + g(b.blagajna));
         // The terminal names the card "MASTERCARD": the receipt takes the shipped card kind.
-        postest::sifra(c, "FakturiranjeKartice", "Naziv = 'Mastercard'",
-                       "INSERT INTO FakturiranjeKartice (Naziv, Provizija) VALUES ('Mastercard', 0)");
+        postest::sifra(c, "FakturiranjeKartice", "Naziv = 'Mastercard'");
     }
 
     // Two coffees and a juice (3,20 + 2,50 = 5,70) on the position.

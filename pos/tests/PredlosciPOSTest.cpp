@@ -95,7 +95,6 @@ protected:
         testsupport::postaviNeutralneKuke();
         auto& h = framework::shellHooks();
         h.connMain = &testsupport::connMain();
-        testsupport::vlasnikVeze(testsupport::connMain()).Execute("DELETE FROM POSPrinteri");
     }
     void TearDown() override { testsupport::postaviNeutralneKuke(); }
     testsupport::ScriptedDialogs seam;
@@ -110,7 +109,8 @@ TEST_F(UrednikPredlozaka, BadTemplateIsRefusedWithLineAndTokenAndNeverSaved) {
     f.show();
     ASSERT_TRUE(f.qMain->Active()) << seam.lastText().toStdString();
     f.qMain->Insert();
-    f.qMain->FieldByName("Oznaka").SetAsString("1");
+    // The bar's printer beside the receipt printer a new installation ships (mark 1).
+    f.qMain->FieldByName("Oznaka").SetAsString("2");
     f.qMain->FieldByName("Naziv").SetAsString("Šank");
     f.findChild<QPushButton*>("btnEpsonPOSRacunPodnozje")->click();
     f.findChild<QPlainTextEdit*>("memPOSNarudzbenicaSankuStavke")->setPlainText("#Rbr#. #Roba#[15\n#Mjera#");
@@ -121,7 +121,7 @@ TEST_F(UrednikPredlozaka, BadTemplateIsRefusedWithLineAndTokenAndNeverSaved) {
     EXPECT_TRUE(seam.lastText().endsWith("- red 1, \"#Roba#[15\": raspon mora biti [duljina] ili "
                                          "[početak,duljina]."))
         << seam.lastText().toStdString();
-    EXPECT_EQ(c.ExecuteScalar("SELECT count(*) FROM POSPrinteri").toInt(), 0);
+    EXPECT_EQ(c.ExecuteScalar("SELECT count(*) FROM POSPrinteri WHERE Oznaka = 2").toInt(), 0);
     // The page of the template is shown.
     EXPECT_EQ(f.pcUnos->tabText(f.pcUnos->currentIndex()), "Narudžbenica šanku");
     auto* stranice = f.findChild<QTabWidget*>("pcNarudžbenicašanku");
@@ -132,10 +132,11 @@ TEST_F(UrednikPredlozaka, BadTemplateIsRefusedWithLineAndTokenAndNeverSaved) {
     f.findChild<QPlainTextEdit*>("memPOSNarudzbenicaSankuStavke")->setPlainText("#Rbr#. #Roba#[15]\n#Mjera#");
     f.dbnPC->Button(framework::nbPost)->click();
     ASSERT_FALSE(ado::InEditModes(f.qMain->State())) << seam.lastText().toStdString();
-    EXPECT_EQ(c.ExecuteScalar("SELECT POSRacunPodnozje FROM POSPrinteri").toString(),
+    EXPECT_EQ(c.ExecuteScalar("SELECT POSRacunPodnozje FROM POSPrinteri WHERE Oznaka = 2").toString(),
               NadjiVrstuPredloska("POSRacunPodnozje")->epson);
-    EXPECT_EQ(c.ExecuteScalar("SELECT POSNarudzbenicaSankuStavke FROM POSPrinteri").toString(),
-              "#Rbr#. #Roba#[15]\r\n#Mjera#");
+    EXPECT_EQ(
+        c.ExecuteScalar("SELECT POSNarudzbenicaSankuStavke FROM POSPrinteri WHERE Oznaka = 2").toString(),
+        "#Rbr#. #Roba#[15]\r\n#Mjera#");
 
     // A click in a token list copies the token; the preview fills what the language knows.
     auto* lista = f.findChild<QListWidget*>("lstPOSRacunZaglavlje");

@@ -34,8 +34,9 @@ protected:
 };
 
 TEST_F(StartProdajeTest, PreviousYearStockFlagIsOnExactlyWithoutAnOpeningBalance) {
+    // The shipped opening balance's kind.
     const QString temeljnica =
-        id(c, "INSERT INTO FakturiranjeDokumenti (Naziv) VALUES ('Temeljnica početnog stanja')");
+        postest::sifra(c, "FakturiranjeDokumenti", "Naziv = 'Temeljnica početnog stanja' AND Oznaka = 'TPS'");
     const struct {
         int zastavica;
         bool temeljnica;
@@ -145,7 +146,7 @@ TEST_F(StartProdajeTest, InterruptedReceiptsKeepTheirDateShiftAndClerk) {
     EXPECT_TRUE(StartProdaje::ProvjeraDatumaPrekinutogRacuna(c, b.t, 7, QDate(2026, 12, 18)).isEmpty());
 
     // Another shift chosen: both positions differ; "No" moves only the start position.
-    const QString druga = id(c, "INSERT INTO POSBlagajnaSmjene (Oznaka, Naziv) VALUES ('2', 'Druga')");
+    const QString druga = postest::sifra(c, "POSBlagajnaSmjene", "Oznaka = '2' AND Naziv = 'Popodnevna'");
     EXPECT_EQ(StartProdaje::BrojPozicijaDrugeSmjene(c, b.t, b.smjena), 0);
     EXPECT_EQ(StartProdaje::BrojPozicijaDrugeSmjene(c, b.t, druga), 2);
     StartProdaje::PromijeniSmjenu(c, b.t, druga, 2, 1);

@@ -1,6 +1,7 @@
 // The day statuses of a till: closing and deleting a day refused while a receipt of it is
 // parked or not posted, or (deleting) while the day has turnover; a new row's start values.
 #include "pos/postavke/StatusiBlagajne.h"
+#include "IsporuceniRedoviBlagajne.h"
 #include "framework/ShellHooks.h"
 #include "framework/TDBNavigator.h"
 #include "platform/ado/TADOQuery.h"
@@ -53,10 +54,9 @@ struct Dan {
             "INSERT INTO POSBlagajnaBlagajne (RadnaOrganizacijaID, Oznaka, Naziv, PoslovnaJedinicaID) "
             "VALUES ('" +
                 ro + "', '5', 'Bar', '" + pj + "')");
-        statusZ =
-            noviRedak(testsupport::vlasnikVeze(c), "INSERT INTO StatusiKnjizenja (Oznaka) VALUES ('Z')");
-        statusN =
-            noviRedak(testsupport::vlasnikVeze(c), "INSERT INTO StatusiKnjizenja (Oznaka) VALUES ('N')");
+        // The shipped statuses: the closed document's, and the reserved one of a receipt not closed.
+        statusZ = postest::isporuceniRed(c, "StatusiKnjizenja", "Oznaka = 'Z'");
+        statusN = postest::isporuceniRed(c, "StatusiKnjizenja", "Oznaka = 'R'");
         z = {{"#RO", ro},
              {"PoslovnaJedinicaID", pj},
              {"POSBlagajnaID", blagajna},

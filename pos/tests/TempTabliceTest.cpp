@@ -221,10 +221,16 @@ TEST(ZaglavljeRacuna, ChangeIsNoneWhenBookedToADocument) {
 }
 
 TEST_F(TempTablice, KitchenPrintersWithItemsNotYetSent) {
-    const QString sank =
-        postest::id(testsupport::vlasnikVeze(c), "INSERT INTO POSPrinteri (NazivPrintera) VALUES ('Šank')");
-    const QString kuhinja = postest::id(testsupport::vlasnikVeze(c),
-                                        "INSERT INTO POSPrinteri (NazivPrintera) VALUES ('Kuhinja')");
+    // The bar's and the kitchen's printers, added in the printers' register.
+    const auto printer = [](int oznaka, const char* naziv) {
+        return "{" +
+               postest::spremiURegistarPOS("TfrmPOSPrinteri",
+                                           {{"Oznaka", oznaka}, {"Naziv", naziv}, {"NazivPrintera", naziv}})
+                   .toUpper() +
+               "}";
+    };
+    const QString sank = printer(5, "Šank");
+    const QString kuhinja = printer(6, "Kuhinja");
     auto roba = [&](const QString& printer, int proizvodnja) {
         return postest::id(
             c, "INSERT INTO FakturiranjeRoba (Naziv, NarudzbaProizvodnji, POSPrinterNarudzbeKuhinjiID) "

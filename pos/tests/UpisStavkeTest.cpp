@@ -111,14 +111,10 @@ TEST_F(UpisStavke, ChangedItemIsRecalculatedFromItsStoredValues) {
 }
 
 TEST_F(UpisStavke, ReturnFeeFollowsTheHomeCurrencyOfTheReceiptDate) {
-    // The shipped home currencies: the kuna through 2022, the euro from 2023 (made where the
-    // database has no initial data).
-    const QString hrk = postest::sifra(c, "Valute", "TroslovnaOznaka = 'HRK'",
-                                       "INSERT INTO Valute (Naziv, TroslovnaOznaka) VALUES ('Kuna', 'HRK')");
-    if (c.ExecuteScalar("SELECT count(*) FROM ValuteTecajevi WHERE ValutaID = " + g(hrk)).toInt() == 0)
-        testsupport::vlasnikVeze(c).Execute(
-            "INSERT INTO ValuteTecajevi (ValutaID, OdDatuma, DoDatuma) VALUES (" + g(hrk) +
-            ", '1994-05-30', '2022-12-31')");
+    // The shipped home currencies: the kuna through 2022, the euro from 2023.
+    postest::sifra(c, "Valute",
+                   "TroslovnaOznaka = 'HRK' AND ID IN (SELECT ValutaID FROM ValuteTecajevi WHERE OdDatuma = "
+                   "'1994-05-30' AND DoDatuma = '2022-12-31')");
     postest::domacaValuta(c);
     pos::UvjetiBlagajne u = b.uvjeti();
     u.obracunajPovratnuNaknadu = true;
@@ -150,12 +146,18 @@ TEST_F(UpisStavke, UntaxedSalesWriteTheUntaxedPurposeAndTheZeroRate) {
         EXPECT_DOUBLE_EQ(broj(st, "IzlazniIznos"), 120);
     }
 
-    // Without the purpose the item is still written, with the reason.
+    // Without the purpose the item is still written, with the reason. The shipped taxable
+    // purposes are gone only inside the check's transaction, so the suite's other tests keep them.
+    const pos::RobaZaStavku kava = b.roba("Kava", 1.60, 25);
+    c.BeginTrans();
     c.Execute("DELETE FROM FakturiranjeNamjene WHERE ISNULL(Oporezivo, 0) = 1");
     pos::UpisStavke upis(c, b.t, b.uvjeti(), 1);
-    const QString st = upis.DodajStavku(b.roba("Kava", 1.60, 25), 1, std::nullopt, b.datum);
-    EXPECT_TRUE(stupac(st, "NamjenaID").isNull());
-    EXPECT_EQ(upis.poruke,
+    const QString st = upis.DodajStavku(kava, 1, std::nullopt, b.datum);
+    const bool bezNamjene = stupac(st, "NamjenaID").isNull();
+    const QStringList poruke = upis.poruke;
+    c.RollbackTrans();
+    EXPECT_TRUE(bezNamjene);
+    EXPECT_EQ(poruke,
               QStringList{"U FakturiranjeNamjene nije definirana stavka\r\ns kolonama Oporezivo=True i "
                           "PorezUCijeni=True."});
 }

@@ -2,6 +2,7 @@
 // its golden page, and its totals against those ocekivano.py computes from the same rule with
 // decimal arithmetic (its output is kept beside each test).
 #include "pos/izvjestaji/IzvjestajiPOS.h"
+#include "admin/TfrmPostavkeOpce.h"
 #include "framework/FormRegistry.h"
 #include "framework/Guard.h"
 #include "framework/ShellHooks.h"
@@ -41,6 +42,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QMouseEvent>
+#include <QPlainTextEdit>
 #include <QRegularExpression>
 #include <QScopeGuard>
 #include <QTemporaryDir>
@@ -61,10 +63,16 @@ protected:
         testsupport::postaviNeutralneKuke();
         if (!napunjeno) {
             testsupport::oslobodiJedinstvenePodatke(conn);
-            // The report header is the administrator's setting; the till's master data and its
-            // issued receipts are as the administrator and the till's cashiers left them.
-            testsupport::vlasnikVeze(conn).Execute("UPDATE PostavkeOpce SET IzvjestajZaglavlje = '<h1># I "
-                                                   "Vrsta #: # I Naziv #</h1># I Param #'");
+            // The report header is the administrator's setting, typed into the general settings'
+            // window; the till's master data and its issued receipts are as the administrator and
+            // the till's cashiers left them.
+            {
+                admin::TfrmPostavkeOpce postavke(nullptr, testsupport::connOwner());
+                auto* zaglavlje = postavke.findChild<QPlainTextEdit*>("IzvjestajZaglavlje");
+                ASSERT_TRUE(zaglavlje);
+                zaglavlje->setPlainText("<h1># I Vrsta #: # I Naziv #</h1># I Param #");
+                postavke.btnPotvrdiClick();
+            }
             f = testsupport::NapuniPOSProbneRacune(testsupport::connOwner(), 300, 300, QDate(2026, 3, 10));
             napunjeno = true;
         }

@@ -761,10 +761,7 @@ TEST_F(KlasicniZaslon, AReceiptClosesOnlyOnAPostingDayTheTillAllows) {
 // touch screen's does (it wrote none before, so the receipt's tax lines were wrong).
 TEST_F(KlasicniZaslon, AnItemTakesTheUnitsConsumptionTax) {
     // The shipped consumption tax of 3 %.
-    const QString pnp =
-        postest::sifra(c, "PoreziNaPotrosnjuZaglavlja", "Oznaka = 'PNP3'",
-                       "INSERT INTO PoreziNaPotrosnjuZaglavlja (Oznaka, Naziv) VALUES ('PNP3', "
-                       "'Porez na potrošnju 3%')");
+    const QString pnp = postest::sifra(c, "PoreziNaPotrosnjuZaglavlja", "Oznaka = 'PNP3'");
     if (c.ExecuteScalar("SELECT count(*) FROM PoreziNaPotrosnjuStavke WHERE ZaglavljeID = " + g(pnp))
             .toInt() == 0)
         testsupport::vlasnikVeze(c).Execute(
@@ -1690,10 +1687,8 @@ TEST_F(KlasicniZaslon, AViewerClosedWhileItsSlipLoadsIsLeftAloneAndTheScreenClos
 TEST_F(KlasicniZaslon, TheCardButtonClosesTheReceiptOnTheCardChosenOnItsPanel) {
     // The company takes the shipped Visa and Maestro; the other shipped cards it has switched off.
     ado::TADOConnection& uprava = testsupport::vlasnikVeze(c);
-    const QString visa = postest::sifra(c, "FakturiranjeKartice", "Naziv = 'Visa'",
-                                        "INSERT INTO FakturiranjeKartice (Naziv) VALUES ('Visa')");
-    postest::sifra(c, "FakturiranjeKartice", "Naziv = 'Maestro'",
-                   "INSERT INTO FakturiranjeKartice (Naziv) VALUES ('Maestro')");
+    const QString visa = postest::sifra(c, "FakturiranjeKartice", "Naziv = 'Visa'");
+    postest::sifra(c, "FakturiranjeKartice", "Naziv = 'Maestro'");
     const QString ostale = "Naziv NOT IN ('Visa', 'Maestro') AND ISNULL(KarticaNijeAktivna, 0) = 0";
     const QStringList iskljucene = [&] {
         QStringList r;

@@ -1,9 +1,15 @@
 #pragma once
 
 // The waiters' server on the test database: the till of the receipt tests with a catalogue
-// (groups, goods with and without a price list, kitchen messages), the server listening on a
+// (groups kept in the classifiers' register, goods with and without a price list, kitchen
+// messages, the kitchen's printer, the shipped cards), the server listening on a
 // free loopback port with the till data filled, and a client that talks to it over HTTP.
 
+#include "framework/Guard.h"
+#include "framework/ShellHooks.h"
+#include "framework/TDBNavigator.h"
+#include "masterdata/Sifarnici.h"
+#include "platform/rtl/SqlLiteral.h"
 #include "pos/konobari/POSHttpServer.h"
 #include "pos/konobari/UredjajiKonobara.h"
 #include "pos/konobari/UslugeKonobara.h"
@@ -35,10 +41,9 @@ protected:
     void SetUp() override {
         // Rows of earlier tests leave the catalogue: their goods and groups no longer qualify.
         c.Execute("UPDATE FakturiranjeRoba SET Oznaka = NULL, PrikazUPosBlagajni = 1");
-        c.Execute("UPDATE FakturiranjeKlasifikatori SET BrziPristup = NULL");
-        for (const char* t : {"FakturiranjeProdajniCjenikStavke", "FakturiranjeProdajniCjenikZaglavlja",
-                              "FakturiranjeRobaAtributi", "POSPrinteri", "FakturiranjeKartice",
-                              "POSBlagajnaPozicije", "POSBlagajnaZaglavljaPaymentPOS"})
+        for (const char* t :
+             {"FakturiranjeProdajniCjenikStavke", "FakturiranjeProdajniCjenikZaglavlja",
+              "FakturiranjeRobaAtributi", "POSBlagajnaPozicije", "POSBlagajnaZaglavljaPaymentPOS"})
             c.Execute(QStringLiteral("DELETE FROM ") + t);
         c.Execute("UPDATE FakturiranjeDjelatnici SET OIB = '12345678903', Oznaka = 'ANA' WHERE Identifikator "
                   "= '11'");
@@ -47,19 +52,19 @@ protected:
                   "Oznaka, "
                   "NijeAktivan) VALUES (" +
                   g(b.ro) + ", 'Eva', 'Eva', '33', '12345678903', 'EVA', 1)");
-        // The home currency: the shipped euro and its rate.
-        valuta =
-            postest::sifra(c, "Valute", "TroslovnaOznaka = 'EUR'",
-                           "INSERT INTO Valute (Naziv, Oznaka, TroslovnaOznaka) VALUES ('Euro', '€', 'EUR')");
-        if (c.ExecuteScalar("SELECT count(*) FROM ValuteTecajevi WHERE ValutaID = " + g(valuta)).toInt() == 0)
-            testsupport::vlasnikVeze(c).Execute(
-                "INSERT INTO ValuteTecajevi (ValutaID, OdDatuma, DoDatuma) VALUES (" + g(valuta) +
-                ", '2020-01-01', '2099-12-31')");
+        // The home currency: the shipped euro and its period.
+        valuta = postest::domacaValuta(c);
         hrana = grupa("Hrana", "01", "H");
         pica = grupa("Pića", "02", "P");
         ostalo = grupa("Ostalo", "03", "");
         prazna = grupa("Prazna", "04", "X");
-        printer = postest::id(c, "INSERT INTO POSPrinteri (Naziv) VALUES ('Kuhinja')");
+        // The kitchen's printer, the only one: the administrator has removed the others in the
+        // printers' register and added it there. The cards are the shipped ones.
+        postest::ukloniPrintere();
+        printer =
+            "{" +
+            postest::spremiURegistarPOS("TfrmPOSPrinteri", {{"Oznaka", 2}, {"Naziv", "Kuhinja"}}).toUpper() +
+            "}";
         kava = roba("Kava", "101", pica, 2.00, 2.00);
         sok = roba("Sok", "102", pica, 3.00, 3.10);
         burek = roba("Burek", "201", hrana, 4.50, 4.50, true);
@@ -133,10 +138,41 @@ protected:
         return p;
     }
 
+    // A group of the catalogue: a classifier the administrator keeps in the classifiers' register
+    // (its name, mark and quick-access letter), saved there by the suite's first test and taken
+    // again by the later ones, a letter belonging to one classifier.
     QString grupa(const QString& naziv, const QString& oznaka, const QString& brzi) {
-        return postest::id(c, "INSERT INTO FakturiranjeKlasifikatori (Naziv, Oznaka, BrziPristup) VALUES ('" +
-                                  naziv + "', '" + oznaka + "', " +
-                                  (brzi.isEmpty() ? QString("NULL") : "'" + brzi + "'") + ")");
+        const QString postoji =
+            c.ExecuteScalar("SELECT ID::text FROM FakturiranjeKlasifikatori WHERE Naziv = " +
+                            rtl::QuotedStr(naziv) + " AND Oznaka = " + rtl::QuotedStr(oznaka))
+                .toString();
+        if (!postoji.isEmpty())
+            return "{" + postoji.toUpper() + "}";
+        testsupport::ScriptedDialogs poruke;
+        framework::ShellHooks& h = framework::shellHooks();
+        ado::TADOConnection* prije = h.connMain;
+        h.connMain = &testsupport::vlasnikVeze(c);
+        QString id;
+        {
+            sales::TfrmSifarnik f(nullptr, "Prodaja", *sales::NadjiSifarnik("TfrmFakturiranjeKlasifikatori"));
+            f.RunCreate();
+            f.dbnCommand->Button(framework::nbInsert)->click();
+            if (f.qMain->State() == ado::dsInsert) {
+                framework::Guard([&] {
+                    f.qMain->FieldByName("Naziv").SetValue(naziv);
+                    f.qMain->FieldByName("Oznaka").SetValue(oznaka);
+                    if (!brzi.isEmpty())
+                        f.qMain->FieldByName("BrziPristup").SetValue(brzi);
+                });
+                f.dbnPC->Button(framework::nbPost)->click();
+            }
+            if (f.qMain->State() == ado::dsBrowse)
+                id = "{" + f.qMain->FieldByName("ID").AsString().remove('{').remove('}').toUpper() + "}";
+            else
+                ADD_FAILURE() << naziv.toStdString() << " not saved: " << poruke.lastText().toStdString();
+        }
+        h.connMain = prije;
+        return id;
     }
 
     QString roba(const QString& naziv, const QString& oznaka, const QString& grupa, double cijena,

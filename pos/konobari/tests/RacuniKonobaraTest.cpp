@@ -244,6 +244,9 @@ TEST_F(RacuniKonobara, ADevicesReceiptAndTheCashiersOfTheSameItemsComeOutAlike) 
 TEST_F(RacuniKonobara, ACardKindByNameIsAddedEachTimeAndAStornoPaysBackTheCard) {
     bezKontroleZaliha();
     odgovor = R"({"status":"ok"})";
+    // The card kinds before: the shipped ones and those earlier receipts added.
+    const int karticaPrije = skalar("SELECT COUNT(*) FROM FakturiranjeKartice").toInt();
+    const int amexPrije = skalar("SELECT COUNT(*) FROM FakturiranjeKartice WHERE Naziv = 'Amex'").toInt();
     naruci(1);
     const Json j = post("/api/izdajracun", Json{{"pozicija", 1}, {"kartica_id", "Amex"}});
     ASSERT_TRUE(j.contains("zaglavlje_id")) << j.dump();
@@ -265,12 +268,12 @@ TEST_F(RacuniKonobara, ACardKindByNameIsAddedEachTimeAndAStornoPaysBackTheCard) 
     naruci(2);
     EXPECT_TRUE(
         post("/api/izdajracun", Json{{"pozicija", 2}, {"kartica_id", "Amex"}}).contains("kartica_id"));
-    EXPECT_EQ(skalar("SELECT COUNT(*) FROM FakturiranjeKartice WHERE Naziv = 'Amex'").toInt(), 2);
+    EXPECT_EQ(skalar("SELECT COUNT(*) FROM FakturiranjeKartice WHERE Naziv = 'Amex'").toInt(), amexPrije + 2);
     naruci(3);
     const Json poKljucu = post("/api/izdajracun", Json{{"pozicija", 3}, {"kartica_id", j["kartica_id"]}});
     EXPECT_TRUE(poKljucu.contains("zaglavlje_id")) << poKljucu.dump();
     EXPECT_FALSE(poKljucu.contains("kartica_id"));
-    EXPECT_EQ(skalar("SELECT COUNT(*) FROM FakturiranjeKartice").toInt(), 2);
+    EXPECT_EQ(skalar("SELECT COUNT(*) FROM FakturiranjeKartice").toInt(), karticaPrije + 2);
 
     // The storno is built by the storno dialog's rule and issued like any receipt: only "ok".
     EXPECT_EQ(post("/api/izdajracun", Json{{"storni_id", id.toStdString()}, {"paymentpos_id", ""}}),

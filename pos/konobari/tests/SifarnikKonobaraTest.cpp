@@ -77,8 +77,9 @@ TEST_F(SifarnikKonobara, StartUpDataInItsOrder) {
         postest::g(b.ro));
     c.Execute("UPDATE FakturiranjePoslovneJedinice SET Mjesto = 'Split', UlicaIBroj = 'Riva 1' WHERE ID = " +
               postest::g(b.pj));
-    c.Execute(
-        "INSERT INTO FakturiranjeKartice (Naziv, KarticaNijeAktivna) VALUES ('Visa', NULL), ('Diners', 1)");
+    // The café does not take Diners: the administrator has switched the shipped card off.
+    ASSERT_TRUE(postest::izmijeniURegistruPOS("TfrmFakturiranjeKartice", "Naziv", "Diners",
+                                              {{"KarticaNijeAktivna", 1}}));
     c.Execute(
         "INSERT INTO POSBlagajnaZaglavljaPaymentPOS (ID, BrojRacuna7Pay) VALUES (gen_random_uuid(), 7), "
         "(gen_random_uuid(), 12)");
@@ -98,10 +99,12 @@ TEST_F(SifarnikKonobara, StartUpDataInItsOrder) {
                                                        {"RO1", "Kavana"}}}));
     EXPECT_EQ(j["printeri"],
               Json::array({Json{{"id", printer.mid(1, 36).toStdString()}, {"naziv", "Kuhinja"}}}));
-    EXPECT_EQ(j["kartice"].size(), 2U);
-    EXPECT_EQ(j["kartice"][0]["kartica"], "Diners");
-    EXPECT_EQ(j["kartice"][0]["nije_aktivna"], "True");
-    EXPECT_EQ(j["kartice"][1]["nije_aktivna"], "False");
+    // The six shipped cards by name, Diners switched off.
+    std::vector<std::string> kartice;
+    for (const Json& k : j["kartice"])
+        kartice.push_back(k["kartica"].get<std::string>() + "|" + k["nije_aktivna"].get<std::string>());
+    EXPECT_EQ(kartice, (std::vector<std::string>{"American Express|False", "Diners|True", "KEKS Pay|False",
+                                                 "Maestro|False", "Mastercard|False", "Visa|False"}));
     EXPECT_EQ(j["sequence_number"], Json::array({Json{{"max_sequence_number", "12"}}}));
     EXPECT_EQ(j["racuni"], nullptr);
     // The waiters a device may offer, by name and mark: never the codes they sign in with.

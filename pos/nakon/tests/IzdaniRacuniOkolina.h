@@ -57,7 +57,6 @@ protected:
         env.kwf->setTimeOutZatvaranja(0);
         testsupport::vlasnikVeze(c).Execute("DELETE FROM FakturiranjeStavke");
         testsupport::vlasnikVeze(c).Execute("DELETE FROM FakturiranjeZaglavlja");
-        testsupport::vlasnikVeze(c).Execute("DELETE FROM FakturiranjeKartice");
         testsupport::vlasnikVeze(c).Execute(
             "UPDATE RadneOrganizacije SET PorezniBroj = '" + fiskaltest::pki().clientOib +
             "', DatumPrimjeneFiskalizacije = '2020-01-01' WHERE ID = " + g(b.ro));
@@ -79,10 +78,9 @@ protected:
             "', FisSOAP_Port_Test = " + QString::number(fake.port()) + ", FisSOAP_Action_Test = '" +
             fake.action() + "', FisSOAP_Timeout_Test = 5000, FisSOAP_CAFile = '" +
             fiskaltest::pki().serviceCaPem + "'");
-        kartica = postest::id(testsupport::vlasnikVeze(c),
-                              "INSERT INTO FakturiranjeKartice (Naziv) VALUES ('Visa')");
-        kartica2 = postest::id(testsupport::vlasnikVeze(c),
-                               "INSERT INTO FakturiranjeKartice (Naziv) VALUES ('Maestro')");
+        // The cards are the shipped ones.
+        kartica = postest::sifra(c, "FakturiranjeKartice", "Naziv = 'Visa'");
+        kartica2 = postest::sifra(c, "FakturiranjeKartice", "Naziv = 'Maestro'");
     }
     void TearDown() override { funkcije::promatracFiskalizacije() = nullptr; }
 

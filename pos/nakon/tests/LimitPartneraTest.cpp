@@ -33,8 +33,7 @@ protected:
         testsupport::vlasnikVeze(c).Execute("DELETE FROM FakturiranjeZaglavlja");
         c.Execute("DELETE FROM PoslovniPartneriUvjetiProdaje");
         c.Execute("DELETE FROM PoslovniPartneri WHERE Naziv1 IN ('Bistro Ana', 'Ivo')");
-        const QString posta = postest::sifra(c, "Poste", "Broj = '10000'",
-                                             "INSERT INTO Poste (Broj, Naziv) VALUES ('10000', 'Zagreb')");
+        const QString posta = postest::sifra(c, "Poste", "Broj = '10000'");
         partner =
             postest::id(c, "INSERT INTO PoslovniPartneri (Naziv1, Naziv2, Adresa, PostaID, Telefon, "
                            "KontaktOsoba, InitIznosLimita) VALUES ('Bistro Ana', 'j.d.o.o.', 'Ilica 1', " +
@@ -47,7 +46,7 @@ protected:
                   "VALUES (" +
                   g(partner) + ", CURRENT_DATE - 30, 1000)");
         const QString racuni =
-            postest::id(c, "INSERT INTO FakturiranjeDokumenti (Naziv, Potrazni) VALUES ('Račun R1', 1)");
+            postest::sifra(c, "FakturiranjeDokumenti", "Naziv = 'Računi' AND Oznaka = 'R' AND Potrazni = 1");
         c.Execute("INSERT INTO FakturiranjeZaglavlja (RadnaOrganizacijaID, DokumentFakturiranjaID, "
                   "PoslovniPartnerID, Datum, Broj, IznosUkupnoPotrazuje) VALUES (" +
                   g(b.ro) + ", " + g(racuni) + ", " + g(partner) + ", CURRENT_DATE - 3, 1, 250)");

@@ -1,6 +1,7 @@
 // The cash float of a till on a date: the euro and kuna split of the changeover days at the
 // fixed rate, the confirmation's warnings, and the dialog driven like a cashier would.
 #include "pos/nakon/PologDodatno.h"
+#include "../../tests/IsporuceniRedoviBlagajne.h"
 #include "framework/Poruke.h"
 #include "pos/nakon/TfrmPologBlagajneDodatno.h"
 #include "testsupport/ScriptedDialogs.h"
@@ -76,15 +77,11 @@ protected:
     ado::TADOConnection& c = testsupport::connMain();
     testsupport::ScriptedDialogs seam;
 
-    // The shipped rates: the euro shown in kuna through 2023 at 7,5345 (made where the database has
-    // no initial data).
+    // The shipped rates: the euro shown in kuna through 2023 at 7,5345.
     void SetUp() override {
-        if (c.ExecuteScalar("SELECT count(*) FROM ValuteTecajevi WHERE Naziv = 'Euro' AND IskazOdDatuma = "
-                            "'2023-01-01' AND IskazDoDatuma = '2023-12-31' AND TecajValute = 7.5345")
-                .toInt() == 0)
-            testsupport::vlasnikVeze(c).Execute("INSERT INTO ValuteTecajevi (Naziv, IskazOdDatuma, "
-                                                "IskazDoDatuma, TecajValute) VALUES ('Euro', "
-                                                "'2023-01-01', '2023-12-31', 7.5345)");
+        postest::isporuceniRed(c, "ValuteTecajevi",
+                               "Naziv = 'Euro' AND IskazOdDatuma = '2023-01-01' AND IskazDoDatuma = "
+                               "'2023-12-31' AND TecajValute = 7.5345");
     }
     // Shows the dialog for the date and float; `radnja` drives it; answers the result.
     int pokazi(const QDate& datum, double polog,

@@ -86,14 +86,11 @@ protected:
     void pravilaGotovinskihRacuna() {
         // The kind's posting rules are the administrator's set-up; the sides are the shipped ones.
         auto novi = [&](const QString& sql) { return postest::id(testsupport::vlasnikVeze(c), sql); };
-        const QString d =
-            postest::sifra(c, "Strane", "Naziv = 'Dugovna'", "INSERT INTO Strane (Naziv) VALUES ('Dugovna')");
-        const QString p = postest::sifra(c, "Strane", "Naziv = 'Potražna'",
-                                         "INSERT INTO Strane (Naziv) VALUES ('Potražna')");
+        const QString d = postest::sifra(c, "Strane", "Naziv = 'Dugovna'");
+        const QString p = postest::sifra(c, "Strane", "Naziv = 'Potražna'");
         const QString vk = novi("INSERT INTO VrsteKonta (Naziv) VALUES ('Sintetički')");
+        // The kind is the shipped one of the cash invoices' class.
         QStringList pravila = {
-            "KlasaID = " +
-                g(novi("INSERT INTO FakturiranjeKlaseDokumenata (Naziv) VALUES ('Gotovinski računi')")),
             "KnjizenjeGRDokumentID = " +
                 g(novi("INSERT INTO FinancijskoDokumentiKnjizenja (Naziv) VALUES ('Dnevni promet')")),
             "KnjizenjeGROpis = 'GR '",

@@ -13,16 +13,17 @@ protected:
     QStringList poruke, pitanja;
     QStringList placanja; // each payment as "print at once/payment change/replacement"
     bool odgovor = true;
+    QString status; // the till's status of today
 
     void SetUp() override {
         IzdaniRacuni::SetUp();
-        testsupport::vlasnikVeze(c).Execute("DELETE FROM POSBlagajnaStatusiBlagajne");
-        testsupport::vlasnikVeze(c).Execute(
-            "INSERT INTO POSBlagajnaStatusiBlagajne (PoslovnaJedinicaID, POSBlagajnaID, Datum) VALUES (" +
-            g(b.pj) + ", " + g(b.blagajna) + ", CURRENT_DATE)");
-        testsupport::vlasnikVeze(c).Execute(
-            "INSERT INTO StatusiKnjizenja (Oznaka) SELECT 'Z' WHERE NOT EXISTS (SELECT 1 FROM "
-            "StatusiKnjizenja WHERE Oznaka = 'Z')");
+        // The till open today: its status row added in the till statuses' register (today's date
+        // is the one a new row proposes).
+        status = postest::spremiURegistarPOS(
+            "TfrmPOSStatusiBlagajne", {{"PoslovnaJedinicaID", b.pj}, {"POSBlagajnaID", b.blagajna}}, b.ro);
+        ASSERT_FALSE(status.isEmpty());
+        // The closed document's status is the shipped one.
+        postest::isporuceniRed(c, "StatusiKnjizenja", "Oznaka = 'Z'");
     }
     pos::StorniranjeRacuna storniranje() {
         pos::StorniranjeRacuna s(c, okvir());
@@ -129,14 +130,16 @@ TEST_F(Storniranje, RefusalsAndADeclinedQuestionWriteNothing) {
         EXPECT_EQ(poruke, QStringList{s.poruka});
     }
     // The till not open on its working day.
-    testsupport::vlasnikVeze(c).Execute("UPDATE POSBlagajnaStatusiBlagajne SET Zakljucena = 1");
+    ASSERT_TRUE(
+        postest::izmijeniURegistruPOS("TfrmPOSStatusiBlagajne", "ID", status, {{"Zakljucena", 1}}, b.ro));
     poruke.clear();
     storniranje().Potvrdi(gotovinski, postavke());
     ASSERT_EQ(poruke.size(), 1);
     EXPECT_TRUE(
         poruke[0].startsWith("Ne možete nastaviti sa storniranjem!\r\n\r\nPOS blagajna za izabranu poslovnu "
                              "jedinicu\r\nnije otvorena na datum "));
-    testsupport::vlasnikVeze(c).Execute("UPDATE POSBlagajnaStatusiBlagajne SET Zakljucena = 0");
+    ASSERT_TRUE(
+        postest::izmijeniURegistruPOS("TfrmPOSStatusiBlagajne", "ID", status, {{"Zakljucena", 0}}, b.ro));
     // The cashier says no.
     odgovor = false;
     EXPECT_EQ(storniranje().Potvrdi(gotovinski, postavke()), 0);

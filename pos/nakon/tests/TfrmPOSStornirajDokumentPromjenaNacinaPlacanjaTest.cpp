@@ -151,8 +151,8 @@ TEST_F(StornoDijalog, TheDocumentKindChoiceListsTheReceiptsOfThatKind) {
         QStringList vrste;
         for (int i = 0; i < d.leDokument->count(); ++i)
             vrste << d.leDokument->itemText(i);
-        EXPECT_EQ(vrste, (QStringList{"Otpremnica", QString::fromUtf8("Račun krajnja potrošnja")}));
-        EXPECT_EQ(d.leDokument->currentText(), QString::fromUtf8("Račun krajnja potrošnja"));
+        EXPECT_EQ(vrste, (QStringList{"Otpremnica", QString::fromUtf8("Računi krajnja potrošnja")}));
+        EXPECT_EQ(d.leDokument->currentText(), QString::fromUtf8("Računi krajnja potrošnja"));
         ASSERT_TRUE(d.qRacuni->Active());
         EXPECT_EQ(d.qRacuni->RecordCount(), 1);
         EXPECT_EQ(d.qRacuni->FieldByName("Broj").AsInteger(), 1);
@@ -211,10 +211,13 @@ TEST_F(StornoDijalog, TheReceiptListCannotChangeOrDeleteAnIssuedReceipt) {
 
 // A payment change shows the active cards as buttons under "KARTICA" (by name; an inactive card
 // has none): one press chooses the card and confirms, here today's cash receipt changed in place
-// to Maestro. The refresh button beside the year reloads the list for the year typed.
+// to Maestro. The refresh button beside the year reloads the list for the year typed. The shop
+// takes Visa and Maestro: the administrator has switched the other shipped cards off in the cards'
+// register.
 TEST_F(StornoDijalog, ACardButtonChoosesTheCardAndConfirmsAndTheRefreshButtonReloadsTheYear) {
-    testsupport::vlasnikVeze(c).Execute(
-        "INSERT INTO FakturiranjeKartice (Naziv, KarticaNijeAktivna) VALUES ('Diners', 1)");
+    for (const char* naziv : {"American Express", "Diners", "Mastercard", "KEKS Pay"})
+        ASSERT_TRUE(postest::izmijeniURegistruPOS("TfrmFakturiranjeKartice", "Naziv",
+                                                  QString::fromUtf8(naziv), {{"KarticaNijeAktivna", 1}}));
     const QString danasnji = racun(1, {{&sok, 1}}, {.gotovina = 2.50, .uplata = 2.50});
     const int r = pokazi(
         false,

@@ -2,6 +2,7 @@
 // and out, the password dialog for staff without a card, and the identification that may
 // require an open sign-in.
 #include "pos/osoblje/PrijavaDjelatnika.h"
+#include "admin/TfrmPostavkeOpce.h"
 #include "pos/osoblje/TfrmFakturiranjePrijavaOdjavaDjelatnika.h"
 #include "pos/osoblje/TfrmIzborPOSDjelatnika.h"
 
@@ -10,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -63,11 +65,23 @@ protected:
     }
     void SetUp() override {
         db().Execute("DELETE FROM FakturiranjePrijavaOdjavaDjelatnika");
-        uprava().Execute("UPDATE PostavkeOpce SET IzdavanjeRacunaSamoPrijavljenimDjelatnicima = 0");
-        if (db().ExecuteScalar("SELECT COUNT(*) FROM PostavkeOpce").toInt() == 0)
-            uprava().Execute(
-                "INSERT INTO PostavkeOpce (IzdavanjeRacunaSamoPrijavljenimDjelatnicima) VALUES (0)");
+        samoPrijavljenima(false);
         dijalozi.allowUnscriptedNotices(true);
+    }
+
+    // "Izdavanje računa samo prijavljenim djelatnicima" ticked or not in the general settings'
+    // window, as the administrator saves it.
+    static void samoPrijavljenima(bool da) {
+        admin::TfrmPostavkeOpce f(nullptr, uprava());
+        auto* polje = f.findChild<QCheckBox*>("IzdavanjeRacunaSamoPrijavljenimDjelatnicima");
+        ASSERT_TRUE(polje);
+        polje->setChecked(da);
+        f.btnPotvrdiClick();
+        ASSERT_EQ(uprava()
+                      .ExecuteScalar(
+                          "SELECT ISNULL(IzdavanjeRacunaSamoPrijavljenimDjelatnicima, 0) FROM PostavkeOpce")
+                      .toInt(),
+                  da ? 1 : 0);
     }
 
     // A swipe: the reader types the first character before the card entry is enabled.
@@ -236,7 +250,7 @@ TEST_F(PrijavaDjelatnika, IdentificationAcceptsOnlyStaffWhoMayWorkAtATill) {
 }
 
 TEST_F(PrijavaDjelatnika, WithSignInRequiredTheMemberSignsInOnTheSpotThenIsAccepted) {
-    uprava().Execute("UPDATE PostavkeOpce SET IzdavanjeRacunaSamoPrijavljenimDjelatnicima = 1");
+    samoPrijavljenima(true);
     pos::TfrmIzborPOSDjelatnika d(nullptr, db(), kRO);
     d.InicijalnoUkljuciMagnetniIdentifikator = true;
     d.show();

@@ -59,9 +59,7 @@ protected:
         c.Execute("DELETE FROM FakturiranjeProdajniCjenikStavke");
         c.Execute("DELETE FROM FakturiranjeProdajniCjenikZaglavlja");
         // The shipped euro, the home currency from 2023.
-        const QString euro = postest::sifra(
-            c, "Valute", "TroslovnaOznaka = 'EUR'",
-            "INSERT INTO Valute (Naziv, Oznaka, TroslovnaOznaka) VALUES ('Euro', 'EUR', 'EUR')");
+        const QString euro = postest::sifra(c, "Valute", "TroslovnaOznaka = 'EUR'");
         if (c.ExecuteScalar("SELECT count(*) FROM ValuteTecajevi WHERE ValutaID = " + g(euro)).toInt() == 0)
             testsupport::vlasnikVeze(c).Execute(
                 "INSERT INTO ValuteTecajevi (ValutaID, OdDatuma, DoDatuma) VALUES (" + g(euro) +

@@ -22,7 +22,8 @@ protected:
         testsupport::vlasnikVeze(c).Execute("DELETE FROM POSBlagajnaStavke");
         druga = id(c, "INSERT INTO POSBlagajnaBlagajne (RadnaOrganizacijaID, Oznaka) VALUES (" + g(b.ro) +
                           ", 4)");
-        drugiDokument = id(c, "INSERT INTO FakturiranjeDokumenti (Naziv) VALUES ('Ponude')");
+        // A second kind: the shipped offers.
+        drugiDokument = postest::sifra(c, "FakturiranjeDokumenti", "Naziv = 'Ponude' AND Oznaka = 'P'");
         // Numbers restart in the new year: 2025's 7 and 8 come before 2026's 1 and 2.
         prvi = racun(b.blagajna, b.dok, "2026-01-02", 2, "10.00", "20.00");
         racun(b.blagajna, b.dok, "2025-12-31", 8, "0", "0");

@@ -23,13 +23,6 @@ protected:
 
     void SetUp() override {
         testsupport::vlasnikVeze(c).Execute("DELETE FROM POSBlagajnaStavke");
-        c.Execute(
-            "INSERT INTO FakturiranjeKlaseDokumenata (Naziv) SELECT 'Gotovinski računi' WHERE NOT EXISTS "
-            "(SELECT 1 FROM FakturiranjeKlaseDokumenata WHERE Naziv = 'Gotovinski računi')");
-        c.Execute("UPDATE FakturiranjeDokumenti SET KlasaID = (SELECT ID FROM FakturiranjeKlaseDokumenata "
-                  "WHERE Naziv = "
-                  "'Gotovinski računi' LIMIT 1) WHERE ID = " +
-                  g(b.dok));
         c.Execute("UPDATE POSBlagajnaBlagajne SET PoslovnaJedinicaID = " + g(b.pj) +
                   ", DefDokumentFakturiranjaID = " + g(b.dok) + " WHERE ID = " + g(b.blagajna));
         racun(12, b.datum, {{"Kava", "10.00"}, {"Sok", "5.50"}});

@@ -153,16 +153,9 @@ protected:
         c.Execute("DELETE FROM POSBlagajnaZaglavljaPaymentPOS");
         testsupport::vlasnikVeze(c).Execute("DELETE FROM FakturiranjeZaglavlja");
         c.Execute("DELETE FROM FakturiranjeKartice");
-        const QString klasa =
-            "(SELECT ID FROM FakturiranjeKlaseDokumenata WHERE Naziv = 'Gotovinski računi' LIMIT 1)";
-        c.Execute(
-            "INSERT INTO FakturiranjeKlaseDokumenata (Naziv) SELECT 'Gotovinski računi' WHERE NOT EXISTS "
-            "(SELECT 1 FROM FakturiranjeKlaseDokumenata WHERE Naziv = 'Gotovinski računi')");
-        c.Execute("UPDATE FakturiranjeDokumenti SET KlasaID = " + klasa + " WHERE ID = " + g(b.dok));
-        testsupport::vlasnikVeze(c).Execute(
-            "INSERT INTO StatusiKnjizenja (Oznaka, Naziv) SELECT 'Z', 'Zaključen dokument' WHERE NOT EXISTS "
-            "(SELECT 1 FROM StatusiKnjizenja WHERE Oznaka = 'Z')");
-        statusZ = c.ExecuteScalar("SELECT ID FROM StatusiKnjizenja WHERE Oznaka = 'Z'").toString();
+        // The receipts' kind is the shipped one of the cash invoices' class; the closed document's
+        // status is shipped too.
+        statusZ = postest::isporuceniRed(c, "StatusiKnjizenja", "Oznaka = 'Z'");
         c.Execute("UPDATE FakturiranjePoslovneJedinice SET Oznaka = '1', UlicaIBroj = 'Ilica 5', Mjesto = "
                   "'Zagreb', "
                   "Telefon = '01 234 567' WHERE ID = " +
