@@ -235,6 +235,26 @@ protected:
     }
 };
 
+// A new installation's payment methods state their means on the e-invoice by the payment means
+// code list (UNCL 4461): cash 10, cheque 20, credit transfer 30, bank card 48, mutually defined ZZZ.
+TEST_F(IzvorERacunaTest, TheShippedPaymentMethodsGiveTheirPaymentMeansCodes) {
+    const struct {
+        const char* oznaka;
+        const char* kod;
+    } slucajevi[] = {{"G", "10"}, {"K", "48"}, {"T", "30"}, {"C", "20"}, {"O", "ZZZ"}};
+    for (const auto& s : slucajevi) {
+        SCOPED_TRACE(s.oznaka);
+        const QString nacin = sifraAdministratora(
+            "FakturiranjeNaciniPlacanja",
+            QStringLiteral("Oznaka = '%1' AND KodNacinaPlacanja IS NOT NULL").arg(QLatin1String(s.oznaka)));
+        c.Execute("UPDATE FakturiranjeZaglavlja SET NacinPlacanjaID = '" + nacin + "' WHERE ID = '" +
+                  zaglavlje + "'");
+        const IzvorERacuna izvor = UcitajERacun(c, zaglavlje);
+        ASSERT_TRUE(izvor.greska.isEmpty()) << izvor.greska.toStdString();
+        EXPECT_EQ(izvor.racun.nacinPlacanja, QLatin1String(s.kod));
+    }
+}
+
 TEST_F(IzvorERacunaTest, ReadsTheSalesDocumentAsAnEInvoice) {
     const IzvorERacuna izvor = UcitajERacun(c, zaglavlje);
     ASSERT_TRUE(izvor.greska.isEmpty()) << izvor.greska.toStdString();
