@@ -872,7 +872,10 @@ TEST_F(Blagajna, PostingIsRefusedForACraftsmanAndWithoutRules) {
         seam.clear();
         d.show();
         EXPECT_EQ(seam.lastText(),
-                  "Nije moguće utvrditi vrstu knjigovodstva.\r\nProvjerite postavke u poslovnim subjektima.");
+                  "Nije moguće utvrditi vrstu knjigovodstva: poslovni subjekt nije označen kao pravna osoba, "
+                  "a oblik mu "
+                  "nije \"Neprofitna organizacija\".\r\nOznaku \"Pravna osoba\" i oblik subjekta postavlja "
+                  "administrator u prozoru \"Poslovni subjekti\".");
     }
     ro = subjekt("Test bez pravila", "Poduzeće");
     auto f = otvoriKnjizenje("Glavna");
