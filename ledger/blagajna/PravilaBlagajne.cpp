@@ -24,6 +24,12 @@ int SljedeciRedniBrojBlagajne(ado::TADOConnection& conn) {
         QStringLiteral("SELECT ISNULL(MAX(RedniBroj), 0) + 1 FROM BlagajnaZaglavlja")));
 }
 
+StavkaBlagajne ProvjeriStavkuBlagajne(bool imaUslugu, rtl::Currency cijena, rtl::Currency iznos) {
+    if (imaUslugu)
+        return StavkaBlagajne::Spremi;
+    return cijena.raw() == 0 && iznos.raw() == 0 ? StavkaBlagajne::Izostavi : StavkaBlagajne::Odbij;
+}
+
 QString ProvjeriZaglavljeBlagajne(ado::TADOConnection& conn, const ZaglavljeBlagajne& z,
                                   int godinaKnjizenja) {
     if (z.Broj == 0 || !z.Datum.isValid() || z.DokumentID.isEmpty())

@@ -37,6 +37,14 @@ struct ZaglavljeBlagajne {
 // perioda."), empty when it may be saved. Without a number, a date or a document neither check runs.
 QString ProvjeriZaglavljeBlagajne(ado::TADOConnection& conn, const ZaglavljeBlagajne& z, int godinaKnjizenja);
 
+// What becomes of an item line at its save: a line with a service is saved; one without a service
+// but with a price or an amount typed is refused with "Niste odabrali uslugu stavke." (the service
+// carries the item's account and VAT rate, so the line could not be posted); a line with neither is
+// the empty line the screen offers and is left out without a word.
+enum class StavkaBlagajne { Spremi, Odbij, Izostavi };
+StavkaBlagajne ProvjeriStavkuBlagajne(bool imaUslugu, rtl::Currency cijena, rtl::Currency iznos);
+inline const char* const kNemaUslugeStavke = "Niste odabrali uslugu stavke.";
+
 // The refusal of a change (or, with brisanje, a deletion) of a cash voucher already posted into a
 // ledger, empty when it is not posted: a posted voucher and its lines stay as the ledger took them.
 QString ZabranaIzmjeneBlagajne(ado::TADOConnection& conn, const QString& zaglavljeID, bool brisanje);

@@ -393,7 +393,15 @@ void TfrmBlagajnaKnjizenje::qStavkeAfterInsert(ado::TDataSet& d) {
 void TfrmBlagajnaKnjizenje::qStavkeBeforePost(ado::TDataSet& d) {
     TfrmInheritZaglavljaStavkeGrid::qStavkeBeforePost(d);
     zadnjiOpis_ = d.FieldByName(QStringLiteral("Opis")).AsString();
-    if (d.FieldByName(QStringLiteral("UslugaID")).IsNull()) {
+    switch (ProvjeriStavkuBlagajne(!d.FieldByName(QStringLiteral("UslugaID")).IsNull(),
+                                   d.FieldByName(QStringLiteral("Cijena")).AsCurrency(),
+                                   d.FieldByName(QStringLiteral("Iznos")).AsCurrency())) {
+    case StavkaBlagajne::Spremi:
+        break;
+    case StavkaBlagajne::Odbij:
+        ShowMessage(QString::fromUtf8(kNemaUslugeStavke));
+        framework::Abort();
+    case StavkaBlagajne::Izostavi:
         d.Cancel();
         framework::Abort();
     }

@@ -63,8 +63,10 @@ void TfrmBlagajnaKnjizenjeBlagajne::FormShow() {
     ado::TADOConnection& conn = *framework::shellHooks().connMain;
     knjigovodstvo_ = VrstaKnjigovodstva(conn, RadnaOrganizacijaID);
     if (!knjigovodstvo_) {
-        ShowMessage(QStringLiteral(
-            "Nije moguće utvrditi vrstu knjigovodstva.\r\nProvjerite postavke u poslovnim subjektima."));
+        ShowMessage(QStringLiteral("Nije moguće utvrditi vrstu knjigovodstva: poslovni subjekt nije označen "
+                                   "kao pravna osoba, a oblik mu nije \"Neprofitna organizacija\".\r\nOznaku "
+                                   "\"Pravna osoba\" i oblik subjekta postavlja "
+                                   "administrator u prozoru \"Poslovni subjekti\"."));
         QTimer::singleShot(0, this, [this] { reject(); });
         return;
     }

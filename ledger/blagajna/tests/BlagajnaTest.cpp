@@ -445,6 +445,36 @@ TEST_F(Blagajna, VouchersAreNumberedPerCashDeskAndDocumentAndRefuseATakenNumber)
     EXPECT_EQ(tekst("SELECT COUNT(*) FROM BlagajnaZaglavlja WHERE RadnaOrganizacijaID = " + lit(ro)), "4");
 }
 
+// An item line the cashier saves with "Potvrdi": a price typed without a service is refused with a
+// message (the line stays for the service to be chosen, nothing is saved), the empty line the form
+// offers is left out without a word, and the same line with its service chosen is saved: 125,00 x 1.
+TEST_F(Blagajna, AnItemWithAPriceButNoServiceIsRefusedWithAMessageAndTheEmptyLineIsLeftOut) {
+    ro = subjekt("Test blagajna stavka bez usluge", "Poduzeće");
+    auto f = otvoriKnjizenje("Glavna");
+    unesi(*f, uplatnica, dan(2026, 4, 1), {});
+    const QString stavke = "SELECT string_agg(Iznos::text, ' ') FROM BlagajnaStavke WHERE ZaglavljeID = " +
+                           lit(f->qZaglavlja->FieldByName("ID").AsString());
+    f->qStavke->Append();
+    seam.clear();
+    f->dbnStavkePC->Button(framework::nbPost)->click();
+    EXPECT_EQ(seam.lastText(), "");
+    EXPECT_EQ(f->qStavke->State(), ado::dsBrowse);
+
+    f->qStavke->Append();
+    f->qStavke->FieldByName("Opis").SetAsString("Prodaja robe");
+    f->qStavke->FieldByName("Cijena").SetAsCurrency(rtl::Currency::fromInt(125));
+    f->dbnStavkePC->Button(framework::nbPost)->click();
+    EXPECT_EQ(seam.lastText(), "Niste odabrali uslugu stavke.");
+    EXPECT_EQ(f->qStavke->State(), ado::dsInsert);
+    EXPECT_EQ(tekst(stavke), "");
+
+    f->qStavke->FieldByName("UslugaID").SetAsString(usluga25);
+    f->qStavke->FieldByName("Cijena").SetAsCurrency(rtl::Currency::fromInt(125));
+    f->dbnStavkePC->Button(framework::nbPost)->click();
+    EXPECT_EQ(f->qStavke->State(), ado::dsBrowse) << seam.lastText().toStdString();
+    EXPECT_EQ(tekst(stavke), "125.0000");
+}
+
 TEST_F(Blagajna, CashReportOfADayCarriesTheStateFromTheStartOfTheYear) {
     ro = subjekt("Test blagajna izvještaj", "Poduzeće");
     auto f = otvoriKnjizenje("Glavna");
@@ -842,7 +872,10 @@ TEST_F(Blagajna, PostingIsRefusedForACraftsmanAndWithoutRules) {
         seam.clear();
         d.show();
         EXPECT_EQ(seam.lastText(),
-                  "Nije moguće utvrditi vrstu knjigovodstva.\r\nProvjerite postavke u poslovnim subjektima.");
+                  "Nije moguće utvrditi vrstu knjigovodstva: poslovni subjekt nije označen kao pravna osoba, "
+                  "a oblik mu "
+                  "nije \"Neprofitna organizacija\".\r\nOznaku \"Pravna osoba\" i oblik subjekta postavlja "
+                  "administrator u prozoru \"Poslovni subjekti\".");
     }
     ro = subjekt("Test bez pravila", "Poduzeće");
     auto f = otvoriKnjizenje("Glavna");
