@@ -1,8 +1,9 @@
 // A new installation's first family bill: on the rows a new installation ships (the document kinds,
 // the unit "KOM", the VAT rates, the tourist-tax categories) the goods are saved in the goods
-// register's window, the tourist tax's amount in the business units' window and the night's price
-// in the accommodation price list's window; the receptionist records the family's stay and bills it
-// on the kind the overview's run proposes, and the bill's lines are those of the table below.
+// register's window and the night's price in the accommodation price list's window; the receptionist
+// records the family's stay and bills it on the kind the overview's run proposes: refused while the
+// unit has no tourist-tax amount, then, the amount typed in the business units' window, billed with
+// the lines of the table below.
 #include "reception/tests/Recepcija.h"
 
 #include "admin/TfrmPostavkeOpce.h"
@@ -69,20 +70,6 @@ TEST(RacunNoveInstalacije, AFamilysShareOfTheRoomIsBilledOnTheShippedKindAsTheHa
         izbor->setCurrentIndex(i);
         opce.btnPotvrdiClick();
         ASSERT_EQ(opce.result(), QDialog::Accepted) << poruke.lastText().toStdString();
-    }
-
-    // The unit's tourist tax of 1,60 a night, typed in the business units' window.
-    {
-        testsupport::ScriptedDialogs poruke;
-        poruke.allowUnscriptedNotices(true);
-        kuke.connMain = &testsupport::connMain();
-        sales::TfrmPoslovneJedinice f(nullptr, QString(), h.ro);
-        f.RunCreate();
-        ASSERT_TRUE(f.qMain->Locate(QStringLiteral("ID"), h.jedinica));
-        f.qMain->Edit();
-        f.qMain->FieldByName(QStringLiteral("IznosBoravisnePristojbe")).SetValue(1.60);
-        f.dbnPC->Button(framework::nbPost)->click();
-        ASSERT_EQ(f.qMain->State(), ado::dsBrowse) << poruke.lastText().toStdString();
     }
 
     // Room 101's summer night at 100,00 with VAT, entered by the receptionist in "Cjenik smještaja".
@@ -188,6 +175,36 @@ TEST(RacunNoveInstalacije, AFamilysShareOfTheRoomIsBilledOnTheShippedKindAsTheHa
     z.nacinPlacanjaID = tekst("SELECT CAST(ID AS text) FROM FakturiranjeNaciniPlacanja WHERE Oznaka = 'T'");
     z.datum = z.valuta = QDate(2026, 7, 14);
     z.korisnik = r.ExecuteScalar("SELECT CAST(session_user AS text)").toString();
+    // The unit's tourist tax is not typed yet: the run is refused naming the unit, and writes nothing.
+    try {
+        NapraviRacun(r, z);
+        ADD_FAILURE() << "billed without the unit's tourist tax";
+    } catch (const ERacunRecepcije& e) {
+        EXPECT_EQ(e.poruka(),
+                  QString::fromUtf8("Ne možete nastaviti iz ovih razloga:\r\n- Marko Kovač, "
+                                    "10.07.2026 - 14.07.2026: poslovna jedinica \"") +
+                      tekst("SELECT Naziv FROM FakturiranjePoslovneJedinice WHERE ID = " + lit(h.jedinica)) +
+                      QString::fromUtf8("\" nema upisan iznos boravišne pristojbe (Poslovne "
+                                        "jedinice, stranica \"Ostalo\").\r\n"));
+    }
+    EXPECT_EQ(
+        tekst("SELECT count(*) FROM FakturiranjeZaglavlja WHERE PoslovnaJedinicaID = " + lit(h.jedinica)),
+        "0");
+
+    // The unit's 1,60 a night, typed in the business units' window.
+    {
+        testsupport::ScriptedDialogs poruke;
+        poruke.allowUnscriptedNotices(true);
+        kuke.connMain = &testsupport::connMain();
+        sales::TfrmPoslovneJedinice f(nullptr, QString(), h.ro);
+        f.RunCreate();
+        ASSERT_TRUE(f.qMain->Locate(QStringLiteral("ID"), h.jedinica));
+        f.qMain->Edit();
+        f.qMain->FieldByName(QStringLiteral("IznosBoravisnePristojbe")).SetValue(1.60);
+        f.dbnPC->Button(framework::nbPost)->click();
+        ASSERT_EQ(f.qMain->State(), ado::dsBrowse) << poruke.lastText().toStdString();
+    }
+
     NapravljeniRacunRecepcije b;
     try {
         b = NapraviRacun(r, z);
