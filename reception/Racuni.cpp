@@ -556,7 +556,9 @@ NapravljeniRacunRecepcije NapraviRacun(ado::TADOConnection& conn, const ZahtjevR
                             "AS date) AS Od, "
                             "CAST(k.BoravakDoDatuma AS date) AS Do, p.Naziv1, "
                             "ISNULL(pj.IznosBoravisnePristojbe, 0) AS "
-                            "Iznos, ISNULL(kat.KoeficijentPlacanja, 0) AS Koeficijent FROM unnest(") +
+                            "Iznos, CASE WHEN pj.IznosBoravisnePristojbe IS NULL THEN 1 ELSE 0 END AS "
+                            "BezIznosa, pj.Naziv AS Jedinica, "
+                            "ISNULL(kat.KoeficijentPlacanja, 0) AS Koeficijent FROM unnest(") +
                             kIzabrani +
                             QStringLiteral(
                                 ") WITH ORDINALITY AS i(id, n) JOIN PoslovniPartneriKontakti k ON k.ID = "
@@ -573,6 +575,18 @@ NapravljeniRacunRecepcije NapraviRacun(ado::TADOConnection& conn, const ZahtjevR
                         const int noci = static_cast<int>(od.daysTo(do_));
                         if (noci == 0)
                             continue;
+                        // The night's amount is the unit's own: one not typed is asked for, never
+                        // billed as nothing.
+                        if (q.FieldByName(QStringLiteral("BezIznosa")).AsInteger() != 0)
+                            throw ERacunRecepcije(
+                                QStringLiteral("Ne možete nastaviti iz ovih razloga:") + kCRLF +
+                                QStringLiteral(
+                                    "- %1, %2 - %3: poslovna jedinica \"%4\" nema upisan iznos "
+                                    "boravišne pristojbe (Poslovne jedinice, stranica \"Ostalo\").")
+                                    .arg(q.FieldByName(QStringLiteral("ImeIPrezime")).AsString(),
+                                         datumOpisa(od), datumOpisa(do_),
+                                         q.FieldByName(QStringLiteral("Jedinica")).AsString()) +
+                                kCRLF);
                         const long double c = zaokruzi2(
                             static_cast<long double>(q.FieldByName(QStringLiteral("Iznos")).AsFloat()) *
                             q.FieldByName(QStringLiteral("Koeficijent")).AsFloat());

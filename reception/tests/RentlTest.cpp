@@ -210,6 +210,26 @@ protected:
             .toString();
     }
 
+    // The bill of one imported stay in room 101 on `dan`, of the kind the overview's run proposes to
+    // a buyer paying by transfer (on a new installation the shipped "Računi").
+    ZahtjevRacuna racunBoravka(const QString& boravak, const QDate& dan) {
+        ado::TADOConnection& r = *h.recepcioner;
+        KupacRacuna kupac;
+        kupac.vrstaPlacanja = QStringLiteral("Transakcijski račun");
+        ZahtjevRacuna z;
+        z.radnaOrganizacijaID = h.ro;
+        z.poslovnaJedinicaID = h.jedinica;
+        z.dokumentID = VrstaRacunaDijaloga(r, kupac, PrvaVrstaRacuna(r, kupac));
+        EXPECT_EQ(z.dokumentID,
+                  tekst("SELECT CAST(ID AS text) FROM FakturiranjeDokumenti WHERE Naziv = 'Računi'"));
+        z.sobaID = h.soba101;
+        z.gostID = boravak;
+        z.datum = z.valuta = dan;
+        z.korisnik = r.ExecuteScalar("SELECT CAST(session_user AS text)").toString();
+        z.smjestaji = {boravak};
+        return z;
+    }
+
     LazniRentl servis;
     testsupport::ScriptedDialogs dijalozi;
     Hotel h;
@@ -714,21 +734,8 @@ TEST_F(Rentl, ABookingInEuroOnANewInstallationBillsItsPrice) {
     const QString eva =
         tekst("SELECT CAST(ID AS text) FROM PoslovniPartneriKontakti WHERE KontaktWebOznaka = "
               "'9500'");
-    // The bill, of a document kind of the sales registers, by the reception's billing routine.
-    const QString klasa =
-        novi("INSERT INTO FakturiranjeKlaseDokumenata (Naziv, Prodaja) VALUES ('Računi Rentla', 1)");
-    ZahtjevRacuna z;
-    z.radnaOrganizacijaID = h.ro;
-    z.poslovnaJedinicaID = h.jedinica;
-    z.dokumentID =
-        novi("INSERT INTO FakturiranjeDokumenti (Naziv, Oznaka, KlasaID, Izlazni) VALUES ('Računi " + oznaka +
-             "', '" + oznaka + "', " + lit(klasa) + ", 1)");
-    z.sobaID = h.soba101;
-    z.gostID = eva;
-    z.datum = z.valuta = dolazak.addDays(3);
-    z.korisnik = QStringLiteral("recepcioner_rentl");
-    z.smjestaji = {eva};
-    const NapravljeniRacunRecepcije b = NapraviRacun(*h.recepcioner, z);
+    // The bill, of the shipped kind the overview's run proposes, by the reception's billing routine.
+    const NapravljeniRacunRecepcije b = NapraviRacun(*h.recepcioner, racunBoravka(eva, dolazak.addDays(3)));
     EXPECT_EQ(tekst("SELECT count(*) || '/' || string_agg(IzlaznaKolicina::numeric(19,2) || ' x ' || "
                     "IzlaznaCijena::numeric(19,2) || ' = ' || IzlazniIznos::numeric(19,2), ', ') FROM "
                     "FakturiranjeStavke WHERE ZaglavljeID = " +
@@ -812,4 +819,17 @@ TEST_F(Rentl, AKunaEraBookingTakesTheLatestRateOnOrBeforeItsDayOrIsRefused) {
             EXPECT_EQ(red, QString::fromLatin1(s.cijena));
         }
     }
+    // The booking of 15.7.2022 billed: no unit price and no price list, pays 100 %, so one line of
+    // its home-currency price at the typed rate, 1 x 3.106,85 = 3.106,85.
+    const QString petra =
+        tekst("SELECT CAST(ID AS text) FROM PoslovniPartneriKontakti WHERE KontaktWebOznaka = '9605'");
+    ASSERT_FALSE(petra.isEmpty());
+    const QDate dolazak = QDate::currentDate().addDays(225);
+    const NapravljeniRacunRecepcije b = NapraviRacun(*h.recepcioner, racunBoravka(petra, dolazak.addDays(2)));
+    EXPECT_EQ(tekst("SELECT count(*) || '/' || string_agg(IzlaznaKolicina::numeric(19,2) || ' x ' || "
+                    "IzlaznaCijena::numeric(19,2) || ' = ' || IzlazniIznos::numeric(19,2), ', ') FROM "
+                    "FakturiranjeStavke WHERE ZaglavljeID = " +
+                    lit(b.id)),
+              "1/1.00 x 3106.85 = 3106.85");
+    EXPECT_NEAR(b.iznos, 3106.85, 1e-9);
 }
