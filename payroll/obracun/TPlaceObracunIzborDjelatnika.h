@@ -3,8 +3,8 @@
 // "Izbor djelatnika": the employees the current run may pay, those already in it shown, the ones
 // not in it marked; filtered by organisational unit; "&Potvrdi" checks the marked employees'
 // master data (missing ones keep the dialog open, missing contributions or residence only warn),
-// names the employees left out for want of their contribution setting and what each lacks, shows their
-// notices of the calculation day and returns their keys.
+// names the employees left out for want of their contribution setting and what each lacks, shows
+// their notices of the calculation day and returns their keys.
 
 #include "payroll/obracun/IzborDjelatnika.h"
 

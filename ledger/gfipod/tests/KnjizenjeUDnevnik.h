@@ -137,7 +137,8 @@ inline std::pair<QString, QString> pripremiPoduzetnika() {
             .toString();
     // The shipped municipality with its codes.
     const QString opcina =
-        vlasnik.ExecuteScalar("SELECT ID FROM Opcine WHERE Naziv = 'Zagreb' AND Sifra_5 = '01333'").toString();
+        vlasnik.ExecuteScalar("SELECT ID FROM Opcine WHERE Naziv = 'Zagreb' AND Sifra_5 = '01333'")
+            .toString();
     const QString ro =
         vlasnik
             .ExecuteScalar(
