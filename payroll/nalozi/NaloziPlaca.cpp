@@ -701,7 +701,7 @@ QList<Nalog> NaloziPlaca::Nalozi(VrstaNaloga v, const OpcijeNaloga& o, QString* 
             "VirmanSifraOpisaPlacanja::text, '') AS SifraOpisa, coalesce(DJ." + pr +
             "Model::text, '') AS Model, coalesce(DJ." + pr +
             "PozivNaBroj::text, '') AS PozivNaBroj, coalesce(DJ." + pr +
-            "BrojTekucegRacuna::text, '') AS Racun, coalesce(R.Mjesto::text, '') AS Mjesto, "
+            "BrojTekucegRacuna::text, '') AS Racun, coalesce(R.Mjesto, '') AS Mjesto, "
             "coalesce(R.Adresa::text, '') AS Adresa, min(Z.ID::text) AS ZaglavljeID FROM KadrovskaDjelatnici "
             "DJ " +
             // Paid to each employee, one without a bank is paid too (the forms have warned).
@@ -709,7 +709,11 @@ QList<Nalog> NaloziPlaca::Nalozi(VrstaNaloga v, const OpcijeNaloga& o, QString* 
             " Banke B ON B.ID = DJ." + pr + "BankaID AND B.ID NOT IN (" + u +
             ") JOIN PlacaZaglavlja Z ON Z.DjelatnikID = DJ.ID JOIN PlacaObracunParametri O ON O.ID = "
             "Z.ObracunID "
-            "LEFT JOIN LATERAL (SELECT P.Mjesto, P.Adresa FROM KadrovskaDjelatniciPrebivalista P WHERE "
+            // The payee's place is the post office of his latest residence (its number and name);
+            // a residence saved before the post office was asked for keeps its typed place.
+            "LEFT JOIN LATERAL (SELECT coalesce(nullif(trim(coalesce(PO.Broj::text, '') || ' ' || "
+            "coalesce(PO.Naziv::text, '')), ''), P.Mjesto::text) AS Mjesto, P.Adresa FROM "
+            "KadrovskaDjelatniciPrebivalista P LEFT JOIN Poste PO ON PO.ID = P.PostaID WHERE "
             "P.DjelatnikID = DJ.ID ORDER BY P.OdDatuma DESC LIMIT 1) R ON true WHERE " +
             filtar() +
             " GROUP BY DJ.ID, B.Naziv, DJ.Prezime, DJ.Ime, 5, 6, 9, 10, 12, 13, 14, 15, 16, 17, 18 "

@@ -8,6 +8,17 @@
 
 namespace payroll::obracun {
 
+namespace {
+
+// Whether the employee K has a tax group of the run R's income kind on the payment day, as his
+// payroll header takes it.
+const QString imaGrupuPoreza =
+    QStringLiteral("EXISTS (SELECT 1 FROM PlacaDjelatnikPorez X WHERE X.DjelatnikID = K.ID AND "
+                   "X.VrstaDohotkaID = R.VrstaDohotkaID AND X.GrupaPorezaID IS NOT NULL AND "
+                   "X.VaziOdDatuma::date <= R.isplata)");
+
+} // namespace
+
 QList<DjelatnikZaIzbor> IzborDjelatnika::Djelatnici(const QString& obracunID, const QString& jedinica) {
     QList<DjelatnikZaIzbor> lista;
     const QString run = funkcije::GuidLiteral(obracunID);
@@ -30,8 +41,10 @@ QList<DjelatnikZaIzbor> IzborDjelatnika::Djelatnici(const QString& obracunID, co
         "coalesce(D.iz, 0)::float8, coalesce(D.na, 0)::float8, "
         "(coalesce(OS.FaktorObitelj, 0) + coalesce(OS.FaktorDjeca, 0) + coalesce(OS.FaktorInvalidnost, "
         "0))::float8, "
-        "coalesce(G.PostotakUmanjenjaDoprinosaNaPlacu, 0)::float8, coalesce(P.OpcinaID::text, '') "
-        "FROM R JOIN KadrovskaDjelatniciRadnaMjesta M ON M.RadnaOrganizacijaID = R.RadnaOrganizacijaID "
+        "coalesce(G.PostotakUmanjenjaDoprinosaNaPlacu, 0)::float8, coalesce(P.OpcinaID::text, ''), "
+        "K.StrucnaSpremaID IS NOT NULL, " +
+        imaGrupuPoreza +
+        " FROM R JOIN KadrovskaDjelatniciRadnaMjesta M ON M.RadnaOrganizacijaID = R.RadnaOrganizacijaID "
         "JOIN KadrovskaDjelatnici K ON K.ID = M.DjelatnikID "
         "JOIN KadrovskaRadnaMjesta RM ON RM.ID = M.RadnoMjestoID "
         "LEFT JOIN KadrovskaRadnaVremena W ON W.ID = M.RadnoVrijemeID "
@@ -85,6 +98,8 @@ QList<DjelatnikZaIzbor> IzborDjelatnika::Djelatnici(const QString& obracunID, co
                               &d.oslobodjenja, &d.postotakUmanjenjaDoprinosaNaPlacu})
                 *v = q.Fields(i++).AsFloat();
             d.opcinaID = q.Fields(i++).AsString();
+            d.imaStrucnuSpremu = q.Fields(i++).AsBoolean();
+            d.imaGrupuPoreza = q.Fields(i++).AsBoolean();
             lista << d;
         }
     } catch (const ado::EDatabaseError& e) {
@@ -92,6 +107,76 @@ QList<DjelatnikZaIzbor> IzborDjelatnika::Djelatnici(const QString& obracunID, co
         return {};
     }
     return lista;
+}
+
+QList<IzostavljeniDjelatnik> IzborDjelatnika::Izostavljeni(const QString& obracunID,
+                                                           const QString& jedinica) {
+    const QString sql =
+        "WITH R AS (SELECT O.*, make_date(O.GodinaObracuna, O.MjesecObracuna, 1) AS prvi, "
+        "(make_date(O.GodinaObracuna, O.MjesecObracuna, 1) + interval '1 month' - interval '1 day')::date AS "
+        "zadnji, O.DatumObracuna::date AS dan, O.DatumIsplate::date AS isplata, (SELECT ID FROM "
+        "PlacaVrsteDohotka WHERE Naziv = 'Plaća') AS placa FROM PlacaObracunParametri O WHERE O.ID = " +
+        funkcije::GuidLiteral(obracunID) +
+        ") "
+        "SELECT coalesce(K.Ime, ''), coalesce(K.Prezime, ''), K.StrucnaSpremaID IS NOT NULL, " +
+        imaGrupuPoreza +
+        " FROM R JOIN KadrovskaDjelatniciRadnaMjesta M ON M.RadnaOrganizacijaID = R.RadnaOrganizacijaID "
+        "JOIN KadrovskaDjelatnici K ON K.ID = M.DjelatnikID "
+        "JOIN KadrovskaRadnaMjesta RM ON RM.ID = M.RadnoMjestoID "
+        "LEFT JOIN KadrovskaRadnaVremena W ON W.ID = M.RadnoVrijemeID "
+        "WHERE coalesce(W.Naziv, '') <> 'Drugi dohodak' "
+        "AND M.ID = (SELECT Y.ID FROM KadrovskaDjelatniciRadnaMjesta Y WHERE Y.DjelatnikID = K.ID AND "
+        "Y.RadnaOrganizacijaID = R.RadnaOrganizacijaID AND coalesce(Y.PrimaPlacu, 0) = 1 AND "
+        "Y.OdDatuma::date <= R.zadnji AND (Y.DoDatuma IS NULL OR Y.DoDatuma::date >= R.prvi) "
+        "ORDER BY Y.OdDatuma LIMIT 1) " +
+        (jedinica.isEmpty() ? QString()
+                            : " AND M.OrganizacijskaJedinicaID = " + funkcije::GuidLiteral(jedinica)) +
+        " AND (CASE WHEN coalesce(R.Poduzetnicka, 0) = 1 THEN coalesce(M.SamostalniPoduzetnik, 0) = 1 ELSE "
+        "coalesce(M.SamostalniPoduzetnik, 0) = 0 END) "
+        "AND (R.PlacaIdentifikatorObrazacIdID IS NULL OR K.PlacaIdentifikatorObrazacIdID = "
+        "R.PlacaIdentifikatorObrazacIdID) "
+        "AND NOT EXISTS (SELECT 1 FROM PlacaDjelatnikDoprinos X WHERE X.DjelatnikID = K.ID AND "
+        "X.VrstaDohotkaID = R.placa AND X.VaziOdDatuma::date <= R.dan) "
+        "ORDER BY K.Prezime, K.Ime, K.ID";
+    QList<IzostavljeniDjelatnik> lista;
+    ado::TADOQuery q;
+    q.SetConnection(&conn_);
+    q.SQL.SetText(sql);
+    q.Open();
+    for (; !q.Eof(); q.Next()) {
+        IzostavljeniDjelatnik d{
+            q.Fields(0).AsString(), q.Fields(1).AsString(), {QStringLiteral("doprinosi za plaće")}};
+        if (!q.Fields(3).AsBoolean())
+            d.nedostaje << QStringLiteral("grupa poreza za plaće");
+        if (!q.Fields(2).AsBoolean())
+            d.nedostaje << QStringLiteral("stručna sprema");
+        lista << d;
+    }
+    return lista;
+}
+
+QString IzborDjelatnika::PorukaIzostavljenih(const QList<IzostavljeniDjelatnik>& izostavljeni,
+                                             const QDate& dan) {
+    if (izostavljeni.isEmpty())
+        return {};
+    QString popis;
+    bool porez = false;
+    bool sprema = false;
+    for (const IzostavljeniDjelatnik& d : izostavljeni) {
+        popis += d.prezime + ", " + d.ime + ": " + d.nedostaje.join(QStringLiteral(", ")) + "\r\n";
+        porez = porez || d.nedostaje.contains(QStringLiteral("grupa poreza za plaće"));
+        sprema = sprema || d.nedostaje.contains(QStringLiteral("stručna sprema"));
+    }
+    QString poruka =
+        QStringLiteral("Ovi djelatnici nisu na popisu jer nemaju doprinose za plaće na dan obračuna ") +
+        dan.toString(QStringLiteral("dd.MM.yyyy.")) + ":\r\n\r\n" + popis +
+        QStringLiteral("\r\nU Plaće > Matični podaci > Djelatnici upišite: grupu doprinosa na "
+                       "stranici \"Doprinosi\" (\"Doprinosi za plaće:\")");
+    if (porez)
+        poruka += QStringLiteral(", grupu poreza na stranici \"Porezi\" (\"Porezi za plaće:\")");
+    if (sprema)
+        poruka += QStringLiteral(", stručnu spremu na stranici \"Dodatno\" (\"Stručna sprema:\")");
+    return poruka + QStringLiteral(".");
 }
 
 QString IzborDjelatnika::Visestruki(const QList<DjelatnikZaIzbor>& lista) {
@@ -129,6 +214,8 @@ NalazIzbora IzborDjelatnika::Provjeri(const QList<DjelatnikZaIzbor>& oznaceni) {
     QString prebivaliste;
     bool sprema = false;
     bool radnoMjesto = false;
+    bool bezSpreme = false;
+    bool bezPoreza = false;
     for (const DjelatnikZaIzbor& d : oznaceni) {
         if (d.osnovicaStrucneSpreme == 0)
             podaci += red(d, ": osnovica stručne spreme");
@@ -138,7 +225,14 @@ NalazIzbora IzborDjelatnika::Provjeri(const QList<DjelatnikZaIzbor>& oznaceni) {
             podaci += red(d, ": broj bodova");
         if (d.koeficijentStrucneSpreme == 0)
             podaci += red(d, ": koeficijent stručne spreme");
-        sprema = sprema || d.osnovicaStrucneSpreme == 0 || d.koeficijentStrucneSpreme == 0;
+        if (!d.imaStrucnuSpremu)
+            podaci += red(d, ": stručna sprema");
+        if (!d.imaGrupuPoreza)
+            podaci += red(d, ": grupa poreza za plaće");
+        bezSpreme = bezSpreme || !d.imaStrucnuSpremu;
+        bezPoreza = bezPoreza || !d.imaGrupuPoreza;
+        sprema = sprema ||
+                 (d.imaStrucnuSpremu && (d.osnovicaStrucneSpreme == 0 || d.koeficijentStrucneSpreme == 0));
         radnoMjesto = radnoMjesto || d.koeficijentRada == 0 || d.brojBodova == 0;
         if (d.doprinosiIz == 0)
             doprinosi += red(d, ": doprinosi iz plaće");
@@ -155,6 +249,12 @@ NalazIzbora IzborDjelatnika::Provjeri(const QList<DjelatnikZaIzbor>& oznaceni) {
         if (radnoMjesto)
             n.greska += QStringLiteral("\r\nKoeficijent na uvjete rada i broj bodova upišite u radnom mjestu "
                                        "djelatnika: Plaće > Matični podaci > Djelatnici.");
+        if (bezSpreme)
+            n.greska += QStringLiteral("\r\nStručnu spremu upišite u podacima djelatnika: Plaće > Matični "
+                                       "podaci > Djelatnici, stranica \"Dodatno\" (\"Stručna sprema:\").");
+        if (bezPoreza)
+            n.greska += QStringLiteral("\r\nGrupu poreza upišite u podacima djelatnika: Plaće > Matični "
+                                       "podaci > Djelatnici, stranica \"Porezi\" (\"Porezi za plaće:\").");
     }
     if (!doprinosi.isEmpty())
         n.upozorenja << QStringLiteral(

@@ -36,6 +36,16 @@ struct DjelatnikZaIzbor {
     double oslobodjenja = 0;
     double postotakUmanjenjaDoprinosaNaPlacu = 0;
     QString opcinaID;
+    bool imaStrucnuSpremu = true;
+    bool imaGrupuPoreza = true;
+};
+
+// An employee with a salaried work place of the entity in the run's month whom the list leaves out
+// because he has no contribution setting on the calculation day, with all he lacks for a payroll.
+struct IzostavljeniDjelatnik {
+    QString ime;
+    QString prezime;
+    QStringList nedostaje;
 };
 
 // What confirming the marked employees found: `greska` keeps the picker open; `upozorenja` are
@@ -53,6 +63,12 @@ public:
     // Empty with Greska() when the list could not be read.
     QList<DjelatnikZaIzbor> Djelatnici(const QString& obracunID,
                                        const QString& organizacijskaJedinicaID = {});
+    // The employees left out of the list for want of their contribution setting (of one
+    // organisational unit when given), by surname and name.
+    QList<IzostavljeniDjelatnik> Izostavljeni(const QString& obracunID,
+                                              const QString& organizacijskaJedinicaID = {});
+    // The notice naming them, what each lacks and where it is entered; empty when none.
+    static QString PorukaIzostavljenih(const QList<IzostavljeniDjelatnik>& izostavljeni, const QDate& dan);
     // The warning of employees listed more than once (their dated rows overlap); empty when none.
     static QString Visestruki(const QList<DjelatnikZaIzbor>& lista);
     // The checks of the marked rows, in their order.

@@ -64,7 +64,7 @@ TPlaceObracunIzborDjelatnika::TPlaceObracunIzborDjelatnika(QWidget* owner, const
     q.SetConnection(&Veza());
     q.SQL.SetText("SELECT O.GodinaObracuna, O.MjesecObracuna, O.BrojObracunaUMjesecu, O.BrojObracunaUGodini, "
                   "to_char(O.DatumObracuna, 'DD.MM.YYYY'), to_char(O.DatumIsplate, 'DD.MM.YYYY'), "
-                  "O.RadnaOrganizacijaID::text "
+                  "O.RadnaOrganizacijaID::text, O.DatumObracuna::date::text "
                   "FROM PlacaObracunParametri O WHERE O.ID = " +
                   funkcije::GuidLiteral(obracunID));
     q.Open();
@@ -74,6 +74,7 @@ TPlaceObracunIzborDjelatnika::TPlaceObracunIzborDjelatnika(QWidget* owner, const
                            "Datum obračuna: %5   Datum isplate: %6")
                 .arg(q.Fields(0).AsString(), q.Fields(1).AsString(), q.Fields(2).AsString(),
                      q.Fields(3).AsString(), q.Fields(4).AsString(), q.Fields(5).AsString()));
+        dan_ = QDate::fromString(q.Fields(7).AsString(), Qt::ISODate);
         ado::TADOQuery j;
         j.SetConnection(&Veza());
         j.SQL.SetText("SELECT ID::text, Naziv FROM OrganizacijskeJedinice WHERE RadnaOrganizacijaID = " +
@@ -174,6 +175,10 @@ void TPlaceObracunIzborDjelatnika::Djelatnici() {
     grdDjelatnici->resizeColumnsToContents();
     if (!lista_.isEmpty())
         grdDjelatnici->setCurrentCell(0, 1, QItemSelectionModel::NoUpdate);
+    const QString izostavljeni = IzborDjelatnika::PorukaIzostavljenih(
+        izbor_.Izostavljeni(obracun_, cmbFilterOrganizacijskeJedinice->currentData().toString()), dan_);
+    if (!izostavljeni.isEmpty())
+        framework::ShowMessage(izostavljeni);
     const QString visestruki = IzborDjelatnika::Visestruki(lista_);
     if (!visestruki.isEmpty())
         framework::ShowMessage(visestruki);

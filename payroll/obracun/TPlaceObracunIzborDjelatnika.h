@@ -3,7 +3,8 @@
 // "Izbor djelatnika": the employees the current run may pay, those already in it shown, the ones
 // not in it marked; filtered by organisational unit; "&Potvrdi" checks the marked employees'
 // master data (missing ones keep the dialog open, missing contributions or residence only warn),
-// shows their notices of the calculation day and returns their keys.
+// names the employees left out for want of their contribution setting and what each lacks, shows
+// their notices of the calculation day and returns their keys.
 
 #include "payroll/obracun/IzborDjelatnika.h"
 
@@ -54,6 +55,7 @@ private:
     void btnKojiNisuUObracunuClick();
     void btnKojiJesuUObracunuClick();
     QString obracun_;
+    QDate dan_;
     IzborDjelatnika izbor_;
     QList<DjelatnikZaIzbor> lista_;
     bool prikazan_ = false;

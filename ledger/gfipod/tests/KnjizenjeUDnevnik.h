@@ -135,10 +135,9 @@ inline std::pair<QString, QString> pripremiPoduzetnika() {
     const QString zupanija =
         vlasnik.ExecuteScalar("INSERT INTO Zupanije (Naziv, Sifra) VALUES ('Grad Zagreb', '21') RETURNING ID")
             .toString();
+    // The shipped municipality with its codes.
     const QString opcina =
-        vlasnik
-            .ExecuteScalar(
-                "INSERT INTO Opcine (Naziv, SifraOpcineREGOS) VALUES ('Zagreb', '1333') RETURNING ID")
+        vlasnik.ExecuteScalar("SELECT ID FROM Opcine WHERE Naziv = 'Zagreb' AND Sifra_5 = '01333'")
             .toString();
     const QString ro =
         vlasnik

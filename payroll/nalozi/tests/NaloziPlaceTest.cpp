@@ -695,6 +695,30 @@ TEST_F(Nalozi, TheNetPayOrdersCarryThePurposeCodeSalaByDefault) {
     EXPECT_EQ(XmllintNaloga(put), QString());
 }
 
+// A residence saved as its page asks (the post office chosen, "Mjesto:" left empty): the net-pay
+// order's payee place is the post office's number and name, and the file is written valid.
+TEST_F(Nalozi, TheNetPayOrderTakesThePayeesPlaceFromTheResidencesPostOffice) {
+    sijecanjSObustavama();
+    referent().Execute(
+        "UPDATE KadrovskaDjelatniciPrebivalista SET Mjesto = NULL, PostaID = (SELECT ID FROM "
+        "Poste WHERE Broj = '10410') WHERE DjelatnikID IN (SELECT Z.DjelatnikID FROM "
+        "PlacaZaglavlja Z JOIN KadrovskaDjelatnici K ON K.ID = Z.DjelatnikID WHERE Z.ObracunID = '" +
+        run + "' AND K.Prezime = 'Samobor1500')");
+    auto f = forma(VrstaNaloga::NetoPlaca);
+    const QString put = xml(*f);
+    ASSERT_FALSE(put.isEmpty()) << seam.lastText().toStdString();
+    EXPECT_TRUE(seam.lastText().startsWith("XML datoteka je formirana.\n")) << seam.lastText().toStdString();
+    QStringList mjesta;
+    for (const auto& n : f->Nalozi)
+        if (n.xml.PrimateljIme == "Test Samobor1500")
+            mjesta << n.xml.PrimateljMjesto;
+    EXPECT_EQ(mjesta, QStringList{"10410 Velika Gorica"});
+    QFile d(put);
+    ASSERT_TRUE(d.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(QString::fromUtf8(d.readAll()).contains("<TwnNm>10410 Velika Gorica</TwnNm>"));
+    EXPECT_EQ(XmllintNaloga(put), QString());
+}
+
 // Two forms open side by side: when the first has written the day's file, the second, coming to
 // the front, proposes the next number instead of the name just used.
 TEST_F(Nalozi, AFormComingToTheFrontProposesTheNextFreeName) {

@@ -38,6 +38,7 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
+#include <algorithm>
 
 using namespace placetest;
 using payroll::obracun::Kljuc;
@@ -1436,6 +1437,12 @@ TEST_F(PlaceTest, ThePickerListsTheEmployeesARunMayPayAndChecksTheMarkedOnes) {
     });
     f.btnDodajDjelatnike->click();
     EXPECT_EQ(popis, "AnićNe BabićNe FabijanićNe GolubNe GolubNe ");
+    // The one left out for want of his contribution setting is named as the list opens.
+    const QString izostavljen =
+        "Ovi djelatnici nisu na popisu jer nemaju doprinose za plaće na dan obračuna 31.01.2026.:\r\n\r\n"
+        "Dujić, Test: doprinosi za plaće\r\n\r\nU Plaće > Matični podaci > Djelatnici upišite: grupu "
+        "doprinosa na stranici \"Doprinosi\" (\"Doprinosi za plaće:\").";
+    EXPECT_EQ(std::ranges::count_if(seam.shown(), [&](const auto& p) { return p.text == izostavljen; }), 1);
     EXPECT_EQ(svi, "Anić,Babić,Fabijanić,Golub,Golub");
     EXPECT_TRUE(otvoren);
     // His notice of the day, then that his municipality has no rates of its own for 2026.
@@ -1485,6 +1492,78 @@ TEST_F(PlaceTest, ThePickerListsTheEmployeesARunMayPayAndChecksTheMarkedOnes) {
                   "WHERE O.RadnaOrganizacijaID = '" +
                       ro + "'"),
         "0");
+}
+
+// A new user's employees of January 2026: one entered without a contribution setting, a tax group
+// or a qualification is left out of the picker, and the notice names him with all three and the
+// pages they are entered on, also when he is the only one and the list is empty; one with his
+// contribution setting but neither of the other two is listed, and confirming him is refused with
+// both named; the complete one is put into the run.
+TEST_F(PlaceTest, ThePickerNamesTheEmployeesLeftOutAndWhatEachLacks) {
+    pravaKadrovske();
+    const QString ro = tvrtka("Nepotpuni djelatnici d.o.o.", "Ilica 17", "50238416677");
+    ado::TADOConnection& c = referent();
+    const auto bez = [&](const QString& d, bool doprinosi) {
+        c.Execute("UPDATE KadrovskaDjelatnici SET StrucnaSpremaID = NULL WHERE ID = '" + d + "'");
+        c.Execute("DELETE FROM PlacaDjelatnikPorez WHERE DjelatnikID = '" + d + "'");
+        if (!doprinosi)
+            c.Execute("DELETE FROM PlacaDjelatnikDoprinos WHERE DjelatnikID = '" + d + "'");
+    };
+    bez(zaposli(ro, "Lovrić"), false);
+    vrstaBruto();
+    obracun(ro, "2026, 1, 1, '2026-01-31', '2026-02-10'");
+    TfrmPlaceObracunNovaForma f(nullptr, "Plaće", ro);
+    f.show();
+    ASSERT_EQ(f.grdObracuni->rowCount(), 1);
+    const QString lovric =
+        "Ovi djelatnici nisu na popisu jer nemaju doprinose za plaće na dan obračuna 31.01.2026.:\r\n\r\n"
+        "Lovrić, Test: doprinosi za plaće, grupa poreza za plaće, stručna sprema\r\n\r\nU Plaće > Matični "
+        "podaci > Djelatnici upišite: grupu doprinosa na stranici \"Doprinosi\" (\"Doprinosi za plaće:\"), "
+        "grupu poreza na stranici \"Porezi\" (\"Porezi za plaće:\"), stručnu spremu na stranici "
+        "\"Dodatno\" (\"Stručna sprema:\").";
+
+    int redova = -1;
+    seam.onShownDialog([&](QDialog& dlg) {
+        auto& d = dynamic_cast<payroll::obracun::TPlaceObracunIzborDjelatnika&>(dlg);
+        redova = d.grdDjelatnici->rowCount();
+        d.btnIzborDjelatnikaOdustani->click();
+    });
+    f.btnDodajDjelatnike->click();
+    EXPECT_EQ(redova, 0);
+    ASSERT_EQ(seam.shown().size(), 1);
+    EXPECT_EQ(seam.shown()[0].text, lovric);
+
+    zaposli(ro, "Kovač");
+    bez(zaposli(ro, "Marić"), true);
+    seam.clear();
+    QString popis;
+    QString odbijeno;
+    bool otvoren = false;
+    seam.onShownDialog([&](QDialog& dlg) {
+        auto& d = dynamic_cast<payroll::obracun::TPlaceObracunIzborDjelatnika&>(dlg);
+        for (int r = 0; r < d.grdDjelatnici->rowCount(); ++r)
+            popis += d.grdDjelatnici->item(r, 1)->text() + " ";
+        EXPECT_EQ(seam.lastText(), lovric);
+        d.btnSvi->click();
+        d.btnIzborDjelatnikaPotvrdi->click();
+        odbijeno = seam.lastText();
+        otvoren = d.isVisible();
+        d.grdDjelatnici->clearSelection();
+        d.grdDjelatnici->selectRow(0);
+        d.btnIzborDjelatnikaPotvrdi->click();
+    });
+    f.btnDodajDjelatnike->click();
+    EXPECT_EQ(popis, "Kovač Marić ");
+    EXPECT_EQ(odbijeno,
+              "Ovi podaci nedostaju za djelatnike: \r\n\r\nMarić, Test: osnovica stručne spreme\r\n"
+              "Marić, Test: koeficijent stručne spreme\r\nMarić, Test: stručna sprema\r\n"
+              "Marić, Test: grupa poreza za plaće\r\n\r\nStručnu spremu upišite u podacima djelatnika: "
+              "Plaće > Matični podaci > Djelatnici, stranica \"Dodatno\" (\"Stručna sprema:\").\r\nGrupu "
+              "poreza upišite u podacima djelatnika: Plaće > Matični podaci > Djelatnici, stranica "
+              "\"Porezi\" (\"Porezi za plaće:\").");
+    EXPECT_TRUE(otvoren);
+    ASSERT_EQ(f.grdPregled->rowCount(), 1);
+    EXPECT_EQ(celija(f.grdPregled, 0, 1), "Kovač Test");
 }
 
 // The first-pillar reduction of a payroll of 1.500,00 in Samobor set to the tax administration's

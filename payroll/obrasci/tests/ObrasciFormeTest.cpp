@@ -365,6 +365,15 @@ TEST_F(StariObrasci, TheRSmLinesTotalsAndItsFile) {
     env.filingFolder = mapa.path() + "/podaci/XML/";
     const auto vrati = qScopeGuard([&] { env.filingFolder = prije; });
     const QString run = obracunRSm(false);
+    // The first works in a municipality the administrator entered without its registry code; the
+    // second in the shipped Zagreb.
+    const QString bezSifre =
+        skalar(testsupport::connOwner(),
+               "INSERT INTO Opcine (Naziv) VALUES ('Općina bez šifre RS') RETURNING ID::text");
+    kadrovska().Execute("UPDATE KadrovskaDjelatniciRadnaMjesta SET OpcinaRadaID = '" + bezSifre +
+                        "' WHERE DjelatnikID IN (SELECT Z.DjelatnikID FROM PlacaZaglavlja Z JOIN "
+                        "KadrovskaDjelatnici K ON K.ID = Z.DjelatnikID WHERE Z.ObracunID = '" +
+                        run + "' AND K.Prezime = 'Samobor1500RS')");
     auto f = otvoriObrazac(new TfrmPlaceIspisObrazacRSm(nullptr, "Plaće", entitet()));
     EXPECT_EQ(f->windowTitle(), "Plaće - Obrazac RSm");
     for (size_t i = 0; i < f->Obracuni().size(); ++i)
@@ -411,6 +420,8 @@ TEST_F(StariObrasci, TheRSmLinesTotalsAndItsFile) {
         r.fatalne.contains("[FAT] - Šifra općine rada za osiguranika [Samobor1500RS Test ] nije upisana"));
     EXPECT_TRUE(r.fatalne.contains("[FAT] - Fizička osoba ne može imati vrstu obveznika [01]"));
     EXPECT_EQ(r.linije[0].sifraOpcine, "0000");
+    // Zagreb's registry code: its JOPPD code 01333 without the leading zero.
+    EXPECT_EQ(r.linije[1].sifraOpcine, "1333");
     EXPECT_TRUE(f->DatotekaRS().startsWith(mapa.path() + "/podaci/XML/")) << f->DatotekaRS().toStdString();
     QFile rs(f->DatotekaRS());
     ASSERT_TRUE(rs.open(QIODevice::ReadOnly)) << f->DatotekaRS().toStdString();
