@@ -252,6 +252,11 @@ void TfrmObrtniciKnjiga::izgradiUnos() {
         framework::On(edtDatumDokumenta, &QLineEdit::editingFinished, this,
                       [this] { dtpDatumDokumentaExit(); });
     }
+    // Leaving the date of a new row of the book of receipts and expenses: its number is the one of
+    // its document on that day.
+    if (primitak())
+        framework::On(edtDatumKnjizenja, &QLineEdit::editingFinished, this,
+                      [this] { dtpDatumKnjizenjaExit(); });
     if (!primitak() && !dnevni) {
         const bool ulazni = opis_.vrsta == VrstaRetka::Ulazni || opis_.vrsta == VrstaRetka::Gotovinski;
         edtRbrKnjige = edit(zaglavlje, "edtRbrKnjige",
@@ -917,6 +922,11 @@ void TfrmObrtniciKnjiga::dtpDatumKnjizenjaExit() {
     const QDate d = datum(edtDatumKnjizenja);
     if (!unos_ || !d.isValid())
         return;
+    if (primitak()) {
+        if (urediID_.isEmpty())
+            edtBroj->setText(QString::number(pravila_->BrojPrimitka(kljucOdabranog(cmbDokument), d)));
+        return;
+    }
     const bool gotovinski = opis_.vrsta == VrstaRetka::Gotovinski;
     if (urediID_.isEmpty() || gotovinski || opis_.vrsta == VrstaRetka::Izlazni)
         edtDatumDokumenta->setText(d.toString(kDatum));

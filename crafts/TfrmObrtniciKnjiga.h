@@ -84,6 +84,8 @@ public:
     // za zatvaranje."), to be shown modally.
     QDialog* OtvoriZatvaranje();
     bool UnosUTijeku() const { return unos_; }
+    // Leaving the posting date: an invoice's dates follow it; a new row of the book of receipts and
+    // expenses takes its document's number of that day.
     void dtpDatumKnjizenjaExit();
     void dtpDatumDokumentaExit();
     // The partner-adding dialog; the partner it adds is the row's.

@@ -1061,6 +1061,38 @@ TEST_F(KnjigeObrtnika, ABookGivenItsDocumentWhileOpenIsUsedAtTheNextRow) {
     f->Odustani();
 }
 
+// A new row's number follows the day typed: the entry proposes the last row's day with the number of
+// its voucher, and a row typed on another day takes that day's voucher, or the document's next number
+// when the day has none. Hand-worked: 16.3. is voucher 1; 20.3., a new day, is 2; 16.3. again is 1,
+// its second item.
+TEST_F(KnjigeObrtnika, ANewRowOfReceiptsAndExpensesTakesTheNumberOfTheDayTyped) {
+    novaKnjiga("TfrmObrtniciMPKnjigePI", "T KPI obrt 11", "Bankovni izvod", "1000");
+    auto* f = otvori<TfrmObrtniciKnjiga>("TfrmObrtniciKnjigaPrimitakaIIzdataka", "T KPI obrt 11");
+    ASSERT_TRUE(f);
+    const struct {
+        const char *datum, *primitak, *broj;
+    } redovi[] = {{"16.03.2026", "250,00", "1"}, {"20.03.2026", "100,00", "2"}, {"16.03.2026", "50,00", "1"}};
+    for (const auto& r : redovi) {
+        SCOPED_TRACE(std::string(r.datum) + " " + r.primitak);
+        f->Dodaj();
+        upisi(f->edtDatumKnjizenja, QString::fromLatin1(r.datum));
+        emit f->edtDatumKnjizenja->editingFinished();
+        EXPECT_EQ(f->edtBroj->text(), QString::fromLatin1(r.broj));
+        f->cmbKonto->setCurrentIndex(f->cmbKonto->findData(crafts::Kljuc(okonto("7510"))));
+        upisi(f->edtIznosi.at("PrimitakGotovina"), QString::fromLatin1(r.primitak));
+        ASSERT_TRUE(f->Potvrdi()) << seam.lastText().toStdString();
+    }
+    EXPECT_EQ(
+        upit("SELECT string_agg(z.Broj || ' ' || z.Datum::date || ' ' || (SELECT string_agg(s.RedniBroj || "
+             "':' || (s.Dugovni + s.Potrazni)::numeric(19,2), ',' ORDER BY s.RedniBroj) FROM ObrtniciStavke "
+             "s WHERE "
+             "s.ZaglavljeID = z.ID), '; ' ORDER BY z.Broj) FROM ObrtniciZaglavlja z JOIN "
+             "ObrtniciDokumentiKnjizenja d ON d.ID = z.DokumentKnjizenjaID WHERE d.Naziv = 'Bankovni "
+             "izvod' AND z.RadnaOrganizacijaID = " +
+             ro()),
+        "1 2026-03-16 1:250.00,2:50.00; 2 2026-03-20 1:100.00");
+}
+
 // A row changed to another day goes to the voucher of that day: a voucher shared with another row
 // lets it go, a voucher of its own follows it.
 TEST_F(KnjigeObrtnika, ARowOfReceiptsAndExpensesChangedToAnotherDayMovesItsVoucher) {

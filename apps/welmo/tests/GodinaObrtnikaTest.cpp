@@ -48,6 +48,13 @@
 //   15.4.  U-3 paid by bank transfer      expense giro   250,00, VAT  50,00
 //   20.5.  the day's takings              receipt cash    56,50, VAT   6,50
 //   31.12. the year's depreciation         expense in kind 416,67, no VAT (below)
+//   The rows without an invoice (10.3., 11.3., 31.12.) are typed into the book's form, which fills
+//   their VAT; the payments name the invoice they close.
+//   March printed: brought forward receipts cash 100,00, giro 1.250,00, VAT 270,00, net 1.080,00;
+//          expenses giro 500,00, VAT 100,00, net 400,00; entries 4 (10.3.) and 5 (11.3.); the
+//          month's receipts 62,50 / VAT 12,50 / net 50,00, expenses 25,00 / net 25,00; in all
+//          receipts cash 162,50, giro 1.250,00, VAT 282,50, net 1.130,00; expenses cash 25,00, giro
+//          500,00, VAT 100,00, net 425,00.
 //   year:  receipts cash 219,00 + giro 1.250,00 = 1.469,00, VAT 289,00, receipts net 1.180,00;
 //          expenses cash 25,00 + giro 500,00 + 250,00 = 750,00 + in kind 416,67 = 1.191,67, VAT
 //          100,00 + 50,00 = 150,00, expenses net 1.191,67 - 150,00 = 1.041,67.
@@ -82,11 +89,17 @@
 #include "crafts/KnjigaPrometaKPR.h"
 #include "crafts/KnjigeObrtnika.h"
 #include "crafts/Modul.h"
+#include "crafts/Pomocne.h"
+#include "crafts/TfrmObrtniciKnjiga.h"
+#include "crafts/TfrmObrtniciZatvaranjeRacuna.h"
+#include "crafts/izvjestaji/KnjigaPI.h"
+#include "crafts/izvjestaji/Modul.h"
 #include "crafts/tests/Obrtnik.h"
 #include "framework/FormRegistry.h"
 #include "framework/TCalcEdit.h"
 #include "framework/TDBNavigator.h"
 #include "framework/TKWDateEdit.h"
+#include "framework/report/Cp1250.h"
 #include "framework/report/ReportEnvironment.h"
 #include "ledger/gfipod/TfrmObrtniciIspisObrazacPPPI.h"
 #include "ledger/zakljucak/TfrmFinancijskoGodisnjiPrijenos.h"
@@ -102,9 +115,14 @@
 #include "testsupport/ShemaXML.h"
 #include "testsupport/TestDatabase.h"
 
+#include <QApplication>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QScopeGuard>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <memory>
@@ -264,44 +282,73 @@ protected:
                                   "SELECT StavkaID::text FROM " + tablica + " WHERE ID = " + kljuc(redak));
     }
 
-    // A row of the book of receipts and expenses as its form takes it: the amounts typed give their
-    // VAT at the rate the form takes for the row (its account, partner and day); a payment names the
-    // invoice item it closes. The bookkeeper who types it is the suite's first unless another is given.
-    static void primitak(const QDate& datum, const char* konto, const QString& partner, const char* opis,
-                         const char* gotovina, const char* ziro, bool izdatak,
-                         const QString& racunStavka = {}, const char* narav = "",
-                         ado::TADOConnection* korisnik = nullptr) {
-        ado::TADOConnection& c = korisnik ? *korisnik : knjigovodja();
-        crafts::KnjigeObrtnika k(c, *crafts::NadjiOpisKnjige("TfrmObrtniciKnjigaPrimitakaIIzdataka"),
-                                 obrtnik().ro);
-        crafts::UnosPrimitka u;
-        u.KnjigaID = knjiga("Knjiga primitaka i izdataka");
-        u.DokumentID = odokument("Bankovni izvod");
-        u.KontoID = okonto(QString::fromLatin1(konto));
-        u.PoslovniPartnerID = partner;
-        u.Opis = QString::fromUtf8(opis);
-        u.Datum = datum;
-        u.Red.KnjigaID = u.KnjigaID;
-        u.RacunID = racunStavka;
-        const rtl::Currency stopa =
-            crafts::KnjigaPrimitaka(c).StopaRetkaKnjige(obrtnik().ro, datum, u.KontoID, partner, izdatak);
-        if (izdatak) {
-            u.Red.IzdatakGotovina = iznos(gotovina);
-            u.Red.IzdatakZiro = iznos(ziro);
-            if (*narav)
-                u.Red.IzdatakNarav = iznos(narav);
-            crafts::IzdatakPromijenjen(u.Red, stopa);
-        } else {
-            u.Red.PrimitakGotovina = iznos(gotovina);
-            u.Red.PrimitakZiro = iznos(ziro);
-            crafts::PrimitakPromijenjen(u.Red, stopa);
+    // A row typed into the craftsmen's form of the book of receipts and expenses as the ribbon opens
+    // it: "Dodaj", the day, the account and the partner; a payment then chooses the invoice it closes
+    // in the closing dialog ("Zatvaranje s računom:"), which proposes the invoice's open amount and
+    // fills the row, a row without an invoice has its amount typed in its field; the description. The
+    // form itself fills the VAT; the amount and the VAT it shows are checked against the hand table
+    // before "Potvrdi" saves the row, with nothing told but a paid R2 invoice's voucher. The
+    // bookkeeper who types it is the suite's first unless another is given.
+    struct RedakKPI {
+        QDate datum;
+        const char* konto;
+        QString partner;
+        const char *opis, *polje, *iznos, *pdv;
+        const char* racun = nullptr; // the invoice the row pays
+    };
+    static void uKnjiguPrimitaka(testsupport::ScriptedDialogs& seam, const RedakKPI& r,
+                                 ado::TADOConnection* korisnik = nullptr) {
+        framework::shellHooks().connMain = korisnik ? korisnik : &knjigovodja();
+        framework::FormArgs a;
+        a.Modul = QStringLiteral("Knjigovodstvo obrtnika");
+        a.VrijednostFiltera = QStringLiteral("Knjiga primitaka i izdataka");
+        std::unique_ptr<QWidget> w(
+            framework::FormRegistry::instance().create("TfrmObrtniciKnjigaPrimitakaIIzdataka", nullptr, a));
+        auto* f = dynamic_cast<crafts::TfrmObrtniciKnjiga*>(w.get());
+        const auto kraj = qScopeGuard([] { framework::shellHooks().connMain = &knjigovodja(); });
+        ASSERT_TRUE(f) << r.opis;
+        f->show();
+        seam.clear();
+        f->Dodaj();
+        ASSERT_TRUE(f->UnosUTijeku()) << r.opis << " " << seam.lastText().toStdString();
+        upisi(f->edtDatumKnjizenja, r.datum.toString("dd.MM.yyyy"));
+        emit f->edtDatumKnjizenja->editingFinished();
+        f->cmbKonto->setCurrentIndex(
+            f->cmbKonto->findData(crafts::Kljuc(okonto(QString::fromLatin1(r.konto)))));
+        ASSERT_GE(f->cmbKonto->currentIndex(), 0) << r.konto;
+        if (!r.partner.isEmpty()) {
+            f->cmbPoslovniPartner->setCurrentIndex(f->cmbPoslovniPartner->findData(crafts::Kljuc(r.partner)));
+            ASSERT_GE(f->cmbPoslovniPartner->currentIndex(), 0) << r.opis;
         }
-        ASSERT_EQ(k.ProvjeriPrimitak(u), QString()) << opis;
-        QStringList obavijesti;
-        k.SpremiPrimitak(u, [&](const QString& t) { obavijesti << t; });
-        // A paid R2 invoice's voucher is told; nothing else is.
-        obavijesti.removeAll(QStringLiteral("Generirana je temeljnica plaćenog R2 računa!"));
-        EXPECT_TRUE(obavijesti.isEmpty()) << obavijesti.join(" | ").toStdString();
+        if (r.racun) {
+            std::unique_ptr<QDialog> d(f->OtvoriZatvaranje());
+            auto* z = dynamic_cast<crafts::TfrmObrtniciZatvaranjeKPI*>(d.get());
+            ASSERT_TRUE(z) << r.opis << " " << seam.lastText().toStdString();
+            z->setAttribute(Qt::WA_DeleteOnClose, false);
+            z->show();
+            int red = -1;
+            for (size_t i = 0; i < z->Stavke().size(); ++i)
+                if (z->Stavke()[i].Opis == QLatin1String(r.racun))
+                    red = static_cast<int>(i);
+            ASSERT_GE(red, 0) << r.racun;
+            z->grdStavke->selectRow(red);
+            z->btnPotvrdi->click();
+            QApplication::processEvents();
+            EXPECT_FALSE(f->RacunID.isEmpty()) << r.opis << " " << seam.lastText().toStdString();
+        } else {
+            upisi(f->edtIznosi.at(QString::fromLatin1(r.polje)), QString::fromLatin1(r.iznos));
+        }
+        // The description typed last: the closing proposes the invoice's.
+        upisi(f->edtOpis, QString::fromUtf8(r.opis));
+        const bool izdatak = QByteArray(r.polje).startsWith("Izdatak");
+        EXPECT_EQ(f->edtIznosi.at(QString::fromLatin1(r.polje))->text().toStdString(), r.iznos) << r.opis;
+        EXPECT_EQ(f->edtIznosi.at(izdatak ? "IzdatakPDV" : "PrimitakPDV")->text().toStdString(), r.pdv)
+            << r.opis;
+        seam.clear();
+        EXPECT_TRUE(f->Potvrdi()) << r.opis << " " << seam.lastText().toStdString();
+        for (const auto& d : seam.shown())
+            if (d.text != QStringLiteral("Generirana je temeljnica plaćenog R2 računa!"))
+                ADD_FAILURE() << r.opis << ": " << d.text.toStdString();
     }
 
     static void SetUpTestSuite() {
@@ -341,21 +388,28 @@ protected:
                                 {{"Iznos", "1250"}, {"Osnovica25", "1000"}});
         o.stavke["U-1"] = racun(ura, "Knjiga ulaznih računa", {2026, 1, 15}, o.dobavljac, "U-1",
                                 {{"Iznos", "500"}, {"Osnovica25", "400"}});
-        primitak({2026, 2, 2}, "1200", o.kupac, "Uplata R-1", "0", "1250", false, o.stavke["R-1"]);
+        uKnjiguPrimitaka(
+            seam, {{2026, 2, 2}, "1200", o.kupac, "Uplata R-1", "PrimitakZiro", "1.250,00", "250,00", "R-1"});
         o.stavke["R-2"] =
             racun(ira, "Knjiga izlaznih računa", {2026, 2, 10}, o.kupac, "R-2",
                   {{"Iznos", "331"}, {"Osnovica25", "0"}, {"Osnovica13", "200"}, {"Osnovica5", "100"}});
         racun(dp, "Knjiga dnevnih prometa", {2026, 2, 20}, {}, "Promet 20.2.",
               {{"Iznos", "100"}, {"Osnovica25", "80"}});
-        primitak({2026, 2, 20}, "2200", o.dobavljac, "Plaćanje U-1", "0", "500", true, o.stavke["U-1"]);
+        uKnjiguPrimitaka(
+            seam,
+            {{2026, 2, 20}, "2200", o.dobavljac, "Plaćanje U-1", "IzdatakZiro", "500,00", "100,00", "U-1"});
         o.stavke["U-2"] = racun(ura, "Knjiga ulaznih računa", {2026, 3, 5}, o.dobavljac, "U-2",
                                 {{"Iznos", "113"}, {"Osnovica25", "0"}, {"Osnovica13", "100"}});
-        primitak({2026, 3, 10}, "7510", {}, "Prodaja otpadnog drva", "62.50", "0", false, {}, "",
-                 &drugiKnjigovodja());
-        primitak({2026, 3, 11}, "4100", {}, "Sitni materijal", "25", "0", true);
+        uKnjiguPrimitaka(
+            seam, {{2026, 3, 10}, "7510", {}, "Prodaja otpadnog drva", "PrimitakGotovina", "62,50", "12,50"},
+            &drugiKnjigovodja());
+        uKnjiguPrimitaka(seam,
+                         {{2026, 3, 11}, "4100", {}, "Sitni materijal", "IzdatakGotovina", "25,00", "0,00"});
         o.stavke["U-3"] = racun(ura, "Knjiga ulaznih računa - R2 dobavljači", {2026, 3, 20}, o.dobavljac,
                                 "U-3", {{"Iznos", "250"}, {"Osnovica25", "200"}});
-        primitak({2026, 4, 15}, "2210", o.dobavljac, "Plaćanje U-3", "0", "250", true, o.stavke["U-3"]);
+        uKnjiguPrimitaka(
+            seam,
+            {{2026, 4, 15}, "2210", o.dobavljac, "Plaćanje U-3", "IzdatakZiro", "250,00", "50,00", "U-3"});
         o.stavke["R-3"] = racun(ira, "Knjiga izlaznih računa", {2026, 4, 15}, o.kupac, "R-3",
                                 {{"Iznos", "500"}, {"Osnovica25", "400"}});
         // The circular saw put into use on 1 July, its depreciation of the year calculated and typed
@@ -375,8 +429,14 @@ protected:
         const QByteArray amortizacija = o.amortizacija.toLatin1();
         kartica(seam, "Formatna pila", {2026, 7, 1},
                 {{{2026, 12, 31}, "Amortizacija", "", amortizacija.constData()}});
-        primitak({2026, 12, 31}, "4300", {}, "Amortizacija 2026", "0", "0", true, {},
-                 amortizacija.constData());
+        const QByteArray amortizacijaKPI = QString(o.amortizacija).replace('.', ',').toLatin1();
+        uKnjiguPrimitaka(seam, {{2026, 12, 31},
+                                "4300",
+                                {},
+                                "Amortizacija 2026",
+                                "IzdatakNarav",
+                                amortizacijaKPI.constData(),
+                                "0,00"});
         racun(dp, "Knjiga dnevnih prometa", {2026, 5, 20}, {}, "Promet 20.5.",
               {{"Iznos", "56.50"}, {"Osnovica25", "0"}, {"Osnovica13", "50"}});
     }
@@ -501,6 +561,79 @@ TEST_F(GodinaObrtnika, TheSecondBookkeeperWorksWithTheCraftsmansRateWithoutTypin
              "z.RadnaOrganizacijaID = " +
              kljuc(obrtnik().ro)),
         "Prodaja otpadnog drva 62.50 12.50; Sitni materijal 25.00 0.00");
+}
+
+// The book of receipts and expenses of March printed by its form as the ribbon opens it, against the
+// hand table: brought forward from 1.1. the February rows (R-1's payment giro 1.250,00 with VAT 250,00,
+// the day's takings cash 100,00 with VAT 20,00, U-1's payment giro 500,00 with VAT 100,00: entries 1 to
+// 3), then the month's two rows typed into the book's form (entries 4 and 5), the month's sums and the
+// totals. A line's total is its
+// amounts less their VAT: receipts 1.350,00 - 270,00 = 1.080,00 brought forward, 62,50 - 12,50 = 50,00 in
+// March, 1.412,50 - 282,50 = 1.130,00 in all; expenses 500,00 - 100,00 = 400,00 brought forward, 25,00 in
+// March, 425,00 in all.
+TEST_F(GodinaObrtnika, TheMonthsBookOfReceiptsAndExpensesPrintsAsTheHandTableHasIt) {
+    const auto ispis = [this](const char* klasa, const QDate& od, const QDate& doDatuma) {
+        framework::FormRegistry registar;
+        crafts::izvjestaji::registriraj(registar);
+        std::unique_ptr<QWidget> w(registar.create(klasa, nullptr, {}));
+        auto* f = qobject_cast<crafts::izvjestaji::TfrmObrtniciIspisKnjigaPI*>(w.get());
+        EXPECT_TRUE(f) << klasa;
+        if (!f)
+            return QStringList();
+        f->show();
+        EXPECT_EQ(f->edtKnjigaKPI->currentText(), "Knjiga primitaka i izdataka");
+        f->dtpOdDatuma->SetDate(od);
+        f->dtpDoDatuma->SetDate(doDatuma);
+        seam.clear();
+        f->btnPrikazi->click();
+        for (const auto& d : seam.shown())
+            ADD_FAILURE() << klasa << ": " << d.text.toStdString();
+        QFile d(framework::reportEnvironment().reportFile(false));
+        EXPECT_TRUE(d.open(QIODevice::ReadOnly));
+        static const QRegularExpression red("<tr>(.*?)</tr>", QRegularExpression::DotMatchesEverythingOption);
+        static const QRegularExpression celija("<t[dh][^>]*>(.*?)</t[dh]>",
+                                               QRegularExpression::DotMatchesEverythingOption);
+        static const QRegularExpression oznake("<[^>]*>");
+        QStringList r;
+        const QString html = framework::fromCp1250(d.readAll());
+        for (auto m = red.globalMatch(html); m.hasNext();) {
+            const QString unutra = m.next().captured(1);
+            QStringList c;
+            for (auto n = celija.globalMatch(unutra); n.hasNext();)
+                c << n.next().captured(1).remove(oznake).replace("&nbsp;", " ").trimmed();
+            r << c.join("|");
+        }
+        return r;
+    };
+    const QStringList r = ispis("TfrmObrtniciIspisKnjigaPI", {2026, 3, 1}, {2026, 3, 31});
+    const char* const ocekivano[] = {
+        "DONOS:|100,00|1.250,00||270,00|1.080,00||500,00||100,00||400,00",
+        "4.|10.03.2026.|Prodaja otpadnog drva",
+        "|62,50|||12,50|50,00||||||",
+        "5.|11.03.2026.|Sitni materijal",
+        "||||||25,00|||||25,00",
+        "01.03.2026. - 31.03.2026.|62,50|||12,50|50,00|25,00|||||25,00",
+        "Ukupno:|162,50|1.250,00||282,50|1.130,00|25,00|500,00||100,00||425,00",
+    };
+    qsizetype i = 0;
+    for (const char* o : ocekivano) {
+        const qsizetype j = r.indexOf(QString::fromUtf8(o), i);
+        EXPECT_GE(j, i) << o << "\n" << r.join("\n").toStdString();
+        if (j >= 0)
+            i = j;
+    }
+    EXPECT_FALSE(r.join("\n").contains("U-2")) << "an unpaid invoice is no receipt nor expense";
+
+    // The year's summary by the summary form: the depreciation apart from the expenses in kind;
+    // the income as the annual statement has it (017).
+    const QString pregled = ispis("TfrmObrtniciIspisPregledKPI", {2026, 1, 1}, {2026, 12, 31}).join("\n");
+    for (const char* o :
+         {"1. Primici u gotovini|219,00", "2. Primici na žiro račun|1.250,00", "3. Primici u naravi|0,00",
+          "4. PDV u primicima|289,00", "Ukupni primici:|1.180,00", "1. Izdaci u gotovini|25,00",
+          "2. Izdaci na žiro račun|750,00", "3. Izdaci u naravi|0,00", "4. Amortizacija|416,67",
+          "5. Odbici|0,00", "6. PDV u izdacima|150,00", "Ukupni izdaci:|1.041,67",
+          "Razlika između primitaka i izdataka - dohodak:|138,33", "OIB:|48192037582"})
+        EXPECT_TRUE(pregled.contains(QString::fromUtf8(o))) << o << "\n" << pregled.toStdString();
 }
 
 // The annual return PDV-K of 2026 from the ribbon's form: the whole year's books.
