@@ -2482,7 +2482,8 @@ TEST_F(IzdavanjeRacuna, TheShippedPrinterPrintsTheWholeReceiptFromItsOwnTemplate
 
     const QDateTime izdan =
         QDateTime::fromString(stupac(ishod.ZaglavljeID, "FisDatumVrijemeIzdavanja"), Qt::ISODate);
-    const QString broj = stupac(ishod.ZaglavljeID, "Broj") + "-PJ1-3";
+    // The receipt number of premises PJ1 and till 3, in its 17 places.
+    const QString broj = (stupac(ishod.ZaglavljeID, "Broj") + "-PJ1-3").leftJustified(17);
     const QString esc = QString(QChar(0x1B));
     // The start: reset, then the character table of code page 1250 (ESC t 45).
     const QStringList pocetak = {
@@ -2492,37 +2493,43 @@ TEST_F(IzdavanjeRacuna, TheShippedPrinterPrintsTheWholeReceiptFromItsOwnTemplate
         "RAČUN BR.: " + broj,
         QString(QChar(0x1C)),
         "Naziv robe / usluge           PDV posto ",
-        "JM     Količina  x  Cijena  =  Iznos(Kn)",
+        "JM     Količina  x  Cijena  =  Iznos EUR", // "(Kn)" is the home currency's mark
         "----------------------------------------",
-        "Kava                           25 %",
-        "kom      2,000 x       1,60 =       3,20",
-        "Sok                            13 %",
-        "kom      1,000 x       2,50 =       2,50",
+        // the name in 30 places, the rate in 5; no unit (the goods have none) in its 3 places, the
+        // quantity, price and amount in 10 each; the empty discount line
+        "Kava" + QString(26, ' ') + "    25 %",
+        "   " + QString(" ") + "     2,000 x       1,60 =       3,20",
+        "",
+        "Sok" + QString(27, ' ') + "    13 %",
+        "   " + QString(" ") + "     1,000 x       2,50 =       2,50",
+        "",
         "========================================",
-        esc + "E" + esc + "W1UKUPNO(Kn):       5,70" + esc + "W0" + esc + "F",
+        esc + "E" + esc + "W1UKUPNO EUR:      5,70" + esc + "W0" + esc + "F",
     };
     const QStringList rep = {
         "Hvala na povjerenju i dođite nam opet !",
         "",
         "",
         esc + "W1" + esc + "EKavana Lipa d.o.o.  " + esc + "F" + esc + "W0",
-        "Kavana Lipa d.o.o.",
-        "",
-        "Ilica 5             , Zagreb",
-        "OIB: " + fiskaltest::pki().clientOib + ", Telefon: 01 4567 890",
+        // the entity's second and third name lines are empty, in 40 places each
+        QString(40, ' '),
+        QString(40, ' '),
+        "Ilica 5             , Zagreb         ",
+        "OIB: " + fiskaltest::pki().clientOib + ", Telefon: 01 4567 890    ",
     };
     ASSERT_GE(redovi.size(), 20) << redovi.join("\n").toStdString();
     EXPECT_EQ(redovi.first(), pocetak.first()) << redovi.join("\n").toStdString();
     const qsizetype g0 = redovi.indexOf(glava.first());
-    ASSERT_GE(g0, 0) << redovi.join("\n").toStdString();
-    EXPECT_EQ(redovi.mid(g0, glava.size()), glava) << redovi.join("\n").toStdString();
+    // The buyer's and the receipt kind's lines are left out when empty, as for a cash sale.
+    ASSERT_EQ(g0, 1) << redovi.join("\n").toStdString();
+    EXPECT_EQ(redovi.mid(g0, glava.size()).join("\n"), glava.join("\n")) << redovi.join("\n").toStdString();
     const qsizetype r0 = redovi.indexOf(rep.first());
     ASSERT_GT(r0, g0) << redovi.join("\n").toStdString();
-    EXPECT_EQ(redovi.mid(r0, rep.size()), rep) << redovi.join("\n").toStdString();
+    EXPECT_EQ(redovi.mid(r0, rep.size()).join("\n"), rep.join("\n")) << redovi.join("\n").toStdString();
     const QString sredina = redovi.mid(g0 + glava.size(), r0 - g0 - glava.size()).join("\n");
-    EXPECT_TRUE(sredina.contains("Gotovina:       5,70")) << sredina.toStdString();
-    EXPECT_TRUE(sredina.contains("Uplata:        10,00")) << sredina.toStdString();
-    EXPECT_TRUE(sredina.contains("Vratiti:        4,30")) << sredina.toStdString();
+    EXPECT_TRUE(sredina.startsWith("\nGotovina:       5,70 Kartice:       0,00\n"
+                                   "Uplata:        10,00 Vratiti:       4,30\n"))
+        << sredina.toStdString();
     EXPECT_TRUE(sredina.contains("13%:          2,21       0,29       2,50")) << sredina.toStdString();
     EXPECT_TRUE(sredina.contains("25%:          2,56       0,64       3,20")) << sredina.toStdString();
     EXPECT_TRUE(sredina.contains("JIR:" + stupac(ishod.ZaglavljeID, "FisJIR"))) << sredina.toStdString();
