@@ -221,6 +221,17 @@ void constantsStoreGeneralSettings(ado::TADOConnection& conn) {
     }
 }
 
+// The shipped receipt printers get the built-in receipt templates (header, items, footer): the
+// receipt is formed from its printer's row alone, so a printer without them prints an empty
+// receipt.
+void constantsStorePrinterTemplates(ado::TADOConnection& conn) {
+    QStringList sets;
+    for (const auto& c : constantsBuiltInSettings())
+        if (c.column.startsWith(QStringLiteral("POSRacun")))
+            sets.append(QStringLiteral("%1 = COALESCE(%1, %2)").arg(c.column, QuotedStr(c.value)));
+    conn.Execute(QStringLiteral("UPDATE POSPrinteri SET %1").arg(sets.join(", ")));
+}
+
 } // namespace
 
 int PozicijaIzvanNavodnika(const QString& separator, const QString& tekst) {
@@ -452,6 +463,8 @@ bool InicijalizacijaPodataka(ado::TADOConnection& conn, const QString& datoteka)
                 UveziAzuriranjaIzIni(conn, QString::fromLatin1(t),
                                      ProcitajTekstIzIni(QString::fromLatin1(t), 1, false));
 
+        const bool bezPrintera =
+            conn.ExecuteScalar(QStringLiteral("SELECT COUNT(*) FROM POSPrinteri")).toLongLong() == 0;
         insertAll({"Moduli",
                    "Strane",
                    "FinancijskoPredlozakStrane",
@@ -488,6 +501,8 @@ bool InicijalizacijaPodataka(ado::TADOConnection& conn, const QString& datoteka)
                    "Postavke",
                    "PravaModuli"});
         constantsStoreGeneralSettings(conn);
+        if (bezPrintera)
+            constantsStorePrinterTemplates(conn);
         insertAll({"PostavkeOpce", "PostavkeBackup"});
         insertAll({"BlagajnaPostavke", "FakturiranjePostavke", "NabavaPostavke", "SkladisnoPostavke",
                    "ProizvodnjaPostavke", "FinancijskoPostavke", "NeprofitnoPostavke", "ObrtniciPostavke"},

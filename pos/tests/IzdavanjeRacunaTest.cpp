@@ -4,6 +4,8 @@
 // and the program started again; and twenty connections of one till issuing at once.
 #include "pos/naplata/IzdavanjeRacuna.h"
 #include "platform/ado/EDatabaseError.h"
+#include "platform/rtl/CodePage.h"
+#include "pos/ispis/IspisPOSRacuna.h"
 #include "pos/naplata/IspisRacuna.h"
 #include "pos/naplata/ObradaRacuna.h"
 #include "pos/naplata/PartnerPoOIB.h"
@@ -2432,6 +2434,108 @@ TEST_F(IzdavanjeRacuna, TheTillsUserIsHeldAsACashierFromADocumentOfAnotherKind) 
     }
     c.RollbackTrans();
     EXPECT_EQ(stanje, "42501");
+}
+
+// A new installation's receipt: the cashier issues a cash receipt of the shipped cash-receipt kind
+// and it prints on the shipped receipt printer (number 1, code page 1250) with the templates that
+// printer ships with, nothing set up in it. Every line is written out by hand from the shipped
+// header, item and footer templates; the recapitulation block between the payments and the thanks
+// is checked for its VAT lines: 3,20 / 1,25 = 2,56 + 0,64 and 2,50 / 1,13 = 2,21 + 0,29.
+TEST_F(IzdavanjeRacuna, TheShippedPrinterPrintsTheWholeReceiptFromItsOwnTemplates) {
+    ASSERT_EQ(broj("SELECT COUNT(*) FROM POSPrinteri WHERE Oznaka = 1 AND KodnaStranica = '1250'"), 1);
+    b.dok =
+        "{" +
+        jedna("SELECT ID FROM FakturiranjeDokumenti WHERE Naziv = 'Gotovinski računi'").toString().toUpper() +
+        "}";
+    testsupport::vlasnikVeze(c).Execute("UPDATE POSBlagajnaBlagajne SET DefDokumentFakturiranjaID = " +
+                                        g(b.dok) + " WHERE ID = " + g(b.blagajna));
+    testsupport::vlasnikVeze(c).Execute("UPDATE RadneOrganizacije SET Naziv = 'Kavana Lipa d.o.o.', Adresa = "
+                                        "'Ilica 5', Mjesto = 'Zagreb', Telefon = '01 4567 890' WHERE ID = " +
+                                        g(b.ro));
+    racun(c, 1, {5.70, 0, 10.00});
+    dijalozi(1);
+    pos::IzdavanjeRacuna izdavanje(c);
+    const pos::IshodIzdavanja ishod = izdavanje.Izdaj(zahtjev(1), *env.kwf, false);
+    ASSERT_TRUE(ishod.upisan) << ishod.greske.toStdString();
+
+    QTemporaryDir program;
+    framework::ReportEnvironment& izvjestaj = framework::reportEnvironment();
+    QDir(program.path()).mkdir("izvjestaji");
+    izvjestaj.programFolder = program.path() + "/";
+    izvjestaj.userName = "blagajnik";
+    izvjestaj.connection = &c;
+    izvjestaj.oznakaPosPrintera = 1;
+    izvjestaj.currentEntityId = [this] { return b.ro; };
+    const auto vrati = qScopeGuard([&izvjestaj] {
+        izvjestaj.oznakaPosPrintera = 0;
+        izvjestaj.currentEntityId.reset();
+    });
+    pos::ParametriIspisaPOSRacuna p;
+    p.posZaglavljeID = ishod.ZaglavljeID;
+    p.NazivDokumenta = ishod.NazivDokumenta;
+    framework::RepBegin(0, true);
+    pos::IspisiPOSRacun(c, p);
+    framework::RepClose(nullptr, true);
+    QFile f(izvjestaj.reportFile(true));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QStringList redovi = rtl::fromWindows1250(f.readAll()).split("\r\n");
+
+    const QDateTime izdan =
+        QDateTime::fromString(stupac(ishod.ZaglavljeID, "FisDatumVrijemeIzdavanja"), Qt::ISODate);
+    // The receipt number of premises PJ1 and till 3, in its 17 places.
+    const QString broj = (stupac(ishod.ZaglavljeID, "Broj") + "-PJ1-3").leftJustified(17);
+    const QString esc = QString(QChar(0x1B));
+    // The start: reset, then the character table of code page 1250 (ESC t 45).
+    const QStringList pocetak = {
+        esc + "@" + esc + "t-Datum: " + izdan.toString("dd.MM.yyyy") + " u " + izdan.toString("HH:mm:ss"),
+    };
+    const QStringList glava = {
+        "RAČUN BR.: " + broj,
+        QString(QChar(0x1C)),
+        "Naziv robe / usluge           PDV posto ",
+        "JM     Količina  x  Cijena  =  Iznos EUR", // "(Kn)" is the home currency's mark
+        "----------------------------------------",
+        // the name in 30 places, the rate in 5; no unit (the goods have none) in its 3 places, the
+        // quantity, price and amount in 10 each; the empty discount line
+        "Kava" + QString(26, ' ') + "    25 %",
+        "   " + QString(" ") + "     2,000 x       1,60 =       3,20",
+        "",
+        "Sok" + QString(27, ' ') + "    13 %",
+        "   " + QString(" ") + "     1,000 x       2,50 =       2,50",
+        "",
+        "========================================",
+        esc + "E" + esc + "W1UKUPNO EUR:      5,70" + esc + "W0" + esc + "F",
+    };
+    const QStringList rep = {
+        "Hvala na povjerenju i dođite nam opet !",
+        "",
+        "",
+        esc + "W1" + esc + "EKavana Lipa d.o.o.  " + esc + "F" + esc + "W0",
+        // the entity's second and third name lines are empty, in 40 places each
+        QString(40, ' '),
+        QString(40, ' '),
+        "Ilica 5             , Zagreb         ",
+        "OIB: " + fiskaltest::pki().clientOib + ", Telefon: 01 4567 890    ",
+    };
+    ASSERT_GE(redovi.size(), 20) << redovi.join("\n").toStdString();
+    EXPECT_EQ(redovi.first(), pocetak.first()) << redovi.join("\n").toStdString();
+    const qsizetype g0 = redovi.indexOf(glava.first());
+    // The buyer's and the receipt kind's lines are left out when empty, as for a cash sale.
+    ASSERT_EQ(g0, 1) << redovi.join("\n").toStdString();
+    EXPECT_EQ(redovi.mid(g0, glava.size()).join("\n"), glava.join("\n")) << redovi.join("\n").toStdString();
+    const qsizetype r0 = redovi.indexOf(rep.first());
+    ASSERT_GT(r0, g0) << redovi.join("\n").toStdString();
+    EXPECT_EQ(redovi.mid(r0, rep.size()).join("\n"), rep.join("\n")) << redovi.join("\n").toStdString();
+    const QString sredina = redovi.mid(g0 + glava.size(), r0 - g0 - glava.size()).join("\n");
+    EXPECT_TRUE(sredina.startsWith("\nGotovina:       5,70 Kartice:       0,00\n"
+                                   "Uplata:        10,00 Vratiti:       4,30\n"))
+        << sredina.toStdString();
+    EXPECT_TRUE(sredina.contains("13%:          2,21       0,29       2,50")) << sredina.toStdString();
+    EXPECT_TRUE(sredina.contains("25%:          2,56       0,64       3,20")) << sredina.toStdString();
+    EXPECT_TRUE(sredina.contains("JIR:" + stupac(ishod.ZaglavljeID, "FisJIR"))) << sredina.toStdString();
+    // The paper is cut after the seller's lines.
+    EXPECT_TRUE(redovi.mid(r0 + rep.size()).join("\n").contains(esc + "d0"))
+        << redovi.join("\n").toStdString();
 }
 
 } // namespace

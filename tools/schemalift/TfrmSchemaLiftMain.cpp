@@ -913,7 +913,10 @@ void TfrmSchemaLiftMain::IzvrsiServisnuNaredbu(const QString& naredba, const QSt
         auto v = spoji(stara, true);
         v->Execute(naredba);
     } catch (const std::exception& e) {
-        framework::WarningBox("GREŠKA: " + QString::fromUtf8(e.what()));
+        // A failed task shows its error alone, never the text of a finished one.
+        labProgress->clear();
+        framework::ErrorBox("GREŠKA: " + QString::fromUtf8(e.what()));
+        return;
     }
     labProgress->clear();
     framework::ShowMessage(zavrsna);
@@ -927,7 +930,7 @@ void TfrmSchemaLiftMain::PopuniKolonuServisa(const QString& kolona, const QStrin
         PopuniPraznuKolonu(*v, kolona, vrijednost);
     } catch (const std::exception& e) {
         labProgress->clear();
-        framework::WarningBox("GREŠKA: " + QString::fromUtf8(e.what()));
+        framework::ErrorBox("GREŠKA: " + QString::fromUtf8(e.what()));
         return;
     }
     labProgress->clear();

@@ -1089,3 +1089,30 @@ TEST_F(SchemaLiftTest, ARoutineAndASchemaMadeInTheTargetKeepTheReferencesGrants)
                   .toString(),
               "true true false");
 }
+
+// A service task the server refuses (the chosen table is gone meanwhile) shows the server's reason
+// in an error box and not the text of a finished task; the database's own task still ends as done.
+TEST_F(SchemaLiftTest, AFailedServiceTaskShowsAnErrorAndNotItsFinishedText) {
+    const QString ref = baza("ref", kReferentna);
+    const QString cilj = baza("servisgreska", "CREATE TABLE Nestaje (ID int PRIMARY KEY);");
+    izaberi(cilj, ref);
+    const QList<QPushButton*> gumbi = gumbiServisa(w);
+    ASSERT_EQ(gumbi.size(), 5);
+    w.cmbServisReindeksTablica->setCurrentText("nestaje");
+    ASSERT_EQ(w.cmbServisReindeksTablica->currentText(), "nestaje");
+    veza(cilj)->Execute("DROP TABLE Nestaje");
+    dialogs.clear();
+    gumbi[1]->click();
+    ASSERT_EQ(dialogs.shown().size(), 1) << dialogs.lastText().toStdString();
+    EXPECT_EQ(dialogs.shown().last().kind, framework::MessageKind::Error);
+    EXPECT_TRUE(dialogs.lastText().startsWith(QString::fromUtf8("GREŠKA: ")))
+        << dialogs.lastText().toStdString();
+    EXPECT_TRUE(dialogs.lastText().contains("nestaje")) << dialogs.lastText().toStdString();
+    EXPECT_FALSE(dialogs.lastText().contains(QString::fromUtf8("završeno")));
+
+    dialogs.clear();
+    gumbi[2]->click();
+    ASSERT_EQ(dialogs.shown().size(), 1);
+    EXPECT_EQ(dialogs.shown().last().kind, framework::MessageKind::Information);
+    EXPECT_EQ(dialogs.lastText(), QString::fromUtf8("Ažuriranje statistike baze je završeno!"));
+}
