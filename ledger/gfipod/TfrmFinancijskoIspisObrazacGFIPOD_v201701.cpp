@@ -580,12 +580,12 @@ void TfrmFinancijskoIspisObrazacGFIPOD_v201701::DajOpcePodatke() {
     // Without the right to view payroll the counts stay empty, with the reason.
     PopuniBrojeveZaposlenih(Veza(), framework::reportEntityId(), godina, postavi);
     // The spreadsheet: the entity's e-filing folder when it exists, else the data folder's files
-    // the user hands on (never the program's folder); the program's reports only where no data
-    // folder is set up.
+    // the user hands on (made when it is first proposed; never the program's folder); the
+    // program's reports only where no data folder is set up.
     QString mapa = t("EPoreznaPutanjaDoObrazaca").trimmed();
     if (mapa.length() < 3 || !QDir(mapa).exists())
         mapa = !framework::reportEnvironment().filingFolder.isEmpty()
-                   ? QDir(framework::reportEnvironment().filingFolder).path()
+                   ? QDir(framework::reportEnvironment().xmlFolder()).path()
                    : QDir(framework::reportEnvironment().programFolder.isEmpty()
                               ? shell::PutanjaPrograma()
                               : framework::reportEnvironment().programFolder)

@@ -601,7 +601,8 @@ TEST_F(GfiPodKnjige, ThePrintShowsTheFiguresAndTheSpreadsheetHoldsThemAtTheOffic
     struct Vrati {
         ~Vrati() { framework::reportEnvironment().filingFolder.clear(); }
     } vrati;
-    framework::reportEnvironment().filingFolder = podaci.path() + "/";
+    // A new data folder has no "XML" folder yet: it is made when the workbook is first proposed.
+    framework::reportEnvironment().filingFolder = podaci.path() + "/XML/";
     auto f = obrazac();
     ASSERT_TRUE(f);
     // The mouse wheel over the accounting standard's list leaves HSFI chosen.
@@ -619,7 +620,9 @@ TEST_F(GfiPodKnjige, ThePrintShowsTheFiguresAndTheSpreadsheetHoldsThemAtTheOffic
     EXPECT_FALSE(f->btnPotraziDatoteku->isEnabled());
     f->cbUpisUXLSdatoteku->click();
     EXPECT_TRUE(f->btnPotraziDatoteku->isEnabled());
-    EXPECT_EQ(f->Edit("edtNazivDatoteke")->text(), QDir(podaci.path()).filePath("ObrazacGFI-POD303.xlsx"));
+    EXPECT_EQ(f->Edit("edtNazivDatoteke")->text(),
+              QDir(podaci.path()).filePath("XML/ObrazacGFI-POD303.xlsx"));
+    EXPECT_TRUE(QDir(podaci.path()).exists("XML"));
     f->cbUpisUXLSdatoteku->click();
     EXPECT_TRUE(f->Edit("edtNazivDatoteke")->text().isEmpty());
     f->cbUpisUXLSdatoteku->click();
