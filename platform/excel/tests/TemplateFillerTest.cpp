@@ -8,7 +8,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -164,22 +163,6 @@ TEST_F(PopunaPredloska, TheChosenFileDecidesWhatIsFilledOrWhyNothingIs) {
     EXPECT_EQ(knjiga->cellText("Bilanca", "J9").value_or("?"), "500");
 }
 
-// The spreadsheet program converts the file into the format named ("xls", "xlsx") in the folder
-// given; the converted file's path, empty when it failed.
-QString pretvori(const QString& datoteka, const QString& oblik, const QString& mapaIzlaza) {
-    const QString soffice = QStandardPaths::findExecutable("soffice");
-    if (soffice.isEmpty())
-        return {};
-    QTemporaryDir profil;
-    QProcess p;
-    p.start(soffice, {"-env:UserInstallation=file://" + profil.filePath("profil"), "--headless",
-                      "--convert-to", oblik, "--outdir", mapaIzlaza, datoteka});
-    if (!p.waitForFinished(120000))
-        return {};
-    const QString izlaz = QDir(mapaIzlaza).filePath(QFileInfo(datoteka).completeBaseName() + "." + oblik);
-    return QFile::exists(izlaz) ? izlaz : QString();
-}
-
 // The official template as an Excel 97-2003 workbook (.xls): the same shape, saved as .xls by the
 // spreadsheet program. Filled, its copy stays .xls, holds the values and the sums' formulas with
 // their results worked out: I11 = 1.000 + 250 = 1.250, J11 = 1.234,56 - 15,56 = 1.219.
@@ -192,7 +175,7 @@ protected:
         QDir(mapa.path()).mkdir("izvor");
         const QString xlsx = mapa.filePath("izvor/ObrazacGFI-POD303.xlsx");
         testsupport::napraviPredlozak(xlsx, oblikObrasca());
-        ASSERT_EQ(pretvori(xlsx, "xls", mapa.path()), predlozak());
+        ASSERT_EQ(testsupport::pretvoriRadnuKnjigu(xlsx, "xls", mapa.path()), predlozak());
     }
     QString predlozak() const { return mapa.filePath("ObrazacGFI-POD303.xls"); }
     QString kopija() const { return mapa.filePath("ObrazacGFI-POD303_ispunjeni.xls"); }
@@ -230,8 +213,8 @@ TEST_F(PopunaXlsPredloska, TheCopyStaysXlsWithTheValuesAndTheSumsWorkedOut) {
     // Seen as .xlsx, the copy still holds the sums' formulas and the template's styles.
     QTemporaryDir izlaz;
     QDir(izlaz.path()).mkdir("predlozak");
-    const QString ispunjena = pretvori(kopija(), "xlsx", izlaz.path());
-    const QString prazna = pretvori(predlozak(), "xlsx", izlaz.filePath("predlozak"));
+    const QString ispunjena = testsupport::pretvoriRadnuKnjigu(kopija(), "xlsx", izlaz.path());
+    const QString prazna = testsupport::pretvoriRadnuKnjigu(predlozak(), "xlsx", izlaz.filePath("predlozak"));
     ASSERT_FALSE(ispunjena.isEmpty());
     ASSERT_FALSE(prazna.isEmpty());
     const QString bilanca = dioRadneKnjige(ispunjena, "xl/worksheets/sheet2.xml");
