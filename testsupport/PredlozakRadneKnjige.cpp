@@ -1,7 +1,12 @@
 #include "testsupport/PredlozakRadneKnjige.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QProcess>
 #include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 
 #include <stdexcept>
 #include <xlsxwriter.h>
@@ -81,6 +86,20 @@ QString atributCelije(const QString& xmlLista, const QString& adresa, const QStr
     const QString c = celijaXml(xmlLista, adresa);
     const QRegularExpression a("^<c [^>]*?\\b" + QRegularExpression::escape(atribut) + "=\"([^\"]*)\"");
     return a.match(c).captured(1);
+}
+
+QString pretvoriRadnuKnjigu(const QString& putanja, const QString& oblik, const QString& mapa) {
+    const QString soffice = QStandardPaths::findExecutable(QStringLiteral("soffice"));
+    if (soffice.isEmpty())
+        return {};
+    QTemporaryDir profil;
+    QProcess p;
+    p.start(soffice, {"-env:UserInstallation=file://" + profil.filePath("profil"), "--headless",
+                      "--convert-to", oblik, "--outdir", mapa, putanja});
+    if (!p.waitForFinished(120000))
+        return {};
+    const QString izlaz = QDir(mapa).filePath(QFileInfo(putanja).completeBaseName() + "." + oblik);
+    return QFile::exists(izlaz) ? izlaz : QString();
 }
 
 } // namespace testsupport

@@ -32,4 +32,9 @@ QString celijaXml(const QString& xmlLista, const QString& adresa);
 // An attribute of that cell element ("s": its style), empty when it has none.
 QString atributCelije(const QString& xmlLista, const QString& adresa, const QString& atribut);
 
+// The workbook converted by the spreadsheet program (LibreOffice, headless) into the format named
+// ("xls", "xlsx"), in the folder given under the same name; the converted file's path, empty when
+// there is no LibreOffice or the conversion failed.
+QString pretvoriRadnuKnjigu(const QString& putanja, const QString& oblik, const QString& mapa);
+
 } // namespace testsupport

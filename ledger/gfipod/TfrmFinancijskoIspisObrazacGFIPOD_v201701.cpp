@@ -702,7 +702,7 @@ void TfrmFinancijskoIspisObrazacGFIPOD_v201701::cbUpisUXLSdatotekuClick() {
 void TfrmFinancijskoIspisObrazacGFIPOD_v201701::btnPotraziDatotekuClick() {
     QFileDialog dlg(this, QStringLiteral("Otvaranje XLS datoteke za upis podataka"),
                     QFileInfo(edtNazivDatoteke->text()).absolutePath(),
-                    QStringLiteral("XLS datoteke (*.xlsx)"));
+                    QStringLiteral("XLS datoteke (*.xlsx *.xls)"));
     dlg.setOption(QFileDialog::DontUseNativeDialog);
     dlg.setDefaultSuffix(QStringLiteral("xlsx"));
     if (framework::ShowModal(dlg) == QDialog::Accepted && !dlg.selectedFiles().isEmpty())
@@ -718,7 +718,7 @@ void TfrmFinancijskoIspisObrazacGFIPOD_v201701::btnKopirajClick() {
     if (izvor.isEmpty())
         return;
     QFileDialog dlg(this, QStringLiteral("Spremanje XLS datoteke na magnetni medij"), QString(),
-                    QStringLiteral("XLS datoteke (*.xlsx)"));
+                    QStringLiteral("XLS datoteke (*.xlsx *.xls)"));
     dlg.setOption(QFileDialog::DontUseNativeDialog);
     dlg.setAcceptMode(QFileDialog::AcceptSave);
     dlg.setDefaultSuffix(QStringLiteral("xlsx"));

@@ -819,7 +819,7 @@ void TfrmNeprofitnoIspisObrazac::cbUpisUXLSdatotekuClick() {
 void TfrmNeprofitnoIspisObrazac::btnPotraziDatotekuClick() {
     QFileDialog dlg(this, QStringLiteral("Otvaranje XLS datoteke za upis podataka"),
                     QFileInfo(edtNazivDatoteke->text()).absolutePath(),
-                    QStringLiteral("XLS datoteke (*.xlsx)"));
+                    QStringLiteral("XLS datoteke (*.xlsx *.xls)"));
     dlg.setOption(QFileDialog::DontUseNativeDialog);
     dlg.setDefaultSuffix(QStringLiteral("xlsx"));
     if (framework::ShowModal(dlg) == QDialog::Accepted && !dlg.selectedFiles().isEmpty()) {
@@ -833,7 +833,7 @@ void TfrmNeprofitnoIspisObrazac::btnKopirajClick() {
     if (edtNazivDatoteke->text().isEmpty())
         return;
     QFileDialog dlg(this, QStringLiteral("Spremanje XLS datoteke na magnetni medij"), QString(),
-                    QStringLiteral("XLS datoteke (*.xlsx)"));
+                    QStringLiteral("XLS datoteke (*.xlsx *.xls)"));
     dlg.setOption(QFileDialog::DontUseNativeDialog);
     dlg.setAcceptMode(QFileDialog::AcceptSave);
     dlg.setDefaultSuffix(QStringLiteral("xlsx"));

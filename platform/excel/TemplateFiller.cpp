@@ -1,6 +1,7 @@
 #include "platform/excel/TemplateFiller.h"
 
 #include "platform/excel/Workbook.h"
+#include "platform/excel/WorkbookWriter.h"
 
 #include <QDir>
 #include <QFile>
@@ -284,6 +285,36 @@ void ukloniStareRezultate(xmlNode* sheetData) {
         }
 }
 
+// An Excel 97-2003 workbook (.xls) is written by the spreadsheet program, which keeps its formulas
+// and styles, works the formulas out and saves it as .xls again (it opens on the sheet the template
+// opened on); a file that is no such workbook is refused before the program is started.
+void upisiXls(const QString& path, const std::vector<TemplateCell>& cells) {
+    try {
+        Workbook::open(path);
+    } catch (const std::exception&) {
+        odbijPopunu(QStringLiteral("Datoteka %1 nije Excel radna knjiga (.xls).")
+                        .arg(QDir::toNativeSeparators(path)));
+    }
+    std::vector<SheetCellValue> vrijednosti;
+    vrijednosti.reserve(cells.size());
+    for (const TemplateCell& c : cells) {
+        int row = 0, column = 0;
+        if (!pozicijaCelije(c.address, row, column))
+            odbijPopunu(QStringLiteral("Adresa ćelije %1 nije ispravna.").arg(c.address));
+        const QString text = c.text.trimmed();
+        const QString broj = c.number ? brojZaList(text) : QString();
+        vrijednosti.push_back({c.sheet, slovaStupca(column) + QString::number(row + 1), text,
+                               broj.isEmpty() ? std::nullopt : std::optional<double>(broj.toDouble())});
+    }
+    try {
+        writeSheetCells(path, vrijednosti);
+    } catch (const ESpreadsheetMissing&) {
+        odbijPopunu(
+            QStringLiteral("Za upis u .xls radnu knjigu potreban je LibreOffice, a na ovom računalu "
+                           "nije pronađen. Spremite predložak kao .xlsx ili instalirajte LibreOffice."));
+    }
+}
+
 } // namespace
 
 QString filledCopyName(const QString& chosen) {
@@ -296,6 +327,10 @@ QString filledCopyName(const QString& chosen) {
 
 void writeTemplateCells(const QString& path, const std::vector<TemplateCell>& cells,
                         const QString& activeSheet) {
+    if (QFileInfo(path).suffix().compare(QLatin1String("xls"), Qt::CaseInsensitive) == 0) {
+        upisiXls(path, cells);
+        return;
+    }
     Paket p(path);
     std::unique_ptr<XmlDio> wb = p.read(QStringLiteral("xl/workbook.xml"));
     std::unique_ptr<XmlDio> rels = p.read(QStringLiteral("xl/_rels/workbook.xml.rels"));

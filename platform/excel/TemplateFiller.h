@@ -1,11 +1,13 @@
 #pragma once
 
-// Filling a workbook the user chose (an official template, .xlsx) with the program's values: the
-// template is copied beside itself as "<name>_ispunjeni.xlsx" and the named cells of that copy are
-// written in its sheet XML, everything else of the workbook kept as it was (formulas, styles,
-// merged cells, other sheets). The cells keep their style; the formulas lose the results they held
-// and are worked out anew by the spreadsheet program when it opens the copy. A chosen file whose name
-// holds "_ispunjeni" is itself the copy and is filled in place.
+// Filling a workbook the user chose (an official template, .xlsx or .xls) with the program's values:
+// the template is copied beside itself as "<name>_ispunjeni.xlsx" (".xls") and the named cells of
+// that copy are written, everything else of the workbook kept as it was (formulas, styles, merged
+// cells, other sheets). An .xlsx copy is written in its sheet XML: the cells keep their style, the
+// formulas lose the results they held and are worked out anew by the spreadsheet program when it
+// opens the copy. An .xls copy is written by the spreadsheet program itself (LibreOffice), which
+// works the formulas out before it saves; it opens on the sheet the template opened on. A chosen file whose
+// name holds "_ispunjeni" is itself the copy and is filled in place.
 
 #include <QString>
 #include <stdexcept>
@@ -38,14 +40,15 @@ struct FillOutcome {
 // workbook opens on. The messages: an empty name "Upišite putanju i naziv XLS datoteke.", a folder
 // that is not there "\r\n- Nije pronađena putanja: <folder>", neither template nor copy there
 // "\r\n- Nije pronađena XLS datoteka.", a workbook that cannot be written (no .xlsx workbook, a
-// sheet it lacks) "Upis podataka u XLS datoteku nije uspio:" with the reason; written: "Podaci su
-// spremljeni na mjestu: <copy>".
+// sheet it lacks, an .xls with no LibreOffice) "Upis podataka u XLS datoteku nije uspio:" with the reason;
+// written: "Podaci su spremljeni na mjestu: <copy>".
 FillOutcome fillTemplateCopy(const QString& chosen, const std::vector<TemplateCell>& cells,
                              const QString& activeSheet = {});
 
-// Writes the cells into the workbook at path in place. Throws std::runtime_error with a Croatian
-// message when it is no .xlsx workbook, lacks a sheet named, or cannot be saved (the file is then
-// as it was).
+// Writes the cells into the workbook at path in place (an .xls one through LibreOffice). Throws
+// std::runtime_error with a Croatian message when it is no .xlsx (.xls) workbook, lacks a sheet
+// named, cannot be saved, or is an .xls with no LibreOffice to write it (the file is then as it
+// was).
 void writeTemplateCells(const QString& path, const std::vector<TemplateCell>& cells,
                         const QString& activeSheet = {});
 

@@ -34,19 +34,9 @@ QString python(const QString& soffice) {
     throw std::runtime_error(razlog.toStdString());
 }
 
-} // namespace
-
-QString spreadsheetProgram() {
-    for (const char* ime : {"soffice", "libreoffice"}) {
-        const QString p = QStandardPaths::findExecutable(QString::fromLatin1(ime));
-        if (!p.isEmpty())
-            return p;
-    }
-    return {};
-}
-
-void writeCellTexts(const QString& path, const QString& sheet, const std::vector<CellText>& cells,
-                    int timeoutMs) {
+// Runs the script on a copy of the workbook with the task (the file, program and profile added)
+// and puts the saved copy in the workbook's place.
+void pokreniUpis(const QString& path, QJsonObject zadatak, int timeoutMs) {
     const QString soffice = spreadsheetProgram();
     const QString py = soffice.isEmpty() ? QString() : python(soffice);
     if (soffice.isEmpty() || py.isEmpty())
@@ -69,14 +59,9 @@ void writeCellTexts(const QString& path, const QString& sheet, const std::vector
     if (!QFile::copy(path, kopija))
         neuspjeh(QStringLiteral("Datoteka ") + path + QStringLiteral(" nije pročitana."));
     QFile(kopija).setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    QJsonArray celije;
-    for (const CellText& c : cells)
-        celije.append(QJsonArray{c.address, c.text});
-    const QJsonObject zadatak{{"soffice", soffice},
-                              {"file", kopija},
-                              {"profile", mapa.filePath(QStringLiteral("profil"))},
-                              {"sheet", sheet},
-                              {"cells", celije}};
+    zadatak.insert("soffice", soffice);
+    zadatak.insert("file", kopija);
+    zadatak.insert("profile", mapa.filePath(QStringLiteral("profil")));
     QFile json(mapa.filePath(QStringLiteral("zadatak.json")));
     if (!json.open(QIODevice::WriteOnly) || json.write(QJsonDocument(zadatak).toJson()) < 0 || !json.flush())
         neuspjeh(QStringLiteral("Podaci za upis nisu zapisani: ") + json.errorString());
@@ -109,11 +94,38 @@ void writeCellTexts(const QString& path, const QString& sheet, const std::vector
     }
     if (kod == kNemaPrograma)
         throw ESpreadsheetMissing();
-    if (kod == kNemaLista)
-        neuspjeh(QStringLiteral("Radna knjiga nema list \"") + sheet + QStringLiteral("\"."));
     const QString razlog = QString::fromUtf8(p.readAllStandardError()).trimmed();
+    if (kod == kNemaLista)
+        neuspjeh(QStringLiteral("Radna knjiga nema list \"") + razlog + QStringLiteral("\"."));
     neuspjeh(QStringLiteral("Upis u radnu knjigu nije uspio") +
              (razlog.isEmpty() ? QStringLiteral(".") : QStringLiteral(": ") + razlog));
+}
+
+} // namespace
+
+QString spreadsheetProgram() {
+    for (const char* ime : {"soffice", "libreoffice"}) {
+        const QString p = QStandardPaths::findExecutable(QString::fromLatin1(ime));
+        if (!p.isEmpty())
+            return p;
+    }
+    return {};
+}
+
+void writeCellTexts(const QString& path, const QString& sheet, const std::vector<CellText>& cells,
+                    int timeoutMs) {
+    QJsonArray celije;
+    for (const CellText& c : cells)
+        celije.append(QJsonArray{c.address, c.text});
+    pokreniUpis(path, QJsonObject{{"sheet", sheet}, {"cells", celije}}, timeoutMs);
+}
+
+void writeSheetCells(const QString& path, const std::vector<SheetCellValue>& cells, int timeoutMs) {
+    QJsonArray vrijednosti;
+    for (const SheetCellValue& c : cells)
+        vrijednosti.append(QJsonArray{c.sheet, c.address, c.text,
+                                      c.number ? QJsonValue(*c.number) : QJsonValue(QJsonValue::Null)});
+    pokreniUpis(path, QJsonObject{{"values", vrijednosti}}, timeoutMs);
 }
 
 } // namespace excel

@@ -6,6 +6,7 @@
 // Names and texts go to it in a JSON file, never on a command line.
 
 #include <QString>
+#include <optional>
 #include <stdexcept>
 #include <vector>
 
@@ -32,5 +33,17 @@ QString spreadsheetProgram();
 // file is then as it was).
 void writeCellTexts(const QString& path, const QString& sheet, const std::vector<CellText>& cells,
                     int timeoutMs = 300000);
+
+// A cell of any worksheet: a number is set as a number, else the text.
+struct SheetCellValue {
+    QString sheet; // compared regardless of case
+    QString address;
+    QString text;
+    std::optional<double> number;
+};
+
+// Sets the cells of the worksheets named, works every formula of the workbook out anew and saves
+// it in its format; the same failures as writeCellTexts.
+void writeSheetCells(const QString& path, const std::vector<SheetCellValue>& cells, int timeoutMs = 300000);
 
 } // namespace excel

@@ -113,11 +113,13 @@
 #include "masterdata/PravilaDjelatnika.h"
 #include "masterdata/PravilaPoslovneJedinice.h"
 #include "payroll/obracun/KnjizenjePlaca.h"
+#include "platform/excel/Workbook.h"
 #include "sales/dokumenti/PravilaGotovinskogRacuna.h"
 #include "tax/PunjenjePDV.h"
 #include "tax/TfrmZajednickiIspis_ObrazacPDV_v202601.h"
 #include "tax/stari/Modul.h"
 #include "tax/stari/TfrmIspisObrazacPDVStari.h"
+#include "testsupport/PredlozakRadneKnjige.h"
 #include "testsupport/RazdobljeKnjizenja.h"
 #include "testsupport/ShemaXML.h"
 
@@ -129,6 +131,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QXmlStreamReader>
 #include <map>
 #include <memory>
@@ -657,6 +660,58 @@ TEST_F(GodinaNoveInstalacijeZakljucak, TheYearsBooksCloseIntoStatementsEqualToTh
     EXPECT_EQ(gfi->Edit("edtBrojZaposlenihKrajemRazdobljaTekuceGodine")->text().toStdString(), "2");
     EXPECT_EQ(gfi->Edit("edtBrojZaposlenihTemeljemSatiRadaTekuceGodine")->text().toStdString(), "2");
     EXPECT_EQ(gfi->Edit("edtOIB")->text(), "55310123453");
+
+    // The print with "Upis u XLS" fills a copy of the official workbook (.xls): the year's amounts
+    // in their positions' cells, the sums left to the workbook's formulas, which LibreOffice works
+    // out on the save. The template holds the sums the year's amounts go through: 010 = 011..019,
+    // 002 = 003 + 010 + 020 + 031 + 036, 046 = 047..052, 037 = 038 + 046 + 053 + 063, 065 = 001 +
+    // 002 + 037 + 064; 084 = 085 - 086, 067 = 084, 107 = 108..120, 123 = 067 + 107. Hand-worked:
+    // 065 = (4.750 + 13.333,33) + (28.630 + 5.800 + 1.150) = 53.663,33; 123 = 6.420 + (29.000 +
+    // 6.570 + 11.673,33) = 53.663,33.
+    {
+        QTemporaryDir mapa;
+        QDir(mapa.path()).mkdir("izvor");
+        const QString xlsx = mapa.filePath("izvor/ObrazacGFI-POD303.xlsx");
+        testsupport::napraviPredlozak(
+            xlsx, {{"RefStr", {{"A27", "OIB:"}}, {"C27"}, {}},
+                   {"Bilanca",
+                    {{"A8", "Naziv pozicije"}, {"I8", "Prethodna godina"}, {"J8", "Tekuća godina"}},
+                    {"J21", "J22", "J57", "J59", "J71", "J94", "J124", "J126", "J127"},
+                    {{"J18", "=SUM(J19:J27)"},
+                     {"J10", "=J11+J18+J28+J39+J44"},
+                     {"J54", "=SUM(J55:J60)"},
+                     {"J45", "=J46+J54+J61+J71"},
+                     {"J73", "=J9+J10+J45+J72"},
+                     {"J93", "=J94-J95"},
+                     {"J76", "=J93"},
+                     {"J116", "=SUM(J117:J129)"},
+                     {"J132", "=J76+J116"}}},
+                   {"RDG", {{"A7", "Naziv pozicije"}}, {"J10"}, {}},
+                   {"Dodatni", {{"A8", "Naziv pozicije"}}, {"J26"}, {}},
+                   {"Naslovna", {{"A1", "GODIŠNJI FINANCIJSKI IZVJEŠTAJ"}}, {}, {}}});
+        const QString predlozak = testsupport::pretvoriRadnuKnjigu(xlsx, "xls", mapa.path());
+        ASSERT_EQ(predlozak, mapa.filePath("ObrazacGFI-POD303.xls"));
+        gfi->cbUpisUXLSdatoteku->click();
+        gfi->Edit("edtNazivDatoteke")->setText(predlozak);
+        seam.clear();
+        seam.answer(QMessageBox::Ok, "AOP 264");
+        seam.answer(QMessageBox::Ok, "Podaci su spremljeni na mjestu: ");
+        gfi->btnPrikazi->click();
+        EXPECT_EQ(seam.pendingAnswers(), 0);
+        const QString kopija = mapa.filePath("ObrazacGFI-POD303_ispunjeni.xls");
+        EXPECT_TRUE(
+            seam.lastText().startsWith("Podaci su spremljeni na mjestu: " + QDir::toNativeSeparators(kopija)))
+            << seam.lastText().toStdString();
+        auto knjiga = excel::Workbook::open(kopija);
+        for (const auto& [celija, iznos] :
+             std::vector<std::pair<const char*, const char*>>{{"J21", "4750"},
+                                                              {"J22", "13333,33"},
+                                                              {"J71", "1150"},
+                                                              {"J73", "53663,33"},
+                                                              {"J132", "53663,33"}})
+            EXPECT_EQ(knjiga->cellText("Bilanca", celija).value_or("?").toStdString(), iznos) << celija;
+        EXPECT_EQ(knjiga->cellText("RefStr", "C27").value_or("?"), "55310123453");
+    }
 
     // Form DI of 2026: each asset with its values and the balance-sheet position of its account.
     {

@@ -2,9 +2,11 @@
 saves the workbook in its own format.
 
 Called with one argument: a JSON file {"soffice": path, "file": path, "profile": folder,
-"sheet": name, "cells": [[address, text], ...]}; the profile folder is LibreOffice's own for
-this run. Exit codes: 0 written, 3 LibreOffice or its Python bridge
-is missing, 4 the workbook has no such worksheet, 5 any other failure (the reason on stderr)."""
+"sheet": name, "cells": [[address, text], ...]}, or, for cells of several worksheets,
+"values": [[sheet, address, text, number or null], ...] (a number is set as a
+number, the formulas are worked out anew before the save); the profile folder is LibreOffice's own for this run. Exit codes: 0 written, 3 LibreOffice or its Python bridge
+is missing, 4 the workbook has no such worksheet (its name on stderr), 5 any other failure (the
+reason on stderr)."""
 
 import json
 import os
@@ -66,13 +68,32 @@ def upisi(zadatak):
             raise RuntimeError("Datoteka nije radna knjiga.")
         try:
             listovi = dokument.Sheets
-            ime = next((n for n in listovi.ElementNames
-                        if n.lower() == zadatak["sheet"].lower()), None)
-            if ime is None:
-                return 4
-            list_ = listovi.getByName(ime)
-            for adresa, tekst in zadatak["cells"]:
-                list_.getCellRangeByName(adresa).setString(tekst)
+
+            def list_po_imenu(trazeno):
+                ime = next((n for n in listovi.ElementNames
+                            if n.lower() == trazeno.lower()), None)
+                if ime is None:
+                    sys.stderr.write(trazeno)
+                    return None
+                return listovi.getByName(ime)
+
+            if "values" in zadatak:
+                for list_ime, adresa, tekst, broj in zadatak["values"]:
+                    list_ = list_po_imenu(list_ime)
+                    if list_ is None:
+                        return 4
+                    celija = list_.getCellRangeByName(adresa)
+                    if broj is None:
+                        celija.setString(tekst)
+                    else:
+                        celija.setValue(broj)
+                dokument.calculateAll()
+            else:
+                list_ = list_po_imenu(zadatak["sheet"])
+                if list_ is None:
+                    return 4
+                for adresa, tekst in zadatak["cells"]:
+                    list_.getCellRangeByName(adresa).setString(tekst)
             dokument.store()
         finally:
             dokument.close(True)

@@ -163,4 +163,97 @@ TEST_F(PopunaPredloska, TheChosenFileDecidesWhatIsFilledOrWhyNothingIs) {
     EXPECT_EQ(knjiga->cellText("Bilanca", "J9").value_or("?"), "500");
 }
 
+// The official template as an Excel 97-2003 workbook (.xls): the same shape, saved as .xls by the
+// spreadsheet program. Filled, its copy stays .xls, holds the values and the sums' formulas with
+// their results worked out: I11 = 1.000 + 250 = 1.250, J11 = 1.234,56 - 15,56 = 1.219.
+class PopunaXlsPredloska : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(mapa.isValid());
+        ASSERT_FALSE(QStandardPaths::findExecutable("soffice").isEmpty())
+            << "LibreOffice (libreoffice-calc-nogui) is missing";
+        QDir(mapa.path()).mkdir("izvor");
+        const QString xlsx = mapa.filePath("izvor/ObrazacGFI-POD303.xlsx");
+        testsupport::napraviPredlozak(xlsx, oblikObrasca());
+        ASSERT_EQ(testsupport::pretvoriRadnuKnjigu(xlsx, "xls", mapa.path()), predlozak());
+    }
+    QString predlozak() const { return mapa.filePath("ObrazacGFI-POD303.xls"); }
+    QString kopija() const { return mapa.filePath("ObrazacGFI-POD303_ispunjeni.xls"); }
+    QByteArray bajtovi(const QString& p) const {
+        QFile f(p);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+    QTemporaryDir mapa;
+};
+
+TEST_F(PopunaXlsPredloska, TheCopyStaysXlsWithTheValuesAndTheSumsWorkedOut) {
+    const QByteArray prazan = bajtovi(predlozak());
+    const std::vector<excel::TemplateCell> celije = {
+        {"RefStr", "C27", "01234567890", false}, {"RefStr", "C29", "Udruga \"Šišmiš & Žaba\" <Ilok>", false},
+        {"Bilanca", "H9", "7", false},           {"bilanca", "I9", "1000", true},
+        {"Bilanca", "I10", "250", true},         {"Bilanca", "J9", "1234,56", true},
+        {"Bilanca", "j10", "-15.56", true}};
+    const excel::FillOutcome ishod = excel::fillTemplateCopy(predlozak(), celije, "Naslovna");
+    ASSERT_TRUE(ishod.written) << ishod.message.toStdString();
+    EXPECT_EQ(ishod.file, kopija());
+    EXPECT_EQ(ishod.message, "Podaci su spremljeni na mjestu: " + QDir::toNativeSeparators(kopija()));
+    EXPECT_EQ(bajtovi(predlozak()), prazan);
+    EXPECT_TRUE(bajtovi(kopija()).startsWith("\xD0\xCF\x11\xE0"));
+
+    auto knjiga = excel::Workbook::open(kopija());
+    EXPECT_EQ(knjiga->sheetNames(), (QStringList{"RefStr", "Bilanca", "Naslovna"}));
+    const std::tuple<const char*, const char*, const char*> procitano[] = {
+        {"RefStr", "C27", "01234567890"}, {"RefStr", "C29", "Udruga \"Šišmiš & Žaba\" <Ilok>"},
+        {"RefStr", "A27", "OIB:"},        {"Bilanca", "H9", "7"},
+        {"Bilanca", "I9", "1000"},        {"Bilanca", "I11", "1250"},
+        {"Bilanca", "J11", "1219"},       {"Bilanca", "J8", "Tekuća godina"}};
+    for (const auto& [list, celija, vrijednost] : procitano)
+        EXPECT_EQ(knjiga->cellText(list, celija).value_or("?"), QString::fromUtf8(vrijednost)) << celija;
+
+    // Seen as .xlsx, the copy still holds the sums' formulas and the template's styles.
+    QTemporaryDir izlaz;
+    QDir(izlaz.path()).mkdir("predlozak");
+    const QString ispunjena = testsupport::pretvoriRadnuKnjigu(kopija(), "xlsx", izlaz.path());
+    const QString prazna = testsupport::pretvoriRadnuKnjigu(predlozak(), "xlsx", izlaz.filePath("predlozak"));
+    ASSERT_FALSE(ispunjena.isEmpty());
+    ASSERT_FALSE(prazna.isEmpty());
+    const QString bilanca = dioRadneKnjige(ispunjena, "xl/worksheets/sheet2.xml");
+    const QString predBilanca = dioRadneKnjige(prazna, "xl/worksheets/sheet2.xml");
+    EXPECT_TRUE(celijaXml(bilanca, "J11").contains("SUM(J9:J10)</f>")) << bilanca.toStdString();
+    EXPECT_TRUE(celijaXml(bilanca, "I11").contains("SUM(I9:I10)</f>"));
+    EXPECT_TRUE(celijaXml(bilanca, "J9").contains("<v>1234.56</v>"))
+        << celijaXml(bilanca, "J9").toStdString();
+    // The amounts written keep the style of the input cells (H10 is one left empty), the sums
+    // theirs, as in the template.
+    for (const QString* xml : {&bilanca, &predBilanca}) {
+        const QString polje = atributCelije(*xml, "H10", "s");
+        EXPECT_FALSE(polje.isEmpty());
+        for (const char* c : {"I9", "J9", "I10", "J10"})
+            EXPECT_EQ(atributCelije(*xml, c, "s"), polje) << c;
+        EXPECT_EQ(atributCelije(*xml, "I11", "s"), atributCelije(*xml, "J11", "s"));
+        EXPECT_NE(atributCelije(*xml, "J11", "s"), polje);
+        EXPECT_NE(atributCelije(*xml, "J8", "s"), polje);
+    }
+}
+
+// A refusal writes nothing: no copy for a template not there, the copy left as the blank template
+// for a sheet the workbook lacks.
+TEST_F(PopunaXlsPredloska, ARefusalWritesNothing) {
+    const std::vector<excel::TemplateCell> jedna = {{"Bilanca", "J9", "500", true}};
+    EXPECT_EQ(excel::fillTemplateCopy(mapa.filePath("Drugi.xls"), jedna).message,
+              "\r\n- Nije pronađena XLS datoteka.");
+    EXPECT_FALSE(QFile::exists(mapa.filePath("Drugi_ispunjeni.xls")));
+    EXPECT_EQ(excel::fillTemplateCopy(mapa.filePath("nema/Obrazac.xls"), jedna).message,
+              "\r\n- Nije pronađena putanja: " + QDir::toNativeSeparators(mapa.filePath("nema")));
+
+    const QByteArray prazan = bajtovi(predlozak());
+    const excel::FillOutcome bezLista =
+        excel::fillTemplateCopy(predlozak(), {{"Bilanca", "J9", "500", true}, {"PRRAS", "J9", "1", true}});
+    EXPECT_FALSE(bezLista.written);
+    EXPECT_EQ(bezLista.message,
+              "Upis podataka u XLS datoteku nije uspio:\r\nRadna knjiga nema list \"PRRAS\".");
+    EXPECT_EQ(bajtovi(predlozak()), prazan);
+    EXPECT_EQ(bajtovi(kopija()), prazan);
+}
+
 } // namespace
