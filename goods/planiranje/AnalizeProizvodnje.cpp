@@ -691,7 +691,7 @@ const std::array<const char*, 18> kStupciKEUB = {"ProizvodnjaKruhBijeliKolicina"
                                                  "PotrosnjaBrasnoKukuruznoKolicina",
                                                  "PotrosnjaGotovaSmjesaKolicina",
                                                  "PotrosnjaKoncentratiKolicina"};
-// The specification's norm columns, one per consumption code.
+// The bill of materials' norm columns, one per consumption code.
 const std::array<const char*, 7> kNormeKEUB = {
     "SastavniceKolicinaBrasnoBijelo", "SastavniceKolicinaBrasnoPolubijelo", "SastavniceKolicinaBrasnoCrno",
     "SastavniceKolicinaBrasnoRazeno", "SastavniceKolicinaBrasnoKukuruzno",  "SastavniceKolicinaGotovaSmjesa",
