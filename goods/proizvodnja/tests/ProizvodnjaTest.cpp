@@ -890,6 +890,10 @@ TEST_F(Proizvodnja, ADatabaseOfTheEarlierInitialDataGetsItsProductionKindsWhereT
     // As the earlier initial data left them: the kinds in one class "Proizvodnja", the processing order
     // of no side; an order kind the user had put into a class of its own stays there.
     ado::TADOConnection& vlasnik = testsupport::vlasnikVeze(db());
+    // Such a database has none of today's kinds of these names (the fixture brings the shipped ones
+    // back for the next test); with both, the window could open on either.
+    vlasnik.Execute(QString::fromUtf8("DELETE FROM FakturiranjeDokumenti WHERE Naziv IN ('Nalog za obradu', "
+                                      "'Primka radni nalog proizvodnje', 'Narudžbenica proizvodnji')"));
     const auto id = [&](const QString& sql) {
         return "{" + vlasnik.ExecuteScalar(sql + " RETURNING ID").toString().toUpper() + "}";
     };
