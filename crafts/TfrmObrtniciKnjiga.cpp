@@ -205,6 +205,8 @@ void TfrmObrtniciKnjiga::izgradiUnos() {
             QStringLiteral("SELECT d.ID::text, d.Naziv::text FROM ObrtniciDokumentiKnjizenja d JOIN "
                            "TipoviDokumenataKnjizenja t ON t.ID = d.TipDokumentaKnjizenjaID WHERE t.Naziv = "
                            "'Potražni' ORDER BY d.Naziv"));
+        // Another document numbers a new row by its own vouchers of the day.
+        connect(cmbDokument, &QComboBox::currentIndexChanged, this, [this] { dtpDatumKnjizenjaExit(); });
     }
     edtBroj = edit(zaglavlje, "edtBroj", QStringLiteral("Broj:"));
     edtBroj->setFocusPolicy(Qt::ClickFocus);
@@ -923,8 +925,10 @@ void TfrmObrtniciKnjiga::dtpDatumKnjizenjaExit() {
     if (!unos_ || !d.isValid())
         return;
     if (primitak()) {
-        if (urediID_.isEmpty())
-            edtBroj->setText(QString::number(pravila_->BrojPrimitka(kljucOdabranog(cmbDokument), d)));
+        // Without a document there is no voucher to number yet.
+        const QString dokument = kljucOdabranog(cmbDokument);
+        if (urediID_.isEmpty() && !dokument.isEmpty())
+            edtBroj->setText(QString::number(pravila_->BrojPrimitka(dokument, d)));
         return;
     }
     const bool gotovinski = opis_.vrsta == VrstaRetka::Gotovinski;

@@ -1091,6 +1091,22 @@ TEST_F(KnjigeObrtnika, ANewRowOfReceiptsAndExpensesTakesTheNumberOfTheDayTyped) 
              "izvod' AND z.RadnaOrganizacijaID = " +
              ro()),
         "1 2026-03-16 1:250.00,2:50.00; 2 2026-03-20 1:100.00");
+    // A new row of 20 March is the bank statement's voucher 2; put on another document it is that
+    // document's first voucher.
+    f->Dodaj();
+    upisi(f->edtDatumKnjizenja, QStringLiteral("20.03.2026"));
+    emit f->edtDatumKnjizenja->editingFinished();
+    EXPECT_EQ(f->edtBroj->text(), QStringLiteral("2"));
+    int drugi = -1;
+    for (int i = 0; i < f->cmbDokument->count() && drugi < 0; ++i)
+        if (f->cmbDokument->itemText(i) != QStringLiteral("Bankovni izvod") &&
+            !f->cmbDokument->itemData(i).toString().isEmpty())
+            drugi = i;
+    ASSERT_GE(drugi, 0);
+    f->cmbDokument->setCurrentIndex(drugi);
+    EXPECT_EQ(f->edtBroj->text(), QStringLiteral("1"));
+    f->cmbDokument->setCurrentIndex(f->cmbDokument->findText(QStringLiteral("Bankovni izvod")));
+    EXPECT_EQ(f->edtBroj->text(), QStringLiteral("2"));
 }
 
 // A row changed to another day goes to the voucher of that day: a voucher shared with another row
