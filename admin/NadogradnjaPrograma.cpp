@@ -20,6 +20,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonObject>
+#include <QMap>
 #include <QProcess>
 #include <QSaveFile>
 #include <QScopeGuard>
@@ -158,6 +159,60 @@ bool NadogradnjaPrograma::potpisIzdavaca(const QByteArray& sadrzaj, const QByteA
     EVP_MD_CTX_free(ctx);
     EVP_PKEY_free(kljuc);
     return ispravan;
+}
+
+std::optional<NadogradnjaPrograma::OpisIzdavaca>
+NadogradnjaPrograma::potpisaniOpis(const QByteArray& opis, const QByteArray& potpis) {
+    if (!potpisIzdavaca(opis, potpis))
+        return std::nullopt;
+    QMap<QString, QString> polja;
+    for (const QByteArray& redak : opis.split('\n')) {
+        const QString r = QString::fromUtf8(redak).trimmed();
+        if (r.isEmpty())
+            continue;
+        const qsizetype dvotocka = r.indexOf(':');
+        const QString kljuc = r.left(dvotocka).trimmed();
+        // A line twice is no manifest: which of the two was signed for is not known.
+        if (dvotocka <= 0 || polja.contains(kljuc))
+            return std::nullopt;
+        polja.insert(kljuc, r.mid(dvotocka + 1).trimmed());
+    }
+    OpisIzdavaca o{polja.value("Naziv"), polja.value("Verzija"), polja.value("SHA-256").toLower().toLatin1()};
+    if (polja.size() != 3 || o.naziv.isEmpty() || o.verzija.isEmpty() || o.sazetak.size() != 64)
+        return std::nullopt;
+    return o;
+}
+
+QString NadogradnjaPrograma::neslaganjeOpisa(const OpisIzdavaca& opis, const QString& naziv,
+                                             const QString& verzija, const QByteArray& sazetak) {
+    if (opis.naziv != naziv)
+        return "Potpisani opis izdavača je opis datoteke " + opis.naziv + ", a ne " + naziv + ".";
+    if (opis.verzija != verzija)
+        return "Potpisani opis izdavača je opis verzije " + opis.verzija + ", a datoteka " + naziv +
+               " preuzima se kao verzija " + verzija + ".";
+    if (opis.sazetak != sazetak.toLower())
+        return "SHA-256 datoteke " + naziv + " ne slaže se s potpisanim opisom izdavača.";
+    return {};
+}
+
+QString NadogradnjaPrograma::provjeriOpis(const QString& ime, const QString& verzija,
+                                          const QByteArray& sazetak, bool& nepotpisan) const {
+    nepotpisan = true;
+    const auto preuzmi = [this](const QString& datoteka) {
+        funkcije::HttpZahtjev z;
+        z.url = mjesta_.preuzimanja + datoteka;
+        z.najveciOdgovor = 64 * 1024;
+        const funkcije::HttpOdgovor o = funkcije::PosaljiHttp(z);
+        // A manifest or a signature that cannot be had is none.
+        return o.odgovoreno && o.kod < 400 ? o.tijelo : QByteArray();
+    };
+    const QByteArray opis = preuzmi(ime + ".manifest");
+    const std::optional<OpisIzdavaca> o =
+        opis.isEmpty() ? std::nullopt : potpisaniOpis(opis, preuzmi(ime + ".manifest.sig"));
+    if (!o)
+        return {};
+    nepotpisan = false;
+    return neslaganjeOpisa(*o, ime, verzija, sazetak);
 }
 
 std::function<bool()>& NadogradnjaPrograma::internet() {
@@ -318,9 +373,13 @@ QString NadogradnjaPrograma::preuzmiProvjereno(const QString& ime, const QString
     if (!mjesta_.preuzimanja.startsWith("https://", Qt::CaseInsensitive))
         return QStringLiteral(
             "Lokacija preuzimanja nije postavljena kao HTTPS adresa ([Update] Preuzimanja).");
+    QString greska;
+    // Whatever is downloaded belongs to the version the location publishes.
+    const QString verzija = objavljenaVerzija(&greska);
+    if (verzija.isEmpty())
+        return "Objavljena verzija programa nije dostupna.\r\n" + greska;
     QByteArray sadrzaj;
     QByteArray sazetak;
-    QByteArray potpis;
     try {
         funkcije::HttpZahtjev zahtjev;
         zahtjev.url = mjesta_.preuzimanja + ime;
@@ -339,14 +398,6 @@ QString NadogradnjaPrograma::preuzmiProvjereno(const QString& ime, const QString
                       .tijelo.trimmed()
                       .left(64)
                       .toLower();
-        if (sazetak.size() == 64 &&
-            QCryptographicHash::hash(sadrzaj, QCryptographicHash::Sha256).toHex() == sazetak) {
-            funkcije::HttpZahtjev z;
-            z.url = mjesta_.preuzimanja + ime + ".sig";
-            // A signature that cannot be had is none.
-            if (const funkcije::HttpOdgovor o = funkcije::PosaljiHttp(z); o.odgovoreno && o.kod < 400)
-                potpis = o.tijelo;
-        }
     } catch (const std::exception& e) {
         return QString::fromUtf8(e.what());
     }
@@ -354,11 +405,17 @@ QString NadogradnjaPrograma::preuzmiProvjereno(const QString& ime, const QString
         QCryptographicHash::hash(sadrzaj, QCryptographicHash::Sha256).toHex() != sazetak)
         return QStringLiteral("Preuzeti paket nije ispravan (SHA-256 se ne slaže s objavljenim).\r\n"
                               "Paket je odbačen i ništa nije promijenjeno.");
-    // The digest comes from the same place as the package: only the publisher's signature,
-    // checked with the key built into the program, tells that the package is his.
-    if (!potpisIzdavaca(sadrzaj, potpis))
+    // The digest comes from the same place as the package: only the publisher's signed manifest,
+    // checked with the key built into the program, tells that the package is his, of this name
+    // and of the version published.
+    bool nepotpisan = true;
+    const QString neslaganje = provjeriOpis(ime, verzija, sazetak, nepotpisan);
+    if (nepotpisan)
         return QStringLiteral("Preuzeti paket nije potpisan ključem izdavača programa.\r\n"
                               "Paket je odbačen i ništa nije promijenjeno.");
+    if (!neslaganje.isEmpty())
+        return "Preuzeti paket nije objavljeni paket izdavača.\r\n" + neslaganje +
+               "\r\nPaket je odbačen i ništa nije promijenjeno.";
     QDir().mkpath(QFileInfo(cilj).absolutePath());
     QSaveFile f(cilj);
     if (!f.open(QIODevice::WriteOnly) || f.write(sadrzaj) != sadrzaj.size() || !f.commit())
@@ -368,7 +425,8 @@ QString NadogradnjaPrograma::preuzmiProvjereno(const QString& ime, const QString
 
 QString NadogradnjaPrograma::preuzmiPaket() {
     const QString r = preuzmiProvjereno("ZadnjiWelmo.zip", paket());
-    if (r.isEmpty() || r.startsWith("Lokacija") || r.startsWith("Preuzeti paket"))
+    if (r.isEmpty() || r.startsWith("Lokacija") || r.startsWith("Preuzeti paket") ||
+        r.startsWith("Objavljena"))
         return r;
     return "Preuzimanje nije uspjelo.\r\n" + r;
 }
@@ -383,7 +441,8 @@ bool NadogradnjaPrograma::podrskaZastarjela() const {
 
 QString NadogradnjaPrograma::PreuzmiSaFTPServeraTeamViewer() {
     const QString r = preuzmiProvjereno("ZadnjiTeamViewerQS.zip", mapaPodrske() + "ZadnjiTeamViewerQS.zip");
-    if (r.isEmpty() || r.startsWith("Lokacija") || r.startsWith("Preuzeti paket"))
+    if (r.isEmpty() || r.startsWith("Lokacija") || r.startsWith("Preuzeti paket") ||
+        r.startsWith("Objavljena"))
         return r;
     return "Preuzimanje TV nije uspjelo.\r\n" + r;
 }
@@ -551,10 +610,15 @@ QString NadogradnjaPrograma::provjeriObjavljeniSazetak(const QString& datoteka, 
                          .toLower();
         if (!sazetakJe(datoteka, objavljeni))
             return nijeObjavljena(datoteka);
-        const QByteArray potpis = funkcije::PreuzmiIliBaci(mjesta_.preuzimanja + "Welmo.exe.sig").tijelo;
-        QFile f(datoteka);
-        if (!f.open(QIODevice::ReadOnly) || !potpisIzdavaca(f.readAll(), potpis))
+        // The file is put in place as the version it carries: the manifest must name that one.
+        bool nepotpisan = true;
+        const QString neslaganje = provjeriOpis(QStringLiteral("Welmo.exe"), shell::VerzijaDatoteke(datoteka),
+                                                objavljeni, nepotpisan);
+        if (nepotpisan)
             return nijePotpisana(datoteka);
+        if (!neslaganje.isEmpty())
+            return "Datoteka " + datoteka + " nije objavljena datoteka izdavača.\r\n" + neslaganje +
+                   "\r\nProgram nije zamijenjen.";
     } catch (const std::exception& e) {
         return "Nije moguće provjeriti datoteku " + datoteka + ":\r\n" + QString::fromUtf8(e.what());
     }

@@ -2,14 +2,16 @@
 
 // The program update: the package "ZadnjiWelmo.zip" is taken only from the configured download
 // location over HTTPS (the program's HTTP client checks the server's certificate) and only when
-// its SHA-256 equals the digest the same location publishes ("ZadnjiWelmo.zip.sha256"); a package
+// its SHA-256 equals the digest the same location publishes ("ZadnjiWelmo.zip.sha256") and the
+// publisher's signed manifest names it, the published version and that digest; a package
 // that fails is deleted before anything is unpacked. Its upgrade scripts then run on every
 // database of the installation (each in one transaction), the new program file is unpacked into
 // the update folder and put in place of the running one by a rename, which the file system does
 // at once, and the new version is recorded in PostavkeOpce.VerzijaWelmoa. The update folder is
 // shared by the workstations and whoever may write it could leave any file there: a program
 // file is put in place only when its SHA-256 equals the digest the download location publishes
-// for the program of the published version ("Welmo.exe.sha256"), on the quick path as on the full.
+// for the program of the published version ("Welmo.exe.sha256") and the publisher's signed
+// manifest names the version the file carries, on the quick path as on the full.
 
 #include "platform/ado/TADOConnection.h"
 
@@ -17,6 +19,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <optional>
 
 namespace admin {
 
@@ -91,11 +94,26 @@ public:
     static std::function<bool()>& internet();
     // The publisher's public key (Ed25519, PEM) that every downloaded package and program file
     // must be signed with before it is saved or run: the key built into the program unless
-    // replaced. Each file X is published with X.sig beside it, the base64 of the signature of
-    // its bytes.
+    // replaced.
     static QByteArray& javniKljucIzdavaca();
-    // Whether the signature (base64, as X.sig holds it) is the publisher's of the bytes.
+    // Whether the signature (base64, as a ".sig" file holds it) is the publisher's of the bytes.
     static bool potpisIzdavaca(const QByteArray& sadrzaj, const QByteArray& potpis);
+    // Each downloaded file X is described by the publisher's manifest "X.manifest", three lines
+    // "Naziv: X", "Verzija: V" and "SHA-256: H" (64 hex digits), signed beside it
+    // ("X.manifest.sig"). A signature over the file's bytes alone would let a signed older file
+    // be passed off under another name or as a newer version: a file is taken only when the
+    // manifest's signature is the publisher's and it names that file, the version the file is
+    // taken as and the file's SHA-256.
+    struct OpisIzdavaca {
+        QString naziv;
+        QString verzija;
+        QByteArray sazetak; // lower-case hex
+    };
+    // The manifest's lines when its signature is the publisher's and it has the three; else none.
+    static std::optional<OpisIzdavaca> potpisaniOpis(const QByteArray& opis, const QByteArray& potpis);
+    // Empty when the manifest names the file, the version and the bytes' SHA-256; else the reason.
+    static QString neslaganjeOpisa(const OpisIzdavaca& opis, const QString& naziv, const QString& verzija,
+                                   const QByteArray& sazetak);
 
     // Makes the archive, package and update folders; empty on success, else the whole message
     // ("Obustavljena je nadogradnja programa!" with the folder that failed).
@@ -158,8 +176,14 @@ private:
             napredak(pozicija, poruka, redak2);
     }
     // Fetches `ime` from the download location and, when its SHA-256 equals the published one
-    // (`ime` + ".sha256"), writes it to `cilj`; empty on success, else the reason.
+    // (`ime` + ".sha256") and the publisher's signed manifest names it, the published version
+    // and that SHA-256, writes it to `cilj`; empty on success, else the reason.
     QString preuzmiProvjereno(const QString& ime, const QString& cilj);
+    // The publisher's manifest of `ime` checked against the file's version and SHA-256: empty
+    // when it holds; `nepotpisan` tells a manifest missing or not signed by the publisher from
+    // one that names something else (the reason given back).
+    QString provjeriOpis(const QString& ime, const QString& verzija, const QByteArray& sazetak,
+                         bool& nepotpisan) const;
     // The swap's steps; `kod` is the failure report to post ("" for none).
     QString zamijeni(QString& kod);
     // Empty when the file's SHA-256 is the one published for the program (given back in

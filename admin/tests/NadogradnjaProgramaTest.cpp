@@ -21,6 +21,7 @@
 #include <QJsonObject>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMap>
 #include <QProcess>
 #include <QPushButton>
 #include <QScopeGuard>
@@ -69,7 +70,7 @@ public:
     ~Potpisnik() { EVP_PKEY_free(k_); }
     Potpisnik(const Potpisnik&) = delete;
     Potpisnik& operator=(const Potpisnik&) = delete;
-    // The base64 of the signature of the bytes, as X.sig holds it.
+    // The base64 of the signature of the bytes, as a ".sig" file holds it.
     QByteArray potpisi(const QByteArray& sadrzaj) const {
         QByteArray p(64, '\0');
         size_t n = 64;
@@ -90,6 +91,15 @@ private:
 const Potpisnik& izdavac() {
     static const Potpisnik p;
     return p;
+}
+
+// The publisher's manifest of a file, in his words.
+QByteArray opisIzdavaca(const QString& naziv, const QByteArray& verzija, const QByteArray& sazetak) {
+    return "Naziv: " + naziv.toUtf8() + "\nVerzija: " + verzija + "\nSHA-256: " + sazetak + "\n";
+}
+
+QByteArray sha256(const QByteArray& sadrzaj) {
+    return QCryptographicHash::hash(sadrzaj, QCryptographicHash::Sha256).toHex();
 }
 
 void pisi(const QString& put, const QByteArray& sadrzaj) {
@@ -130,18 +140,28 @@ protected:
                   [this](const FakeHttpsServer::Request&) { return reply(paket); });
         server.on("GET", "/preuzimanja/ZadnjiWelmo.zip.sha256",
                   [this](const FakeHttpsServer::Request&) { return reply(sazetak + "  ZadnjiWelmo.zip\n"); });
-        // Every published file X has its signature X.sig beside it, of the file as it was made.
+        // Every published file X has the publisher's manifest X.manifest beside it (its name, the
+        // version published and its SHA-256, as the publisher writes it of the file he made) and
+        // the manifest's signature X.manifest.sig.
         ugradjeniKljuc = NadogradnjaPrograma::javniKljucIzdavaca();
         NadogradnjaPrograma::javniKljucIzdavaca() = izdavac().javni;
         server.on("GET", "/preuzimanja/*", [this](const FakeHttpsServer::Request& r) {
             const QString ime = r.path.mid(QStringLiteral("/preuzimanja/").size());
-            const QString datoteka = ime.chopped(4);
-            if (!ime.endsWith(".sig") || bezPotpisa.contains(datoteka))
+            const QString datoteka = ime.left(ime.indexOf(".manifest"));
+            const bool potpis = ime == datoteka + ".manifest.sig";
+            if ((!potpis && ime != datoteka + ".manifest") || (potpis && bezPotpisa.contains(datoteka)))
                 return reply("nema", 404);
             const QByteArray sadrzaj =
                 datoteka == "ZadnjiWelmo.zip" ? paket : procitaj(izrada.filePath(datoteka));
+            const QByteArray izdan = opisIzdavaca(datoteka, "24.12.01.0002", sha256(sadrzaj));
+            const QByteArray objavljen =
+                objavljeniOpisi.contains(datoteka) ? objavljeniOpisi[datoteka] : izdan;
+            if (!potpis)
+                return reply(objavljen);
             const auto drugi = potpisnici.find(datoteka);
-            return reply((drugi != potpisnici.end() ? *drugi->second : izdavac()).potpisi(sadrzaj));
+            return reply(
+                (drugi != potpisnici.end() ? *drugi->second : izdavac())
+                    .potpisi(potpisaniOpisi.contains(datoteka) ? potpisaniOpisi[datoteka] : objavljen));
         });
         conn().Execute(
             "UPDATE PostavkeOpce SET VerzijaBaze = '24.11.30.1499', VerzijaWelmoa = '24.11.30.1499'");
@@ -208,6 +228,9 @@ protected:
     // Files published without a signature, or signed with another key than the publisher's.
     QStringList bezPotpisa;
     std::map<QString, const Potpisnik*> potpisnici;
+    // A file's manifest as published in place of the publisher's, and as signed when the
+    // signature is of other bytes than those published.
+    QMap<QString, QByteArray> objavljeniOpisi, potpisaniOpisi;
 };
 
 } // namespace
@@ -334,6 +357,96 @@ TEST_F(NadogradnjaProgramaT, APackageOrProgramNotSignedByThePublisherIsRefused) 
     // The key built into the program is the publisher's, not the one the tests sign with.
     EXPECT_TRUE(ugradjeniKljuc.startsWith("-----BEGIN PUBLIC KEY-----"));
     EXPECT_NE(ugradjeniKljuc, izdavac().javni);
+}
+
+// A signature over the bytes alone would let a signed older file pass under another name or as
+// a newer version: the publisher's signed manifest must name the file, the version published
+// (the program file: the version it carries) and the file's SHA-256, and a manifest changed
+// after signing, or one naming a version twice, is no manifest of his.
+TEST_F(NadogradnjaProgramaT, APackageIsTakenOnlyAsTheFileVersionAndDigestItsSignedManifestNames) {
+    napraviPaket(kUspjesnaSkripta);
+    const QByteArray p = sha256(paket);
+    const QString odbacen = "\r\nPaket je odbačen i ništa nije promijenjeno.";
+    const struct {
+        const char* opis;
+        QByteArray objavljen; // the manifest published, signed by the publisher
+        QByteArray potpisan;  // what the signature is of, when other than the manifest
+        QString poruka;
+    } slucajevi[] = {
+        {"an older release's manifest",
+         opisIzdavaca("ZadnjiWelmo.zip", "24.11.15.0001", p),
+         {},
+         "Preuzeti paket nije objavljeni paket izdavača.\r\nPotpisani opis izdavača je opis verzije "
+         "24.11.15.0001, a datoteka ZadnjiWelmo.zip preuzima se kao verzija 24.12.01.0002." +
+             odbacen},
+        {"another file's manifest",
+         opisIzdavaca("ZadnjiTeamViewerQS.zip", "24.12.01.0002", p),
+         {},
+         "Preuzeti paket nije objavljeni paket izdavača.\r\nPotpisani opis izdavača je opis datoteke "
+         "ZadnjiTeamViewerQS.zip, a ne ZadnjiWelmo.zip." +
+             odbacen},
+        {"another package's digest",
+         opisIzdavaca("ZadnjiWelmo.zip", "24.12.01.0002", sha256("drugi paket")),
+         {},
+         "Preuzeti paket nije objavljeni paket izdavača.\r\nSHA-256 datoteke ZadnjiWelmo.zip ne slaže se s "
+         "potpisanim opisom izdavača." +
+             odbacen},
+        {"changed after signing", opisIzdavaca("ZadnjiWelmo.zip", "24.12.01.0002", p),
+         opisIzdavaca("ZadnjiWelmo.zip", "24.11.15.0001", p),
+         "Preuzeti paket nije potpisan ključem izdavača programa." + odbacen},
+        {"a version twice",
+         "Naziv: ZadnjiWelmo.zip\nVerzija: 24.11.15.0001\nVerzija: 24.12.01.0002\nSHA-256: " + p + "\n",
+         {},
+         "Preuzeti paket nije potpisan ključem izdavača programa." + odbacen},
+    };
+    for (const auto& s : slucajevi) {
+        SCOPED_TRACE(s.opis);
+        objavljeniOpisi = {{"ZadnjiWelmo.zip", s.objavljen}};
+        potpisaniOpisi.clear();
+        if (!s.potpisan.isEmpty())
+            potpisaniOpisi["ZadnjiWelmo.zip"] = s.potpisan;
+        QString poruka;
+        EXPECT_FALSE(NadogradnjaPrograma(mjesta, conn()).pokreni(poruka));
+        EXPECT_EQ(poruka, s.poruka);
+        nistaPromijenjeno();
+        EXPECT_FALSE(QFile::exists(program.filePath("ScriptLift_N2.SQL")));
+    }
+    // The program file carries 24.12.01.0002; the publisher's manifest of another build names
+    // 24.12.02.0001: it is not put in place.
+    objavljeniOpisi = {{"Welmo.exe", opisIzdavaca("Welmo.exe", "24.12.02.0001",
+                                                  sha256(procitaj(izrada.filePath("Welmo.exe"))))}};
+    potpisaniOpisi.clear();
+    QString poruka;
+    EXPECT_FALSE(NadogradnjaPrograma(mjesta, conn()).pokreni(poruka));
+    EXPECT_TRUE(
+        poruka.endsWith(" nije objavljena datoteka izdavača.\r\nPotpisani opis izdavača je opis verzije "
+                        "24.12.02.0001, a datoteka Welmo.exe preuzima se kao verzija 24.12.01.0002.\r\n"
+                        "Program nije zamijenjen."))
+        << poruka.toStdString();
+    EXPECT_EQ(procitaj(program.filePath("welmo")), "stari program");
+    EXPECT_EQ(verzija("VerzijaWelmoa"), "24.11.30.1499");
+    // The remote-support tool's package under the program package's manifest is not unpacked.
+    pisi(izrada.filePath("KWTeamViewerQS.exe"), "alat podrske");
+    ASSERT_TRUE(shell::KomprimirajDatoteke(izrada.filePath("KWTeamViewerQS.exe"),
+                                           izrada.filePath("ZadnjiTeamViewerQS.zip"), false));
+    const QByteArray alat = procitaj(izrada.filePath("ZadnjiTeamViewerQS.zip"));
+    server.on("GET", "/preuzimanja/ZadnjiTeamViewerQS.zip",
+              [&alat](const FakeHttpsServer::Request&) { return reply(alat); });
+    server.on("GET", "/preuzimanja/ZadnjiTeamViewerQS.zip.sha256",
+              [&alat](const FakeHttpsServer::Request&) { return reply(sha256(alat)); });
+    objavljeniOpisi = {
+        {"ZadnjiTeamViewerQS.zip", opisIzdavaca("ZadnjiWelmo.zip", "24.12.01.0002", sha256(alat))}};
+    NadogradnjaPrograma podrska(mjesta, conn());
+    podrska.ugasiProces = [](const QString&) { return false; };
+    EXPECT_EQ(podrska.pokreniPodrsku(),
+              "Preuzeti paket nije objavljeni paket izdavača.\r\nPotpisani opis izdavača "
+              "je opis datoteke ZadnjiWelmo.zip, a ne ZadnjiTeamViewerQS.zip." +
+                  odbacen);
+    EXPECT_FALSE(QFile::exists(program.filePath("TeamViewer/KWTeamViewerQS.exe")));
+    // The publisher's own manifest takes the same file.
+    objavljeniOpisi.clear();
+    EXPECT_EQ(podrska.pokreniPodrsku(), QString());
+    EXPECT_EQ(procitaj(program.filePath("TeamViewer/KWTeamViewerQS.exe")), "alat podrske");
 }
 
 TEST_F(NadogradnjaProgramaT, ScriptFailingHalfWayLeavesDatabaseAndProgramAsBefore) {
