@@ -180,8 +180,12 @@ protected:
         q.FieldByName("Datum").SetAsDateTime(QDateTime(QDate(2026, 4, 15), QTime(0, 0)));
         forma->dbnPC->Button(framework::nbPost)->click();
     }
+    // The orders are read with the module's access: as the payment clerk reads them.
+    static QString tekstSluzbenika(const QString& sql) {
+        return korisnik->conn.ExecuteScalar(sql).toString();
+    }
     QString brojNaloga() {
-        return tekst("SELECT COUNT(*) FROM Nalozi WHERE RadnaOrganizacijaID = " + lit(ro));
+        return tekstSluzbenika("SELECT COUNT(*) FROM Nalozi WHERE RadnaOrganizacijaID = " + lit(ro));
     }
 
     QString partnerUnosa; // the recipient of typed orders (empty: the fixture's)
@@ -240,9 +244,10 @@ TEST_F(Nalozi, OrdersWithABrokenAccountModelOrReferenceAreRefused) {
     unesi({"10", "HR66 2340 0091 1106 5127 2", "HR01", "1234-2026", "SUPP", "Račun"});
     EXPECT_EQ(forma->qMain->State(), ado::dsBrowse) << seam.lastText().toStdString();
     EXPECT_EQ(
-        tekst("SELECT concat_ws('|', Valuta, RONaziv1, ROAdresa, ROPosta, PoslovniPartnerPlatiteljZiro) FROM "
-              "Nalozi WHERE RadnaOrganizacijaID = " +
-              lit(ro)),
+        tekstSluzbenika(
+            "SELECT concat_ws('|', Valuta, RONaziv1, ROAdresa, ROPosta, PoslovniPartnerPlatiteljZiro) FROM "
+            "Nalozi WHERE RadnaOrganizacijaID = " +
+            lit(ro)),
         "EUR|Test Platitelj d.o.o.|Ilica, 5|10000, Zagreb|HR1210010051863000160");
     testsupport::connOwner().Execute("DELETE FROM Nalozi WHERE RadnaOrganizacijaID = " + lit(ro));
 }
@@ -271,7 +276,8 @@ TEST_F(Nalozi, HUB3ASlipsCarryEachOrderInTheirPdf417Code) {
     ASSERT_FALSE(forma->zadnjiPDF.isEmpty()) << seam.lastText().toStdString();
     ASSERT_TRUE(QFile::exists(forma->zadnjiPDF));
     EXPECT_EQ(prozori.size(), 1u);
-    EXPECT_EQ(tekst("SELECT COUNT(*) FROM Nalozi WHERE Ispisano = 1 AND RadnaOrganizacijaID = " + lit(ro)),
+    EXPECT_EQ(tekstSluzbenika("SELECT COUNT(*) FROM Nalozi WHERE Ispisano = 1 AND RadnaOrganizacijaID = " +
+                              lit(ro)),
               "4");
 
     // Each slip's code, read from the rendered PDF (three slips to a page, 371/96 inch apart).
@@ -419,7 +425,8 @@ TEST_F(Nalozi, PrintOptionsThatOnlyHUB3AHasAreRefusedTogether) {
     EXPECT_FALSE(forma->chkPDF->isChecked());
     EXPECT_FALSE(forma->chkBarkod->isChecked());
     EXPECT_TRUE(prozori.empty());
-    EXPECT_EQ(tekst("SELECT COUNT(*) FROM Nalozi WHERE Ispisano = 1 AND RadnaOrganizacijaID = " + lit(ro)),
+    EXPECT_EQ(tekstSluzbenika("SELECT COUNT(*) FROM Nalozi WHERE Ispisano = 1 AND RadnaOrganizacijaID = " +
+                              lit(ro)),
               "0");
     testsupport::connOwner().Execute("DELETE FROM Nalozi WHERE RadnaOrganizacijaID = " + lit(ro));
 }
@@ -482,9 +489,10 @@ TEST_F(Nalozi, APrintOrAPaymentMarkWithoutItsRightIsRefused) {
         c.gumb->click();
         EXPECT_EQ(seam.lastText(), "Niste ovlašteni.") << c.sto;
         EXPECT_EQ(
-            tekst(QString("SELECT COUNT(*) FROM Nalozi WHERE COALESCE(%1, 0) = 1 AND RadnaOrganizacijaID = ")
-                      .arg(c.stupac) +
-                  lit(ro)),
+            tekstSluzbenika(
+                QString("SELECT COUNT(*) FROM Nalozi WHERE COALESCE(%1, 0) = 1 AND RadnaOrganizacijaID = ")
+                    .arg(c.stupac) +
+                lit(ro)),
             "0")
             << c.sto;
     }
@@ -510,9 +518,9 @@ TEST_F(Nalozi, TheAuditColumnsOfAnOrderAreTheSessionsLogin) {
     ASSERT_EQ(q.State(), ado::dsBrowse) << seam.lastText().toStdString();
     const QString gdje = " WHERE Opis = 'Potpis' AND RadnaOrganizacijaID = " + lit(ro);
     const QString uvjet = " FROM Nalozi" + gdje;
-    EXPECT_EQ(tekst("SELECT concat_ws('|', InsertUser, UpdateUser)" + uvjet),
+    EXPECT_EQ(tekstSluzbenika("SELECT concat_ws('|', InsertUser, UpdateUser)" + uvjet),
               korisnik->ime + "|" + korisnik->ime);
-    const QString umetnuto = tekst("SELECT InsertTime" + uvjet);
+    const QString umetnuto = tekstSluzbenika("SELECT InsertTime" + uvjet);
     ASSERT_FALSE(umetnuto.isEmpty());
 
     const struct {
@@ -524,9 +532,42 @@ TEST_F(Nalozi, TheAuditColumnsOfAnOrderAreTheSessionsLogin) {
     };
     for (const auto& c : slucajevi) {
         korisnik->conn.Execute(QStringLiteral("UPDATE Nalozi SET ") + c.skup + gdje);
-        EXPECT_EQ(tekst("SELECT concat_ws('|', InsertUser, UpdateUser)" + uvjet),
+        EXPECT_EQ(tekstSluzbenika("SELECT concat_ws('|', InsertUser, UpdateUser)" + uvjet),
                   korisnik->ime + "|" + korisnik->ime)
             << c.sto;
-        EXPECT_EQ(tekst("SELECT InsertTime" + uvjet), umetnuto) << c.sto;
+        EXPECT_EQ(tekstSluzbenika("SELECT InsertTime" + uvjet), umetnuto) << c.sto;
     }
+}
+
+// The orders name the payees, their accounts and what each is paid: a login without the access of
+// a module that keeps them (a program user made without rights, the suite's sales clerk) reads
+// none of them over his own connection; the access of payroll reads them. A clerk whose access
+// the administrator took away keeps his change right, yet neither a change that reads the amount
+// nor one that reads nothing reaches an order, nor does his delete.
+TEST_F(Nalozi, AnOrderIsReadOnlyWithTheAccessOfAModuleThatKeepsIt) {
+    unesi({"5000", "HR6623400091110651272", "HR00", "", "SUPP", "Plaća"});
+    ASSERT_EQ(forma->qMain->State(), ado::dsBrowse) << seam.lastText().toStdString();
+    const QString nalog = "SELECT concat_ws('|', count(*), sum(Iznos)::numeric(19,2), max(PPZiroRacun)) FROM "
+                          "Nalozi WHERE RadnaOrganizacijaID = " +
+                          lit(ro);
+    const QString izdano = "1|5000.00|HR6623400091110651272";
+    EXPECT_EQ(tekstSluzbenika(nalog), izdano);
+    const QString ime = "bez_prava_naloga_" + QString::number(QCoreApplication::applicationPid());
+    testsupport::kreirajKorisnikaPrograma(ime, "Tajna-86");
+    auto bezPrava = testsupport::vezaNovogKorisnika(ime, "Tajna-86");
+    EXPECT_EQ(bezPrava->ExecuteScalar(nalog).toString(), "0");
+    EXPECT_EQ(testsupport::connMain().ExecuteScalar(nalog).toString(), "0");
+    testsupport::dajPravoModulaKorisniku(ime, QStringLiteral("Plaće"), QStringLiteral("Pristup"));
+    EXPECT_EQ(bezPrava->ExecuteScalar(nalog).toString(), izdano);
+
+    testsupport::connOwner().Execute(
+        QString("SELECT PostaviPravoModulaKorisnika(%1, 'Nalozi za plaćanje', 'Pristup', false)")
+            .arg(korisnik->uid));
+    EXPECT_EQ(tekstSluzbenika(nalog), "0");
+    for (const char* sql : {"UPDATE Nalozi SET Iznos = Iznos * 10",
+                            "UPDATE Nalozi SET PPZiroRacun = 'HR1210010051863000160'", "DELETE FROM Nalozi"})
+        EXPECT_EQ(korisnik->conn.ExecuteScalar(QString::fromLatin1(sql) + " RETURNING 1").toString(),
+                  QString())
+            << sql;
+    EXPECT_EQ(bezPrava->ExecuteScalar(nalog).toString(), izdano);
 }

@@ -45,12 +45,16 @@ protected:
     }
     static QString ura(const QString& s, const QString& c) { return stupac("FinancijskoURA", s, c); }
 
-    // The shipped module of payment orders given to the bookkeeper in the users' administration,
-    // and a supplier added in the partner register with its main account; the supplier's ID.
+    // The shipped module of payment orders given to the bookkeeper in the users' administration
+    // and to the suite's user, on whose connection the windows enter and read the order (the
+    // orders are read with the module's access), and a supplier added in the partner register
+    // with its main account; the supplier's ID.
     static QString dobavljacNaloga(const QString& naziv) {
-        for (const char* pravo : {"Pristup", "Pregled", "Dodavanje", "Izmjena"})
+        for (const char* pravo : {"Pristup", "Pregled", "Dodavanje", "Izmjena"}) {
             testsupport::dajPravoModulaKorisniku(imeKnjigovodje(), QString::fromUtf8("Nalozi za plaćanje"),
                                                  QString::fromLatin1(pravo));
+            testsupport::dajPravoModula(QString::fromUtf8("Nalozi za plaćanje"), QString::fromLatin1(pravo));
+        }
         ledger::nalozi::registriraj(framework::FormRegistry::instance());
         framework::dokumentServisi().PodatakRadneOrganizacije = [](const QString& k) {
             return k == "ID" ? podaci().ro : QString();
