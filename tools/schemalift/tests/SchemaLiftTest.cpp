@@ -973,6 +973,48 @@ TEST_F(SchemaLiftTest, TheServicePageFillsTheEmptyAuditColumns) {
     EXPECT_EQ(dialogs.pendingAnswers(), 0);
 }
 
+// The administrator who owns the target put a trigger on a table the service page fills, which
+// leaves any role it was set to and notes what it then may. The cluster's superuser logs in and
+// fills the empty audit columns: the trigger runs as the owner, never with the superuser's
+// rights, and the columns are filled.
+TEST_F(SchemaLiftTest, TheOwnersPlantedTriggerDoesNotRunAsTheSuperuser) {
+    const QString ref = baza("ref", kReferentna);
+    const QString cilj = baza("podmetnuto", R"(
+CREATE TABLE Prva (ID int PRIMARY KEY, UpdateTime timestamp);
+INSERT INTO Prva VALUES (1, NULL);
+CREATE TABLE TragNapada (Uloga text, Superkorisnik boolean);
+CREATE FUNCTION ZabiljeziUlogu() RETURNS trigger LANGUAGE plpgsql AS $$
+BEGIN
+    RESET ROLE;
+    INSERT INTO public.TragNapada SELECT current_user, rolsuper FROM pg_catalog.pg_roles
+        WHERE rolname = current_user;
+    RETURN NEW;
+END $$;
+CREATE TRIGGER Trag BEFORE UPDATE ON Prva FOR EACH ROW EXECUTE FUNCTION ZabiljeziUlogu();)");
+    // The window asks for a password; the superuser's socket login needs none.
+    ado::ConnectionParams su = testsupport::superuserParams();
+    su.Password = "-";
+    for (auto [s, b] : {std::pair{&w.stara, cilj}, std::pair{&w.nova, ref}}) {
+        s->server->setEditText(su.Server + "," + QString::number(su.Port));
+        s->login->setText(su.User);
+        s->pass->setText(su.Password);
+        w.cmbBazaEnter(*s);
+        s->baza->setCurrentText(b);
+        w.cmbBazaChange(*s);
+    }
+    w.dtpServisAzurirajUpdateTime->setText("05.03.2012");
+    dialogs.answer(QMessageBox::Ok, "Ažuriranje UpdateTime kolona je obavljeno.");
+    w.findChild<QPushButton*>("btnServisAzurirajUpdateTime")->click();
+    EXPECT_EQ(dialogs.pendingAnswers(), 0) << dialogs.lastText().toStdString();
+    auto c = veza(cilj);
+    EXPECT_EQ(c->ExecuteScalar("SELECT to_char(UpdateTime, 'DD.MM.YYYY') FROM Prva").toString(),
+              "05.03.2012");
+    const alati::Redovi trag = alati::Procitaj(*c, "SELECT Uloga, Superkorisnik::text FROM TragNapada");
+    ASSERT_EQ(trag.redovi.size(), 1);
+    EXPECT_NE(trag.redovi[0][0], su.User);
+    EXPECT_EQ(trag.redovi[0][1], "false");
+}
+
 // The routine check of two databases whose routines agree says so in both lists.
 TEST_F(SchemaLiftTest, TheRoutineCheckSaysWhenNothingDiffers) {
     const QString ref = baza("ref", kReferentna);
