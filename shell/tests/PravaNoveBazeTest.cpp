@@ -175,3 +175,53 @@ TEST(PravaNoveBaze, TheUsageLogIsAppendedToOnly) {
                     "WHERE EmailPrimatelja = 'kupac@primjer.hr'"),
               kLogin + "|kupac@primjer.hr");
 }
+
+// What a login without rights reads on a new database: none of the stored credentials (their
+// columns) nor the units' signing keys, and the tables of people's data (employees and their
+// families, pay, travel orders, other income, guests' identity, payment orders, office cases)
+// only through row policies that show him nothing: no such table without them, none with a
+// policy that lets every reader see every row.
+TEST(PravaNoveBaze, ALoginWithoutRightsReadsNoSecretAndNoPersonsRow) {
+    prijavaBezPrava();
+    const QString uloga = "'" + kLogin + "'";
+    EXPECT_EQ(
+        popis("SELECT string_agg(Tablica || '.' || Stupac, ', ' ORDER BY Tablica, Stupac) FROM TajniStupci "
+              "WHERE to_regclass(Tablica) IS NOT NULL AND has_column_privilege(" +
+              uloga + ", Tablica, Stupac, 'SELECT')"),
+        QString());
+    // The credentials of the mail server, the fiscal certificate, the web and payment services.
+    EXPECT_GE(popis("SELECT count(*) FROM TajniStupci").toInt(), 12);
+    EXPECT_EQ(popis("SELECT has_table_privilege(" + uloga + ", 'fiskalnikljucevi', 'SELECT')::text"),
+              "false");
+    const char* const osobni[] = {"kadrovskadjelatnici",
+                                  "kadrovskadjelatniciclanoviobitelji",
+                                  "kadrovskadjelatniciprebivalista",
+                                  "kadrovskadjelatnicizaposlenja",
+                                  "placazaglavlja",
+                                  "placastavke",
+                                  "placaobracunparametri",
+                                  "placadjelatnikporez",
+                                  "placadjelatnikobustave",
+                                  "placakrediti",
+                                  "putninalozizaglavlja",
+                                  "putninalozistavkednevnice",
+                                  "putninalozistavkepredujmovi",
+                                  "drugidohociskupinedjelatnikastavke",
+                                  "recepcijaosobnipodacigostiju",
+                                  "nalozi",
+                                  "uredskopredmetizaglavlja"};
+    QStringList imena;
+    for (const char* t : osobni)
+        imena << "'" + QString::fromLatin1(t) + "'";
+    EXPECT_EQ(popis("SELECT string_agg(c.relname, ', ' ORDER BY c.relname) FROM pg_class c "
+                    "WHERE c.relnamespace = 'public'::regnamespace AND c.relname IN (" +
+                    imena.join(", ") +
+                    ") AND (NOT c.relrowsecurity OR EXISTS (SELECT 1 FROM pg_policies p WHERE p.schemaname = "
+                    "'public' AND p.tablename = c.relname AND p.permissive = 'PERMISSIVE' AND p.cmd IN "
+                    "('SELECT', 'ALL') AND p.qual = 'true'))"),
+              QString());
+    EXPECT_EQ(
+        popis("SELECT count(*) FROM pg_class WHERE relnamespace = 'public'::regnamespace AND relname IN (" +
+              imena.join(", ") + ")"),
+        QString::number(std::size(osobni)));
+}
