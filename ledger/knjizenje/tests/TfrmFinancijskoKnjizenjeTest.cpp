@@ -17,6 +17,7 @@
 #include "framework/TfrmProgress.h"
 #include "framework/TfrmTrazenje.h"
 #include "funkcije/KnjizenjeUFinancijsko.h"
+#include "ledger/TfrmFinancijskoPostavke.h"
 #include "ledger/knjizenje/DijalogDatumaTemeljnice.h"
 #include "ledger/knjizenje/IspisTemeljnice.h"
 #include "ledger/knjizenje/Modul.h"
@@ -41,6 +42,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QDateEdit>
 #include <QDialog>
 #include <QElapsedTimer>
 #include <QKeyEvent>
@@ -563,6 +565,52 @@ TEST_F(Knjizenje, IncomingInvoicePaidByTheBankMatchedAndReopenedOnThePartnerCard
 
 // The VAT book is opened by its registered name only; an unregistered one fails loudly with
 // its name instead of passing for a book that was shown.
+// The journal open while the bookkeeper works elsewhere: back in it, it shows what the database
+// holds now. A copy of its voucher made on his other workstation is listed with the voucher's
+// 300,00, the voucher shown staying current; after the settings window moved both periods to last
+// year, the list is last year's (empty) and a new voucher, today lying after the posting period,
+// is dated on the period's last day, as the journal dates a voucher outside its period.
+TEST_F(Knjizenje, BackInTheJournalItShowsThePeriodsAndVouchersChangedMeanwhile) {
+    admin::AdministracijaKorisnika(testsupport::connOwner()).PostaviPravo(uid, "Postavke", true);
+    otvori("TEM", "Test temeljnica");
+    const QString a = temeljnicaNajma();
+    form->btnZaglavljaClick();
+    ASSERT_EQ(form->qZaglavlja->RecordCount(), 1);
+
+    ado::ConnectionParams p = testsupport::suiteParams();
+    p.User = ime;
+    p.Password = "Lozinka.1";
+    ado::TADOConnection drugo;
+    drugo.Open(p);
+    const QString b = ledger::knjizenje::NaredbeTemeljnice{drugo, ime}.Kopiraj(a, QDate::currentDate());
+    ASSERT_FALSE(b.isEmpty());
+
+    ledger::TfrmFinancijskoPostavke postavke(nullptr, *korisnik, ledger::Financijsko());
+    postavke.show();
+    QApplication::setActiveWindow(&postavke);
+    QApplication::setActiveWindow(form);
+    ASSERT_EQ(form->qZaglavlja->RecordCount(), 2);
+    EXPECT_EQ(QUuid(z("ID").AsString()), QUuid(a));
+    ASSERT_TRUE(form->qZaglavlja->Locate("ID", b, {}));
+    EXPECT_EQ(z("Dugovni").AsCurrency().toSqlString(), "300.0000");
+
+    QApplication::setActiveWindow(&postavke);
+    const int lani = QDate::currentDate().year() - 1;
+    for (const char* polje : {"PrikazOdDatuma", "KnjizenjeOdDatuma"})
+        postavke.findChild<QDateEdit*>(polje)->setDate(QDate(lani, 1, 1));
+    for (const char* polje : {"PrikazDoDatuma", "KnjizenjeDoDatuma"})
+        postavke.findChild<QDateEdit*>(polje)->setDate(QDate(lani, 12, 31));
+    Guard([&] { postavke.btnPotvrdiClick(); });
+    EXPECT_EQ(postavke.result(), QDialog::Accepted) << seam.lastText().toStdString();
+    QApplication::setActiveWindow(form);
+    EXPECT_EQ(form->qZaglavlja->RecordCount(), 0);
+    key(Qt::Key_Plus);
+    ASSERT_EQ(form->qZaglavlja->State(), ado::dsInsert);
+    EXPECT_EQ(z("Datum").AsDate(), QDate(lani, 12, 31));
+    EXPECT_EQ(z("Broj").AsInteger(), 1);
+    Guard([&] { form->qZaglavlja->Cancel(); });
+}
+
 TEST_F(Knjizenje, AnUnregisteredBookFailsWithItsName) {
     otvori("URA", "Test ulazni računi");
     novaTemeljnica();
