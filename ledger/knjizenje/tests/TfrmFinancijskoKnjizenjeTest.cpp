@@ -611,6 +611,47 @@ TEST_F(Knjizenje, BackInTheJournalItShowsThePeriodsAndVouchersChangedMeanwhile) 
     Guard([&] { form->qZaglavlja->Cancel(); });
 }
 
+// The partner of an item is a lookup column: the start of his name typed into the partner's cell
+// chooses him (as F8's list does), on an analytic account; a synthetic account takes no partner,
+// and what is typed there chooses nobody.
+TEST_F(Knjizenje, ThePartnerOfAnItemIsChosenByTypingTheStartOfHisName) {
+    otvori("URA", "Test ulazni računi");
+    novaTemeljnica();
+    const auto utipkaj = [&](const QString& tekst) {
+        form->grdStavke->setFocus();
+        form->grdStavke->SetSelectedIndex(stupacStavki("PoslovniPartner"));
+        for (const QChar ch : tekst) {
+            const int kod = Qt::Key_A + (ch.toUpper().unicode() - 'A');
+            const Qt::KeyboardModifiers m = ch.isUpper() ? Qt::ShiftModifier : Qt::NoModifier;
+            QKeyEvent dolje(QEvent::KeyPress, kod, m, QString(ch));
+            QApplication::sendEvent(form->grdStavke, &dolje);
+            QKeyEvent gore(QEvent::KeyRelease, kod, m, QString(ch));
+            QApplication::sendEvent(form->grdStavke, &gore);
+        }
+    };
+    const struct {
+        const char* slucaj;
+        QString konto, tekst, partner;
+    } slucajevi[] = {
+        {"analytic, the second partner", dobavljaci, "Dru", drugiPartner},
+        {"analytic, the first partner", dobavljaci, "Dob", partner},
+        {"synthetic", trosak, "Dru", QString()},
+    };
+    for (const auto& c : slucajevi) {
+        SCOPED_TRACE(c.slucaj);
+        if (form->qStavke->State() != ado::dsInsert)
+            key(Qt::Key_Plus);
+        ASSERT_EQ(form->qStavke->State(), ado::dsInsert) << seam.lastText().toStdString();
+        set(s("KontoID"), c.konto);
+        utipkaj(c.tekst);
+        EXPECT_EQ(QUuid(s("PoslovniPartnerID").AsString()), QUuid(c.partner));
+        EXPECT_EQ(s("PoslovniPartner").AsString(),
+                  c.partner.isEmpty() ? QString()
+                                      : (c.partner == partner ? "Dobavljač d.o.o." : "Drugi d.o.o."));
+        Guard([&] { form->qStavke->Cancel(); });
+    }
+}
+
 TEST_F(Knjizenje, AnUnregisteredBookFailsWithItsName) {
     otvori("URA", "Test ulazni računi");
     novaTemeljnica();
