@@ -692,6 +692,9 @@ void TfrmObrtniciKnjiga::Izmijeni() {
     edtDatumDokumenta->setText(v("DatumDokumenta").toDate().toString(kDatum));
     edtDatumValute->setText(v("DatumValute").toDate().toString(kDatum));
     edtBroj->setText(v("Broj").toString());
+    urediDatum_ = v("Datum").toDate();
+    urediDokument_ = Kljuc(v("DokumentKnjizenjaID").toString());
+    urediBroj_ = v("Broj").toString();
     edtOpis->setText(v("Opis").toString());
     if (edtRbrKnjige)
         edtRbrKnjige->setText(v(opis_.vrsta == VrstaRetka::Ulazni || opis_.vrsta == VrstaRetka::Gotovinski
@@ -925,9 +928,15 @@ void TfrmObrtniciKnjiga::dtpDatumKnjizenjaExit() {
     if (!unos_ || !d.isValid())
         return;
     if (primitak()) {
-        // Without a document there is no voucher to number yet.
+        // Without a document there is no voucher to number yet. A new row, and a row moved to
+        // another day or document, takes the number of that document's voucher of the day (of the
+        // month, when it numbers by month); a row back on its own day and document, its own.
         const QString dokument = kljucOdabranog(cmbDokument);
-        if (urediID_.isEmpty() && !dokument.isEmpty())
+        if (dokument.isEmpty())
+            return;
+        if (!urediID_.isEmpty() && d == urediDatum_ && Kljuc(dokument) == urediDokument_)
+            edtBroj->setText(urediBroj_);
+        else
             edtBroj->setText(QString::number(pravila_->BrojPrimitka(dokument, d)));
         return;
     }

@@ -137,6 +137,9 @@ private:
     std::vector<PoreznaKnjiga> knjige_;
     std::vector<RedakKnjige> retci_;
     QString urediID_;
+    // The edited row's day, document and number as saved: left on them it keeps its number.
+    QDate urediDatum_;
+    QString urediDokument_, urediBroj_;
     bool unos_ = false;
     QFormLayout* iznosi_ = nullptr; // the amounts of the entry panel with their captions
     std::map<const QLineEdit*, rtl::Currency> zadnji_;

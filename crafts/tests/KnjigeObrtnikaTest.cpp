@@ -1157,6 +1157,56 @@ TEST_F(KnjigeObrtnika, ARowOfReceiptsAndExpensesChangedToAnotherDayMovesItsVouch
     EXPECT_EQ(vauceri(), "17.03 2/1 100.00, 18.03 1/1 250.00 | 2");
 }
 
+// An edited row is numbered as a new one when its day is left: moved to another day it takes that
+// day's voucher, or the document's next number of the year when the day has none; back on its own
+// day it keeps its own. Hand-worked: 16.3. is voucher 1, 20.3. voucher 2; the 20th's row moved to the
+// 16th is voucher 1 (its second item, voucher 2 gone with its last item); moved on to the 25th, a day
+// without a voucher, it is 2 (the year's highest, 1, plus one).
+TEST_F(KnjigeObrtnika, AnEditedRowOfReceiptsAndExpensesMovedToAnotherDayTakesThatDaysNumber) {
+    novaKnjiga("TfrmObrtniciMPKnjigePI", "T KPI obrt 12", "Bankovni izvod", "1000");
+    auto* f = otvori<TfrmObrtniciKnjiga>("TfrmObrtniciKnjigaPrimitakaIIzdataka", "T KPI obrt 12");
+    ASSERT_TRUE(f);
+    const auto dan = [&](const char* datum) {
+        upisi(f->edtDatumKnjizenja, QString::fromLatin1(datum));
+        emit f->edtDatumKnjizenja->editingFinished();
+    };
+    for (const char* datum : {"16.03.2026", "20.03.2026"}) {
+        f->Dodaj();
+        dan(datum);
+        f->cmbKonto->setCurrentIndex(f->cmbKonto->findData(crafts::Kljuc(okonto("7510"))));
+        upisi(f->edtIznosi.at("PrimitakGotovina"), QStringLiteral("100,00"));
+        ASSERT_TRUE(f->Potvrdi()) << seam.lastText().toStdString();
+    }
+    const auto vauceri = [&] {
+        return upit("SELECT string_agg(z.Broj || ' ' || to_char(z.Datum, 'DD.MM') || ' ' || (SELECT "
+                    "string_agg(s.RedniBroj::text, ',' ORDER BY s.RedniBroj) FROM ObrtniciStavke s WHERE "
+                    "s.ZaglavljeID = z.ID), '; ' ORDER BY z.Broj) FROM ObrtniciZaglavlja z WHERE "
+                    "z.RadnaOrganizacijaID = " +
+                    ro());
+    };
+    ASSERT_EQ(vauceri(), "1 16.03 1; 2 20.03 1");
+    ASSERT_EQ(f->grdMain->rowCount(), 2);
+    f->grdMain->selectRow(1);
+    f->Izmijeni();
+    EXPECT_EQ(f->edtBroj->text(), QStringLiteral("2"));
+    dan("16.03.2026");
+    EXPECT_EQ(f->edtBroj->text(), QStringLiteral("1"));
+    dan("20.03.2026");
+    EXPECT_EQ(f->edtBroj->text(), QStringLiteral("2"));
+    dan("16.03.2026");
+    ASSERT_TRUE(f->Potvrdi()) << seam.lastText().toStdString();
+    EXPECT_EQ(vauceri(), "1 16.03 1,2");
+
+    ASSERT_EQ(f->grdMain->rowCount(), 2);
+    f->grdMain->selectRow(1);
+    f->Izmijeni();
+    EXPECT_EQ(f->edtBroj->text(), QStringLiteral("1"));
+    dan("25.03.2026");
+    EXPECT_EQ(f->edtBroj->text(), QStringLiteral("2"));
+    ASSERT_TRUE(f->Potvrdi()) << seam.lastText().toStdString();
+    EXPECT_EQ(vauceri(), "1 16.03 1; 2 25.03 1");
+}
+
 // The paid share of an invoice in a row of receipts and expenses, by its account's KPI description.
 TEST(PrimitakIzRacuna, ThePaidShareOfTheInvoiceFillsTheRow) {
     using rtl::Currency;

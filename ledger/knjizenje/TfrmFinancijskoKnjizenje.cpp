@@ -515,6 +515,32 @@ void TfrmFinancijskoKnjizenje::FormShow() {
     PostaviPnlSaldo();
 }
 
+void TfrmFinancijskoKnjizenje::FormActivate() {
+    TfrmInheritZaglavljaStavkeGrid::FormActivate();
+    if (!qZaglavlja->Active() || ado::InEditModes(qZaglavlja->State()) ||
+        ado::InEditModes(qStavke->State()) || pcZaglavljaStavke->currentWidget() == tsZatvaranje)
+        return;
+    const PostavkeKnjizenja prije = Postavke;
+    Postavke = UcitajPostavke(*qZaglavlja->Connection());
+    const QString id = qZaglavlja->IsEmpty() ? QString() : qZaglavlja->FieldByName("ID").AsString();
+    if (Postavke.PrikazOdDatuma != prije.PrikazOdDatuma || Postavke.PrikazDoDatuma != prije.PrikazDoDatuma) {
+        qStavke->Close();
+        qZaglavlja->Close();
+        qZaglavlja->Open();
+        qStavke->Open();
+        if (id.isEmpty() || !qZaglavlja->Locate("ID", id, {}))
+            qZaglavlja->Last();
+    } else {
+        qZaglavlja->Requery();
+        if (!id.isEmpty())
+            qZaglavlja->Locate("ID", id, {});
+        if (qStavke->Active())
+            qStavke->Requery();
+    }
+    osvjeziSume();
+    PostaviPnlSaldo();
+}
+
 void TfrmFinancijskoKnjizenje::idiNaStranicu(QWidget* stranica) {
     const bool bilo = sam_;
     sam_ = true;

@@ -102,6 +102,11 @@ public:
     void btnFiltrirajClick();
 
     void FormShow() override;
+    // Back in the window: the user's periods as the settings now hold them, the voucher list (on
+    // a changed display period reopened on it) and the current voucher's items and sums as the
+    // database now holds them, on the same voucher; nothing while a voucher or an item is in
+    // entry or the matching page is open.
+    void FormActivate() override;
     void FormKeyUp(int& key, Qt::KeyboardModifiers shift) override;
     void btnZaglavljaClick() override;
     void cmbFilterChange() override;

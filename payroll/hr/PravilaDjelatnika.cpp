@@ -7,6 +7,8 @@
 #include "platform/ado/TADOConnection.h"
 #include "platform/rtl/SqlLiteral.h"
 
+#include <QStringList>
+
 namespace payroll::hr {
 
 namespace {
@@ -188,6 +190,13 @@ QString IdentifikatorObrascaID(ado::TADOConnection& conn, const QString& identif
         .ExecuteScalar("SELECT ID FROM PlacaIdentifikatoriObrazacId WHERE Identifikator = " +
                        rtl::QuotedStr(identifikator) + " ORDER BY ID LIMIT 1")
         .toString();
+}
+
+QString ProvjeriOznakuUmanjenjaMIO1(const QString& oznaka, bool praznoDopusteno) {
+    const QString o = oznaka.trimmed();
+    if ((o.isEmpty() && praznoDopusteno) || QStringList{"0", "1", "2", "3"}.contains(o))
+        return {};
+    return QStringLiteral("Oznaka načina umanjenja MIO1 osnovice mora biti 0, 1, 2 ili 3.");
 }
 
 } // namespace payroll::hr

@@ -64,6 +64,11 @@ QString ProvjeriClanaObitelji(const QString& oib, const QDate& datumRodjenja, co
 QString ProvjeriZaposlenje(ado::TADOConnection& conn, bool novi, const QString& id,
                            const QString& djelatnikID, const QDate& od, const QDate& do_);
 
+// The mark of how the first-pillar base is reduced, as the employee's contributions and the
+// payroll's review take it: the message that refuses it, empty for "0", "1", "2", "3" and, where
+// the calculation fills it from the amount, for none (prazno dopusteno).
+QString ProvjeriOznakuUmanjenjaMIO1(const QString& oznaka, bool praznoDopusteno);
+
 // The key of a row of PlacaVrsteDohotka or PlacaIdentifikatoriObrazacId by its name or code.
 QString VrstaDohotkaID(ado::TADOConnection& conn, const QString& naziv);
 QString IdentifikatorObrascaID(ado::TADOConnection& conn, const QString& identifikator);

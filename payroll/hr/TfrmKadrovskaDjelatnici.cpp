@@ -613,6 +613,13 @@ TfrmKadrovskaDjelatnici::TfrmKadrovskaDjelatnici(QWidget* owner, const QString& 
                 Odbij(QStringLiteral("Niste upisali datum."));
             if (d.FieldByName("GrupaDoprinosaID").IsNull())
                 Odbij(QStringLiteral("Niste upisali grupu doprinosa."));
+            // The pay's contributions carry the first-pillar reduction mark, checked as the
+            // payroll's review checks it.
+            if (d.FindField(QStringLiteral("OznakaNacinaUmanjenjaOsnoviceMIO1")))
+                if (const QString r = ProvjeriOznakuUmanjenjaMIO1(
+                        d.FieldByName("OznakaNacinaUmanjenjaOsnoviceMIO1").AsString(), true);
+                    !r.isEmpty())
+                    Odbij(r);
         };
     for (ado::TADOQuery* q : {qPoreziZaPlace, qPoreziZaDrugeDohotke})
         q->BeforePost = [](ado::TDataSet& d) {

@@ -1578,7 +1578,7 @@ void TfrmPlaceIspisPoTekRacunima::btnPrikaziClick() {
         int rb = 0;
         for (const StavkaIsplate& s : b.Stavke) {
             const QString ime = rbSortIme->isChecked() ? s.Ime + " " + s.Prezime : s.Prezime + ", " + s.Ime;
-            const QString sifra = s.ZasticeniAktivan ? QStringLiteral("120") : d.VrstaPrimanja;
+            const QString sifra = Isplata.SifraPrimanja(s, edtOznakaOsobnihPrimanja->text().trimmed());
             const rtl::Currency iznos = s.ZasticeniAktivan ? s.ZaIsplatu - s.ZasticeniIznos : s.ZaIsplatu;
             html << "<tr><td>" + QString::number(++rb) + ".</td><td>" + ime.toHtmlEscaped() + "</td><td>" +
                         s.Racun.toHtmlEscaped() + "</td><td>" +

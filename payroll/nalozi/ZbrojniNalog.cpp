@@ -1,6 +1,7 @@
 #include "payroll/nalozi/ZbrojniNalog.h"
 
 #include "framework/report/Cp1250.h"
+#include "funkcije/PlaceDatumi.h"
 #include "funkcije/SqlPomocne.h"
 #include "platform/ado/TADOConnection.h"
 #include "platform/ado/TADOQuery.h"
@@ -164,6 +165,12 @@ QStringList IsplataPoTekucimRacunima::Provjera(const PodaciZbrojnogNaloga& d) {
             "- ZN: Za vrstu naloga 5 (ustege) morate izabrati vrstu ustege\n          i upisati OIB "
             "stvarnog platitelja ustege (fizičke osobe).");
     return r;
+}
+
+QString IsplataPoTekucimRacunima::SifraPrimanja(const StavkaIsplate& s, const QString& pocetna) const {
+    if (s.ZasticeniAktivan)
+        return QStringLiteral("120");
+    return funkcije::DajOznakuVrsteOsobnogPrimanja(conn_, s.ZaglavljeID, pocetna).trimmed();
 }
 
 QStringList IsplataPoTekucimRacunima::ProvjeraSifara(const PodaciZbrojnogNaloga& d) const {

@@ -93,6 +93,11 @@ public:
     // kind of order kind 4 and the deduction kind of order kind 5, each "- ZN: ..." when not.
     QStringList ProvjeraSifara(const PodaciZbrojnogNaloga& d) const;
 
+    // The personal-receipt code of an item's printed reference: "120" for the regular part of a pay
+    // with an active protected account, otherwise the payroll row's own code by the codes of its
+    // items, the form's initial code standing for code 100 and for items of different codes.
+    QString SifraPrimanja(const StavkaIsplate& s, const QString& pocetna) const;
+
     // The records of one bank's file (without line ends) and the file's bytes.
     QStringList Zapisi(const BankaIsplate& b, const PodaciZbrojnogNaloga& d) const;
     static QByteArray Datoteka(const QStringList& zapisi);

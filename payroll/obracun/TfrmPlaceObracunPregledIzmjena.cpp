@@ -2,6 +2,7 @@
 
 #include "framework/Poruke.h"
 #include "funkcije/Upiti.h"
+#include "payroll/hr/PravilaDjelatnika.h"
 #include "payroll/obracun/Mreze.h"
 #include "payroll/obracun/ObracunPlace.h"
 #include "platform/ado/EDatabaseError.h"
@@ -168,9 +169,10 @@ void TfrmPlaceObracunPregledIzmjena::dbeIznosBrutoPlaceSvihPoslodavacaClick() {
 }
 
 bool TfrmPlaceObracunPregledIzmjena::OznakaUmanjenjaIspravna(const QString& oznaka) {
-    if (QStringList{"0", "1", "2", "3"}.contains(oznaka))
+    const QString poruka = payroll::hr::ProvjeriOznakuUmanjenjaMIO1(oznaka, false);
+    if (poruka.isEmpty())
         return true;
-    framework::ShowMessage(QStringLiteral("Oznaka načina umanjenja MIO1 osnovice mora biti 0, 1, 2 ili 3."));
+    framework::ShowMessage(poruka);
     dbeOznakaNacinaUmanjenjaOsnoviceMIO1->setFocus();
     return false;
 }

@@ -20,13 +20,16 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QItemSelectionModel>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QSignalBlocker>
+#include <QStyledItemDelegate>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -122,6 +125,44 @@ const std::vector<PoljeStavke>& PoljaStavke() {
     };
     return p;
 }
+
+// The mark of a line to refile: a click anywhere in its cell or Space turns it over, while the
+// mark can be changed (before the filter).
+class OznakaRetka : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    bool editorEvent(QEvent* e, QAbstractItemModel* model, const QStyleOptionViewItem& option,
+                     const QModelIndex& index) override {
+        const Qt::ItemFlags f = model->flags(index);
+        if (!(f & Qt::ItemIsUserCheckable) || !(f & Qt::ItemIsEnabled))
+            return QStyledItemDelegate::editorEvent(e, model, option, index);
+        switch (e->type()) {
+        case QEvent::MouseButtonPress:
+            // The press makes the line current; its release turns the mark.
+            return false;
+        case QEvent::MouseButtonDblClick:
+            return true;
+        case QEvent::MouseButtonRelease: {
+            const auto* m = static_cast<QMouseEvent*>(e);
+            if (m->button() != Qt::LeftButton || !option.rect.contains(m->position().toPoint()))
+                return false;
+            return Preokreni(model, index);
+        }
+        case QEvent::KeyPress: {
+            const int k = static_cast<QKeyEvent*>(e)->key();
+            return (k == Qt::Key_Space || k == Qt::Key_Select) && Preokreni(model, index);
+        }
+        default:
+            return false;
+        }
+    }
+
+    static bool Preokreni(QAbstractItemModel* model, const QModelIndex& index) {
+        const bool oznacen = index.data(Qt::CheckStateRole).toInt() == Qt::Checked;
+        return model->setData(index, oznacen ? Qt::Unchecked : Qt::Checked, Qt::CheckStateRole);
+    }
+};
 
 QString IznosUnosa(const Currency& c) {
     return QLocale(QLocale::Croatian).toString(c.toDouble(), 'f', 2).remove(QLatin1Char('.'));
@@ -266,6 +307,7 @@ TfrmPlaceIspisObrazacJOPPD_v201401::TfrmPlaceIspisObrazacJOPPD_v201401(QWidget* 
     grdIspravak->setColumnWidth(1, 40);
     grdIspravak->setColumnWidth(2, 150);
     grdIspravak->setColumnWidth(3, 150);
+    grdIspravak->setItemDelegateForColumn(0, new OznakaRetka(grdIspravak));
     gi->addWidget(grdIspravak);
     auto* gumbi = new QHBoxLayout;
     btnIspravakFiltriraj =
@@ -540,6 +582,27 @@ void TfrmPlaceIspisObrazacJOPPD_v201401::PopuniIspravak() {
     btnIspravakFiltriraj->setVisible(true);
     btnIspravakPopuniNulama->setVisible(false);
     btnPrikaziIspravak->setVisible(false);
+    // The first line is current and the grid has the focus: Space marks it, and does not press
+    // "&Prikaži" again, which would prepare the lines anew.
+    if (grdIspravak->rowCount() > 0)
+        grdIspravak->setCurrentCell(0, 0);
+    grdIspravak->setFocus();
+}
+
+bool TfrmPlaceIspisObrazacJOPPD_v201401::eventFilter(QObject* watched, QEvent* e) {
+    // Space on any column of a line turns its mark over, as on the mark itself.
+    if (watched == grdIspravak && e->type() == QEvent::KeyPress) {
+        const int k = static_cast<QKeyEvent*>(e)->key();
+        const int r = grdIspravak->currentRow();
+        if ((k == Qt::Key_Space || k == Qt::Key_Select) && r >= 0 && grdIspravak->currentColumn() != 0) {
+            QTableWidgetItem* oznaka = grdIspravak->item(r, 0);
+            if (oznaka && (oznaka->flags() & Qt::ItemIsUserCheckable)) {
+                oznaka->setCheckState(oznaka->checkState() == Qt::Checked ? Qt::Unchecked : Qt::Checked);
+                return true;
+            }
+        }
+    }
+    return TfrmInheritForm::eventFilter(watched, e);
 }
 
 void TfrmPlaceIspisObrazacJOPPD_v201401::btnIspravakFiltrirajClick() {

@@ -71,6 +71,9 @@ public:
     QString DatotekaXml() const;
     ObrazacJOPPD& Obrazac() { return *obrazac_; }
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override;
+
 private:
     QStringList IzabraneIsplate() const;
     void PrikaziIspis();

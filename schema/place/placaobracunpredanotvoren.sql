@@ -20,7 +20,8 @@ BEGIN
     END IF;
     IF coalesce(NEW.PlacaObracunata = 1, false) THEN
         RAISE EXCEPTION 'Obračun % je predan obrascem JOPPD i otključan za ispravak: zaključuje ga tek predaja '
-                        'ispravka ili dopune obrasca JOPPD.', OLD.BrojObracunaUGodini
+                        'ispravka ili dopune obrasca JOPPD: za dodane djelatnike dopuna ("3. Dopuna izvješća"), '
+                        'za promijenjene iznose ispravak ("2. Ispravak izvješća").', OLD.BrojObracunaUGodini
               USING ERRCODE = 'P0001';
     END IF;
     RETURN NEW;

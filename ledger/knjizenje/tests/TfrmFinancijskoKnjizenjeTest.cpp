@@ -17,6 +17,7 @@
 #include "framework/TfrmProgress.h"
 #include "framework/TfrmTrazenje.h"
 #include "funkcije/KnjizenjeUFinancijsko.h"
+#include "ledger/TfrmFinancijskoPostavke.h"
 #include "ledger/knjizenje/DijalogDatumaTemeljnice.h"
 #include "ledger/knjizenje/IspisTemeljnice.h"
 #include "ledger/knjizenje/Modul.h"
@@ -41,6 +42,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QDateEdit>
 #include <QDialog>
 #include <QElapsedTimer>
 #include <QKeyEvent>
@@ -563,6 +565,93 @@ TEST_F(Knjizenje, IncomingInvoicePaidByTheBankMatchedAndReopenedOnThePartnerCard
 
 // The VAT book is opened by its registered name only; an unregistered one fails loudly with
 // its name instead of passing for a book that was shown.
+// The journal open while the bookkeeper works elsewhere: back in it, it shows what the database
+// holds now. A copy of its voucher made on his other workstation is listed with the voucher's
+// 300,00, the voucher shown staying current; after the settings window moved both periods to last
+// year, the list is last year's (empty) and a new voucher, today lying after the posting period,
+// is dated on the period's last day, as the journal dates a voucher outside its period.
+TEST_F(Knjizenje, BackInTheJournalItShowsThePeriodsAndVouchersChangedMeanwhile) {
+    admin::AdministracijaKorisnika(testsupport::connOwner()).PostaviPravo(uid, "Postavke", true);
+    otvori("TEM", "Test temeljnica");
+    const QString a = temeljnicaNajma();
+    form->btnZaglavljaClick();
+    ASSERT_EQ(form->qZaglavlja->RecordCount(), 1);
+
+    ado::ConnectionParams p = testsupport::suiteParams();
+    p.User = ime;
+    p.Password = "Lozinka.1";
+    ado::TADOConnection drugo;
+    drugo.Open(p);
+    const QString b = ledger::knjizenje::NaredbeTemeljnice{drugo, ime}.Kopiraj(a, QDate::currentDate());
+    ASSERT_FALSE(b.isEmpty());
+
+    ledger::TfrmFinancijskoPostavke postavke(nullptr, *korisnik, ledger::Financijsko());
+    postavke.show();
+    QApplication::setActiveWindow(&postavke);
+    QApplication::setActiveWindow(form);
+    ASSERT_EQ(form->qZaglavlja->RecordCount(), 2);
+    EXPECT_EQ(QUuid(z("ID").AsString()), QUuid(a));
+    ASSERT_TRUE(form->qZaglavlja->Locate("ID", b, {}));
+    EXPECT_EQ(z("Dugovni").AsCurrency().toSqlString(), "300.0000");
+
+    QApplication::setActiveWindow(&postavke);
+    const int lani = QDate::currentDate().year() - 1;
+    for (const char* polje : {"PrikazOdDatuma", "KnjizenjeOdDatuma"})
+        postavke.findChild<QDateEdit*>(polje)->setDate(QDate(lani, 1, 1));
+    for (const char* polje : {"PrikazDoDatuma", "KnjizenjeDoDatuma"})
+        postavke.findChild<QDateEdit*>(polje)->setDate(QDate(lani, 12, 31));
+    Guard([&] { postavke.btnPotvrdiClick(); });
+    EXPECT_EQ(postavke.result(), QDialog::Accepted) << seam.lastText().toStdString();
+    QApplication::setActiveWindow(form);
+    EXPECT_EQ(form->qZaglavlja->RecordCount(), 0);
+    key(Qt::Key_Plus);
+    ASSERT_EQ(form->qZaglavlja->State(), ado::dsInsert);
+    EXPECT_EQ(z("Datum").AsDate(), QDate(lani, 12, 31));
+    EXPECT_EQ(z("Broj").AsInteger(), 1);
+    Guard([&] { form->qZaglavlja->Cancel(); });
+}
+
+// The partner of an item is a lookup column: the start of his name typed into the partner's cell
+// chooses him (as F8's list does), on an analytic account; a synthetic account takes no partner,
+// and what is typed there chooses nobody.
+TEST_F(Knjizenje, ThePartnerOfAnItemIsChosenByTypingTheStartOfHisName) {
+    otvori("URA", "Test ulazni računi");
+    novaTemeljnica();
+    const auto utipkaj = [&](const QString& tekst) {
+        form->grdStavke->setFocus();
+        form->grdStavke->SetSelectedIndex(stupacStavki("PoslovniPartner"));
+        for (const QChar ch : tekst) {
+            const int kod = Qt::Key_A + (ch.toUpper().unicode() - 'A');
+            const Qt::KeyboardModifiers m = ch.isUpper() ? Qt::ShiftModifier : Qt::NoModifier;
+            QKeyEvent dolje(QEvent::KeyPress, kod, m, QString(ch));
+            QApplication::sendEvent(form->grdStavke, &dolje);
+            QKeyEvent gore(QEvent::KeyRelease, kod, m, QString(ch));
+            QApplication::sendEvent(form->grdStavke, &gore);
+        }
+    };
+    const struct {
+        const char* slucaj;
+        QString konto, tekst, partner;
+    } slucajevi[] = {
+        {"analytic, the second partner", dobavljaci, "Dru", drugiPartner},
+        {"analytic, the first partner", dobavljaci, "Dob", partner},
+        {"synthetic", trosak, "Dru", QString()},
+    };
+    for (const auto& c : slucajevi) {
+        SCOPED_TRACE(c.slucaj);
+        if (form->qStavke->State() != ado::dsInsert)
+            key(Qt::Key_Plus);
+        ASSERT_EQ(form->qStavke->State(), ado::dsInsert) << seam.lastText().toStdString();
+        set(s("KontoID"), c.konto);
+        utipkaj(c.tekst);
+        EXPECT_EQ(QUuid(s("PoslovniPartnerID").AsString()), QUuid(c.partner));
+        EXPECT_EQ(s("PoslovniPartner").AsString(),
+                  c.partner.isEmpty() ? QString()
+                                      : (c.partner == partner ? "Dobavljač d.o.o." : "Drugi d.o.o."));
+        Guard([&] { form->qStavke->Cancel(); });
+    }
+}
+
 TEST_F(Knjizenje, AnUnregisteredBookFailsWithItsName) {
     otvori("URA", "Test ulazni računi");
     novaTemeljnica();

@@ -225,6 +225,38 @@ TEST_F(Djelatnici, BadInputIsRefusedWithItsMessageAndNothingOfItIsSaved) {
     }
 }
 
+// The pay's contributions of an employee carry the mark of how the first-pillar base is reduced:
+// one of the four marks of the contribution rules (0 none, 1 one employer, 2 the tax
+// administration's data, 3 several employers), or none for the calculation to fill; anything else,
+// a mark longer than one of them too, is refused with the payroll review's message, nothing saved.
+TEST_F(Djelatnici, TheFirstPillarReductionMarkIsOneOfTheFourOrNone) {
+    const struct {
+        const char* oznaka;
+        bool primljena;
+    } slucajevi[] = {{"3", true},  {"", true},    {"0", true},
+                     {"4", false}, {"12", false}, {"1234567890", false}};
+    djelatnik("Marta", "Stupić", "86420975314", QDate(2022, 1, 1));
+    const QString grupa = sifra("PlacaGrupaDoprinosa", "Radnik - I. i II. stup mirovinskog osiguranja");
+    int dan = 0;
+    for (const auto& c : slucajevi) {
+        SCOPED_TRACE(c.oznaka);
+        seam.clear();
+        forma->qMain->Edit();
+        const QDate od(2023, 1, ++dan);
+        const bool spremljena = dijete(
+            forma->qDoprinosiZaPlace, {{"VaziOdDatuma", QDateTime(od, QTime())},
+                                       {"GrupaDoprinosaID", grupa},
+                                       {"OznakaNacinaUmanjenjaOsnoviceMIO1", QString::fromLatin1(c.oznaka)}});
+        EXPECT_EQ(spremljena, c.primljena) << seam.lastText().toStdString();
+        if (!c.primljena)
+            EXPECT_EQ(seam.lastText(), "Oznaka načina umanjenja MIO1 osnovice mora biti 0, 1, 2 ili 3.");
+        odustani();
+        EXPECT_EQ(skalar(referent(), "SELECT count(*) FROM PlacaDjelatnikDoprinos WHERE VaziOdDatuma = '" +
+                                         od.toString(Qt::ISODate) + "'"),
+                  c.primljena ? "1" : "0");
+    }
+}
+
 // The save of an employee lists every missing value of the work place that receives pay, and
 // the missing work place of one who has none.
 TEST_F(Djelatnici, TheSaveListsWhatTheWorkPlaceLacks) {

@@ -455,6 +455,49 @@ TEST_F(Nalozi, TheAggregateOrderFileEqualsTheHandWrittenFile) {
     EXPECT_TRUE(izvjestaj().contains("<td align=\"right\">5.964,58</td>"));
 }
 
+// The payout list's reference of each line ends in the payroll row's own personal-receipt code by
+// its items: the shipped wage kind "Plaća" is code 100, for which the form's initial code stands
+// ("100", then "130" typed); the aggregate-order file keeps the receipt kind chosen for it, 100 at
+// characters 549-551 of each payment's record.
+TEST_F(Nalozi, ThePayoutListsReferenceEndsInEachPayrollsOwnReceiptCode) {
+    sijecanjSObustavama();
+    ado::TADOConnection& c = referent();
+    c.Execute(
+        "UPDATE KadrovskaDjelatnici SET PlaceModel = 'HR69', PlacePozivNaBroj = '12345' WHERE Prezime = "
+        "'Samobor1500'");
+    const auto vrati = qScopeGuard([&] {
+        c.Execute("UPDATE KadrovskaDjelatnici SET PlaceModel = NULL, PlacePozivNaBroj = NULL WHERE Prezime = "
+                  "'Samobor1500'");
+    });
+    TfrmPlaceIspisPoTekRacunima f(nullptr, "Plaće", entitet());
+    f.show();
+    for (int r = 0; r < f.grdObracun->rowCount(); ++r)
+        if (f.grdObracun->item(r, 0)->text().remove('{').remove('}').toLower() == run)
+            f.grdObracun->selectRow(r);
+    f.cbDatoteka->setChecked(true);
+    f.dtp300DatumSlanja->setText("05.02.2026");
+    f.dtp301DatumIzvrsenja->setText("10.02.2026");
+    f.edt301ValutaPlacanja->setText("EUR");
+    for (const char* pocetna : {"100", "130"}) {
+        SCOPED_TRACE(pocetna);
+        f.edtOznakaOsobnihPrimanja->setText(QString::fromLatin1(pocetna));
+        seam.clear();
+        f.findChild<QPushButton*>("btnPrikazi")->click();
+        ASSERT_EQ(f.Datoteke.size(), 1) << seam.lastText().toStdString();
+        EXPECT_TRUE(izvjestaj().contains("<td>HR69  12345-" + QString::fromLatin1(pocetna) + "</td>"))
+            << izvjestaj().toStdString();
+        QFile d(f.Datoteke[0]);
+        ASSERT_TRUE(d.open(QIODevice::ReadOnly));
+        int placanja = 0;
+        for (const QByteArray& zapis : d.readAll().split('\n'))
+            if (zapis.startsWith("HR") && zapis.mid(997, 3) == "309") {
+                ++placanja;
+                EXPECT_EQ(zapis.mid(548, 3), "100");
+            }
+        EXPECT_EQ(placanja, 3);
+    }
+}
+
 // The refusals of the frame before any output, in their order.
 TEST_F(Nalozi, MissingInputIsRefusedBeforeAnyOutput) {
     sijecanjSObustavama();

@@ -1,7 +1,8 @@
 // The JOPPD form as the payroll clerk uses it: opened as the ribbon opens it, the January run
 // chosen, "&Prikaži" with the e-filing file: the printed return, the file against the official
 // schema, the run closed and its designation written; a run with an employee without OIB is
-// refused and no file is written; a correction through its tab.
+// refused and no file is written; a correction through its tab; a filed run of one employee
+// supplemented with two more, their lines marked by a click and by Space.
 #include "framework/report/Cp1250.h"
 #include "framework/report/ReportEnvironment.h"
 #include "payroll/obrasci/TfrmPlaceIspisObrazacJOPPD_v201401.h"
@@ -18,6 +19,7 @@
 #include <QRegularExpression>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTest>
 
 using namespace joppdtest;
 using payroll::obrasci::TfrmPlaceIspisObrazacJOPPD_v201401;
@@ -364,6 +366,110 @@ TEST_F(FormaJOPPD, ASupplementChecksAndPrintsItsLinesInLineNumberOrder) {
     ASSERT_GE(devet, 0);
     EXPECT_LT(osam, devet);
     EXPECT_LT(t.indexOf(osmi.section(' ', 1)), t.indexOf(peti.section(' ', 1)));
+}
+
+// A run of one employee filed by its first return, reopened, two employees added: the run closes
+// again only by a return, and the clerk is told that added employees are a supplement. On the
+// "&Dopuna" tab the first line is current with the focus in the grid; a click anywhere in a mark's
+// cell turns it, so does Space on any column of the line. The two new lines are kept as lines 2
+// and 3 of three, and the file is valid and closes the run. Payouts from the hand table
+// (kSijecanj2026): Zagreb7000 4.450,00, PrviStup 1.720,00.
+TEST_F(FormaJOPPD, AFiledRunWithTwoEmployeesAddedIsSupplementedByTheirMarkedLines) {
+    const QString run = obracun(2026, 1, QDate(2026, 2, 10));
+    upisiStrucnuSpremu("SSS");
+    const QString placa = id("PlacaVrsteZarada", "Naziv = 'Plaća'");
+    const auto zaposli = [&](const Red& r, int n) {
+        const QString d = djelatnik(QString::fromUtf8(r.prezime), QString::fromUtf8(r.opcina), oib(n),
+                                    r.samoPrviStup, QString::fromUtf8(r.grupaPoreza),
+                                    QString::fromLatin1(r.faktorDjeca), QString::fromLatin1(r.bruto));
+        const QString h = calc.DodajDjelatnika(run, d);
+        ASSERT_FALSE(h.isEmpty()) << calc.Greska().toStdString();
+        calc.DodajStavku(h, placa, QStringLiteral("176"));
+        ASSERT_TRUE(calc.Izracunaj(run)) << calc.Greska().toStdString();
+    };
+    zaposli(kSijecanj2026[1], 1);
+    otvoriJOPPD();
+    izaberi(run);
+    f->cbFormirajXmlDatoteku->click();
+    seam.clear();
+    f->btnPrikaziOsnovno->click();
+    ASSERT_EQ(seam.lastText(), "XML datoteka je formirana.\r\nLokacija: " + f->DatotekaXml());
+    QFile::remove(f->DatotekaXml());
+
+    payroll::obracun::ObracuniPlace obracuni(referent(), entitet());
+    ASSERT_TRUE(obracuni.Zakljucaj(run, false)) << obracuni.Greska().toStdString();
+    zaposli(kSijecanj2026[4], 2);
+    zaposli(kSijecanj2026[6], 3);
+    EXPECT_FALSE(obracuni.Zakljucaj(run, true));
+    EXPECT_TRUE(obracuni.Greska().contains("za dodane djelatnike dopuna (\"3. Dopuna izvješća\")"))
+        << obracuni.Greska().toStdString();
+
+    otvoriJOPPD();
+    izaberi(run);
+    f->rbVrsta[2]->setChecked(true);
+    f->cbFormirajXmlDatoteku->click();
+    f->btnPrikaziOsnovno->click();
+    ASSERT_TRUE(f->tabovi->isTabVisible(2)) << seam.lastText().toStdString();
+    QTableWidget* g = f->grdIspravak;
+    ASSERT_EQ(g->rowCount(), 3);
+    EXPECT_EQ(g->currentRow(), 0);
+    EXPECT_EQ(g->currentColumn(), 0);
+    EXPECT_EQ(f->focusWidget(), g);
+    const auto redak = [&](const QString& prezime) {
+        for (int r = 0; r < g->rowCount(); ++r)
+            if (g->item(r, 2)->text() == "Test " + prezime)
+                return r;
+        ADD_FAILURE() << "no line of " << prezime.toStdString();
+        return 0;
+    };
+    const auto klik = [&](int r) {
+        QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->visualItemRect(g->item(r, 0)).center());
+    };
+    const auto razmak = [&](int r, int stupac) {
+        g->setCurrentCell(r, stupac);
+        QTest::keyClick(g, Qt::Key_Space);
+    };
+    const int prvi = redak("Samobor1500"), drugi = redak("Zagreb7000"), treci = redak("PrviStup");
+    // The filed line marked by a click and unmarked by Space on its mark.
+    klik(prvi);
+    EXPECT_EQ(g->item(prvi, 0)->checkState(), Qt::Checked);
+    razmak(prvi, 0);
+    EXPECT_EQ(g->item(prvi, 0)->checkState(), Qt::Unchecked);
+    // The new lines: one by a click in the middle of the mark's cell, one by Space on the name.
+    klik(drugi);
+    razmak(treci, 2);
+    EXPECT_EQ(g->item(drugi, 0)->checkState(), Qt::Checked);
+    EXPECT_EQ(g->item(treci, 0)->checkState(), Qt::Checked);
+    EXPECT_EQ(g->item(prvi, 0)->checkState(), Qt::Unchecked);
+
+    f->btnIspravakFiltriraj->click();
+    ASSERT_EQ(g->rowCount(), 2);
+    EXPECT_EQ(g->item(0, 1)->text(), "2");
+    EXPECT_EQ(g->item(1, 1)->text(), "3");
+    // Once kept, the marks no longer turn.
+    klik(0);
+    EXPECT_EQ(g->item(0, 0)->checkState(), Qt::Checked);
+    seam.clear();
+    f->btnPrikaziIspravak->click();
+    EXPECT_EQ(seam.lastText(), "XML datoteka je formirana.\r\nLokacija: " + f->DatotekaXml());
+    EXPECT_EQ(testsupport::greskeSheme(f->DatotekaXml(), shema()), QString());
+    QFile x(f->DatotekaXml());
+    ASSERT_TRUE(x.open(QIODevice::ReadOnly));
+    const QString t = QString::fromUtf8(x.readAll());
+    EXPECT_TRUE(t.contains("<VrstaIzvjesca>3</VrstaIzvjesca>"));
+    EXPECT_TRUE(t.contains("<OznakaIzvjesca>26041</OznakaIzvjesca>"));
+    EXPECT_TRUE(t.contains("<BrojOsoba>2</BrojOsoba>"));
+    EXPECT_TRUE(t.contains("<BrojRedaka>2</BrojRedaka>"));
+    EXPECT_FALSE(t.contains(oib(1)));
+    EXPECT_TRUE(t.contains("<P4>" + oib(2) + "</P4>"));
+    EXPECT_TRUE(t.contains("<P4>" + oib(3) + "</P4>"));
+    EXPECT_TRUE(t.contains("<P162>4450.00</P162>")) << t.toStdString();
+    EXPECT_TRUE(t.contains("<P162>1720.00</P162>"));
+    EXPECT_FALSE(t.contains("<P1>1</P1>"));
+    EXPECT_EQ(skalar(referent(),
+                     "SELECT coalesce(PlacaObracunata, 0)::text FROM PlacaObracunParametri WHERE ID = '" +
+                         run + "'"),
+              "1");
 }
 
 TEST_F(FormaJOPPD, TheDisabledPersonsAllowanceReportHasOnlyPageAAndAnEmptyPageBInItsFile) {
