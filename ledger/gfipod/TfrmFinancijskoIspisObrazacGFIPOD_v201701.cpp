@@ -535,6 +535,12 @@ void TfrmFinancijskoIspisObrazacGFIPOD_v201701::DajOpcePodatke() {
     postavi("edtNaziv", t("Naziv"));
     postavi("edtBrojPoste", t("PostaBroj"));
     postavi("edtNazivPoste", t("PostaNaziv"));
+    // Without the entity's post office its number and place stay empty: said once, as the form
+    // is made.
+    if (!postaJavljena_ && t("PostaBroj").trimmed().isEmpty()) {
+        postaJavljena_ = true;
+        framework::ShowMessage(PorukaBezPoste());
+    }
     QString adresa = t("Adresa");
     if (!t("Adresa_KucniBroj").isEmpty())
         adresa += QLatin1Char(' ') + t("Adresa_KucniBroj");
@@ -675,6 +681,11 @@ void TfrmFinancijskoIspisObrazacGFIPOD_v201701::btnPrikaziClick() {
         } else {
             const IshodIzvoza ishod = SpremiXLS(edtNazivDatoteke->text(), podaci, iznosi);
             framework::ShowMessage(ishod.poruka);
+            // A workbook that could not be filled ends the print: no preview as if it were done.
+            if (ishod.neuspjelo) {
+                framework::RepClose();
+                return;
+            }
         }
     }
     if (framework::TfrmIzvjestaj* pregled = framework::RepEnd(this, false)) {
