@@ -313,9 +313,9 @@ TfrmOsnovnaIspis::TfrmOsnovnaIspis(QWidget* owner, VrstaIspisa vrsta, const QStr
     setObjectName(QStringLiteral("frmOsnovnaIspis%1").arg(static_cast<int>(vrsta)));
     SetCaption(QString::fromUtf8(Naslov(vrsta)));
     // The parameters on the left, the buttons below them. The long-term assets list and the
-    // inventory lists keep what is chosen less often on their second page ("Dodatno": the
-    // grouping and the options of the form, the order and the columns of the lists), so that each
-    // dialog fits a screen of 1000 points with its frame and a taskbar.
+    // inventory lists keep what is chosen less often on their second page ("Dodatno": the order,
+    // the grouping and the options of the form; the lists' grouping, order and columns), so that
+    // each dialog fits the main window's workspace on a screen of 1000 points.
     const bool inventar = vrsta == VrstaIspisa::Inventar || vrsta == VrstaIspisa::InventarPoNosiocu;
     auto* okvir = new QVBoxLayout(this);
     auto* stupci = new QHBoxLayout;
@@ -377,7 +377,7 @@ TfrmOsnovnaIspis::TfrmOsnovnaIspis(QWidget* owner, VrstaIspisa vrsta, const QStr
             NovaRadija(this, v, QStringLiteral("Obrazac:"),
                        {{"rbObrazacStandardni", "standardni"}, {"rbObrazacProsireni", "prošireni"}}, 0);
         rbObrazacProsireni = obrazac.at(1);
-        rbPoredak = NovaRadija(this, v, QStringLiteral("Poredak:"),
+        rbPoredak = NovaRadija(this, dodatno, QStringLiteral("Poredak:"),
                                {{"rbSortSkupina", "po amortizacijskoj skupini"},
                                 {"rbSortNaziv", "po nazivu"},
                                 {"rbSortInvOznaka", "po inventarnoj oznaci"},
@@ -520,15 +520,15 @@ TfrmOsnovnaIspis::TfrmOsnovnaIspis(QWidget* owner, VrstaIspisa vrsta, const QStr
             connect(rbNamjenaSve, &QRadioButton::clicked, this, [this] { rbNamjenaSveClick(); });
             connect(rbNamjenaJedna, &QRadioButton::clicked, this, [this] { rbNamjenaJednaClick(); });
         }
-        cbGrupiranje =
-            NovaKvacica(this, v, n ? QStringLiteral("cbNosiocTroska") : QStringLiteral("cbMjestoTroska"),
-                        n ? QStringLiteral("Uključi prikaz nosioca troška")
-                          : QStringLiteral("Uključi prikaz profitnog centra / mjesta troška"),
-                        true);
+        cbGrupiranje = NovaKvacica(this, dodatno,
+                                   n ? QStringLiteral("cbNosiocTroska") : QStringLiteral("cbMjestoTroska"),
+                                   n ? QStringLiteral("Uključi prikaz nosioca troška")
+                                     : QStringLiteral("Uključi prikaz profitnog centra / mjesta troška"),
+                                   true);
         // All cost centres (bearers), or the one picked in the box: picking one chooses it,
         // choosing all empties the box.
         const QList<QRadioButton*> mjesto = NovaRadija(
-            this, v,
+            this, dodatno,
             n ? QStringLiteral("Nosioc troška:") : QStringLiteral("Profitni centar / mjesto troška:"),
             {{n ? "rbNosiocTroskaSvi" : "rbMjestoTroskaSvi",
               n ? "Svi nosioci troška" : "Svi profitni centri / mjesta troška"},
@@ -555,7 +555,7 @@ TfrmOsnovnaIspis::TfrmOsnovnaIspis(QWidget* owner, VrstaIspisa vrsta, const QStr
             connect(rbMjestoSvi, &QRadioButton::clicked, this, [this] { rbMjestoTroskaSviClick(); });
             connect(rbMjestoJedno, &QRadioButton::clicked, this, [this] { rbMjestoTroskaJednoClick(); });
         }
-        cbNoviList = NovaKvacica(this, v,
+        cbNoviList = NovaKvacica(this, dodatno,
                                  n ? QStringLiteral("cbIspisNosiocTroskaNoviList")
                                    : QStringLiteral("cbIspisMjestoTroskaNoviList"),
                                  n ? QStringLiteral("Nova stranica za svaki nosioc troška")

@@ -220,13 +220,14 @@ TEST_F(Izvjestaji, TheLongTermListChecksItsCurrencyAndShowsItsStatement) {
     EXPECT_EQ(seam.lastText(), QStringLiteral("Prikaz upita deaktiviran."));
 }
 
-// Every report's dialog fits a screen of 1600 x 1000 with its buttons in reach (the inventory
-// lists' twenty columns of choices and the long-term list's choices once made them taller). The
-// window takes the larger of the height it asks for and the least its layout allows; on the
-// screen its frame and title bar (40 points) and a taskbar (60 points) come on top of that, so
-// the dialog itself has 900 points of the 1000, and its width likewise 1600 less its frame.
+// Every report's dialog fits the main window on a screen of 1600 x 1000 with its buttons in reach
+// (the inventory lists' twenty columns of choices and the long-term list's choices once made them
+// taller). The dialog opens in the main window's workspace: of the screen's 1000 points the
+// ribbon takes about 115, the status bar 45 and the title bars of the window 50, so the dialog has
+// 790; it takes the larger of the height it asks for and the least its layout allows. Its width
+// likewise has the screen's 1600 less its frame.
 TEST_F(Izvjestaji, EveryDialogFitsAScreenOfAThousandPoints) {
-    constexpr int kOkvir = 40, kTraka = 60;
+    constexpr int kVrpca = 115, kStatus = 45, kNaslovi = 50;
     for (const assets::VrstaIspisa v :
          {assets::VrstaIspisa::DugotrajnaImovina, assets::VrstaIspisa::Inventar,
           assets::VrstaIspisa::InventarPoNosiocu, assets::VrstaIspisa::KnjigaInventara,
@@ -234,7 +235,8 @@ TEST_F(Izvjestaji, EveryDialogFitsAScreenOfAThousandPoints) {
         const auto f = dijalog(v);
         const int visina = std::max(f->sizeHint().height(), f->minimumSizeHint().height());
         const int sirina = std::max(f->sizeHint().width(), f->minimumSizeHint().width());
-        EXPECT_LE(visina + kOkvir + kTraka, 1000) << f->windowTitle().toStdString() << ": " << visina;
+        EXPECT_LE(visina + kVrpca + kStatus + kNaslovi, 1000)
+            << f->windowTitle().toStdString() << ": " << visina;
         EXPECT_LE(sirina + 2 * 8, 1600) << f->windowTitle().toStdString() << ": " << sirina;
         // The buttons are below everything else, inside the window.
         f->resize(f->width(), visina);
