@@ -535,12 +535,6 @@ void TfrmFinancijskoIspisObrazacGFIPOD_v201701::DajOpcePodatke() {
     postavi("edtNaziv", t("Naziv"));
     postavi("edtBrojPoste", t("PostaBroj"));
     postavi("edtNazivPoste", t("PostaNaziv"));
-    // Without the entity's post office its number and place stay empty: said once, as the form
-    // is made.
-    if (!postaJavljena_ && t("PostaBroj").trimmed().isEmpty()) {
-        postaJavljena_ = true;
-        framework::ShowMessage(PorukaBezPoste());
-    }
     QString adresa = t("Adresa");
     if (!t("Adresa_KucniBroj").isEmpty())
         adresa += QLatin1Char(' ') + t("Adresa_KucniBroj");
@@ -582,6 +576,12 @@ void TfrmFinancijskoIspisObrazacGFIPOD_v201701::DajOpcePodatke() {
         postavi(k, DatumObrasca(QDate::currentDate()));
     for (const char* k : {"edtRacunPotpisOsoba", "edtDodatnoPotpisOsoba"})
         postavi(k, t("ImeOdgovorneOsobe"));
+    // Without the entity's post office its number and place stay empty: said once, as the form
+    // is made, over the general data already filled.
+    if (!postaJavljena_ && t("PostaBroj").trimmed().isEmpty()) {
+        postaJavljena_ = true;
+        framework::ShowMessage(PorukaBezPoste());
+    }
     // The head counts of both years from the entity's payroll runs.
     // Without the right to view payroll the counts stay empty, with the reason.
     PopuniBrojeveZaposlenih(Veza(), framework::reportEntityId(), godina, postavi);
