@@ -32,6 +32,7 @@
 #include <QRadioButton>
 #include <QScopeGuard>
 #include <QSignalBlocker>
+#include <QTabWidget>
 #include <QVBoxLayout>
 
 #include <stdexcept>
@@ -311,11 +312,32 @@ TfrmOsnovnaIspis::TfrmOsnovnaIspis(QWidget* owner, VrstaIspisa vrsta, const QStr
     : TfrmInheritForm(owner), Vrsta(vrsta), ro_(ro) {
     setObjectName(QStringLiteral("frmOsnovnaIspis%1").arg(static_cast<int>(vrsta)));
     SetCaption(QString::fromUtf8(Naslov(vrsta)));
-    // The parameters on the left, the inventory lists' choice of columns on the right, the buttons
-    // below both: the dialog fits a screen of 1000 points.
+    // The parameters on the left, the buttons below them. The long-term assets list and the
+    // inventory lists keep what is chosen less often on their second page ("Dodatno": the order,
+    // the grouping and the options of the form; the lists' grouping, order and columns), so that
+    // each dialog fits the main window's workspace on a screen of 1000 points.
+    const bool inventar = vrsta == VrstaIspisa::Inventar || vrsta == VrstaIspisa::InventarPoNosiocu;
     auto* okvir = new QVBoxLayout(this);
     auto* stupci = new QHBoxLayout;
-    okvir->addLayout(stupci);
+    QVBoxLayout* dodatno = nullptr;
+    QVBoxLayout* dodatnoDesno = nullptr;
+    if (vrsta == VrstaIspisa::DugotrajnaImovina || inventar) {
+        pcStranice = new QTabWidget(this);
+        pcStranice->setObjectName(QStringLiteral("pcStranice"));
+        auto* osnovno = new QWidget(pcStranice);
+        osnovno->setLayout(stupci);
+        pcStranice->addTab(osnovno, QStringLiteral("&Osnovno"));
+        auto* druga = new QWidget(pcStranice);
+        auto* dvaStupca = new QHBoxLayout(druga);
+        dodatno = new QVBoxLayout;
+        dodatnoDesno = new QVBoxLayout;
+        dvaStupca->addLayout(dodatno);
+        dvaStupca->addLayout(dodatnoDesno);
+        pcStranice->addTab(druga, inventar ? QStringLiteral("&Dodatno") : QStringLiteral("Dodatno"));
+        okvir->addWidget(pcStranice);
+    } else {
+        okvir->addLayout(stupci);
+    }
     auto* v = new QVBoxLayout;
     stupci->addLayout(v);
     auto* desno = new QVBoxLayout;
@@ -330,7 +352,6 @@ TfrmOsnovnaIspis::TfrmOsnovnaIspis(QWidget* owner, VrstaIspisa vrsta, const QStr
     if (vrsta != VrstaIspisa::KnjigaInventara && vrsta != VrstaIspisa::InventarnaKartica)
         leOsnovnaAmortizacijskeSkupine = NoviIzbor(this, f, QStringLiteral("leOsnovnaAmortizacijskeSkupine"),
                                                    QStringLiteral("Amortizacijska skupina:"));
-    const bool inventar = vrsta == VrstaIspisa::Inventar || vrsta == VrstaIspisa::InventarPoNosiocu;
     if (vrsta == VrstaIspisa::DugotrajnaImovina) {
         dtpOdDatuma = NoviEdit(this, f, QStringLiteral("dtpOdDatuma"), QStringLiteral("Od datuma:"), pocetak);
         dtpDoDatuma = NoviEdit(this, f, QStringLiteral("dtpDoDatuma"), QStringLiteral("Do datuma:"), kraj);
@@ -356,14 +377,14 @@ TfrmOsnovnaIspis::TfrmOsnovnaIspis(QWidget* owner, VrstaIspisa vrsta, const QStr
             NovaRadija(this, v, QStringLiteral("Obrazac:"),
                        {{"rbObrazacStandardni", "standardni"}, {"rbObrazacProsireni", "prošireni"}}, 0);
         rbObrazacProsireni = obrazac.at(1);
-        rbPoredak = NovaRadija(this, v, QStringLiteral("Poredak:"),
+        rbPoredak = NovaRadija(this, dodatno, QStringLiteral("Poredak:"),
                                {{"rbSortSkupina", "po amortizacijskoj skupini"},
                                 {"rbSortNaziv", "po nazivu"},
                                 {"rbSortInvOznaka", "po inventarnoj oznaci"},
                                 {"rbSortInvBroj", "po inventarnom broju"},
                                 {"rbSortDatum", "po datumu nabavke"}},
                                4);
-        rbGrupiranje = NovaRadija(this, v, QStringLiteral("Grupiranje:"),
+        rbGrupiranje = NovaRadija(this, dodatno, QStringLiteral("Grupiranje:"),
                                   {{"rbBezGrupiranja", "Bez grupiranja"},
                                    {"rbGrupirajPoKontuNabave", "Po kontu nabave"},
                                    {"rbGrupirajPoKontuIspravka", "Po kontu ispravka"}},
@@ -387,22 +408,23 @@ TfrmOsnovnaIspis::TfrmOsnovnaIspis(QWidget* owner, VrstaIspisa vrsta, const QStr
             if (da)
                 rbPoredak.at(4)->setChecked(true);
         });
-        cbMjestoDatum = NovaKvacica(this, v, QStringLiteral("cbMjestoDatum"),
+        cbMjestoDatum = NovaKvacica(this, dodatno, QStringLiteral("cbMjestoDatum"),
                                     QStringLiteral("uključi ispis mjesta i datuma na kraju obrasca"), true);
-        cbDirektor = NovaKvacica(this, v, QStringLiteral("cbDirektor"),
+        cbDirektor = NovaKvacica(this, dodatno, QStringLiteral("cbDirektor"),
                                  QStringLiteral("uključi ispis potpisa na kraju obrasca"), true);
         cbIspisKnjigVrijednostNaKrajuGodineJeRazlika = NovaKvacica(
-            this, v, QStringLiteral("cbIspisKnjigVrijednostNaKrajuGodineJeRazlika"),
+            this, dodatno, QStringLiteral("cbIspisKnjigVrijednostNaKrajuGodineJeRazlika"),
             QStringLiteral("Knjig. vrij. na kraju god. = knjig. vrijednost - otpis (ne iz baze)"), false);
         cbPrikaziStavkeKolicinaNulaKnjVrijednost =
-            NovaKvacica(this, v, QStringLiteral("cbPrikaziStavkeKolicinaNulaKnjVrijednost"),
+            NovaKvacica(this, dodatno, QStringLiteral("cbPrikaziStavkeKolicinaNulaKnjVrijednost"),
                         QStringLiteral("Prikaži samo stavke sa količinom 0 i sa knj.vrijednošću"), false);
         cbPrikaziNeuskladeneStavke =
-            NovaKvacica(this, v, QStringLiteral("cbPrikaziNeuskladeneStavke"),
+            NovaKvacica(this, dodatno, QStringLiteral("cbPrikaziNeuskladeneStavke"),
                         QStringLiteral("Prikaži samo stavke koje nisu usklađene"), false);
         cbNabavnaVrijednostSamoDugovno =
-            NovaKvacica(this, v, QStringLiteral("cbNabavnaVrijednostSamoDugovno"),
+            NovaKvacica(this, dodatno, QStringLiteral("cbNabavnaVrijednostSamoDugovno"),
                         QStringLiteral("Nabavnu vrijednost uzmi samo dugovne iznose"), false);
+        dodatno->addStretch();
     } else {
         const QList<QRadioButton*> kriterij =
             NovaRadija(this, v, QStringLiteral("Kriterij:"),
@@ -498,15 +520,15 @@ TfrmOsnovnaIspis::TfrmOsnovnaIspis(QWidget* owner, VrstaIspisa vrsta, const QStr
             connect(rbNamjenaSve, &QRadioButton::clicked, this, [this] { rbNamjenaSveClick(); });
             connect(rbNamjenaJedna, &QRadioButton::clicked, this, [this] { rbNamjenaJednaClick(); });
         }
-        cbGrupiranje =
-            NovaKvacica(this, v, n ? QStringLiteral("cbNosiocTroska") : QStringLiteral("cbMjestoTroska"),
-                        n ? QStringLiteral("Uključi prikaz nosioca troška")
-                          : QStringLiteral("Uključi prikaz profitnog centra / mjesta troška"),
-                        true);
+        cbGrupiranje = NovaKvacica(this, dodatno,
+                                   n ? QStringLiteral("cbNosiocTroska") : QStringLiteral("cbMjestoTroska"),
+                                   n ? QStringLiteral("Uključi prikaz nosioca troška")
+                                     : QStringLiteral("Uključi prikaz profitnog centra / mjesta troška"),
+                                   true);
         // All cost centres (bearers), or the one picked in the box: picking one chooses it,
         // choosing all empties the box.
         const QList<QRadioButton*> mjesto = NovaRadija(
-            this, v,
+            this, dodatno,
             n ? QStringLiteral("Nosioc troška:") : QStringLiteral("Profitni centar / mjesto troška:"),
             {{n ? "rbNosiocTroskaSvi" : "rbMjestoTroskaSvi",
               n ? "Svi nosioci troška" : "Svi profitni centri / mjesta troška"},
@@ -533,13 +555,13 @@ TfrmOsnovnaIspis::TfrmOsnovnaIspis(QWidget* owner, VrstaIspisa vrsta, const QStr
             connect(rbMjestoSvi, &QRadioButton::clicked, this, [this] { rbMjestoTroskaSviClick(); });
             connect(rbMjestoJedno, &QRadioButton::clicked, this, [this] { rbMjestoTroskaJednoClick(); });
         }
-        cbNoviList = NovaKvacica(this, v,
+        cbNoviList = NovaKvacica(this, dodatno,
                                  n ? QStringLiteral("cbIspisNosiocTroskaNoviList")
                                    : QStringLiteral("cbIspisMjestoTroskaNoviList"),
                                  n ? QStringLiteral("Nova stranica za svaki nosioc troška")
                                    : QStringLiteral("Nova stranica za svaki profitni centar / mjesto troška"),
                                  true);
-        rbPoredak = NovaRadija(this, v, QStringLiteral("Poredak:"),
+        rbPoredak = NovaRadija(this, dodatno, QStringLiteral("Poredak:"),
                                {{"rbSortAmortSkupina", "po amortizac. skupini"},
                                 {"rbSortNaziv", "po nazivu"},
                                 {"rbSortInvBroj", "po inventarnom broju"},
@@ -554,9 +576,10 @@ TfrmOsnovnaIspis::TfrmOsnovnaIspis(QWidget* owner, VrstaIspisa vrsta, const QStr
         for (const StupacInventara& s : StupciInventara(n))
             cbKolone << NovaKvacica(g, gl, QString::fromLatin1(s.kontrola), QString::fromUtf8(s.natpis),
                                     s.zadano);
-        desno->addWidget(g);
-        desno->addStretch();
-        cbPotpis = NovaKvacica(this, v, QStringLiteral("cbPotpis"), QStringLiteral("Potpis"), true);
+        dodatnoDesno->addWidget(g);
+        dodatnoDesno->addStretch();
+        cbPotpis = NovaKvacica(this, dodatno, QStringLiteral("cbPotpis"), QStringLiteral("Potpis"), true);
+        dodatno->addStretch();
     }
     pnlBottom = new QWidget(this);
     pnlBottom->setObjectName(QStringLiteral("pnlBottom"));

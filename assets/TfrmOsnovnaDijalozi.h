@@ -13,6 +13,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
+class QTabWidget;
 
 namespace framework {
 class PrikazUpita;
@@ -74,6 +75,8 @@ public:
     TfrmOsnovnaIspis(QWidget* owner, VrstaIspisa vrsta, const QString& radnaOrganizacijaID);
 
     VrstaIspisa Vrsta;
+    // The long-term assets list's and the inventory lists' pages "&Osnovno" and "Dodatno".
+    QTabWidget* pcStranice = nullptr;
     QComboBox* leOsnovnaKnjige;
     QComboBox* leOsnovnaAmortizacijskeSkupine = nullptr;
     QComboBox* leMjesto = nullptr; // cost centre or cost bearer

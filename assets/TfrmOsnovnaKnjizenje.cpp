@@ -126,6 +126,23 @@ QString ProvjeriStavku(const QString& oznaka, const QDate& datum, bool imaIznos,
     return r;
 }
 
+QString KontoIspravkaZaKonto(ado::TADOConnection& conn, const QString& kontoID) {
+    if (kontoID.isEmpty())
+        return {};
+    return conn
+        .ExecuteScalar("SELECT KontoIspravkaID FROM KontniPlanKontaIspravka WHERE KontoID = " +
+                       funkcije::KljucLiteral(kontoID) + " AND KontoIspravkaID IS NOT NULL LIMIT 1")
+        .toString();
+}
+
+namespace {
+
+QString IstiKljuc(const QString& id) {
+    return QString(id).remove(QLatin1Char('{')).remove(QLatin1Char('}')).toLower();
+}
+
+} // namespace
+
 TfrmOsnovnaKnjizenje::TfrmOsnovnaKnjizenje(QWidget* owner, const QString& modul, const QString& ro)
     : TfrmSifarnik(owner, modul, OpisKnjizenja()), ro_(ro) {
     auto* vrh = new QWidget(pnlLeft);
@@ -207,6 +224,8 @@ QString TfrmOsnovnaKnjizenje::KnjigaID() const {
 void TfrmOsnovnaKnjizenje::FormShow() {
     TfrmSifarnik::FormShow();
     OsvjeziZaglavlja();
+    if (ado::TField* f = qMain->FindField(QStringLiteral("KontoNabaveID")))
+        f->OnChange = [this](ado::TField& k) { framework::Guard([&] { predloziKontoIspravka(k); }); };
     if (qStavke && qStavke->Active()) {
         if (ado::TField* f = qStavke->FindField(QStringLiteral("DokumentID")))
             f->OnChange = [this](ado::TField&) { framework::Guard([this] { prilagodiStopu(); }); };
@@ -256,7 +275,26 @@ void TfrmOsnovnaKnjizenje::qMainAfterInsert(ado::TDataSet& d) {
     d.FieldByName(QStringLiteral("KnjigaID")).SetAsString(KnjigaID());
     d.FieldByName(QStringLiteral("DatumNabave")).SetValue(QDateTime(QDate::currentDate(), QTime(0, 0)));
     d.FieldByName(QStringLiteral("ObracunAmortizacije")).SetAsBoolean(true);
+    predlozeniIspravak_.clear();
     DohvatiIduciInventurniBroj();
+}
+
+void TfrmOsnovnaKnjizenje::predloziKontoIspravka(ado::TField& kontoNabave) {
+    if (!ado::InEditModes(qMain->State()))
+        return;
+    ado::TADOConnection& c = *qMain->Connection();
+    const QString novi = KontoIspravkaZaKonto(c, kontoNabave.AsString());
+    if (novi.isEmpty())
+        return;
+    ado::TField& ispravak = qMain->FieldByName(QStringLiteral("KontoIspravkaID"));
+    const QString sada = IstiKljuc(ispravak.AsString());
+    const bool predlozen = sada.isEmpty() || sada == IstiKljuc(predlozeniIspravak_) ||
+                           (qMain->State() == ado::dsEdit &&
+                            sada == IstiKljuc(KontoIspravkaZaKonto(c, kontoNabave.OldValue().toString())));
+    if (!predlozen)
+        return;
+    ispravak.SetAsString(novi);
+    predlozeniIspravak_ = novi;
 }
 
 void TfrmOsnovnaKnjizenje::DohvatiIduciInventurniBroj() {

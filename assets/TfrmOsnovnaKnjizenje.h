@@ -4,7 +4,8 @@
 // list, optionally only those in use) and the movement lines of each card, on the code-list
 // window with the lines on their own page. A new card takes the next inventory number of its
 // book; a card's first line starts as its putting into use ("Upotreba", quantity 1); a line is
-// saved only with an amount and with a date the book's currency allows.
+// saved only with an amount and with a date the book's currency allows. The acquisition account
+// chosen proposes the value-adjustment account the chart links to it.
 
 #include "masterdata/Sifarnici.h"
 
@@ -20,6 +21,10 @@ const sales::Sifarnik& OpisKnjizenja();
 // no amount at all; a kuna book's line after 31.12.2022; a euro book's line before it.
 QString ProvjeriStavku(const QString& oznakaValute, const QDate& datum, bool imaIznos,
                        bool negativnaStopa = false);
+
+// The value-adjustment account the chart of accounts links to an account (its row of
+// KontniPlanKontaIspravka, as the shipped chart links 0221 to 0292); empty when it names none.
+QString KontoIspravkaZaKonto(ado::TADOConnection& conn, const QString& kontoID);
 
 class TfrmOsnovnaKnjizenje : public sales::TfrmSifarnik {
     Q_OBJECT
@@ -44,6 +49,11 @@ private:
     void stavkaNakonUnosa(ado::TDataSet& d);
     void stavkaPrijeSpremanja(ado::TDataSet& d);
     void prilagodiStopu();
+    // The acquisition account chosen on a card proposes its value-adjustment account, in place of
+    // an empty one or of the one proposed (or linked) for the account chosen before it; one the
+    // user chose himself stays.
+    void predloziKontoIspravka(ado::TField& kontoNabave);
+    QString predlozeniIspravak_;
     QString ro_;
 };
 

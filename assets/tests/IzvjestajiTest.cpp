@@ -220,14 +220,31 @@ TEST_F(Izvjestaji, TheLongTermListChecksItsCurrencyAndShowsItsStatement) {
     EXPECT_EQ(seam.lastText(), QStringLiteral("Prikaz upita deaktiviran."));
 }
 
-// Every report's dialog fits a screen 1000 points high, so that its buttons can be reached (the
-// inventory lists' twenty columns of choices once made it taller).
+// Every report's dialog fits the main window on a screen of 1600 x 1000 with its buttons in reach
+// (the inventory lists' twenty columns of choices and the long-term list's choices once made them
+// taller). The dialog opens in the main window's workspace: of the screen's 1000 points the
+// ribbon takes about 115, the status bar 45 and the title bars of the window 50, so the dialog has
+// 790; it takes the larger of the height it asks for and the least its layout allows. Its width
+// likewise has the screen's 1600 less its frame.
 TEST_F(Izvjestaji, EveryDialogFitsAScreenOfAThousandPoints) {
+    constexpr int kVrpca = 115, kStatus = 45, kNaslovi = 50;
     for (const assets::VrstaIspisa v :
          {assets::VrstaIspisa::DugotrajnaImovina, assets::VrstaIspisa::Inventar,
           assets::VrstaIspisa::InventarPoNosiocu, assets::VrstaIspisa::KnjigaInventara,
-          assets::VrstaIspisa::InventarnaKartica, assets::VrstaIspisa::PregledKnjizenja})
-        EXPECT_LT(dijalog(v)->sizeHint().height(), 1000) << static_cast<int>(v);
+          assets::VrstaIspisa::InventarnaKartica, assets::VrstaIspisa::PregledKnjizenja}) {
+        const auto f = dijalog(v);
+        const int visina = std::max(f->sizeHint().height(), f->minimumSizeHint().height());
+        const int sirina = std::max(f->sizeHint().width(), f->minimumSizeHint().width());
+        EXPECT_LE(visina + kVrpca + kStatus + kNaslovi, 1000)
+            << f->windowTitle().toStdString() << ": " << visina;
+        EXPECT_LE(sirina + 2 * 8, 1600) << f->windowTitle().toStdString() << ": " << sirina;
+        // The buttons are below everything else, inside the window.
+        f->resize(f->width(), visina);
+        QApplication::processEvents();
+        EXPECT_LE(f->btnPrikazi->mapTo(f.get(), QPoint(0, f->btnPrikazi->height())).y(), f->height())
+            << f->windowTitle().toStdString();
+        EXPECT_TRUE(f->btnPrikazi->isVisible());
+    }
 }
 
 TEST_F(Izvjestaji, TheDIMarkIsTheBalanceSheetPositionOfTheAssetsAccount) {
@@ -553,7 +570,9 @@ TEST_F(Izvjestaji, TheCardReportTakesOneCardByNameAndTheYearButtons) {
     di->btnDatumProslaGodina->click();
     const QDate danas = QDate::currentDate();
     EXPECT_EQ(di->dtpOdDatuma->text(), QDate(danas.year() - 1, 1, 1).toString("dd.MM.yyyy"));
-    EXPECT_EQ(di->dtpDoDatuma->text().right(4), QString::number(danas.year() - 1));
+    // "P": from 1 January of last year to today's day and month of last year (on 2 January 2027:
+    // 01.01.2026 to 02.01.2026); a 29 February ends on the 28th.
+    EXPECT_EQ(di->dtpDoDatuma->text(), danas.addYears(-1).toString("dd.MM.yyyy"));
     di->btnDatumGodinaTekuca->click();
     EXPECT_EQ(di->dtpDoDatuma->text(), QDate(danas.year(), 12, 31).toString("dd.MM.yyyy"));
 }

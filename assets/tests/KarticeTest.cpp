@@ -281,3 +281,53 @@ TEST_F(Kartice, TheListShowsTheAccountsByNumberAndName) {
               (QStringList{"0220", "Postrojenja i oprema", "0292",
                            QString::fromUtf8("Akumulirana amortizacija postrojenja i opreme")}));
 }
+
+// The acquisition account chosen on a new card proposes the value-adjustment account the shipped
+// chart links to it (0221 and 0220 to 0292, 0230 to 0293, 0210 to 0291); choosing another
+// acquisition account replaces the proposal, an account with no link (024) leaves it, and a
+// value-adjustment account the bookkeeper chose himself stays. Saved, the card holds them.
+TEST_F(Kartice, TheAcquisitionAccountProposesItsValueAdjustmentAccount) {
+    otvori(kEuro);
+    klik(forma->dbnCommand, framework::nbInsert);
+    ASSERT_EQ(forma->qMain->State(), ado::dsInsert);
+    forma->qMain->FieldByName("Naziv").SetAsString("Dostavni kombi");
+    const auto ispravak = [&] {
+        const QString id = forma->qMain->FieldByName("KontoIspravkaID").AsString();
+        return id.isEmpty() ? QString() : skalar("SELECT Konto FROM KontniPlan WHERE ID = " + kljuc(id));
+    };
+    const auto nabava = [&](const char* konto) {
+        forma->qMain->FieldByName("KontoNabaveID").SetAsString(sifra("KontniPlan", konto, "Konto"));
+    };
+    EXPECT_EQ(ispravak(), "");
+    const std::pair<const char*, const char*> koraci[] = {
+        {"0221", "0292"}, {"0230", "0293"}, {"024", "0293"}, {"0210", "0291"}};
+    for (const auto& [konto, ocekivan] : koraci) {
+        nabava(konto);
+        EXPECT_EQ(ispravak(), ocekivan) << konto;
+    }
+    // The bookkeeper's own choice is kept when the acquisition account changes.
+    forma->qMain->FieldByName("KontoIspravkaID").SetAsString(sifra("KontniPlan", "0292", "Konto"));
+    nabava("0231");
+    EXPECT_EQ(ispravak(), "0292");
+    nabava("0221");
+    klik(forma->dbnPC, framework::nbPost);
+    ASSERT_EQ(forma->qMain->State(), ado::dsBrowse) << seam.lastText().toStdString();
+    EXPECT_EQ(skalar("SELECT n.Konto || ' ' || i.Konto FROM OsnovnaZaglavlja z JOIN KontniPlan n ON n.ID = "
+                     "z.KontoNabaveID JOIN KontniPlan i ON i.ID = z.KontoIspravkaID WHERE z.Naziv = "
+                     "'Dostavni kombi' AND z.RadnaOrganizacijaID = " +
+                     kljuc(ro)),
+              "0221 0292");
+
+    // Changed later, the card's linked account follows its acquisition account.
+    klik(forma->dbnCommand, framework::nbEdit);
+    ASSERT_EQ(forma->qMain->State(), ado::dsEdit);
+    nabava("0230");
+    EXPECT_EQ(ispravak(), "0293");
+    klik(forma->dbnPC, framework::nbPost);
+    ASSERT_EQ(forma->qMain->State(), ado::dsBrowse) << seam.lastText().toStdString();
+    EXPECT_EQ(skalar("SELECT n.Konto || ' ' || i.Konto FROM OsnovnaZaglavlja z JOIN KontniPlan n ON n.ID = "
+                     "z.KontoNabaveID JOIN KontniPlan i ON i.ID = z.KontoIspravkaID WHERE z.Naziv = "
+                     "'Dostavni kombi' AND z.RadnaOrganizacijaID = " +
+                     kljuc(ro)),
+              "0230 0293");
+}

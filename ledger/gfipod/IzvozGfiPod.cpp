@@ -133,7 +133,7 @@ std::vector<excel::TemplateCell> CelijeGfiPod(const OpciPodaci& p, const IznosiG
 IshodIzvoza SpremiXLS(const QString& PNazivDatoteke, const OpciPodaci& p, const IznosiGfiPod& iznosi) {
     const excel::FillOutcome f =
         excel::fillTemplateCopy(PNazivDatoteke, CelijeGfiPod(p, iznosi), QStringLiteral("Naslovna"));
-    return {f.written, f.message, f.file};
+    return {f.written, f.message, f.file, f.failed};
 }
 
 } // namespace ledger::gfipod

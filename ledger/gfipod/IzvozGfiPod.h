@@ -36,6 +36,8 @@ struct IshodIzvoza {
     bool upisano = false;
     QString poruka; // for the user: where the data are, or what is wrong
     QString datoteka;
+    // The workbook could not be filled: the print is abandoned rather than shown as if it were.
+    bool neuspjelo = false;
 };
 
 // Fills the copy of the chosen workbook, with the messages of excel::fillTemplateCopy.

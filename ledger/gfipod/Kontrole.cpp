@@ -441,4 +441,10 @@ NalazKontrole ProvjeriObrazac(OpciPodaci& podaci, IznosiGfiPod& iznosi) {
     return p.nalaz();
 }
 
+QString PorukaBezPoste() {
+    return QStringLiteral("Poslovni subjekt nema odabranu poštu (polje \"HR PTT broj:\" u registru poslovnih "
+                          "subjekata), pa \"Poštanski broj i mjesto:\" nije popunjeno.\r\nOdaberite poštu "
+                          "poslovnog subjekta ili poštanski broj i mjesto upišite u obrazac.");
+}
+
 } // namespace ledger::gfipod

@@ -27,6 +27,12 @@ struct NalazKontrole {
 // number of 7 digits gets its leading 0, and the amounts are normalised and summed.
 NalazKontrole ProvjeriObrazac(OpciPodaci& podaci, IznosiGfiPod& iznosi);
 
+// The notice of a form made for an entity whose post office is not chosen: "Poštanski broj i
+// mjesto:" is the number and name of the post office chosen in the register of business entities
+// ("HR PTT broj:"), so without one it stays empty and the user is told where to choose it, or to
+// type both into the form.
+QString PorukaBezPoste();
+
 // The comparison primitives, per column ('a' and 'b'); a failure in either column fails.
 bool ProvjeraAOPBroja(const IznosiGfiPod& i, int aop, double n);
 bool ProvjeraJednakosti(const IznosiGfiPod& i, int prvi, int drugi);

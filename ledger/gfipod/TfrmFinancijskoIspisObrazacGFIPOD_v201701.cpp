@@ -576,6 +576,12 @@ void TfrmFinancijskoIspisObrazacGFIPOD_v201701::DajOpcePodatke() {
         postavi(k, DatumObrasca(QDate::currentDate()));
     for (const char* k : {"edtRacunPotpisOsoba", "edtDodatnoPotpisOsoba"})
         postavi(k, t("ImeOdgovorneOsobe"));
+    // Without the entity's post office its number and place stay empty: said once, as the form
+    // is made, over the general data already filled.
+    if (!postaJavljena_ && t("PostaBroj").trimmed().isEmpty()) {
+        postaJavljena_ = true;
+        framework::ShowMessage(PorukaBezPoste());
+    }
     // The head counts of both years from the entity's payroll runs.
     // Without the right to view payroll the counts stay empty, with the reason.
     PopuniBrojeveZaposlenih(Veza(), framework::reportEntityId(), godina, postavi);
@@ -675,6 +681,11 @@ void TfrmFinancijskoIspisObrazacGFIPOD_v201701::btnPrikaziClick() {
         } else {
             const IshodIzvoza ishod = SpremiXLS(edtNazivDatoteke->text(), podaci, iznosi);
             framework::ShowMessage(ishod.poruka);
+            // A workbook that could not be filled ends the print: no preview as if it were done.
+            if (ishod.neuspjelo) {
+                framework::RepClose();
+                return;
+            }
         }
     }
     if (framework::TfrmIzvjestaj* pregled = framework::RepEnd(this, false)) {

@@ -82,6 +82,7 @@ private:
     QHash<QString, QComboBox*> liste_;
     QHash<QString, QCheckBox*> kvacice_;
     bool postavljeno_ = false;
+    bool postaJavljena_ = false; // the missing post office told once per form
     QString predlozak_; // the workbook the form proposes: the entity's e-filing folder or the reports
 };
 

@@ -274,12 +274,13 @@ std::vector<CelijaIzvoza> CelijeObrasca(const OpisObrasca& o, const ZaglavljeObr
     return r;
 }
 
-QString SpremiXLSObrasca(const QString& datoteka, const std::vector<CelijaIzvoza>& celije) {
+IshodUpisa SpremiXLSObrasca(const QString& datoteka, const std::vector<CelijaIzvoza>& celije) {
     std::vector<excel::TemplateCell> c;
     c.reserve(celije.size());
     for (const CelijaIzvoza& x : celije)
         c.push_back({x.list, x.celija, x.tekst, x.broj});
-    return excel::fillTemplateCopy(datoteka, c).message;
+    const excel::FillOutcome f = excel::fillTemplateCopy(datoteka, c);
+    return {f.message, f.failed};
 }
 
 } // namespace ledger::neprofitno

@@ -30,7 +30,12 @@ std::vector<CelijaIzvoza> CelijeObrasca(const OpisObrasca& o, const ZaglavljeObr
                                         const IznosiObrasca& iznosi);
 
 // Fills the copy of the chosen workbook with the cells; the message for the user (that of
-// excel::fillTemplateCopy: where the data are, or why nothing was written).
-QString SpremiXLSObrasca(const QString& datoteka, const std::vector<CelijaIzvoza>& celije);
+// excel::fillTemplateCopy: where the data are, or why nothing was written) and whether the
+// workbook could not be filled (then nothing was written and the print is abandoned).
+struct IshodUpisa {
+    QString poruka;
+    bool neuspjelo = false;
+};
+IshodUpisa SpremiXLSObrasca(const QString& datoteka, const std::vector<CelijaIzvoza>& celije);
 
 } // namespace ledger::neprofitno

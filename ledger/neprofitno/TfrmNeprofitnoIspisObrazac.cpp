@@ -785,6 +785,17 @@ void TfrmNeprofitnoIspisObrazac::btnPrikaziClick() {
         Opis.ispis(Opis, z, iznosi);
     else
         UpisiHtmlObrasca(Opis, z, iznosi);
+    // The workbook is filled before the print is shown: one that could not be filled ends the
+    // print, with its reason, rather than a preview as if the data were written.
+    if (cbUpisUXLSdatoteku->isChecked() && !edtNazivDatoteke->text().isEmpty()) {
+        btnKopiraj->setEnabled(true);
+        const IshodUpisa ishod = SpremiXLSObrasca(edtNazivDatoteke->text(), CelijeObrasca(Opis, z, iznosi));
+        framework::ShowMessage(ishod.poruka);
+        if (ishod.neuspjelo) {
+            framework::RepClose();
+            return;
+        }
+    }
     if (framework::TfrmIzvjestaj* pregled = framework::RepEnd(this, false)) {
         if (Opis.decimale)
             return;
@@ -794,10 +805,6 @@ void TfrmNeprofitnoIspisObrazac::btnPrikaziClick() {
             pregled->FMarginTop = QStringLiteral("0.8");
             pregled->FMarginBottom = QStringLiteral("0.8");
         }
-    }
-    if (cbUpisUXLSdatoteku->isChecked() && !edtNazivDatoteke->text().isEmpty()) {
-        btnKopiraj->setEnabled(true);
-        framework::ShowMessage(SpremiXLSObrasca(edtNazivDatoteke->text(), CelijeObrasca(Opis, z, iznosi)));
     }
 }
 

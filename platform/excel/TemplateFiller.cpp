@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QRegularExpression>
+#include <QUuid>
 
 #include <libxml/parser.h>
 #include <libxml/tree.h>
@@ -412,27 +413,46 @@ FillOutcome fillTemplateCopy(const QString& chosen, const std::vector<TemplateCe
         ishod.message = QStringLiteral("\r\n- Nije pronađena putanja: ") + QDir::toNativeSeparators(mapa);
         return ishod;
     }
-    // A fresh copy of the template each time; without the template an older copy is filled.
+    // A fresh copy of the template each time, filled under a working name beside it and put in
+    // place only once it is written, so that a refused fill leaves neither a blank copy nor a
+    // half-written one, and an older copy stays as it was; without the template an older copy is
+    // filled in place (a refusal leaves it as it was).
+    QString radna = kopija;
     if (kopija != chosen && QFile::exists(chosen)) {
-        QFile::remove(kopija);
-        if (!QFile::copy(chosen, kopija)) {
+        const QFileInfo k(kopija);
+        radna = k.dir().filePath(
+            QStringLiteral(".%1.%2.%3")
+                .arg(k.completeBaseName(), QUuid::createUuid().toString(QUuid::Id128), k.suffix()));
+        if (!QFile::copy(chosen, radna)) {
+            QFile::remove(radna);
             ishod.message =
                 QStringLiteral("Upis podataka u XLS datoteku nije uspio:\r\nPredložak %1 nije moguće "
                                "kopirati u %2.")
                     .arg(QDir::toNativeSeparators(chosen), QDir::toNativeSeparators(kopija));
+            ishod.failed = true;
             return ishod;
         }
-        QFile::setPermissions(kopija, QFile::permissions(kopija) | QFileDevice::WriteOwner);
+        QFile::setPermissions(radna, QFile::permissions(radna) | QFileDevice::WriteOwner);
     }
-    if (!QFile::exists(kopija)) {
+    if (!QFile::exists(radna)) {
         ishod.message = QStringLiteral("\r\n- Nije pronađena XLS datoteka.");
         return ishod;
     }
     try {
-        writeTemplateCells(kopija, cells, activeSheet);
+        writeTemplateCells(radna, cells, activeSheet);
+        if (radna != kopija) {
+            QFile::remove(kopija);
+            if (!QFile::rename(radna, kopija))
+                odbijPopunu(QStringLiteral("Datoteku %1 nije moguće spremiti.")
+                                .arg(QDir::toNativeSeparators(kopija)));
+        }
     } catch (const std::exception& e) {
-        ishod.message =
-            QStringLiteral("Upis podataka u XLS datoteku nije uspio:\r\n") + QString::fromUtf8(e.what());
+        if (radna != kopija)
+            QFile::remove(radna);
+        ishod.message = QStringLiteral("Upis podataka u XLS datoteku nije uspio:\r\n") +
+                        QString::fromUtf8(e.what()).replace(QDir::toNativeSeparators(radna),
+                                                            QDir::toNativeSeparators(kopija));
+        ishod.failed = true;
         return ishod;
     }
     ishod.written = true;

@@ -33,10 +33,15 @@ struct FillOutcome {
     bool written = false;
     QString message; // for the user: where the data are, or what is wrong
     QString file;    // the copy written
+    // The workbook was there but could not be filled (or the template not copied): nothing was
+    // written, and the print that asked for it does not go on as if it had been.
+    bool failed = false;
 };
 
 // Copies the chosen template over its copy (when the template is there; an older copy is filled
-// when only it is) and writes the cells into the copy; activeSheet, when given, is the sheet the
+// when only it is) and writes the cells into the copy: the template's copy is filled under a
+// working name and takes the copy's name only once written, so that a refused fill leaves no copy
+// of its own and an older copy as it was; activeSheet, when given, is the sheet the
 // workbook opens on. The messages: an empty name "Upišite putanju i naziv XLS datoteke.", a folder
 // that is not there "\r\n- Nije pronađena putanja: <folder>", neither template nor copy there
 // "\r\n- Nije pronađena XLS datoteka.", a workbook that cannot be written (no .xlsx workbook, a

@@ -705,6 +705,78 @@ TEST_F(GfiPodKnjige, AnUnbalancedStatementIsReportedAndKeptOutOfTheSpreadsheet) 
     EXPECT_TRUE(f->btnPrikazi->isEnabled());
 }
 
+// "Poštanski broj i mjesto:" is the number and name of the entity's post office; an entity whose
+// post office was never chosen in the register (a place typed only) gets both empty, and the form
+// says so when it is made, naming the register's field, instead of leaving them blank unsaid.
+TEST_F(GfiPodKnjige, AnEntityWithoutItsPostOfficeIsToldWhenTheFormIsMade) {
+    const auto bezPoste = [&] {
+        return std::count_if(dialogs.shown().begin(), dialogs.shown().end(), [](const auto& m) {
+            return m.text.contains(QString::fromUtf8("nema odabranu poštu (polje \"HR PTT broj:\""));
+        });
+    };
+    {
+        auto f = obrazac();
+        ASSERT_TRUE(f);
+        EXPECT_EQ(f->Edit("edtBrojPoste")->text(), QString("10000"));
+        EXPECT_EQ(f->Edit("edtNazivPoste")->text(), QString("Zagreb"));
+        EXPECT_EQ(bezPoste(), 0);
+    }
+    ado::TADOConnection& vlasnik = testsupport::connOwner();
+    const QString posta =
+        vlasnik.ExecuteScalar("SELECT PostaID FROM RadneOrganizacije WHERE ID = " + sql(ro)).toString();
+    vlasnik.Execute("UPDATE RadneOrganizacije SET PostaID = NULL WHERE ID = " + sql(ro));
+    struct Vrati {
+        ado::TADOConnection& v;
+        QString posta, subjekt;
+        ~Vrati() {
+            v.Execute("UPDATE RadneOrganizacije SET PostaID = " + sql(posta) + " WHERE ID = " + sql(subjekt));
+        }
+    } vrati{vlasnik, posta, ro};
+    auto f = obrazac();
+    ASSERT_TRUE(f);
+    EXPECT_EQ(bezPoste(), 1);
+    EXPECT_TRUE(f->Edit("edtBrojPoste")->text().isEmpty());
+    EXPECT_TRUE(f->Edit("edtNazivPoste")->text().isEmpty());
+    // The signature's place is the entity's place all the same.
+    EXPECT_EQ(f->Edit("edtRacunPotpisMjesto")->text(), QString("Zagreb"));
+    // Another year refreshes the data without saying it again.
+    f->cbGodina->setCurrentIndex(2);
+    EXPECT_EQ(bezPoste(), 1);
+}
+
+// A workbook the statement cannot be filled into (it lacks the sheet "Dodatni") is refused with
+// its reason: the folder keeps the template alone, no unfilled "_ispunjeni" copy, and the print
+// ends there without a preview as if the data were written. A template that is not there at all
+// is only told ("- Nije pronađena XLS datoteka.") and the print is shown.
+TEST_F(GfiPodKnjige, ARefusedWorkbookLeavesNoCopyAndNoPreview) {
+    auto f = obrazac();
+    ASSERT_TRUE(f);
+    f->btnUcitaj->click();
+    f->cbUpisUXLSdatoteku->click();
+    QTemporaryDir mapa;
+    const QString predlozak = mapa.filePath("ObrazacGFI-POD303.xlsx");
+    testsupport::napraviPredlozak(predlozak,
+                                  {{"RefStr", {{"A27", "OIB:"}}, {"C27"}, {}},
+                                   {"Bilanca", {{"A8", "Naziv pozicije"}}, {"J71"}, {}},
+                                   {"RDG", {{"A7", "Naziv pozicije"}}, {"J10"}, {}},
+                                   {"Naslovna", {{"A1", "GODIŠNJI FINANCIJSKI IZVJEŠTAJ"}}, {}, {}}});
+    f->Edit("edtNazivDatoteke")->setText(predlozak);
+    f->btnPrikazi->click();
+    EXPECT_TRUE(std::any_of(dialogs.shown().begin(), dialogs.shown().end(), [](const auto& m) {
+        return m.text.startsWith("Upis podataka u XLS datoteku nije uspio:") &&
+               m.text.contains("nema list \"Dodatni\"");
+    }));
+    EXPECT_EQ(QDir(mapa.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"ObrazacGFI-POD303.xlsx"});
+    EXPECT_TRUE(prozori.empty()) << "the print was shown after the refused workbook";
+    EXPECT_TRUE(f->btnPrikazi->isEnabled());
+
+    QFile::remove(predlozak);
+    f->btnPrikazi->click();
+    EXPECT_EQ(dialogs.lastText(), QString("\r\n- Nije pronađena XLS datoteka."));
+    EXPECT_TRUE(QDir(mapa.path()).entryList(QDir::Files | QDir::Hidden).isEmpty());
+    EXPECT_EQ(prozori.size(), 1u);
+}
+
 // A print that cannot write its report file ends with the write error, and "&Prikaži" can be
 // pressed again.
 TEST_F(GfiPodKnjige, AFailedPrintLeavesThePrintButtonEnabled) {

@@ -133,6 +133,9 @@ TEST_F(PopunaPredloska, TheChosenFileDecidesWhatIsFilledOrWhyNothingIs) {
     EXPECT_FALSE(bezLista.written);
     EXPECT_EQ(bezLista.message, "Upis podataka u XLS datoteku nije uspio:\r\nRadna knjiga " +
                                     QDir::toNativeSeparators(kopija()) + " nema list \"PRRAS\".");
+    EXPECT_TRUE(bezLista.failed);
+    // ... and the folder holds the template alone: no copy, blank or half-written.
+    EXPECT_EQ(QDir(mapa.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"ObrazacGFI-POD303.xlsx"});
 
     // An Excel 97-2003 file is no workbook this fills.
     QFile xls(mapa.filePath("Stari.xls"));
@@ -145,6 +148,12 @@ TEST_F(PopunaPredloska, TheChosenFileDecidesWhatIsFilledOrWhyNothingIs) {
 
     // The copy named itself is filled in place: what it held in cells not written stays.
     ASSERT_TRUE(excel::fillTemplateCopy(predlozak(), celije()).written);
+    // A refused fill keeps an earlier copy as it was.
+    const QByteArray ranija = bajtovi(kopija());
+    EXPECT_TRUE(excel::fillTemplateCopy(predlozak(), {{"PRRAS", "J9", "1", true}}).failed);
+    EXPECT_EQ(bajtovi(kopija()), ranija);
+    EXPECT_EQ(QDir(mapa.path()).entryList({"*.xlsx"}, QDir::Files | QDir::Hidden),
+              (QStringList{"ObrazacGFI-POD303.xlsx", "ObrazacGFI-POD303_ispunjeni.xlsx"}));
     ASSERT_TRUE(excel::fillTemplateCopy(kopija(), jedna).written);
     auto knjiga = excel::Workbook::open(kopija());
     EXPECT_EQ(knjiga->cellText("Bilanca", "J9").value_or("?"), "500");
@@ -252,8 +261,12 @@ TEST_F(PopunaXlsPredloska, ARefusalWritesNothing) {
     EXPECT_FALSE(bezLista.written);
     EXPECT_EQ(bezLista.message,
               "Upis podataka u XLS datoteku nije uspio:\r\nRadna knjiga nema list \"PRRAS\".");
+    EXPECT_TRUE(bezLista.failed);
     EXPECT_EQ(bajtovi(predlozak()), prazan);
-    EXPECT_EQ(bajtovi(kopija()), prazan);
+    // No copy of the template is left behind, nor the working file it was filled under.
+    EXPECT_FALSE(QFile::exists(kopija()));
+    EXPECT_EQ(QDir(mapa.path()).entryList({"*.xls"}, QDir::Files | QDir::Hidden),
+              QStringList{"ObrazacGFI-POD303.xls"});
 }
 
 } // namespace
