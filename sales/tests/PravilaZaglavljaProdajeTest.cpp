@@ -190,11 +190,15 @@ TEST_F(ZaglavljaProdaje, RenumberingFollowsDateThenOldNumber) {
 }
 
 TEST_F(ZaglavljaProdaje, RateOfACurrencyOnADate) {
-    const QString usd = testsupport::connOwner()
-                            .ExecuteScalar("INSERT INTO Valute (Naziv) VALUES ('USD') RETURNING ID")
-                            .toString();
-    conn.Execute("INSERT INTO FakturiranjeTecajevi (ValutaID, Datum, Tecaj) VALUES ('" + usd +
-                 "', '2025-01-10', 0.95), ('" + usd + "', '2025-02-01', 0.92)");
+    // The shipped dollar of the document currencies, its rates typed into the rates' register.
+    const QString usd = salestest::isporuceniRed(QStringLiteral("FakturiranjeValute"),
+                                                 QStringLiteral("TroslovnaOznaka = 'USD'"));
+    for (const auto& [dan, tecaj] : {std::pair{QDate(2025, 1, 10), 0.95}, std::pair{QDate(2025, 2, 1), 0.92}})
+        ASSERT_FALSE(salestest::redSifarnika(QStringLiteral("TfrmFakturiranjeTecajevi"),
+                                             {{QStringLiteral("Datum"), QDateTime(dan, QTime(0, 0))},
+                                              {QStringLiteral("ValutaID"), usd},
+                                              {QStringLiteral("Tecaj"), tecaj}})
+                         .isEmpty());
     PravilaZaglavljaProdaje p(conn);
     EXPECT_TRUE(p.TecajNaDan(usd, {2025, 1, 9}).isNull());
     EXPECT_DOUBLE_EQ(p.TecajNaDan(usd, {2025, 1, 10}).toDouble(), 0.95);
