@@ -14,7 +14,6 @@
 #include "sales/dokumenti/TfrmFakturiranjePreracunZbogKorekcijePorukaRadioButton.h"
 #include "sales/izvjestaji/Modul.h"
 #include "sales/tests/IsporuceniRedovi.h"
-#include "sales/tests/IsporuceniRedovi.h"
 #include "testsupport/NeutralneKuke.h"
 #include "testsupport/ScriptedDialogs.h"
 #include "testsupport/TestDatabase.h"
