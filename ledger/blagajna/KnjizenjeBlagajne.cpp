@@ -6,6 +6,7 @@
 #include "platform/ado/TADOConnection.h"
 #include "platform/ado/TADOQuery.h"
 
+#include <QStringList>
 #include <QUuid>
 #include <stdexcept>
 
@@ -103,6 +104,42 @@ QString PorukaUslugaBezKonta(const OpisKnjige& o, const QString& usluge, bool je
            QStringLiteral("\r\nUpišite %1 u Blagajna > Matični podaci > Usluge (polje \"%2\").")
                .arg(jedna ? QStringLiteral("ga") : QStringLiteral("ih"),
                     QString::fromUtf8(o.poljeKontaUsluge));
+}
+
+// The receipts of the run whose VAT the voucher carries but the output-VAT book does not: those
+// at a rate other than 0 on an account that is not marked "BLA" in the ledger's chart (or is not
+// in it). Named by account and cash voucher, with what to set; empty when every such VAT is in
+// the book. Receipts at 0 % on other accounts (cash from the bank, a deposit) are no sales.
+QString PorukaPDVaIzvanKnjige(ado::TADOConnection& conn, const OpisKnjige& o, int broj) {
+    ado::TADOQuery q;
+    q.SetConnection(&conn);
+    q.SQL.SetText(
+        QStringLiteral(
+            "SELECT x.Konto, string_agg(x.Dokument || ' ' || x.Broj::text || ' (' || concat_ws(', ', "
+            "x.Blagajna, to_char(x.Datum, 'DD.MM.YYYY.')) || ')', ', ' ORDER BY x.Datum, x.Dokument, x.Broj) "
+            "AS Dokumenti FROM (SELECT DISTINCT k.Konto, s.BlagajnaZaglavljeID, s.Dokument, s.Broj, s.Datum, "
+            "s.Blagajna FROM blagajna_knjizenje_stavke s LEFT JOIN %1 k ON k.ID = s.KontoID LEFT JOIN "
+            "OpisiKonta ok ON ok.ID = k.OpisKontaID WHERE s.UslugaID IS NOT NULL AND s.Primitak AND "
+            "s.Stopa <> 0 AND s.Iznos <> 0 AND (ok.Naziv IS NULL OR ok.Naziv <> 'BLA')) x "
+            "GROUP BY x.Konto ORDER BY x.Konto NULLS LAST")
+            .arg(QString::fromLatin1(o.kontniPlan)));
+    q.Open();
+    if (q.IsEmpty())
+        return {};
+    const QString plan = QStringLiteral("kontnom planu ") + QString::fromUtf8(o.nazivKnjige);
+    QStringList redovi;
+    for (q.First(); !q.Eof(); q.Next()) {
+        const QString konto = q.FieldByName(QStringLiteral("Konto")).AsString();
+        redovi << (konto.isEmpty() ? "Konto kojeg nema u " + plan : "Konto " + konto) + ": " +
+                      q.FieldByName(QStringLiteral("Dokumenti")).AsString();
+    }
+    return QStringLiteral("PDV ovih uplata nije upisan u knjigu izlaznih računa, pa ga prijava PDV-a neće "
+                          "sadržavati: konto usluge nije označen opisom \"BLA\".\r\n") +
+           redovi.join(QStringLiteral("\r\n")) +
+           QStringLiteral("\r\nU %1 upišite tom kontu opis \"BLA\" (polje \"Opis:\"), zatim obrišite "
+                          "temeljnicu br. %2 i ponovno proknjižite blagajnu.")
+               .arg(plan)
+               .arg(broj);
 }
 
 } // namespace
@@ -234,10 +271,12 @@ RezultatKnjizenjaBlagajne ProknjiziBlagajnu(ado::TADOConnection& conn, const QSt
                 "ISNULL(s.PorezNaDodanuVrijednostPosto, 0) AS Stopa, u.ID AS UslugaID, u.Naziv AS Usluga, "
                 "u.%3 AS KontoID, "
                 "z.PoslovniPartnerID, z.MjestoTroskaID, ISNULL(d.Dugovno, 0) = 1 AS Primitak, "
-                "ISNULL(d.Potrazno, 0) = 1 AS Izdatak FROM %1 v JOIN BlagajnaZaglavlja z ON z.ID = "
+                "ISNULL(d.Potrazno, 0) = 1 AS Izdatak, z.ID AS BlagajnaZaglavljeID, d.Naziv AS Dokument, "
+                "z.Broj, z.Datum, bv.Naziv AS Blagajna FROM %1 v JOIN BlagajnaZaglavlja z ON z.ID = "
                 "v.BlagajnaZaglavljeID JOIN BlagajnaStavke s ON s.ZaglavljeID = z.ID JOIN BlagajnaDokumenti "
                 "d "
-                "ON d.ID = z.DokumentID LEFT JOIN BlagajnaUsluge u ON u.ID = s.UslugaID WHERE v.%2 = "
+                "ON d.ID = z.DokumentID LEFT JOIN BlagajnaVrste bv ON bv.ID = z.BlagajnaID "
+                "LEFT JOIN BlagajnaUsluge u ON u.ID = s.UslugaID WHERE v.%2 = "
                 "CAST(:zag AS uuid)")
                 .arg(veze, vezaStupac, QString::fromLatin1(o.kontoUsluge)),
             {{QStringLiteral("zag"), zaglavlje}});
@@ -391,6 +430,7 @@ RezultatKnjizenjaBlagajne ProknjiziBlagajnu(ado::TADOConnection& conn, const QSt
              {QStringLiteral("k22"), pravila.KontoPDV22ID},
              {QStringLiteral("k23"), pravila.KontoPDV23ID},
              {QStringLiteral("opis"), pravila.Opis}});
+        r.Upozorenje = PorukaPDVaIzvanKnjige(conn, o, r.Broj);
         r.ZaglavljeID = zaglavlje;
         r.Stavaka = framework::Skalar(conn,
                                       QStringLiteral("SELECT COUNT(*) FROM %1 WHERE ZaglavljeID = "

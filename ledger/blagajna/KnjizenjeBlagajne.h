@@ -3,7 +3,8 @@
 // The posting of the main cash desk into a ledger: every cash voucher of the entity in a period
 // that the ledger has not taken yet becomes part of one ledger voucher (the cash account, the
 // services' accounts by account, partner and cost centre, the VAT by rate), with an output-VAT
-// book row for each service account marked "BLA", and a link row per cash voucher. One run is
+// book row for each service account marked "BLA" (the VAT of receipts on another account is named
+// in the result's notice), and a link row per cash voucher. One run is
 // one transaction: it writes the whole voucher and its links or nothing, and the links decide
 // that a second run over the same period finds nothing to post.
 
@@ -56,6 +57,9 @@ struct RezultatKnjizenjaBlagajne {
     int Broj = 0;
     int Stavaka = 0;
     int Vezanih = 0; // cash vouchers linked to it
+    // The VAT of receipts that the voucher carries but the output-VAT book does not (their service's
+    // account is not marked "BLA"): the accounts, the cash vouchers and what to set; empty when none.
+    QString Upozorenje;
 };
 
 // Posts the period into the ledger as one voucher dated naDatum, numbered in the sequence of its

@@ -138,6 +138,8 @@ void TfrmBlagajnaKnjizenjeBlagajne::btnPotvrdiClick() {
     framework::UpisiAktivnost(QStringLiteral("Blagajna"), "Knjiženje blagajne u " + vrstaKnjigovodstva,
                               QStringLiteral("Knjiženje obavljeno"), QString());
     ShowMessage(QStringLiteral("Knjiženje je završeno!"));
+    if (!zadnjeKnjizenje.Upozorenje.isEmpty())
+        ShowMessage(zadnjeKnjizenje.Upozorenje);
     accept();
     framework::RepBegin(zadnjeKnjizenje.Stavaka, false);
     if (IspisiTemeljnicuBlagajne(conn, k, RadnaOrganizacijaID, zadnjeKnjizenje.ZaglavljeID))

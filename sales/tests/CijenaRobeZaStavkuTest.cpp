@@ -204,13 +204,32 @@ TEST(CijenaRobeZaStavku, GoodsConditionsFromThePriceLists) {
                                       "SkladisteKupciKomisija) VALUES ('" +
                                       ro + "', 'Komisija', 1)");
     const QString partner = noviCijenaRobe("INSERT INTO PoslovniPartneri (Naziv1) VALUES ('Kupac')");
-    const QString klasifikator =
-        noviCijenaRobe("INSERT INTO FakturiranjeKlasifikatori (Naziv) VALUES ('Alat')");
-    const QString pdv = salestest::uViticama(salestest::redAdministratora(
-        "INSERT INTO PoreziNaDodanuVrijednostZaglavlja (Oznaka, Naziv) VALUES ('13', 'PDV 13')"));
-    testsupport::connOwner().Execute(
-        "INSERT INTO PoreziNaDodanuVrijednostStavke (ZaglavljeID, OdDatuma, Stopa) VALUES ('" + pdv +
-        "', '2013-01-01', 25), ('" + pdv + "', '2024-01-01', 13)");
+    const QString klasifikator = salestest::uViticama([] {
+        // The classifier "Alat" added in the classifiers' register (once for the suite's database).
+        const QString k = salestest::isporuceni(QStringLiteral("FakturiranjeKlasifikatori"),
+                                                QStringLiteral("Naziv = 'Alat'"));
+        return k.isEmpty() ? salestest::redSifarnika(QStringLiteral("TfrmFakturiranjeKlasifikatori"),
+                                                     {{QStringLiteral("Oznaka"), QStringLiteral("ALAT")},
+                                                      {QStringLiteral("Naziv"), QStringLiteral("Alat")}})
+                           : k;
+    }());
+    const QString pdv = salestest::uViticama([] {
+        // A VAT rate of 25 % changed to 13 % on 1.1.2024, as the administrator enters it in the VAT
+        // rates' register (once for the suite's database).
+        const QString p = salestest::isporuceni(QStringLiteral("PoreziNaDodanuVrijednostZaglavlja"),
+                                                QStringLiteral("Oznaka = '13'"));
+        return p.isEmpty() ? salestest::redSifarnikaSaStavkama(
+                                 QStringLiteral("TfrmMaticniPoreziNaDodanuVrijednost"),
+                                 {{QStringLiteral("Oznaka"), QStringLiteral("13")},
+                                  {QStringLiteral("Naziv"), QStringLiteral("PDV 13")}},
+                                 {{{QStringLiteral("OdDatuma"), QDateTime(QDate(2013, 1, 1), QTime(0, 0))},
+                                   {QStringLiteral("Stopa"), 25}},
+                                  {{QStringLiteral("OdDatuma"), QDateTime(QDate(2024, 1, 1), QTime(0, 0))},
+                                   {QStringLiteral("Stopa"), 13}}},
+                                 testsupport::connOwner())
+                           : p;
+    }());
+    ASSERT_FALSE(klasifikator == salestest::uViticama(QString()) || pdv == salestest::uViticama(QString()));
     const QString cekic =
         noviCijenaRobe("INSERT INTO FakturiranjeRoba (Naziv, Cijena, CijenaEuro, KlasifikatorID, "
                        "PorezNaDodanuVrijednostID) VALUES ('Čekić', 75.345, 10, '" +

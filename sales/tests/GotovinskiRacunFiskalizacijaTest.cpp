@@ -27,6 +27,7 @@
 #include "masterdata/Modul.h"
 #include "platform/ado/TADOQuery.h"
 #include "sales/Modul.h"
+#include "sales/TfrmFakturiranjePostavke.h"
 #include "sales/ispis/FakturiranjeIspisKnjizenje.h"
 #include "sales/tests/IsporuceniRedovi.h"
 #include "shell/RawPrint.h"
@@ -87,10 +88,9 @@ struct Podaci {
         const auto& pki = fiskaltest::pki();
         testsupport::vlasnikVeze(db()).Execute(
             "DELETE FROM FakturiranjeStavke; DELETE FROM FakturiranjeZaglavlja; DELETE FROM "
-            "FakturiranjeStatusiBlagajne; DELETE FROM FakturiranjeNamjene");
-        testsupport::connOwner().Execute(
-            "INSERT INTO StatusiKnjizenja (Oznaka, Naziv) SELECT o, n FROM (VALUES ('Z', 'Zaključen "
-            "dokument')) v (o, n) WHERE NOT EXISTS (SELECT 1 FROM StatusiKnjizenja s WHERE s.Oznaka = v.o)");
+            "FakturiranjeStatusiBlagajne");
+        // The shipped closed status.
+        salestest::isporuceniRed(QStringLiteral("StatusiKnjizenja"), QStringLiteral("Oznaka = 'Z'"));
         ro = salestest::redAdministratora(
             "INSERT INTO RadneOrganizacije (Naziv, PorezniBroj, DatumPrimjeneFiskalizacije, USustavuPDVa, "
             "ProdajaRokPlacanjaDana) VALUES ('Fisk d.o.o.', '" +
@@ -103,35 +103,21 @@ struct Podaci {
             lit(ro) + ", 'Dućan', 'D', 1, 'PJ1', 'P', '" + env.path("certifikati") + "', 'fiskal.pfx', '" +
             shell::sakrijLozinkuZaPostavke(pki.clientPassword) + "', 1, now(), now(), '" +
             env.path("zahtjevi") + "', '" + env.path("odgovori") + "')");
-        // The shipped cash class and retail receipts' kind (made so where the database has no initial
-        // data), the kind given the till's fiscal mark.
-        klasa = salestest::isporuceni("FakturiranjeKlaseDokumenata", "Naziv = 'Gotovinski računi'");
-        if (klasa.isEmpty())
-            klasa = novi("INSERT INTO FakturiranjeKlaseDokumenata (Naziv) VALUES ('Gotovinski računi')");
-        krajnja = salestest::isporuceni("FakturiranjeDokumenti", "Naziv = 'Računi krajnja potrošnja'");
-        if (krajnja.isEmpty())
-            krajnja =
-                novi("INSERT INTO FakturiranjeDokumenti (Naziv, KlasaID, Izlazni, FiskalnaOznakaBlagajne) "
-                     "VALUES ('Računi krajnja potrošnja', " +
-                     lit(klasa) + ", 1, '7')");
-        else
-            db().Execute("UPDATE FakturiranjeDokumenti SET KlasaID = " + lit(klasa) +
-                         ", Izlazni = 1, FiskalnaOznakaBlagajne = '7' WHERE ID = " + lit(krajnja));
+        // The shipped cash class and retail receipts' kind, the kind's till mark typed into the
+        // document kinds' register.
+        klasa = salestest::isporuceniRed(QStringLiteral("FakturiranjeKlaseDokumenata"),
+                                         QStringLiteral("Naziv = 'Gotovinski računi'"));
+        krajnja = salestest::vrstaDokumenta(QStringLiteral("Računi krajnja potrošnja"));
+        ASSERT_EQ(salestest::postaviVrstuDokumenta(QStringLiteral("Računi krajnja potrošnja"),
+                                                   {{QStringLiteral("FiskalnaOznakaBlagajne"), "7"}}),
+                  QString());
         djelatnik =
             novi("INSERT INTO FakturiranjeDjelatnici (RadnaOrganizacijaID, Ime, Naziv, Identifikator, OIB, "
                  "Oznaka) VALUES (" +
                  lit(ro) + ", 'Ana', 'Ana', '7', '12345678903', 'AN')");
-        db().Execute("INSERT INTO FakturiranjeNamjene (Naziv, Oporezivo, PorezUCijeni) VALUES "
-                     "('Neoporezivo', 0, 0), ('Porez je u cijeni', 1, 1), ('Porez nije u cijeni', 1, 0)");
-        // The shipped 25 % rate; where the database has no initial data, the administrator's as it ships.
-        QString pdv = salestest::pdv("PDV25");
-        if (pdv.isEmpty()) {
-            pdv = salestest::redAdministratora(
-                "INSERT INTO PoreziNaDodanuVrijednostZaglavlja (Oznaka, Naziv) VALUES ('PDV25', 'PDV 25%')");
-            testsupport::connOwner().Execute(
-                "INSERT INTO PoreziNaDodanuVrijednostStavke (ZaglavljeID, OdDatuma, Stopa) VALUES (" +
-                lit(pdv) + ", '2012-03-01', 25)");
-        }
+        // The shipped purposes and 25 % rate.
+        const QString pdv = salestest::pdv(QStringLiteral("PDV25"));
+        ASSERT_FALSE(pdv.isEmpty());
         testsupport::vlasnikVeze(db()).Execute(
             "ALTER TABLE FakturiranjeRoba ADD COLUMN IF NOT EXISTS Cijena numeric(19, 4), "
             "ADD COLUMN IF NOT EXISTS CijenaEuro numeric(19, 4)");
@@ -140,6 +126,9 @@ struct Podaci {
                  "('Vijak', 75.345, 10, " +
                  lit(pdv) + ")");
         kartica = novi("INSERT INTO FakturiranjeKartice (Naziv) VALUES ('Visa')");
+        // The fiscal service's waits are the administrator's general settings, in the general
+        // settings' window of the administration module, which the sales suites do not link: written
+        // as it stores them.
         testsupport::connOwner().Execute(
             "UPDATE PostavkeOpce SET FisSOAP_Timeout = 5000, FisTimeoutZatvaranjaForme = 0");
     }
@@ -429,17 +418,29 @@ TEST_F(CashSale, ReceiptPrintedAsTextOnTheReceiptPrinterByteForByte) {
         "UPDATE RadneOrganizacije SET Naziv1 = 'Fisk trgovina', Adresa = 'Ilica', Adresa_KucniBroj = "
         "'5', Mjesto = 'Zagreb', Telefon = '01 2345 678' WHERE ID = " +
         lit(p.ro));
-    const QString kom = novi("INSERT INTO FakturiranjeJediniceMjere (Oznaka, Naziv) VALUES ('kom', 'komad')");
+    // The shipped piece ("KOM").
+    const QString kom = salestest::isporuceniRed(QStringLiteral("FakturiranjeJediniceMjere"),
+                                                 QStringLiteral("Oznaka = 'KOM'"));
     db().Execute("UPDATE FakturiranjeRoba SET JedinicaMjereID = " + lit(kom) + " WHERE ID = " + lit(p.vijak));
+    // The QR code's start is the administrator's general setting (the administration module's
+    // window, which the sales suites do not link): written as it stores it.
     testsupport::connOwner().Execute(
         "UPDATE PostavkeOpce SET DatumPocetkaIspisaFiskalnogQrKoda = '2026-01-01'");
     // The euro is the home currency from 2023 (as the installation ships it).
     const QString euro = salestest::euro();
     PrinterRacuna pos(p.ro);
-    // The cashier prints cash receipts in two copies.
-    db().Execute(
-        "INSERT INTO FakturiranjePostavke (UserID, BrojPrimjerakaGotovinskihRacuna) VALUES ((SELECT uid "
-        "FROM sysusers WHERE login = current_user LIMIT 1), 2)");
+    // The cashier prints cash receipts in two copies, as he types it into his sales settings.
+    {
+        sales::TfrmFakturiranjePostavke postavke(nullptr, db());
+        postavke.RunCreate();
+        postavke.show();
+        postavke.findChild<QLineEdit*>(QStringLiteral("BrojPrimjerakaGotovinskihRacuna"))->setText("2");
+        postavke.btnPotvrdi->click();
+    }
+    ASSERT_EQ(db().ExecuteScalar("SELECT BrojPrimjerakaGotovinskihRacuna FROM FakturiranjePostavke WHERE "
+                                 "UserID = (SELECT uid FROM sysusers WHERE login = current_user LIMIT 1)")
+                  .toInt(),
+              2);
     framework::reportEnvironment().userName = db().ExecuteScalar("SELECT current_user").toString();
     open();
     const QString id = racun(2, true);
@@ -628,8 +629,7 @@ TEST_F(CashSale, ProgramKilledWhileTheRequestWaitsLosesNothingAndGetsOneJir) {
     d.fakturiraID = p.djelatnik;
     sales::NovaStavkaProdaje st;
     st.robaID = p.vijak;
-    st.namjenaID =
-        db().ExecuteScalar("SELECT ID FROM FakturiranjeNamjene WHERE Naziv = 'Porez je u cijeni'").toString();
+    st.namjenaID = salestest::namjenaPorezUCijeni();
     st.nacin.porezUCijeni = true;
     st.nacin.cijeneSPDVom = true;
     st.vrijednosti.Q = 2;

@@ -310,6 +310,64 @@ inline QString redSifarnika(const QString& klasa, const std::vector<std::pair<QS
     return id;
 }
 
+// A row of a code list with lines (a tax and its rates by date ...) added in its register over the
+// connection of whoever keeps that list: the header's fields typed in and saved, then each line's
+// fields typed into the register's lines and saved; the header's key as the database gives it,
+// empty after a failure naming the window's message.
+inline QString redSifarnikaSaStavkama(const QString& klasa,
+                                      const std::vector<std::pair<QString, QVariant>>& polja,
+                                      const std::vector<std::vector<std::pair<QString, QVariant>>>& stavke,
+                                      ado::TADOConnection& veza = testsupport::connMain()) {
+    const sales::Sifarnik* opis = sales::NadjiSifarnik(klasa);
+    if (!opis) {
+        ADD_FAILURE() << "no register " << klasa.toStdString();
+        return {};
+    }
+    testsupport::ScriptedDialogs poruke;
+    poruke.allowUnscriptedNotices(true);
+    framework::ShellHooks& h = framework::shellHooks();
+    ado::TADOConnection* prije = h.connMain;
+    h.connMain = &veza;
+    QString id;
+    {
+        sales::TfrmSifarnik f(nullptr, QString(), *opis);
+        f.RunCreate();
+        f.show();
+        f.dbnCommand->Button(framework::nbInsert)->click();
+        if (f.qMain->State() == ado::dsInsert) {
+            framework::Guard([&] {
+                for (const auto& [polje, vrijednost] : polja)
+                    f.qMain->FieldByName(polje).SetValue(vrijednost);
+            });
+            f.dbnPC->Button(framework::nbPost)->click();
+        }
+        if (f.qMain->State() != ado::dsBrowse || !f.qStavke) {
+            ADD_FAILURE() << klasa.toStdString() << " not saved: " << poruke.lastText().toStdString();
+        } else {
+            bool spremljeno = true;
+            for (const auto& stavka : stavke) {
+                framework::Guard([&] {
+                    f.qStavke->Append();
+                    for (const auto& [polje, vrijednost] : stavka)
+                        f.qStavke->FieldByName(polje).SetValue(vrijednost);
+                    f.qStavke->Post();
+                });
+                if (f.qStavke->State() != ado::dsBrowse) {
+                    ADD_FAILURE() << klasa.toStdString()
+                                  << " line not saved: " << poruke.lastText().toStdString();
+                    framework::Guard([&] { f.qStavke->Cancel(); });
+                    spremljeno = false;
+                    break;
+                }
+            }
+            if (spremljeno)
+                id = QUuid::fromString(f.qMain->FieldByName("ID").AsString()).toString(QUuid::WithoutBraces);
+        }
+    }
+    h.connMain = prije;
+    return id;
+}
+
 // A row only the administrator writes (an INSERT without its RETURNING): its key.
 inline QString redAdministratora(const QString& insert) {
     return testsupport::connOwner().ExecuteScalar(insert + " RETURNING ID").toString();

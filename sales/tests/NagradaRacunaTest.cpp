@@ -152,8 +152,7 @@ protected:
         ro = idAdministratora("INSERT INTO RadneOrganizacije (Naziv) VALUES ('Dućan d.o.o.')");
         pj = idAdministratora("INSERT INTO FakturiranjePoslovneJedinice (Naziv) VALUES ('Dućan')");
         pj2 = idAdministratora("INSERT INTO FakturiranjePoslovneJedinice (Naziv) VALUES ('Kiosk')");
-        dok =
-            idAdministratora("INSERT INTO FakturiranjeDokumenti (Naziv) VALUES ('Računi krajnja potrošnja')");
+        dok = salestest::uViticama(salestest::vrstaDokumenta(QStringLiteral("Računi krajnja potrošnja")));
         ana = idAdministratora("INSERT INTO FakturiranjeDjelatnici (Ime) VALUES ('Ana')");
         ivo = idAdministratora("INSERT INTO FakturiranjeDjelatnici (Ime) VALUES ('Ivo')");
     }
@@ -173,7 +172,8 @@ TEST_F(NagradaBaza, ReceiptsOfTheLastThreeDaysWithAJirNewestFirst) {
     EXPECT_EQ(r[2].id, prekjucer);
     EXPECT_EQ(r[0].placanje.gotovina, c("20"));
     // Another document kind lists nothing.
-    const QString drugi = idAdministratora("INSERT INTO FakturiranjeDokumenti (Naziv) VALUES ('Drugi')");
+    // Another shipped kind.
+    const QString drugi = salestest::uViticama(salestest::vrstaDokumenta(QStringLiteral("Ponude")));
     EXPECT_TRUE(RacuniZaNagradu(conn, "Fakturiranje", ro, pj, drugi, {}).isEmpty());
     EXPECT_THROW(RacuniZaNagradu(conn, "Fakturiranje; DROP TABLE x", ro, pj, dok, {}), std::invalid_argument);
 }
@@ -184,8 +184,7 @@ TEST_F(NagradaBaza, ReceiptsOfTheLastThreeDaysWithAJirNewestFirst) {
 TEST_F(NagradaBaza, AClosedReceiptsTipsChangeOnlyThroughTheTipEntry) {
     const QString dokument = racun(pj, 1, 0, true);
     testsupport::vlasnikVeze(conn).Execute(
-        "INSERT INTO StatusiKnjizenja (Oznaka, Naziv) SELECT 'Z', 'Zaključen dokument' WHERE NOT EXISTS "
-        "(SELECT 1 FROM StatusiKnjizenja WHERE Oznaka = 'Z'); UPDATE FakturiranjeZaglavlja SET "
+        "UPDATE FakturiranjeZaglavlja SET "
         "FisZastitniKodIzdavatelja = 'a1b2c3', StatusKnjizenjaID = (SELECT ID FROM StatusiKnjizenja WHERE "
         "Oznaka = 'Z' LIMIT 1) WHERE ID = '" +
         dokument + "'");
@@ -328,8 +327,7 @@ TEST_F(NagradaBlagajne, ACashierChangesAnIssuedTillReceiptsTipOnlyThroughTheTipE
     racunBlagajne("9");
     const QString dan = r.generiraniDokumentID;
     testsupport::vlasnikVeze(conn).Execute(
-        "INSERT INTO StatusiKnjizenja (Oznaka, Naziv) SELECT 'Z', 'Zaključen dokument' WHERE NOT EXISTS "
-        "(SELECT 1 FROM StatusiKnjizenja WHERE Oznaka = 'Z'); UPDATE FakturiranjeZaglavlja SET "
+        "UPDATE FakturiranjeZaglavlja SET "
         "StatusKnjizenjaID = (SELECT ID FROM StatusiKnjizenja WHERE Oznaka = 'Z' LIMIT 1) WHERE ID = '" +
         dan.mid(1, 36) + "'");
     const std::unique_ptr<ado::TADOConnection> veza =
@@ -404,10 +402,8 @@ TEST_F(NagradaBlagajne, TheTipEntrysRoutineRefusesWhatTakesNoTip) {
     testsupport::vlasnikVeze(c).Execute("DELETE FROM POSBlagajnaStatusiBlagajne");
     c.Execute("INSERT INTO POSBlagajnaStatusiBlagajne (PoslovnaJedinicaID, POSBlagajnaID, Datum) VALUES (" +
               postest::g(b.pj) + ", " + postest::g(b.blagajna) + ", CURRENT_DATE)");
-    // The shipped closed-document status (written by the administrator where the database has none).
-    testsupport::vlasnikVeze(c).Execute("INSERT INTO StatusiKnjizenja (Oznaka, Naziv) SELECT 'Z', 'Zaključen "
-                                        "dokument' WHERE NOT EXISTS (SELECT 1 FROM StatusiKnjizenja WHERE "
-                                        "Oznaka = 'Z')");
+    // The shipped closed-document status.
+    salestest::isporuceniRed(QStringLiteral("StatusiKnjizenja"), QStringLiteral("Oznaka = 'Z'"));
     const RacunZaNagradu izdan = racunBlagajne("1");
     const RacunZaNagradu stornirani = racunBlagajne("1");
     // On a document: issued without an amount to pay.

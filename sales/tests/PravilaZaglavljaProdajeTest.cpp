@@ -35,18 +35,12 @@ protected:
         pj2 = conn.ExecuteScalar("INSERT INTO FakturiranjePoslovneJedinice (Naziv, Oznaka, FiskalnaOznakaPJ) "
                                  "VALUES ('Podružnica', 'P', 'PJ2') RETURNING ID")
                   .toString();
-        const QString klasa =
-            conn.ExecuteScalar(
-                    "INSERT INTO FakturiranjeKlaseDokumenata (Naziv) VALUES ('Računi') RETURNING ID")
-                .toString();
-        racuni =
-            conn.ExecuteScalar("INSERT INTO FakturiranjeDokumenti (Naziv, KlasaID, FiskalnaOznakaBlagajne) "
-                               "VALUES ('Računi', '" +
-                               klasa + "', '1') RETURNING ID")
-                .toString();
-        ponude =
-            conn.ExecuteScalar("INSERT INTO FakturiranjeDokumenti (Naziv) VALUES ('Ponude') RETURNING ID")
-                .toString();
+        // The shipped invoices (their till mark typed into the document kinds' register) and offers.
+        racuni = salestest::vrstaDokumenta(QStringLiteral("Računi"));
+        ASSERT_EQ(salestest::postaviVrstuDokumenta(QStringLiteral("Računi"),
+                                                   {{QStringLiteral("FiskalnaOznakaBlagajne"), "1"}}),
+                  QString());
+        ponude = salestest::vrstaDokumenta(QStringLiteral("Ponude"));
         partner =
             conn.ExecuteScalar("INSERT INTO PoslovniPartneri (Naziv1) VALUES ('Kupac d.d.') RETURNING ID")
                 .toString();
@@ -196,11 +190,15 @@ TEST_F(ZaglavljaProdaje, RenumberingFollowsDateThenOldNumber) {
 }
 
 TEST_F(ZaglavljaProdaje, RateOfACurrencyOnADate) {
-    const QString usd = testsupport::connOwner()
-                            .ExecuteScalar("INSERT INTO Valute (Naziv) VALUES ('USD') RETURNING ID")
-                            .toString();
-    conn.Execute("INSERT INTO FakturiranjeTecajevi (ValutaID, Datum, Tecaj) VALUES ('" + usd +
-                 "', '2025-01-10', 0.95), ('" + usd + "', '2025-02-01', 0.92)");
+    // The shipped dollar of the document currencies, its rates typed into the rates' register.
+    const QString usd = salestest::isporuceniRed(QStringLiteral("FakturiranjeValute"),
+                                                 QStringLiteral("TroslovnaOznaka = 'USD'"));
+    for (const auto& [dan, tecaj] : {std::pair{QDate(2025, 1, 10), 0.95}, std::pair{QDate(2025, 2, 1), 0.92}})
+        ASSERT_FALSE(salestest::redSifarnika(QStringLiteral("TfrmFakturiranjeTecajevi"),
+                                             {{QStringLiteral("Datum"), QDateTime(dan, QTime(0, 0))},
+                                              {QStringLiteral("ValutaID"), usd},
+                                              {QStringLiteral("Tecaj"), tecaj}})
+                         .isEmpty());
     PravilaZaglavljaProdaje p(conn);
     EXPECT_TRUE(p.TecajNaDan(usd, {2025, 1, 9}).isNull());
     EXPECT_DOUBLE_EQ(p.TecajNaDan(usd, {2025, 1, 10}).toDouble(), 0.95);
@@ -340,14 +338,8 @@ TEST_F(ZaglavljaProdaje, HeaderRefreshWritesNameAndTotal) {
 // the VAT of the base) and takes lines with the tax in the price by their amounts. Expected
 // values from sales/tests/data/iznosi_dokumenata.py (documents 1, 2, 5 and 3).
 TEST_F(ZaglavljaProdaje, HeaderTotalSumsTheLinesPerRate) {
-    const QString neto =
-        conn.ExecuteScalar("INSERT INTO FakturiranjeNamjene (Naziv, Oporezivo, PorezUCijeni) "
-                           "VALUES ('Porez nije u cijeni', 1, 0) RETURNING ID")
-            .toString();
-    const QString bruto =
-        conn.ExecuteScalar("INSERT INTO FakturiranjeNamjene (Naziv, Oporezivo, PorezUCijeni) "
-                           "VALUES ('Porez je u cijeni', 1, 1) RETURNING ID")
-            .toString();
+    const QString neto = salestest::namjenaOporezivo();
+    const QString bruto = salestest::namjenaPorezUCijeni();
     struct Stavka {
         const char *q, *c, *r, *v, *iznos, *naknada;
         bool uCijeni;
@@ -395,19 +387,27 @@ TEST_F(ZaglavljaProdaje, HeaderTotalSumsTheLinesPerRate) {
 // The VAT calculation kinds a document kind offers by its three flags: purposes taxable without and
 // with the tax in the price, and untaxed; no flag offers every kind.
 TEST_F(ZaglavljaProdaje, VatCalculationKindsOfferedByTheDocumentKind) {
-    const auto namjena = [&](int oporezivo, int uCijeni) {
-        return conn
-            .ExecuteScalar(QStringLiteral("INSERT INTO FakturiranjeNamjene (Naziv, Oporezivo, PorezUCijeni) "
-                                          "VALUES ('n', %1, %2) RETURNING ID")
-                               .arg(oporezivo)
-                               .arg(uCijeni))
-            .toString();
-    };
-    const QString nijeUCijeni = namjena(1, 0), uCijeni = namjena(1, 1), neoporezivo = namjena(0, 0);
-    conn.Execute("DELETE FROM FakturiranjeObracuniPDVa WHERE Oznaka LIKE 'T-%'; INSERT INTO "
-                 "FakturiranjeObracuniPDVa (Oznaka, Naziv, NamjenaID) VALUES ('T-A', 'Tuzemni', '" +
-                 nijeUCijeni + "'), ('T-B', 'Maloprodaja', '" + uCijeni + "'), ('T-C', 'Izvoz', '" +
-                 neoporezivo + "'), ('T-D', 'Bez namjene', NULL)");
+    // The shipped purposes; the kinds typed into the VAT calculations' register.
+    const QString nijeUCijeni = salestest::namjenaOporezivo(), uCijeni = salestest::namjenaPorezUCijeni(),
+                  neoporezivo = salestest::namjenaNeoporezivo();
+    conn.Execute("DELETE FROM FakturiranjeObracuniPDVa WHERE Oznaka LIKE 'T-%'");
+    const std::pair<const char*, QString> obracuni[] = {
+        {"T-A", nijeUCijeni}, {"T-B", uCijeni}, {"T-C", neoporezivo}};
+    for (const auto& [oznaka, namjena] : obracuni) {
+        std::vector<std::pair<QString, QVariant>> polja = {
+            {QStringLiteral("Oznaka"), QString::fromLatin1(oznaka)},
+            {QStringLiteral("Naziv"), "Obračun " + QString::fromLatin1(oznaka)},
+            {QStringLiteral("NamjenaID"), namjena}};
+        // The register asks an untaxed kind for its exemption category: an export.
+        if (namjena == neoporezivo)
+            polja.emplace_back(QStringLiteral("NeoporezivoIzvozneIsporuke"), 1);
+        ASSERT_FALSE(
+            salestest::redSifarnika(QStringLiteral("TfrmFakturiranjeObracuniPDVa"), polja).isEmpty());
+    }
+    // A kind without a purpose, as an older database may hold one: the register refuses to save
+    // such a row, so no routine writes it.
+    conn.Execute("INSERT INTO FakturiranjeObracuniPDVa (Oznaka, Naziv, NamjenaID) VALUES ('T-D', 'Bez "
+                 "namjene', NULL)");
     const struct {
         bool nije, je, neop;
         QString oznake;
@@ -501,6 +501,8 @@ TEST_F(ZaglavljaProdaje, SavedLinesRecordTheirEntryUserTimeAndServer) {
     s.robaNaziv = "Roba";
     s.vrijednosti.Q = 1;
     s.vrijednosti.C = 10;
+    // The installation's name is the administrator's, in the server settings' window of the
+    // administration module, which the sales suites do not link: written as that window stores it.
     ado::TADOConnection& vlasnik = testsupport::vlasnikVeze(conn);
     const struct {
         const char* postavke;
@@ -733,16 +735,8 @@ TEST_F(ZaglavljaProdaje, SavedDigitsOfLinesAndTotalAtTheEdges) {
 // total 41.64, and 34.90 after the discounts. Refreshing the saved header (by its stored items)
 // finds nothing to change.
 TEST_F(ZaglavljaProdaje, SavedHeaderTakesTheRegisteredNameAndTheTotalOfItsItems) {
-    const auto namjena = [this](const char* naziv, int oporezivo) {
-        return conn
-            .ExecuteScalar(QString("INSERT INTO FakturiranjeNamjene (Naziv, Oporezivo, PorezUCijeni) VALUES "
-                                   "('%1', %2, 0) RETURNING ID")
-                               .arg(naziv)
-                               .arg(oporezivo))
-            .toString();
-    };
-    const QString oporezivo = namjena("Porez nije u cijeni", 1);
-    const QString neoporezivo = namjena("Oslobođeno", 0);
+    const QString oporezivo = salestest::namjenaOporezivo();
+    const QString neoporezivo = salestest::namjenaNeoporezivo();
     conn.Execute("UPDATE FakturiranjePoslovneJedinice SET PorezNaPotrosnju = 1 WHERE ID = '" + pj2 + "'");
     const auto stavka = [](const QString& namjenaID, long double q, long double c, long double v,
                            long double p = 0) {
@@ -812,9 +806,9 @@ TEST_F(ZaglavljaProdaje, SavedHeaderTakesTheRegisteredNameAndTheTotalOfItsItems)
 // them stores none, next to each other in one document, with and without document discounts.
 TEST_F(ZaglavljaProdaje, SavedLinesKeepTheirGoodsPurposeAndRateOrNone) {
     const QString roba = novi("INSERT INTO FakturiranjeRoba (Naziv) VALUES ('Vijak')");
-    const QString namjena = novi("INSERT INTO FakturiranjeNamjene (Naziv, Oporezivo) VALUES ('Prodaja', 1)");
-    const QString pdv = salestest::redAdministratora(
-        "INSERT INTO PoreziNaDodanuVrijednostZaglavlja (Oznaka, Naziv) VALUES ('25', 'PDV 25%')");
+    const QString namjena = salestest::namjenaOporezivo();
+    const QString pdv = salestest::pdv(QStringLiteral("PDV25"));
+    ASSERT_FALSE(pdv.isEmpty());
     const auto stavka = [](const QString& r, const QString& n, const QString& p) {
         NovaStavkaProdaje s;
         s.robaID = r;
@@ -855,8 +849,7 @@ TEST_F(ZaglavljaProdaje, SavedLinesKeepTheirGoodsPurposeAndRateOrNone) {
 // VAT (9.5, half up) make 0.48. Each header then agrees with the refresh, which reads its stored
 // lines and their goods again.
 TEST_F(ZaglavljaProdaje, SavedTotalUnderDiscountsReadsTheGoodsOfTheLines) {
-    const QString namjena = novi("INSERT INTO FakturiranjeNamjene (Naziv, Oporezivo, PorezUCijeni) VALUES "
-                                 "('Porez nije u cijeni', 1, 0)");
+    const QString namjena = salestest::namjenaOporezivo();
     const QString avans = novi("INSERT INTO FakturiranjeRoba (Naziv, Predujam) VALUES ('Avans', 1)");
     const auto stavke = [&namjena](const QString& roba) {
         NovaStavkaProdaje s;
@@ -920,10 +913,7 @@ TEST_F(ZaglavljaProdaje, SavedTotalUnderDiscountsCountsAmountsBelowATenthOfACent
 // nothing, lines without goods move nothing, and one line of goods after lines without any (and a
 // line of goods of no quantity, which moves nothing) moves its own.
 TEST_F(ZaglavljaProdaje, SavedLinesMoveTheStockOfTheirGoods) {
-    const QString otpremnice =
-        conn.ExecuteScalar("INSERT INTO FakturiranjeDokumenti (Naziv, Izlazni) VALUES ('Otpremnice', 1) "
-                           "RETURNING ID")
-            .toString();
+    const QString otpremnice = salestest::vrstaDokumenta(QStringLiteral("Otpremnice"));
     const QString vijak =
         conn.ExecuteScalar("INSERT INTO FakturiranjeRoba (Naziv) VALUES ('Vijak') RETURNING ID").toString();
     const QString matica =
@@ -947,7 +937,7 @@ TEST_F(ZaglavljaProdaje, SavedLinesMoveTheStockOfTheirGoods) {
          otpremnice,
          {st(vijak, 2), st(QString(), 7), st(matica, 4), st(vijak, 1.5)},
          "Matica -4.0000, Vijak -3.5000"},
-        {"a kind neither in nor out", racuni, {st(vijak, 5), st(matica, 1)}, ""},
+        {"a kind neither in nor out (the shipped offers)", ponude, {st(vijak, 5), st(matica, 1)}, ""},
         {"lines without goods", otpremnice, {st(QString(), 2), st(QString(), 5)}, ""},
         {"goods only in the last line, after lines without goods and goods of no quantity",
          otpremnice,

@@ -23,6 +23,12 @@ protected:
     QString ro, pj, partner, drugi, racuni, prijemni, nabava, racun, primka, narudzba, namjena, pdv, vijak,
         matica, samoMaticna, eur;
 
+    // A shipped class of document kinds by its name.
+    static QString klasa(const char* naziv) {
+        return salestest::isporuceniRed(QStringLiteral("FakturiranjeKlaseDokumenata"),
+                                        "Naziv = " + lit(QString::fromUtf8(naziv)));
+    }
+
     void SetUp() override {
         // The clerk who recalculates has the general right the recalculation asks.
         testsupport::dajOpcePravo("RobnoOmoguciPreracunZbogKorekcije");
@@ -34,10 +40,11 @@ protected:
             "FakturiranjeZaglavlja; DELETE FROM "
             "FakturiranjeProdajniCjenikZaglavlja; DELETE FROM FakturiranjeUgovorniCjenikZaglavlja; DELETE "
             "FROM PoslovniPartneriUvjetiProdaje");
-        testsupport::connOwner().Execute("INSERT INTO StatusiKnjizenja (Oznaka, Naziv) SELECT o, n FROM "
-                                         "(VALUES ('Z', 'Zaključen dokument'), ('O', "
-                                         "'Obrađen dokument')) v (o, n) WHERE NOT EXISTS (SELECT 1 FROM "
-                                         "StatusiKnjizenja s WHERE s.Oznaka = v.o)");
+        // The closed and processed statuses, the classes, kinds, purpose and rate as a new installation
+        // ships them.
+        for (const char* oznaka : {"Z", "O"})
+            salestest::isporuceniRed(QStringLiteral("StatusiKnjizenja"),
+                                     "Oznaka = " + lit(QString::fromLatin1(oznaka)));
         eur = salestest::euro();
         ro = salestest::redAdministratora("INSERT INTO RadneOrganizacije (Naziv) VALUES ('Dućan d.o.o.')");
         pj = novi("INSERT INTO FakturiranjePoslovneJedinice (RadnaOrganizacijaID, Naziv, PoCijeniSaPDVom) "
@@ -45,23 +52,16 @@ protected:
                   lit(ro) + ", 'Dućan', 0)");
         partner = novi("INSERT INTO PoslovniPartneri (Naziv1) VALUES ('Ugovorni kupac')");
         drugi = novi("INSERT INTO PoslovniPartneri (Naziv1) VALUES ('Kupac s popustom')");
-        racuni = novi("INSERT INTO FakturiranjeKlaseDokumenata (Naziv) VALUES ('Računi')");
-        prijemni = novi("INSERT INTO FakturiranjeKlaseDokumenata (Naziv) VALUES ('Prijemni list')");
-        nabava = novi("INSERT INTO FakturiranjeKlaseDokumenata (Naziv) VALUES ('Nabava')");
-        racun = novi("INSERT INTO FakturiranjeDokumenti (Naziv, KlasaID, Ulazni) VALUES ('Račun', " +
-                     lit(racuni) + ", 0)");
-        primka = novi("INSERT INTO FakturiranjeDokumenti (Naziv, KlasaID, Ulazni) VALUES ('Prijemni list', " +
-                      lit(prijemni) + ", 1)");
-        narudzba = novi("INSERT INTO FakturiranjeDokumenti (Naziv, KlasaID, Ulazni) VALUES ('Narudžba', " +
-                        lit(nabava) + ", 0)");
-        namjena =
-            novi("INSERT INTO FakturiranjeNamjene (Naziv, Oporezivo, PorezUCijeni) VALUES ('Porez nije u "
-                 "cijeni', 1, 0)");
-        pdv = salestest::redAdministratora(
-            "INSERT INTO PoreziNaDodanuVrijednostZaglavlja (Oznaka) VALUES ('25')");
-        testsupport::connOwner().Execute(
-            "INSERT INTO PoreziNaDodanuVrijednostStavke (ZaglavljeID, OdDatuma, Stopa) VALUES (" + lit(pdv) +
-            ", '2013-01-01', 25)");
+        racuni = klasa("Računi");
+        prijemni = klasa("Prijemni list");
+        nabava = klasa("Narudžbenice dobavljaču");
+        racun = salestest::vrstaDokumenta(QStringLiteral("Računi"));
+        primka = salestest::vrstaDokumenta(QStringLiteral("Prijemni listovi"));
+        // A kind of another class, neither sales nor receipt.
+        narudzba = salestest::vrstaDokumenta(QStringLiteral("Narudžbenica dobavljaču"));
+        namjena = salestest::namjenaOporezivo();
+        pdv = salestest::pdv(QStringLiteral("PDV25"));
+        ASSERT_FALSE(pdv.isEmpty());
         vijak = novi("INSERT INTO FakturiranjeRoba (Naziv, PorezNaDodanuVrijednostID) VALUES ('Vijak', " +
                      lit(pdv) + ")");
         matica = novi("INSERT INTO FakturiranjeRoba (Naziv, PorezNaDodanuVrijednostID) VALUES ('Matica', " +
@@ -288,10 +288,10 @@ TEST_F(Preracun, TheViewOnlyClerksRunOverALargeReceiptKeepsItsRoundedMarginPerCe
 // (8 / 30 - 1) × 100 = -73.3333 %.
 TEST_F(Preracun, TheViewOnlyClerkRecalculatesAStockTakingOfTheOneClassChosen) {
     auto referent = referentKojiSamoGleda();
-    const QString inventure = novi("INSERT INTO FakturiranjeKlaseDokumenata (Naziv) VALUES ('Inventura')");
-    const QString inventura = novi("INSERT INTO FakturiranjeDokumenti (Naziv, KlasaID, Ulazni) VALUES "
-                                   "('Inventura skladišta', " +
-                                   lit(inventure) + ", 0)");
+    // The shipped stock-taking kind, not marked as input.
+    const QString inventure = klasa("Inventura");
+    const QString inventura = salestest::vrstaDokumenta(QStringLiteral("Inventura"));
+    ASSERT_EQ(tekst("SELECT ISNULL(Ulazni, 0) FROM FakturiranjeDokumenti WHERE ID = " + lit(inventura)), "0");
     const QString z = dokument(inventura, partner, matica);
     ParametriPreracuna p = filter();
     p.klasaID = inventure;
@@ -345,11 +345,15 @@ TEST_F(Preracun, TheViewOnlyClerksRunsWithTheWindowsOtherOptionsPass) {
     EXPECT_EQ(stavka(bezCjenika), "10.0000 0.0000 - - 25.0000");
     vlasnik.Execute("UPDATE FakturiranjePoslovneJedinice SET PoCijeniSaPDVom = 0 WHERE ID = " + lit(pj));
 
-    const QString proizvodnja =
-        novi("INSERT INTO FakturiranjeKlaseDokumenata (Naziv) VALUES ('Primke proizvodnje')");
-    const QString planska = novi("INSERT INTO FakturiranjeDokumenti (Naziv, KlasaID, Ulazni, "
-                                 "NabavnaCijenaDokumentaJePlanskaCijena) VALUES ('Primka proizvodnje', " +
-                                 lit(proizvodnja) + ", 1, 1)");
+    // No installation ships a kind of the production receipts' class: the clerk who keeps the
+    // registers adds one priced at the plan in the document kinds' register.
+    testsupport::dajPravoModula("Prodaja", "Dodavanje");
+    const QString proizvodnja = klasa("Primke proizvodnje");
+    const QString planska = salestest::novaVrstaDokumenta(
+        QStringLiteral("Primka proizvodnje"), {{QStringLiteral("KlasaID"), proizvodnja},
+                                               {QStringLiteral("Ulazni"), 1},
+                                               {QStringLiteral("NabavnaCijenaDokumentaJePlanskaCijena"), 1}});
+    ASSERT_FALSE(planska.isEmpty());
     vlasnik.Execute("UPDATE FakturiranjePoslovneJedinice SET RobnoPlanskiCjenikID = (SELECT ID FROM "
                     "FakturiranjeUgovorniCjenikZaglavlja WHERE PoslovniPartnerID = " +
                     lit(partner) + ") WHERE ID = " + lit(pj));

@@ -44,12 +44,34 @@ protected:
             "INSERT INTO FakturiranjePoslovneJedinice (RadnaOrganizacijaID, Naziv) VALUES ('" + ro +
             "', 'Arena')");
         partner = noviRobaZaStavku("INSERT INTO PoslovniPartneri (Naziv1) VALUES ('Kupac d.d.')");
-        klasifikator = noviRobaZaStavku("INSERT INTO FakturiranjeKlasifikatori (Naziv) VALUES ('Alat')");
-        pdv = salestest::uViticama(salestest::redAdministratora(
-            "INSERT INTO PoreziNaDodanuVrijednostZaglavlja (Oznaka, Naziv) VALUES ('13', 'PDV 13')"));
-        testsupport::connOwner().Execute(
-            "INSERT INTO PoreziNaDodanuVrijednostStavke (ZaglavljeID, OdDatuma, Stopa) VALUES ('" + pdv +
-            "', '2013-01-01', 25), ('" + pdv + "', '2024-01-01', 13)");
+        klasifikator = salestest::uViticama([] {
+            // The classifier "Alat" added in the classifiers' register (once for the suite's database).
+            const QString k = salestest::isporuceni(QStringLiteral("FakturiranjeKlasifikatori"),
+                                                    QStringLiteral("Naziv = 'Alat'"));
+            return k.isEmpty() ? salestest::redSifarnika(QStringLiteral("TfrmFakturiranjeKlasifikatori"),
+                                                         {{QStringLiteral("Oznaka"), QStringLiteral("ALAT")},
+                                                          {QStringLiteral("Naziv"), QStringLiteral("Alat")}})
+                               : k;
+        }());
+        pdv = salestest::uViticama([] {
+            // A VAT rate of 25 % changed to 13 % on 1.1.2024, as the administrator enters it in the VAT
+            // rates' register (once for the suite's database).
+            const QString p = salestest::isporuceni(QStringLiteral("PoreziNaDodanuVrijednostZaglavlja"),
+                                                    QStringLiteral("Oznaka = '13'"));
+            return p.isEmpty()
+                       ? salestest::redSifarnikaSaStavkama(
+                             QStringLiteral("TfrmMaticniPoreziNaDodanuVrijednost"),
+                             {{QStringLiteral("Oznaka"), QStringLiteral("13")},
+                              {QStringLiteral("Naziv"), QStringLiteral("PDV 13")}},
+                             {{{QStringLiteral("OdDatuma"), QDateTime(QDate(2013, 1, 1), QTime(0, 0))},
+                               {QStringLiteral("Stopa"), 25}},
+                              {{QStringLiteral("OdDatuma"), QDateTime(QDate(2024, 1, 1), QTime(0, 0))},
+                               {QStringLiteral("Stopa"), 13}}},
+                             testsupport::connOwner())
+                       : p;
+        }());
+        ASSERT_FALSE(klasifikator == salestest::uViticama(QString()) ||
+                     pdv == salestest::uViticama(QString()));
         const auto roba = [&](const QString& naziv, const QString& oznaka, const QString& cijenaEuro) {
             return noviRobaZaStavku(
                 "INSERT INTO FakturiranjeRoba (Naziv, Oznaka, CijenaEuro, Cijena, KlasifikatorID, "
@@ -252,7 +274,7 @@ TEST_F(GoodsList, StockPerUnitAndTheLastSales) {
 
     // 22 sales of the hammer (one of them a zero line) and one of the wrench: the 20 newest of
     // the hammer with a quantity, whoever bought them.
-    const QString dok = noviRobaZaStavku("INSERT INTO FakturiranjeDokumenti (Naziv) VALUES ('Otpremnice')");
+    const QString dok = salestest::uViticama(salestest::vrstaDokumenta(QStringLiteral("Otpremnice")));
     const QString z =
         noviRobaZaStavku("INSERT INTO FakturiranjeZaglavlja (RadnaOrganizacijaID, DokumentFakturiranjaID, "
                          "PoslovniPartnerID, Datum, Broj) VALUES ('" +

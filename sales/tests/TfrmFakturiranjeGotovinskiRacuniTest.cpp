@@ -29,6 +29,7 @@
 #include "funkcije/PologBlagajne.h"
 #include "masterdata/Modul.h"
 #include "platform/ado/TADOQuery.h"
+#include "platform/rtl/SqlLiteral.h"
 #include "sales/Modul.h"
 #include "sales/tests/IsporuceniRedovi.h"
 #include "shell/UslugeMreze.h"
@@ -101,9 +102,7 @@ protected:
         testsupport::postaviNeutralneKuke();
         testsupport::vlasnikVeze(db()).Execute(
             "DELETE FROM FakturiranjeStavke; DELETE FROM FakturiranjeZaglavlja; DELETE FROM "
-            "FakturiranjeNamjene; DELETE FROM FakturiranjeStatusiBlagajne; "
-            "DELETE FROM FakturiranjeDokumenti; DELETE FROM FakturiranjeKlaseDokumenata; DELETE FROM "
-            "FakturiranjePostavke");
+            "FakturiranjeStatusiBlagajne; DELETE FROM FakturiranjePostavke");
         ro = salestest::uViticama(
             testsupport::connOwner()
                 .ExecuteScalar(
@@ -115,26 +114,22 @@ protected:
             "FisOznakaSlijednosti, Prodaja, FisDatumVrijemeSlanja, FisDatumVrijemePrijaveNovogRadnogVremena) "
             "VALUES ('" +
             ro + "', 'Dućan Ilica', 'D', 'PJ1', 'P', 1, now(), now()) RETURNING ID");
-        klasa = idGotovinskiRacuni(
-            "INSERT INTO FakturiranjeKlaseDokumenata (Naziv) VALUES ('Gotovinski računi') RETURNING ID");
-        krajnja = idGotovinskiRacuni(
-            "INSERT INTO FakturiranjeDokumenti (Naziv, KlasaID, Izlazni, FiskalnaOznakaBlagajne) VALUES "
-            "('Računi krajnja potrošnja', '" +
-            klasa + "', 1, '1') RETURNING ID");
-        testsupport::connOwner().Execute("INSERT INTO StatusiKnjizenja (Oznaka, Naziv) SELECT o, n FROM "
-                                         "(VALUES ('Z', 'Zaključen dokument'), "
-                                         "('K', 'Proknjižen dokument')) v (o, n) WHERE NOT EXISTS (SELECT 1 "
-                                         "FROM StatusiKnjizenja s WHERE s.Oznaka = v.o)");
-        db().Execute("INSERT INTO FakturiranjeNamjene (Naziv, Oporezivo, PorezUCijeni) VALUES "
-                     "('Neoporezivo', 0, 0), ('Porez je u cijeni', 1, 1), ('Porez nije u cijeni', 1, 0)");
-        const QString pdv = salestest::uViticama(
-            testsupport::connOwner()
-                .ExecuteScalar("INSERT INTO PoreziNaDodanuVrijednostZaglavlja (Oznaka, Naziv) VALUES ('25', "
-                               "'PDV 25%') RETURNING ID")
-                .toString());
-        testsupport::connOwner().Execute(
-            "INSERT INTO PoreziNaDodanuVrijednostStavke (ZaglavljeID, OdDatuma, Stopa) VALUES ('" + pdv +
-            "', '2013-01-01', 25)");
+        // The shipped cash class and retail receipts (their till mark typed into the document kinds'
+        // register), closed and posted statuses, purposes and 25 % rate.
+        klasa = salestest::uViticama(salestest::isporuceniRed(QStringLiteral("FakturiranjeKlaseDokumenata"),
+                                                              QStringLiteral("Naziv = 'Gotovinski računi'")));
+        ASSERT_EQ(salestest::postaviVrstuDokumenta(QStringLiteral("Računi krajnja potrošnja"),
+                                                   {{QStringLiteral("FiskalnaOznakaBlagajne"), "1"}}),
+                  QString());
+        krajnja = salestest::uViticama(salestest::vrstaDokumenta(QStringLiteral("Računi krajnja potrošnja")));
+        // The kind's usual float as a new installation has it (none), written by the float dialog's own
+        // routine: an earlier test may have remembered one.
+        ASSERT_TRUE(funkcije::RobnoSpremiPologBlagajne(db(), QStringLiteral("FAK"), QString(), krajnja,
+                                                       QDate::currentDate(), rtl::Currency()));
+        for (const char* oznaka : {"Z", "K"})
+            salestest::isporuceniRed(QStringLiteral("StatusiKnjizenja"),
+                                     "Oznaka = " + rtl::QuotedStr(QString::fromLatin1(oznaka)));
+        const QString pdv = salestest::uViticama(salestest::pdv(QStringLiteral("PDV25")));
         vijak = idGotovinskiRacuni(
             "INSERT INTO FakturiranjeRoba (Naziv, Cijena, CijenaEuro, PorezNaDodanuVrijednostID) VALUES "
             "('Vijak', 75.345, 10, '" +
@@ -424,9 +419,13 @@ TEST_F(CashInvoiceForm, AReceiptWithoutWhatItsFiscalizationNeedsIsRefusedWithEve
     set(s("IzlaznaKolicina"), 2);
     key(Qt::Key_F12);
     ASSERT_EQ(form->qStavke->State(), ado::dsBrowse) << seam.lastText().toStdString();
+    // The kind's till mark emptied in the document kinds' register (typed again by the next set-up),
+    // the unit's sequence mark by the administrator.
+    ASSERT_EQ(salestest::postaviVrstuDokumenta(QStringLiteral("Računi krajnja potrošnja"),
+                                               {{QStringLiteral("FiskalnaOznakaBlagajne"), QVariant()}}),
+              QString());
     testsupport::vlasnikVeze(db()).Execute(
-        "UPDATE FakturiranjeDokumenti SET FiskalnaOznakaBlagajne = NULL WHERE ID = '" + krajnja +
-        "'; UPDATE FakturiranjePoslovneJedinice SET FisOznakaSlijednosti = NULL WHERE ID = '" + pj + "'");
+        "UPDATE FakturiranjePoslovneJedinice SET FisOznakaSlijednosti = NULL WHERE ID = '" + pj + "'");
     seam.clear();
     form->mnuZakljuciDokumentClick();
     ASSERT_EQ(seam.shown().size(), 1) << seam.lastText().toStdString();
@@ -1262,8 +1261,8 @@ TEST_F(CashInvoiceForm, StockRefreshOfTheCurrentGoodsOrOfAllAndTheItemDialogsTha
 }
 
 TEST_F(CashInvoiceForm, PositionsOfTheGoodsOnInputDocumentsNewestFirst) {
-    const QString primka = idGotovinskiRacuni(
-        "INSERT INTO FakturiranjeDokumenti (Naziv, Ulazni) VALUES ('Primka', 1) RETURNING ID");
+    // The shipped receipts.
+    const QString primka = salestest::uViticama(salestest::vrstaDokumenta(QStringLiteral("Primke")));
     const QString drugaRo = salestest::uViticama(
         testsupport::connOwner()
             .ExecuteScalar("INSERT INTO RadneOrganizacije (Naziv) VALUES ('Druga d.o.o.') RETURNING ID")
@@ -1328,8 +1327,8 @@ TEST_F(CashInvoiceForm, PositionsOfTheGoodsOnInputDocumentsNewestFirst) {
     form->btnPregledPozicija->click();
     EXPECT_EQ(naslov, "Pregled pozicija na ulaznim dokumentima");
     EXPECT_EQ(roba, "Vijak");
-    EXPECT_EQ(redovi, (QStringList{"10.05.2025 Primka 2 5 B2", "01.03.2025 Primka 1 6 A1",
-                                   "01.03.2025 Primka 1 4 B2"}));
+    EXPECT_EQ(redovi, (QStringList{"10.05.2025 Primke 2 5 B2", "01.03.2025 Primke 1 6 A1",
+                                   "01.03.2025 Primke 1 4 B2"}));
     EXPECT_EQ(testsupport::connOwner()
                   .ExecuteScalar("SELECT count(*) FROM FakturiranjePozicije WHERE Oznaka = 'X9'")
                   .toInt(),
@@ -1366,9 +1365,9 @@ TEST_F(CashInvoiceForm, FacsimileOnTheDocumentsOfARange) {
     const QString pj2 = idGotovinskiRacuni(
         "INSERT INTO FakturiranjePoslovneJedinice (RadnaOrganizacijaID, Naziv, Oznaka) VALUES ('" + ro +
         "', 'Dućan Vukovarska', 'V') RETURNING ID");
+    // The other shipped kind of the cash class.
     const QString ostali =
-        idGotovinskiRacuni("INSERT INTO FakturiranjeDokumenti (Naziv, KlasaID) VALUES ('Ostali računi', '" +
-                           klasa + "') RETURNING ID");
+        salestest::uViticama(salestest::vrstaDokumenta(QStringLiteral("Gotovinski računi")));
     // Documents of March; the one numbered 99 refuses the switch.
     const auto dokument = [&](const QString& vrsta, const QString& jedinica, const QString& datum, int broj,
                               const char* faksimil) {
@@ -1504,8 +1503,7 @@ TEST_F(CashInvoiceForm, GoodsOnAnItemAlreadyTaxInPriceEndWithTheGrossPrice) {
     open();
     prviRacun("50");
     ASSERT_TRUE(ado::InEditModes(form->qStavke->State()));
-    set(s("NamjenaID"),
-        db().ExecuteScalar("SELECT ID FROM FakturiranjeNamjene WHERE Naziv = 'Porez je u cijeni'"));
+    set(s("NamjenaID"), salestest::namjenaPorezUCijeni());
     set(s("RobaID"), vijak);
     EXPECT_TRUE(form->rbNamjenaPorezJeUCijeni->isChecked());
     EXPECT_DOUBLE_EQ(s("IzlaznaCijena").AsFloat(), 12.5);

@@ -496,7 +496,28 @@ TEST_F(EmptyDatabase, TheUpgradePutsTheShippedKindsOnTheirLedgerSide) {
                            "|| coalesce(Dugovni, 0) || coalesce(Potrazni, 0), ', ' ORDER BY Oznaka) "
                            "FROM FakturiranjeDokumenti")
             .toString(),
-        "O 0101, OT 0101, P 0000, PRI 1010, R 0101, RA 0110, RKP 0111, ZPC 0010");
+        // The settlement records' kind joins the shipped kinds of an older database (6420).
+        "O 0101, OT 0101, P 0000, PRI 1010, R 0101, RA 0110, RKP 0111, ZFI 0010, ZPC 0010");
+}
+
+// An older database whose shipped kinds came without the financial-settlement records' kind gets
+// it, once, debit, in the class of the price-change records.
+TEST_F(EmptyDatabase, TheUpgradeGivesAnOlderDatabaseTheSettlementRecordsKind) {
+    QList<schema::Script> prije, poslije;
+    for (const schema::Script& s : schema::bundledScripts())
+        (s.number < 6420 ? prije : poslije) << s;
+    schema::applyScripts(conn, prije);
+    conn.Execute(
+        "INSERT INTO FakturiranjeKlaseDokumenata (Naziv) VALUES ('Računi'), ('Zapisnik o promjeni cijena'); "
+        "INSERT INTO FakturiranjeDokumenti (Naziv, Oznaka, Dugovni) VALUES ('Zapisnik o promjeni cijena', "
+        "'ZPC', 1)");
+    schema::applyScripts(conn, poslije);
+    const QString upit = QStringLiteral(
+        "SELECT string_agg(d.Oznaka || ' ' || coalesce(d.Ulazni, 0) || coalesce(d.Izlazni, 0) || "
+        "coalesce(d.Dugovni, 0) || coalesce(d.Potrazni, 0) || ' ' || coalesce(k.Naziv, '-'), ', ' ORDER BY "
+        "d.Oznaka) FROM FakturiranjeDokumenti d LEFT JOIN FakturiranjeKlaseDokumenata k ON k.ID = d.KlasaID "
+        "WHERE d.Naziv = 'Zapisnik o financijskom izravnanju'");
+    EXPECT_EQ(conn.ExecuteScalar(upit).toString(), "ZFI 0010 Zapisnik o promjeni cijena");
 }
 
 // The shipped tax books of an older database take the craftsmen's posting document and account,

@@ -687,6 +687,56 @@ TEST_F(Blagajna, ReceiptsAtFivePerCentPostTheirVatAndTheirVatBookRow) {
         "100.0000|5.0000|0.0000|0.0000|105.0000");
 }
 
+// A service sold for cash on the shipped chart's 7510, which is not marked "BLA" (the shipped
+// cash-sales revenue 7600 is): the voucher posts and balances, but the book takes no row of it, so
+// the posting names the account, the cash voucher and what to set. Hand-worked: 125,00 at 25 % is
+// 100,00 + 25,00; 1020 debit 125,00 + 300,00 (cash from the bank at 0 % on 1000, not a sale, not
+// named), 7510 credit 100,00, 1000 credit 300,00, the cashier's 25 % VAT account 2401 credit 25,00.
+TEST_F(Blagajna, ReceiptsWithVatOnAnAccountNotMarkedForTheBookAreNamedWithWhatToSet) {
+    ro = subjekt("Test blagajna bez oznake", "Poduzeće");
+    const QString usluge = tekst("SELECT ID FROM KontniPlan WHERE Konto = '7510'");
+    const QString ziro = tekst("SELECT ID FROM KontniPlan WHERE Konto = '1000'");
+    ASSERT_FALSE(usluge.isEmpty() || ziro.isEmpty()) << "the shipped chart has 7510 and 1000";
+    ASSERT_EQ(tekst("SELECT ISNULL(o.Naziv, '') FROM KontniPlan k LEFT JOIN OpisiKonta o ON o.ID = "
+                    "k.OpisKontaID WHERE k.ID = " +
+                    lit(usluge)),
+              "");
+    framework::shellHooks().connMain = &korisnik->conn;
+    const QString servis = uslugaNaProzoru("Servis bicikla", pdv25, 125, usluge, nep.prihod);
+    const QString polog = uslugaNaProzoru("Polog s banke", pdv0, 300, ziro, nep.blagajna);
+    ASSERT_FALSE(servis.isEmpty() || polog.isEmpty());
+    auto f = otvoriKnjizenje("Glavna");
+    const int servisBroj = unesi(*f, uplatnica, dan(2026, 8, 3), {{servis, 1}});
+    unesi(*f, uplatnica, dan(2026, 8, 4), {{polog, 1}});
+    const auto d = proknjizi(dan(2026, 8, 1), dan(2026, 8, 31), dan(2026, 8, 31));
+    const auto& r = d->zadnjeKnjizenje;
+    ASSERT_FALSE(r.ZaglavljeID.isEmpty()) << seam.lastText().toStdString();
+    EXPECT_EQ(
+        tekst("SELECT string_agg(k.Konto || ' ' || s.Dugovni || ' ' || s.Potrazni, ', ' ORDER BY k.Konto) "
+              "FROM FinancijskoStavke s JOIN KontniPlan k ON k.ID = s.KontoID WHERE s.ZaglavljeID = " +
+              lit(r.ZaglavljeID)),
+        "1000 0.0000 300.0000, 1020 425.0000 0.0000, 2401 0.0000 25.0000, 7510 0.0000 100.0000");
+    EXPECT_EQ(tekst("SELECT count(*) FROM FinancijskoIRA i JOIN FinancijskoStavke s ON s.ID = i.StavkaID "
+                    "WHERE s.ZaglavljeID = " +
+                    lit(r.ZaglavljeID)),
+              "0");
+    const QString ocekivano =
+        QStringLiteral(
+            "PDV ovih uplata nije upisan u knjigu izlaznih računa, pa ga prijava PDV-a neće "
+            "sadržavati: konto usluge nije označen opisom \"BLA\".\r\nKonto 7510: Uplatnica %1 "
+            "(Glavna, 03.08.2026.)\r\nU kontnom planu financijskog knjigovodstva upišite tom kontu "
+            "opis \"BLA\" (polje \"Opis:\"), zatim obrišite temeljnicu br. %2 i ponovno "
+            "proknjižite blagajnu.")
+            .arg(servisBroj)
+            .arg(r.Broj);
+    EXPECT_EQ(r.Upozorenje, ocekivano);
+    // The dialog says it after its word that the posting is done.
+    QStringList poruke;
+    for (const auto& p : seam.shown())
+        poruke << p.text;
+    EXPECT_EQ(poruke.mid(poruke.size() - 2), QStringList({"Knjiženje je završeno!", ocekivano}));
+}
+
 TEST_F(Blagajna, RoundingCentsOfTheAccountItemsLeaveTheVoucherBalanced) {
     // Hand-worked. Receipts 2,03 on 7500 and 1,03 on 4100, both at 25 %: cash 3,06; nets
     // 2,03 / 1,25 = 1,624 -> 1,62 and 1,03 / 1,25 = 0,824 -> 0,82; VAT 3,06 x 0,2 = 0,612 -> 0,61.

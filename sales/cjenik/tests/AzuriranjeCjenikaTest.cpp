@@ -57,11 +57,8 @@ protected:
                 ro + "', 'Trgovina', 'T1')");
         kuna = salestest::uViticama(salestest::kuna());
         euro = salestest::uViticama(salestest::euro());
-        vrsta = conn.ExecuteScalar(
-                        "SELECT ID FROM FakturiranjeDokumenti WHERE Naziv = 'Zapisnik o promjeni cijena'")
-                    .toString();
-        if (vrsta.isEmpty())
-            vrsta = id("INSERT INTO FakturiranjeDokumenti (Naziv) VALUES ('Zapisnik o promjeni cijena')");
+        // The shipped price-change records' kind.
+        vrsta = salestest::uViticama(salestest::vrstaDokumenta(QStringLiteral("Zapisnik o promjeni cijena")));
         roba = id("INSERT INTO FakturiranjeRoba (Naziv, Oznaka) VALUES ('Kava', 'K1')");
     }
 
@@ -327,11 +324,14 @@ TEST_F(AzuriranjeCjenika, DeletedItemsTakeTheirEntriesAndTheDeleteNamesCurrentPr
         "', 4, NULL)");
     // The coffee's entry is still its newest; the tea's was overtaken.
     EXPECT_EQ(VazeceCijeneZaglavlja(conn, z), QStringList{"Kava"});
-    conn.Execute("UPDATE FakturiranjeDokumenti SET Naziv = 'Zapisnik o odobrenom popustu' WHERE ID = '" +
-                 vrsta + "'");
+    // The same record under the shipped discount records' kind sets no valid price.
+    const QString popust =
+        salestest::uViticama(salestest::vrstaDokumenta(QStringLiteral("Zapisnik o odobrenom popustu")));
+    conn.Execute("UPDATE FakturiranjeZaglavlja SET DokumentFakturiranjaID = '" + popust + "' WHERE ID = '" +
+                 z + "'");
     EXPECT_TRUE(VazeceCijeneZaglavlja(conn, z).isEmpty());
-    conn.Execute("UPDATE FakturiranjeDokumenti SET Naziv = 'Zapisnik o promjeni cijena' WHERE ID = '" +
-                 vrsta + "'");
+    conn.Execute("UPDATE FakturiranjeZaglavlja SET DokumentFakturiranjaID = '" + vrsta + "' WHERE ID = '" +
+                 z + "'");
 
     testsupport::vlasnikVeze(conn).Execute("DELETE FROM FakturiranjeStavke WHERE ID = '" + kava + "'");
     EXPECT_EQ(unosi(vazeci).size(), 2);

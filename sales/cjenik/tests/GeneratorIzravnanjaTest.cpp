@@ -59,21 +59,11 @@ protected:
             "INSERT INTO RadneOrganizacije (Naziv) VALUES ('Izravnanje d.o.o.')");
         pj = id("INSERT INTO FakturiranjePoslovneJedinice (RadnaOrganizacijaID, Naziv, Oznaka) VALUES ('" +
                 ro + "', 'Market', 'M')");
-        const QString kl = id("INSERT INTO FakturiranjeKlaseDokumenata (Naziv) VALUES ('Robno')");
-        kalkulacije = id(
-            "INSERT INTO FakturiranjeDokumenti (Naziv, KlasaID, Ulazni, Dugovni) VALUES ('Kalkulacije', '" +
-            kl + "', 1, 1)");
-        racuni =
-            id("INSERT INTO FakturiranjeDokumenti (Naziv, KlasaID, Izlazni, Potrazni) VALUES ('Računi', '" +
-               kl + "', 1, 1)");
-        zapisnik =
-            v("SELECT ID FROM FakturiranjeDokumenti WHERE Naziv = 'Zapisnik o financijskom izravnanju'")
-                .toString();
-        if (zapisnik.isEmpty())
-            zapisnik = id("INSERT INTO FakturiranjeDokumenti (Naziv, KlasaID, Dugovni) VALUES ('Zapisnik o "
-                          "financijskom "
-                          "izravnanju', '" +
-                          kl + "', 1)");
+        // The shipped receipts at selling price (input, debit), invoices (output, credit) and the
+        // financial-settlement records' kind the generator looks up by name.
+        kalkulacije = salestest::vrstaDokumenta(QStringLiteral("Primke po prodajnoj cijeni"));
+        racuni = salestest::vrstaDokumenta(QStringLiteral("Računi"));
+        zapisnik = salestest::vrstaDokumenta(QStringLiteral("Zapisnik o financijskom izravnanju"));
         cjenik = id("INSERT INTO FakturiranjeProdajniCjenikZaglavlja (RadnaOrganizacijaID, "
                     "PoslovnaJedinicaID, ValutaID, "
                     "Datum, Vazeci) VALUES ('" +
@@ -127,11 +117,15 @@ TEST_F(GeneratorIzravnanja, EachGoodsOutOfBalanceGetsItsDifferenceOnce) {
 
 TEST_F(GeneratorIzravnanja, AMissingKindWritesNothing) {
     primka("Jabuke", 10, 120, 12.5);
-    conn.Execute("UPDATE FakturiranjeDokumenti SET Naziv = 'Stari zapisnik' WHERE ID = '" + zapisnik + "'");
+    // The kind renamed in the document kinds' register, and its name typed back after the run.
+    ASSERT_EQ(salestest::postaviVrstuDokumenta(QStringLiteral("Zapisnik o financijskom izravnanju"),
+                                               {{QStringLiteral("Naziv"), QStringLiteral("Stari zapisnik")}}),
+              QString());
     const RezultatIzravnanja r = GenerirajZapisnikeOFinancijskomIzravnanju(conn, podaci(), kSadaIzravnanja);
-    conn.Execute(
-        "UPDATE FakturiranjeDokumenti SET Naziv = 'Zapisnik o financijskom izravnanju' WHERE ID = '" +
-        zapisnik + "'");
+    ASSERT_EQ(salestest::postaviVrstuDokumenta(
+                  QStringLiteral("Stari zapisnik"),
+                  {{QStringLiteral("Naziv"), QStringLiteral("Zapisnik o financijskom izravnanju")}}),
+              QString());
     EXPECT_EQ(r.poruka,
               QStringLiteral("Nije definiran dokument s nazivom \"Zapisnik o financijskom izravnanju\"."));
     EXPECT_EQ(

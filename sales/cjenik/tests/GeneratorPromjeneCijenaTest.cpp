@@ -53,21 +53,19 @@ protected:
             "INSERT INTO RadneOrganizacije (Naziv) VALUES ('Željezarija d.o.o.')");
         pj = id("INSERT INTO FakturiranjePoslovneJedinice (RadnaOrganizacijaID, Naziv, Oznaka) VALUES ('" +
                 ro + "', 'Dućan', 'D')");
-        const QString kl = id("INSERT INTO FakturiranjeKlaseDokumenata (Naziv) VALUES ('Robno')");
-        primke = id(
-            "INSERT INTO FakturiranjeDokumenti (Naziv, KlasaID, Ulazni, Dugovni) VALUES ('Kalkulacije', '" +
-            kl + "', 1, 1)");
-        bezVrijednosti = id("INSERT INTO FakturiranjeDokumenti (Naziv, KlasaID, Ulazni) VALUES ('Primke', '" +
-                            kl + "', 1)");
-        popusti =
-            v("SELECT ID FROM FakturiranjeDokumenti WHERE Naziv = 'Zapisnik o odobrenom popustu'").toString();
-        if (popusti.isEmpty())
-            popusti =
-                id("INSERT INTO FakturiranjeDokumenti (Naziv, KlasaID, Ulazni, Dugovni) VALUES ('Zapisnik o "
-                   "odobrenom popustu', '" +
-                   kl + "', 1, 1)");
-        racuni = id("INSERT INTO FakturiranjeDokumenti (Naziv, KlasaID, Izlazni) VALUES ('Računi', '" + kl +
-                    "', 1)");
+        // The shipped receipts at selling price (input, debit), discount records and invoices; an
+        // input kind without value, which no installation ships, added in the document kinds'
+        // register as the clerk who keeps it adds one.
+        primke = salestest::vrstaDokumenta(QStringLiteral("Primke po prodajnoj cijeni"));
+        popusti = salestest::vrstaDokumenta(QStringLiteral("Zapisnik o odobrenom popustu"));
+        racuni = salestest::vrstaDokumenta(QStringLiteral("Računi"));
+        bezVrijednosti = salestest::isporuceni(QStringLiteral("FakturiranjeDokumenti"),
+                                               QStringLiteral("Naziv = 'Primke bez vrijednosti'"));
+        if (bezVrijednosti.isEmpty()) {
+            testsupport::dajPravoModula("Prodaja", "Dodavanje");
+            bezVrijednosti = salestest::novaVrstaDokumenta(QStringLiteral("Primke bez vrijednosti"),
+                                                           {{QStringLiteral("Ulazni"), 1}});
+        }
         vijak = id("INSERT INTO FakturiranjeRoba (Naziv, Oznaka, Masa) VALUES ('Vijak', 'V', 2)");
         matica = id("INSERT INTO FakturiranjeRoba (Naziv, Oznaka) VALUES ('Matica', 'M')");
         // Screws: received twice, the later receipt (by insert time) at 10.00 / 12.50; stock 2 + 3 - 1 = 4.

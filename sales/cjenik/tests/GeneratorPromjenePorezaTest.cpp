@@ -74,11 +74,9 @@ protected:
         ro = salestest::redAdministratora("INSERT INTO RadneOrganizacije (Naziv) VALUES ('Voćarna d.o.o.')");
         pj = id("INSERT INTO FakturiranjePoslovneJedinice (RadnaOrganizacijaID, Naziv, Oznaka) VALUES ('" +
                 ro + "', 'Tržnica', 'T')");
-        const QString kl = id("INSERT INTO FakturiranjeKlaseDokumenata (Naziv) VALUES ('Robno')");
-        primke = id("INSERT INTO FakturiranjeDokumenti (Naziv, KlasaID, Ulazni) VALUES ('Primke', '" + kl +
-                    "', 1)");
-        racuni = id("INSERT INTO FakturiranjeDokumenti (Naziv, KlasaID, Izlazni) VALUES ('Računi', '" + kl +
-                    "', 1)");
+        // The shipped receipts (input) and invoices (output).
+        primke = salestest::vrstaDokumenta(QStringLiteral("Primke"));
+        racuni = salestest::vrstaDokumenta(QStringLiteral("Računi"));
         // The general and the reduced VAT rate as the installation ships them.
         pdv = salestest::pdv("PDV25");
         pdv5 = salestest::pdv("PDV5");

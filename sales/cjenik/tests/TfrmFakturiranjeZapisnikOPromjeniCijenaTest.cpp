@@ -55,22 +55,18 @@ protected:
         testsupport::postaviNeutralneKuke();
         testsupport::vlasnikVeze(db()).Execute(
             "DELETE FROM FakturiranjeProdajniCjenikZaglavlja; DELETE FROM FakturiranjeStavke; "
-            "DELETE FROM FakturiranjeZaglavlja; DELETE FROM FakturiranjeDokumenti; "
-            "DELETE FROM FakturiranjeKlaseDokumenata");
+            "DELETE FROM FakturiranjeZaglavlja");
         ro = salestest::uViticama(
             salestest::redAdministratora("INSERT INTO RadneOrganizacije (Naziv) VALUES ('Trgovina d.o.o.')"));
         pj = id("INSERT INTO FakturiranjePoslovneJedinice (RadnaOrganizacijaID, Naziv, Oznaka, Nabava) "
                 "VALUES ('" +
                 ro + "', 'Centar', 'C', 1)");
         const QString eur = salestest::uViticama(salestest::euro());
-        const QString klasa =
-            id("INSERT INTO FakturiranjeKlaseDokumenata (Naziv) VALUES ('Zapisnik o promjeni cijena')");
-        promjena = id("INSERT INTO FakturiranjeDokumenti (Naziv, KlasaID, Dugovni) VALUES "
-                      "('Zapisnik o promjeni cijena', '" +
-                      klasa + "', 1)");
-        popust = id(
-            "INSERT INTO FakturiranjeDokumenti (Naziv, KlasaID) VALUES ('Zapisnik o odobrenom popustu', '" +
-            klasa + "')");
+        // The shipped price-change and discount records' kinds.
+        promjena =
+            salestest::uViticama(salestest::vrstaDokumenta(QStringLiteral("Zapisnik o promjeni cijena")));
+        popust =
+            salestest::uViticama(salestest::vrstaDokumenta(QStringLiteral("Zapisnik o odobrenom popustu")));
         const QString pdv = salestest::uViticama(salestest::pdv("PDV25"));
         kava = id("INSERT INTO FakturiranjeRoba (Naziv, Oznaka, PorezNaDodanuVrijednostID) VALUES ('Kava', "
                   "'K1', '" +

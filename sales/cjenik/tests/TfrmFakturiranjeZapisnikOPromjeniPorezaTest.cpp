@@ -55,8 +55,7 @@ protected:
         testsupport::postaviNeutralneKuke();
         testsupport::vlasnikVeze(db()).Execute(
             "DELETE FROM FakturiranjeProdajniCjenikZaglavlja; DELETE FROM FakturiranjeStavke; "
-            "DELETE FROM FakturiranjeZaglavlja; DELETE FROM FakturiranjeDokumenti; "
-            "DELETE FROM FakturiranjeKlaseDokumenata");
+            "DELETE FROM FakturiranjeZaglavlja");
         ro = salestest::uViticama(
             salestest::redAdministratora("INSERT INTO RadneOrganizacije (Naziv) VALUES ('Trgovina d.o.o.')"));
         pj = idPoreza("INSERT INTO FakturiranjePoslovneJedinice (RadnaOrganizacijaID, Naziv, Oznaka, Nabava) "
@@ -64,12 +63,21 @@ protected:
                       ro + "', 'Centar', 'C', 1)");
         const QString eur = salestest::uViticama(salestest::euro());
         // VAT 25 % until the end of last year, 13 % from this year's first day: a rate and its change
-        // the administrator enters.
-        const QString pdv = salestest::uViticama(salestest::redAdministratora(
-            "INSERT INTO PoreziNaDodanuVrijednostZaglavlja (Oznaka, Naziv) VALUES ('PDV', 'PDV')"));
-        testsupport::connOwner().Execute(
-            "INSERT INTO PoreziNaDodanuVrijednostStavke (ZaglavljeID, OdDatuma, Stopa) VALUES ('" + pdv +
-            "', '2013-01-01', 25), ('" + pdv + "', '" + QString::number(godina) + "-01-01', 13)");
+        // the administrator enters in the VAT rates' register (once for the suite's database).
+        QString pdv = salestest::isporuceni(QStringLiteral("PoreziNaDodanuVrijednostZaglavlja"),
+                                            QStringLiteral("Oznaka = 'PDV promjena'"));
+        if (pdv.isEmpty())
+            pdv = salestest::redSifarnikaSaStavkama(
+                QStringLiteral("TfrmMaticniPoreziNaDodanuVrijednost"),
+                {{QStringLiteral("Oznaka"), QStringLiteral("PDV promjena")},
+                 {QStringLiteral("Naziv"), QStringLiteral("PDV")}},
+                {{{QStringLiteral("OdDatuma"), QDateTime(QDate(2013, 1, 1), QTime(0, 0))},
+                  {QStringLiteral("Stopa"), 25}},
+                 {{QStringLiteral("OdDatuma"), QDateTime(QDate(godina, 1, 1), QTime(0, 0))},
+                  {QStringLiteral("Stopa"), 13}}},
+                testsupport::connOwner());
+        ASSERT_FALSE(pdv.isEmpty());
+        pdv = salestest::uViticama(pdv);
         kava = idPoreza(
             "INSERT INTO FakturiranjeRoba (Naziv, Oznaka, PorezNaDodanuVrijednostID) VALUES ('Kava', "
             "'K1', '" +
@@ -80,8 +88,8 @@ protected:
                 .arg(ro, pj, kava)
                 .arg(godina));
         // The current price, set by a receipt of last year: purchase 8, margin 2, 10 and 12.50.
-        const QString primke =
-            idPoreza("INSERT INTO FakturiranjeDokumenti (Naziv, Ulazni) VALUES ('Primka', 1)");
+        // The shipped receipts.
+        const QString primke = salestest::uViticama(salestest::vrstaDokumenta(QStringLiteral("Primke")));
         const QString primka = idPoreza(
             "INSERT INTO FakturiranjeZaglavlja (RadnaOrganizacijaID, PoslovnaJedinicaID, "
             "DokumentFakturiranjaID, Datum, Broj) VALUES ('" +

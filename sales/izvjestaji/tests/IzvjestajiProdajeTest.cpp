@@ -18,6 +18,7 @@
 #include "sales/izvjestaji/StatistikaProdaje.h"
 #include "sales/izvjestaji/StorniraniRacuni.h"
 #include "sales/izvjestaji/TfrmProdajaIzvjestaj.h"
+#include "sales/tests/IsporuceniRedovi.h"
 #include "testsupport/DiskDoGranice.h"
 #include "testsupport/NeutralneKuke.h"
 #include "testsupport/ScriptedDialogs.h"
@@ -64,8 +65,10 @@ protected:
         testsupport::oslobodiJedinstvenePodatke(conn);
         testsupport::vlasnikVeze(conn).Execute(
             "DELETE FROM FakturiranjeStavke; DELETE FROM FakturiranjeZaglavlja; DELETE FROM "
-            "FakturiranjeDokumenti; DELETE FROM FakturiranjeKlaseDokumenata; DELETE FROM "
-            "FakturiranjePrijavaOdjavaDjelatnika; "
+            "FakturiranjePrijavaOdjavaDjelatnika");
+        // The reports' header is the administrator's general setting, in the general settings' window
+        // of the administration module, which the sales suites do not link: written as it stores it.
+        testsupport::vlasnikVeze(conn).Execute(
             "UPDATE PostavkeOpce SET IzvjestajZaglavlje = '<h1># I Vrsta #: # I Naziv #</h1># I Param #'");
         // The euro is the home currency a new installation ships; the entity is the administrator's.
         ro = testsupport::connOwner()
@@ -80,33 +83,45 @@ protected:
                ro + "', 'Sjever', 'S')");
         ana = id("INSERT INTO FakturiranjeDjelatnici (Oznaka, Naziv, Ime) VALUES ('1', 'Ana Anić', 'Ana')");
         ivo = id("INSERT INTO FakturiranjeDjelatnici (Oznaka, Naziv, Ime) VALUES ('2', 'Ivo Ivić', 'Ivo')");
-        pica = id("INSERT INTO FakturiranjeKlasifikatori (Oznaka, Naziv) VALUES ('K1', 'Pića')");
-        hrana = id("INSERT INTO FakturiranjeKlasifikatori (Oznaka, Naziv) VALUES ('K2', 'Hrana')");
+        // Two classifiers added in the classifiers' register (once for the suite's database).
+        const auto klasifikator = [](const char* oznaka, const char* naziv) {
+            const QString k =
+                salestest::isporuceni(QStringLiteral("FakturiranjeKlasifikatori"),
+                                      "Oznaka = " + rtl::QuotedStr(QString::fromLatin1(oznaka)));
+            return k.isEmpty()
+                       ? salestest::redSifarnika(QStringLiteral("TfrmFakturiranjeKlasifikatori"),
+                                                 {{QStringLiteral("Oznaka"), QString::fromLatin1(oznaka)},
+                                                  {QStringLiteral("Naziv"), QString::fromUtf8(naziv)}})
+                       : k;
+        };
+        pica = klasifikator("K1", "Pića");
+        hrana = klasifikator("K2", "Hrana");
+        ASSERT_FALSE(pica.isEmpty() || hrana.isEmpty());
         sok = id("INSERT INTO FakturiranjeRoba (Naziv, Oznaka, KlasifikatorID, Roba) VALUES ('Sok', 'S1', '" +
                  pica + "', 1)");
         kruh = id(
             "INSERT INTO FakturiranjeRoba (Naziv, Oznaka, KlasifikatorID, Proizvod) VALUES ('Kruh', 'K2', '" +
             hrana + "', 1)");
-        const QString kRacuni = id("INSERT INTO FakturiranjeKlaseDokumenata (Naziv) VALUES ('Računi')");
-        const QString kGotovinski =
-            id("INSERT INTO FakturiranjeKlaseDokumenata (Naziv) VALUES ('Gotovinski računi')");
-        const QString kOtpremnice =
-            id("INSERT INTO FakturiranjeKlaseDokumenata (Naziv) VALUES ('Otpremnice')");
-        const QString kPrimke = id("INSERT INTO FakturiranjeKlaseDokumenata (Naziv) VALUES ('Primke')");
-        racun = id("INSERT INTO FakturiranjeDokumenti (Naziv, KlasaID, Izlazni) VALUES ('Račun', '" +
-                   kRacuni + "', 1)");
-        gotovinski =
-            id("INSERT INTO FakturiranjeDokumenti (Naziv, KlasaID, Izlazni) VALUES ('Gotovinski račun', '" +
-               kGotovinski + "', 1)");
-        const QString otpremnica = id("INSERT INTO FakturiranjeDokumenti (Naziv, KlasaID, Izlazni) VALUES "
-                                      "('Otpremnica', '" +
-                                      kOtpremnice + "', 1)");
-        const QString interni = id("INSERT INTO FakturiranjeDokumenti (Naziv, KlasaID, Izlazni, "
-                                   "ProdajaNeUlaziUAnalizuProdaje) VALUES ('Interni', '" +
-                                   kRacuni + "', 1, 1)");
-        const QString primka =
-            id("INSERT INTO FakturiranjeDokumenti (Naziv, KlasaID, Ulazni) VALUES ('Primka', '" + kPrimke +
-               "', 1)");
+        // The shipped invoices, cash invoices, delivery notes and receipts; an invoice kind kept out
+        // of the sales analyses, which no installation ships, added in the document kinds' register
+        // (once for the suite's database).
+        racun = salestest::vrstaDokumenta(QStringLiteral("Računi"));
+        gotovinski = salestest::vrstaDokumenta(QStringLiteral("Gotovinski računi"));
+        const QString otpremnica = salestest::vrstaDokumenta(QStringLiteral("Otpremnice"));
+        const QString primka = salestest::vrstaDokumenta(QStringLiteral("Primke"));
+        QString interni = salestest::isporuceni(QStringLiteral("FakturiranjeDokumenti"),
+                                                QStringLiteral("Naziv = 'Interni'"));
+        if (interni.isEmpty()) {
+            testsupport::dajPravoModula("Prodaja", "Dodavanje");
+            interni = salestest::novaVrstaDokumenta(
+                QStringLiteral("Interni"),
+                {{QStringLiteral("KlasaID"),
+                  salestest::isporuceniRed(QStringLiteral("FakturiranjeKlaseDokumenata"),
+                                           QStringLiteral("Naziv = 'Računi'"))},
+                 {QStringLiteral("Izlazni"), 1},
+                 {QStringLiteral("ProdajaNeUlaziUAnalizuProdaje"), 1}});
+        }
+        ASSERT_FALSE(interni.isEmpty());
         const auto dokument = [&](const QString& vrsta, int broj, const char* datum, const char* fis,
                                   const QString& pj, const QString& tko, double ukupno) {
             return id("INSERT INTO FakturiranjeZaglavlja (RadnaOrganizacijaID, PoslovnaJedinicaID, "

@@ -13,6 +13,7 @@
 #include "sales/dokumenti/PreracunZbogKorekcije.h"
 #include "sales/dokumenti/TfrmFakturiranjePreracunZbogKorekcijePorukaRadioButton.h"
 #include "sales/izvjestaji/Modul.h"
+#include "sales/tests/IsporuceniRedovi.h"
 #include "testsupport/NeutralneKuke.h"
 #include "testsupport/ScriptedDialogs.h"
 #include "testsupport/TestDatabase.h"
@@ -68,12 +69,9 @@ protected:
                 "VALUES ('" +
                 ro + "', 'Dućan', 0)");
         partner = id("INSERT INTO PoslovniPartneri (Naziv1) VALUES ('Ugovorni kupac')");
-        const QString klasa = id("INSERT INTO FakturiranjeKlaseDokumenata (Naziv) VALUES ('Računi')");
-        const QString racun = id("INSERT INTO FakturiranjeDokumenti (Naziv, KlasaID, Ulazni, Izlazni) VALUES "
-                                 "('Račun', '" +
-                                 klasa + "', 0, 1)");
-        const QString namjena = id("INSERT INTO FakturiranjeNamjene (Naziv, Oporezivo, PorezUCijeni) VALUES "
-                                   "('Porez nije u cijeni', 1, 0)");
+        // The shipped invoices (output) and taxable purpose with the tax not in the price.
+        const QString racun = salestest::vrstaDokumenta(QStringLiteral("Računi"));
+        const QString namjena = salestest::namjenaOporezivo();
         const QString pdv =
             conn.ExecuteScalar("SELECT ID FROM PoreziNaDodanuVrijednostZaglavlja WHERE Oznaka = 'PDV25'")
                 .toString();

@@ -5,6 +5,7 @@
 #include "framework/report/ReportEnvironment.h"
 #include "framework/report/ReportWriter.h"
 #include "sales/izvjestaji/StatistikaProdaje.h"
+#include "sales/tests/IsporuceniRedovi.h"
 #include "testsupport/NeutralneKuke.h"
 #include "testsupport/TestDatabase.h"
 
@@ -36,7 +37,10 @@ protected:
         testsupport::oslobodiJedinstvenePodatke(conn);
         testsupport::vlasnikVeze(conn).Execute(
             "DELETE FROM FakturiranjeStavke; DELETE FROM FakturiranjeZaglavlja; DELETE FROM "
-            "FakturiranjeDokumenti; DELETE FROM FakturiranjeRoba; DELETE FROM FakturiranjeKlasifikatori; "
+            "FakturiranjeRoba");
+        // The reports' header is the administrator's general setting, in the general settings' window
+        // of the administration module, which the sales suites do not link: written as it stores it.
+        testsupport::vlasnikVeze(conn).Execute(
             "UPDATE PostavkeOpce SET IzvjestajZaglavlje = '<h1># I Vrsta #: # I Naziv #</h1># I Param #'");
         // The entities are the administrator's rows.
         const auto subjekt = [](const QString& naziv) {
@@ -50,12 +54,25 @@ protected:
                ro + "', 'Centar', 'A')");
         b = id("INSERT INTO FakturiranjePoslovneJedinice (RadnaOrganizacijaID, Naziv, Oznaka) VALUES ('" +
                ro + "', 'Sjever', 'B')");
-        const QString k1 = id("INSERT INTO FakturiranjeKlasifikatori (Oznaka, Naziv) VALUES ('K1', 'Pića')");
-        const QString k2 = id("INSERT INTO FakturiranjeKlasifikatori (Oznaka, Naziv) VALUES ('K2', 'Hrana')");
+        // Two classifiers added in the classifiers' register (once for the suite's database).
+        const auto klasifikator = [](const char* oznaka, const char* naziv) {
+            const QString k =
+                salestest::isporuceni(QStringLiteral("FakturiranjeKlasifikatori"),
+                                      "Oznaka = " + rtl::QuotedStr(QString::fromLatin1(oznaka)));
+            return k.isEmpty()
+                       ? salestest::redSifarnika(QStringLiteral("TfrmFakturiranjeKlasifikatori"),
+                                                 {{QStringLiteral("Oznaka"), QString::fromLatin1(oznaka)},
+                                                  {QStringLiteral("Naziv"), QString::fromUtf8(naziv)}})
+                       : k;
+        };
+        const QString k1 = klasifikator("K1", "Pića");
+        const QString k2 = klasifikator("K2", "Hrana");
+        ASSERT_FALSE(k1.isEmpty() || k2.isEmpty());
         sok = id("INSERT INTO FakturiranjeRoba (Naziv, KlasifikatorID) VALUES ('Sok', '" + k1 + "')");
         kruh = id("INSERT INTO FakturiranjeRoba (Naziv, KlasifikatorID) VALUES ('Kruh', '" + k2 + "')");
         id("INSERT INTO FakturiranjeRoba (Naziv, KlasifikatorID) VALUES ('Voda', '" + k1 + "')");
-        const QString primka = id("INSERT INTO FakturiranjeDokumenti (Naziv, Ulazni) VALUES ('Primka', 1)");
+        // The shipped receipts.
+        const QString primka = salestest::vrstaDokumenta(QStringLiteral("Primke"));
         int broj = 0;
         const auto ulaz = [&](const QString& org, const QString& pj, const char* datum, const QString& roba,
                               double kolicina, const char* cijena) {

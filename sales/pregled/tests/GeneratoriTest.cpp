@@ -4,6 +4,7 @@
 
 #include "framework/StatusKnjizenja.h"
 #include "platform/ado/TADOConnection.h"
+#include "platform/rtl/SqlLiteral.h"
 #include "sales/tests/IsporuceniRedovi.h"
 #include "testsupport/TestDatabase.h"
 
@@ -25,6 +26,25 @@ protected:
     QString id(const QString& sql) { return conn.ExecuteScalar(sql + " RETURNING ID").toString(); }
     QVariant vrijednost(const QString& sql) { return conn.ExecuteScalar(sql); }
     int broj(const QString& sql) { return conn.ExecuteScalar(sql).toInt(); }
+
+    // A setting of a shipped kind typed into the document kinds' register for the test, and typed
+    // back as it was after it.
+    struct Vracanje {
+        QString naziv, polje;
+        QVariant prije;
+    };
+    std::vector<Vracanje> vracanja;
+    void postaviVrstu(const QString& naziv, const QString& polje, const QVariant& v) {
+        vracanja.push_back(
+            {naziv, polje,
+             conn.ExecuteScalar("SELECT " + polje +
+                                " FROM FakturiranjeDokumenti WHERE Naziv = " + rtl::QuotedStr(naziv))});
+        ASSERT_EQ(salestest::postaviVrstuDokumenta(naziv, {{polje, v}}), QString());
+    }
+    void TearDown() override {
+        for (auto v = vracanja.rbegin(); v != vracanja.rend(); ++v)
+            EXPECT_EQ(salestest::postaviVrstuDokumenta(v->naziv, {{v->polje, v->prije}}), QString());
+    }
 
     Pitanje pitaj() {
         return [this](const QString& t, bool) {
@@ -59,26 +79,16 @@ protected:
         pjPrijem =
             id("INSERT INTO FakturiranjePoslovneJedinice (RadnaOrganizacijaID, Naziv, Oznaka) VALUES ('" +
                ro + "', 'Dućan', 'D')");
-        const QString prodaja =
-            id("INSERT INTO FakturiranjeKlaseDokumenata (Naziv, Prodaja) VALUES ('Prodaja', 1)");
-        const QString klRacuni =
-            id("INSERT INTO FakturiranjeKlaseDokumenata (Naziv, Prodaja) VALUES ('Računi', 1)");
-        const QString nabava =
-            id("INSERT INTO FakturiranjeKlaseDokumenata (Naziv, Nabava) VALUES ('Nabava', 1)");
-        primke = id(
-            "INSERT INTO FakturiranjeDokumenti (Naziv, Oznaka, KlasaID, Ulazni) VALUES ('Primke', 'PR', '" +
-            nabava + "', 1)");
-        otpremnice =
-            id("INSERT INTO FakturiranjeDokumenti (Naziv, Oznaka, KlasaID, Izlazni) VALUES ('Otpremnice', "
-               "'OTP', '" +
-               prodaja + "', 1)");
-        ponude = id("INSERT INTO FakturiranjeDokumenti (Naziv, Oznaka, KlasaID, "
-                    "GeneriranjeNovogDokumentaDefDokumentID) "
-                    "VALUES ('Ponude', 'PON', '" +
-                    prodaja + "', '" + primke + "')");
-        racuni = id(
-            "INSERT INTO FakturiranjeDokumenti (Naziv, Oznaka, KlasaID, Izlazni) VALUES ('Računi', 'R', '" +
-            klRacuni + "', 1)");
+        // The shipped receipts, delivery notes, offers and invoices; the offers make a receipt as
+        // their charge document, as typed into the document kinds' register.
+        primke = salestest::vrstaDokumenta(QStringLiteral("Primke"));
+        otpremnice = salestest::vrstaDokumenta(QStringLiteral("Otpremnice"));
+        ponude = salestest::vrstaDokumenta(QStringLiteral("Ponude"));
+        racuni = salestest::vrstaDokumenta(QStringLiteral("Računi"));
+        ASSERT_EQ(salestest::postaviVrstuDokumenta(
+                      QStringLiteral("Ponude"),
+                      {{QStringLiteral("GeneriranjeNovogDokumentaDefDokumentID"), primke}}),
+                  QString());
         kupac = id("INSERT INTO PoslovniPartneri (Naziv1) VALUES ('Kupac d.d.')");
         vijak = id("INSERT INTO FakturiranjeRoba (Naziv, Oznaka) VALUES ('Vijak', 'V1')");
         matica = id("INSERT INTO FakturiranjeRoba (Naziv, Oznaka) VALUES ('Matica', 'M1')");
@@ -87,7 +97,9 @@ protected:
         djelatnik =
             id("INSERT INTO FakturiranjeDjelatnici (Ime, Oznaka, OIB, Identifikator) VALUES ('Ana', 'A', "
                "'12345678903', '1234')");
-        nacin = id("INSERT INTO FakturiranjeNaciniPlacanja (Naziv) VALUES ('Transakcijski')");
+        // The shipped bank transfer.
+        nacin = salestest::isporuceniRed(QStringLiteral("FakturiranjeNaciniPlacanja"),
+                                         QStringLiteral("Oznaka = 'T'"));
         // The last purchase price of the screw in the source unit: 4.5 (the older 4.1 does not count).
         const QString primka1 = zaglavlje(primke, pjIzvor, "2025-01-10", 1);
         const QString primka2 = zaglavlje(primke, pjIzvor, "2025-02-10", 2);
@@ -332,7 +344,7 @@ TEST_F(Generatori, SalesDocumentWithItsChargeDocumentIsWrittenWhole) {
         "INSERT INTO FakturiranjeProdajniCjenikStavke (ZaglavljeID, RedniBroj, RobaID, NabavnaCijena) VALUES "
         "('" +
         cjenik + "', 1, '" + vijak + "', 3.2)");
-    conn.Execute("UPDATE FakturiranjeDokumenti SET NeInitOpisStavke = 1 WHERE ID = '" + ponude + "'");
+    postaviVrstu(QStringLiteral("Ponude"), QStringLiteral("NeInitOpisStavke"), 1);
     const QString izvor = zaglavlje(ponude, pjIzvor, "2025-03-15", 3);
     stavka(izvor, 1, vijak, "4", "62.50", "25");
     stavka(izvor, 2, usluga, "2", "25", "25");
@@ -479,10 +491,15 @@ TEST_F(Generatori, AClosedSourceMovesOnWithTheDocumentItsRunMakes) {
 TEST_F(Generatori, FinalInvoiceFromACancelledAdvanceKeepsOnlyTheReference) {
     const QString klRacuni =
         vrijednost("SELECT KlasaID FROM FakturiranjeDokumenti WHERE ID = '" + racuni + "'").toString();
-    // An advance-invoice kind that would otherwise also make a charge document.
-    const QString predujmovi = id("INSERT INTO FakturiranjeDokumenti (Naziv, KlasaID, RacuniZaPredujam, "
-                                  "GeneriranjeNovogDokumentaDefDokumentID) VALUES ('Računi za predujam', '" +
-                                  klRacuni + "', 1, '" + primke + "')");
+    // An advance-invoice kind that would otherwise also make a charge document, which no
+    // installation ships: added in the document kinds' register.
+    testsupport::dajPravoModula("Prodaja", "Dodavanje");
+    const QString predujmovi =
+        salestest::novaVrstaDokumenta(QStringLiteral("Računi za predujam"),
+                                      {{QStringLiteral("KlasaID"), klRacuni},
+                                       {QStringLiteral("RacuniZaPredujam"), 1},
+                                       {QStringLiteral("GeneriranjeNovogDokumentaDefDokumentID"), primke}});
+    ASSERT_FALSE(predujmovi.isEmpty());
     const QString p7 = salestest::isporuceni("FakturiranjePoslovniProcesi", "Oznaka = 'P7'"); // shipped
     const QString storno = zaglavlje(predujmovi, pjIzvor, "2025-03-18", 4);
     conn.Execute("UPDATE FakturiranjeZaglavlja SET NaTemelju = 'Ugovor 5' WHERE ID = '" + storno + "'");
@@ -527,10 +544,8 @@ TEST_F(Generatori, SalesConfirmRefusesWhatCannotBeBooked) {
     const QString samoUsluge = zaglavlje(ponude, pjIzvor, "2025-03-15", 4);
     stavka(samoUsluge, 1, usluga, "1", "10", "25");
     const QString izlazni = zaglavlje(otpremnice, pjIzvor, "2025-03-15", 5);
-    const QString ponudeKlasa =
-        vrijednost("SELECT KlasaID FROM FakturiranjeDokumenti WHERE ID = '" + ponude + "'").toString();
-    const QString narudzbe =
-        id("INSERT INTO FakturiranjeDokumenti (Naziv, KlasaID) VALUES ('Narudžbe', '" + ponudeKlasa + "')");
+    // The shipped customer's orders, another kind of the offers' class, neither input nor output.
+    const QString narudzbe = salestest::vrstaDokumenta(QStringLiteral("Narudžbenica kupca"));
     const QString robe =
         "\r\n- U izvornom dokumentu postoji roba koja nije usluga a dokument nije izlazni.\r\n   Takve "
         "dokumente morate proknjižiti kao izlazne.\r\n- U izvornom dokumentu postoji roba koja nije "

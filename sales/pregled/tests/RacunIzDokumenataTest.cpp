@@ -4,6 +4,7 @@
 
 #include "platform/ado/TADOConnection.h"
 #include "platform/ado/TADOQuery.h"
+#include "platform/rtl/SqlLiteral.h"
 #include "sales/tests/IsporuceniRedovi.h"
 #include "testsupport/TestDatabase.h"
 
@@ -41,29 +42,13 @@ protected:
                 ro + "', 'Skladište', 'S')");
         pj2 = id("INSERT INTO FakturiranjePoslovneJedinice (RadnaOrganizacijaID, Naziv, Oznaka) VALUES ('" +
                  ro + "', 'Dućan', 'D')");
-        const QString prodaja =
-            id("INSERT INTO FakturiranjeKlaseDokumenata (Naziv, Prodaja) VALUES ('Prodaja', 1)");
-        const QString klRacuni =
-            id("INSERT INTO FakturiranjeKlaseDokumenata (Naziv, Prodaja) VALUES ('Računi', 1)");
-        const QString nabava =
-            id("INSERT INTO FakturiranjeKlaseDokumenata (Naziv, Nabava) VALUES ('Nabava', 1)");
-        primke =
-            id("INSERT INTO FakturiranjeDokumenti (Naziv, Oznaka, KlasaID, Ulazni) VALUES ('Interne primke', "
-               "'IPR', '" +
-               nabava + "', 1)");
-        otpremnice =
-            id("INSERT INTO FakturiranjeDokumenti (Naziv, Oznaka, KlasaID, Izlazni) VALUES ('Otpremnice', "
-               "'OTP', '" +
-               prodaja + "', 1)");
-        ponude = id("INSERT INTO FakturiranjeDokumenti (Naziv, Oznaka, KlasaID) VALUES ('Ponude', 'PON', '" +
-                    prodaja + "')");
-        racuni = id(
-            "INSERT INTO FakturiranjeDokumenti (Naziv, Oznaka, KlasaID, Izlazni) VALUES ('Računi', 'R', '" +
-            klRacuni + "', 1)");
-        racuniKP =
-            id("INSERT INTO FakturiranjeDokumenti (Naziv, Oznaka, KlasaID, Izlazni) VALUES ('Računi krajnja "
-               "potrošnja', 'RKP', '" +
-               klRacuni + "', 1)");
+        // The shipped kinds: internal receipts (input), delivery notes (output), offers, invoices
+        // and retail receipts.
+        primke = salestest::vrstaDokumenta(QStringLiteral("Interni prijemni listovi"));
+        otpremnice = salestest::vrstaDokumenta(QStringLiteral("Otpremnice"));
+        ponude = salestest::vrstaDokumenta(QStringLiteral("Ponude"));
+        racuni = salestest::vrstaDokumenta(QStringLiteral("Računi"));
+        racuniKP = salestest::vrstaDokumenta(QStringLiteral("Računi krajnja potrošnja"));
         const char* nazivi[] = {"Alfa d.d.", "Beta d.o.o.", "Gama j.d.o.o."};
         for (int i = 0; i < 3; ++i)
             kupac[i] =
@@ -107,6 +92,25 @@ protected:
                 .arg(r, kolicina, iznos, pdv, naknada));
     }
     int broj(const QString& sql) { return conn.ExecuteScalar(sql).toInt(); }
+
+    // A setting of a shipped kind typed into the document kinds' register for the test, and typed
+    // back as it was after it.
+    struct Vracanje {
+        QString naziv, polje;
+        QVariant prije;
+    };
+    std::vector<Vracanje> vracanja;
+    void postaviVrstu(const QString& naziv, const QString& polje, const QVariant& vrijednost) {
+        vracanja.push_back(
+            {naziv, polje,
+             conn.ExecuteScalar("SELECT " + polje +
+                                " FROM FakturiranjeDokumenti WHERE Naziv = " + rtl::QuotedStr(naziv))});
+        ASSERT_EQ(salestest::postaviVrstuDokumenta(naziv, {{polje, vrijednost}}), QString());
+    }
+    void TearDown() override {
+        for (auto v = vracanja.rbegin(); v != vracanja.rend(); ++v)
+            EXPECT_EQ(salestest::postaviVrstuDokumenta(v->naziv, {{v->polje, v->prije}}), QString());
+    }
     NoviRacun noviRacun(const QString& partner, int b) {
         NoviRacun n;
         n.radnaOrganizacijaID = ro;
@@ -207,8 +211,7 @@ TEST_F(RacunIzDokumenata, FiftyDeliveryNotesOfThreePartnersGiveThreeInvoicesWith
 // rate (base and VAT each rounded to cents) plus the fees, a cent above the sum of the lines'
 // own amounts; the invoice of a unit with consumption tax totals the lines' amounts.
 TEST_F(RacunIzDokumenata, InvoiceLinesCarryEveryColumnOfTheNotesLinesAndTheTotalByTheRule) {
-    const QString namjena =
-        id("INSERT INTO FakturiranjeNamjene (Naziv, Oporezivo, PorezUCijeni) VALUES ('Oporezivo', 1, 0)");
+    const QString namjena = salestest::namjenaOporezivo();
     // The VAT rates and the consumption tax of 3 % as the installation ships them.
     const QString pdv25 = salestest::pdv("PDV25");
     const QString pdv13 = salestest::pdv("PDV13");
@@ -376,8 +379,7 @@ TEST_F(RacunIzDokumenata, SelectionsThatCannotBeInvoicedTogetherAreRefused) {
     const QString racun = dokument(racuni, kupac[0], "2025-03-15", 1, mt1);
     conn.Execute("INSERT INTO FakturiranjeVeze (NaTemeljuID, RacunID) VALUES ('" + vezan + "', '" + racun +
                  "')");
-    conn.Execute("UPDATE FakturiranjeDokumenti SET NeKontrolirajPostavkeDokumenta = 1 WHERE ID = '" + ponude +
-                 "'");
+    postaviVrstu(QStringLiteral("Ponude"), QStringLiteral("NeKontrolirajPostavkeDokumenta"), 1);
     const QString partner =
         "Ne može se napraviti račun za odabrane dokumente jer nemaju svi istu poslovnu jedinicu, poslovnog "
         "partnera i profitni centar.";
@@ -518,8 +520,8 @@ TEST_F(RacunIzDokumenata, HeaderTextsFollowTheSourcesAndThePeriod) {
 }
 
 TEST_F(RacunIzDokumenata, ChargeDocumentsValueTheSourcesGoodsFromTheValidPriceList) {
-    conn.Execute("UPDATE FakturiranjeDokumenti SET GeneriranjeNovogDokumentaDefDokumentID = '" + primke +
-                 "' WHERE ID = '" + otpremnice + "'");
+    postaviVrstu(QStringLiteral("Otpremnice"), QStringLiteral("GeneriranjeNovogDokumentaDefDokumentID"),
+                 primke);
     // An earlier charge document of the second unit: numbers run per unit.
     dokument(primke, {}, "2025-02-01", 4, {}, pj2);
     const QString a = dokument(otpremnice, kupac[0], "2025-03-10", 31);
@@ -529,8 +531,9 @@ TEST_F(RacunIzDokumenata, ChargeDocumentsValueTheSourcesGoodsFromTheValidPriceLi
     stavka(a, 3, bezCijene, "7", "10", "13");
     stavka(b, 1, roba, "2", "25", "25");
     const RezultatRacuna r = NapraviRacun(conn, UcitajIzabrane(conn, {a, b}), noviRacun(kupac[0], 1));
-    EXPECT_EQ(r.sazetakZaduzenja,
-              "\r\nInterne primke br. 1. od 31.03.2025\r\nInterne primke br. 5. od 31.03.2025");
+    EXPECT_EQ(
+        r.sazetakZaduzenja,
+        "\r\nInterni prijemni listovi br. 1. od 31.03.2025\r\nInterni prijemni listovi br. 5. od 31.03.2025");
     EXPECT_EQ(r.bezNabavneCijene, QStringList{"Matica M8"});
     EXPECT_EQ(broj("SELECT count(*) FROM FakturiranjeUlazniDokumenti WHERE Naziv = 'Interna prijenosnica'"),
               1);
@@ -575,8 +578,8 @@ TEST_F(RacunIzDokumenata, ChargeDocumentsValueTheSourcesGoodsFromTheValidPriceLi
 }
 
 TEST_F(RacunIzDokumenata, AFailureHalfWayLeavesNothingBehind) {
-    conn.Execute("UPDATE FakturiranjeDokumenti SET GeneriranjeNovogDokumentaDefDokumentID = '" + primke +
-                 "' WHERE ID = '" + otpremnice + "'");
+    postaviVrstu(QStringLiteral("Otpremnice"), QStringLiteral("GeneriranjeNovogDokumentaDefDokumentID"),
+                 primke);
     QStringList izvori;
     for (int k = 0; k < 5; ++k) {
         izvori << dokument(otpremnice, kupac[1], "2025-03-10", k + 1);
@@ -611,6 +614,8 @@ TEST_F(RacunIzDokumenata, AFailureHalfWayLeavesNothingBehind) {
 // emptied). The note's lines get the server the same way, the one a writer gave its own user and
 // time as the one the owner wrote bare, and so does the invoice's header.
 TEST_F(RacunIzDokumenata, InvoicedLinesRecordTheirEntryUserTimeAndServer) {
+    // The installation's name is the administrator's, in the server settings' window of the
+    // administration module, which the sales suites do not link: written as that window stores it.
     ado::TADOConnection& vlasnik = testsupport::vlasnikVeze(conn);
     const struct {
         const char* postavke;
@@ -758,8 +763,8 @@ TEST_F(RacunIzDokumenata, GoodsOfTheSelectionAreToldByTheKindAndTheService) {
 // saved, every line of it, and makes its charge document in the unit it was moved to, numbered on
 // in that unit.
 TEST_F(RacunIzDokumenata, ANoteSavedMeanwhileIsInvoicedAsSaved) {
-    conn.Execute("UPDATE FakturiranjeDokumenti SET GeneriranjeNovogDokumentaDefDokumentID = '" + primke +
-                 "' WHERE ID = '" + otpremnice + "'");
+    postaviVrstu(QStringLiteral("Otpremnice"), QStringLiteral("GeneriranjeNovogDokumentaDefDokumentID"),
+                 primke);
     dokument(primke, {}, "2025-02-01", 4, {}, pj2);
     const QString otp = dokument(otpremnice, kupac[0], "2025-03-10", 1);
     stavka(otp, 1, roba, "1", "10");
@@ -801,7 +806,7 @@ TEST_F(RacunIzDokumenata, ANoteSavedMeanwhileIsInvoicedAsSaved) {
                                    r.racunID + "'")
                     .toDouble(),
                 17.5, 1e-9);
-    EXPECT_EQ(r.sazetakZaduzenja, "\r\nInterne primke br. 5. od 31.03.2025");
+    EXPECT_EQ(r.sazetakZaduzenja, "\r\nInterni prijemni listovi br. 5. od 31.03.2025");
     EXPECT_EQ(broj("SELECT count(*) FROM FakturiranjeZaglavlja WHERE DokumentFakturiranjaID = '" + primke +
                    "' AND PoslovnaJedinicaID = '" + pj2 + "' AND Broj = 5"),
               1);

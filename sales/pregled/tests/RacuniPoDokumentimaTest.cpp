@@ -7,6 +7,7 @@
 
 #include "framework/StatusKnjizenja.h"
 #include "platform/ado/TADOConnection.h"
+#include "platform/rtl/SqlLiteral.h"
 #include "sales/tests/IsporuceniRedovi.h"
 #include "testsupport/TestDatabase.h"
 
@@ -39,15 +40,12 @@ protected:
             " DELETE FROM FakturiranjeZaglavlja; DELETE FROM FakturiranjeProdajniCjenikStavke;"
             " DELETE FROM FakturiranjeProdajniCjenikZaglavlja; DELETE FROM FakturiranjeUgovorniCjenikStavke;"
             " DELETE FROM FakturiranjeUgovorniCjenikZaglavlja; DELETE FROM FakturiranjeUgovorniRabatiStavke;"
-            " DELETE FROM FakturiranjeUgovorniRabatiZaglavlja; DELETE FROM PoslovniPartneriUvjetiProdaje;"
-            " INSERT INTO StatusiKnjizenja (Oznaka, Naziv) SELECT 'F', 'Fakturiran dokument' WHERE NOT "
-            "EXISTS (SELECT 1 FROM StatusiKnjizenja WHERE Oznaka = 'F');"
-            " INSERT INTO FakturiranjePoslovniProcesi (Oznaka, Naziv) SELECT o, o FROM (VALUES ('P2'), "
-            "('P7')) x (o) WHERE NOT EXISTS (SELECT 1 FROM FakturiranjePoslovniProcesi WHERE Oznaka = o);"
-            " INSERT INTO FakturiranjeFrekvencijeFakturiranja (Oznaka, Naziv) SELECT o, f FROM (VALUES "
-            "('TJ', 'Tjedno'), ('M', 'Mjesečno'), ('T', 'Tromjesečno'), ('G', 'Godišnje'), ('N', "
-            "'Neaktivno')) x (o, f) WHERE NOT EXISTS (SELECT 1 FROM FakturiranjeFrekvencijeFakturiranja "
-            "WHERE Naziv = f)");
+            " DELETE FROM FakturiranjeUgovorniRabatiZaglavlja; DELETE FROM PoslovniPartneriUvjetiProdaje");
+        // The invoiced status, the business processes and the invoicing frequencies as shipped.
+        salestest::isporuceniRed(QStringLiteral("StatusiKnjizenja"), QStringLiteral("Oznaka = 'F'"));
+        for (const char* proces : {"P2", "P7"})
+            salestest::isporuceniRed(QStringLiteral("FakturiranjePoslovniProcesi"),
+                                     "Oznaka = " + rtl::QuotedStr(QString::fromLatin1(proces)));
         eur = salestest::euro();
         ro =
             salestest::redAdministratora("INSERT INTO RadneOrganizacije (Naziv) VALUES ('Fakturist d.o.o.')");
@@ -56,30 +54,33 @@ protected:
         pjSPDV = id("INSERT INTO FakturiranjePoslovneJedinice (RadnaOrganizacijaID, Naziv, Oznaka, "
                     "PoCijeniSaPDVom) VALUES ('" +
                     ro + "', 'Maloprodaja', 'MP', 1)");
-        const QString prodaja =
-            id("INSERT INTO FakturiranjeKlaseDokumenata (Naziv, Prodaja) VALUES ('Prodaja', 1)");
-        const QString klRacuni =
-            id("INSERT INTO FakturiranjeKlaseDokumenata (Naziv, Prodaja) VALUES ('Računi', 1)");
-        otpremnice = id("INSERT INTO FakturiranjeDokumenti (Naziv, Oznaka, KlasaID, Izlazni, "
-                        "GeneriranjeRacunaPoOtpremnicama) VALUES ('Otpremnice', 'OTP', '" +
-                        prodaja + "', 1, 1)");
-        racuni = id(
-            "INSERT INTO FakturiranjeDokumenti (Naziv, Oznaka, KlasaID, Izlazni) VALUES ('Računi', 'R', '" +
-            klRacuni + "', 1)");
-        nalozi =
-            id("INSERT INTO FakturiranjeDokumenti (Naziv, Oznaka, KlasaID) VALUES ('Nalozi za fakturiranje', "
-               "'NF', '" +
-               prodaja + "')");
+        // The shipped delivery notes (invoiced by their notes, as typed into the document kinds'
+        // register), invoices and invoicing orders.
+        otpremnice = salestest::vrstaDokumenta(QStringLiteral("Otpremnice"));
+        ASSERT_EQ(salestest::postaviVrstuDokumenta(QStringLiteral("Otpremnice"),
+                                                   {{QStringLiteral("GeneriranjeRacunaPoOtpremnicama"), 1}}),
+                  QString());
+        racuni = salestest::vrstaDokumenta(QStringLiteral("Računi"));
+        nalozi = salestest::vrstaDokumenta(QStringLiteral("Nalozi za fakturiranje"));
         kupacA = id("INSERT INTO PoslovniPartneri (Naziv1) VALUES ('Alfa d.o.o.')");
         kupacB = id("INSERT INTO PoslovniPartneri (Naziv1) VALUES ('Beta d.d.')");
         interni = id(
             "INSERT INTO PoslovniPartneri (Naziv1, InternaOrganizacijskaJedinica) VALUES ('Skladište 2', 1)");
-        // A VAT rate of 25 % changed to 13 % on 1.6.2025, as the administrator enters it.
-        pdv25 = salestest::redAdministratora(
-            "INSERT INTO PoreziNaDodanuVrijednostZaglavlja (Oznaka, Naziv) VALUES ('PDV', 'PDV opći')");
-        testsupport::connOwner().Execute(
-            "INSERT INTO PoreziNaDodanuVrijednostStavke (ZaglavljeID, OdDatuma, Stopa) VALUES ('" + pdv25 +
-            "', '2013-01-01', 25), ('" + pdv25 + "', '2025-06-01', 13)");
+        // A VAT rate of 25 % changed to 13 % on 1.6.2025, as the administrator enters it in the VAT
+        // rates' register (once for the suite's database).
+        pdv25 = salestest::isporuceni(QStringLiteral("PoreziNaDodanuVrijednostZaglavlja"),
+                                      QStringLiteral("Oznaka = 'PDV opći'"));
+        if (pdv25.isEmpty())
+            pdv25 = salestest::redSifarnikaSaStavkama(
+                QStringLiteral("TfrmMaticniPoreziNaDodanuVrijednost"),
+                {{QStringLiteral("Oznaka"), QStringLiteral("PDV opći")},
+                 {QStringLiteral("Naziv"), QStringLiteral("PDV opći")}},
+                {{{QStringLiteral("OdDatuma"), QDateTime(QDate(2013, 1, 1), QTime(0, 0))},
+                  {QStringLiteral("Stopa"), 25}},
+                 {{QStringLiteral("OdDatuma"), QDateTime(QDate(2025, 6, 1), QTime(0, 0))},
+                  {QStringLiteral("Stopa"), 13}}},
+                testsupport::connOwner());
+        ASSERT_FALSE(pdv25.isEmpty());
         vijak = id("INSERT INTO FakturiranjeRoba (Naziv, Oznaka, KataloskaOznaka, PorezNaDodanuVrijednostID, "
                    "CijenaEuro) VALUES ('Vijak', 'V1', 'K-V1', '" +
                    pdv25 + "', 2)");
@@ -88,7 +89,9 @@ protected:
                "CijenaEuro) VALUES ('Matica', 'M1', 'K-M1', '" +
                pdv25 + "', 1)");
         djelatnik = id("INSERT INTO FakturiranjeDjelatnici (Ime, Oznaka) VALUES ('Ana', 'A')");
-        nacin = id("INSERT INTO FakturiranjeNaciniPlacanja (Naziv) VALUES ('Transakcijski')");
+        // The shipped bank transfer.
+        nacin = salestest::isporuceniRed(QStringLiteral("FakturiranjeNaciniPlacanja"),
+                                         QStringLiteral("Oznaka = 'T'"));
         mjesecno =
             v("SELECT ID FROM FakturiranjeFrekvencijeFakturiranja WHERE Naziv = 'Mjesečno'").toString();
         tromjesecno =
@@ -140,7 +143,7 @@ protected:
         p.dokumentRacunaID = racuni;
         p.fakturiraID = djelatnik;
         p.nacinPlacanjaID = nacin;
-        p.nacinPlacanja = QStringLiteral("Transakcijski");
+        p.nacinPlacanja = QStringLiteral("Transakcijski račun");
         return p;
     }
     QVariant racunNaloga(const QString& nalog, const char* stupac) {
@@ -405,7 +408,11 @@ TEST_F(RacuniPoDokumentima, ContractControlListsMissingPricesAndAlignsItems) {
     stavka(b, 1, vijak, 1, 2);
     PodaciOtpremnica p = otp();
     p.kontrolaUgovornogCjenika = true;
-    const QString klas = id("INSERT INTO FakturiranjeKlasifikatori (Oznaka, Naziv) VALUES ('K9', 'Spojni')");
+    // A classifier added in the classifiers' register.
+    const QString klas = salestest::redSifarnika(QStringLiteral("TfrmFakturiranjeKlasifikatori"),
+                                                 {{QStringLiteral("Oznaka"), QStringLiteral("K9")},
+                                                  {QStringLiteral("Naziv"), QStringLiteral("Spojni")}});
+    ASSERT_FALSE(klas.isEmpty());
     conn.Execute("UPDATE FakturiranjeRoba SET KlasifikatorID = '" + klas + "' WHERE ID = '" + matica + "'");
     const QString ugA =
         id("INSERT INTO FakturiranjeUgovorniCjenikZaglavlja (RadnaOrganizacijaID, PoslovnaJedinicaID, "

@@ -48,10 +48,8 @@ TEST(StatusKupcaGeneratora, TheSalesGeneratorOpensOnlyWithTheKindTheBuyerStatusG
     framework::shellHooks().connMain = &db();
     const QString ro =
         salestest::redAdministratora("INSERT INTO RadneOrganizacije (Naziv) VALUES ('Generator d.o.o.')");
-    const QString klasa = novi("INSERT INTO FakturiranjeKlaseDokumenata (Naziv) VALUES ('Ponude')");
-    const QString vrsta = novi("INSERT INTO FakturiranjeDokumenti (Naziv, KlasaID, Izlazni) VALUES "
-                               "('Ponude kupcima', '" +
-                               klasa + "', 1)");
+    // The shipped offers.
+    const QString vrsta = salestest::vrstaDokumenta(QStringLiteral("Ponude"));
     const QString partner = novi("INSERT INTO PoslovniPartneri (Naziv1) VALUES ('Ivo Ivić')");
     const QString ponuda =
         novi("INSERT INTO FakturiranjeZaglavlja (RadnaOrganizacijaID, DokumentFakturiranjaID, "

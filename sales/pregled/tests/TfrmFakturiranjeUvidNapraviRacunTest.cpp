@@ -38,24 +38,18 @@ protected:
                 ro + "', 'Centrala', 'C')");
         pj2 = id("INSERT INTO FakturiranjePoslovneJedinice (RadnaOrganizacijaID, Naziv, Oznaka) VALUES ('" +
                  ro + "', 'Podružnica', 'P')");
-        const QString klRacuni =
-            id("INSERT INTO FakturiranjeKlaseDokumenata (Naziv, Prodaja) VALUES ('Računi', 1)");
-        const QString klGot =
-            id("INSERT INTO FakturiranjeKlaseDokumenata (Naziv, Prodaja) VALUES ('Gotovinski računi', 1)");
-        const QString klProdaja =
-            id("INSERT INTO FakturiranjeKlaseDokumenata (Naziv, Prodaja) VALUES ('Prodaja', 1)");
-        racuni = id("INSERT INTO FakturiranjeDokumenti (Naziv, Oznaka, KlasaID, Izlazni, "
-                    "FiskalnaOznakaBlagajne) VALUES "
-                    "('Računi', 'R', '" +
-                    klRacuni + "', 1, '1')");
-        gotovinski =
-            id("INSERT INTO FakturiranjeDokumenti (Naziv, Oznaka, KlasaID, Izlazni, FiskalnaOznakaBlagajne) "
-               "VALUES ('Gotovinski', 'G', '" +
-               klGot + "', 1, '2')");
-        otpremnice =
-            id("INSERT INTO FakturiranjeDokumenti (Naziv, Oznaka, KlasaID, FiskalnaOznakaBlagajne) VALUES "
-               "('Interne otpremnice', 'IO', '" +
-               klProdaja + "', '3')");
+        // The shipped invoices, cash invoices and pro-forma invoices (a kind that is not output),
+        // their till marks typed into the document kinds' register.
+        const std::pair<const char*, const char*> vrste[] = {
+            {"Računi", "1"}, {"Gotovinski računi", "2"}, {"Predračuni", "3"}};
+        for (const auto& [naziv, oznaka] : vrste)
+            ASSERT_EQ(salestest::postaviVrstuDokumenta(
+                          QString::fromUtf8(naziv),
+                          {{QStringLiteral("FiskalnaOznakaBlagajne"), QString::fromLatin1(oznaka)}}),
+                      QString());
+        racuni = salestest::vrstaDokumenta(QStringLiteral("Računi"));
+        gotovinski = salestest::vrstaDokumenta(QStringLiteral("Gotovinski računi"));
+        otpremnice = salestest::vrstaDokumenta(QStringLiteral("Predračuni"));
         kupac = id("INSERT INTO PoslovniPartneri (Naziv1) VALUES ('Kupac s uvjetima')");
         bezUvjeta = id("INSERT INTO PoslovniPartneri (Naziv1) VALUES ('Kupac bez uvjeta')");
         // A 45-day term valid in 2025 only, and an older 0-day row.
@@ -64,7 +58,9 @@ protected:
             "VALUES ('" +
             kupac + "', '2025-01-01', '2025-12-31', 45), ('" + kupac + "', '2020-01-01', NULL, 0)");
         djelatnik = id("INSERT INTO FakturiranjeDjelatnici (Ime) VALUES ('Ana')");
-        nacin = id("INSERT INTO FakturiranjeNaciniPlacanja (Naziv) VALUES ('Virman')");
+        // The shipped bank transfer.
+        nacin = salestest::isporuceniRed(QStringLiteral("FakturiranjeNaciniPlacanja"),
+                                         QStringLiteral("Oznaka = 'T'"));
         // Earlier invoices: 12 in the unit in 2025, 40 in the other unit, 3 without a unit, 99 in 2024.
         auto zaglavlje = [&](const QString& jedinica, const char* datum, int broj) {
             conn.Execute(

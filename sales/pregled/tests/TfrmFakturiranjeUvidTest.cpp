@@ -18,6 +18,7 @@
 #include "funkcije/PregledDokumenta.h"
 #include "platform/ado/TADOConnection.h"
 #include "platform/ado/TADOQuery.h"
+#include "sales/TfrmFakturiranjePostavke.h"
 #include "sales/dokumenti/TfrmFakturiranjeGotovinskiRacuni.h"
 #include "sales/dokumenti/TfrmIzborPOSDjelatnika.h"
 #include "sales/pregled/TfrmFakturiranjeGeneriranjeDokumentaProdaje.h"
@@ -29,6 +30,8 @@
 #include "testsupport/TestDatabase.h"
 
 #include <QApplication>
+#include <QComboBox>
+#include <QDateEdit>
 #include <QDir>
 #include <QItemSelectionModel>
 #include <QLabel>
@@ -72,28 +75,60 @@ protected:
                 ro + "', 'Centrala', 'C')");
         testsupport::connOwner().Execute("UPDATE RadneOrganizacije SET ProdajaDefaultPoslovnaJedinicaID = '" +
                                          pj + "' WHERE ID = '" + ro + "'");
-        const QString prodaja =
-            id("INSERT INTO FakturiranjeKlaseDokumenata (Naziv, Prodaja) VALUES ('Prodaja', 1)");
-        const QString klRacuni =
-            id("INSERT INTO FakturiranjeKlaseDokumenata (Naziv, Prodaja) VALUES ('Računi', 1)");
-        otpremnice =
-            id("INSERT INTO FakturiranjeDokumenti (Naziv, Oznaka, KlasaID, FiskalnaOznakaBlagajne) VALUES "
-               "('Otpremnice', 'OTP', '" +
-               prodaja + "', '9')");
-        racuni = id("INSERT INTO FakturiranjeDokumenti (Naziv, Oznaka, KlasaID, Izlazni, "
-                    "FiskalnaOznakaBlagajne) VALUES "
-                    "('Računi', 'R', '" +
-                    klRacuni + "', 1, '1')");
-        testsupport::connOwner().Execute("UPDATE PostavkeOpce SET DefDokumentRacunaID = '" + racuni + "'");
+        // The shipped invoices, their till mark typed into the document kinds' register. The shipped
+        // general settings name no default invoice kind, so the overview proposes the shipped
+        // "Računi". The notes are of a kind that takes no goods out, which the user adds in the same
+        // register (once for the suite's database): the shipped delivery notes are an output kind,
+        // which the dialog refuses to invoice into an output invoice.
+        ASSERT_EQ(salestest::postaviVrstuDokumenta(QStringLiteral("Računi"),
+                                                   {{QStringLiteral("FiskalnaOznakaBlagajne"), "1"}}),
+                  QString());
+        racuni = salestest::vrstaDokumenta(QStringLiteral("Računi"));
+        otpremnice = salestest::isporuceni(QStringLiteral("FakturiranjeDokumenti"),
+                                           QStringLiteral("Naziv = 'Interne otpremnice'"));
+        if (otpremnice.isEmpty()) {
+            testsupport::dajPravoModula("Prodaja", "Dodavanje");
+            otpremnice = salestest::novaVrstaDokumenta(
+                QStringLiteral("Interne otpremnice"),
+                {{QStringLiteral("KlasaID"),
+                  salestest::isporuceniRed(QStringLiteral("FakturiranjeKlaseDokumenata"),
+                                           QStringLiteral("Naziv = 'Prodaja'"))},
+                 {QStringLiteral("FiskalnaOznakaBlagajne"), QStringLiteral("9")}});
+        }
+        ASSERT_FALSE(otpremnice.isEmpty());
         alfa = id("INSERT INTO PoslovniPartneri (Naziv1) VALUES ('Alfa d.d.')");
         beta = id("INSERT INTO PoslovniPartneri (Naziv1) VALUES ('Beta d.o.o.')");
         roba = id("INSERT INTO FakturiranjeRoba (Naziv, Usluga) VALUES ('Prijevoz', 1)");
-        const QString djelatnik = id("INSERT INTO FakturiranjeDjelatnici (Ime) VALUES ('Ana')");
-        const QString nacin = id("INSERT INTO FakturiranjeNaciniPlacanja (Naziv) VALUES ('Virman')");
-        conn.Execute(
-            "INSERT INTO FakturiranjePostavke (UserID, KnjizenjeOdDatuma, KnjizenjeDoDatuma, DefFakturiraID, "
-            "DefNacinPlacanjaID) SELECT uid, '2025-01-01', '2025-12-31', '" +
-            djelatnik + "', '" + nacin + "' FROM sysusers WHERE login = current_user");
+        // The clerk Ana, once for the suite's database.
+        QString djelatnik =
+            salestest::isporuceni(QStringLiteral("FakturiranjeDjelatnici"), QStringLiteral("Ime = 'Ana'"));
+        if (djelatnik.isEmpty())
+            djelatnik = id("INSERT INTO FakturiranjeDjelatnici (Ime) VALUES ('Ana')");
+        // The clerk's sales settings typed into his settings window: the posting period of 2025, the
+        // clerk Ana and the shipped bank transfer.
+        {
+            sales::TfrmFakturiranjePostavke postavke(nullptr, conn);
+            postavke.RunCreate();
+            postavke.show();
+            const auto izaberi = [&postavke](const char* polje, const QString& tekst) {
+                auto* c = postavke.findChild<QComboBox*>(QString::fromLatin1(polje));
+                ASSERT_TRUE(c) << polje;
+                ASSERT_GE(c->findText(tekst), 0) << polje;
+                c->setCurrentIndex(c->findText(tekst));
+            };
+            izaberi("DefFakturiraID", QStringLiteral("Ana"));
+            izaberi("DefNacinPlacanjaID", QStringLiteral("Transakcijski račun"));
+            postavke.findChild<QDateEdit*>(QStringLiteral("KnjizenjeOdDatuma"))->setDate(QDate(2025, 1, 1));
+            postavke.findChild<QDateEdit*>(QStringLiteral("KnjizenjeDoDatuma"))->setDate(QDate(2025, 12, 31));
+            postavke.btnPotvrdi->click();
+        }
+        ASSERT_EQ(conn.ExecuteScalar("SELECT concat_ws('|', f.DefFakturiraID = '" + djelatnik +
+                                     "', n.Oznaka, KnjizenjeOdDatuma::date, KnjizenjeDoDatuma::date) FROM "
+                                     "FakturiranjePostavke f JOIN FakturiranjeNaciniPlacanja n ON n.ID = "
+                                     "f.DefNacinPlacanjaID WHERE f.UserID = (SELECT uid FROM sysusers WHERE "
+                                     "login = current_user)")
+                      .toString(),
+                  "t|T|2025-01-01|2025-12-31");
         for (int k = 0; k < 4; ++k) {
             const QString z =
                 id(QStringLiteral(
@@ -175,7 +210,7 @@ TEST_F(Uvid, InvoicesTheDocumentsPickedInTheListThroughTheDialog) {
         EXPECT_EQ(r.PoslovniPartner.naziv->text(), "Alfa d.d.");
         EXPECT_EQ(r.Dokument.naziv->text(), "Računi");
         EXPECT_EQ(r.Djelatnik.naziv->text(), "Ana");
-        EXPECT_EQ(r.NacinPlacanja.naziv->text(), "Virman");
+        EXPECT_EQ(r.NacinPlacanja.naziv->text(), "Transakcijski račun"); // the shipped bank transfer
         broj = r.edtBroj->text();
         slika(r, "pregled-napravi-racun.png", {520, 330});
         r.btnPrikazi->click();
@@ -307,7 +342,7 @@ TEST_F(Uvid, SendsThePickedDocumentsAsEInvoicesInTheOrderPicked) {
     EXPECT_EQ(kljuc(pozivi[0].id), kljuc(alfine[1]));
     EXPECT_EQ(kljuc(pozivi[1].id), kljuc(alfine[2]));
     for (const Poziv& p : pozivi) {
-        EXPECT_EQ(p.vrsta, "Otpremnice");
+        EXPECT_EQ(p.vrsta, "Interne otpremnice");
         EXPECT_EQ(p.norma, "HR");
         EXPECT_EQ(p.validacija, "NE");
         EXPECT_FALSE(p.slanje);
@@ -376,13 +411,11 @@ TEST_F(Uvid, TheSalesGeneratorProposesFromItsSource) {
 namespace {
 
 TEST_F(Uvid, APrivateBuyerTakesTheUnitAndKindOfTheGotSwitch) {
-    const QString klGot =
-        id("INSERT INTO FakturiranjeKlaseDokumenata (Naziv, Prodaja) VALUES ('Gotovinski računi', 1)");
-    id("INSERT INTO FakturiranjeDokumenti (Naziv, Oznaka, KlasaID, Izlazni) VALUES ('Gotovinski', 'GOT', '" +
-       klGot + "', 1)");
+    // The shipped cash invoices ("GR").
+    salestest::vrstaDokumenta(QStringLiteral("Gotovinski računi"));
     id("INSERT INTO FakturiranjePoslovneJedinice (RadnaOrganizacijaID, Naziv, Oznaka) VALUES ('" + ro +
        "', 'Dućan', 'D')");
-    shell::setCommandLine(shell::CommandLine({"/GOT", "oznakaPJ=\"D\"", "oznakaDOK=\"GOT\""}));
+    shell::setCommandLine(shell::CommandLine({"/GOT", "oznakaPJ=\"D\"", "oznakaDOK=\"GR\""}));
     testsupport::ScriptedDialogs seam;
     seam.allowUnscriptedNotices(true);
     {
@@ -392,7 +425,7 @@ TEST_F(Uvid, APrivateBuyerTakesTheUnitAndKindOfTheGotSwitch) {
         d.show();
         QApplication::processEvents();
         EXPECT_EQ(d.PoslovnaJedinicaP.naziv->text(), "Dućan");
-        EXPECT_EQ(d.DokumentP.naziv->text(), "Gotovinski");
+        EXPECT_EQ(d.DokumentP.naziv->text(), "Gotovinski računi");
         EXPECT_TRUE(d.labNacinPlacanja->isHidden());
     }
     shell::setCommandLine(shell::CommandLine(QStringList()));

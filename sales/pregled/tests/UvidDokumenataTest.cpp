@@ -36,19 +36,11 @@ protected:
                  ro + "', 'Centrala', 'C')");
         pj2 = id("INSERT INTO FakturiranjePoslovneJedinice (RadnaOrganizacijaID, Naziv, Oznaka) VALUES ('" +
                  ro + "', 'Podružnica', 'P')");
-        const QString prodaja =
-            id("INSERT INTO FakturiranjeKlaseDokumenata (Naziv, Prodaja) VALUES ('Prodaja', 1)");
-        const QString klRacuni =
-            id("INSERT INTO FakturiranjeKlaseDokumenata (Naziv, Prodaja) VALUES ('Računi', 1)");
-        const QString nabava =
-            id("INSERT INTO FakturiranjeKlaseDokumenata (Naziv, Nabava) VALUES ('Nabava', 1)");
-        otpremnice =
-            id("INSERT INTO FakturiranjeDokumenti (Naziv, KlasaID) VALUES ('Otpremnice', '" + prodaja + "')");
-        ponude =
-            id("INSERT INTO FakturiranjeDokumenti (Naziv, KlasaID) VALUES ('Ponude', '" + prodaja + "')");
-        racuni =
-            id("INSERT INTO FakturiranjeDokumenti (Naziv, KlasaID) VALUES ('Računi', '" + klRacuni + "')");
-        primke = id("INSERT INTO FakturiranjeDokumenti (Naziv, KlasaID) VALUES ('Primke', '" + nabava + "')");
+        // The shipped delivery notes, offers, invoices and receipts.
+        otpremnice = salestest::vrstaDokumenta(QStringLiteral("Otpremnice"));
+        ponude = salestest::vrstaDokumenta(QStringLiteral("Ponude"));
+        racuni = salestest::vrstaDokumenta(QStringLiteral("Računi"));
+        primke = salestest::vrstaDokumenta(QStringLiteral("Primke"));
         alfa = id("INSERT INTO PoslovniPartneri (Naziv1) VALUES ('Alfa')");
         beta = id("INSERT INTO PoslovniPartneri (Naziv1) VALUES ('Beta')");
         kontakt =

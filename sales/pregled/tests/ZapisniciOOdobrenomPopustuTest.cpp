@@ -29,16 +29,9 @@ protected:
         ro = salestest::redAdministratora("INSERT INTO RadneOrganizacije (Naziv) VALUES ('Popust d.o.o.')");
         pj = id("INSERT INTO FakturiranjePoslovneJedinice (RadnaOrganizacijaID, Naziv, Oznaka) VALUES ('" +
                 ro + "', 'Prodavaonica', 'P')");
-        const QString kl = id("INSERT INTO FakturiranjeKlaseDokumenata (Naziv) VALUES ('Prodaja')");
-        racuni = id("INSERT INTO FakturiranjeDokumenti (Naziv, KlasaID, Izlazni) VALUES ('Računi', '" + kl +
-                    "', 1)");
-        zapisnik =
-            v("SELECT ID FROM FakturiranjeDokumenti WHERE Naziv = 'Zapisnik o odobrenom popustu'").toString();
-        if (zapisnik.isEmpty())
-            zapisnik = id(
-                "INSERT INTO FakturiranjeDokumenti (Naziv, KlasaID, Dugovni) VALUES ('Zapisnik o odobrenom "
-                "popustu', '" +
-                kl + "', 1)");
+        // The shipped invoices and the discount records' kind the generator looks up by name.
+        racuni = salestest::vrstaDokumenta(QStringLiteral("Računi"));
+        zapisnik = salestest::vrstaDokumenta(QStringLiteral("Zapisnik o odobrenom popustu"));
         roba = id("INSERT INTO FakturiranjeRoba (Naziv, Oznaka) VALUES ('Čokolada', 'C')");
         usluga = id("INSERT INTO FakturiranjeRoba (Naziv, Oznaka, Usluga) VALUES ('Dostava', 'D', 1)");
     }
@@ -124,12 +117,16 @@ TEST_F(ZapisniciOOdobrenomPopustu, DiscountedItemsAreRecordedOncePerUnitAndDate)
 
 TEST_F(ZapisniciOOdobrenomPopustu, AMissingKindWritesNothing) {
     stavka(racun("2025-04-03", 10), roba, 2, 20, 12.5);
-    conn.Execute(
-        "UPDATE FakturiranjeDokumenti SET Naziv = 'Zapisnik o odobrenom popustu (stari)' WHERE ID = '" +
-        zapisnik + "'");
+    // The kind renamed in the document kinds' register, and its name typed back after the run.
+    ASSERT_EQ(salestest::postaviVrstuDokumenta(
+                  QStringLiteral("Zapisnik o odobrenom popustu"),
+                  {{QStringLiteral("Naziv"), QStringLiteral("Zapisnik o odobrenom popustu (stari)")}}),
+              QString());
     const RezultatOdobrenogPopusta r = GenerirajZapisnikeOOdobrenomPopustu(conn, podaci(), kSadaPopusta);
-    conn.Execute("UPDATE FakturiranjeDokumenti SET Naziv = 'Zapisnik o odobrenom popustu' WHERE ID = '" +
-                 zapisnik + "'");
+    ASSERT_EQ(salestest::postaviVrstuDokumenta(
+                  QStringLiteral("Zapisnik o odobrenom popustu (stari)"),
+                  {{QStringLiteral("Naziv"), QStringLiteral("Zapisnik o odobrenom popustu")}}),
+              QString());
     EXPECT_EQ(r.poruka,
               QStringLiteral("Nije definiran dokument s nazivom \"Zapisnik o odobrenom popustu\"."));
     EXPECT_EQ(v("SELECT count(*) FROM FakturiranjeStavke WHERE IzlazniDokumentID IS NOT NULL").toInt(), 0);
