@@ -151,3 +151,17 @@ TEST_F(SobeIJedinice, TheDatabaseGivesTheReceptionistOnlyTheReceptionColumnsOfAU
         }
     }
 }
+
+// The receptionist, given the shared registers' right "MaticniPodaci" that his menu's "Artikli:
+// robe/usluge" asks, saves his accommodation service in the goods register opened for "Recepcija".
+TEST_F(SobeIJedinice, TheReceptionistSavesHisServiceInTheGoodsRegister) {
+    pocetniPodaciInstalacije();
+    testsupport::dajOpcePravoKorisniku(QStringLiteral("recepcioner_sobe_jedinice"),
+                                       QStringLiteral("MaticniPodaci"));
+    const QString oznaka = "NS" + h.jedinica.left(6);
+    const QString id = robaIzRegistra(h.ro, QString::fromUtf8("Noćenje sa doručkom ") + oznaka, oznaka, true,
+                                      "PDV13", {}, h.recepcioner, QStringLiteral("Recepcija"));
+    ASSERT_FALSE(id.isEmpty());
+    EXPECT_EQ(tekst("SELECT CAST(Usluga AS int) FROM FakturiranjeRoba WHERE ID = " + lit(id)),
+              QStringLiteral("1"));
+}
