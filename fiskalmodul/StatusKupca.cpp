@@ -95,6 +95,9 @@ StatusKupca JeKupacGradanin(ado::TADOConnection& veza, const QString& dokumentID
 }
 
 bool PostaviKupcaGradanina(ado::TADOConnection& veza, const QString& dokumentID, bool gradanin) {
+    // A run with no document yet (the first bill of a new office) has no partner to mark.
+    if (dokumentID.trimmed().isEmpty())
+        return false;
     Izvrsi(veza,
            "UPDATE PoslovniPartneri SET KupacGradanin = :G WHERE ID = (SELECT PoslovniPartnerID FROM"
            " FakturiranjeZaglavlja WHERE ID = :ID LIMIT 1)",
