@@ -46,6 +46,9 @@ protected:
     void odaberi(int box, bool* drugiBioOznacen = nullptr) {
         seam.onDialog([box, drugiBioOznacen](QDialog& d) {
             auto& o = dynamic_cast<framework::TfrmPorukaOdabir&>(d);
+            // Both payment kinds are offered to the user.
+            EXPECT_FALSE(o.chBox1->isHidden());
+            EXPECT_FALSE(o.chBox2->isHidden());
             if (drugiBioOznacen)
                 *drugiBioOznacen = o.chBox2->isChecked();
             if (box == 0)
