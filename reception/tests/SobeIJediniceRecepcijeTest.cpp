@@ -9,6 +9,9 @@
 #include "masterdata/TfrmMaticniPoslovniPartneri.h"
 #include "masterdata/TfrmPoslovneJedinice.h"
 #include "platform/ado/TADOQuery.h"
+#include "reception/Prijave.h"
+#include "reception/Racuni.h"
+#include "reception/Rezervacije.h"
 #include "testsupport/ScriptedDialogs.h"
 
 #include <QFormLayout>
@@ -164,4 +167,77 @@ TEST_F(SobeIJedinice, TheReceptionistSavesHisServiceInTheGoodsRegister) {
     ASSERT_FALSE(id.isEmpty());
     EXPECT_EQ(tekst("SELECT CAST(Usluga AS int) FROM FakturiranjeRoba WHERE ID = " + lit(id)),
               QStringLiteral("1"));
+}
+
+// A new office whose administrator has not yet chosen the tourist tax's goods item in the general
+// settings: the bill of a checked-out guest is refused naming where the item is chosen, and no
+// bill is written (never a bill without the guest's tourist tax).
+TEST_F(SobeIJedinice, ABillWithTheTouristTaxIsRefusedWhileNoGoodsItemIsChosenForIt) {
+    pocetniPodaciInstalacije();
+    ado::TADOConnection& r = *h.recepcioner;
+    ASSERT_EQ(tekst("SELECT count(*) FROM PostavkeOpce WHERE BoravisnaPristojbaID IS NOT NULL"), "0");
+    r.Execute("UPDATE FakturiranjePoslovneJedinice SET IznosBoravisnePristojbe = 1.60 WHERE ID = " +
+              lit(h.jedinica));
+    PodaciRezervacije p;
+    p.PoslovnaJedinicaID = h.jedinica;
+    p.PoslovniPartnerID = h.soba101;
+    p.VrstaUslugeID = h.nocenje;
+    p.DatumRezervacije = QDate(2026, 5, 2);
+    p.Rezervacija = "BP-" + h.jedinica.left(6);
+    p.OrganizacijskaJedinica = QStringLiteral("Horvat Ana");
+    p.ImeIPrezime = QStringLiteral("Ana Horvat");
+    p.Ime = QStringLiteral("Ana");
+    p.Prezime = QStringLiteral("Horvat");
+    p.SmjestajOdDatuma = QDate(2026, 8, 3);
+    p.SmjestajDoDatuma = QDate(2026, 8, 5);
+    p.BrojOsoba = 1;
+    p.PostotakZaCjenuSmjestaja = *rtl::Currency::parse(QStringLiteral("100"));
+    p.JedinicnaCijena = *rtl::Currency::parse(QStringLiteral("100"));
+    p.Cijena = *rtl::Currency::parse(QStringLiteral("200"));
+    p.PopustPosto = *rtl::Currency::parse(QStringLiteral("0"));
+    p.IznosPredujma = *rtl::Currency::parse(QStringLiteral("0"));
+    const QString rez = SpremiRezervaciju(r, p);
+    ASSERT_FALSE(rez.isEmpty());
+    const QString hrvatska = tekst("SELECT CAST(ID AS text) FROM Drzave WHERE Naziv = 'Hrvatska' LIMIT 1");
+    RedPrijave g = *UcitajPrijavu(r, rez);
+    PripremiPrijavu(r, g, QDateTime(QDate(2026, 8, 3), QTime(14, 0)));
+    g[QStringLiteral("Spol")] = QStringLiteral("Z");
+    g[QStringLiteral("DatumRodjenja")] = QDate(1990, 1, 1);
+    for (const char* s : {"DrzavaRodjenjaID", "DrzavljanstvoID", "DrzavaPrebivalistaID"})
+        g[QString::fromLatin1(s)] = hrvatska;
+    g[QStringLiteral("MjestoPrebivalista")] = QStringLiteral("Zagreb");
+    g[QStringLiteral("VrstaOsobnogDokumentaID")] = tekst(
+        "SELECT CAST(ID AS text) FROM VrsteOsobnihDokumenata WHERE Naziv = 'Osobna iskaznica (domaća)'");
+    g[QStringLiteral("BrojOsobnogDokumenta")] = QStringLiteral("117000999");
+    g[QStringLiteral("KategorijaBoravisnePristojbeID")] =
+        KategorijaPoDobi(r, QDate(1990, 1, 1), QDate(2026, 8, 3));
+    const QString gost = SpremiPrijavu(r, g);
+    RedPrijave o = *UcitajPrijavu(r, gost);
+    PripremiOdjavu(o);
+    o[QStringLiteral("BoravakDoDatuma")] = QDateTime(QDate(2026, 8, 5), QTime(10, 0));
+    o[QStringLiteral("Odjavljen")] = 1;
+    SpremiOdjavu(r, o);
+
+    ZahtjevRacuna z;
+    z.smjestaji = {rez};
+    z.odjave = {gost};
+    z.radnaOrganizacijaID = h.ro;
+    z.poslovnaJedinicaID = h.jedinica;
+    z.dokumentID = tekst("SELECT CAST(ID AS text) FROM FakturiranjeDokumenti WHERE Naziv = 'Računi'");
+    z.sobaID = h.soba101;
+    z.gostID = rez;
+    z.nacinPlacanjaID = tekst("SELECT CAST(ID AS text) FROM FakturiranjeNaciniPlacanja WHERE Oznaka = 'T'");
+    z.datum = z.valuta = QDate(2026, 8, 5);
+    z.korisnik = r.ExecuteScalar("SELECT CAST(session_user AS text)").toString();
+    try {
+        NapraviRacun(r, z);
+        ADD_FAILURE() << "billed without the tourist tax's goods item";
+    } catch (const ERacunRecepcije& e) {
+        EXPECT_TRUE(e.poruka().contains(QString::fromUtf8("Program -> Opće postavke -> Ostalo")))
+            << e.poruka().toStdString();
+        EXPECT_TRUE(e.poruka().contains(QStringLiteral("administrator"))) << e.poruka().toStdString();
+    }
+    EXPECT_EQ(
+        tekst("SELECT count(*) FROM FakturiranjeZaglavlja WHERE PoslovnaJedinicaID = " + lit(h.jedinica)),
+        "0");
 }
