@@ -35,6 +35,9 @@ QString odabir(const QString& box1, const QString& box2, bool drugiOznacen, cons
     d.labPoruka->setText(QString::fromUtf8("Odaberite način plaćanja:"));
     d.chBox1->setText(box1);
     d.chBox2->setText(box2);
+    // The dialog's boxes are hidden until a caller shows the ones it offers.
+    d.chBox1->show();
+    d.chBox2->show();
     d.chOmoguciSamoJedanIzbor = true;
     d.chBox1->setChecked(!drugiOznacen);
     d.chBox2->setChecked(drugiOznacen);
@@ -95,6 +98,9 @@ StatusKupca JeKupacGradanin(ado::TADOConnection& veza, const QString& dokumentID
 }
 
 bool PostaviKupcaGradanina(ado::TADOConnection& veza, const QString& dokumentID, bool gradanin) {
+    // A run with no document yet (the first bill of a new office) has no partner to mark.
+    if (dokumentID.trimmed().isEmpty())
+        return false;
     Izvrsi(veza,
            "UPDATE PoslovniPartneri SET KupacGradanin = :G WHERE ID = (SELECT PoslovniPartnerID FROM"
            " FakturiranjeZaglavlja WHERE ID = :ID LIMIT 1)",

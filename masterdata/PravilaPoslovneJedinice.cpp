@@ -126,6 +126,44 @@ QString PravilaPoslovneJedinice::ZabranaBrisanja(const QString& ID) const {
            "\r\n(sekcija Kontakti - PJ zaduženja: " + q.FieldByName("Naziv").AsString() + ").";
 }
 
+QString PravilaPoslovneJedinice::ZabranaPrava(const QString& radnja,
+                                              const QList<QPair<QString, QString>>& natpisi) const {
+    const QString tablica = QStringLiteral("'fakturiranjeposlovnejedinice'");
+    if (conn_
+            .ExecuteScalar("SELECT has_table_privilege(" + tablica + ", " + rtl::QuotedStr(radnja) + ")::int")
+            .toInt() == 1)
+        return {};
+    QStringList moduli;
+    ado::TADOQuery q;
+    q.SetConnection(&conn_);
+    q.SQL.SetText(QStringLiteral("SELECT Modul FROM ModuliTablice WHERE lower(Tablica::text) = "
+                                 "'fakturiranjeposlovnejedinice' AND Modul <> '' ORDER BY Modul"));
+    q.Open();
+    for (; !q.Eof(); q.Next())
+        moduli << "\"" + q.FieldByName("Modul").AsString() + "\"";
+    const QString tko = (moduli.isEmpty() ? QStringLiteral("administrator")
+                                          : QStringLiteral("korisnik s pravima modula ") +
+                                                moduli.join(QStringLiteral(", "))) +
+                        QStringLiteral("; prava daje administrator u prozoru \"Korisnici\".");
+    if (radnja == QLatin1String("INSERT"))
+        return QStringLiteral("Nemate pravo dodati poslovnu jedinicu: nove poslovne jedinice upisuje ") + tko;
+    if (radnja == QLatin1String("DELETE"))
+        return QStringLiteral("Nemate pravo obrisati poslovnu jedinicu: poslovne jedinice briše ") + tko;
+    QStringList smije;
+    for (const auto& [stupac, natpis] : natpisi)
+        if (conn_
+                .ExecuteScalar("SELECT has_column_privilege(" + tablica + ", " +
+                               rtl::QuotedStr(stupac.toLower()) + ", 'UPDATE')::int")
+                .toInt() == 1)
+            smije << natpis.trimmed();
+    QString poruka =
+        QStringLiteral("Nemate pravo mijenjati ove podatke poslovne jedinice: mijenja ih ") + tko;
+    if (!smije.isEmpty())
+        poruka += QStringLiteral("\r\nSami možete mijenjati: ") + smije.join(QStringLiteral(", ")) +
+                  QStringLiteral(". Odustanite od ostalih izmjena i spremite ponovno.");
+    return poruka;
+}
+
 QString PravilaPoslovneJedinice::PohranaLozinkeCertifikata(const QString& upisano,
                                                            const QString& fiskalnaOznaka) {
     if (upisano.isEmpty() || upisano == kMaska || fiskalnaOznaka.trimmed().isEmpty())

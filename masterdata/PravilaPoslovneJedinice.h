@@ -37,6 +37,12 @@ public:
     // Why the unit cannot be deleted (a partner's contact charges it); empty otherwise.
     QString ZabranaBrisanja(const QString& ID) const;
 
+    // What the user's rights in the database let him do with the units, in words, for the refusal
+    // of a new unit ("INSERT"), of a change ("UPDATE") or of a delete ("DELETE"): empty when he may
+    // do it to the whole unit; else who does it (the modules that keep the units) and, for a
+    // change, the fields he may change himself (captions of `natpisi`, by column).
+    QString ZabranaPrava(const QString& radnja, const QList<QPair<QString, QString>>& natpisi) const;
+
     // The stored form of a typed certificate password; empty when nothing is to be stored
     // (the box shows the mask, or the unit has no premises mark).
     static QString PohranaLozinkeCertifikata(const QString& upisano, const QString& fiskalnaOznaka);

@@ -322,6 +322,19 @@ void TfrmPoslovneJedinice::KontaktiPartnera() {
 
 void TfrmPoslovneJedinice::qMainPostError(ado::TDataSet& d, ado::EDatabaseError& e,
                                           ado::TDataAction& action) {
+    // The user's rights give him only some of the unit's columns (a receptionist its reception
+    // data): the refusal says which he may change and who changes the rest.
+    if (&d == qMain && e.sqlState() == QLatin1String("42501")) {
+        const QString zabrana =
+            PravilaPoslovneJedinice(*qMain->Connection())
+                .ZabranaPrava(d.State() == ado::dsInsert ? "INSERT" : "UPDATE", natpisiPolja());
+        if (!zabrana.isEmpty()) {
+            framework::NormalCursor();
+            framework::ShowMessage(zabrana);
+            action = ado::daAbort;
+            return;
+        }
+    }
     // Another workstation gave its unit the same premises mark after this save's check.
     if (e.category() == ado::ErrorCategory::UniqueViolation &&
         e.message().contains("FakturiranjePoslovneJedinice_FiskalnaOznakaPJ", Qt::CaseInsensitive)) {
@@ -351,7 +364,8 @@ void TfrmPoslovneJedinice::ZastaviceNaknade(const QString& kliknuta) {
 
 void TfrmPoslovneJedinice::qMainBeforePost(ado::TDataSet& d) {
     TfrmInheritAzuriranje::qMainBeforePost(d);
-    if (!chkBezFizickeAdrese->isChecked())
+    // Only a change is written: a user may hold the right to some of the unit's columns only.
+    if (!chkBezFizickeAdrese->isChecked() && !d.FieldByName("FisOstaliTipPoslovnogProstora").IsNull())
         d.FieldByName("FisOstaliTipPoslovnogProstora").Clear();
     Zapis z = Procitaj(d, stupciPravilaJedinica());
     const Greska g = PravilaPoslovneJedinice(*qMain->Connection()).ProvjeriSpremanje(z);
@@ -404,6 +418,28 @@ void TfrmPoslovneJedinice::qMainBeforeDelete(ado::TDataSet& d) {
         framework::Abort();
     }
     TfrmInheritAzuriranje::qMainBeforeDelete(d);
+    const QString bezPrava = PravilaPoslovneJedinice(*qMain->Connection()).ZabranaPrava("DELETE", {});
+    if (!bezPrava.isEmpty()) {
+        framework::ShowMessage(bezPrava);
+        framework::Abort();
+    }
+}
+
+void TfrmPoslovneJedinice::qMainBeforeInsert(ado::TDataSet& d) {
+    TfrmInheritAzuriranje::qMainBeforeInsert(d);
+    const QString bezPrava = PravilaPoslovneJedinice(*qMain->Connection()).ZabranaPrava("INSERT", {});
+    if (!bezPrava.isEmpty()) {
+        framework::ShowMessage(bezPrava);
+        framework::Abort();
+    }
+}
+
+QList<QPair<QString, QString>> TfrmPoslovneJedinice::natpisiPolja() {
+    QList<QPair<QString, QString>> n;
+    for (const Polje& p : kPoljaJedinica)
+        if (p.natpis && *p.natpis)
+            n.append({QString::fromLatin1(p.polje), QString::fromUtf8(p.natpis).remove(QLatin1Char(':'))});
+    return n;
 }
 
 void TfrmPoslovneJedinice::chkNoviEncodeClick() {

@@ -49,7 +49,11 @@ public:
     // A saved certificate's key goes into the database with the row, or out of it (UskladiKljucCertifikata).
     void qMainAfterPost(ado::TDataSet& dataSet) override;
     void qMainBeforeDelete(ado::TDataSet& dataSet) override;
+    // A new unit only by who may write one (the receptionist keeps some columns of the units only).
+    void qMainBeforeInsert(ado::TDataSet& dataSet) override;
     void qMainPostError(ado::TDataSet& dataSet, ado::EDatabaseError& e, ado::TDataAction& action) override;
+    // The captions of the form's fields by their columns, for the refusals of the user's rights.
+    static QList<QPair<QString, QString>> natpisiPolja();
     // Re-reads the partner-unit lookup for the unit's partner.
     void KontaktiPartnera();
     void btnProvjeraCertifikataClick();

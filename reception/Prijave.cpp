@@ -194,6 +194,21 @@ void PostaviNazive(RedPrijave& r) {
     r[QStringLiteral("OrganizacijskaJedinica")] = prezime + QLatin1Char(' ') + ime;
 }
 
+void RazdijeliNaziv(RedPrijave& r) {
+    const QString naziv = tekst(r, QStringLiteral("OrganizacijskaJedinica")).trimmed();
+    if (naziv.isEmpty() || !tekst(r, QStringLiteral("Ime")).trimmed().isEmpty() ||
+        !tekst(r, QStringLiteral("Prezime")).trimmed().isEmpty())
+        return;
+    const qsizetype razmak = naziv.indexOf(QLatin1Char(' '));
+    if (razmak < 0) {
+        r[QStringLiteral("Ime")] = naziv;
+        r[QStringLiteral("Prezime")] = QString();
+        return;
+    }
+    r[QStringLiteral("Prezime")] = naziv.left(razmak).trimmed();
+    r[QStringLiteral("Ime")] = naziv.mid(razmak + 1).trimmed();
+}
+
 bool JeWalkIn(const RedPrijave& r) {
     return tekst(r, QStringLiteral("Rezervacija")).compare(kWalkIn, Qt::CaseInsensitive) == 0;
 }

@@ -545,6 +545,15 @@ NapravljeniRacunRecepcije NapraviRacun(ado::TADOConnection& conn, const ZahtjevR
             }
 
             const QString pristojbaID = postavka(conn, "BoravisnaPristojbaID");
+            // The tourist tax of the chosen check-outs is billed on the goods item the general
+            // settings name: without it the run is refused, never billed without the tax.
+            if (pristojbaID.isEmpty() && !OdjaveZaPristojbu(conn, z.odjave).isEmpty())
+                throw ERacunRecepcije(
+                    QStringLiteral("Ne možete nastaviti iz ovih razloga:") + kCRLF +
+                    QStringLiteral("- nije odabrana stavka za knjiženje boravišne pristojbe "
+                                   "(Program -> Opće postavke -> Ostalo; opće postavke "
+                                   "mijenja administrator).") +
+                    kCRLF);
             if (!pristojbaID.isEmpty()) {
                 const QStringList odjave = OdjaveZaPristojbu(conn, z.odjave);
                 if (!odjave.isEmpty()) {

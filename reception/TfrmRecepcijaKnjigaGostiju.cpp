@@ -258,6 +258,17 @@ void TfrmRecepcijaKnjigaGostiju::qMainAfterScroll(ado::TDataSet& d) {
         if (!k.isEmpty())
             qMain->FieldByName(QStringLiteral("KategorijaBoravisnePristojbeID")).SetValue(k);
     };
+    // A "Naziv" typed while both names are empty gives them.
+    d.FieldByName(QStringLiteral("OrganizacijskaJedinica")).OnChange = [this](ado::TField&) {
+        RedPrijave r;
+        for (const char* s : {"Ime", "Prezime", "OrganizacijskaJedinica"})
+            r[QString::fromLatin1(s)] = qMain->FieldByName(QString::fromLatin1(s)).AsString();
+        const RedPrijave prije = r;
+        RazdijeliNaziv(r);
+        for (const char* s : {"Prezime", "Ime"})
+            if (r.value(QString::fromLatin1(s)) != prije.value(QString::fromLatin1(s)))
+                qMain->FieldByName(QString::fromLatin1(s)).SetValue(r.value(QString::fromLatin1(s)));
+    };
     d.FieldByName(QStringLiteral("PoslovniPartnerID")).OnChange = [this](ado::TField& f) {
         const QDate od = qMain->FieldByName(QStringLiteral("SmjestajOdDatuma")).AsDateTime().date();
         // A new row is the billed one when it is the first of its room and start day.

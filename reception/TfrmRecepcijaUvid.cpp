@@ -607,6 +607,15 @@ bool TfrmRecepcijaUvid::UvidOdjava(const QString& id) {
     }
 }
 
+QString TfrmRecepcijaUvid::PorukaBezRezervacijeZaPrijavu(bool naRezervacijama) {
+    if (naRezervacijama)
+        return QStringLiteral("Nije odabrana rezervacija: na stranici \"Rezervacije\" odaberite rezervaciju "
+                              "(s oznakom rezervacije i sobom) čijeg gosta prijavljujete.");
+    return QStringLiteral(
+        "Nije odabrana prijava rezervacije: daljnjeg gosta prijavite na prijavi rezervacije "
+        "(s oznakom rezervacije i sobom), a gosta bez rezervacije gumbom \"Nova prijava\".");
+}
+
 void TfrmRecepcijaUvid::btnPrijavaOdjavaClick() {
     const int s = pcUnos->currentIndex();
     if (s == tsOdjava) {
@@ -617,13 +626,18 @@ void TfrmRecepcijaUvid::btnPrijavaOdjavaClick() {
     if (s != tsRezervacije && s != tsPrijava)
         return;
     ado::TADOQuery* q = s == tsRezervacije ? qRezervacije : qPrijava;
-    if (!q->Active() || q->IsEmpty())
+    // Without a reservation there is no one to check in: the receptionist is told what to choose.
+    if (!q->Active() || q->IsEmpty()) {
+        framework::ShowMessage(PorukaBezRezervacijeZaPrijavu(s == tsRezervacije));
         return;
+    }
     const QString id = q->FieldByName(QStringLiteral("ID")).AsString().trimmed();
     const QString rezervacija = q->FieldByName(QStringLiteral("Rezervacija")).AsString().trimmed();
     const QString soba = q->FieldByName(QStringLiteral("SobaID")).AsString().trimmed();
-    if (id.isEmpty() || rezervacija.isEmpty() || soba.isEmpty())
+    if (id.isEmpty() || rezervacija.isEmpty() || soba.isEmpty()) {
+        framework::ShowMessage(PorukaBezRezervacijeZaPrijavu(s == tsRezervacije));
         return;
+    }
     // From the reservations the reservation's own row becomes the first guest's check-in.
     bool otvoreno = false;
     bool potvrdjeno = false;

@@ -73,6 +73,8 @@ public:
     void btnPregledajDokumentClick();
     // "Prijava" / "Daljnja prijava" / "Odjava" of the current row.
     void btnPrijavaOdjavaClick();
+    // What "Prijava" (on the reservations) or "Daljnja prijava" says when no reservation is chosen.
+    static QString PorukaBezRezervacijeZaPrijavu(bool naRezervacijama);
     // "Napravi račun": the bill (or, after "Napravi ponudu", the offer) of the selected stays,
     // check-outs and extras.
     void btnNapraviRacunClick();

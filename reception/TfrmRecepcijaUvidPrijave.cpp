@@ -56,7 +56,7 @@ TfrmRecepcijaUvidPrijave::TfrmRecepcijaUvidPrijave(QWidget* owner, ado::TADOConn
     auto* ime = Tekst(g, QStringLiteral("Ime: *"), QStringLiteral("Ime"));
     auto* prezime = Tekst(g, QStringLiteral("Prezime: *"), QStringLiteral("Prezime"));
     Tekst(g, QStringLiteral("Srednje ime: "), QStringLiteral("SrednjeIme"));
-    Tekst(g, QStringLiteral("Naziv:"), QStringLiteral("OrganizacijskaJedinica"));
+    auto* naziv = Tekst(g, QStringLiteral("Naziv:"), QStringLiteral("OrganizacijskaJedinica"));
     Tekst(g, QStringLiteral("Naziv 2:"), QStringLiteral("ImeIPrezime"));
     btnRanijiGost = new QPushButton(QStringLiteral("..."), this);
     btnRanijiGost->setToolTip(QStringLiteral("Traži"));
@@ -145,6 +145,11 @@ TfrmRecepcijaUvidPrijave::TfrmRecepcijaUvidPrijave(QWidget* owner, ado::TADOConn
         PromjenaImena();
         if (JeWalkIn(Red()))
             FokusNa(QStringLiteral("&Osnovno"), QStringLiteral("BrojOsoba"));
+    });
+    framework::On(naziv, &QLineEdit::editingFinished, this, [this] {
+        RedPrijave r = Red();
+        RazdijeliNaziv(r);
+        PrikaziRed(r);
     });
     framework::On(brojOsoba, &QLineEdit::editingFinished, this, [this] { PromjenaBrojaOsoba(); });
     framework::On(rodjen, &QLineEdit::editingFinished, this, [this] { PromjenaDatumaRodjenja(); });

@@ -46,6 +46,9 @@ protected:
     void odaberi(int box, bool* drugiBioOznacen = nullptr) {
         seam.onDialog([box, drugiBioOznacen](QDialog& d) {
             auto& o = dynamic_cast<framework::TfrmPorukaOdabir&>(d);
+            // Both payment kinds are offered to the user.
+            EXPECT_FALSE(o.chBox1->isHidden());
+            EXPECT_FALSE(o.chBox2->isHidden());
             if (drugiBioOznacen)
                 *drugiBioOznacen = o.chBox2->isChecked();
             if (box == 0)
@@ -113,6 +116,17 @@ TEST_F(StatusKupcaT, AnUnknownBuyerIsAskedOnceAndStoredAsPrivate) {
     EXPECT_EQ(fiskal::OdaberiStatusKupca(conn, false, kGotovinski, d).vrsta, "Transakcijski");
     odaberi(0);
     EXPECT_EQ(fiskal::OdaberiStatusKupca(conn, false, kGotovinski, d).vrsta, "") << "Odustani";
+}
+
+// With no document to take the buyer from (the first bill of a new office), the answer
+// "Krajnja potrošnja - građanin" goes on to the payment choice and marks no partner.
+TEST_F(StatusKupcaT, AnUnknownBuyerWithoutADocumentGoesOnToThePayment) {
+    seam.answer(framework::kCustomButtonBase, "Molimo vas da odredite status kupca!");
+    odaberi(1);
+    const fiskal::OdabirKupca o = fiskal::OdaberiStatusKupca(conn, false, kGotovinski, QString());
+    EXPECT_EQ(o.vrsta, kGotovinski);
+    EXPECT_TRUE(o.gradanin);
+    EXPECT_EQ(seam.pendingAnswers(), 0);
 }
 
 TEST_F(StatusKupcaT, OnlyTransactionAsksNothing) {

@@ -281,6 +281,68 @@ TEST_F(EkraniPrijave, ACompleteReservationSaysAllCheckInsAreAdded) {
     EXPECT_EQ(dijalozi.pendingAnswers(), 0);
 }
 
+// A "Naziv" typed into a new check-in whose names are empty gives them, surname first; one word is
+// the given name alone; names already typed are kept.
+TEST_F(EkraniPrijave, TheNameTypedIntoNazivGivesTheEmptyNames) {
+    const struct {
+        const char *ime, *prezime, *naziv, *ocekivanoIme, *ocekivanoPrezime;
+    } slucajevi[] = {
+        {"", "", "  Kovač Ivan Marko ", "Ivan Marko", "Kovač"},
+        {"", "", "Ana", "Ana", ""},
+        {"Petra", "", "Horvat Iva", "Petra", ""},
+        {"", "Babić", "Horvat Iva", "", "Babić"},
+    };
+    for (const auto& s : slucajevi) {
+        SCOPED_TRACE(s.naziv);
+        TfrmRecepcijaUvidPrijave d(nullptr, *h.recepcioner, QStringLiteral("Recepcija"), {},
+                                   QStringLiteral("Nova prijava"), 0, h.soba101);
+        d.show();
+        QApplication::processEvents();
+        upisi(d, "Ime", QString::fromUtf8(s.ime));
+        upisi(d, "Prezime", QString::fromUtf8(s.prezime));
+        upisi(d, "OrganizacijskaJedinica", QString::fromUtf8(s.naziv));
+        EXPECT_EQ(qobject_cast<QLineEdit*>(d.Polje("Ime"))->text(), QString::fromUtf8(s.ocekivanoIme));
+        EXPECT_EQ(qobject_cast<QLineEdit*>(d.Polje("Prezime"))->text(),
+                  QString::fromUtf8(s.ocekivanoPrezime));
+        d.reject();
+    }
+}
+
+// "Prijava" on the reservations and "Daljnja prijava" on the check-ins with no reservation listed
+// open nothing and tell the receptionist what to choose.
+TEST_F(EkraniPrijave, CheckInWithNoReservationChosenSaysWhatToChoose) {
+    TfrmRecepcijaUvid u(nullptr, *h.recepcioner, QStringLiteral("Recepcija"));
+    u.RunCreate();
+    u.show();
+    QApplication::processEvents();
+    u.rbSviDatumi->setChecked(true);
+    u.edtRezervacija->setText(QStringLiteral("NEMA-") + h.soba101.left(6));
+    u.btnPrikazi->click();
+    ASSERT_EQ(u.qRezervacije->RecordCount(), 0);
+    const struct {
+        int stranica;
+        const char* dio;
+    } slucajevi[] = {{TfrmRecepcijaUvid::tsRezervacije, "odaberite rezervaciju"},
+                     {TfrmRecepcijaUvid::tsPrijava, "Nova prijava"}};
+    for (const auto& s : slucajevi) {
+        SCOPED_TRACE(s.stranica);
+        u.pcUnos->setCurrentIndex(s.stranica);
+        dijalozi.clear();
+        int dijaloga = 0;
+        dijalozi.onShownDialog([&](QDialog& d) {
+            ++dijaloga;
+            d.reject();
+        });
+        u.btnPrijavaOdjava->click();
+        EXPECT_EQ(dijaloga, 0);
+        ASSERT_EQ(dijalozi.shown().size(), 1);
+        EXPECT_TRUE(dijalozi.lastText().startsWith(QStringLiteral("Nije odabrana")))
+            << dijalozi.lastText().toStdString();
+        EXPECT_TRUE(dijalozi.lastText().contains(QString::fromUtf8(s.dio)))
+            << dijalozi.lastText().toStdString();
+    }
+}
+
 // "Napravi račun" asks the buyer's status before anything else: a failing choice shows its error,
 // a cancelled one ends the run, a chosen one goes on to the confirmation.
 TEST_F(EkraniPrijave, TheBillAsksTheBuyersStatusFirst) {

@@ -267,6 +267,33 @@ TEST(IzvjestajiRecepcije, OpenOnlyWithTheReceptionsRight) {
     testsupport::postaviNeutralneKuke();
 }
 
+// In the guest book a "Naziv" typed into a new row whose names are empty gives them, surname
+// first (one word the given name alone); a row whose names are typed keeps them.
+TEST_F(Forme, TheGuestBooksNazivGivesTheEmptyNames) {
+    framework::shellHooks().connMain = h.recepcioner;
+    TfrmRecepcijaKnjigaGostiju f(nullptr, QStringLiteral("Recepcija"), *h.recepcioner);
+    f.RunCreate();
+    f.show();
+    ado::TDataSet& d = *f.qMain;
+    ASSERT_TRUE(d.Active()) << dijalozi.lastText().toStdString();
+    const struct {
+        const char *ime, *naziv, *ocekivanoIme, *ocekivanoPrezime;
+    } slucajevi[] = {{"", "Babić Ivo Ante", "Ivo Ante", "Babić"},
+                     {"", "Ivo", "Ivo", ""},
+                     {"Marta", "Babić Ivo", "Marta", ""}};
+    for (const auto& s : slucajevi) {
+        SCOPED_TRACE(s.naziv);
+        f.dbnCommand->Button(framework::nbInsert)->click();
+        ASSERT_EQ(d.State(), ado::dsInsert);
+        if (*s.ime)
+            d.FieldByName("Ime").SetAsString(QString::fromUtf8(s.ime));
+        d.FieldByName("OrganizacijskaJedinica").SetAsString(QString::fromUtf8(s.naziv));
+        EXPECT_EQ(d.FieldByName("Ime").AsString(), QString::fromUtf8(s.ocekivanoIme));
+        EXPECT_EQ(d.FieldByName("Prezime").AsString(), QString::fromUtf8(s.ocekivanoPrezime));
+        f.dbnPC->Button(framework::nbCancel)->click();
+    }
+}
+
 // The guest-book window saves a checked-in guest only with what his check-in needs, the identity
 // data among them; a reservation's row without them. The personal data go to the guests' table;
 // the first guest of a room and day is the one billed.

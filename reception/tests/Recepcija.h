@@ -37,12 +37,13 @@ inline void pocetniPodaciInstalacije() {
 }
 
 // A goods or service row saved in the goods register's window of the entity by the program user
-// who keeps the registers (connMain): its name and code, a piece, the shipped classifier "Usluge"
-// of a service ("Roba" of goods), the shipped VAT rate of the code ("PDV13" ...) and what `dodatno`
-// types into the row's other fields; its ID as the database gives it, empty after a failure naming
-// the window's message.
+// who keeps the registers (connMain, or `veza` with the window opened for `modul`): its name and code, a
+// piece, the shipped classifier "Usluge" of a service ("Roba" of goods), the shipped VAT rate of the code
+// ("PDV13" ...) and what `dodatno` types into the row's other fields; its ID as the database gives it, empty
+// after a failure naming the window's message.
 inline QString robaIzRegistra(const QString& ro, const QString& naziv, const QString& oznaka, bool usluga,
-                              const QString& pdv, const std::function<void(ado::TDataSet&)>& dodatno = {}) {
+                              const QString& pdv, const std::function<void(ado::TDataSet&)>& dodatno = {},
+                              ado::TADOConnection* veza = nullptr, const QString& modul = {}) {
     const auto sifra = [](const QString& tablica, const QString& uvjet) {
         const QString id = tekst("SELECT ID FROM " + tablica + " WHERE " + uvjet + " LIMIT 1");
         EXPECT_FALSE(id.isEmpty()) << "the initial data hold no row of " << tablica.toStdString() << " where "
@@ -58,10 +59,10 @@ inline QString robaIzRegistra(const QString& ro, const QString& naziv, const QSt
     poruke.allowUnscriptedNotices(true);
     framework::ShellHooks& h = framework::shellHooks();
     ado::TADOConnection* prije = h.connMain;
-    h.connMain = &testsupport::connMain();
+    h.connMain = veza ? veza : &testsupport::connMain();
     QString id;
     {
-        sales::TfrmFakturiranjeRobaUsluge f(nullptr, QString(), ro);
+        sales::TfrmFakturiranjeRobaUsluge f(nullptr, modul, ro);
         f.RunCreate();
         f.Pitaj = [](const QString&) { return true; };
         f.dbnCommand->Button(framework::nbInsert)->click();

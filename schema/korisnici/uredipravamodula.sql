@@ -12,7 +12,8 @@
 -- zabrani, welmo_program itself loses the writes of those tables (UrediPravaKorisnika, once the
 -- program's modules are in the database and the set-up has made its roles' routine); the updates of
 -- the columns of ModuliTabliceStupci, which every user's work keeps, go to the "Dodavanje",
--- "Izmjena" and "Pristup" roles of every module. The rights routines only add grants.
+-- "Izmjena" and "Pristup" roles of every module, and those of ModuliTabliceStupciModula to the
+-- "Izmjena" role of the module it names. The rights routines only add grants.
 CREATE OR REPLACE FUNCTION UrediPravaModula(modul uuid, zabrani boolean) RETURNS void
 LANGUAGE plpgsql SET search_path = pg_catalog, public, pg_temp AS $$
 DECLARE
@@ -136,5 +137,26 @@ BEGIN
             EXECUTE format('GRANT %s (%s) ON TABLE %I TO %s', r.naredba, r.stupci, r.relname, r.uloge);
         END IF;
     END LOOP;
+    -- The columns of another module's table that ModuliTabliceStupciModula gives a module: their
+    -- updates go to its "Izmjena" role (a database the scripts bring from before 6350 has no list).
+    IF to_regclass('public.modulitablicestupcimodula') IS NOT NULL THEN
+        FOR r IN SELECT c.relname, UlogaPrava(m.ID, 'izmjena') AS uloga,
+                        string_agg(quote_ident(a.attname), ', ' ORDER BY a.attnum) AS stupci
+                   FROM ModuliTabliceStupciModula s
+                   JOIN Moduli m ON m.Naziv = s.Modul
+                   JOIN pg_class c ON c.relnamespace = 'public'::regnamespace AND c.relkind IN ('r', 'p')
+                                  AND c.relname = lower(s.Tablica::text)
+                   JOIN pg_attribute a ON a.attrelid = c.oid AND a.attnum > 0 AND NOT a.attisdropped
+                                      AND a.attname = lower(s.Stupac::text)
+                  WHERE UrediPravaModula.modul IS NULL OR m.ID = UrediPravaModula.modul
+                  GROUP BY c.relname, m.ID
+                 HAVING bool_or(CASE WHEN to_regrole(UlogaPrava(m.ID, 'izmjena')) IS NULL THEN true
+                                     ELSE NOT has_column_privilege(UlogaPrava(m.ID, 'izmjena'), c.oid, a.attnum,
+                                                                   'UPDATE') END)
+                  ORDER BY 1, 2 LOOP
+            PERFORM welmo_uprava.ulogamodula(r.uloga, NULL, NULL);
+            EXECUTE format('GRANT UPDATE (%s) ON TABLE %I TO %I', r.stupci, r.relname, r.uloga);
+        END LOOP;
+    END IF;
 END
 $$;

@@ -1,0 +1,243 @@
+// What a new office's receptionist keeps himself, in the windows his menu opens with the module
+// "Recepcija": his rooms in the partner register (the flag "Smještajna jedinica:" on "Statusi")
+// and the reception's data of his business unit; a new unit and the unit's other data stay the
+// sales clerks', and his refusal says so in words.
+#include "reception/tests/Recepcija.h"
+
+#include "framework/TDBCheckBox.h"
+#include "framework/TDBNavigator.h"
+#include "masterdata/TfrmMaticniPoslovniPartneri.h"
+#include "masterdata/TfrmPoslovneJedinice.h"
+#include "platform/ado/TADOQuery.h"
+#include "reception/Prijave.h"
+#include "reception/Racuni.h"
+#include "reception/Rezervacije.h"
+#include "testsupport/ScriptedDialogs.h"
+
+#include <QFormLayout>
+#include <QLabel>
+#include <QMessageBox>
+#include <QScopeGuard>
+#include <QTabWidget>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct SobeIJedinice : ::testing::Test {
+    void SetUp() override {
+        static int n = 0;
+        h.napravi(QStringLiteral("SJ%1").arg(++n), QStringLiteral("recepcioner_sobe_jedinice"));
+        prije = kuke.connMain;
+        kuke.connMain = h.recepcioner;
+    }
+    void TearDown() override { kuke.connMain = prije; }
+
+    Hotel h;
+    framework::ShellHooks& kuke = framework::shellHooks();
+    ado::TADOConnection* prije = nullptr;
+};
+
+} // namespace
+
+// The receptionist adds room "Soba 301" in "Poslovni partneri / smještajne jedinice" and ticks
+// "Smještajna jedinica:" on the page "Statusi": the room is saved as an accommodation unit.
+TEST_F(SobeIJedinice, TheReceptionistMakesARoomInThePartnerRegister) {
+    testsupport::ScriptedDialogs poruke;
+    poruke.allowUnscriptedNotices(true);
+    sales::TfrmMaticniPoslovniPartneri f(nullptr, QStringLiteral("Recepcija"), h.ro);
+    f.RunCreate();
+    f.show();
+    auto* zastavica = f.findChild<framework::TDBCheckBox*>(QStringLiteral("chkSmjestajnaJedinica"));
+    ASSERT_TRUE(zastavica);
+    auto* stranice = f.findChild<QTabWidget*>();
+    ASSERT_TRUE(stranice);
+    bool naStatusima = false;
+    for (int i = 0; i < stranice->count(); ++i)
+        if (stranice->tabText(i) == QStringLiteral("Statusi"))
+            naStatusima = stranice->widget(i)->isAncestorOf(zastavica);
+    EXPECT_TRUE(naStatusima) << "the flag is not on the page \"Statusi\"";
+    QString natpis;
+    if (auto* red = qobject_cast<QFormLayout*>(zastavica->parentWidget()->layout()))
+        if (auto* l = qobject_cast<QLabel*>(red->labelForField(zastavica)))
+            natpis = l->text();
+    EXPECT_EQ(natpis, QString::fromUtf8("Smještajna jedinica:"));
+
+    const QString naziv = "Soba 301-" + h.jedinica.left(8);
+    f.dbnCommand->Button(framework::nbInsert)->click();
+    ASSERT_EQ(f.qMain->State(), ado::dsInsert) << poruke.lastText().toStdString();
+    f.qMain->FieldByName(QStringLiteral("Naziv1")).SetValue(naziv);
+    zastavica->click();
+    f.dbnPC->Button(framework::nbPost)->click();
+    ASSERT_EQ(f.qMain->State(), ado::dsBrowse) << poruke.lastText().toStdString();
+    EXPECT_EQ(
+        tekst("SELECT CAST(SmjestajnaJedinica AS int) FROM PoslovniPartneri WHERE Naziv1 = " + lit(naziv)),
+        QStringLiteral("1"));
+}
+
+// In "Recepcija - Poslovne jedinice" the receptionist types his unit's tourist tax and eVisitor
+// service and saves them; a change of the unit's name, a new unit and a delete are refused with a
+// message that names who keeps them and the fields he may change, never a table; the unit keeps
+// its name and no unit is added.
+TEST_F(SobeIJedinice, TheReceptionistKeepsTheReceptionDataOfHisUnitOnly) {
+    testsupport::ScriptedDialogs poruke;
+    poruke.allowUnscriptedNotices(true);
+    sales::TfrmPoslovneJedinice f(nullptr, QStringLiteral("Recepcija"), h.ro);
+    f.RunCreate();
+    f.show();
+    ASSERT_TRUE(f.qMain->Locate(QStringLiteral("ID"), h.jedinica));
+    f.dbnCommand->Button(framework::nbEdit)->click();
+    ASSERT_EQ(f.qMain->State(), ado::dsEdit) << poruke.lastText().toStdString();
+    f.qMain->FieldByName(QStringLiteral("IznosBoravisnePristojbe")).SetValue(1.33);
+    f.qMain->FieldByName(QStringLiteral("NazivEVisitorUsluge")).SetValue(QStringLiteral("Sobe"));
+    f.dbnPC->Button(framework::nbPost)->click();
+    ASSERT_EQ(f.qMain->State(), ado::dsBrowse) << poruke.lastText().toStdString();
+    EXPECT_EQ(tekst("SELECT IznosBoravisnePristojbe::float8::text || ' ' || NazivEVisitorUsluge FROM "
+                    "FakturiranjePoslovneJedinice WHERE ID = " +
+                    lit(h.jedinica)),
+              QStringLiteral("1.33 Sobe"));
+
+    const auto odbijeno = [&](const char* radnja) {
+        const QString t = poruke.lastText();
+        EXPECT_FALSE(t.contains(QStringLiteral("FakturiranjePoslovneJedinice"), Qt::CaseInsensitive))
+            << radnja << ": " << t.toStdString();
+        EXPECT_TRUE(t.contains(QStringLiteral("\"Prodaja\""))) << radnja << ": " << t.toStdString();
+        EXPECT_TRUE(t.contains(QStringLiteral("\"Korisnici\""))) << radnja << ": " << t.toStdString();
+        return t;
+    };
+    const QString staroIme =
+        tekst("SELECT Naziv FROM FakturiranjePoslovneJedinice WHERE ID = " + lit(h.jedinica));
+    f.dbnCommand->Button(framework::nbEdit)->click();
+    f.qMain->FieldByName(QStringLiteral("Naziv")).SetValue(QStringLiteral("Drugo ime"));
+    f.dbnPC->Button(framework::nbPost)->click();
+    const QString izmjena = odbijeno("change");
+    EXPECT_TRUE(izmjena.contains(QString::fromUtf8("Iznos boravišne pristojbe"))) << izmjena.toStdString();
+    EXPECT_TRUE(izmjena.contains(QStringLiteral("Naziv eVisitor usluge"))) << izmjena.toStdString();
+    EXPECT_FALSE(izmjena.contains(QStringLiteral("Oznaka posl. prostora"))) << izmjena.toStdString();
+    EXPECT_NE(f.qMain->State(), ado::dsBrowse);
+    f.dbnPC->Button(framework::nbCancel)->click();
+    EXPECT_EQ(tekst("SELECT Naziv FROM FakturiranjePoslovneJedinice WHERE ID = " + lit(h.jedinica)),
+              staroIme);
+
+    const QString jedinica =
+        tekst("SELECT count(*) FROM FakturiranjePoslovneJedinice WHERE RadnaOrganizacijaID = " + lit(h.ro));
+    f.dbnCommand->Button(framework::nbInsert)->click();
+    EXPECT_EQ(f.qMain->State(), ado::dsBrowse);
+    EXPECT_TRUE(odbijeno("insert").contains(QStringLiteral("dodati"))) << poruke.lastText().toStdString();
+
+    poruke.answer(QMessageBox::Yes);
+    ASSERT_TRUE(f.qMain->Locate(QStringLiteral("ID"), h.jedinica));
+    f.dbnCommand->Button(framework::nbDelete)->click();
+    EXPECT_TRUE(odbijeno("delete").contains(QStringLiteral("obrisati"))) << poruke.lastText().toStdString();
+    EXPECT_EQ(
+        tekst("SELECT count(*) FROM FakturiranjePoslovneJedinice WHERE RadnaOrganizacijaID = " + lit(h.ro)),
+        jedinica);
+}
+
+// Held by the database itself: the receptionist's connection writes the unit's tourist tax, but
+// neither its fiscal premises mark nor its name.
+TEST_F(SobeIJedinice, TheDatabaseGivesTheReceptionistOnlyTheReceptionColumnsOfAUnit) {
+    ado::TADOConnection& r = *h.recepcioner;
+    r.Execute("UPDATE FakturiranjePoslovneJedinice SET IznosBoravisnePristojbe = 2.5 WHERE ID = " +
+              lit(h.jedinica));
+    EXPECT_EQ(
+        tekst("SELECT IznosBoravisnePristojbe::float8::text FROM FakturiranjePoslovneJedinice WHERE ID = " +
+              lit(h.jedinica)),
+        QStringLiteral("2.5"));
+    for (const char* sql : {"UPDATE FakturiranjePoslovneJedinice SET FiskalnaOznakaPJ = 'X1' WHERE ID = ",
+                            "UPDATE FakturiranjePoslovneJedinice SET Naziv = 'X' WHERE ID = "}) {
+        try {
+            r.Execute(QString::fromLatin1(sql) + lit(h.jedinica));
+            ADD_FAILURE() << sql << " was written";
+        } catch (const ado::EDatabaseError& e) {
+            EXPECT_EQ(e.sqlState(), QStringLiteral("42501")) << sql;
+        }
+    }
+}
+
+// The receptionist, given the shared registers' right "MaticniPodaci" that his menu's "Artikli:
+// robe/usluge" asks, saves his accommodation service in the goods register opened for "Recepcija".
+TEST_F(SobeIJedinice, TheReceptionistSavesHisServiceInTheGoodsRegister) {
+    pocetniPodaciInstalacije();
+    testsupport::dajOpcePravoKorisniku(QStringLiteral("recepcioner_sobe_jedinice"),
+                                       QStringLiteral("MaticniPodaci"));
+    const QString oznaka = "NS" + h.jedinica.left(6);
+    const QString id = robaIzRegistra(h.ro, QString::fromUtf8("Noćenje sa doručkom ") + oznaka, oznaka, true,
+                                      "PDV13", {}, h.recepcioner, QStringLiteral("Recepcija"));
+    ASSERT_FALSE(id.isEmpty());
+    EXPECT_EQ(tekst("SELECT CAST(Usluga AS int) FROM FakturiranjeRoba WHERE ID = " + lit(id)),
+              QStringLiteral("1"));
+}
+
+// A new office whose administrator has not yet chosen the tourist tax's goods item in the general
+// settings: the bill of a checked-out guest is refused naming where the item is chosen, and no
+// bill is written (never a bill without the guest's tourist tax).
+TEST_F(SobeIJedinice, ABillWithTheTouristTaxIsRefusedWhileNoGoodsItemIsChosenForIt) {
+    pocetniPodaciInstalacije();
+    ado::TADOConnection& r = *h.recepcioner;
+    ASSERT_EQ(tekst("SELECT count(*) FROM PostavkeOpce WHERE BoravisnaPristojbaID IS NOT NULL"), "0");
+    r.Execute("UPDATE FakturiranjePoslovneJedinice SET IznosBoravisnePristojbe = 1.60 WHERE ID = " +
+              lit(h.jedinica));
+    PodaciRezervacije p;
+    p.PoslovnaJedinicaID = h.jedinica;
+    p.PoslovniPartnerID = h.soba101;
+    p.VrstaUslugeID = h.nocenje;
+    p.DatumRezervacije = QDate(2026, 5, 2);
+    p.Rezervacija = "BP-" + h.jedinica.left(6);
+    p.OrganizacijskaJedinica = QStringLiteral("Horvat Ana");
+    p.ImeIPrezime = QStringLiteral("Ana Horvat");
+    p.Ime = QStringLiteral("Ana");
+    p.Prezime = QStringLiteral("Horvat");
+    p.SmjestajOdDatuma = QDate(2026, 8, 3);
+    p.SmjestajDoDatuma = QDate(2026, 8, 5);
+    p.BrojOsoba = 1;
+    p.PostotakZaCjenuSmjestaja = *rtl::Currency::parse(QStringLiteral("100"));
+    p.JedinicnaCijena = *rtl::Currency::parse(QStringLiteral("100"));
+    p.Cijena = *rtl::Currency::parse(QStringLiteral("200"));
+    p.PopustPosto = *rtl::Currency::parse(QStringLiteral("0"));
+    p.IznosPredujma = *rtl::Currency::parse(QStringLiteral("0"));
+    const QString rez = SpremiRezervaciju(r, p);
+    ASSERT_FALSE(rez.isEmpty());
+    const QString hrvatska = tekst("SELECT CAST(ID AS text) FROM Drzave WHERE Naziv = 'Hrvatska' LIMIT 1");
+    RedPrijave g = *UcitajPrijavu(r, rez);
+    PripremiPrijavu(r, g, QDateTime(QDate(2026, 8, 3), QTime(14, 0)));
+    g[QStringLiteral("Spol")] = QStringLiteral("Z");
+    g[QStringLiteral("DatumRodjenja")] = QDate(1990, 1, 1);
+    for (const char* s : {"DrzavaRodjenjaID", "DrzavljanstvoID", "DrzavaPrebivalistaID"})
+        g[QString::fromLatin1(s)] = hrvatska;
+    g[QStringLiteral("MjestoPrebivalista")] = QStringLiteral("Zagreb");
+    g[QStringLiteral("VrstaOsobnogDokumentaID")] = tekst(
+        "SELECT CAST(ID AS text) FROM VrsteOsobnihDokumenata WHERE Naziv = 'Osobna iskaznica (domaća)'");
+    g[QStringLiteral("BrojOsobnogDokumenta")] = QStringLiteral("117000999");
+    g[QStringLiteral("KategorijaBoravisnePristojbeID")] =
+        KategorijaPoDobi(r, QDate(1990, 1, 1), QDate(2026, 8, 3));
+    const QString gost = SpremiPrijavu(r, g);
+    RedPrijave o = *UcitajPrijavu(r, gost);
+    PripremiOdjavu(o);
+    o[QStringLiteral("BoravakDoDatuma")] = QDateTime(QDate(2026, 8, 5), QTime(10, 0));
+    o[QStringLiteral("Odjavljen")] = 1;
+    SpremiOdjavu(r, o);
+
+    ZahtjevRacuna z;
+    z.smjestaji = {rez};
+    z.odjave = {gost};
+    z.radnaOrganizacijaID = h.ro;
+    z.poslovnaJedinicaID = h.jedinica;
+    z.dokumentID = tekst("SELECT CAST(ID AS text) FROM FakturiranjeDokumenti WHERE Naziv = 'Računi'");
+    z.sobaID = h.soba101;
+    z.gostID = rez;
+    z.nacinPlacanjaID = tekst("SELECT CAST(ID AS text) FROM FakturiranjeNaciniPlacanja WHERE Oznaka = 'T'");
+    z.datum = z.valuta = QDate(2026, 8, 5);
+    z.korisnik = r.ExecuteScalar("SELECT CAST(session_user AS text)").toString();
+    try {
+        NapraviRacun(r, z);
+        ADD_FAILURE() << "billed without the tourist tax's goods item";
+    } catch (const ERacunRecepcije& e) {
+        EXPECT_TRUE(e.poruka().contains(QString::fromUtf8("Program -> Opće postavke -> Ostalo")))
+            << e.poruka().toStdString();
+        EXPECT_TRUE(e.poruka().contains(QStringLiteral("administrator"))) << e.poruka().toStdString();
+    }
+    EXPECT_EQ(
+        tekst("SELECT count(*) FROM FakturiranjeZaglavlja WHERE PoslovnaJedinicaID = " + lit(h.jedinica)),
+        "0");
+}
