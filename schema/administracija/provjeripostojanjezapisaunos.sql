@@ -24,7 +24,16 @@ BEGIN
     IF cardinality(kljucevi) = 0 THEN
         RETURN NULL;
     END IF;
-    IF TG_ARGV[1] = 'poslovnipartneri' THEN
+    IF cardinality(kljucevi) = 1 THEN
+        -- One record named (a line or a header saved alone): held by its key, with no list sorted.
+        IF TG_ARGV[1] = 'poslovnipartneri' THEN
+            SELECT count(*) INTO drzano FROM (SELECT 1 FROM public.PoslovniPartneri
+                                               WHERE ID = kljucevi[1] FOR KEY SHARE) x;
+        ELSE
+            SELECT count(*) INTO drzano FROM (SELECT 1 FROM public.FakturiranjeRoba
+                                               WHERE ID = kljucevi[1] FOR KEY SHARE) x;
+        END IF;
+    ELSIF TG_ARGV[1] = 'poslovnipartneri' THEN
         SELECT count(*) INTO drzano FROM (SELECT 1 FROM public.PoslovniPartneri
                                            WHERE ID = ANY (kljucevi) ORDER BY ID FOR KEY SHARE) x;
     ELSE

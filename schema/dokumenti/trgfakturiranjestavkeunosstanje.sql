@@ -86,7 +86,9 @@ BEGIN
         IF (ISNULL(l.UlaznaKolicina, 0) <> 0 OR ISNULL(l.IzlaznaKolicina, 0) <> 0)
            AND welmo_putevi.StornoIzvora(l.ZaglavljeID) THEN
             storno := 'storno';
-        ELSIF zag.oznaka = 'S' AND welmo_putevi.StorniranIzvor(l.ZaglavljeID)
+        -- (An open document's status is empty: the comparison is made false there, so that the
+        -- recorded sources are not asked for it, as an empty status would leave them to be.)
+        ELSIF zag.oznaka IS NOT DISTINCT FROM 'S' AND welmo_putevi.StorniranIzvor(l.ZaglavljeID)
               AND NOT welmo_putevi.PutOtvoren(NULL::text, l.ZaglavljeID) THEN
             storno := 'S';
         END IF;
@@ -149,9 +151,12 @@ BEGIN
                 AND NOT welmo_putevi.PutOtvoren(NULL::text, u.ID))
          LIMIT 1;
     END IF;
-    -- (The owner, who may write anything, is asked only when a line would be refused.)
-    IF storno IS NULL
-       OR pg_has_role(current_user, (SELECT c.relowner FROM pg_class c WHERE c.oid = TG_RELID), 'MEMBER') THEN
+    -- (The owner, who may write anything, is asked only when a line would be refused: apart, so
+    -- that the common case is a plain test and not a statement.)
+    IF storno IS NULL THEN
+        RETURN NULL;
+    END IF;
+    IF pg_has_role(current_user, (SELECT c.relowner FROM pg_class c WHERE c.oid = TG_RELID), 'MEMBER') THEN
         RETURN NULL;
     END IF;
     IF storno = 'storno' THEN

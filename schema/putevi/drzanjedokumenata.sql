@@ -15,13 +15,14 @@
 -- half a millisecond), and the owner's and a writer's answers need the first one or two only.
 -- The session user's number is read once, through the roles' index by his exact name (the number
 -- `sysusers` gives a login that may connect here), not by a case-blind comparison with every login.
+-- The owner and his members are the members of `pg_database_owner`, which the server answers from
+-- its cached memberships without a statement.
 CREATE OR REPLACE FUNCTION welmo_putevi.DrzanjeDokumenata() RETURNS text
 LANGUAGE plpgsql STABLE SECURITY DEFINER SET search_path = pg_catalog, pg_temp AS $$
 DECLARE
     ja integer;
 BEGIN
-    IF pg_has_role(session_user, (SELECT d.datdba FROM pg_database d WHERE d.datname = current_database()),
-                   'MEMBER') THEN
+    IF pg_has_role(session_user, 'pg_database_owner', 'MEMBER') THEN
         RETURN NULL;
     END IF;
     SELECT r.oid::integer INTO ja

@@ -1105,6 +1105,80 @@ TEST_F(ZastiteBaze, AnInsertOfManyLinesIsHeldForEveryOneOfThem) {
         "41:4 42:0 0");
 }
 
+// A line names its article by a column without a foreign key: a line saved alone, as the entry
+// form saves each one, is refused when its article is no longer there, as are the lines of one
+// statement when any of them names such an article (once or twice), and nothing of the statement
+// is written. A line naming an article that is there holds it until the line's transaction ends:
+// the article cannot be deleted under it.
+TEST_F(ZastiteBaze, ALineNamingAnArticleNoLongerThereIsRefusedAloneOrAmongOthers) {
+    const QString dokument = "'00000000-0000-0000-0000-0000000000e1'";
+    const QString postoji = "'00000000-0000-0000-0000-0000000000e2'";
+    const QString nestalo = "'00000000-0000-0000-0000-0000000000e3'";
+    {
+        auto su = vlasnik();
+        su->Execute("DELETE FROM FakturiranjeStavke WHERE ZaglavljeID = " + dokument +
+                    "; DELETE FROM FakturiranjeZaglavlja WHERE ID = " + dokument);
+        su->Execute("INSERT INTO FakturiranjeRoba (ID, Naziv) SELECT " + postoji +
+                    ", 'Artikl zaštite' WHERE NOT EXISTS (SELECT 1 FROM FakturiranjeRoba WHERE ID = " +
+                    postoji + ")");
+        su->Execute("INSERT INTO FakturiranjeZaglavlja (ID, Broj, Datum) VALUES (" + dokument +
+                    ", 43, DATE '2026-12-18')");
+    }
+    const QString stupci =
+        "INSERT INTO FakturiranjeStavke (ZaglavljeID, RedniBroj, RobaID, IzlaznaKolicina) VALUES ";
+    const auto redak = [&](int broj, const QString& roba) {
+        return "(" + dokument + ", " + QString::number(broj) + ", " + roba + ", 1)";
+    };
+    const QString poruka =
+        "Artikl više ne postoji: obrisan je ili spojen s drugim (fakturiranjestavke.robaid).";
+    const struct {
+        const char* naziv;
+        QString sql;
+        bool odbijen;
+    } slucajevi[] = {
+        {"a line alone naming the missing article", stupci + redak(1, nestalo), true},
+        {"a line and the missing article's line in one statement",
+         stupci + redak(2, postoji) + ", " + redak(3, nestalo), true},
+        {"two lines of the missing article in one statement",
+         stupci + redak(4, nestalo) + ", " + redak(5, nestalo), true},
+        {"a line alone naming the article there", stupci + redak(6, postoji), false},
+        {"two lines of the article there in one statement",
+         stupci + redak(7, postoji) + ", " + redak(8, postoji), false},
+    };
+    auto prodavac = kao(kZProdavac);
+    for (const auto& s : slucajevi) {
+        SCOPED_TRACE(s.naziv);
+        QString odgovor;
+        try {
+            prodavac->Execute(s.sql);
+        } catch (const ado::EDatabaseError& e) {
+            odgovor = e.message();
+        }
+        if (s.odbijen)
+            EXPECT_TRUE(odgovor.contains(poruka)) << odgovor.toStdString();
+        else
+            EXPECT_TRUE(odgovor.isEmpty()) << odgovor.toStdString();
+    }
+    EXPECT_EQ(vlasnik()
+                  ->ExecuteScalar("SELECT string_agg(RedniBroj::text, ' ' ORDER BY RedniBroj) FROM "
+                                  "FakturiranjeStavke WHERE ZaglavljeID = " +
+                                  dokument)
+                  .toString()
+                  .toStdString(),
+              "6 7 8");
+    // The clerk's line not yet committed holds its article: the owner's delete of it waits for
+    // the clerk's transaction and gives up at its lock time-out.
+    prodavac->BeginTrans();
+    prodavac->Execute(stupci + redak(9, postoji));
+    auto su = vlasnik();
+    su->Execute("SET lock_timeout = '300ms'");
+    EXPECT_EQ(stanjeNaredbe(*su, "DELETE FROM FakturiranjeRoba WHERE ID = " + postoji).toStdString(),
+              "55P03");
+    prodavac->RollbackTrans();
+    su->Execute("DELETE FROM FakturiranjeStavke WHERE ZaglavljeID = " + dokument +
+                "; DELETE FROM FakturiranjeZaglavlja WHERE ID = " + dokument);
+}
+
 // A closed stock document is changed past the database's hold only by a run the database let past
 // for that transaction, after checking the user's right for the run: setting the old session value
 // opens nothing, a user without the run's right gets no mark, the mark table is the database's, and
