@@ -4,13 +4,13 @@
 #include "Kadrovska.h"
 
 #include "framework/TKWLookupEdit.h"
+#include "framework/TfrmLookupForm.h"
 #include "payroll/hr/IzvjestajiKadrovske.h"
 #include "payroll/hr/Registri.h"
 #include "payroll/hr/TfrmKadrovskaIspis.h"
 #include "platform/ado/TADOQuery.h"
 #include "platform/rtl/SqlLiteral.h"
 
-#include <QComboBox>
 #include <QImage>
 #include <QLineEdit>
 #include <QPainter>
@@ -304,10 +304,11 @@ TEST_F(Izvjestaji, AnotherUnitPutsTheEmployeeChoiceBackToAll) {
                               .toString()));
             EXPECT_EQ(payroll::hr::NapisiIzvjestaj(referent(), d.izvjestaj, jedanP), 1);
         }
-        const int skladiste = dlg.leOrganizacijskaJedinica->findText("Skladište");
-        ASSERT_GE(skladiste, 0);
-        dlg.leOrganizacijskaJedinica->setCurrentIndex(skladiste);
-        emit dlg.leOrganizacijskaJedinica->activated(skladiste);
+        // The clerk types the start of the unit's name: the name is completed and the one-unit
+        // choice taken.
+        QTest::keyClicks(dlg.leOrganizacijskaJedinica, QStringLiteral("Skl"));
+        EXPECT_EQ(dlg.leOrganizacijskaJedinica->text(), QStringLiteral("Skladište"));
+        EXPECT_TRUE(dlg.rbOrganizacijskeJediniceJedna->isChecked());
         EXPECT_TRUE(dlg.rbDjelatniciSvi->isChecked());
         EXPECT_EQ(dlg.qDjelatnici->RecordCount(), 0);
         EXPECT_TRUE(dlg.lePrezime->text().isEmpty());
@@ -315,9 +316,11 @@ TEST_F(Izvjestaji, AnotherUnitPutsTheEmployeeChoiceBackToAll) {
         payroll::hr::ParametriIzvjestaja p;
         ASSERT_TRUE(dlg.Parametri(p));
         EXPECT_TRUE(p.djelatnikID.isEmpty());
+        EXPECT_EQ(p.nazivJedinice, QStringLiteral("Skladište"));
         EXPECT_EQ(payroll::hr::NapisiIzvjestaj(referent(), d.izvjestaj, p), 0);
 
         dlg.rbOrganizacijskeJediniceSve->click();
+        EXPECT_TRUE(dlg.leOrganizacijskaJedinica->text().isEmpty());
         EXPECT_EQ(dlg.qDjelatnici->RecordCount(), d.uPopisu);
         jedan();
         dlg.rbOrganizacijskeJediniceSve->click();
@@ -327,15 +330,34 @@ TEST_F(Izvjestaji, AnotherUnitPutsTheEmployeeChoiceBackToAll) {
         EXPECT_TRUE(p.djelatnikID.isEmpty());
         EXPECT_EQ(payroll::hr::NapisiIzvjestaj(referent(), d.izvjestaj, p), d.ispisano);
 
-        // With "Skladište" left in the box, a click on the one-unit radio goes back to all
-        // employees, reads the (empty) list of that unit and puts the cursor on the unit.
-        dlg.leOrganizacijskaJedinica->setCurrentIndex(skladiste);
+        // A click on the one-unit radio goes back to all employees, reads the list again (no
+        // unit named yet: all of them) and puts the cursor on the unit; the unit then taken from
+        // the list of "..." reads the (empty) list of that unit.
         jedan();
         dlg.rbOrganizacijskeJediniceJedna->click();
         EXPECT_TRUE(dlg.rbOrganizacijskeJediniceJedna->isChecked());
         EXPECT_TRUE(dlg.rbDjelatniciSvi->isChecked());
-        EXPECT_EQ(dlg.qDjelatnici->RecordCount(), 0);
+        EXPECT_EQ(dlg.qDjelatnici->RecordCount(), d.uPopisu);
         EXPECT_EQ(dlg.focusWidget(), dlg.leOrganizacijskaJedinica);
+        {
+            payroll::hr::ParametriIzvjestaja bezJedinice;
+            EXPECT_FALSE(dlg.Parametri(bezJedinice)); // one unit chosen, none named: nothing shown
+        }
+        jedan();
+        QString naslov;
+        seam.onDialog([&naslov](QDialog& l) {
+            auto& lista = dynamic_cast<framework::TfrmLookupForm&>(l);
+            naslov = lista.windowTitle();
+            if (!lista.LookupDataSet()->Locate("Naziv", "Skladište"))
+                return QDialog::Rejected;
+            lista.grdLookupDblClick();
+            return QDialog::Accepted;
+        });
+        dlg.lbOrganizacijskaJedinica->click();
+        EXPECT_FALSE(naslov.isEmpty());
+        EXPECT_EQ(dlg.leOrganizacijskaJedinica->text(), QStringLiteral("Skladište"));
+        EXPECT_TRUE(dlg.rbDjelatniciSvi->isChecked());
+        EXPECT_EQ(dlg.qDjelatnici->RecordCount(), 0);
         p = {};
         ASSERT_TRUE(dlg.Parametri(p));
         EXPECT_TRUE(p.djelatnikID.isEmpty());
