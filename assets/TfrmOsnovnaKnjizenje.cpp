@@ -141,6 +141,38 @@ QString IstiKljuc(const QString& id) {
     return QString(id).remove(QLatin1Char('{')).remove(QLatin1Char('}')).toLower();
 }
 
+// An account field by number and by name: beside the number's lookup edit a second one over
+// the same chart and key, either found by its own column and filling the other.
+void KontoSNazivom(framework::TKWLookupEdit* broj) {
+    QWidget* panel = broj->parentWidget();
+    auto* forma = qobject_cast<QFormLayout*>(panel->layout());
+    if (!forma)
+        return;
+    int redak = -1;
+    QFormLayout::ItemRole uloga = QFormLayout::FieldRole;
+    forma->getWidgetPosition(broj, &redak, &uloga);
+    if (redak < 0)
+        return;
+    auto* oba = new QWidget(panel);
+    auto* l = new QHBoxLayout(oba);
+    l->setContentsMargins(0, 0, 0, 0);
+    auto* naziv = new framework::TKWLookupEdit(oba);
+    naziv->setObjectName(broj->objectName() + QStringLiteral("Naziv"));
+    naziv->LookupDataSet = broj->LookupDataSet;
+    naziv->LookupResultField = QStringLiteral("Naziv");
+    naziv->LookupResultField2 = QStringLiteral("Konto");
+    naziv->SetDataSet(broj->DataSet());
+    naziv->SetFieldName(broj->FieldName());
+    broj->LookupResultField2 = QStringLiteral("Naziv");
+    broj->Pair = naziv;
+    naziv->Pair = broj;
+    broj->setMaximumWidth(110);
+    forma->removeWidget(broj);
+    l->addWidget(broj);
+    l->addWidget(naziv, 1);
+    forma->setWidget(redak, QFormLayout::FieldRole, oba);
+}
+
 } // namespace
 
 TfrmOsnovnaKnjizenje::TfrmOsnovnaKnjizenje(QWidget* owner, const QString& modul, const QString& ro)
@@ -182,6 +214,10 @@ TfrmOsnovnaKnjizenje::TfrmOsnovnaKnjizenje(QWidget* owner, const QString& modul,
                 t.replace(QLatin1String(":RO"), funkcije::KljucLiteral(ro_));
                 q->SQL.SetText(t);
             }
+    // The card's acquisition and value-adjustment accounts and the line's account by number and name.
+    for (const char* ime : {"edtKontoNabaveID", "edtKontoIspravkaID", "edtKontoID"})
+        if (auto* e = findChild<framework::TKWLookupEdit*>(QString::fromLatin1(ime)))
+            KontoSNazivom(e);
     if (qStavke) {
         qStavke->AfterInsert = [this](ado::TDataSet& d) { framework::Guard([&] { stavkaNakonUnosa(d); }); };
         qStavke->BeforePost = [this](ado::TDataSet& d) { stavkaPrijeSpremanja(d); };

@@ -7,6 +7,7 @@
 #include "assets/Amortizacija.h"
 #include "assets/TfrmOsnovnaDijalozi.h"
 #include "framework/TDBGrid.h"
+#include "framework/TKWLookupEdit.h"
 #include "framework/TfrmProgress.h"
 #include "platform/ado/TDataSource.h"
 
@@ -330,4 +331,57 @@ TEST_F(Kartice, TheAcquisitionAccountProposesItsValueAdjustmentAccount) {
                      "'Dostavni kombi' AND z.RadnaOrganizacijaID = " +
                      kljuc(ro)),
               "0230 0293");
+}
+
+// The card's "Konto nabave:" and "Konto ispravka:" and the line's "Konto:" show the account by
+// number and by name, as the shipped chart names them: 0230 "Alati, pogonski inventar i
+// namještaj", whose linked value-adjustment account 0293 is "Akumulirana amortizacija alata,
+// inventara i transportne imovine", and 0292 "Akumulirana amortizacija postrojenja i opreme".
+// The bookkeeper types the start of either and the other is filled beside it.
+TEST_F(Kartice, TheAccountFieldsShowTheNumberWithTheName) {
+    otvori(kEuro);
+    const auto polje = [&](const char* ime) {
+        auto* e = forma->findChild<framework::TKWLookupEdit*>(QString::fromLatin1(ime));
+        EXPECT_TRUE(e) << ime;
+        return e;
+    };
+    const auto tipkaj = [](framework::TKWLookupEdit* e, const char* tekst) {
+        e->setFocus();
+        e->clear();
+        QTest::keyClicks(e, QString::fromUtf8(tekst));
+    };
+    klik(forma->dbnCommand, framework::nbInsert);
+    ASSERT_EQ(forma->qMain->State(), ado::dsInsert);
+    forma->qMain->FieldByName("Naziv").SetAsString("Bušilica");
+    framework::TKWLookupEdit* nabava = polje("edtKontoNabaveID");
+    framework::TKWLookupEdit* nazivNabave = polje("edtKontoNabaveIDNaziv");
+    framework::TKWLookupEdit* ispravak = polje("edtKontoIspravkaID");
+    framework::TKWLookupEdit* nazivIspravka = polje("edtKontoIspravkaIDNaziv");
+    ASSERT_TRUE(nabava && nazivNabave && ispravak && nazivIspravka);
+    tipkaj(nabava, "0230");
+    EXPECT_EQ(nabava->text(), "0230");
+    EXPECT_EQ(nazivNabave->text(), QString::fromUtf8("Alati, pogonski inventar i namještaj"));
+    EXPECT_EQ(ispravak->text(), "0293");
+    EXPECT_EQ(nazivIspravka->text(),
+              QString::fromUtf8("Akumulirana amortizacija alata, inventara i transportne imovine"));
+    tipkaj(nazivIspravka, "akumulirana amortizacija postr");
+    EXPECT_EQ(nazivIspravka->text(), QString::fromUtf8("Akumulirana amortizacija postrojenja i opreme"));
+    EXPECT_EQ(ispravak->text(), "0292");
+    klik(forma->dbnPC, framework::nbPost);
+    ASSERT_EQ(forma->qMain->State(), ado::dsBrowse) << seam.lastText().toStdString();
+    EXPECT_EQ(skalar("SELECT n.Konto || ' ' || i.Konto FROM OsnovnaZaglavlja z JOIN KontniPlan n ON n.ID = "
+                     "z.KontoNabaveID JOIN KontniPlan i ON i.ID = z.KontoIspravkaID WHERE z.Naziv = "
+                     "'Bušilica' AND z.RadnaOrganizacijaID = " +
+                     kljuc(ro)),
+              "0230 0292");
+
+    // A line's account written by the form shows its name beside the number.
+    framework::TKWLookupEdit* konto = polje("edtKontoID");
+    framework::TKWLookupEdit* nazivKonta = polje("edtKontoIDNaziv");
+    ASSERT_TRUE(konto && nazivKonta);
+    forma->qStavke->Append();
+    forma->qStavke->FieldByName("KontoID").SetAsString(sifra("KontniPlan", "0292", "Konto"));
+    EXPECT_EQ(konto->text(), "0292");
+    EXPECT_EQ(nazivKonta->text(), QString::fromUtf8("Akumulirana amortizacija postrojenja i opreme"));
+    forma->qStavke->Cancel();
 }

@@ -1,10 +1,10 @@
 #pragma once
 
-// The spreadsheet of GFI-POD 2017: the official workbook the user chose (.xlsx) filled in its copy
-// "<name>_ispunjeni.xlsx" (excel::fillTemplateCopy): the general data on the sheet "RefStr" and
-// the positions on "Bilanca", "RDG" and "Dodatni" at their cells (note number in column H,
-// previous year in I, current year in J), "Naslovna" selected; the sum rows keep the workbook's
-// formulas, only their notes are written, and the rest of the workbook stays as it was.
+// The spreadsheet of GFI-POD 2017: the official workbook the user chose (.xls or .xlsx) filled in
+// its copy "<name>_ispunjeni.xls" (".xlsx") (excel::fillTemplateCopy): the general data on the sheet "RefStr"
+// and the positions on "Bilanca", "RDG" and "Dodatni" at their cells (note number in column H, previous year
+// in I, current year in J), "Naslovna" selected; the sum rows keep the workbook's formulas, only their notes
+// are written, and the rest of the workbook stays as it was.
 
 #include "ledger/gfipod/Kontrole.h"
 #include "platform/excel/TemplateFiller.h"

@@ -41,6 +41,16 @@ namespace ledger::gfipod {
 
 namespace {
 
+// The file chooser of a workbook follows the kind of the one named: an .xlsx name offers .xlsx
+// files first and adds that extension, any other the official .xls.
+void PostaviVrstuRadneKnjige(QFileDialog& dlg, const QString& ime) {
+    const bool xlsx = QFileInfo(ime).suffix().compare(QLatin1String("xlsx"), Qt::CaseInsensitive) == 0;
+    const QString xls = QStringLiteral("XLS datoteke (*.xls)");
+    const QString novi = QStringLiteral("XLSX datoteke (*.xlsx)");
+    dlg.setNameFilters(xlsx ? QStringList{novi, xls} : QStringList{xls, novi});
+    dlg.setDefaultSuffix(xlsx ? QStringLiteral("xlsx") : QStringLiteral("xls"));
+}
+
 // A list of the form changes only on a click or a key: the mouse wheel over it scrolls the page
 // (turned over the accounting standard it would silently change HSFI to MSFI).
 class ListaBezKotacica : public QComboBox {
@@ -596,7 +606,11 @@ void TfrmFinancijskoIspisObrazacGFIPOD_v201701::DajOpcePodatke() {
                               ? shell::PutanjaPrograma()
                               : framework::reportEnvironment().programFolder)
                          .filePath(QStringLiteral("izvjestaji"));
-    predlozak_ = QDir(mapa).filePath("ObrazacGFI-POD303" + t("EPoreznaSufiksNazivaObrazaca") + ".xlsx");
+    // The official workbook is an .xls one; a folder holding only its .xlsx form proposes that.
+    const QString ime = "ObrazacGFI-POD303" + t("EPoreznaSufiksNazivaObrazaca");
+    predlozak_ = QDir(mapa).filePath(ime + ".xls");
+    if (!QFileInfo::exists(predlozak_) && QFileInfo::exists(QDir(mapa).filePath(ime + ".xlsx")))
+        predlozak_ = QDir(mapa).filePath(ime + ".xlsx");
 }
 
 IznosiGfiPod TfrmFinancijskoIspisObrazacGFIPOD_v201701::Iznosi() const {
@@ -711,11 +725,13 @@ void TfrmFinancijskoIspisObrazacGFIPOD_v201701::cbUpisUXLSdatotekuClick() {
 }
 
 void TfrmFinancijskoIspisObrazacGFIPOD_v201701::btnPotraziDatotekuClick() {
+    const QString sada = edtNazivDatoteke->text();
     QFileDialog dlg(this, QStringLiteral("Otvaranje XLS datoteke za upis podataka"),
-                    QFileInfo(edtNazivDatoteke->text()).absolutePath(),
-                    QStringLiteral("XLS datoteke (*.xlsx *.xls)"));
+                    QFileInfo(sada).absolutePath());
     dlg.setOption(QFileDialog::DontUseNativeDialog);
-    dlg.setDefaultSuffix(QStringLiteral("xlsx"));
+    PostaviVrstuRadneKnjige(dlg, sada);
+    if (!sada.isEmpty())
+        dlg.selectFile(QFileInfo(sada).fileName());
     if (framework::ShowModal(dlg) == QDialog::Accepted && !dlg.selectedFiles().isEmpty())
         edtNazivDatoteke->setText(dlg.selectedFiles().first());
     if (!edtNazivDatoteke->text().isEmpty()) {
@@ -728,11 +744,10 @@ void TfrmFinancijskoIspisObrazacGFIPOD_v201701::btnKopirajClick() {
     const QString izvor = edtNazivDatoteke->text();
     if (izvor.isEmpty())
         return;
-    QFileDialog dlg(this, QStringLiteral("Spremanje XLS datoteke na magnetni medij"), QString(),
-                    QStringLiteral("XLS datoteke (*.xlsx *.xls)"));
+    QFileDialog dlg(this, QStringLiteral("Spremanje XLS datoteke na magnetni medij"));
     dlg.setOption(QFileDialog::DontUseNativeDialog);
     dlg.setAcceptMode(QFileDialog::AcceptSave);
-    dlg.setDefaultSuffix(QStringLiteral("xlsx"));
+    PostaviVrstuRadneKnjige(dlg, izvor);
     dlg.selectFile(QFileInfo(izvor).fileName());
     if (framework::ShowModal(dlg) != QDialog::Accepted || dlg.selectedFiles().isEmpty())
         return;

@@ -13,7 +13,6 @@
 #include "platform/rtl/SqlLiteral.h"
 
 #include <QCheckBox>
-#include <QComboBox>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -88,13 +87,6 @@ TfrmKadrovskaIspis::TfrmKadrovskaIspis(QWidget* owner, Izvjestaj izvjestaj, cons
         g->setLayout(new QFormLayout);
         glavni->addWidget(g);
         return g;
-    };
-    auto izbor = [&](QWidget* g, const QString& ime, const QStringList& stavke, const QString& natpis) {
-        auto* c = new QComboBox(g);
-        c->setObjectName(ime);
-        c->addItems(stavke);
-        static_cast<QFormLayout*>(g->layout())->addRow(natpis, c);
-        return c;
     };
     auto radio = [&](QWidget* g, const QString& ime, const QString& natpis) {
         auto* r = new QRadioButton(natpis, g);
@@ -176,10 +168,32 @@ TfrmKadrovskaIspis::TfrmKadrovskaIspis(QWidget* owner, Izvjestaj izvjestaj, cons
     rbOrganizacijskeJediniceSve =
         radio(j, QStringLiteral("rbOrganizacijskeJediniceSve"), QStringLiteral("Sve"));
     rbOrganizacijskeJediniceSve->setChecked(true);
-    rbOrganizacijskeJediniceJedna = radio(j, QStringLiteral("rbOrganizacijskeJediniceJedna"), QString());
-    leOrganizacijskaJedinica = izbor(j, QStringLiteral("leOrganizacijskaJedinica"), {}, {});
-    // In a record dialog another unit reloads the employee list: the choice goes back to all of them.
-    framework::On(leOrganizacijskaJedinica, &QComboBox::activated, this, [this] {
+    qOrganizacijskeJedinice = AddQuery(QStringLiteral("qOrganizacijskeJedinice"));
+    {
+        auto* red = new QWidget(j);
+        auto* h = new QHBoxLayout(red);
+        h->setContentsMargins(0, 0, 0, 0);
+        rbOrganizacijskeJediniceJedna = new QRadioButton(red);
+        rbOrganizacijskeJediniceJedna->setObjectName(QStringLiteral("rbOrganizacijskeJediniceJedna"));
+        leOrganizacijskaJedinica = new framework::TKWLookupEdit(red);
+        leOrganizacijskaJedinica->setObjectName(QStringLiteral("leOrganizacijskaJedinica"));
+        leOrganizacijskaJedinica->LookupDataSet = qOrganizacijskeJedinice;
+        leOrganizacijskaJedinica->LookupResultField = QStringLiteral("Naziv");
+        lbOrganizacijskaJedinica = new QPushButton(QStringLiteral("..."), red);
+        lbOrganizacijskaJedinica->setObjectName(QStringLiteral("lbOrganizacijskaJedinica"));
+        lbOrganizacijskaJedinica->setAutoDefault(false);
+        h->addWidget(rbOrganizacijskeJediniceJedna);
+        h->addWidget(leOrganizacijskaJedinica, 1);
+        h->addWidget(lbOrganizacijskaJedinica);
+        static_cast<QFormLayout*>(j->layout())->addRow(red);
+    }
+    framework::On(lbOrganizacijskaJedinica, &QPushButton::clicked, this,
+                  [this] { leOrganizacijskaJedinica->GumbPopisa()->trigger(); });
+    // A unit found by its name or taken from the list is the one unit; in a record dialog another
+    // unit reloads the employee list: the choice goes back to all of them.
+    framework::On(leOrganizacijskaJedinica, &QLineEdit::textChanged, this, [this] {
+        if (skip_ || leOrganizacijskaJedinica->text().isEmpty())
+            return;
         rbOrganizacijskeJediniceJedna->setChecked(true);
         if (qDjelatnici) {
             rbDjelatniciSvi->setChecked(true);
@@ -195,7 +209,7 @@ TfrmKadrovskaIspis::TfrmKadrovskaIspis(QWidget* owner, Izvjestaj izvjestaj, cons
         leOrganizacijskaJedinica->setFocus();
     });
     framework::On(rbOrganizacijskeJediniceSve, &QRadioButton::clicked, this, [this] {
-        leOrganizacijskaJedinica->setCurrentIndex(-1);
+        leOrganizacijskaJedinica->clear();
         if (qDjelatnici) {
             rbDjelatniciSvi->setChecked(true);
             UcitajDjelatnike();
@@ -265,7 +279,7 @@ TfrmKadrovskaIspis::TfrmKadrovskaIspis(QWidget* owner, Izvjestaj izvjestaj, cons
                 if (!qDjelatnici)
                     return;
                 rbDjelatniciSvi->setChecked(true);
-                leOrganizacijskaJedinica->setCurrentIndex(-1);
+                leOrganizacijskaJedinica->clear();
                 rbOrganizacijskeJediniceSve->setChecked(true);
                 UcitajDjelatnike();
             });
@@ -344,16 +358,13 @@ void TfrmKadrovskaIspis::FormShow() {
         edtMjesec->setText(QString::number(danas.month()));
         edtGodina->setText(QString::number(danas.year()));
     }
-    ado::TADOQuery j;
-    j.SetConnection(framework::shellHooks().connMain);
-    j.SQL.SetText("SELECT ID, Naziv FROM OrganizacijskeJedinice WHERE RadnaOrganizacijaID = CAST(NULLIF(" +
-                  rtl::QuotedStr(QString(RadnaOrganizacijaID).remove('{').remove('}')) +
-                  ", '') AS uuid) ORDER BY Naziv");
-    j.Open();
+    qOrganizacijskeJedinice->Close();
+    qOrganizacijskeJedinice->SQL.SetText(
+        "SELECT ID, Naziv FROM OrganizacijskeJedinice WHERE RadnaOrganizacijaID = CAST(NULLIF(" +
+        rtl::QuotedStr(QString(RadnaOrganizacijaID).remove('{').remove('}')) +
+        ", '') AS uuid) ORDER BY Naziv");
+    qOrganizacijskeJedinice->Open();
     leOrganizacijskaJedinica->clear();
-    for (; !j.Eof(); j.Next())
-        leOrganizacijskaJedinica->addItem(j.FieldByName("Naziv").AsString(), j.FieldByName("ID").AsString());
-    leOrganizacijskaJedinica->setCurrentIndex(-1);
     if (qDjelatnici)
         UcitajDjelatnike();
 }
@@ -377,10 +388,10 @@ bool TfrmKadrovskaIspis::Parametri(ParametriIzvjestaja& p) const {
         p.kontaktOsobaRO = ro.FieldByName("KontaktOsobaZaPlace").AsString();
     }
     if (rbOrganizacijskeJediniceJedna->isChecked()) {
-        if (leOrganizacijskaJedinica->currentIndex() < 0)
+        if (!jedinicaOdabrana())
             return false;
-        p.jedinicaID = leOrganizacijskaJedinica->currentData().toString();
-        p.nazivJedinice = leOrganizacijskaJedinica->currentText();
+        p.jedinicaID = qOrganizacijskeJedinice->FieldByName("ID").AsString();
+        p.nazivJedinice = qOrganizacijskeJedinice->FieldByName("Naziv").AsString();
     }
     // Empty or unreadable dates end the click: the report has no period without them.
     for (QLineEdit* e : {dtpOdDatuma, dtpDoDatuma})
@@ -436,13 +447,18 @@ bool TfrmKadrovskaIspis::Parametri(ParametriIzvjestaja& p) const {
     return true;
 }
 
+bool TfrmKadrovskaIspis::jedinicaOdabrana() const {
+    return !leOrganizacijskaJedinica->text().isEmpty() && qOrganizacijskeJedinice->Active() &&
+           !qOrganizacijskeJedinice->IsEmpty();
+}
+
 void TfrmKadrovskaIspis::UcitajDjelatnike() {
     if (!qDjelatnici)
         return;
     ParametriIzvjestaja p;
     p.radnaOrganizacijaID = RadnaOrganizacijaID;
-    if (rbOrganizacijskeJediniceJedna->isChecked() && leOrganizacijskaJedinica->currentIndex() >= 0)
-        p.jedinicaID = leOrganizacijskaJedinica->currentData().toString();
+    if (rbOrganizacijskeJediniceJedna->isChecked() && jedinicaOdabrana())
+        p.jedinicaID = qOrganizacijskeJedinice->FieldByName("ID").AsString();
     if (rbDjelatniciZaposleni && rbDjelatniciZaposleni->isChecked())
         p.zaposleni = QStringLiteral("Z");
     if (rbDjelatniciNezaposleni && rbDjelatniciNezaposleni->isChecked())

@@ -4,7 +4,6 @@
 #include "payroll/hr/IzvjestajiKadrovske.h"
 
 class QCheckBox;
-class QComboBox;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
@@ -35,7 +34,11 @@ public:
 
     QRadioButton* rbOrganizacijskeJediniceSve;
     QRadioButton* rbOrganizacijskeJediniceJedna;
-    QComboBox* leOrganizacijskaJedinica;
+    // The unit: a lookup edit over the entity's units qOrganizacijskeJedinice and "..." for
+    // its list; the one chosen is the list's current row.
+    ado::TADOQuery* qOrganizacijskeJedinice = nullptr;
+    framework::TKWLookupEdit* leOrganizacijskaJedinica;
+    QPushButton* lbOrganizacijskaJedinica;
     QLineEdit* dtpOdDatuma = nullptr;
     QLineEdit* dtpDoDatuma = nullptr;
     QLineEdit* edtStarostOd = nullptr;
@@ -75,6 +78,8 @@ public:
 private:
     // While the employee list is reloaded, emptying the names chooses nobody.
     bool skip_ = false;
+    // True when the one-unit choice names a unit of the list.
+    bool jedinicaOdabrana() const;
     QLineEdit* datum(QWidget* grupa, const QString& ime, const QString& natpis);
 };
 

@@ -15,6 +15,7 @@
 #include <QBoxLayout>
 #include <QDate>
 #include <QEvent>
+#include <QFormLayout>
 #include <QGroupBox>
 #include <QPushButton>
 #include <QSpinBox>
@@ -61,6 +62,32 @@ TfrmPutniNaloziPostavke::TfrmPutniNaloziPostavke(QWidget* owner, const QString& 
              QStringLiteral(" AND RM.OdDatuma < current_date + 1 AND (RM.DoDatuma IS NULL OR RM.DoDatuma >= "
                             "current_date) ORDER BY D.Prezime, D.Ime"),
          QStringLiteral("Ime"), QStringLiteral("Prezime")});
+    leNalogIzdao->setObjectName(QStringLiteral("leNalogIzdaoIme"));
+    leNalogIzdao->GumbPopisa()->setObjectName(QStringLiteral("lbNalogIzdaoImeIPrezime"));
+    {
+        auto* forma = qobject_cast<QFormLayout*>(pretpostavljeno->layout());
+        int redak = -1;
+        QFormLayout::ItemRole uloga = QFormLayout::FieldRole;
+        forma->getWidgetPosition(leNalogIzdao, &redak, &uloga);
+        forma->removeWidget(leNalogIzdao);
+        auto* oba = new QWidget(pretpostavljeno);
+        auto* red = new QHBoxLayout(oba);
+        red->setContentsMargins(0, 0, 0, 0);
+        leNalogIzdao->setParent(oba);
+        leNalogIzdaoPrezime = new framework::TKWLookupEdit(oba);
+        leNalogIzdaoPrezime->setObjectName(QStringLiteral("leNalogIzdaoPrezime"));
+        leNalogIzdaoPrezime->LookupDataSet = leNalogIzdao->LookupDataSet;
+        leNalogIzdaoPrezime->LookupResultField = QStringLiteral("Prezime");
+        leNalogIzdaoPrezime->LookupResultField2 = QStringLiteral("Ime");
+        leNalogIzdaoPrezime->SetDataSet(qPostavke);
+        leNalogIzdaoPrezime->SetFieldName(QStringLiteral("NalogIzdaoDjelatnikID"));
+        leNalogIzdaoPrezime->GumbPopisa()->setObjectName(QStringLiteral("lbNalogIzdaoPrezime"));
+        leNalogIzdao->Pair = leNalogIzdaoPrezime;
+        leNalogIzdaoPrezime->Pair = leNalogIzdao;
+        red->addWidget(leNalogIzdao);
+        red->addWidget(leNalogIzdaoPrezime);
+        forma->setWidget(redak, QFormLayout::FieldRole, oba);
+    }
     leVozilo =
         Lookup(pretpostavljeno, dsPostavke, QStringLiteral("VoziloID"), QStringLiteral("Vozilo:"),
                {QStringLiteral("SELECT ID, Naziv AS NazivVozila FROM PutniNaloziVozila ORDER BY Naziv"),
@@ -135,7 +162,7 @@ void TfrmPutniNaloziPostavke::FormShow() {
         udGodina->setValue(g.IsNull() ? udGodina->minimum() : g.AsInteger());
     }
     for (framework::TKWLookupEdit* e :
-         {leValuta, leNalogIzdao, leVozilo, leMjestoIzdavanja, leOznakaDnevnice})
+         {leValuta, leNalogIzdao, leNalogIzdaoPrezime, leVozilo, leMjestoIzdavanja, leOznakaDnevnice})
         e->PrikaziPolje();
     leValuta->setFocus();
 }

@@ -31,7 +31,10 @@ public:
     ado::TADOQuery* qPostavke;
     ado::TDataSource* dsPostavke;
     framework::TKWLookupEdit* leValuta;
+    // The issuer by first name and surname: two lookup edits over one list and one key, either
+    // found by its own name and filling the other.
     framework::TKWLookupEdit* leNalogIzdao;
+    framework::TKWLookupEdit* leNalogIzdaoPrezime;
     framework::TKWLookupEdit* leVozilo;
     framework::TKWLookupEdit* leMjestoIzdavanja;
     framework::TKWLookupEdit* leOznakaDnevnice;

@@ -81,6 +81,8 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
@@ -388,6 +390,7 @@ TEST(GfiPodIzvoz, PositionsGoToTheRowsOfTheOfficialSheets) {
         EXPECT_FALSE(CelijaAop(n)) << n;
     EXPECT_EQ(RadnaKopija("/m/ObrazacGFI-POD303.xlsx"), QString("/m/ObrazacGFI-POD303_ispunjeni.xlsx"));
     EXPECT_EQ(RadnaKopija("/m/moj_ispunjeni.xlsx"), QString("/m/moj_ispunjeni.xlsx"));
+    EXPECT_EQ(RadnaKopija("/m/ObrazacGFI-POD303.xls"), QString("/m/ObrazacGFI-POD303_ispunjeni.xls"));
     OpciPodaci p = ispravniPodaci();
     IznosiGfiPod i;
     EXPECT_EQ(SpremiXLS("", p, i).poruka, QString("Upišite putanju i naziv XLS datoteke."));
@@ -595,6 +598,76 @@ TEST_F(GfiPodKnjige, TheYearFillsEveryPositionAsWorkedByHand) {
     EXPECT_EQ(dialogs.pendingAnswers(), 0);
 }
 
+// The workbook proposed is the official .xls one of the data folder, or its .xlsx form when the
+// folder holds only that; "Potraži" and "Kopiraj datoteku na medij" offer and add the extension of
+// the workbook named, and the copy is the file named, byte for byte.
+TEST_F(GfiPodKnjige, TheWorkbooksChoosersFollowTheKindOfTheWorkbookNamed) {
+    QTemporaryDir podaci;
+    struct Vrati {
+        ~Vrati() { framework::reportEnvironment().filingFolder.clear(); }
+    } vrati;
+    framework::reportEnvironment().filingFolder = podaci.path() + "/XML/";
+    ASSERT_TRUE(QDir(podaci.path()).mkpath("XML"));
+    const QString xlsx = QDir(podaci.path()).filePath("XML/ObrazacGFI-POD303.xlsx");
+    gfipodtest::predlozakGfiPod(xlsx);
+    {
+        auto f = obrazac();
+        ASSERT_TRUE(f);
+        f->cbUpisUXLSdatoteku->click();
+        EXPECT_EQ(f->Edit("edtNazivDatoteke")->text(), xlsx);
+    }
+    const QString xls = QDir(podaci.path()).filePath("XML/ObrazacGFI-POD303.xls");
+    {
+        QFile k(xls);
+        ASSERT_TRUE(k.open(QIODevice::WriteOnly));
+        k.write("\xD0\xCF\x11\xE0 predlozak");
+    }
+    auto f = obrazac();
+    ASSERT_TRUE(f);
+    f->cbUpisUXLSdatoteku->click();
+    EXPECT_EQ(f->Edit("edtNazivDatoteke")->text(), xls);
+
+    struct Izbornik {
+        QString nastavak, prviFilter, ime;
+    };
+    const auto izbor = [&](QPushButton* gumb, const QString& odabrano) {
+        Izbornik i;
+        dialogs.onDialog([&](QDialog& d) {
+            auto& dlg = dynamic_cast<QFileDialog&>(d);
+            i.nastavak = dlg.defaultSuffix();
+            i.prviFilter = dlg.nameFilters().value(0);
+            i.ime = QFileInfo(dlg.selectedFiles().value(0)).fileName();
+            dlg.selectFile(odabrano);
+            return QDialog::Accepted;
+        });
+        gumb->click();
+        return i;
+    };
+    // "Potraži" over the .xls: .xls files first, the name kept; the .xlsx chosen.
+    Izbornik i = izbor(f->btnPotraziDatoteku, xlsx);
+    EXPECT_EQ(i.nastavak, "xls");
+    EXPECT_EQ(i.prviFilter, "XLS datoteke (*.xls)");
+    EXPECT_EQ(i.ime, "ObrazacGFI-POD303.xls");
+    EXPECT_EQ(f->Edit("edtNazivDatoteke")->text(), xlsx);
+    // Over the .xlsx it offers .xlsx.
+    i = izbor(f->btnPotraziDatoteku, xls);
+    EXPECT_EQ(i.nastavak, "xlsx");
+    EXPECT_EQ(i.prviFilter, "XLSX datoteke (*.xlsx)");
+    EXPECT_EQ(f->Edit("edtNazivDatoteke")->text(), xls);
+    // The copy to a medium proposes the .xls name and writes the very file.
+    QTemporaryDir medij;
+    const QString cilj = QDir(medij.path()).filePath("ObrazacGFI-POD303.xls");
+    dialogs.answer(QMessageBox::Ok, "Datoteka je uspješno kopirana.");
+    i = izbor(f->btnKopiraj, cilj);
+    EXPECT_EQ(i.nastavak, "xls");
+    EXPECT_EQ(i.prviFilter, "XLS datoteke (*.xls)");
+    EXPECT_EQ(i.ime, "ObrazacGFI-POD303.xls");
+    EXPECT_EQ(dialogs.pendingAnswers(), 0);
+    QFile izvor(xls), kopija(cilj);
+    ASSERT_TRUE(izvor.open(QIODevice::ReadOnly) && kopija.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kopija.readAll(), izvor.readAll());
+}
+
 TEST_F(GfiPodKnjige, ThePrintShowsTheFiguresAndTheSpreadsheetHoldsThemAtTheOfficialCells) {
     // The program's data folder for the files the user hands on (its "XML" folder).
     QTemporaryDir podaci;
@@ -620,8 +693,7 @@ TEST_F(GfiPodKnjige, ThePrintShowsTheFiguresAndTheSpreadsheetHoldsThemAtTheOffic
     EXPECT_FALSE(f->btnPotraziDatoteku->isEnabled());
     f->cbUpisUXLSdatoteku->click();
     EXPECT_TRUE(f->btnPotraziDatoteku->isEnabled());
-    EXPECT_EQ(f->Edit("edtNazivDatoteke")->text(),
-              QDir(podaci.path()).filePath("XML/ObrazacGFI-POD303.xlsx"));
+    EXPECT_EQ(f->Edit("edtNazivDatoteke")->text(), QDir(podaci.path()).filePath("XML/ObrazacGFI-POD303.xls"));
     EXPECT_TRUE(QDir(podaci.path()).exists("XML"));
     f->cbUpisUXLSdatoteku->click();
     EXPECT_TRUE(f->Edit("edtNazivDatoteke")->text().isEmpty());

@@ -4,13 +4,13 @@
 #include "Kadrovska.h"
 
 #include "framework/TKWLookupEdit.h"
+#include "framework/TfrmLookupForm.h"
 #include "payroll/hr/IzvjestajiKadrovske.h"
 #include "payroll/hr/Registri.h"
 #include "payroll/hr/TfrmKadrovskaIspis.h"
 #include "platform/ado/TADOQuery.h"
 #include "platform/rtl/SqlLiteral.h"
 
-#include <QComboBox>
 #include <QImage>
 #include <QLineEdit>
 #include <QPainter>
@@ -63,6 +63,19 @@ public:
         ASSERT_TRUE(dijete(forma->qRadnaMjesta,
                            {{"OdDatuma", d(2024, 1, 1)}, {"NemaPrimanja", 1}, {"MjestoRada", "Zagreb"}}));
         ASSERT_TRUE(spremi()) << seam.lastText().toStdString();
+    }
+    // The unit "Skladište" without anyone in it, entered in the units' register.
+    void skladiste() {
+        payroll::hr::TfrmKadrovskaOrganizacijskeJedinice j(nullptr, "Kadrovska evidencija", ro);
+        j.RunCreate();
+        j.show();
+        if (!j.qMain->Locate("Naziv", "Skladište")) {
+            j.dbnCommand->Button(framework::nbInsert)->click();
+            ASSERT_EQ(j.qMain->State(), ado::dsInsert);
+            j.qMain->FieldByName("Naziv").SetAsString("Skladište");
+            j.dbnPC->Button(framework::nbPost)->click();
+            ASSERT_EQ(j.qMain->State(), ado::dsBrowse) << seam.lastText().toStdString();
+        }
     }
     // The dialog of the report shown, its fields set, the report written: answers the page.
     QString ispisi(Izvjestaj i, const char* klasa,
@@ -251,18 +264,7 @@ TEST_F(Izvjestaji, TheRecordsOfWorkersOtherPersonsAndWorkingTime) {
 // in it) or "Sve": the employee list is read again and the choice is back at "Svi", so "Prikaži"
 // prints the unit's (none) or the entity's workers instead of ending silently.
 TEST_F(Izvjestaji, AnotherUnitPutsTheEmployeeChoiceBackToAll) {
-    {
-        payroll::hr::TfrmKadrovskaOrganizacijskeJedinice j(nullptr, "Kadrovska evidencija", ro);
-        j.RunCreate();
-        j.show();
-        if (!j.qMain->Locate("Naziv", "Skladište")) {
-            j.dbnCommand->Button(framework::nbInsert)->click();
-            ASSERT_EQ(j.qMain->State(), ado::dsInsert);
-            j.qMain->FieldByName("Naziv").SetAsString("Skladište");
-            j.dbnPC->Button(framework::nbPost)->click();
-            ASSERT_EQ(j.qMain->State(), ado::dsBrowse) << seam.lastText().toStdString();
-        }
-    }
+    skladiste();
     const struct {
         Izvjestaj izvjestaj;
         const char* klasa;
@@ -304,10 +306,11 @@ TEST_F(Izvjestaji, AnotherUnitPutsTheEmployeeChoiceBackToAll) {
                               .toString()));
             EXPECT_EQ(payroll::hr::NapisiIzvjestaj(referent(), d.izvjestaj, jedanP), 1);
         }
-        const int skladiste = dlg.leOrganizacijskaJedinica->findText("Skladište");
-        ASSERT_GE(skladiste, 0);
-        dlg.leOrganizacijskaJedinica->setCurrentIndex(skladiste);
-        emit dlg.leOrganizacijskaJedinica->activated(skladiste);
+        // The clerk types the start of the unit's name: the name is completed and the one-unit
+        // choice taken.
+        QTest::keyClicks(dlg.leOrganizacijskaJedinica, QStringLiteral("Skl"));
+        EXPECT_EQ(dlg.leOrganizacijskaJedinica->text(), QStringLiteral("Skladište"));
+        EXPECT_TRUE(dlg.rbOrganizacijskeJediniceJedna->isChecked());
         EXPECT_TRUE(dlg.rbDjelatniciSvi->isChecked());
         EXPECT_EQ(dlg.qDjelatnici->RecordCount(), 0);
         EXPECT_TRUE(dlg.lePrezime->text().isEmpty());
@@ -315,9 +318,11 @@ TEST_F(Izvjestaji, AnotherUnitPutsTheEmployeeChoiceBackToAll) {
         payroll::hr::ParametriIzvjestaja p;
         ASSERT_TRUE(dlg.Parametri(p));
         EXPECT_TRUE(p.djelatnikID.isEmpty());
+        EXPECT_EQ(p.nazivJedinice, QStringLiteral("Skladište"));
         EXPECT_EQ(payroll::hr::NapisiIzvjestaj(referent(), d.izvjestaj, p), 0);
 
         dlg.rbOrganizacijskeJediniceSve->click();
+        EXPECT_TRUE(dlg.leOrganizacijskaJedinica->text().isEmpty());
         EXPECT_EQ(dlg.qDjelatnici->RecordCount(), d.uPopisu);
         jedan();
         dlg.rbOrganizacijskeJediniceSve->click();
@@ -327,18 +332,83 @@ TEST_F(Izvjestaji, AnotherUnitPutsTheEmployeeChoiceBackToAll) {
         EXPECT_TRUE(p.djelatnikID.isEmpty());
         EXPECT_EQ(payroll::hr::NapisiIzvjestaj(referent(), d.izvjestaj, p), d.ispisano);
 
-        // With "Skladište" left in the box, a click on the one-unit radio goes back to all
-        // employees, reads the (empty) list of that unit and puts the cursor on the unit.
-        dlg.leOrganizacijskaJedinica->setCurrentIndex(skladiste);
+        // A click on the one-unit radio goes back to all employees, reads the list again (no
+        // unit named yet: all of them) and puts the cursor on the unit; the unit then taken from
+        // the list of "..." reads the (empty) list of that unit.
         jedan();
         dlg.rbOrganizacijskeJediniceJedna->click();
         EXPECT_TRUE(dlg.rbOrganizacijskeJediniceJedna->isChecked());
         EXPECT_TRUE(dlg.rbDjelatniciSvi->isChecked());
-        EXPECT_EQ(dlg.qDjelatnici->RecordCount(), 0);
+        EXPECT_EQ(dlg.qDjelatnici->RecordCount(), d.uPopisu);
         EXPECT_EQ(dlg.focusWidget(), dlg.leOrganizacijskaJedinica);
+        {
+            payroll::hr::ParametriIzvjestaja bezJedinice;
+            EXPECT_FALSE(dlg.Parametri(bezJedinice)); // one unit chosen, none named: nothing shown
+        }
+        jedan();
+        QString naslov;
+        seam.onDialog([&naslov](QDialog& l) {
+            auto& lista = dynamic_cast<framework::TfrmLookupForm&>(l);
+            naslov = lista.windowTitle();
+            if (!lista.LookupDataSet()->Locate("Naziv", "Skladište"))
+                return QDialog::Rejected;
+            lista.grdLookupDblClick();
+            return QDialog::Accepted;
+        });
+        dlg.lbOrganizacijskaJedinica->click();
+        EXPECT_FALSE(naslov.isEmpty());
+        EXPECT_EQ(dlg.leOrganizacijskaJedinica->text(), QStringLiteral("Skladište"));
+        EXPECT_TRUE(dlg.rbDjelatniciSvi->isChecked());
+        EXPECT_EQ(dlg.qDjelatnici->RecordCount(), 0);
         p = {};
         ASSERT_TRUE(dlg.Parametri(p));
         EXPECT_TRUE(p.djelatnikID.isEmpty());
         EXPECT_EQ(payroll::hr::NapisiIzvjestaj(referent(), d.izvjestaj, p), 0);
     }
+}
+
+// In a list dialog the unit is typed into its lookup edit, or taken from the list of "...": the
+// one-unit choice is taken, and the register book lists that unit's workers (none in
+// "Skladište"); one unit chosen with its name emptied prints nothing; "Sve" empties the name and
+// lists all four.
+TEST_F(Izvjestaji, AListDialogTakesTheUnitFromItsLookup) {
+    skladiste();
+    payroll::hr::TfrmKadrovskaIspis dlg(nullptr, Izvjestaj::MaticnaKnjiga,
+                                        QStringLiteral("TfrmKadrovskaIspisMaticnaKnjigaRadnika"), ro);
+    dlg.show();
+    EXPECT_EQ(dlg.lbOrganizacijskaJedinica->text(), QStringLiteral("..."));
+    dlg.rbOrganizacijskeJediniceJedna->click();
+    payroll::hr::ParametriIzvjestaja p;
+    EXPECT_FALSE(dlg.Parametri(p));
+    dlg.rbOrganizacijskeJediniceSve->click();
+    QTest::keyClicks(dlg.leOrganizacijskaJedinica, QStringLiteral("skl"));
+    EXPECT_EQ(dlg.leOrganizacijskaJedinica->text(), QStringLiteral("Skladište"));
+    EXPECT_TRUE(dlg.rbOrganizacijskeJediniceJedna->isChecked());
+    ASSERT_TRUE(dlg.Parametri(p));
+    EXPECT_EQ(p.nazivJedinice, QStringLiteral("Skladište"));
+    EXPECT_EQ(payroll::hr::NapisiIzvjestaj(referent(), Izvjestaj::MaticnaKnjiga, p), 0);
+
+    dlg.rbOrganizacijskeJediniceSve->click();
+    EXPECT_TRUE(dlg.leOrganizacijskaJedinica->text().isEmpty());
+    p = {};
+    ASSERT_TRUE(dlg.Parametri(p));
+    EXPECT_TRUE(p.jedinicaID.isEmpty());
+    EXPECT_EQ(payroll::hr::NapisiIzvjestaj(referent(), Izvjestaj::MaticnaKnjiga, p), 4);
+
+    seam.onDialog([](QDialog& l) {
+        auto& lista = dynamic_cast<framework::TfrmLookupForm&>(l);
+        if (!lista.LookupDataSet()->Locate("Naziv", "Skladište"))
+            return QDialog::Rejected;
+        lista.grdLookupDblClick();
+        return QDialog::Accepted;
+    });
+    dlg.lbOrganizacijskaJedinica->click();
+    EXPECT_EQ(dlg.leOrganizacijskaJedinica->text(), QStringLiteral("Skladište"));
+    EXPECT_TRUE(dlg.rbOrganizacijskeJediniceJedna->isChecked());
+    p = {};
+    ASSERT_TRUE(dlg.Parametri(p));
+    EXPECT_EQ(p.nazivJedinice, QStringLiteral("Skladište"));
+    dlg.leOrganizacijskaJedinica->clear();
+    p = {};
+    EXPECT_FALSE(dlg.Parametri(p));
 }

@@ -885,6 +885,43 @@ TEST_F(PutniNalozi, TheSettingsKeepTheirHistory) {
               QString(vozilo).remove('{').remove('}').toLower());
 }
 
+// "Nalog izdao:" names the issuer by first name and surname: the clerk types the start of
+// either, the other is filled beside it, and the confirmed row holds that employee; shown again,
+// the window names him by both.
+TEST_F(PutniNalozi, TheSettingsIssuerIsChosenByFirstNameOrSurname) {
+    const QString nevenka = djelatnik("Nevenka", "Nalogodavac", "", QDate(2021, 1, 1));
+    const QString ognjen = djelatnik("Ognjen", "Odobritelj", "", QDate(2022, 3, 1));
+    const auto kljuc = [](QString k) { return k.remove('{').remove('}').toLower(); };
+    const struct {
+        bool poPrezimenu; // typed into the surname edit, else into the first-name edit
+        const char* utipkano;
+        const char* ime;
+        const char* prezime;
+    } unosi[] = {{true, "Nalog", "Nevenka", "Nalogodavac"}, {false, "Ognj", "Ognjen", "Odobritelj"}};
+    for (const auto& u : unosi) {
+        SCOPED_TRACE(u.utipkano);
+        const QString ocekivani = kljuc(u.poPrezimenu ? nevenka : ognjen);
+        {
+            payroll::putni::TfrmPutniNaloziPostavke p(nullptr, ro);
+            p.RunCreate();
+            p.show();
+            framework::TKWLookupEdit* tipkano = u.poPrezimenu ? p.leNalogIzdaoPrezime : p.leNalogIzdao;
+            tipkano->clear();
+            QTest::keyClicks(tipkano, QString::fromUtf8(u.utipkano));
+            EXPECT_EQ(p.leNalogIzdao->text(), QString::fromUtf8(u.ime));
+            EXPECT_EQ(p.leNalogIzdaoPrezime->text(), QString::fromUtf8(u.prezime));
+            p.btnPotvrdi->click();
+        }
+        EXPECT_EQ(kljuc(payroll::putni::VazecePostavke(hrtest::referent()).NalogIzdaoDjelatnikID), ocekivani);
+        payroll::putni::TfrmPutniNaloziPostavke p(nullptr, ro);
+        p.RunCreate();
+        p.show();
+        EXPECT_EQ(p.leNalogIzdao->text(), QString::fromUtf8(u.ime));
+        EXPECT_EQ(p.leNalogIzdaoPrezime->text(), QString::fromUtf8(u.prezime));
+        p.btnOdustani->click();
+    }
+}
+
 TEST_F(PutniNalozi, ThePrintByPeriodTakesEveryOrderOfTheSpan) {
     payroll::putni::TfrmPutniNaloziIspisDokumenata d(nullptr, ro);
     d.RunCreate();
