@@ -290,15 +290,9 @@ void UvozFinancijskoPodataka::izvrsi(const QString& tablica, const QString& sql,
 }
 
 void UvozFinancijskoPodataka::provjeriJedinstveno(const QString& tablica, const QString& kljuc,
-                                                  const QString& sto, const QStringList& stupci) {
-    // A key of several columns is grouped by its columns, not by the text made of them for every row.
-    QString grupa = kljuc.section(" AS ", 0, 0), uvjet;
-    if (!stupci.isEmpty()) {
-        grupa = stupci.join(", ");
-        uvjet = " WHERE " + stupci.join(" IS NOT NULL AND ") + " IS NOT NULL";
-    }
-    const QVariant dvaput = conn_.ExecuteScalar("SELECT " + kljuc + " FROM " + t(tablica) + uvjet +
-                                                " GROUP BY " + grupa + " HAVING count(*) > 1 LIMIT 1");
+                                                  const QString& sto) {
+    const QVariant dvaput = conn_.ExecuteScalar("SELECT " + kljuc + " FROM " + t(tablica) + " GROUP BY " +
+                                                kljuc.section(" AS ", 0, 0) + " HAVING count(*) > 1 LIMIT 1");
     if (dvaput.isValid())
         throw EPaket(QString::fromUtf8("Paket sadrži dvaput ") + sto + " (" + dvaput.toString() +
                      QString::fromUtf8(") i ne može se uvesti."));
@@ -312,7 +306,8 @@ QString UvozFinancijskoPodataka::provjeriTemeljnice() {
     // over the items sums each voucher both ways and marks an open amount outside its item's
     // amount, reading every value of the items as its type (an item without a number is passed
     // over; one whose key has a gap stands in no voucher, but its amounts are checked too); only the
-    // vouchers that exist here have their items here summed.
+    // vouchers that exist here have the package's items looked up among their own and their items
+    // here summed.
     const QString kljuc = QStringLiteral("PorezniBroj, Naziv, Godina, Broj");
     const QString izvan =
         "NOT coalesce(u.do_, u.d_, 0) BETWEEN least(0, coalesce(u.d_, 0)) AND greatest(0, coalesce(u.d_, 0)) "
@@ -323,34 +318,39 @@ QString UvozFinancijskoPodataka::provjeriTemeljnice() {
     q.CommandTimeout = VrijemeUpita(conn_);
     q.SQL.SetText(
         "WITH k AS (" + zaglavljaKljuceva("(SELECT * FROM " + st + " WHERE RedniBroj <> '') i") +
-        "), stavke AS (SELECT u.PorezniBroj, u.Naziv, u.Godina, u.Broj, u.RedniBroj, u.Godina::integer AS "
-        "g_, u.Broj::integer AS b_, u.RedniBroj::integer AS rb_, u.Dugovni::numeric(19,4) AS d_, "
-        "u.Potrazni::numeric(19,4) AS p_, u.DugovniOtvoren::numeric(19,4) AS do_, "
-        "u.PotrazniOtvoren::numeric(19,4) AS po_, u.RedniBroj <> '' AS ima FROM " +
-        st + " u), paket AS (SELECT " + kljuc +
+        "), paket AS (SELECT " + kljuc +
         ", sum(coalesce(u.d_, 0)) FILTER (WHERE u.ima) AS d, sum(coalesce(u.p_, 0)) FILTER (WHERE u.ima) AS "
-        "p, sum(coalesce(u.d_, 0)) FILTER (WHERE u.ima AND x.dodana) AS dd, sum(coalesce(u.p_, 0)) FILTER "
-        "(WHERE u.ima AND x.dodana) AS dp, bool_or(x.dodana) FILTER (WHERE u.ima) AS dodaje, count(u.g_) + "
-        "count(u.b_) + count(u.rb_) AS brojeni, bool_or(" +
-        izvan + ") FILTER (WHERE u.ima) AS izvan FROM stavke u LEFT JOIN k USING (" + kljuc +
-        ") CROSS JOIN LATERAL (SELECT (k.Z IS NULL OR NOT EXISTS (SELECT 1 FROM FinancijskoStavke s WHERE "
-        "s.ZaglavljeID = k.Z AND s.RedniBroj = u.RedniBroj::integer)) AS dodana) x GROUP BY " +
+        "p, bool_or(u.ima) AS ima, count(u.g_) + count(u.b_) + count(u.rb_) AS brojeni, bool_or(" +
+        izvan +
+        ") FILTER (WHERE u.ima) AS izvan FROM (SELECT u.PorezniBroj, u.Naziv, u.Godina, u.Broj, "
+        "u.Godina::integer AS g_, u.Broj::integer AS b_, u.RedniBroj::integer AS rb_, "
+        "u.Dugovni::numeric(19,4) AS d_, u.Potrazni::numeric(19,4) AS p_, u.DugovniOtvoren::numeric(19,4) "
+        "AS do_, u.PotrazniOtvoren::numeric(19,4) AS po_, u.RedniBroj <> '' AS ima FROM " +
+        st + " u) u GROUP BY " + kljuc +
+        // The items the package adds to a voucher that stands here: those of a number it has not.
+        "), dodane AS (SELECT " + kljuc +
+        ", sum(coalesce(u.Dugovni::numeric(19,4), 0)) AS d, sum(coalesce(u.Potrazni::numeric(19,4), 0)) AS p "
+        "FROM " +
+        st + " u JOIN k USING (" + kljuc +
+        ") WHERE k.Z IS NOT NULL AND u.RedniBroj <> '' AND NOT EXISTS (SELECT 1 FROM FinancijskoStavke s "
+        "WHERE s.ZaglavljeID = k.Z AND s.RedniBroj = u.RedniBroj::integer) GROUP BY " +
         kljuc +
         "), ovdje AS (SELECT k.PorezniBroj, k.Naziv, k.Godina, k.Broj, sum(coalesce(s.Dugovni, 0)) AS d, "
         "sum(coalesce(s.Potrazni, 0)) AS p FROM k JOIN FinancijskoStavke s ON s.ZaglavljeID = k.Z GROUP BY "
         "k.PorezniBroj, k.Naziv, k.Godina, k.Broj), x AS (SELECT " +
-        kljuc +
-        ", d, p FROM paket WHERE d <> p UNION ALL SELECT a.PorezniBroj, a.Naziv, a.Godina, a.Broj, "
-        "coalesce(a.dd, 0) + coalesce(o.d, 0), coalesce(a.dp, 0) + coalesce(o.p, 0) FROM paket a LEFT JOIN "
-        "ovdje o USING (" +
-        kljuc +
-        ") WHERE a.dodaje AND coalesce(a.dd, 0) + coalesce(o.d, 0) <> coalesce(a.dp, 0) + coalesce(o.p, 0)) "
+        kljuc + ", d, p FROM paket WHERE d <> p UNION ALL SELECT " + kljuc +
+        ", d, p FROM (SELECT a.PorezniBroj, a.Naziv, a.Godina, a.Broj, CASE WHEN k.Z IS NULL THEN a.d ELSE "
+        "e.d END + coalesce(o.d, 0) AS d, CASE WHEN k.Z IS NULL THEN a.p ELSE e.p END + coalesce(o.p, 0) AS "
+        "p "
+        "FROM paket a JOIN k USING (" +
+        kljuc + ") LEFT JOIN dodane e USING (" + kljuc + ") LEFT JOIN ovdje o USING (" + kljuc +
+        ") WHERE CASE WHEN k.Z IS NULL THEN a.ima ELSE e.d IS NOT NULL END) y WHERE d <> p) "
         "SELECT (SELECT Naziv || ' ' || Broj || '/' || Godina || ' (duguje ' || "
         "translate(to_char(d, 'FM999,999,999,990.00'), ',.', '.,') "
         "|| ', potražuje ' || translate(to_char(p, 'FM999,999,999,990.00'), ',.', '.,') "
         "|| ')' FROM x WHERE Naziv IS NOT NULL AND Broj IS NOT NULL AND Godina IS NOT NULL ORDER BY "
         "Godina::integer, Naziv, Broj::integer LIMIT 1) AS neuravnotezena, (SELECT bool_or(izvan) FROM "
-        "paket) AS izvan");
+        "paket) AS izvan, (SELECT sum(brojeni) FROM paket) AS brojeni");
     try {
         q.Open();
     } catch (const ado::EDatabaseError& e) {
@@ -460,7 +460,7 @@ RezultatUvozaFinancijsko UvozFinancijskoPodataka::Uvezi() {
         provjeriJedinstveno("FinancijskoStavke",
                             "PorezniBroj || ' ' || Naziv || ' ' || Godina || '/' || Broj || ' #' || "
                             "RedniBroj AS k",
-                            "stavku", {"PorezniBroj", "Naziv", "Godina", "Broj", "RedniBroj"});
+                            "stavku");
         if (!neuravnotezena.isEmpty())
             throw EPaket(neuravnotezena);
         for (const QString& tablica : tablice) {

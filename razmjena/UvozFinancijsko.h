@@ -55,8 +55,7 @@ private:
     void imenujLosuKolonu(const QString& tablica, const QStringList& imena);
     void izvrsi(const QString& tablica, const QString& sql, int* broj = nullptr);
     QStringList kolone(const QString& tablica) const;
-    void provjeriJedinstveno(const QString& tablica, const QString& kljuc, const QString& sto,
-                             const QStringList& stupci = {});
+    void provjeriJedinstveno(const QString& tablica, const QString& kljuc, const QString& sto);
     // The staged items: every value of its type (else the refusal naming the column), every
     // voucher balances and every open amount lies within its amount; the refusal's text, empty
     // when they do.
