@@ -13,6 +13,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QRandomGenerator>
 
 namespace razmjena {
 
@@ -219,9 +220,23 @@ int UvozFinancijskoPodataka::stage(const QString& tablica, const QStringList& ko
     for (const QString& k : imena)
         definicije << k + " text";
     // Every staged row carries the ID its row gets when it is added here; the IDs ascend in the
-    // package's order, so that the rows land at the end of their primary-key index.
-    definicije << QStringLiteral("novi uuid NOT NULL DEFAULT NoviUzlazniID()");
+    // package's order, so that the rows land at the end of their primary-key index. Each is a
+    // version-7 key of the staging's millisecond on the server's clock, then the staging's random
+    // 40 bits and the row's number in it: one addition per row where a key made whole for every row
+    // costs more than the copy itself.
+    const QString vrijeme =
+        conn_
+            .ExecuteScalar(QStringLiteral(
+                "SELECT lpad(to_hex(floor(extract(epoch FROM clock_timestamp()) * 1000)::bigint), 12, '0')"))
+            .toString();
+    const quint64 nasumicno = QRandomGenerator::system()->generate64() & ((quint64(1) << 40) - 1);
+    const qint64 osnova = qint64((quint64(1) << 63) | (nasumicno << 22));
+    definicije << "novi uuid NOT NULL DEFAULT (" + rtl::QuotedStr(vrijeme + "7000") + " || to_hex(" +
+                      QString::number(osnova) + "::bigint + nextval('pg_temp.uvoz_" + tablica +
+                      "_red')))::uuid";
     conn_.Execute("DROP TABLE IF EXISTS " + t(tablica));
+    conn_.Execute("DROP SEQUENCE IF EXISTS pg_temp.uvoz_" + tablica + "_red");
+    conn_.Execute("CREATE TEMP SEQUENCE uvoz_" + tablica + "_red");
     conn_.Execute("CREATE TEMP TABLE uvoz_" + tablica + " (" + definicije.join(", ") + ")");
     try {
         q.CopyInto(conn_, "COPY " + t(tablica) + " (" + imena.join(", ") + ") FROM STDIN", imena);
