@@ -4,11 +4,16 @@
 
 #include "framework/Upit.h"
 #include "funkcije/SqlPomocne.h"
+#include "funkcije/TekstBrojDatoteke.h"
+#include "platform/ado/EDatabaseError.h"
 #include "platform/ado/TADOConnection.h"
 #include "platform/ado/TADOQuery.h"
 #include "shell/CommonSql.h"
 
 #include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <QSet>
 
 namespace razmjena {
 
@@ -282,6 +287,79 @@ QList<IzvozFinancijskoPodataka::Upit> IzvozFinancijskoPodataka::upiti() const {
     return u;
 }
 
+QList<std::pair<QString, QString>> IzvozFinancijskoPodataka::UpitiTablica() const {
+    QList<std::pair<QString, QString>> t;
+    for (const Upit& x : upiti())
+        t.append({x.tablica, x.sql});
+    return t;
+}
+
+void IzvozFinancijskoPodataka::izveziKopijom(const Upit& x, const QString& mapa, const QString& format) {
+    // Of each key the labels of the rows whose key is empty, once each in the rows' order: what
+    // ProvjeriKljuc walks the opened rows for.
+    struct Pracenje {
+        explicit Pracenje(const Upit::Kljuc* kljuc_) : k(kljuc_) {}
+        const Upit::Kljuc* k;
+        int kljuc = -1, labela = -1;
+        QStringList labele;
+        QSet<QString> vidjene;
+    };
+    std::vector<Pracenje> pracenja;
+    for (const Upit::Kljuc& k : x.kljucevi)
+        if (!k.sto.isEmpty())
+            pracenja.emplace_back(&k);
+    const auto stupci = [&](const QStringList& imena) {
+        for (Pracenje& p : pracenja) {
+            p.kljuc = static_cast<int>(
+                imena.indexOf(QRegularExpression('^' + QRegularExpression::escape(p.k->kljuc) + '$',
+                                                 QRegularExpression::CaseInsensitiveOption)));
+            p.labela = static_cast<int>(
+                imena.indexOf(QRegularExpression('^' + QRegularExpression::escape(p.k->labela) + '$',
+                                                 QRegularExpression::CaseInsensitiveOption)));
+        }
+    };
+    // A report names a handful of labels; a table that misses a key in every row keeps the first ones.
+    constexpr qsizetype kNajviseLabela = 1000;
+    const auto red = [&](const ado::TCustomADODataSet::CopiedCells& c) {
+        for (Pracenje& p : pracenja) {
+            if (p.kljuc < 0 || p.labela < 0 || (c[p.kljuc] && !c[p.kljuc]->empty()))
+                continue;
+            const std::optional<std::string_view>& l = c[p.labela];
+            if (!l || l->empty() || p.labele.size() >= kNajviseLabela)
+                continue;
+            const QString labela = QString::fromUtf8(l->data(), static_cast<qsizetype>(l->size()));
+            if (!p.vidjene.contains(labela)) {
+                p.vidjene.insert(labela);
+                p.labele << labela;
+            }
+        }
+    };
+    const QString datoteka = mapa + x.tablica + '.' + format;
+    QFile::remove(datoteka);
+    ado::TADOQuery q;
+    q.SetConnection(&conn_);
+    q.CommandTimeout = VrijemeUpita(conn_);
+    q.SQL.SetText(x.sql);
+    try {
+        q.SaveToBinaryFileByCopy(datoteka, stupci, red);
+    } catch (const std::exception& e) {
+        const auto* d = dynamic_cast<const ado::EDatabaseError*>(&e);
+        if (d && d->category() == ado::ErrorCategory::DataSet) {
+            funkcije::ObrisiDatoteke(mapa, QStringLiteral("*.") + format);
+            throw EPaket(QStringLiteral("Spremanje tablice u datoteku nije uspjelo.\r\n\r\n") +
+                         ado::messageOf(e));
+        }
+        throw EPaket(QStringLiteral("Otvaranje tablice podataka za izvoz nije uspjelo.\r\n\r\n") +
+                     ado::messageOf(e) + QStringLiteral("\r\n\r\n") + x.sql);
+    }
+    for (const Pracenje& p : pracenja)
+        for (const QString& labela : p.labele) {
+            if (izvjestaj.contains(p.k->sto) || izvjestaj.contains(labela))
+                continue;
+            izvjestaj += QStringLiteral("\r\n- Nedostaje ") + p.k->sto + QStringLiteral(" za: ") + labela;
+        }
+}
+
 QString IzvozFinancijskoPodataka::Izvezi() {
     const VrijemeUpitaPaketa vrijeme(conn_);
     if (!framework::Skalar(conn_, QStringLiteral("SELECT Naziv FROM PostavkeServer LIMIT 1")).isValid())
@@ -341,6 +419,10 @@ QString IzvozFinancijskoPodataka::Izvezi() {
     labela(QStringLiteral("Izvoz podataka..."));
     for (const Upit& x : svi) {
         labela(QStringLiteral("Izvoz tablice ") + x.tablica + QStringLiteral("..."));
+        if (!o_.xml) {
+            izveziKopijom(x, mapa, format);
+            continue;
+        }
         // The rows are read once: their keys are checked and they are written from the same read.
         ado::TADOQuery q;
         OtvoriZaIzvoz(conn_, q, x.sql);

@@ -35,6 +35,9 @@ public:
     // ("Izvoz nije uspio." and the key report, the missing server name ...).
     QString Izvezi();
 
+    // The package's tables with the queries whose rows their files hold, in the order of writing.
+    QList<std::pair<QString, QString>> UpitiTablica() const;
+
     // The key report of the last run.
     QString izvjestaj;
     // The progress label's text as it changes.
@@ -50,6 +53,9 @@ private:
         QList<Kljuc> kljucevi;
     };
     QList<Upit> upiti() const;
+    // The table's file in the binary form, streamed from the server by COPY, its keys checked as
+    // the rows pass.
+    void izveziKopijom(const Upit& x, const QString& mapa, const QString& format);
     bool postoji(const QString& tablica, const QString& kolona = {}) const;
 
     ado::TADOConnection& conn_;

@@ -1,5 +1,7 @@
 #include "razmjena/PaketPodataka.h"
 
+#include "razmjena/ZipPaketa.h"
+
 #include "framework/Poruke.h"
 #include "framework/Upit.h"
 #include "funkcije/TekstBrojDatoteke.h"
@@ -348,7 +350,10 @@ void PripremiRadnuMapu(const QString& mapa, const QString& format, const QString
 bool Zapakiraj(const QString& mapa, const QString& format, const QString& zip) {
     QFile::remove(zip);
     const QStringList datoteke = funkcije::PopisDatoteka(sa(mapa), QStringLiteral("*.") + format, false);
-    const bool ok = !datoteke.isEmpty() && shell::KomprimirajDatoteke(datoteke.join(';'), zip, false, 1);
+    // Compressed on several threads; should that fail, by the archive library in one pass, which
+    // tells its own failure.
+    const bool ok = !datoteke.isEmpty() && (ZapisiZip(datoteke, zip, 1) ||
+                                            shell::KomprimirajDatoteke(datoteke.join(';'), zip, false, 1));
     funkcije::ObrisiDatoteke(sa(mapa), QStringLiteral("*.") + format);
     return ok;
 }

@@ -13,6 +13,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QRandomGenerator>
 
 namespace razmjena {
 
@@ -204,7 +205,7 @@ QStringList UvozFinancijskoPodataka::kolone(const QString& tablica) const {
 }
 
 int UvozFinancijskoPodataka::stage(const QString& tablica, const QStringList& kolone,
-                                   const QStringList& obvezne) {
+                                   const QStringList& obvezne, bool tipoviUProvjeri) {
     ado::TADOQuery& q = *datoteke_.at(tablica);
     QStringList imena;
     for (const QString& k : kolone) {
@@ -219,9 +220,23 @@ int UvozFinancijskoPodataka::stage(const QString& tablica, const QStringList& ko
     for (const QString& k : imena)
         definicije << k + " text";
     // Every staged row carries the ID its row gets when it is added here; the IDs ascend in the
-    // package's order, so that the rows land at the end of their primary-key index.
-    definicije << QStringLiteral("novi uuid NOT NULL DEFAULT NoviUzlazniID()");
+    // package's order, so that the rows land at the end of their primary-key index. Each is a
+    // version-7 key of the staging's millisecond on the server's clock, then the staging's random
+    // 40 bits and the row's number in it: one addition per row where a key made whole for every row
+    // costs more than the copy itself.
+    const QString vrijeme =
+        conn_
+            .ExecuteScalar(QStringLiteral(
+                "SELECT lpad(to_hex(floor(extract(epoch FROM clock_timestamp()) * 1000)::bigint), 12, '0')"))
+            .toString();
+    const quint64 nasumicno = QRandomGenerator::system()->generate64() & ((quint64(1) << 40) - 1);
+    const qint64 osnova = qint64((quint64(1) << 63) | (nasumicno << 22));
+    definicije << "novi uuid NOT NULL DEFAULT (" + rtl::QuotedStr(vrijeme + "7000") + " || to_hex(" +
+                      QString::number(osnova) + "::bigint + nextval('pg_temp.uvoz_" + tablica +
+                      "_red')))::uuid";
     conn_.Execute("DROP TABLE IF EXISTS " + t(tablica));
+    conn_.Execute("DROP SEQUENCE IF EXISTS pg_temp.uvoz_" + tablica + "_red");
+    conn_.Execute("CREATE TEMP SEQUENCE uvoz_" + tablica + "_red");
     conn_.Execute("CREATE TEMP TABLE uvoz_" + tablica + " (" + definicije.join(", ") + ")");
     try {
         q.CopyInto(conn_, "COPY " + t(tablica) + " (" + imena.join(", ") + ") FROM STDIN", imena);
@@ -243,7 +258,10 @@ int UvozFinancijskoPodataka::stage(const QString& tablica, const QStringList& ko
                          tudi.toString() + QString::fromUtf8(") i ne može se uvesti."));
     }
     // Every value must stand as its column's type, also in rows that will be passed over: one
-    // pass over the table, and only when it fails one per column to name the first that does.
+    // pass over the table (or the pass of the checks that read every value as its type anyway),
+    // and only when it fails one per column to name the first that does.
+    if (tipoviUProvjeri)
+        return n;
     QStringList provjere;
     for (const QString& k : imena)
         if (!tipKolone(k).isEmpty())
@@ -255,6 +273,11 @@ int UvozFinancijskoPodataka::stage(const QString& tablica, const QStringList& ko
         return n;
     } catch (const ado::EDatabaseError&) {
     }
+    imenujLosuKolonu(tablica, imena);
+    return n;
+}
+
+void UvozFinancijskoPodataka::imenujLosuKolonu(const QString& tablica, const QStringList& imena) {
     for (const QString& k : imena) {
         const QString tip = tipKolone(k);
         if (tip.isEmpty())
@@ -268,7 +291,6 @@ int UvozFinancijskoPodataka::stage(const QString& tablica, const QStringList& ko
                          k + ":\r\n" + e.message());
         }
     }
-    return n;
 }
 
 void UvozFinancijskoPodataka::izvrsi(const QString& tablica, const QString& sql, int* broj) {
@@ -291,47 +313,85 @@ void UvozFinancijskoPodataka::provjeriJedinstveno(const QString& tablica, const 
                      QString::fromUtf8(") i ne može se uvesti."));
 }
 
-void UvozFinancijskoPodataka::provjeriTemeljnice() {
+QString UvozFinancijskoPodataka::provjeriTemeljnice() {
     const QString st = t(QStringLiteral("FinancijskoStavke"));
     // Each of the package's vouchers balances, debits equal to credits: as its items bring it, and
     // as it will stand here, over the items it already has here and those the package adds (an item
-    // of a number it has is passed over), for every voucher the package adds an item to.
+    // of a number it has is passed over), for every voucher the package adds an item to. One pass
+    // over the items sums each voucher both ways and marks an open amount outside its item's
+    // amount, reading every value of the items as its type (an item without a number is passed
+    // over; one whose key has a gap stands in no voucher, but its amounts are checked too); only the
+    // vouchers that exist here have the package's items looked up among their own and their items
+    // here summed.
     const QString kljuc = QStringLiteral("PorezniBroj, Naziv, Godina, Broj");
-    const QVariant neuravnotezena = conn_.ExecuteScalar(
+    const QString izvan =
+        "NOT coalesce(u.do_, u.d_, 0) BETWEEN least(0, coalesce(u.d_, 0)) AND greatest(0, coalesce(u.d_, 0)) "
+        "OR NOT coalesce(u.po_, u.p_, 0) BETWEEN least(0, coalesce(u.p_, 0)) AND greatest(0, coalesce(u.p_, "
+        "0))";
+    ado::TADOQuery q;
+    q.SetConnection(&conn_);
+    q.CommandTimeout = VrijemeUpita(conn_);
+    q.SQL.SetText(
         "WITH k AS (" + zaglavljaKljuceva("(SELECT * FROM " + st + " WHERE RedniBroj <> '') i") +
-        "), paket AS (SELECT u.PorezniBroj, u.Naziv, u.Godina, u.Broj, coalesce(u.Dugovni::numeric(19,4), 0) "
-        "AS d, "
-        "coalesce(u.Potrazni::numeric(19,4), 0) AS p, (k.Z IS NULL OR NOT EXISTS (SELECT 1 FROM "
-        "FinancijskoStavke s WHERE s.ZaglavljeID = k.Z AND s.RedniBroj = u.RedniBroj::integer)) AS dodana "
+        "), paket AS (SELECT " + kljuc +
+        ", sum(coalesce(u.d_, 0)) FILTER (WHERE u.ima) AS d, sum(coalesce(u.p_, 0)) FILTER (WHERE u.ima) AS "
+        "p, bool_or(u.ima) AS ima, count(u.g_) + count(u.b_) + count(u.rb_) AS brojeni, bool_or(" +
+        izvan +
+        ") FILTER (WHERE u.ima) AS izvan FROM (SELECT u.PorezniBroj, u.Naziv, u.Godina, u.Broj, "
+        "u.Godina::integer AS g_, u.Broj::integer AS b_, u.RedniBroj::integer AS rb_, "
+        "u.Dugovni::numeric(19,4) AS d_, u.Potrazni::numeric(19,4) AS p_, u.DugovniOtvoren::numeric(19,4) "
+        "AS do_, u.PotrazniOtvoren::numeric(19,4) AS po_, u.RedniBroj <> '' AS ima FROM " +
+        st + " u) u GROUP BY " + kljuc +
+        // The items the package adds to a voucher that stands here: those of a number it has not.
+        "), dodane AS (SELECT " + kljuc +
+        ", sum(coalesce(u.Dugovni::numeric(19,4), 0)) AS d, sum(coalesce(u.Potrazni::numeric(19,4), 0)) AS p "
         "FROM " +
-        st + " u JOIN k USING (" + kljuc + ") WHERE u.RedniBroj <> ''), ovdje AS (SELECT " + kljuc +
-        ", d, p, dodana FROM paket WHERE dodana UNION ALL SELECT k.PorezniBroj, k.Naziv, k.Godina, k.Broj, "
-        "coalesce(s.Dugovni, 0), coalesce(s.Potrazni, 0), false FROM k JOIN FinancijskoStavke s ON "
-        "s.ZaglavljeID = k.Z), x AS (SELECT " +
-        kljuc + ", sum(d) AS d, sum(p) AS p FROM paket GROUP BY " + kljuc +
-        " HAVING sum(d) <> sum(p) UNION ALL SELECT " + kljuc + ", sum(d), sum(p) FROM ovdje GROUP BY " +
+        st + " u JOIN k USING (" + kljuc +
+        ") WHERE k.Z IS NOT NULL AND u.RedniBroj <> '' AND NOT EXISTS (SELECT 1 FROM FinancijskoStavke s "
+        "WHERE s.ZaglavljeID = k.Z AND s.RedniBroj = u.RedniBroj::integer) GROUP BY " +
         kljuc +
-        " HAVING bool_or(dodana) AND sum(d) <> sum(p)) "
-        "SELECT Naziv || ' ' || Broj || '/' || Godina || ' (duguje ' || "
+        "), ovdje AS (SELECT k.PorezniBroj, k.Naziv, k.Godina, k.Broj, sum(coalesce(s.Dugovni, 0)) AS d, "
+        "sum(coalesce(s.Potrazni, 0)) AS p FROM k JOIN FinancijskoStavke s ON s.ZaglavljeID = k.Z GROUP BY "
+        "k.PorezniBroj, k.Naziv, k.Godina, k.Broj), x AS (SELECT " +
+        kljuc + ", d, p FROM paket WHERE d <> p UNION ALL SELECT " + kljuc +
+        ", d, p FROM (SELECT a.PorezniBroj, a.Naziv, a.Godina, a.Broj, CASE WHEN k.Z IS NULL THEN a.d ELSE "
+        "e.d END + coalesce(o.d, 0) AS d, CASE WHEN k.Z IS NULL THEN a.p ELSE e.p END + coalesce(o.p, 0) AS "
+        "p "
+        "FROM paket a JOIN k USING (" +
+        kljuc + ") LEFT JOIN dodane e USING (" + kljuc + ") LEFT JOIN ovdje o USING (" + kljuc +
+        ") WHERE CASE WHEN k.Z IS NULL THEN a.ima ELSE e.d IS NOT NULL END) y WHERE d <> p) "
+        "SELECT (SELECT Naziv || ' ' || Broj || '/' || Godina || ' (duguje ' || "
         "translate(to_char(d, 'FM999,999,999,990.00'), ',.', '.,') "
         "|| ', potražuje ' || translate(to_char(p, 'FM999,999,999,990.00'), ',.', '.,') "
-        "|| ')' FROM x ORDER BY Godina::integer, Naziv, Broj::integer LIMIT 1");
-    if (neuravnotezena.isValid())
-        throw EPaket(QString::fromUtf8("Temeljnica ") + neuravnotezena.toString() +
-                     QString::fromUtf8(" u paketu nije u ravnoteži i paket se ne može uvesti."));
-    // An item's open amounts within its amounts, as the ledger keeps them.
+        "|| ')' FROM x WHERE Naziv IS NOT NULL AND Broj IS NOT NULL AND Godina IS NOT NULL ORDER BY "
+        "Godina::integer, Naziv, Broj::integer LIMIT 1) AS neuravnotezena, (SELECT bool_or(izvan) FROM "
+        "paket) AS izvan, (SELECT sum(brojeni) FROM paket) AS brojeni");
+    try {
+        q.Open();
+    } catch (const ado::EDatabaseError& e) {
+        imenujLosuKolonu(
+            QStringLiteral("FinancijskoStavke"),
+            {"Godina", "Broj", "RedniBroj", "Dugovni", "Potrazni", "DugovniOtvoren", "PotrazniOtvoren"});
+        throw EPaket(QString::fromUtf8("Uvoz tablice FinancijskoStavke nije uspio:\r\n") + e.message());
+    }
+    if (!q.Fields(0).IsNull())
+        return QString::fromUtf8("Temeljnica ") + q.Fields(0).AsString() +
+               QString::fromUtf8(" u paketu nije u ravnoteži i paket se ne može uvesti.");
+    if (!q.Fields(1).AsBoolean())
+        return {};
+    // The first item, in the vouchers' order, whose open amounts lie outside its amounts, as the
+    // ledger keeps them.
     const QVariant otvorena = conn_.ExecuteScalar(
-        "SELECT Naziv || ' ' || Broj || '/' || Godina || ', stavka ' || RedniBroj FROM " + st +
-        " WHERE RedniBroj <> '' AND (NOT coalesce(DugovniOtvoren::numeric(19,4), Dugovni::numeric(19,4), 0) "
-        "BETWEEN least(0, coalesce(Dugovni::numeric(19,4), 0)) AND greatest(0, "
-        "coalesce(Dugovni::numeric(19,4), 0)) "
-        "OR NOT coalesce(PotrazniOtvoren::numeric(19,4), Potrazni::numeric(19,4), 0) BETWEEN least(0, "
-        "coalesce(Potrazni::numeric(19,4), 0)) AND greatest(0, coalesce(Potrazni::numeric(19,4), 0))) "
-        "ORDER BY Godina::integer, Naziv, Broj::integer, RedniBroj::integer LIMIT 1");
+        "SELECT u.Naziv || ' ' || u.Broj || '/' || u.Godina || ', stavka ' || u.RedniBroj FROM (SELECT "
+        "Naziv, Broj, Godina, RedniBroj, Dugovni::numeric(19,4) AS d_, Potrazni::numeric(19,4) AS p_, "
+        "DugovniOtvoren::numeric(19,4) AS do_, PotrazniOtvoren::numeric(19,4) AS po_ FROM " +
+        st + " WHERE RedniBroj <> '') u WHERE " + izvan +
+        " ORDER BY u.Godina::integer, u.Naziv, u.Broj::integer, u.RedniBroj::integer LIMIT 1");
     if (otvorena.isValid())
-        throw EPaket(QString::fromUtf8("Temeljnica ") + otvorena.toString() +
-                     QString::fromUtf8(": otvoreni iznos stavke izlazi iz njezina iznosa i paket se ne može "
-                                       "uvesti."));
+        return QString::fromUtf8("Temeljnica ") + otvorena.toString() +
+               QString::fromUtf8(
+                   ": otvoreni iznos stavke izlazi iz njezina iznosa i paket se ne može uvesti.");
+    return {};
 }
 
 RezultatUvozaFinancijsko UvozFinancijskoPodataka::Uvezi() {
@@ -410,12 +470,14 @@ RezultatUvozaFinancijsko UvozFinancijskoPodataka::Uvezi() {
         stage("FinancijskoStavke",
               {"PorezniBroj", "Naziv", "Godina", "Broj", "RedniBroj", "Konto", "PPPorezniBroj", "Oznaka",
                "Opis", "Dugovni", "Potrazni", "DugovniOtvoren", "PotrazniOtvoren", "UpdateServer"},
-              {"PorezniBroj", "Naziv", "Godina", "Broj", "RedniBroj", "Dugovni", "Potrazni"});
+              {"PorezniBroj", "Naziv", "Godina", "Broj", "RedniBroj", "Dugovni", "Potrazni"}, true);
+        const QString neuravnotezena = provjeriTemeljnice();
         provjeriJedinstveno("FinancijskoStavke",
                             "PorezniBroj || ' ' || Naziv || ' ' || Godina || '/' || Broj || ' #' || "
                             "RedniBroj AS k",
                             "stavku");
-        provjeriTemeljnice();
+        if (!neuravnotezena.isEmpty())
+            throw EPaket(neuravnotezena);
         for (const QString& tablica : tablice) {
             if (!kPisane.contains(tablica))
                 continue;

@@ -10,6 +10,7 @@
 // time.
 
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <map>
 #include <memory>
@@ -46,12 +47,19 @@ public:
     std::function<void(const QString&)> Labela;
 
 private:
-    int stage(const QString& tablica, const QStringList& kolone, const QStringList& obvezne);
+    // With `tipoviUProvjeri` the values' types are left to the checks of the items, which read
+    // every value as its type.
+    int stage(const QString& tablica, const QStringList& kolone, const QStringList& obvezne,
+              bool tipoviUProvjeri = false);
+    // Throws naming the first column of the staged table with a value that is not of its type.
+    void imenujLosuKolonu(const QString& tablica, const QStringList& imena);
     void izvrsi(const QString& tablica, const QString& sql, int* broj = nullptr);
     QStringList kolone(const QString& tablica) const;
     void provjeriJedinstveno(const QString& tablica, const QString& kljuc, const QString& sto);
-    // The staged items: every voucher balances and every open amount lies within its amount.
-    void provjeriTemeljnice();
+    // The staged items: every value of its type (else the refusal naming the column), every
+    // voucher balances and every open amount lies within its amount; the refusal's text, empty
+    // when they do.
+    QString provjeriTemeljnice();
 
     ado::TADOConnection& conn_;
     OpcijeUvozaFinancijsko o_;

@@ -3,7 +3,10 @@
 #include "platform/ado/detail/Pg.h"
 #include "platform/ado/detail/Store.h"
 
+#include <QSaveFile>
 #include <libpq-fe.h>
+
+#include <cstring>
 
 #include <condition_variable>
 #include <deque>
@@ -207,6 +210,167 @@ void TCustomADODataSet::CopyInto(TADOConnection& connection, const QString& copy
     } catch (const std::exception&) {
     }
     std::rethrow_exception(failure);
+}
+
+namespace {
+
+// The value a backslash escape of COPY's text form stands for.
+char unescaped(char c) {
+    switch (c) {
+    case 'b':
+        return '\b';
+    case 'f':
+        return '\f';
+    case 'n':
+        return '\n';
+    case 'r':
+        return '\r';
+    case 't':
+        return '\t';
+    case 'v':
+        return '\v';
+    default:
+        return c;
+    }
+}
+
+// A cell of the binary form from a field of COPY's text form: the presence byte, the length
+// (big-endian) and the unescaped bytes, or one zero byte for a null ("\N").
+void appendFileCell(QByteArray& out, const char* s, const char* end) {
+    if (end - s == 2 && s[0] == '\\' && s[1] == 'N') {
+        out.append('\0');
+        return;
+    }
+    const qsizetype at = out.size();
+    out.append("\1\0\0\0\0", 5);
+    const char* run = s;
+    while (const char* b = static_cast<const char*>(memchr(run, '\\', static_cast<size_t>(end - run)))) {
+        out.append(run, b - run);
+        if (b + 1 == end) {
+            run = end;
+            break;
+        }
+        out.append(unescaped(b[1]));
+        run = b + 2;
+    }
+    if (run < end)
+        out.append(run, end - run);
+    const quint32 n = quint32(out.size() - at - 5);
+    char* len = out.data() + at + 1;
+    len[0] = char(n >> 24);
+    len[1] = char(n >> 16);
+    len[2] = char(n >> 8);
+    len[3] = char(n);
+}
+
+} // namespace
+
+int TCustomADODataSet::SaveToBinaryFileByCopy(const QString& fileName,
+                                              const std::function<void(const QStringList&)>& columns,
+                                              const std::function<void(const CopiedCells&)>& row) {
+    checkConnection();
+    Close();
+    const QString sql = boundText(true).bound.sql;
+    // The columns as the query's open describes them (names, types, lengths, nullability from the
+    // base tables), from the same text without its rows.
+    std::vector<ColumnInfo> cols;
+    {
+        TADOQuery head;
+        head.SetConnection(connection_);
+        head.CommandTimeout = CommandTimeout;
+        head.SQL.SetText("SELECT * FROM (" + sql + "\n) AS kopija_glave LIMIT 0");
+        head.Open();
+        cols = head.store().columns;
+    }
+    if (columns) {
+        QStringList names;
+        for (const ColumnInfo& c : cols)
+            names << c.name;
+        columns(names);
+    }
+    const auto fileError = [&](const QFileDevice& f) {
+        return EDatabaseError(QString("Cannot write the file %1: %2").arg(fileName, f.errorString()), {},
+                              ErrorCategory::DataSet);
+    };
+    QSaveFile f(fileName);
+    if (!f.open(QIODevice::WriteOnly))
+        throw fileError(f);
+    const QByteArray head = binaryFileHead(cols);
+    const qint64 countAt = head.size();
+    bool written = f.write(head) == head.size() && f.write("\0\0\0\0", 4) == 4;
+
+    detail::ConnectionCore& core = connection_->core();
+    std::lock_guard lock(core.mutex);
+    startCopy(core, "COPY (" + sql + "\n) TO STDOUT", PGRES_COPY_OUT);
+    // Each row comes as one line of tab-separated fields; its cells are framed into a part of about
+    // a megabyte that goes to the file at once. A failure of the file or of a row leaves the copy
+    // read to its end, so the connection stays usable.
+    QByteArray part;
+    part.reserve(kCopyPart + 4096);
+    std::vector<std::pair<qsizetype, qsizetype>> at(cols.size());
+    CopiedCells cells(cols.size());
+    std::exception_ptr failure;
+    quint32 count = 0;
+    char* buffer = nullptr;
+    int length = 0;
+    while ((length = PQgetCopyData(core.conn, &buffer, 0)) > 0) {
+        if (written && !failure) {
+            const char* p = buffer;
+            const char* end = buffer + length;
+            if (end > p && end[-1] == '\n')
+                --end;
+            size_t c = 0;
+            for (;;) {
+                const char* tab = static_cast<const char*>(memchr(p, '\t', static_cast<size_t>(end - p)));
+                const char* fieldEnd = tab ? tab : end;
+                if (c < cols.size()) {
+                    const qsizetype start = part.size();
+                    appendFileCell(part, p, fieldEnd);
+                    at[c] = {start, part.size() - start};
+                }
+                ++c;
+                if (!tab)
+                    break;
+                p = tab + 1;
+            }
+            if (c != cols.size()) {
+                failure = std::make_exception_ptr(
+                    EDatabaseError(QString("A row of the copy of %1 has %2 fields, not %3.")
+                                       .arg(fileName)
+                                       .arg(c)
+                                       .arg(cols.size()),
+                                   {}, ErrorCategory::DataSet));
+            } else if (row) {
+                for (size_t i = 0; i < cols.size(); ++i) {
+                    const char* cell = part.constData() + at[i].first;
+                    if (*cell == 0)
+                        cells[i].reset();
+                    else
+                        cells[i] = std::string_view(cell + 5, static_cast<size_t>(at[i].second - 5));
+                }
+                try {
+                    row(cells);
+                } catch (...) {
+                    failure = std::current_exception();
+                }
+            }
+            ++count;
+            if (part.size() >= kCopyPart) {
+                written = f.write(part) == part.size();
+                part.clear();
+            }
+        }
+        PQfreemem(buffer);
+    }
+    finishCopy(core);
+    if (failure)
+        std::rethrow_exception(failure);
+    if (written)
+        written = f.write(part) == part.size();
+    const char n[4] = {char(count >> 24), char(count >> 16), char(count >> 8), char(count)};
+    if (!written || !f.seek(countAt) || f.write(n, 4) != 4 || !f.commit())
+        throw fileError(f);
+    return static_cast<int>(count);
 }
 
 } // namespace ado

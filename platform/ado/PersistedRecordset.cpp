@@ -235,6 +235,21 @@ void checkNumberCell(const ColumnInfo& c, const Cell& cell, const QString& fileN
 constexpr char kBinaryMagic[] = "WelmoTableGram1";
 constexpr qsizetype kBinaryPart = 1 << 20;
 
+} // namespace
+
+QByteArray binaryFileHead(const std::vector<ColumnInfo>& columns) {
+    QByteArray head;
+    QDataStream out(&head, QIODevice::WriteOnly);
+    out.setVersion(QDataStream::Qt_6_0);
+    out.writeRawData(kBinaryMagic, sizeof kBinaryMagic);
+    out << quint32(columns.size());
+    for (const ColumnInfo& c : columns)
+        out << c.name << qint32(c.type) << qint32(c.size) << c.nullable;
+    return head;
+}
+
+namespace {
+
 void saveBinary(const TDataSet::Store& s, const QString& fileName) {
     QSaveFile f(fileName);
     if (!f.open(QIODevice::WriteOnly))
@@ -242,10 +257,8 @@ void saveBinary(const TDataSet::Store& s, const QString& fileName) {
                              ErrorCategory::DataSet);
     QDataStream out(&f);
     out.setVersion(QDataStream::Qt_6_0);
-    out.writeRawData(kBinaryMagic, sizeof kBinaryMagic);
-    out << quint32(s.columns.size());
-    for (const ColumnInfo& c : s.columns)
-        out << c.name << qint32(c.type) << qint32(c.size) << c.nullable;
+    const QByteArray head = binaryFileHead(s.columns);
+    out.writeRawData(head.constData(), static_cast<int>(head.size()));
     out << quint32(s.count());
     // The cells are laid out as the stream would write them (a null mark, a big-endian length,
     // the bytes), gathered into parts of about a megabyte instead of two writes per cell.

@@ -8,6 +8,9 @@
 #include <QStringList>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <string_view>
+#include <vector>
 
 namespace ado {
 
@@ -82,6 +85,16 @@ public:
     // columns in the server's text forms (a name the data set lacks sends nulls), streamed a
     // part at a time; inside the connection's transaction as CopyIn (Copy.h).
     void CopyInto(TADOConnection& connection, const QString& copySql, const QStringList& columns) const;
+    // The query's rows written as SaveToFile(fileName, pfADTG) of the opened query writes them,
+    // byte for byte, without reading them into the data set (which stays closed): the columns as
+    // the query's open describes them, the rows by COPY (the query) TO STDOUT streamed into the file
+    // a part at a time, each row's cells framed as they come. `columns` hears the column names
+    // before the rows, `row` sees each row's cells (no value for a null) in the query's order. The
+    // number of rows; a failure of the server or of the file throws EDatabaseError.
+    using CopiedCells = std::vector<std::optional<std::string_view>>;
+    int SaveToBinaryFileByCopy(const QString& fileName,
+                               const std::function<void(const QStringList& columns)>& columns = {},
+                               const std::function<void(const CopiedCells& cells)>& row = {});
 
     // The SQL text as sent last (for the cross-window refresh).
     QString CommandText() const { return SQL.Text(); }

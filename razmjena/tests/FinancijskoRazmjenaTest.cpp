@@ -827,6 +827,71 @@ TEST_F(FinancijskoRazmjena, ItemTextsWithTabsLineBreaksAndBackslashesArriveAsWri
     }
 }
 
+// The files of a package in the binary form are what the recordset writer makes of each table's
+// rows, byte for byte: the export streams them from the server, and the packages written before
+// and the installations that read them see no difference.
+TEST_F(FinancijskoRazmjena, ABinaryPackagesFilesAreWhatTheRecordsetWriterMakesOfTheRows) {
+    razmjena::OpcijeIzvozaFinancijsko o;
+    o.radnaOrganizacijaID = roA;
+    o.odDatuma = QDate(2026, 1, 1);
+    o.doDatuma = QDate(2026, 12, 31);
+    o.xml = false;
+    o.radnaMapa = radna.path();
+    razmjena::IzvozFinancijskoPodataka izvoz(*a->knjigovoda, o);
+    const QString zip = izvoz.Izvezi();
+    QTemporaryDir raspakirano, spremljeno;
+    ASSERT_TRUE(shell::RaspakirajZip(zip, raspakirano.path(), "*.*", false));
+    const auto tablice = izvoz.UpitiTablica();
+    ASSERT_EQ(tablice.size(), razmjena::TabliceFinancijskogPaketa().size());
+    int stavke = -1;
+    for (const auto& [tablica, upit] : tablice) {
+        SCOPED_TRACE(tablica.toStdString());
+        ado::TADOQuery q;
+        q.SetConnection(a->knjigovoda.get());
+        q.SQL.SetText(upit);
+        q.Open();
+        if (tablica == QLatin1String("FinancijskoStavke"))
+            stavke = q.RecordCount();
+        const QString put = spremljeno.path() + "/" + tablica + ".ADTG";
+        q.SaveToFile(put, ado::pfADTG);
+        const QByteArray paket = procitaj(raspakirano.path() + "/" + tablica + ".ADTG");
+        EXPECT_FALSE(paket.isEmpty());
+        EXPECT_TRUE(paket == procitaj(put)) << "the package's file differs from the recordset writer's";
+    }
+    // The fixture's nine items of 2026 travel (and those other cases add).
+    EXPECT_GE(stavke, 9);
+}
+
+// A row missing a key the importer finds it by stops the export with the same report in both
+// forms: a cost centre without its code, named by its name.
+TEST_F(FinancijskoRazmjena, ACostCentreWithoutItsCodeStopsTheExportInBothFormsAlike) {
+    ado::TADOConnection& c = *a->knjigovoda;
+    const QString bez = id(c, "INSERT INTO MjestaTroska (RadnaOrganizacijaID, Oznaka, Naziv) VALUES (" +
+                                  sql(roA) + ", '', 'Skladište bez oznake')");
+    for (const bool xml : {true, false}) {
+        SCOPED_TRACE(xml ? "XML" : "ADTG");
+        razmjena::OpcijeIzvozaFinancijsko o;
+        o.radnaOrganizacijaID = roA;
+        o.odDatuma = QDate(2026, 1, 1);
+        o.doDatuma = QDate(2026, 12, 31);
+        o.xml = xml;
+        o.radnaMapa = radna.path();
+        razmjena::IzvozFinancijskoPodataka izvoz(c, o);
+        try {
+            izvoz.Izvezi();
+            ADD_FAILURE() << "the export went through";
+        } catch (const razmjena::EPaket& e) {
+            EXPECT_EQ(e.poruka(),
+                      QString::fromUtf8("Izvoz nije uspio.\r\n------------------------------------"
+                                        "---------------------\r\n- Nedostaje oznaka za: "
+                                        "Skladište bez oznake"));
+        }
+        EXPECT_EQ(izvoz.izvjestaj, QString::fromUtf8("\r\n- Nedostaje oznaka za: Skladište bez oznake"));
+        EXPECT_TRUE(QDir(radna.path()).entryList({"*.zip", "*.XML", "*.ADTG"}, QDir::Files).isEmpty());
+    }
+    c.Execute("DELETE FROM MjestaTroska WHERE ID = " + sql(bez));
+}
+
 // A voucher and its items added by the import carry the importing bookkeeper's login and the
 // import's time in their audit stamps, as a voucher he wrote himself would, and keys that
 // ascend with time: a version-7 key whose first 48 bits are the milliseconds of its making, the

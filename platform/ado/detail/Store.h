@@ -194,5 +194,8 @@ QDate cellToDate(const char* s, int len);
 QByteArray valueToCell(TFieldType type, const QVariant& v);
 // The field type of a server column type.
 TFieldType fieldTypeOf(unsigned typeOid, int typmod, bool isBit, unsigned citextOid);
+// The start of a persisted recordset's binary form: its mark and its columns, up to the count
+// of rows.
+QByteArray binaryFileHead(const std::vector<ColumnInfo>& columns);
 
 } // namespace ado

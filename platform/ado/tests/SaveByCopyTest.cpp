@@ -1,0 +1,153 @@
+// A query's rows written in the binary persisted form by COPY straight from the server: the file
+// is the one SaveToFile of the opened query writes, byte for byte (a file the earlier writer made
+// is kept in golden/), whatever the cells hold.
+
+#include "AdoTestSupport.h"
+#include "testsupport/TestDatabase.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace ado;
+
+namespace {
+
+// Every kind of column the packages carry, and texts with what COPY's text form escapes: a tab,
+// line breaks, a backslash, the other control characters (the server reads "\v" as "v"), the text
+// "\N" that is no null, an empty
+// text beside a null, a padded fixed-length text, letters beyond ASCII.
+const QString kRedovi = QStringLiteral(
+    "SELECT p.ID, p.Konto, p.Naziv, p.Iznos, p.Tecaj, p.Datum, p.Dan, p.Aktivan, p.RedniBroj, p.Velik, "
+    "p.Slika, t.Opis, t.Znak, t.Istina, t.Red FROM KopijaKonta p CROSS JOIN (VALUES (1, "
+    "E'a\\tb\\nc\\rd\\\\e\\bf\\fg\\vh\\x01i', 'N'::char(3), true), (2, E'\\\\N', NULL, false), (3, '', "
+    "'x'::char(3), NULL), (4, 'Čađa žuč ß €', 'ab'::char(3), true)) AS t(Red, Opis, Znak, Istina) "
+    "ORDER BY t.Red, p.RedniBroj");
+
+class SaveByCopy : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        testsupport::vlasnikVeze(adotest::conn())
+            .Execute("DROP TABLE IF EXISTS KopijaKonta;"
+                     "CREATE TABLE KopijaKonta (ID uuid PRIMARY KEY, Konto varchar(10) NOT NULL, Naziv "
+                     "citext, Iznos numeric(19,4), Tecaj float, Datum timestamp, Dan date, Aktivan kwbit, "
+                     "RedniBroj integer, Velik bigint, Slika bytea);"
+                     "INSERT INTO KopijaKonta VALUES "
+                     "('6f9619ff-8b86-d011-b42d-00c04fc964ff', '1000', 'Žiro-račun <glavni> & \"prvi\" "
+                     "''a''', 1234.5, 7.5345, '2024-01-31 13:45:10.25', '2024-02-29', 1, 1, "
+                     "9007199254740993, '\\x00ff10'),"
+                     "('00000000-0000-0000-0000-000000000002', '2200', NULL, -0.0001, NULL, NULL, NULL, 0, "
+                     "2, NULL, NULL)");
+    }
+
+    static QByteArray procitaj(const QString& put) {
+        QFile f(put);
+        EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << qPrintable(put);
+        return f.readAll();
+    }
+
+    // What SaveToFile writes for the opened query.
+    static QByteArray spremljeno(const QString& sql, const QString& put) {
+        auto q = adotest::query(sql);
+        q->Open();
+        q->SaveToFile(put, pfADTG);
+        return procitaj(put);
+    }
+
+    QTemporaryDir dir;
+};
+
+TEST_F(SaveByCopy, TheFileIsTheOneTheEarlierWriterMadeByteForByte) {
+    const QByteArray zlatna =
+        procitaj(QString(qgetenv("WELMO_SOURCE_DIR")) + "/platform/ado/tests/golden/KopijaKonta.ADTG");
+    ASSERT_FALSE(zlatna.isEmpty());
+    EXPECT_EQ(spremljeno(kRedovi, dir.filePath("Spremljeno.ADTG")), zlatna);
+
+    auto q = adotest::query(kRedovi);
+    const QString put = dir.filePath("Kopija.ADTG");
+    QStringList stupci;
+    int redova = 0;
+    EXPECT_EQ(q->SaveToBinaryFileByCopy(
+                  put, [&](const QStringList& s) { stupci = s; }, [&](const auto&) { ++redova; }),
+              8);
+    EXPECT_FALSE(q->Active());
+    const QByteArray kopija = procitaj(put);
+    if (kopija != zlatna) {
+        QFile out(QDir::temp().filePath("KopijaKonta.actual.ADTG"));
+        if (out.open(QIODevice::WriteOnly))
+            out.write(kopija);
+        ADD_FAILURE() << "the file differs from the golden one; it is in " << qPrintable(out.fileName());
+    }
+    EXPECT_EQ(stupci, QStringList({"ID", "Konto", "Naziv", "Iznos", "Tecaj", "Datum", "Dan", "Aktivan",
+                                   "RedniBroj", "Velik", "Slika", "Opis", "Znak", "Istina", "Red"}));
+    EXPECT_EQ(redova, 8);
+    // The file reads back as the rows it holds.
+    TADODataSet ucitano;
+    ucitano.LoadFromFile(put);
+    ASSERT_EQ(ucitano.RecordCount(), 8);
+    ucitano.First();
+    EXPECT_EQ(ucitano.FieldByName("Opis").AsString(), QString::fromUtf8("a\tb\nc\rd\\e\bf\fgvh\x01i"));
+    EXPECT_EQ(ucitano.FieldByName("Znak").AsString(), "N  ");
+    ucitano.MoveBy(2);
+    EXPECT_EQ(ucitano.FieldByName("Opis").AsString(), "\\N");
+    EXPECT_FALSE(ucitano.FieldByName("Opis").IsNull());
+    EXPECT_TRUE(ucitano.FieldByName("Znak").IsNull());
+    ucitano.MoveBy(2);
+    EXPECT_TRUE(ucitano.FieldByName("Opis").AsString().isEmpty());
+    EXPECT_FALSE(ucitano.FieldByName("Opis").IsNull());
+}
+
+// The cells a watcher sees are the rows' own texts (a vertical tab too), a null as no value; rows of several
+// parts of the file (some 1.2 MB here) arrive whole and in their order; an empty result is a file of no rows.
+TEST_F(SaveByCopy, TheWatcherSeesEveryRowsCellsAndLongRowsSpanTheFilesParts) {
+    const QString sql =
+        QStringLiteral("SELECT g AS Red, CASE WHEN g % 2 = 0 THEN repeat(E'ž\\t', 200000 + g) END AS Dugi, "
+                       "CASE WHEN g % 3 = 0 THEN '' ELSE 'R' || g || E'\\x0b' END AS Kratki FROM "
+                       "generate_series(1, 5) g ORDER BY g "
+                       "DESC");
+    auto q = adotest::query(sql);
+    const QString put = dir.filePath("Dugi.ADTG");
+    QStringList vidjeno;
+    EXPECT_EQ(q->SaveToBinaryFileByCopy(
+                  put, {},
+                  [&](const TCustomADODataSet::CopiedCells& c) {
+                      QStringList r;
+                      for (const auto& x : c)
+                          r << (!x ? QString("null")
+                                : x->size() > 20
+                                    ? QString::number(x->size())
+                                    : QString::fromUtf8(x->data(), static_cast<qsizetype>(x->size())));
+                      vidjeno << r.join('|');
+                  }),
+              5);
+    // A row of g has 2 * (200000 + g) characters of three bytes each pair ("ž" two, the tab one).
+    EXPECT_EQ(vidjeno,
+              QStringList({"5|null|R5\v", "4|600012|R4\v", "3|null|", "2|600006|R2\v", "1|null|R1\v"}));
+    EXPECT_EQ(procitaj(put), spremljeno(sql, dir.filePath("DugiSpremljeno.ADTG")));
+
+    const QString prazan = QStringLiteral("SELECT Konto, Iznos FROM KopijaKonta WHERE false");
+    auto p = adotest::query(prazan);
+    EXPECT_EQ(p->SaveToBinaryFileByCopy(dir.filePath("Prazan.ADTG")), 0);
+    EXPECT_EQ(procitaj(dir.filePath("Prazan.ADTG")),
+              spremljeno(prazan, dir.filePath("PrazanSpremljeno.ADTG")));
+}
+
+// A query the server refuses, or a file that cannot be written, throws; no file is left and the
+// connection goes on.
+TEST_F(SaveByCopy, AFailureLeavesNoFileAndTheConnectionGoesOn) {
+    auto q = adotest::query("SELECT 1 / (3 - g) AS X FROM generate_series(1, 5) g");
+    const QString put = dir.filePath("Los.ADTG");
+    EXPECT_THROW(q->SaveToBinaryFileByCopy(put), EDatabaseError);
+    EXPECT_FALSE(QFile::exists(put));
+    auto n = adotest::query("SELECT Konto FROM KopijaKonta ORDER BY Konto");
+    try {
+        n->SaveToBinaryFileByCopy(dir.filePath("nema/mape/Konta.ADTG"));
+        ADD_FAILURE() << "a file in a missing folder was written";
+    } catch (const EDatabaseError& e) {
+        EXPECT_EQ(e.category(), ErrorCategory::DataSet);
+    }
+    EXPECT_EQ(adotest::conn().ExecuteScalar("SELECT 41 + 1").toInt(), 42);
+}
+
+} // namespace
