@@ -106,14 +106,28 @@ void BM_Ageing(benchmark::State& state) {
             ++redaka;
         vremena.push_back(t.nsecsElapsed() / 1e6);
     }
-    // The yardstick: the open amounts of the same items summed by partner with nothing else, best
-    // of three in this run.
+    // The yardstick: the same period's items summed by partner and account with nothing else, best
+    // of three in this run: their turnover, and their open amounts by the four ages of the due date
+    // their VAT-book rows give (no choice among several rows of one item, no names, no order). The
+    // outer query reads the sums: a sum that nothing reads is left out by the planner, which then
+    // only groups the items.
+    const QString dospijece = QStringLiteral("COALESCE(r.DatumValute, r.DatumDokumenta + 15)");
+    const QString kraj = rtl::QuotedStr(f.Do.toString(Qt::ISODate)) + QStringLiteral("::date");
+    const QString otvoreno = QStringLiteral("sum(s.DugovniOtvoren - s.PotrazniOtvoren) FILTER (WHERE ");
     const QString gola =
-        QStringLiteral("SELECT count(*) FROM (SELECT s.PoslovniPartnerID, sum(s.DugovniOtvoren - "
-                       "s.PotrazniOtvoren) FROM FinancijskoStavke s JOIN FinancijskoZaglavlja z ON "
-                       "z.ID = s.ZaglavljeID WHERE z.RadnaOrganizacijaID = %1 AND "
-                       "s.PoslovniPartnerID IS NOT NULL GROUP BY s.PoslovniPartnerID) a")
-            .arg(rtl::QuotedStr(f.RadnaOrganizacijaID));
+        QStringLiteral(
+            "SELECT count(*), sum(a.Dugovni), sum(a.Potrazni), sum(a.Nedospjelo), sum(a.Do30), sum(a.Do90), "
+            "sum(a.Preko90) FROM (SELECT s.PoslovniPartnerID, s.KontoID, sum(s.Dugovni) AS Dugovni, "
+            "sum(s.Potrazni) AS Potrazni, %1%2 >= %3) AS Nedospjelo, %1%3 - %2 BETWEEN 1 AND 30) AS Do30, "
+            "%1%3 - %2 BETWEEN 31 AND 90) AS Do90, %1%3 - %2 > 90) AS Preko90 FROM FinancijskoStavke s JOIN "
+            "FinancijskoZaglavlja z ON z.ID = s.ZaglavljeID LEFT JOIN (SELECT StavkaID, DatumDokumenta::date "
+            "AS DatumDokumenta, DatumValute::date AS DatumValute FROM FinancijskoIRA UNION ALL SELECT "
+            "StavkaID, DatumDokumenta::date, DatumValute::date FROM FinancijskoURA) r ON r.StavkaID = s.ID "
+            "WHERE z.RadnaOrganizacijaID = %4 AND z.Datum >= %5 AND z.Datum < %6 AND s.PoslovniPartnerID "
+            "IS NOT NULL GROUP BY s.PoslovniPartnerID, s.KontoID) a")
+            .arg(otvoreno, dospijece, kraj, rtl::QuotedStr(f.RadnaOrganizacijaID),
+                 rtl::QuotedStr(f.Od.toString(Qt::ISODate)),
+                 rtl::QuotedStr(f.Do.addDays(1).toString(Qt::ISODate)));
     const double golo = testsupport::najboljeMs(3, [&] { c().ExecuteScalar(gola); });
     state.counters["bare_sql_ms"] = golo;
     if (golo > 0)

@@ -118,13 +118,17 @@ void BM_AnalysisByCustomersAndGoods(benchmark::State& state) {
     }
     state.counters["server_cpu_ms"] = posluziteljMs / static_cast<double>(state.iterations());
     // The yardstick: the period's lines of the entity summed by customer and goods with nothing
-    // else, best of three in this run.
+    // else, best of three in this run. The outer query reads the sums: a sum that nothing reads is
+    // left out by the planner, which then only groups the lines.
     const QString gola =
-        QStringLiteral("SELECT count(*) FROM (SELECT z.PoslovniPartnerID, s.RobaID, sum(s.IzlazniIznos), "
-                       "sum(s.IzlaznaNabavnaCijena * s.IzlaznaKolicina), sum(s.IzlaznaKolicina) FROM "
-                       "FakturiranjeStavke s JOIN FakturiranjeZaglavlja z ON z.ID = s.ZaglavljeID WHERE "
-                       "z.RadnaOrganizacijaID = %1 AND z.Datum >= %2 AND z.Datum < %3 GROUP BY "
-                       "z.PoslovniPartnerID, s.RobaID) a")
+        QStringLiteral(
+            "SELECT count(*), sum(a.Iznos), sum(a.Nabavni), sum(a.Kolicina) FROM (SELECT "
+            "z.PoslovniPartnerID, s.RobaID, sum(s.IzlazniIznos) AS Iznos, "
+            "sum(s.IzlaznaNabavnaCijena * s.IzlaznaKolicina) AS Nabavni, sum(s.IzlaznaKolicina) AS "
+            "Kolicina FROM "
+            "FakturiranjeStavke s JOIN FakturiranjeZaglavlja z ON z.ID = s.ZaglavljeID WHERE "
+            "z.RadnaOrganizacijaID = %1 AND z.Datum >= %2 AND z.Datum < %3 GROUP BY "
+            "z.PoslovniPartnerID, s.RobaID) a")
             .arg(rtl::QuotedStr(ro), rtl::QuotedStr(p.od.toString(Qt::ISODate)),
                  rtl::QuotedStr(p.do_.addDays(1).toString(Qt::ISODate)));
     const double golo = testsupport::najboljeMs(3, [&] { testsupport::connMain().ExecuteScalar(gola); });

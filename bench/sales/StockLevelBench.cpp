@@ -112,12 +112,15 @@ void BM_StockLevelReport(benchmark::State& state) {
     }
     state.counters["server_cpu_ms"] = posluziteljMs / static_cast<double>(state.iterations());
     // The yardstick: the same lines' quantities and values summed by goods with nothing else, best
-    // of three in this run.
+    // of three in this run. The outer query reads the sums: a sum that nothing reads is left out by
+    // the planner, which then only groups the lines.
     const QString gola =
-        QStringLiteral("SELECT count(*) FROM (SELECT s.RobaID, sum(s.UlaznaKolicina - s.IzlaznaKolicina), "
-                       "sum(s.ProdajniIznosSPDVom - s.IzlazniIznos) FROM FakturiranjeStavke s JOIN "
-                       "FakturiranjeZaglavlja z ON z.ID = s.ZaglavljeID WHERE z.RadnaOrganizacijaID = %1 AND "
-                       "z.PoslovnaJedinicaID = %2 AND z.Datum BETWEEN %3 AND %4 GROUP BY s.RobaID) a")
+        QStringLiteral(
+            "SELECT count(*), sum(a.Kolicina), sum(a.Vrijednost) FROM (SELECT s.RobaID, "
+            "sum(s.UlaznaKolicina - s.IzlaznaKolicina) AS Kolicina, "
+            "sum(s.ProdajniIznosSPDVom - s.IzlazniIznos) AS Vrijednost FROM FakturiranjeStavke s JOIN "
+            "FakturiranjeZaglavlja z ON z.ID = s.ZaglavljeID WHERE z.RadnaOrganizacijaID = %1 AND "
+            "z.PoslovnaJedinicaID = %2 AND z.Datum BETWEEN %3 AND %4 GROUP BY s.RobaID) a")
             .arg(rtl::QuotedStr(ro), rtl::QuotedStr(pj), rtl::QuotedStr(p.od.toString(Qt::ISODate)),
                  rtl::QuotedStr(p.do_.toString(Qt::ISODate)));
     const double golo = testsupport::najboljeMs(3, [&] { testsupport::connMain().ExecuteScalar(gola); });
