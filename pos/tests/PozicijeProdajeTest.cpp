@@ -122,14 +122,7 @@ TEST_F(PozicijeProdajeTest, AnotherClerkTakesThePositionOver) {
     EXPECT_EQ(v.stavki, 1);
     EXPECT_EQ(pos::PozicijeProdaje::PitanjePreuzimanja(1, v.FakturiraIME),
               "Poziciju 1 je otvorio/la Ana. \r\nDa li želite preuzeti rad na poziciji 1? ");
-    const QString ivo =
-        "{" +
-        c.ExecuteScalar("SELECT ID FROM FakturiranjeDjelatnici WHERE Identifikator = '22' AND "
-                        "RadnaOrganizacijaID = " +
-                        g(b.ro))
-            .toString()
-            .toUpper() +
-        "}";
+    const QString ivo = b.djelatnikIvo;
     ASSERT_TRUE(p().PreuzmiPoziciju(1, ivo));
     v = p().VlasnikPozicije(1);
     EXPECT_EQ(v.FakturiraID, ivo);
