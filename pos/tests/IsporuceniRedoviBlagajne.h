@@ -135,7 +135,11 @@ inline bool izmijeniURegistruPOS(const QString& klasa, const QString& polje, con
             if (f.qMain->State() == ado::dsEdit) {
                 framework::Guard([&] {
                     for (const auto& [p, v] : polja)
-                        f.qMain->FieldByName(p).SetValue(v);
+                        // A template is typed into its page's text box, which the save reads.
+                        if (auto* predlozak = f.findChild<QPlainTextEdit*>("mem" + p))
+                            predlozak->setPlainText(v.toString());
+                        else
+                            f.qMain->FieldByName(p).SetValue(v);
                 });
                 f.dbnPC->Button(framework::nbPost)->click();
                 spremljen = f.qMain->State() == ado::dsBrowse;
@@ -280,6 +284,15 @@ inline QString djelatnikIzRegistra(const PoljaRegistraPOS& polja) {
     return upisiUMaticne<sales::TfrmFakturiranjeDjelatnici>(
         "TfrmFakturiranjeDjelatnici",
         [] { return new sales::TfrmFakturiranjeDjelatnici(nullptr, QStringLiteral("POS blagajna")); }, polja);
+}
+
+// The clerk of that key changed in the clerks' register; whether it was saved.
+inline bool izmijeniDjelatnikaURegistru(const QString& id, const PoljaRegistraPOS& polja) {
+    return !upisiUMaticne<sales::TfrmFakturiranjeDjelatnici>(
+                "TfrmFakturiranjeDjelatnici",
+                [] { return new sales::TfrmFakturiranjeDjelatnici(nullptr, QStringLiteral("POS blagajna")); },
+                polja, id)
+                .isEmpty();
 }
 
 } // namespace postest

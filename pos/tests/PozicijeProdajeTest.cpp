@@ -128,7 +128,7 @@ TEST_F(PozicijeProdajeTest, AnotherClerkTakesThePositionOver) {
     EXPECT_EQ(v.FakturiraID, ivo);
     EXPECT_EQ(v.FakturiraIME, "Ivo");
     // An inactive clerk cannot take a position.
-    c.Execute("UPDATE FakturiranjeDjelatnici SET NijeAktivan = 1 WHERE ID = " + g(b.djelatnik));
+    ASSERT_TRUE(postest::izmijeniDjelatnikaURegistru(b.djelatnik, {{"NijeAktivan", 1}}));
     EXPECT_FALSE(p().PreuzmiPoziciju(1, b.djelatnik));
     EXPECT_EQ(p().VlasnikPozicije(1).FakturiraIME, "Ivo");
 }
