@@ -119,9 +119,7 @@ struct Blagajna {
         admin.Execute("DELETE FROM FakturiranjeDjelatnici");
         // The receipts' kind, the first shift, the purposes and the VAT rates are the shipped rows:
         // the final consumers' receipts of the cash invoices' class, the morning shift from 6.
-        dok = sifra(c, "FakturiranjeDokumenti",
-                    "Naziv = 'Računi krajnja potrošnja' AND KlasaID = (SELECT ID FROM "
-                    "FakturiranjeKlaseDokumenata WHERE Naziv = 'Gotovinski računi')");
+        dok = uViticama(racuniKrajnjePotrosnje(c));
         smjena = sifra(c, "POSBlagajnaSmjene", "Oznaka = '1' AND Naziv = 'Jutarnja' AND OdSati = 6");
         oporezivo = sifra(c, "FakturiranjeNamjene",
                           "Naziv = 'Oporezivo, porez u cijeni' AND Oporezivo = 1 AND PorezUCijeni = 1");

@@ -22,6 +22,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QDate>
 #include <QMessageBox>
 #include <QPair>
 #include <QPlainTextEdit>
@@ -44,6 +46,14 @@ inline QString isporuceniRed(ado::TADOConnection& c, const QString& tablica, con
 }
 
 using PoljaRegistraPOS = QList<QPair<QString, QVariant>>;
+
+// The shipped receipts' kind of the tills: the final consumers' receipts of the cash invoices'
+// class.
+inline QString racuniKrajnjePotrosnje(ado::TADOConnection& c) {
+    return isporuceniRed(c, "FakturiranjeDokumenti",
+                         "Naziv = 'Računi krajnja potrošnja' AND KlasaID = (SELECT ID FROM "
+                         "FakturiranjeKlaseDokumenata WHERE Naziv = 'Gotovinski računi')");
+}
 
 // For a scope, the windows work as the administrator: on his connection, holding every module
 // right whatever the cashier of the test may do.
@@ -257,6 +267,47 @@ inline QString upisiUMaticne(const char* opis, Izrada izrada, const PoljaRegistr
 inline QString subjektIzRegistra(const PoljaRegistraPOS& polja) {
     return upisiUMaticne<sales::TfrmRadneOrganizacije>(
         "TfrmRadneOrganizacije", [] { return new sales::TfrmRadneOrganizacije(nullptr); }, polja);
+}
+
+// The business entity of that key changed in the entities' register; whether it was saved.
+inline bool izmijeniSubjektURegistru(const QString& ro, const PoljaRegistraPOS& polja) {
+    return !upisiUMaticne<sales::TfrmRadneOrganizacije>(
+                "TfrmRadneOrganizacije", [] { return new sales::TfrmRadneOrganizacije(nullptr); }, polja, ro)
+                .isEmpty();
+}
+
+// A legal-status and VAT period of the entity `ro` added on its page of the entities' register
+// (its first day and VAT flag typed in); whether it was saved.
+inline bool dodajRazdobljePDVaURegistru(const QString& ro, const QDate& od, int uSustavuPDVa) {
+    testsupport::ScriptedDialogs poruke;
+    poruke.allowUnscriptedNotices(true);
+    const RadAdministratora administrator;
+    sales::TfrmRadneOrganizacije f(nullptr);
+    f.RunCreate();
+    f.show();
+    if (!f.qMain->Locate("ID", "{" + QString(ro).remove('{').remove('}').toUpper() + "}", {}))
+        return false;
+    // The periods are added while the entity is edited, on their page.
+    f.dbnCommand->Button(framework::nbEdit)->click();
+    f.pcUnos->setCurrentWidget(f.tsPravnostIPDV);
+    QApplication::processEvents();
+    f.dbnPeriodi->Button(framework::nbInsert)->click();
+    if (f.qPeriodi->State() != ado::dsInsert) {
+        ADD_FAILURE() << "no new VAT period: " << poruke.lastText().toStdString();
+        return false;
+    }
+    framework::Guard([&] {
+        f.qPeriodi->FieldByName("OdDatuma").SetValue(od);
+        f.qPeriodi->FieldByName("USustavuPDVa").SetValue(uSustavuPDVa);
+    });
+    f.dbnPeriodi->Button(framework::nbPost)->click();
+    if (f.qPeriodi->State() == ado::dsBrowse) {
+        f.dbnPC->Button(framework::nbPost)->click();
+        return f.qMain->State() == ado::dsBrowse;
+    }
+    ADD_FAILURE() << "the VAT period was not saved: " << poruke.lastText().toStdString();
+    framework::Guard([&] { f.qPeriodi->Cancel(); });
+    return false;
 }
 
 // A business unit of the entity `ro` added in the business units' register.
