@@ -156,23 +156,21 @@ protected:
         // The receipts' kind is the shipped one of the cash invoices' class; the closed document's
         // status is shipped too.
         statusZ = postest::isporuceniRed(c, "StatusiKnjizenja", "Oznaka = 'Z'");
-        c.Execute("UPDATE FakturiranjePoslovneJedinice SET Oznaka = '1', UlicaIBroj = 'Ilica 5', Mjesto = "
-                  "'Zagreb', "
-                  "Telefon = '01 234 567' WHERE ID = " +
-                  g(b.pj));
-        testsupport::vlasnikVeze(c).Execute(
-            "UPDATE RadneOrganizacije SET Naziv1 = 'Kavana d.o.o.', Adresa = 'Ilica', Adresa_KucniBroj "
-            "= '5', "
-            "PorezniBroj = '12345678903' WHERE ID = " +
-            g(b.ro));
-        testsupport::vlasnikVeze(c).Execute("UPDATE POSBlagajnaBlagajne SET PoslovnaJedinicaID = " + g(b.pj) +
-                                            ", DefDokumentFakturiranjaID = " + g(b.dok) +
-                                            " WHERE ID = " + g(b.blagajna));
-        c.Execute("UPDATE FakturiranjeDjelatnici SET Naziv = Ime");
-        druga =
-            id(testsupport::vlasnikVeze(c),
-               "INSERT INTO POSBlagajnaBlagajne (RadnaOrganizacijaID, Oznaka, PoslovnaJedinicaID) VALUES (" +
-                   g(b.ro) + ", 4, " + g(b.pj) + ")");
+        // The unit's mark and address, the entity's name, address and OIB, the clerks' full names and
+        // the second till typed into their registers (the fixture's till has its unit and kind).
+        ASSERT_TRUE(postest::izmijeniJedinicuURegistru(
+            b.ro, b.pj,
+            {{"Oznaka", "1"}, {"UlicaIBroj", "Ilica 5"}, {"Mjesto", "Zagreb"}, {"Telefon", "01 234 567"}}));
+        ASSERT_TRUE(postest::izmijeniSubjektURegistru(b.ro, {{"Naziv1", "Kavana d.o.o."},
+                                                             {"Adresa", "Ilica"},
+                                                             {"Adresa_KucniBroj", "5"},
+                                                             {"PorezniBroj", "12345678903"}}));
+        ASSERT_TRUE(postest::izmijeniDjelatnikaURegistru(b.djelatnik, {{"Naziv", "Ana"}}));
+        ASSERT_TRUE(postest::izmijeniDjelatnikaURegistru(b.djelatnikIvo, {{"Naziv", "Ivo"}}));
+        druga = postest::uViticama(postest::spremiURegistarPOS(
+            "TfrmPOSBlagajne",
+            {{"Oznaka", 4}, {"PoslovnaJedinicaID", b.pj}, {"DefDokumentFakturiranjaID", b.dok}}, b.ro));
+        ASSERT_NE(druga, "{}");
         dnevniDokument = id(c, "INSERT INTO FakturiranjeZaglavlja (RadnaOrganizacijaID, PoslovnaJedinicaID, "
                                "DokumentFakturiranjaID, Datum, Broj) VALUES (" +
                                    g(b.ro) + ", " + g(b.pj) + ", " + g(b.dok) + ", " + dan() + ", 1)");
@@ -202,11 +200,11 @@ protected:
             kartica = c.ExecuteScalar(
                            QString("SELECT ID FROM FakturiranjeKartice WHERE Naziv = '%1'").arg(r.kartica))
                           .toString();
-            kartica =
-                kartica.isEmpty()
-                    ? g(id(c,
-                           QString("INSERT INTO FakturiranjeKartice (Naziv) VALUES ('%1')").arg(r.kartica)))
-                    : "'" + kartica + "'";
+            // A card the day needs is added in the cards' register.
+            if (kartica.isEmpty())
+                kartica =
+                    postest::spremiURegistarPOS("TfrmFakturiranjeKartice", {{"Naziv", QString(r.kartica)}});
+            kartica = "'" + kartica + "'";
         }
         double ukupno = 0;
         for (const StavkaDana& s : r.stavke)
@@ -400,8 +398,9 @@ TEST_F(ZakljucakBlagajne, ClosingIsWrittenOnceAndRepeatedOnlyAsAReprint) {
 
 TEST_F(ZakljucakBlagajne, DayWithoutStatusRowIsNeverMarked) {
     testsupport::vlasnikVeze(c).Execute("DELETE FROM POSBlagajnaStatusiBlagajne");
-    testsupport::vlasnikVeze(c).Execute("UPDATE POSBlagajnaBlagajne SET PologBlagajne = 40 WHERE ID = " +
-                                        g(b.blagajna));
+    // The till's float of the day (in euro) typed into its register.
+    ASSERT_TRUE(
+        postest::izmijeniURegistruPOS("TfrmPOSBlagajne", "Oznaka", 3, {{"PologBlagajneEUR", 40}}, b.ro));
     EXPECT_EQ(pos::ZakljucakBlagajne(c).Zakljuci(uvjeti(), false), pos::IshodZakljucka::BezStatusa);
     EXPECT_EQ(statusDokumenta(), "");
     EXPECT_FALSE(pos::SaldoBlagajne(c).Prikupi(uvjeti()).imaStatus);
