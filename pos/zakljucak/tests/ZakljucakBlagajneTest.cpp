@@ -567,7 +567,7 @@ TEST_F(ZakljucakBlagajne, RangeLookupsOfTheDaysCashReceipts) {
     env.programFolder = mapa.path() + "/";
     env.userName = "ana";
     env.connection = &c;
-    c.Execute("UPDATE FakturiranjePoslovneJedinice SET Prodaja = 1 WHERE ID = " + g(b.pj));
+    ASSERT_TRUE(postest::izmijeniJedinicuURegistru(b.ro, b.pj, {{"Prodaja", 1}}));
     testsupport::ScriptedDialogs seam;
     pos::TfrmPOSIspisSaldoZakljucakBlagajne f(nullptr, c, b.ro, b.blagajna, -1);
     const auto brojevi = [](ado::TADOQuery* q) {
@@ -625,7 +625,7 @@ TEST_F(ZakljucakBlagajne, WindowClosesTheDayOnceAndReprintsWithoutAsking) {
     env.programFolder = mapa.path() + "/";
     env.userName = "ana";
     env.connection = &c;
-    c.Execute("UPDATE FakturiranjePoslovneJedinice SET Prodaja = 1 WHERE ID = " + g(b.pj));
+    ASSERT_TRUE(postest::izmijeniJedinicuURegistru(b.ro, b.pj, {{"Prodaja", 1}}));
     c.Execute("UPDATE POSBlagajnaZaglavlja SET StatusKnjizenjaID = '" + statusZ + "'");
     testsupport::ScriptedDialogs seam;
     pos::TfrmPOSIspisSaldoZakljucakBlagajne f(nullptr, c, b.ro, b.blagajna, -1);
@@ -668,13 +668,18 @@ TEST_F(ZakljucakBlagajne, TheBalanceOnTheReceiptPrinterStartsWithItsResetAndCode
         shell::PostaviRawPrintere({});
         env.oznakaPosPrintera = 0;
     });
-    c.Execute("UPDATE FakturiranjePoslovneJedinice SET Prodaja = 1 WHERE ID = " + g(b.pj));
-    testsupport::vlasnikVeze(c).Execute(
-        "UPDATE POSBlagajnaBlagajne SET POSRacunIspisiKaoHTML = 0 WHERE ID = " + g(b.blagajna));
-    testsupport::vlasnikVeze(c).Execute("DELETE FROM POSPrinteri");
-    testsupport::vlasnikVeze(c).Execute(
-        "INSERT INTO POSPrinteri (Oznaka, Naziv, KodnaStranica, POSSaldoZakljucakZaglavlje, "
-        "POSSaldoZakljucakPodnozje) VALUES (1, 'Epson', '1250', 'KAVANA ČAŠA', 'HVALA')");
+    ASSERT_TRUE(postest::izmijeniJedinicuURegistru(b.ro, b.pj, {{"Prodaja", 1}}));
+    ASSERT_TRUE(
+        postest::izmijeniURegistruPOS("TfrmPOSBlagajne", "Oznaka", 3, {{"POSRacunIspisiKaoHTML", 0}}, b.ro));
+    // The receipt printer as the administrator sets it up in the printers' register, the only one.
+    postest::ukloniPrintere();
+    ASSERT_FALSE(
+        postest::spremiURegistarPOS("TfrmPOSPrinteri", {{"Oznaka", 1},
+                                                        {"Naziv", "Epson"},
+                                                        {"KodnaStranica", "1250"},
+                                                        {"POSSaldoZakljucakZaglavlje", "KAVANA ČAŠA"},
+                                                        {"POSSaldoZakljucakPodnozje", "HVALA"}})
+            .isEmpty());
     const struct {
         const char* kodnaStranica;
         QByteArray pocetak;
@@ -729,7 +734,7 @@ TEST_F(ZakljucakBlagajne, AReceiptWrittenWhileTheClosingAsksIsCountedInItsReport
     env.programFolder = mapa.path() + "/";
     env.userName = "ana";
     env.connection = &c;
-    c.Execute("UPDATE FakturiranjePoslovneJedinice SET Prodaja = 1 WHERE ID = " + g(b.pj));
+    ASSERT_TRUE(postest::izmijeniJedinicuURegistru(b.ro, b.pj, {{"Prodaja", 1}}));
     upisi({8, "1.00", "0", "0", "0", "0", "0", nullptr, nullptr, false, {{1, "2.00", 25, 0, "0", true}}},
           b.blagajna);
     c.Execute("UPDATE POSBlagajnaZaglavlja SET StatusKnjizenjaID = '" + statusZ + "'");
@@ -757,11 +762,9 @@ TEST_F(ZakljucakBlagajne, AReceiptWrittenWhileTheClosingAsksIsCountedInItsReport
 // selling unit is listed and the till's own unit chosen.
 TEST_F(ZakljucakBlagajne, ARemoteWorkstationBoundToOneUnitListsOnlyThatUnit) {
     testsupport::postaviNeutralneKuke();
-    c.Execute("UPDATE FakturiranjePoslovneJedinice SET Prodaja = 1 WHERE ID = " + g(b.pj));
-    const QString zadar =
-        id(c, "INSERT INTO FakturiranjePoslovneJedinice (RadnaOrganizacijaID, Oznaka, Naziv, "
-              "Prodaja) VALUES (" +
-                  g(b.ro) + ", 'Z', 'Zadar', 1)");
+    ASSERT_TRUE(postest::izmijeniJedinicuURegistru(b.ro, b.pj, {{"Prodaja", 1}}));
+    const QString zadar = postest::uViticama(
+        postest::jedinicaIzRegistra(b.ro, {{"Oznaka", "Z"}, {"Naziv", "Zadar"}, {"Prodaja", 1}}));
     c.Execute("DELETE FROM RemoteDesktopKlijenti WHERE Naziv IN ('BLAGAJNA', 'URED')");
     c.Execute("INSERT INTO RemoteDesktopKlijenti (Naziv, RadnaOrganizacijaID, IUDPoslovnaJedinicaID, "
               "UvidUOstalePoslovneJedinice) VALUES ('BLAGAJNA', " +
@@ -808,7 +811,7 @@ TEST_F(ZakljucakBlagajne, ClosingWithASaleScreenOpenClosesItOrIsRefusedWhileItSt
     env.programFolder = mapa.path() + "/";
     env.userName = "ana";
     env.connection = &c;
-    c.Execute("UPDATE FakturiranjePoslovneJedinice SET Prodaja = 1 WHERE ID = " + g(b.pj));
+    ASSERT_TRUE(postest::izmijeniJedinicuURegistru(b.ro, b.pj, {{"Prodaja", 1}}));
     c.Execute("UPDATE POSBlagajnaZaglavlja SET StatusKnjizenjaID = '" + statusZ + "'");
     lazno::TfrmPOSKnjizenjeNovo zaslon;
     zaslon.setWindowTitle(QString::fromUtf8("POS Izdavanje računa - POS: 1 Pozicija: 1"));
@@ -858,12 +861,11 @@ TEST_F(ZakljucakBlagajne, ClosingWithASaleScreenOpenClosesItOrIsRefusedWhileItSt
 // opens the subsequent fiscalization of the unit and register; with none the button is hidden.
 TEST_F(ZakljucakBlagajne, UnfiscalizedReceiptsAreOfferedForSubsequentFiscalization) {
     testsupport::postaviNeutralneKuke();
-    testsupport::vlasnikVeze(c).Execute(
-        "UPDATE RadneOrganizacije SET DatumPrimjeneFiskalizacije = '2020-01-01' WHERE ID = " + g(b.ro));
-    c.Execute("UPDATE FakturiranjePoslovneJedinice SET FiskalnaOznakaPJ = 'PJ1', Prodaja = 1 WHERE ID = " +
-              g(b.pj));
-    testsupport::vlasnikVeze(c).Execute(
-        "UPDATE POSBlagajnaBlagajne SET FiskalnaOznakaBlagajne = '3' WHERE ID = " + g(b.blagajna));
+    ASSERT_TRUE(postest::izmijeniSubjektURegistru(b.ro, {{"DatumPrimjeneFiskalizacije", QDate(2020, 1, 1)}}));
+    ASSERT_TRUE(
+        postest::izmijeniJedinicuURegistru(b.ro, b.pj, {{"FiskalnaOznakaPJ", "PJ1"}, {"Prodaja", 1}}));
+    ASSERT_TRUE(postest::izmijeniURegistruPOS("TfrmPOSBlagajne", "Oznaka", 3,
+                                              {{"FiskalnaOznakaBlagajne", "3"}}, b.ro));
     testsupport::vlasnikVeze(c).Execute(
         "UPDATE POSBlagajnaZaglavlja SET FisJIR = 'jir', FisZastitniKodIzdavatelja = repeat('a', 32)");
     QStringList pozivi;
@@ -903,7 +905,7 @@ TEST_F(ZakljucakBlagajne, ChangeoverSplitIsStoredWithTheClosingOrNothingIs) {
     env.programFolder = mapa.path() + "/";
     env.userName = "ana";
     env.connection = &c;
-    c.Execute("UPDATE FakturiranjePoslovneJedinice SET Prodaja = 1 WHERE ID = " + g(b.pj));
+    ASSERT_TRUE(postest::izmijeniJedinicuURegistru(b.ro, b.pj, {{"Prodaja", 1}}));
     c.Execute("UPDATE POSBlagajnaZaglavlja SET StatusKnjizenjaID = '" + statusZ + "'");
     testsupport::ScriptedDialogs seam;
     seam.allowUnscriptedNotices(true);
