@@ -257,8 +257,12 @@ inline QString upisiUMaticne(const char* opis, Izrada izrada, const PoljaRegistr
         std::unique_ptr<Prozor> f(izrada());
         f->RunCreate();
         id = kljuc.isEmpty() ? spremiUProzorMaticnih(*f, polja) : izmijeniUProzoruMaticnih(*f, kljuc, polja);
-        if (id.isEmpty())
-            ADD_FAILURE() << opis << ": the row was not saved: " << poruke.lastText().toStdString();
+        if (id.isEmpty()) {
+            QStringList tekstovi;
+            for (const auto& p : poruke.shown())
+                tekstovi << p.text;
+            ADD_FAILURE() << opis << ": the row was not saved: " << tekstovi.join(" | ").toStdString();
+        }
     }
     return id;
 }
