@@ -1707,11 +1707,10 @@ TEST_F(ZaslonProdaje, TheUnfiscalizedCountFollowsAReceiptIssuedWithoutItsJIR) {
 }
 
 TEST_F(ZaslonProdaje, BackgroundChecksRunFromTheUnitSettingsAndShowWhatTheyFind) {
-    c.Execute(
-        "UPDATE FakturiranjePoslovneJedinice SET FTPProvjeriUvozNaPos_IntervalMinuta = 2, "
-        "ProvjeraFiskalizacijeNapojnice_IntervalMinuta = 5, ProvjeraWelmoServiceNarudzbi_IntervalMinuta = 7 "
-        "WHERE ID = " +
-        g(b.pj));
+    postest::izmijeniJedinicuURegistru(b.ro, b.pj,
+                                       {{"FTPProvjeriUvozNaPos_IntervalMinuta", 2},
+                                        {"ProvjeraFiskalizacijeNapojnice_IntervalMinuta", 5},
+                                        {"ProvjeraWelmoServiceNarudzbi_IntervalMinuta", 7}});
     testsupport::vlasnikVeze(c).Execute(
         "INSERT INTO PostavkeAPI (Naziv, ApiRootURL) VALUES ('welmoapi', 'https://api.primjer.hr/')");
     // Tips: one waiting, one already fiscalized, one before 2024.
@@ -1803,11 +1802,10 @@ TEST_F(ZaslonProdaje, BackgroundChecksRunFromTheUnitSettingsAndShowWhatTheyFind)
     u.PosaljiObavijesti = nullptr;
     testsupport::vlasnikVeze(c).Execute("DELETE FROM POSBlagajnaZaglavlja");
     testsupport::vlasnikVeze(c).Execute("DELETE FROM PostavkeAPI WHERE Naziv = 'welmoapi'");
-    c.Execute(
-        "UPDATE FakturiranjePoslovneJedinice SET FTPProvjeriUvozNaPos_IntervalMinuta = NULL, "
-        "ProvjeraFiskalizacijeNapojnice_IntervalMinuta = NULL, ProvjeraWelmoServiceNarudzbi_IntervalMinuta = "
-        "NULL WHERE ID = " +
-        g(b.pj));
+    postest::izmijeniJedinicuURegistru(b.ro, b.pj,
+                                       {{"FTPProvjeriUvozNaPos_IntervalMinuta", QVariant()},
+                                        {"ProvjeraFiskalizacijeNapojnice_IntervalMinuta", QVariant()},
+                                        {"ProvjeraWelmoServiceNarudzbi_IntervalMinuta", QVariant()}});
 }
 
 TEST_F(ZaslonProdaje, KeksPayRunsEveryIntervalOfTheUnitAndPausesAfterAnError) {
@@ -1865,9 +1863,7 @@ TEST_F(ZaslonProdaje, KeksPayRunsEveryIntervalOfTheUnitAndPausesAfterAnError) {
     f->timerKeksPayTimer();
     EXPECT_EQ(provjere.size(), 2);
     // A unit without an interval: the message, and the box stays off.
-    c.Execute(
-        "UPDATE FakturiranjePoslovneJedinice SET FTPProvjeriKeksPayUpit_IntervalMinuta = NULL WHERE ID = " +
-        g(b.pj));
+    postest::izmijeniJedinicuURegistru(b.ro, b.pj, {{"FTPProvjeriKeksPayUpit_IntervalMinuta", QVariant()}});
     f->cbKeksPay->click();
     EXPECT_EQ(dijalozi.lastText(),
               QString::fromUtf8("U poslovnim jedinicama nije postavljen Keks-Pay interval."));
@@ -2082,10 +2078,8 @@ TEST_F(ZaslonProdaje, TheStartNeedsTheUnitsReceiptArchiveFolder) {
         bool otvoren;
     } slucajevi[] = {{1, nema, false}, {1, arhiva.path(), true}, {0, nema, true}};
     const auto vrati = qScopeGuard([&] {
-        c.Execute(
-            "UPDATE FakturiranjePoslovneJedinice SET RobnoRadiExportRacuna = 0, RobnoPutanjaZaExportRacuna "
-            "= NULL WHERE ID = " +
-            g(b.pj));
+        postest::izmijeniJedinicuURegistru(
+            b.ro, b.pj, {{"RobnoRadiExportRacuna", 0}, {"RobnoPutanjaZaExportRacuna", QVariant()}});
     });
     for (const auto& s : slucajevi) {
         SCOPED_TRACE(s.mapa.toStdString() + (s.arhivira ? " archived" : ""));
@@ -2221,9 +2215,9 @@ TEST_F(ZaslonProdaje, StartCorrectsTheEntityAndAsksForAnotherStart) {
 
 TEST_F(ZaslonProdaje, PremisesWithoutConfirmedWorkingHoursRefuseTheTillOutsideTestMode) {
     // Working hours registered at the tax administration, never confirmed, after the deadline.
-    c.Execute("UPDATE FakturiranjePoslovneJedinice SET FisDatumVrijemeSlanja = NULL, "
-              "FisDatumVrijemePrijaveNovogRadnogVremena = NULL WHERE ID = " +
-              g(b.pj));
+    postest::izmijeniJedinicuURegistru(
+        b.ro, b.pj,
+        {{"FisDatumVrijemeSlanja", QVariant()}, {"FisDatumVrijemePrijaveNovogRadnogVremena", QVariant()}});
     int upita = 0;
     pos::uslugeProdaje().DohvatiRadnoVrijeme = [&upita](const pos::ZahtjevRadnogVremena& z) {
         ++upita;
@@ -2274,8 +2268,7 @@ TEST_F(ZaslonProdaje, StockOfTheCurrentItemAndItsWindowPerUnit) {
 
     // A till that hides stock shows neither the label nor the figure (the screen opened again,
     // once the first has let its table go).
-    testsupport::vlasnikVeze(c).Execute(
-        "UPDATE POSBlagajnaBlagajne SET NePrikazStanjaZaliha = 1 WHERE ID = " + g(b.blagajna));
+    postest::izmijeniURegistruPOS("TfrmPOSBlagajne", "Oznaka", 3, {{"NePrikazStanjaZaliha", 1}}, b.ro);
     f.reset();
     auto s = otvori(false);
     EXPECT_TRUE(s->LabelStanje->isHidden());
@@ -2341,11 +2334,12 @@ TEST_F(ZaslonProdaje, CoursesFilterTotalAndMoveTheItemsOfAPosition) {
 
 TEST_F(ZaslonProdaje, OrdersGoToTheKitchenAndTheBarOnceAndStayWhenThePrintingIsMissing) {
     c.Execute("UPDATE FakturiranjeRoba SET NarudzbaProizvodnji = 1 WHERE Oznaka = '201'");
-    testsupport::vlasnikVeze(c).Execute(
-        "UPDATE POSBlagajnaBlagajne SET NeIspisujNarudzbeniceKuhinji = 0, "
-        "POSNarudzbenicuKuhinjiIspisiKaoHTML = 0, IspisujNarudzbeniceSanku = 1, POSRacunIspisiKaoHTML = 0 "
-        "WHERE ID = " +
-        g(b.blagajna));
+    postest::izmijeniURegistruPOS("TfrmPOSBlagajne", "Oznaka", 3,
+                                  {{"NeIspisujNarudzbeniceKuhinji", 0},
+                                   {"POSNarudzbenicuKuhinjiIspisiKaoHTML", 0},
+                                   {"IspisujNarudzbeniceSanku", 1},
+                                   {"POSRacunIspisiKaoHTML", 0}},
+                                  b.ro);
     pos::UslugeProdaje& u = pos::uslugeProdaje();
     u.DajPrintereRadnogMjesta = [] {
         pos::PrinteriRadnogMjesta p;
@@ -2402,8 +2396,7 @@ TEST_F(ZaslonProdaje, PlantProtectionChecksRunFromTheFisMenuOfAnEntityThatSellsT
         auto f = otvori();
         EXPECT_FALSE(f->btnFis->isVisibleTo(f.get()));
     }
-    testsupport::vlasnikVeze(c).Execute("UPDATE RadneOrganizacije SET OpasneKemikalije = 1 WHERE ID = " +
-                                        g(b.ro));
+    postest::izmijeniSubjektURegistru(b.ro, {{"OpasneKemikalije", 1}});
     std::vector<std::pair<QString, net::TParametriFis>> pozivi;
     pos::uslugeProdaje().PozoviFisApi = [&pozivi](const QString& op, const net::TParametriFis& p,
                                                   net::TOdgovorList&, QString& poruka) {
@@ -2558,14 +2551,11 @@ TEST_F(ZaslonProdaje, OnATillInCardModeTheClerkSignsInWithTheCard) {
     c.Execute("UPDATE FakturiranjeDjelatnici SET OIB = '12345678903', Oznaka = Identifikator");
     c.Execute(
         "UPDATE FakturiranjeDjelatnici SET IdentifikatorMagnetni = 'K-IVO-22' WHERE Identifikator = '22'");
-    testsupport::vlasnikVeze(c).Execute(
-        "UPDATE POSBlagajnaBlagajne SET InicijalnoUkljuciMagnetniIdentifikatorDjelatnika = 1 WHERE ID = " +
-        g(b.blagajna));
+    postest::izmijeniURegistruPOS("TfrmPOSBlagajne", "Oznaka", 3,
+                                  {{"InicijalnoUkljuciMagnetniIdentifikatorDjelatnika", 1}}, b.ro);
     const auto vrati = qScopeGuard([&] {
-        testsupport::vlasnikVeze(c).Execute(
-            "UPDATE POSBlagajnaBlagajne SET InicijalnoUkljuciMagnetniIdentifikatorDjelatnika = 0 WHERE "
-            "ID = " +
-            g(b.blagajna));
+        postest::izmijeniURegistruPOS("TfrmPOSBlagajne", "Oznaka", 3,
+                                      {{"InicijalnoUkljuciMagnetniIdentifikatorDjelatnika", 0}}, b.ro);
     });
     auto f = otvori();
     ASSERT_FALSE(f->formaPrekinuta) << dijalozi.lastText().toStdString();
@@ -2772,8 +2762,7 @@ TEST_F(ZaslonProdaje, TheTillsCardTerminalTakesTheCardPartOfTheClosing) {
     pos::uslugeProdaje().OtvoriNacinPlacanja = nullptr;
     EXPECT_EQ(naTerminal, (QList<bool>{true, false}));
     EXPECT_FALSE(f->epay_posterminal_aktivan);
-    testsupport::vlasnikVeze(c).Execute("UPDATE POSBlagajnaBlagajne SET PaymentPosID = NULL WHERE ID = " +
-                                        g(b.blagajna));
+    postest::izmijeniURegistruPOS("TfrmPOSBlagajne", "Oznaka", 3, {{"PaymentPosID", QVariant()}}, b.ro);
     testsupport::vlasnikVeze(c).Execute("DELETE FROM PostavkePaymentPOS WHERE ID = " + g(terminal));
 }
 
