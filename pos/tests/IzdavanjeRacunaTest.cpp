@@ -119,9 +119,8 @@ protected:
             shell::sakrijLozinkuZaPostavke(fiskaltest::pki().clientPassword) +
             "', FisNoviEncodeDecodePass = 1, FisPutanjaZahtjevXML = '" + env.path("zahtjevi/") +
             "', FisPutanjaOdgovorXML = '" + env.path("odgovori/") + "' WHERE ID = " + g(b.pj));
-        testsupport::vlasnikVeze(c).Execute("UPDATE POSBlagajnaBlagajne SET PoslovnaJedinicaID = " + g(b.pj) +
-                                            ", FiskalnaOznakaBlagajne = '3', DefDokumentFakturiranjaID = " +
-                                            g(b.dok) + " WHERE ID = " + g(b.blagajna));
+        ASSERT_TRUE(postest::izmijeniURegistruPOS("TfrmPOSBlagajne", "Oznaka", 3,
+                                                  {{"FiskalnaOznakaBlagajne", "3"}}, b.ro));
         testsupport::vlasnikVeze(c).Execute("UPDATE FakturiranjeDjelatnici SET OIB = '12345678903'");
         testsupport::vlasnikVeze(c).Execute(
             "UPDATE PostavkeOpce SET FisSOAP_URL = '" + fake.url() +

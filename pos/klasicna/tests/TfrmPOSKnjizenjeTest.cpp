@@ -130,9 +130,7 @@ protected:
         // An entity that sells without checking stock (its goods have none); the stock test
         // switches the check on.
         postest::izmijeniSubjektURegistru(b.ro, {{"RobnoNeProvjeravajOdlazakRobeUMinus", 1}});
-        testsupport::vlasnikVeze(c).Execute("UPDATE POSBlagajnaBlagajne SET PoslovnaJedinicaID = " + g(b.pj) +
-                                            ", DefDokumentFakturiranjaID = " + g(b.dok) +
-                                            " WHERE ID = " + g(b.blagajna));
+        // The till's unit and receipts' kind are the fixture's, saved in the tills' register.
         roba("Kava s mlijekom", 1.60, 25, "101");
         roba("Sok od naranče", 2.99, 13, "102");
         dijalozi.allowUnscriptedNotices(true);
