@@ -29,6 +29,10 @@ namespace postest {
 inline QString id(ado::TADOConnection& c, const QString& sql) {
     return "{" + c.ExecuteScalar(sql + " RETURNING ID").toString().toUpper() + "}";
 }
+// A key as the till's records hold it: braced, in upper case.
+inline QString uViticama(const QString& id) {
+    return "{" + id.toUpper() + "}";
+}
 inline QString g(const QString& id) {
     return "'" + id.mid(1, 36) + "'";
 }
@@ -94,7 +98,7 @@ inline void pocetniPodaciInstalacije() {
 
 struct Blagajna {
     ado::TADOConnection& c;
-    QString ro, pj, dok, blagajna, smjena, djelatnik, oporezivo, neoporezivo;
+    QString ro, pj, dok, blagajna, smjena, djelatnik, djelatnikIvo, oporezivo, neoporezivo;
     QMap<int, QString> pdv; // rate -> VAT header
     // The till sells today: the sale screens close only a receipt of the current year.
     QDate datum = QDate::currentDate();
@@ -109,32 +113,31 @@ struct Blagajna {
             "DO $$ DECLARE t text; BEGIN FOR t IN SELECT tablename FROM pg_tables WHERE schemaname = "
             "'public' AND starts_with(tablename, '_pos_') LOOP EXECUTE format('DROP TABLE %I CASCADE', t); "
             "END LOOP; END $$");
+        // An earlier test's tills and clerks cleared away (a clean-up of the test database, which
+        // no window does in one step).
         admin.Execute("DELETE FROM POSBlagajnaZaglavlja");
         admin.Execute("DELETE FROM FakturiranjeDjelatnici");
-        // The entity, its unit, till, clerks and goods are the set-up of the administrator and of
-        // the sales office.
-        ro = id(admin,
-                "INSERT INTO RadneOrganizacije (Naziv, USustavuPDVa, RobnoStanjeIZaPrethodnuGodinu) VALUES "
-                "('Kavana d.o.o.', 1, 1)");
-        pj = id(admin, "INSERT INTO FakturiranjePoslovneJedinice (RadnaOrganizacijaID, Naziv) VALUES (" +
-                           g(ro) + ", 'Kavana')");
-        blagajna = id(admin, "INSERT INTO POSBlagajnaBlagajne (RadnaOrganizacijaID, Oznaka) VALUES (" +
-                                 g(ro) + ", 3)");
-        djelatnik = id(
-            admin, "INSERT INTO FakturiranjeDjelatnici (RadnaOrganizacijaID, Ime, Identifikator) VALUES (" +
-                       g(ro) + ", 'Ana', '11')");
-        id(admin, "INSERT INTO FakturiranjeDjelatnici (RadnaOrganizacijaID, Ime, Identifikator) VALUES (" +
-                      g(ro) + ", 'Ivo', '22')");
         // The receipts' kind, the first shift, the purposes and the VAT rates are the shipped rows:
         // the final consumers' receipts of the cash invoices' class, the morning shift from 6.
-        dok = sifra(c, "FakturiranjeDokumenti",
-                    "Naziv = 'Računi krajnja potrošnja' AND KlasaID = (SELECT ID FROM "
-                    "FakturiranjeKlaseDokumenata WHERE Naziv = 'Gotovinski računi')");
+        dok = uViticama(racuniKrajnjePotrosnje(c));
         smjena = sifra(c, "POSBlagajnaSmjene", "Oznaka = '1' AND Naziv = 'Jutarnja' AND OdSati = 6");
         oporezivo = sifra(c, "FakturiranjeNamjene",
                           "Naziv = 'Oporezivo, porez u cijeni' AND Oporezivo = 1 AND PorezUCijeni = 1");
         neoporezivo =
             sifra(c, "FakturiranjeNamjene", "Naziv = 'Neoporezivo' AND Oporezivo = 0 AND PorezUCijeni = 0");
+        // The entity, its unit, till and clerks are the administrator's set-up in their registers.
+        ro = uViticama(subjektIzRegistra(
+            {{"Naziv", "Kavana d.o.o."}, {"USustavuPDVa", 1}, {"RobnoStanjeIZaPrethodnuGodinu", 1}}));
+        pj = uViticama(jedinicaIzRegistra(ro, {{"Naziv", "Kavana"}}));
+        blagajna = uViticama(spremiURegistarPOS(
+            "TfrmPOSBlagajne",
+            {{"Oznaka", 3}, {"PoslovnaJedinicaID", pj}, {"DefDokumentFakturiranjaID", dok}}, ro));
+        djelatnik = uViticama(djelatnikIzRegistra({{"Ime", "Ana"}, {"Identifikator", "11"}}));
+        djelatnikIvo = uViticama(djelatnikIzRegistra({{"Ime", "Ivo"}, {"Identifikator", "22"}}));
+        if (ro == "{}" || pj == "{}" || blagajna == "{}" || djelatnik == "{}" || djelatnikIvo == "{}")
+            throw std::runtime_error(("the till's set-up was refused by its registers: " +
+                                      QStringList{ro, pj, blagajna, djelatnik, djelatnikIvo}.join(' '))
+                                         .toStdString());
         for (int stopa : {25, 13, 5, 0})
             pdv[stopa] = stopaPDV(c, stopa);
         t = pos::NaziviTempTablica::novi(3, pos::VrstaEkrana::Novi);
@@ -181,7 +184,6 @@ struct Blagajna {
     // page 1250; the goods of the code sent to it, and the till printing the kitchen's slips raw
     // and no bar slips. Its key.
     QString printerKuhinje(const QString& oznakaRobe) {
-        ado::TADOConnection& admin = testsupport::vlasnikVeze(c);
         ukloniPrintere();
         const QString printer =
             "{" +
@@ -195,11 +197,14 @@ struct Blagajna {
                                 {"POSNarudzbenicaKuhinjiPodnozje", "UKUPNO: #ukIzlazniIznos#"}})
                 .toUpper() +
             "}";
+        // The goods are the fixture's own rows (`roba`), so their kitchen flags are written with them.
         c.Execute("UPDATE FakturiranjeRoba SET NarudzbaProizvodnji = 1, POSPrinterNarudzbeKuhinjiID = " +
                   g(printer) + " WHERE Oznaka = '" + oznakaRobe + "'");
-        admin.Execute("UPDATE POSBlagajnaBlagajne SET NeIspisujNarudzbeniceKuhinji = 0, "
-                      "POSNarudzbenicuKuhinjiIspisiKaoHTML = 0, IspisujNarudzbeniceSanku = 0 WHERE ID = " +
-                      g(blagajna));
+        izmijeniURegistruPOS("TfrmPOSBlagajne", "Oznaka", 3,
+                             {{"NeIspisujNarudzbeniceKuhinji", 0},
+                              {"POSNarudzbenicuKuhinjiIspisiKaoHTML", 0},
+                              {"IspisujNarudzbeniceSanku", 0}},
+                             ro);
         return printer;
     }
 
@@ -221,9 +226,14 @@ struct Blagajna {
 // The start of the sale screen in a registered unit: its premises and working hours recorded
 // (the service is never asked), nothing corrected in the entity, stock shown by hand.
 inline void postaviStartZaslona(const Blagajna& b) {
-    b.c.Execute(
-        "UPDATE FakturiranjePoslovneJedinice SET FiskalnaOznakaPJ = 'PP1', FisDatumVrijemeSlanja = "
-        "'2026-01-02 08:00', FisDatumVrijemePrijaveNovogRadnogVremena = '2026-01-02 08:00' WHERE ID = " +
+    // The premises mark typed into the unit's register; the times of the premises' and working
+    // hours' reports are the tax administration's confirmations, which only the service's answer
+    // writes (no window sets them without it).
+    if (!izmijeniJedinicuURegistru(b.ro, b.pj, {{"FiskalnaOznakaPJ", "PP1"}}))
+        throw std::runtime_error("the unit's premises mark was refused by its register");
+    testsupport::vlasnikVeze(b.c).Execute(
+        "UPDATE FakturiranjePoslovneJedinice SET FisDatumVrijemeSlanja = '2026-01-02 08:00', "
+        "FisDatumVrijemePrijaveNovogRadnogVremena = '2026-01-02 08:00' WHERE ID = " +
         g(b.pj));
     pos::UslugeProdaje& u = pos::uslugeProdaje();
     u.SpremiSmjenuIDatum = [](int, const QDate&) {};

@@ -18,13 +18,21 @@ protected:
     postest::Blagajna b{c};
     const QDate danas = QDate::currentDate();
 
+    // The unit's order-number settings typed into its register ("NULL" left empty); the number
+    // given last and the time it was given are the till's own counter, which each issued receipt
+    // writes and no window shows, so they are written directly.
     void jedinica(const QString& aktivni, const QString& start, const QString& kraj, const QString& broj,
                   const QString& promjena) {
+        const auto vrijednost = [](const QString& v) {
+            return v == "NULL" ? QVariant() : QVariant(v.toInt());
+        };
+        ASSERT_TRUE(postest::izmijeniJedinicuURegistru(b.ro, b.pj,
+                                                       {{"BrojeviNarudzbeAktivni", vrijednost(aktivni)},
+                                                        {"StartniBrojNarudzbe", vrijednost(start)},
+                                                        {"KrajnjiBrojNarudzbe", vrijednost(kraj)}}));
         c.Execute(
-            QString("UPDATE FakturiranjePoslovneJedinice SET BrojeviNarudzbeAktivni = %1, "
-                    "StartniBrojNarudzbe = %2, KrajnjiBrojNarudzbe = %3, BrojNarudzbe = %4, UpdateTime = %5 "
-                    "WHERE ID = ")
-                .arg(aktivni, start, kraj, broj, promjena) +
+            QString("UPDATE FakturiranjePoslovneJedinice SET BrojNarudzbe = %1, UpdateTime = %2 WHERE ID = ")
+                .arg(broj, promjena) +
             g(b.pj));
     }
 };

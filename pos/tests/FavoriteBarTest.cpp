@@ -2,6 +2,7 @@
 // places by the till's geometry, the bar built from the best-selling receipt lines, and the
 // register's window refusing a button without item and renumbering after a save.
 #include "pos/postavke/FavoriteBar.h"
+#include "IsporuceniRedoviBlagajne.h"
 #include "framework/ShellHooks.h"
 #include "framework/TDBNavigator.h"
 #include "platform/ado/TADOQuery.h"
@@ -18,6 +19,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <gtest/gtest.h>
+#include <tuple>
 
 using namespace pos;
 
@@ -29,9 +31,7 @@ struct Roba {
     QHash<QString, QString> id; // by name
     Roba() {
         c.Execute("DELETE FROM POSBlagajnaFavorite");
-        ro = testsupport::vlasnikVeze(c)
-                 .ExecuteScalar("INSERT INTO RadneOrganizacije (Naziv) VALUES ('Bar d.o.o.') RETURNING ID")
-                 .toString();
+        ro = postest::subjektIzRegistra({{"Naziv", "Bar d.o.o."}});
         const QString topli =
             c.ExecuteScalar(
                  "INSERT INTO FakturiranjeKlasifikatori (Naziv) VALUES ('Topli napici') RETURNING ID")
@@ -105,11 +105,20 @@ TEST(FavoriteBar, ButtonsStandInRowsOfTheTillsWidth) {
     GeometrijaFavorita g = UcitajGeometrijuFavorita(r.c, r.ro); // no till: 77 x 77, 15 a row, gap 6
     EXPECT_EQ(PolozajGumbaFavorita(g, 14), QRect(6 + 14 * 83, 6, 77, 77));
     EXPECT_EQ(PolozajGumbaFavorita(g, 15), QRect(6, 89, 77, 77)); // the 16th starts the second row
-    testsupport::vlasnikVeze(r.c).Execute(
-        "INSERT INTO POSBlagajnaBlagajne (RadnaOrganizacijaID, Oznaka, Naziv, FavoriteSirina, "
-        "FavoriteKomada) "
-        "VALUES ('" +
-        r.ro + "', 2, 'Druga', 100, 4), ('" + r.ro + "', 1, 'Prva', 50, 3)");
+    // Two tills of the entity's unit, saved in the tills' register with their bars' widths.
+    const QString pj = postest::uViticama(postest::jedinicaIzRegistra(r.ro, {{"Naziv", "Bar"}}));
+    const QString racuni = postest::uViticama(postest::racuniKrajnjePotrosnje(r.c));
+    for (const auto& [oznaka, naziv, sirina, komada] :
+         {std::tuple{2, "Druga", 100, 4}, std::tuple{1, "Prva", 50, 3}})
+        ASSERT_FALSE(postest::spremiURegistarPOS("TfrmPOSBlagajne",
+                                                 {{"Oznaka", oznaka},
+                                                  {"Naziv", naziv},
+                                                  {"PoslovnaJedinicaID", pj},
+                                                  {"DefDokumentFakturiranjaID", racuni},
+                                                  {"FavoriteSirina", sirina},
+                                                  {"FavoriteKomada", komada}},
+                                                 r.ro)
+                         .isEmpty());
     g = UcitajGeometrijuFavorita(r.c, r.ro); // the first till by number
     EXPECT_EQ(PolozajGumbaFavorita(g, 4), QRect(6 + 56, 89, 50, 77));
 }

@@ -3,23 +3,32 @@
 // The till tests' set-up as a new installation has it: a shipped row looked up by its shipped
 // name or mark (the test failing where the initial data lack it), and a row the administrator
 // adds, changes or removes in one of the till's setup registers saved through that register's
-// window, on the administrator's connection (the registers are his work, not the cashier's).
+// window, on the administrator's connection (the registers are his work, not the cashier's); the
+// entity, its units and the clerks saved through the master data's registers the same way.
 
 #include "framework/Guard.h"
 #include "framework/ShellHooks.h"
 #include "framework/TDBNavigator.h"
+#include "framework/TfrmInheritAzuriranje.h"
+#include "masterdata/TfrmFakturiranjeDjelatnici.h"
+#include "masterdata/TfrmPoslovneJedinice.h"
+#include "masterdata/TfrmRadneOrganizacije.h"
 #include "platform/ado/TADOConnection.h"
 #include "platform/ado/TADOQuery.h"
 #include "pos/postavke/RegistarPOS.h"
+#include "pos/postavke/TfrmPOSBlagajne.h"
 #include "testsupport/ScriptedDialogs.h"
 #include "testsupport/TestDatabase.h"
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QDate>
 #include <QMessageBox>
 #include <QPair>
 #include <QPlainTextEdit>
 #include <QVariant>
+#include <memory>
 #include <stdexcept>
 
 namespace postest {
@@ -38,6 +47,50 @@ inline QString isporuceniRed(ado::TADOConnection& c, const QString& tablica, con
 
 using PoljaRegistraPOS = QList<QPair<QString, QVariant>>;
 
+// The shipped receipts' kind of the tills: the final consumers' receipts of the cash invoices'
+// class.
+inline QString racuniKrajnjePotrosnje(ado::TADOConnection& c) {
+    return isporuceniRed(c, "FakturiranjeDokumenti",
+                         "Naziv = 'Računi krajnja potrošnja' AND KlasaID = (SELECT ID FROM "
+                         "FakturiranjeKlaseDokumenata WHERE Naziv = 'Gotovinski računi')");
+}
+
+// For a scope, the windows work as the administrator: on his connection, holding every module
+// right whatever the cashier of the test may do.
+class RadAdministratora {
+public:
+    RadAdministratora()
+        : veza_(framework::shellHooks().connMain), pravo_(framework::shellHooks().ProvjeriPravoModula) {
+        framework::ShellHooks& h = framework::shellHooks();
+        h.connMain = &testsupport::vlasnikVeze(testsupport::connMain());
+        h.ProvjeriPravoModula = [](const QString&, const QString&, bool) { return true; };
+    }
+    ~RadAdministratora() {
+        framework::ShellHooks& h = framework::shellHooks();
+        h.connMain = veza_;
+        h.ProvjeriPravoModula = pravo_;
+    }
+    RadAdministratora(const RadAdministratora&) = delete;
+    RadAdministratora& operator=(const RadAdministratora&) = delete;
+
+private:
+    ado::TADOConnection* veza_;
+    decltype(framework::ShellHooks::ProvjeriPravoModula) pravo_;
+};
+
+// The register's window as the POS tab opens it: the tills' register with its payment-method
+// buttons, any other on the one register window.
+inline std::unique_ptr<pos::TfrmRegistarPOS> otvoriRegistarPOS(const pos::RegistarPOS& opis,
+                                                               const QString& ro) {
+    std::unique_ptr<pos::TfrmRegistarPOS> f;
+    if (QLatin1String(opis.klasa) == QLatin1String("TfrmPOSBlagajne"))
+        f = std::make_unique<pos::TfrmPOSBlagajne>(nullptr, QStringLiteral("POS blagajna"), opis, ro);
+    else
+        f = std::make_unique<pos::TfrmRegistarPOS>(nullptr, QStringLiteral("POS blagajna"), opis, ro);
+    f->RunCreate();
+    return f;
+}
+
 // A row typed into the till's setup register of that form class (of the entity `ro` where the
 // register is kept by entity; a template into its text box) and saved with its post button:
 // its ID as the database writes it, empty after a refusal (the window's message in the failure).
@@ -47,15 +100,14 @@ inline QString spremiURegistarPOS(const QString& klasa, const PoljaRegistraPOS& 
     if (!opis)
         throw std::logic_error(("no till register " + klasa).toStdString());
     testsupport::ScriptedDialogs poruke;
-    framework::ShellHooks& h = framework::shellHooks();
-    ado::TADOConnection* prije = h.connMain;
-    h.connMain = &testsupport::vlasnikVeze(testsupport::connMain());
+    const RadAdministratora administrator;
     QString id;
     {
-        pos::TfrmRegistarPOS f(nullptr, QStringLiteral("POS blagajna"), *opis, ro);
-        f.RunCreate();
+        std::unique_ptr<pos::TfrmRegistarPOS> prozor = otvoriRegistarPOS(*opis, ro);
+        pos::TfrmRegistarPOS& f = *prozor;
         f.dbnCommand->Button(framework::nbInsert)->click();
-        if (f.qMain->State() == ado::dsInsert) {
+        const bool upis = f.qMain->State() == ado::dsInsert;
+        if (upis) {
             framework::Guard([&] {
                 for (const auto& [polje, vrijednost] : polja)
                     // A template is typed into its page's text box, which the save reads.
@@ -66,13 +118,12 @@ inline QString spremiURegistarPOS(const QString& klasa, const PoljaRegistraPOS& 
             });
             f.dbnPC->Button(framework::nbPost)->click();
         }
-        if (f.qMain->State() == ado::dsBrowse)
+        if (upis && f.qMain->State() == ado::dsBrowse)
             id = f.qMain->FieldByName("ID").AsString().remove('{').remove('}').toLower();
         else
             ADD_FAILURE() << klasa.toStdString()
                           << ": the row was not saved: " << poruke.lastText().toStdString();
     }
-    h.connMain = prije;
     return id;
 }
 
@@ -84,19 +135,21 @@ inline bool izmijeniURegistruPOS(const QString& klasa, const QString& polje, con
     if (!opis)
         throw std::logic_error(("no till register " + klasa).toStdString());
     testsupport::ScriptedDialogs poruke;
-    framework::ShellHooks& h = framework::shellHooks();
-    ado::TADOConnection* prije = h.connMain;
-    h.connMain = &testsupport::vlasnikVeze(testsupport::connMain());
+    const RadAdministratora administrator;
     bool spremljen = false;
     {
-        pos::TfrmRegistarPOS f(nullptr, QStringLiteral("POS blagajna"), *opis, ro);
-        f.RunCreate();
+        std::unique_ptr<pos::TfrmRegistarPOS> prozor = otvoriRegistarPOS(*opis, ro);
+        pos::TfrmRegistarPOS& f = *prozor;
         if (f.qMain->Locate(polje, vrijednost, {})) {
             f.dbnCommand->Button(framework::nbEdit)->click();
             if (f.qMain->State() == ado::dsEdit) {
                 framework::Guard([&] {
                     for (const auto& [p, v] : polja)
-                        f.qMain->FieldByName(p).SetValue(v);
+                        // A template is typed into its page's text box, which the save reads.
+                        if (auto* predlozak = f.findChild<QPlainTextEdit*>("mem" + p))
+                            predlozak->setPlainText(v.toString());
+                        else
+                            f.qMain->FieldByName(p).SetValue(v);
                 });
                 f.dbnPC->Button(framework::nbPost)->click();
                 spremljen = f.qMain->State() == ado::dsBrowse;
@@ -106,7 +159,6 @@ inline bool izmijeniURegistruPOS(const QString& klasa, const QString& polje, con
             ADD_FAILURE() << klasa.toStdString()
                           << ": the row was not changed: " << poruke.lastText().toStdString();
     }
-    h.connMain = prije;
     return spremljen;
 }
 
@@ -118,13 +170,11 @@ inline bool obrisiURegistruPOS(const QString& klasa, const QString& polje, const
     if (!opis)
         throw std::logic_error(("no till register " + klasa).toStdString());
     testsupport::ScriptedDialogs poruke;
-    framework::ShellHooks& h = framework::shellHooks();
-    ado::TADOConnection* prije = h.connMain;
-    h.connMain = &testsupport::vlasnikVeze(testsupport::connMain());
+    const RadAdministratora administrator;
     bool obrisan = false;
     {
-        pos::TfrmRegistarPOS f(nullptr, QStringLiteral("POS blagajna"), *opis, ro);
-        f.RunCreate();
+        std::unique_ptr<pos::TfrmRegistarPOS> prozor = otvoriRegistarPOS(*opis, ro);
+        pos::TfrmRegistarPOS& f = *prozor;
         if (f.qMain->Locate(polje, vrijednost, {})) {
             poruke.answer(QMessageBox::Yes, "Želite obrisati zapis?");
             f.dbnCommand->Button(framework::nbDelete)->click();
@@ -134,7 +184,6 @@ inline bool obrisiURegistruPOS(const QString& klasa, const QString& polje, const
             ADD_FAILURE() << klasa.toStdString()
                           << ": the row was not removed: " << poruke.lastText().toStdString();
     }
-    h.connMain = prije;
     return obrisan;
 }
 
@@ -151,6 +200,154 @@ inline void ukloniPrintere() {
     q.Close();
     for (int oznaka : oznake)
         obrisiURegistruPOS("TfrmPOSPrinteri", "Oznaka", oznaka);
+}
+
+// A new row typed into a master-data register's window (already created) and saved with its post
+// button, on the administrator's connection: its ID as the database writes it, empty after a
+// refusal (the window's message in the failure).
+inline QString spremiUProzorMaticnih(framework::TfrmInheritAzuriranje& f, const PoljaRegistraPOS& polja) {
+    f.show();
+    f.dbnCommand->Button(framework::nbInsert)->click();
+    if (f.qMain->State() != ado::dsInsert)
+        return {};
+    framework::Guard([&] {
+        for (const auto& [polje, vrijednost] : polja)
+            f.qMain->FieldByName(polje).SetValue(vrijednost);
+    });
+    f.dbnPC->Button(framework::nbPost)->click();
+    if (f.qMain->State() == ado::dsBrowse)
+        return f.qMain->FieldByName("ID").AsString().remove('{').remove('}').toLower();
+    framework::Guard([&] { f.qMain->Cancel(); });
+    return {};
+}
+
+// The row of that key changed in the open register's window with its edit button, the fields typed
+// in order, and saved: its ID as the database writes it, empty after a refusal.
+inline QString izmijeniUProzoruMaticnih(framework::TfrmInheritAzuriranje& f, const QString& kljuc,
+                                        const PoljaRegistraPOS& polja) {
+    f.show();
+    if (!f.qMain->Locate("ID", "{" + QString(kljuc).remove('{').remove('}').toUpper() + "}", {}))
+        return {};
+    f.dbnCommand->Button(framework::nbEdit)->click();
+    if (f.qMain->State() != ado::dsEdit)
+        return {};
+    framework::Guard([&] {
+        for (const auto& [polje, vrijednost] : polja)
+            f.qMain->FieldByName(polje).SetValue(vrijednost);
+    });
+    f.dbnPC->Button(framework::nbPost)->click();
+    if (f.qMain->State() == ado::dsBrowse)
+        return f.qMain->FieldByName("ID").AsString().remove('{').remove('}').toLower();
+    framework::Guard([&] { f.qMain->Cancel(); });
+    return {};
+}
+
+// The register window `izrada` makes, on the administrator's connection, with its new row saved
+// (or the row of that key changed); the row's ID (the window's message in the failure when it
+// refused).
+template <class Prozor, class Izrada>
+inline QString upisiUMaticne(const char* opis, Izrada izrada, const PoljaRegistraPOS& polja,
+                             const QString& kljuc = {}) {
+    testsupport::ScriptedDialogs poruke;
+    // The entity's save tells what its first receipts still need: a notice, not a question.
+    poruke.allowUnscriptedNotices(true);
+    const RadAdministratora administrator;
+    QString id;
+    {
+        std::unique_ptr<Prozor> f(izrada());
+        f->RunCreate();
+        id = kljuc.isEmpty() ? spremiUProzorMaticnih(*f, polja) : izmijeniUProzoruMaticnih(*f, kljuc, polja);
+        if (id.isEmpty()) {
+            QStringList tekstovi;
+            for (const auto& p : poruke.shown())
+                tekstovi << p.text;
+            ADD_FAILURE() << opis << ": the row was not saved: " << tekstovi.join(" | ").toStdString();
+        }
+    }
+    return id;
+}
+
+// A business entity added in the entities' register "Radne organizacije".
+inline QString subjektIzRegistra(const PoljaRegistraPOS& polja) {
+    return upisiUMaticne<sales::TfrmRadneOrganizacije>(
+        "TfrmRadneOrganizacije", [] { return new sales::TfrmRadneOrganizacije(nullptr); }, polja);
+}
+
+// The business entity of that key changed in the entities' register; whether it was saved.
+inline bool izmijeniSubjektURegistru(const QString& ro, const PoljaRegistraPOS& polja) {
+    return !upisiUMaticne<sales::TfrmRadneOrganizacije>(
+                "TfrmRadneOrganizacije", [] { return new sales::TfrmRadneOrganizacije(nullptr); }, polja, ro)
+                .isEmpty();
+}
+
+// A legal-status and VAT period of the entity `ro` added on its page of the entities' register
+// (its first day and VAT flag typed in); whether it was saved.
+inline bool dodajRazdobljePDVaURegistru(const QString& ro, const QDate& od, int uSustavuPDVa) {
+    testsupport::ScriptedDialogs poruke;
+    poruke.allowUnscriptedNotices(true);
+    const RadAdministratora administrator;
+    sales::TfrmRadneOrganizacije f(nullptr);
+    f.RunCreate();
+    f.show();
+    if (!f.qMain->Locate("ID", "{" + QString(ro).remove('{').remove('}').toUpper() + "}", {}))
+        return false;
+    // The periods are added while the entity is edited, on their page.
+    f.dbnCommand->Button(framework::nbEdit)->click();
+    f.pcUnos->setCurrentWidget(f.tsPravnostIPDV);
+    QApplication::processEvents();
+    f.dbnPeriodi->Button(framework::nbInsert)->click();
+    if (f.qPeriodi->State() != ado::dsInsert) {
+        ADD_FAILURE() << "no new VAT period: " << poruke.lastText().toStdString();
+        return false;
+    }
+    framework::Guard([&] {
+        f.qPeriodi->FieldByName("OdDatuma").SetValue(od);
+        f.qPeriodi->FieldByName("USustavuPDVa").SetValue(uSustavuPDVa);
+    });
+    f.dbnPeriodi->Button(framework::nbPost)->click();
+    if (f.qPeriodi->State() == ado::dsBrowse) {
+        f.dbnPC->Button(framework::nbPost)->click();
+        return f.qMain->State() == ado::dsBrowse;
+    }
+    ADD_FAILURE() << "the VAT period was not saved: " << poruke.lastText().toStdString();
+    framework::Guard([&] { f.qPeriodi->Cancel(); });
+    return false;
+}
+
+// A business unit of the entity `ro` added in the business units' register.
+inline QString jedinicaIzRegistra(const QString& ro, const PoljaRegistraPOS& polja) {
+    return upisiUMaticne<sales::TfrmPoslovneJedinice>(
+        "TfrmPoslovneJedinice",
+        [&ro] { return new sales::TfrmPoslovneJedinice(nullptr, QStringLiteral("POS blagajna"), ro); },
+        polja);
+}
+
+// The business unit of that key of the entity `ro` changed in the business units' register; whether
+// it was saved.
+inline bool izmijeniJedinicuURegistru(const QString& ro, const QString& pj, const PoljaRegistraPOS& polja) {
+    return !upisiUMaticne<sales::TfrmPoslovneJedinice>(
+                "TfrmPoslovneJedinice",
+                [&ro] {
+                    return new sales::TfrmPoslovneJedinice(nullptr, QStringLiteral("POS blagajna"), ro);
+                },
+                polja, pj)
+                .isEmpty();
+}
+
+// A clerk added in the clerks' register.
+inline QString djelatnikIzRegistra(const PoljaRegistraPOS& polja) {
+    return upisiUMaticne<sales::TfrmFakturiranjeDjelatnici>(
+        "TfrmFakturiranjeDjelatnici",
+        [] { return new sales::TfrmFakturiranjeDjelatnici(nullptr, QStringLiteral("POS blagajna")); }, polja);
+}
+
+// The clerk of that key changed in the clerks' register; whether it was saved.
+inline bool izmijeniDjelatnikaURegistru(const QString& id, const PoljaRegistraPOS& polja) {
+    return !upisiUMaticne<sales::TfrmFakturiranjeDjelatnici>(
+                "TfrmFakturiranjeDjelatnici",
+                [] { return new sales::TfrmFakturiranjeDjelatnici(nullptr, QStringLiteral("POS blagajna")); },
+                polja, id)
+                .isEmpty();
 }
 
 } // namespace postest

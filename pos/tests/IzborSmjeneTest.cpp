@@ -41,15 +41,9 @@ TEST(ZoomTipkovnice, SettingWhenANumberElseTheTills) {
         EXPECT_DOUBLE_EQ(ZoomTipkovnice(QString::fromUtf8(s.postavka), 1.25), s.zoom) << s.postavka;
 }
 
-QString redakIzbora(ado::TADOConnection& c, const QString& sql) {
-    return "{" + c.ExecuteScalar(sql + " RETURNING ID").toString().toUpper() + "}";
-}
 // A shipped shift by its mark, name and hour.
 QString smjena(const QString& uvjet) {
     return "{" + postest::isporuceniRed(testsupport::connMain(), "POSBlagajnaSmjene", uvjet).toUpper() + "}";
-}
-QString uuidIzbora(const QString& id) {
-    return "'" + id.mid(1, 36) + "'";
 }
 
 // Two entities; the first has tills 10, 2 (with receipt printer 4) and 7, the second till 2.
@@ -61,12 +55,12 @@ protected:
 
     void SetUp() override {
         testsupport::vlasnikVeze(c).Execute("DELETE FROM POSBlagajnaStatusiBlagajne");
-        ro = redakIzbora(testsupport::vlasnikVeze(c),
-                         "INSERT INTO RadneOrganizacije (Naziv) VALUES ('Konoba d.o.o.')");
-        drugi = redakIzbora(testsupport::vlasnikVeze(c),
-                            "INSERT INTO RadneOrganizacije (Naziv) VALUES ('Drugi d.o.o.')");
-        pj = redakIzbora(c, "INSERT INTO FakturiranjePoslovneJedinice (RadnaOrganizacijaID, Naziv) VALUES (" +
-                                uuidIzbora(ro) + ", 'Konoba Mali Lošinj')");
+        // The entities, their units and tills as the administrator saves them in their registers.
+        ro = postest::uViticama(postest::subjektIzRegistra({{"Naziv", "Konoba d.o.o."}}));
+        drugi = postest::uViticama(postest::subjektIzRegistra({{"Naziv", "Drugi d.o.o."}}));
+        pj = postest::uViticama(postest::jedinicaIzRegistra(ro, {{"Naziv", "Konoba Mali Lošinj"}}));
+        const QString pjDrugog = postest::uViticama(postest::jedinicaIzRegistra(drugi, {{"Naziv", "Drugi"}}));
+        const QString racuni = postest::uViticama(postest::racuniKrajnjePotrosnje(c));
         // The bar's receipt printer 4, added in the printers' register by the suite's first test.
         const QString postoji =
             c.ExecuteScalar("SELECT ID::text FROM POSPrinteri WHERE Oznaka = 4").toString();
@@ -77,20 +71,22 @@ protected:
                        : postoji)
                       .toUpper() +
                   "}";
-        redakIzbora(testsupport::vlasnikVeze(c),
-                    "INSERT INTO POSBlagajnaBlagajne (RadnaOrganizacijaID, Oznaka, Naziv) VALUES (" +
-                        uuidIzbora(ro) + ", '10', 'Terasa')");
-        blagajna2 = redakIzbora(
-            c, "INSERT INTO POSBlagajnaBlagajne (RadnaOrganizacijaID, Oznaka, Naziv, PoslovnaJedinicaID, "
-               "POSPrinterID, UkljuciTouchScreen, KeybNumPad_zoom, UvijekIdentificirajDjelatnika) VALUES (" +
-                   uuidIzbora(ro) + ", '2', 'Šank', " + uuidIzbora(pj) + ", " + uuidIzbora(printer) +
-                   ", 1, 1.2, 1)");
-        redakIzbora(testsupport::vlasnikVeze(c),
-                    "INSERT INTO POSBlagajnaBlagajne (RadnaOrganizacijaID, Oznaka, Naziv) VALUES (" +
-                        uuidIzbora(ro) + ", '7', 'Sala')");
-        redakIzbora(testsupport::vlasnikVeze(c),
-                    "INSERT INTO POSBlagajnaBlagajne (RadnaOrganizacijaID, Oznaka, Naziv) VALUES (" +
-                        uuidIzbora(drugi) + ", '2', 'Tuđa')");
+        const auto blagajna = [&racuni](const QString& subjekt, const QString& jedinica,
+                                        postest::PoljaRegistraPOS polja) {
+            polja << qMakePair(QString("PoslovnaJedinicaID"), QVariant(jedinica))
+                  << qMakePair(QString("DefDokumentFakturiranjaID"), QVariant(racuni));
+            return postest::uViticama(postest::spremiURegistarPOS("TfrmPOSBlagajne", polja, subjekt));
+        };
+        blagajna(ro, pj, {{"Oznaka", 10}, {"Naziv", "Terasa"}});
+        blagajna2 = blagajna(ro, pj,
+                             {{"Oznaka", 2},
+                              {"Naziv", "Šank"},
+                              {"POSPrinterID", printer},
+                              {"UkljuciTouchScreen", 1},
+                              {"KeybNumPad_zoom", 1.2},
+                              {"UvijekIdentificirajDjelatnika", 1}});
+        blagajna(ro, pj, {{"Oznaka", 7}, {"Naziv", "Sala"}});
+        blagajna(drugi, pjDrugog, {{"Oznaka", 2}, {"Naziv", "Tuđa"}});
     }
 };
 
@@ -149,8 +145,7 @@ TEST_F(IzborBlagajne, NothingChosenKeepsThePresetAndOneTillIsFilledIn) {
     EXPECT_EQ(jedna.DefaultPOSBlagajna, 2);
     EXPECT_DOUBLE_EQ(jedna.KeybNumPad_zoom, 1.0); // no setting: the till's
 
-    const QString prazna = redakIzbora(testsupport::vlasnikVeze(c),
-                                       "INSERT INTO RadneOrganizacije (Naziv) VALUES ('Bez blagajni')");
+    const QString prazna = postest::uViticama(postest::subjektIzRegistra({{"Naziv", "Bez blagajni"}}));
     TfrmIzborPOSBlagajne nijedna(nullptr, c, prazna);
     EXPECT_EQ(nijedna.poruka, "Nisu definirane POS blagajne u matičnim podacima.\r\n");
 }

@@ -119,9 +119,8 @@ protected:
             shell::sakrijLozinkuZaPostavke(fiskaltest::pki().clientPassword) +
             "', FisNoviEncodeDecodePass = 1, FisPutanjaZahtjevXML = '" + env.path("zahtjevi/") +
             "', FisPutanjaOdgovorXML = '" + env.path("odgovori/") + "' WHERE ID = " + g(b.pj));
-        testsupport::vlasnikVeze(c).Execute("UPDATE POSBlagajnaBlagajne SET PoslovnaJedinicaID = " + g(b.pj) +
-                                            ", FiskalnaOznakaBlagajne = '3', DefDokumentFakturiranjaID = " +
-                                            g(b.dok) + " WHERE ID = " + g(b.blagajna));
+        ASSERT_TRUE(postest::izmijeniURegistruPOS("TfrmPOSBlagajne", "Oznaka", 3,
+                                                  {{"FiskalnaOznakaBlagajne", "3"}}, b.ro));
         testsupport::vlasnikVeze(c).Execute("UPDATE FakturiranjeDjelatnici SET OIB = '12345678903'");
         testsupport::vlasnikVeze(c).Execute(
             "UPDATE PostavkeOpce SET FisSOAP_URL = '" + fake.url() +
@@ -639,9 +638,8 @@ TEST_F(IzdavanjeRacuna, WithoutTheUnitsCertificateReceiptsAreKeptForLaterAndTheD
 // "Dosta&va (PDV 25%)" is offered only on a workstation started with "/dostava": elsewhere the
 // till's "tick it at closing" leaves the box hidden and the items keep their own rates.
 TEST_F(IzdavanjeRacuna, TheDeliveryBoxIsOfferedAndAppliedOnlyWhereTheWorkstationOffersIt) {
-    testsupport::vlasnikVeze(c).Execute(
-        "UPDATE POSBlagajnaBlagajne SET InicijalnoUkljuciDostavuPriZakljuckuRacuna = 1 WHERE ID = " +
-        g(b.blagajna));
+    postest::izmijeniURegistruPOS("TfrmPOSBlagajne", "Oznaka", 3,
+                                  {{"InicijalnoUkljuciDostavuPriZakljuckuRacuna", 1}}, b.ro);
     const struct {
         bool ponudi;
         bool vidljiv;
@@ -1467,10 +1465,9 @@ TEST_F(IzdavanjeRacuna, TheBuyersLimitsAreReadForTheReceiptsDateWithTheUsersLedg
 // coffee 2 × R4(1,60 × 0,9) = 2,88 and juice 2,50 × 0,9 = 2,25 (5,13); then 2 × 1,368 = 2,736
 // → 2,74 and 2,50 × 0,855 = 2,1375 → 2,14 (4,88).
 TEST_F(IzdavanjeRacuna, TheDialogsReceiptDiscountsSplitTheNewTotalAndAreWrittenWithTheReceipt) {
-    testsupport::vlasnikVeze(c).Execute(
-        "UPDATE POSBlagajnaBlagajne SET InicijalniPopust = 10, InicijalniPopustUkljuciUNacinimaPlacanja = 1 "
-        "WHERE ID = " +
-        g(b.blagajna));
+    postest::izmijeniURegistruPOS("TfrmPOSBlagajne", "Oznaka", 3,
+                                  {{"InicijalniPopust", 10}, {"InicijalniPopustUkljuciUNacinimaPlacanja", 1}},
+                                  b.ro);
     racun(c, 1, {0, 0, 0});
     pos::TfrmPOSKnjizenjeNacinPlacanjaNovo d(nullptr, c, b.t, 1, nullptr);
     spoji(d);
@@ -1765,10 +1762,8 @@ TEST_F(IzdavanjeRacuna, AnHtmlReceiptOfATillWithAPrintVariantGoesToThatPrint) {
         ispisi << QString::number(indeks) +
                       (QString::fromLatin1(f.readAll()).contains("RACUN HTML") ? " true" : " false");
     };
-    testsupport::vlasnikVeze(c).Execute(
-        "UPDATE POSBlagajnaBlagajne SET POSRacunIspisiKaoHTML = 1, VarijantaIspisaHtmlRacuna = 3 WHERE "
-        "ID = " +
-        g(b.blagajna));
+    postest::izmijeniURegistruPOS("TfrmPOSBlagajne", "Oznaka", 3,
+                                  {{"POSRacunIspisiKaoHTML", 1}, {"VarijantaIspisaHtmlRacuna", 3}}, b.ro);
     racun(c, 1, {5.70, 0, 5.70});
     pos::ObradaRacuna obrada(c);
     oznaciPotvrdjene(obrada);
@@ -1784,15 +1779,12 @@ TEST_F(IzdavanjeRacuna, AnHtmlReceiptWhoseVariantsPrinterIsMissingIsReportedAsNo
     PisacRacuna pisac(c, 7);
     if (framework::installedPrinters().size() > 7)
         GTEST_SKIP() << "this machine has a printer at that index";
-    testsupport::vlasnikVeze(c).Execute(
-        "UPDATE POSBlagajnaBlagajne SET POSRacunIspisiKaoHTML = 1, VarijantaIspisaHtmlRacuna = 1 WHERE "
-        "ID = " +
-        g(b.blagajna));
+    postest::izmijeniURegistruPOS("TfrmPOSBlagajne", "Oznaka", 3,
+                                  {{"POSRacunIspisiKaoHTML", 1}, {"VarijantaIspisaHtmlRacuna", 1}}, b.ro);
     const auto vrati = qScopeGuard([this] {
-        testsupport::vlasnikVeze(c).Execute(
-            "UPDATE POSBlagajnaBlagajne SET POSRacunIspisiKaoHTML = 0, VarijantaIspisaHtmlRacuna = NULL "
-            "WHERE ID = " +
-            g(b.blagajna));
+        postest::izmijeniURegistruPOS(
+            "TfrmPOSBlagajne", "Oznaka", 3,
+            {{"POSRacunIspisiKaoHTML", 0}, {"VarijantaIspisaHtmlRacuna", QVariant()}}, b.ro);
     });
     racun(c, 1, {5.70, 0, 5.70});
     pos::ObradaRacuna obrada(c);
@@ -1817,14 +1809,12 @@ TEST_F(IzdavanjeRacuna, AnHtmlReceiptThatReachesNoPrinterIsReportedAsNotPrinted)
         prozori << w;
         w->show();
     };
-    testsupport::vlasnikVeze(c).Execute(
-        "UPDATE POSBlagajnaBlagajne SET POSRacunIspisiKaoHTML = 1, VarijantaIspisaHtmlRacuna = NULL "
-        "WHERE ID = " +
-        g(b.blagajna));
+    postest::izmijeniURegistruPOS("TfrmPOSBlagajne", "Oznaka", 3,
+                                  {{"POSRacunIspisiKaoHTML", 1}, {"VarijantaIspisaHtmlRacuna", QVariant()}},
+                                  b.ro);
     const auto vrati = qScopeGuard([this] {
         framework::reportEnvironment().openMdiForm = [](QWidget* w) { w->show(); };
-        testsupport::vlasnikVeze(c).Execute(
-            "UPDATE POSBlagajnaBlagajne SET POSRacunIspisiKaoHTML = 0 WHERE ID = " + g(b.blagajna));
+        postest::izmijeniURegistruPOS("TfrmPOSBlagajne", "Oznaka", 3, {{"POSRacunIspisiKaoHTML", 0}}, b.ro);
     });
     racun(c, 1, {5.70, 0, 5.70});
     pos::ObradaRacuna obrada(c);
@@ -1965,10 +1955,11 @@ TEST_F(IzdavanjeRacuna, PayingWithThePrintSendsTheUnsentItemsToTheKitchenAndBarO
     PisacRacuna pisac(c);
     testsupport::vlasnikVeze(c).Execute("UPDATE FakturiranjeRoba SET NarudzbaProizvodnji = 1 WHERE ID = " +
                                         g(kava.ID));
-    testsupport::vlasnikVeze(c).Execute(
-        "UPDATE POSBlagajnaBlagajne SET NeIspisujNarudzbeniceKuhinji = 0, "
-        "POSNarudzbenicuKuhinjiIspisiKaoHTML = 0, IspisujNarudzbeniceSanku = 1 WHERE ID = " +
-        g(b.blagajna));
+    postest::izmijeniURegistruPOS("TfrmPOSBlagajne", "Oznaka", 3,
+                                  {{"NeIspisujNarudzbeniceKuhinji", 0},
+                                   {"POSNarudzbenicuKuhinjiIspisiKaoHTML", 0},
+                                   {"IspisujNarudzbeniceSanku", 1}},
+                                  b.ro);
     pos::UslugeProdaje& u = pos::uslugeProdaje();
     u.DajPrintereRadnogMjesta = [] {
         pos::PrinteriRadnogMjesta p;
@@ -2170,8 +2161,8 @@ TEST_F(IzdavanjeRacuna, TheBuyerChoiceFollowsTheSaleKind) {
         izaberi(d.lePoslovniPartner, "Trgovina Lipa");
         EXPECT_EQ(kontakti(d.lePoslovniPartnerKontakt), QStringList{"Skladište"});
     }
-    testsupport::vlasnikVeze(c).Execute(
-        "UPDATE POSBlagajnaBlagajne SET DefDokumentNaKreditID = NULL WHERE ID = " + g(b.blagajna));
+    postest::izmijeniURegistruPOS("TfrmPOSBlagajne", "Oznaka", 3, {{"DefDokumentNaKreditID", QVariant()}},
+                                  b.ro);
 }
 
 // A refused check sends the cashier to the box it names: the card kind chosen without a card
@@ -2449,9 +2440,10 @@ TEST_F(IzdavanjeRacuna, TheShippedPrinterPrintsTheWholeReceiptFromItsOwnTemplate
         "}";
     testsupport::vlasnikVeze(c).Execute("UPDATE POSBlagajnaBlagajne SET DefDokumentFakturiranjaID = " +
                                         g(b.dok) + " WHERE ID = " + g(b.blagajna));
-    testsupport::vlasnikVeze(c).Execute("UPDATE RadneOrganizacije SET Naziv = 'Kavana Lipa d.o.o.', Adresa = "
-                                        "'Ilica 5', Mjesto = 'Zagreb', Telefon = '01 4567 890' WHERE ID = " +
-                                        g(b.ro));
+    postest::izmijeniSubjektURegistru(b.ro, {{"Naziv", "Kavana Lipa d.o.o."},
+                                             {"Adresa", "Ilica 5"},
+                                             {"Mjesto", "Zagreb"},
+                                             {"Telefon", "01 4567 890"}});
     racun(c, 1, {5.70, 0, 10.00});
     dijalozi(1);
     pos::IzdavanjeRacuna izdavanje(c);

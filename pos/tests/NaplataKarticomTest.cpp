@@ -34,14 +34,17 @@ protected:
         testsupport::vlasnikVeze(c).Execute("DELETE FROM FakturiranjeZaglavlja");
         c.Execute("DELETE FROM POSBlagajnaZaglavljaPaymentPOS");
         testsupport::vlasnikVeze(c).Execute("DELETE FROM PostavkePaymentPOS");
-        testsupport::vlasnikVeze(c).Execute("UPDATE POSBlagajnaBlagajne SET DefDokumentFakturiranjaID = " +
-                                            g(b.dok) + " WHERE ID = " + g(b.blagajna));
-        const QString pos = postest::id(testsupport::vlasnikVeze(c),
-                                        "INSERT INTO PostavkePaymentPOS (Oznaka, NazivTerminala, TCP_IP, "
-                                        "TCP_Port, TCP_Timeout) VALUES ('ePay', '62350498', '127.0.0.1', '" +
-                                            terminal.portTekst() + "', 400)");
-        testsupport::vlasnikVeze(c).Execute("UPDATE POSBlagajnaBlagajne SET PaymentPosID = " + g(pos) +
-                                            " WHERE ID = " + g(b.blagajna));
+        // The till's receipts' kind is the fixture's; the terminal is added in the terminals'
+        // register and chosen in the till's.
+        const QString pos =
+            postest::spremiURegistarPOS("TfrmPostavkePaymentPOS", {{"Oznaka", "ePay"},
+                                                                   {"NazivTerminala", "62350498"},
+                                                                   {"TCP_IP", "127.0.0.1"},
+                                                                   {"TCP_Port", terminal.portTekst()},
+                                                                   {"TCP_Timeout", 400}});
+        ASSERT_FALSE(pos.isEmpty());
+        ASSERT_TRUE(postest::izmijeniURegistruPOS("TfrmPOSBlagajne", "Oznaka", 3,
+                                                  {{"PaymentPosID", postest::uViticama(pos)}}, b.ro));
         // The terminal names the card "MASTERCARD": the receipt takes the shipped card kind.
         postest::sifra(c, "FakturiranjeKartice", "Naziv = 'Mastercard'");
     }

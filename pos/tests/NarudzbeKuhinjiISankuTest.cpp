@@ -41,15 +41,16 @@ protected:
     std::vector<pos::Narudzbenica> ispisane;
 
     void SetUp() override {
-        testsupport::vlasnikVeze(c).Execute("DELETE FROM POSPrinteri");
-        topla = postest::id(testsupport::vlasnikVeze(c),
-                            "INSERT INTO POSPrinteri (Oznaka, Naziv, NazivPrintera) VALUES (11, 'Topla', "
-                            "'Kuhinja topla')");
-        hladna = postest::id(testsupport::vlasnikVeze(c),
-                             "INSERT INTO POSPrinteri (Oznaka, Naziv, NazivPrintera) VALUES (12, 'Hladna', "
-                             "'Kuhinja hladna')");
-        testsupport::vlasnikVeze(c).Execute(
-            "INSERT INTO POSPrinteri (Oznaka, Naziv, NazivPrintera) VALUES (1, 'Blagajna', 'Racuni')");
+        // The printers as the administrator sets them up in their register, the only ones.
+        postest::ukloniPrintere();
+        topla = postest::uViticama(postest::spremiURegistarPOS(
+            "TfrmPOSPrinteri", {{"Oznaka", 11}, {"Naziv", "Topla"}, {"NazivPrintera", "Kuhinja topla"}}));
+        hladna = postest::uViticama(postest::spremiURegistarPOS(
+            "TfrmPOSPrinteri", {{"Oznaka", 12}, {"Naziv", "Hladna"}, {"NazivPrintera", "Kuhinja hladna"}}));
+        ASSERT_FALSE(
+            postest::spremiURegistarPOS("TfrmPOSPrinteri",
+                                        {{"Oznaka", 1}, {"Naziv", "Blagajna"}, {"NazivPrintera", "Racuni"}})
+                .isEmpty());
         gulas = roba("Gulaš", "G1", true, topla);
         salata = roba("Salata", "S1", true, hladna);
         juha = roba("Juha", "J1", true, {});
@@ -64,8 +65,10 @@ protected:
         printeri.OznakaPosPrintera = 1;
         printeri.IndexPosPrinteraKuhinje = 2;
         printeri.OznakaPosPrinteraKuhinje = 1;
-        postavi("NeIspisujNarudzbeniceKuhinji = 0, POSNarudzbenicuKuhinjiIspisiKaoHTML = 0, "
-                "IspisujNarudzbeniceSanku = 1, POSRacunIspisiKaoHTML = 0");
+        postavi({{"NeIspisujNarudzbeniceKuhinji", 0},
+                 {"POSNarudzbenicuKuhinjiIspisiKaoHTML", 0},
+                 {"IspisujNarudzbeniceSanku", 1},
+                 {"POSRacunIspisiKaoHTML", 0}});
     }
     void TearDown() override {
         c.Execute("DELETE FROM " + b.t.Stavke);
@@ -91,9 +94,9 @@ protected:
                                   ", " + QString::number(cijena) + ", " + QString::number(pozicija) + ", " +
                                   (napomena.isEmpty() ? QString("NULL") : "'" + napomena + "'") + ")");
     }
-    void postavi(const QString& set) {
-        testsupport::vlasnikVeze(c).Execute("UPDATE POSBlagajnaBlagajne SET " + set +
-                                            " WHERE ID = " + g(b.blagajna));
+    // The till's slip settings typed into its register.
+    void postavi(const postest::PoljaRegistraPOS& polja) {
+        ASSERT_TRUE(postest::izmijeniURegistruPOS("TfrmPOSBlagajne", "Oznaka", 3, polja, b.ro));
     }
     pos::NarudzbeKuhinjiISanku n() { return pos::NarudzbeKuhinjiISanku(c, b.t, b.blagajna); }
     pos::IspisNarudzbenice biljezi() {
@@ -150,8 +153,8 @@ TEST_F(NarudzbeTest, KitchenItemsGoOnASlipPerPrinterOnceAndTheBarItemsWait) {
 
     // A kitchen printer with its own footer: the till's is not added.
     c.Execute("UPDATE " + b.t.Stavke + " SET NarudzbaKuhinji = 0");
-    testsupport::vlasnikVeze(c).Execute(
-        "UPDATE POSPrinteri SET POSNarudzbenicaKuhinjiPodnozje = 'Dobar tek' WHERE Oznaka = 1");
+    ASSERT_TRUE(postest::izmijeniURegistruPOS("TfrmPOSPrinteri", "Oznaka", 1,
+                                              {{"POSNarudzbenicaKuhinjiPodnozje", "Dobar tek"}}));
     n().IspisNarudzbeniceKuhinji(5, printeri, indeks, biljezi());
     ASSERT_EQ(ispisane.size(), 3U);
     EXPECT_FALSE(ispisane[0].podnozje);
@@ -174,23 +177,23 @@ TEST_F(NarudzbeTest, AFailedSlipLeavesItsItemsUnsentForTheNextTry) {
 TEST_F(NarudzbeTest, NoKitchenSlipWithoutWhatItNeeds) {
     const struct {
         const char* slucaj;
-        const char* postavka;
+        int neIspisuj; // the till's "Ne ispisuj narudžbenice kuhinji"
         int indexPosPrintera;
         int pozicija;
     } slucajevi[] = {
-        {"the till prints no kitchen slips", "NeIspisujNarudzbeniceKuhinji = 1", 2, 5},
-        {"no receipt printer", "NeIspisujNarudzbeniceKuhinji = 0", -1, 5},
-        {"no position", "NeIspisujNarudzbeniceKuhinji = 0", 2, 0},
+        {"the till prints no kitchen slips", 1, 2, 5},
+        {"no receipt printer", 0, -1, 5},
+        {"no position", 0, 2, 0},
     };
     for (const auto& s : slucajevi) {
-        postavi(s.postavka);
+        postavi({{"NeIspisujNarudzbeniceKuhinji", s.neIspisuj}});
         printeri.IndexPosPrintera = s.indexPosPrintera;
         EXPECT_EQ(n().IspisNarudzbeniceKuhinji(s.pozicija, printeri, indeks, biljezi()), 0) << s.slucaj;
         EXPECT_TRUE(ispisane.empty()) << s.slucaj;
         EXPECT_EQ(poslane(), QStringList{}) << s.slucaj;
     }
     // Without kitchen slips the bar slip still prints and marks only the bar's item.
-    postavi("NeIspisujNarudzbeniceKuhinji = 1");
+    postavi({{"NeIspisujNarudzbeniceKuhinji", 1}});
     printeri.IndexPosPrintera = 2;
     printeri.IndexPosPrinteraSanka = 7;
     EXPECT_EQ(n().IspisNarudzbeniceSanku("POSKnjizenjeNovo", 5, printeri, biljezi()), 1);
@@ -198,7 +201,7 @@ TEST_F(NarudzbeTest, NoKitchenSlipWithoutWhatItNeeds) {
 }
 
 TEST_F(NarudzbeTest, HtmlKitchenSlipsMarkOnlyTheGoodsTheirPageLists) {
-    postavi("POSNarudzbenicuKuhinjiIspisiKaoHTML = 1");
+    postavi({{"POSNarudzbenicuKuhinjiIspisiKaoHTML", 1}});
     // The pages written as the program writes them, each into the user's HTML report.
     QTemporaryDir mapa;
     QDir().mkpath(mapa.filePath("izvjestaji"));
@@ -290,9 +293,9 @@ TEST_F(NarudzbeTest, TheBarSlipGoesToTheBarPrinterOrOnlyTheWaitersServerUsesTheR
     for (const auto& s : slucajevi) {
         ispisane.clear();
         c.Execute("UPDATE " + b.t.Stavke + " SET NarudzbaKuhinji = 0");
-        testsupport::vlasnikVeze(c).Execute("UPDATE POSPrinteri SET POSNarudzbenicaSankuPodnozje = '" +
-                                            QString(s.podnozjeSanka) + "' WHERE Oznaka = 1");
-        postavi(QString("IspisujNarudzbeniceSanku = ") + (s.sank ? "1" : "0"));
+        ASSERT_TRUE(postest::izmijeniURegistruPOS(
+            "TfrmPOSPrinteri", "Oznaka", 1, {{"POSNarudzbenicaSankuPodnozje", QString(s.podnozjeSanka)}}));
+        postavi({{"IspisujNarudzbeniceSanku", s.sank ? 1 : 0}});
         printeri.IndexPosPrinteraSanka = s.indexSanka;
         EXPECT_EQ(n().IspisNarudzbeniceSanku(s.poslanoOd, 5, printeri, biljezi()), s.ispisano) << s.slucaj;
         ASSERT_EQ(ispisane.size(), std::size_t(s.ispisano)) << s.slucaj;

@@ -2,6 +2,7 @@
 // kitchen printer (unsent goods of that printer grouped by course and classifier, the goods for
 // automatic production of the other printers under "DODATNO:"), the bar slip and the position's
 // recapitulation. Expected texts written out by hand from the templates below.
+#include "IsporuceniRedoviBlagajne.h"
 #include "pos/ispis/NarudzbeniceKuhinjiISanku.h"
 
 #include "BlagajnaTestOkolina.h"
@@ -30,34 +31,48 @@ struct Slips : ::testing::Test {
         env.programFolder = mapa.path() + "/";
         env.userName = "ana";
         env.connection = &db();
-        const QString ro = noviAdministratora("INSERT INTO RadneOrganizacije (Naziv) VALUES ('Kavana')");
-        const QString pj = novi("INSERT INTO FakturiranjePoslovneJedinice (Naziv, RadnaOrganizacijaID, "
-                                "FiskalnaOznakaPJ) VALUES ('Centar', " +
-                                lit(ro) + ", 'PP1')");
-        const QString dok = novi("INSERT INTO FakturiranjeDokumenti (Naziv) VALUES ('Računi blagajne')");
+        // The entity, its unit, the till on the shipped receipts' kind and the printers with their
+        // slips' templates as the administrator saves them in their registers.
+        const QString ro = postest::subjektIzRegistra({{"Naziv", "Kavana"}});
+        const QString pj =
+            postest::jedinicaIzRegistra(ro, {{"Naziv", "Centar"}, {"FiskalnaOznakaPJ", "PP1"}});
+        const QString dok = postest::racuniKrajnjePotrosnje(db());
         const QString blagajna =
-            noviAdministratora("INSERT INTO POSBlagajnaBlagajne (Naziv, PoslovnaJedinicaID, "
-                               "FiskalnaOznakaBlagajne) VALUES ('B', " +
-                               lit(pj) + ", '2')");
-        testsupport::vlasnikVeze(db()).Execute("DELETE FROM POSPrinteri");
-        const QString kuhinjaA = noviAdministratora(
-            "INSERT INTO POSPrinteri (Oznaka, Naziv, NazivPrintera, KodnaStranica, "
-            "POSNarudzbenicaKuhinjiZaglavlje, "
-            "POSNarudzbenicaKuhinjiStavke, POSNarudzbenicaKuhinjiPodnozje) VALUES (2, 'A', 'Kuhinja A', "
-            "'1250', "
-            "'NARUDŽBENICA KUHINJI #Broj#\r\nStol: #Pozicija# #BrojNarudzbe#', "
-            "'#Slijed#\r\n#Klasifikator#[10]\r\n#Rbr# #Roba#[10] #IzlaznaKolicina#\r\n#stNapomena#', "
-            "'UKUPNO: #ukIzlazniIznos##RezacEpson#')");
-        const QString kuhinjaB = noviAdministratora(
-            "INSERT INTO POSPrinteri (Oznaka, Naziv, NazivPrintera, KodnaStranica, "
-            "POSNarudzbenicaKuhinjiZaglavlje, POSNarudzbenicaKuhinjiStavke, POSNarudzbenicaKuhinjiPodnozje) "
-            "VALUES (3, 'B', 'Kuhinja B', '1250', 'KUHINJA B', '#Rbr# #Roba#[10] #IzlaznaKolicina#', "
-            "'UKUPNO: #ukIzlazniIznos#')");
-        testsupport::vlasnikVeze(db()).Execute(
-            "INSERT INTO POSPrinteri (Oznaka, Naziv, KodnaStranica, POSNarudzbenicaSankuZaglavlje, "
-            "POSNarudzbenicaSankuStavke, POSNarudzbenicaSankuPodnozje) VALUES (4, 'Šank', '1250', "
-            "'NARUDŽBENICA ŠANKU #Broj#', '#Rbr# #Roba#[10] #IzlaznaKolicina#\r\n#stNapomena#', "
-            "'UKUPNO: #ukIzlazniIznos#')");
+            postest::spremiURegistarPOS("TfrmPOSBlagajne",
+                                        {{"Naziv", "B"},
+                                         {"Oznaka", 1},
+                                         {"PoslovnaJedinicaID", postest::uViticama(pj)},
+                                         {"DefDokumentFakturiranjaID", postest::uViticama(dok)},
+                                         {"FiskalnaOznakaBlagajne", "2"}},
+                                        ro);
+        postest::ukloniPrintere();
+        const QString kuhinjaA = postest::spremiURegistarPOS(
+            "TfrmPOSPrinteri",
+            {{"Oznaka", 2},
+             {"Naziv", "A"},
+             {"NazivPrintera", "Kuhinja A"},
+             {"KodnaStranica", "1250"},
+             {"POSNarudzbenicaKuhinjiZaglavlje",
+              "NARUDŽBENICA KUHINJI #Broj#\r\nStol: #Pozicija# #BrojNarudzbe#"},
+             {"POSNarudzbenicaKuhinjiStavke",
+              "#Slijed#\r\n#Klasifikator#[10]\r\n#Rbr# #Roba#[10] #IzlaznaKolicina#\r\n#stNapomena#"},
+             {"POSNarudzbenicaKuhinjiPodnozje", "UKUPNO: #ukIzlazniIznos##RezacEpson#"}});
+        const QString kuhinjaB = postest::spremiURegistarPOS(
+            "TfrmPOSPrinteri", {{"Oznaka", 3},
+                                {"Naziv", "B"},
+                                {"NazivPrintera", "Kuhinja B"},
+                                {"KodnaStranica", "1250"},
+                                {"POSNarudzbenicaKuhinjiZaglavlje", "KUHINJA B"},
+                                {"POSNarudzbenicaKuhinjiStavke", "#Rbr# #Roba#[10] #IzlaznaKolicina#"},
+                                {"POSNarudzbenicaKuhinjiPodnozje", "UKUPNO: #ukIzlazniIznos#"}});
+        postest::spremiURegistarPOS(
+            "TfrmPOSPrinteri",
+            {{"Oznaka", 4},
+             {"Naziv", "Šank"},
+             {"KodnaStranica", "1250"},
+             {"POSNarudzbenicaSankuZaglavlje", "NARUDŽBENICA ŠANKU #Broj#"},
+             {"POSNarudzbenicaSankuStavke", "#Rbr# #Roba#[10] #IzlaznaKolicina#\r\n#stNapomena#"},
+             {"POSNarudzbenicaSankuPodnozje", "UKUPNO: #ukIzlazniIznos#"}});
         o.OznakaPosPrinteraKuhinje = 2;
         o.OznakaPosPrinteraSanka = 4;
         o.RadnaOrganizacijaID = ro;
@@ -191,15 +206,15 @@ TEST_F(Slips, TablesNamedInLowerCase) {
 // classifier, a goods item without classifier, notes on, the soup for automatic production of
 // printer A under DODATNO) and the bar page; every value escaped, the note's line break as <br>.
 TEST_F(Slips, HtmlPages) {
-    testsupport::vlasnikVeze(db()).Execute(
-        "UPDATE RadneOrganizacije SET Naziv1 = 'Kavana d.o.o.', Naziv2 = 'Zrno & šalica', Adresa = "
-        "'Ilica 1', Mjesto = 'Zagreb', PorezniBroj = '12345678903' WHERE ID = " +
-        lit(o.RadnaOrganizacijaID));
+    ASSERT_TRUE(postest::izmijeniSubjektURegistru(o.RadnaOrganizacijaID, {{"Naziv1", "Kavana d.o.o."},
+                                                                          {"Naziv2", "Zrno & šalica"},
+                                                                          {"Adresa", "Ilica 1"},
+                                                                          {"Mjesto", "Zagreb"},
+                                                                          {"PorezniBroj", "12345678903"}}));
     // The euro period of the home currency: the shipped one.
     postest::domacaValuta(db());
-    testsupport::vlasnikVeze(db()).Execute(
-        "UPDATE POSBlagajnaBlagajne SET IspisNapomeneNaNarudzbu = 1 WHERE ID = (SELECT "
-        "PosBlagajnaBlagajnaID FROM TestRacunZaglavlja)");
+    ASSERT_TRUE(postest::izmijeniURegistruPOS("TfrmPOSBlagajne", "Naziv", "B",
+                                              {{"IspisNapomeneNaNarudzbu", 1}}, o.RadnaOrganizacijaID));
     const QString salata =
         novi("INSERT INTO FakturiranjeRoba (Naziv, NarudzbaProizvodnji, KlasifikatorID) VALUES ('Salata', 1, "
              "(SELECT ID FROM FakturiranjeKlasifikatori WHERE Naziv = 'Jela' LIMIT 1))");

@@ -59,13 +59,15 @@ protected:
 
     void SetUp() override {
         framework::shellHooks().connMain = &c;
-        // The till's clerks as they may work at a till: with their OIB and mark.
-        c.Execute("UPDATE FakturiranjeDjelatnici SET OIB = '12345678903', Oznaka = Identifikator");
-        testsupport::vlasnikVeze(c).Execute("UPDATE POSBlagajnaBlagajne SET PoslovnaJedinicaID = " + g(b.pj) +
-                                            ", DefDokumentFakturiranjaID = " + g(b.dok) +
-                                            " WHERE ID = " + g(b.blagajna));
-        testsupport::vlasnikVeze(c).Execute(
-            "UPDATE RadneOrganizacije SET DatumPrimjeneFiskalizacije = '2013-01-01' WHERE ID = " + g(b.ro));
+        // The till's clerks as they may work at a till: with their OIB and mark, typed into the
+        // clerks' register (the till's unit and receipts' kind are the fixture's); the entity's
+        // fiscalization date in its register.
+        ASSERT_TRUE(
+            postest::izmijeniDjelatnikaURegistru(b.djelatnik, {{"OIB", "12345678903"}, {"Oznaka", "11"}}));
+        ASSERT_TRUE(
+            postest::izmijeniDjelatnikaURegistru(b.djelatnikIvo, {{"OIB", "94577403194"}, {"Oznaka", "22"}}));
+        ASSERT_TRUE(
+            postest::izmijeniSubjektURegistru(b.ro, {{"DatumPrimjeneFiskalizacije", QDate(2013, 1, 1)}}));
         c.Execute("DELETE FROM POSBlagajnaPozicije");
         c.Execute(
             "INSERT INTO POSBlagajnaPozicije (Naziv, prName, stOznaka, stName) VALUES ('Stol 5', 'soba1', 5, "
@@ -148,12 +150,13 @@ TEST_F(OtvaranjeProdaje, PositionsActionSignsTheClerkInAndOpensTheSaleScreen) {
 // The clerks' register writes clerks without an entity: they sign in at every entity's till;
 // a clerk tied to another entity does not, and the identifier is only ever a value.
 TEST_F(OtvaranjeProdaje, TheClerkOfTheRegisterSignsInAndAnotherEntitysClerkDoesNot) {
-    const QString drugi = testsupport::vlasnikVeze(c)
-                              .ExecuteScalar("INSERT INTO RadneOrganizacije (Naziv) VALUES ('Druga d.o.o.') "
-                                             "RETURNING ID")
-                              .toString();
-    c.Execute("INSERT INTO FakturiranjeDjelatnici (Ime, Identifikator, OIB, Oznaka) VALUES ('Iz registra', "
-              "'4711', '12345678903', 'R1')");
+    const QString drugi = postest::subjektIzRegistra({{"Naziv", "Druga d.o.o."}});
+    ASSERT_FALSE(
+        postest::djelatnikIzRegistra(
+            {{"Ime", "Iz registra"}, {"Identifikator", "4711"}, {"OIB", "52601815906"}, {"Oznaka", "R1"}})
+            .isEmpty());
+    // Clerks tied to an entity are no window's rows (the register writes none), so they are written
+    // directly, as an older database holds them.
     c.Execute(
         "INSERT INTO FakturiranjeDjelatnici (RadnaOrganizacijaID, Ime, Identifikator, OIB, Oznaka) VALUES "
         "('" +
@@ -187,13 +190,11 @@ TEST_F(OtvaranjeProdaje, TheClerkOfTheRegisterSignsInAndAnotherEntitysClerkDoesN
 // "Magnetna identifikacija" chosen, so a swiped card signs the clerk in; a till without it takes the
 // same card as a typed identifier and refuses it.
 TEST_F(OtvaranjeProdaje, ATillInCardModeSignsTheClerkInByTheCard) {
-    c.Execute("UPDATE FakturiranjeDjelatnici SET IdentifikatorMagnetni = 'KARTICA-0011' WHERE Identifikator "
-              "= '11'");
+    ASSERT_TRUE(
+        postest::izmijeniDjelatnikaURegistru(b.djelatnik, {{"IdentifikatorMagnetni", "KARTICA-0011"}}));
     const auto vrati = qScopeGuard([&] {
-        testsupport::vlasnikVeze(c).Execute(
-            "UPDATE POSBlagajnaBlagajne SET InicijalnoUkljuciMagnetniIdentifikatorDjelatnika = 0 WHERE "
-            "ID = " +
-            g(b.blagajna));
+        postest::izmijeniURegistruPOS("TfrmPOSBlagajne", "Oznaka", 3,
+                                      {{"InicijalnoUkljuciMagnetniIdentifikatorDjelatnika", 0}}, b.ro);
     });
     const struct {
         int kartica;     // InicijalnoUkljuciMagnetniIdentifikatorDjelatnika of the till
@@ -201,9 +202,9 @@ TEST_F(OtvaranjeProdaje, ATillInCardModeSignsTheClerkInByTheCard) {
     } slucajevi[] = {{1, true}, {0, false}};
     for (const auto& s : slucajevi) {
         SCOPED_TRACE(s.kartica);
-        testsupport::vlasnikVeze(c).Execute(
-            "UPDATE POSBlagajnaBlagajne SET InicijalnoUkljuciMagnetniIdentifikatorDjelatnika = " +
-            QString::number(s.kartica) + " WHERE ID = " + g(b.blagajna));
+        ASSERT_TRUE(postest::izmijeniURegistruPOS(
+            "TfrmPOSBlagajne", "Oznaka", 3, {{"InicijalnoUkljuciMagnetniIdentifikatorDjelatnika", s.kartica}},
+            b.ro));
         dijalozi.clear();
         domacin.otvoreno.clear();
         spremljeno = {};
@@ -263,8 +264,8 @@ TEST_F(OtvaranjeProdaje, WithoutATillTheTillIsChosenFromTheEntitysTills) {
         s.kontekst.DefaultPOSBlagajnaID.clear();
         return s;
     };
-    testsupport::vlasnikVeze(c).Execute(
-        "UPDATE POSBlagajnaBlagajne SET Naziv = 'Šank', UkljuciTouchScreen = 1 WHERE ID = " + g(b.blagajna));
+    ASSERT_TRUE(postest::izmijeniURegistruPOS("TfrmPOSBlagajne", "Oznaka", 3,
+                                              {{"Naziv", "Šank"}, {"UkljuciTouchScreen", 1}}, b.ro));
     dijalozi.onDialog([](QDialog& d) {
         auto* izbor = dynamic_cast<pos::TfrmIzborPOSBlagajne*>(&d);
         EXPECT_TRUE(izbor);
@@ -293,8 +294,7 @@ TEST_F(OtvaranjeProdaje, CancelledSignInOpensNothing) {
 // An entity with plant-protection sales not yet reported is asked at the opening of the till; "Da"
 // opens the later report's window over the opening, which then goes on to the sale screen.
 TEST_F(OtvaranjeProdaje, TheLaterReportOfPlantProtectionSalesOpensItsWindow) {
-    testsupport::vlasnikVeze(c).Execute("UPDATE RadneOrganizacije SET OpasneKemikalije = 1 WHERE ID = " +
-                                        g(b.ro));
+    ASSERT_TRUE(postest::izmijeniSubjektURegistru(b.ro, {{"OpasneKemikalije", 1}}));
     c.Execute(
         "INSERT INTO POSBlagajnaZaglavlja (RadnaOrganizacijaID, PoslovnaJedinicaID, PosBlagajnaBlagajnaID, "
         "Datum, Broj, FitoPotrebnaPrijavaProdaje) VALUES (" +
@@ -310,8 +310,7 @@ TEST_F(OtvaranjeProdaje, TheLaterReportOfPlantProtectionSalesOpensItsWindow) {
     const auto vrati = qScopeGuard([&] {
         if (!registrirana)
             forme.unregister("TfrmPOSFitosanitarniSustavPrijavaProdaje");
-        testsupport::vlasnikVeze(c).Execute("UPDATE RadneOrganizacije SET OpasneKemikalije = 0 WHERE ID = " +
-                                            g(b.ro));
+        postest::izmijeniSubjektURegistru(b.ro, {{"OpasneKemikalije", 0}});
         testsupport::vlasnikVeze(c).Execute("DELETE FROM POSBlagajnaZaglavlja");
     });
     dijalozi.answer(QMessageBox::Yes, "Postoji roba za koju nije obavljena fitosanitarna prijava prodaje.");

@@ -135,9 +135,9 @@ TEST_F(PopustNaRacun, TheTillsInitialDiscountOnlyWhenTheTillAppliesItToReceiptsW
     };
     for (const auto& s : slucajevi) {
         SCOPED_TRACE((s.ukljuci + "/" + s.posto).toStdString());
-        testsupport::vlasnikVeze(c).Execute("UPDATE POSBlagajnaBlagajne SET InicijalniPopust = " + s.posto +
-                                            ", InicijalniPopustUkljuciUNacinimaPlacanja = " + s.ukljuci +
-                                            " WHERE ID = " + g(b.blagajna));
+        ASSERT_TRUE(postest::izmijeniURegistruPOS(
+            "TfrmPOSBlagajne", "Oznaka", 3,
+            {{"InicijalniPopust", s.posto}, {"InicijalniPopustUkljuciUNacinimaPlacanja", s.ukljuci}}, b.ro));
         if (s.stavke && !popust.ImaStavki())
             stavka(b.roba("Torta", 10.00, 13), 10.00, 1, 0, 10.00);
         EXPECT_EQ(popust.InicijalizirajPopust1NaRacun(b.blagajna), s.ukupno);

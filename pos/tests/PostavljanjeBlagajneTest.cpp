@@ -3,6 +3,7 @@
 // page), a card kind, a card terminal tried on its demo page, a shift, the till with its fiscal mark
 // and that printer, a room with a table, a favourites button; then the sale screen opened on
 // that table with the button among its favourites.
+#include "admin/TfrmPostavkeOpce.h"
 #include "pos/Modul.h"
 #include "pos/osoblje/TfrmIzborPOSDjelatnika.h"
 #include "pos/postavke/PredlosciPOS.h"
@@ -42,6 +43,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
+
+#include <QCheckBox>
 #include <memory>
 
 namespace {
@@ -90,13 +93,20 @@ protected:
                               "POSBlagajnaPozicije", "POSBlagajnaFavorite"})
             testsupport::vlasnikVeze(c).Execute(QStringLiteral("DELETE FROM %1").arg(t));
         c.Execute("DELETE FROM FakturiranjeKartice WHERE Naziv = 'Maestro'");
-        testsupport::vlasnikVeze(c).Execute(
-            "UPDATE RadneOrganizacije SET DatumPrimjeneFiskalizacije = '2013-01-01' WHERE ID = " + g(b.ro));
-        if (c.ExecuteScalar("SELECT COUNT(*) FROM PostavkeOpce").toInt() == 0)
-            testsupport::vlasnikVeze(c).Execute(
-                "INSERT INTO PostavkeOpce (POSNovaFormaZaUnosPoPozicijama) VALUES (1)");
-        else
-            testsupport::vlasnikVeze(c).Execute("UPDATE PostavkeOpce SET POSNovaFormaZaUnosPoPozicijama = 1");
+        ASSERT_TRUE(
+            postest::izmijeniSubjektURegistru(b.ro, {{"DatumPrimjeneFiskalizacije", QDate(2013, 1, 1)}}));
+        // "Nova forma za unos po pozicijama" ticked in the general settings' window, as the
+        // administrator saves it.
+        {
+            admin::TfrmPostavkeOpce postavke(nullptr, testsupport::vlasnikVeze(c));
+            auto* polje = postavke.findChild<QCheckBox*>("POSNovaFormaZaUnosPoPozicijama");
+            ASSERT_TRUE(polje);
+            polje->setChecked(true);
+            postavke.btnPotvrdiClick();
+        }
+        ASSERT_EQ(c.ExecuteScalar("SELECT ISNULL(MAX(POSNovaFormaZaUnosPoPozicijama), 0) FROM PostavkeOpce")
+                      .toInt(),
+                  1);
         pos::registriraj(registar);
         postest::postaviStartZaslona(b);
         pos::uslugeProdaje().ObavijestiNaCekanju = [] { return false; };
@@ -291,7 +301,9 @@ TEST_F(PostavljanjeBlagajne, NewTillIsSetUpThroughTheFormsAndOpensForSale) {
         return s;
     };
     u.SpremiKontekstBlagajne = [this](const ribbon::POSKontekst& k) { spremljeno = k; };
-    c.Execute("UPDATE FakturiranjeDjelatnici SET OIB = '12345678903', Oznaka = Identifikator");
+    // Ana's OIB and mark typed into the clerks' register (she signs in).
+    ASSERT_TRUE(
+        postest::izmijeniDjelatnikaURegistru(b.djelatnik, {{"OIB", "12345678903"}, {"Oznaka", "11"}}));
     seam.onDialog([](QDialog& d) {
         auto* izbor = dynamic_cast<pos::TfrmIzborPOSDjelatnika*>(&d);
         EXPECT_TRUE(izbor) << d.windowTitle().toStdString();

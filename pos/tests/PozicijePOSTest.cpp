@@ -9,6 +9,7 @@
 #include "platform/ado/TField.h"
 #include "pos/postavke/RegistarPOS.h"
 #include "pos/postavke/TfrmPOSPozicije.h"
+#include "pos/tests/IsporuceniRedoviBlagajne.h"
 #include "testsupport/NeutralneKuke.h"
 #include "testsupport/ScriptedDialogs.h"
 #include "testsupport/SlikeProzora.h"
@@ -125,18 +126,21 @@ protected:
 
 TEST_F(PozicijeForma, ARoomWithTwoTablesIsDrawnAndSaved) {
     // The price levels are named by the session till's unit.
-    const QString ro =
-        testsupport::vlasnikVeze(c)
-            .ExecuteScalar("INSERT INTO RadneOrganizacije (Naziv) VALUES ('Terasa d.o.o.') RETURNING ID")
-            .toString();
+    const QString ro = postest::subjektIzRegistra({{"Naziv", "Terasa d.o.o."}});
     const QString pj =
-        c.ExecuteScalar("INSERT INTO FakturiranjePoslovneJedinice (RadnaOrganizacijaID, Naziv, "
-                        "PrikaziEkstraCjenikKao, PrikaziCjenik7Kao) VALUES ('" +
-                        ro + "', 'Terasa', 'Noćna', 'Sezona') RETURNING ID")
-            .toString();
+        postest::jedinicaIzRegistra(ro, {{"Naziv", "Terasa"}, {"PrikaziEkstraCjenikKao", "Noćna"}});
+    // The unit's register shows no caption of the price levels 3 to 7, so the seventh's is written
+    // directly.
     testsupport::vlasnikVeze(c).Execute(
-        "INSERT INTO POSBlagajnaBlagajne (RadnaOrganizacijaID, Oznaka, Naziv, PoslovnaJedinicaID) VALUES ('" +
-        ro + "', '3', 'Vani', '" + pj + "')");
+        "UPDATE FakturiranjePoslovneJedinice SET PrikaziCjenik7Kao = 'Sezona' WHERE ID = '" + pj + "'");
+    ASSERT_FALSE(postest::spremiURegistarPOS(
+                     "TfrmPOSBlagajne",
+                     {{"Oznaka", 3},
+                      {"Naziv", "Vani"},
+                      {"PoslovnaJedinicaID", postest::uViticama(pj)},
+                      {"DefDokumentFakturiranjaID", postest::uViticama(postest::racuniKrajnjePotrosnje(c))}},
+                     ro)
+                     .isEmpty());
     TfrmPOSPozicije f(nullptr, "POS blagajna", *NadjiRegistarPOS("TfrmPOSPozicije"), ro, 3);
     f.RunCreate();
     f.show();

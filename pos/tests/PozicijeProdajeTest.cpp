@@ -122,20 +122,13 @@ TEST_F(PozicijeProdajeTest, AnotherClerkTakesThePositionOver) {
     EXPECT_EQ(v.stavki, 1);
     EXPECT_EQ(pos::PozicijeProdaje::PitanjePreuzimanja(1, v.FakturiraIME),
               "Poziciju 1 je otvorio/la Ana. \r\nDa li želite preuzeti rad na poziciji 1? ");
-    const QString ivo =
-        "{" +
-        c.ExecuteScalar("SELECT ID FROM FakturiranjeDjelatnici WHERE Identifikator = '22' AND "
-                        "RadnaOrganizacijaID = " +
-                        g(b.ro))
-            .toString()
-            .toUpper() +
-        "}";
+    const QString ivo = b.djelatnikIvo;
     ASSERT_TRUE(p().PreuzmiPoziciju(1, ivo));
     v = p().VlasnikPozicije(1);
     EXPECT_EQ(v.FakturiraID, ivo);
     EXPECT_EQ(v.FakturiraIME, "Ivo");
     // An inactive clerk cannot take a position.
-    c.Execute("UPDATE FakturiranjeDjelatnici SET NijeAktivan = 1 WHERE ID = " + g(b.djelatnik));
+    ASSERT_TRUE(postest::izmijeniDjelatnikaURegistru(b.djelatnik, {{"NijeAktivan", 1}}));
     EXPECT_FALSE(p().PreuzmiPoziciju(1, b.djelatnik));
     EXPECT_EQ(p().VlasnikPozicije(1).FakturiraIME, "Ivo");
 }

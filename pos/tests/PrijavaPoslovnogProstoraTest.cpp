@@ -9,6 +9,26 @@
 
 namespace {
 
+// A new entity's unit "Kavana" saved in the units' register with its premises mark (none when
+// empty); the times of its premises' and working hours' confirmations, which only the tax
+// administration's answer writes (no window sets them), written directly when given. Its key,
+// braced.
+QString jedinicaSProstorom(ado::TADOConnection& c, const QString& oznaka, const QString& slanje = {},
+                           const QString& prijava = {}) {
+    const QString ro = postest::subjektIzRegistra({{"Naziv", "Kavana d.o.o."}});
+    postest::PoljaRegistraPOS polja = {{"Naziv", "Kavana"}};
+    if (!oznaka.isEmpty())
+        polja << qMakePair(QString("FiskalnaOznakaPJ"), QVariant(oznaka));
+    const QString pj = postest::uViticama(postest::jedinicaIzRegistra(ro, polja));
+    const auto vrijeme = [](const QString& v) { return v.isEmpty() ? QString("NULL") : "'" + v + "'"; };
+    if (!slanje.isEmpty() || !prijava.isEmpty())
+        testsupport::vlasnikVeze(c).Execute(
+            "UPDATE FakturiranjePoslovneJedinice SET FisDatumVrijemeSlanja = " + vrijeme(slanje) +
+            ", FisDatumVrijemePrijaveNovogRadnogVremena = " + vrijeme(prijava) +
+            " WHERE ID = " + postest::g(pj));
+    return pj;
+}
+
 using postest::g;
 
 const QString naslov = "\r\n[Provjera prijave poslovnog prostora] \r\n";
@@ -52,14 +72,9 @@ TEST(PrijavaPoslovnogProstora, WorkingHoursRegisteredBeforeAndAfterTheDeadline) 
     for (const auto& s : slucajevi) {
         SCOPED_TRACE(s.opis);
         // A unit's name and premises mark are unique within its entity: one entity a case.
-        const QString ro = postest::id(testsupport::vlasnikVeze(c),
-                                       "INSERT INTO RadneOrganizacije (Naziv) VALUES ('Kavana d.o.o.')");
-        const QString pj = postest::id(
-            c, "INSERT INTO FakturiranjePoslovneJedinice (RadnaOrganizacijaID, Naziv, FiskalnaOznakaPJ, "
-               "FisDatumVrijemeSlanja, FisDatumVrijemePrijaveNovogRadnogVremena) VALUES (" +
-                   g(ro) + ", 'Kavana', " + (*s.oznaka ? QString("'%1'").arg(s.oznaka) : QString("NULL")) +
-                   ", " + (s.slanje ? "'2026-02-01 08:00'" : "NULL") + ", " +
-                   (s.prijava ? "'2026-02-02 09:00'" : "NULL") + ")");
+        const QString pj = jedinicaSProstorom(c, QString::fromUtf8(s.oznaka),
+                                              s.slanje ? QString("2026-02-01 08:00") : QString(),
+                                              s.prijava ? QString("2026-02-02 09:00") : QString());
         std::vector<pos::ZahtjevRadnogVremena> zahtjevi;
         const auto servis = [&](const pos::ZahtjevRadnogVremena& z) {
             zahtjevi.push_back(z);
@@ -105,11 +120,7 @@ TEST(PrijavaPoslovnogProstora, WorkingHoursRegisteredBeforeAndAfterTheDeadline) 
 
 TEST(PrijavaPoslovnogProstora, ServiceErrorsAreNotPostedUnlessTheWebServicesAreOn) {
     ado::TADOConnection& c = testsupport::connMain();
-    const QString ro = postest::id(testsupport::vlasnikVeze(c),
-                                   "INSERT INTO RadneOrganizacije (Naziv) VALUES ('Kavana d.o.o.')");
-    const QString pj = postest::id(c, "INSERT INTO FakturiranjePoslovneJedinice (RadnaOrganizacijaID, Naziv, "
-                                      "FiskalnaOznakaPJ) VALUES (" +
-                                          g(ro) + ", 'Kavana', 'PP1')");
+    const QString pj = jedinicaSProstorom(c, "PP1");
     const pos::PrijavaPoslovnogProstora r = pos::ZakljucakProdaje::ProvjeraPrijavePoslovnogProstora(
         c, pj, "12345678901", QDateTime(QDate(2026, 5, 1), QTime(8, 0)), false, [](const auto&) {
             pos::OdgovorRadnogVremena o;
@@ -134,12 +145,7 @@ TEST(PrijavaPoslovnogProstora, TouchScreenReminderCountsWholeDaysLeft) {
     } slucajevi[] = {{QDateTime(QDate(2026, 9, 28), QTime(12, 0)), "1"},
                      {QDateTime(QDate(2026, 9, 29), QTime(12, 0)), "0"}};
     for (const auto& s : slucajevi) {
-        const QString ro = postest::id(testsupport::vlasnikVeze(c),
-                                       "INSERT INTO RadneOrganizacije (Naziv) VALUES ('Kavana d.o.o.')");
-        const QString pj =
-            postest::id(c, "INSERT INTO FakturiranjePoslovneJedinice (RadnaOrganizacijaID, Naziv, "
-                           "FiskalnaOznakaPJ, FisDatumVrijemeSlanja) VALUES (" +
-                               g(ro) + ", 'Kavana', 'PP1', '2026-02-01 08:00')");
+        const QString pj = jedinicaSProstorom(c, "PP1", "2026-02-01 08:00");
         const pos::PrijavaPoslovnogProstora r = pos::ZakljucakProdaje::ProvjeraPrijavePoslovnogProstora(
             c, pj, "12345678901", s.sada, false,
             [](const auto&) {

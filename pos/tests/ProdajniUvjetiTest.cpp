@@ -7,6 +7,7 @@
 #include "platform/ado/TADOQuery.h"
 #include "platform/ado/TField.h"
 #include "pos/postavke/RegistarPOS.h"
+#include "pos/tests/IsporuceniRedoviBlagajne.h"
 #include "testsupport/NeutralneKuke.h"
 #include "testsupport/ScriptedDialogs.h"
 #include "testsupport/SlikeProzora.h"
@@ -71,9 +72,7 @@ protected:
         auto& h = framework::shellHooks();
         h.connMain = &c;
         c.Execute("DELETE FROM POSBlagajnaProdajniUvjeti");
-        ro = testsupport::vlasnikVeze(c)
-                 .ExecuteScalar("INSERT INTO RadneOrganizacije (Naziv) VALUES ('Bistro d.o.o.') RETURNING ID")
-                 .toString();
+        ro = postest::subjektIzRegistra({{"Naziv", "Bistro d.o.o."}});
     }
     void TearDown() override { testsupport::postaviNeutralneKuke(); }
     ado::TADOConnection& c = testsupport::connMain();
@@ -85,14 +84,16 @@ protected:
 
 TEST_F(ProdajniUvjetiForma, PriceListNamesComeFromTheFirstTillsUnit) {
     EXPECT_EQ(NaziviCjenikaUvjeta(c, ro), QStringList({"Prodajna", "Akcijska", "Ekstra"})); // no till
-    const QString pj =
-        c.ExecuteScalar("INSERT INTO FakturiranjePoslovneJedinice (RadnaOrganizacijaID, Naziv, "
-                        "Prodaja, PrikaziAkcijskiCjenikKao) VALUES ('" +
-                        ro + "', 'Bistro', 1, ' Happy hour ') RETURNING ID")
-            .toString();
-    testsupport::vlasnikVeze(c).Execute(
-        "INSERT INTO POSBlagajnaBlagajne (RadnaOrganizacijaID, Oznaka, Naziv, PoslovnaJedinicaID) VALUES ('" +
-        ro + "', 1, 'Šank', '" + pj + "')");
+    const QString pj = postest::jedinicaIzRegistra(
+        ro, {{"Naziv", "Bistro"}, {"Prodaja", 1}, {"PrikaziAkcijskiCjenikKao", " Happy hour "}});
+    ASSERT_FALSE(postest::spremiURegistarPOS(
+                     "TfrmPOSBlagajne",
+                     {{"Oznaka", 1},
+                      {"Naziv", "Šank"},
+                      {"PoslovnaJedinicaID", postest::uViticama(pj)},
+                      {"DefDokumentFakturiranjaID", postest::uViticama(postest::racuniKrajnjePotrosnje(c))}},
+                     ro)
+                     .isEmpty());
     EXPECT_EQ(NaziviCjenikaUvjeta(c, ro), QStringList({"Prodajna", "Happy hour", "Ekstra"}));
 }
 

@@ -51,8 +51,8 @@ TEST_F(StartProdajeTest, PreviousYearStockFlagIsOnExactlyWithoutAnOpeningBalance
             c.Execute("INSERT INTO FakturiranjeZaglavlja (RadnaOrganizacijaID, PoslovnaJedinicaID, "
                       "DokumentFakturiranjaID, Godina, Broj, Datum) VALUES (" +
                       g(b.ro) + ", " + g(b.pj) + ", " + g(temeljnica) + ", 2026, 1, '2026-01-01')");
-        testsupport::vlasnikVeze(c).Execute("UPDATE RadneOrganizacije SET RobnoStanjeIZaPrethodnuGodinu = " +
-                                            QString::number(s.zastavica) + " WHERE ID = " + g(b.ro));
+        ASSERT_TRUE(
+            postest::izmijeniSubjektURegistru(b.ro, {{"RobnoStanjeIZaPrethodnuGodinu", s.zastavica}}));
         const pos::IshodProvjere i = start().UskladiStanjePrethodneGodine(dan);
         EXPECT_EQ(i.promijenjenePostavke, s.promjena);
         EXPECT_EQ(i.greska.isEmpty(), !s.promjena);
@@ -73,9 +73,9 @@ TEST_F(StartProdajeTest, AUserWithoutTheTillsAccessHasNoMarkOfTheEntityWritten) 
     const QString ime = "start_bez_blagajne_" + QString::number(QCoreApplication::applicationPid());
     testsupport::kreirajKorisnikaPrograma(ime, "Lozinka-1");
     const auto veza = testsupport::vezaNovogKorisnika(ime, "Lozinka-1");
-    testsupport::vlasnikVeze(c).Execute(
-        "DELETE FROM FakturiranjeZaglavlja WHERE RadnaOrganizacijaID = " + g(b.ro) +
-        "; UPDATE RadneOrganizacije SET RobnoStanjeIZaPrethodnuGodinu = 0 WHERE ID = " + g(b.ro));
+    testsupport::vlasnikVeze(c).Execute("DELETE FROM FakturiranjeZaglavlja WHERE RadnaOrganizacijaID = " +
+                                        g(b.ro));
+    ASSERT_TRUE(postest::izmijeniSubjektURegistru(b.ro, {{"RobnoStanjeIZaPrethodnuGodinu", 0}}));
     const pos::IshodProvjere i = pos::StartProdaje(*veza, b.ro, b.pj).UskladiStanjePrethodneGodine(dan);
     EXPECT_FALSE(i.promijenjenePostavke);
     EXPECT_TRUE(i.greska.startsWith("Podaci poslovnog subjekta za POS blagajnu nisu usklađeni:"))
@@ -104,12 +104,10 @@ TEST_F(StartProdajeTest, StoredVatStatusFollowsTheDay) {
         testsupport::vlasnikVeze(c).Execute(
             "DELETE FROM RadneOrganizacijePravnostIPDV WHERE RadnaOrganizacijaID = " + g(b.ro));
         if (s.razdoblje)
-            testsupport::vlasnikVeze(c).Execute(
-                "INSERT INTO RadneOrganizacijePravnostIPDV (RadnaOrganizacijaID, OdDatuma, USustavuPDVa) "
-                "VALUES (" +
-                g(b.ro) + ", '2026-01-01', 1)");
-        testsupport::vlasnikVeze(c).Execute("UPDATE RadneOrganizacije SET USustavuPDVa = " +
-                                            QString(s.spremljeno) + " WHERE ID = " + g(b.ro));
+            ASSERT_TRUE(postest::dodajRazdobljePDVaURegistru(b.ro, QDate(2026, 1, 1), 1));
+        const QString spremljeno = s.spremljeno;
+        ASSERT_TRUE(postest::izmijeniSubjektURegistru(
+            b.ro, {{"USustavuPDVa", spremljeno == "NULL" ? QVariant() : QVariant(spremljeno.toInt())}}));
         bool uSustavu = !s.uSustavu;
         const pos::IshodProvjere i = start().UskladiPDVStatus(dan, uSustavu);
         EXPECT_EQ(uSustavu, s.uSustavu);
@@ -270,8 +268,8 @@ TEST_F(StartProdajeTest, TheFloatOfANewDayIsEnteredOnceAndConfirmedWhenItDiffers
          "100.0000"},
     };
     for (const Slucaj& s : slucajevi) {
-        testsupport::vlasnikVeze(c).Execute(
-            "UPDATE POSBlagajnaBlagajne SET PologBlagajneEUR = 100 WHERE ID = " + g(b.blagajna));
+        ASSERT_TRUE(
+            postest::izmijeniURegistruPOS("TfrmPOSBlagajne", "Oznaka", 3, {{"PologBlagajneEUR", 100}}, b.ro));
         QStringList pitanja;
         QString naslov;
         Currency inicijalni;

@@ -22,10 +22,6 @@ using namespace pos;
 
 namespace {
 
-QString noviRedak(ado::TADOConnection& c, const QString& sql) {
-    return c.ExecuteScalar(sql + " RETURNING ID").toString();
-}
-
 const QString kNezavrseni = "Za izabranu POS blagajnu i datum postoje nezavršeni računi!";
 const QString kNeproknjizeni = "Za izabranu POS blagajnu i datum nisu zaključeni svi računi!";
 
@@ -40,20 +36,18 @@ struct Dan {
             "'public' AND starts_with(tablename, '_pos_') LOOP EXECUTE format('DROP TABLE %I CASCADE', t); "
             "END LOOP; END $$");
         testsupport::vlasnikVeze(c).Execute("DELETE FROM POSBlagajnaZaglavlja");
-        ro = noviRedak(testsupport::vlasnikVeze(c),
-                       "INSERT INTO RadneOrganizacije (Naziv) VALUES ('Bistro d.o.o.')");
-        pj = noviRedak(
-            testsupport::vlasnikVeze(c),
-            "INSERT INTO FakturiranjePoslovneJedinice (RadnaOrganizacijaID, Naziv, Prodaja) VALUES ('" + ro +
-                "', 'Bistro', 1)");
-        testsupport::vlasnikVeze(c).Execute(
-            "UPDATE RadneOrganizacije SET ProdajaDefaultPoslovnaJedinicaID = '" + pj + "' WHERE ID = '" + ro +
-            "'");
-        blagajna = noviRedak(
-            testsupport::vlasnikVeze(c),
-            "INSERT INTO POSBlagajnaBlagajne (RadnaOrganizacijaID, Oznaka, Naziv, PoslovnaJedinicaID) "
-            "VALUES ('" +
-                ro + "', '5', 'Bar', '" + pj + "')");
+        // The entity, its selling unit (the sales' default one) and till 5 as the administrator
+        // saves them in their registers.
+        ro = postest::subjektIzRegistra({{"Naziv", "Bistro d.o.o."}});
+        pj = postest::jedinicaIzRegistra(ro, {{"Naziv", "Bistro"}, {"Prodaja", 1}});
+        postest::izmijeniSubjektURegistru(ro, {{"ProdajaDefaultPoslovnaJedinicaID", postest::uViticama(pj)}});
+        blagajna = postest::spremiURegistarPOS(
+            "TfrmPOSBlagajne",
+            {{"Oznaka", 5},
+             {"Naziv", "Bar"},
+             {"PoslovnaJedinicaID", postest::uViticama(pj)},
+             {"DefDokumentFakturiranjaID", postest::uViticama(postest::racuniKrajnjePotrosnje(c))}},
+            ro);
         // The shipped statuses: the closed document's, and the reserved one of a receipt not closed.
         statusZ = postest::isporuceniRed(c, "StatusiKnjizenja", "Oznaka = 'Z'");
         statusN = postest::isporuceniRed(c, "StatusiKnjizenja", "Oznaka = 'R'");
@@ -250,6 +244,8 @@ TEST(StatusiBlagajne, AClosedDayIsCorrectedByTheStatusControlAlone) {
 
 TEST(PostavkeKorisnikaPOS, FirstOpeningMakesTheUsersRowAndConfirmStoresTheClerk) {
     testsupport::postaviNeutralneKuke();
+    // The clerk Ana as the administrator saves her in the clerks' register.
+    const QString ana = postest::djelatnikIzRegistra({{"Ime", "Ana Anić"}});
     auto& h = framework::shellHooks();
     h.connMain = &testsupport::connMain();
     QStringList aktivnosti;
@@ -261,11 +257,6 @@ TEST(PostavkeKorisnikaPOS, FirstOpeningMakesTheUsersRowAndConfirmStoresTheClerk)
     const int ja = c.ExecuteScalar("SELECT uid FROM sysusers WHERE login = current_user").toInt();
     const QString mojRedak = "UserID = " + QString::number(ja);
     c.Execute("DELETE FROM POSBlagajnaPostavke WHERE " + mojRedak);
-    const QString ro = noviRedak(testsupport::vlasnikVeze(c),
-                                 "INSERT INTO RadneOrganizacije (Naziv) VALUES ('Pekara j.d.o.o.')");
-    const QString ana = noviRedak(testsupport::vlasnikVeze(c),
-                                  "INSERT INTO FakturiranjeDjelatnici (RadnaOrganizacijaID, Ime) VALUES ('" +
-                                      ro + "', 'Ana Anić')");
     {
         // "Odustani" on the first opening keeps the new row, without a clerk.
         TfrmPOSBlagajnaPostavke f(nullptr, "POS blagajna", ja);

@@ -154,6 +154,8 @@ TEST_F(TempTablice, PositionHeaderIsMadeOnceAndTakenOverForAnotherClerk) {
 }
 
 TEST_F(TempTablice, ClerksSharingAnIdentifierAreReported) {
+    // The clerks' register refuses a second clerk with an identifier in use: the duplicate is a row
+    // no window writes (an older database's), so it is written here directly.
     c.Execute("INSERT INTO FakturiranjeDjelatnici (RadnaOrganizacijaID, Ime, Identifikator) VALUES (" +
               g(b.ro) + ", 'Ana druga', '11')");
     const QString p = pos::DodajTempZaglavlje(c, 3, b.pozicija(1));

@@ -45,9 +45,9 @@ protected:
             "')");
         ASSERT_TRUE(pos::SpremiTeyaToken(c, "S-15", "tok-123"));
         testsupport::vlasnikVeze(c).Execute("UPDATE PostavkePaymentPOS SET NazivTerminala = 'TRM00001'");
-        c.Execute("UPDATE FakturiranjePoslovneJedinice SET FiskalnaOznakaPJ = 'PP1' WHERE ID = " + g(b.pj));
-        testsupport::vlasnikVeze(c).Execute(
-            "UPDATE POSBlagajnaBlagajne SET FiskalnaOznakaBlagajne = '3' WHERE ID = " + g(b.blagajna));
+        ASSERT_TRUE(postest::izmijeniJedinicuURegistru(b.ro, b.pj, {{"FiskalnaOznakaPJ", "PP1"}}));
+        ASSERT_TRUE(postest::izmijeniURegistruPOS("TfrmPOSBlagajne", "Oznaka", 3,
+                                                  {{"FiskalnaOznakaBlagajne", "3"}}, b.ro));
         // Three coffees (4,80), 4,75 of it by card.
         pos::DodajTempZaglavlje(c, 3, b.pozicija(1));
         pos::UpisStavke(c, b.t, b.uvjeti(), 1).DodajStavku(kava, 3, std::nullopt, b.datum);

@@ -111,11 +111,20 @@ protected:
         postest::ocistiStartZaslona();
     }
 
+    // The entity's fiscalization date, the till's and the unit's fiscal marks typed into their
+    // registers (a premises mark has at most six characters).
+    void fiskalneOznake() {
+        ASSERT_TRUE(
+            postest::izmijeniSubjektURegistru(b.ro, {{"DatumPrimjeneFiskalizacije", QDate(2013, 1, 1)}}));
+        ASSERT_TRUE(postest::izmijeniURegistruPOS("TfrmPOSBlagajne", "Oznaka", 3,
+                                                  {{"FiskalnaOznakaBlagajne", "3"}}, b.ro));
+        ASSERT_TRUE(postest::izmijeniJedinicuURegistru(b.ro, b.pj, {{"FiskalnaOznakaPJ", "KAVAN1"}}));
+    }
+
     void SetUp() override {
         // An entity that sells without checking stock (its goods have none); the stock test
         // switches the check on.
-        testsupport::vlasnikVeze(c).Execute(
-            "UPDATE RadneOrganizacije SET RobnoNeProvjeravajOdlazakRobeUMinus = 1 WHERE ID = " + g(b.ro));
+        ASSERT_TRUE(postest::izmijeniSubjektURegistru(b.ro, {{"RobnoNeProvjeravajOdlazakRobeUMinus", 1}}));
         // A cashier without limits: no authorisation is ever needed.
         pos::uslugeProdaje().PravoKorisnika = [](const QString&) { return false; };
         pos::uslugeProdaje().ObavijestiNaCekanju = [] { return false; };
@@ -132,9 +141,7 @@ protected:
         c.Execute("DELETE FROM POSBlagajnaFavorite");
         c.Execute("UPDATE FakturiranjeRoba SET KlasifikatorID = NULL");
         c.Execute("DELETE FROM FakturiranjeKlasifikatori");
-        testsupport::vlasnikVeze(c).Execute("UPDATE POSBlagajnaBlagajne SET PoslovnaJedinicaID = " + g(b.pj) +
-                                            ", DefDokumentFakturiranjaID = " + g(b.dok) +
-                                            " WHERE ID = " + g(b.blagajna));
+        // The till's unit and receipts' kind are the fixture's, saved in the tills' register.
         pica = id(
             c,
             "INSERT INTO FakturiranjeKlasifikatori (Oznaka, Naziv, BrziPristup) VALUES ('P', 'Pića', 'P')");
@@ -288,8 +295,11 @@ TEST_F(ZaslonProdaje, FavouriteAndCardButtons) {
         c.ExecuteScalar("SELECT ID FROM FakturiranjeRoba WHERE Naziv = 'Sok od naranče'").toString();
     c.Execute("INSERT INTO POSBlagajnaFavorite (RedniBroj, RobaID) VALUES (1, '" + sok + "')");
     c.Execute("DELETE FROM FakturiranjeKartice");
-    const QString visa = id(c, "INSERT INTO FakturiranjeKartice (Naziv) VALUES ('Visa')");
-    id(c, "INSERT INTO FakturiranjeKartice (Naziv, KarticaNijeAktivna) VALUES ('Stara kartica', 1)");
+    // The cards as the administrator adds them in the cards' register.
+    const QString visa =
+        postest::uViticama(postest::spremiURegistarPOS("TfrmFakturiranjeKartice", {{"Naziv", "Visa"}}));
+    postest::spremiURegistarPOS("TfrmFakturiranjeKartice",
+                                {{"Naziv", "Stara kartica"}, {"KarticaNijeAktivna", 1}});
     auto f = otvori();
     pritisni(gumbRobe(*f, "Kava s mlijekom"));
     pritisni(f->findChild<QToolButton*>("favoriteBar1"));
@@ -638,12 +648,12 @@ TEST_F(ZaslonProdaje, TheExtendedEntryKeepsTheLockedPriceOfTheGoods) {
     c.Execute("UPDATE FakturiranjeRoba SET PromjenaPopustaKodProdaje = 0, PromjenaCijeneKodProdaje = 1 WHERE "
               "Oznaka = '102'");
     // Where the register keeps one value per command, the locked price is refused outright.
-    testsupport::vlasnikVeze(c).Execute(
-        "UPDATE POSBlagajnaBlagajne SET StariNacinPopustaICijene = 1 WHERE ID = " + g(b.blagajna));
+    ASSERT_TRUE(postest::izmijeniURegistruPOS("TfrmPOSBlagajne", "Oznaka", 3,
+                                              {{"StariNacinPopustaICijene", 1}}, b.ro));
     testsupport::SlikaSPorukom(*f, "blagajna-pravila-dodir-zakljucana-cijena.png", QSize(1024, 768),
                                [&] { tipka(*f, Qt::Key_F7); });
-    testsupport::vlasnikVeze(c).Execute(
-        "UPDATE POSBlagajnaBlagajne SET StariNacinPopustaICijene = NULL WHERE ID = " + g(b.blagajna));
+    postest::izmijeniURegistruPOS("TfrmPOSBlagajne", "Oznaka", 3, {{"StariNacinPopustaICijene", QVariant()}},
+                                  b.ro);
 }
 
 TEST_F(ZaslonProdaje, TheGridShowsTheRebateToTheCentAndTheQuantityWithFourDecimals) {
@@ -771,9 +781,8 @@ TEST_F(ZaslonProdaje, FloorPlanNoteAndBuyerDialogsWorkOnTheCurrentPositionAndIte
     // A price list chosen in the floor plan is applied, and a till that returns to the sales
     // list after each receipt reminds the cashier of it.
     c.Execute("UPDATE POSBlagajnaPozicije SET stInitCjenik = 1 WHERE stName = 'stol1'");
-    testsupport::vlasnikVeze(c).Execute(
-        "UPDATE POSBlagajnaBlagajne SET PoIzdavanjuPosRacunaVratiNaProdajniCjenik = 1 WHERE ID = " +
-        g(b.blagajna));
+    ASSERT_TRUE(postest::izmijeniURegistruPOS("TfrmPOSBlagajne", "Oznaka", 3,
+                                              {{"PoIzdavanjuPosRacunaVratiNaProdajniCjenik", 1}}, b.ro));
     dijalozi.onShownDialog([](QDialog& d) {
         auto* izbor = dynamic_cast<pos::TfrmPOSPozicijeIzborNovo*>(&d);
         ASSERT_TRUE(izbor);
@@ -784,9 +793,8 @@ TEST_F(ZaslonProdaje, FloorPlanNoteAndBuyerDialogsWorkOnTheCurrentPositionAndIte
     EXPECT_EQ(dijalozi.pendingAnswers(), 0);
     EXPECT_EQ(f->pozicija, 1);
     EXPECT_EQ(f->cbNacinObracuna->currentIndex(), 1);
-    testsupport::vlasnikVeze(c).Execute(
-        "UPDATE POSBlagajnaBlagajne SET PoIzdavanjuPosRacunaVratiNaProdajniCjenik = 0 WHERE ID = " +
-        g(b.blagajna));
+    ASSERT_TRUE(postest::izmijeniURegistruPOS("TfrmPOSBlagajne", "Oznaka", 3,
+                                              {{"PoIzdavanjuPosRacunaVratiNaProdajniCjenik", 0}}, b.ro));
     EXPECT_TRUE(c.ExecuteScalar("SELECT PoslovniPartnerID = " + g(partner) + " FROM " + b.t.Zaglavlja +
                                 " WHERE Pozicija = 2")
                     .toBool());
@@ -1288,9 +1296,9 @@ TEST_F(ZaslonProdaje, AfterAnIssuedReceiptTheTillIsReadyForTheNextTable) {
     int narudzba = 5;
     for (const auto& s : slucajevi) {
         SCOPED_TRACE(s.naziv);
-        testsupport::vlasnikVeze(c).Execute(
-            "UPDATE POSBlagajnaBlagajne SET PoIzdavanjuPosRacunaVratiNaProdajniCjenik = " +
-            QString::number(s.vratiNaProdajni) + " WHERE ID = " + g(b.blagajna));
+        ASSERT_TRUE(postest::izmijeniURegistruPOS(
+            "TfrmPOSBlagajne", "Oznaka", 3,
+            {{"PoIzdavanjuPosRacunaVratiNaProdajniCjenik", s.vratiNaProdajni}}, b.ro));
         status = s.odgovor;
         // No answer at all: the row names a port nobody listens on.
         testsupport::vlasnikVeze(c).Execute(
@@ -1495,8 +1503,7 @@ TEST_F(ZaslonProdaje, AReceiptClosesOnlyOnAPostingDayTheTillAllows) {
 // refused with the goods named and the screen closes, keeping the receipt for later; a service
 // never goes into minus; an entity that does not check closes the receipt.
 TEST_F(ZaslonProdaje, GoodsIntoMinusAreWarnedOfAndTheReceiptIsNotClosed) {
-    testsupport::vlasnikVeze(c).Execute(
-        "UPDATE RadneOrganizacije SET RobnoNeProvjeravajOdlazakRobeUMinus = 0 WHERE ID = " + g(b.ro));
+    ASSERT_TRUE(postest::izmijeniSubjektURegistru(b.ro, {{"RobnoNeProvjeravajOdlazakRobeUMinus", 0}}));
     c.Execute("UPDATE FakturiranjeRoba SET Usluga = 1 WHERE Naziv = 'Kava s mlijekom'");
     int otvoreno = 0;
     pos::uslugeProdaje().OtvoriNacinPlacanja = [&](pos::TfrmPOSKnjizenjeNovo&,
@@ -1528,8 +1535,7 @@ TEST_F(ZaslonProdaje, GoodsIntoMinusAreWarnedOfAndTheReceiptIsNotClosed) {
         EXPECT_FALSE(f->isVisible());
         EXPECT_FALSE(b.stavke(1).isEmpty()); // kept as an interrupted receipt
     }
-    testsupport::vlasnikVeze(c).Execute(
-        "UPDATE RadneOrganizacije SET RobnoNeProvjeravajOdlazakRobeUMinus = 1 WHERE ID = " + g(b.ro));
+    ASSERT_TRUE(postest::izmijeniSubjektURegistru(b.ro, {{"RobnoNeProvjeravajOdlazakRobeUMinus", 1}}));
     c.Execute("DELETE FROM " + b.t.Stavke);
     c.Execute("DELETE FROM " + b.t.Zaglavlja);
     {
@@ -1611,11 +1617,7 @@ TEST_F(ZaslonProdaje, CancellingTheReceiptTellsTheWebServiceOrKeepsTheNoticeForL
 }
 
 TEST_F(ZaslonProdaje, UnfiscalizedReceiptsAreShownAndFiscalizedFromTheScreen) {
-    testsupport::vlasnikVeze(c).Execute(
-        "UPDATE RadneOrganizacije SET DatumPrimjeneFiskalizacije = '2013-01-01' WHERE ID = " + g(b.ro));
-    testsupport::vlasnikVeze(c).Execute(
-        "UPDATE POSBlagajnaBlagajne SET FiskalnaOznakaBlagajne = '3' WHERE ID = " + g(b.blagajna));
-    c.Execute("UPDATE FakturiranjePoslovneJedinice SET FiskalnaOznakaPJ = 'KAVANA1' WHERE ID = " + g(b.pj));
+    ASSERT_NO_FATAL_FAILURE(fiskalneOznake());
     const QString racun = id(
         c,
         "INSERT INTO POSBlagajnaZaglavlja (RadnaOrganizacijaID, PoslovnaJedinicaID, PosBlagajnaBlagajnaID, "
@@ -1669,13 +1671,9 @@ TEST_F(ZaslonProdaje, AFloatOtherThanTheTillsIsConfirmedWithNoAsTheDefault) {
 }
 
 TEST_F(ZaslonProdaje, TheUnfiscalizedCountFollowsAReceiptIssuedWithoutItsJIR) {
-    testsupport::vlasnikVeze(c).Execute(
-        "UPDATE RadneOrganizacije SET DatumPrimjeneFiskalizacije = '2013-01-01' WHERE ID = " + g(b.ro));
-    testsupport::vlasnikVeze(c).Execute(
-        "UPDATE POSBlagajnaBlagajne SET FiskalnaOznakaBlagajne = '3' WHERE ID = " + g(b.blagajna));
-    c.Execute("UPDATE FakturiranjePoslovneJedinice SET FiskalnaOznakaPJ = 'KAVANA1' WHERE ID = " + g(b.pj));
+    ASSERT_NO_FATAL_FAILURE(fiskalneOznake());
     c.Execute("DELETE FROM FakturiranjeKartice");
-    id(c, "INSERT INTO FakturiranjeKartice (Naziv) VALUES ('Visa')");
+    ASSERT_FALSE(postest::spremiURegistarPOS("TfrmFakturiranjeKartice", {{"Naziv", "Visa"}}).isEmpty());
     auto f = otvori();
     ASSERT_FALSE(f->formaPrekinuta) << dijalozi.lastText().toStdString();
     EXPECT_EQ(f->labNefiskaliziranih->text(), "Računi su fiskalizirani.");
@@ -1709,11 +1707,10 @@ TEST_F(ZaslonProdaje, TheUnfiscalizedCountFollowsAReceiptIssuedWithoutItsJIR) {
 }
 
 TEST_F(ZaslonProdaje, BackgroundChecksRunFromTheUnitSettingsAndShowWhatTheyFind) {
-    c.Execute(
-        "UPDATE FakturiranjePoslovneJedinice SET FTPProvjeriUvozNaPos_IntervalMinuta = 2, "
-        "ProvjeraFiskalizacijeNapojnice_IntervalMinuta = 5, ProvjeraWelmoServiceNarudzbi_IntervalMinuta = 7 "
-        "WHERE ID = " +
-        g(b.pj));
+    postest::izmijeniJedinicuURegistru(b.ro, b.pj,
+                                       {{"FTPProvjeriUvozNaPos_IntervalMinuta", 2},
+                                        {"ProvjeraFiskalizacijeNapojnice_IntervalMinuta", 5},
+                                        {"ProvjeraWelmoServiceNarudzbi_IntervalMinuta", 7}});
     testsupport::vlasnikVeze(c).Execute(
         "INSERT INTO PostavkeAPI (Naziv, ApiRootURL) VALUES ('welmoapi', 'https://api.primjer.hr/')");
     // Tips: one waiting, one already fiscalized, one before 2024.
@@ -1805,11 +1802,10 @@ TEST_F(ZaslonProdaje, BackgroundChecksRunFromTheUnitSettingsAndShowWhatTheyFind)
     u.PosaljiObavijesti = nullptr;
     testsupport::vlasnikVeze(c).Execute("DELETE FROM POSBlagajnaZaglavlja");
     testsupport::vlasnikVeze(c).Execute("DELETE FROM PostavkeAPI WHERE Naziv = 'welmoapi'");
-    c.Execute(
-        "UPDATE FakturiranjePoslovneJedinice SET FTPProvjeriUvozNaPos_IntervalMinuta = NULL, "
-        "ProvjeraFiskalizacijeNapojnice_IntervalMinuta = NULL, ProvjeraWelmoServiceNarudzbi_IntervalMinuta = "
-        "NULL WHERE ID = " +
-        g(b.pj));
+    postest::izmijeniJedinicuURegistru(b.ro, b.pj,
+                                       {{"FTPProvjeriUvozNaPos_IntervalMinuta", QVariant()},
+                                        {"ProvjeraFiskalizacijeNapojnice_IntervalMinuta", QVariant()},
+                                        {"ProvjeraWelmoServiceNarudzbi_IntervalMinuta", QVariant()}});
 }
 
 TEST_F(ZaslonProdaje, KeksPayRunsEveryIntervalOfTheUnitAndPausesAfterAnError) {
@@ -1867,9 +1863,7 @@ TEST_F(ZaslonProdaje, KeksPayRunsEveryIntervalOfTheUnitAndPausesAfterAnError) {
     f->timerKeksPayTimer();
     EXPECT_EQ(provjere.size(), 2);
     // A unit without an interval: the message, and the box stays off.
-    c.Execute(
-        "UPDATE FakturiranjePoslovneJedinice SET FTPProvjeriKeksPayUpit_IntervalMinuta = NULL WHERE ID = " +
-        g(b.pj));
+    postest::izmijeniJedinicuURegistru(b.ro, b.pj, {{"FTPProvjeriKeksPayUpit_IntervalMinuta", QVariant()}});
     f->cbKeksPay->click();
     EXPECT_EQ(dijalozi.lastText(),
               QString::fromUtf8("U poslovnim jedinicama nije postavljen Keks-Pay interval."));
@@ -1975,7 +1969,7 @@ TEST_F(ZaslonProdaje, ReportsOfTheMenuPanelNeedTheirRights) {
 // main window's work area; the closing's "Da" closes it, and the closing window, a window of the
 // main window, goes on, closes the day and stays open with its report.
 TEST_F(ZaslonProdaje, TheDayClosedFromTheScreensMenuClosesTheScreenAndKeepsTheClosingWindow) {
-    c.Execute("UPDATE FakturiranjePoslovneJedinice SET Prodaja = 1 WHERE ID = " + g(b.pj));
+    ASSERT_TRUE(postest::izmijeniJedinicuURegistru(b.ro, b.pj, {{"Prodaja", 1}}));
     c.Execute("DELETE FROM POSBlagajnaStatusiBlagajne WHERE POSBlagajnaID = " + g(b.blagajna));
     c.Execute("INSERT INTO POSBlagajnaStatusiBlagajne (PoslovnaJedinicaID, POSBlagajnaID, Datum, Zakljucena, "
               "IznosPologa) VALUES (" +
@@ -2084,10 +2078,8 @@ TEST_F(ZaslonProdaje, TheStartNeedsTheUnitsReceiptArchiveFolder) {
         bool otvoren;
     } slucajevi[] = {{1, nema, false}, {1, arhiva.path(), true}, {0, nema, true}};
     const auto vrati = qScopeGuard([&] {
-        c.Execute(
-            "UPDATE FakturiranjePoslovneJedinice SET RobnoRadiExportRacuna = 0, RobnoPutanjaZaExportRacuna "
-            "= NULL WHERE ID = " +
-            g(b.pj));
+        postest::izmijeniJedinicuURegistru(
+            b.ro, b.pj, {{"RobnoRadiExportRacuna", 0}, {"RobnoPutanjaZaExportRacuna", QVariant()}});
     });
     for (const auto& s : slucajevi) {
         SCOPED_TRACE(s.mapa.toStdString() + (s.arhivira ? " archived" : ""));
@@ -2223,9 +2215,9 @@ TEST_F(ZaslonProdaje, StartCorrectsTheEntityAndAsksForAnotherStart) {
 
 TEST_F(ZaslonProdaje, PremisesWithoutConfirmedWorkingHoursRefuseTheTillOutsideTestMode) {
     // Working hours registered at the tax administration, never confirmed, after the deadline.
-    c.Execute("UPDATE FakturiranjePoslovneJedinice SET FisDatumVrijemeSlanja = NULL, "
-              "FisDatumVrijemePrijaveNovogRadnogVremena = NULL WHERE ID = " +
-              g(b.pj));
+    postest::izmijeniJedinicuURegistru(
+        b.ro, b.pj,
+        {{"FisDatumVrijemeSlanja", QVariant()}, {"FisDatumVrijemePrijaveNovogRadnogVremena", QVariant()}});
     int upita = 0;
     pos::uslugeProdaje().DohvatiRadnoVrijeme = [&upita](const pos::ZahtjevRadnogVremena& z) {
         ++upita;
@@ -2276,8 +2268,7 @@ TEST_F(ZaslonProdaje, StockOfTheCurrentItemAndItsWindowPerUnit) {
 
     // A till that hides stock shows neither the label nor the figure (the screen opened again,
     // once the first has let its table go).
-    testsupport::vlasnikVeze(c).Execute(
-        "UPDATE POSBlagajnaBlagajne SET NePrikazStanjaZaliha = 1 WHERE ID = " + g(b.blagajna));
+    postest::izmijeniURegistruPOS("TfrmPOSBlagajne", "Oznaka", 3, {{"NePrikazStanjaZaliha", 1}}, b.ro);
     f.reset();
     auto s = otvori(false);
     EXPECT_TRUE(s->LabelStanje->isHidden());
@@ -2343,11 +2334,12 @@ TEST_F(ZaslonProdaje, CoursesFilterTotalAndMoveTheItemsOfAPosition) {
 
 TEST_F(ZaslonProdaje, OrdersGoToTheKitchenAndTheBarOnceAndStayWhenThePrintingIsMissing) {
     c.Execute("UPDATE FakturiranjeRoba SET NarudzbaProizvodnji = 1 WHERE Oznaka = '201'");
-    testsupport::vlasnikVeze(c).Execute(
-        "UPDATE POSBlagajnaBlagajne SET NeIspisujNarudzbeniceKuhinji = 0, "
-        "POSNarudzbenicuKuhinjiIspisiKaoHTML = 0, IspisujNarudzbeniceSanku = 1, POSRacunIspisiKaoHTML = 0 "
-        "WHERE ID = " +
-        g(b.blagajna));
+    postest::izmijeniURegistruPOS("TfrmPOSBlagajne", "Oznaka", 3,
+                                  {{"NeIspisujNarudzbeniceKuhinji", 0},
+                                   {"POSNarudzbenicuKuhinjiIspisiKaoHTML", 0},
+                                   {"IspisujNarudzbeniceSanku", 1},
+                                   {"POSRacunIspisiKaoHTML", 0}},
+                                  b.ro);
     pos::UslugeProdaje& u = pos::uslugeProdaje();
     u.DajPrintereRadnogMjesta = [] {
         pos::PrinteriRadnogMjesta p;
@@ -2404,8 +2396,7 @@ TEST_F(ZaslonProdaje, PlantProtectionChecksRunFromTheFisMenuOfAnEntityThatSellsT
         auto f = otvori();
         EXPECT_FALSE(f->btnFis->isVisibleTo(f.get()));
     }
-    testsupport::vlasnikVeze(c).Execute("UPDATE RadneOrganizacije SET OpasneKemikalije = 1 WHERE ID = " +
-                                        g(b.ro));
+    postest::izmijeniSubjektURegistru(b.ro, {{"OpasneKemikalije", 1}});
     std::vector<std::pair<QString, net::TParametriFis>> pozivi;
     pos::uslugeProdaje().PozoviFisApi = [&pozivi](const QString& op, const net::TParametriFis& p,
                                                   net::TOdgovorList&, QString& poruka) {
@@ -2560,14 +2551,11 @@ TEST_F(ZaslonProdaje, OnATillInCardModeTheClerkSignsInWithTheCard) {
     c.Execute("UPDATE FakturiranjeDjelatnici SET OIB = '12345678903', Oznaka = Identifikator");
     c.Execute(
         "UPDATE FakturiranjeDjelatnici SET IdentifikatorMagnetni = 'K-IVO-22' WHERE Identifikator = '22'");
-    testsupport::vlasnikVeze(c).Execute(
-        "UPDATE POSBlagajnaBlagajne SET InicijalnoUkljuciMagnetniIdentifikatorDjelatnika = 1 WHERE ID = " +
-        g(b.blagajna));
+    postest::izmijeniURegistruPOS("TfrmPOSBlagajne", "Oznaka", 3,
+                                  {{"InicijalnoUkljuciMagnetniIdentifikatorDjelatnika", 1}}, b.ro);
     const auto vrati = qScopeGuard([&] {
-        testsupport::vlasnikVeze(c).Execute(
-            "UPDATE POSBlagajnaBlagajne SET InicijalnoUkljuciMagnetniIdentifikatorDjelatnika = 0 WHERE "
-            "ID = " +
-            g(b.blagajna));
+        postest::izmijeniURegistruPOS("TfrmPOSBlagajne", "Oznaka", 3,
+                                      {{"InicijalnoUkljuciMagnetniIdentifikatorDjelatnika", 0}}, b.ro);
     });
     auto f = otvori();
     ASSERT_FALSE(f->formaPrekinuta) << dijalozi.lastText().toStdString();
@@ -2774,8 +2762,7 @@ TEST_F(ZaslonProdaje, TheTillsCardTerminalTakesTheCardPartOfTheClosing) {
     pos::uslugeProdaje().OtvoriNacinPlacanja = nullptr;
     EXPECT_EQ(naTerminal, (QList<bool>{true, false}));
     EXPECT_FALSE(f->epay_posterminal_aktivan);
-    testsupport::vlasnikVeze(c).Execute("UPDATE POSBlagajnaBlagajne SET PaymentPosID = NULL WHERE ID = " +
-                                        g(b.blagajna));
+    postest::izmijeniURegistruPOS("TfrmPOSBlagajne", "Oznaka", 3, {{"PaymentPosID", QVariant()}}, b.ro);
     testsupport::vlasnikVeze(c).Execute("DELETE FROM PostavkePaymentPOS WHERE ID = " + g(terminal));
 }
 
@@ -2783,11 +2770,7 @@ TEST_F(ZaslonProdaje, TheTillsCardTerminalTakesTheCardPartOfTheClosing) {
 // the position and receipt number whole beside eleven receipts waiting for fiscalization, their
 // count and the Fiskaliziraj button, and nothing of the bar is pushed past its right edge.
 TEST_F(ZaslonProdaje, TheTopBarFitsA1024PixelScreenWithReceiptsToFiscalize) {
-    testsupport::vlasnikVeze(c).Execute(
-        "UPDATE RadneOrganizacije SET DatumPrimjeneFiskalizacije = '2013-01-01' WHERE ID = " + g(b.ro));
-    testsupport::vlasnikVeze(c).Execute(
-        "UPDATE POSBlagajnaBlagajne SET FiskalnaOznakaBlagajne = '3' WHERE ID = " + g(b.blagajna));
-    c.Execute("UPDATE FakturiranjePoslovneJedinice SET FiskalnaOznakaPJ = 'KAVANA1' WHERE ID = " + g(b.pj));
+    ASSERT_NO_FATAL_FAILURE(fiskalneOznake());
     for (int broj = 1; broj <= 11; ++broj)
         c.Execute("INSERT INTO POSBlagajnaZaglavlja (RadnaOrganizacijaID, PoslovnaJedinicaID, "
                   "PosBlagajnaBlagajnaID, Datum, Broj, FisZastitniKodIzdavatelja) VALUES (" +

@@ -20,8 +20,7 @@ protected:
 
     void SetUp() override {
         ASSERT_TRUE(pos::DodajTempZaglavlje(c, 3, b.pozicija(5)).isEmpty());
-        testsupport::vlasnikVeze(c).Execute("UPDATE RadneOrganizacije SET OpasneKemikalije = 1 WHERE ID = " +
-                                            g(b.ro));
+        postest::izmijeniSubjektURegistru(b.ro, {{"OpasneKemikalije", 1}});
         for (const char* kod : {"1", "2", "3", "2A"}) {
             const QString k =
                 postest::id(testsupport::vlasnikVeze(c),
@@ -80,8 +79,7 @@ TEST_F(FitoProvjere, TheBuyersCategoryDecidesWhichGoodsMayBeAdded) {
         EXPECT_EQ(poruke, s.poruke);
     }
     // Without the entity's switch every goods may be added.
-    testsupport::vlasnikVeze(c).Execute("UPDATE RadneOrganizacije SET OpasneKemikalije = 0 WHERE ID = " +
-                                        g(b.ro));
+    postest::izmijeniSubjektURegistru(b.ro, {{"OpasneKemikalije", 0}});
     kupac({}, {});
     QStringList poruke;
     EXPECT_TRUE(provjere().FitoVerifikacijaStavkeOK(roba["2"], poruke));
@@ -111,8 +109,7 @@ TEST_F(FitoProvjere, TheReceiptClosesOnlyWhenEveryGoodsNeedingVerificationIsMark
     EXPECT_FALSE(provjere().PotrebnaFitoVerifikacijaRobe());
     // Another position's items are never touched.
     EXPECT_EQ(c.ExecuteScalar("SELECT COUNT(*) FROM " + b.t.Stavke + " WHERE Pozicija <> 5").toInt(), 0);
-    testsupport::vlasnikVeze(c).Execute("UPDATE RadneOrganizacije SET OpasneKemikalije = 0 WHERE ID = " +
-                                        g(b.ro));
+    postest::izmijeniSubjektURegistru(b.ro, {{"OpasneKemikalije", 0}});
     provjere().Set_FitoVerifikacija(0, false, {}, {});
     EXPECT_FALSE(provjere().PotrebnaFitoVerifikacijaRobe()) << "without the switch nothing waits";
 }

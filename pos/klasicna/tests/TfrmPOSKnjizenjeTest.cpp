@@ -129,11 +129,8 @@ protected:
         };
         // An entity that sells without checking stock (its goods have none); the stock test
         // switches the check on.
-        testsupport::vlasnikVeze(c).Execute(
-            "UPDATE RadneOrganizacije SET RobnoNeProvjeravajOdlazakRobeUMinus = 1 WHERE ID = " + g(b.ro));
-        testsupport::vlasnikVeze(c).Execute("UPDATE POSBlagajnaBlagajne SET PoslovnaJedinicaID = " + g(b.pj) +
-                                            ", DefDokumentFakturiranjaID = " + g(b.dok) +
-                                            " WHERE ID = " + g(b.blagajna));
+        postest::izmijeniSubjektURegistru(b.ro, {{"RobnoNeProvjeravajOdlazakRobeUMinus", 1}});
+        // The till's unit and receipts' kind are the fixture's, saved in the tills' register.
         roba("Kava s mlijekom", 1.60, 25, "101");
         roba("Sok od naranče", 2.99, 13, "102");
         dijalozi.allowUnscriptedNotices(true);
@@ -590,8 +587,7 @@ TEST_F(KlasicniZaslon, PriceAmountAndDiscountFollowTheGoodsLocksAndTheCashiersRi
                                        });
     }
     // The extended entry: the new price 5 typed in it is written.
-    testsupport::vlasnikVeze(c).Execute(
-        "UPDATE POSBlagajnaBlagajne SET StariNacinPopustaICijene = 0 WHERE ID = " + g(b.blagajna));
+    postest::izmijeniURegistruPOS("TfrmPOSBlagajne", "Oznaka", 3, {{"StariNacinPopustaICijene", 0}}, b.ro);
     c.Execute("UPDATE FakturiranjeRoba SET PromjenaIznosaKodProdaje = 0");
     f->btnOsvjeziRobuClick();
     f->grdRacun->setCurrentCell(0, 0);
@@ -611,15 +607,14 @@ TEST_F(KlasicniZaslon, PriceAmountAndDiscountFollowTheGoodsLocksAndTheCashiersRi
     f->FormKeyUp(f7, Qt::NoModifier);
     EXPECT_TRUE(otvoren);
     EXPECT_EQ(iznosi(*f), QStringList({"Sok od naranče: 10,00"}));
-    testsupport::vlasnikVeze(c).Execute(
-        "UPDATE POSBlagajnaBlagajne SET StariNacinPopustaICijene = NULL WHERE ID = " + g(b.blagajna));
+    postest::izmijeniURegistruPOS("TfrmPOSBlagajne", "Oznaka", 3, {{"StariNacinPopustaICijene", QVariant()}},
+                                  b.ro);
 }
 
 // Goods into minus where the entity checks stock: closing the receipt is refused with the goods
 // named, the payment dialog never opens and the screen closes, the receipt kept for later.
 TEST_F(KlasicniZaslon, AReceiptOfGoodsIntoMinusIsNotClosed) {
-    testsupport::vlasnikVeze(c).Execute(
-        "UPDATE RadneOrganizacije SET RobnoNeProvjeravajOdlazakRobeUMinus = 0 WHERE ID = " + g(b.ro));
+    postest::izmijeniSubjektURegistru(b.ro, {{"RobnoNeProvjeravajOdlazakRobeUMinus", 0}});
     auto f = otvori();
     ASSERT_FALSE(f->formaPrekinuta) << dijalozi.lastText().toStdString();
     izListe();
@@ -652,8 +647,7 @@ TEST_F(KlasicniZaslon, AReceiptOfGoodsIntoMinusIsNotClosed) {
 // A quantity changed on the item is checked against the stock as a new item is: with 2 juices in
 // stock, 3 on the item warns (2 − 3 = −1), 2 does not (2 − 2 = 0); the quantity is written.
 TEST_F(KlasicniZaslon, AQuantityChangedIntoMinusWarnsAsANewItemDoes) {
-    testsupport::vlasnikVeze(c).Execute(
-        "UPDATE RadneOrganizacije SET RobnoNeProvjeravajOdlazakRobeUMinus = 0 WHERE ID = " + g(b.ro));
+    postest::izmijeniSubjektURegistru(b.ro, {{"RobnoNeProvjeravajOdlazakRobeUMinus", 0}});
     c.Execute(
         "INSERT INTO FakturiranjeStanje (RadnaOrganizacijaID, PoslovnaJedinicaID, RobaID, Godina, Stanje) "
         "SELECT " +
@@ -768,7 +762,7 @@ TEST_F(KlasicniZaslon, AnItemTakesTheUnitsConsumptionTax) {
             "INSERT INTO PoreziNaPotrosnjuStavke (ZaglavljeID, OdDatuma, Stopa) VALUES (" + g(pnp) +
             ", '2013-01-01', 3)");
     c.Execute("UPDATE FakturiranjeRoba SET PorezNaPotrosnjuID = " + g(pnp) + " WHERE Oznaka = '101'");
-    c.Execute("UPDATE FakturiranjePoslovneJedinice SET PorezNaPotrosnju = 1 WHERE ID = " + g(b.pj));
+    postest::izmijeniJedinicuURegistru(b.ro, b.pj, {{"PorezNaPotrosnju", 1}});
     auto f = otvori();
     ASSERT_FALSE(f->formaPrekinuta) << dijalozi.lastText().toStdString();
     trazi(*f, "101");
@@ -809,9 +803,8 @@ TEST_F(KlasicniZaslon, AClassifiersGoodsButtonAndAFavouriteAddTheirItems) {
     const QString sendvic = roba("Sendvič", 3.50, 25, "201");
     c.Execute("UPDATE FakturiranjeRoba SET KlasifikatorID = " + g(hrana) + " WHERE ID = " + g(sendvic));
     c.Execute("INSERT INTO POSBlagajnaFavorite (RedniBroj, RobaID) VALUES (1, " + g(sendvic) + ")");
-    testsupport::vlasnikVeze(c).Execute(
-        "UPDATE POSBlagajnaBlagajne SET PrikazFavoriteBar = 1, SakrijDugmadRobePoIzboruRobe = 1 WHERE ID = " +
-        g(b.blagajna));
+    postest::izmijeniURegistruPOS("TfrmPOSBlagajne", "Oznaka", 3,
+                                  {{"PrikazFavoriteBar", 1}, {"SakrijDugmadRobePoIzboruRobe", 1}}, b.ro);
     auto f = otvori();
     ASSERT_FALSE(f->formaPrekinuta) << dijalozi.lastText().toStdString();
 
@@ -939,9 +932,8 @@ TEST_F(KlasicniZaslon, F12HandsTheTillsPrintAtOnceAndDefaultMethodToThePaymentDi
         c.Execute("DELETE FROM " + f->tablice().Zaglavlja);
         f->close();
     }
-    testsupport::vlasnikVeze(c).Execute(
-        "UPDATE POSBlagajnaBlagajne SET InicNacinPlacanjaKartice = 0, OdmahIspisiRacun = 0 WHERE ID = " +
-        g(b.blagajna));
+    postest::izmijeniURegistruPOS("TfrmPOSBlagajne", "Oznaka", 3,
+                                  {{"InicNacinPlacanjaKartice", 0}, {"OdmahIspisiRacun", 0}}, b.ro);
 }
 
 // A touch till that prints at once closes in cash by "[F12] &Gotovina" and offers "&Način
@@ -967,10 +959,11 @@ TEST_F(KlasicniZaslon, PaymentMethodsOfATillThatPrintsAtOnceTakeTheDefaultBuyers
         "InicNacinPlacanjaPoslovniPartnerID = " +
         g(zadani) + " WHERE ID = " + g(b.blagajna));
     const auto ocisti = qScopeGuard([&] {
-        testsupport::vlasnikVeze(c).Execute(
-            "UPDATE POSBlagajnaBlagajne SET OdmahIspisiRacun = 0, InicNacinPlacanjaKartice = 0, "
-            "InicNacinPlacanjaPoslovniPartnerID = NULL WHERE ID = " +
-            g(b.blagajna));
+        postest::izmijeniURegistruPOS("TfrmPOSBlagajne", "Oznaka", 3,
+                                      {{"OdmahIspisiRacun", 0},
+                                       {"InicNacinPlacanjaKartice", 0},
+                                       {"InicNacinPlacanjaPoslovniPartnerID", QVariant()}},
+                                      b.ro);
         c.Execute("DELETE FROM PoslovniPartneriUvjetiProdaje WHERE RabatnaSkupinaID = " + g(skupina));
         c.Execute("DELETE FROM FakturiranjeRabatneSkupineStavke WHERE ZaglavljeID = " + g(skupina));
         c.Execute("DELETE FROM FakturiranjeRabatneSkupineZaglavlja WHERE ID = " + g(skupina));
@@ -1192,8 +1185,7 @@ TEST_F(KlasicniZaslon, AnInterruptedReceiptWhoseClerkIsGoneMayBeDroppedForANewOn
 }
 
 TEST_F(KlasicniZaslon, PlantProtectionGoodsWaitForTheBuyersValidation) {
-    testsupport::vlasnikVeze(c).Execute("UPDATE RadneOrganizacije SET OpasneKemikalije = 1 WHERE ID = " +
-                                        g(b.ro));
+    postest::izmijeniSubjektURegistru(b.ro, {{"OpasneKemikalije", 1}});
     const QString katalog =
         id(testsupport::vlasnikVeze(c), "INSERT INTO FisKatalog (SzbID, KodUporabe) VALUES ('77', '2')");
     const QString sredstvo = roba("Fungicid", 12.50, 25, "301");
@@ -1202,19 +1194,16 @@ TEST_F(KlasicniZaslon, PlantProtectionGoodsWaitForTheBuyersValidation) {
     trazi(*f, "301");
     EXPECT_EQ(dijalozi.lastText(), "Roba zahtijeva fitosanitarnu verifikaciju a kupac nije verificiran.");
     EXPECT_EQ(f->grdRacun->rowCount(), 0);
-    testsupport::vlasnikVeze(c).Execute("UPDATE RadneOrganizacije SET OpasneKemikalije = 0 WHERE ID = " +
-                                        g(b.ro));
+    postest::izmijeniSubjektURegistru(b.ro, {{"OpasneKemikalije", 0}});
 }
 
 // In an entity selling plant-protection products a written item carries its goods' use code as
 // its course, and use code 1 marks it verified at once (the sale is then reported); goods outside
 // the catalogue get neither.
 TEST_F(KlasicniZaslon, PlantProtectionGoodsOfUseCodeOneAreMarkedWhenWritten) {
-    testsupport::vlasnikVeze(c).Execute("UPDATE RadneOrganizacije SET OpasneKemikalije = 1 WHERE ID = " +
-                                        g(b.ro));
+    postest::izmijeniSubjektURegistru(b.ro, {{"OpasneKemikalije", 1}});
     const auto vrati = qScopeGuard([&] {
-        testsupport::vlasnikVeze(c).Execute("UPDATE RadneOrganizacije SET OpasneKemikalije = 0 WHERE ID = " +
-                                            g(b.ro));
+        postest::izmijeniSubjektURegistru(b.ro, {{"OpasneKemikalije", 0}});
     });
     const QString katalog =
         id(testsupport::vlasnikVeze(c), "INSERT INTO FisKatalog (SzbID, KodUporabe) VALUES ('78', '1')");
@@ -1238,8 +1227,7 @@ TEST_F(KlasicniZaslon, PlantProtectionGoodsOfUseCodeOneAreMarkedWhenWritten) {
 
 TEST_F(KlasicniZaslon, TheDayFloatIsAskedOncePerDayAndACancelledFloatKeepsTheTillShut) {
     testsupport::vlasnikVeze(c).Execute("DELETE FROM POSBlagajnaStatusiBlagajne");
-    testsupport::vlasnikVeze(c).Execute("UPDATE POSBlagajnaBlagajne SET PologBlagajneEUR = 50 WHERE ID = " +
-                                        g(b.blagajna));
+    postest::izmijeniURegistruPOS("TfrmPOSBlagajne", "Oznaka", 3, {{"PologBlagajneEUR", 50}}, b.ro);
     QStringList naslovi;
     std::optional<pos::UnosPologa> unos;
     pos::uslugeProdaje().UnosPologaBlagajne = [&](QWidget*, const QString& naslov, rtl::Currency,
@@ -1489,9 +1477,8 @@ TEST_F(KlasicniZaslon, AnIssuedReceiptReturnsToTheSalesPriceListWhereTheTillAsks
         pos::uslugeKlasicneProdaje().OtvoriNacinPlacanja = nullptr;
         f->close();
     }
-    testsupport::vlasnikVeze(c).Execute(
-        "UPDATE POSBlagajnaBlagajne SET PoIzdavanjuPosRacunaVratiNaProdajniCjenik = NULL WHERE ID = " +
-        g(b.blagajna));
+    postest::izmijeniURegistruPOS("TfrmPOSBlagajne", "Oznaka", 3,
+                                  {{"PoIzdavanjuPosRacunaVratiNaProdajniCjenik", QVariant()}}, b.ro);
 }
 
 TEST_F(KlasicniZaslon, TheOrderButtonSendsKitchenAndBarItemsOnce) {
@@ -1499,11 +1486,12 @@ TEST_F(KlasicniZaslon, TheOrderButtonSendsKitchenAndBarItemsOnce) {
         "INSERT INTO POSBlagajnaPozicije (Naziv, prName, stOznaka, stName) VALUES ('Stol 2', 'soba1', 2, "
         "'stol2')");
     c.Execute("UPDATE FakturiranjeRoba SET NarudzbaProizvodnji = 1 WHERE Oznaka = '101'");
-    testsupport::vlasnikVeze(c).Execute(
-        "UPDATE POSBlagajnaBlagajne SET NeIspisujNarudzbeniceKuhinji = 0, "
-        "POSNarudzbenicuKuhinjiIspisiKaoHTML = 0, IspisujNarudzbeniceSanku = 1, POSRacunIspisiKaoHTML = 0 "
-        "WHERE ID = " +
-        g(b.blagajna));
+    postest::izmijeniURegistruPOS("TfrmPOSBlagajne", "Oznaka", 3,
+                                  {{"NeIspisujNarudzbeniceKuhinji", 0},
+                                   {"POSNarudzbenicuKuhinjiIspisiKaoHTML", 0},
+                                   {"IspisujNarudzbeniceSanku", 1},
+                                   {"POSRacunIspisiKaoHTML", 0}},
+                                  b.ro);
     pos::uslugeProdaje().DajPrintereRadnogMjesta = [] {
         pos::PrinteriRadnogMjesta p;
         p.IndexPosPrintera = 1;
@@ -1625,10 +1613,11 @@ TEST_F(KlasicniZaslon, AViewerClosedWhileItsSlipLoadsIsLeftAloneAndTheScreenClos
         w->show();
     };
     c.Execute("UPDATE FakturiranjeRoba SET NarudzbaProizvodnji = 1 WHERE Oznaka = '101'");
-    testsupport::vlasnikVeze(c).Execute(
-        "UPDATE POSBlagajnaBlagajne SET NeIspisujNarudzbeniceKuhinji = 0, "
-        "POSNarudzbenicuKuhinjiIspisiKaoHTML = 1, IspisujNarudzbeniceSanku = 0 WHERE ID = " +
-        g(b.blagajna));
+    postest::izmijeniURegistruPOS("TfrmPOSBlagajne", "Oznaka", 3,
+                                  {{"NeIspisujNarudzbeniceKuhinji", 0},
+                                   {"POSNarudzbenicuKuhinjiIspisiKaoHTML", 1},
+                                   {"IspisujNarudzbeniceSanku", 0}},
+                                  b.ro);
     pos::UslugeProdaje& u = pos::uslugeProdaje();
     u.DajPrintereRadnogMjesta = [] {
         pos::PrinteriRadnogMjesta p;
@@ -1791,8 +1780,7 @@ TEST_F(KlasicniZaslon, TheCardButtonClosesTheReceiptOnTheCardChosenOnItsPanel) {
     testsupport::vlasnikVeze(c).Execute("UPDATE POSBlagajnaBlagajne SET PaymentPosID = " + g(uredjaj) +
                                         " WHERE ID = " + g(b.blagajna));
     const auto bezTerminala = qScopeGuard([&] {
-        testsupport::vlasnikVeze(c).Execute("UPDATE POSBlagajnaBlagajne SET PaymentPosID = NULL WHERE ID = " +
-                                            g(b.blagajna));
+        postest::izmijeniURegistruPOS("TfrmPOSBlagajne", "Oznaka", 3, {{"PaymentPosID", QVariant()}}, b.ro);
         testsupport::vlasnikVeze(c).Execute("DELETE FROM PostavkePaymentPOS WHERE ID = " + g(uredjaj));
     });
     f = otvori();
@@ -2148,17 +2136,27 @@ TEST_F(KlasicniZaslon, OnATouchTillClassifierAndGoodsButtonsFollowTheRegisterCol
         QFile::remove(mapa + "/b74k_sok.bmp");
         if (!bilaMapa)
             QDir().rmpath(mapa);
-        testsupport::vlasnikVeze(c).Execute(
-            "UPDATE POSBlagajnaBlagajne SET RobaVisina = NULL, RobaSirina = NULL, RobaKomada = NULL, "
-            "RobaRazmak = NULL, KlasifikatorVisina = NULL, KlasifikatorSirina = NULL, KlasifikatorKomada "
-            "= NULL, KlasifikatorRazmak = NULL WHERE ID = " +
-            g(b.blagajna));
+        postest::izmijeniURegistruPOS("TfrmPOSBlagajne", "Oznaka", 3,
+                                      {{"RobaVisina", QVariant()},
+                                       {"RobaSirina", QVariant()},
+                                       {"RobaKomada", QVariant()},
+                                       {"RobaRazmak", QVariant()},
+                                       {"KlasifikatorVisina", QVariant()},
+                                       {"KlasifikatorSirina", QVariant()},
+                                       {"KlasifikatorKomada", QVariant()},
+                                       {"KlasifikatorRazmak", QVariant()}},
+                                      b.ro);
     });
-    testsupport::vlasnikVeze(c).Execute(
-        "UPDATE POSBlagajnaBlagajne SET RobaVisina = 60, RobaSirina = 100, RobaKomada = 2, RobaRazmak = 4, "
-        "KlasifikatorVisina = 70, KlasifikatorSirina = 90, KlasifikatorKomada = 1, KlasifikatorRazmak = 2 "
-        "WHERE ID = " +
-        g(b.blagajna));
+    postest::izmijeniURegistruPOS("TfrmPOSBlagajne", "Oznaka", 3,
+                                  {{"RobaVisina", 60},
+                                   {"RobaSirina", 100},
+                                   {"RobaKomada", 2},
+                                   {"RobaRazmak", 4},
+                                   {"KlasifikatorVisina", 70},
+                                   {"KlasifikatorSirina", 90},
+                                   {"KlasifikatorKomada", 1},
+                                   {"KlasifikatorRazmak", 2}},
+                                  b.ro);
     const QString pica =
         id(c, "INSERT INTO FakturiranjeKlasifikatori (Naziv, BrziPristup, BojaPozadineKlasifikatora, "
               "SlikaMala) VALUES ('Pića', '1', 'clYellow', 'b74k_pica.bmp')");
@@ -2212,9 +2210,8 @@ TEST_F(KlasicniZaslon, OnATouchTillClassifierAndGoodsButtonsFollowTheRegisterCol
     EXPECT_EQ(iznosi(*f), QStringList{"Sok od naranče: 2,99"});
     // The touch till has no "&Narudžba"; Alt+N sends the order (the juice on the bar slip).
     EXPECT_TRUE(f->btnNarudzbenicaKuhinji->isHidden());
-    testsupport::vlasnikVeze(c).Execute(
-        "UPDATE POSBlagajnaBlagajne SET IspisujNarudzbeniceSanku = 1, POSRacunIspisiKaoHTML = 0 WHERE ID = " +
-        g(b.blagajna));
+    postest::izmijeniURegistruPOS("TfrmPOSBlagajne", "Oznaka", 3,
+                                  {{"IspisujNarudzbeniceSanku", 1}, {"POSRacunIspisiKaoHTML", 0}}, b.ro);
     pos::uslugeProdaje().DajPrintereRadnogMjesta = [] {
         pos::PrinteriRadnogMjesta p;
         p.IndexPosPrintera = 1;
@@ -2238,10 +2235,10 @@ TEST_F(KlasicniZaslon, OnATouchTillClassifierAndGoodsButtonsFollowTheRegisterCol
 // one of 2023; the receipt check, off in the unit, leaves its box unticked; unticked, the tip
 // check does nothing; the transfer server's check shows its sign while new data wait.
 TEST_F(KlasicniZaslon, TheUnitsBackgroundChecksFiscalizeWaitingTips) {
-    c.Execute("UPDATE FakturiranjePoslovneJedinice SET ProvjeraFiskalizacijeNapojnice_IntervalMinuta = 5, "
-              "ProvjeraFiskalizacijeRacuna_IntervalMinuta = NULL, FTPProvjeriUvozNaPos_IntervalMinuta = 2 "
-              "WHERE ID = " +
-              g(b.pj));
+    postest::izmijeniJedinicuURegistru(b.ro, b.pj,
+                                       {{"ProvjeraFiskalizacijeNapojnice_IntervalMinuta", 5},
+                                        {"ProvjeraFiskalizacijeRacuna_IntervalMinuta", QVariant()},
+                                        {"FTPProvjeriUvozNaPos_IntervalMinuta", 2}});
     bool noviPodaci = true;
     QStringList ftp;
     pos::uslugeProdaje().NoviPodaciNaFTPu = [&](const QString& ro, const QString& pj) {
@@ -2264,10 +2261,9 @@ TEST_F(KlasicniZaslon, TheUnitsBackgroundChecksFiscalizeWaitingTips) {
     const auto vrati = qScopeGuard([&] {
         pos::uslugeProdaje().FiskalizirajNagradu = nullptr;
         pos::uslugeProdaje().NoviPodaciNaFTPu = nullptr;
-        c.Execute(
-            "UPDATE FakturiranjePoslovneJedinice SET ProvjeraFiskalizacijeNapojnice_IntervalMinuta = NULL, "
-            "FTPProvjeriUvozNaPos_IntervalMinuta = NULL WHERE ID = " +
-            g(b.pj));
+        postest::izmijeniJedinicuURegistru(b.ro, b.pj,
+                                           {{"ProvjeraFiskalizacijeNapojnice_IntervalMinuta", QVariant()},
+                                            {"FTPProvjeriUvozNaPos_IntervalMinuta", QVariant()}});
         testsupport::vlasnikVeze(c).Execute("DELETE FROM POSBlagajnaZaglavlja");
     });
     auto f = otvori();
@@ -2344,11 +2340,10 @@ TEST_F(KlasicniZaslon, KeksPayAndWebOrdersRunFromTheUnitSettings) {
         u.ProvjeriKeksPay = nullptr;
         u.PozoviWebApi = nullptr;
         vlasnik.Execute("DELETE FROM PostavkeAPI WHERE Naziv = 'welmoapi'");
-        c.Execute(
-            "UPDATE FakturiranjePoslovneJedinice SET KeksPayTid = NULL, "
-            "FTPProvjeriKeksPayUpit_IntervalMinuta = NULL, ProvjeraWelmoServiceNarudzbi_IntervalMinuta = "
-            "NULL WHERE ID = " +
-            g(b.pj));
+        postest::izmijeniJedinicuURegistru(b.ro, b.pj,
+                                           {{"KeksPayTid", QVariant()},
+                                            {"FTPProvjeriKeksPayUpit_IntervalMinuta", QVariant()},
+                                            {"ProvjeraWelmoServiceNarudzbi_IntervalMinuta", QVariant()}});
     });
     auto f = otvori();
     ASSERT_FALSE(f->formaPrekinuta) << dijalozi.lastText().toStdString();
@@ -2450,9 +2445,8 @@ TEST_F(KlasicniZaslon, KeksPayOfACashierWithoutTheCredentialsRightPausesAsAFailu
         u.KeksPayPasivan = nullptr;
         u.ProvjeriKeksPay = nullptr;
         vlasnik.Execute("DELETE FROM PostavkeAPI WHERE Naziv = 'KeksPay'");
-        c.Execute("UPDATE FakturiranjePoslovneJedinice SET KeksPayTid = NULL, "
-                  "FTPProvjeriKeksPayUpit_IntervalMinuta = NULL WHERE ID = " +
-                  g(b.pj));
+        postest::izmijeniJedinicuURegistru(
+            b.ro, b.pj, {{"KeksPayTid", QVariant()}, {"FTPProvjeriKeksPayUpit_IntervalMinuta", QVariant()}});
     });
     // The cashier is a plain program user.
     ASSERT_FALSE(framework::SmijeTajniStupac(c, "PostavkeAPI", "ApiLozinka"));
@@ -2494,10 +2488,10 @@ TEST_F(KlasicniZaslon, KeksPayOfACashierWithoutTheCredentialsRightPausesAsAFailu
 // The background guard is one for all classic screens: while one screen's KEKS Pay check runs, the
 // tip check of another screen waits, and runs at its next tick.
 TEST_F(KlasicniZaslon, WhileOneScreensKeksPayCheckRunsAnotherScreensTipCheckWaits) {
-    c.Execute(
-        "UPDATE FakturiranjePoslovneJedinice SET KeksPayTid = 'T1', FTPProvjeriKeksPayUpit_IntervalMinuta = "
-        "30, ProvjeraFiskalizacijeNapojnice_IntervalMinuta = 5 WHERE ID = " +
-        g(b.pj));
+    postest::izmijeniJedinicuURegistru(b.ro, b.pj,
+                                       {{"KeksPayTid", "T1"},
+                                        {"FTPProvjeriKeksPayUpit_IntervalMinuta", 30},
+                                        {"ProvjeraFiskalizacijeNapojnice_IntervalMinuta", 5}});
     const QString ceka =
         id(c, "INSERT INTO POSBlagajnaZaglavlja (RadnaOrganizacijaID, PoslovnaJedinicaID, "
               "PosBlagajnaBlagajnaID, Datum, Broj, NagradaGotovina, NagradaKartice) VALUES (" +
@@ -2519,10 +2513,10 @@ TEST_F(KlasicniZaslon, WhileOneScreensKeksPayCheckRunsAnotherScreensTipCheckWait
         u.KeksPayPasivan = nullptr;
         u.FiskalizirajNagradu = nullptr;
         u.ProvjeriKeksPay = nullptr;
-        c.Execute("UPDATE FakturiranjePoslovneJedinice SET KeksPayTid = NULL, "
-                  "FTPProvjeriKeksPayUpit_IntervalMinuta = NULL, "
-                  "ProvjeraFiskalizacijeNapojnice_IntervalMinuta = NULL WHERE ID = " +
-                  g(b.pj));
+        postest::izmijeniJedinicuURegistru(b.ro, b.pj,
+                                           {{"KeksPayTid", QVariant()},
+                                            {"FTPProvjeriKeksPayUpit_IntervalMinuta", QVariant()},
+                                            {"ProvjeraFiskalizacijeNapojnice_IntervalMinuta", QVariant()}});
         testsupport::vlasnikVeze(c).Execute("DELETE FROM POSBlagajnaZaglavlja");
     });
     otvorene.push_back(otvori());
@@ -2556,8 +2550,7 @@ TEST_F(KlasicniZaslon, TimedSalesConditionsSwitchThePriceListUntilOneIsChosenByH
         "1, 1)");
     const auto vrati = qScopeGuard([&] {
         c.Execute("DELETE FROM POSBlagajnaProdajniUvjeti");
-        testsupport::vlasnikVeze(c).Execute("UPDATE POSBlagajnaBlagajne SET ProdajniUvjeti = 0 WHERE ID = " +
-                                            g(b.blagajna));
+        postest::izmijeniURegistruPOS("TfrmPOSBlagajne", "Oznaka", 3, {{"ProdajniUvjeti", 0}}, b.ro);
     });
     for (const int uvjeti : {0, 1}) {
         SCOPED_TRACE(uvjeti);
@@ -2720,8 +2713,7 @@ TEST_F(KlasicniZaslon, WithTheWebServiceSetUpCancelsAreToldAtOnceAndKeptNoticesS
 }
 
 TEST_F(KlasicniZaslon, TheFisPanelValidatesTheBuyerAndVerifiedGoodsMayBePaid) {
-    testsupport::vlasnikVeze(c).Execute("UPDATE RadneOrganizacije SET OpasneKemikalije = 1 WHERE ID = " +
-                                        g(b.ro));
+    postest::izmijeniSubjektURegistru(b.ro, {{"OpasneKemikalije", 1}});
     const QString katalog = id(testsupport::vlasnikVeze(c),
                                "INSERT INTO FisKatalog (SzbID, NkID, KodUporabe) VALUES ('77', '5', '2')");
     const QString sredstvo = roba("Fungicid", 12.50, 25, "301");
@@ -2788,8 +2780,7 @@ TEST_F(KlasicniZaslon, TheFisPanelValidatesTheBuyerAndVerifiedGoodsMayBePaid) {
     EXPECT_EQ(pozivi.last(), R"(Product:69435151530[{"packagingId":"5","pppId":"77"}])");
     f->btnNacinPlacanjaClick();
     EXPECT_TRUE(naplata);
-    testsupport::vlasnikVeze(c).Execute("UPDATE RadneOrganizacije SET OpasneKemikalije = 0 WHERE ID = " +
-                                        g(b.ro));
+    postest::izmijeniSubjektURegistru(b.ro, {{"OpasneKemikalije", 0}});
 }
 
 TEST(KlasicniZaslonBlagajna, TheRegisterRowMustNameItsUnitAndDocuments) {
@@ -2854,8 +2845,7 @@ TEST_F(KlasicniZaslon, TheSearchModeAndPriceListBoxesOfTheTopBar) {
     c.Execute("UPDATE FakturiranjeRoba SET KlasifikatorID = " + g(pica));
     const QString sendvic = roba("Sendvič", 3.50, 25, "201");
     c.Execute("UPDATE FakturiranjeRoba SET KlasifikatorID = " + g(hrana) + " WHERE ID = " + g(sendvic));
-    c.Execute("UPDATE FakturiranjePoslovneJedinice SET PrikaziEkstraCjenikKao = '  Happy hour ' WHERE ID = " +
-              g(b.pj));
+    postest::izmijeniJedinicuURegistru(b.ro, b.pj, {{"PrikaziEkstraCjenikKao", "  Happy hour "}});
     {
         auto f = otvori();
         ASSERT_FALSE(f->formaPrekinuta) << dijalozi.lastText().toStdString();
@@ -2914,7 +2904,7 @@ TEST_F(KlasicniZaslon, TheSearchModeAndPriceListBoxesOfTheTopBar) {
         f->btnPonistiSveStavke->click();
         f->close();
     }
-    c.Execute("UPDATE FakturiranjePoslovneJedinice SET PorezNaPotrosnju = 1 WHERE ID = " + g(b.pj));
+    postest::izmijeniJedinicuURegistru(b.ro, b.pj, {{"PorezNaPotrosnju", 1}});
     auto f = otvori();
     ASSERT_FALSE(f->formaPrekinuta) << dijalozi.lastText().toStdString();
     EXPECT_FALSE(pos::TfrmPOSKnjizenje::rucniOdabirCjenika) << "every opening starts from the sales prices";
@@ -3034,10 +3024,10 @@ TEST_F(KlasicniZaslon, TheNavigatorLogsAddingAndDroppingAnItem) {
 // No receipt from premises the tax administration has no record of: the start says why and
 // the screen closes before its receipt's tables are made.
 TEST_F(KlasicniZaslon, UnregisteredPremisesStopTheStart) {
-    c.Execute(
-        "UPDATE FakturiranjePoslovneJedinice SET FiskalnaOznakaPJ = NULL, FisDatumVrijemeSlanja = NULL, "
-        "FisDatumVrijemePrijaveNovogRadnogVremena = NULL WHERE ID = " +
-        g(b.pj));
+    postest::izmijeniJedinicuURegistru(b.ro, b.pj,
+                                       {{"FiskalnaOznakaPJ", QVariant()},
+                                        {"FisDatumVrijemeSlanja", QVariant()},
+                                        {"FisDatumVrijemePrijaveNovogRadnogVremena", QVariant()}});
     auto f = otvori();
     EXPECT_TRUE(f->formaPrekinuta);
     QStringList poruke;
@@ -3058,10 +3048,8 @@ TEST_F(KlasicniZaslon, AReceiptArchiveFolderThatIsNotThereStopsTheStart) {
         "UPDATE FakturiranjePoslovneJedinice SET RobnoRadiExportRacuna = 1, RobnoPutanjaZaExportRacuna = " +
         rtl::QuotedStr(arhiva.path() + "/nema") + " WHERE ID = " + g(b.pj));
     const auto vrati = qScopeGuard([&] {
-        c.Execute(
-            "UPDATE FakturiranjePoslovneJedinice SET RobnoRadiExportRacuna = 0, RobnoPutanjaZaExportRacuna "
-            "= NULL WHERE ID = " +
-            g(b.pj));
+        postest::izmijeniJedinicuURegistru(
+            b.ro, b.pj, {{"RobnoRadiExportRacuna", 0}, {"RobnoPutanjaZaExportRacuna", QVariant()}});
     });
     auto f = otvori();
     EXPECT_TRUE(f->formaPrekinuta);
@@ -3223,8 +3211,7 @@ TEST_F(KlasicniZaslon, AnIssuedReceiptOfVerifiedGoodsIsMarkedAndReported) {
         testsupport::vlasnikVeze(c).Execute("DELETE FROM POSBlagajnaZaglavlja");
     }
     pos::uslugeProdaje().PrijaviProdajuFis = nullptr;
-    testsupport::vlasnikVeze(c).Execute("UPDATE RadneOrganizacije SET OpasneKemikalije = 0 WHERE ID = " +
-                                        g(b.ro));
+    postest::izmijeniSubjektURegistru(b.ro, {{"OpasneKemikalije", 0}});
 }
 
 // The storno, payment-change and buyer-change windows of the extra menu open over the classic
@@ -3442,9 +3429,8 @@ TEST_F(KlasicniZaslon, OnlyTheScreenOfTheActivePositionCountsDown) {
         EXPECT_FALSE(f->timerPozicijeIzbor->isActive());
         f->close();
     }
-    testsupport::vlasnikVeze(c).Execute(
-        "UPDATE POSBlagajnaBlagajne SET BrSekundiAutomatskogPrikazaPozicija = 20 WHERE ID = " +
-        g(b.blagajna));
+    postest::izmijeniURegistruPOS("TfrmPOSBlagajne", "Oznaka", 3,
+                                  {{"BrSekundiAutomatskogPrikazaPozicija", 20}}, b.ro);
     c.Execute(
         "INSERT INTO POSBlagajnaPozicije (Naziv, prName, stOznaka, stName) VALUES ('Stol 5', 'soba1', 5, "
         "'stol5'), ('Stol 6', 'soba1', 6, 'stol6')");
@@ -3703,8 +3689,8 @@ TEST_F(KlasicniZaslon, ClickingTheIdentificationBoxTakesAwayTheFocusedGoodsButto
 // keyboard, Up and Down move a row of six (nowhere past the grid), a typed letter goes to the first
 // button of that letter (upper-cased as the language has it) without writing an item.
 TEST_F(KlasicniZaslon, InKeyboardModeTheGoodsButtonsMoveByRowsAndByTheTypedLetter) {
-    testsupport::vlasnikVeze(c).Execute(
-        "UPDATE POSBlagajnaBlagajne SET SakrijDugmadRobePoIzboruRobe = 1 WHERE ID = " + g(b.blagajna));
+    postest::izmijeniURegistruPOS("TfrmPOSBlagajne", "Oznaka", 3, {{"SakrijDugmadRobePoIzboruRobe", 1}},
+                                  b.ro);
     const QString pica =
         id(c, "INSERT INTO FakturiranjeKlasifikatori (Naziv, BrziPristup) VALUES ('Pića', '1')");
     int oznaka = 103;
@@ -3775,8 +3761,8 @@ TEST_F(KlasicniZaslon, InKeyboardModeTheGoodsButtonsMoveByRowsAndByTheTypedLette
 // In keyboard mode Enter takes the goods whose button has the keyboard, as Space does: one item of
 // it, the goods buttons gone, the keyboard back in the search box.
 TEST_F(KlasicniZaslon, InKeyboardModeEnterTakesTheFocusedGoods) {
-    testsupport::vlasnikVeze(c).Execute(
-        "UPDATE POSBlagajnaBlagajne SET SakrijDugmadRobePoIzboruRobe = 1 WHERE ID = " + g(b.blagajna));
+    postest::izmijeniURegistruPOS("TfrmPOSBlagajne", "Oznaka", 3, {{"SakrijDugmadRobePoIzboruRobe", 1}},
+                                  b.ro);
     const QString pica =
         id(c, "INSERT INTO FakturiranjeKlasifikatori (Naziv, BrziPristup) VALUES ('Pića', '1')");
     roba(QString::fromUtf8("Pivo"), 2.50, 25, "103");
@@ -3808,8 +3794,8 @@ TEST_F(KlasicniZaslon, InKeyboardModeEnterTakesTheFocusedGoods) {
 // In keyboard mode the first goods button taking the keyboard enters the goods: the card panel and
 // the extra menu close, as when the goods box itself is entered.
 TEST_F(KlasicniZaslon, InKeyboardModeTheGoodsTakingTheKeyboardCloseTheCardPanel) {
-    testsupport::vlasnikVeze(c).Execute(
-        "UPDATE POSBlagajnaBlagajne SET SakrijDugmadRobePoIzboruRobe = 1 WHERE ID = " + g(b.blagajna));
+    postest::izmijeniURegistruPOS("TfrmPOSBlagajne", "Oznaka", 3, {{"SakrijDugmadRobePoIzboruRobe", 1}},
+                                  b.ro);
     const QString pica =
         id(c, "INSERT INTO FakturiranjeKlasifikatori (Naziv, BrziPristup) VALUES ('Pića', '1')");
     c.Execute("UPDATE FakturiranjeRoba SET KlasifikatorID = " + g(pica));
@@ -3943,8 +3929,7 @@ TEST_F(KlasicniZaslon, TheTillsCardTerminalTakesTheCardPartOfTheClosing) {
         << terminal.zahtjevi().first().toStdString();
     EXPECT_EQ(c.ExecuteScalar("SELECT count(*) FROM POSBlagajnaZaglavlja").toInt(), 0);
     EXPECT_EQ(f->grdRacun->rowCount(), 1) << "a receipt not paid stays on the screen";
-    testsupport::vlasnikVeze(c).Execute("UPDATE POSBlagajnaBlagajne SET PaymentPosID = NULL WHERE ID = " +
-                                        g(b.blagajna));
+    postest::izmijeniURegistruPOS("TfrmPOSBlagajne", "Oznaka", 3, {{"PaymentPosID", QVariant()}}, b.ro);
     c.Execute("DELETE FROM POSBlagajnaZaglavljaPaymentPOS");
     testsupport::vlasnikVeze(c).Execute("DELETE FROM PostavkePaymentPOS WHERE ID = " + g(uredjaj));
 }
@@ -3980,7 +3965,6 @@ TEST_F(KlasicniZaslon, TheServicesPanelOpensInsideTheScreenUnderItsButton) {
         f->btnServisi->click();
         EXPECT_FALSE(f->pnlServisi->isVisible()) << "the button closes the panel again";
     }
-    testsupport::vlasnikVeze(c).Execute("UPDATE POSBlagajnaBlagajne SET PaymentPosID = NULL WHERE ID = " +
-                                        g(b.blagajna));
+    postest::izmijeniURegistruPOS("TfrmPOSBlagajne", "Oznaka", 3, {{"PaymentPosID", QVariant()}}, b.ro);
     testsupport::vlasnikVeze(c).Execute("DELETE FROM PostavkePaymentPOS WHERE ID = " + g(uredjaj));
 }

@@ -45,13 +45,18 @@ protected:
              {"FakturiranjeProdajniCjenikStavke", "FakturiranjeProdajniCjenikZaglavlja",
               "FakturiranjeRobaAtributi", "POSBlagajnaPozicije", "POSBlagajnaZaglavljaPaymentPOS"})
             c.Execute(QStringLiteral("DELETE FROM ") + t);
-        c.Execute("UPDATE FakturiranjeDjelatnici SET OIB = '12345678903', Oznaka = 'ANA' WHERE Identifikator "
-                  "= '11'");
-        c.Execute("UPDATE FakturiranjeDjelatnici SET OIB = '12345678903' WHERE Identifikator = '22'");
-        c.Execute("INSERT INTO FakturiranjeDjelatnici (RadnaOrganizacijaID, Ime, Naziv, Identifikator, OIB, "
-                  "Oznaka, "
-                  "NijeAktivan) VALUES (" +
-                  g(b.ro) + ", 'Eva', 'Eva', '33', '12345678903', 'EVA', 1)");
+        // The clerks' OIBs and marks typed into the clerks' register, and Eva, who no longer works,
+        // added there inactive.
+        ASSERT_TRUE(
+            postest::izmijeniDjelatnikaURegistru(b.djelatnik, {{"OIB", "12345678903"}, {"Oznaka", "ANA"}}));
+        ASSERT_TRUE(postest::izmijeniDjelatnikaURegistru(b.djelatnikIvo, {{"OIB", "94577403194"}}));
+        ASSERT_FALSE(postest::djelatnikIzRegistra({{"Ime", "Eva"},
+                                                   {"Naziv", "Eva"},
+                                                   {"Identifikator", "33"},
+                                                   {"OIB", "69435151530"},
+                                                   {"Oznaka", "EVA"},
+                                                   {"NijeAktivan", 1}})
+                         .isEmpty());
         // The home currency: the shipped euro and its period.
         valuta = postest::domacaValuta(c);
         hrana = grupa("Hrana", "01", "H");

@@ -97,9 +97,9 @@ protected:
                             {"Stavke", Json::array({linija("101", 2, 1.8), linija("102", 1, 3.1)})}}),
                   nullptr);
     }
+    // "Ne provjeravaj odlazak robe u minus" ticked in the entity's register.
     void bezKontroleZaliha() {
-        testsupport::vlasnikVeze(c).Execute(
-            "UPDATE RadneOrganizacije SET RobnoNeProvjeravajOdlazakRobeUMinus = 1 WHERE ID = " + g(b.ro));
+        ASSERT_TRUE(postest::izmijeniSubjektURegistru(b.ro, {{"RobnoNeProvjeravajOdlazakRobeUMinus", 1}}));
     }
     // One text per row of the query.
     QStringList redovi(const QString& sql) {
@@ -301,8 +301,7 @@ TEST_F(RacuniKonobara, ACardKindByNameIsAddedEachTimeAndAStornoPaysBackTheCard) 
 }
 
 TEST_F(RacuniKonobara, GoodsThatWouldGoBelowZeroStockRefuseTheReceiptAndWriteNothing) {
-    testsupport::vlasnikVeze(c).Execute(
-        "UPDATE RadneOrganizacije SET RobnoNeProvjeravajOdlazakRobeUMinus = 0 WHERE ID = " + g(b.ro));
+    ASSERT_TRUE(postest::izmijeniSubjektURegistru(b.ro, {{"RobnoNeProvjeravajOdlazakRobeUMinus", 0}}));
     odgovor = R"({"status":"ok"})";
     naruci(1);
     const int prije = skalar("SELECT COUNT(*) FROM POSBlagajnaZaglavlja").toInt();
@@ -411,8 +410,10 @@ TEST_F(RacuniKonobara, TipStopsTheSaleScreensCheckAroundItsRecording) {
 
 TEST_F(RacuniKonobara, ADeviceReadsTipsAndCancelsOnlyItsTillsReceipts) {
     // The same receipt, issued at another till of the entity.
-    const QString drugaBlagajna = postest::id(
-        c, "INSERT INTO POSBlagajnaBlagajne (RadnaOrganizacijaID, Oznaka) VALUES (" + g(b.ro) + ", 8)");
+    const QString drugaBlagajna = postest::uViticama(postest::spremiURegistarPOS(
+        "TfrmPOSBlagajne",
+        {{"Oznaka", 8}, {"PoslovnaJedinicaID", b.pj}, {"DefDokumentFakturiranjaID", b.dok}}, b.ro));
+    ASSERT_NE(drugaBlagajna, "{}");
     const QString tudji = postest::id(
         c,
         "INSERT INTO POSBlagajnaZaglavlja (POSBlagajnaBlagajnaID, PoslovnaJedinicaID, RadnaOrganizacijaID, "

@@ -72,11 +72,10 @@ TEST_F(SifarnikKonobara, WaitersCountedByIdentifier) {
 }
 
 TEST_F(SifarnikKonobara, StartUpDataInItsOrder) {
-    testsupport::vlasnikVeze(c).Execute(
-        "UPDATE RadneOrganizacije SET PorezniBroj = '12345678903', Naziv1 = 'Kavana' WHERE ID = " +
-        postest::g(b.ro));
-    c.Execute("UPDATE FakturiranjePoslovneJedinice SET Mjesto = 'Split', UlicaIBroj = 'Riva 1' WHERE ID = " +
-              postest::g(b.pj));
+    ASSERT_TRUE(
+        postest::izmijeniSubjektURegistru(b.ro, {{"PorezniBroj", "12345678903"}, {"Naziv1", "Kavana"}}));
+    ASSERT_TRUE(
+        postest::izmijeniJedinicuURegistru(b.ro, b.pj, {{"Mjesto", "Split"}, {"UlicaIBroj", "Riva 1"}}));
     // The café does not take Diners: the administrator has switched the shipped card off.
     ASSERT_TRUE(postest::izmijeniURegistruPOS("TfrmFakturiranjeKartice", "Naziv", "Diners",
                                               {{"KarticaNijeAktivna", 1}}));

@@ -5,6 +5,7 @@
 // rung up and issued through the payment flow.
 
 #include "../../tests/BlagajnaTestOkolina.h"
+#include "admin/TfrmPostavkeOpce.h"
 #include "fiskal/TKWF.h"
 #include "fiskal/tests/FiskalTestEnv.h"
 #include "fiskalmodul/FiskalneUsluge.h"
@@ -21,7 +22,9 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDate>
 #include <QDialog>
+#include <QLineEdit>
 #include <functional>
 
 namespace nakontest {
@@ -57,32 +60,82 @@ protected:
         env.kwf->setTimeOutZatvaranja(0);
         testsupport::vlasnikVeze(c).Execute("DELETE FROM FakturiranjeStavke");
         testsupport::vlasnikVeze(c).Execute("DELETE FROM FakturiranjeZaglavlja");
-        testsupport::vlasnikVeze(c).Execute(
-            "UPDATE RadneOrganizacije SET PorezniBroj = '" + fiskaltest::pki().clientOib +
-            "', DatumPrimjeneFiskalizacije = '2020-01-01' WHERE ID = " + g(b.ro));
-        testsupport::vlasnikVeze(c).Execute(
-            "UPDATE FakturiranjePoslovneJedinice SET FiskalnaOznakaPJ = 'PJ1', FisOznakaSlijednosti = 'P', "
-            "FisPutanjaCertifikat = '" +
-            env.path("certifikati") + "', FisCertifikatFile = 'fiskal.pfx', FisCertifikatPass = '" +
-            shell::sakrijLozinkuZaPostavke(fiskaltest::pki().clientPassword) +
-            "', FisNoviEncodeDecodePass = 1, FisPutanjaZahtjevXML = '" + env.path("zahtjevi/") +
-            "', FisPutanjaOdgovorXML = '" + env.path("odgovori/") + "' WHERE ID = " + g(b.pj));
-        testsupport::vlasnikVeze(c).Execute("UPDATE POSBlagajnaBlagajne SET PoslovnaJedinicaID = " + g(b.pj) +
-                                            ", FiskalnaOznakaBlagajne = '3', DefDokumentFakturiranjaID = " +
-                                            g(b.dok) + " WHERE ID = " + g(b.blagajna));
-        testsupport::vlasnikVeze(c).Execute("UPDATE FakturiranjeDjelatnici SET OIB = '12345678903'");
-        testsupport::vlasnikVeze(c).Execute(
-            "UPDATE PostavkeOpce SET FisSOAP_URL = '" + fake.url() +
-            "', FisSOAP_Port = " + QString::number(fake.port()) + ", FisSOAP_Action = '" + fake.action() +
-            "', FisSOAP_Timeout = 5000, FisTimeoutZatvaranjaForme = 0, FisSOAP_URL_Test = '" + fake.url() +
-            "', FisSOAP_Port_Test = " + QString::number(fake.port()) + ", FisSOAP_Action_Test = '" +
-            fake.action() + "', FisSOAP_Timeout_Test = 5000, FisSOAP_CAFile = '" +
-            fiskaltest::pki().serviceCaPem + "'");
+        // The entity's OIB and fiscalization date, the unit's fiscal marks and certificate, the
+        // till's fiscal mark and the clerks' OIB typed into their registers; the fiscalization
+        // service's addresses into the general settings' window, as the administrator sets them.
+        ASSERT_TRUE(
+            postest::izmijeniSubjektURegistru(b.ro, {{"PorezniBroj", fiskaltest::pki().clientOib},
+                                                     {"DatumPrimjeneFiskalizacije", QDate(2020, 1, 1)}}));
+        ASSERT_TRUE(fiskalnaJedinica());
+        ASSERT_TRUE(postest::izmijeniURegistruPOS("TfrmPOSBlagajne", "Oznaka", 3,
+                                                  {{"FiskalnaOznakaBlagajne", "3"}}, b.ro));
+        ASSERT_TRUE(postest::izmijeniDjelatnikaURegistru(b.djelatnik, {{"OIB", "12345678903"}}));
+        ASSERT_TRUE(postest::izmijeniDjelatnikaURegistru(b.djelatnikIvo, {{"OIB", "94577403194"}}));
+        ASSERT_TRUE(opcePostavke({{"FisSOAP_URL", fake.url()},
+                                  {"FisSOAP_Port", QString::number(fake.port())},
+                                  {"FisSOAP_Action", fake.action()},
+                                  {"FisSOAP_Timeout", "5000"},
+                                  {"FisTimeoutZatvaranjaForme", "0"},
+                                  {"FisSOAP_URL_Test", fake.url()},
+                                  {"FisSOAP_Port_Test", QString::number(fake.port())},
+                                  {"FisSOAP_Action_Test", fake.action()},
+                                  {"FisSOAP_Timeout_Test", "5000"},
+                                  {"FisSOAP_CAFile", fiskaltest::pki().serviceCaPem}}));
         // The cards are the shipped ones.
         kartica = postest::sifra(c, "FakturiranjeKartice", "Naziv = 'Visa'");
         kartica2 = postest::sifra(c, "FakturiranjeKartice", "Naziv = 'Maestro'");
     }
     void TearDown() override { funkcije::promatracFiskalizacije() = nullptr; }
+
+    // The unit's premises and sequence marks, its certificate (folder, file, the password typed
+    // into its box) and the folders of the requests and answers saved in the units' register.
+    bool fiskalnaJedinica() {
+        testsupport::ScriptedDialogs poruke;
+        poruke.allowUnscriptedNotices(true);
+        const postest::RadAdministratora administrator;
+        sales::TfrmPoslovneJedinice f(nullptr, QStringLiteral("POS blagajna"), b.ro);
+        f.RunCreate();
+        f.show();
+        if (!f.qMain->Locate("ID", b.pj, {}))
+            return false;
+        f.dbnCommand->Button(framework::nbEdit)->click();
+        framework::Guard([&] {
+            for (const auto& [polje, vrijednost] :
+                 postest::PoljaRegistraPOS{{"FiskalnaOznakaPJ", "PJ1"},
+                                           {"FisOznakaSlijednosti", "P"},
+                                           {"FisPutanjaCertifikat", env.path("certifikati")},
+                                           {"FisCertifikatFile", "fiskal.pfx"},
+                                           {"FisNoviEncodeDecodePass", 1},
+                                           {"FisPutanjaZahtjevXML", env.path("zahtjevi/")},
+                                           {"FisPutanjaOdgovorXML", env.path("odgovori/")}})
+                f.qMain->FieldByName(polje).SetValue(vrijednost);
+        });
+        f.findChild<QLineEdit*>("edtLozinkaCertifikata")->setText(fiskaltest::pki().clientPassword);
+        f.dbnPC->Button(framework::nbPost)->click();
+        const bool spremljeno = f.qMain->State() == ado::dsBrowse;
+        if (!spremljeno)
+            ADD_FAILURE() << "the unit's fiscal settings were not saved: " << poruke.lastText().toStdString();
+        return spremljeno;
+    }
+
+    // Text settings typed into their boxes of the general settings' window and confirmed.
+    bool opcePostavke(const QList<QPair<QString, QString>>& polja) {
+        testsupport::ScriptedDialogs poruke;
+        poruke.allowUnscriptedNotices(true);
+        admin::TfrmPostavkeOpce f(nullptr, testsupport::vlasnikVeze(c));
+        for (const auto& [polje, vrijednost] : polja) {
+            auto* e = f.findChild<QLineEdit*>(polje);
+            if (!e) {
+                ADD_FAILURE() << "no box " << polje.toStdString();
+                return false;
+            }
+            e->setText(vrijednost);
+        }
+        f.btnPotvrdiClick();
+        if (f.result() != QDialog::Accepted)
+            ADD_FAILURE() << "the general settings were not saved: " << poruke.lastText().toStdString();
+        return f.result() == QDialog::Accepted;
+    }
 
     // Every progress dialog runs until it closes by itself.
     void dijalozi(int n) {

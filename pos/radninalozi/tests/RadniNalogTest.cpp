@@ -300,9 +300,8 @@ TEST_F(RadniNalog, SecondWorkOrderOfTheDayJoinsTheDaysDocumentsUnlessOneEach) {
 }
 
 TEST_F(RadniNalog, ChargeOnlyModeChargesTheItemsThemselves) {
-    testsupport::vlasnikVeze(c).Execute(
-        "UPDATE POSBlagajnaBlagajne SET GenerirajSamoDokumentZaduzenjaRadnogNaloga = 1 WHERE ID = " +
-        g(b.blagajna));
+    postest::izmijeniURegistruPOS("TfrmPOSBlagajne", "Oznaka", 3,
+                                  {{"GenerirajSamoDokumentZaduzenjaRadnogNaloga", 1}}, b.ro);
     bl = blagajna();
     napuni(t);
     c.Execute("UPDATE " + t.Zaglavlja + " SET RNProizvodID = NULL");

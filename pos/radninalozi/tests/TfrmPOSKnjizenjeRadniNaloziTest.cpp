@@ -52,10 +52,8 @@ protected:
                                             ", DefDokRazduzenjaRadnogNalogaID = " + g(razduzenje) +
                                             ", DefDokZaduzenjaRadnogNalogaID = " + g(zaduzenje) +
                                             " WHERE ID = " + g(b.blagajna));
-        testsupport::vlasnikVeze(c).Execute(
-            "UPDATE RadneOrganizacije SET Adresa = 'Ilica 1', Mjesto = 'Zagreb', PorezniBroj = "
-            "'12345678903' WHERE ID = " +
-            g(b.ro));
+        postest::izmijeniSubjektURegistru(
+            b.ro, {{"Adresa", "Ilica 1"}, {"Mjesto", "Zagreb"}, {"PorezniBroj", "12345678903"}});
         c.Execute("DELETE FROM FakturiranjeProdajniCjenikStavke");
         c.Execute("DELETE FROM FakturiranjeProdajniCjenikZaglavlja");
         // The shipped euro, the home currency from 2023.

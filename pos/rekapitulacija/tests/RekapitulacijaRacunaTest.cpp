@@ -23,8 +23,7 @@ protected:
 
     void SetUp() override {
         testsupport::vlasnikVeze(c).Execute("DELETE FROM POSBlagajnaStavke");
-        c.Execute("UPDATE POSBlagajnaBlagajne SET PoslovnaJedinicaID = " + g(b.pj) +
-                  ", DefDokumentFakturiranjaID = " + g(b.dok) + " WHERE ID = " + g(b.blagajna));
+        // The till's unit and receipts' kind are the fixture's, saved in the tills' register.
         racun(12, b.datum, {{"Kava", "10.00"}, {"Sok", "5.50"}});
         racun(13, b.datum, {});
         racun(14, b.datum, {{"Kava", "-10.00"}});

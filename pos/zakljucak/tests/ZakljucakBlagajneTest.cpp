@@ -156,23 +156,21 @@ protected:
         // The receipts' kind is the shipped one of the cash invoices' class; the closed document's
         // status is shipped too.
         statusZ = postest::isporuceniRed(c, "StatusiKnjizenja", "Oznaka = 'Z'");
-        c.Execute("UPDATE FakturiranjePoslovneJedinice SET Oznaka = '1', UlicaIBroj = 'Ilica 5', Mjesto = "
-                  "'Zagreb', "
-                  "Telefon = '01 234 567' WHERE ID = " +
-                  g(b.pj));
-        testsupport::vlasnikVeze(c).Execute(
-            "UPDATE RadneOrganizacije SET Naziv1 = 'Kavana d.o.o.', Adresa = 'Ilica', Adresa_KucniBroj "
-            "= '5', "
-            "PorezniBroj = '12345678903' WHERE ID = " +
-            g(b.ro));
-        testsupport::vlasnikVeze(c).Execute("UPDATE POSBlagajnaBlagajne SET PoslovnaJedinicaID = " + g(b.pj) +
-                                            ", DefDokumentFakturiranjaID = " + g(b.dok) +
-                                            " WHERE ID = " + g(b.blagajna));
-        c.Execute("UPDATE FakturiranjeDjelatnici SET Naziv = Ime");
-        druga =
-            id(testsupport::vlasnikVeze(c),
-               "INSERT INTO POSBlagajnaBlagajne (RadnaOrganizacijaID, Oznaka, PoslovnaJedinicaID) VALUES (" +
-                   g(b.ro) + ", 4, " + g(b.pj) + ")");
+        // The unit's mark and address, the entity's name, address and OIB, the clerks' full names and
+        // the second till typed into their registers (the fixture's till has its unit and kind).
+        ASSERT_TRUE(postest::izmijeniJedinicuURegistru(
+            b.ro, b.pj,
+            {{"Oznaka", "1"}, {"UlicaIBroj", "Ilica 5"}, {"Mjesto", "Zagreb"}, {"Telefon", "01 234 567"}}));
+        ASSERT_TRUE(postest::izmijeniSubjektURegistru(b.ro, {{"Naziv1", "Kavana d.o.o."},
+                                                             {"Adresa", "Ilica"},
+                                                             {"Adresa_KucniBroj", "5"},
+                                                             {"PorezniBroj", "12345678903"}}));
+        ASSERT_TRUE(postest::izmijeniDjelatnikaURegistru(b.djelatnik, {{"Naziv", "Ana"}}));
+        ASSERT_TRUE(postest::izmijeniDjelatnikaURegistru(b.djelatnikIvo, {{"Naziv", "Ivo"}}));
+        druga = postest::uViticama(postest::spremiURegistarPOS(
+            "TfrmPOSBlagajne",
+            {{"Oznaka", 4}, {"PoslovnaJedinicaID", b.pj}, {"DefDokumentFakturiranjaID", b.dok}}, b.ro));
+        ASSERT_NE(druga, "{}");
         dnevniDokument = id(c, "INSERT INTO FakturiranjeZaglavlja (RadnaOrganizacijaID, PoslovnaJedinicaID, "
                                "DokumentFakturiranjaID, Datum, Broj) VALUES (" +
                                    g(b.ro) + ", " + g(b.pj) + ", " + g(b.dok) + ", " + dan() + ", 1)");
@@ -202,11 +200,11 @@ protected:
             kartica = c.ExecuteScalar(
                            QString("SELECT ID FROM FakturiranjeKartice WHERE Naziv = '%1'").arg(r.kartica))
                           .toString();
-            kartica =
-                kartica.isEmpty()
-                    ? g(id(c,
-                           QString("INSERT INTO FakturiranjeKartice (Naziv) VALUES ('%1')").arg(r.kartica)))
-                    : "'" + kartica + "'";
+            // A card the day needs is added in the cards' register.
+            if (kartica.isEmpty())
+                kartica =
+                    postest::spremiURegistarPOS("TfrmFakturiranjeKartice", {{"Naziv", QString(r.kartica)}});
+            kartica = "'" + kartica + "'";
         }
         double ukupno = 0;
         for (const StavkaDana& s : r.stavke)
@@ -400,8 +398,9 @@ TEST_F(ZakljucakBlagajne, ClosingIsWrittenOnceAndRepeatedOnlyAsAReprint) {
 
 TEST_F(ZakljucakBlagajne, DayWithoutStatusRowIsNeverMarked) {
     testsupport::vlasnikVeze(c).Execute("DELETE FROM POSBlagajnaStatusiBlagajne");
-    testsupport::vlasnikVeze(c).Execute("UPDATE POSBlagajnaBlagajne SET PologBlagajne = 40 WHERE ID = " +
-                                        g(b.blagajna));
+    // The till's float of the day (in euro) typed into its register.
+    ASSERT_TRUE(
+        postest::izmijeniURegistruPOS("TfrmPOSBlagajne", "Oznaka", 3, {{"PologBlagajneEUR", 40}}, b.ro));
     EXPECT_EQ(pos::ZakljucakBlagajne(c).Zakljuci(uvjeti(), false), pos::IshodZakljucka::BezStatusa);
     EXPECT_EQ(statusDokumenta(), "");
     EXPECT_FALSE(pos::SaldoBlagajne(c).Prikupi(uvjeti()).imaStatus);
@@ -568,7 +567,7 @@ TEST_F(ZakljucakBlagajne, RangeLookupsOfTheDaysCashReceipts) {
     env.programFolder = mapa.path() + "/";
     env.userName = "ana";
     env.connection = &c;
-    c.Execute("UPDATE FakturiranjePoslovneJedinice SET Prodaja = 1 WHERE ID = " + g(b.pj));
+    ASSERT_TRUE(postest::izmijeniJedinicuURegistru(b.ro, b.pj, {{"Prodaja", 1}}));
     testsupport::ScriptedDialogs seam;
     pos::TfrmPOSIspisSaldoZakljucakBlagajne f(nullptr, c, b.ro, b.blagajna, -1);
     const auto brojevi = [](ado::TADOQuery* q) {
@@ -626,7 +625,7 @@ TEST_F(ZakljucakBlagajne, WindowClosesTheDayOnceAndReprintsWithoutAsking) {
     env.programFolder = mapa.path() + "/";
     env.userName = "ana";
     env.connection = &c;
-    c.Execute("UPDATE FakturiranjePoslovneJedinice SET Prodaja = 1 WHERE ID = " + g(b.pj));
+    ASSERT_TRUE(postest::izmijeniJedinicuURegistru(b.ro, b.pj, {{"Prodaja", 1}}));
     c.Execute("UPDATE POSBlagajnaZaglavlja SET StatusKnjizenjaID = '" + statusZ + "'");
     testsupport::ScriptedDialogs seam;
     pos::TfrmPOSIspisSaldoZakljucakBlagajne f(nullptr, c, b.ro, b.blagajna, -1);
@@ -669,13 +668,18 @@ TEST_F(ZakljucakBlagajne, TheBalanceOnTheReceiptPrinterStartsWithItsResetAndCode
         shell::PostaviRawPrintere({});
         env.oznakaPosPrintera = 0;
     });
-    c.Execute("UPDATE FakturiranjePoslovneJedinice SET Prodaja = 1 WHERE ID = " + g(b.pj));
-    testsupport::vlasnikVeze(c).Execute(
-        "UPDATE POSBlagajnaBlagajne SET POSRacunIspisiKaoHTML = 0 WHERE ID = " + g(b.blagajna));
-    testsupport::vlasnikVeze(c).Execute("DELETE FROM POSPrinteri");
-    testsupport::vlasnikVeze(c).Execute(
-        "INSERT INTO POSPrinteri (Oznaka, Naziv, KodnaStranica, POSSaldoZakljucakZaglavlje, "
-        "POSSaldoZakljucakPodnozje) VALUES (1, 'Epson', '1250', 'KAVANA ČAŠA', 'HVALA')");
+    ASSERT_TRUE(postest::izmijeniJedinicuURegistru(b.ro, b.pj, {{"Prodaja", 1}}));
+    ASSERT_TRUE(
+        postest::izmijeniURegistruPOS("TfrmPOSBlagajne", "Oznaka", 3, {{"POSRacunIspisiKaoHTML", 0}}, b.ro));
+    // The receipt printer as the administrator sets it up in the printers' register, the only one.
+    postest::ukloniPrintere();
+    ASSERT_FALSE(
+        postest::spremiURegistarPOS("TfrmPOSPrinteri", {{"Oznaka", 1},
+                                                        {"Naziv", "Epson"},
+                                                        {"KodnaStranica", "1250"},
+                                                        {"POSSaldoZakljucakZaglavlje", "KAVANA ČAŠA"},
+                                                        {"POSSaldoZakljucakPodnozje", "HVALA"}})
+            .isEmpty());
     const struct {
         const char* kodnaStranica;
         QByteArray pocetak;
@@ -730,7 +734,7 @@ TEST_F(ZakljucakBlagajne, AReceiptWrittenWhileTheClosingAsksIsCountedInItsReport
     env.programFolder = mapa.path() + "/";
     env.userName = "ana";
     env.connection = &c;
-    c.Execute("UPDATE FakturiranjePoslovneJedinice SET Prodaja = 1 WHERE ID = " + g(b.pj));
+    ASSERT_TRUE(postest::izmijeniJedinicuURegistru(b.ro, b.pj, {{"Prodaja", 1}}));
     upisi({8, "1.00", "0", "0", "0", "0", "0", nullptr, nullptr, false, {{1, "2.00", 25, 0, "0", true}}},
           b.blagajna);
     c.Execute("UPDATE POSBlagajnaZaglavlja SET StatusKnjizenjaID = '" + statusZ + "'");
@@ -758,11 +762,9 @@ TEST_F(ZakljucakBlagajne, AReceiptWrittenWhileTheClosingAsksIsCountedInItsReport
 // selling unit is listed and the till's own unit chosen.
 TEST_F(ZakljucakBlagajne, ARemoteWorkstationBoundToOneUnitListsOnlyThatUnit) {
     testsupport::postaviNeutralneKuke();
-    c.Execute("UPDATE FakturiranjePoslovneJedinice SET Prodaja = 1 WHERE ID = " + g(b.pj));
-    const QString zadar =
-        id(c, "INSERT INTO FakturiranjePoslovneJedinice (RadnaOrganizacijaID, Oznaka, Naziv, "
-              "Prodaja) VALUES (" +
-                  g(b.ro) + ", 'Z', 'Zadar', 1)");
+    ASSERT_TRUE(postest::izmijeniJedinicuURegistru(b.ro, b.pj, {{"Prodaja", 1}}));
+    const QString zadar = postest::uViticama(
+        postest::jedinicaIzRegistra(b.ro, {{"Oznaka", "Z"}, {"Naziv", "Zadar"}, {"Prodaja", 1}}));
     c.Execute("DELETE FROM RemoteDesktopKlijenti WHERE Naziv IN ('BLAGAJNA', 'URED')");
     c.Execute("INSERT INTO RemoteDesktopKlijenti (Naziv, RadnaOrganizacijaID, IUDPoslovnaJedinicaID, "
               "UvidUOstalePoslovneJedinice) VALUES ('BLAGAJNA', " +
@@ -809,7 +811,7 @@ TEST_F(ZakljucakBlagajne, ClosingWithASaleScreenOpenClosesItOrIsRefusedWhileItSt
     env.programFolder = mapa.path() + "/";
     env.userName = "ana";
     env.connection = &c;
-    c.Execute("UPDATE FakturiranjePoslovneJedinice SET Prodaja = 1 WHERE ID = " + g(b.pj));
+    ASSERT_TRUE(postest::izmijeniJedinicuURegistru(b.ro, b.pj, {{"Prodaja", 1}}));
     c.Execute("UPDATE POSBlagajnaZaglavlja SET StatusKnjizenjaID = '" + statusZ + "'");
     lazno::TfrmPOSKnjizenjeNovo zaslon;
     zaslon.setWindowTitle(QString::fromUtf8("POS Izdavanje računa - POS: 1 Pozicija: 1"));
@@ -859,12 +861,11 @@ TEST_F(ZakljucakBlagajne, ClosingWithASaleScreenOpenClosesItOrIsRefusedWhileItSt
 // opens the subsequent fiscalization of the unit and register; with none the button is hidden.
 TEST_F(ZakljucakBlagajne, UnfiscalizedReceiptsAreOfferedForSubsequentFiscalization) {
     testsupport::postaviNeutralneKuke();
-    testsupport::vlasnikVeze(c).Execute(
-        "UPDATE RadneOrganizacije SET DatumPrimjeneFiskalizacije = '2020-01-01' WHERE ID = " + g(b.ro));
-    c.Execute("UPDATE FakturiranjePoslovneJedinice SET FiskalnaOznakaPJ = 'PJ1', Prodaja = 1 WHERE ID = " +
-              g(b.pj));
-    testsupport::vlasnikVeze(c).Execute(
-        "UPDATE POSBlagajnaBlagajne SET FiskalnaOznakaBlagajne = '3' WHERE ID = " + g(b.blagajna));
+    ASSERT_TRUE(postest::izmijeniSubjektURegistru(b.ro, {{"DatumPrimjeneFiskalizacije", QDate(2020, 1, 1)}}));
+    ASSERT_TRUE(
+        postest::izmijeniJedinicuURegistru(b.ro, b.pj, {{"FiskalnaOznakaPJ", "PJ1"}, {"Prodaja", 1}}));
+    ASSERT_TRUE(postest::izmijeniURegistruPOS("TfrmPOSBlagajne", "Oznaka", 3,
+                                              {{"FiskalnaOznakaBlagajne", "3"}}, b.ro));
     testsupport::vlasnikVeze(c).Execute(
         "UPDATE POSBlagajnaZaglavlja SET FisJIR = 'jir', FisZastitniKodIzdavatelja = repeat('a', 32)");
     QStringList pozivi;
@@ -904,7 +905,7 @@ TEST_F(ZakljucakBlagajne, ChangeoverSplitIsStoredWithTheClosingOrNothingIs) {
     env.programFolder = mapa.path() + "/";
     env.userName = "ana";
     env.connection = &c;
-    c.Execute("UPDATE FakturiranjePoslovneJedinice SET Prodaja = 1 WHERE ID = " + g(b.pj));
+    ASSERT_TRUE(postest::izmijeniJedinicuURegistru(b.ro, b.pj, {{"Prodaja", 1}}));
     c.Execute("UPDATE POSBlagajnaZaglavlja SET StatusKnjizenjaID = '" + statusZ + "'");
     testsupport::ScriptedDialogs seam;
     seam.allowUnscriptedNotices(true);
