@@ -333,7 +333,7 @@ TfrmOsnovnaIspis::TfrmOsnovnaIspis(QWidget* owner, VrstaIspisa vrsta, const QStr
         dodatnoDesno = new QVBoxLayout;
         dvaStupca->addLayout(dodatno);
         dvaStupca->addLayout(dodatnoDesno);
-        pcStranice->addTab(druga, inventar ? QStringLiteral("&Dodatno") : QStringLiteral("Dodatno"));
+        pcStranice->addTab(druga, QStringLiteral("&Dodatno"));
         okvir->addWidget(pcStranice);
     } else {
         okvir->addLayout(stupci);

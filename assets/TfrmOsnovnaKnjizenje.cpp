@@ -131,7 +131,8 @@ QString KontoIspravkaZaKonto(ado::TADOConnection& conn, const QString& kontoID) 
         return {};
     return conn
         .ExecuteScalar("SELECT KontoIspravkaID FROM KontniPlanKontaIspravka WHERE KontoID = " +
-                       funkcije::KljucLiteral(kontoID) + " AND KontoIspravkaID IS NOT NULL LIMIT 1")
+                       funkcije::KljucLiteral(kontoID) +
+                       " AND KontoIspravkaID IS NOT NULL ORDER BY KontoIspravkaID LIMIT 1")
         .toString();
 }
 
@@ -313,6 +314,23 @@ void TfrmOsnovnaKnjizenje::qMainAfterInsert(ado::TDataSet& d) {
     d.FieldByName(QStringLiteral("ObracunAmortizacije")).SetAsBoolean(true);
     predlozeniIspravak_.clear();
     DohvatiIduciInventurniBroj();
+}
+
+// The adjustment account proposed belongs to the card it was proposed on: another card, a saved
+// one or one opened for editing starts without it, so an account the user chose stays his.
+void TfrmOsnovnaKnjizenje::qMainAfterEdit(ado::TDataSet& d) {
+    TfrmSifarnik::qMainAfterEdit(d);
+    predlozeniIspravak_.clear();
+}
+
+void TfrmOsnovnaKnjizenje::qMainAfterPost(ado::TDataSet& d) {
+    TfrmSifarnik::qMainAfterPost(d);
+    predlozeniIspravak_.clear();
+}
+
+void TfrmOsnovnaKnjizenje::qMainAfterScroll(ado::TDataSet& d) {
+    TfrmSifarnik::qMainAfterScroll(d);
+    predlozeniIspravak_.clear();
 }
 
 void TfrmOsnovnaKnjizenje::predloziKontoIspravka(ado::TField& kontoNabave) {

@@ -37,6 +37,9 @@ public:
 
     void FormShow() override;
     void qMainAfterInsert(ado::TDataSet& dataSet) override;
+    void qMainAfterEdit(ado::TDataSet& dataSet) override;
+    void qMainAfterPost(ado::TDataSet& dataSet) override;
+    void qMainAfterScroll(ado::TDataSet& dataSet) override;
     void btnIspisiClick() override;
     // The one-line sheet of the current line ("Pregled" of the lines' pop-up menu).
     void IspisStavke();

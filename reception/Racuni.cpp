@@ -546,15 +546,9 @@ NapravljeniRacunRecepcije NapraviRacun(ado::TADOConnection& conn, const ZahtjevR
 
             const QString pristojbaID = postavka(conn, "BoravisnaPristojbaID");
             // The tourist tax of the chosen check-outs is billed on the goods item the general
-            // settings name: without it the run is refused, never billed without the tax.
-            if (pristojbaID.isEmpty() && !OdjaveZaPristojbu(conn, z.odjave).isEmpty())
-                throw ERacunRecepcije(
-                    QStringLiteral("Ne možete nastaviti iz ovih razloga:") + kCRLF +
-                    QStringLiteral("- nije odabrana stavka za knjiženje boravišne pristojbe "
-                                   "(Program -> Opće postavke -> Ostalo; opće postavke "
-                                   "mijenja administrator).") +
-                    kCRLF);
-            if (!pristojbaID.isEmpty()) {
+            // settings name: a tax due without it refuses the run, never billed without the tax;
+            // a tax of nothing (the unit's amount typed 0, or the guest exempt) needs no item.
+            {
                 const QStringList odjave = OdjaveZaPristojbu(conn, z.odjave);
                 if (!odjave.isEmpty()) {
                     ado::TADOQuery q;
@@ -586,7 +580,9 @@ NapravljeniRacunRecepcije NapraviRacun(ado::TADOConnection& conn, const ZahtjevR
                             continue;
                         // The night's amount is the unit's own: one not typed is asked for, never
                         // billed as nothing.
-                        if (q.FieldByName(QStringLiteral("BezIznosa")).AsInteger() != 0)
+                        if (q.FieldByName(QStringLiteral("BezIznosa")).AsInteger() != 0 &&
+                            (!pristojbaID.isEmpty() ||
+                             q.FieldByName(QStringLiteral("Koeficijent")).AsFloat() != 0))
                             throw ERacunRecepcije(
                                 QStringLiteral("Ne možete nastaviti iz ovih razloga:") + kCRLF +
                                 QStringLiteral(
@@ -599,6 +595,16 @@ NapravljeniRacunRecepcije NapraviRacun(ado::TADOConnection& conn, const ZahtjevR
                         const long double c = zaokruzi2(
                             static_cast<long double>(q.FieldByName(QStringLiteral("Iznos")).AsFloat()) *
                             q.FieldByName(QStringLiteral("Koeficijent")).AsFloat());
+                        if (pristojbaID.isEmpty()) {
+                            if (c > 0)
+                                throw ERacunRecepcije(
+                                    QStringLiteral("Ne možete nastaviti iz ovih razloga:") + kCRLF +
+                                    QStringLiteral("- nije odabrana stavka za knjiženje boravišne pristojbe "
+                                                   "(Program -> Opće postavke -> Ostalo; opće postavke "
+                                                   "mijenja administrator).") +
+                                    kCRLF);
+                            continue;
+                        }
                         stavke << stavka(conn, pristojbaID, neoporezivo, nacin, false, noci, c, 0,
                                          q.FieldByName(QStringLiteral("ImeIPrezime")).AsString() +
                                              QStringLiteral(", ") + datumOpisa(od) + QStringLiteral(" - ") +

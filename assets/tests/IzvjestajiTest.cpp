@@ -10,6 +10,7 @@
 #include "framework/report/ReportWriter.h"
 #include "tax/XmlEPorezne.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
@@ -20,6 +21,7 @@
 #include <QMap>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <algorithm>
@@ -244,6 +246,30 @@ TEST_F(Izvjestaji, EveryDialogFitsAScreenOfAThousandPoints) {
         EXPECT_LE(f->btnPrikazi->mapTo(f.get(), QPoint(0, f->btnPrikazi->height())).y(), f->height())
             << f->windowTitle().toStdString();
         EXPECT_TRUE(f->btnPrikazi->isVisible());
+    }
+}
+
+// The long-term assets list and both inventory lists name their pages alike, "&Osnovno" and
+// "&Dodatno", and no letter underlined in a dialog (its pages and its buttons) is underlined twice.
+TEST_F(Izvjestaji, ThePagedDialogsNameTheirPagesAlikeWithLettersOfTheirOwn) {
+    for (const assets::VrstaIspisa v : {assets::VrstaIspisa::DugotrajnaImovina, assets::VrstaIspisa::Inventar,
+                                        assets::VrstaIspisa::InventarPoNosiocu}) {
+        const auto f = dijalog(v);
+        ASSERT_TRUE(f->pcStranice) << f->windowTitle().toStdString();
+        ASSERT_EQ(f->pcStranice->count(), 2);
+        EXPECT_EQ(f->pcStranice->tabText(0), "&Osnovno") << f->windowTitle().toStdString();
+        EXPECT_EQ(f->pcStranice->tabText(1), "&Dodatno") << f->windowTitle().toStdString();
+        QStringList natpisi{f->pcStranice->tabText(0), f->pcStranice->tabText(1)};
+        for (const QAbstractButton* b : f->findChildren<QAbstractButton*>())
+            natpisi << b->text();
+        QStringList slova;
+        for (const QString& t : natpisi) {
+            const qsizetype i = t.indexOf('&');
+            if (i >= 0 && i + 1 < t.size() && t[i + 1] != '&') {
+                EXPECT_FALSE(slova.contains(t[i + 1].toLower())) << t.toStdString();
+                slova << t[i + 1].toLower();
+            }
+        }
     }
 }
 

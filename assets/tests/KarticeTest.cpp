@@ -10,6 +10,7 @@
 #include "framework/TKWLookupEdit.h"
 #include "framework/TfrmProgress.h"
 #include "platform/ado/TDataSource.h"
+#include "platform/rtl/SqlLiteral.h"
 
 #include <QLabel>
 #include <QPointer>
@@ -331,6 +332,41 @@ TEST_F(Kartice, TheAcquisitionAccountProposesItsValueAdjustmentAccount) {
                      "'Dostavni kombi' AND z.RadnaOrganizacijaID = " +
                      kljuc(ro)),
               "0230 0293");
+}
+
+// A proposal belongs to its card: the value-adjustment account 0293 the bookkeeper chose himself
+// on "Tokarski stroj" (bought on 0221, whose linked account is 0292) stays when he later edits
+// that card's acquisition account to 0210, though 0293 was just proposed on another card.
+TEST_F(Kartice, AProposalOfAnotherCardLeavesTheChosenAccountOfTheCardEdited) {
+    otvori(kEuro);
+    const auto nova = [&](const char* naziv, const char* nabava, const char* ispravak) {
+        klik(forma->dbnCommand, framework::nbInsert);
+        ASSERT_EQ(forma->qMain->State(), ado::dsInsert);
+        forma->qMain->FieldByName("Naziv").SetAsString(naziv);
+        forma->qMain->FieldByName("KontoNabaveID").SetAsString(sifra("KontniPlan", nabava, "Konto"));
+        if (ispravak)
+            forma->qMain->FieldByName("KontoIspravkaID").SetAsString(sifra("KontniPlan", ispravak, "Konto"));
+        klik(forma->dbnPC, framework::nbPost);
+        ASSERT_EQ(forma->qMain->State(), ado::dsBrowse) << seam.lastText().toStdString();
+    };
+    const auto konta = [&](const char* naziv) {
+        return skalar("SELECT n.Konto || ' ' || i.Konto FROM OsnovnaZaglavlja z JOIN KontniPlan n ON n.ID = "
+                      "z.KontoNabaveID JOIN KontniPlan i ON i.ID = z.KontoIspravkaID WHERE z.Naziv = " +
+                      rtl::QuotedStr(QString::fromUtf8(naziv)) + " AND z.RadnaOrganizacijaID = " + kljuc(ro));
+    };
+    nova("Tokarski stroj", "0221", "0293");
+    nova("Ručni alat", "0230", nullptr);
+    EXPECT_EQ(konta("Ručni alat"), "0230 0293");
+    ASSERT_TRUE(forma->qMain->Locate("Naziv", QStringLiteral("Tokarski stroj")));
+    klik(forma->dbnCommand, framework::nbEdit);
+    ASSERT_EQ(forma->qMain->State(), ado::dsEdit);
+    forma->qMain->FieldByName("KontoNabaveID").SetAsString(sifra("KontniPlan", "0210", "Konto"));
+    EXPECT_EQ(skalar("SELECT Konto FROM KontniPlan WHERE ID = " +
+                     kljuc(forma->qMain->FieldByName("KontoIspravkaID").AsString())),
+              "0293");
+    klik(forma->dbnPC, framework::nbPost);
+    ASSERT_EQ(forma->qMain->State(), ado::dsBrowse) << seam.lastText().toStdString();
+    EXPECT_EQ(konta("Tokarski stroj"), "0210 0293");
 }
 
 // The card's "Konto nabave:" and "Konto ispravka:" and the line's "Konto:" show the account by

@@ -447,9 +447,14 @@ bool TfrmKadrovskaIspis::Parametri(ParametriIzvjestaja& p) const {
     return true;
 }
 
+// The unit is the one the edit shows: moving in the list and cancelling it moves the row but
+// keeps the text, so the row is put back on the shown name (left alone when it already has it).
 bool TfrmKadrovskaIspis::jedinicaOdabrana() const {
-    return !leOrganizacijskaJedinica->text().isEmpty() && qOrganizacijskeJedinice->Active() &&
-           !qOrganizacijskeJedinice->IsEmpty();
+    const QString naziv = leOrganizacijskaJedinica->text();
+    if (naziv.isEmpty() || !qOrganizacijskeJedinice->Active() || qOrganizacijskeJedinice->IsEmpty())
+        return false;
+    return qOrganizacijskeJedinice->FieldByName("Naziv").AsString() == naziv ||
+           qOrganizacijskeJedinice->Locate(QStringLiteral("Naziv"), naziv);
 }
 
 void TfrmKadrovskaIspis::UcitajDjelatnike() {

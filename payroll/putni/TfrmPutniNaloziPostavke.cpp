@@ -49,10 +49,40 @@ TfrmPutniNaloziPostavke::TfrmPutniNaloziPostavke(QWidget* owner, const QString& 
     auto* l = new QVBoxLayout(stranica);
     auto* pretpostavljeno = new QGroupBox(QStringLiteral("Pretpostavljeno:"), stranica);
     l->addWidget(pretpostavljeno);
+    // A lookup edit paired with a second one over its list and its key, showing the list's other
+    // column in the same row: either is found by its own text and fills the other.
+    auto upari = [this, pretpostavljeno](framework::TKWLookupEdit* prvi, const QString& polje,
+                                         const QString& ime, const QString& gumb) {
+        auto* forma = qobject_cast<QFormLayout*>(pretpostavljeno->layout());
+        int redak = -1;
+        QFormLayout::ItemRole uloga = QFormLayout::FieldRole;
+        forma->getWidgetPosition(prvi, &redak, &uloga);
+        forma->removeWidget(prvi);
+        auto* oba = new QWidget(pretpostavljeno);
+        auto* red = new QHBoxLayout(oba);
+        red->setContentsMargins(0, 0, 0, 0);
+        prvi->setParent(oba);
+        auto* drugi = new framework::TKWLookupEdit(oba);
+        drugi->setObjectName(ime);
+        drugi->LookupDataSet = prvi->LookupDataSet;
+        drugi->LookupResultField = prvi->LookupResultField2;
+        drugi->LookupResultField2 = prvi->LookupResultField;
+        drugi->SetDataSet(qPostavke);
+        drugi->SetFieldName(polje);
+        drugi->GumbPopisa()->setObjectName(gumb);
+        prvi->Pair = drugi;
+        drugi->Pair = prvi;
+        red->addWidget(prvi);
+        red->addWidget(drugi);
+        forma->setWidget(redak, QFormLayout::FieldRole, oba);
+        return drugi;
+    };
     leValuta = Lookup(pretpostavljeno, dsPostavke, QStringLiteral("ValutaID"), QStringLiteral("Valuta:"),
                       {QStringLiteral("SELECT ID, Oznaka AS OznakaValute, Naziv AS NazivValute FROM "
                                       "FakturiranjeValute ORDER BY Naziv"),
                        QStringLiteral("OznakaValute"), QStringLiteral("NazivValute")});
+    leValutaNaziv = upari(leValuta, QStringLiteral("ValutaID"), QStringLiteral("leNazivValute"),
+                          QStringLiteral("lbNazivValute"));
     leNalogIzdao = Lookup(
         pretpostavljeno, dsPostavke, QStringLiteral("NalogIzdaoDjelatnikID"), QStringLiteral("Nalog izdao:"),
         {QStringLiteral("SELECT DISTINCT D.ID, D.Ime, D.Prezime FROM KadrovskaDjelatniciPopis D JOIN "
@@ -64,30 +94,8 @@ TfrmPutniNaloziPostavke::TfrmPutniNaloziPostavke(QWidget* owner, const QString& 
          QStringLiteral("Ime"), QStringLiteral("Prezime")});
     leNalogIzdao->setObjectName(QStringLiteral("leNalogIzdaoIme"));
     leNalogIzdao->GumbPopisa()->setObjectName(QStringLiteral("lbNalogIzdaoImeIPrezime"));
-    {
-        auto* forma = qobject_cast<QFormLayout*>(pretpostavljeno->layout());
-        int redak = -1;
-        QFormLayout::ItemRole uloga = QFormLayout::FieldRole;
-        forma->getWidgetPosition(leNalogIzdao, &redak, &uloga);
-        forma->removeWidget(leNalogIzdao);
-        auto* oba = new QWidget(pretpostavljeno);
-        auto* red = new QHBoxLayout(oba);
-        red->setContentsMargins(0, 0, 0, 0);
-        leNalogIzdao->setParent(oba);
-        leNalogIzdaoPrezime = new framework::TKWLookupEdit(oba);
-        leNalogIzdaoPrezime->setObjectName(QStringLiteral("leNalogIzdaoPrezime"));
-        leNalogIzdaoPrezime->LookupDataSet = leNalogIzdao->LookupDataSet;
-        leNalogIzdaoPrezime->LookupResultField = QStringLiteral("Prezime");
-        leNalogIzdaoPrezime->LookupResultField2 = QStringLiteral("Ime");
-        leNalogIzdaoPrezime->SetDataSet(qPostavke);
-        leNalogIzdaoPrezime->SetFieldName(QStringLiteral("NalogIzdaoDjelatnikID"));
-        leNalogIzdaoPrezime->GumbPopisa()->setObjectName(QStringLiteral("lbNalogIzdaoPrezime"));
-        leNalogIzdao->Pair = leNalogIzdaoPrezime;
-        leNalogIzdaoPrezime->Pair = leNalogIzdao;
-        red->addWidget(leNalogIzdao);
-        red->addWidget(leNalogIzdaoPrezime);
-        forma->setWidget(redak, QFormLayout::FieldRole, oba);
-    }
+    leNalogIzdaoPrezime = upari(leNalogIzdao, QStringLiteral("NalogIzdaoDjelatnikID"),
+                                QStringLiteral("leNalogIzdaoPrezime"), QStringLiteral("lbNalogIzdaoPrezime"));
     leVozilo =
         Lookup(pretpostavljeno, dsPostavke, QStringLiteral("VoziloID"), QStringLiteral("Vozilo:"),
                {QStringLiteral("SELECT ID, Naziv AS NazivVozila FROM PutniNaloziVozila ORDER BY Naziv"),
@@ -101,6 +109,10 @@ TfrmPutniNaloziPostavke::TfrmPutniNaloziPostavke(QWidget* owner, const QString& 
         pretpostavljeno, dsPostavke, QStringLiteral("OznakaDnevnicaID"), QStringLiteral("Oznaka dnevnice:"),
         {QStringLiteral("SELECT ID, Oznaka, Naziv FROM PutniNaloziCjenikDnevnica ORDER BY Naziv"),
          QStringLiteral("Oznaka"), QStringLiteral("Naziv")});
+    leOznakaDnevnice->setObjectName(QStringLiteral("leOznakaDnevnice"));
+    leOznakaDnevnice->GumbPopisa()->setObjectName(QStringLiteral("lbOznakaDnevnice"));
+    leNazivDnevnice = upari(leOznakaDnevnice, QStringLiteral("OznakaDnevnicaID"),
+                            QStringLiteral("leNazivDnevnice"), QStringLiteral("lbNazivDnevnice"));
     auto* period = new QGroupBox(
         QStringLiteral("Period u kojem je dozvoljeno knjiženje i iz kojeg se prikazuju podaci:"), stranica);
     l->addWidget(period);
@@ -161,8 +173,8 @@ void TfrmPutniNaloziPostavke::FormShow() {
         const QSignalBlocker b(udGodina);
         udGodina->setValue(g.IsNull() ? udGodina->minimum() : g.AsInteger());
     }
-    for (framework::TKWLookupEdit* e :
-         {leValuta, leNalogIzdao, leNalogIzdaoPrezime, leVozilo, leMjestoIzdavanja, leOznakaDnevnice})
+    for (framework::TKWLookupEdit* e : {leValuta, leValutaNaziv, leNalogIzdao, leNalogIzdaoPrezime, leVozilo,
+                                        leMjestoIzdavanja, leOznakaDnevnice, leNazivDnevnice})
         e->PrikaziPolje();
     leValuta->setFocus();
 }

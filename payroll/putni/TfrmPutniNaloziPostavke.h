@@ -30,14 +30,17 @@ public:
 
     ado::TADOQuery* qPostavke;
     ado::TDataSource* dsPostavke;
+    // The currency by code and name, the issuer by first name and surname, the per diem by its
+    // mark and name: two lookup edits over one list and one key each, either found by its own
+    // text and filling the other.
     framework::TKWLookupEdit* leValuta;
-    // The issuer by first name and surname: two lookup edits over one list and one key, either
-    // found by its own name and filling the other.
+    framework::TKWLookupEdit* leValutaNaziv;
     framework::TKWLookupEdit* leNalogIzdao;
     framework::TKWLookupEdit* leNalogIzdaoPrezime;
     framework::TKWLookupEdit* leVozilo;
     framework::TKWLookupEdit* leMjestoIzdavanja;
     framework::TKWLookupEdit* leOznakaDnevnice;
+    framework::TKWLookupEdit* leNazivDnevnice;
     framework::TKWDateEdit* meOdDatuma;
     framework::TKWDateEdit* meDoDatuma;
     framework::TDBEdit* edtGodina;

@@ -16,6 +16,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <map>
 #include <memory>
 
@@ -440,9 +441,13 @@ FillOutcome fillTemplateCopy(const QString& chosen, const std::vector<TemplateCe
     }
     try {
         writeTemplateCells(radna, cells, activeSheet);
+        // The filled copy takes the older copy's place in one step: a failed replacement leaves
+        // the older copy as it was.
         if (radna != kopija) {
-            QFile::remove(kopija);
-            if (!QFile::rename(radna, kopija))
+            std::error_code greska;
+            std::filesystem::rename(std::filesystem::path(radna.toStdWString()),
+                                    std::filesystem::path(kopija.toStdWString()), greska);
+            if (greska)
                 odbijPopunu(QStringLiteral("Datoteku %1 nije moguće spremiti.")
                                 .arg(QDir::toNativeSeparators(kopija)));
         }

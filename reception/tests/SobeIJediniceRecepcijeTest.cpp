@@ -171,7 +171,8 @@ TEST_F(SobeIJedinice, TheReceptionistSavesHisServiceInTheGoodsRegister) {
 
 // A new office whose administrator has not yet chosen the tourist tax's goods item in the general
 // settings: the bill of a checked-out guest is refused naming where the item is chosen, and no
-// bill is written (never a bill without the guest's tourist tax).
+// bill is written (never a bill without the guest's tourist tax); once the unit's tax is typed 0
+// nothing is due, and the bill is made without the item.
 TEST_F(SobeIJedinice, ABillWithTheTouristTaxIsRefusedWhileNoGoodsItemIsChosenForIt) {
     pocetniPodaciInstalacije();
     ado::TADOConnection& r = *h.recepcioner;
@@ -240,4 +241,22 @@ TEST_F(SobeIJedinice, ABillWithTheTouristTaxIsRefusedWhileNoGoodsItemIsChosenFor
     EXPECT_EQ(
         tekst("SELECT count(*) FROM FakturiranjeZaglavlja WHERE PoslovnaJedinicaID = " + lit(h.jedinica)),
         "0");
+
+    // The unit's tax typed 0: no tax is due, so the stay is billed without the item, on its one
+    // line of the nights: 2 x 100,00 = 200,00.
+    r.Execute("UPDATE FakturiranjePoslovneJedinice SET IznosBoravisnePristojbe = 0 WHERE ID = " +
+              lit(h.jedinica));
+    NapravljeniRacunRecepcije b;
+    try {
+        b = NapraviRacun(r, z);
+    } catch (const ERacunRecepcije& e) {
+        FAIL() << e.poruka().toStdString();
+    }
+    EXPECT_EQ(
+        tekst("SELECT string_agg(CAST(RobaID AS text) || ' ' || IzlaznaKolicina || ' ' || IzlazniIznos, "
+              "'; ' ORDER BY RedniBroj) FROM FakturiranjeStavke WHERE ZaglavljeID = " +
+              lit(b.id))
+            .toStdString(),
+        (h.nocenje + " 2.0000 200.0000").toStdString());
+    EXPECT_NEAR(b.iznos, 200.00, 1e-9);
 }

@@ -292,10 +292,12 @@ TEST_F(NeprofitniObrasci, BilNpfAndSPrRasNpfAreFilledFromTheirOwnPeriods) {
     // A workbook without the form's sheet is refused with its reason, and leaves no copy.
     testsupport::napraviPredlozak(predlozak, {{"Naslovna", {{"A1", "Obrazac"}}, {"B2"}, {}}});
     seam.clear();
+    const std::size_t otvorenih = prozori.size();
     f->btnPrikazi->click();
     EXPECT_TRUE(seam.lastText().startsWith("Upis podataka u XLS datoteku nije uspio:\r\nRadna knjiga "))
         << seam.lastText().toStdString();
     EXPECT_EQ(QDir(mapa.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"SPRRASNPF.xlsx"});
+    EXPECT_EQ(prozori.size(), otvorenih) << "the print was shown after the refused workbook";
     // The template of the official sheet's shape (its header and amount cells styled, the fees of
     // both years summed in J27) is filled in its copy: the summary line of the fees
     // and the investments land in their cells, the header data too, and the rest stays.

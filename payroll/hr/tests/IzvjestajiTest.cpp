@@ -64,17 +64,39 @@ public:
                            {{"OdDatuma", d(2024, 1, 1)}, {"NemaPrimanja", 1}, {"MjestoRada", "Zagreb"}}));
         ASSERT_TRUE(spremi()) << seam.lastText().toStdString();
     }
-    // The unit "Skladište" without anyone in it, entered in the units' register.
-    void skladiste() {
+    // A unit entered in the units' register (found there when it already is); answers its key.
+    QString jedinica(const QString& naziv) {
         payroll::hr::TfrmKadrovskaOrganizacijskeJedinice j(nullptr, "Kadrovska evidencija", ro);
         j.RunCreate();
         j.show();
-        if (!j.qMain->Locate("Naziv", "Skladište")) {
+        if (!j.qMain->Locate("Naziv", naziv)) {
             j.dbnCommand->Button(framework::nbInsert)->click();
-            ASSERT_EQ(j.qMain->State(), ado::dsInsert);
-            j.qMain->FieldByName("Naziv").SetAsString("Skladište");
+            EXPECT_EQ(j.qMain->State(), ado::dsInsert);
+            j.qMain->FieldByName("Naziv").SetAsString(naziv);
             j.dbnPC->Button(framework::nbPost)->click();
-            ASSERT_EQ(j.qMain->State(), ado::dsBrowse) << seam.lastText().toStdString();
+            EXPECT_EQ(j.qMain->State(), ado::dsBrowse) << seam.lastText().toStdString();
+        }
+        return j.qMain->FieldByName("ID").AsString();
+    }
+    // The unit "Skladište" without anyone in it.
+    void skladiste() { jedinica(QStringLiteral("Skladište")); }
+    // The unit "Uprava" holding Ana's and Ćiril's work places, moved there in the HR form.
+    void uprava() {
+        const QString id = jedinica(QStringLiteral("Uprava"));
+        for (const char* prezime : {"Jubilarić", "Roditelj"}) {
+            otvori();
+            ASSERT_TRUE(forma->qMain->Locate("Prezime", QString::fromUtf8(prezime)));
+            ado::TADOQuery* rm = forma->qRadnaMjesta;
+            ASSERT_EQ(rm->RecordCount(), 1);
+            if (rm->FieldByName("OrganizacijskaJedinicaID").AsString() == id)
+                continue;
+            klik(forma->dbnCommand, framework::nbEdit);
+            klik(navigatorDjeteta(rm), framework::nbEdit);
+            ASSERT_EQ(rm->State(), ado::dsEdit) << seam.lastText().toStdString();
+            rm->FieldByName("OrganizacijskaJedinicaID").SetAsString(id);
+            klik(navigatorDjeteta(rm), framework::nbPost);
+            ASSERT_FALSE(ado::InEditModes(rm->State())) << seam.lastText().toStdString();
+            ASSERT_TRUE(spremi()) << seam.lastText().toStdString();
         }
     }
     // The dialog of the report shown, its fields set, the report written: answers the page.
@@ -369,10 +391,12 @@ TEST_F(Izvjestaji, AnotherUnitPutsTheEmployeeChoiceBackToAll) {
 
 // In a list dialog the unit is typed into its lookup edit, or taken from the list of "...": the
 // one-unit choice is taken, and the register book lists that unit's workers (none in
-// "Skladište"); one unit chosen with its name emptied prints nothing; "Sve" empties the name and
-// lists all four.
+// "Skladište", two of the four in "Uprava"); one unit chosen with its name emptied prints
+// nothing; "Sve" empties the name and lists all four. Moving in the list and cancelling it keeps
+// the unit shown, and the report is of that unit.
 TEST_F(Izvjestaji, AListDialogTakesTheUnitFromItsLookup) {
     skladiste();
+    uprava();
     payroll::hr::TfrmKadrovskaIspis dlg(nullptr, Izvjestaj::MaticnaKnjiga,
                                         QStringLiteral("TfrmKadrovskaIspisMaticnaKnjigaRadnika"), ro);
     dlg.show();
@@ -408,6 +432,26 @@ TEST_F(Izvjestaji, AListDialogTakesTheUnitFromItsLookup) {
     p = {};
     ASSERT_TRUE(dlg.Parametri(p));
     EXPECT_EQ(p.nazivJedinice, QStringLiteral("Skladište"));
+
+    dlg.rbOrganizacijskeJediniceSve->click();
+    QTest::keyClicks(dlg.leOrganizacijskaJedinica, QStringLiteral("upr"));
+    EXPECT_EQ(dlg.leOrganizacijskaJedinica->text(), QStringLiteral("Uprava"));
+    p = {};
+    ASSERT_TRUE(dlg.Parametri(p));
+    EXPECT_EQ(p.nazivJedinice, QStringLiteral("Uprava"));
+    EXPECT_EQ(payroll::hr::NapisiIzvjestaj(referent(), Izvjestaj::MaticnaKnjiga, p), 2);
+    seam.onDialog([](QDialog& l) {
+        auto& lista = dynamic_cast<framework::TfrmLookupForm&>(l);
+        lista.LookupDataSet()->Locate("Naziv", "Skladište");
+        return QDialog::Rejected;
+    });
+    dlg.lbOrganizacijskaJedinica->click();
+    EXPECT_EQ(dlg.leOrganizacijskaJedinica->text(), QStringLiteral("Uprava"));
+    p = {};
+    ASSERT_TRUE(dlg.Parametri(p));
+    EXPECT_EQ(p.nazivJedinice, QStringLiteral("Uprava"));
+    EXPECT_EQ(payroll::hr::NapisiIzvjestaj(referent(), Izvjestaj::MaticnaKnjiga, p), 2);
+
     dlg.leOrganizacijskaJedinica->clear();
     p = {};
     EXPECT_FALSE(dlg.Parametri(p));

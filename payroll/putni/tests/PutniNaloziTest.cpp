@@ -922,6 +922,43 @@ TEST_F(PutniNalozi, TheSettingsIssuerIsChosenByFirstNameOrSurname) {
     }
 }
 
+// "Valuta:" and "Oznaka dnevnice:" show the shipped currency and per diem by code and by name
+// (the euro "€" "Euro", the per diem "DNZ" "Dnevnica u zemlji"); the clerk types the start of
+// either edit, the other is filled beside it, and the confirmed row holds that row's key.
+TEST_F(PutniNalozi, TheSettingsCurrencyAndPerDiemAreChosenByCodeOrName) {
+    const auto kljuc = [](QString k) { return k.remove('{').remove('}').toLower(); };
+    {
+        payroll::putni::TfrmPutniNaloziPostavke p(nullptr, ro);
+        p.RunCreate();
+        p.show();
+        EXPECT_EQ(p.leValuta->text(), QString::fromUtf8("€"));
+        EXPECT_EQ(p.leValutaNaziv->text(), QStringLiteral("Euro"));
+        EXPECT_EQ(p.leOznakaDnevnice->text(), QStringLiteral("DNZ"));
+        EXPECT_EQ(p.leNazivDnevnice->text(), QStringLiteral("Dnevnica u zemlji"));
+        p.leValutaNaziv->clear();
+        QTest::keyClicks(p.leValutaNaziv, QStringLiteral("Amer"));
+        EXPECT_EQ(p.leValutaNaziv->text(), QString::fromUtf8("Američki dolar"));
+        EXPECT_EQ(p.leValuta->text(), QStringLiteral("$"));
+        p.leNazivDnevnice->clear();
+        p.leOznakaDnevnice->clear();
+        QTest::keyClicks(p.leOznakaDnevnice, QStringLiteral("DN"));
+        EXPECT_EQ(p.leOznakaDnevnice->text(), QStringLiteral("DNZ"));
+        EXPECT_EQ(p.leNazivDnevnice->text(), QStringLiteral("Dnevnica u zemlji"));
+        p.btnPotvrdi->click();
+    }
+    const payroll::putni::Postavke v = payroll::putni::VazecePostavke(hrtest::referent());
+    EXPECT_EQ(kljuc(v.ValutaID),
+              kljuc(hrtest::skalar(hrtest::referent(),
+                                   "SELECT ID FROM FakturiranjeValute WHERE TroslovnaOznaka = 'USD'")));
+    EXPECT_EQ(kljuc(v.OznakaDnevnicaID), kljuc(dnevnica));
+    payroll::putni::TfrmPutniNaloziPostavke p(nullptr, ro);
+    p.RunCreate();
+    p.show();
+    EXPECT_EQ(p.leValuta->text(), QStringLiteral("$"));
+    EXPECT_EQ(p.leValutaNaziv->text(), QString::fromUtf8("Američki dolar"));
+    p.btnOdustani->click();
+}
+
 TEST_F(PutniNalozi, ThePrintByPeriodTakesEveryOrderOfTheSpan) {
     payroll::putni::TfrmPutniNaloziIspisDokumenata d(nullptr, ro);
     d.RunCreate();
