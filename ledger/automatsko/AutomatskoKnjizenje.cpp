@@ -9,6 +9,7 @@
 #include "platform/rtl/SqlLiteral.h"
 
 #include <QUuid>
+#include <cstring>
 #include <exception>
 #include <vector>
 
@@ -218,27 +219,57 @@ UPDATE aut_zag z SET Ukupno = x.Iznos
 FROM (SELECT ZaglavljeID, SUM(Bruto + Naknada + Porez) AS Iznos FROM aut_sume GROUP BY ZaglavljeID) x
 WHERE x.ZaglavljeID = z.ID)");
 
+// The steps of the kinds in `vrste` as a join list, a step of both goods kinds ('*') once for
+// each, so that each line of the sums finds its steps by equal keys; empty without such a step.
+QString KoraciVrsta(const std::vector<Korak>& koraci, const char* vrste, bool* sveStope = nullptr) {
+    std::vector<Korak> k;
+    for (const Korak& x : koraci)
+        if (std::strchr(vrste, x.vrsta)) {
+            for (const char roba : {'P', 'O'})
+                if (x.roba == '*' || x.roba == roba) {
+                    k.push_back(x);
+                    k.back().roba = roba;
+                }
+            if (sveStope && x.stopa < 0)
+                *sveStope = false;
+        }
+    return k.empty() ? QString() : KoraciSql(k);
+}
+
 // The revenue, fee, tax and VAT items of the steps; `kupac` marks nothing here.
-QString StavkeKoraka(const std::vector<Korak>& koraci) {
-    const QString k = KoraciSql(koraci);
-    return QStringLiteral(R"(
+QStringList StavkeKoraka(const std::vector<Korak>& koraci) {
+    QStringList sql;
+    bool sveStope = true;
+    const QString prihodi = KoraciVrsta(koraci, "R", &sveStope);
+    if (!prihodi.isEmpty())
+        sql << QStringLiteral(R"(
 INSERT INTO aut_stavke (ZaglavljeID, Ord, Sub, KontoID, VK, Strana, Iznos, Kupac)
 SELECT s.ZaglavljeID, k.ord, ISNULL(s.RobaKontoID::text, ''), COALESCE(s.RobaKontoID, k.konto),
        CASE WHEN s.RobaKontoID IS NULL THEN k.vk ELSE s.RobaVK END, k.strana, SUM(s.Neto), false
-FROM aut_sume s JOIN %1 ON k.vrsta = 'R' AND (k.roba = '*' OR k.roba = s.Roba) AND (k.stopa < 0 OR k.stopa = s.p)
-GROUP BY s.ZaglavljeID, k.ord, s.RobaKontoID, s.RobaVK, k.konto, k.vk, k.strana;
+FROM aut_sume s JOIN %1 ON k.roba = s.Roba AND %2
+GROUP BY s.ZaglavljeID, k.ord, s.RobaKontoID, s.RobaVK, k.konto, k.vk, k.strana)")
+                   .arg(prihodi, sveStope ? QStringLiteral("k.stopa = s.p")
+                                          : QStringLiteral("(k.stopa < 0 OR k.stopa = s.p)"));
+    const QString naknade = KoraciVrsta(koraci, "FT");
+    if (!naknade.isEmpty())
+        sql << QStringLiteral(R"(
 INSERT INTO aut_stavke (ZaglavljeID, Ord, Sub, KontoID, VK, Strana, Iznos, Kupac)
 SELECT s.ZaglavljeID, k.ord, '', k.konto, k.vk, k.strana,
        SUM(CASE k.vrsta WHEN 'F' THEN s.Naknada ELSE s.Porez END), false
-FROM aut_sume s JOIN %1 ON k.vrsta IN ('F', 'T') AND (k.roba = '*' OR k.roba = s.Roba)
+FROM aut_sume s JOIN %1 ON k.roba = s.Roba
 GROUP BY s.ZaglavljeID, k.ord, k.vrsta, k.konto, k.vk, k.strana
-HAVING ROUND(SUM(CASE k.vrsta WHEN 'F' THEN s.Naknada ELSE s.Porez END), 2) <> 0;
+HAVING ROUND(SUM(CASE k.vrsta WHEN 'F' THEN s.Naknada ELSE s.Porez END), 2) <> 0)")
+                   .arg(naknade);
+    const QString pdv = KoraciVrsta(koraci, "V");
+    if (!pdv.isEmpty())
+        sql << QStringLiteral(R"(
 INSERT INTO aut_stavke (ZaglavljeID, Ord, Sub, KontoID, VK, Strana, Iznos, Kupac)
 SELECT s.ZaglavljeID, k.ord, '', k.konto, k.vk, k.strana, SUM(s.Pdv), false
-FROM aut_sume s JOIN %1 ON k.vrsta = 'V' AND (k.roba = '*' OR k.roba = s.Roba) AND k.stopa = s.p
+FROM aut_sume s JOIN %1 ON k.roba = s.Roba AND k.stopa = s.p
 GROUP BY s.ZaglavljeID, k.ord, k.stopa, k.konto, k.vk, k.strana
 HAVING SUM(s.Bruto) <> 0)")
-        .arg(k);
+                   .arg(pdv);
+    return sql;
 }
 
 // The book's rates, with the columns of their base and VAT.
