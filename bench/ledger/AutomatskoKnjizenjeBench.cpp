@@ -122,7 +122,12 @@ void Vrati(ado::TADOConnection& c, const Podaci& x) {
 // The floor of a run: the rows the run wrote (vouchers, items, VAT-book rows, the documents'
 // links and their status "K") written again into the same tables, under the same keys, indexes
 // and triggers, by one statement per table in one transaction, from copies taken after the run.
-double GoliUpis(ado::TADOConnection& c, const Podaci& x) {
+// Timed right after the run, so that both meet the database in the same state: its time and the
+// database server's processor time.
+struct Golo {
+    double ms, posluziteljMs;
+};
+Golo GoliUpis(ado::TADOConnection& c, const Podaci& x, const testsupport::ProcesorPosluzitelja& posluzitelj) {
     c.Execute(
         "DROP TABLE IF EXISTS gola_z, gola_s, gola_ira, gola_veze; "
         "CREATE TEMP TABLE gola_z AS SELECT ID, RadnaOrganizacijaID, DokumentKnjizenjaID, Broj, Datum, "
@@ -139,33 +144,26 @@ double GoliUpis(ado::TADOConnection& c, const Podaci& x) {
     const QString status = c.ExecuteScalar("SELECT ID FROM StatusiKnjizenja WHERE Oznaka = 'K' ORDER BY ID "
                                            "LIMIT 1")
                                .toString();
-    // The best of two, each after the reset (which is not timed).
-    double najbolje = 0;
-    for (int i = 0; i < 2; ++i) {
-        Vrati(c, x);
-        const auto od = std::chrono::steady_clock::now();
-        c.BeginTrans();
-        c.Execute(
-            "INSERT INTO FinancijskoZaglavlja (ID, RadnaOrganizacijaID, DokumentKnjizenjaID, Broj, Datum, "
-            "PoslovniPartnerID, MjestoTroskaID, Opis, StatusID, InsertTime, InsertUser, UpdateTime, "
-            "UpdateUser) SELECT * FROM gola_z ORDER BY ID");
-        c.Execute(
-            "INSERT INTO FinancijskoStavke (ID, ZaglavljeID, RedniBroj, KontoID, PoslovniPartnerID, "
-            "MjestoTroskaID, VeznaOznaka, Opis, Dugovni, Potrazni, DugovniOtvoren, PotrazniOtvoren, "
-            "InsertTime, InsertUser, UpdateTime, UpdateUser) SELECT * FROM gola_s ORDER BY ZaglavljeID, "
-            "RedniBroj");
-        c.Execute("INSERT INTO FinancijskoIRA SELECT * FROM gola_ira ORDER BY ID");
-        c.Execute("INSERT INTO FakturiranjeFinancijsko (ID, Datum, FakturiranjeZaglavljeID, "
-                  "FinancijskoZaglavljeID) SELECT * FROM gola_veze ORDER BY ID");
-        c.Execute("UPDATE FakturiranjeZaglavlja f SET StatusKnjizenjaID = '" + status +
-                  "' FROM gola_veze v WHERE f.ID = v.FakturiranjeZaglavljeID");
-        c.CommitTrans();
-        const double ms =
-            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - od).count();
-        if (i == 0 || ms < najbolje)
-            najbolje = ms;
-    }
-    return najbolje;
+    // After the reset (which is not timed).
+    Vrati(c, x);
+    const double prije = posluzitelj.ms();
+    const auto od = std::chrono::steady_clock::now();
+    c.BeginTrans();
+    c.Execute("INSERT INTO FinancijskoZaglavlja (ID, RadnaOrganizacijaID, DokumentKnjizenjaID, Broj, Datum, "
+              "PoslovniPartnerID, MjestoTroskaID, Opis, StatusID, InsertTime, InsertUser, UpdateTime, "
+              "UpdateUser) SELECT * FROM gola_z ORDER BY ID");
+    c.Execute("INSERT INTO FinancijskoStavke (ID, ZaglavljeID, RedniBroj, KontoID, PoslovniPartnerID, "
+              "MjestoTroskaID, VeznaOznaka, Opis, Dugovni, Potrazni, DugovniOtvoren, PotrazniOtvoren, "
+              "InsertTime, InsertUser, UpdateTime, UpdateUser) SELECT * FROM gola_s ORDER BY ZaglavljeID, "
+              "RedniBroj");
+    c.Execute("INSERT INTO FinancijskoIRA SELECT * FROM gola_ira ORDER BY ID");
+    c.Execute("INSERT INTO FakturiranjeFinancijsko (ID, Datum, FakturiranjeZaglavljeID, "
+              "FinancijskoZaglavljeID) SELECT * FROM gola_veze ORDER BY ID");
+    c.Execute("UPDATE FakturiranjeZaglavlja f SET StatusKnjizenjaID = '" + status +
+              "' FROM gola_veze v WHERE f.ID = v.FakturiranjeZaglavljeID");
+    c.CommitTrans();
+    return {std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - od).count(),
+            posluzitelj.ms() - prije};
 }
 
 void Knjizi(benchmark::State& state, bool gotovinski) {
@@ -174,7 +172,7 @@ void Knjizi(benchmark::State& state, bool gotovinski) {
     // The database server's processor time of the run, which the machine's load does not stretch.
     const testsupport::ProcesorPosluzitelja posluzitelj(c);
     double posluziteljMs = 0;
-    std::vector<double> vremena;
+    std::vector<double> vremena, gola, omjeri, omjeriPosluzitelja;
     for (auto _ : state) {
         state.PauseTiming();
         Vrati(c, x);
@@ -189,19 +187,27 @@ void Knjizi(benchmark::State& state, bool gotovinski) {
         state.PauseTiming();
         vremena.push_back(
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - od).count());
-        posluziteljMs += posluzitelj.ms() - prije;
-        state.ResumeTiming();
+        const double posluziteljRun = posluzitelj.ms() - prije;
+        posluziteljMs += posluziteljRun;
         if (n != 10000)
             state.SkipWithError("not every document was posted");
+        const Golo golo = GoliUpis(c, x, posluzitelj);
+        gola.push_back(golo.ms);
+        if (golo.ms > 0)
+            omjeri.push_back(vremena.back() / golo.ms);
+        if (golo.posluziteljMs > 0)
+            omjeriPosluzitelja.push_back(posluziteljRun / golo.posluziteljMs);
+        state.ResumeTiming();
     }
     state.counters["server_cpu_ms"] = posluziteljMs / static_cast<double>(state.iterations());
     state.counters["server_cpu_us_per_document"] =
         posluziteljMs * 1000.0 / 10000.0 / static_cast<double>(state.iterations());
-    const double golo = GoliUpis(c, x);
     state.counters["median_ms"] = testsupport::median(vremena);
-    state.counters["bare_sql_ms"] = golo;
-    if (golo > 0)
-        state.counters["ratio_to_bare"] = testsupport::median(vremena) / golo;
+    state.counters["bare_sql_ms"] = testsupport::median(gola);
+    if (!omjeri.empty())
+        state.counters["ratio_to_bare"] = testsupport::median(omjeri);
+    if (!omjeriPosluzitelja.empty())
+        state.counters["server_cpu_ratio_to_bare"] = testsupport::median(omjeriPosluzitelja);
 }
 
 void BM_PostIssuedInvoices(benchmark::State& state) {

@@ -9,6 +9,7 @@
 #include "platform/rtl/SqlLiteral.h"
 
 #include <QUuid>
+#include <cstring>
 #include <exception>
 #include <vector>
 
@@ -23,6 +24,13 @@ const QString kPecati = QStringLiteral("InsertTime, InsertUser, UpdateTime, Upda
 const QString kPecatiVrijednosti =
     QStringLiteral("now()::timestamp, session_user::citext, now()::timestamp, session_user::citext");
 const QString kSMjestom = QStringLiteral("('Mjesto troška', 'Analitički s mjestom troška')");
+// The start of one statement's run of ascending keys (UzlazniIDSerije): one key of the run's
+// millisecond and a random start of the count, made once for the whole statement.
+const QString kOsnovaKljuceva = QStringLiteral("WITH kk AS MATERIALIZED (SELECT NoviUzlazniID() AS osnova, "
+                                               "floor(random() * 140737488355328)::bigint AS pocetak) ");
+QString KljucSerije(const QString& redniBroj) {
+    return "UzlazniIDSerije(kk.osnova, kk.pocetak + " + redniBroj + ")";
+}
 // Where the user sets the rules a message says are missing.
 const QString kOpcaPravilaProdaje = QStringLiteral("Prodaja -> Postavke -> Financijsko - knjiženje IRA");
 const QString kPravilaDokumenataProdaje =
@@ -167,7 +175,8 @@ nakon AS (
   CROSS JOIN LATERAL (SELECT d1.x - ROUND(d1.x * z.d2 / 100, 2) AS x) d2
   CROSS JOIN LATERAL (SELECT d2.x - ROUND(d2.x * z.d3 / 100, 2) AS x) d3
 ),
--- Each row's part of every goods kind, rate, purpose and goods account, weighed by its amount.
+-- Each row's part of every goods kind, rate, purpose and goods account, weighed by its amount (a
+-- part without a return fee takes no share of the fee).
 dijelovi AS (
   SELECT ZaglavljeID, Roba, p, Op, RobaKontoID, RobaVK, CASE WHEN nacin = 'N' THEN 'N' ELSE 'S' END AS rk,
          CASE WHEN nacin = 'N' THEN vrsta ELSE rs END AS kljuc,
@@ -175,16 +184,18 @@ dijelovi AS (
   FROM lc GROUP BY 1, 2, 3, 4, 5, 6, 7, 8
   UNION ALL
   SELECT ZaglavljeID, Roba, p, Op, RobaKontoID, RobaVK, 'F', 0, SUM(F) FROM lc GROUP BY 1, 2, 3, 4, 5, 6
+  HAVING SUM(F) <> 0
   UNION ALL
   SELECT ZaglavljeID, Roba, p, Op, RobaKontoID, RobaVK, 'T', 0, SUM(A * ts / (100 + rs + ts))
   FROM lc WHERE nacin = 'T' GROUP BY 1, 2, 3, 4, 5, 6
 ),
 udjeli AS (
   SELECT d.*, n.iznos AS ri, n.pdv AS rp,
-         row_number() OVER (PARTITION BY d.ZaglavljeID, d.rk, d.kljuc
-                            ORDER BY abs(d.w) DESC, d.Roba, d.p, d.Op, d.RobaKontoID::text) AS rn,
-         SUM(d.w) OVER (PARTITION BY d.ZaglavljeID, d.rk, d.kljuc) AS ws
+         row_number() OVER r AS rn, SUM(d.w) OVER r AS ws
   FROM dijelovi d JOIN nakon n ON n.ZaglavljeID = d.ZaglavljeID AND n.rk = d.rk AND n.kljuc = d.kljuc
+  WINDOW r AS (PARTITION BY d.ZaglavljeID, d.rk, d.kljuc
+               ORDER BY abs(d.w) DESC, d.Roba, d.p, d.Op, d.RobaKontoID::text
+               ROWS BETWEEN UNBOUNDED PRECEDING AND UNBOUNDED FOLLOWING)
 ),
 podijeljeno AS (
   SELECT u.*,
@@ -208,52 +219,62 @@ UPDATE aut_zag z SET Ukupno = x.Iznos
 FROM (SELECT ZaglavljeID, SUM(Bruto + Naknada + Porez) AS Iznos FROM aut_sume GROUP BY ZaglavljeID) x
 WHERE x.ZaglavljeID = z.ID)");
 
+// The steps of the kinds in `vrste` as a join list, a step of both goods kinds ('*') once for
+// each, so that each line of the sums finds its steps by equal keys; empty without such a step.
+QString KoraciVrsta(const std::vector<Korak>& koraci, const char* vrste, bool* sveStope = nullptr) {
+    std::vector<Korak> k;
+    for (const Korak& x : koraci)
+        if (std::strchr(vrste, x.vrsta)) {
+            for (const char roba : {'P', 'O'})
+                if (x.roba == '*' || x.roba == roba) {
+                    k.push_back(x);
+                    k.back().roba = roba;
+                }
+            if (sveStope && x.stopa < 0)
+                *sveStope = false;
+        }
+    return k.empty() ? QString() : KoraciSql(k);
+}
+
 // The revenue, fee, tax and VAT items of the steps; `kupac` marks nothing here.
-QString StavkeKoraka(const std::vector<Korak>& koraci) {
-    const QString k = KoraciSql(koraci);
-    return QStringLiteral(R"(
+QStringList StavkeKoraka(const std::vector<Korak>& koraci) {
+    QStringList sql;
+    bool sveStope = true;
+    const QString prihodi = KoraciVrsta(koraci, "R", &sveStope);
+    if (!prihodi.isEmpty())
+        sql << QStringLiteral(R"(
 INSERT INTO aut_stavke (ZaglavljeID, Ord, Sub, KontoID, VK, Strana, Iznos, Kupac)
 SELECT s.ZaglavljeID, k.ord, ISNULL(s.RobaKontoID::text, ''), COALESCE(s.RobaKontoID, k.konto),
        CASE WHEN s.RobaKontoID IS NULL THEN k.vk ELSE s.RobaVK END, k.strana, SUM(s.Neto), false
-FROM aut_sume s JOIN %1 ON k.vrsta = 'R' AND (k.roba = '*' OR k.roba = s.Roba) AND (k.stopa < 0 OR k.stopa = s.p)
-GROUP BY s.ZaglavljeID, k.ord, s.RobaKontoID, s.RobaVK, k.konto, k.vk, k.strana;
+FROM aut_sume s JOIN %1 ON k.roba = s.Roba AND %2
+GROUP BY s.ZaglavljeID, k.ord, s.RobaKontoID, s.RobaVK, k.konto, k.vk, k.strana)")
+                   .arg(prihodi, sveStope ? QStringLiteral("k.stopa = s.p")
+                                          : QStringLiteral("(k.stopa < 0 OR k.stopa = s.p)"));
+    const QString naknade = KoraciVrsta(koraci, "FT");
+    if (!naknade.isEmpty())
+        sql << QStringLiteral(R"(
 INSERT INTO aut_stavke (ZaglavljeID, Ord, Sub, KontoID, VK, Strana, Iznos, Kupac)
 SELECT s.ZaglavljeID, k.ord, '', k.konto, k.vk, k.strana,
        SUM(CASE k.vrsta WHEN 'F' THEN s.Naknada ELSE s.Porez END), false
-FROM aut_sume s JOIN %1 ON k.vrsta IN ('F', 'T') AND (k.roba = '*' OR k.roba = s.Roba)
+FROM aut_sume s JOIN %1 ON k.roba = s.Roba
 GROUP BY s.ZaglavljeID, k.ord, k.vrsta, k.konto, k.vk, k.strana
-HAVING ROUND(SUM(CASE k.vrsta WHEN 'F' THEN s.Naknada ELSE s.Porez END), 2) <> 0;
+HAVING ROUND(SUM(CASE k.vrsta WHEN 'F' THEN s.Naknada ELSE s.Porez END), 2) <> 0)")
+                   .arg(naknade);
+    const QString pdv = KoraciVrsta(koraci, "V");
+    if (!pdv.isEmpty())
+        sql << QStringLiteral(R"(
 INSERT INTO aut_stavke (ZaglavljeID, Ord, Sub, KontoID, VK, Strana, Iznos, Kupac)
 SELECT s.ZaglavljeID, k.ord, '', k.konto, k.vk, k.strana, SUM(s.Pdv), false
-FROM aut_sume s JOIN %1 ON k.vrsta = 'V' AND (k.roba = '*' OR k.roba = s.Roba) AND k.stopa = s.p
+FROM aut_sume s JOIN %1 ON k.roba = s.Roba AND k.stopa = s.p
 GROUP BY s.ZaglavljeID, k.ord, k.stopa, k.konto, k.vk, k.strana
 HAVING SUM(s.Bruto) <> 0)")
-        .arg(k);
+                   .arg(pdv);
+    return sql;
 }
 
-// Base and VAT of each rate in the book, all documents of the batch in one grouped pass: each
-// goods kind (or both together) rounded on its own. `Stupci` lists the book's columns, `Spoj`
-// joins them to the documents `z`.
+// The book's rates, with the columns of their base and VAT.
 const QString kStopeKnjige[] = {"10", "13", "5", "25", "23"};
 
-QString StupciOsnovica() {
-    QStringList s;
-    for (const QString& r : kStopeKnjige)
-        s << "ISNULL(o.Osnovica" + r + ", 0) AS Osnovica" + r << "ISNULL(o.Porez" + r + ", 0) AS Porez" + r;
-    return s.join(", ");
-}
-QString SpojOsnovica(bool poVrsti) {
-    QStringList s;
-    for (const QString& r : kStopeKnjige)
-        s << QStringLiteral("SUM(y.o) FILTER (WHERE y.p = %1) AS Osnovica%1, "
-                            "SUM(y.v) FILTER (WHERE y.p = %1) AS Porez%1")
-                 .arg(r);
-    return " LEFT JOIN (SELECT y.ZaglavljeID, " + s.join(", ") +
-           " FROM (SELECT s.ZaglavljeID, s.p, SUM(s.Neto) AS o, SUM(s.Pdv) AS v FROM aut_sume s GROUP BY "
-           "s.ZaglavljeID, s.p" +
-           (poVrsti ? QStringLiteral(", s.Roba") : QString()) +
-           ") y GROUP BY y.ZaglavljeID) o ON o.ZaglavljeID = z.ID";
-}
 QString NaziviOsnovica() {
     QStringList s;
     for (const QString& r : kStopeKnjige)
@@ -287,6 +308,15 @@ public:
 private:
     QStringList izrazi_;
 };
+
+// Base and VAT of each rate in the book as sums of `zb` (exact sums of every goods kind's rows).
+QString OsnoviceKnjige(Zbrojevi& zb) {
+    QStringList s;
+    for (const QString& r : kStopeKnjige)
+        s << zb.Suma(QStringLiteral("Neto"), "s.p = " + r, false) + " AS Osnovica" + r
+          << zb.Suma(QStringLiteral("Pdv"), "s.p = " + r, false) + " AS Porez" + r;
+    return s.join(", ");
+}
 
 } // namespace
 
@@ -399,11 +429,9 @@ int AutomatskoKnjizenje::Pokreni(const Posao& posao, const QString& ZaglavljeID,
                                                q.FieldByName("Razlog").AsString()});
             }
             c.Execute("DELETE FROM aut_zag WHERE Razlog IS NOT NULL");
-            // The new rows' keys ascend (NoviUzlazniID), so the run's thousands of vouchers, items
-            // and book rows are appended to their key indexes rather than spread over them.
             c.Execute("CREATE TEMP TABLE aut_stavke (ZaglavljeID uuid, Ord integer, Sub text, KontoID uuid, "
                       "VK text, "
-                      "Strana text, Iznos numeric, Kupac boolean, ID uuid DEFAULT NoviUzlazniID(), "
+                      "Strana text, Iznos numeric, Kupac boolean, "
                       "Opis text, BezPartnera boolean DEFAULT false) ON COMMIT DROP");
             // The per-document sums below look their rows up by document.
             c.Execute("CREATE INDEX ON aut_zag (ID); ANALYZE aut_zag (ID)");
@@ -438,10 +466,13 @@ int AutomatskoKnjizenje::Pokreni(const Posao& posao, const QString& ZaglavljeID,
                       " AND r.Pid <> pg_backend_pid())) AS Baza FROM (SELECT DISTINCT year(DatumBroja) AS g "
                       "FROM aut_zag" +
                       nove + ") y");
-            c.Execute("UPDATE aut_zag z SET Broj = n.Broj, TemeljnicaID = NoviUzlazniID() FROM ("
-                      "SELECT a.ID, b.Baza + row_number() OVER (PARTITION BY b.g ORDER BY a.Ord) AS Broj "
-                      "FROM aut_zag a JOIN aut_brojevi b ON b.g = year(a.DatumBroja)" +
-                      QString(nove).replace("PostojecaID", "a.PostojecaID") + ") n WHERE n.ID = z.ID");
+            c.Execute(
+                kOsnovaKljuceva +
+                "UPDATE aut_zag z SET Broj = n.Broj, TemeljnicaID = " + KljucSerije(QStringLiteral("n.rb")) +
+                " FROM kk, (SELECT a.ID, b.Baza + row_number() OVER (PARTITION BY b.g ORDER BY a.Ord) AS "
+                "Broj, row_number() OVER (ORDER BY a.Ord) AS rb "
+                "FROM aut_zag a JOIN aut_brojevi b ON b.g = year(a.DatumBroja)" +
+                QString(nove).replace("PostojecaID", "a.PostojecaID") + ") n WHERE n.ID = z.ID");
             // Item numbers in the order of the steps; items appended to a voucher continue after
             // its highest item number.
             if (posao.dodavanje)
@@ -450,12 +481,14 @@ int AutomatskoKnjizenje::Pokreni(const Posao& posao, const QString& ZaglavljeID,
                 posao.dodavanje
                     ? QStringLiteral("(z.RbOd + row_number() OVER (PARTITION BY z.TemeljnicaID "
                                      "ORDER BY z.Ord, s.Ord, s.Sub))::integer")
-                    : QStringLiteral("row_number() OVER (PARTITION BY s.ZaglavljeID ORDER BY s.Ord, "
-                                     "s.Sub)::integer");
-            // Partner, cost centre, open amounts by the account's kind; amounts to the cent.
+                    : QStringLiteral("row_number() OVER (PARTITION BY z.Ord ORDER BY s.Ord, s.Sub)::integer");
+            // Partner, cost centre, open amounts by the account's kind; amounts to the cent. The new
+            // rows' keys ascend (UzlazniIDSerije) in the order they are written, so the run's
+            // thousands of vouchers, items and book rows are appended to their key indexes rather
+            // than spread over them.
             c.Execute(
                 QStringLiteral(
-                    "CREATE TEMP TABLE aut_zapis ON COMMIT DROP AS SELECT s.ID, z.TemeljnicaID, %3 AS "
+                    "CREATE TEMP TABLE aut_zapis ON COMMIT DROP AS %4SELECT %5 AS ID, z.TemeljnicaID, %3 AS "
                     "RedniBroj, "
                     "s.KontoID, CASE WHEN NOT s.BezPartnera AND (s.Kupac OR s.VK IN %1) THEN z.PartnerID END "
                     "AS PartnerID, CASE WHEN s.VK IN %2 THEN z.MTID END AS MTID, z.Vezna, "
@@ -468,8 +501,9 @@ int AutomatskoKnjizenje::Pokreni(const Posao& posao, const QString& ZaglavljeID,
                     "CASE WHEN s.Strana = 'Potražna' AND s.VK IN %1 THEN ROUND(s.Iznos, 2) "
                     "WHEN s.Strana IN ('Dugovna', 'Potražna') THEN 0 END AS PotrazniOtvoren, "
                     "(s.VK IN %2 AND z.MTID IS NULL) AS BezMT "
-                    "FROM aut_stavke s JOIN aut_zag z ON z.ID = s.ZaglavljeID")
-                    .arg(kAnaliticki, kSMjestom, redniBroj));
+                    "FROM kk, aut_stavke s JOIN aut_zag z ON z.ID = s.ZaglavljeID")
+                    .arg(kAnaliticki, kSMjestom, redniBroj, kOsnovaKljuceva,
+                         KljucSerije(QStringLiteral("row_number() OVER (ORDER BY z.Ord, s.Ord, s.Sub)"))));
             // The planner needs the join keys' statistics only.
             c.Execute("ANALYZE aut_zapis (TemeljnicaID, RedniBroj)");
             if (posao.mjestoTroskaPJ &&
@@ -498,6 +532,7 @@ int AutomatskoKnjizenje::Pokreni(const Posao& posao, const QString& ZaglavljeID,
                 c.Execute(s);
             if (!posao.knjiga.isEmpty() && posao.upisKnjige.isEmpty())
                 c.Execute(K(
+                    kOsnovaKljuceva +
                     "INSERT INTO FinancijskoIRA (ID, StavkaID, KnjigaID, DatumDokumenta, DatumIsporuke, "
                     "DatumValute, UkupanIznos, eVrstaDokumenta, eVrstaDokumentaID, BrojIzlaznogRacuna, "
                     "NePodlijezeOporezivanju, PorezNaPotrosnju, VrijednostIsporuke0, " +
@@ -507,8 +542,9 @@ int AutomatskoKnjizenje::Pokreni(const Posao& posao, const QString& ZaglavljeID,
                             s << QString::fromLatin1(i[1]);
                         return s.join(", ");
                     }() +
-                    ", Osnovica22, Porez22, " + NaziviOsnovica() +
-                    ") SELECT NoviUzlazniID(), s.ID, i.KnjigaID, i.DatumDokumenta, i.DatumIsporuke, "
+                    ", Osnovica22, Porez22, " + NaziviOsnovica() + ") SELECT " +
+                    KljucSerije(QStringLiteral("row_number() OVER (ORDER BY z.Ord)")) +
+                    ", s.ID, i.KnjigaID, i.DatumDokumenta, i.DatumIsporuke, "
                     "i.DatumValute, i.UkupanIznos, i.eVrstaDokumenta, i.eVrstaDokumentaID, "
                     "i.BrojIzlaznogRacuna, i.NePodlijezeOporezivanju, i.PorezNaPotrosnju, 0, " +
                     [] {
@@ -524,12 +560,13 @@ int AutomatskoKnjizenje::Pokreni(const Posao& posao, const QString& ZaglavljeID,
                             s << "i.Osnovica" + r << "i.Porez" + r;
                         return s.join(", ");
                     }() +
-                    " FROM aut_ira i JOIN aut_zag z ON z.ID = i.ZaglavljeID "
+                    " FROM kk, aut_ira i JOIN aut_zag z ON z.ID = i.ZaglavljeID "
                     "JOIN aut_zapis s ON s.TemeljnicaID = z.TemeljnicaID AND s.RedniBroj = 1"));
-            c.Execute(K("INSERT INTO FakturiranjeFinancijsko (ID, Datum, FakturiranjeZaglavljeID, "
-                        "FinancijskoZaglavljeID) "
-                        "SELECT NoviUzlazniID(), ") +
-                      funkcije::DatumLiteral(o_.Danas) + ", ID, TemeljnicaID FROM aut_zag" +
+            c.Execute(K(kOsnovaKljuceva +
+                        "INSERT INTO FakturiranjeFinancijsko (ID, Datum, FakturiranjeZaglavljeID, "
+                        "FinancijskoZaglavljeID) SELECT " +
+                        KljucSerije(QStringLiteral("row_number() OVER (ORDER BY Ord)")) + ", ") +
+                      funkcije::DatumLiteral(o_.Danas) + ", ID, TemeljnicaID FROM kk, aut_zag" +
                       (posao.dodavanje ? QStringLiteral(" ON CONFLICT (FakturiranjeZaglavljeID) DO NOTHING")
                                        : QString()));
             c.Execute("UPDATE FakturiranjeZaglavlja f SET StatusKnjizenjaID = " + L(statusK_) +
@@ -785,6 +822,7 @@ int AutomatskoKnjizenje::KnjiziIzlazneRacune(const QString& ZaglavljeID, const Q
                        "END AS %2")
                        .arg(i + 1)
                        .arg(QString::fromLatin1(ledger::kIzuzecaIRA[i][1]));
+    const QString osnovice = OsnoviceKnjige(zb);
     posao.knjiga
         << "CREATE TEMP TABLE aut_ira ON COMMIT DROP AS SELECT z.ID AS ZaglavljeID, "
            "COALESCE(z.InicijalnaKnjigaIRAID, " +
@@ -794,9 +832,8 @@ int AutomatskoKnjizenje::KnjiziIzlazneRacune(const QString& ZaglavljeID, const Q
                "eVrstaDokumentaID, z.BrojRacuna AS BrojIzlaznogRacuna, "
                "CASE WHEN z.InicijalnaKnjigaIRAID IS NOT NULL AND z.Izuzece > 0 THEN 0 ELSE np0 END + np1 "
                "AS NePodlijezeOporezivanju, ppot AS PorezNaPotrosnju, " +
-               izuzeca.join(", ") + ", " + StupciOsnovica() + " FROM (SELECT z.*, " + np0 + " AS np0, " +
-               np1 + " AS np1, " + ppot + " AS ppot FROM aut_zag z" + zb.Spoj() + ") z" +
-               SpojOsnovica(!opcenito);
+               izuzeca.join(", ") + ", " + NaziviOsnovica() + " FROM (SELECT z.*, " + np0 + " AS np0, " +
+               np1 + " AS np1, " + ppot + " AS ppot, " + osnovice + " FROM aut_zag z" + zb.Spoj() + ") z";
 
     const int n = Pokreni(posao, ZaglavljeID, Poruke, OdDatuma, DoDatuma);
     if (PorukaAkoUvezen && o_.Poruka) {
@@ -937,6 +974,7 @@ int AutomatskoKnjizenje::KnjiziGotovinskeRacune(const QString& ZaglavljeID, cons
     QStringList izuzeca;
     for (const auto& i : ledger::kIzuzecaIRA)
         izuzeca << "0 AS " + QString::fromLatin1(i[1]);
+    const QString osnovice = OsnoviceKnjige(zb);
     posao.knjiga
         << "CREATE TEMP TABLE aut_ira ON COMMIT DROP AS SELECT z.ID AS ZaglavljeID, " +
                L(p.Stupac("KnjizenjeGRKnjigaIRAID")) +
@@ -944,7 +982,7 @@ int AutomatskoKnjizenje::KnjiziGotovinskeRacune(const QString& ZaglavljeID, cons
                "z.Ukupno AS UkupanIznos, NULL::text AS eVrstaDokumenta, NULL::uuid AS eVrstaDokumentaID, "
                "z.BrojRacuna AS BrojIzlaznogRacuna, " +
                np + " AS NePodlijezeOporezivanju, " + ppot + " AS PorezNaPotrosnju, " + izuzeca.join(", ") +
-               ", " + StupciOsnovica() + " FROM aut_zag z" + zb.Spoj() + SpojOsnovica(true);
+               ", " + osnovice + " FROM aut_zag z" + zb.Spoj();
     return Pokreni(posao, ZaglavljeID, Poruke, OdDatuma, DoDatuma);
 }
 

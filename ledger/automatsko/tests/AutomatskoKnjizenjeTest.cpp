@@ -1874,3 +1874,85 @@ TEST_F(Knjizenje, BatchesPostExactlyTheVouchersOfOneDocumentAtATime) {
     // Twenty documents, each with its own line.
     EXPECT_EQ(std::count(serije.zapisano.begin(), serije.zapisano.end(), '\n'), 19);
 }
+
+// Cash sales of two days posted in batches of two: a sale at 13 %, 25 % and 5 % of 343.00 paid in
+// cash, a storno of 125.00 at 25 % the next day and three more sales. Worked by hand: 113.00 of a
+// product at 13 % is 100.00 revenue (7520) and 13.00 VAT (2400), 105.00 at 5 % 100.00 (7540) and
+// 5.00 (2402), 125.00 of other goods at 25 % 100.00 (7510) and 25.00 (2404); the storno the same
+// negated. Every row the run writes (vouchers, items, book rows, links) has a key of its own, of
+// version 7 with the variant bits 10, and within a batch the keys ascend in the order the rows are
+// written: the items of a voucher by their number, the vouchers, their items, book rows and links
+// by the order of the documents.
+TEST_F(Knjizenje, CashSalesOfTwoDaysInBatchesKeyEveryRowOnceInTheOrderTheyAreWritten) {
+    testsupport::postaviRazdobljeKnjizenja(*conn, "2026-03-01", "2026-03-31");
+    const QString a =
+        dokument(gotovinski1, pj, 1, QDate(2026, 3, 2),
+                 {{proizvod, 113.00, 13}, {ostalo, 125.00, 25}, {proizvod, 105.00, 5}}, "343, 0, 0, 0, 0");
+    const QString b =
+        dokument(gotovinski1, pj, 2, QDate(2026, 3, 3), {{ostalo, -125.00, 25}}, "-125, 0, 0, 0, 0");
+    testsupport::vlasnikVeze(db()).Execute("UPDATE FakturiranjeZaglavlja SET StatusKnjizenjaID = (SELECT ID "
+                                           "FROM StatusiKnjizenja WHERE Oznaka = 'S') WHERE ID = " +
+                                           lit(b));
+    const QString c =
+        dokument(gotovinski1, pj, 3, QDate(2026, 3, 2), {{ostalo, 62.50, 25}}, "62.5, 0, 0, 0, 0");
+    const QString d =
+        dokument(gotovinski1, pj, 4, QDate(2026, 3, 3), {{proizvod, 56.50, 13}}, "56.5, 0, 0, 0, 0");
+    dokument(gotovinski1, pj, 5, QDate(2026, 3, 3), {{ostalo, 12.50, 25}}, "12.5, 0, 0, 0, 0");
+    OkruzenjeKnjizenja o = okruzenje(*conn);
+    o.VelicinaSerije = 2;
+    AutomatskoKnjizenje k(o);
+    // In posting order: the 2nd of March's sales 1 and 3, then the 3rd's 2, 4 and 5.
+    ASSERT_EQ(k.KnjiziGotovinskeRacune({}, gotovinski1, true, QDate(2026, 3, 1), QDate(2026, 3, 31)), 5);
+    EXPECT_TRUE(poruke.isEmpty()) << poruke.join('|').toStdString();
+    EXPECT_EQ(temeljnica(a), QStringList({"1 1200 D343.00 partner", "2 1021 P343.00", "3 1020 D343.00",
+                                          "4 7520 P100.00", "5 7540 P100.00", "6 7510 P100.00",
+                                          "7 2400 P13.00", "8 2402 P5.00", "9 2404 P25.00"}));
+    EXPECT_EQ(temeljnica(b), QStringList({"1 1200 D-125.00 partner", "2 1021 P-125.00", "3 1020 D-125.00",
+                                          "4 7510 P-100.00", "5 2404 P-25.00"}));
+    EXPECT_EQ(
+        red("SELECT string_agg(concat_ws(' ', i.BrojIzlaznogRacuna, i.UkupanIznos, i.Osnovica13, "
+            "i.Porez13, i.Osnovica25, i.Porez25, i.Osnovica5, i.Porez5), ', ' ORDER BY z.Broj) FROM "
+            "FakturiranjeZaglavlja z JOIN FakturiranjeFinancijsko f ON f.FakturiranjeZaglavljeID = z.ID "
+            "JOIN FinancijskoStavke s ON s.ZaglavljeID = f.FinancijskoZaglavljeID JOIN FinancijskoIRA i "
+            "ON i.StavkaID = s.ID WHERE z.ID IN (" +
+            lit(a) + ", " + lit(b) + ")"),
+        "1-P1- 343.0000 100.0000 13.0000 100.0000 25.0000 100.0000 5.0000, "
+        "2-P1- -125.0000 0.0000 0.0000 -100.0000 -25.0000 0.0000 0.0000");
+    // Every key once, of version 7 and the variant 10.
+    const QString kljucevi =
+        "SELECT 'zaglavlje' AS t, ID FROM FinancijskoZaglavlja UNION ALL SELECT 'stavka', ID FROM "
+        "FinancijskoStavke UNION ALL SELECT 'ira', ID FROM FinancijskoIRA UNION ALL SELECT 'veza', ID FROM "
+        "FakturiranjeFinancijsko";
+    EXPECT_EQ(
+        red("SELECT concat_ws(' ', count(*), count(DISTINCT ID), count(*) FILTER (WHERE substr(ID::text, "
+            "15, 1) = '7' AND substr(ID::text, 20, 1) IN ('8', '9', 'a', 'b'))) FROM (" +
+            kljucevi + ") x"),
+        // 5 vouchers, 9 + 5 + 5 + 5 + 5 items, 5 book rows, 5 links.
+        "44 44 44");
+    // A voucher's items ascend by their number.
+    EXPECT_EQ(
+        red("SELECT count(*) FROM (SELECT ID, lag(ID) OVER (PARTITION BY ZaglavljeID ORDER BY RedniBroj) "
+            "AS prije FROM FinancijskoStavke) x WHERE prije >= ID"),
+        "0");
+    // Within the batches (1, 3) and (2, 4) the first document's rows come before the second's.
+    const auto redom = [&](const QString& prvi, const QString& drugi) {
+        // The document's rows of a table, through its link; the smallest or largest key.
+        const auto kljuc = [](const QString& dokument, const QString& stupac, const QString& spoj,
+                              const char* smjer) {
+            return "(SELECT " + stupac +
+                   " FROM FakturiranjeFinancijsko f JOIN FinancijskoStavke s ON s.ZaglavljeID = "
+                   "f.FinancijskoZaglavljeID " +
+                   spoj + " WHERE f.FakturiranjeZaglavljeID = " + lit(dokument) + " ORDER BY 1 " + smjer +
+                   " LIMIT 1)";
+        };
+        const QString ira = QStringLiteral("JOIN FinancijskoIRA i ON i.StavkaID = s.ID");
+        return red("SELECT concat_ws(' ', " + kljuc(prvi, "s.ID", {}, "DESC") + " < " +
+                   kljuc(drugi, "s.ID", {}, "ASC") + ", " +
+                   kljuc(prvi, "f.FinancijskoZaglavljeID", {}, "ASC") + " < " +
+                   kljuc(drugi, "f.FinancijskoZaglavljeID", {}, "ASC") + ", " +
+                   kljuc(prvi, "f.ID", {}, "ASC") + " < " + kljuc(drugi, "f.ID", {}, "ASC") + ", " +
+                   kljuc(prvi, "i.ID", ira, "ASC") + " < " + kljuc(drugi, "i.ID", ira, "ASC") + ")");
+    };
+    EXPECT_EQ(redom(a, c), "t t t t");
+    EXPECT_EQ(redom(b, d), "t t t t");
+}
