@@ -142,3 +142,63 @@ TEST(PravaModula, TheFirstRunsGrantsAreHeldByTheDatabasesOwnRoles) {
     EXPECT_EQ(razlika(poslije, prije), "") << "given by the grants run again only";
     EXPECT_GT(prije.size(), 1000u);
 }
+
+// A right is given again when the user's row holds it but his group role does not (here taken
+// away by the server's superuser behind the rights routine's back), and giving it twice leaves it
+// as once: a module's right and a general right that writes tables.
+TEST(PravaModula, ARightHeldInTheRowButNotByItsRoleIsGivenAgain) {
+    if (!testsupport::drziPravaModula())
+        GTEST_SKIP() << "the suite's folder does not hold the module rights";
+    struct Slucaj {
+        const char* tablica;
+        const char* pisanje;
+        const char* modul; // none: a general right
+        const char* pravo;
+    };
+    const Slucaj slucajevi[] = {
+        {"financijskozaglavlja", "DELETE", "Financijsko knjigovodstvo", "Brisanje"},
+        {"radneorganizacije", "UPDATE", nullptr, "VazniMaticniIFiskalniPodaci"},
+    };
+    const QString korisnik = testsupport::suiteParams().User;
+    ado::TADOConnection& vlasnik = testsupport::connOwner();
+    for (const Slucaj& s : slucajevi) {
+        const QString pravo = QString::fromLatin1(s.pravo);
+        const QString modul = s.modul ? QString::fromUtf8(s.modul) : QString();
+        const QString uloga =
+            vlasnik
+                .ExecuteScalar(s.modul ? "SELECT UlogaPrava((SELECT ID FROM Moduli WHERE Naziv = '" + modul +
+                                             "'), '" + pravo + "')"
+                                       : QString("SELECT UlogaPrava(NULL, NULL)"))
+                .toString();
+        const QString red =
+            s.modul
+                ? "SELECT p." + pravo +
+                      " FROM PravaModuli p JOIN Moduli m ON m.ID = p.ModulID JOIN sysusers u ON u.uid = "
+                      "p.UserID WHERE m.Naziv = '" +
+                      modul + "' AND u.login = '" + korisnik + "'"
+                : "SELECT p." + pravo +
+                      " FROM Prava p JOIN sysusers u ON u.uid = p.UserID WHERE u.login = '" + korisnik + "'";
+        const auto daj = [&] {
+            if (s.modul)
+                testsupport::dajPravoModula(modul, pravo);
+            else
+                testsupport::dajOpcePravo(pravo);
+        };
+        daj();
+        daj();
+        ASSERT_TRUE(smije(s.tablica, s.pisanje)) << s.pravo;
+        EXPECT_EQ(vlasnik.ExecuteScalar(red).toString(), "1") << s.pravo;
+        testsupport::connSuperuser().Execute(QString("REVOKE \"%1\" FROM \"%2\"").arg(uloga, korisnik));
+        ASSERT_FALSE(smije(s.tablica, s.pisanje)) << s.pravo;
+        EXPECT_EQ(vlasnik.ExecuteScalar(red).toString(), "1") << s.pravo;
+        daj();
+        EXPECT_TRUE(smije(s.tablica, s.pisanje)) << s.pravo << " given again";
+        // Taken away as the administrator takes it.
+        if (s.modul)
+            testsupport::postaviPravoModula(modul, pravo, false);
+        else
+            testsupport::oduzmiOpcePravo(pravo);
+        EXPECT_FALSE(smije(s.tablica, s.pisanje)) << s.pravo << " taken away";
+        EXPECT_EQ(vlasnik.ExecuteScalar(red).toString(), "0") << s.pravo;
+    }
+}
