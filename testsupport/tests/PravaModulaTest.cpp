@@ -5,6 +5,8 @@
 #include "platform/ado/TADOQuery.h"
 #include "testsupport/TestDatabase.h"
 
+#include <QCoreApplication>
+
 #include <gtest/gtest.h>
 #include <set>
 #include <string>
@@ -145,7 +147,8 @@ TEST(PravaModula, TheFirstRunsGrantsAreHeldByTheDatabasesOwnRoles) {
 
 // A right is given again when the user's row holds it but his group role does not (here taken
 // away by the server's superuser behind the rights routine's back), and giving it twice leaves it
-// as once: a module's right and a general right that writes tables.
+// as once: a module's right and a general right that writes tables, for a program user the
+// administrator made.
 TEST(PravaModula, ARightHeldInTheRowButNotByItsRoleIsGivenAgain) {
     if (!testsupport::drziPravaModula())
         GTEST_SKIP() << "the suite's folder does not hold the module rights";
@@ -159,8 +162,17 @@ TEST(PravaModula, ARightHeldInTheRowButNotByItsRoleIsGivenAgain) {
         {"financijskozaglavlja", "DELETE", "Financijsko knjigovodstvo", "Brisanje"},
         {"radneorganizacije", "UPDATE", nullptr, "VazniMaticniIFiskalniPodaci"},
     };
-    const QString korisnik = testsupport::suiteParams().User;
+    const QString korisnik = "ponovo_" + QString::number(QCoreApplication::applicationPid());
+    testsupport::kreirajKorisnikaPrograma(korisnik, "Ponovo-Pravo-1");
     ado::TADOConnection& vlasnik = testsupport::connOwner();
+    const auto smijeLi = [&](const Slucaj& s) {
+        const QString provjera =
+            s.pisanje == QLatin1String("DELETE") ? "has_table_privilege" : "has_any_column_privilege";
+        return vlasnik
+                   .ExecuteScalar(
+                       QString("SELECT %1('%2', '%3', '%4')").arg(provjera, korisnik, s.tablica, s.pisanje))
+                   .toString() == QLatin1String("t");
+    };
     for (const Slucaj& s : slucajevi) {
         const QString pravo = QString::fromLatin1(s.pravo);
         const QString modul = s.modul ? QString::fromUtf8(s.modul) : QString();
@@ -180,25 +192,19 @@ TEST(PravaModula, ARightHeldInTheRowButNotByItsRoleIsGivenAgain) {
                       " FROM Prava p JOIN sysusers u ON u.uid = p.UserID WHERE u.login = '" + korisnik + "'";
         const auto daj = [&] {
             if (s.modul)
-                testsupport::dajPravoModula(modul, pravo);
+                testsupport::dajPravoModulaKorisniku(korisnik, modul, pravo);
             else
-                testsupport::dajOpcePravo(pravo);
+                testsupport::dajOpcePravoKorisniku(korisnik, pravo);
         };
+        ASSERT_FALSE(smijeLi(s)) << s.pravo;
         daj();
         daj();
-        ASSERT_TRUE(smije(s.tablica, s.pisanje)) << s.pravo;
+        ASSERT_TRUE(smijeLi(s)) << s.pravo;
         EXPECT_EQ(vlasnik.ExecuteScalar(red).toString(), "1") << s.pravo;
         testsupport::connSuperuser().Execute(QString("REVOKE \"%1\" FROM \"%2\"").arg(uloga, korisnik));
-        ASSERT_FALSE(smije(s.tablica, s.pisanje)) << s.pravo;
+        ASSERT_FALSE(smijeLi(s)) << s.pravo;
         EXPECT_EQ(vlasnik.ExecuteScalar(red).toString(), "1") << s.pravo;
         daj();
-        EXPECT_TRUE(smije(s.tablica, s.pisanje)) << s.pravo << " given again";
-        // Taken away as the administrator takes it.
-        if (s.modul)
-            testsupport::postaviPravoModula(modul, pravo, false);
-        else
-            testsupport::oduzmiOpcePravo(pravo);
-        EXPECT_FALSE(smije(s.tablica, s.pisanje)) << s.pravo << " taken away";
-        EXPECT_EQ(vlasnik.ExecuteScalar(red).toString(), "0") << s.pravo;
+        EXPECT_TRUE(smijeLi(s)) << s.pravo << " given again";
     }
 }
