@@ -66,7 +66,8 @@ ado::ConnectionParams clusterLogin(const QString& user, const QString& password,
 void uskladiUlogeZadanihKorisnika(ado::TADOConnection& super) {
     super.Execute(
         "DO $$ DECLARE r record; BEGIN "
-        "FOR r IN SELECT u.login::text AS login, public.UlogaPrava(m.ID, o.pravo) AS uloga, "
+        "FOR r IN SELECT * FROM (WITH zadani AS ("
+        "SELECT u.login::text AS login, public.UlogaPrava(m.ID, o.pravo) AS uloga, "
         "coalesce(CASE o.pravo WHEN 'dodavanje' THEN p.Dodavanje WHEN 'izmjena' THEN p.Izmjena "
         "WHEN 'pristup' THEN p.Pristup ELSE p.Brisanje END, 0) = 1 AS ima FROM public.sysusers u CROSS JOIN "
         "public.Moduli m CROSS JOIN (VALUES ('dodavanje'), ('izmjena'), ('brisanje'), ('pristup')) o(pravo) "
@@ -88,10 +89,14 @@ void uskladiUlogeZadanihKorisnika(ado::TADOConnection& super) {
         "lower(mt.OpcePravo::text) AND a.attnum > 0 AND NOT a.attisdropped)) o WHERE u.login IN (" +
         sqlText(QString::fromLatin1(kProgramUserName)) + ", " +
         sqlText(QString::fromLatin1(kSecretsUserName)) +
-        ") LOOP PERFORM welmo_uprava.ulogamodula(r.uloga, NULL, NULL); "
+        // Only the roles that are missing or whose membership differs from the rights are touched.
+        ")) SELECT z.login, z.uloga, z.ima, g.oid IS NOT NULL AS postoji, "
+        "CASE WHEN g.oid IS NULL THEN false ELSE pg_has_role(z.login, g.oid, 'MEMBER') END AS clan "
+        "FROM zadani z LEFT JOIN pg_catalog.pg_roles g ON g.rolname = z.uloga) p "
+        "WHERE NOT p.postoji OR p.ima <> p.clan "
+        "LOOP PERFORM welmo_uprava.ulogamodula(r.uloga, NULL, NULL); "
         "IF r.ima THEN EXECUTE format('GRANT %I TO %I', r.uloga, r.login); "
-        "ELSIF pg_has_role(r.login, r.uloga, 'MEMBER') THEN EXECUTE format('REVOKE %I FROM %I', r.uloga, "
-        "r.login); "
+        "ELSIF r.clan THEN EXECUTE format('REVOKE %I FROM %I', r.uloga, r.login); "
         "END IF; END LOOP; END $$");
 }
 
@@ -107,6 +112,18 @@ void uskladiUlogeZadanihKorisnika() {
 // a step writes.
 void upisiPravoModula(ado::TADOConnection& vlasnik, const QString& login, const QString& modul,
                       const QString& operacija) {
+    // A right the user holds already, in his row and by his group role, is not given again (as the
+    // users screen writes only the switches it changed).
+    if (vlasnik
+            .ExecuteScalar(
+                QString("SELECT EXISTS (SELECT 1 FROM PravaModuli p JOIN Moduli m ON m.ID = p.ModulID JOIN "
+                        "sysusers u ON u.uid = p.UserID WHERE m.Naziv = %2 AND u.login = %1 AND "
+                        "(to_jsonb(p) ->> lower(%3)) = '1' AND CASE WHEN lower(%3) = 'pregled' THEN true "
+                        "WHEN NOT EXISTS (SELECT 1 FROM pg_roles r WHERE r.rolname = UlogaPrava(m.ID, %3)) "
+                        "THEN false ELSE pg_has_role(u.login::text, UlogaPrava(m.ID, %3), 'MEMBER') END)")
+                    .arg(sqlText(login), sqlText(modul), sqlText(operacija)))
+            .toString() == QLatin1String("t"))
+        return;
     vlasnik.Execute(QString("INSERT INTO Moduli (Naziv, KratkiNaziv) SELECT %1, %1 WHERE NOT EXISTS "
                             "(SELECT 1 FROM Moduli WHERE Naziv = %1)")
                         .arg(sqlText(modul)));
@@ -213,7 +230,9 @@ void createSuiteDatabase() {
     ado::TADOConnection admin;
     admin.Open(superuserParams());
     admin.Execute("DROP DATABASE IF EXISTS " + sqlIdent(suiteDatabaseName()));
-    admin.Execute(QString("CREATE DATABASE %1 TEMPLATE %2 OWNER %3")
+    // The template's files are copied as they are: cheaper for the server than writing every page
+    // of the copy through the write-ahead log, and the test cluster is thrown away anyway.
+    admin.Execute(QString("CREATE DATABASE %1 TEMPLATE %2 OWNER %3 STRATEGY FILE_COPY")
                       .arg(sqlIdent(suiteDatabaseName()),
                            drziPravaModula() ? QString::fromLatin1(kPredlozakPravaModula)
                                              : QStringLiteral("kwbaza_template"),
@@ -436,7 +455,22 @@ void dajOpcePravoKorisniku(const QString& login, const QString& stupac) {
         QString("INSERT INTO Prava (ID, UserID, UserNAME) SELECT gen_random_uuid(), %1, %2 WHERE NOT "
                 "EXISTS (SELECT 1 FROM Prava WHERE UserID = %1)")
             .arg(uid, sqlText(login)));
-    vlasnik.Execute(QString("SELECT PostaviPravoKorisnika(%1, %2, true)").arg(uid, sqlText(stupac)));
+    // A right the user holds already, in his row and by the group role of a right that writes
+    // tables, is not given again.
+    const bool ima =
+        vlasnik
+            .ExecuteScalar(
+                QString("SELECT EXISTS (SELECT 1 FROM Prava p WHERE p.UserID = %1 AND (to_jsonb(p) ->> "
+                        "lower(%2)) = '1') AND (SELECT CASE WHEN u.uloga IS NULL THEN true WHEN NOT "
+                        "EXISTS (SELECT 1 FROM pg_roles r WHERE r.rolname = u.uloga) THEN false ELSE "
+                        "pg_has_role(%3, u.uloga, 'MEMBER') END FROM (SELECT CASE WHEN lower(%2) = "
+                        "'vaznimaticniifiskalnipodaci' THEN UlogaPrava(NULL, NULL) WHEN EXISTS (SELECT 1 "
+                        "FROM ModuliTablice mt WHERE lower(mt.OpcePravo::text) = lower(%2)) THEN "
+                        "UlogaPrava(NULL, %2) END AS uloga) u)")
+                    .arg(uid, sqlText(stupac), sqlText(login)))
+            .toString() == QLatin1String("t");
+    if (!ima)
+        vlasnik.Execute(QString("SELECT PostaviPravoKorisnika(%1, %2, true)").arg(uid, sqlText(stupac)));
     uskladiUlogeZadanihKorisnika();
 }
 

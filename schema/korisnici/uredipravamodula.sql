@@ -18,7 +18,14 @@ CREATE OR REPLACE FUNCTION UrediPravaModula(modul uuid, zabrani boolean) RETURNS
 LANGUAGE plpgsql SET search_path = pg_catalog, public, pg_temp AS $$
 DECLARE
     r record;
-    plan jsonb;
+    -- The plan, an array to each of its columns (quicker to make and to read again than a JSON
+    -- list of its rows).
+    plan_oid oid[];
+    plan_tablica name[];
+    plan_uloga text[];
+    plan_naredba text[];
+    plan_stupci text[];
+    plan_brojevi text[];
 BEGIN
     IF to_regprocedure('welmo_uprava.ulogamodula(text, text, boolean)') IS NULL THEN
         RETURN;
@@ -28,14 +35,21 @@ BEGIN
     -- granted: every GRANT rewrites its table's catalogue row, and a right given to one user
     -- arranges all of its module's tables. (OpcePravo, SvaPisanja and PristupPise are read from
     -- the row as a whole: a database the scripts bring from before 5250 has none of them yet.)
-    SELECT coalesce(jsonb_agg(to_jsonb(x)), '[]') INTO plan FROM (
+    SELECT array_agg(x.oid), array_agg(x.relname), array_agg(x.uloga), array_agg(x.naredba), array_agg(x.stupci),
+           array_agg(x.brojevi::text)
+      INTO plan_oid, plan_tablica, plan_uloga, plan_naredba, plan_stupci, plan_brojevi FROM (
     WITH redovi AS (
         SELECT lower(mt.Tablica::text) AS tablica, m.ID AS modul, mt.VazniPodaci AS vazni,
                (to_jsonb(mt) ->> 'svapisanja') = 'true' AS svapisanja,
                (to_jsonb(mt) ->> 'pristuppise') = 'true' AS pristuppise,
                lower(to_jsonb(mt) ->> 'opcepravo') AS opcepravo
           FROM ModuliTablice mt
-          LEFT JOIN Moduli m ON m.Naziv = mt.Modul),
+          LEFT JOIN Moduli m ON m.Naziv = mt.Modul
+         -- For one module only the rows of its tables are read (every module's row of them).
+         WHERE UrediPravaModula.modul IS NULL
+            OR lower(mt.Tablica::text) IN (SELECT lower(o.Tablica::text) FROM ModuliTablice o
+                                             JOIN Moduli om ON om.Naziv = o.Modul
+                                            WHERE om.ID = UrediPravaModula.modul)),
     tablice AS (
         SELECT c.oid, c.relname
           FROM pg_class c
@@ -101,17 +115,17 @@ BEGIN
     SELECT t.oid, t.relname, NULL, NULL, NULL, NULL, false
       FROM tablice t) x;
     -- Every role named is made first (a role a later right will use, too).
-    FOR r IN SELECT DISTINCT p.uloga FROM jsonb_to_recordset(plan)
-                      AS p(oid oid, relname name, uloga text, naredba text, stupci text, brojevi smallint[],
-                           otvoreni boolean)
+    FOR r IN SELECT DISTINCT p.uloga
+               FROM unnest(plan_oid, plan_tablica, plan_uloga, plan_naredba, plan_stupci, plan_brojevi)
+                      AS p(oid, relname, uloga, naredba, stupci, brojevi)
               WHERE p.uloga IS NOT NULL LOOP
         PERFORM welmo_uprava.ulogamodula(r.uloga, NULL, NULL);
     END LOOP;
     IF zabrani THEN
         -- Revoking a table's writes revokes its columns' too.
-        FOR r IN SELECT p.relname FROM jsonb_to_recordset(plan)
-                      AS p(oid oid, relname name, uloga text, naredba text, stupci text, brojevi smallint[],
-                           otvoreni boolean)
+        FOR r IN SELECT p.relname
+                   FROM unnest(plan_oid, plan_tablica, plan_uloga, plan_naredba, plan_stupci, plan_brojevi)
+                      AS p(oid, relname, uloga, naredba, stupci, brojevi)
                   WHERE p.uloga IS NULL
                     AND (has_any_column_privilege('welmo_program', p.oid, 'INSERT, UPDATE')
                          OR has_table_privilege('welmo_program', p.oid, 'DELETE'))
@@ -122,12 +136,11 @@ BEGIN
     -- What a role holds already is not written again; one GRANT a table and a kind of write,
     -- to every role that lacks it.
     FOR r IN SELECT p.relname, p.naredba, p.stupci, string_agg(DISTINCT quote_ident(p.uloga), ', ') AS uloge
-               FROM jsonb_to_recordset(plan)
-                      AS p(oid oid, relname name, uloga text, naredba text, stupci text, brojevi smallint[],
-                           otvoreni boolean)
+               FROM unnest(plan_oid, plan_tablica, plan_uloga, plan_naredba, plan_stupci, plan_brojevi)
+                      AS p(oid, relname, uloga, naredba, stupci, brojevi)
               WHERE p.naredba IS NOT NULL AND CASE WHEN p.stupci IS NULL
                          THEN NOT has_table_privilege(p.uloga, p.oid, p.naredba)
-                         ELSE EXISTS (SELECT 1 FROM unnest(p.brojevi) b
+                         ELSE EXISTS (SELECT 1 FROM unnest(p.brojevi::smallint[]) b
                                        WHERE NOT has_column_privilege(p.uloga, p.oid, b, p.naredba)) END
               GROUP BY p.relname, p.naredba, p.stupci
               ORDER BY p.relname, p.naredba LOOP

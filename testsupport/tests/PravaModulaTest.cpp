@@ -5,6 +5,8 @@
 #include "platform/ado/TADOQuery.h"
 #include "testsupport/TestDatabase.h"
 
+#include <QCoreApplication>
+
 #include <gtest/gtest.h>
 #include <set>
 #include <string>
@@ -141,4 +143,68 @@ TEST(PravaModula, TheFirstRunsGrantsAreHeldByTheDatabasesOwnRoles) {
     EXPECT_EQ(razlika(prije, poslije), "") << "held before the grants ran again only";
     EXPECT_EQ(razlika(poslije, prije), "") << "given by the grants run again only";
     EXPECT_GT(prije.size(), 1000u);
+}
+
+// A right is given again when the user's row holds it but his group role does not (here taken
+// away by the server's superuser behind the rights routine's back), and giving it twice leaves it
+// as once: a module's right and a general right that writes tables, for a program user the
+// administrator made.
+TEST(PravaModula, ARightHeldInTheRowButNotByItsRoleIsGivenAgain) {
+    if (!testsupport::drziPravaModula())
+        GTEST_SKIP() << "the suite's folder does not hold the module rights";
+    struct Slucaj {
+        const char* tablica;
+        const char* pisanje;
+        const char* modul; // none: a general right
+        const char* pravo;
+    };
+    const Slucaj slucajevi[] = {
+        {"financijskozaglavlja", "DELETE", "Financijsko knjigovodstvo", "Brisanje"},
+        {"radneorganizacije", "UPDATE", nullptr, "VazniMaticniIFiskalniPodaci"},
+    };
+    const QString korisnik = "ponovo_" + QString::number(QCoreApplication::applicationPid());
+    testsupport::kreirajKorisnikaPrograma(korisnik, "Ponovo-Pravo-1");
+    ado::TADOConnection& vlasnik = testsupport::connOwner();
+    const auto smijeLi = [&](const Slucaj& s) {
+        const QString provjera =
+            s.pisanje == QLatin1String("DELETE") ? "has_table_privilege" : "has_any_column_privilege";
+        return vlasnik
+                   .ExecuteScalar(
+                       QString("SELECT %1('%2', '%3', '%4')").arg(provjera, korisnik, s.tablica, s.pisanje))
+                   .toString() == QLatin1String("t");
+    };
+    for (const Slucaj& s : slucajevi) {
+        const QString pravo = QString::fromLatin1(s.pravo);
+        const QString modul = s.modul ? QString::fromUtf8(s.modul) : QString();
+        const QString uloga =
+            vlasnik
+                .ExecuteScalar(s.modul ? "SELECT UlogaPrava((SELECT ID FROM Moduli WHERE Naziv = '" + modul +
+                                             "'), '" + pravo + "')"
+                                       : QString("SELECT UlogaPrava(NULL, NULL)"))
+                .toString();
+        const QString red =
+            s.modul
+                ? "SELECT p." + pravo +
+                      " FROM PravaModuli p JOIN Moduli m ON m.ID = p.ModulID JOIN sysusers u ON u.uid = "
+                      "p.UserID WHERE m.Naziv = '" +
+                      modul + "' AND u.login = '" + korisnik + "'"
+                : "SELECT p." + pravo +
+                      " FROM Prava p JOIN sysusers u ON u.uid = p.UserID WHERE u.login = '" + korisnik + "'";
+        const auto daj = [&] {
+            if (s.modul)
+                testsupport::dajPravoModulaKorisniku(korisnik, modul, pravo);
+            else
+                testsupport::dajOpcePravoKorisniku(korisnik, pravo);
+        };
+        ASSERT_FALSE(smijeLi(s)) << s.pravo;
+        daj();
+        daj();
+        ASSERT_TRUE(smijeLi(s)) << s.pravo;
+        EXPECT_EQ(vlasnik.ExecuteScalar(red).toString(), "1") << s.pravo;
+        testsupport::connSuperuser().Execute(QString("REVOKE \"%1\" FROM \"%2\"").arg(uloga, korisnik));
+        ASSERT_FALSE(smijeLi(s)) << s.pravo;
+        EXPECT_EQ(vlasnik.ExecuteScalar(red).toString(), "1") << s.pravo;
+        daj();
+        EXPECT_TRUE(smijeLi(s)) << s.pravo << " given again";
+    }
 }
