@@ -230,9 +230,7 @@ void createSuiteDatabase() {
     ado::TADOConnection admin;
     admin.Open(superuserParams());
     admin.Execute("DROP DATABASE IF EXISTS " + sqlIdent(suiteDatabaseName()));
-    // The template's files are copied as they are: cheaper for the server than writing every page
-    // of the copy through the write-ahead log, and the test cluster is thrown away anyway.
-    admin.Execute(QString("CREATE DATABASE %1 TEMPLATE %2 OWNER %3 STRATEGY FILE_COPY")
+    admin.Execute(QString("CREATE DATABASE %1 TEMPLATE %2 OWNER %3")
                       .arg(sqlIdent(suiteDatabaseName()),
                            drziPravaModula() ? QString::fromLatin1(kPredlozakPravaModula)
                                              : QStringLiteral("kwbaza_template"),
