@@ -129,8 +129,12 @@ QString PravilaPoslovneJedinice::ZabranaBrisanja(const QString& ID) const {
 QString PravilaPoslovneJedinice::ZabranaPrava(const QString& radnja,
                                               const QList<QPair<QString, QString>>& natpisi) const {
     const QString tablica = QStringLiteral("'fakturiranjeposlovnejedinice'");
-    if (conn_
-            .ExecuteScalar("SELECT has_table_privilege(" + tablica + ", " + rtl::QuotedStr(radnja) + ")::int")
+    // A unit's writes are granted column by column where its stored credentials are held: a new
+    // unit may be written when any column may (asked before the insert); an update is asked only
+    // after the server refused one, and a delete is granted on the table alone.
+    const QString provjera = radnja == QLatin1String("INSERT") ? QStringLiteral("has_any_column_privilege")
+                                                               : QStringLiteral("has_table_privilege");
+    if (conn_.ExecuteScalar("SELECT " + provjera + "(" + tablica + ", " + rtl::QuotedStr(radnja) + ")::int")
             .toInt() == 1)
         return {};
     QStringList moduli;
@@ -239,9 +243,11 @@ QString PravilaPoslovneJedinice::PotvrdiRadnoVrijeme(const QString& ID) const {
     if (!q.IsEmpty() && !q.Fields(0).IsNull())
         return "Radno vrijeme je potvrđeno " + q.Fields(0).AsDateTime().toString("dd.MM.yyyy. HH:mm:ss") +
                ". ";
+    // One reading of the server's clock for both columns: the confirmation and the start of the
+    // new hours are the same moment.
     conn_.Execute(
-        "UPDATE FakturiranjePoslovneJedinice SET FisDatumVrijemePrijaveNovogRadnogVremena = getdate(), "
-        "FisDatumPocetkaPrimjene = getdate() WHERE ID = " +
+        "UPDATE FakturiranjePoslovneJedinice SET FisDatumVrijemePrijaveNovogRadnogVremena = t.sada, "
+        "FisDatumPocetkaPrimjene = t.sada FROM (SELECT getdate() AS sada) t WHERE ID = " +
         guid(ID));
     return QStringLiteral("Radno vrijeme je potvrđeno.");
 }
