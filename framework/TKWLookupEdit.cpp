@@ -139,6 +139,7 @@ void TKWLookupEdit::PrikaziPolje() {
         text2.clear();
     }
     prikazano_ = text;
+    upisano_ = false;
     if (text != QLineEdit::text())
         setText(text);
     if (pair && text2 != Pair->text())
@@ -184,6 +185,7 @@ void TKWLookupEdit::keyReleaseEvent(QKeyEvent* e) {
 }
 
 void TKWLookupEdit::KeyUp(int key) {
+    upisano_ = true;
     ado::TDataSet* const dataSet = source_.DataSet();
     const bool bound = dataSet != nullptr;
     if (bound && (key == Qt::Key_F12 || key == Qt::Key_PageDown))
@@ -254,9 +256,17 @@ void TKWLookupEdit::KeyUp(int key) {
 
 void TKWLookupEdit::PotvrdiUpisano() {
     ado::TDataSet* const dataSet = source_.DataSet();
-    if (writing_ || isReadOnly() || !dataSet || link_.DataField().isEmpty() ||
+    // Only a text the user typed or pasted since the edit last showed a row is looked at.
+    const bool upisano = upisano_ || isModified();
+    upisano_ = false;
+    if (!upisano || writing_ || isReadOnly() || !dataSet || link_.DataField().isEmpty() ||
         !ado::InEditModes(dataSet->State()))
         return;
+    if (!LookupDataSet) {
+        const ado::TField* f = dataSet->FindField(link_.DataField());
+        if (!f || !f->Lookup() || !f->LookupDataSet)
+            return;
+    }
     const LookupTarget t =
         ResolveLookup(dataSet, link_.DataField(), LookupDataSet, LookupResultField, LookupResultField2);
     const QString typed = text().trimmed();

@@ -81,6 +81,8 @@ private:
     bool writing_ = false;
     // The text of the row last shown or completed: a letter typed after it starts a new search.
     QString prikazano_;
+    // Typed into since a row was last shown (the completion's own texts do not count).
+    bool upisano_ = false;
     QAction* gumbPopisa_;
     ado::TDataSource source_;
     FieldLink link_;
