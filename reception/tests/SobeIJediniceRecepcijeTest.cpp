@@ -339,3 +339,18 @@ TEST_F(SobeIJedinice, TheVatRateTypedInTheGoodsRegisterIsTheOneSaved) {
                   QString::fromLatin1(c.stopa));
     }
 }
+
+// The partner register's list shows each partner by "Naziv 1" alone, not every column of the table.
+TEST_F(SobeIJedinice, ThePartnerRegistersListShowsTheNameAlone) {
+    testsupport::ScriptedDialogs poruke;
+    poruke.allowUnscriptedNotices(true);
+    sales::TfrmMaticniPoslovniPartneri f(nullptr, QStringLiteral("Recepcija"), h.ro);
+    f.RunCreate();
+    f.show();
+    QApplication::processEvents();
+    QStringList vidljivi;
+    for (int c = 0; c < f.grdMain->ColumnCount(); ++c)
+        if (!f.grdMain->isColumnHidden(c))
+            vidljivi << f.grdMain->ColumnTitle(c);
+    EXPECT_EQ(vidljivi, QStringList{QStringLiteral("Naziv 1")});
+}
