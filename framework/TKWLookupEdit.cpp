@@ -79,6 +79,7 @@ TKWLookupEdit::TKWLookupEdit(QWidget* owner)
         setFocus();
         Guard([this] { openDialog(); });
     });
+    connect(this, &QLineEdit::editingFinished, this, [this] { Guard([this] { PotvrdiUpisano(); }); });
 }
 
 QString TKWLookupEdit::Natpis() const {
@@ -137,6 +138,8 @@ void TKWLookupEdit::PrikaziPolje() {
         text.clear();
         text2.clear();
     }
+    prikazano_ = text;
+    upisano_ = false;
     if (text != QLineEdit::text())
         setText(text);
     if (pair && text2 != Pair->text())
@@ -182,6 +185,7 @@ void TKWLookupEdit::keyReleaseEvent(QKeyEvent* e) {
 }
 
 void TKWLookupEdit::KeyUp(int key) {
+    upisano_ = true;
     ado::TDataSet* const dataSet = source_.DataSet();
     const bool bound = dataSet != nullptr;
     if (bound && (key == Qt::Key_F12 || key == Qt::Key_PageDown))
@@ -200,6 +204,20 @@ void TKWLookupEdit::KeyUp(int key) {
     if (key == Qt::Key_Backspace && Oznaceno)
         typed.chop(1);
     const int options = ado::loCaseInsensitive | ado::loPartialKey;
+    // Letters typed after a shown row's whole text begin a new search with what was typed.
+    if (!prikazano_.isEmpty() && typed.size() > prikazano_.size() && typed.startsWith(prikazano_) &&
+        !t.lookupDataSet->Locate(t.resultField, typed, options))
+        typed = typed.mid(prikazano_.size());
+    // A row's mark ("Oznaka") typed: the text stays as typed, the row is chosen.
+    if (t.lookupDataSet->FindField(QStringLiteral("Oznaka")) &&
+        !t.lookupDataSet->Locate(t.resultField, typed, options) &&
+        t.lookupDataSet->Locate(QStringLiteral("Oznaka"), typed, options)) {
+        if (typed != text())
+            setText(typed);
+        if (bound)
+            writeKey(t.keyField, t.lookupDataSet->FieldByName(t.lookupKeyField).Value());
+        return;
+    }
     bool cut = false;
     while (!typed.isEmpty()) {
         if (t.lookupDataSet->Locate(t.resultField, typed, options))
@@ -227,12 +245,65 @@ void TKWLookupEdit::KeyUp(int key) {
     }
     const int n = static_cast<int>(typed.size());
     const QString found = t.lookupDataSet->FieldByName(t.resultField).AsString();
+    prikazano_ = found;
     setText(found);
     if (Pair)
         Pair->setText(second());
     setSelection(n, static_cast<int>(found.size()) - n);
     if (bound)
         writeKey(t.keyField, t.lookupDataSet->FieldByName(t.lookupKeyField).Value());
+}
+
+void TKWLookupEdit::PotvrdiUpisano() {
+    ado::TDataSet* const dataSet = source_.DataSet();
+    // Only a text the user typed or pasted since the edit last showed a row is looked at.
+    const bool upisano = upisano_ || isModified();
+    upisano_ = false;
+    if (!upisano || writing_ || isReadOnly() || !dataSet || link_.DataField().isEmpty() ||
+        !ado::InEditModes(dataSet->State()))
+        return;
+    if (!LookupDataSet) {
+        const ado::TField* f = dataSet->FindField(link_.DataField());
+        if (!f || !f->Lookup() || !f->LookupDataSet)
+            return;
+    }
+    const LookupTarget t =
+        ResolveLookup(dataSet, link_.DataField(), LookupDataSet, LookupResultField, LookupResultField2);
+    const QString typed = text().trimmed();
+    const QVariant key = dataSet->FieldByName(t.keyField).Value();
+    QString chosen;
+    if (!key.isNull() && t.lookupDataSet->Locate(t.lookupKeyField, key))
+        chosen = t.lookupDataSet->FieldByName(t.resultField).AsString();
+    if (typed.isEmpty() || typed.compare(chosen.trimmed(), Qt::CaseInsensitive) == 0)
+        return;
+    const ado::TField* oznaka = t.lookupDataSet->FindField(QStringLiteral("Oznaka"));
+    QVariant equal, begins;
+    int beginning = 0;
+    for (t.lookupDataSet->First(); !t.lookupDataSet->Eof(); t.lookupDataSet->Next()) {
+        const QString naziv = t.lookupDataSet->FieldByName(t.resultField).AsString().trimmed();
+        const QVariant id = t.lookupDataSet->FieldByName(t.lookupKeyField).Value();
+        if (naziv.compare(typed, Qt::CaseInsensitive) == 0 ||
+            (oznaka && oznaka->AsString().trimmed().compare(typed, Qt::CaseInsensitive) == 0)) {
+            equal = id;
+            break;
+        }
+        if (naziv.startsWith(typed, Qt::CaseInsensitive)) {
+            begins = id;
+            ++beginning;
+        }
+    }
+    const QVariant found = equal.isValid() ? equal : (beginning == 1 ? begins : QVariant());
+    if (found.isValid()) {
+        writeKey(t.keyField, found);
+        PrikaziPolje();
+        return;
+    }
+    PrikaziPolje();
+    WarningBox(
+        QStringLiteral("\"") + typed + QStringLiteral("\" ") +
+        (beginning > 1 ? QStringLiteral("odgovara više stavki popisa") : QStringLiteral("nije na popisu")) +
+        QStringLiteral(" \"") + Natpis() + QStringLiteral("\": odaberite stavku s popisa (F8)."));
+    setFocus();
 }
 
 void TKWLookupEdit::openDialog() {
@@ -261,7 +332,8 @@ void TKWLookupEdit::openDialog() {
     }
     dlg.SetLookupDataSet(t.lookupDataSet);
     if (ShowModal(dlg) == mrOk) {
-        setText(t.lookupDataSet->FieldByName(t.resultField).AsString());
+        prikazano_ = t.lookupDataSet->FieldByName(t.resultField).AsString();
+        setText(prikazano_);
         if (Pair && !t.resultField2.isEmpty())
             Pair->setText(t.lookupDataSet->FieldByName(t.resultField2).AsString());
         PosaljiTipku(Qt::Key_Tab);

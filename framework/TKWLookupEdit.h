@@ -64,6 +64,12 @@ protected:
     void keyPressEvent(QKeyEvent* e) override;
     void keyReleaseEvent(QKeyEvent* e) override;
 
+    // Leaving the edit (Tab, Enter, a click elsewhere) with a text that is not the chosen row's:
+    // the one row whose result field equals the text (or whose "Oznaka" does), else the one row
+    // whose result field begins with it, is chosen; a text that matches none or several rows is
+    // refused with a message naming the edit, the chosen row's text shown again.
+    void PotvrdiUpisano();
+
 private:
     void KeyUp(int key);
     void openDialog();
@@ -73,6 +79,10 @@ private:
     bool FCrtica = false;
     // The control itself edits the row or writes the key: its text already says what it should.
     bool writing_ = false;
+    // The text of the row last shown or completed: a letter typed after it starts a new search.
+    QString prikazano_;
+    // Typed into since a row was last shown (the completion's own texts do not count).
+    bool upisano_ = false;
     QAction* gumbPopisa_;
     ado::TDataSource source_;
     FieldLink link_;

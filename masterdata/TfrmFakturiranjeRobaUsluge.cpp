@@ -51,6 +51,11 @@ namespace {
     "SELECT z.ID, z.Naziv, (SELECT s.Stopa FROM " T                                                          \
     "Stavke s WHERE s.ZaglavljeID = z.ID AND s.OdDatuma <= getdate() "                                       \
     "ORDER BY s.OdDatuma DESC LIMIT 1) AS Stopa FROM " T "Zaglavlja z"
+// The same with the rate's mark ("PDV13"), which the user may type instead of its name.
+#define STOPA_I_OZNAKA_DANAS(T)                                                                              \
+    "SELECT z.ID, z.Naziv, (SELECT s.Stopa FROM " T                                                          \
+    "Stavke s WHERE s.ZaglavljeID = z.ID AND s.OdDatuma <= getdate() "                                       \
+    "ORDER BY s.OdDatuma DESC LIMIT 1) AS Stopa, z.Oznaka FROM " T "Zaglavlja z"
 
 const Polje kPolja[] = {
     {"Osnovno", "Oznaka", "Oznaka:"},
@@ -65,9 +70,9 @@ const Polje kPolja[] = {
     {"Osnovno", "KlasifikatorID", "Klasifikator:", Vrsta::Lookup,
      "SELECT ID, Oznaka, Naziv FROM FakturiranjeKlasifikatori ORDER BY Naziv"},
     {"Osnovno", "PorezNaDodanuVrijednostID", "PDV:", Vrsta::Lookup,
-     STOPA_DANAS("PoreziNaDodanuVrijednost") " WHERE z.IzlazniPDV = 1 ORDER BY 3", "Naziv", "Stopa"},
+     STOPA_I_OZNAKA_DANAS("PoreziNaDodanuVrijednost") " WHERE z.IzlazniPDV = 1 ORDER BY 3", "Naziv", "Stopa"},
     {"Osnovno", "UlazniPorezNaDodanuVrijednostID", "Ulazni pretporez/PDV:", Vrsta::Lookup,
-     STOPA_DANAS("PoreziNaDodanuVrijednost") " WHERE z.UlazniPDV = 1 ORDER BY 3", "Naziv", "Stopa"},
+     STOPA_I_OZNAKA_DANAS("PoreziNaDodanuVrijednost") " WHERE z.UlazniPDV = 1 ORDER BY 3", "Naziv", "Stopa"},
     {"Osnovno", "PorezNaPotrosnjuID", "Porez na potrošnju:", Vrsta::Lookup,
      STOPA_DANAS("PoreziNaPotrosnju") " ORDER BY 3", "Naziv", "Stopa"},
     {"Osnovno", "PorezNaLuksuzneProizvodeID", "Porez na luksuzne proizvode:", Vrsta::Lookup,

@@ -30,6 +30,7 @@
 #include "platform/ado/TADOQuery.h"
 #include "platform/ado/TDataSource.h"
 #include "platform/ado/TField.h"
+#include "shell/CommonForms.h"
 
 #include <QAction>
 #include <QDialog>
@@ -375,7 +376,16 @@ void TfrmMaticniPoslovniPartneri::FormShow() {
     TfrmInheritAzuriranje::FormShow();
     for (ado::TADOQuery* q : {qRacuni, qUvjeti, qKontakti})
         q->Open();
-    Columns(qMain, {{"ID", ""}});
+    // The list shows the partner's name, and the four audit columns (when read) as the user's
+    // setting says.
+    static const QStringList vidljivi = {"Naziv1", "InsertTime", "InsertUser", "UpdateTime", "UpdateUser"};
+    {
+        const ado::TFieldLayoutBatch jednom(*qMain);
+        for (int i = 0; i < qMain->FieldCount(); ++i)
+            qMain->Fields(i).SetVisible(vidljivi.contains(qMain->Fields(i).FieldName(), Qt::CaseInsensitive));
+    }
+    if (grdMain->ColumnCount() == vidljivi.size())
+        shell::PostaviStupceKorisnika(grdMain, false);
     qMainAfterScroll(*qMain);
     PostaviFilter(kAktivniPartneri);
 }

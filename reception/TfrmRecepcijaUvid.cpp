@@ -10,7 +10,6 @@
 
 #include "documents/PravilaZaglavljaProdaje.h"
 #include "fiskal/StatusKupcaUsluge.h"
-#include "framework/FormRegistry.h"
 #include "framework/Guard.h"
 #include "framework/ModalResult.h"
 #include "framework/Poruke.h"
@@ -19,7 +18,6 @@
 #include "framework/TKWDateEdit.h"
 #include "framework/TfrmInheritZaglavljaStavke.h"
 #include "framework/Upit.h"
-#include "framework/report/ReportEnvironment.h"
 #include "funkcije/PregledDokumenta.h"
 #include "platform/ado/TADOQuery.h"
 #include "platform/ado/TDataSource.h"
@@ -29,6 +27,7 @@
 #include "reception/TfrmRecepcijaUvidOdjava.h"
 #include "reception/TfrmRecepcijaUvidPrijave.h"
 #include "reception/TfrmRecepcijaUvidRezervacija.h"
+#include "sales/dokumenti/OtvaranjeDokumenta.h"
 #include "shell/MdiRegistry.h"
 
 #include <QCheckBox>
@@ -942,20 +941,7 @@ void TfrmRecepcijaUvid::btnOtvoriDokumentClick() {
 
 void TfrmRecepcijaUvid::OtvoriDokumentProdaje(const QString& id) {
     try {
-        const QString dokument =
-            framework::Skalar(
-                conn_,
-                QStringLiteral("SELECT d.Naziv FROM FakturiranjeZaglavlja z JOIN FakturiranjeDokumenti d"
-                               " ON d.ID = z.DokumentFakturiranjaID WHERE z.ID = CAST(:id AS uuid)"),
-                {{QStringLiteral("id"), id.trimmed()}})
-                .toString();
-        // Owned by the main window, in a frame of its own.
-        QWidget* vlasnik = framework::reportEnvironment().mainWindow;
-        QWidget* w = framework::FormRegistry::instance().create(
-            QStringLiteral("TfrmFakturiranjeKnjizenje"), vlasnik ? vlasnik : this,
-            framework::FormArgs{.Modul = QStringLiteral("Prodaja"), .VrijednostFiltera = dokument});
-        if (w)
-            shell::OtvoriMDIFormu(w);
+        sales::OtvoriDokumentProdaje(conn_, id.trimmed());
     } catch (const std::exception& e) {
         framework::ShowMessage(QStringLiteral("Neuspjelo otvaranje dokumenta.") + kCRLF + ado::messageOf(e));
     }

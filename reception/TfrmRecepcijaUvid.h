@@ -60,7 +60,7 @@ public:
     void btnPromjeniClick();
     void btnIspisClick();
     void btnOtvoriDokumentClick();
-    // The sales document's window on its kind (the cash-bill window needs the clerk's sign-in).
+    // The sales document in the window of its class (sales::OtvoriDokumentProdaje).
     void OtvoriDokumentProdaje(const QString& id);
     // Leaving the guest filter: the chosen guest's reservation into the reservation filter.
     void RezervacijaKodPromjeneGosta();

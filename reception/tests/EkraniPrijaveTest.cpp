@@ -4,6 +4,7 @@
 #include "reception/tests/Recepcija.h"
 
 #include "fiskal/StatusKupcaUsluge.h"
+#include "framework/FormRegistry.h"
 #include "framework/ModalResult.h"
 #include "framework/Poruke.h"
 #include "framework/TDBGrid.h"
@@ -20,6 +21,8 @@
 #include "reception/TfrmRecepcijaUvidNapraviRacun.h"
 #include "reception/TfrmRecepcijaUvidOdjava.h"
 #include "reception/TfrmRecepcijaUvidPrijave.h"
+#include "sales/dokumenti/TfrmFakturiranjeGotovinskiRacuni.h"
+#include "sales/dokumenti/TfrmIzborPOSDjelatnika.h"
 #include "testsupport/ScriptedDialogs.h"
 
 #include <QApplication>
@@ -33,6 +36,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
@@ -961,4 +965,115 @@ TEST_F(EkraniPrijave, TheBillIsRefusedWhenItsNumberCannotBeFound) {
         "0");
     s.DohvatiDokumentZaStatusKupca = nullptr;
     s.OdaberiStatusKupca = nullptr;
+}
+
+// A cash bill made in the overview opens in the cash bills' window on its kind, after the clerk
+// signed in; given up at the sign-in, the bill stays written and no window opens, and never the
+// general sales-document window.
+TEST_F(EkraniPrijave, ACashBillOpensInTheCashBillsWindowAfterTheClerkSignsIn) {
+    const QString k = h.soba201.left(4);
+    const QString klGotovinski = novi(QString::fromUtf8(
+        "INSERT INTO FakturiranjeKlaseDokumenata (Naziv, Prodaja) VALUES ('Gotovinski računi', 0)"));
+    const QString gotovinski = novi("INSERT INTO FakturiranjeDokumenti (Naziv, Oznaka, KlasaID) VALUES "
+                                    "('Gotovinski računi recepcije " +
+                                    k + "', 'C" + k + "', " + lit(klGotovinski) + ")");
+    const QString nazivVrste = QString::fromUtf8("Gotovinski računi recepcije ") + k;
+    testsupport::connOwner().Execute("UPDATE PostavkeOpce SET DefDokumentGotRacunaID = " + lit(gotovinski));
+    const QString djelatnik =
+        novi("INSERT INTO FakturiranjeDjelatnici (Ime) VALUES ('Blagajnica " + k + "')");
+    const QString korisnik =
+        "(SELECT uid FROM sysusers WHERE login = " + lit(h.recepcioner->Params().User) + " LIMIT 1)";
+    testsupport::connOwner().Execute(
+        "INSERT INTO FakturiranjePostavke (UserID) SELECT " + korisnik +
+        " WHERE NOT EXISTS (SELECT 1 FROM FakturiranjePostavke WHERE UserID = " + korisnik + ")");
+    testsupport::connOwner().Execute("UPDATE FakturiranjePostavke SET DefFakturiraID = " + lit(djelatnik) +
+                                     " WHERE UserID = " + korisnik);
+
+    // The windows the run asks for, by form name, with the kind and the module they get.
+    QStringList otvoreno;
+    for (const char* forma : {"TfrmFakturiranjeKnjizenje", "TfrmFakturiranjeGotovinskiRacuni"})
+        framework::FormRegistry::instance().registerForm(
+            forma, [&otvoreno, forma](QWidget*, const framework::FormArgs& args) -> QWidget* {
+                otvoreno << QString::fromLatin1(forma) + QStringLiteral(" ") + args.Modul +
+                                QStringLiteral(" ") + args.VrijednostFiltera;
+                return nullptr;
+            });
+    QString prijavljen = QStringLiteral("-");
+    sales::gotovinskiServisi().PostaviDjelatnika = [&prijavljen](const QString& d) { prijavljen = d; };
+    auto& s = fiskal::statusKupcaUsluge();
+    s.DohvatiDokumentZaStatusKupca = [] { return QStringLiteral("Gotovinski račun"); };
+    s.OdaberiStatusKupca = [](bool, const QString&, const QString&) {
+        return fiskal::OdabirKupca{QStringLiteral("Gotovinski račun"), true};
+    };
+    const auto vrati = qScopeGuard([&] {
+        for (const char* forma : {"TfrmFakturiranjeKnjizenje", "TfrmFakturiranjeGotovinskiRacuni"})
+            framework::FormRegistry::instance().unregister(QString::fromLatin1(forma));
+        sales::gotovinskiServisi().PostaviDjelatnika = [](const QString&) {};
+        s.DohvatiDokumentZaStatusKupca = nullptr;
+        s.OdaberiStatusKupca = nullptr;
+        testsupport::connOwner().Execute("UPDATE PostavkeOpce SET DefDokumentGotRacunaID = NULL");
+        testsupport::connOwner().Execute(
+            "UPDATE FakturiranjePostavke SET DefFakturiraID = NULL WHERE UserID = " + korisnik);
+    });
+
+    const auto racun = [&](const char* gost, const QDate& od, bool prijava) {
+        PodaciRezervacije p;
+        p.PoslovnaJedinicaID = h.jedinica;
+        p.PoslovniPartnerID = h.soba201;
+        p.VrstaUslugeID = h.nocenje;
+        p.Rezervacija = QStringLiteral("G-") + QString::fromLatin1(gost) + k;
+        p.OrganizacijskaJedinica = p.ImeIPrezime = QString::fromUtf8(gost);
+        p.SmjestajOdDatuma = od;
+        p.SmjestajDoDatuma = od.addDays(2);
+        p.PostotakZaCjenuSmjestaja = *rtl::Currency::parse(QStringLiteral("100"));
+        p.Cijena = *rtl::Currency::parse(QStringLiteral("120"));
+        const QString rez = SpremiRezervaciju(*h.recepcioner, p);
+        TfrmRecepcijaUvid u(nullptr, *h.recepcioner, QStringLiteral("Recepcija"));
+        u.RunCreate();
+        u.show();
+        QApplication::processEvents();
+        u.rbSviDatumi->setChecked(true);
+        u.btnPrikazi->click();
+        u.pcUnos->setCurrentIndex(TfrmRecepcijaUvid::tsSmjestaj);
+        ado::TADOQuery* q = u.Upit(TfrmRecepcijaUvid::tsSmjestaj);
+        const int id = q->FieldByName("ID").Index();
+        for (int r = 0; r < q->RecordCount(); ++r)
+            if (q->ValueAt(r, id).toString().compare(rez, Qt::CaseInsensitive) == 0)
+                u.Grid(TfrmRecepcijaUvid::tsSmjestaj)
+                    ->selectionModel()
+                    ->select(u.Grid(TfrmRecepcijaUvid::tsSmjestaj)->model()->index(r, 0),
+                             QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+        // Only the stay: no check-out or extra of the earlier guests goes with it.
+        for (const int stranica : {TfrmRecepcijaUvid::tsOdjava, TfrmRecepcijaUvid::tsDodatno})
+            u.Grid(stranica)->clearSelection();
+        dijalozi.answer(QMessageBox::Yes, QStringLiteral("IZABRALI STE IZDAVANJE RAČUNA PO SLJEDEĆEM:"));
+        dijalozi.onShownDialog([&](QDialog& dlg) {
+            auto& d = dynamic_cast<TfrmRecepcijaUvidNapraviRacun&>(dlg);
+            EXPECT_EQ(d.cbDokument->currentData().toString(), gotovinski.toLower());
+            d.btnPotvrdi->click();
+        });
+        // The clerk's sign-in of the cash bills, as sales asks for it.
+        dijalozi.onDialog([&](QDialog& d) {
+            auto* izbor = dynamic_cast<sales::TfrmIzborPOSDjelatnika*>(&d);
+            EXPECT_NE(izbor, nullptr);
+            if (!izbor || !prijava)
+                return static_cast<int>(framework::mrCancel);
+            izbor->FDefaultFakturiraDjelatnikID = djelatnik;
+            return static_cast<int>(framework::mrOk);
+        });
+        u.btnNapraviRacun->click();
+        return tekst("SELECT d.Naziv FROM FakturiranjeZaglavlja z JOIN FakturiranjeDokumenti d ON d.ID = "
+                     "z.DokumentFakturiranjaID WHERE z.PoslovniPartnerKontaktID = " +
+                     lit(rez));
+    };
+
+    // Given up at the sign-in: the bill is written, nothing opens.
+    EXPECT_EQ(racun("Ana Novak", QDate(2026, 9, 1), false), nazivVrste) << dijalozi.lastText().toStdString();
+    EXPECT_TRUE(otvoreno.isEmpty()) << otvoreno.join(QStringLiteral("; ")).toStdString();
+    EXPECT_TRUE(prijavljen.isEmpty());
+    // Signed in: the cash bills' window on the bill's kind, in the sales module.
+    EXPECT_EQ(racun("Iva Horvat", QDate(2026, 9, 5), true), nazivVrste) << dijalozi.lastText().toStdString();
+    EXPECT_EQ(otvoreno,
+              QStringList{QStringLiteral("TfrmFakturiranjeGotovinskiRacuni Prodaja ") + nazivVrste});
+    EXPECT_EQ(prijavljen, djelatnik);
 }

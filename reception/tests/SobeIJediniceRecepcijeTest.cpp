@@ -14,12 +14,16 @@
 #include "reception/Rezervacije.h"
 #include "testsupport/ScriptedDialogs.h"
 
+#include <QApplication>
 #include <QFormLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QScopeGuard>
 #include <QTabWidget>
+#include <QTest>
 
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -259,4 +263,113 @@ TEST_F(SobeIJedinice, ABillWithTheTouristTaxIsRefusedWhileNoGoodsItemIsChosenFor
             .toStdString(),
         (h.nocenje + " 2.0000 200.0000").toStdString());
     EXPECT_NEAR(b.iznos, 200.00, 1e-9);
+}
+
+// The receptionist types the VAT rate of his new service into "PDV:" of the goods register, after
+// the classifier "Usluge" put its default (the shipped 25 %) there: the rate typed is the one saved,
+// by its name or its mark, left with Tab or Enter; a rate the list does not hold is refused in
+// words, the box showing the rate it keeps.
+TEST_F(SobeIJedinice, TheVatRateTypedInTheGoodsRegisterIsTheOneSaved) {
+    pocetniPodaciInstalacije();
+    testsupport::dajOpcePravoKorisniku(QStringLiteral("recepcioner_sobe_jedinice"),
+                                       QStringLiteral("MaticniPodaci"));
+    const auto sifra = [](const QString& tablica, const QString& uvjet) {
+        return tekst("SELECT ID FROM " + tablica + " WHERE " + uvjet + " LIMIT 1");
+    };
+    const QString jm = sifra("FakturiranjeJediniceMjere", "Oznaka = 'KOM'");
+    const QString usluge = sifra("FakturiranjeKlasifikatori", "Naziv = 'Usluge'");
+    ASSERT_FALSE(jm.isEmpty());
+    ASSERT_FALSE(usluge.isEmpty());
+    using Upis = std::function<void(QLineEdit&)>;
+    struct Slucaj {
+        const char* opis;
+        Upis upis;
+        const char* stopa; // the mark of the rate saved; nullptr: refused
+    };
+    const auto tipke = [](const char* tekst, Qt::Key kraj, bool preko) {
+        return [=](QLineEdit& e) {
+            if (preko)
+                e.selectAll();
+            else
+                e.end(false);
+            QTest::keyClicks(&e, QString::fromUtf8(tekst));
+            QTest::keyClick(&e, kraj);
+        };
+    };
+    const Slucaj slucajevi[] = {
+        {"the name typed after the default's text, then Tab", tipke("PDV 13", Qt::Key_Tab, false), "PDV13"},
+        {"the name typed over the default, then Enter", tipke("pdv 5", Qt::Key_Return, true), "PDV5"},
+        {"the mark typed over the default, then Tab", tipke("PDV13", Qt::Key_Tab, true), "PDV13"},
+        {"the mark pasted, then Enter",
+         [](QLineEdit& e) {
+             e.selectAll();
+             e.insert(QStringLiteral("PDV0"));
+             QTest::keyClick(&e, Qt::Key_Return);
+         },
+         "PDV0"},
+        {"a rate the list does not hold, then Tab", tipke("PDV 7", Qt::Key_Tab, true), nullptr},
+    };
+    int n = 0;
+    for (const Slucaj& c : slucajevi) {
+        SCOPED_TRACE(c.opis);
+        const QString oznaka = QStringLiteral("PS%1").arg(++n) + h.jedinica.left(5);
+        testsupport::ScriptedDialogs poruke;
+        sales::TfrmFakturiranjeRobaUsluge f(nullptr, QStringLiteral("Recepcija"), h.ro);
+        f.RunCreate();
+        f.Pitaj = [](const QString&) { return true; };
+        f.show();
+        f.activateWindow();
+        QApplication::processEvents();
+        f.dbnCommand->Button(framework::nbInsert)->click();
+        ASSERT_EQ(f.qMain->State(), ado::dsInsert);
+        f.qMain->FieldByName("Naziv").SetValue(QString::fromUtf8("Transfer s aerodroma ") + oznaka);
+        f.qMain->FieldByName("Oznaka").SetValue(oznaka);
+        f.qMain->FieldByName("KlasifikatorID").SetValue(usluge);
+        f.qMain->FieldByName("JedinicaMjereID").SetValue(jm);
+        f.qMain->FieldByName("Usluga").SetValue(1);
+        auto* pdv = f.findChild<QLineEdit*>(QStringLiteral("edtPorezNaDodanuVrijednostID"));
+        ASSERT_NE(pdv, nullptr);
+        ASSERT_EQ(pdv->text(), QStringLiteral("PDV 25%"));
+        pdv->setFocus();
+        QApplication::processEvents();
+        if (!c.stopa) {
+            c.upis(*pdv);
+            QApplication::processEvents();
+            ASSERT_FALSE(poruke.shown().isEmpty());
+            // "7" matches no rate after "PDV ", so the box keeps "PDV ", which begins all four rates.
+            EXPECT_EQ(poruke.lastText(), QString::fromUtf8("\"PDV\" odgovara više stavki popisa \"PDV\": "
+                                                           "odaberite stavku s popisa (F8)."));
+            // The box shows the rate the row keeps, and the receptionist stays in it.
+            const QString zadrzana = tekst("SELECT Naziv FROM PoreziNaDodanuVrijednostZaglavlja WHERE ID = " +
+                                           lit(f.qMain->FieldByName("PorezNaDodanuVrijednostID").AsString()));
+            EXPECT_EQ(pdv->text(), zadrzana);
+            EXPECT_TRUE(pdv->hasFocus());
+            poruke.answer(QMessageBox::No, QString::fromUtf8("Želite spremiti promjene?"));
+            f.qMain->Cancel();
+            continue;
+        }
+        c.upis(*pdv);
+        QApplication::processEvents();
+        f.dbnPC->Button(framework::nbPost)->click();
+        ASSERT_EQ(f.qMain->State(), ado::dsBrowse) << poruke.lastText().toStdString();
+        EXPECT_EQ(tekst("SELECT z.Oznaka FROM FakturiranjeRoba r JOIN PoreziNaDodanuVrijednostZaglavlja z ON "
+                        "z.ID = r.PorezNaDodanuVrijednostID WHERE r.Oznaka = " +
+                        lit(oznaka)),
+                  QString::fromLatin1(c.stopa));
+    }
+}
+
+// The partner register's list shows each partner by "Naziv 1" alone, not every column of the table.
+TEST_F(SobeIJedinice, ThePartnerRegistersListShowsTheNameAlone) {
+    testsupport::ScriptedDialogs poruke;
+    poruke.allowUnscriptedNotices(true);
+    sales::TfrmMaticniPoslovniPartneri f(nullptr, QStringLiteral("Recepcija"), h.ro);
+    f.RunCreate();
+    f.show();
+    QApplication::processEvents();
+    QStringList vidljivi;
+    for (int c = 0; c < f.grdMain->ColumnCount(); ++c)
+        if (!f.grdMain->isColumnHidden(c))
+            vidljivi << f.grdMain->ColumnTitle(c);
+    EXPECT_EQ(vidljivi, QStringList{QStringLiteral("Naziv 1")});
 }

@@ -148,6 +148,29 @@ QWidget* OtvoriDokumentUFormiKlase(ado::TADOConnection& conn, const QString& zag
     return nullptr;
 }
 
+QWidget* OtvoriDokumentProdaje(ado::TADOConnection& conn, const QString& zaglavljeID) {
+    const VrstaDokumenta v = vrstaDokumenta(conn, zaglavljeID);
+    const QString ime = v.klasa == QStringLiteral("Gotovinski računi")
+                            ? QStringLiteral("TfrmFakturiranjeGotovinskiRacuni")
+                            : QStringLiteral("TfrmFakturiranjeKnjizenje");
+    QWidget* prikazan = nullptr;
+    const QList<QWidget*> otvorene = framework::OtvoreneForme();
+    for (int i = otvorene.size() - 1; i >= 0; --i) {
+        auto* f = dynamic_cast<TfrmFakturiranjeKnjizenje*>(otvorene[i]);
+        if (!f ||
+            QString::fromLatin1(f->metaObject()->className()).section(QStringLiteral("::"), -1) != ime ||
+            !f->qFilter->Active() || f->qFilter->IsEmpty() ||
+            !istiKljuc(f->qFilter->FieldByName(QStringLiteral("ID")).AsString(), v.dokumentID))
+            continue;
+        shell::AktivirajFormu(f);
+        if (const int k = f->cmbFilter->findData(v.dokumentID, Qt::UserRole, Qt::MatchFixedString); k >= 0)
+            f->cmbFilter->setCurrentIndex(k);
+        naDokumentu(*f, zaglavljeID);
+        prikazan = f;
+    }
+    return prikazan ? prikazan : OtvoriDokumentUFormiKlase(conn, zaglavljeID);
+}
+
 QWidget* PrikaziNastaliDokument(framework::TfrmInheritZaglavljaStavkeOsnova& forma,
                                 const QString& zaglavljeID, bool otvoreneBlagajne) {
     ado::TADOQuery& z = *forma.qZaglavlja;

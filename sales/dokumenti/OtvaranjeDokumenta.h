@@ -26,6 +26,12 @@ bool IdentificirajBlagajnika(ado::TADOConnection& conn, QWidget* owner);
 QWidget* OtvoriDokumentUFormiKlase(ado::TADOConnection& conn, const QString& zaglavljeID,
                                    bool otvoreneBlagajne = false);
 
+// Opens a sales document chosen in another module's list (the reception's bills and extras): the
+// open windows of its class's form whose kind list stands on its kind come to the front, requeried
+// and on the document; with none, OtvoriDokumentUFormiKlase opens a new one (a cash invoice in the
+// cash invoices window after its clerk signed in). Answers the window that shows the document.
+QWidget* OtvoriDokumentProdaje(ado::TADOConnection& conn, const QString& zaglavljeID);
+
 // Shows a document made from the current header of `forma` (its copy, the sale of a reservation):
 // in `forma` itself, requeried and on the document, when the document has that header's kind and
 // unit; else as OtvoriDokumentUFormiKlase.
