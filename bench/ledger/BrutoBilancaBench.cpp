@@ -116,13 +116,24 @@ void BM_TrialBalance(benchmark::State& state) {
         }
     });
     // The yardstick: the period's items of the entity summed by account with nothing else, best of
-    // three in this run.
+    // three in this run: the opening sums and the turnover, debit and credit, the opening vouchers
+    // told by their document kind's description read once (no names, no order). The outer query
+    // reads the sums: a sum that nothing reads is left out by the planner, which then only groups
+    // the items.
     const QString gola =
-        QStringLiteral("SELECT count(*) FROM (SELECT s.KontoID, sum(s.Dugovni), sum(s.Potrazni) FROM "
-                       "FinancijskoStavke s JOIN FinancijskoZaglavlja z ON z.ID = s.ZaglavljeID WHERE "
-                       "z.RadnaOrganizacijaID = %1 AND z.Datum BETWEEN %2 AND %3 GROUP BY s.KontoID) a")
+        QStringLiteral(
+            "SELECT count(*), sum(a.PD), sum(a.PP), sum(a.TD), sum(a.TP) FROM (SELECT s.KontoID, "
+            "sum(s.Dugovni) FILTER (WHERE z.DokumentKnjizenjaID = ANY (o.pst)) AS PD, sum(s.Potrazni) FILTER "
+            "(WHERE z.DokumentKnjizenjaID = ANY (o.pst)) AS PP, sum(s.Dugovni) FILTER (WHERE NOT "
+            "z.DokumentKnjizenjaID = ANY (o.pst)) AS TD, sum(s.Potrazni) FILTER (WHERE NOT "
+            "z.DokumentKnjizenjaID = ANY (o.pst)) AS TP FROM FinancijskoStavke s JOIN FinancijskoZaglavlja z "
+            "ON z.ID = s.ZaglavljeID CROSS JOIN (SELECT ARRAY(SELECT d.ID FROM "
+            "FinancijskoDokumentiKnjizenja d JOIN OpisiDokumenataKnjizenja od ON od.ID = "
+            "d.OpisDokumentaKnjizenjaID WHERE od.Naziv = 'PST') AS pst) o WHERE z.RadnaOrganizacijaID = %1 "
+            "AND z.Datum >= %2 AND z.Datum < %3 GROUP BY "
+            "s.KontoID) a")
             .arg(rtl::QuotedStr(f.RadnaOrganizacijaID), rtl::QuotedStr(f.Od.toString(Qt::ISODate)),
-                 rtl::QuotedStr(f.Do.toString(Qt::ISODate)));
+                 rtl::QuotedStr(f.Do.addDays(1).toString(Qt::ISODate)));
     const double golo = testsupport::najboljeMs(3, [&] { veza().ExecuteScalar(gola); });
     state.counters["bare_sql_ms"] = golo;
     if (golo > 0)

@@ -137,14 +137,17 @@ void BM_BalancesByAccount(benchmark::State& state) {
     StanjePoKontima s;
     const Filteri f = glavna->filteri();
     const double izvjestaj = testsupport::median(Mjeri(state, s, f));
-    // The yardstick: the same rows summed by account with nothing else, best of three in this run.
+    // The yardstick: the same rows summed by account with nothing else, best of three in this run:
+    // their debit and credit and the two balances (no names, no order). The outer query reads the
+    // sums: a sum that nothing reads is left out by the planner, which then only groups the items.
     const QString gola =
-        QStringLiteral("SELECT count(*) FROM (SELECT s.KontoID, sum(s.Dugovni), sum(s.Potrazni) FROM "
+        QStringLiteral("SELECT count(*), sum(a.D), sum(a.P), sum(GREATEST(a.D - a.P, 0)), sum(GREATEST(a.P - "
+                       "a.D, 0)) FROM (SELECT s.KontoID, sum(s.Dugovni) AS D, sum(s.Potrazni) AS P FROM "
                        "FinancijskoStavke s JOIN FinancijskoZaglavlja z ON z.ID = s.ZaglavljeID "
-                       "WHERE z.RadnaOrganizacijaID = %1 AND z.Datum BETWEEN %2 AND %3 GROUP BY "
+                       "WHERE z.RadnaOrganizacijaID = %1 AND z.Datum >= %2 AND z.Datum < %3 GROUP BY "
                        "s.KontoID) a")
             .arg(rtl::QuotedStr(f.RadnaOrganizacijaID), rtl::QuotedStr(f.Od.toString(Qt::ISODate)),
-                 rtl::QuotedStr(f.Do.toString(Qt::ISODate)));
+                 rtl::QuotedStr(f.Do.addDays(1).toString(Qt::ISODate)));
     const double golo = testsupport::najboljeMs(3, [&] { c().ExecuteScalar(gola); });
     state.counters["bare_sql_ms"] = golo;
     if (golo > 0)

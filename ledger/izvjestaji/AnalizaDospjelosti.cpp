@@ -79,6 +79,11 @@ QString Stavke(Upit& u, const Filteri& f, const QDate& od, const QDate& do_, con
 
 Upit UpitDospjelosti(const Filteri& f, const OpcijeDospjelosti& o) {
     Upit u;
+    // The values stand in the text. Bound, the statement prepared once is planned for them five
+    // times and then once for any values: that plan guesses two vouchers for the period and walks
+    // the items voucher by voucher and their VAT-book rows item by item, half as fast again over
+    // a year's items as the plan for the values given.
+    u.doslovno = true;
     const QString kraj = u.vezi(f.Do, QStringLiteral("date"));
     QString sql =
         QStringLiteral("SELECT a.*, p.Naziv1, p.KontaktOsoba, p.Adresa, p.Mjesto, p.Telefon, p.Mobitel");
