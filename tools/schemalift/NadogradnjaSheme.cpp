@@ -441,6 +441,12 @@ RezultatNadogradnje IzvrsiNadogradnjuSheme(
         udi(2);
         upisani(sqlNakon, "Izvršenje upisanog SQL-a nakon nadogradnje:",
                 "*--- GREŠKA (izvršenje upisanog SQL-a nakon nadogradnje):");
+        // The tables and columns the upgrade made get the program users' rights as the schema's own
+        // runs grant them (a table no module owns stays the owner's alone), in the same transaction.
+        if (cilj.ExecuteScalar(
+                    "SELECT (pg_catalog.to_regprocedure('public.uredipravakorisnika()') IS NOT NULL)::int")
+                .toInt() == 1)
+            cilj.Execute("SELECT public.UrediPravaKorisnika()");
         cilj.CommitTrans();
         rez.uspjelo = true;
         pomakni(24);

@@ -60,6 +60,13 @@ IshodNadogradnje PokreniNadogradnju(const ado::ConnectionParams& prijava, const 
                 stanje += red.value(0) + "\n";
             veza.Execute("DROP TABLE _tempInfoTablica");
         }
+        // The tables and columns the script made get the program users' rights as the schema's
+        // own runs grant them (a table no module owns stays the owner's alone), in the same
+        // transaction: nothing the upgrade made is left writable by a login without rights.
+        if (veza.ExecuteScalar(
+                    "SELECT (pg_catalog.to_regprocedure('public.uredipravakorisnika()') IS NOT NULL)::int")
+                .toInt() == 1)
+            veza.Execute("SELECT public.UrediPravaKorisnika()");
         veza.CommitTrans();
     } catch (const std::exception& e) {
         // The end of the run fails as a batch does: nothing of it stays.

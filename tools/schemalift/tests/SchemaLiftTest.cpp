@@ -13,6 +13,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -1157,4 +1158,45 @@ TEST_F(SchemaLiftTest, AFailedServiceTaskShowsAnErrorAndNotItsFinishedText) {
     ASSERT_EQ(dialogs.shown().size(), 1);
     EXPECT_EQ(dialogs.shown().last().kind, framework::MessageKind::Information);
     EXPECT_EQ(dialogs.lastText(), QString::fromUtf8("Ažuriranje statistike baze je završeno!"));
+}
+
+// Two databases of the program as a new installation has them, the reference one table ahead: the
+// upgrade brings the table to the target, whose modules are in, and ends with the program users'
+// rights granted anew, so a clerk the users screen made with no right holds nothing on it (the
+// table belongs to no module) while the administrator writes it.
+TEST_F(SchemaLiftTest, ATableTheUpgradeMakesIsNotWritableByALoginWithoutRights) {
+    ado::TADOConnection su;
+    su.Open(testsupport::superuserParams());
+    QStringList imena;
+    for (const char* sufiks : {"_prava_ref", "_prava_cilj"}) {
+        const QString n = testsupport::suiteDatabaseName() + sufiks;
+        su.Execute("DROP DATABASE IF EXISTS " + n);
+        su.Execute("CREATE DATABASE " + n + " TEMPLATE kwbaza_template OWNER " + testsupport::kOwnerName);
+        imena << n;
+    }
+    veza(imena[0])->Execute("CREATE TABLE SkriptaNovaShema (ID int PRIMARY KEY)");
+    auto cilj = veza(imena[1]);
+    cilj->Execute(
+        "INSERT INTO Moduli (Naziv, RedniBroj) VALUES ('Prodaja', 1) ON CONFLICT (Naziv) DO NOTHING");
+    cilj->Execute("SELECT UrediPravaKorisnika()");
+    const QString ime = "lift_shema_" + QString::number(QCoreApplication::applicationPid());
+    testsupport::kreirajKorisnikaPrograma(ime, QStringLiteral("Lozinka.7"));
+
+    izaberi(imena[1], imena[0]);
+    w.pcMain->setCurrentIndex(4);
+    w.opcije["cbInfo"]->setChecked(false);
+    w.btnDalje->click();
+    EXPECT_EQ(w.pcMain->currentIndex(), 5) << dialogs.lastText().toStdString();
+    ASSERT_EQ(cilj->ExecuteScalar("SELECT count(*) FROM pg_class WHERE relname = 'skriptanovashema'").toInt(),
+              1);
+    QStringList stupci;
+    for (const char* pravo : {"SELECT", "INSERT", "UPDATE", "DELETE", "TRUNCATE"})
+        stupci << "has_table_privilege(" + rtl::QuotedStr(ime) + ", 'skriptanovashema', '" + pravo +
+                      "')::int";
+    EXPECT_EQ(cilj->ExecuteScalar("SELECT concat_ws('|', " + stupci.join(", ") + ")").toString(),
+              "0|0|0|0|0");
+    EXPECT_EQ(cilj->Execute("INSERT INTO SkriptaNovaShema VALUES (1)"), 1);
+    cilj.reset();
+    for (const QString& n : imena)
+        su.Execute("DROP DATABASE IF EXISTS " + n + " WITH (FORCE)");
 }

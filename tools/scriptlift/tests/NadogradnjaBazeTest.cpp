@@ -9,6 +9,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
@@ -271,4 +272,45 @@ TEST_F(NadogradnjaBazeTest, AFailedServiceTaskIsShownAsAnError) {
     ASSERT_EQ(dialogs.shown().size(), 1);
     EXPECT_EQ(dialogs.shown().last().kind, framework::MessageKind::Information);
     EXPECT_EQ(dialogs.lastText(), "Servisiranje je obavljeno.");
+}
+
+// The tables an upgrade makes, seen by a clerk the users screen made with no right at all over
+// his own login once the program's modules are in the database: the table the script lists for
+// sales is read but not written, the one it lists for no module is not even read; both are the
+// owner's to write, as the schema's own runs leave them.
+TEST_F(NadogradnjaBazeTest, ATableTheUpgradeMakesIsNotWritableByALoginWithoutRights) {
+    testsupport::connOwner().Execute("INSERT INTO Moduli (Naziv, RedniBroj) VALUES ('Prodaja', 1) "
+                                     "ON CONFLICT (Naziv) DO NOTHING");
+    izaberiBazu("25.01.01.0001");
+    w.memoNadogradnja->setPlainText(
+        "CREATE TABLE SkriptaProdaje (ID int)\nGO\nINSERT INTO ModuliTablice (Tablica, Modul, VazniPodaci) "
+        "VALUES ('SkriptaProdaje', 'Prodaja', false)\nGO\nCREATE TABLE SkriptaBezModula (ID int)\nGO\n");
+    dialogs.answer(QMessageBox::Ok, "Nadogradnja je obavljena.");
+    w.btnPokreni->click();
+    EXPECT_EQ(dialogs.pendingAnswers(), 0);
+    ASSERT_EQ(skalar("SELECT count(*) FROM pg_class WHERE relname IN ('skriptaprodaje', 'skriptabezmodula')")
+                  .toInt(),
+              2);
+
+    const QString ime = "lift_bezprava_" + QString::number(QCoreApplication::applicationPid());
+    const QString lozinka = QStringLiteral("Lozinka.7");
+    testsupport::kreirajKorisnikaPrograma(ime, lozinka);
+    auto veza = testsupport::vezaNovogKorisnika(ime, lozinka);
+    const struct {
+        const char* tablica;
+        const char* prava; // SELECT|INSERT|UPDATE|DELETE|TRUNCATE, 1 where the clerk holds it
+    } slucajevi[] = {{"skriptaprodaje", "1|0|0|0|0"}, {"skriptabezmodula", "0|0|0|0|0"}};
+    for (const auto& s : slucajevi) {
+        const QString t = QString::fromLatin1(s.tablica);
+        QStringList stupci;
+        for (const char* pravo : {"SELECT", "INSERT", "UPDATE", "DELETE", "TRUNCATE"})
+            stupci << "has_table_privilege('" + t + "', '" + pravo + "')::int";
+        EXPECT_EQ(veza->ExecuteScalar("SELECT concat_ws('|', " + stupci.join(", ") + ")").toString(),
+                  QString::fromLatin1(s.prava))
+            << s.tablica;
+        EXPECT_THROW(veza->Execute("INSERT INTO " + t + " VALUES (1)"), std::exception) << s.tablica;
+        EXPECT_EQ(testsupport::connOwner().Execute("INSERT INTO " + t + " VALUES (1)"), 1) << s.tablica;
+    }
+    testsupport::connOwner().Execute("DELETE FROM ModuliTablice WHERE Tablica = 'SkriptaProdaje'");
+    testsupport::connOwner().Execute("DROP TABLE SkriptaProdaje, SkriptaBezModula");
 }
