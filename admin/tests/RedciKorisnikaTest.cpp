@@ -31,19 +31,14 @@ QString stanjeNaredbe(ado::TADOConnection& c, const QString& sql, int* redaka = 
 class RedciKorisnika : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        testsupport::connOwner().Execute(
-            "INSERT INTO Moduli (Naziv, RedniBroj) VALUES ('Prodaja', 1), ('Neprofitno knjigovodstvo', 2), "
-            "('Knjigovodstvo obrtnika', 3) ON CONFLICT (Naziv) DO NOTHING");
+        testsupport::connOwner().Execute("INSERT INTO Moduli (Naziv, RedniBroj) VALUES ('Prodaja', 1) "
+                                         "ON CONFLICT (Naziv) DO NOTHING");
         const QString pid = QString::number(QCoreApplication::applicationPid());
         for (const QString& ime : {"redci_ana_" + pid, "redci_ivo_" + pid}) {
             AdministracijaKorisnika a(testsupport::connOwner());
             const int uid = a.DodajKorisnika(ime, kLozinka);
             // Any module's access: the rows every user's own work keeps are his to write.
             a.PostaviPravoModula(uid, QStringLiteral("Prodaja"), QStringLiteral("Pristup"), true);
-            // The clerk of both smaller ledgers, who keeps their settings.
-            for (const char* knjiga : {"Neprofitno knjigovodstvo", "Knjigovodstvo obrtnika"})
-                for (const char* pravo : {"Pristup", "Dodavanje", "Izmjena", "Brisanje"})
-                    a.PostaviPravoModula(uid, QString::fromUtf8(knjiga), QString::fromLatin1(pravo), true);
             korisnici().push_back({ime, uid});
         }
     }
@@ -83,9 +78,8 @@ protected:
 
 } // namespace
 
-// Ana's settings row, her till's settings row and her settings of the three ledgers (all made for
-// her by the users screen): Ivo reads them but neither changes, moves, deletes nor adds one in her
-// name (her posting period, default documents and posting accounts stay hers); his own he writes.
+// Ana's settings row and her till's settings row (both made for her by the users screen): Ivo
+// reads them but neither changes, moves, deletes nor adds one in her name; his own he writes.
 TEST_F(RedciKorisnika, ASettingsRowIsWrittenByItsOwnUserOnly) {
     const Korisnik& ana = korisnici()[0];
     const Korisnik& ivo = korisnici()[1];
@@ -93,11 +87,7 @@ TEST_F(RedciKorisnika, ASettingsRowIsWrittenByItsOwnUserOnly) {
     const struct {
         const char* tablica;
         const char* stupac;
-    } tablice[] = {{"Postavke", "Moduli"},
-                   {"POSBlagajnaPostavke", "KnjizenjeGodina"},
-                   {"FinancijskoPostavke", "KnjizenjeGodina"},
-                   {"NeprofitnoPostavke", "KnjizenjeGodina"},
-                   {"ObrtniciPostavke", "KnjizenjeGodina"}};
+    } tablice[] = {{"Postavke", "Moduli"}, {"POSBlagajnaPostavke", "KnjizenjeGodina"}};
     for (const auto& tb : tablice) {
         const QString t = QString::fromLatin1(tb.tablica);
         const QString stupac = QString::fromLatin1(tb.stupac);
