@@ -186,9 +186,11 @@ protected:
 
     QVariant skalar(const QString& sql) { return conn.ExecuteScalar(sql); }
     // The till's clerk signed in with the identifier ("11" Ana, "22" Ivo).
+    // The clerks' register ties a clerk to no entity: the till's clerk is the one of its entity
+    // or of none.
     QString djelatnik(const QString& identifikator) {
         return skalar("SELECT ID::text FROM FakturiranjeDjelatnici WHERE Identifikator = '" + identifikator +
-                      "' AND RadnaOrganizacijaID = " + g(b.ro))
+                      "' AND coalesce(RadnaOrganizacijaID, " + g(b.ro) + ") = " + g(b.ro))
             .toString();
     }
     // A receipt of 5,25 issued by the clerk signed in with the identifier (the fiscal service

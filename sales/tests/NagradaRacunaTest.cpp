@@ -229,8 +229,8 @@ protected:
         IzdaniRacuni::SetUp();
         ivo = "{" +
               c.ExecuteScalar("SELECT ID::text FROM FakturiranjeDjelatnici WHERE Identifikator = '22' AND "
-                              "RadnaOrganizacijaID = " +
-                              postest::g(b.ro))
+                              "coalesce(RadnaOrganizacijaID, " +
+                              postest::g(b.ro) + ") = " + postest::g(b.ro))
                   .toString()
                   .toUpper() +
               "}";
