@@ -29,10 +29,6 @@ namespace postest {
 inline QString id(ado::TADOConnection& c, const QString& sql) {
     return "{" + c.ExecuteScalar(sql + " RETURNING ID").toString().toUpper() + "}";
 }
-// A key as the till's records hold it: braced, in upper case.
-inline QString uViticama(const QString& id) {
-    return "{" + id.toUpper() + "}";
-}
 inline QString g(const QString& id) {
     return "'" + id.mid(1, 36) + "'";
 }

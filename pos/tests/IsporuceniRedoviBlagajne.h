@@ -33,6 +33,11 @@
 
 namespace postest {
 
+// A key as the till's records hold it: braced, in upper case.
+inline QString uViticama(const QString& id) {
+    return "{" + id.toUpper() + "}";
+}
+
 // The key of the shipped row the condition finds, as the database writes it (lower case, no
 // braces); the set-up stops where the initial data lack it.
 inline QString isporuceniRed(ado::TADOConnection& c, const QString& tablica, const QString& uvjet) {

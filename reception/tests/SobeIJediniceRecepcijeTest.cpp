@@ -5,6 +5,7 @@
 #include "reception/tests/Recepcija.h"
 
 #include "framework/TDBCheckBox.h"
+#include "framework/TDBGrid.h"
 #include "framework/TDBNavigator.h"
 #include "masterdata/TfrmMaticniPoslovniPartneri.h"
 #include "masterdata/TfrmPoslovneJedinice.h"
@@ -25,6 +26,8 @@
 
 #include <functional>
 #include <gtest/gtest.h>
+
+using namespace reception;
 
 namespace {
 
