@@ -207,14 +207,9 @@ inline void ukloniPrintere() {
         obrisiURegistruPOS("TfrmPOSPrinteri", "Oznaka", oznaka);
 }
 
-// A new row typed into a master-data register's window (already created) and saved with its post
-// button, on the administrator's connection: its ID as the database writes it, empty after a
-// refusal (the window's message in the failure).
-inline QString spremiUProzorMaticnih(framework::TfrmInheritAzuriranje& f, const PoljaRegistraPOS& polja) {
-    f.show();
-    f.dbnCommand->Button(framework::nbInsert)->click();
-    if (f.qMain->State() != ado::dsInsert)
-        return {};
+// The fields typed in order into the window's row being inserted or edited and saved with its
+// post button: its ID as the database writes it, empty after a refusal (the row given up).
+inline QString upisiISpremiUProzoru(framework::TfrmInheritAzuriranje& f, const PoljaRegistraPOS& polja) {
     framework::Guard([&] {
         for (const auto& [polje, vrijednost] : polja)
             f.qMain->FieldByName(polje).SetValue(vrijednost);
@@ -224,6 +219,17 @@ inline QString spremiUProzorMaticnih(framework::TfrmInheritAzuriranje& f, const 
         return f.qMain->FieldByName("ID").AsString().remove('{').remove('}').toLower();
     framework::Guard([&] { f.qMain->Cancel(); });
     return {};
+}
+
+// A new row typed into a master-data register's window (already created) and saved with its post
+// button, on the administrator's connection: its ID as the database writes it, empty after a
+// refusal (the window's message in the failure).
+inline QString spremiUProzorMaticnih(framework::TfrmInheritAzuriranje& f, const PoljaRegistraPOS& polja) {
+    f.show();
+    f.dbnCommand->Button(framework::nbInsert)->click();
+    if (f.qMain->State() != ado::dsInsert)
+        return {};
+    return upisiISpremiUProzoru(f, polja);
 }
 
 // The row of that key changed in the open register's window with its edit button, the fields typed
@@ -236,15 +242,7 @@ inline QString izmijeniUProzoruMaticnih(framework::TfrmInheritAzuriranje& f, con
     f.dbnCommand->Button(framework::nbEdit)->click();
     if (f.qMain->State() != ado::dsEdit)
         return {};
-    framework::Guard([&] {
-        for (const auto& [polje, vrijednost] : polja)
-            f.qMain->FieldByName(polje).SetValue(vrijednost);
-    });
-    f.dbnPC->Button(framework::nbPost)->click();
-    if (f.qMain->State() == ado::dsBrowse)
-        return f.qMain->FieldByName("ID").AsString().remove('{').remove('}').toLower();
-    framework::Guard([&] { f.qMain->Cancel(); });
-    return {};
+    return upisiISpremiUProzoru(f, polja);
 }
 
 // The register window `izrada` makes, on the administrator's connection, with its new row saved
