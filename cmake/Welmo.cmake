@@ -1,5 +1,7 @@
 # Helpers that every folder uses to declare its library, its tests and its benchmarks.
 
+include(${CMAKE_CURRENT_LIST_DIR}/TrajanjaTestova.cmake)
+
 set(WELMO_WARNINGS -Wall -Wextra -Wpedantic -Wno-unused-parameter)
 
 # mold links the many test binaries in a fraction of the time of the default linker.
@@ -212,6 +214,12 @@ function(welmo_test name)
     set(ARG_TIMEOUT 600)
   endif()
   set_tests_properties(${name} PROPERTIES ENVIRONMENT "${env}" LABELS "${labels}" TIMEOUT ${ARG_TIMEOUT})
+  list(FIND WELMO_TRAJANJA_TESTOVA ${name} at)
+  if(at GREATER -1)
+    math(EXPR at "${at} + 1")
+    list(GET WELMO_TRAJANJA_TESTOVA ${at} seconds)
+    set_tests_properties(${name} PROPERTIES COST ${seconds})
+  endif()
 endfunction()
 
 # welmo_test_folder(<binary>): run at the end of a test folder's CMakeLists.txt. The sources of
@@ -352,9 +360,3 @@ function(welmo_test_role role)
   endforeach()
 endfunction()
 
-# welmo_test_long(<suite> ...): suites that run half a minute and more. CTest starts them ahead
-# of the others when it has no times of an earlier run (a clean clone, as on CI), so that none
-# of them is left to run alone at the end.
-function(welmo_test_long)
-  set_tests_properties(${ARGN} PROPERTIES COST 1000)
-endfunction()
