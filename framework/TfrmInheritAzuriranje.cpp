@@ -538,11 +538,15 @@ void TfrmInheritAzuriranje::qMainAfterCancel(ado::TDataSet&) {
 }
 
 void TfrmInheritAzuriranje::qMainAfterDelete(ado::TDataSet&) {
+    if (StavkeSpremljenogZapisa)
+        OnemoguciNavigatoreDetalja();
     OsvjeziOtvoreneForme();
 }
 
 void TfrmInheritAzuriranje::qMainAfterScroll(ado::TDataSet& dataSet) {
     PrikaziTekstovePolja(this, dataSet);
+    if (StavkeSpremljenogZapisa && &dataSet == qMain && !ado::InEditModes(qMain->State()))
+        OnemoguciNavigatoreDetalja();
     if (Detail* d = detailOf(dataSet); d && d->AfterScrollOld)
         d->AfterScrollOld(dataSet);
 }
@@ -619,6 +623,10 @@ QString TfrmInheritAzuriranje::detailWord(ado::TDataSet& dataSet) const {
 }
 
 void TfrmInheritAzuriranje::OnemoguciNavigatoreDetalja() {
+    if (StavkeSpremljenogZapisa && qMain->Active() && !qMain->IsEmpty()) {
+        OmoguciSveNavigatore();
+        return;
+    }
     for (TDBNavigator* n : findChildren<TDBNavigator*>())
         if (!n->DataSource() || n->DataSource()->DataSet() != qMain) {
             // The lines of a record are kept while the record is in entry: the grey buttons say so.

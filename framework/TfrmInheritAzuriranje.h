@@ -109,6 +109,10 @@ protected:
 
     ado::TDataSetState qMainState = ado::dsInactive;
     bool UseTransactions = false;
+    // The lines of a saved record are kept while it is browsed too (each line saved on its
+    // own), not only while the record is in entry: the lines' navigators are on whenever the
+    // list has a current record.
+    bool StavkeSpremljenogZapisa = false;
     bool PreskociAfterPost = false;
     bool PreskociBeforeEdit = false;
     bool PostOk = false;

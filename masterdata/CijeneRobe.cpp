@@ -8,6 +8,8 @@
 #include "platform/ado/TADOQuery.h"
 #include "shell/CommonSql.h"
 
+#include <cmath>
+
 namespace sales {
 
 double R(int n, double x) {
@@ -51,6 +53,49 @@ CijeneRobe IzracunajCijenu(const QString& stupac, CijeneRobe c, double stopaPDV,
     return c;
 }
 
+double StopaPDVaDanas(ado::TADOConnection& conn, const QString& pdvID) {
+    if (pdvID.isEmpty())
+        return 0;
+    return conn
+        .ExecuteScalar("SELECT Stopa FROM PoreziNaDodanuVrijednostStavke WHERE ZaglavljeID = " +
+                       funkcije::GuidLiteral(pdvID) +
+                       " AND OdDatuma <= getdate() ORDER BY OdDatuma DESC LIMIT 1")
+        .toDouble();
+}
+
+QString StupacNakonPromjenePDVa(const CijeneRobe& c) {
+    if (c.CijenaEuro != 0 || c.CijenaSPDVEuro != 0)
+        return c.CijenaEuro != 0 ? QStringLiteral("CijenaEuro") : QStringLiteral("CijenaSPDVEuro");
+    if (c.Cijena != 0 || c.CijenaSPDV != 0)
+        return c.Cijena != 0 ? QStringLiteral("Cijena") : QStringLiteral("CijenaSPDV");
+    return {};
+}
+
+namespace {
+
+QString cijena(double x, int decimale = 2) {
+    return shell::FormatirajIznos(static_cast<long double>(x), decimale);
+}
+
+} // namespace
+
+QString NeuskladjeneCijene(const CijeneRobe& c, double stopaPDV, double depozitHRK, double depozitEUR,
+                           const PretvorbeValuta& p) {
+    if (c.CijenaEuro == 0 && c.CijenaSPDVEuro == 0)
+        return {};
+    const double f = 1 + stopaPDV / 100;
+    const double ocekivana = R(2, depozitEUR + f * c.CijenaEuro);
+    // A price worked from kuna carries the kuna deposit converted, and the conversion of the
+    // unrounded amount may differ from the rounded euro price by a cent.
+    const auto slaze = [&](double s) { return std::abs(s - c.CijenaSPDVEuro) < 0.0105; };
+    if (slaze(ocekivana) || (depozitHRK != 0 && p.C22 && slaze(R(2, p.C22(depozitHRK) + f * c.CijenaEuro))))
+        return {};
+    return "Cijena s PDV-om (EUR) " + cijena(c.CijenaSPDVEuro) + " ne odgovara cijeni bez PDV-a " +
+           cijena(c.CijenaEuro, 4) + " uz PDV " + QString::number(stopaPDV).replace('.', ',') +
+           " %: s tim PDV-om iznosi " + cijena(ocekivana) +
+           ".\r\nUpišite cijenu ponovo ili odaberite drugi PDV.";
+}
+
 namespace {
 
 QString troslovna(ado::TADOConnection& conn, const QString& valutaID) {
@@ -58,10 +103,6 @@ QString troslovna(ado::TADOConnection& conn, const QString& valutaID) {
         .ExecuteScalar("SELECT TroslovnaOznaka FROM Valute WHERE ID = " + funkcije::GuidLiteral(valutaID))
         .toString()
         .toUpper();
-}
-
-QString cijena(double x) {
-    return shell::FormatirajIznos(static_cast<long double>(x), 2);
 }
 
 } // namespace

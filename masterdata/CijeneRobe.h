@@ -31,6 +31,20 @@ PretvorbeValuta PretvorbeIzBaze(ado::TADOConnection& conn);
 CijeneRobe IzracunajCijenu(const QString& stupac, CijeneRobe c, double stopaPDV, double depozitHRK,
                            double depozitEUR, const PretvorbeValuta& p);
 
+// The VAT rate of an output VAT valid today (0 without a VAT or a rate line).
+double StopaPDVaDanas(ado::TADOConnection& conn, const QString& pdvID);
+
+// The column a change of the article's VAT works the prices again from, as if it was typed:
+// the price without VAT stays, of the euro pair when either euro price is set, else of the
+// kuna pair; a pair holding only its price with VAT keeps that one. Empty when no price is set.
+QString StupacNakonPromjenePDVa(const CijeneRobe& c);
+
+// Why the prices cannot be saved beside the VAT rate (empty when they agree): the euro price
+// with VAT must be the price without VAT worked at the rate, with the deposit (the euro one,
+// or the kuna one converted when the prices were worked from kuna), to the cent.
+QString NeuskladjeneCijene(const CijeneRobe& c, double stopaPDV, double depozitHRK, double depozitEUR,
+                           const PretvorbeValuta& p);
+
 // Rounding to n decimals as the program rounds amounts.
 double R(int n, double x);
 

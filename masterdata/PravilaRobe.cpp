@@ -42,9 +42,16 @@ QList<Greska> PravilaRobe::ProvjeriSpremanje(Zapis& z, const QString& kpd) const
         {"KlasifikatorID", "Niste izabrali klasifikator."},
         {"PorezNaDodanuVrijednostID", "Niste izabrali PDV."},
     };
+    // Every required field missing is named in the one message; the focus goes to the first.
+    Greska nedostaju{{}, "Osnovno", {}};
     for (const auto& o : obavezni)
-        if (z.value(o.stupac).trimmed().isEmpty())
-            return {{o.poruka, "Osnovno", o.stupac}};
+        if (z.value(o.stupac).trimmed().isEmpty()) {
+            nedostaju.redak += (nedostaju.redak.isEmpty() ? "" : "\r\n") + QString::fromUtf8(o.poruka);
+            if (nedostaju.polje.isEmpty())
+                nedostaju.polje = o.stupac;
+        }
+    if (!nedostaju.redak.isEmpty())
+        return {nedostaju};
     if (z.value("ProizvodnjaAutomatskoZaduzenje") == "1" &&
         z.value("ProizvodnjaAutomatskoZaduzenjeSklRepro") == "1")
         return {{"Ne može biti istovremeno uključeno i Automatsko zaduženje i Automatsko zaduženje skl. "

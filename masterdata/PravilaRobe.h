@@ -14,9 +14,9 @@ public:
     explicit PravilaRobe(ado::TADOConnection& conn) : conn_(conn) {}
 
     // The checks of a save in their order; each refusal is one message with its page and
-    // column. A duplicate code gives one message per code it shares with the first other
-    // article found. On success the names are normalised and NULL flags become 0 in z.
-    // kpd: the KPD code shown (trimmed: empty or 8 characters).
+    // column, the missing required fields all named in one. A duplicate code gives one message per code it
+    // shares with the first other article found. On success the names are normalised and NULL flags become 0
+    // in z. kpd: the KPD code shown (trimmed: empty or 8 characters).
     QList<Greska> ProvjeriSpremanje(Zapis& z, const QString& kpd) const;
 
     // The duplicate-code step of the save alone: the messages for the codes this article

@@ -120,6 +120,8 @@ TfrmFakturiranjeProdajniCjenik::TfrmFakturiranjeProdajniCjenik(QWidget* owner, c
     SetCaption("Prodajni cjenik");
     UseTransactions = true;
     const QString ro = funkcije::GuidLiteral(RadnaOrganizacijaID);
+    // Items are added to a list as soon as it is saved, without opening it for a change.
+    StavkeSpremljenogZapisa = true;
     stranice_.Zamjene.insert(":RO", ro);
     qMain->SQL.SetText(
         "SELECT " + Stupci(kPoljaCjenika) +

@@ -393,6 +393,8 @@ TfrmFakturiranjeRobaUsluge::TfrmFakturiranjeRobaUsluge(QWidget* owner, const QSt
             };
         }
         d.FieldByName("KlasifikatorID").OnChange = [this](ado::TField&) { KlasifikatorPromijenjen(); };
+        // The VAT box or a classifier's default: the prices are worked again at the new rate.
+        d.FieldByName("PorezNaDodanuVrijednostID").OnChange = [this](ado::TField&) { PDVPromijenjen(); };
         d.FieldByName("ProizvodjacID").OnChange = [this](ado::TField&) { ProizvodjacPromijenjen(); };
     };
     // The code buttons: the first free ("S") or the next ("+") code or catalogue code, and
@@ -865,20 +867,32 @@ void TfrmFakturiranjeRobaUsluge::postaviGuard(bool v) {
 
 bool TfrmFakturiranjeRobaUsluge::IzracunajCijenu(const QString& stupac, const QString& valuta) {
     Q_UNUSED(valuta);
+    racunajCijene(stupac);
+    if (auto* w = findChild<QWidget*>("edtInicijalnaPozicija"))
+        w->setFocus();
+    return true;
+}
+
+void TfrmFakturiranjeRobaUsluge::PDVPromijenjen() {
+    // Without a VAT there is no rate to work at: the save asks for one.
+    if (!ado::InEditModes(qMain->State()) || !CijenaGuard ||
+        qMain->FieldByName("PorezNaDodanuVrijednostID").AsString().isEmpty())
+        return;
+    auto broj = [this](const char* c) { return qMain->FieldByName(c).AsFloat(); };
+    const QString stupac = StupacNakonPromjenePDVa(
+        {broj("Cijena"), broj("CijenaSPDV"), broj("CijenaEuro"), broj("CijenaSPDVEuro")});
+    if (!stupac.isEmpty())
+        racunajCijene(stupac);
+}
+
+void TfrmFakturiranjeRobaUsluge::racunajCijene(const QString& stupac) {
     postaviGuard(false);
     try {
         auto broj = [this](const char* c) { return qMain->FieldByName(c).AsFloat(); };
         CijeneRobe c{broj("Cijena"), broj("CijenaSPDV"), broj("CijenaEuro"), broj("CijenaSPDVEuro")};
         // The article's VAT rate valid today, of the chosen output VAT.
-        const QString pdv = qMain->FieldByName("PorezNaDodanuVrijednostID").AsString();
         const double stopa =
-            pdv.isEmpty() ? 0
-                          : qMain->Connection()
-                                ->ExecuteScalar(
-                                    "SELECT Stopa FROM PoreziNaDodanuVrijednostStavke WHERE ZaglavljeID = " +
-                                    funkcije::GuidLiteral(pdv) +
-                                    " AND OdDatuma <= getdate() ORDER BY OdDatuma DESC LIMIT 1")
-                                .toDouble();
+            StopaPDVaDanas(*qMain->Connection(), qMain->FieldByName("PorezNaDodanuVrijednostID").AsString());
         c = sales::IzracunajCijenu(stupac, c, stopa, broj("AmbalazaIznosPovratneNaknade"),
                                    broj("AmbalazaIznosPovratneNaknadeEUR"), Pretvorbe);
         const double nove[] = {c.Cijena, c.CijenaSPDV, c.CijenaEuro, c.CijenaSPDVEuro};
@@ -890,9 +904,6 @@ bool TfrmFakturiranjeRobaUsluge::IzracunajCijenu(const QString& stupac, const QS
         throw;
     }
     postaviGuard(true);
-    if (auto* w = findChild<QWidget*>("edtInicijalnaPozicija"))
-        w->setFocus();
-    return true;
 }
 
 void TfrmFakturiranjeRobaUsluge::ZastavicaKliknuta(const QString& stupac) {
@@ -959,6 +970,16 @@ void TfrmFakturiranjeRobaUsluge::qMainBeforePost(ado::TDataSet& d) {
         for (const Greska& g : greske)
             if (!g.redak.isEmpty())
                 framework::ShowMessage(g.redak);
+        framework::Abort();
+    }
+    auto broj = [&d](const char* c) { return d.FieldByName(c).AsFloat(); };
+    const QString cijene = NeuskladjeneCijene(
+        {broj("Cijena"), broj("CijenaSPDV"), broj("CijenaEuro"), broj("CijenaSPDVEuro")},
+        StopaPDVaDanas(*qMain->Connection(), d.FieldByName("PorezNaDodanuVrijednostID").AsString()),
+        broj("AmbalazaIznosPovratneNaknade"), broj("AmbalazaIznosPovratneNaknadeEUR"), Pretvorbe);
+    if (!cijene.isEmpty()) {
+        stranice_.PrikaziGresku({cijene, "Osnovno", "CijenaSPDVEuro"});
+        framework::ShowMessage(cijene);
         framework::Abort();
     }
     Upisi(d, z);

@@ -106,6 +106,9 @@ public:
     // "&Sastavnice": the bills of materials of the current product (Proizvodnja).
     void btnSastavniceClick();
     bool IzracunajCijenu(const QString& stupac, const QString& valuta);
+    // A new VAT (typed or a classifier's default): the prices worked again from the price
+    // StupacNakonPromjenePDVa keeps, by the rule of that price's typing.
+    void PDVPromijenjen();
     void ZastavicaKliknuta(const QString& stupac);
     void PostaviFilter(const QString& izraz);
     void btnFiltrirajClick();
@@ -128,6 +131,7 @@ public:
 
 private:
     void postaviGuard(bool v);
+    void racunajCijene(const QString& stupac);
     void prikaziKPD();
     void prikaziSlike();
     Stranice stranice_;

@@ -97,6 +97,8 @@ const sales::Sifarnik& OpisCjenika() {
 TfrmFakturiranjeCjenik::TfrmFakturiranjeCjenik(QWidget* owner, const QString& modul,
                                                ado::TADOConnection& conn, const QString& radnaOrganizacijaID)
     : TfrmSifarnik(owner, modul, OpisCjenika()), conn_(conn), ro_(radnaOrganizacijaID) {
+    // Items are added to a list as soon as it is saved, without opening it for a change.
+    StavkeSpremljenogZapisa = true;
     // The lists of the current entity only.
     QString sql = qMain->SQL.Text();
     sql.replace(

@@ -44,7 +44,9 @@ TEST_F(Roba, SaveChecksInOrder) {
         const char* kpd;
         QStringList poruke; // beginnings of the messages, in order
     } const slucajevi[] = {
-        {{{"Naziv", " "}, {"JedinicaMjereID", ""}}, "", {"Niste upisali naziv."}},
+        {{{"Naziv", " "}, {"JedinicaMjereID", ""}},
+         "",
+         {"Niste upisali naziv.\r\nNiste izabrali jedinicu mjere."}},
         {{{"JedinicaMjereID", ""}}, "", {"Niste izabrali jedinicu mjere."}},
         {{{"KlasifikatorID", ""}}, "", {"Niste izabrali klasifikator."}},
         {{{"PorezNaDodanuVrijednostID", ""}}, "", {"Niste izabrali PDV."}},
@@ -195,6 +197,59 @@ TEST(CijeneRobe, EachTypedPriceRewritesTheOtherThree) {
         EXPECT_DOUBLE_EQ(c.CijenaSPDV, s.izlaz.CijenaSPDV) << s.stupac;
         EXPECT_DOUBLE_EQ(c.CijenaEuro, s.izlaz.CijenaEuro) << s.stupac;
         EXPECT_DOUBLE_EQ(c.CijenaSPDVEuro, s.izlaz.CijenaSPDVEuro) << s.stupac;
+    }
+}
+
+// A VAT change works the prices again from the price the article keeps, and a save refuses a
+// euro price with VAT the rate does not give (to the cent, the deposit of the typed currency in).
+TEST(CijeneRobe, TheVatKeepsThePriceWithoutVatAndASaveChecksTheEuroPair) {
+    struct {
+        CijeneRobe c;
+        const char* stupac;
+    } const stupci[] = {
+        {{602.76, 681.12, 80, 90.40}, "CijenaEuro"},
+        {{0, 0, 0, 113}, "CijenaSPDVEuro"},
+        {{10, 12.50, 0, 0}, "Cijena"},
+        {{0, 12.50, 0, 0}, "CijenaSPDV"},
+        {{0, 0, 0, 0}, ""},
+    };
+    for (const auto& s : stupci)
+        EXPECT_EQ(StupacNakonPromjenePDVa(s.c), QString::fromLatin1(s.stupac)) << s.stupac;
+    struct {
+        CijeneRobe c;
+        double stopa, depHRK, depEUR;
+        const char* poruka; // the beginning of the refusal; nullptr: saved
+    } const slucajevi[] = {
+        // 80 x 1,25 = 100,00, not 90,40 (13 %)
+        {{602.76, 681.12, 80, 90.40},
+         25,
+         0,
+         0,
+         "Cijena s PDV-om (EUR) 90,40 ne odgovara cijeni bez PDV-a 80,0000 "
+         "uz PDV 25 %: s tim PDV-om iznosi 100,00."},
+        {{602.76, 753.45, 80, 100.00}, 25, 0, 0, nullptr},
+        // worked from kuna 10 at 25 %: 1,3272 x 1,25 = 1,659 = 1,66
+        {{10, 12.50, 1.3272, 1.66}, 25, 0, 0, nullptr},
+        // euro deposit 0,07: 0,07 + 1 x 1,25 = 1,32; without it 1,25
+        {{0, 0, 1, 1.32}, 25, 0, 0.07, nullptr},
+        {{0, 0, 1, 1.32},
+         25,
+         0,
+         0,
+         "Cijena s PDV-om (EUR) 1,32 ne odgovara cijeni bez PDV-a 1,0000 uz PDV 25 %: s "
+         "tim PDV-om iznosi 1,25."},
+        // worked from kuna 10 with a kuna deposit of 0,50: (0,50 + 12,50) / 7,5345 = 1,7254 = 1,73, and
+        // 0,50 / 7,5345 + 1,3272 x 1,25 = 0,0664 + 1,6590 = 1,73
+        {{10, 13.00, 1.3272, 1.73}, 25, 0.50, 0, nullptr},
+        // no euro prices: nothing to check
+        {{10, 12.50, 0, 0}, 13, 0, 0, nullptr},
+    };
+    for (const auto& s : slucajevi) {
+        const QString p = NeuskladjeneCijene(s.c, s.stopa, s.depHRK, s.depEUR, kPretvorbe);
+        if (!s.poruka)
+            EXPECT_TRUE(p.isEmpty()) << p.toStdString();
+        else
+            EXPECT_TRUE(p.startsWith(QString::fromUtf8(s.poruka))) << p.toStdString();
     }
 }
 

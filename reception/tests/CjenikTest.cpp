@@ -15,6 +15,7 @@
 #include "sales/TfrmFakturiranjePostavke.h"
 #include "testsupport/ScriptedDialogs.h"
 
+#include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScopeGuard>
@@ -717,4 +718,66 @@ TEST_F(Cjenik, ARefusedItemPutsTheFocusWhereItIsMended) {
         navigator->Button(framework::nbCancel)->click();
     }
     EXPECT_EQ(tekst("SELECT count(*) FROM FakturiranjeCjenikStavke WHERE ZaglavljeID = " + lit(ljeto)), "1");
+}
+
+// The receptionist saves a new list and goes straight to "Stavke": its buttons are on, and the item
+// he adds there is saved with the list; so they are for another saved list he moves to and after a
+// new list he cancels; only an entity without a list keeps them off.
+TEST_F(Cjenik, TheItemsButtonsAreOnOnceTheListIsSaved) {
+    framework::shellHooks().connMain = h.recepcioner;
+    testsupport::ScriptedDialogs poruke;
+    poruke.allowUnscriptedNotices(true);
+    TfrmFakturiranjeCjenik f(nullptr, QStringLiteral("Recepcija"), *h.recepcioner, h.ro);
+    f.RunCreate();
+    f.show();
+    QApplication::processEvents();
+    framework::TDBNavigator* navigator = nullptr;
+    for (auto* n : f.findChildren<framework::TDBNavigator*>())
+        if (n->DataSource() == f.dsStavke)
+            navigator = n;
+    ASSERT_NE(navigator, nullptr);
+    const auto ukljucen = [&] {
+        return navigator->isEnabled() && navigator->Button(framework::nbInsert)->isEnabled();
+    };
+    EXPECT_TRUE(ukljucen()) << "the saved list \"Ljeto\" is current on opening";
+
+    f.dbnCommand->Button(framework::nbInsert)->click();
+    f.qMain->FieldByName(QStringLiteral("Naziv")).SetValue(QStringLiteral("Jesen"));
+    f.qMain->FieldByName(QStringLiteral("Oznaka")).SetValue(QStringLiteral("J"));
+    f.qMain->FieldByName(QStringLiteral("PoslovnaJedinicaID")).SetValue(h.jedinica);
+    f.qMain->FieldByName(QStringLiteral("DatumOd")).SetValue(QDateTime(QDate(2026, 9, 1), QTime(0, 0)));
+    f.qMain->FieldByName(QStringLiteral("DatumDo")).SetValue(QDateTime(QDate(2026, 10, 31), QTime(0, 0)));
+    f.dbnPC->Button(framework::nbPost)->click();
+    ASSERT_EQ(f.qMain->State(), ado::dsBrowse) << poruke.lastText().toStdString();
+    const QString jesen = kljuc(f.qMain->FieldByName(QStringLiteral("ID")).AsString());
+    f.pcUnos->setCurrentWidget(f.findChild<QWidget*>(QStringLiteral("tsStavke")));
+    QApplication::processEvents();
+    ASSERT_TRUE(ukljucen()) << "greyed right after the list was saved";
+    navigator->Button(framework::nbInsert)->click();
+    ASSERT_EQ(f.qStavke->State(), ado::dsInsert) << poruke.lastText().toStdString();
+    f.qStavke->FieldByName(QStringLiteral("PoslovniPartnerID")).SetValue(h.soba101);
+    f.qStavke->FieldByName(QStringLiteral("RobaID")).SetValue(h.nocenje);
+    navigator->Button(framework::nbPost)->click();
+    ASSERT_EQ(f.qStavke->State(), ado::dsBrowse) << poruke.lastText().toStdString();
+    EXPECT_EQ(tekst("SELECT count(*) FROM FakturiranjeCjenikStavke WHERE ZaglavljeID = " + lit(jesen) +
+                    " AND RobaID = " + lit(h.nocenje) + " AND PoslovniPartnerID = " + lit(h.soba101)),
+              "1");
+
+    ASSERT_TRUE(f.qMain->Locate(QStringLiteral("ID"), ljeto));
+    EXPECT_TRUE(ukljucen()) << "greyed on another saved list";
+    f.dbnCommand->Button(framework::nbInsert)->click();
+    poruke.answer(QMessageBox::No, QString::fromUtf8("Želite spremiti promjene?"));
+    f.dbnPC->Button(framework::nbCancel)->click();
+    ASSERT_EQ(f.qMain->State(), ado::dsBrowse);
+    EXPECT_TRUE(ukljucen()) << "greyed after a new list was cancelled";
+
+    // An entity without a list: nothing to add items to.
+    const QString prazna = novi("INSERT INTO RadneOrganizacije (Naziv) VALUES ('Bez cjenika')");
+    TfrmFakturiranjeCjenik g(nullptr, QStringLiteral("Recepcija"), *h.recepcioner, prazna);
+    g.RunCreate();
+    g.show();
+    QApplication::processEvents();
+    for (auto* n : g.findChildren<framework::TDBNavigator*>())
+        if (n->DataSource() == g.dsStavke)
+            EXPECT_FALSE(n->isEnabled());
 }

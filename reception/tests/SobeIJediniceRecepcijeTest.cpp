@@ -376,3 +376,202 @@ TEST_F(SobeIJedinice, ThePartnerRegistersListShowsTheNameAlone) {
             vidljivi << f.grdMain->ColumnTitle(c);
     EXPECT_EQ(vidljivi, QStringList{QStringLiteral("Naziv 1")});
 }
+
+namespace {
+
+// The goods register opened by the receptionist who keeps his services, on a new service row.
+struct NovaUsluga {
+    testsupport::ScriptedDialogs poruke;
+    sales::TfrmFakturiranjeRobaUsluge f;
+    explicit NovaUsluga(const QString& ro) : f(nullptr, QStringLiteral("Recepcija"), ro) {
+        poruke.allowUnscriptedNotices(true);
+        f.RunCreate();
+        f.Pitaj = [](const QString&) { return false; };
+        f.show();
+        f.activateWindow();
+        QApplication::processEvents();
+        f.dbnCommand->Button(framework::nbInsert)->click();
+    }
+    // Types a text over a box of the window and leaves it with Tab.
+    void upisi(const char* polje, const QString& tekst) {
+        auto* e = f.findChild<QLineEdit*>(QString::fromLatin1(polje));
+        ASSERT_NE(e, nullptr) << polje;
+        e->setFocus();
+        QApplication::processEvents();
+        e->selectAll();
+        QTest::keyClicks(e, tekst);
+        QTest::keyClick(e, Qt::Key_Tab);
+        QApplication::processEvents();
+    }
+    double cijena(const char* stupac) { return f.qMain->FieldByName(QString::fromLatin1(stupac)).AsFloat(); }
+    void spremi() {
+        f.dbnPC->Button(framework::nbPost)->click();
+        QApplication::processEvents();
+    }
+};
+
+} // namespace
+
+// The receptionist types the night's price at 13 % and then chooses the classifier "Usluge",
+// whose shipped default VAT (25 %) replaces the rate: the prices follow the new rate, the price
+// without VAT kept as typed; so they do after a rate typed into "PDV:". Worked by hand, the kuna
+// prices at the fixed rate of 7,53450 kuna to the euro:
+//   80,00 EUR at 13 %: 80 x 1,13 = 90,40; kuna 80 x 7,5345 = 602,7600 and 90,40 x 7,5345 = 681,12
+//   at 25 %: 80 x 1,25 = 100,00; kuna 602,7600 and 100 x 7,5345 = 753,45
+//   at 5 %:  80 x 1,05 = 84,00; kuna 602,7600 and 84 x 7,5345 = 632,898 = 632,90
+//   113,00 EUR with VAT at 13 %: 113 / 1,13 = 100,0000; at 25 % it is 125,00, kuna 125 x 7,5345 = 941,81
+TEST_F(SobeIJedinice, ThePricesFollowTheVatAClassifierOrTheVatBoxPuts) {
+    pocetniPodaciInstalacije();
+    testsupport::dajOpcePravoKorisniku(QStringLiteral("recepcioner_sobe_jedinice"),
+                                       QStringLiteral("MaticniPodaci"));
+    const QString jm = tekst("SELECT ID FROM FakturiranjeJediniceMjere WHERE Oznaka = 'KOM' LIMIT 1");
+    struct Korak {
+        const char* polje; // the box typed into
+        const char* tekst;
+        double bez, s, kune, kuneSPDV; // the prices in euro and in kuna after it
+    };
+    struct Slucaj {
+        const char* opis;
+        std::vector<Korak> koraci;
+        const char* stopa; // the mark of the rate saved
+    };
+    const Slucaj slucajevi[] = {
+        {"the price at 13 %, then the classifier",
+         {{"edtPorezNaDodanuVrijednostID", "PDV13", 0, 0, 0, 0},
+          {"edtCijenaEuro", "80,00", 80, 90.40, 602.76, 681.12},
+          {"edtKlasifikatorID", "Usluge", 80, 100.00, 602.76, 753.45}},
+         "PDV25"},
+        {"the classifier, the price, then 5 % typed into the VAT box",
+         {{"edtKlasifikatorID", "Usluge", 0, 0, 0, 0},
+          {"edtCijenaEuro", "80,00", 80, 100.00, 602.76, 753.45},
+          {"edtPorezNaDodanuVrijednostID", "PDV5", 80, 84.00, 602.76, 632.90}},
+         "PDV5"},
+        {"the price with VAT at 13 %, then the classifier",
+         {{"edtPorezNaDodanuVrijednostID", "PDV13", 0, 0, 0, 0},
+          {"edtCijenaSPDVEuro", "113,00", 100, 113.00, 753.45, 851.40},
+          {"edtKlasifikatorID", "Usluge", 100, 125.00, 753.45, 941.81}},
+         "PDV25"},
+    };
+    int n = 0;
+    for (const Slucaj& c : slucajevi) {
+        SCOPED_TRACE(c.opis);
+        const QString oznaka = QStringLiteral("PC%1").arg(++n) + h.jedinica.left(5);
+        NovaUsluga u(h.ro);
+        ASSERT_EQ(u.f.qMain->State(), ado::dsInsert) << u.poruke.lastText().toStdString();
+        u.f.qMain->FieldByName("Naziv").SetValue(QString::fromUtf8("Noćenje ") + oznaka);
+        u.f.qMain->FieldByName("Oznaka").SetValue(oznaka);
+        u.f.qMain->FieldByName("JedinicaMjereID").SetValue(jm);
+        for (const Korak& k : c.koraci) {
+            SCOPED_TRACE(k.polje);
+            u.upisi(k.polje, QString::fromUtf8(k.tekst));
+            if (k.bez == 0)
+                continue;
+            EXPECT_NEAR(u.cijena("CijenaEuro"), k.bez, 1e-9);
+            EXPECT_NEAR(u.cijena("CijenaSPDVEuro"), k.s, 1e-9);
+            EXPECT_NEAR(u.cijena("Cijena"), k.kune, 1e-9);
+            EXPECT_NEAR(u.cijena("CijenaSPDV"), k.kuneSPDV, 1e-9);
+        }
+        u.spremi();
+        ASSERT_EQ(u.f.qMain->State(), ado::dsBrowse) << u.poruke.lastText().toStdString();
+        const Korak& zadnji = c.koraci.back();
+        EXPECT_EQ(tekst("SELECT z.Oznaka || ' ' || r.CijenaEuro::numeric(19,2) || ' ' || "
+                        "r.CijenaSPDVEuro::numeric(19,2) FROM FakturiranjeRoba r JOIN "
+                        "PoreziNaDodanuVrijednostZaglavlja z ON z.ID = r.PorezNaDodanuVrijednostID WHERE "
+                        "r.Oznaka = " +
+                        lit(oznaka)),
+                  QString::fromLatin1(c.stopa) + " " + QString::number(zadnji.bez, 'f', 2) + " " +
+                      QString::number(zadnji.s, 'f', 2));
+    }
+}
+
+// A night saved by the earlier program with its price worked at 13 % beside 25 % (80,00 and 90,40)
+// is not saved again so: the save names the price with VAT the rate gives (80 x 1,25 = 100,00) and
+// keeps the row in edit; once that price is typed (100 / 1,25 = 80,0000) the save goes through.
+TEST_F(SobeIJedinice, PricesThatDisagreeWithTheVatAreNotSaved) {
+    pocetniPodaciInstalacije();
+    testsupport::dajOpcePravoKorisniku(QStringLiteral("recepcioner_sobe_jedinice"),
+                                       QStringLiteral("MaticniPodaci"));
+    const QString oznaka = "PN" + h.jedinica.left(6);
+    testsupport::connOwner().Execute(
+        "INSERT INTO FakturiranjeRoba (Naziv, Oznaka, JedinicaMjereID, KlasifikatorID, "
+        "PorezNaDodanuVrijednostID, Usluga, StatusAktivnosti, CijenaEuro, CijenaSPDVEuro) SELECT 'Noćenje " +
+        oznaka + "', " + lit(oznaka) +
+        ", (SELECT ID FROM FakturiranjeJediniceMjere WHERE Oznaka = 'KOM' LIMIT 1), (SELECT ID FROM "
+        "FakturiranjeKlasifikatori WHERE Naziv = 'Usluge' LIMIT 1), (SELECT ID FROM "
+        "PoreziNaDodanuVrijednostZaglavlja WHERE Oznaka = 'PDV25'), 1, 0, 80, 90.40");
+    testsupport::ScriptedDialogs poruke;
+    poruke.allowUnscriptedNotices(true);
+    sales::TfrmFakturiranjeRobaUsluge f(nullptr, QStringLiteral("Recepcija"), h.ro);
+    f.RunCreate();
+    f.Pitaj = [](const QString&) { return false; };
+    f.show();
+    QApplication::processEvents();
+    ASSERT_TRUE(f.qMain->Locate(QStringLiteral("Oznaka"), oznaka));
+    f.dbnCommand->Button(framework::nbEdit)->click();
+    ASSERT_EQ(f.qMain->State(), ado::dsEdit) << poruke.lastText().toStdString();
+    f.qMain->FieldByName("Naziv2").SetValue(QStringLiteral("Sobe s pogledom"));
+    f.dbnPC->Button(framework::nbPost)->click();
+    EXPECT_EQ(f.qMain->State(), ado::dsEdit);
+    EXPECT_EQ(
+        poruke.lastText(),
+        QString::fromUtf8("Cijena s PDV-om (EUR) 90,40 ne odgovara cijeni bez PDV-a 80,0000 uz PDV 25 %: s "
+                          "tim PDV-om iznosi 100,00.\r\nUpišite cijenu ponovo ili odaberite drugi PDV."));
+    EXPECT_EQ(
+        tekst("SELECT CijenaSPDVEuro::numeric(19,2) FROM FakturiranjeRoba WHERE Oznaka = " + lit(oznaka)),
+        QStringLiteral("90.40"));
+    auto* s = f.findChild<QLineEdit*>(QStringLiteral("edtCijenaSPDVEuro"));
+    ASSERT_NE(s, nullptr);
+    s->setFocus();
+    s->selectAll();
+    QTest::keyClicks(s, QStringLiteral("100,00"));
+    QTest::keyClick(s, Qt::Key_Tab);
+    QApplication::processEvents();
+    f.dbnPC->Button(framework::nbPost)->click();
+    ASSERT_EQ(f.qMain->State(), ado::dsBrowse) << poruke.lastText().toStdString();
+    EXPECT_EQ(tekst("SELECT CijenaEuro::numeric(19,2) || ' ' || CijenaSPDVEuro::numeric(19,2) FROM "
+                    "FakturiranjeRoba WHERE Oznaka = " +
+                    lit(oznaka)),
+              QStringLiteral("80.00 100.00"));
+}
+
+// A new service saved with its required fields missing names all of them in one message, in the
+// order of the page; the receptionist fills one and the next save names those still missing.
+TEST_F(SobeIJedinice, TheMissingRequiredFieldsAreNamedInOneMessage) {
+    pocetniPodaciInstalacije();
+    testsupport::dajOpcePravoKorisniku(QStringLiteral("recepcioner_sobe_jedinice"),
+                                       QStringLiteral("MaticniPodaci"));
+    const QString jm = tekst("SELECT ID FROM FakturiranjeJediniceMjere WHERE Oznaka = 'KOM' LIMIT 1");
+    const QString usluge = tekst("SELECT ID FROM FakturiranjeKlasifikatori WHERE Naziv = 'Usluge' LIMIT 1");
+    NovaUsluga u(h.ro);
+    ASSERT_EQ(u.f.qMain->State(), ado::dsInsert) << u.poruke.lastText().toStdString();
+    const QString oznaka = "PO" + h.jedinica.left(6);
+    u.f.qMain->FieldByName("Oznaka").SetValue(oznaka);
+    struct Slucaj {
+        std::function<void()> upis;
+        const char* poruka; // nullptr: saved
+    };
+    const Slucaj slucajevi[] = {
+        {[] {},
+         "Niste upisali naziv.\r\nNiste izabrali jedinicu mjere.\r\nNiste izabrali klasifikator.\r\nNiste "
+         "izabrali PDV."},
+        {[&] { u.f.qMain->FieldByName("Naziv").SetValue(QStringLiteral("Transfer ") + oznaka); },
+         "Niste izabrali jedinicu mjere.\r\nNiste izabrali klasifikator.\r\nNiste izabrali PDV."},
+        // The classifier brings its default VAT.
+        {[&] { u.f.qMain->FieldByName("KlasifikatorID").SetValue(usluge); },
+         "Niste izabrali jedinicu mjere."},
+        {[&] { u.f.qMain->FieldByName("JedinicaMjereID").SetValue(jm); }, nullptr},
+    };
+    for (const Slucaj& c : slucajevi) {
+        c.upis();
+        const int prije = u.poruke.shown().size();
+        u.spremi();
+        if (!c.poruka) {
+            EXPECT_EQ(u.f.qMain->State(), ado::dsBrowse) << u.poruke.lastText().toStdString();
+            break;
+        }
+        EXPECT_EQ(u.f.qMain->State(), ado::dsInsert);
+        ASSERT_EQ(u.poruke.shown().size(), prije + 1);
+        EXPECT_EQ(u.poruke.lastText(), QString::fromUtf8(c.poruka));
+    }
+    EXPECT_EQ(tekst("SELECT count(*) FROM FakturiranjeRoba WHERE Oznaka = " + lit(oznaka)), "1");
+}

@@ -1531,7 +1531,15 @@ TEST_F(Registri, PriceListHeaderCurrencyByDateAndItemPrices) {
     f->qMain->FieldByName("Datum").SetValue(QDateTime(QDate(2024, 6, 1), QTime(0, 0)));
     spremi(f);
     ASSERT_EQ(f->qMain->State(), ado::dsBrowse);
-    f->qStavke->Insert();
+    // The saved list takes its items at once, without opening it for a change.
+    TDBNavigator* stavke = nullptr;
+    for (auto* n : f->findChildren<TDBNavigator*>())
+        if (n->DataSource() == f->dsStavke)
+            stavke = n;
+    ASSERT_NE(stavke, nullptr);
+    ASSERT_TRUE(stavke->isEnabled() && stavke->Button(framework::nbInsert)->isEnabled());
+    stavke->Button(framework::nbInsert)->click();
+    ASSERT_EQ(f->qStavke->State(), ado::dsInsert);
     f->qStavke->FieldByName("RobaID").SetAsString(roba);
     f->qStavke->FieldByName("NabavnaCijena").SetAsFloat(8);
     f->qStavke->FieldByName("Cijena").SetAsFloat(10);

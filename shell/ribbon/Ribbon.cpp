@@ -174,10 +174,11 @@ struct Ribbon::Impl {
             .arg(operacija, moduli.join(QStringLiteral(" ili ")));
     }
 
-    // Enabled state, tooltip and status line of a bar item: a disabled item says why.
+    // Enabled state, tooltip and status line of a bar item: the tip names the item first (a
+    // button that shows only its picture is known by it), then a disabled item says why.
     void primijeniStanje(QAction* act, const Akcija& a, const Kartica& k) const {
         const QString zasto = razlog(a, k);
-        QStringList opis;
+        QStringList opis{act->text().remove(QLatin1Char('&')).trimmed()};
         if (a.hint)
             opis << tekstVrpce(a.hint);
         if (!zasto.isEmpty())
@@ -185,7 +186,7 @@ struct Ribbon::Impl {
         else if (const QString pravo = potrebnoPravo(a, k); !pravo.isEmpty())
             opis << pravo;
         act->setEnabled(zasto.isEmpty());
-        act->setToolTip(opis.isEmpty() ? act->text().remove(QLatin1Char('&')) : opis.join(QLatin1Char('\n')));
+        act->setToolTip(opis.join(QLatin1Char('\n')));
         act->setStatusTip(zasto.isEmpty() ? tekstVrpce(a.hint) : QStringLiteral("Nedostupno. ") + zasto);
     }
 

@@ -18,6 +18,7 @@
 #include <QTabWidget>
 #include <QTextStream>
 #include <QToolBar>
+#include <QToolButton>
 #include <QWidget>
 #include <gtest/gtest.h>
 
@@ -235,6 +236,42 @@ TEST(RibbonLayout, EveryMenuItemAndToolButtonAsTheTabsDescribeThem) {
         }
     }
     EXPECT_EQ(expected.size(), actual.size());
+}
+
+// The reception's tool bar shows its buttons as pictures only; each still names its window by the
+// first line of its tip, the caption without the accelerator mark; the general ledger's show their
+// captions beside the pictures.
+TEST(RibbonLayout, TheReceptionToolButtonsArePicturesNamedByTheirTips) {
+    NullHost host;
+    FormRegistry reg;
+    registerEverything(reg);
+    Ribbon ribbon(host, &reg);
+    QTabWidget pc;
+    ribbon.izgradi(&pc);
+    const struct {
+        const char* traka;
+        Qt::ToolButtonStyle stil;
+        QStringList natpisi;
+    } trake[] = {
+        {"atbRecepcija",
+         Qt::ToolButtonIconOnly,
+         {"Pregled smještaja", "Uvid", "Knjiga gostiju", "Račun", "Ponude", "Gotovinski računi", "Izdatnice",
+          "Saldo / zaključak"}},
+        {"atbFinancijsko", Qt::ToolButtonTextBesideIcon, {"Knjiženje", "Bankovni izvodi"}},
+    };
+    for (const auto& t : trake) {
+        SCOPED_TRACE(t.traka);
+        auto* traka = pc.findChild<QToolBar*>(QString::fromLatin1(t.traka));
+        ASSERT_NE(traka, nullptr);
+        const QList<QAction*> akcije = traka->actions();
+        ASSERT_GE(akcije.size(), t.natpisi.size());
+        for (qsizetype i = 0; i < t.natpisi.size(); ++i) {
+            EXPECT_EQ(akcije[i]->toolTip().section(QLatin1Char('\n'), 0, 0), t.natpisi[i]);
+            auto* gumb = qobject_cast<QToolButton*>(traka->widgetForAction(akcije[i]));
+            ASSERT_NE(gumb, nullptr);
+            EXPECT_EQ(gumb->toolButtonStyle(), t.stil) << t.natpisi[i].toStdString();
+        }
+    }
 }
 
 TEST(RibbonLayout, WithoutWindowsOnlyCloseAndUnfinishedItemsAreEnabled) {
