@@ -333,6 +333,7 @@ TEST_F(Izvjestaji, AnotherUnitPutsTheEmployeeChoiceBackToAll) {
         QTest::keyClicks(dlg.leOrganizacijskaJedinica, QStringLiteral("Skl"));
         EXPECT_EQ(dlg.leOrganizacijskaJedinica->text(), QStringLiteral("Skladište"));
         EXPECT_TRUE(dlg.rbOrganizacijskeJediniceJedna->isChecked());
+        EXPECT_FALSE(dlg.rbOrganizacijskeJediniceSve->isChecked());
         EXPECT_TRUE(dlg.rbDjelatniciSvi->isChecked());
         EXPECT_EQ(dlg.qDjelatnici->RecordCount(), 0);
         EXPECT_TRUE(dlg.lePrezime->text().isEmpty());
@@ -344,6 +345,8 @@ TEST_F(Izvjestaji, AnotherUnitPutsTheEmployeeChoiceBackToAll) {
         EXPECT_EQ(payroll::hr::NapisiIzvjestaj(referent(), d.izvjestaj, p), 0);
 
         dlg.rbOrganizacijskeJediniceSve->click();
+        EXPECT_TRUE(dlg.rbOrganizacijskeJediniceSve->isChecked());
+        EXPECT_FALSE(dlg.rbOrganizacijskeJediniceJedna->isChecked());
         EXPECT_TRUE(dlg.leOrganizacijskaJedinica->text().isEmpty());
         EXPECT_EQ(dlg.qDjelatnici->RecordCount(), d.uPopisu);
         jedan();
@@ -392,8 +395,8 @@ TEST_F(Izvjestaji, AnotherUnitPutsTheEmployeeChoiceBackToAll) {
 // In a list dialog the unit is typed into its lookup edit, or taken from the list of "...": the
 // one-unit choice is taken, and the register book lists that unit's workers (none in
 // "Skladište", two of the four in "Uprava"); one unit chosen with its name emptied prints
-// nothing; "Sve" empties the name and lists all four. Moving in the list and cancelling it keeps
-// the unit shown, and the report is of that unit.
+// nothing; "Sve" empties the name and lists all four; only one of the two radios is ever checked.
+// Moving in the list and cancelling it keeps the unit shown, and the report is of that unit.
 TEST_F(Izvjestaji, AListDialogTakesTheUnitFromItsLookup) {
     skladiste();
     uprava();
@@ -408,11 +411,14 @@ TEST_F(Izvjestaji, AListDialogTakesTheUnitFromItsLookup) {
     QTest::keyClicks(dlg.leOrganizacijskaJedinica, QStringLiteral("skl"));
     EXPECT_EQ(dlg.leOrganizacijskaJedinica->text(), QStringLiteral("Skladište"));
     EXPECT_TRUE(dlg.rbOrganizacijskeJediniceJedna->isChecked());
+    EXPECT_FALSE(dlg.rbOrganizacijskeJediniceSve->isChecked());
     ASSERT_TRUE(dlg.Parametri(p));
     EXPECT_EQ(p.nazivJedinice, QStringLiteral("Skladište"));
     EXPECT_EQ(payroll::hr::NapisiIzvjestaj(referent(), Izvjestaj::MaticnaKnjiga, p), 0);
 
     dlg.rbOrganizacijskeJediniceSve->click();
+    EXPECT_TRUE(dlg.rbOrganizacijskeJediniceSve->isChecked());
+    EXPECT_FALSE(dlg.rbOrganizacijskeJediniceJedna->isChecked());
     EXPECT_TRUE(dlg.leOrganizacijskaJedinica->text().isEmpty());
     p = {};
     ASSERT_TRUE(dlg.Parametri(p));
@@ -429,6 +435,7 @@ TEST_F(Izvjestaji, AListDialogTakesTheUnitFromItsLookup) {
     dlg.lbOrganizacijskaJedinica->click();
     EXPECT_EQ(dlg.leOrganizacijskaJedinica->text(), QStringLiteral("Skladište"));
     EXPECT_TRUE(dlg.rbOrganizacijskeJediniceJedna->isChecked());
+    EXPECT_FALSE(dlg.rbOrganizacijskeJediniceSve->isChecked());
     p = {};
     ASSERT_TRUE(dlg.Parametri(p));
     EXPECT_EQ(p.nazivJedinice, QStringLiteral("Skladište"));
