@@ -83,8 +83,9 @@ TKWLookupEdit::TKWLookupEdit(QWidget* owner)
 }
 
 QString TKWLookupEdit::Natpis() const {
-    if (parentWidget())
-        for (const QLabel* l : parentWidget()->findChildren<QLabel*>())
+    // The label may stand a level or two above, beside the row that holds this edit and its pair.
+    for (const QWidget* w = parentWidget(); w; w = w->parentWidget())
+        for (const QLabel* l : w->findChildren<QLabel*>())
             if (l->buddy() == this) {
                 QString t = l->text();
                 t.remove(QLatin1Char('&'));
@@ -142,7 +143,9 @@ void TKWLookupEdit::PrikaziPolje() {
     upisano_ = false;
     if (text != QLineEdit::text())
         setText(text);
-    if (pair && text2 != Pair->text())
+    // A pair bound to the same key: the edit that writes the key shows what is being typed.
+    const auto* drugi = qobject_cast<const TKWLookupEdit*>(Pair);
+    if (pair && text2 != Pair->text() && !(drugi && drugi->writing_))
         Pair->setText(text2);
 }
 
@@ -225,8 +228,10 @@ void TKWLookupEdit::KeyUp(int key) {
         typed.chop(1);
         cut = true;
     }
+    // Not even the first letter begins a row: the text stays as typed, so that leaving the edit
+    // refuses it in words instead of the letters vanishing one by one.
     if (typed.isEmpty()) {
-        setText(QString());
+        prikazano_.clear();
         if (Pair)
             Pair->clear();
         if (bound)

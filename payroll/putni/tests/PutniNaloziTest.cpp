@@ -19,6 +19,7 @@
 #include "payroll/putni/TfrmPutniNaloziPostavke.h"
 #include "testsupport/IstodobneVeze.h"
 
+#include <QApplication>
 #include <QDateEdit>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -919,6 +920,57 @@ TEST_F(PutniNalozi, TheSettingsIssuerIsChosenByFirstNameOrSurname) {
         EXPECT_EQ(p.leNalogIzdao->text(), QString::fromUtf8(u.ime));
         EXPECT_EQ(p.leNalogIzdaoPrezime->text(), QString::fromUtf8(u.prezime));
         p.btnOdustani->click();
+    }
+}
+
+// The clerk types the issuer's first name into "Nalog izdao:" and leaves the box with Tab. A name
+// that begins no one's first name among today's employees ("Hor") stays in the box as typed and is
+// refused in words; one that begins two ("Zd": Zdenko and Zdravka) is refused too, the box showing
+// the row it keeps; one that names one ("Zdra": Zdravka Zrinski) takes him, the surname beside it.
+TEST_F(PutniNalozi, AnIssuerTypedThatNamesNoOneOrSeveralIsRefusedInWords) {
+    const QString zdenko = djelatnik("Zdenko", "Zorić", "", QDate(2022, 1, 1));
+    const QString zdravka = djelatnik("Zdravka", "Zrinski", "", QDate(2023, 2, 1));
+    const auto kljuc = [](QString k) { return k.remove('{').remove('}').toLower(); };
+    const struct {
+        const char* utipkano;
+        const char* uKuciciDoIzlaska; // the box's text before leaving it
+        const char* poruka;           // the refusal shown on leaving, nullptr: none
+        const char* ime;              // the first name and surname shown after leaving
+        const char* prezime;
+        const QString* izdavac; // the issuer confirmed, nullptr: none
+    } unosi[] = {
+        {"Hor", "Hor", "\"Hor\" nije na popisu \"Nalog izdao\": odaberite stavku s popisa (F8).", "", "",
+         nullptr},
+        {"Zdx", "Zd", "\"Zd\" odgovara više stavki popisa \"Nalog izdao\": odaberite stavku s popisa (F8).",
+         "Zdenko", "Zorić", &zdenko},
+        {"Zdra", "Zdravka", nullptr, "Zdravka", "Zrinski", &zdravka},
+    };
+    for (const auto& u : unosi) {
+        SCOPED_TRACE(u.utipkano);
+        {
+            payroll::putni::TfrmPutniNaloziPostavke p(nullptr, ro);
+            p.RunCreate();
+            p.show();
+            QApplication::setActiveWindow(&p);
+            p.leNalogIzdao->setFocus();
+            p.leNalogIzdao->clear();
+            const int prije = static_cast<int>(seam.shown().size());
+            QTest::keyClicks(p.leNalogIzdao, QString::fromUtf8(u.utipkano));
+            EXPECT_EQ(p.leNalogIzdao->text(), QString::fromUtf8(u.uKuciciDoIzlaska));
+            EXPECT_EQ(static_cast<int>(seam.shown().size()), prije);
+            QTest::keyClick(p.leNalogIzdao, Qt::Key_Tab);
+            if (u.poruka) {
+                ASSERT_EQ(static_cast<int>(seam.shown().size()), prije + 1);
+                EXPECT_EQ(seam.lastText(), QString::fromUtf8(u.poruka));
+            } else {
+                EXPECT_EQ(static_cast<int>(seam.shown().size()), prije) << seam.lastText().toStdString();
+            }
+            EXPECT_EQ(p.leNalogIzdao->text(), QString::fromUtf8(u.ime));
+            EXPECT_EQ(p.leNalogIzdaoPrezime->text(), QString::fromUtf8(u.prezime));
+            p.btnPotvrdi->click();
+        }
+        EXPECT_EQ(kljuc(payroll::putni::VazecePostavke(hrtest::referent()).NalogIzdaoDjelatnikID),
+                  u.izdavac ? kljuc(*u.izdavac) : QString());
     }
 }
 
