@@ -8,6 +8,7 @@
 #include "framework/Guard.h"
 #include "framework/TDBGrid.h"
 #include "framework/TKWLookupEdit.h"
+#include "framework/TfrmLookupForm.h"
 #include "masterdata/TfrmMaticniPoslovniPartneriDodaj.h"
 #include "payroll/drugidohodak/TfrmDrugiDohociSkupineDjelatnika.h"
 #include "payroll/hr/tests/Kadrovska.h"
@@ -972,6 +973,28 @@ TEST_F(PutniNalozi, AnIssuerTypedThatNamesNoOneOrSeveralIsRefusedInWords) {
         EXPECT_EQ(kljuc(payroll::putni::VazecePostavke(hrtest::referent()).NalogIzdaoDjelatnikID),
                   u.izdavac ? kljuc(*u.izdavac) : QString());
     }
+}
+
+// The pick list of "Valuta:" names its columns as its grid heads them: "Podatak:" offers "Oznaka
+// valute" and "Naziv valute", not the query's column names.
+TEST_F(PutniNalozi, TheCurrencyPickListOffersTheColumnsByTheirCaptions) {
+    payroll::putni::TfrmPutniNaloziPostavke p(nullptr, ro);
+    p.RunCreate();
+    p.show();
+    QStringList podatak, stupci;
+    seam.onShownDialog([&](QDialog& d) {
+        auto& lista = dynamic_cast<framework::TfrmLookupForm&>(d);
+        for (int i = 0; i < lista.cblTraziPo->count(); ++i)
+            podatak << lista.cblTraziPo->itemText(i);
+        for (int c = 0; c < lista.grdLookup->ColumnCount(); ++c)
+            if (!lista.grdLookup->isColumnHidden(c))
+                stupci << lista.grdLookup->ColumnTitle(c);
+        lista.reject();
+    });
+    p.leValuta->GumbPopisa()->trigger();
+    EXPECT_EQ(podatak, QStringList({QStringLiteral("Oznaka valute"), QStringLiteral("Naziv valute")}));
+    EXPECT_EQ(stupci, podatak);
+    p.btnOdustani->click();
 }
 
 // "Valuta:" and "Oznaka dnevnice:" show the shipped currency and per diem by code and by name
