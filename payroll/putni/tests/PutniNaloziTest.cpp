@@ -22,6 +22,8 @@
 
 #include <QApplication>
 #include <QDateEdit>
+#include <QFormLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QSpinBox>
@@ -994,6 +996,32 @@ TEST_F(PutniNalozi, TheCurrencyPickListOffersTheColumnsByTheirCaptions) {
     p.leValuta->GumbPopisa()->trigger();
     EXPECT_EQ(podatak, QStringList({QStringLiteral("Oznaka valute"), QStringLiteral("Naziv valute")}));
     EXPECT_EQ(stupci, podatak);
+    p.btnOdustani->click();
+}
+
+// "Godina:" labels the year's edit and its up-down control in one row; every row of the period
+// has its caption.
+TEST_F(PutniNalozi, TheSettingsYearStepperStandsBesideItsCaption) {
+    payroll::putni::TfrmPutniNaloziPostavke p(nullptr, ro);
+    p.RunCreate();
+    p.show();
+    QWidget* red = p.udGodina->parentWidget();
+    ASSERT_EQ(p.edtGodina->parentWidget(), red);
+    auto* forma = qobject_cast<QFormLayout*>(red->parentWidget()->layout());
+    ASSERT_NE(forma, nullptr);
+    auto* natpis = qobject_cast<QLabel*>(forma->labelForField(red));
+    ASSERT_NE(natpis, nullptr);
+    EXPECT_EQ(natpis->text(), QStringLiteral("Godina:"));
+    EXPECT_EQ(natpis->buddy(), p.edtGodina);
+    QStringList natpisi;
+    for (int r = 0; r < forma->rowCount(); ++r) {
+        auto* l = qobject_cast<QLabel*>(forma->itemAt(r, QFormLayout::LabelRole)
+                                            ? forma->itemAt(r, QFormLayout::LabelRole)->widget()
+                                            : nullptr);
+        natpisi << (l ? l->text() : QString());
+    }
+    EXPECT_EQ(natpisi, QStringList({QStringLiteral("Od datuma:"), QStringLiteral("Do datuma:"),
+                                    QStringLiteral("Godina:")}));
     p.btnOdustani->click();
 }
 
