@@ -145,6 +145,54 @@ TEST_F(Izvjestaji, TheRegisterBookListsEveryWorkerOfTheEntity) {
     EXPECT_TRUE(s.contains("15.03.2016"));
 }
 
+// "RADNO VRIJEME" of the register book prints the weekly hours of the worker's latest work place
+// as a number of the user's (Croatian) format and "sati". Three workers of the second entity, whose
+// "Ini.br.radnih sati u tjednu:" is 40, entered in the HR form; worked by hand:
+//   Puno    no hours typed: the work place takes the entity's 40  -> "40 sati"
+//   Skraćen 37,5 typed                                             -> "37,5 sati"
+//   Bezsati the hours emptied                                      -> "0 sati"
+TEST_F(Izvjestaji, TheRegisterBookPrintsTheWeeklyHoursOfTheWorkPlace) {
+    const QLocale prije;
+    QLocale::setDefault(QLocale(QLocale::Croatian, QLocale::Croatia));
+    const struct {
+        const char* prezime;
+        QVariant sati; // typed into "TJEDNI broj radnih sati:"; invalid: left as the form puts it
+        const char* ispis;
+    } radnici[] = {
+        {"Puno", QVariant(), "40"},
+        {"Skraćen", 37.5, "37,5"},
+        {"Bezsati", QVariant(QMetaType(QMetaType::Double)), "0"},
+    };
+    for (const auto& r : radnici) {
+        otvori(QStringLiteral("Kadrovska evidencija"), ro2);
+        noviDjelatnik(QStringLiteral("Radnik"), QString::fromUtf8(r.prezime));
+        auto polja = radnoMjesto(QDate(2020, 1, 1));
+        if (r.sati.isValid())
+            polja.append({QStringLiteral("BrojRadnihSati"), r.sati});
+        ASSERT_TRUE(dijete(forma->qRadnaMjesta, polja)) << seam.lastText().toStdString();
+        ASSERT_TRUE(spremi()) << seam.lastText().toStdString();
+    }
+    payroll::hr::TfrmKadrovskaIspis dlg(nullptr, Izvjestaj::MaticnaKnjiga,
+                                        QStringLiteral("TfrmKadrovskaIspisMaticnaKnjigaRadnika"), ro2);
+    dlg.show();
+    dlg.rbPoredak[2]->setChecked(true);
+    payroll::hr::ParametriIzvjestaja p;
+    ASSERT_TRUE(dlg.Parametri(p));
+    EXPECT_EQ(payroll::hr::NapisiIzvjestaj(referent(), Izvjestaj::MaticnaKnjiga, p), 3);
+    const QString s = izvjestaj();
+    QLocale::setDefault(prije);
+    for (const auto& r : radnici) {
+        SCOPED_TRACE(r.prezime);
+        const int od = s.indexOf(QString::fromUtf8(r.prezime).toUpper() + ", RADNIK");
+        ASSERT_GT(od, 0);
+        const int sljedeci = s.indexOf(QStringLiteral(", RADNIK"), od + 10);
+        const QString blok = s.mid(od, sljedeci < 0 ? -1 : sljedeci - od);
+        EXPECT_EQ(blok.count(QStringLiteral("sati")), 1);
+        EXPECT_TRUE(blok.contains(">" + QString::fromLatin1(r.ispis) + "&nbsp;sati&nbsp;</td>"))
+            << blok.toStdString();
+    }
+}
+
 TEST_F(Izvjestaji, ExpiringContractsEmploymentsAndChildren) {
     int n = 0;
     QString s = ispisi(
