@@ -83,18 +83,23 @@ TKWLookupEdit::TKWLookupEdit(QWidget* owner)
 }
 
 QString TKWLookupEdit::Natpis() const {
-    // The label may stand a level or two above, beside the row that holds this edit and its pair.
-    for (const QWidget* w = parentWidget(); w; w = w->parentWidget())
-        for (const QLabel* l : w->findChildren<QLabel*>())
-            if (l->buddy() == this) {
-                QString t = l->text();
-                t.remove(QLatin1Char('&'));
-                t = t.trimmed();
-                if (t.endsWith(QLatin1Char(':')))
-                    t.chop(1);
-                if (!t.isEmpty())
-                    return t;
-            }
+    // The label may stand a level or two above, beside the row that holds this edit and its pair;
+    // a pair's second edit shares the label of the first.
+    for (const QWidget* oznaceni : {static_cast<const QWidget*>(this), static_cast<const QWidget*>(Pair)}) {
+        if (!oznaceni)
+            continue;
+        for (const QWidget* w = parentWidget(); w; w = w->parentWidget())
+            for (const QLabel* l : w->findChildren<QLabel*>())
+                if (l->buddy() == oznaceni) {
+                    QString t = l->text();
+                    t.remove(QLatin1Char('&'));
+                    t = t.trimmed();
+                    if (t.endsWith(QLatin1Char(':')))
+                        t.chop(1);
+                    if (!t.isEmpty())
+                        return t;
+                }
+    }
     ado::TDataSet* ds = source_.DataSet();
     const ado::TField* f = ds ? ds->FindField(link_.DataField()) : nullptr;
     if (f)

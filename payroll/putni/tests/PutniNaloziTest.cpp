@@ -926,8 +926,8 @@ TEST_F(PutniNalozi, TheSettingsIssuerIsChosenByFirstNameOrSurname) {
     }
 }
 
-// The clerk types the issuer's first name into "Nalog izdao:" and leaves the box with Tab. A name
-// that begins no one's first name among today's employees ("Hor") stays in the box as typed and is
+// The clerk types the issuer's first name (or surname) into "Nalog izdao:" and leaves the box with
+// Tab. A name that begins no one's among today's employees ("Hor") stays in the box as typed and is
 // refused in words; one that begins two ("Zd": Zdenko and Zdravka) is refused too, the box showing
 // the row it keeps; one that names one ("Zdra": Zdravka Zrinski) takes him, the surname beside it.
 TEST_F(PutniNalozi, AnIssuerTypedThatNamesNoOneOrSeveralIsRefusedInWords) {
@@ -935,6 +935,7 @@ TEST_F(PutniNalozi, AnIssuerTypedThatNamesNoOneOrSeveralIsRefusedInWords) {
     const QString zdravka = djelatnik("Zdravka", "Zrinski", "", QDate(2023, 2, 1));
     const auto kljuc = [](QString k) { return k.remove('{').remove('}').toLower(); };
     const struct {
+        bool uPrezime; // typed into the surname box, else into the first-name box
         const char* utipkano;
         const char* uKuciciDoIzlaska; // the box's text before leaving it
         const char* poruka;           // the refusal shown on leaving, nullptr: none
@@ -942,11 +943,14 @@ TEST_F(PutniNalozi, AnIssuerTypedThatNamesNoOneOrSeveralIsRefusedInWords) {
         const char* prezime;
         const QString* izdavac; // the issuer confirmed, nullptr: none
     } unosi[] = {
-        {"Hor", "Hor", "\"Hor\" nije na popisu \"Nalog izdao\": odaberite stavku s popisa (F8).", "", "",
-         nullptr},
-        {"Zdx", "Zd", "\"Zd\" odgovara više stavki popisa \"Nalog izdao\": odaberite stavku s popisa (F8).",
-         "Zdenko", "Zorić", &zdenko},
-        {"Zdra", "Zdravka", nullptr, "Zdravka", "Zrinski", &zdravka},
+        {false, "Hor", "Hor", "\"Hor\" nije na popisu \"Nalog izdao\": odaberite stavku s popisa (F8).", "",
+         "", nullptr},
+        {true, "Hor", "Hor", "\"Hor\" nije na popisu \"Nalog izdao\": odaberite stavku s popisa (F8).", "",
+         "", nullptr},
+        {false, "Zdx", "Zd",
+         "\"Zd\" odgovara više stavki popisa \"Nalog izdao\": odaberite stavku s popisa (F8).", "Zdenko",
+         "Zorić", &zdenko},
+        {false, "Zdra", "Zdravka", nullptr, "Zdravka", "Zrinski", &zdravka},
     };
     for (const auto& u : unosi) {
         SCOPED_TRACE(u.utipkano);
@@ -955,13 +959,14 @@ TEST_F(PutniNalozi, AnIssuerTypedThatNamesNoOneOrSeveralIsRefusedInWords) {
             p.RunCreate();
             p.show();
             QApplication::setActiveWindow(&p);
-            p.leNalogIzdao->setFocus();
-            p.leNalogIzdao->clear();
+            framework::TKWLookupEdit* kucica = u.uPrezime ? p.leNalogIzdaoPrezime : p.leNalogIzdao;
+            kucica->setFocus();
+            kucica->clear();
             const int prije = static_cast<int>(seam.shown().size());
-            QTest::keyClicks(p.leNalogIzdao, QString::fromUtf8(u.utipkano));
-            EXPECT_EQ(p.leNalogIzdao->text(), QString::fromUtf8(u.uKuciciDoIzlaska));
+            QTest::keyClicks(kucica, QString::fromUtf8(u.utipkano));
+            EXPECT_EQ(kucica->text(), QString::fromUtf8(u.uKuciciDoIzlaska));
             EXPECT_EQ(static_cast<int>(seam.shown().size()), prije);
-            QTest::keyClick(p.leNalogIzdao, Qt::Key_Tab);
+            QTest::keyClick(kucica, Qt::Key_Tab);
             if (u.poruka) {
                 ASSERT_EQ(static_cast<int>(seam.shown().size()), prije + 1);
                 EXPECT_EQ(seam.lastText(), QString::fromUtf8(u.poruka));
