@@ -233,10 +233,13 @@ void TKWLookupEdit::KeyUp(int key) {
         typed.chop(1);
         cut = true;
     }
-    // Not even the first letter begins a row: the text stays as typed, so that leaving the edit
-    // refuses it in words instead of the letters vanishing one by one.
+    // Not even the first letter begins a row: the key is emptied. A bound edit keeps the text as
+    // typed, so that leaving it refuses the text in words instead of the letters vanishing one by
+    // one; an unbound one is emptied, since its form reads the list's row whenever it shows a text.
     if (typed.isEmpty()) {
         prikazano_.clear();
+        if (!bound)
+            setText(QString());
         if (Pair)
             Pair->clear();
         if (bound)
