@@ -83,17 +83,23 @@ TKWLookupEdit::TKWLookupEdit(QWidget* owner)
 }
 
 QString TKWLookupEdit::Natpis() const {
-    if (parentWidget())
-        for (const QLabel* l : parentWidget()->findChildren<QLabel*>())
-            if (l->buddy() == this) {
-                QString t = l->text();
-                t.remove(QLatin1Char('&'));
-                t = t.trimmed();
-                if (t.endsWith(QLatin1Char(':')))
-                    t.chop(1);
-                if (!t.isEmpty())
-                    return t;
-            }
+    // The label may stand a level or two above, beside the row that holds this edit and its pair;
+    // a pair's second edit shares the label of the first.
+    for (const QWidget* oznaceni : {static_cast<const QWidget*>(this), static_cast<const QWidget*>(Pair)}) {
+        if (!oznaceni)
+            continue;
+        for (const QWidget* w = parentWidget(); w; w = w->parentWidget())
+            for (const QLabel* l : w->findChildren<QLabel*>())
+                if (l->buddy() == oznaceni) {
+                    QString t = l->text();
+                    t.remove(QLatin1Char('&'));
+                    t = t.trimmed();
+                    if (t.endsWith(QLatin1Char(':')))
+                        t.chop(1);
+                    if (!t.isEmpty())
+                        return t;
+                }
+    }
     ado::TDataSet* ds = source_.DataSet();
     const ado::TField* f = ds ? ds->FindField(link_.DataField()) : nullptr;
     if (f)
@@ -142,7 +148,9 @@ void TKWLookupEdit::PrikaziPolje() {
     upisano_ = false;
     if (text != QLineEdit::text())
         setText(text);
-    if (pair && text2 != Pair->text())
+    // A pair bound to the same key: the edit that writes the key shows what is being typed.
+    const auto* drugi = qobject_cast<const TKWLookupEdit*>(Pair);
+    if (pair && text2 != Pair->text() && !(drugi && drugi->writing_))
         Pair->setText(text2);
 }
 
@@ -225,8 +233,13 @@ void TKWLookupEdit::KeyUp(int key) {
         typed.chop(1);
         cut = true;
     }
+    // Not even the first letter begins a row: the key is emptied. A bound edit keeps the text as
+    // typed, so that leaving it refuses the text in words instead of the letters vanishing one by
+    // one; an unbound one is emptied, since its form reads the list's row whenever it shows a text.
     if (typed.isEmpty()) {
-        setText(QString());
+        prikazano_.clear();
+        if (!bound)
+            setText(QString());
         if (Pair)
             Pair->clear();
         if (bound)

@@ -3,6 +3,7 @@
 #include "framework/Cursor.h"
 #include "framework/FormHelpers.h"
 #include "framework/Guard.h"
+#include "framework/NatpisPolja.h"
 #include "framework/TDBGrid.h"
 #include "platform/ado/TADOQuery.h"
 
@@ -235,7 +236,7 @@ void TfrmLookupForm::FormShow() {
     for (int i = 0; i < ds->FieldCount(); ++i) {
         const ado::TField& f = ds->Fields(i);
         if (f.Visible() && !f.FieldName().endsWith(QLatin1String("ID"))) {
-            cblTraziPo->addItem(f.DisplayLabel());
+            cblTraziPo->addItem(NatpisPolja(f));
             poljaTraziPo_ << f.FieldName();
         }
     }

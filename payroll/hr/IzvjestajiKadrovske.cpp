@@ -280,7 +280,8 @@ void PisiMaticnuKnjigu(ado::TDataSet& q, const ParametriIzvjestaja& p) {
           td(H(q, "OpcinaRodenja"), " colspan=\"3\"") + td(H(q, "PrebivalisteOpcina")) +
           td(H(q, "OpcinaRada")) + td(H(q, "RKRegistarskiBroj"), " colspan=\"3\"") + td(H(q, "Status")) +
           "</tr>");
-        const QString sati = QLocale().toString(q.FieldByName("BrojRadnihSati").AsFloat(), 'f', 2);
+        // The weekly hours as the user writes a number (40, 37,5); none typed prints 0.
+        const QString sati = QLocale().toString(q.FieldByName("BrojRadnihSati").AsFloat());
         W("<tr" + r14 + ">" + td(H(q, "OIB")) + td(H(q, "DrzavaRodenja"), " colspan=\"3\"") +
           td(H(q, "PrebivalisteDrzava")) + td(H(q, "DrzavaRada")) +
           td(H(q, "RKMjestoIzdavanja"), " colspan=\"3\"") + td(sati + kNbsp + "sati") + "</tr>");

@@ -12,6 +12,7 @@
 #include "platform/ado/TField.h"
 #include "platform/rtl/SqlLiteral.h"
 
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QFormLayout>
 #include <QGroupBox>
@@ -186,6 +187,11 @@ TfrmKadrovskaIspis::TfrmKadrovskaIspis(QWidget* owner, Izvjestaj izvjestaj, cons
         h->addWidget(leOrganizacijskaJedinica, 1);
         h->addWidget(lbOrganizacijskaJedinica);
         static_cast<QFormLayout*>(j->layout())->addRow(red);
+        // The one-unit radio sits in the row of its edit, not beside "Sve": one group keeps the
+        // two exclusive.
+        auto* skupina = new QButtonGroup(j);
+        skupina->addButton(rbOrganizacijskeJediniceSve);
+        skupina->addButton(rbOrganizacijskeJediniceJedna);
     }
     framework::On(lbOrganizacijskaJedinica, &QPushButton::clicked, this,
                   [this] { leOrganizacijskaJedinica->GumbPopisa()->trigger(); });

@@ -17,6 +17,7 @@
 #include <QEvent>
 #include <QFormLayout>
 #include <QGroupBox>
+#include <QLabel>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTabWidget>
@@ -121,10 +122,28 @@ TfrmPutniNaloziPostavke::TfrmPutniNaloziPostavke(QWidget* owner, const QString& 
     meDoDatuma =
         DateEdit(period, dsPostavke, QStringLiteral("KnjizenjeDoDatuma"), QStringLiteral("Do datuma:"));
     edtGodina = Edit(period, dsPostavke, QStringLiteral("KnjizenjeGodina"), QStringLiteral("Godina:"));
-    udGodina = Row(period, new QSpinBox(period));
+    udGodina = new QSpinBox(period);
     udGodina->setObjectName(QStringLiteral("udGodina"));
     udGodina->setRange(1900, 2100);
     udGodina->setSpecialValueText(QStringLiteral(" "));
+    udGodina->setAccessibleName(QStringLiteral("Godina"));
+    {
+        // The up-down control steps the year beside its edit, in the row of "Godina:".
+        auto* forma = qobject_cast<QFormLayout*>(period->layout());
+        int redak = -1;
+        QFormLayout::ItemRole uloga = QFormLayout::FieldRole;
+        forma->getWidgetPosition(edtGodina, &redak, &uloga);
+        forma->removeWidget(edtGodina);
+        auto* godina = new QWidget(period);
+        auto* red = new QHBoxLayout(godina);
+        red->setContentsMargins(0, 0, 0, 0);
+        edtGodina->setParent(godina);
+        red->addWidget(edtGodina);
+        red->addWidget(udGodina);
+        forma->setWidget(redak, QFormLayout::FieldRole, godina);
+        if (auto* natpis = qobject_cast<QLabel*>(forma->itemAt(redak, QFormLayout::LabelRole)->widget()))
+            natpis->setBuddy(edtGodina);
+    }
     l->addStretch();
 
     auto* dno = new QWidget(this);

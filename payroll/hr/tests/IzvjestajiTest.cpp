@@ -145,6 +145,54 @@ TEST_F(Izvjestaji, TheRegisterBookListsEveryWorkerOfTheEntity) {
     EXPECT_TRUE(s.contains("15.03.2016"));
 }
 
+// "RADNO VRIJEME" of the register book prints the weekly hours of the worker's latest work place
+// as a number of the user's (Croatian) format and "sati". Three workers of the second entity, whose
+// "Ini.br.radnih sati u tjednu:" is 40, entered in the HR form; worked by hand:
+//   Puno    no hours typed: the work place takes the entity's 40  -> "40 sati"
+//   Skraćen 37,5 typed                                             -> "37,5 sati"
+//   Bezsati the hours emptied                                      -> "0 sati"
+TEST_F(Izvjestaji, TheRegisterBookPrintsTheWeeklyHoursOfTheWorkPlace) {
+    const QLocale prije;
+    QLocale::setDefault(QLocale(QLocale::Croatian, QLocale::Croatia));
+    const struct {
+        const char* prezime;
+        QVariant sati; // typed into "TJEDNI broj radnih sati:"; invalid: left as the form puts it
+        const char* ispis;
+    } radnici[] = {
+        {"Puno", QVariant(), "40"},
+        {"Skraćen", 37.5, "37,5"},
+        {"Bezsati", QVariant(QMetaType(QMetaType::Double)), "0"},
+    };
+    for (const auto& r : radnici) {
+        otvori(QStringLiteral("Kadrovska evidencija"), ro2);
+        noviDjelatnik(QStringLiteral("Radnik"), QString::fromUtf8(r.prezime));
+        auto polja = radnoMjesto(QDate(2020, 1, 1));
+        if (r.sati.isValid())
+            polja.append({QStringLiteral("BrojRadnihSati"), r.sati});
+        ASSERT_TRUE(dijete(forma->qRadnaMjesta, polja)) << seam.lastText().toStdString();
+        ASSERT_TRUE(spremi()) << seam.lastText().toStdString();
+    }
+    payroll::hr::TfrmKadrovskaIspis dlg(nullptr, Izvjestaj::MaticnaKnjiga,
+                                        QStringLiteral("TfrmKadrovskaIspisMaticnaKnjigaRadnika"), ro2);
+    dlg.show();
+    dlg.rbPoredak[2]->setChecked(true);
+    payroll::hr::ParametriIzvjestaja p;
+    ASSERT_TRUE(dlg.Parametri(p));
+    EXPECT_EQ(payroll::hr::NapisiIzvjestaj(referent(), Izvjestaj::MaticnaKnjiga, p), 3);
+    const QString s = izvjestaj();
+    QLocale::setDefault(prije);
+    for (const auto& r : radnici) {
+        SCOPED_TRACE(r.prezime);
+        const int od = s.indexOf(QString::fromUtf8(r.prezime).toUpper() + ", RADNIK");
+        ASSERT_GT(od, 0);
+        const int sljedeci = s.indexOf(QStringLiteral(", RADNIK"), od + 10);
+        const QString blok = s.mid(od, sljedeci < 0 ? -1 : sljedeci - od);
+        EXPECT_EQ(blok.count(QStringLiteral("sati")), 1);
+        EXPECT_TRUE(blok.contains(">" + QString::fromLatin1(r.ispis) + "&nbsp;sati&nbsp;</td>"))
+            << blok.toStdString();
+    }
+}
+
 TEST_F(Izvjestaji, ExpiringContractsEmploymentsAndChildren) {
     int n = 0;
     QString s = ispisi(
@@ -333,6 +381,7 @@ TEST_F(Izvjestaji, AnotherUnitPutsTheEmployeeChoiceBackToAll) {
         QTest::keyClicks(dlg.leOrganizacijskaJedinica, QStringLiteral("Skl"));
         EXPECT_EQ(dlg.leOrganizacijskaJedinica->text(), QStringLiteral("Skladište"));
         EXPECT_TRUE(dlg.rbOrganizacijskeJediniceJedna->isChecked());
+        EXPECT_FALSE(dlg.rbOrganizacijskeJediniceSve->isChecked());
         EXPECT_TRUE(dlg.rbDjelatniciSvi->isChecked());
         EXPECT_EQ(dlg.qDjelatnici->RecordCount(), 0);
         EXPECT_TRUE(dlg.lePrezime->text().isEmpty());
@@ -344,6 +393,8 @@ TEST_F(Izvjestaji, AnotherUnitPutsTheEmployeeChoiceBackToAll) {
         EXPECT_EQ(payroll::hr::NapisiIzvjestaj(referent(), d.izvjestaj, p), 0);
 
         dlg.rbOrganizacijskeJediniceSve->click();
+        EXPECT_TRUE(dlg.rbOrganizacijskeJediniceSve->isChecked());
+        EXPECT_FALSE(dlg.rbOrganizacijskeJediniceJedna->isChecked());
         EXPECT_TRUE(dlg.leOrganizacijskaJedinica->text().isEmpty());
         EXPECT_EQ(dlg.qDjelatnici->RecordCount(), d.uPopisu);
         jedan();
@@ -392,8 +443,8 @@ TEST_F(Izvjestaji, AnotherUnitPutsTheEmployeeChoiceBackToAll) {
 // In a list dialog the unit is typed into its lookup edit, or taken from the list of "...": the
 // one-unit choice is taken, and the register book lists that unit's workers (none in
 // "Skladište", two of the four in "Uprava"); one unit chosen with its name emptied prints
-// nothing; "Sve" empties the name and lists all four. Moving in the list and cancelling it keeps
-// the unit shown, and the report is of that unit.
+// nothing; "Sve" empties the name and lists all four; only one of the two radios is ever checked.
+// Moving in the list and cancelling it keeps the unit shown, and the report is of that unit.
 TEST_F(Izvjestaji, AListDialogTakesTheUnitFromItsLookup) {
     skladiste();
     uprava();
@@ -408,11 +459,14 @@ TEST_F(Izvjestaji, AListDialogTakesTheUnitFromItsLookup) {
     QTest::keyClicks(dlg.leOrganizacijskaJedinica, QStringLiteral("skl"));
     EXPECT_EQ(dlg.leOrganizacijskaJedinica->text(), QStringLiteral("Skladište"));
     EXPECT_TRUE(dlg.rbOrganizacijskeJediniceJedna->isChecked());
+    EXPECT_FALSE(dlg.rbOrganizacijskeJediniceSve->isChecked());
     ASSERT_TRUE(dlg.Parametri(p));
     EXPECT_EQ(p.nazivJedinice, QStringLiteral("Skladište"));
     EXPECT_EQ(payroll::hr::NapisiIzvjestaj(referent(), Izvjestaj::MaticnaKnjiga, p), 0);
 
     dlg.rbOrganizacijskeJediniceSve->click();
+    EXPECT_TRUE(dlg.rbOrganizacijskeJediniceSve->isChecked());
+    EXPECT_FALSE(dlg.rbOrganizacijskeJediniceJedna->isChecked());
     EXPECT_TRUE(dlg.leOrganizacijskaJedinica->text().isEmpty());
     p = {};
     ASSERT_TRUE(dlg.Parametri(p));
@@ -429,6 +483,7 @@ TEST_F(Izvjestaji, AListDialogTakesTheUnitFromItsLookup) {
     dlg.lbOrganizacijskaJedinica->click();
     EXPECT_EQ(dlg.leOrganizacijskaJedinica->text(), QStringLiteral("Skladište"));
     EXPECT_TRUE(dlg.rbOrganizacijskeJediniceJedna->isChecked());
+    EXPECT_FALSE(dlg.rbOrganizacijskeJediniceSve->isChecked());
     p = {};
     ASSERT_TRUE(dlg.Parametri(p));
     EXPECT_EQ(p.nazivJedinice, QStringLiteral("Skladište"));

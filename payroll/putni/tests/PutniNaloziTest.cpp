@@ -8,6 +8,7 @@
 #include "framework/Guard.h"
 #include "framework/TDBGrid.h"
 #include "framework/TKWLookupEdit.h"
+#include "framework/TfrmLookupForm.h"
 #include "masterdata/TfrmMaticniPoslovniPartneriDodaj.h"
 #include "payroll/drugidohodak/TfrmDrugiDohociSkupineDjelatnika.h"
 #include "payroll/hr/tests/Kadrovska.h"
@@ -19,7 +20,10 @@
 #include "payroll/putni/TfrmPutniNaloziPostavke.h"
 #include "testsupport/IstodobneVeze.h"
 
+#include <QApplication>
 #include <QDateEdit>
+#include <QFormLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QSpinBox>
@@ -920,6 +924,110 @@ TEST_F(PutniNalozi, TheSettingsIssuerIsChosenByFirstNameOrSurname) {
         EXPECT_EQ(p.leNalogIzdaoPrezime->text(), QString::fromUtf8(u.prezime));
         p.btnOdustani->click();
     }
+}
+
+// The clerk types the issuer's first name (or surname) into "Nalog izdao:" and leaves the box with
+// Tab. A name that begins no one's among today's employees ("Hor") stays in the box as typed and is
+// refused in words; one that begins two ("Zd": Zdenko and Zdravka) is refused too, the box showing
+// the row it keeps; one that names one ("Zdra": Zdravka Zrinski) takes him, the surname beside it.
+TEST_F(PutniNalozi, AnIssuerTypedThatNamesNoOneOrSeveralIsRefusedInWords) {
+    const QString zdenko = djelatnik("Zdenko", "Zorić", "", QDate(2022, 1, 1));
+    const QString zdravka = djelatnik("Zdravka", "Zrinski", "", QDate(2023, 2, 1));
+    const auto kljuc = [](QString k) { return k.remove('{').remove('}').toLower(); };
+    const struct {
+        bool uPrezime; // typed into the surname box, else into the first-name box
+        const char* utipkano;
+        const char* uKuciciDoIzlaska; // the box's text before leaving it
+        const char* poruka;           // the refusal shown on leaving, nullptr: none
+        const char* ime;              // the first name and surname shown after leaving
+        const char* prezime;
+        const QString* izdavac; // the issuer confirmed, nullptr: none
+    } unosi[] = {
+        {false, "Hor", "Hor", "\"Hor\" nije na popisu \"Nalog izdao\": odaberite stavku s popisa (F8).", "",
+         "", nullptr},
+        {true, "Hor", "Hor", "\"Hor\" nije na popisu \"Nalog izdao\": odaberite stavku s popisa (F8).", "",
+         "", nullptr},
+        {false, "Zdx", "Zd",
+         "\"Zd\" odgovara više stavki popisa \"Nalog izdao\": odaberite stavku s popisa (F8).", "Zdenko",
+         "Zorić", &zdenko},
+        {false, "Zdra", "Zdravka", nullptr, "Zdravka", "Zrinski", &zdravka},
+    };
+    for (const auto& u : unosi) {
+        SCOPED_TRACE(u.utipkano);
+        {
+            payroll::putni::TfrmPutniNaloziPostavke p(nullptr, ro);
+            p.RunCreate();
+            p.show();
+            QApplication::setActiveWindow(&p);
+            framework::TKWLookupEdit* kucica = u.uPrezime ? p.leNalogIzdaoPrezime : p.leNalogIzdao;
+            kucica->setFocus();
+            kucica->clear();
+            const int prije = static_cast<int>(seam.shown().size());
+            QTest::keyClicks(kucica, QString::fromUtf8(u.utipkano));
+            EXPECT_EQ(kucica->text(), QString::fromUtf8(u.uKuciciDoIzlaska));
+            EXPECT_EQ(static_cast<int>(seam.shown().size()), prije);
+            QTest::keyClick(kucica, Qt::Key_Tab);
+            if (u.poruka) {
+                ASSERT_EQ(static_cast<int>(seam.shown().size()), prije + 1);
+                EXPECT_EQ(seam.lastText(), QString::fromUtf8(u.poruka));
+            } else {
+                EXPECT_EQ(static_cast<int>(seam.shown().size()), prije) << seam.lastText().toStdString();
+            }
+            EXPECT_EQ(p.leNalogIzdao->text(), QString::fromUtf8(u.ime));
+            EXPECT_EQ(p.leNalogIzdaoPrezime->text(), QString::fromUtf8(u.prezime));
+            p.btnPotvrdi->click();
+        }
+        EXPECT_EQ(kljuc(payroll::putni::VazecePostavke(hrtest::referent()).NalogIzdaoDjelatnikID),
+                  u.izdavac ? kljuc(*u.izdavac) : QString());
+    }
+}
+
+// The pick list of "Valuta:" names its columns as its grid heads them: "Podatak:" offers "Oznaka
+// valute" and "Naziv valute", not the query's column names.
+TEST_F(PutniNalozi, TheCurrencyPickListOffersTheColumnsByTheirCaptions) {
+    payroll::putni::TfrmPutniNaloziPostavke p(nullptr, ro);
+    p.RunCreate();
+    p.show();
+    QStringList podatak, stupci;
+    seam.onShownDialog([&](QDialog& d) {
+        auto& lista = dynamic_cast<framework::TfrmLookupForm&>(d);
+        for (int i = 0; i < lista.cblTraziPo->count(); ++i)
+            podatak << lista.cblTraziPo->itemText(i);
+        for (int c = 0; c < lista.grdLookup->ColumnCount(); ++c)
+            if (!lista.grdLookup->isColumnHidden(c))
+                stupci << lista.grdLookup->ColumnTitle(c);
+        lista.reject();
+    });
+    p.leValuta->GumbPopisa()->trigger();
+    EXPECT_EQ(podatak, QStringList({QStringLiteral("Oznaka valute"), QStringLiteral("Naziv valute")}));
+    EXPECT_EQ(stupci, podatak);
+    p.btnOdustani->click();
+}
+
+// "Godina:" labels the year's edit and its up-down control in one row; every row of the period
+// has its caption.
+TEST_F(PutniNalozi, TheSettingsYearStepperStandsBesideItsCaption) {
+    payroll::putni::TfrmPutniNaloziPostavke p(nullptr, ro);
+    p.RunCreate();
+    p.show();
+    QWidget* red = p.udGodina->parentWidget();
+    ASSERT_EQ(p.edtGodina->parentWidget(), red);
+    auto* forma = qobject_cast<QFormLayout*>(red->parentWidget()->layout());
+    ASSERT_NE(forma, nullptr);
+    auto* natpis = qobject_cast<QLabel*>(forma->labelForField(red));
+    ASSERT_NE(natpis, nullptr);
+    EXPECT_EQ(natpis->text(), QStringLiteral("Godina:"));
+    EXPECT_EQ(natpis->buddy(), p.edtGodina);
+    QStringList natpisi;
+    for (int r = 0; r < forma->rowCount(); ++r) {
+        auto* l = qobject_cast<QLabel*>(forma->itemAt(r, QFormLayout::LabelRole)
+                                            ? forma->itemAt(r, QFormLayout::LabelRole)->widget()
+                                            : nullptr);
+        natpisi << (l ? l->text() : QString());
+    }
+    EXPECT_EQ(natpisi, QStringList({QStringLiteral("Od datuma:"), QStringLiteral("Do datuma:"),
+                                    QStringLiteral("Godina:")}));
+    p.btnOdustani->click();
 }
 
 // "Valuta:" and "Oznaka dnevnice:" show the shipped currency and per diem by code and by name
