@@ -85,10 +85,17 @@ QLineEdit* NoviEdit(QWidget* w, QFormLayout* f, const QString& ime, const QStrin
     return e;
 }
 
+// A choice with its caption, the caption named after it ("leOsnovnaKnjige" beside "lbOsnovnaKnjige").
 QComboBox* NoviIzbor(QWidget* w, QFormLayout* f, const QString& ime, const QString& natpis) {
     auto* c = new QComboBox(w);
     c->setObjectName(ime);
-    f->addRow(natpis, c);
+    if (natpis.isEmpty()) {
+        f->addRow(QString(), c);
+        return c;
+    }
+    auto* l = new QLabel(natpis, w);
+    l->setObjectName(QStringLiteral("lb") + ime.mid(2));
+    f->addRow(l, c);
     return c;
 }
 

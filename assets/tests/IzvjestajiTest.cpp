@@ -809,6 +809,9 @@ TEST_F(Izvjestaji, TheAcquisitionAccountIsChosenByNumberOrByNameFromTheChart) {
     auto* datumi = f->findChild<QLabel*>("lbDatumNabave");
     ASSERT_TRUE(datumi);
     EXPECT_EQ(datumi->text(), "Datum nabave:");
+    auto* knjiga = f->findChild<QLabel*>("lbOsnovnaKnjige");
+    ASSERT_TRUE(knjiga);
+    EXPECT_EQ(knjiga->text(), "Inventarna knjiga:");
     auto* lbKonto = f->findChild<QLabel*>("lbKonto");
     ASSERT_TRUE(lbKonto && f->leKonto && f->leNazivKonta);
     EXPECT_EQ(lbKonto->text(), "Konto nabave:");
