@@ -1021,8 +1021,11 @@ TEST_F(GfiPodKnjige, ShownAgainTheFormKeepsTheYearAndWhatWasTyped) {
 // program supports (1024 x 768: 1008 x 558): the scroll range of a page reaches the bottom of its
 // last control in the scrolled widget, and each control scrolled to lies inside the page's view.
 // The page headers stand on their pages, the signatures after the profit and loss account and
-// after the additional data, where the workbook of the filing follows them.
+// after the additional data, where the workbook of the filing follows them; so also with the
+// letters of a display scale of 125 %.
 TEST_F(GfiPodKnjige, EveryControlOfEveryPageCanBeScrolledIntoView) {
+    // The user's display scale enlarges the form's letters as it is shown (a quarter here).
+    framework::shellHooks().SkalaEkrana = [] { return 125; };
     auto f = obrazac();
     ASSERT_TRUE(f);
     f->show();
@@ -1058,12 +1061,18 @@ TEST_F(GfiPodKnjige, EveryControlOfEveryPageCanBeScrolledIntoView) {
                                      std::to_string(velicina.width()) + "x" +
                                      std::to_string(velicina.height());
             EXPECT_GE(sa->verticalScrollBar()->maximum() + sa->viewport()->height(), dno) << gdje;
+            // Each control scrolled to as the user scrolls, to bring its right and lower edge in.
             for (QWidget* c : kontrole) {
-                sa->ensureWidgetVisible(c, 0, 0);
+                const QRect r(c->mapTo(sadrzaj, QPoint(0, 0)), c->size());
+                sa->horizontalScrollBar()->setValue(r.right() + 1 - sa->viewport()->width());
+                sa->verticalScrollBar()->setValue(r.bottom() + 1 - sa->viewport()->height());
                 const QRect u(c->mapTo(sa->viewport(), QPoint(0, 0)), c->size());
                 if (!sa->viewport()->rect().contains(u)) {
                     ADD_FAILURE() << gdje << ": " << c->objectName().toStdString() << " "
-                                  << c->metaObject()->className() << " cannot be scrolled into view";
+                                  << c->metaObject()->className() << " cannot be scrolled into view: at "
+                                  << u.x() << "," << u.y() << " " << u.width() << "x" << u.height()
+                                  << " in a view of " << sa->viewport()->width() << "x"
+                                  << sa->viewport()->height();
                     break;
                 }
             }
