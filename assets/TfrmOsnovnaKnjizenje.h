@@ -3,9 +3,10 @@
 // "Knjiženje": the asset cards of one book (the entity's cards in the book chosen above the
 // list, optionally only those in use) and the movement lines of each card, on the code-list
 // window with the lines on their own page. A new card takes the next inventory number of its
-// book, selected in its edit for the user to type over; a card's first line starts as its putting into use
-// ("Upotreba", quantity 1); a line is saved only with an amount and with a date the book's currency allows.
-// The acquisition account chosen proposes the value-adjustment account the chart links to it.
+// book, selected in its edit for the user to type over; a card's first line starts as its
+// putting into use ("Upotreba", quantity 1); a line is saved only with an amount and with a date
+// the book's currency allows. The acquisition account chosen proposes the value-adjustment
+// account the chart links to it.
 
 #include "masterdata/Sifarnici.h"
 
