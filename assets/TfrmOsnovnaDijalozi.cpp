@@ -85,10 +85,17 @@ QLineEdit* NoviEdit(QWidget* w, QFormLayout* f, const QString& ime, const QStrin
     return e;
 }
 
+// A choice with its caption, the caption named after it ("leOsnovnaKnjige" beside "lbOsnovnaKnjige").
 QComboBox* NoviIzbor(QWidget* w, QFormLayout* f, const QString& ime, const QString& natpis) {
     auto* c = new QComboBox(w);
     c->setObjectName(ime);
-    f->addRow(natpis, c);
+    if (natpis.isEmpty()) {
+        f->addRow(QString(), c);
+        return c;
+    }
+    auto* l = new QLabel(natpis, w);
+    l->setObjectName(QStringLiteral("lb") + ime.mid(2));
+    f->addRow(l, c);
     return c;
 }
 
@@ -353,6 +360,10 @@ TfrmOsnovnaIspis::TfrmOsnovnaIspis(QWidget* owner, VrstaIspisa vrsta, const QStr
         leOsnovnaAmortizacijskeSkupine = NoviIzbor(this, f, QStringLiteral("leOsnovnaAmortizacijskeSkupine"),
                                                    QStringLiteral("Amortizacijska skupina:"));
     if (vrsta == VrstaIspisa::DugotrajnaImovina) {
+        // The period is that of the acquisition dates.
+        auto* lbDatumNabave = new QLabel(QStringLiteral("Datum nabave:"), this);
+        lbDatumNabave->setObjectName(QStringLiteral("lbDatumNabave"));
+        f->addRow(lbDatumNabave);
         dtpOdDatuma = NoviEdit(this, f, QStringLiteral("dtpOdDatuma"), QStringLiteral("Od datuma:"), pocetak);
         dtpDoDatuma = NoviEdit(this, f, QStringLiteral("dtpDoDatuma"), QStringLiteral("Do datuma:"), kraj);
         auto* gumbi = new QHBoxLayout;
@@ -365,7 +376,24 @@ TfrmOsnovnaIspis::TfrmOsnovnaIspis(QWidget* owner, VrstaIspisa vrsta, const QStr
         f->addRow(QString(), gumbi);
         connect(btnDatumGodinaTekuca, &QPushButton::clicked, this, [this] { btnDatumGodinaTekucaClick(); });
         connect(btnDatumProslaGodina, &QPushButton::clicked, this, [this] { btnDatumProslaGodinaClick(); });
-        leKonto = NoviIzbor(this, f, QStringLiteral("leKonto"), QStringLiteral("Konto nabave:"));
+        // The acquisition account by its number (typed or chosen) and by its name, each choosing
+        // the other, over the whole chart of accounts.
+        leKonto = new QComboBox(this);
+        leKonto->setObjectName(QStringLiteral("leKonto"));
+        leKonto->setEditable(true);
+        leKonto->setInsertPolicy(QComboBox::NoInsert);
+        leNazivKonta = new QComboBox(this);
+        leNazivKonta->setObjectName(QStringLiteral("leNazivKonta"));
+        auto* konto = new QHBoxLayout;
+        konto->addWidget(leKonto, 1);
+        konto->addWidget(leNazivKonta, 3);
+        auto* lbKonto = new QLabel(QStringLiteral("Konto nabave:"), this);
+        lbKonto->setObjectName(QStringLiteral("lbKonto"));
+        f->addRow(lbKonto, konto);
+        connect(leKonto, &QComboBox::currentIndexChanged, leNazivKonta, &QComboBox::setCurrentIndex);
+        connect(leNazivKonta, &QComboBox::currentIndexChanged, leKonto, &QComboBox::setCurrentIndex);
+        connect(leKonto->lineEdit(), &QLineEdit::editingFinished, this,
+                [this] { framework::Guard([this] { PotvrdiKonto(); }); });
         rbStavke = NovaRadija(
             this, v, QStringLiteral("Stavke:"),
             {{"rbInventarNerasknjizeni", "nerasknjižene - uključivo rasknjižene u traženom periodu"},
@@ -691,6 +719,23 @@ void TfrmOsnovnaIspis::leNamjenaNazivChange() {
         rbNamjenaJedna->setChecked(true);
 }
 
+bool TfrmOsnovnaIspis::PotvrdiKonto() {
+    if (!leKonto)
+        return true;
+    const QString upisano = leKonto->currentText().trimmed();
+    const int i = upisano.isEmpty() ? 0 : leKonto->findText(upisano, Qt::MatchFixedString);
+    if (i >= 0) {
+        leKonto->setCurrentIndex(i);
+        leKonto->setEditText(leKonto->itemText(i));
+        return true;
+    }
+    leKonto->setEditText(leKonto->itemText(leKonto->currentIndex()));
+    framework::ShowMessage(QStringLiteral("Konto ") + upisano +
+                           QStringLiteral(" nije u kontnom planu: upišite ili odaberite konto iz popisa."));
+    leKonto->setFocus();
+    return false;
+}
+
 void TfrmOsnovnaIspis::FormShow() {
     TfrmInheritForm::FormShow();
     if (postavljeno_)
@@ -710,10 +755,24 @@ void TfrmOsnovnaIspis::FormShow() {
         PopuniListu(leOsnovnaAmortizacijskeSkupine,
                     QStringLiteral("SELECT ID, Naziv FROM OsnovnaAmortizacijskeSkupine ORDER BY Naziv"),
                     true);
-    if (leKonto)
-        PopuniListu(
-            leKonto,
-            QStringLiteral("SELECT ID, Konto || ' ' || Naziv AS Naziv FROM KontniPlan ORDER BY Konto"), true);
+    if (leKonto) {
+        const QSignalBlocker b1(leKonto), b2(leNazivKonta);
+        leKonto->clear();
+        leNazivKonta->clear();
+        leKonto->addItem(QString(), QString());
+        leNazivKonta->addItem(QString(), QString());
+        ado::TADOQuery q;
+        q.SetConnection(&Veza());
+        q.SQL.SetText(QStringLiteral("SELECT ID, Konto, Naziv FROM KontniPlan ORDER BY Konto"));
+        q.Open();
+        for (; !q.Eof(); q.Next()) {
+            const QString id = q.FieldByName(QStringLiteral("ID")).AsString();
+            leKonto->addItem(q.FieldByName(QStringLiteral("Konto")).AsString().trimmed(), id);
+            leNazivKonta->addItem(q.FieldByName(QStringLiteral("Naziv")).AsString().trimmed(), id);
+        }
+        leKonto->setCurrentIndex(0);
+        leNazivKonta->setCurrentIndex(0);
+    }
     if (leDokument)
         PopuniListu(leDokument, QStringLiteral("SELECT ID, Naziv FROM OsnovnaDokumenti ORDER BY Naziv"),
                     true);
@@ -843,6 +902,8 @@ bool TfrmOsnovnaIspis::btnPrikaziClick() {
         p.odDatuma = od;
         p.doDatuma = do_;
         p.grupaID = leOsnovnaAmortizacijskeSkupine->currentData().toString();
+        if (!PotvrdiKonto())
+            return false;
         p.kontoID = leKonto->currentData().toString();
         p.stavke = static_cast<IzborStavki>(izbor(rbStavke));
         p.prosireni = rbObrazacProsireni->isChecked();
@@ -880,7 +941,10 @@ bool TfrmOsnovnaIspis::btnPrikaziClick() {
         }
         // The file of this run can be copied on; a run without it leaves nothing to copy.
         btnKopirajDatoteku->setEnabled(cbFormirajXmlDatoteku->isChecked());
-        html = HtmlDI(stavke, t, p, leKonto->currentIndex() > 0 ? leKonto->currentText() : QString(),
+        html = HtmlDI(stavke, t, p,
+                      leKonto->currentIndex() > 0
+                          ? leKonto->currentText() + QLatin1Char(' ') + leNazivKonta->currentText()
+                          : QString(),
                       leOsnovnaAmortizacijskeSkupine->currentIndex() > 0
                           ? leOsnovnaAmortizacijskeSkupine->currentText()
                           : QString(),

@@ -85,7 +85,9 @@ public:
     QComboBox* leNamjena = nullptr;
     QRadioButton* rbNamjenaSve = nullptr;
     QRadioButton* rbNamjenaJedna = nullptr;
+    // The long-term assets list's acquisition account: its number (typed or chosen) and its name.
     QComboBox* leKonto = nullptr;
+    QComboBox* leNazivKonta = nullptr;
     QComboBox* leDokument = nullptr;
     QRadioButton* rbPoBroju = nullptr;
     QRadioButton* rbPoDatumu = nullptr;
@@ -154,6 +156,9 @@ public:
     void btnDatumProslaGodinaClick();
     // Writes the report (and the DI file when asked) and opens the viewer; false on a refusal.
     bool btnPrikaziClick();
+    // The account number typed in "Konto nabave:" chooses its account (and name); one that is not
+    // in the chart is refused with a message and the choice before it stays. True when it stands.
+    bool PotvrdiKonto();
     // Where the DI file goes: the entity's e-filing folder, else "izvjestaji/" under the program.
     QString PutanjaXml() const;
     void btnKopirajDatotekuClick();

@@ -17,6 +17,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMouseEvent>
+#include <QPointer>
+#include <QTimer>
+#include <functional>
 
 namespace assets {
 
@@ -174,6 +178,42 @@ void KontoSNazivom(framework::TKWLookupEdit* broj) {
     forma->setWidget(redak, QFormLayout::FieldRole, oba);
 }
 
+// A value the form proposes for the user to overwrite (a new card's inventory number) is selected
+// whenever the user enters its edit, by a click as by the keyboard, so that what he types takes
+// its place; a click that drags a selection of its own keeps it.
+class OznaciPrijedlog : public QObject {
+public:
+    OznaciPrijedlog(QLineEdit* edit, std::function<bool()> jePrijedlog)
+        : QObject(edit), edit_(edit), jePrijedlog_(std::move(jePrijedlog)) {
+        edit->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::FocusIn && jePrijedlog_()) {
+            if (static_cast<QFocusEvent*>(e)->reason() == Qt::MouseFocusReason)
+                klikom_ = true;
+            else
+                QTimer::singleShot(0, edit_, [e = QPointer<QLineEdit>(edit_)] {
+                    if (e && e->hasFocus())
+                        e->selectAll();
+                });
+        } else if (e->type() == QEvent::MouseButtonRelease && klikom_) {
+            klikom_ = false;
+            if (!edit_->hasSelectedText() && jePrijedlog_())
+                edit_->selectAll();
+        } else if (e->type() == QEvent::FocusOut) {
+            klikom_ = false;
+        }
+        return false;
+    }
+
+private:
+    QLineEdit* edit_;
+    std::function<bool()> jePrijedlog_;
+    bool klikom_ = false;
+};
+
 } // namespace
 
 TfrmOsnovnaKnjizenje::TfrmOsnovnaKnjizenje(QWidget* owner, const QString& modul, const QString& ro)
@@ -226,6 +266,11 @@ TfrmOsnovnaKnjizenje::TfrmOsnovnaKnjizenje(QWidget* owner, const QString& modul,
         if (auto* e = findChild<QLineEdit*>(QStringLiteral("edtVeznaOznaka")))
             e->setToolTip(kPomocIdentifikatora);
     }
+    if (auto* broj = findChild<QLineEdit*>(QStringLiteral("edtInventurniBroj")))
+        new OznaciPrijedlog(broj, [this, broj] {
+            return qMain->State() == ado::dsInsert && predlozeniBroj_ > 0 &&
+                   broj->text() == QString::number(predlozeniBroj_);
+        });
     connect(cbKnjiga, &QComboBox::currentIndexChanged, this,
             [this] { framework::Guard([this] { OsvjeziZaglavlja(); }); });
     connect(cbNerasknjizene, &QCheckBox::toggled, this,
@@ -354,8 +399,8 @@ void TfrmOsnovnaKnjizenje::predloziKontoIspravka(ado::TField& kontoNabave) {
 void TfrmOsnovnaKnjizenje::DohvatiIduciInventurniBroj() {
     if (!ado::InEditModes(qMain->State()))
         return;
-    qMain->FieldByName(QStringLiteral("InventurniBroj"))
-        .SetAsInteger(NajveciInventurniBroj(*qMain->Connection(), ro_, KnjigaID()) + 1);
+    predlozeniBroj_ = NajveciInventurniBroj(*qMain->Connection(), ro_, KnjigaID()) + 1;
+    qMain->FieldByName(QStringLiteral("InventurniBroj")).SetAsInteger(predlozeniBroj_);
 }
 
 void TfrmOsnovnaKnjizenje::stavkaNakonUnosa(ado::TDataSet& d) {

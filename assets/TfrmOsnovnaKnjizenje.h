@@ -3,9 +3,10 @@
 // "Knjiženje": the asset cards of one book (the entity's cards in the book chosen above the
 // list, optionally only those in use) and the movement lines of each card, on the code-list
 // window with the lines on their own page. A new card takes the next inventory number of its
-// book; a card's first line starts as its putting into use ("Upotreba", quantity 1); a line is
-// saved only with an amount and with a date the book's currency allows. The acquisition account
-// chosen proposes the value-adjustment account the chart links to it.
+// book, selected in its edit for the user to type over; a card's first line starts as its
+// putting into use ("Upotreba", quantity 1); a line is saved only with an amount and with a date
+// the book's currency allows. The acquisition account chosen proposes the value-adjustment
+// account the chart links to it.
 
 #include "masterdata/Sifarnici.h"
 
@@ -57,6 +58,8 @@ private:
     // user chose himself stays.
     void predloziKontoIspravka(ado::TField& kontoNabave);
     QString predlozeniIspravak_;
+    // The inventory number proposed for the card being added (selected in its edit while it stands).
+    int predlozeniBroj_ = 0;
     QString ro_;
 };
 

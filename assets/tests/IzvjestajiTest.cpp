@@ -793,3 +793,60 @@ TEST_F(Izvjestaji, ThePostingOverviewShowsItsStatementOnce) {
     ASSERT_TRUE(f->btnPrikaziClick());
     EXPECT_TRUE(QApplication::clipboard()->text().isEmpty());
 }
+
+// The long-term assets list's "Konto nabave:" offers the whole chart of accounts in the order of
+// its numbers, as a number the user types or picks and a name beside it, each choosing the other;
+// a number not in the chart is refused by name, and the list then takes the assets of the account
+// chosen, naming it with its number and name. Its period reads as the acquisition dates.
+TEST_F(Izvjestaji, TheAcquisitionAccountIsChosenByNumberOrByNameFromTheChart) {
+    const QString euro = QStringLiteral("Osnovna sredstva u upotrebi");
+    const QString A = QStringLiteral("Nematerijalna imovina, oprema, vozila, strojevi");
+    kartica(euro, "Kombi", A, "0293", {{1, QDate(2025, 3, 3), "Upotreba", "1000.00", {}, {}, {}}}, {}, {}, {},
+            "0231");
+    kartica(euro, "Bušilica", A, "0293", {{1, QDate(2025, 3, 3), "Upotreba", "200.00", {}, {}, {}}}, {}, {},
+            {}, "0230");
+    auto f = dijalog(assets::VrstaIspisa::DugotrajnaImovina);
+    auto* datumi = f->findChild<QLabel*>("lbDatumNabave");
+    ASSERT_TRUE(datumi);
+    EXPECT_EQ(datumi->text(), "Datum nabave:");
+    auto* knjiga = f->findChild<QLabel*>("lbOsnovnaKnjige");
+    ASSERT_TRUE(knjiga);
+    EXPECT_EQ(knjiga->text(), "Inventarna knjiga:");
+    auto* lbKonto = f->findChild<QLabel*>("lbKonto");
+    ASSERT_TRUE(lbKonto && f->leKonto && f->leNazivKonta);
+    EXPECT_EQ(lbKonto->text(), "Konto nabave:");
+    QStringList brojevi;
+    for (int i = 1; i < f->leKonto->count(); ++i)
+        brojevi << f->leKonto->itemText(i);
+    EXPECT_EQ(f->leKonto->itemText(0), "");
+    EXPECT_EQ(brojevi.size(), skalar("SELECT count(*) FROM KontniPlan").toInt());
+    QStringList poredani = brojevi;
+    std::sort(poredani.begin(), poredani.end());
+    EXPECT_EQ(brojevi, poredani);
+    EXPECT_EQ(f->leNazivKonta->count(), f->leKonto->count());
+
+    const auto upisi = [&](const char* broj) {
+        f->leKonto->setFocus();
+        f->leKonto->lineEdit()->clear();
+        QTest::keyClicks(f->leKonto->lineEdit(), QString::fromLatin1(broj));
+        QTest::keyClick(f->leKonto->lineEdit(), Qt::Key_Return);
+    };
+    upisi("0231");
+    EXPECT_EQ(f->leKonto->currentText(), "0231");
+    EXPECT_EQ(f->leNazivKonta->currentText(), "Transportna sredstva");
+    f->leNazivKonta->setCurrentIndex(f->leNazivKonta->findText("Alati, pogonski inventar i namještaj"));
+    EXPECT_EQ(f->leKonto->currentText(), "0230");
+    upisi("0299x");
+    EXPECT_EQ(seam.lastText(), QString::fromUtf8("Konto 0299x nije u kontnom planu: upišite ili odaberite "
+                                                 "konto iz popisa."));
+    EXPECT_EQ(f->leKonto->currentText(), "0230");
+
+    upisi("0231");
+    f->dtpOdDatuma->setText("1.1.2025");
+    f->dtpDoDatuma->setText("31.12.2025");
+    ASSERT_TRUE(f->btnPrikaziClick()) << seam.lastText().toStdString();
+    const QString h = izvjestaj();
+    EXPECT_TRUE(h.contains("ZA KONTO NABAVE: 0231 Transportna sredstva")) << h.toStdString();
+    EXPECT_TRUE(h.contains("Kombi"));
+    EXPECT_FALSE(h.contains(QString::fromUtf8("Bušilica")));
+}

@@ -421,3 +421,51 @@ TEST_F(Kartice, TheAccountFieldsShowTheNumberWithTheName) {
     EXPECT_EQ(nazivKonta->text(), QString::fromUtf8("Akumulirana amortizacija postrojenja i opreme"));
     forma->qStavke->Cancel();
 }
+
+// The inventory number a new card proposes is selected however the bookkeeper enters its edit,
+// so that the number he types replaces it (typing 1 over a proposed 2 once gave 21); the number
+// of a saved card he edits is his own and a click leaves it as it is.
+TEST_F(Kartice, TheProposedInventoryNumberIsTypedOver) {
+    kartica(kEuro, "Stol", {}, {}, {});
+    auto* broj = forma->findChild<QLineEdit*>("edtInventurniBroj");
+    ASSERT_TRUE(broj);
+    struct Slucaj {
+        const char* naziv;
+        std::function<void()> udi;
+        const char* predlozen; // the book's highest number + 1
+        const char* upisan;
+    };
+    const Slucaj slucajevi[] = {
+        {"Komoda", [&] { QTest::mouseClick(broj, Qt::LeftButton, {}, QPoint(4, broj->height() / 2)); }, "2",
+         "7"},
+        {"Vitrina", [&] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab); }, "8", "5"},
+    };
+    for (const Slucaj& s : slucajevi) {
+        klik(forma->dbnCommand, framework::nbInsert);
+        ASSERT_EQ(forma->qMain->State(), ado::dsInsert);
+        forma->qMain->FieldByName("Naziv").SetAsString(QString::fromLatin1(s.naziv));
+        QApplication::processEvents();
+        s.udi();
+        QApplication::processEvents();
+        ASSERT_TRUE(broj->hasFocus()) << s.naziv;
+        EXPECT_EQ(broj->text(), s.predlozen) << s.naziv;
+        EXPECT_EQ(broj->selectedText(), s.predlozen) << s.naziv;
+        QTest::keyClicks(broj, s.upisan);
+        EXPECT_EQ(broj->text(), s.upisan) << s.naziv;
+        klik(forma->dbnPC, framework::nbPost);
+        ASSERT_EQ(forma->qMain->State(), ado::dsBrowse) << s.naziv << seam.lastText().toStdString();
+        EXPECT_EQ(skalar("SELECT InventurniBroj FROM OsnovnaZaglavlja WHERE Naziv = '" +
+                         QString::fromLatin1(s.naziv) + "' AND RadnaOrganizacijaID = " + kljuc(ro)),
+                  s.upisan)
+            << s.naziv;
+    }
+
+    ASSERT_TRUE(forma->qMain->Locate("Naziv", "Stol"));
+    klik(forma->dbnCommand, framework::nbEdit);
+    ASSERT_EQ(forma->qMain->State(), ado::dsEdit);
+    QTest::mouseClick(broj, Qt::LeftButton, {}, QPoint(broj->width() - 4, broj->height() / 2));
+    QApplication::processEvents();
+    EXPECT_EQ(broj->text(), "1");
+    EXPECT_TRUE(broj->selectedText().isEmpty());
+    klik(forma->dbnPC, framework::nbCancel);
+}

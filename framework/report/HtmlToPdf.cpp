@@ -218,7 +218,7 @@ bool PretvoriHTMLUPDF(const QString& targetPdf, bool openAfter, bool* opened) {
 }
 
 QString NazivPdfDatoteke(const QString& folder, const QString& kind, const QString& number,
-                         const QString& title) {
+                         const QString& title, const QString& extension) {
     QString naziv = kind.trimmed();
     if (!naziv.isEmpty() && !number.trimmed().isEmpty())
         naziv += QLatin1Char(' ') + QString(number.trimmed()).replace(QLatin1Char('/'), QLatin1Char('-'));
@@ -233,9 +233,9 @@ QString NazivPdfDatoteke(const QString& folder, const QString& kind, const QStri
         naziv = QStringLiteral("Dokument");
     QDir().mkpath(folder);
     const QDir mapa(folder);
-    QString datoteka = mapa.filePath(naziv + QStringLiteral(".pdf"));
+    QString datoteka = mapa.filePath(naziv + extension);
     for (int n = 2; QFileInfo::exists(datoteka); ++n)
-        datoteka = mapa.filePath(naziv + QStringLiteral(" (%1).pdf").arg(n));
+        datoteka = mapa.filePath(naziv + QStringLiteral(" (%1)").arg(n) + extension);
     return datoteka;
 }
 

@@ -14,9 +14,9 @@ bool PretvoriHTMLUPDF(const QString& targetPdf, bool openAfter, bool* opened = n
 // The file a document exported to PDF goes to: in the folder (made when missing), named after
 // what the document is, its kind and number ("Racun 7.pdf"), else after the window's title
 // without its module ("Kartica konta.pdf"), in plain letters; " (2)", " (3)" ... when the name
-// is taken.
+// is taken. Another document (a workbook, ".xlsx") is named the same way with its extension.
 QString NazivPdfDatoteke(const QString& folder, const QString& kind, const QString& number,
-                         const QString& title);
+                         const QString& title, const QString& extension = QStringLiteral(".pdf"));
 
 // The conversion itself: renders an HTML (or, with plainText, windows-1250 text) file
 // into a PDF on A4 with the given margins in millimetres. Error text in *error.

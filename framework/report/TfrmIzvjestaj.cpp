@@ -4,6 +4,7 @@
 #include "framework/report/Cp1250.h"
 #include "framework/report/HtmlToPdf.h"
 #include "framework/report/PrinterList.h"
+#include "framework/report/RadnaKnjigaIzvjestaja.h"
 #include "framework/report/ReportEnvironment.h"
 #include "framework/report/ReportMessage.h"
 #include "framework/report/ReportText.h"
@@ -68,13 +69,11 @@ QSettings pageSetupStore() {
 }
 
 QString officeProgram() {
-    for (const char* name : {"soffice", "libreoffice"}) {
-        const QString found = QStandardPaths::findExecutable(QString::fromLatin1(name));
-        if (!found.isEmpty())
-            return found;
-    }
-    return {};
+    return UredskiProgramSPrikazom();
 }
+
+const QString kNemaPisaca = QStringLiteral("Izvoz nije moguć: na računalu nije instaliran LibreOffice s "
+                                           "grafičkim sučeljem (paket libreoffice-writer).");
 
 double inchesToMm(const QString& inches, bool* ok) {
     return inches.toDouble(ok) * 25.4;
@@ -207,13 +206,11 @@ void TfrmIzvjestaj::onLoadFinished(bool ok) {
     d->loaded = true;
     d->loadOk = ok;
     setCommandsEnabled(true);
+    // The spreadsheet export writes its workbook itself; the word processor's needs the program.
     if (!officeAvailable()) {
-        const QString why = QStringLiteral("Izvoz nije moguć: na računalu nije instaliran LibreOffice.");
-        for (const char* name : {"btnWord", "btnExcel"}) {
-            auto* button = findChild<QPushButton*>(QString::fromLatin1(name));
-            button->setEnabled(false);
-            button->setToolTip(why);
-        }
+        auto* button = findChild<QPushButton*>(QStringLiteral("btnWord"));
+        button->setEnabled(false);
+        button->setToolTip(kNemaPisaca);
     }
     try {
         PodesiMargine();
@@ -641,33 +638,55 @@ QString TfrmIzvjestaj::btnPDFClick() {
     return target;
 }
 
-void TfrmIzvjestaj::exportToOffice(bool spreadsheet) {
+void TfrmIzvjestaj::btnWordClick() {
     const QString program = officeProgram();
     if (program.isEmpty()) {
         showReportMessage(MessageKind::Warning,
-                          QStringLiteral("Izvoz nije moguć: na računalu nije instaliran LibreOffice.\r\n"
-                                         "Instalirajte paket LibreOffice pa ponovite izvoz."));
+                          kNemaPisaca + QStringLiteral("\r\nInstalirajte ga pa ponovite izvoz."));
         return;
     }
     if (!SpremiSadrzajWebBrowsera())
         return;
     const QString file = reportEnvironment().reportFile(FTxt);
-    const QString mode = spreadsheet ? QStringLiteral("--calc") : QStringLiteral("--writer");
-    if (!QProcess::startDetached(program, {mode, file})) {
+    if (!QProcess::startDetached(program, {QStringLiteral("--writer"), file})) {
         showReportMessage(MessageKind::Error, QStringLiteral("Pokretanje programa ") + program +
                                                   QStringLiteral(" nije uspjelo."));
         return;
     }
-    activity(QStringLiteral("Izvoz u ") +
-             (spreadsheet ? QStringLiteral("LibreOffice Calc") : QStringLiteral("LibreOffice Writer")));
+    activity(QStringLiteral("Izvoz u LibreOffice Writer"));
 }
 
-void TfrmIzvjestaj::btnWordClick() {
-    exportToOffice(false);
-}
-
-void TfrmIzvjestaj::btnExcelClick() {
-    exportToOffice(true);
+QString TfrmIzvjestaj::btnExcelClick() {
+    if (!SpremiSadrzajWebBrowsera(QStringLiteral(".html")))
+        return {};
+    ReportEnvironment& env = reportEnvironment();
+    QFile report(env.reportFile(false));
+    if (!report.open(QIODevice::ReadOnly)) {
+        showReportMessage(MessageKind::Error,
+                          QStringLiteral("Izvještaj se ne može pročitati: ") + report.errorString());
+        return {};
+    }
+    const QString html = fromCp1250(report.readAll());
+    const QString target =
+        NazivPdfDatoteke(QDir(env.saveFolder()).filePath(QStringLiteral("Tablice")), FDefaultDokumentNaziv,
+                         FDefaultDokumentBroj, windowTitle(), QStringLiteral(".xlsx"));
+    if (const QString error = ZapisiRadnuKnjigu(html, target); !error.isEmpty()) {
+        showReportMessage(MessageKind::Error, error);
+        return {};
+    }
+    activity(QStringLiteral("Izvoz u radnu knjigu"), target);
+    const QString program = officeProgram();
+    const bool opened =
+        !program.isEmpty() && QProcess::startDetached(program, {QStringLiteral("--calc"), target});
+    const QString where =
+        QStringLiteral("Radna knjiga je spremljena u datoteku:\r\n") + QDir::toNativeSeparators(target);
+    showReportMessage(MessageKind::Information,
+                      opened
+                          ? where
+                          : where + QStringLiteral("\r\n\r\nNa računalu nema programa za tablice koji bi je "
+                                                   "prikazao: instalirajte LibreOffice s grafičkim sučeljem "
+                                                   "(paket libreoffice-calc) pa je otvorite."));
+    return target;
 }
 
 void TfrmIzvjestaj::posaljiNaEmail(const QString& privitakType) {

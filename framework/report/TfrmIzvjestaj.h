@@ -48,7 +48,10 @@ public:
     QString SpremiNaDiskMHT();
     QString btnPDFClick();
     void btnWordClick();
-    void btnExcelClick();
+    // "U Excel": the report page written as a workbook (.xlsx) into the data folder's "Tablice",
+    // shown by the spreadsheet program when the computer has one; the user is told where it is
+    // and what is missing to show it. Answers the workbook written, empty when none was.
+    QString btnExcelClick();
     // E-mail commands.
     void PosaljiNaEmailKaoTijeloPoruke();
     void PosaljiNaEmailKaoPrivitakHTML();
@@ -68,7 +71,8 @@ public:
     // viewer closed otherwise ends the wait (false), and the caller must not touch it then.
     bool waitForLoad(int timeoutMs = 60000);
     bool commandsEnabled() const;
-    // Whether an office program (LibreOffice) is there for the Word and Excel exports.
+    // Whether an office program that shows documents (LibreOffice with its graphical interface)
+    // is there for the Word export and to open the Excel export's workbook.
     static bool officeAvailable();
     // Runs JavaScript of the program (not of the page) in the shown page and answers its
     // result as text; works with the page's own scripts switched off.
@@ -92,7 +96,6 @@ private:
     QString ispisiNaZadaniPisac();
     void onLoadFinished(bool ok);
     void posaljiNaEmail(const QString& privitakType);
-    void exportToOffice(bool spreadsheet);
     void activity(const QString& action, const QString& data = {});
 };
 

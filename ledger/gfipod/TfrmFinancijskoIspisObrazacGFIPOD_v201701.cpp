@@ -120,13 +120,6 @@ const std::pair<const char*, int> kEditi[] = {{"edtVrstaPosla", 0},
                                               {"edtEmailKontaktOsobeKnjigovodstvo", 0},
                                               {"edtImeOdgovorneOsobe", 0}};
 
-const char* const kListEditi[] = {
-    "edtBilancaNaDan",       "edtBilancaObveznikOIB",   "edtBilancaObveznikNaziv", "edtRacunOdDatuma",
-    "edtRacunDoDatuma",      "edtRacunObveznikOIB",     "edtRacunObveznikNaziv",   "edtRacunPotpisMjesto",
-    "edtRacunpotpisDatum",   "edtRacunPotpisOsoba",     "edtDodatnoOdDatuma",      "edtDodatnoDoDatuma",
-    "edtDodatnoObveznikOIB", "edtDodatnoObveznikNaziv", "edtDodatnoPotpisMjesto",  "edtDodatnoPotpisDatum",
-    "edtDodatnoPotpisOsoba"};
-
 const char* const kPopisi[] = {"Bilanca i Račun dobiti i gubitka",
                                "Dopunski podaci",
                                "Bilješke uz financijske izvještaje",
@@ -362,30 +355,76 @@ QWidget* TfrmFinancijskoIspisObrazacGFIPOD_v201701::izgradiOpcePodatke() {
         pl->addWidget(c);
     }
     g->addWidget(popis, red, 6, lr - red, 2);
-    // The page headers and signatures, filled for the year.
-    auto* listovi = new QGroupBox(QStringLiteral("Zaglavlja i potpisi obrazaca:"));
-    auto* ll = new QGridLayout(listovi);
-    int k = 0;
-    for (const char* ime : kListEditi) {
-        QLineEdit* e = edit(ime);
-        if (QString::fromLatin1(ime).contains(QLatin1String("Obveznik")))
-            e->setEnabled(false);
-        ll->addWidget(new QLabel(QString::fromLatin1(ime).mid(3)), k / 3, (k % 3) * 2);
-        ll->addWidget(e, k / 3, (k % 3) * 2 + 1);
-        ++k;
-    }
-    g->addWidget(listovi, lr, 0, 1, 8);
-    g->setRowStretch(lr + 1, 1);
+    g->setRowStretch(lr, 1);
     auto* sa = new QScrollArea;
     sa->setWidgetResizable(true);
     sa->setWidget(sadrzaj);
     return sa;
 }
 
+// A row of a page's title or signature panel: captions and the edits named, in their order.
+QWidget* TfrmFinancijskoIspisObrazacGFIPOD_v201701::redPanela(
+    std::initializer_list<std::pair<const char*, const char*>> dijelovi) {
+    auto* red = new QWidget;
+    auto* l = new QHBoxLayout(red);
+    l->setContentsMargins(8, 2, 8, 2);
+    for (const auto& [natpis, ime] : dijelovi) {
+        if (natpis)
+            l->addWidget(new QLabel(QString::fromUtf8(natpis)));
+        if (ime) {
+            QLineEdit* e = edit(ime);
+            // The filer's OIB and name follow the general data.
+            if (QString::fromLatin1(ime).contains(QLatin1String("Obveznik")))
+                e->setEnabled(false);
+            else
+                e->setMaximumWidth(160);
+            l->addWidget(e, QString::fromLatin1(ime).contains(QLatin1String("ObveznikNaziv")) ? 1 : 0);
+        }
+    }
+    l->addStretch(1);
+    return red;
+}
+
+// The title panel of a page: its title, its date or period, its layout's name and the filer.
+QWidget* TfrmFinancijskoIspisObrazacGFIPOD_v201701::naslovStranice(int od) {
+    auto* panel = new QWidget;
+    panel->setObjectName(od <= 124   ? QStringLiteral("pnlNaslovBilanca")
+                         : od <= 217 ? QStringLiteral("pnlNaslovRacun")
+                                     : QStringLiteral("pnlNaslovDodatno"));
+    auto* v = new QVBoxLayout(panel);
+    v->setContentsMargins(0, 0, 0, 6);
+    const char* naslov = od <= 124   ? "B    I    L    A    N    C    A"
+                         : od <= 217 ? "R A Č U N    D O B I T I    I    G U B I T K A"
+                                     : "D O D A T N I    P O D A C I";
+    auto* t = new QLabel(QString::fromUtf8(naslov));
+    t->setStyleSheet(QStringLiteral("font-weight: bold"));
+    t->setAlignment(Qt::AlignHCenter);
+    v->addWidget(t);
+    if (od <= 124) {
+        v->addWidget(redPanela({{"stanje na dan", "edtBilancaNaDan"}, {"Obrazac POD-BIL", nullptr}}));
+        v->addWidget(
+            redPanela({{"Obveznik:", "edtBilancaObveznikOIB"}, {nullptr, "edtBilancaObveznikNaziv"}}));
+    } else if (od <= 217) {
+        v->addWidget(redPanela({{"za razdoblje", "edtRacunOdDatuma"},
+                                {"do", "edtRacunDoDatuma"},
+                                {"Obrazac POD-RDG", nullptr}}));
+        v->addWidget(redPanela({{"Obveznik:", "edtRacunObveznikOIB"}, {nullptr, "edtRacunObveznikNaziv"}}));
+    } else {
+        v->addWidget(redPanela({{"za razdoblje", "edtDodatnoOdDatuma"},
+                                {"do", "edtDodatnoDoDatuma"},
+                                {"Obrazac POD-DOP", nullptr}}));
+        v->addWidget(
+            redPanela({{"Obveznik:", "edtDodatnoObveznikOIB"}, {nullptr, "edtDodatnoObveznikNaziv"}}));
+    }
+    return panel;
+}
+
 QWidget* TfrmFinancijskoIspisObrazacGFIPOD_v201701::izgradiStranicu(int od, int doPozicije, bool medij) {
     auto* sadrzaj = new QWidget;
     auto* v = new QVBoxLayout(sadrzaj);
     v->setSpacing(0);
+    if (od == 1 || od == 125 || od == 218)
+        v->addWidget(naslovStranice(od));
     auto* stupci = new QHBoxLayout;
     const bool dodatni = od >= 218;
     stupci->addWidget(new QLabel(QStringLiteral("Naziv pozicije")), 1);
@@ -449,6 +488,23 @@ QWidget* TfrmFinancijskoIspisObrazacGFIPOD_v201701::izgradiStranicu(int od, int 
             r->addWidget(e);
         }
         v->addWidget(panel);
+    }
+    // The signatures: after the profit and loss account, and after the additional data beside the
+    // workbook of the filing.
+    if (doPozicije == 217 || medij) {
+        auto* potpis = redPanela(
+            medij
+                ? std::initializer_list<std::pair<const char*, const char*>>{{"U", "edtDodatnoPotpisMjesto"},
+                                                                             {"dana",
+                                                                              "edtDodatnoPotpisDatum"},
+                                                                             {"Osoba ovlaštena za zastupanje",
+                                                                              "edtDodatnoPotpisOsoba"}}
+                : std::initializer_list<std::pair<const char*, const char*>>{
+                      {"U", "edtRacunPotpisMjesto"},
+                      {"dana", "edtRacunpotpisDatum"},
+                      {"Osoba ovlaštena za zastupanje", "edtRacunPotpisOsoba"}});
+        potpis->setObjectName(medij ? QStringLiteral("pnlPotpisDodatno") : QStringLiteral("pnlPotpisRacun"));
+        v->addWidget(potpis);
     }
     if (medij) {
         auto* g = new QGroupBox(QStringLiteral("Magnetni medij:"));

@@ -12,6 +12,8 @@
 #include "ledger/gfipod/Kontrole.h"
 
 #include <QHash>
+#include <initializer_list>
+#include <utility>
 
 class QCheckBox;
 class QComboBox;
@@ -73,6 +75,8 @@ public:
 private:
     QWidget* izgradiOpcePodatke();
     QWidget* izgradiStranicu(int od, int doPozicije, bool medij);
+    QWidget* naslovStranice(int od);
+    QWidget* redPanela(std::initializer_list<std::pair<const char*, const char*>> dijelovi);
     QLineEdit* edit(const char* ime, int duljina = 0);
     QComboBox* lista(const char* ime, const QStringList& stavke, int odabrana);
     void postaviPodatke(const OpciPodaci& p);

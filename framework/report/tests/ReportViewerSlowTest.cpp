@@ -7,6 +7,7 @@
 #include "framework/report/ReportWriter.h"
 #include "framework/report/TfrmIzvjestaj.h"
 #include "framework/report/tests/SampleReport.h"
+#include "platform/excel/Workbook.h"
 #include "testsupport/NeutralneKuke.h"
 #include "testsupport/ScriptedDialogs.h"
 #include "testsupport/TestDatabase.h"
@@ -22,6 +23,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -618,9 +620,82 @@ TEST_F(ReportViewerTest, WebArchiveAndOfficeExport) {
     if (!TfrmIzvjestaj::officeAvailable()) {
         EXPECT_FALSE(viewer->findChild<QPushButton*>("btnWord")->isEnabled());
         viewer->btnWordClick();
-        EXPECT_TRUE(
-            dialogs.lastText().startsWith("Izvoz nije moguć: na računalu nije instaliran LibreOffice."));
+        EXPECT_TRUE(dialogs.lastText().startsWith(
+            "Izvoz nije moguć: na računalu nije instaliran LibreOffice s grafičkim sučeljem"));
     }
+    viewer->close();
+}
+
+// "U Excel" writes the report as a workbook of its own into the data folder's "Tablice" (once
+// LibreOffice, installed without its graphical interface as the program's own, was started on
+// the page and answered "Unspecified Application Error"): on a computer without a spreadsheet
+// program that shows it the user is told where the workbook is and what to install, and "U Word",
+// which needs that program, is disabled with the reason; with one, the workbook is opened in it.
+TEST_F(ReportViewerTest, TheSpreadsheetExportWritesTheReportAsAWorkbook) {
+    const QByteArray put = qgetenv("PATH");
+    const auto vrati = qScopeGuard([&] { qputenv("PATH", put); });
+    QDir(dir.path()).mkdir("bez");
+    qputenv("PATH", QFile::encodeName(dir.path() + "/bez"));
+    reportEnvironment().dataFolder = dir.path() + "/podaci/";
+    TfrmIzvjestaj* viewer = writeAndShow(5);
+    auto* word = viewer->findChild<QPushButton*>("btnWord");
+    EXPECT_FALSE(word->isEnabled());
+    EXPECT_EQ(word->toolTip(),
+              QString::fromUtf8("Izvoz nije moguć: na računalu nije instaliran LibreOffice s "
+                                "grafičkim sučeljem (paket libreoffice-writer)."));
+    EXPECT_TRUE(viewer->findChild<QPushButton*>("btnExcel")->isEnabled());
+
+    const QString knjiga = viewer->btnExcelClick();
+    EXPECT_EQ(knjiga, dir.path() + "/podaci/Tablice/Kartica konta.xlsx");
+    EXPECT_EQ(dialogs.lastText(),
+              "Radna knjiga je spremljena u datoteku:\r\n" + QDir::toNativeSeparators(knjiga) +
+                  QString::fromUtf8(
+                      "\r\n\r\nNa računalu nema programa za tablice koji bi je prikazao: instalirajte "
+                      "LibreOffice s grafičkim sučeljem (paket libreoffice-calc) pa je otvorite."));
+    EXPECT_TRUE(actions.contains("Izvoz u radnu knjigu"));
+    // The list's rows as the page shows them: the five items of 1,25 each more, and their total.
+    const std::unique_ptr<excel::Workbook> k = excel::Workbook::open(knjiga);
+    const QString list = QString::fromUtf8("Izvještaj");
+    int zaglavlje = 0;
+    for (int r = 1; r <= k->lastRow(list) && !zaglavlje; ++r)
+        if (k->cellText(list, QStringLiteral("A%1").arg(r)) == QStringLiteral("Rb."))
+            zaglavlje = r;
+    ASSERT_GT(zaglavlje, 0);
+    EXPECT_EQ(k->cellText(list, QStringLiteral("B%1").arg(zaglavlje)), QStringLiteral("Opis"));
+    const double iznosi[] = {1.25, 2.50, 3.75, 5.00, 6.25};
+    for (int i = 1; i <= 5; ++i) {
+        const int r = zaglavlje + i;
+        EXPECT_EQ(k->cellText(list, QStringLiteral("A%1").arg(r)), QString::number(i)) << r;
+        EXPECT_EQ(k->cellText(list, QStringLiteral("B%1").arg(r)),
+                  QString::fromUtf8("Stavka čćžšđ ČĆŽŠĐ ") + QString::number(i))
+            << r;
+        EXPECT_EQ(k->cellText(list, QStringLiteral("C%1").arg(r)), excel::numberText(iznosi[i - 1])) << r;
+    }
+    EXPECT_EQ(k->cellText(list, QStringLiteral("A%1").arg(zaglavlje + 6)), QStringLiteral("Ukupno:"));
+    EXPECT_EQ(k->cellText(list, QStringLiteral("C%1").arg(zaglavlje + 6)), excel::numberText(18.75));
+
+    // A LibreOffice with its graphical interface (a stand-in that records how it was started).
+    const QString lo = dir.path() + "/lo";
+    QDir().mkpath(lo);
+    QFile program(lo + "/soffice");
+    ASSERT_TRUE(program.open(QIODevice::WriteOnly));
+    // Started with the search path of the test alone: the shell's own commands only.
+    program.write("#!/bin/sh\nprintf '%s\\n' \"$@\" > '" + QFile::encodeName(lo) + "/pozvan.txt'\n");
+    program.close();
+    program.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QFile sucelje(lo + "/libvclplug_gen.so");
+    ASSERT_TRUE(sucelje.open(QIODevice::WriteOnly));
+    sucelje.close();
+    qputenv("PATH", QFile::encodeName(lo));
+    const QString druga = viewer->btnExcelClick();
+    EXPECT_EQ(druga, dir.path() + "/podaci/Tablice/Kartica konta (2).xlsx");
+    EXPECT_EQ(dialogs.lastText(),
+              "Radna knjiga je spremljena u datoteku:\r\n" + QDir::toNativeSeparators(druga));
+    QFile pozvan(lo + "/pozvan.txt");
+    for (int i = 0; i < 100 && pozvan.size() <= 0; ++i)
+        QThread::msleep(50);
+    ASSERT_TRUE(pozvan.open(QIODevice::ReadOnly));
+    EXPECT_EQ(QString::fromUtf8(pozvan.readAll()), "--calc\n" + druga + "\n");
     viewer->close();
 }
 

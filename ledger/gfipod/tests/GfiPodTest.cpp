@@ -83,8 +83,11 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QWheelEvent>
@@ -1010,4 +1013,76 @@ TEST_F(GfiPodKnjige, ShownAgainTheFormKeepsTheYearAndWhatWasTyped) {
     EXPECT_EQ(f->cbGodina->currentText(), QString("2025"));
     EXPECT_EQ(f->cbGodina->count(), 11);
     EXPECT_EQ(f->Edit("edtImeKontaktOsobeKnjigovodstvo")->text(), QString("Upisana Osoba"));
+}
+
+// Every control of the form can be scrolled into view on each page in the main window's
+// workspace of a screen of 1600 x 1000 (of its 1000 points the ribbon takes about 115, the status
+// bar 45 and the title bars 50: the maximised form has 1584 x 790), and on the smallest screen the
+// program supports (1024 x 768: 1008 x 558): the scroll range of a page reaches the bottom of its
+// last control in the scrolled widget, and each control scrolled to lies inside the page's view.
+// The page headers stand on their pages, the signatures after the profit and loss account and
+// after the additional data, where the workbook of the filing follows them; so also with the
+// letters of a display scale of 125 %.
+TEST_F(GfiPodKnjige, EveryControlOfEveryPageCanBeScrolledIntoView) {
+    // The user's display scale enlarges the form's letters as it is shown (a quarter here).
+    framework::shellHooks().SkalaEkrana = [] { return 125; };
+    auto f = obrazac();
+    ASSERT_TRUE(f);
+    f->show();
+    const auto stranicaOd = [&](const char* ime) {
+        QWidget* w = f->findChild<QWidget*>(QString::fromLatin1(ime));
+        for (int i = 0; w && i < f->pcObrazac->count(); ++i)
+            if (f->pcObrazac->widget(i)->isAncestorOf(w))
+                return f->pcObrazac->tabText(i);
+        return QStringLiteral("(nema)");
+    };
+    EXPECT_EQ(stranicaOd("edtBilancaNaDan"), "Obrazac POD-BIL");
+    EXPECT_EQ(stranicaOd("edtRacunPotpisMjesto"), "Obrazac POD-RDG");
+    EXPECT_EQ(stranicaOd("edtDodatnoPotpisOsoba"), "Obrazac POD-DOP");
+    EXPECT_EQ(stranicaOd("edtNazivDatoteke"), "Obrazac POD-DOP");
+    for (const QSize velicina : {QSize(1584, 790), QSize(1008, 558)}) {
+        f->resize(velicina);
+        QApplication::processEvents();
+        for (int i = 0; i < f->pcObrazac->count(); ++i) {
+            f->pcObrazac->setCurrentIndex(i);
+            QApplication::processEvents();
+            auto* sa = qobject_cast<QScrollArea*>(f->pcObrazac->widget(i));
+            ASSERT_TRUE(sa) << i;
+            QWidget* sadrzaj = sa->widget();
+            int dno = 0;
+            QList<QWidget*> kontrole;
+            for (QWidget* c : sadrzaj->findChildren<QWidget*>())
+                if (c->isVisibleTo(sadrzaj)) {
+                    dno = std::max(dno, c->mapTo(sadrzaj, QPoint(0, c->height())).y());
+                    if (c->focusPolicy() != Qt::NoFocus || qobject_cast<QLabel*>(c))
+                        kontrole << c;
+                }
+            const std::string gdje = f->pcObrazac->tabText(i).toStdString() + " " +
+                                     std::to_string(velicina.width()) + "x" +
+                                     std::to_string(velicina.height());
+            EXPECT_GE(sa->verticalScrollBar()->maximum() + sa->viewport()->height(), dno) << gdje;
+            // Each control scrolled to as the user scrolls, to bring its right and lower edge in.
+            for (QWidget* c : kontrole) {
+                const QRect r(c->mapTo(sadrzaj, QPoint(0, 0)), c->size());
+                sa->horizontalScrollBar()->setValue(r.right() + 1 - sa->viewport()->width());
+                sa->verticalScrollBar()->setValue(r.bottom() + 1 - sa->viewport()->height());
+                const QRect u(c->mapTo(sa->viewport(), QPoint(0, 0)), c->size());
+                if (!sa->viewport()->rect().contains(u)) {
+                    ADD_FAILURE() << gdje << ": " << c->objectName().toStdString() << " "
+                                  << c->metaObject()->className() << " cannot be scrolled into view: at "
+                                  << u.x() << "," << u.y() << " " << u.width() << "x" << u.height()
+                                  << " in a view of " << sa->viewport()->width() << "x"
+                                  << sa->viewport()->height();
+                    break;
+                }
+            }
+        }
+    }
+    // The workbook's name field, the last a filer sets, below the signatures of the additional data.
+    f->pcObrazac->setCurrentIndex(3);
+    QWidget* potpis = f->Edit("edtDodatnoPotpisOsoba");
+    QWidget* datoteka = f->Edit("edtNazivDatoteke");
+    ASSERT_TRUE(potpis && datoteka);
+    auto* sa = qobject_cast<QScrollArea*>(f->pcObrazac->widget(3));
+    EXPECT_LT(potpis->mapTo(sa->widget(), QPoint(0, 0)).y(), datoteka->mapTo(sa->widget(), QPoint(0, 0)).y());
 }
