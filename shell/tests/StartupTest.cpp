@@ -712,3 +712,50 @@ TEST_F(Startup, EntityDialogFollowsTheDisplayScaleAndFramesTheFocusedEntity) {
     EXPECT_GT(razlika, 100) << "a frame along the item's edge";
     EXPECT_EQ(unutra, 0) << "the item itself is drawn the same";
 }
+
+// The entity chooser offers the entities' register ("Ažuriranje") to the users who may maintain
+// the entities (the general right "RadneOrganizacije", as the ribbon's "Poslovni subjekti" asks);
+// a receptionist without it sees the button off with the reason and is refused if it is pressed.
+// Both users are made as the administrator makes them, each given his job's rights.
+TEST_F(Startup, TheEntityChooserOffersTheRegisterOnlyToAUserWithTheRight) {
+    const QString recepcionar = uloga("recepcionar");
+    const QString referent = uloga("referent");
+    testsupport::kreirajKorisnikaPrograma(recepcionar, "Recepcija-1");
+    testsupport::dajPravoModulaKorisniku(recepcionar, "Recepcija", "Pristup");
+    testsupport::kreirajKorisnikaPrograma(referent, "Referent-1");
+    testsupport::dajOpcePravoKorisniku(referent, "RadneOrganizacije");
+    const struct {
+        QString ime, lozinka;
+        bool ponudjeno;
+    } slucajevi[] = {
+        {recepcionar, "Recepcija-1", false},
+        {referent, "Referent-1", true},
+    };
+    for (const auto& c : slucajevi) {
+        SCOPED_TRACE(c.ime.toStdString());
+        Postavke ini;
+        Program run({ini.sw(), "/login", c.ime, c.lozinka, "/nobg"});
+        bool izbor = false;
+        dialogs.onDialog([&](QDialog& d) {
+            auto& dlg = dynamic_cast<shell::TfrmRadnaOrganizacija&>(d);
+            izbor = true;
+            dlg.show();
+            EXPECT_EQ(dlg.btnAzuriranje->isEnabled(), c.ponudjeno);
+            EXPECT_EQ(dlg.btnAzuriranje->toolTip(),
+                      c.ponudjeno ? QString()
+                                  : QString::fromUtf8("Niste ovlašteni za ažuriranje poslovnih subjekata."));
+            if (!c.ponudjeno) {
+                dialogs.clear();
+                dialogs.answer(QMessageBox::Ok, "Niste ovlašteni za ažuriranje poslovnih subjekata.");
+                dlg.btnAzuriranjeClick();
+                EXPECT_EQ(dialogs.pendingAnswers(), 0) << "the refusal is told";
+            }
+            EXPECT_TRUE(dlg.odaberi(seed().alfa));
+            dlg.btnPotvrdi->click();
+            return dlg.result();
+        });
+        run.main->FormShow();
+        EXPECT_TRUE(izbor);
+        EXPECT_TRUE(run.main->prijavljen());
+    }
+}
