@@ -231,11 +231,16 @@ void TfrmKorisnici::OsvjeziPopis() {
     lstKorisnici->clear();
     ado::TADOQuery q;
     q.SetConnection(&conn_);
-    q.SQL.SetText("SELECT sysusers.name FROM Prava INNER JOIN sysusers ON sysusers.uid = Prava.UserID "
-                  "ORDER BY sysusers.name");
+    // Each user is listed by the login he signs in with; the database's owner, whose database user
+    // is "dbo", too. The item keeps the database user's name, which the user administration takes.
+    q.SQL.SetText("SELECT sysusers.name, sysusers.login FROM Prava INNER JOIN sysusers ON sysusers.uid = "
+                  "Prava.UserID ORDER BY sysusers.login");
     q.Open();
-    for (; !q.Eof(); q.Next())
-        lstKorisnici->addItem(q.FieldByName("name").AsString());
+    for (; !q.Eof(); q.Next()) {
+        auto* stavka = new QListWidgetItem(q.FieldByName("login").AsString());
+        stavka->setData(Qt::UserRole, q.FieldByName("name").AsString());
+        lstKorisnici->addItem(stavka);
+    }
     const auto nadjeni = lstKorisnici->findItems(tekuci, Qt::MatchExactly);
     lstKorisnici->setCurrentRow(nadjeni.isEmpty() ? 0 : lstKorisnici->row(nadjeni.first()));
 }
@@ -248,8 +253,8 @@ void TfrmKorisnici::UcitajKorisnika() {
         return;
     // Stands for the unchanged password: only another text typed over it is set.
     edtLozinka->setText(NepromijenjenaLozinka());
-    const QString ime = lstKorisnici->currentItem()->text();
-    edtIme->setText(ime);
+    edtIme->setText(lstKorisnici->currentItem()->text());
+    const QString ime = korisnikBaze();
     const int uid = AdministracijaKorisnika(conn_).UidKorisnika(ime);
     ado::TADOQuery p;
     p.SetConnection(&conn_);
@@ -342,11 +347,12 @@ void TfrmKorisnici::btnSpremiClick() {
         edtIme->setText(lstKorisnici->currentItem()->text());
         return;
     }
+    const QString korisnik = novi_ ? ime : korisnikBaze();
     int uid = 0;
     try {
-        uid = novi_ ? a.DodajKorisnika(ime, edtLozinka->text()) : a.UidKorisnika(ime);
+        uid = novi_ ? a.DodajKorisnika(ime, edtLozinka->text()) : a.UidKorisnika(korisnik);
         if (uid != 0 && !novi_ && edtLozinka->text() != NepromijenjenaLozinka()) {
-            a.PromijeniLozinku(ime, edtLozinka->text());
+            a.PromijeniLozinku(korisnik, edtLozinka->text());
             edtLozinka->setText(NepromijenjenaLozinka());
         }
     } catch (const std::runtime_error& e) {
@@ -371,14 +377,15 @@ void TfrmKorisnici::btnSpremiClick() {
                                  OperacijeModula()[c - 1],
                                  grdModuli->item(r, c)->checkState() == Qt::Checked);
     try {
-        a.PostaviPristupTajnama(ime, cbPristupTajnama->isChecked());
+        a.PostaviPristupTajnama(korisnik, cbPristupTajnama->isChecked());
     } catch (const std::runtime_error& e) {
         framework::WarningBox(QString::fromUtf8(e.what()));
-        cbPristupTajnama->setChecked(a.PristupTajnama(ime));
+        cbPristupTajnama->setChecked(a.PristupTajnama(korisnik));
     }
     novi_ = false;
     zapisiAktivnost(dodan ? QStringLiteral("Dodan zapis") : QStringLiteral("Ažuriranje zapisa"), ime, uid);
     auto* tekuci = new QListWidgetItem(ime);
+    tekuci->setData(Qt::UserRole, korisnik);
     lstKorisnici->addItem(tekuci);
     lstKorisnici->setCurrentItem(tekuci);
     OsvjeziPopis();
@@ -391,13 +398,14 @@ void TfrmKorisnici::btnObrisiClick() {
     if (!framework::AskedYes(QStringLiteral("Želite obrisati zapis?")))
         return;
     const QString ime = lstKorisnici->currentItem()->text();
+    const QString korisnik = korisnikBaze();
     AdministracijaKorisnika a(conn_);
-    const int uid = a.UidKorisnika(ime);
+    const int uid = a.UidKorisnika(korisnik);
     try {
-        a.ObrisiKorisnika(ime);
+        a.ObrisiKorisnika(korisnik);
     } catch (const std::runtime_error& e) {
         // The rows may be gone while the login stayed: the log says what was done.
-        if (a.UidKorisnika(ime) == 0 ||
+        if (a.UidKorisnika(korisnik) == 0 ||
             conn_.ExecuteScalar("SELECT count(*) FROM Prava WHERE UserID = " + QString::number(uid))
                     .toInt() == 0)
             zapisiAktivnost(QStringLiteral("Brisanje zapisa"), ime, uid);
@@ -407,6 +415,11 @@ void TfrmKorisnici::btnObrisiClick() {
     }
     zapisiAktivnost(QStringLiteral("Brisanje zapisa"), ime, uid);
     OsvjeziPopis();
+}
+
+QString TfrmKorisnici::korisnikBaze() const {
+    const QListWidgetItem* stavka = lstKorisnici->currentItem();
+    return stavka ? stavka->data(Qt::UserRole).toString() : QString();
 }
 
 QString TfrmKorisnici::NepromijenjenaLozinka() {

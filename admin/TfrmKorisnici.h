@@ -53,6 +53,8 @@ public:
     QCheckBox* cbPrihvacamFaksimil = nullptr;
 
 private:
+    // The database user of the listed user (the list shows his login): "dbo" for the owner.
+    QString korisnikBaze() const;
     // A user added, changed or deleted, in the activity log.
     void zapisiAktivnost(const QString& akcija, const QString& ime, int uid) const;
 

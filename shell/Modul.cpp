@@ -52,6 +52,10 @@ public:
     }
     QString korisnickoIme() override { return GlobalniParametri ? GlobalniParametri->User : QString(); }
     void postaviStatus(const QString& tekst) override { glavni().postaviPanel(0, tekst); }
+    void ocistiStatus() override {
+        for (int i = 0; i < 4; ++i)
+            glavni().postaviPanel(i, QString());
+    }
     bool bezPozadine() override { return commandLine().hasWholeSwitch("nobg"); }
     void ucitajPozadinu() override { glavni().UcitajPozadinu(); }
     void UcitajWebApiParametre() override { glavni().UcitajWebApiParametre(); }
@@ -107,8 +111,11 @@ void registriraj(framework::FormRegistry& r) {
                           (GlobalniParametri ? GlobalniParametri->User : QString()));
         PrijavaGlavnogProzora env;
         ribbon::odjaviSe(env);
-        if (frmMain && !ProgramSeZavrsava())
+        if (frmMain && !ProgramSeZavrsava()) {
+            // The period panels of the tab in front are the new user's.
+            frmMain->pcRibbonChange();
             emit frmMain->prijavaZavrsena();
+        }
     });
     r.registerRoutine(n::PromjenaRadneOrganizacije, [](const Poziv&) {
         PrijavaGlavnogProzora env;

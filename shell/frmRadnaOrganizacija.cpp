@@ -28,6 +28,8 @@ namespace shell {
 
 namespace {
 
+const char kNijeOvlasten[] = "Niste ovlašteni za ažuriranje poslovnih subjekata.";
+
 enum Uloga { NazivUloga = Qt::UserRole + 1, Naziv1Uloga, IkonaUloga, IdUloga };
 
 // Two lines per entity (name, then the second name line in a lighter colour), the icon at
@@ -167,6 +169,11 @@ void TfrmRadnaOrganizacija::FormShow() {
     ro.SetFilter(QString());
     ro.SetFiltered(false);
     PopuniListu();
+    // The entities' register is offered to the users who may maintain the entities, by the
+    // same right as the ribbon's "Poslovni subjekti".
+    const bool azuriranje = smijeAzurirati();
+    btnAzuriranje->setEnabled(azuriranje);
+    btnAzuriranje->setToolTip(azuriranje ? QString() : QString::fromUtf8(kNijeOvlasten));
     if (trenutnaROID.isEmpty()) {
         btnUvezi->show();
         // The import comes with the till's data module; until it is there the button says so.
@@ -278,15 +285,17 @@ void TfrmRadnaOrganizacija::btnDefaultClick() {
     lstRadneOrganizacije->setCurrentRow(index);
 }
 
+bool TfrmRadnaOrganizacija::smijeAzurirati() {
+    return dmMain && dmMain->posebnoPravo(QStringLiteral("RadneOrganizacije"));
+}
+
 void TfrmRadnaOrganizacija::btnAzuriranjeClick() {
-    const QVariant broj = dmMain->connMain.ExecuteScalar("SELECT COUNT(*) FROM RadneOrganizacije");
-    if (broj.toInt() == 0) {
-        try {
-            dmMain->connMain.Execute("INSERT INTO RadneOrganizacije (Naziv, Naziv1) VALUES ('NOVA','NOVA') ");
-        } catch (const ado::EDatabaseError&) {
-        }
-        PopuniListu();
+    if (!smijeAzurirati()) {
+        framework::WarningBox(QString::fromUtf8(kNijeOvlasten));
+        return;
     }
+    // The register opens on the entities there are, on an empty table too: the first entity is
+    // the one the user adds and saves there, so opening and closing it writes nothing.
     // The register frees itself when closed; the guard sees that.
     if (QPointer<QWidget> w = framework::FormRegistry::instance().create("TfrmRadneOrganizacije", this, {})) {
         if (auto* dlg = qobject_cast<QDialog*>(w.data()))

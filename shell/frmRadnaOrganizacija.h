@@ -34,6 +34,9 @@ public:
     void btnAzuriranjeClick();
     void btnUveziClick();
     void btnPotvrdiClick();
+    // Whether the signed-in user may maintain the entities (the general right
+    // "RadneOrganizacije"): "Ažuriranje" opens their register only for him.
+    static bool smijeAzurirati();
     // ID of the entity of a list item.
     QString idStavke(int index) const;
     // Selects the item of an entity; false when it is not listed.

@@ -695,6 +695,69 @@ TEST(AdministracijaForme, UsersScreenShowsTheUidAndRefusesDoubledModuleRights) {
     su.Execute("DROP ROLE IF EXISTS " + ime);
 }
 
+// The administrator is the database's owner, whose database user is "dbo": "Korisnici" lists him by
+// the login he signs in with, to himself and to a program user who keeps the users. His row shows
+// his uid (1) and the rights the installation gave him, a right changed there is saved into his row
+// (the screen finds his database user behind the login), and deleting him is refused as deleting
+// the owner.
+TEST(AdministracijaForme, UsersScreenListsTheAdministratorByHisLogin) {
+    if (!testsupport::haveTestCluster())
+        GTEST_SKIP();
+    const QString administrator = QString::fromLatin1(testsupport::kOwnerName);
+    const QString referent = "welmo_test_korisnici_" + QString::number(QCoreApplication::applicationPid());
+    std::unique_ptr<ado::TADOConnection> vezaReferenta =
+        testsupport::vezaNovogKorisnika(referent, "Korisnici-1");
+    testsupport::dajOpcePravoKorisniku(referent, "Korisnici");
+    QStringList zapisi;
+    framework::shellHooks().UpisiAktivnost = [&zapisi](const QString&, const QString&, const QString&,
+                                                       const QString& akcija, const QString& podatak) {
+        zapisi << akcija + "|" + podatak;
+    };
+    testsupport::ScriptedDialogs dijalozi;
+    const auto pravoAdministratora = [] {
+        return testsupport::connOwner()
+            .ExecuteScalar("SELECT PrikazLogPolja FROM Prava WHERE UserID = 1")
+            .toInt();
+    };
+    ASSERT_EQ(pravoAdministratora(), 1) << "the installation gives its administrator every general right";
+    for (ado::TADOConnection* veza : {&testsupport::connOwner(), vezaReferenta.get()}) {
+        SCOPED_TRACE(veza->Params().User.toStdString());
+        TfrmKorisnici k(nullptr, *veza);
+        QStringList popis;
+        for (int i = 0; i < k.lstKorisnici->count(); ++i)
+            popis << k.lstKorisnici->item(i)->text();
+        EXPECT_TRUE(popis.contains(administrator)) << popis.join(", ").toStdString();
+        EXPECT_TRUE(popis.contains(referent)) << popis.join(", ").toStdString();
+        EXPECT_FALSE(popis.contains("dbo", Qt::CaseInsensitive)) << popis.join(", ").toStdString();
+        k.lstKorisnici->setCurrentItem(k.lstKorisnici->findItems(administrator, Qt::MatchExactly).value(0));
+        EXPECT_EQ(k.edtIme->text(), administrator);
+        EXPECT_EQ(k.lblUserID->text(), "1");
+        EXPECT_TRUE(k.findChild<QCheckBox*>("PrikazLogPolja")->isChecked());
+    }
+
+    TfrmKorisnici k(nullptr, testsupport::connOwner());
+    k.lstKorisnici->setCurrentItem(k.lstKorisnici->findItems(administrator, Qt::MatchExactly).value(0));
+    k.findChild<QCheckBox*>("PrikazLogPolja")->setChecked(false);
+    k.btnSpremiClick();
+    EXPECT_EQ(pravoAdministratora(), 0) << dijalozi.lastText().toStdString();
+    EXPECT_EQ(k.lstKorisnici->currentItem()->text(), administrator);
+    k.findChild<QCheckBox*>("PrikazLogPolja")->setChecked(true);
+    k.btnSpremiClick();
+    EXPECT_EQ(pravoAdministratora(), 1) << dijalozi.lastText().toStdString();
+    EXPECT_EQ(zapisi,
+              QStringList(2, QString::fromUtf8("Ažuriranje zapisa|Naziv: ") + administrator + " UserID: 1"));
+
+    dijalozi.answer(QMessageBox::Yes, "Želite obrisati zapis?");
+    dijalozi.answer(QMessageBox::Ok, "Ne možete obrisati [dbo] korisnika!");
+    k.btnObrisiClick();
+    EXPECT_EQ(dijalozi.pendingAnswers(), 0) << dijalozi.lastText().toStdString();
+    EXPECT_FALSE(k.lstKorisnici->findItems(administrator, Qt::MatchExactly).isEmpty());
+    EXPECT_EQ(testsupport::connOwner().ExecuteScalar("SELECT count(*) FROM Prava WHERE UserID = 1").toInt(),
+              1);
+    framework::shellHooks().UpisiAktivnost = [](const QString&, const QString&, const QString&,
+                                                const QString&, const QString&) {};
+}
+
 // The administrator deletes a user on the screen: its login is gone (it can no longer log in)
 // and the same name is made again with a new password. A password typed over the placeholder
 // of an existing user is set; the placeholder itself changes nothing. Every change is in the

@@ -99,6 +99,7 @@ void udaljenaPodrska(IUdaljenaPodrska& env) {
 
 void odjaviSe(IPrijavaOkruzenje& env) {
     env.zatvoriSveProzore();
+    env.ocistiStatus();
     do {
         if (!env.prijava()) {
             env.zatvoriGlavniProzor();

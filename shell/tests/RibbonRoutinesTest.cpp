@@ -196,6 +196,7 @@ struct Session : IPrijavaOkruzenje {
     }
     QString korisnickoIme() override { return "ana"; }
     void postaviStatus(const QString& t) override { log << t; }
+    void ocistiStatus() override { log << "bez korisnika"; }
     bool bezPozadine() override { return nobg; }
     void ucitajPozadinu() override {
         log << "pozadina";
@@ -213,13 +214,13 @@ TEST(RibbonRoutines, LogoutLoopsUntilAnEntityIsChosenOrTheLoginIsCancelled) {
     s.entities = {false, true}; // the first entity choice is cancelled: back to the login
     s.pictureFails = true;
     odjaviSe(s);
-    EXPECT_EQ(s.log, (QStringList{"zatvori sve", "prijava", "postavke", "subjekt", "prijava", "postavke",
-                                  "subjekt", "Korisnik: ana", "pozadina", "webapi", "kartice"}));
+    EXPECT_EQ(s.log, (QStringList{"zatvori sve", "bez korisnika", "prijava", "postavke", "subjekt", "prijava",
+                                  "postavke", "subjekt", "Korisnik: ana", "pozadina", "webapi", "kartice"}));
 
     Session cancelled;
     cancelled.logins = {false};
     odjaviSe(cancelled);
-    EXPECT_EQ(cancelled.log, (QStringList{"zatvori sve", "prijava", "kraj"}));
+    EXPECT_EQ(cancelled.log, (QStringList{"zatvori sve", "bez korisnika", "prijava", "kraj"}));
 
     Session nobg;
     nobg.logins = {true};

@@ -4,12 +4,14 @@
 #include "fiskal/TKWF.h"
 #include "shell/CommonRights.h"
 #include "shell/IzborAutorizacijaKorisnika.h"
+#include "shell/Modul.h"
 #include "shell/PostavkeIni.h"
 #include "shell/ProgramskiZapisnik.h"
 #include "shell/SettingsPassword.h"
 #include "shell/VidljivostKartica.h"
 #include "shell/frmPrijava.h"
 #include "shell/frmRadnaOrganizacija.h"
+#include "shell/ribbon/Ribbon.h"
 #include "testsupport/ScriptedDialogs.h"
 
 #include "framework/DialogSeam.h"
@@ -711,4 +713,109 @@ TEST_F(Startup, EntityDialogFollowsTheDisplayScaleAndFramesTheFocusedEntity) {
                 ++((x == 0 || y == 0 || x == 299 || y == 33) ? razlika : unutra);
     EXPECT_GT(razlika, 100) << "a frame along the item's edge";
     EXPECT_EQ(unutra, 0) << "the item itself is drawn the same";
+}
+
+// The entity chooser offers the entities' register ("Ažuriranje") to the users who may maintain
+// the entities (the general right "RadneOrganizacije", as the ribbon's "Poslovni subjekti" asks);
+// a receptionist without it sees the button off with the reason and is refused if it is pressed.
+// Both users are made as the administrator makes them, each given his job's rights.
+TEST_F(Startup, TheEntityChooserOffersTheRegisterOnlyToAUserWithTheRight) {
+    const QString recepcionar = uloga("recepcionar");
+    const QString referent = uloga("referent");
+    testsupport::kreirajKorisnikaPrograma(recepcionar, "Recepcija-1");
+    testsupport::dajPravoModulaKorisniku(recepcionar, "Recepcija", "Pristup");
+    testsupport::kreirajKorisnikaPrograma(referent, "Referent-1");
+    testsupport::dajOpcePravoKorisniku(referent, "RadneOrganizacije");
+    const struct {
+        QString ime, lozinka;
+        bool ponudjeno;
+    } slucajevi[] = {
+        {recepcionar, "Recepcija-1", false},
+        {referent, "Referent-1", true},
+    };
+    for (const auto& c : slucajevi) {
+        SCOPED_TRACE(c.ime.toStdString());
+        Postavke ini;
+        Program run({ini.sw(), "/login", c.ime, c.lozinka, "/nobg"});
+        bool izbor = false;
+        dialogs.onDialog([&](QDialog& d) {
+            auto& dlg = dynamic_cast<shell::TfrmRadnaOrganizacija&>(d);
+            izbor = true;
+            dlg.show();
+            EXPECT_EQ(dlg.btnAzuriranje->isEnabled(), c.ponudjeno);
+            EXPECT_EQ(dlg.btnAzuriranje->toolTip(),
+                      c.ponudjeno ? QString()
+                                  : QString::fromUtf8("Niste ovlašteni za ažuriranje poslovnih subjekata."));
+            if (!c.ponudjeno) {
+                dialogs.clear();
+                dialogs.answer(QMessageBox::Ok, "Niste ovlašteni za ažuriranje poslovnih subjekata.");
+                dlg.btnAzuriranjeClick();
+                EXPECT_EQ(dialogs.pendingAnswers(), 0) << "the refusal is told";
+            }
+            EXPECT_TRUE(dlg.odaberi(seed().alfa));
+            dlg.btnPotvrdi->click();
+            return dlg.result();
+        });
+        run.main->FormShow();
+        EXPECT_TRUE(izbor);
+        EXPECT_TRUE(run.main->prijavljen());
+    }
+}
+
+// Signing out through the main window's command: while the login dialog asks for the next user,
+// the status bar names neither the user who left nor his entity; the next user's name and entity
+// are shown once he has chosen it. A sign-out whose login is cancelled ends the program.
+TEST_F(Startup, SigningOutClearsTheStatusBarUntilTheNextUserHasSignedIn) {
+    if (!framework::FormRegistry::instance().hasRoutine("OdjaviSe"))
+        shell::registriraj(framework::FormRegistry::instance());
+    const QString recepcionar = uloga("recepcionarka");
+    testsupport::kreirajKorisnikaPrograma(recepcionar, "Recepcija-2");
+    testsupport::dajPravoModulaKorisniku(recepcionar, "Recepcija", "Pristup");
+    Postavke ini;
+    Program run({ini.sw(), "/login", seed().markoIme, "Marko-1", "/nobg"});
+    run.main->FormShow();
+    ASSERT_TRUE(run.main->prijavljen());
+    ASSERT_EQ(run.main->panel(0), "Korisnik: " + seed().markoIme);
+    ASSERT_EQ(run.main->panel(1), "Poslovni subjekt: Alfa");
+    // The cash desk's tab in front shows the user's year.
+    QTabWidget* pc = run.main->pcRibbon;
+    pc->setCurrentIndex(tabIndex(pc, "Blagajna"));
+    ASSERT_TRUE(run.main->panel(2).startsWith("Godina:")) << run.main->panel(2).toStdString();
+    const auto statusnaTraka = [&] {
+        return run.main->panel(0) + "|" + run.main->panel(1) + "|" + run.main->panel(2) + "|" +
+               run.main->panel(3);
+    };
+
+    QStringList zaPrijave;
+    dialogs.onDialog([&](QDialog& d) {
+        auto& dlg = dynamic_cast<shell::TfrmPrijava&>(d);
+        zaPrijave << statusnaTraka();
+        dlg.show();
+        dlg.edtKorisnickoIme->setText(recepcionar);
+        dlg.edtLozinka->setText("Recepcija-2");
+        dlg.btnPotvrdi->click();
+        return dlg.result();
+    });
+    dialogs.onDialog([&](QDialog& d) {
+        auto& dlg = dynamic_cast<shell::TfrmRadnaOrganizacija&>(d);
+        zaPrijave << statusnaTraka();
+        dlg.show();
+        EXPECT_TRUE(dlg.odaberi(seed().beta));
+        dlg.btnPotvrdi->click();
+        return dlg.result();
+    });
+    ASSERT_TRUE(run.main->ribbonTabs()->izvrsi("actOdjaviSe"));
+    EXPECT_EQ(zaPrijave.join(" / "), "||| / |||");
+    EXPECT_EQ(run.dm->connMain.ExecuteScalar("SELECT current_user").toString(), recepcionar);
+    EXPECT_EQ(run.main->panel(0), "Korisnik: " + recepcionar);
+    EXPECT_EQ(run.main->panel(1), "Poslovni subjekt: Beta");
+
+    dialogs.onDialog([&](QDialog& d) {
+        EXPECT_TRUE(dynamic_cast<shell::TfrmPrijava*>(&d));
+        zaPrijave << statusnaTraka();
+        return int(QDialog::Rejected);
+    });
+    ASSERT_TRUE(run.main->ribbonTabs()->izvrsi("actOdjaviSe"));
+    EXPECT_EQ(zaPrijave.join(" / "), "||| / ||| / |||");
+    EXPECT_TRUE(shell::ProgramSeZavrsava());
 }
