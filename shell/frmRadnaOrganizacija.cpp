@@ -294,8 +294,14 @@ void TfrmRadnaOrganizacija::btnAzuriranjeClick() {
         framework::WarningBox(QString::fromUtf8(kNijeOvlasten));
         return;
     }
-    // The register opens on the entities there are, on an empty table too: the first entity is
-    // the one the user adds and saves there, so opening and closing it writes nothing.
+    const QVariant broj = dmMain->connMain.ExecuteScalar("SELECT COUNT(*) FROM RadneOrganizacije");
+    if (broj.toInt() == 0) {
+        try {
+            dmMain->connMain.Execute("INSERT INTO RadneOrganizacije (Naziv, Naziv1) VALUES ('NOVA','NOVA') ");
+        } catch (const ado::EDatabaseError&) {
+        }
+        PopuniListu();
+    }
     // The register frees itself when closed; the guard sees that.
     if (QPointer<QWidget> w = framework::FormRegistry::instance().create("TfrmRadneOrganizacije", this, {})) {
         if (auto* dlg = qobject_cast<QDialog*>(w.data()))

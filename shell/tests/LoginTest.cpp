@@ -293,10 +293,7 @@ TEST_F(Login, NewDatabaseGetsItsInitialDataBeforeTheEntityChoiceAndGoesOn) {
         EXPECT_FALSE(dlg.btnUvezi->isEnabled()) << "whose module is not installed yet";
         EXPECT_TRUE(dlg.btnUvezi->toolTip().contains("još nije instaliran"))
             << dlg.btnUvezi->toolTip().toStdString();
-        // The first entity, as the administrator saves it in the register (a window of the
-        // modules, not of the shell).
-        subjekt("Prva");
-        dlg.PopuniListu();
+        dlg.btnAzuriranje->click(); // adds the entity "NOVA"
         EXPECT_EQ(dlg.lstRadneOrganizacije->count(), 1);
         dlg.lstRadneOrganizacije->setCurrentRow(0);
         dlg.btnPotvrdi->click();
@@ -360,10 +357,8 @@ TEST_F(Login, TheOwnersFirstStartHoldsTheModulesWritesByTheirRights) {
     dialogs.onDialog([&](QDialog& d) {
         auto& dlg = dynamic_cast<shell::TfrmRadnaOrganizacija&>(d);
         dlg.show();
-        if (dlg.lstRadneOrganizacije->count() == 0) {
-            subjekt("Prva");
-            dlg.PopuniListu();
-        }
+        if (dlg.lstRadneOrganizacije->count() == 0)
+            dlg.btnAzuriranje->click();
         dlg.lstRadneOrganizacije->setCurrentRow(0);
         dlg.btnPotvrdi->click();
         return dlg.result();
@@ -399,10 +394,8 @@ TEST_F(Login, WithoutTheKPDFileTheInitialDataIsFilledAndTheUserToldWhereToImport
         auto& dlg = dynamic_cast<shell::TfrmRadnaOrganizacija&>(d);
         izborOtvoren = true;
         dlg.show();
-        if (dlg.lstRadneOrganizacije->count() == 0) {
-            subjekt("Prva");
-            dlg.PopuniListu();
-        }
+        if (dlg.lstRadneOrganizacije->count() == 0)
+            dlg.btnAzuriranje->click();
         dlg.lstRadneOrganizacije->setCurrentRow(0);
         dlg.btnPotvrdi->click();
         return dlg.result();
