@@ -247,7 +247,7 @@ TEST_F(Uvid, ShippedDeliveryNotesAreInvoicedUnderTheShippedInvoiceOfNotes) {
     const QString racuniOtpremnica = salestest::vrstaDokumenta(QStringLiteral("Računi po otpremnicama"));
     // Its own till mark, typed into the document kinds' register as for the shipped "Računi".
     ASSERT_EQ(salestest::postaviVrstuDokumenta(QStringLiteral("Računi po otpremnicama"),
-                                               {{QStringLiteral("FiskalnaOznakaBlagajne"), "2"}})
+                                               {{QStringLiteral("FiskalnaOznakaBlagajne"), "7"}})
                   .toStdString(),
               "");
     QString kava =
