@@ -1,12 +1,20 @@
 // Business units: the save and delete rules, the certificate password and the certificate
 // read from a PKCS#12 file (made with the openssl tool, which also reads back what the
 // expected values are), the premises check and the working-hours confirmation.
+#include "framework/Guard.h"
+#include "framework/ShellHooks.h"
+#include "framework/TDBEdit.h"
+#include "framework/TDBNavigator.h"
 #include "masterdata/PravilaPoslovneJedinice.h"
+#include "masterdata/TfrmPoslovneJedinice.h"
 #include "masterdata/tests/PravaMaticnihPodataka.h"
 #include "platform/ado/TADOQuery.h"
+#include "testsupport/NeutralneKuke.h"
+#include "testsupport/ScriptedDialogs.h"
 #include "testsupport/SqlKratice.h"
 #include "testsupport/TestDatabase.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -143,6 +151,60 @@ TEST_F(Jedinice, ThePageOfEachRefusal) {
     EXPECT_EQ(pravila.ProvjeriSpremanje(b).stranica, "Ostalo");
     Zapis c = jedinica({{"WebGlavnoSkladiste", "1"}});
     EXPECT_EQ(pravila.ProvjeriSpremanje(c).stranica, "Općenito");
+}
+
+// The names under which the till shows price lists 3 to 7 are typed on the page "Ostalo" of the
+// register's window, saved with the unit and shown again when the window is opened anew.
+TEST_F(Jedinice, PriceListNamesThreeToSevenAreTypedSavedAndReadBack) {
+    testsupport::postaviNeutralneKuke();
+    testsupport::ScriptedDialogs poruke;
+    poruke.allowUnscriptedNotices(true);
+    auto& h = framework::shellHooks();
+    h.connMain = &db();
+    h.ProvjeriPravoModula = [](const QString&, const QString&, bool) { return true; };
+    const QList<QPair<QString, QString>> nazivi = {{"PrikaziCjenik3Kao", "Sezona"},
+                                                   {"PrikaziCjenik4Kao", "Vikend"},
+                                                   {"PrikaziCjenik5Kao", "Terasa"},
+                                                   {"PrikaziCjenik6Kao", "Dostava"},
+                                                   {"PrikaziCjenik7Kao", "Zaposlenici"}};
+    const auto otvori = [this] {
+        auto f = std::make_unique<TfrmPoslovneJedinice>(nullptr, "Prodaja", ro);
+        f->RunCreate();
+        f->show();
+        QApplication::setActiveWindow(f.get());
+        return f;
+    };
+    {
+        auto f = otvori();
+        ASSERT_TRUE(f->qMain->Locate("ID", postojeca, {}));
+        f->dbnCommand->Button(framework::nbEdit)->click();
+        ASSERT_EQ(f->qMain->State(), ado::dsEdit) << poruke.lastText().toStdString();
+        for (const auto& [stupac, naziv] : nazivi) {
+            auto* e = f->findChild<framework::TDBEdit*>("edt" + stupac);
+            ASSERT_TRUE(e) << stupac.toStdString();
+            e->setFocus();
+            e->selectAll();
+            e->insert(naziv);
+            e->UpdateRecord();
+        }
+        f->dbnPC->Button(framework::nbPost)->click();
+        ASSERT_EQ(f->qMain->State(), ado::dsBrowse) << poruke.lastText().toStdString();
+    }
+    for (const auto& [stupac, naziv] : nazivi)
+        EXPECT_EQ(db().ExecuteScalar("SELECT " + stupac + " FROM FakturiranjePoslovneJedinice WHERE ID = '" +
+                                     postojeca + "'")
+                      .toString(),
+                  naziv)
+            << stupac.toStdString();
+    auto f = otvori();
+    ASSERT_TRUE(f->qMain->Locate("ID", postojeca, {}));
+    for (const auto& [stupac, naziv] : nazivi) {
+        auto* e = f->findChild<framework::TDBEdit*>("edt" + stupac);
+        ASSERT_TRUE(e) << stupac.toStdString();
+        EXPECT_EQ(e->text(), naziv) << stupac.toStdString();
+    }
+    f.reset();
+    testsupport::postaviNeutralneKuke();
 }
 
 TEST_F(Jedinice, CertificatePasswordIsStoredScrambledOnlyWithAPremisesMark) {

@@ -44,7 +44,8 @@ bool ProcitajStopu(const QString& tekst, double& stopa);
 // a message (a date, the VAT header or the unit missing).
 QString ProvjeriPromjenuPoreza(const PodaciPromjenePoreza& p, bool jedanDokument);
 
-// The kind "Zapisnik o promjeni PDV-a", added with its class when missing; empty when that fails.
+// The shipped kind "Zapisnik o promjeni PDV-a" of its class of the same name; empty when the database
+// has none (nothing is added here).
 QString DokumentZapisnikaOPromjeniPDVa(ado::TADOConnection& conn);
 
 // Writes the record (nothing when no goods moved) and, when asked, the prices.

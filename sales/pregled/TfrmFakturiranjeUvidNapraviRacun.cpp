@@ -194,8 +194,16 @@ QString TfrmFakturiranjeUvidNapraviRacun::Razlozi(QWidget** fokus) const {
         dodaj(QStringLiteral("- Neispravan broj."), edtBroj);
     if (PoslovnaJedinica.Prazan())
         dodaj(QStringLiteral("- Niste izabrali poslovnu jedinicu."), PoslovnaJedinica.naziv);
+    // A new installation's kinds carry no till mark until the administrator gives them one, and
+    // only kinds with a mark are offered: the clerk is told why the list is empty.
     if (Dokument.Prazan())
-        dodaj(QStringLiteral("- Niste izabrali dokument."), Dokument.naziv);
+        dodaj(
+            qDokumentiFakturiranja->Active() && qDokumentiFakturiranja->IsEmpty()
+                ? QStringLiteral("- Niste izabrali dokument.\r\n  Nude se samo vrste dokumenata s fiskalnom "
+                                 "oznakom blagajne, a nijedna je nema: oznaku postavlja administrator "
+                                 "programa.")
+                : QStringLiteral("- Niste izabrali dokument."),
+            Dokument.naziv);
     if (!Dokument.Prazan() && qDokumentiFakturiranja->Active() && !qDokumentiFakturiranja->IsEmpty()) {
         const QString klasa = qDokumentiFakturiranja->FieldByName(QStringLiteral("Klasa")).AsString();
         const bool izlazni = qDokumentiFakturiranja->FieldByName(QStringLiteral("Izlazni")).AsInteger() == 1;

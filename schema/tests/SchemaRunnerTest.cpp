@@ -496,8 +496,10 @@ TEST_F(EmptyDatabase, TheUpgradePutsTheShippedKindsOnTheirLedgerSide) {
                            "|| coalesce(Dugovni, 0) || coalesce(Potrazni, 0), ', ' ORDER BY Oznaka) "
                            "FROM FakturiranjeDokumenti")
             .toString(),
-        // The settlement records' kind joins the shipped kinds of an older database (6420).
-        "O 0101, OT 0101, P 0000, PRI 1010, R 0101, RA 0110, RKP 0111, ZFI 0010, ZPC 0010");
+        // The settlement records' kind (6420), the VAT-change records' kind (6540) and the invoice
+        // kind of delivery notes (6541) join the shipped kinds of an older database.
+        "O 0101, OT 0101, P 0000, PRI 1010, R 0101, RA 0110, RKP 0111, RPO 0000, ZFI 0010, ZOPP 0010, ZPC "
+        "0010");
 }
 
 // An older database whose shipped kinds came without the financial-settlement records' kind gets
@@ -518,6 +520,37 @@ TEST_F(EmptyDatabase, TheUpgradeGivesAnOlderDatabaseTheSettlementRecordsKind) {
         "d.Oznaka) FROM FakturiranjeDokumenti d LEFT JOIN FakturiranjeKlaseDokumenata k ON k.ID = d.KlasaID "
         "WHERE d.Naziv = 'Zapisnik o financijskom izravnanju'");
     EXPECT_EQ(conn.ExecuteScalar(upit).toString(), "ZFI 0010 Zapisnik o promjeni cijena");
+}
+
+// An older database whose shipped kinds came without them gets the VAT-change records' kind of its
+// own class and the invoice kind of delivery notes, which takes the database's "Računi" settings but
+// no goods direction and no till mark; a second run adds nothing.
+TEST_F(EmptyDatabase, TheUpgradeGivesAnOlderDatabaseTheVatRecordsAndTheNotesInvoiceKinds) {
+    QList<schema::Script> prije, poslije;
+    for (const schema::Script& s : schema::bundledScripts())
+        (s.number < 6540 ? prije : poslije) << s;
+    schema::applyScripts(conn, prije);
+    conn.Execute(
+        "INSERT INTO FakturiranjeKlaseDokumenata (Naziv, Prodaja) VALUES ('Računi', 1), "
+        "('Zapisnik o promjeni cijena', 1); "
+        "INSERT INTO FakturiranjeDokumenti (Naziv, Oznaka, Dugovni) VALUES ('Zapisnik o promjeni cijena', "
+        "'ZPC', 1); "
+        "INSERT INTO FakturiranjeDokumenti (Naziv, Oznaka, Izlazni, Potrazni, KnjizenjeOpis, "
+        "FiskalnaOznakaBlagajne, KlasaID) SELECT 'Računi', 'R', 1, 1, 'Račun ', '1', ID FROM "
+        "FakturiranjeKlaseDokumenata WHERE Naziv = 'Računi'");
+    schema::applyScripts(conn, poslije);
+    schema::applyScripts(conn, poslije);
+    const QString upit = QStringLiteral(
+        "SELECT string_agg(d.Naziv || ': ' || coalesce(d.Oznaka, '-') || ' ' || coalesce(d.Ulazni, 0) || "
+        "coalesce(d.Izlazni, 0) || coalesce(d.Dugovni, 0) || coalesce(d.Potrazni, 0) || ' ' || "
+        "coalesce(k.Naziv, '-') || ' ' || coalesce(k.Prodaja, 0) || ' [' || coalesce(d.KnjizenjeOpis, '') || "
+        "'] ' || coalesce(d.FiskalnaOznakaBlagajne, '-'), ', ' ORDER BY d.Naziv) FROM FakturiranjeDokumenti "
+        "d "
+        "LEFT JOIN FakturiranjeKlaseDokumenata k ON k.ID = d.KlasaID WHERE d.Naziv IN ('Računi po "
+        "otpremnicama', 'Zapisnik o promjeni PDV-a')");
+    EXPECT_EQ(conn.ExecuteScalar(upit).toString(),
+              QString::fromUtf8("Računi po otpremnicama: RPO 0000 Računi 1 [Račun ] -, Zapisnik o promjeni "
+                                "PDV-a: ZOPP 0010 Zapisnik o promjeni PDV-a 1 [] -"));
 }
 
 // The shipped tax books of an older database take the craftsmen's posting document and account,

@@ -165,7 +165,7 @@ protected:
 
 TEST_F(ZapisnikPorezaForm, AnItemTakesBothRatesTheStockAndTheLastPriceAndSavesTheNewPrice) {
     open();
-    // The kind and its class were made on opening, flagged a debit sales kind only.
+    // The shipped kind of its own class, a debit sales kind only.
     EXPECT_EQ(form->cmbFilter->currentText(), "Zapisnik o promjeni PDV-a");
     EXPECT_EQ(
         db().ExecuteScalar("SELECT d.Oznaka || ':' || ISNULL(d.Dugovni, 0) || ISNULL(d.Ulazni, 0) || "
@@ -224,6 +224,35 @@ TEST_F(ZapisnikPorezaForm, AnItemTakesBothRatesTheStockAndTheLastPriceAndSavesTh
                                  cjenik + "'")
                   .toString(),
               "1:10:12.5 2:11.0619:12.5");
+}
+
+// A new installation ships one kind for the record: opening the form adds no kind and no class,
+// and a record typed in is saved under the shipped kind.
+TEST_F(ZapisnikPorezaForm, OpeningAddsNoKindAndTheRecordIsSavedUnderTheShippedKind) {
+    const auto broj = [](const char* sql) { return db().ExecuteScalar(sql).toInt(); };
+    const int vrsta = broj("SELECT count(*) FROM FakturiranjeDokumenti");
+    const int klasa = broj("SELECT count(*) FROM FakturiranjeKlaseDokumenata");
+    // One kind for the record among the shipped ones, of the class the form lists.
+    EXPECT_EQ(broj("SELECT count(*) FROM FakturiranjeDokumenti WHERE Naziv LIKE 'Zapisnik o promjeni P%'"),
+              1);
+    const QString isporucena = salestest::isporuceniRed(
+        QStringLiteral("FakturiranjeDokumenti"),
+        QStringLiteral(
+            "Naziv = 'Zapisnik o promjeni PDV-a' AND Oznaka = 'ZOPP' AND KlasaID = (SELECT ID FROM "
+            "FakturiranjeKlaseDokumenata WHERE Naziv = 'Zapisnik o promjeni PDV-a')"));
+    open();
+    EXPECT_EQ(form->cmbFilter->currentText(), "Zapisnik o promjeni PDV-a");
+    EXPECT_EQ(broj("SELECT count(*) FROM FakturiranjeDokumenti"), vrsta);
+    EXPECT_EQ(broj("SELECT count(*) FROM FakturiranjeKlaseDokumenata"), klasa);
+    key(Qt::Key_Plus);
+    ASSERT_EQ(form->qZaglavlja->State(), ado::dsInsert);
+    key(Qt::Key_F12);
+    ASSERT_EQ(form->qZaglavlja->State(), ado::dsBrowse) << seam.lastText().toStdString();
+    EXPECT_EQ(db().ExecuteScalar("SELECT DokumentFakturiranjaID FROM FakturiranjeZaglavlja WHERE ID = '" +
+                                 z("ID").AsString() + "'")
+                  .toString(),
+              isporucena);
+    EXPECT_EQ(broj("SELECT count(*) FROM FakturiranjeDokumenti"), vrsta);
 }
 
 TEST_F(ZapisnikPorezaForm, AGoodsItemWithoutAListPriceTakesItsRatesAndStockOnly) {

@@ -127,6 +127,45 @@ TEST_F(NapraviRacun, ProposesTheNumberAndTheDueDate) {
     EXPECT_EQ(d.edtRokPlacanjaDana->text(), "30");
 }
 
+// On a new installation no kind has its till mark yet, so the dialog offers none: the reason says
+// why and who gives the mark. Each mark is cleared in the document kinds' register and given back.
+TEST_F(NapraviRacun, WithNoKindMarkedTheReasonSaysWhoGivesTheMark) {
+    QStringList oznaceni;
+    {
+        auto q = conn.ExecuteScalar(
+            "SELECT string_agg(Naziv || '=' || FiskalnaOznakaBlagajne, '|' ORDER BY Naziv) FROM "
+            "FakturiranjeDokumenti WHERE FiskalnaOznakaBlagajne IS NOT NULL");
+        oznaceni = q.toString().split('|', Qt::SkipEmptyParts);
+    }
+    ASSERT_FALSE(oznaceni.isEmpty());
+    for (const QString& o : oznaceni)
+        ASSERT_EQ(salestest::postaviVrstuDokumenta(o.section('=', 0, 0),
+                                                   {{QStringLiteral("FiskalnaOznakaBlagajne"), QVariant()}})
+                      .toStdString(),
+                  "");
+    {
+        TfrmFakturiranjeUvidNapraviRacun d(nullptr, ro);
+        d.OtvoriUpite();
+        d.dtpDatum->SetDate(QDate(2025, 6, 10));
+        d.dtpRokPlacanjaDatum->SetDate(QDate(2025, 7, 10));
+        d.edtBroj->setText("13");
+        d.PoslovnaJedinica.Postavi(pj);
+        d.PoslovniPartner.Postavi(kupac);
+        d.Dokument.Postavi(racuni);
+        QWidget* fokus = nullptr;
+        EXPECT_EQ(
+            d.Razlozi(&fokus).toStdString(),
+            "- Niste izabrali dokument.\r\n  Nude se samo vrste dokumenata s fiskalnom oznakom blagajne, "
+            "a nijedna je nema: oznaku postavlja administrator programa.\r\n");
+        EXPECT_EQ(fokus, d.Dokument.naziv);
+    }
+    for (const QString& o : oznaceni)
+        ASSERT_EQ(salestest::postaviVrstuDokumenta(
+                      o.section('=', 0, 0), {{QStringLiteral("FiskalnaOznakaBlagajne"), o.section('=', 1)}})
+                      .toStdString(),
+                  "");
+}
+
 TEST_F(NapraviRacun, OkStaysClosedWithEveryReasonInItsOrder) {
     TfrmFakturiranjeUvidNapraviRacun d(nullptr, ro);
     d.OtvoriUpite();

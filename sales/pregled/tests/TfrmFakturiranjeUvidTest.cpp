@@ -237,6 +237,106 @@ TEST_F(Uvid, InvoicesTheDocumentsPickedInTheListThroughTheDialog) {
     EXPECT_TRUE(f.Izabrani().isEmpty());
 }
 
+// A new installation invoices its delivery notes from the overview: the shipped "Otpremnice" took
+// the goods out, so the shipped output invoice "Računi" is refused for them (the goods would leave a
+// second time) and the shipped "Računi po otpremnicama", which moves no goods, bills them. Worked by
+// hand: note 1 is 2 x 15,00 = 30,00, note 2 is 3 x 15,00 = 45,00; the invoice has both lines and
+// 75,00, and the goods left the stock once, 5 pieces.
+TEST_F(Uvid, ShippedDeliveryNotesAreInvoicedUnderTheShippedInvoiceOfNotes) {
+    const QString napomene = salestest::vrstaDokumenta(QStringLiteral("Otpremnice"));
+    const QString racuniOtpremnica = salestest::vrstaDokumenta(QStringLiteral("Računi po otpremnicama"));
+    // Its own till mark, typed into the document kinds' register as for the shipped "Računi".
+    ASSERT_EQ(salestest::postaviVrstuDokumenta(QStringLiteral("Računi po otpremnicama"),
+                                               {{QStringLiteral("FiskalnaOznakaBlagajne"), "7"}})
+                  .toStdString(),
+              "");
+    QString kava =
+        salestest::isporuceni(QStringLiteral("FakturiranjeRoba"), QStringLiteral("Oznaka = 'OTK1'"));
+    if (kava.isEmpty())
+        kava = salestest::robaIzRegistra(ro, QStringLiteral("Kava u zrnu"), QStringLiteral("OTK1"),
+                                         QStringLiteral("PDV25"));
+    ASSERT_FALSE(kava.isEmpty());
+    QStringList note;
+    for (int k = 0; k < 2; ++k) {
+        const int kolicina = 2 + k;
+        const QString z = id(QStringLiteral("INSERT INTO FakturiranjeZaglavlja (RadnaOrganizacijaID, "
+                                            "PoslovnaJedinicaID, DokumentFakturiranjaID, PoslovniPartnerID, "
+                                            "Datum, Broj) VALUES ('%1', '%2', '%3', '%4', '2025-04-%5', %6)")
+                                 .arg(ro, pj, napomene, beta)
+                                 .arg(10 + k)
+                                 .arg(k + 1));
+        conn.Execute(QStringLiteral("INSERT INTO FakturiranjeStavke (ZaglavljeID, RedniBroj, RobaID, "
+                                    "IzlaznaKolicina, IzlaznaCijena, PorezNaDodanuVrijednostPosto, "
+                                    "IzlazniIznos) VALUES ('%1', 1, '%2', %3, 15, 25, %4)")
+                         .arg(z, kava)
+                         .arg(kolicina)
+                         .arg(15 * kolicina));
+        note << z;
+    }
+    TfrmFakturiranjeUvid f(nullptr, "Prodaja");
+    f.show();
+    QApplication::processEvents();
+    f.rbJedanPoslovniPartner->setChecked(true);
+    f.PoslovniPartner.Postavi(beta);
+    f.btnPrikaziClick();
+    oznaci(f, note);
+    ASSERT_EQ(kljucevi(f.Izabrani()), kljucevi(note));
+
+    testsupport::ScriptedDialogs seam;
+    seam.allowUnscriptedNotices(true);
+    QString odbijeno, ostaje;
+    seam.onShownDialog([&](QDialog& d) {
+        auto& r = dynamic_cast<TfrmFakturiranjeUvidNapraviRacun&>(d);
+        // The proposed output invoice keeps the dialog open with the reason.
+        EXPECT_EQ(r.Dokument.naziv->text(), "Računi");
+        const qsizetype bilo = seam.shown().size();
+        r.btnPrikazi->click();
+        odbijeno = seam.shown().size() > bilo ? seam.shown().at(bilo).text : QString();
+        ostaje = r.isVisible() ? QStringLiteral("open") : QStringLiteral("closed");
+        r.Dokument.Postavi(racuniOtpremnica);
+        EXPECT_EQ(r.Dokument.naziv->text(), "Računi po otpremnicama");
+        r.btnPrikazi->click();
+    });
+    f.btnNapraviRacunClick();
+    EXPECT_EQ(odbijeno.toStdString(),
+              "Ne možete nastaviti iz ovih razloga:\r\n\r\n- U izabranim dokumentima postoje dokumenti koji "
+              "su izlazni.\r\n- Takve dokumente ne možete proknjižiti kao izlazne.\r\n");
+    EXPECT_EQ(ostaje, "open");
+    const QString racun =
+        conn.ExecuteScalar("SELECT ID FROM FakturiranjeZaglavlja WHERE DokumentFakturiranjaID = '" +
+                           racuniOtpremnica + "'")
+            .toString();
+    ASSERT_FALSE(racun.isEmpty()) << seam.lastText().toStdString();
+    EXPECT_EQ(
+        conn.ExecuteScalar("SELECT count(*) FROM FakturiranjeZaglavlja WHERE DokumentFakturiranjaID = '" +
+                           racuni + "'")
+            .toInt(),
+        0);
+    EXPECT_EQ(
+        conn.ExecuteScalar(
+                "SELECT string_agg(concat_ws(' x ', CAST(IzlaznaKolicina AS numeric(12, 2)), "
+                "CAST(IzlaznaCijena AS numeric(12, 2))) || ' = ' || CAST(IzlazniIznos AS numeric(12, 2)), "
+                "'; ' ORDER BY RedniBroj) || ' | ' || CAST(sum(IzlazniIznos) AS numeric(12, 2)) FROM "
+                "FakturiranjeStavke WHERE ZaglavljeID = '" +
+                racun + "'")
+            .toString()
+            .toStdString(),
+        "2.00 x 15.00 = 30.00; 3.00 x 15.00 = 45.00 | 75.00");
+    EXPECT_EQ(conn.ExecuteScalar("SELECT count(*) FROM FakturiranjeRacuniOtpremnice WHERE RacunID = '" +
+                                 racun + "'")
+                  .toInt(),
+              2);
+    // What left the stock: the output kinds' lines of the goods.
+    EXPECT_EQ(
+        conn.ExecuteScalar("SELECT CAST(sum(s.IzlaznaKolicina) AS integer) FROM FakturiranjeStavke s JOIN "
+                           "FakturiranjeZaglavlja z ON z.ID = s.ZaglavljeID JOIN FakturiranjeDokumenti d "
+                           "ON d.ID = z.DokumentFakturiranjaID WHERE ISNULL(d.Izlazni, 0) = 1 AND "
+                           "s.RobaID = '" +
+                           kava + "'")
+            .toInt(),
+        5);
+}
+
 // Another workstation invoices two of the picked notes while the make-invoice dialog is open:
 // the confirmed dialog then writes nothing and says, as the check of the selection does, that
 // some of the notes are invoiced already.
