@@ -3,6 +3,7 @@
 #include "documents/PravilaZaglavljaProdaje.h"
 #include "fiskal/FiskalnoBrojenje.h"
 #include "framework/Upit.h"
+#include "funkcije/Dokumenti.h"
 #include "funkcije/ValutaZaDatum.h"
 #include "platform/ado/TADOConnection.h"
 #include "shell/CommonSql.h"
@@ -38,13 +39,11 @@ QString ProvjeriPromjenuPoreza(const PodaciPromjenePoreza& p, bool jedanDokument
 }
 
 QString DokumentZapisnikaOPromjeniPDVa(ado::TADOConnection& conn) {
-    const QVariant id = framework::Skalar(
-        conn,
-        QStringLiteral(
-            "SELECT d.ID FROM FakturiranjeDokumenti d JOIN FakturiranjeKlaseDokumenata k ON k.ID = "
-            "d.KlasaID WHERE d.Naziv = :naziv AND k.Naziv = :naziv ORDER BY d.ID LIMIT 1"),
-        {{QStringLiteral("naziv"), kZapisnikOPromjeniPDVa}});
-    return id.isNull() ? QString() : id.toString();
+    funkcije::ZastavicaDokumenta z;
+    z.Dugovni = true;
+    z.Prodaja = true;
+    return funkcije::DajIliDodajDokumentFakturiranja(conn, kZapisnikOPromjeniPDVa, kZapisnikOPromjeniPDVa,
+                                                     true, QStringLiteral("ZOPP"), z);
 }
 
 RezultatPromjenePoreza GenerirajZapisnikOPromjeniPoreza(ado::TADOConnection& conn,

@@ -131,10 +131,8 @@ void TfrmFakturiranjeZapisnikOPromjeniPoreza::FormShow() {
     if (DokumentZapisnikaOPromjeniPDVa(*qFilter->Connection()).isEmpty()) {
         qStavke->Close();
         qZaglavlja->Close();
-        framework::ShowMessage(QStringLiteral(
-            "Nije uspjelo formiranje dokumenta Zapisnik o promjeni PDV-a.\r\n\r\nU vrstama dokumenata "
-            "prodaje "
-            "dodajte vrstu \"Zapisnik o promjeni PDV-a\" klase \"Zapisnik o promjeni PDV-a\"."));
+        framework::ShowMessage(
+            QStringLiteral("Nije uspjelo formiranje dokumenta Zapisnik o promjeni PDV-a."));
         QMetaObject::invokeMethod(
             this, [this] { close(); }, Qt::QueuedConnection);
         return;
