@@ -1,5 +1,6 @@
 #include "tax/ObrazacPDVXml.h"
 
+#include "platform/xml/ProvjeraSheme.h"
 #include "tax/ZbrojeviPDV.h"
 
 namespace tax {
@@ -12,6 +13,17 @@ QString IznosZaXML(const QString& tekst) {
 
 QString ImenskiProstorObrascaPDV(const QString& verzija) {
     return QStringLiteral("http://e-porezna.porezna-uprava.hr/sheme/zahtjevi/ObrazacPDV/v") + verzija;
+}
+
+bool ProvjeravaSeShemomObrascaPDV(const QString& verzija) {
+    return xmlshema::ImaSluzbenuShemu(ImenskiProstorObrascaPDV(verzija));
+}
+
+QString NapomenaBezSluzbeneSheme(const QString& verzija) {
+    return QStringLiteral("Datoteka je provjerena samo na ispravnost oblika XML-a: program nema službenu "
+                          "XML shemu obrasca ObrazacPDV %1 pa datoteka nije provjerena prema njoj.\r\n"
+                          "Razdoblje zato NIJE zapisano kao predano.")
+        .arg(QString(verzija).replace(QLatin1Char('-'), QLatin1Char('.')));
 }
 
 Metapodaci MetapodaciObrascaPDV(const QString& verzija) {

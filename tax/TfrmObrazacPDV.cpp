@@ -657,6 +657,9 @@ void TfrmObrazacPDV::btnPrikaziClick() {
     if (!FormirajXmlDatoteku())
         return;
     FormirajHTML();
+    // A file checked for form only is no filed return: its period is not recorded.
+    if (cbFormirajXmlDatoteku->isChecked() && samoOblik_)
+        return;
     // The return is produced: the database holds its period's book rows from now on.
     if (const QString prefiks = prefiksTablice(); !prefiks.isEmpty() && dtpDatumDo->Date().toDate().isValid())
         ZapisiPredaniObrazacPDV(Veza(), prefiks, radnaOrganizacijaID_, od, dtpDatumDo->Date().toDate());
@@ -700,6 +703,7 @@ SadrzajObrascaPDV TfrmObrazacPDV::Sadrzaj() const {
 }
 
 bool TfrmObrazacPDV::FormirajXmlDatoteku() {
+    samoOblik_ = false;
     if (!cbFormirajXmlDatoteku->isChecked())
         return true;
     // The name the user typed, kept inside the e-filing folder.
@@ -722,6 +726,9 @@ bool TfrmObrazacPDV::FormirajXmlDatoteku() {
     pnlDatoteka->setEnabled(true);
     btnKopirajDatoteku->setEnabled(spremljeno);
     poruka += QStringLiteral("\r\nLokacija: ") + mapaXml_ + datotekaXml_;
+    samoOblik_ = spremljeno && !ProvjeravaSeShemomObrascaPDV(VerzijaSheme());
+    if (samoOblik_)
+        poruka += QStringLiteral("\r\n\r\n") + NapomenaBezSluzbeneSheme(VerzijaSheme());
     framework::ShowMessage(poruka);
     return spremljeno;
 }

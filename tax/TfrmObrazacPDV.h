@@ -93,7 +93,8 @@ public:
     void DohvatiIznoseIzBaze();
     void UpisiIznoseUPolja();
     void DajZbrojeve();
-    // The e-filing file when asked for; false when it was asked for and not written.
+    // The e-filing file when asked for; false when it was asked for and not written. A file of a
+    // layout without an official schema is written checked for form only (samoOblik_).
     bool FormirajXmlDatoteku();
     // Whether the return is of the entity the user works in now; a return of another one is
     // filled with its data and the user asked to look again.
@@ -129,6 +130,8 @@ private:
     QString radnaOrganizacijaID_;
     QString mapaXml_, datotekaXml_;
     QString verzija_;
+    // The last file written was checked for form only: its return is not recorded as filed.
+    bool samoOblik_ = false;
 };
 
 } // namespace tax

@@ -296,6 +296,13 @@ QString procitaj(const QByteArray& sadrzaj, Dokument& d) {
 
 } // namespace
 
+bool ImaSluzbenuShemu(const QString& imenskiProstor) {
+    for (const Shema& s : kSheme)
+        if (imenskiProstor == QLatin1String(s.imenskiProstor))
+            return true;
+    return false;
+}
+
 QString Provjeri(const QByteArray& sadrzaj) {
     Dokument d;
     if (const QString oblik = procitaj(sadrzaj, d); !oblik.isEmpty())

@@ -17,6 +17,10 @@ namespace xmlshema {
 // (at most ten), each "- element <Nm> (redak 12): duljina je veća od dopuštenih 70 znakova".
 QString Provjeri(const QByteArray& sadrzaj);
 
+// Whether the program holds the official schema of the namespace, so that a file whose root
+// element is of it is validated against that schema (false: checked for well-formedness only).
+bool ImaSluzbenuShemu(const QString& imenskiProstor);
+
 // Provjeri, then the file written whole (rtl::writeWholeFile). False with the message in
 // `greska` when the bytes fail (no file is then written, an earlier one of the name stays) or
 // the disk refuses them.

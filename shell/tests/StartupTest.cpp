@@ -459,8 +459,9 @@ TEST_F(Startup, PostingYearSwitch) {
         QString("DELETE FROM BlagajnaPostavke WHERE UserID = %1").arg(seed().marko));
     testsupport::vlasnikVeze(db()).Execute(
         QString("INSERT INTO BlagajnaPostavke (UserID, Godina) VALUES (%1, 2025)").arg(seed().marko));
+    // Marko's rows are his and the administrator's to read.
     auto stanje = [] {
-        return db()
+        return testsupport::vlasnikVeze(db())
             .ExecuteScalar(
                 QString("SELECT F.KnjizenjeGodina || ' ' || to_char(F.KnjizenjeOdDatuma, 'DD.MM.YYYY') "
                         "|| ' ' || to_char(F.PrikazDoDatuma, 'DD.MM.YYYY') || ' ' || B.Godina FROM "
@@ -473,7 +474,8 @@ TEST_F(Startup, PostingYearSwitch) {
         run.main->FormShow();
         ASSERT_TRUE(run.main->prijavljen());
     }
-    EXPECT_EQ(db().ExecuteScalar(QString("SELECT KnjizenjeGodina FROM FinancijskoPostavke WHERE UserID = %1")
+    EXPECT_EQ(testsupport::vlasnikVeze(db())
+                  .ExecuteScalar(QString("SELECT KnjizenjeGodina FROM FinancijskoPostavke WHERE UserID = %1")
                                      .arg(seed().marko))
                   .toInt(),
               2025);

@@ -758,6 +758,42 @@ TEST_F(ObrazacPDV, The2023LayoutWritesItsFileAsTheLayoutDescribesIt) {
     EXPECT_EQ(napisano.toStdString(), QString::fromUtf8(o.readAll()).toStdString());
 }
 
+// The 2023 layout's schema (ObrazacPDV 10.0) is not held: its file is written, checked for form
+// only, the user is told so and that the period is not marked as filed, and nothing is recorded;
+// the 2026 layout's file of the same period, validated against its schema, is recorded as filed.
+TEST_F(ObrazacPDV, The2023LayoutsFileIsCheckedForFormOnlyAndItsPeriodIsNotMarkedAsFiled) {
+    const QString predanih = "SELECT count(*) FROM PDVPredaniObrasci WHERE RadnaOrganizacijaID = " + lit(ro) +
+                             " AND DatumOd = " + sqlDatum(kOd) + " AND DatumDo = " + sqlDatum(kDo);
+    ASSERT_EQ(tekst(predanih), "0");
+    const auto porukaDatoteke = [&] {
+        QString poruka;
+        for (const auto& d : dialogs.shown())
+            if (d.text.startsWith("XML datoteka"))
+                poruka = d.text;
+        return poruka;
+    };
+    auto* f = popunjen<tax::TfrmZajednickiIspis_ObrazacPDV_v202301>();
+    ASSERT_TRUE(f->cbFormirajXmlDatoteku->isChecked());
+    QFile::remove(framework::reportEnvironment().reportFile(false));
+    dialogs.clear();
+    f->btnPrikazi->click();
+    EXPECT_TRUE(QFile::exists(f->DatotekaXml()));
+    EXPECT_TRUE(f->btnKopirajDatoteku->isEnabled());
+    EXPECT_EQ(porukaDatoteke(),
+              "XML datoteka je formirana.\r\nLokacija: " + f->DatotekaXml() +
+                  QString::fromUtf8("\r\n\r\nDatoteka je provjerena samo na ispravnost oblika XML-a: program "
+                                    "nema službenu XML shemu obrasca ObrazacPDV 10.0 pa datoteka nije "
+                                    "provjerena prema njoj.\r\nRazdoblje zato NIJE zapisano kao predano."));
+    EXPECT_TRUE(QFile::exists(framework::reportEnvironment().reportFile(false)));
+    EXPECT_EQ(tekst(predanih), "0");
+
+    auto* f2026 = popunjen<tax::TfrmZajednickiIspis_ObrazacPDV_v202601>();
+    dialogs.clear();
+    f2026->btnPrikazi->click();
+    EXPECT_EQ(porukaDatoteke(), "XML datoteka je formirana.\r\nLokacija: " + f2026->DatotekaXml());
+    EXPECT_EQ(tekst(predanih), "1");
+}
+
 TEST_F(ObrazacPDV, EveryFileHasItsOwnIdentifier) {
     auto* f = popunjen<tax::TfrmZajednickiIspis_ObrazacPDV_v202601>();
     const QRegularExpression id("<Identifikator [^>]+>([^<]+)</Identifikator>");

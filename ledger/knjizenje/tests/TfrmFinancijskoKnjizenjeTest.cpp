@@ -1521,7 +1521,8 @@ TEST_F(Knjizenje, LeavingTheLinkMarkOfABrowsedItemStartsMatching) {
 // invoice of 500,00 by a payment of 800,00 asks for both vouchers, the payment first and the
 // invoice second, with the 500,00 the matching closed.
 TEST_F(Knjizenje, MatchingAPaidInvoiceAsksForTheVouchersOfPaidR2AndImportInvoices) {
-    db().Execute(
+    // The bookkeeper's own settings row, his to write.
+    korisnik->Execute(
         "UPDATE FinancijskoPostavke SET AutomatskoKnjizenjeR2Racuna = 1, AutomatskoKnjizenjeUvozRacuna = 1 "
         "WHERE UserID = " +
         QString::number(uid));
@@ -1573,8 +1574,8 @@ TEST_F(Knjizenje, MatchingAPaidInvoiceAsksForTheVouchersOfPaidR2AndImportInvoice
 // with its description in any case; amounts are kept to the cent, open amounts only on an
 // analytic account.
 TEST_F(Knjizenje, NextItemCarriesTheAccountAndAmountsAreRounded) {
-    db().Execute("UPDATE FinancijskoPostavke SET InicijalizacijaStavke = 1 WHERE UserID = " +
-                 QString::number(uid));
+    korisnik->Execute("UPDATE FinancijskoPostavke SET InicijalizacijaStavke = 1 WHERE UserID = " +
+                      QString::number(uid));
     db().Execute("UPDATE FinancijskoDokumentiKnjizenja SET PretpostavljeniKontoID = " + lit(dobavljaci) +
                  " WHERE ID = " + lit(tem));
     otvori("TEM", "Test temeljnica");

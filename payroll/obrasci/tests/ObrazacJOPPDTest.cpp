@@ -254,6 +254,8 @@ TEST_F(JoppdTest, AFiledRunIsHeldUntilItIsReopenedForItsCorrection) {
     ASSERT_TRUE(j.Obradi(Izbor(run))) << j.Poruka().toStdString();
     QString poruka;
     ASSERT_TRUE(j.ZapisiXml(mapa.filePath("Predan.xml"), true, &poruka)) << poruka.toStdString();
+    // The form writes the filed return's designation into the run once the return is recorded.
+    j.ZapisiOznaku();
 
     const QString ime = QStringLiteral("referent_joppd_%1").arg(QCoreApplication::applicationPid());
     const QString lozinka = QStringLiteral("Lozinka.194");
@@ -265,23 +267,28 @@ TEST_F(JoppdTest, AFiledRunIsHeldUntilItIsReopenedForItsCorrection) {
     const auto stanje = [&] {
         return skalar(
             referent(),
-            "SELECT format('%s %s %s %s %s', (SELECT sum(BrutoUkupno)::numeric(10, 2) FROM PlacaZaglavlja "
+            "SELECT format('%s %s %s %s %s %s', (SELECT sum(BrutoUkupno)::numeric(10, 2) FROM PlacaZaglavlja "
             "WHERE ObracunID = o.ID), (SELECT sum(NetoUkupno)::numeric(10, 2) FROM PlacaZaglavlja WHERE "
             "ObracunID = o.ID), (SELECT count(*) FROM PlacaStavke WHERE ZaglavljeID IN " +
                 uObracunu +
-                "), o.DatumIsplate::date, o.PlacaObracunata) FROM PlacaObracunParametri o "
+                "), o.DatumIsplate::date, o.PlacaObracunata, o.OznakaObrascaJOPPD) FROM "
+                "PlacaObracunParametri o "
                 "WHERE o.ID = '" +
                 run + "'");
     };
-    // The hand table's gross 24.070,00 and net 19.280,75 of the eight employees.
+    // The hand table's gross 24.070,00 and net 19.280,75 of the eight employees; the designation of
+    // the payment on 10 February 2026: the year's 26 and the day of the year 041.
     const QString prije = stanje();
-    EXPECT_EQ(prije, "24070.00 19280.75 8 2026-02-10 1");
+    EXPECT_EQ(prije, "24070.00 19280.75 8 2026-02-10 1 26041");
     const QString napadi[] = {
         "UPDATE PlacaZaglavlja SET BrutoUkupno = 9000, NetoUkupno = 6000 WHERE ObracunID = '" + run + "'",
         "UPDATE PlacaStavke SET BrutoPlaca = 9000, NetoPlaca = 6000 WHERE ZaglavljeID IN " + uObracunu,
         "UPDATE PlacaObracunParametri SET DatumIsplate = '2026-02-20' WHERE ID = '" + run + "'",
         "UPDATE PlacaObracunParametri SET PlacaObracunata = 0 WHERE ID = '" + run + "'",
         "UPDATE PlacaObracunParametri SET PredanJOPPD = false WHERE ID = '" + run + "'",
+        // The designation the payment orders and the payslips name the run by.
+        "UPDATE PlacaObracunParametri SET OznakaObrascaJOPPD = '26099' WHERE ID = '" + run + "'",
+        "UPDATE PlacaObracunParametri SET OznakaObrascaJOPPD = NULL WHERE ID = '" + run + "'",
         "SELECT welmo_putevi.OtvoriPut('ispravak_obracuna_place', ARRAY['" + run +
             "'::uuid]); UPDATE PlacaObracunParametri SET PlacaObracunata = 0 WHERE ID = '" + run + "'",
         "INSERT INTO PlacaStavke (ZaglavljeID, RedniBroj, BrutoPlaca) SELECT ID, 9, 5000 FROM PlacaZaglavlja "
@@ -316,7 +323,7 @@ TEST_F(JoppdTest, AFiledRunIsHeldUntilItIsReopenedForItsCorrection) {
     // The correction: reopened with the right, recalculated, filed again as a correction.
     payroll::obracun::ObracuniPlace nositeljPrava(referent(), entitet());
     EXPECT_TRUE(nositeljPrava.Zakljucaj(run, false)) << nositeljPrava.Greska().toStdString();
-    EXPECT_EQ(stanje(), "24070.00 19280.75 8 2026-02-10 0");
+    EXPECT_EQ(stanje(), "24070.00 19280.75 8 2026-02-10 0 26041");
     EXPECT_TRUE(calc.Izracunaj(run)) << calc.Greska().toStdString();
     ObrazacJOPPD ispravak(referent(), entitet(), "Plaće");
     ASSERT_TRUE(ispravak.Obradi(Izbor(run, kIspravak))) << ispravak.Poruka().toStdString();

@@ -62,3 +62,21 @@ TEST(ProvjeraSheme, OnlyAFileThatHoldsIsWritten) {
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), dokument("A"));
 }
+
+// The schemas the project holds in xsd/ (JOPPD 1.1, ObrazacPDV 11.0, PDV-S 1.0, ZP 1.0, the two SEPA
+// layouts, the UBL invoice and credit note); the 2023 VAT return's 10.0 is not among them.
+TEST(ProvjeraSheme, TheOfficialSchemasHeldAreKnownByTheirNamespace) {
+    const struct {
+        const char* prostor;
+        bool ima;
+    } slucajevi[] = {
+        {"http://e-porezna.porezna-uprava.hr/sheme/zahtjevi/ObrazacPDV/v11-0", true},
+        {"http://e-porezna.porezna-uprava.hr/sheme/zahtjevi/ObrazacJOPPD/v1-1", true},
+        {"urn:iso:std:iso:20022:tech:xsd:scthr:pain.001.001.03", true},
+        {"http://e-porezna.porezna-uprava.hr/sheme/zahtjevi/ObrazacPDV/v10-0", false},
+        {"urn:primjer", false},
+        {"", false},
+    };
+    for (const auto& s : slucajevi)
+        EXPECT_EQ(xmlshema::ImaSluzbenuShemu(QString::fromLatin1(s.prostor)), s.ima) << s.prostor;
+}

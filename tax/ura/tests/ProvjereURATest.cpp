@@ -1,7 +1,9 @@
 // The checks of a print of the received-invoice book: each refuses its case with its message,
 // before anything is fetched, numbered or written, and leaves the button usable.
 #include "KnjigaURAFixture.h"
+#include "ledger/TfrmFinancijskoPostavke.h"
 
+#include <QDateEdit>
 #include <QGroupBox>
 #include <QTabWidget>
 #include <functional>
@@ -269,11 +271,14 @@ TEST_F(ProvjereURA, OpeningTheFormTakesTheEntitysAndTheUsersSettings) {
     };
     for (const auto& s : slucajevi) {
         SCOPED_TRACE(s.slucaj);
-        testsupport::vlasnikVeze(db()).Execute("DELETE FROM FinancijskoPostavke WHERE UserID = " +
-                                               QString::number(suite().uid));
-        db().Execute("INSERT INTO FinancijskoPostavke (UserID, PrikazOdDatuma, PrikazDoDatuma) VALUES (" +
-                     QString::number(suite().uid) + ", '" + s.prikazOd.toString(Qt::ISODate) + "', '" +
-                     s.prikazDo.toString(Qt::ISODate) + "')");
+        // The bookkeeper's display period, saved by him in his ledger settings' window.
+        {
+            ledger::TfrmFinancijskoPostavke postavke(nullptr, korisnik, ledger::Financijsko());
+            postavke.findChild<QDateEdit*>("PrikazOdDatuma")->setDate(s.prikazOd);
+            postavke.findChild<QDateEdit*>("PrikazDoDatuma")->setDate(s.prikazDo);
+            postavke.btnPotvrdiClick();
+            ASSERT_EQ(postavke.result(), QDialog::Accepted) << dialogs.lastText().toStdString();
+        }
         db().Execute("UPDATE RadneOrganizacije SET ObracunPremaNaplacenimNaknadama = " +
                      QString::number(s.naplacene) + " WHERE ID = " + lit(ro));
         auto* f = new Forma(nullptr);
