@@ -178,15 +178,18 @@ TEST_F(StanjeZaliha, AFailedRebuildChangesNothing) {
 
 // The levels are the owner's: a program user writes none of them over a plain connection, nor moves
 // one through the header trigger's helper; the rebuild, the owner's routine, runs only for a user
-// whose rights reach the documents. A login without them (the fixed assets' clerk) is refused and nothing
-// changes; the suite's clerk then rebuilds everything to the hand-worked rows of RebuildOfEverything.
+// whose rights reach the documents. A login without them (the fixed assets' clerk) is refused and
+// nothing changes; given the stock module's rights he rebuilds to the hand-worked rows.
 TEST_F(StanjeZaliha, TheRebuildRunsOnlyForARightThatReachesTheDocumentsAndNoUserWritesTheLevels) {
     dokumenti();
     const QString login = QStringLiteral("welmo_stanje_bez_dokumenata"), lozinka = QStringLiteral("Stanje-1");
-    testsupport::kreirajKorisnikaPrograma(login, lozinka);
+    auto veza = testsupport::vezaNovogKorisnika(login, lozinka);
+    // His rights row as the users screen writes it for a new user, then a right outside the documents.
+    testsupport::connOwner().Execute(
+        "SELECT UpisiPravaNovogKorisnika((SELECT uid FROM sysusers WHERE login = '" + login + "'), '" +
+        login + "')");
     testsupport::dajPravoModulaKorisniku(login, QStringLiteral("Osnovna sredstva"),
                                          QStringLiteral("Izmjena"));
-    auto veza = testsupport::vezaNovogKorisnika(login, lozinka);
     const auto stanje = [&](const QString& sql) {
         try {
             veza->Execute(sql);
@@ -217,8 +220,18 @@ TEST_F(StanjeZaliha, TheRebuildRunsOnlyForARightThatReachesTheDocumentsAndNoUser
     EXPECT_EQ(retci(), prije);
     EXPECT_TRUE(aktivnosti.isEmpty());
 
-    // The suite's clerk, whose rights reach the documents, rebuilds the same rows (RebuildOfEverything).
-    ASSERT_TRUE(RobnoAzurirajStanjeZaliha(conn, "", "")) << dialogs.lastText().toStdString();
+    // Given the stock module's rights (a goods clerk), the same login rebuilds the rows of
+    // RebuildOfEverything, and his own writes stay refused.
+    for (const char* o : {"Pristup", "Izmjena"})
+        testsupport::dajPravoModulaKorisniku(login, QString::fromUtf8("Skladišno poslovanje"),
+                                             QString::fromLatin1(o));
+    ado::ConnectionParams p = testsupport::suiteParams();
+    p.User = login;
+    p.Password = lozinka;
+    veza = std::make_unique<ado::TADOConnection>();
+    veza->Open(p);
+    EXPECT_EQ(stanje("UPDATE FakturiranjeStanje SET Stanje = 1000"), "42501");
+    ASSERT_TRUE(RobnoAzurirajStanjeZaliha(*veza, "", "")) << dialogs.lastText().toStdString();
     EXPECT_EQ(retci(), (QStringList{
                            "1 3 2023 a 3.0000 0.0000 3.0000 0",
                            "1 3 2024 a 99.0000 89.0000 10.0004 0",
