@@ -448,11 +448,12 @@ TEST_F(IzdavanjeRacuna, CashCardAndSplitReceiptsAreFiscalizedAndBookedIntoOneDoc
         "1:6.0000=9.6000 2:3.0000=7.5000");
 }
 
-// A cashier holds the till's right alone: over a plain connection he writes no stock level and
-// moves none through the header trigger's helper, yet the receipts he issues move the till unit's
-// levels by their lines. By hand: two receipts of two coffees and a juice each, booked into the
-// day's document of the final consumers' receipts (an output kind; the first inserts its lines, the
-// second adds to them), so this year Kava 0 in / 4 out / -4 and Sok 0 / 2 / -2.
+// A cashier holds the till's right alone: over a plain connection he writes no stock level nor
+// costing record and moves no level through the header trigger's helper, yet the receipts he
+// issues move the till unit's levels by their lines. By hand: two receipts of two coffees and a
+// juice each, booked into the day's document of the final consumers' receipts (an output kind; the
+// first inserts its lines, the second adds to them), so this year Kava 0 in / 4 out / -4 and Sok
+// 0 / 2 / -2.
 TEST_F(IzdavanjeRacuna, ACashierWritesNoStockLevelYetHisReceiptsMoveTheUnitsLevels) {
     testsupport::vlasnikVeze(c).Execute("DELETE FROM FakturiranjeStanje");
     const QString kljuc =
@@ -465,6 +466,8 @@ TEST_F(IzdavanjeRacuna, ACashierWritesNoStockLevelYetHisReceiptsMoveTheUnitsLeve
         "Stanje) VALUES (" +
             kljuc + ", 100, 0, 100)",
         "SELECT SkladisnoPomakniStanje(" + kljuc + ", 100, 0)",
+        "UPDATE FakturiranjeNabavnaCijena SET Kolicina = 0",
+        "DELETE FROM FakturiranjeNabavnaCijena",
     };
     for (const QString& sql : napadi) {
         try {
