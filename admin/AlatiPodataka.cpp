@@ -42,6 +42,14 @@ QStringList stupciAlata(ado::TADOConnection& conn, const QString& sql) {
     return prviStupac(conn, sql);
 }
 
+// The goods' columns of the owner's tables: the stock rows and the costing records, which the goods
+// merge moves through the owner's routine SpojiStanjaRobe.
+bool vlasnikovaRobe(const MjestoReference& m) {
+    return (m.tablica.compare(QLatin1String("FakturiranjeStanje"), Qt::CaseInsensitive) == 0 ||
+            m.tablica.compare(QLatin1String("FakturiranjeNabavnaCijena"), Qt::CaseInsensitive) == 0) &&
+           m.stupac.compare(QLatin1String("RobaID"), Qt::CaseInsensitive) == 0;
+}
+
 QString kljuceviAlata(const QStringList& id) {
     QStringList l;
     for (const QString& k : id)
@@ -204,10 +212,9 @@ QString spojiZapise(ado::TADOConnection& conn, const QString& forma, const QStri
     };
     QList<Dokumenti> dokumenti;
     for (const MjestoReference& m : mjesta) {
-        // The stock rows of goods are moved by the owner's routine below, which locks them itself
-        // (a program user may not lock rows he does not write).
-        if (forma == "TfrmSpajanjeRoba" &&
-            m.tablica.compare(QLatin1String("FakturiranjeStanje"), Qt::CaseInsensitive) == 0)
+        // The stock rows and the costing records of goods are moved by the owner's routine below,
+        // which locks them itself (a program user may not lock rows he does not write).
+        if (forma == "TfrmSpajanjeRoba" && vlasnikovaRobe(m))
             continue;
         Dokumenti d{&m, " FROM " + identAlata(m.tablica) + " r",
                     " WHERE r." + identAlata(m.stupac) + " IN (" + popis + ")" +
@@ -329,13 +336,9 @@ QString spojiZapise(ado::TADOConnection& conn, const QString& forma, const QStri
     // item wrote) is added to the kept article's row of that unit and year, by the owner's routine
     // (no program user writes the stock rows).
     const bool stanjeRobe = forma == "TfrmSpajanjeRoba";
-    const auto jeStanje = [](const MjestoReference& m) {
-        return m.tablica.compare(QLatin1String("FakturiranjeStanje"), Qt::CaseInsensitive) == 0 &&
-               m.stupac.compare(QLatin1String("RobaID"), Qt::CaseInsensitive) == 0;
-    };
     bool imaStanje = false;
     for (const MjestoReference& m : mjesta) {
-        if (stanjeRobe && jeStanje(m)) {
+        if (stanjeRobe && vlasnikovaRobe(m)) {
             imaStanje = true;
             continue;
         }
