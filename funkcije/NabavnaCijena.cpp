@@ -85,10 +85,17 @@ bool RobnoObrisiNabavnuCijenu(ado::TADOConnection& conn, const QString& RadnaOrg
                 izvrsi(QStringLiteral("DELETE FROM FakturiranjeNabavnaCijena"));
                 return;
             }
-            const bool dokumenta =
-                conn.ExecuteScalar("SELECT count(*) FROM FakturiranjeStavke WHERE ID = " + id).toInt() > 0;
-            izvrsi(dokumenta ? "UPDATE FakturiranjeStavke SET StanjeNabavno = StanjeNabavno WHERE ID = " + id
-                             : "UPDATE POSBlagajnaStavke SET ZaglavljeID = ZaglavljeID WHERE ID = " + id);
+            // A line saved nowhere (yet, or any more) has nothing to write.
+            const int tablica =
+                conn.ExecuteScalar(
+                        "SELECT CASE WHEN EXISTS (SELECT 1 FROM FakturiranjeStavke WHERE ID = " + id +
+                        ") THEN 1 WHEN EXISTS (SELECT 1 FROM POSBlagajnaStavke WHERE ID = " + id +
+                        ") THEN 2 ELSE 0 END")
+                    .toInt();
+            if (tablica == 1)
+                izvrsi("UPDATE FakturiranjeStavke SET StanjeNabavno = StanjeNabavno WHERE ID = " + id);
+            else if (tablica == 2)
+                izvrsi("UPDATE POSBlagajnaStavke SET ZaglavljeID = ZaglavljeID WHERE ID = " + id);
             izvrsi("SELECT ObrisiNabavneUdjele(ARRAY[" + id + "]::uuid[])");
         });
         return true;
