@@ -42,6 +42,14 @@ QStringList stupciAlata(ado::TADOConnection& conn, const QString& sql) {
     return prviStupac(conn, sql);
 }
 
+// The goods' columns of the owner's tables: the stock rows and the costing records, which the goods
+// merge moves through the owner's routine SpojiStanjaRobe.
+bool vlasnikovaRobe(const MjestoReference& m) {
+    return (m.tablica.compare(QLatin1String("FakturiranjeStanje"), Qt::CaseInsensitive) == 0 ||
+            m.tablica.compare(QLatin1String("FakturiranjeNabavnaCijena"), Qt::CaseInsensitive) == 0) &&
+           m.stupac.compare(QLatin1String("RobaID"), Qt::CaseInsensitive) == 0;
+}
+
 QString kljuceviAlata(const QStringList& id) {
     QStringList l;
     for (const QString& k : id)
@@ -204,6 +212,10 @@ QString spojiZapise(ado::TADOConnection& conn, const QString& forma, const QStri
     };
     QList<Dokumenti> dokumenti;
     for (const MjestoReference& m : mjesta) {
+        // The stock rows and the costing records of goods are moved by the owner's routine below,
+        // which locks them itself (a program user may not lock rows he does not write).
+        if (forma == "TfrmSpajanjeRoba" && vlasnikovaRobe(m))
+            continue;
         Dokumenti d{&m, " FROM " + identAlata(m.tablica) + " r",
                     " WHERE r." + identAlata(m.stupac) + " IN (" + popis + ")" +
                         uRazdoblju(m, razdoblje, "r"),
@@ -321,15 +333,12 @@ QString spojiZapise(ado::TADOConnection& conn, const QString& forma, const QStri
     // trigger takes them off the article merged away and adds them to the one kept), so the stock
     // rows are not moved as they are, which would count them twice or meet the kept article's row
     // of the same unit and year. What is left on the articles merged away afterwards (stock no
-    // item wrote) is added to the kept article's row of that unit and year.
+    // item wrote) is added to the kept article's row of that unit and year, by the owner's routine
+    // (no program user writes the stock rows).
     const bool stanjeRobe = forma == "TfrmSpajanjeRoba";
-    const auto jeStanje = [](const MjestoReference& m) {
-        return m.tablica.compare(QLatin1String("FakturiranjeStanje"), Qt::CaseInsensitive) == 0 &&
-               m.stupac.compare(QLatin1String("RobaID"), Qt::CaseInsensitive) == 0;
-    };
     bool imaStanje = false;
     for (const MjestoReference& m : mjesta) {
-        if (stanjeRobe && jeStanje(m)) {
+        if (stanjeRobe && vlasnikovaRobe(m)) {
             imaStanje = true;
             continue;
         }
@@ -339,21 +348,8 @@ QString spojiZapise(ado::TADOConnection& conn, const QString& forma, const QStri
                "Zamjena u " + m.oznaka + " nije uspjela.");
     }
     if (imaStanje)
-        izvrsi(
-            "WITH ostatak AS (DELETE FROM FakturiranjeStanje WHERE RobaID IN (" + popis +
-                ") RETURNING RadnaOrganizacijaID, PoslovnaJedinicaID, Godina, coalesce(Ulaz, 0) AS Ulaz, "
-                "coalesce(Izlaz, 0) AS Izlaz, coalesce(Stanje, 0) AS Stanje) "
-                "INSERT INTO FakturiranjeStanje AS s (RadnaOrganizacijaID, PoslovnaJedinicaID, RobaID, "
-                "Godina, Ulaz, Izlaz, Stanje, UpdateTime) SELECT RadnaOrganizacijaID, PoslovnaJedinicaID, " +
-                litAlata(zadrzati) +
-                ", Godina, sum(Ulaz), sum(Izlaz), sum(Stanje), clock_timestamp() FROM ostatak "
-                "GROUP BY RadnaOrganizacijaID, PoslovnaJedinicaID, Godina "
-                "HAVING sum(Ulaz) <> 0 OR sum(Izlaz) <> 0 OR sum(Stanje) <> 0 "
-                "ON CONFLICT (Godina, RadnaOrganizacijaID, PoslovnaJedinicaID, RobaID) DO UPDATE "
-                "SET Ulaz = coalesce(s.Ulaz, 0) + EXCLUDED.Ulaz, Izlaz = coalesce(s.Izlaz, 0) + "
-                "EXCLUDED.Izlaz, Stanje = coalesce(s.Stanje, 0) + EXCLUDED.Stanje, UpdateTime = "
-                "clock_timestamp()",
-            "Zamjena u fakturiranjestanje nije uspjela.");
+        izvrsi("SELECT SpojiStanjaRobe(" + litAlata(zadrzati) + ", ARRAY[" + popis + "]::uuid[])",
+               "Zamjena u fakturiranjestanje nije uspjela.");
     // With dates the records stay: their rows of other days still point to them.
     if (obrisi && !razdoblje)
         izvrsi("DELETE FROM " + QString::fromUtf8(vrsta->tablica) + " WHERE ID IN (" + popis + ")",

@@ -1,5 +1,6 @@
 #include "funkcije/NabavnaCijena.h"
 
+#include "framework/Upit.h"
 #include "funkcije/SqlPomocne.h"
 #include "platform/ado/TADOConnection.h"
 
@@ -67,19 +68,40 @@ double RobnoPonovoObradiNabavnuCijenu(ado::TADOConnection& conn, const QString& 
 
 bool RobnoObrisiNabavnuCijenu(ado::TADOConnection& conn, const QString& RadnaOrganizacijaID,
                               const QString& StavkaID) {
-    QString sql = "DELETE FROM FakturiranjeNabavnaCijena";
-    if (!StavkaID.isEmpty()) {
-        const QString id = NullIli(KljucLiteral(StavkaID));
-        sql += " WHERE FakturiranjeUlazID = " + id + " OR FakturiranjeIzlazID = " + id;
-    }
+    // A line's records go through the owner's routine (no program user writes the table), which
+    // takes those of a line the transaction wrote: the line (a document's or a till's) is written
+    // first in the user's own rights, so a line he may not change keeps its records.
+    const QString id = NullIli(KljucLiteral(StavkaID));
+    QString zadnja;
     try {
         if (IskljucenaObrada(conn, RadnaOrganizacijaID))
             return false;
-        conn.Execute(sql);
+        framework::UTransakciji(conn, [&] {
+            const auto izvrsi = [&](const QString& sql) {
+                zadnja = sql;
+                conn.Execute(sql);
+            };
+            if (StavkaID.isEmpty()) {
+                izvrsi(QStringLiteral("DELETE FROM FakturiranjeNabavnaCijena"));
+                return;
+            }
+            // A line saved nowhere (yet, or any more) has nothing to write.
+            const int tablica =
+                conn.ExecuteScalar(
+                        "SELECT CASE WHEN EXISTS (SELECT 1 FROM FakturiranjeStavke WHERE ID = " + id +
+                        ") THEN 1 WHEN EXISTS (SELECT 1 FROM POSBlagajnaStavke WHERE ID = " + id +
+                        ") THEN 2 ELSE 0 END")
+                    .toInt();
+            if (tablica == 1)
+                izvrsi("UPDATE FakturiranjeStavke SET StanjeNabavno = StanjeNabavno WHERE ID = " + id);
+            else if (tablica == 2)
+                izvrsi("UPDATE POSBlagajnaStavke SET ZaglavljeID = ZaglavljeID WHERE ID = " + id);
+            izvrsi("SELECT ObrisiNabavneUdjele(ARRAY[" + id + "]::uuid[])");
+        });
         return true;
     } catch (const std::exception& e) {
         PorukaGreske("Neuspjelo brisanje FakturiranjeNabavnaCijena.\r\n\r\n" + TekstGreske(e) + "\r\n\r\n" +
-                     sql);
+                     zadnja);
         return false;
     }
 }

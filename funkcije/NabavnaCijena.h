@@ -25,8 +25,10 @@ double RobnoObradiNabavnuCijenu(ado::TADOConnection& conn, const QString& RadnaO
 double RobnoPonovoObradiNabavnuCijenu(ado::TADOConnection& conn, const QString& RadnaOrganizacijaID,
                                       const QString& IzlazID, const QString& RobaID,
                                       const QString& PoslovnaJedinicaID, double Kolicina);
-// Removes the costing records of a receipt or issue line (every record when the ID is empty).
-// Rests are not given back here; deleting a line gives its slices back in the database.
+// Removes the costing records of a receipt or issue line (every record when the ID is empty, which
+// only the database's owner may). The line is written first in the user's own rights, so the
+// records of a line he may not change stay. Rests are not given back here; deleting a line gives
+// its slices back in the database.
 // False when the entity leaves costing off or on failure.
 bool RobnoObrisiNabavnuCijenu(ado::TADOConnection& conn, const QString& RadnaOrganizacijaID,
                               const QString& StavkaID);

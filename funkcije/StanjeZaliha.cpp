@@ -55,63 +55,25 @@ QList<PromjenaStanja> ObnoviStanjeZaliha(ado::TADOConnection& conn, const OpsegO
     const bool roba = !opseg.StupacRobe.isEmpty();
     if (roba && !kStupciRobe.contains(opseg.StupacRobe))
         throw std::invalid_argument("ObnoviStanjeZaliha: nepoznat stupac robe");
-    // The sums of the items by the four keys (the names joined after the grouping), and the rows that
-    // differ from them at 3 decimals or are missing, into a work table of the transaction; a plain
-    // query, so the server may read the items in parallel. The rows are then written from it.
-    QString sql =
-        QStringLiteral(
-            "CREATE TEMP TABLE welmo_obnova_stanja ON COMMIT DROP AS "
-            "WITH h AS (SELECT z.ID, z.Godina, z.RadnaOrganizacijaID, z.PoslovnaJedinicaID, d.Ulazni = 1 AS "
-            "U, "
-            "d.Izlazni = 1 AS I FROM FakturiranjeZaglavlja z "
-            "JOIN FakturiranjeDokumenti d ON d.ID = z.DokumentFakturiranjaID"
-            "%1), "
-            "a AS (SELECT h.Godina, h.RadnaOrganizacijaID, h.PoslovnaJedinicaID, s.RobaID, "
-            "sum(CASE WHEN h.U THEN coalesce(s.UlaznaKolicina, 0) ELSE 0 END) AS Ulaz, "
-            "sum(CASE WHEN h.I THEN coalesce(s.IzlaznaKolicina, 0) ELSE 0 END) AS Izlaz "
-            "FROM FakturiranjeStavke s JOIN h ON h.ID = s.ZaglavljeID%2 "
-            "GROUP BY h.Godina, h.RadnaOrganizacijaID, h.PoslovnaJedinicaID, s.RobaID), "
-            "g AS (SELECT a.*, ro.Naziv AS RoNaziv, pj.Naziv AS PjNaziv, r.Naziv AS RobaNaziv FROM a "
-            "JOIN FakturiranjeRoba r ON r.ID = a.RobaID "
-            "JOIN RadneOrganizacije ro ON ro.ID = a.RadnaOrganizacijaID "
-            "JOIN FakturiranjePoslovneJedinice pj ON pj.ID = a.PoslovnaJedinicaID) "
-            "SELECT g.*, st.ID AS StID, coalesce(st.Ulaz, 0) AS StariUlaz, coalesce(st.Izlaz, 0) AS "
-            "StariIzlaz, coalesce(st.Stanje, 0) AS StaroStanje FROM g LEFT JOIN FakturiranjeStanje st ON "
-            "coalesce(st.Godina, -1) = coalesce(g.Godina, -1) AND st.RadnaOrganizacijaID = "
-            "g.RadnaOrganizacijaID "
-            "AND st.PoslovnaJedinicaID = g.PoslovnaJedinicaID AND st.RobaID = g.RobaID "
-            "WHERE st.ID IS NULL OR round(st.Stanje, 3) IS DISTINCT FROM round(g.Ulaz - g.Izlaz, 3)")
-            .arg(jedinica ? QStringLiteral(" WHERE z.PoslovnaJedinicaID = :pj") : QString(),
-                 roba ? QStringLiteral(" WHERE s.RobaID IN (SELECT ID FROM FakturiranjeRoba WHERE ") +
-                            opseg.StupacRobe + QStringLiteral(" = :vrijednost)")
-                      : QString());
+    // The owner's rebuild writes the rows (no program user writes the stock table) and answers with
+    // the rows it added or corrected; their names are joined here into a work table of the
+    // transaction for the list of changes.
+    const QString sql =
+        QStringLiteral("CREATE TEMP TABLE welmo_obnova_stanja ON COMMIT DROP AS "
+                       "SELECT o.*, ro.Naziv AS RoNaziv, pj.Naziv AS PjNaziv, r.Naziv AS RobaNaziv "
+                       "FROM ObnoviStanjaZaliha(%1, %2, %3, %4) o "
+                       "JOIN FakturiranjeRoba r ON r.ID = o.RobaID "
+                       "JOIN RadneOrganizacije ro ON ro.ID = o.RadnaOrganizacijaID "
+                       "JOIN FakturiranjePoslovneJedinice pj ON pj.ID = o.PoslovnaJedinicaID")
+            .arg(jedinica ? QStringLiteral("CAST(:pj AS uuid)") : QStringLiteral("NULL::uuid"),
+                 roba ? QStringLiteral("ARRAY(SELECT ID FROM FakturiranjeRoba WHERE ") + opseg.StupacRobe +
+                            QStringLiteral(" = :vrijednost)")
+                      : QStringLiteral("NULL::uuid[]"),
+                 opseg.Inicijaliziraj ? QStringLiteral("true") : QStringLiteral("false"),
+                 opseg.Inicijaliziraj && !opseg.RobaID.isEmpty() ? QStringLiteral("CAST(:roba AS uuid)")
+                                                                 : QStringLiteral("NULL::uuid"));
     QList<PromjenaStanja> promjene;
     framework::UTransakciji(conn, [&] {
-        // Rebuilds of several workstations run one after the other.
-        conn.Execute("SELECT pg_advisory_xact_lock(hashtext('FakturiranjeStanje'))");
-        if (opseg.Inicijaliziraj) {
-            ado::TADOQuery b(nullptr, QStringLiteral("qBrisanje"));
-            b.SetConnection(&conn);
-            b.CommandTimeout = 600;
-            QString brisanje = QStringLiteral("DELETE FROM FakturiranjeStanje WHERE true");
-            if (jedinica)
-                brisanje += QStringLiteral(" AND PoslovnaJedinicaID = :pj");
-            if (!opseg.RobaID.isEmpty())
-                brisanje += QStringLiteral(" AND RobaID = :roba");
-            b.SQL.SetText(brisanje);
-            if (jedinica)
-                b.Parameters.ParamByName("pj").SetValue(BezZagrada(opseg.PoslovnaJedinicaID), ado::ftGuid);
-            if (!opseg.RobaID.isEmpty())
-                b.Parameters.ParamByName("roba").SetValue(BezZagrada(opseg.RobaID), ado::ftGuid);
-            try {
-                b.ExecSQL();
-            } catch (const std::exception& e) {
-                throw std::runtime_error(
-                    (QString::fromUtf8("Nije uspjelo brisanje stavki u tablicu FakturiranjeStanje.\r\n\r\n") +
-                     QString::fromUtf8(e.what()) + QStringLiteral("\r\n\r\n") + brisanje)
-                        .toStdString());
-            }
-        }
         conn.Execute(QStringLiteral("DROP TABLE IF EXISTS welmo_obnova_stanja"));
         ado::TADOQuery q(nullptr, QStringLiteral("qObnova"));
         q.SetConnection(&conn);
@@ -123,16 +85,9 @@ QList<PromjenaStanja> ObnoviStanjeZaliha(ado::TADOConnection& conn, const OpsegO
             q.Parameters.ParamByName("vrijednost")
                 .SetValue(opseg.VrijednostRobe,
                           opseg.StupacRobe == QLatin1String("ID") ? ado::ftGuid : ado::ftString);
+        if (opseg.Inicijaliziraj && !opseg.RobaID.isEmpty())
+            q.Parameters.ParamByName("roba").SetValue(BezZagrada(opseg.RobaID), ado::ftGuid);
         q.ExecSQL();
-        conn.Execute(QStringLiteral(
-            "UPDATE FakturiranjeStanje st SET Ulaz = c.Ulaz, Izlaz = c.Izlaz, Stanje = c.Ulaz - c.Izlaz, "
-            "UpdateTime = clock_timestamp() FROM welmo_obnova_stanja c WHERE st.ID = c.StID"));
-        conn.Execute(
-            QStringLiteral("INSERT INTO FakturiranjeStanje (Godina, RadnaOrganizacijaID, PoslovnaJedinicaID, "
-                           "RobaID, Ulaz, Izlaz, "
-                           "Stanje, UpdateTime) SELECT Godina, RadnaOrganizacijaID, PoslovnaJedinicaID, "
-                           "RobaID, Ulaz, Izlaz, "
-                           "Ulaz - Izlaz, clock_timestamp() FROM welmo_obnova_stanja WHERE StID IS NULL"));
         q.Close();
         q.SQL.SetText(
             QStringLiteral("SELECT Godina, RoNaziv, PjNaziv, RobaNaziv, StariUlaz, StariIzlaz, StaroStanje, "

@@ -389,7 +389,8 @@ TEST_F(AlatiAdministracije, PackageBringsThePartnerAndTheArticleItsDocumentNames
     // The other database: the document, its buyer and its article are not there.
     conn().Execute("DELETE FROM FakturiranjeStavke WHERE ZaglavljeID = " + lit(racun));
     conn().Execute("DELETE FROM FakturiranjeZaglavlja WHERE ID = " + lit(racun));
-    conn().Execute("DELETE FROM FakturiranjeStanje WHERE RobaID = " + lit(artikl));
+    // (The stock rows are the owner's: no program user deletes them.)
+    testsupport::vlasnikVeze(conn()).Execute("DELETE FROM FakturiranjeStanje WHERE RobaID = " + lit(artikl));
     conn().Execute("DELETE FROM FakturiranjeRoba WHERE ID = " + lit(artikl));
     conn().Execute("DELETE FROM PoslovniPartneri WHERE ID = " + lit(kupac));
 

@@ -51,7 +51,7 @@ void BM_StanjeRobeRebuild(benchmark::State& state) {
     ado::TADOConnection& c = conn();
     for (auto _ : state) {
         state.PauseTiming();
-        c.Execute("DELETE FROM FakturiranjeStanje");
+        testsupport::vlasnikVeze(c).Execute("DELETE FROM FakturiranjeStanje");
         state.ResumeTiming();
         if (!funkcije::RobnoAzurirajStanjeZaliha(c, "", ""))
             state.SkipWithError("rebuild failed");

@@ -1,6 +1,7 @@
 // Purchase-price costing, first in first out, on the test database; many connections at once.
 #include "funkcije/NabavnaCijena.h"
 
+#include "platform/ado/EDatabaseError.h"
 #include "platform/ado/TADOConnection.h"
 #include "testsupport/ScriptedDialogs.h"
 #include "testsupport/TestDatabase.h"
@@ -129,7 +130,7 @@ TEST_F(NabavnaCijena, FreeReceiptsServicesAndTheEntitySwitch) {
     EXPECT_EQ(red(s), "0.0000|0.0000|0.0000");
     EXPECT_EQ(zapisi(s), "2@12.5");
 
-    ASSERT_TRUE(RobnoObrisiNabavnuCijenu(conn, ro, i));
+    ASSERT_TRUE(RobnoObrisiNabavnuCijenu(conn, ro, i)) << dialogs.lastText().toStdString();
     EXPECT_EQ(zapisi(i), "");
     EXPECT_EQ(zapisi(s), "2@12.5");
     EXPECT_EQ(red(u), "1.0000|-|-"); // the rest is not given back
@@ -175,4 +176,47 @@ TEST_F(NabavnaCijena, ManyWorkstationsNeverConsumeOneRestTwice) {
     for (double c : cijene)
         zbroj += c;
     EXPECT_DOUBLE_EQ(zbroj, 60);
+}
+
+// The costing records are the owner's: a login without rights, over a plain connection, neither
+// writes them nor records a slice of a receipt line he did not write, and the routine that removes
+// a line's records leaves those of a line he did not write; the clerk's costing and removal go on.
+// By hand: a receipt of 10 at 2,00, an issue of 4 costed 4 x 2,00, so the receipt keeps 6.
+TEST_F(NabavnaCijena, NoUserWritesTheRecordsOtherThanThroughTheCosting) {
+    const QString u = ulaz("2025-01-10", 1, "10", "2");
+    const QString i = izlaz("4");
+    EXPECT_DOUBLE_EQ(RobnoObradiNabavnuCijenu(conn, ro, i, roba, pj, 4), 2);
+    EXPECT_EQ(zapisi(i), "4@2");
+    EXPECT_EQ(red(u), "6.0000|-|-");
+
+    const QString login = QStringLiteral("welmo_nabavna_bez_prava"), lozinka = QStringLiteral("Nabavna-1");
+    auto veza = testsupport::vezaNovogKorisnika(login, lozinka);
+    const QString napadi[] = {
+        "UPDATE FakturiranjeNabavnaCijena SET Kolicina = 0",
+        "DELETE FROM FakturiranjeNabavnaCijena",
+        "INSERT INTO FakturiranjeNabavnaCijena (RobaID, FakturiranjeIzlazID, FakturiranjeUlazID, "
+        "NabavnaCijena, "
+        "Kolicina) VALUES (" +
+            g(roba) + ", " + g(i) + ", " + g(u) + ", 2, 100)",
+        "SELECT ZapisiNabavniUdio(" + g(i) + ", " + g(u) + ", 2, 100)",
+    };
+    for (const QString& sql : napadi) {
+        try {
+            veza->Execute(sql);
+            ADD_FAILURE() << "written: " << sql.toStdString();
+        } catch (const ado::EDatabaseError& e) {
+            EXPECT_EQ(e.sqlState(), "42501") << sql.toStdString();
+        }
+    }
+    EXPECT_EQ(
+        veza->ExecuteScalar("SELECT ObrisiNabavneUdjele(ARRAY[" + g(i) + ", " + g(u) + "]::uuid[])").toInt(),
+        0);
+    EXPECT_EQ(zapisi(i), "4@2");
+    EXPECT_EQ(red(u), "6.0000|-|-");
+
+    // The clerk, who may change the issue line, removes its records (the rest not given back).
+    ASSERT_TRUE(RobnoObrisiNabavnuCijenu(conn, ro, i)) << dialogs.lastText().toStdString();
+    EXPECT_EQ(zapisi(i), "");
+    EXPECT_EQ(red(u), "6.0000|-|-");
+    EXPECT_TRUE(dialogs.shown().isEmpty());
 }

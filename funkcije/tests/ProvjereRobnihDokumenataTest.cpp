@@ -59,10 +59,11 @@ TEST_F(ProvjereRobnihDokumenata, GoodsBelowZeroInTheUnitAndYearOfTheDocument) {
         testsupport::vlasnikVeze(conn).Execute(
             "INSERT INTO FakturiranjeStavke (ZaglavljeID, RobaID) VALUES (" + g(z) + ", " + g(r) + ")");
     auto stanje = [&](const QString& r, int godina, const QString& s) {
-        conn.Execute("INSERT INTO FakturiranjeStanje (RadnaOrganizacijaID, PoslovnaJedinicaID, RobaID, "
-                     "Godina, Stanje) "
-                     "VALUES (" +
-                     g(ro) + ", " + g(pj) + ", " + g(r) + ", " + QString::number(godina) + ", " + s + ")");
+        testsupport::vlasnikVeze(conn).Execute(
+            "INSERT INTO FakturiranjeStanje (RadnaOrganizacijaID, PoslovnaJedinicaID, RobaID, "
+            "Godina, Stanje) "
+            "VALUES (" +
+            g(ro) + ", " + g(pj) + ", " + g(r) + ", " + QString::number(godina) + ", " + s + ")");
     };
     stanje(a, 2025, "-2.12345");
     stanje(b, 2024, "-5"); // last year's row: not read in January of the new year
@@ -77,7 +78,7 @@ TEST_F(ProvjereRobnihDokumenata, GoodsBelowZeroInTheUnitAndYearOfTheDocument) {
     EXPECT_EQ(r[1].OznakaRobe, "B1");
     EXPECT_EQ(r[2].NazivRobe, "Dostava");
     EXPECT_TRUE(BrojRobeUMinusu(conn, z));
-    conn.Execute("UPDATE FakturiranjeStanje SET Stanje = 0 WHERE RobaID = " + g(a));
+    testsupport::vlasnikVeze(conn).Execute("UPDATE FakturiranjeStanje SET Stanje = 0 WHERE RobaID = " + g(a));
     EXPECT_FALSE(BrojRobeUMinusu(conn, z)); // only the service is left below zero
     DohvatiRobuUMinusu(conn, z, r);
     EXPECT_EQ(r.size(), 1);

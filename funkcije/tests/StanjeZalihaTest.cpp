@@ -2,6 +2,7 @@
 #include "funkcije/StanjeZaliha.h"
 
 #include "framework/ShellHooks.h"
+#include "platform/ado/EDatabaseError.h"
 #include "platform/ado/TADOConnection.h"
 #include "testsupport/ScriptedDialogs.h"
 #include "testsupport/TestDatabase.h"
@@ -66,9 +67,10 @@ protected:
                 .arg(godina)
                 .arg(g(ro), g(pj), g(vrsta), g(roba), ulaz, izlaz));
     }
+    // A stock row as a stale or hand-made level is: the owner's (no program user writes the levels).
     void redak(char ro, char pj, int godina, char roba, const char* ulaz, const char* izlaz,
                const char* stanje) {
-        conn.Execute(
+        testsupport::vlasnikVeze(conn).Execute(
             QString(
                 "INSERT INTO FakturiranjeStanje (Godina, RadnaOrganizacijaID, PoslovnaJedinicaID, RobaID, "
                 "Ulaz, Izlaz, Stanje, UpdateTime) VALUES (%1, '%2', '%3', '%4', %5, %6, %7, "
@@ -109,7 +111,7 @@ protected:
 
 TEST_F(StanjeZaliha, RebuildOfOneGoodsItemInOneUnit) {
     dokumenti();
-    ASSERT_TRUE(RobnoAzurirajStanjeZaliha(conn, kljuc(kPJ1), kljuc(kA)));
+    ASSERT_TRUE(RobnoAzurirajStanjeZaliha(conn, kljuc(kPJ1), kljuc(kA))) << dialogs.lastText().toStdString();
     EXPECT_EQ(retci(), (QStringList{
                            "1 3 2023 a 3.0000 0.0000 3.0000 0",
                            "1 3 2024 a 99.0000 89.0000 10.0004 0",
@@ -133,7 +135,7 @@ TEST_F(StanjeZaliha, RebuildOfEverything) {
     };
     EXPECT_EQ(retci(), sve);
     // A second rebuild finds nothing to write.
-    conn.Execute("UPDATE FakturiranjeStanje SET UpdateTime = '2020-01-01'");
+    testsupport::vlasnikVeze(conn).Execute("UPDATE FakturiranjeStanje SET UpdateTime = '2020-01-01'");
     ASSERT_TRUE(RobnoAzurirajStanjeZaliha(conn, "", ""));
     for (const QString& r : retci())
         EXPECT_TRUE(r.endsWith(" 0")) << r.toStdString();
@@ -172,4 +174,71 @@ TEST_F(StanjeZaliha, AFailedRebuildChangesNothing) {
     EXPECT_TRUE(aktivnosti.isEmpty());
     testsupport::vlasnikVeze(conn).Execute(
         "DROP TRIGGER funk_odbij ON FakturiranjeStanje; DROP FUNCTION funk_odbij()");
+}
+
+// The levels are the owner's: a program user writes none of them over a plain connection, nor moves
+// one through the header trigger's helper; the rebuild, the owner's routine, runs only for a user
+// whose rights reach the documents. A login without them (the fixed assets' clerk) is refused and
+// nothing changes; given the stock module's rights he rebuilds to the hand-worked rows.
+TEST_F(StanjeZaliha, TheRebuildRunsOnlyForARightThatReachesTheDocumentsAndNoUserWritesTheLevels) {
+    dokumenti();
+    const QString login = QStringLiteral("welmo_stanje_bez_dokumenata"), lozinka = QStringLiteral("Stanje-1");
+    auto veza = testsupport::vezaNovogKorisnika(login, lozinka);
+    // His rights row as the users screen writes it for a new user, then a right outside the documents.
+    testsupport::connOwner().Execute(
+        "SELECT UpisiPravaNovogKorisnika((SELECT uid FROM sysusers WHERE login = '" + login + "'), '" +
+        login + "')");
+    testsupport::dajPravoModulaKorisniku(login, QStringLiteral("Osnovna sredstva"),
+                                         QStringLiteral("Izmjena"));
+    const auto stanje = [&](const QString& sql) {
+        try {
+            veza->Execute(sql);
+            return QString();
+        } catch (const ado::EDatabaseError& e) {
+            return e.sqlState();
+        }
+    };
+    const QStringList prije = retci();
+    const QString jedan = "'" + g(kRO1) + "', '" + g(kPJ1) + "', 2024, '" + g(kA) + "'";
+    const QString napadi[] = {
+        "UPDATE FakturiranjeStanje SET Stanje = 1000",
+        "DELETE FROM FakturiranjeStanje",
+        "INSERT INTO FakturiranjeStanje (RadnaOrganizacijaID, PoslovnaJedinicaID, Godina, RobaID, Ulaz, "
+        "Izlaz, Stanje) VALUES (" +
+            jedan + ", 500, 0, 500)",
+        "SELECT SkladisnoPomakniStanje('" + g(kRO1) + "', '" + g(kPJ1) + "', '" + g(kA) + "', 2024, 500, 0)",
+        "SELECT * FROM ObnoviStanjaZaliha(NULL, NULL, true, NULL)",
+        "SELECT SpojiStanjaRobe('" + g(kA) + "', ARRAY['" + g(kB) + "']::uuid[])",
+    };
+    for (const QString& sql : napadi)
+        EXPECT_EQ(stanje(sql), "42501") << sql.toStdString();
+    dialogs.answer(QMessageBox::Ok, "Dohvat podataka nije uspio!\r\n\r\n");
+    EXPECT_FALSE(RobnoAzurirajStanjeZaliha(*veza, "", ""));
+    EXPECT_EQ(dialogs.pendingAnswers(), 0);
+    EXPECT_TRUE(dialogs.lastText().contains(QString::fromUtf8("Nemate pravo na ažuriranje stanja zaliha")))
+        << dialogs.lastText().toStdString();
+    EXPECT_EQ(retci(), prije);
+    EXPECT_TRUE(aktivnosti.isEmpty());
+
+    // Given the stock module's rights (a goods clerk), the same login rebuilds the rows of
+    // RebuildOfEverything, and his own writes stay refused.
+    for (const char* o : {"Pristup", "Izmjena"})
+        testsupport::dajPravoModulaKorisniku(login, QString::fromUtf8("Skladišno poslovanje"),
+                                             QString::fromLatin1(o));
+    ado::ConnectionParams p = testsupport::suiteParams();
+    p.User = login;
+    p.Password = lozinka;
+    veza = std::make_unique<ado::TADOConnection>();
+    veza->Open(p);
+    EXPECT_EQ(stanje("UPDATE FakturiranjeStanje SET Stanje = 1000"), "42501");
+    ASSERT_TRUE(RobnoAzurirajStanjeZaliha(*veza, "", "")) << dialogs.lastText().toStdString();
+    EXPECT_EQ(retci(), (QStringList{
+                           "1 3 2023 a 3.0000 0.0000 3.0000 0",
+                           "1 3 2024 a 99.0000 89.0000 10.0004 0",
+                           "1 3 2024 b 1.0000 0.0000 1.0000 1",
+                           "1 3 2025 a 0.0000 4.0000 -4.0000 1",
+                           "1 4 2024 a 5.0000 0.0000 5.0000 1",
+                           "1 4 2024 b 9.0000 0.0000 9.0000 1",
+                           "2 3 2024 a 7.0000 0.0000 7.0000 1",
+                       }));
 }

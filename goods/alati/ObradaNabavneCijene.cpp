@@ -322,11 +322,6 @@ void ObradaNabavneCijene::drugaMetoda(const QString& pj, const Javi& javi, Rezul
     const QVariant ro = BezZagrada(u_.RadnaOrganizacijaID), jed = BezZagrada(pj);
     const QVariant od = QDateTime(QDate(u_.Od.year(), 1, 1), QTime(0, 0)),
                    dok = QDateTime(QDate(u_.Do.year() + 1, 1, 1), QTime(0, 0));
-    framework::Izvrsi(conn_,
-                      QStringLiteral("DELETE FROM FakturiranjeNabavnaCijena WHERE FakturiranjeUlazID IN (") +
-                          linije + QStringLiteral(") OR FakturiranjeIzlazID IN (") + linije +
-                          QLatin1Char(')'),
-                      {{"ro", ro}, {"pj", jed}, {"od", od}, {"do", dok}});
     framework::Izvrsi(
         conn_,
         QStringLiteral("UPDATE FakturiranjeStavke s SET StanjeNabavno = CASE WHEN d.Ulazni = 1 THEN "
@@ -335,6 +330,11 @@ void ObradaNabavneCijene::drugaMetoda(const QString& pj, const Javi& javi, Rezul
                        "z.DokumentFakturiranjaID AND s.ID IN (") +
             linije + QLatin1Char(')'),
         {{"ro", ro}, {"pj", jed}, {"od", od}, {"do", dok}});
+    // Their records go after the lines were written, through the owner's routine (no program user
+    // writes them), which takes the records of lines this transaction wrote.
+    framework::Izvrsi(conn_,
+                      QStringLiteral("SELECT ObrisiNabavneUdjele(ARRAY(") + linije + QStringLiteral("))"),
+                      {{"ro", ro}, {"pj", jed}, {"od", od}, {"do", dok}});
     // Each output line then consumes the open quantities through the shared costing routine.
     ado::TADOQuery qi(nullptr, QStringLiteral("qIzlazi"));
     qi.SetConnection(&conn_);

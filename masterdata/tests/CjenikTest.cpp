@@ -306,10 +306,11 @@ namespace {
 // for the year of the date, and with the year before when the entity counts it.
 TEST_F(Cjenik, GoodsListOfTheItemEntryTakesTheUnitsValidPriceStockAndRate) {
     ado::TADOConnection& c = db();
-    c.Execute("DELETE FROM FakturiranjeStanje WHERE RobaID IN (SELECT ID FROM FakturiranjeRoba WHERE Naziv "
-              "LIKE 'Test C%');"
-              "DELETE FROM FakturiranjePoslovneJedinice WHERE Naziv LIKE 'Test C%';"
-              "DELETE FROM RadneOrganizacije WHERE Naziv LIKE 'Test C%'");
+    testsupport::vlasnikVeze(c).Execute(
+        "DELETE FROM FakturiranjeStanje WHERE RobaID IN (SELECT ID FROM FakturiranjeRoba WHERE Naziv "
+        "LIKE 'Test C%');"
+        "DELETE FROM FakturiranjePoslovneJedinice WHERE Naziv LIKE 'Test C%';"
+        "DELETE FROM RadneOrganizacije WHERE Naziv LIKE 'Test C%'");
     const QString ro = idCjenik("INSERT INTO RadneOrganizacije (Naziv) VALUES ('Test C ro')");
     const QString drugi = idCjenik("INSERT INTO RadneOrganizacije (Naziv) VALUES ('Test C drugi')");
     const QString pjA =
@@ -359,7 +360,7 @@ TEST_F(Cjenik, GoodsListOfTheItemEntryTakesTheUnitsValidPriceStockAndRate) {
     cijena(listaJedinice("Test C novi A", pjA, "2024-02-01", 1), kaput, 1, 5, 6.25, 4);
     cijena(listaJedinice("Test C nevazeci A", pjA, "2024-02-15", 0), kapa, 1, 99, 99, 99);
     cijena(listaJedinice("Test C B", pjB, "2024-02-15", 1), kapa, 1, 50, 50, 50);
-    c.Execute(
+    testsupport::vlasnikVeze(c).Execute(
         QString("INSERT INTO FakturiranjeStanje (RadnaOrganizacijaID, PoslovnaJedinicaID, RobaID, Godina, "
                 "Stanje) VALUES ('%1', '%2', '%4', 2024, 5), ('%1', '%3', '%4', 2024, 3), ('%1', '%2', "
                 "'%4', 2023, 100), ('%1', '%2', '%4', 2022, 1000), ('%5', '%2', '%4', 2024, 7)")
@@ -388,10 +389,11 @@ TEST_F(Cjenik, GoodsListOfTheItemEntryTakesTheUnitsValidPriceStockAndRate) {
     c.Execute("UPDATE RadneOrganizacije SET RobnoStanjeIZaPrethodnuGodinu = 1 WHERE ID = '" + ro + "'");
     OtvoriRobuCjenika(q, {ro, pjA, QDate(2024, 3, 1)});
     EXPECT_EQ(red(kapa), "Test C kapa|Test C A|25|9|11.25|6|108|105");
-    c.Execute("DELETE FROM FakturiranjeStanje WHERE RobaID = '" + kapa +
-              "'; DELETE FROM FakturiranjeProdajniCjenikZaglavlja WHERE Naziv LIKE 'Test C%';"
-              "DELETE FROM FakturiranjePoslovneJedinice WHERE Naziv LIKE 'Test C%';"
-              "DELETE FROM RadneOrganizacije WHERE Naziv LIKE 'Test C%'");
+    testsupport::vlasnikVeze(c).Execute(
+        "DELETE FROM FakturiranjeStanje WHERE RobaID = '" + kapa +
+        "'; DELETE FROM FakturiranjeProdajniCjenikZaglavlja WHERE Naziv LIKE 'Test C%';"
+        "DELETE FROM FakturiranjePoslovneJedinice WHERE Naziv LIKE 'Test C%';"
+        "DELETE FROM RadneOrganizacije WHERE Naziv LIKE 'Test C%'");
 }
 
 TEST(PretragaRobe, NumbersSeekCodesExactlyTextsSeekNamesByPattern) {

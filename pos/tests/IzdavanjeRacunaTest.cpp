@@ -448,6 +448,53 @@ TEST_F(IzdavanjeRacuna, CashCardAndSplitReceiptsAreFiscalizedAndBookedIntoOneDoc
         "1:6.0000=9.6000 2:3.0000=7.5000");
 }
 
+// A cashier holds the till's right alone: over a plain connection he writes no stock level nor
+// costing record and moves no level through the header trigger's helper, yet the receipts he
+// issues move the till unit's levels by their lines. By hand: two receipts of two coffees and a
+// juice each, booked into the day's document of the final consumers' receipts (an output kind; the
+// first inserts its lines, the second adds to them), so this year Kava 0 in / 4 out / -4 and Sok
+// 0 / 2 / -2.
+TEST_F(IzdavanjeRacuna, ACashierWritesNoStockLevelYetHisReceiptsMoveTheUnitsLevels) {
+    testsupport::vlasnikVeze(c).Execute("DELETE FROM FakturiranjeStanje");
+    const QString kljuc =
+        g(b.ro) + ", " + g(b.pj) + ", " + g(kava.ID) + ", " + QString::number(b.datum.year());
+    const QString napadi[] = {
+        "UPDATE FakturiranjeStanje SET Stanje = 1000",
+        "DELETE FROM FakturiranjeStanje",
+        "INSERT INTO FakturiranjeStanje (RadnaOrganizacijaID, PoslovnaJedinicaID, RobaID, Godina, Ulaz, "
+        "Izlaz, "
+        "Stanje) VALUES (" +
+            kljuc + ", 100, 0, 100)",
+        "SELECT SkladisnoPomakniStanje(" + kljuc + ", 100, 0)",
+        "UPDATE FakturiranjeNabavnaCijena SET Kolicina = 0",
+        "DELETE FROM FakturiranjeNabavnaCijena",
+    };
+    for (const QString& sql : napadi) {
+        try {
+            c.Execute(sql);
+            ADD_FAILURE() << "written: " << sql.toStdString();
+        } catch (const ado::EDatabaseError& e) {
+            EXPECT_EQ(e.sqlState(), "42501") << sql.toStdString();
+        }
+    }
+    for (int n = 1; n <= 2; ++n) {
+        racun(c, n, {5.70, 0, 10.00});
+        dijalozi(1);
+        pos::IzdavanjeRacuna izdavanje(c);
+        const pos::IshodIzdavanja ishod = izdavanje.Izdaj(zahtjev(n), *env.kwf, false);
+        ASSERT_TRUE(ishod.upisan) << ishod.greske.toStdString();
+    }
+    const QString godina = QString::number(b.datum.year());
+    EXPECT_EQ(
+        jedna("SELECT string_agg(r.Naziv || ' ' || s.Godina || ': ' || s.Ulaz::numeric(19, 3) || '/' || "
+              "s.Izlaz::numeric(19, 3) || '/' || s.Stanje::numeric(19, 3), ', ' ORDER BY r.Naziv) "
+              "FROM FakturiranjeStanje s JOIN FakturiranjeRoba r ON r.ID = s.RobaID "
+              "WHERE s.PoslovnaJedinicaID = " +
+              g(b.pj))
+            .toString(),
+        "Kava " + godina + ": 0.000/4.000/-4.000, Sok " + godina + ": 0.000/2.000/-2.000");
+}
+
 TEST_F(IzdavanjeRacuna, WithTheServiceDownTheReceiptIsClosedWithoutJirAndOfferedForSubsequentFiscalization) {
     racun(c, 1, {5.70, 0, 5.70});
     fake.setMode(Fake::Mode::Drop);

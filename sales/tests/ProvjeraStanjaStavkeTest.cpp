@@ -108,19 +108,20 @@ TEST(ProvjeraStanjaStavke, StockOfTheCompanyInTheYear) {
     const QString roba = salestest::robaIzRegistra(ro, "Vijak", "PSS-V1", "PDV25");
     ASSERT_FALSE(roba.isEmpty());
     // The stock table's rows of the entity's units as the stock documents leave them.
-    c.Execute("INSERT INTO FakturiranjeStanje (RadnaOrganizacijaID, PoslovnaJedinicaID, RobaID, Godina, "
-              "Stanje) VALUES "
-              "('" +
-              ro + "', gen_random_uuid(), '" + roba +
-              "', 2026, 7.5), "
-              "('" +
-              ro + "', gen_random_uuid(), '" + roba +
-              "', 2026, 2.25), "
-              "('" +
-              ro + "', gen_random_uuid(), '" + roba +
-              "', 2025, 10), "
-              "('" +
-              drugi + "', gen_random_uuid(), '" + roba + "', 2026, 100)");
+    testsupport::vlasnikVeze(c).Execute(
+        "INSERT INTO FakturiranjeStanje (RadnaOrganizacijaID, PoslovnaJedinicaID, RobaID, Godina, "
+        "Stanje) VALUES "
+        "('" +
+        ro + "', gen_random_uuid(), '" + roba +
+        "', 2026, 7.5), "
+        "('" +
+        ro + "', gen_random_uuid(), '" + roba +
+        "', 2026, 2.25), "
+        "('" +
+        ro + "', gen_random_uuid(), '" + roba +
+        "', 2025, 10), "
+        "('" +
+        drugi + "', gen_random_uuid(), '" + roba + "', 2026, 100)");
     EXPECT_DOUBLE_EQ(StanjeRobe(c, ro, roba, 2026, false), 9.75);
     EXPECT_DOUBLE_EQ(StanjeRobe(c, ro, roba, 2026, true), 19.75);
     EXPECT_DOUBLE_EQ(StanjeRobe(c, ro, roba, 2024, false), 0);

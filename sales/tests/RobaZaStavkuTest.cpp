@@ -125,7 +125,7 @@ protected:
             "VALUES ('" +
             rabati + "', NULL, '" + klasifikator + "', 6), ('" + rabati + "', '" + brtva + "', NULL, 4)");
         // Stock: the hammer in both units this year and last year.
-        db().Execute(
+        testsupport::vlasnikVeze(db()).Execute(
             "INSERT INTO FakturiranjeStanje (RadnaOrganizacijaID, PoslovnaJedinicaID, RobaID, Godina, "
             "Stanje) VALUES ('" +
             ro + "', '" + pj + "', '" + cekic + "', 2025, 100), ('" + ro + "', '" + drugaPj + "', '" + cekic +

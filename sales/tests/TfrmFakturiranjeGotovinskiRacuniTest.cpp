@@ -988,7 +988,7 @@ TEST_F(CashInvoiceForm, CommandsOfTheMenusAndKeys) {
                  posta + "' WHERE ID = '" + partner + "'");
     db().Execute("DELETE FROM FakturiranjeVrstePoslaZaglavlja");
     db().Execute("INSERT INTO FakturiranjeVrstePoslaZaglavlja (Naziv) VALUES ('Dostava'), ('Montaža')");
-    db().Execute("DELETE FROM FakturiranjeStanje");
+    testsupport::vlasnikVeze(db()).Execute("DELETE FROM FakturiranjeStanje");
     open();
     prviRacun("0");
     ASSERT_EQ(form->qZaglavlja->State(), ado::dsBrowse) << seam.lastText().toStdString();
@@ -1224,7 +1224,7 @@ TEST_F(CashInvoiceForm, StockRefreshOfTheCurrentGoodsOrOfAllAndTheItemDialogsTha
     bool nadjena = false;
     Guard([&] { nadjena = form->qStavke->Locate("RobaID", matica); });
     ASSERT_TRUE(nadjena);
-    db().Execute("DELETE FROM FakturiranjeStanje");
+    testsupport::vlasnikVeze(db()).Execute("DELETE FROM FakturiranjeStanje");
     const auto stanje = [&](const QString& roba) {
         return db()
             .ExecuteScalar("SELECT Stanje::text FROM FakturiranjeStanje WHERE RobaID = '" + roba +

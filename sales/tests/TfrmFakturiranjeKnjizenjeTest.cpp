@@ -153,11 +153,12 @@ protected:
             "INSERT INTO FakturiranjeRoba (Naziv, Cijena, CijenaEuro, PorezNaDodanuVrijednostID) VALUES "
             "('Vijak', 75.345, 10, '" +
             pdv + "') RETURNING ID");
-        db().Execute("INSERT INTO FakturiranjeStanje (RadnaOrganizacijaID, PoslovnaJedinicaID, RobaID, "
-                     "Godina, Stanje) "
-                     "VALUES ('" +
-                     ro + "', '" + pj + "', '" + vijak + "', " +
-                     QString::number(QDate::currentDate().year()) + ", 100)");
+        testsupport::vlasnikVeze(db()).Execute(
+            "INSERT INTO FakturiranjeStanje (RadnaOrganizacijaID, PoslovnaJedinicaID, RobaID, "
+            "Godina, Stanje) "
+            "VALUES ('" +
+            ro + "', '" + pj + "', '" + vijak + "', " + QString::number(QDate::currentDate().year()) +
+            ", 100)");
         partner = idKnjizenje("INSERT INTO PoslovniPartneri (Naziv1) VALUES ('Kupac d.d.') RETURNING ID");
         djelatnik = idKnjizenje("INSERT INTO FakturiranjeDjelatnici (Ime) VALUES ('Ana') RETURNING ID");
         gotovina = idKnjizenje(
@@ -1686,7 +1687,7 @@ TEST_F(SalesDocumentForm, GoodsAreFoundByCodeBarCodeAndNameWithTheirStockAndLast
 // whose entity levels prices, a price off the list is recorded as an approved discount; deleting
 // the line asks about that record and takes the costing with it.
 TEST_F(SalesDocumentForm, SavedItemIsCostedAndItsDiscountRecorded) {
-    db().Execute("DELETE FROM FakturiranjeNabavnaCijena");
+    testsupport::vlasnikVeze(db()).Execute("DELETE FROM FakturiranjeNabavnaCijena");
     testsupport::connOwner().Execute("UPDATE PostavkeOpce SET DefDokumentZapisnikOOdobrenomPopustuID = NULL");
     testsupport::connOwner().Execute(
         "UPDATE RadneOrganizacije SET RobnoNeRadiAutomatskuNivelaciju = 0 WHERE ID = '" + ro + "'");

@@ -1,11 +1,16 @@
--- The stock level of a saved line and the refusal of a new line on a closed document (1507).
+-- The stock level of a changed or deleted line: its old quantities taken off the level of its old
+-- header's entity, unit and year, its new ones added. The owner's trigger (no program user writes
+-- FakturiranjeStanje): it moves only what the line and its header say, and no one calls it, since
+-- a trigger function runs only as a trigger and program users may not hang it on a table of their
+-- own. The holds on closed documents stay in the user's own triggers (new lines:
+-- trgFakturiranjeStavkeUnosStanje, whose companion trgFakturiranjeStavkeUnosRazine moves their
+-- levels).
 CREATE OR REPLACE FUNCTION trgFakturiranjeStavkeInsUpdStanje() RETURNS trigger
-LANGUAGE plpgsql AS $$
+LANGUAGE plpgsql SECURITY DEFINER SET search_path = pg_catalog, public, pg_temp AS $$
 DECLARE
     z record;
     ulaz numeric;
     izlaz numeric;
-    provjeri boolean;
 BEGIN
     IF TG_OP = 'UPDATE' AND NEW.RobaID IS NOT DISTINCT FROM OLD.RobaID
        AND NEW.ZaglavljeID IS NOT DISTINCT FROM OLD.ZaglavljeID
@@ -40,26 +45,13 @@ BEGIN
     IF TG_OP = 'DELETE' THEN
         RETURN OLD;
     END IF;
-    provjeri := TG_OP = 'INSERT';
-    IF provjeri OR (NEW.RobaID IS NOT NULL
-                    AND (ISNULL(NEW.UlaznaKolicina, 0) <> 0 OR ISNULL(NEW.IzlaznaKolicina, 0) <> 0)) THEN
+    IF NEW.RobaID IS NOT NULL AND (ISNULL(NEW.UlaznaKolicina, 0) <> 0 OR ISNULL(NEW.IzlaznaKolicina, 0) <> 0) THEN
         SELECT h.RadnaOrganizacijaID, h.PoslovnaJedinicaID, year(h.Datum) AS god,
-               ISNULL(d.Ulazni, 0) AS ulazni, ISNULL(d.Izlazni, 0) AS izlazni, st.Oznaka::text AS oznaka
+               ISNULL(d.Ulazni, 0) AS ulazni, ISNULL(d.Izlazni, 0) AS izlazni
           INTO z
           FROM FakturiranjeZaglavlja h LEFT JOIN FakturiranjeDokumenti d ON d.ID = h.DokumentFakturiranjaID
-               LEFT JOIN StatusiKnjizenja st ON st.ID = h.StatusKnjizenjaID
          WHERE h.ID = NEW.ZaglavljeID
            FOR SHARE OF h;
-        IF provjeri AND z.oznaka IN ('Z', 'K', 'O', 'F', 'A')
-           AND NOT pg_has_role(current_user, (SELECT c.relowner FROM pg_class c WHERE c.oid = TG_RELID), 'MEMBER')
-           AND NOT welmo_putevi.PutOtvoren(NULL::text, NEW.ZaglavljeID) THEN
-            RAISE EXCEPTION '%', CASE z.oznaka
-                WHEN 'Z' THEN 'Dokument se ne može mijenjati jer je zaključen.'
-                WHEN 'K' THEN 'Dokument se ne može mijenjati jer je proknjižen u financijsko knjigovodstvo.'
-                WHEN 'O' THEN 'Dokument se ne može mijenjati jer je obrađen.'
-                WHEN 'F' THEN 'Dokument se ne može mijenjati jer je fakturiran.'
-                ELSE 'Dokument se ne može mijenjati jer je automatski generirana temeljnica.' END;
-        END IF;
         ulaz := 0;
         izlaz := 0;
         IF FOUND AND NEW.RobaID IS NOT NULL THEN
@@ -80,3 +72,4 @@ BEGIN
     END IF;
     RETURN NEW;
 END $$;
+REVOKE ALL ON FUNCTION trgFakturiranjeStavkeInsUpdStanje() FROM PUBLIC;

@@ -1,47 +1,32 @@
--- The two statement checks after new sales lines ask less of the server on the common save, with
--- the same refusals and the same stock levels:
--- - the levels' upkeep learns in its first pass over the new lines whether any of them has goods
---   and a quantity; when none has, it still locks the headers and refuses a closed document's new
---   lines as before, and then ends without the levels' upsert, which would write nothing (a level
---   moves only for a line with goods and a quantity other than zero);
--- - the cancelled documents' check asks whether the user stands for the table's owner (who may
---   write anything) only when it has found a line to refuse, not before every insert: one statement
---   less for every user's save, the same outcome for the owner.
--- The cancelled documents' check runs here, after the levels, in the same call: one statement
--- trigger less for every insert. A line saved alone moves an existing level by a plain UPDATE
--- (its upsert only for a level not there yet), so that the levels' own insert check is not
--- started for a level that only changes, and the cancelled documents' check reads the header's
--- status the levels' read has already locked.
+-- The holds on new sales and stock lines, in the inserting user's own rights: a closed document
+-- takes no new lines (but from the owner or on a path the user's right opened for that document),
+-- and the cancelled documents' check. The stock levels of the new lines are moved by the owner's
+-- trigger after this one (trgFakturiranjeStavkeUnosRazine), since no program user writes the
+-- levels himself. Both read the headers by their keys; this one locks them under the share lock
+-- first, so the levels' trigger meets them locked. The cancelled documents' check asks whether
+-- the user stands for the table's owner (who may write anything) only when it has found a line to
+-- refuse, not before every insert: one statement less for every user's save, the same outcome for
+-- the owner.
 CREATE OR REPLACE FUNCTION trgFakturiranjeStavkeUnosStanje() RETURNS trigger
 LANGUAGE plpgsql AS $$
 DECLARE
     oznaka text;
     l record;
     zag record;
-    kol_ulaz numeric;
-    kol_izlaz numeric;
     storno text;
 BEGIN
     -- A line saved alone (as the entry form saves each line): its header read once by its key
-    -- under the share lock, its level moved by its values (an UPDATE; the upsert for a new level);
-    -- the same rule as below for many lines, with plans that cost less to start for the one line.
-    -- In the same pass:
-    -- whether any line has goods and a quantity (without one no level moves).
-    SELECT x.ZaglavljeID, x.RobaID, x.UlaznaKolicina, x.IzlaznaKolicina, s.broj, s.roba
+    -- under the share lock; the same rule as below for many lines, with plans that cost less to
+    -- start for the one line.
+    SELECT x.ZaglavljeID, x.RobaID, x.UlaznaKolicina, x.IzlaznaKolicina, s.broj
       INTO l
       FROM novi x
-     CROSS JOIN (SELECT count(*) AS broj,
-                        coalesce(bool_or(n.RobaID IS NOT NULL AND n.ZaglavljeID IS NOT NULL
-                                         AND (ISNULL(n.UlaznaKolicina, 0) <> 0 OR ISNULL(n.IzlaznaKolicina, 0) <> 0)),
-                                 false) AS roba
-                   FROM novi n) s
+     CROSS JOIN (SELECT count(*) AS broj FROM novi n) s
      LIMIT 1;
     IF l.broj = 1 THEN
-        SELECT h.RadnaOrganizacijaID, h.PoslovnaJedinicaID, year(h.Datum) AS god,
-               ISNULL(d.Ulazni, 0) AS ulazni, ISNULL(d.Izlazni, 0) AS izlazni, st.Oznaka::text AS oznaka
+        SELECT st.Oznaka::text AS oznaka
           INTO zag
           FROM FakturiranjeZaglavlja h
-          LEFT JOIN FakturiranjeDokumenti d ON d.ID = h.DokumentFakturiranjaID
           LEFT JOIN StatusiKnjizenja st ON st.ID = h.StatusKnjizenjaID
          WHERE h.ID = l.ZaglavljeID
            FOR SHARE OF h;
@@ -57,28 +42,6 @@ BEGIN
                     WHEN 'O' THEN 'Dokument se ne može mijenjati jer je obrađen.'
                     WHEN 'F' THEN 'Dokument se ne može mijenjati jer je fakturiran.'
                     ELSE 'Dokument se ne može mijenjati jer je automatski generirana temeljnica.' END;
-            END IF;
-        END IF;
-        kol_ulaz := CASE WHEN zag.ulazni = 1 THEN ISNULL(l.UlaznaKolicina, 0) ELSE 0 END;
-        kol_izlaz := CASE WHEN zag.izlazni = 1 THEN ISNULL(l.IzlaznaKolicina, 0) ELSE 0 END;
-        IF l.RobaID IS NOT NULL AND zag.god IS NOT NULL AND (kol_ulaz <> 0 OR kol_izlaz <> 0) THEN
-            UPDATE FakturiranjeStanje s
-               SET Ulaz = ISNULL(s.Ulaz, 0) + kol_ulaz,
-                   Izlaz = ISNULL(s.Izlaz, 0) + kol_izlaz,
-                   Stanje = ISNULL(s.Stanje, 0) + kol_ulaz - kol_izlaz,
-                   UpdateTime = clock_timestamp()
-             WHERE s.Godina = zag.god AND s.RadnaOrganizacijaID = zag.RadnaOrganizacijaID
-               AND s.PoslovnaJedinicaID = zag.PoslovnaJedinicaID AND s.RobaID = l.RobaID;
-            IF NOT FOUND THEN
-                INSERT INTO FakturiranjeStanje AS s (RadnaOrganizacijaID, PoslovnaJedinicaID, RobaID, Godina, Ulaz,
-                                                     Izlaz, Stanje, UpdateTime)
-                VALUES (zag.RadnaOrganizacijaID, zag.PoslovnaJedinicaID, l.RobaID, zag.god, kol_ulaz, kol_izlaz,
-                        kol_ulaz - kol_izlaz, clock_timestamp())
-                ON CONFLICT (Godina, RadnaOrganizacijaID, PoslovnaJedinicaID, RobaID) DO UPDATE
-                    SET Ulaz = ISNULL(s.Ulaz, 0) + EXCLUDED.Ulaz,
-                        Izlaz = ISNULL(s.Izlaz, 0) + EXCLUDED.Izlaz,
-                        Stanje = ISNULL(s.Stanje, 0) + EXCLUDED.Ulaz - EXCLUDED.Izlaz,
-                        UpdateTime = clock_timestamp();
             END IF;
         END IF;
         -- No line with a quantity into a cancelled source's storno document, no line into a
@@ -114,30 +77,6 @@ BEGIN
                     WHEN 'F' THEN 'Dokument se ne može mijenjati jer je fakturiran.'
                     ELSE 'Dokument se ne može mijenjati jer je automatski generirana temeljnica.' END;
             END IF;
-        END IF;
-        IF l.roba THEN
-            INSERT INTO FakturiranjeStanje AS s (RadnaOrganizacijaID, PoslovnaJedinicaID, RobaID, Godina, Ulaz, Izlaz,
-                                                 Stanje, UpdateTime)
-            SELECT h.RadnaOrganizacijaID, h.PoslovnaJedinicaID, n.RobaID, h.god, sum(k.ulaz), sum(k.izlaz),
-                   sum(k.ulaz) - sum(k.izlaz), clock_timestamp()
-              FROM (SELECT DISTINCT n.ZaglavljeID AS ID FROM novi n WHERE n.ZaglavljeID IS NOT NULL) u
-             CROSS JOIN LATERAL (SELECT z.RadnaOrganizacijaID, z.PoslovnaJedinicaID, year(z.Datum) AS god,
-                                        ISNULL(d.Ulazni, 0) AS ulazni, ISNULL(d.Izlazni, 0) AS izlazni
-                                   FROM FakturiranjeZaglavlja z
-                                   LEFT JOIN FakturiranjeDokumenti d ON d.ID = z.DokumentFakturiranjaID
-                                  WHERE z.ID = u.ID
-                                 OFFSET 0) h
-              JOIN novi n ON n.ZaglavljeID = u.ID
-             CROSS JOIN LATERAL (SELECT CASE WHEN h.ulazni = 1 THEN ISNULL(n.UlaznaKolicina, 0) ELSE 0 END AS ulaz,
-                                        CASE WHEN h.izlazni = 1 THEN ISNULL(n.IzlaznaKolicina, 0) ELSE 0 END AS izlaz) k
-             WHERE n.RobaID IS NOT NULL AND h.god IS NOT NULL
-             GROUP BY h.RadnaOrganizacijaID, h.PoslovnaJedinicaID, n.RobaID, h.god
-            HAVING bool_or(k.ulaz <> 0 OR k.izlaz <> 0)
-            ON CONFLICT (Godina, RadnaOrganizacijaID, PoslovnaJedinicaID, RobaID) DO UPDATE
-                SET Ulaz = ISNULL(s.Ulaz, 0) + EXCLUDED.Ulaz,
-                    Izlaz = ISNULL(s.Izlaz, 0) + EXCLUDED.Izlaz,
-                    Stanje = ISNULL(s.Stanje, 0) + EXCLUDED.Ulaz - EXCLUDED.Izlaz,
-                    UpdateTime = clock_timestamp();
         END IF;
         -- The cancelled documents' check of every new lines' header, each asked once.
         SELECT CASE WHEN u.kolicina AND welmo_putevi.StornoIzvora(u.ID) THEN 'storno' ELSE 'S' END INTO storno

@@ -1,6 +1,8 @@
--- A header moved to another entity, unit, kind or year moves its lines' quantities with it.
+-- A header moved to another entity, unit, kind or year moves its lines' quantities with it. The
+-- owner's trigger, as the lines' levels are (trgFakturiranjeStavkeInsUpdStanje): the header's own
+-- holds decide whether it may move.
 CREATE OR REPLACE FUNCTION trgFakturiranjeZaglavljaStanje() RETURNS trigger
-LANGUAGE plpgsql AS $$
+LANGUAGE plpgsql SECURITY DEFINER SET search_path = pg_catalog, public, pg_temp AS $$
 DECLARE
     s record;
     du smallint;
@@ -26,3 +28,4 @@ BEGIN
     END LOOP;
     RETURN NEW;
 END $$;
+REVOKE ALL ON FUNCTION trgFakturiranjeZaglavljaStanje() FROM PUBLIC;

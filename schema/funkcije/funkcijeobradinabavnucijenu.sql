@@ -1,7 +1,9 @@
 -- The costing function's variables (cijena, stanje) share their names with columns that the
 -- sales tables now have; inside the function the variable is meant. The directive goes into
 -- the body: setting plpgsql.variable_conflict on the function needs a superuser, and the
--- database owner applies the schema.
+-- database owner applies the schema. The slices go into FakturiranjeNabavnaCijena through the
+-- owner's ZapisiNabavniUdio (no program user writes that table), each after its receipt line's
+-- open quantity was lowered here in the user's own rights.
 CREATE OR REPLACE FUNCTION FunkcijeObradiNabavnuCijenu(p_izlaz uuid, p_roba uuid, p_pj uuid, p_kolicina numeric)
     RETURNS double precision
     LANGUAGE plpgsql VOLATILE AS $$
@@ -42,8 +44,7 @@ BEGIN
         tezinski := tezinski + uzeto * cijena;
         ukupno := ukupno + uzeto;
         UPDATE FakturiranjeStavke SET StanjeNabavno = round(stanje, 2) WHERE ID = r.ID;
-        INSERT INTO FakturiranjeNabavnaCijena (RobaID, FakturiranjeIzlazID, FakturiranjeUlazID, NabavnaCijena, Kolicina)
-        VALUES (p_roba, p_izlaz, r.ID, cijena, uzeto);
+        PERFORM ZapisiNabavniUdio(p_izlaz, r.ID, cijena, uzeto);
         EXIT WHEN zadnja;
     END LOOP;
     IF NOT ima THEN

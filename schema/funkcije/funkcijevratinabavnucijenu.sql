@@ -19,6 +19,9 @@ BEGIN
              WHERE n.FakturiranjeIzlazID = ANY (p_stavke)
              GROUP BY n.FakturiranjeUlazID) v
      WHERE s.ID = v.ID AND v.Kolicina <> 0;
-    DELETE FROM FakturiranjeNabavnaCijena
-     WHERE FakturiranjeIzlazID = ANY (p_stavke) OR FakturiranjeUlazID = ANY (p_stavke);
+    -- The records go through the owner's ObrisiNabavneUdjele (no program user writes them), which
+    -- takes those of lines gone or written by this transaction: a line still there is written here
+    -- first, in the user's own rights and past its document's holds.
+    UPDATE FakturiranjeStavke s SET StanjeNabavno = s.StanjeNabavno WHERE s.ID = ANY (p_stavke);
+    PERFORM ObrisiNabavneUdjele(p_stavke);
 END $$;

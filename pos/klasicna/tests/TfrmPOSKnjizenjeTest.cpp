@@ -148,7 +148,7 @@ protected:
             "'public' AND starts_with(tablename, '_pos_') LOOP EXECUTE format('DROP TABLE %I CASCADE', t); "
             "END LOOP; END $$");
         c.Execute("UPDATE FakturiranjeRoba SET FisKatalogID = NULL");
-        c.Execute("DELETE FROM FakturiranjeStanje");
+        testsupport::vlasnikVeze(c).Execute("DELETE FROM FakturiranjeStanje");
         c.Execute("DELETE FROM FakturiranjeKlasifikatoriAtributi");
         c.Execute("DELETE FROM FakturiranjeAtributiStavke");
         c.Execute("DELETE FROM FakturiranjeAtributi");
@@ -648,7 +648,7 @@ TEST_F(KlasicniZaslon, AReceiptOfGoodsIntoMinusIsNotClosed) {
 // stock, 3 on the item warns (2 − 3 = −1), 2 does not (2 − 2 = 0); the quantity is written.
 TEST_F(KlasicniZaslon, AQuantityChangedIntoMinusWarnsAsANewItemDoes) {
     postest::izmijeniSubjektURegistru(b.ro, {{"RobnoNeProvjeravajOdlazakRobeUMinus", 0}});
-    c.Execute(
+    testsupport::vlasnikVeze(c).Execute(
         "INSERT INTO FakturiranjeStanje (RadnaOrganizacijaID, PoslovnaJedinicaID, RobaID, Godina, Stanje) "
         "SELECT " +
         g(b.ro) + ", " + g(b.pj) + ", ID, " + QString::number(b.datum.year()) +
@@ -3478,7 +3478,7 @@ TEST_F(KlasicniZaslon, StockAndClerkIdentificationFollowTheRightsAndTheRegister)
         "}";
     c.Execute("UPDATE FakturiranjeRoba SET JedinicaMjereID = " + g(kom) + " WHERE ID = " + g(kava));
     // 15,5 pieces in the register's unit in the receipt's year.
-    c.Execute(
+    testsupport::vlasnikVeze(c).Execute(
         "INSERT INTO FakturiranjeStanje (RadnaOrganizacijaID, PoslovnaJedinicaID, RobaID, Godina, Stanje) "
         "VALUES (" +
         g(b.ro) + ", " + g(b.pj) + ", " + g(kava) + ", " + QString::number(b.datum.year()) + ", 15.5)");

@@ -273,7 +273,7 @@ TEST_F(StavkeEvidencije, StockWarningForNewGoodsItemsOfOutputKinds) {
         novi("INSERT INTO FakturiranjePoslovneJedinice (Oznaka, Naziv, RadnaOrganizacijaID) "
              "VALUES ('D', 'Skladište', " +
              lit(ro) + ")");
-    db().Execute(
+    testsupport::vlasnikVeze(db()).Execute(
         "INSERT INTO FakturiranjeStanje (RadnaOrganizacijaID, PoslovnaJedinicaID, RobaID, Godina, Stanje) "
         "VALUES (" +
         lit(ro) + ", " + lit(pj) + ", " + lit(roba) + ", 2026, 1.5), (" + lit(ro) + ", " + lit(druga) + ", " +
@@ -325,7 +325,7 @@ TEST_F(StavkeEvidencije, StockWarningForNewGoodsItemsOfOutputKinds) {
 TEST_F(StavkeEvidencije, GoodsListOfTheItemPanel) {
     db().Execute("INSERT INTO FakturiranjeRoba (Naziv, StatusAktivnosti) VALUES ('Neaktivna " + oznaka +
                  "', 1)");
-    db().Execute(
+    testsupport::vlasnikVeze(db()).Execute(
         "INSERT INTO FakturiranjeStanje (RadnaOrganizacijaID, PoslovnaJedinicaID, RobaID, Godina, Stanje) "
         "VALUES (" +
         lit(ro) + ", " + lit(pj) + ", " + lit(roba) + ", 2026, 4)");

@@ -834,10 +834,11 @@ protected:
                           "'Šećer 1 kg')")
                       .arg(kKava, kSecer));
         // Stale rows: coffee of this unit and of the other one.
-        c.Execute(QString("INSERT INTO FakturiranjeStanje (Godina, RadnaOrganizacijaID, PoslovnaJedinicaID, "
-                          "RobaID, Ulaz, Izlaz, Stanje) VALUES (2026, '%1', '%2', '%3', 99, 0, 99), (2026, "
-                          "'%1', '%4', '%3', 7, 0, 7)")
-                      .arg(kRO, kPJ, kKava, kPJ2));
+        testsupport::vlasnikVeze(c).Execute(
+            QString("INSERT INTO FakturiranjeStanje (Godina, RadnaOrganizacijaID, PoslovnaJedinicaID, "
+                    "RobaID, Ulaz, Izlaz, Stanje) VALUES (2026, '%1', '%2', '%3', 99, 0, 99), (2026, "
+                    "'%1', '%4', '%3', 7, 0, 7)")
+                .arg(kRO, kPJ, kKava, kPJ2));
     }
     void TearDown() override { ocisti(); }
 
@@ -846,7 +847,7 @@ protected:
         testsupport::vlasnikVeze(c).Execute("DROP TRIGGER IF EXISTS zzOdbijStanje ON FakturiranjeStanje");
         testsupport::vlasnikVeze(c).Execute("DROP FUNCTION IF EXISTS zz_stanje_odbij()");
         const QString roba = QString("('%1', '%2')").arg(kKava, kSecer);
-        c.Execute("DELETE FROM FakturiranjeStanje WHERE RobaID IN " + roba);
+        testsupport::vlasnikVeze(c).Execute("DELETE FROM FakturiranjeStanje WHERE RobaID IN " + roba);
         testsupport::vlasnikVeze(c).Execute("DELETE FROM FakturiranjeZaglavlja WHERE ID IN ('" +
                                             QString(kPrimka) + "', '" + QString(kRacun) + "')");
         c.Execute("DELETE FROM FakturiranjeRoba WHERE ID IN " + roba);

@@ -82,7 +82,7 @@ protected:
             "INSERT INTO FakturiranjeRoba (Naziv, Oznaka, PorezNaDodanuVrijednostID) VALUES ('Kava', "
             "'K1', '" +
             pdv + "')");
-        db().Execute(
+        testsupport::vlasnikVeze(db()).Execute(
             QString("INSERT INTO FakturiranjeStanje (RadnaOrganizacijaID, PoslovnaJedinicaID, RobaID, "
                     "Godina, Stanje) VALUES ('%1', '%2', '%3', %4, 12.5)")
                 .arg(ro, pj, kava)

@@ -670,7 +670,7 @@ TEST_F(IspisRacuna, KeksPayCodeOnlyForACardPayment) {
 }
 
 TEST_F(IspisRacuna, GoodsBelowZeroStockAreShownOnceBeforeThePrint) {
-    conn.Execute(
+    testsupport::vlasnikVeze(conn).Execute(
         "INSERT INTO FakturiranjeStanje (RadnaOrganizacijaID, PoslovnaJedinicaID, RobaID, Godina, Stanje)"
         " VALUES ('" +
         ro + "', '" + pj + "', '" + stolica + "', 2026, -2), ('" + ro + "', '" + pj + "', '" + knjiga +
