@@ -293,7 +293,10 @@ TEST_F(Login, NewDatabaseGetsItsInitialDataBeforeTheEntityChoiceAndGoesOn) {
         EXPECT_FALSE(dlg.btnUvezi->isEnabled()) << "whose module is not installed yet";
         EXPECT_TRUE(dlg.btnUvezi->toolTip().contains("još nije instaliran"))
             << dlg.btnUvezi->toolTip().toStdString();
-        dlg.btnAzuriranje->click(); // adds the entity "NOVA"
+        // Ivana has no right to maintain the entities, so the chooser's "Ažuriranje" refuses
+        // her: the first entity is the one the administrator saves in the register.
+        subjekt("Prva");
+        dlg.PopuniListu();
         EXPECT_EQ(dlg.lstRadneOrganizacije->count(), 1);
         dlg.lstRadneOrganizacije->setCurrentRow(0);
         dlg.btnPotvrdi->click();
@@ -357,8 +360,10 @@ TEST_F(Login, TheOwnersFirstStartHoldsTheModulesWritesByTheirRights) {
     dialogs.onDialog([&](QDialog& d) {
         auto& dlg = dynamic_cast<shell::TfrmRadnaOrganizacija&>(d);
         dlg.show();
-        if (dlg.lstRadneOrganizacije->count() == 0)
-            dlg.btnAzuriranje->click();
+        if (dlg.lstRadneOrganizacije->count() == 0) {
+            subjekt("Prva");
+            dlg.PopuniListu();
+        }
         dlg.lstRadneOrganizacije->setCurrentRow(0);
         dlg.btnPotvrdi->click();
         return dlg.result();
@@ -394,8 +399,10 @@ TEST_F(Login, WithoutTheKPDFileTheInitialDataIsFilledAndTheUserToldWhereToImport
         auto& dlg = dynamic_cast<shell::TfrmRadnaOrganizacija&>(d);
         izborOtvoren = true;
         dlg.show();
-        if (dlg.lstRadneOrganizacije->count() == 0)
-            dlg.btnAzuriranje->click();
+        if (dlg.lstRadneOrganizacije->count() == 0) {
+            subjekt("Prva");
+            dlg.PopuniListu();
+        }
         dlg.lstRadneOrganizacije->setCurrentRow(0);
         dlg.btnPotvrdi->click();
         return dlg.result();
