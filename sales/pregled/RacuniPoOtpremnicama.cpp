@@ -145,7 +145,65 @@ void pitajZaRazlike(ado::TADOConnection& conn, const PodaciOtpremnica& p, const 
                {{QStringLiteral("ids"), PopisID(odbijene)}});
 }
 
+// An output invoice of notes that took the goods out would take them out again: the refusal,
+// naming the notes' kind, the invoice kind, the kind to choose instead (the shipped "Računi po
+// otpremnicama" first, else another invoice kind that moves no goods) and where it is set; empty
+// when the invoice kind moves no goods or no note the run takes is of an output kind.
+QString izlazniRacunIzlaznihOtpremnica(ado::TADOConnection& conn, const PodaciOtpremnica& p) {
+    const QVariant racun =
+        Skalar(conn,
+               QStringLiteral("SELECT Naziv FROM FakturiranjeDokumenti WHERE ID = CAST(:d AS uuid) AND "
+                              "ISNULL(Izlazni, 0) = 1"),
+               {{QStringLiteral("d"), GuidParametar(p.dokumentRacunaID)}});
+    if (racun.isNull())
+        return {};
+    const QVariant otpremnice =
+        Skalar(conn,
+               QStringLiteral("SELECT string_agg(DISTINCT d.Naziv, '\", \"' ORDER BY d.Naziv) ") +
+                   QString::fromLatin1(kIzborOtpremnica) + QStringLiteral("AND ISNULL(d.Izlazni, 0) = 1"),
+               parametriIzbora(p));
+    if (otpremnice.isNull())
+        return {};
+    const QString zamjena =
+        Skalar(
+            conn,
+            QStringLiteral("SELECT d.Naziv FROM FakturiranjeDokumenti d JOIN FakturiranjeKlaseDokumenata k "
+                           "ON k.ID = d.KlasaID WHERE k.Naziv = 'Računi' AND ISNULL(d.Izlazni, 0) = 0 "
+                           "ORDER BY d.Naziv = 'Računi po otpremnicama' DESC, d.Naziv LIMIT 1"),
+            {})
+            .toString();
+    const QString gdje = QStringLiteral("Program > Postavke, stranica \"Robno knjigovodstvo\", polje "
+                                        "\"Inicijalni dokument računa kod generiranja po otpremnicama\"");
+    return QStringLiteral("U otpremnicama koje fakturirate postoje dokumenti koji su izlazni (\"%1\"): s "
+                          "njima je roba već izašla sa skladišta.\r\nTakve dokumente ne možete "
+                          "fakturirati izlaznim dokumentom \"%2\" jer bi ista roba izašla drugi put.\r\n\r\n")
+               .arg(otpremnice.toString(), racun.toString()) +
+           (zamjena.isEmpty()
+                ? QStringLiteral(
+                      "Dodajte vrstu računa koja nije izlazna (Prodaja > Dokumenti) i izaberite je: ") +
+                      gdje + QStringLiteral(". To postavlja administrator programa.")
+                : QStringLiteral("Izaberite dokument računa \"%1\": ").arg(zamjena) + gdje +
+                      QStringLiteral(". To postavlja administrator programa."));
+}
+
 } // namespace
+
+QString PredlozeniDokumentRacuna(ado::TADOConnection& conn) {
+    const QString postavka = Skalar(conn,
+                                    QStringLiteral("SELECT CAST(DefDokumentRacunaKodGenPoOtpID AS text) FROM "
+                                                   "PostavkeOpce ORDER BY ID LIMIT 1"),
+                                    {})
+                                 .toString();
+    if (!postavka.isEmpty())
+        return postavka;
+    return Skalar(
+               conn,
+               QStringLiteral("SELECT CAST(ID AS text) FROM FakturiranjeDokumenti WHERE Naziv IN ('Računi po "
+                              "otpremnicama', 'Računi') ORDER BY Naziv = 'Računi po otpremnicama' DESC, ID "
+                              "LIMIT 1"),
+               {})
+        .toString();
+}
 
 QString ProvjeriRacunePoOtpremnicama(ado::TADOConnection& conn, const PodaciOtpremnica& p) {
     const QString klasa =
@@ -161,7 +219,7 @@ QString ProvjeriRacunePoOtpremnicama(ado::TADOConnection& conn, const PodaciOtpr
         if (p.fakturiraID.isEmpty())
             return QStringLiteral("Niste izabrali djelatnika.");
     }
-    return {};
+    return izlazniRacunIzlaznihOtpremnica(conn, p);
 }
 
 QList<NedostajucaCijena> NedostajuceUgovorneCijene(ado::TADOConnection& conn, const PodaciOtpremnica& p) {
@@ -210,6 +268,8 @@ int GenerirajRacunePoOtpremnicama(ado::TADOConnection& conn, const PodaciOtpremn
     framework::UTransakciji(conn, [&] {
         // One run per entity at a time, so no note is invoiced twice.
         framework::Zakljucaj(conn, QStringLiteral("RacuniPoOtpremnicama|") + p.radnaOrganizacijaID);
+        if (const QString odbijeno = izlazniRacunIzlaznihOtpremnica(conn, p); !odbijeno.isEmpty())
+            throw std::runtime_error(odbijeno.toStdString());
         Izvrsi(conn, QStringLiteral("DROP TABLE IF EXISTS otp_stavke, otp_racuni"), {});
         Izvrsi(conn,
                QStringLiteral(

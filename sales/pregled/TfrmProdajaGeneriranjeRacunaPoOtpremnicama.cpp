@@ -133,15 +133,7 @@ void TfrmProdajaGeneriranjeRacunaPoOtpremnicama::FormShow() {
         rbPoslovnaJedinicaOtpremniceJedna->setChecked(true);
     Izaberi(lePoslovnaJedinicaRacunaNaziv, pj);
     // The invoice kind is fixed when the window opens.
-    dokumentRacunaID_ =
-        framework::Skalar(conn, QStringLiteral("SELECT CAST(DefDokumentRacunaKodGenPoOtpID AS text) "
-                                               "FROM PostavkeOpce ORDER BY ID LIMIT 1"))
-            .toString();
-    if (dokumentRacunaID_.isEmpty())
-        dokumentRacunaID_ =
-            framework::Skalar(conn, QStringLiteral("SELECT CAST(ID AS text) FROM FakturiranjeDokumenti "
-                                                   "WHERE Naziv = 'Računi' ORDER BY ID LIMIT 1"))
-                .toString();
+    dokumentRacunaID_ = PredlozeniDokumentRacuna(conn);
     Izaberi(leDokumentRacuna, dokumentRacunaID_);
     const QString korisnik = dokumentServisi().Korisnik();
     Izaberi(leDjelatnik, PostavkaProdajeKorisnika(conn, korisnik, QStringLiteral("DefFakturiraID")));
@@ -200,7 +192,10 @@ void TfrmProdajaGeneriranjeRacunaPoOtpremnicama::btnPrikaziClick() {
         const QString poruka = ProvjeriRacunePoOtpremnicama(conn, p);
         if (!poruka.isEmpty()) {
             framework::ShowMessage(poruka);
-            (p.nacinPlacanjaID.isEmpty() ? leNacinPlacanja : leDjelatnik)->setFocus();
+            (poruka == QStringLiteral("Niste izabrali način plaćanja.") ? leNacinPlacanja
+             : poruka == QStringLiteral("Niste izabrali djelatnika.")   ? leDjelatnik
+                                                                        : leDokumentRacuna)
+                ->setFocus();
             return;
         }
         if (p.kontrolaUgovornogCjenika) {
