@@ -324,6 +324,79 @@ TEST_F(RacuniPoDokumentima, ShippedDeliveryNotesAreInvoicedWithoutTakingTheGoods
     EXPECT_DOUBLE_EQ(stanje(), -5);
 }
 
+// Delivery notes of a kind the user added that moves no goods (marked for the run in the document
+// kinds' register): their goods have not left the stock, so the proposed "Računi po otpremnicama",
+// which moves none either, is refused (the goods would never leave) and the output "Računi" bills
+// them. Worked by hand: 4 x 2,50 = 10,00 + 25 % VAT 2,50 = 12,50; the stock of the tea is 0 after
+// the note and -4 after the invoice.
+TEST_F(RacuniPoDokumentima, NotesThatMovedNoGoodsAreInvoicedByAnOutputKind) {
+    QString dostavnice = salestest::isporuceni(QStringLiteral("FakturiranjeDokumenti"),
+                                               QStringLiteral("Naziv = 'Dostavnice bez izlaza'"));
+    if (dostavnice.isEmpty()) {
+        testsupport::dajPravoModula("Prodaja", "Dodavanje");
+        dostavnice = salestest::novaVrstaDokumenta(
+            QStringLiteral("Dostavnice bez izlaza"),
+            {{QStringLiteral("KlasaID"),
+              salestest::isporuceniRed(QStringLiteral("FakturiranjeKlaseDokumenata"),
+                                       QStringLiteral("Naziv = 'Prodaja'"))},
+             {QStringLiteral("GeneriranjeRacunaPoOtpremnicama"), 1}});
+    }
+    ASSERT_FALSE(dostavnice.isEmpty());
+    QString caj =
+        salestest::isporuceni(QStringLiteral("FakturiranjeRoba"), QStringLiteral("Oznaka = 'OTC1'"));
+    if (caj.isEmpty())
+        caj = salestest::robaIzRegistra(ro, QStringLiteral("Čaj"), QStringLiteral("OTC1"),
+                                        QStringLiteral("PDV25"));
+    ASSERT_FALSE(caj.isEmpty());
+    const auto stanje = [&] { return sales::StanjeRobe(conn, ro, caj, 2025, false); };
+    sales::NoviDokumentProdaje d;
+    d.kljuc = {dostavnice, ro, pj, QDate(2025, 4, 14)};
+    d.poslovniPartnerID = kupacA;
+    d.korisnik = QStringLiteral("ana");
+    sales::NovaStavkaProdaje s;
+    s.robaID = caj;
+    s.robaNaziv = QStringLiteral("Čaj");
+    s.namjenaID = salestest::namjenaOporezivo();
+    s.porezNaDodanuVrijednostID = salestest::pdv(QStringLiteral("PDV25"));
+    s.vrijednosti.Q = 4;
+    s.vrijednosti.C = 2.5L;
+    s.vrijednosti.V = 25;
+    const QString nota = sales::SpremiDokumentProdaje(conn, d, {s}).id;
+    ASSERT_DOUBLE_EQ(stanje(), 0);
+
+    PodaciOtpremnica p = otp();
+    const std::string odbijeno =
+        "U otpremnicama koje fakturirate postoji roba koja nije usluga, a dokumenti (\"Dostavnice bez "
+        "izlaza\") "
+        "nisu izlazni: s njima roba nije izašla sa skladišta.\r\nTakve dokumente morate fakturirati izlaznim "
+        "dokumentom, a \"Računi po otpremnicama\" nije izlazni.\r\n\r\nIzaberite dokument računa \"Računi\": "
+        "Program > Postavke, stranica \"Robno knjigovodstvo\", polje \"Inicijalni dokument računa kod "
+        "generiranja po otpremnicama\". To postavlja administrator programa.";
+    EXPECT_EQ(ProvjeriRacunePoOtpremnicama(conn, p).toStdString(), odbijeno);
+    std::string greska;
+    try {
+        GenerirajRacunePoOtpremnicama(conn, p, bezPitanja(), kPrije2026);
+    } catch (const std::exception& e) {
+        greska = e.what();
+    }
+    EXPECT_EQ(greska, odbijeno);
+    EXPECT_EQ(n("SELECT count(*) FROM FakturiranjeRacuniOtpremnice"), 0);
+
+    p.dokumentRacunaID = racuni;
+    EXPECT_EQ(ProvjeriRacunePoOtpremnicama(conn, p), QString());
+    ASSERT_EQ(GenerirajRacunePoOtpremnicama(conn, p, bezPitanja(), kPrije2026), 1);
+    EXPECT_EQ(
+        v("SELECT CAST(IzlaznaKolicina AS numeric(12, 2)) || ' x ' || CAST(IzlaznaCijena AS numeric(12, "
+          "2)) || ' = ' || CAST(IzlazniIznos AS numeric(12, 2)) FROM FakturiranjeStavke WHERE "
+          "IzvornaStavkaID IS NOT NULL AND RobaID = '" +
+          caj + "'")
+            .toString()
+            .toStdString(),
+        "4.00 x 2.50 = 12.50");
+    EXPECT_EQ(n("SELECT count(*) FROM FakturiranjeRacuniOtpremnice WHERE OtpremnicaID = '" + nota + "'"), 1);
+    EXPECT_DOUBLE_EQ(stanje(), -4);
+}
+
 // A partner's agreed term of 0 days is kept (due on the invoice date, 30.4.2025); terms without
 // a term take the entity's 20 days.
 TEST_F(RacuniPoDokumentima, AnAgreedTermOfNoDaysIsKept) {
