@@ -6,7 +6,6 @@
 #include "framework/ShellHooks.h"
 #include "framework/TKWDateEdit.h"
 #include "framework/TfrmInheritZaglavljaStavke.h"
-#include "framework/Upit.h"
 #include "framework/report/ReportWriter.h"
 #include "platform/rtl/SqlLiteral.h"
 #include "sales/pregled/SkupNovihRacuna.h"
