@@ -4,14 +4,25 @@
 #include "sales/pregled/RacuniPoNalozima.h"
 #include "sales/pregled/RacuniPoOtpremnicama.h"
 #include "sales/pregled/SkupNovihRacuna.h"
+#include "sales/pregled/TfrmProdajaGeneriranjeRacunaPoOtpremnicama.h"
 
+#include "documents/IzborDijaloga.h"
+#include "framework/ShellHooks.h"
 #include "framework/StatusKnjizenja.h"
+#include "framework/TKWDateEdit.h"
+#include "framework/TfrmInheritZaglavljaStavke.h"
 #include "platform/ado/TADOConnection.h"
 #include "platform/rtl/SqlLiteral.h"
 #include "sales/dokumenti/ProvjeraStanjaStavke.h"
 #include "sales/dokumenti/SpremanjeDokumenta.h"
 #include "sales/tests/IsporuceniRedovi.h"
+#include "testsupport/NeutralneKuke.h"
+#include "testsupport/ScriptedDialogs.h"
 #include "testsupport/TestDatabase.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QPushButton>
 
 #include <QElapsedTimer>
 #include <functional>
@@ -51,8 +62,10 @@ protected:
         eur = salestest::euro();
         ro =
             salestest::redAdministratora("INSERT INTO RadneOrganizacije (Naziv) VALUES ('Fakturist d.o.o.')");
-        pj = id("INSERT INTO FakturiranjePoslovneJedinice (RadnaOrganizacijaID, Naziv, Oznaka) VALUES ('" +
-                ro + "', 'Veleprodaja', 'VP')");
+        pj = id(
+            "INSERT INTO FakturiranjePoslovneJedinice (RadnaOrganizacijaID, Naziv, Oznaka, Prodaja) VALUES "
+            "('" +
+            ro + "', 'Veleprodaja', 'VP', 1)");
         pjSPDV = id("INSERT INTO FakturiranjePoslovneJedinice (RadnaOrganizacijaID, Naziv, Oznaka, "
                     "PoCijeniSaPDVom) VALUES ('" +
                     ro + "', 'Maloprodaja', 'MP', 1)");
@@ -322,6 +335,74 @@ TEST_F(RacuniPoDokumentima, ShippedDeliveryNotesAreInvoicedWithoutTakingTheGoods
                 "' AND OtpremnicaID IN ('" + note.join("', '") + "')"),
               2);
     EXPECT_DOUBLE_EQ(stanje(), -5);
+}
+
+// The clerk opens "Generiranje računa po otpremnicama" on a new installation's settings: the window
+// proposes the shipped "Računi po otpremnicama" and bills the April note of the shipped "Otpremnice"
+// under it. Worked by hand: 6 x 1,50 = 9,00 + 25 % VAT 2,25 = 11,25; the stock of the sugar is -6
+// after the note and after the invoice.
+TEST_F(RacuniPoDokumentima, TheWindowBillsShippedNotesUnderTheShippedInvoiceOfNotes) {
+    QString secer =
+        salestest::isporuceni(QStringLiteral("FakturiranjeRoba"), QStringLiteral("Oznaka = 'OTS1'"));
+    if (secer.isEmpty())
+        secer = salestest::robaIzRegistra(ro, QStringLiteral("Šećer"), QStringLiteral("OTS1"),
+                                          QStringLiteral("PDV25"));
+    ASSERT_FALSE(secer.isEmpty());
+    sales::NoviDokumentProdaje d;
+    d.kljuc = {otpremnice, ro, pj, QDate(2025, 4, 22)};
+    d.poslovniPartnerID = kupacA;
+    d.korisnik = QStringLiteral("ana");
+    sales::NovaStavkaProdaje s;
+    s.robaID = secer;
+    s.robaNaziv = QStringLiteral("Šećer");
+    s.namjenaID = salestest::namjenaOporezivo();
+    s.porezNaDodanuVrijednostID = salestest::pdv(QStringLiteral("PDV25"));
+    s.vrijednosti.Q = 6;
+    s.vrijednosti.C = 1.5L;
+    s.vrijednosti.V = 25;
+    sales::SpremiDokumentProdaje(conn, d, {s});
+    const auto stanje = [&] { return sales::StanjeRobe(conn, ro, secer, 2025, false); };
+    ASSERT_DOUBLE_EQ(stanje(), -6);
+
+    testsupport::postaviNeutralneKuke();
+    framework::shellHooks().connMain = &conn;
+    // The entity's row as the data layer gives it.
+    framework::dokumentServisi().PodatakRadneOrganizacije = [this](const QString& kolona) {
+        if (kolona == QLatin1String("ID"))
+            return salestest::uViticama(ro);
+        if (kolona == QLatin1String("ProdajaDefaultPoslovnaJedinicaID"))
+            return salestest::uViticama(pj);
+        return QString();
+    };
+    testsupport::ScriptedDialogs seam;
+    seam.allowUnscriptedNotices(true);
+    {
+        TfrmProdajaGeneriranjeRacunaPoOtpremnicama w(nullptr, QStringLiteral("Prodaja"));
+        w.show();
+        QApplication::processEvents();
+        EXPECT_EQ(w.leDokumentRacuna->currentText(), "Računi po otpremnicama");
+        w.dtpOdDatuma->SetDate(QDateTime(QDate(2025, 4, 1), QTime(0, 0)));
+        w.dtpDoDatuma->SetDate(QDateTime(QDate(2025, 4, 30), QTime(0, 0)));
+        w.dtpDatumRacuna->SetDate(QDateTime(QDate(2025, 4, 30), QTime(0, 0)));
+        w.cbKontrolaUgovornogCjenika->setChecked(false);
+        ASSERT_TRUE(sales::Izaberi(w.leDjelatnik, salestest::uViticama(djelatnik)));
+        ASSERT_TRUE(sales::Izaberi(w.leNacinPlacanja, salestest::uViticama(nacin)));
+        PodaciOtpremnica p;
+        ASSERT_TRUE(w.Parametri(p));
+        EXPECT_EQ(p.dokumentRacunaID, racuniOtpremnica);
+        w.btnPrikazi->click();
+        EXPECT_EQ(seam.lastText(), "Generiran je 1 račun.");
+    }
+    testsupport::postaviNeutralneKuke();
+    EXPECT_EQ(
+        v("SELECT CAST(s.IzlaznaKolicina AS numeric(12, 2)) || ' x ' || CAST(s.IzlaznaCijena AS "
+          "numeric(12, 2)) || ' = ' || CAST(s.IzlazniIznos AS numeric(12, 2)) FROM FakturiranjeStavke s "
+          "JOIN FakturiranjeZaglavlja z ON z.ID = s.ZaglavljeID WHERE z.DokumentFakturiranjaID = '" +
+          racuniOtpremnica + "' AND s.RobaID = '" + secer + "'")
+            .toString()
+            .toStdString(),
+        "6.00 x 1.50 = 11.25");
+    EXPECT_DOUBLE_EQ(stanje(), -6);
 }
 
 // Delivery notes of a kind the user added that moves no goods (marked for the run in the document
