@@ -112,8 +112,9 @@ QList<NedostajuciPodatak> PreduvjetiIzdavanja::ZaPrveRacune(const QString& radna
             {{"ro", ro}})))
         n << NedostajuciPodatak{QStringLiteral("ime i prezime odgovorne osobe poslovnog subjekta"),
                                 kSubjektOdgovorna};
-    for (const QString& naziv : {QStringLiteral("Računi"), QStringLiteral("Računi krajnja potrošnja"),
-                                 QStringLiteral("Gotovinski računi")})
+    for (const QString& naziv :
+         {QStringLiteral("Računi"), QStringLiteral("Računi po otpremnicama"),
+          QStringLiteral("Računi krajnja potrošnja"), QStringLiteral("Gotovinski računi")})
         if (bezVrijednosti(
                 framework::Skalar(conn_,
                                   "SELECT max(trim(FiskalnaOznakaBlagajne::text)) FROM FakturiranjeDokumenti "

@@ -194,10 +194,11 @@ TEST_F(RadneOrganizacijeForm, ANewEntityIsShownWhatItsFirstInvoiceAndReceiptNeed
     for (const char* tablica : {"FakturiranjeKlaseDokumenata", "FakturiranjeDokumenti"})
         shell::UveziTablicuIzIni(db(), tablica, shell::ProcitajTekstIzIni(tablica, 0, false), false);
     ASSERT_EQ(
-        db().ExecuteScalar("SELECT count(*) FROM FakturiranjeDokumenti WHERE Naziv IN ('Računi', 'Računi "
-                           "krajnja potrošnja', 'Gotovinski računi') AND FiskalnaOznakaBlagajne IS NULL")
+        db().ExecuteScalar("SELECT count(*) FROM FakturiranjeDokumenti WHERE Naziv IN ('Računi', 'Računi po "
+                           "otpremnicama', 'Računi krajnja potrošnja', 'Gotovinski računi') AND "
+                           "FiskalnaOznakaBlagajne IS NULL")
             .toInt(),
-        3);
+        4);
     form->dbnCommand->Button(nbInsert)->click();
     ASSERT_EQ(form->qMain->State(), ado::dsInsert);
     type("Naziv", "Test RO Prvi");
@@ -215,6 +216,8 @@ TEST_F(RadneOrganizacijeForm, ANewEntityIsShownWhatItsFirstInvoiceAndReceiptNeed
             "\r\n- ime i prezime odgovorne osobe poslovnog subjekta: Program > Poslovni subjekti, stranica "
             "\"Prodaja\", polje \"Ime i prezime odgovorne osobe\""
             "\r\n- fiskalna oznaka blagajne vrste dokumenta \"Računi\"") +
+        kVrsta +
+        QString::fromUtf8("\r\n- fiskalna oznaka blagajne vrste dokumenta \"Računi po otpremnicama\"") +
         kVrsta +
         QString::fromUtf8("\r\n- fiskalna oznaka blagajne vrste dokumenta \"Računi krajnja "
                           "potrošnja\"") +

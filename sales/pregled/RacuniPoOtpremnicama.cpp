@@ -145,7 +145,88 @@ void pitajZaRazlike(ado::TADOConnection& conn, const PodaciOtpremnica& p, const 
                {{QStringLiteral("ids"), PopisID(odbijene)}});
 }
 
+// The goods leave the stock once: an output invoice of notes that took them out would take them
+// out again, and an invoice that moves no goods of notes that did not take out their goods (not
+// services; a kind marked not to be checked aside) would never take them out. The refusal names
+// the notes' kinds, the invoice kind, the invoice kind to choose instead (for output notes the
+// shipped "Računi po otpremnicama" first, else another kind of invoices that moves no goods; for
+// the others "Računi" first, else another output kind of invoices) and where it is set; empty when
+// the run's notes and its invoice kind agree.
+QString smjerRobeOtpremnica(ado::TADOConnection& conn, const PodaciOtpremnica& p) {
+    const QVariant izlazniRacun = Skalar(
+        conn,
+        QStringLiteral("SELECT ISNULL(Izlazni, 0) = 1 FROM FakturiranjeDokumenti WHERE ID = CAST(:d AS "
+                       "uuid)"),
+        {{QStringLiteral("d"), GuidParametar(p.dokumentRacunaID)}});
+    if (izlazniRacun.isNull())
+        return {};
+    const bool izlazni = izlazniRacun.toBool();
+    const QString racun =
+        Skalar(conn, QStringLiteral("SELECT Naziv FROM FakturiranjeDokumenti WHERE ID = CAST(:d AS uuid)"),
+               {{QStringLiteral("d"), GuidParametar(p.dokumentRacunaID)}})
+            .toString();
+    const QVariant otpremnice =
+        Skalar(conn,
+               QStringLiteral("SELECT string_agg(DISTINCT d.Naziv, '\", \"' ORDER BY d.Naziv) ") +
+                   QString::fromLatin1(kIzborOtpremnica) +
+                   (izlazni ? QStringLiteral("AND ISNULL(d.Izlazni, 0) = 1")
+                            : QStringLiteral(
+                                  "AND ISNULL(d.Izlazni, 0) = 0 AND ISNULL(d.NeKontrolirajPostavkeDokumenta, "
+                                  "0) = 0 AND s.RobaID IS NOT NULL AND ISNULL(r.Usluga, 0) = 0")),
+               parametriIzbora(p));
+    if (otpremnice.isNull())
+        return {};
+    const QString zamjena =
+        Skalar(
+            conn,
+            QStringLiteral("SELECT d.Naziv FROM FakturiranjeDokumenti d JOIN FakturiranjeKlaseDokumenata k "
+                           "ON k.ID = d.KlasaID WHERE k.Naziv = 'Računi' AND ISNULL(d.Izlazni, 0) = :izlazni "
+                           "ORDER BY d.Naziv = :naziv DESC, d.Naziv LIMIT 1"),
+            {{QStringLiteral("izlazni"), izlazni ? 0 : 1},
+             {QStringLiteral("naziv"),
+              izlazni ? QStringLiteral("Računi po otpremnicama") : QStringLiteral("Računi")}})
+            .toString();
+    const QString gdje = QStringLiteral("Program > Postavke, stranica \"Robno knjigovodstvo\", polje "
+                                        "\"Inicijalni dokument računa kod generiranja po otpremnicama\"");
+    const QString razlog =
+        izlazni
+            ? QStringLiteral("U otpremnicama koje fakturirate postoje dokumenti koji su izlazni (\"%1\"): s "
+                             "njima je roba već izašla sa skladišta.\r\nTakve dokumente ne možete "
+                             "fakturirati izlaznim dokumentom \"%2\" jer bi ista roba izašla drugi "
+                             "put.\r\n\r\n")
+            : QStringLiteral(
+                  "U otpremnicama koje fakturirate postoji roba koja nije usluga, a dokumenti (\"%1\") "
+                  "nisu izlazni: s njima roba nije izašla sa skladišta.\r\nTakve dokumente morate "
+                  "fakturirati izlaznim dokumentom, a \"%2\" nije izlazni.\r\n\r\n");
+    return razlog.arg(otpremnice.toString(), racun) +
+           (zamjena.isEmpty()
+                ? (izlazni ? QStringLiteral("Dodajte vrstu računa koja nije izlazna (Prodaja > Dokumenti) i "
+                                            "izaberite je: ")
+                           : QStringLiteral(
+                                 "Dodajte izlaznu vrstu računa (Prodaja > Dokumenti) i izaberite je: ")) +
+                      gdje
+                : QStringLiteral("Izaberite dokument računa \"%1\": ").arg(zamjena) + gdje) +
+           QStringLiteral(". To postavlja administrator programa.");
+}
+
 } // namespace
+
+QString PredlozeniDokumentRacuna(ado::TADOConnection& conn) {
+    const QString postavka = Skalar(conn,
+                                    QStringLiteral("SELECT CAST(DefDokumentRacunaKodGenPoOtpID AS text) FROM "
+                                                   "PostavkeOpce ORDER BY ID LIMIT 1"),
+                                    {})
+                                 .toString();
+    if (!postavka.isEmpty())
+        return postavka;
+    return Skalar(
+               conn,
+               QStringLiteral("SELECT CAST(ID AS text) FROM FakturiranjeDokumenti WHERE Naziv IN ('Računi po "
+                              "otpremnicama', 'Računi') ORDER BY Naziv = 'Računi po otpremnicama' DESC, ID "
+                              "LIMIT 1"),
+               {})
+        .toString();
+}
 
 QString ProvjeriRacunePoOtpremnicama(ado::TADOConnection& conn, const PodaciOtpremnica& p) {
     const QString klasa =
@@ -161,7 +242,7 @@ QString ProvjeriRacunePoOtpremnicama(ado::TADOConnection& conn, const PodaciOtpr
         if (p.fakturiraID.isEmpty())
             return QStringLiteral("Niste izabrali djelatnika.");
     }
-    return {};
+    return smjerRobeOtpremnica(conn, p);
 }
 
 QList<NedostajucaCijena> NedostajuceUgovorneCijene(ado::TADOConnection& conn, const PodaciOtpremnica& p) {
@@ -210,6 +291,8 @@ int GenerirajRacunePoOtpremnicama(ado::TADOConnection& conn, const PodaciOtpremn
     framework::UTransakciji(conn, [&] {
         // One run per entity at a time, so no note is invoiced twice.
         framework::Zakljucaj(conn, QStringLiteral("RacuniPoOtpremnicama|") + p.radnaOrganizacijaID);
+        if (const QString odbijeno = smjerRobeOtpremnica(conn, p); !odbijeno.isEmpty())
+            throw std::runtime_error(odbijeno.toStdString());
         Izvrsi(conn, QStringLiteral("DROP TABLE IF EXISTS otp_stavke, otp_racuni"), {});
         Izvrsi(conn,
                QStringLiteral(

@@ -40,7 +40,15 @@ struct NedostajucaCijena {
 // The question asked per differing item when upozorenje is set: true aligns it.
 using PitanjeCijene = std::function<bool(const QString& tekst)>;
 
-// The checks of the confirm that carry a message: empty when the run may go on.
+// The invoice kind of a run, fixed when the window opens: the general setting's kind of invoices
+// from delivery notes when set, else the shipped "Računi po otpremnicama" (it moves no goods, which
+// the notes took out already), else "Računi"; empty when there is none.
+QString PredlozeniDokumentRacuna(ado::TADOConnection& conn);
+
+// The checks of the confirm that carry a message: empty when the run may go on. An invoice kind
+// that takes goods out is refused for notes of a kind that took them out already (the goods would
+// leave the stock twice), and one that moves no goods for notes whose goods did not leave (they
+// would never leave), each naming the kind to choose and where it is set.
 QString ProvjeriRacunePoOtpremnicama(ado::TADOConnection& conn, const PodaciOtpremnica& p);
 
 // The goods of the notes the run would invoice that no contract price list in force of the
@@ -53,7 +61,9 @@ QList<NedostajucaCijena> NedostajuceUgovorneCijene(ado::TADOConnection& conn, co
 void IspisiNedostajuceCijene(const QList<NedostajucaCijena>& redovi);
 
 // Writes the invoices; the number written. Nothing is written when the contract price control
-// finds missing prices (the caller shows them first). A database error rolls back everything.
+// finds missing prices (the caller shows them first). An invoice kind whose direction does not
+// agree with the notes' is refused with the check's message (std::runtime_error) before anything
+// is written. A database error rolls back everything.
 int GenerirajRacunePoOtpremnicama(ado::TADOConnection& conn, const PodaciOtpremnica& p,
                                   const PitanjeCijene& pitaj,
                                   const QDateTime& sada = QDateTime::currentDateTime());

@@ -6,7 +6,6 @@
 #include "framework/ShellHooks.h"
 #include "framework/TKWDateEdit.h"
 #include "framework/TfrmInheritZaglavljaStavke.h"
-#include "framework/Upit.h"
 #include "framework/report/ReportWriter.h"
 #include "platform/rtl/SqlLiteral.h"
 #include "sales/pregled/SkupNovihRacuna.h"
@@ -19,6 +18,7 @@
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QUuid>
 #include <QVBoxLayout>
 
 namespace sales::pregled {
@@ -133,16 +133,13 @@ void TfrmProdajaGeneriranjeRacunaPoOtpremnicama::FormShow() {
         rbPoslovnaJedinicaOtpremniceJedna->setChecked(true);
     Izaberi(lePoslovnaJedinicaRacunaNaziv, pj);
     // The invoice kind is fixed when the window opens.
-    dokumentRacunaID_ =
-        framework::Skalar(conn, QStringLiteral("SELECT CAST(DefDokumentRacunaKodGenPoOtpID AS text) "
-                                               "FROM PostavkeOpce ORDER BY ID LIMIT 1"))
-            .toString();
-    if (dokumentRacunaID_.isEmpty())
-        dokumentRacunaID_ =
-            framework::Skalar(conn, QStringLiteral("SELECT CAST(ID AS text) FROM FakturiranjeDokumenti "
-                                                   "WHERE Naziv = 'Računi' ORDER BY ID LIMIT 1"))
-                .toString();
-    Izaberi(leDokumentRacuna, dokumentRacunaID_);
+    dokumentRacunaID_ = PredlozeniDokumentRacuna(conn);
+    // The list holds its keys as the data layer shows them (braced, upper case): the kind is found
+    // by its key, whatever the form.
+    const QUuid kljucRacuna = QUuid::fromString(dokumentRacunaID_);
+    for (int i = 0; i < leDokumentRacuna->count() && !kljucRacuna.isNull(); ++i)
+        if (QUuid::fromString(leDokumentRacuna->itemData(i).toString()) == kljucRacuna)
+            leDokumentRacuna->setCurrentIndex(i);
     const QString korisnik = dokumentServisi().Korisnik();
     Izaberi(leDjelatnik, PostavkaProdajeKorisnika(conn, korisnik, QStringLiteral("DefFakturiraID")));
     Izaberi(leNacinPlacanja, PostavkaProdajeKorisnika(conn, korisnik, QStringLiteral("DefNacinPlacanjaID")));
@@ -200,7 +197,10 @@ void TfrmProdajaGeneriranjeRacunaPoOtpremnicama::btnPrikaziClick() {
         const QString poruka = ProvjeriRacunePoOtpremnicama(conn, p);
         if (!poruka.isEmpty()) {
             framework::ShowMessage(poruka);
-            (p.nacinPlacanjaID.isEmpty() ? leNacinPlacanja : leDjelatnik)->setFocus();
+            (poruka == QStringLiteral("Niste izabrali način plaćanja.") ? leNacinPlacanja
+             : poruka == QStringLiteral("Niste izabrali djelatnika.")   ? leDjelatnik
+                                                                        : leDokumentRacuna)
+                ->setFocus();
             return;
         }
         if (p.kontrolaUgovornogCjenika) {

@@ -4,12 +4,25 @@
 #include "sales/pregled/RacuniPoNalozima.h"
 #include "sales/pregled/RacuniPoOtpremnicama.h"
 #include "sales/pregled/SkupNovihRacuna.h"
+#include "sales/pregled/TfrmProdajaGeneriranjeRacunaPoOtpremnicama.h"
 
+#include "documents/IzborDijaloga.h"
+#include "framework/ShellHooks.h"
 #include "framework/StatusKnjizenja.h"
+#include "framework/TKWDateEdit.h"
+#include "framework/TfrmInheritZaglavljaStavke.h"
 #include "platform/ado/TADOConnection.h"
 #include "platform/rtl/SqlLiteral.h"
+#include "sales/dokumenti/ProvjeraStanjaStavke.h"
+#include "sales/dokumenti/SpremanjeDokumenta.h"
 #include "sales/tests/IsporuceniRedovi.h"
+#include "testsupport/NeutralneKuke.h"
+#include "testsupport/ScriptedDialogs.h"
 #include "testsupport/TestDatabase.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QPushButton>
 
 #include <QElapsedTimer>
 #include <functional>
@@ -25,8 +38,8 @@ const QDateTime kPrije2026(QDate(2025, 4, 30), QTime(10, 0));
 class RacuniPoDokumentima : public ::testing::Test {
 protected:
     ado::TADOConnection& conn = testsupport::connMain();
-    QString ro, pj, pjSPDV, eur, otpremnice, racuni, nalozi, kupacA, kupacB, interni, vijak, matica, pdv25,
-        djelatnik, nacin, mjesecno, tromjesecno;
+    QString ro, pj, pjSPDV, eur, otpremnice, racuni, racuniOtpremnica, nalozi, kupacA, kupacB, interni, vijak,
+        matica, pdv25, djelatnik, nacin, mjesecno, tromjesecno;
 
     QString id(const QString& sql) { return conn.ExecuteScalar(sql + " RETURNING ID").toString(); }
     QVariant v(const QString& sql) { return conn.ExecuteScalar(sql); }
@@ -49,8 +62,10 @@ protected:
         eur = salestest::euro();
         ro =
             salestest::redAdministratora("INSERT INTO RadneOrganizacije (Naziv) VALUES ('Fakturist d.o.o.')");
-        pj = id("INSERT INTO FakturiranjePoslovneJedinice (RadnaOrganizacijaID, Naziv, Oznaka) VALUES ('" +
-                ro + "', 'Veleprodaja', 'VP')");
+        pj = id(
+            "INSERT INTO FakturiranjePoslovneJedinice (RadnaOrganizacijaID, Naziv, Oznaka, Prodaja) VALUES "
+            "('" +
+            ro + "', 'Veleprodaja', 'VP', 1)");
         pjSPDV = id("INSERT INTO FakturiranjePoslovneJedinice (RadnaOrganizacijaID, Naziv, Oznaka, "
                     "PoCijeniSaPDVom) VALUES ('" +
                     ro + "', 'Maloprodaja', 'MP', 1)");
@@ -61,6 +76,8 @@ protected:
                                                    {{QStringLiteral("GeneriranjeRacunaPoOtpremnicama"), 1}}),
                   QString());
         racuni = salestest::vrstaDokumenta(QStringLiteral("Računi"));
+        // The shipped invoice of delivery notes, which moves no goods: the notes took them out.
+        racuniOtpremnica = salestest::vrstaDokumenta(QStringLiteral("Računi po otpremnicama"));
         nalozi = salestest::vrstaDokumenta(QStringLiteral("Nalozi za fakturiranje"));
         kupacA = id("INSERT INTO PoslovniPartneri (Naziv1) VALUES ('Alfa d.o.o.')");
         kupacB = id("INSERT INTO PoslovniPartneri (Naziv1) VALUES ('Beta d.d.')");
@@ -131,7 +148,7 @@ protected:
         p.datumRacuna = QDate(2025, 4, 30);
         p.nazivDokumentaOtpremnice = QStringLiteral("Otpremnice");
         p.poslovnaJedinicaRacunaID = pj;
-        p.dokumentRacunaID = racuni;
+        p.dokumentRacunaID = racuniOtpremnica;
         p.fakturiraID = djelatnik;
         p.nacinPlacanjaID = nacin;
         return p;
@@ -159,10 +176,10 @@ protected:
         };
     }
     QVariant racunPartnera(const QString& partner, const char* stupac) {
-        return v(
-            QStringLiteral("SELECT %1 FROM FakturiranjeZaglavlja WHERE DokumentFakturiranjaID = '%2' AND "
-                           "PoslovniPartnerID = '%3'")
-                .arg(QString::fromLatin1(stupac), racuni, partner));
+        return v(QStringLiteral(
+                     "SELECT %1 FROM FakturiranjeZaglavlja WHERE DokumentFakturiranjaID IN ('%2', '%4') "
+                     "AND PoslovniPartnerID = '%3'")
+                     .arg(QString::fromLatin1(stupac), racuni, partner, racuniOtpremnica));
     }
 };
 
@@ -218,7 +235,7 @@ TEST_F(RacuniPoDokumentima, DeliveryNotesBecomeOneInvoicePerCustomerOnce) {
         "|| ':' || s.IzlazniIznos::float8 || ':' || to_char(s.DatumUsluge, 'DD.MM.'), ' ' ORDER BY "
         "s.RedniBroj) FROM FakturiranjeStavke s JOIN FakturiranjeZaglavlja z ON z.ID = "
         "s.ZaglavljeID WHERE z.PoslovniPartnerID = '" +
-        kupacA + "' AND z.DokumentFakturiranjaID = '" + racuni + "'";
+        kupacA + "' AND z.DokumentFakturiranjaID = '" + racuniOtpremnica + "'";
     EXPECT_EQ(v(stavkeA).toString(), "1:Vijak:3:7.5:03.04. 2:Matica:4:7.5:20.04. 3:Vijak:1:2.5:20.04.");
     EXPECT_EQ(n("SELECT count(*) FROM FakturiranjeStavke WHERE IzvornaStavkaID IS NOT NULL"), 4);
     // Both link tables and the status of exactly the three invoiced notes.
@@ -235,8 +252,230 @@ TEST_F(RacuniPoDokumentima, DeliveryNotesBecomeOneInvoicePerCustomerOnce) {
     EXPECT_TRUE(v("SELECT StatusKnjizenjaID FROM FakturiranjeZaglavlja WHERE ID = '" + nula + "'").isNull());
     // A second run of the period finds nothing.
     EXPECT_EQ(GenerirajRacunePoOtpremnicama(conn, otp(), bezPitanja(), kPrije2026), 0);
-    EXPECT_EQ(n("SELECT count(*) FROM FakturiranjeZaglavlja WHERE DokumentFakturiranjaID = '" + racuni + "'"),
+    EXPECT_EQ(n("SELECT count(*) FROM FakturiranjeZaglavlja WHERE DokumentFakturiranjaID = '" +
+                racuniOtpremnica + "'"),
               2);
+}
+
+// A new installation's delivery notes invoiced by the run: the shipped "Otpremnice" took the goods
+// out when they were saved, so the shipped output invoice "Računi" is refused for them before
+// anything is written (the goods would leave a second time), and the kind the run proposes on the
+// shipped settings is "Računi po otpremnicama", which moves no goods. Worked by hand: note 1 is
+// 2 x 15,00 = 30,00 + 25 % VAT 7,50 = 37,50, note 2 is 3 x 15,00 = 45,00 + 11,25 = 56,25; the
+// invoice has both lines, 93,75 in all, and the stock of the coffee is -5 after the notes and
+// still -5 after the invoice (5 pieces left once).
+TEST_F(RacuniPoDokumentima, ShippedDeliveryNotesAreInvoicedWithoutTakingTheGoodsOutAgain) {
+    QString kava =
+        salestest::isporuceni(QStringLiteral("FakturiranjeRoba"), QStringLiteral("Oznaka = 'OTK2'"));
+    if (kava.isEmpty())
+        kava = salestest::robaIzRegistra(ro, QStringLiteral("Kava u zrnu"), QStringLiteral("OTK2"),
+                                         QStringLiteral("PDV25"));
+    ASSERT_FALSE(kava.isEmpty());
+    const QString oporezivo = salestest::namjenaOporezivo();
+    const auto stanje = [&] { return sales::StanjeRobe(conn, ro, kava, 2025, false); };
+    ASSERT_DOUBLE_EQ(stanje(), 0);
+    // The notes as the sales document's save writes them.
+    QStringList note;
+    for (const auto& [dan, kolicina] : {std::pair{10, 2}, {11, 3}}) {
+        sales::NoviDokumentProdaje d;
+        d.kljuc = {otpremnice, ro, pj, QDate(2025, 4, dan)};
+        d.poslovniPartnerID = kupacB;
+        d.korisnik = QStringLiteral("ana");
+        sales::NovaStavkaProdaje s;
+        s.robaID = kava;
+        s.robaNaziv = QStringLiteral("Kava u zrnu");
+        s.namjenaID = oporezivo;
+        s.porezNaDodanuVrijednostID = salestest::pdv(QStringLiteral("PDV25"));
+        s.vrijednosti.Q = kolicina;
+        s.vrijednosti.C = 15;
+        s.vrijednosti.V = 25;
+        note << sales::SpremiDokumentProdaje(conn, d, {s}).id;
+    }
+    ASSERT_DOUBLE_EQ(stanje(), -5);
+
+    EXPECT_EQ(PredlozeniDokumentRacuna(conn), racuniOtpremnica);
+    PodaciOtpremnica izlazni = otp();
+    izlazni.dokumentRacunaID = racuni;
+    const std::string odbijeno =
+        "U otpremnicama koje fakturirate postoje dokumenti koji su izlazni (\"Otpremnice\"): s njima je roba "
+        "već izašla sa skladišta.\r\nTakve dokumente ne možete fakturirati izlaznim dokumentom \"Računi\" "
+        "jer "
+        "bi ista roba izašla drugi put.\r\n\r\nIzaberite dokument računa \"Računi po otpremnicama\": Program "
+        "> "
+        "Postavke, stranica \"Robno knjigovodstvo\", polje \"Inicijalni dokument računa kod generiranja po "
+        "otpremnicama\". To postavlja administrator programa.";
+    EXPECT_EQ(ProvjeriRacunePoOtpremnicama(conn, izlazni).toStdString(), odbijeno);
+    std::string greska;
+    try {
+        GenerirajRacunePoOtpremnicama(conn, izlazni, bezPitanja(), kPrije2026);
+    } catch (const std::exception& e) {
+        greska = e.what();
+    }
+    EXPECT_EQ(greska, odbijeno);
+    EXPECT_EQ(n("SELECT count(*) FROM FakturiranjeZaglavlja WHERE DokumentFakturiranjaID = '" + racuni + "'"),
+              0);
+    EXPECT_EQ(n("SELECT count(*) FROM FakturiranjeRacuniOtpremnice"), 0);
+    EXPECT_DOUBLE_EQ(stanje(), -5);
+
+    PodaciOtpremnica p = otp();
+    p.dokumentRacunaID = PredlozeniDokumentRacuna(conn);
+    EXPECT_EQ(ProvjeriRacunePoOtpremnicama(conn, p), QString());
+    ASSERT_EQ(GenerirajRacunePoOtpremnicama(conn, p, bezPitanja(), kPrije2026), 1);
+    const QString racun = racunPartnera(kupacB, "CAST(ID AS text)").toString();
+    ASSERT_FALSE(racun.isEmpty());
+    EXPECT_EQ(v("SELECT string_agg(concat_ws(' x ', CAST(IzlaznaKolicina AS numeric(12, 2)), "
+                "CAST(IzlaznaCijena AS numeric(12, 2))) || ' = ' || CAST(IzlazniIznos AS numeric(12, 2)), "
+                "'; ' ORDER BY RedniBroj) || ' | ' || CAST(sum(IzlazniIznos) AS numeric(12, 2)) FROM "
+                "FakturiranjeStavke WHERE ZaglavljeID = '" +
+                racun + "'")
+                  .toString()
+                  .toStdString(),
+              "2.00 x 15.00 = 37.50; 3.00 x 15.00 = 56.25 | 93.75");
+    EXPECT_EQ(n("SELECT count(*) FROM FakturiranjeRacuniOtpremnice WHERE RacunID = '" + racun +
+                "' AND OtpremnicaID IN ('" + note.join("', '") + "')"),
+              2);
+    EXPECT_DOUBLE_EQ(stanje(), -5);
+}
+
+// The clerk opens "Generiranje računa po otpremnicama" on a new installation's settings: the window
+// proposes the shipped "Računi po otpremnicama" and bills the April note of the shipped "Otpremnice"
+// under it. Worked by hand: 6 x 1,50 = 9,00 + 25 % VAT 2,25 = 11,25; the stock of the sugar is -6
+// after the note and after the invoice.
+TEST_F(RacuniPoDokumentima, TheWindowBillsShippedNotesUnderTheShippedInvoiceOfNotes) {
+    QString secer =
+        salestest::isporuceni(QStringLiteral("FakturiranjeRoba"), QStringLiteral("Oznaka = 'OTS1'"));
+    if (secer.isEmpty())
+        secer = salestest::robaIzRegistra(ro, QStringLiteral("Šećer"), QStringLiteral("OTS1"),
+                                          QStringLiteral("PDV25"));
+    ASSERT_FALSE(secer.isEmpty());
+    sales::NoviDokumentProdaje d;
+    d.kljuc = {otpremnice, ro, pj, QDate(2025, 4, 22)};
+    d.poslovniPartnerID = kupacA;
+    d.korisnik = QStringLiteral("ana");
+    sales::NovaStavkaProdaje s;
+    s.robaID = secer;
+    s.robaNaziv = QStringLiteral("Šećer");
+    s.namjenaID = salestest::namjenaOporezivo();
+    s.porezNaDodanuVrijednostID = salestest::pdv(QStringLiteral("PDV25"));
+    s.vrijednosti.Q = 6;
+    s.vrijednosti.C = 1.5L;
+    s.vrijednosti.V = 25;
+    sales::SpremiDokumentProdaje(conn, d, {s});
+    const auto stanje = [&] { return sales::StanjeRobe(conn, ro, secer, 2025, false); };
+    ASSERT_DOUBLE_EQ(stanje(), -6);
+
+    testsupport::postaviNeutralneKuke();
+    framework::shellHooks().connMain = &conn;
+    // The entity's row as the data layer gives it.
+    framework::dokumentServisi().PodatakRadneOrganizacije = [this](const QString& kolona) {
+        if (kolona == QLatin1String("ID"))
+            return salestest::uViticama(ro);
+        if (kolona == QLatin1String("ProdajaDefaultPoslovnaJedinicaID"))
+            return salestest::uViticama(pj);
+        return QString();
+    };
+    testsupport::ScriptedDialogs seam;
+    seam.allowUnscriptedNotices(true);
+    {
+        TfrmProdajaGeneriranjeRacunaPoOtpremnicama w(nullptr, QStringLiteral("Prodaja"));
+        w.show();
+        QApplication::processEvents();
+        EXPECT_EQ(w.leDokumentRacuna->currentText(), "Računi po otpremnicama");
+        w.dtpOdDatuma->SetDate(QDateTime(QDate(2025, 4, 1), QTime(0, 0)));
+        w.dtpDoDatuma->SetDate(QDateTime(QDate(2025, 4, 30), QTime(0, 0)));
+        w.dtpDatumRacuna->SetDate(QDateTime(QDate(2025, 4, 30), QTime(0, 0)));
+        w.cbKontrolaUgovornogCjenika->setChecked(false);
+        ASSERT_TRUE(sales::Izaberi(w.leDjelatnik, salestest::uViticama(djelatnik)));
+        ASSERT_TRUE(sales::Izaberi(w.leNacinPlacanja, salestest::uViticama(nacin)));
+        PodaciOtpremnica p;
+        ASSERT_TRUE(w.Parametri(p));
+        EXPECT_EQ(p.dokumentRacunaID, racuniOtpremnica);
+        w.btnPrikazi->click();
+        EXPECT_EQ(seam.lastText(), "Generiran je 1 račun.");
+    }
+    testsupport::postaviNeutralneKuke();
+    EXPECT_EQ(
+        v("SELECT CAST(s.IzlaznaKolicina AS numeric(12, 2)) || ' x ' || CAST(s.IzlaznaCijena AS "
+          "numeric(12, 2)) || ' = ' || CAST(s.IzlazniIznos AS numeric(12, 2)) FROM FakturiranjeStavke s "
+          "JOIN FakturiranjeZaglavlja z ON z.ID = s.ZaglavljeID WHERE z.DokumentFakturiranjaID = '" +
+          racuniOtpremnica + "' AND s.RobaID = '" + secer + "'")
+            .toString()
+            .toStdString(),
+        "6.00 x 1.50 = 11.25");
+    EXPECT_DOUBLE_EQ(stanje(), -6);
+}
+
+// Delivery notes of a kind the user added that moves no goods (marked for the run in the document
+// kinds' register): their goods have not left the stock, so the proposed "Računi po otpremnicama",
+// which moves none either, is refused (the goods would never leave) and the output "Računi" bills
+// them. Worked by hand: 4 x 2,50 = 10,00 + 25 % VAT 2,50 = 12,50; the stock of the tea is 0 after
+// the note and -4 after the invoice.
+TEST_F(RacuniPoDokumentima, NotesThatMovedNoGoodsAreInvoicedByAnOutputKind) {
+    QString dostavnice = salestest::isporuceni(QStringLiteral("FakturiranjeDokumenti"),
+                                               QStringLiteral("Naziv = 'Dostavnice bez izlaza'"));
+    if (dostavnice.isEmpty()) {
+        testsupport::dajPravoModula("Prodaja", "Dodavanje");
+        dostavnice = salestest::novaVrstaDokumenta(
+            QStringLiteral("Dostavnice bez izlaza"),
+            {{QStringLiteral("KlasaID"),
+              salestest::isporuceniRed(QStringLiteral("FakturiranjeKlaseDokumenata"),
+                                       QStringLiteral("Naziv = 'Prodaja'"))},
+             {QStringLiteral("GeneriranjeRacunaPoOtpremnicama"), 1}});
+    }
+    ASSERT_FALSE(dostavnice.isEmpty());
+    QString caj =
+        salestest::isporuceni(QStringLiteral("FakturiranjeRoba"), QStringLiteral("Oznaka = 'OTC1'"));
+    if (caj.isEmpty())
+        caj = salestest::robaIzRegistra(ro, QStringLiteral("Čaj"), QStringLiteral("OTC1"),
+                                        QStringLiteral("PDV25"));
+    ASSERT_FALSE(caj.isEmpty());
+    const auto stanje = [&] { return sales::StanjeRobe(conn, ro, caj, 2025, false); };
+    sales::NoviDokumentProdaje d;
+    d.kljuc = {dostavnice, ro, pj, QDate(2025, 4, 14)};
+    d.poslovniPartnerID = kupacA;
+    d.korisnik = QStringLiteral("ana");
+    sales::NovaStavkaProdaje s;
+    s.robaID = caj;
+    s.robaNaziv = QStringLiteral("Čaj");
+    s.namjenaID = salestest::namjenaOporezivo();
+    s.porezNaDodanuVrijednostID = salestest::pdv(QStringLiteral("PDV25"));
+    s.vrijednosti.Q = 4;
+    s.vrijednosti.C = 2.5L;
+    s.vrijednosti.V = 25;
+    const QString nota = sales::SpremiDokumentProdaje(conn, d, {s}).id;
+    ASSERT_DOUBLE_EQ(stanje(), 0);
+
+    PodaciOtpremnica p = otp();
+    const std::string odbijeno =
+        "U otpremnicama koje fakturirate postoji roba koja nije usluga, a dokumenti (\"Dostavnice bez "
+        "izlaza\") "
+        "nisu izlazni: s njima roba nije izašla sa skladišta.\r\nTakve dokumente morate fakturirati izlaznim "
+        "dokumentom, a \"Računi po otpremnicama\" nije izlazni.\r\n\r\nIzaberite dokument računa \"Računi\": "
+        "Program > Postavke, stranica \"Robno knjigovodstvo\", polje \"Inicijalni dokument računa kod "
+        "generiranja po otpremnicama\". To postavlja administrator programa.";
+    EXPECT_EQ(ProvjeriRacunePoOtpremnicama(conn, p).toStdString(), odbijeno);
+    std::string greska;
+    try {
+        GenerirajRacunePoOtpremnicama(conn, p, bezPitanja(), kPrije2026);
+    } catch (const std::exception& e) {
+        greska = e.what();
+    }
+    EXPECT_EQ(greska, odbijeno);
+    EXPECT_EQ(n("SELECT count(*) FROM FakturiranjeRacuniOtpremnice"), 0);
+
+    p.dokumentRacunaID = racuni;
+    EXPECT_EQ(ProvjeriRacunePoOtpremnicama(conn, p), QString());
+    ASSERT_EQ(GenerirajRacunePoOtpremnicama(conn, p, bezPitanja(), kPrije2026), 1);
+    EXPECT_EQ(
+        v("SELECT CAST(IzlaznaKolicina AS numeric(12, 2)) || ' x ' || CAST(IzlaznaCijena AS numeric(12, "
+          "2)) || ' = ' || CAST(IzlazniIznos AS numeric(12, 2)) FROM FakturiranjeStavke WHERE "
+          "IzvornaStavkaID IS NOT NULL AND RobaID = '" +
+          caj + "'")
+            .toString()
+            .toStdString(),
+        "4.00 x 2.50 = 12.50");
+    EXPECT_EQ(n("SELECT count(*) FROM FakturiranjeRacuniOtpremnice WHERE OtpremnicaID = '" + nota + "'"), 1);
+    EXPECT_DOUBLE_EQ(stanje(), -4);
 }
 
 // A partner's agreed term of 0 days is kept (due on the invoice date, 30.4.2025); terms without
@@ -268,7 +507,8 @@ TEST_F(RacuniPoDokumentima, AFailureOnTheLastLinkLeavesNothing) {
         "kvar_veze()");
     EXPECT_ANY_THROW(GenerirajRacunePoOtpremnicama(conn, otp(), bezPitanja(), kPrije2026));
     testsupport::vlasnikVeze(conn).Execute("DROP TRIGGER kvar_veze ON FakturiranjeVeze");
-    EXPECT_EQ(n("SELECT count(*) FROM FakturiranjeZaglavlja WHERE DokumentFakturiranjaID = '" + racuni + "'"),
+    EXPECT_EQ(n("SELECT count(*) FROM FakturiranjeZaglavlja WHERE DokumentFakturiranjaID = '" +
+                racuniOtpremnica + "'"),
               0);
     EXPECT_EQ(n("SELECT count(*) FROM FakturiranjeRacuniOtpremnice"), 0);
     EXPECT_EQ(n("SELECT count(*) FROM FakturiranjeZaglavlja WHERE StatusKnjizenjaID IS NOT NULL"), 0);
@@ -304,7 +544,7 @@ TEST_F(RacuniPoDokumentima, ANoteInvoicedFromTheOverviewMeanwhileIsNotBilledAgai
         const QString pid = druga->ExecuteScalar("SELECT pg_backend_pid()").toString();
         NoviRacun r;
         r.radnaOrganizacijaID = ro;
-        r.dokumentID = racuni;
+        r.dokumentID = racuniOtpremnica;
         r.klasa = QStringLiteral("Računi");
         r.poslovnaJedinicaID = c.jedinica;
         r.poslovniPartnerID = kupacA;
@@ -361,7 +601,7 @@ TEST_F(RacuniPoDokumentima, ClosedDeliveryNotesAreInvoicedByEitherRun) {
     const auto izPregleda = [&](const QStringList& izvori) {
         NoviRacun r;
         r.radnaOrganizacijaID = ro;
-        r.dokumentID = racuni;
+        r.dokumentID = racuniOtpremnica;
         r.klasa = QStringLiteral("Računi");
         r.poslovnaJedinicaID = pj;
         r.poslovniPartnerID = kupacA;
@@ -443,7 +683,7 @@ TEST_F(RacuniPoDokumentima, ContractControlListsMissingPricesAndAlignsItems) {
     const QString s =
         "SELECT %1 FROM FakturiranjeStavke s JOIN FakturiranjeZaglavlja z ON z.ID = s.ZaglavljeID "
         "WHERE z.DokumentFakturiranjaID = '" +
-        racuni + "' AND s.RobaID = '%2'";
+        racuniOtpremnica + "' AND s.RobaID = '%2'";
     struct Ocekivano {
         QString roba;
         double cijena, rabat, iznos;
