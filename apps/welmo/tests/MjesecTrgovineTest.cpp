@@ -251,6 +251,7 @@
 #include "testsupport/ScriptedDialogs.h"
 #include "testsupport/ShemaXML.h"
 #include "testsupport/ZapisiMNIzvatka.h"
+#include "testsupport/TestDatabase.h"
 #include "testsupport/fakes/FakeProductWebService.h"
 
 #include <QApplication>
@@ -2046,9 +2047,13 @@ void MjesecTrgovine::zatvaranje() {
         if (otvoren)
             otvoren->close();
     }
-    EXPECT_EQ(jedno("SELECT p.KnjizenjeOdDatuma::date::text FROM FinancijskoPostavke p JOIN sysusers u ON "
-                    "u.uid = p.UserID WHERE u.name = " +
-                    sql(ulogaMjeseca("knjigovodja")))
+    // Read as the owner: a user's settings row is his alone.
+    EXPECT_EQ(testsupport::connOwner()
+                  .ExecuteScalar(
+                      "SELECT p.KnjizenjeOdDatuma::date::text FROM FinancijskoPostavke p JOIN sysusers u "
+                      "ON u.uid = p.UserID WHERE u.name = " +
+                      sql(ulogaMjeseca("knjigovodja")))
+                  .toString()
                   .toStdString(),
               sljedeci.toString(Qt::ISODate).toStdString())
         << poruke();
