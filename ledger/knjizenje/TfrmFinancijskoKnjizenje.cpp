@@ -50,6 +50,7 @@
 #include <QTabWidget>
 #include <QUuid>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <memory>
 #include <stdexcept>
 
@@ -531,11 +532,18 @@ void TfrmFinancijskoKnjizenje::FormActivate() {
         if (id.isEmpty() || !qZaglavlja->Locate("ID", id, {}))
             qZaglavlja->Last();
     } else {
+        // The bookkeeper's item stays current: found again by its key, or, when it was deleted
+        // meanwhile, the row nearest to where it stood.
+        const bool saStavkom = qStavke->Active() && !qStavke->IsEmpty();
+        const QString stavka = saStavkom ? qStavke->FieldByName("ID").AsString() : QString();
+        const int redak = saStavkom ? qStavke->RecNo() : 0;
         qZaglavlja->Requery();
-        if (!id.isEmpty())
-            qZaglavlja->Locate("ID", id, {});
-        if (qStavke->Active())
+        const bool istaTemeljnica = !id.isEmpty() && qZaglavlja->Locate("ID", id, {});
+        if (qStavke->Active()) {
             qStavke->Requery();
+            if (istaTemeljnica && saStavkom && !qStavke->IsEmpty() && !qStavke->Locate("ID", stavka, {}))
+                qStavke->SetRecNo(std::min(redak, qStavke->RecordCount()));
+        }
     }
     osvjeziSume();
     PostaviPnlSaldo();

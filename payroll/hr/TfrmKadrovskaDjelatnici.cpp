@@ -614,12 +614,17 @@ TfrmKadrovskaDjelatnici::TfrmKadrovskaDjelatnici(QWidget* owner, const QString& 
             if (d.FieldByName("GrupaDoprinosaID").IsNull())
                 Odbij(QStringLiteral("Niste upisali grupu doprinosa."));
             // The pay's contributions carry the first-pillar reduction mark, checked as the
-            // payroll's review checks it.
-            if (d.FindField(QStringLiteral("OznakaNacinaUmanjenjaOsnoviceMIO1")))
-                if (const QString r = ProvjeriOznakuUmanjenjaMIO1(
-                        d.FieldByName("OznakaNacinaUmanjenjaOsnoviceMIO1").AsString(), true);
-                    !r.isEmpty())
+            // payroll's review checks it and stored as checked (the calculation and the JOPPD
+            // compare it as it is); a blank one is none.
+            if (ado::TField* f = d.FindField(QStringLiteral("OznakaNacinaUmanjenjaOsnoviceMIO1"))) {
+                const QString oznaka = f->AsString().trimmed();
+                if (const QString r = ProvjeriOznakuUmanjenjaMIO1(oznaka, true); !r.isEmpty())
                     Odbij(r);
+                if (oznaka.isEmpty())
+                    f->Clear();
+                else if (oznaka != f->AsString())
+                    f->SetAsString(oznaka);
+            }
         };
     for (ado::TADOQuery* q : {qPoreziZaPlace, qPoreziZaDrugeDohotke})
         q->BeforePost = [](ado::TDataSet& d) {

@@ -363,8 +363,8 @@ bool TfrmPlaceObracunNovaForma::qObracuniBeforePost() {
         if (grdObracuni->item(r, 0)->text() == o.id)
             grdObracuni->setCurrentCell(r, 1);
     if (izmjena && obracuni_.PreracunZaSveDjelatnike(o.id) && obracuni_.ImaDjelatnika(o.id) &&
-        framework::AskedYes(PitanjePreracuna()) && PreracunPlaceZaSveDjelatnike())
-        framework::ShowMessage(QStringLiteral("Preračun plaće za sve djelatnike je obavljen!"));
+        framework::AskedYes(PitanjePreracuna()))
+        PreracunPlaceZaSveDjelatnike();
     return true;
 }
 
@@ -1247,6 +1247,8 @@ bool TfrmPlaceObracunNovaForma::PreracunPlaceZaSveDjelatnike() {
     for (const QString& u : calc_.BezNajveceOsnovice(AktivniObracunID()))
         framework::ShowMessage(u);
     DjelatniciPrikaz();
+    // Said also when nothing was warned: the bookkeeper sees that the run was calculated.
+    framework::ShowMessage(QStringLiteral("Preračun plaće za sve djelatnike je obavljen!"));
     return true;
 }
 

@@ -21,6 +21,7 @@
 #include "ledger/knjizenje/DijalogDatumaTemeljnice.h"
 #include "ledger/knjizenje/IspisTemeljnice.h"
 #include "ledger/knjizenje/Modul.h"
+#include "ledger/knjizenje/Stavka.h"
 #include "ledger/knjizenje/Temeljnica.h"
 #include "ledger/knjizenje/TfrmFinancijskoFiltriraj.h"
 #include "ledger/knjizenje/TfrmFinancijskoKarticaPoslovnihPartnera.h"
@@ -2755,6 +2756,52 @@ TEST_F(Knjizenje, ShownAgainTheJournalKeepsItsVoucherAndTheItemInEntry) {
                     " AND Opis = 'Popravak'"),
               "1");
     EXPECT_EQ(tekst("SELECT count(*)::text FROM FinancijskoStavke WHERE ZaglavljeID = " + lit(druga)), "2");
+}
+
+// The window activated again (after another window or a message) re-reads its vouchers and
+// items and keeps the bookkeeper's item current; an item a colleague deleted meanwhile leaves
+// the row nearest to where it stood.
+TEST_F(Knjizenje, ActivatedAgainTheJournalKeepsTheCurrentItem) {
+    otvori("TEM", "Test temeljnica");
+    const QString t = temeljnicaNajma();
+    stavka(trosak, {}, "Popravak", QString("50,00"), 0);
+    if (ado::InEditModes(form->qStavke->State()))
+        Guard([&] { form->qStavke->Cancel(); });
+    ASSERT_EQ(form->qStavke->RecordCount(), 3) << seam.lastText().toStdString();
+    // The items in the order the grid lists them; the bookkeeper stands on the third.
+    QList<QUuid> stavke;
+    for (const QString& id :
+         tekst("SELECT string_agg(ID::text, ' ' ORDER BY RedniBroj) FROM FinancijskoStavke WHERE "
+               "ZaglavljeID = " +
+               lit(t))
+             .split(' '))
+        stavke << QUuid(id);
+    ASSERT_EQ(stavke.size(), 3);
+    ASSERT_TRUE(form->qStavke->Locate("ID", stavke[2].toString(QUuid::WithoutBraces), {}));
+
+    QWidget drugi;
+    drugi.show();
+    const auto ponovoAktiviraj = [&] {
+        QApplication::setActiveWindow(&drugi);
+        QApplication::setActiveWindow(form);
+    };
+    ponovoAktiviraj();
+    EXPECT_EQ(QUuid(z("ID").AsString()).toString(QUuid::WithoutBraces), t);
+    EXPECT_EQ(QUuid(s("ID").AsString()), stavke[2]);
+    EXPECT_EQ(form->qStavke->RecNo(), 3);
+
+    // A colleague deletes that item through the journal's routine on his own workstation.
+    ado::ConnectionParams p = testsupport::suiteParams();
+    p.User = ime;
+    p.Password = "Lozinka.1";
+    ado::TADOConnection drugo;
+    drugo.Open(p);
+    ASSERT_EQ(ledger::knjizenje::ObrisiKnjizenje(drugo, stavke[2].toString(QUuid::WithoutBraces)), QString());
+    ponovoAktiviraj();
+    EXPECT_EQ(QUuid(z("ID").AsString()).toString(QUuid::WithoutBraces), t);
+    ASSERT_EQ(form->qStavke->RecordCount(), 2);
+    EXPECT_EQ(form->qStavke->RecNo(), 2);
+    EXPECT_EQ(QUuid(s("ID").AsString()), stavke[1]);
 }
 
 // A partner added in the register while an item is being typed (the partner lookup's "Dodaj" or

@@ -229,12 +229,16 @@ TEST_F(Djelatnici, BadInputIsRefusedWithItsMessageAndNothingOfItIsSaved) {
 // one of the four marks of the contribution rules (0 none, 1 one employer, 2 the tax
 // administration's data, 3 several employers), or none for the calculation to fill; anything else,
 // a mark longer than one of them too, is refused with the payroll review's message, nothing saved.
+// A mark typed with spaces is stored without them (the calculation compares it with '3'); a blank
+// one is stored as none.
 TEST_F(Djelatnici, TheFirstPillarReductionMarkIsOneOfTheFourOrNone) {
     const struct {
         const char* oznaka;
         bool primljena;
-    } slucajevi[] = {{"3", true},  {"", true},    {"0", true},
-                     {"4", false}, {"12", false}, {"1234567890", false}};
+        const char* spremljena; // as the table holds it, "-" for none
+    } slucajevi[] = {{"3", true, "3"},      {"", true, "-"},        {"0", true, "0"},
+                     {" 3", true, "3"},     {"3 ", true, "3"},      {" ", true, "-"},
+                     {"4", false, nullptr}, {"12", false, nullptr}, {"1234567890", false, nullptr}};
     djelatnik("Marta", "Stupić", "86420975314", QDate(2022, 1, 1));
     const QString grupa = sifra("PlacaGrupaDoprinosa", "Radnik - I. i II. stup mirovinskog osiguranja");
     int dan = 0;
@@ -254,6 +258,11 @@ TEST_F(Djelatnici, TheFirstPillarReductionMarkIsOneOfTheFourOrNone) {
         EXPECT_EQ(skalar(referent(), "SELECT count(*) FROM PlacaDjelatnikDoprinos WHERE VaziOdDatuma = '" +
                                          od.toString(Qt::ISODate) + "'"),
                   c.primljena ? "1" : "0");
+        if (c.primljena)
+            EXPECT_EQ(skalar(referent(), "SELECT coalesce(OznakaNacinaUmanjenjaOsnoviceMIO1, '-') FROM "
+                                         "PlacaDjelatnikDoprinos WHERE VaziOdDatuma = '" +
+                                             od.toString(Qt::ISODate) + "'"),
+                      QString::fromLatin1(c.spremljena));
     }
 }
 

@@ -334,6 +334,11 @@ TEST_F(PlaceTest, ThePayrollClerkCalculatesARunOfTwoEmployeesThroughTheWindow) {
         if (p.text.startsWith("Za 2026. godinu nije upisana najveća osnovica doprinosa"))
             bezGornje << p.text;
     ASSERT_EQ(bezGornje.size(), 2);
+    // The calculation's end is said once, after its warnings.
+    EXPECT_EQ(seam.lastText(), "Preračun plaće za sve djelatnike je obavljen!");
+    EXPECT_EQ(std::count_if(seam.shown().begin(), seam.shown().end(),
+                            [](const auto& p) { return p.text.contains("je obavljen!"); }),
+              1);
     EXPECT_TRUE(bezGornje[1].contains("\"Doprinos za mirovinsko osiguranje - II. stup\""));
     EXPECT_TRUE(bezGornje[1].endsWith(
         "Upišite je u Plaće > Matični podaci > Matični podaci > Osnovni doprinosi (redak "
