@@ -133,7 +133,9 @@ bool kratica(const QString& w) {
 
 } // namespace
 
-QString NatpisPolja(const QString& imePolja) {
+namespace {
+
+QString izracunajNatpis(const QString& imePolja) {
     if (const auto it = cijelaImena().constFind(imePolja.toLower()); it != cijelaImena().constEnd())
         return *it;
     // An abbreviation with a case ending ("SaPDVom", "OIBa") stays one word: "PDV-om".
@@ -164,6 +166,19 @@ QString NatpisPolja(const QString& imePolja) {
     // "eRačun" keeps its small e.
     if (!natpis.isEmpty() && (natpis.size() < 2 || !natpis[1].isUpper()))
         natpis[0] = natpis[0].toUpper();
+    return natpis;
+}
+
+} // namespace
+
+QString NatpisPolja(const QString& imePolja) {
+    // A grid asks for its columns' captions on every reset and every header paint: each name's
+    // caption is worked out once per thread.
+    thread_local QHash<QString, QString> izracunati;
+    if (const auto it = izracunati.constFind(imePolja); it != izracunati.constEnd())
+        return *it;
+    const QString natpis = izracunajNatpis(imePolja);
+    izracunati.insert(imePolja, natpis);
     return natpis;
 }
 

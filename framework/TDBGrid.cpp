@@ -163,13 +163,21 @@ void TDBGrid::resizeColumns() {
                          model_->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString()) +
                          12);
             // Wide enough for the values of the first rows, up to forty characters.
+            // A check box column shows no text. The rows' texts are read from the column's field
+            // found once, not looked up again for every cell; a text that cannot be read is shown
+            // empty, as the grid's cell shows it.
             if (f && f->DisplayWidth() <= 0) {
                 const int najvise = qMax(w, znak * 40 + 12);
-                const int redova = qMin(model_->rowCount(), 100);
-                for (int r = 0; r < redova && w < najvise; ++r)
-                    w = qMax(w, fontMetrics().horizontalAdvance(
-                                    model_->data(model_->index(r, c), Qt::DisplayRole).toString()) +
-                                    12);
+                const int redova = f->DataType() == ado::ftBoolean ? 0 : qMin(model_->rowCount(), 100);
+                const QFontMetrics mjere = fontMetrics();
+                for (int r = 0; r < redova && w < najvise; ++r) {
+                    QString tekst;
+                    try {
+                        tekst = model_->TextAt(r, *f);
+                    } catch (const std::exception&) {
+                    }
+                    w = qMax(w, mjere.horizontalAdvance(tekst) + 12);
+                }
                 w = qMin(w, najvise);
             }
         }

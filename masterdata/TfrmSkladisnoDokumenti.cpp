@@ -400,9 +400,13 @@ void TfrmSkladisnoDokumenti::FormShow() {
     TfrmInheritAzuriranje::FormShow();
     // The list shows the name; the audit columns stay last, for the user's column option.
     static const QStringList prikazani = {"Naziv", "InsertTime", "InsertUser", "UpdateTime", "UpdateUser"};
-    for (int c = 0; c < qMain->FieldCount(); ++c)
-        if (!prikazani.contains(qMain->Fields(c).FieldName(), Qt::CaseInsensitive))
-            qMain->Fields(c).SetVisible(false);
+    {
+        // The grid is laid out once for the hidden columns, not once for each.
+        const ado::TFieldLayoutBatch jednom(*qMain);
+        for (int c = 0; c < qMain->FieldCount(); ++c)
+            if (!prikazani.contains(qMain->Fields(c).FieldName(), Qt::CaseInsensitive))
+                qMain->Fields(c).SetVisible(false);
+    }
     shell::PostaviStupceKorisnika(grdMain, false);
     if (ado::TDataSet* klase = ListaLookupa("KlasaID"); klase && klase->Active() && klase->IsEmpty())
         framework::ShowMessage("Nisu definirane klase dokumenata.");

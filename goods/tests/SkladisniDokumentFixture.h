@@ -108,11 +108,13 @@ protected:
         pdv = isporuceniId("PoreziNaDodanuVrijednostZaglavlja", "Oznaka = 'PDV25'");
         ASSERT_FALSE(primke.isEmpty() || izdatnice.isEmpty() || visak.isEmpty() || pdv.isEmpty());
         const char* robe[3] = {"Vijak M8", "Matica M8", "Brtva"};
-        for (int i = 0; i < 3; ++i) {
-            roba[i] = novaRoba(QString::fromUtf8(robe[i]), QString::number(100 + i),
-                               [](ado::TDataSet& r) { r.FieldByName("CijenaEuro").SetValue(1); });
-            ASSERT_FALSE(roba[i].isEmpty());
-        }
+        uRegistru<sales::TfrmFakturiranjeRobaUsluge>({}, [&](sales::TfrmFakturiranjeRobaUsluge& f) {
+            for (int i = 0; i < 3; ++i)
+                roba[i] = novaRobaUProzoru(f, QString::fromUtf8(robe[i]), QString::number(100 + i),
+                                           [](ado::TDataSet& r) { r.FieldByName("CijenaEuro").SetValue(1); });
+        });
+        for (const QString& id : roba)
+            ASSERT_FALSE(id.isEmpty());
         partner = noviPartner(QString::fromUtf8("Dobavljač d.d."));
         ASSERT_FALSE(partner.isEmpty());
         ado::ConnectionParams p = testsupport::suiteParams();
@@ -226,10 +228,20 @@ protected:
     // row's other fields. Its ID, empty after a failure naming the window's message.
     QString novaRoba(const QString& naziv, const QString& oznaka,
                      const std::function<void(ado::TDataSet&)>& dodatno = {}) {
+        QString id;
+        uRegistru<sales::TfrmFakturiranjeRobaUsluge>({}, [&](sales::TfrmFakturiranjeRobaUsluge& f) {
+            id = novaRobaUProzoru(f, naziv, oznaka, dodatno);
+        });
+        return id;
+    }
+    // The same in a goods register's window already open, as the bookkeeper enters several goods
+    // one after another.
+    QString novaRobaUProzoru(sales::TfrmFakturiranjeRobaUsluge& f, const QString& naziv,
+                             const QString& oznaka, const std::function<void(ado::TDataSet&)>& dodatno = {}) {
         const QString jm = isporuceniId("FakturiranjeJediniceMjere", "Oznaka = 'KOM'");
         const QString klasifikator = isporuceniId("FakturiranjeKlasifikatori", "Naziv = 'Roba'");
         QString id;
-        uRegistru<sales::TfrmFakturiranjeRobaUsluge>({}, [&](sales::TfrmFakturiranjeRobaUsluge& f) {
+        [&] {
             f.Pitaj = [](const QString&) { return false; };
             f.dbnCommand->Button(framework::nbInsert)->click();
             if (f.qMain->State() != ado::dsInsert)
@@ -248,7 +260,7 @@ protected:
             f.dbnPC->Button(framework::nbPost)->click();
             if (f.qMain->State() == ado::dsBrowse)
                 id = "{" + f.qMain->FieldByName("ID").AsString().remove('{').remove('}').toUpper() + "}";
-        });
+        }();
         EXPECT_FALSE(id.isEmpty()) << naziv.toStdString() << " not saved: " << seam.lastText().toStdString();
         return id;
     }

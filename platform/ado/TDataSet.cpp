@@ -139,22 +139,29 @@ void TDataSet::setState(TDataSetState s) {
 
 // ---- fields ----
 
-TField* TDataSet::FindField(const QString& name) const {
-    if (!fieldsByNameValid_) {
-        fieldsByName_.clear();
-        fieldsBySpelling_.clear();
-        for (const auto& f : fields_) {
-            const QString key = f->FieldName().toCaseFolded();
-            if (!fieldsByName_.contains(key))
-                fieldsByName_.insert(key, f.get());
-        }
-        // A name as a field spells it finds the first field of that name in any case, as the
-        // case-blind look-up does; other spellings are folded first.
-        for (const auto& f : fields_)
-            if (!fieldsBySpelling_.contains(f->FieldName()))
-                fieldsBySpelling_.insert(f->FieldName(), fieldsByName_.value(f->FieldName().toCaseFolded()));
-        fieldsByNameValid_ = true;
+void TDataSet::indexFields() const {
+    if (fieldsByNameValid_)
+        return;
+    fieldsByName_.clear();
+    fieldsBySpelling_.clear();
+    fieldPositions_.clear();
+    for (size_t i = 0; i < fields_.size(); ++i) {
+        const TField* f = fields_[i].get();
+        const QString key = f->FieldName().toCaseFolded();
+        if (!fieldsByName_.contains(key))
+            fieldsByName_.insert(key, fields_[i].get());
+        fieldPositions_.insert(f, static_cast<int>(i));
     }
+    // A name as a field spells it finds the first field of that name in any case, as the
+    // case-blind look-up does; other spellings are folded first.
+    for (const auto& f : fields_)
+        if (!fieldsBySpelling_.contains(f->FieldName()))
+            fieldsBySpelling_.insert(f->FieldName(), fieldsByName_.value(f->FieldName().toCaseFolded()));
+    fieldsByNameValid_ = true;
+}
+
+TField* TDataSet::FindField(const QString& name) const {
+    indexFields();
     if (const auto it = fieldsBySpelling_.constFind(name); it != fieldsBySpelling_.constEnd())
         return it.value();
     return fieldsByName_.value(name.toCaseFolded(), nullptr);
@@ -174,10 +181,8 @@ QStringList TDataSet::GetFieldNames() const {
 }
 
 int TDataSet::indexOfField(const TField* f) const {
-    for (size_t i = 0; i < fields_.size(); ++i)
-        if (fields_[i].get() == f)
-            return static_cast<int>(i);
-    return -1;
+    indexFields();
+    return fieldPositions_.value(f, -1);
 }
 
 void TDataSet::moveField(TField* f, int index) {

@@ -269,12 +269,14 @@ private:
     int fieldLayoutHold_ = 0;
     bool fieldLayoutHeld_ = false;
     std::vector<std::unique_ptr<TField>> fields_;
-    // The fields by their case-folded names (the first of a name) and by their own spellings,
-    // built when a name is first looked up after the fields changed: screens and grids look
-    // fields up per cell.
+    // The fields by their case-folded names (the first of a name), by their own spellings and
+    // their positions, built when a name or a position is first looked up after the fields
+    // changed: screens and grids look fields and their positions up per cell.
     mutable QHash<QString, TField*> fieldsByName_;
     mutable QHash<QString, TField*> fieldsBySpelling_;
+    mutable QHash<const TField*, int> fieldPositions_;
     mutable bool fieldsByNameValid_ = false;
+    void indexFields() const;
     std::unique_ptr<Store> store_;
     std::unique_ptr<EditBuffer> edit_;
     std::unique_ptr<FilterState> filter_;

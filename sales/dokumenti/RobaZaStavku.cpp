@@ -104,6 +104,8 @@ std::span<const StupacListeRobe> StupciListeRobe() {
 }
 
 void PostaviStupceListeRobe(ado::TDataSet& q, bool bezNabavnihCijena) {
+    // The list's grid is laid out once, for all its columns.
+    const ado::TFieldLayoutBatch jednom(q);
     for (int i = 0; i < q.FieldCount(); ++i)
         q.Fields(i).SetVisible(false);
     int mjesto = 0;
