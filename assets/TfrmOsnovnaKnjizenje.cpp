@@ -383,8 +383,6 @@ void TfrmOsnovnaKnjizenje::predloziKontoIspravka(ado::TField& kontoNabave) {
         return;
     ado::TADOConnection& c = *qMain->Connection();
     const QString novi = KontoIspravkaZaKonto(c, kontoNabave.AsString());
-    if (novi.isEmpty())
-        return;
     ado::TField& ispravak = qMain->FieldByName(QStringLiteral("KontoIspravkaID"));
     const QString sada = IstiKljuc(ispravak.AsString());
     const bool predlozen = sada.isEmpty() || sada == IstiKljuc(predlozeniIspravak_) ||
@@ -392,6 +390,14 @@ void TfrmOsnovnaKnjizenje::predloziKontoIspravka(ado::TField& kontoNabave) {
                             sada == IstiKljuc(KontoIspravkaZaKonto(c, kontoNabave.OldValue().toString())));
     if (!predlozen)
         return;
+    // An acquisition account with no linked one takes the previous proposal away, so that no
+    // value-adjustment account of another account is saved unseen.
+    if (novi.isEmpty()) {
+        if (!sada.isEmpty())
+            ispravak.Clear();
+        predlozeniIspravak_.clear();
+        return;
+    }
     ispravak.SetAsString(novi);
     predlozeniIspravak_ = novi;
 }

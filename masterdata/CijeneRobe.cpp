@@ -96,6 +96,22 @@ QString NeuskladjeneCijene(const CijeneRobe& c, double stopaPDV, double depozitH
            ".\r\nUpišite cijenu ponovo ili odaberite drugi PDV.";
 }
 
+CijeneZaPDV CijeneZaPDVRobe(const ado::TDataSet& d) {
+    const auto broj = [&d](const char* c) { return R(4, d.FieldByName(QString::fromLatin1(c)).AsFloat()); };
+    return {broj("CijenaEuro"), broj("CijenaSPDVEuro"), broj("AmbalazaIznosPovratneNaknade"),
+            broj("AmbalazaIznosPovratneNaknadeEUR"),
+            d.FieldByName(QStringLiteral("PorezNaDodanuVrijednostID")).AsString().toUpper()};
+}
+
+bool CijeneZaProvjeru(const ado::TDataSet& d, const std::optional<CijeneZaPDV>& prijeIzmjene) {
+    if (d.State() != ado::dsEdit || !prijeIzmjene)
+        return true;
+    const CijeneZaPDV sada = CijeneZaPDVRobe(d);
+    const CijeneZaPDV& p = *prijeIzmjene;
+    return sada.CijenaEuro != p.CijenaEuro || sada.CijenaSPDVEuro != p.CijenaSPDVEuro ||
+           sada.DepozitHRK != p.DepozitHRK || sada.DepozitEUR != p.DepozitEUR || sada.PDV != p.PDV;
+}
+
 namespace {
 
 QString troslovna(ado::TADOConnection& conn, const QString& valutaID) {

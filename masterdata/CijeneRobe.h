@@ -5,10 +5,12 @@
 // entity's default sales business unit.
 
 #include "platform/ado/TADOConnection.h"
+#include "platform/ado/TDataSet.h"
 
 #include <QDate>
 #include <QString>
 #include <functional>
+#include <optional>
 
 namespace sales {
 
@@ -44,6 +46,22 @@ QString StupacNakonPromjenePDVa(const CijeneRobe& c);
 // or the kuna one converted when the prices were worked from kuna), to the cent.
 QString NeuskladjeneCijene(const CijeneRobe& c, double stopaPDV, double depozitHRK, double depozitEUR,
                            const PretvorbeValuta& p);
+
+// What the price check of a goods row reads: the euro prices, the deposits and the VAT.
+struct CijeneZaPDV {
+    double CijenaEuro = 0;
+    double CijenaSPDVEuro = 0;
+    double DepozitHRK = 0;
+    double DepozitEUR = 0;
+    QString PDV;
+};
+CijeneZaPDV CijeneZaPDVRobe(const ado::TDataSet& d);
+
+// Whether a save of the goods row checks its prices against today's VAT rate: a new item, or an
+// edit that changed what the check reads since the edit began (`prijeIzmjene`; a kuna price typed
+// works the euro ones again). An item priced at a rate the law has changed since keeps its saved
+// prices through other edits (a new name) until one of those is changed.
+bool CijeneZaProvjeru(const ado::TDataSet& d, const std::optional<CijeneZaPDV>& prijeIzmjene);
 
 // Rounding to n decimals as the program rounds amounts.
 double R(int n, double x);

@@ -429,6 +429,7 @@ void TfrmFakturiranjeRobaUsluge::qMainBeforeEdit(ado::TDataSet& d) {
         framework::Abort();
     }
     TfrmInheritAzuriranje::qMainBeforeEdit(d);
+    cijenePrijeIzmjene_ = CijeneZaPDVRobe(d);
 }
 
 void TfrmFakturiranjeRobaUsluge::qMainBeforeDelete(ado::TDataSet& d) {
@@ -973,10 +974,13 @@ void TfrmFakturiranjeRobaUsluge::qMainBeforePost(ado::TDataSet& d) {
         framework::Abort();
     }
     auto broj = [&d](const char* c) { return d.FieldByName(c).AsFloat(); };
-    const QString cijene = NeuskladjeneCijene(
-        {broj("Cijena"), broj("CijenaSPDV"), broj("CijenaEuro"), broj("CijenaSPDVEuro")},
-        StopaPDVaDanas(*qMain->Connection(), d.FieldByName("PorezNaDodanuVrijednostID").AsString()),
-        broj("AmbalazaIznosPovratneNaknade"), broj("AmbalazaIznosPovratneNaknadeEUR"), Pretvorbe);
+    const QString cijene =
+        !CijeneZaProvjeru(d, cijenePrijeIzmjene_)
+            ? QString()
+            : NeuskladjeneCijene(
+                  {broj("Cijena"), broj("CijenaSPDV"), broj("CijenaEuro"), broj("CijenaSPDVEuro")},
+                  StopaPDVaDanas(*qMain->Connection(), d.FieldByName("PorezNaDodanuVrijednostID").AsString()),
+                  broj("AmbalazaIznosPovratneNaknade"), broj("AmbalazaIznosPovratneNaknadeEUR"), Pretvorbe);
     if (!cijene.isEmpty()) {
         stranice_.PrikaziGresku({cijene, "Osnovno", "CijenaSPDVEuro"});
         framework::ShowMessage(cijene);

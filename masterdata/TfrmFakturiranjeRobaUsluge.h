@@ -137,6 +137,8 @@ private:
     Stranice stranice_;
     ZakljucanoBrisanje brisanje_;
     bool bioUnos_ = false;
+    // The row's prices and VAT as the edit began.
+    std::optional<CijeneZaPDV> cijenePrijeIzmjene_;
 };
 
 } // namespace sales

@@ -199,14 +199,11 @@ void RazdijeliNaziv(RedPrijave& r) {
     if (naziv.isEmpty() || !tekst(r, QStringLiteral("Ime")).trimmed().isEmpty() ||
         !tekst(r, QStringLiteral("Prezime")).trimmed().isEmpty())
         return;
-    const qsizetype razmak = naziv.indexOf(QLatin1Char(' '));
-    if (razmak < 0) {
-        r[QStringLiteral("Ime")] = naziv;
-        r[QStringLiteral("Prezime")] = QString();
-        return;
-    }
-    r[QStringLiteral("Prezime")] = naziv.left(razmak).trimmed();
-    r[QStringLiteral("Ime")] = naziv.mid(razmak + 1).trimmed();
+    const ImeGosta g = InitImeIPrezime(naziv);
+    r[QStringLiteral("Ime")] = g.Ime;
+    r[QStringLiteral("Prezime")] = g.Prezime;
+    if (tekst(r, QStringLiteral("ImeIPrezime")).trimmed().isEmpty())
+        r[QStringLiteral("ImeIPrezime")] = g.ImeIPrezime;
 }
 
 bool JeWalkIn(const RedPrijave& r) {

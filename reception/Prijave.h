@@ -56,8 +56,9 @@ QString IDPoNazivu(ado::TADOConnection& conn, const QString& tablica, const QStr
 // given; the row is left as it is otherwise.
 void PostaviNazive(RedPrijave& r);
 // A "Naziv" typed while both names are empty gives them: the surname up to its first blank and the
-// given name after it (a name without a blank is the given name alone, the surname left empty);
-// the row is left as it is otherwise.
+// given name after it (a name without a blank is the given name alone, the surname left empty),
+// and an empty "Naziv 2" becomes the given name, a blank and the surname, as on a reservation; the
+// row is left as it is otherwise.
 void RazdijeliNaziv(RedPrijave& r);
 
 // Whether the stay is a walk-in (its reservation text is the walk-in mark).

@@ -261,11 +261,11 @@ void TfrmRecepcijaKnjigaGostiju::qMainAfterScroll(ado::TDataSet& d) {
     // A "Naziv" typed while both names are empty gives them.
     d.FieldByName(QStringLiteral("OrganizacijskaJedinica")).OnChange = [this](ado::TField&) {
         RedPrijave r;
-        for (const char* s : {"Ime", "Prezime", "OrganizacijskaJedinica"})
+        for (const char* s : {"Ime", "Prezime", "ImeIPrezime", "OrganizacijskaJedinica"})
             r[QString::fromLatin1(s)] = qMain->FieldByName(QString::fromLatin1(s)).AsString();
         const RedPrijave prije = r;
         RazdijeliNaziv(r);
-        for (const char* s : {"Prezime", "Ime"})
+        for (const char* s : {"Prezime", "Ime", "ImeIPrezime"})
             if (r.value(QString::fromLatin1(s)) != prije.value(QString::fromLatin1(s)))
                 qMain->FieldByName(QString::fromLatin1(s)).SetValue(r.value(QString::fromLatin1(s)));
     };

@@ -286,8 +286,9 @@ TEST_F(Kartice, TheListShowsTheAccountsByNumberAndName) {
 
 // The acquisition account chosen on a new card proposes the value-adjustment account the shipped
 // chart links to it (0221 and 0220 to 0292, 0230 to 0293, 0210 to 0291); choosing another
-// acquisition account replaces the proposal, an account with no link (024) leaves it, and a
-// value-adjustment account the bookkeeper chose himself stays. Saved, the card holds them.
+// acquisition account replaces the proposal, an account with no link (024) takes the proposal away,
+// and a value-adjustment account the bookkeeper chose himself stays, under an account with no link
+// too. Saved, the card holds them.
 TEST_F(Kartice, TheAcquisitionAccountProposesItsValueAdjustmentAccount) {
     otvori(kEuro);
     klik(forma->dbnCommand, framework::nbInsert);
@@ -302,7 +303,7 @@ TEST_F(Kartice, TheAcquisitionAccountProposesItsValueAdjustmentAccount) {
     };
     EXPECT_EQ(ispravak(), "");
     const std::pair<const char*, const char*> koraci[] = {
-        {"0221", "0292"}, {"0230", "0293"}, {"024", "0293"}, {"0210", "0291"}};
+        {"0221", "0292"}, {"0230", "0293"}, {"024", ""}, {"0210", "0291"}};
     for (const auto& [konto, ocekivan] : koraci) {
         nabava(konto);
         EXPECT_EQ(ispravak(), ocekivan) << konto;
@@ -310,6 +311,8 @@ TEST_F(Kartice, TheAcquisitionAccountProposesItsValueAdjustmentAccount) {
     // The bookkeeper's own choice is kept when the acquisition account changes.
     forma->qMain->FieldByName("KontoIspravkaID").SetAsString(sifra("KontniPlan", "0292", "Konto"));
     nabava("0231");
+    EXPECT_EQ(ispravak(), "0292");
+    nabava("024");
     EXPECT_EQ(ispravak(), "0292");
     nabava("0221");
     klik(forma->dbnPC, framework::nbPost);

@@ -401,6 +401,22 @@ void writeTemplateCells(const QString& path, const std::vector<TemplateCell>& ce
     p.save();
 }
 
+namespace {
+
+// The hidden working copies of a filled copy: ".<name>.<32 hex digits>.<extension>" beside it.
+void ukloniZaostaleRadneKopije(const QString& kopija) {
+    const QFileInfo k(kopija);
+    const QRegularExpression radnoIme(
+        QStringLiteral("^\\.%1\\.[0-9a-f]{32}\\.%2$")
+            .arg(QRegularExpression::escape(k.completeBaseName()), QRegularExpression::escape(k.suffix())));
+    const QDir mapa = k.dir();
+    for (const QString& ime : mapa.entryList(QDir::Files | QDir::Hidden | QDir::System))
+        if (radnoIme.match(ime).hasMatch())
+            QFile::remove(mapa.filePath(ime));
+}
+
+} // namespace
+
 FillOutcome fillTemplateCopy(const QString& chosen, const std::vector<TemplateCell>& cells,
                              const QString& activeSheet) {
     FillOutcome ishod;
@@ -418,6 +434,8 @@ FillOutcome fillTemplateCopy(const QString& chosen, const std::vector<TemplateCe
     // place only once it is written, so that a refused fill leaves neither a blank copy nor a
     // half-written one, and an older copy stays as it was; without the template an older copy is
     // filled in place (a refusal leaves it as it was).
+    // A working copy left by a fill the program did not live to finish goes first.
+    ukloniZaostaleRadneKopije(kopija);
     QString radna = kopija;
     if (kopija != chosen && QFile::exists(chosen)) {
         const QFileInfo k(kopija);

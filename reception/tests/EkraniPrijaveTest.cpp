@@ -285,30 +285,54 @@ TEST_F(EkraniPrijave, ACompleteReservationSaysAllCheckInsAreAdded) {
     EXPECT_EQ(dijalozi.pendingAnswers(), 0);
 }
 
-// A "Naziv" typed into a new check-in whose names are empty gives them, surname first; one word is
-// the given name alone; names already typed are kept.
+// A "Naziv" typed into a new check-in whose names are empty gives them, surname first, and "Naziv 2"
+// as the given name, a blank and the surname; one word is the given name alone; names already typed
+// are kept. A check-in named so is saved (its texts without the blanks around them).
 TEST_F(EkraniPrijave, TheNameTypedIntoNazivGivesTheEmptyNames) {
     const struct {
-        const char *ime, *prezime, *naziv, *ocekivanoIme, *ocekivanoPrezime;
+        const char *ime, *prezime, *naziv, *ocekivanoIme, *ocekivanoPrezime, *ocekivanNaziv2;
+        const char* dokument;
     } slucajevi[] = {
-        {"", "", "  Kovač Ivan Marko ", "Ivan Marko", "Kovač"},
-        {"", "", "Ana", "Ana", ""},
-        {"Petra", "", "Horvat Iva", "Petra", ""},
-        {"", "Babić", "Horvat Iva", "", "Babić"},
+        {"", "", "  Kovač Ivan Marko ", "Ivan Marko", "Kovač", "Ivan Marko Kovač", "118000301"},
+        {"", "", "Ana", "Ana", "", "Ana ", "118000302"},
+        {"Petra", "", "Horvat Iva", "Petra", "", "", nullptr},
+        {"", "Babić", "Horvat Iva", "", "Babić", "", nullptr},
     };
+    const QString usluga = tekst("SELECT Naziv FROM FakturiranjeRoba WHERE ID = " + lit(h.nocenje));
     for (const auto& s : slucajevi) {
         SCOPED_TRACE(s.naziv);
         TfrmRecepcijaUvidPrijave d(nullptr, *h.recepcioner, QStringLiteral("Recepcija"), {},
                                    QStringLiteral("Nova prijava"), 0, h.soba101);
-        d.show();
-        QApplication::processEvents();
-        upisi(d, "Ime", QString::fromUtf8(s.ime));
-        upisi(d, "Prezime", QString::fromUtf8(s.prezime));
-        upisi(d, "OrganizacijskaJedinica", QString::fromUtf8(s.naziv));
-        EXPECT_EQ(qobject_cast<QLineEdit*>(d.Polje("Ime"))->text(), QString::fromUtf8(s.ocekivanoIme));
-        EXPECT_EQ(qobject_cast<QLineEdit*>(d.Polje("Prezime"))->text(),
-                  QString::fromUtf8(s.ocekivanoPrezime));
-        d.reject();
+        dijalozi.onShownDialog([&](QDialog&) {
+            upisi(d, "Ime", QString::fromUtf8(s.ime));
+            upisi(d, "Prezime", QString::fromUtf8(s.prezime));
+            upisi(d, "OrganizacijskaJedinica", QString::fromUtf8(s.naziv));
+            EXPECT_EQ(qobject_cast<QLineEdit*>(d.Polje("Ime"))->text(), QString::fromUtf8(s.ocekivanoIme));
+            EXPECT_EQ(qobject_cast<QLineEdit*>(d.Polje("Prezime"))->text(),
+                      QString::fromUtf8(s.ocekivanoPrezime));
+            EXPECT_EQ(qobject_cast<QLineEdit*>(d.Polje("ImeIPrezime"))->text(),
+                      QString::fromUtf8(s.ocekivanNaziv2));
+            if (!s.dokument) {
+                d.reject();
+                return;
+            }
+            odaberi(d, "PoslovniPartnerID", h.naziv(h.soba101));
+            odaberi(d, "VrstaUslugeID", usluga);
+            upisi(d, "Cijena", QStringLiteral("80,00"));
+            identitet(d, QDate(1988, 3, 4), s.dokument);
+            d.btnPotvrdi->click();
+        });
+        const int ishod = framework::ShowModal(d);
+        if (!s.dokument)
+            continue;
+        ASSERT_EQ(ishod, framework::mrOk) << dijalozi.lastText().toStdString();
+        EXPECT_EQ(tekst("SELECT OrganizacijskaJedinica || '|' || ImeIPrezime || '|' || Ime || '|' || "
+                        "COALESCE(Prezime, '') FROM PoslovniPartneriKontakti WHERE ID = " +
+                        lit(d.SpremljeniID)),
+                  QString::fromUtf8(s.naziv).trimmed() + QLatin1Char('|') +
+                      QString::fromUtf8(s.ocekivanNaziv2).trimmed() + QLatin1Char('|') +
+                      QString::fromUtf8(s.ocekivanoIme) + QLatin1Char('|') +
+                      QString::fromUtf8(s.ocekivanoPrezime));
     }
 }
 

@@ -268,7 +268,8 @@ TEST(IzvjestajiRecepcije, OpenOnlyWithTheReceptionsRight) {
 }
 
 // In the guest book a "Naziv" typed into a new row whose names are empty gives them, surname
-// first (one word the given name alone); a row whose names are typed keeps them.
+// first (one word the given name alone), and "Naziv 2" as the given name, a blank and the surname;
+// a row whose names are typed keeps them. A reservation's row named so is saved as it shows.
 TEST_F(Forme, TheGuestBooksNazivGivesTheEmptyNames) {
     framework::shellHooks().connMain = h.recepcioner;
     TfrmRecepcijaKnjigaGostiju f(nullptr, QStringLiteral("Recepcija"), *h.recepcioner);
@@ -277,10 +278,12 @@ TEST_F(Forme, TheGuestBooksNazivGivesTheEmptyNames) {
     ado::TDataSet& d = *f.qMain;
     ASSERT_TRUE(d.Active()) << dijalozi.lastText().toStdString();
     const struct {
-        const char *ime, *naziv, *ocekivanoIme, *ocekivanoPrezime;
-    } slucajevi[] = {{"", "Babić Ivo Ante", "Ivo Ante", "Babić"},
-                     {"", "Ivo", "Ivo", ""},
-                     {"Marta", "Babić Ivo", "Marta", ""}};
+        const char *ime, *naziv, *ocekivanoIme, *ocekivanoPrezime, *ocekivanNaziv2;
+        int danSpremanja; // 0: not saved
+    } slucajevi[] = {{"", "Babić Ivo Ante", "Ivo Ante", "Babić", "Ivo Ante Babić", 0},
+                     {"", "Ivo", "Ivo", "", "Ivo ", 12},
+                     {"", "Perić Lea", "Lea", "Perić", "Lea Perić", 15},
+                     {"Marta", "Babić Ivo", "Marta", "", "", 0}};
     for (const auto& s : slucajevi) {
         SCOPED_TRACE(s.naziv);
         f.dbnCommand->Button(framework::nbInsert)->click();
@@ -290,7 +293,23 @@ TEST_F(Forme, TheGuestBooksNazivGivesTheEmptyNames) {
         d.FieldByName("OrganizacijskaJedinica").SetAsString(QString::fromUtf8(s.naziv));
         EXPECT_EQ(d.FieldByName("Ime").AsString(), QString::fromUtf8(s.ocekivanoIme));
         EXPECT_EQ(d.FieldByName("Prezime").AsString(), QString::fromUtf8(s.ocekivanoPrezime));
-        f.dbnPC->Button(framework::nbCancel)->click();
+        EXPECT_EQ(d.FieldByName("ImeIPrezime").AsString(), QString::fromUtf8(s.ocekivanNaziv2));
+        if (!s.danSpremanja) {
+            f.dbnPC->Button(framework::nbCancel)->click();
+            continue;
+        }
+        d.FieldByName("SmjestajOdDatuma").SetValue(QDateTime(QDate(2037, 6, s.danSpremanja), QTime()));
+        d.FieldByName("SmjestajDoDatuma").SetValue(QDateTime(QDate(2037, 6, s.danSpremanja + 2), QTime()));
+        d.FieldByName("PoslovniPartnerID").SetAsString(h.soba102);
+        d.FieldByName("VrstaUslugeID").SetAsString(h.nocenje);
+        d.FieldByName("Cijena").SetValue(90.0);
+        f.dbnPC->Button(framework::nbPost)->click();
+        ASSERT_EQ(d.State(), ado::dsBrowse) << dijalozi.lastText().toStdString();
+        EXPECT_EQ(tekst("SELECT ImeIPrezime || '|' || Ime || '|' || COALESCE(Prezime, '') FROM "
+                        "PoslovniPartneriKontakti WHERE ID = " +
+                        lit(d.FieldByName("ID").AsString())),
+                  QString::fromUtf8(s.ocekivanNaziv2) + QLatin1Char('|') + QString::fromUtf8(s.ocekivanoIme) +
+                      QLatin1Char('|') + QString::fromUtf8(s.ocekivanoPrezime));
     }
 }
 

@@ -485,8 +485,10 @@ TEST_F(SobeIJedinice, ThePricesFollowTheVatAClassifierOrTheVatBoxPuts) {
 }
 
 // A night saved by the earlier program with its price worked at 13 % beside 25 % (80,00 and 90,40)
-// is not saved again so: the save names the price with VAT the rate gives (80 x 1,25 = 100,00) and
-// keeps the row in edit; once that price is typed (100 / 1,25 = 80,0000) the save goes through.
+// keeps its prices through an edit that changes neither a price, a deposit nor the VAT (a second
+// name). An edit that changes the deposit (0,50) checks them: the save names the price with VAT the
+// rate gives (80 x 1,25 + 0,50 = 100,50) and keeps the row in edit; once that price is typed
+// ((100,50 - 0,50) / 1,25 = 80,0000) the save goes through.
 TEST_F(SobeIJedinice, PricesThatDisagreeWithTheVatAreNotSaved) {
     pocetniPodaciInstalacije();
     testsupport::dajOpcePravoKorisniku(QStringLiteral("recepcioner_sobe_jedinice"),
@@ -511,11 +513,20 @@ TEST_F(SobeIJedinice, PricesThatDisagreeWithTheVatAreNotSaved) {
     ASSERT_EQ(f.qMain->State(), ado::dsEdit) << poruke.lastText().toStdString();
     f.qMain->FieldByName("Naziv2").SetValue(QStringLiteral("Sobe s pogledom"));
     f.dbnPC->Button(framework::nbPost)->click();
+    ASSERT_EQ(f.qMain->State(), ado::dsBrowse) << poruke.lastText().toStdString();
+    EXPECT_EQ(
+        tekst("SELECT Naziv2 || ' ' || CijenaSPDVEuro::numeric(19,2) FROM FakturiranjeRoba WHERE Oznaka = " +
+              lit(oznaka)),
+        QStringLiteral("Sobe s pogledom 90.40"));
+    f.dbnCommand->Button(framework::nbEdit)->click();
+    ASSERT_EQ(f.qMain->State(), ado::dsEdit) << poruke.lastText().toStdString();
+    f.qMain->FieldByName("AmbalazaIznosPovratneNaknadeEUR").SetValue(0.5);
+    f.dbnPC->Button(framework::nbPost)->click();
     EXPECT_EQ(f.qMain->State(), ado::dsEdit);
     EXPECT_EQ(
         poruke.lastText(),
         QString::fromUtf8("Cijena s PDV-om (EUR) 90,40 ne odgovara cijeni bez PDV-a 80,0000 uz PDV 25 %: s "
-                          "tim PDV-om iznosi 100,00.\r\nUpišite cijenu ponovo ili odaberite drugi PDV."));
+                          "tim PDV-om iznosi 100,50.\r\nUpišite cijenu ponovo ili odaberite drugi PDV."));
     EXPECT_EQ(
         tekst("SELECT CijenaSPDVEuro::numeric(19,2) FROM FakturiranjeRoba WHERE Oznaka = " + lit(oznaka)),
         QStringLiteral("90.40"));
@@ -523,7 +534,7 @@ TEST_F(SobeIJedinice, PricesThatDisagreeWithTheVatAreNotSaved) {
     ASSERT_NE(s, nullptr);
     s->setFocus();
     s->selectAll();
-    QTest::keyClicks(s, QStringLiteral("100,00"));
+    QTest::keyClicks(s, QStringLiteral("100,50"));
     QTest::keyClick(s, Qt::Key_Tab);
     QApplication::processEvents();
     f.dbnPC->Button(framework::nbPost)->click();
@@ -531,7 +542,7 @@ TEST_F(SobeIJedinice, PricesThatDisagreeWithTheVatAreNotSaved) {
     EXPECT_EQ(tekst("SELECT CijenaEuro::numeric(19,2) || ' ' || CijenaSPDVEuro::numeric(19,2) FROM "
                     "FakturiranjeRoba WHERE Oznaka = " +
                     lit(oznaka)),
-              QStringLiteral("80.00 100.00"));
+              QStringLiteral("80.00 100.50"));
 }
 
 // A new service saved with its required fields missing names all of them in one message, in the

@@ -67,6 +67,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -1360,6 +1361,75 @@ TEST_F(Registri, GoodsPricedWhileTypedAndCarriedIntoTheValidList) {
     type("Naziv2", "staklena");
     spremi(f);
     EXPECT_EQ(pitanja.size(), 1);
+}
+
+// A statutory change of a VAT rate does not lock the goods priced at the old rate: an item saved at
+// 13 % (10,00 + 13 % = 11,30), its VAT given 5 % from today in the VAT register, is saved with a
+// new name and its prices as they were; changed to another VAT, its prices follow that rate
+// (10,00 + 25 % = 12,50) and are saved.
+TEST_F(Registri, GoodsPricedBeforeARateChangeSaveAndFollowANewVat) {
+    testsupport::connOwner().Execute(
+        "DELETE FROM FakturiranjeRoba WHERE Naziv LIKE 'Test F sok%'; DELETE FROM "
+        "PoreziNaDodanuVrijednostZaglavlja WHERE Oznaka = 'TFPR'");
+    const QString pdv = salestest::redSifarnikaSaStavkama(
+        "TfrmMaticniPoreziNaDodanuVrijednost",
+        {{"Oznaka", "TFPR"}, {"Naziv", "PDV promjena"}, {"IzlazniPDV", 1}},
+        {{{"OdDatuma", QDateTime(QDate(2014, 1, 1), QTime(0, 0))}, {"Stopa", 13}}}, testsupport::connOwner());
+    ASSERT_FALSE(pdv.isEmpty());
+    const QString jm = id("INSERT INTO FakturiranjeJediniceMjere (Oznaka, Naziv) VALUES ('TFS', 'l')");
+    const QString kl = id("INSERT INTO FakturiranjeKlasifikatori (Naziv) VALUES ('Test F pića')");
+    auto* f = otvori<sales::TfrmFakturiranjeRobaUsluge>();
+    f->Pitaj = [](const QString&) { return false; };
+    dodaj(f);
+    ASSERT_EQ(f->qMain->State(), ado::dsInsert);
+    type("Naziv", "Test F sok");
+    f->qMain->FieldByName("JedinicaMjereID").SetAsString(jm);
+    f->qMain->FieldByName("KlasifikatorID").SetAsString(kl);
+    f->qMain->FieldByName("PorezNaDodanuVrijednostID").SetAsString(pdv);
+    f->qMain->FieldByName("CijenaEuro").SetAsFloat(10);
+    EXPECT_DOUBLE_EQ(f->qMain->FieldByName("CijenaSPDVEuro").AsFloat(), 11.30);
+    spremi(f);
+    ASSERT_EQ(f->qMain->State(), ado::dsBrowse) << seam.lastText().toStdString();
+
+    // The administrator enters the new rate in the VAT register.
+    {
+        const sales::Sifarnik* opis = sales::NadjiSifarnik("TfrmMaticniPoreziNaDodanuVrijednost");
+        ASSERT_NE(opis, nullptr);
+        ado::TADOConnection* prije = shellHooks().connMain;
+        shellHooks().connMain = &testsupport::connOwner();
+        const auto vrati = qScopeGuard([prije] { shellHooks().connMain = prije; });
+        sales::TfrmSifarnik r(nullptr, QString(), *opis);
+        r.RunCreate();
+        r.show();
+        ASSERT_TRUE(r.qMain->Locate("ID", pdv, ado::loCaseInsensitive));
+        ASSERT_NE(r.qStavke, nullptr);
+        Guard([&] {
+            r.qStavke->Append();
+            r.qStavke->FieldByName("OdDatuma").SetValue(QDateTime(QDate::currentDate(), QTime(0, 0)));
+            r.qStavke->FieldByName("Stopa").SetValue(5);
+            r.qStavke->Post();
+        });
+        ASSERT_EQ(r.qStavke->State(), ado::dsBrowse) << seam.lastText().toStdString();
+    }
+    const auto spremljeno = [] {
+        return db()
+            .ExecuteScalar(
+                "SELECT Naziv || ' ' || CijenaEuro::numeric(12, 2) || ' ' || "
+                "CijenaSPDVEuro::numeric(12, 2) FROM FakturiranjeRoba WHERE Naziv LIKE 'Test F sok%'")
+            .toString();
+    };
+    f->dbnCommand->Button(nbEdit)->click();
+    type("Naziv", "Test F sok jabuka");
+    spremi(f);
+    ASSERT_EQ(f->qMain->State(), ado::dsBrowse) << seam.lastText().toStdString();
+    EXPECT_EQ(spremljeno(), "Test F sok jabuka 10.00 11.30");
+
+    f->dbnCommand->Button(nbEdit)->click();
+    f->qMain->FieldByName("PorezNaDodanuVrijednostID").SetAsString(salestest::pdv("PDV25"));
+    EXPECT_DOUBLE_EQ(f->qMain->FieldByName("CijenaSPDVEuro").AsFloat(), 12.50);
+    spremi(f);
+    ASSERT_EQ(f->qMain->State(), ado::dsBrowse) << seam.lastText().toStdString();
+    EXPECT_EQ(spremljeno(), "Test F sok jabuka 10.00 12.50");
 }
 
 // The price history: an article with three items shows its current one, all three (newest

@@ -172,6 +172,36 @@ TEST_F(PopunaPredloska, TheChosenFileDecidesWhatIsFilledOrWhyNothingIs) {
     EXPECT_EQ(knjiga->cellText("Bilanca", "J9").value_or("?"), "500");
 }
 
+// A fill the program did not live to finish left its hidden working copy beside the filled one:
+// the next fill of that copy removes it; files of another copy, and names only like ours, stay.
+TEST_F(PopunaPredloska, AWorkingCopyLeftByAnUnfinishedFillGoesAtTheNextFill) {
+    const auto napravi = [this](const char* ime) {
+        QFile f(mapa.filePath(QString::fromLatin1(ime)));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly)) << ime;
+        f.write("PK");
+    };
+    const char* const ostaju[] = {
+        ".ObrazacGFI-POD303_ispunjeni.xlsx",                                 // no key
+        ".ObrazacGFI-POD303_ispunjeni.0123456789abcdef0123456789abcde.xlsx", // 31 digits
+        ".ObrazacGFI-POD303_ispunjeni.0123456789abcdef0123456789abcdef.xls", // another extension
+        ".Drugi_ispunjeni.0123456789abcdef0123456789abcdef.xlsx",            // another copy
+        "ObrazacGFI-POD303_ispunjeni.0123456789abcdef0123456789abcdef.xlsx", // not hidden
+    };
+    for (const char* ime : ostaju)
+        napravi(ime);
+    napravi(".ObrazacGFI-POD303_ispunjeni.0123456789abcdef0123456789abcdef.xlsx");
+    napravi(".ObrazacGFI-POD303_ispunjeni.fedcba9876543210fedcba9876543210.xlsx");
+    ASSERT_TRUE(excel::fillTemplateCopy(predlozak(), {{"Bilanca", "J9", "500", true}}).written);
+    QStringList ocekivano{"ObrazacGFI-POD303.xlsx", "ObrazacGFI-POD303_ispunjeni.xlsx"};
+    for (const char* ime : ostaju)
+        ocekivano << QString::fromLatin1(ime);
+    ocekivano.sort();
+    QStringList ima = QDir(mapa.path()).entryList(QDir::Files | QDir::Hidden);
+    ima.sort();
+    EXPECT_EQ(ima, ocekivano);
+    EXPECT_EQ(excel::Workbook::open(kopija())->cellText("Bilanca", "J9").value_or("?"), "500");
+}
+
 // The official template as an Excel 97-2003 workbook (.xls): the same shape, saved as .xls by the
 // spreadsheet program. Filled, its copy stays .xls, holds the values and the sums' formulas with
 // their results worked out: I11 = 1.000 + 250 = 1.250, J11 = 1.234,56 - 15,56 = 1.219.
