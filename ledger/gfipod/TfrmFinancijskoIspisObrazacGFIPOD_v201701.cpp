@@ -24,6 +24,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -34,6 +35,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 #include <QWheelEvent>
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 
@@ -425,19 +427,55 @@ QWidget* TfrmFinancijskoIspisObrazacGFIPOD_v201701::izgradiStranicu(int od, int 
     v->setSpacing(0);
     if (od == 1 || od == 125 || od == 218)
         v->addWidget(naslovStranice(od));
-    auto* stupci = new QHBoxLayout;
     const bool dodatni = od >= 218;
-    stupci->addWidget(new QLabel(QStringLiteral("Naziv pozicije")), 1);
-    stupci->addWidget(new QLabel(QStringLiteral("AOP oznaka")));
-    if (!dodatni)
-        stupci->addWidget(new QLabel(QStringLiteral("Rbr. bilješke")));
-    stupci->addWidget(new QLabel(od <= 124 ? QStringLiteral("Prethodna godina   (neto)")
-                                 : dodatni ? QStringLiteral("Prethodna godina")
-                                           : QStringLiteral("Prethodno razdoblje")));
-    stupci->addWidget(new QLabel(od <= 124 ? QStringLiteral("Tekuća godina    (neto)")
-                                 : dodatni ? QStringLiteral("Tekuća godina")
-                                           : QStringLiteral("Tekuće razdoblje")));
-    v->addLayout(stupci);
+    // The column headers stand in a row of the positions' own shape: over the name, the "K"
+    // button's place, and each column of edits at that column's width, wrapped within it.
+    auto* zaglavlje = new QWidget;
+    zaglavlje->setObjectName(QStringLiteral("pnlStupci"));
+    auto* stupci = new QHBoxLayout(zaglavlje);
+    stupci->setContentsMargins(8, 1, 8, 1);
+    const auto naslovStupca = [](const QString& tekst, const char* ime) {
+        auto* l = new QLabel(tekst);
+        l->setObjectName(QString::fromLatin1(ime));
+        l->setWordWrap(true);
+        l->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
+        return l;
+    };
+    // A column is as wide as its edits need and its header's longest word.
+    const QFontMetrics slova(font());
+    const auto sirina = [&slova](QLabel* l, int najmanje) {
+        int w = najmanje;
+        for (const QString& rijec : l->text().split(QLatin1Char(' '), Qt::SkipEmptyParts))
+            w = std::max(w, slova.horizontalAdvance(rijec) + 6);
+        l->setFixedWidth(w);
+        return w;
+    };
+    auto* naziv = naslovStupca(QStringLiteral("Naziv pozicije"), "labStupacNaziv");
+    naziv->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
+    stupci->addWidget(naziv, 1);
+    stupci->addSpacing(17);
+    auto* aop = naslovStupca(QStringLiteral("AOP oznaka"), "labStupacAOP");
+    const int sirinaKoda = sirina(aop, 50);
+    stupci->addWidget(aop);
+    int sirinaBiljeske = 0;
+    if (!dodatni) {
+        auto* bilj = naslovStupca(QString::fromUtf8("Rbr. bilješke"), "labStupacBiljeska");
+        sirinaBiljeske = sirina(bilj, 50);
+        stupci->addWidget(bilj);
+    }
+    auto* prethodna = naslovStupca(od <= 124 ? QStringLiteral("Prethodna godina   (neto)")
+                                   : dodatni ? QStringLiteral("Prethodna godina")
+                                             : QStringLiteral("Prethodno razdoblje"),
+                                   "labStupacPrethodna");
+    const int sirinaIznosa = sirina(prethodna, 120);
+    stupci->addWidget(prethodna);
+    auto* tekuca = naslovStupca(od <= 124 ? QString::fromUtf8("Tekuća godina    (neto)")
+                                : dodatni ? QString::fromUtf8("Tekuća godina")
+                                          : QString::fromUtf8("Tekuće razdoblje"),
+                                "labStupacTekuca");
+    tekuca->setFixedWidth(sirinaIznosa);
+    stupci->addWidget(tekuca);
+    v->addWidget(zaglavlje);
     for (int n = od; n <= doPozicije; ++n) {
         for (const auto& nn : kNaslovnice)
             if (QString::fromLatin1(nn[0]).toInt() == n) {
@@ -470,19 +508,19 @@ QWidget* TfrmFinancijskoIspisObrazacGFIPOD_v201701::izgradiStranicu(int od, int 
         auto* kod = static_cast<framework::TKWEdit*>(edit(("edtAOP" + o).toLatin1().constData()));
         kod->setText(o);
         kod->setEnabled(false);
-        kod->setFixedWidth(50);
+        kod->setFixedWidth(sirinaKoda);
         kod->SetAlignment(Qt::AlignHCenter);
         r->addWidget(kod);
         if (n <= kZadnjaSBiljeskom) {
             auto* b = static_cast<framework::TKWEdit*>(edit(("edtAOPBilj" + o).toLatin1().constData()));
-            b->setFixedWidth(50);
+            b->setFixedWidth(sirinaBiljeske);
             b->SetAlignment(Qt::AlignHCenter);
             r->addWidget(b);
         }
         for (const char s : {'a', 'b'}) {
             auto* e = static_cast<framework::TKWEdit*>(
                 edit(("edtAOP" + o + QLatin1Char(s)).toLatin1().constData()));
-            e->setFixedWidth(120);
+            e->setFixedWidth(sirinaIznosa);
             e->SetAlignment(Qt::AlignRight);
             e->setEnabled(!JeZbroj(n));
             r->addWidget(e);
