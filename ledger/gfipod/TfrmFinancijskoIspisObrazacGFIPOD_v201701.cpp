@@ -161,6 +161,7 @@ TfrmFinancijskoIspisObrazacGFIPOD_v201701::TfrmFinancijskoIspisObrazacGFIPOD_v20
     pcObrazac->addTab(izgradiStranicu(125, 217, false), QStringLiteral("Obrazac POD-RDG"));
     pcObrazac->addTab(izgradiStranicu(218, kBrojPozicija, true), QStringLiteral("Obrazac POD-DOP"));
     lo->addWidget(pcObrazac, 1);
+    SirineStupaca();
 
     auto* dno = new QHBoxLayout;
     btnUcitaj1 = Gumb("btnUcitaj1", "&Popuni obrasce");
@@ -441,39 +442,22 @@ QWidget* TfrmFinancijskoIspisObrazacGFIPOD_v201701::izgradiStranicu(int od, int 
         l->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
         return l;
     };
-    // A column is as wide as its edits need and its header's longest word.
-    const QFontMetrics slova(font());
-    const auto sirina = [&slova](QLabel* l, int najmanje) {
-        int w = najmanje;
-        for (const QString& rijec : l->text().split(QLatin1Char(' '), Qt::SkipEmptyParts))
-            w = std::max(w, slova.horizontalAdvance(rijec) + 6);
-        l->setFixedWidth(w);
-        return w;
-    };
     auto* naziv = naslovStupca(QStringLiteral("Naziv pozicije"), "labStupacNaziv");
     naziv->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
     stupci->addWidget(naziv, 1);
     stupci->addSpacing(17);
-    auto* aop = naslovStupca(QStringLiteral("AOP oznaka"), "labStupacAOP");
-    const int sirinaKoda = sirina(aop, 50);
-    stupci->addWidget(aop);
-    int sirinaBiljeske = 0;
-    if (!dodatni) {
-        auto* bilj = naslovStupca(QString::fromUtf8("Rbr. bilješke"), "labStupacBiljeska");
-        sirinaBiljeske = sirina(bilj, 50);
-        stupci->addWidget(bilj);
-    }
+    stupci->addWidget(naslovStupca(QStringLiteral("AOP oznaka"), "labStupacAOP"));
+    if (!dodatni)
+        stupci->addWidget(naslovStupca(QString::fromUtf8("Rbr. bilješke"), "labStupacBiljeska"));
     auto* prethodna = naslovStupca(od <= 124 ? QStringLiteral("Prethodna godina   (neto)")
                                    : dodatni ? QStringLiteral("Prethodna godina")
                                              : QStringLiteral("Prethodno razdoblje"),
                                    "labStupacPrethodna");
-    const int sirinaIznosa = sirina(prethodna, 120);
     stupci->addWidget(prethodna);
     auto* tekuca = naslovStupca(od <= 124 ? QString::fromUtf8("Tekuća godina    (neto)")
                                 : dodatni ? QString::fromUtf8("Tekuća godina")
                                           : QString::fromUtf8("Tekuće razdoblje"),
                                 "labStupacTekuca");
-    tekuca->setFixedWidth(sirinaIznosa);
     stupci->addWidget(tekuca);
     v->addWidget(zaglavlje);
     for (int n = od; n <= doPozicije; ++n) {
@@ -508,19 +492,19 @@ QWidget* TfrmFinancijskoIspisObrazacGFIPOD_v201701::izgradiStranicu(int od, int 
         auto* kod = static_cast<framework::TKWEdit*>(edit(("edtAOP" + o).toLatin1().constData()));
         kod->setText(o);
         kod->setEnabled(false);
-        kod->setFixedWidth(sirinaKoda);
+        kod->setFixedWidth(50);
         kod->SetAlignment(Qt::AlignHCenter);
         r->addWidget(kod);
         if (n <= kZadnjaSBiljeskom) {
             auto* b = static_cast<framework::TKWEdit*>(edit(("edtAOPBilj" + o).toLatin1().constData()));
-            b->setFixedWidth(sirinaBiljeske);
+            b->setFixedWidth(50);
             b->SetAlignment(Qt::AlignHCenter);
             r->addWidget(b);
         }
         for (const char s : {'a', 'b'}) {
             auto* e = static_cast<framework::TKWEdit*>(
                 edit(("edtAOP" + o + QLatin1Char(s)).toLatin1().constData()));
-            e->setFixedWidth(sirinaIznosa);
+            e->setFixedWidth(120);
             e->SetAlignment(Qt::AlignRight);
             e->setEnabled(!JeZbroj(n));
             r->addWidget(e);
@@ -584,8 +568,42 @@ ado::TADOConnection& TfrmFinancijskoIspisObrazacGFIPOD_v201701::Veza() const {
     return *c;
 }
 
+// Each column of a statement page as wide as its edits need (a code of three digits, an amount)
+// and its header's longest word in the form's letters, its header and its edits alike; run again
+// once the user's display scale has enlarged the letters.
+void TfrmFinancijskoIspisObrazacGFIPOD_v201701::SirineStupaca() {
+    const struct {
+        int stranica, od, doPozicije;
+    } stranice[] = {{1, 1, 124}, {2, 125, 217}, {3, 218, kBrojPozicija}};
+    const QFontMetrics slova(font());
+    for (const auto& s : stranice) {
+        QWidget* strana = pcObrazac->widget(s.stranica);
+        const struct {
+            const char* naslov;
+            int najmanje;
+            QString prije, poslije;
+        } stupci[] = {{"labStupacAOP", 50, QStringLiteral("edtAOP"), QString()},
+                      {"labStupacBiljeska", 50, QStringLiteral("edtAOPBilj"), QString()},
+                      {"labStupacPrethodna", 120, QStringLiteral("edtAOP"), QStringLiteral("a")},
+                      {"labStupacTekuca", 120, QStringLiteral("edtAOP"), QStringLiteral("b")}};
+        for (const auto& st : stupci) {
+            auto* naslov = strana->findChild<QLabel*>(QString::fromLatin1(st.naslov));
+            if (!naslov)
+                continue;
+            int w = st.najmanje;
+            for (const QString& rijec : naslov->text().split(QLatin1Char(' '), Qt::SkipEmptyParts))
+                w = std::max(w, slova.horizontalAdvance(rijec) + 2 * naslov->margin() + 6);
+            naslov->setFixedWidth(w);
+            for (int n = s.od; n <= s.doPozicije; ++n)
+                if (QLineEdit* e = editi_.value(st.prije + Oznaka(n) + st.poslije))
+                    e->setFixedWidth(w);
+        }
+    }
+}
+
 void TfrmFinancijskoIspisObrazacGFIPOD_v201701::FormShow() {
     TfrmInheritForm::FormShow();
+    SirineStupaca();
     // Shown again it keeps the year and the data the user chose or typed.
     if (postavljeno_)
         return;

@@ -496,6 +496,8 @@ protected:
         }
         return f;
     }
+    // The column headers of the statement pages checked with the letters of a display scale.
+    void stupciNaSkali(int skala);
 };
 
 // The expected statement of 2026 (column b) and 2025 (column a), worked by hand from the books
@@ -1092,6 +1094,13 @@ TEST_F(GfiPodKnjige, EveryControlOfEveryPageCanBeScrolledIntoView) {
 // page has it, the previous and the current year), and each word of the header fits its width
 // (none jammed into the next column).
 TEST_F(GfiPodKnjige, EachColumnHeaderStandsOverItsColumnOnEveryPage) {
+    for (const int skala : {0, 125})
+        stupciNaSkali(skala);
+}
+
+void GfiPodKnjige::stupciNaSkali(int skala) {
+    SCOPED_TRACE("skala " + std::to_string(skala));
+    framework::shellHooks().SkalaEkrana = [skala] { return skala; };
     auto f = obrazac();
     ASSERT_TRUE(f);
     f->resize(1584, 790);
