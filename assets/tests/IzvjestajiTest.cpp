@@ -850,3 +850,38 @@ TEST_F(Izvjestaji, TheAcquisitionAccountIsChosenByNumberOrByNameFromTheChart) {
     EXPECT_TRUE(h.contains("Kombi"));
     EXPECT_FALSE(h.contains(QString::fromUtf8("Bušilica")));
 }
+
+// The rate of form DI is the rate of the card's last line of the period, which the depreciation's
+// posting writes from the card's group: a computer of the shipped 50 % group entered through the
+// card form with its purchase line alone ("Upotreba" carries no rate) lists 0,00; once the year's
+// depreciation is calculated and posted, the list's data and its print give 50,00.
+TEST_F(Izvjestaji, TheDIRateIsThatOfTheDepreciationPostedFromTheCardsGroup) {
+    const QString euro = QStringLiteral("Osnovna sredstva u upotrebi");
+    kartica(euro, QString::fromUtf8("Prijenosno računalo"),
+            QString::fromUtf8("Računala, računalna oprema i programi, mobiteli"), "0292",
+            {{1, QDate(2025, 1, 2), "Upotreba", "1000.00", {}, {}, {}}}, "URA 1/2025", "2");
+    assets::ParametriDI p;
+    p.knjigaID = sifra("OsnovnaKnjige", euro);
+    p.odDatuma = QDate(2025, 1, 1);
+    p.doDatuma = QDate(2025, 12, 31);
+    p.stavke = assets::IzborStavki::S;
+    std::vector<assets::StavkaDI> prije = assets::PodaciDI(knjigovodja(), ro, p);
+    ASSERT_EQ(prije.size(), 1u);
+    EXPECT_EQ(prije[0].stopa, rtl::Currency());
+    assets::Razdoblje r;
+    r.godina = 2025;
+    ASSERT_EQ(assets::Obracunaj(knjigovodja(), ro, r), 1);
+    assets::Proknjizi(knjigovodja(), ro, r, {}, assets::ZadanePostavkeKnjizenja(knjigovodja()));
+    std::vector<assets::StavkaDI> poslije = assets::PodaciDI(knjigovodja(), ro, p);
+    ASSERT_EQ(poslije.size(), 1u);
+    EXPECT_EQ(poslije[0].stopa, rtl::Currency::fromInt(50));
+    auto f = dijalog(assets::VrstaIspisa::DugotrajnaImovina);
+    f->dtpOdDatuma->setText("1.1.2025");
+    f->dtpDoDatuma->setText("31.12.2025");
+    f->rbStavke.at(3)->setChecked(true);
+    ASSERT_TRUE(f->btnPrikaziClick());
+    const QString html = izvjestaj();
+    EXPECT_TRUE(html.contains(">50,00&nbsp;<")) << html.toStdString();
+    // Put into use on 2 January, it depreciates from February: 1.000,00 x 50 % x 11 / 12.
+    EXPECT_TRUE(html.contains(">458,33&nbsp;<")) << html.toStdString();
+}

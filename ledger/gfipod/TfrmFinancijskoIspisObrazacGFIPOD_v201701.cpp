@@ -24,6 +24,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -34,6 +35,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 #include <QWheelEvent>
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 
@@ -159,6 +161,7 @@ TfrmFinancijskoIspisObrazacGFIPOD_v201701::TfrmFinancijskoIspisObrazacGFIPOD_v20
     pcObrazac->addTab(izgradiStranicu(125, 217, false), QStringLiteral("Obrazac POD-RDG"));
     pcObrazac->addTab(izgradiStranicu(218, kBrojPozicija, true), QStringLiteral("Obrazac POD-DOP"));
     lo->addWidget(pcObrazac, 1);
+    SirineStupaca();
 
     auto* dno = new QHBoxLayout;
     btnUcitaj1 = Gumb("btnUcitaj1", "&Popuni obrasce");
@@ -425,19 +428,38 @@ QWidget* TfrmFinancijskoIspisObrazacGFIPOD_v201701::izgradiStranicu(int od, int 
     v->setSpacing(0);
     if (od == 1 || od == 125 || od == 218)
         v->addWidget(naslovStranice(od));
-    auto* stupci = new QHBoxLayout;
     const bool dodatni = od >= 218;
-    stupci->addWidget(new QLabel(QStringLiteral("Naziv pozicije")), 1);
-    stupci->addWidget(new QLabel(QStringLiteral("AOP oznaka")));
+    // The column headers stand in a row of the positions' own shape: over the name, the "K"
+    // button's place, and each column of edits at that column's width, wrapped within it.
+    auto* zaglavlje = new QWidget;
+    zaglavlje->setObjectName(QStringLiteral("pnlStupci"));
+    auto* stupci = new QHBoxLayout(zaglavlje);
+    stupci->setContentsMargins(8, 1, 8, 1);
+    const auto naslovStupca = [](const QString& tekst, const char* ime) {
+        auto* l = new QLabel(tekst);
+        l->setObjectName(QString::fromLatin1(ime));
+        l->setWordWrap(true);
+        l->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
+        return l;
+    };
+    auto* naziv = naslovStupca(QStringLiteral("Naziv pozicije"), "labStupacNaziv");
+    naziv->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
+    stupci->addWidget(naziv, 1);
+    stupci->addSpacing(17);
+    stupci->addWidget(naslovStupca(QStringLiteral("AOP oznaka"), "labStupacAOP"));
     if (!dodatni)
-        stupci->addWidget(new QLabel(QStringLiteral("Rbr. bilješke")));
-    stupci->addWidget(new QLabel(od <= 124 ? QStringLiteral("Prethodna godina   (neto)")
-                                 : dodatni ? QStringLiteral("Prethodna godina")
-                                           : QStringLiteral("Prethodno razdoblje")));
-    stupci->addWidget(new QLabel(od <= 124 ? QStringLiteral("Tekuća godina    (neto)")
-                                 : dodatni ? QStringLiteral("Tekuća godina")
-                                           : QStringLiteral("Tekuće razdoblje")));
-    v->addLayout(stupci);
+        stupci->addWidget(naslovStupca(QString::fromUtf8("Rbr. bilješke"), "labStupacBiljeska"));
+    auto* prethodna = naslovStupca(od <= 124 ? QStringLiteral("Prethodna godina   (neto)")
+                                   : dodatni ? QStringLiteral("Prethodna godina")
+                                             : QStringLiteral("Prethodno razdoblje"),
+                                   "labStupacPrethodna");
+    stupci->addWidget(prethodna);
+    auto* tekuca = naslovStupca(od <= 124 ? QString::fromUtf8("Tekuća godina    (neto)")
+                                : dodatni ? QString::fromUtf8("Tekuća godina")
+                                          : QString::fromUtf8("Tekuće razdoblje"),
+                                "labStupacTekuca");
+    stupci->addWidget(tekuca);
+    v->addWidget(zaglavlje);
     for (int n = od; n <= doPozicije; ++n) {
         for (const auto& nn : kNaslovnice)
             if (QString::fromLatin1(nn[0]).toInt() == n) {
@@ -546,8 +568,42 @@ ado::TADOConnection& TfrmFinancijskoIspisObrazacGFIPOD_v201701::Veza() const {
     return *c;
 }
 
+// Each column of a statement page as wide as its edits need (a code of three digits, an amount)
+// and its header's longest word in the form's letters, its header and its edits alike; run again
+// once the user's display scale has enlarged the letters.
+void TfrmFinancijskoIspisObrazacGFIPOD_v201701::SirineStupaca() {
+    const struct {
+        int stranica, od, doPozicije;
+    } stranice[] = {{1, 1, 124}, {2, 125, 217}, {3, 218, kBrojPozicija}};
+    const QFontMetrics slova(font());
+    for (const auto& s : stranice) {
+        QWidget* strana = pcObrazac->widget(s.stranica);
+        const struct {
+            const char* naslov;
+            int najmanje;
+            QString prije, poslije;
+        } stupci[] = {{"labStupacAOP", 50, QStringLiteral("edtAOP"), QString()},
+                      {"labStupacBiljeska", 50, QStringLiteral("edtAOPBilj"), QString()},
+                      {"labStupacPrethodna", 120, QStringLiteral("edtAOP"), QStringLiteral("a")},
+                      {"labStupacTekuca", 120, QStringLiteral("edtAOP"), QStringLiteral("b")}};
+        for (const auto& st : stupci) {
+            auto* naslov = strana->findChild<QLabel*>(QString::fromLatin1(st.naslov));
+            if (!naslov)
+                continue;
+            int w = st.najmanje;
+            for (const QString& rijec : naslov->text().split(QLatin1Char(' '), Qt::SkipEmptyParts))
+                w = std::max(w, slova.horizontalAdvance(rijec) + 2 * naslov->margin() + 6);
+            naslov->setFixedWidth(w);
+            for (int n = s.od; n <= s.doPozicije; ++n)
+                if (QLineEdit* e = editi_.value(st.prije + Oznaka(n) + st.poslije))
+                    e->setFixedWidth(w);
+        }
+    }
+}
+
 void TfrmFinancijskoIspisObrazacGFIPOD_v201701::FormShow() {
     TfrmInheritForm::FormShow();
+    SirineStupaca();
     // Shown again it keeps the year and the data the user chose or typed.
     if (postavljeno_)
         return;

@@ -76,6 +76,7 @@ private:
     QWidget* izgradiOpcePodatke();
     QWidget* izgradiStranicu(int od, int doPozicije, bool medij);
     QWidget* naslovStranice(int od);
+    void SirineStupaca();
     QWidget* redPanela(std::initializer_list<std::pair<const char*, const char*>> dijelovi);
     QLineEdit* edit(const char* ime, int duljina = 0);
     QComboBox* lista(const char* ime, const QStringList& stavke, int odabrana);

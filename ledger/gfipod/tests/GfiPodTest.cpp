@@ -496,6 +496,8 @@ protected:
         }
         return f;
     }
+    // The column headers of the statement pages checked with the letters of a display scale.
+    void stupciNaSkali(int skala);
 };
 
 // The expected statement of 2026 (column b) and 2025 (column a), worked by hand from the books
@@ -1085,4 +1087,63 @@ TEST_F(GfiPodKnjige, EveryControlOfEveryPageCanBeScrolledIntoView) {
     ASSERT_TRUE(potpis && datoteka);
     auto* sa = qobject_cast<QScrollArea*>(f->pcObrazac->widget(3));
     EXPECT_LT(potpis->mapTo(sa->widget(), QPoint(0, 0)).y(), datoteka->mapTo(sa->widget(), QPoint(0, 0)).y());
+}
+
+// Each column header of a statement page stands over its column: the header's left and right
+// edge are those of the column's edits on every row of the page (the code, the note where the
+// page has it, the previous and the current year), and each word of the header fits its width
+// (none jammed into the next column).
+TEST_F(GfiPodKnjige, EachColumnHeaderStandsOverItsColumnOnEveryPage) {
+    for (const int skala : {0, 125})
+        stupciNaSkali(skala);
+}
+
+void GfiPodKnjige::stupciNaSkali(int skala) {
+    SCOPED_TRACE("skala " + std::to_string(skala));
+    framework::shellHooks().SkalaEkrana = [skala] { return skala; };
+    auto f = obrazac();
+    ASSERT_TRUE(f);
+    f->resize(1584, 790);
+    f->show();
+    struct Stranica {
+        int od, doPozicije;
+        bool biljeska;
+    };
+    const Stranica stranice[] = {{1, 124, true}, {125, 217, true}, {218, 287, false}};
+    for (int i = 0; i < 3; ++i) {
+        const Stranica& s = stranice[i];
+        f->pcObrazac->setCurrentIndex(i + 1);
+        QApplication::processEvents();
+        QWidget* strana = f->pcObrazac->widget(i + 1);
+        const std::string gdje = f->pcObrazac->tabText(i + 1).toStdString();
+        const auto raspon = [&](QWidget* w) {
+            const int x = w->mapTo(strana, QPoint(0, 0)).x();
+            return std::make_pair(x, x + w->width());
+        };
+        std::vector<std::pair<const char*, QString>> stupci = {{"labStupacAOP", ""}};
+        if (s.biljeska)
+            stupci.push_back({"labStupacBiljeska", "Bilj"});
+        stupci.push_back({"labStupacPrethodna", "a"});
+        stupci.push_back({"labStupacTekuca", "b"});
+        for (const auto& [ime, stupac] : stupci) {
+            auto* naslov = strana->findChild<QLabel*>(QString::fromLatin1(ime));
+            ASSERT_TRUE(naslov) << gdje << " " << ime;
+            ASSERT_TRUE(naslov->isVisibleTo(strana)) << gdje << " " << ime;
+            for (const QString& rijec : naslov->text().split(' ', Qt::SkipEmptyParts))
+                EXPECT_LE(naslov->fontMetrics().horizontalAdvance(rijec), naslov->contentsRect().width())
+                    << gdje << " " << ime << ": " << rijec.toStdString();
+            for (int n = s.od; n <= s.doPozicije; ++n) {
+                const QString o = QString("%1").arg(n, 3, 10, QChar('0'));
+                const QString edit = stupac == "Bilj" ? "edtAOPBilj" + o : "edtAOP" + o + stupac;
+                QWidget* e = f->Edit(edit);
+                ASSERT_TRUE(e) << edit.toStdString();
+                EXPECT_EQ(raspon(naslov), raspon(e)) << gdje << " " << ime << " / " << edit.toStdString();
+            }
+        }
+        // No note column on the additional data, and its header absent there.
+        if (!s.biljeska) {
+            EXPECT_FALSE(strana->findChild<QLabel*>("labStupacBiljeska")) << gdje;
+            EXPECT_FALSE(f->Edit("edtAOPBilj218")) << gdje;
+        }
+    }
 }
