@@ -185,8 +185,14 @@ void TKWLookupEdit::keyReleaseEvent(QKeyEvent* e) {
     if (e->isAutoRepeat())
         return;
     const int key = e->key();
+    // A letter held with Ctrl, Alt or Meta is a shortcut (Ctrl+A selects the whole text to type
+    // over it), not a typed letter; Ctrl and Alt together are AltGr, which types one.
+    const Qt::KeyboardModifiers m = e->modifiers();
+    const bool precac =
+        (m & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) &&
+        (m & (Qt::ControlModifier | Qt::AltModifier)) != (Qt::ControlModifier | Qt::AltModifier);
     const bool takesPart = key == Qt::Key_Backspace || key == Qt::Key_Delete || key == Qt::Key_F8 ||
-                           (!e->text().isEmpty() && e->text()[0].isPrint());
+                           (!precac && !e->text().isEmpty() && e->text()[0].isPrint());
     if (takesPart && !isReadOnly())
         Guard([&] { KeyUp(key); });
     emit keyUp(key, e->modifiers());

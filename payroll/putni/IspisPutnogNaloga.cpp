@@ -326,8 +326,11 @@ void pisiRacun(ado::TADOConnection& conn, ado::TDataSet& z, const QString& id, c
 
     const QString datumMjesta =
         o.poRazdoblju ? o.danas.toString(QStringLiteral("dd.MM.yyyy")) : datum(z, "DatumNaloga");
+    // With no place of issue the date stands alone, without the comma that follows a place.
+    const QString mjestoIzdavanja = polje(z, "NazivMjestaIzdavanja").trimmed();
     RepWrite(QStringLiteral("<br><table width=\"100%\"><tr><td class=\"okvirB\" width=\"55%\">") +
-             HtmlTekst(polje(z, "NazivMjestaIzdavanja")) + QStringLiteral(", ") + datumMjesta +
+             (mjestoIzdavanja.isEmpty() ? QString() : HtmlTekst(mjestoIzdavanja) + QStringLiteral(", ")) +
+             datumMjesta +
              QStringLiteral(
                  "</td><td width=\"15%\" align=\"center\">&nbsp;   Prilog   &nbsp;</td><td class=\"okvirB\" "
                  "width=\"30%\">&nbsp;</td></tr><tr><td></td><td></td><td align=\"center\">(podnositelj "

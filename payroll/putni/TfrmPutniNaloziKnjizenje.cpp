@@ -29,6 +29,7 @@
 #include <QDateEdit>
 #include <QFormLayout>
 #include <QHash>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
@@ -103,6 +104,31 @@ double upisaniBrojDnevnica(QString t) {
     const double v = t.toDouble(&ok);
     return ok ? NormaliziraniBrojDnevnica(v) : 0;
 }
+
+// A date or time picker typed over as the program's other date editors are: the first digit put
+// where no section is selected (after Home or a click) replaces the section under the cursor, the
+// next digits go on in it, and a section filled and left moves the next digit to the section it
+// reached.
+template <class Editor> class UpisniPicker : public Editor {
+public:
+    using Editor::Editor;
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override {
+        const bool znamenka = !e->text().isEmpty() && e->text().at(0).isDigit();
+        if (znamenka && this->lineEdit()->selectedText().isEmpty() && this->currentSection() != zadnja_)
+            this->setSelectedSection(this->currentSection());
+        zadnja_ = znamenka ? this->currentSection() : QDateTimeEdit::NoSection;
+        Editor::keyPressEvent(e);
+    }
+    void focusOutEvent(QFocusEvent* e) override {
+        zadnja_ = QDateTimeEdit::NoSection;
+        Editor::focusOutEvent(e);
+    }
+
+private:
+    QDateTimeEdit::Section zadnja_ = QDateTimeEdit::NoSection;
+};
 
 void postaviPickere(QDateEdit* d, QTimeEdit* t, const QDateTime& v) {
     const QSignalBlocker b1(d), b2(t);
@@ -545,10 +571,12 @@ void TfrmPutniNaloziKnjizenje::napraviRelacije() {
     dbeRelacijeVozilo = red(p, QStringLiteral("Vozilo:"), new QLineEdit(p));
     dbeRelacijeVozilo->setObjectName(QStringLiteral("dbeRelacijeVozilo"));
     dbeRelacijeVozilo->setReadOnly(true);
-    dtpRelacijeDatumPolaska = red(p, QStringLiteral("Datum i vrijeme polaska:"), new QDateEdit(p));
-    dtpRelacijeVrijemePolaska = red(p, QString(), new QTimeEdit(p));
-    dtpRelacijeDatumDolaska = red(p, QStringLiteral("Datum i vrijeme dolaska:"), new QDateEdit(p));
-    dtpRelacijeVrijemeDolaska = red(p, QString(), new QTimeEdit(p));
+    dtpRelacijeDatumPolaska =
+        red(p, QStringLiteral("Datum i vrijeme polaska:"), new UpisniPicker<QDateEdit>(p));
+    dtpRelacijeVrijemePolaska = red(p, QString(), new UpisniPicker<QTimeEdit>(p));
+    dtpRelacijeDatumDolaska =
+        red(p, QStringLiteral("Datum i vrijeme dolaska:"), new UpisniPicker<QDateEdit>(p));
+    dtpRelacijeVrijemeDolaska = red(p, QString(), new UpisniPicker<QTimeEdit>(p));
     for (QTimeEdit* t : {dtpRelacijeVrijemePolaska, dtpRelacijeVrijemeDolaska})
         t->setDisplayFormat(QStringLiteral("HH:mm"));
     dtpRelacijeDatumPolaska->setObjectName(QStringLiteral("dtpRelacijeDatumPolaska"));
@@ -627,10 +655,10 @@ void TfrmPutniNaloziKnjizenje::napraviDnevnice() {
             "JOIN KadrovskaDjelatniciPopis D ON D.ID = S.DjelatnikID WHERE S.ZaglavljeID = :ID "
             "ORDER BY S.InsertTime, S.ID"));
     QWidget* p = Dnevnice.unos;
-    dtpDatumOdlaska = red(p, QStringLiteral("Datum i vrijeme odlaska:"), new QDateEdit(p));
-    dtpVrijemeOdlaska = red(p, QString(), new QTimeEdit(p));
-    dtpDatumPovratka = red(p, QStringLiteral("Datum i vrijeme povratka:"), new QDateEdit(p));
-    dtpVrijemePovratka = red(p, QString(), new QTimeEdit(p));
+    dtpDatumOdlaska = red(p, QStringLiteral("Datum i vrijeme odlaska:"), new UpisniPicker<QDateEdit>(p));
+    dtpVrijemeOdlaska = red(p, QString(), new UpisniPicker<QTimeEdit>(p));
+    dtpDatumPovratka = red(p, QStringLiteral("Datum i vrijeme povratka:"), new UpisniPicker<QDateEdit>(p));
+    dtpVrijemePovratka = red(p, QString(), new UpisniPicker<QTimeEdit>(p));
     dtpDatumOdlaska->setObjectName(QStringLiteral("dtpDatumOdlaska"));
     dtpVrijemeOdlaska->setObjectName(QStringLiteral("dtpVrijemeOdlaska"));
     dtpDatumPovratka->setObjectName(QStringLiteral("dtpDatumPovratka"));

@@ -20,6 +20,8 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QStyle>
+#include <QStyleOption>
 #include <QTabWidget>
 
 namespace payroll::putni {
@@ -125,10 +127,19 @@ TfrmPutniNaloziPostavke::TfrmPutniNaloziPostavke(QWidget* owner, const QString& 
     udGodina = new QSpinBox(period);
     udGodina->setObjectName(QStringLiteral("udGodina"));
     udGodina->setRange(1900, 2100);
-    udGodina->setSpecialValueText(QStringLiteral(" "));
     udGodina->setAccessibleName(QStringLiteral("Godina"));
     {
-        // The up-down control steps the year beside its edit, in the row of "Godina:".
+        // The up-down control is its two arrows alone, right beside the year's edit (wide enough for
+        // a year), in the row of "Godina:".
+        QStyleOptionSpinBox o;
+        o.initFrom(udGodina);
+        o.rect = QRect(0, 0, 100, udGodina->sizeHint().height());
+        o.subControls = QStyle::SC_SpinBoxUp | QStyle::SC_SpinBoxDown | QStyle::SC_SpinBoxFrame;
+        o.frame = true;
+        const QRect gore =
+            udGodina->style()->subControlRect(QStyle::CC_SpinBox, &o, QStyle::SC_SpinBoxUp, udGodina);
+        udGodina->setFixedWidth(o.rect.right() - gore.left() + 3);
+        edtGodina->setFixedWidth(edtGodina->fontMetrics().horizontalAdvance(QStringLiteral("00000")) + 12);
         auto* forma = qobject_cast<QFormLayout*>(period->layout());
         int redak = -1;
         QFormLayout::ItemRole uloga = QFormLayout::FieldRole;
@@ -138,8 +149,10 @@ TfrmPutniNaloziPostavke::TfrmPutniNaloziPostavke(QWidget* owner, const QString& 
         auto* red = new QHBoxLayout(godina);
         red->setContentsMargins(0, 0, 0, 0);
         edtGodina->setParent(godina);
+        red->setSpacing(2);
         red->addWidget(edtGodina);
         red->addWidget(udGodina);
+        red->addStretch();
         forma->setWidget(redak, QFormLayout::FieldRole, godina);
         if (auto* natpis = qobject_cast<QLabel*>(forma->itemAt(redak, QFormLayout::LabelRole)->widget()))
             natpis->setBuddy(edtGodina);
@@ -167,8 +180,17 @@ TfrmPutniNaloziPostavke::TfrmPutniNaloziPostavke(QWidget* owner, const QString& 
     });
     connect(udGodina, &QSpinBox::valueChanged, this, [this](int g) {
         framework::Guard([this, g] {
-            if (g > 1900 && g < 2100 && ado::InEditModes(qPostavke->State()))
-                PostaviGodinu(g);
+            if (!ado::InEditModes(qPostavke->State()))
+                return;
+            // With no year yet the control stands on this year: its first step, up or down, gives it.
+            int godina = g;
+            if (edtGodina->text().trimmed().isEmpty()) {
+                godina = QDate::currentDate().year();
+                const QSignalBlocker b(udGodina);
+                udGodina->setValue(godina);
+            }
+            if (godina > 1900 && godina < 2100)
+                PostaviGodinu(godina);
         });
     });
     framework::On(edtGodina, &QLineEdit::editingFinished, this, [this] { edtGodinaExit(); });
@@ -190,7 +212,7 @@ void TfrmPutniNaloziPostavke::FormShow() {
     const ado::TField& g = qPostavke->FieldByName(QStringLiteral("KnjizenjeGodina"));
     {
         const QSignalBlocker b(udGodina);
-        udGodina->setValue(g.IsNull() ? udGodina->minimum() : g.AsInteger());
+        udGodina->setValue(g.IsNull() ? QDate::currentDate().year() : g.AsInteger());
     }
     for (framework::TKWLookupEdit* e : {leValuta, leValutaNaziv, leNalogIzdao, leNalogIzdaoPrezime, leVozilo,
                                         leMjestoIzdavanja, leOznakaDnevnice, leNazivDnevnice})

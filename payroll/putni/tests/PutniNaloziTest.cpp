@@ -58,6 +58,13 @@ TEST(PutniNaloziIzracuni, PerDiemsFollowTheHoursAway) {
         {{{2026, 3, 2}, {8, 0}}, {{2026, 3, 4}, {7, 0}}, 47, 1},
         {{{2026, 3, 2}, {8, 0}}, {{2026, 3, 4}, {8, 0}}, 48, 2},
         {{{2026, 3, 2}, {8, 0}}, {{2026, 3, 3}, {20, 0}}, 36, 1},
+        // The hours of a trial's trips: the minutes and seconds over the whole hours are cut off, and
+        // the part of a day over the whole days adds nothing (34 h are one per diem, not 1,5).
+        {{{2026, 3, 2}, {8, 0}}, {{2026, 3, 2}, {15, 30}}, 7, 0},
+        {{{2026, 3, 2}, {8, 0}}, {{2026, 3, 2}, {20, 0, 36}}, 12, 1},
+        {{{2027, 1, 2}, {0, 0}}, {{2027, 1, 3}, {6, 0}}, 30, 1},
+        {{{2027, 1, 2}, {0, 0}}, {{2027, 1, 3}, {10, 0}}, 34, 1},
+        {{{2026, 3, 2}, {8, 0}}, {{2026, 3, 3}, {20, 30}}, 36, 1},
         // Across a month's and a year's end.
         {{{2026, 1, 31}, {22, 30}}, {{2026, 2, 1}, {10, 29}}, 11, 0.5},
         {{{2025, 12, 31}, {18, 0}}, {{2026, 1, 1}, {6, 0}}, 12, 1},
@@ -1145,3 +1152,108 @@ TEST_F(PutniNalozi, TheNewPartnerButtonGivesTheOrderBeingEnteredItsPartner) {
 }
 
 } // namespace
+
+// The account's line of place and date: the place of issue, a comma and the order's date; an order
+// with no place of issue prints the date alone, without a comma before it.
+TEST_F(PutniNalozi, TheAccountDatesItWithoutACommaWhenNoPlaceIsGiven) {
+    otvoriNaloge();
+    noviNalog({2026, 6, 2}, putnik);
+    nalozi->btnZaglavljaIspisi->click();
+    EXPECT_TRUE(izvjestaj().contains(QStringLiteral("width=\"55%\">Zagreb, 02.06.2026</td>")));
+    klik(nalozi->dbnZaglavljaCommand, framework::nbEdit);
+    ASSERT_EQ(nalozi->qZaglavlja->State(), ado::dsEdit) << seam.lastText().toStdString();
+    nalozi->qZaglavlja->FieldByName("MjestoIzdavanjaID").SetValue(QVariant());
+    klik(nalozi->dbnZaglavljaPC, framework::nbPost);
+    ASSERT_EQ(nalozi->qZaglavlja->State(), ado::dsBrowse) << seam.lastText().toStdString();
+    nalozi->btnZaglavljaIspisi->click();
+    const QString html = izvjestaj();
+    EXPECT_TRUE(html.contains(QStringLiteral("width=\"55%\">02.06.2026</td>")));
+    EXPECT_FALSE(html.contains(QStringLiteral(", 02.06.2026")));
+}
+
+// A new office's settings: the year is still empty and its up-down control stands right beside
+// the year's edit; its first step, up or down, gives this year and its period, the next steps go
+// on from it.
+TEST_F(PutniNalozi, TheSettingsYearStepsFromThisYearOnANewOffice) {
+    hrtest::referent().Execute("DELETE FROM PutniNaloziPostavke");
+    const int ova = QDate::currentDate().year();
+    for (const auto& [gore, prvi, drugi] :
+         {std::tuple{true, ova, ova + 1}, std::tuple{false, ova, ova - 1}}) {
+        SCOPED_TRACE(gore);
+        payroll::putni::TfrmPutniNaloziPostavke p(nullptr, ro);
+        p.RunCreate();
+        p.resize(700, 500);
+        p.show();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(p.edtGodina->text(), QString());
+        const QRect godina = p.edtGodina->geometry();
+        const QRect strelice = p.udGodina->geometry();
+        EXPECT_GE(strelice.left(), godina.right());
+        EXPECT_LE(strelice.left() - godina.right(), 12);
+        EXPECT_LE(strelice.width(), 40);
+        gore ? p.udGodina->stepUp() : p.udGodina->stepDown();
+        EXPECT_EQ(p.edtGodina->text(), QString::number(prvi));
+        EXPECT_EQ(p.qPostavke->FieldByName("KnjizenjeOdDatuma").AsDateTime().date(), QDate(prvi, 1, 1));
+        EXPECT_EQ(p.qPostavke->FieldByName("KnjizenjeDoDatuma").AsDateTime().date(), QDate(prvi, 12, 31));
+        gore ? p.udGodina->stepUp() : p.udGodina->stepDown();
+        EXPECT_EQ(p.edtGodina->text(), QString::number(drugi));
+        p.btnOdustani->click();
+    }
+}
+
+// The surname box of "Nalog izdao:" showing Babić: the clerk selects it all and types "Hor" over
+// it; the box then holds "Hor" as typed and leaving it refuses the name in words, no issuer kept.
+TEST_F(PutniNalozi, AnIssuerTypedOverTheWholeChosenNameReplacesIt) {
+    djelatnik("Ana", "Babić", "", QDate(2022, 1, 1));
+    payroll::putni::TfrmPutniNaloziPostavke p(nullptr, ro);
+    p.RunCreate();
+    p.show();
+    QApplication::setActiveWindow(&p);
+    framework::TKWLookupEdit* prezime = p.leNalogIzdaoPrezime;
+    prezime->setFocus();
+    prezime->clear();
+    QTest::keyClicks(prezime, QStringLiteral("Bab"));
+    QTest::keyClick(prezime, Qt::Key_Tab);
+    ASSERT_EQ(p.leNalogIzdao->text() + " " + prezime->text(), QStringLiteral("Ana Babić"));
+    prezime->setFocus();
+    const int prije = static_cast<int>(seam.shown().size());
+    QTest::keyClick(prezime, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(prezime, QStringLiteral("Hor"));
+    EXPECT_EQ(prezime->text(), QStringLiteral("Hor"));
+    QTest::keyClick(prezime, Qt::Key_Tab);
+    ASSERT_EQ(static_cast<int>(seam.shown().size()), prije + 1);
+    EXPECT_EQ(seam.lastText(),
+              QStringLiteral("\"Hor\" nije na popisu \"Nalog izdao\": odaberite stavku s popisa (F8)."));
+    EXPECT_EQ(p.leNalogIzdao->text() + p.leNalogIzdaoPrezime->text(), QString());
+    p.btnPotvrdi->click();
+    EXPECT_EQ(payroll::putni::VazecePostavke(hrtest::referent()).NalogIzdaoDjelatnikID, QString());
+}
+
+// The per diem's dates and times are typed as in the program's other date editors: Home, then the
+// digits of the day (or of the hour), the rest of the value kept.
+TEST_F(PutniNalozi, APerDiemsDatesAndTimesAreTyped) {
+    otvoriNaloge();
+    noviNalog({2026, 6, 2}, putnik);
+    stranica(nalozi->tsDnevnice);
+    klik(nalozi->Dnevnice.command, framework::nbInsert);
+    ASSERT_EQ(nalozi->Dnevnice.q->State(), ado::dsInsert) << seam.lastText().toStdString();
+    QApplication::setActiveWindow(nalozi);
+    const auto utipkaj = [](QWidget* w, const char* znamenke) {
+        w->setFocus();
+        QTest::keyClick(w, Qt::Key_Home);
+        QTest::keyClicks(w, QString::fromLatin1(znamenke));
+        QTest::keyClick(w, Qt::Key_Tab);
+    };
+    utipkaj(nalozi->dtpVrijemeOdlaska, "08");
+    utipkaj(nalozi->dtpDatumPovratka, "03");
+    utipkaj(nalozi->dtpVrijemePovratka, "20");
+    EXPECT_EQ(nalozi->dtpVrijemeOdlaska->time(), QTime(8, 0));
+    EXPECT_EQ(nalozi->dtpDatumPovratka->date(), QDate(2026, 6, 3));
+    EXPECT_EQ(nalozi->dtpVrijemePovratka->time(), QTime(20, 0));
+    // 2.6. 8:00 to 3.6. 20:00: 36 hours, one per diem.
+    EXPECT_EQ(nalozi->dbeBrojSati->text(), QStringLiteral("36"));
+    klik(nalozi->Dnevnice.pc, framework::nbPost);
+    ASSERT_EQ(nalozi->Dnevnice.q->State(), ado::dsBrowse) << seam.lastText().toStdString();
+    EXPECT_EQ(stupac("SELECT BrojSati || '/' || trim_scale(BrojDnevnica) FROM PutniNaloziStavkeDnevnice"),
+              "36/1");
+}
