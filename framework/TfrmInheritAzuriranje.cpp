@@ -708,8 +708,8 @@ void TfrmInheritAzuriranje::FokusirajPrvaPoljaDetalja(ado::TDataSet& dataSet) {
         return;
     }
     // Without a panel of their own the lines' first field in the tab order takes the focus (not
-    // their list, which is no field).
-    if (!StavkeSpremljenogZapisa)
+    // their list, which is no field), unless the user is typing in one of their fields already.
+    if (!StavkeSpremljenogZapisa || UPoljuDetalja(QApplication::focusWidget()))
         return;
     for (QWidget* w = nextInFocusChain(); w && w != this; w = w->nextInFocusChain()) {
         auto* polje = dynamic_cast<TDataAware*>(w);

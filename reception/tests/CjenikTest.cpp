@@ -821,7 +821,9 @@ TEST_F(Cjenik, AnItemAddedRightAfterTheListIsSavedTakesTheTyping) {
         QWidget* fokus = QApplication::focusWidget();
         ASSERT_EQ(fokus, cijena) << (fokus ? fokus->objectName().toStdString() : "no focus");
         cijena->selectAll();
-        QTest::keyClicks(cijena, QString::fromUtf8(tekst));
+        // Typed where the focus is, key by key, as the receptionist types.
+        for (const QChar c : QString::fromUtf8(tekst))
+            QTest::keyClick(QApplication::focusWidget(), c.toLatin1());
         navigator->Button(framework::nbPost)->click();
         ASSERT_EQ(f.qStavke->State(), ado::dsBrowse) << poruke.lastText().toStdString();
     };

@@ -1656,7 +1656,9 @@ TEST_F(Registri, PriceListItemAddedRightAfterTheListIsSavedTakesTheTyping) {
         QWidget* fokus = QApplication::focusWidget();
         ASSERT_EQ(fokus, cijena) << (fokus ? fokus->objectName().toStdString() : "no focus");
         cijena->selectAll();
-        QTest::keyClicks(cijena, tekst);
+        // Typed where the focus is, key by key, as the clerk types.
+        for (const char* c = tekst; *c; ++c)
+            QTest::keyClick(QApplication::focusWidget(), *c);
         stavke->Button(framework::nbPost)->click();
         ASSERT_EQ(f->qStavke->State(), ado::dsBrowse) << seam.lastText().toStdString();
     };
