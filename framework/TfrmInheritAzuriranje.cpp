@@ -436,6 +436,9 @@ bool TfrmInheritAzuriranje::FokusIzvanZapisa() const {
 void TfrmInheritAzuriranje::pcUnosEnter() {
     if (FokusIzvanZapisa())
         return;
+    // Lines kept on their own are typed while the record is browsed: their fields keep the focus.
+    if (StavkeSpremljenogZapisa && UPoljuDetalja(QApplication::focusWidget()))
+        return;
     if (qMain->State() == ado::dsBrowse)
         edtTrazi->setFocus();
 }
@@ -678,17 +681,45 @@ void TfrmInheritAzuriranje::DetailNewRecord(ado::TDataSet& dataSet) {
 }
 
 void TfrmInheritAzuriranje::DetailAfterInsert(ado::TDataSet& dataSet) {
-    FokusirajPrvuKontrolu(
-        findChild<QWidget*>(QStringLiteral("pnl") + detailWord(dataSet) + QStringLiteral("Unos")));
+    FokusirajPrvaPoljaDetalja(dataSet);
     if (Detail* d = detailOf(dataSet); d && d->AfterInsertOld)
         d->AfterInsertOld(dataSet);
 }
 
 void TfrmInheritAzuriranje::DetailAfterEdit(ado::TDataSet& dataSet) {
-    FokusirajPrvuKontrolu(
-        findChild<QWidget*>(QStringLiteral("pnl") + detailWord(dataSet) + QStringLiteral("Unos")));
+    FokusirajPrvaPoljaDetalja(dataSet);
     if (Detail* d = detailOf(dataSet); d && d->AfterEditOld)
         d->AfterEditOld(dataSet);
+}
+
+bool TfrmInheritAzuriranje::UPoljuDetalja(const QWidget* w) const {
+    for (; w && w != this; w = w->parentWidget())
+        if (auto* polje = dynamic_cast<const TDataAware*>(w))
+            for (const Detail& d : details_)
+                if (polje->BoundDataSet() == d.dataSet)
+                    return true;
+    return false;
+}
+
+void TfrmInheritAzuriranje::FokusirajPrvaPoljaDetalja(ado::TDataSet& dataSet) {
+    if (QWidget* panel =
+            findChild<QWidget*>(QStringLiteral("pnl") + detailWord(dataSet) + QStringLiteral("Unos"))) {
+        FokusirajPrvuKontrolu(panel);
+        return;
+    }
+    // Without a panel of their own the lines' first field in the tab order takes the focus (not
+    // their list, which is no field), unless the user is typing in one of their fields already.
+    if (!StavkeSpremljenogZapisa || UPoljuDetalja(QApplication::focusWidget()))
+        return;
+    for (QWidget* w = nextInFocusChain(); w && w != this; w = w->nextInFocusChain()) {
+        auto* polje = dynamic_cast<TDataAware*>(w);
+        if (polje && polje->BoundDataSet() == &dataSet && !qobject_cast<TDBGrid*>(w) && isAncestorOf(w) &&
+            w->isVisibleTo(this) && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus) &&
+            !polje->BoundReadOnly()) {
+            w->setFocus(Qt::TabFocusReason);
+            return;
+        }
+    }
 }
 
 void TfrmInheritAzuriranje::DetailAfterPost(ado::TDataSet& dataSet) {

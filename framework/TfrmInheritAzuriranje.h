@@ -135,6 +135,9 @@ private:
     void DetailAfterInsert(ado::TDataSet& dataSet);
     void DetailAfterEdit(ado::TDataSet& dataSet);
     void DetailAfterPost(ado::TDataSet& dataSet);
+    // Whether the widget is (or lies in) a field bound to a line query.
+    bool UPoljuDetalja(const QWidget* w) const;
+    void FokusirajPrvaPoljaDetalja(ado::TDataSet& dataSet);
     void PrilagodiSirineKolona();
     void OsvjeziOtvoreneForme();
 

@@ -16,6 +16,7 @@
 #include "testsupport/ScriptedDialogs.h"
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScopeGuard>
@@ -780,4 +781,91 @@ TEST_F(Cjenik, TheItemsButtonsAreOnOnceTheListIsSaved) {
     for (auto* n : g.findChildren<framework::TDBNavigator*>())
         if (n->DataSource() == g.dsStavke)
             EXPECT_FALSE(n->isEnabled());
+}
+
+// The receptionist saves a new list and adds its first item at once, without "Izmijeni": "Dodaj"
+// puts the focus into the item's first field (not the header's search box), the chosen night
+// shows the unit's previous price, and a price typed into "Cijena:" is saved with the item. A
+// saved item's price clicked from the search box takes the typing too.
+// By hand: the previous list (May-June) has room 101's night at 80,0000 / 80 x 1,13 = 90,40;
+// typed 95 -> 95 x 1,13 = 107,35; then 70 -> 70 x 1,13 = 79,10.
+TEST_F(Cjenik, AnItemAddedRightAfterTheListIsSavedTakesTheTyping) {
+    framework::shellHooks().connMain = h.recepcioner;
+    testsupport::ScriptedDialogs poruke;
+    poruke.allowUnscriptedNotices(true);
+    TfrmFakturiranjeCjenik f(nullptr, QStringLiteral("Recepcija"), *h.recepcioner, h.ro);
+    f.RunCreate();
+    f.show();
+    QApplication::setActiveWindow(&f);
+    QApplication::processEvents();
+    framework::TDBNavigator* navigator = nullptr;
+    for (auto* n : f.findChildren<framework::TDBNavigator*>())
+        if (n->DataSource() == f.dsStavke)
+            navigator = n;
+    ASSERT_NE(navigator, nullptr);
+    const auto lista = [&](const char* naziv, QDate od, QDate do_) {
+        f.dbnCommand->Button(framework::nbInsert)->click();
+        f.qMain->FieldByName(QStringLiteral("Naziv")).SetValue(QString::fromUtf8(naziv));
+        f.qMain->FieldByName(QStringLiteral("Oznaka")).SetValue(QString::fromUtf8(naziv).left(3));
+        f.qMain->FieldByName(QStringLiteral("PoslovnaJedinicaID")).SetValue(h.jedinica);
+        f.qMain->FieldByName(QStringLiteral("DatumOd")).SetValue(QDateTime(od, QTime(0, 0)));
+        f.qMain->FieldByName(QStringLiteral("DatumDo")).SetValue(QDateTime(do_, QTime(0, 0)));
+        f.dbnPC->Button(framework::nbPost)->click();
+        f.pcUnos->setCurrentWidget(f.findChild<QWidget*>(QStringLiteral("tsStavke")));
+        QApplication::processEvents();
+        return kljuc(f.qMain->FieldByName(QStringLiteral("ID")).AsString());
+    };
+    auto* cijena = f.findChild<QLineEdit*>(QStringLiteral("edtCijena"));
+    ASSERT_NE(cijena, nullptr);
+    const auto utipkaj = [&](const char* tekst) {
+        QWidget* fokus = QApplication::focusWidget();
+        ASSERT_EQ(fokus, cijena) << (fokus ? fokus->objectName().toStdString() : "no focus");
+        cijena->selectAll();
+        // Typed where the focus is, key by key, as the receptionist types.
+        for (const QChar c : QString::fromUtf8(tekst))
+            QTest::keyClick(QApplication::focusWidget(), c.toLatin1());
+        navigator->Button(framework::nbPost)->click();
+        ASSERT_EQ(f.qStavke->State(), ado::dsBrowse) << poruke.lastText().toStdString();
+    };
+    const auto spremljeno = [&](const QString& zaglavlje) {
+        return tekst("SELECT string_agg(CAST(Cijena::numeric(9, 4) AS text) || ' ' || "
+                     "CAST(CijenaSPDV::numeric(9, 2) AS text), '; ') FROM FakturiranjeCjenikStavke WHERE "
+                     "ZaglavljeID = " +
+                     lit(zaglavlje) + " AND PoslovniPartnerID = " + lit(h.soba101) +
+                     " AND RobaID = " + lit(h.nocenje));
+    };
+
+    const QString predsezona = lista("Predsezona", QDate(2026, 5, 1), QDate(2026, 6, 30));
+    ASSERT_EQ(f.qMain->State(), ado::dsBrowse) << poruke.lastText().toStdString();
+    navigator->Button(framework::nbInsert)->click();
+    f.qStavke->FieldByName(QStringLiteral("PoslovniPartnerID")).SetValue(h.soba101);
+    f.qStavke->FieldByName(QStringLiteral("RobaID")).SetValue(h.nocenje);
+    f.qStavke->FieldByName(QStringLiteral("Cijena")).SetValue(80);
+    navigator->Button(framework::nbPost)->click();
+    ASSERT_EQ(spremljeno(predsezona), "80.0000 90.40");
+
+    const QString jesen = lista("Jesen", QDate(2026, 9, 1), QDate(2026, 10, 31));
+    ASSERT_EQ(f.qMain->State(), ado::dsBrowse) << poruke.lastText().toStdString();
+    navigator->Button(framework::nbInsert)->click();
+    ASSERT_EQ(f.qStavke->State(), ado::dsInsert) << poruke.lastText().toStdString();
+    QApplication::processEvents();
+    QWidget* fokus = QApplication::focusWidget();
+    ASSERT_NE(fokus, nullptr);
+    EXPECT_EQ(fokus->objectName().toStdString(), "edtPoslovniPartnerID");
+    f.qStavke->FieldByName(QStringLiteral("PoslovniPartnerID")).SetValue(h.soba101);
+    f.qStavke->FieldByName(QStringLiteral("RobaID")).SetValue(h.nocenje);
+    EXPECT_EQ(f.edtStaraCijena->text().toStdString(), "80,0000");
+    EXPECT_EQ(f.edtStaraCijenaSPDV->text().toStdString(), "90,40");
+    cijena->setFocus(Qt::MouseFocusReason);
+    QApplication::processEvents();
+    utipkaj("95");
+    EXPECT_EQ(spremljeno(jesen), "95.0000 107.35");
+
+    // The saved item browsed: the price clicked from the header's search box is typed into.
+    f.edtTrazi->setFocus();
+    QApplication::processEvents();
+    cijena->setFocus(Qt::MouseFocusReason);
+    QApplication::processEvents();
+    utipkaj("70");
+    EXPECT_EQ(spremljeno(jesen), "70.0000 79.10");
 }

@@ -1626,6 +1626,67 @@ TEST_F(Registri, PriceListHeaderCurrencyByDateAndItemPrices) {
               1);
 }
 
+// A list saved and its first item added at once, without "Izmijeni": "Dodaj" puts the focus into
+// the item's first field (not the list's search box) and a price typed there is saved; a saved
+// item's price clicked from the search box takes the typing too. By hand at the shipped 13 %:
+// 10 -> 10 x 1,13 = 11,30; 20 -> 22,60.
+TEST_F(Registri, PriceListItemAddedRightAfterTheListIsSavedTakesTheTyping) {
+    const QString roba = id("INSERT INTO FakturiranjeRoba (Naziv, PorezNaDodanuVrijednostID) VALUES ('Test F "
+                            "kava', '" +
+                            salestest::pdv("PDV13") + "')");
+    auto* f = otvori<sales::TfrmFakturiranjeProdajniCjenik>();
+    QApplication::processEvents();
+    dodaj(f);
+    f->qMain->FieldByName("Datum").SetValue(QDateTime(QDate(2024, 6, 1), QTime(0, 0)));
+    f->qMain->FieldByName("Naziv").SetAsString("Test F jutro");
+    spremi(f);
+    ASSERT_EQ(f->qMain->State(), ado::dsBrowse) << seam.lastText().toStdString();
+    TDBNavigator* stavke = nullptr;
+    for (auto* n : f->findChildren<TDBNavigator*>())
+        if (n->DataSource() == f->dsStavke)
+            stavke = n;
+    ASSERT_NE(stavke, nullptr);
+    f->pcUnos->setCurrentWidget(f->findChild<QWidget*>("tsStavke"));
+    QApplication::processEvents();
+    auto* cijena = f->findChild<QLineEdit*>("edtCijena");
+    ASSERT_NE(cijena, nullptr);
+    const auto utipkaj = [&](const char* tekst) {
+        cijena->setFocus(Qt::MouseFocusReason);
+        QApplication::processEvents();
+        QWidget* fokus = QApplication::focusWidget();
+        ASSERT_EQ(fokus, cijena) << (fokus ? fokus->objectName().toStdString() : "no focus");
+        cijena->selectAll();
+        // Typed where the focus is, key by key, as the clerk types.
+        for (const char* c = tekst; *c; ++c)
+            QTest::keyClick(QApplication::focusWidget(), *c);
+        stavke->Button(framework::nbPost)->click();
+        ASSERT_EQ(f->qStavke->State(), ado::dsBrowse) << seam.lastText().toStdString();
+    };
+    const auto spremljeno = [&] {
+        return db()
+            .ExecuteScalar("SELECT CAST(Cijena::numeric(9, 4) AS text) || ' ' || "
+                           "CAST(CijenaSPDV::numeric(9, 2) AS text) FROM "
+                           "FakturiranjeProdajniCjenikStavke WHERE RobaID = '" +
+                           roba + "'")
+            .toString()
+            .toStdString();
+    };
+    stavke->Button(framework::nbInsert)->click();
+    ASSERT_EQ(f->qStavke->State(), ado::dsInsert) << seam.lastText().toStdString();
+    QApplication::processEvents();
+    QWidget* fokus = QApplication::focusWidget();
+    ASSERT_NE(fokus, nullptr);
+    EXPECT_EQ(fokus->objectName().toStdString(), "edtRobaOznaka");
+    f->qStavke->FieldByName("RobaID").SetAsString(roba);
+    utipkaj("10");
+    EXPECT_EQ(spremljeno(), "10.0000 11.30");
+
+    f->edtTrazi->setFocus();
+    QApplication::processEvents();
+    utipkaj("20");
+    EXPECT_EQ(spremljeno(), "20.0000 22.60");
+}
+
 // The read-only boxes beside an item's prices show them in the display currency of the list
 // date: all four when an item edit begins, one when its price changes (also by a price rule).
 // Expected by hand for a 2022 list shown in euro at 7,5345 kn: 100 kn = 13,27228 EUR,
