@@ -744,6 +744,17 @@ void TfrmRecepcijaUvid::btnNapraviRacunClick() {
         framework::ShowMessage(QStringLiteral("Nema označenih stavki ili je račun napravljen."));
         return;
     }
+    // What the bill needs is asked for before the first dialog and before anything is written.
+    try {
+        if (const QString preduvjeti = PreduvjetiRacuna(conn_, ro_, z); !preduvjeti.isEmpty()) {
+            framework::WarningBox(preduvjeti);
+            return;
+        }
+    } catch (const std::exception& e) {
+        framework::ShowMessage(QStringLiteral("Došlo je do greške. Izrada računa se prekida.") + kCRLF +
+                               kCRLF + ado::messageOf(e));
+        return;
+    }
     // The buyer's status and the payment kind, as every sales document made from another asks
     // them; a cancelled choice ends the run.
     fiskal::OdabirKupca kupac;

@@ -392,6 +392,9 @@ TEST_F(EkraniPrijave, TheBillAsksTheBuyersStatusFirst) {
     QApplication::processEvents();
     u.rbSviDatumi->setChecked(true);
     u.btnPrikazi->click();
+    // Only the stay is billed: the check-outs page's current row of earlier tests' guests is unmarked
+    // ("Odznači sve").
+    u.Selektiraj(TfrmRecepcijaUvid::tsOdjava, false);
     u.pcUnos->setCurrentIndex(TfrmRecepcijaUvid::tsSmjestaj);
     ado::TADOQuery* q = u.Upit(TfrmRecepcijaUvid::tsSmjestaj);
     const int id = q->FieldByName("ID").Index();
@@ -434,6 +437,63 @@ TEST_F(EkraniPrijave, TheBillAsksTheBuyersStatusFirst) {
     EXPECT_TRUE(dijalozi.lastText().startsWith(QStringLiteral("IZABRALI STE IZDAVANJE RAČUNA PO SLJEDEĆEM:")))
         << dijalozi.lastText().toStdString();
     EXPECT_EQ(racuna(), "0");
+    s.DohvatiDokumentZaStatusKupca = nullptr;
+    s.OdaberiStatusKupca = nullptr;
+}
+
+// On an entity whose VAT position was never entered, "Napravi račun" refuses before its first
+// dialog (the buyer's status is not asked) in the words the cash bills' window refuses with, and
+// writes nothing.
+TEST_F(EkraniPrijave, TheBillRefusesAnEntityWithoutItsVATPositionBeforeItsFirstDialog) {
+    PodaciRezervacije p;
+    p.PoslovnaJedinicaID = h.jedinica;
+    p.PoslovniPartnerID = h.soba201;
+    p.VrstaUslugeID = h.nocenje;
+    p.Rezervacija = QStringLiteral("P-") + h.soba201.left(6);
+    p.OrganizacijskaJedinica = QStringLiteral("Perić Ana");
+    p.ImeIPrezime = QStringLiteral("Ana Perić");
+    p.SmjestajOdDatuma = QDate(2026, 6, 3);
+    p.SmjestajDoDatuma = QDate(2026, 6, 5);
+    p.PostotakZaCjenuSmjestaja = *rtl::Currency::parse(QStringLiteral("100"));
+    p.Cijena = *rtl::Currency::parse(QStringLiteral("120"));
+    const QString rez = SpremiRezervaciju(*h.recepcioner, p);
+    testsupport::connOwner().Execute("UPDATE RadneOrganizacije SET USustavuPDVa = NULL WHERE ID = " +
+                                     lit(h.ro));
+    TfrmRecepcijaUvid u(nullptr, *h.recepcioner, QStringLiteral("Recepcija"));
+    u.RunCreate();
+    u.show();
+    QApplication::processEvents();
+    u.rbSviDatumi->setChecked(true);
+    u.btnPrikazi->click();
+    // Only the stay is billed: the check-outs page's current row of earlier tests' guests is unmarked
+    // ("Odznači sve").
+    u.Selektiraj(TfrmRecepcijaUvid::tsOdjava, false);
+    u.pcUnos->setCurrentIndex(TfrmRecepcijaUvid::tsSmjestaj);
+    ado::TADOQuery* q = u.Upit(TfrmRecepcijaUvid::tsSmjestaj);
+    const int id = q->FieldByName("ID").Index();
+    for (int r = 0; r < q->RecordCount(); ++r)
+        if (q->ValueAt(r, id).toString().compare(rez, Qt::CaseInsensitive) == 0)
+            u.Grid(TfrmRecepcijaUvid::tsSmjestaj)
+                ->selectionModel()
+                ->select(u.Grid(TfrmRecepcijaUvid::tsSmjestaj)->model()->index(r, 0),
+                         QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    auto& s = fiskal::statusKupcaUsluge();
+    bool pitano = false;
+    s.DohvatiDokumentZaStatusKupca = [] { return QStringLiteral("Gotovinski račun"); };
+    s.OdaberiStatusKupca = [&pitano](bool, const QString&, const QString&) {
+        pitano = true;
+        return fiskal::OdabirKupca{QStringLiteral("Gotovinski račun"), true};
+    };
+    u.btnNapraviRacun->click();
+    EXPECT_FALSE(pitano);
+    EXPECT_EQ(
+        dijalozi.lastText(),
+        QString::fromUtf8("Izdavanje računa nije omogućeno zbog nepotpunih postavki:\r\nza poslovni "
+                          "subjekt nije upisano je li danas u sustavu PDV-a (Program > Matični podaci > "
+                          "Poslovni subjekti, stranica \"Pravnost i PDV\"); upisuje ga administrator."));
+    EXPECT_EQ(
+        tekst("SELECT count(*) FROM FakturiranjeZaglavlja WHERE PoslovniPartnerKontaktID = " + lit(rez)),
+        "0");
     s.DohvatiDokumentZaStatusKupca = nullptr;
     s.OdaberiStatusKupca = nullptr;
 }
@@ -509,6 +569,9 @@ TEST_F(EkraniPrijave, TheBillsKindFollowsTheBuyersStatus) {
     QApplication::processEvents();
     u.rbSviDatumi->setChecked(true);
     u.btnPrikazi->click();
+    // Only the stay is billed: the check-outs page's current row of earlier tests' guests is unmarked
+    // ("Odznači sve").
+    u.Selektiraj(TfrmRecepcijaUvid::tsOdjava, false);
     u.pcUnos->setCurrentIndex(TfrmRecepcijaUvid::tsSmjestaj);
     ado::TADOQuery* q = u.Upit(TfrmRecepcijaUvid::tsSmjestaj);
     const int id = q->FieldByName("ID").Index();
@@ -573,6 +636,7 @@ TEST_F(EkraniPrijave, TheBillsKindFollowsTheBuyersStatus) {
         dijalozi.onShownDialog([&](QDialog& dlg) {
             auto& d = dynamic_cast<TfrmRecepcijaUvidNapraviRacun&>(dlg);
             prikazan = true;
+            EXPECT_EQ(d.focusWidget(), d.cbDokument);
             const int izabran = d.cbDokument->currentIndex();
             EXPECT_GT(izabran, 0);
             EXPECT_EQ(d.cbNacinPlacanja->currentText(), c.nacin);
@@ -965,6 +1029,9 @@ TEST_F(EkraniPrijave, TheBillIsRefusedWhenItsNumberCannotBeFound) {
     QApplication::processEvents();
     u.rbSviDatumi->setChecked(true);
     u.btnPrikazi->click();
+    // Only the stay is billed: the check-outs page's current row of earlier tests' guests is unmarked
+    // ("Odznači sve").
+    u.Selektiraj(TfrmRecepcijaUvid::tsOdjava, false);
     u.pcUnos->setCurrentIndex(TfrmRecepcijaUvid::tsSmjestaj);
     ado::TADOQuery* q = u.Upit(TfrmRecepcijaUvid::tsSmjestaj);
     const int id = q->FieldByName("ID").Index();
