@@ -28,6 +28,7 @@
 #include "reception/TfrmRecepcijaUvidPrijave.h"
 #include "reception/TfrmRecepcijaUvidRezervacija.h"
 #include "sales/dokumenti/OtvaranjeDokumenta.h"
+#include "sales/dokumenti/PrijavaPoslovnogProstora.h"
 #include "shell/MdiRegistry.h"
 
 #include <QCheckBox>
@@ -889,6 +890,14 @@ void TfrmRecepcijaUvid::btnNapraviRacunClick() {
         if (framework::ShowModal(d) != framework::mrOk)
             return;
         d.Popuni(z);
+        // A cash bill is issued only from premises the tax administration holds, as its window asks.
+        if (d.KlasaDokumenta() == QStringLiteral("Gotovinski računi"))
+            if (const QString prostor = sales::ProvjeriPrijavuZaRacune(conn_, z.poslovnaJedinicaID);
+                !prostor.isEmpty()) {
+                framework::ShowMessage(prostor);
+                btnPrikaziClick();
+                return;
+            }
         z.korisnik = framework::Skalar(conn_, QStringLiteral("SELECT CAST(session_user AS text)")).toString();
         const NapravljeniRacunRecepcije r = NapraviRacun(conn_, z);
         for (const QString& razlika : r.razlike)

@@ -1091,6 +1091,17 @@ TEST_F(EkraniPrijave, ACashBillOpensInTheCashBillsWindowAfterTheClerkSignsIn) {
             });
     QString prijavljen = QStringLiteral("-");
     sales::gotovinskiServisi().PostaviDjelatnika = [&prijavljen](const QString& d) { prijavljen = d; };
+    // The tax administration answers that the unit's premises are not registered.
+    auto& g = sales::gotovinskiServisi();
+    g.FiskalniTestniNacin = [] { return false; };
+    g.DohvatiRadnoVrijeme = [](const auto&) {
+        return QString::fromUtf8(
+            "<soap:Envelope xmlns:soap=\"http://schemas.xmlsoap.org/soap/envelope/\"><soap:Body>"
+            "<tns:DohvatiRadnoVrijemeOdgovor xmlns:tns=\"http://www.apis-it.hr/fin/2012/types/f73\">"
+            "<tns:Greske><tns:Greska><tns:SifraGreske>s006</tns:SifraGreske><tns:PorukaGreske>Prostor nije "
+            "prijavljen.</tns:PorukaGreske></tns:Greska></tns:Greske>"
+            "</tns:DohvatiRadnoVrijemeOdgovor></soap:Body></soap:Envelope>");
+    };
     auto& s = fiskal::statusKupcaUsluge();
     s.DohvatiDokumentZaStatusKupca = [] { return QStringLiteral("Gotovinski račun"); };
     s.OdaberiStatusKupca = [](bool, const QString&, const QString&) {
@@ -1100,6 +1111,8 @@ TEST_F(EkraniPrijave, ACashBillOpensInTheCashBillsWindowAfterTheClerkSignsIn) {
         for (const char* forma : {"TfrmFakturiranjeKnjizenje", "TfrmFakturiranjeGotovinskiRacuni"})
             framework::FormRegistry::instance().unregister(QString::fromLatin1(forma));
         sales::gotovinskiServisi().PostaviDjelatnika = [](const QString&) {};
+        g.FiskalniTestniNacin = nullptr;
+        g.DohvatiRadnoVrijeme = nullptr;
         s.DohvatiDokumentZaStatusKupca = nullptr;
         s.OdaberiStatusKupca = nullptr;
         testsupport::connOwner().Execute("UPDATE PostavkeOpce SET DefDokumentGotRacunaID = NULL");
@@ -1157,6 +1170,19 @@ TEST_F(EkraniPrijave, ACashBillOpensInTheCashBillsWindowAfterTheClerkSignsIn) {
                      "z.DokumentFakturiranjaID WHERE z.PoslovniPartnerKontaktID = " +
                      lit(rez));
     };
+
+    // The premises not registered: the cash bill is refused after its dialog, before it is written,
+    // in the words of the cash bills' window, and no window opens.
+    EXPECT_EQ(racun("Eva Kos", QDate(2026, 8, 25), true), QString());
+    EXPECT_EQ(dijalozi.lastText(),
+              QString::fromUtf8("\r\nPoslovni prostor i radno vrijeme nisu prijavljeni u sustav ePorezne. Ne "
+                                "mogu se izdavati računi dok se ne izvrši prijava: \r\n\r\nProstor nije "
+                                "prijavljen."));
+    EXPECT_TRUE(otvoreno.isEmpty()) << otvoreno.join(QStringLiteral("; ")).toStdString();
+    // The clerk's sign-in scripted for that bill was never asked.
+    dijalozi.clear();
+    // The fiscal test mode of a trial installation asks no service.
+    g.FiskalniTestniNacin = [] { return true; };
 
     // Given up at the sign-in: the bill is written, nothing opens.
     EXPECT_EQ(racun("Ana Novak", QDate(2026, 9, 1), false), nazivVrste) << dijalozi.lastText().toStdString();
