@@ -58,6 +58,13 @@ bool USustavuPDVaOdredenNaDan(ado::TADOConnection& conn, const QString& RadnaOrg
                .toInt() == 1;
 }
 
+QString PorukaPDVNijeOdreden() {
+    return QStringLiteral(
+        "Izdavanje računa nije omogućeno zbog nepotpunih postavki:\r\nza poslovni subjekt nije upisano je li "
+        "danas u sustavu PDV-a (Program > Matični podaci > Poslovni subjekti, stranica \"Pravnost i PDV\"); "
+        "upisuje ga administrator.");
+}
+
 std::optional<bool> PravnaOsobaRazdobljaNaDan(ado::TADOConnection& conn, const QString& RadnaOrganizacijaID,
                                               const QDateTime& datum) {
     const QVariant v = naDan(conn, RadnaOrganizacijaID, "PravnaOsoba", datum, false);

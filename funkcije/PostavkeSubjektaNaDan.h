@@ -22,6 +22,9 @@ bool USustavuPDVaNaDan(ado::TADOConnection& conn, const QString& RadnaOrganizaci
 // (page "Pravnost i PDV") or, without one, the entity's own flag (page "Općenito") filled in.
 bool USustavuPDVaOdredenNaDan(ado::TADOConnection& conn, const QString& RadnaOrganizacijaID,
                               const QDateTime& datum);
+// The refusal of a bill while the entity's VAT position today is not known (the words of the
+// cash bills' opening), naming where the administrator enters it.
+QString PorukaPDVNijeOdreden();
 // "Pravna osoba" of the period valid on the date; none when no period is valid (the caller then
 // takes the entity's own flag, which the main window holds).
 std::optional<bool> PravnaOsobaRazdobljaNaDan(ado::TADOConnection& conn, const QString& RadnaOrganizacijaID,

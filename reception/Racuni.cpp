@@ -5,6 +5,7 @@
 #include "framework/StatusKnjizenja.h"
 #include "framework/Upit.h"
 #include "funkcije/GeneriranjeDokumenata.h"
+#include "funkcije/PostavkeSubjektaNaDan.h"
 #include "platform/ado/EDatabaseError.h"
 #include "platform/ado/TADOQuery.h"
 #include "platform/ado/TField.h"
@@ -130,6 +131,32 @@ int OdjaviNeodjavljene(ado::TADOConnection& conn, const QStringList& odjave) {
                        "Odjavljen = 1 WHERE ID = ANY(") +
             kIzabrani + QStringLiteral(") AND BoravakDoDatuma IS NULL"),
         {{QStringLiteral("ids"), PopisID(odjave)}});
+}
+
+QString PreduvjetiRacuna(ado::TADOConnection& conn, const QString& radnaOrganizacijaID,
+                         const ZahtjevRacuna& z) {
+    if (!funkcije::USustavuPDVaOdredenNaDan(conn, radnaOrganizacijaID, QDateTime::currentDateTime()))
+        return funkcije::PorukaPDVNijeOdreden();
+    // A check-out not yet checked out is checked out by the run now: its nights end today. A tax of
+    // nothing (the guest exempt, the unit's amount typed 0) needs no goods item.
+    if (!z.odjave.isEmpty() && postavka(conn, "BoravisnaPristojbaID").isEmpty() &&
+        framework::Skalar(
+            conn,
+            QStringLiteral("SELECT count(*) FROM PoslovniPartneriKontakti k LEFT JOIN "
+                           "FakturiranjePoslovneJedinice pj ON pj.ID = k.PoslovnaJedinicaID LEFT JOIN "
+                           "KategorijeBoravisnePristojbe kat ON kat.ID = k.KategorijaBoravisnePristojbeID "
+                           "WHERE k.ID = ANY(") +
+                kIzabrani +
+                QStringLiteral(") AND CAST(k.BoravakOdDatuma AS date) < CAST(ISNULL(k.BoravakDoDatuma, "
+                               "localtimestamp(0)) AS date) AND ISNULL(kat.KoeficijentPlacanja, 0) <> 0 "
+                               "AND ISNULL(pj.IznosBoravisnePristojbe, 1) <> 0"),
+            {{QStringLiteral("ids"), PopisID(z.odjave)}})
+                .toInt() > 0)
+        return QStringLiteral("Ne možete nastaviti iz ovih razloga:") + kCRLF +
+               QStringLiteral("- nije odabrana stavka za knjiženje boravišne pristojbe (Program -> Opće "
+                              "postavke -> Ostalo; opće postavke mijenja administrator).") +
+               kCRLF;
+    return {};
 }
 
 QStringList OdjaveZaPristojbu(ado::TADOConnection& conn, const QStringList& odjave) {
@@ -350,6 +377,8 @@ QString UvjetVrstaRacuna(const KupacRacuna& k) {
 NapravljeniRacunRecepcije NapraviRacun(ado::TADOConnection& conn, const ZahtjevRacuna& z) {
     if (z.smjestaji.isEmpty() && z.odjave.isEmpty() && z.dodatno.isEmpty())
         throw ERacunRecepcije(QStringLiteral("Nema označenih stavki ili je račun napravljen."));
+    if (const QString preduvjeti = PreduvjetiRacuna(conn, z.radnaOrganizacijaID, z); !preduvjeti.isEmpty())
+        throw ERacunRecepcije(preduvjeti);
     QString razlozi;
     if (!z.datum.isValid())
         razlozi += QStringLiteral("- Neispravan datum.") + kCRLF;

@@ -58,6 +58,13 @@ int OdjaviNeodjavljene(ado::TADOConnection& conn, const QStringList& odjave);
 // The check-outs of the selection that bill tourist tax: those whose stay spans at least a day.
 QStringList OdjaveZaPristojbu(ado::TADOConnection& conn, const QStringList& odjave);
 
+// What a bill of the selection needs before anything is asked or written: the entity's VAT
+// position today known (the cash bills' window refuses without it, in the same words) and, when a
+// chosen check-out owes tourist tax, the goods item the general settings bill it on; the refusal's
+// message, empty when nothing is missing.
+QString PreduvjetiRacuna(ado::TADOConnection& conn, const QString& radnaOrganizacijaID,
+                         const ZahtjevRacuna& z);
+
 // The reasons that stop a run ("- broj plaćenih smještaja: N." ...); empty when none.
 QString RazloziProtivRacuna(ado::TADOConnection& conn, const ZahtjevRacuna& z);
 // The warnings asked before a common bill ("- Izabrali ste smještaj za više gostiju." ...).

@@ -28,6 +28,7 @@
 #include "reception/TfrmRecepcijaUvidPrijave.h"
 #include "reception/TfrmRecepcijaUvidRezervacija.h"
 #include "sales/dokumenti/OtvaranjeDokumenta.h"
+#include "sales/dokumenti/PrijavaPoslovnogProstora.h"
 #include "shell/MdiRegistry.h"
 
 #include <QCheckBox>
@@ -744,6 +745,17 @@ void TfrmRecepcijaUvid::btnNapraviRacunClick() {
         framework::ShowMessage(QStringLiteral("Nema označenih stavki ili je račun napravljen."));
         return;
     }
+    // What the bill needs is asked for before the first dialog and before anything is written.
+    try {
+        if (const QString preduvjeti = PreduvjetiRacuna(conn_, ro_, z); !preduvjeti.isEmpty()) {
+            framework::WarningBox(preduvjeti);
+            return;
+        }
+    } catch (const std::exception& e) {
+        framework::ShowMessage(QStringLiteral("Došlo je do greške. Izrada računa se prekida.") + kCRLF +
+                               kCRLF + ado::messageOf(e));
+        return;
+    }
     // The buyer's status and the payment kind, as every sales document made from another asks
     // them; a cancelled choice ends the run.
     fiskal::OdabirKupca kupac;
@@ -878,6 +890,14 @@ void TfrmRecepcijaUvid::btnNapraviRacunClick() {
         if (framework::ShowModal(d) != framework::mrOk)
             return;
         d.Popuni(z);
+        // A cash bill is issued only from premises the tax administration holds, as its window asks.
+        if (d.KlasaDokumenta() == QStringLiteral("Gotovinski računi"))
+            if (const QString prostor = sales::ProvjeriPrijavuZaRacune(conn_, z.poslovnaJedinicaID);
+                !prostor.isEmpty()) {
+                framework::ShowMessage(prostor);
+                btnPrikaziClick();
+                return;
+            }
         z.korisnik = framework::Skalar(conn_, QStringLiteral("SELECT CAST(session_user AS text)")).toString();
         const NapravljeniRacunRecepcije r = NapraviRacun(conn_, z);
         for (const QString& razlika : r.razlike)

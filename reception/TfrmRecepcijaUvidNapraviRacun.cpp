@@ -96,6 +96,8 @@ TfrmRecepcijaUvidNapraviRacun::TfrmRecepcijaUvidNapraviRacun(QWidget* owner, ado
     napuni(cbNacinPlacanja,
            QStringLiteral("SELECT ID, Naziv FROM FakturiranjeNaciniPlacanja ORDER BY Naziv"));
 
+    // The dialog opens on the kind, the field a run most often changes.
+    cbDokument->setFocus();
     framework::On(btnPotvrdi, &QPushButton::clicked, this, [this] { btnPotvrdiClick(); });
     framework::On(btnOdustani, &QPushButton::clicked, this, [this] { done(framework::mrCancel); });
     framework::On(edtRokPlacanjaDana, &QLineEdit::editingFinished, this, [this] {

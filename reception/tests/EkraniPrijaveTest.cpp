@@ -392,6 +392,9 @@ TEST_F(EkraniPrijave, TheBillAsksTheBuyersStatusFirst) {
     QApplication::processEvents();
     u.rbSviDatumi->setChecked(true);
     u.btnPrikazi->click();
+    // Only the stay is billed: the check-outs page's current row of earlier tests' guests is unmarked
+    // ("Odznači sve").
+    u.Selektiraj(TfrmRecepcijaUvid::tsOdjava, false);
     u.pcUnos->setCurrentIndex(TfrmRecepcijaUvid::tsSmjestaj);
     ado::TADOQuery* q = u.Upit(TfrmRecepcijaUvid::tsSmjestaj);
     const int id = q->FieldByName("ID").Index();
@@ -434,6 +437,63 @@ TEST_F(EkraniPrijave, TheBillAsksTheBuyersStatusFirst) {
     EXPECT_TRUE(dijalozi.lastText().startsWith(QStringLiteral("IZABRALI STE IZDAVANJE RAČUNA PO SLJEDEĆEM:")))
         << dijalozi.lastText().toStdString();
     EXPECT_EQ(racuna(), "0");
+    s.DohvatiDokumentZaStatusKupca = nullptr;
+    s.OdaberiStatusKupca = nullptr;
+}
+
+// On an entity whose VAT position was never entered, "Napravi račun" refuses before its first
+// dialog (the buyer's status is not asked) in the words the cash bills' window refuses with, and
+// writes nothing.
+TEST_F(EkraniPrijave, TheBillRefusesAnEntityWithoutItsVATPositionBeforeItsFirstDialog) {
+    PodaciRezervacije p;
+    p.PoslovnaJedinicaID = h.jedinica;
+    p.PoslovniPartnerID = h.soba201;
+    p.VrstaUslugeID = h.nocenje;
+    p.Rezervacija = QStringLiteral("P-") + h.soba201.left(6);
+    p.OrganizacijskaJedinica = QStringLiteral("Perić Ana");
+    p.ImeIPrezime = QStringLiteral("Ana Perić");
+    p.SmjestajOdDatuma = QDate(2026, 6, 3);
+    p.SmjestajDoDatuma = QDate(2026, 6, 5);
+    p.PostotakZaCjenuSmjestaja = *rtl::Currency::parse(QStringLiteral("100"));
+    p.Cijena = *rtl::Currency::parse(QStringLiteral("120"));
+    const QString rez = SpremiRezervaciju(*h.recepcioner, p);
+    testsupport::connOwner().Execute("UPDATE RadneOrganizacije SET USustavuPDVa = NULL WHERE ID = " +
+                                     lit(h.ro));
+    TfrmRecepcijaUvid u(nullptr, *h.recepcioner, QStringLiteral("Recepcija"));
+    u.RunCreate();
+    u.show();
+    QApplication::processEvents();
+    u.rbSviDatumi->setChecked(true);
+    u.btnPrikazi->click();
+    // Only the stay is billed: the check-outs page's current row of earlier tests' guests is unmarked
+    // ("Odznači sve").
+    u.Selektiraj(TfrmRecepcijaUvid::tsOdjava, false);
+    u.pcUnos->setCurrentIndex(TfrmRecepcijaUvid::tsSmjestaj);
+    ado::TADOQuery* q = u.Upit(TfrmRecepcijaUvid::tsSmjestaj);
+    const int id = q->FieldByName("ID").Index();
+    for (int r = 0; r < q->RecordCount(); ++r)
+        if (q->ValueAt(r, id).toString().compare(rez, Qt::CaseInsensitive) == 0)
+            u.Grid(TfrmRecepcijaUvid::tsSmjestaj)
+                ->selectionModel()
+                ->select(u.Grid(TfrmRecepcijaUvid::tsSmjestaj)->model()->index(r, 0),
+                         QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    auto& s = fiskal::statusKupcaUsluge();
+    bool pitano = false;
+    s.DohvatiDokumentZaStatusKupca = [] { return QStringLiteral("Gotovinski račun"); };
+    s.OdaberiStatusKupca = [&pitano](bool, const QString&, const QString&) {
+        pitano = true;
+        return fiskal::OdabirKupca{QStringLiteral("Gotovinski račun"), true};
+    };
+    u.btnNapraviRacun->click();
+    EXPECT_FALSE(pitano);
+    EXPECT_EQ(
+        dijalozi.lastText(),
+        QString::fromUtf8("Izdavanje računa nije omogućeno zbog nepotpunih postavki:\r\nza poslovni "
+                          "subjekt nije upisano je li danas u sustavu PDV-a (Program > Matični podaci > "
+                          "Poslovni subjekti, stranica \"Pravnost i PDV\"); upisuje ga administrator."));
+    EXPECT_EQ(
+        tekst("SELECT count(*) FROM FakturiranjeZaglavlja WHERE PoslovniPartnerKontaktID = " + lit(rez)),
+        "0");
     s.DohvatiDokumentZaStatusKupca = nullptr;
     s.OdaberiStatusKupca = nullptr;
 }
@@ -509,6 +569,9 @@ TEST_F(EkraniPrijave, TheBillsKindFollowsTheBuyersStatus) {
     QApplication::processEvents();
     u.rbSviDatumi->setChecked(true);
     u.btnPrikazi->click();
+    // Only the stay is billed: the check-outs page's current row of earlier tests' guests is unmarked
+    // ("Odznači sve").
+    u.Selektiraj(TfrmRecepcijaUvid::tsOdjava, false);
     u.pcUnos->setCurrentIndex(TfrmRecepcijaUvid::tsSmjestaj);
     ado::TADOQuery* q = u.Upit(TfrmRecepcijaUvid::tsSmjestaj);
     const int id = q->FieldByName("ID").Index();
@@ -573,6 +636,7 @@ TEST_F(EkraniPrijave, TheBillsKindFollowsTheBuyersStatus) {
         dijalozi.onShownDialog([&](QDialog& dlg) {
             auto& d = dynamic_cast<TfrmRecepcijaUvidNapraviRacun&>(dlg);
             prikazan = true;
+            EXPECT_EQ(d.focusWidget(), d.cbDokument);
             const int izabran = d.cbDokument->currentIndex();
             EXPECT_GT(izabran, 0);
             EXPECT_EQ(d.cbNacinPlacanja->currentText(), c.nacin);
@@ -965,6 +1029,9 @@ TEST_F(EkraniPrijave, TheBillIsRefusedWhenItsNumberCannotBeFound) {
     QApplication::processEvents();
     u.rbSviDatumi->setChecked(true);
     u.btnPrikazi->click();
+    // Only the stay is billed: the check-outs page's current row of earlier tests' guests is unmarked
+    // ("Odznači sve").
+    u.Selektiraj(TfrmRecepcijaUvid::tsOdjava, false);
     u.pcUnos->setCurrentIndex(TfrmRecepcijaUvid::tsSmjestaj);
     ado::TADOQuery* q = u.Upit(TfrmRecepcijaUvid::tsSmjestaj);
     const int id = q->FieldByName("ID").Index();
@@ -1024,6 +1091,17 @@ TEST_F(EkraniPrijave, ACashBillOpensInTheCashBillsWindowAfterTheClerkSignsIn) {
             });
     QString prijavljen = QStringLiteral("-");
     sales::gotovinskiServisi().PostaviDjelatnika = [&prijavljen](const QString& d) { prijavljen = d; };
+    // The tax administration answers that the unit's premises are not registered.
+    auto& g = sales::gotovinskiServisi();
+    g.FiskalniTestniNacin = [] { return false; };
+    g.DohvatiRadnoVrijeme = [](const auto&) {
+        return QString::fromUtf8(
+            "<soap:Envelope xmlns:soap=\"http://schemas.xmlsoap.org/soap/envelope/\"><soap:Body>"
+            "<tns:DohvatiRadnoVrijemeOdgovor xmlns:tns=\"http://www.apis-it.hr/fin/2012/types/f73\">"
+            "<tns:Greske><tns:Greska><tns:SifraGreske>s006</tns:SifraGreske><tns:PorukaGreske>Prostor nije "
+            "prijavljen.</tns:PorukaGreske></tns:Greska></tns:Greske>"
+            "</tns:DohvatiRadnoVrijemeOdgovor></soap:Body></soap:Envelope>");
+    };
     auto& s = fiskal::statusKupcaUsluge();
     s.DohvatiDokumentZaStatusKupca = [] { return QStringLiteral("Gotovinski račun"); };
     s.OdaberiStatusKupca = [](bool, const QString&, const QString&) {
@@ -1033,6 +1111,8 @@ TEST_F(EkraniPrijave, ACashBillOpensInTheCashBillsWindowAfterTheClerkSignsIn) {
         for (const char* forma : {"TfrmFakturiranjeKnjizenje", "TfrmFakturiranjeGotovinskiRacuni"})
             framework::FormRegistry::instance().unregister(QString::fromLatin1(forma));
         sales::gotovinskiServisi().PostaviDjelatnika = [](const QString&) {};
+        g.FiskalniTestniNacin = nullptr;
+        g.DohvatiRadnoVrijeme = nullptr;
         s.DohvatiDokumentZaStatusKupca = nullptr;
         s.OdaberiStatusKupca = nullptr;
         testsupport::connOwner().Execute("UPDATE PostavkeOpce SET DefDokumentGotRacunaID = NULL");
@@ -1090,6 +1170,19 @@ TEST_F(EkraniPrijave, ACashBillOpensInTheCashBillsWindowAfterTheClerkSignsIn) {
                      "z.DokumentFakturiranjaID WHERE z.PoslovniPartnerKontaktID = " +
                      lit(rez));
     };
+
+    // The premises not registered: the cash bill is refused after its dialog, before it is written,
+    // in the words of the cash bills' window, and no window opens.
+    EXPECT_EQ(racun("Eva Kos", QDate(2026, 8, 25), true), QString());
+    EXPECT_EQ(dijalozi.lastText(),
+              QString::fromUtf8("\r\nPoslovni prostor i radno vrijeme nisu prijavljeni u sustav ePorezne. Ne "
+                                "mogu se izdavati računi dok se ne izvrši prijava: \r\n\r\nProstor nije "
+                                "prijavljen."));
+    EXPECT_TRUE(otvoreno.isEmpty()) << otvoreno.join(QStringLiteral("; ")).toStdString();
+    // The clerk's sign-in scripted for that bill was never asked.
+    dijalozi.clear();
+    // The fiscal test mode of a trial installation asks no service.
+    g.FiskalniTestniNacin = [] { return true; };
 
     // Given up at the sign-in: the bill is written, nothing opens.
     EXPECT_EQ(racun("Ana Novak", QDate(2026, 9, 1), false), nazivVrste) << dijalozi.lastText().toStdString();

@@ -11,6 +11,7 @@
 #include "framework/PrikazUpita.h"
 #include "framework/ShellHooks.h"
 #include "framework/StatusKnjizenja.h"
+#include "framework/TDBEdit.h"
 #include "framework/TDBGrid.h"
 #include "framework/TDBNavigator.h"
 #include "framework/TKWDateEdit.h"
@@ -23,6 +24,7 @@
 #include "framework/report/TfrmIzvjestaj.h"
 #include "funkcije/KnjizenjeUFinancijsko.h"
 #include "ledger/automatsko/Modul.h"
+#include "masterdata/TfrmRadneOrganizacije.h"
 #include "platform/ado/TADOConnection.h"
 #include "platform/ado/TADOQuery.h"
 #include "platform/ado/TField.h"
@@ -863,6 +865,108 @@ TEST_F(Racuni, NothingSelectedOrNoHeaderDataIsRefused) {
     }
     EXPECT_EQ(tekst("SELECT count(*) FROM FakturiranjeZaglavlja WHERE RadnaOrganizacijaID = " + lit(h.ro)),
               "0");
+}
+
+// The entity of a new installation whose VAT position was never entered (no flag, no period), and
+// general settings without the tourist tax's goods item: the bill is refused before anything is
+// written, first in the words the cash bills' window refuses with, then, the period entered by the
+// administrator on the entity's page "Pravnost i PDV", naming the goods item's setting; with the item
+// chosen again the same selection is billed.
+TEST_F(Racuni, ABillIsRefusedBeforeAnythingIsWrittenWhileTheEntityOrTheTouristTaxIsNotSetUp) {
+    const QString rez =
+        rezervacija(h.soba101, QDate(2026, 6, 28), QDate(2026, 7, 3), 4, "0", "432", "10", "100");
+    const QStringList gosti = obitelj(rez, QDateTime(QDate(2026, 6, 28), QTime(14, 0)));
+    ZahtjevRacuna z = zahtjev(h.soba101, rez);
+    z.smjestaji = {rez};
+    z.odjave = gosti;
+    testsupport::connOwner().Execute("UPDATE RadneOrganizacije SET USustavuPDVa = NULL WHERE ID = " +
+                                     lit(h.ro));
+    const auto nistaNapisano = [&] {
+        EXPECT_EQ(
+            tekst("SELECT count(*) FROM FakturiranjeZaglavlja WHERE RadnaOrganizacijaID = " + lit(h.ro)),
+            "0");
+        EXPECT_EQ(
+            tekst("SELECT count(*) FROM PoslovniPartneriKontakti WHERE RacunSmjestajStavkaID IS NOT NULL "
+                  "AND PoslovniPartnerID = " +
+                  lit(h.soba101)),
+            "0");
+    };
+    const auto odbijeno = [&](const QString& poruka) {
+        EXPECT_EQ(PreduvjetiRacuna(r(), h.ro, z), poruka);
+        try {
+            NapraviRacun(r(), z);
+            ADD_FAILURE() << "billed";
+        } catch (const ERacunRecepcije& e) {
+            EXPECT_EQ(e.poruka(), poruka);
+        }
+        nistaNapisano();
+    };
+    odbijeno(QString::fromUtf8(
+        "Izdavanje računa nije omogućeno zbog nepotpunih postavki:\r\nza poslovni subjekt nije upisano je li "
+        "danas u sustavu PDV-a (Program > Matični podaci > Poslovni subjekti, stranica \"Pravnost i PDV\"); "
+        "upisuje ga administrator."));
+
+    // The administrator enters the entity's VAT period from 1.1.2026 in its window.
+    {
+        testsupport::ScriptedDialogs poruke;
+        poruke.allowUnscriptedNotices(true);
+        auto& kuke = framework::shellHooks();
+        ado::TADOConnection* prije = kuke.connMain;
+        kuke.connMain = &testsupport::connMain();
+        const auto vrati = qScopeGuard([&] { kuke.connMain = prije; });
+        sales::TfrmRadneOrganizacije f(nullptr);
+        f.TrenutnaRadnaOrganizacijaID = "{" + h.ro.toUpper() + "}";
+        f.RunCreate();
+        f.show();
+        ASSERT_TRUE(f.qMain->Locate(QStringLiteral("ID"), h.ro));
+        f.dbnCommand->Button(framework::nbEdit)->click();
+        ASSERT_EQ(f.qMain->State(), ado::dsEdit) << poruke.lastText().toStdString();
+        f.pcUnos->setCurrentWidget(f.tsPravnostIPDV);
+        QApplication::processEvents();
+        f.dbnPeriodi->Button(framework::nbInsert)->click();
+        ASSERT_EQ(f.qPeriodi->State(), ado::dsInsert) << poruke.lastText().toStdString();
+        auto* od = f.findChild<framework::TKWDateEdit*>(QStringLiteral("edtOdDatuma"));
+        ASSERT_TRUE(od);
+        od->setFocus();
+        od->setCursorPosition(0);
+        QTest::keyClicks(od, QStringLiteral("01012026"));
+        for (const char* polje : {"edtPravnaOsoba", "edtUSustavuPDVa"}) {
+            auto* e = f.findChild<framework::TDBEdit*>(QString::fromLatin1(polje));
+            ASSERT_TRUE(e) << polje;
+            e->setFocus();
+            e->selectAll();
+            QTest::keyClicks(e, QStringLiteral("1"));
+        }
+        f.dbnPeriodi->Button(framework::nbPost)->click();
+        ASSERT_EQ(f.qPeriodi->State(), ado::dsBrowse) << poruke.lastText().toStdString();
+        if (ado::InEditModes(f.qMain->State()))
+            f.dbnPC->Button(framework::nbPost)->click();
+        ASSERT_EQ(f.qMain->State(), ado::dsBrowse) << poruke.lastText().toStdString();
+    }
+
+    // The general settings without the tourist tax's goods item, then with it again.
+    const auto stavkaPristojbe = [&](const QString& roba) {
+        testsupport::ScriptedDialogs poruke;
+        admin::TfrmPostavkeOpce opce(nullptr, testsupport::connOwner());
+        auto* izbor = opce.findChild<QComboBox*>(QStringLiteral("BoravisnaPristojbaID"));
+        ASSERT_TRUE(izbor);
+        const int i = roba.isEmpty() ? 0 : izbor->findData(QUuid(roba).toString(QUuid::WithoutBraces));
+        ASSERT_GE(i, 0);
+        ASSERT_TRUE(roba.isEmpty() == izbor->itemData(i).toString().isEmpty());
+        izbor->setCurrentIndex(i);
+        opce.btnPotvrdiClick();
+        ASSERT_EQ(opce.result(), QDialog::Accepted) << poruke.lastText().toStdString();
+    };
+    stavkaPristojbe({});
+    odbijeno(QString::fromUtf8("Ne možete nastaviti iz ovih razloga:\r\n- nije odabrana stavka za knjiženje "
+                               "boravišne pristojbe (Program -> Opće postavke -> Ostalo; opće postavke "
+                               "mijenja administrator).\r\n"));
+    stavkaPristojbe(pristojba);
+    EXPECT_EQ(PreduvjetiRacuna(r(), h.ro, z), QString());
+    const NapravljeniRacunRecepcije b = NapraviRacun(r(), z);
+    EXPECT_EQ(tekst("SELECT count(*) FROM FakturiranjeStavke WHERE RobaID = " + lit(pristojba) +
+                    " AND ZaglavljeID = " + lit(b.id)),
+              "4");
 }
 
 TEST_F(Racuni, TheSummaryAndTheWarningsOfTwoStays) {

@@ -112,7 +112,8 @@ struct Hotel {
                 testsupport::dajOpcePravo(QString::fromLatin1(pravo));
         }
         recepcioner = veza.get();
-        ro = novi("INSERT INTO RadneOrganizacije (Naziv) VALUES ('Hotel Jadran " + n + "')");
+        // In the VAT system, as its bills' 13 % accommodation says.
+        ro = novi("INSERT INTO RadneOrganizacije (Naziv, USustavuPDVa) VALUES ('Hotel Jadran " + n + "', 1)");
         // Accommodation at 13 % VAT.
         nocenje = robaIzRegistra(ro, QString::fromUtf8("Noćenje ") + n, "N" + n, true, "PDV13");
         dnevniOdmor = robaIzRegistra(ro, "Dnevni odmor (po osobi) " + n, "D" + n, true, "PDV13");

@@ -3,7 +3,9 @@
 #include "documents/PravilaZaglavljaProdaje.h"
 #include "fiskalmodul/PrijaveRadnogVremena.h"
 #include "framework/Poruke.h"
+#include "framework/TfrmInheritZaglavljaStavke.h"
 #include "framework/Upit.h"
+#include "sales/dokumenti/TfrmFakturiranjeGotovinskiRacuni.h"
 
 #include <cstdlib>
 
@@ -103,6 +105,33 @@ ProvjeraPrijaveProstora ProvjeriPrijavuPoslovnogProstora(ado::TADOConnection& co
             QStringLiteral("\r\n[Provjera prijave poslovnog prostora] \r\nNije pronađeno radno vrijeme.");
     zavrsi();
     return r;
+}
+
+QString PorukaNeprijavljenogProstora(const QString& greska) {
+    return QStringLiteral("\r\nPoslovni prostor i radno vrijeme nisu prijavljeni u sustav ePorezne. Ne mogu "
+                          "se izdavati računi dok se ne izvrši prijava: \r\n") +
+           greska;
+}
+
+QString ProvjeriPrijavuZaRacune(ado::TADOConnection& conn, const QString& poslovnaJedinicaID) {
+    if (poslovnaJedinicaID.isEmpty() || gotovinskiServisi().FiskalniTestniNacin())
+        return {};
+    QString oib = framework::dokumentServisi().PodatakRadneOrganizacije(QStringLiteral("OIB"));
+    if (oib.isEmpty())
+        oib = framework::dokumentServisi().PodatakRadneOrganizacije(QStringLiteral("PorezniBroj"));
+    ProvjeraPrijaveProstora prijava;
+    try {
+        prijava = ProvjeriPrijavuPoslovnogProstora(
+            conn, poslovnaJedinicaID, oib,
+            [](const fiskal::radnovrijeme::TDohvatAktivnihRadnihVremenaPPZahtjev& z) {
+                return gotovinskiServisi().DohvatiRadnoVrijeme(z);
+            });
+    } catch (const std::exception&) {
+        return {};
+    }
+    if (prijava.nedostupan || prijava.greska.trimmed().isEmpty())
+        return {};
+    return PorukaNeprijavljenogProstora(prijava.greska);
 }
 
 void PrikaziPotvrduRadnogVremena(const ProvjeraPrijaveProstora& prijava, QWidget* owner) {
