@@ -451,7 +451,8 @@ TEST_F(Login, ADatabaseErrorIsShownInCroatianAndTheServersWordsGoToTheLog) {
         run.dm->connMain.ExecuteScalar("SELECT uid FROM sysusers WHERE login = session_user").toInt();
 
     // Hand-worked from the server's rules: a second partner of the same name breaks the unique
-    // index PoslovniPartneri_Naziv (23505); a user without the payment orders' module may not
+    // index PoslovniPartneri_Naziv (23505; the server names no key value to a user who may not read
+    // the whole table, as the index is on an expression); a user without the payment orders' module may not
     // change the orders table (42501); a user without the users' administration right is refused
     // by the rights routine's own check.
     const struct {
@@ -460,10 +461,9 @@ TEST_F(Login, ADatabaseErrorIsShownInCroatianAndTheServersWordsGoToTheLog) {
         QString logged; // part of the server's own line in the log
     } cases[] = {
         {"INSERT INTO PoslovniPartneri (Naziv1) VALUES ('Dvojnik d.o.o.')",
-         QString::fromUtf8(
-             "Takav zapis već postoji u tablici 'PoslovniPartneri' (jedinstveni ključ "
-             "'PoslovniPartneri_Naziv', vrijednost (Dvojnik d.o.o., )): promijenite podatak koji "
-             "mora biti jedinstven ili potražite postojeći zapis."),
+         QString::fromUtf8("Takav zapis već postoji u tablici 'PoslovniPartneri' (jedinstveni ključ "
+                           "'PoslovniPartneri_Naziv'): promijenite podatak koji "
+                           "mora biti jedinstven ili potražite postojeći zapis."),
          "duplicate key value violates unique constraint \"poslovnipartneri_naziv\""},
         {"UPDATE Nalozi SET Iznos = Iznos WHERE false",
          QString::fromUtf8("Nemate pravo na tu radnju u tablici Nalozi; prava daje administrator u prozoru "
