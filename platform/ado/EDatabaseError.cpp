@@ -221,10 +221,7 @@ EDatabaseError errorFromServer(const ServerError& e, QString (*spelling)(const Q
                                "stupca."),
                 e);
         else if (e.sqlState == "42601")
-            msg =
-                withServerText(QStringLiteral("Naredba SQL-a nije ispravno napisana: ispravite je na mjestu "
-                                              "koje poslužitelj navodi."),
-                               e);
+            msg = withServerText(QStringLiteral("Naredba SQL-a nije ispravno napisana: ispravite je."), e);
         else
             msg = ownOrGeneral(e);
         break;

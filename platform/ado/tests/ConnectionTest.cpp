@@ -125,7 +125,7 @@ TEST_F(Connection, EveryErrorCategoryIsToldInCroatianWithTheNextStep) {
          "permission denied to create database"},
         {"SELEC 1",
          ErrorCategory::Syntax,
-         {"Naredba SQL-a nije ispravno napisana: ispravite je na mjestu koje poslužitelj navodi."},
+         {"Naredba SQL-a nije ispravno napisana: ispravite je."},
          "syntax error"},
         {"CREATE TEMP TABLE ErrDvaput (A integer); CREATE TEMP TABLE ErrDvaput (A integer)",
          ErrorCategory::Syntax,
