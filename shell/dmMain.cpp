@@ -152,7 +152,8 @@ TdmMain::TdmMain()
         FiskalniObjekt->OtkrijLozinku = otkrijLozinkuIzPostavki;
     }
     // The program log goes to the installation's data folder; every error shown to the
-    // user is recorded there, a lost database under its own tag.
+    // user is recorded there (a database error with the server's own words), a lost database
+    // under its own tag.
     PokreniZapisnik(putanjaPostavki());
     framework::SetExceptionObserver([](const std::exception& e) {
         const auto* db = dynamic_cast<const ado::EDatabaseError*>(&e);
@@ -160,7 +161,11 @@ TdmMain::TdmMain()
             ZapisiDogadaj(QStringLiteral("BAZA"),
                           QStringLiteral("Izgubljena veza s bazom podataka: ") + db->message());
         else
-            ZapisiDogadaj(QStringLiteral("GREŠKA"), db ? db->message() : QString::fromUtf8(e.what()));
+            ZapisiDogadaj(QStringLiteral("GREŠKA"),
+                          db ? db->message() + (db->serverText().isEmpty()
+                                                    ? QString()
+                                                    : QStringLiteral(" | Poslužitelj: ") + db->serverText())
+                             : QString::fromUtf8(e.what()));
     });
 
     postaviUpitDm(qUsers, connMain, "qUsers", "SELECT * FROM sysusers");

@@ -64,7 +64,7 @@ TEST(RadneTablice, AProgramUserMakesOnlyTheLayoutsUnderTheirNames) {
     KreirajRadnuTablicu(blagajnik, izgled::POSStavkePozicija, st, z);
     EXPECT_TRUE(poruka([&] {
                     KreirajRadnuTablicu(blagajnik, izgled::POSZaglavljaPozicija, z);
-                }).contains("already exists"));
+                }).contains(QString::fromUtf8("Taj objekt već postoji u bazi")));
     blagajnik.Execute(
         "INSERT INTO " + z +
         " (ID, RadnaOrganizacijaID, PoslovnaJedinicaID, DokumentFakturiranjaID, "

@@ -139,7 +139,8 @@ QString GeneriranjeZaduzenjaIzSastavnica::PorukaSastavnica(const QString& greska
     // A column of a table the statement does not join: the unit's VAT columns are read only for a
     // unit that sells at prices with VAT.
     if (greska.contains(QLatin1String("The multi-part identifier")) ||
-        greska.contains(QLatin1String("missing FROM-clause entry")))
+        greska.contains(QLatin1String("missing FROM-clause entry")) ||
+        greska.startsWith(QString::fromUtf8("Upit koristi tablicu \"")))
         t += zapisnikPJID.isEmpty()
                  ? QStringLiteral("* Provjerite da li je PJ označena kao Prodaja i PoCijeniSaPDVom.\r\n")
                  : QStringLiteral("* Provjerite da li je PJ.ID: ") + zapisnikPJID +

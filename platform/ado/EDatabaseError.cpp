@@ -40,9 +40,11 @@ QString messageOf(const std::exception& e) {
     return QString::fromUtf8(e.what());
 }
 
-EDatabaseError::EDatabaseError(const QString& message, const QString& sqlState, ErrorCategory category)
+EDatabaseError::EDatabaseError(const QString& message, const QString& sqlState, ErrorCategory category,
+                               const QString& serverText)
     : std::runtime_error(message.toStdString()), message_(message), sqlState_(sqlState),
-      category_(category == ErrorCategory::Unknown ? categoryOfSqlState(sqlState) : category) {}
+      category_(category == ErrorCategory::Unknown ? categoryOfSqlState(sqlState) : category),
+      serverText_(serverText) {}
 
 namespace {
 
@@ -100,12 +102,32 @@ QString refusedPrivilege(const QString& primary, const std::function<QString(con
     return QStringLiteral("Nemate pravo na tu radnju u tablici %1").arg(spell(name)) + where;
 }
 
-// The server's own words below the program's sentence, so that the administrator sees both.
-QString withServerText(const QString& sentence, const ServerError& e) {
-    QString msg = sentence + "\r\n" + e.primary;
+// The server's own words (its message and detail), kept with the error for the log and the code.
+QString serverTextOf(const ServerError& e) {
+    QString text = e.primary;
     if (!e.detail.isEmpty())
-        msg += " " + e.detail;
-    return msg;
+        text += " " + e.detail;
+    return text;
+}
+
+// The program's sentence. The server's words follow it on the line below only when they are the
+// program's own, raised by a trigger or a check of the schema; the server's English stays out of it.
+QString withServerText(const QString& sentence, const ServerError& e) {
+    return e.raised ? sentence + "\r\n" + serverTextOf(e) : sentence;
+}
+
+// The account of a failure the program has no sentence of its own for: the text a trigger or a
+// check of the schema raised, else what happened in general.
+QString ownOrGeneral(const ServerError& e) {
+    if (e.raised) {
+        QString msg = e.primary;
+        if (!e.detail.isEmpty())
+            msg += "\n" + e.detail;
+        return msg;
+    }
+    return QStringLiteral("Poslužitelj baze podataka odbio je naredbu (kod %1): radnja nije izvršena; "
+                          "pojedinosti su zapisane u zapisnik programa.")
+        .arg(e.sqlState);
 }
 
 // A refusal of the server itself (not one of the program's own checks, which raise 42501 with their
@@ -132,14 +154,14 @@ EDatabaseError errorFromServer(const ServerError& e, QString (*spelling)(const Q
     QString msg;
     if (e.sqlState == QLatin1String("42501")) {
         if (const QString refused = refusedPrivilege(e.primary, spell); !refused.isEmpty())
-            return EDatabaseError(refused, e.sqlState, cat);
+            return EDatabaseError(refused, e.sqlState, cat, serverTextOf(e));
         if (isServerRefusal(e.primary))
             return EDatabaseError(
                 withServerText(
                     QStringLiteral("Prijava nema pravo na tu radnju na poslužitelju baze podataka: "
                                    "pravo daje vlasnik baze ili administrator poslužitelja."),
                     e),
-                e.sqlState, cat);
+                e.sqlState, cat, serverTextOf(e));
     }
     switch (cat) {
     case ErrorCategory::UniqueViolation: {
@@ -199,12 +221,9 @@ EDatabaseError errorFromServer(const ServerError& e, QString (*spelling)(const Q
                                "stupca."),
                 e);
         else if (e.sqlState == "42601")
-            msg =
-                withServerText(QStringLiteral("Naredba SQL-a nije ispravno napisana: ispravite je na mjestu "
-                                              "koje poslužitelj navodi."),
-                               e);
+            msg = withServerText(QStringLiteral("Naredba SQL-a nije ispravno napisana: ispravite je."), e);
         else
-            msg = e.primary;
+            msg = ownOrGeneral(e);
         break;
     case ErrorCategory::Cardinality:
         msg =
@@ -255,13 +274,10 @@ EDatabaseError errorFromServer(const ServerError& e, QString (*spelling)(const Q
             msg = withServerText(QStringLiteral("Podatak krši pravilo baze podataka: ispravite ga i spremite "
                                                 "ponovno."),
                                  e);
-        else {
-            msg = e.primary;
-            if (!e.detail.isEmpty())
-                msg += "\n" + e.detail;
-        }
+        else
+            msg = ownOrGeneral(e);
     }
-    return EDatabaseError(msg, e.sqlState, cat);
+    return EDatabaseError(msg, e.sqlState, cat, serverTextOf(e));
 }
 
 // The program's sentence first; the platform's words below it stay, since callers tell this

@@ -26,14 +26,18 @@ enum class ErrorCategory {
 
 ErrorCategory categoryOfSqlState(const QString& sqlState);
 
-// The one exception class for database failures. A failed statement's message() is a Croatian
-// sentence that says what happened and what to do, the server's own text on the line below it;
-// screens tell the kinds apart by category().
+// The one exception class for database failures. A failed statement's message() (and what()) is a
+// Croatian sentence that says what happened and what to do; a text raised by a trigger or a check
+// of the schema (the program's own words) follows it on the line below. The server's own words are
+// kept apart in serverText() for the program log; screens tell the kinds apart by category().
 class EDatabaseError : public std::runtime_error {
 public:
-    EDatabaseError(const QString& message, const QString& sqlState = {}, ErrorCategory category = {});
+    EDatabaseError(const QString& message, const QString& sqlState = {}, ErrorCategory category = {},
+                   const QString& serverText = {});
 
     const QString& message() const { return message_; }
+    // The server's own message and detail of a failed statement (empty for the layer's own errors).
+    const QString& serverText() const { return serverText_; }
     const QString& sqlState() const { return sqlState_; }
     ErrorCategory category() const { return category_; }
 
@@ -41,6 +45,7 @@ private:
     QString message_;
     QString sqlState_;
     ErrorCategory category_;
+    QString serverText_;
 };
 
 // The text of any failure: the database's message, or what() of another exception.
@@ -51,14 +56,15 @@ struct ServerError {
     QString sqlState;
     QString primary; // the server's own message
     QString detail;
-    QString column;     // column name (not-null violations)
-    QString table;      // table name
-    QString constraint; // constraint name
+    QString column;      // column name (not-null violations)
+    QString table;       // table name
+    QString constraint;  // constraint name
+    bool raised = false; // raised by a trigger or a function of the schema: the program's own words
 };
 
 // Builds the exception with the Croatian account of the failure, e.g. for 23505
-// "Takav zapis već postoji u tablici 'T' (jedinstveni ključ 'x', vrijednost (v)): ..." and the
-// server's message below it. columnSpelling gives a column name its canonical spelling.
+// "Takav zapis već postoji u tablici 'T' (jedinstveni ključ 'x', vrijednost (v)): ..."; the
+// server's message is kept in serverText(). columnSpelling gives a column name its canonical spelling.
 EDatabaseError errorFromServer(const ServerError& e, QString (*columnSpelling)(const QString&) = nullptr);
 
 // How the accounts begin, for code that sees only a message's text: a duplicate key, a missing

@@ -119,6 +119,7 @@ EDatabaseError errorOf(PGresult* r, PGconn* conn) {
     e.constraint = fromPg(PQresultErrorField(r, PG_DIAG_CONSTRAINT_NAME));
     if (e.primary.isEmpty())
         e.primary = fromPg(PQresultErrorMessage(r)).trimmed();
+    e.raised = qstrcmp(PQresultErrorField(r, PG_DIAG_SOURCE_FUNCTION), "exec_stmt_raise") == 0;
     return errorFromServer(e, spellColumn);
 }
 

@@ -437,3 +437,59 @@ TEST_F(Login, WithoutTheKPDFileTheInitialDataIsFilledAndTheUserToldWhereToImport
     EXPECT_GE(log.indexOf(QString::fromUtf8("<POKRETANJE> • Šifre klasifikacije KPD 2025 nisu učitane")), 0);
     EXPECT_GE(log.indexOf(QString::fromUtf8("Nova baza je popunjena početnim podacima")), 0);
 }
+
+// A database error shown to a program user says in Croatian what happened, with none of the
+// server's English; the program log keeps the server's own line beside it. A refusal raised by a
+// check of the schema is the program's own Croatian sentence and is shown whole.
+TEST_F(Login, ADatabaseErrorIsShownInCroatianAndTheServersWordsGoToTheLog) {
+    const QString baza = testsupport::suiteDatabaseName();
+    const QString login = uloga("zvonko");
+    testsupport::kreirajKorisnikaPrograma(login, "Tajna-2");
+    testsupport::dajOpcePravoKorisniku(login, QStringLiteral("MaticniPodaci"));
+    ASSERT_TRUE(run.dm->Login(server(), baza, login, "Tajna-2"));
+    const int uid =
+        run.dm->connMain.ExecuteScalar("SELECT uid FROM sysusers WHERE login = session_user").toInt();
+
+    // Hand-worked from the server's rules: a second partner of the same name breaks the unique
+    // index PoslovniPartneri_Naziv (23505; the server names no key value to a user who may not read
+    // the whole table, as the index is on an expression); a user without the payment orders' module may not
+    // change the orders table (42501); a user without the users' administration right is refused
+    // by the rights routine's own check.
+    const struct {
+        QString sql;
+        QString shown;  // the start of the message the user sees
+        QString logged; // part of the server's own line in the log
+    } cases[] = {
+        {"INSERT INTO PoslovniPartneri (Naziv1) VALUES ('Dvojnik d.o.o.')",
+         QString::fromUtf8("Takav zapis već postoji u tablici 'PoslovniPartneri' (jedinstveni ključ "
+                           "'PoslovniPartneri_Naziv'): promijenite podatak koji "
+                           "mora biti jedinstven ili potražite postojeći zapis."),
+         "duplicate key value violates unique constraint \"poslovnipartneri_naziv\""},
+        {"UPDATE Nalozi SET Iznos = Iznos WHERE false",
+         QString::fromUtf8("Nemate pravo na tu radnju u tablici Nalozi; prava daje administrator u prozoru "
+                           "\"Korisnici\" (prava modula)."),
+         "permission denied for table nalozi"},
+        {"SELECT PostaviPravoKorisnika(" + QString::number(uid) + ", 'MaticniPodaci', true)",
+         QString::fromUtf8("Nemate pravo ažuriranja korisnika."),
+         QString::fromUtf8("Nemate pravo ažuriranja korisnika.")},
+    };
+    run.dm->connMain.Execute(cases[0].sql);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.sql.toStdString());
+        dialogs.clear();
+        framework::Guard([&] { run.dm->connMain.Execute(c.sql); });
+        ASSERT_EQ(dialogs.shown().size(), 1);
+        EXPECT_EQ(dialogs.shown().last().kind, framework::MessageKind::Error);
+        const QString shown = dialogs.lastText();
+        EXPECT_TRUE(shown.startsWith(c.shown)) << shown.toStdString();
+        for (const char* english : {"violates", "permission denied", "duplicate key", "ERROR:", "constraint"})
+            EXPECT_FALSE(shown.contains(QLatin1String(english))) << shown.toStdString();
+    }
+
+    shell::IsprazniZapisnik();
+    QFile f(QFileInfo(ini.path()).absolutePath() + "/LOG/welmo.log");
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QString zapisnik = QString::fromUtf8(f.readAll());
+    for (const auto& c : cases)
+        EXPECT_TRUE(zapisnik.contains(c.logged)) << c.logged.toStdString() << "\n" << zapisnik.toStdString();
+}

@@ -3145,6 +3145,9 @@ TEST(ZaduzenjeIzSastavnica, AFailedComponentQueryHintsAtTheUnitsSalesFlagsWhereT
         {"missing FROM-clause entry for table \"pj\"", "{1}",
          "Neuspjelo otvaranje qSastavnice.\r\nmissing FROM-clause entry for table \"pj\"\r\n* Provjerite da "
          "li je PJ.ID: {1} označena kao Prodaja i PoCijeniSaPDVom.\r\n"},
+        {"Upit koristi tablicu \"pj\" koja u njemu nije navedena.", "{1}",
+         "Neuspjelo otvaranje qSastavnice.\r\nUpit koristi tablicu \"pj\" koja u njemu nije navedena.\r\n* "
+         "Provjerite da li je PJ.ID: {1} označena kao Prodaja i PoCijeniSaPDVom.\r\n"},
         {"permission denied for table fakturiranjeroba", "",
          "Neuspjelo otvaranje qSastavnice.\r\npermission denied for table fakturiranjeroba\r\n"},
     };

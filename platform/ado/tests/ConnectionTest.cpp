@@ -51,80 +51,92 @@ protected:
     }
 };
 
-// Each kind of failure is told in Croatian with what to do next, the server's own words on the
-// line below; no English text of another server reaches the user.
+// Each kind of failure is told in Croatian with what to do next; the server's own words stay with
+// the error for the log and never reach the user's message.
 TEST_F(Connection, EveryErrorCategoryIsToldInCroatianWithTheNextStep) {
     const struct {
         const char* sql;
         ErrorCategory category;
-        QStringList texts;
+        QStringList texts;  // in the message shown
+        const char* server; // in the server's words kept for the log
     } cases[] = {
         {"INSERT INTO ErrZaglavlja (Naziv) VALUES ('POSTOJI')",
          ErrorCategory::UniqueViolation,
          {"Takav zapis već postoji u tablici 'ErrZaglavlja' (jedinstveni ključ 'ErrZaglavlja_Naziv', "
           "vrijednost (POSTOJI)): promijenite podatak koji mora biti jedinstven ili potražite postojeći "
-          "zapis.\r\n"
-          "duplicate key value violates unique constraint \"errzaglavlja_naziv\""}},
+          "zapis."},
+         "duplicate key value violates unique constraint \"errzaglavlja_naziv\""},
         {"INSERT INTO ErrZaglavlja (Oznaka) VALUES ('a')",
          ErrorCategory::NotNullViolation,
          {"Nije upisan obavezan podatak: kolona 'Naziv' u tablici 'ErrZaglavlja' mora imati vrijednost; "
-          "upišite je i spremite ponovno.\r\nnull value in column \"naziv\""}},
+          "upišite je i spremite ponovno."},
+         "null value in column \"naziv\""},
         {"INSERT INTO ErrZaglavlja (Naziv, Oznaka) VALUES ('n', 'predugo')",
          ErrorCategory::DataError,
-         {"Neispravan podatak: vrijednost ne odgovara vrsti ili duljini polja; ispravite je.\r\n"
-          "value too long for type character varying(3)"}},
-        {"SELECT 'x'::integer", ErrorCategory::DataError, {"Neispravan podatak: ", "invalid input syntax"}},
-        {"SELECT 1 / 0", ErrorCategory::DataError, {"Neispravan podatak: ", "division by zero"}},
+         {"Neispravan podatak: vrijednost ne odgovara vrsti ili duljini polja; ispravite je."},
+         "value too long for type character varying(3)"},
+        {"SELECT 'x'::integer", ErrorCategory::DataError, {"Neispravan podatak: "}, "invalid input syntax"},
+        {"SELECT 1 / 0", ErrorCategory::DataError, {"Neispravan podatak: "}, "division by zero"},
         {"INSERT INTO ErrZaglavlja (Naziv, Kolicina) VALUES ('k', -1)",
          ErrorCategory::CheckViolation,
          {"Podatak ne zadovoljava provjeru \"ErrZaglavlja_Kolicina\" tablice \"ErrZaglavlja\": ispravite "
-          "upisanu vrijednost.\r\nnew row for relation \"errzaglavlja\" violates check constraint"}},
+          "upisanu vrijednost."},
+         "new row for relation \"errzaglavlja\" violates check constraint"},
         {"INSERT INTO ErrStavke (ZaglavljeID) VALUES (gen_random_uuid())",
          ErrorCategory::ForeignKeyViolation,
          {"Nema zapisa na koji podatak upućuje: u tablici \"ErrZaglavlja\" nema traženog zapisa (veza "
-          "\"ErrStavke_Zaglavlje\"); odaberite postojeći podatak ili ga najprije upišite.\r\n"}},
+          "\"ErrStavke_Zaglavlje\"); odaberite postojeći podatak ili ga najprije upišite."},
+         "is not present in table"},
         {"SELECT (SELECT 1 UNION ALL SELECT 2)",
          ErrorCategory::Cardinality,
          {"Upit je za jednu vrijednost vratio više redaka: ispravite uvjet upita.\r\nSubquery returned more "
-          "than 1 value"}},
+          "than 1 value"},
+         ""},
         {"CREATE TEMP TABLE ErrOsnova (A integer); CREATE TEMP VIEW ErrPogled AS SELECT A FROM ErrOsnova; "
          "DROP "
          "TABLE ErrOsnova",
          ErrorCategory::Unknown,
          {"Objekt se ne može obrisati jer o njemu ovise drugi objekti u bazi: najprije uklonite "
-          "njih.\r\ncannot "
-          "drop table errosnova because other objects depend on it"}},
+          "njih."},
+         "cannot drop table errosnova because other objects depend on it"},
         {"SELECT pj.ID FROM ErrZaglavlja z",
          ErrorCategory::UndefinedObject,
-         {"Upit koristi tablicu \"pj\" koja u njemu nije navedena.\r\nmissing FROM-clause entry"}},
+         {"Upit koristi tablicu \"pj\" koja u njemu nije navedena."},
+         "missing FROM-clause entry"},
         {"SELECT * FROM NemaTablice",
          ErrorCategory::UndefinedObject,
          {"Tablica 'nematablice' ne postoji u bazi: prenesite shemu SchemaLiftom ili nadogradite bazu "
-          "ScriptLiftom.\r\nrelation \"nematablice\" does not exist"}},
+          "ScriptLiftom."},
+         "relation \"nematablice\" does not exist"},
         {"SELECT NemaKolone FROM ErrZaglavlja",
          ErrorCategory::UndefinedObject,
          {"Kolona 'nemakolone' ne postoji u bazi: prenesite shemu SchemaLiftom ili nadogradite bazu "
-          "ScriptLiftom.\r\ncolumn \"nemakolone\" does not exist"}},
+          "ScriptLiftom."},
+         "column \"nemakolone\" does not exist"},
         {"CREATE TABLE nema_sheme.T (A integer)",
          ErrorCategory::UndefinedObject,
          {"Shema 'nema_sheme' ne postoji u bazi: prenesite shemu SchemaLiftom ili nadogradite bazu "
-          "ScriptLiftom.\r\nschema \"nema_sheme\" does not exist"}},
+          "ScriptLiftom."},
+         "schema \"nema_sheme\" does not exist"},
         {"CREATE DATABASE ado_nije_dopusteno",
          ErrorCategory::Syntax,
          {"Prijava nema pravo na tu radnju na poslužitelju baze podataka: pravo daje vlasnik baze ili "
-          "administrator poslužitelja.\r\npermission denied to create database"}},
+          "administrator poslužitelja."},
+         "permission denied to create database"},
         {"SELEC 1",
          ErrorCategory::Syntax,
-         {"Naredba SQL-a nije ispravno napisana: ispravite je na mjestu koje poslužitelj navodi.\r\nsyntax "
-          "error"}},
+         {"Naredba SQL-a nije ispravno napisana: ispravite je."},
+         "syntax error"},
         {"CREATE TEMP TABLE ErrDvaput (A integer); CREATE TEMP TABLE ErrDvaput (A integer)",
          ErrorCategory::Syntax,
          {"Taj objekt već postoji u bazi: naredba je vjerojatno već izvršena (izostavite je) ili mu dajte "
           "drugo "
-          "ime.\r\nrelation \"errdvaput\" already exists"}},
+          "ime."},
+         "relation \"errdvaput\" already exists"},
         {"CREATE TEMP TABLE ErrKolona (A integer); ALTER TABLE ErrKolona ADD COLUMN A text",
          ErrorCategory::Syntax,
-         {"Taj objekt već postoji u bazi", "column \"a\" of relation \"errkolona\" already exists"}},
+         {"Taj objekt već postoji u bazi"},
+         "column \"a\" of relation \"errkolona\" already exists"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.sql);
@@ -132,8 +144,11 @@ TEST_F(Connection, EveryErrorCategoryIsToldInCroatianWithTheNextStep) {
         EXPECT_EQ(e.category(), c.category) << qPrintable(e.message());
         for (const QString& t : c.texts)
             EXPECT_TRUE(e.message().contains(t)) << qPrintable(e.message()) << " lacks " << qPrintable(t);
-        for (const char* english : {"Violation of", "Cannot insert", "OLE DB", "conflicted", "Invalid object",
-                                    "Invalid column", "multi-part"})
+        EXPECT_TRUE(e.serverText().contains(QString::fromUtf8(c.server))) << qPrintable(e.serverText());
+        for (const char* english :
+             {"violates", "permission denied", "duplicate key", "ERROR:", "does not exist", "syntax error",
+              "division by zero", "Violation of", "Cannot insert", "OLE DB", "conflicted", "Invalid object",
+              "Invalid column", "multi-part"})
             EXPECT_FALSE(e.message().contains(english)) << qPrintable(e.message());
     }
     // A data set that deletes a referenced row gets the reference wording.
@@ -145,8 +160,9 @@ TEST_F(Connection, EveryErrorCategoryIsToldInCroatianWithTheNextStep) {
     EXPECT_TRUE(
         e.message().startsWith("Zapis se ne može obrisati ni promijeniti jer ga koriste zapisi tablice "
                                "\"ErrStavke\" (veza \"ErrStavke_Zaglavlje\"): najprije obrišite ili "
-                               "promijenite te zapise.\r\n"))
+                               "promijenite te zapise."))
         << qPrintable(e.message());
+    EXPECT_TRUE(e.serverText().contains("is still referenced from table")) << qPrintable(e.serverText());
     adotest::conn().Execute("DELETE FROM ErrStavke");
 }
 

@@ -415,16 +415,16 @@ TEST(UvozTablicaMapa, OffersTheDataFoldersDatabase) {
     EXPECT_EQ(dialogs.pendingAnswers(), 0);
 }
 
-// A table the destination lacks is told in Croatian with the next step, the server's own words
-// below it.
+// A table the destination lacks is told in Croatian with the next step, without the server's own
+// words.
 TEST_F(UvozTablicaTest, ATableMissingInTheDestinationSaysWhatToDo) {
     veza(odredisnaBaza())->Execute("DROP TABLE MjestaAdrese; DROP TABLE Mjesta");
     dialogs.answer(QMessageBox::Ok,
                    "Formiranje linked servera nije uspjelo!\nGreška u odredišnoj bazi: Tablica 'mjesta' ne "
-                   "postoji u bazi: prenesite shemu SchemaLiftom ili nadogradite bazu ScriptLiftom.\r\n"
-                   "relation \"mjesta\" does not exist");
+                   "postoji u bazi: prenesite shemu SchemaLiftom ili nadogradite bazu ScriptLiftom.");
     prikazi(NacinPrikaza::NePostojeUOdredisnoj, "id");
     EXPECT_EQ(dialogs.pendingAnswers(), 0) << dialogs.lastText().toStdString();
+    EXPECT_FALSE(dialogs.lastText().contains("does not exist")) << dialogs.lastText().toStdString();
     EXPECT_EQ(w.dbGridReferentniPodaci->rowCount(), 0);
 }
 
