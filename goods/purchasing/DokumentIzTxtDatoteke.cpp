@@ -164,13 +164,12 @@ void DokumentIzTxtDatoteke::AzurirajKolonuImaIdentifikator(bool poBarkodu) {
                 .arg(NazivTablice().toLower(),
                      poBarkodu ? QStringLiteral("BarCode") : QStringLiteral("Oznaka")));
     } catch (const std::exception& e) {
-        // The program's account of the failure stands on the first line, the server's own words
-        // below it; a failure the program gives no account of is told in general terms.
-        const QString poruka = ado::messageOf(e);
-        const qsizetype kraj = poruka.indexOf(QLatin1Char('\n'));
+        // The program's account of the failure stands on the first line; a failure the program
+        // gives no account of is told in general terms.
+        const QString poruka = ado::messageOf(e).section(QLatin1Char('\n'), 0, 0).trimmed();
         greskaTxt(QStringLiteral("Neuspjelo ažuriranje kolone ImaIdentifikator u temp tablici!\n\n") +
-                  (kraj > 0
-                       ? poruka.left(kraj).trimmed()
+                  (!poruka.isEmpty()
+                       ? poruka
                        : QStringLiteral("Roba nije povezana s redcima datoteke: pokušajte ponovno, a ako "
                                         "se greška ponovi, javite je administratoru.")));
     }

@@ -159,10 +159,10 @@ TEST_F(DokumentIzTxtDatoteke, AMatchingTheRegisterKeepsWaitingIsRefusedInCroatia
     f->UcitajDatoteku(datoteka("P01 100 10\r\n"));
     uprava.RollbackTrans();
     veza->Execute("RESET lock_timeout");
-    EXPECT_EQ(seam.lastText(),
-              QString::fromUtf8("Neuspjelo ažuriranje kolone ImaIdentifikator u temp tablici!\n\n"
-                                "Te podatke upravo mijenja drugi korisnik: pokušajte ponovno za "
-                                "nekoliko trenutaka."));
+    EXPECT_EQ(seam.lastText().toStdString(),
+              "Neuspjelo ažuriranje kolone ImaIdentifikator u temp tablici!\n\n"
+              "Te podatke upravo mijenja drugi korisnik: pokušajte ponovno za "
+              "nekoliko trenutaka.");
     EXPECT_FALSE(f->gbPodaci->isVisibleTo(f.get()));
     f->btnPrikazi->click();
     EXPECT_EQ(seam.lastText(), QString::fromUtf8("Niste učitali podatke iz TXT datoteke."));

@@ -579,7 +579,8 @@ TEST_F(KnjizenjePrijemnihListova, UnreadableRulesShowTheDatabasesText) {
     EXPECT_TRUE(
         seam.lastText().startsWith(QString::fromUtf8("Obrada prijemnih listova.\r\nGreška u knjiženju:\r\n")))
         << seam.lastText().toStdString();
-    EXPECT_TRUE(seam.lastText().contains("lock timeout")) << seam.lastText().toStdString();
+    EXPECT_TRUE(seam.lastText().contains(QString::fromUtf8("Te podatke upravo mijenja drugi korisnik")))
+        << seam.lastText().toStdString();
     EXPECT_EQ(tekst("SELECT count(*) FROM FinancijskoZaglavlja"), "0");
 }
 

@@ -723,7 +723,8 @@ TEST_F(Evidencije, TheContractsOverviewSaysWhyItShowsNoPage) {
     ASSERT_EQ(dialogs.shown().size(), 1);
     EXPECT_TRUE(dialogs.lastText().startsWith("Dohvat podataka nije uspio!\r\n\r\n"))
         << dialogs.lastText().toStdString();
-    EXPECT_TRUE(dialogs.lastText().contains("lock timeout")) << dialogs.lastText().toStdString();
+    EXPECT_TRUE(dialogs.lastText().contains(QString::fromUtf8("Te podatke upravo mijenja drugi korisnik")))
+        << dialogs.lastText().toStdString();
     EXPECT_TRUE(f->btnPrikazi->isEnabled());
 }
 

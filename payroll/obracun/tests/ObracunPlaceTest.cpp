@@ -404,7 +404,9 @@ TEST_F(ObracunPlaceTest, ARunWithAnEmployeeWhoseCalculationFailsIsRefusedAndWrit
     const QString b = calc.DodajStavku(z[3], bruto, "600000000000000.00");
     const QString prije = ostali(QStringLiteral("00000000-0000-0000-0000-000000000000"));
     EXPECT_FALSE(calc.Izracunaj(run));
-    EXPECT_TRUE(calc.Greska().contains("numeric field overflow")) << calc.Greska().toStdString();
+    EXPECT_TRUE(calc.Greska().contains(
+        QString::fromUtf8("Neispravan podatak: vrijednost ne odgovara vrsti ili duljini polja")))
+        << calc.Greska().toStdString();
     EXPECT_EQ(ostali(QStringLiteral("00000000-0000-0000-0000-000000000000")), prije);
     for (int i = 0; i < z.size(); ++i)
         provjeri(z[i], kSijecanj2026[i]);

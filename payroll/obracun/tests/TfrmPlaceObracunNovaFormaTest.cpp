@@ -941,7 +941,9 @@ TEST_F(PlaceTest, TheTemplatesLinesAreEditedInTheirCells) {
     EXPECT_EQ(redak().mid(6, 1), QStringList{"160,00"});
     // An amount the database cannot hold is refused with its reason.
     upisi(f.grdPredlozak, 10, "100.000.000.000.000.000,00");
-    EXPECT_TRUE(seam.lastText().contains("numeric field overflow")) << seam.lastText().toStdString();
+    EXPECT_TRUE(seam.lastText().contains(
+        QString::fromUtf8("Neispravan podatak: vrijednost ne odgovara vrsti ili duljini polja")))
+        << seam.lastText().toStdString();
     EXPECT_EQ(redak().mid(9, 1), QStringList{"1.000,00"});
 
     // The older window logs each change before it is made, and keeps a line to the inputs its
@@ -2717,7 +2719,9 @@ TEST_F(PlaceTest, TheOlderWindowRecalculatesAPayrollFromItsPoints) {
         p.btnPrikazi->click();
     });
     s.btnUnosPreracunPlace->click();
-    EXPECT_TRUE(seam.lastText().contains("numeric field overflow")) << seam.lastText().toStdString();
+    EXPECT_TRUE(seam.lastText().contains(
+        QString::fromUtf8("Neispravan podatak: vrijednost ne odgovara vrsti ili duljini polja")))
+        << seam.lastText().toStdString();
     EXPECT_EQ(celija(s.grdUnos, 0, 3), "1.600,00");
     EXPECT_EQ(celija(s.grdUnos, 1, 3), "400,00");
     EXPECT_EQ(skalar(referent(),
