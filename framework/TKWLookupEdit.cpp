@@ -11,6 +11,7 @@
 
 #include <QAction>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QLabel>
 #include <QPainter>
 #include <QScopedValueRollback>
@@ -174,6 +175,14 @@ void TKWLookupEdit::keyPressEvent(QKeyEvent* e) {
         e->accept();
         return;
     }
+    // Select all takes the whole text, not the completion's tail, so what is typed next replaces it;
+    // its key's release is no typed letter even when Ctrl was let go first.
+    if (e->matches(QKeySequence::SelectAll)) {
+        selectAll();
+        odabirSvega_ = e->key();
+        e->accept();
+        return;
+    }
     if (FCrtica && e->key() != Qt::Key_Backspace)
         end(false);
     Oznaceno = hasSelectedText();
@@ -185,6 +194,11 @@ void TKWLookupEdit::keyReleaseEvent(QKeyEvent* e) {
     if (e->isAutoRepeat())
         return;
     const int key = e->key();
+    if (odabirSvega_ != 0 && key == odabirSvega_) {
+        odabirSvega_ = 0;
+        emit keyUp(key, e->modifiers());
+        return;
+    }
     // A letter held with Ctrl, Alt or Meta is a shortcut (Ctrl+A selects the whole text to type
     // over it), not a typed letter; Ctrl and Alt together are AltGr, which types one.
     const Qt::KeyboardModifiers m = e->modifiers();

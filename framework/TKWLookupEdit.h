@@ -83,6 +83,8 @@ private:
     QString prikazano_;
     // Typed into since a row was last shown (the completion's own texts do not count).
     bool upisano_ = false;
+    // The key of a select all pressed and not yet released.
+    int odabirSvega_ = 0;
     QAction* gumbPopisa_;
     ado::TDataSource source_;
     FieldLink link_;

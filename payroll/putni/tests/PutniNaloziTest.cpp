@@ -1201,32 +1201,41 @@ TEST_F(PutniNalozi, TheSettingsYearStepsFromThisYearOnANewOffice) {
     }
 }
 
-// The surname box of "Nalog izdao:" showing Babić: the clerk selects it all and types "Hor" over
-// it; the box then holds "Hor" as typed and leaving it refuses the name in words, no issuer kept.
+// "Nalog izdao:" showing Ana Babić: the clerk clicks into the first-name or the surname box, selects
+// it all with Ctrl+A (letting Ctrl go before A or after it) and types "Hor" over it; the box then
+// holds "Hor" as typed and leaving it refuses the name in words, no issuer kept.
 TEST_F(PutniNalozi, AnIssuerTypedOverTheWholeChosenNameReplacesIt) {
     djelatnik("Ana", "Babić", "", QDate(2022, 1, 1));
-    payroll::putni::TfrmPutniNaloziPostavke p(nullptr, ro);
-    p.RunCreate();
-    p.show();
-    QApplication::setActiveWindow(&p);
-    framework::TKWLookupEdit* prezime = p.leNalogIzdaoPrezime;
-    prezime->setFocus();
-    prezime->clear();
-    QTest::keyClicks(prezime, QStringLiteral("Bab"));
-    QTest::keyClick(prezime, Qt::Key_Tab);
-    ASSERT_EQ(p.leNalogIzdao->text() + " " + prezime->text(), QStringLiteral("Ana Babić"));
-    prezime->setFocus();
-    const int prije = static_cast<int>(seam.shown().size());
-    QTest::keyClick(prezime, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClicks(prezime, QStringLiteral("Hor"));
-    EXPECT_EQ(prezime->text(), QStringLiteral("Hor"));
-    QTest::keyClick(prezime, Qt::Key_Tab);
-    ASSERT_EQ(static_cast<int>(seam.shown().size()), prije + 1);
-    EXPECT_EQ(seam.lastText(),
-              QStringLiteral("\"Hor\" nije na popisu \"Nalog izdao\": odaberite stavku s popisa (F8)."));
-    EXPECT_EQ(p.leNalogIzdao->text() + p.leNalogIzdaoPrezime->text(), QString());
-    p.btnPotvrdi->click();
-    EXPECT_EQ(payroll::putni::VazecePostavke(hrtest::referent()).NalogIzdaoDjelatnikID, QString());
+    for (const auto& [ime, ctrlPrije] : {std::pair{true, true}, std::pair{false, false}}) {
+        SCOPED_TRACE(ime);
+        payroll::putni::TfrmPutniNaloziPostavke p(nullptr, ro);
+        p.RunCreate();
+        p.resize(900, 500);
+        p.show();
+        QApplication::setActiveWindow(&p);
+        framework::TKWLookupEdit* prezime = p.leNalogIzdaoPrezime;
+        prezime->setFocus();
+        prezime->clear();
+        QTest::keyClicks(prezime, QStringLiteral("Bab"));
+        QTest::keyClick(prezime, Qt::Key_Tab);
+        ASSERT_EQ(p.leNalogIzdao->text() + " " + prezime->text(), QStringLiteral("Ana Babić"));
+        framework::TKWLookupEdit* okvir = ime ? p.leNalogIzdao : prezime;
+        QTest::mouseClick(okvir, Qt::LeftButton, {}, QPoint(okvir->width() / 2, okvir->height() / 2));
+        ASSERT_TRUE(okvir->hasFocus());
+        const int prije = static_cast<int>(seam.shown().size());
+        QTest::keyPress(okvir, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyRelease(okvir, Qt::Key_A, ctrlPrije ? Qt::NoModifier : Qt::ControlModifier);
+        EXPECT_EQ(okvir->selectedText(), okvir->text());
+        QTest::keyClicks(okvir, QStringLiteral("Hor"));
+        EXPECT_EQ(okvir->text(), QStringLiteral("Hor"));
+        QTest::keyClick(okvir, Qt::Key_Tab);
+        ASSERT_EQ(static_cast<int>(seam.shown().size()), prije + 1);
+        EXPECT_EQ(seam.lastText(),
+                  QStringLiteral("\"Hor\" nije na popisu \"Nalog izdao\": odaberite stavku s popisa (F8)."));
+        EXPECT_EQ(p.leNalogIzdao->text() + p.leNalogIzdaoPrezime->text(), QString());
+        p.btnPotvrdi->click();
+        EXPECT_EQ(payroll::putni::VazecePostavke(hrtest::referent()).NalogIzdaoDjelatnikID, QString());
+    }
 }
 
 // The per diem's dates and times are typed as in the program's other date editors: Home, then the
