@@ -15,6 +15,13 @@ std::runtime_error odbijeno(const QString& tekst) {
     return std::runtime_error(tekst.toStdString());
 }
 
+// The server's text with the password hidden; an empty password hides nothing (replacing the
+// empty text would put the mask between every two letters).
+QString bezLozinke(const std::exception& e, const QString& lozinka) {
+    QString tekst = QString::fromUtf8(e.what());
+    return lozinka.isEmpty() ? tekst : tekst.replace(lozinka, QStringLiteral("******"));
+}
+
 bool tablicaPostoji(ado::TADOConnection& conn, const QString& tablica) {
     return !conn.ExecuteScalar("SELECT to_regclass(" + rtl::QuotedStr(tablica.toLower()) + ")").isNull();
 }
@@ -137,8 +144,7 @@ int AdministracijaKorisnika::DodajKorisnika(const QString& ime, const QString& l
             funkcije::KreirajLogin(conn_, ime, lozinka);
         } catch (const std::exception& e) {
             throw odbijeno("Neuspjelo formiranje logina na serveru:\r\n\r\nSELECT KreirajKorisnika(" +
-                           imeLit + ", '******')\r\n\r\n" +
-                           QString::fromUtf8(e.what()).replace(lozinka, QStringLiteral("******")));
+                           imeLit + ", '******')\r\n\r\n" + bezLozinke(e, lozinka));
         }
     }
     const int uid = UidKorisnika(ime);
@@ -299,8 +305,7 @@ void AdministracijaKorisnika::PromijeniLozinku(const QString& ime, const QString
         q.Open();
     } catch (const std::exception& e) {
         throw odbijeno("Neuspjela promjena lozinke:\r\n\r\nSELECT welmo_uprava.promijenilozinkukorisnika(" +
-                       imeLit + ", '******')\r\n\r\n" +
-                       QString::fromUtf8(e.what()).replace(lozinka, QStringLiteral("******")));
+                       imeLit + ", '******')\r\n\r\n" + bezLozinke(e, lozinka));
     }
 }
 

@@ -1322,3 +1322,21 @@ TEST(AdministracijaForme, AutomaticPostingSettingsOfferEachRuleTheAccountsOfItsO
     for (const Slucaj& c : slucajevi)
         vlasnik.Execute(QString("DELETE FROM %1 WHERE ID = %2").arg(c.kontniPlan, rtl::QuotedStr(c.id)));
 }
+
+// A user saved with an empty name and password (typed on another page of "Korisnici") is
+// refused with a readable reason: the password's mask stands only where a password was given.
+TEST(AdministracijaForme, AnEmptyNameAndPasswordAreRefusedWithAReadableReason) {
+    if (!testsupport::haveTestCluster())
+        GTEST_SKIP();
+    AdministracijaKorisnika a(testsupport::connOwner());
+    try {
+        a.DodajKorisnika(QString(), QString());
+        ADD_FAILURE() << "an empty name was taken";
+    } catch (const std::exception& e) {
+        const QString poruka = QString::fromUtf8(e.what());
+        EXPECT_TRUE(poruka.startsWith(QString::fromUtf8("Neuspjelo formiranje logina na serveru:")))
+            << poruka.toStdString();
+        EXPECT_EQ(poruka.count(QStringLiteral("******")), 1) << poruka.toStdString();
+        EXPECT_FALSE(poruka.contains(QStringLiteral("*N"))) << poruka.toStdString();
+    }
+}
