@@ -173,6 +173,42 @@ TEST_F(Djelatnici, AChildTickedOnThePageIsCountedInTheSavedChildFactor) {
     EXPECT_FALSE(ado::InEditModes(forma->qOslobodjenja->State())) << seam.lastText().toStdString();
 }
 
+TEST_F(Djelatnici, AChildTickedBeforeTheFromDateIsCountedWhenTheDateIsLeft) {
+    // The box clicked on a new period with no from-date: no coefficients apply yet, so the clerk
+    // is told to enter the date and no factor is written; leaving the typed date works it with the
+    // coefficient of 1.1.2027 (first child 0.5): factor 0.5.
+    djelatnik("Ivo", "Kovač", "13579246808", QDate(2027, 1, 1));
+    forma->PrikaziStranicu(QStringLiteral("Osobni odbitak"));
+    QApplication::processEvents();
+    klik(forma->dbnCommand, framework::nbEdit);
+    klik(navigatorDjeteta(forma->qOslobodjenja), framework::nbInsert);
+    ASSERT_EQ(forma->qOslobodjenja->State(), ado::dsInsert) << seam.lastText().toStdString();
+    auto* box = forma->findChild<QCheckBox*>(QStringLiteral("chkPrvoDijete"));
+    ASSERT_TRUE(box);
+    seam.clear();
+    box->click();
+    EXPECT_TRUE(seam.lastText().contains(QStringLiteral("Upišite \"Od datuma:\"")))
+        << seam.lastText().toStdString();
+    EXPECT_TRUE(forma->qOslobodjenja->FieldByName("FaktorDjeca").IsNull());
+    QLineEdit* od = nullptr;
+    for (auto* e : forma->findChildren<QLineEdit*>(QStringLiteral("edtOdDatuma")))
+        if (e->isVisible())
+            od = e;
+    ASSERT_TRUE(od);
+    od->setFocus();
+    od->setCursorPosition(0);
+    QTest::keyClicks(od, QStringLiteral("01012027"));
+    box->setFocus();
+    QApplication::processEvents();
+    EXPECT_DOUBLE_EQ(forma->qOslobodjenja->FieldByName("FaktorDjeca").AsFloat(), 0.5);
+    klik(navigatorDjeteta(forma->qOslobodjenja), framework::nbPost);
+    ASSERT_FALSE(ado::InEditModes(forma->qOslobodjenja->State())) << seam.lastText().toStdString();
+    EXPECT_EQ(skalar(referent(), "SELECT FaktorDjeca::numeric(7,5) FROM KadrovskaDjelatniciOslobodjenja "
+                                 "WHERE DjelatnikID = " +
+                                     kljuc(forma->qMain->FieldByName("ID").AsString())),
+              "0.50000");
+}
+
 TEST_F(Djelatnici, BadInputIsRefusedWithItsMessageAndNothingOfItIsSaved) {
     struct Slucaj {
         const char* naziv;
