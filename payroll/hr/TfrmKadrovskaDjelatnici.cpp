@@ -21,13 +21,16 @@
 
 #include <QCheckBox>
 #include <QDir>
+#include <QEvent>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPixmap>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTimer>
 
 namespace payroll::hr {
 
@@ -338,6 +341,26 @@ template <size_t N> QString StupciDjeteta(const Polje (&polja)[N]) {
     return s;
 }
 
+// Selects a prefilled edit's text when it takes the focus, so that typing replaces the value; a
+// mouse press places the cursor after the focus arrives, so the selection waits for it.
+class OznakaNaFokus : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() == QEvent::FocusIn)
+            if (auto* edit = qobject_cast<QLineEdit*>(o))
+                QTimer::singleShot(0, edit, &QLineEdit::selectAll);
+        return false;
+    }
+};
+
+void OznaciNaFokus(QLineEdit* e) {
+    if (!e->property("oznakaNaFokus").toBool()) {
+        e->installEventFilter(new OznakaNaFokus(e));
+        e->setProperty("oznakaNaFokus", true);
+    }
+}
+
 QDate DanPolja(ado::TDataSet& d, const char* polje) {
     const QVariant v = d.FieldByName(QString::fromLatin1(polje)).AsVariant();
     return v.isNull() ? QDate() : v.toDate();
@@ -350,6 +373,28 @@ QString TekstPolja(ado::TDataSet& d, const char* polje) {
 bool Zastavica(ado::TDataSet& d, const QString& polje) {
     const QVariant v = d.FieldByName(polje).AsVariant();
     return !v.isNull() && v.toInt() == 1;
+}
+
+// The coefficients follow the period's from-date: without one a factor would read 0, so the clerk
+// is told to enter it first and the factor is worked when he leaves the date.
+bool BezOdDatuma(ado::TDataSet& d) {
+    if (!DanPolja(d, "OdDatuma").isValid()) {
+        framework::ShowMessage(QStringLiteral(
+            "Upišite \"Od datuma:\"; faktori se izračunavaju po koeficijentima koji vrijede od tog datuma."));
+        return true;
+    }
+    return false;
+}
+
+// A child ticked or a member counted: the period has inputs a factor is worked from.
+bool ImaUnosaFaktora(ado::TDataSet& d) {
+    for (const char* n : RedniBrojeviDjece())
+        if (Zastavica(d, QString::fromLatin1(n) + QStringLiteral("Dijete")))
+            return true;
+    for (const char* b : {"UzdrzavaniClanoviBroj", "InvalidnostBroj", "Invalidnost100PostoBroj"})
+        if (d.FieldByName(QString::fromLatin1(b)).AsVariant().toInt() != 0)
+            return true;
+    return false;
 }
 
 std::optional<double> Broj(ado::TDataSet& d, const char* polje) {
@@ -778,9 +823,15 @@ void TfrmKadrovskaDjelatnici::FormShow() {
             if (auto* box = qobject_cast<QCheckBox*>(c))
                 framework::On(box, &QCheckBox::clicked, this,
                               [this, n] { DijeteKliknuto(static_cast<int>(n)); });
-        if (auto* e = findChild<framework::TDBEdit*>("edt" + dijete + "Postotak"))
-            framework::On(e, &framework::TDBEdit::editingFinished, this,
-                          [this] { IzracunajFaktorDjeceOnExit(); });
+        // The share edit is prefilled with 100 by the box: a typed share replaces it. The edit
+        // writes its text into the field after it reports leaving, so the text is written first.
+        if (auto* e = findChild<framework::TDBEdit*>("edt" + dijete + "Postotak")) {
+            OznaciNaFokus(e);
+            framework::On(e, &framework::TDBEdit::editingFinished, this, [this, e] {
+                e->UpdateRecord();
+                IzracunajFaktorDjeceOnExit();
+            });
+        }
     }
     const std::pair<const char*, const char*> brojevi[] = {
         {"UzdrzavaniClanoviBroj", "UzdrzavaniClanoviPostotak"},
@@ -789,15 +840,19 @@ void TfrmKadrovskaDjelatnici::FormShow() {
     for (const auto& [broj, postotak] : brojevi) {
         if (auto* e = findChild<framework::TDBEdit*>("edt" + QString::fromLatin1(broj)))
             framework::On(e, &framework::TDBEdit::editingFinished, this,
-                          [this, b = QString::fromLatin1(broj), p = QString::fromLatin1(postotak)] {
+                          [this, e, b = QString::fromLatin1(broj), p = QString::fromLatin1(postotak)] {
+                              e->UpdateRecord();
                               BrojClanovaExit(b, p);
                           });
-        if (auto* e = findChild<framework::TDBEdit*>("edt" + QString::fromLatin1(postotak)))
+        if (auto* e = findChild<framework::TDBEdit*>("edt" + QString::fromLatin1(postotak))) {
+            OznaciNaFokus(e);
             framework::On(e, &framework::TDBEdit::editingFinished, this,
-                          [this, b = QString::fromLatin1(broj)] {
+                          [this, e, b = QString::fromLatin1(broj)] {
+                              e->UpdateRecord();
                               b == QStringLiteral("UzdrzavaniClanoviBroj") ? IzracunajFaktorObitelj()
                                                                            : IzracunajFaktorInvalidnosti();
                           });
+        }
     }
     for (auto* e :
          stranice_.Stranica(QStringLiteral("Osobni odbitak"))->findChildren<framework::TKWDateEdit*>())
@@ -934,7 +989,7 @@ void TfrmKadrovskaDjelatnici::DijeteKliknuto(int n) {
 
 void TfrmKadrovskaDjelatnici::IzracunajFaktorDjece() {
     const Koeficijenti k = KoeficijentiNaDan(veza(), DanPolja(*qOslobodjenja, "OdDatuma"));
-    if (!uOslobodjenju())
+    if (!uOslobodjenju() || BezOdDatuma(*qOslobodjenja))
         return;
     std::array<bool, 9> djeca{};
     std::array<double, 9> postotci{};
@@ -952,7 +1007,7 @@ void TfrmKadrovskaDjelatnici::IzracunajFaktorDjeceOnExit() {
 
 void TfrmKadrovskaDjelatnici::IzracunajFaktorObitelj() {
     const Koeficijenti k = KoeficijentiNaDan(veza(), DanPolja(*qOslobodjenja, "OdDatuma"));
-    if (!uOslobodjenju())
+    if (!uOslobodjenju() || BezOdDatuma(*qOslobodjenja))
         return;
     qOslobodjenja->FieldByName("FaktorObitelj")
         .SetAsVariant(FaktorObitelj(qOslobodjenja->FieldByName("UzdrzavaniClanoviBroj").AsVariant().toInt(),
@@ -961,7 +1016,7 @@ void TfrmKadrovskaDjelatnici::IzracunajFaktorObitelj() {
 
 void TfrmKadrovskaDjelatnici::IzracunajFaktorInvalidnosti() {
     const Koeficijenti k = KoeficijentiNaDan(veza(), DanPolja(*qOslobodjenja, "OdDatuma"));
-    if (!uOslobodjenju())
+    if (!uOslobodjenju() || BezOdDatuma(*qOslobodjenja))
         return;
     auto v = [this](const char* p) { return qOslobodjenja->FieldByName(QString::fromLatin1(p)).AsVariant(); };
     qOslobodjenja->FieldByName("FaktorInvalidnost")
@@ -988,7 +1043,10 @@ void TfrmKadrovskaDjelatnici::OslobodjenjeOdDatumaExit() {
     if (!uOslobodjenju())
         return;
     auto f = [this](const char* p) { return qOslobodjenja->FieldByName(QString::fromLatin1(p)).AsFloat(); };
-    if (f("FaktorDjeca") == 0 && f("FaktorObitelj") == 0 && f("FaktorInvalidnost") == 0)
+    if (f("FaktorDjeca") == 0 && f("FaktorObitelj") == 0 && f("FaktorInvalidnost") == 0 &&
+        !ImaUnosaFaktora(*qOslobodjenja))
+        return;
+    if (BezOdDatuma(*qOslobodjenja))
         return;
     IzracunajFaktorObitelj();
     IzracunajFaktorInvalidnosti();

@@ -10,8 +10,10 @@
 #include "payroll/hr/TfrmPorukaInputOdDoDatum.h"
 #include "platform/ado/EDatabaseError.h"
 
+#include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 
 using namespace hrtest;
 
@@ -123,6 +125,90 @@ TEST_F(Djelatnici, AnEmployeeWithEveryChildRowIsEnteredThroughTheFormAndReadBack
 }
 
 // Each bad value is refused with its message, and the value is not written.
+TEST_F(Djelatnici, AChildTickedOnThePageIsCountedInTheSavedChildFactor) {
+    // As the clerk works the page: the from-date typed, "1. dijete" clicked, 100 typed over the
+    // prefilled share, the row saved. By hand, shipped coefficient of the first child 0.5:
+    // factor = 100 / 100 x 0.5 = 0.5, share 100, from-date 1.1.2027.
+    djelatnik("Ana", "Horvat", "87654321095", QDate(2027, 1, 1));
+    forma->PrikaziStranicu(QStringLiteral("Osobni odbitak"));
+    QApplication::processEvents();
+    klik(forma->dbnCommand, framework::nbEdit);
+    klik(navigatorDjeteta(forma->qOslobodjenja), framework::nbInsert);
+    ASSERT_EQ(forma->qOslobodjenja->State(), ado::dsInsert) << seam.lastText().toStdString();
+    QLineEdit* od = nullptr;
+    for (auto* e : forma->findChildren<QLineEdit*>(QStringLiteral("edtOdDatuma")))
+        if (e->isVisible())
+            od = e;
+    ASSERT_TRUE(od);
+    od->setFocus();
+    od->setCursorPosition(0);
+    QTest::keyClicks(od, QStringLiteral("01012027"));
+    auto* box = forma->findChild<QCheckBox*>(QStringLiteral("chkPrvoDijete"));
+    ASSERT_TRUE(box);
+    ASSERT_TRUE(box->isVisible());
+    box->setFocus();
+    box->click();
+    EXPECT_TRUE(box->isChecked()) << seam.lastText().toStdString();
+    EXPECT_DOUBLE_EQ(forma->qOslobodjenja->FieldByName("FaktorDjeca").AsFloat(), 0.5);
+    auto* posto = forma->findChild<QLineEdit*>(QStringLiteral("edtPrvoDijetePostotak"));
+    ASSERT_TRUE(posto);
+    posto->setFocus();
+    QApplication::processEvents();
+    QTest::keyClicks(posto, QStringLiteral("100"));
+    EXPECT_EQ(posto->text(), QStringLiteral("100"));
+    box->setFocus();
+    QApplication::processEvents();
+    EXPECT_DOUBLE_EQ(forma->qOslobodjenja->FieldByName("FaktorDjeca").AsFloat(), 0.5);
+    klik(navigatorDjeteta(forma->qOslobodjenja), framework::nbPost);
+    ASSERT_FALSE(ado::InEditModes(forma->qOslobodjenja->State())) << seam.lastText().toStdString();
+    const QString dj = kljuc(forma->qMain->FieldByName("ID").AsString());
+    EXPECT_EQ(skalar(referent(), "SELECT to_char(OdDatuma, 'DD.MM.YYYY') || '/' || PrvoDijete || '/' || "
+                                 "PrvoDijetePostotak::numeric(7,2) || '/' || FaktorDjeca::numeric(7,5) "
+                                 "FROM KadrovskaDjelatniciOslobodjenja WHERE DjelatnikID = " +
+                                     dj),
+              "01.01.2027/1/100.00/0.50000");
+    // Saved again untouched: the from-date is still there.
+    klik(navigatorDjeteta(forma->qOslobodjenja), framework::nbEdit);
+    klik(navigatorDjeteta(forma->qOslobodjenja), framework::nbPost);
+    EXPECT_FALSE(ado::InEditModes(forma->qOslobodjenja->State())) << seam.lastText().toStdString();
+}
+
+TEST_F(Djelatnici, AChildTickedBeforeTheFromDateIsCountedWhenTheDateIsLeft) {
+    // The box clicked on a new period with no from-date: no coefficients apply yet, so the clerk
+    // is told to enter the date and no factor is written; leaving the typed date works it with the
+    // coefficient of 1.1.2027 (first child 0.5): factor 0.5.
+    djelatnik("Ivo", "Kovač", "13579246808", QDate(2027, 1, 1));
+    forma->PrikaziStranicu(QStringLiteral("Osobni odbitak"));
+    QApplication::processEvents();
+    klik(forma->dbnCommand, framework::nbEdit);
+    klik(navigatorDjeteta(forma->qOslobodjenja), framework::nbInsert);
+    ASSERT_EQ(forma->qOslobodjenja->State(), ado::dsInsert) << seam.lastText().toStdString();
+    auto* box = forma->findChild<QCheckBox*>(QStringLiteral("chkPrvoDijete"));
+    ASSERT_TRUE(box);
+    seam.clear();
+    box->click();
+    EXPECT_TRUE(seam.lastText().contains(QStringLiteral("Upišite \"Od datuma:\"")))
+        << seam.lastText().toStdString();
+    EXPECT_TRUE(forma->qOslobodjenja->FieldByName("FaktorDjeca").IsNull());
+    QLineEdit* od = nullptr;
+    for (auto* e : forma->findChildren<QLineEdit*>(QStringLiteral("edtOdDatuma")))
+        if (e->isVisible())
+            od = e;
+    ASSERT_TRUE(od);
+    od->setFocus();
+    od->setCursorPosition(0);
+    QTest::keyClicks(od, QStringLiteral("01012027"));
+    box->setFocus();
+    QApplication::processEvents();
+    EXPECT_DOUBLE_EQ(forma->qOslobodjenja->FieldByName("FaktorDjeca").AsFloat(), 0.5);
+    klik(navigatorDjeteta(forma->qOslobodjenja), framework::nbPost);
+    ASSERT_FALSE(ado::InEditModes(forma->qOslobodjenja->State())) << seam.lastText().toStdString();
+    EXPECT_EQ(skalar(referent(), "SELECT FaktorDjeca::numeric(7,5) FROM KadrovskaDjelatniciOslobodjenja "
+                                 "WHERE DjelatnikID = " +
+                                     kljuc(forma->qMain->FieldByName("ID").AsString())),
+              "0.50000");
+}
+
 TEST_F(Djelatnici, BadInputIsRefusedWithItsMessageAndNothingOfItIsSaved) {
     struct Slucaj {
         const char* naziv;
