@@ -129,6 +129,21 @@ TEST_F(RadneOrganizacijeForm, ThePagesOfAccountsAndPeriodsShowTheirNavigator) {
     }
 }
 
+// The VAT periods' grid shows its columns under the captions of their fields (not the column
+// names split into words: "Usustavu PDV-a", "naplacenim"); the F2.0 mark is not in the grid.
+TEST_F(RadneOrganizacijeForm, TheVATPeriodsGridShowsItsColumnsUnderTheirCaptions) {
+    form->pcUnos->setCurrentWidget(form->tsPravnostIPDV);
+    QApplication::processEvents();
+    auto* g = form->findChild<framework::TDBGrid*>("grdPeriodi");
+    ASSERT_TRUE(g);
+    QStringList naslovi;
+    for (int c = 0; c < g->ColumnCount(); ++c)
+        if (!g->isColumnHidden(c))
+            naslovi << g->ColumnTitle(c);
+    EXPECT_EQ(naslovi, (QStringList{"Od datuma", "Do datuma", "Pravna osoba", "U sustavu PDV-a",
+                                    "Obračun prema naplaćenim naknadama", "Izjava o PDV-u"}));
+}
+
 // The administrator adds the entity's first VAT period: a second "Dodaj" before he typed anything
 // keeps one empty new row and asks nothing (the row's key and its link are not his typing); the
 // dates typed then are saved as one period.
