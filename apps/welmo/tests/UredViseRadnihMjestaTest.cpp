@@ -152,16 +152,17 @@ public:
         framework::dokumentServisi().Korisnik = [this] { return veza_.Params().User; };
         framework::dokumentServisi().PodatakRadneOrganizacije = [this](const QString& kolona) -> QString {
             if (kolona == "ID")
-                return "{" + ro_.toUpper() + "}";
+                return framework::NormaliziraniKljuc(ro_);
             if (kolona == "ProdajaDefaultPoslovnaJedinicaID")
-                return "{" + pj_.toUpper() + "}";
+                return framework::NormaliziraniKljuc(pj_);
             if (kolona == "PravnaOsoba" || kolona == "USustavuPDVa")
                 return "True";
             return {};
         };
         posao();
     }
-    // The invoice's header changed in the form: its note typed in and saved with F12.
+    // The invoice found in the form's list again and its header opened for a change: its note typed
+    // in (spremi saves it with F12).
     void spremiNapomenu(const QString& racun, const QString& napomena) {
         radi([&] {
             framework::Guard([&] {
