@@ -199,21 +199,21 @@ TEST_F(RadneOrganizacijeForm, ABadOIBKeepsTheRowInEditingUntilMended) {
     EXPECT_TRUE(log.contains("Dodavanje zapisa"));
 }
 
-// The administrator adds an entity to an installation with the shipped document kinds: one
-// notice names everything its first invoice and first cash receipt still need, each with where
-// he sets it, and the entity's first page keeps it. A selling unit added without its sequence
-// mark takes the unit's place in the list.
+// The administrator adds an entity to an installation with the shipped document kinds (the invoice
+// kind of delivery notes ships with its till mark): one notice names everything its first invoice
+// and first cash receipt still need, each with where he sets it, and the entity's first page keeps
+// it. A selling unit added without its sequence mark takes the unit's place in the list.
 TEST_F(RadneOrganizacijeForm, ANewEntityIsShownWhatItsFirstInvoiceAndReceiptNeed) {
     ASSERT_TRUE(shell::UcitajDatotekuKonstanti(qEnvironmentVariable("WELMO_SOURCE_DIR") +
                                                "/shell/constantvalues.ini"));
     for (const char* tablica : {"FakturiranjeKlaseDokumenata", "FakturiranjeDokumenti"})
         shell::UveziTablicuIzIni(db(), tablica, shell::ProcitajTekstIzIni(tablica, 0, false), false);
-    ASSERT_EQ(
-        db().ExecuteScalar("SELECT count(*) FROM FakturiranjeDokumenti WHERE Naziv IN ('Računi', 'Računi po "
-                           "otpremnicama', 'Računi krajnja potrošnja', 'Gotovinski računi') AND "
-                           "FiskalnaOznakaBlagajne IS NULL")
-            .toInt(),
-        4);
+    ASSERT_EQ(db().ExecuteScalar("SELECT string_agg(Naziv || '=' || coalesce(FiskalnaOznakaBlagajne, '-'), "
+                                 "', ' ORDER BY Naziv) FROM FakturiranjeDokumenti WHERE Naziv IN ('Računi', "
+                                 "'Računi po otpremnicama', 'Računi krajnja potrošnja', 'Gotovinski računi')")
+                  .toString(),
+              QString::fromUtf8("Gotovinski računi=-, Računi=-, Računi krajnja potrošnja=-, Računi po "
+                                "otpremnicama=5"));
     form->dbnCommand->Button(nbInsert)->click();
     ASSERT_EQ(form->qMain->State(), ado::dsInsert);
     type("Naziv", "Test RO Prvi");
@@ -231,8 +231,6 @@ TEST_F(RadneOrganizacijeForm, ANewEntityIsShownWhatItsFirstInvoiceAndReceiptNeed
             "\r\n- ime i prezime odgovorne osobe poslovnog subjekta: Program > Poslovni subjekti, stranica "
             "\"Prodaja\", polje \"Ime i prezime odgovorne osobe\""
             "\r\n- fiskalna oznaka blagajne vrste dokumenta \"Računi\"") +
-        kVrsta +
-        QString::fromUtf8("\r\n- fiskalna oznaka blagajne vrste dokumenta \"Računi po otpremnicama\"") +
         kVrsta +
         QString::fromUtf8("\r\n- fiskalna oznaka blagajne vrste dokumenta \"Računi krajnja "
                           "potrošnja\"") +
