@@ -560,8 +560,10 @@ TfrmSchemaLiftMain::TfrmSchemaLiftMain(QWidget* parent) : QWidget(parent) {
         stara.baza->addItem(mapa.baza);
         stara.baza->setCurrentIndex(0);
     }
+    // The proposed database is the one the pages name until another is chosen: a service task
+    // started without opening the list works on it.
     for (Strana* s : {&stara, &nova})
-        PrikaziOpis(*s);
+        PrikaziIzabranuBazu(*s);
     pcMain->setCurrentIndex(0);
     PodesiNaziveKontrola(0);
 }
@@ -700,12 +702,20 @@ void TfrmSchemaLiftMain::PrikaziOpis(Strana& s) {
     s.opis->setText(alati::OpisStrane(s.server->currentText(), s.baza->currentText()));
 }
 
-void TfrmSchemaLiftMain::cmbBazaChange(Strana& s) {
+void TfrmSchemaLiftMain::PrikaziIzabranuBazu(Strana& s) {
     const QString naziv = s.baza->currentText();
     PrikaziOpis(s);
     const QString oznaka =
         naziv.isEmpty() ? kNijeIzabrana : "[" + alati::OpisStrane(s.server->currentText(), naziv) + "]";
     (&s == &stara ? edtStoraneBazaZaNadogradnju : edtStoraneBazaReferentna)->setText(oznaka);
+    if (&s == &stara)
+        for (QLineEdit* e : {edtServisReindeksBaza, edtServisStatistikaBaza, edtServisShrinkBaza})
+            e->setText(naziv);
+}
+
+void TfrmSchemaLiftMain::cmbBazaChange(Strana& s) {
+    const QString naziv = s.baza->currentText();
+    PrikaziIzabranuBazu(s);
     lbStoraneSP->clear();
     lbStoraneFN->clear();
     if (&s == &stara)

@@ -781,8 +781,22 @@ TEST(SchemaLiftMapa, OffersTheDataFoldersDatabase) {
     EXPECT_EQ(w.stara.baza->currentText(), testsupport::suiteDatabaseName());
     EXPECT_EQ(w.stara.opis->text(), opis + testsupport::suiteDatabaseName());
     EXPECT_EQ(w.nova.opis->text(), opis + "nije izabrana");
+    // The proposed database is named on the other pages too before its list is read, and a
+    // service task of the whole database runs on it (it was an empty name the server refused).
+    EXPECT_EQ(w.edtStoraneBazaZaNadogradnju->text(), "[" + opis + testsupport::suiteDatabaseName() + "]");
+    for (QLineEdit* e : {w.edtServisReindeksBaza, w.edtServisStatistikaBaza, w.edtServisShrinkBaza})
+        EXPECT_EQ(e->text(), testsupport::suiteDatabaseName());
 
     w.stara.pass->setText(testsupport::kOwnerPassword);
+    QPushButton* reindeksBaze = nullptr;
+    for (QPushButton* b : w.findChild<QWidget*>("tsServis")->findChildren<QPushButton*>())
+        if (!reindeksBaze && b->text() == "Pokreni")
+            reindeksBaze = b;
+    ASSERT_NE(reindeksBaze, nullptr);
+    dialogs.answer(QMessageBox::Ok, "Reindeksiranje baze je završeno!");
+    reindeksBaze->click();
+    EXPECT_EQ(dialogs.pendingAnswers(), 0);
+
     w.findChild<QGroupBox*>("gbBazaZaNadogradnju")->findChild<QPushButton*>()->click();
     EXPECT_EQ(w.stara.baza->currentText(), testsupport::suiteDatabaseName());
     EXPECT_EQ(w.edtStoraneBazaZaNadogradnju->text(), "[" + opis + testsupport::suiteDatabaseName() + "]");
