@@ -490,8 +490,14 @@ TfrmSchemaLiftMain::TfrmSchemaLiftMain(QWidget* parent) : QWidget(parent) {
     framework::On(btnDalje, &QPushButton::clicked, this, [this] { btnDaljeClick(); });
     framework::On(btnPovratak, &QPushButton::clicked, this, [this] { btnPovratakClick(); });
     framework::On(btnKrajRada, &QPushButton::clicked, this, [this] { btnKrajRadaClick(); });
-    framework::On(pcMain, &QTabWidget::currentChanged, this,
-                  [this] { PodesiNaziveKontrola(pcMain->currentIndex()); });
+    framework::On(pcMain, &QTabWidget::currentChanged, this, [this] {
+        PodesiNaziveKontrola(pcMain->currentIndex());
+        // The proposed database's tables are read when its page is first opened with a password
+        // typed: its list on page "Baze" need not have been read for a table's task.
+        if (pcMain->currentWidget()->objectName() == QLatin1String("tsServis") &&
+            cmbServisReindeksTablica->count() == 0 && !stara.pass->text().isEmpty())
+            NapuniTabliceServisa();
+    });
     framework::On(provjeri, &QPushButton::clicked, this, [this] { btnStoraneProvjeriClick(); });
     framework::On(reindeksBaze, &QPushButton::clicked, this, [this] {
         IzvrsiServisnuNaredbu("REINDEX DATABASE " + alati::Ime(edtServisReindeksBaza->text()),

@@ -788,13 +788,21 @@ TEST(SchemaLiftMapa, OffersTheDataFoldersDatabase) {
         EXPECT_EQ(e->text(), testsupport::suiteDatabaseName());
 
     w.stara.pass->setText(testsupport::kOwnerPassword);
-    QPushButton* reindeksBaze = nullptr;
+    QList<QPushButton*> pokreni; // the page's "Pokreni": database and table reindexing, statistics, shrinking
     for (QPushButton* b : w.findChild<QWidget*>("tsServis")->findChildren<QPushButton*>())
-        if (!reindeksBaze && b->text() == "Pokreni")
-            reindeksBaze = b;
-    ASSERT_NE(reindeksBaze, nullptr);
+        if (b->text() == "Pokreni")
+            pokreni << b;
+    ASSERT_EQ(pokreni.size(), 5);
     dialogs.answer(QMessageBox::Ok, "Reindeksiranje baze je završeno!");
-    reindeksBaze->click();
+    pokreni[0]->click();
+    EXPECT_EQ(dialogs.pendingAnswers(), 0);
+    // Opening page "Servis" reads the proposed database's tables for the table tasks.
+    w.pcMain->setCurrentWidget(w.findChild<QWidget*>("tsServis"));
+    EXPECT_GE(w.cmbServisReindeksTablica->findText("kontniplan"), 1);
+    EXPECT_GE(w.cmbServisStatistikaTablica->findText("kontniplan"), 1);
+    w.cmbServisStatistikaTablica->setCurrentText("kontniplan");
+    dialogs.answer(QMessageBox::Ok, "Ažuriranje statistike tablice kontniplan je završeno!");
+    pokreni[3]->click();
     EXPECT_EQ(dialogs.pendingAnswers(), 0);
 
     w.findChild<QGroupBox*>("gbBazaZaNadogradnju")->findChild<QPushButton*>()->click();
