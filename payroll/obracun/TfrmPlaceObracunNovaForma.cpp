@@ -814,8 +814,8 @@ void TfrmPlaceObracunNovaForma::qUnosPoljeChange(int red, int stupac, const QStr
         framework::ShowMessage(calc_.Greska());
         return;
     }
-    for (const QString& u : calc_.Upozorenja())
-        framework::ShowMessage(u);
+    if (!calc_.Upozorenja().isEmpty())
+        framework::ShowMessage(calc_.Upozorenja().join(QStringLiteral("\r\n\r\n")));
 }
 
 void TfrmPlaceObracunNovaForma::btnObrisiDjelatnikaClick() {
@@ -1242,10 +1242,10 @@ bool TfrmPlaceObracunNovaForma::PreracunPlaceZaSveDjelatnike() {
         framework::ShowMessage(calc_.Greska());
         return false;
     }
-    for (const QString& u : calc_.Upozorenja())
-        framework::ShowMessage(u);
-    for (const QString& u : calc_.BezNajveceOsnovice(AktivniObracunID()))
-        framework::ShowMessage(u);
+    // The run's warnings together, one a paragraph, not a box each.
+    const QStringList upozorenja = calc_.Upozorenja() + calc_.BezNajveceOsnovice(AktivniObracunID());
+    if (!upozorenja.isEmpty())
+        framework::ShowMessage(upozorenja.join(QStringLiteral("\r\n\r\n")));
     DjelatniciPrikaz();
     // Said also when nothing was warned: the bookkeeper sees that the run was calculated.
     framework::ShowMessage(QStringLiteral("Preračun plaće za sve djelatnike je obavljen!"));
@@ -1316,8 +1316,8 @@ void TfrmPlaceObracunNovaForma::btnDodajStavkuClick() {
         framework::ShowMessage(calc_.Greska());
         return;
     }
-    for (const QString& u : calc_.Upozorenja())
-        framework::ShowMessage(u);
+    if (!calc_.Upozorenja().isEmpty())
+        framework::ShowMessage(calc_.Upozorenja().join(QStringLiteral("\r\n\r\n")));
     edtIznos->clear();
     Unos();
 }
