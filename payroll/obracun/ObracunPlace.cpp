@@ -783,6 +783,7 @@ QStringList ObracunPlace::SatiIznadSatnice(const QString& obracunID, const QStri
         (zaglavljeID.isEmpty() ? QString() : " AND Z.ID = " + funkcije::GuidLiteral(zaglavljeID)) +
         " ORDER BY K.Prezime, K.Ime, L.RedniBroj");
     q.Open();
+    // Hours written as the program writes amounts: "2.000,00".
     const QLocale hr(QLocale::Croatian, QLocale::Croatia);
     const auto sati = [&hr](double v) {
         QString t = hr.toString(v, 'f', 2);

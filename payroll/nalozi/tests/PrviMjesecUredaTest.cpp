@@ -50,6 +50,7 @@
 #include <QListWidget>
 #include <QProcess>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTableWidget>
 
 using namespace joppdtest;
@@ -311,4 +312,46 @@ TEST_F(PrviMjesecUreda, January2027OfThreeEmployeesGivesTheHandTableItsJoppdAndI
         EXPECT_TRUE(t.contains(QString::fromLatin1(d.poziv))) << t.toStdString();
         EXPECT_TRUE(t.contains("<IBAN>HR1723600001101234565</IBAN>"));
     }
+}
+
+// A database whose initial data came without "Bruto plaća" gets it from its schema update, with
+// the unit, flags, marks and payment kinds a new database ships; run again it adds none.
+TEST_F(PrviMjesecUreda, AnOlderDatabaseGetsTheWageKindOfAMonthlyGrossFromItsSchemaUpdate) {
+    ado::TADOConnection& v = testsupport::connOwner();
+    const auto stanje = [&v](const char* naziv) {
+        return v
+            .ExecuteScalar(
+                QStringLiteral(
+                    "SELECT string_agg(concat_ws('|', D.Naziv, J.Naziv, V.ObracunDoprinosa, V.ObracunPoreza, "
+                    "V.UlaziUMirovinskiObrazac, V.KoeficijentVrsteZarada::float8, V.RedovanRad, "
+                    "V.UlaziUSatnicu, "
+                    "V.UlaziUProsjek, V.ObracunRadnogStaza, S.Oznaka, P.Oznaka, M.Oznaka, N.Oznaka, "
+                    "I.Oznaka), "
+                    "';') FROM PlacaVrsteZarada V JOIN PlacaVrsteDohotka D ON D.ID = V.VrstaDohotkaID JOIN "
+                    "PlacaJMZarada J ON J.ID = V.JMZaradaID LEFT JOIN PlacaStjecateljiPrimitaka S ON S.ID = "
+                    "V.StjecateljPrimitakaID LEFT JOIN PlacaPrimici_ObvezeDoprinosa P ON P.ID = "
+                    "V.Primitak_ObvezaDoprinosaID LEFT JOIN PlacaOznakeMjesecaUOsiguranju M ON M.ID = "
+                    "V.OznakaMjesecaUOSiguranjuID LEFT JOIN NaloziVrsteOsobnihPrimanja N ON N.ID = "
+                    "V.NaloziVrstaOsobnogPrimanjaID LEFT JOIN PlacaNaciniIsplate I ON I.ID = "
+                    "V.NacinIsplateID "
+                    "WHERE V.Naziv = '%1'")
+                    .arg(QString::fromUtf8(naziv)))
+            .toString();
+    };
+    const QString novaBaza = stanje("Bruto plaća");
+    ASSERT_EQ(novaBaza, "Plaća|Iznos bruto|1|1|1|1|1|1|1|1|0001|0001|3|100|1");
+    // The shipped row put aside (lines of other tests may name it), as if it had never come.
+    v.Execute("UPDATE PlacaVrsteZarada SET Naziv = 'Bruto plaća (prije)' WHERE Naziv = 'Bruto plaća'");
+    const auto vrati = qScopeGuard([&v] {
+        v.Execute("DELETE FROM PlacaVrsteZarada WHERE Naziv = 'Bruto plaća'");
+        v.Execute("UPDATE PlacaVrsteZarada SET Naziv = 'Bruto plaća' WHERE Naziv = 'Bruto plaća (prije)'");
+    });
+    QFile skripta(qEnvironmentVariable("WELMO_SOURCE_DIR") + "/schema/6740_bruto_placa.sql");
+    ASSERT_TRUE(skripta.open(QIODevice::ReadOnly));
+    const QString sql = QString::fromUtf8(skripta.readAll());
+    v.Execute(sql);
+    EXPECT_EQ(stanje("Bruto plaća"), novaBaza);
+    v.Execute(sql);
+    EXPECT_EQ(v.ExecuteScalar("SELECT count(*) FROM PlacaVrsteZarada WHERE Naziv = 'Bruto plaća'").toInt(),
+              1);
 }
