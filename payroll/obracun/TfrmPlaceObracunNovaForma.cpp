@@ -1151,6 +1151,10 @@ void TfrmPlaceObracunNovaForma::btnDodajDjelatnikeClick() {
         return;
     QString prvi;
     QStringList dodani;
+    // What the payrolls put in lack is told in one message after them: each employee whose
+    // municipality has no code on a line of his own, then each municipality without rates of its
+    // own for the year once.
+    QStringList bezSifre;
     for (const QString& d : std::as_const(izbor.FIzabraniDjelatnici)) {
         const QString zaglavlje = calc_.DodajDjelatnika(run, d);
         if (zaglavlje.isEmpty()) {
@@ -1160,26 +1164,32 @@ void TfrmPlaceObracunNovaForma::btnDodajDjelatnikeClick() {
         if (prvi.isEmpty())
             prvi = zaglavlje;
         dodani << zaglavlje;
-        if (funkcije::TekstIliPrazno(Veza(), "SELECT coalesce(O.Sifra_5, '') FROM PlacaZaglavlja H LEFT JOIN "
-                                             "Opcine O ON O.ID = H.OpcinaID WHERE H.ID = " +
-                                                 funkcije::GuidLiteral(zaglavlje))
-                .trimmed()
-                .isEmpty())
-            framework::ShowMessage(
-                QStringLiteral("Za djelatnika nije ažurirana šifra općine u matičnim podacima općina."));
+        const QString ime = funkcije::TekstIliPrazno(
+            Veza(),
+            "SELECT trim(coalesce(K.Prezime, '') || ' ' || coalesce(K.Ime, '')) FROM PlacaZaglavlja H "
+            "JOIN KadrovskaDjelatnici K ON K.ID = H.DjelatnikID LEFT JOIN Opcine O ON O.ID = "
+            "H.OpcinaID WHERE trim(coalesce(O.Sifra_5, '')) = '' AND H.ID = " +
+                funkcije::GuidLiteral(zaglavlje));
+        if (!ime.isEmpty())
+            bezSifre << QStringLiteral(
+                            "Za djelatnika nije ažurirana šifra općine u matičnim podacima općina. (") +
+                            ime + QStringLiteral(")");
         if (cPredlozak->isChecked())
             DodajPredlozak(zaglavlje);
     }
-    // Each municipality without rates of its own for the year is told once.
     if (!dodani.isEmpty()) {
         QStringList napomene;
         for (const OpceStope& o : calc_.OpceStopeObracuna(run, dodani))
             if (!napomene.contains(o.Napomena()))
                 napomene << o.Napomena();
+        QStringList poruka;
+        if (!bezSifre.isEmpty())
+            poruka << bezSifre.join(QStringLiteral("\r\n"));
         if (!napomene.isEmpty())
-            framework::ShowMessage(
-                napomene.join(QStringLiteral("\r\n")) +
-                QStringLiteral("\r\n\r\nStope općine upišite u matičnim podacima - Općine."));
+            poruka << napomene.join(QStringLiteral("\r\n")) +
+                          QStringLiteral("\r\n\r\nStope općine upišite u matičnim podacima - Općine.");
+        if (!poruka.isEmpty())
+            framework::ShowMessage(poruka.join(QStringLiteral("\r\n\r\n")));
     }
     DjelatniciPrikaz();
     pcMain->setCurrentIndex(1);

@@ -2696,6 +2696,37 @@ TEST_F(PlaceTest, EmployeesOfAMunicipalityWithoutRatesAreToldOfAndListedInTheRev
             napomena + "\nBabić Test: " + napomena);
 }
 
+// Employees put in together whose municipality has no code (no residence entered) are told of in
+// one message, each on a line of his own, not a message each.
+TEST_F(PlaceTest, EmployeesWithoutTheirMunicipalitysCodeAreToldOfInOneMessage) {
+    pravaKadrovske();
+    const QString ro = tvrtka("Bez šifre općine d.o.o.", "Ilica 46", "61803398877");
+    for (const char* prezime : {"Anić", "Babić"}) {
+        const QString d = zaposli(ro, QString::fromUtf8(prezime));
+        referent().Execute("DELETE FROM KadrovskaDjelatniciPrebivalista WHERE DjelatnikID = '" + d + "'");
+    }
+    obracun(ro, "2026, 1, 1, '2026-01-31', '2026-02-10'");
+    TfrmPlaceObracunNovaForma f(nullptr, "Plaće", ro);
+    f.show();
+    seam.clear();
+    seam.onShownDialog([](QDialog& dlg) {
+        auto& d = dynamic_cast<payroll::obracun::TPlaceObracunIzborDjelatnika&>(dlg);
+        ASSERT_EQ(d.grdDjelatnici->rowCount(), 2);
+        d.grdDjelatnici->selectAll();
+        d.btnIzborDjelatnikaPotvrdi->click();
+    });
+    f.btnDodajDjelatnike->click();
+    ASSERT_EQ(f.grdPregled->rowCount(), 2);
+    QStringList poruke;
+    for (const auto& p : seam.shown())
+        if (p.text.contains(QStringLiteral("šifra općine")))
+            poruke << p.text;
+    EXPECT_EQ(poruke,
+              QStringList{"Za djelatnika nije ažurirana šifra općine u matičnim podacima općina. (Anić "
+                          "Test)\r\nZa djelatnika nije ažurirana šifra općine u matičnim podacima "
+                          "općina. (Babić Test)"});
+}
+
 // "Preračun" of the older window for an entity that counts points as the total gross: the amount
 // asked for ("Preračun plaće", the points proposed, a text that is no number refused) is shared
 // over the gross-amount lines by their hours, and becomes the payroll's points. "Ispravi" of the
