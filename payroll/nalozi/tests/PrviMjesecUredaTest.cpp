@@ -17,18 +17,20 @@
 // | wage kind                | Bruto plaća   | Bruto plaća    | Plaća, 152 h   |
 // | gross                    |      2.000,00 |       1.000,00 |       7.500,00 |
 // | pension I base           |      2.000,00 |         850,00 |       7.500,00 |
-// |   (reduction)            |          0,00 |  (1.300-1.000)/2 = 150,00 |   0,00 |
+// |   (its reduction)        |          0,00 |         150,00 |           0,00 |
 // | pension I 15 %           |        300,00 |         127,50 |       1.125,00 |
 // | pension II 5 %           |        100,00 |          50,00 |         375,00 |
 // | income                   |      1.600,00 |         822,50 |       6.000,00 |
 // | allowance (one child 0,5)|        900,00 |         600,00 |         600,00 |
 // | tax base                 |        700,00 |         222,50 |       5.400,00 |
 // | rates                    | 23 % / 33 %   | 20 % / 30 % *  | 20 % / 25 %    |
-// | tax                      |        161,00 |          44,50 | 1.000,00 + 100,00 = 1.100,00 |
+// | tax                      |        161,00 |          44,50 |       1.100,00 |
 // | payout (income - tax)    |      1.439,00 |         778,00 |       4.900,00 |
 // | health 16,5 %            |        330,00 |         165,00 |       1.237,50 |
 //
 // * Samobor ships no rates of its own: the general rates apply and the run says so.
+// Babić's reduction: (1.300,00 - 1.000,00) / 2 = 150,00. Cvitan's tax: 5.000,00 x 20 % = 1.000,00
+// and 400,00 x 25 % = 100,00.
 // Cvitan's gross: 7.500 points x qualification coefficient 1 x work coefficient 1 x point value
 // 1 x 152 hours / 152 hours. Zagreb's rates are the shipped row of 2025, Rijeka's of 2026.
 // Sums: pension I 1.552,50, pension II 525,00, health 1.732,50 (contributions 3.810,00); tax
@@ -47,7 +49,6 @@
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QProcess>
 #include <QPushButton>
 #include <QScopeGuard>
