@@ -66,10 +66,10 @@ protected:
                      "DELETE FROM FakturiranjeRoba WHERE Naziv LIKE 'Test C%';"
                      "DELETE FROM FakturiranjeKlasifikatori WHERE Naziv LIKE 'Test C%';"
                      "DELETE FROM PoreziNaDodanuVrijednostZaglavlja WHERE Oznaka LIKE 'TC%'");
-        pdv25 = idCjenik(
-            "INSERT INTO PoreziNaDodanuVrijednostZaglavlja (Oznaka, Naziv) VALUES ('TC25', 'PDV 25')");
-        db().Execute("INSERT INTO PoreziNaDodanuVrijednostStavke (ZaglavljeID, OdDatuma, Stopa) VALUES ('" +
-                     pdv25 + "', '2013-01-01', 25)");
+        // The shipped 25 %.
+        pdv25 = db().ExecuteScalar("SELECT ID FROM PoreziNaDodanuVrijednostZaglavlja WHERE Oznaka = 'PDV25'")
+                    .toString();
+        ASSERT_FALSE(pdv25.isEmpty());
         klA = idCjenik("INSERT INTO FakturiranjeKlasifikatori (Naziv) VALUES ('Test C A')");
         klB = idCjenik("INSERT INTO FakturiranjeKlasifikatori (Naziv) VALUES ('Test C B')");
         klC = idCjenik("INSERT INTO FakturiranjeKlasifikatori (Naziv) VALUES ('Test C C')");
