@@ -155,7 +155,9 @@ protected:
         dokGR = tekst("SELECT ID FROM FinancijskoDokumentiKnjizenja WHERE Naziv = 'Dnevni prometi'");
         ira = tekst("SELECT ID FROM PorezneKnjige WHERE Naziv = 'Knjiga izlaznih računa'");
         ASSERT_FALSE(dokIRA.isEmpty() || dokGR.isEmpty() || ira.isEmpty());
-        namjena0 = novi("INSERT INTO FakturiranjeNamjene (Naziv, Oporezivo) VALUES ('Neoporezivo', 0)");
+        // The shipped purpose "Neoporezivo".
+        namjena0 = tekst("SELECT ID FROM FakturiranjeNamjene WHERE Naziv = 'Neoporezivo' LIMIT 1");
+        ASSERT_FALSE(namjena0.isEmpty());
         proizvod = novi("INSERT INTO FakturiranjeRoba (Naziv, Proizvod) VALUES ('Kruh', 1)");
         ostalo = novi("INSERT INTO FakturiranjeRoba (Naziv) VALUES ('Sok')");
         const QString d = tekst("SELECT ID FROM Strane WHERE Naziv = 'Dugovna'");

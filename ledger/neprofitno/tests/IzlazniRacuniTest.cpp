@@ -84,9 +84,9 @@ protected:
             novi("INSERT INTO FakturiranjeDokumenti (Naziv, KlasaID, Izlazni, FiskalnaOznakaBlagajne) VALUES "
                  "('Računi udruge " +
                  oznaka + "', " + kljuc(klasa) + ", 1, '1')");
-        namjena =
-            novi("INSERT INTO FakturiranjeNamjene (Naziv, Oporezivo, PorezUCijeni) VALUES ('Oporezivo " +
-                 oznaka + "', 1, 0)");
+        // The shipped purpose "Oporezivo" (taxable, the tax on top of the price).
+        namjena = skalar(vlasnik(), "SELECT ID FROM FakturiranjeNamjene WHERE Naziv = 'Oporezivo'");
+        ASSERT_FALSE(namjena.isEmpty());
         // The shipped rates of 25 % and 13 %.
         const auto stopa = [](const char* oznaka) {
             const QString z =
