@@ -20,7 +20,8 @@ class QTabWidget;
 
 namespace framework {
 class TKWDateEdit;
-}
+class TfrmProgressMali;
+} // namespace framework
 
 namespace schemalift {
 
@@ -67,6 +68,9 @@ public:
     QMap<QString, QCheckBox*> opcije; // the run options of page "Nadogradnja" by name
     QPlainTextEdit* memoNadogradnjaPrije;
     QPlainTextEdit* memoNadogradnjaNakon;
+    QWidget* tsServis;
+    // "SERVIS BAZE": made with the window, shown with a task's caption while the task runs.
+    framework::TfrmProgressMali* frmSchemaLiftProgress;
     QLineEdit* edtServisReindeksBaza;
     QComboBox* cmbServisReindeksTablica;
     QLineEdit* edtServisStatistikaBaza;
@@ -108,8 +112,12 @@ public:
     void Pokreni();
     void NapuniTabliceServisa();
     // The service page's tasks on the target: each asks for the target's login data first and
-    // ends with its own message (after the server's text when it failed).
+    // ends with its own message, or with the server's text when it failed; page "Servis" waits
+    // while one of its five commands runs.
     bool ImaPodatkeZaServis();
+    // The progress window with the task's caption, shown while the task runs.
+    void PocniServis(const QString& naslov);
+    void ZavrsiServis();
     void IzvrsiServisnuNaredbu(const QString& naredba, const QString& naslov, const QString& zavrsna);
     void PopuniKolonuServisa(const QString& kolona, const QString& vrijednost, const QString& naslov,
                              const QString& zavrsna);

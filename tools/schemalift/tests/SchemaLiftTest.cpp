@@ -3,6 +3,7 @@
 // foreign key and a function), after which the two compare equal; a run that fails half-way
 // leaves the target as it was; the login transfer script.
 #include "framework/TKWDateEdit.h"
+#include "framework/TfrmProgress.h"
 #include "platform/rtl/SqlLiteral.h"
 #include "schema/SchemaRunner.h"
 #include "testsupport/ScriptedDialogs.h"
@@ -29,6 +30,7 @@
 #include <QSettings>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <functional>
 #include <gtest/gtest.h>
 
 using namespace schemalift;
@@ -849,6 +851,33 @@ QList<QPushButton*> gumbiServisa(TfrmSchemaLiftMain& w) {
     return gumbi;
 }
 
+// Calls a function whenever the object it watches is shown.
+class NaPrikaz : public QObject {
+public:
+    explicit NaPrikaz(std::function<void()> f) : f_(std::move(f)) {}
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::Show)
+            f_();
+        return false;
+    }
+
+private:
+    std::function<void()> f_;
+};
+
+// The scripted dialogs that look at the window first whenever a message comes.
+class DijaloziSPogledom : public testsupport::ScriptedDialogs {
+public:
+    std::function<void()> pogled;
+    int message(const framework::MessageRequest& request) override {
+        if (pogled)
+            pogled();
+        return ScriptedDialogs::message(request);
+    }
+};
+
 } // namespace
 
 // The statements that add columns and drop a surplus table and column are written after their
@@ -994,6 +1023,109 @@ TEST_F(SchemaLiftTest, TheServicePageFillsTheEmptyAuditColumns) {
     dialogs.answer(QMessageBox::Ok, "Upišite datum kojim se popunjavaju prazne kolone UpdateTime.");
     w.findChild<QPushButton*>("btnServisAzurirajUpdateTime")->click();
     EXPECT_EQ(dialogs.pendingAnswers(), 0);
+}
+
+// Page "Servis" while a task runs: the window "SERVIS BAZE" stands over SchemaLift with the task's
+// caption in place of its own, 100 pixels above its place centred on SchemaLift, and page "Servis"
+// waits while one of the five commands runs; the closing message comes once the window is back in
+// its place and gone and the page free. A failed statement's error is shown while the window
+// still stands and the page waits, and no closing message follows it.
+TEST_F(SchemaLiftTest, AServiceTaskRunsUnderItsProgressWindowWhileThePageWaits) {
+    const QString ref = baza("ref", kReferentna);
+    const QString cilj = baza(
+        "servisnapredak", "CREATE TABLE Prva (ID int PRIMARY KEY, UpdateTime timestamp, UpdateServer text); "
+                          "CREATE TABLE Nestaje (ID int PRIMARY KEY);");
+    izaberi(cilj, ref);
+    framework::TfrmProgressMali* p = w.frmSchemaLiftProgress;
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(p->windowTitle(), "SERVIS BAZE");
+    EXPECT_EQ(p->Label1->text(), "Obrada baze je u tijeku...");
+    EXPECT_EQ(p->size(), QSize(217, 95));
+    EXPECT_FALSE(p->isVisible());
+    QWidget* stranica = w.findChild<QWidget*>("tsServis");
+    const QList<QPushButton*> gumbi = gumbiServisa(w);
+    ASSERT_EQ(gumbi.size(), 5);
+    w.edtServisAzurirajUpdateServer->setText("SRV-ZAGREB");
+
+    struct Stanje {
+        QString naslov;
+        bool stranicaSlobodna = false;
+    };
+    QList<Stanje> prikazi;
+    NaPrikaz filtar([&] { prikazi << Stanje{p->windowTitle(), stranica->isEnabled()}; });
+    p->installEventFilter(&filtar);
+    DijaloziSPogledom dijalozi;
+    QList<bool> prozorUzPoruku;
+    QList<QPoint> mjestoUzPoruku;
+    dijalozi.pogled = [&] {
+        prozorUzPoruku << (p->isVisible() && !stranica->isEnabled());
+        mjestoUzPoruku << p->pos();
+    };
+    // Its place: centred on SchemaLift's window.
+    const QPoint srediste = w.geometry().center() - p->rect().center();
+
+    struct Slucaj {
+        const char* sto;
+        QString tablica; // chosen for the table tasks
+        QPushButton* gumb;
+        QString naslov;
+        bool stranicaCeka;
+        QString poruka;
+    };
+    const QList<Slucaj> slucajevi = {
+        {"reindex of the database", "", gumbi[0], "REINDEX DATABASE " + cilj, true,
+         "Reindeksiranje baze je završeno!"},
+        {"reindex of a table", "prva", gumbi[1], "REINDEX TABLE prva", true,
+         "Reindeksiranje tablice prva je završeno!"},
+        {"statistics of the database", "", gumbi[2], "ANALYZE " + cilj, true,
+         "Ažuriranje statistike baze je završeno!"},
+        {"statistics of a table", "prva", gumbi[3], "ANALYZE prva", true,
+         "Ažuriranje statistike tablice prva je završeno!"},
+        {"shrinking", "", gumbi[4], "VACUUM FULL " + cilj, true, "Sažimanje baze je završeno!"},
+        {"UpdateTime", "", w.findChild<QPushButton*>("btnServisAzurirajUpdateTime"),
+         "Ažuriranje kolone UpdateTime", false, "Ažuriranje UpdateTime kolona je obavljeno."},
+        {"UpdateServer", "", w.findChild<QPushButton*>("btnServisAzurirajUpdateServer"),
+         "Ažuriranje kolone UpdateServer", false, "Ažuriranje UpdateServer kolona je obavljeno."},
+    };
+    for (const Slucaj& c : slucajevi) {
+        SCOPED_TRACE(c.sto);
+        prikazi.clear();
+        prozorUzPoruku.clear();
+        dijalozi.clear();
+        if (!c.tablica.isEmpty()) {
+            w.cmbServisReindeksTablica->setCurrentText(c.tablica);
+            w.cmbServisStatistikaTablica->setCurrentText(c.tablica);
+        }
+        c.gumb->click();
+        ASSERT_EQ(prikazi.size(), 1);
+        EXPECT_EQ(prikazi[0].naslov, c.naslov);
+        EXPECT_EQ(prikazi[0].stranicaSlobodna, !c.stranicaCeka);
+        ASSERT_EQ(dijalozi.shown().size(), 1);
+        EXPECT_EQ(dijalozi.lastText(), c.poruka);
+        EXPECT_EQ(prozorUzPoruku, QList<bool>{false});
+        EXPECT_FALSE(p->isVisible());
+        EXPECT_EQ(p->pos(), srediste);
+        EXPECT_TRUE(stranica->isEnabled());
+    }
+
+    w.cmbServisReindeksTablica->setCurrentText("nestaje");
+    veza(cilj)->Execute("DROP TABLE Nestaje");
+    prikazi.clear();
+    prozorUzPoruku.clear();
+    mjestoUzPoruku.clear();
+    dijalozi.clear();
+    gumbi[1]->click();
+    ASSERT_EQ(prikazi.size(), 1);
+    EXPECT_EQ(prikazi[0].naslov, "REINDEX TABLE nestaje");
+    ASSERT_EQ(dijalozi.shown().size(), 1);
+    EXPECT_TRUE(dijalozi.lastText().startsWith(QString::fromUtf8("GREŠKA: ")))
+        << dijalozi.lastText().toStdString();
+    EXPECT_EQ(prozorUzPoruku, QList<bool>{true});
+    // While the task ran the window stood 100 pixels above its place, and went back.
+    EXPECT_EQ(mjestoUzPoruku, QList<QPoint>{srediste - QPoint(0, 100)});
+    EXPECT_FALSE(p->isVisible());
+    EXPECT_EQ(p->pos(), srediste);
+    EXPECT_TRUE(stranica->isEnabled());
 }
 
 // The administrator who owns the target put a trigger on a table the service page fills, which
