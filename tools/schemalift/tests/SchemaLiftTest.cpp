@@ -1186,6 +1186,36 @@ TEST_F(SchemaLiftTest, TheRoutineCheckSaysWhenNothingDiffers) {
     EXPECT_EQ(dialogs.pendingAnswers(), 0);
 }
 
+// The reference database cannot be read (its password was changed since it was chosen): either
+// choice of the check says it could not read the routines, with the server's text, and both lists
+// stay empty.
+TEST_F(SchemaLiftTest, TheRoutineCheckTellsAReadItCouldNotMake) {
+    const QString ref = baza("ref", kReferentna);
+    const QString cilj = baza("stara", kStara);
+    izaberi(cilj, ref);
+    w.nova.pass->setText("kriva-lozinka");
+    const struct {
+        int izbor;
+        const char* poruka;
+    } slucajevi[] = {
+        {0, "Nije moguć dohvatu različitih storanih procedura i funkcija.\r\n\r\n"},
+        {1, "Nije moguć dohvat suvišnih storanih procedura i funkcija.\r\n\r\n"},
+    };
+    for (const auto& c : slucajevi) {
+        SCOPED_TRACE(c.izbor);
+        dialogs.clear();
+        w.findChild<QWidget*>("tsStorane")->findChildren<QRadioButton*>().value(c.izbor)->setChecked(true);
+        w.btnStoraneProvjeriClick();
+        ASSERT_EQ(dialogs.shown().size(), 1);
+        EXPECT_TRUE(dialogs.lastText().startsWith(QString::fromUtf8(c.poruka)))
+            << dialogs.lastText().toStdString();
+        EXPECT_TRUE(dialogs.lastText().endsWith(QString::fromUtf8("pogrešno korisničko ime ili lozinka.")))
+            << dialogs.lastText().toStdString();
+        EXPECT_EQ(w.lbStoraneSP->count(), 0);
+        EXPECT_EQ(w.lbStoraneFN->count(), 0);
+    }
+}
+
 // A column change the server refuses (a view of both databases reads the column) is reported
 // under its heading with the statement, and the run goes on to its end; the summary then points
 // to the log.
