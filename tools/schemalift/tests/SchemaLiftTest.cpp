@@ -904,6 +904,57 @@ TEST_F(SchemaLiftTest, TheLogHeadsTheAddedAndDroppedObjects) {
               0);
 }
 
+// The routines, checks and triggers are logged under their headings. A routine the server will not
+// replace (its result type changed) and a surplus one it will not drop (a table of the target
+// uses it) are reported under their names and left as they are, while the run goes on: the
+// routine that differs only in its body is replaced, an unused surplus one dropped, the upgrade
+// committed, and the summary points to the log.
+TEST_F(SchemaLiftTest, ARoutineTheServerRefusesIsReportedUnderItsNameAndTheRunGoesOn) {
+    const QString ref = baza(
+        "rutine", QString(kReferentna) +
+                      " CREATE FUNCTION fn_Broj() RETURNS int LANGUAGE sql AS $$ SELECT 1 $$;"
+                      " CREATE FUNCTION fn_Oznaci() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN RETURN NEW; "
+                      "END $$; CREATE TRIGGER trg_Grupe BEFORE INSERT ON Grupe FOR EACH ROW EXECUTE FUNCTION "
+                      "fn_Oznaci();");
+    const QString cilj =
+        baza("stara", QString(kStara) +
+                          " CREATE FUNCTION fn_Broj() RETURNS text LANGUAGE sql AS $$ SELECT 'x' $$;"
+                          " CREATE FUNCTION fn_Visak() RETURNS int LANGUAGE sql AS $$ SELECT 2 $$;"
+                          " CREATE TABLE Dodatna (ID int DEFAULT fn_Visak());"
+                          " CREATE FUNCTION fn_Suvisna() RETURNS int LANGUAGE sql AS $$ SELECT 3 $$;");
+    izaberi(cilj, ref);
+    w.pcMain->setCurrentIndex(4);
+    w.btnDalje->click();
+    ASSERT_EQ(w.pcMain->currentIndex(), 5) << dialogs.lastText().toStdString();
+    const QString log = procitajLog(mapa);
+    const QString formiranje = "storane procedure / funkcije u bazi za nadogradnju";
+    const QString brisanje = "storane procedure / funkcije iz baze za nadogradnju";
+    for (const QString& redak : {
+             "\r\nFormiranje " + formiranje +
+                 ": [public.fn_cijenaspdv(c numeric)]\r\nCREATE OR REPLACE FUNCTION public.fn_cijenaspdv(c "
+                 "numeric)",
+             "\r\nFormiranje " + formiranje +
+                 ": [public.fn_broj()]\r\nCREATE OR REPLACE FUNCTION public.fn_broj()",
+             "\r\n*--- GREŠKA (formiranje " + formiranje + "): [public.fn_broj()]\r\n",
+             "\r\nBrisanje " + brisanje + ": [public.fn_visak()]\r\nDROP ROUTINE public.fn_visak()\r\n",
+             "\r\n*--- GREŠKA (brisanje " + brisanje + "): [public.fn_visak()]\r\n",
+             "\r\nBrisanje " + brisanje + ": [public.fn_suvisna()]\r\nDROP ROUTINE public.fn_suvisna()\r\n",
+             QString("\r\nKreira CK: ALTER TABLE public.artikli ADD CONSTRAINT ck_artiklicijena CHECK "),
+             QString("\r\nFormira trigger: CREATE TRIGGER trg_grupe BEFORE INSERT ON public.grupe "),
+             QString::fromUtf8(" * Podaci o greškama nalaze se u .LOG datoteci!"),
+         })
+        EXPECT_TRUE(log.contains(redak)) << redak.toStdString() << "\n---\n" << log.toStdString();
+    EXPECT_FALSE(log.contains("*--- GREŠKA (formiranje " + formiranje + "): [public.fn_cijenaspdv"));
+    EXPECT_FALSE(log.contains("*--- GREŠKA (brisanje " + brisanje + "): [public.fn_suvisna()]"));
+    auto c = veza(cilj);
+    EXPECT_EQ(
+        c->ExecuteScalar("SELECT fn_CijenaSPdv(100)::numeric(9,2)::text || ' ' || fn_Broj() || ' ' || "
+                         "fn_Visak() || ' ' || (to_regprocedure('fn_suvisna()') IS NULL)::text || ' ' || "
+                         "(SELECT count(*) FROM pg_trigger WHERE tgname = 'trg_grupe')")
+            .toString(),
+        "125.00 x 2 true 1");
+}
+
 // A new database made by a login that may make databases gets the installation's encoding and
 // collation and every schema of the reference, with the tables in them; a run that then fails
 // removes the database it made, and says the run stopped. The first administrator, who may not
