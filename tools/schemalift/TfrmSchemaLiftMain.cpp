@@ -120,6 +120,17 @@ QPushButton* gumb(QLayout* l, const QString& naslov) {
 
 } // namespace
 
+TfrmSchemaLiftProgress::TfrmSchemaLiftProgress(QWidget* parent) : framework::TfrmProgressMali(parent) {
+    setObjectName("TfrmSchemaLiftProgress");
+    // The one window serves every task: closing it only hides it.
+    setAttribute(Qt::WA_DeleteOnClose, false);
+    setWindowTitle("SERVIS BAZE");
+    Label1->setText("Obrada baze je u tijeku...");
+    Label1->setAlignment(Qt::AlignCenter);
+    Progress->hide();
+    setFixedSize(217, 95);
+}
+
 TfrmSchemaLiftInfoGreske::TfrmSchemaLiftInfoGreske(QWidget* parent) : QDialog(parent) {
     setObjectName("TfrmSchemaLiftInfoGreske");
     setWindowTitle("INFORMACIJE O NADOGRADNJI BAZE");
@@ -374,15 +385,7 @@ TfrmSchemaLiftMain::TfrmSchemaLiftMain(QWidget* parent) : QWidget(parent) {
     servis->setObjectName("tsServis");
     pcMain->addTab(servis, "Servis");
     tsServis = servis;
-    frmSchemaLiftProgress = new framework::TfrmProgressMali(this);
-    frmSchemaLiftProgress->setObjectName("frmSchemaLiftProgress");
-    // The one window serves every task: closing it only hides it.
-    frmSchemaLiftProgress->setAttribute(Qt::WA_DeleteOnClose, false);
-    frmSchemaLiftProgress->setWindowTitle("SERVIS BAZE");
-    frmSchemaLiftProgress->Label1->setText("Obrada baze je u tijeku...");
-    frmSchemaLiftProgress->Label1->setAlignment(Qt::AlignCenter);
-    frmSchemaLiftProgress->Progress->hide();
-    frmSchemaLiftProgress->setFixedSize(217, 95);
+    frmSchemaLiftProgress = new TfrmSchemaLiftProgress(this);
 
     // "Korisnici": the logins of both servers, the users of both databases, the transfer script.
     auto* korisnici = new QWidget;

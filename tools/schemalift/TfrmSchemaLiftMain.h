@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/TfrmProgress.h"
 #include "tools/schemalift/NadogradnjaSheme.h"
 
 #include <QDialog>
@@ -20,7 +21,6 @@ class QTabWidget;
 
 namespace framework {
 class TKWDateEdit;
-class TfrmProgressMali;
 } // namespace framework
 
 namespace schemalift {
@@ -30,6 +30,13 @@ class TfrmSchemaLiftInfoGreske : public QDialog {
 public:
     explicit TfrmSchemaLiftInfoGreske(QWidget* parent);
     QPlainTextEdit* memoInfoGreske;
+};
+
+// "SERVIS BAZE": the small window a service task runs under, made once with the main window and
+// shown with the task's caption in place of its own.
+class TfrmSchemaLiftProgress : public framework::TfrmProgressMali {
+public:
+    explicit TfrmSchemaLiftProgress(QWidget* parent);
 };
 
 // SchemaLift's window: the two databases, the wizard's pages and the upgrade, the service
@@ -69,8 +76,7 @@ public:
     QPlainTextEdit* memoNadogradnjaPrije;
     QPlainTextEdit* memoNadogradnjaNakon;
     QWidget* tsServis;
-    // "SERVIS BAZE": made with the window, shown with a task's caption while the task runs.
-    framework::TfrmProgressMali* frmSchemaLiftProgress;
+    TfrmSchemaLiftProgress* frmSchemaLiftProgress;
     QLineEdit* edtServisReindeksBaza;
     QComboBox* cmbServisReindeksTablica;
     QLineEdit* edtServisStatistikaBaza;

@@ -1087,7 +1087,7 @@ TEST_F(SchemaLiftTest, AServiceTaskRunsUnderItsProgressWindowWhileThePageWaits) 
         "servisnapredak", "CREATE TABLE Prva (ID int PRIMARY KEY, UpdateTime timestamp, UpdateServer text); "
                           "CREATE TABLE Nestaje (ID int PRIMARY KEY);");
     izaberi(cilj, ref);
-    framework::TfrmProgressMali* p = w.frmSchemaLiftProgress;
+    TfrmSchemaLiftProgress* p = w.frmSchemaLiftProgress;
     ASSERT_NE(p, nullptr);
     EXPECT_EQ(p->windowTitle(), "SERVIS BAZE");
     EXPECT_EQ(p->Label1->text(), "Obrada baze je u tijeku...");
