@@ -495,9 +495,22 @@ QList<Korak> NaredbeNadogradnje(const Shema& ref, const Shema& cilj, const Opcij
     faza = "Formiranje Check Constraint CT_";
     for (auto k = ref.provjere.begin(); k != ref.provjere.end(); ++k)
         if (razlicito(cilj.provjere, ref.provjere, k.key())) {
-            naredba("ALTER TABLE " + tablicaKljuca(k.key()) + " ADD CONSTRAINT " + imeKljuca(k.key()) + " " +
-                        k.value(),
-                    "Kreira CK: ");
+            // Rows of the target that break the check are reported with the query that finds them,
+            // and the check is made for the rows to come (NOT VALID), so the run goes on.
+            const QString tablica = tablicaKljuca(k.key());
+            const QString sql =
+                "ALTER TABLE " + tablica + " ADD CONSTRAINT " + imeKljuca(k.key()) + " " + k.value();
+            QString uvjet = k.value().mid(QStringLiteral("CHECK ").size());
+            uvjet.remove(QRegularExpression(" (NO INHERIT|NOT VALID)( (NO INHERIT|NOT VALID))?$"));
+            koraci << Korak{faza,
+                            sql,
+                            "Kreira CK: ",
+                            "*--- GREŠKA (formiranje CT_ s provjerom podataka):\r\n     ",
+                            "\r\n     Provjerite da li su podaci u tablici " + tablica +
+                                " usklađeni s uvjetom:\r\n     " + uvjet +
+                                "\r\n     SQL za dohvat:\r\n     SELECT * FROM " + tablica + " WHERE NOT " +
+                                uvjet,
+                            k.value().endsWith(" NOT VALID") ? QString() : sql + " NOT VALID"};
             ++b.provjere;
         }
     faza = "Formiranje TRIGGERA";

@@ -955,6 +955,49 @@ TEST_F(SchemaLiftTest, ARoutineTheServerRefusesIsReportedUnderItsNameAndTheRunGo
         "125.00 x 2 true 1");
 }
 
+// A check of the reference that a row of the target breaks is reported with its condition and
+// the query that finds the rows, and made for the rows to come: the run goes on, the query of the
+// log finds the breaking row, and a new such row is refused.
+TEST_F(SchemaLiftTest, ACheckTheTargetsRowsBreakIsReportedWithTheirQueryAndHoldsForNewRows) {
+    const QString ref =
+        baza("provjera", QString(kReferentna) +
+                             " ALTER TABLE Artikli ADD CONSTRAINT CK_ArtikliNaziv CHECK (Naziv <> "
+                             "'Matica');");
+    const QString cilj = baza("stara", kStara);
+    izaberi(cilj, ref);
+    w.pcMain->setCurrentIndex(4);
+    w.btnDalje->click();
+    ASSERT_EQ(w.pcMain->currentIndex(), 5) << dialogs.lastText().toStdString();
+    const QString log = procitajLog(mapa);
+    const QString naslov =
+        QString::fromUtf8("\r\n*--- GREŠKA (formiranje CT_ s provjerom podataka):\r\n     ");
+    ASSERT_TRUE(log.contains(naslov)) << log.toStdString();
+    const QString izvjesce = log.mid(log.indexOf(naslov) + naslov.size()).section("\r\n", 0, 5);
+    const QStringList redovi = izvjesce.split("\r\n");
+    ASSERT_EQ(redovi.size(), 6) << izvjesce.toStdString();
+    EXPECT_EQ(redovi[1],
+              QString::fromUtf8("     Provjerite da li su podaci u tablici public.artikli usklađeni s "
+                                "uvjetom:"));
+    EXPECT_TRUE(redovi[2].startsWith("     (") && redovi[2].contains("Matica")) << redovi[2].toStdString();
+    EXPECT_EQ(redovi[3], "     SQL za dohvat:");
+    EXPECT_EQ(redovi[4], "     SELECT * FROM public.artikli WHERE NOT " + redovi[2].trimmed());
+    EXPECT_TRUE(
+        log.contains("\r\nKreira CK: ALTER TABLE public.artikli ADD CONSTRAINT ck_artiklinaziv CHECK "));
+    EXPECT_TRUE(log.contains(" NOT VALID\r\n"));
+    EXPECT_TRUE(log.contains(QString::fromUtf8(" * Podaci o greškama nalaze se u .LOG datoteci!")));
+    auto c = veza(cilj);
+    EXPECT_EQ(
+        c->ExecuteScalar("SELECT string_agg(Sifra, ',') FROM (" + redovi[4].trimmed() + ") x").toString(),
+        "A2");
+    EXPECT_EQ(
+        c->ExecuteScalar("SELECT convalidated::text FROM pg_constraint WHERE conname = 'ck_artiklinaziv'")
+            .toString(),
+        "false");
+    EXPECT_THROW(
+        c->Execute("INSERT INTO Artikli (ID, Sifra, Naziv) VALUES (gen_random_uuid(), 'A3', 'Matica')"),
+        std::exception);
+}
+
 // A new database made by a login that may make databases gets the installation's encoding and
 // collation and every schema of the reference, with the tables in them; a run that then fails
 // removes the database it made, and says the run stopped. The first administrator, who may not
