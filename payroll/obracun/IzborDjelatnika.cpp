@@ -200,7 +200,7 @@ QString IzborDjelatnika::Visestruki(const QList<DjelatnikZaIzbor>& lista) {
            QStringLiteral("radio na npr. dva radna mjesta, imao promjenu prebivališta ili oslobođenja.");
 }
 
-NalazIzbora IzborDjelatnika::Provjeri(const QList<DjelatnikZaIzbor>& oznaceni) {
+NalazIzbora IzborDjelatnika::Provjeri(const QList<DjelatnikZaIzbor>& oznaceni, bool poSatima) {
     NalazIzbora n;
     if (oznaceni.isEmpty()) {
         n.greska = QStringLiteral("Niti jedan djelatnik nije označen.");
@@ -209,7 +209,12 @@ NalazIzbora IzborDjelatnika::Provjeri(const QList<DjelatnikZaIzbor>& oznaceni) {
     const auto red = [](const DjelatnikZaIzbor& d, const char* tekst) {
         return d.prezime + ", " + d.ime + QString::fromUtf8(tekst) + "\r\n";
     };
+    // The points, the coefficients and the qualification give the gross of a wage kind entered in
+    // hours alone: they stop the choice when the payrolls start from a template with such a line,
+    // and are only named when the wage kinds are still to be entered (one entered as a gross
+    // amount needs none of them).
     QString podaci;
+    QString satnica;
     QString doprinosi;
     QString prebivaliste;
     bool sprema = false;
@@ -217,22 +222,26 @@ NalazIzbora IzborDjelatnika::Provjeri(const QList<DjelatnikZaIzbor>& oznaceni) {
     bool bezSpreme = false;
     bool bezPoreza = false;
     for (const DjelatnikZaIzbor& d : oznaceni) {
-        if (d.osnovicaStrucneSpreme == 0)
+        if (poSatima && d.osnovicaStrucneSpreme == 0)
             podaci += red(d, ": osnovica stručne spreme");
         if (d.koeficijentRada == 0)
-            podaci += red(d, ": koeficijent na uvjete rada");
+            satnica += red(d, ": koeficijent na uvjete rada");
         if (d.brojBodova == 0)
-            podaci += red(d, ": broj bodova");
+            satnica += red(d, ": broj bodova");
         if (d.koeficijentStrucneSpreme == 0)
-            podaci += red(d, ": koeficijent stručne spreme");
+            satnica += red(d, ": koeficijent stručne spreme");
         if (!d.imaStrucnuSpremu)
-            podaci += red(d, ": stručna sprema");
+            satnica += red(d, ": stručna sprema");
+        if (poSatima) {
+            podaci += satnica;
+            satnica.clear();
+        }
         if (!d.imaGrupuPoreza)
             podaci += red(d, ": grupa poreza za plaće");
         bezSpreme = bezSpreme || !d.imaStrucnuSpremu;
         bezPoreza = bezPoreza || !d.imaGrupuPoreza;
-        sprema = sprema ||
-                 (d.imaStrucnuSpremu && (d.osnovicaStrucneSpreme == 0 || d.koeficijentStrucneSpreme == 0));
+        sprema = sprema || (d.imaStrucnuSpremu &&
+                            (d.koeficijentStrucneSpreme == 0 || (poSatima && d.osnovicaStrucneSpreme == 0)));
         radnoMjesto = radnoMjesto || d.koeficijentRada == 0 || d.brojBodova == 0;
         if (d.doprinosiIz == 0)
             doprinosi += red(d, ": doprinosi iz plaće");
@@ -241,21 +250,33 @@ NalazIzbora IzborDjelatnika::Provjeri(const QList<DjelatnikZaIzbor>& oznaceni) {
         if (d.opcinaID.isEmpty())
             prebivaliste += red(d, ": općine ");
     }
+    QString gdje;
+    if (sprema)
+        gdje += poSatima ? QStringLiteral("\r\nKoeficijent i osnovicu upišite uz stručnu spremu djelatnika: "
+                                          "Plaće > Matični podaci > Matični podaci > Stručne spreme.")
+                         : QStringLiteral("\r\nKoeficijent upišite uz stručnu spremu djelatnika: Plaće > "
+                                          "Matični podaci > Matični podaci > Stručne spreme.");
+    if (radnoMjesto)
+        gdje += QStringLiteral("\r\nKoeficijent na uvjete rada i broj bodova upišite u radnom mjestu "
+                               "djelatnika: Plaće > Matični podaci > Djelatnici.");
+    if (bezSpreme)
+        gdje += QStringLiteral("\r\nStručnu spremu upišite u podacima djelatnika: Plaće > Matični "
+                               "podaci > Djelatnici, stranica \"Dodatno\" (\"Stručna sprema:\").");
     if (!podaci.isEmpty()) {
         n.greska = QStringLiteral("Ovi podaci nedostaju za djelatnike: \r\n\r\n") + podaci;
-        if (sprema)
-            n.greska += QStringLiteral("\r\nKoeficijent i osnovicu upišite uz stručnu spremu djelatnika: "
-                                       "Plaće > Matični podaci > Matični podaci > Stručne spreme.");
-        if (radnoMjesto)
-            n.greska += QStringLiteral("\r\nKoeficijent na uvjete rada i broj bodova upišite u radnom mjestu "
-                                       "djelatnika: Plaće > Matični podaci > Djelatnici.");
-        if (bezSpreme)
-            n.greska += QStringLiteral("\r\nStručnu spremu upišite u podacima djelatnika: Plaće > Matični "
-                                       "podaci > Djelatnici, stranica \"Dodatno\" (\"Stručna sprema:\").");
+        if (poSatima)
+            n.greska += gdje;
         if (bezPoreza)
             n.greska += QStringLiteral("\r\nGrupu poreza upišite u podacima djelatnika: Plaće > Matični "
                                        "podaci > Djelatnici, stranica \"Porezi\" (\"Porezi za plaće:\").");
     }
+    if (!satnica.isEmpty())
+        n.upozorenja << QStringLiteral("Ovi podaci nedostaju za obračun u satima: \r\n\r\n") + satnica +
+                            QStringLiteral(
+                                "\r\nBez njih vrsta zarade koja se obračunava u satima (\"Plaća\") "
+                                "daje bruto 0,00; vrsta zarade u bruto iznosu (\"Bruto plaća\") ih "
+                                "ne treba.") +
+                            gdje;
     if (!doprinosi.isEmpty())
         n.upozorenja << QStringLiteral(
                             "Ovi podaci nedostaju za doprinose: \r\nKod doprinosa na plaću za mlađe od "
@@ -265,6 +286,19 @@ NalazIzbora IzborDjelatnika::Provjeri(const QList<DjelatnikZaIzbor>& oznaceni) {
         n.upozorenja << QStringLiteral("Ovi podaci nedostaju za prebivalište: \r\n\r\n") +
                             prebivaliste.trimmed();
     return n;
+}
+
+bool IzborDjelatnika::PredlozakPoSatima(const QString& obracunID, bool koristiPredlozak) {
+    return funkcije::TekstIliPrazno(
+               conn_,
+               "SELECT count(*) FROM PlacaObracunParametri O JOIN RadneOrganizacije E ON E.ID = "
+               "O.RadnaOrganizacijaID JOIN PlacaPredlosci P ON P.RadnaOrganizacijaID = O.RadnaOrganizacijaID "
+               "JOIN PlacaVrsteZarada V ON V.ID = P.VrstaZaradeID JOIN PlacaJMZarada J ON J.ID = "
+               "V.JMZaradaID "
+               "WHERE J.ObracunUSatima = 1 AND O.ID = " +
+                   funkcije::GuidLiteral(obracunID) +
+                   (koristiPredlozak ? QString() : QStringLiteral(" AND E.PlaceKoristenjePredloska = 1"))) !=
+           QLatin1String("0");
 }
 
 QString IzborDjelatnika::Obavijesti(const QStringList& djelatnici, const QDate& dan) {
