@@ -473,13 +473,13 @@ TEST_F(PlaceTest, TheTemplateIsEnteredAndCopiedIntoTheEmployeesPutIntoARun) {
     f.btnPredlozakObrisi->click();
     ASSERT_EQ(f.grdPredlozak->rowCount(), 2);
 
-    // The run's month; the kind's month-of-insurance mark (the shipped sick pay's "3"); the
-    // coefficient of the kind; hours only of the kind counted into hours, the net of the taxed
-    // kind, the gross of both.
+    // The run's month; the kind's JOPPD marks (the shipped sick pay's "3" and its way of payment
+    // "1"); the coefficient of the kind; hours only of the kind counted into hours, the net of the
+    // taxed kind, the gross of both.
     const QStringList predlozak[] = {{"01.01.2026", "31.01.2026", "Plaća u bruto iznosu", "", "", "1,00",
                                       "168,00", "21,00", "0,00", "999,00", "1.500,00"},
                                      {"01.01.2026", "31.01.2026", "Naknada za bolovanje na teret HZZO-a", "3",
-                                      "", "1,00", "8,00", "1,00", "0,00", "100,00", "777,00"}};
+                                      "1", "1,00", "8,00", "1,00", "0,00", "100,00", "777,00"}};
     for (int r = 0; r < 2; ++r)
         for (int c = 0; c < 11; ++c)
             EXPECT_EQ(celija(f.grdPredlozak, r, c + 1), predlozak[r][c]) << r << " " << c;
