@@ -1635,12 +1635,12 @@ TEST_F(PlaceTest, ThePickerNamesTheEmployeesLeftOutAndWhatEachLacks) {
     EXPECT_EQ(celija(f.grdPregled, 0, 1), "Kovač Test");
 }
 
-// A new office's employee whose qualification carries no coefficient and whose work place has no
-// points or work coefficient (a new installation ships its qualifications so): his monthly gross
-// needs none of them, so the picker lets him in and names what a wage kind in hours would lack;
-// his gross on the shipped "Bruto plaća" (its marks "3" and "1" proposed) is calculated; a line
-// of the shipped "Plaća" in hours gets the line's warning of what is missing, with a gross of
-// 0,00; ticked with a template of a line in hours, the picker refuses him as before.
+// A new office's employee on the shipped qualification "SSS" (no coefficient or base) whose work
+// place has no points or work coefficient: his monthly gross needs none of them, so the picker
+// lets him in and names what a wage kind in hours would lack; his gross on the shipped "Bruto
+// plaća" (its marks "3" and "1" proposed) is calculated; a line of the shipped "Plaća" in hours
+// gets the line's warning of what is missing, with a gross of 0,00; ticked with a template of a
+// line in hours, the picker refuses him as before.
 //
 // By hand, January 2026 paid on 10.2.2026, Samobor (no rates of its own: 20 % and 30 %):
 // gross 2.000,00; pension I 15 % = 300,00 and II 5 % = 100,00 (contributions from the pay
@@ -1649,9 +1649,14 @@ TEST_F(PlaceTest, ThePickerNamesTheEmployeesLeftOutAndWhatEachLacks) {
 TEST_F(PlaceTest, AMonthlyGrossNeedsNoPointsButALineInHoursWithoutThemIsWarnedOf) {
     pravaKadrovske();
     const QString ro = tvrtka("Bruto bez bodova d.o.o.", "Ilica 35", "74159263014");
-    const QString sprema =
-        uRegistar("TfrmKadrovskaStrucneSpreme", {{"Naziv", "Bez koeficijenta"}, {"Oznaka", "BEZKOEF"}});
+    // The shipped qualification "SSS", as a new installation ships it (no suite of this database
+    // writes its coefficient).
+    const QString sprema = id("KadrovskaStrucneSpreme", "Oznaka = 'SSS'");
     ASSERT_FALSE(sprema.isEmpty());
+    ASSERT_EQ(skalar(referent(), "SELECT coalesce(KoeficijentStrucneSpreme, 0)::float8::text FROM "
+                                 "KadrovskaStrucneSpreme WHERE ID = '" +
+                                     sprema + "'"),
+              "0");
     const QString d = zaposli(ro, "Kovač");
     ado::TADOConnection& c = referent();
     c.Execute("UPDATE KadrovskaDjelatnici SET StrucnaSpremaID = '" + sprema + "' WHERE ID = '" + d + "'");
