@@ -44,11 +44,21 @@ QList<DjelatnikZaIzbor> IzborDjelatnika::Djelatnici(const QString& obracunID, co
         "coalesce(G.PostotakUmanjenjaDoprinosaNaPlacu, 0)::float8, coalesce(P.OpcinaID::text, ''), "
         "K.StrucnaSpremaID IS NOT NULL, " +
         imaGrupuPoreza +
+        ", CASE WHEN ZP.ID IS NULL THEN -1 WHEN EXISTS (SELECT 1 FROM PlacaStavke S JOIN PlacaVrsteZarada V "
+        "ON "
+        "V.ID = S.VrstaZaradeID JOIN PlacaJMZarada J ON J.ID = V.JMZaradaID WHERE S.ZaglavljeID = ZP.ID AND "
+        "J.ObracunUSatima = 1) THEN 1 ELSE 0 END"
         " FROM R JOIN KadrovskaDjelatniciRadnaMjesta M ON M.RadnaOrganizacijaID = R.RadnaOrganizacijaID "
         "JOIN KadrovskaDjelatnici K ON K.ID = M.DjelatnikID "
         "JOIN KadrovskaRadnaMjesta RM ON RM.ID = M.RadnoMjestoID "
         "LEFT JOIN KadrovskaRadnaVremena W ON W.ID = M.RadnoVrijemeID "
         "LEFT JOIN KadrovskaStrucneSpreme SS ON SS.ID = K.StrucnaSpremaID "
+        // His payroll of the entity's latest other run of the income kind up to the run's month.
+        "LEFT JOIN LATERAL (SELECT X.ID FROM PlacaZaglavlja X JOIN PlacaObracunParametri XO ON XO.ID = "
+        "X.ObracunID WHERE X.DjelatnikID = K.ID AND XO.RadnaOrganizacijaID = R.RadnaOrganizacijaID AND "
+        "XO.VrstaDohotkaID IS NOT DISTINCT FROM R.VrstaDohotkaID AND XO.ID <> R.ID AND (XO.GodinaObracuna, "
+        "XO.MjesecObracuna) <= (R.GodinaObracuna, R.MjesecObracuna) ORDER BY XO.GodinaObracuna DESC, "
+        "XO.MjesecObracuna DESC, XO.DatumIsplate DESC NULLS LAST LIMIT 1) ZP ON true "
         "LEFT JOIN KadrovskaDjelatniciOslobodjenja OS ON OS.DjelatnikID = K.ID AND OS.OdDatuma::date <= "
         "R.isplata "
         "AND (OS.DoDatuma IS NULL OR OS.DoDatuma::date >= R.isplata) "
@@ -100,6 +110,7 @@ QList<DjelatnikZaIzbor> IzborDjelatnika::Djelatnici(const QString& obracunID, co
             d.opcinaID = q.Fields(i++).AsString();
             d.imaStrucnuSpremu = q.Fields(i++).AsBoolean();
             d.imaGrupuPoreza = q.Fields(i++).AsBoolean();
+            d.satiUZadnjojPlaci = q.Fields(i++).AsInteger();
             lista << d;
         }
     } catch (const ado::EDatabaseError& e) {
@@ -210,9 +221,9 @@ NalazIzbora IzborDjelatnika::Provjeri(const QList<DjelatnikZaIzbor>& oznaceni, b
         return d.prezime + ", " + d.ime + QString::fromUtf8(tekst) + "\r\n";
     };
     // The points, the coefficients and the qualification give the gross of a wage kind entered in
-    // hours alone: they stop the choice when the payrolls start from a template with such a line,
-    // and are only named when the wage kinds are still to be entered (one entered as a gross
-    // amount needs none of them).
+    // hours alone: they stop the choice when the payrolls start from a template with such a line;
+    // otherwise they are named for an employee whose last payroll had such a line or who has had
+    // none yet, and not for one paid without them (a gross amount needs none of them).
     QString podaci;
     QString satnica;
     QString doprinosi;
@@ -222,15 +233,16 @@ NalazIzbora IzborDjelatnika::Provjeri(const QList<DjelatnikZaIzbor>& oznaceni, b
     bool bezSpreme = false;
     bool bezPoreza = false;
     for (const DjelatnikZaIzbor& d : oznaceni) {
+        const bool sati = poSatima || d.satiUZadnjojPlaci != 0;
         if (poSatima && d.osnovicaStrucneSpreme == 0)
             podaci += red(d, ": osnovica stručne spreme");
-        if (d.koeficijentRada == 0)
+        if (sati && d.koeficijentRada == 0)
             satnica += red(d, ": koeficijent na uvjete rada");
-        if (d.brojBodova == 0)
+        if (sati && d.brojBodova == 0)
             satnica += red(d, ": broj bodova");
-        if (d.koeficijentStrucneSpreme == 0)
+        if (sati && d.koeficijentStrucneSpreme == 0)
             satnica += red(d, ": koeficijent stručne spreme");
-        if (!d.imaStrucnuSpremu)
+        if (sati && !d.imaStrucnuSpremu)
             satnica += red(d, ": stručna sprema");
         if (poSatima) {
             podaci += satnica;
@@ -238,11 +250,13 @@ NalazIzbora IzborDjelatnika::Provjeri(const QList<DjelatnikZaIzbor>& oznaceni, b
         }
         if (!d.imaGrupuPoreza)
             podaci += red(d, ": grupa poreza za plaće");
-        bezSpreme = bezSpreme || !d.imaStrucnuSpremu;
         bezPoreza = bezPoreza || !d.imaGrupuPoreza;
-        sprema = sprema || (d.imaStrucnuSpremu &&
-                            (d.koeficijentStrucneSpreme == 0 || (poSatima && d.osnovicaStrucneSpreme == 0)));
-        radnoMjesto = radnoMjesto || d.koeficijentRada == 0 || d.brojBodova == 0;
+        if (sati) {
+            bezSpreme = bezSpreme || !d.imaStrucnuSpremu;
+            sprema = sprema || (d.imaStrucnuSpremu && (d.koeficijentStrucneSpreme == 0 ||
+                                                       (poSatima && d.osnovicaStrucneSpreme == 0)));
+            radnoMjesto = radnoMjesto || d.koeficijentRada == 0 || d.brojBodova == 0;
+        }
         if (d.doprinosiIz == 0)
             doprinosi += red(d, ": doprinosi iz plaće");
         if (d.doprinosiNa == 0)

@@ -39,6 +39,9 @@ struct DjelatnikZaIzbor {
     QString opcinaID;
     bool imaStrucnuSpremu = true;
     bool imaGrupuPoreza = true;
+    // Whether his payroll of the entity's latest other run of the kind had a line of a wage kind
+    // in hours: 1 yes, 0 no, -1 he has had no payroll yet.
+    int satiUZadnjojPlaci = -1;
 };
 
 // An employee with a salaried work place of the entity in the run's month whom the list leaves out
@@ -74,7 +77,8 @@ public:
     static QString Visestruki(const QList<DjelatnikZaIzbor>& lista);
     // The checks of the marked rows, in their order. The points, coefficients and qualification
     // that only a wage kind entered in hours uses refuse when `poSatima` (the payrolls start from a
-    // template with such a line), else they are a warning; a missing tax group always refuses.
+    // template with such a line), else they are a warning for an employee whose last payroll had
+    // such a line or who has had none; a missing tax group always refuses.
     static NalazIzbora Provjeri(const QList<DjelatnikZaIzbor>& oznaceni, bool poSatima = false);
     // Whether the template of the run's entity holds a line of a wage kind entered in hours; when
     // not `koristiPredlozak` (the older window, which asks no question), only when the entity uses

@@ -1640,7 +1640,8 @@ TEST_F(PlaceTest, ThePickerNamesTheEmployeesLeftOutAndWhatEachLacks) {
 // lets him in and names what a wage kind in hours would lack; his gross on the shipped "Bruto
 // plaća" (its marks "3" and "1" proposed) is calculated; a line of the shipped "Plaća" in hours
 // gets the line's warning of what is missing, with a gross of 0,00; ticked with a template of a
-// line in hours, the picker refuses him as before.
+// line in hours, the picker refuses him as before. A month later the picker names only him, not
+// the colleague paid by his gross alone.
 //
 // By hand, January 2026 paid on 10.2.2026, Samobor (no rates of its own: 20 % and 30 %):
 // gross 2.000,00; pension I 15 % = 300,00 and II 5 % = 100,00 (contributions from the pay
@@ -1658,24 +1659,35 @@ TEST_F(PlaceTest, AMonthlyGrossNeedsNoPointsButALineInHoursWithoutThemIsWarnedOf
                                      sprema + "'"),
               "0");
     const QString d = zaposli(ro, "Kovač");
+    const QString lukic = zaposli(ro, "Lukić");
     ado::TADOConnection& c = referent();
-    c.Execute("UPDATE KadrovskaDjelatnici SET StrucnaSpremaID = '" + sprema + "' WHERE ID = '" + d + "'");
-    c.Execute("UPDATE KadrovskaDjelatniciRadnaMjesta SET BrojBodova = NULL, KoeficijentRada = NULL WHERE "
-              "DjelatnikID = '" +
-              d + "'");
+    for (const QString& k : {d, lukic}) {
+        c.Execute("UPDATE KadrovskaDjelatnici SET StrucnaSpremaID = '" + sprema + "' WHERE ID = '" + k + "'");
+        c.Execute("UPDATE KadrovskaDjelatniciRadnaMjesta SET BrojBodova = NULL, KoeficijentRada = NULL WHERE "
+                  "DjelatnikID = '" +
+                  k + "'");
+    }
     TfrmPlaceObracunNovaForma f(nullptr, "Plaće", ro);
     f.show();
     seam.clear();
     noviMjesec(f, seam, "2026", "1", "160");
-    ASSERT_EQ(f.grdPregled->rowCount(), 1) << seam.lastText().toStdString();
-    const QString satnica =
-        "Ovi podaci nedostaju za obračun u satima: \r\n\r\nKovač, Test: koeficijent na uvjete rada\r\n"
-        "Kovač, Test: broj bodova\r\nKovač, Test: koeficijent stručne spreme\r\n\r\nBez njih vrsta zarade "
-        "koja se obračunava u satima (\"Plaća\") daje bruto 0,00; vrsta zarade u bruto iznosu (\"Bruto "
-        "plaća\") ih ne treba.\r\nKoeficijent upišite uz stručnu spremu djelatnika: Plaće > Matični "
-        "podaci > Matični podaci > Stručne spreme.\r\nKoeficijent na uvjete rada i broj bodova upišite u "
-        "radnom mjestu djelatnika: Plaće > Matični podaci > Djelatnici.";
-    EXPECT_EQ(std::ranges::count_if(seam.shown(), [&](const auto& p) { return p.text == satnica; }), 1);
+    ASSERT_EQ(f.grdPregled->rowCount(), 2) << seam.lastText().toStdString();
+    const auto satnica = [](const QStringList& prezimena) {
+        QString t = "Ovi podaci nedostaju za obračun u satima: \r\n\r\n";
+        for (const QString& p : prezimena)
+            t += p + ", Test: koeficijent na uvjete rada\r\n" + p + ", Test: broj bodova\r\n" + p +
+                 ", Test: koeficijent stručne spreme\r\n";
+        return t + "\r\nBez njih vrsta zarade koja se obračunava u satima (\"Plaća\") daje bruto 0,00; "
+                   "vrsta zarade u bruto iznosu (\"Bruto plaća\") ih ne treba.\r\nKoeficijent upišite uz "
+                   "stručnu spremu djelatnika: Plaće > Matični podaci > Matični podaci > Stručne spreme.\r\n"
+                   "Koeficijent na uvjete rada i broj bodova upišite u radnom mjestu djelatnika: Plaće > "
+                   "Matični podaci > Djelatnici.";
+    };
+    const auto prikazano = [&](const QString& tekst) {
+        return std::ranges::count_if(seam.shown(), [&](const auto& p) { return p.text == tekst; });
+    };
+    // Neither has been paid yet: both are named.
+    EXPECT_EQ(prikazano(satnica({"Kovač", "Lukić"})), 1);
 
     // His monthly gross on the shipped kind of a gross amount, its JOPPD marks as the kind gives them.
     f.grdPregled->setCurrentCell(0, 1);
@@ -1696,6 +1708,13 @@ TEST_F(PlaceTest, AMonthlyGrossNeedsNoPointsButALineInHoursWithoutThemIsWarnedOf
         "PlacaZaglavlja WHERE DjelatnikID = '" +
         d + "'";
     EXPECT_EQ(skalar(c, zaglavlje), "2000.00 1600.00 200.00 1400.00");
+    // Lukić's monthly gross on the same kind.
+    f.btnUnosIduci->click();
+    ASSERT_EQ(celija(f.grdPregled, f.grdPregled->currentRow(), 1), "Lukić Test");
+    f.cmbVrstaZarade->setCurrentIndex(f.cmbVrstaZarade->findText("Bruto plaća"));
+    f.edtIznos->setText("1.000,00");
+    f.btnDodajStavku->click();
+    ASSERT_EQ(f.grdUnos->rowCount(), 1) << seam.lastText().toStdString();
 
     // The template holds a line in hours: ticked, the picker refuses him with what that line needs.
     f.pcMain->setCurrentIndex(3);
@@ -1719,7 +1738,9 @@ TEST_F(PlaceTest, AMonthlyGrossNeedsNoPointsButALineInHoursWithoutThemIsWarnedOf
     EXPECT_EQ(odbijeno,
               "Ovi podaci nedostaju za djelatnike: \r\n\r\nKovač, Test: osnovica stručne spreme\r\n"
               "Kovač, Test: koeficijent na uvjete rada\r\nKovač, Test: broj bodova\r\nKovač, Test: "
-              "koeficijent stručne spreme\r\n\r\nKoeficijent i osnovicu upišite uz stručnu spremu "
+              "koeficijent stručne spreme\r\nLukić, Test: osnovica stručne spreme\r\nLukić, Test: "
+              "koeficijent na uvjete rada\r\nLukić, Test: broj bodova\r\nLukić, Test: koeficijent stručne "
+              "spreme\r\n\r\nKoeficijent i osnovicu upišite uz stručnu spremu "
               "djelatnika: Plaće > Matični podaci > Matični podaci > Stručne spreme.\r\nKoeficijent na "
               "uvjete rada i broj bodova upišite u radnom mjestu djelatnika: Plaće > Matični podaci > "
               "Djelatnici.");
@@ -1752,6 +1773,14 @@ TEST_F(PlaceTest, AMonthlyGrossNeedsNoPointsButALineInHoursWithoutThemIsWarnedOf
                       d + "'"),
         "0.00 1");
     EXPECT_EQ(skalar(c, zaglavlje), "2000.00 1600.00 200.00 1400.00");
+
+    // February: only the one whose January payroll had a line in hours is named.
+    f.pcMain->setCurrentIndex(0);
+    seam.clear();
+    noviMjesec(f, seam, "2026", "2", "160");
+    ASSERT_EQ(f.grdPregled->rowCount(), 2) << seam.lastText().toStdString();
+    EXPECT_EQ(prikazano(satnica({"Kovač"})), 1);
+    EXPECT_EQ(prikazano(satnica({"Kovač", "Lukić"})), 0);
 }
 
 // The first-pillar reduction of a payroll of 1.500,00 in Samobor set to the tax administration's
