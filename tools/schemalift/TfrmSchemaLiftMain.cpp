@@ -607,8 +607,17 @@ std::unique_ptr<alati::Veza> TfrmSchemaLiftMain::spoji(const Strana& s, bool sTi
     v->Open(alati::ParametriVeze(s.server->currentText(), s.baza->currentText(), s.login->text(),
                                  s.pass->text()));
     if (sTimeoutom)
-        v->CommandTimeout = edtStaraCommandTimeout->text().toInt();
+        v->CommandTimeout = vrijemeNaredbe();
     return v;
+}
+
+int TfrmSchemaLiftMain::vrijemeNaredbe() {
+    bool ok = false;
+    const int sekundi = edtStaraCommandTimeout->text().trimmed().toInt(&ok);
+    if (ok && sekundi > 0)
+        return sekundi;
+    edtStaraCommandTimeout->setText("120");
+    return 120;
 }
 
 bool TfrmSchemaLiftMain::ProvjeriIzborBaza() {
@@ -760,9 +769,7 @@ Opcije TfrmSchemaLiftMain::opcijeRada() const {
 void TfrmSchemaLiftMain::Pokreni() {
     if (!ProvjeriIzborBaza())
         return;
-    bool ok = false;
-    if (edtStaraCommandTimeout->text().toInt(&ok) == 0 || !ok)
-        edtStaraCommandTimeout->setText("120");
+    vrijemeNaredbe();
     if (opcije["cbInfo"]->isChecked()) {
         info = new TfrmSchemaLiftInfoGreske(this);
         info->show();
@@ -856,7 +863,7 @@ void TfrmSchemaLiftMain::Pokreni() {
         try {
             admin::SigurnosnaKopija kopija(alati::ParametriVeze(stara.server->currentText(), baza,
                                                                 stara.login->text(), stara.pass->text()));
-            kopija.TimeoutSekundi = edtStaraCommandTimeout->text().toInt();
+            kopija.TimeoutSekundi = vrijemeNaredbe();
             kopija.IzradiKopiju(baza, putanja);
         } catch (const std::exception& e) {
             prekini("Greška (backup baze za nadogradnju)", "*--- GREŠKA (backup baze za nadogradnju): ", e);

@@ -141,6 +141,9 @@ public:
     Opcije opcijeRada() const;
     BrisanjePodataka brisanjeRada() const;
     std::unique_ptr<alati::Veza> spoji(const Strana& s, bool sTimeoutom = false);
+    // The target's command time-out in seconds: the field's whole number, or 120 (written back
+    // into the field) when it holds none above 0.
+    int vrijemeNaredbe();
 
 private:
     QWidget* strana(Strana& s, bool ciljna);

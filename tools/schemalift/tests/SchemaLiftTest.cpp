@@ -1222,6 +1222,37 @@ TEST_F(SchemaLiftTest, AServiceTaskRunsUnderItsProgressWindowWhileThePageWaits) 
     EXPECT_TRUE(stranica->isEnabled());
 }
 
+// The service tasks wait for the server as long as the page "Baze" says: a table whose update
+// takes longer than one second is passed by under a time-out of 1 (its failure ignored as the fill
+// ignores every table's), while a time-out that is no number stands for 120 seconds, shown in its
+// field, and the table is filled.
+TEST_F(SchemaLiftTest, TheServiceTasksWaitAsLongAsTheCommandTimeOutSays) {
+    const QString ref = baza("ref", kReferentna);
+    const QString cilj =
+        baza("sporo", "CREATE TABLE Spora (ID int PRIMARY KEY, UpdateTime timestamp); "
+                      "INSERT INTO Spora VALUES (1, NULL); "
+                      "CREATE FUNCTION fn_Sporo() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN "
+                      "PERFORM pg_sleep(1.5); RETURN NEW; END $$; "
+                      "CREATE TRIGGER trg_Spora BEFORE UPDATE ON Spora FOR EACH ROW EXECUTE "
+                      "FUNCTION fn_Sporo();");
+    izaberi(cilj, ref);
+    auto c = veza(cilj);
+    const struct {
+        const char* vrijeme;
+        const char* polje; // the field after the task
+        int prazno;        // rows left without UpdateTime
+    } slucajevi[] = {{"1", "1", 1}, {"nije broj", "120", 0}};
+    for (const auto& s : slucajevi) {
+        SCOPED_TRACE(s.vrijeme);
+        w.edtStaraCommandTimeout->setText(s.vrijeme);
+        dialogs.answer(QMessageBox::Ok, "Ažuriranje UpdateTime kolona je obavljeno.");
+        w.findChild<QPushButton*>("btnServisAzurirajUpdateTime")->click();
+        EXPECT_EQ(w.edtStaraCommandTimeout->text(), s.polje);
+        EXPECT_EQ(c->ExecuteScalar("SELECT count(*) FROM Spora WHERE UpdateTime IS NULL").toInt(), s.prazno);
+    }
+    EXPECT_EQ(dialogs.pendingAnswers(), 0);
+}
+
 // The administrator who owns the target put a trigger on a table the service page fills, which
 // leaves any role it was set to and notes what it then may. The cluster's superuser logs in and
 // fills the empty audit columns: the trigger runs as the owner, never with the superuser's
