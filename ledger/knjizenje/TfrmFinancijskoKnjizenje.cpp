@@ -843,6 +843,9 @@ void TfrmFinancijskoKnjizenje::qZaglavljaAfterScroll(ado::TDataSet& d) {
              {{QStringLiteral("id"), id}})
              .isNull());
     Opis_.clear();
+    // The sums are those of the voucher now current: a new one's start at 0,00, not at the sums of
+    // the voucher entered before it.
+    osvjeziSume();
 }
 
 void TfrmFinancijskoKnjizenje::qStavkeBeforeInsert(ado::TDataSet& d) {

@@ -1640,6 +1640,22 @@ TEST_F(Knjizenje, TheItemsButtonsStayPutWhileTheSumsGrow) {
         << form->lblRazlika->text().toStdString();
 }
 
+// A new voucher's sums start at 0,00: entered after a rent of 300,00, it showed the rent's sums
+// until its own first item was saved; back on the rent, its 300,00 again.
+TEST_F(Knjizenje, ANewVouchersSumsStartAtNought) {
+    otvori("TEM", "Test temeljnica");
+    const QString najam = temeljnicaNajma();
+    EXPECT_EQ(form->lblRazlika->text().toStdString(), "Ukupno: 300,00  300,00   Razlika: 0,00");
+    form->btnZaglavljaClick();
+    novaTemeljnica();
+    EXPECT_EQ(form->lblRazlika->text().toStdString(), "Ukupno: 0,00  0,00   Razlika: 0,00");
+    stavka(trosak, {}, "Uredski materijal", QString("45,50"), 0);
+    ASSERT_EQ(form->qStavke->State(), ado::dsBrowse) << seam.lastText().toStdString();
+    EXPECT_EQ(form->lblRazlika->text().toStdString(), "Ukupno: 45,50  0,00   Razlika: 45,50");
+    ASSERT_TRUE(form->qZaglavlja->Locate("ID", najam, {}));
+    EXPECT_EQ(form->lblRazlika->text().toStdString(), "Ukupno: 300,00  300,00   Razlika: 0,00");
+}
+
 // A bookkeeper who may add vouchers but not change them enters one in the journal: its items
 // keep the header's sums (a rent of 300,00 against the bank: 300,00 on either side), while the
 // header itself and its sums stay out of his reach.
