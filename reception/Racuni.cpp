@@ -490,7 +490,8 @@ NapravljeniRacunRecepcije NapraviRacun(ado::TADOConnection& conn, const ZahtjevR
                     "ISNULL(k.Cijena, 0) AS Cijena, ISNULL(k.PopustPosto, 0) AS PopustPosto, "
                     "ISNULL(k.PostotakZaCjenuSmjestaja, 0) AS Udio, CAST(k.PoslovnaJedinicaID AS text) AS "
                     "Jedinica, "
-                    "ISNULL(k.IznosPredujma, 0) AS IznosPredujma FROM PoslovniPartneriKontakti k "
+                    "ISNULL(k.IznosPredujma, 0) AS IznosPredujma, CASE WHEN k.RentlCijena IS NULL THEN 0 ELSE 1 "
+                    "END AS IzRentla FROM PoslovniPartneriKontakti k "
                     "LEFT JOIN PoslovniPartneri p ON p.ID = k.PoslovniPartnerID LEFT JOIN FakturiranjeRoba r "
                     "ON "
                     "r.ID = "
@@ -577,7 +578,11 @@ NapravljeniRacunRecepcije NapraviRacun(ado::TADOConnection& conn, const ZahtjevR
                 // A guest sharing the room pays his share of the night's price (a stay without a share
                 // pays it whole).
                 const long double dio = udio > 0 ? udio / 100 : 1;
-                if (poCjeniku) {
+                // A booking priced at Rentl is billed at the price the guest booked it for, whatever
+                // the hotel's own list says for those nights.
+                const bool cijenaRentla = k.FieldByName(QStringLiteral("IzRentla")).AsInteger() != 0 &&
+                                          jedinicna == 0 && cijena != 0;
+                if (poCjeniku && !cijenaRentla) {
                     // Each run at its list's price; nights no list holds at the stay's unit price. A stay
                     // without one would bill those nights at nothing: the run is refused instead.
                     QString bezCijene;

@@ -22,6 +22,7 @@
 #include "reception/Prijave.h"
 #include "reception/Racuni.h"
 #include "reception/RecepcijaRentlPostavke.h"
+#include "reception/TfrmFakturiranjeCjenik.h"
 #include "reception/Rezervacije.h"
 #include "reception/TfrmRecepcijaUvid.h"
 #include "testsupport/ScriptedDialogs.h"
@@ -784,8 +785,34 @@ TEST_F(Rentl, APriceSetAtTheDeskIsKeptWhenTheBookingIsImportedAgain) {
 // was booked (3.2.2026), so its home-currency price is the booking's at the rate 1, and the bill of
 // the stay carries it. Hand-worked: totalCost 412,345 to the cent 412,35; rate 1,00; price 412,35;
 // the stay has no unit price and no price list, pays 100 %: one line 1 x 412,35 = 412,35.
+// The hotel's own list prices room 101 at 100,00 a night; the booking was made at Rentl for 412,35 the
+// three nights, and that is what the guest is billed: 1 x 412,35, not 3 x 100,00 = 300,00.
 TEST_F(Rentl, ABookingInEuroOnANewInstallationBillsItsPrice) {
     const QDate dolazak = QDate::currentDate().addDays(150);
+    {
+        framework::ShellHooks& kuke = framework::shellHooks();
+        ado::TADOConnection* prije = kuke.connMain;
+        kuke.connMain = h.recepcioner;
+        const auto vrati = qScopeGuard([&] { kuke.connMain = prije; });
+        dijalozi.allowUnscriptedNotices(true);
+        TfrmFakturiranjeCjenik f(nullptr, QStringLiteral("Recepcija"), *h.recepcioner, h.ro);
+        f.RunCreate();
+        f.show();
+        f.dbnCommand->Button(framework::nbInsert)->click();
+        f.qMain->FieldByName(QStringLiteral("Naziv")).SetValue(QStringLiteral("Sezona ") + oznaka);
+        f.qMain->FieldByName(QStringLiteral("Oznaka")).SetValue(oznaka);
+        f.qMain->FieldByName(QStringLiteral("PoslovnaJedinicaID")).SetValue(h.jedinica);
+        f.qMain->FieldByName(QStringLiteral("DatumOd")).SetValue(QDateTime(dolazak.addDays(-10), QTime(0, 0)));
+        f.qMain->FieldByName(QStringLiteral("DatumDo")).SetValue(QDateTime(dolazak.addDays(10), QTime(0, 0)));
+        f.dbnPC->Button(framework::nbPost)->click();
+        ASSERT_EQ(f.qMain->State(), ado::dsBrowse) << dijalozi.lastText().toStdString();
+        f.qStavke->Append();
+        f.qStavke->FieldByName(QStringLiteral("PoslovniPartnerID")).SetValue(h.soba101);
+        f.qStavke->FieldByName(QStringLiteral("RobaID")).SetValue(h.nocenje);
+        f.qStavke->FieldByName(QStringLiteral("CijenaSPDV")).SetValue(100.0);
+        f.qStavke->Post();
+        ASSERT_EQ(f.qStavke->State(), ado::dsBrowse) << dijalozi.lastText().toStdString();
+    }
     Json r = rezervacija(9500, 501, dolazak, 3, {{"id", 91}, {"name", "Eva Novak"}});
     r["discountPercentage"] = "0";
     servis.dodaj(r);
