@@ -183,6 +183,19 @@ QString PreduvjetiRacuna(ado::TADOConnection& conn, const QString& radnaOrganiza
                        .toString() == QStringLiteral("Gotovinski računi"));
     QStringList poruke;
     if (gotovinski) {
+        // The cash bills' window signs a clerk in by his identifier before it opens the bill: one
+        // with his code, OIB and identifier must exist (none at all is named above).
+        if (framework::Skalar(conn, QStringLiteral("SELECT count(*) FROM FakturiranjeDjelatnici WHERE "
+                                                   "ISNULL(NijeAktivan, 0) = 0"))
+                    .toInt() > 0 &&
+            framework::Skalar(conn, QStringLiteral("SELECT count(*) FROM FakturiranjeDjelatnici WHERE "
+                                                   "ISNULL(Identifikator, '') <> '' AND ISNULL(OIB, '') <> '' "
+                                                   "AND ISNULL(Oznaka, '') <> '' AND ISNULL(NijeAktivan, 0) = 0"))
+                    .toInt() == 0)
+            razlozi += QStringLiteral("- nijedan djelatnik nema oznaku, OIB i identifikator za prijavu na "
+                                      "blagajnu (Recepcija > Matični podaci > Djelatnici / Operateri, stranica "
+                                      "\"Fiskalizacija\"; postavlja administrator).") +
+                       kCRLF;
         for (const funkcije::NedostajuciPodatak& p : funkcije::PreduvjetiIzdavanja(conn).ZaGotovinskiRacun(
                  radnaOrganizacijaID, z.poslovnaJedinicaID, z.dokumentID))
             razlozi += QStringLiteral("- ") + p.podatak + QStringLiteral(" (") + p.gdje +
