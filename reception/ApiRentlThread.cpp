@@ -360,7 +360,8 @@ TApiRentlThread* PokreniRentlThread(ado::TADOConnection& conn, const QString& op
         okolina.poslovnaJedinicaID.clear();
     }
     try {
-        okolina.radnaOrganizacijaID = framework::dokumentServisi().PodatakRadneOrganizacije(QStringLiteral("ID"));
+        okolina.radnaOrganizacijaID =
+            framework::dokumentServisi().PodatakRadneOrganizacije(QStringLiteral("ID"));
     } catch (const std::exception&) {
         okolina.radnaOrganizacijaID.clear();
     }

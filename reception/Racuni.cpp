@@ -188,14 +188,16 @@ QString PreduvjetiRacuna(ado::TADOConnection& conn, const QString& radnaOrganiza
         if (framework::Skalar(conn, QStringLiteral("SELECT count(*) FROM FakturiranjeDjelatnici WHERE "
                                                    "ISNULL(NijeAktivan, 0) = 0"))
                     .toInt() > 0 &&
-            framework::Skalar(conn, QStringLiteral("SELECT count(*) FROM FakturiranjeDjelatnici WHERE "
-                                                   "ISNULL(Identifikator, '') <> '' AND ISNULL(OIB, '') <> '' "
-                                                   "AND ISNULL(Oznaka, '') <> '' AND ISNULL(NijeAktivan, 0) = 0"))
+            framework::Skalar(conn,
+                              QStringLiteral("SELECT count(*) FROM FakturiranjeDjelatnici WHERE "
+                                             "ISNULL(Identifikator, '') <> '' AND ISNULL(OIB, '') <> '' "
+                                             "AND ISNULL(Oznaka, '') <> '' AND ISNULL(NijeAktivan, 0) = 0"))
                     .toInt() == 0)
-            razlozi += QStringLiteral("- nijedan djelatnik nema oznaku, OIB i identifikator za prijavu na "
-                                      "blagajnu (Recepcija > Matični podaci > Djelatnici / Operateri, stranica "
-                                      "\"Fiskalizacija\"; postavlja administrator).") +
-                       kCRLF;
+            razlozi +=
+                QStringLiteral("- nijedan djelatnik nema oznaku, OIB i identifikator za prijavu na "
+                               "blagajnu (Recepcija > Matični podaci > Djelatnici / Operateri, stranica "
+                               "\"Fiskalizacija\"; postavlja administrator).") +
+                kCRLF;
         for (const funkcije::NedostajuciPodatak& p : funkcije::PreduvjetiIzdavanja(conn).ZaGotovinskiRacun(
                  radnaOrganizacijaID, z.poslovnaJedinicaID, z.dokumentID))
             razlozi += QStringLiteral("- ") + p.podatak + QStringLiteral(" (") + p.gdje +
@@ -503,7 +505,8 @@ NapravljeniRacunRecepcije NapraviRacun(ado::TADOConnection& conn, const ZahtjevR
                     "ISNULL(k.Cijena, 0) AS Cijena, ISNULL(k.PopustPosto, 0) AS PopustPosto, "
                     "ISNULL(k.PostotakZaCjenuSmjestaja, 0) AS Udio, CAST(k.PoslovnaJedinicaID AS text) AS "
                     "Jedinica, "
-                    "ISNULL(k.IznosPredujma, 0) AS IznosPredujma, CASE WHEN k.RentlCijena IS NULL THEN 0 ELSE 1 "
+                    "ISNULL(k.IznosPredujma, 0) AS IznosPredujma, CASE WHEN k.RentlCijena IS NULL THEN 0 "
+                    "ELSE 1 "
                     "END AS IzRentla FROM PoslovniPartneriKontakti k "
                     "LEFT JOIN PoslovniPartneri p ON p.ID = k.PoslovniPartnerID LEFT JOIN FakturiranjeRoba r "
                     "ON "

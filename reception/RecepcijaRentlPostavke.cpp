@@ -138,14 +138,15 @@ rentl::TReservationDetailsList::UveziRezervacije(ado::TADOConnection& conn,
         const QString objekt = r.propertiesId.trimmed();
         QString jedinica = okolina.poslovnaJedinicaID;
         if (jedinica.isEmpty() && !objekt.isEmpty() && !okolina.radnaOrganizacijaID.isEmpty())
-            jedinica = framework::Skalar(conn,
-                                         QStringLiteral("SELECT CASE WHEN count(*) = 1 THEN min(CAST(ID AS text)) "
-                                                        "END FROM FakturiranjePoslovneJedinice WHERE "
-                                                        "trim(WebOznaka) = :p AND RadnaOrganizacijaID = "
-                                                        "CAST(:ro AS uuid)"),
-                                         {{QStringLiteral("p"), objekt},
-                                          {QStringLiteral("ro"), okolina.radnaOrganizacijaID}})
-                           .toString();
+            jedinica =
+                framework::Skalar(
+                    conn,
+                    QStringLiteral("SELECT CASE WHEN count(*) = 1 THEN min(CAST(ID AS text)) "
+                                   "END FROM FakturiranjePoslovneJedinice WHERE "
+                                   "trim(WebOznaka) = :p AND RadnaOrganizacijaID = "
+                                   "CAST(:ro AS uuid)"),
+                    {{QStringLiteral("p"), objekt}, {QStringLiteral("ro"), okolina.radnaOrganizacijaID}})
+                    .toString();
         if (jedinica.isEmpty() && (r.status.trimmed().isEmpty() || r.status.trimmed() == QLatin1String("1")))
             throw std::runtime_error(
                 QStringLiteral("Rezervacija %1: nije poznata poslovna jedinica Rentl objekta \"%2\". Upišite "

@@ -22,8 +22,8 @@
 #include "reception/Prijave.h"
 #include "reception/Racuni.h"
 #include "reception/RecepcijaRentlPostavke.h"
-#include "reception/TfrmFakturiranjeCjenik.h"
 #include "reception/Rezervacije.h"
+#include "reception/TfrmFakturiranjeCjenik.h"
 #include "reception/TfrmRecepcijaUvid.h"
 #include "testsupport/ScriptedDialogs.h"
 #include "testsupport/SlikeProzora.h"
@@ -443,7 +443,8 @@ TEST_F(Rentl, WithoutTheEntitysDefaultUnitABookingTakesTheUnitOfItsProperty) {
         f.RunCreate();
         ASSERT_TRUE(f.qMain->Locate(QStringLiteral("ID"), h.jedinica));
         f.dbnCommand->Button(framework::nbEdit)->click();
-        f.qMain->FieldByName(QStringLiteral("WebOznaka")).SetValue(web.isEmpty() ? QVariant() : QVariant(web));
+        f.qMain->FieldByName(QStringLiteral("WebOznaka"))
+            .SetValue(web.isEmpty() ? QVariant() : QVariant(web));
         f.qMain->FieldByName(QStringLiteral("RentlioVrstaUslugeID"))
             .SetValue(usluga.isEmpty() ? QVariant() : QVariant(usluga));
         f.dbnPC->Button(framework::nbPost)->click();
@@ -457,8 +458,9 @@ TEST_F(Rentl, WithoutTheEntitysDefaultUnitABookingTakesTheUnitOfItsProperty) {
         });
     };
     const QDate dolazak = QDate::currentDate().addDays(90);
-    const QString broj = tekst("SELECT Oznaka FROM FakturiranjePoslovneJedinice WHERE ID = " + lit(h.jedinica)) +
-                         "-" + QString::number(QDate::currentDate().year()) + "-9200";
+    const QString broj =
+        tekst("SELECT Oznaka FROM FakturiranjePoslovneJedinice WHERE ID = " + lit(h.jedinica)) + "-" +
+        QString::number(QDate::currentDate().year()) + "-9200";
     servis.dodaj(rezervacija(9200, 501, dolazak, 2, {{"id", 71}, {"name", "Lea Lovrić"}}));
     uveziBroj(9200);
     EXPECT_EQ(tekst("SELECT concat_ws(' | ', CAST(PoslovnaJedinicaID AS text), CAST(VrstaUslugeID AS text), "
@@ -481,7 +483,8 @@ TEST_F(Rentl, WithoutTheEntitysDefaultUnitABookingTakesTheUnitOfItsProperty) {
         EXPECT_TRUE(dijalozi.lastText().startsWith("[Uvoz rezervacija] Greška:\r\nRezervacija " +
                                                    QString::number(o.broj) + ": "))
             << dijalozi.lastText().toStdString();
-        EXPECT_TRUE(dijalozi.lastText().contains(QString::fromUtf8(o.razlog))) << dijalozi.lastText().toStdString();
+        EXPECT_TRUE(dijalozi.lastText().contains(QString::fromUtf8(o.razlog)))
+            << dijalozi.lastText().toStdString();
         EXPECT_EQ(tekst("SELECT count(*) FROM PoslovniPartneriKontakti WHERE KontaktWebOznaka = " +
                         lit(QString::number(o.broj))),
                   "0");
@@ -802,7 +805,8 @@ TEST_F(Rentl, ABookingInEuroOnANewInstallationBillsItsPrice) {
         f.qMain->FieldByName(QStringLiteral("Naziv")).SetValue(QStringLiteral("Sezona ") + oznaka);
         f.qMain->FieldByName(QStringLiteral("Oznaka")).SetValue(oznaka);
         f.qMain->FieldByName(QStringLiteral("PoslovnaJedinicaID")).SetValue(h.jedinica);
-        f.qMain->FieldByName(QStringLiteral("DatumOd")).SetValue(QDateTime(dolazak.addDays(-10), QTime(0, 0)));
+        f.qMain->FieldByName(QStringLiteral("DatumOd"))
+            .SetValue(QDateTime(dolazak.addDays(-10), QTime(0, 0)));
         f.qMain->FieldByName(QStringLiteral("DatumDo")).SetValue(QDateTime(dolazak.addDays(10), QTime(0, 0)));
         f.dbnPC->Button(framework::nbPost)->click();
         ASSERT_EQ(f.qMain->State(), ado::dsBrowse) << dijalozi.lastText().toStdString();

@@ -150,7 +150,8 @@ TEST_F(SobeIJedinice, TheReceptionistChoosesTheUnitsReservationAndRentlServicesI
     poruke.allowUnscriptedNotices(true);
     const QString k = h.jedinica.left(6);
     const QString roba = robaIzRegistra(h.ro, QStringLiteral("Kava ") + k, "K" + k, false, "PDV25");
-    const QString soba = robaIzRegistra(h.ro, QString::fromUtf8("Noćenje u sobi ") + k, "NS" + k, true, "PDV13");
+    const QString soba =
+        robaIzRegistra(h.ro, QString::fromUtf8("Noćenje u sobi ") + k, "NS" + k, true, "PDV13");
     const QString rentl =
         robaIzRegistra(h.ro, QString::fromUtf8("Noćenje preko Rentla ") + k, "NR" + k, true, "PDV13");
     sales::TfrmPoslovneJedinice f(nullptr, QStringLiteral("Recepcija"), h.ro);
@@ -170,7 +171,8 @@ TEST_F(SobeIJedinice, TheReceptionistChoosesTheUnitsReservationAndRentlServicesI
             e->LookupDataSet->Open();
         QStringList ponudjeno;
         for (e->LookupDataSet->First(); !e->LookupDataSet->Eof(); e->LookupDataSet->Next())
-            ponudjeno << e->LookupDataSet->FieldByName(QStringLiteral("ID")).AsString().remove('{').remove('}');
+            ponudjeno
+                << e->LookupDataSet->FieldByName(QStringLiteral("ID")).AsString().remove('{').remove('}');
         EXPECT_TRUE(ponudjeno.contains(i.usluga, Qt::CaseInsensitive)) << i.stupac;
         EXPECT_FALSE(ponudjeno.contains(roba, Qt::CaseInsensitive)) << i.stupac;
         e->setFocus();
