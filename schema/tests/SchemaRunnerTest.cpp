@@ -805,6 +805,26 @@ TEST_F(EmptyDatabase, TheUpgradeTakesTheShippedReceiptsBookIntoTheVatReturn) {
         "Knjiga primitaka i izdataka KPI 0; Knjiga primitaka i izdataka TEM 1; Primici izvan obrasca KPI 1");
 }
 
+// The non-profit ledger's shipped voucher kinds of an older database get their short names; a
+// short name typed and a kind set up by hand keep theirs.
+TEST_F(EmptyDatabase, TheUpgradeGivesTheShippedNonProfitKindsTheirShortNames) {
+    QList<schema::Script> prije, poslije;
+    for (const schema::Script& s : schema::bundledScripts())
+        (s.number < 6784 ? prije : poslije) << s;
+    ASSERT_EQ(poslije.value(0).number, 6784);
+    schema::applyScripts(conn, prije);
+    conn.Execute(
+        "INSERT INTO NeprofitnoDokumentiKnjizenja (Naziv, KratkiNaziv) VALUES ('Ulazni računi', NULL), "
+        "('Bankovni izvod', ' '), ('Temeljnica', 'T'), ('Donacije', NULL)");
+    schema::applyScripts(conn, poslije);
+    EXPECT_EQ(
+        conn.ExecuteScalar("SELECT string_agg(Naziv || ': ' || coalesce(KratkiNaziv::text, '-'), '; ' ORDER "
+                           "BY Naziv) FROM NeprofitnoDokumentiKnjizenja")
+            .toString()
+            .toStdString(),
+        "Bankovni izvod: BI; Donacije: -; Temeljnica: T; Ulazni računi: URA");
+}
+
 // A database installed before the receipt codes were three digits, its initial data of that time
 // (the ISO purpose codes as the codes, the wage kinds pointing at them) and with every later
 // script already run, takes the script of the codes alone: its pay and other-income rows keep their
