@@ -1298,9 +1298,10 @@ TEST_F(Knjige201307, OtvaranjeKnjigeIzlaznihGlavneKnjige) {
 // vouchers are read, rows and sums; the kind must be named, and the numbering asks for all kinds.
 TEST_F(Knjige201307, JedanDokumentKnjigeIzlaznihGlavneKnjige) {
     knjigovodstvo = "Financijsko";
-    const QString naziv = "Izlazni " + ro.mid(1, 8);
-    const QString dok =
-        novi("INSERT INTO FinancijskoDokumentiKnjizenja (Naziv, KratkiNaziv) VALUES ('" + naziv + "', 'IR')");
+    // The shipped kind of issued invoices, beside the kind of received invoices the suite's vouchers
+    // are on.
+    const QString naziv = QStringLiteral("Izlazni računi");
+    const QString dok = isporuceni("FinancijskoDokumentiKnjizenja", "Naziv = 'Izlazni računi'");
     const QString k = partner("Kupac", suite().hr, "69435151530");
     izlazni({2026, 5, 4}, iraNP(), k, "X-1",
             {{"Osnovica25", "80"}, {"Porez25", "20"}, {"UkupanIznos", "100"}});
