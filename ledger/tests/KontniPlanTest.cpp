@@ -121,7 +121,7 @@ TEST_F(KontniPlan, ANewDatabaseHasTheChartTheDocumentKindsAndTheStatuses) {
                "SELECT string_agg(o.Naziv::text, ',' ORDER BY o.Naziv) FROM "
                "FinancijskoDokumentiKnjizenja d JOIN OpisiDokumenataKnjizenja o ON o.ID = "
                "d.OpisDokumentaKnjizenjaID WHERE o.Naziv IN ('PST','URA','IRA','BLA','GLB','BI','TEM')"),
-        "BI,BLA,GLB,IRA,PST,TEM,URA");
+        "BI,BLA,BLA,GLB,IRA,PST,TEM,URA"); // the cash desk and the daily turnover both "BLA"
     EXPECT_EQ(skalar(korisnik(),
                      "SELECT t.Naziv FROM FinancijskoDokumentiKnjizenja d JOIN TipoviDokumenataKnjizenja t "
                      "ON t.ID = d.TipDokumentaKnjizenjaID WHERE d.Naziv = 'Ulazni računi'"),

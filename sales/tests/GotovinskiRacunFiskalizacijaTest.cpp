@@ -125,7 +125,9 @@ struct Podaci {
             novi("INSERT INTO FakturiranjeRoba (Naziv, Cijena, CijenaEuro, PorezNaDodanuVrijednostID) VALUES "
                  "('Vijak', 75.345, 10, " +
                  lit(pdv) + ")");
-        kartica = novi("INSERT INTO FakturiranjeKartice (Naziv) VALUES ('Visa')");
+        // The shipped card.
+        kartica =
+            salestest::isporuceniRed(QStringLiteral("FakturiranjeKartice"), QStringLiteral("Naziv = 'Visa'"));
         // The fiscal service's waits are the administrator's general settings, in the general
         // settings' window of the administration module, which the sales suites do not link: written
         // as it stores them.

@@ -136,15 +136,15 @@ protected:
                              "SELECT uid, '%1-01-01', '%1-12-31' FROM sysusers WHERE login = %2")
                          .arg(QDate::currentDate().year())
                          .arg(rtl::QuotedStr(korisnikSkladista())));
-        temeljnice = skladisniId(
-            "INSERT INTO FinancijskoDokumentiKnjizenja (Naziv) VALUES ('Prijemni listovi " + suf + "')");
+        // The general ledger's shipped kind of received invoices and book of received invoices.
+        temeljnice = isporuceniId("FinancijskoDokumentiKnjizenja", "Naziv = 'Ulazni računi'");
         // The shipped receipt notes, posted as invoices and as notes into the suite's voucher kind
         // and accounts (the rules' columns as the rules registry writes them).
         prijemniListovi = isporucenaVrsta("Prijemni listovi", "PL", "Prijemni list");
         pravilo("KnjizenjePrijemniListoviDokumentID", lit(temeljnice));
         pravilo("KnjizenjePrijemniListoviUlazniRacun", "1");
         pravilo("KnjizenjePrijemniListoviPrijemniList", "1");
-        knjigaURA = skladisniId("INSERT INTO PorezneKnjige (Naziv) VALUES ('URA " + suf + "')");
+        knjigaURA = isporuceniId("PorezneKnjige", "Naziv = 'Knjiga ulaznih računa'");
         // One account per slot, numbered by its place; the supplier's account analytic.
         int broj = 100;
         for (const auto& [slot, strana] : kSlotovi) {
@@ -431,7 +431,7 @@ TEST_F(KnjizenjePrijemnihListova, ANoteOfThePurchasingFormIsPostedWithItsInvoice
         ledger::knjizenje::registriraj(framework::FormRegistry::instance());
         framework::FormArgs a;
         a.Modul = "Financijsko knjigovodstvo";
-        a.VrijednostFiltera = "Prijemni listovi " + suf;
+        a.VrijednostFiltera = QStringLiteral("Ulazni računi");
         std::unique_ptr<ledger::knjizenje::TfrmFinancijskoKnjizenje> dnevnik(
             qobject_cast<ledger::knjizenje::TfrmFinancijskoKnjizenje*>(
                 framework::FormRegistry::instance().create("TfrmFinancijskoKnjizenje", nullptr, a)));
@@ -1249,7 +1249,7 @@ TEST_F(KnjizenjePrijemnihListova, AReverseChargeInvoiceOwesItsVatAndPaysTheSuppl
         "INSERT INTO KontniPlan (Konto, Naziv, VrstaKontaID) SELECT " + lit("2403-" + suf) +
         ", 'PDV PPO', ID FROM VrsteKonta WHERE Naziv = " + lit(QString::fromUtf8("Sintetički")) + " LIMIT 1");
     knjigaURA =
-        skladisniId("INSERT INTO PorezneKnjige (Naziv, KnjigaTPPO) VALUES ('URA TPPO " + suf + "', 1)");
+        isporuceniId("PorezneKnjige", "Naziv = 'Knjiga ulaznih računa - tuzemni prijenos porezne obveze'");
     const QString dob = QString::fromUtf8("Dobavljač d.d.");
     const QList<Redak> roba = {{"PrijelazniKonto", "0.00", "1000.00", "", ""},
                                {"PDV22", "0.00", "250.00", "", ""},
@@ -1498,7 +1498,7 @@ TEST_F(KnjizenjePrijemnihListova, AMonthOfReceivedInvoicesFillsTheInputVatOfTheR
                     lit(QString::fromUtf8("Analitički")) + " LIMIT 1");
     pravilo("KnjizenjePrijemniListoviURADobavljacKontoID", lit(dobavljacPPO));
     knjigaURA =
-        skladisniId("INSERT INTO PorezneKnjige (Naziv, KnjigaTPPO) VALUES ('URA TPPO " + suf + "', 1)");
+        isporuceniId("PorezneKnjige", "Naziv = 'Knjiga ulaznih računa - tuzemni prijenos porezne obveze'");
     kontoPorezaTPPO(porezPPO);
     const auto vrati = qScopeGuard([this] { kontoPorezaTPPO({}); });
     napomena(5, "G-105", "URUkupniIznos;UROsnovica22;URPretporez22MSO=2500;2000;500",
