@@ -250,6 +250,8 @@ TEST_F(PostavkeForme, TheTillWindowFitsASmallScreen) {
 
 TEST_F(PostavkeForme, TillWindowStoresOnePaymentMethodAndRefusesABadMark) {
     Postava p;
+    // The tills' register is the administrator's work: the window on his connection.
+    framework::shellHooks().connMain = &testsupport::vlasnikVeze(p.c);
     TfrmPOSBlagajne f(nullptr, "POS blagajna", *NadjiRegistarPOS("TfrmPOSBlagajne"), p.ro);
     f.RunCreate();
     f.show();
@@ -570,6 +572,8 @@ TEST_F(PostavkeForme, SavingTheSessionTillRefreshesTheMainWindow) {
     shell::TfrmMain glavni(false);
     glavni.DefaultPOSBlagajnaID = p.blagajna1;
     glavni.DefaultPOSBlagajna = 1;
+    // The tills' register is the administrator's work: the window on his connection.
+    framework::shellHooks().connMain = &testsupport::vlasnikVeze(p.c);
     TfrmPOSBlagajne f(nullptr, "POS blagajna", *NadjiRegistarPOS("TfrmPOSBlagajne"), p.ro);
     f.GlavniProzor = &glavni;
     f.RunCreate();

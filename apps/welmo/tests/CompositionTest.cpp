@@ -46,6 +46,7 @@
 #include "testsupport/NeutralneKuke.h"
 #include "testsupport/ScriptedDialogs.h"
 #include "testsupport/TestDatabase.h"
+#include "testsupport/blagajne/BlagajnaURegistru.h"
 #include "testsupport/fakes/FakeHttpsServer.h"
 
 #include <QAction>
@@ -404,11 +405,9 @@ TEST_F(Composition, ChangeOfEntityWarnsOfItsUnfiscalizedReceipts) {
                            " FiskalnaOznakaPJ) VALUES ('" +
                            seed().beta + "', 'Dućan', 'PJ1') RETURNING ID")
             .toString();
-    const QString blagajna =
-        db().ExecuteScalar("INSERT INTO POSBlagajnaBlagajne (RadnaOrganizacijaID, "
-                           "PoslovnaJedinicaID, Oznaka, FiskalnaOznakaBlagajne) VALUES ('" +
-                           seed().beta + "', '" + pj + "', '1', '1') RETURNING ID")
-            .toString();
+    // The till is the administrator's, made in the tills' register.
+    const QString blagajna = testsupport::blagajnaIzRegistra(
+        {{"Oznaka", 1}, {"PoslovnaJedinicaID", pj}, {"FiskalnaOznakaBlagajne", "1"}}, seed().beta);
     db().Execute(
         "INSERT INTO POSBlagajnaZaglavlja (RadnaOrganizacijaID, PoslovnaJedinicaID, PosBlagajnaBlagajnaID,"
         " Broj, Datum, FisZastitniKodIzdavatelja) VALUES ('" +

@@ -1457,8 +1457,9 @@ TEST_F(KlasicniZaslon, AnIssuedReceiptReturnsToTheSalesPriceListWhereTheTillAsks
         {"vraća, izdan", "1", true, 0}, {"vraća, nije izdan", "1", false, 2}, {"ne vraća", "0", true, 2}};
     for (const auto& s : slucajevi) {
         SCOPED_TRACE(s.naziv);
-        c.Execute(QString("UPDATE POSBlagajnaBlagajne SET PoIzdavanjuPosRacunaVratiNaProdajniCjenik = ") +
-                  s.vrati + " WHERE ID = " + g(b.blagajna));
+        // The till's setting as the administrator types it into the tills' register.
+        ASSERT_TRUE(postest::izmijeniURegistruPOS(
+            "TfrmPOSBlagajne", "Oznaka", 3, {{"PoIzdavanjuPosRacunaVratiNaProdajniCjenik", s.vrati}}, b.ro));
         auto f = otvori();
         ASSERT_FALSE(f->formaPrekinuta) << dijalozi.lastText().toStdString();
         ASSERT_GT(f->cbNacinObracuna->count(), 2);

@@ -271,11 +271,10 @@ TEST_F(RadniNalog, SecondWorkOrderOfTheDayJoinsTheDaysDocumentsUnlessOneEach) {
         testsupport::vlasnikVeze(c).Execute(
             "DELETE FROM FakturiranjeZaglavlja WHERE DokumentFakturiranjaID IN (" + g(razduzenje) + ", " +
             g(zaduzenje) + ")");
-        c.Execute(
-            QString(
-                "UPDATE POSBlagajnaBlagajne SET GenerirajPosebanDokumentZaSvakiRadniNalog = %1 WHERE ID = ")
-                .arg(poseban ? 1 : 0) +
-            g(b.blagajna));
+        // The till's setting as the administrator types it into the tills' register.
+        EXPECT_TRUE(postest::izmijeniURegistruPOS(
+            "TfrmPOSBlagajne", "Oznaka", 3, {{"GenerirajPosebanDokumentZaSvakiRadniNalog", poseban ? 1 : 0}},
+            b.ro));
         bl = blagajna();
         napuni(t);
         const pos::RezultatZakljucka prvi = pos::ZakljuciRadniNalog(c, bl, t, false);
