@@ -17,6 +17,7 @@
 #include "shell/CommonPrint.h"
 #include "shell/RawPrint.h"
 #include "testsupport/SqlKratice.h"
+#include "testsupport/blagajne/BlagajnaURegistru.h"
 #include "testsupport/fakes/FakeRawPrinter.h"
 
 #include <QDir>
@@ -91,10 +92,13 @@ struct TillPrinter : ::testing::Test {
             novi("INSERT INTO FakturiranjeKlaseDokumenata (Naziv) VALUES ('Gotovinski računi')");
         dokument = novi("INSERT INTO FakturiranjeDokumenti (Naziv, KlasaID) VALUES ('Računi blagajne', " +
                         lit(klasa) + ")");
-        blagajna = noviAdministratora(
-            "INSERT INTO POSBlagajnaBlagajne (Naziv, PoslovnaJedinicaID, FiskalnaOznakaBlagajne) "
-            "VALUES ('Blagajna 2', " +
-            lit(pj) + ", '2')");
+        // The till is the administrator's, made in the tills' register.
+        blagajna = testsupport::blagajnaIzRegistra({{"Oznaka", 2},
+                                                    {"Naziv", "Blagajna 2"},
+                                                    {"PoslovnaJedinicaID", pj},
+                                                    {"FiskalnaOznakaBlagajne", "2"},
+                                                    {"DefDokumentFakturiranjaID", dokument}},
+                                                   ro);
         oporezivo = novi("INSERT INTO FakturiranjeNamjene (Naziv, Oporezivo, PorezUCijeni) VALUES "
                          "('Porez u cijeni', 1, 1)");
         neoporezivo = novi("INSERT INTO FakturiranjeNamjene (Naziv, Oporezivo, PorezUCijeni) VALUES "

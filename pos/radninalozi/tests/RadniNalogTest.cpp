@@ -13,6 +13,7 @@
 #include "pos/tests/BlagajnaTestOkolina.h"
 #include "testsupport/ScriptedDialogs.h"
 #include "testsupport/TestDatabase.h"
+#include "testsupport/blagajne/BlagajnaURegistru.h"
 
 #include <gtest/gtest.h>
 
@@ -40,11 +41,13 @@ protected:
         zaduzenje =
             postest::id(testsupport::vlasnikVeze(c),
                         "INSERT INTO FakturiranjeDokumenti (Naziv) VALUES ('Zaduženje radnog naloga')");
-        testsupport::vlasnikVeze(c).Execute("UPDATE POSBlagajnaBlagajne SET PoslovnaJedinicaID = " + g(b.pj) +
-                                            ", DefDokumentFakturiranjaID = " + g(b.dok) +
-                                            ", DefDokRazduzenjaRadnogNalogaID = " + g(razduzenje) +
-                                            ", DefDokZaduzenjaRadnogNalogaID = " + g(zaduzenje) +
-                                            " WHERE ID = " + g(b.blagajna));
+        // The work-order till's documents as the administrator sets them in the tills' register.
+        EXPECT_TRUE(testsupport::izmijeniBlagajnuURegistru(b.blagajna,
+                                                           {{"PoslovnaJedinicaID", b.pj},
+                                                            {"DefDokumentFakturiranjaID", b.dok},
+                                                            {"DefDokRazduzenjaRadnogNalogaID", razduzenje},
+                                                            {"DefDokZaduzenjaRadnogNalogaID", zaduzenje}},
+                                                           b.ro));
         kom = postest::id(c, "INSERT INTO FakturiranjeJediniceMjere (Oznaka) VALUES ('kom')");
         vijak = b.roba("Vijak M8", 2.50, 25);
         ljepilo = b.roba("Ljepilo za drvo", 4.00, 25);
