@@ -61,11 +61,14 @@ void provjeriTudjiRedakPostavki(ado::TADOConnection& napadac, const TudjiRedakPo
     }
 }
 
-int izmjenaNositeljaPostavki(const TudjiRedakPostavki& r, const QString& izmjena, bool* vidi) {
-    const QString ime =
-        "postavke_" + r.tablica.toLower() + "_" + QString::number(QCoreApplication::applicationPid());
+int izmjenaNositeljaPostavki(const TudjiRedakPostavki& r, const QString& izmjena, bool* vidi,
+                             const QString& pravo) {
+    const QString ime = pravo.toLower() + "_" + r.tablica.toLower() + "_" +
+                        QString::number(QCoreApplication::applicationPid());
     auto nositelj = vezaNovogKorisnika(ime, QStringLiteral("Postavke-1"));
-    dajOpcePravoKorisniku(ime, QStringLiteral("Postavke"));
+    dajOpcePravoKorisniku(ime, pravo);
+    if (pravo != QLatin1String("Postavke"))
+        dajPravoModulaKorisniku(ime, QStringLiteral("Prodaja"), QStringLiteral("Pristup"));
     const QString njegov = " WHERE UserID = " + r.uid;
     if (vidi)
         *vidi = broj(*nositelj, "SELECT count(*) FROM " + r.tablica + njegov) == "1";

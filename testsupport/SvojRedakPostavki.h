@@ -30,9 +30,11 @@ struct TudjiRedakPostavki {
 // Each failure is the test's, with its statement.
 void provjeriTudjiRedakPostavki(ado::TADOConnection& napadac, const TudjiRedakPostavki& r);
 
-// A user made by KreirajKorisnika and given the settings right ("Postavke") alone, no module
-// right, over his own login: whether he reads the user's row, and the rows his update of it (the
-// SET list `izmjena`) touched.
-int izmjenaNositeljaPostavki(const TudjiRedakPostavki& r, const QString& izmjena, bool* vidi = nullptr);
+// A user made by KreirajKorisnika and given the general right `pravo` ("Postavke": that alone, no
+// module right; "Korisnici": beside the access of the sales module, where he works), over his own
+// login: whether he reads the user's row, and the rows his update of it (the SET list `izmjena`)
+// touched.
+int izmjenaNositeljaPostavki(const TudjiRedakPostavki& r, const QString& izmjena, bool* vidi = nullptr,
+                             const QString& pravo = QStringLiteral("Postavke"));
 
 } // namespace testsupport
