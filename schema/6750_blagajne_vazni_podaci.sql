@@ -32,16 +32,8 @@ $$;
 
 -- A holder of the settings right keeps another user's row of the non-profit ledger's and of the
 -- craftsmen's settings by the own-row policy alone (SvojRedakPostavki), as he keeps the general
--- ledger's: the table's writes come with the right itself, not with the module's changes. As the
--- general ledger's, the rows are every user's own whatever his module (each module's rights write
--- the table, the policy keeps each to his own row), so that a holder of the users' right who
--- works in any module keeps them too: a new user's rows, another user's period.
+-- ledger's: the table's writes come with the right itself, not with the module's changes.
 INSERT INTO ModuliTablice (Tablica, Modul, VazniPodaci, OpcePravo) VALUES
     ('NeprofitnoPostavke', '', false, 'Postavke'),
     ('ObrtniciPostavke', '', false, 'Postavke')
 ON CONFLICT DO NOTHING;
-INSERT INTO ModuliTablice (Tablica, Modul, VazniPodaci, SvaPisanja, PristupPise)
-SELECT t.Tablica, f.Modul, false, true, true
-  FROM (VALUES ('NeprofitnoPostavke'), ('ObrtniciPostavke')) t(Tablica)
- CROSS JOIN (SELECT Modul FROM ModuliTablice WHERE Tablica = 'FinancijskoPostavke' AND Modul <> '') f
-ON CONFLICT (Tablica, Modul) DO UPDATE SET SvaPisanja = true, PristupPise = true;

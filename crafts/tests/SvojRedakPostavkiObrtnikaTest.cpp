@@ -75,11 +75,4 @@ TEST_F(SvojRedakPostavkiObrtnika, AUsersCraftsmensSettingsRowIsReadAndWrittenByH
     EXPECT_TRUE(vidi);
     // The account taken out: concat_ws leaves the empty value out.
     EXPECT_EQ(skalar(vlasnik(), redak), "1");
-    // So does a user given the users' right who works in another module.
-    vidi = false;
-    EXPECT_EQ(testsupport::izmjenaNositeljaPostavki(r, "KontoAmortizacijeID = '" + konto4100 + "'", &vidi,
-                                                    QStringLiteral("Korisnici")),
-              1);
-    EXPECT_TRUE(vidi);
-    EXPECT_EQ(skalar(vlasnik(), redak), spremljen);
 }

@@ -78,11 +78,4 @@ TEST_F(SvojRedakNeprofitnihPostavki, AUsersNonProfitSettingsRowIsReadAndWrittenB
     EXPECT_EQ(testsupport::izmjenaNositeljaPostavki(r, QStringLiteral("ZatvaranjeOdstupanje = 1"), &vidi), 1);
     EXPECT_TRUE(vidi);
     EXPECT_EQ(skalar(vlasnik(), redak), "1|1.0000");
-    // So does a user given the users' right who works in another module.
-    vidi = false;
-    EXPECT_EQ(testsupport::izmjenaNositeljaPostavki(r, QStringLiteral("ZatvaranjeOdstupanje = 2"), &vidi,
-                                                    QStringLiteral("Korisnici")),
-              1);
-    EXPECT_TRUE(vidi);
-    EXPECT_EQ(skalar(vlasnik(), redak), "1|2.0000");
 }
