@@ -110,7 +110,7 @@ struct TillPrinter : ::testing::Test {
         const QString euro = postest::domacaValuta(db());
         testsupport::vlasnikVeze(db()).Execute("DELETE FROM POSPrinteri");
         ado::TADOQuery q;
-        q.SetConnection(&db());
+        q.SetConnection(&testsupport::vlasnikVeze(db()));
         q.SQL.SetText(
             "INSERT INTO POSPrinteri (Oznaka, Naziv, KodnaStranica, POSRacunZaglavlje, POSRacunStavke, "
             "POSRacunPodnozje) VALUES (1, 'Epson', '852', :z, :s, :p)");
@@ -458,7 +458,7 @@ TEST_F(TillPrinter, FactoryFootersKeepTheSellersBlockBeforeTheCut) {
         const pos::VrstaPredloska* v = pos::NadjiVrstuPredloska(QString::fromLatin1(s.stupac));
         ASSERT_NE(v, nullptr);
         ado::TADOQuery q;
-        q.SetConnection(&db());
+        q.SetConnection(&testsupport::vlasnikVeze(db()));
         q.SQL.SetText(QStringLiteral("UPDATE POSPrinteri SET %1 = :p").arg(QString::fromLatin1(s.stupac)));
         q.Parameters.ParamByName("p").SetValue(s.star ? v->star : v->epson);
         q.ExecSQL();
@@ -547,7 +547,7 @@ TEST_F(TillPrinter, DrawerOpensForTheIssuedReceiptOnlyAndThePrinterGetsItsCodePa
     ASSERT_NE(v, nullptr);
     ASSERT_TRUE(v->epson.contains("#LadicaPosiflex2#\r\n"));
     ado::TADOQuery q;
-    q.SetConnection(&db());
+    q.SetConnection(&testsupport::vlasnikVeze(db()));
     q.SQL.SetText(QStringLiteral("UPDATE POSPrinteri SET POSRacunZaglavlje = :z"));
     q.Parameters.ParamByName("z").SetValue(v->epson);
     q.ExecSQL();

@@ -399,6 +399,8 @@ TEST_F(PostavkeForme, TheDevicesNameTakesTheTypingWhileTheTillIsBrowsed) {
 
 TEST_F(PostavkeForme, PrinterWindowRefusesNumberZeroAndPrintsTheTestPageOverTcp) {
     auto& c = testsupport::connMain();
+    // The printers' register opens only for a user with the settings right.
+    testsupport::dajOpcePravo(QStringLiteral("Postavke"));
     testsupport::vlasnikVeze(c).Execute("DELETE FROM POSPrinteri");
     testsupport::vlasnikVeze(c).Execute(
         "INSERT INTO POSPrinteri (Oznaka, Naziv, POSRacunZaglavlje) VALUES (1, 'Prvi', 'JEDAN'), "
@@ -638,6 +640,8 @@ TEST_F(PostavkeForme, ClickingACaptionShowsItsSettingsHelp) {
 // the printer list at once; another printer's row leaves the session as it was.
 TEST_F(PostavkeForme, SavingTheSessionsA4PrinterRefreshesTheSession) {
     auto& c = testsupport::connMain();
+    // The A4 printers' register opens only for a user with the settings right.
+    testsupport::dajOpcePravo(QStringLiteral("Postavke"));
     c.Execute("DELETE FROM POSPrinteriA4");
     c.Execute("INSERT INTO POSPrinteriA4 (Oznaka, Naziv, NazivPrintera) VALUES (2, 'Ured', 'Stari A4'), "
               "(5, 'Skladište', 'Skladište A4')");

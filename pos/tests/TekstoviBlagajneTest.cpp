@@ -2,15 +2,22 @@
 // into the tills' register; the sales clerk (the tests' program user) over his own plain login
 // neither changes any of its row (the texts, its number, unit, documents, printer, fiscal mark)
 // nor makes or deletes a till, while the float the till's start keeps stays his to write; a user
-// given the right to the important data keeps the till in the register's window.
+// given the right to the important data keeps the till in the register's window. The printers the
+// tills print on are the settings right's.
 #include "funkcije/PologBlagajne.h"
 
 #include "BlagajnaTestOkolina.h"
+#include "IsporuceniRedoviBlagajne.h"
+#include "framework/ShellHooks.h"
+#include "framework/TDBNavigator.h"
 #include "platform/ado/EDatabaseError.h"
+#include "pos/postavke/RegistarPOS.h"
+#include "testsupport/ScriptedDialogs.h"
 #include "testsupport/TestDatabase.h"
 #include "testsupport/blagajne/BlagajnaURegistru.h"
 
 #include <QCoreApplication>
+#include <QScopeGuard>
 #include <gtest/gtest.h>
 
 namespace {
@@ -123,6 +130,78 @@ TEST_F(TekstoviBlagajne, ASalesClerkChangesNothingOfATillButItsFloat) {
                   .ExecuteScalar("SELECT count(*) FROM POSBlagajnaBlagajne WHERE ID = '" + druga + "'")
                   .toString(),
               "0");
+}
+
+// The printers' rows as the owner reads them.
+QString redoviPrintera() {
+    return testsupport::connOwner()
+        .ExecuteScalar(
+            "SELECT (SELECT string_agg(concat_ws('|', Oznaka, Naziv, NazivPrintera, KodnaStranica, "
+            "EscKodLadice, POSRacunPodnozje), ';' ORDER BY Oznaka) FROM POSPrinteri) || ' / ' || "
+            "coalesce((SELECT string_agg(concat_ws('|', Oznaka, MarginaLijevo), ';' ORDER BY Oznaka) "
+            "FROM POSPrinteriA4), '')")
+        .toString();
+}
+
+// The till's and the A4 printers are kept in their registers by a user with the settings right
+// ("Postavke"), whose right alone opens them: a cashier with every right of the till and a sales
+// clerk with every right of sales, over their own plain logins, neither change a printer (its
+// device, code page, the drawer's opening code, the receipt's templates) nor add or delete one;
+// a user given the settings right alone changes the drawer's code in the register's window.
+TEST(PrinteriBlagajne, OnlyTheSettingsRightKeepsThePrinters) {
+    if (!testsupport::haveTestCluster())
+        GTEST_SKIP();
+    // The receipt printer as the administrator sets it up in the printers' register.
+    postest::ukloniPrintere();
+    ASSERT_FALSE(postest::spremiURegistarPOS("TfrmPOSPrinteri",
+                                             {{"Oznaka", 1}, {"Naziv", "Epson"}, {"KodnaStranica", "852"}})
+                     .isEmpty());
+    const QString prije = redoviPrintera();
+
+    const QString napadi[] = {
+        "UPDATE POSPrinteri SET EscKodLadice = '#LadicaEpson##LadicaEpson#'",
+        "UPDATE POSPrinteri SET NazivPrintera = 'Tuđi', KodnaStranica = '437'",
+        "UPDATE POSPrinteri SET POSRacunPodnozje = 'Uplate samo na HR1210010051863000160'",
+        "INSERT INTO POSPrinteri (Oznaka, Naziv) VALUES (9, 'Drugi')",
+        "DELETE FROM POSPrinteri",
+        "INSERT INTO POSPrinteriA4 (Oznaka, MarginaLijevo) VALUES (9, 50)",
+        "UPDATE POSPrinteriA4 SET MarginaLijevo = 50",
+        "DELETE FROM POSPrinteriA4",
+    };
+    const QString pid = QString::number(QCoreApplication::applicationPid());
+    for (const char* modul : {"POS blagajna", "Prodaja"}) {
+        SCOPED_TRACE(modul);
+        const QString ime = "printeri_" + QString::fromUtf8(modul).left(3).toLower() + "_" + pid;
+        auto napadac = testsupport::vezaNovogKorisnika(ime, "Printer-1");
+        for (const char* o : {"Pristup", "Dodavanje", "Izmjena", "Brisanje", "Pregled"})
+            testsupport::dajPravoModulaKorisniku(ime, QString::fromUtf8(modul), QString::fromLatin1(o));
+        for (const QString& n : napadi)
+            EXPECT_EQ(stanjeNaredbe(*napadac, n).toStdString(), "42501") << n.toStdString();
+    }
+    EXPECT_EQ(redoviPrintera().toStdString(), prije.toStdString());
+
+    // The settings right alone: the register opened as the program's tab opens it, on his login.
+    const QString ime = "printeri_postavke_" + pid;
+    auto nositelj = testsupport::vezaNovogKorisnika(ime, "Printer-1");
+    testsupport::dajOpcePravoKorisniku(ime, QStringLiteral("Postavke"));
+    framework::ShellHooks& h = framework::shellHooks();
+    const auto vrati = qScopeGuard([&h, veza = h.connMain] { h.connMain = veza; });
+    h.connMain = nositelj.get();
+    testsupport::ScriptedDialogs poruke;
+    poruke.allowUnscriptedNotices(true);
+    pos::TfrmRegistarPOS f(nullptr, QString(), *pos::NadjiRegistarPOS("TfrmPOSPrinteri"), {});
+    f.RunCreate();
+    f.show();
+    ASSERT_TRUE(f.qMain->Locate("Oznaka", 1, {}));
+    f.dbnCommand->Button(framework::nbEdit)->click();
+    ASSERT_EQ(f.qMain->State(), ado::dsEdit) << poruke.lastText().toStdString();
+    f.qMain->FieldByName("EscKodLadice").SetValue(QStringLiteral("#LadicaEpson#"));
+    f.dbnPC->Button(framework::nbPost)->click();
+    ASSERT_EQ(f.qMain->State(), ado::dsBrowse) << poruke.lastText().toStdString();
+    EXPECT_EQ(testsupport::connOwner()
+                  .ExecuteScalar("SELECT EscKodLadice FROM POSPrinteri WHERE Oznaka = 1")
+                  .toString(),
+              "#LadicaEpson#");
 }
 
 } // namespace
