@@ -888,6 +888,23 @@ TEST_F(KontniPlan, TheCardsHelpsAndTheFrameworkChart) {
     ASSERT_EQ(f->qMain->State(), ado::dsBrowse) << seam.lastText().toStdString();
     EXPECT_EQ(skalar(vlasnik(), "SELECT Naziv FROM KontniPlan WHERE Konto = '7609'"),
               "Prihodi od prodaje robe - ostalo");
+    // The framework chart is the administration's shipped list: the bookkeeper over his own plain
+    // login renames, adds or deletes none of its accounts.
+    for (const char* napad : {"UPDATE KontniPlanOkvirni SET Naziv = 'Ostali prihodi' WHERE Konto = '7609'",
+                              "INSERT INTO KontniPlanOkvirni (Konto, Naziv) VALUES ('7608', 'Prihodi')",
+                              "DELETE FROM KontniPlanOkvirni WHERE Konto = '7609'"}) {
+        QString stanje;
+        try {
+            korisnik().Execute(QString::fromLatin1(napad));
+        } catch (const ado::EDatabaseError& e) {
+            stanje = e.sqlState();
+        }
+        EXPECT_EQ(stanje, "42501") << napad;
+    }
+    EXPECT_EQ(skalar(vlasnik(),
+                     "SELECT string_agg(Konto || ' ' || Naziv, '|') FROM KontniPlanOkvirni WHERE Konto "
+                     "IN ('7608', '7609')"),
+              "7609 Prihodi od prodaje robe - ostalo");
 
     sales::TfrmSifarnik predlosci(nullptr, "Financijsko knjigovodstvo", ledger::OpisPredlozaka());
     predlosci.RunCreate();

@@ -395,9 +395,10 @@ struct PrinterRacuna {
                                              "#RO_Adresa#[20], #RO_Mjesto#[15]",
                                              "OIB: #RO_OIB#, Telefon: #RO_Telefon#"}
                                      .join("\r\n");
-        db().Execute("DELETE FROM POSPrinteri");
+        // The receipt printer as the administrator keeps it in the POS printers' window.
+        testsupport::vlasnikVeze(db()).Execute("DELETE FROM POSPrinteri");
         ado::TADOQuery q;
-        q.SetConnection(&db());
+        q.SetConnection(&testsupport::vlasnikVeze(db()));
         q.SQL.SetText(
             "INSERT INTO POSPrinteri (Oznaka, Naziv, KodnaStranica, POSRacunZaglavlje, POSRacunStavke, "
             "POSRacunPodnozje) VALUES (1, 'Epson', '852', :z, :s, :p)");
