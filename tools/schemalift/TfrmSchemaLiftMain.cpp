@@ -4,7 +4,6 @@
 #include "framework/Guard.h"
 #include "framework/Poruke.h"
 #include "framework/TKWDateEdit.h"
-#include "framework/TfrmProgress.h"
 #include "platform/rtl/SqlLiteral.h"
 #include "tools/pomocnici/Funkcije.h"
 #include "tools/pomocnici/Tablica.h"
@@ -120,14 +119,15 @@ QPushButton* gumb(QLayout* l, const QString& naslov) {
 
 } // namespace
 
-TfrmSchemaLiftProgress::TfrmSchemaLiftProgress(QWidget* parent) : framework::TfrmProgressMali(parent) {
+TfrmSchemaLiftProgress::TfrmSchemaLiftProgress(QWidget* parent) : QDialog(parent) {
     setObjectName("TfrmSchemaLiftProgress");
     // The one window serves every task: closing it only hides it.
-    setAttribute(Qt::WA_DeleteOnClose, false);
+    setWindowFlags(Qt::Dialog | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setWindowTitle("SERVIS BAZE");
-    Label1->setText("Obrada baze je u tijeku...");
+    auto* l = new QVBoxLayout(this);
+    Label1 = new QLabel("Obrada baze je u tijeku...", this);
     Label1->setAlignment(Qt::AlignCenter);
-    Progress->hide();
+    l->addWidget(Label1);
     setFixedSize(217, 95);
 }
 

@@ -3,7 +3,7 @@
 // foreign key and a function), after which the two compare equal; a run that fails half-way
 // leaves the target as it was; the login transfer script.
 #include "framework/TKWDateEdit.h"
-#include "framework/TfrmProgress.h"
+#include "framework/ShellHooks.h"
 #include "platform/rtl/SqlLiteral.h"
 #include "schema/SchemaRunner.h"
 #include "testsupport/ScriptedDialogs.h"
@@ -752,13 +752,28 @@ TEST_F(SchemaLiftTest, LoginsPageAddsAndDropsLoginsAndDatabaseUsers) {
     klikni(l.obrisi, "Ne možete brisati 'sa' login.");
 }
 
-// Started in a data folder, the window offers that folder's server and login on both sides and
-// its database as the one to upgrade; once the password is typed, reading the list keeps that
-// database chosen. Each side names its server, port and database, and so do the labels of page
+// SchemaLift runs without Welmo's session: its own start-up sets none of the shell's hooks, so a
+// window of Welmo's shell asking for one would stop the program as it starts.
+class BezKukaLjuske {
+public:
+    BezKukaLjuske() : prije_(framework::shellHooks()) { framework::shellHooks() = framework::ShellHooks{}; }
+    ~BezKukaLjuske() { framework::shellHooks() = prije_; }
+    BezKukaLjuske(const BezKukaLjuske&) = delete;
+    BezKukaLjuske& operator=(const BezKukaLjuske&) = delete;
+
+private:
+    framework::ShellHooks prije_;
+};
+
+// Started in a data folder as the program starts, without Welmo's session, the window offers
+// that folder's server and login on both sides and its database as the one to upgrade; once the
+// password is typed, reading the list keeps that database chosen, and a service task runs under
+// its window. Each side names its server, port and database, and so do the labels of page
 // "SP i funkcije", so the reference and the target are told apart.
 TEST(SchemaLiftMapa, OffersTheDataFoldersDatabase) {
     if (!testsupport::haveTestCluster())
         GTEST_SKIP() << "no test cluster";
+    const BezKukaLjuske bezLjuske;
     QTemporaryDir mapa;
     ASSERT_TRUE(mapa.isValid());
     const ado::ConnectionParams p = testsupport::ownerParams();
