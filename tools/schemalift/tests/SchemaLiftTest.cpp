@@ -2,8 +2,8 @@
 // reference's (a table, columns, a length, NULL settings, a default, keys, an index, a check, a
 // foreign key and a function), after which the two compare equal; a run that fails half-way
 // leaves the target as it was; the login transfer script.
-#include "framework/TKWDateEdit.h"
 #include "framework/ShellHooks.h"
+#include "framework/TKWDateEdit.h"
 #include "platform/rtl/SqlLiteral.h"
 #include "schema/SchemaRunner.h"
 #include "testsupport/ScriptedDialogs.h"
