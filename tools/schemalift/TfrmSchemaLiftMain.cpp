@@ -10,8 +10,10 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QFormLayout>
@@ -28,6 +30,7 @@
 #include <QTabWidget>
 #include <QTextStream>
 #include <QVBoxLayout>
+#include <QWindow>
 #include <algorithm>
 
 namespace schemalift {
@@ -950,7 +953,20 @@ void TfrmSchemaLiftMain::PocniServis(const QString& naslov) {
     // Centred on the main window, a little above its middle while the task runs.
     frmSchemaLiftProgress->move(geometry().center() - frmSchemaLiftProgress->rect().center() -
                                 QPoint(0, 100));
+    // The statement holds the program until the server answers: the window is painted first, as
+    // soon as the display has mapped it (a window never painted is an empty box). Input waits.
+    QElapsedTimer cekanje;
+    cekanje.start();
+    const auto osvjezi = [] {
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents |
+                                        QEventLoop::ExcludeSocketNotifiers);
+    };
+    osvjezi();
+    while (!(frmSchemaLiftProgress->windowHandle() && frmSchemaLiftProgress->windowHandle()->isExposed()) &&
+           cekanje.elapsed() < 1000)
+        osvjezi();
     frmSchemaLiftProgress->Label1->repaint();
+    osvjezi();
 }
 
 void TfrmSchemaLiftMain::ZavrsiServis() {

@@ -866,20 +866,22 @@ QList<QPushButton*> gumbiServisa(TfrmSchemaLiftMain& w) {
     return gumbi;
 }
 
-// Calls a function whenever the object it watches is shown.
+// Calls a function whenever the object it watches is shown (or gets the event named).
 class NaPrikaz : public QObject {
 public:
-    explicit NaPrikaz(std::function<void()> f) : f_(std::move(f)) {}
+    explicit NaPrikaz(std::function<void()> f, QEvent::Type vrsta = QEvent::Show)
+        : f_(std::move(f)), vrsta_(vrsta) {}
 
 protected:
     bool eventFilter(QObject*, QEvent* e) override {
-        if (e->type() == QEvent::Show)
+        if (e->type() == vrsta_)
             f_();
         return false;
     }
 
 private:
     std::function<void()> f_;
+    QEvent::Type vrsta_;
 };
 
 // The scripted dialogs that look at the window first whenever a message comes.
@@ -1163,6 +1165,11 @@ TEST_F(SchemaLiftTest, AServiceTaskRunsUnderItsProgressWindowWhileThePageWaits) 
     QList<Stanje> prikazi;
     NaPrikaz filtar([&] { prikazi << Stanje{p->windowTitle(), stranica->isEnabled()}; });
     p->installEventFilter(&filtar);
+    // The label is painted while the window stands, before the statement holds the program: a
+    // window shown and never painted is an empty box on the screen.
+    int bojanja = 0;
+    NaPrikaz bojanje([&] { bojanja += p->isVisible() ? 1 : 0; }, QEvent::Paint);
+    p->Label1->installEventFilter(&bojanje);
     DijaloziSPogledom dijalozi;
     QList<bool> prozorUzPoruku;
     QList<QPoint> mjestoUzPoruku;
@@ -1201,6 +1208,7 @@ TEST_F(SchemaLiftTest, AServiceTaskRunsUnderItsProgressWindowWhileThePageWaits) 
         prikazi.clear();
         prozorUzPoruku.clear();
         dijalozi.clear();
+        bojanja = 0;
         if (!c.tablica.isEmpty()) {
             w.cmbServisReindeksTablica->setCurrentText(c.tablica);
             w.cmbServisStatistikaTablica->setCurrentText(c.tablica);
@@ -1209,6 +1217,7 @@ TEST_F(SchemaLiftTest, AServiceTaskRunsUnderItsProgressWindowWhileThePageWaits) 
         ASSERT_EQ(prikazi.size(), 1);
         EXPECT_EQ(prikazi[0].naslov, c.naslov);
         EXPECT_EQ(prikazi[0].stranicaSlobodna, !c.stranicaCeka);
+        EXPECT_GE(bojanja, 1);
         ASSERT_EQ(dijalozi.shown().size(), 1);
         EXPECT_EQ(dijalozi.lastText(), c.poruka);
         EXPECT_EQ(prozorUzPoruku, QList<bool>{false});
