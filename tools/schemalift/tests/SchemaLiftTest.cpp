@@ -849,6 +849,71 @@ TEST(SchemaLiftMapa, OffersTheDataFoldersDatabase) {
     EXPECT_EQ(w2.edtStoraneBazaZaNadogradnju->text(), "[ baza nije izabrana ]");
 }
 
+// The program's own database, whose tables stamp every change with the time and the server of
+// the connection: page "Servis" fills a row's empty UpdateTime and UpdateServer with the values
+// written, and a row whose UpdateTime holds a time keeps it while its empty UpdateServer is
+// filled. Any other change stamps the row as ever, under the fill's mark too.
+TEST(SchemaLiftMapa, TheFillOfEmptyAuditColumnsIsNoChangeTheTriggersStamp) {
+    if (!testsupport::haveTestCluster())
+        GTEST_SKIP() << "no test cluster";
+    QTemporaryDir mapa;
+    ASSERT_TRUE(mapa.isValid());
+    const ado::ConnectionParams p = testsupport::ownerParams();
+    {
+        QSettings ini(mapa.filePath("postavke.ini"), QSettings::IniFormat);
+        ini.setValue("Database/SQLServer", p.Server + "," + QString::number(p.Port));
+        ini.setValue("Database/Name", testsupport::suiteDatabaseName());
+        ini.setValue("User/Name", testsupport::kOwnerName);
+    }
+    auto c = veza(testsupport::suiteDatabaseName());
+    // Rows of an older database whose audit columns were never filled.
+    const QString prazan =
+        c->ExecuteScalar("INSERT INTO KPD (Sektor, Oznaka, Naziv, UpdateTime, UpdateServer) "
+                         "VALUES ('T', 'T.99.91', 'Prazna revizija', NULL, NULL) RETURNING ID")
+            .toString();
+    const QString sVremenom =
+        c->ExecuteScalar("INSERT INTO KPD (Sektor, Oznaka, Naziv, UpdateTime, UpdateServer) VALUES ('T', "
+                         "'T.99.92', 'Samo vrijeme', '2020-02-02 10:00', NULL) RETURNING ID")
+            .toString();
+    const auto revizija = [&](const QString& id) {
+        return c
+            ->ExecuteScalar(
+                "SELECT to_char(UpdateTime, 'DD.MM.YYYY HH24:MI') || '/' || coalesce(UpdateServer, "
+                "'-') FROM KPD WHERE ID = " +
+                rtl::QuotedStr(id))
+            .toString();
+    };
+    const QString prije = QDir::currentPath();
+    QDir::setCurrent(mapa.path());
+    testsupport::ScriptedDialogs dialogs;
+    TfrmSchemaLiftMain w;
+    QDir::setCurrent(prije);
+    w.stara.pass->setText(testsupport::kOwnerPassword);
+    w.dtpServisAzurirajUpdateTime->setText("05.03.2012");
+    w.edtServisAzurirajUpdateServer->setText("SRV-PROBA");
+    dialogs.answer(QMessageBox::Ok, "Ažuriranje UpdateServer kolona je obavljeno.");
+    w.findChild<QPushButton*>("btnServisAzurirajUpdateServer")->click();
+    dialogs.answer(QMessageBox::Ok, "Ažuriranje UpdateTime kolona je obavljeno.");
+    w.findChild<QPushButton*>("btnServisAzurirajUpdateTime")->click();
+    EXPECT_EQ(dialogs.pendingAnswers(), 0);
+    EXPECT_EQ(revizija(prazan), "05.03.2012 00:00/SRV-PROBA");
+    EXPECT_EQ(revizija(sVremenom), "02.02.2020 10:00/SRV-PROBA");
+
+    // A change of the row's data is stamped, with the fill's mark or without it.
+    const auto promijenjen = [&](const QString& id) {
+        return c->ExecuteScalar("SELECT UpdateTime > '2024-01-01' FROM KPD WHERE ID = " + rtl::QuotedStr(id))
+            .toBool();
+    };
+    c->Execute("SELECT set_context_info('\\x011111'::bytea)");
+    c->Execute("UPDATE KPD SET Naziv = 'Promijenjena uz oznaku' WHERE ID = " + rtl::QuotedStr(prazan));
+    EXPECT_TRUE(promijenjen(prazan));
+    c->Execute("SELECT set_context_info(''::bytea)");
+    c->Execute("UPDATE KPD SET Naziv = 'Promijenjena' WHERE ID = " + rtl::QuotedStr(sVremenom));
+    EXPECT_TRUE(promijenjen(sVremenom));
+    c->Execute("DELETE FROM KPD WHERE ID IN (" + rtl::QuotedStr(prazan) + ", " + rtl::QuotedStr(sVremenom) +
+               ")");
+}
+
 namespace {
 
 QString procitajLog(const QTemporaryDir& mapa) {
