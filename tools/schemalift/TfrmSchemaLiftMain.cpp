@@ -1049,7 +1049,12 @@ void TfrmSchemaLiftMain::btnServisUcitajUpdateServerClick() {
         return;
     try {
         auto v = spoji(stara);
-        edtServisAzurirajUpdateServer->setText(NazivServeraIzPostavki(*v));
+        const QString naziv = NazivServeraIzPostavki(*v).trimmed();
+        // A new installation's table holds no row: the name typed stays, and the user is told.
+        if (naziv.isEmpty())
+            framework::WarningBox("U tablici PostavkeServer nije upisan naziv servera.");
+        else
+            edtServisAzurirajUpdateServer->setText(naziv);
     } catch (const std::exception&) {
         framework::WarningBox("Tablica PostavkeServer ne postoji.");
     }

@@ -1192,6 +1192,11 @@ TEST_F(SchemaLiftTest, TheServicePageFillsTheEmptyAuditColumns) {
         "1=05.03.2012 00:00/SRV-ZAGREB,2=02.02.2020 10:00/S1");
     EXPECT_EQ(c->ExecuteScalar("SELECT count(*) FROM BezKljuca WHERE UpdateTime IS NULL").toInt(), 1);
 
+    // A table without a row (a new installation's) names no server: the name typed stays.
+    c->Execute("DELETE FROM PostavkeServer");
+    dialogs.answer(QMessageBox::Ok, "U tablici PostavkeServer nije upisan naziv servera.");
+    w.findChild<QPushButton*>("btnServisUcitajUpdateServer")->click();
+    EXPECT_EQ(w.edtServisAzurirajUpdateServer->text(), "SRV-ZAGREB");
     c->Execute("DROP TABLE PostavkeServer");
     dialogs.answer(QMessageBox::Ok, "Tablica PostavkeServer ne postoji.");
     w.findChild<QPushButton*>("btnServisUcitajUpdateServer")->click();
