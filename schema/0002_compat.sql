@@ -36,4 +36,5 @@
 
 \i osnova/set_context_info.sql
 \i osnova/context_info.sql
+\i osnova/fn_samopopunarevizije.sql
 

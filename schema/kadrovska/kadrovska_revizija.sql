@@ -3,6 +3,9 @@ LANGUAGE plpgsql SET search_path = pg_catalog, public, pg_temp AS $$
 DECLARE
     posluzitelj citext := coalesce(host(inet_client_addr()), 'lokalno')::citext;
 BEGIN
+    IF TG_OP = 'UPDATE' AND fn_SamoPopunaRevizije(to_jsonb(OLD), to_jsonb(NEW)) THEN
+        RETURN NEW;
+    END IF;
     IF TG_OP = 'INSERT' THEN
         NEW.InsertTime := now();
         NEW.InsertUser := session_user::citext;

@@ -3,6 +3,9 @@
 -- name; a time that the writer gives itself (as an import of rows does) stays.
 CREATE OR REPLACE FUNCTION ledger_revizija() RETURNS trigger LANGUAGE plpgsql AS $$
 BEGIN
+    IF TG_OP = 'UPDATE' AND fn_SamoPopunaRevizije(to_jsonb(OLD), to_jsonb(NEW)) THEN
+        RETURN NEW;
+    END IF;
     IF TG_OP = 'INSERT' THEN
         NEW.InsertTime := COALESCE(NEW.InsertTime, now());
         NEW.InsertUser := session_user::citext;

@@ -3,6 +3,9 @@
 CREATE OR REPLACE FUNCTION trgKontaktiPodaciPromjene() RETURNS trigger
 LANGUAGE plpgsql AS $$
 BEGIN
+    IF TG_OP = 'UPDATE' AND fn_SamoPopunaRevizije(to_jsonb(OLD), to_jsonb(NEW)) THEN
+        RETURN NEW;
+    END IF;
     NEW.UpdateTime := localtimestamp;
     NEW.UpdateUser := session_user::citext;
     RETURN NEW;

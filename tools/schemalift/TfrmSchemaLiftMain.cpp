@@ -4,15 +4,16 @@
 #include "framework/Guard.h"
 #include "framework/Poruke.h"
 #include "framework/TKWDateEdit.h"
-#include "framework/TfrmProgress.h"
 #include "platform/rtl/SqlLiteral.h"
 #include "tools/pomocnici/Funkcije.h"
 #include "tools/pomocnici/Tablica.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QFormLayout>
@@ -29,6 +30,7 @@
 #include <QTabWidget>
 #include <QTextStream>
 #include <QVBoxLayout>
+#include <QWindow>
 #include <algorithm>
 
 namespace schemalift {
@@ -120,14 +122,15 @@ QPushButton* gumb(QLayout* l, const QString& naslov) {
 
 } // namespace
 
-TfrmSchemaLiftProgress::TfrmSchemaLiftProgress(QWidget* parent) : framework::TfrmProgressMali(parent) {
+TfrmSchemaLiftProgress::TfrmSchemaLiftProgress(QWidget* parent) : QDialog(parent) {
     setObjectName("TfrmSchemaLiftProgress");
     // The one window serves every task: closing it only hides it.
-    setAttribute(Qt::WA_DeleteOnClose, false);
+    setWindowFlags(Qt::Dialog | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setWindowTitle("SERVIS BAZE");
-    Label1->setText("Obrada baze je u tijeku...");
+    auto* l = new QVBoxLayout(this);
+    Label1 = new QLabel("Obrada baze je u tijeku...", this);
     Label1->setAlignment(Qt::AlignCenter);
-    Progress->hide();
+    l->addWidget(Label1);
     setFixedSize(217, 95);
 }
 
@@ -950,7 +953,20 @@ void TfrmSchemaLiftMain::PocniServis(const QString& naslov) {
     // Centred on the main window, a little above its middle while the task runs.
     frmSchemaLiftProgress->move(geometry().center() - frmSchemaLiftProgress->rect().center() -
                                 QPoint(0, 100));
+    // The statement holds the program until the server answers: the window is painted first, as
+    // soon as the display has mapped it (a window never painted is an empty box). Input waits.
+    QElapsedTimer cekanje;
+    cekanje.start();
+    const auto osvjezi = [] {
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents |
+                                        QEventLoop::ExcludeSocketNotifiers);
+    };
+    osvjezi();
+    while (!(frmSchemaLiftProgress->windowHandle() && frmSchemaLiftProgress->windowHandle()->isExposed()) &&
+           cekanje.elapsed() < 1000)
+        osvjezi();
     frmSchemaLiftProgress->Label1->repaint();
+    osvjezi();
 }
 
 void TfrmSchemaLiftMain::ZavrsiServis() {
@@ -1033,7 +1049,12 @@ void TfrmSchemaLiftMain::btnServisUcitajUpdateServerClick() {
         return;
     try {
         auto v = spoji(stara);
-        edtServisAzurirajUpdateServer->setText(NazivServeraIzPostavki(*v));
+        const QString naziv = NazivServeraIzPostavki(*v).trimmed();
+        // A new installation's table holds no row: the name typed stays, and the user is told.
+        if (naziv.isEmpty())
+            framework::WarningBox("U tablici PostavkeServer nije upisan naziv servera.");
+        else
+            edtServisAzurirajUpdateServer->setText(naziv);
     } catch (const std::exception&) {
         framework::WarningBox("Tablica PostavkeServer ne postoji.");
     }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "framework/TfrmProgress.h"
 #include "tools/schemalift/NadogradnjaSheme.h"
 
 #include <QDialog>
@@ -33,10 +32,12 @@ public:
 };
 
 // "SERVIS BAZE": the small window a service task runs under, made once with the main window and
-// shown with the task's caption in place of its own.
-class TfrmSchemaLiftProgress : public framework::TfrmProgressMali {
+// shown with the task's caption in place of its own. A window of SchemaLift's own: the program
+// runs without Welmo's session, so nothing of its shell (font size, screen scale) is asked.
+class TfrmSchemaLiftProgress : public QDialog {
 public:
     explicit TfrmSchemaLiftProgress(QWidget* parent);
+    QLabel* Label1;
 };
 
 // SchemaLift's window: the two databases, the wizard's pages and the upgrade, the service

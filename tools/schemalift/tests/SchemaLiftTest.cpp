@@ -2,8 +2,8 @@
 // reference's (a table, columns, a length, NULL settings, a default, keys, an index, a check, a
 // foreign key and a function), after which the two compare equal; a run that fails half-way
 // leaves the target as it was; the login transfer script.
+#include "framework/ShellHooks.h"
 #include "framework/TKWDateEdit.h"
-#include "framework/TfrmProgress.h"
 #include "platform/rtl/SqlLiteral.h"
 #include "schema/SchemaRunner.h"
 #include "testsupport/ScriptedDialogs.h"
@@ -752,13 +752,28 @@ TEST_F(SchemaLiftTest, LoginsPageAddsAndDropsLoginsAndDatabaseUsers) {
     klikni(l.obrisi, "Ne možete brisati 'sa' login.");
 }
 
-// Started in a data folder, the window offers that folder's server and login on both sides and
-// its database as the one to upgrade; once the password is typed, reading the list keeps that
-// database chosen. Each side names its server, port and database, and so do the labels of page
+// SchemaLift runs without Welmo's session: its own start-up sets none of the shell's hooks, so a
+// window of Welmo's shell asking for one would stop the program as it starts.
+class BezKukaLjuske {
+public:
+    BezKukaLjuske() : prije_(framework::shellHooks()) { framework::shellHooks() = framework::ShellHooks{}; }
+    ~BezKukaLjuske() { framework::shellHooks() = prije_; }
+    BezKukaLjuske(const BezKukaLjuske&) = delete;
+    BezKukaLjuske& operator=(const BezKukaLjuske&) = delete;
+
+private:
+    framework::ShellHooks prije_;
+};
+
+// Started in a data folder as the program starts, without Welmo's session, the window offers
+// that folder's server and login on both sides and its database as the one to upgrade; once the
+// password is typed, reading the list keeps that database chosen, and a service task runs under
+// its window. Each side names its server, port and database, and so do the labels of page
 // "SP i funkcije", so the reference and the target are told apart.
 TEST(SchemaLiftMapa, OffersTheDataFoldersDatabase) {
     if (!testsupport::haveTestCluster())
         GTEST_SKIP() << "no test cluster";
+    const BezKukaLjuske bezLjuske;
     QTemporaryDir mapa;
     ASSERT_TRUE(mapa.isValid());
     const ado::ConnectionParams p = testsupport::ownerParams();
@@ -834,6 +849,71 @@ TEST(SchemaLiftMapa, OffersTheDataFoldersDatabase) {
     EXPECT_EQ(w2.edtStoraneBazaZaNadogradnju->text(), "[ baza nije izabrana ]");
 }
 
+// The program's own database, whose tables stamp every change with the time and the server of
+// the connection: page "Servis" fills a row's empty UpdateTime and UpdateServer with the values
+// written, and a row whose UpdateTime holds a time keeps it while its empty UpdateServer is
+// filled. Any other change stamps the row as ever, under the fill's mark too.
+TEST(SchemaLiftMapa, TheFillOfEmptyAuditColumnsIsNoChangeTheTriggersStamp) {
+    if (!testsupport::haveTestCluster())
+        GTEST_SKIP() << "no test cluster";
+    QTemporaryDir mapa;
+    ASSERT_TRUE(mapa.isValid());
+    const ado::ConnectionParams p = testsupport::ownerParams();
+    {
+        QSettings ini(mapa.filePath("postavke.ini"), QSettings::IniFormat);
+        ini.setValue("Database/SQLServer", p.Server + "," + QString::number(p.Port));
+        ini.setValue("Database/Name", testsupport::suiteDatabaseName());
+        ini.setValue("User/Name", testsupport::kOwnerName);
+    }
+    auto c = veza(testsupport::suiteDatabaseName());
+    // Rows of an older database whose audit columns were never filled.
+    const QString prazan =
+        c->ExecuteScalar("INSERT INTO KPD (Sektor, Oznaka, Naziv, UpdateTime, UpdateServer) "
+                         "VALUES ('T', 'T.99.91', 'Prazna revizija', NULL, NULL) RETURNING ID")
+            .toString();
+    const QString sVremenom =
+        c->ExecuteScalar("INSERT INTO KPD (Sektor, Oznaka, Naziv, UpdateTime, UpdateServer) VALUES ('T', "
+                         "'T.99.92', 'Samo vrijeme', '2020-02-02 10:00', NULL) RETURNING ID")
+            .toString();
+    const auto revizija = [&](const QString& id) {
+        return c
+            ->ExecuteScalar(
+                "SELECT to_char(UpdateTime, 'DD.MM.YYYY HH24:MI') || '/' || coalesce(UpdateServer, "
+                "'-') FROM KPD WHERE ID = " +
+                rtl::QuotedStr(id))
+            .toString();
+    };
+    const QString prije = QDir::currentPath();
+    QDir::setCurrent(mapa.path());
+    testsupport::ScriptedDialogs dialogs;
+    TfrmSchemaLiftMain w;
+    QDir::setCurrent(prije);
+    w.stara.pass->setText(testsupport::kOwnerPassword);
+    w.dtpServisAzurirajUpdateTime->setText("05.03.2012");
+    w.edtServisAzurirajUpdateServer->setText("SRV-PROBA");
+    dialogs.answer(QMessageBox::Ok, "Ažuriranje UpdateServer kolona je obavljeno.");
+    w.findChild<QPushButton*>("btnServisAzurirajUpdateServer")->click();
+    dialogs.answer(QMessageBox::Ok, "Ažuriranje UpdateTime kolona je obavljeno.");
+    w.findChild<QPushButton*>("btnServisAzurirajUpdateTime")->click();
+    EXPECT_EQ(dialogs.pendingAnswers(), 0);
+    EXPECT_EQ(revizija(prazan), "05.03.2012 00:00/SRV-PROBA");
+    EXPECT_EQ(revizija(sVremenom), "02.02.2020 10:00/SRV-PROBA");
+
+    // A change of the row's data is stamped, with the fill's mark or without it.
+    const auto promijenjen = [&](const QString& id) {
+        return c->ExecuteScalar("SELECT UpdateTime > '2024-01-01' FROM KPD WHERE ID = " + rtl::QuotedStr(id))
+            .toBool();
+    };
+    c->Execute("SELECT set_context_info('\\x011111'::bytea)");
+    c->Execute("UPDATE KPD SET Naziv = 'Promijenjena uz oznaku' WHERE ID = " + rtl::QuotedStr(prazan));
+    EXPECT_TRUE(promijenjen(prazan));
+    c->Execute("SELECT set_context_info(''::bytea)");
+    c->Execute("UPDATE KPD SET Naziv = 'Promijenjena' WHERE ID = " + rtl::QuotedStr(sVremenom));
+    EXPECT_TRUE(promijenjen(sVremenom));
+    c->Execute("DELETE FROM KPD WHERE ID IN (" + rtl::QuotedStr(prazan) + ", " + rtl::QuotedStr(sVremenom) +
+               ")");
+}
+
 namespace {
 
 QString procitajLog(const QTemporaryDir& mapa) {
@@ -851,20 +931,22 @@ QList<QPushButton*> gumbiServisa(TfrmSchemaLiftMain& w) {
     return gumbi;
 }
 
-// Calls a function whenever the object it watches is shown.
+// Calls a function whenever the object it watches is shown (or gets the event named).
 class NaPrikaz : public QObject {
 public:
-    explicit NaPrikaz(std::function<void()> f) : f_(std::move(f)) {}
+    explicit NaPrikaz(std::function<void()> f, QEvent::Type vrsta = QEvent::Show)
+        : f_(std::move(f)), vrsta_(vrsta) {}
 
 protected:
     bool eventFilter(QObject*, QEvent* e) override {
-        if (e->type() == QEvent::Show)
+        if (e->type() == vrsta_)
             f_();
         return false;
     }
 
 private:
     std::function<void()> f_;
+    QEvent::Type vrsta_;
 };
 
 // The scripted dialogs that look at the window first whenever a message comes.
@@ -1110,6 +1192,11 @@ TEST_F(SchemaLiftTest, TheServicePageFillsTheEmptyAuditColumns) {
         "1=05.03.2012 00:00/SRV-ZAGREB,2=02.02.2020 10:00/S1");
     EXPECT_EQ(c->ExecuteScalar("SELECT count(*) FROM BezKljuca WHERE UpdateTime IS NULL").toInt(), 1);
 
+    // A table without a row (a new installation's) names no server: the name typed stays.
+    c->Execute("DELETE FROM PostavkeServer");
+    dialogs.answer(QMessageBox::Ok, "U tablici PostavkeServer nije upisan naziv servera.");
+    w.findChild<QPushButton*>("btnServisUcitajUpdateServer")->click();
+    EXPECT_EQ(w.edtServisAzurirajUpdateServer->text(), "SRV-ZAGREB");
     c->Execute("DROP TABLE PostavkeServer");
     dialogs.answer(QMessageBox::Ok, "Tablica PostavkeServer ne postoji.");
     w.findChild<QPushButton*>("btnServisUcitajUpdateServer")->click();
@@ -1148,6 +1235,11 @@ TEST_F(SchemaLiftTest, AServiceTaskRunsUnderItsProgressWindowWhileThePageWaits) 
     QList<Stanje> prikazi;
     NaPrikaz filtar([&] { prikazi << Stanje{p->windowTitle(), stranica->isEnabled()}; });
     p->installEventFilter(&filtar);
+    // The label is painted while the window stands, before the statement holds the program: a
+    // window shown and never painted is an empty box on the screen.
+    int bojanja = 0;
+    NaPrikaz bojanje([&] { bojanja += p->isVisible() ? 1 : 0; }, QEvent::Paint);
+    p->Label1->installEventFilter(&bojanje);
     DijaloziSPogledom dijalozi;
     QList<bool> prozorUzPoruku;
     QList<QPoint> mjestoUzPoruku;
@@ -1186,6 +1278,7 @@ TEST_F(SchemaLiftTest, AServiceTaskRunsUnderItsProgressWindowWhileThePageWaits) 
         prikazi.clear();
         prozorUzPoruku.clear();
         dijalozi.clear();
+        bojanja = 0;
         if (!c.tablica.isEmpty()) {
             w.cmbServisReindeksTablica->setCurrentText(c.tablica);
             w.cmbServisStatistikaTablica->setCurrentText(c.tablica);
@@ -1194,6 +1287,7 @@ TEST_F(SchemaLiftTest, AServiceTaskRunsUnderItsProgressWindowWhileThePageWaits) 
         ASSERT_EQ(prikazi.size(), 1);
         EXPECT_EQ(prikazi[0].naslov, c.naslov);
         EXPECT_EQ(prikazi[0].stranicaSlobodna, !c.stranicaCeka);
+        EXPECT_GE(bojanja, 1);
         ASSERT_EQ(dijalozi.shown().size(), 1);
         EXPECT_EQ(dijalozi.lastText(), c.poruka);
         EXPECT_EQ(prozorUzPoruku, QList<bool>{false});
