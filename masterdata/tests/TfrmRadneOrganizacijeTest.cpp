@@ -239,12 +239,10 @@ TEST_F(RadneOrganizacijeForm, ANewEntityIsShownWhatItsFirstInvoiceAndReceiptNeed
                           "računi\"") +
         kVrsta;
     // A new installation has no employee who issues invoices yet: the list names him.
-    ASSERT_EQ(
-        db().ExecuteScalar("SELECT count(*) FROM FakturiranjeDjelatnici WHERE ISNULL(NijeAktivan, 0) = 0")
-            .toInt(),
-        0);
+    ASSERT_EQ(db().ExecuteScalar("SELECT count(*) FROM FakturiranjeDjelatnici").toInt(), 0);
     const QString djelatnik = QString::fromUtf8(
-        "\r\n- djelatnik koji izdaje račune: Prodaja > Matični podaci > Djelatnici / Operateri");
+        "\r\n- djelatnik koji izdaje račune, s oznakom, OIB-om i identifikatorom za prijavu: Prodaja > "
+        "Matični podaci > Djelatnici / Operateri, stranica \"Fiskalizacija\"");
     // Asked for only while the classification is not imported (a new installation ships it).
     const QString kpd =
         db().ExecuteScalar("SELECT count(*) FROM KPD").toInt() > 0
