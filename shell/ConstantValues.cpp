@@ -511,8 +511,8 @@ bool InicijalizacijaPodataka(ado::TADOConnection& conn, const QString& datoteka)
         insert(QStringLiteral("Drzave"), true);
         insertAll({"PlacaVrsteDohotka", "PlacaJMZarada", "PlacaNacinObracuna"});
 
+        // The wage kinds after the JOPPD code lists they name (the way of payment among them).
         insertAll({"PlacaOsnovRSOsiguranja",
-                   "PlacaVrsteZarada",
                    "PlacaVrsteObracuna",
                    "PlacaVrsteObveznika",
                    "KadrovskaOznakeRadnihVremena",
@@ -526,6 +526,7 @@ bool InicijalizacijaPodataka(ado::TADOConnection& conn, const QString& datoteka)
                    "PlacaOznakeMjesecaUOsiguranju",
                    "PlacaIdentifikatorObrazacIP",
                    "PlacaIdentifikatoriObrazacId",
+                   "PlacaVrsteZarada",
                    "UredskoPristupiInformacijama",
                    "ObliciRadnihOrganizacija",
                    "NaloziSifreNamjena",

@@ -44,11 +44,21 @@ QList<DjelatnikZaIzbor> IzborDjelatnika::Djelatnici(const QString& obracunID, co
         "coalesce(G.PostotakUmanjenjaDoprinosaNaPlacu, 0)::float8, coalesce(P.OpcinaID::text, ''), "
         "K.StrucnaSpremaID IS NOT NULL, " +
         imaGrupuPoreza +
+        ", CASE WHEN ZP.ID IS NULL THEN -1 WHEN EXISTS (SELECT 1 FROM PlacaStavke S JOIN PlacaVrsteZarada V "
+        "ON "
+        "V.ID = S.VrstaZaradeID JOIN PlacaJMZarada J ON J.ID = V.JMZaradaID WHERE S.ZaglavljeID = ZP.ID AND "
+        "J.ObracunUSatima = 1) THEN 1 ELSE 0 END"
         " FROM R JOIN KadrovskaDjelatniciRadnaMjesta M ON M.RadnaOrganizacijaID = R.RadnaOrganizacijaID "
         "JOIN KadrovskaDjelatnici K ON K.ID = M.DjelatnikID "
         "JOIN KadrovskaRadnaMjesta RM ON RM.ID = M.RadnoMjestoID "
         "LEFT JOIN KadrovskaRadnaVremena W ON W.ID = M.RadnoVrijemeID "
         "LEFT JOIN KadrovskaStrucneSpreme SS ON SS.ID = K.StrucnaSpremaID "
+        // His payroll of the entity's latest other run of the income kind up to the run's month.
+        "LEFT JOIN LATERAL (SELECT X.ID FROM PlacaZaglavlja X JOIN PlacaObracunParametri XO ON XO.ID = "
+        "X.ObracunID WHERE X.DjelatnikID = K.ID AND XO.RadnaOrganizacijaID = R.RadnaOrganizacijaID AND "
+        "XO.VrstaDohotkaID IS NOT DISTINCT FROM R.VrstaDohotkaID AND XO.ID <> R.ID AND (XO.GodinaObracuna, "
+        "XO.MjesecObracuna) <= (R.GodinaObracuna, R.MjesecObracuna) ORDER BY XO.GodinaObracuna DESC, "
+        "XO.MjesecObracuna DESC, XO.DatumIsplate DESC NULLS LAST LIMIT 1) ZP ON true "
         "LEFT JOIN KadrovskaDjelatniciOslobodjenja OS ON OS.DjelatnikID = K.ID AND OS.OdDatuma::date <= "
         "R.isplata "
         "AND (OS.DoDatuma IS NULL OR OS.DoDatuma::date >= R.isplata) "
@@ -100,6 +110,7 @@ QList<DjelatnikZaIzbor> IzborDjelatnika::Djelatnici(const QString& obracunID, co
             d.opcinaID = q.Fields(i++).AsString();
             d.imaStrucnuSpremu = q.Fields(i++).AsBoolean();
             d.imaGrupuPoreza = q.Fields(i++).AsBoolean();
+            d.satiUZadnjojPlaci = q.Fields(i++).AsInteger();
             lista << d;
         }
     } catch (const ado::EDatabaseError& e) {
@@ -200,7 +211,7 @@ QString IzborDjelatnika::Visestruki(const QList<DjelatnikZaIzbor>& lista) {
            QStringLiteral("radio na npr. dva radna mjesta, imao promjenu prebivališta ili oslobođenja.");
 }
 
-NalazIzbora IzborDjelatnika::Provjeri(const QList<DjelatnikZaIzbor>& oznaceni) {
+NalazIzbora IzborDjelatnika::Provjeri(const QList<DjelatnikZaIzbor>& oznaceni, bool poSatima) {
     NalazIzbora n;
     if (oznaceni.isEmpty()) {
         n.greska = QStringLiteral("Niti jedan djelatnik nije označen.");
@@ -209,7 +220,12 @@ NalazIzbora IzborDjelatnika::Provjeri(const QList<DjelatnikZaIzbor>& oznaceni) {
     const auto red = [](const DjelatnikZaIzbor& d, const char* tekst) {
         return d.prezime + ", " + d.ime + QString::fromUtf8(tekst) + "\r\n";
     };
+    // The points, the coefficients and the qualification give the gross of a wage kind entered in
+    // hours alone: they stop the choice when the payrolls start from a template with such a line;
+    // otherwise they are named for an employee whose last payroll had such a line or who has had
+    // none yet, and not for one paid without them (a gross amount needs none of them).
     QString podaci;
+    QString satnica;
     QString doprinosi;
     QString prebivaliste;
     bool sprema = false;
@@ -217,23 +233,30 @@ NalazIzbora IzborDjelatnika::Provjeri(const QList<DjelatnikZaIzbor>& oznaceni) {
     bool bezSpreme = false;
     bool bezPoreza = false;
     for (const DjelatnikZaIzbor& d : oznaceni) {
-        if (d.osnovicaStrucneSpreme == 0)
+        const bool sati = poSatima || d.satiUZadnjojPlaci != 0;
+        if (poSatima && d.osnovicaStrucneSpreme == 0)
             podaci += red(d, ": osnovica stručne spreme");
-        if (d.koeficijentRada == 0)
-            podaci += red(d, ": koeficijent na uvjete rada");
-        if (d.brojBodova == 0)
-            podaci += red(d, ": broj bodova");
-        if (d.koeficijentStrucneSpreme == 0)
-            podaci += red(d, ": koeficijent stručne spreme");
-        if (!d.imaStrucnuSpremu)
-            podaci += red(d, ": stručna sprema");
+        if (sati && d.koeficijentRada == 0)
+            satnica += red(d, ": koeficijent na uvjete rada");
+        if (sati && d.brojBodova == 0)
+            satnica += red(d, ": broj bodova");
+        if (sati && d.koeficijentStrucneSpreme == 0)
+            satnica += red(d, ": koeficijent stručne spreme");
+        if (sati && !d.imaStrucnuSpremu)
+            satnica += red(d, ": stručna sprema");
+        if (poSatima) {
+            podaci += satnica;
+            satnica.clear();
+        }
         if (!d.imaGrupuPoreza)
             podaci += red(d, ": grupa poreza za plaće");
-        bezSpreme = bezSpreme || !d.imaStrucnuSpremu;
         bezPoreza = bezPoreza || !d.imaGrupuPoreza;
-        sprema = sprema ||
-                 (d.imaStrucnuSpremu && (d.osnovicaStrucneSpreme == 0 || d.koeficijentStrucneSpreme == 0));
-        radnoMjesto = radnoMjesto || d.koeficijentRada == 0 || d.brojBodova == 0;
+        if (sati) {
+            bezSpreme = bezSpreme || !d.imaStrucnuSpremu;
+            sprema = sprema || (d.imaStrucnuSpremu && (d.koeficijentStrucneSpreme == 0 ||
+                                                       (poSatima && d.osnovicaStrucneSpreme == 0)));
+            radnoMjesto = radnoMjesto || d.koeficijentRada == 0 || d.brojBodova == 0;
+        }
         if (d.doprinosiIz == 0)
             doprinosi += red(d, ": doprinosi iz plaće");
         if (d.doprinosiNa == 0)
@@ -241,21 +264,33 @@ NalazIzbora IzborDjelatnika::Provjeri(const QList<DjelatnikZaIzbor>& oznaceni) {
         if (d.opcinaID.isEmpty())
             prebivaliste += red(d, ": općine ");
     }
+    QString gdje;
+    if (sprema)
+        gdje += poSatima ? QStringLiteral("\r\nKoeficijent i osnovicu upišite uz stručnu spremu djelatnika: "
+                                          "Plaće > Matični podaci > Matični podaci > Stručne spreme.")
+                         : QStringLiteral("\r\nKoeficijent upišite uz stručnu spremu djelatnika: Plaće > "
+                                          "Matični podaci > Matični podaci > Stručne spreme.");
+    if (radnoMjesto)
+        gdje += QStringLiteral("\r\nKoeficijent na uvjete rada i broj bodova upišite u radnom mjestu "
+                               "djelatnika: Plaće > Matični podaci > Djelatnici.");
+    if (bezSpreme)
+        gdje += QStringLiteral("\r\nStručnu spremu upišite u podacima djelatnika: Plaće > Matični "
+                               "podaci > Djelatnici, stranica \"Dodatno\" (\"Stručna sprema:\").");
     if (!podaci.isEmpty()) {
         n.greska = QStringLiteral("Ovi podaci nedostaju za djelatnike: \r\n\r\n") + podaci;
-        if (sprema)
-            n.greska += QStringLiteral("\r\nKoeficijent i osnovicu upišite uz stručnu spremu djelatnika: "
-                                       "Plaće > Matični podaci > Matični podaci > Stručne spreme.");
-        if (radnoMjesto)
-            n.greska += QStringLiteral("\r\nKoeficijent na uvjete rada i broj bodova upišite u radnom mjestu "
-                                       "djelatnika: Plaće > Matični podaci > Djelatnici.");
-        if (bezSpreme)
-            n.greska += QStringLiteral("\r\nStručnu spremu upišite u podacima djelatnika: Plaće > Matični "
-                                       "podaci > Djelatnici, stranica \"Dodatno\" (\"Stručna sprema:\").");
+        if (poSatima)
+            n.greska += gdje;
         if (bezPoreza)
             n.greska += QStringLiteral("\r\nGrupu poreza upišite u podacima djelatnika: Plaće > Matični "
                                        "podaci > Djelatnici, stranica \"Porezi\" (\"Porezi za plaće:\").");
     }
+    if (!satnica.isEmpty())
+        n.upozorenja << QStringLiteral("Ovi podaci nedostaju za obračun u satima: \r\n\r\n") + satnica +
+                            QStringLiteral(
+                                "\r\nBez njih vrsta zarade koja se obračunava u satima (\"Plaća\") "
+                                "daje bruto 0,00; vrsta zarade u bruto iznosu (\"Bruto plaća\") ih "
+                                "ne treba.") +
+                            gdje;
     if (!doprinosi.isEmpty())
         n.upozorenja << QStringLiteral(
                             "Ovi podaci nedostaju za doprinose: \r\nKod doprinosa na plaću za mlađe od "
@@ -265,6 +300,19 @@ NalazIzbora IzborDjelatnika::Provjeri(const QList<DjelatnikZaIzbor>& oznaceni) {
         n.upozorenja << QStringLiteral("Ovi podaci nedostaju za prebivalište: \r\n\r\n") +
                             prebivaliste.trimmed();
     return n;
+}
+
+bool IzborDjelatnika::PredlozakPoSatima(const QString& obracunID, bool koristiPredlozak) {
+    return funkcije::TekstIliPrazno(
+               conn_,
+               "SELECT count(*) FROM PlacaObracunParametri O JOIN RadneOrganizacije E ON E.ID = "
+               "O.RadnaOrganizacijaID JOIN PlacaPredlosci P ON P.RadnaOrganizacijaID = O.RadnaOrganizacijaID "
+               "JOIN PlacaVrsteZarada V ON V.ID = P.VrstaZaradeID JOIN PlacaJMZarada J ON J.ID = "
+               "V.JMZaradaID "
+               "WHERE J.ObracunUSatima = 1 AND O.ID = " +
+                   funkcije::GuidLiteral(obracunID) +
+                   (koristiPredlozak ? QString() : QStringLiteral(" AND E.PlaceKoristenjePredloska = 1"))) !=
+           QLatin1String("0");
 }
 
 QString IzborDjelatnika::Obavijesti(const QStringList& djelatnici, const QDate& dan) {

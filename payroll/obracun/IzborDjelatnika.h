@@ -5,7 +5,8 @@
 // place in the run's month (self-employed only in a craftsman's run, with the run's form
 // identifier, under the minimum-wage act only those with a contribution reduction, always with
 // a contribution setting on the calculation day), marked when already in the run; the master
-// data a payroll needs, the contributions and the residence; the employees' notices of the day.
+// data a payroll needs (the points and coefficients of a wage kind in hours only where its lines
+// are known to follow), the contributions and the residence; the employees' notices of the day.
 
 #include <QDate>
 #include <QList>
@@ -38,6 +39,9 @@ struct DjelatnikZaIzbor {
     QString opcinaID;
     bool imaStrucnuSpremu = true;
     bool imaGrupuPoreza = true;
+    // Whether his payroll of the entity's latest other run of the kind had a line of a wage kind
+    // in hours: 1 yes, 0 no, -1 he has had no payroll yet.
+    int satiUZadnjojPlaci = -1;
 };
 
 // An employee with a salaried work place of the entity in the run's month whom the list leaves out
@@ -71,8 +75,15 @@ public:
     static QString PorukaIzostavljenih(const QList<IzostavljeniDjelatnik>& izostavljeni, const QDate& dan);
     // The warning of employees listed more than once (their dated rows overlap); empty when none.
     static QString Visestruki(const QList<DjelatnikZaIzbor>& lista);
-    // The checks of the marked rows, in their order.
-    static NalazIzbora Provjeri(const QList<DjelatnikZaIzbor>& oznaceni);
+    // The checks of the marked rows, in their order. The points, coefficients and qualification
+    // that only a wage kind entered in hours uses refuse when `poSatima` (the payrolls start from a
+    // template with such a line), else they are a warning for an employee whose last payroll had
+    // such a line or who has had none; a missing tax group always refuses.
+    static NalazIzbora Provjeri(const QList<DjelatnikZaIzbor>& oznaceni, bool poSatima = false);
+    // Whether the template of the run's entity holds a line of a wage kind entered in hours; when
+    // not `koristiPredlozak` (the older window, which asks no question), only when the entity uses
+    // its template.
+    bool PredlozakPoSatima(const QString& obracunID, bool koristiPredlozak);
     // The notices of the employees that apply on the day, as one text (empty when none).
     QString Obavijesti(const QStringList& djelatnici, const QDate& dan);
 

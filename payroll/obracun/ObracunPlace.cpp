@@ -762,8 +762,63 @@ bool ObracunPlace::Obracunaj(const QString& obracunID, const QString& zaglavljeI
             upozorenja_ << QStringLiteral(
                 "Obračun TREBA PROVJERITI: zarada je definirana u brutu, a nema obračun doprinosa");
         upozorenja_ << SatiIznadSatnice(obracunID, zaglavljeID);
+        upozorenja_ << BezPodatakaZaSate(obracunID, zaglavljeID);
     }
     return true;
+}
+
+QStringList ObracunPlace::BezPodatakaZaSate(const QString& obracunID, const QString& zaglavljeID) {
+    // A wage kind entered in hours takes its gross from the points and the work coefficient of the
+    // work place valid on the payment day and from the qualification's coefficient, as the
+    // calculation reads them: a line with hours where one of them is missing has a gross of 0.
+    ado::TADOQuery q;
+    q.SetConnection(&conn_);
+    q.SQL.SetText(
+        "SELECT trim(coalesce(K.Prezime, '')) AS Prezime, trim(coalesce(K.Ime, '')) AS Ime, V.Naziv, "
+        "coalesce(M.BrojBodova, 0) = 0 AS BezBodova, coalesce(M.KoeficijentRada, 0) = 0 AS BezKoeficijenta, "
+        "K.StrucnaSpremaID IS NULL AS BezSpreme, coalesce(SS.KoeficijentStrucneSpreme, 0) = 0 AS "
+        "BezKoeficijentaSpreme FROM PlacaStavke L JOIN PlacaZaglavlja Z ON Z.ID = L.ZaglavljeID JOIN "
+        "PlacaObracunParametri O ON O.ID = Z.ObracunID JOIN KadrovskaDjelatnici K ON K.ID = Z.DjelatnikID "
+        "JOIN PlacaVrsteZarada V ON V.ID = L.VrstaZaradeID JOIN PlacaJMZarada J ON J.ID = V.JMZaradaID "
+        "LEFT JOIN KadrovskaStrucneSpreme SS ON SS.ID = K.StrucnaSpremaID LEFT JOIN LATERAL (SELECT "
+        "R.BrojBodova, R.KoeficijentRada FROM KadrovskaDjelatniciRadnaMjesta R WHERE R.DjelatnikID = "
+        "Z.DjelatnikID AND R.RadnaOrganizacijaID = Z.RadnaOrganizacijaID AND R.OdDatuma::date <= "
+        "O.DatumIsplate::date AND (R.DoDatuma IS NULL OR R.DoDatuma::date >= O.DatumIsplate::date) ORDER BY "
+        "R.OdDatuma DESC LIMIT 1) M ON true WHERE J.ObracunUSatima = 1 AND coalesce(L.BrojSati, 0) <> 0 AND "
+        "(coalesce(M.BrojBodova, 0) = 0 OR coalesce(M.KoeficijentRada, 0) = 0 OR "
+        "coalesce(SS.KoeficijentStrucneSpreme, 0) = 0) AND Z.ObracunID = " +
+        funkcije::GuidLiteral(obracunID) +
+        (zaglavljeID.isEmpty() ? QString() : " AND Z.ID = " + funkcije::GuidLiteral(zaglavljeID)) +
+        " ORDER BY K.Prezime, K.Ime, L.RedniBroj");
+    q.Open();
+    QStringList r;
+    for (; !q.Eof(); q.Next()) {
+        QStringList nedostaje;
+        QStringList gdje;
+        if (q.FieldByName("BezBodova").AsBoolean())
+            nedostaje << QStringLiteral("broj bodova");
+        if (q.FieldByName("BezKoeficijenta").AsBoolean())
+            nedostaje << QStringLiteral("koeficijent na uvjete rada");
+        if (!nedostaje.isEmpty())
+            gdje << QStringLiteral(
+                "broj bodova i koeficijent na uvjete rada u radnom mjestu djelatnika (Plaće "
+                "> Matični podaci > Djelatnici)");
+        if (q.FieldByName("BezSpreme").AsBoolean()) {
+            nedostaje << QStringLiteral("stručna sprema");
+            gdje << QStringLiteral("stručnu spremu u podacima djelatnika (stranica \"Dodatno\")");
+        } else if (q.FieldByName("BezKoeficijentaSpreme").AsBoolean()) {
+            nedostaje << QStringLiteral("koeficijent stručne spreme");
+            gdje << QStringLiteral("koeficijent uz stručnu spremu (Plaće > Matični podaci > Matični podaci > "
+                                   "Stručne spreme)");
+        }
+        r << QStringLiteral("Djelatnik %1, %2: stavka \"%3\" obračunava se u satima, a nedostaje: %4, pa je "
+                            "njezin bruto 0,00. Upišite %5 ili mjesečni bruto iznos upišite u vrstu zarade "
+                            "koja se obračunava u bruto iznosu (\"Bruto plaća\").")
+                 .arg(q.FieldByName("Prezime").AsString(), q.FieldByName("Ime").AsString(),
+                      q.FieldByName("Naziv").AsString(), nedostaje.join(QStringLiteral(", ")),
+                      gdje.join(QStringLiteral(" i ")));
+    }
+    return r;
 }
 
 QStringList ObracunPlace::SatiIznadSatnice(const QString& obracunID, const QString& zaglavljeID) {

@@ -158,11 +158,18 @@ public:
     const QString& Greska() const { return greska_; }
     // What the last calculation warns of: a line paid by the average whose months before held no
     // hours (its net is 0); a line of a wage kind entered by its gross without contributions (a
-    // net with no gross); a line with more hours than the run's month (SatiIznadSatnice).
+    // net with no gross); a line with more hours than the run's month (SatiIznadSatnice); a line
+    // in hours of an employee without the points or coefficients it is worked from
+    // (BezPodatakaZaSate).
     const QStringList& Upozorenja() const { return upozorenja_; }
     // The lines of the run (of one payroll when given) whose hours exceed the run's monthly hours,
     // one notice each naming the employee, the wage kind and both figures.
     QStringList SatiIznadSatnice(const QString& obracunID, const QString& zaglavljeID = {});
+    // The lines in hours of the run (of one payroll when given) whose employee lacks the points or
+    // the work coefficient of his work place on the payment day, or his qualification's
+    // coefficient: one notice each naming what is missing, where it is entered, and the wage kind
+    // of a monthly gross that needs none of them.
+    QStringList BezPodatakaZaSate(const QString& obracunID, const QString& zaglavljeID = {});
 
 private:
     // `izmjena` runs first in the calculation's transaction.

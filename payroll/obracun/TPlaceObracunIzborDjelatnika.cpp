@@ -205,7 +205,11 @@ void TPlaceObracunIzborDjelatnika::btnIzborDjelatnikaPotvrdiClick() {
     for (int r = 0; r < lista_.size(); ++r)
         if (grdDjelatnici->selectionModel()->isRowSelected(r, QModelIndex()))
             oznaceni << lista_[r];
-    const NalazIzbora n = IzborDjelatnika::Provjeri(oznaceni);
+    // The points and coefficients of a wage kind in hours stop the choice only when the template
+    // brings such a line into the payrolls (ticked here, or the older window's entity using it).
+    const bool predlozak = cbKoristiPredlozak->isHidden() || cbKoristiPredlozak->isChecked();
+    const NalazIzbora n = IzborDjelatnika::Provjeri(
+        oznaceni, predlozak && izbor_.PredlozakPoSatima(obracun_, !cbKoristiPredlozak->isHidden()));
     if (!n.greska.isEmpty()) {
         framework::ShowMessage(n.greska);
         return;

@@ -245,7 +245,7 @@ protected:
             "SifraDjelatnosti, Adresa, Adresa_KucniBroj, Mjesto, Email, ImeKontaktOsobeKnjigovodstvo, "
             "PrezimeKontaktOsobeKnjigovodstvo, TelefonKontaktOsobeKnjigovodstvo, Telefax, ImeOdgovorneOsobe, "
             "PostaID, OpcinaID, ZupanijaID) VALUES ('Udruga Plavi grad', '1234567', '98765432106', "
-            "'0012345', 'S9499', 'Korzo', '5', 'Rijeka', 'udruga@plavi.hr', 'Maja', 'Marić', "
+            "'0012345', 'S 94.99', 'Korzo', '5', 'Rijeka', 'udruga@plavi.hr', 'Maja', 'Marić', "
             "'051 / 123-456', '051 123 457', 'Ivo Ivić', " +
                 kljuc(posta) + ", " + kljuc(opcina) + ", " + kljuc(zupanija) + ") RETURNING ID");
         vlasnik().Execute("INSERT INTO Racuni (RadnaOrganizacijaID, Broj, Glavni) VALUES (" + kljuc(udruga) +

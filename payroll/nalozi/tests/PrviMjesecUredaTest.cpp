@@ -155,15 +155,18 @@ TEST_F(PrviMjesecUreda, January2027OfThreeEmployeesGivesTheHandTableItsJoppdAndI
     for (const Zaposlenik& z : kZaposlenici) {
         const QString d = zaposli(QString::fromUtf8(z.prezime), oib(++n), z.dijete,
                                   QString::fromUtf8(z.opcina), entitet(), z.bodovi);
+        // Paid to his current account; a way of payment of his own is for other income (the record's
+        // page "Drugi dohoci"), which a salaried employee's record leaves empty: his JOPPD lines
+        // take the way of payment of the shipped wage kinds.
         c.Execute("UPDATE KadrovskaDjelatnici SET PlaceBankaID = '" + zaba + "', PlaceBrojTekucegRacuna = '" +
-                  QString::fromLatin1(z.racun) + "' WHERE ID = '" + d + "'");
+                  QString::fromLatin1(z.racun) + "', PlaceNacinIsplateID = NULL WHERE ID = '" + d + "'");
         // His address as the residence page keeps it (the net pay's order names the payee's).
         c.Execute("UPDATE KadrovskaDjelatniciPrebivalista SET Adresa = 'Trg 1', Mjesto = '" +
                   QString::fromUtf8(z.opcina) + "' WHERE DjelatnikID = '" + d + "'");
         djelatnici << d;
     }
-    // The run asks for the qualification's coefficient and base, which the clerk writes where the
-    // picker's refusal sends him ("Stručne spreme"); then the three are let in.
+    // Cvitan's line in hours takes the qualification's coefficient, which the clerk writes where the
+    // picker's warning sends him ("Stručne spreme"); the three are let in.
     upisiStrucnuSpremu("SSS");
     payroll::obracun::IzborDjelatnika izbor(referent());
     const QList<payroll::obracun::DjelatnikZaIzbor> lista = izbor.Djelatnici(run);
@@ -355,4 +358,51 @@ TEST_F(PrviMjesecUreda, AnOlderDatabaseGetsTheWageKindOfAMonthlyGrossFromItsSche
     v.Execute(sql);
     EXPECT_EQ(v.ExecuteScalar("SELECT count(*) FROM PlacaVrsteZarada WHERE Naziv = 'Bruto plaća'").toInt(),
               1);
+}
+
+// The shipped wage kinds of salaries are paid to the current account (the JOPPD's 16.1 "1"), also
+// "Plaća" in hours; a database whose kinds came without it gets it from its schema update, where a
+// shipped kind has none: a way of payment the company chose and a kind of its own stay as they
+// are; run again it changes nothing.
+TEST_F(PrviMjesecUreda, TheShippedSalaryWageKindsArePaidToTheCurrentAccountAlsoInAnOlderDatabase) {
+    ado::TADOConnection& v = testsupport::connOwner();
+    const QString placa = id("PlacaVrsteDohotka", "Naziv = 'Plaća'");
+    const auto nacini = [&v, &placa] {
+        return v
+            .ExecuteScalar(
+                "SELECT string_agg(V.Naziv || ' ' || coalesce(N.Oznaka, '-'), ', ' ORDER BY V.Naziv) "
+                "FROM PlacaVrsteZarada V LEFT JOIN PlacaNaciniIsplate N ON N.ID = V.NacinIsplateID "
+                "WHERE V.VrstaDohotkaID = '" +
+                placa +
+                "' AND V.Naziv IN ('Plaća', 'Bruto plaća', 'Rad noću', 'Rad nedjeljom', "
+                "'Naknada za bolovanje na teret HZZO-a', 'Vlastita bez načina isplate')")
+            .toString();
+    };
+    ASSERT_EQ(nacini(), "Bruto plaća 1, Naknada za bolovanje na teret HZZO-a 1, Plaća 1, Rad nedjeljom 1, "
+                        "Rad noću 1");
+    // As an older database holds them: two shipped kinds without a way of payment, one whose way
+    // the company set to cash, and a kind of its own without one.
+    const auto vrati = qScopeGuard([&v] {
+        v.Execute("DELETE FROM PlacaVrsteZarada WHERE Naziv = 'Vlastita bez načina isplate'");
+        v.Execute(
+            "UPDATE PlacaVrsteZarada SET NacinIsplateID = (SELECT ID FROM PlacaNaciniIsplate WHERE Oznaka "
+            "= '1') WHERE Naziv IN ('Plaća', 'Rad noću', 'Rad nedjeljom')");
+    });
+    v.Execute("UPDATE PlacaVrsteZarada SET NacinIsplateID = NULL WHERE Naziv IN ('Plaća', 'Rad noću')");
+    v.Execute(
+        "UPDATE PlacaVrsteZarada SET NacinIsplateID = (SELECT ID FROM PlacaNaciniIsplate WHERE Oznaka = "
+        "'4') WHERE Naziv = 'Rad nedjeljom'");
+    v.Execute("INSERT INTO PlacaVrsteZarada (Naziv, VrstaDohotkaID, JMZaradaID) SELECT 'Vlastita bez načina "
+              "isplate', '" +
+              placa + "', ID FROM PlacaJMZarada WHERE Naziv = 'Sat'");
+    QFile skripta(qEnvironmentVariable("WELMO_SOURCE_DIR") + "/schema/6741_nacin_isplate_vrsta_zarada.sql");
+    ASSERT_TRUE(skripta.open(QIODevice::ReadOnly));
+    const QString sql = QString::fromUtf8(skripta.readAll());
+    for (int i = 0; i < 2; ++i) {
+        v.Execute(sql);
+        EXPECT_EQ(nacini(),
+                  "Bruto plaća 1, Naknada za bolovanje na teret HZZO-a 1, Plaća 1, Rad nedjeljom 4, "
+                  "Rad noću 1, Vlastita bez načina isplate -")
+            << i;
+    }
 }

@@ -473,13 +473,13 @@ TEST_F(PlaceTest, TheTemplateIsEnteredAndCopiedIntoTheEmployeesPutIntoARun) {
     f.btnPredlozakObrisi->click();
     ASSERT_EQ(f.grdPredlozak->rowCount(), 2);
 
-    // The run's month; the kind's month-of-insurance mark (the shipped sick pay's "3"); the
-    // coefficient of the kind; hours only of the kind counted into hours, the net of the taxed
-    // kind, the gross of both.
+    // The run's month; the kind's JOPPD marks (the shipped sick pay's "3" and its way of payment
+    // "1"); the coefficient of the kind; hours only of the kind counted into hours, the net of the
+    // taxed kind, the gross of both.
     const QStringList predlozak[] = {{"01.01.2026", "31.01.2026", "Plaća u bruto iznosu", "", "", "1,00",
                                       "168,00", "21,00", "0,00", "999,00", "1.500,00"},
                                      {"01.01.2026", "31.01.2026", "Naknada za bolovanje na teret HZZO-a", "3",
-                                      "", "1,00", "8,00", "1,00", "0,00", "100,00", "777,00"}};
+                                      "1", "1,00", "8,00", "1,00", "0,00", "100,00", "777,00"}};
     for (int r = 0; r < 2; ++r)
         for (int c = 0; c < 11; ++c)
             EXPECT_EQ(celija(f.grdPredlozak, r, c + 1), predlozak[r][c]) << r << " " << c;
@@ -1433,8 +1433,9 @@ TEST_F(PlaceTest, ARunIsEditedLockedAndDeletedAsItsRightsAndLockAllow) {
 // The picker of a run of January 2026 (calculated on 31.1.2026): a self-employed person, an
 // employee without a contribution setting and one who starts on 1.2.2026 are not listed; one whose
 // work place ended on 1.1.2026 is; one with two reliefs valid on the payment day is listed twice
-// and named in the warning. Confirming an employee without points is refused; the notice valid
-// on the calculation day is shown, the one for before its period is not.
+// and named in the warning. Confirming an employee without points is refused when the template
+// ticked brings a line in hours; the notice valid on the calculation day is shown, the one for
+// before its period is not.
 TEST_F(PlaceTest, ThePickerListsTheEmployeesARunMayPayAndChecksTheMarkedOnes) {
     pravaKadrovske();
     const QString ro = tvrtka("Izbor djelatnika d.o.o.", "Ilica 13", "47683120544");
@@ -1464,6 +1465,13 @@ TEST_F(PlaceTest, ThePickerListsTheEmployeesARunMayPayAndChecksTheMarkedOnes) {
     TfrmPlaceObracunNovaForma f(nullptr, "Plaće", ro);
     f.show();
     ASSERT_EQ(f.grdObracuni->rowCount(), 1);
+    // The entity's template: a line of the shipped wage kind in hours.
+    f.pcMain->setCurrentIndex(3);
+    f.cmbPredlozakVrstaZarade->setCurrentIndex(f.cmbPredlozakVrstaZarade->findText("Plaća"));
+    f.edtPredlozakSati->setText("160");
+    f.btnPredlozakDodaj->click();
+    ASSERT_EQ(f.grdPredlozak->rowCount(), 1) << seam.lastText().toStdString();
+    f.pcMain->setCurrentIndex(0);
 
     const auto oznaceni = [](payroll::obracun::TPlaceObracunIzborDjelatnika& d) {
         QStringList o;
@@ -1485,6 +1493,7 @@ TEST_F(PlaceTest, ThePickerListsTheEmployeesARunMayPayAndChecksTheMarkedOnes) {
         EXPECT_TRUE(seam.lastText().contains("oslobođenjima:\r\n\r\n- Test Golub\r\n\r\nPrvo provjerite"));
         svi = oznaceni(d);
         testsupport::SlikaProzora(d, "place-obracun-izbor-djelatnika.png", QSize(1100, 450));
+        d.cbKoristiPredlozak->setChecked(true);
         d.btnIzborDjelatnikaPotvrdi->click();
         EXPECT_EQ(
             seam.lastText(),
@@ -1492,6 +1501,7 @@ TEST_F(PlaceTest, ThePickerListsTheEmployeesARunMayPayAndChecksTheMarkedOnes) {
             "uvjete rada i broj bodova upišite u radnom mjestu djelatnika: Plaće > Matični podaci > "
             "Djelatnici.");
         otvoren = d.isVisible();
+        d.cbKoristiPredlozak->setChecked(false);
         d.grdDjelatnici->clearSelection();
         d.grdDjelatnici->selectRow(0);
         d.btnIzborDjelatnikaPotvrdi->click();
@@ -1558,8 +1568,9 @@ TEST_F(PlaceTest, ThePickerListsTheEmployeesARunMayPayAndChecksTheMarkedOnes) {
 // A new user's employees of January 2026: one entered without a contribution setting, a tax group
 // or a qualification is left out of the picker, and the notice names him with all three and the
 // pages they are entered on, also when he is the only one and the list is empty; one with his
-// contribution setting but neither of the other two is listed, and confirming him is refused with
-// both named; the complete one is put into the run.
+// contribution setting but neither of the other two is listed, and confirming him is refused for
+// the tax group (the qualification only a wage kind in hours needs, and none is known yet); the
+// complete one is put into the run.
 TEST_F(PlaceTest, ThePickerNamesTheEmployeesLeftOutAndWhatEachLacks) {
     pravaKadrovske();
     const QString ro = tvrtka("Nepotpuni djelatnici d.o.o.", "Ilica 17", "50238416677");
@@ -1616,15 +1627,160 @@ TEST_F(PlaceTest, ThePickerNamesTheEmployeesLeftOutAndWhatEachLacks) {
     f.btnDodajDjelatnike->click();
     EXPECT_EQ(popis, "Kovač Marić ");
     EXPECT_EQ(odbijeno,
-              "Ovi podaci nedostaju za djelatnike: \r\n\r\nMarić, Test: osnovica stručne spreme\r\n"
-              "Marić, Test: koeficijent stručne spreme\r\nMarić, Test: stručna sprema\r\n"
-              "Marić, Test: grupa poreza za plaće\r\n\r\nStručnu spremu upišite u podacima djelatnika: "
-              "Plaće > Matični podaci > Djelatnici, stranica \"Dodatno\" (\"Stručna sprema:\").\r\nGrupu "
+              "Ovi podaci nedostaju za djelatnike: \r\n\r\nMarić, Test: grupa poreza za plaće\r\n\r\nGrupu "
               "poreza upišite u podacima djelatnika: Plaće > Matični podaci > Djelatnici, stranica "
               "\"Porezi\" (\"Porezi za plaće:\").");
     EXPECT_TRUE(otvoren);
     ASSERT_EQ(f.grdPregled->rowCount(), 1);
     EXPECT_EQ(celija(f.grdPregled, 0, 1), "Kovač Test");
+}
+
+// A new office's employee on the shipped qualification "SSS" (no coefficient or base) whose work
+// place has no points or work coefficient: his monthly gross needs none of them, so the picker
+// lets him in and names what a wage kind in hours would lack; his gross on the shipped "Bruto
+// plaća" (its marks "3" and "1" proposed) is calculated; a line of the shipped "Plaća" in hours
+// gets the line's warning of what is missing, with a gross of 0,00; ticked with a template of a
+// line in hours, the picker refuses him as before. A month later the picker names only him, not
+// the colleague paid by his gross alone.
+//
+// By hand, January 2026 paid on 10.2.2026, Samobor (no rates of its own: 20 % and 30 %):
+// gross 2.000,00; pension I 15 % = 300,00 and II 5 % = 100,00 (contributions from the pay
+// 400,00); income 1.600,00; allowance 600,00; tax base 1.000,00; tax 20 % = 200,00; payout
+// 1.400,00.
+TEST_F(PlaceTest, AMonthlyGrossNeedsNoPointsButALineInHoursWithoutThemIsWarnedOf) {
+    pravaKadrovske();
+    const QString ro = tvrtka("Bruto bez bodova d.o.o.", "Ilica 35", "74159263014");
+    // The shipped qualification "SSS", as a new installation ships it (no suite of this database
+    // writes its coefficient).
+    const QString sprema = id("KadrovskaStrucneSpreme", "Oznaka = 'SSS'");
+    ASSERT_FALSE(sprema.isEmpty());
+    ASSERT_EQ(skalar(referent(), "SELECT coalesce(KoeficijentStrucneSpreme, 0)::float8::text FROM "
+                                 "KadrovskaStrucneSpreme WHERE ID = '" +
+                                     sprema + "'"),
+              "0");
+    const QString d = zaposli(ro, "Kovač");
+    const QString lukic = zaposli(ro, "Lukić");
+    ado::TADOConnection& c = referent();
+    for (const QString& k : {d, lukic}) {
+        c.Execute("UPDATE KadrovskaDjelatnici SET StrucnaSpremaID = '" + sprema + "' WHERE ID = '" + k + "'");
+        c.Execute("UPDATE KadrovskaDjelatniciRadnaMjesta SET BrojBodova = NULL, KoeficijentRada = NULL WHERE "
+                  "DjelatnikID = '" +
+                  k + "'");
+    }
+    TfrmPlaceObracunNovaForma f(nullptr, "Plaće", ro);
+    f.show();
+    seam.clear();
+    noviMjesec(f, seam, "2026", "1", "160");
+    ASSERT_EQ(f.grdPregled->rowCount(), 2) << seam.lastText().toStdString();
+    const auto satnica = [](const QStringList& prezimena) {
+        QString t = "Ovi podaci nedostaju za obračun u satima: \r\n\r\n";
+        for (const QString& p : prezimena)
+            t += p + ", Test: koeficijent na uvjete rada\r\n" + p + ", Test: broj bodova\r\n" + p +
+                 ", Test: koeficijent stručne spreme\r\n";
+        return t + "\r\nBez njih vrsta zarade koja se obračunava u satima (\"Plaća\") daje bruto 0,00; "
+                   "vrsta zarade u bruto iznosu (\"Bruto plaća\") ih ne treba.\r\nKoeficijent upišite uz "
+                   "stručnu spremu djelatnika: Plaće > Matični podaci > Matični podaci > Stručne spreme.\r\n"
+                   "Koeficijent na uvjete rada i broj bodova upišite u radnom mjestu djelatnika: Plaće > "
+                   "Matični podaci > Djelatnici.";
+    };
+    const auto prikazano = [&](const QString& tekst) {
+        return std::ranges::count_if(seam.shown(), [&](const auto& p) { return p.text == tekst; });
+    };
+    // Neither has been paid yet: both are named.
+    EXPECT_EQ(prikazano(satnica({"Kovač", "Lukić"})), 1);
+
+    // His monthly gross on the shipped kind of a gross amount, its JOPPD marks as the kind gives them.
+    f.grdPregled->setCurrentCell(0, 1);
+    f.pcMain->setCurrentIndex(2);
+    f.cmbVrstaZarade->setCurrentIndex(f.cmbVrstaZarade->findText("Bruto plaća"));
+    ASSERT_GE(f.cmbVrstaZarade->currentIndex(), 0) << "the shipped wage kind";
+    EXPECT_EQ(f.cmbOznakaMjesecaUOsiguranju->currentText(), "3");
+    EXPECT_EQ(f.cmbNacinIsplate->currentText(), "1");
+    f.edtIznos->setText("2.000,00");
+    seam.clear();
+    f.btnDodajStavku->click();
+    ASSERT_EQ(f.grdUnos->rowCount(), 1) << seam.lastText().toStdString();
+    for (const auto& p : seam.shown())
+        EXPECT_FALSE(p.text.contains("satima")) << p.text.toStdString();
+    const QString zaglavlje =
+        "SELECT concat_ws(' ', BrutoUkupno::numeric(19, 2), NetoUkupno::numeric(19, 2), "
+        "PorezIznos::numeric(19, 2), IznosIsplataNaRuke::numeric(19, 2)) FROM "
+        "PlacaZaglavlja WHERE DjelatnikID = '" +
+        d + "'";
+    EXPECT_EQ(skalar(c, zaglavlje), "2000.00 1600.00 200.00 1400.00");
+    // Lukić's monthly gross on the same kind.
+    f.btnUnosIduci->click();
+    ASSERT_EQ(celija(f.grdPregled, f.grdPregled->currentRow(), 1), "Lukić Test");
+    f.cmbVrstaZarade->setCurrentIndex(f.cmbVrstaZarade->findText("Bruto plaća"));
+    f.edtIznos->setText("1.000,00");
+    f.btnDodajStavku->click();
+    ASSERT_EQ(f.grdUnos->rowCount(), 1) << seam.lastText().toStdString();
+
+    // The template holds a line in hours: ticked, the picker refuses him with what that line needs.
+    f.pcMain->setCurrentIndex(3);
+    f.cmbPredlozakVrstaZarade->setCurrentIndex(f.cmbPredlozakVrstaZarade->findText("Plaća"));
+    f.edtPredlozakSati->setText("160");
+    f.btnPredlozakDodaj->click();
+    ASSERT_EQ(f.grdPredlozak->rowCount(), 1) << seam.lastText().toStdString();
+    f.pcMain->setCurrentIndex(0);
+    QString odbijeno;
+    bool otvoren = false;
+    seam.onShownDialog([&](QDialog& dlg) {
+        auto& p = dynamic_cast<payroll::obracun::TPlaceObracunIzborDjelatnika&>(dlg);
+        p.btnSvi->click();
+        p.cbKoristiPredlozak->setChecked(true);
+        p.btnIzborDjelatnikaPotvrdi->click();
+        odbijeno = seam.lastText();
+        otvoren = p.isVisible();
+        p.btnIzborDjelatnikaOdustani->click();
+    });
+    f.btnDodajDjelatnike->click();
+    EXPECT_EQ(odbijeno,
+              "Ovi podaci nedostaju za djelatnike: \r\n\r\nKovač, Test: osnovica stručne spreme\r\n"
+              "Kovač, Test: koeficijent na uvjete rada\r\nKovač, Test: broj bodova\r\nKovač, Test: "
+              "koeficijent stručne spreme\r\nLukić, Test: osnovica stručne spreme\r\nLukić, Test: "
+              "koeficijent na uvjete rada\r\nLukić, Test: broj bodova\r\nLukić, Test: koeficijent stručne "
+              "spreme\r\n\r\nKoeficijent i osnovicu upišite uz stručnu spremu "
+              "djelatnika: Plaće > Matični podaci > Matični podaci > Stručne spreme.\r\nKoeficijent na "
+              "uvjete rada i broj bodova upišite u radnom mjestu djelatnika: Plaće > Matični podaci > "
+              "Djelatnici.");
+    EXPECT_TRUE(otvoren);
+
+    // A line of the shipped kind in hours: its way of payment proposed, its gross 0,00 and the
+    // warning of what it lacks; the payroll keeps the gross of 2.000,00.
+    f.grdPregled->setCurrentCell(0, 1);
+    f.pcMain->setCurrentIndex(2);
+    f.cmbVrstaZarade->setCurrentIndex(f.cmbVrstaZarade->findText("Plaća"));
+    ASSERT_GE(f.cmbVrstaZarade->currentIndex(), 0) << "the shipped wage kind";
+    EXPECT_EQ(f.cmbOznakaMjesecaUOsiguranju->currentText(), "3");
+    EXPECT_EQ(f.cmbNacinIsplate->currentText(), "1");
+    f.edtIznos->setText("8,00");
+    seam.clear();
+    f.btnDodajStavku->click();
+    ASSERT_EQ(f.grdUnos->rowCount(), 2) << seam.lastText().toStdString();
+    EXPECT_EQ(seam.lastText(),
+              "Djelatnik Kovač, Test: stavka \"Plaća\" obračunava se u satima, a nedostaje: broj bodova, "
+              "koeficijent na uvjete rada, koeficijent stručne spreme, pa je njezin bruto 0,00. Upišite "
+              "broj bodova i koeficijent na uvjete rada u radnom mjestu djelatnika (Plaće > Matični podaci > "
+              "Djelatnici) i koeficijent uz stručnu spremu (Plaće > Matični podaci > Matični podaci > "
+              "Stručne spreme) ili mjesečni bruto iznos upišite u vrstu zarade koja se obračunava u bruto "
+              "iznosu (\"Bruto plaća\").");
+    EXPECT_EQ(
+        skalar(c, "SELECT S.BrutoPlaca::numeric(19, 2)::text || ' ' || N.Oznaka FROM PlacaStavke S "
+                  "JOIN PlacaVrsteZarada V ON V.ID = S.VrstaZaradeID JOIN PlacaNaciniIsplate N ON N.ID = "
+                  "S.NacinIsplateID JOIN PlacaZaglavlja Z ON Z.ID = S.ZaglavljeID WHERE V.Naziv = "
+                  "'Plaća' AND Z.DjelatnikID = '" +
+                      d + "'"),
+        "0.00 1");
+    EXPECT_EQ(skalar(c, zaglavlje), "2000.00 1600.00 200.00 1400.00");
+
+    // February: only the one whose January payroll had a line in hours is named.
+    f.pcMain->setCurrentIndex(0);
+    seam.clear();
+    noviMjesec(f, seam, "2026", "2", "160");
+    ASSERT_EQ(f.grdPregled->rowCount(), 2) << seam.lastText().toStdString();
+    EXPECT_EQ(prikazano(satnica({"Kovač"})), 1);
+    EXPECT_EQ(prikazano(satnica({"Kovač", "Lukić"})), 0);
 }
 
 // The first-pillar reduction of a payroll of 1.500,00 in Samobor set to the tax administration's

@@ -52,21 +52,24 @@ TEST_F(PrvaPlaca, AZagrebSalaryOfJanuary2026OnTheShippedRowsGivesTheHandTableAnd
     const QString bez = zaposli("BezDjece", oib(1), false);
     const QString s = zaposli("SDjetetom", oib(2), true);
 
-    // The shipped qualifications carry no coefficient and base: the picker refuses and says where
-    // to write them; once written there, it lets the employees in.
+    // The shipped qualifications carry no coefficient and base. The lines are still to be entered,
+    // so the picker lets the employees in and names what a wage kind in hours lacks and where it
+    // is written; once written there, it names nothing.
     payroll::obracun::IzborDjelatnika izbor(referent());
     const QList<payroll::obracun::DjelatnikZaIzbor> lista = izbor.Djelatnici(run);
     ASSERT_EQ(lista.size(), 2) << izbor.Greska().toStdString();
-    const QString greska = payroll::obracun::IzborDjelatnika::Provjeri(lista).greska;
-    EXPECT_TRUE(
-        greska.startsWith("Ovi podaci nedostaju za djelatnike: \r\n\r\nBezDjece, Test: osnovica stručne "
-                          "spreme\r\nBezDjece, Test: koeficijent stručne spreme\r\n"))
-        << greska.toStdString();
-    EXPECT_TRUE(greska.endsWith("\r\nKoeficijent i osnovicu upišite uz stručnu spremu djelatnika: Plaće > "
-                                "Matični podaci > Matični podaci > Stručne spreme."))
-        << greska.toStdString();
+    const payroll::obracun::NalazIzbora nalaz = payroll::obracun::IzborDjelatnika::Provjeri(lista);
+    EXPECT_EQ(nalaz.greska, QString());
+    ASSERT_EQ(nalaz.upozorenja.size(), 1);
+    EXPECT_TRUE(nalaz.upozorenja[0].startsWith(
+        "Ovi podaci nedostaju za obračun u satima: \r\n\r\nBezDjece, Test: koeficijent stručne "
+        "spreme\r\nSDjetetom, Test: koeficijent stručne spreme\r\n"))
+        << nalaz.upozorenja[0].toStdString();
+    EXPECT_TRUE(nalaz.upozorenja[0].endsWith("\r\nKoeficijent upišite uz stručnu spremu djelatnika: Plaće > "
+                                             "Matični podaci > Matični podaci > Stručne spreme."))
+        << nalaz.upozorenja[0].toStdString();
     upisiStrucnuSpremu("SSS");
-    EXPECT_EQ(payroll::obracun::IzborDjelatnika::Provjeri(izbor.Djelatnici(run)).greska, QString());
+    EXPECT_EQ(payroll::obracun::IzborDjelatnika::Provjeri(izbor.Djelatnici(run)).upozorenja, QStringList());
 
     isplati(run, {bez, s}, id("PlacaVrsteZarada", "Naziv = 'Plaća'"));
 
