@@ -363,6 +363,12 @@ TfrmPostavkeMoje::TfrmPostavkeMoje(QWidget* owner, ado::TADOConnection& conn) : 
                         .toString() == QLatin1String("t")) {
                     auto* c = new QCheckBox(QString::fromUtf8(m.natpis));
                     c->setObjectName("cbDatumi" + tablica);
+                    // A module whose settings row the user may not write is shown, not offered.
+                    if (!smijePisatiPostavke(tablica)) {
+                        c->setEnabled(false);
+                        c->setToolTip(QStringLiteral("Nemate prava u tom modulu; prava daje administrator u "
+                                                     "prozoru \"Korisnici\" (prava modula)."));
+                    }
                     gl->addWidget(c);
                 }
             }
@@ -587,10 +593,10 @@ void TfrmPostavkeMoje::CekirajModulePremaDatumimaKnjizenja() {
             uvjeti << (QByteArray(izvor).contains("Datuma") ? QString::fromLatin1(stupac) + "::date"
                                                             : QString::fromLatin1(stupac)) +
                           " = " + literal(izvor);
-        c->setChecked(conn_
-                          .ExecuteScalar("SELECT count(*) FROM " + tablica + " WHERE UserID = " + kUid +
-                                         " AND " + uvjeti.join(" AND "))
-                          .toInt() > 0);
+        c->setChecked(c->isEnabled() &&
+                      conn_.ExecuteScalar("SELECT count(*) FROM " + tablica + " WHERE UserID = " + kUid +
+                                          " AND " + uvjeti.join(" AND "))
+                              .toInt() > 0);
     }
 }
 
@@ -698,6 +704,15 @@ void TfrmPostavkeMoje::btnPotvrdiClick() {
     framework::UpisiAktivnost(QString(), QStringLiteral("Moje postavke"),
                               QStringLiteral("Ažuriranje obavljeno"), QString());
     accept();
+}
+
+bool TfrmPostavkeMoje::smijePisatiPostavke(const QString& tablica) {
+    // A boolean comes back as its text, "t" or "f".
+    return conn_
+               .ExecuteScalar("SELECT has_table_privilege(" + rtl::QuotedStr(tablica) +
+                              ", 'INSERT') AND has_table_privilege(" + rtl::QuotedStr(tablica) +
+                              ", 'UPDATE')")
+               .toString() == QLatin1String("t");
 }
 
 void TfrmPostavkeMoje::PostaviDatumeKnjizenjaUModule() {

@@ -61,6 +61,8 @@ private:
     void postaviPeriode(int godina, bool iPrikaz);
     void dodajGumbeObrasca(QFormLayout* fl, const char* grupa, const QString& pomoc);
     void prikaziSliku();
+    // Whether the signed-in user may add and change his row of a module's settings table.
+    bool smijePisatiPostavke(const QString& tablica);
 
     ado::TADOConnection& conn_;
     QLabel* slika_ = nullptr;

@@ -506,6 +506,11 @@ void TfrmInheritZaglavljaStavke::qStavkeBeforePost(ado::TDataSet& d) {
     }
     dokumentServisi().ProvjeriOkidanjeTrigera();
     provjeriPromjene(PromjeneDokumenta::Operacija::SpremanjeStavke);
+    // A changed line carries the time of its change, as the header does: another workstation that
+    // has the document open is told of it by its own check before it saves over it.
+    if (RobnoKnjizenjeFakturiranjeZaglavljaStavke && d.State() == ado::dsEdit)
+        if (ado::TField* f = d.FindField(QStringLiteral("UpdateTime")))
+            f->SetAsDateTime(QDateTime::currentDateTime());
     if (d.State() == ado::dsInsert && RedniBrojeviStavaka)
         NumerirajStavku(d, TablicaStavke, QStringLiteral("ZaglavljeID"));
 }

@@ -238,7 +238,7 @@ void TfrmInheritZaglavljaStavkeGrid::qZaglavljaAfterScroll(ado::TDataSet& d) {
 
 void TfrmInheritZaglavljaStavkeGrid::qZaglavljaDeleteError(ado::TDataSet&, ado::EDatabaseError& e,
                                                            ado::TDataAction& action) {
-    if (e.message().contains(QLatin1String("Row cannot be located for updating")))
+    if (e.category() == ado::ErrorCategory::RowNotFound)
         ShowMessage(QStringLiteral("Možda su neke vrijednosti promijenjene od zadnjeg učitavanja."));
     else
         ShowMessage(QStringLiteral("Ne može se obrisati.\r\n\r\n") + e.message());

@@ -31,6 +31,8 @@ const QString kJedinicaSlijednost = QStringLiteral(
     "Prodaja > Poslovne jedinice, stranica \"Fiskalizacija\", polje \"Oznaka slijednosti\" (P ili N)");
 const QString kJedinicaCertifikat = QStringLiteral(
     "Prodaja > Poslovne jedinice, stranica \"Fiskalizacija\": ponovno spremite certifikat i lozinku");
+const QString kDjelatnici =
+    QStringLiteral("Prodaja > Matični podaci > Djelatnici / Operateri, stranica \"Fiskalizacija\"");
 const QString kKPDUvoz =
     QStringLiteral("Prodaja > Klasifikacija prema djelatnostima, \"Uvoz iz datoteke...\"");
 const QString kKPDSektor = QStringLiteral(
@@ -156,6 +158,16 @@ QList<NedostajuciPodatak> PreduvjetiIzdavanja::ZaPrveRacune(const QString& radna
                     .arg(naziv),
                 kJedinicaCertifikat};
     }
+    // An invoice names the employee who issues it ("Fakturira"), chosen from the active ones; a cash
+    // receipt's employee signs in at the till with his mark, OIB and identifier.
+    if (framework::Skalar(conn_,
+                          "SELECT count(*) FROM FakturiranjeDjelatnici WHERE ISNULL(NijeAktivan, 0) = 0 "
+                          "AND ISNULL(Oznaka, '') <> '' AND ISNULL(OIB, '') <> '' AND "
+                          "ISNULL(Identifikator, '') <> ''")
+            .toInt() == 0)
+        n << NedostajuciPodatak{
+            QStringLiteral("djelatnik koji izdaje račune, s oznakom, OIB-om i identifikatorom za prijavu"),
+            kDjelatnici};
     if (framework::Skalar(conn_, "SELECT count(*) FROM KPD").toInt() == 0)
         n << NedostajuciPodatak{QStringLiteral("uvezena KPD klasifikacija"), kKPDUvoz};
     else if (framework::Skalar(conn_, "SELECT count(*) FROM KPDSektori WHERE coalesce(KoristiSe, 0) = 1")

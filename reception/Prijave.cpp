@@ -560,7 +560,7 @@ void upisi(ado::TADOConnection& conn, const QString& id, const RedPrijave& r, bo
                 conn, QStringLiteral("INSERT INTO PoslovniPartneriKontakti (ID) VALUES (CAST(:id AS uuid))"),
                 {{QStringLiteral("id"), id}});
         if (q.ExecSQL() != 1)
-            throw ado::EDatabaseError(QStringLiteral("Row cannot be located for updating."));
+            throw ado::rowNotFoundError();
     });
 }
 

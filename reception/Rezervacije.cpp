@@ -332,7 +332,7 @@ QString SpremiRezervaciju(ado::TADOConnection& conn, const PodaciRezervacije& r)
                     {{QStringLiteral("id"), id}});
             }
             if (q.ExecSQL() != 1)
-                throw ado::EDatabaseError(QStringLiteral("Row cannot be located for updating."));
+                throw ado::rowNotFoundError();
         });
     } catch (const ado::EDatabaseError& e) {
         if (jeZauzeto(e))

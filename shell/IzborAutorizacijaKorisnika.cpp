@@ -100,8 +100,12 @@ void TfrmIzborAutorizacijaKorisnika::showEvent(QShowEvent* e) {
 }
 
 QString TfrmIzborAutorizacijaKorisnika::porukaNemaKorisnika() const {
+    // Where the right is given, so that the user knows whom to ask.
     return QString::fromUtf8("Nema korisnika s potrebnim pravima: \r\n") + opisPrava + "\r\n" +
-           QString::fromUtf8("Tekući korisnik: ") + (GlobalniParametri ? GlobalniParametri->User : QString());
+           QString::fromUtf8("Tekući korisnik: ") +
+           (GlobalniParametri ? GlobalniParametri->User : QString()) +
+           QString::fromUtf8("\r\n\r\nTo pravo korisniku daje administrator u prozoru \"Korisnici\" "
+                             "(Program > Matični podaci > Korisnici).");
 }
 
 void TfrmIzborAutorizacijaKorisnika::FormShow() {

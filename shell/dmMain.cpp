@@ -158,8 +158,9 @@ TdmMain::TdmMain()
     framework::SetExceptionObserver([](const std::exception& e) {
         const auto* db = dynamic_cast<const ado::EDatabaseError*>(&e);
         if (db && db->category() == ado::ErrorCategory::Connection)
-            ZapisiDogadaj(QStringLiteral("BAZA"),
-                          QStringLiteral("Izgubljena veza s bazom podataka: ") + db->message());
+            ZapisiDogadaj(QStringLiteral("BAZA"), QStringLiteral("Izgubljena veza s bazom podataka: ") +
+                                                      db->message() + QStringLiteral(" | Poslužitelj: ") +
+                                                      db->serverText());
         else
             ZapisiDogadaj(QStringLiteral("GREŠKA"),
                           db ? db->message() + (db->serverText().isEmpty()
@@ -365,10 +366,14 @@ bool TdmMain::Login(const QString& Server, const QString& DB, const QString& Use
     } catch (const ELoginFailed& e) {
         // The start-up's automatic try without a configured user is no one's failed login.
         if (!User.trimmed().isEmpty())
-            ZapisiDogadaj(QStringLiteral("PRIJAVA"),
-                          QStringLiteral("Neuspjela prijava korisnika \"%1\" (poslužitelj "
-                                         "\"%2\", baza \"%3\"): %4")
-                              .arg(User, Server, DB, e.message()));
+            ZapisiDogadaj(
+                QStringLiteral("PRIJAVA"),
+                QStringLiteral("Neuspjela prijava korisnika \"%1\" (poslužitelj "
+                               "\"%2\", baza \"%3\"): %4")
+                    .arg(User, Server, DB,
+                         e.message() + (e.rijeciPosluzitelja().isEmpty()
+                                            ? QString()
+                                            : QStringLiteral(" | Poslužitelj: ") + e.rijeciPosluzitelja())));
         throw;
     }
     ZapisiDogadaj(
@@ -411,8 +416,9 @@ void TdmMain::prijava(const QString& Server, const QString& DB, const QString& U
         if (e.category() == ado::ErrorCategory::LoginFailed && e.sqlState() == QLatin1String("28000"))
             throw ELoginFailed(m.section('\n', 0, 0));
         if (e.category() == ado::ErrorCategory::LoginFailed)
-            throw ELoginFailed(QString::fromUtf8("Pogrešno korisničko ime ili lozinka."));
-        throw ELoginFailed(m);
+            throw ELoginFailed(QString::fromUtf8("Pogrešno korisničko ime ili lozinka."), false,
+                               e.serverText());
+        throw ELoginFailed(m, e.category() == ado::ErrorCategory::Connection, e.serverText());
     }
     progress.close();
     // SQL Server's ARITHABORT makes an arithmetic error end the statement; PostgreSQL

@@ -6,6 +6,7 @@
 
 #include <QString>
 #include <stdexcept>
+#include <utility>
 
 namespace fiskal {
 class TKWF;
@@ -20,12 +21,19 @@ extern fiskal::TKWF* FiskalniObjekt;
 // A failed login; the message is the text shown to the user.
 class ELoginFailed : public std::runtime_error {
 public:
-    explicit ELoginFailed(const QString& message)
-        : std::runtime_error(message.toStdString()), message_(message) {}
+    // `prekinutaVeza`: no server answered (the database layer's lost connection); `rijeciPosluzitelja`:
+    // the server's or the client library's own words, for the program log only.
+    explicit ELoginFailed(const QString& message, bool prekinutaVeza = false, QString rijeciPosluzitelja = {})
+        : std::runtime_error(message.toStdString()), message_(message), prekinutaVeza_(prekinutaVeza),
+          rijeciPosluzitelja_(std::move(rijeciPosluzitelja)) {}
     const QString& message() const { return message_; }
+    bool prekinutaVeza() const { return prekinutaVeza_; }
+    const QString& rijeciPosluzitelja() const { return rijeciPosluzitelja_; }
 
 private:
     QString message_;
+    bool prekinutaVeza_ = false;
+    QString rijeciPosluzitelja_;
 };
 
 // Per-user settings row of one module (posting year and periods), opened at start-up.

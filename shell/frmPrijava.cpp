@@ -3,6 +3,7 @@
 #include "framework/Guard.h"
 #include "framework/Poruke.h"
 #include "framework/TfrmProgress.h"
+#include "platform/ado/EDatabaseError.h"
 #include "shell/CommonRights.h"
 #include "shell/ProgramskiZapisnik.h"
 #include "shell/TouchKeyboard.h"
@@ -51,21 +52,17 @@ bool pokreniUgradjeniPosluzitelj(const QString& socketFolder) {
 }
 
 // The text of a failed login for the user: a server that cannot be reached is named in
-// Croatian with what PostgreSQL's client said about it; any other error as it stands.
-QString opisGreskeVeze(const QString& poruka, bool prekinutaVeza, const QString& server) {
-    static const QString mreza = "[DBNETLIB]General network error. Check your network documentation. The "
-                                 "physical connection is not usable.";
-    if (!prekinutaVeza && !poruka.contains(mreza))
+// Croatian with the reason PostgreSQL's client gave for it (in Croatian, where the program knows
+// it; its own words go to the program log); any other error as it stands.
+QString opisGreskeVeze(const QString& poruka, bool prekinutaVeza, const QString& server,
+                       const QString& rijeciKlijenta = {}) {
+    if (!prekinutaVeza)
         return poruka;
-    QString detalj = poruka;
-    if (const qsizetype at = detalj.indexOf(mreza); at >= 0)
-        detalj = detalj.mid(at + mreza.size());
-    detalj = detalj.trimmed();
     QString tekst = QString::fromUtf8("Poslužitelj baze podataka \"%1\" se ne može dosegnuti: nije pokrenut, "
                                       "ili ga mreža ne vidi.")
                         .arg(server);
-    if (!detalj.isEmpty())
-        tekst += QString::fromUtf8("\r\nPostgreSQL javlja: ") + detalj;
+    if (const QString razlog = ado::connectionFailureReason(rijeciKlijenta); !razlog.isEmpty())
+        tekst += QString::fromUtf8("\r\nRazlog: ") + razlog + '.';
     return tekst;
 }
 
@@ -240,13 +237,18 @@ void TfrmPrijava::btnPotvrdiClick() {
         if (!e.serverText().isEmpty())
             ZapisiDogadaj(QStringLiteral("PRIJAVA"),
                           e.message() + QStringLiteral(" | Poslužitelj: ") + e.serverText());
-        framework::ErrorBox(
-            "Greška: \r\n" + kategorijaGreske(e.message(), true) + "\r\n\r\n" +
-            opisGreskeVeze(e.message(), e.category() == ado::ErrorCategory::Connection, server));
+        const bool prekinuta = e.category() == ado::ErrorCategory::Connection;
+        framework::ErrorBox("Greška: \r\n" +
+                            (prekinuta ? QString::fromUtf8("Došlo je do problema u mreži.")
+                                       : kategorijaGreske(e.message(), true)) +
+                            "\r\n\r\n" + opisGreskeVeze(e.message(), prekinuta, server, e.serverText()));
         PrikaziGresku(e.message());
     } catch (const ELoginFailed& e) {
-        framework::ErrorBox("Greška: \r\n" + kategorijaGreske(e.message(), false) + "\r\n\r\n" +
-                            opisGreskeVeze(e.message(), false, server));
+        framework::ErrorBox("Greška: \r\n" +
+                            (e.prekinutaVeza() ? QString::fromUtf8("Došlo je do problema u mreži.")
+                                               : kategorijaGreske(e.message(), false)) +
+                            "\r\n\r\n" +
+                            opisGreskeVeze(e.message(), e.prekinutaVeza(), server, e.rijeciPosluzitelja()));
         PrikaziGresku(e.message());
     }
     GlobalniParametri->SQLServer = server;
@@ -269,9 +271,13 @@ bool TfrmPrijava::lokalniPosluzitelj(const QString& posluzitelj) {
 }
 
 void TfrmPrijava::PrikaziGresku(const QString& e) {
-    // A server that does not answer: the socket or the port has no listener.
+    // A server that does not answer: the socket or the port has no listener (the reasons a lost
+    // connection's account gives for it).
+    const QString nemaSocketa = ado::connectionFailureReason(QStringLiteral("No such file or directory"));
+    const QString odbijeno = ado::connectionFailureReason(QStringLiteral("Connection refused"));
     sqlStopiran = e.contains("SQL Server does not exist") || e.contains("SQL Server ne postoji") ||
-                  e.contains("Connection refused") || e.contains("No such file or directory");
+                  e.contains("Connection refused") || e.contains("No such file or directory") ||
+                  e.contains(nemaSocketa) || e.contains(odbijeno);
     if (!sqlStopiran)
         sqlPauziran =
             e.contains("SQL Server service has been paused") || e.contains("SQL Server je pauziran");

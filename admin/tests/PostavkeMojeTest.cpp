@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDateEdit>
 #include <QDir>
 #include <QFile>
@@ -166,6 +167,61 @@ TEST(PostavkeMoje, PostingDatesGoIntoTheTickedModulesRows) {
         testsupport::vlasnikVeze(db()).Execute("DROP TABLE KamatePostavke");
     if (obrtnici)
         testsupport::vlasnikVeze(db()).Execute("DROP TABLE ObrtniciPostavke");
+}
+
+// A sales clerk made in "Korisnici" with the sales module's rights alone: the posting dates are
+// offered for the sales module, while the modules whose settings he may not write are shown
+// greyed and unticked, so his save is not answered with their refusals.
+TEST(PostavkeMoje, ModulesTheUserHasNoRightsInAreNotOfferedForThePostingDates) {
+    if (!testsupport::haveTestCluster())
+        GTEST_SKIP();
+    const QString ime = "moje_prodaja_" + QString::number(QCoreApplication::applicationPid());
+    auto prodavac = testsupport::vezaNovogKorisnika(ime, "Moje-Prodaja-1");
+    for (const char* o : {"Pristup", "Dodavanje", "Izmjena", "Pregled"})
+        testsupport::dajPravoModulaKorisniku(ime, "Prodaja", QString::fromLatin1(o));
+    // His own settings row, as the other cases of this suite lay it.
+    prodavac->Execute("INSERT INTO Postavke (UserID) SELECT uid FROM sysusers WHERE login = current_user AND "
+                      "NOT EXISTS (SELECT 1 FROM Postavke WHERE " +
+                      kMoj + ")");
+    testsupport::ScriptedDialogs dijalozi;
+    dijalozi.allowUnscriptedNotices(true);
+    TfrmPostavkeMoje f(nullptr, *prodavac);
+    const struct {
+        const char* tablica;
+        bool ponudjen;
+    } moduli[] = {{"FakturiranjePostavke", true}, {"NeprofitnoPostavke", false},
+                  {"BlagajnaPostavke", false},    {"SkladisnoPostavke", false},
+                  {"NabavaPostavke", false},      {"ProizvodnjaPostavke", false},
+                  {"KamatePostavke", false},      {"ObrtniciPostavke", false}};
+    int provjereno = 0;
+    for (const auto& m : moduli) {
+        SCOPED_TRACE(m.tablica);
+        auto* c = f.findChild<QCheckBox*>("cbDatumi" + QString::fromLatin1(m.tablica));
+        if (!c)
+            continue; // a module this database does not hold
+        ++provjereno;
+        EXPECT_EQ(c->isEnabled(), m.ponudjen);
+        if (!m.ponudjen)
+            EXPECT_FALSE(c->isChecked());
+    }
+    EXPECT_GE(provjereno, 5);
+    f.findChild<QDateEdit*>("DefKnjizenjeOdDatuma")->setDate(QDate(2027, 1, 1));
+    f.findChild<QDateEdit*>("DefKnjizenjeDoDatuma")->setDate(QDate(2027, 12, 31));
+    f.findChild<QCheckBox*>("cbDatumiFakturiranjePostavke")->setChecked(true);
+    f.findChild<QCheckBox*>("NaloziHUB1")->setChecked(true);
+    dijalozi.clear();
+    f.btnPotvrdiClick();
+    EXPECT_EQ(f.result(), QDialog::Accepted) << dijalozi.lastText().toStdString();
+    for (const auto& poruka : dijalozi.shown())
+        EXPECT_FALSE(poruka.text.contains("nije obavljeno")) << poruka.text.toStdString();
+    EXPECT_EQ(
+        prodavac
+            ->ExecuteScalar("SELECT format('%s %s', KnjizenjeOdDatuma::date, KnjizenjeDoDatuma::date) FROM "
+                            "FakturiranjePostavke WHERE " +
+                            kMoj)
+            .toString()
+            .toStdString(),
+        "2027-01-01 2027-12-31");
 }
 
 TEST(PostavkeMoje, ScreenSectionIsWrittenOnlyByItsButton) {

@@ -22,14 +22,17 @@
 #include <QTabWidget>
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -74,6 +77,73 @@ TEST_F(SifarniciForme, EveryRegisterOpensThroughTheEntryPoint) {
         }
         delete f;
     }
+}
+
+// Two bookkeepers at their own workstations change the same bank in the banks' register: the second
+// to save is told in Croatian that another user changed the row meanwhile; the data layer's own
+// English line stays out of the dialog, and his change is not written over the first.
+TEST_F(SifarniciForme, TheSecondOfTwoUsersSavingOneRowIsToldInCroatian) {
+    const QString pid = "_" + QString::number(QCoreApplication::applicationPid());
+    auto ana = testsupport::vezaNovogKorisnika("sifre_ana" + pid, "Sifre-26");
+    auto ivo = testsupport::vezaNovogKorisnika("sifre_ivo" + pid, "Sifre-26");
+    for (const QString& login : {ana->Params().User, ivo->Params().User})
+        testsupport::dajOpcePravoKorisniku(login, QStringLiteral("VazniMaticniIFiskalniPodaci"));
+    testsupport::connOwner().Execute("DELETE FROM Banke WHERE Oznaka = 'TSB'");
+    const Sifarnik& banke = *NadjiSifarnik("TfrmMaticniBanke");
+    // Each works in his own window over his own session.
+    const auto kao = [](ado::TADOConnection& veza, const auto& posao) {
+        framework::shellHooks().connMain = &veza;
+        posao();
+    };
+    std::unique_ptr<TfrmSifarnik> anin, ivin;
+    const auto gumb = [](TfrmSifarnik& f, framework::TNavigateBtn b) {
+        (b == framework::nbPost ? f.dbnPC : f.dbnCommand)->Button(b)->click();
+    };
+    kao(*ana, [&] {
+        anin = std::make_unique<TfrmSifarnik>(nullptr, QString(), banke);
+        anin->RunCreate();
+        anin->show();
+        gumb(*anin, framework::nbInsert);
+        anin->qMain->FieldByName("Naziv").SetAsString("Banka TS d.d.");
+        anin->qMain->FieldByName("Oznaka").SetAsString("TSB");
+        gumb(*anin, framework::nbPost);
+        EXPECT_EQ(anin->qMain->State(), ado::dsBrowse) << seam.lastText().toStdString();
+    });
+    kao(*ivo, [&] {
+        ivin = std::make_unique<TfrmSifarnik>(nullptr, QString(), banke);
+        ivin->RunCreate();
+        ivin->show();
+        ASSERT_TRUE(ivin->qMain->Locate("Oznaka", "TSB", {}));
+    });
+    ASSERT_TRUE(ivin);
+    // Both open the bank for a change; Ana saves first.
+    kao(*ana, [&] {
+        gumb(*anin, framework::nbEdit);
+        anin->qMain->FieldByName("Naziv").SetAsString("Banka TS d.d. Zagreb");
+    });
+    kao(*ivo, [&] {
+        gumb(*ivin, framework::nbEdit);
+        ivin->qMain->FieldByName("Naziv").SetAsString("Banka TS d.d. Split");
+    });
+    ASSERT_EQ(anin->qMain->State(), ado::dsEdit) << seam.lastText().toStdString();
+    ASSERT_EQ(ivin->qMain->State(), ado::dsEdit) << seam.lastText().toStdString();
+    kao(*ana, [&] { gumb(*anin, framework::nbPost); });
+    EXPECT_EQ(anin->qMain->State(), ado::dsBrowse) << seam.lastText().toStdString();
+    seam.clear();
+    kao(*ivo, [&] { gumb(*ivin, framework::nbPost); });
+    const QString dijalog = seam.lastText();
+    EXPECT_EQ(dijalog.toStdString(), "Zapis se ne može spremiti: u međuvremenu ga je promijenio ili obrisao "
+                                     "drugi korisnik. Učitajte podatke ponovno.");
+    for (const char* english : {"Row cannot", "located", "updating", "values", "changed"})
+        EXPECT_FALSE(dijalog.contains(english, Qt::CaseInsensitive)) << dijalog.toStdString();
+    EXPECT_EQ(ivin->qMain->State(), ado::dsEdit);
+    EXPECT_EQ(ivo->ExecuteScalar("SELECT Naziv FROM Banke WHERE Oznaka = 'TSB'").toString().toStdString(),
+              "Banka TS d.d. Zagreb");
+    seam.answer(QMessageBox::No, "Želite spremiti promjene?");
+    kao(*ivo, [&] { framework::Guard([&] { ivin->qMain->Cancel(); }); });
+    ivin.reset();
+    kao(*ana, [&] { anin.reset(); });
+    framework::shellHooks().connMain = &testsupport::connMain();
 }
 
 TEST_F(SifarniciForme, RatesByDateFollowTheirHeader) {

@@ -238,6 +238,11 @@ TEST_F(RadneOrganizacijeForm, ANewEntityIsShownWhatItsFirstInvoiceAndReceiptNeed
         QString::fromUtf8("\r\n- fiskalna oznaka blagajne vrste dokumenta \"Gotovinski "
                           "računi\"") +
         kVrsta;
+    // A new installation has no employee who issues invoices yet: the list names him.
+    ASSERT_EQ(db().ExecuteScalar("SELECT count(*) FROM FakturiranjeDjelatnici").toInt(), 0);
+    const QString djelatnik = QString::fromUtf8(
+        "\r\n- djelatnik koji izdaje račune, s oznakom, OIB-om i identifikatorom za prijavu: Prodaja > "
+        "Matični podaci > Djelatnici / Operateri, stranica \"Fiskalizacija\"");
     // Asked for only while the classification is not imported (a new installation ships it).
     const QString kpd =
         db().ExecuteScalar("SELECT count(*) FROM KPD").toInt() > 0
@@ -248,7 +253,7 @@ TEST_F(RadneOrganizacijeForm, ANewEntityIsShownWhatItsFirstInvoiceAndReceiptNeed
         pocetak +
         QString::fromUtf8("\r\n- poslovna jedinica s označenom prodajom: Prodaja > Poslovne jedinice, polje "
                           "\"Prodaja\"") +
-        kpd;
+        djelatnik + kpd;
     ASSERT_FALSE(seam.shown().isEmpty());
     EXPECT_EQ(seam.lastText(), ocekivano);
     auto* obavijest = form->findChild<QLabel*>("lblPreduvjetiIzdavanja");
@@ -269,7 +274,7 @@ TEST_F(RadneOrganizacijeForm, ANewEntityIsShownWhatItsFirstInvoiceAndReceiptNeed
                   QString::fromUtf8("\r\n- oznaka slijednosti poslovne jedinice \"Test PJ "
                                     "Ilica\": Prodaja > Poslovne jedinice, stranica "
                                     "\"Fiskalizacija\", polje \"Oznaka slijednosti\" (P ili N)") +
-                  kpd);
+                  djelatnik + kpd);
 }
 
 TEST_F(RadneOrganizacijeForm, AnEMailFaultShowsItsPage) {

@@ -144,6 +144,14 @@ const char* const kTekstDupliKljuc = "Takav zapis već postoji";
 const char* const kTekstObavezanPodatak = "Nije upisan obavezan podatak";
 const char* const kTekstNemaVezanogZapisa = "Nema zapisa na koji podatak upućuje";
 const char* const kTekstNeispravanPodatak = "Neispravan podatak";
+const char* const kTekstRedakNijePronaden =
+    "Row cannot be located for updating. Some values may have been changed since it was last read.";
+const char* const kTekstMreznaGreska = "[DBNETLIB]General network error. Check your network documentation. "
+                                       "The physical connection is not usable.";
+const char* const kTekstVezaNijeOtvorena = "Connection is not open.";
+const char* const kTekstVisePodupita = "Subquery returned more than 1 value. This is not permitted when the "
+                                       "subquery follows =, !=, <, <= , >, >= "
+                                       "or when the subquery is used as an expression.";
 
 EDatabaseError errorFromServer(const ServerError& e, QString (*spelling)(const QString&)) {
     const ErrorCategory cat = categoryOfSqlState(e.sqlState);
@@ -226,11 +234,11 @@ EDatabaseError errorFromServer(const ServerError& e, QString (*spelling)(const Q
             msg = ownOrGeneral(e);
         break;
     case ErrorCategory::Cardinality:
-        msg =
-            QStringLiteral("Upit je za jednu vrijednost vratio više redaka: ispravite uvjet upita.\r\n") +
-            "Subquery returned more than 1 value. This is not permitted when the subquery follows =, !=, <, "
-            "<= , >, >= or when the subquery is used as an expression.";
-        break;
+        // The user reads the program's sentence; the earlier platform's line, which callers may look
+        // for, stays with the server's words.
+        return EDatabaseError(
+            QStringLiteral("Upit je za jednu vrijednost vratio više redaka: ispravite uvjet upita."),
+            e.sqlState, cat, QString::fromUtf8(kTekstVisePodupita) + " " + serverTextOf(e));
     case ErrorCategory::UndefinedObject:
         if (e.primary.startsWith("missing FROM-clause entry"))
             msg = withServerText(
@@ -280,14 +288,18 @@ EDatabaseError errorFromServer(const ServerError& e, QString (*spelling)(const Q
     return EDatabaseError(msg, e.sqlState, cat, serverTextOf(e));
 }
 
-// The program's sentence first; the platform's words below it stay, since callers tell this
-// refusal by them.
+// The program's sentence alone; the platform's words, which callers tell this refusal by, are kept as
+// the error's own text (serverText) with its category.
 EDatabaseError rowNotFoundError() {
     return EDatabaseError(QString::fromUtf8("Zapis se ne može spremiti: u međuvremenu ga je promijenio ili "
-                                            "obrisao drugi korisnik. Učitajte podatke ponovno.\r\n") +
-                              "Row cannot be located for updating. Some values may have been changed since "
-                              "it was last read.",
-                          {}, ErrorCategory::RowNotFound);
+                                            "obrisao drugi korisnik. Učitajte podatke ponovno."),
+                          {}, ErrorCategory::RowNotFound, QString::fromUtf8(kTekstRedakNijePronaden));
+}
+
+EDatabaseError connectionNotOpenError() {
+    return EDatabaseError(QString::fromUtf8("Program nije spojen na bazu podataka: prijavite se ponovno pa "
+                                            "ponovite radnju."),
+                          "08003", ErrorCategory::Connection, QString::fromUtf8(kTekstVezaNijeOtvorena));
 }
 
 EDatabaseError timeoutError() {
@@ -305,11 +317,38 @@ const char* const kVezaPrekinutaUTransakciji =
     "Veza s poslužiteljem baze podataka prekinuta je usred transakcije. Promjene te transakcije nisu "
     "spremljene (poništene su).";
 
+QString connectionFailureReason(const QString& text) {
+    const QString t = text.toLower();
+    const struct {
+        const char* english;
+        const char* razlog;
+    } razlozi[] = {
+        {"no such file or directory",
+         "na tom mjestu nema pokrenutog poslužitelja (nema njegove datoteke veze)"},
+        {"connection refused", "na toj adresi i vratima nijedan poslužitelj ne prima veze"},
+        {"could not translate host name", "naziv poslužitelja nije poznat mreži"},
+        {"name or service not known", "naziv poslužitelja nije poznat mreži"},
+        {"no route to host", "mreža ne dopire do poslužitelja"},
+        {"network is unreachable", "mreža ne dopire do poslužitelja"},
+        {"timeout expired", "poslužitelj nije odgovorio na vrijeme"},
+        {"timed out", "poslužitelj nije odgovorio na vrijeme"},
+        {"server closed the connection", "poslužitelj je zatvorio vezu"},
+        {"terminating connection", "poslužitelj je zatvorio vezu"},
+        {"ssl", "zaštićena (TLS) veza nije uspostavljena"},
+        {"too many clients", "poslužitelj ne prima više veza (dosegnut je najveći broj)"},
+        {"the database system is starting up", "poslužitelj se upravo pokreće"},
+        {"the database system is shutting down", "poslužitelj se upravo zaustavlja"},
+    };
+    for (const auto& r : razlozi)
+        if (t.contains(QLatin1String(r.english)))
+            return QString::fromUtf8(r.razlog);
+    return {};
+}
+
 EDatabaseError connectionLostError(const QString& detail, const QString& what) {
-    static const QString network = "[DBNETLIB]General network error. Check your network documentation. The "
-                                   "physical connection is not usable.";
+    const QString network = QString::fromUtf8(kTekstMreznaGreska);
     QString d = detail.trimmed();
-    // A detail that is itself such a message adds only what it says beyond it.
+    // A detail that is itself such an account adds only what it says beyond it.
     if (const qsizetype at = d.indexOf(network); at >= 0)
         d = d.mid(at + network.size()).trimmed();
     QString msg = what.isEmpty()
@@ -317,10 +356,11 @@ EDatabaseError connectionLostError(const QString& detail, const QString& what) {
                             "Veza s poslužiteljem baze podataka je prekinuta: provjerite mrežu i poslužitelj "
                             "baze podataka pa ponovite radnju.")
                       : what;
-    msg += "\r\n" + network;
-    if (!d.isEmpty())
-        msg += " " + d;
-    return EDatabaseError(msg, "08006", ErrorCategory::Connection);
+    if (const QString razlog = connectionFailureReason(d); !razlog.isEmpty())
+        msg += QStringLiteral("\r\nRazlog: ") + razlog + '.';
+    // The earlier platform's network line, which callers tell a lost connection by, and the client
+    // library's own words stay with the error for the log.
+    return EDatabaseError(msg, "08006", ErrorCategory::Connection, d.isEmpty() ? network : network + " " + d);
 }
 
 } // namespace ado

@@ -75,12 +75,27 @@ extern const char* const kTekstObavezanPodatak;
 extern const char* const kTekstNemaVezanogZapisa;
 extern const char* const kTekstNeispravanPodatak;
 
+// The earlier platform's own lines for the failures the layer itself detects: a row another user
+// changed or deleted meanwhile, a lost connection, a connection not open, a subquery of several rows.
+// Code that tells these failures by their text finds them in serverText() (the category tells them
+// too); the user's message is the Croatian account alone.
+extern const char* const kTekstRedakNijePronaden;
+extern const char* const kTekstMreznaGreska;
+extern const char* const kTekstVezaNijeOtvorena;
+extern const char* const kTekstVisePodupita;
+
 // The texts of the failures the layer itself detects.
 EDatabaseError rowNotFoundError();
 EDatabaseError timeoutError();
-// A lost server connection: the network error text the screens look for, once, after the
-// Croatian account of what happened (by default: the connection was lost).
+// A statement on a connection that is not open.
+EDatabaseError connectionNotOpenError();
+// A lost server connection: the Croatian account of what happened (by default: the connection was
+// lost), with the reason in Croatian where the client library's words name one; those words and the
+// network error line go to serverText().
 EDatabaseError connectionLostError(const QString& detail, const QString& what = {});
+// The Croatian reason of a failed or lost connection from the client library's words (empty when
+// they name none the program knows).
+QString connectionFailureReason(const QString& text);
 // The Croatian accounts of a lost connection.
 extern const char* const kVezaPrekinutaPonovljeno;   // lost outside a transaction, connected again
 extern const char* const kVezaPrekinutaBezSpajanja;  // lost, and connecting again failed

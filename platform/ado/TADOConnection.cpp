@@ -125,7 +125,7 @@ EDatabaseError errorOf(PGresult* r, PGconn* conn) {
 
 void ConnectionCore::checkOpen() const {
     if (!conn)
-        throw EDatabaseError("Connection is not open.", "08003", ErrorCategory::Connection);
+        throw connectionNotOpenError();
 }
 
 void ConnectionCore::setupSession() {

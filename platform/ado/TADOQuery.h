@@ -73,7 +73,7 @@ public:
     // first row.
     void Requery();
     // Re-reads the current row from the database (its key in the result); raises
-    // "Row cannot be located for updating" when the row is gone.
+    // the row-not-found error (ErrorCategory::RowNotFound) when the row is gone.
     void RefreshRecord();
 
     // Persisted recordsets: the rows with their field definitions in the XML rowset form,

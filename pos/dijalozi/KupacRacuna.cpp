@@ -3,6 +3,7 @@
 #include "funkcije/PrekinutiRacuni.h"
 #include "funkcije/ProvjeraOIB.h"
 #include "funkcije/SqlPomocne.h"
+#include "platform/ado/EDatabaseError.h"
 #include "platform/ado/TADOConnection.h"
 #include "platform/ado/TADOQuery.h"
 #include "platform/rtl/SqlLiteral.h"
@@ -183,7 +184,7 @@ void SpremiKupca(ado::TADOConnection& conn, const RedKupca& red, const KupacR1R2
         ", Opis2 = " + tekst(k.Opis2) + ", Opis3 = " + tekst(k.Opis3) + ", Opis4 = " + tekst(k.Opis4) +
         ", Opis5 = " + tekst(k.Opis5) + ", Opis6 = " + tekst(k.Opis6) + " WHERE " + red.uvjet);
     if (n == 0)
-        throw std::runtime_error("Row cannot be located for updating.");
+        throw ado::rowNotFoundError();
 }
 
 void SpremiKupca(ado::TADOConnection& conn, const QString& zaglavlja, int pozicija, const KupacR1R2& k) {

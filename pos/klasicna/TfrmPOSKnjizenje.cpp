@@ -1146,7 +1146,7 @@ void TfrmPOSKnjizenje::zakljuciRacun(bool kartica, const QString& karticaID, boo
         ZakljucakProdaje(conn_, t_, tekucaPozicija)
             .SpremiUkupanIznos(filtriranSlijed ? std::optional<int>(trenutniSlijed) : std::nullopt);
     } catch (const std::exception& e) {
-        framework::ErrorBox(ZakljucakProdaje::PorukaNeuspjelogUkupnogIznosa(QString::fromUtf8(e.what())));
+        framework::ErrorBox(ZakljucakProdaje::PorukaNeuspjelogUkupnogIznosa(e));
         return;
     }
     // A receipt printed at once keeps the payment settings as they are; otherwise the card part

@@ -66,7 +66,7 @@ IshodRacunaKonobara IzdajRacunKonobara(ado::TADOConnection& veza, const TPodaciP
     try {
         zakljucak.SpremiUkupanIznos();
     } catch (const std::exception& e) {
-        ishod.poruka = ZakljucakProdaje::PorukaNeuspjelogUkupnogIznosa(funkcije::TekstGreske(e));
+        ishod.poruka = ZakljucakProdaje::PorukaNeuspjelogUkupnogIznosa(e);
         return ishod;
     }
     // The device pays the whole receipt: in cash, or by the card kind named (a name that is no

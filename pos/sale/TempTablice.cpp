@@ -264,7 +264,8 @@ QString DodajTempZaglavlje(ado::TADOConnection& conn, int oznakaBlagajne,
         return {};
     } catch (const std::exception& e) {
         const QString poruka = ado::messageOf(e);
-        const QString razlog = poruka.contains("Subquery returned more than 1 value")
+        const auto* db = dynamic_cast<const ado::EDatabaseError*>(&e);
+        const QString razlog = db && db->category() == ado::ErrorCategory::Cardinality
                                    ? QStringLiteral("Postoje djelatnici s istim identifikatorom!")
                                    : QString();
         return "Greška u DodajTempZaglavlje.\r\n" + razlog + "\r\n\r\n" + poruka;

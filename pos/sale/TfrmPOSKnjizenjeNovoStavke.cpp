@@ -487,7 +487,7 @@ bool TfrmPOSKnjizenjeNovo::PripremiZakljucakRacuna() {
     try {
         z.SpremiUkupanIznos(slijed);
     } catch (const std::exception& e) {
-        framework::ErrorBox(ZakljucakProdaje::PorukaNeuspjelogUkupnogIznosa(QString::fromUtf8(e.what())));
+        framework::ErrorBox(ZakljucakProdaje::PorukaNeuspjelogUkupnogIznosa(e));
         // The data changed under the screen: it closes and is opened again with fresh data.
         QTimer::singleShot(0, this, [this] { close(); });
         return false;

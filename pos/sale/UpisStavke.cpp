@@ -44,7 +44,12 @@ QString porukaNeuspjelogUpisa(const std::exception& e) {
     QString poruka;
     if (auto* db = dynamic_cast<const ado::EDatabaseError*>(&e)) {
         poruka = db->message();
-        razlog = poruka;
+        if (db->category() == ado::ErrorCategory::Connection)
+            razlog = QStringLiteral("Došlo je do problema u mreži.");
+        else if (db->category() == ado::ErrorCategory::RowNotFound)
+            razlog = QStringLiteral("Podaci su u međuvremenu promijenjeni.");
+        else
+            razlog = poruka;
     } else {
         poruka = QString::fromUtf8(e.what());
         const QString m = poruka.trimmed().toLower();
@@ -320,7 +325,7 @@ void UpisStavke::PromijeniStavku(const QString& stavkaID, PromijenjenaKolona kol
             t_.Stavke + " WHERE ID = " + kljuc);
         q.Open();
         if (q.IsEmpty())
-            throw std::runtime_error("Row cannot be located for updating.");
+            throw ado::rowNotFoundError();
         auto d = [&q](const char* k) { return q.FieldByName(k).AsFloat(); };
         IznosiStavke s;
         s.IzlaznaKolicina = d("IzlaznaKolicina");
@@ -362,7 +367,7 @@ void UpisStavke::PromijeniStavku(const QString& stavkaID, PromijenjenaKolona kol
             (imaNabavnu ? novac(nabavna * s.IzlaznaKolicina) : QString("NULL")) + " WHERE ID = " + kljuc +
             " AND xmin::text = " + rtl::QuotedStr(verzija));
         if (promijenjeno != 1)
-            throw std::runtime_error("Row cannot be located for updating.");
+            throw ado::rowNotFoundError();
         if (roba)
             if (auto m = ProvjeriOdlazakUMinus(*roba, s.IzlaznaKolicina, u_))
                 poruke << *m;

@@ -117,7 +117,9 @@ ZakljucakProdaje::ProvjeraZaliha(const std::function<std::optional<RobaZaStavku>
         q.Open();
     } catch (const std::exception& e) {
         const QString poruka = ado::messageOf(e);
-        const QString razlog = poruka.contains("Opća mrežna pogreška", Qt::CaseInsensitive) ||
+        const auto* db = dynamic_cast<const ado::EDatabaseError*>(&e);
+        const QString razlog = (db && db->category() == ado::ErrorCategory::Connection) ||
+                                       poruka.contains("Opća mrežna pogreška", Qt::CaseInsensitive) ||
                                        poruka.contains("General network error", Qt::CaseInsensitive)
                                    ? QStringLiteral("Došlo je do problema u mreži.")
                                    : QString();
@@ -153,13 +155,14 @@ double ZakljucakProdaje::SpremiUkupanIznos(std::optional<int> slijed) {
         conn_.ExecuteScalar("UPDATE " + t_.Zaglavlja + " SET IznosUkupnoPotrazuje = " + zbroj +
                             ", FisIznosUkupno = " + zbroj + uvjet() + " RETURNING IznosUkupnoPotrazuje");
     if (v.isNull() && pozicija_)
-        throw std::runtime_error("Row cannot be located for updating: " + t_.Zaglavlja.toStdString() +
-                                 ", position " + std::to_string(*pozicija_));
+        throw ado::rowNotFoundError();
     return v.isNull() ? conn_.ExecuteScalar(zbroj.mid(1, zbroj.size() - 2)).toDouble() : v.toDouble();
 }
 
-QString ZakljucakProdaje::PorukaNeuspjelogUkupnogIznosa(const QString& greska) {
-    if (greska.contains("Row cannot be located for updating", Qt::CaseInsensitive))
+QString ZakljucakProdaje::PorukaNeuspjelogUkupnogIznosa(const std::exception& e) {
+    const QString greska = ado::messageOf(e);
+    const auto* db = dynamic_cast<const ado::EDatabaseError*>(&e);
+    if (db && db->category() == ado::ErrorCategory::RowNotFound)
         return "Došlo je do promjene podataka na tekućoj poziciji.\r\nMorate zatvoriti i ponovo otvoriti "
                "blagajnu.\r\n\r\nGreška pri ažuriranju qTempZaglavlja.IznosUkupnoPotrazuje:\r\n" +
                greska;

@@ -13,6 +13,7 @@
 #include <QDateTime>
 #include <QString>
 #include <QStringList>
+#include <exception>
 #include <functional>
 #include <optional>
 
@@ -85,10 +86,10 @@ public:
     // The sum of the line amounts (of the course `slijed` when one course is paid alone) into
     // the header's total and fiscal total; returns it. A
     // position whose header row is gone (taken by another screen or the waiter server) throws
-    // std::runtime_error with "Row cannot be located for updating".
+    // the data layer's row-not-found error (ado::ErrorCategory::RowNotFound).
     double SpremiUkupanIznos(std::optional<int> slijed = std::nullopt);
     // The new screen's message for a failed store of the total (`SpremiUkupanIznos`).
-    static QString PorukaNeuspjelogUkupnogIznosa(const QString& greska);
+    static QString PorukaNeuspjelogUkupnogIznosa(const std::exception& e);
 
     // After the receipt was issued. New screen: the position's items and header row are
     // deleted together. Classic: the header becomes the next receipt's (new number) and the

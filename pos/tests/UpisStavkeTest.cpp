@@ -105,8 +105,9 @@ TEST_F(UpisStavke, ChangedItemIsRecalculatedFromItsStoredValues) {
         ADD_FAILURE() << "no error";
     } catch (const pos::GreskaUpisaStavke& e) {
         EXPECT_EQ(e.poruka, "Nije uspio upis stavke u tablicu qTempStavke.\r\nPodaci su u međuvremenu "
-                            "promijenjeni.\r\nZatvorite POS i ponovo pokrenite Welmo.\r\n\r\nRow cannot be "
-                            "located for updating.");
+                            "promijenjeni.\r\nZatvorite POS i ponovo pokrenite Welmo.\r\n\r\nZapis se ne "
+                            "može spremiti: u međuvremenu ga je promijenio ili obrisao drugi korisnik. "
+                            "Učitajte podatke ponovno.");
     }
 }
 
@@ -294,17 +295,17 @@ TEST_F(UpisStavke, ClosingRefusedForAClerkSignedOutOrAHeaderTakenMeanwhile) {
     QString greska;
     try {
         z.SpremiUkupanIznos();
-    } catch (const std::runtime_error& e) {
-        greska = QString::fromUtf8(e.what());
+        ADD_FAILURE() << "the total was stored without its header";
+    } catch (const std::exception& e) {
+        greska = pos::ZakljucakProdaje::PorukaNeuspjelogUkupnogIznosa(e);
     }
-    EXPECT_TRUE(pos::ZakljucakProdaje::PorukaNeuspjelogUkupnogIznosa(greska).startsWith(
-        "Došlo je do promjene podataka na tekućoj poziciji.\r\nMorate zatvoriti i ponovo otvoriti "
-        "blagajnu.\r\n\r\nGreška pri ažuriranju qTempZaglavlja.IznosUkupnoPotrazuje:\r\nRow cannot be "
-        "located "
-        "for updating"))
-        << greska.toStdString();
+    EXPECT_EQ(greska.toStdString(),
+              "Došlo je do promjene podataka na tekućoj poziciji.\r\nMorate zatvoriti i ponovo otvoriti "
+              "blagajnu.\r\n\r\nGreška pri ažuriranju qTempZaglavlja.IznosUkupnoPotrazuje:\r\nZapis se ne "
+              "može spremiti: u međuvremenu ga je promijenio ili obrisao drugi korisnik. Učitajte podatke "
+              "ponovno.");
     EXPECT_EQ(
-        pos::ZakljucakProdaje::PorukaNeuspjelogUkupnogIznosa("veza prekinuta"),
+        pos::ZakljucakProdaje::PorukaNeuspjelogUkupnogIznosa(std::runtime_error("veza prekinuta")),
         "Greška pri ažuriranju qTempZaglavlja.IznosUkupnoPotrazuje.\r\nMorate zatvoriti i ponovo otvoriti "
         "blagajnu.\r\n\r\nveza prekinuta");
 }

@@ -108,9 +108,13 @@ ProvjeraPrijaveProstora ProvjeriPrijavuPoslovnogProstora(ado::TADOConnection& co
 }
 
 QString PorukaNeprijavljenogProstora(const QString& greska) {
+    // What the refusal asks for, and who does it where.
     return QStringLiteral("\r\nPoslovni prostor i radno vrijeme nisu prijavljeni u sustav ePorezne. Ne mogu "
                           "se izdavati računi dok se ne izvrši prijava: \r\n") +
-           greska;
+           greska +
+           QStringLiteral("\r\n\r\nPoslovni prostor i radno vrijeme prijavljuju se u sustavu ePorezna; "
+                          "prijavu potvrđuje administrator u Prodaja > Poslovne jedinice, gumb \"Potvrda "
+                          "prijave poslovnog prostora\" (radno vrijeme: \"Potvrdi radno vrijeme\").");
 }
 
 QString ProvjeriPrijavuZaRacune(ado::TADOConnection& conn, const QString& poslovnaJedinicaID) {
@@ -131,10 +135,7 @@ QString ProvjeriPrijavuZaRacune(ado::TADOConnection& conn, const QString& poslov
     }
     if (prijava.nedostupan || prijava.greska.trimmed().isEmpty())
         return {};
-    return PorukaNeprijavljenogProstora(prijava.greska) +
-           QStringLiteral("\r\n\r\nPoslovni prostor i radno vrijeme prijavljuju se u sustavu ePorezna; "
-                          "prijavu potvrđuje administrator u Prodaja > Poslovne jedinice, gumb \"Potvrda "
-                          "prijave poslovnog prostora\" (radno vrijeme: \"Potvrdi radno vrijeme\").");
+    return PorukaNeprijavljenogProstora(prijava.greska);
 }
 
 void PrikaziPotvrduRadnogVremena(const ProvjeraPrijaveProstora& prijava, QWidget* owner) {

@@ -43,7 +43,8 @@ ProvjeriPrijavuPoslovnogProstora(ado::TADOConnection& conn, const QString& poslo
                                  const QString& oib, const DohvatRadnogVremena& dohvati,
                                  const QDateTime& sada = QDateTime::currentDateTime());
 
-// The refusal of receipts while the premises are not registered: its words and what the check found.
+// The refusal of receipts while the premises are not registered: its words, what the check found, and
+// where the registration is made and confirmed.
 QString PorukaNeprijavljenogProstora(const QString& greska);
 
 // The check the cash bills' window opens with, for a bill of the unit written elsewhere: the refusal

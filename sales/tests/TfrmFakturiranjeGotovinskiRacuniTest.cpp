@@ -1123,6 +1123,11 @@ TEST_F(CashInvoiceForm, PremisesErrorsGoToTheWebApiAsANotice) {
     EXPECT_TRUE(
         seam.lastText().contains("Poslovni prostor i radno vrijeme nisu prijavljeni u sustav ePorezne."))
         << seam.lastText().toStdString();
+    // It says who registers them and where.
+    EXPECT_TRUE(seam.lastText().endsWith(
+        "prijavu potvrđuje administrator u Prodaja > Poslovne jedinice, gumb \"Potvrda prijave poslovnog "
+        "prostora\" (radno vrijeme: \"Potvrdi radno vrijeme\")."))
+        << seam.lastText().toStdString();
 }
 
 // The tax administration's service out of reach (no answer, or the request raises): the clerk is

@@ -63,12 +63,19 @@ TEST_F(Login, FailuresRaiseLoginFailedWithTheTextsOfTheProgram) {
                       "\": pravo daje administrator u prozoru \"Korisnici\".");
     }
 
-    // A server that is not there: the server's own text.
+    // A server that is not there: the reason in Croatian, the client library's own words kept for
+    // the log.
     try {
         run.dm->Login("/nema/takvog/posluzitelja", baza, ivana(), "Tajna-1");
         FAIL();
     } catch (const shell::ELoginFailed& e) {
-        EXPECT_TRUE(e.message().contains("No such file or directory")) << e.message().toStdString();
+        EXPECT_TRUE(e.prekinutaVeza());
+        EXPECT_TRUE(
+            e.message().contains(QString::fromUtf8("Razlog: na tom mjestu nema pokrenutog poslužitelja")))
+            << e.message().toStdString();
+        EXPECT_FALSE(e.message().contains("No such file")) << e.message().toStdString();
+        EXPECT_TRUE(e.rijeciPosluzitelja().contains("No such file or directory"))
+            << e.rijeciPosluzitelja().toStdString();
     }
 
     // Blank server: one message and the same text; blank database: no message.
@@ -179,7 +186,7 @@ TEST_F(Login, StoppedServerOffersToStartIt) {
     EXPECT_EQ(dlg.labGreska->text(), "SQL Server nije pokrenut ili je nedostupan.");
     EXPECT_TRUE(dlg.btnStartSQL->isVisible()) << "a socket folder is this computer";
     EXPECT_TRUE(dlg.edtLozinka->text().isEmpty());
-    // One error box, in Croatian, naming the server and what PostgreSQL's client said.
+    // One error box, in Croatian only, naming the server and the reason PostgreSQL's client gave.
     ASSERT_FALSE(dialogs.shown().isEmpty());
     const auto& poruka = dialogs.shown().last();
     EXPECT_EQ(poruka.kind, framework::MessageKind::Error);
@@ -188,9 +195,11 @@ TEST_F(Login, StoppedServerOffersToStartIt) {
                                                  "Poslužitelj baze podataka \"/tmp/welmo-nema-klastera/"
                                                  "socket\" se ne može dosegnuti")))
         << poruka.text.toStdString();
-    EXPECT_TRUE(poruka.text.contains("PostgreSQL javlja: ")) << poruka.text.toStdString();
-    EXPECT_TRUE(poruka.text.contains("No such file or directory")) << poruka.text.toStdString();
-    EXPECT_FALSE(poruka.text.contains("DBNETLIB"));
+    EXPECT_TRUE(poruka.text.contains(QString::fromUtf8(
+        "\r\nRazlog: na tom mjestu nema pokrenutog poslužitelja (nema njegove datoteke veze).")))
+        << poruka.text.toStdString();
+    for (const char* english : {"No such file", "DBNETLIB", "network", "connection", "running"})
+        EXPECT_FALSE(poruka.text.contains(english, Qt::CaseInsensitive)) << poruka.text.toStdString();
     // The Return that submitted the login never presses "Start SQL".
     EXPECT_FALSE(dlg.btnStartSQL->autoDefault());
     EXPECT_FALSE(dlg.btnStartSQL->isDefault());

@@ -405,7 +405,9 @@ TEST_F(Startup, AuthorizationByAnotherUser) {
     ASSERT_EQ(dialogs.shown().size(), 1);
     EXPECT_EQ(dialogs.lastText(), "Nema korisnika s potrebnim pravima: \r\nPravo za odlazak robe u minus\r\n"
                                   "Tekući korisnik: " +
-                                      seed().petraIme);
+                                      seed().petraIme +
+                                      "\r\n\r\nTo pravo korisniku daje administrator u prozoru \"Korisnici\" "
+                                      "(Program > Matični podaci > Korisnici).");
     EXPECT_GE(nitko.width(), nitko.sizeHint().width());
 }
 

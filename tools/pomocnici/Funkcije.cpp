@@ -37,12 +37,11 @@ QString razlogPrijave(const std::exception& e, const QString& server, const QStr
         return "Baza " + baza.trimmed() +
                " ne postoji na poslužitelju: izaberite je s popisa (\"...\") ili je napravite SchemaLiftom.";
     case ado::ErrorCategory::Connection: {
-        // The server's own words, without the network error line the main program looks for.
-        QString razlog =
-            t.section("[DBNETLIB]", 1).section("The physical connection is not usable.", 1).trimmed();
+        // The reason the client library gave, in Croatian where the program knows it.
+        const QString razlog = ado::connectionFailureReason(db->serverText());
         return "Poslužitelj baze podataka ne odgovara (" + OpisStrane(server, {}).section(", baza:", 0, 0) +
                "): provjerite upisani server i je li poslužitelj pokrenut." +
-               (razlog.isEmpty() ? QString() : "\n" + razlog);
+               (razlog.isEmpty() ? QString() : "\nRazlog: " + razlog + ".");
     }
     default:
         return t;

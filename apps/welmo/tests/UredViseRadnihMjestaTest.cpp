@@ -1,8 +1,8 @@
 // An office of two workstations on one database over the network: each workstation's program
 // reads the server's address ("host:port") and the database from the postavke.ini of its own data
 // folder and signs in over TCP; an invoice saved at one is in the other's register at once, and
-// when both had it open in the invoices' form, the second to save it there is refused with the
-// program's own message.
+// when both had it open in the invoices' form, the second to save its header or its line there is
+// refused with the program's own message.
 //
 // The suite's cluster listens on its Unix socket only (many builds share this machine's ports), so
 // the server's side of the network is a loopback relay in front of that socket: the programs'
@@ -155,7 +155,9 @@ public:
                 return framework::NormaliziraniKljuc(ro_);
             if (kolona == "ProdajaDefaultPoslovnaJedinicaID")
                 return framework::NormaliziraniKljuc(pj_);
-            if (kolona == "PravnaOsoba" || kolona == "USustavuPDVa")
+            // The office sells without keeping stock: the entity does not check goods going below zero.
+            if (kolona == "PravnaOsoba" || kolona == "USustavuPDVa" ||
+                kolona == "RobnoNeProvjeravajOdlazakRobeUMinus")
                 return "True";
             return {};
         };
@@ -173,6 +175,22 @@ public:
             framework::Guard([&] {
                 forma_->qZaglavlja->Edit();
                 forma_->qZaglavlja->FieldByName("Napomena").SetValue(napomena);
+            });
+        });
+    }
+    // The invoice's line changed in the form: its page of lines, the line opened for a change and its
+    // price typed in.
+    void izmijeniCijenu(const QString& racun, double cijena) {
+        radi([&] {
+            framework::Guard([&] {
+                forma_->qZaglavlja->Requery();
+                EXPECT_TRUE(forma_->qZaglavlja->Locate("ID", framework::NormaliziraniKljuc(racun)));
+            });
+            forma_->pcZaglavljaStavke->setCurrentWidget(forma_->tsStavke);
+            framework::Guard([&] {
+                forma_->qStavke->First();
+                forma_->qStavke->Edit();
+                forma_->qStavke->FieldByName("IzlaznaCijena").SetAsFloat(cijena);
             });
         });
     }
@@ -251,4 +269,27 @@ TEST_F(UredViseRadnihMjesta, AnInvoiceSavedAtOneWorkstationIsSeenAtTheOtherAndIt
     EXPECT_EQ(
         skalar(*ivo, "SELECT Napomena FROM FakturiranjeZaglavlja WHERE ID = '" + racun + "'").toStdString(),
         "Isporuka u petak");
+
+    // Ivo lets his note go; both change the price of the invoice's line, Ana saves first. Her line
+    // carries the time of its change, so Ivo's save is refused by the program's own check (not by
+    // the data layer's comparison of the row) and his form keeps his change unsaved.
+    ivin.radi([&] { framework::Guard([&] { ivin.forma()->qZaglavlja->Cancel(); }); });
+    ASSERT_EQ(ivin.forma()->qZaglavlja->State(), ado::dsBrowse) << seam.lastText().toStdString();
+    const QString stavka = "SELECT %1 FROM FakturiranjeStavke WHERE ZaglavljeID = '" + racun + "'";
+    const QDateTime upisana = ivo->ExecuteScalar(stavka.arg("UpdateTime")).toDateTime();
+    anin.izmijeniCijenu(racun, 240);
+    ivin.izmijeniCijenu(racun, 260);
+    ASSERT_EQ(anin.forma()->qStavke->State(), ado::dsEdit) << seam.lastText().toStdString();
+    ASSERT_EQ(ivin.forma()->qStavke->State(), ado::dsEdit) << seam.lastText().toStdString();
+    seam.clear();
+    anin.spremi();
+    EXPECT_EQ(anin.forma()->qStavke->State(), ado::dsBrowse) << seam.lastText().toStdString();
+    EXPECT_GT(ivo->ExecuteScalar(stavka.arg("UpdateTime")).toDateTime(), upisana);
+    ivin.spremi();
+    EXPECT_EQ(seam.lastText().toStdString(),
+              "Ne možete spremiti podatke jer su u međuvremenu mijenjani.\r\nOsvježite podatke.");
+    EXPECT_EQ(ivin.forma()->qStavke->State(), ado::dsEdit);
+    EXPECT_EQ(skalar(*ivo, stavka.arg("IzlaznaCijena::numeric(19, 2) || ' ' || IzlazniIznos::numeric(19, 2)"))
+                  .toStdString(),
+              "240.00 1200.00");
 }

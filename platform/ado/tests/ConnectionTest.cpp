@@ -89,9 +89,8 @@ TEST_F(Connection, EveryErrorCategoryIsToldInCroatianWithTheNextStep) {
          "is not present in table"},
         {"SELECT (SELECT 1 UNION ALL SELECT 2)",
          ErrorCategory::Cardinality,
-         {"Upit je za jednu vrijednost vratio više redaka: ispravite uvjet upita.\r\nSubquery returned more "
-          "than 1 value"},
-         ""},
+         {"Upit je za jednu vrijednost vratio više redaka: ispravite uvjet upita."},
+         "Subquery returned more than 1 value"},
         {"CREATE TEMP TABLE ErrOsnova (A integer); CREATE TEMP VIEW ErrPogled AS SELECT A FROM ErrOsnova; "
          "DROP "
          "TABLE ErrOsnova",
@@ -145,10 +144,16 @@ TEST_F(Connection, EveryErrorCategoryIsToldInCroatianWithTheNextStep) {
         for (const QString& t : c.texts)
             EXPECT_TRUE(e.message().contains(t)) << qPrintable(e.message()) << " lacks " << qPrintable(t);
         EXPECT_TRUE(e.serverText().contains(QString::fromUtf8(c.server))) << qPrintable(e.serverText());
-        for (const char* english :
-             {"violates", "permission denied", "duplicate key", "ERROR:", "does not exist", "syntax error",
-              "division by zero", "Violation of", "Cannot insert", "OLE DB", "conflicted", "Invalid object",
-              "Invalid column", "multi-part"})
+        for (const char* english : {"violates",          "permission denied",
+                                    "duplicate key",     "ERROR:",
+                                    "does not exist",    "syntax error",
+                                    "division by zero",  "Violation of",
+                                    "Cannot insert",     "OLE DB",
+                                    "conflicted",        "Invalid object",
+                                    "Invalid column",    "multi-part",
+                                    "Subquery returned", "more than one row",
+                                    "Row cannot be",     "DBNETLIB",
+                                    "network error",     "is not open"})
             EXPECT_FALSE(e.message().contains(english)) << qPrintable(e.message());
     }
     // A data set that deletes a referenced row gets the reference wording.
@@ -188,6 +193,41 @@ TEST_F(Connection, LoginAndDatabaseFailures) {
     EXPECT_EQ(e.category(), ErrorCategory::DatabaseMissing);
     EXPECT_TRUE(e.message().startsWith("Baza podataka \"nema_te_baze\" ne postoji na poslužitelju"))
         << qPrintable(e.message());
+
+    // No server at the place named, and no server at the port: the reason in Croatian, the client
+    // library's words and the network line kept for the log.
+    const struct {
+        QString server;
+        int port;
+        const char* razlog;
+        const char* klijent;
+    } nedostupni[] = {
+        {"/tmp/welmo-nema-klastera", 5432, "Razlog: na tom mjestu nema pokrenutog poslužitelja",
+         "No such file or directory"},
+        {"127.0.0.1", 1, "Razlog: na toj adresi i vratima nijedan poslužitelj ne prima veze",
+         "Connection refused"},
+    };
+    for (const auto& n : nedostupni) {
+        SCOPED_TRACE(n.server.toStdString());
+        p = testsupport::suiteParams();
+        p.Server = n.server;
+        p.Port = n.port;
+        e = errorOf([&] { c.Open(p); });
+        EXPECT_EQ(e.category(), ErrorCategory::Connection);
+        EXPECT_TRUE(e.message().contains(QString::fromUtf8(n.razlog))) << qPrintable(e.message());
+        EXPECT_TRUE(e.serverText().contains(n.klijent)) << qPrintable(e.serverText());
+        EXPECT_TRUE(e.serverText().startsWith("[DBNETLIB]")) << qPrintable(e.serverText());
+        for (const char* english : {n.klijent, "DBNETLIB", "network", "connection", "failed"})
+            EXPECT_FALSE(e.message().contains(english, Qt::CaseInsensitive)) << qPrintable(e.message());
+    }
+
+    // A statement on a connection that is not open.
+    TADOConnection zatvorena;
+    e = errorOf([&] { zatvorena.Execute("SELECT 1"); });
+    EXPECT_EQ(e.category(), ErrorCategory::Connection);
+    EXPECT_EQ(e.message().toStdString(),
+              "Program nije spojen na bazu podataka: prijavite se ponovno pa ponovite radnju.");
+    EXPECT_EQ(e.serverText().toStdString(), "Connection is not open.");
 }
 
 // The server ends a session (pg_terminate_backend, as a restart or an administrator
@@ -208,9 +248,13 @@ TEST_F(Connection, LostConnectionIsReportedOnceAndMadeAgain) {
     const auto expectReported = [](const EDatabaseError& e, const char* what) {
         EXPECT_EQ(e.category(), ErrorCategory::Connection);
         EXPECT_TRUE(e.message().startsWith(QString::fromUtf8(what))) << qPrintable(e.message());
-        EXPECT_EQ(e.message().count("[DBNETLIB]"), 1) << qPrintable(e.message());
-        EXPECT_EQ(e.message().toLower().count("general network error"), 1) << qPrintable(e.message());
-        EXPECT_TRUE(e.message().toLower().contains("physical connection is not usable"));
+        // The earlier platform's network line, which callers tell the loss by, once, kept with the
+        // server's words; the user reads Croatian only.
+        EXPECT_EQ(e.serverText().count("[DBNETLIB]"), 1) << qPrintable(e.serverText());
+        EXPECT_EQ(e.serverText().toLower().count("general network error"), 1) << qPrintable(e.serverText());
+        EXPECT_TRUE(e.serverText().toLower().contains("physical connection is not usable"));
+        for (const char* english : {"DBNETLIB", "network", "connection", "server", "terminat"})
+            EXPECT_FALSE(e.message().contains(english, Qt::CaseInsensitive)) << qPrintable(e.message());
     };
 
     // Ended while idle: the next statement runs on a new session with the same settings.

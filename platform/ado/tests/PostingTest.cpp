@@ -88,7 +88,9 @@ TEST_F(Posting, ConcurrentChangeOfTheSameColumnIsAConflict) {
     } catch (const EDatabaseError& e) {
         EXPECT_EQ(e.category(), ErrorCategory::RowNotFound);
         EXPECT_TRUE(e.message().startsWith("Zapis se ne može spremiti")) << qPrintable(e.message());
-        EXPECT_TRUE(e.message().contains("Row cannot be located for updating")) << qPrintable(e.message());
+        EXPECT_FALSE(e.message().contains("Row cannot be located")) << qPrintable(e.message());
+        EXPECT_TRUE(e.serverText().contains("Row cannot be located for updating"))
+            << qPrintable(e.serverText());
     }
     EXPECT_EQ(mine->State(), dsEdit);
     mine->Cancel();

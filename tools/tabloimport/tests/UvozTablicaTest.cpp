@@ -477,7 +477,8 @@ TEST(UvozTablicaPrijava, ARefusedLoginSaysWhatToDo) {
         {"/nema/mape", testsupport::kOwnerPassword, testsupport::suiteDatabaseName(),
          "- Poslužitelj baze podataka ne odgovara (Server: /nema/mape, port: 5432): provjerite upisani "
          "server i "
-         "je li poslužitelj pokrenut.\n"},
+         "je li poslužitelj pokrenut.\nRazlog: na tom mjestu nema pokrenutog poslužitelja (nema njegove "
+         "datoteke veze)."},
         {serverAlata(), "kriva", testsupport::suiteDatabaseName(), "- Pogrešno korisničko ime ili lozinka."},
         {serverAlata(), testsupport::kOwnerPassword, "nema_te_baze",
          "- Baza nema_te_baze ne postoji na poslužitelju: izaberite je s popisa (\"...\") ili je napravite "
@@ -487,7 +488,9 @@ TEST(UvozTablicaPrijava, ARefusedLoginSaysWhatToDo) {
         alati::Veza v;
         dialogs.answer(QMessageBox::Ok, "Logiranje nije moguće iz ovih razloga:\n" + s.razlog);
         EXPECT_FALSE(alati::SpojiNaSQLServer(v, 30, s.server, s.lozinka, testsupport::kOwnerName, s.baza));
-        EXPECT_FALSE(dialogs.lastText().contains("DBNETLIB")) << dialogs.lastText().toStdString();
+        for (const char* english : {"DBNETLIB", "No such file", "connection", "socket"})
+            EXPECT_FALSE(dialogs.lastText().contains(english, Qt::CaseInsensitive))
+                << dialogs.lastText().toStdString();
     }
     // A login whose password is right but which the server does not let sign in.
     testsupport::createLoginRole("t203_tudji", "Tudji-Login-1");
