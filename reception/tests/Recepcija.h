@@ -2,7 +2,6 @@
 // The tests' hotel: a business unit with its code, two rooms and a third one, an accommodation
 // service and a day service, made by the program user with every right; and the receptionist, a
 // program user made by the administrator with the reception's rights only, who does the work.
-#include "admin/TfrmPostavkeOpce.h"
 #include "framework/Guard.h"
 #include "framework/ShellHooks.h"
 #include "framework/TDBNavigator.h"
@@ -10,20 +9,16 @@
 #include "platform/ado/TADOQuery.h"
 #include "sales/TfrmFakturiranjePostavke.h"
 #include "shell/ConstantValues.h"
+#include "testsupport/PostavkeUProzoru.h"
 #include "testsupport/ScriptedDialogs.h"
 #include "testsupport/SqlKratice.h"
 #include "testsupport/TestDatabase.h"
 
 #include "platform/ado/TADOConnection.h"
 
-#include <QCheckBox>
-#include <QComboBox>
 #include <QDate>
-#include <QDateEdit>
 #include <QPushButton>
 #include <QString>
-#include <QStringList>
-#include <QUuid>
 #include <QVariant>
 #include <functional>
 #include <gtest/gtest.h>
@@ -49,49 +44,6 @@ inline void pocetniPodaciInstalacije() {
                                    qEnvironmentVariable("WELMO_SOURCE_DIR") + "/shell/constantvalues.ini");
 }
 
-// Values typed into a settings window's boxes, each named after its column: a yes/no box ticked
-// or cleared, a list's row picked by its key (a null key: the empty choice), a date; false, with a
-// failure, when a box is missing or its list does not offer the key.
-inline bool upisiUPostavke(QWidget& prozor, const std::vector<std::pair<QString, QVariant>>& polja) {
-    for (const auto& [stupac, vrijednost] : polja) {
-        QWidget* w = prozor.findChild<QWidget*>(stupac);
-        if (auto* c = qobject_cast<QCheckBox*>(w))
-            c->setChecked(vrijednost.toBool());
-        else if (auto* d = qobject_cast<QDateEdit*>(w))
-            d->setDate(vrijednost.toDate());
-        else if (auto* l = qobject_cast<QComboBox*>(w)) {
-            const int i = vrijednost.isNull()
-                              ? 0
-                              : l->findData(QUuid(vrijednost.toString()).toString(QUuid::WithoutBraces));
-            if (i < 0) {
-                ADD_FAILURE() << "the list " << stupac.toStdString() << " does not offer "
-                              << vrijednost.toString().toStdString();
-                return false;
-            }
-            l->setCurrentIndex(i);
-        } else {
-            ADD_FAILURE() << "the settings window has no box " << stupac.toStdString();
-            return false;
-        }
-    }
-    return true;
-}
-
-// The settings every user shares typed into "Postavke opće" by the administrator and confirmed
-// with "&Potvrdi"; the window's messages (as the test prints them), empty when it saved them.
-inline std::string opcePostavke(const std::vector<std::pair<QString, QVariant>>& polja) {
-    testsupport::ScriptedDialogs poruke;
-    poruke.allowUnscriptedNotices(true);
-    admin::TfrmPostavkeOpce f(nullptr, testsupport::connOwner());
-    if (!upisiUPostavke(f, polja))
-        return "not typed";
-    f.btnPotvrdi->click();
-    QStringList tekstovi;
-    for (const auto& p : poruke.shown())
-        tekstovi << p.text;
-    return tekstovi.join(" | ").toStdString();
-}
-
 // A user's own sales settings ("Prodaja - Postavke", whose first opening makes his row) typed in
 // on his connection and confirmed with "&Potvrdi"; the window's messages (as the test prints
 // them), empty when it saved them.
@@ -102,14 +54,13 @@ inline std::string postavkeProdaje(ado::TADOConnection& veza,
     sales::TfrmFakturiranjePostavke f(nullptr, veza);
     f.RunCreate();
     f.show();
-    if (!upisiUPostavke(f, polja))
+    if (!testsupport::upisiUPostavke(f, polja))
         return "not typed";
     f.btnPotvrdi->click();
-    QStringList tekstovi;
-    for (const auto& p : poruke.shown())
-        tekstovi << p.text;
-    return tekstovi.join(" | ").toStdString();
+    return testsupport::porukeProzora(poruke);
 }
+
+using testsupport::opcePostavke;
 
 // The shipped country Croatia with its codes (HR, HRV), as the guests' and the tourist board's
 // data name it; empty, with a failure, when the initial data lack it.
