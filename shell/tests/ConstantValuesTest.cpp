@@ -181,7 +181,7 @@ TEST(InicijalizacijaPodataka, FillsEmptyTablesOnceFromTheShippedFile) {
                     "AND strpos(p.Moduli, '{' || upper(m.ID::text) || '}') > 0"),
               20);
     EXPECT_EQ(count("SELECT COUNT(*) FROM Zupanije"), 21);
-    EXPECT_EQ(count("SELECT COUNT(*) FROM Drzave"), 8);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Drzave"), 29);
     EXPECT_EQ(count("SELECT COUNT(*) FROM Prava WHERE UserID = 1"), 1);
     EXPECT_EQ(count("SELECT COUNT(*) FROM POSPrinteri WHERE Oznaka = 1 AND KodnaStranica = '1250'"), 1);
     // No mail server of ours: the company's own is typed in the general settings.
@@ -219,7 +219,7 @@ TEST(InicijalizacijaPodataka, FillsEmptyTablesOnceFromTheShippedFile) {
     EXPECT_EQ(count("SELECT COUNT(*) FROM KPD"), 5828);
     EXPECT_EQ(count("SELECT COUNT(*) FROM Moduli"), 20);
     EXPECT_EQ(count("SELECT COUNT(*) FROM PravaModuli"), 18);
-    EXPECT_EQ(count("SELECT COUNT(*) FROM Drzave"), 8);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Drzave"), 29);
 }
 
 TEST(InicijalizacijaPodataka, EveryRowOfTheShippedFileIsStoredWithItsReferences) {
