@@ -714,6 +714,37 @@ TEST_F(EmptyDatabase, TheUpgradeGivesTheReceiptKindsThreeDigitCodesAndKeepsTheir
               "Nalozi za plaćanje");
 }
 
+// A database that got its first countries before every EU member state shipped gets the missing
+// member states with their ISO codes and VAT prefixes (Greece "EL"), once; a country it keeps by
+// its two-letter code (its own name of the Netherlands) or by its name (Sweden without codes)
+// stays as it is.
+TEST_F(EmptyDatabase, TheUpgradeAddsTheMissingEuMemberStatesToTheCountries) {
+    QList<schema::Script> prije, poslije;
+    for (const schema::Script& s : schema::bundledScripts())
+        (s.number < 6800 ? prije : poslije) << s;
+    schema::applyScripts(conn, prije);
+    conn.Execute(
+        QString::fromUtf8("INSERT INTO Drzave (Naziv, OznakaDvoslovna, OznakaVAT) VALUES ('Hrvatska', "
+                          "'HR', 'HR'), ('Njemačka', 'DE', 'DE'), ('Holandija', 'NL', 'NL'), "
+                          "('Švedska', NULL, NULL)"));
+    schema::applyScripts(conn, poslije);
+    schema::applyScripts(conn, poslije);
+    // The four kept and the 21 member states beyond the first eight but the Netherlands and Sweden.
+    EXPECT_EQ(conn.ExecuteScalar("SELECT count(*) FROM Drzave").toInt(), 4 + 19);
+    EXPECT_EQ(
+        conn.ExecuteScalar("SELECT string_agg(Naziv || ' ' || OznakaTroslovna || ' ' || OznakaBrojcana || "
+                           "' ' || OznakaVAT, '; ' ORDER BY OznakaDvoslovna) FROM Drzave WHERE "
+                           "OznakaDvoslovna IN ('FR', 'GR', 'PL')")
+            .toString(),
+        QString::fromUtf8("Francuska FRA 250 FR; Grčka GRC 300 EL; Poljska POL 616 PL"));
+    EXPECT_EQ(
+        conn.ExecuteScalar(QString::fromUtf8("SELECT string_agg(Naziv || ' ' || coalesce(OznakaDvoslovna, "
+                                             "'-'), '; ' ORDER BY Naziv) FROM Drzave WHERE "
+                                             "OznakaDvoslovna = 'NL' OR Naziv IN ('Nizozemska', 'Švedska')"))
+            .toString(),
+        QString::fromUtf8("Holandija NL; Švedska -"));
+}
+
 // A database installed before the guests' identity data had a table of their own keeps them: the
 // stays that held any of them have their row there with every value, a stay that held none gets
 // no row, the contact table no longer has the columns, and the reception's view shows the stay
