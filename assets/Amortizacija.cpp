@@ -259,6 +259,17 @@ RezultatKnjizenja Proknjizi(ado::TADOConnection& conn, const QString& ro, const 
                                        osnovne);
         if (ukupno.isNull())
             return;
+        // The posting writes the general ledger's voucher too: without the right to add its vouchers
+        // the clerk is told which right that is, before anything is written, rather than the
+        // database's refusal naming a table.
+        if (!Skalar(conn, QStringLiteral("SELECT has_table_privilege('FinancijskoZaglavlja', 'INSERT') AND "
+                                         "has_table_privilege('FinancijskoStavke', 'INSERT')"))
+                 .toBool())
+            throw OdbijenaAmortizacija(QStringLiteral(
+                "Knjiženje amortizacije upisuje i temeljnicu u financijsko knjigovodstvo, a nemate pravo "
+                "dodavanja temeljnica financijskog knjigovodstva.\r\nPravo \"Dodavanje\" modula "
+                "\"Financijsko knjigovodstvo\" daje administrator u prozoru \"Korisnici\", ili amortizaciju "
+                "knjiži knjigovođa koji ima to pravo."));
         rez.ukupno = rtl::Currency::parse(ukupno.toString()).value_or(rtl::Currency());
         const QString opis =
             QStringLiteral("Amortizacija %1-%2/%3").arg(r.odMjeseca).arg(r.doMjeseca).arg(r.godina);

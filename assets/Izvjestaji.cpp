@@ -9,6 +9,8 @@
 #include "shell/CommonText.h"
 #include "tax/XmlEPorezne.h"
 
+#include <QRegularExpression>
+
 namespace assets {
 
 namespace {
@@ -330,7 +332,8 @@ PodaciTvrtke UcitajTvrtku(ado::TADOConnection& conn, const QString& ro) {
     t.ime = T(q, "Ime");
     t.telefon = T(q, "Telefon");
     t.email = T(q, "Email");
-    t.sifraDjelatnosti = T(q, "SifraDjelatnosti");
+    // The file takes the four digits of the class of activity the register holds as "25.62".
+    t.sifraDjelatnosti = T(q, "SifraDjelatnosti").remove(QRegularExpression(QStringLiteral("[^0-9]")));
     t.ispostava = T(q, "Ispostava");
     t.imeKnjigovodstvo = T(q, "ImeK");
     t.prezimeKnjigovodstvo = T(q, "PrezimeK");

@@ -45,6 +45,10 @@ const char* const kPrimkePoProdajnoj =
     "= "
     "d.KlasaID WHERE k.Naziv = 'Primke po prodajnoj cijeni' ORDER BY d.Naziv";
 
+// The services a reception proposes for its reservations and gives the stays imported from Rentl.
+const char* const kUslugeSmjestaja =
+    "SELECT ID, Oznaka, Naziv FROM FakturiranjeRoba WHERE coalesce(Usluga, 0) = 1 ORDER BY Naziv";
+
 // The unit's fields, page by page.
 const Polje kPoljaJedinica[] = {
     {"Općenito", "Naziv", "Naziv:"},
@@ -118,6 +122,10 @@ const Polje kPoljaJedinica[] = {
     {"Ostalo", "PrikaziNacinPlacanjaOstaloKao", "Prikaži način plaćanja ostalo kao: "},
     {"Ostalo", "NazivEVisitorUsluge", "Naziv eVisitor usluge:"},
     {"Ostalo", "IznosBoravisnePristojbe", "Iznos boravišne pristojbe:"},
+    {"Ostalo", "RezervacijeUslugaID", "Usluga smještaja rezervacija:", Vrsta::Lookup, kUslugeSmjestaja,
+     "Oznaka", "Naziv"},
+    {"Ostalo", "RentlioVrstaUslugeID", "Usluga smještaja iz Rentla:", Vrsta::Lookup, kUslugeSmjestaja,
+     "Oznaka", "Naziv"},
     {"Ostalo", "IniciraSeEuroCjenik", "Inicira se Euro cjenik (ažurira se automatski!)", Vrsta::Zastavica},
     {"Ostalo", "StatusNijeAktivna", "Poslovna jedinica nije aktivna", Vrsta::Zastavica},
     {"Ostalo", "PrikaziAkcijskiCjenikKao", "Akcijski cjenik:"},

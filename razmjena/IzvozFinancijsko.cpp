@@ -389,7 +389,8 @@ QString IzvozFinancijskoPodataka::Izvezi() {
         throw EPaket(QStringLiteral("Nema podataka za izvoz."));
     PripremiRadnuMapu(mapa, format, QStringLiteral("*.zip"));
 
-    // The partners of the items need their tax numbers before anything is written.
+    // The partners of the items need their tax numbers before anything is written; without them
+    // the dialog closes.
     {
         ado::TADOQuery q;
         q.SetConnection(&conn_);
@@ -413,7 +414,8 @@ QString IzvozFinancijskoPodataka::Izvezi() {
                 QString::fromUtf8("Izvoz nije uspio.\r\n---------------------------------------------------"
                                   "------\r\nU stavkama postoje poslovni partneri koji nemaju sve "
                                   "unesene podatke: \r\n") +
-                partneri);
+                    partneri,
+                true);
     }
     izvjestaj.clear();
     labela(QStringLiteral("Izvoz podataka..."));

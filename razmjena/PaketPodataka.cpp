@@ -30,7 +30,8 @@ QString imeListe(const QString& format) {
 
 } // namespace
 
-EPaket::EPaket(const QString& poruka) : std::runtime_error(poruka.toStdString()), poruka_(poruka) {}
+EPaket::EPaket(const QString& poruka, bool zatvaraProzor)
+    : std::runtime_error(poruka.toStdString()), poruka_(poruka), zatvaraProzor_(zatvaraProzor) {}
 
 QString RijecFormata(bool xml) {
     return xml ? QStringLiteral("XML") : QStringLiteral("ADTG");

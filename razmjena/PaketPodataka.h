@@ -46,11 +46,14 @@ struct Napredak {
 // A failure of an export or an import that ends it; the text is the user's message.
 class EPaket : public std::runtime_error {
 public:
-    explicit EPaket(const QString& poruka);
+    // zatvaraProzor: the export's dialog closes after the message (it stays open otherwise).
+    explicit EPaket(const QString& poruka, bool zatvaraProzor = false);
     const QString& poruka() const { return poruka_; }
+    bool zatvaraProzor() const { return zatvaraProzor_; }
 
 private:
     QString poruka_;
+    bool zatvaraProzor_;
 };
 
 // The table list of one export, kept in a temporary table of the connection.

@@ -250,7 +250,7 @@ void TfrmFinancijskoIzvozPodataka::IzveziPodatke(const OpcijeIzvozaFakturiranje&
     } catch (const EPaket& e) {
         prozor.Zatvori();
         framework::ShowMessage(e.poruka());
-        if (e.poruka() == QLatin1String("Nema podataka za izvoz."))
+        if (e.zatvaraProzor() || e.poruka() == QLatin1String("Nema podataka za izvoz."))
             close();
         return;
     }

@@ -420,9 +420,13 @@ QString UvozERPPodataka::DohvatiPoslovnogPartnera_ID(const QString& naziv, const
                 odbij(QString::fromUtf8("poslovni partner \"%1\" s poreznim brojem %2 ne može se dodati: "
                                         "taj naziv već ima poslovni partner s poreznim brojem \"%3\".")
                           .arg(naziv, porezni, drugi.toString()));
+            // A partner the import adds carries who added it and when.
             id = conn_
-                     .ExecuteScalar("INSERT INTO PoslovniPartneri (Naziv1, PorezniBroj) VALUES (" +
-                                    rtl::QuotedStr(naziv) + ", " + rtl::QuotedStr(porezni) + ") RETURNING ID")
+                     .ExecuteScalar(
+                         "INSERT INTO PoslovniPartneri (Naziv1, PorezniBroj, InsertTime, InsertUser) "
+                         "VALUES (" +
+                         rtl::QuotedStr(naziv) + ", " + rtl::QuotedStr(porezni) +
+                         ", localtimestamp, session_user) RETURNING ID")
                      .toString();
         }
     }

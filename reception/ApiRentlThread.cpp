@@ -359,6 +359,12 @@ TApiRentlThread* PokreniRentlThread(ado::TADOConnection& conn, const QString& op
     } catch (const std::exception&) {
         okolina.poslovnaJedinicaID.clear();
     }
+    try {
+        okolina.radnaOrganizacijaID =
+            framework::dokumentServisi().PodatakRadneOrganizacije(QStringLiteral("ID"));
+    } catch (const std::exception&) {
+        okolina.radnaOrganizacijaID.clear();
+    }
     auto* t = new TApiRentlThread(conn.Params(), operacija, parametri, okolina);
     t->NapuniRadnuTablicu = std::move(napuniRadnuTablicu);
     for (QWidget* w : otvoreniUvidi())

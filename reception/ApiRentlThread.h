@@ -63,7 +63,8 @@ using TReservationDetails_additionalGuestsList = QList<TReservationDetails_addit
 
 // What a details import needs of the program besides the run's own connection.
 struct OkolinaUvoza {
-    QString poslovnaJedinicaID; // the default business unit; empty when none
+    QString poslovnaJedinicaID;  // the default business unit; empty when none
+    QString radnaOrganizacijaID; // the business entity whose units are the bookings' properties
 };
 
 struct TReservationDetailsList : QList<TReservationDetails> {

@@ -183,6 +183,21 @@ QString PreduvjetiRacuna(ado::TADOConnection& conn, const QString& radnaOrganiza
                        .toString() == QStringLiteral("Gotovinski računi"));
     QStringList poruke;
     if (gotovinski) {
+        // The cash bills' window signs a clerk in by his identifier before it opens the bill: one
+        // with his code, OIB and identifier must exist (none at all is named above).
+        if (framework::Skalar(conn, QStringLiteral("SELECT count(*) FROM FakturiranjeDjelatnici WHERE "
+                                                   "ISNULL(NijeAktivan, 0) = 0"))
+                    .toInt() > 0 &&
+            framework::Skalar(conn,
+                              QStringLiteral("SELECT count(*) FROM FakturiranjeDjelatnici WHERE "
+                                             "ISNULL(Identifikator, '') <> '' AND ISNULL(OIB, '') <> '' "
+                                             "AND ISNULL(Oznaka, '') <> '' AND ISNULL(NijeAktivan, 0) = 0"))
+                    .toInt() == 0)
+            razlozi +=
+                QStringLiteral("- nijedan djelatnik nema oznaku, OIB i identifikator za prijavu na "
+                               "blagajnu (Recepcija > Matični podaci > Djelatnici / Operateri, stranica "
+                               "\"Fiskalizacija\"; postavlja administrator).") +
+                kCRLF;
         for (const funkcije::NedostajuciPodatak& p : funkcije::PreduvjetiIzdavanja(conn).ZaGotovinskiRacun(
                  radnaOrganizacijaID, z.poslovnaJedinicaID, z.dokumentID))
             razlozi += QStringLiteral("- ") + p.podatak + QStringLiteral(" (") + p.gdje +
@@ -490,7 +505,9 @@ NapravljeniRacunRecepcije NapraviRacun(ado::TADOConnection& conn, const ZahtjevR
                     "ISNULL(k.Cijena, 0) AS Cijena, ISNULL(k.PopustPosto, 0) AS PopustPosto, "
                     "ISNULL(k.PostotakZaCjenuSmjestaja, 0) AS Udio, CAST(k.PoslovnaJedinicaID AS text) AS "
                     "Jedinica, "
-                    "ISNULL(k.IznosPredujma, 0) AS IznosPredujma FROM PoslovniPartneriKontakti k "
+                    "ISNULL(k.IznosPredujma, 0) AS IznosPredujma, CASE WHEN k.RentlCijena IS NULL THEN 0 "
+                    "ELSE 1 "
+                    "END AS IzRentla FROM PoslovniPartneriKontakti k "
                     "LEFT JOIN PoslovniPartneri p ON p.ID = k.PoslovniPartnerID LEFT JOIN FakturiranjeRoba r "
                     "ON "
                     "r.ID = "
@@ -577,7 +594,11 @@ NapravljeniRacunRecepcije NapraviRacun(ado::TADOConnection& conn, const ZahtjevR
                 // A guest sharing the room pays his share of the night's price (a stay without a share
                 // pays it whole).
                 const long double dio = udio > 0 ? udio / 100 : 1;
-                if (poCjeniku) {
+                // A booking priced at Rentl is billed at the price the guest booked it for, whatever
+                // the hotel's own list says for those nights.
+                const bool cijenaRentla = k.FieldByName(QStringLiteral("IzRentla")).AsInteger() != 0 &&
+                                          jedinicna == 0 && cijena != 0;
+                if (poCjeniku && !cijenaRentla) {
                     // Each run at its list's price; nights no list holds at the stay's unit price. A stay
                     // without one would bill those nights at nothing: the run is refused instead.
                     QString bezCijene;

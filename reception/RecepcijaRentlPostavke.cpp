@@ -132,14 +132,47 @@ rentl::TReservationDetailsList::UveziRezervacije(ado::TADOConnection& conn,
             osobe.append({g.id, g.name, g.dateOfBirth, dodatni == QLatin1String("N") ? 100 : 0});
         }
         const QDate danas = QDate::currentDate();
-        QString oznakaJedinice;
-        if (!okolina.poslovnaJedinicaID.isEmpty())
-            oznakaJedinice =
-                framework::Skalar(conn,
-                                  QStringLiteral("SELECT Oznaka FROM FakturiranjePoslovneJedinice WHERE ID = "
-                                                 "CAST(:j AS uuid)"),
-                                  {{QStringLiteral("j"), okolina.poslovnaJedinicaID}})
+        // The booking's business unit: the entity's default sales unit, else the one unit that is the
+        // booking's property at Rentl ("Web API oznaka:"). Its rows need the unit and its accommodation
+        // service for Rentl: a booking with neither is refused, naming where each is set.
+        const QString objekt = r.propertiesId.trimmed();
+        QString jedinica = okolina.poslovnaJedinicaID;
+        if (jedinica.isEmpty() && !objekt.isEmpty() && !okolina.radnaOrganizacijaID.isEmpty())
+            jedinica =
+                framework::Skalar(
+                    conn,
+                    QStringLiteral("SELECT CASE WHEN count(*) = 1 THEN min(CAST(ID AS text)) "
+                                   "END FROM FakturiranjePoslovneJedinice WHERE "
+                                   "trim(WebOznaka) = :p AND RadnaOrganizacijaID = "
+                                   "CAST(:ro AS uuid)"),
+                    {{QStringLiteral("p"), objekt}, {QStringLiteral("ro"), okolina.radnaOrganizacijaID}})
                     .toString();
+        if (jedinica.isEmpty() && (r.status.trimmed().isEmpty() || r.status.trimmed() == QLatin1String("1")))
+            throw std::runtime_error(
+                QStringLiteral("Rezervacija %1: nije poznata poslovna jedinica Rentl objekta \"%2\". Upišite "
+                               "tu oznaku u polje \"Web API oznaka:\" poslovne jedinice (Poslovne jedinice, "
+                               "stranica \"Općenito\") ili odaberite inicijalnu poslovnu jedinicu prodaje "
+                               "poslovnog subjekta (Poslovni subjekti, stranica \"Prodaja\").")
+                    .arg(r.id.trimmed(), objekt)
+                    .toStdString());
+        QString oznakaJedinice;
+        if (!jedinica.isEmpty()) {
+            ado::TADOQuery j;
+            j.SetConnection(&conn);
+            j.SQL.SetText(QStringLiteral("SELECT Oznaka, Naziv, CAST(RentlioVrstaUslugeID AS text) AS Usluga "
+                                         "FROM FakturiranjePoslovneJedinice WHERE ID = CAST(:j AS uuid)"));
+            j.Parameters.ParamByName(QStringLiteral("j")).SetValue(jedinica);
+            j.Open();
+            oznakaJedinice = j.FieldByName(QStringLiteral("Oznaka")).AsString();
+            if (j.FieldByName(QStringLiteral("Usluga")).AsString().isEmpty() &&
+                (r.status.trimmed().isEmpty() || r.status.trimmed() == QLatin1String("1")))
+                throw std::runtime_error(
+                    QStringLiteral("Rezervacija %1: poslovna jedinica \"%2\" nema odabranu uslugu smještaja "
+                                   "iz Rentla (Poslovne jedinice, stranica \"Ostalo\", polje \"Usluga "
+                                   "smještaja iz Rentla:\").")
+                        .arg(r.id.trimmed(), j.FieldByName(QStringLiteral("Naziv")).AsString())
+                        .toStdString());
+        }
         const QString rezervacija =
             oznakaJedinice + "-" + QString::number(danas.year()) + "-" + r.id.trimmed();
         const double cijena = rentlBroj(r.totalCost);
@@ -332,8 +365,7 @@ rentl::TReservationDetailsList::UveziRezervacije(ado::TADOConnection& conn,
                 p.ParamByName("od").SetValue(vrijemeIli(r.arrivalDate));
                 p.ParamByName("do").SetValue(vrijemeIli(r.departureDate));
                 p.ParamByName("osoba").SetValue(int(osobe.size()));
-                p.ParamByName("jed").SetValue(
-                    okolina.poslovnaJedinicaID.isEmpty() ? QVariant() : QVariant(okolina.poslovnaJedinicaID));
+                p.ParamByName("jed").SetValue(jedinica.isEmpty() ? QVariant() : QVariant(jedinica));
                 try {
                     q.ExecSQL();
                 } catch (const ado::EDatabaseError& e) {

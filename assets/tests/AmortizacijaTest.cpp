@@ -394,6 +394,33 @@ TEST_F(Amortizacija, AUserWithoutLedgerRightsDeletesOnlyUnpostedDepreciation) {
     EXPECT_EQ(assets::ObrisiAmortizacijuNaDatum(inventar, ro, knjiga, QDate(2024, 12, 30), false), 0);
 }
 
+// A fixed-assets clerk without the ledger's rights runs the year in the form: the posting, which
+// writes the ledger's voucher too, is refused before anything is written, naming the right and
+// who gives it (the database's refusal named only the table "FinancijskoZaglavlja").
+TEST_F(Amortizacija, AClerkWithoutLedgerRightsIsToldWhichRightThePostingNeeds) {
+    desetSredstava(*this);
+    const QString ime = "inventar_" + QString::number(QCoreApplication::applicationPid());
+    const std::unique_ptr<ado::TADOConnection> veza = testsupport::vezaNovogKorisnika(ime, "Inventar-9");
+    for (const char* o : {"Pristup", "Dodavanje", "Izmjena", "Brisanje", "Pregled"})
+        testsupport::dajPravoModulaKorisniku(ime, QStringLiteral("Osnovna sredstva"), QString::fromLatin1(o));
+    const QString prije = stanje();
+    framework::shellHooks().connMain = veza.get();
+    obracun();
+    // His own calculation, which the work table shows him alone.
+    const QString redova =
+        veza->ExecuteScalar("SELECT count(*) FROM OsnovnaObracunAmortizacije WHERE IznosAmortizacije <> 0")
+            .toString();
+    obr->btnKnjizi->click();
+    framework::shellHooks().connMain = &knjigovodja();
+    EXPECT_EQ(redova, "11");
+    EXPECT_EQ(seam.lastText().toStdString(),
+              "Knjiženje amortizacije upisuje i temeljnicu u financijsko knjigovodstvo, a nemate pravo "
+              "dodavanja temeljnica financijskog knjigovodstva.\r\nPravo \"Dodavanje\" modula "
+              "\"Financijsko knjigovodstvo\" daje administrator u prozoru \"Korisnici\", ili amortizaciju "
+              "knjiži knjigovođa koji ima to pravo.");
+    EXPECT_EQ(stanje().toStdString(), prije.toStdString());
+}
+
 TEST_F(Amortizacija, APeriodTypedAfterTheCalculationIsNotPosted) {
     desetSredstava(*this);
     const QString prije = stanje();

@@ -84,7 +84,7 @@ inline QString radnaOrganizacija(const QString& naziv) {
             "TelefonKontaktOsobeKnjigovodstvo) VALUES ('" +
             naziv +
             "', 'Obrada metala', 'Ilica', '12', 'a', 'Zagreb', '12345678903', '01/234-5678', "
-            "'ured@strojarnica.hr', '2562', 'direktor', 'Ivo Ivić', 'Ana', 'Knjigić', "
+            "'ured@strojarnica.hr', '25.62', 'direktor', 'Ivo Ivić', 'Ana', 'Knjigić', "
             "'ana@strojarnica.hr', '098 123 4567') RETURNING ID")
         .toString();
 }

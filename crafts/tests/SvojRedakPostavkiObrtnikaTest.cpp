@@ -6,7 +6,7 @@
 #include "crafts/Modul.h"
 #include "crafts/tests/Obrtnik.h"
 #include "framework/FormRegistry.h"
-#include "platform/ado/EDatabaseError.h"
+#include "testsupport/SvojRedakPostavki.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -17,16 +17,6 @@
 using namespace obrtnicitest;
 
 namespace {
-
-// The SQLSTATE a statement is refused with (empty when it ran) and the rows it touched.
-QString stanjeNaredbeObrtnika(ado::TADOConnection& c, const QString& sql, int* redaka) {
-    try {
-        *redaka = c.Execute(sql);
-        return {};
-    } catch (const ado::EDatabaseError& e) {
-        return e.sqlState();
-    }
-}
 
 class SvojRedakPostavkiObrtnika : public ::testing::Test {
 protected:
@@ -66,43 +56,23 @@ TEST_F(SvojRedakPostavkiObrtnika, AUsersCraftsmensSettingsRowIsReadAndWrittenByH
     const QString spremljen = "1|" + QUuid(konto4100).toString(QUuid::WithoutBraces);
     ASSERT_EQ(skalar(vlasnik(), redak), spremljen);
 
-    // The second bookkeeper over his own login, with his own row.
-    ado::TADOConnection& drugi = drugiKnjigovodja();
-    EXPECT_EQ(skalar(drugi, "SELECT count(*) FROM ObrtniciPostavke" + njegov), "0");
-    EXPECT_EQ(skalar(drugi, "SELECT count(*) FROM ObrtniciPostavke WHERE UserID <> (SELECT uid FROM "
-                            "sysusers WHERE login = session_user)"),
-              "0");
-    const struct {
-        QString sql;
-        const char* stanje; // the SQLSTATE, empty: runs and touches no row
-    } slucajevi[] = {
-        {"UPDATE ObrtniciPostavke SET KontoAmortizacijeID = NULL" + njegov, ""},
-        {"UPDATE ObrtniciPostavke SET R2KnjigaURAID = NULL, AutomatskoKnjizenjeR2Racuna = 1" + njegov, ""},
-        {"DELETE FROM ObrtniciPostavke" + njegov, ""},
-        {"INSERT INTO ObrtniciPostavke (UserID, KontoAmortizacijeID) VALUES (" + uid + ", NULL)", "42501"},
-        {"UPDATE ObrtniciPostavke SET UserID = " + uid +
-             ", KontoAmortizacijeID = NULL WHERE UserID = (SELECT uid FROM sysusers WHERE login = "
-             "session_user)",
-         "42501"},
-    };
-    for (const auto& s : slucajevi) {
-        SCOPED_TRACE(s.sql.toStdString());
-        int redaka = -1;
-        EXPECT_EQ(stanjeNaredbeObrtnika(drugi, s.sql, &redaka), QString::fromLatin1(s.stanje));
-        if (!*s.stanje)
-            EXPECT_EQ(redaka, 0);
-    }
+    // The second bookkeeper over his own login.
+    const testsupport::TudjiRedakPostavki r{
+        QStringLiteral("ObrtniciPostavke"),
+        uid,
+        {QStringLiteral("KontoAmortizacijeID = NULL"),
+         QStringLiteral("R2KnjigaURAID = NULL, AutomatskoKnjizenjeR2Racuna = 1")},
+        QStringLiteral("KontoAmortizacijeID"),
+        QStringLiteral("NULL")};
+    testsupport::provjeriTudjiRedakPostavki(drugiKnjigovodja(), r);
     EXPECT_EQ(skalar(vlasnik(), redak), spremljen);
     EXPECT_EQ(skalar(vlasnik(), "SELECT count(*) FROM ObrtniciPostavke" + njegov), "1");
 
-    // Given the settings right beside the module's changes, a user keeps every user's row.
-    const QString ime = "opostavke_" + QString::number(QCoreApplication::applicationPid());
-    auto administrator = testsupport::vezaNovogKorisnika(ime, "Postavke-1");
-    testsupport::dajOpcePravoKorisniku(ime, QStringLiteral("Postavke"));
-    testsupport::dajPravoModulaKorisniku(ime, QStringLiteral("Knjigovodstvo obrtnika"),
-                                         QStringLiteral("Izmjena"));
-    EXPECT_EQ(skalar(*administrator, "SELECT count(*) FROM ObrtniciPostavke" + njegov), "1");
-    EXPECT_EQ(administrator->Execute("UPDATE ObrtniciPostavke SET KontoAmortizacijeID = NULL" + njegov), 1);
+    // Given the settings right alone, without the module's changes, a user keeps every user's row.
+    bool vidi = false;
+    EXPECT_EQ(testsupport::izmjenaNositeljaPostavki(r, QStringLiteral("KontoAmortizacijeID = NULL"), &vidi),
+              1);
+    EXPECT_TRUE(vidi);
     // The account taken out: concat_ws leaves the empty value out.
     EXPECT_EQ(skalar(vlasnik(), redak), "1");
 }

@@ -6,11 +6,13 @@
 #include "einvoice/exchange/IzmjenaPodatakaERacuna.h"
 #include "einvoice/tests/RedakAdministratora.h"
 #include "einvoice/writer/PisacERacuna.h"
+#include "platform/ado/EDatabaseError.h"
 #include "platform/ado/TADOConnection.h"
 #include "sales/tests/IsporuceniRedovi.h"
 #include "shell/KlasifikacijaKPD.h"
 #include "testsupport/TestDatabase.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -157,11 +159,11 @@ protected:
                                                    QStringLiteral("Prodaja"), testsupport::connOwner()),
                   QString());
         const QString vrsta = sifraAdministratora("eRacunVrsteDokumenata", "Oznaka = '380'");
-        // The shipped business process P1, payment by current account (code 30), purposes and
-        // unit of pieces (H87).
+        // The shipped business process of deliveries on orders under a contract.
         const QString proces = sifraAdministratora("FakturiranjePoslovniProcesi", "Oznaka = 'P1'");
         const QString djelatnik = id("INSERT INTO FakturiranjeDjelatnici (Naziv, Oznaka, OIB) VALUES ('Ivo', "
                                      "'Operater1', '11111111119')");
+        // The shipped payment by current account (code 30), purposes and unit of pieces (H87).
         const QString nacin = sifraAdministratora(
             "FakturiranjeNaciniPlacanja", "Naziv = 'Transakcijski račun' AND KodNacinaPlacanja = '30'");
         const QString oporezivo = sifraAdministratora(
@@ -576,8 +578,38 @@ TEST_F(IzvorERacunaTest, DeliveryNotesAreNamedOnTheHeaderOrOnEachLine) {
     EXPECT_FALSE(prva.isEmpty());
 }
 
+// The business processes are the administration's shipped code list: the sales clerk over his own
+// plain login neither renames P1 into the self-billing P12 (the invoice would become the
+// partner's), nor adds or deletes a process; his invoice is still read under P1. A user given
+// the right to the important data keeps the list.
+TEST_F(IzvorERacunaTest, TheSalesClerkChangesNoBusinessProcess) {
+    const QString p1 = sifraAdministratora("FakturiranjePoslovniProcesi", "Oznaka = 'P1'");
+    const auto stanje = [](ado::TADOConnection& veza, const QString& sql) {
+        try {
+            veza.Execute(sql);
+            return QString();
+        } catch (const ado::EDatabaseError& e) {
+            return e.sqlState();
+        }
+    };
+    for (const QString& napad :
+         {"UPDATE FakturiranjePoslovniProcesi SET Oznaka = 'P12' WHERE ID = '" + p1 + "'",
+          QStringLiteral("INSERT INTO FakturiranjePoslovniProcesi (Oznaka, Naziv) VALUES "
+                         "('P99', 'Samoizdavanje')"),
+          "DELETE FROM FakturiranjePoslovniProcesi WHERE ID = '" + p1 + "'"})
+        EXPECT_EQ(stanje(c, napad), "42501") << napad.toStdString();
+    EXPECT_EQ(UcitajERacun(c, zaglavlje).racun.poslovniProces, "P1");
+
+    const QString ime = "procesi_" + QString::number(QCoreApplication::applicationPid());
+    auto administrator = testsupport::vezaNovogKorisnika(ime, "Procesi-1");
+    testsupport::dajOpcePravoKorisniku(ime, QStringLiteral("VazniMaticniIFiskalniPodaci"));
+    EXPECT_EQ(stanje(*administrator,
+                     "UPDATE FakturiranjePoslovniProcesi SET Naziv = Naziv WHERE ID = '" + p1 + "'"),
+              QString());
+}
+
 TEST_F(IzvorERacunaTest, SelfBillingMakesThePartnerTheSeller) {
-    // The invoice's business process is the shipped self-billing one, P12.
+    // The invoice under the shipped process of self-billing.
     c.Execute("UPDATE FakturiranjeZaglavlja SET PoslovniProcesID = '" +
               sifraAdministratora("FakturiranjePoslovniProcesi", "Oznaka = 'P12'") + "' WHERE ID = '" +
               zaglavlje + "'");

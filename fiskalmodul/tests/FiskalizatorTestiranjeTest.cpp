@@ -7,6 +7,7 @@
 #include "shell/SettingsPassword.h"
 #include "testsupport/ScriptedDialogs.h"
 #include "testsupport/TestDatabase.h"
+#include "testsupport/blagajne/BlagajnaURegistru.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -127,11 +128,13 @@ TEST_F(Samotest, WrongPasswordMissingArchiveFolderAndMissingSettingsFailTheirChe
         "UPDATE FakturiranjePoslovneJedinice SET FisCertifikatPass = :L, RobnoRadiExportRacuna = 1,"
         " RobnoPutanjaZaExportRacuna = :M WHERE ID = :ID",
         {{"L", shell::sakrijLozinkuZaPostavke("kriva")}, {"M", env.path("nema-mape")}, {"ID", pj}});
-    fiskal::Izvrsi(
-        conn,
-        "INSERT INTO POSBlagajnaBlagajne (RadnaOrganizacijaID, PoslovnaJedinicaID, FiskalnaOznakaBlagajne)"
-        " VALUES (:RO, :PJ, '1'), (:RO, :PJ, '2')",
-        {{"RO", ro}, {"PJ", pj}});
+    // Two registers of the unit, made by the administrator in the tills' register.
+    for (int oznaka : {1, 2})
+        ASSERT_FALSE(testsupport::blagajnaIzRegistra({{"Oznaka", oznaka},
+                                                      {"PoslovnaJedinicaID", pj},
+                                                      {"FiskalnaOznakaBlagajne", QString::number(oznaka)}},
+                                                     ro)
+                         .isEmpty());
     testsupport::connOwner().Execute("UPDATE PostavkeOpce SET FisSOAP_URL = NULL");
     QString upozorenje;
     const auto r = pokreni(&upozorenje);

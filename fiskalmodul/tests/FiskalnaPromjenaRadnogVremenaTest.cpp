@@ -41,6 +41,8 @@ protected:
     void SetUp() override {
         env.pointAt(fake);
         fiskal::radnovrijeme::PostaviVezu(&conn);
+        // The window opens only for a user who keeps the important fiscal data.
+        testsupport::dajOpcePravo(QStringLiteral("VazniMaticniIFiskalniPodaci"));
         conn.Execute("DELETE FROM FakturiranjePrijaveRadnogVremenaIznimke; DELETE FROM "
                      "FakturiranjePrijaveRadnogVremena;");
         ro = testsupport::connOwner()

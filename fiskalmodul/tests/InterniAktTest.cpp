@@ -8,6 +8,7 @@
 #include "testsupport/NeutralneKuke.h"
 #include "testsupport/ScriptedDialogs.h"
 #include "testsupport/TestDatabase.h"
+#include "testsupport/blagajne/BlagajnaURegistru.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -136,20 +137,22 @@ TEST_F(InterniAkt, CashLimitDecisionsFormatTheirAmounts) {
 TEST_F(InterniAkt, TheFormReadsTheUnitsRegistersAndRefusesWhatIsMissing) {
     ado::TADOConnection& conn = testsupport::connMain();
     testsupport::ScriptedDialogs seam;
-    fiskal::Transakcija t(conn); // rolled back: no operator of other tests is left inactive
     const QString ro =
         testsupport::connOwner()
             .ExecuteScalar(
                 "INSERT INTO RadneOrganizacije (Naziv, Mjesto) VALUES ('Akt', 'Split') RETURNING ID")
             .toString();
-    fiskal::TfrmFakturiranjeIspisInterniAktOFiskalizaciji prazna(nullptr, conn, "POS blagajna", ro);
-    conn.Execute("UPDATE FakturiranjeDjelatnici SET NijeAktivan = 1");
-    EXPECT_FALSE(prazna.Pisi());
-    EXPECT_EQ(
-        seam.lastText(),
-        QString::fromUtf8("Nije moguće formirati izvješće.\r\n\r\n- Nije izabrana poslovna jedinica.\r\n- Za "
-                          "izabranu poslovnu jedinicu ne postoji evidentirana niti jedna blagajna.\r\n- Ne "
-                          "postoji evidentiran niti jedan djelatnik.\r\n"));
+    {
+        fiskal::Transakcija t(conn); // rolled back: no operator of other tests is left inactive
+        fiskal::TfrmFakturiranjeIspisInterniAktOFiskalizaciji prazna(nullptr, conn, "POS blagajna", ro);
+        conn.Execute("UPDATE FakturiranjeDjelatnici SET NijeAktivan = 1");
+        EXPECT_FALSE(prazna.Pisi());
+        EXPECT_EQ(
+            seam.lastText(),
+            QString::fromUtf8("Nije moguće formirati izvješće.\r\n\r\n- Nije izabrana poslovna "
+                              "jedinica.\r\n- Za izabranu poslovnu jedinicu ne postoji evidentirana niti "
+                              "jedna blagajna.\r\n- Ne postoji evidentiran niti jedan djelatnik.\r\n"));
+    }
 
     const QString pj =
         fiskal::JednaVrijednost(conn,
@@ -163,11 +166,21 @@ TEST_F(InterniAkt, TheFormReadsTheUnitsRegistersAndRefusesWhatIsMissing) {
                                 " FiskalnaOznakaPJ) VALUES (:RO, 'Druga', 'DR') RETURNING ID",
                                 {{"RO", ro}})
             .toString();
-    fiskal::Izvrsi(conn,
-                   "INSERT INTO POSBlagajnaBlagajne (RadnaOrganizacijaID, PoslovnaJedinicaID, Naziv,"
-                   " FiskalnaOznakaBlagajne, PologBlagajneEUR) VALUES (:RO, :PJ, 'Kasa', '1', 75),"
-                   " (:RO, :D, 'Tuđa', '9', 10)",
-                   {{"RO", ro}, {"PJ", pj}, {"D", druga}});
+    // The registers are the administrator's, made in the tills' register.
+    for (const testsupport::PoljaBlagajne& b :
+         {testsupport::PoljaBlagajne{{"Naziv", "Kasa"},
+                                     {"Oznaka", 1},
+                                     {"PoslovnaJedinicaID", pj},
+                                     {"FiskalnaOznakaBlagajne", "1"},
+                                     {"PologBlagajneEUR", 75}},
+          testsupport::PoljaBlagajne{{"Naziv", QString::fromUtf8("Tuđa")},
+                                     {"Oznaka", 2},
+                                     {"PoslovnaJedinicaID", druga},
+                                     {"FiskalnaOznakaBlagajne", "9"},
+                                     {"PologBlagajneEUR", 10}}})
+        ASSERT_FALSE(testsupport::blagajnaIzRegistra(b, ro).isEmpty());
+    fiskal::Transakcija t(conn); // rolled back: no operator of other tests is left inactive
+    conn.Execute("UPDATE FakturiranjeDjelatnici SET NijeAktivan = 1");
     fiskal::Izvrsi(
         conn, "INSERT INTO FakturiranjeDjelatnici (Naziv, Oznaka, Identifikator, OIB, NijeAktivan) VALUES"
               " ('Mate', '7', 'M7', '94577403194', 0)");

@@ -16,6 +16,7 @@
 #include "testsupport/PosluzivanjeDogadaja.h"
 #include "testsupport/ScriptedDialogs.h"
 #include "testsupport/TestDatabase.h"
+#include "testsupport/blagajne/BlagajnaURegistru.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -72,9 +73,13 @@ protected:
                         {"Z", env.path("zahtjevi/")},
                         {"O", env.path("odgovori/")},
                         {"PJ", pj}});
-        conn.Execute("UPDATE POSBlagajnaBlagajne SET PoslovnaJedinicaID = " + g(b.pj) +
-                     ", Naziv = 'Šank', FiskalnaOznakaBlagajne = '1', DefDokumentFakturiranjaID = " +
-                     g(b.dok) + " WHERE ID = " + g(b.blagajna));
+        // The till as the administrator sets it in the tills' register.
+        EXPECT_TRUE(testsupport::izmijeniBlagajnuURegistru(b.blagajna,
+                                                           {{"PoslovnaJedinicaID", b.pj},
+                                                            {"Naziv", QString::fromUtf8("Šank")},
+                                                            {"FiskalnaOznakaBlagajne", "1"},
+                                                            {"DefDokumentFakturiranjaID", b.dok}},
+                                                           b.ro));
         conn.Execute("UPDATE FakturiranjeDjelatnici SET OIB = '12345678903'");
         // The service settings subsequent fiscalization reads back when it ends.
         fiskal::Izvrsi(

@@ -10,6 +10,7 @@
 #include "testsupport/PosluzivanjeDogadaja.h"
 #include "testsupport/ScriptedDialogs.h"
 #include "testsupport/TestDatabase.h"
+#include "testsupport/blagajne/BlagajnaURegistru.h"
 
 #include <QCoreApplication>
 #include <QDialog>
@@ -60,13 +61,13 @@ protected:
                   conn, "INSERT INTO FakturiranjeDokumenti (Naziv, FiskalnaOznakaBlagajne, Izlazni)"
                         " VALUES ('Računi krajnja potrošnja', '1', 1) RETURNING ID")
                   .toString();
-        blagajna = fiskal::JednaVrijednost(
-                       conn,
-                       "INSERT INTO POSBlagajnaBlagajne (RadnaOrganizacijaID, PoslovnaJedinicaID,"
-                       " Oznaka, Naziv, FiskalnaOznakaBlagajne, DefDokumentFakturiranjaID)"
-                       " VALUES (:RO, :PJ, '1', 'Šank', '1', :Dok) RETURNING ID",
-                       {{"RO", ro}, {"PJ", pj}, {"Dok", dok}})
-                       .toString();
+        // The till is the administrator's, made in the tills' register.
+        blagajna = testsupport::blagajnaIzRegistra({{"Oznaka", 1},
+                                                    {"Naziv", QString::fromUtf8("Šank")},
+                                                    {"PoslovnaJedinicaID", pj},
+                                                    {"FiskalnaOznakaBlagajne", "1"},
+                                                    {"DefDokumentFakturiranjaID", dok}},
+                                                   ro);
         NarudzbeBackend& b = NarudzbeBackend::instance();
         b.ParametriVeze = testsupport::suiteParams();
         b.RadnaOrganizacijaID = [this] { return ro; };

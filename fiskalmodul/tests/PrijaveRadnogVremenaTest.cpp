@@ -112,6 +112,9 @@ protected:
         // The company header of a new database, which places the report's parameters.
         fiskal::Izvrsi(testsupport::connOwner(), "UPDATE PostavkeOpce SET IzvjestajZaglavlje = :T",
                        {{"T", framework::defaultReportHeaderTemplate()}});
+        // The report opens only for a user who keeps the important fiscal data, whose right writes
+        // the registrations too.
+        testsupport::dajOpcePravo(QStringLiteral("VazniMaticniIFiskalniPodaci"));
         conn.Execute("DELETE FROM FakturiranjePrijaveRadnogVremenaIznimke; DELETE FROM "
                      "FakturiranjePrijaveRadnogVremena;");
         ro = testsupport::connOwner()

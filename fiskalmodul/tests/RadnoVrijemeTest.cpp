@@ -5,11 +5,13 @@
 #include "fiskal/tests/FiskalTestEnv.h"
 #include "fiskalmodul/FiskalnePomocne.h"
 #include "fiskalmodul/RadnoVrijemePrijava.h"
+#include "platform/ado/EDatabaseError.h"
 #include "platform/ado/TADOQuery.h"
 #include "shell/SettingsPassword.h"
 #include "testsupport/ScriptedDialogs.h"
 #include "testsupport/TestDatabase.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -51,6 +53,8 @@ protected:
     void SetUp() override {
         env.pointAt(fake);
         setVeza(&conn);
+        // The registration's window opens only for a user who keeps the important fiscal data.
+        testsupport::dajOpcePravo(QStringLiteral("VazniMaticniIFiskalniPodaci"));
         conn.Execute("DELETE FROM FakturiranjePrijaveRadnogVremenaIznimke; DELETE FROM "
                      "FakturiranjePrijaveRadnogVremena;");
         ro = testsupport::connOwner()
@@ -77,6 +81,16 @@ protected:
 
     QVariant polje(const QString& sql) { return conn.ExecuteScalar(sql); }
 };
+
+// The SQLSTATE a statement is refused with; empty when it ran.
+QString stanjeNaredbe(ado::TADOConnection& c, const QString& sql) {
+    try {
+        c.Execute(sql);
+        return {};
+    } catch (const ado::EDatabaseError& e) {
+        return e.sqlState();
+    }
+}
 
 } // namespace
 
@@ -304,4 +318,54 @@ TEST_F(RadnoVrijeme, RefusedRegistrationStoresNothingAndShowsTheError) {
     const auto d = fiskal::DohvatiRadnoVrijemeJedinice(env.kwf.get(), conn, pki().clientOib, pj);
     EXPECT_FALSE(d.inicijalizirano);
     EXPECT_TRUE(seam.lastText().startsWith(QString::fromUtf8("Greška: OIB iz poruke")));
+}
+
+// The working hours registered with the service are the administration's important fiscal data:
+// a sales clerk and a cashier, each with every right of his module and over his own plain login,
+// neither add a registration or a day apart from it, nor change or delete the registered ones;
+// what the holder of the right registered stays as he registered it.
+TEST_F(RadnoVrijeme, ARegistrationIsWrittenOnlyWithTheImportantFiscalDataRight) {
+    PodaciRadnogVremena k;
+    k.Redovno = false;
+    k.Vrsta = VrstaRadnogVremena::Jednokratno;
+    const QDate dan = QDate::currentDate().addDays(2);
+    k.iznimkeJednokratno = {{fiskal::TekstDatuma(dan), "9:00:00", "13:00:00", "", ""}};
+    const auto r = fiskal::PrijaviNovoRadnoVrijeme(env.kwf.get(), conn, ro, pki().clientOib, pj, "PJ7", k);
+    ASSERT_TRUE(r.prijavljeno) << r.greska.toStdString();
+    const QString prijava = "'" + QString(r.idPrijave).remove('{').remove('}') + "'";
+    const QString stanje =
+        "SELECT (SELECT string_agg(concat_ws('|', PoslovnaJedinicaID, Iznimke, FisRadnoVrijeme, "
+        "RedovnoOdDatuma), ';') FROM FakturiranjePrijaveRadnogVremena) || ' / ' || (SELECT "
+        "string_agg(concat_ws('|', IznimkeDatum::date, IznimkeJKOd, IznimkeJKDo), ';') FROM "
+        "FakturiranjePrijaveRadnogVremenaIznimke)";
+    const QString prije = testsupport::connOwner().ExecuteScalar(stanje).toString();
+    ASSERT_TRUE(prije.endsWith(" / " + dan.toString("yyyy-MM-dd") + "|09:00:00|13:00:00"))
+        << prije.toStdString();
+
+    const QString napadi[] = {
+        "INSERT INTO FakturiranjePrijaveRadnogVremena (RadnaOrganizacijaID, PoslovnaJedinicaID, "
+        "RedovnoOdDatuma, FisRadnoVrijeme) VALUES ('" +
+            ro + "', '" + pj + "', current_date, 'Radno vrijeme: 0-24')",
+        "UPDATE FakturiranjePrijaveRadnogVremena SET FisRadnoVrijeme = 'Radno vrijeme: 0-24', "
+        "DatumVrijemePrijaveNaPoreznu = NULL WHERE ID = " +
+            prijava,
+        "UPDATE FakturiranjePrijaveRadnogVremena SET PoslovnaJedinicaID = NULL WHERE ID = " + prijava,
+        "DELETE FROM FakturiranjePrijaveRadnogVremena WHERE ID = " + prijava,
+        "INSERT INTO FakturiranjePrijaveRadnogVremenaIznimke (FakturiranjePrijaveRadnogVremenaID, "
+        "IznimkeDatum, IznimkeJKOd, IznimkeJKDo) VALUES (" +
+            prijava + ", current_date + 5, '00:00', '23:59')",
+        "UPDATE FakturiranjePrijaveRadnogVremenaIznimke SET IznimkeJKDo = '23:00'",
+        "DELETE FROM FakturiranjePrijaveRadnogVremenaIznimke",
+    };
+    const QString pid = QString::number(QCoreApplication::applicationPid());
+    for (const char* modul : {"Prodaja", "POS blagajna"}) {
+        SCOPED_TRACE(modul);
+        const QString ime = "radno_vrijeme_" + QString::fromUtf8(modul).left(3).toLower() + "_" + pid;
+        auto napadac = testsupport::vezaNovogKorisnika(ime, "Radno-1");
+        for (const char* o : {"Pristup", "Dodavanje", "Izmjena", "Brisanje"})
+            testsupport::dajPravoModulaKorisniku(ime, QString::fromUtf8(modul), QString::fromLatin1(o));
+        for (const QString& n : napadi)
+            EXPECT_EQ(stanjeNaredbe(*napadac, n).toStdString(), "42501") << n.toStdString();
+    }
+    EXPECT_EQ(testsupport::connOwner().ExecuteScalar(stanje).toString().toStdString(), prije.toStdString());
 }

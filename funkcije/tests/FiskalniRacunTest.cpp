@@ -96,7 +96,9 @@ struct PodaciFiskalniRacun {
             " FisNoviEncodeDecodePass) VALUES (" +
             lit(ro) + ", 'Dućan', 'PJ1', 'P', '" + env.path("certifikati") + "', 'fiskal.pfx', '" +
             shell::sakrijLozinkuZaPostavke(pki.clientPassword) + "', 1)");
-        blagajna = noviFiskalniRacun(
+        // The till is the administrator's row (his tills' register belongs to the till's module,
+        // above these functions).
+        blagajna = noviAdministratora(
             "INSERT INTO POSBlagajnaBlagajne (RadnaOrganizacijaID, PoslovnaJedinicaID, Oznaka,"
             " FiskalnaOznakaBlagajne) VALUES (" +
             lit(ro) + ", " + lit(pj) + ", '1', '1')");
@@ -412,7 +414,7 @@ TEST_F(FiskalniRacun, ProblemsAreListedInOneBoxAndNothingIsSent) {
     db().Execute(
         "UPDATE FakturiranjePoslovneJedinice SET FiskalnaOznakaPJ = '', FisOznakaSlijednosti = NULL");
     testsupport::connOwner().Execute("UPDATE RadneOrganizacije SET PorezniBroj = ' '");
-    db().Execute("UPDATE POSBlagajnaBlagajne SET FiskalnaOznakaBlagajne = NULL");
+    testsupport::connOwner().Execute("UPDATE POSBlagajnaBlagajne SET FiskalnaOznakaBlagajne = NULL");
     const QString id = posRacun(++broj, {.gotovina = 10.004}, "IznosUkupnoPotrazuje = 10.00");
     EXPECT_FALSE(funkcije::FiskalizirajRacun(db(), *env.kwf, "POSBlagajna", id, true, false));
     EXPECT_EQ(seam.lastText(),
@@ -909,7 +911,8 @@ TEST_F(FiskalniRacun, FiscalizedReceiptsAreArchivedIntoOneZipPerDayPremisesAndRe
     db().Execute(
         "UPDATE FakturiranjePoslovneJedinice SET RobnoRadiExportRacuna = 1, RobnoPutanjaZaExportRacuna = '" +
         arhiva.path() + "/' WHERE ID = " + lit(p.pj));
-    db().Execute("UPDATE POSBlagajnaBlagajne SET FiskalnaOznakaBlagajne = '3' WHERE ID = " + lit(p.blagajna));
+    testsupport::connOwner().Execute(
+        "UPDATE POSBlagajnaBlagajne SET FiskalnaOznakaBlagajne = '3' WHERE ID = " + lit(p.blagajna));
     EXPECT_TRUE(funkcije::RadiExportRacuna(db(), p.pj));
     const QString prvi = posRacun(125, {.gotovina = 10}, "FisDatumVrijemeIzdavanja = '2026-03-05 14:07:09'");
     const QString drugi = posRacun(126, {.gotovina = 10}, "FisDatumVrijemeIzdavanja = '2026-03-05 18:00:01'");

@@ -69,7 +69,10 @@ protected:
                                 "KeksPayCid, KeksPayTid)"
                                 " VALUES ('Trgovina', 'PJ1', 'C0001', 'T42') RETURNING ID")
                  .toString();
-        blagajna = conn.ExecuteScalar("INSERT INTO POSBlagajnaBlagajne (Naziv, FiskalnaOznakaBlagajne)"
+        // The till is the administrator's row (his tills' register belongs to the till's module,
+        // above these functions).
+        blagajna = testsupport::connOwner()
+                       .ExecuteScalar("INSERT INTO POSBlagajnaBlagajne (Naziv, FiskalnaOznakaBlagajne)"
                                       " VALUES ('Blagajna 1', '3') RETURNING ID")
                        .toString();
     }

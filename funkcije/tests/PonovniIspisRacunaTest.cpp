@@ -67,9 +67,15 @@ protected:
     void SetUp() override {
         // The shipped home currencies: the kuna through 2022, the euro from 2023.
         funkcijetest::domaceValute();
-        blagajnaHTML = id("INSERT INTO POSBlagajnaBlagajne (Oznaka, POSRacunIspisiKaoHTML) VALUES (7, 1)");
+        // The tills are the administrator's rows (his tills' register belongs to the till's module,
+        // above these functions).
+        const auto blagajna = [](const QString& sql) {
+            return testsupport::connOwner().ExecuteScalar(sql + " RETURNING ID").toString();
+        };
+        blagajnaHTML =
+            blagajna("INSERT INTO POSBlagajnaBlagajne (Oznaka, POSRacunIspisiKaoHTML) VALUES (7, 1)");
         blagajnaTekst =
-            id("INSERT INTO POSBlagajnaBlagajne (Oznaka, POSRacunIspisiKaoHTML) VALUES (8, NULL)");
+            blagajna("INSERT INTO POSBlagajnaBlagajne (Oznaka, POSRacunIspisiKaoHTML) VALUES (8, NULL)");
         vrsta = id("INSERT INTO FakturiranjeDokumenti (Naziv) VALUES ('Gotovinski račun POS')");
 
         framework::ReportEnvironment& env = framework::reportEnvironment();

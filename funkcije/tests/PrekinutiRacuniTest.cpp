@@ -33,12 +33,14 @@ protected:
             "DO $$ DECLARE t text; BEGIN FOR t IN SELECT tablename FROM pg_tables WHERE schemaname = "
             "'public' AND (starts_with(tablename, '_pos_') OR starts_with(tablename, '_rn_')) LOOP "
             "EXECUTE format('DROP TABLE %I', t); END LOOP; END $$");
-        conn.Execute("DELETE FROM POSBlagajnaBlagajne");
+        testsupport::vlasnikVeze(conn).Execute("DELETE FROM POSBlagajnaBlagajne");
         ro = idAdministratora("INSERT INTO RadneOrganizacije (Naziv) VALUES ('Tvrtka d.o.o.') RETURNING ID");
-        blag3 = id("INSERT INTO POSBlagajnaBlagajne (RadnaOrganizacijaID, Oznaka) VALUES ('" + g(ro) +
-                   "', 3) RETURNING ID");
-        blag4 = id("INSERT INTO POSBlagajnaBlagajne (RadnaOrganizacijaID, Oznaka) VALUES ('" + g(ro) +
-                   "', 4) RETURNING ID");
+        // The till is the administrator's row (his tills' register belongs to the till's module,
+        // above these functions).
+        blag3 = idAdministratora("INSERT INTO POSBlagajnaBlagajne (RadnaOrganizacijaID, Oznaka) VALUES ('" +
+                                 g(ro) + "', 3) RETURNING ID");
+        blag4 = idAdministratora("INSERT INTO POSBlagajnaBlagajne (RadnaOrganizacijaID, Oznaka) VALUES ('" +
+                                 g(ro) + "', 4) RETURNING ID");
     }
     // A set of work tables with one header row and the given item positions.
     QString set(int oznaka, bool pozicije, const QString& blagajna, const QString& datum, int pozicija,

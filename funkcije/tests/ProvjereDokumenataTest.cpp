@@ -26,10 +26,13 @@ TEST(ProvjereDokumenata, TillTurnoverInAYear) {
         umetni(testsupport::connOwner(), "INSERT INTO RadneOrganizacije (Naziv) VALUES ('Promet')");
     const QString pj =
         umetni(conn, "INSERT INTO FakturiranjePoslovneJedinice (RadnaOrganizacijaID) VALUES ('" + ro + "')");
+    // The tills are the administrator's rows (his tills' register belongs to the till's module,
+    // above these functions).
+    ado::TADOConnection& administrator = testsupport::connOwner();
     const QString kasa =
-        umetni(conn, "INSERT INTO POSBlagajnaBlagajne (PoslovnaJedinicaID) VALUES ('" + pj + "')");
+        umetni(administrator, "INSERT INTO POSBlagajnaBlagajne (PoslovnaJedinicaID) VALUES ('" + pj + "')");
     const QString kasa2 =
-        umetni(conn, "INSERT INTO POSBlagajnaBlagajne (PoslovnaJedinicaID) VALUES ('" + pj + "')");
+        umetni(administrator, "INSERT INTO POSBlagajnaBlagajne (PoslovnaJedinicaID) VALUES ('" + pj + "')");
     conn.Execute(
         "INSERT INTO POSBlagajnaZaglavlja (RadnaOrganizacijaID, PoslovnaJedinicaID, PosBlagajnaBlagajnaID,"
         " Datum) VALUES ('" +
@@ -211,9 +214,12 @@ TEST(IspisRacuna, SecondCurrencyTemplateLines) {
 
 TEST(IspisRacuna, PrintVariantOfTheTill) {
     ado::TADOConnection& conn = testsupport::connMain();
+    // The tills are the administrator's rows (his tills' register belongs to the till's module,
+    // above these functions).
+    ado::TADOConnection& administrator = testsupport::connOwner();
     const QString kasa =
-        umetni(conn, "INSERT INTO POSBlagajnaBlagajne (VarijantaIspisaHtmlRacuna) VALUES (3)");
-    const QString bezPostavke = umetni(conn, "INSERT INTO POSBlagajnaBlagajne DEFAULT VALUES");
+        umetni(administrator, "INSERT INTO POSBlagajnaBlagajne (VarijantaIspisaHtmlRacuna) VALUES (3)");
+    const QString bezPostavke = umetni(administrator, "INSERT INTO POSBlagajnaBlagajne DEFAULT VALUES");
     const QString r1 =
         umetni(conn, "INSERT INTO POSBlagajnaZaglavlja (PosBlagajnaBlagajnaID) VALUES ('" + kasa + "')");
     const QString r2 = umetni(conn, "INSERT INTO POSBlagajnaZaglavlja (PosBlagajnaBlagajnaID) VALUES ('" +

@@ -130,8 +130,10 @@ TEST(ProvjerePokretanja, EInvoiceNoticeAndReportsToTheWebService) {
         "INSERT INTO FakturiranjeZaglavlja (Broj, Godina, RadnaOrganizacijaID, DokumentFakturiranjaID, "
         "Datum, FisJIR, Zakljucen, Gotovina, Kartice, Kredit, Cekovi, Ostalo) VALUES (9, 2026, '" +
         ro + "', '" + vrstaGot + "', current_date, 'jir', 0, 10, 0, 0, 0, 0)");
-    conn.Execute("UPDATE POSBlagajnaBlagajne SET OmogucenaProdajaNaTransakcijski = 0");
-    conn.Execute(
+    // One till sells to the bank account: the administrator's rows (his tills' register belongs to
+    // the till's module, above these functions).
+    testsupport::connOwner().Execute("UPDATE POSBlagajnaBlagajne SET OmogucenaProdajaNaTransakcijski = 0");
+    testsupport::connOwner().Execute(
         "INSERT INTO POSBlagajnaBlagajne (Oznaka, OmogucenaProdajaNaTransakcijski) VALUES ('77', 1)");
 
     QStringList pozivi;

@@ -33,8 +33,10 @@ protected:
             "StatusiKnjizenja");
         ro = idAdministratora("INSERT INTO RadneOrganizacije (Naziv) VALUES ('Tvrtka d.o.o.') RETURNING ID");
         pj = id("INSERT INTO FakturiranjePoslovneJedinice (Naziv) VALUES ('Trgovina') RETURNING ID");
-        blag = id("INSERT INTO POSBlagajnaBlagajne (RadnaOrganizacijaID, Oznaka) VALUES ('" + g(ro) +
-                  "', 3) RETURNING ID");
+        // The till is the administrator's row (his tills' register belongs to the till's module,
+        // above these functions).
+        blag = idAdministratora("INSERT INTO POSBlagajnaBlagajne (RadnaOrganizacijaID, Oznaka) VALUES ('" +
+                                g(ro) + "', 3) RETURNING ID");
         dok = id("INSERT INTO FakturiranjeDokumenti (Naziv) VALUES ('Gotovinski račun') RETURNING ID");
     }
     void dan(const QString& datum, const QString& zakljucena) {

@@ -174,12 +174,14 @@ TEST_F(Tablice, BatchDeleteTakesEveryMatchingRow) {
 }
 
 TEST_F(Tablice, PrinterSettingsOfBothKinds) {
-    conn.Execute("DELETE FROM POSPrinteri; DELETE FROM POSPrinteriA4");
-    conn.Execute(
+    // The printers as the administrator keeps them in their windows.
+    ado::TADOConnection& administrator = testsupport::vlasnikVeze(conn);
+    administrator.Execute("DELETE FROM POSPrinteri; DELETE FROM POSPrinteriA4");
+    administrator.Execute(
         "INSERT INTO POSPrinteri (Oznaka, POSRacunZaglavlje, MarginaLijevo, MarginaGore, PonistiFooter, "
         "NeVracajPostavkePrintera) VALUES (1, '#RO_Naziv#[5,20]', 10, NULL, 1, NULL)");
-    conn.Execute("INSERT INTO POSPrinteriA4 (Oznaka, MarginaLijevo, MarginaDesno, PonistiFooter, "
-                 "NeVracajPostavkePrintera) VALUES (1, 25, 0, 0, 1)");
+    administrator.Execute("INSERT INTO POSPrinteriA4 (Oznaka, MarginaLijevo, MarginaDesno, PonistiFooter, "
+                          "NeVracajPostavkePrintera) VALUES (1, 25, 0, 0, 1)");
     EXPECT_EQ(DohvatiPostavkuPOSPrintera(conn, "POSRacunZaglavlje", 1), "#RO_Naziv#[5,20]");
     EXPECT_EQ(DohvatiPostavkuPOSPrintera(conn, "POSRacunPodnozje", 1), "");
     EXPECT_EQ(DohvatiPostavkuPOSPrintera(conn, "POSRacunZaglavlje", 2), "");

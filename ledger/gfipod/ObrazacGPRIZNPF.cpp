@@ -6,6 +6,8 @@
 #include "platform/ado/TADOQuery.h"
 #include "platform/ado/TField.h"
 
+#include <QRegularExpression>
+
 #include <cmath>
 
 namespace ledger::gfipod::npf {
@@ -242,7 +244,8 @@ OpciPodaci OpciPodaciNeprofitne(ado::TADOConnection& conn, const QString& ro) {
             {"edtZiroRacun", bez(v("Racun"), QStringLiteral("-"))},
             {"edtMaticniBroj", v("MaticniBroj")},
             {"edtBrojRegistraNeprofitneOrganizacije", v("BrojRegistraNeprofitneOrganizacije")},
-            {"edtSifraDjelatnosti", v("SifraDjelatnosti").right(4)},
+            {"edtSifraDjelatnosti",
+             v("SifraDjelatnosti").remove(QRegularExpression(QStringLiteral("[^0-9]"))).right(4)},
             {"edtOznakaZupanije", v("Zupanija")},
             {"edtOznakaOpcine", v("Opcina")},
             {"edtNaziv", v("Naziv")},

@@ -31,6 +31,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScrollArea>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -665,7 +666,9 @@ void TfrmFinancijskoIspisObrazacGFIPOD_v201701::DajOpcePodatke() {
     postavi("edtWeb", t("Web"));
     postavi("edtSifraOpcine", t("Opcina"));
     postavi("edtSifraZupanije", t("Zupanija"));
-    postavi("edtSifraNKD", t("SifraDjelatnosti"));
+    // The register holds the class of activity as the classification writes it ("62.01"); the
+    // form takes its four digits.
+    postavi("edtSifraNKD", t("SifraDjelatnosti").remove(QRegularExpression(QStringLiteral("[^0-9]"))));
     const int velicina = t("Velicina").toInt();
     if (velicina >= 1 && velicina <= 4)
         cbOznakaVelicine->setCurrentIndex(velicina - 1);

@@ -398,6 +398,12 @@ TfrmFinancijskoKnjizenje::TfrmFinancijskoKnjizenje(QWidget* owner, const QString
     });
     lblRazlika = new QLabel(pnlStavkeCommand);
     lblRazlika->setObjectName(QStringLiteral("lblRazlika"));
+    // The sums stand right of the buttons: as wide as the longest sums of a voucher, so that a
+    // saved item's new sums never move the buttons from under the bookkeeper's pointer (the next
+    // click on "Dodaj" fell on "Obriši").
+    lblRazlika->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    lblRazlika->setMinimumWidth(lblRazlika->fontMetrics().horizontalAdvance(
+        QStringLiteral("Ukupno: 999.999.999,99  999.999.999,99   Razlika: -999.999.999,99")));
     pnlStavkeCommand->layout()->addWidget(lblRazlika);
     On(btnZatvori, &QPushButton::clicked, this, [this] { btnZatvoriClick(); });
     On(btnPregled, &QPushButton::clicked, this, [this] { btnPregledClick(); });
@@ -837,6 +843,9 @@ void TfrmFinancijskoKnjizenje::qZaglavljaAfterScroll(ado::TDataSet& d) {
              {{QStringLiteral("id"), id}})
              .isNull());
     Opis_.clear();
+    // The sums are those of the voucher now current: a new one's start at 0,00, not at the sums of
+    // the voucher entered before it.
+    osvjeziSume();
 }
 
 void TfrmFinancijskoKnjizenje::qStavkeBeforeInsert(ado::TDataSet& d) {

@@ -121,7 +121,7 @@ TEST_F(KontniPlan, ANewDatabaseHasTheChartTheDocumentKindsAndTheStatuses) {
                "SELECT string_agg(o.Naziv::text, ',' ORDER BY o.Naziv) FROM "
                "FinancijskoDokumentiKnjizenja d JOIN OpisiDokumenataKnjizenja o ON o.ID = "
                "d.OpisDokumentaKnjizenjaID WHERE o.Naziv IN ('PST','URA','IRA','BLA','GLB','BI','TEM')"),
-        "BI,BLA,GLB,IRA,PST,TEM,URA");
+        "BI,BLA,BLA,GLB,IRA,PST,TEM,URA"); // the cash desk and the daily turnover both "BLA"
     EXPECT_EQ(skalar(korisnik(),
                      "SELECT t.Naziv FROM FinancijskoDokumentiKnjizenja d JOIN TipoviDokumenataKnjizenja t "
                      "ON t.ID = d.TipDokumentaKnjizenjaID WHERE d.Naziv = 'Ulazni računi'"),
@@ -888,6 +888,23 @@ TEST_F(KontniPlan, TheCardsHelpsAndTheFrameworkChart) {
     ASSERT_EQ(f->qMain->State(), ado::dsBrowse) << seam.lastText().toStdString();
     EXPECT_EQ(skalar(vlasnik(), "SELECT Naziv FROM KontniPlan WHERE Konto = '7609'"),
               "Prihodi od prodaje robe - ostalo");
+    // The framework chart is the administration's shipped list: the bookkeeper over his own plain
+    // login renames, adds or deletes none of its accounts.
+    for (const char* napad : {"UPDATE KontniPlanOkvirni SET Naziv = 'Ostali prihodi' WHERE Konto = '7609'",
+                              "INSERT INTO KontniPlanOkvirni (Konto, Naziv) VALUES ('7608', 'Prihodi')",
+                              "DELETE FROM KontniPlanOkvirni WHERE Konto = '7609'"}) {
+        QString stanje;
+        try {
+            korisnik().Execute(QString::fromLatin1(napad));
+        } catch (const ado::EDatabaseError& e) {
+            stanje = e.sqlState();
+        }
+        EXPECT_EQ(stanje, "42501") << napad;
+    }
+    EXPECT_EQ(skalar(vlasnik(),
+                     "SELECT string_agg(Konto || ' ' || Naziv, '|') FROM KontniPlanOkvirni WHERE Konto "
+                     "IN ('7608', '7609')"),
+              "7609 Prihodi od prodaje robe - ostalo");
 
     sales::TfrmSifarnik predlosci(nullptr, "Financijsko knjigovodstvo", ledger::OpisPredlozaka());
     predlosci.RunCreate();

@@ -14,6 +14,7 @@
 #include "testsupport/ScriptedDialogs.h"
 #include "testsupport/TestDatabase.h"
 #include "testsupport/TipkanjeUGrid.h"
+#include "testsupport/blagajne/BlagajnaURegistru.h"
 #include "testsupport/fakes/FakePhytosanitaryService.h"
 
 #include <QApplication>
@@ -42,11 +43,10 @@ QString skalarFisObrasci(const QString& sql) {
 // OIB), all awaiting their report.
 const char* const kSeed = R"(
 DELETE FROM POSBlagajnaStavke; DELETE FROM POSBlagajnaZaglavlja; DELETE FROM FakturiranjeRoba;
-DELETE FROM POSBlagajnaBlagajne; DELETE FROM FakturiranjePoslovneJedinice;
 )";
 // The entities and the phytosanitary catalogue are the administrator's rows.
 const char* const kSeedAdministratora = R"(
-DELETE FROM FisKatalog; DELETE FROM RadneOrganizacije;
+DELETE FROM POSBlagajnaBlagajne; DELETE FROM FakturiranjePoslovneJedinice; DELETE FROM FisKatalog; DELETE FROM RadneOrganizacije;
 INSERT INTO RadneOrganizacije (ID, Naziv, PorezniBroj) VALUES
   ('a0000000-0000-4000-8000-000000000001', 'Alfa d.o.o.', '12345678903'),
   ('a0000000-0000-4000-8000-000000000002', 'Beta d.o.o.', NULL);
@@ -54,11 +54,12 @@ INSERT INTO FisKatalog (ID, SzbID, NkID, NazivSredstva, NazivIPakiranjeSredstva,
   ('d0000000-0000-4000-8000-000000000001', 'SZB-100', 'NK-1', 'Bakreno sredstvo', 'Bakreno sredstvo, vreća 1 kg', 'cca 1,5 kg.'),
   ('d0000000-0000-4000-8000-000000000002', 'SZB-200', 'NK-9', 'Šumski štit', 'Šumski štit, boca 0,5 l', '0,5 l');
 )";
-const char* const kSeedProdaje = R"(
+const char* const kSeedJedinice = R"(
 INSERT INTO FakturiranjePoslovneJedinice (ID, RadnaOrganizacijaID, Oznaka) VALUES
   ('b0000000-0000-4000-8000-000000000001', 'a0000000-0000-4000-8000-000000000001', 'PJ1');
-INSERT INTO POSBlagajnaBlagajne (ID, RadnaOrganizacijaID, Oznaka, FiskalnaOznakaBlagajne) VALUES
-  ('c0000000-0000-4000-8000-000000000001', 'a0000000-0000-4000-8000-000000000001', 'B', '2');
+)";
+// The till's key ("c0...1") is the one its register gave it.
+const char* const kSeedProdaje = R"(
 INSERT INTO FakturiranjeRoba (ID, Naziv, Oznaka, OpasnaKemikalija, FisKatalogID) VALUES
   ('e0000000-0000-4000-8000-000000000001', 'Bakar 1 kg', '101', 1, 'd0000000-0000-4000-8000-000000000001'),
   ('e0000000-0000-4000-8000-000000000002', 'Algicid', '102', 1, NULL),
@@ -87,7 +88,15 @@ protected:
     void SetUp() override {
         exec(kSeed);
         testsupport::connOwner().Execute(kSeedAdministratora);
-        exec(kSeedProdaje);
+        exec(kSeedJedinice);
+        // The till is the administrator's, made in the tills' register.
+        const QString blagajna =
+            testsupport::blagajnaIzRegistra({{"Oznaka", 2},
+                                             {"PoslovnaJedinicaID", "b0000000-0000-4000-8000-000000000001"},
+                                             {"FiskalnaOznakaBlagajne", "2"}},
+                                            "a0000000-0000-4000-8000-000000000001");
+        ASSERT_FALSE(blagajna.isEmpty());
+        exec(QString::fromUtf8(kSeedProdaje).replace("c0000000-0000-4000-8000-000000000001", blagajna));
         framework::shellHooks().connMain = &connMain();
         framework::dokumentServisi().PodatakRadneOrganizacije = [](const QString& k) {
             return k == "ID" ? QStringLiteral("{A0000000-0000-4000-8000-000000000001}") : QString();

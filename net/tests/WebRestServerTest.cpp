@@ -4,6 +4,7 @@
 #include "platform/rtl/SqlLiteral.h"
 #include "shell/SettingsPassword.h"
 #include "testsupport/TestDatabase.h"
+#include "testsupport/blagajne/BlagajnaURegistru.h"
 
 #include <QJsonDocument>
 #include <QProcess>
@@ -298,9 +299,13 @@ TEST_F(WebRestServer, DefaultFilterKeepsTheAskedOrder) {
         "'Gama'), ('5a1e0000-0000-0000-0000-000000000002', 'Bez blagajni')");
     c.Execute("INSERT INTO FakturiranjePoslovneJedinice (ID, Oznaka, Naziv) VALUES "
               "('5a1e0000-0000-0000-0000-000000000011', ' 01 ', 'Centrala ')");
-    c.Execute(
-        "INSERT INTO POSBlagajnaBlagajne (RadnaOrganizacijaID, PoslovnaJedinicaID, Oznaka, Naziv) VALUES "
-        "('5a1e0000-0000-0000-0000-000000000001', '5a1e0000-0000-0000-0000-000000000011', '1', 'Kasa 1')");
+    // The till is the administrator's, made in the tills' register.
+    ASSERT_FALSE(
+        testsupport::blagajnaIzRegistra({{"Oznaka", 1},
+                                         {"Naziv", "Kasa 1"},
+                                         {"PoslovnaJedinicaID", "5a1e0000-0000-0000-0000-000000000011"}},
+                                        "5a1e0000-0000-0000-0000-000000000001")
+            .isEmpty());
     const Json f =
         sTokenom("POST", "/api/DefFilterReport",
                  R"({"RadnaOrganizacija":"Gama","Naziv":"r","Elements":["Cijene","Nepoznat","Djelatnici",
@@ -341,9 +346,15 @@ TEST_F(WebRestServer, ReceiptsAndReports) {
     c.Execute(R"(
         INSERT INTO FakturiranjePoslovneJedinice (ID, Oznaka, Naziv) VALUES
             ('7e000000-0000-0000-0000-000000000011', 'PJ1', 'Dućan');
+    )");
+    // A till of an older installation, marked "B1" (the register now takes a number only): the
+    // administrator's row, which no window of this version writes.
+    testsupport::connOwner().Execute(R"(
         INSERT INTO POSBlagajnaBlagajne (ID, RadnaOrganizacijaID, PoslovnaJedinicaID, Oznaka, Naziv, PologBlagajne) VALUES
             ('7e000000-0000-0000-0000-000000000021', '7e000000-0000-0000-0000-000000000001',
              '7e000000-0000-0000-0000-000000000011', 'B1', 'Kasa', 100);
+    )");
+    c.Execute(R"(
         INSERT INTO FakturiranjeDokumenti (ID, Oznaka, Naziv, Izlazni) VALUES
             ('7e000000-0000-0000-0000-000000000031', 'GR', 'Gotovinski račun', 1),
             ('7e000000-0000-0000-0000-000000000032', 'PS', 'Primka', 0);

@@ -9,6 +9,7 @@
 #include "pos/ispis/IspisPOSRacuna.h"
 #include "testsupport/PostavkeUProzoru.h"
 #include "testsupport/SqlKratice.h"
+#include "testsupport/blagajne/BlagajnaURegistru.h"
 
 #include <QDir>
 #include <QFile>
@@ -35,10 +36,14 @@ struct TillHtml : ::testing::Test {
             novi("INSERT INTO FakturiranjeKlaseDokumenata (Naziv) VALUES ('Gotovinski računi')");
         dokument = novi("INSERT INTO FakturiranjeDokumenti (Naziv, KlasaID) VALUES ('Računi blagajne', " +
                         lit(klasa) + ")");
-        blagajna = noviAdministratora(
-            "INSERT INTO POSBlagajnaBlagajne (Naziv, PoslovnaJedinicaID, FiskalnaOznakaBlagajne, "
-            "POSRacunIspisiKaoHTML) VALUES ('Blagajna 2', " +
-            lit(pj) + ", '2', 1)");
+        // The till is the administrator's, made in the tills' register.
+        blagajna = testsupport::blagajnaIzRegistra({{"Oznaka", 2},
+                                                    {"Naziv", "Blagajna 2"},
+                                                    {"PoslovnaJedinicaID", pj},
+                                                    {"FiskalnaOznakaBlagajne", "2"},
+                                                    {"DefDokumentFakturiranjaID", dokument},
+                                                    {"POSRacunIspisiKaoHTML", 1}},
+                                                   ro);
         namjena = novi("INSERT INTO FakturiranjeNamjene (Naziv, Oporezivo, PorezUCijeni) VALUES "
                        "('Porez u cijeni', 1, 1)");
         // The partner's second name only keeps the rows of the tests apart.
@@ -204,7 +209,7 @@ TEST_F(TillHtml, A4LayoutLinesAndSumRow) {
                       "nowrap;\">11,00</td></tr>"))
         << html.toStdString();
     // The receipt layout needs the till to print HTML as well.
-    testsupport::vlasnikVeze(db()).Execute("UPDATE POSBlagajnaBlagajne SET POSRacunIspisiKaoHTML = 0");
+    ASSERT_TRUE(testsupport::izmijeniBlagajnuURegistru(blagajna, {{"POSRacunIspisiKaoHTML", 0}}, ro));
     EXPECT_TRUE(pos::FormirajHtmlPOSRacuna(db(), parametri(racun(), true)).html.contains("height: 85mm"));
 }
 
@@ -229,12 +234,15 @@ TEST_F(TillHtml, DisplayCurrencyQrCodesBottomLogoAndSignatures) {
     testsupport::vlasnikVeze(db()).Execute(
         "UPDATE FakturiranjeDokumenti SET IspisStavkeValutaKonverzija = 1, Naziv = '" + naziv +
         "' WHERE ID = " + lit(dokument));
-    testsupport::vlasnikVeze(db()).Execute(
-        "UPDATE POSBlagajnaBlagajne SET QrCodePodnozjePosRnData = 'https://kavana.hr/jelovnik', "
-        "QrCodePodnozjePosRnTekst = 'Jelovnik', IspisQrCodeKalkulatorPovrataNovca = 1, "
-        "QrCodePodnozjePosKalkulatorRnData = 'https://kavana.hr/povrat', "
-        "QrCodePodnozjePosKalkulatorRnTekst = 'Povrat novca' WHERE ID = " +
-        lit(blagajna));
+    // The footer's QR codes as the administrator types them into the tills' register.
+    ASSERT_TRUE(testsupport::izmijeniBlagajnuURegistru(
+        blagajna,
+        {{"QrCodePodnozjePosRnData", "https://kavana.hr/jelovnik"},
+         {"QrCodePodnozjePosRnTekst", "Jelovnik"},
+         {"IspisQrCodeKalkulatorPovrataNovca", 1},
+         {"QrCodePodnozjePosKalkulatorRnData", "https://kavana.hr/povrat"},
+         {"QrCodePodnozjePosKalkulatorRnTekst", "Povrat novca"}},
+        ro));
     QDir().mkpath(mapa.filePath("Logo"));
     QFile logo(mapa.filePath("Logo/dno.bmp"));
     ASSERT_TRUE(logo.open(QIODevice::WriteOnly));
@@ -310,8 +318,8 @@ TEST_F(TillHtml, DocumentAmountRowsAndBankBox) {
                                            "' WHERE ID = " + lit(dokument));
     const QString nacin =
         novi("INSERT INTO FakturiranjeNaciniPlacanja (Naziv) VALUES ('Transakcijski račun')");
-    testsupport::vlasnikVeze(db()).Execute("UPDATE POSBlagajnaBlagajne SET DefNaDokumentNacinPlacanjaID = " +
-                                           lit(nacin) + " WHERE ID = " + lit(blagajna));
+    ASSERT_TRUE(
+        testsupport::izmijeniBlagajnuURegistru(blagajna, {{"DefNaDokumentNacinPlacanjaID", nacin}}, ro));
     testsupport::vlasnikVeze(db()).Execute(
         "UPDATE RadneOrganizacije SET ProdajaRokPlacanjaDana = 30, ZiroRacun = 'HR1210010051863000160', "
         "DatumOsnutka = '2001-06-05', TemeljniKapitalEUR = 2654.46, TemeljniKapitalNacinUplate = "
@@ -371,8 +379,7 @@ TEST_F(TillHtml, DocumentAmountRowsAndBankBox) {
 // VAT rows labelled by their rate, the issue time and the operator (the amounts of the receipt
 // above: 5 % 1,90 + 0,10, 25 % 7,20 + 1,80).
 TEST_F(TillHtml, CompactReceiptGathersItsClosingLines) {
-    testsupport::vlasnikVeze(db()).Execute(
-        "UPDATE POSBlagajnaBlagajne SET VarijantaHtmlRacuna = 2 WHERE ID = " + lit(blagajna));
+    ASSERT_TRUE(testsupport::izmijeniBlagajnuURegistru(blagajna, {{"VarijantaHtmlRacuna", 2}}, ro));
     const QString html = pos::FormirajHtmlPOSRacuna(db(), parametri(racun(), true)).html;
     const QString n = "<td style=\"text-align: right; vertical-align: top; white-space: nowrap;\">";
     const QStringList zatvaranje = {

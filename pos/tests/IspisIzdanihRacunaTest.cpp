@@ -11,6 +11,7 @@
 #include "testsupport/PostavkeUProzoru.h"
 #include "testsupport/ScriptedDialogs.h"
 #include "testsupport/SqlKratice.h"
+#include "testsupport/blagajne/BlagajnaURegistru.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -68,13 +69,14 @@ struct IssuedReceipts : ::testing::Test {
                       QUuid::createUuid().toString(QUuid::WithoutBraces) + "', 1)");
         ponude = novi("INSERT INTO FakturiranjeDokumenti (Naziv, Izlazni) VALUES ('Ponude blagajne " +
                       QUuid::createUuid().toString(QUuid::WithoutBraces) + "', 1)");
-        blagajna = noviAdministratora("INSERT INTO POSBlagajnaBlagajne (Oznaka, Naziv, PoslovnaJedinicaID, "
-                                      "DefDokumentFakturiranjaID) VALUES (1, 'Blagajna 1', " +
-                                      lit(pj) + ", " + lit(racuni) + ")");
-        drugaBlagajna = noviAdministratora(
-            "INSERT INTO POSBlagajnaBlagajne (Oznaka, Naziv, PoslovnaJedinicaID) VALUES (2, "
-            "'Blagajna 2', " +
-            lit(pj) + ")");
+        // The tills are the administrator's, made in the tills' register.
+        blagajna = testsupport::blagajnaIzRegistra({{"Oznaka", 1},
+                                                    {"Naziv", "Blagajna 1"},
+                                                    {"PoslovnaJedinicaID", pj},
+                                                    {"DefDokumentFakturiranjaID", racuni}},
+                                                   ro);
+        drugaBlagajna = testsupport::blagajnaIzRegistra(
+            {{"Oznaka", 2}, {"Naziv", "Blagajna 2"}, {"PoslovnaJedinicaID", pj}}, ro);
         partner = novi("INSERT INTO PoslovniPartneri (Naziv1, Naziv2) VALUES ('Obrt Mali', '" +
                        QUuid::createUuid().toString(QUuid::WithoutBraces) + "')");
         // Receipts 1-3 of till 1 over three days, one of them with a partner; a receipt of the

@@ -14,6 +14,7 @@
 #include "testsupport/NeutralneKuke.h"
 #include "testsupport/ScriptedDialogs.h"
 #include "testsupport/SqlKratice.h"
+#include "testsupport/blagajne/BlagajnaURegistru.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -48,10 +49,13 @@ struct IssuedReceiptsPrint : ::testing::Test {
             novi("INSERT INTO FakturiranjeKlaseDokumenata (Naziv) VALUES ('Gotovinski računi')");
         dokument = novi("INSERT INTO FakturiranjeDokumenti (Naziv, KlasaID) VALUES ('Računi " +
                         QUuid::createUuid().toString(QUuid::WithoutBraces) + "', " + lit(klasa) + ")");
-        blagajna = noviAdministratora(
-            "INSERT INTO POSBlagajnaBlagajne (Oznaka, Naziv, PoslovnaJedinicaID, FiskalnaOznakaBlagajne, "
-            "DefDokumentFakturiranjaID) VALUES (1, 'Blagajna 1', " +
-            lit(pj) + ", '1', " + lit(dokument) + ")");
+        // The till is the administrator's, made in the tills' register.
+        blagajna = testsupport::blagajnaIzRegistra({{"Oznaka", 1},
+                                                    {"Naziv", "Blagajna 1"},
+                                                    {"PoslovnaJedinicaID", pj},
+                                                    {"FiskalnaOznakaBlagajne", "1"},
+                                                    {"DefDokumentFakturiranjaID", dokument}},
+                                                   ro);
         // Last year's 7 and 8; this year's 1 to 4, number 3 without a protective code.
         racun(7, QDate(godina - 1, 12, 30), "zki");
         racun(8, QDate(godina - 1, 12, 31), "zki");

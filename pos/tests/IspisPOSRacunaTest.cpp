@@ -18,6 +18,7 @@
 #include "shell/RawPrint.h"
 #include "testsupport/PostavkeUProzoru.h"
 #include "testsupport/SqlKratice.h"
+#include "testsupport/blagajne/BlagajnaURegistru.h"
 #include "testsupport/fakes/FakeRawPrinter.h"
 
 #include <QDir>
@@ -92,10 +93,13 @@ struct TillPrinter : ::testing::Test {
             novi("INSERT INTO FakturiranjeKlaseDokumenata (Naziv) VALUES ('Gotovinski računi')");
         dokument = novi("INSERT INTO FakturiranjeDokumenti (Naziv, KlasaID) VALUES ('Računi blagajne', " +
                         lit(klasa) + ")");
-        blagajna = noviAdministratora(
-            "INSERT INTO POSBlagajnaBlagajne (Naziv, PoslovnaJedinicaID, FiskalnaOznakaBlagajne) "
-            "VALUES ('Blagajna 2', " +
-            lit(pj) + ", '2')");
+        // The till is the administrator's, made in the tills' register.
+        blagajna = testsupport::blagajnaIzRegistra({{"Oznaka", 2},
+                                                    {"Naziv", "Blagajna 2"},
+                                                    {"PoslovnaJedinicaID", pj},
+                                                    {"FiskalnaOznakaBlagajne", "2"},
+                                                    {"DefDokumentFakturiranjaID", dokument}},
+                                                   ro);
         oporezivo = novi("INSERT INTO FakturiranjeNamjene (Naziv, Oporezivo, PorezUCijeni) VALUES "
                          "('Porez u cijeni', 1, 1)");
         neoporezivo = novi("INSERT INTO FakturiranjeNamjene (Naziv, Oporezivo, PorezUCijeni) VALUES "
@@ -106,7 +110,7 @@ struct TillPrinter : ::testing::Test {
         const QString euro = postest::domacaValuta(db());
         testsupport::vlasnikVeze(db()).Execute("DELETE FROM POSPrinteri");
         ado::TADOQuery q;
-        q.SetConnection(&db());
+        q.SetConnection(&testsupport::vlasnikVeze(db()));
         q.SQL.SetText(
             "INSERT INTO POSPrinteri (Oznaka, Naziv, KodnaStranica, POSRacunZaglavlje, POSRacunStavke, "
             "POSRacunPodnozje) VALUES (1, 'Epson', '852', :z, :s, :p)");
@@ -454,7 +458,7 @@ TEST_F(TillPrinter, FactoryFootersKeepTheSellersBlockBeforeTheCut) {
         const pos::VrstaPredloska* v = pos::NadjiVrstuPredloska(QString::fromLatin1(s.stupac));
         ASSERT_NE(v, nullptr);
         ado::TADOQuery q;
-        q.SetConnection(&db());
+        q.SetConnection(&testsupport::vlasnikVeze(db()));
         q.SQL.SetText(QStringLiteral("UPDATE POSPrinteri SET %1 = :p").arg(QString::fromLatin1(s.stupac)));
         q.Parameters.ParamByName("p").SetValue(s.star ? v->star : v->epson);
         q.ExecSQL();
@@ -543,7 +547,7 @@ TEST_F(TillPrinter, DrawerOpensForTheIssuedReceiptOnlyAndThePrinterGetsItsCodePa
     ASSERT_NE(v, nullptr);
     ASSERT_TRUE(v->epson.contains("#LadicaPosiflex2#\r\n"));
     ado::TADOQuery q;
-    q.SetConnection(&db());
+    q.SetConnection(&testsupport::vlasnikVeze(db()));
     q.SQL.SetText(QStringLiteral("UPDATE POSPrinteri SET POSRacunZaglavlje = :z"));
     q.Parameters.ParamByName("z").SetValue(v->epson);
     q.ExecSQL();

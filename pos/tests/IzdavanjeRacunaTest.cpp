@@ -41,6 +41,7 @@
 #include "testsupport/ScriptedDialogs.h"
 #include "testsupport/SlikeProzora.h"
 #include "testsupport/TestDatabase.h"
+#include "testsupport/blagajne/BlagajnaURegistru.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -1337,11 +1338,9 @@ TEST_F(IzdavanjeRacuna, AnotherTillsClosedDayLeavesTheSharedDocumentToTheTillSti
     // The shipped status of a closed document.
     postest::isporuceniRed(c, "StatusiKnjizenja", "Oznaka = 'Z'");
     testsupport::vlasnikVeze(c).Execute("DELETE FROM POSBlagajnaStatusiBlagajne");
-    const QString druga = postest::id(testsupport::vlasnikVeze(c),
-                                      "INSERT INTO POSBlagajnaBlagajne (RadnaOrganizacijaID, Oznaka, "
-                                      "DefDokumentFakturiranjaID) SELECT RadnaOrganizacijaID, 4, "
-                                      "DefDokumentFakturiranjaID FROM POSBlagajnaBlagajne WHERE ID = " +
-                                          g(b.blagajna));
+    // A second till of the unit booking into the same kind, made in the tills' register.
+    const QString druga = postest::uViticama(testsupport::blagajnaIzRegistra(
+        {{"Oznaka", 4}, {"PoslovnaJedinicaID", b.pj}, {"DefDokumentFakturiranjaID", b.dok}}, b.ro));
     for (const QString& till : {b.blagajna, druga})
         c.Execute("INSERT INTO POSBlagajnaStatusiBlagajne (PoslovnaJedinicaID, POSBlagajnaID, Datum, "
                   "Zakljucena, IznosPologa) VALUES (" +
@@ -1671,8 +1670,8 @@ TEST_F(IzdavanjeRacuna, TheReceiptsPrintSettingsFollowItsKindPaymentAndPrinter) 
     };
     for (const auto& s : slucajevi) {
         SCOPED_TRACE(s.opis);
-        testsupport::vlasnikVeze(c).Execute("UPDATE POSBlagajnaBlagajne SET IspisBrojDokumenata = " +
-                                            QString::number(s.brojDokumenata));
+        ASSERT_TRUE(testsupport::izmijeniBlagajnuURegistru(
+            b.blagajna, {{"IspisBrojDokumenata", s.brojDokumenata}}, b.ro));
         const QString id =
             postest::id(c, "INSERT INTO POSBlagajnaZaglavlja (PosBlagajnaBlagajnaID, Datum) VALUES (" +
                                g(b.blagajna) + ", '2026-03-14')");
@@ -2483,8 +2482,8 @@ TEST_F(IzdavanjeRacuna, TheShippedPrinterPrintsTheWholeReceiptFromItsOwnTemplate
         "{" +
         jedna("SELECT ID FROM FakturiranjeDokumenti WHERE Naziv = 'Gotovinski računi'").toString().toUpper() +
         "}";
-    testsupport::vlasnikVeze(c).Execute("UPDATE POSBlagajnaBlagajne SET DefDokumentFakturiranjaID = " +
-                                        g(b.dok) + " WHERE ID = " + g(b.blagajna));
+    ASSERT_TRUE(
+        testsupport::izmijeniBlagajnuURegistru(b.blagajna, {{"DefDokumentFakturiranjaID", b.dok}}, b.ro));
     postest::izmijeniSubjektURegistru(b.ro, {{"Naziv", "Kavana Lipa d.o.o."},
                                              {"Adresa", "Ilica 5"},
                                              {"Mjesto", "Zagreb"},

@@ -241,8 +241,9 @@ TEST_F(OtvaranjeProdaje, ATillInCardModeSignsTheClerkInByTheCard) {
 TEST_F(OtvaranjeProdaje, TheTillsPrinterIsFoundInThePrinterList) {
     shell::PostaviRawPrintere({{"Kuhinja", "socket://127.0.0.1:9101"},
                                {QString::fromUtf8("Šank Epson"), "socket://127.0.0.1:9100"}});
+    // The printers as the administrator keeps them in their register.
     testsupport::vlasnikVeze(c).Execute("DELETE FROM POSPrinteri WHERE Oznaka IN (7, 8)");
-    c.Execute(QString::fromUtf8(
+    testsupport::vlasnikVeze(c).Execute(QString::fromUtf8(
         "INSERT INTO POSPrinteri (Oznaka, Naziv, NazivPrintera) VALUES (7, 'Šank', 'Šank Epson'), "
         "(8, 'Stari', 'Nema ga')"));
     pos::StanjeGlavnogProzora stanje;

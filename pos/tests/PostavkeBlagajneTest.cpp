@@ -250,6 +250,8 @@ TEST_F(PostavkeForme, TheTillWindowFitsASmallScreen) {
 
 TEST_F(PostavkeForme, TillWindowStoresOnePaymentMethodAndRefusesABadMark) {
     Postava p;
+    // The tills' register is the administrator's work: the window on his connection.
+    framework::shellHooks().connMain = &testsupport::vlasnikVeze(p.c);
     TfrmPOSBlagajne f(nullptr, "POS blagajna", *NadjiRegistarPOS("TfrmPOSBlagajne"), p.ro);
     f.RunCreate();
     f.show();
@@ -397,6 +399,8 @@ TEST_F(PostavkeForme, TheDevicesNameTakesTheTypingWhileTheTillIsBrowsed) {
 
 TEST_F(PostavkeForme, PrinterWindowRefusesNumberZeroAndPrintsTheTestPageOverTcp) {
     auto& c = testsupport::connMain();
+    // The printers' register opens only for a user with the settings right.
+    testsupport::dajOpcePravo(QStringLiteral("Postavke"));
     testsupport::vlasnikVeze(c).Execute("DELETE FROM POSPrinteri");
     testsupport::vlasnikVeze(c).Execute(
         "INSERT INTO POSPrinteri (Oznaka, Naziv, POSRacunZaglavlje) VALUES (1, 'Prvi', 'JEDAN'), "
@@ -570,6 +574,8 @@ TEST_F(PostavkeForme, SavingTheSessionTillRefreshesTheMainWindow) {
     shell::TfrmMain glavni(false);
     glavni.DefaultPOSBlagajnaID = p.blagajna1;
     glavni.DefaultPOSBlagajna = 1;
+    // The tills' register is the administrator's work: the window on his connection.
+    framework::shellHooks().connMain = &testsupport::vlasnikVeze(p.c);
     TfrmPOSBlagajne f(nullptr, "POS blagajna", *NadjiRegistarPOS("TfrmPOSBlagajne"), p.ro);
     f.GlavniProzor = &glavni;
     f.RunCreate();
@@ -634,6 +640,8 @@ TEST_F(PostavkeForme, ClickingACaptionShowsItsSettingsHelp) {
 // the printer list at once; another printer's row leaves the session as it was.
 TEST_F(PostavkeForme, SavingTheSessionsA4PrinterRefreshesTheSession) {
     auto& c = testsupport::connMain();
+    // The A4 printers' register opens only for a user with the settings right.
+    testsupport::dajOpcePravo(QStringLiteral("Postavke"));
     c.Execute("DELETE FROM POSPrinteriA4");
     c.Execute("INSERT INTO POSPrinteriA4 (Oznaka, Naziv, NazivPrintera) VALUES (2, 'Ured', 'Stari A4'), "
               "(5, 'Skladište', 'Skladište A4')");

@@ -95,6 +95,8 @@ protected:
         testsupport::postaviNeutralneKuke();
         auto& h = framework::shellHooks();
         h.connMain = &testsupport::connMain();
+        // The printers' register, whose templates these are, opens only with the settings right.
+        testsupport::dajOpcePravo(QStringLiteral("Postavke"));
     }
     void TearDown() override { testsupport::postaviNeutralneKuke(); }
     testsupport::ScriptedDialogs seam;

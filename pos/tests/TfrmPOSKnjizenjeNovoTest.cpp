@@ -42,6 +42,7 @@
 #include "testsupport/ScriptedDialogs.h"
 #include "testsupport/SlikeProzora.h"
 #include "testsupport/TestDatabase.h"
+#include "testsupport/blagajne/BlagajnaURegistru.h"
 #include "testsupport/fakes/FakeHttpsServer.h"
 #include "testsupport/fakes/FakeRawPrinter.h"
 
@@ -2745,8 +2746,8 @@ TEST_F(ZaslonProdaje, TheTillsCardTerminalTakesTheCardPartOfTheClosing) {
         id(testsupport::vlasnikVeze(c),
            "INSERT INTO PostavkePaymentPOS (Oznaka, Naziv, TCP, TCP_IP, TCP_Port) VALUES ('ePay', 'Šank "
            "terminal', 1, '127.0.0.1', 9)");
-    testsupport::vlasnikVeze(c).Execute("UPDATE POSBlagajnaBlagajne SET PaymentPosID = " + g(terminal) +
-                                        ", OdmahIspisiRacun = 0 WHERE ID = " + g(b.blagajna));
+    ASSERT_TRUE(testsupport::izmijeniBlagajnuURegistru(
+        b.blagajna, {{"PaymentPosID", terminal}, {"OdmahIspisiRacun", 0}}, b.ro));
     auto f = otvori();
     ASSERT_FALSE(f->formaPrekinuta) << dijalozi.lastText().toStdString();
     EXPECT_TRUE(f->cbPayPOSTerminal->isChecked());

@@ -15,6 +15,7 @@
 #include "testsupport/NeutralneKuke.h"
 #include "testsupport/ScriptedDialogs.h"
 #include "testsupport/TestDatabase.h"
+#include "testsupport/blagajne/BlagajnaURegistru.h"
 
 #include <gtest/gtest.h>
 
@@ -79,11 +80,14 @@ protected:
             "INSERT INTO FakturiranjePoslovneJedinice (RadnaOrganizacijaID, Naziv, Oznaka, FiskalnaOznakaPJ, "
             "RobnoRadiExportRacuna) VALUES (" +
                 sql(ro) + ", 'Trgovina', 'T1', 'PJ1', 1)");
-        blagajna = id(
-            v,
-            "INSERT INTO POSBlagajnaBlagajne (PoslovnaJedinicaID, Naziv, FiskalnaOznakaBlagajne) VALUES (" +
-                sql(pj) + ", 'Blagajna 3', '3')");
         dokument = id(v, "INSERT INTO FakturiranjeDokumenti (Naziv) VALUES ('POS račun arhive')");
+        // The till is the administrator's, made in the tills' register.
+        blagajna = testsupport::blagajnaIzRegistra({{"Oznaka", 3},
+                                                    {"Naziv", "Blagajna 3"},
+                                                    {"PoslovnaJedinicaID", pj},
+                                                    {"FiskalnaOznakaBlagajne", "3"},
+                                                    {"DefDokumentFakturiranjaID", dokument}},
+                                                   ro);
         // A receipt is issued with its lines in one transaction, as the till issues it.
         const auto racun = [&](int broj, const QString& vrijeme, const QString& iznos) {
             blagajnik->BeginTrans();

@@ -15,6 +15,7 @@
 #include "testsupport/NeutralneKuke.h"
 #include "testsupport/ScriptedDialogs.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 #include <tuple>
 
@@ -543,6 +544,69 @@ TEST_F(FinancijskoRazmjena, TheBookkeeperExportsToADiskFolderAndImportsFromItThr
     EXPECT_TRUE(pu.isNull());
     EXPECT_EQ(knjige(*b->knjigovoda).join("\n").toStdString(),
               knjige(*a->knjigovoda).join("\n").toStdString());
+}
+
+// The bookkeeper's export stopped by a row without the key the importer finds it by: after the
+// partner pre-check (a partner of an item without tax number) the dialog closes, after the
+// check of the tables (a cost centre without its code) it stays open for another try; neither
+// writes a package.
+TEST_F(FinancijskoRazmjena, TheExportDialogClosesAfterThePartnerCheckAndStaysOpenAfterTheTablesCheck) {
+    testsupport::postaviNeutralneKuke();
+    ado::TADOConnection& c = *a->knjigovoda;
+    QString mjesto;
+    struct Slucaj {
+        const char* sto;
+        std::function<void()> pokvari, popravi;
+        QString poruka;
+        bool zatvara;
+    };
+    const QList<Slucaj> slucajevi = {
+        {"partner without tax number",
+         [&] { c.Execute("UPDATE PoslovniPartneri SET PorezniBroj = NULL WHERE Naziv1 = 'Alfa d.d.'"); },
+         [&] {
+             c.Execute("UPDATE PoslovniPartneri SET PorezniBroj = '69435151530' WHERE Naziv1 = 'Alfa d.d.'");
+         },
+         QString::fromUtf8(
+             "Izvoz nije uspio.\r\n---------------------------------------------------------\r\n"
+             "U stavkama postoje poslovni partneri koji nemaju sve unesene podatke: \r\n\r\n"
+             "- Nedostaje poslovni partneri - porezni broj za: Alfa d.d."),
+         true},
+        {"cost centre without its code",
+         [&] {
+             mjesto = id(c, "INSERT INTO MjestaTroska (RadnaOrganizacijaID, Oznaka, Naziv) VALUES (" +
+                                sql(roA) + ", '', 'Skladište bez oznake')");
+         },
+         [&] { c.Execute("DELETE FROM MjestaTroska WHERE ID = " + sql(mjesto)); },
+         QString::fromUtf8(
+             "Izvoz nije uspio.\r\n---------------------------------------------------------\r\n"
+             "- Nedostaje oznaka za: Skladište bez oznake"),
+         false},
+    };
+    for (const Slucaj& x : slucajevi) {
+        SCOPED_TRACE(x.sto);
+        testsupport::ScriptedDialogs dijalozi;
+        QTemporaryDir program, usb;
+        x.pokvari();
+        QPointer<razmjena::TfrmFinancijskoIzvozPodataka> pi =
+            new razmjena::TfrmFinancijskoIzvozPodataka(nullptr, c, roA, program.path());
+        pi->RunCreate();
+        pi->show();
+        pi->dtpOdDatuma->setDate(QDate(2026, 1, 1));
+        pi->dtpDoDatuma->setDate(QDate(2026, 12, 31));
+        pi->edtMjestoUSB->setText(usb.path());
+        dijalozi.answer(QMessageBox::Ok, "Izvoz nije uspio.");
+        pi->btnPrikazi->click();
+        x.popravi();
+        ASSERT_EQ(dijalozi.shown().size(), 1);
+        EXPECT_EQ(dijalozi.lastText().toStdString(), x.poruka.toStdString());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_EQ(pi.isNull(), x.zatvara);
+        if (!pi.isNull()) {
+            EXPECT_TRUE(pi->isVisible());
+            delete pi.data();
+        }
+        EXPECT_TRUE(QDir(usb.path()).entryList(QDir::Files).isEmpty());
+    }
 }
 
 // A payment of the period that closes an invoice of the year before: the matching does not

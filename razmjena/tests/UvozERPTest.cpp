@@ -271,6 +271,8 @@ TEST_F(UvozERP, TheBookkeeperPostsAFileOfInvoicesAndADayOnceThroughTheWindow) {
               QStringLiteral("2400 Obveza za PDV 25%")); // the shipped chart's account
     f->DodajDatoteke({put});
     f->cbKnjizenjeDnevnihPrometa->setChecked(true);
+    const QString sat = "SELECT date_trunc('milliseconds', localtimestamp)";
+    const QDateTime prije = a->knjigovoda->ExecuteScalar(sat).toDateTime();
     {
         Napredci n;
         TikoviUTransakciji tikovi(*a->knjigovoda);
@@ -312,6 +314,19 @@ TEST_F(UvozERP, TheBookkeeperPostsAFileOfInvoicesAndADayOnceThroughTheWindow) {
         "50.00 "
         "12.50"};
     EXPECT_EQ(knjizenja().join("\n").toStdString(), ocekivano.join("\n").toStdString());
+    // The buyer the run added carries the bookkeeper's login and a time within the run.
+    const QDateTime poslije = a->knjigovoda->ExecuteScalar(sat).toDateTime();
+    ado::TADOQuery novi;
+    novi.SetConnection(a->knjigovoda.get());
+    novi.SQL.SetText("SELECT InsertUser, InsertTime FROM PoslovniPartneri WHERE PorezniBroj = '33392005961'");
+    novi.Open();
+    ASSERT_EQ(novi.RecordCount(), 1);
+    EXPECT_EQ(novi.FieldByName("InsertUser").AsString(), a->korisnik);
+    const QDateTime dodan = novi.FieldByName("InsertTime").AsDateTime();
+    EXPECT_TRUE(dodan >= prije && dodan <= poslije)
+        << dodan.toString(Qt::ISODateWithMs).toStdString() << " outside "
+        << prije.toString(Qt::ISODateWithMs).toStdString() << " - "
+        << poslije.toString(Qt::ISODateWithMs).toStdString();
     EXPECT_EQ(a->knjigovoda
                   ->ExecuteScalar("SELECT string_agg(OznakaDokumenta, ',' ORDER BY OznakaDokumenta) FROM "
                                   "FinancijskoDatotekeUvoza WHERE OznakaDatotekeUvoza = 'ERP_03_001'")

@@ -65,8 +65,12 @@ protected:
         testsupport::connOwner().Execute(
             "UPDATE FakturiranjePoslovneJedinice SET FisOznakaSlijednosti = 'P' WHERE ID = " +
             lit(h.jedinica));
-        if (tekst("SELECT count(*) FROM FakturiranjeDjelatnici WHERE ISNULL(NijeAktivan, 0) = 0") == "0")
-            novi("INSERT INTO FakturiranjeDjelatnici (Ime) VALUES ('Recepcija')");
+        // The clerk the cash bills' window signs in at the till: his code, OIB and identifier.
+        if (tekst("SELECT count(*) FROM FakturiranjeDjelatnici WHERE ISNULL(NijeAktivan, 0) = 0 AND "
+                  "ISNULL(Identifikator, '') <> '' AND ISNULL(OIB, '') <> '' AND ISNULL(Oznaka, '') <> ''") ==
+            "0")
+            novi("INSERT INTO FakturiranjeDjelatnici (Ime, Oznaka, OIB, Identifikator) VALUES ('Recepcija', "
+                 "'RC', '66666666664', '9090')");
         sales::gotovinskiServisi().FiskalniTestniNacin = [] { return true; };
     }
     void TearDown() override { sales::gotovinskiServisi().FiskalniTestniNacin = nullptr; }

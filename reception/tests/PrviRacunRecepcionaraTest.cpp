@@ -149,8 +149,10 @@ protected:
         ADD_FAILURE() << "no row " << id.toStdString() << " on page " << stranica;
     }
 
-    // A clerk saved by the administrator in "Djelatnici / Operateri".
-    void djelatnikURegistru(const QString& ime, const QString& naziv) {
+    // A clerk saved by the administrator in "Djelatnici / Operateri", with his code, OIB and till
+    // identifier on "Fiskalizacija" when given.
+    void djelatnikURegistru(const QString& ime, const QString& naziv, const QString& oznaka = QString(),
+                            const QString& oib = QString(), const QString& identifikator = QString()) {
         auto& kuke = framework::shellHooks();
         ado::TADOConnection* prije = kuke.connMain;
         kuke.connMain = &testsupport::connMain();
@@ -162,6 +164,11 @@ protected:
         ASSERT_EQ(f.qMain->State(), ado::dsInsert) << dijalozi.lastText().toStdString();
         f.qMain->FieldByName(QStringLiteral("Ime")).SetValue(ime);
         f.qMain->FieldByName(QStringLiteral("Naziv")).SetValue(naziv);
+        if (!identifikator.isEmpty()) {
+            f.qMain->FieldByName(QStringLiteral("Oznaka")).SetValue(oznaka);
+            f.qMain->FieldByName(QStringLiteral("OIB")).SetValue(oib);
+            f.qMain->FieldByName(QStringLiteral("Identifikator")).SetValue(identifikator);
+        }
         f.dbnPC->Button(framework::nbPost)->click();
         ASSERT_EQ(f.qMain->State(), ado::dsBrowse) << dijalozi.lastText().toStdString();
     }
@@ -242,7 +249,8 @@ TEST_F(PrviRacunRecepcionara, ACashBillAsksEverythingItIsRefusedForBeforeItsFirs
     ado::TADOConnection* prije = kuke.connMain;
     kuke.connMain = &testsupport::connMain();
     const auto vrati = qScopeGuard([&] { kuke.connMain = prije; });
-    djelatnikURegistru(QStringLiteral("Maja"), QString::fromUtf8("Maja Perić"));
+    djelatnikURegistru(QStringLiteral("Maja"), QString::fromUtf8("Maja Perić"), QStringLiteral("MP"),
+                       QStringLiteral("98765432106"), QStringLiteral("4711"));
     // The unit's sequence mark "P" in "Poslovne jedinice".
     {
         sales::TfrmPoslovneJedinice f(nullptr, QString(), h.ro);
@@ -285,6 +293,72 @@ TEST_F(PrviRacunRecepcionara, ACashBillAsksEverythingItIsRefusedForBeforeItsFirs
     napravi();
     EXPECT_TRUE(pitano) << dijalozi.lastText().toStdString();
     EXPECT_EQ(racuna(), "0");
+}
+
+// The clerks' register holds a clerk, but none the cash bills' window can sign in at the till (his code,
+// OIB and identifier on "Fiskalizacija"): the cash bill is refused before its first dialog naming it,
+// and nothing is written (the bill was written and then could not be opened); once the administrator
+// gives a clerk the three, that item is gone.
+TEST_F(PrviRacunRecepcionara, ACashBillIsRefusedWhileNoClerkCanSignInAtTheTill) {
+    const QDate rujan(2026, 9, 7);
+    const QString ivo =
+        boravak(h.soba101, QStringLiteral("Ivo"), QStringLiteral("Lasić"), "118300001", rujan);
+    auto& s = fiskal::statusKupcaUsluge();
+    ado::TADOConnection& r = *h.recepcioner;
+    s.DohvatiDokumentZaStatusKupca = [&r] { return fiskal::DohvatiDokumentZaStatusKupca(r); };
+    bool pitano = false;
+    s.OdaberiStatusKupca = [&pitano](bool, const QString&, const QString&) {
+        pitano = true;
+        return fiskal::OdabirKupca{};
+    };
+    sales::gotovinskiServisi().FiskalniTestniNacin = [] { return true; };
+    const QString stavka = QString::fromUtf8(
+        "- nijedan djelatnik nema oznaku, OIB i identifikator za prijavu na blagajnu (Recepcija > Matični "
+        "podaci > Djelatnici / Operateri, stranica \"Fiskalizacija\"; postavlja administrator).\r\n");
+    const auto napravi = [&] {
+        auto u = uvid(rujan);
+        klikni(*u, TfrmRecepcijaUvid::tsSmjestaj, ivo);
+        pitano = false;
+        u->btnNapraviRacun->click();
+    };
+    auto& kuke = framework::shellHooks();
+    ado::TADOConnection* prije = kuke.connMain;
+    kuke.connMain = &testsupport::connMain();
+    const auto vrati = qScopeGuard([&] { kuke.connMain = prije; });
+    // The clerks an earlier test of this database gave a till identifier are made inactive in the
+    // register for this test (and active again after it).
+    const auto aktivnost = [&](const QStringList& ids, bool nijeAktivan) {
+        sales::TfrmFakturiranjeDjelatnici f(nullptr, QStringLiteral("Prodaja"));
+        f.RunCreate();
+        f.show();
+        for (const QString& id : ids) {
+            ASSERT_TRUE(f.qMain->Locate(QStringLiteral("ID"), id));
+            f.dbnCommand->Button(framework::nbEdit)->click();
+            f.qMain->FieldByName(QStringLiteral("NijeAktivan")).SetValue(nijeAktivan ? 1 : 0);
+            f.dbnPC->Button(framework::nbPost)->click();
+            ASSERT_EQ(f.qMain->State(), ado::dsBrowse) << dijalozi.lastText().toStdString();
+        }
+    };
+    const QStringList blagajnici =
+        tekst("SELECT string_agg(CAST(ID AS text), ',') FROM FakturiranjeDjelatnici WHERE "
+              "ISNULL(Identifikator, '') <> '' AND ISNULL(NijeAktivan, 0) = 0")
+            .split(',', Qt::SkipEmptyParts);
+    aktivnost(blagajnici, true);
+    const auto ponovo = qScopeGuard([&] { aktivnost(blagajnici, false); });
+    const QString bezPrijave = QStringLiteral("Lea ") + h.jedinica.left(6);
+    djelatnikURegistru(bezPrijave, QStringLiteral("Lea Bez Prijave"));
+    const QString prije_ = racuna();
+
+    napravi();
+    EXPECT_FALSE(pitano);
+    EXPECT_TRUE(dijalozi.lastText().contains(stavka)) << dijalozi.lastText().toStdString();
+    EXPECT_EQ(racuna(), prije_);
+
+    djelatnikURegistru(QStringLiteral("Tea ") + h.jedinica.left(6), QStringLiteral("Tea Blagajnica"),
+                       QStringLiteral("TB"), QStringLiteral("55555555551"), QStringLiteral("5822"));
+    napravi();
+    EXPECT_FALSE(dijalozi.lastText().contains(stavka)) << dijalozi.lastText().toStdString();
+    EXPECT_EQ(racuna(), prije_);
 }
 
 // Ana's and Ivo's stays, both checked out: what a bill takes is what the receptionist marked, as the

@@ -12,6 +12,7 @@
 #include "framework/TKWDateEdit.h"
 #include "framework/TfrmInheritZaglavljaStavke.h"
 #include "masterdata/Sifarnici.h"
+#include "masterdata/TfrmPoslovneJedinice.h"
 #include "net/PostavkeApi.h"
 #include "platform/ado/TADOQuery.h"
 #include "platform/net/HttpClient.h"
@@ -22,6 +23,7 @@
 #include "reception/Racuni.h"
 #include "reception/RecepcijaRentlPostavke.h"
 #include "reception/Rezervacije.h"
+#include "reception/TfrmFakturiranjeCjenik.h"
 #include "reception/TfrmRecepcijaUvid.h"
 #include "testsupport/ScriptedDialogs.h"
 #include "testsupport/SlikeProzora.h"
@@ -421,6 +423,75 @@ TEST_F(Rentl, ABookingThatMeetsALocalReservationIsReportedAndTheLocalOneKept) {
               "Marin Lokalni " + dolazak.addDays(1).toString("yyyy-MM-dd"));
 }
 
+// A new hotel whose entity names no default sales unit: a booking takes the unit that is its property at
+// Rentl ("Web API oznaka:") with that unit's service for Rentl, both chosen in the units' window; a
+// property no unit is, or a unit without the service, refuses the booking naming where it is set, and
+// writes none of its rows (never a stay without a unit or a service that no bill can take).
+TEST_F(Rentl, WithoutTheEntitysDefaultUnitABookingTakesTheUnitOfItsProperty) {
+    framework::dokumentServisi().PodatakRadneOrganizacije = [this](const QString& stupac) {
+        return stupac == QLatin1String("ID") ? h.ro : QString();
+    };
+    // The receptionist's own data of his unit, saved in "Recepcija - Poslovne jedinice".
+    const auto jedinica = [&](const QString& web, const QString& usluga) {
+        framework::ShellHooks& kuke = framework::shellHooks();
+        ado::TADOConnection* prije = kuke.connMain;
+        kuke.connMain = h.recepcioner;
+        const auto vrati = qScopeGuard([&] { kuke.connMain = prije; });
+        testsupport::ScriptedDialogs poruke;
+        poruke.allowUnscriptedNotices(true);
+        sales::TfrmPoslovneJedinice f(nullptr, QStringLiteral("Recepcija"), h.ro);
+        f.RunCreate();
+        ASSERT_TRUE(f.qMain->Locate(QStringLiteral("ID"), h.jedinica));
+        f.dbnCommand->Button(framework::nbEdit)->click();
+        f.qMain->FieldByName(QStringLiteral("WebOznaka"))
+            .SetValue(web.isEmpty() ? QVariant() : QVariant(web));
+        f.qMain->FieldByName(QStringLiteral("RentlioVrstaUslugeID"))
+            .SetValue(usluga.isEmpty() ? QVariant() : QVariant(usluga));
+        f.dbnPC->Button(framework::nbPost)->click();
+        ASSERT_EQ(f.qMain->State(), ado::dsBrowse) << poruke.lastText().toStdString();
+    };
+    const auto uveziBroj = [&](int broj) {
+        uvezi([&](TfrmRecepcijaRentlPostavke& f) {
+            f.pcRentl->setCurrentIndex(1);
+            f.edtBrojRezervacije->setText(QString::number(broj));
+            f.btnPotvrdi->click();
+        });
+    };
+    const QDate dolazak = QDate::currentDate().addDays(90);
+    const QString broj =
+        tekst("SELECT Oznaka FROM FakturiranjePoslovneJedinice WHERE ID = " + lit(h.jedinica)) + "-" +
+        QString::number(QDate::currentDate().year()) + "-9200";
+    servis.dodaj(rezervacija(9200, 501, dolazak, 2, {{"id", 71}, {"name", "Lea Lovrić"}}));
+    uveziBroj(9200);
+    EXPECT_EQ(tekst("SELECT concat_ws(' | ', CAST(PoslovnaJedinicaID AS text), CAST(VrstaUslugeID AS text), "
+                    "Rezervacija) FROM PoslovniPartneriKontakti WHERE KontaktWebOznaka = '9200'"),
+              h.jedinica + " | " + h.nocenje + " | " + broj)
+        << dijalozi.lastText().toStdString();
+
+    const struct {
+        int broj;
+        QString web, usluga;
+        const char* razlog;
+    } odbijene[] = {
+        {9201, QString(), h.nocenje, "nije poznata poslovna jedinica Rentl objekta \"77\""},
+        {9202, QStringLiteral("77"), QString(), "nema odabranu uslugu smještaja iz Rentla"},
+    };
+    for (const auto& o : odbijene) {
+        jedinica(o.web, o.usluga);
+        servis.dodaj(rezervacija(o.broj, 502, dolazak.addDays(5), 2, {{"id", o.broj}, {"name", "Ivo Ivić"}}));
+        uveziBroj(o.broj);
+        EXPECT_TRUE(dijalozi.lastText().startsWith("[Uvoz rezervacija] Greška:\r\nRezervacija " +
+                                                   QString::number(o.broj) + ": "))
+            << dijalozi.lastText().toStdString();
+        EXPECT_TRUE(dijalozi.lastText().contains(QString::fromUtf8(o.razlog)))
+            << dijalozi.lastText().toStdString();
+        EXPECT_EQ(tekst("SELECT count(*) FROM PoslovniPartneriKontakti WHERE KontaktWebOznaka = " +
+                        lit(QString::number(o.broj))),
+                  "0");
+    }
+    jedinica(QStringLiteral("77"), h.nocenje);
+}
+
 TEST_F(Rentl, TheSettingsAndTheServicesFailuresAreNamed) {
     // Answers read member by member, non-objects passed over.
     EXPECT_EQ(rentl::ListaObjekataIzJSON(R"({"data":[{"id":77},7,"x",{}],"perPage":20})").size(), 1);
@@ -440,7 +511,7 @@ TEST_F(Rentl, TheSettingsAndTheServicesFailuresAreNamed) {
     const auto izvrsi = [&](const QString& operacija, const QMap<QString, QString>& p = {}) {
         rentl::TURIParamFilter f;
         f.URIParams = p;
-        rentl::RentlRun run(r, operacija, f, {h.jedinica});
+        rentl::RentlRun run(r, operacija, f, {h.jedinica, h.ro});
         run.Izvrsi();
         return run;
     };
@@ -504,7 +575,7 @@ TEST_F(Rentl, AnOversizedAnswerIsRefusedAndNotKept) {
         });
         postavke(golem.url() + "/v1", kKljucRentla);
         run.emplace(*h.recepcioner, QStringLiteral("getMyData"), rentl::TURIParamFilter{},
-                    rentl::OkolinaUvoza{h.jedinica});
+                    rentl::OkolinaUvoza{h.jedinica, h.ro});
         run->Izvrsi();
         EXPECT_EQ(golem.received().size(), 1u);
     }
@@ -713,8 +784,35 @@ TEST_F(Rentl, APriceSetAtTheDeskIsKeptWhenTheBookingIsImportedAgain) {
 // was booked (3.2.2026), so its home-currency price is the booking's at the rate 1, and the bill of
 // the stay carries it. Hand-worked: totalCost 412,345 to the cent 412,35; rate 1,00; price 412,35;
 // the stay has no unit price and no price list, pays 100 %: one line 1 x 412,35 = 412,35.
+// The hotel's own list prices room 101 at 100,00 a night; the booking was made at Rentl for 412,35 the
+// three nights, and that is what the guest is billed: 1 x 412,35, not 3 x 100,00 = 300,00.
 TEST_F(Rentl, ABookingInEuroOnANewInstallationBillsItsPrice) {
     const QDate dolazak = QDate::currentDate().addDays(150);
+    {
+        framework::ShellHooks& kuke = framework::shellHooks();
+        ado::TADOConnection* prije = kuke.connMain;
+        kuke.connMain = h.recepcioner;
+        const auto vrati = qScopeGuard([&] { kuke.connMain = prije; });
+        dijalozi.allowUnscriptedNotices(true);
+        TfrmFakturiranjeCjenik f(nullptr, QStringLiteral("Recepcija"), *h.recepcioner, h.ro);
+        f.RunCreate();
+        f.show();
+        f.dbnCommand->Button(framework::nbInsert)->click();
+        f.qMain->FieldByName(QStringLiteral("Naziv")).SetValue(QStringLiteral("Sezona ") + oznaka);
+        f.qMain->FieldByName(QStringLiteral("Oznaka")).SetValue(oznaka);
+        f.qMain->FieldByName(QStringLiteral("PoslovnaJedinicaID")).SetValue(h.jedinica);
+        f.qMain->FieldByName(QStringLiteral("DatumOd"))
+            .SetValue(QDateTime(dolazak.addDays(-10), QTime(0, 0)));
+        f.qMain->FieldByName(QStringLiteral("DatumDo")).SetValue(QDateTime(dolazak.addDays(10), QTime(0, 0)));
+        f.dbnPC->Button(framework::nbPost)->click();
+        ASSERT_EQ(f.qMain->State(), ado::dsBrowse) << dijalozi.lastText().toStdString();
+        f.qStavke->Append();
+        f.qStavke->FieldByName(QStringLiteral("PoslovniPartnerID")).SetValue(h.soba101);
+        f.qStavke->FieldByName(QStringLiteral("RobaID")).SetValue(h.nocenje);
+        f.qStavke->FieldByName(QStringLiteral("CijenaSPDV")).SetValue(100.0);
+        f.qStavke->Post();
+        ASSERT_EQ(f.qStavke->State(), ado::dsBrowse) << dijalozi.lastText().toStdString();
+    }
     Json r = rezervacija(9500, 501, dolazak, 3, {{"id", 91}, {"name", "Eva Novak"}});
     r["discountPercentage"] = "0";
     servis.dodaj(r);

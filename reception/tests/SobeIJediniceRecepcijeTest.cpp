@@ -7,6 +7,7 @@
 #include "framework/TDBCheckBox.h"
 #include "framework/TDBGrid.h"
 #include "framework/TDBNavigator.h"
+#include "framework/TKWLookupEdit.h"
 #include "masterdata/TfrmMaticniPoslovniPartneri.h"
 #include "masterdata/TfrmPoslovneJedinice.h"
 #include "platform/ado/TADOQuery.h"
@@ -139,6 +140,52 @@ TEST_F(SobeIJedinice, TheReceptionistKeepsTheReceptionDataOfHisUnitOnly) {
     EXPECT_EQ(
         tekst("SELECT count(*) FROM FakturiranjePoslovneJedinice WHERE RadnaOrganizacijaID = " + lit(h.ro)),
         jedinica);
+}
+
+// On the page "Ostalo" the receptionist chooses his unit's accommodation services by typing their codes:
+// the one a new reservation proposes and the one the stays imported from Rentl are given; both are
+// saved, and the lists offer services alone (the unit's goods item is not among them).
+TEST_F(SobeIJedinice, TheReceptionistChoosesTheUnitsReservationAndRentlServicesInTheUnitsWindow) {
+    testsupport::ScriptedDialogs poruke;
+    poruke.allowUnscriptedNotices(true);
+    const QString k = h.jedinica.left(6);
+    const QString roba = robaIzRegistra(h.ro, QStringLiteral("Kava ") + k, "K" + k, false, "PDV25");
+    const QString soba =
+        robaIzRegistra(h.ro, QString::fromUtf8("Noćenje u sobi ") + k, "NS" + k, true, "PDV13");
+    const QString rentl =
+        robaIzRegistra(h.ro, QString::fromUtf8("Noćenje preko Rentla ") + k, "NR" + k, true, "PDV13");
+    sales::TfrmPoslovneJedinice f(nullptr, QStringLiteral("Recepcija"), h.ro);
+    f.RunCreate();
+    f.show();
+    ASSERT_TRUE(f.qMain->Locate(QStringLiteral("ID"), h.jedinica));
+    f.dbnCommand->Button(framework::nbEdit)->click();
+    ASSERT_EQ(f.qMain->State(), ado::dsEdit) << poruke.lastText().toStdString();
+    const struct {
+        const char* stupac;
+        QString usluga;
+    } izbori[] = {{"RezervacijeUslugaID", soba}, {"RentlioVrstaUslugeID", rentl}};
+    for (const auto& i : izbori) {
+        auto* e = f.findChild<framework::TKWLookupEdit*>(QStringLiteral("edt") + QLatin1String(i.stupac));
+        ASSERT_TRUE(e && e->LookupDataSet) << i.stupac;
+        if (!e->LookupDataSet->Active())
+            e->LookupDataSet->Open();
+        QStringList ponudjeno;
+        for (e->LookupDataSet->First(); !e->LookupDataSet->Eof(); e->LookupDataSet->Next())
+            ponudjeno
+                << e->LookupDataSet->FieldByName(QStringLiteral("ID")).AsString().remove('{').remove('}');
+        EXPECT_TRUE(ponudjeno.contains(i.usluga, Qt::CaseInsensitive)) << i.stupac;
+        EXPECT_FALSE(ponudjeno.contains(roba, Qt::CaseInsensitive)) << i.stupac;
+        e->setFocus();
+        QTest::keyClicks(e, tekst("SELECT Oznaka FROM FakturiranjeRoba WHERE ID = " + lit(i.usluga)));
+        QTest::keyClick(e, Qt::Key_Tab);
+    }
+    f.dbnPC->Button(framework::nbPost)->click();
+    ASSERT_EQ(f.qMain->State(), ado::dsBrowse) << poruke.lastText().toStdString();
+    for (const auto& i : izbori)
+        EXPECT_EQ(tekst("SELECT CAST(" + QString::fromLatin1(i.stupac) +
+                        " AS text) FROM FakturiranjePoslovneJedinice WHERE ID = " + lit(h.jedinica)),
+                  i.usluga)
+            << i.stupac;
 }
 
 // Held by the database itself: the receptionist's connection writes the unit's tourist tax, but

@@ -125,7 +125,9 @@ struct Podaci {
             novi("INSERT INTO FakturiranjeRoba (Naziv, Cijena, CijenaEuro, PorezNaDodanuVrijednostID) VALUES "
                  "('Vijak', 75.345, 10, " +
                  lit(pdv) + ")");
-        kartica = novi("INSERT INTO FakturiranjeKartice (Naziv) VALUES ('Visa')");
+        // The shipped card.
+        kartica =
+            salestest::isporuceniRed(QStringLiteral("FakturiranjeKartice"), QStringLiteral("Naziv = 'Visa'"));
         // The fiscal service's waits are the administrator's general settings, in the general
         // settings' window of the administration module, which the sales suites do not link: written
         // as it stores them.
@@ -393,9 +395,10 @@ struct PrinterRacuna {
                                              "#RO_Adresa#[20], #RO_Mjesto#[15]",
                                              "OIB: #RO_OIB#, Telefon: #RO_Telefon#"}
                                      .join("\r\n");
-        db().Execute("DELETE FROM POSPrinteri");
+        // The receipt printer as the administrator keeps it in the POS printers' window.
+        testsupport::vlasnikVeze(db()).Execute("DELETE FROM POSPrinteri");
         ado::TADOQuery q;
-        q.SetConnection(&db());
+        q.SetConnection(&testsupport::vlasnikVeze(db()));
         q.SQL.SetText(
             "INSERT INTO POSPrinteri (Oznaka, Naziv, KodnaStranica, POSRacunZaglavlje, POSRacunStavke, "
             "POSRacunPodnozje) VALUES (1, 'Epson', '852', :z, :s, :p)");

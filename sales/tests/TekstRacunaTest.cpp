@@ -15,6 +15,7 @@
 #include "testsupport/TestDatabase.h"
 
 #include <QPlainTextEdit>
+#include <QScopeGuard>
 #include <QStringList>
 #include <cmath>
 #include <gtest/gtest.h>
@@ -28,12 +29,19 @@ long long centi(double x) {
 }
 
 // The receipt layouts of the shipped receipt printer 1 typed into its boxes in the POS printers'
-// register by the program user who keeps the registers, and saved; the register's refusal, empty
-// when it was saved.
+// register by the administrator, who keeps the printers, and saved; the register's refusal, empty
+// when it was saved. The program user's connection is the program's again afterwards.
 QString predlosciPrintera(const std::vector<std::pair<QString, QString>>& predlosci) {
     testsupport::ScriptedDialogs poruke;
     poruke.allowUnscriptedNotices(true);
-    framework::shellHooks().connMain = &db();
+    framework::ShellHooks& h = framework::shellHooks();
+    const auto pravo = h.ProvjeriPravoModula;
+    const auto vrati = qScopeGuard([&h, pravo] {
+        h.connMain = &db();
+        h.ProvjeriPravoModula = pravo;
+    });
+    h.connMain = &testsupport::vlasnikVeze(db());
+    h.ProvjeriPravoModula = [](const QString&, const QString&, bool) { return true; };
     pos::TfrmRegistarPOS f(nullptr, "POS blagajna", *pos::NadjiRegistarPOS("TfrmPOSPrinteri"), {});
     f.RunCreate();
     f.show();

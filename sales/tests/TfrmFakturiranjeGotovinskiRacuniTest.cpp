@@ -137,7 +137,9 @@ protected:
         djelatnik = idGotovinskiRacuni(
             "INSERT INTO FakturiranjeDjelatnici (Ime, Identifikator, OIB, Oznaka) VALUES ('Ana', '7', "
             "'12345678903', 'AN') RETURNING ID");
-        kartica = idGotovinskiRacuni("INSERT INTO FakturiranjeKartice (Naziv) VALUES ('Visa') RETURNING ID");
+        // The shipped card.
+        kartica = salestest::uViticama(salestest::isporuceniRed(QStringLiteral("FakturiranjeKartice"),
+                                                                QStringLiteral("Naziv = 'Visa'")));
         partner = idGotovinskiRacuni(
             "INSERT INTO PoslovniPartneri (Naziv1, PorezniBroj) VALUES ('Kupac d.d.', '69435151530') "
             "RETURNING ID");
@@ -730,11 +732,9 @@ TEST_F(CashInvoiceForm, TheNumericKeypadGivesWayToTheQuickAdd) {
 // The buyer chosen in the payment dialog shows his address line, tax number, phone and contact
 // person; his organisational units are offered, and a unit of another partner is emptied.
 TEST_F(CashInvoiceForm, BuyerDataAndHisUnitsInThePaymentDialog) {
-    const QString posta = salestest::uViticama(
-        testsupport::connOwner()
-            .ExecuteScalar(
-                "INSERT INTO Poste (Broj, Naziv) VALUES ('10090', 'Zagreb-Susedgrad') RETURNING ID")
-            .toString());
+    // The buyer's shipped post office.
+    const QString posta = salestest::uViticama(salestest::isporuceniRed(
+        QStringLiteral("Poste"), QStringLiteral("Broj = '10410' AND Naziv = 'Velika Gorica'")));
     db().Execute("UPDATE PoslovniPartneri SET Adresa = 'Ilica 1', PostaID = '" + posta +
                  "', Telefon = '01 234 567', KontaktOsoba = 'Ana Kovač' WHERE ID = '" + partner + "'");
     const QString drugi =
@@ -759,7 +759,7 @@ TEST_F(CashInvoiceForm, BuyerDataAndHisUnitsInThePaymentDialog) {
             z("PoslovniPartnerKontaktID").SetValue(prodaja);
         });
         p.PodesiLePoslovniPartnerKontakt();
-        EXPECT_EQ(p.PoslovniPartnerPodaci->text(), "Ilica 1; 10090 Zagreb-Susedgrad");
+        EXPECT_EQ(p.PoslovniPartnerPodaci->text(), "Ilica 1; 10410 Velika Gorica");
         EXPECT_EQ(p.PoslovniPartnerOIB->text(), "69435151530");
         EXPECT_EQ(p.PoslovniPartnerPodatak2->text(), "01 234 567; Ana Kovač");
         EXPECT_FALSE(p.PPKupacGradanin);
@@ -819,19 +819,15 @@ TEST_F(CashInvoiceForm, ConfirmingTriesTheWriteAndAsksAboutTheBuyersOverdueItems
                 uidBlagajnika() + ", '%1-01-01', '%2-12-31')")
             .arg(godina - 1)
             .arg(godina));
-    // An invoice of last year on the buyer's account: 80,00 due long ago, all of it open.
-    testsupport::connOwner().Execute("DELETE FROM KontniPlan WHERE Konto = '1200'");
+    // An invoice of last year on the buyer's account, the shipped 1200, on the shipped kind of issued
+    // invoices: 80,00 due long ago, all of it open.
     const QString konto = salestest::uViticama(
-        salestest::redAdministratora("INSERT INTO KontniPlan (Konto, Naziv) VALUES ('1200', 'Kupci')"));
+        salestest::isporuceniRed(QStringLiteral("KontniPlan"), QStringLiteral("Konto = '1200'")));
     testsupport::connOwner().Execute("UPDATE RadneOrganizacije SET RobnoOtvoreneStavkeZaPPProvjeri = 1, "
                                      "RobnoOtvoreneStavkeZaPPKontoID = '" +
                                      konto + "' WHERE ID = '" + ro + "'");
-    const QString tip = salestest::uViticama(salestest::redAdministratora(
-        "INSERT INTO TipoviDokumenataKnjizenja (Naziv) VALUES ('Izlazni računi')"));
-    const QString ira = salestest::uViticama(salestest::redAdministratora(
-        "INSERT INTO FinancijskoDokumentiKnjizenja (Naziv, TipDokumentaKnjizenjaID) VALUES "
-        "('IRA', '" +
-        tip + "')"));
+    const QString ira = salestest::uViticama(salestest::isporuceniRed(
+        QStringLiteral("FinancijskoDokumentiKnjizenja"), QStringLiteral("Naziv = 'Izlazni računi'")));
     const QString fz = salestest::uViticama(salestest::redAdministratora(
         "INSERT INTO FinancijskoZaglavlja (RadnaOrganizacijaID, DokumentKnjizenjaID, Datum, "
         "Broj) VALUES ('" +
@@ -980,14 +976,11 @@ TEST_F(CashInvoiceForm, CommandsOfTheMenusAndKeys) {
         dijalozi << ime + "/" + QString::number(iznos);
         return true;
     };
-    const QString posta = salestest::uViticama(
-        testsupport::connOwner()
-            .ExecuteScalar("INSERT INTO Poste (Broj, Naziv) VALUES ('10000', 'Zagreb') RETURNING ID")
-            .toString());
+    const QString posta = salestest::uViticama(salestest::isporuceniRed(
+        QStringLiteral("Poste"), QStringLiteral("Broj = '10000' AND Naziv = 'Zagreb'")));
     db().Execute("UPDATE PoslovniPartneri SET Naziv2 = 'Poslovnica Centar', Adresa = 'Ilica 1', PostaID = '" +
                  posta + "' WHERE ID = '" + partner + "'");
-    db().Execute("DELETE FROM FakturiranjeVrstePoslaZaglavlja");
-    db().Execute("INSERT INTO FakturiranjeVrstePoslaZaglavlja (Naziv) VALUES ('Dostava'), ('Montaža')");
+    // The shipped kinds of work, "Montaža" among them.
     testsupport::vlasnikVeze(db()).Execute("DELETE FROM FakturiranjeStanje");
     open();
     prviRacun("0");

@@ -12,7 +12,12 @@ BEGIN
     NEW.DefDokUlazniRacuniID := COALESCE(NEW.DefDokUlazniRacuniID, FinancijskoPostavke_dokument('URA'));
     NEW.DefDokIzlazniRacuniID := COALESCE(NEW.DefDokIzlazniRacuniID, FinancijskoPostavke_dokument('IRA'));
     NEW.DefDokBlagajnaID := COALESCE(NEW.DefDokBlagajnaID, FinancijskoPostavke_dokument('GLB'));
-    NEW.DefDokDnevniPrometiID := COALESCE(NEW.DefDokDnevniPrometiID, FinancijskoPostavke_dokument('DP'));
+    -- The daily turnover: the shipped kind "Dnevni prometi", described as the daily turnover ("BLA", as
+    -- the cash desk is), or a kind of an older database still described "DP".
+    NEW.DefDokDnevniPrometiID := COALESCE(NEW.DefDokDnevniPrometiID,
+        (SELECT d.ID FROM FinancijskoDokumentiKnjizenja d JOIN OpisiDokumenataKnjizenja o ON o.ID = d.OpisDokumentaKnjizenjaID
+          WHERE o.Naziv = 'BLA' AND d.Naziv = 'Dnevni prometi' ORDER BY d.ID LIMIT 1),
+        FinancijskoPostavke_dokument('DP'));
     NEW.DefDokTemeljniceID := COALESCE(NEW.DefDokTemeljniceID, FinancijskoPostavke_dokument('TEM'));
     NEW.DefDokPocetnoStanjeID := COALESCE(NEW.DefDokPocetnoStanjeID, FinancijskoPostavke_dokument('PST'));
     NEW.DefKnjigaURAID := COALESCE(NEW.DefKnjigaURAID, FinancijskoPostavke_knjiga('URA'));

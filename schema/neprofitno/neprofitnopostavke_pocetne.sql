@@ -17,7 +17,12 @@ BEGIN
     NEW.DefDokUlazniRacuniID := COALESCE(NEW.DefDokUlazniRacuniID, NeprofitnoPostavke_dokument('URA'));
     NEW.DefDokIzlazniRacuniID := COALESCE(NEW.DefDokIzlazniRacuniID, NeprofitnoPostavke_dokument('IRA'));
     NEW.DefDokBlagajnaID := COALESCE(NEW.DefDokBlagajnaID, NeprofitnoPostavke_dokument('GLB'));
-    NEW.DefDokDnevniPrometiID := COALESCE(NEW.DefDokDnevniPrometiID, NeprofitnoPostavke_dokument('DP'));
+    -- The daily turnover: the shipped kind "Dnevni prometi", described as the daily turnover ("BLA", as
+    -- the cash desk is), or a kind of an older database still described "DP".
+    NEW.DefDokDnevniPrometiID := COALESCE(NEW.DefDokDnevniPrometiID,
+        (SELECT d.ID FROM NeprofitnoDokumentiKnjizenja d JOIN OpisiDokumenataKnjizenja o ON o.ID = d.OpisDokumentaKnjizenjaID
+          WHERE o.Naziv = 'BLA' AND d.Naziv = 'Dnevni prometi' ORDER BY d.ID LIMIT 1),
+        NeprofitnoPostavke_dokument('DP'));
     NEW.DefKnjigaURAID := COALESCE(NEW.DefKnjigaURAID, FinancijskoPostavke_knjiga('URA'));
     NEW.DefKnjigaIRAID := COALESCE(NEW.DefKnjigaIRAID, FinancijskoPostavke_knjiga('IRA'));
     NEW.Zatvaranje3DokumentID := COALESCE(NEW.Zatvaranje3DokumentID, tem);

@@ -664,6 +664,167 @@ TEST_F(EmptyDatabase, TheUpgradeGivesTheShippedNonProfitKindsTheirType) {
               "Temeljnica: Dugovni");
 }
 
+// An older database whose shipped daily-turnover kind "Dnevni prometi" came described "DP" gets the
+// daily turnover's description "BLA" in each of the three ledgers; a kind of that name the
+// administrator described otherwise, and the other kinds, keep theirs.
+TEST_F(EmptyDatabase, TheUpgradeDescribesTheShippedDailyTurnoverKindsAsDailyTurnover) {
+    QList<schema::Script> prije, poslije;
+    for (const schema::Script& s : schema::bundledScripts())
+        (s.number < 6780 ? prije : poslije) << s;
+    ASSERT_EQ(poslije.value(0).number, 6780);
+    schema::applyScripts(conn, prije);
+    conn.Execute(
+        "INSERT INTO OpisiDokumenataKnjizenja (Naziv) SELECT n FROM (VALUES ('BLA'), ('DP'), ('IRA')) "
+        "v(n) WHERE NOT EXISTS (SELECT 1 FROM OpisiDokumenataKnjizenja o WHERE o.Naziv = v.n)");
+    const auto opis = [](const char* naziv) {
+        return QStringLiteral("(SELECT ID FROM OpisiDokumenataKnjizenja WHERE Naziv = '%1')").arg(naziv);
+    };
+    conn.Execute("INSERT INTO FinancijskoDokumentiKnjizenja (Naziv, OpisDokumentaKnjizenjaID) VALUES "
+                 "('Dnevni prometi', " +
+                 opis("DP") + "), ('Temeljnica DP', " + opis("DP") +
+                 "); "
+                 "INSERT INTO NeprofitnoDokumentiKnjizenja (Naziv, OpisDokumentaKnjizenjaID) VALUES "
+                 "('Dnevni prometi', " +
+                 opis("DP") +
+                 "); "
+                 "INSERT INTO ObrtniciDokumentiKnjizenja (Naziv, OpisDokumentaKnjizenjaID) VALUES "
+                 "('Dnevni prometi', " +
+                 opis("IRA") + "), ('Blagajna', " + opis("DP") + ")");
+    schema::applyScripts(conn, poslije);
+    const auto opisi = [this](const char* knjigovodstvo) {
+        return conn
+            .ExecuteScalar(QStringLiteral("SELECT string_agg(d.Naziv || ': ' || coalesce(o.Naziv, '-'), '; ' "
+                                          "ORDER BY d.Naziv) FROM %1DokumentiKnjizenja d LEFT JOIN "
+                                          "OpisiDokumenataKnjizenja o ON o.ID = d.OpisDokumentaKnjizenjaID")
+                               .arg(QLatin1String(knjigovodstvo)))
+            .toString()
+            .toStdString();
+    };
+    EXPECT_EQ(opisi("Financijsko"), "Dnevni prometi: BLA; Temeljnica DP: DP");
+    EXPECT_EQ(opisi("Neprofitno"), "Dnevni prometi: BLA");
+    EXPECT_EQ(opisi("Obrtnici"), "Blagajna: DP; Dnevni prometi: IRA");
+}
+
+// An older database whose country list came with eight countries gets the other member states of
+// the EU (Greece under its VAT prefix EL), a country it has by its code keeping its own row; a new
+// database, whose list the first run fills, gets none.
+TEST_F(EmptyDatabase, TheUpgradeGivesAnOlderCountryListTheMemberStatesOfTheEu) {
+    QList<schema::Script> prije, poslije;
+    for (const schema::Script& s : schema::bundledScripts())
+        (s.number < 6781 ? prije : poslije) << s;
+    ASSERT_EQ(poslije.value(0).number, 6781);
+    schema::applyScripts(conn, prije);
+    conn.Execute(poslije.value(0).sql);
+    EXPECT_EQ(conn.ExecuteScalar("SELECT count(*) FROM Drzave").toInt(), 0) << "a new database";
+    conn.Execute("INSERT INTO Drzave (Naziv, OznakaDvoslovna, OznakaVAT) VALUES ('Hrvatska', 'HR', 'HR'), "
+                 "('Srbija', 'RS', ''), ('Nizozemska (naša)', 'nl ', 'NL')");
+    schema::applyScripts(conn, poslije);
+    EXPECT_EQ(conn.ExecuteScalar("SELECT count(*) FROM Drzave").toInt(), 3 + 20);
+    EXPECT_EQ(
+        conn.ExecuteScalar("SELECT string_agg(Naziv || ' ' || OznakaTroslovna || ' ' || OznakaBrojcana "
+                           "|| ' ' || OznakaVAT, '; ' ORDER BY Naziv) FROM Drzave WHERE OznakaDvoslovna "
+                           "IN ('GR', 'BE', 'SE')")
+            .toString()
+            .toStdString(),
+        "Belgija BEL 056 BE; Grčka GRC 300 EL; Švedska SWE 752 SE");
+    EXPECT_EQ(
+        conn.ExecuteScalar("SELECT count(*) FROM Drzave WHERE upper(trim(OznakaDvoslovna)) = 'NL'").toInt(),
+        1);
+}
+
+// The shipped VAT books of EU and third-country supplies, of the reverse charge, of own consumption,
+// of acquisitions, of services from third countries and of imports of an older database get the
+// carry-over book of their kind that stays out of the return, under either kind of accounting; a
+// carry-over book already chosen, a book set up by hand and the R2 suppliers' book keep theirs.
+TEST_F(EmptyDatabase, TheUpgradeGivesTheShippedBooksTheirCarryOverBooks) {
+    QList<schema::Script> prije, poslije;
+    for (const schema::Script& s : schema::bundledScripts())
+        (s.number < 6782 ? prije : poslije) << s;
+    ASSERT_EQ(poslije.value(0).number, 6782);
+    schema::applyScripts(conn, prije);
+    conn.Execute(
+        "INSERT INTO PorezneKnjige (Naziv) VALUES ('Knjiga izlaznih računa - donos'), ('Knjiga ulaznih "
+        "računa - "
+        "donos'), ('Moj donos'), ('Knjiga izlaznih računa - EU i treće zemlje'), ('Knjiga izlaznih računa - "
+        "tuzemni prijenos porezne obveze'), ('Knjiga izlaznih računa - vlastita potrošnja'), ('Knjiga "
+        "ulaznih "
+        "računa - stjecanje dobara i usluge iz EU'), ('Knjiga ulaznih računa - usluge iz trećih zemalja'), "
+        "('Knjiga ulaznih računa - tuzemni prijenos porezne obveze'), ('Knjiga ulaznih računa - R2 "
+        "dobavljači'), ('Knjiga EU ručno'); "
+        "INSERT INTO PorezneKnjige (Naziv, DonosID) SELECT 'Knjiga ulaznih računa - uvoz', ID FROM "
+        "PorezneKnjige WHERE Naziv = 'Moj donos'");
+    schema::applyScripts(conn, poslije);
+    EXPECT_EQ(
+        conn.ExecuteScalar(
+                "SELECT string_agg(k.Naziv || ': ' || coalesce(d.Naziv, '-') || ' / ' || coalesce(n.Naziv, "
+                "'-'), '; ' ORDER BY k.Naziv) FROM PorezneKnjige k LEFT JOIN PorezneKnjige d ON d.ID = "
+                "k.DonosID LEFT JOIN PorezneKnjige n ON n.ID = k.DonosPremaNaplacenojNaknadiID WHERE "
+                "k.Naziv NOT LIKE '%donos'")
+            .toString()
+            .toStdString(),
+        "Knjiga EU ručno: - / -; "
+        "Knjiga izlaznih računa - EU i treće zemlje: Knjiga izlaznih računa - donos / Knjiga izlaznih "
+        "računa - donos; "
+        "Knjiga izlaznih računa - tuzemni prijenos porezne obveze: Knjiga izlaznih računa - donos / "
+        "Knjiga izlaznih računa - donos; "
+        "Knjiga izlaznih računa - vlastita potrošnja: Knjiga izlaznih računa - donos / Knjiga izlaznih "
+        "računa - donos; "
+        "Knjiga ulaznih računa - R2 dobavljači: - / -; "
+        "Knjiga ulaznih računa - stjecanje dobara i usluge iz EU: Knjiga ulaznih računa - donos / Knjiga "
+        "ulaznih računa - donos; "
+        "Knjiga ulaznih računa - tuzemni prijenos porezne obveze: Knjiga ulaznih računa - donos / "
+        "Knjiga ulaznih računa - donos; "
+        "Knjiga ulaznih računa - usluge iz trećih zemalja: Knjiga ulaznih računa - donos / Knjiga "
+        "ulaznih računa - donos; "
+        "Knjiga ulaznih računa - uvoz: Moj donos / Knjiga ulaznih računa - donos");
+}
+
+// The craftsmen's shipped receipts book of an older database, marked out of the VAT return, is
+// taken into it (the return by collected fees counts the payments entered in it); a book of another
+// kind of that name, and another receipts book, keep their marks.
+TEST_F(EmptyDatabase, TheUpgradeTakesTheShippedReceiptsBookIntoTheVatReturn) {
+    QList<schema::Script> prije, poslije;
+    for (const schema::Script& s : schema::bundledScripts())
+        (s.number < 6783 ? prije : poslije) << s;
+    ASSERT_EQ(poslije.value(0).number, 6783);
+    schema::applyScripts(conn, prije);
+    conn.Execute(
+        "INSERT INTO OpisiPoreznihKnjiga (Naziv) SELECT n FROM (VALUES ('KPI'), ('TEM')) v(n) WHERE NOT "
+        "EXISTS (SELECT 1 FROM OpisiPoreznihKnjiga o WHERE o.Naziv = v.n); "
+        "INSERT INTO PorezneKnjige (Naziv, OpisPorezneKnjigeID, NeUlaziUPDVObrazac) VALUES "
+        "('Knjiga primitaka i izdataka', (SELECT ID FROM OpisiPoreznihKnjiga WHERE Naziv = 'KPI'), 1), "
+        "('Knjiga primitaka i izdataka', (SELECT ID FROM OpisiPoreznihKnjiga WHERE Naziv = 'TEM'), 1), "
+        "('Primici izvan obrasca', (SELECT ID FROM OpisiPoreznihKnjiga WHERE Naziv = 'KPI'), 1)");
+    schema::applyScripts(conn, poslije);
+    EXPECT_EQ(
+        conn.ExecuteScalar("SELECT string_agg(k.Naziv || ' ' || o.Naziv || ' ' || k.NeUlaziUPDVObrazac, "
+                           "'; ' ORDER BY k.Naziv, o.Naziv) FROM PorezneKnjige k JOIN OpisiPoreznihKnjiga o "
+                           "ON o.ID = k.OpisPorezneKnjigeID")
+            .toString()
+            .toStdString(),
+        "Knjiga primitaka i izdataka KPI 0; Knjiga primitaka i izdataka TEM 1; Primici izvan obrasca KPI 1");
+}
+
+// The non-profit ledger's shipped voucher kinds of an older database get their short names; a
+// short name typed and a kind set up by hand keep theirs.
+TEST_F(EmptyDatabase, TheUpgradeGivesTheShippedNonProfitKindsTheirShortNames) {
+    QList<schema::Script> prije, poslije;
+    for (const schema::Script& s : schema::bundledScripts())
+        (s.number < 6784 ? prije : poslije) << s;
+    ASSERT_EQ(poslije.value(0).number, 6784);
+    schema::applyScripts(conn, prije);
+    conn.Execute(
+        "INSERT INTO NeprofitnoDokumentiKnjizenja (Naziv, KratkiNaziv) VALUES ('Ulazni računi', NULL), "
+        "('Bankovni izvod', ' '), ('Temeljnica', 'T'), ('Donacije', NULL)");
+    schema::applyScripts(conn, poslije);
+    EXPECT_EQ(
+        conn.ExecuteScalar("SELECT string_agg(Naziv || ': ' || coalesce(KratkiNaziv::text, '-'), '; ' ORDER "
+                           "BY Naziv) FROM NeprofitnoDokumentiKnjizenja")
+            .toString()
+            .toStdString(),
+        "Bankovni izvod: BI; Donacije: -; Temeljnica: T; Ulazni računi: URA");
+}
+
 // A database installed before the receipt codes were three digits, its initial data of that time
 // (the ISO purpose codes as the codes, the wage kinds pointing at them) and with every later
 // script already run, takes the script of the codes alone: its pay and other-income rows keep their
@@ -712,37 +873,6 @@ TEST_F(EmptyDatabase, TheUpgradeGivesTheReceiptKindsThreeDigitCodesAndKeepsTheir
                   .toString()
                   .toStdString(),
               "Nalozi za plaćanje");
-}
-
-// A database that got its first countries before every EU member state shipped gets the missing
-// member states with their ISO codes and VAT prefixes (Greece "EL"), once; a country it keeps by
-// its two-letter code (its own name of the Netherlands) or by its name (Sweden without codes)
-// stays as it is.
-TEST_F(EmptyDatabase, TheUpgradeAddsTheMissingEuMemberStatesToTheCountries) {
-    QList<schema::Script> prije, poslije;
-    for (const schema::Script& s : schema::bundledScripts())
-        (s.number < 6800 ? prije : poslije) << s;
-    schema::applyScripts(conn, prije);
-    conn.Execute(
-        QString::fromUtf8("INSERT INTO Drzave (Naziv, OznakaDvoslovna, OznakaVAT) VALUES ('Hrvatska', "
-                          "'HR', 'HR'), ('Njemačka', 'DE', 'DE'), ('Holandija', 'NL', 'NL'), "
-                          "('Švedska', NULL, NULL)"));
-    schema::applyScripts(conn, poslije);
-    schema::applyScripts(conn, poslije);
-    // The four kept and the 21 member states beyond the first eight but the Netherlands and Sweden.
-    EXPECT_EQ(conn.ExecuteScalar("SELECT count(*) FROM Drzave").toInt(), 4 + 19);
-    EXPECT_EQ(
-        conn.ExecuteScalar("SELECT string_agg(Naziv || ' ' || OznakaTroslovna || ' ' || OznakaBrojcana || "
-                           "' ' || OznakaVAT, '; ' ORDER BY OznakaDvoslovna) FROM Drzave WHERE "
-                           "OznakaDvoslovna IN ('FR', 'GR', 'PL')")
-            .toString(),
-        QString::fromUtf8("Francuska FRA 250 FR; Grčka GRC 300 EL; Poljska POL 616 PL"));
-    EXPECT_EQ(
-        conn.ExecuteScalar(QString::fromUtf8("SELECT string_agg(Naziv || ' ' || coalesce(OznakaDvoslovna, "
-                                             "'-'), '; ' ORDER BY Naziv) FROM Drzave WHERE "
-                                             "OznakaDvoslovna = 'NL' OR Naziv IN ('Nizozemska', 'Švedska')"))
-            .toString(),
-        QString::fromUtf8("Holandija NL; Švedska -"));
 }
 
 // A database installed before the guests' identity data had a table of their own keeps them: the

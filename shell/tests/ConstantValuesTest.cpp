@@ -181,7 +181,11 @@ TEST(InicijalizacijaPodataka, FillsEmptyTablesOnceFromTheShippedFile) {
                     "AND strpos(p.Moduli, '{' || upper(m.ID::text) || '}') > 0"),
               20);
     EXPECT_EQ(count("SELECT COUNT(*) FROM Zupanije"), 21);
+    // The countries: the 27 member states of the European Union, Bosnia and Herzegovina and Serbia;
+    // Greece under its VAT prefix EL.
     EXPECT_EQ(count("SELECT COUNT(*) FROM Drzave"), 29);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Drzave WHERE OznakaVAT <> ''"), 27);
+    EXPECT_EQ(c.ExecuteScalar("SELECT OznakaVAT FROM Drzave WHERE OznakaDvoslovna = 'GR'").toString(), "EL");
     EXPECT_EQ(count("SELECT COUNT(*) FROM Prava WHERE UserID = 1"), 1);
     EXPECT_EQ(count("SELECT COUNT(*) FROM POSPrinteri WHERE Oznaka = 1 AND KodnaStranica = '1250'"), 1);
     // No mail server of ours: the company's own is typed in the general settings.

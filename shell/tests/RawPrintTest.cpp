@@ -45,10 +45,11 @@ protected:
         return path;
     }
 
-    // The till printer of that index with its drawer's code, as the POS printers' window keeps it:
-    // the shipped printer's row where the database holds one.
-    static void pisacLadice(ado::TADOConnection& conn, int oznaka, const QString& naziv, const QString& kod) {
+    // The till printer of that index with its drawer's code, as the administrator keeps it in the
+    // POS printers' window: the shipped printer's row where the database holds one.
+    static void pisacLadice(ado::TADOConnection& veza, int oznaka, const QString& naziv, const QString& kod) {
         const QString o = QString::number(oznaka), k = kod.isEmpty() ? QString("NULL") : "'" + kod + "'";
+        ado::TADOConnection& conn = testsupport::vlasnikVeze(veza);
         conn.Execute("UPDATE POSPrinteri SET Naziv = '" + naziv + "', EscKodLadice = " + k +
                      " WHERE Oznaka = " + o);
         conn.Execute("INSERT INTO POSPrinteri (Oznaka, Naziv, EscKodLadice) SELECT " + o + ", '" + naziv +
@@ -104,7 +105,9 @@ TEST_F(RawPrintTest, FileIsSentLineByLineWithCrLfAndLogged) {
 
 TEST_F(RawPrintTest, MissingPrinterIsChosenByTheUser) {
     auto& conn = testsupport::connMain();
-    conn.Execute("INSERT INTO POSPrinteri (Oznaka, Naziv, NazivPrintera) VALUES (3, 'Kuhinja', 'Kuhinja')");
+    // The kitchen printer as the administrator keeps it in the POS printers' window.
+    testsupport::vlasnikVeze(conn).Execute(
+        "INSERT INTO POSPrinteri (Oznaka, Naziv, NazivPrintera) VALUES (3, 'Kuhinja', 'Kuhinja')");
     testsupport::ScriptedDialogs dialogs;
     dialogs.onDialog([](QDialog& d) {
         auto& dlg = dynamic_cast<framework::TfrmIzvjestajPrinter&>(d);
@@ -173,7 +176,9 @@ TEST(PretvoriZaPOSPrinter, CodePages) {
               QByteArray("\xAC\x9F\x8F\x86\xD1\xD0\xE6\xE7\xA6\xA7"));
 
     auto& conn = testsupport::connMain();
-    conn.Execute("INSERT INTO POSPrinteri (Oznaka, Naziv, KodnaStranica) VALUES (7, 'Epson', '852')");
+    // A printer of the code page 852, as the administrator keeps it in the POS printers' window.
+    testsupport::vlasnikVeze(conn).Execute(
+        "INSERT INTO POSPrinteri (Oznaka, Naziv, KodnaStranica) VALUES (7, 'Epson', '852')");
     EXPECT_EQ(PretvoriZaPOSPrinter(conn, u8("Đakovo"), 7), u8("Ńakovo"));
     EXPECT_EQ(PretvoriZaPOSPrinter(conn, u8("Đakovo"), 8), "Dakovo");
 }

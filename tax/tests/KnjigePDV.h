@@ -1,14 +1,22 @@
 #pragma once
 
-// What the VAT return's tests stand on: a business entity with its e-filing data, its chart
-// of accounts by VAT-return position, the tax books, vouchers and VAT-book rows posted as the
-// ledger posts them (as the database owner, earlier steps of the bookkeeping), and the program
-// user who does the return, connected as the program connects. Each test makes its own entity,
-// so no test sees another's rows.
+// What the VAT return's tests stand on: a business entity with its e-filing data and its tax
+// office's branch (added in the branches' register), its chart of accounts by VAT-return
+// position, the tax books and voucher kinds a new installation ships (a book kept out of the
+// return added in the books' register), vouchers and VAT-book rows posted as the ledger posts
+// them (as the database owner, earlier steps of the bookkeeping), and the program user who does
+// the return, connected as the program connects. Each test makes its own entity, so no test sees
+// another's rows.
 
+#include "framework/Guard.h"
 #include "framework/ShellHooks.h"
 #include "framework/TCalcEdit.h"
+#include "framework/TDBNavigator.h"
 #include "framework/report/ReportEnvironment.h"
+#include "ledger/pdv/TfrmFinancijskoKnjige.h"
+#include "masterdata/Sifarnici.h"
+#include "platform/ado/TADOQuery.h"
+#include "platform/rtl/SqlLiteral.h"
 #include "tax/IznosiPDV.h"
 #include "tax/TfrmObrazacPDV.h"
 #include "testsupport/NeutralneKuke.h"
@@ -21,10 +29,14 @@
 #include <QDir>
 #include <QFile>
 #include <QMap>
+#include <QMessageBox>
 #include <QTemporaryDir>
+#include <QUuid>
+#include <QVariant>
 #include <QWidget>
 #include <gtest/gtest.h>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace taxtest {
@@ -45,7 +57,7 @@ protected:
     testsupport::ScriptedDialogs dialogs;
     std::unique_ptr<ado::TADOConnection> korisnik;
     std::vector<std::unique_ptr<QWidget>> prozori;
-    QString ro, knjigaIRA, knjigaURA, knjigaEU, knjigaIzvan, temeljnica, blagajna, izvodi;
+    QString ro, knjigaIRA, knjigaURA, knjigaEU, knjigaIzvan, temeljnica, blagajna, izvodi, izlazni, ulazni;
     QMap<QString, QString> konta;
     QString prefiks = "Financijsko";
     int broj = 0;
@@ -65,47 +77,27 @@ protected:
             return true;
         }();
         (void)prava;
+        // The entity's branch of the tax office, added in the branches' register by the clerk who
+        // keeps the registers (the suite's program user).
+        framework::shellHooks().connMain = &db();
         const QString ispostava =
-            novi("INSERT INTO PorezneUpraveIspostave (Naziv, Broj) VALUES ('Zagreb - Centar', '3401')");
+            redRegistra(QStringLiteral("TfrmMaticniPorezneUpraveIspostave"),
+                        {{"Naziv", QStringLiteral("Zagreb - Centar ") + QString::number(++brojIspostave())},
+                         {"Broj", QStringLiteral("3401")},
+                         {"PoreznaUpravaID", isporuceni("PorezneUprave", "Naziv = 'Područni ured Zagreb'")}});
         ro = novi("INSERT INTO RadneOrganizacije (Naziv, Mjesto, Adresa, Adresa_KucniBroj, PorezniBroj, "
                   "PoreznaUpravaIspostavaID, ImeKontaktOsobeKnjigovodstvo, PrezimeKontaktOsobeKnjigovodstvo, "
                   "TelefonKontaktOsobeKnjigovodstvo, EmailKontaktOsobeKnjigovodstvo, "
                   "ObracunPremaNaplacenimNaknadama) "
                   "VALUES ('Trgovina Lipa & Hrast d.o.o.', 'Zagreb', 'Ilica', '12', '12345678903', " +
                   lit(ispostava) + ", 'Ana', 'Horvat', '01/234-5678', 'ana.horvat@lipa.hr', 0)");
-        if (tekst("SELECT count(*) FROM ValuteTecajevi WHERE Naziv = 'Euro'") == "0")
-            db().Execute(
-                "INSERT INTO ValuteTecajevi (Naziv, OdDatuma, DoDatuma) VALUES ('Euro', '2023-01-01', "
-                "'2099-12-31'), ('Kuna', '1994-05-30', '2022-12-31')");
-        const auto opisKnjige = [](const char* naziv) {
-            const QString id =
-                tekst(QString("SELECT ID FROM OpisiPoreznihKnjiga WHERE Naziv = '%1'").arg(naziv));
-            return id.isEmpty()
-                       ? novi(QString("INSERT INTO OpisiPoreznihKnjiga (Naziv) VALUES ('%1')").arg(naziv))
-                       : id;
-        };
-        knjigaIRA = novi("INSERT INTO PorezneKnjige (Naziv, OpisPorezneKnjigeID) VALUES ('IRA', " +
-                         lit(opisKnjige("IRA")) + ")");
-        knjigaURA = novi(
-            "INSERT INTO PorezneKnjige (Naziv, OpisPorezneKnjigeID, NeUlaziUPDVObrazac) VALUES ('URA', " +
-            lit(opisKnjige("URA")) + ", NULL)");
-        knjigaEU = novi("INSERT INTO PorezneKnjige (Naziv, OpisPorezneKnjigeID, KnjigaEU) VALUES ('IRA EU " +
-                        ro.mid(1, 8) + "', " + lit(opisKnjige("IRA")) + ", 1)");
-        knjigaIzvan =
-            novi("INSERT INTO PorezneKnjige (Naziv, OpisPorezneKnjigeID, NeUlaziUPDVObrazac) VALUES "
-                 "('Interna', " +
-                 lit(opisKnjige("IRA")) + ", 1)");
-        const auto opisDokumenta = [](const char* naziv) {
-            const QString id =
-                tekst(QString("SELECT ID FROM OpisiDokumenataKnjizenja WHERE Naziv = '%1'").arg(naziv));
-            return id.isEmpty()
-                       ? novi(
-                             QString("INSERT INTO OpisiDokumenataKnjizenja (Naziv) VALUES ('%1')").arg(naziv))
-                       : id;
-        };
-        temeljnica = dokument("Temeljnica", opisDokumenta("TEM"));
-        blagajna = dokument("Dnevni promet", opisDokumenta("BLA"));
-        izvodi = dokument("Izvod ZaBa", opisDokumenta("BI"));
+        // The shipped books of issued and received invoices and of the EU and third countries; a
+        // book kept out of the return is one the clerk adds.
+        knjigaIRA = isporucenaKnjiga("Knjiga izlaznih računa");
+        knjigaURA = isporucenaKnjiga("Knjiga ulaznih računa");
+        knjigaEU = isporucenaKnjiga("Knjiga izlaznih računa - EU i treće zemlje");
+        knjigaIzvan = knjigaIzRegistra("IRA", "Interna " + ro.mid(1, 8), true);
+        knjigovodstvo(prefiks);
 
         QDir(program.path()).mkdir("izvjestaji");
         framework::ReportEnvironment& env = framework::reportEnvironment();
@@ -137,12 +129,6 @@ protected:
         prozori.clear();
         framework::shellHooks().connMain = &db();
         framework::reportEnvironment().connection = &db();
-    }
-
-    QString dokument(const QString& naziv, const QString& opis) {
-        return novi("INSERT INTO " + prefiks +
-                    "DokumentiKnjizenja (Naziv, OpisDokumentaKnjizenjaID) VALUES ('" + naziv + "', " +
-                    lit(opis) + ")");
     }
 
     QString kontniPlan() const {
@@ -178,7 +164,8 @@ protected:
     // row's voucher item.
     QString red(const char* knjigaTablice, const QDate& datum, const QString& pozicija, const QString& knjiga,
                 const Stupci& stupci, const QString& partner = {}, const QString& dok = {}) {
-        const QString s = stavka(nalog(datum, dok.isEmpty() ? temeljnica : dok), konto(pozicija), partner);
+        const QString vrsta = !dok.isEmpty() ? dok : QLatin1String(knjigaTablice) == "IRA" ? izlazni : ulazni;
+        const QString s = stavka(nalog(datum, vrsta), konto(pozicija), partner);
         QStringList imena{"StavkaID", "KnjigaID"}, vrijednosti{lit(s), lit(knjiga)};
         for (auto i = stupci.cbegin(); i != stupci.cend(); ++i) {
             imena << i.key();
@@ -195,15 +182,20 @@ protected:
         return red("URA", d, poz, knjigaURA, c);
     }
 
-    // The ledger the next rows go into, with its voucher kinds.
+    // The ledger the next rows go into, with the voucher kinds it ships: its invoices on the kinds
+    // of issued and received invoices, the general voucher (the craftsmen's of output), the daily
+    // turnover and the bank statement.
     void knjigovodstvo(const QString& p) {
         prefiks = p;
-        const auto opis = [](const char* naziv) {
-            return tekst(QString("SELECT ID FROM OpisiDokumenataKnjizenja WHERE Naziv = '%1'").arg(naziv));
+        const auto vrsta = [&p](const QString& naziv) {
+            return isporuceni(p + "DokumentiKnjizenja", "Naziv = " + rtl::QuotedStr(naziv));
         };
-        temeljnica = dokument("Temeljnica", opis("TEM"));
-        blagajna = dokument("Dnevni promet", opis("BLA"));
-        izvodi = dokument("Izvod ZaBa", opis("BI"));
+        izlazni = vrsta(QStringLiteral("Izlazni računi"));
+        ulazni = vrsta(QStringLiteral("Ulazni računi"));
+        temeljnica = vrsta(p == QLatin1String("Obrtnici") ? QStringLiteral("Temeljnica izlaza")
+                                                          : QStringLiteral("Temeljnica"));
+        blagajna = vrsta(QStringLiteral("Dnevni prometi"));
+        izvodi = vrsta(QStringLiteral("Bankovni izvod"));
     }
 
     // A payment booked on the date that closes the amount of an invoice's item; gives the
@@ -217,19 +209,79 @@ protected:
         return p;
     }
 
-    // A tax book of a kind (IRA, URA, KPI, BLA, TEM ...).
-    QString knjiga(const QString& naziv, const QString& vrsta) {
-        QString opis = tekst("SELECT ID FROM OpisiPoreznihKnjiga WHERE Naziv = '" + vrsta + "'");
-        if (opis.isEmpty())
-            opis = novi("INSERT INTO OpisiPoreznihKnjiga (Naziv) VALUES ('" + vrsta + "')");
-        return novi("INSERT INTO PorezneKnjige (Naziv, OpisPorezneKnjigeID) VALUES ('" + naziv + "', " +
-                    lit(opis) + ")");
+    // The shipped tax book of a kind of the craftsmen's books: the receipts and expenses (KPI),
+    // the auxiliary records (TEM) and the daily turnover (BLA).
+    static QString knjigaVrste(const QString& vrsta) {
+        return isporuceni("PorezneKnjige p JOIN OpisiPoreznihKnjiga o ON o.ID = p.OpisPorezneKnjigeID",
+                          "o.Naziv = " + rtl::QuotedStr(vrsta), "p.ID");
     }
 
+    static QString isporucenaKnjiga(const QString& naziv) {
+        return isporuceni("PorezneKnjige", "Naziv = " + rtl::QuotedStr(naziv));
+    }
+
+    // A row a new installation ships, by its natural key; a missing one fails the test, naming
+    // what the installation should have shipped.
+    static QString isporuceni(const QString& tablica, const QString& uvjet, const QString& stupac = "ID") {
+        const QString id = tekst("SELECT " + stupac + " FROM " + tablica + " WHERE " + uvjet + " LIMIT 1");
+        EXPECT_FALSE(id.isEmpty()) << "the initial data hold no row of " << tablica.toStdString() << " where "
+                                   << uvjet.toStdString();
+        return id;
+    }
+
+    static int& brojIspostave() {
+        static int n = 0;
+        return n;
+    }
+
+    // A row the clerk who keeps the registers (the suite's program user) adds in a code list's
+    // register and saves; its key.
+    static QString redRegistra(const QString& klasa, const std::vector<std::pair<QString, QVariant>>& polja) {
+        const sales::Sifarnik* opis = sales::NadjiSifarnik(klasa);
+        if (!opis) {
+            ADD_FAILURE() << "no register " << klasa.toStdString();
+            return {};
+        }
+        testsupport::ScriptedDialogs poruke;
+        poruke.allowUnscriptedNotices(true);
+        sales::TfrmSifarnik f(nullptr, QString(), *opis);
+        f.RunCreate();
+        f.show();
+        f.dbnCommand->Button(framework::nbInsert)->click();
+        framework::Guard([&] {
+            for (const auto& [polje, vrijednost] : polja)
+                f.qMain->FieldByName(polje).SetValue(vrijednost);
+        });
+        f.dbnPC->Button(framework::nbPost)->click();
+        EXPECT_EQ(f.qMain->State(), ado::dsBrowse)
+            << klasa.toStdString() << ": " << poruke.lastText().toStdString();
+        return QUuid::fromString(f.qMain->FieldByName("ID").AsString()).toString(QUuid::WithoutBraces);
+    }
+
+    // A book the clerk adds in the register of the books of its kind ("IRA" or "URA"), kept out
+    // of the VAT return or not; its key.
+    static QString knjigaIzRegistra(const char* vrsta, const QString& naziv, bool izvanObrasca) {
+        testsupport::ScriptedDialogs poruke;
+        poruke.allowUnscriptedNotices(true);
+        ledger::pdv::TfrmFinancijskoKnjige f(nullptr, QStringLiteral("Financijsko knjigovodstvo"),
+                                             QString::fromLatin1(vrsta));
+        f.RunCreate();
+        f.show();
+        framework::Guard([&] {
+            f.qMain->Append();
+            f.qMain->FieldByName("Naziv").SetAsString(naziv);
+            f.qMain->FieldByName("NeUlaziUPDVObrazac").SetAsBoolean(izvanObrasca);
+            poruke.answer(QMessageBox::Yes, "Želite spremiti promjene?");
+            f.qMain->Post();
+        });
+        const QString id = tekst("SELECT ID FROM PorezneKnjige WHERE Naziv = " + rtl::QuotedStr(naziv));
+        EXPECT_FALSE(id.isEmpty()) << naziv.toStdString() << ": " << poruke.lastText().toStdString();
+        return id;
+    }
+
+    // A business partner of a country of the shipped list, by its VAT code ("DE", "EL" ...).
     QString partner(const QString& naziv, const QString& drzava, const QString& pdvID) {
-        QString d = tekst("SELECT ID FROM Drzave WHERE OznakaVAT = '" + drzava + "' LIMIT 1");
-        if (d.isEmpty())
-            d = novi("INSERT INTO Drzave (Naziv, OznakaVAT) VALUES ('" + drzava + "', '" + drzava + "')");
+        const QString d = isporuceni("Drzave", "OznakaVAT = " + rtl::QuotedStr(drzava));
         return novi(
             "INSERT INTO PoslovniPartneri (Naziv1, StatusNeaktivno, DrzavaID, PorezniBroj) VALUES ('" +
             naziv + " " + ro.mid(1, 8) + "', 0, " + lit(d) + ", '" + pdvID + "')");

@@ -116,12 +116,12 @@ TEST_F(NaplaceneNaknade, TheGeneralLedgerCountsThePaidShareInEachPeriodOfPayment
 // its 1.000,00 and 250,00; the credit note is no payment, so neither it nor the invoice it
 // cancels counts as collected.
 TEST_F(NaplaceneNaknade, APaymentMatchedInTheLedgerIsCollectedAndACreditNoteIsNot) {
-    QString analiticki = tekst("SELECT ID FROM VrsteKonta WHERE Naziv = 'Analitički' LIMIT 1");
-    if (analiticki.isEmpty())
-        analiticki = novi("INSERT INTO VrsteKonta (Oznaka, Naziv) VALUES ('A', 'Analitički')");
-    // The customers' account of the position is analytic: its items are open by their amounts.
-    db().Execute("UPDATE KontniPlan SET VrstaKontaID = " + lit(analiticki) +
-                 " WHERE ID = " + lit(konto("201")));
+    // The customers' account of the position is the shipped 1200, analytic: its items are open
+    // by their amounts.
+    ASSERT_EQ(tekst("SELECT v.Naziv || ' ' || k.PDVPozicija_v201401 FROM KontniPlan k JOIN VrsteKonta v ON "
+                    "v.ID = k.VrstaKontaID WHERE k.Konto = '1200'"),
+              "Analitički 201");
+    konta["Financijsko201"] = isporuceni("KontniPlan", "Konto = '1200'");
     const auto iznosi = [](const QString& stavkaID, const char* dugovni, const char* potrazni) {
         db().Execute(QString("UPDATE FinancijskoStavke SET Dugovni = %1, Potrazni = %2 WHERE ID = ")
                          .arg(dugovni, potrazni) +
@@ -151,9 +151,9 @@ TEST_F(NaplaceneNaknade, APaymentMatchedInTheLedgerIsCollectedAndACreditNoteIsNo
 
 TEST_F(NaplaceneNaknade, TheCraftsmenCountPaymentsOfTheirReceiptsBook) {
     knjigovodstvo("Obrtnici");
-    const QString kpi = knjiga("KPI " + ro.mid(1, 6), "KPI");
-    const QString tem = knjiga("Temeljnice " + ro.mid(1, 6), "TEM");
-    const QString bla = knjiga("Blagajna " + ro.mid(1, 6), "BLA");
+    const QString kpi = knjigaVrste("KPI");
+    const QString tem = knjigaVrste("TEM");
+    const QString bla = knjigaVrste("BLA");
     const auto uKnjigu = [](const QString& stavkaID, const QString& knjigaID) {
         db().Execute("INSERT INTO ObrtniciKPI (StavkaID, KnjigaID) VALUES (" + lit(stavkaID) + ", " +
                      lit(knjigaID) + ")");
@@ -180,7 +180,7 @@ TEST_F(NaplaceneNaknade, TheCraftsmenCountPaymentsOfTheirReceiptsBook) {
 
 TEST_F(NaplaceneNaknade, TheCraftsmensPaidInvoiceOfABookKeptOutOfTheReturnCountsNowhere) {
     knjigovodstvo("Obrtnici");
-    const QString kpi = knjiga("KPI " + ro.mid(1, 6), "KPI");
+    const QString kpi = knjigaVrste("KPI");
     const auto uKnjigu = [](const QString& stavkaID, const QString& knjigaID) {
         db().Execute("INSERT INTO ObrtniciKPI (StavkaID, KnjigaID) VALUES (" + lit(stavkaID) + ", " +
                      lit(knjigaID) + ")");

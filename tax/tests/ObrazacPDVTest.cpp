@@ -200,8 +200,7 @@ protected:
         ura(d, "314", {{"Osnovica25", "4000"}, {"Pretporez25MSO", "1000"}});
         ura(d, "315", {{"Pretporez25MSO", "-50"}});
         // Not counted: a received-invoice book kept out of the return.
-        const QString uraIzvan = knjiga("URA interna " + ro.mid(1, 6), "URA");
-        db().Execute("UPDATE PorezneKnjige SET NeUlaziUPDVObrazac = 1 WHERE ID = " + lit(uraIzvan));
+        const QString uraIzvan = knjigaIzRegistra("URA", "URA interna " + ro.mid(1, 6), true);
         red("URA", d, "301", uraIzvan, {{"Osnovica25", "800"}, {"Pretporez25MSO", "200"}});
     }
 
@@ -493,7 +492,7 @@ TEST_F(ObrazacPDV, ACraftsmansRowWithoutAPositionNamesTheCraftsmensChart) {
 // II.3 1.000,00 / 250,00, section II 1.200,00 / 268,00, IV 268,00.
 TEST_F(ObrazacPDV, ACraftsmanFilingByInvoicesCountsHisDailyTurnoverByItsBooks) {
     knjigovodstvo("Obrtnici");
-    const QString bla = knjiga("BLA " + ro.mid(1, 6), "BLA");
+    const QString bla = knjigaVrste("BLA");
     ira(kOd.addDays(9), "203", {{"UkupanIznos", "1250"}, {"Osnovica25", "1000"}, {"Porez25", "250"}});
     red("IRA", kOd.addDays(11), "", bla, {{"UkupanIznos", "113"}, {"Osnovica13", "100"}, {"Porez13", "13"}});
     red("IRA", kOd.addDays(13), "201", bla, {{"UkupanIznos", "105"}, {"Osnovica5", "100"}, {"Porez5", "5"}});
@@ -817,7 +816,7 @@ TEST_F(ObrazacPDV, BankStatementsDatedBeforeTheirPredecessorAreNamedBeforeTheFil
     auto* f = popunjen<tax::TfrmZajednickiIspis_ObrazacPDV_v202601>();
     ASSERT_FALSE(dialogs.shown().isEmpty());
     EXPECT_EQ(dialogs.shown().first().text,
-              "Provjerite datume oko bankovnih izvoda:\r\n\r\nIzvod ZaBa br. 8 od 09.03.2026.\r\n");
+              "Provjerite datume oko bankovnih izvoda:\r\n\r\nBankovni izvod br. 8 od 09.03.2026.\r\n");
     EXPECT_EQ(tekstPolja(f, "edt203pdv"), "343,03"); // the fill ran all the same
 }
 

@@ -282,14 +282,9 @@ TEST_F(RedoviNaRubovima, ByCollectedFeesEachInvoiceCountsWithThePartPaidInThePer
     placanje(kKrajTravnja, djelomicno, "56.51");
     placanje(QDate(2026, 5, 1), djelomicno, "56.51");
     {
-        // Paid too much: the customers' account is analytic, so the ledger matches the items by
-        // their open amounts.
-        QString analiticki = tekst("SELECT ID FROM VrsteKonta WHERE Naziv = 'Analitički' LIMIT 1");
-        if (analiticki.isEmpty())
-            analiticki = novi("INSERT INTO VrsteKonta (Oznaka, Naziv) VALUES ('A', 'Analitički')");
-        const QString kupci = novi("INSERT INTO KontniPlan (Konto, Naziv, PDVPozicija_v201401, VrstaKontaID) "
-                                   "VALUES ('1200" +
-                                   ro.mid(1, 6) + "', 'Kupci', '201', " + lit(analiticki) + ")");
+        // Paid too much: the shipped customers' account (1200, position 201) is analytic, so the
+        // ledger matches the items by their open amounts.
+        const QString kupci = isporuceni("KontniPlan", "Konto = '1200'");
         const QString racun = stavka(nalog(QDate(2026, 4, 6), temeljnica), kupci);
         db().Execute("UPDATE FinancijskoStavke SET Dugovni = 105, Potrazni = 0 WHERE ID = " + lit(racun));
         db().Execute(

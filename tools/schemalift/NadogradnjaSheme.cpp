@@ -424,8 +424,14 @@ RezultatNadogradnje IzvrsiNadogradnjuSheme(
                 } catch (const std::exception& e) {
                     // A failure the rules report: the statement alone is rolled back, the run goes on.
                     if (!k.prijavaGreske.isEmpty()) {
-                        zapisi(k.prijavaGreske + QString::fromUtf8(e.what()) + "\r\n     SQL: " + k.sql);
+                        zapisi(k.prijavaGreske + QString::fromUtf8(e.what()) +
+                               (k.uzGresku.isEmpty() ? "\r\n     SQL: " + k.sql : k.uzGresku));
                         ++rez.brojaci.problemi;
+                        if (!k.zamjena.isEmpty()) {
+                            sql = k.zamjena;
+                            zapisi(k.poruka + sql);
+                            cilj.Execute(k.zamjena);
+                        }
                         break;
                     }
                     // A foreign key broken by the target's rows waits for their repair when asked to.

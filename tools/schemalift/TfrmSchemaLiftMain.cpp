@@ -4,6 +4,7 @@
 #include "framework/Guard.h"
 #include "framework/Poruke.h"
 #include "framework/TKWDateEdit.h"
+#include "framework/TfrmProgress.h"
 #include "platform/rtl/SqlLiteral.h"
 #include "tools/pomocnici/Funkcije.h"
 #include "tools/pomocnici/Tablica.h"
@@ -118,6 +119,17 @@ QPushButton* gumb(QLayout* l, const QString& naslov) {
 }
 
 } // namespace
+
+TfrmSchemaLiftProgress::TfrmSchemaLiftProgress(QWidget* parent) : framework::TfrmProgressMali(parent) {
+    setObjectName("TfrmSchemaLiftProgress");
+    // The one window serves every task: closing it only hides it.
+    setAttribute(Qt::WA_DeleteOnClose, false);
+    setWindowTitle("SERVIS BAZE");
+    Label1->setText("Obrada baze je u tijeku...");
+    Label1->setAlignment(Qt::AlignCenter);
+    Progress->hide();
+    setFixedSize(217, 95);
+}
 
 TfrmSchemaLiftInfoGreske::TfrmSchemaLiftInfoGreske(QWidget* parent) : QDialog(parent) {
     setObjectName("TfrmSchemaLiftInfoGreske");
@@ -372,6 +384,8 @@ TfrmSchemaLiftMain::TfrmSchemaLiftMain(QWidget* parent) : QWidget(parent) {
     lsv->addStretch();
     servis->setObjectName("tsServis");
     pcMain->addTab(servis, "Servis");
+    tsServis = servis;
+    frmSchemaLiftProgress = new TfrmSchemaLiftProgress(this);
 
     // "Korisnici": the logins of both servers, the users of both databases, the transfer script.
     auto* korisnici = new QWidget;
@@ -500,8 +514,9 @@ TfrmSchemaLiftMain::TfrmSchemaLiftMain(QWidget* parent) : QWidget(parent) {
     });
     framework::On(provjeri, &QPushButton::clicked, this, [this] { btnStoraneProvjeriClick(); });
     framework::On(reindeksBaze, &QPushButton::clicked, this, [this] {
-        IzvrsiServisnuNaredbu("REINDEX DATABASE " + alati::Ime(edtServisReindeksBaza->text()),
-                              "Reindeksiranje baze:", "Reindeksiranje baze je završeno!");
+        const QString baza = edtServisReindeksBaza->text();
+        IzvrsiServisnuNaredbu("REINDEX DATABASE " + alati::Ime(baza), "REINDEX DATABASE " + baza,
+                              "Reindeksiranje baze je završeno!");
     });
     framework::On(reindeksTablice, &QPushButton::clicked, this, [this] {
         const QString tablica = cmbServisReindeksTablica->currentText();
@@ -509,12 +524,13 @@ TfrmSchemaLiftMain::TfrmSchemaLiftMain(QWidget* parent) : QWidget(parent) {
             framework::WarningBox("Nije izabrana tablica za reindeksiranje!");
             return;
         }
-        IzvrsiServisnuNaredbu("REINDEX TABLE " + tablica, "Reindeksiranje tablice:",
+        IzvrsiServisnuNaredbu("REINDEX TABLE " + tablica, "REINDEX TABLE " + tablica,
                               "Reindeksiranje tablice " + tablica + " je završeno!");
         cmbServisReindeksTablica->setCurrentIndex(0);
     });
     framework::On(statistikaBaze, &QPushButton::clicked, this, [this] {
-        IzvrsiServisnuNaredbu("ANALYZE", "Ažur. statistike baze:", "Ažuriranje statistike baze je završeno!");
+        IzvrsiServisnuNaredbu("ANALYZE", "ANALYZE " + edtServisStatistikaBaza->text(),
+                              "Ažuriranje statistike baze je završeno!");
     });
     framework::On(statistikaTablice, &QPushButton::clicked, this, [this] {
         const QString tablica = cmbServisStatistikaTablica->currentText();
@@ -522,12 +538,13 @@ TfrmSchemaLiftMain::TfrmSchemaLiftMain(QWidget* parent) : QWidget(parent) {
             framework::WarningBox("Nije izabrana tablica za ažuriranje statistike!");
             return;
         }
-        IzvrsiServisnuNaredbu("ANALYZE " + tablica, "Ažur. statistike tablice:",
+        IzvrsiServisnuNaredbu("ANALYZE " + tablica, "ANALYZE " + tablica,
                               "Ažuriranje statistike tablice " + tablica + " je završeno!");
         cmbServisStatistikaTablica->setCurrentIndex(0);
     });
     framework::On(sazimanje, &QPushButton::clicked, this, [this] {
-        IzvrsiServisnuNaredbu("VACUUM FULL", "Sažimanje baze:", "Sažimanje baze je završeno!");
+        IzvrsiServisnuNaredbu("VACUUM FULL", "VACUUM FULL " + edtServisShrinkBaza->text(),
+                              "Sažimanje baze je završeno!");
     });
     framework::On(azurirajVrijeme, &QPushButton::clicked, this,
                   [this] { btnServisAzurirajUpdateTimeClick(); });
@@ -590,8 +607,17 @@ std::unique_ptr<alati::Veza> TfrmSchemaLiftMain::spoji(const Strana& s, bool sTi
     v->Open(alati::ParametriVeze(s.server->currentText(), s.baza->currentText(), s.login->text(),
                                  s.pass->text()));
     if (sTimeoutom)
-        v->CommandTimeout = edtStaraCommandTimeout->text().toInt();
+        v->CommandTimeout = vrijemeNaredbe();
     return v;
+}
+
+int TfrmSchemaLiftMain::vrijemeNaredbe() {
+    bool ok = false;
+    const int sekundi = edtStaraCommandTimeout->text().trimmed().toInt(&ok);
+    if (ok && sekundi > 0)
+        return sekundi;
+    edtStaraCommandTimeout->setText("120");
+    return 120;
 }
 
 bool TfrmSchemaLiftMain::ProvjeriIzborBaza() {
@@ -743,9 +769,7 @@ Opcije TfrmSchemaLiftMain::opcijeRada() const {
 void TfrmSchemaLiftMain::Pokreni() {
     if (!ProvjeriIzborBaza())
         return;
-    bool ok = false;
-    if (edtStaraCommandTimeout->text().toInt(&ok) == 0 || !ok)
-        edtStaraCommandTimeout->setText("120");
+    vrijemeNaredbe();
     if (opcije["cbInfo"]->isChecked()) {
         info = new TfrmSchemaLiftInfoGreske(this);
         info->show();
@@ -839,7 +863,7 @@ void TfrmSchemaLiftMain::Pokreni() {
         try {
             admin::SigurnosnaKopija kopija(alati::ParametriVeze(stara.server->currentText(), baza,
                                                                 stara.login->text(), stara.pass->text()));
-            kopija.TimeoutSekundi = edtStaraCommandTimeout->text().toInt();
+            kopija.TimeoutSekundi = vrijemeNaredbe();
             kopija.IzradiKopiju(baza, putanja);
         } catch (const std::exception& e) {
             prekini("Greška (backup baze za nadogradnju)", "*--- GREŠKA (backup baze za nadogradnju): ", e);
@@ -920,37 +944,62 @@ bool TfrmSchemaLiftMain::ImaPodatkeZaServis() {
     return true;
 }
 
+void TfrmSchemaLiftMain::PocniServis(const QString& naslov) {
+    frmSchemaLiftProgress->setWindowTitle(naslov);
+    frmSchemaLiftProgress->show();
+    // Centred on the main window, a little above its middle while the task runs.
+    frmSchemaLiftProgress->move(geometry().center() - frmSchemaLiftProgress->rect().center() -
+                                QPoint(0, 100));
+    frmSchemaLiftProgress->Label1->repaint();
+}
+
+void TfrmSchemaLiftMain::ZavrsiServis() {
+    frmSchemaLiftProgress->move(frmSchemaLiftProgress->pos() + QPoint(0, 100));
+    frmSchemaLiftProgress->close();
+}
+
 void TfrmSchemaLiftMain::IzvrsiServisnuNaredbu(const QString& naredba, const QString& naslov,
                                                const QString& zavrsna) {
     if (!ImaPodatkeZaServis())
         return;
-    labProgress->setText(naslov + " " + stara.baza->currentText());
+    tsServis->setEnabled(false);
+    bool uspjelo = true;
     try {
         auto v = spoji(stara, true);
-        v->Execute(naredba);
+        PocniServis(naslov);
+        try {
+            v->Execute(naredba);
+        } catch (const std::exception& e) {
+            framework::ErrorBox("GREŠKA: " + QString::fromUtf8(e.what()));
+            uspjelo = false;
+        }
     } catch (const std::exception& e) {
-        // A failed task shows its error alone, never the text of a finished one.
-        labProgress->clear();
         framework::ErrorBox("GREŠKA: " + QString::fromUtf8(e.what()));
-        return;
+        uspjelo = false;
     }
-    labProgress->clear();
-    framework::ShowMessage(zavrsna);
+    if (frmSchemaLiftProgress->isVisible())
+        ZavrsiServis();
+    tsServis->setEnabled(true);
+    // A failed task shows its error alone, never the text of a finished one.
+    if (uspjelo)
+        framework::ShowMessage(zavrsna);
 }
 
 void TfrmSchemaLiftMain::PopuniKolonuServisa(const QString& kolona, const QString& vrijednost,
                                              const QString& naslov, const QString& zavrsna) {
-    labProgress->setText(naslov + " [" + stara.baza->currentText() + "]");
+    bool uspjelo = true;
     try {
         auto v = spoji(stara, true);
+        PocniServis(naslov);
         PopuniPraznuKolonu(*v, kolona, vrijednost);
     } catch (const std::exception& e) {
-        labProgress->clear();
         framework::ErrorBox("GREŠKA: " + QString::fromUtf8(e.what()));
-        return;
+        uspjelo = false;
     }
-    labProgress->clear();
-    framework::ShowMessage(zavrsna);
+    if (frmSchemaLiftProgress->isVisible())
+        ZavrsiServis();
+    if (uspjelo)
+        framework::ShowMessage(zavrsna);
 }
 
 void TfrmSchemaLiftMain::btnServisAzurirajUpdateTimeClick() {
@@ -995,8 +1044,18 @@ void TfrmSchemaLiftMain::btnStoraneProvjeriClick() {
     lbStoraneFN->clear();
     if (!ProvjeriIzborBaza())
         return;
-    const Shema ref = ProcitajShemu(*spoji(nova));
-    const Shema cilj = ProcitajShemu(*spoji(stara));
+    Shema ref, cilj;
+    try {
+        ref = ProcitajShemu(*spoji(nova));
+        cilj = ProcitajShemu(*spoji(stara));
+    } catch (const std::exception& e) {
+        // Each side is read on its own server, so the two need not share one.
+        framework::WarningBox((rbStoraneRazlicite->isChecked()
+                                   ? QString("Nije moguć dohvatu različitih storanih procedura i funkcija.")
+                                   : QString("Nije moguć dohvat suvišnih storanih procedura i funkcija.")) +
+                              "\r\n\r\n" + QString::fromUtf8(e.what()));
+        return;
+    }
     auto dodaj = [this](const QString& ime, const QString& oznaka, const QString& definicija) {
         (definicija.contains("CREATE OR REPLACE PROCEDURE") ? lbStoraneSP : lbStoraneFN)
             ->addItem(oznaka + " " + ime);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/TfrmProgress.h"
 #include "tools/schemalift/NadogradnjaSheme.h"
 
 #include <QDialog>
@@ -20,7 +21,7 @@ class QTabWidget;
 
 namespace framework {
 class TKWDateEdit;
-}
+} // namespace framework
 
 namespace schemalift {
 
@@ -29,6 +30,13 @@ class TfrmSchemaLiftInfoGreske : public QDialog {
 public:
     explicit TfrmSchemaLiftInfoGreske(QWidget* parent);
     QPlainTextEdit* memoInfoGreske;
+};
+
+// "SERVIS BAZE": the small window a service task runs under, made once with the main window and
+// shown with the task's caption in place of its own.
+class TfrmSchemaLiftProgress : public framework::TfrmProgressMali {
+public:
+    explicit TfrmSchemaLiftProgress(QWidget* parent);
 };
 
 // SchemaLift's window: the two databases, the wizard's pages and the upgrade, the service
@@ -67,6 +75,8 @@ public:
     QMap<QString, QCheckBox*> opcije; // the run options of page "Nadogradnja" by name
     QPlainTextEdit* memoNadogradnjaPrije;
     QPlainTextEdit* memoNadogradnjaNakon;
+    QWidget* tsServis;
+    TfrmSchemaLiftProgress* frmSchemaLiftProgress;
     QLineEdit* edtServisReindeksBaza;
     QComboBox* cmbServisReindeksTablica;
     QLineEdit* edtServisStatistikaBaza;
@@ -108,8 +118,12 @@ public:
     void Pokreni();
     void NapuniTabliceServisa();
     // The service page's tasks on the target: each asks for the target's login data first and
-    // ends with its own message (after the server's text when it failed).
+    // ends with its own message, or with the server's text when it failed; page "Servis" waits
+    // while one of its five commands runs.
     bool ImaPodatkeZaServis();
+    // The progress window with the task's caption, shown while the task runs.
+    void PocniServis(const QString& naslov);
+    void ZavrsiServis();
     void IzvrsiServisnuNaredbu(const QString& naredba, const QString& naslov, const QString& zavrsna);
     void PopuniKolonuServisa(const QString& kolona, const QString& vrijednost, const QString& naslov,
                              const QString& zavrsna);
@@ -127,6 +141,9 @@ public:
     Opcije opcijeRada() const;
     BrisanjePodataka brisanjeRada() const;
     std::unique_ptr<alati::Veza> spoji(const Strana& s, bool sTimeoutom = false);
+    // The target's command time-out in seconds: the field's whole number, or 120 (written back
+    // into the field) when it holds none above 0.
+    int vrijemeNaredbe();
 
 private:
     QWidget* strana(Strana& s, bool ciljna);

@@ -463,34 +463,60 @@ QList<Korak> NaredbeNadogradnje(const Shema& ref, const Shema& cilj, const Opcij
         }
     if (o.nadogradiStoraneIFunkcije) {
         faza = "Usklađivanje storanih procedura i funkcija";
+        // A routine the server refuses to make or to drop (a changed result type, an object of the
+        // target that uses it) is reported under its name and the run goes on.
+        const QString formiranje = "formiranje storane procedure / funkcije u bazi za nadogradnju";
+        const QString brisanje = "brisanje storane procedure / funkcije iz baze za nadogradnju";
+        const auto naslov = [](const QString& radnja, const QString& ime) {
+            return radnja.left(1).toUpper() + radnja.mid(1) + ": [" + ime + "]\r\n";
+        };
+        const auto greska = [](const QString& radnja, const QString& ime) {
+            return "*--- GREŠKA (" + radnja + "): [" + ime + "]\r\n";
+        };
         for (auto f = ref.funkcije.begin(); f != ref.funkcije.end(); ++f)
             if (razlicito(cilj.funkcije, ref.funkcije, f.key())) {
-                naredba(f.value());
-                // A routine made anew may be called by everyone until told otherwise, and one
-                // replaced keeps its rights: one the reference keeps from others is kept so here too.
+                // Replaced in place, a routine keeps what uses it and its rights. One made anew may
+                // be called by everyone until told otherwise: one the reference keeps from others is
+                // closed in the same step, so it is never there open.
+                QString sql = f.value();
                 if (ref.zatvoreneFunkcije.contains(f.key()) && !cilj.zatvoreneFunkcije.contains(f.key()))
-                    naredba("REVOKE ALL ON ROUTINE " + f.key() + " FROM PUBLIC");
+                    sql += ";\nREVOKE ALL ON ROUTINE " + f.key() + " FROM PUBLIC";
+                naredba(sql, naslov(formiranje, f.key()), greska(formiranje, f.key()));
                 dodijeli("EXECUTE", "ROUTINE " + f.key(), ref.pravaFunkcija.value(f.key()),
                          cilj.pravaFunkcija.value(f.key()));
                 ++b.dodanoFunkcija;
             }
         for (auto f = cilj.funkcije.begin(); f != cilj.funkcije.end(); ++f)
             if (!ref.funkcije.contains(f.key())) {
-                naredba("DROP ROUTINE " + f.key());
+                naredba("DROP ROUTINE " + f.key(), naslov(brisanje, f.key()), greska(brisanje, f.key()));
                 ++b.obrisanoFunkcija;
             }
     }
     faza = "Formiranje Check Constraint CT_";
     for (auto k = ref.provjere.begin(); k != ref.provjere.end(); ++k)
         if (razlicito(cilj.provjere, ref.provjere, k.key())) {
-            naredba("ALTER TABLE " + tablicaKljuca(k.key()) + " ADD CONSTRAINT " + imeKljuca(k.key()) + " " +
-                    k.value());
+            // Rows of the target that break the check are reported with the query that finds them,
+            // and the check is made for the rows to come (NOT VALID), so the run goes on.
+            const QString tablica = tablicaKljuca(k.key());
+            const QString sql =
+                "ALTER TABLE " + tablica + " ADD CONSTRAINT " + imeKljuca(k.key()) + " " + k.value();
+            QString uvjet = k.value().mid(QStringLiteral("CHECK ").size());
+            uvjet.remove(QRegularExpression(" (NO INHERIT|NOT VALID)( (NO INHERIT|NOT VALID))?$"));
+            koraci << Korak{faza,
+                            sql,
+                            "Kreira CK: ",
+                            "*--- GREŠKA (formiranje CT_ s provjerom podataka):\r\n     ",
+                            "\r\n     Provjerite da li su podaci u tablici " + tablica +
+                                " usklađeni s uvjetom:\r\n     " + uvjet +
+                                "\r\n     SQL za dohvat:\r\n     SELECT * FROM " + tablica + " WHERE NOT " +
+                                uvjet,
+                            k.value().endsWith(" NOT VALID") ? QString() : sql + " NOT VALID"};
             ++b.provjere;
         }
     faza = "Formiranje TRIGGERA";
     for (auto k = ref.okidaci.begin(); k != ref.okidaci.end(); ++k)
         if (razlicito(cilj.okidaci, ref.okidaci, k.key())) {
-            naredba(k.value());
+            naredba(k.value(), "Formira trigger: ");
             ++b.okidaci;
         }
     faza = "Formiranje RELACIJA";

@@ -82,6 +82,10 @@ struct Korak {
     // For a statement whose failure is reported and the run goes on: the report's heading
     // ("*--- GREŠKA (postavka Allow Nulls kolone): "); empty when a failure stops the run.
     QString prijavaGreske = {};
+    // What the report says after the server's text: the statement when empty.
+    QString uzGresku = {};
+    // Run after a reported failure in the statement's place; when it fails too, the run stops.
+    QString zamjena = {};
 };
 
 // Measures of the target that the rules need: the nulls of a column, its longest text.

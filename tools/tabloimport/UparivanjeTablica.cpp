@@ -131,7 +131,9 @@ QString UveziIzabraneStavke(ado::TADOConnection& izvor, ado::TADOConnection& cil
 
 QString AzurirajIDove(ado::TADOConnection& odrediste, const QString& tablica,
                       const QStringList& referentniIDovi, const QStringList& odredisniIDovi) {
-    QString zadnji;
+    // The step under way and its last statement name a failure; the whole change is one
+    // transaction, so a failure leaves every key and reference as it was.
+    QString korak = "Nije uspjelo ažuriranje ID-a odredišne tablice!", zadnji;
     try {
         // The foreign keys that point to the table, with their definitions to put them back.
         const alati::Redovi fk = alati::Procitaj(
@@ -142,6 +144,7 @@ QString AzurirajIDove(ado::TADOConnection& odrediste, const QString& tablica,
             "AND a.attnum = c.conkey[1] WHERE c.contype = 'f' AND c.confrelid = " +
                 rtl::QuotedStr(alati::Ime(tablica)) + "::pg_catalog.regclass ORDER BY 1, 2");
         odrediste.BeginTrans();
+        korak = "Nije uspjelo isključivanje constrainta!";
         for (const QStringList& r : fk.redovi)
             odrediste.Execute(zadnji = "ALTER TABLE " + r[0] + " DROP CONSTRAINT " + alati::Ime(r[1]));
         for (int i = 0; i < referentniIDovi.size() && i < odredisniIDovi.size(); ++i) {
@@ -149,13 +152,16 @@ QString AzurirajIDove(ado::TADOConnection& odrediste, const QString& tablica,
             const QString& oid = odredisniIDovi[i];
             if (rid.compare(oid, Qt::CaseInsensitive) == 0)
                 continue;
+            korak = "Nije uspjelo ažuriranje ID-a odredišne tablice!";
             odrediste.Execute(zadnji = "UPDATE " + alati::Ime(tablica) + " SET ID = " + rtl::QuotedStr(rid) +
                                        " WHERE ID = " + rtl::QuotedStr(oid));
+            korak = "Nije uspjelo ažuriranje ID-a relacijske tablice!";
             for (const QStringList& r : fk.redovi)
                 odrediste.Execute(zadnji = "UPDATE " + r[0] + " SET " + alati::Ime(r[3]) + " = " +
                                            rtl::QuotedStr(rid) + " WHERE " + alati::Ime(r[3]) + " = " +
                                            rtl::QuotedStr(oid));
         }
+        korak = "Nije uspjelo uključivanje isključenih FK!";
         for (const QStringList& r : fk.redovi)
             odrediste.Execute(zadnji =
                                   "ALTER TABLE " + r[0] + " ADD CONSTRAINT " + alati::Ime(r[1]) + " " + r[2]);
@@ -164,7 +170,7 @@ QString AzurirajIDove(ado::TADOConnection& odrediste, const QString& tablica,
     } catch (const std::exception& e) {
         if (odrediste.InTransaction())
             odrediste.RollbackTrans();
-        return "Nije uspjelo ažuriranje ID-a odredišne tablice!\n\n" + greska(e) + "\n\n" + zadnji;
+        return korak + "\n\n" + greska(e) + "\n\n" + zadnji + "\n\nNijedan ID nije promijenjen.";
     }
 }
 

@@ -44,7 +44,8 @@ QString UveziIzabraneStavke(ado::TADOConnection& izvor, ado::TADOConnection& cil
 // Gives destination rows the IDs of their reference partners (pairs by position), with every
 // referencing column of the destination database, in one transaction: the foreign keys to the
 // table are taken off for the change and put back (checked) at its end, so a pair either moves
-// with all its references or nothing changes.
+// with all its references or nothing changes. A failure is told by its step (taking the keys off,
+// the table's key, a referencing column, putting the keys back) with its statement.
 QString AzurirajIDove(ado::TADOConnection& odrediste, const QString& tablica,
                       const QStringList& referentniIDovi, const QStringList& odredisniIDovi);
 

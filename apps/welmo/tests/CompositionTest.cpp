@@ -46,6 +46,7 @@
 #include "testsupport/NeutralneKuke.h"
 #include "testsupport/ScriptedDialogs.h"
 #include "testsupport/TestDatabase.h"
+#include "testsupport/blagajne/BlagajnaURegistru.h"
 #include "testsupport/fakes/FakeHttpsServer.h"
 
 #include <QAction>
@@ -404,11 +405,9 @@ TEST_F(Composition, ChangeOfEntityWarnsOfItsUnfiscalizedReceipts) {
                            " FiskalnaOznakaPJ) VALUES ('" +
                            seed().beta + "', 'Dućan', 'PJ1') RETURNING ID")
             .toString();
-    const QString blagajna =
-        db().ExecuteScalar("INSERT INTO POSBlagajnaBlagajne (RadnaOrganizacijaID, "
-                           "PoslovnaJedinicaID, Oznaka, FiskalnaOznakaBlagajne) VALUES ('" +
-                           seed().beta + "', '" + pj + "', '1', '1') RETURNING ID")
-            .toString();
+    // The till is the administrator's, made in the tills' register.
+    const QString blagajna = testsupport::blagajnaIzRegistra(
+        {{"Oznaka", 1}, {"PoslovnaJedinicaID", pj}, {"FiskalnaOznakaBlagajne", "1"}}, seed().beta);
     db().Execute(
         "INSERT INTO POSBlagajnaZaglavlja (RadnaOrganizacijaID, PoslovnaJedinicaID, PosBlagajnaBlagajnaID,"
         " Broj, Datum, FisZastitniKodIzdavatelja) VALUES ('" +
@@ -762,14 +761,16 @@ TEST_F(Composition, DocumentSavesRunTheTriggerTestAndTheRemoteUnitRule) {
 // the receipt printers for "POS", the A4 printers for "A4"; the millimetres kept there are
 // converted (1 mm = 0.03937 in).
 TEST_F(Composition, PrinterMarginsReachTheViewerInInchesFromTheirOwnTable) {
-    db().Execute("DELETE FROM POSPrinteri; DELETE FROM POSPrinteriA4");
-    db().Execute(
+    // The printers as the administrator keeps them in their windows.
+    ado::TADOConnection& administrator = testsupport::vlasnikVeze(db());
+    administrator.Execute("DELETE FROM POSPrinteri; DELETE FROM POSPrinteriA4");
+    administrator.Execute(
         "INSERT INTO POSPrinteri (Oznaka, MarginaLijevo, MarginaGore, PonistiFooter) VALUES (1, 5, 0, 1)");
-    db().Execute(
+    administrator.Execute(
         "INSERT INTO POSPrinteriA4 (Oznaka, MarginaLijevo, MarginaDesno, PonistiFooter) VALUES (1, 25, "
         "13, 0), (2, NULL, 10, 1)");
-    const auto vrati =
-        qScopeGuard([] { db().Execute("DELETE FROM POSPrinteri; DELETE FROM POSPrinteriA4"); });
+    const auto vrati = qScopeGuard(
+        [&administrator] { administrator.Execute("DELETE FROM POSPrinteri; DELETE FROM POSPrinteriA4"); });
     const framework::ReportEnvironment& env = framework::reportEnvironment();
     struct Slucaj {
         const char* vrsta;

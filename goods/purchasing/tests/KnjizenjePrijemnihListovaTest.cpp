@@ -135,15 +135,15 @@ protected:
         // The storekeeper's purchasing period, this year, typed into his purchasing settings.
         ASSERT_TRUE(upisiPostavkeNabave(*veza, QDate(QDate::currentDate().year(), 1, 1),
                                         QDate(QDate::currentDate().year(), 12, 31)));
-        temeljnice = skladisniId(
-            "INSERT INTO FinancijskoDokumentiKnjizenja (Naziv) VALUES ('Prijemni listovi " + suf + "')");
+        // The general ledger's shipped kind of received invoices and book of received invoices.
+        temeljnice = isporuceniId("FinancijskoDokumentiKnjizenja", "Naziv = 'Ulazni računi'");
         // The shipped receipt notes, posted as invoices and as notes into the suite's voucher kind
         // and accounts (the rules' columns as the rules registry writes them).
         prijemniListovi = isporucenaVrsta("Prijemni listovi", "PL", "Prijemni list");
         pravilo("KnjizenjePrijemniListoviDokumentID", lit(temeljnice));
         pravilo("KnjizenjePrijemniListoviUlazniRacun", "1");
         pravilo("KnjizenjePrijemniListoviPrijemniList", "1");
-        knjigaURA = skladisniId("INSERT INTO PorezneKnjige (Naziv) VALUES ('URA " + suf + "')");
+        knjigaURA = isporuceniId("PorezneKnjige", "Naziv = 'Knjiga ulaznih računa'");
         // One account per slot, numbered by its place; the supplier's account analytic.
         int broj = 100;
         for (const auto& [slot, strana] : kSlotovi) {
@@ -430,7 +430,7 @@ TEST_F(KnjizenjePrijemnihListova, ANoteOfThePurchasingFormIsPostedWithItsInvoice
         ledger::knjizenje::registriraj(framework::FormRegistry::instance());
         framework::FormArgs a;
         a.Modul = "Financijsko knjigovodstvo";
-        a.VrijednostFiltera = "Prijemni listovi " + suf;
+        a.VrijednostFiltera = QStringLiteral("Ulazni računi");
         std::unique_ptr<ledger::knjizenje::TfrmFinancijskoKnjizenje> dnevnik(
             qobject_cast<ledger::knjizenje::TfrmFinancijskoKnjizenje*>(
                 framework::FormRegistry::instance().create("TfrmFinancijskoKnjizenje", nullptr, a)));
@@ -1244,7 +1244,7 @@ TEST_F(KnjizenjePrijemnihListova, AReverseChargeInvoiceOwesItsVatAndPaysTheSuppl
         "INSERT INTO KontniPlan (Konto, Naziv, VrstaKontaID) SELECT " + lit("2403-" + suf) +
         ", 'PDV PPO', ID FROM VrsteKonta WHERE Naziv = " + lit(QString::fromUtf8("Sintetički")) + " LIMIT 1");
     knjigaURA =
-        skladisniId("INSERT INTO PorezneKnjige (Naziv, KnjigaTPPO) VALUES ('URA TPPO " + suf + "', 1)");
+        isporuceniId("PorezneKnjige", "Naziv = 'Knjiga ulaznih računa - tuzemni prijenos porezne obveze'");
     const QString dob = QString::fromUtf8("Dobavljač d.d.");
     const QList<Redak> roba = {{"PrijelazniKonto", "0.00", "1000.00", "", ""},
                                {"PDV22", "0.00", "250.00", "", ""},
@@ -1493,7 +1493,7 @@ TEST_F(KnjizenjePrijemnihListova, AMonthOfReceivedInvoicesFillsTheInputVatOfTheR
                     lit(QString::fromUtf8("Analitički")) + " LIMIT 1");
     pravilo("KnjizenjePrijemniListoviURADobavljacKontoID", lit(dobavljacPPO));
     knjigaURA =
-        skladisniId("INSERT INTO PorezneKnjige (Naziv, KnjigaTPPO) VALUES ('URA TPPO " + suf + "', 1)");
+        isporuceniId("PorezneKnjige", "Naziv = 'Knjiga ulaznih računa - tuzemni prijenos porezne obveze'");
     kontoPorezaTPPO(porezPPO);
     const auto vrati = qScopeGuard([this] { kontoPorezaTPPO({}); });
     napomena(5, "G-105", "URUkupniIznos;UROsnovica22;URPretporez22MSO=2500;2000;500",

@@ -10,8 +10,11 @@
 #include "goods/purchasing/TfrmNabavaGeneriranjeDokumentaProdaje.h"
 #include "goods/purchasing/TfrmNabavaKnjizenjeDijalozi.h"
 #include "goods/purchasing/TfrmNabavaKnjizenjeTroskovi.h"
+#include "goods/tests/IsporuceneVrste.h"
 #include "goods/tests/SkladisniDokumentFixture.h"
+#include "ledger/pdv/TfrmFinancijskoKnjige.h"
 #include "masterdata/Modul.h"
+#include "platform/rtl/SqlLiteral.h"
 #include "sales/Modul.h"
 #include "sales/dokumenti/TfrmFakturiranjeKnjizenje.h"
 #include "testsupport/SlikeProzora.h"
@@ -55,6 +58,28 @@ void slika(QWidget& w, const QString& ime) {
 
 class NabavaKnjizenje : public SkladisniDokumentFixture {
 protected:
+    // A book of received invoices kept out of the VAT return, which the clerk who keeps the
+    // registers adds in the input books' register (its name made unique to the test); its key as
+    // the data layer shows it.
+    static QString knjigaIzvanObrasca(const QString& naziv) {
+        const QString ime = naziv + " " + QUuid::createUuid().toString().mid(1, 6);
+        testsupport::ScriptedDialogs poruke;
+        poruke.allowUnscriptedNotices(true);
+        {
+            ledger::pdv::TfrmFinancijskoKnjige f(nullptr, QStringLiteral("Financijsko knjigovodstvo"),
+                                                 QStringLiteral("URA"));
+            f.RunCreate();
+            f.show();
+            framework::Guard([&] {
+                f.qMain->Append();
+                f.qMain->FieldByName("Naziv").SetAsString(ime);
+                f.qMain->FieldByName("NeUlaziUPDVObrazac").SetAsBoolean(true);
+                poruke.answer(QMessageBox::Yes, "Želite spremiti promjene?");
+                f.qMain->Post();
+            });
+        }
+        return isporuceniId("PorezneKnjige", "Naziv = " + rtl::QuotedStr(ime));
+    }
     QString prijemniListovi;
     void SetUp() override {
         SkladisniDokumentFixture::SetUp();
@@ -1356,15 +1381,9 @@ TEST_F(NabavaKnjizenje, TheSalesDiscountAndGrainDialogsWorkOnTheCurrentItem) {
 // at the currency's rate 0,9 of the day is 900,00.
 TEST_F(NabavaKnjizenje, TheIncomingInvoiceDialogSplitsTheTotalAndAsksWhenTheSplitDoesNotMatch) {
     seam.allowUnscriptedNotices(true);
-    const QString ura = skladisniId("INSERT INTO OpisiPoreznihKnjiga (Naziv) VALUES ('URA')");
-    const QString knjiga =
-        skladisniId("INSERT INTO PorezneKnjige (Naziv, OpisPorezneKnjigeID, NeUlaziUPDVObrazac) "
-                    "VALUES ('URA R1', " +
-                    lit(ura) + ", 0)");
-    const QString izvan =
-        skladisniId("INSERT INTO PorezneKnjige (Naziv, OpisPorezneKnjigeID, NeUlaziUPDVObrazac) "
-                    "VALUES ('URA izvan PDV-a', " +
-                    lit(ura) + ", 1)");
+    // The shipped book of received invoices, and one outside the VAT return the clerk adds.
+    const QString knjiga = isporuceniId("PorezneKnjige", "Naziv = 'Knjiga ulaznih računa'");
+    const QString izvan = knjigaIzvanObrasca("URA izvan PDV-a");
     const QString usd = skladisniId("INSERT INTO Valute (Oznaka, Naziv) VALUES ('USD " +
                                     QUuid::createUuid().toString().left(6) + "', 'Američki dolar')");
     db().Execute("INSERT INTO FakturiranjeTecajevi (ValutaID, Datum, Tecaj) VALUES (" + lit(usd) +
@@ -1472,15 +1491,8 @@ TEST_F(NabavaKnjizenje, TheIncomingInvoiceDialogSplitsTheTotalAndAsksWhenTheSpli
 // purchase value is 1300,00 - 250,00 = 1050,00.
 TEST_F(NabavaKnjizenje, ATotalOnABookOutsideTheVatReturnIsNotSplitIntoDeductibleTax) {
     seam.allowUnscriptedNotices(true);
-    const QString ura = skladisniId("INSERT INTO OpisiPoreznihKnjiga (Naziv) VALUES ('URA')");
-    const QString izvan =
-        skladisniId("INSERT INTO PorezneKnjige (Naziv, OpisPorezneKnjigeID, NeUlaziUPDVObrazac) "
-                    "VALUES ('URA bez prava na pretporez', " +
-                    lit(ura) + ", 1)");
-    const QString obicna =
-        skladisniId("INSERT INTO PorezneKnjige (Naziv, OpisPorezneKnjigeID, NeUlaziUPDVObrazac) "
-                    "VALUES ('URA R1', " +
-                    lit(ura) + ", 0)");
+    const QString izvan = knjigaIzvanObrasca("URA bez prava na pretporez");
+    const QString obicna = isporuceniId("PorezneKnjige", "Naziv = 'Knjiga ulaznih računa'");
     const struct {
         const char* slucaj;
         QString knjiga;
@@ -1550,11 +1562,7 @@ TEST_F(NabavaKnjizenje, ATotalOnABookOutsideTheVatReturnIsNotSplitIntoDeductible
 // value 1300 - 50 - 50 = 1200,00.
 TEST_F(NabavaKnjizenje, ATotalSplitsIntoTheStandardRateAndKeepsTheOtherRateTypedByHand) {
     seam.allowUnscriptedNotices(true);
-    const QString ura = skladisniId("INSERT INTO OpisiPoreznihKnjiga (Naziv) VALUES ('URA')");
-    const QString knjiga =
-        skladisniId("INSERT INTO PorezneKnjige (Naziv, OpisPorezneKnjigeID, NeUlaziUPDVObrazac) "
-                    "VALUES ('URA R1', " +
-                    lit(ura) + ", 0)");
+    const QString knjiga = isporuceniId("PorezneKnjige", "Naziv = 'Knjiga ulaznih računa'");
     db().Execute("UPDATE RadneOrganizacije SET USustavuPDVa = 1 WHERE ID = " + lit(ro));
     const struct {
         const char* slucaj;

@@ -126,8 +126,7 @@ protected:
             "DELETE FROM FinancijskoR2Veze; DELETE FROM FinancijskoVeze; DELETE FROM FinancijskoURA; "
             "DELETE FROM FakturiranjeFinancijsko; DELETE FROM FinancijskoIRA; DELETE FROM FinancijskoStavke; "
             "DELETE FROM FinancijskoZaglavlja");
-        if (tekst("SELECT count(*) FROM VrsteKonta WHERE Naziv = 'Analitički'") == "0")
-            uprava.Execute("INSERT INTO VrsteKonta (Naziv) VALUES ('Analitički')");
+        automatskotest::isporuceniSifrarnici({"Analitički"}, {});
         // The administrator's rows: the chart's account, the entity and the posting document.
         // Account numbers are unique: the account of an earlier test of the run goes first.
         uprava.Execute("DELETE FROM KontniPlan WHERE Konto = " + lit("1200-" + suf));
@@ -393,8 +392,7 @@ protected:
         // The administrator's rows: the accounts, the tax books, the posting documents, the general
         // rules of paid R2 invoices and the bookkeeper's settings.
         ado::TADOConnection& uprava = testsupport::connOwner();
-        if (tekst("SELECT count(*) FROM VrsteKonta WHERE Naziv = 'Sintetički'") == "0")
-            uprava.Execute("INSERT INTO VrsteKonta (Naziv) VALUES ('Sintetički')");
+        automatskotest::isporuceniSifrarnici({"Sintetički"}, {});
         r2 = kontoR2("2200", "Analitički");
         nositelj = kontoR2("2201", "Analitički", "301");
         for (const char* k : {"1401", "1402", "1403", "1404", "1405", "1406"})

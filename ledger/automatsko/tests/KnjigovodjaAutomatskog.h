@@ -9,6 +9,7 @@
 #include "testsupport/TestDatabase.h"
 
 #include <QString>
+#include <gtest/gtest.h>
 #include <initializer_list>
 
 namespace automatskotest {
@@ -27,6 +28,26 @@ inline void knjigovodja(std::initializer_list<const char*> prava, bool vazniPoda
 // journal does before a voucher may go.
 inline void oslobodiProknjizene() {
     testsupport::connOwner().Execute("UPDATE FinancijskoZaglavlja SET StatusID = NULL");
+}
+
+// The account kinds (by name), the sides and the sales posting statuses (by mark) and the ledger's
+// automatic status "A" a new installation ships, which the suites post with; a missing one fails
+// the test, naming what the installation should have shipped.
+inline void isporuceniSifrarnici(std::initializer_list<const char*> vrsteKonta,
+                                 std::initializer_list<const char*> statusi) {
+    ado::TADOConnection& c = testsupport::connOwner();
+    const auto ima = [&c](const QString& tablica, const QString& uvjet) {
+        EXPECT_NE(c.ExecuteScalar("SELECT count(*) FROM " + tablica + " WHERE " + uvjet).toInt(), 0)
+            << "the initial data hold no row of " << tablica.toStdString() << " where "
+            << uvjet.toStdString();
+    };
+    for (const char* v : vrsteKonta)
+        ima(QStringLiteral("VrsteKonta"), "Naziv = '" + QString::fromUtf8(v) + "'");
+    for (const char* s : statusi)
+        ima(QStringLiteral("StatusiKnjizenja"), "Oznaka = '" + QString::fromLatin1(s) + "'");
+    for (const char* s : {"Dugovna", "Potražna"})
+        ima(QStringLiteral("Strane"), "Naziv = '" + QString::fromUtf8(s) + "'");
+    ima(QStringLiteral("FinancijskoStatusi"), QStringLiteral("Oznaka = 'A'"));
 }
 
 } // namespace automatskotest

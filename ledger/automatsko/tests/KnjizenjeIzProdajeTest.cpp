@@ -119,20 +119,8 @@ protected:
             "DELETE FROM FinancijskoStavke; DELETE FROM FinancijskoZaglavlja; DELETE FROM "
             "FakturiranjeStavke; DELETE FROM FakturiranjeZaglavlja; DELETE FROM FakturiranjePostavke; "
             "DELETE FROM FakturiranjeDokumenti; DELETE FROM FakturiranjeKlaseDokumenata");
-        for (const char* v : {"Analitički", "Sintetički"})
-            if (tekst(QStringLiteral("SELECT count(*) FROM VrsteKonta WHERE Naziv = '%1'").arg(v)) == "0")
-                uprava.Execute(QStringLiteral("INSERT INTO VrsteKonta (Naziv) VALUES ('%1')").arg(v));
-        for (const char* s : {"Dugovna", "Potražna"})
-            if (tekst(QStringLiteral("SELECT count(*) FROM Strane WHERE Naziv = '%1'").arg(s)) == "0")
-                uprava.Execute(QStringLiteral("INSERT INTO Strane (Naziv) VALUES ('%1')").arg(s));
-        for (const char* s : {"Z", "K"})
-            if (tekst(QStringLiteral("SELECT count(*) FROM StatusiKnjizenja WHERE Oznaka = '%1'").arg(s)) ==
-                "0")
-                uprava.Execute(
-                    QStringLiteral("INSERT INTO StatusiKnjizenja (Oznaka, Naziv) VALUES ('%1', '%1')")
-                        .arg(s));
-        if (tekst("SELECT count(*) FROM FinancijskoStatusi WHERE Oznaka = 'A'") == "0")
-            uprava.Execute("INSERT INTO FinancijskoStatusi (Oznaka, Naziv) VALUES ('A', 'Automatski')");
+        // The account kinds, sides and posting statuses a new installation ships.
+        automatskotest::isporuceniSifrarnici({"Analitički", "Sintetički"}, {"Z", "K"});
         const QString d = tekst("SELECT ID FROM Strane WHERE Naziv = 'Dugovna' LIMIT 1");
         const QString p = tekst("SELECT ID FROM Strane WHERE Naziv = 'Potražna' LIMIT 1");
         const QString kupac = konto("1200", "Analitički");
@@ -389,10 +377,7 @@ protected:
     void SetUp() override {
         KnjizenjeIzProdaje::SetUp();
         // The home-currency periods of the installation's initial data.
-        if (tekst("SELECT count(*) FROM ValuteTecajevi WHERE Naziv = 'Euro'") == "0")
-            testsupport::vlasnikVeze(db()).Execute(
-                "INSERT INTO ValuteTecajevi (Naziv, OdDatuma, DoDatuma) VALUES ('Kuna', '1994-05-30', "
-                "'2022-12-31'), ('Euro', '2023-01-01', '2099-12-31')");
+        ASSERT_NE(tekst("SELECT count(*) FROM ValuteTecajevi WHERE Naziv = 'Euro'"), "0");
     }
 
     sales::pregled::TfrmFakturiranjeKnjizenjeRacunaPerioda*

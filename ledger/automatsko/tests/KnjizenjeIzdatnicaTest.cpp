@@ -83,23 +83,8 @@ protected:
             "FakturiranjeStavke; DELETE FROM FakturiranjeZaglavlja; UPDATE FakturiranjeRoba SET "
             "KontoTroskaID = NULL, KontoID = NULL; DELETE FROM KontniPlan WHERE Konto LIKE '%-" +
             suf + "'");
-        for (const char* v : {"Analitički", "Sintetički", "Mjesto troška"})
-            if (tekst(QStringLiteral("SELECT count(*) FROM VrsteKonta WHERE Naziv = '%1'").arg(v)) == "0")
-                testsupport::connOwner().Execute(
-                    QStringLiteral("INSERT INTO VrsteKonta (Naziv) VALUES ('%1')").arg(v));
-        for (const char* s : {"Dugovna", "Potražna"})
-            if (tekst(QStringLiteral("SELECT count(*) FROM Strane WHERE Naziv = '%1'").arg(s)) == "0")
-                testsupport::connOwner().Execute(
-                    QStringLiteral("INSERT INTO Strane (Naziv) VALUES ('%1')").arg(s));
-        for (const char* s : {"Z", "K"})
-            if (tekst(QStringLiteral("SELECT count(*) FROM StatusiKnjizenja WHERE Oznaka = '%1'").arg(s)) ==
-                "0")
-                testsupport::connOwner().Execute(
-                    QStringLiteral("INSERT INTO StatusiKnjizenja (Oznaka, Naziv) VALUES ('%1', '%1')")
-                        .arg(s));
-        if (tekst("SELECT count(*) FROM FinancijskoStatusi WHERE Oznaka = 'A'") == "0")
-            testsupport::connOwner().Execute(
-                "INSERT INTO FinancijskoStatusi (Oznaka, Naziv) VALUES ('A', 'Automatski')");
+        // The account kinds, sides and posting statuses a new installation ships.
+        automatskotest::isporuceniSifrarnici({"Analitički", "Sintetički", "Mjesto troška"}, {"Z", "K"});
         const QString d = tekst("SELECT ID FROM Strane WHERE Naziv = 'Dugovna' LIMIT 1");
         const QString p = tekst("SELECT ID FROM Strane WHERE Naziv = 'Potražna' LIMIT 1");
         const QString nabavni = konto("4000", "Mjesto troška");
@@ -569,8 +554,7 @@ TEST_F(Izdatnice, ALineSavedOnAnotherWorkstationWhileTheNoteIsPostedIsInItsVouch
 // (7.00), which marks it processed ("O"). Note 1 is posted as it stands then, 12.50 on both
 // accounts; note 2 is no longer one to post: no voucher, it stays "O".
 TEST_F(Izdatnice, ANoteChangedAfterThePeriodRunListedItIsPostedAsItStandsOrNotAtAll) {
-    if (tekst("SELECT count(*) FROM StatusiKnjizenja WHERE Oznaka = 'O'") == "0")
-        testsupport::connOwner().Execute("INSERT INTO StatusiKnjizenja (Oznaka, Naziv) VALUES ('O', 'O')");
+    automatskotest::isporuceniSifrarnici({}, {"O"});
     const QString otvorena = izdatnica(1, "2026-03-02", {{roba, "10"}});
     testsupport::vlasnikVeze(db()).Execute(
         "UPDATE FakturiranjeZaglavlja SET StatusKnjizenjaID = NULL WHERE ID = " + lit(otvorena));

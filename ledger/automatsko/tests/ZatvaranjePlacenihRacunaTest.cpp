@@ -98,9 +98,7 @@ protected:
             "DELETE FROM FinancijskoR2Veze; DELETE FROM FinancijskoVeze; DELETE FROM FinancijskoURA; "
             "DELETE FROM FakturiranjeFinancijsko; DELETE FROM FinancijskoIRA; "
             "DELETE FROM FinancijskoStavke; DELETE FROM FinancijskoZaglavlja");
-        for (const char* v : {"Analitički", "Sintetički"})
-            if (tekst(QStringLiteral("SELECT count(*) FROM VrsteKonta WHERE Naziv = '%1'").arg(v)) == "0")
-                uprava.Execute(QStringLiteral("INSERT INTO VrsteKonta (Naziv) VALUES ('%1')").arg(v));
+        automatskotest::isporuceniSifrarnici({"Analitički", "Sintetički"}, {});
         const QString sufiks =
             QString::number(QCoreApplication::applicationPid()) + "-" +
             QString::fromLatin1(::testing::UnitTest::GetInstance()->current_test_info()->name());

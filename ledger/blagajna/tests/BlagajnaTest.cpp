@@ -18,7 +18,9 @@
 #include "ledger/blagajna/TfrmBlagajnaKnjizenje.h"
 #include "ledger/blagajna/TfrmBlagajnaKnjizenjeBlagajne.h"
 #include "ledger/blagajna/TfrmBlagajnaPostavke.h"
+#include "ledger/neprofitno/TfrmNeprofitnoKontniPlan.h"
 #include "ledger/tests/PravaModulaKorisnika.h"
+#include "masterdata/Sifarnici.h"
 #include "platform/ado/TADOQuery.h"
 #include "platform/ado/TField.h"
 #include "testsupport/NeutralneKuke.h"
@@ -81,10 +83,76 @@ ado::TADOConnection& uprava() {
 QString upravin(const QString& sql) {
     return uprava().ExecuteScalar(sql + " RETURNING ID").toString();
 }
-// The row the query finds (a shipped one), else the one the insert makes.
-QString postojeci(const QString& upit, const QString& umetni) {
-    const QString id = uprava().ExecuteScalar(upit + " LIMIT 1").toString();
-    return id.isEmpty() ? upravin(umetni) : id;
+// A row a new installation ships, by its natural key; a missing one fails the test, naming what
+// the installation should have shipped.
+QString isporuceni(const QString& tablica, const QString& uvjet) {
+    const QString id =
+        uprava().ExecuteScalar("SELECT ID FROM " + tablica + " WHERE " + uvjet + " LIMIT 1").toString();
+    EXPECT_FALSE(id.isEmpty()) << "the initial data hold no row of " << tablica.toStdString() << " where "
+                               << uvjet.toStdString();
+    return id;
+}
+
+// A VAT rate the administrator enters in the VAT register: its mark and name, and its rate from
+// 1.1.2013 on the register's lines; its key.
+QString porezURegistru(const QString& oznaka, const QString& naziv, int stopa) {
+    const sales::Sifarnik* opis = sales::NadjiSifarnik(QStringLiteral("TfrmMaticniPoreziNaDodanuVrijednost"));
+    EXPECT_TRUE(opis);
+    if (!opis)
+        return {};
+    ado::TADOConnection* prije = framework::shellHooks().connMain;
+    framework::shellHooks().connMain = &uprava();
+    testsupport::ScriptedDialogs poruke;
+    poruke.allowUnscriptedNotices(true);
+    QString id;
+    {
+        sales::TfrmSifarnik f(nullptr, QString(), *opis);
+        f.RunCreate();
+        f.show();
+        f.dbnCommand->Button(framework::nbInsert)->click();
+        f.qMain->FieldByName("Oznaka").SetAsString(oznaka);
+        f.qMain->FieldByName("Naziv").SetAsString(naziv);
+        f.dbnPC->Button(framework::nbPost)->click();
+        EXPECT_EQ(f.qMain->State(), ado::dsBrowse) << poruke.lastText().toStdString();
+        EXPECT_TRUE(f.qStavke);
+        if (f.qStavke) {
+            f.qStavke->Append();
+            f.qStavke->FieldByName("OdDatuma").SetAsDateTime(QDateTime(QDate(2013, 1, 1), QTime(0, 0)));
+            f.qStavke->FieldByName("Stopa").SetAsInteger(stopa);
+            f.qStavke->Post();
+            EXPECT_EQ(f.qStavke->State(), ado::dsBrowse) << poruke.lastText().toStdString();
+        }
+        id = uprava()
+                 .ExecuteScalar("SELECT ID FROM PoreziNaDodanuVrijednostZaglavlja WHERE Oznaka = " +
+                                lit(oznaka))
+                 .toString();
+    }
+    framework::shellHooks().connMain = prije;
+    return id;
+}
+
+// A cash desk the administrator adds in the cash desks' register; its key.
+QString vrstaBlagajneURegistru(const QString& naziv) {
+    ado::TADOConnection* prije = framework::shellHooks().connMain;
+    framework::shellHooks().connMain = &uprava();
+    testsupport::ScriptedDialogs poruke;
+    poruke.allowUnscriptedNotices(true);
+    {
+        framework::FormRegistry registar;
+        ledger::blagajna::registriraj(registar);
+        std::unique_ptr<framework::TfrmInheritAzuriranje> f(qobject_cast<framework::TfrmInheritAzuriranje*>(
+            registar.create("TfrmBlagajnaVrsteBlagajni", nullptr, {.Modul = "Glavna blagajna"})));
+        EXPECT_TRUE(f);
+        if (f) {
+            f->show();
+            f->dbnCommand->Button(framework::nbInsert)->click();
+            f->qMain->FieldByName("Naziv").SetAsString(naziv);
+            f->dbnPC->Button(framework::nbPost)->click();
+            EXPECT_EQ(f->qMain->State(), ado::dsBrowse) << poruke.lastText().toStdString();
+        }
+    }
+    framework::shellHooks().connMain = prije;
+    return uprava().ExecuteScalar("SELECT ID FROM BlagajnaVrste WHERE Naziv = " + lit(naziv)).toString();
 }
 
 class Blagajna : public ::testing::Test {
@@ -144,59 +212,44 @@ protected:
             for (const char* pravo : {"Pristup", "Pregled", "Dodavanje", "Izmjena", "Brisanje"})
                 testsupport::dajPravoModulaKorisniku(korisnik->ime, QString::fromUtf8(modul),
                                                      QString::fromLatin1(pravo));
-        // The code lists, the charts and the posting documents as the initial data ship them (the
-        // administrator's where a database has none), and an IRA book of the cash desk's own.
-        uprava().Execute(
-            "INSERT INTO OpisiKonta (Naziv) SELECT n FROM (VALUES ('BLA'), ('IRA')) v(n) WHERE NOT EXISTS "
-            "(SELECT 1 FROM OpisiKonta WHERE Naziv = v.n)");
-        uprava().Execute(
-            "INSERT INTO VrsteKonta (Naziv) SELECT n FROM (VALUES ('Analitički'), ('Sintetički')) v(n) "
-            "WHERE NOT EXISTS (SELECT 1 FROM VrsteKonta WHERE Naziv = v.n)");
-        uprava().Execute(
-            "INSERT INTO OpisiDokumenataKnjizenja (Naziv) SELECT 'BLA' WHERE NOT EXISTS (SELECT 1 FROM "
-            "OpisiDokumenataKnjizenja WHERE Naziv = 'BLA')");
-        uprava().Execute(
-            "INSERT INTO OpisiPoreznihKnjiga (Naziv) SELECT 'IRA' WHERE NOT EXISTS (SELECT 1 FROM "
-            "OpisiPoreznihKnjiga WHERE Naziv = 'IRA')");
-        knjiga =
-            upravin("INSERT INTO PorezneKnjige (Naziv, OpisPorezneKnjigeID) SELECT 'Test IRA blagajne', ID "
-                    "FROM OpisiPoreznihKnjiga WHERE Naziv = 'IRA' LIMIT 1");
-        for (const char* L : {"Financijsko", "Neprofitno"}) {
-            const QString l = QString::fromLatin1(L);
-            const QString plan = l == "Financijsko" ? QStringLiteral("KontniPlan") : l + "KontniPlan";
-            // The chart's account (the shipped one where the chart has it), synthetic and of the
-            // description given, as the administrator sets it on the chart.
-            auto konto = [&](const char* broj, const char* opis) {
-                const QString opisID =
-                    opis ? "(SELECT ID FROM OpisiKonta WHERE Naziv = '" + QString(opis) + "' LIMIT 1)"
-                         : QStringLiteral("NULL");
-                const QString vrsta = "(SELECT ID FROM VrsteKonta WHERE Naziv = 'Sintetički' LIMIT 1)";
-                const QString id =
-                    uprava()
-                        .ExecuteScalar("SELECT ID FROM " + plan + " WHERE Konto = '" + broj + "' LIMIT 1")
-                        .toString();
-                if (id.isEmpty())
-                    return upravin("INSERT INTO " + plan +
-                                   " (Konto, Naziv, VrstaKontaID, OpisKontaID) SELECT '" + broj +
-                                   "', 'Konto " + broj + "', " + vrsta + ", " + opisID);
-                uprava().Execute("UPDATE " + plan + " SET VrstaKontaID = " + vrsta +
-                                 ", OpisKontaID = " + opisID + " WHERE ID = " + lit(id));
-                return id;
-            };
-            Knjiga& k = l == "Financijsko" ? fin : nep;
-            k.blagajna = konto("1020", nullptr);
-            k.prihod = konto("7500", "BLA");
-            k.trosak = konto("4100", nullptr);
-            k.pdv13 = konto("2400", nullptr);
-            k.pdv25 = konto("2401", nullptr);
-            k.pdv5 = konto("2402", nullptr);
-            k.dokument =
-                postojeci("SELECT d.ID FROM " + l +
-                              "DokumentiKnjizenja d JOIN OpisiDokumenataKnjizenja o ON o.ID = "
-                              "d.OpisDokumentaKnjizenjaID WHERE d.Naziv = 'Blagajna' AND o.Naziv = 'BLA'",
-                          "INSERT INTO " + l +
-                              "DokumentiKnjizenja (Naziv, OpisDokumentaKnjizenjaID) SELECT "
-                              "'Blagajna', ID FROM OpisiDokumenataKnjizenja WHERE Naziv = 'BLA' LIMIT 1");
+        // The charts' accounts, the cash desk's voucher kind and the output-VAT book as a new
+        // installation ships them: in the general ledger the cash 1020, the cash-sales revenue 7600
+        // (described "BLA", so the book takes its rows), the costs 4100 and the VAT of 13, 25 and 5 %
+        // on 2401, 2400 and 2402; in the non-profit ledger the cash 1131, the revenue 3111, the costs
+        // 4231 and the VAT on 2391, the revenue described "BLA" by the bookkeeper in the non-profit
+        // chart's window.
+        knjiga = isporuceni("PorezneKnjige", "Naziv = 'Knjiga izlaznih računa'");
+        const auto konto = [](const QString& plan, const char* broj) {
+            return isporuceni(plan, "Konto = '" + QString::fromLatin1(broj) + "'");
+        };
+        fin = {konto("KontniPlan", "1020"),
+               konto("KontniPlan", "7600"),
+               konto("KontniPlan", "4100"),
+               konto("KontniPlan", "2401"),
+               konto("KontniPlan", "2400"),
+               konto("KontniPlan", "2402"),
+               isporuceni("FinancijskoDokumentiKnjizenja", "Naziv = 'Blagajna'")};
+        const QString pdvUdruge = konto("NeprofitnoKontniPlan", "2391");
+        nep = {konto("NeprofitnoKontniPlan", "1131"),
+               konto("NeprofitnoKontniPlan", "3111"),
+               konto("NeprofitnoKontniPlan", "4231"),
+               pdvUdruge,
+               pdvUdruge,
+               pdvUdruge,
+               isporuceni("NeprofitnoDokumentiKnjizenja", "Naziv = 'Blagajna'")};
+        {
+            framework::shellHooks().connMain = &korisnik->conn;
+            testsupport::ScriptedDialogs plan;
+            plan.allowUnscriptedNotices(true);
+            ledger::neprofitno::TfrmNeprofitnoKontniPlan f(nullptr,
+                                                           QStringLiteral("Neprofitno knjigovodstvo"));
+            f.RunCreate();
+            f.show();
+            ASSERT_TRUE(f.qMain->Locate("Konto", "3111", {}));
+            f.dbnCommand->Button(framework::nbEdit)->click();
+            f.qMain->FieldByName("OpisKontaID").SetAsString(isporuceni("OpisiKonta", "Naziv = 'BLA'"));
+            f.dbnPC->Button(framework::nbPost)->click();
+            ASSERT_EQ(f.qMain->State(), ado::dsBrowse) << plan.lastText().toStdString();
         }
         // The shipped VAT rates, by their marks, and a cash-desk service at a rate on an account of
         // each chart (the two charts' keys differ, as in every database), saved on the services'
@@ -215,30 +268,22 @@ protected:
         pdv5 = stopa("PDV5");
         ASSERT_FALSE(pdv25.isEmpty() || pdv0.isEmpty() || pdv5.isEmpty());
         usluga5 = uslugaNaProzoru("Prodaja knjiga", pdv5, 105, fin.prihod, nep.prihod);
-        // A rate the posting rules have no VAT account for: no installation ships one, so it is
-        // the administrator's own.
-        pdv8 =
-            upravin("INSERT INTO PoreziNaDodanuVrijednostZaglavlja (Oznaka, Naziv) VALUES ('T8', 'Test 8')");
-        uprava().Execute(
-            "INSERT INTO PoreziNaDodanuVrijednostStavke (ZaglavljeID, OdDatuma, Stopa) VALUES (" + lit(pdv8) +
-            ", '2013-01-01', 8)");
+        // A rate the posting rules have no VAT account for: no installation ships one, so the
+        // administrator enters it, with its rate from 2013, in the VAT register.
+        pdv8 = porezURegistru("T8", "Test 8", 8);
         usluga8 = uslugaNaProzoru("Ulaznica", pdv8, 108, fin.prihod, nep.prihod);
         usluga25 = uslugaNaProzoru("Najam dvorane", pdv25, 12.3456, fin.prihod, nep.prihod);
         usluga0 = uslugaNaProzoru("Članarina", pdv0, 100, fin.prihod, nep.prihod);
         uslugaTrosak = uslugaNaProzoru("Uredski materijal", pdv25, 0, fin.trosak, nep.trosak);
-        uplatnica =
-            postojeci("SELECT ID FROM BlagajnaDokumenti WHERE Naziv = 'Uplatnica' AND Dugovno = 1",
-                      "INSERT INTO BlagajnaDokumenti (Naziv, Dugovno, Potrazno) VALUES ('Uplatnica', 1, 0)");
-        isplatnica =
-            postojeci("SELECT ID FROM BlagajnaDokumenti WHERE Naziv = 'Isplatnica' AND Potrazno = 1",
-                      "INSERT INTO BlagajnaDokumenti (Naziv, Dugovno, Potrazno) VALUES ('Isplatnica', 0, 1)");
-        glavna = upravin("INSERT INTO BlagajnaVrste (Naziv) VALUES ('Glavna')");
-        druga = upravin("INSERT INTO BlagajnaVrste (Naziv) VALUES ('Druga')");
-        postojeci("SELECT ID FROM Strane WHERE Naziv = 'Potražna'",
-                  "INSERT INTO Strane (Naziv) VALUES ('Potražna')");
+        // The shipped receipt and payment documents and main cash desk; a second cash desk the
+        // administrator adds in the cash desks' register.
+        uplatnica = isporuceni("BlagajnaDokumenti", "Naziv = 'Uplatnica' AND Dugovno = 1");
+        isplatnica = isporuceni("BlagajnaDokumenti", "Naziv = 'Isplatnica' AND Potrazno = 1");
+        glavna = isporuceni("BlagajnaVrste", "Naziv = 'Glavna blagajna'");
+        druga = vrstaBlagajneURegistru("Druga");
         // The cashier's settings on their window: the posting year and the main cash desk, and in each
-        // ledger the cash on 1020 debit, the VAT accounts 2400/2401/2402 for 13/25/5 % on the credit and the
-        // cash desk's IRA book.
+        // ledger the cash debit, the VAT accounts of 13/25/5 % on the credit and the cash desk's IRA
+        // book.
         postavkeNaProzoru([](ledger::blagajna::TfrmBlagajnaPostavke& f) {
             const auto izaberi = [&f](const QString& polje, const QString& id) {
                 auto* c = f.findChild<QComboBox*>(polje);
@@ -308,12 +353,10 @@ protected:
 
     // A business entity of the form (a legal person unless it is a non-profit organisation).
     static QString subjekt(const QString& naziv, const QString& oblik) {
-        uprava().Execute(
-            "INSERT INTO ObliciRadnihOrganizacija (Naziv) SELECT " + lit(oblik) +
-            " WHERE NOT EXISTS (SELECT 1 FROM ObliciRadnihOrganizacija WHERE Naziv = " + lit(oblik) + ")");
         return upravin(
-            "INSERT INTO RadneOrganizacije (Naziv, PravnaOsoba, OblikRadneOrganizacijeID) SELECT " +
-            lit(naziv) + ", 1, ID FROM ObliciRadnihOrganizacija WHERE Naziv = " + lit(oblik) + " LIMIT 1");
+            "INSERT INTO RadneOrganizacije (Naziv, PravnaOsoba, OblikRadneOrganizacijeID) VALUES (" +
+            lit(naziv) + ", 1, " + lit(isporuceni("ObliciRadnihOrganizacija", "Naziv = " + lit(oblik))) +
+            ")");
     }
 
     // The posting dialog as the bookkeeper fills it: the period and the posting date, then "Potvrdi".
@@ -397,17 +440,17 @@ const struct {
 } kTemeljnica[] = {
     {"1020", "225", "40"}, // cash: receipts debit, payments credit
     {"4100", "40", "0"},   // the payment's service account at the gross amount
-    {"7500", "0", "200"},  // receipts' account at the net amount (125 / 1,25 + 100)
-    {"2401", "0", "25"},   // VAT of the 25 % receipts on the second VAT account
+    {"7600", "0", "200"},  // receipts' account at the net amount (125 / 1,25 + 100)
+    {"2400", "0", "25"},   // VAT of the 25 % receipts on the shipped account of 25 %
 };
 
 } // namespace
 
 TEST_F(Blagajna, VouchersAreNumberedPerCashDeskAndDocumentAndRefuseATakenNumber) {
     ro = subjekt("Test blagajna brojevi", "Poduzeće");
-    auto f = otvoriKnjizenje("Glavna");
+    auto f = otvoriKnjizenje("Glavna blagajna");
     ASSERT_TRUE(f->qZaglavlja->Active()) << seam.lastText().toStdString();
-    EXPECT_EQ(f->cmbFilter->currentText(), "Glavna");
+    EXPECT_EQ(f->cmbFilter->currentText(), "Glavna blagajna");
     // Receipts and payments have their own sequences; the item amount is price times quantity.
     EXPECT_EQ(unesi(*f, uplatnica, dan(2026, 3, 2), {{usluga25, 3}}), 1);
     EXPECT_EQ(tekst("SELECT Iznos FROM BlagajnaStavke WHERE ZaglavljeID = " +
@@ -450,7 +493,7 @@ TEST_F(Blagajna, VouchersAreNumberedPerCashDeskAndDocumentAndRefuseATakenNumber)
 // offers is left out without a word, and the same line with its service chosen is saved: 125,00 x 1.
 TEST_F(Blagajna, AnItemWithAPriceButNoServiceIsRefusedWithAMessageAndTheEmptyLineIsLeftOut) {
     ro = subjekt("Test blagajna stavka bez usluge", "Poduzeće");
-    auto f = otvoriKnjizenje("Glavna");
+    auto f = otvoriKnjizenje("Glavna blagajna");
     unesi(*f, uplatnica, dan(2026, 4, 1), {});
     const QString stavke = "SELECT string_agg(Iznos::text, ' ') FROM BlagajnaStavke WHERE ZaglavljeID = " +
                            lit(f->qZaglavlja->FieldByName("ID").AsString());
@@ -477,7 +520,7 @@ TEST_F(Blagajna, AnItemWithAPriceButNoServiceIsRefusedWithAMessageAndTheEmptyLin
 
 TEST_F(Blagajna, CashReportOfADayCarriesTheStateFromTheStartOfTheYear) {
     ro = subjekt("Test blagajna izvještaj", "Poduzeće");
-    auto f = otvoriKnjizenje("Glavna");
+    auto f = otvoriKnjizenje("Glavna blagajna");
     unesi(*f, uplatnica, dan(2026, 1, 10), {{usluga0, 1}});                     // 100,00 before the day
     unesi(*f, isplatnica, dan(2026, 2, 1), {{uslugaTrosak, 1, "30"}});          // 30,00 before the day
     unesi(*f, uplatnica, dan(2026, 2, 5), {{usluga25, 1, "50"}, {usluga0, 1}}); // the day: 50 + 100
@@ -487,7 +530,7 @@ TEST_F(Blagajna, CashReportOfADayCarriesTheStateFromTheStartOfTheYear) {
     ledger::blagajna::TfrmBlagajnaIspisBlagajnickiIzvjestaj d(nullptr, false);
     d.RunCreate();
     d.show();
-    EXPECT_EQ(d.leBlagajna->currentText(), "Glavna"); // the user's default cash desk
+    EXPECT_EQ(d.leBlagajna->currentText(), "Glavna blagajna"); // the user's default cash desk
     d.dtpOdDatuma->SetDate(dan(2026, 2, 5));
     d.dtpDoDatuma->SetDate(dan(2026, 2, 5));
     d.btnPrikazi->click();
@@ -505,8 +548,8 @@ TEST_F(Blagajna, CashReportOfADayCarriesTheStateFromTheStartOfTheYear) {
                               m.captured(4), m.captured(5), m.captured(6)}
                       .join('|');
     }
-    EXPECT_EQ(redovi, (QStringList{"Uplatnica|2|7500|Najam dvorane|50,00|0,00",
-                                   "Uplatnica|2|7500|Članarina|100,00|0,00",
+    EXPECT_EQ(redovi, (QStringList{"Uplatnica|2|7600|Najam dvorane|50,00|0,00",
+                                   "Uplatnica|2|7600|Članarina|100,00|0,00",
                                    "Isplatnica|2|4100|Uredski materijal|0,00|20,00"}));
     auto zbroj = [&html](const QString& natpis) {
         const QRegularExpression r("<b>" + QRegularExpression::escape(natpis) +
@@ -524,7 +567,7 @@ TEST_F(Blagajna, CashReportOfADayCarriesTheStateFromTheStartOfTheYear) {
 
 TEST_F(Blagajna, PeriodIsPostedIntoTheGeneralLedgerOnceWithItsVatBookRowAndLinks) {
     ro = subjekt("Test blagajna knjiženje", "Poduzeće");
-    auto f = otvoriKnjizenje("Glavna");
+    auto f = otvoriKnjizenje("Glavna blagajna");
     unesi(*f, uplatnica, dan(2026, 5, 4), {{usluga25, 1, "125"}});
     unesi(*f, uplatnica, dan(2026, 5, 20), {{usluga0, 1}});
     auto druga2 = otvoriKnjizenje("Druga");
@@ -561,7 +604,7 @@ TEST_F(Blagajna, PeriodIsPostedIntoTheGeneralLedgerOnceWithItsVatBookRowAndLinks
                        q.FieldByName("Potrazni").AsString();
     }
     EXPECT_TRUE(nadjeno.first().startsWith("1020 "));
-    EXPECT_TRUE(nadjeno.last().startsWith("2401 "));
+    EXPECT_TRUE(nadjeno.last().startsWith("2400 "));
     nadjeno.sort();
     QStringList ocekivano;
     for (const auto& s : kTemeljnica)
@@ -643,7 +686,7 @@ TEST_F(Blagajna, ANewCashiersRulesAreTheShippedChartsAndPostAReceipt) {
         f.findChild<QLineEdit*>("Godina")->setText("2026");
     });
     ro = subjekt("Test novi blagajnik", "Poduzeće");
-    auto f = otvoriKnjizenje("Glavna");
+    auto f = otvoriKnjizenje("Glavna blagajna");
     unesi(*f, uplatnica, dan(2026, 7, 6), {{usluga25, 1, "125"}});
     const auto d = proknjizi(dan(2026, 7, 1), dan(2026, 7, 31), dan(2026, 7, 31));
     EXPECT_EQ(seam.lastText(), "Knjiženje je završeno!");
@@ -653,7 +696,7 @@ TEST_F(Blagajna, ANewCashiersRulesAreTheShippedChartsAndPostAReceipt) {
         tekst("SELECT string_agg(k.Konto || ' ' || s.Dugovni || ' ' || s.Potrazni, ', ' ORDER BY k.Konto) "
               "FROM FinancijskoStavke s JOIN KontniPlan k ON k.ID = s.KontoID WHERE s.ZaglavljeID = " +
               lit(z)),
-        "1020 125.0000 0.0000, 2400 0.0000 25.0000, 7500 0.0000 100.0000");
+        "1020 125.0000 0.0000, 2400 0.0000 25.0000, 7600 0.0000 100.0000");
     EXPECT_EQ(
         tekst("SELECT concat_ws('|', k.Naziv, i.Osnovica25, i.Porez25, i.UkupanIznos) FROM FinancijskoIRA "
               "i JOIN FinancijskoStavke s ON s.ID = i.StavkaID JOIN PorezneKnjige k ON k.ID = i.KnjigaID "
@@ -664,7 +707,7 @@ TEST_F(Blagajna, ANewCashiersRulesAreTheShippedChartsAndPostAReceipt) {
 
 TEST_F(Blagajna, ReceiptsAtFivePerCentPostTheirVatAndTheirVatBookRow) {
     ro = subjekt("Test blagajna 5 posto", "Poduzeće");
-    auto f = otvoriKnjizenje("Glavna");
+    auto f = otvoriKnjizenje("Glavna blagajna");
     unesi(*f, uplatnica, dan(2026, 9, 3), {{usluga5, 1}});
     const auto d = proknjizi(dan(2026, 9, 1), dan(2026, 9, 30), dan(2026, 9, 30));
     const QString z = d->zadnjeKnjizenje.ZaglavljeID;
@@ -676,7 +719,7 @@ TEST_F(Blagajna, ReceiptsAtFivePerCentPostTheirVatAndTheirVatBookRow) {
             "SELECT string_agg(k.Konto || ' ' || s.Dugovni || ' ' || s.Potrazni, ', ' ORDER BY s.RedniBroj) "
             "FROM FinancijskoStavke s JOIN KontniPlan k ON k.ID = s.KontoID WHERE s.ZaglavljeID = " +
             lit(z)),
-        "1020 105.0000 0.0000, 7500 0.0000 100.0000, 2402 0.0000 5.0000");
+        "1020 105.0000 0.0000, 7600 0.0000 100.0000, 2402 0.0000 5.0000");
     EXPECT_EQ(
         tekst("SELECT concat_ws('|', Dugovni, Potrazni) FROM FinancijskoZaglavlja WHERE ID = " + lit(z)),
         "105.0000|105.0000");
@@ -691,7 +734,7 @@ TEST_F(Blagajna, ReceiptsAtFivePerCentPostTheirVatAndTheirVatBookRow) {
 // cash-sales revenue 7600 is): the voucher posts and balances, but the book takes no row of it, so
 // the posting names the account, the cash voucher and what to set. Hand-worked: 125,00 at 25 % is
 // 100,00 + 25,00; 1020 debit 125,00 + 300,00 (cash from the bank at 0 % on 1000, not a sale, not
-// named), 7510 credit 100,00, 1000 credit 300,00, the cashier's 25 % VAT account 2401 credit 25,00.
+// named), 7510 credit 100,00, 1000 credit 300,00, the cashier's 25 % VAT account 2400 credit 25,00.
 TEST_F(Blagajna, ReceiptsWithVatOnAnAccountNotMarkedForTheBookAreNamedWithWhatToSet) {
     ro = subjekt("Test blagajna bez oznake", "Poduzeće");
     const QString usluge = tekst("SELECT ID FROM KontniPlan WHERE Konto = '7510'");
@@ -705,7 +748,7 @@ TEST_F(Blagajna, ReceiptsWithVatOnAnAccountNotMarkedForTheBookAreNamedWithWhatTo
     const QString servis = uslugaNaProzoru("Servis bicikla", pdv25, 125, usluge, nep.prihod);
     const QString polog = uslugaNaProzoru("Polog s banke", pdv0, 300, ziro, nep.blagajna);
     ASSERT_FALSE(servis.isEmpty() || polog.isEmpty());
-    auto f = otvoriKnjizenje("Glavna");
+    auto f = otvoriKnjizenje("Glavna blagajna");
     const int servisBroj = unesi(*f, uplatnica, dan(2026, 8, 3), {{servis, 1}});
     unesi(*f, uplatnica, dan(2026, 8, 4), {{polog, 1}});
     const auto d = proknjizi(dan(2026, 8, 1), dan(2026, 8, 31), dan(2026, 8, 31));
@@ -715,7 +758,7 @@ TEST_F(Blagajna, ReceiptsWithVatOnAnAccountNotMarkedForTheBookAreNamedWithWhatTo
         tekst("SELECT string_agg(k.Konto || ' ' || s.Dugovni || ' ' || s.Potrazni, ', ' ORDER BY k.Konto) "
               "FROM FinancijskoStavke s JOIN KontniPlan k ON k.ID = s.KontoID WHERE s.ZaglavljeID = " +
               lit(r.ZaglavljeID)),
-        "1000 0.0000 300.0000, 1020 425.0000 0.0000, 2401 0.0000 25.0000, 7510 0.0000 100.0000");
+        "1000 0.0000 300.0000, 1020 425.0000 0.0000, 2400 0.0000 25.0000, 7510 0.0000 100.0000");
     EXPECT_EQ(tekst("SELECT count(*) FROM FinancijskoIRA i JOIN FinancijskoStavke s ON s.ID = i.StavkaID "
                     "WHERE s.ZaglavljeID = " +
                     lit(r.ZaglavljeID)),
@@ -724,7 +767,7 @@ TEST_F(Blagajna, ReceiptsWithVatOnAnAccountNotMarkedForTheBookAreNamedWithWhatTo
         QStringLiteral(
             "PDV ovih uplata nije upisan u knjigu izlaznih računa, pa ga prijava PDV-a neće "
             "sadržavati: konto usluge nije označen opisom \"BLA\".\r\nKonto 7510: Uplatnica %1 "
-            "(Glavna, 03.08.2026.)\r\nU kontnom planu financijskog knjigovodstva upišite tom kontu "
+            "(Glavna blagajna, 03.08.2026.)\r\nU kontnom planu financijskog knjigovodstva upišite tom kontu "
             "opis \"BLA\" (polje \"Opis:\"), zatim obrišite temeljnicu br. %2 i ponovno "
             "proknjižite blagajnu.")
             .arg(servisBroj)
@@ -738,11 +781,11 @@ TEST_F(Blagajna, ReceiptsWithVatOnAnAccountNotMarkedForTheBookAreNamedWithWhatTo
 }
 
 TEST_F(Blagajna, RoundingCentsOfTheAccountItemsLeaveTheVoucherBalanced) {
-    // Hand-worked. Receipts 2,03 on 7500 and 1,03 on 4100, both at 25 %: cash 3,06; nets
+    // Hand-worked. Receipts 2,03 on 7600 and 1,03 on 4100, both at 25 %: cash 3,06; nets
     // 2,03 / 1,25 = 1,624 -> 1,62 and 1,03 / 1,25 = 0,824 -> 0,82; VAT 3,06 x 0,2 = 0,612 -> 0,61.
     // The credits add up to 3,05: the cent left over goes to the largest account item, the cash
     // and the VAT stay as they are.
-    // With 108,00 at 8 % on 7500 as well (a rate without a VAT account): cash 111,06; 7500 nets
+    // With 108,00 at 8 % on 7600 as well (a rate without a VAT account): cash 111,06; 7600 nets
     // 1,624 + 100 = 101,624 -> 101,62; the 8,00 of VAT has no item, so only the cent moves
     // (111,06 - 101,62 - 0,82 - 0,61 - 8,00 = 0,01) and the voucher stays 8,00 short, as before,
     // instead of crediting that VAT to the revenue.
@@ -753,15 +796,15 @@ TEST_F(Blagajna, RoundingCentsOfTheAccountItemsLeaveTheVoucherBalanced) {
         const char* strane;
     } slucajevi[] = {
         {"Test blagajna zaokruženje", false,
-         "1020 3.0600 0.0000, 2401 0.0000 0.6100, 4100 0.0000 0.8200, 7500 0.0000 1.6300", "3.0600|3.0600"},
+         "1020 3.0600 0.0000, 2400 0.0000 0.6100, 4100 0.0000 0.8200, 7600 0.0000 1.6300", "3.0600|3.0600"},
         {"Test blagajna zaokruženje 8 posto", true,
-         "1020 111.0600 0.0000, 2401 0.0000 0.6100, 4100 0.0000 0.8200, 7500 0.0000 101.6300",
+         "1020 111.0600 0.0000, 2400 0.0000 0.6100, 4100 0.0000 0.8200, 7600 0.0000 101.6300",
          "111.0600|103.0600"},
     };
     for (const auto& c : slucajevi) {
         SCOPED_TRACE(c.naziv);
         ro = subjekt(c.naziv, "Poduzeće");
-        auto f = otvoriKnjizenje("Glavna");
+        auto f = otvoriKnjizenje("Glavna blagajna");
         std::vector<Stavka> stavke{{usluga25, 1, "2.03"}, {uslugaTrosak, 1, "1.03"}};
         if (c.osamPosto)
             stavke.push_back({usluga8, 1});
@@ -782,7 +825,7 @@ TEST_F(Blagajna, RoundingCentsOfTheAccountItemsLeaveTheVoucherBalanced) {
 
 TEST_F(Blagajna, NonProfitEntityPostsIntoTheNonProfitLedger) {
     ro = subjekt("Test udruga", "Neprofitna organizacija");
-    auto f = otvoriKnjizenje("Glavna");
+    auto f = otvoriKnjizenje("Glavna blagajna");
     unesi(*f, uplatnica, dan(2026, 7, 1), {{usluga25, 1, "125"}});
     const auto d = proknjizi(dan(2026, 7, 1), dan(2026, 7, 31), dan(2026, 7, 31));
     EXPECT_EQ(d->windowTitle(), "Blagajna - Knjiženje u Neprofitno knjigovodstvo");
@@ -796,7 +839,7 @@ TEST_F(Blagajna, NonProfitEntityPostsIntoTheNonProfitLedger) {
             "SELECT string_agg(k.Konto || ' ' || s.Dugovni || ' ' || s.Potrazni, ', ' ORDER BY s.RedniBroj) "
             "FROM NeprofitnoStavke s JOIN NeprofitnoKontniPlan k ON k.ID = s.KontoID WHERE s.ZaglavljeID = " +
             lit(z)),
-        "1020 125.0000 0.0000, 7500 0.0000 100.0000, 2401 0.0000 25.0000");
+        "1131 125.0000 0.0000, 3111 0.0000 100.0000, 2391 0.0000 25.0000");
     EXPECT_EQ(tekst("SELECT concat_ws('|', Osnovica25, Porez25, UkupanIznos) FROM NeprofitnoIRA i JOIN "
                     "NeprofitnoStavke s ON s.ID = i.StavkaID WHERE s.ZaglavljeID = " +
                     lit(z)),
@@ -859,7 +902,7 @@ TEST_F(Blagajna, AServiceWithoutAnAccountInItsLedgersChartRefusesThePostingUntil
     for (const auto& c : slucajevi) {
         SCOPED_TRACE(c.subjekt);
         ro = subjekt(QString::fromUtf8(c.subjekt), QString::fromUtf8(c.oblik));
-        auto f = otvoriKnjizenje("Glavna");
+        auto f = otvoriKnjizenje("Glavna blagajna");
         std::vector<Stavka> stavke;
         for (const QString& u : c.usluge)
             stavke.push_back({u, 1});
@@ -895,7 +938,7 @@ TEST_F(Blagajna, AServiceWithoutAnAccountInItsLedgersChartRefusesThePostingUntil
             EXPECT_FALSE(konto->LookupDataSet->Locate("ID", c.druga.prihod, {}));
             ASSERT_TRUE(konto->LookupDataSet->Locate("ID", c.knjiga.prihod, {}));
             r->qMain->FieldByName(c.polje).SetAsString(konto->LookupDataSet->FieldByName("ID").AsString());
-            EXPECT_EQ(konto->text(), "7500");
+            EXPECT_EQ(konto->text(), &c.knjiga == &nep ? "3111" : "7600");
             r->dbnPC->Button(framework::nbPost)->click();
             ASSERT_EQ(r->qMain->State(), ado::dsBrowse) << seam.lastText().toStdString();
         }
@@ -928,7 +971,7 @@ TEST_F(Blagajna, PostingIsRefusedForACraftsmanAndWithoutRules) {
                   "administrator u prozoru \"Poslovni subjekti\".");
     }
     ro = subjekt("Test bez pravila", "Poduzeće");
-    auto f = otvoriKnjizenje("Glavna");
+    auto f = otvoriKnjizenje("Glavna blagajna");
     unesi(*f, uplatnica, dan(2026, 8, 1), {{usluga25, 1, "10"}});
     // The cashier clears the rule's account of the total on the settings window.
     postavkeNaProzoru([](ledger::blagajna::TfrmBlagajnaPostavke& f) {
@@ -954,7 +997,7 @@ TEST_F(Blagajna, PostingIsRefusedForACraftsmanAndWithoutRules) {
 // posts it anew.
 TEST_F(Blagajna, APostedVoucherIsHeldUntilItsLedgerVoucherIsDeleted) {
     ro = subjekt("Test blagajna proknjižena", "Poduzeće");
-    auto f = otvoriKnjizenje("Glavna");
+    auto f = otvoriKnjizenje("Glavna blagajna");
     unesi(*f, uplatnica, dan(2026, 7, 6), {{usluga0, 1}});
     const QString z = f->qZaglavlja->FieldByName("ID").AsString();
     const auto r = proknjizi(dan(2026, 7, 1), dan(2026, 7, 31), dan(2026, 7, 31))->zadnjeKnjizenje;
@@ -1070,14 +1113,14 @@ TEST_F(Blagajna, APostingAcrossNewYearTakesTheNumberOfItsOwnYear) {
     const QString u = QString::number(korisnik->uid);
     korisnik->conn.Execute("UPDATE BlagajnaPostavke SET Godina = 2025 WHERE UserID = " + u);
     {
-        auto f = otvoriKnjizenje("Glavna");
+        auto f = otvoriKnjizenje("Glavna blagajna");
         unesi(*f, uplatnica, dan(2025, 12, 1), {{usluga0, 1}});
         unesi(*f, uplatnica, dan(2025, 12, 10), {{usluga0, 1}});
         unesi(*f, uplatnica, dan(2025, 12, 29), {{usluga0, 1}});
     }
     korisnik->conn.Execute("UPDATE BlagajnaPostavke SET Godina = 2026 WHERE UserID = " + u);
     {
-        auto f = otvoriKnjizenje("Glavna");
+        auto f = otvoriKnjizenje("Glavna blagajna");
         unesi(*f, uplatnica, dan(2026, 1, 1), {{usluga0, 1}});
         unesi(*f, uplatnica, dan(2026, 1, 2), {{usluga0, 2}});
     }
@@ -1108,7 +1151,7 @@ TEST_F(Blagajna, APostingAcrossNewYearTakesTheNumberOfItsOwnYear) {
 // written; with the right the same run posts.
 TEST_F(Blagajna, APostingWithoutTheLedgersRightToAddIsRefused) {
     ro = subjekt("Test blagajna prava", "Poduzeće");
-    auto f = otvoriKnjizenje("Glavna");
+    auto f = otvoriKnjizenje("Glavna blagajna");
     unesi(*f, uplatnica, dan(2026, 8, 3), {{usluga0, 1}});
     ledgertest::PravaModulaKorisnika prava(korisnik->ime, "Tajna-85");
     const auto pravo = [&](bool dodavanje) {

@@ -821,6 +821,30 @@ TEST_F(GfiPodKnjige, AnEntityWithoutItsPostOfficeIsToldWhenTheFormIsMade) {
     EXPECT_EQ(bezPoste(), 1);
 }
 
+// "Šifra NKD:" takes the four digits of the entity's class of activity, however the register holds
+// it: as the classification writes it ("69.20", with its section's letter "M 69.20") or bare; the
+// form cut "69.20" to "69.2", a code the statement's rule then refused.
+TEST_F(GfiPodKnjige, TheClassOfActivityIsItsFourDigits) {
+    ado::TADOConnection& vlasnik = testsupport::connOwner();
+    struct Vrati {
+        ado::TADOConnection& v;
+        QString subjekt;
+        ~Vrati() {
+            v.Execute("UPDATE RadneOrganizacije SET SifraDjelatnosti = '6920' WHERE ID = " + sql(subjekt));
+        }
+    } vrati{vlasnik, ro};
+    for (const char* upisano : {"69.20", "M 69.20", "6920", " 69.20 "}) {
+        vlasnik.Execute("UPDATE RadneOrganizacije SET SifraDjelatnosti = " +
+                        sql(QString::fromLatin1(upisano)) + " WHERE ID = " + sql(ro));
+        auto f = obrazac();
+        ASSERT_TRUE(f);
+        EXPECT_EQ(f->Edit("edtSifraNKD")->text(), QString("6920")) << upisano;
+        OpciPodaci p = f->Podaci();
+        IznosiGfiPod i = f->Iznosi();
+        EXPECT_FALSE(retci(ProvjeriObrazac(p, i)).contains("- Neispravna Šifra NKD")) << upisano;
+    }
+}
+
 // A workbook the statement cannot be filled into (it lacks the sheet "Dodatni") is refused with
 // its reason: the folder keeps the template alone, no unfilled "_ispunjeni" copy, and the print
 // ends there without a preview as if the data were written. A template that is not there at all

@@ -129,13 +129,15 @@ inline std::pair<QString, QString> pripremiPoduzetnika() {
     testsupport::dajPravoModula("Financijsko knjigovodstvo", "Pristup");
     testsupport::dajPravoModula("Financijsko knjigovodstvo", "Dodavanje");
     testsupport::dajPravoModula("Financijsko knjigovodstvo", "Izmjena");
+    // The shipped post office, county and municipality with their codes.
     const QString posta =
-        vlasnik.ExecuteScalar("INSERT INTO Poste (Broj, Naziv) VALUES ('10000', 'Zagreb') RETURNING ID")
+        vlasnik.ExecuteScalar("SELECT ID FROM Poste WHERE Broj = '10000' AND Naziv = 'Zagreb' LIMIT 1")
             .toString();
     const QString zupanija =
-        vlasnik.ExecuteScalar("INSERT INTO Zupanije (Naziv, Sifra) VALUES ('Grad Zagreb', '21') RETURNING ID")
+        vlasnik.ExecuteScalar("SELECT ID FROM Zupanije WHERE Naziv = 'Grad Zagreb' AND Sifra = '21' LIMIT 1")
             .toString();
-    // The shipped municipality with its codes.
+    EXPECT_FALSE(posta.isEmpty() || zupanija.isEmpty())
+        << "the initial data hold Zagreb's post office and county";
     const QString opcina =
         vlasnik.ExecuteScalar("SELECT ID FROM Opcine WHERE Naziv = 'Zagreb' AND Sifra_5 = '01333'")
             .toString();

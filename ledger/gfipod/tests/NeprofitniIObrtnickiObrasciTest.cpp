@@ -231,13 +231,14 @@ protected:
                               "'2026-12-31' WHERE UserID = " +
                               uid);
         }
+        // The shipped post office, county and municipality of Rijeka.
         const QString posta =
-            skalar(vlasnik(), "INSERT INTO Poste (Broj, Naziv) VALUES ('51000', 'Rijeka') RETURNING ID");
+            skalar(vlasnik(), "SELECT ID FROM Poste WHERE Broj = '51000' AND Naziv = 'Rijeka'");
         const QString zupanija =
-            skalar(vlasnik(),
-                   "INSERT INTO Zupanije (Naziv, Sifra) VALUES ('Primorsko-goranska', '08') RETURNING ID");
-        const QString opcina = skalar(
-            vlasnik(), "INSERT INTO Opcine (Naziv, SifraOpcineREGOS) VALUES ('Rijeka', '3735') RETURNING ID");
+            skalar(vlasnik(), "SELECT ID FROM Zupanije WHERE Naziv = 'Primorsko-goranska' AND Sifra = '08'");
+        const QString opcina =
+            skalar(vlasnik(), "SELECT ID FROM Opcine WHERE Naziv = 'Rijeka' AND SifraOpcineREGOS = '3735'");
+        ASSERT_FALSE(posta.isEmpty() || zupanija.isEmpty() || opcina.isEmpty());
         udruga = skalar(
             vlasnik(),
             "INSERT INTO RadneOrganizacije (Naziv, MaticniBroj, PorezniBroj, "
@@ -245,7 +246,7 @@ protected:
             "SifraDjelatnosti, Adresa, Adresa_KucniBroj, Mjesto, Email, ImeKontaktOsobeKnjigovodstvo, "
             "PrezimeKontaktOsobeKnjigovodstvo, TelefonKontaktOsobeKnjigovodstvo, Telefax, ImeOdgovorneOsobe, "
             "PostaID, OpcinaID, ZupanijaID) VALUES ('Udruga Plavi grad', '1234567', '98765432106', "
-            "'0012345', 'S9499', 'Korzo', '5', 'Rijeka', 'udruga@plavi.hr', 'Maja', 'Marić', "
+            "'0012345', 'S 94.99', 'Korzo', '5', 'Rijeka', 'udruga@plavi.hr', 'Maja', 'Marić', "
             "'051 / 123-456', '051 123 457', 'Ivo Ivić', " +
                 kljuc(posta) + ", " + kljuc(opcina) + ", " + kljuc(zupanija) + ") RETURNING ID");
         vlasnik().Execute("INSERT INTO Racuni (RadnaOrganizacijaID, Broj, Glavni) VALUES (" + kljuc(udruga) +
@@ -590,9 +591,20 @@ TEST_F(ObrasciKnjige, PPPIFillsFromTheBookOfReceiptsAndExpenses) {
                                  "(SELECT p.KontoAmortizacijeID" +
                                      mojePostavke + ")"),
               "4300 Amortizacija nematerijalne i materijalne imovine");
-    korisnik().Execute(
-        "UPDATE ObrtniciPostavke SET KontoAmortizacijeID = NULL WHERE UserID = (SELECT uid FROM "
-        "sysusers WHERE login = current_user LIMIT 1)");
+    // The craftsman's settings window, its depreciation account chosen (the empty entry for none)
+    // and confirmed.
+    const auto kontoAmortizacije = [](const QString& konto) {
+        ledger::TfrmFinancijskoPostavke p(nullptr, korisnik(), ledger::Obrtnici());
+        auto* c = p.findChild<QComboBox*>(QStringLiteral("KontoAmortizacijeID"));
+        ASSERT_TRUE(c);
+        const int i = konto.isEmpty() ? c->findText(QString()) : c->findData(konto);
+        ASSERT_GE(i, 0) << konto.toStdString();
+        c->setCurrentIndex(i);
+        p.btnPotvrdiClick();
+    };
+    kontoAmortizacije({});
+    ASSERT_EQ(skalar(korisnik(), "SELECT count(*)" + mojePostavke + " AND p.KontoAmortizacijeID IS NULL"),
+              "1");
     dialogs.answer(QMessageBox::No, "Nije definiran konto amortizacije.\r\nŽelite ga sada definirati?");
     f->btnUcitaj->click();
     EXPECT_EQ(dialogs.pendingAnswers(), 0);
@@ -619,9 +631,11 @@ TEST_F(ObrasciKnjige, PPPIFillsFromTheBookOfReceiptsAndExpenses) {
     EXPECT_EQ(stranica, "Amortizacija");
     EXPECT_TRUE(naPolju);
     EXPECT_EQ(f->Edit("tekAOP011")->text(), QString());
-    korisnik().Execute(
-        "UPDATE ObrtniciPostavke SET KontoAmortizacijeID = " + kljuc(konto("ObrtniciKontniPlan", "4100")) +
-        " WHERE UserID = (SELECT uid FROM sysusers WHERE login = current_user LIMIT 1)");
+    kontoAmortizacije(konto("ObrtniciKontniPlan", "4100"));
+    ASSERT_EQ(skalar(korisnik(),
+                     "SELECT k.Konto FROM ObrtniciKontniPlan k WHERE k.ID = (SELECT p.KontoAmortizacijeID" +
+                         mojePostavke + ")"),
+              "4100");
     f->btnUcitaj1->click();
     const std::map<int, const char*> ocekivano = {
         {1, "1.250,00"},  {2, "2.000,00"},  {6, "650,00"},  {7, "2.600,00"}, {8, "250,00"},

@@ -246,15 +246,12 @@ TEST_F(FormeII, VoucherListByNumberListsAYearOutsideTheCurrencyRegister) {
 //    nothing (no item is in both);
 //  - debit > 499: IZV 1's 91000 debit 600 and IZV 2's 92200 debit 500.
 TEST_F(FormeII, VoucherListItemFiltersPickItemsAndTotalOnlyThose) {
-    const QString suf = QString::number(QDateTime::currentMSecsSinceEpoch());
-    auto opisKnjige = [&](const QString& naziv) {
-        QString o = skalar("SELECT ID FROM OpisiPoreznihKnjiga WHERE Naziv = " + sql(naziv) + " LIMIT 1");
-        return o.isEmpty() ? id("INSERT INTO OpisiPoreznihKnjiga (Naziv) VALUES (" + sql(naziv) + ")") : o;
-    };
-    const QString uraKnjiga = id("INSERT INTO PorezneKnjige (Naziv, OpisPorezneKnjigeID) VALUES (" +
-                                 sql("URA lista " + suf) + ", " + sql(opisKnjige("URA")) + ")");
-    const QString iraKnjiga = id("INSERT INTO PorezneKnjige (Naziv, OpisPorezneKnjigeID) VALUES (" +
-                                 sql("IRA lista " + suf) + ", " + sql(opisKnjige("IRA")) + ")");
+    // The shipped books of received and issued invoices.
+    const QString uraNaziv = QStringLiteral("Knjiga ulaznih računa"),
+                  iraNaziv = QStringLiteral("Knjiga izlaznih računa");
+    const QString uraKnjiga = skalar("SELECT ID FROM PorezneKnjige WHERE Naziv = " + sql(uraNaziv));
+    const QString iraKnjiga = skalar("SELECT ID FROM PorezneKnjige WHERE Naziv = " + sql(iraNaziv));
+    ASSERT_FALSE(uraKnjiga.isEmpty() || iraKnjiga.isEmpty()) << "the initial data hold the main VAT books";
     conn.Execute("UPDATE FinancijskoURA SET KnjigaID = " + sql(uraKnjiga) +
                  " WHERE StavkaID = " + sql(racunBeta));
     conn.Execute("UPDATE FinancijskoIRA SET KnjigaID = " + sql(iraKnjiga));
@@ -283,12 +280,12 @@ TEST_F(FormeII, VoucherListItemFiltersPickItemsAndTotalOnlyThose) {
                            "92200|Dobavljači|" + B + "|Račun Beta|0,00|500,00", "|100,00|500,00"}));
 
     f->rbSvaKonta->click();
-    ASSERT_TRUE(f->KnjigaURA.postavi("URA lista " + suf));
+    ASSERT_TRUE(f->KnjigaURA.postavi(uraNaziv));
     ASSERT_TRUE(f->rbURAKnjigaJedna->isChecked());
     f->btnPrikazi->click();
     EXPECT_EQ(temeljniceListe(procitaj()),
               (QStringList{tem2, "92200|Dobavljači|" + B + "|Račun Beta|0,00|500,00", "|0,00|500,00"}));
-    ASSERT_TRUE(f->KnjigaIRA.postavi("IRA lista " + suf));
+    ASSERT_TRUE(f->KnjigaIRA.postavi(iraNaziv));
     f->btnPrikazi->click();
     EXPECT_EQ(temeljniceListe(procitaj()), QStringList{});
 

@@ -229,13 +229,15 @@ TEST_F(Obrade, RefreshRoundsStornoAmountsAwayFromZeroAndSumsTheRoundedItems) {
 // described "URA": none listed under neither check with one book row, the item without a row
 // under the first, the one with two rows under the second; the title names ledger and year.
 TEST_F(Obrade, LinkCheckListsItemsWithoutOrWithMoreThanOneVATBookRow) {
-    const QString opisURA = id("INSERT INTO OpisiDokumenataKnjizenja (Naziv) VALUES ('URA')");
+    // The shipped kind of received invoices and book of received invoices, both described "URA".
     const QString dok =
-        id("INSERT INTO FinancijskoDokumentiKnjizenja (Naziv, OpisDokumentaKnjizenjaID) VALUES (" +
-           sql("Ulazni " + polje("FinancijskoDokumentiKnjizenja", "Naziv", tem)) + ", " + sql(opisURA) + ")");
-    const QString opisKnjige = id("INSERT INTO OpisiPoreznihKnjiga (Naziv) VALUES ('URA')");
-    const QString knjiga = id("INSERT INTO PorezneKnjige (Naziv, OpisPorezneKnjigeID) VALUES ('URA bench', " +
-                              sql(opisKnjige) + ")");
+        skalar("SELECT d.ID FROM FinancijskoDokumentiKnjizenja d JOIN OpisiDokumenataKnjizenja o ON "
+               "o.ID = d.OpisDokumentaKnjizenjaID WHERE d.Naziv = 'Ulazni računi' AND o.Naziv = 'URA'");
+    const QString knjiga =
+        skalar("SELECT k.ID FROM PorezneKnjige k JOIN OpisiPoreznihKnjiga o ON o.ID = "
+               "k.OpisPorezneKnjigeID WHERE k.Naziv = 'Knjiga ulaznih računa' AND o.Naziv = 'URA'");
+    ASSERT_FALSE(dok.isEmpty() || knjiga.isEmpty())
+        << "the initial data hold the kind and book of received invoices";
     const QString kontoURA = konto("92210", "9221", "Dobavljači URA", "Analitički");
     conn.Execute("UPDATE KontniPlan SET KnjigaID = " + sql(knjiga) + " WHERE ID = " + sql(kontoURA));
     const QString z = temeljnica(dok, 1, "2026-05-05");

@@ -20,6 +20,7 @@
 #include "pos/zakljucak/SaldoBlagajne.h"
 #include "pos/zakljucak/ZakljucakBlagajne.h"
 #include "tax/PredaniObrazacPDV.h"
+#include "testsupport/blagajne/BlagajnaURegistru.h"
 
 #include <QCoreApplication>
 #include <QDate>
@@ -81,9 +82,8 @@ std::unique_ptr<ado::TADOConnection> veza(const QString& ime) {
 
 // The till sells from the entity's unit under the till's own kind.
 void prodajeIzJedinice(const postest::Blagajna& b) {
-    vlasnik().Execute("UPDATE POSBlagajnaBlagajne SET PoslovnaJedinicaID = " + postest::g(b.pj) +
-                      ", DefDokumentFakturiranjaID = " + postest::g(b.dok) +
-                      " WHERE ID = " + postest::g(b.blagajna));
+    EXPECT_TRUE(testsupport::izmijeniBlagajnuURegistru(
+        b.blagajna, {{"PoslovnaJedinicaID", b.pj}, {"DefDokumentFakturiranjaID", b.dok}}, b.ro));
 }
 
 class KnjigeUBazi : public ::testing::Test {

@@ -1608,6 +1608,54 @@ TEST_F(Knjizenje, NextItemCarriesTheAccountAndAmountsAreRounded) {
         "1234.5700/0.0000/0.0000");
 }
 
+// The items' buttons stay where they are while the voucher's sums grow as its items are saved
+// (40.000,00 paid in, 33.600,00 paid out, then 1.234.567,89): the sums beside them took more
+// room with every item, so the next click on "Dodaj" fell on "Obriši" and deleted the item.
+TEST_F(Knjizenje, TheItemsButtonsStayPutWhileTheSumsGrow) {
+    otvori("TEM", "Test temeljnica");
+    novaTemeljnica();
+    form->resize(1600, 900);
+    QApplication::processEvents();
+    const auto mjesta = [&] {
+        QList<int> x;
+        for (QWidget* w : {static_cast<QWidget*>(form->dbnStavkeCommand->Button(framework::nbInsert)),
+                           static_cast<QWidget*>(form->dbnStavkeCommand->Button(framework::nbDelete)),
+                           static_cast<QWidget*>(form->dbnStavkePC->Button(framework::nbPost)),
+                           static_cast<QWidget*>(form->btnZatvori), static_cast<QWidget*>(form->btnURA)}) {
+            QApplication::processEvents();
+            x << w->mapTo(form, QPoint()).x();
+        }
+        return x;
+    };
+    const QList<int> prije = mjesta();
+    // Never balanced on the way, so that no question of a balanced voucher ends the entry.
+    const std::pair<QVariant, QVariant> iznosi[] = {
+        {QString("40.000,00"), 0}, {0, QString("33.600,00")}, {QString("1.234.567,89"), 0}};
+    for (const auto& [dug, pot] : iznosi) {
+        stavka(trosak, {}, "Kapital", dug, pot);
+        ASSERT_EQ(form->qStavke->State(), ado::dsBrowse) << seam.lastText().toStdString();
+        EXPECT_EQ(mjesta(), prije) << form->lblRazlika->text().toStdString();
+    }
+    EXPECT_TRUE(form->lblRazlika->text().contains("Razlika: 1.240.967,89"))
+        << form->lblRazlika->text().toStdString();
+}
+
+// A new voucher's sums start at 0,00: entered after a rent of 300,00, it showed the rent's sums
+// until its own first item was saved; back on the rent, its 300,00 again.
+TEST_F(Knjizenje, ANewVouchersSumsStartAtNought) {
+    otvori("TEM", "Test temeljnica");
+    const QString najam = temeljnicaNajma();
+    EXPECT_EQ(form->lblRazlika->text().toStdString(), "Ukupno: 300,00  300,00   Razlika: 0,00");
+    form->btnZaglavljaClick();
+    novaTemeljnica();
+    EXPECT_EQ(form->lblRazlika->text().toStdString(), "Ukupno: 0,00  0,00   Razlika: 0,00");
+    stavka(trosak, {}, "Uredski materijal", QString("45,50"), 0);
+    ASSERT_EQ(form->qStavke->State(), ado::dsBrowse) << seam.lastText().toStdString();
+    EXPECT_EQ(form->lblRazlika->text().toStdString(), "Ukupno: 45,50  0,00   Razlika: 45,50");
+    ASSERT_TRUE(form->qZaglavlja->Locate("ID", najam, {}));
+    EXPECT_EQ(form->lblRazlika->text().toStdString(), "Ukupno: 300,00  300,00   Razlika: 0,00");
+}
+
 // A bookkeeper who may add vouchers but not change them enters one in the journal: its items
 // keep the header's sums (a rent of 300,00 against the bank: 300,00 on either side), while the
 // header itself and its sums stay out of his reach.

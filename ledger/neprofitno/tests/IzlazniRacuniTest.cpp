@@ -51,10 +51,10 @@ protected:
 
     QString novi(const QString& sql) { return skalar(vlasnik(), sql + " RETURNING ID"); }
     // The book's invoice cell as read back: the receivable's text (the rule's "IR ", the
-    // invoice's number and year) over the document's short name (none for these kinds) and the
+    // invoice's number and year) over the document's short name (the shipped "IRA") and the
     // voucher's number.
     static QString br(int racun, int temeljnica) {
-        return "IR " + QString::number(racun) + "/2025 " + QString::number(temeljnica);
+        return "IR " + QString::number(racun) + "/2025IRA " + QString::number(temeljnica);
     }
 
     void SetUp() override {
@@ -545,7 +545,7 @@ TEST_F(KnjigaIRAKriterij, TheOrderThePagesAndTheDueDate) {
     QStringList t = tijelo(stranica());
     QStringList racuni;
     for (const QString& x : t)
-        if (x.contains("/2025 "))
+        if (x.contains("/2025IRA "))
             racuni << x.section('|', 0, 1);
     EXPECT_EQ(racuni.join(",").toStdString(),
               ("1|" + br(a.broj, 1) + ",2|" + br(c.broj, 3) + ",3|" + br(b.broj, 2)).toStdString());
@@ -567,7 +567,7 @@ TEST_F(KnjigaIRAKriterij, TheOrderThePagesAndTheDueDate) {
     t = tijelo(stranica());
     QStringList redovi2;
     for (const QString& x : t)
-        if (x.contains("/2025 "))
+        if (x.contains("/2025IRA "))
             redovi2 << x.section('|', 1, 2);
     // The date's cell with the due date under the invoice's date.
     EXPECT_EQ(redovi2.join(",").toStdString(), (br(b.broj, 2) + "|12.3.202527.3.2025").toStdString());
@@ -625,7 +625,7 @@ TEST_F(KnjigaIRAKriterij, TheIssuedBooksCellsAsPrinted) {
         EXPECT_TRUE(html.contains(c)) << c.toStdString();
     EXPECT_TRUE(
         html.contains("<td class=\"cell\" style=\"text-align: right\">IR " + QString::number(a.broj) +
-                      "/2025<br> 1</td><td class=\"cell\" style=\"text-align: right\">10.03.2025.</td><td "
+                      "/2025<br>IRA 1</td><td class=\"cell\" style=\"text-align: right\">10.03.2025.</td><td "
                       "class=\"cell\">" +
                       pocetak(kupacA) + "<br>&nbsp;</td><td class=\"cell\" style=\"\">&nbsp;<br>&nbsp;</td>"))
         << html.toStdString();

@@ -178,15 +178,16 @@ TEST_F(NeprofitnaMjestaTroska, TheCardOfOneCostCentre) {
     });
     EXPECT_TRUE(
         Stranica().contains("<tr><td><b>Profitni centar / mjesto troška:</b></td><td>Ured</td></tr>"));
-    EXPECT_EQ(r.join("\n").toStdString(),
-              QStringList({"Konto: 4236 Usluge po partn", "16.05.2025.||5|Stavka|30,00|0,00|30,00|0,00|30,00",
-                           "|30,00|0,00||30,00", "Konto: 4245 Zakupnine po mj",
-                           "10.02.2025.||1|Stavka|300,00|0,00|300,00|0,00|300,00",
-                           "15.04.2025.||4|Stavka|0,00|50,00|300,00|50,00|250,00", "|300,00|50,00||250,00",
-                           "Konto: 4435 Bankarske uslug", "12.03.2025.||3|Stavka|20,00|0,00|20,00|0,00|20,00",
-                           "|20,00|0,00||20,00", ""})
-                  .join("\n")
-                  .toStdString());
+    EXPECT_EQ(
+        r.join("\n").toStdString(),
+        QStringList({"Konto: 4236 Usluge po partn", "16.05.2025.|TEM|5|Stavka|30,00|0,00|30,00|0,00|30,00",
+                     "|30,00|0,00||30,00", "Konto: 4245 Zakupnine po mj",
+                     "10.02.2025.|TEM|1|Stavka|300,00|0,00|300,00|0,00|300,00",
+                     "15.04.2025.|TEM|4|Stavka|0,00|50,00|300,00|50,00|250,00", "|300,00|50,00||250,00",
+                     "Konto: 4435 Bankarske uslug", "12.03.2025.|TEM|3|Stavka|20,00|0,00|20,00|0,00|20,00",
+                     "|20,00|0,00||20,00", ""})
+            .join("\n")
+            .toStdString());
     EXPECT_EQ(Stranica().count(">Datum</th>"), 1);
 
     QFile::remove(framework::reportEnvironment().reportFile(false));
@@ -208,7 +209,7 @@ TEST_F(NeprofitnaMjestaTroska, AllCentresKeepTheChosenCentreInItsLookUp) {
         EXPECT_TRUE(f.rbMjestaTroskaSvi->isChecked());
     });
     EXPECT_TRUE(svi.contains("Profitni centar / mjesto troška: Projekt")) << svi.join("\n").toStdString();
-    EXPECT_TRUE(svi.contains("11.03.2025.||2|Stavka|200,00|0,00|200,00|0,00|200,00"));
+    EXPECT_TRUE(svi.contains("11.03.2025.|TEM|2|Stavka|200,00|0,00|200,00|0,00|200,00"));
     forma->rbMjestaTroskaJedan->click();
     seam.clear();
     forma->btnPrikazi->click();
@@ -220,16 +221,16 @@ TEST_F(NeprofitnaMjestaTroska, AllCentresKeepTheChosenCentreInItsLookUp) {
 
 TEST_F(NeprofitnaMjestaTroska, TheCostCentreCardRunsItsBalance) {
     // By cost centre name, then account (its number, a blank and its name cut to 20 letters), each
-    // with its running balance and its sum; the general vouchers' kind has no short name here.
+    // with its running balance and its sum; the general vouchers' kind by its shipped short name TEM.
     EXPECT_EQ(
         ispis("TfrmNeprofitnoIspisKarticaMjestaTroska"),
         (QStringList{"Profitni centar / mjesto troška: Projekt", "Konto: 4245 Zakupnine po mj",
-                     "11.03.2025.||2|Stavka|200,00|0,00|200,00|0,00|200,00", "|200,00|0,00||200,00",
+                     "11.03.2025.|TEM|2|Stavka|200,00|0,00|200,00|0,00|200,00", "|200,00|0,00||200,00",
                      "Profitni centar / mjesto troška: Ured", "Konto: 4236 Usluge po partn",
-                     "16.05.2025.||5|Stavka|30,00|0,00|30,00|0,00|30,00", "|30,00|0,00||30,00",
-                     "Konto: 4245 Zakupnine po mj", "10.02.2025.||1|Stavka|300,00|0,00|300,00|0,00|300,00",
-                     "15.04.2025.||4|Stavka|0,00|50,00|300,00|50,00|250,00", "|300,00|50,00||250,00",
-                     "Konto: 4435 Bankarske uslug", "12.03.2025.||3|Stavka|20,00|0,00|20,00|0,00|20,00",
+                     "16.05.2025.|TEM|5|Stavka|30,00|0,00|30,00|0,00|30,00", "|30,00|0,00||30,00",
+                     "Konto: 4245 Zakupnine po mj", "10.02.2025.|TEM|1|Stavka|300,00|0,00|300,00|0,00|300,00",
+                     "15.04.2025.|TEM|4|Stavka|0,00|50,00|300,00|50,00|250,00", "|300,00|50,00||250,00",
+                     "Konto: 4435 Bankarske uslug", "12.03.2025.|TEM|3|Stavka|20,00|0,00|20,00|0,00|20,00",
                      "|20,00|0,00||20,00", ""}));
 }
 

@@ -468,7 +468,7 @@ TEST_F(NeprofitniIzvjestaji, ThePartnerLookupButtonSelectsOnePartner) {
 
 // The partner card of 2025 for a member: charged 100,00 on 5 May (1621 D, voucher 4), a supplier's
 // bill of 40,00 on 6 May (2321 P, voucher 5), paid 30,00 on 10 May (1621 P, voucher 6); the
-// general vouchers' kind has no short name here, the items no book row (no due date). By account:
+// general vouchers' kind by its shipped short name TEM, the items no book row (no due date). By account:
 // 1621 running 100,00 | 0,00 | 100,00, then 100,00 | 30,00 | 70,00, its total 100,00 | 30,00 |
 // 70,00; 2321 0,00 | 40,00 | -40,00, closing the member. With 1621 alone chosen: no "Konto:" line,
 // the member's total 100,00 | 30,00 | 70,00.
@@ -501,9 +501,9 @@ TEST_F(NeprofitniIzvjestaji, ThePartnerCardByAccountWithItsRunningTotals) {
                               [](TfrmFinancijskoIspis& f) { f.rbPoslovniPartnerSvi->setChecked(true); });
     EXPECT_EQ(
         tablica(svi),
-        (QStringList{"Konto: " + tekst("1621"), "05.05.2025.|||4|Članarina|100,00|0,00|100,00|0,00|100,00",
-                     "10.05.2025.|||6|Uplata|0,00|30,00|100,00|30,00|70,00", "|100,00|30,00|70,00",
-                     "Konto: " + tekst("2321"), "06.05.2025.|||5|Nabava|0,00|40,00|0,00|40,00|-40,00",
+        (QStringList{"Konto: " + tekst("1621"), "05.05.2025.||TEM|4|Članarina|100,00|0,00|100,00|0,00|100,00",
+                     "10.05.2025.||TEM|6|Uplata|0,00|30,00|100,00|30,00|70,00", "|100,00|30,00|70,00",
+                     "Konto: " + tekst("2321"), "06.05.2025.||TEM|5|Nabava|0,00|40,00|0,00|40,00|-40,00",
                      "|0,00|40,00|-40,00"})
             .join("\n")
             .toStdString())
@@ -542,8 +542,8 @@ TEST_F(NeprofitniIzvjestaji, ThePartnerCardByAccountWithItsRunningTotals) {
         << clanIKonto.left(clanIKonto.indexOf("<thead")).toStdString();
     EXPECT_EQ(clanIKonto.count("<b>Od datuma:</b>"), 1);
     EXPECT_EQ(tablica(jedan),
-              (QStringList{"05.05.2025.|||4|Članarina|100,00|0,00|100,00|0,00|100,00",
-                           "10.05.2025.|||6|Uplata|0,00|30,00|100,00|30,00|70,00", "|100,00|30,00|70,00"})
+              (QStringList{"05.05.2025.||TEM|4|Članarina|100,00|0,00|100,00|0,00|100,00",
+                           "10.05.2025.||TEM|6|Uplata|0,00|30,00|100,00|30,00|70,00", "|100,00|30,00|70,00"})
                   .join("\n")
                   .toStdString());
 }
@@ -880,10 +880,10 @@ TEST_F(NeprofitniIzvjestaji, TheAccountCardOfTheBankAccount) {
     const QStringList r = redovi(dio);
     EXPECT_EQ(
         r.mid(1, 7).join("\n").toStdString(),
-        QStringList({"DONOS:|0,00|0,00|0,00", "01.01.2025.||1|Stavka|5.000,00|0,00|5.000,00|0,00|5.000,00",
-                     "10.02.2025.||1|Stavka|400,00|0,00|5.400,00|0,00|5.400,00",
-                     "03.03.2025.||2|Stavka|0,00|300,00|5.400,00|300,00|5.100,00",
-                     "04.03.2025.||3|Stavka|0,00|20,00|5.400,00|320,00|5.080,00",
+        QStringList({"DONOS:|0,00|0,00|0,00", "01.01.2025.|PS|1|Stavka|5.000,00|0,00|5.000,00|0,00|5.000,00",
+                     "10.02.2025.|TEM|1|Stavka|400,00|0,00|5.400,00|0,00|5.400,00",
+                     "03.03.2025.|TEM|2|Stavka|0,00|300,00|5.400,00|300,00|5.100,00",
+                     "04.03.2025.|TEM|3|Stavka|0,00|20,00|5.400,00|320,00|5.080,00",
                      "U periodu:|5.400,00|320,00||5.080,00", "Ukupno:|5.400,00|320,00||5.080,00"})
             .join("\n")
             .toStdString());
@@ -931,13 +931,13 @@ TEST_F(NeprofitniIzvjestaji, TheAccountCardCarriesInTheVouchersBeforeTheFromDate
                      "colspan=\"3\">5.400,00</td></tr>"))
         << dio.toStdString();
     const QStringList r = redovi(dio);
-    EXPECT_EQ(
-        r.mid(0, 5).join("\n").toStdString(),
-        QStringList({"DONOS:|5.400,00|0,00|5.400,00", "03.03.2025.||2|Stavka|0,00|300,00|0,00|300,00|-300,00",
-                     "04.03.2025.||3|Stavka|0,00|20,00|0,00|320,00|-320,00",
-                     "U periodu:|0,00|320,00||-320,00", "Ukupno:|5.400,00|320,00||5.080,00"})
-            .join("\n")
-            .toStdString());
+    EXPECT_EQ(r.mid(0, 5).join("\n").toStdString(),
+              QStringList({"DONOS:|5.400,00|0,00|5.400,00",
+                           "03.03.2025.|TEM|2|Stavka|0,00|300,00|0,00|300,00|-300,00",
+                           "04.03.2025.|TEM|3|Stavka|0,00|20,00|0,00|320,00|-320,00",
+                           "U periodu:|0,00|320,00||-320,00", "Ukupno:|5.400,00|320,00||5.080,00"})
+                  .join("\n")
+                  .toStdString());
 }
 
 // The options where the bookkeeper looks for them: on the partner card the open parts on the page

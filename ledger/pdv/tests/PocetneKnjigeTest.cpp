@@ -1,8 +1,10 @@
 // The VAT books a new database gets from its initial data: the IRA and URA books of a Croatian
 // company with their flags (EU and third countries, reverse charge, carry-over books outside
 // the VAT return, and the R2 suppliers' book of unpaid cash-basis invoices, whose input VAT is
-// deductible only once paid, by the paid row in the main book) and the carry-over links of the main
-// books.
+// deductible only once paid, by the paid row in the main book), the carry-over links of the main
+// books and of the books of EU and third-country supplies, the reverse charge, own consumption,
+// acquisitions, services and imports (into the carry-over book outside the return), and the
+// craftsmen's receipts and expenses book, whose payments the VAT return by collected fees counts.
 #include "shell/ConstantValues.h"
 #include "testsupport/ScriptedDialogs.h"
 #include "testsupport/SqlKratice.h"
@@ -31,20 +33,27 @@ TEST(PocetneKnjige, TheShippedInitialDataHoldTheBooksOfACroatianCompany) {
                                    "- donos po naplaćenoj naknadi"},
         {"Knjiga izlaznih računa - donos", "IRA 1 0 0 0 - 0 - / -"},
         {"Knjiga izlaznih računa - donos po naplaćenoj naknadi", "IRA 0 0 0 0 - 0 - / -"},
-        {"Knjiga izlaznih računa - vlastita potrošnja", "IRA 0 0 0 0 - 0 - / -"},
-        {"Knjiga izlaznih računa - EU i treće zemlje", "IRA 0 1 0 1 - 0 - / -"},
-        {"Knjiga izlaznih računa - tuzemni prijenos porezne obveze", "IRA 0 0 1 1 - 0 - / -"},
+        {"Knjiga izlaznih računa - vlastita potrošnja",
+         "IRA 0 0 0 0 - 0 Knjiga izlaznih računa - donos / Knjiga izlaznih računa - donos"},
+        {"Knjiga izlaznih računa - EU i treće zemlje",
+         "IRA 0 1 0 1 - 0 Knjiga izlaznih računa - donos / Knjiga izlaznih računa - donos"},
+        {"Knjiga izlaznih računa - tuzemni prijenos porezne obveze",
+         "IRA 0 0 1 1 - 0 Knjiga izlaznih računa - donos / Knjiga izlaznih računa - donos"},
         {"Knjiga ulaznih računa", "URA 0 0 0 - 1 0 Knjiga ulaznih računa - donos / Knjiga ulaznih računa - "
                                   "donos po naplaćenoj naknadi"},
         {"Knjiga ulaznih računa - donos", "URA 1 0 0 - 0 0 - / -"},
         {"Knjiga ulaznih računa - donos po naplaćenoj naknadi", "URA 0 0 0 - 0 0 - / -"},
-        {"Knjiga ulaznih računa - usluge iz trećih zemalja", "URA 0 1 0 - 0 0 - / -"},
-        {"Knjiga ulaznih računa - stjecanje dobara i usluge iz EU", "URA 0 1 0 - 0 0 - / -"},
-        {"Knjiga ulaznih računa - uvoz", "URA 0 0 0 - 0 0 - / -"},
-        {"Knjiga ulaznih računa - tuzemni prijenos porezne obveze", "URA 0 0 1 - 0 0 - / -"},
+        {"Knjiga ulaznih računa - usluge iz trećih zemalja",
+         "URA 0 1 0 - 0 0 Knjiga ulaznih računa - donos / Knjiga ulaznih računa - donos"},
+        {"Knjiga ulaznih računa - stjecanje dobara i usluge iz EU",
+         "URA 0 1 0 - 0 0 Knjiga ulaznih računa - donos / Knjiga ulaznih računa - donos"},
+        {"Knjiga ulaznih računa - uvoz",
+         "URA 0 0 0 - 0 0 Knjiga ulaznih računa - donos / Knjiga ulaznih računa - donos"},
+        {"Knjiga ulaznih računa - tuzemni prijenos porezne obveze",
+         "URA 0 0 1 - 0 0 Knjiga ulaznih računa - donos / Knjiga ulaznih računa - donos"},
         {"Knjiga ulaznih računa - R2 dobavljači", "URA 1 0 0 - 1 1 - / -"},
         {"Knjiga dnevnih prometa", "BLA 0 0 0 - - 0 - / -"},
-        {"Knjiga primitaka i izdataka", "KPI 1 0 0 - - 0 - / -"},
+        {"Knjiga primitaka i izdataka", "KPI 0 0 0 - - 0 - / -"},
         {"Pomoćne evidencije", "TEM 1 0 0 - - 0 - / -"},
     };
     for (const auto& k : knjige)

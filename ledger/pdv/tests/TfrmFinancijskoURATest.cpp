@@ -316,11 +316,15 @@ TEST_F(KnjigaURA, AnEntryWhoseBookIsNoLongerAnInputBookIsRefusedOnConfirm) {
 
 TEST_F(KnjigaURA, OpeningBalanceWithoutACarryOverBookTakesTheFirstBookOfTheList) {
     const Podaci& p = podaci();
-    // The shipped main input book has its carry-over book: the bookkeeper chooses in his settings
-    // the shipped import book, which has none, as his default input book (the main one again after).
-    const QString uvoz = isporucenaKnjiga("Knjiga ulaznih računa - uvoz");
+    // Every shipped input book that takes invoices has its carry-over book: the bookkeeper adds an
+    // input book of his own without one and chooses it in his settings as his default input book
+    // (the main one again after).
+    const QString uvoz = knjiga("Uvoz bez knjige donosa", "URA", 0, 0);
     pretpostavljeneKnjige(p.iraHR, uvoz);
-    const std::shared_ptr<void> vrati(nullptr, [&p](void*) { pretpostavljeneKnjige(p.iraHR, p.uraHR); });
+    const std::shared_ptr<void> vrati(nullptr, [&p, uvoz](void*) {
+        pretpostavljeneKnjige(p.iraHR, p.uraHR);
+        obrisiKnjigu(uvoz, "URA");
+    });
     // The user's default input book has no carry-over book: the first input book by name.
     ASSERT_EQ(tekst("SELECT DonosID FROM PorezneKnjige WHERE ID = " + lit(uvoz)), "");
     const QString prva = knjiga("A URA prva po nazivu", "URA", 0, 0);

@@ -1,8 +1,8 @@
 #pragma once
 
 // The trial-balance tests' fixture: the ledger reports' year 2026 (FiksturaIzvjestaja.h) with
-// an opening voucher of a kind described "PST" on 1.1.2026, one before the period, and the
-// cost centre coded "99". Worked by hand over 2026:
+// an opening voucher of the shipped kind "Početno stanje" (described "PST") on 1.1.2026, one before the
+// period, and the cost centre coded "99". Worked by hand over 2026:
 //
 //  PST 1   01.01.2026  91000 Žiro račun  1.000,00 /            93000 Oprema  300,00 /
 //                      91200 Kupci Alfa    200,00 /            92200 Dobavljači   / 1.500,00
@@ -34,13 +34,11 @@ protected:
                                          "KontoID = NULL WHERE KontoID IS NOT NULL");
         Fikstura::SetUp();
         using izvjestajitest::sql;
-        const QString suf = ro.left(8);
-        QString opis = skalar("SELECT ID FROM OpisiDokumenataKnjizenja WHERE Naziv = 'PST' LIMIT 1");
-        if (opis.isEmpty())
-            opis = id("INSERT INTO OpisiDokumenataKnjizenja (Naziv) VALUES ('PST')");
-        pst = id("INSERT INTO FinancijskoDokumentiKnjizenja (Naziv, KratkiNaziv, OpisDokumentaKnjizenjaID) "
-                 "VALUES (" +
-                 sql("Početno stanje " + suf) + ", 'PST', " + sql(opis) + ")");
+        // The shipped opening-balance kind, described "PST".
+        pst = skalar(
+            "SELECT d.ID FROM FinancijskoDokumentiKnjizenja d JOIN OpisiDokumenataKnjizenja o ON o.ID = "
+            "d.OpisDokumentaKnjizenjaID WHERE d.Naziv = 'Početno stanje' AND o.Naziv = 'PST'");
+        ASSERT_FALSE(pst.isEmpty()) << "the initial data hold the opening-balance kind";
         k93000 = konto("93000", "9300", "Oprema", "Sintetički");
         ostalo = id("INSERT INTO MjestaTroska (RadnaOrganizacijaID, Oznaka, Naziv) VALUES (" + sql(ro) +
                     ", '99', 'Ostalo')");

@@ -6,6 +6,7 @@
 // carried as euro; classes 7 and 4 closed through their dialog with hand-worked vouchers and
 // not twice for a year; a partner's card opened.
 #include "framework/FormRegistry.h"
+#include "framework/Guard.h"
 #include "framework/ShellHooks.h"
 #include "framework/TDBNavigator.h"
 #include "framework/TKWDateEdit.h"
@@ -15,6 +16,7 @@
 #include "ledger/Uparivanje.h"
 #include "ledger/pdv/Modul.h"
 #include "ledger/pdv/Okruzenje.h"
+#include "ledger/pdv/TfrmFinancijskoKnjige.h"
 #include "ledger/tests/KorisnikKnjigovodstva.h"
 #include "ledger/tests/PravaModulaKorisnika.h"
 #include "ledger/zakljucak/GodisnjiPrijenos.h"
@@ -27,6 +29,7 @@
 #include "platform/ado/EDatabaseError.h"
 #include "platform/ado/TADOQuery.h"
 #include "platform/ado/TField.h"
+#include "platform/rtl/SqlLiteral.h"
 
 #include <QCheckBox>
 #include <QClipboard>
@@ -34,6 +37,7 @@
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
@@ -208,6 +212,57 @@ protected:
                            {"Zatvaranje4DokumentID", tem},
                            {"Zatvaranje4RasporedTroskovaKlasa4KontoID", konto("4900")},
                            {"Zatvaranje4TroskoviKlasa7KontoID", konto("7000")}});
+    }
+    // A shipped VAT book by its name, as the data layer gives its key.
+    static QString isporucenaKnjiga(const QString& naziv) {
+        const QString id =
+            skalar(vlasnik(), "SELECT '{' || upper(ID::text) || '}' FROM PorezneKnjige WHERE Naziv = " +
+                                  rtl::QuotedStr(naziv));
+        EXPECT_FALSE(id.isEmpty()) << "the initial data hold no book " << naziv.toStdString();
+        return id;
+    }
+    // A book of issued invoices the bookkeeper adds in the books' register, with no carry-over
+    // book; its key.
+    static QString knjigaIRAIzRegistra(const QString& naziv) {
+        testsupport::ScriptedDialogs poruke;
+        poruke.allowUnscriptedNotices(true);
+        ledger::pdv::TfrmFinancijskoKnjige f(nullptr, QStringLiteral("Financijsko knjigovodstvo"),
+                                             QStringLiteral("IRA"));
+        f.RunCreate();
+        f.show();
+        framework::Guard([&] {
+            f.qMain->Append();
+            f.qMain->FieldByName("Naziv").SetAsString(naziv);
+            poruke.answer(QMessageBox::Yes, "Želite spremiti promjene?");
+            f.qMain->Post();
+        });
+        const QString id =
+            skalar(vlasnik(), "SELECT '{' || upper(ID::text) || '}' FROM PorezneKnjige WHERE Naziv = " +
+                                  rtl::QuotedStr(naziv));
+        EXPECT_FALSE(id.isEmpty()) << naziv.toStdString() << ": " << poruke.lastText().toStdString();
+        return id;
+    }
+    // The carry-over book the bookkeeper chooses for a book of issued invoices in the books'
+    // register ("Knjiga donosa:").
+    static void donosURegistru(const QString& knjiga, const QString& donos) {
+        testsupport::ScriptedDialogs poruke;
+        poruke.allowUnscriptedNotices(true);
+        ledger::pdv::TfrmFinancijskoKnjige f(nullptr, QStringLiteral("Financijsko knjigovodstvo"),
+                                             QStringLiteral("IRA"));
+        f.RunCreate();
+        f.show();
+        ASSERT_TRUE(f.qMain->Locate("ID", knjiga, ado::loCaseInsensitive));
+        framework::Guard([&] {
+            f.qMain->Edit();
+            f.qMain->FieldByName("DonosID").SetAsString(QString(donos).remove('{').remove('}'));
+            poruke.answer(QMessageBox::Yes, "Želite spremiti promjene?");
+            f.qMain->Post();
+        });
+        EXPECT_EQ(
+            skalar(vlasnik(), "SELECT '{' || upper(DonosID::text) || '}' FROM PorezneKnjige WHERE ID = " +
+                                  kljuc(knjiga)),
+            donos)
+            << poruke.lastText().toStdString();
     }
     testsupport::ScriptedDialogs dialogs;
     QStringList pitano;
@@ -473,11 +528,10 @@ TEST_F(Zakljucak, VatRowsGoScaledIntoTheCarryForwardBookAndKunaBecomesEuro) {
     const QString ro = novaOrganizacija("Kune d.o.o.");
     naOrganizaciji(ro, "Kune d.o.o.");
     const QString pid = noviPartner("Kupac u kunama");
-    const QString knjiga =
-        skalar(vlasnik(), "INSERT INTO PorezneKnjige (Naziv) VALUES ('Knjiga IRA prijenosa') "
-                          "RETURNING '{' || upper(ID::text) || '}'");
-    const QString donos = skalar(vlasnik(), "INSERT INTO PorezneKnjige (Naziv) VALUES ('Knjiga IRA donosa') "
-                                            "RETURNING '{' || upper(ID::text) || '}'");
+    // A book the bookkeeper added without a carry-over book; the shipped carry-over book of
+    // issued invoices.
+    const QString knjiga = knjigaIRAIzRegistra(QStringLiteral("Knjiga IRA prijenosa"));
+    const QString donos = isporucenaKnjiga(QStringLiteral("Knjiga izlaznih računa - donos"));
     // 2022 in kuna: an invoice of 7.534,50 kn with 3.013,80 kn open (ratio 0,4), a bank balance
     // of 15.069,00 kn. At 7,5345 kn for a euro: 400,00 EUR open, 2.000,00 EUR in the bank.
     Temeljnica r(ro, dokument("Izlazni računi"), "2022-05-05", 1);
@@ -511,7 +565,7 @@ TEST_F(Zakljucak, VatRowsGoScaledIntoTheCarryForwardBookAndKunaBecomesEuro) {
               "0")
         << "a refused run writes nothing";
 
-    vlasnik().Execute("UPDATE PorezneKnjige SET DonosID = " + kljuc(donos) + " WHERE ID = " + kljuc(knjiga));
+    donosURegistru(knjiga, donos);
     const auto rez = ledger::zakljucak::ObaviPrijenos(korisnik(), p);
     EXPECT_EQ(rez.IRA, 1);
     EXPECT_EQ(skalar(korisnik(),
@@ -532,6 +586,63 @@ TEST_F(Zakljucak, VatRowsGoScaledIntoTheCarryForwardBookAndKunaBecomesEuro) {
                      "FinancijskoStavke s ON s.ID = i.StavkaID WHERE s.ZaglavljeID = " +
                          kljuc(rez.Zaglavlje2)),
               donos + ":7/1/1:400.0000:320.0000:80.0000");
+}
+
+// A new company's open invoices of the shipped books of EU supplies and of acquisitions from the EU
+// go at the year end into the shipped carry-over books of their kinds, which stay out of the VAT
+// return (their VAT counted in the year of the invoice). Worked by hand: the supply of 2.000,00 to
+// an EU customer paid 500,00 in 2025 is open 1.500,00 / 2.000,00 = 0,75, so its row carries
+// 1.500,00 of total and 1.500,00 of EU supply; the acquisition of 800,00 + 200,00 unpaid carries
+// whole.
+TEST_F(Zakljucak, OpenInvoicesOfTheShippedEuBooksGoIntoTheShippedCarryOverBooks) {
+    const QString ro = novaOrganizacija("Izvoz EU d.o.o.");
+    naOrganizaciji(ro, "Izvoz EU d.o.o.");
+    const QString kupac = noviPartner("Kunde EU GmbH");
+    const QString dobavljac = noviPartner("Lieferant EU GmbH");
+    Temeljnica r(ro, dokument("Izlazni računi"), "2025-11-20", 1);
+    const QString racun = r.stavka("1200", c("2000.00"), Currency(), kupac, "EU 12/1/1");
+    r.stavka("7600", Currency(), c("2000.00"));
+    korisnik().Execute("INSERT INTO FinancijskoIRA (StavkaID, KnjigaID, BrojIzlaznogRacuna, DatumDokumenta, "
+                       "UkupanIznos, IsporukaDobaraUnutarEU) VALUES (" +
+                       kljuc(racun) + ", " +
+                       kljuc(isporucenaKnjiga(QStringLiteral("Knjiga izlaznih računa - EU i treće zemlje"))) +
+                       ", '12/1/1', '2025-11-20', 2000, 2000)");
+    Temeljnica u(ro, dokument("Ulazni računi"), "2025-12-10", 2);
+    const QString ulazni = u.stavka("2200", Currency(), c("1000.00"), dobavljac, "Stjecanje R-77");
+    u.stavka("4100", c("1000.00"), Currency());
+    korisnik().Execute(
+        "INSERT INTO FinancijskoURA (StavkaID, KnjigaID, BrojUlaznogRacuna, DatumDokumenta, Osnovica25, "
+        "Pretporez25MSO) VALUES (" +
+        kljuc(ulazni) + ", " +
+        kljuc(isporucenaKnjiga(QStringLiteral("Knjiga ulaznih računa - stjecanje dobara i usluge iz EU"))) +
+        ", 'R-77', '2025-12-10', 800, 200)");
+    Nalog b(ro, QDate(2025, 12, 15), "BI", "Bankovni izvod");
+    b.stavka("1000", c("500.00"), Currency());
+    b.stavka("1200", Currency(), c("500.00"), kupac, "Uplata EU 12/1/1");
+    const QStringList bs = b.unesi();
+    ASSERT_EQ(bs.size(), 2);
+    ledger::ZatvoriStavku(korisnik(), ledger::Financijsko(), racun, bs[1], Currency(), c("500.00"));
+
+    ledger::zakljucak::ParametriPrijenosa p{
+        ro, 2025, QDate(2026, 1, 1), dokument("Početno stanje"), true, false, false, {}};
+    EXPECT_EQ(ledger::zakljucak::RazloziProtivPrijenosa(korisnik(), p), QStringList{});
+    const auto rez = ledger::zakljucak::ObaviPrijenos(korisnik(), p);
+    EXPECT_EQ(rez.IRA, 1);
+    EXPECT_EQ(rez.URA, 1);
+    EXPECT_EQ(skalar(korisnik(),
+                     "SELECT '{' || upper(i.KnjigaID::text) || '}' || ':' || i.BrojIzlaznogRacuna || ':' || "
+                     "i.UkupanIznos || ':' || i.IsporukaDobaraUnutarEU FROM FinancijskoIRA i JOIN "
+                     "FinancijskoStavke s ON s.ID = i.StavkaID WHERE s.ZaglavljeID = " +
+                         kljuc(rez.Zaglavlje2)),
+              isporucenaKnjiga(QStringLiteral("Knjiga izlaznih računa - donos")) +
+                  ":12/1/1:1500.0000:1500.0000");
+    EXPECT_EQ(
+        skalar(korisnik(),
+               "SELECT '{' || upper(u.KnjigaID::text) || '}' || ':' || u.BrojUlaznogRacuna || ':' || "
+               "u.Osnovica25 || ':' || u.Pretporez25MSO FROM FinancijskoURA u JOIN FinancijskoStavke s ON "
+               "s.ID = u.StavkaID WHERE s.ZaglavljeID = " +
+                   kljuc(rez.Zaglavlje2)),
+        isporucenaKnjiga(QStringLiteral("Knjiga ulaznih računa - donos")) + ":R-77:800.0000:200.0000");
 }
 
 // The kuna books of 2022 become euro at 7,5345 kn for a euro whatever day of the new year the

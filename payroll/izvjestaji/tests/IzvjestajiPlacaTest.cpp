@@ -1244,10 +1244,10 @@ TEST_F(IzvjestajiTest, AnotherRefusalOfTheScalesSaveIsNotToldAsATakenYear) {
     zatvori();
 }
 
-// On a database made new the scales are payroll's important data in the module rights as well:
-// once the owner hands the rights out (UrediPravaKorisnika) the program's common role writes
-// them no more, payroll's "Dodavanje" role and the role of important master data do. The tables
-// are given back to the program's role afterwards, as the suite had them.
+// On a database made new the scales are the administration's important data in the module rights
+// as well: once the owner hands the rights out (UrediPravaKorisnika) the program's common role
+// writes them no more, nor does payroll's "Dodavanje" role; the role of important master data
+// does. The tables are given back to the program's role afterwards, as the suite had them.
 TEST_F(IzvjestajiTest, TheScalesAreHeldByPayrollsRightsOnANewDatabase) {
     ado::TADOConnection& vlasnik = testsupport::connOwner();
     struct Vrati {
@@ -1255,19 +1255,19 @@ TEST_F(IzvjestajiTest, TheScalesAreHeldByPayrollsRightsOnANewDatabase) {
     } vrati;
     EXPECT_EQ(skalar(vlasnik, "SELECT string_agg(Modul || ':' || VazniPodaci::text, ',') FROM ModuliTablice "
                               "WHERE Tablica = 'PlacaPoreziGodisnjeStope'"),
-              "Plaće:true");
+              ":true");
     vlasnik.Execute("SELECT UrediPravaKorisnika()");
     EXPECT_EQ(skalar(vlasnik, "SELECT has_table_privilege('welmo_program', 'placaporezigodisnjestope', "
                               "'INSERT')::text"),
               "false");
-    // Payroll's "Dodavanje" role and the role of important master data write them instead.
+    // The role of important master data writes them instead, payroll's "Dodavanje" role not.
     EXPECT_EQ(skalar(vlasnik,
                      "SELECT (count(*) FILTER (WHERE g.grantee = UlogaPrava((SELECT ID FROM Moduli WHERE "
                      "Naziv = 'Plaće'), 'dodavanje')))::text || '/' || (count(*) FILTER (WHERE "
                      "g.grantee = UlogaPrava(NULL, NULL)))::text FROM "
                      "information_schema.role_table_grants g WHERE g.table_name = "
                      "'placaporezigodisnjestope' AND g.privilege_type = 'INSERT'"),
-              "1/1");
+              "0/1");
 }
 
 TEST(IzvjestajiPlaca, TheTaxByBracketsAndTheRowLabelsOfIP1) {

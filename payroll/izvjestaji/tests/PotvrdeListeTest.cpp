@@ -441,7 +441,9 @@ TEST_F(Potvrde, TheZeroRowChoicesNameTheRunsCurrency) {
 }
 
 TEST_F(Potvrde, TheCrisisTaxOfA2012Run) {
-    // The special tax's rows of 2012 entered in its registry.
+    // The special tax's rows of 2012 entered in its registry, which opens from the ribbon only for
+    // a clerk who also keeps the important data.
+    testsupport::dajOpcePravo(QStringLiteral("VazniMaticniIFiskalniPodaci"));
     for (const auto& [od, niza, granica, visa, gornja] :
          {std::tuple{dan(2012, 1, 1), 2, 1000, 4, 1000000}, std::tuple{dan(2012, 12, 31), 0, 0, 0, 0}})
         spremiURegistar("TfrmPlaceKrizniPorezi", {},

@@ -254,6 +254,8 @@ public:
     // clerk types it: the newest row's values again, from the date given, with the highest base
     // given.
     void vrijednostiDoprinosa(const char* sifra, const QDate& od, double najvecaOsnovica) {
+        // The register opens from the ribbon only for a clerk who also keeps the important data.
+        testsupport::dajOpcePravo(QStringLiteral("VazniMaticniIFiskalniPodaci"));
         otvori("TfrmKadrovskaOsnovniDoprinosi");
         ASSERT_TRUE(forma->qMain->Locate("Sifra", sifra));
         ado::TADOQuery& v = *forma->qStavke;
@@ -852,7 +854,9 @@ TEST_F(ObracunPlaceTest, AYoungWorkersPayoutIsTurnedIntoTheNetOfHisRelief) {
 // A crisis tax in force on the payment day takes its rate by the payout's bracket; half of what
 // is left is paid to the protected account the employee has.
 TEST_F(ObracunPlaceTest, ACrisisTaxByBracketAndTheShareOfAProtectedAccount) {
-    // The crisis tax's row entered in its registry.
+    // The crisis tax's row entered in its registry, which opens from the ribbon only for a clerk
+    // who also keeps the important data.
+    testsupport::dajOpcePravo(QStringLiteral("VazniMaticniIFiskalniPodaci"));
     otvori("TfrmPlaceKrizniPorezi");
     novi();
     polje("VaziOdDatuma", dan(2030, 1, 1));
@@ -1406,7 +1410,9 @@ TEST_F(ObracunPlaceTest, TheHighestBaseOfTheYearCapsThePensionContributionsOfEve
         "podaci > Osnovni doprinosi (redak vrijednosti od 1.1.2026.)."};
     EXPECT_EQ(calc.BezNajveceOsnovice(sijecanj), bez);
 
-    // The values of 2028: the newest row of each copied in the window with the highest base.
+    // The values of 2028: the newest row of each copied in the window with the highest base (the
+    // window of a clerk who also keeps the important data).
+    testsupport::dajOpcePravo(QStringLiteral("VazniMaticniIFiskalniPodaci"));
     otvori("TfrmKadrovskaOsnovniDoprinosi");
     for (const char* sifra : {"izMIO1s2_punoRV", "izMIO2_punoRV"}) {
         SCOPED_TRACE(sifra);

@@ -22,6 +22,12 @@ namespace {
 
 class Pravila : public PlaceTest {
 public:
+    void SetUp() override {
+        PlaceTest::SetUp();
+        // The registers of the rates, the contributions and the wage units open from the ribbon
+        // only for a clerk who also keeps the important data.
+        testsupport::dajOpcePravo(QStringLiteral("VazniMaticniIFiskalniPodaci"));
+    }
     // The tax form on the group of that name, a new row of the day given.
     void noviPorez(const QString& grupa, const QDateTime& od) {
         auto* f = otvori<TfrmPlaceRegistar>("TfrmKadrovskaPorezi");

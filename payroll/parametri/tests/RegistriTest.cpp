@@ -3,6 +3,7 @@
 // payroll rights is refused by the form ("Niste ovlašteni.") and by the database.
 #include "payroll/parametri/Registri.h"
 #include "Place.h"
+#include "platform/ado/EDatabaseError.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -94,6 +95,9 @@ class Registri : public PlaceTest {};
 } // namespace
 
 TEST_F(Registri, EachRegistryAddsChangesAndDeletesARowOfItsIncomeKind) {
+    // The registers of the contributions, the taxes and the wage units open from the ribbon only
+    // for a clerk who also keeps the important data.
+    testsupport::dajOpcePravo(QStringLiteral("VazniMaticniIFiskalniPodaci"));
     const QString placa = id("PlacaVrsteDohotka", "Naziv = 'Plaća'");
     for (const Slucaj& s : slucajevi()) {
         SCOPED_TRACE(s.klasa);
@@ -150,6 +154,64 @@ TEST_F(Registri, AUserWithoutPayrollRightsIsRefusedByTheFormAndTheDatabase) {
                           "PlacaZaglavlja", "PlacaStavke", "PlacaObustave"})
         EXPECT_EQ(skalar(bezPrava(), QString("SELECT count(*) FROM ") + t), "0") << t;
     EXPECT_NE(skalar(referent(), "SELECT count(*) FROM PlacaPorezi"), "0");
+}
+
+// The rates payroll computes with are the administration's important data: a payroll clerk with
+// every right of payroll and of other income, and the right to change runs, over his own plain
+// login changes none of the contributions' percentages, groups and payees, the tax rates and
+// allowances, the special taxes, the annual scales or the wage units, nor adds or deletes one.
+TEST_F(Registri, APayrollClerkWithoutTheImportantDataRightChangesNoRate) {
+    const QString ime = "stope_" + QString::number(QCoreApplication::applicationPid());
+    auto napadac = testsupport::vezaNovogKorisnika(ime, "Stope-1");
+    for (const char* modul : {"Plaće", "Drugi dohoci"})
+        for (const char* o : {"Pristup", "Pregled", "Dodavanje", "Izmjena", "Brisanje"})
+            testsupport::dajPravoModulaKorisniku(ime, QString::fromUtf8(modul), QString::fromLatin1(o));
+    testsupport::dajOpcePravoKorisniku(ime, QStringLiteral("PlaceIzmjenaObracuna"));
+    const QStringList tablice = {
+        "PlacaOsnovniDoprinosi", "PlacaOsnovniDoprinosiStavke", "PlacaGrupaDoprinosa",
+        "PlacaDoprinosi",        "PlacaDoprinosiStavke",        "PlacaGrupaPoreza",
+        "PlacaPorezi",           "PlacaKrizniPorezi",           "PlacaPoreziGodisnjeStope",
+        "PlacaJMZarada"};
+    const auto stanje = [&tablice] {
+        QStringList s;
+        for (const QString& t : tablice)
+            s << skalar(
+                testsupport::connOwner(),
+                "SELECT count(*) || ':' || md5(coalesce(string_agg(x::text, ',' ORDER BY x.ID), '')) FROM " +
+                    t + " x");
+        return s;
+    };
+    const QStringList prije = stanje();
+    // The shipped contributions' values and tax rates are there to be attacked.
+    ASSERT_FALSE(prije[1].startsWith("0:") || prije[6].startsWith("0:")) << prije.join(' ').toStdString();
+    const char* const napadi[] = {
+        "UPDATE PlacaOsnovniDoprinosiStavke SET BrutoPostotak = 0",
+        "INSERT INTO PlacaOsnovniDoprinosiStavke (ZaglavljeID, RedniBroj, VaziOdDatuma, BrutoPostotak) "
+        "SELECT ID, 99, '2026-01-01', 0 FROM PlacaOsnovniDoprinosi",
+        "UPDATE PlacaOsnovniDoprinosiStavke SET VirmanBrojRacunaPrimatelja = 'HR1210010051863000160'",
+        "DELETE FROM PlacaOsnovniDoprinosi",
+        "UPDATE PlacaGrupaDoprinosa SET OsiguranSamoUPrvomStupuMIO = 1",
+        "UPDATE PlacaDoprinosi SET VaziOdDatuma = '2099-01-01'",
+        "DELETE FROM PlacaDoprinosiStavke",
+        "UPDATE PlacaPorezi SET PrvaPoreznaStopa = 0, NeoporeziviOsobniOdbitak = 99999",
+        "INSERT INTO PlacaPorezi (GrupaPorezaID, VrstaDohotkaID, VaziOdDatuma, PrvaPoreznaStopa) "
+        "SELECT GrupaPorezaID, VrstaDohotkaID, '2026-01-01', 0 FROM PlacaPorezi",
+        "DELETE FROM PlacaGrupaPoreza",
+        "INSERT INTO PlacaKrizniPorezi (VaziOdDatuma, PrvaPoreznaStopa, PrvaPoreznaGranica) "
+        "VALUES ('2026-01-01', 50, 0)",
+        "UPDATE PlacaPoreziGodisnjeStope SET PrvaPoreznaStopa = 0",
+        "INSERT INTO PlacaPoreziGodisnjeStope (ZaGodinu, PrvaPoreznaStopa) VALUES (2040, 0)",
+        "UPDATE PlacaJMZarada SET ObracunUDanima = 1 - coalesce(ObracunUDanima, 0)",
+    };
+    for (const char* n : napadi) {
+        try {
+            napadac->Execute(QString::fromUtf8(n));
+            ADD_FAILURE() << "ran: " << n;
+        } catch (const ado::EDatabaseError& e) {
+            EXPECT_EQ(e.sqlState().toStdString(), "42501") << n << ": " << e.message().toStdString();
+        }
+    }
+    EXPECT_EQ(stanje().join(' ').toStdString(), prije.join(' ').toStdString());
 }
 
 // A payout identifier's mark ends the payment orders' references: the clerk cannot type more than

@@ -30,6 +30,7 @@
 #include "testsupport/ScriptedDialogs.h"
 #include "testsupport/SlikeProzora.h"
 #include "testsupport/TestDatabase.h"
+#include "testsupport/blagajne/BlagajnaURegistru.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -508,8 +509,8 @@ TEST_F(IzvjestajiPOS, TheReportWindowsOpenFromTheRegistryAndCheckBeforeRunning) 
         return k == "ID" ? f.ro : QString();
     };
     framework::dokumentServisi().Korisnik = [] { return QStringLiteral("ana"); };
-    conn.Execute("UPDATE POSBlagajnaBlagajne SET InicijalnaRobaID = '" + f.dizel + "' WHERE ID = '" +
-                 f.blagajna1 + "'");
+    // The till's goods as the administrator sets them in the tills' register.
+    ASSERT_TRUE(testsupport::izmijeniBlagajnuURegistru(f.blagajna1, {{"InicijalnaRobaID", f.dizel}}, f.ro));
     pos::uslugeProdaje().DajStanjeGlavnogProzora = [] {
         pos::StanjeGlavnogProzora s;
         s.kontekst.DefaultPOSBlagajnaID = f.blagajna1;

@@ -51,6 +51,7 @@
 #include "testsupport/ScriptedDialogs.h"
 #include "testsupport/SlikeProzora.h"
 #include "testsupport/TestDatabase.h"
+#include "testsupport/blagajne/BlagajnaURegistru.h"
 #include "testsupport/fakes/FakeCardTerminal.h"
 #include "testsupport/fakes/FakeRawPrinter.h"
 
@@ -561,9 +562,8 @@ TEST_F(KlasicniZaslon, PriceAmountAndDiscountFollowTheGoodsLocksAndTheCashiersRi
     };
     for (const auto& s : slucajevi) {
         SCOPED_TRACE(s.naziv);
-        testsupport::vlasnikVeze(c).Execute(
-            "UPDATE POSBlagajnaBlagajne SET StariNacinPopustaICijene = " + QString(s.stariNacin ? "1" : "0") +
-            " WHERE ID = " + g(b.blagajna));
+        ASSERT_TRUE(testsupport::izmijeniBlagajnuURegistru(
+            b.blagajna, {{"StariNacinPopustaICijene", s.stariNacin ? 1 : 0}}, b.ro));
         c.Execute("UPDATE FakturiranjeRoba SET PromjenaCijeneKodProdaje = 0, PromjenaPopustaKodProdaje = 0, "
                   "PromjenaIznosaKodProdaje = 0");
         c.Execute(QString("UPDATE FakturiranjeRoba SET ") + s.zabrane + " WHERE Oznaka = '102'");
@@ -903,9 +903,8 @@ TEST_F(KlasicniZaslon, F12HandsTheTillsPrintAtOnceAndDefaultMethodToThePaymentDi
     pos::PostaviUslugeKlasicneProdaje();
     for (const auto& s : slucajevi) {
         SCOPED_TRACE(s.odmahIspisi);
-        testsupport::vlasnikVeze(c).Execute(
-            "UPDATE POSBlagajnaBlagajne SET InicNacinPlacanjaKartice = 1, OdmahIspisiRacun = " +
-            QString::number(s.odmahIspisi) + " WHERE ID = " + g(b.blagajna));
+        ASSERT_TRUE(testsupport::izmijeniBlagajnuURegistru(
+            b.blagajna, {{"InicNacinPlacanjaKartice", 1}, {"OdmahIspisiRacun", s.odmahIspisi}}, b.ro));
         auto f = otvori();
         ASSERT_FALSE(f->formaPrekinuta) << dijalozi.lastText().toStdString();
         trazi(*f, "101");
@@ -954,10 +953,11 @@ TEST_F(KlasicniZaslon, PaymentMethodsOfATillThatPrintsAtOnceTakeTheDefaultBuyers
         c.Execute("INSERT INTO PoslovniPartneriUvjetiProdaje (PoslovniPartnerID, RabatnaSkupinaID, OdDatuma) "
                   "VALUES (" +
                   g(kupac) + ", " + g(skupina) + ", " + d + ")");
-    testsupport::vlasnikVeze(c).Execute(
-        "UPDATE POSBlagajnaBlagajne SET OdmahIspisiRacun = 1, InicNacinPlacanjaKartice = 1, "
-        "InicNacinPlacanjaPoslovniPartnerID = " +
-        g(zadani) + " WHERE ID = " + g(b.blagajna));
+    ASSERT_TRUE(testsupport::izmijeniBlagajnuURegistru(b.blagajna,
+                                                       {{"OdmahIspisiRacun", 1},
+                                                        {"InicNacinPlacanjaKartice", 1},
+                                                        {"InicNacinPlacanjaPoslovniPartnerID", zadani}},
+                                                       b.ro));
     const auto ocisti = qScopeGuard([&] {
         postest::izmijeniURegistruPOS("TfrmPOSBlagajne", "Oznaka", 3,
                                       {{"OdmahIspisiRacun", 0},
@@ -1457,8 +1457,9 @@ TEST_F(KlasicniZaslon, AnIssuedReceiptReturnsToTheSalesPriceListWhereTheTillAsks
         {"vraća, izdan", "1", true, 0}, {"vraća, nije izdan", "1", false, 2}, {"ne vraća", "0", true, 2}};
     for (const auto& s : slucajevi) {
         SCOPED_TRACE(s.naziv);
-        c.Execute(QString("UPDATE POSBlagajnaBlagajne SET PoIzdavanjuPosRacunaVratiNaProdajniCjenik = ") +
-                  s.vrati + " WHERE ID = " + g(b.blagajna));
+        // The till's setting as the administrator types it into the tills' register.
+        ASSERT_TRUE(postest::izmijeniURegistruPOS(
+            "TfrmPOSBlagajne", "Oznaka", 3, {{"PoIzdavanjuPosRacunaVratiNaProdajniCjenik", s.vrati}}, b.ro));
         auto f = otvori();
         ASSERT_FALSE(f->formaPrekinuta) << dijalozi.lastText().toStdString();
         ASSERT_GT(f->cbNacinObracuna->count(), 2);
@@ -1777,8 +1778,7 @@ TEST_F(KlasicniZaslon, TheCardButtonClosesTheReceiptOnTheCardChosenOnItsPanel) {
     const QString uredjaj = id(testsupport::vlasnikVeze(c),
                                "INSERT INTO PostavkePaymentPOS (Oznaka, NazivTerminala, TCP_IP, TCP_Port, "
                                "TCP_Timeout) VALUES ('ePay', '62350498', '127.0.0.1', '1', 400)");
-    testsupport::vlasnikVeze(c).Execute("UPDATE POSBlagajnaBlagajne SET PaymentPosID = " + g(uredjaj) +
-                                        " WHERE ID = " + g(b.blagajna));
+    ASSERT_TRUE(testsupport::izmijeniBlagajnuURegistru(b.blagajna, {{"PaymentPosID", uredjaj}}, b.ro));
     const auto bezTerminala = qScopeGuard([&] {
         postest::izmijeniURegistruPOS("TfrmPOSBlagajne", "Oznaka", 3, {{"PaymentPosID", QVariant()}}, b.ro);
         testsupport::vlasnikVeze(c).Execute("DELETE FROM PostavkePaymentPOS WHERE ID = " + g(uredjaj));
@@ -2554,8 +2554,7 @@ TEST_F(KlasicniZaslon, TimedSalesConditionsSwitchThePriceListUntilOneIsChosenByH
     });
     for (const int uvjeti : {0, 1}) {
         SCOPED_TRACE(uvjeti);
-        testsupport::vlasnikVeze(c).Execute("UPDATE POSBlagajnaBlagajne SET ProdajniUvjeti = " +
-                                            QString::number(uvjeti) + " WHERE ID = " + g(b.blagajna));
+        ASSERT_TRUE(testsupport::izmijeniBlagajnuURegistru(b.blagajna, {{"ProdajniUvjeti", uvjeti}}, b.ro));
         pos::TfrmPOSKnjizenje::rucniOdabirCjenika = false;
         auto f = otvori();
         ASSERT_FALSE(f->formaPrekinuta) << dijalozi.lastText().toStdString();
@@ -3496,9 +3495,8 @@ TEST_F(KlasicniZaslon, StockAndClerkIdentificationFollowTheRightsAndTheRegister)
                 return zakljucana;
             return true;
         };
-        testsupport::vlasnikVeze(c).Execute(
-            "UPDATE POSBlagajnaBlagajne SET NePrikazStanjaZaliha = " + QString::number(s.blagajnaBezStanja) +
-            " WHERE ID = " + g(b.blagajna));
+        ASSERT_TRUE(testsupport::izmijeniBlagajnuURegistru(
+            b.blagajna, {{"NePrikazStanjaZaliha", s.blagajnaBezStanja}}, b.ro));
         uvijekIdentificiraj = s.uvijek;
         pregledi.clear();
         auto f = otvori();
@@ -3889,8 +3887,7 @@ TEST_F(KlasicniZaslon, TheTillsCardTerminalTakesTheCardPartOfTheClosing) {
            "INSERT INTO PostavkePaymentPOS (Oznaka, NazivTerminala, TCP_IP, TCP_Port, TCP_Timeout) VALUES "
            "('ePay', '62350498', '127.0.0.1', '" +
                terminal.portTekst() + "', 400)");
-    testsupport::vlasnikVeze(c).Execute("UPDATE POSBlagajnaBlagajne SET PaymentPosID = " + g(uredjaj) +
-                                        " WHERE ID = " + g(b.blagajna));
+    ASSERT_TRUE(testsupport::izmijeniBlagajnuURegistru(b.blagajna, {{"PaymentPosID", uredjaj}}, b.ro));
     auto f = otvori();
     ASSERT_FALSE(f->formaPrekinuta) << dijalozi.lastText().toStdString();
     EXPECT_TRUE(f->cbPayPOSTerminal->isChecked());
@@ -3940,8 +3937,7 @@ TEST_F(KlasicniZaslon, TheServicesPanelOpensInsideTheScreenUnderItsButton) {
     const QString uredjaj = id(testsupport::vlasnikVeze(c),
                                "INSERT INTO PostavkePaymentPOS (Oznaka, NazivTerminala, TCP_IP, TCP_Port) "
                                "VALUES ('ePay', '62350498', '127.0.0.1', '9')");
-    testsupport::vlasnikVeze(c).Execute("UPDATE POSBlagajnaBlagajne SET PaymentPosID = " + g(uredjaj) +
-                                        " WHERE ID = " + g(b.blagajna));
+    ASSERT_TRUE(testsupport::izmijeniBlagajnuURegistru(b.blagajna, {{"PaymentPosID", uredjaj}}, b.ro));
     auto f = otvori();
     ASSERT_FALSE(f->formaPrekinuta) << dijalozi.lastText().toStdString();
     trazi(*f, "101");

@@ -13,6 +13,7 @@
 #include "pos/tests/BlagajnaTestOkolina.h"
 #include "testsupport/ScriptedDialogs.h"
 #include "testsupport/TestDatabase.h"
+#include "testsupport/blagajne/BlagajnaURegistru.h"
 
 #include <gtest/gtest.h>
 
@@ -40,11 +41,13 @@ protected:
         zaduzenje =
             postest::id(testsupport::vlasnikVeze(c),
                         "INSERT INTO FakturiranjeDokumenti (Naziv) VALUES ('Zaduženje radnog naloga')");
-        testsupport::vlasnikVeze(c).Execute("UPDATE POSBlagajnaBlagajne SET PoslovnaJedinicaID = " + g(b.pj) +
-                                            ", DefDokumentFakturiranjaID = " + g(b.dok) +
-                                            ", DefDokRazduzenjaRadnogNalogaID = " + g(razduzenje) +
-                                            ", DefDokZaduzenjaRadnogNalogaID = " + g(zaduzenje) +
-                                            " WHERE ID = " + g(b.blagajna));
+        // The work-order till's documents as the administrator sets them in the tills' register.
+        EXPECT_TRUE(testsupport::izmijeniBlagajnuURegistru(b.blagajna,
+                                                           {{"PoslovnaJedinicaID", b.pj},
+                                                            {"DefDokumentFakturiranjaID", b.dok},
+                                                            {"DefDokRazduzenjaRadnogNalogaID", razduzenje},
+                                                            {"DefDokZaduzenjaRadnogNalogaID", zaduzenje}},
+                                                           b.ro));
         // The shipped unit of pieces.
         kom = postest::sifra(c, "FakturiranjeJediniceMjere", "Oznaka = 'KOM'");
         vijak = b.roba("Vijak M8", 2.50, 25);
@@ -272,11 +275,10 @@ TEST_F(RadniNalog, SecondWorkOrderOfTheDayJoinsTheDaysDocumentsUnlessOneEach) {
         testsupport::vlasnikVeze(c).Execute(
             "DELETE FROM FakturiranjeZaglavlja WHERE DokumentFakturiranjaID IN (" + g(razduzenje) + ", " +
             g(zaduzenje) + ")");
-        c.Execute(
-            QString(
-                "UPDATE POSBlagajnaBlagajne SET GenerirajPosebanDokumentZaSvakiRadniNalog = %1 WHERE ID = ")
-                .arg(poseban ? 1 : 0) +
-            g(b.blagajna));
+        // The till's setting as the administrator types it into the tills' register.
+        EXPECT_TRUE(postest::izmijeniURegistruPOS(
+            "TfrmPOSBlagajne", "Oznaka", 3, {{"GenerirajPosebanDokumentZaSvakiRadniNalog", poseban ? 1 : 0}},
+            b.ro));
         bl = blagajna();
         napuni(t);
         const pos::RezultatZakljucka prvi = pos::ZakljuciRadniNalog(c, bl, t, false);

@@ -15,6 +15,7 @@
 #include "shell/RawPrint.h"
 #include "testsupport/ScriptedDialogs.h"
 #include "testsupport/TestDatabase.h"
+#include "testsupport/blagajne/BlagajnaURegistru.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -47,11 +48,13 @@ protected:
         const QString zaduzenje =
             postest::id(testsupport::vlasnikVeze(c),
                         "INSERT INTO FakturiranjeDokumenti (Naziv) VALUES ('Zaduženje radnog naloga')");
-        testsupport::vlasnikVeze(c).Execute("UPDATE POSBlagajnaBlagajne SET PoslovnaJedinicaID = " + g(b.pj) +
-                                            ", DefDokumentFakturiranjaID = " + g(razduzenje) +
-                                            ", DefDokRazduzenjaRadnogNalogaID = " + g(razduzenje) +
-                                            ", DefDokZaduzenjaRadnogNalogaID = " + g(zaduzenje) +
-                                            " WHERE ID = " + g(b.blagajna));
+        // The work-order till's documents as the administrator sets them in the tills' register.
+        EXPECT_TRUE(testsupport::izmijeniBlagajnuURegistru(b.blagajna,
+                                                           {{"PoslovnaJedinicaID", b.pj},
+                                                            {"DefDokumentFakturiranjaID", razduzenje},
+                                                            {"DefDokRazduzenjaRadnogNalogaID", razduzenje},
+                                                            {"DefDokZaduzenjaRadnogNalogaID", zaduzenje}},
+                                                           b.ro));
         postest::izmijeniSubjektURegistru(
             b.ro, {{"Adresa", "Ilica 1"}, {"Mjesto", "Zagreb"}, {"PorezniBroj", "12345678903"}});
         c.Execute("DELETE FROM FakturiranjeProdajniCjenikStavke");

@@ -20,8 +20,10 @@ protected:
 
     void SetUp() override {
         testsupport::vlasnikVeze(c).Execute("DELETE FROM POSBlagajnaStavke");
-        druga = id(c, "INSERT INTO POSBlagajnaBlagajne (RadnaOrganizacijaID, Oznaka) VALUES (" + g(b.ro) +
-                          ", 4)");
+        // A second till of the unit, made by the administrator in the tills' register.
+        druga = postest::uViticama(postest::spremiURegistarPOS(
+            "TfrmPOSBlagajne",
+            {{"Oznaka", 4}, {"PoslovnaJedinicaID", b.pj}, {"DefDokumentFakturiranjaID", b.dok}}, b.ro));
         // A second kind: the shipped offers.
         drugiDokument = postest::sifra(c, "FakturiranjeDokumenti", "Naziv = 'Ponude' AND Oznaka = 'P'");
         // Numbers restart in the new year: 2025's 7 and 8 come before 2026's 1 and 2.

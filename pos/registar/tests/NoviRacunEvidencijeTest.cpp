@@ -11,6 +11,7 @@
 #include "testsupport/PostavkeUProzoru.h"
 #include "testsupport/ScriptedDialogs.h"
 #include "testsupport/SqlKratice.h"
+#include "testsupport/blagajne/BlagajnaURegistru.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -49,13 +50,14 @@ struct NoviRacun : ::testing::Test {
                              "', " + lit(klasa("Gotovinski računi")) + ")");
         dokR1 = novi("INSERT INTO FakturiranjeDokumenti (Naziv, KlasaID) VALUES ('R1 " + oznaka + "', " +
                      lit(klasa("Računi")) + ")");
+        // The tills are the administrator's, made in the tills' register.
         const auto till = [&](int broj) {
-            return noviAdministratora(
-                QString("INSERT INTO POSBlagajnaBlagajne (Oznaka, Naziv, RadnaOrganizacijaID, "
-                        "PoslovnaJedinicaID, DefDokumentFakturiranjaID, PologBlagajneEUR) VALUES (%1, 'B', "
-                        "%2, %3, %4, 50)")
-                    .arg(broj)
-                    .arg(lit(ro), lit(pj), lit(dokGotovinski)));
+            return testsupport::blagajnaIzRegistra({{"Oznaka", broj},
+                                                    {"Naziv", "B"},
+                                                    {"PoslovnaJedinicaID", pj},
+                                                    {"DefDokumentFakturiranjaID", dokGotovinski},
+                                                    {"PologBlagajneEUR", 50}},
+                                                   ro);
         };
         blagajna = till(1);
         druga = till(2);

@@ -24,6 +24,7 @@
 #include "testsupport/SlikeProzora.h"
 #include "testsupport/SqlKratice.h"
 #include "testsupport/TestDatabase.h"
+#include "testsupport/blagajne/BlagajnaURegistru.h"
 
 #include <QAction>
 #include <QDir>
@@ -143,10 +144,13 @@ struct Registar : ::testing::Test {
         dokRacuni =
             novi("INSERT INTO FakturiranjeDokumenti (Naziv, KlasaID, PrikazUPOSBlagajni) VALUES ('R1 " +
                  oznaka + "', " + lit(racuni) + ", 1)");
-        blagajna = noviAdministratora(
-            "INSERT INTO POSBlagajnaBlagajne (Oznaka, Naziv, RadnaOrganizacijaID, PoslovnaJedinicaID, "
-            "FiskalnaOznakaBlagajne, DefDokumentFakturiranjaID) VALUES (1, 'Blagajna 1', " +
-            lit(ro) + ", " + lit(pj) + ", '1', " + lit(dokGotovinski) + ")");
+        // The till is the administrator's, made in the tills' register.
+        blagajna = testsupport::blagajnaIzRegistra({{"Oznaka", 1},
+                                                    {"Naziv", "Blagajna 1"},
+                                                    {"PoslovnaJedinicaID", pj},
+                                                    {"FiskalnaOznakaBlagajne", "1"},
+                                                    {"DefDokumentFakturiranjaID", dokGotovinski}},
+                                                   ro);
         const QString posta = tekst("SELECT ID FROM Poste WHERE Broj = '10000' ORDER BY ID LIMIT 1");
         partner =
             novi("INSERT INTO PoslovniPartneri (Naziv1, Naziv2, Adresa, PostaID) VALUES ('Mlin d.o.o.', "

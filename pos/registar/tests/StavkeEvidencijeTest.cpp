@@ -12,6 +12,7 @@
 #include "testsupport/NeutralneKuke.h"
 #include "testsupport/ScriptedDialogs.h"
 #include "testsupport/SqlKratice.h"
+#include "testsupport/blagajne/BlagajnaURegistru.h"
 
 #include "framework/TKWLookupEdit.h"
 #include "framework/TfrmInheritZaglavljaStavke.h"
@@ -46,10 +47,10 @@ struct StavkeEvidencije : ::testing::Test {
                   lit(ro) + ", 1, 1)");
         dok = novi("INSERT INTO FakturiranjeDokumenti (Naziv, PrikazUPOSBlagajni) VALUES ('G " + oznaka +
                    "', 1)");
-        blagajna = noviAdministratora(
-            "INSERT INTO POSBlagajnaBlagajne (Oznaka, Naziv, RadnaOrganizacijaID, PoslovnaJedinicaID) "
-            "VALUES (1, 'B', " +
-            lit(ro) + ", " + lit(pj) + ")");
+        // The till is the administrator's, made in the tills' register.
+        blagajna = testsupport::blagajnaIzRegistra(
+            {{"Oznaka", 1}, {"Naziv", "B"}, {"PoslovnaJedinicaID", pj}, {"DefDokumentFakturiranjaID", dok}},
+            ro);
         zaglavlje = racun(1, "NULL");
         // The three VAT treatments, as every database has them.
         db().Execute(

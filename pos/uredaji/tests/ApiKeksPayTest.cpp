@@ -7,6 +7,7 @@
 #include "shell/SettingsPassword.h"
 #include "testsupport/ScriptedDialogs.h"
 #include "testsupport/TestDatabase.h"
+#include "testsupport/blagajne/BlagajnaURegistru.h"
 #include "testsupport/fakes/FakeKeksPay.h"
 
 #include <QDateTime>
@@ -47,10 +48,9 @@ protected:
         pj = umetni("INSERT INTO FakturiranjePoslovneJedinice (RadnaOrganizacijaID, Naziv, FiskalnaOznakaPJ, "
                     "KeksPayTid, KeksPayCid) VALUES ('" +
                     ro + "', 'Kavana', 'PJ1', 'T100', 'C7')");
-        blagajna =
-            umetniUprava("INSERT INTO POSBlagajnaBlagajne (RadnaOrganizacijaID, PoslovnaJedinicaID, Oznaka, "
-                         "FiskalnaOznakaBlagajne) VALUES ('" +
-                         ro + "', '" + pj + "', 2, '2')");
+        // The till is the administrator's, made in the tills' register.
+        blagajna = testsupport::blagajnaIzRegistra(
+            {{"Oznaka", 2}, {"PoslovnaJedinicaID", pj}, {"FiskalnaOznakaBlagajne", "2"}}, ro);
         keks = umetni("INSERT INTO FakturiranjeKartice (Naziv, IspisiKeksPayQRCode) VALUES ('KEKS Pay', 1)");
         visa = umetni("INSERT INTO FakturiranjeKartice (Naziv, IspisiKeksPayQRCode) VALUES ('Visa', 0)");
         // Asked: 15 and 20. Not asked: no card amount, already paid, taken out, another card.

@@ -9,6 +9,7 @@
 #include "testsupport/ScriptedDialogs.h"
 #include "testsupport/SlikeProzora.h"
 #include "testsupport/TestDatabase.h"
+#include "testsupport/blagajne/BlagajnaURegistru.h"
 #include "testsupport/fakes/FakeKeksPay.h"
 
 #include <QCheckBox>
@@ -52,10 +53,9 @@ protected:
         pj = umetni("INSERT INTO FakturiranjePoslovneJedinice (RadnaOrganizacijaID, Naziv, FiskalnaOznakaPJ, "
                     "KeksPayTid, KeksPayCid, KeksPayAktivan) VALUES ('" +
                     ro + "', 'Kavana', 'PJ1', 'T100', 'C7', 0)");
-        blagajna =
-            umetniUprava("INSERT INTO POSBlagajnaBlagajne (RadnaOrganizacijaID, PoslovnaJedinicaID, Oznaka, "
-                         "FiskalnaOznakaBlagajne) VALUES ('" +
-                         ro + "', '" + pj + "', 2, '2')");
+        // The till is the administrator's, made in the tills' register.
+        blagajna = testsupport::blagajnaIzRegistra(
+            {{"Oznaka", 2}, {"PoslovnaJedinicaID", pj}, {"FiskalnaOznakaBlagajne", "2"}}, ro);
         keks = umetni("INSERT INTO FakturiranjeKartice (Naziv, IspisiKeksPayQRCode) VALUES ('KEKS Pay', 1)");
         visa = umetni("INSERT INTO FakturiranjeKartice (Naziv, IspisiKeksPayQRCode) VALUES ('Visa', 0)");
         racun(15, "12.50", keks, 1);

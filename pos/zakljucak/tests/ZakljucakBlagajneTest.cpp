@@ -695,7 +695,8 @@ TEST_F(ZakljucakBlagajne, TheBalanceOnTheReceiptPrinterStartsWithItsResetAndCode
     };
     for (const auto& s : slucajevi) {
         SCOPED_TRACE(s.kodnaStranica);
-        c.Execute(QStringLiteral("UPDATE POSPrinteri SET KodnaStranica = '%1'").arg(s.kodnaStranica));
+        ASSERT_TRUE(postest::izmijeniURegistruPOS("TfrmPOSPrinteri", "Oznaka", 1,
+                                                  {{"KodnaStranica", QString::fromLatin1(s.kodnaStranica)}}));
         const int prije = static_cast<int>(printer.jobs().size());
         pos::TfrmPOSIspisSaldoZakljucakBlagajne f(nullptr, c, b.ro, b.blagajna, 0);
         f.rbNaslovSaldo->setChecked(true);

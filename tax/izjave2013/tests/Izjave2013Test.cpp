@@ -48,13 +48,9 @@ protected:
 
     void SetUp() override {
         KnjigePDV::SetUp();
-        const QString oznaka = ro.mid(1, 8);
-        knjigaURAEU =
-            novi("INSERT INTO PorezneKnjige (Naziv, OpisPorezneKnjigeID, KnjigaEU) VALUES ('URA EU " +
-                 oznaka + "', (SELECT ID FROM OpisiPoreznihKnjiga WHERE Naziv = 'URA' LIMIT 1), 1)");
-        knjigaTPPO =
-            novi("INSERT INTO PorezneKnjige (Naziv, OpisPorezneKnjigeID, KnjigaTPPO) VALUES ('IRA PPO " +
-                 oznaka + "', (SELECT ID FROM OpisiPoreznihKnjiga WHERE Naziv = 'IRA' LIMIT 1), 1)");
+        // The shipped books of acquisitions from the EU and of the domestic reverse charge.
+        knjigaURAEU = isporucenaKnjiga("Knjiga ulaznih računa - stjecanje dobara i usluge iz EU");
+        knjigaTPPO = isporucenaKnjiga("Knjiga izlaznih računa - tuzemni prijenos porezne obveze");
     }
 
     // The book in a form's list, whose items carry the key as the program shows it.

@@ -60,11 +60,9 @@ protected:
         KnjigaURA::SetUpTestSuite();
         if (!testsupport::haveTestCluster())
             return;
-        iraNP() = novi(
-            "INSERT INTO PorezneKnjige (Naziv, OpisPorezneKnjigeID, ObrazacIRA) VALUES ('I-RA domaća', " +
-            lit(opis("IRA")) + ", 1)");
-        bla() = novi("INSERT INTO PorezneKnjige (Naziv, OpisPorezneKnjigeID) VALUES ('Dnevni promet', " +
-                     lit(opis("BLA")) + ")");
+        // The shipped book of issued invoices on the I-RA form and the daily turnover's book.
+        iraNP() = isporuceni("PorezneKnjige", "Naziv = 'Knjiga izlaznih računa'");
+        bla() = isporuceni("PorezneKnjige", "Naziv = 'Knjiga dnevnih prometa'");
     }
     static QString& iraNP() {
         static QString s;
@@ -235,9 +233,7 @@ TEST_F(Knjige201307, KnjigaUlaznihObrtnikaPlacenaKrozKPI) {
 TEST_F(Knjige201307, KnjigaR2DobavljacaUKnjiziUlaznihObrtnika) {
     knjigovodstvo = "Obrtnici";
     const PodaciSuite& s = suite();
-    const QString r2 =
-        novi("INSERT INTO PorezneKnjige (Naziv, OpisPorezneKnjigeID, KnjigaR2) VALUES ('U-RA R2 "
-             "dobavljača', (SELECT ID FROM OpisiPoreznihKnjiga WHERE Naziv = 'URA'), 1)");
+    const QString r2 = isporuceni("PorezneKnjige", "Naziv = 'Knjiga ulaznih računa - R2 dobavljači'");
     const QString p = partner("Dobavljač R2", s.hr, "69435151530");
     const QString redovni = racun({2026, 4, 2}, s.uraHR, p, "R-1",
                                   {{"Osnovica25", "40"}, {"Pretporez25MSO", "10"}, {"UkupniIznos", "50"}});
@@ -285,9 +281,7 @@ TEST_F(Knjige201307, RacunR2DobavljacaURedovimaIDatoteciKnjigeUlaznihObrtnika) {
     knjigovodstvo = "Obrtnici";
     const PodaciSuite& s = suite();
     db().Execute("UPDATE RadneOrganizacije SET ObracunPremaNaplacenimNaknadama = 1 WHERE ID = " + lit(ro));
-    const QString r2 =
-        novi("INSERT INTO PorezneKnjige (Naziv, OpisPorezneKnjigeID, KnjigaR2) VALUES ('U-RA R2 "
-             "dobavljača', (SELECT ID FROM OpisiPoreznihKnjiga WHERE Naziv = 'URA'), 1)");
+    const QString r2 = isporuceni("PorezneKnjige", "Naziv = 'Knjiga ulaznih računa - R2 dobavljači'");
     const QString p = partner("Dobavljač R2", s.hr, "69435151530");
     const QString r1 = racun({2026, 4, 2}, s.uraHR, p, "R-1",
                              {{"Osnovica25", "40"}, {"Pretporez25MSO", "10"}, {"UkupniIznos", "50"}});
@@ -494,8 +488,7 @@ TEST_F(Knjige201307, CitateljBezPravaIzmjeneNeNumeriraKnjiguIzlaznih) {
 TEST_F(Knjige201307, KnjigaIzlaznihObrtnikaPriznatoNepriznatoDnevniPromet) {
     knjigovodstvo = "Obrtnici";
     const PodaciSuite& s = suite();
-    const QString ira = novi("INSERT INTO PorezneKnjige (Naziv, OpisPorezneKnjigeID) VALUES ('I-RA obrt " +
-                             ro.mid(1, 8) + "', " + lit(opis("IRA")) + ")");
+    const QString ira = knjigaURegistru("IRA", "I-RA obrt " + ro.mid(1, 8));
     const QString k = partner("Kupac", s.hr, "69435151530");
     const QString a = izlazni({2026, 4, 10}, ira, k, "A-1",
                               {{"Osnovica25", "100"}, {"Porez25", "25"}, {"UkupanIznos", "125"}});
@@ -563,8 +556,7 @@ TEST_F(Knjige201307, PorezNaPotrosnjuUKnjiziIzlaznihObrtnika) {
 TEST_F(Knjige201307, PlacanjeRacunaSPorezomNaPotrosnjuDijeliCijeliIznos) {
     knjigovodstvo = "Obrtnici";
     db().Execute("UPDATE RadneOrganizacije SET PorezNaPotrosnju = 1 WHERE ID = " + lit(ro));
-    const QString ira = novi("INSERT INTO PorezneKnjige (Naziv, OpisPorezneKnjigeID) VALUES ('I-RA obrt " +
-                             ro.mid(1, 8) + "', " + lit(opis("IRA")) + ")");
+    const QString ira = knjigaURegistru("IRA", "I-RA obrt " + ro.mid(1, 8));
     const QString k = partner("Gost", suite().hr, "69435151530");
     const QString r = izlazni(
         {2026, 5, 5}, ira, k, "P-1",
@@ -603,8 +595,7 @@ TEST_F(Knjige201307, DnevniPrometPrijePeriodaUDonosuPlacenih) {
 // "Svi" lists the month's invoices alone: no payment rows, no daily-turnover rows.
 TEST_F(Knjige201307, SviRacuniObrtnikaBezPodredaka) {
     knjigovodstvo = "Obrtnici";
-    const QString ira = novi("INSERT INTO PorezneKnjige (Naziv, OpisPorezneKnjigeID) VALUES ('I-RA obrt " +
-                             ro.mid(1, 8) + "', " + lit(opis("IRA")) + ")");
+    const QString ira = knjigaURegistru("IRA", "I-RA obrt " + ro.mid(1, 8));
     const QString k = partner("Kupac", suite().hr, "69435151530");
     const QString b = izlazni({2026, 5, 5}, ira, k, "B-1",
                               {{"Osnovica25", "200"}, {"Porez25", "50"}, {"UkupanIznos", "250"}});
@@ -627,14 +618,11 @@ TEST_F(Knjige201307, SviRacuniObrtnikaBezPodredaka) {
 //   "Ukupno:": total 250 + 50 = 300,00 | not taxable 0 | 0 % 0 | 25 %: 240,00, 60,00
 TEST_F(Knjige201307, SveKnjigeIzlaznihObrtnikaBiloKojeVrste) {
     knjigovodstvo = "Obrtnici";
-    const QString ira = novi("INSERT INTO PorezneKnjige (Naziv, OpisPorezneKnjigeID) VALUES ('I-RA obrt " +
-                             ro.mid(1, 8) + "', " + lit(opis("IRA")) + ")");
+    const QString ira = knjigaURegistru("IRA", "I-RA obrt " + ro.mid(1, 8));
     const QString druga =
         novi("INSERT INTO PorezneKnjige (Naziv, OpisPorezneKnjigeID) VALUES ('I-RA usluge " + ro.mid(1, 8) +
              "', " + lit(opis("IRA-U")) + ")");
-    const QString eu =
-        novi("INSERT INTO PorezneKnjige (Naziv, OpisPorezneKnjigeID, KnjigaEU) VALUES ('I-RA EU " +
-             ro.mid(1, 8) + "', " + lit(opis("IRA")) + ", 1)");
+    const QString eu = knjigaURegistru("IRA", "I-RA EU " + ro.mid(1, 8), {{"KnjigaEU", true}});
     const QString k = partner("Kupac", suite().hr, "69435151530");
     izlazni({2026, 5, 5}, druga, k, "U-1",
             {{"Osnovica25", "200"}, {"Porez25", "50"}, {"UkupanIznos", "250"}});
@@ -654,8 +642,7 @@ TEST_F(Knjige201307, SveKnjigeIzlaznihObrtnikaBiloKojeVrste) {
 // lines, two a book row, so the first "Za prijenos:" follows the 19th invoice.
 TEST_F(Knjige201307, StraniceKnjigeIzlaznihObrtnika) {
     knjigovodstvo = "Obrtnici";
-    const QString ira = novi("INSERT INTO PorezneKnjige (Naziv, OpisPorezneKnjigeID) VALUES ('I-RA obrt " +
-                             ro.mid(1, 8) + "', " + lit(opis("IRA")) + ")");
+    const QString ira = knjigaURegistru("IRA", "I-RA obrt " + ro.mid(1, 8));
     const QString k = partner("Kupac", suite().hr, "69435151530");
     for (int i = 0; i < 20; ++i)
         izlazni({2026, 5, 1 + i}, ira, k, "S-" + QString::number(i),
@@ -690,8 +677,7 @@ TEST_F(Knjige201307, StraniceNeprofitneKnjigeIzlaznih) {
 TEST_F(Knjige201307, NeplaceniRacuniObrtnikaSRazlikom) {
     knjigovodstvo = "Obrtnici";
     const PodaciSuite& s = suite();
-    const QString ira = novi("INSERT INTO PorezneKnjige (Naziv, OpisPorezneKnjigeID) VALUES ('I-RA obrt " +
-                             ro.mid(1, 8) + "', " + lit(opis("IRA")) + ")");
+    const QString ira = knjigaURegistru("IRA", "I-RA obrt " + ro.mid(1, 8));
     const QString k = partner("Kupac", s.hr, "69435151530");
     const QString a = izlazni({2026, 5, 4}, ira, k, "A-1",
                               {{"Osnovica25", "1000"}, {"Porez25", "250"}, {"UkupanIznos", "1250"}});
@@ -760,8 +746,7 @@ TEST_F(Knjige201307, NeprofitnaKnjigaUlaznihPeriodDatumaPlacanja) {
 // 3 lines closes after an invoice (2) and its "NEPRIZNATO:" row (2).
 TEST_F(Knjige201307, NepriznatoUPrijenosuIUkupnoKnjigeObrtnika) {
     knjigovodstvo = "Obrtnici";
-    const QString ira = novi("INSERT INTO PorezneKnjige (Naziv, OpisPorezneKnjigeID) VALUES ('I-RA obrt " +
-                             ro.mid(1, 8) + "', " + lit(opis("IRA")) + ")");
+    const QString ira = knjigaURegistru("IRA", "I-RA obrt " + ro.mid(1, 8));
     const QString k = partner("Kupac", suite().hr, "69435151530");
     const QString a = izlazni({2026, 5, 4}, ira, k, "A-1",
                               {{"Osnovica25", "80"}, {"Porez25", "20"}, {"UkupanIznos", "100"}});
@@ -790,8 +775,7 @@ TEST_F(Knjige201307, NepriznatoUPrijenosuIUkupnoKnjigeObrtnika) {
 // base 80,00 + 40,00 = 120,00, VAT 20,00 + 10,00 = 30,00.
 TEST_F(Knjige201307, DonosNepriznatogKnjigeIzlaznihObrtnika) {
     knjigovodstvo = "Obrtnici";
-    const QString ira = novi("INSERT INTO PorezneKnjige (Naziv, OpisPorezneKnjigeID) VALUES ('I-RA obrt " +
-                             ro.mid(1, 8) + "', " + lit(opis("IRA")) + ")");
+    const QString ira = knjigaURegistru("IRA", "I-RA obrt " + ro.mid(1, 8));
     const QString k = partner("Kupac", suite().hr, "69435151530");
     const auto racunZaZatvaranje = [&](const QDate& datum, const QString& broj, const Iznosi& iznosi) {
         const QString r = izlazni(datum, ira, k, broj, iznosi);
@@ -840,8 +824,7 @@ TEST_F(Knjige201307, DonosNepriznatogKnjigeIzlaznihObrtnika) {
 // written row and payment row with 5 % amounts warns once.
 TEST_F(Knjige201307, UpozorenjeSkriveneStopeKnjigeObrtnika) {
     knjigovodstvo = "Obrtnici";
-    const QString ira = novi("INSERT INTO PorezneKnjige (Naziv, OpisPorezneKnjigeID) VALUES ('I-RA obrt " +
-                             ro.mid(1, 8) + "', " + lit(opis("IRA")) + ")");
+    const QString ira = knjigaURegistru("IRA", "I-RA obrt " + ro.mid(1, 8));
     const QString k = partner("Kupac", suite().hr, "69435151530");
     const QString a =
         izlazni({2026, 5, 4}, ira, k, "A-1", {{"Osnovica5", "100"}, {"Porez5", "5"}, {"UkupanIznos", "105"}});
@@ -869,8 +852,7 @@ TEST_F(Knjige201307, UpozorenjeSkriveneStopeKnjigeObrtnika) {
 //   "Plaćeno u periodu:": total 113,00 | not taxable 0 | 0 % value 0 | 13 %: 100,00, 13,00
 TEST_F(Knjige201307, PlaceniObrtnikaKoloneStopaPrometaGodine) {
     knjigovodstvo = "Obrtnici";
-    const QString ira = novi("INSERT INTO PorezneKnjige (Naziv, OpisPorezneKnjigeID) VALUES ('I-RA obrt " +
-                             ro.mid(1, 8) + "', " + lit(opis("IRA")) + ")");
+    const QString ira = knjigaURegistru("IRA", "I-RA obrt " + ro.mid(1, 8));
     const QString k = partner("Kupac", suite().hr, "69435151530");
     const QString j = izlazni({2026, 1, 12}, ira, k, "J-1",
                               {{"Osnovica13", "100"}, {"Porez13", "13"}, {"UkupanIznos", "113"}});
@@ -1074,8 +1056,7 @@ TEST_F(Knjige201307, KnjigaIzlaznihGlavneKnjigeDioIzIznosaVeze) {
 // foreign customer's cell is his VAT prefix and number alone.
 TEST_F(Knjige201307, VlastitaGlavaIPrveCelijeKnjigeIzlaznihObrtnika) {
     knjigovodstvo = "Obrtnici";
-    const QString ira = novi("INSERT INTO PorezneKnjige (Naziv, OpisPorezneKnjigeID) VALUES ('I-RA obrt " +
-                             ro.mid(1, 8) + "', " + lit(opis("IRA")) + ")");
+    const QString ira = knjigaURegistru("IRA", "I-RA obrt " + ro.mid(1, 8));
     const QString k = partner("Kupac", suite().hr, "69435151530");
     const QString stranac = partner("Stranac", suite().de, "123");
     const QString t1 =
@@ -1317,9 +1298,10 @@ TEST_F(Knjige201307, OtvaranjeKnjigeIzlaznihGlavneKnjige) {
 // vouchers are read, rows and sums; the kind must be named, and the numbering asks for all kinds.
 TEST_F(Knjige201307, JedanDokumentKnjigeIzlaznihGlavneKnjige) {
     knjigovodstvo = "Financijsko";
-    const QString naziv = "Izlazni " + ro.mid(1, 8);
-    const QString dok =
-        novi("INSERT INTO FinancijskoDokumentiKnjizenja (Naziv, KratkiNaziv) VALUES ('" + naziv + "', 'IR')");
+    // The shipped kind of issued invoices, beside the kind of received invoices the suite's vouchers
+    // are on.
+    const QString naziv = QStringLiteral("Izlazni računi");
+    const QString dok = isporuceni("FinancijskoDokumentiKnjizenja", "Naziv = 'Izlazni računi'");
     const QString k = partner("Kupac", suite().hr, "69435151530");
     izlazni({2026, 5, 4}, iraNP(), k, "X-1",
             {{"Osnovica25", "80"}, {"Porez25", "20"}, {"UkupanIznos", "100"}});
@@ -1503,8 +1485,7 @@ TEST_F(Knjige201307, DnevniPrometIDatumKnjigeIzlaznihObrtnika) {
     knjigovodstvo = "Obrtnici";
     const QString k = partner("Kupac", suite().hr, "69435151530");
     izlazni({2026, 5, 31}, bla(), k, "D-1", {{"Osnovica25", "40"}, {"Porez25", "10"}, {"UkupanIznos", "50"}});
-    const QString ira = novi("INSERT INTO PorezneKnjige (Naziv, OpisPorezneKnjigeID) VALUES ('I-RA obrt " +
-                             ro.mid(1, 8) + "', " + lit(opis("IRA")) + ")");
+    const QString ira = knjigaURegistru("IRA", "I-RA obrt " + ro.mid(1, 8));
     const QString e =
         izlazni({2026, 5, 7}, ira, k, "E-1", {{"Osnovica25", "8"}, {"Porez25", "2"}, {"UkupanIznos", "10"}});
     db().Execute("UPDATE ObrtniciIRA SET DatumValute = NULL WHERE StavkaID = " + lit(e));
@@ -1535,8 +1516,7 @@ TEST_F(Knjige201307, DnevniPrometIDatumKnjigeIzlaznihObrtnika) {
 // the matching function, is written in May's paid book; G-1, open, is not, but both are summed.
 TEST_F(Knjige201307, NeIspisujNeplaceneKnjigeIzlaznihObrtnikaPoOtvorenomIznosu) {
     knjigovodstvo = "Obrtnici";
-    const QString ira = novi("INSERT INTO PorezneKnjige (Naziv, OpisPorezneKnjigeID) VALUES ('I-RA obrt " +
-                             ro.mid(1, 8) + "', " + lit(opis("IRA")) + ")");
+    const QString ira = knjigaURegistru("IRA", "I-RA obrt " + ro.mid(1, 8));
     const QString k = partner("Kupac", suite().hr, "69435151530");
     // F-1's item and its payment carry their amounts open, as the journal posts them on a customer's
     // account, so that the match lowers their open parts.

@@ -8,12 +8,16 @@
 // earlier (written as the database owner).
 
 #include "admin/AdministracijaKorisnika.h"
+#include "framework/Guard.h"
 #include "framework/ShellHooks.h"
+#include "framework/TDBNavigator.h"
 #include "framework/TKWDateEdit.h"
 #include "framework/TKWLookupEdit.h"
 #include "framework/report/Cp1250.h"
 #include "framework/report/ReportEnvironment.h"
 #include "framework/report/TfrmIzvjestaj.h"
+#include "masterdata/Sifarnici.h"
+#include "platform/ado/TADOQuery.h"
 #include "tax/popartneru/KnjigePoPoslovnomPartneru.h"
 #include "testsupport/NeutralneKuke.h"
 #include "testsupport/ScriptedDialogs.h"
@@ -63,6 +67,35 @@ protected:
         const QString id = tekst("SELECT ID FROM OpisiPoreznihKnjiga WHERE Naziv = '" + naziv + "'");
         return id.isEmpty() ? novi("INSERT INTO OpisiPoreznihKnjiga (Naziv) VALUES ('" + naziv + "')") : id;
     }
+    // A row a new installation ships, by its natural key; a missing one fails the suite.
+    static QString isporuceni(const QString& tablica, const QString& uvjet) {
+        const QString id = tekst("SELECT ID FROM " + tablica + " WHERE " + uvjet + " LIMIT 1");
+        EXPECT_FALSE(id.isEmpty()) << "the initial data hold no row of " << tablica.toStdString() << " where "
+                                   << uvjet.toStdString();
+        return id;
+    }
+    // A post office the administrator adds in the post offices' register.
+    static void posta(const QString& broj, const QString& naziv) {
+        const sales::Sifarnik* opis = sales::NadjiSifarnik(QStringLiteral("TfrmMaticniPoste"));
+        ASSERT_TRUE(opis);
+        ado::TADOConnection* prije = framework::shellHooks().connMain;
+        framework::shellHooks().connMain = &testsupport::connOwner();
+        testsupport::ScriptedDialogs poruke;
+        poruke.allowUnscriptedNotices(true);
+        {
+            sales::TfrmSifarnik f(nullptr, QString(), *opis);
+            f.RunCreate();
+            f.show();
+            f.dbnCommand->Button(framework::nbInsert)->click();
+            framework::Guard([&] {
+                f.qMain->FieldByName("Broj").SetAsString(broj);
+                f.qMain->FieldByName("Naziv").SetAsString(naziv);
+            });
+            f.dbnPC->Button(framework::nbPost)->click();
+            EXPECT_EQ(f.qMain->State(), ado::dsBrowse) << poruke.lastText().toStdString();
+        }
+        framework::shellHooks().connMain = prije;
+    }
     static QString knjiga(const QString& naziv, const QString& opisKnjige, int eu = 0) {
         return novi("INSERT INTO PorezneKnjige (Naziv, OpisPorezneKnjigeID, KnjigaEU) VALUES ('" + naziv +
                     " " + QString::number(QCoreApplication::applicationPid()) + "', " +
@@ -73,16 +106,6 @@ protected:
         if (!testsupport::haveTestCluster())
             return;
         PodaciSuite& p = suite();
-        for (const char* m :
-             {"Financijsko knjigovodstvo", "Neprofitno knjigovodstvo", "Knjigovodstvo obrtnika"})
-            testsupport::connOwner().Execute(
-                QStringLiteral("INSERT INTO Moduli (Naziv, RedniBroj) VALUES ('%1', 1) ON CONFLICT "
-                               "(Naziv) DO NOTHING")
-                    .arg(QString::fromUtf8(m)));
-        if (tekst("SELECT count(*) FROM ValuteTecajevi WHERE Naziv = 'Euro'") == "0")
-            testsupport::connOwner().Execute(
-                "INSERT INTO ValuteTecajevi (Naziv, OdDatuma, DoDatuma) VALUES ('Euro', '2023-01-01', "
-                "'2099-12-31'), ('Kuna', '1994-05-30', '2022-12-31')");
         // The clerk who enters the books' vouchers in the three ledgers has their modules' rights.
         for (const char* m :
              {"Financijsko knjigovodstvo", "Neprofitno knjigovodstvo", "Knjigovodstvo obrtnika"})
@@ -98,18 +121,24 @@ protected:
             for (const char* pravo : {"Pristup", "Pregled", "Izmjena"})
                 testsupport::dajPravoModulaKorisniku(imeKnjigovodje(), QString::fromUtf8(m),
                                                      QString::fromLatin1(pravo));
-        p.ura = knjiga("U-RA", "URA");
+        // The shipped books of received and issued invoices, of acquisitions from the EU, of the
+        // daily turnover and the craftsmen's receipts and auxiliary books; a book of cash invoices
+        // (kind "GOT"), which no installation ships and no register writes, is the administrator's.
+        p.ura = isporuceni("PorezneKnjige", "Naziv = 'Knjiga ulaznih računa'");
         p.got = knjiga("U-RA gotovinska", "GOT");
-        p.eu = knjiga("U-RA EU", "URA", 1);
-        p.ira = knjiga("I-RA", "IRA");
-        p.bla = knjiga("I-RA blagajna", "BLA");
-        p.kpi = knjiga("KPI", "KPI");
-        p.tem = knjiga("TEM", "TEM");
+        p.eu =
+            isporuceni("PorezneKnjige", "Naziv = 'Knjiga ulaznih računa - stjecanje dobara i usluge iz EU'");
+        p.ira = isporuceni("PorezneKnjige", "Naziv = 'Knjiga izlaznih računa'");
+        p.bla = isporuceni("PorezneKnjige", "Naziv = 'Knjiga dnevnih prometa'");
+        p.kpi = isporuceni("PorezneKnjige", "Naziv = 'Knjiga primitaka i izdataka'");
+        p.tem = isporuceni("PorezneKnjige", "Naziv = 'Pomoćne evidencije'");
+        // Pula's post office, which the shipped list lacks, added by the administrator in the post
+        // offices' register.
+        posta("52100", "Pula");
+        // Each ledger's shipped kind of received invoices.
         for (const char* pr : {"Financijsko", "Neprofitno", "Obrtnici"})
-            p.dokument[pr] =
-                novi(QStringLiteral("INSERT INTO %1DokumentiKnjizenja (Naziv, KratkiNaziv) VALUES "
-                                    "('Ulazni računi', 'UR')")
-                         .arg(QLatin1String(pr)));
+            p.dokument[pr] = isporuceni(QLatin1String(pr) + QStringLiteral("DokumentiKnjizenja"),
+                                        QStringLiteral("Naziv = 'Ulazni računi'"));
     }
 
     static void TearDownTestSuite() {
@@ -190,11 +219,8 @@ protected:
     QString ime(const QString& naziv) const { return naziv + " " + ro.mid(1, 6); }
 
     QString partner(const QString& naziv, const QString& posta) {
-        // The post offices are a code list the administrator keeps.
-        const QString p =
-            testsupport::connOwner()
-                .ExecuteScalar("INSERT INTO Poste (Naziv) VALUES ('" + posta + "') RETURNING ID")
-                .toString();
+        // The shipped post office of the place.
+        const QString p = isporuceni("Poste", "Naziv = '" + posta + "'");
         return novi(
             "INSERT INTO PoslovniPartneri (Naziv1, StatusNeaktivno, PorezniBroj, MaticniBroj, PostaID) "
             "VALUES ('" +

@@ -125,9 +125,9 @@ protected:
     // A month of the craftsmen's books: invoices of the month before paid in this one, and the
     // issued invoices of a "BLA" book of this month.
     void mjesecObrtnika(const QDate& m) {
-        const QString kpi = knjiga("KPI " + ro.mid(1, 6) + m.toString("yyMM"), "KPI");
-        const QString tem = knjiga("TEM " + ro.mid(1, 6) + m.toString("yyMM"), "TEM");
-        const QString bla = knjiga("BLA " + ro.mid(1, 6) + m.toString("yyMM"), "BLA");
+        const QString kpi = knjigaVrste("KPI");
+        const QString tem = knjigaVrste("TEM");
+        const QString bla = knjigaVrste("BLA");
         const QDate prije = m.addDays(-10), d = m.addDays(14);
         // P: half of 1.250,00 paid.
         plati(d,
@@ -366,7 +366,7 @@ TEST_F(ObrazacPDVStari, TheCraftsmensBooksCountWhatWasPaidInTheMonthAndTheBlaBoo
 // 100,00 / 25,00, part II 200,00 / 35,00, to pay 35,00.
 TEST_F(ObrazacPDVStari, QuotedPositionCodesOfTheCraftsmensAccountsAreOneCodeEach) {
     knjigovodstvo("Obrtnici");
-    const QString kpi = knjiga("KPI " + ro.mid(1, 6) + "N", "KPI");
+    const QString kpi = knjigaVrste("KPI");
     const QDate izdano(2013, 2, 20), placeno(2013, 3, 15);
     plati(placeno,
           knjizi("IRA", izdano, "\"21 22\"", knjigaIRA,

@@ -421,8 +421,7 @@ TEST_F(ZajednickiObrazacPDV, UnderCashAccountingTheGeneralLedgerCountsWhatWasPai
 
 TEST_F(ZajednickiObrazacPDV, TheCraftsmensBooksCountThePaymentsBeforeTheyReportByInvoices) {
     knjigovodstvo("Obrtnici");
-    const QString kpi = knjiga("KPI " + ro.mid(1, 6), "KPI"), tem = knjiga("TEM " + ro.mid(1, 6), "TEM"),
-                  bla = knjiga("BLA " + ro.mid(1, 6), "BLA");
+    const QString kpi = knjigaVrste("KPI"), tem = knjigaVrste("TEM"), bla = knjigaVrste("BLA");
     const auto plati = [this](const QDate& datum, const QString& racun, const QString& iznos,
                               const QString& k) {
         db().Execute("INSERT INTO ObrtniciKPI (StavkaID, KnjigaID) VALUES (" +
@@ -510,7 +509,7 @@ TEST_F(ZajednickiObrazacPDV, TheCraftsmensBooksCountThePaymentsBeforeTheyReportB
 //   IV 268,00.
 TEST_F(ZajednickiObrazacPDV, ACraftsmanFilingByInvoicesCountsHisDailyTurnoverByItsBooks) {
     knjigovodstvo("Obrtnici");
-    const QString bla = knjiga("BLA " + ro.mid(1, 6), "BLA");
+    const QString bla = knjigaVrste("BLA");
     const QDate prije = datumPDVPoRacunima(QDate());
     const auto vrati = qScopeGuard([&] { datumPDVPoRacunima(prije); });
     const QDate d(2026, 3, 10);

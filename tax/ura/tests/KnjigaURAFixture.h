@@ -2,16 +2,21 @@
 
 // What the received-invoice book's tests stand on: a bookkeeper made as the program makes
 // users (KreirajKorisnika through the users' administration) works on the program's
-// connection; the input books (domestic, EU, import, reverse charge, and one outside the
-// ObrazacURA form), a posting document kind, partners at home and abroad, and per test its
-// own business entity with its vouchers and book rows, posted as the ledger posts them (as
-// the database owner: earlier steps of the bookkeeping).
+// connection; the input books (the shipped domestic book; EU, import, reverse charge on the
+// ObrazacURA form and one outside it added in the input books' register), the ledgers' shipped
+// kind of received invoices, the craftsmen's shipped receipts and auxiliary books, the shipped
+// countries, and per test its own business entity with its vouchers and book rows, posted as the
+// ledger posts them (as the database owner: earlier steps of the bookkeeping).
 
 #include "admin/AdministracijaKorisnika.h"
+#include "framework/Guard.h"
 #include "framework/ShellHooks.h"
 #include "framework/TKWDateEdit.h"
 #include "framework/report/Cp1250.h"
 #include "framework/report/ReportEnvironment.h"
+#include "ledger/pdv/TfrmFinancijskoKnjige.h"
+#include "platform/ado/TADOQuery.h"
+#include "platform/rtl/SqlLiteral.h"
 #include "tax/ura/KnjigeUlaznihRacuna_v202301.h"
 #include "testsupport/NeutralneKuke.h"
 #include "testsupport/ScriptedDialogs.h"
@@ -24,12 +29,14 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QMap>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace uratest {
@@ -56,41 +63,67 @@ inline PodaciSuite& suite() {
 
 class KnjigaURA : public ::testing::Test {
 protected:
-    static QString knjiga(const QString& naziv, int obrazacURA, int eu) {
-        return novi("INSERT INTO PorezneKnjige (Naziv, OpisPorezneKnjigeID, ObrazacURA, KnjigaEU) VALUES ('" +
-                    naziv + "', (SELECT ID FROM OpisiPoreznihKnjiga WHERE Naziv = 'URA'), " +
-                    QString::number(obrazacURA) + ", " + QString::number(eu) + ")");
+    // A row a new installation ships, by its natural key; a missing one fails the suite, naming
+    // what the installation should have shipped.
+    static QString isporuceni(const QString& tablica, const QString& uvjet) {
+        const QString id = tekst("SELECT ID FROM " + tablica + " WHERE " + uvjet + " LIMIT 1");
+        EXPECT_FALSE(id.isEmpty()) << "the initial data hold no row of " << tablica.toStdString() << " where "
+                                   << uvjet.toStdString();
+        return id;
     }
 
-    static QString drzava(const QString& naziv, const QString& oznaka) {
-        const QString id = tekst("SELECT ID FROM Drzave WHERE Naziv = '" + naziv + "'");
-        return id.isEmpty()
-                   ? novi("INSERT INTO Drzave (Naziv, OznakaVAT) VALUES ('" + naziv + "', '" + oznaka + "')")
-                   : id;
+    // A book the clerk who keeps the registers adds in the register of the books of its kind
+    // ("IRA" or "URA"), its boxes ticked as given (EU, on the form ...); its key.
+    static QString knjigaURegistru(const char* vrsta, const QString& naziv,
+                                   const std::vector<std::pair<const char*, bool>>& oznake = {}) {
+        ado::TADOConnection* prije = framework::shellHooks().connMain;
+        framework::shellHooks().connMain = &db();
+        testsupport::ScriptedDialogs poruke;
+        poruke.allowUnscriptedNotices(true);
+        {
+            ledger::pdv::TfrmFinancijskoKnjige f(nullptr, QStringLiteral("Financijsko knjigovodstvo"),
+                                                 QString::fromLatin1(vrsta));
+            f.RunCreate();
+            f.show();
+            framework::Guard([&] {
+                f.qMain->Append();
+                f.qMain->FieldByName("Naziv").SetAsString(naziv);
+                for (const auto& [polje, da] : oznake)
+                    f.qMain->FieldByName(QString::fromLatin1(polje)).SetAsBoolean(da);
+                poruke.answer(QMessageBox::Yes, "Želite spremiti promjene?");
+                f.qMain->Post();
+            });
+        }
+        framework::shellHooks().connMain = prije;
+        const QString id = tekst("SELECT ID FROM PorezneKnjige WHERE Naziv = " + rtl::QuotedStr(naziv));
+        EXPECT_FALSE(id.isEmpty()) << naziv.toStdString() << ": " << poruke.lastText().toStdString();
+        return id;
+    }
+
+    // An input book added in the input books' register, on the ObrazacURA form or not, of the EU
+    // or not.
+    static QString knjiga(const QString& naziv, int obrazacURA, int eu) {
+        return knjigaURegistru("URA", naziv, {{"ObrazacURA", obrazacURA != 0}, {"KnjigaEU", eu != 0}});
+    }
+
+    // A shipped country by its VAT code ("HR", "EL" ...).
+    static QString drzava(const QString& oznaka) {
+        return isporuceni("Drzave", "OznakaVAT = " + rtl::QuotedStr(oznaka));
     }
 
     static void SetUpTestSuite() {
         if (!testsupport::haveTestCluster())
             return;
         PodaciSuite& p = suite();
-        // The general ledger's module, which the first run ships (a database without the initial
-        // data gets its row); the clerk who sets the books up keeps the ledgers (the general one,
+        // The clerk who sets the books up keeps the ledgers (the general one,
         // the non-profit one and the craftsmen's books, which the suites' books are kept in), the
         // entity, the VAT master data and the registers.
-        if (tekst("SELECT count(*) FROM Moduli WHERE Naziv = 'Financijsko knjigovodstvo'") == "0")
-            db().Execute("INSERT INTO Moduli (Naziv, RedniBroj) VALUES ('Financijsko knjigovodstvo', 1)");
         for (const char* modul :
              {"Financijsko knjigovodstvo", "Neprofitno knjigovodstvo", "Knjigovodstvo obrtnika"})
             for (const char* pravo : {"Dodavanje", "Izmjena", "Brisanje"})
                 testsupport::dajPravoModula(QString::fromUtf8(modul), QString::fromLatin1(pravo));
         for (const char* pravo : {"VazniMaticniIFiskalniPodaci", "MaticniPodaci"})
             testsupport::dajOpcePravo(QString::fromLatin1(pravo));
-        if (tekst("SELECT ID FROM OpisiPoreznihKnjiga WHERE Naziv = 'URA'").isEmpty())
-            db().Execute("INSERT INTO OpisiPoreznihKnjiga (Naziv) VALUES ('URA')");
-        if (tekst("SELECT count(*) FROM ValuteTecajevi WHERE Naziv = 'Euro'") == "0")
-            db().Execute(
-                "INSERT INTO ValuteTecajevi (Naziv, OdDatuma, DoDatuma) VALUES ('Euro', '2023-01-01', "
-                "'2099-12-31'), ('Kuna', '1994-05-30', '2022-12-31')");
         odbaciKnjigovodju();
         admin::AdministracijaKorisnika a(testsupport::connOwner());
         p.uid = a.DodajKorisnika(imeKnjigovodje(), "Lozinka.1");
@@ -101,34 +134,20 @@ protected:
             for (const char* pravo : {"Pristup", "Pregled", "Dodavanje", "Izmjena"})
                 testsupport::dajPravoModulaKorisniku(imeKnjigovodje(), QString::fromUtf8(modul),
                                                      QString::fromLatin1(pravo));
-        p.uraHR = knjiga("U-RA domaća", 1, 0);
+        p.uraHR = isporuceni("PorezneKnjige", "Naziv = 'Knjiga ulaznih računa'");
         p.uraEU = knjiga("U-RA EU", 1, 1);
         p.uraUvoz = knjiga("U-RA uvoz", 1, 0);
         p.uraPrijenos = knjiga("U-RA prijenos porezne obveze", 1, 0);
         p.uraInterna = knjiga("U-RA interna", 0, 0);
-        p.dokURA =
-            novi("INSERT INTO FinancijskoDokumentiKnjizenja (Naziv, KratkiNaziv) VALUES ('Ulazni računi', "
-                 "'URA')");
-        for (const char* opis : {"KPI", "TEM"})
-            if (tekst(QStringLiteral("SELECT ID FROM OpisiPoreznihKnjiga WHERE Naziv = '%1'")
-                          .arg(QLatin1String(opis)))
-                    .isEmpty())
-                db().Execute(QStringLiteral("INSERT INTO OpisiPoreznihKnjiga (Naziv) VALUES ('%1')")
-                                 .arg(QLatin1String(opis)));
-        p.kpi = novi(
-            "INSERT INTO PorezneKnjige (Naziv, OpisPorezneKnjigeID) VALUES ('KPI knjiga', (SELECT ID FROM "
-            "OpisiPoreznihKnjiga WHERE Naziv = 'KPI' LIMIT 1))");
-        p.tem = novi(
-            "INSERT INTO PorezneKnjige (Naziv, OpisPorezneKnjigeID) VALUES ('TEM knjiga', (SELECT ID FROM "
-            "OpisiPoreznihKnjiga WHERE Naziv = 'TEM' LIMIT 1))");
+        p.dokURA = isporuceni("FinancijskoDokumentiKnjizenja", "Naziv = 'Ulazni računi'");
+        p.kpi = isporuceni("PorezneKnjige", "Naziv = 'Knjiga primitaka i izdataka'");
+        p.tem = isporuceni("PorezneKnjige", "Naziv = 'Pomoćne evidencije'");
         p.dokumenti["Financijsko"] = p.dokURA;
         for (const char* pr : {"Neprofitno", "Obrtnici"})
-            p.dokumenti[pr] =
-                novi(QStringLiteral("INSERT INTO %1DokumentiKnjizenja (Naziv, KratkiNaziv) VALUES "
-                                    "('Ulazni računi', 'URA')")
-                         .arg(QLatin1String(pr)));
-        p.hr = drzava("HRVATSKA", "HR");
-        p.de = drzava("NJEMAČKA", "DE");
+            p.dokumenti[pr] = isporuceni(QLatin1String(pr) + QStringLiteral("DokumentiKnjizenja"),
+                                         QStringLiteral("Naziv = 'Ulazni računi'"));
+        p.hr = drzava("HR");
+        p.de = drzava("DE");
     }
 
     static void TearDownTestSuite() {

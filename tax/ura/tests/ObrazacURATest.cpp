@@ -192,8 +192,8 @@ TEST_F(ObrazacURA, KopirajDatotekuCopiesTheLastFileAndNeverOntoItself) {
 // front is the OIB, checked as one.
 TEST_F(ObrazacURA, ASuppliersNumberKeptWithItsCountryCodeOrBlanksIsFiledAsTheBareNumber) {
     const PodaciSuite& s = suite();
-    const QString fr = drzava("FRANCUSKA", "FR");
-    const QString el = drzava("GRČKA", "EL");
+    const QString fr = drzava("FR");
+    const QString el = drzava("EL");
     const struct {
         const char* naziv;
         QString drzava, broj;

@@ -3,6 +3,7 @@
 // foreign key and a function), after which the two compare equal; a run that fails half-way
 // leaves the target as it was; the login transfer script.
 #include "framework/TKWDateEdit.h"
+#include "framework/TfrmProgress.h"
 #include "platform/rtl/SqlLiteral.h"
 #include "schema/SchemaRunner.h"
 #include "testsupport/ScriptedDialogs.h"
@@ -29,6 +30,7 @@
 #include <QSettings>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <functional>
 #include <gtest/gtest.h>
 
 using namespace schemalift;
@@ -849,6 +851,33 @@ QList<QPushButton*> gumbiServisa(TfrmSchemaLiftMain& w) {
     return gumbi;
 }
 
+// Calls a function whenever the object it watches is shown.
+class NaPrikaz : public QObject {
+public:
+    explicit NaPrikaz(std::function<void()> f) : f_(std::move(f)) {}
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::Show)
+            f_();
+        return false;
+    }
+
+private:
+    std::function<void()> f_;
+};
+
+// The scripted dialogs that look at the window first whenever a message comes.
+class DijaloziSPogledom : public testsupport::ScriptedDialogs {
+public:
+    std::function<void()> pogled;
+    int message(const framework::MessageRequest& request) override {
+        if (pogled)
+            pogled();
+        return ScriptedDialogs::message(request);
+    }
+};
+
 } // namespace
 
 // The statements that add columns and drop a surplus table and column are written after their
@@ -873,6 +902,100 @@ TEST_F(SchemaLiftTest, TheLogHeadsTheAddedAndDroppedObjects) {
     EXPECT_FALSE(log.contains("Podaci o greškama"));
     EXPECT_EQ(veza(cilj)->ExecuteScalar("SELECT count(*) FROM pg_class WHERE relname = 'suvisna'").toInt(),
               0);
+}
+
+// The routines, checks and triggers are logged under their headings. A routine the server will not
+// replace (its result type changed) and a surplus one it will not drop (a table of the target
+// uses it) are reported under their names and left as they are, while the run goes on: the
+// routine that differs only in its body is replaced, an unused surplus one dropped, the upgrade
+// committed, and the summary points to the log.
+TEST_F(SchemaLiftTest, ARoutineTheServerRefusesIsReportedUnderItsNameAndTheRunGoesOn) {
+    const QString ref = baza(
+        "rutine", QString(kReferentna) +
+                      " CREATE FUNCTION fn_Broj() RETURNS int LANGUAGE sql AS $$ SELECT 1 $$;"
+                      " CREATE FUNCTION fn_Oznaci() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN RETURN NEW; "
+                      "END $$; CREATE TRIGGER trg_Grupe BEFORE INSERT ON Grupe FOR EACH ROW EXECUTE FUNCTION "
+                      "fn_Oznaci();");
+    const QString cilj =
+        baza("stara", QString(kStara) +
+                          " CREATE FUNCTION fn_Broj() RETURNS text LANGUAGE sql AS $$ SELECT 'x' $$;"
+                          " CREATE FUNCTION fn_Visak() RETURNS int LANGUAGE sql AS $$ SELECT 2 $$;"
+                          " CREATE TABLE Dodatna (ID int DEFAULT fn_Visak());"
+                          " CREATE FUNCTION fn_Suvisna() RETURNS int LANGUAGE sql AS $$ SELECT 3 $$;");
+    izaberi(cilj, ref);
+    w.pcMain->setCurrentIndex(4);
+    w.btnDalje->click();
+    ASSERT_EQ(w.pcMain->currentIndex(), 5) << dialogs.lastText().toStdString();
+    const QString log = procitajLog(mapa);
+    const QString formiranje = "storane procedure / funkcije u bazi za nadogradnju";
+    const QString brisanje = "storane procedure / funkcije iz baze za nadogradnju";
+    for (const QString& redak : {
+             "\r\nFormiranje " + formiranje +
+                 ": [public.fn_cijenaspdv(c numeric)]\r\nCREATE OR REPLACE FUNCTION public.fn_cijenaspdv(c "
+                 "numeric)",
+             "\r\nFormiranje " + formiranje +
+                 ": [public.fn_broj()]\r\nCREATE OR REPLACE FUNCTION public.fn_broj()",
+             "\r\n*--- GREŠKA (formiranje " + formiranje + "): [public.fn_broj()]\r\n",
+             "\r\nBrisanje " + brisanje + ": [public.fn_visak()]\r\nDROP ROUTINE public.fn_visak()\r\n",
+             "\r\n*--- GREŠKA (brisanje " + brisanje + "): [public.fn_visak()]\r\n",
+             "\r\nBrisanje " + brisanje + ": [public.fn_suvisna()]\r\nDROP ROUTINE public.fn_suvisna()\r\n",
+             QString("\r\nKreira CK: ALTER TABLE public.artikli ADD CONSTRAINT ck_artiklicijena CHECK "),
+             QString("\r\nFormira trigger: CREATE TRIGGER trg_grupe BEFORE INSERT ON public.grupe "),
+             QString::fromUtf8(" * Podaci o greškama nalaze se u .LOG datoteci!"),
+         })
+        EXPECT_TRUE(log.contains(redak)) << redak.toStdString() << "\n---\n" << log.toStdString();
+    EXPECT_FALSE(log.contains("*--- GREŠKA (formiranje " + formiranje + "): [public.fn_cijenaspdv"));
+    EXPECT_FALSE(log.contains("*--- GREŠKA (brisanje " + brisanje + "): [public.fn_suvisna()]"));
+    auto c = veza(cilj);
+    EXPECT_EQ(
+        c->ExecuteScalar("SELECT fn_CijenaSPdv(100)::numeric(9,2)::text || ' ' || fn_Broj() || ' ' || "
+                         "fn_Visak() || ' ' || (to_regprocedure('fn_suvisna()') IS NULL)::text || ' ' || "
+                         "(SELECT count(*) FROM pg_trigger WHERE tgname = 'trg_grupe')")
+            .toString(),
+        "125.00 x 2 true 1");
+}
+
+// A check of the reference that a row of the target breaks is reported with its condition and
+// the query that finds the rows, and made for the rows to come: the run goes on, the query of the
+// log finds the breaking row, and a new such row is refused.
+TEST_F(SchemaLiftTest, ACheckTheTargetsRowsBreakIsReportedWithTheirQueryAndHoldsForNewRows) {
+    const QString ref =
+        baza("provjera", QString(kReferentna) +
+                             " ALTER TABLE Artikli ADD CONSTRAINT CK_ArtikliNaziv CHECK (Naziv <> "
+                             "'Matica');");
+    const QString cilj = baza("stara", kStara);
+    izaberi(cilj, ref);
+    w.pcMain->setCurrentIndex(4);
+    w.btnDalje->click();
+    ASSERT_EQ(w.pcMain->currentIndex(), 5) << dialogs.lastText().toStdString();
+    const QString log = procitajLog(mapa);
+    const QString naslov =
+        QString::fromUtf8("\r\n*--- GREŠKA (formiranje CT_ s provjerom podataka):\r\n     ");
+    ASSERT_TRUE(log.contains(naslov)) << log.toStdString();
+    const QString izvjesce = log.mid(log.indexOf(naslov) + naslov.size()).section("\r\n", 0, 5);
+    const QStringList redovi = izvjesce.split("\r\n");
+    ASSERT_EQ(redovi.size(), 6) << izvjesce.toStdString();
+    EXPECT_EQ(redovi[1],
+              QString::fromUtf8("     Provjerite da li su podaci u tablici public.artikli usklađeni s "
+                                "uvjetom:"));
+    EXPECT_TRUE(redovi[2].startsWith("     (") && redovi[2].contains("Matica")) << redovi[2].toStdString();
+    EXPECT_EQ(redovi[3], "     SQL za dohvat:");
+    EXPECT_EQ(redovi[4], "     SELECT * FROM public.artikli WHERE NOT " + redovi[2].trimmed());
+    EXPECT_TRUE(
+        log.contains("\r\nKreira CK: ALTER TABLE public.artikli ADD CONSTRAINT ck_artiklinaziv CHECK "));
+    EXPECT_TRUE(log.contains(" NOT VALID\r\n"));
+    EXPECT_TRUE(log.contains(QString::fromUtf8(" * Podaci o greškama nalaze se u .LOG datoteci!")));
+    auto c = veza(cilj);
+    EXPECT_EQ(
+        c->ExecuteScalar("SELECT string_agg(Sifra, ',') FROM (" + redovi[4].trimmed() + ") x").toString(),
+        "A2");
+    EXPECT_EQ(
+        c->ExecuteScalar("SELECT convalidated::text FROM pg_constraint WHERE conname = 'ck_artiklinaziv'")
+            .toString(),
+        "false");
+    EXPECT_THROW(
+        c->Execute("INSERT INTO Artikli (ID, Sifra, Naziv) VALUES (gen_random_uuid(), 'A3', 'Matica')"),
+        std::exception);
 }
 
 // A new database made by a login that may make databases gets the installation's encoding and
@@ -996,6 +1119,140 @@ TEST_F(SchemaLiftTest, TheServicePageFillsTheEmptyAuditColumns) {
     EXPECT_EQ(dialogs.pendingAnswers(), 0);
 }
 
+// Page "Servis" while a task runs: the window "SERVIS BAZE" stands over SchemaLift with the task's
+// caption in place of its own, 100 pixels above its place centred on SchemaLift, and page "Servis"
+// waits while one of the five commands runs; the closing message comes once the window is back in
+// its place and gone and the page free. A failed statement's error is shown while the window
+// still stands and the page waits, and no closing message follows it.
+TEST_F(SchemaLiftTest, AServiceTaskRunsUnderItsProgressWindowWhileThePageWaits) {
+    const QString ref = baza("ref", kReferentna);
+    const QString cilj = baza(
+        "servisnapredak", "CREATE TABLE Prva (ID int PRIMARY KEY, UpdateTime timestamp, UpdateServer text); "
+                          "CREATE TABLE Nestaje (ID int PRIMARY KEY);");
+    izaberi(cilj, ref);
+    TfrmSchemaLiftProgress* p = w.frmSchemaLiftProgress;
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(p->windowTitle(), "SERVIS BAZE");
+    EXPECT_EQ(p->Label1->text(), "Obrada baze je u tijeku...");
+    EXPECT_EQ(p->size(), QSize(217, 95));
+    EXPECT_FALSE(p->isVisible());
+    QWidget* stranica = w.findChild<QWidget*>("tsServis");
+    const QList<QPushButton*> gumbi = gumbiServisa(w);
+    ASSERT_EQ(gumbi.size(), 5);
+    w.edtServisAzurirajUpdateServer->setText("SRV-ZAGREB");
+
+    struct Stanje {
+        QString naslov;
+        bool stranicaSlobodna = false;
+    };
+    QList<Stanje> prikazi;
+    NaPrikaz filtar([&] { prikazi << Stanje{p->windowTitle(), stranica->isEnabled()}; });
+    p->installEventFilter(&filtar);
+    DijaloziSPogledom dijalozi;
+    QList<bool> prozorUzPoruku;
+    QList<QPoint> mjestoUzPoruku;
+    dijalozi.pogled = [&] {
+        prozorUzPoruku << (p->isVisible() && !stranica->isEnabled());
+        mjestoUzPoruku << p->pos();
+    };
+    // Its place: centred on SchemaLift's window.
+    const QPoint srediste = w.geometry().center() - p->rect().center();
+
+    struct Slucaj {
+        const char* sto;
+        QString tablica; // chosen for the table tasks
+        QPushButton* gumb;
+        QString naslov;
+        bool stranicaCeka;
+        QString poruka;
+    };
+    const QList<Slucaj> slucajevi = {
+        {"reindex of the database", "", gumbi[0], "REINDEX DATABASE " + cilj, true,
+         "Reindeksiranje baze je završeno!"},
+        {"reindex of a table", "prva", gumbi[1], "REINDEX TABLE prva", true,
+         "Reindeksiranje tablice prva je završeno!"},
+        {"statistics of the database", "", gumbi[2], "ANALYZE " + cilj, true,
+         "Ažuriranje statistike baze je završeno!"},
+        {"statistics of a table", "prva", gumbi[3], "ANALYZE prva", true,
+         "Ažuriranje statistike tablice prva je završeno!"},
+        {"shrinking", "", gumbi[4], "VACUUM FULL " + cilj, true, "Sažimanje baze je završeno!"},
+        {"UpdateTime", "", w.findChild<QPushButton*>("btnServisAzurirajUpdateTime"),
+         "Ažuriranje kolone UpdateTime", false, "Ažuriranje UpdateTime kolona je obavljeno."},
+        {"UpdateServer", "", w.findChild<QPushButton*>("btnServisAzurirajUpdateServer"),
+         "Ažuriranje kolone UpdateServer", false, "Ažuriranje UpdateServer kolona je obavljeno."},
+    };
+    for (const Slucaj& c : slucajevi) {
+        SCOPED_TRACE(c.sto);
+        prikazi.clear();
+        prozorUzPoruku.clear();
+        dijalozi.clear();
+        if (!c.tablica.isEmpty()) {
+            w.cmbServisReindeksTablica->setCurrentText(c.tablica);
+            w.cmbServisStatistikaTablica->setCurrentText(c.tablica);
+        }
+        c.gumb->click();
+        ASSERT_EQ(prikazi.size(), 1);
+        EXPECT_EQ(prikazi[0].naslov, c.naslov);
+        EXPECT_EQ(prikazi[0].stranicaSlobodna, !c.stranicaCeka);
+        ASSERT_EQ(dijalozi.shown().size(), 1);
+        EXPECT_EQ(dijalozi.lastText(), c.poruka);
+        EXPECT_EQ(prozorUzPoruku, QList<bool>{false});
+        EXPECT_FALSE(p->isVisible());
+        EXPECT_EQ(p->pos(), srediste);
+        EXPECT_TRUE(stranica->isEnabled());
+    }
+
+    w.cmbServisReindeksTablica->setCurrentText("nestaje");
+    veza(cilj)->Execute("DROP TABLE Nestaje");
+    prikazi.clear();
+    prozorUzPoruku.clear();
+    mjestoUzPoruku.clear();
+    dijalozi.clear();
+    gumbi[1]->click();
+    ASSERT_EQ(prikazi.size(), 1);
+    EXPECT_EQ(prikazi[0].naslov, "REINDEX TABLE nestaje");
+    ASSERT_EQ(dijalozi.shown().size(), 1);
+    EXPECT_TRUE(dijalozi.lastText().startsWith(QString::fromUtf8("GREŠKA: ")))
+        << dijalozi.lastText().toStdString();
+    EXPECT_EQ(prozorUzPoruku, QList<bool>{true});
+    // While the task ran the window stood 100 pixels above its place, and went back.
+    EXPECT_EQ(mjestoUzPoruku, QList<QPoint>{srediste - QPoint(0, 100)});
+    EXPECT_FALSE(p->isVisible());
+    EXPECT_EQ(p->pos(), srediste);
+    EXPECT_TRUE(stranica->isEnabled());
+}
+
+// The service tasks wait for the server as long as the page "Baze" says: a table whose update
+// takes longer than one second is passed by under a time-out of 1 (its failure ignored as the fill
+// ignores every table's), while a time-out that is no number stands for 120 seconds, shown in its
+// field, and the table is filled.
+TEST_F(SchemaLiftTest, TheServiceTasksWaitAsLongAsTheCommandTimeOutSays) {
+    const QString ref = baza("ref", kReferentna);
+    const QString cilj =
+        baza("sporo", "CREATE TABLE Spora (ID int PRIMARY KEY, UpdateTime timestamp); "
+                      "INSERT INTO Spora VALUES (1, NULL); "
+                      "CREATE FUNCTION fn_Sporo() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN "
+                      "PERFORM pg_sleep(1.5); RETURN NEW; END $$; "
+                      "CREATE TRIGGER trg_Spora BEFORE UPDATE ON Spora FOR EACH ROW EXECUTE "
+                      "FUNCTION fn_Sporo();");
+    izaberi(cilj, ref);
+    auto c = veza(cilj);
+    const struct {
+        const char* vrijeme;
+        const char* polje; // the field after the task
+        int prazno;        // rows left without UpdateTime
+    } slucajevi[] = {{"1", "1", 1}, {"nije broj", "120", 0}};
+    for (const auto& s : slucajevi) {
+        SCOPED_TRACE(s.vrijeme);
+        w.edtStaraCommandTimeout->setText(s.vrijeme);
+        dialogs.answer(QMessageBox::Ok, "Ažuriranje UpdateTime kolona je obavljeno.");
+        w.findChild<QPushButton*>("btnServisAzurirajUpdateTime")->click();
+        EXPECT_EQ(w.edtStaraCommandTimeout->text(), s.polje);
+        EXPECT_EQ(c->ExecuteScalar("SELECT count(*) FROM Spora WHERE UpdateTime IS NULL").toInt(), s.prazno);
+    }
+    EXPECT_EQ(dialogs.pendingAnswers(), 0);
+}
+
 // The administrator who owns the target put a trigger on a table the service page fills, which
 // leaves any role it was set to and notes what it then may. The cluster's superuser logs in and
 // fills the empty audit columns: the trigger runs as the owner, never with the superuser's
@@ -1052,6 +1309,36 @@ TEST_F(SchemaLiftTest, TheRoutineCheckSaysWhenNothingDiffers) {
     w.btnStoraneProvjeriClick();
     EXPECT_EQ(w.lbStoraneFN->item(0)->text(), "[Nema suvišnih]");
     EXPECT_EQ(dialogs.pendingAnswers(), 0);
+}
+
+// The reference database cannot be read (its password was changed since it was chosen): either
+// choice of the check says it could not read the routines, with the server's text, and both lists
+// stay empty.
+TEST_F(SchemaLiftTest, TheRoutineCheckTellsAReadItCouldNotMake) {
+    const QString ref = baza("ref", kReferentna);
+    const QString cilj = baza("stara", kStara);
+    izaberi(cilj, ref);
+    w.nova.pass->setText("kriva-lozinka");
+    const struct {
+        int izbor;
+        const char* poruka;
+    } slucajevi[] = {
+        {0, "Nije moguć dohvatu različitih storanih procedura i funkcija.\r\n\r\n"},
+        {1, "Nije moguć dohvat suvišnih storanih procedura i funkcija.\r\n\r\n"},
+    };
+    for (const auto& c : slucajevi) {
+        SCOPED_TRACE(c.izbor);
+        dialogs.clear();
+        w.findChild<QWidget*>("tsStorane")->findChildren<QRadioButton*>().value(c.izbor)->setChecked(true);
+        w.btnStoraneProvjeriClick();
+        ASSERT_EQ(dialogs.shown().size(), 1);
+        EXPECT_TRUE(dialogs.lastText().startsWith(QString::fromUtf8(c.poruka)))
+            << dialogs.lastText().toStdString();
+        EXPECT_TRUE(dialogs.lastText().endsWith(QString::fromUtf8("pogrešno korisničko ime ili lozinka.")))
+            << dialogs.lastText().toStdString();
+        EXPECT_EQ(w.lbStoraneSP->count(), 0);
+        EXPECT_EQ(w.lbStoraneFN->count(), 0);
+    }
 }
 
 // A column change the server refuses (a view of both databases reads the column) is reported

@@ -208,6 +208,34 @@ TEST_F(UvozTablicaTest, ComparesAndRepairsTheDifferences) {
     EXPECT_EQ(odr->ExecuteScalar("SELECT count(*) FROM Mjesta").toInt(), 4);
 }
 
+// A key change the destination refuses half-way (a check on the address's place that the new key
+// breaks) is told by its step with the statement, and nothing of it stays: the place keeps its key,
+// the address points to it, and the foreign key stands checked.
+TEST_F(UvozTablicaTest, AKeyChangeRefusedByAReferenceIsToldByItsStepAndLeavesNothing) {
+    auto odr = veza(odredisnaBaza());
+    odr->Execute("ALTER TABLE MjestaAdrese ADD CONSTRAINT ck_mjesto CHECK (MjestoID <> '" + QString(kC) +
+                 "')");
+    prikazi(NacinPrikaza::IsteRazlicitogIDa, "naziv");
+    w.dbGridReferentniPodaci->selectAll();
+    w.dbGridOdredisniPodaci->selectAll();
+    dialogs.answer(QMessageBox::Ok,
+                   QString::fromUtf8("Nije uspjelo ažuriranje ID-a relacijske tablice!\n\n"));
+    w.btnAzurirajIDuOdredisnojTablici->click();
+    ASSERT_EQ(dialogs.shown().size(), 1);
+    const QString poruka = dialogs.lastText();
+    EXPECT_TRUE(poruka.contains("\n\nUPDATE mjestaadrese SET mjestoid = '" + QString(kC) +
+                                "' WHERE mjestoid = '" + QString(kE) + "'\n\nNijedan ID nije promijenjen."))
+        << poruka.toStdString();
+    EXPECT_EQ(odr->ExecuteScalar("SELECT count(*) FROM Mjesta WHERE ID = '" + QString(kE) + "'").toInt(), 1);
+    EXPECT_EQ(odr->ExecuteScalar("SELECT MjestoID FROM MjestaAdrese").toString().toUpper(),
+              QString(kE).mid(1, 36));
+    EXPECT_EQ(
+        odr->ExecuteScalar("SELECT count(*) FROM pg_constraint WHERE conrelid = 'mjestaadrese'::regclass "
+                           "AND contype = 'f' AND convalidated")
+            .toInt(),
+        1);
+}
+
 // The administrator who owns the destination turned its table into a view whose trigger leaves
 // any role it was set to and notes what it then may. The cluster's superuser copies the missing
 // rows into it: the trigger runs as the owner, never with the superuser's rights, and the rows
