@@ -142,6 +142,10 @@ QString NaslovPolja(const PoljePostavke& p) {
 
 void SpremiPostavke(ado::TADOConnection& conn, const QString& tablica, const QString& uvjet,
                     const QList<PoljePostavke>& polja, const QList<QVariant>& vrijednosti) {
+    // A window whose opening could not find or make the user's row has no row to write.
+    if (uvjet.trimmed().isEmpty())
+        throw std::runtime_error(
+            "Postavke nisu spremljene: prozor pri otvaranju nije učitao vaš redak postavki.");
     QStringList dodjele;
     for (int i = 0; i < polja.size(); ++i) {
         const PoljePostavke& p = polja[i];

@@ -46,7 +46,8 @@ QString DecimalniLiteral(const QString& tekst);
 QList<QVariant> UcitajPostavke(ado::TADOConnection& conn, const QString& tablica, const QString& uvjet,
                                const QList<PoljePostavke>& polja);
 // Writes the values into that row, in one statement; a number box that holds no number
-// raises with a Croatian message naming the field (`NaslovPolja`) and writes nothing.
+// raises with a Croatian message naming the field (`NaslovPolja`) and writes nothing, and so
+// does an empty condition (a window whose opening found no row of the user).
 void SpremiPostavke(ado::TADOConnection& conn, const QString& tablica, const QString& uvjet,
                     const QList<PoljePostavke>& polja, const QList<QVariant>& vrijednosti);
 

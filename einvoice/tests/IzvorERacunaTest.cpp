@@ -8,6 +8,7 @@
 #include "einvoice/writer/PisacERacuna.h"
 #include "platform/ado/EDatabaseError.h"
 #include "platform/ado/TADOConnection.h"
+#include "sales/tests/IsporuceniRedovi.h"
 #include "shell/KlasifikacijaKPD.h"
 #include "testsupport/TestDatabase.h"
 
@@ -150,23 +151,27 @@ protected:
         const QString jedinica = id("INSERT INTO FakturiranjePoslovneJedinice (RadnaOrganizacijaID, Naziv, "
                                     "FiskalnaOznakaPJ) VALUES ('" +
                                     ro + "', 'Veleprodaja', 'PP1')");
-        const QString dokument =
-            id("INSERT INTO FakturiranjeDokumenti (Naziv, FiskalnaOznakaBlagajne) VALUES ('Računi', '1')");
+        // The shipped invoices' kind, its till mark typed into the document kinds' register by the
+        // administrator.
+        const QString dokument = sifraAdministratora("FakturiranjeDokumenti", "Naziv = 'Računi'");
+        ASSERT_EQ(salestest::postaviVrstuDokumenta(QStringLiteral("Računi"),
+                                                   {{"FiskalnaOznakaBlagajne", "1"}},
+                                                   QStringLiteral("Prodaja"), testsupport::connOwner()),
+                  QString());
         const QString vrsta = sifraAdministratora("eRacunVrsteDokumenata", "Oznaka = '380'");
         // The shipped business process of deliveries on orders under a contract.
         const QString proces = sifraAdministratora("FakturiranjePoslovniProcesi", "Oznaka = 'P1'");
         const QString djelatnik = id("INSERT INTO FakturiranjeDjelatnici (Naziv, Oznaka, OIB) VALUES ('Ivo', "
                                      "'Operater1', '11111111119')");
-        const QString nacin =
-            id("INSERT INTO FakturiranjeNaciniPlacanja (Oznaka, Naziv, KodNacinaPlacanja) VALUES "
-               "('T', 'Transakcijski račun', '30')");
-        const QString oporezivo =
-            id("INSERT INTO FakturiranjeNamjene (Naziv, Oporezivo, PorezUCijeni) VALUES ('Prodaja', 1, 0)");
-        const QString neoporezivo = id(
-            "INSERT INTO FakturiranjeNamjene (Naziv, Oporezivo, PorezUCijeni) VALUES ('Neoporezivo', 0, 0)");
+        // The shipped payment by current account (code 30), purposes and unit of pieces (H87).
+        const QString nacin = sifraAdministratora(
+            "FakturiranjeNaciniPlacanja", "Naziv = 'Transakcijski račun' AND KodNacinaPlacanja = '30'");
+        const QString oporezivo = sifraAdministratora(
+            "FakturiranjeNamjene", "Naziv = 'Oporezivo' AND Oporezivo = 1 AND PorezUCijeni = 0");
+        const QString neoporezivo =
+            sifraAdministratora("FakturiranjeNamjene", "Naziv = 'Neoporezivo' AND Oporezivo = 0");
         const QString kom =
-            id("INSERT INTO FakturiranjeJediniceMjere (Oznaka, Naziv, eOznaka) VALUES ('KOM', 'kom', "
-               "'H87')");
+            sifraAdministratora("FakturiranjeJediniceMjere", "Oznaka = 'KOM' AND eOznaka = 'H87'");
         // The KPD codes are those a new installation ships, loaded by the first run's routine;
         // nothing is imported.
         shell::UcitajPocetniKPD(testsupport::connOwner(), qEnvironmentVariable("WELMO_SOURCE_DIR") +
@@ -337,15 +342,9 @@ TEST_F(IzvorERacunaTest, TheBuyersVatIdentifierCarriesItsCountryCodeOnce) {
         {"FR", "FRAB123456789", "FRAB123456789"}, {"HR", "98765432106", "HR98765432106"},
     };
     for (const auto& s : slucajevi) {
-        QString drzava =
-            c.ExecuteScalar(
-                 QStringLiteral("SELECT ID FROM Drzave WHERE OznakaVAT = '%1' LIMIT 1").arg(s.drzava))
-                .toString();
-        if (drzava.isEmpty())
-            drzava = redakAdministratora(
-                QStringLiteral("INSERT INTO Drzave (Naziv, OznakaDvoslovna, OznakaVAT) VALUES ('%1', "
-                               "'%1', '%1')")
-                    .arg(s.drzava));
+        // The buyer's country as shipped, with its VAT prefix.
+        const QString drzava = sifraAdministratora(
+            "Drzave", QStringLiteral("OznakaVAT = '%1'").arg(QString::fromLatin1(s.drzava)));
         c.Execute(QStringLiteral("UPDATE PoslovniPartneri SET DrzavaID = '%1', PorezniBroj = '%2' WHERE ID = "
                                  "(SELECT PoslovniPartnerID FROM FakturiranjeZaglavlja WHERE ID = '%3')")
                       .arg(drzava, s.broj, zaglavlje));
@@ -686,14 +685,10 @@ TEST_F(IzvorERacunaTest, AnInvoiceNotSubjectToVatIsCategoryOWithTheLegalDataAndT
     vlasnik.Execute("UPDATE FakturiranjeStavke SET NamjenaID = '" + neoporezivo +
                     "', PorezNaDodanuVrijednostPosto = 0, IzlazniIznos = 50 WHERE ZaglavljeID = '" +
                     zaglavlje + "'");
-    // A Croatian buyer names its country.
-    if (c.ExecuteScalar("SELECT count(*) FROM Drzave WHERE OznakaDvoslovna = 'HR'").toInt() == 0)
-        vlasnik.Execute(
-            "INSERT INTO Drzave (Naziv, OznakaDvoslovna, OznakaVAT) VALUES ('Hrvatska', 'HR', 'HR')");
-    c.Execute(
-        "UPDATE PoslovniPartneri SET DrzavaID = (SELECT ID FROM Drzave WHERE OznakaDvoslovna = 'HR' LIMIT 1) "
-        "WHERE ID = '" +
-        partner + "'");
+    // A Croatian buyer names its country, the shipped Croatia.
+    c.Execute("UPDATE PoslovniPartneri SET DrzavaID = '" +
+              sifraAdministratora("Drzave", "OznakaDvoslovna = 'HR' AND OznakaVAT = 'HR'") +
+              "' WHERE ID = '" + partner + "'");
     testsupport::connOwner().Execute(
         "UPDATE RadneOrganizacije SET DatumOsnutka = '2010-05-04', TemeljniKapital = 20000, "
         "TemeljniKapitalNacinUplate = 'u novcu' WHERE ID = '" +

@@ -114,11 +114,8 @@ TEST_F(NakonSpremanjaStavke, TheReceiptsSupplierIsOfferedAsTheGoodsInitialSuppli
 TEST_F(NakonSpremanjaStavke, TheStockOverviewAddsThePreviousYearWhenTheEntityCarriesItOn) {
     seam.allowUnscriptedNotices(true);
     const int godina = QDate::currentDate().year();
-    db().Execute(
-        QString("UPDATE SkladisnoPostavke SET KnjizenjeOdDatuma = '%1-01-01' WHERE UserID = (SELECT uid "
-                "FROM sysusers WHERE login = %2)")
-            .arg(godina - 1)
-            .arg(rtl::QuotedStr(korisnikSkladista())));
+    // The storekeeper opens his period from last year's first day in his stock settings.
+    ASSERT_TRUE(upisiPostavkeSkladista(*veza, QDate(godina - 1, 1, 1), QDate()));
     otvori("Primke", "Primke");
     // 4 received last December, 3 this year.
     tipka(Qt::Key_Plus);

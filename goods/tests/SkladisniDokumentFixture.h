@@ -18,6 +18,7 @@
 #include "framework/report/ReportEnvironment.h"
 #include "funkcije/KnjizenjeRobnihDokumenata.h"
 #include "goods/Modul.h"
+#include "goods/purchasing/TfrmNabavaPostavke.h"
 #include "goods/stock/TfrmSkladisnoKnjizenje.h"
 #include "goods/stock/TfrmSkladisnoPostavke.h"
 #include "goods/tests/IsporuceneVrste.h"
@@ -35,11 +36,13 @@
 #include "testsupport/TestDatabase.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QDate>
 #include <QDateEdit>
 #include <QPointer>
 #include <QTemporaryDir>
+#include <QUuid>
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
@@ -126,15 +129,7 @@ protected:
         // first opening makes his row).
         {
             const int godina = QDate::currentDate().year();
-            goods::TfrmSkladisnoPostavke postavke(nullptr, *veza);
-            postavke.RunCreate();
-            postavke.FormShow();
-            auto* od = postavke.findChild<QDateEdit*>("KnjizenjeOdDatuma");
-            auto* doD = postavke.findChild<QDateEdit*>("KnjizenjeDoDatuma");
-            ASSERT_TRUE(od && doD);
-            od->setDate(QDate(godina, 1, 1));
-            doD->setDate(QDate(godina, 12, 31));
-            postavke.btnPotvrdi->click();
+            ASSERT_TRUE(upisiPostavkeSkladista(*veza, QDate(godina, 1, 1), QDate(godina, 12, 31)));
             ASSERT_EQ(
                 tekst("SELECT KnjizenjeOdDatuma::date::text || '/' || KnjizenjeDoDatuma::date::text FROM "
                       "SkladisnoPostavke WHERE UserID = (SELECT uid FROM sysusers WHERE login = " +
@@ -181,6 +176,60 @@ protected:
         env.currentEntityId = [this] { return ro; };
         env.openMdiForm = [this](QWidget* w) { prozori.emplace_back(w); };
     }
+    // The user's stock settings typed into his settings window on his own connection and confirmed
+    // with "&Potvrdi": the posting period's dates (an invalid date leaves that date as stored) and
+    // the employee of new documents picked from the window's list of active employees (an empty
+    // key leaves him as stored); false, with a failure, when a box is missing or the employee is
+    // not on the list.
+    static bool upisiPostavkeSkladista(ado::TADOConnection& veza, const QDate& od, const QDate& doDatuma,
+                                       const QString& djelatnik = {}) {
+        goods::TfrmSkladisnoPostavke postavke(nullptr, veza);
+        postavke.RunCreate();
+        postavke.FormShow();
+        auto* odBox = postavke.findChild<QDateEdit*>("KnjizenjeOdDatuma");
+        auto* doBox = postavke.findChild<QDateEdit*>("KnjizenjeDoDatuma");
+        auto* djelatnikBox = postavke.findChild<QComboBox*>("DefaultDjelatnikID");
+        if (!odBox || !doBox || !djelatnikBox) {
+            ADD_FAILURE() << "the stock settings window lacks a box";
+            return false;
+        }
+        if (od.isValid())
+            odBox->setDate(od);
+        if (doDatuma.isValid())
+            doBox->setDate(doDatuma);
+        if (!djelatnik.isEmpty()) {
+            const int i = djelatnikBox->findData(QUuid(djelatnik).toString(QUuid::WithoutBraces));
+            if (i < 0) {
+                ADD_FAILURE() << "the settings window does not offer the employee "
+                              << djelatnik.toStdString();
+                return false;
+            }
+            djelatnikBox->setCurrentIndex(i);
+        }
+        postavke.btnPotvrdi->click();
+        return true;
+    }
+
+    // The user's purchasing period typed into his purchasing settings window ("Nabava - Postavke",
+    // whose first opening stores his row) on his own connection and confirmed with "&Potvrdi"; an
+    // invalid date leaves that box empty, as a period never typed in; false, with a failure, when
+    // a box is missing.
+    static bool upisiPostavkeNabave(ado::TADOConnection& veza, const QDate& od, const QDate& doDatuma) {
+        purchasing::TfrmNabavaPostavke postavke(nullptr, veza);
+        postavke.RunCreate();
+        postavke.FormShow();
+        auto* odBox = postavke.findChild<QDateEdit*>("KnjizenjeOdDatuma");
+        auto* doBox = postavke.findChild<QDateEdit*>("KnjizenjeDoDatuma");
+        if (!odBox || !doBox) {
+            ADD_FAILURE() << "the purchasing settings window lacks a date";
+            return false;
+        }
+        odBox->setDate(od.isValid() ? od : odBox->minimumDate());
+        doBox->setDate(doDatuma.isValid() ? doDatuma : doBox->minimumDate());
+        postavke.btnPotvrdi->click();
+        return true;
+    }
+
     void TearDown() override {
         if (forma) {
             for (ado::TADOQuery* q : {forma->qStavke, forma->qZaglavlja})

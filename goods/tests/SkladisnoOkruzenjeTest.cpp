@@ -533,29 +533,16 @@ TEST_F(SkladisnoOkruzenje, ThePostingRulesRegistryRefusesAnalyticPurchaseAccount
     seam.allowUnscriptedNotices(true);
     // The kinds' posting rules are important master data, kept with that right.
     testsupport::dajOpcePravoKorisniku(korisnikSkladista(), QStringLiteral("VazniMaticniIFiskalniPodaci"));
-    // The kinds, accounts and sides as shipped where the database has them (the accounts of the
-    // kind the case needs, as the chart's window sets it).
-    const auto redak = [](const QString& upit, const QString& umetni) {
-        const QString id = tekst(upit);
-        return id.isEmpty() ? skladisniId(umetni) : "{" + id.toUpper() + "}";
-    };
-    const auto konto = [&redak](const char* broj, const QString& naziv, const QString& vrsta) {
-        const QString id =
-            redak(QString("SELECT ID FROM KontniPlan WHERE Konto = '%1'").arg(broj),
-                  QString("INSERT INTO KontniPlan (Konto, Naziv, VrstaKontaID) VALUES ('%1', ").arg(broj) +
-                      lit(naziv) + ", " + lit(vrsta) + ")");
-        db().Execute("UPDATE KontniPlan SET VrstaKontaID = " + lit(vrsta) + " WHERE ID = " + lit(id));
-        return id;
-    };
-    const QString analiticki =
-        redak(QString::fromUtf8("SELECT ID FROM VrsteKonta WHERE Naziv = 'Analitički'"),
-              QString::fromUtf8("INSERT INTO VrsteKonta (Naziv) VALUES ('Analitički')"));
-    const QString sintet = redak(QString::fromUtf8("SELECT ID FROM VrsteKonta WHERE Naziv = 'Sintetički'"),
-                                 QString::fromUtf8("INSERT INTO VrsteKonta (Naziv) VALUES ('Sintetički')"));
-    const QString roba660 = konto("6600", "Roba", sintet);
-    const QString dobavljac = konto("2200", QString::fromUtf8("Dobavljači"), analiticki);
-    const QString dug = redak("SELECT ID FROM Strane WHERE Naziv = 'Dugovna'",
-                              "INSERT INTO Strane (Naziv) VALUES ('Dugovna')");
+    // The shipped chart's goods account 6600 (synthetic) and suppliers' account 2200 (analytic),
+    // and the shipped debit side.
+    const QString roba660 =
+        isporuceniId("KontniPlan", QString::fromUtf8("Konto = '6600' AND VrstaKontaID = (SELECT ID FROM "
+                                                     "VrsteKonta WHERE Naziv = 'Sintetički')"));
+    const QString dobavljac =
+        isporuceniId("KontniPlan", QString::fromUtf8("Konto = '2200' AND VrstaKontaID = (SELECT ID FROM "
+                                                     "VrsteKonta WHERE Naziv = 'Analitički')"));
+    const QString dug = isporuceniId("Strane", "Naziv = 'Dugovna'");
+    ASSERT_FALSE(roba660.isEmpty() || dobavljac.isEmpty() || dug.isEmpty());
     goods::registriraj(framework::FormRegistry::instance());
     framework::FormArgs args;
     args.Modul = QString::fromUtf8("Skladišno poslovanje");

@@ -138,15 +138,7 @@ TEST_F(SkladisnoKnjizenje, AReceiptOfThreeGoodsIsClosedPostedPrintedAndAnIssueNo
 
     // Printed: the lines with their purchase values and the total 112,50 + 30,36 + 250,00, the document's
     // data in the report header a new database has.
-    ado::TADOConnection& vlasnik = testsupport::vlasnikVeze(db());
-    const QVariant zaglavljeIzvjestaja =
-        vlasnik.ExecuteScalar("SELECT IzvjestajZaglavlje FROM PostavkeOpce LIMIT 1");
-    vlasnik.Execute("UPDATE PostavkeOpce SET IzvjestajZaglavlje = " +
-                    rtl::QuotedStr(framework::defaultReportHeaderTemplate()));
     forma->btnPregled->click();
-    vlasnik.Execute(
-        "UPDATE PostavkeOpce SET IzvjestajZaglavlje = " +
-        (zaglavljeIzvjestaja.isNull() ? QString("NULL") : rtl::QuotedStr(zaglavljeIzvjestaja.toString())));
     ASSERT_EQ(prozori.size(), 1u) << seam.lastText().toStdString();
     const QString html = izvjestaj();
     EXPECT_TRUE(html.contains(QString::fromUtf8("<title>\r\nSkladišno poslovanje - Primke\r\n</title>")))
@@ -520,25 +512,41 @@ TEST_F(SkladisnoKnjizenje, TheNewPartnerButtonAddsAPartnerAndTheHeaderTakesIt) {
 }
 
 // A new document takes the employee of the user's stock settings and shows the name; an
-// employee that no longer exists is not put on it, and an inactive one still is.
+// employee that no longer exists is not put on it, and an inactive one still is. Each is picked in
+// the storekeeper's settings window while active, then made inactive or deleted in the register.
 TEST_F(SkladisnoKnjizenje, ANewDocumentTakesTheEmployeeOfTheUsersSettings) {
-    const QString ana = skladisniId(
-        QString::fromUtf8("INSERT INTO FakturiranjeDjelatnici (Ime, NijeAktivan) VALUES ('Ana Anić', 0)"));
-    const QString ivo =
-        skladisniId("INSERT INTO FakturiranjeDjelatnici (Ime, NijeAktivan) VALUES ('Ivo Ivić', 1)");
+    const auto djelatnik = [](const char* ime) {
+        return skladisniId("INSERT INTO FakturiranjeDjelatnici (Ime, NijeAktivan) VALUES (" +
+                           lit(QString::fromUtf8(ime)) + ", 0)");
+    };
+    const QString ana = djelatnik("Ana Anić");
+    const QString ivo = djelatnik("Ivo Ivić");
+    const QString eva = djelatnik("Eva Ević");
     const struct {
         const char* slucaj;
-        QString djelatnik;     // the settings' DefaultDjelatnikID
+        QString djelatnik;     // picked in the settings window
+        QString potom;         // then done in the employees' register
         QString ocekivaniID;   // FakturiraID of the new header
         const char* ocekivano; // the employee edit's text
     } slucajevi[] = {
-        {"an employee", ana, ana, "Ana Anić"},
-        {"an inactive employee", ivo, ivo, "Ivo Ivić"},
-        {"no longer an employee", "{0D0D0D0D-0000-4000-8000-000000000001}", "", ""},
+        {"an employee", ana, {}, ana, "Ana Anić"},
+        {"an inactive employee", ivo,
+         "UPDATE FakturiranjeDjelatnici SET NijeAktivan = 1 WHERE ID = " + lit(ivo), ivo, "Ivo Ivić"},
+        {"no longer an employee", eva, "DELETE FROM FakturiranjeDjelatnici WHERE ID = " + lit(eva), "", ""},
     };
     for (const auto& c : slucajevi) {
         SCOPED_TRACE(c.slucaj);
-        db().Execute("UPDATE SkladisnoPostavke SET DefaultDjelatnikID = " + lit(c.djelatnik));
+        ASSERT_TRUE(upisiPostavkeSkladista(*veza, QDate(), QDate(), c.djelatnik));
+        ASSERT_EQ(
+            "{" +
+                tekst("SELECT DefaultDjelatnikID FROM SkladisnoPostavke WHERE UserID = (SELECT uid FROM "
+                      "sysusers WHERE login = " +
+                      lit(korisnikSkladista()) + ")")
+                    .toUpper() +
+                "}",
+            c.djelatnik);
+        if (!c.potom.isEmpty())
+            db().Execute(c.potom);
         otvori("Primke", "Primke");
         tipka(Qt::Key_Plus);
         ASSERT_EQ(forma->qZaglavlja->State(), ado::dsInsert) << seam.lastText().toStdString();

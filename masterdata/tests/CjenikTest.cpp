@@ -330,13 +330,7 @@ TEST_F(Cjenik, GoodsListOfTheItemEntryTakesTheUnitsValidPriceStockAndRate) {
     ASSERT_FALSE(pdv.isEmpty());
     c.Execute("UPDATE FakturiranjeRoba SET PorezNaDodanuVrijednostID = '" + pdv + "' WHERE ID = '" + kapa +
               "'");
-    c.Execute("DELETE FROM ValuteTecajevi WHERE Naziv = 'TC domaća'; DELETE FROM Valute WHERE Naziv = 'TC "
-              "domaća'");
-    const QString domaca =
-        idCjenik("INSERT INTO Valute (Naziv, TroslovnaOznaka) VALUES ('TC domaća', 'EUR')");
-    c.Execute("INSERT INTO ValuteTecajevi (Naziv, ValutaID, OdDatuma, DoDatuma) VALUES ('TC domaća', '" +
-              domaca + "', '2023-01-01', '2099-12-31')");
-    // The lists are in the home currency of their dates, whichever row of the database gives it.
+    // The lists are in the home currency of their dates: the shipped euro's period from 2023.
     const QString eur = funkcije::IDDomaceValute(c, QDateTime(QDate(2024, 3, 1), QTime(0, 0)));
     ASSERT_FALSE(eur.isEmpty());
     const auto listaJedinice = [&](const QString& naziv, const QString& pj, const char* datum, int vazeci) {

@@ -85,21 +85,18 @@ protected:
     }
     void spremi() { form->dbnPC->Button(nbPost)->click(); }
     // The purpose of that name, made when the database has none.
+    // The shipped purpose of that name with its taxation, as the data layer shows a key; empty, with
+    // a failure, when the initial data lack it.
     static QString namjena(const QString& naziv, int oporezivo, int uCijeni) {
         const QString id =
-            db().ExecuteScalar("SELECT ID FROM FakturiranjeNamjene WHERE Naziv = '" + naziv + "'").toString();
-        if (!id.isEmpty())
-            return "{" + id.toUpper() + "}";
-        return "{" +
-               db().ExecuteScalar(
-                       QString("INSERT INTO FakturiranjeNamjene (Naziv, Oporezivo, PorezUCijeni) VALUES "
-                               "('%1', %2, %3) RETURNING ID")
-                           .arg(naziv)
-                           .arg(oporezivo)
-                           .arg(uCijeni))
-                   .toString()
-                   .toUpper() +
-               "}";
+            db().ExecuteScalar(QString("SELECT ID FROM FakturiranjeNamjene WHERE Naziv = '%1' AND "
+                                       "Oporezivo = %2 AND PorezUCijeni = %3")
+                                   .arg(naziv)
+                                   .arg(oporezivo)
+                                   .arg(uCijeni))
+                .toString();
+        EXPECT_FALSE(id.isEmpty()) << "the initial data hold no purpose " << naziv.toStdString();
+        return id.isEmpty() ? QString() : "{" + id.toUpper() + "}";
     }
 
     testsupport::ScriptedDialogs seam;

@@ -7,6 +7,7 @@
 #include "framework/report/ReportEnvironment.h"
 #include "framework/report/ReportWriter.h"
 #include "pos/ispis/IspisPOSRacuna.h"
+#include "testsupport/PostavkeUProzoru.h"
 #include "testsupport/SqlKratice.h"
 #include "testsupport/blagajne/BlagajnaURegistru.h"
 
@@ -48,8 +49,7 @@ struct TillHtml : ::testing::Test {
         // The partner's second name only keeps the rows of the tests apart.
         partner = novi("INSERT INTO PoslovniPartneri (Naziv1, Naziv2) VALUES ('Obrt <Mali> & sin', '" +
                        QUuid::createUuid().toString(QUuid::WithoutBraces) + "')");
-        testsupport::vlasnikVeze(db()).Execute(
-            "UPDATE PostavkeOpce SET DatumPocetkaIspisaFiskalnogQrKoda = NULL");
+        EXPECT_EQ(testsupport::opcePostavke({{"DatumPocetkaIspisaFiskalnogQrKoda", QDate()}}), "");
         const QString euro = postest::domacaValuta(db());
         auto& env = framework::reportEnvironment();
         env.programFolder = mapa.path() + "/";
@@ -429,8 +429,7 @@ TEST_F(TillHtml, CopiesAndMissingReceipt) {
 // Fiscal codes: without a protective code the notice and no check code; with one the ZKI, JIR and
 // the receipt-check QR code; with an accompanying document the codes, the notice and no QR code.
 TEST_F(TillHtml, FiscalCodesAndReceiptCheck) {
-    testsupport::vlasnikVeze(db()).Execute(
-        "UPDATE PostavkeOpce SET DatumPocetkaIspisaFiskalnogQrKoda = '2025-03-14'");
+    ASSERT_EQ(testsupport::opcePostavke({{"DatumPocetkaIspisaFiskalnogQrKoda", QDate(2025, 3, 14)}}), "");
     struct Slucaj {
         const char* zki;
         const char* prateci;

@@ -8,6 +8,7 @@
 #include "pos/sale/UslugeProdaje.h"
 
 #include "testsupport/NeutralneKuke.h"
+#include "testsupport/PostavkeUProzoru.h"
 #include "testsupport/ScriptedDialogs.h"
 #include "testsupport/SqlKratice.h"
 #include "testsupport/blagajne/BlagajnaURegistru.h"
@@ -223,7 +224,7 @@ TEST_F(IssuedReceipts, CopyIsReported) {
         u.SpremiObavijest = [&](const QString& roID, const QString& naslov) {
             spremljena = roID == ro && naslov == QString::fromUtf8("Ispis kopije računa");
         };
-        testsupport::vlasnikVeze(db()).Execute("UPDATE PostavkeOpce SET IskljuciSlanjeObavjestiWelmoWeb = 0");
+        ASSERT_EQ(testsupport::opcePostavke({{"IskljuciSlanjeObavjestiWelmoWeb", false}}), "");
         pos::PrijaviIspisKopije(db(), ro, QDateTime(QDate(2025, 3, 4), QTime(9, 8, 7)));
         const QJsonArray niz = QJsonDocument::fromJson(data.toUtf8()).array();
         ASSERT_EQ(niz.size(), 1);

@@ -16,6 +16,7 @@
 #include "pos/sale/IspisIzdanihRacuna.h"
 #include "shell/CommonPrint.h"
 #include "shell/RawPrint.h"
+#include "testsupport/PostavkeUProzoru.h"
 #include "testsupport/SqlKratice.h"
 #include "testsupport/blagajne/BlagajnaURegistru.h"
 #include "testsupport/fakes/FakeRawPrinter.h"
@@ -104,8 +105,7 @@ struct TillPrinter : ::testing::Test {
         neoporezivo = novi("INSERT INTO FakturiranjeNamjene (Naziv, Oporezivo, PorezUCijeni) VALUES "
                            "('Neoporezivo', 0, 1)");
         kartica = novi("INSERT INTO FakturiranjeKartice (Naziv) VALUES ('Visa')");
-        testsupport::vlasnikVeze(db()).Execute(
-            "UPDATE PostavkeOpce SET DatumPocetkaIspisaFiskalnogQrKoda = '2023-01-01'");
+        EXPECT_EQ(testsupport::opcePostavke({{"DatumPocetkaIspisaFiskalnogQrKoda", QDate(2023, 1, 1)}}), "");
         // The euro is the home currency from 2023.
         const QString euro = postest::domacaValuta(db());
         testsupport::vlasnikVeze(db()).Execute("DELETE FROM POSPrinteri");

@@ -36,6 +36,7 @@
 #include "testsupport/CekanjeZakljucavanja.h"
 #include "testsupport/NeutralneKuke.h"
 #include "testsupport/PosluzivanjeDogadaja.h"
+#include "testsupport/PostavkeUProzoru.h"
 #include "testsupport/RazdobljeKnjizenja.h"
 #include "testsupport/ScriptedDialogs.h"
 #include "testsupport/SlikeProzora.h"
@@ -1157,9 +1158,8 @@ TEST_F(IzdavanjeRacuna, BookingGathersPlainReceiptsAndGivesOnDocumentReceiptsThe
 // each receipt on it: the first receipt's two lines, the second's quantities added to them.
 TEST_F(IzdavanjeRacuna, ACashiersReceiptsGetTheirLinesOnTheClosedDocumentOfTheDay) {
     ASSERT_EQ(c.Params().User, QString::fromLatin1(testsupport::kSecretsUserName));
-    testsupport::vlasnikVeze(c).Execute(
-        "INSERT INTO StatusiKnjizenja (Oznaka, Naziv) SELECT 'Z', 'Zaključen' "
-        "WHERE NOT EXISTS (SELECT 1 FROM StatusiKnjizenja WHERE Oznaka = 'Z')");
+    // The shipped status of a closed document.
+    postest::isporuceniRed(c, "StatusiKnjizenja", "Oznaka = 'Z'");
     pos::IzdavanjeRacuna izdavanje(c);
     for (int n : {1, 2}) {
         SCOPED_TRACE(n);
@@ -1190,10 +1190,9 @@ TEST_F(IzdavanjeRacuna, ACashiersReceiptsGetTheirLinesOnTheClosedDocumentOfTheDa
 // them, and the posted one keeps its lines and payments. No receipt is left out of the books.
 TEST_F(IzdavanjeRacuna, AfterTheDaysDocumentIsPostedTheNextReceiptsGoIntoANewDocumentOfTheDay) {
     ado::TADOConnection& vlasnik = testsupport::vlasnikVeze(c);
-    for (const auto& [oznaka, naziv] : {std::pair{"Z", "Zaključen"}, {"K", "Knjižen"}})
-        vlasnik.Execute(QString("INSERT INTO StatusiKnjizenja (Oznaka, Naziv) SELECT '%1', '%2' WHERE NOT "
-                                "EXISTS (SELECT 1 FROM StatusiKnjizenja WHERE Oznaka = '%1')")
-                            .arg(oznaka, naziv));
+    // The shipped statuses of a closed and of a posted document.
+    for (const char* oznaka : {"Z", "K"})
+        postest::isporuceniRed(c, "StatusiKnjizenja", QString("Oznaka = '%1'").arg(oznaka));
     const auto oznakaStatusa = [](const char* o) {
         return QString("(SELECT ID FROM StatusiKnjizenja WHERE Oznaka = '%1' LIMIT 1)").arg(o);
     };
@@ -1259,9 +1258,8 @@ TEST_F(IzdavanjeRacuna, AfterTheDaysDocumentIsPostedTheNextReceiptsGoIntoANewDoc
 // booking's path for it, nor reopens the day; the closing repeated writes nothing new and the
 // next day's receipts go into a document of their own, closed by that day's closing.
 TEST_F(IzdavanjeRacuna, AClosedTillDayKeepsItsDocumentAndTheNextDayBooksAnew) {
-    testsupport::vlasnikVeze(c).Execute(
-        "INSERT INTO StatusiKnjizenja (Oznaka, Naziv) SELECT 'Z', 'Zaključen' WHERE NOT EXISTS (SELECT 1 "
-        "FROM StatusiKnjizenja WHERE Oznaka = 'Z')");
+    // The shipped status of a closed document.
+    postest::isporuceniRed(c, "StatusiKnjizenja", "Oznaka = 'Z'");
     testsupport::vlasnikVeze(c).Execute("DELETE FROM POSBlagajnaStatusiBlagajne");
     const QDate sutra = b.datum.addDays(1);
     for (const QDate& d : {b.datum, sutra})
@@ -1337,9 +1335,8 @@ TEST_F(IzdavanjeRacuna, AClosedTillDayKeepsItsDocumentAndTheNextDayBooksAnew) {
 // still sells leaves the day's document to this till; its next receipt is booked and confirmed,
 // and its own closing closes the day and the document with both receipts.
 TEST_F(IzdavanjeRacuna, AnotherTillsClosedDayLeavesTheSharedDocumentToTheTillStillSelling) {
-    testsupport::vlasnikVeze(c).Execute(
-        "INSERT INTO StatusiKnjizenja (Oznaka, Naziv) SELECT 'Z', 'Zaključen' WHERE NOT EXISTS (SELECT 1 "
-        "FROM StatusiKnjizenja WHERE Oznaka = 'Z')");
+    // The shipped status of a closed document.
+    postest::isporuceniRed(c, "StatusiKnjizenja", "Oznaka = 'Z'");
     testsupport::vlasnikVeze(c).Execute("DELETE FROM POSBlagajnaStatusiBlagajne");
     // A second till of the unit booking into the same kind, made in the tills' register.
     const QString druga = postest::uViticama(testsupport::blagajnaIzRegistra(
@@ -2373,14 +2370,15 @@ TEST_F(IzdavanjeRacuna, AClockBehindTheLatestReceiptRefusesTheReceiptUnlessLeftU
     EXPECT_FALSE(d.RacunKorektan);
     EXPECT_EQ(tempStavki(1), 2);
 
-    testsupport::vlasnikVeze(c).Execute("UPDATE PostavkeOpce SET NeKontrolirajSistemskoVrijeme = 1");
+    // The administrator turns the system time's check off in the general settings.
+    ASSERT_EQ(testsupport::opcePostavke({{"NeKontrolirajSistemskoVrijeme", true}}), "");
     r = pos::ProvjeriSistemskoVrijeme(c, sada);
     EXPECT_FALSE(r.zaustavi);
     EXPECT_TRUE(r.poruka.endsWith("u spornim računima.")) << r.poruka.toStdString();
     seam.answer(QMessageBox::Ok, "Sistemski datum je manji");
     d.btnPotvrdiBezIspisa->click();
     EXPECT_TRUE(d.ishod.uspjeh) << d.ishod.poruka.toStdString();
-    testsupport::vlasnikVeze(c).Execute("UPDATE PostavkeOpce SET NeKontrolirajSistemskoVrijeme = 0");
+    EXPECT_EQ(testsupport::opcePostavke({{"NeKontrolirajSistemskoVrijeme", false}}), "");
     testsupport::vlasnikVeze(c).Execute("DELETE FROM POSBlagajnaZaglavlja WHERE ID = " + g(buduci));
 }
 

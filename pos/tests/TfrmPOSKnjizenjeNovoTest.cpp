@@ -38,6 +38,7 @@
 #include "pos/osoblje/TfrmIzborPOSDjelatnika.h"
 #include "shell/RawPrint.h"
 #include "shell/TouchKeyboard.h"
+#include "testsupport/PostavkeUProzoru.h"
 #include "testsupport/ScriptedDialogs.h"
 #include "testsupport/SlikeProzora.h"
 #include "testsupport/TestDatabase.h"
@@ -1464,9 +1465,9 @@ TEST_F(ZaslonProdaje, AReceiptClosesOnlyOnAPostingDayTheTillAllows) {
         {"jučer, zadnji sat 0", danas.addDays(-1), 0, jucer},
         {"drugi dan", drugiDan, 24, drugi},
     };
-    auto vlasnik = [this](const QString& sql) { testsupport::vlasnikVeze(c).Execute(sql); };
-    const auto vrati = qScopeGuard(
-        [&] { vlasnik("UPDATE PostavkeOpce SET POSZadnjiSatZaIzdavanjeRacunaSljedecegDana = NULL"); });
+    const auto vrati = qScopeGuard([&] {
+        EXPECT_EQ(testsupport::opcePostavke({{"POSZadnjiSatZaIzdavanjeRacunaSljedecegDana", QString()}}), "");
+    });
     int otvoreno = 0;
     pos::uslugeProdaje().OtvoriNacinPlacanja = [&](pos::TfrmPOSKnjizenjeNovo&,
                                                    const pos::OtvaranjePlacanja&) {
@@ -1479,8 +1480,10 @@ TEST_F(ZaslonProdaje, AReceiptClosesOnlyOnAPostingDayTheTillAllows) {
         SCOPED_TRACE(s.naziv);
         if (s.datum.year() != danas.year())
             continue;
-        vlasnik("UPDATE PostavkeOpce SET POSZadnjiSatZaIzdavanjeRacunaSljedecegDana = " +
-                QString::number(s.zadnjiSat));
+        // The last hour of the next day's receipts, typed into the general settings.
+        ASSERT_EQ(testsupport::opcePostavke(
+                      {{"POSZadnjiSatZaIzdavanjeRacunaSljedecegDana", QString::number(s.zadnjiSat)}}),
+                  "");
         f->datum = s.datum;
         otvoreno = 0;
         dijalozi.clear();

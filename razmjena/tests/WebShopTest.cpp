@@ -100,16 +100,13 @@ protected:
         tenisice = roba("W-2", "Tenisice <Pro>", 0);
         nepoznata = roba("W-NEP", "Nepoznati proizvod", 1);
         dostava = roba("W-DOST", "Dostava", 1);
-        QString valuta = funkcije::IDDomaceValute(v, QDateTime::currentDateTime());
-        if (valuta.isEmpty()) {
-            valuta = id("INSERT INTO Valute (Oznaka, Naziv) VALUES ('EUR', 'Euro')");
-            v.Execute("INSERT INTO ValuteTecajevi (ValutaID, OdDatuma, DoDatuma) VALUES (" + sql(valuta) +
-                      ", '2023-01-01', '2099-12-31')");
-        }
+        // The shipped home currency of today.
+        const QString valuta = funkcije::IDDomaceValute(v, QDateTime::currentDateTime());
+        ASSERT_FALSE(valuta.isEmpty()) << "the initial data hold no home currency of today";
         const QString cjenik =
             id("INSERT INTO FakturiranjeProdajniCjenikZaglavlja (PoslovnaJedinicaID, ValutaID, "
                "Vazeci) VALUES (" +
-               sql(pj) + ", " + (valuta.isEmpty() ? "NULL" : sql(valuta)) + ", 1)");
+               sql(pj) + ", " + sql(valuta) + ", 1)");
         v.Execute("INSERT INTO FakturiranjeProdajniCjenikStavke (ZaglavljeID, RobaID, RedniBroj, Cijena, "
                   "CijenaSPDV) "
                   "VALUES (" +
@@ -126,9 +123,11 @@ protected:
         v.Execute("UPDATE PostavkeOpceERacuni SET WebNarudzbaDokumentID = " + sql(dokB2C) +
                   ", WebNarudzbaB2BDokumentID = " + sql(dokB2B) +
                   ", WebNarudzbaDostavaRobaID = " + sql(dostava) + ", WebNarudzbaRobaID = " + sql(nepoznata));
-        v.Execute(
-            "INSERT INTO Drzave (Naziv, OznakaDvoslovna) SELECT 'Hrvatska', 'HR' WHERE NOT EXISTS (SELECT 1 "
-            "FROM Drzave WHERE OznakaDvoslovna = 'HR')");
+        // The buyers' country is the shipped Croatia.
+        ASSERT_EQ(
+            v.ExecuteScalar("SELECT count(*) FROM Drzave WHERE Naziv = 'Hrvatska' AND OznakaDvoslovna = 'HR'")
+                .toInt(),
+            1);
     }
 
     void SetUp() override {

@@ -220,10 +220,7 @@ protected:
                      lit(h.jedinica));
         db().Execute("UPDATE PoslovniPartneri SET eVisitorSifraObjekta = '0012345' WHERE ID IN (" +
                      lit(h.soba101) + ", " + lit(h.soba102) + ")");
-        hrvatska = tekst("SELECT CAST(ID AS text) FROM Drzave WHERE Naziv = 'Hrvatska' LIMIT 1");
-        if (hrvatska.isEmpty())
-            hrvatska = novi("INSERT INTO Drzave (Naziv) VALUES ('Hrvatska')");
-        db().Execute("UPDATE Drzave SET OznakaTroslovna = 'HRV' WHERE ID = " + lit(hrvatska));
+        hrvatska = isporucenaHrvatska();
         EVisitorReadTimeoutMs = 30000;
     }
     void TearDown() override {
@@ -585,7 +582,8 @@ TEST_F(EVisitor, WithAutomaticRegistrationAConfirmedCheckInGoesToEVisitorAtOnce)
     p.JedinicnaCijena = *rtl::Currency::parse(QStringLiteral("80"));
     p.Cijena = *rtl::Currency::parse(QStringLiteral("160"));
     const QString rez = SpremiRezervaciju(*h.recepcioner, p);
-    testsupport::connOwner().Execute("UPDATE PostavkeOpce SET AutoeVisitorPrijava = 1");
+    // The administrator turns the automatic eVisitor check-in on in the general settings.
+    ASSERT_EQ(opcePostavke({{"AutoeVisitorPrijava", true}}), "");
 
     TfrmRecepcijaUvid u(nullptr, *h.recepcioner, QStringLiteral("Recepcija"));
     u.RunCreate();
@@ -632,7 +630,7 @@ TEST_F(EVisitor, WithAutomaticRegistrationAConfirmedCheckInGoesToEVisitorAtOnce)
     EXPECT_EQ(u.pcUnos->currentIndex(), int(TfrmRecepcijaUvid::tsPrijava));
     ASSERT_EQ(servis.prijave.size(), 1) << dijalozi.lastText().toStdString();
     EXPECT_EQ(braced(evisitorID(rez)), servis.prijave.key("119555000"));
-    testsupport::connOwner().Execute("UPDATE PostavkeOpce SET AutoeVisitorPrijava = 0");
+    EXPECT_EQ(opcePostavke({{"AutoeVisitorPrijava", false}}), "");
 }
 
 TEST_F(EVisitor, TheGuestBookOpensTheClientsTestForm) {

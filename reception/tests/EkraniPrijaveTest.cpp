@@ -57,8 +57,7 @@ protected:
         framework::dokumentServisi().PodatakRadneOrganizacije = [this](const QString& stupac) {
             return stupac == QLatin1String("ID") ? h.ro : h.jedinica;
         };
-        if (tekst("SELECT count(*) FROM Drzave WHERE Naziv = 'Hrvatska'") == "0")
-            novi("INSERT INTO Drzave (Naziv) VALUES ('Hrvatska')");
+        ASSERT_FALSE(isporucenaHrvatska().isEmpty());
         // The hotel issues cash bills: fiscalization in force since 2013, the unit's sequence mark,
         // a clerk to bill, and the trial installation's fiscal test mode (no tax service asked).
         testsupport::connOwner().Execute(
@@ -566,11 +565,15 @@ TEST_F(EkraniPrijave, TheBillsKindFollowsTheBuyersStatus) {
     };
     if (tekst("SELECT count(*) FROM FakturiranjeNaciniPlacanja WHERE Naziv = 'Transakcijski račun'") == "0")
         novi("INSERT INTO FakturiranjeNaciniPlacanja (Naziv) VALUES ('Transakcijski račun')");
-    testsupport::connOwner().Execute("UPDATE PostavkeOpce SET DefDokumentGotRacunaID = " + lit(gotovinski) +
-                                     ", DefDokumentTransakcijskiID = " + lit(transakcijski));
+    // The general settings name the cash bills' and the current account's kinds.
+    ASSERT_EQ(
+        opcePostavke({{"DefDokumentGotRacunaID", gotovinski}, {"DefDokumentTransakcijskiID", transakcijski}}),
+        "");
     // The receptionist's sales settings name the clerk who bills.
     const QString djelatnik =
         novi("INSERT INTO FakturiranjeDjelatnici (Ime) VALUES ('Recepcionarka " + k + "')");
+    // The receptionist's sales settings row, which his reception rights do not let him write in
+    // "Prodaja - Postavke", written by the administrator.
     const QString korisnik =
         "(SELECT uid FROM sysusers WHERE login = " + lit(h.recepcioner->Params().User) + " LIMIT 1)";
     testsupport::connOwner().Execute(
@@ -641,7 +644,7 @@ TEST_F(EkraniPrijave, TheBillsKindFollowsTheBuyersStatus) {
     for (const Slucaj& c : slucajevi) {
         SCOPED_TRACE(c.opis);
         if (c.filterMinibara) {
-            testsupport::connOwner().Execute("UPDATE PostavkeOpce SET DefDokumentGotRacunaID = NULL");
+            ASSERT_EQ(opcePostavke({{"DefDokumentGotRacunaID", QVariant()}}), "");
             u.leDokumenti->setCurrentIndex(u.leDokumenti->findData(minibar));
             ASSERT_GT(u.leDokumenti->currentIndex(), 0);
         }
@@ -674,8 +677,9 @@ TEST_F(EkraniPrijave, TheBillsKindFollowsTheBuyersStatus) {
     EXPECT_EQ(
         tekst("SELECT count(*) FROM FakturiranjeZaglavlja WHERE PoslovniPartnerKontaktID = " + lit(rez)),
         "0");
-    testsupport::connOwner().Execute(
-        "UPDATE PostavkeOpce SET DefDokumentGotRacunaID = NULL, DefDokumentTransakcijskiID = NULL");
+    EXPECT_EQ(
+        opcePostavke({{"DefDokumentGotRacunaID", QVariant()}, {"DefDokumentTransakcijskiID", QVariant()}}),
+        "");
     testsupport::connOwner().Execute("UPDATE FakturiranjePostavke SET DefFakturiraID = NULL WHERE UserID = " +
                                      korisnik);
     s.DohvatiDokumentZaStatusKupca = nullptr;
@@ -1085,9 +1089,11 @@ TEST_F(EkraniPrijave, ACashBillOpensInTheCashBillsWindowAfterTheClerkSignsIn) {
              "('Gotovinski računi recepcije " +
              k + "', 'C" + k + "', " + lit(klGotovinski) + ", 1)");
     const QString nazivVrste = QString::fromUtf8("Gotovinski računi recepcije ") + k;
-    testsupport::connOwner().Execute("UPDATE PostavkeOpce SET DefDokumentGotRacunaID = " + lit(gotovinski));
+    ASSERT_EQ(opcePostavke({{"DefDokumentGotRacunaID", gotovinski}}), "");
     const QString djelatnik =
         novi("INSERT INTO FakturiranjeDjelatnici (Ime) VALUES ('Blagajnica " + k + "')");
+    // The receptionist's sales settings row, which his reception rights do not let him write in
+    // "Prodaja - Postavke", written by the administrator.
     const QString korisnik =
         "(SELECT uid FROM sysusers WHERE login = " + lit(h.recepcioner->Params().User) + " LIMIT 1)";
     testsupport::connOwner().Execute(
@@ -1131,7 +1137,7 @@ TEST_F(EkraniPrijave, ACashBillOpensInTheCashBillsWindowAfterTheClerkSignsIn) {
         g.DohvatiRadnoVrijeme = nullptr;
         s.DohvatiDokumentZaStatusKupca = nullptr;
         s.OdaberiStatusKupca = nullptr;
-        testsupport::connOwner().Execute("UPDATE PostavkeOpce SET DefDokumentGotRacunaID = NULL");
+        EXPECT_EQ(opcePostavke({{"DefDokumentGotRacunaID", QVariant()}}), "");
         testsupport::connOwner().Execute(
             "UPDATE FakturiranjePostavke SET DefFakturiraID = NULL WHERE UserID = " + korisnik);
     });

@@ -317,10 +317,7 @@ TEST_F(Forme, TheGuestBooksNazivGivesTheEmptyNames) {
 // data among them; a reservation's row without them. The personal data go to the guests' table;
 // the first guest of a room and day is the one billed.
 TEST_F(Forme, TheGuestBookSavesACheckedInGuestOnlyWithHisIdentityData) {
-    const QString hrvatska =
-        tekst("SELECT CAST(ID AS text) FROM Drzave WHERE Naziv = 'Hrvatska' LIMIT 1").isEmpty()
-            ? novi("INSERT INTO Drzave (Naziv) VALUES ('Hrvatska')")
-            : tekst("SELECT CAST(ID AS text) FROM Drzave WHERE Naziv = 'Hrvatska' LIMIT 1");
+    const QString hrvatska = isporucenaHrvatska();
     framework::shellHooks().connMain = h.recepcioner;
     TfrmRecepcijaKnjigaGostiju f(nullptr, QStringLiteral("Recepcija"), *h.recepcioner);
     f.RunCreate();
@@ -647,10 +644,28 @@ TEST_F(Forme, TheOverviewAndTheStatusesRefuseAMissingChoice) {
         EXPECT_TRUE(!p || !p->isVisible());
 }
 
+// The receptionist, whose reception rights do not write the sales settings, opens "Prodaja -
+// Postavke" for his own period: the opening names the missing right, and "&Potvrdi" then says that
+// nothing was saved instead of sending the server a statement without his row; no row is written.
+TEST_F(Forme, TheSalesSettingsOfAReceptionistWithoutTheirRightSaveNothing) {
+    const QString korisnik =
+        "(SELECT uid FROM sysusers WHERE login = " + lit(h.recepcioner->Params().User) + " LIMIT 1)";
+    testsupport::connOwner().Execute("DELETE FROM FakturiranjePostavke WHERE UserID = " + korisnik);
+    EXPECT_EQ(
+        postavkeProdaje(*h.recepcioner, {{"KnjizenjeOdDatuma", QDate(2024, 3, 1)},
+                                         {"KnjizenjeDoDatuma", QDate(2025, 6, 30)}}),
+        "Nemate pravo na tu radnju u tablici FakturiranjePostavke; prava daje administrator u prozoru "
+        "\"Korisnici\" (prava modula). | Postavke nisu spremljene: prozor pri otvaranju nije učitao vaš "
+        "redak postavki.");
+    EXPECT_EQ(tekst("SELECT count(*) FROM FakturiranjePostavke WHERE UserID = " + korisnik), "0");
+}
+
 // The guest-book printout and the occupancy grid open on the week before to four weeks after
 // today, and their six buttons set the period: today, yesterday, this year, last year up to
 // today's day, last month, and the whole years of the user's sales posting period.
 TEST_F(Forme, TheReportsPeriodButtonsSetTheirDates) {
+    // The receptionist's sales period: his row of the sales settings, which his reception rights
+    // do not let him write in "Prodaja - Postavke", written by the administrator.
     const QString login = h.recepcioner->Params().User;
     const QString korisnik = "(SELECT uid FROM sysusers WHERE login = " + lit(login) + " LIMIT 1)";
     testsupport::connOwner().Execute(

@@ -28,9 +28,7 @@ protected:
     void SetUp() override {
         static int n = 0;
         h.napravi(QStringLiteral("P%1").arg(++n), QStringLiteral("recepcioner_prijave"));
-        hrvatska = tekst("SELECT CAST(ID AS text) FROM Drzave WHERE Naziv = 'Hrvatska' LIMIT 1");
-        if (hrvatska.isEmpty())
-            hrvatska = novi("INSERT INTO Drzave (Naziv) VALUES ('Hrvatska')");
+        hrvatska = isporucenaHrvatska();
         osobna = IDPoNazivu(r(), QStringLiteral("VrsteOsobnihDokumenata"), QStringLiteral("Naziv"),
                             QStringLiteral("Osobna iskaznica (domaća)"));
     }
@@ -202,11 +200,11 @@ TEST_F(Prijave, CheckInNumbersTheBookAndSetsTheRoomsStatus) {
     EXPECT_EQ(SljedeciRedniBrojKnjige(r(), 2034), 1);
 
     // With the rooms' statuses kept, a guest checked in today makes the room "Zauzeto".
-    testsupport::connOwner().Execute("UPDATE PostavkeOpce SET RecepcijaNoviPrikazStatusaSoba = 1");
+    ASSERT_EQ(opcePostavke({{"RecepcijaNoviPrikazStatusaSoba", true}}), "");
     RedPrijave danas = gost(QDateTime::currentDateTime());
     danas[QStringLiteral("PoslovniPartnerID")] = h.soba201;
     SpremiPrijavu(r(), danas);
-    testsupport::connOwner().Execute("UPDATE PostavkeOpce SET RecepcijaNoviPrikazStatusaSoba = 0");
+    EXPECT_EQ(opcePostavke({{"RecepcijaNoviPrikazStatusaSoba", false}}), "");
     EXPECT_EQ(tekst("SELECT CAST(PoslovniPartneriStatusiID AS text) FROM PoslovniPartneri WHERE ID = " +
                     lit(h.soba201)),
               zauzeto);

@@ -7,17 +7,25 @@
 #include "framework/TDBNavigator.h"
 #include "masterdata/TfrmFakturiranjeRobaUsluge.h"
 #include "platform/ado/TADOQuery.h"
+#include "sales/TfrmFakturiranjePostavke.h"
 #include "shell/ConstantValues.h"
+#include "testsupport/PostavkeUProzoru.h"
 #include "testsupport/ScriptedDialogs.h"
 #include "testsupport/SqlKratice.h"
 #include "testsupport/TestDatabase.h"
 
 #include "platform/ado/TADOConnection.h"
 
+#include <QDate>
+#include <QPushButton>
 #include <QString>
+#include <QVariant>
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
+#include <string>
+#include <utility>
+#include <vector>
 
 // The rows a new installation ships (currencies, their rates, code lists), filled into the suite's
 // database once by the first run's routine, as the administrator's first login fills them.
@@ -34,6 +42,36 @@ inline void pocetniPodaciInstalacije() {
     const testsupport::BezZadanihPrava zadanaPrava;
     shell::InicijalizacijaPodataka(vlasnik,
                                    qEnvironmentVariable("WELMO_SOURCE_DIR") + "/shell/constantvalues.ini");
+}
+
+// A user's own sales settings ("Prodaja - Postavke", whose first opening makes his row) typed in
+// on his connection and confirmed with "&Potvrdi"; the window's messages (as the test prints
+// them), empty when it saved them.
+inline std::string postavkeProdaje(ado::TADOConnection& veza,
+                                   const std::vector<std::pair<QString, QVariant>>& polja) {
+    testsupport::ScriptedDialogs poruke;
+    poruke.allowUnscriptedNotices(true);
+    sales::TfrmFakturiranjePostavke f(nullptr, veza);
+    f.RunCreate();
+    f.show();
+    if (!testsupport::upisiUPostavke(f, polja))
+        return "not typed";
+    f.btnPotvrdi->click();
+    return testsupport::porukeProzora(poruke);
+}
+
+using testsupport::opcePostavke;
+
+// The shipped country Croatia with its codes (HR, HRV), as the guests' and the tourist board's
+// data name it; empty, with a failure, when the initial data lack it.
+inline QString isporucenaHrvatska() {
+    pocetniPodaciInstalacije();
+    const QString id = testsupport::connMain()
+                           .ExecuteScalar("SELECT CAST(ID AS text) FROM Drzave WHERE Naziv = 'Hrvatska' AND "
+                                          "OznakaDvoslovna = 'HR' AND OznakaTroslovna = 'HRV'")
+                           .toString();
+    EXPECT_FALSE(id.isEmpty()) << "the initial data hold no Croatia with its codes HR and HRV";
+    return id;
 }
 
 // A goods or service row saved in the goods register's window of the entity by the program user

@@ -661,9 +661,7 @@ TEST_F(Rentl, AStayDatedAtTheCheckInKeepsItsDatesWhenTheBookingIsImportedAgain) 
         IDPoNazivu(*h.recepcioner, "VrsteOsobnihDokumenata", "Naziv", "Osobna iskaznica (domaća)");
     p[QStringLiteral("Spol")] = QStringLiteral("Ž");
     p[QStringLiteral("Cijena")] = 412.35;
-    QString drzava = tekst("SELECT CAST(ID AS text) FROM Drzave WHERE Naziv = 'Hrvatska' LIMIT 1");
-    if (drzava.isEmpty())
-        drzava = novi("INSERT INTO Drzave (Naziv) VALUES ('Hrvatska')");
+    const QString drzava = isporucenaHrvatska();
     for (const char* s : {"DrzavljanstvoID", "DrzavaRodjenjaID", "DrzavaPrebivalistaID"})
         p[QString::fromLatin1(s)] = drzava;
     p[QStringLiteral("OrganizacijaDolaskaID")] =
@@ -749,9 +747,7 @@ TEST_F(Rentl, APriceSetAtTheDeskIsKeptWhenTheBookingIsImportedAgain) {
     p[QStringLiteral("VrstaOsobnogDokumentaID")] =
         IDPoNazivu(*h.recepcioner, "VrsteOsobnihDokumenata", "Naziv", "Osobna iskaznica (domaća)");
     p[QStringLiteral("Spol")] = QStringLiteral("Ž");
-    QString drzava = tekst("SELECT CAST(ID AS text) FROM Drzave WHERE Naziv = 'Hrvatska' LIMIT 1");
-    if (drzava.isEmpty())
-        drzava = novi("INSERT INTO Drzave (Naziv) VALUES ('Hrvatska')");
+    const QString drzava = isporucenaHrvatska();
     for (const char* s : {"DrzavljanstvoID", "DrzavaRodjenjaID", "DrzavaPrebivalistaID"})
         p[QString::fromLatin1(s)] = drzava;
     p[QStringLiteral("OrganizacijaDolaskaID")] =

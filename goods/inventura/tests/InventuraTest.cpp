@@ -618,10 +618,8 @@ TEST_F(Inventura, AStockTakingEnteredByHandNeedsNoPartner) {
 // count's date warns about no invoice's date, the saved count tells the maker's service of no two
 // years, and the lines page offers neither serial numbers nor positions.
 TEST_F(Inventura, AYearEndCountEnteredInTheNewYearIsNoInvoiceOfAnotherYear) {
-    db().Execute(QString("UPDATE SkladisnoPostavke SET KnjizenjeOdDatuma = '%1-01-01' WHERE UserID = "
-                         "(SELECT uid FROM sysusers WHERE login = %2)")
-                     .arg(godina - 1)
-                     .arg(rtl::QuotedStr(korisnikSkladista())));
+    // The storekeeper opens his period from last year's first day in his stock settings.
+    ASSERT_TRUE(upisiPostavkeSkladista(*veza, QDate(godina - 1, 1, 1), QDate()));
     QStringList obavijesti;
     const auto staro = shell::uslugeMreze().PozoviWebApi;
     const auto vrati = qScopeGuard([&] { shell::uslugeMreze().PozoviWebApi = staro; });

@@ -38,6 +38,7 @@
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -47,6 +48,8 @@
 #include <QTimer>
 #include <QUuid>
 #include <memory>
+#include <utility>
+#include <vector>
 
 inline void PrintTo(const QString& s, std::ostream* os) {
     *os << '"' << s.toStdString() << '"';
@@ -77,7 +80,45 @@ void ucitajPostavkeProizvodnje() {
     shell::dmProizvodnja->qPostavke.Open();
 }
 
-// The euro's rate in force from 2023 on (the shipped euro's or the suite's own), its currency.
+// The production clerk's settings typed into "Proizvodnja - Postavke" (its first opening makes his
+// row) and confirmed with "&Potvrdi": the period, and the default kinds of the toolbar's buttons
+// picked by their keys in the lists of their columns (DefaultNarudzbenicaID ...); the settings
+// module read anew, as the forms opened afterwards read it. False, with a failure, when a list
+// does not offer a kind or the window stays open.
+bool upisiPostavkeProizvodnje(const QDate& od, const QDate& doDatuma,
+                              const std::vector<std::pair<QString, QString>>& vrste = {}) {
+    ucitajPostavkeProizvodnje();
+    QPointer<goods::planiranje::TfrmProizvodnjaPostavke> f =
+        new goods::planiranje::TfrmProizvodnjaPostavke(nullptr);
+    f->setAttribute(Qt::WA_DeleteOnClose, false);
+    f->show();
+    bool upisano = true;
+    goods::planiranje::TfrmObradaProizvodnje::PostaviDatum(f->meOdDatuma, od);
+    goods::planiranje::TfrmObradaProizvodnje::PostaviDatum(f->meDoDatuma, doDatuma);
+    for (const auto& [stupac, id] : vrste) {
+        bool nadjen = false;
+        for (const auto& [izbor, s] : f->zadane)
+            if (s == stupac)
+                nadjen = goods::planiranje::TfrmObradaProizvodnje::Postavi(izbor, id);
+        if (!nadjen) {
+            ADD_FAILURE() << "the settings do not offer " << id.toStdString() << " for "
+                          << stupac.toStdString();
+            upisano = false;
+        }
+    }
+    if (upisano) {
+        f->btnPrikazi->click();
+        if (f->isVisible()) {
+            ADD_FAILURE() << "the production settings were not saved";
+            upisano = false;
+        }
+    }
+    delete f.data();
+    ucitajPostavkeProizvodnje();
+    return upisano;
+}
+
+// The shipped euro's rate in force from 2023 on, its currency.
 const char* const kEuroTecaj =
     "SELECT t.ValutaID FROM ValuteTecajevi t JOIN Valute v ON v.ID = t.ValutaID WHERE "
     "v.TroslovnaOznaka = 'EUR' AND t.OdDatuma = '2023-01-01' AND t.DoDatuma = "
@@ -161,29 +202,12 @@ protected:
         db().Execute("UPDATE RadneOrganizacije SET ProizvodnjaDefaultPoslovnaJedinicaID = " + lit(pekara) +
                      ", ProizvodnjaDokumentUlazaID = " + lit(primke) +
                      ", RobnoInicijalniRabatPostoKodZaduzenja = 10 WHERE ID = " + lit(ro));
-        const int g = QDate::currentDate().year();
-        db().Execute(QString("INSERT INTO ProizvodnjaPostavke (UserID, KnjizenjeOdDatuma, KnjizenjeDoDatuma, "
-                             "DefaultPredlozakNarudzbeniceID, DefaultNarudzbenicaID) SELECT uid, '%1-01-01', "
-                             "'%2-12-31', %3, %4 FROM sysusers WHERE login = %5")
-                         .arg(g)
-                         .arg(g + 1)
-                         .arg(lit(generalne), lit(dnevne), rtl::QuotedStr(korisnikSkladista())));
         // The shipped taxed purpose, the tax not in the price.
         namjena =
             isporuceniId("FakturiranjeNamjene", "Naziv = 'Oporezivo' AND Oporezivo = 1 AND PorezUCijeni = 0");
-        // The euro is the home currency from 2023 on: the shipped euro's rate where the database has
-        // it (a second currency in force beside it would not be the home one), else the suite's own.
-        vlasnik.Execute(
-            "DELETE FROM ValuteTecajevi WHERE Naziv = 'Pekara euro'; DELETE FROM Valute WHERE Naziv = "
-            "'Pekara euro'");
-        QString euro = tekst(kEuroTecaj);
-        if (euro.isEmpty()) {
-            euro = id(
-                "INSERT INTO Valute (Naziv, Oznaka, TroslovnaOznaka) VALUES ('Pekara euro', 'EUR', 'EUR')");
-            db().Execute(
-                "INSERT INTO ValuteTecajevi (Naziv, ValutaID, OdDatuma, DoDatuma) VALUES ('Pekara euro', " +
-                lit(euro) + ", '2023-01-01', '2099-12-31')");
-        }
+        // The euro is the home currency from 2023 on: the shipped euro and its period.
+        const QString euro = tekst(kEuroTecaj);
+        ASSERT_FALSE(euro.isEmpty()) << "the initial data hold no euro period from 2023";
         const QString kruh = id("INSERT INTO FakturiranjeKlasifikatori (Oznaka, Naziv) VALUES ('1', 'Kruh')");
         const QString peciva =
             id("INSERT INTO FakturiranjeKlasifikatori (Oznaka, Naziv) VALUES ('2', 'Peciva')");
@@ -253,7 +277,12 @@ protected:
         ponedjeljak = QDate::currentDate().addDays(8);
         while (ponedjeljak.dayOfWeek() != 1)
             ponedjeljak = ponedjeljak.addDays(1);
-        ucitajPostavkeProizvodnje();
+        // The clerk's period, this year and the next, and the default order kinds, typed into his
+        // production settings.
+        const int g = QDate::currentDate().year();
+        ASSERT_TRUE(upisiPostavkeProizvodnje(
+            QDate(g, 1, 1), QDate(g + 1, 12, 31),
+            {{"DefaultPredlozakNarudzbeniceID", generalne}, {"DefaultNarudzbenicaID", dnevne}}));
         goods::proizvodnja::registriraj(framework::FormRegistry::instance());
         goods::planiranje::registriraj(framework::FormRegistry::instance());
     }
@@ -682,10 +711,7 @@ TEST_F(Planiranje, TheGeneralOrdersFormListsStandingOrdersOutsideThePostingPerio
                  " AND PoslovniPartnerID = " + lit(kupci["Market Bor"]));
     // The clerk's posting period is next year now.
     const int g = QDate::currentDate().year() + 1;
-    db().Execute(QString("UPDATE ProizvodnjaPostavke SET KnjizenjeOdDatuma = '%1-01-01', KnjizenjeDoDatuma = "
-                         "'%1-12-31'")
-                     .arg(g));
-    ucitajPostavkeProizvodnje();
+    ASSERT_TRUE(upisiPostavkeProizvodnje(QDate(g, 1, 1), QDate(g, 12, 31)));
     otvoriGeneralne();
     QStringList kupciListe;
     for (forma->qZaglavlja->First(); !forma->qZaglavlja->Eof(); forma->qZaglavlja->Next())

@@ -165,19 +165,8 @@ protected:
                          .arg(QDate::currentDate().year())
                          .arg(rtl::QuotedStr(korisnikSkladista())));
 
-        // The euro is the home currency from 2023 on: the shipped euro's rate where the database has
-        // it (a second currency in force beside it would not be the home one), else the suite's own.
-        vlasnik.Execute(
-            "DELETE FROM ValuteTecajevi WHERE Naziv = 'Proizvodnja euro'; DELETE FROM Valute WHERE "
-            "Naziv = 'Proizvodnja euro'");
-        if (tekst(kEuroTecaj).isEmpty()) {
-            const QString euro = skladisniId("INSERT INTO Valute (Naziv, Oznaka, TroslovnaOznaka) VALUES "
-                                             "('Proizvodnja euro', 'EUR', 'EUR')");
-            db().Execute(
-                "INSERT INTO ValuteTecajevi (Naziv, ValutaID, OdDatuma, DoDatuma) VALUES ('Proizvodnja "
-                "euro', " +
-                lit(euro) + ", '2023-01-01', '2099-12-31')");
-        }
+        // The euro is the home currency from 2023 on: the shipped euro and its period.
+        ASSERT_FALSE(tekst(kEuroTecaj).isEmpty()) << "the initial data hold no euro period from 2023";
         roba("Stol", "Proizvod", 20);
         for (const char* p : {"Ploča", "Noga", "Letva"})
             roba(QString::fromUtf8(p), "Poluproizvod");

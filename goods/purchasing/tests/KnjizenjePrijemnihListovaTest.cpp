@@ -132,10 +132,9 @@ protected:
         db().Execute("UPDATE FakturiranjePoslovneJedinice SET Nabava = 1 WHERE ID = " + lit(pj));
         db().Execute("UPDATE RadneOrganizacije SET NabavaDefaultPoslovnaJedinicaID = " + lit(pj) +
                      " WHERE ID = " + lit(ro));
-        db().Execute(QString("INSERT INTO NabavaPostavke (UserID, KnjizenjeOdDatuma, KnjizenjeDoDatuma) "
-                             "SELECT uid, '%1-01-01', '%1-12-31' FROM sysusers WHERE login = %2")
-                         .arg(QDate::currentDate().year())
-                         .arg(rtl::QuotedStr(korisnikSkladista())));
+        // The storekeeper's purchasing period, this year, typed into his purchasing settings.
+        ASSERT_TRUE(upisiPostavkeNabave(*veza, QDate(QDate::currentDate().year(), 1, 1),
+                                        QDate(QDate::currentDate().year(), 12, 31)));
         // The general ledger's shipped kind of received invoices and book of received invoices.
         temeljnice = isporuceniId("FinancijskoDokumentiKnjizenja", "Naziv = 'Ulazni računi'");
         // The shipped receipt notes, posted as invoices and as notes into the suite's voucher kind
@@ -778,11 +777,7 @@ TEST_F(KnjizenjePrijemnihListova, ThePeriodDialogPostsTheNotesOfEveryKindAndRepo
         QString::fromUtf8("Dokumenti klase \"Prijemni list\" ili \"Primke po prodajnoj cijeni\":")))
         << grupe.join('|').toStdString();
     // The date buttons: "T" the current year, "D" today, "G" the years of the purchasing period.
-    db().Execute("DELETE FROM NabavaPostavke");
-    db().Execute(
-        QString("INSERT INTO NabavaPostavke (UserID, KnjizenjeOdDatuma, KnjizenjeDoDatuma) SELECT uid, "
-                "'2024-03-01', '2025-02-28' FROM sysusers WHERE login = %1")
-            .arg(rtl::QuotedStr(korisnikSkladista())));
+    ASSERT_TRUE(upisiPostavkeNabave(*veza, QDate(2024, 3, 1), QDate(2025, 2, 28)));
     QHash<QString, QPushButton*> gumbi;
     for (QPushButton* b : d->findChildren<QPushButton*>())
         gumbi.insert(b->text(), b);

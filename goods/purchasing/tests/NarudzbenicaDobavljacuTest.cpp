@@ -36,10 +36,9 @@ protected:
                      lit(pj));
         narudzbenice = isporucenaVrsta("Narudžbenica dobavljaču", "ND", "Narudžbenice dobavljaču");
         racuni = isporucenaVrsta("Računi", "R", "Računi");
-        db().Execute(QString("INSERT INTO NabavaPostavke (UserID, KnjizenjeOdDatuma, KnjizenjeDoDatuma) "
-                             "SELECT uid, '%1-01-01', '%1-12-31' FROM sysusers WHERE login = %2")
-                         .arg(QDate::currentDate().year())
-                         .arg(rtl::QuotedStr(korisnikSkladista())));
+        // The storekeeper's purchasing period, this year, typed into his purchasing settings.
+        ASSERT_TRUE(upisiPostavkeNabave(*veza, QDate(QDate::currentDate().year(), 1, 1),
+                                        QDate(QDate::currentDate().year(), 12, 31)));
         db().Execute(
             "UPDATE PoslovniPartneri SET EMail = 'narudzbe@dobavljac.hr', Adresa = 'Savska 5' WHERE ID = " +
             lit(partner));
@@ -201,14 +200,17 @@ TEST_F(NarudzbenicaDobavljacu, WithoutAPurchasingPeriodTheWindowOpensAndRefusesT
     seam.allowUnscriptedNotices(true);
     const struct {
         const char* slucaj;
-        const char* postavke;
+        bool red; // the row kept, its period emptied in the settings window
     } slucajevi[] = {
-        {"the empty row", "UPDATE NabavaPostavke SET KnjizenjeOdDatuma = NULL, KnjizenjeDoDatuma = NULL"},
-        {"no settings row", "DELETE FROM NabavaPostavke"},
+        {"the empty row", true},
+        {"no settings row", false},
     };
     for (const auto& c : slucajevi) {
         SCOPED_TRACE(c.slucaj);
-        db().Execute(c.postavke);
+        if (c.red)
+            ASSERT_TRUE(upisiPostavkeNabave(*veza, QDate(), QDate()));
+        else
+            db().Execute("DELETE FROM NabavaPostavke");
         const int prije = seam.shown().size();
         otvoriNarudzbenicu();
         ASSERT_TRUE(forma->qZaglavlja->Active());
@@ -230,9 +232,8 @@ TEST_F(NarudzbenicaDobavljacu, TheOrderListIsNotKeptToThePurchasingPeriod) {
     narudzbaDvijuRoba();
     const QString id = z("ID").AsString();
     delete forma.data();
-    db().Execute(QString("UPDATE NabavaPostavke SET KnjizenjeOdDatuma = '%1-01-01', KnjizenjeDoDatuma = "
-                         "'%1-12-31'")
-                     .arg(QDate::currentDate().year() - 1));
+    const int lani = QDate::currentDate().year() - 1;
+    ASSERT_TRUE(upisiPostavkeNabave(*veza, QDate(lani, 1, 1), QDate(lani, 12, 31)));
     otvoriNarudzbenicu();
     ASSERT_TRUE(forma->qZaglavlja->Active());
     EXPECT_EQ(forma->qZaglavlja->RecordCount(), 1);

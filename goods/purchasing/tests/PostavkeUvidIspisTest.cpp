@@ -84,11 +84,7 @@ TEST_F(PostavkeUvidIspis, ANewUsersSettingsRowIsStoredAtOnceAndThePeriodSaved) {
 // left, leaves the saved document as it was.
 TEST_F(PostavkeUvidIspis, TheInsightsListTakesNoTypedChanges) {
     seam.allowUnscriptedNotices(true);
-    db().Execute(
-        QString("INSERT INTO NabavaPostavke (UserID, KnjizenjeOdDatuma, KnjizenjeDoDatuma) SELECT uid, "
-                "'%1-01-01', '%1-12-31' FROM sysusers WHERE login = %2")
-            .arg(godina)
-            .arg(rtl::QuotedStr(korisnikSkladista())));
+    ASSERT_TRUE(upisiPostavkeNabave(*veza, QDate(godina, 1, 1), QDate(godina, 12, 31)));
     dokument(prijemni, 2, "R-1");
     dokument(prijemni, 4, "R-2");
     auto d = otvori<purchasing::TfrmNabavaUvid>("TfrmNabavaUvid");
@@ -102,11 +98,7 @@ TEST_F(PostavkeUvidIspis, TheInsightsListTakesNoTypedChanges) {
 
 TEST_F(PostavkeUvidIspis, TheInsightListsOnlyReceiptNotesAndOpensTheChosenOne) {
     seam.allowUnscriptedNotices(true);
-    db().Execute(
-        QString("INSERT INTO NabavaPostavke (UserID, KnjizenjeOdDatuma, KnjizenjeDoDatuma) SELECT uid, "
-                "'%1-01-01', '%1-12-31' FROM sysusers WHERE login = %2")
-            .arg(godina)
-            .arg(rtl::QuotedStr(korisnikSkladista())));
+    ASSERT_TRUE(upisiPostavkeNabave(*veza, QDate(godina, 1, 1), QDate(godina, 12, 31)));
     dokument(prijemni, 2, "R-1");
     dokument(narudzbe, 2, "N-1");
     const QString b = dokument(prijemni, 4, "R-2");

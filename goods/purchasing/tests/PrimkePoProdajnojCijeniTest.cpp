@@ -180,10 +180,9 @@ protected:
             "Primke u maloprodaji", "PM",
             isporuceniId("FakturiranjeKlaseDokumenata", "Naziv = 'Primke po prodajnoj cijeni'"),
             [](ado::TDataSet& d) { d.FieldByName("Ulazni").SetValue(1); }, "Nabava");
-        db().Execute(QString("INSERT INTO NabavaPostavke (UserID, KnjizenjeOdDatuma, KnjizenjeDoDatuma) "
-                             "SELECT uid, '%1-01-01', '%1-12-31' FROM sysusers WHERE login = %2")
-                         .arg(QDate::currentDate().year())
-                         .arg(rtl::QuotedStr(korisnikSkladista())));
+        // The storekeeper's purchasing period, this year, typed into his purchasing settings.
+        ASSERT_TRUE(upisiPostavkeNabave(*veza, QDate(QDate::currentDate().year(), 1, 1),
+                                        QDate(QDate::currentDate().year(), 12, 31)));
         // Matica M8 carries a packaging fee of 0,07 EUR.
         db().Execute("UPDATE FakturiranjeRoba SET AmbalazaIznosPovratneNaknadeEUR = 0.07 WHERE ID = " +
                      lit(roba[1]));

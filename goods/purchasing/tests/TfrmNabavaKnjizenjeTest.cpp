@@ -93,10 +93,9 @@ protected:
                      " WHERE ID = " + lit(ro));
         // The shipped receipt notes: a debit kind, posted as incoming invoices.
         prijemniListovi = isporucenaVrsta("Prijemni listovi", "PL", "Prijemni list");
-        db().Execute(QString("INSERT INTO NabavaPostavke (UserID, KnjizenjeOdDatuma, KnjizenjeDoDatuma) "
-                             "SELECT uid, '%1-01-01', '%1-12-31' FROM sysusers WHERE login = %2")
-                         .arg(QDate::currentDate().year())
-                         .arg(rtl::QuotedStr(korisnikSkladista())));
+        // The storekeeper's purchasing period, this year, typed into his purchasing settings.
+        ASSERT_TRUE(upisiPostavkeNabave(*veza, QDate(QDate::currentDate().year(), 1, 1),
+                                        QDate(QDate::currentDate().year(), 12, 31)));
     }
     void TearDown() override {
         funkcije::RutineKnjizenja::instance().Ukloni("KnjiziPrijemneListove");

@@ -10,6 +10,7 @@
 #include "framework/ShellHooks.h"
 #include "pos/osoblje/TfrmIzborPOSDjelatnika.h"
 #include "pos/sale/OkruzenjeOtvaranjaProdaje.h"
+#include "testsupport/PostavkeUProzoru.h"
 #include "testsupport/ScriptedDialogs.h"
 #include "testsupport/SlikeProzora.h"
 #include "testsupport/TestDatabase.h"
@@ -41,7 +42,7 @@ protected:
 
     void SetUp() override {
         c.Execute("DELETE FROM POSBlagajnaPozicije");
-        testsupport::vlasnikVeze(c).Execute("UPDATE PostavkeOpce SET POSProvjeraAktivnihPozicija = 0");
+        ASSERT_EQ(testsupport::opcePostavke({{"POSProvjeraAktivnihPozicija", false}}), "");
         // Terrace with tables 1 and 2; a hall drawn smaller than the minimum, with table 7.
         stol("soba1", "Terasa", 10, 10, 400, 300, "stol1", 1, 20, 30, 80, 60, 2);
         stol("soba1", "Terasa", 10, 10, 400, 300, "stol2", 2, 120, 30, 80, 60, 0);
@@ -54,7 +55,7 @@ protected:
     void TearDown() override {
         pos::uslugeDijaloga().PozoviWebApi = nullptr;
         pos::uslugeDijaloga().IdentificirajDjelatnika = nullptr;
-        testsupport::vlasnikVeze(c).Execute("UPDATE PostavkeOpce SET POSProvjeraAktivnihPozicija = 0");
+        EXPECT_EQ(testsupport::opcePostavke({{"POSProvjeraAktivnihPozicija", false}}), "");
         c.Execute("DELETE FROM FakturiranjeRoba");
         c.Execute("DELETE FROM POSBlagajnaPozicije");
     }
@@ -159,7 +160,8 @@ TEST_F(IzborPozicijeNovo, PositionHeldByAnotherCashierIsTakenOnlyAfterUnlocking)
         EXPECT_EQ(d->result(), framework::mrOk);
         EXPECT_TRUE(dijalozi.shown().isEmpty());
     }
-    testsupport::vlasnikVeze(c).Execute("UPDATE PostavkeOpce SET POSProvjeraAktivnihPozicija = 1");
+    // The administrator turns the check of the active positions on in the general settings.
+    ASSERT_EQ(testsupport::opcePostavke({{"POSProvjeraAktivnihPozicija", true}}), "");
     auto d = otvori();
     d->edtPozicija->setText("1");
     dijalozi.answer(framework::kCustomButtonBase + 1, "Pozicija je zaključana.");

@@ -40,10 +40,8 @@ protected:
         testsupport::vlasnikVeze(c).Execute("DELETE FROM FakturiranjeVeze");
         testsupport::vlasnikVeze(c).Execute("DELETE FROM FakturiranjeStavke");
         testsupport::vlasnikVeze(c).Execute("DELETE FROM FakturiranjeZaglavlja");
-        testsupport::vlasnikVeze(c).Execute(
-            "INSERT INTO StatusiKnjizenja (Oznaka, Naziv) SELECT 'F', 'Fakturiran' WHERE NOT EXISTS "
-            "(SELECT 1 FROM "
-            "StatusiKnjizenja WHERE Oznaka = 'F')");
+        // The shipped status of an invoiced document.
+        postest::isporuceniRed(c, "StatusiKnjizenja", "Oznaka = 'F'");
         ponuda = id(testsupport::vlasnikVeze(c),
                     "INSERT INTO FakturiranjeDokumenti (Oznaka, Naziv, Izlazni) VALUES ('PON', 'Ponude', 1)");
         otpremnica =
@@ -339,8 +337,7 @@ TEST_F(RacunIzDokumenata, TheStornoOfANumberedDocumentTakesTheNextFiscalNumber) 
 TEST_F(RacunIzDokumenata, ThePathOpensForTheStornosItMakesNotForAClosedDocument) {
     const QString p1 = dokument(ponuda, 7, {{2, 5.00}});
     ado::TADOConnection& vlasnik = testsupport::vlasnikVeze(c);
-    vlasnik.Execute("INSERT INTO StatusiKnjizenja (Oznaka, Naziv) SELECT 'Z', 'Zaključen' WHERE NOT EXISTS "
-                    "(SELECT 1 FROM StatusiKnjizenja WHERE Oznaka = 'Z')");
+    postest::isporuceniRed(c, "StatusiKnjizenja", "Oznaka = 'Z'");
     vlasnik.Execute("UPDATE FakturiranjeZaglavlja SET StatusKnjizenjaID = (SELECT ID FROM StatusiKnjizenja "
                     "WHERE Oznaka = 'Z' LIMIT 1) WHERE ID = " +
                     g(p1));

@@ -7,6 +7,7 @@
 #include "funkcije/SqlPomocne.h"
 #include "platform/ado/DataSetRegistry.h"
 #include "platform/ado/TADOQuery.h"
+#include "pos/tests/IsporuceniRedoviBlagajne.h"
 #include "testsupport/SlikeProzora.h"
 
 #include <QAbstractButton>
@@ -37,9 +38,8 @@ protected:
         testsupport::vlasnikVeze(c).Execute(
             "INSERT INTO POSBlagajnaStatusiBlagajne (PoslovnaJedinicaID, POSBlagajnaID, Datum) VALUES (" +
             g(b.pj) + ", " + g(b.blagajna) + ", CURRENT_DATE)");
-        testsupport::vlasnikVeze(c).Execute(
-            "INSERT INTO StatusiKnjizenja (Oznaka) SELECT 'Z' WHERE NOT EXISTS (SELECT 1 FROM "
-            "StatusiKnjizenja WHERE Oznaka = 'Z')");
+        // The shipped status of a closed document.
+        postest::isporuceniRed(c, "StatusiKnjizenja", "Oznaka = 'Z'");
         // The dialog is the cashier's: his till right opens the path that changes an issued
         // receipt's payment.
         // The till's right alone, as a cashier holds it (not the default sales clerk's rights).

@@ -8,6 +8,7 @@
 #include "pos/sale/UslugeProdaje.h"
 
 #include "testsupport/NeutralneKuke.h"
+#include "testsupport/PostavkeUProzoru.h"
 #include "testsupport/ScriptedDialogs.h"
 #include "testsupport/SqlKratice.h"
 #include "testsupport/blagajne/BlagajnaURegistru.h"
@@ -188,15 +189,14 @@ TEST_F(NoviRacun, OpenReceiptWithoutPaymentIsNamed) {
     EXPECT_TRUE(pos::OtvoreniRacunBezPlacanja(db(), z, "Računi krajnja potrošnja").poruka.isEmpty());
     racun(blagajna, dan, 5, "NULL");
     for (int zabrana : {0, 1}) {
-        testsupport::vlasnikVeze(db()).Execute(
-            QString("UPDATE PostavkeOpce SET RobnoNeNoviRacunAkoImaOtvorenih = %1").arg(zabrana));
+        ASSERT_EQ(testsupport::opcePostavke({{"RobnoNeNoviRacunAkoImaOtvorenih", zabrana == 1}}), "");
         const pos::OtvoreniRacunEvidencije o =
             pos::OtvoreniRacunBezPlacanja(db(), z, "Računi krajnja potrošnja");
         EXPECT_TRUE(o.poruka.startsWith(QString::fromUtf8("Za račun broj 5 niste izabrali način plaćanja.")));
         EXPECT_EQ(o.prekini, zabrana == 1);
         EXPECT_EQ(o.poruka.contains(QString::fromUtf8("prvo morate završiti započeti račun.")), zabrana == 1);
     }
-    testsupport::vlasnikVeze(db()).Execute("UPDATE PostavkeOpce SET RobnoNeNoviRacunAkoImaOtvorenih = 0");
+    EXPECT_EQ(testsupport::opcePostavke({{"RobnoNeNoviRacunAkoImaOtvorenih", false}}), "");
     // Only the retail kind asks.
     EXPECT_TRUE(pos::OtvoreniRacunBezPlacanja(db(), z, "Ponude").poruka.isEmpty());
 }

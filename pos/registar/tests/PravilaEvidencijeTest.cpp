@@ -16,6 +16,7 @@
 #include "framework/report/ReportEnvironment.h"
 #include "platform/ado/TDataSet.h"
 #include "platform/ado/TField.h"
+#include "pos/tests/IsporuceniRedoviBlagajne.h"
 #include "sales/pregled/Modul.h"
 #include "sales/pregled/TfrmFakturiranjeGeneriranjeDokumentaZaduzenja.h"
 #include "testsupport/NeutralneKuke.h"
@@ -156,13 +157,9 @@ struct Registar : ::testing::Test {
                  "'Pekara " +
                  oznaka + "', 'Ilica 1', " + lit(posta) + ")");
         drugi = novi("INSERT INTO PoslovniPartneri (Naziv1, Naziv2) VALUES ('Kamen d.d.', '" + oznaka + "')");
-        for (const char* s : {"F", "Z"})
-            testsupport::vlasnikVeze(db()).Execute(
-                QString("INSERT INTO StatusiKnjizenja (Oznaka) SELECT '%1' WHERE NOT EXISTS (SELECT 1 "
-                        "FROM StatusiKnjizenja WHERE Oznaka = '%1')")
-                    .arg(s));
-        statusF = tekst("SELECT ID FROM StatusiKnjizenja WHERE Oznaka = 'F' LIMIT 1");
-        statusZ = tekst("SELECT ID FROM StatusiKnjizenja WHERE Oznaka = 'Z' LIMIT 1");
+        // The shipped statuses of an invoiced and of a closed document.
+        statusF = postest::isporuceniRed(db(), "StatusiKnjizenja", "Oznaka = 'F'");
+        statusZ = postest::isporuceniRed(db(), "StatusiKnjizenja", "Oznaka = 'Z'");
         pos::UslugeProdaje& u = pos::uslugeProdaje();
         u.PravoKorisnika = [](const QString&) { return false; };
         u.AutorizirajKorisnika = [](const QString&, const QString&, const QString&, const QString&) {
