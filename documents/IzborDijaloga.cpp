@@ -1,5 +1,6 @@
 #include "documents/IzborDijaloga.h"
 
+#include "framework/FormHelpers.h"
 #include "framework/Guard.h"
 #include "framework/Upit.h"
 #include "platform/ado/TADOConnection.h"
@@ -26,7 +27,7 @@ QString Izabrano(const QComboBox* c) {
 }
 
 bool Izaberi(QComboBox* c, const QString& id) {
-    const int i = id.isEmpty() ? -1 : c->findData(id, Qt::UserRole, Qt::MatchFixedString);
+    const int i = framework::IndeksKljuca(c, id);
     if (i >= 0)
         c->setCurrentIndex(i);
     return i >= 0;

@@ -21,7 +21,8 @@ namespace sales {
 void NapuniIzbor(QComboBox* c, ado::TADOConnection& conn, const QString& sql);
 // The chosen ID, empty when nothing is chosen.
 QString Izabrano(const QComboBox* c);
-// Chooses the ID when it is in the list; false when it is not.
+// Chooses the ID when it is in the list, compared as a key (a GUID in any spelling); false when it
+// is not.
 bool Izaberi(QComboBox* c, const QString& id);
 // A choice made in the combo box selects jedan; a click on sve empties the choice; a click on
 // jedan moves the focus into the combo box.

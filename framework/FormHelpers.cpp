@@ -11,9 +11,11 @@
 #include "platform/ado/DataSetRegistry.h"
 #include "platform/ado/EDatabaseError.h"
 #include "platform/ado/TADOQuery.h"
+#include "platform/ado/TField.h"
 
 #include <QApplication>
 #include <QBoxLayout>
+#include <QComboBox>
 #include <QDialog>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -64,6 +66,25 @@ void PosaljiTipku(int key, Qt::KeyboardModifiers shift, const QString& text) {
 
 QString NoviGUID() {
     return QUuid::createUuid().toString(QUuid::WithBraces).toUpper();
+}
+
+QString NormaliziraniKljuc(const QString& kljuc) {
+    const QString guid = ado::text::normalizeGuid(kljuc.trimmed());
+    return guid.isEmpty() ? kljuc.trimmed().toUpper() : guid;
+}
+
+bool IstiKljuc(const QString& a, const QString& b) {
+    return NormaliziraniKljuc(a) == NormaliziraniKljuc(b);
+}
+
+int IndeksKljuca(const QComboBox* c, const QString& kljuc, int uloga) {
+    const QString n = NormaliziraniKljuc(kljuc);
+    if (!c || n.isEmpty())
+        return -1;
+    for (int i = 0; i < c->count(); ++i)
+        if (NormaliziraniKljuc(c->itemData(i, uloga).toString()) == n)
+            return i;
+    return -1;
 }
 
 QWidget* KontrolaPolja(QWidget* form, ado::TDataSet* dataSet, const QString& column, bool skipReadOnly) {

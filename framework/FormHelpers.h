@@ -8,6 +8,7 @@
 #include <utility>
 
 class QBoxLayout;
+class QComboBox;
 class QDialog;
 class QGroupBox;
 class QPushButton;
@@ -37,6 +38,15 @@ using rtl::QuotedStr;
 
 // A new GUID key as braced upper-case text.
 QString NoviGUID();
+
+// A key in the one form it is compared in: a GUID braced and upper case, whatever its spelling
+// ("{0A1B...}", "0a1b...", surrounding spaces); any other key trimmed and upper case.
+QString NormaliziraniKljuc(const QString& kljuc);
+// Whether two keys are the same, compared in their normalised form (two empty keys are).
+bool IstiKljuc(const QString& a, const QString& b);
+// The index of the combo box's item whose data in the role is the key, compared as keys; -1 for an
+// empty key or none.
+int IndeksKljuca(const QComboBox* c, const QString& kljuc, int uloga = Qt::UserRole);
 
 // The control of a form bound to a field of a data set, or bound to a lookup field whose
 // key field is that column; nullptr when there is none.

@@ -254,8 +254,9 @@ void TDBGrid::followDataSet(int row) {
         column = c;
     if (row >= 0 && row < model_->rowCount()) {
         const QModelIndex idx = model_->index(row, column);
-        selectionModel()->setCurrentIndex(idx,
-                                          QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+        selectionModel()->setCurrentIndex(idx, OznaciTekuciRed ? QItemSelectionModel::ClearAndSelect |
+                                                                     QItemSelectionModel::Rows
+                                                               : QItemSelectionModel::NoUpdate);
         scrollTo(idx);
     } else {
         selectionModel()->clearCurrentIndex();

@@ -66,6 +66,10 @@ public:
     // New rows typed into the grid itself, as data grids do: Insert inserts one. Off by
     // default: a form whose rows are added by its navigator (with its rights) leaves it off.
     bool DodavanjeRedova = false;
+    // The data set's current row is also the grid's selection (a list of one choice). Off where
+    // the rows the user marks are the choice (a click, Ctrl + click, "select all"): the row the
+    // data set stands on is then only the current row, never chosen by itself.
+    bool OznaciTekuciRed = true;
 
     // Hooks of the forms.
     std::function<void(TDBGridCell&)> OnDrawColumnCell;

@@ -389,6 +389,10 @@ void TfrmInheritZaglavljaStavke::qZaglavljaBeforePost(ado::TDataSet&) {
     dokumentServisi().ProvjeriOkidanjeTrigera();
     provjeriPravoJedinice(); // the unit the header is saved with
     provjeriPromjene(PromjeneDokumenta::Operacija::SpremanjeZaglavlja, DozvoliPostZakljucanogZaglavlja);
+    // A changed header carries the time of its change, as a new one does: another workstation that
+    // has the document open is told of it by its own check before it saves over it.
+    if (RobnoKnjizenjeFakturiranjeZaglavljaStavke && qZaglavlja->State() == ado::dsEdit)
+        qZaglavlja->FieldByName(QStringLiteral("UpdateTime")).SetAsDateTime(QDateTime::currentDateTime());
 }
 
 void TfrmInheritZaglavljaStavke::qZaglavljaAfterPost(ado::TDataSet&) {

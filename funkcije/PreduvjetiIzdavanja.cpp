@@ -86,6 +86,9 @@ PreduvjetiIzdavanja::ZaGotovinskiRacun(const QString& radnaOrganizacijaID, const
         n << NedostajuciPodatak{QStringLiteral("datum kontrole fiskalizacije poslovnog subjekta"),
                                 kSubjektFiskalizacija};
     n << ZaBrojDokumenta(poslovnaJedinicaID, dokumentFakturiranjaID);
+    // No kind chosen yet: what the entity and the unit need; the kind's mark is asked with the kind.
+    if (dokumentFakturiranjaID.trimmed().isEmpty())
+        n.removeIf([](const NedostajuciPodatak& p) { return p.gdje == kVrstaOznaka; });
     const QVariant pj =
         framework::Skalar(conn_,
                           "SELECT coalesce(FisOznakaSlijednosti, '') || '|' || coalesce(Naziv, '') "

@@ -31,7 +31,8 @@ public:
     QList<NedostajuciPodatak> ZaBrojDokumenta(const QString& poslovnaJedinicaID,
                                               const QString& dokumentFakturiranjaID) const;
     // What a cash receipt of the kind in the unit needs: its number's marks, the entity's
-    // fiscalization date and the unit's sequence mark.
+    // fiscalization date and the unit's sequence mark (with no kind given, all but the kind's
+    // register mark).
     QList<NedostajuciPodatak> ZaGotovinskiRacun(const QString& radnaOrganizacijaID,
                                                 const QString& poslovnaJedinicaID,
                                                 const QString& dokumentFakturiranjaID) const;

@@ -666,6 +666,14 @@ void TfrmRadneOrganizacije::FormShow() {
     TfrmInheritAzuriranje::FormShow();
     for (ado::TADOQuery* q : {qRacuni, qPeriodi})
         q->Open();
+    // The periods' grid under the captions of their fields; the F2.0 mark is edited below it only.
+    Columns(qPeriodi, {{"OdDatuma", "Od datuma"},
+                       {"DoDatuma", "Do datuma"},
+                       {"PravnaOsoba", "Pravna osoba"},
+                       {"USustavuPDVa", "U sustavu PDV-a"},
+                       {"ObracunPremaNaplacenimNaknadama", "Obračun prema naplaćenim naknadama"},
+                       {"IzjavaOPDVu", "Izjava o PDV-u"},
+                       {"FiskalizacijaF2", ""}});
     // The list shows the name only; the grid lays out its columns once, not once per field.
     {
         const ado::TFieldLayoutBatch jednom(*qMain);

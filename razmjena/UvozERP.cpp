@@ -364,10 +364,13 @@ QString UvozERPPodataka::DohvatiKonto(const QString& id) {
 }
 
 QString UvozERPPodataka::DohvatiMjestoTroska_ID(const QString& pj) {
+    // The entity's own cost centre of that code: another entity's of the same code would put
+    // this entity's items under a cost centre of the other's books.
     return pj.trimmed().isEmpty()
                ? QString()
-               : framework::Skalar(conn_, "SELECT ID FROM MjestaTroska WHERE Oznaka::text = " +
-                                              rtl::QuotedStr(pj) + " ORDER BY ID LIMIT 1")
+               : framework::Skalar(conn_,
+                                   "SELECT ID FROM MjestaTroska WHERE Oznaka::text = " + rtl::QuotedStr(pj) +
+                                       " AND RadnaOrganizacijaID = " + ro_ + " ORDER BY ID LIMIT 1")
                      .toString();
 }
 
@@ -432,6 +435,7 @@ QString UvozERPPodataka::DohvatiPoslovnogPartnera_ID(const QString& naziv, const
 
 void UvozERPPodataka::uveziDatoteku(const TMyDeskriptorRecList& lista, const QString& ime, bool dnevniPrometi,
                                     int& neutvrdeni, const std::function<void(const QString&)>& prolaz) {
+    linija_ = 0;
     const QString pj = ime.right(3).trimmed();
     const QString mjesto = DohvatiMjestoTroska_ID(pj);
     const auto konto = [&](const QString& id) { return DohvatiKonto(id); };
@@ -472,6 +476,7 @@ void UvozERPPodataka::uveziDatoteku(const TMyDeskriptorRecList& lista, const QSt
 
     // Issued invoices: the buyer's receivable and its IRA book row.
     for (const auto& [linija, red] : DohvatiRedoveDeskriptoraSLinijama(lista, 12)) {
+        linija_ = linija;
         const QStringList p = DohvatiPodatkeZaRedDeskriptora(red);
         if (jePromet(p))
             continue;
@@ -520,6 +525,7 @@ void UvozERPPodataka::uveziDatoteku(const TMyDeskriptorRecList& lista, const QSt
     // Received invoices: the supplier's payable and its URA book row.
     prolaz(QStringLiteral(" [URA]. "));
     for (const auto& [linija, red] : DohvatiRedoveDeskriptoraSLinijama(lista, 13)) {
+        linija_ = linija;
         const QStringList p = DohvatiPodatkeZaRedDeskriptora(red);
         const QString partnerID = p.size() > 34 && !p[34].isEmpty()
                                       ? DohvatiPoslovnogPartnera_ID(p.value(19), p[34], neutvrdeni, linija)
@@ -568,12 +574,14 @@ void UvozERPPodataka::uveziDatoteku(const TMyDeskriptorRecList& lista, const QSt
             knjiga("FinancijskoURA", s, p_.DefKnjigaID_URA, {}, {}, {}, {});
     }
 
+    linija_ = 0;
     if (!dnevniPrometi)
         return;
     prolaz(QStringLiteral(" [Dnevni prometi]. "));
     // Daily turnovers: per day the turnover, the payments, VAT, revenue, participation and refund fee.
     const QStringList placanja = DohvatiRedDeskriptora(lista, 25), naknade = DohvatiRedDeskriptora(lista, 4);
-    for (const QString& red : DohvatiRedDeskriptora(lista, 12)) {
+    for (const auto& [linija, red] : DohvatiRedoveDeskriptoraSLinijama(lista, 12)) {
+        linija_ = linija;
         const QStringList p = DohvatiPodatkeZaRedDeskriptora(red);
         if (!jePromet(p) || podatak(p, 1).isEmpty())
             continue;
@@ -654,6 +662,7 @@ void UvozERPPodataka::uveziDatoteku(const TMyDeskriptorRecList& lista, const QSt
                     {"Porez13", 30}},
                    {{"DatumDokumenta", 1}, {"DatumValute", 17}}, {{"BrojIzlaznogRacuna", 2}});
     }
+    linija_ = 0;
 }
 
 RezultatUvozaERP UvozERPPodataka::UveziERPPodatke(const QStringList& datoteke, bool dnevniPrometi) {
@@ -726,7 +735,12 @@ RezultatUvozaERP UvozERPPodataka::UveziERPPodatke(const QStringList& datoteke, b
                 // A lost connection's transaction ends on the server.
             }
             const EPaket* p = dynamic_cast<const EPaket*>(&e);
-            sazetak += QString::fromUtf8("\r\nGreška: ") + (p ? p->poruka() : ado::messageOf(e));
+            // What the database refused while a row was being written (a date outside the
+            // bookkeeper's posting period, say) is told with that row's line.
+            const QString redak = !p && dynamic_cast<const ado::EDatabaseError*>(&e) && linija_ > 0
+                                      ? QString::fromUtf8("Redak %1: ").arg(linija_)
+                                      : QString();
+            sazetak += QString::fromUtf8("\r\nGreška: ") + (p ? p->poruka() : redak + ado::messageOf(e));
             break;
         }
         napredak(QString::fromUtf8("Premještanje datoteke ") + ime.trimmed() + ". ", pozicija += 4);

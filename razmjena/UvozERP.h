@@ -110,6 +110,7 @@ private:
     ado::TADOConnection& conn_;
     QString ro_;
     PostavkeERP p_;
+    int linija_ = 0; // the file's line of the row being written, 0 between the rows
 };
 
 // The amount of an entry: "." or "," as the decimal separator; strictly a text that is no

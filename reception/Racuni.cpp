@@ -4,15 +4,19 @@
 #include "framework/ShellHooks.h"
 #include "framework/StatusKnjizenja.h"
 #include "framework/Upit.h"
+#include "funkcije/Fiskalizacija.h"
 #include "funkcije/GeneriranjeDokumenata.h"
 #include "funkcije/PostavkeSubjektaNaDan.h"
+#include "funkcije/PreduvjetiIzdavanja.h"
 #include "platform/ado/EDatabaseError.h"
 #include "platform/ado/TADOQuery.h"
 #include "platform/ado/TField.h"
 #include "reception/Rezervacije.h"
+#include "sales/dokumenti/PrijavaPoslovnogProstora.h"
 #include "sales/dokumenti/SpremanjeDokumenta.h"
 #include "sales/pregled/RacunIzDokumenata.h"
 #include "shell/CommonSql.h"
+#include "shell/UslugeFiskalizacije.h"
 
 #include <QDateTime>
 #include <QSet>
@@ -134,9 +138,10 @@ int OdjaviNeodjavljene(ado::TADOConnection& conn, const QStringList& odjave) {
 }
 
 QString PreduvjetiRacuna(ado::TADOConnection& conn, const QString& radnaOrganizacijaID,
-                         const ZahtjevRacuna& z) {
+                         const ZahtjevRacuna& z, TrenutakPreduvjeta trenutak) {
     if (!funkcije::USustavuPDVaOdredenNaDan(conn, radnaOrganizacijaID, QDateTime::currentDateTime()))
         return funkcije::PorukaPDVNijeOdreden();
+    QString razlozi;
     // A check-out not yet checked out is checked out by the run now: its nights end today. A tax of
     // nothing (the guest exempt, the unit's amount typed 0) needs no goods item.
     if (!z.odjave.isEmpty() && postavka(conn, "BoravisnaPristojbaID").isEmpty() &&
@@ -152,11 +157,54 @@ QString PreduvjetiRacuna(ado::TADOConnection& conn, const QString& radnaOrganiza
                                "AND ISNULL(pj.IznosBoravisnePristojbe, 1) <> 0"),
             {{QStringLiteral("ids"), PopisID(z.odjave)}})
                 .toInt() > 0)
-        return QStringLiteral("Ne možete nastaviti iz ovih razloga:") + kCRLF +
-               QStringLiteral("- nije odabrana stavka za knjiženje boravišne pristojbe (Program -> Opće "
-                              "postavke -> Ostalo; opće postavke mijenja administrator).") +
-               kCRLF;
-    return {};
+        razlozi += QStringLiteral("- nije odabrana stavka za knjiženje boravišne pristojbe (Program -> Opće "
+                                  "postavke -> Ostalo; opće postavke mijenja administrator).") +
+                   kCRLF;
+    // The header's dialog asks for the clerk who bills ("Fakturira:") among the active clerks.
+    if (!z.ponuda && trenutak == TrenutakPreduvjeta::PrijeDijaloga &&
+        framework::Skalar(conn, QStringLiteral("SELECT count(*) FROM FakturiranjeDjelatnici WHERE "
+                                               "ISNULL(NijeAktivan, 0) = 0"))
+                .toInt() == 0)
+        razlozi += QStringLiteral("- nije upisan niti jedan djelatnik koji fakturira (\"Fakturira:\"): "
+                                  "djelatnike upisuje administrator u Recepcija > Matični podaci > "
+                                  "Djelatnici / Operateri.") +
+                   kCRLF;
+    // A cash bill: what its window refuses it for when it is closed or opened, asked before it is
+    // written.
+    const bool gotovinski =
+        !z.ponuda &&
+        (z.dokumentID.isEmpty()
+             ? z.mozeGotovinski
+             : framework::Skalar(conn,
+                                 QStringLiteral("SELECT k.Naziv FROM FakturiranjeDokumenti d JOIN "
+                                                "FakturiranjeKlaseDokumenata k ON k.ID = d.KlasaID WHERE "
+                                                "d.ID = CAST(:d AS uuid)"),
+                                 {{QStringLiteral("d"), z.dokumentID}})
+                       .toString() == QStringLiteral("Gotovinski računi"));
+    QStringList poruke;
+    if (gotovinski) {
+        for (const funkcije::NedostajuciPodatak& p : funkcije::PreduvjetiIzdavanja(conn).ZaGotovinskiRacun(
+                 radnaOrganizacijaID, z.poslovnaJedinicaID, z.dokumentID))
+            razlozi += QStringLiteral("- ") + p.podatak + QStringLiteral(" (") + p.gdje +
+                       QStringLiteral("; postavlja administrator).") + kCRLF;
+        const QVariant pocetak = framework::Skalar(
+            conn,
+            QStringLiteral(
+                "SELECT DatumPrimjeneFiskalizacije FROM RadneOrganizacije WHERE ID = CAST(:ro AS uuid)"),
+            {{QStringLiteral("ro"), radnaOrganizacijaID}});
+        if (!pocetak.isNull() && !funkcije::FiskalizacijaPrimjenjiva(conn, radnaOrganizacijaID))
+            poruke << shell::PorukaFiskalizacijaNijeAktivna(pocetak.toDate());
+        if (trenutak != TrenutakPreduvjeta::Upis)
+            if (const QString prostor = sales::ProvjeriPrijavuZaRacune(conn, z.poslovnaJedinicaID);
+                !prostor.isEmpty())
+                poruke << prostor.trimmed();
+    }
+    QString r;
+    if (!razlozi.isEmpty())
+        r = QStringLiteral("Ne možete nastaviti iz ovih razloga:") + kCRLF + razlozi;
+    for (const QString& p : std::as_const(poruke))
+        r += (r.isEmpty() ? QString() : kCRLF) + p;
+    return r;
 }
 
 QStringList OdjaveZaPristojbu(ado::TADOConnection& conn, const QStringList& odjave) {

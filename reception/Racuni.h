@@ -23,6 +23,9 @@ struct ZahtjevRacuna {
     QStringList odjave;    // check-outs whose tourist tax is billed
     QStringList dodatno;   // extra documents (sales headers addressed to the room and the guest)
     bool ponuda = false;   // an offer: no links back into the stays and check-outs
+    // Before the header's dialog (no kind chosen yet): the bill may be a cash bill (a cash-bill kind
+    // is proposed to the buyer's status).
+    bool mozeGotovinski = false;
     QString radnaOrganizacijaID, poslovnaJedinicaID, dokumentID;
     QString sobaID, gostID; // the bill's partner (the room) and its contact (the guest)
     QString fakturiraID, nacinPlacanjaID;
@@ -58,12 +61,22 @@ int OdjaviNeodjavljene(ado::TADOConnection& conn, const QStringList& odjave);
 // The check-outs of the selection that bill tourist tax: those whose stay spans at least a day.
 QStringList OdjaveZaPristojbu(ado::TADOConnection& conn, const QStringList& odjave);
 
-// What a bill of the selection needs before anything is asked or written: the entity's VAT
-// position today known (the cash bills' window refuses without it, in the same words) and, when a
-// chosen check-out owes tourist tax, the goods item the general settings bill it on; the refusal's
-// message, empty when nothing is missing.
+// What a bill of the selection needs before anything is asked or written, every missing item in
+// one message (empty when nothing is missing): the entity's VAT position today known (the cash
+// bills' window refuses without it, in the same words, alone); when a chosen check-out owes tourist
+// tax, the goods item the general settings bill it on; before the header's dialog, an active clerk
+// for its "Fakturira:"; and for a cash bill (the chosen kind's class, or before the dialog
+// `mozeGotovinski`) what the cash bills' window refuses it for: the entity's fiscalization date and
+// the unit's fiscal marks (the kind's too once chosen), fiscalization in force today, and in the overview
+// (not in the run) the premises registered with the tax administration (the service asked, as the
+// window asks it). The unit is `poslovnaJedinicaID`, the one the bill is issued from.
+enum class TrenutakPreduvjeta {
+    Upis,          // the run itself, before it writes
+    PrijeDijaloga, // the overview, before the run's first dialog: also the clerk and the premises
+    PoDijalogu     // the overview, the header as the dialog confirmed it: also the premises
+};
 QString PreduvjetiRacuna(ado::TADOConnection& conn, const QString& radnaOrganizacijaID,
-                         const ZahtjevRacuna& z);
+                         const ZahtjevRacuna& z, TrenutakPreduvjeta trenutak = TrenutakPreduvjeta::Upis);
 
 // The reasons that stop a run ("- broj plaćenih smještaja: N." ...); empty when none.
 QString RazloziProtivRacuna(ado::TADOConnection& conn, const ZahtjevRacuna& z);

@@ -28,7 +28,6 @@
 #include "reception/TfrmRecepcijaUvidPrijave.h"
 #include "reception/TfrmRecepcijaUvidRezervacija.h"
 #include "sales/dokumenti/OtvaranjeDokumenta.h"
-#include "sales/dokumenti/PrijavaPoslovnogProstora.h"
 #include "shell/MdiRegistry.h"
 
 #include <QCheckBox>
@@ -85,6 +84,8 @@ framework::TDBGrid* noviGrid(QWidget* roditelj, ado::TDataSource* ds,
     g->SetEditing(false);
     g->setSelectionMode(QAbstractItemView::ExtendedSelection);
     g->setSelectionBehavior(QAbstractItemView::SelectRows);
+    // A page's choice is the rows the receptionist marked: a page never touched chooses nothing.
+    g->OznaciTekuciRed = false;
     g->SetDataSource(ds);
     g->SetColumns(stupci);
     return g;
@@ -745,9 +746,24 @@ void TfrmRecepcijaUvid::btnNapraviRacunClick() {
         framework::ShowMessage(QStringLiteral("Nema označenih stavki ili je račun napravljen."));
         return;
     }
-    // What the bill needs is asked for before the first dialog and before anything is written.
+    // The kind proposed to the buyer's status: with a cash-bill kind the bill is a cash bill unless
+    // the receptionist chooses otherwise.
+    fiskal::StatusKupcaUsluge& status = fiskal::statusKupcaUsluge();
+    QString predlozena;
     try {
-        if (const QString preduvjeti = PreduvjetiRacuna(conn_, ro_, z); !preduvjeti.isEmpty()) {
+        predlozena = status.DohvatiDokumentZaStatusKupca();
+    } catch (const std::exception& e) {
+        framework::ShowMessage(QStringLiteral("[Način plaćanja] Greška: ") + ado::messageOf(e));
+        return;
+    }
+    // What the bill needs is asked for before the first dialog and again before anything is written.
+    try {
+        ZahtjevRacuna provjera = z;
+        provjera.poslovnaJedinicaID = JedinicaRacuna(z);
+        provjera.mozeGotovinski = predlozena.trimmed() == QStringLiteral("Gotovinski račun");
+        if (const QString preduvjeti =
+                PreduvjetiRacuna(conn_, ro_, provjera, TrenutakPreduvjeta::PrijeDijaloga);
+            !preduvjeti.isEmpty()) {
             framework::WarningBox(preduvjeti);
             return;
         }
@@ -764,7 +780,7 @@ void TfrmRecepcijaUvid::btnNapraviRacunClick() {
         const QString racun = racuni && racuni->Active() && !racuni->IsEmpty()
                                   ? racuni->FieldByName(QStringLiteral("ID")).AsString()
                                   : QString();
-        kupac = fiskal::OdaberiStatusKupcaZaGeneriranje(racun, z.ponuda);
+        kupac = status.OdaberiStatusKupca(z.ponuda, predlozena, racun);
     } catch (const std::exception& e) {
         framework::ShowMessage(QStringLiteral("[Način plaćanja] Greška: ") + ado::messageOf(e));
         return;
@@ -817,20 +833,7 @@ void TfrmRecepcijaUvid::btnNapraviRacunClick() {
         k.filterDokumenta = odabraniFilter(leDokumenti);
         const bool gotovinski = k.gotovinski();
         const QString vrsta = PrvaVrstaRacuna(conn_, k);
-        QString jedinica;
-        try {
-            jedinica = framework::dokumentServisi().PodatakRadneOrganizacije(
-                QStringLiteral("ProdajaDefaultPoslovnaJedinicaID"));
-        } catch (const std::exception&) {
-        }
-        // Without the entity's default sales unit the bill takes the unit of the stay it starts from.
-        if (jedinica.isEmpty() && !redovi.isEmpty())
-            jedinica =
-                framework::Skalar(conn_,
-                                  QStringLiteral("SELECT CAST(PoslovnaJedinicaID AS text) FROM "
-                                                 "PoslovniPartneriKontakti WHERE ID = CAST(:id AS uuid)"),
-                                  {{QStringLiteral("id"), redovi.first()}})
-                    .toString();
+        const QString jedinica = JedinicaRacuna(z);
         QString razlozi;
         if (vrsta.isEmpty())
             razlozi +=
@@ -890,14 +893,14 @@ void TfrmRecepcijaUvid::btnNapraviRacunClick() {
         if (framework::ShowModal(d) != framework::mrOk)
             return;
         d.Popuni(z);
-        // A cash bill is issued only from premises the tax administration holds, as its window asks.
-        if (d.KlasaDokumenta() == QStringLiteral("Gotovinski računi"))
-            if (const QString prostor = sales::ProvjeriPrijavuZaRacune(conn_, z.poslovnaJedinicaID);
-                !prostor.isEmpty()) {
-                framework::ShowMessage(prostor);
-                btnPrikaziClick();
-                return;
-            }
+        // The header as confirmed: a cash bill of its kind and unit, the premises asked of the tax
+        // administration again.
+        if (const QString preduvjeti = PreduvjetiRacuna(conn_, ro_, z, TrenutakPreduvjeta::PoDijalogu);
+            !preduvjeti.isEmpty()) {
+            framework::WarningBox(preduvjeti);
+            btnPrikaziClick();
+            return;
+        }
         z.korisnik = framework::Skalar(conn_, QStringLiteral("SELECT CAST(session_user AS text)")).toString();
         const NapravljeniRacunRecepcije r = NapraviRacun(conn_, z);
         for (const QString& razlika : r.razlike)
@@ -914,6 +917,24 @@ void TfrmRecepcijaUvid::btnNapraviRacunClick() {
         framework::ShowMessage(QStringLiteral("Došlo je do greške. Izrada računa se prekida.") + kCRLF +
                                kCRLF + ado::messageOf(e));
     }
+}
+
+QString TfrmRecepcijaUvid::JedinicaRacuna(const ZahtjevRacuna& z) const {
+    QString jedinica;
+    try {
+        jedinica = framework::dokumentServisi().PodatakRadneOrganizacije(
+            QStringLiteral("ProdajaDefaultPoslovnaJedinicaID"));
+    } catch (const std::exception&) {
+    }
+    // Without the entity's default sales unit the bill takes the unit of the stay it starts from.
+    const QStringList redovi = z.smjestaji + OdjaveZaPristojbu(conn_, z.odjave);
+    if (jedinica.isEmpty() && !redovi.isEmpty())
+        jedinica = framework::Skalar(conn_,
+                                     QStringLiteral("SELECT CAST(PoslovnaJedinicaID AS text) FROM "
+                                                    "PoslovniPartneriKontakti WHERE ID = CAST(:id AS uuid)"),
+                                     {{QStringLiteral("id"), redovi.first()}})
+                       .toString();
+    return jedinica;
 }
 
 QStringList TfrmRecepcijaUvid::OdabraniKljucevi(int stranica) const {

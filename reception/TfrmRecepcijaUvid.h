@@ -6,6 +6,7 @@
 // reservations and open or preview sales documents.
 
 #include "framework/TfrmInheritForm.h"
+#include "reception/Racuni.h"
 
 #include <QDate>
 #include <QString>
@@ -98,8 +99,12 @@ public:
     // Driven from the planner: the period, room, guest and reservation of one stay.
     void FiltrirajNaBoravak(const QDate& od, const QDate& do_, const QString& soba, const QString& gost,
                             const QString& rezervacija);
-    // The keys of the rows selected on a page.
+    // The keys of the rows the receptionist selected on a page (clicked, Ctrl + clicked, "Označi
+    // sve"); a page never touched gives none, whatever row it stands on.
     QStringList OdabraniKljucevi(int stranica) const;
+    // The business unit a bill of the selection is issued from: the entity's default sales unit,
+    // else the unit of the first stay or taxed check-out.
+    QString JedinicaRacuna(const ZahtjevRacuna& z) const;
     ado::TADOQuery* Upit(int stranica) const;
     framework::TDBGrid* Grid(int stranica) const;
 

@@ -3,6 +3,7 @@
 #include "platform/ado/TADOConnection.h"
 #include "platform/rtl/Hook.h"
 
+#include <QDate>
 #include <QString>
 
 namespace shell {
@@ -16,5 +17,10 @@ struct UslugeFiskalizacije {
         "UslugeFiskalizacije::BrojNefiskaliziranihRacuna"};
 };
 UslugeFiskalizacije& uslugeFiskalizacije();
+
+// The refusal of cash and POS receipts while fiscalization is not in force, with the start
+// date, or where to enter it when there is none; every opener of receipts and the reception's
+// bill refuse in these words.
+QString PorukaFiskalizacijaNijeAktivna(const QDate& pocetak);
 
 } // namespace shell

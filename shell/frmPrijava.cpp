@@ -4,6 +4,7 @@
 #include "framework/Poruke.h"
 #include "framework/TfrmProgress.h"
 #include "shell/CommonRights.h"
+#include "shell/ProgramskiZapisnik.h"
 #include "shell/TouchKeyboard.h"
 #include "shell/dmMain.h"
 #include "shell/frmMain.h"
@@ -235,6 +236,10 @@ void TfrmPrijava::btnPotvrdiClick() {
         accept();
         return;
     } catch (const ado::EDatabaseError& e) {
+        // The user reads the program's sentence; the server's own words go to the program log.
+        if (!e.serverText().isEmpty())
+            ZapisiDogadaj(QStringLiteral("PRIJAVA"),
+                          e.message() + QStringLiteral(" | Poslužitelj: ") + e.serverText());
         framework::ErrorBox(
             "Greška: \r\n" + kategorijaGreske(e.message(), true) + "\r\n\r\n" +
             opisGreskeVeze(e.message(), e.category() == ado::ErrorCategory::Connection, server));

@@ -966,7 +966,11 @@ TEST(AdministracijaForme, ALoginConnectsOnlyToItsOwnCompanysDatabase) {
             ADD_FAILURE() << "the login opened another company's database";
         } catch (const ado::EDatabaseError& e) {
             EXPECT_EQ(e.category(), ado::ErrorCategory::LoginFailed);
-            EXPECT_TRUE(e.message().contains("permission denied for database")) << qPrintable(e.message());
+            // Croatian for the user, the server's words kept for the log.
+            EXPECT_TRUE(e.message().contains("nema pravo prijave")) << qPrintable(e.message());
+            EXPECT_FALSE(e.message().contains("permission denied")) << qPrintable(e.message());
+            EXPECT_TRUE(e.serverText().contains("permission denied for database"))
+                << qPrintable(e.serverText());
         }
     }
     su.Execute("DROP DATABASE " + druga + " WITH (FORCE)");

@@ -376,7 +376,8 @@ TEST_F(Korisnici, DeletedUserWhoseLoginStaysNoLongerConnects) {
         korisnik();
         ADD_FAILURE() << "the deleted user connected";
     } catch (const ado::EDatabaseError& e) {
-        EXPECT_TRUE(e.message().contains("CONNECT")) << e.message().toStdString();
+        EXPECT_TRUE(e.message().contains("nema pravo prijave")) << e.message().toStdString();
+        EXPECT_TRUE(e.serverText().contains("CONNECT")) << e.serverText().toStdString();
     }
     korisnik_.reset();
     const int uid = a.DodajKorisnika(ime, "Lozinka.1");

@@ -31,11 +31,10 @@ protected:
         db().Execute(
             "DELETE FROM FakturiranjeProdajniCjenikStavke; DELETE FROM "
             "FakturiranjeProdajniCjenikZaglavlja; DELETE FROM FakturiranjeUgovorniCjenikStavke; DELETE "
-            "FROM FakturiranjeUgovorniCjenikZaglavlja; DELETE FROM ValuteTecajevi");
-        const QString eur =
-            skladisniId("INSERT INTO Valute (Naziv, TroslovnaOznaka, Oznaka) VALUES ('Euro', 'EUR', 'EUR')");
-        db().Execute("INSERT INTO ValuteTecajevi (ValutaID, OdDatuma, DoDatuma, TecajValute) VALUES (" +
-                     lit(eur) + ", '2023-01-01', '2099-12-31', 1)");
+            "FROM FakturiranjeUgovorniCjenikZaglavlja");
+        // The shipped euro and its period.
+        const QString eur = isporuceniId("Valute", "TroslovnaOznaka = 'EUR'");
+        ASSERT_FALSE(eur.isEmpty());
         mp = skladisniId("INSERT INTO FakturiranjePoslovneJedinice (RadnaOrganizacijaID, Naziv, Oznaka, "
                          "Nabava, Skladisno) "
                          "VALUES (" +

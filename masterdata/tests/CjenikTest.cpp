@@ -8,6 +8,7 @@
 #include "masterdata/TfrmFakturiranjeCjenikPromjenaCijenaZbogPromjenePDVa.h"
 #include "masterdata/tests/PravaMaticnihPodataka.h"
 #include "platform/ado/TADOQuery.h"
+#include "sales/tests/IsporuceniRedovi.h"
 #include "testsupport/NeutralneKuke.h"
 #include "testsupport/ScriptedDialogs.h"
 #include "testsupport/SqlKratice.h"
@@ -66,10 +67,10 @@ protected:
                      "DELETE FROM FakturiranjeRoba WHERE Naziv LIKE 'Test C%';"
                      "DELETE FROM FakturiranjeKlasifikatori WHERE Naziv LIKE 'Test C%';"
                      "DELETE FROM PoreziNaDodanuVrijednostZaglavlja WHERE Oznaka LIKE 'TC%'");
-        pdv25 = idCjenik(
-            "INSERT INTO PoreziNaDodanuVrijednostZaglavlja (Oznaka, Naziv) VALUES ('TC25', 'PDV 25')");
-        db().Execute("INSERT INTO PoreziNaDodanuVrijednostStavke (ZaglavljeID, OdDatuma, Stopa) VALUES ('" +
-                     pdv25 + "', '2013-01-01', 25)");
+        // The shipped 25 %.
+        pdv25 = db().ExecuteScalar("SELECT ID FROM PoreziNaDodanuVrijednostZaglavlja WHERE Oznaka = 'PDV25'")
+                    .toString();
+        ASSERT_FALSE(pdv25.isEmpty());
         klA = idCjenik("INSERT INTO FakturiranjeKlasifikatori (Naziv) VALUES ('Test C A')");
         klB = idCjenik("INSERT INTO FakturiranjeKlasifikatori (Naziv) VALUES ('Test C B')");
         klC = idCjenik("INSERT INTO FakturiranjeKlasifikatori (Naziv) VALUES ('Test C C')");
@@ -321,11 +322,12 @@ TEST_F(Cjenik, GoodsListOfTheItemEntryTakesTheUnitsValidPriceStockAndRate) {
         idCjenik("INSERT INTO FakturiranjePoslovneJedinice (RadnaOrganizacijaID, Naziv, Oznaka) VALUES "
                  "('" +
                  ro + "', 'Test C pj B', 'TCB')");
-    // kapa's VAT falls from 25 to 13 on 1.6.2024.
-    const QString pdv =
-        idCjenik("INSERT INTO PoreziNaDodanuVrijednostZaglavlja (Oznaka, Naziv) VALUES ('TC13', 'PDV')");
-    c.Execute("INSERT INTO PoreziNaDodanuVrijednostStavke (ZaglavljeID, OdDatuma, Stopa) VALUES ('" + pdv +
-              "', '2013-01-01', 25), ('" + pdv + "', '2024-06-01', 13)");
+    // kapa's VAT falls from 25 to 13 on 1.6.2024, as the VAT register holds it.
+    const QString pdv = salestest::redSifarnikaSaStavkama(
+        "TfrmMaticniPoreziNaDodanuVrijednost", {{"Oznaka", "TC13"}, {"Naziv", "PDV"}},
+        {{{"OdDatuma", QDateTime(QDate(2013, 1, 1), QTime(0, 0))}, {"Stopa", 25}},
+         {{"OdDatuma", QDateTime(QDate(2024, 6, 1), QTime(0, 0))}, {"Stopa", 13}}});
+    ASSERT_FALSE(pdv.isEmpty());
     c.Execute("UPDATE FakturiranjeRoba SET PorezNaDodanuVrijednostID = '" + pdv + "' WHERE ID = '" + kapa +
               "'");
     c.Execute("DELETE FROM ValuteTecajevi WHERE Naziv = 'TC domaća'; DELETE FROM Valute WHERE Naziv = 'TC "

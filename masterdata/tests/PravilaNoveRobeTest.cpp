@@ -65,8 +65,11 @@ TEST_F(PravilaNoveRobe, KpdAndVatChecks) {
         {"01.11", "x", {kpd}},       {" 01.11.11 ", "x", {}}, {"", "x", {}},
         {"01.11.1", "", {kpd, pdv}}, {"", "", {pdv}},
     };
+    // The shipped 25 %.
     const QString pdvID =
-        id("INSERT INTO PoreziNaDodanuVrijednostZaglavlja (Oznaka, Naziv) VALUES ('T25', 'PDV')");
+        conn.ExecuteScalar("SELECT ID FROM PoreziNaDodanuVrijednostZaglavlja WHERE Oznaka = 'PDV25'")
+            .toString();
+    ASSERT_FALSE(pdvID.isEmpty());
     for (const auto& c : slucajevi) {
         SCOPED_TRACE(c.kpd.toStdString());
         NovaRoba r{"", "1", "", "", c.pdvID.isEmpty() ? QString() : pdvID, c.kpd};

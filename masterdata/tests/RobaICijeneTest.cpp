@@ -4,6 +4,7 @@
 #include "masterdata/CijeneRobe.h"
 #include "masterdata/PravilaRobe.h"
 #include "masterdata/tests/PravaMaticnihPodataka.h"
+#include "sales/tests/IsporuceniRedovi.h"
 #include "shell/KlasifikacijaKPD.h"
 #include "testsupport/SqlKratice.h"
 #include "testsupport/TestDatabase.h"
@@ -11,6 +12,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <functional>
 #include <gtest/gtest.h>
 
 using namespace sales;
@@ -103,30 +105,30 @@ TEST(RobaZastavice, FiscalFlagsAClickClears) {
     EXPECT_EQ(PravilaRobe::KPDZaSifruDjelatnosti("47111"), "47111");
 }
 
-TEST_F(Roba, NewCodesWithTheRawMaterialPrefix) {
-    db().Execute(
-        "INSERT INTO FakturiranjeRoba (Naziv, Oznaka) VALUES ('Test R a', 'Z1'), ('Test R b', 'Z2'), "
-        "('Test R c', 'Z3'), ('Test R d', 'Z5'), ('Test R e', 'Z6'), ('Test R f', 'Z7')");
-    PravilaRobe pravila(db());
-    EXPECT_EQ(pravila.SljedecaOznaka("Z", 2), "Z8");
-    EXPECT_EQ(pravila.SljedecaOznaka("Z", 1), "Z4");
-    db().Execute("DELETE FROM FakturiranjeRoba WHERE Oznaka LIKE 'Z%'");
-}
-
-// The catalogue codes and the codes among one classifier's articles.
-TEST_F(Roba, CatalogueCodesAndCodesWithinAClassifier) {
-    const QString kl =
-        db().ExecuteScalar("INSERT INTO FakturiranjeKlasifikatori (Naziv) VALUES ('Test R klasa') "
-                           "RETURNING ID")
-            .toString();
+// The codes the code buttons offer: the next one and the first free one with the raw-material
+// prefix, the next one among one classifier's articles (the shipped "Roba"), the next catalogue code.
+TEST_F(Roba, NewCodesAfterTheArticlesCodes) {
+    const QString kl = salestest::isporuceniRed("FakturiranjeKlasifikatori", "Naziv = 'Roba'");
+    ASSERT_FALSE(kl.isEmpty());
     db().Execute("INSERT INTO FakturiranjeRoba (Naziv, Oznaka, KataloskaOznaka, KlasifikatorID) VALUES "
-                 "('Test R k1', 'Y1', '7001', '" +
-                 kl + "'), ('Test R k2', 'Y4', '7003', '" + kl + "'), ('Test R x', 'Y9', NULL, NULL)");
-    PravilaRobe pravila(db());
-    EXPECT_EQ(pravila.SljedecaOznakaKlasifikatora("Y", kl), "Y5") << "Y9 is of another classifier";
-    EXPECT_EQ(pravila.SljedecaKataloskaOznaka(2), "7004");
-    db().Execute("DELETE FROM FakturiranjeRoba WHERE Oznaka LIKE 'Y%'; DELETE FROM FakturiranjeKlasifikatori "
-                 "WHERE Naziv = 'Test R klasa'");
+                 "('Test R a', 'Z1', NULL, NULL), ('Test R b', 'Z2', NULL, NULL), ('Test R c', 'Z3', NULL, "
+                 "NULL), ('Test R d', 'Z5', NULL, NULL), ('Test R e', 'Z6', NULL, NULL), ('Test R f', 'Z7', "
+                 "NULL, NULL), ('Test R k1', 'Y1', '7001', " +
+                 lit(kl) + "), ('Test R k2', 'Y4', '7003', " + lit(kl) + "), ('Test R x', 'Y9', NULL, NULL)");
+    const PravilaRobe pravila(db());
+    const struct {
+        const char* slucaj;
+        std::function<QString()> oznaka;
+        const char* ocekivano;
+    } slucajevi[] = {
+        {"the next raw-material code", [&] { return pravila.SljedecaOznaka("Z", 2); }, "Z8"},
+        {"the first free raw-material code", [&] { return pravila.SljedecaOznaka("Z", 1); }, "Z4"},
+        {"Y9 is of another classifier", [&] { return pravila.SljedecaOznakaKlasifikatora("Y", kl); }, "Y5"},
+        {"the next catalogue code", [&] { return pravila.SljedecaKataloskaOznaka(2); }, "7004"},
+    };
+    for (const auto& s : slucajevi)
+        EXPECT_EQ(s.oznaka(), s.ocekivano) << s.slucaj;
+    db().Execute("DELETE FROM FakturiranjeRoba WHERE Oznaka LIKE 'Z%' OR Oznaka LIKE 'Y%'");
 }
 
 // Choosing a classifier copies each of its defaults over the article's value; a default the
@@ -134,16 +136,25 @@ TEST_F(Roba, CatalogueCodesAndCodesWithinAClassifier) {
 TEST_F(Roba, ClassifierDefaultsReplaceTheArticlesValues) {
     db().Execute("DELETE FROM FakturiranjeKlasifikatori WHERE Naziv LIKE 'Test R%';"
                  "DELETE FROM FakturiranjeBrand WHERE Naziv = 'Test R brand'");
-    const auto id = [](const QString& sql) { return db().ExecuteScalar(sql + " RETURNING ID").toString(); };
-    const QString pdv = id("INSERT INTO PoreziNaDodanuVrijednostZaglavlja (Naziv) VALUES ('Test R PDV')");
-    const QString brand = id("INSERT INTO FakturiranjeBrand (Naziv) VALUES ('Test R brand')");
+    // The brand and the classifier with its defaults (the shipped 13 % among them) added in their
+    // registers.
+    const QString pdv = salestest::isporuceniRed("PoreziNaDodanuVrijednostZaglavlja", "Oznaka = 'PDV13'");
+    const QString brand = salestest::redSifarnika("TfrmMaticniBrand", {{"Naziv", "Test R brand"}});
     const QString puni =
-        id("INSERT INTO FakturiranjeKlasifikatori (Naziv, DefPorezNaDodanuVrijednostID, DefProizvod, "
-           "DefUsluga, NarudzbaProizvodnji, BrandID, Tagovi) VALUES ('Test R puni', '" +
-           pdv + "', 1, 0, 1, '" + brand + "', 'alat,vrt')");
+        salestest::redSifarnika("TfrmFakturiranjeKlasifikatori", {{"Oznaka", "TRP"},
+                                                                  {"Naziv", "Test R puni"},
+                                                                  {"DefPorezNaDodanuVrijednostID", pdv},
+                                                                  {"DefProizvod", 1},
+                                                                  {"DefUsluga", 0},
+                                                                  {"NarudzbaProizvodnji", 1},
+                                                                  {"BrandID", brand},
+                                                                  {"Tagovi", "alat,vrt"}});
+    ASSERT_FALSE(pdv.isEmpty() || brand.isEmpty() || puni.isEmpty());
+    // A classifier whose brand is gone: no register writes one.
     const QString prazni =
-        id("INSERT INTO FakturiranjeKlasifikatori (Naziv, BrandID) VALUES ('Test R prazni', "
-           "'00000000-0000-0000-0000-0000000000EE')");
+        db().ExecuteScalar("INSERT INTO FakturiranjeKlasifikatori (Naziv, BrandID) VALUES ('Test R prazni', "
+                           "'00000000-0000-0000-0000-0000000000EE') RETURNING ID")
+            .toString();
     PravilaRobe pravila(db());
     const Zapis a = pravila.ZadaneVrijednostiKlasifikatora(puni, true);
     EXPECT_EQ(a.value("PorezNaDodanuVrijednostID").toLower(), "{" + pdv.toLower() + "}");
@@ -160,8 +171,7 @@ TEST_F(Roba, ClassifierDefaultsReplaceTheArticlesValues) {
     EXPECT_TRUE(b.contains("Tagovi") && b.value("Tagovi").isEmpty());
     EXPECT_FALSE(pravila.ZadaneVrijednostiKlasifikatora(puni, false).contains("BrandID"));
     db().Execute("DELETE FROM FakturiranjeKlasifikatori WHERE Naziv LIKE 'Test R%';"
-                 "DELETE FROM FakturiranjeBrand WHERE Naziv = 'Test R brand';"
-                 "DELETE FROM PoreziNaDodanuVrijednostZaglavlja WHERE Naziv = 'Test R PDV'");
+                 "DELETE FROM FakturiranjeBrand WHERE Naziv = 'Test R brand'");
 }
 
 namespace {

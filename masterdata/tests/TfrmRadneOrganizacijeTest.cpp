@@ -129,6 +129,21 @@ TEST_F(RadneOrganizacijeForm, ThePagesOfAccountsAndPeriodsShowTheirNavigator) {
     }
 }
 
+// The VAT periods' grid shows its columns under the captions of their fields (not the column
+// names split into words: "Usustavu PDV-a", "naplacenim"); the F2.0 mark is not in the grid.
+TEST_F(RadneOrganizacijeForm, TheVATPeriodsGridShowsItsColumnsUnderTheirCaptions) {
+    form->pcUnos->setCurrentWidget(form->tsPravnostIPDV);
+    QApplication::processEvents();
+    auto* g = form->findChild<framework::TDBGrid*>("grdPeriodi");
+    ASSERT_TRUE(g);
+    QStringList naslovi;
+    for (int c = 0; c < g->ColumnCount(); ++c)
+        if (!g->isColumnHidden(c))
+            naslovi << g->ColumnTitle(c);
+    EXPECT_EQ(naslovi, (QStringList{"Od datuma", "Do datuma", "Pravna osoba", "U sustavu PDV-a",
+                                    "Obračun prema naplaćenim naknadama", "Izjava o PDV-u"}));
+}
+
 // The administrator adds the entity's first VAT period: a second "Dodaj" before he typed anything
 // keeps one empty new row and asks nothing (the row's key and its link are not his typing); the
 // dates typed then are saved as one period.
@@ -184,21 +199,21 @@ TEST_F(RadneOrganizacijeForm, ABadOIBKeepsTheRowInEditingUntilMended) {
     EXPECT_TRUE(log.contains("Dodavanje zapisa"));
 }
 
-// The administrator adds an entity to an installation with the shipped document kinds: one
-// notice names everything its first invoice and first cash receipt still need, each with where
-// he sets it, and the entity's first page keeps it. A selling unit added without its sequence
-// mark takes the unit's place in the list.
+// The administrator adds an entity to an installation with the shipped document kinds (the invoice
+// kind of delivery notes ships with its till mark): one notice names everything its first invoice
+// and first cash receipt still need, each with where he sets it, and the entity's first page keeps
+// it. A selling unit added without its sequence mark takes the unit's place in the list.
 TEST_F(RadneOrganizacijeForm, ANewEntityIsShownWhatItsFirstInvoiceAndReceiptNeed) {
     ASSERT_TRUE(shell::UcitajDatotekuKonstanti(qEnvironmentVariable("WELMO_SOURCE_DIR") +
                                                "/shell/constantvalues.ini"));
     for (const char* tablica : {"FakturiranjeKlaseDokumenata", "FakturiranjeDokumenti"})
         shell::UveziTablicuIzIni(db(), tablica, shell::ProcitajTekstIzIni(tablica, 0, false), false);
-    ASSERT_EQ(
-        db().ExecuteScalar("SELECT count(*) FROM FakturiranjeDokumenti WHERE Naziv IN ('Računi', 'Računi po "
-                           "otpremnicama', 'Računi krajnja potrošnja', 'Gotovinski računi') AND "
-                           "FiskalnaOznakaBlagajne IS NULL")
-            .toInt(),
-        4);
+    ASSERT_EQ(db().ExecuteScalar("SELECT string_agg(Naziv || '=' || coalesce(FiskalnaOznakaBlagajne, '-'), "
+                                 "', ' ORDER BY Naziv) FROM FakturiranjeDokumenti WHERE Naziv IN ('Računi', "
+                                 "'Računi po otpremnicama', 'Računi krajnja potrošnja', 'Gotovinski računi')")
+                  .toString(),
+              QString::fromUtf8("Gotovinski računi=-, Računi=-, Računi krajnja potrošnja=-, Računi po "
+                                "otpremnicama=5"));
     form->dbnCommand->Button(nbInsert)->click();
     ASSERT_EQ(form->qMain->State(), ado::dsInsert);
     type("Naziv", "Test RO Prvi");
@@ -216,8 +231,6 @@ TEST_F(RadneOrganizacijeForm, ANewEntityIsShownWhatItsFirstInvoiceAndReceiptNeed
             "\r\n- ime i prezime odgovorne osobe poslovnog subjekta: Program > Poslovni subjekti, stranica "
             "\"Prodaja\", polje \"Ime i prezime odgovorne osobe\""
             "\r\n- fiskalna oznaka blagajne vrste dokumenta \"Računi\"") +
-        kVrsta +
-        QString::fromUtf8("\r\n- fiskalna oznaka blagajne vrste dokumenta \"Računi po otpremnicama\"") +
         kVrsta +
         QString::fromUtf8("\r\n- fiskalna oznaka blagajne vrste dokumenta \"Računi krajnja "
                           "potrošnja\"") +

@@ -4,6 +4,7 @@
 #include "masterdata/UgovorniCjenik.h"
 #include "masterdata/tests/PravaMaticnihPodataka.h"
 #include "platform/ado/TADOQuery.h"
+#include "sales/tests/IsporuceniRedovi.h"
 #include "testsupport/NeutralneKuke.h"
 #include "testsupport/SqlKratice.h"
 #include "testsupport/TestDatabase.h"
@@ -92,10 +93,12 @@ protected:
         stavkeKn = valuta("FakturiranjeValute", "kn", "HRK");
         stavkeEur = valuta("FakturiranjeValute", "eur", "EUR");
         stavkeGbp = valuta("FakturiranjeValute", "gbp", "GBP");
-        const QString pdv =
-            idUgovora("INSERT INTO PoreziNaDodanuVrijednostZaglavlja (Oznaka, Naziv) VALUES ('UC', 'PDV')");
-        db().Execute("INSERT INTO PoreziNaDodanuVrijednostStavke (ZaglavljeID, OdDatuma, Stopa) VALUES ('" +
-                     pdv + "', '2013-01-01', 25), ('" + pdv + "', '2026-01-01', 13)");
+        // A VAT of 25 % that falls to 13 % on 1.1.2026, as the VAT register holds it.
+        const QString pdv = salestest::redSifarnikaSaStavkama(
+            "TfrmMaticniPoreziNaDodanuVrijednost", {{"Oznaka", "UC"}, {"Naziv", "PDV"}},
+            {{{"OdDatuma", QDateTime(QDate(2013, 1, 1), QTime(0, 0))}, {"Stopa", 25}},
+             {{"OdDatuma", QDateTime(QDate(2026, 1, 1), QTime(0, 0))}, {"Stopa", 13}}});
+        ASSERT_FALSE(pdv.isEmpty());
         vijak = idUgovora("INSERT INTO FakturiranjeRoba (Naziv, PorezNaDodanuVrijednostID, "
                           "AmbalazaIznosPovratneNaknadeEUR) VALUES ('UC vijak', '" +
                           pdv + "', 0.10)");

@@ -557,6 +557,8 @@ TfrmKadrovskaDjelatnici::TfrmKadrovskaDjelatnici(QWidget* owner, const QString& 
     btnKopirajRadnaMjesta->setToolTip(QStringLiteral("Inicijaliziraj nova radna mjesta temeljem postojećeg"));
     framework::On(btnKopirajRadnaMjesta, &QPushButton::clicked, this,
                   [this] { btnKopirajRadnaMjestaClick(); });
+    connect(pcUnos, &QTabWidget::currentChanged, this,
+            [this](int i) { framework::Guard([this, i] { pcUnosChange(i); }); });
     if (auto* oib = findChild<framework::TDBEdit*>(QStringLiteral("edtOIB")))
         framework::On(oib, &framework::TDBEdit::editingFinished, this, [this] { edtOIBExit(); });
 
@@ -805,12 +807,22 @@ void TfrmKadrovskaDjelatnici::FormShow() {
                                           Broj(*qRadnaMjesta, "UgovoreniBrojRadnihSati")))
                 qRadnaMjesta->FieldByName("BrojBodova").SetAsVariant(*b);
         };
-    // The grid titles the lists give these columns.
+    // The grid titles the lists give these columns; the contribution and tax grids take the
+    // captions of their entry panels.
     const std::pair<ado::TADOQuery*, std::pair<const char*, const char*>> naslovi[] = {
         {qClanoviObitelji, {"FaktorOsobnogOdbitka", "Faktor o. o."}},
         {qOslobodjenja, {"PostoUmanjenjaPorezaZaHRVI", "% umanj. poreza HRVI"}},
         {qOslobodjenja, {"PostoUmanjenjaPorezaZaPPDS", "% umanj. poreza PPDS"}},
         {qDoprinosiZaPlace, {"PostotakUmanjenjaDoprinosaNaPlacu", "Umanj. dopr. na plaću %"}},
+        {qDoprinosiZaPlace,
+         {"PostotakPromjeneOsnoviceDoprinosaZaPlacu", "Postotak promjene osnovice doprinosa za plaću"}},
+        {qDoprinosiZaPlace, {"PostotakPrimjeneOsnoviceMIO1", "Postotak primjene osnovice MIO1 za plaću"}},
+        {qDoprinosiZaPlace, {"IznosBrutoPlaceSvihPoslodavaca", "Bruto plaća"}},
+        {qDoprinosiZaPlace, {"OznakaNacinaUmanjenjaOsnoviceMIO1", "Oznaka umanjenja MIO1 osn."}},
+        {qDoprinosiZaPlace, {"VaziOdDatuma", "Od datuma"}},
+        {qDoprinosiZaDrugeDohotke, {"VaziOdDatuma", "Od datuma"}},
+        {qPoreziZaPlace, {"VaziOdDatuma", "Od datuma"}},
+        {qPoreziZaDrugeDohotke, {"VaziOdDatuma", "Od datuma"}},
         {qKrediti, {"DonosSaldaKredita", "Otplaćeno kredita"}}};
     for (const auto& [q, n] : naslovi)
         if (ado::TField* f = q->FindField(QString::fromLatin1(n.first)))
@@ -894,6 +906,10 @@ void TfrmKadrovskaDjelatnici::qMainBeforeInsert(ado::TDataSet& d) {
 }
 
 void TfrmKadrovskaDjelatnici::qMainAfterInsert(ado::TDataSet& d) {
+    // A new employee and every child row entered with him are one transaction: the base saves
+    // him before his first child row, so a refused and cancelled newcomer would otherwise stay.
+    // A transaction another window holds on the shared connection is left to that window.
+    UseTransactions = !veza().InTransaction();
     TfrmInheritAzuriranje::qMainAfterInsert(d);
     const QString id = IdentifikatorObrascaID(veza(), QStringLiteral("1"));
     if (!id.isEmpty())
@@ -934,6 +950,46 @@ void TfrmKadrovskaDjelatnici::qMainBeforePost(ado::TDataSet& d) {
         Odbij(PorukaSpremanja(razlozi));
     btnOdaberiSliku->setEnabled(false);
     btnUkloniSliku->setEnabled(false);
+}
+
+void TfrmKadrovskaDjelatnici::qMainAfterPost(ado::TDataSet& d) {
+    TfrmInheritAzuriranje::qMainAfterPost(d);
+    // Saved before a child row, the newcomer's transaction goes on until he is saved or dropped.
+    if (!PreskociAfterPost)
+        UseTransactions = false;
+}
+
+void TfrmKadrovskaDjelatnici::qMainBeforeCancel(ado::TDataSet& d) {
+    TfrmInheritAzuriranje::qMainBeforeCancel(d);
+    // A child row still being typed goes with the cancelled employee, unsaved.
+    for (auto& [q, ds] : djeca_)
+        if (ado::InEditModes(q->State()))
+            q->Cancel();
+}
+
+void TfrmKadrovskaDjelatnici::qMainAfterCancel(ado::TDataSet& d) {
+    TfrmInheritAzuriranje::qMainAfterCancel(d);
+    UseTransactions = false;
+}
+
+bool TfrmKadrovskaDjelatnici::UnosDjeteta() const {
+    for (const auto& [q, ds] : djeca_)
+        if (ado::InEditModes(q->State()))
+            return true;
+    return false;
+}
+
+void TfrmKadrovskaDjelatnici::pcUnosChange(int stranica) {
+    if (vracanjeStranice_)
+        return;
+    if (!UnosDjeteta()) {
+        stranica_ = stranica;
+        return;
+    }
+    // The child row is saved or cancelled on its own page first; nothing is said.
+    vracanjeStranice_ = true;
+    pcUnos->setCurrentIndex(stranica_);
+    vracanjeStranice_ = false;
 }
 
 void TfrmKadrovskaDjelatnici::qMainAfterScroll(ado::TDataSet& d) {

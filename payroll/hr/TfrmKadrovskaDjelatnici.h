@@ -46,6 +46,9 @@ public:
     void qMainBeforeInsert(ado::TDataSet& dataSet) override;
     void qMainAfterInsert(ado::TDataSet& dataSet) override;
     void qMainBeforePost(ado::TDataSet& dataSet) override;
+    void qMainAfterPost(ado::TDataSet& dataSet) override;
+    void qMainBeforeCancel(ado::TDataSet& dataSet) override;
+    void qMainAfterCancel(ado::TDataSet& dataSet) override;
     void qMainAfterScroll(ado::TDataSet& dataSet) override;
 
     void cbPrikazAktivnihClick();
@@ -78,6 +81,11 @@ private:
     sales::Stranice stranice_;
     std::vector<std::pair<ado::TADOQuery*, ado::TDataSource*>> djeca_;
     bool uOslobodjenju() const;
+    // Whether a child row is being added or changed: the pages stay put meanwhile.
+    bool UnosDjeteta() const;
+    void pcUnosChange(int stranica);
+    int stranica_ = 0;
+    bool vracanjeStranice_ = false;
 };
 
 } // namespace payroll::hr

@@ -278,6 +278,17 @@ QString NaloziPlaca::PorukaBezPodataka(VrstaNaloga v) {
     return QString::fromUtf8(Tekstovi(v).poruka);
 }
 
+QString NaloziPlaca::UputaRacunaPlatitelja(const QString& razlozi) {
+    static const char* const kRacun[] = {"- Niste odabrali račun", "žiro-računa poslovnog subjekta",
+                                         "BIC/SWIFT banke poslovnog subjekta"};
+    for (const char* r : kRacun)
+        if (razlozi.contains(QString::fromUtf8(r)))
+            return QStringLiteral("  (račun platitelja s BIC-om banke upisuje korisnik s pravom \"Ažuriranje "
+                                  "poslovnih subjekata\" u Program > Matični podaci > Poslovni subjekti, "
+                                  "stranica \"IBAN računi\")");
+    return {};
+}
+
 QString NaloziPlaca::RazlogBezStavki(VrstaNaloga v) {
     return QString::fromUtf8(Tekstovi(v).razlog);
 }

@@ -117,6 +117,10 @@ public:
     static QString RazlogBezStavki(VrstaNaloga vrsta);
     static QString OznakaPlacanja(VrstaNaloga vrsta);
     static QString RijecDatoteke(VrstaNaloga vrsta);
+    // Where the payer's account comes from, for refusals that miss it or find it wrong: the line
+    // names the window, its page and the right that writes it, once after the reasons (empty when
+    // no reason concerns the account).
+    static QString UputaRacunaPlatitelja(const QString& razlozi);
 
 private:
     QString filtar() const; // the run selection on PlacaObracunParametri O

@@ -987,6 +987,8 @@ void TfrmPlaceIspisNalozi::btnPrikaziClick() {
         if (Izgled2016 && tabovi_)
             Neto.Provjeri(razlog);
     }
+    if (const QString uputa = NaloziPlaca::UputaRacunaPlatitelja(razlozi); !uputa.isEmpty())
+        razlog(uputa);
     if (!razlozi.isEmpty()) {
         framework::ShowMessage("Ne možete nastaviti iz ovih razloga:\n" + razlozi);
         return;

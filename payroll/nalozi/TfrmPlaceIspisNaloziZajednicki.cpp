@@ -457,6 +457,8 @@ void TfrmPlaceIspisNaloziZajednicki::btnPrikaziClick() {
         if (cbVrste[0]->isChecked())
             Neto.Provjeri(linija);
     }
+    if (const QString uputa = NaloziPlaca::UputaRacunaPlatitelja(linije); !uputa.isEmpty())
+        linija(uputa);
     if (!linije.isEmpty()) {
         framework::ShowMessage("Ne možete nastaviti iz ovih razloga:\n" + linije);
         return;

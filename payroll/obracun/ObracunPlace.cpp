@@ -7,6 +7,7 @@
 #include "platform/ado/TField.h"
 #include "platform/rtl/SqlLiteral.h"
 
+#include <QLocale>
 #include <QRegularExpression>
 
 namespace payroll::obracun {
@@ -760,8 +761,50 @@ bool ObracunPlace::Obracunaj(const QString& obracunID, const QString& zaglavljeI
                 .toInt() > 0)
             upozorenja_ << QStringLiteral(
                 "Obračun TREBA PROVJERITI: zarada je definirana u brutu, a nema obračun doprinosa");
+        upozorenja_ << SatiIznadSatnice(obracunID, zaglavljeID);
     }
     return true;
+}
+
+QStringList ObracunPlace::SatiIznadSatnice(const QString& obracunID, const QString& zaglavljeID) {
+    // No line of one month holds more hours than the month has: more is an amount typed as
+    // hours (a monthly gross typed on a wage kind entered in hours).
+    ado::TADOQuery q;
+    q.SetConnection(&conn_);
+    q.SQL.SetText(
+        "SELECT trim(coalesce(K.Prezime, '')) AS Prezime, trim(coalesce(K.Ime, '')) AS Ime, V.Naziv, "
+        "L.BrojSati::float8 AS Sati, O.MjesecnaSatnica::float8 AS Satnica, coalesce(J.ObracunUSatima, 0) "
+        "AS USatima FROM PlacaStavke L JOIN PlacaZaglavlja Z ON Z.ID = L.ZaglavljeID JOIN "
+        "PlacaObracunParametri O ON O.ID = Z.ObracunID JOIN KadrovskaDjelatnici K ON K.ID = Z.DjelatnikID "
+        "JOIN PlacaVrsteZarada V ON V.ID = L.VrstaZaradeID LEFT JOIN PlacaJMZarada J ON J.ID = V.JMZaradaID "
+        "WHERE coalesce(O.MjesecnaSatnica, 0) > 0 AND coalesce(L.BrojSati, 0) > O.MjesecnaSatnica AND "
+        "Z.ObracunID = " +
+        funkcije::GuidLiteral(obracunID) +
+        (zaglavljeID.isEmpty() ? QString() : " AND Z.ID = " + funkcije::GuidLiteral(zaglavljeID)) +
+        " ORDER BY K.Prezime, K.Ime, L.RedniBroj");
+    q.Open();
+    // Hours written as the program writes amounts: "2.000,00".
+    const QLocale hr(QLocale::Croatian, QLocale::Croatia);
+    const auto sati = [&hr](double v) {
+        QString t = hr.toString(v, 'f', 2);
+        return t.replace(QChar::Nbsp, QLatin1Char('.'));
+    };
+    QStringList r;
+    for (; !q.Eof(); q.Next()) {
+        QString poruka =
+            QStringLiteral(
+                "Djelatnik %1, %2: stavka \"%3\" ima %4 sati, više od mjesečne satnice obračuna (%5 "
+                "sati). Provjerite broj sati.")
+                .arg(q.FieldByName("Prezime").AsString(), q.FieldByName("Ime").AsString(),
+                     q.FieldByName("Naziv").AsString(), sati(q.FieldByName("Sati").AsFloat()),
+                     sati(q.FieldByName("Satnica").AsFloat()));
+        if (q.FieldByName("USatima").AsBoolean())
+            poruka +=
+                QStringLiteral(" Mjesečni bruto iznos plaće upisuje se u vrstu zarade koja se obračunava u "
+                               "bruto iznosu (\"Bruto plaća\"), a ne kao sati.");
+        r << poruka;
+    }
+    return r;
 }
 
 QStringList ObracunPlace::BezNajveceOsnovice(const QString& obracunID) {

@@ -158,8 +158,11 @@ public:
     const QString& Greska() const { return greska_; }
     // What the last calculation warns of: a line paid by the average whose months before held no
     // hours (its net is 0); a line of a wage kind entered by its gross without contributions (a
-    // net with no gross).
+    // net with no gross); a line with more hours than the run's month (SatiIznadSatnice).
     const QStringList& Upozorenja() const { return upozorenja_; }
+    // The lines of the run (of one payroll when given) whose hours exceed the run's monthly hours,
+    // one notice each naming the employee, the wage kind and both figures.
+    QStringList SatiIznadSatnice(const QString& obracunID, const QString& zaglavljeID = {});
 
 private:
     // `izmjena` runs first in the calculation's transaction.

@@ -814,8 +814,8 @@ void TfrmPlaceObracunNovaForma::qUnosPoljeChange(int red, int stupac, const QStr
         framework::ShowMessage(calc_.Greska());
         return;
     }
-    for (const QString& u : calc_.Upozorenja())
-        framework::ShowMessage(u);
+    if (!calc_.Upozorenja().isEmpty())
+        framework::ShowMessage(calc_.Upozorenja().join(QStringLiteral("\r\n\r\n")));
 }
 
 void TfrmPlaceObracunNovaForma::btnObrisiDjelatnikaClick() {
@@ -1151,6 +1151,10 @@ void TfrmPlaceObracunNovaForma::btnDodajDjelatnikeClick() {
         return;
     QString prvi;
     QStringList dodani;
+    // What the payrolls put in lack is told in one message after them: each employee whose
+    // municipality has no code on a line of his own, then each municipality without rates of its
+    // own for the year once.
+    QStringList bezSifre;
     for (const QString& d : std::as_const(izbor.FIzabraniDjelatnici)) {
         const QString zaglavlje = calc_.DodajDjelatnika(run, d);
         if (zaglavlje.isEmpty()) {
@@ -1160,26 +1164,32 @@ void TfrmPlaceObracunNovaForma::btnDodajDjelatnikeClick() {
         if (prvi.isEmpty())
             prvi = zaglavlje;
         dodani << zaglavlje;
-        if (funkcije::TekstIliPrazno(Veza(), "SELECT coalesce(O.Sifra_5, '') FROM PlacaZaglavlja H LEFT JOIN "
-                                             "Opcine O ON O.ID = H.OpcinaID WHERE H.ID = " +
-                                                 funkcije::GuidLiteral(zaglavlje))
-                .trimmed()
-                .isEmpty())
-            framework::ShowMessage(
-                QStringLiteral("Za djelatnika nije ažurirana šifra općine u matičnim podacima općina."));
+        const QString ime = funkcije::TekstIliPrazno(
+            Veza(),
+            "SELECT trim(coalesce(K.Prezime, '') || ' ' || coalesce(K.Ime, '')) FROM PlacaZaglavlja H "
+            "JOIN KadrovskaDjelatnici K ON K.ID = H.DjelatnikID LEFT JOIN Opcine O ON O.ID = "
+            "H.OpcinaID WHERE trim(coalesce(O.Sifra_5, '')) = '' AND H.ID = " +
+                funkcije::GuidLiteral(zaglavlje));
+        if (!ime.isEmpty())
+            bezSifre << QStringLiteral(
+                            "Za djelatnika nije ažurirana šifra općine u matičnim podacima općina. (") +
+                            ime + QStringLiteral(")");
         if (cPredlozak->isChecked())
             DodajPredlozak(zaglavlje);
     }
-    // Each municipality without rates of its own for the year is told once.
     if (!dodani.isEmpty()) {
         QStringList napomene;
         for (const OpceStope& o : calc_.OpceStopeObracuna(run, dodani))
             if (!napomene.contains(o.Napomena()))
                 napomene << o.Napomena();
+        QStringList poruka;
+        if (!bezSifre.isEmpty())
+            poruka << bezSifre.join(QStringLiteral("\r\n"));
         if (!napomene.isEmpty())
-            framework::ShowMessage(
-                napomene.join(QStringLiteral("\r\n")) +
-                QStringLiteral("\r\n\r\nStope općine upišite u matičnim podacima - Općine."));
+            poruka << napomene.join(QStringLiteral("\r\n")) +
+                          QStringLiteral("\r\n\r\nStope općine upišite u matičnim podacima - Općine.");
+        if (!poruka.isEmpty())
+            framework::ShowMessage(poruka.join(QStringLiteral("\r\n\r\n")));
     }
     DjelatniciPrikaz();
     pcMain->setCurrentIndex(1);
@@ -1242,10 +1252,10 @@ bool TfrmPlaceObracunNovaForma::PreracunPlaceZaSveDjelatnike() {
         framework::ShowMessage(calc_.Greska());
         return false;
     }
-    for (const QString& u : calc_.Upozorenja())
-        framework::ShowMessage(u);
-    for (const QString& u : calc_.BezNajveceOsnovice(AktivniObracunID()))
-        framework::ShowMessage(u);
+    // The run's warnings together, one a paragraph, not a box each.
+    const QStringList upozorenja = calc_.Upozorenja() + calc_.BezNajveceOsnovice(AktivniObracunID());
+    if (!upozorenja.isEmpty())
+        framework::ShowMessage(upozorenja.join(QStringLiteral("\r\n\r\n")));
     DjelatniciPrikaz();
     // Said also when nothing was warned: the bookkeeper sees that the run was calculated.
     framework::ShowMessage(QStringLiteral("Preračun plaće za sve djelatnike je obavljen!"));
@@ -1316,8 +1326,8 @@ void TfrmPlaceObracunNovaForma::btnDodajStavkuClick() {
         framework::ShowMessage(calc_.Greska());
         return;
     }
-    for (const QString& u : calc_.Upozorenja())
-        framework::ShowMessage(u);
+    if (!calc_.Upozorenja().isEmpty())
+        framework::ShowMessage(calc_.Upozorenja().join(QStringLiteral("\r\n\r\n")));
     edtIznos->clear();
     Unos();
 }

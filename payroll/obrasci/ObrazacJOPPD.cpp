@@ -283,13 +283,16 @@ QString ObrazacJOPPD::ProvjeriPodatke(const std::vector<IzvorB>& izvor) const {
     red(a_.PodnositeljOIB.size() != 11, QStringLiteral("- OIB poslovnog subjekta"));
     red(a_.SastavioIme.isEmpty(), QStringLiteral("- ime kontakt osobe za plaće"));
     red(a_.SastavioPrezime.isEmpty(), QStringLiteral("- prezime kontakt osobe za plaće"));
-    // Where they are typed is told only to a user who may open the entities' register.
+    // Where they are typed: a user who may not open the entities' register is told who may.
     if (g.size() != prijeSubjekta)
         red(true,
             sales::ImaPravo(conn_, QStringLiteral("RadneOrganizacije"))
                 ? QStringLiteral("  (upišite ih u Program > Matični podaci > Poslovni subjekti; kontakt "
                                  "osobu za plaće na stranici \"Kontakt osobe\")")
-                : QStringLiteral("  (te podatke poslovnog subjekta upisuje administrator programa)"));
+                : QStringLiteral(
+                      "  (te podatke upisuje korisnik s pravom \"Ažuriranje poslovnih subjekata\" u "
+                      "Program > Matični podaci > Poslovni subjekti; kontakt osobu za plaće na "
+                      "stranici \"Kontakt osobe\")"));
     red(a_.PodnositeljOznaka.isEmpty(), QStringLiteral("- oznaka podnositelja izvješća"));
     QSet<QString> vec;
     for (const IzvorB& s : izvor) {

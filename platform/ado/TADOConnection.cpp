@@ -767,20 +767,20 @@ void TADOConnection::Open(const ConnectionParams& params) {
         if (text.contains("password authentication failed") || text.contains("no password supplied") ||
             (text.contains("role \"") && text.contains("does not exist")))
             throw EDatabaseError(
-                QString("Prijava korisnika \"%1\" nije uspjela: pogrešno korisničko ime ili lozinka.\n%2")
-                    .arg(params.User, text),
-                "28P01", ErrorCategory::LoginFailed);
+                QString("Prijava korisnika \"%1\" nije uspjela: pogrešno korisničko ime ili lozinka.")
+                    .arg(params.User),
+                "28P01", ErrorCategory::LoginFailed, text);
         if (text.contains("database \"") && text.contains("does not exist"))
             throw EDatabaseError(
                 QString("Baza podataka \"%1\" ne postoji na poslužitelju: provjerite naziv baze "
-                        "u prijavi ili u postavke.ini.\n%2")
-                    .arg(params.Database, text),
-                "3D000", ErrorCategory::DatabaseMissing);
+                        "u prijavi ili u postavke.ini.")
+                    .arg(params.Database),
+                "3D000", ErrorCategory::DatabaseMissing, text);
         if (text.contains("permission denied for database") || text.contains("not permitted to log in"))
             throw EDatabaseError(QString("Korisnik \"%1\" nema pravo prijave u bazu \"%2\": pravo daje "
-                                         "administrator u prozoru \"Korisnici\".\n%3")
-                                     .arg(params.User, params.Database, text),
-                                 "28000", ErrorCategory::LoginFailed);
+                                         "administrator u prozoru \"Korisnici\".")
+                                     .arg(params.User, params.Database),
+                                 "28000", ErrorCategory::LoginFailed, text);
         throw connectionLostError(text);
     }
     d->conn = conn;

@@ -6,6 +6,7 @@
 #include "testsupport/TestDatabase.h"
 
 #include "BlagajnaTestOkolina.h"
+#include "sales/tests/IsporuceniRedovi.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
@@ -128,12 +129,14 @@ TEST(ProdajniCjenikPOS, CopyOfAKunaListIntoAEuroListConvertsTheKunaRows) {
 TEST(ProdajniCjenikPOS, PriceWithoutVatTakesTheFeeAndRateOfTheListsDate) {
     ado::TADOConnection& c = testsupport::connMain();
     postest::isporuceneValute(c);
-    // A rate the law moved from 25 % to 13 % in 2024: a VAT header of the administrator's own.
-    ado::TADOConnection& admin = testsupport::vlasnikVeze(c);
-    const QString pdv = redakCjenika(
-        admin, "INSERT INTO PoreziNaDodanuVrijednostZaglavlja (Oznaka, Naziv) VALUES ('PC', 'PDV PC')");
-    admin.Execute("INSERT INTO PoreziNaDodanuVrijednostStavke (ZaglavljeID, OdDatuma, Stopa) VALUES ('" +
-                  pdv + "', '2012-03-01', 25), ('" + pdv + "', '2024-01-01', 13)");
+    // A rate the law moved from 25 % to 13 % in 2024: a VAT header the administrator enters in the
+    // VAT register.
+    const QString pdv = salestest::redSifarnikaSaStavkama(
+        "TfrmMaticniPoreziNaDodanuVrijednost", {{"Oznaka", "PC"}, {"Naziv", "PDV PC"}},
+        {{{"OdDatuma", QDateTime(QDate(2012, 3, 1), QTime(0, 0))}, {"Stopa", 25}},
+         {{"OdDatuma", QDateTime(QDate(2024, 1, 1), QTime(0, 0))}, {"Stopa", 13}}},
+        testsupport::vlasnikVeze(c));
+    ASSERT_FALSE(pdv.isEmpty());
     const QString sok = redakCjenika(
         c, "INSERT INTO FakturiranjeRoba (Naziv, PorezNaDodanuVrijednostID, AmbalazaIznosPovratneNaknade, "
            "AmbalazaIznosPovratneNaknadeEUR) VALUES ('Sok PC', '" +

@@ -23,6 +23,7 @@
 #include <QListWidget>
 #include <QPointer>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 
 using namespace razmjenatest;
@@ -606,6 +607,64 @@ TEST_F(UvozERP, APaddedTaxNumberIsKeptTrimmedAndARefusedRowIsToldWithItsLine) {
     }
     EXPECT_EQ(partneri("Razmaknuti kupac d.o.o."), "[69435151530]");
     EXPECT_EQ(partneri(QString::fromUtf8("Treći kupac d.o.o.")), "");
+}
+
+// The bookkeeper posts in 2026 only: a file whose second invoice is dated in January 2027 is
+// refused at that row's line in the database's own words, with nothing of the file written, not
+// even its first invoice of November 2026. Another entity keeps a cost centre of the files' code
+// "001" (its key sorting first): the items of this entity's file take the entity's own.
+TEST_F(UvozERP, ARowOutsideThePostingPeriodIsToldWithItsLineAndItemsKeepTheEntitysCostCentre) {
+    ado::TADOConnection& v = a->owner();
+    const QString druga = id(v, "INSERT INTO RadneOrganizacije (Naziv, Naziv1, PorezniBroj) VALUES ('Druga "
+                                "ljekarna', 'Druga ljekarna d.o.o.', '94577403194')");
+    v.Execute("INSERT INTO MjestaTroska (ID, RadnaOrganizacijaID, Oznaka, Naziv) VALUES "
+              "('00000000-0000-0000-0000-000000000001', " +
+              sql(druga) + ", '001', 'Druga ljekarna Centar')");
+    const QString korisnik =
+        "(SELECT uid FROM sysusers WHERE login = " + sql(a->knjigovoda->Params().User) + " LIMIT 1)";
+    v.Execute("INSERT INTO FinancijskoPostavke (UserID) SELECT " + korisnik +
+              " WHERE NOT EXISTS (SELECT 1 FROM FinancijskoPostavke WHERE UserID = " + korisnik + ")");
+    v.Execute("UPDATE FinancijskoPostavke SET KnjizenjeOdDatuma = '2026-01-01', KnjizenjeDoDatuma = "
+              "'2026-12-31' WHERE UserID = " +
+              korisnik);
+    const auto bezRazdoblja = qScopeGuard([&] {
+        v.Execute("UPDATE FinancijskoPostavke SET KnjizenjeOdDatuma = NULL, KnjizenjeDoDatuma = NULL WHERE "
+                  "UserID = " +
+                  korisnik);
+    });
+    const auto racun = [](const char* broj, const char* datum) {
+        return redERP(12,
+                      {{1, QString::fromLatin1(datum)},
+                       {2, "Kupac d.o.o."},
+                       {3, "125"},
+                       {14, "33392005961"},
+                       {17, QString::fromLatin1(datum)},
+                       {24, "100"},
+                       {25, "25"},
+                       {28, QString::fromLatin1(broj)}},
+                      30);
+    };
+    const QString odbijena = uvozna->path() + "/ERP11A001", uvezena = uvozna->path() + "/ERP11B001";
+    zapisi(odbijena, {"12:0:", racun("R-301", "20.11.2026"), racun("R-302", "05.01.2027")});
+    zapisi(uvezena, {"12:0:", racun("R-303", "20.11.2026")});
+    const int prije = static_cast<int>(knjizenja().size());
+    razmjena::UvozERPPodataka uvoz(*a->knjigovoda, ro, razmjena::UcitajPostavkeERP(*a->knjigovoda));
+    const razmjena::RezultatUvozaERP r = uvoz.UveziERPPodatke({odbijena}, false);
+    EXPECT_EQ(r.sazetak, "Greška: Redak 3: Datum je izvan perioda.");
+    EXPECT_TRUE(r.uvezene.isEmpty());
+    EXPECT_EQ(knjizenja().size(), prije);
+    EXPECT_TRUE(QFile::exists(odbijena));
+    QFile::remove(odbijena);
+
+    razmjena::UvozERPPodataka drugi(*a->knjigovoda, ro, razmjena::UcitajPostavkeERP(*a->knjigovoda));
+    EXPECT_EQ(drugi.UveziERPPodatke({uvezena}, false).sazetak, "");
+    EXPECT_EQ(
+        a->knjigovoda
+            ->ExecuteScalar("SELECT string_agg(m.Naziv, ',') FROM FinancijskoIRA i JOIN FinancijskoStavke "
+                            "s ON s.ID = i.StavkaID JOIN MjestaTroska m ON m.ID = s.MjestoTroskaID WHERE "
+                            "i.BrojIzlaznogRacuna = 'R-303'")
+            .toString(),
+        "Ljekarna Centar");
 }
 
 } // namespace

@@ -85,9 +85,10 @@ protected:
                   " WHERE ID = " + sql(ro));
         dokB2C = id("INSERT INTO FakturiranjeDokumenti (Naziv, Izlazni) VALUES ('Web narudžba B2C', 1)");
         dokB2B = id("INSERT INTO FakturiranjeDokumenti (Naziv, Izlazni) VALUES ('Web narudžba B2B', 1)");
-        pdv = id("INSERT INTO PoreziNaDodanuVrijednostZaglavlja (Oznaka, Naziv) VALUES ('W25', 'Web 25')");
-        v.Execute("INSERT INTO PoreziNaDodanuVrijednostStavke (ZaglavljeID, OdDatuma, Stopa) VALUES (" +
-                  sql(pdv) + ", '2013-01-01', 25)");
+        // The shipped 25 %.
+        pdv = v.ExecuteScalar("SELECT ID FROM PoreziNaDodanuVrijednostZaglavlja WHERE Oznaka = 'PDV25'")
+                  .toString();
+        ASSERT_FALSE(pdv.isEmpty()) << "the initial data hold no VAT rate of 25 %";
         const auto roba = [&](const QString& oznaka, const QString& naziv, int skriveno) {
             return id("INSERT INTO FakturiranjeRoba (Oznaka, Naziv, BarCode, PorezNaDodanuVrijednostID, "
                       "PrikazNaWebu, "

@@ -59,7 +59,18 @@ protected:
         };
         if (tekst("SELECT count(*) FROM Drzave WHERE Naziv = 'Hrvatska'") == "0")
             novi("INSERT INTO Drzave (Naziv) VALUES ('Hrvatska')");
+        // The hotel issues cash bills: fiscalization in force since 2013, the unit's sequence mark,
+        // a clerk to bill, and the trial installation's fiscal test mode (no tax service asked).
+        testsupport::connOwner().Execute(
+            "UPDATE RadneOrganizacije SET DatumPrimjeneFiskalizacije = '2013-01-01' WHERE ID = " + lit(h.ro));
+        testsupport::connOwner().Execute(
+            "UPDATE FakturiranjePoslovneJedinice SET FisOznakaSlijednosti = 'P' WHERE ID = " +
+            lit(h.jedinica));
+        if (tekst("SELECT count(*) FROM FakturiranjeDjelatnici WHERE ISNULL(NijeAktivan, 0) = 0") == "0")
+            novi("INSERT INTO FakturiranjeDjelatnici (Ime) VALUES ('Recepcija')");
+        sales::gotovinskiServisi().FiskalniTestniNacin = [] { return true; };
     }
+    void TearDown() override { sales::gotovinskiServisi().FiskalniTestniNacin = nullptr; }
     static void upisi(TDijalogBoravka& d, const char* stupac, const QString& tekst) {
         auto* e = qobject_cast<QLineEdit*>(d.Polje(QString::fromLatin1(stupac)));
         ASSERT_NE(e, nullptr) << stupac;
@@ -1065,9 +1076,10 @@ TEST_F(EkraniPrijave, ACashBillOpensInTheCashBillsWindowAfterTheClerkSignsIn) {
     const QString k = h.soba201.left(4);
     const QString klGotovinski = novi(QString::fromUtf8(
         "INSERT INTO FakturiranjeKlaseDokumenata (Naziv, Prodaja) VALUES ('Gotovinski računi', 0)"));
-    const QString gotovinski = novi("INSERT INTO FakturiranjeDokumenti (Naziv, Oznaka, KlasaID) VALUES "
-                                    "('Gotovinski računi recepcije " +
-                                    k + "', 'C" + k + "', " + lit(klGotovinski) + ")");
+    const QString gotovinski =
+        novi("INSERT INTO FakturiranjeDokumenti (Naziv, Oznaka, KlasaID, FiskalnaOznakaBlagajne) VALUES "
+             "('Gotovinski računi recepcije " +
+             k + "', 'C" + k + "', " + lit(klGotovinski) + ", 1)");
     const QString nazivVrste = QString::fromUtf8("Gotovinski računi recepcije ") + k;
     testsupport::connOwner().Execute("UPDATE PostavkeOpce SET DefDokumentGotRacunaID = " + lit(gotovinski));
     const QString djelatnik =
@@ -1120,7 +1132,8 @@ TEST_F(EkraniPrijave, ACashBillOpensInTheCashBillsWindowAfterTheClerkSignsIn) {
             "UPDATE FakturiranjePostavke SET DefFakturiraID = NULL WHERE UserID = " + korisnik);
     });
 
-    const auto racun = [&](const char* gost, const QDate& od, bool prijava) {
+    // prostor: the premises registered, so that the run goes on to its confirmation.
+    const auto racun = [&](const char* gost, const QDate& od, bool prijava, bool prostor = true) {
         PodaciRezervacije p;
         p.PoslovnaJedinicaID = h.jedinica;
         p.PoslovniPartnerID = h.soba201;
@@ -1150,7 +1163,11 @@ TEST_F(EkraniPrijave, ACashBillOpensInTheCashBillsWindowAfterTheClerkSignsIn) {
         // Only the stay: no check-out or extra of the earlier guests goes with it.
         for (const int stranica : {TfrmRecepcijaUvid::tsOdjava, TfrmRecepcijaUvid::tsDodatno})
             u.Grid(stranica)->clearSelection();
-        dijalozi.answer(QMessageBox::Yes, QStringLiteral("IZABRALI STE IZDAVANJE RAČUNA PO SLJEDEĆEM:"));
+        if (prostor)
+            dijalozi.answer(QMessageBox::Yes, QStringLiteral("IZABRALI STE IZDAVANJE RAČUNA PO SLJEDEĆEM:"));
+        else
+            dijalozi.answer(QMessageBox::Ok,
+                            QStringLiteral("Poslovni prostor i radno vrijeme nisu prijavljeni"));
         dijalozi.onShownDialog([&](QDialog& dlg) {
             auto& d = dynamic_cast<TfrmRecepcijaUvidNapraviRacun&>(dlg);
             EXPECT_EQ(d.cbDokument->currentData().toString(), gotovinski.toLower());
@@ -1171,13 +1188,17 @@ TEST_F(EkraniPrijave, ACashBillOpensInTheCashBillsWindowAfterTheClerkSignsIn) {
                      lit(rez));
     };
 
-    // The premises not registered: the cash bill is refused after its dialog, before it is written,
-    // in the words of the cash bills' window, and no window opens.
-    EXPECT_EQ(racun("Eva Kos", QDate(2026, 8, 25), true), QString());
-    EXPECT_EQ(dijalozi.lastText(),
-              QString::fromUtf8("\r\nPoslovni prostor i radno vrijeme nisu prijavljeni u sustav ePorezne. Ne "
-                                "mogu se izdavati računi dok se ne izvrši prijava: \r\n\r\nProstor nije "
-                                "prijavljen."));
+    // The premises not registered: the cash bill is refused before its first dialog, in the words of
+    // the cash bills' window and where the registration is confirmed, and no window opens.
+    EXPECT_EQ(racun("Eva Kos", QDate(2026, 8, 25), true, false), QString());
+    EXPECT_EQ(
+        dijalozi.lastText(),
+        QString::fromUtf8("Poslovni prostor i radno vrijeme nisu prijavljeni u sustav ePorezne. Ne "
+                          "mogu se izdavati računi dok se ne izvrši prijava: \r\n\r\nProstor nije "
+                          "prijavljen.\r\n\r\nPoslovni prostor i radno vrijeme prijavljuju se u sustavu "
+                          "ePorezna; prijavu potvrđuje administrator u Prodaja > Poslovne jedinice, gumb "
+                          "\"Potvrda prijave poslovnog prostora\" (radno vrijeme: \"Potvrdi radno "
+                          "vrijeme\")."));
     EXPECT_TRUE(otvoreno.isEmpty()) << otvoreno.join(QStringLiteral("; ")).toStdString();
     // The clerk's sign-in scripted for that bill was never asked.
     dijalozi.clear();

@@ -408,8 +408,7 @@ void TfrmFakturiranjeZapisnikOPromjeniCijena::FormShow() {
                 this, [this] { close(); }, Qt::QueuedConnection);
         }
     }
-    const int i =
-        zadana.isEmpty() ? -1 : cmbPoslovnaJedinica->findData(zadana, Qt::UserRole, Qt::MatchFixedString);
+    const int i = framework::IndeksKljuca(cmbPoslovnaJedinica, zadana);
     cmbPoslovnaJedinica->setCurrentIndex(i > 0 ? i : 0);
     for (framework::TKWLookupEdit* l : {lePoslovnaJedinicaOznaka, leDjelatnik})
         if (l->LookupDataSet && !l->LookupDataSet->Active())

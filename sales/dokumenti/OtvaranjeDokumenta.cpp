@@ -1,5 +1,6 @@
 #include "sales/dokumenti/OtvaranjeDokumenta.h"
 
+#include "framework/FormHelpers.h"
 #include "framework/FormRegistry.h"
 #include "framework/ModalResult.h"
 #include "framework/Poruke.h"
@@ -43,10 +44,6 @@ VrstaDokumenta vrstaDokumenta(ado::TADOConnection& conn, const QString& zaglavlj
             q.FieldByName(QStringLiteral("PoslovnaJedinicaID")).AsString()};
 }
 
-bool istiKljuc(const QString& a, const QString& b) {
-    return QUuid::fromString(a) == QUuid::fromString(b);
-}
-
 bool naDokumentu(framework::TfrmInheritZaglavljaStavkeOsnova& f, const QString& zaglavljeID) {
     if (!f.qZaglavlja->Active())
         return false;
@@ -59,7 +56,7 @@ void odaberiJedinicu(QWidget* w, const QString& jedinicaID) {
     auto* f = dynamic_cast<TfrmFakturiranjeKnjizenje*>(w);
     if (!f || jedinicaID.isEmpty() || !f->qZaglavlja->Active())
         return;
-    const int i = f->cmbPoslovnaJedinica->findData(jedinicaID, Qt::UserRole, Qt::MatchFixedString);
+    const int i = framework::IndeksKljuca(f->cmbPoslovnaJedinica, jedinicaID);
     if (i < 0)
         return;
     f->cmbPoslovnaJedinica->setCurrentIndex(i);
@@ -160,10 +157,10 @@ QWidget* OtvoriDokumentProdaje(ado::TADOConnection& conn, const QString& zaglavl
         if (!f ||
             QString::fromLatin1(f->metaObject()->className()).section(QStringLiteral("::"), -1) != ime ||
             !f->qFilter->Active() || f->qFilter->IsEmpty() ||
-            !istiKljuc(f->qFilter->FieldByName(QStringLiteral("ID")).AsString(), v.dokumentID))
+            !framework::IstiKljuc(f->qFilter->FieldByName(QStringLiteral("ID")).AsString(), v.dokumentID))
             continue;
         shell::AktivirajFormu(f);
-        if (const int k = f->cmbFilter->findData(v.dokumentID, Qt::UserRole, Qt::MatchFixedString); k >= 0)
+        if (const int k = framework::IndeksKljuca(f->cmbFilter, v.dokumentID); k >= 0)
             f->cmbFilter->setCurrentIndex(k);
         naDokumentu(*f, zaglavljeID);
         prikazan = f;
@@ -176,8 +173,9 @@ QWidget* PrikaziNastaliDokument(framework::TfrmInheritZaglavljaStavkeOsnova& for
     ado::TADOQuery& z = *forma.qZaglavlja;
     const VrstaDokumenta v = vrstaDokumenta(*z.Connection(), zaglavljeID);
     if (z.Active() && !z.IsEmpty() &&
-        istiKljuc(z.FieldByName(QStringLiteral("DokumentFakturiranjaID")).AsString(), v.dokumentID) &&
-        istiKljuc(z.FieldByName(QStringLiteral("PoslovnaJedinicaID")).AsString(), v.jedinicaID)) {
+        framework::IstiKljuc(z.FieldByName(QStringLiteral("DokumentFakturiranjaID")).AsString(),
+                             v.dokumentID) &&
+        framework::IstiKljuc(z.FieldByName(QStringLiteral("PoslovnaJedinicaID")).AsString(), v.jedinicaID)) {
         naDokumentu(forma, zaglavljeID);
         return &forma;
     }

@@ -131,7 +131,10 @@ QString ProvjeriPrijavuZaRacune(ado::TADOConnection& conn, const QString& poslov
     }
     if (prijava.nedostupan || prijava.greska.trimmed().isEmpty())
         return {};
-    return PorukaNeprijavljenogProstora(prijava.greska);
+    return PorukaNeprijavljenogProstora(prijava.greska) +
+           QStringLiteral("\r\n\r\nPoslovni prostor i radno vrijeme prijavljuju se u sustavu ePorezna; "
+                          "prijavu potvrđuje administrator u Prodaja > Poslovne jedinice, gumb \"Potvrda "
+                          "prijave poslovnog prostora\" (radno vrijeme: \"Potvrdi radno vrijeme\").");
 }
 
 void PrikaziPotvrduRadnogVremena(const ProvjeraPrijaveProstora& prijava, QWidget* owner) {

@@ -47,9 +47,10 @@ ProvjeriPrijavuPoslovnogProstora(ado::TADOConnection& conn, const QString& poslo
 QString PorukaNeprijavljenogProstora(const QString& greska);
 
 // The check the cash bills' window opens with, for a bill of the unit written elsewhere: the refusal
-// (above) when the tax administration answers that the premises or their working hours are not
-// registered; empty when they are, in the fiscal test mode, or when the service gives no answer
-// (the receipts are then issued and fiscalized later).
+// (above), with where the registration is made and confirmed, when the tax administration answers
+// that the premises or their working hours are not registered; empty when they are, in the fiscal
+// test mode, or when the service gives no answer (the receipts are then issued and fiscalized
+// later).
 QString ProvjeriPrijavuZaRacune(ado::TADOConnection& conn, const QString& poslovnaJedinicaID);
 
 // The confirmation the check asks for: the working hours it found, by weekday, under its text in

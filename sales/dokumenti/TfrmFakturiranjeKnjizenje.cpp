@@ -921,7 +921,7 @@ void TfrmFakturiranjeKnjizenje::FormShow() {
     const QString zadana = dokumentServisi().PodatakRadneOrganizacije(
         proizvodnja ? QStringLiteral("ProizvodnjaDefaultPoslovnaJedinicaID")
                     : QStringLiteral("ProdajaDefaultPoslovnaJedinicaID"));
-    int i = zadana.isEmpty() ? -1 : cmbPoslovnaJedinica->findData(zadana, Qt::UserRole, Qt::MatchFixedString);
+    int i = framework::IndeksKljuca(cmbPoslovnaJedinica, zadana);
     // The entity's only unit needs no choosing.
     if (i <= 0 && cmbPoslovnaJedinica->count() == 2)
         i = 1;

@@ -1,5 +1,6 @@
 #include "sales/izvjestaji/TfrmFakturiranjePreracunZbogKorekcije.h"
 
+#include "framework/FormHelpers.h"
 #include "framework/Guard.h"
 #include "framework/Poruke.h"
 #include "framework/PrikazUpita.h"
@@ -218,8 +219,7 @@ void TfrmFakturiranjePreracunZbogKorekcije::FormShow() {
     // The company's default sales unit, when it is one of its units.
     const QString pj =
         dokumentServisi().PodatakRadneOrganizacije(QStringLiteral("ProdajaDefaultPoslovnaJedinicaID"));
-    const int i =
-        pj.isEmpty() ? -1 : lePoslovnaJedinicaNaziv->findData(pj, Qt::UserRole, Qt::MatchFixedString);
+    const int i = framework::IndeksKljuca(lePoslovnaJedinicaNaziv, pj);
     if (i >= 0) {
         lePoslovnaJedinicaNaziv->setCurrentIndex(i);
         rbPoslovnaJedinicaJedna->setChecked(true);

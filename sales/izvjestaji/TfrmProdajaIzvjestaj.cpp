@@ -1,5 +1,6 @@
 #include "sales/izvjestaji/TfrmProdajaIzvjestaj.h"
 
+#include "framework/FormHelpers.h"
 #include "framework/Guard.h"
 #include "framework/Poruke.h"
 #include "framework/PrikazUpita.h"
@@ -302,8 +303,7 @@ void TfrmProdajaIzvjestaj::FormShow() {
     if (cmbPoslovnaJedinica && FModul == QLatin1String("Prodaja")) {
         const QString pj =
             dokumentServisi().PodatakRadneOrganizacije(QStringLiteral("ProdajaDefaultPoslovnaJedinicaID"));
-        const int i =
-            pj.isEmpty() ? -1 : cmbPoslovnaJedinica->findData(pj, Qt::UserRole, Qt::MatchFixedString);
+        const int i = framework::IndeksKljuca(cmbPoslovnaJedinica, pj);
         if (i > 0)
             cmbPoslovnaJedinica->setCurrentIndex(i);
     }

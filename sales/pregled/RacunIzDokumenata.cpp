@@ -35,6 +35,14 @@ RezultatZaduzenja generirajZaduzenja(ado::TADOConnection& conn, const QString& r
                                      const QList<ZaduzenjeIzvora>& popis, const QDate& datum,
                                      const QString& poslovniPartnerID);
 
+// The items of the selected documents (:ids) whose goods are no service, on a kind that is not
+// output: the kind's Ulazni of each.
+const QString kRobaBezIzlaza = QStringLiteral(
+    "SELECT COALESCE(d.Ulazni, 0) AS Ulazni FROM FakturiranjeStavke s JOIN FakturiranjeZaglavlja z ON z.ID = "
+    "s.ZaglavljeID JOIN FakturiranjeDokumenti d ON d.ID = z.DokumentFakturiranjaID JOIN FakturiranjeRoba r "
+    "ON r.ID = s.RobaID WHERE z.ID = ANY(CAST(string_to_array(:ids, ',') AS uuid[])) AND COALESCE(d.Izlazni, "
+    "0) = 0 AND COALESCE(r.Usluga, 0) = 0");
+
 // What the user is told when an invoice of a selected document exists already.
 QString porukaRacunPostoji(int izabranih) {
     return izabranih == 1 ? QStringLiteral("Za odabrani dokument već postoji račun.")
@@ -167,15 +175,13 @@ ProvjeraIzbora ProvjeriIzbor(ado::TADOConnection& conn, const QList<IzabraniDoku
     const auto procitaj = [&](bool pitajVeze, bool pitajRobu) {
         ado::TADOQuery q(nullptr, QStringLiteral("qProvjeraIzbora"));
         q.SetConnection(&conn);
-        q.SQL.SetText(QStringLiteral(
-            "WITH roba AS NOT MATERIALIZED (SELECT COALESCE(d.Ulazni, 0) AS Ulazni FROM FakturiranjeStavke s "
-            "JOIN FakturiranjeZaglavlja z ON z.ID = s.ZaglavljeID JOIN FakturiranjeDokumenti d ON d.ID = "
-            "z.DokumentFakturiranjaID JOIN FakturiranjeRoba r ON r.ID = s.RobaID WHERE z.ID = "
-            "ANY(CAST(string_to_array(:ids, ',') AS uuid[])) AND COALESCE(d.Izlazni, 0) = 0 AND "
-            "COALESCE(r.Usluga, 0) = 0 AND CAST(:roba AS integer) = 1) SELECT CAST(:veze AS integer) = 1 "
-            "AND EXISTS (SELECT 1 FROM FakturiranjeVeze WHERE NaTemeljuID = ANY(CAST(string_to_array(:ids, "
-            "',') AS uuid[]))) AS Vezan, EXISTS (SELECT 1 FROM roba) AS NijeIzlazni, EXISTS (SELECT 1 FROM "
-            "roba WHERE Ulazni = 0) AS NiUlazniNiIzlazni"));
+        q.SQL.SetText(
+            QStringLiteral("WITH roba AS NOT MATERIALIZED (") + kRobaBezIzlaza +
+            QStringLiteral(
+                " AND CAST(:roba AS integer) = 1) SELECT CAST(:veze AS integer) = 1 AND EXISTS "
+                "(SELECT 1 FROM FakturiranjeVeze WHERE NaTemeljuID = ANY(CAST(string_to_array(:ids, "
+                "',') AS uuid[]))) AS Vezan, EXISTS (SELECT 1 FROM roba) AS NijeIzlazni, EXISTS "
+                "(SELECT 1 FROM roba WHERE Ulazni = 0) AS NiUlazniNiIzlazni"));
         q.Parameters.ParamByName(QStringLiteral("ids")).SetValue(ids);
         q.Parameters.ParamByName(QStringLiteral("veze")).SetValue(pitajVeze ? 1 : 0);
         q.Parameters.ParamByName(QStringLiteral("roba")).SetValue(pitajRobu ? 1 : 0);
@@ -199,6 +205,40 @@ ProvjeraIzbora ProvjeriIzbor(ado::TADOConnection& conn, const QList<IzabraniDoku
         }
         procitaj(false, true);
     }
+    return r;
+}
+
+SmjerIzbora ProcitajSmjer(ado::TADOConnection& conn, const QList<IzabraniDokument>& izabrani) {
+    SmjerIzbora s;
+    if (izabrani.isEmpty())
+        return s;
+    s.neKontrolirajPostavke = !kontroliraVeze(izabrani);
+    for (const IzabraniDokument& d : izabrani)
+        s.izlazniIzabran = s.izlazniIzabran || d.izlazni;
+    ado::TADOQuery q(nullptr, QStringLiteral("qSmjerIzbora"));
+    q.SetConnection(&conn);
+    q.SQL.SetText(QStringLiteral("WITH roba AS NOT MATERIALIZED (") + kRobaBezIzlaza +
+                  QStringLiteral(") SELECT EXISTS (SELECT 1 FROM roba) AS NijeIzlazni, EXISTS (SELECT 1 FROM "
+                                 "roba WHERE Ulazni = 0) AS NiUlazniNiIzlazni"));
+    q.Parameters.ParamByName(QStringLiteral("ids")).SetValue(PopisID(idovi(izabrani)));
+    q.Open();
+    s.robaNijeUslugaNijeIzlazni = q.FieldByName(QStringLiteral("NijeIzlazni")).AsBoolean();
+    s.robaNijeUslugaNiUlazniNiIzlazni = q.FieldByName(QStringLiteral("NiUlazniNiIzlazni")).AsBoolean();
+    return s;
+}
+
+QStringList RazloziSmjera(const SmjerIzbora& s, bool vrstaIzlazna) {
+    QStringList r;
+    if (s.izlazniIzabran && vrstaIzlazna)
+        r << QStringLiteral(
+            "- U izabranim dokumentima postoje dokumenti koji su izlazni.\r\n- Takve dokumente "
+            "ne možete proknjižiti kao izlazne.");
+    if (!s.neKontrolirajPostavke && s.robaNijeUslugaNijeIzlazni && !vrstaIzlazna)
+        r << QStringLiteral("- U izabranim dokumentima postoji roba koja nije usluga i dokument nije "
+                            "izlazni.\r\n  Takve dokumente morate proknjižiti kao izlazne.");
+    if (!s.neKontrolirajPostavke && s.robaNijeUslugaNiUlazniNiIzlazni && !vrstaIzlazna)
+        r << QStringLiteral("- U izabranim dokumentima postoji roba koja nije usluga a dokument nije ni "
+                            "ulazni ni izlazni.\r\n  Takve dokumente morate proknjižiti kao izlazne.");
     return r;
 }
 
@@ -283,6 +323,17 @@ RezultatRacuna NapraviRacun(ado::TADOConnection& conn, const QList<IzabraniDokum
                    QStringLiteral(" JOIN FakturiranjeZaglavlja z ON z.ID = i.id ORDER BY z.ID FOR NO KEY "
                                   "UPDATE OF z) l"),
                {{QStringLiteral("ids"), PopisID(ids)}});
+        // The kind's direction against the sources as they stand under the lock, for every caller.
+        const bool vrstaIzlazna =
+            Skalar(conn,
+                   QStringLiteral("SELECT COALESCE(Izlazni, 0) FROM FakturiranjeDokumenti WHERE ID = CAST(:d "
+                                  "AS uuid)"),
+                   {{QStringLiteral("d"), n.dokumentID}})
+                .toInt() == 1;
+        if (const QStringList razlozi = RazloziSmjera(ProcitajSmjer(conn, izabrani), vrstaIzlazna);
+            !razlozi.isEmpty())
+            throw ESmjerVrste(QStringLiteral("Ne možete nastaviti iz ovih razloga:\r\n\r\n") +
+                              razlozi.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"));
         // Under the lock: whether a source was invoiced meanwhile, and the description and note
         // gathered from the sources in selection order, in the same read the posting status the
         // sources take, while the register names it as it should.

@@ -49,6 +49,21 @@ struct ProvjeraIzbora {
 ProvjeraIzbora ProvjeriIzbor(ado::TADOConnection& conn, const QList<IzabraniDokument>& izabrani,
                              const Pitanje& pitaj);
 
+// What the direction of the kind of the new document must agree with in the selection.
+struct SmjerIzbora {
+    bool izlazniIzabran = false;                  // a selected document is of an output kind
+    bool robaNijeUslugaNijeIzlazni = false;       // goods that are no service on a non-output kind
+    bool robaNijeUslugaNiUlazniNiIzlazni = false; // such goods on a kind neither input nor output
+    bool neKontrolirajPostavke = false;           // every selected kind has NeKontrolirajPostavkeDokumenta
+};
+// The selection's facts as the database holds them now.
+SmjerIzbora ProcitajSmjer(ado::TADOConnection& conn, const QList<IzabraniDokument>& izabrani);
+// The reasons against a kind for the selection, in their order (a reason may run over two lines):
+// an output kind for sources of an output kind (their goods would leave twice), a kind that is not
+// output for goods of sources that did not take them out (they would never leave). Empty when the
+// kind's direction suits.
+QStringList RazloziSmjera(const SmjerIzbora& s, bool vrstaIzlazna);
+
 // The kind proposed for the new document: the overview's one kind when it names a kind for
 // sales generation, else the general setting DefDokumentRacunaID, else the kind "Računi".
 QString PredlozenaVrsta(ado::TADOConnection& conn, const QString& jedanDokumentID);
@@ -79,13 +94,23 @@ struct RezultatRacuna {
     QStringList bezNabavneCijene; // goods names of charge items without a purchase price
 };
 
-// A selection refused inside the invoice's transaction, before anything was written: a source
-// was invoiced by another workstation after the selection passed its check.
-class ERacunVecPostoji : public std::runtime_error {
+// A selection refused inside the invoice's transaction, before anything was written; the message
+// is the user's.
+class ERacunOdbijen : public std::runtime_error {
 public:
-    explicit ERacunVecPostoji(const QString& poruka)
+    explicit ERacunOdbijen(const QString& poruka)
         : std::runtime_error(poruka.toStdString()), poruka(poruka) {}
     QString poruka;
+};
+// A source was invoiced by another workstation after the selection passed its check.
+class ERacunVecPostoji : public ERacunOdbijen {
+public:
+    using ERacunOdbijen::ERacunOdbijen;
+};
+// The chosen kind's direction does not agree with the selection (RazloziSmjera).
+class ESmjerVrste : public ERacunOdbijen {
+public:
+    using ERacunOdbijen::ERacunOdbijen;
 };
 
 // Writes the invoice, its items (one running sequence over the sources in selection order),
@@ -93,6 +118,8 @@ public:
 // transaction: all or nothing. The sources are locked before they are read, so two
 // workstations invoicing the same documents take turns, and the check for an invoice already
 // made of them is made again under the lock: a source linked meanwhile throws ERacunVecPostoji.
+// A kind whose direction does not agree with the sources as they are under the lock throws
+// ESmjerVrste ("Ne možete nastaviti iz ovih razloga:" and the reasons), whoever calls.
 RezultatRacuna NapraviRacun(ado::TADOConnection& conn, const QList<IzabraniDokument>& izabrani,
                             const NoviRacun& n, const QDateTime& sada = QDateTime::currentDateTime());
 

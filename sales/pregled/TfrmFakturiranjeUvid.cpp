@@ -544,8 +544,9 @@ void TfrmFakturiranjeUvid::btnNapraviRacunClick() {
     RezultatRacuna r;
     try {
         r = NapraviRacun(conn, izabrani, n);
-    } catch (const ERacunVecPostoji& e) {
-        // Another workstation invoiced some of the selection while the dialog was open.
+    } catch (const ERacunOdbijen& e) {
+        // Another workstation invoiced some of the selection while the dialog was open, or the
+        // kind does not suit the sources as they are now.
         framework::ShowMessage(e.poruka);
         return;
     } catch (const std::exception& e) {

@@ -10,6 +10,7 @@
 #include "framework/TKWLookupEdit.h"
 #include "platform/ado/TADOQuery.h"
 #include "sales/pregled/GeneratorZaduzenja.h"
+#include "sales/pregled/RacunIzDokumenata.h"
 
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -213,22 +214,12 @@ QString TfrmFakturiranjeUvidNapraviRacun::Razlozi(QWidget** fokus) const {
             dodaj(QStringLiteral("- Niste izabrali način plaćanja."), NacinPlacanja.naziv);
         if (klasa == QStringLiteral("Računi") && Djelatnik.Prazan())
             dodaj(QStringLiteral("- Niste izabrali djelatnika."), Djelatnik.naziv);
-        if (postojiIzabranIzlazniDokument && izlazni)
-            dodaj(QStringLiteral(
-                      "- U izabranim dokumentima postoje dokumenti koji su izlazni.\r\n- Takve dokumente ne "
-                      "možete proknjižiti kao izlazne."),
-                  Dokument.naziv);
-        if (!FNeKontrolirajPostavkeDokumenta && postojiRobaNijeUslugaDokumentNijeIzlazni && !izlazni)
-            dodaj(QStringLiteral(
-                      "- U izabranim dokumentima postoji roba koja nije usluga i dokument nije izlazni.\r\n  "
-                      "Takve dokumente morate proknjižiti kao izlazne."),
-                  Dokument.naziv);
-        if (!FNeKontrolirajPostavkeDokumenta && postojiRobaNijeUslugaDokumentNijeNiUlazniNiIzlazni &&
-            !izlazni)
-            dodaj(QStringLiteral(
-                      "- U izabranim dokumentima postoji roba koja nije usluga a dokument nije ni ulazni "
-                      "ni izlazni.\r\n  Takve dokumente morate proknjižiti kao izlazne."),
-                  Dokument.naziv);
+        // The direction rules of the routine that writes the invoice.
+        for (const QString& razlog : RazloziSmjera(
+                 {postojiIzabranIzlazniDokument, postojiRobaNijeUslugaDokumentNijeIzlazni,
+                  postojiRobaNijeUslugaDokumentNijeNiUlazniNiIzlazni, FNeKontrolirajPostavkeDokumenta},
+                 izlazni))
+            dodaj(razlog, Dokument.naziv);
     }
     if (fokus)
         *fokus = zadnji;

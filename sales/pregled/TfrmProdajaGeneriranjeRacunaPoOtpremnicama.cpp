@@ -18,7 +18,6 @@
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QUuid>
 #include <QVBoxLayout>
 
 namespace sales::pregled {
@@ -134,12 +133,7 @@ void TfrmProdajaGeneriranjeRacunaPoOtpremnicama::FormShow() {
     Izaberi(lePoslovnaJedinicaRacunaNaziv, pj);
     // The invoice kind is fixed when the window opens.
     dokumentRacunaID_ = PredlozeniDokumentRacuna(conn);
-    // The list holds its keys as the data layer shows them (braced, upper case): the kind is found
-    // by its key, whatever the form.
-    const QUuid kljucRacuna = QUuid::fromString(dokumentRacunaID_);
-    for (int i = 0; i < leDokumentRacuna->count() && !kljucRacuna.isNull(); ++i)
-        if (QUuid::fromString(leDokumentRacuna->itemData(i).toString()) == kljucRacuna)
-            leDokumentRacuna->setCurrentIndex(i);
+    Izaberi(leDokumentRacuna, dokumentRacunaID_);
     const QString korisnik = dokumentServisi().Korisnik();
     Izaberi(leDjelatnik, PostavkaProdajeKorisnika(conn, korisnik, QStringLiteral("DefFakturiraID")));
     Izaberi(leNacinPlacanja, PostavkaProdajeKorisnika(conn, korisnik, QStringLiteral("DefNacinPlacanjaID")));

@@ -3,6 +3,7 @@
 #include "fiskal/FiskalnoBrojenje.h"
 #include "fiskalmodul/StatusKupca.h"
 #include "framework/EAbort.h"
+#include "framework/FormHelpers.h"
 #include "framework/FormRegistry.h"
 #include "framework/Guard.h"
 #include "framework/Poruke.h"
@@ -338,8 +339,7 @@ void TfrmServisKnjizenjeRadnihNaloga::FormShow() {
     const QString zadana = dokumentServisi().PodatakRadneOrganizacije(
         proizvodnja ? QStringLiteral("ProizvodnjaDefaultPoslovnaJedinicaID")
                     : QStringLiteral("ServisDefaultPoslovnaJedinicaID"));
-    const int i =
-        zadana.isEmpty() ? -1 : cmbPoslovnaJedinica->findData(zadana, Qt::UserRole, Qt::MatchFixedString);
+    const int i = framework::IndeksKljuca(cmbPoslovnaJedinica, zadana);
     cmbPoslovnaJedinica->setCurrentIndex(i > 0 ? i : 0);
     for (framework::TKWLookupEdit* l :
          {lePoslovnaJedinica, leVrstaPosla, lePredmetRadnogNaloga, lePoNalogu, lePeriodDostave})

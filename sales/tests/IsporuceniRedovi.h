@@ -13,6 +13,7 @@
 #include "masterdata/Sifarnici.h"
 #include "masterdata/TfrmFakturiranjeRobaUsluge.h"
 #include "masterdata/TfrmMaticniPoslovniPartneri.h"
+#include "masterdata/TfrmPoslovneJedinice.h"
 #include "masterdata/TfrmSkladisnoDokumenti.h"
 #include "platform/ado/TADOQuery.h"
 #include "platform/rtl/SqlLiteral.h"
@@ -272,6 +273,42 @@ inline QString partnerIzRegistra(const QString& ro, const QString& naziv) {
     return id;
 }
 
+// A business unit saved in the units' register of the entity by the program user who keeps the
+// registers (connMain): its name, then the fields typed in (its code, its fiscal mark ...); its key
+// as the database gives it, empty after a failure naming the window's message.
+inline QString jedinicaIzRegistra(const QString& ro, const QString& naziv,
+                                  const std::vector<std::pair<QString, QVariant>>& polja = {}) {
+    testsupport::ScriptedDialogs poruke;
+    poruke.allowUnscriptedNotices(true);
+    framework::ShellHooks& h = framework::shellHooks();
+    ado::TADOConnection* prije = h.connMain;
+    h.connMain = &testsupport::connMain();
+    QString id;
+    {
+        sales::TfrmPoslovneJedinice f(nullptr, QString(), ro);
+        f.RunCreate();
+        f.show();
+        f.dbnCommand->Button(framework::nbInsert)->click();
+        if (f.qMain->State() == ado::dsInsert) {
+            framework::Guard([&] {
+                f.qMain->FieldByName("Naziv").SetValue(naziv);
+                for (const auto& [polje, vrijednost] : polja)
+                    f.qMain->FieldByName(polje).SetValue(vrijednost);
+            });
+            f.dbnPC->Button(framework::nbPost)->click();
+        }
+        if (f.qMain->State() == ado::dsBrowse)
+            id = QUuid::fromString(f.qMain->FieldByName("ID").AsString()).toString(QUuid::WithoutBraces);
+        else {
+            ADD_FAILURE() << naziv.toStdString() << " not saved: " << poruke.lastText().toStdString();
+            poruke.answer(QMessageBox::No);
+            framework::Guard([&] { f.qMain->Cancel(); });
+        }
+    }
+    h.connMain = prije;
+    return id;
+}
+
 // A row added in a code list's register (the class of its window, "TfrmMaticniValute" ...) over the
 // connection of whoever keeps that list (the administrator for the lists only he changes): the
 // fields typed in and saved; its key as the database gives it, empty after a failure naming the
@@ -366,6 +403,44 @@ inline QString redSifarnikaSaStavkama(const QString& klasa,
     }
     h.connMain = prije;
     return id;
+}
+
+// A line added to a code list's row in its register over the connection of whoever keeps that list
+// (a tax's new rate by date, which the administrator enters): the row found by its key, the line's
+// fields typed in and saved; the register's refusal, empty when it was saved.
+inline QString stavkaSifarnika(const QString& klasa, const QString& id,
+                               const std::vector<std::pair<QString, QVariant>>& stavka,
+                               ado::TADOConnection& veza = testsupport::connMain()) {
+    const sales::Sifarnik* opis = sales::NadjiSifarnik(klasa);
+    if (!opis)
+        return "no register " + klasa;
+    testsupport::ScriptedDialogs poruke;
+    poruke.allowUnscriptedNotices(true);
+    framework::ShellHooks& h = framework::shellHooks();
+    ado::TADOConnection* prije = h.connMain;
+    h.connMain = &veza;
+    QString odbijeno;
+    {
+        sales::TfrmSifarnik f(nullptr, QString(), *opis);
+        f.RunCreate();
+        f.show();
+        if (!f.qMain->Locate("ID", id, ado::loCaseInsensitive) || !f.qStavke)
+            odbijeno = "no row " + id;
+        else {
+            framework::Guard([&] {
+                f.qStavke->Append();
+                for (const auto& [polje, vrijednost] : stavka)
+                    f.qStavke->FieldByName(polje).SetValue(vrijednost);
+                f.qStavke->Post();
+            });
+            if (f.qStavke->State() != ado::dsBrowse) {
+                odbijeno = poruke.shown().isEmpty() ? QStringLiteral("not saved") : poruke.lastText();
+                framework::Guard([&] { f.qStavke->Cancel(); });
+            }
+        }
+    }
+    h.connMain = prije;
+    return odbijeno;
 }
 
 // A row only the administrator writes (an INSERT without its RETURNING): its key.

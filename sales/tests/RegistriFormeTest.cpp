@@ -67,7 +67,6 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScopeGuard>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -550,9 +549,7 @@ TEST_F(Registri, ContactGetsANewOwnBusinessUnitFromTheQuickAdd) {
     const QString kontakt = id("INSERT INTO PoslovniPartneriKontakti (PoslovniPartnerID, ImeIPrezime, "
                                "OrganizacijskaJedinica) VALUES (" +
                                rtl::QuotedStr(partner) + ", 'Iva', 'Test F PJ Sjever')");
-    db().Execute("INSERT INTO FakturiranjePoslovneJedinice (Naziv, Oznaka, RadnaOrganizacijaID) VALUES "
-                 "('Test F postojeća', '41', " +
-                 rtl::QuotedStr(ro) + ")");
+    ASSERT_FALSE(salestest::jedinicaIzRegistra(ro, "Test F postojeća", {{"Oznaka", "41"}}).isEmpty());
     const int najvecaOznaka =
         db().ExecuteScalar("SELECT max(Oznaka::integer) FROM FakturiranjePoslovneJedinice WHERE Oznaka ~ "
                            "'^[0-9]+$'")
@@ -607,9 +604,8 @@ TEST_F(Registri, ContactGetsANewOwnBusinessUnitFromTheQuickAdd) {
 // request folder, and "Provjera certifikata" shows the certificate's data dialog.
 TEST_F(Registri, BusinessUnitsCertificateSetUpThroughThePickers) {
     QTemporaryDir program, drugdje;
-    db().Execute(
-        "INSERT INTO FakturiranjePoslovneJedinice (RadnaOrganizacijaID, Naziv, FiskalnaOznakaPJ) VALUES (" +
-        rtl::QuotedStr(ro) + ", 'Test F fiskalna', 'PJ1')");
+    ASSERT_FALSE(
+        salestest::jedinicaIzRegistra(ro, "Test F fiskalna", {{"FiskalnaOznakaPJ", "PJ1"}}).isEmpty());
     auto* f = otvori<sales::TfrmPoslovneJedinice>();
     f->PutanjaPrograma = program.path() + "/";
     ASSERT_TRUE(f->qMain->Locate("Naziv", "Test F fiskalna", {}));
@@ -697,9 +693,10 @@ TEST_F(Registri, BusinessUnitsCertificateSetUpThroughThePickers) {
 // is not stored.
 TEST_F(Registri, BusinessUnitsKeyFollowsEverySaveOfItsCertificate) {
     QTemporaryDir program, drugdje;
-    db().Execute("INSERT INTO FakturiranjePoslovneJedinice (RadnaOrganizacijaID, Naziv, FiskalnaOznakaPJ, "
-                 "FisOznakaSlijednosti, Prodaja) VALUES (" +
-                 rtl::QuotedStr(ro) + ", 'Test F ključ', 'PJK', 'P', 1)");
+    ASSERT_FALSE(
+        salestest::jedinicaIzRegistra(
+            ro, "Test F ključ", {{"FiskalnaOznakaPJ", "PJK"}, {"FisOznakaSlijednosti", "P"}, {"Prodaja", 1}})
+            .isEmpty());
     QDir().mkpath(program.filePath("certifikati"));
     // A certificate made with the openssl tool as certifikati/pj.p12 (password Tajna1); its DER.
     const auto certifikat = [&](const QString& cn) {
@@ -781,10 +778,9 @@ TEST_F(Registri, UnitsPartnerUnitLookupListsOnlyThatPartnersContacts) {
         "VALUES (" +
         rtl::QuotedStr(a) + ", 'Ana', 'A sjever'), (" + rtl::QuotedStr(a) + ", 'Ante', 'A jug'), (" +
         rtl::QuotedStr(b) + ", 'Branka', 'B centar')");
-    db().Execute(
-        "INSERT INTO FakturiranjePoslovneJedinice (RadnaOrganizacijaID, Naziv, PoslovniPartnerID) VALUES (" +
-        rtl::QuotedStr(ro) + ", 'Test F uz partnera', " + rtl::QuotedStr(a) + "), (" + rtl::QuotedStr(ro) +
-        ", 'Test F bez partnera', NULL)");
+    ASSERT_FALSE(
+        salestest::jedinicaIzRegistra(ro, "Test F uz partnera", {{"PoslovniPartnerID", a}}).isEmpty());
+    ASSERT_FALSE(salestest::jedinicaIzRegistra(ro, "Test F bez partnera").isEmpty());
     auto* f = otvori<sales::TfrmPoslovneJedinice>();
     auto* e = f->findChild<TKWLookupEdit*>("edtPoslovniPartnerKontaktID");
     ASSERT_TRUE(e && e->LookupDataSet);
@@ -809,8 +805,7 @@ TEST_F(Registri, UnitsPartnerUnitLookupListsOnlyThatPartnersContacts) {
 // The unit quick-add's duplicate message: the database holds a unit's name and code unique
 // within its entity.
 TEST_F(Registri, UnitQuickAddReportsAUnitWithTheSameNameAndCode) {
-    db().Execute("INSERT INTO FakturiranjePoslovneJedinice (RadnaOrganizacijaID, Naziv, Oznaka) VALUES (" +
-                 rtl::QuotedStr(ro) + ", 'Test F trgovina', '7')");
+    ASSERT_FALSE(salestest::jedinicaIzRegistra(ro, "Test F trgovina", {{"Oznaka", "7"}}).isEmpty());
     QStringList dnevnik;
     shellHooks().UpisiAktivnost = [&](const QString&, const QString&, const QString&, const QString& akcija,
                                       const QString&) { dnevnik << akcija; };
@@ -850,12 +845,16 @@ TEST_F(Registri, GoodsTakeTheClassifiersDefaultsAndNumberedCodes) {
         "UPDATE RadneOrganizacije SET RobnoPrefiksOznakeKodOtvaranjaNoveRobe = 'TG', "
         "RobnoPrefiksOznakeKodOtvaranjaRepromaterijala = 'TR' WHERE ID = " +
         rtl::QuotedStr(ro));
-    const QString pdv =
-        noviAdministratora("INSERT INTO PoreziNaDodanuVrijednostZaglavlja (Oznaka, Naziv, IzlazniPDV) VALUES "
-                           "('TFD', 'Test F PDV klase', 1)");
-    const QString kl = id("INSERT INTO FakturiranjeKlasifikatori (Naziv, DefPorezNaDodanuVrijednostID, "
-                          "DefRepromaterijal, Tagovi) VALUES ('Test F repromat', " +
-                          rtl::QuotedStr(pdv) + ", 1, 'sirovina')");
+    // The classifier of raw material the clerk adds in the classifiers' register, with the shipped
+    // 13 % as its VAT.
+    const QString pdv = salestest::pdv("PDV13");
+    const QString kl =
+        salestest::redSifarnika("TfrmFakturiranjeKlasifikatori", {{"Oznaka", "TFRM"},
+                                                                  {"Naziv", "Test F repromat"},
+                                                                  {"DefPorezNaDodanuVrijednostID", pdv},
+                                                                  {"DefRepromaterijal", 1},
+                                                                  {"Tagovi", "sirovina"}});
+    ASSERT_FALSE(kl.isEmpty());
     db().Execute(
         "INSERT INTO FakturiranjeRoba (Naziv, Oznaka) VALUES ('Test F r1', 'TR1'), ('Test F r3', 'TR3'), "
         "('Test F g7', 'TG7')");
@@ -886,8 +885,7 @@ TEST_F(Registri, GoodsTakeTheClassifiersDefaultsAndNumberedCodes) {
     Guard([f] { f->qMain->Cancel(); });
     testsupport::connOwner().Execute(
         "DELETE FROM FakturiranjeRoba WHERE Naziv LIKE 'Test F%'; DELETE FROM FakturiranjeKlasifikatori "
-        "WHERE Naziv = 'Test F repromat'; DELETE FROM PoreziNaDodanuVrijednostZaglavlja WHERE Oznaka = "
-        "'TFD'");
+        "WHERE Naziv = 'Test F repromat'");
 }
 
 // Luxury tax and customs are chosen from their registers, each header with its rate valid
@@ -933,11 +931,10 @@ TEST_F(Registri, GoodsLuxuryTaxAndCustomsOfferedWithTodaysRate) {
 // Two workstations saving the same code: the second one's check passed before the first
 // committed, so the database refuses it, and the user sees the same message as from the check.
 TEST_F(Registri, GoodsCodeSavedMeanwhileElsewhereIsRefusedWithTheCheckMessage) {
-    const QString jm = id("INSERT INTO FakturiranjeJediniceMjere (Oznaka, Naziv) VALUES ('TFK', 'kom')");
-    const QString kl = id("INSERT INTO FakturiranjeKlasifikatori (Naziv) VALUES ('Test F klasa')");
-    const QString pdv = noviAdministratora(
-        "INSERT INTO PoreziNaDodanuVrijednostZaglavlja (Oznaka, Naziv, IzlazniPDV) VALUES ('TF', 'Test F "
-        "PDV', 1)");
+    // The shipped unit, classifier and VAT.
+    const QString jm = salestest::isporuceniRed("FakturiranjeJediniceMjere", "Oznaka = 'KOM'"),
+                  kl = salestest::isporuceniRed("FakturiranjeKlasifikatori", "Naziv = 'Roba'"),
+                  pdv = salestest::pdv("PDV25");
     auto* f = otvori<sales::TfrmFakturiranjeRobaUsluge>();
     dodaj(f);
     ASSERT_EQ(f->qMain->State(), ado::dsInsert);
@@ -963,10 +960,7 @@ TEST_F(Registri, GoodsCodeSavedMeanwhileElsewhereIsRefusedWithTheCheckMessage) {
     EXPECT_EQ(seam.lastText(), "Već postoji roba/usluga s tom oznakom.\r\nOznaka: TF-77\r\nNaziv: Test F "
                                "drugdje\r\nKataloška oznaka: \r\nBar kod: 3850000000017");
     EXPECT_EQ(db().ExecuteScalar("SELECT count(*) FROM FakturiranjeRoba WHERE Oznaka = 'TF-77'").toInt(), 1);
-    testsupport::connOwner().Execute(
-        "DELETE FROM FakturiranjeRoba WHERE Naziv LIKE 'Test F%'; DELETE FROM FakturiranjeKlasifikatori "
-        "WHERE Naziv = 'Test F klasa'; DELETE FROM FakturiranjeJediniceMjere WHERE Oznaka = 'TFK'; "
-        "DELETE FROM PoreziNaDodanuVrijednostZaglavlja WHERE Oznaka = 'TF'");
+    testsupport::connOwner().Execute("DELETE FROM FakturiranjeRoba WHERE Naziv LIKE 'Test F%'");
 }
 
 // "Inicijaliziraj" beside a limit: the partner's turnover of credit-side documents (of every
@@ -1302,20 +1296,16 @@ TEST_F(Registri, GoodsPriceTypedWithADecimalCommaAndGroupingDots) {
 }
 
 TEST_F(Registri, GoodsPricedWhileTypedAndCarriedIntoTheValidList) {
-    const QString pj = id("INSERT INTO FakturiranjePoslovneJedinice (RadnaOrganizacijaID, Naziv) VALUES ('" +
-                          ro + "', 'Test F prodaja')");
+    const QString pj = salestest::jedinicaIzRegistra(ro, "Test F prodaja");
+    ASSERT_FALSE(pj.isEmpty());
     testsupport::connOwner().Execute("UPDATE RadneOrganizacije SET ProdajaDefaultPoslovnaJedinicaID = '" +
                                      pj + "' WHERE ID = '" + ro + "'");
     // The shipped home currencies: the kuna through 2022, the euro from 2023.
     const QString hrk = salestest::kuna(), eur = salestest::euro();
-    const QString jm = id("INSERT INTO FakturiranjeJediniceMjere (Oznaka, Naziv) VALUES ('TFK', 'kom')");
-    const QString kl = id("INSERT INTO FakturiranjeKlasifikatori (Naziv) VALUES ('Test F klasa')");
-    const QString pdv =
-        noviAdministratora("INSERT INTO PoreziNaDodanuVrijednostZaglavlja (Oznaka, Naziv, IzlazniPDV) VALUES "
-                           "('TF25', 'PDV 25', 1)");
-    testsupport::connOwner().Execute(
-        "INSERT INTO PoreziNaDodanuVrijednostStavke (ZaglavljeID, OdDatuma, Stopa) VALUES ('" + pdv +
-        "', '2013-01-01', 25)");
+    // The shipped unit, classifier and VAT of 25 %.
+    const QString jm = salestest::isporuceniRed("FakturiranjeJediniceMjere", "Oznaka = 'KOM'"),
+                  kl = salestest::isporuceniRed("FakturiranjeKlasifikatori", "Naziv = 'Roba'"),
+                  pdv = salestest::pdv("PDV25");
     auto* f = otvori<sales::TfrmFakturiranjeRobaUsluge>();
     f->Pretvorbe = {[](double x) { return x / 7.5345; }, [](double x) { return x * 7.5345; }};
     QStringList pitanja;
@@ -1376,8 +1366,9 @@ TEST_F(Registri, GoodsPricedBeforeARateChangeSaveAndFollowANewVat) {
         {{"Oznaka", "TFPR"}, {"Naziv", "PDV promjena"}, {"IzlazniPDV", 1}},
         {{{"OdDatuma", QDateTime(QDate(2014, 1, 1), QTime(0, 0))}, {"Stopa", 13}}}, testsupport::connOwner());
     ASSERT_FALSE(pdv.isEmpty());
-    const QString jm = id("INSERT INTO FakturiranjeJediniceMjere (Oznaka, Naziv) VALUES ('TFS', 'l')");
-    const QString kl = id("INSERT INTO FakturiranjeKlasifikatori (Naziv) VALUES ('Test F pića')");
+    // The shipped litre and classifier.
+    const QString jm = salestest::isporuceniRed("FakturiranjeJediniceMjere", "Oznaka = 'L'"),
+                  kl = salestest::isporuceniRed("FakturiranjeKlasifikatori", "Naziv = 'Roba'");
     auto* f = otvori<sales::TfrmFakturiranjeRobaUsluge>();
     f->Pitaj = [](const QString&) { return false; };
     dodaj(f);
@@ -1392,25 +1383,11 @@ TEST_F(Registri, GoodsPricedBeforeARateChangeSaveAndFollowANewVat) {
     ASSERT_EQ(f->qMain->State(), ado::dsBrowse) << seam.lastText().toStdString();
 
     // The administrator enters the new rate in the VAT register.
-    {
-        const sales::Sifarnik* opis = sales::NadjiSifarnik("TfrmMaticniPoreziNaDodanuVrijednost");
-        ASSERT_NE(opis, nullptr);
-        ado::TADOConnection* prije = shellHooks().connMain;
-        shellHooks().connMain = &testsupport::connOwner();
-        const auto vrati = qScopeGuard([prije] { shellHooks().connMain = prije; });
-        sales::TfrmSifarnik r(nullptr, QString(), *opis);
-        r.RunCreate();
-        r.show();
-        ASSERT_TRUE(r.qMain->Locate("ID", pdv, ado::loCaseInsensitive));
-        ASSERT_NE(r.qStavke, nullptr);
-        Guard([&] {
-            r.qStavke->Append();
-            r.qStavke->FieldByName("OdDatuma").SetValue(QDateTime(QDate::currentDate(), QTime(0, 0)));
-            r.qStavke->FieldByName("Stopa").SetValue(5);
-            r.qStavke->Post();
-        });
-        ASSERT_EQ(r.qStavke->State(), ado::dsBrowse) << seam.lastText().toStdString();
-    }
+    ASSERT_EQ(
+        salestest::stavkaSifarnika("TfrmMaticniPoreziNaDodanuVrijednost", pdv,
+                                   {{"OdDatuma", QDateTime(QDate::currentDate(), QTime(0, 0))}, {"Stopa", 5}},
+                                   testsupport::connOwner()),
+        "");
     const auto spremljeno = [] {
         return db()
             .ExecuteScalar(
@@ -1578,11 +1555,8 @@ TEST_F(Registri, PriceListSearchOffersTheArticlesFoundAndShowsThePickedItem) {
 TEST_F(Registri, PriceListHeaderCurrencyByDateAndItemPrices) {
     // The shipped home currencies: the kuna through 2022, the euro from 2023.
     const QString hrk = salestest::kuna(), eur = salestest::euro();
-    const QString pdv = noviAdministratora(
-        "INSERT INTO PoreziNaDodanuVrijednostZaglavlja (Oznaka, Naziv) VALUES ('TF13', 'PDV 13')");
-    testsupport::connOwner().Execute(
-        "INSERT INTO PoreziNaDodanuVrijednostStavke (ZaglavljeID, OdDatuma, Stopa) VALUES ('" + pdv +
-        "', '2013-01-01', 13)");
+    // The shipped 13 %.
+    const QString pdv = salestest::pdv("PDV13");
     const QString roba =
         id("INSERT INTO FakturiranjeRoba (Naziv, PorezNaDodanuVrijednostID) VALUES ('Test F sok', '" + pdv +
            "')");
@@ -1729,21 +1703,17 @@ TEST_F(Registri, PriceListShowsItemPricesInTheDisplayCurrency) {
 // classifier until it is cancelled or the page changes. A new list starts with tomorrow's name,
 // the unit of the list in view and the home currency; leaving its date follows the date.
 TEST_F(Registri, PriceListItemsChooseTheArticleByAnyEditAndFilterByClassifier) {
-    testsupport::connOwner().Execute(
-        "DELETE FROM FakturiranjeKlasifikatori WHERE Naziv LIKE 'Test F kl%'; DELETE FROM "
-        "PoreziNaDodanuVrijednostZaglavlja WHERE Oznaka = 'TFP'");
+    testsupport::connOwner().Execute("DELETE FROM FakturiranjeKlasifikatori WHERE Naziv LIKE 'Test F kl%'");
     // The shipped home currencies: the kuna through 2022, the euro from 2023.
     const QString kuna = salestest::kuna(), euro = salestest::euro();
-    const QString pj =
-        id("INSERT INTO FakturiranjePoslovneJedinice (RadnaOrganizacijaID, Naziv, Oznaka) VALUES ('" + ro +
-           "', 'Test F pj cjenik', 'TFC')");
-    const QString klA = id("INSERT INTO FakturiranjeKlasifikatori (Naziv) VALUES ('Test F kl kape')");
-    const QString klB = id("INSERT INTO FakturiranjeKlasifikatori (Naziv) VALUES ('Test F kl kaputi')");
-    const QString pdv = noviAdministratora(
-        "INSERT INTO PoreziNaDodanuVrijednostZaglavlja (Oznaka, Naziv) VALUES ('TFP', 'PDV')");
-    testsupport::connOwner().Execute(
-        "INSERT INTO PoreziNaDodanuVrijednostStavke (ZaglavljeID, OdDatuma, Stopa) VALUES ('" + pdv +
-        "', '2013-01-01', 25)");
+    // The unit and the two classifiers the clerk adds in their registers; the shipped 25 %.
+    const QString pj = salestest::jedinicaIzRegistra(ro, "Test F pj cjenik", {{"Oznaka", "TFC"}});
+    const QString klA = salestest::redSifarnika("TfrmFakturiranjeKlasifikatori",
+                                                {{"Oznaka", "TFKA"}, {"Naziv", "Test F kl kape"}});
+    const QString klB = salestest::redSifarnika("TfrmFakturiranjeKlasifikatori",
+                                                {{"Oznaka", "TFKB"}, {"Naziv", "Test F kl kaputi"}});
+    ASSERT_FALSE(pj.isEmpty() || klA.isEmpty() || klB.isEmpty());
+    const QString pdv = salestest::pdv("PDV25");
     const auto roba = [&](const char* naziv, const char* oznaka, const char* kataloska, const QString& kl) {
         return id(QString("INSERT INTO FakturiranjeRoba (Naziv, Oznaka, KataloskaOznaka, KlasifikatorID, "
                           "PorezNaDodanuVrijednostID) VALUES ('%1', '%2', '%3', '%4', '%5')")
@@ -1842,7 +1812,7 @@ TEST_F(Registri, PriceListItemsChooseTheArticleByAnyEditAndFilterByClassifier) {
     testsupport::connOwner().Execute(
         "DELETE FROM FakturiranjeProdajniCjenikZaglavlja WHERE Naziv LIKE 'Test F%'; DELETE FROM "
         "FakturiranjeRoba WHERE Naziv LIKE 'Test F%'; DELETE FROM FakturiranjeKlasifikatori WHERE Naziv "
-        "LIKE 'Test F kl%'; DELETE FROM PoreziNaDodanuVrijednostZaglavlja WHERE Oznaka = 'TFP'");
+        "LIKE 'Test F kl%'");
 }
 
 // The extra filter: the plain list carries no occurrence counts; a choice that filters
@@ -1854,12 +1824,9 @@ TEST_F(Registri, GoodsExtraFilterCountsOccurrencesInTheChosenUnit) {
                      "FakturiranjeRoba WHERE Naziv LIKE 'Test F%')");
     };
     pocisti();
-    const QString a =
-        id("INSERT INTO FakturiranjePoslovneJedinice (RadnaOrganizacijaID, Naziv, Oznaka) VALUES ('" + ro +
-           "', 'Test F pj A', 'TFA')");
-    const QString b =
-        id("INSERT INTO FakturiranjePoslovneJedinice (RadnaOrganizacijaID, Naziv, Oznaka) VALUES ('" + ro +
-           "', 'Test F pj B', 'TFB')");
+    const QString a = salestest::jedinicaIzRegistra(ro, "Test F pj A", {{"Oznaka", "TFA"}});
+    const QString b = salestest::jedinicaIzRegistra(ro, "Test F pj B", {{"Oznaka", "TFB"}});
+    ASSERT_FALSE(a.isEmpty() || b.isEmpty());
     testsupport::connOwner().Execute("UPDATE RadneOrganizacije SET ProdajaDefaultPoslovnaJedinicaID = '" + a +
                                      "' WHERE ID = '" + ro + "'");
     const QString eur = salestest::euro(); // the shipped home currency from 2023
@@ -2035,12 +2002,15 @@ TEST_F(Registri, QuickAddTakesTheEmptyColumnsFromTheCourtRegister) {
 // sectors in use and shown with its parents, and goes into KpdID.
 TEST_F(Registri, ArticleTakesClassifierTagsAndAKpdCodeWithItsParents) {
     sluzbeniKpdFrizera();
-    testsupport::connOwner().Execute(
-        "DELETE FROM FakturiranjeKlasifikatori WHERE Naziv LIKE 'Test F%';"
-        "INSERT INTO FakturiranjeKlasifikatori (Naziv, Tagovi) VALUES ('Test F vina', 'vino,crno');"
+    testsupport::connOwner().Execute("DELETE FROM FakturiranjeKlasifikatori WHERE Naziv LIKE 'Test F%'");
+    // The classifier of wines the clerk adds in the classifiers' register, with its tags.
+    ASSERT_FALSE(
+        salestest::redSifarnika("TfrmFakturiranjeKlasifikatori",
+                                {{"Oznaka", "TFV"}, {"Naziv", "Test F vina"}, {"Tagovi", "vino,crno"}})
+            .isEmpty());
+    db().Execute(
         "INSERT INTO FakturiranjeRoba (Naziv, Oznaka, Tagovi, StatusAktivnosti) VALUES ('Test F merlot', "
-        "'TFM', "
-        "'akcija', 0)");
+        "'TFM', 'akcija', 0)");
     auto* f = otvori<sales::TfrmFakturiranjeRobaUsluge>();
     ASSERT_TRUE(f->qMain->Locate("Naziv", "Test F merlot", {}));
     seam.onShownDialog([](QDialog& d) {
@@ -2129,11 +2099,10 @@ TEST_F(Registri, ATypedKpdCodeIsSavedWithTheRowOrStopsTheSave) {
         "INSERT INTO KPDSektori (Oznaka, Naziv, KoristiSe) VALUES ('TFN', 'Test F sektor izvan uporabe', 0);"
         "INSERT INTO KPD (Sektor, Oznaka, Naziv) VALUES ('TFN', '00.00.11', 'Test F izvan uporabe')");
     sluzbeniKpdFrizera();
-    const QString jm = id("INSERT INTO FakturiranjeJediniceMjere (Oznaka, Naziv) VALUES ('TFK', 'kom')");
-    const QString kl = id("INSERT INTO FakturiranjeKlasifikatori (Naziv) VALUES ('Test F klasa')");
-    const QString pdv = noviAdministratora(
-        "INSERT INTO PoreziNaDodanuVrijednostZaglavlja (Oznaka, Naziv, IzlazniPDV) VALUES ('TF', 'Test F "
-        "PDV', 1)");
+    // The shipped unit, classifier and VAT.
+    const QString jm = salestest::isporuceniRed("FakturiranjeJediniceMjere", "Oznaka = 'KOM'"),
+                  kl = salestest::isporuceniRed("FakturiranjeKlasifikatori", "Naziv = 'Roba'"),
+                  pdv = salestest::pdv("PDV25");
     const QString sisanje = db().ExecuteScalar("SELECT ID FROM KPD WHERE Oznaka = '96.21.11'").toString();
     db().Execute("INSERT INTO FakturiranjeRoba (Naziv, Oznaka, StatusAktivnosti, JedinicaMjereID, "
                  "KlasifikatorID, PorezNaDodanuVrijednostID, KpdID) VALUES ('Test F frizura', 'TFF', 0, " +
@@ -2192,9 +2161,7 @@ TEST_F(Registri, ATypedKpdCodeIsSavedWithTheRowOrStopsTheSave) {
     EXPECT_EQ(f->lblKPDNaziv->text(), "Frizerske i brijačke usluge za muškarce i dječake");
     testsupport::connOwner().Execute(
         "DELETE FROM FakturiranjeRoba WHERE Naziv LIKE 'Test F%'; DELETE FROM KPD WHERE Naziv LIKE "
-        "'Test F%'; DELETE FROM KPDSektori WHERE Naziv LIKE 'Test F%'; DELETE FROM "
-        "FakturiranjeKlasifikatori WHERE Naziv = 'Test F klasa'; DELETE FROM FakturiranjeJediniceMjere "
-        "WHERE Oznaka = 'TFK'; DELETE FROM PoreziNaDodanuVrijednostZaglavlja WHERE Oznaka = 'TF'");
+        "'Test F%'; DELETE FROM KPDSektori WHERE Naziv LIKE 'Test F%'");
 }
 
 // The statement switch of the price lists: a click on the bottom panel turns it on, the next
@@ -2477,10 +2444,7 @@ TEST_F(Registri, AKpdCodeAddedInTheRegisterWithItsSectorIsTakenByTheGoods) {
             "UPDATE FakturiranjeRoba SET KpdID = NULL WHERE Naziv = 'Test F durum';"
             "DELETE FROM FakturiranjeRoba WHERE Naziv = 'Test F durum';"
             "DELETE FROM KPD WHERE Oznaka = '01.11.11' AND Sektor = 'A';"
-            "DELETE FROM KPDSektori WHERE Oznaka = 'A';"
-            "DELETE FROM FakturiranjeKlasifikatori WHERE Naziv = 'Test F žitarice';"
-            "DELETE FROM FakturiranjeJediniceMjere WHERE Oznaka = 'TFDK';"
-            "DELETE FROM PoreziNaDodanuVrijednostZaglavlja WHERE Oznaka = 'TFD'");
+            "DELETE FROM KPDSektori WHERE Oznaka = 'A'");
     };
     const VratiIsporuceno isporuceno;
     pocisti();
@@ -2512,11 +2476,10 @@ TEST_F(Registri, AKpdCodeAddedInTheRegisterWithItsSectorIsTakenByTheGoods) {
                   .toString(),
               "A/Durum pšenica");
 
-    const QString jm = id("INSERT INTO FakturiranjeJediniceMjere (Oznaka, Naziv) VALUES ('TFDK', 'kg')");
-    const QString kl = id("INSERT INTO FakturiranjeKlasifikatori (Naziv) VALUES ('Test F žitarice')");
-    const QString pdv =
-        noviAdministratora("INSERT INTO PoreziNaDodanuVrijednostZaglavlja (Oznaka, Naziv, IzlazniPDV) VALUES "
-                           "('TFD', 'Test F PDV', 1)");
+    // The shipped kilogram, classifier and VAT.
+    const QString jm = salestest::isporuceniRed("FakturiranjeJediniceMjere", "Oznaka = 'KG'"),
+                  kl = salestest::isporuceniRed("FakturiranjeKlasifikatori", "Naziv = 'Roba'"),
+                  pdv = salestest::pdv("PDV25");
     db().Execute(
         "INSERT INTO FakturiranjeRoba (Naziv, Oznaka, StatusAktivnosti, JedinicaMjereID, KlasifikatorID, "
         "PorezNaDodanuVrijednostID) VALUES ('Test F durum', 'TFD', 0, " +
@@ -2560,7 +2523,7 @@ TEST_F(Registri, AKpdCodeAddedInTheRegisterWithItsSectorIsTakenByTheGoods) {
 // label names the filter, the keys of the code lists are hidden, and the first row is current.
 TEST_F(Registri, GoodsRegisterOpensOnTheActiveArticlesInNameOrderWithItsKeysHidden) {
     testsupport::dajOpcePravo("MaticniPodaci");
-    const QString jm = id("INSERT INTO FakturiranjeJediniceMjere (Oznaka, Naziv) VALUES ('TFA', 'kom')");
+    const QString jm = salestest::isporuceniRed("FakturiranjeJediniceMjere", "Oznaka = 'KOM'");
     db().Execute("INSERT INTO FakturiranjeRoba (Naziv, Oznaka, JedinicaMjereID, StatusAktivnosti) VALUES "
                  "('Test F dunja', 'TFA4', " +
                  rtl::QuotedStr(jm) + ", 0), ('Test F čaj', 'TFA2', " + rtl::QuotedStr(jm) +
@@ -2609,9 +2572,7 @@ TEST_F(Registri, GoodsRegisterOpensOnTheActiveArticlesInNameOrderWithItsKeysHidd
     EXPECT_EQ(grid.currentIndex().row(), 0);
     EXPECT_EQ(f->qMain->FieldByName("Naziv").AsString(), model.index(0, naziv).data().toString());
     delete form.data();
-    db().Execute(
-        "DELETE FROM FakturiranjeRoba WHERE Naziv LIKE 'Test F%'; DELETE FROM FakturiranjeJediniceMjere "
-        "WHERE Oznaka = 'TFA'");
+    db().Execute("DELETE FROM FakturiranjeRoba WHERE Naziv LIKE 'Test F%'");
 }
 
 // The goods list shows no key columns (the unit, classifier and tax keys are no text for a

@@ -140,15 +140,9 @@ protected:
                              "') RETURNING ID");
         db().Execute("INSERT INTO FakturiranjeNamjene (Naziv, Oporezivo, PorezUCijeni) VALUES "
                      "('Neoporezivo', 0, 0), ('Porez je u cijeni', 1, 1), ('Porez nije u cijeni', 1, 0)");
-        const QString pdv = salestest::uViticama(
-            testsupport::connOwner()
-                .ExecuteScalar(
-                    "INSERT INTO PoreziNaDodanuVrijednostZaglavlja (Oznaka, Naziv) VALUES ('25', 'PDV 25%') "
-                    "RETURNING ID")
-                .toString());
-        testsupport::connOwner().Execute(
-            "INSERT INTO PoreziNaDodanuVrijednostStavke (ZaglavljeID, OdDatuma, Stopa) VALUES ('" + pdv +
-            "', '2013-01-01', 25)");
+        // The shipped 25 %.
+        const QString pdv = salestest::uViticama(salestest::isporuceniRed(
+            QStringLiteral("PoreziNaDodanuVrijednostZaglavlja"), QStringLiteral("Oznaka = 'PDV25'")));
         vijak = idKnjizenje(
             "INSERT INTO FakturiranjeRoba (Naziv, Cijena, CijenaEuro, PorezNaDodanuVrijednostID) VALUES "
             "('Vijak', 75.345, 10, '" +

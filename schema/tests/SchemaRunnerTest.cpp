@@ -524,11 +524,12 @@ TEST_F(EmptyDatabase, TheUpgradeGivesAnOlderDatabaseTheSettlementRecordsKind) {
 
 // An older database whose shipped kinds came without them gets the VAT-change records' kind of its
 // own class and the invoice kind of delivery notes, which takes the database's "Računi" settings but
-// no goods direction and no till mark; a second run adds nothing.
+// no goods direction and not its till mark; a second run adds nothing.
 TEST_F(EmptyDatabase, TheUpgradeGivesAnOlderDatabaseTheVatRecordsAndTheNotesInvoiceKinds) {
     QList<schema::Script> prije, poslije;
     for (const schema::Script& s : schema::bundledScripts())
-        (s.number < 6540 ? prije : poslije) << s;
+        if (s.number < 6770)
+            (s.number < 6540 ? prije : poslije) << s;
     schema::applyScripts(conn, prije);
     conn.Execute(
         "INSERT INTO FakturiranjeKlaseDokumenata (Naziv, Prodaja) VALUES ('Računi', 1), "
@@ -551,6 +552,58 @@ TEST_F(EmptyDatabase, TheUpgradeGivesAnOlderDatabaseTheVatRecordsAndTheNotesInvo
     EXPECT_EQ(conn.ExecuteScalar(upit).toString(),
               QString::fromUtf8("Računi po otpremnicama: RPO 0000 Računi 1 [Račun ] -, Zapisnik o promjeni "
                                 "PDV-a: ZOPP 0010 Zapisnik o promjeni PDV-a 1 [] -"));
+}
+
+// The invoice kind of delivery notes of an older database gets the till mark a new installation
+// ships with it (5) only where it has none and no other kind or till holds 5. The runner applies
+// the script once per database, so each further case runs the script's text on the state it leaves.
+TEST_F(EmptyDatabase, TheUpgradeGivesTheNotesInvoiceKindItsTillMarkOnlyWhereItHasNone) {
+    QList<schema::Script> prije, oznaka;
+    for (const schema::Script& s : schema::bundledScripts())
+        (s.number < 6770 ? prije : oznaka) << s;
+    ASSERT_EQ(oznaka.value(0).number, 6770);
+    schema::applyScripts(conn, prije);
+    conn.Execute("INSERT INTO FakturiranjeDokumenti (Naziv, Oznaka) VALUES ('Računi po otpremnicama', "
+                 "'RPO'), ('Gotovinski računi', 'GR')");
+    const struct {
+        const char* slucaj;
+        const char* stanje;
+        const char* oznaka; // of "Računi po otpremnicama" after the upgrade; "-" for none
+    } slucajevi[] = {
+        {"5 held by another kind",
+         "UPDATE FakturiranjeDokumenti SET FiskalnaOznakaBlagajne = '5' WHERE Oznaka = 'GR'", "-"},
+        {"5 held by a till",
+         "UPDATE FakturiranjeDokumenti SET FiskalnaOznakaBlagajne = NULL; INSERT INTO POSBlagajnaBlagajne "
+         "(Naziv, FiskalnaOznakaBlagajne) VALUES ('Kasa 1', ' 5 ')",
+         "-"},
+        {"no mark, 5 free", "DELETE FROM POSBlagajnaBlagajne", "5"},
+        {"an empty mark",
+         "UPDATE FakturiranjeDokumenti SET FiskalnaOznakaBlagajne = '  ' WHERE Oznaka = 'RPO'", "5"},
+        {"a mark of its own",
+         "UPDATE FakturiranjeDokumenti SET FiskalnaOznakaBlagajne = '7' WHERE Oznaka = 'RPO'", "7"},
+    };
+    bool prvi = true;
+    for (const auto& c : slucajevi) {
+        conn.Execute(QString::fromUtf8(c.stanje));
+        if (prvi)
+            EXPECT_TRUE(schema::applyScripts(conn, oznaka).contains(oznaka.value(0).name));
+        else
+            conn.Execute(oznaka.value(0).sql);
+        prvi = false;
+        EXPECT_EQ(conn.ExecuteScalar("SELECT coalesce(FiskalnaOznakaBlagajne::text, '-') FROM "
+                                     "FakturiranjeDokumenti WHERE Oznaka = 'RPO'")
+                      .toString()
+                      .trimmed()
+                      .toStdString(),
+                  c.oznaka)
+            << c.slucaj;
+    }
+    EXPECT_EQ(
+        conn.ExecuteScalar("SELECT coalesce(FiskalnaOznakaBlagajne::text, '-') FROM FakturiranjeDokumenti "
+                           "WHERE Oznaka = 'GR'")
+            .toString()
+            .toStdString(),
+        "-");
 }
 
 // The shipped tax books of an older database take the craftsmen's posting document and account,

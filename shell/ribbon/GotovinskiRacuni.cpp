@@ -4,6 +4,7 @@
 #include "framework/EAbort.h"
 #include "framework/FormRegistry.h"
 #include "framework/RibbonHost.h"
+#include "shell/UslugeFiskalizacije.h"
 
 #include <QWidget>
 
@@ -52,15 +53,6 @@ QString PorukaPDVNijeOdreden() {
     return QString::fromUtf8(kPdvNijeOdreden);
 }
 
-QString PorukaFiskalizacijaNijeAktivna(const QDate& pocetak) {
-    return QStringLiteral("POZOR!\r\n\r\nNe možete izdavati gotovinske račune ako\r\n"
-                          "fiskalizacija na tekući datum nije aktivna.\r\n\r\n"
-                          "Datum početka fiskalizacije: ") +
-           (pocetak.isValid() ? pocetak.toString(QStringLiteral("dd.MM.yyyy"))
-                              : QStringLiteral("nije upisan (Poslovni subjekt, kartica \"Fiskalizacija\", "
-                                               "\"Datum kontrole fiskalizacije\")."));
-}
-
 void GotovinskiRacuni::izvrsi(const QString& modul) {
     if (modul == QLatin1String("Recepcija"))
         recepcija();
@@ -71,7 +63,7 @@ void GotovinskiRacuni::izvrsi(const QString& modul) {
 void GotovinskiRacuni::prodaja() {
     if (!env.FiskalizacijaPrimjenjiva()) {
         gotovinskiPoruka(framework::MessageKind::Error,
-                         PorukaFiskalizacijaNijeAktivna(env.DajDatumPrimjeneFiskalizacije()));
+                         shell::PorukaFiskalizacijaNijeAktivna(env.DajDatumPrimjeneFiskalizacije()));
         framework::Abort();
     }
     if (env.USustavuPDVaNijeOdreden()) {

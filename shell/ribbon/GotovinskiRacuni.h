@@ -68,9 +68,6 @@ private:
     FormRegistry& registry_;
 };
 
-// The refusal of cash and POS receipts while fiscalization is not in force, with the start
-// date, or where to enter it when there is none.
-QString PorukaFiskalizacijaNijeAktivna(const QDate& pocetak);
 // The refusal of a receipt while the entity's VAT position of the day is not entered: it names
 // the entity's page and that the administrator enters it.
 QString PorukaPDVNijeOdreden();

@@ -2,6 +2,7 @@
 
 #include "framework/DialogSeam.h"
 #include "framework/EAbort.h"
+#include "shell/UslugeFiskalizacije.h"
 #include "shell/ribbon/GotovinskiRacuni.h"
 
 #include <exception>
@@ -55,7 +56,7 @@ QStringList POSOtvaranjeProdaje::tabliceStavki(const QString& zaglavlja) {
 bool POSOtvaranjeProdaje::ulazneProvjere() {
     if (!env.FiskalizacijaPrimjenjiva()) {
         posPoruka(framework::MessageKind::Error,
-                  PorukaFiskalizacijaNijeAktivna(env.DajDatumPrimjeneFiskalizacije()));
+                  shell::PorukaFiskalizacijaNijeAktivna(env.DajDatumPrimjeneFiskalizacije()));
         framework::Abort();
     }
     if (env.BrojDuplihIdentifikatoraDjelatnika() > 0) {

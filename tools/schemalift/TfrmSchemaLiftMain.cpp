@@ -490,8 +490,14 @@ TfrmSchemaLiftMain::TfrmSchemaLiftMain(QWidget* parent) : QWidget(parent) {
     framework::On(btnDalje, &QPushButton::clicked, this, [this] { btnDaljeClick(); });
     framework::On(btnPovratak, &QPushButton::clicked, this, [this] { btnPovratakClick(); });
     framework::On(btnKrajRada, &QPushButton::clicked, this, [this] { btnKrajRadaClick(); });
-    framework::On(pcMain, &QTabWidget::currentChanged, this,
-                  [this] { PodesiNaziveKontrola(pcMain->currentIndex()); });
+    framework::On(pcMain, &QTabWidget::currentChanged, this, [this] {
+        PodesiNaziveKontrola(pcMain->currentIndex());
+        // The proposed database's tables are read when its page is first opened with a password
+        // typed: its list on page "Baze" need not have been read for a table's task.
+        if (pcMain->currentWidget()->objectName() == QLatin1String("tsServis") &&
+            cmbServisReindeksTablica->count() == 0 && !stara.pass->text().isEmpty())
+            NapuniTabliceServisa();
+    });
     framework::On(provjeri, &QPushButton::clicked, this, [this] { btnStoraneProvjeriClick(); });
     framework::On(reindeksBaze, &QPushButton::clicked, this, [this] {
         IzvrsiServisnuNaredbu("REINDEX DATABASE " + alati::Ime(edtServisReindeksBaza->text()),
@@ -560,8 +566,10 @@ TfrmSchemaLiftMain::TfrmSchemaLiftMain(QWidget* parent) : QWidget(parent) {
         stara.baza->addItem(mapa.baza);
         stara.baza->setCurrentIndex(0);
     }
+    // The proposed database is the one the pages name until another is chosen: a service task
+    // started without opening the list works on it.
     for (Strana* s : {&stara, &nova})
-        PrikaziOpis(*s);
+        PrikaziIzabranuBazu(*s);
     pcMain->setCurrentIndex(0);
     PodesiNaziveKontrola(0);
 }
@@ -700,12 +708,20 @@ void TfrmSchemaLiftMain::PrikaziOpis(Strana& s) {
     s.opis->setText(alati::OpisStrane(s.server->currentText(), s.baza->currentText()));
 }
 
-void TfrmSchemaLiftMain::cmbBazaChange(Strana& s) {
+void TfrmSchemaLiftMain::PrikaziIzabranuBazu(Strana& s) {
     const QString naziv = s.baza->currentText();
     PrikaziOpis(s);
     const QString oznaka =
         naziv.isEmpty() ? kNijeIzabrana : "[" + alati::OpisStrane(s.server->currentText(), naziv) + "]";
     (&s == &stara ? edtStoraneBazaZaNadogradnju : edtStoraneBazaReferentna)->setText(oznaka);
+    if (&s == &stara)
+        for (QLineEdit* e : {edtServisReindeksBaza, edtServisStatistikaBaza, edtServisShrinkBaza})
+            e->setText(naziv);
+}
+
+void TfrmSchemaLiftMain::cmbBazaChange(Strana& s) {
+    const QString naziv = s.baza->currentText();
+    PrikaziIzabranuBazu(s);
     lbStoraneSP->clear();
     lbStoraneFN->clear();
     if (&s == &stara)

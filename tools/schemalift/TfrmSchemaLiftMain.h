@@ -102,6 +102,9 @@ public:
     void cmbBazaChange(Strana& s);
     // Shows the side's server, port and database.
     void PrikaziOpis(Strana& s);
+    // Names the side's database wherever the pages show it (page "SP i funkcije", and for the
+    // target the read-only fields of page "Servis"), without connecting.
+    void PrikaziIzabranuBazu(Strana& s);
     void Pokreni();
     void NapuniTabliceServisa();
     // The service page's tasks on the target: each asks for the target's login data first and

@@ -1,17 +1,28 @@
 // An office of two workstations on one database over the network: each workstation's program
 // reads the server's address ("host:port") and the database from the postavke.ini of its own data
 // folder and signs in over TCP; an invoice saved at one is in the other's register at once, and
-// when both had it open, the second to save is refused with the program's own message.
+// when both had it open in the invoices' form, the second to save it there is refused with the
+// program's own message.
 //
 // The suite's cluster listens on its Unix socket only (many builds share this machine's ports), so
 // the server's side of the network is a loopback relay in front of that socket: the programs'
 // side is the network path a second workstation takes (libpq over TCP to 127.0.0.1).
 #include "apps/welmo/tests/GodinaNoveInstalacije.h"
-#include "framework/PromjeneDokumenta.h"
+#include "documents/Modul.h"
+#include "framework/FormHelpers.h"
+#include "framework/FormRegistry.h"
+#include "framework/Guard.h"
+#include "framework/ShellHooks.h"
+#include "masterdata/Modul.h"
+#include "sales/Modul.h"
+#include "sales/TfrmFakturiranjePostavke.h"
+#include "sales/dokumenti/TfrmFakturiranjeKnjizenje.h"
 #include "shell/CommonRights.h"
 #include "shell/PostavkeIni.h"
 #include "shell/dmMain.h"
+#include "testsupport/NeutralneKuke.h"
 
+#include <QDateEdit>
 #include <QLocalSocket>
 #include <QSettings>
 #include <QTcpServer>
@@ -93,9 +104,104 @@ struct RadnoMjesto {
     }
 };
 
+// A workstation's invoices' form ("Prodaja", the kinds of class "Računi") over its own session: the
+// program's hooks name that session's connection, user and entity while the form is made and
+// while its user works in it.
+class ProzorRacuna {
+public:
+    ProzorRacuna(ado::TADOConnection& veza, QString ro, QString pj, const QDate& od, const QDate& doDatuma)
+        : veza_(veza), ro_(std::move(ro)), pj_(std::move(pj)) {
+        radi([&] {
+            // The clerk's period of work, chosen in his sales settings window.
+            {
+                sales::TfrmFakturiranjePostavke postavke(nullptr, veza_);
+                postavke.RunCreate();
+                postavke.show();
+                postavke.findChild<QDateEdit*>(QStringLiteral("KnjizenjeOdDatuma"))->setDate(od);
+                postavke.findChild<QDateEdit*>(QStringLiteral("KnjizenjeDoDatuma"))->setDate(doDatuma);
+                postavke.btnPotvrdi->click();
+            }
+            framework::FormRegistry registar;
+            masterdata::registriraj(registar);
+            documents::registriraj(registar);
+            sales::registriraj(registar);
+            framework::FormArgs args;
+            args.Modul = "Prodaja";
+            forma_.reset(qobject_cast<sales::TfrmFakturiranjeKnjizenje*>(
+                registar.create("TfrmFakturiranjeKnjizenje", nullptr, args)));
+            if (!forma_)
+                return;
+            forma_->show();
+            forma_->postaviVrstuDokumenta("Klasa = 'Računi'", "Računi", {});
+        });
+    }
+    ~ProzorRacuna() {
+        radi([this] {
+            if (forma_ && ado::InEditModes(forma_->qZaglavlja->State()))
+                framework::Guard([this] { forma_->qZaglavlja->Cancel(); });
+            forma_.reset();
+        });
+    }
+    sales::TfrmFakturiranjeKnjizenje* forma() const { return forma_.get(); }
+    // The user's work in the form, with the hooks of his session.
+    void radi(const std::function<void()>& posao) {
+        framework::shellHooks().connMain = &veza_;
+        framework::shellHooks().OtvoreneForme = [this] {
+            return forma_ ? QList<QWidget*>{forma_.get()} : QList<QWidget*>{};
+        };
+        framework::dokumentServisi().Korisnik = [this] { return veza_.Params().User; };
+        framework::dokumentServisi().PodatakRadneOrganizacije = [this](const QString& kolona) -> QString {
+            if (kolona == "ID")
+                return framework::NormaliziraniKljuc(ro_);
+            if (kolona == "ProdajaDefaultPoslovnaJedinicaID")
+                return framework::NormaliziraniKljuc(pj_);
+            if (kolona == "PravnaOsoba" || kolona == "USustavuPDVa")
+                return "True";
+            return {};
+        };
+        posao();
+    }
+    // The invoice found in the form's list again and its header opened for a change: its note typed
+    // in (spremi saves it with F12).
+    void spremiNapomenu(const QString& racun, const QString& napomena) {
+        radi([&] {
+            framework::Guard([&] {
+                forma_->qZaglavlja->Requery();
+                EXPECT_TRUE(forma_->qZaglavlja->Locate("ID", framework::NormaliziraniKljuc(racun)));
+            });
+            forma_->btnZaglavljaClick();
+            framework::Guard([&] {
+                forma_->qZaglavlja->Edit();
+                forma_->qZaglavlja->FieldByName("Napomena").SetValue(napomena);
+            });
+        });
+    }
+    void spremi() {
+        radi([&] { tipka(Qt::Key_F12); });
+    }
+
+private:
+    void tipka(int k) {
+        framework::Guard([&] {
+            int dolje = k;
+            forma_->FormKeyDown(dolje, Qt::NoModifier);
+            forma_->FormKeyUp(k, Qt::NoModifier);
+        });
+    }
+    ado::TADOConnection& veza_;
+    QString ro_, pj_;
+    std::unique_ptr<sales::TfrmFakturiranjeKnjizenje> forma_;
+};
+
 } // namespace
 
-class UredViseRadnihMjesta : public GodinaNoveInstalacije {};
+class UredViseRadnihMjesta : public GodinaNoveInstalacije {
+protected:
+    void TearDown() override {
+        testsupport::postaviNeutralneKuke();
+        GodinaNoveInstalacije::TearDown();
+    }
+};
 
 TEST_F(UredViseRadnihMjesta, AnInvoiceSavedAtOneWorkstationIsSeenAtTheOtherAndItsSecondEditIsRefused) {
     const ado::ConnectionParams klaster = testsupport::suiteParams();
@@ -118,27 +224,30 @@ TEST_F(UredViseRadnihMjesta, AnInvoiceSavedAtOneWorkstationIsSeenAtTheOtherAndIt
 
     const QString racun = GodinaNoveInstalacije::racun(*ana, ro, pj, fakturira, kupac, stol, "Stol", "PDV25",
                                                        4, 250, 25, QDate(2026, 1, 12));
-    // 4 × 250,00 = 1.000,00 + 25 % VAT 250,00.
-    EXPECT_EQ(skalar(*ivo, "SELECT Broj || ' ' || IznosUkupnoPotrazuje::numeric(19, 2) FROM "
-                           "FakturiranjeZaglavlja WHERE ID = '" +
-                               racun + "'")
-                  .toStdString(),
-              "1 1250.00");
-
-    // Both open the invoice; Ana saves a note first (the header form writes its change time with
-    // it), then Ivo's save is refused.
-    auto promjene = [](ado::TADOConnection& c) {
-        return framework::PromjeneDokumenta(c, "FakturiranjeZaglavlja", "FakturiranjeStavke");
-    };
-    using Op = framework::PromjeneDokumenta::Operacija;
-    const auto anaOtvorila = promjene(*ana).Ucitaj(racun);
-    const auto ivoOtvorio = promjene(*ivo).Ucitaj(racun);
-    EXPECT_EQ(promjene(*ana).Provjeri(Op::SpremanjeZaglavlja, racun, {}, anaOtvorila), QString());
-    ana->Execute("UPDATE FakturiranjeZaglavlja SET Napomena = 'Isporuka u petak', UpdateTime = "
-                 "localtimestamp WHERE ID = '" +
-                 racun + "'");
-    EXPECT_EQ(promjene(*ivo).Provjeri(Op::SpremanjeZaglavlja, racun, {}, ivoOtvorio).toStdString(),
+    // Both have the invoice open in their invoices' forms, Ivo's listing what Ana saved; both type a
+    // note into its header, Ana saves first, then Ivo's save is refused and his form keeps his
+    // change unsaved.
+    testsupport::postaviNeutralneKuke();
+    seam.allowUnscriptedNotices(true);
+    const QDate od(2026, 1, 1), doDatuma(2026, 12, 31);
+    ProzorRacuna anin(*ana, ro, pj, od, doDatuma), ivin(*ivo, ro, pj, od, doDatuma);
+    ASSERT_TRUE(anin.forma() && ivin.forma());
+    // Ivo's register lists the invoice Ana saved: number 1, 4 × 250,00 = 1.000,00 + 25 % VAT 250,00.
+    ivin.radi(
+        [&] { ASSERT_TRUE(ivin.forma()->qZaglavlja->Locate("ID", framework::NormaliziraniKljuc(racun))); });
+    EXPECT_EQ(ivin.forma()->qZaglavlja->FieldByName("Broj").AsInteger(), 1);
+    EXPECT_DOUBLE_EQ(ivin.forma()->qZaglavlja->FieldByName("IznosUkupnoPotrazuje").AsFloat(), 1250);
+    anin.spremiNapomenu(racun, "Isporuka u petak");
+    ivin.spremiNapomenu(racun, "Isporuka u ponedjeljak");
+    ASSERT_EQ(anin.forma()->qZaglavlja->State(), ado::dsEdit) << seam.lastText().toStdString();
+    ASSERT_EQ(ivin.forma()->qZaglavlja->State(), ado::dsEdit) << seam.lastText().toStdString();
+    seam.clear();
+    anin.spremi();
+    EXPECT_EQ(anin.forma()->qZaglavlja->State(), ado::dsBrowse) << seam.lastText().toStdString();
+    ivin.spremi();
+    EXPECT_EQ(seam.lastText().toStdString(),
               "Ne možete spremiti podatke jer su u međuvremenu mijenjani.\r\nOsvježite podatke.");
+    EXPECT_EQ(ivin.forma()->qZaglavlja->State(), ado::dsEdit);
     EXPECT_EQ(
         skalar(*ivo, "SELECT Napomena FROM FakturiranjeZaglavlja WHERE ID = '" + racun + "'").toStdString(),
         "Isporuka u petak");

@@ -69,14 +69,12 @@ protected:
         vlasnik.Execute("UPDATE FakturiranjeRoba SET Oznaka = 'X-' || ID WHERE coalesce(Oznaka, '') = ''");
         vlasnik.Execute(
             "DELETE FROM InventuraObrade; DELETE FROM FakturiranjeProdajniCjenikStavke; DELETE FROM "
-            "FakturiranjeProdajniCjenikZaglavlja; DELETE FROM ValuteTecajevi");
-        // The euro as the initial data ship it (the currencies stay: the registers refer to them).
+            "FakturiranjeProdajniCjenikZaglavlja");
+        // The euro as the initial data ship it, with its period from 2023.
         eur = tekst("SELECT ID FROM Valute WHERE TroslovnaOznaka = 'EUR' LIMIT 1");
         eur = eur.isEmpty()
                   ? skladisniId("INSERT INTO Valute (Naziv, TroslovnaOznaka) VALUES ('Euro', 'EUR')")
                   : "{" + eur.toUpper() + "}";
-        db().Execute("INSERT INTO ValuteTecajevi (ValutaID, OdDatuma, DoDatuma) VALUES (" + lit(eur) +
-                     ", '2023-01-01', '2099-12-31')");
         // The stock-taking and its shortage (an issue of the missing quantity) as the initial data
         // ship them.
         kindInventura = isporucenaVrsta("Inventura", "INV", "Inventura");

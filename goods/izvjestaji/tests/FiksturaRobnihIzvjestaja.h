@@ -93,17 +93,10 @@ protected:
     void SetUp() override {
         testsupport::postaviNeutralneKuke();
         testsupport::oslobodiJedinstvenePodatke(conn);
-        vlasnik().Execute(
-            "DELETE FROM FakturiranjeStavke; DELETE FROM FakturiranjeZaglavlja; DELETE FROM ValuteTecajevi; "
-            "DELETE FROM FakturiranjeRobaKemikalije; UPDATE PostavkeOpce SET "
-            "IzvjestajZaglavlje = '<h1># I Vrsta #: # I Naziv #</h1># I Param #'");
-        // The euro as the initial data ship it (the currencies stay: the registers refer to them).
-        QString eur =
-            vlasnik().ExecuteScalar("SELECT ID FROM Valute WHERE TroslovnaOznaka = 'EUR' LIMIT 1").toString();
-        if (eur.isEmpty())
-            eur = id("INSERT INTO Valute (Naziv, TroslovnaOznaka) VALUES ('Euro', 'EUR')");
-        vlasnik().Execute("INSERT INTO ValuteTecajevi (ValutaID, OdDatuma, DoDatuma) VALUES (" + q(eur) +
-                          ", '2023-01-01', '2099-12-31')");
+        vlasnik().Execute("DELETE FROM FakturiranjeStavke; DELETE FROM FakturiranjeZaglavlja; "
+                          "DELETE FROM FakturiranjeRobaKemikalije; UPDATE PostavkeOpce SET "
+                          "IzvjestajZaglavlje = '<h1># I Vrsta #: # I Naziv #</h1># I Param #'");
+        // The home currencies and their periods are the shipped ones.
         ro = id("INSERT INTO RadneOrganizacije (Naziv, Mjesto, Adresa) VALUES ('Boje d.o.o.', 'Split', "
                 "'Obala 3')");
         s1 = id(

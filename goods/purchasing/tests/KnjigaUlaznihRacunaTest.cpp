@@ -26,10 +26,7 @@ protected:
         auto& v = testsupport::vlasnikVeze(db());
         v.Execute(
             "UPDATE PostavkeOpce SET IzvjestajZaglavlje = '<h1># I Vrsta #: # I Naziv #</h1># I Param #'");
-        v.Execute("DELETE FROM ValuteTecajevi");
-        const QString eur = skladisniId("INSERT INTO Valute (Naziv, TroslovnaOznaka) VALUES ('Euro', 'EUR')");
-        db().Execute("INSERT INTO ValuteTecajevi (ValutaID, OdDatuma, DoDatuma) VALUES (" + lit(eur) +
-                     ", '2023-01-01', '2099-12-31')");
+        // The home currencies and their periods are the shipped ones.
         prijemni = isporucenaVrsta("Prijemni listovi", "PL", "Prijemni list");
     }
     // A header of the kind with the invoice columns given as "column=value;...".

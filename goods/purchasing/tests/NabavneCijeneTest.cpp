@@ -17,11 +17,8 @@ protected:
     void SetUp() override {
         SkladisniDokumentFixture::SetUp();
         auto& v = testsupport::vlasnikVeze(db());
-        v.Execute("DELETE FROM ValuteTecajevi; DELETE FROM FakturiranjeVeze; DELETE FROM "
-                  "FakturiranjePoslovneJedinicePostotakRUCa");
-        const QString eur = skladisniId("INSERT INTO Valute (Naziv, TroslovnaOznaka) VALUES ('Euro', 'EUR')");
-        db().Execute("INSERT INTO ValuteTecajevi (ValutaID, OdDatuma, DoDatuma) VALUES (" + lit(eur) +
-                     ", '2023-01-01', '2099-12-31')");
+        // The home currencies and their periods are the shipped ones.
+        v.Execute("DELETE FROM FakturiranjeVeze; DELETE FROM FakturiranjePoslovneJedinicePostotakRUCa");
     }
     QString zaglavlje(const QString& vrsta, const QDate& datum) {
         return skladisniId(

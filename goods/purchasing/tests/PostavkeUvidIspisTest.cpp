@@ -31,10 +31,8 @@ protected:
     void SetUp() override {
         SkladisniDokumentFixture::SetUp();
         auto& v = testsupport::vlasnikVeze(db());
-        v.Execute("DELETE FROM NabavaPostavke; DELETE FROM ValuteTecajevi");
-        const QString eur = skladisniId("INSERT INTO Valute (Naziv, TroslovnaOznaka) VALUES ('Euro', 'EUR')");
-        db().Execute("INSERT INTO ValuteTecajevi (ValutaID, OdDatuma, DoDatuma) VALUES (" + lit(eur) +
-                     ", '2023-01-01', '2099-12-31')");
+        // The home currencies and their periods are the shipped ones.
+        v.Execute("DELETE FROM NabavaPostavke");
         db().Execute("UPDATE FakturiranjePoslovneJedinice SET Nabava = 1 WHERE ID = " + lit(pj));
         prijemni = isporucenaVrsta("Prijemni listovi", "PL", "Prijemni list");
         narudzbe = isporucenaVrsta("Narudžbenica dobavljaču", "ND", "Narudžbenice dobavljaču");

@@ -54,11 +54,10 @@ protected:
         db().Execute(
             "DELETE FROM FakturiranjeRobaVeznaTablica; DELETE FROM FinancijskoUlazniERacuni; DELETE FROM "
             "FakturiranjeProdajniCjenikStavke; DELETE FROM FakturiranjeProdajniCjenikZaglavlja; DELETE FROM "
-            "ValuteTecajevi; DELETE FROM PostavkeOpceERacuni");
-        const QString eur =
-            skladisniId("INSERT INTO Valute (Naziv, TroslovnaOznaka, Oznaka) VALUES ('Euro', 'EUR', 'EUR')");
-        db().Execute("INSERT INTO ValuteTecajevi (ValutaID, OdDatuma, DoDatuma, TecajValute) VALUES (" +
-                     lit(eur) + ", '2023-01-01', '2099-12-31', 1)");
+            "PostavkeOpceERacuni");
+        // The shipped euro and its period.
+        const QString eur = isporuceniId("Valute", "TroslovnaOznaka = 'EUR'");
+        ASSERT_FALSE(eur.isEmpty());
         db().Execute(
             "UPDATE RadneOrganizacije SET PorezniBroj = '12345678903', Naziv1 = 'Skladište d.o.o.' WHERE "
             "ID = " +

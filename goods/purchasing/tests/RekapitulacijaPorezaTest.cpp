@@ -27,10 +27,8 @@ protected:
         auto& v = testsupport::vlasnikVeze(db());
         v.Execute(
             "UPDATE PostavkeOpce SET IzvjestajZaglavlje = '<h1># I Vrsta #: # I Naziv #</h1># I Param #'");
-        v.Execute("DELETE FROM ValuteTecajevi; DELETE FROM FakturiranjePostavke");
-        const QString eur = skladisniId("INSERT INTO Valute (Naziv, TroslovnaOznaka) VALUES ('Euro', 'EUR')");
-        db().Execute("INSERT INTO ValuteTecajevi (ValutaID, OdDatuma, DoDatuma) VALUES (" + lit(eur) +
-                     ", '2023-01-01', '2099-12-31')");
+        // The home currencies and their periods are the shipped ones.
+        v.Execute("DELETE FROM FakturiranjePostavke");
         prijemni = isporucenaVrsta("Prijemni listovi", "PL", "Prijemni list");
         db().Execute("UPDATE RadneOrganizacije SET ProdajaDefaultPoslovnaJedinicaID = " + lit(pj) +
                      " WHERE ID = " + lit(ro));

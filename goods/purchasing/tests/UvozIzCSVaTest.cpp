@@ -4,6 +4,7 @@
 #include "goods/purchasing/Modul.h"
 #include "goods/purchasing/TfrmNabavaUvozIzCSVa.h"
 #include "goods/tests/SkladisniDokumentFixture.h"
+#include "sales/tests/IsporuceniRedovi.h"
 
 #include <QCheckBox>
 #include <QFile>
@@ -138,9 +139,12 @@ TEST_F(UvozIzCSVa, RowsEqualTheFilesAndASecondRunAddsNothing) {
 TEST_F(UvozIzCSVa, AnItemTakesTheRateInForceOnTheDocumentsDate) {
     seam.allowUnscriptedNotices(true);
     datoteke();
-    testsupport::connOwner().Execute(
-        "INSERT INTO PoreziNaDodanuVrijednostStavke (ZaglavljeID, OdDatuma, Stopa) VALUES (" + lit(pdv) +
-        ", '2030-01-01', 30)");
+    // The administrator enters the rate of 2030 in the VAT register.
+    ASSERT_EQ(
+        salestest::stavkaSifarnika("TfrmMaticniPoreziNaDodanuVrijednost", pdv,
+                                   {{"OdDatuma", QDateTime(QDate(2030, 1, 1), QTime(0, 0))}, {"Stopa", 30}},
+                                   testsupport::connOwner()),
+        "");
     pisi("UlazniDokumenti.csv", "POSLOVNA_JEDINICA;REDNI_BROJ;ROBA_OZNAKA;NAZIV_1;KOLICINA;CIJENA;IZNOS;"
                                 "DOKUMENT_OZNAKA;DOKUMENT_BROJ;DOKUMENT_DATUM;NABAVNA_CIJENA\n"
                                 "VP;1;100;Vijak M8;1;1;1;PRI;21;15.03.2025;0,5\n"

@@ -12,6 +12,7 @@
 #include "goods/purchasing/TfrmNabavaIzvozUDBF.h"
 #include "goods/purchasing/TfrmNabavaUvozIzDBFa.h"
 #include "goods/tests/SkladisniDokumentFixture.h"
+#include "sales/tests/IsporuceniRedovi.h"
 #include "testsupport/TestDatabase.h"
 
 #include <QCheckBox>
@@ -306,9 +307,12 @@ TEST_F(UvozIzDBFa, ANewPriceLineFollowsTheGoodsNewestLine) {
 TEST_F(UvozIzDBFa, ThePriceWithoutVATIsOfTheFilesRateToTheCent) {
     seam.allowUnscriptedNotices(true);
     maloprodajneTablice();
-    testsupport::connOwner().Execute(
-        "INSERT INTO PoreziNaDodanuVrijednostStavke (ZaglavljeID, OdDatuma, Stopa) VALUES (" + lit(pdv) +
-        ", '2030-01-01', 30)");
+    // The administrator enters the rate of 2030 in the VAT register.
+    ASSERT_EQ(
+        salestest::stavkaSifarnika("TfrmMaticniPoreziNaDodanuVrijednost", pdv,
+                                   {{"OdDatuma", QDateTime(QDate(2030, 1, 1), QTime(0, 0))}, {"Stopa", 30}},
+                                   testsupport::connOwner()),
+        "");
     pisi("POR", {"POR_X:C:2", "OZNAKA:C:2", "NAZIV:C:30", "STOPA:N:6:2"},
          {{"13", "2", "PDV 13%", "13"}, {"25", "1", "PDV 25%", "25"}});
     pisi("ROB",

@@ -149,10 +149,15 @@ protected:
         partner = novi("INSERT INTO PoslovniPartneri (Naziv1) VALUES ('Kupac d.d.')");
         racuni = novi("INSERT INTO FakturiranjeKlaseDokumenata (Naziv) VALUES ('Računi')");
         gotovinski = novi("INSERT INTO FakturiranjeKlaseDokumenata (Naziv) VALUES ('Gotovinski računi')");
-        dokIRA = novi("INSERT INTO FinancijskoDokumentiKnjizenja (Naziv) VALUES ('Izlazni računi')");
-        dokGR = novi("INSERT INTO FinancijskoDokumentiKnjizenja (Naziv) VALUES ('Dnevni promet')");
-        ira = novi("INSERT INTO PorezneKnjige (Naziv) VALUES ('Knjiga IRA')");
-        namjena0 = novi("INSERT INTO FakturiranjeNamjene (Naziv, Oporezivo) VALUES ('Neoporezivo', 0)");
+        // The shipped voucher kinds of issued invoices and of the daily takings, and the shipped book
+        // of issued invoices.
+        dokIRA = tekst("SELECT ID FROM FinancijskoDokumentiKnjizenja WHERE Naziv = 'Izlazni računi'");
+        dokGR = tekst("SELECT ID FROM FinancijskoDokumentiKnjizenja WHERE Naziv = 'Dnevni prometi'");
+        ira = tekst("SELECT ID FROM PorezneKnjige WHERE Naziv = 'Knjiga izlaznih računa'");
+        ASSERT_FALSE(dokIRA.isEmpty() || dokGR.isEmpty() || ira.isEmpty());
+        // The shipped purpose "Neoporezivo".
+        namjena0 = tekst("SELECT ID FROM FakturiranjeNamjene WHERE Naziv = 'Neoporezivo' LIMIT 1");
+        ASSERT_FALSE(namjena0.isEmpty());
         proizvod = novi("INSERT INTO FakturiranjeRoba (Naziv, Proizvod) VALUES ('Kruh', 1)");
         ostalo = novi("INSERT INTO FakturiranjeRoba (Naziv) VALUES ('Sok')");
         const QString d = tekst("SELECT ID FROM Strane WHERE Naziv = 'Dugovna'");

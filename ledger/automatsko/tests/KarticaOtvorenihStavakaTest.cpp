@@ -137,8 +137,9 @@ protected:
         ro = noviAdministratora("INSERT INTO RadneOrganizacije (Naziv) VALUES (" +
                                 lit("Kartica d.o.o. " + suf) + ")");
         partner = novi("INSERT INTO PoslovniPartneri (Naziv1) VALUES (" + lit("Kupac kartice " + suf) + ")");
-        const QString dok =
-            noviAdministratora("INSERT INTO FinancijskoDokumentiKnjizenja (Naziv) VALUES ('Temeljnica')");
+        // The shipped voucher kind "Temeljnica".
+        const QString dok = tekst("SELECT ID FROM FinancijskoDokumentiKnjizenja WHERE Naziv = 'Temeljnica'");
+        ASSERT_FALSE(dok.isEmpty());
         auto stavka = [&](const QString& datum, const char* dug, const char* pot) {
             const QString z =
                 novi("INSERT INTO FinancijskoZaglavlja (RadnaOrganizacijaID, DokumentKnjizenjaID, Datum, "
@@ -377,7 +378,7 @@ protected:
     // An R2 invoice of March on the supplier's unpaid account with its row in the unpaid book.
     QString racunR2(const char* broj, const char* ukupno, const char* osnovica, const char* porez) {
         const QString z =
-            zaglavlje(noviAdministratora("INSERT INTO FinancijskoDokumentiKnjizenja (Naziv) VALUES ('URA')"),
+            zaglavlje(tekst("SELECT ID FROM FinancijskoDokumentiKnjizenja WHERE Naziv = 'Ulazni računi'"),
                       "2026-03-05");
         const QString s = stavkaR2(z, broj, "0", ukupno);
         db().Execute(QStringLiteral("INSERT INTO FinancijskoURA (StavkaID, KnjigaID, BrojUlaznogRacuna, "
@@ -411,7 +412,9 @@ protected:
                                lit(ura) + ", 0)");
         const QString dokR2 =
             noviAdministratora("INSERT INTO FinancijskoDokumentiKnjizenja (Naziv) VALUES ('Plaćeni R2')");
-        dokBanka = noviAdministratora("INSERT INTO FinancijskoDokumentiKnjizenja (Naziv) VALUES ('Izvod')");
+        // The shipped voucher kind of bank statements.
+        dokBanka = tekst("SELECT ID FROM FinancijskoDokumentiKnjizenja WHERE Naziv = 'Bankovni izvod'");
+        ASSERT_FALSE(dokBanka.isEmpty());
         uprava.Execute(
             QStringLiteral("UPDATE PostavkeOpce SET R2R2IznosKontoID = %1, R2R2PretporezKontoID = %2, "
                            "R2R2Pretporez13KontoID = %3, R2R2Pretporez5KontoID = %4, R2IznosKontoID = %5, "

@@ -149,9 +149,10 @@ protected:
         partner = novi("INSERT INTO PoslovniPartneri (Naziv1) VALUES (" +
                        lit("Kupac " + QString::number(QCoreApplication::applicationPid())) + ")");
         roba = novi("INSERT INTO FakturiranjeRoba (Naziv) VALUES ('Vijak')");
-        dokIRA =
-            noviAdministratora("INSERT INTO FinancijskoDokumentiKnjizenja (Naziv) VALUES ('Izlazni računi')");
-        ira = noviAdministratora("INSERT INTO PorezneKnjige (Naziv) VALUES ('Knjiga IRA')");
+        // The shipped voucher kind and book of issued invoices.
+        dokIRA = tekst("SELECT ID FROM FinancijskoDokumentiKnjizenja WHERE Naziv = 'Izlazni računi'");
+        ira = tekst("SELECT ID FROM PorezneKnjige WHERE Naziv = 'Knjiga izlaznih računa'");
+        ASSERT_FALSE(dokIRA.isEmpty() || ira.isEmpty());
         const QString kr =
             noviAdministratora("INSERT INTO FakturiranjeKlaseDokumenata (Naziv) VALUES ('Računi')");
         const QString kg = noviAdministratora(

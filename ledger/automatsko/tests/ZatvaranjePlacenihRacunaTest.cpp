@@ -124,9 +124,10 @@ protected:
         // books and the rules of the general and the closer's own settings.
         ro = noviAdministratora("INSERT INTO RadneOrganizacije (Naziv) VALUES ('Zatvaranje d.o.o.')");
         partner = novi("INSERT INTO PoslovniPartneri (Naziv1) VALUES (" + lit("Dobavljač " + sufiks) + ")");
-        dokRacun =
-            noviAdministratora("INSERT INTO FinancijskoDokumentiKnjizenja (Naziv) VALUES ('Ulazni računi')");
-        dokBanka = noviAdministratora("INSERT INTO FinancijskoDokumentiKnjizenja (Naziv) VALUES ('Izvod')");
+        // The shipped voucher kinds of incoming invoices and of bank statements.
+        dokRacun = tekst("SELECT ID FROM FinancijskoDokumentiKnjizenja WHERE Naziv = 'Ulazni računi'");
+        dokBanka = tekst("SELECT ID FROM FinancijskoDokumentiKnjizenja WHERE Naziv = 'Bankovni izvod'");
+        ASSERT_FALSE(dokRacun.isEmpty() || dokBanka.isEmpty());
         dokR2 = noviAdministratora("INSERT INTO FinancijskoDokumentiKnjizenja (Naziv) VALUES ('Plaćeni R2')");
         dokUvoz =
             noviAdministratora("INSERT INTO FinancijskoDokumentiKnjizenja (Naziv) VALUES ('Plaćeni uvoz')");

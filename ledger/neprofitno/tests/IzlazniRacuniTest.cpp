@@ -84,19 +84,20 @@ protected:
             novi("INSERT INTO FakturiranjeDokumenti (Naziv, KlasaID, Izlazni, FiskalnaOznakaBlagajne) VALUES "
                  "('Računi udruge " +
                  oznaka + "', " + kljuc(klasa) + ", 1, '1')");
-        namjena =
-            novi("INSERT INTO FakturiranjeNamjene (Naziv, Oporezivo, PorezUCijeni) VALUES ('Oporezivo " +
-                 oznaka + "', 1, 0)");
-        auto stopa = [&](const QString& s) {
-            const QString z = novi("INSERT INTO PoreziNaDodanuVrijednostZaglavlja (Oznaka, Naziv) VALUES ('" +
-                                   s + "', 'PDV " + s + "%')");
-            vlasnik().Execute(
-                "INSERT INTO PoreziNaDodanuVrijednostStavke (ZaglavljeID, OdDatuma, Stopa) VALUES (" +
-                kljuc(z) + ", '2013-01-01', " + s + ")");
+        // The shipped purpose "Oporezivo" (taxable, the tax on top of the price).
+        namjena = skalar(vlasnik(), "SELECT ID FROM FakturiranjeNamjene WHERE Naziv = 'Oporezivo'");
+        ASSERT_FALSE(namjena.isEmpty());
+        // The shipped rates of 25 % and 13 %.
+        const auto stopa = [](const char* oznaka) {
+            const QString z =
+                skalar(vlasnik(),
+                       QStringLiteral("SELECT ID FROM PoreziNaDodanuVrijednostZaglavlja WHERE Oznaka = '%1'")
+                           .arg(QLatin1String(oznaka)));
+            EXPECT_FALSE(z.isEmpty()) << "the initial data hold no VAT rate " << oznaka;
             return z;
         };
-        pdv25 = stopa("25");
-        pdv13 = stopa("13");
+        pdv25 = stopa("PDV25");
+        pdv13 = stopa("PDV13");
         radionica = novi("INSERT INTO FakturiranjeRoba (Naziv) VALUES ('Radionica " + oznaka + "')");
         clanarina = novi("INSERT INTO FakturiranjeRoba (Naziv, NeprofitnoKontoID) VALUES ('Članarina " +
                          oznaka + "', " + kljuc(nkonto("3211")) + ")");

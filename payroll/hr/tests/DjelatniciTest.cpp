@@ -5,14 +5,17 @@
 // through the program and over a plain connection.
 #include "Kadrovska.h"
 
+#include "framework/TDBGrid.h"
 #include "payroll/hr/Oslobodjenja.h"
 #include "payroll/hr/RadnaMjesta.h"
 #include "payroll/hr/TfrmPorukaInputOdDoDatum.h"
 #include "platform/ado/EDatabaseError.h"
+#include "platform/rtl/SqlLiteral.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTest>
 
 using namespace hrtest;
@@ -124,91 +127,80 @@ TEST_F(Djelatnici, AnEmployeeWithEveryChildRowIsEnteredThroughTheFormAndReadBack
     EXPECT_EQ(forma->qPrebivalista->FieldByName("Adresa").AsString(), "Vukovarska 10");
 }
 
-// Each bad value is refused with its message, and the value is not written.
+// A child ticked on the tax-relief page as the clerk works it is counted in the saved factor,
+// whether the from-date was typed first or after the box. By hand, shipped coefficient of the
+// first child 0.5 from 1.1.2027: factor = 100 / 100 x 0.5 = 0.5, share 100. Ticked before the
+// date, no coefficients apply yet: the clerk is told to enter the date and no factor is written
+// until he leaves the typed date. Typing 100 over the prefilled share keeps the factor.
 TEST_F(Djelatnici, AChildTickedOnThePageIsCountedInTheSavedChildFactor) {
-    // As the clerk works the page: the from-date typed, "1. dijete" clicked, 100 typed over the
-    // prefilled share, the row saved. By hand, shipped coefficient of the first child 0.5:
-    // factor = 100 / 100 x 0.5 = 0.5, share 100, from-date 1.1.2027.
-    djelatnik("Ana", "Horvat", "87654321095", QDate(2027, 1, 1));
-    forma->PrikaziStranicu(QStringLiteral("Osobni odbitak"));
-    QApplication::processEvents();
-    klik(forma->dbnCommand, framework::nbEdit);
-    klik(navigatorDjeteta(forma->qOslobodjenja), framework::nbInsert);
-    ASSERT_EQ(forma->qOslobodjenja->State(), ado::dsInsert) << seam.lastText().toStdString();
-    QLineEdit* od = nullptr;
-    for (auto* e : forma->findChildren<QLineEdit*>(QStringLiteral("edtOdDatuma")))
-        if (e->isVisible())
-            od = e;
-    ASSERT_TRUE(od);
-    od->setFocus();
-    od->setCursorPosition(0);
-    QTest::keyClicks(od, QStringLiteral("01012027"));
-    auto* box = forma->findChild<QCheckBox*>(QStringLiteral("chkPrvoDijete"));
-    ASSERT_TRUE(box);
-    ASSERT_TRUE(box->isVisible());
-    box->setFocus();
-    box->click();
-    EXPECT_TRUE(box->isChecked()) << seam.lastText().toStdString();
-    EXPECT_DOUBLE_EQ(forma->qOslobodjenja->FieldByName("FaktorDjeca").AsFloat(), 0.5);
-    auto* posto = forma->findChild<QLineEdit*>(QStringLiteral("edtPrvoDijetePostotak"));
-    ASSERT_TRUE(posto);
-    posto->setFocus();
-    QApplication::processEvents();
-    QTest::keyClicks(posto, QStringLiteral("100"));
-    EXPECT_EQ(posto->text(), QStringLiteral("100"));
-    box->setFocus();
-    QApplication::processEvents();
-    EXPECT_DOUBLE_EQ(forma->qOslobodjenja->FieldByName("FaktorDjeca").AsFloat(), 0.5);
-    klik(navigatorDjeteta(forma->qOslobodjenja), framework::nbPost);
-    ASSERT_FALSE(ado::InEditModes(forma->qOslobodjenja->State())) << seam.lastText().toStdString();
-    const QString dj = kljuc(forma->qMain->FieldByName("ID").AsString());
-    EXPECT_EQ(skalar(referent(), "SELECT to_char(OdDatuma, 'DD.MM.YYYY') || '/' || PrvoDijete || '/' || "
-                                 "PrvoDijetePostotak::numeric(7,2) || '/' || FaktorDjeca::numeric(7,5) "
-                                 "FROM KadrovskaDjelatniciOslobodjenja WHERE DjelatnikID = " +
-                                     dj),
-              "01.01.2027/1/100.00/0.50000");
-    // Saved again untouched: the from-date is still there.
-    klik(navigatorDjeteta(forma->qOslobodjenja), framework::nbEdit);
-    klik(navigatorDjeteta(forma->qOslobodjenja), framework::nbPost);
-    EXPECT_FALSE(ado::InEditModes(forma->qOslobodjenja->State())) << seam.lastText().toStdString();
+    const struct {
+        const char* naziv;
+        const char* ime;
+        const char* prezime;
+        const char* oib;
+        bool datumPrvo; // the from-date typed before the box is clicked
+    } slucajevi[] = {{"date first, then the box", "Ana", "Horvat", "87654321095", true},
+                     {"the box first, then the date", "Ivo", "Kovač", "13579246808", false}};
+    for (const auto& s : slucajevi) {
+        SCOPED_TRACE(s.naziv);
+        djelatnik(s.ime, s.prezime, s.oib, QDate(2027, 1, 1));
+        forma->PrikaziStranicu(QStringLiteral("Osobni odbitak"));
+        QApplication::processEvents();
+        klik(forma->dbnCommand, framework::nbEdit);
+        klik(navigatorDjeteta(forma->qOslobodjenja), framework::nbInsert);
+        ASSERT_EQ(forma->qOslobodjenja->State(), ado::dsInsert) << seam.lastText().toStdString();
+        QLineEdit* od = nullptr;
+        for (auto* e : forma->findChildren<QLineEdit*>(QStringLiteral("edtOdDatuma")))
+            if (e->isVisible())
+                od = e;
+        ASSERT_TRUE(od);
+        auto* box = forma->findChild<QCheckBox*>(QStringLiteral("chkPrvoDijete"));
+        ASSERT_TRUE(box);
+        ASSERT_TRUE(box->isVisible());
+        const auto upisiDatum = [&] {
+            od->setFocus();
+            od->setCursorPosition(0);
+            QTest::keyClicks(od, QStringLiteral("01012027"));
+            box->setFocus();
+            QApplication::processEvents();
+        };
+        seam.clear();
+        if (s.datumPrvo) {
+            upisiDatum();
+            box->click();
+            EXPECT_TRUE(box->isChecked()) << seam.lastText().toStdString();
+            EXPECT_DOUBLE_EQ(forma->qOslobodjenja->FieldByName("FaktorDjeca").AsFloat(), 0.5);
+            auto* posto = forma->findChild<QLineEdit*>(QStringLiteral("edtPrvoDijetePostotak"));
+            ASSERT_TRUE(posto);
+            posto->setFocus();
+            QApplication::processEvents();
+            QTest::keyClicks(posto, QStringLiteral("100"));
+            EXPECT_EQ(posto->text(), QStringLiteral("100"));
+            box->setFocus();
+            QApplication::processEvents();
+        } else {
+            box->click();
+            EXPECT_TRUE(seam.lastText().contains(QStringLiteral("Upišite \"Od datuma:\"")))
+                << seam.lastText().toStdString();
+            EXPECT_TRUE(forma->qOslobodjenja->FieldByName("FaktorDjeca").IsNull());
+            upisiDatum();
+        }
+        EXPECT_DOUBLE_EQ(forma->qOslobodjenja->FieldByName("FaktorDjeca").AsFloat(), 0.5);
+        klik(navigatorDjeteta(forma->qOslobodjenja), framework::nbPost);
+        ASSERT_FALSE(ado::InEditModes(forma->qOslobodjenja->State())) << seam.lastText().toStdString();
+        EXPECT_EQ(skalar(referent(), "SELECT to_char(OdDatuma, 'DD.MM.YYYY') || '/' || PrvoDijete || '/' || "
+                                     "PrvoDijetePostotak::numeric(7,2) || '/' || FaktorDjeca::numeric(7,5) "
+                                     "FROM KadrovskaDjelatniciOslobodjenja WHERE DjelatnikID = " +
+                                         kljuc(forma->qMain->FieldByName("ID").AsString())),
+                  "01.01.2027/1/100.00/0.50000");
+        // Saved again untouched: the from-date is still there.
+        klik(navigatorDjeteta(forma->qOslobodjenja), framework::nbEdit);
+        klik(navigatorDjeteta(forma->qOslobodjenja), framework::nbPost);
+        EXPECT_FALSE(ado::InEditModes(forma->qOslobodjenja->State())) << seam.lastText().toStdString();
+    }
 }
 
-TEST_F(Djelatnici, AChildTickedBeforeTheFromDateIsCountedWhenTheDateIsLeft) {
-    // The box clicked on a new period with no from-date: no coefficients apply yet, so the clerk
-    // is told to enter the date and no factor is written; leaving the typed date works it with the
-    // coefficient of 1.1.2027 (first child 0.5): factor 0.5.
-    djelatnik("Ivo", "Kovač", "13579246808", QDate(2027, 1, 1));
-    forma->PrikaziStranicu(QStringLiteral("Osobni odbitak"));
-    QApplication::processEvents();
-    klik(forma->dbnCommand, framework::nbEdit);
-    klik(navigatorDjeteta(forma->qOslobodjenja), framework::nbInsert);
-    ASSERT_EQ(forma->qOslobodjenja->State(), ado::dsInsert) << seam.lastText().toStdString();
-    auto* box = forma->findChild<QCheckBox*>(QStringLiteral("chkPrvoDijete"));
-    ASSERT_TRUE(box);
-    seam.clear();
-    box->click();
-    EXPECT_TRUE(seam.lastText().contains(QStringLiteral("Upišite \"Od datuma:\"")))
-        << seam.lastText().toStdString();
-    EXPECT_TRUE(forma->qOslobodjenja->FieldByName("FaktorDjeca").IsNull());
-    QLineEdit* od = nullptr;
-    for (auto* e : forma->findChildren<QLineEdit*>(QStringLiteral("edtOdDatuma")))
-        if (e->isVisible())
-            od = e;
-    ASSERT_TRUE(od);
-    od->setFocus();
-    od->setCursorPosition(0);
-    QTest::keyClicks(od, QStringLiteral("01012027"));
-    box->setFocus();
-    QApplication::processEvents();
-    EXPECT_DOUBLE_EQ(forma->qOslobodjenja->FieldByName("FaktorDjeca").AsFloat(), 0.5);
-    klik(navigatorDjeteta(forma->qOslobodjenja), framework::nbPost);
-    ASSERT_FALSE(ado::InEditModes(forma->qOslobodjenja->State())) << seam.lastText().toStdString();
-    EXPECT_EQ(skalar(referent(), "SELECT FaktorDjeca::numeric(7,5) FROM KadrovskaDjelatniciOslobodjenja "
-                                 "WHERE DjelatnikID = " +
-                                     kljuc(forma->qMain->FieldByName("ID").AsString())),
-              "0.50000");
-}
-
+// Each bad value is refused with its message, and the value is not written.
 TEST_F(Djelatnici, BadInputIsRefusedWithItsMessageAndNothingOfItIsSaved) {
     struct Slucaj {
         const char* naziv;
@@ -371,6 +363,100 @@ TEST_F(Djelatnici, TheSaveListsWhatTheWorkPlaceLacks) {
           "- Koeficijent rada na kartici radna mjesta.", "- Broj bodova na kartici radna mjesta."})
         EXPECT_TRUE(t.contains(QString::fromUtf8(red))) << red;
     EXPECT_FALSE(t.contains("Niste upisali radno mjesto djelatnika."));
+}
+
+// A newcomer whose save was refused and who was then cancelled leaves nothing behind, however far
+// his work place got: saved on its own navigator, or left open while the clerk clicked another
+// page (the page stays until the row is saved or cancelled; once it is saved the page changes).
+// Mended and saved, he is there for every connection. Counted over another connection than the
+// form's, so that rows an open transaction holds back do not count.
+TEST_F(Djelatnici, ARefusedNewcomerWhoIsCancelledLeavesNothingBehind) {
+    const struct {
+        const char* naziv;
+        const char* prezime;
+        bool spremiRadnoMjesto; // the work place saved through its own navigator
+        bool popravi;           // the missing working time given and the newcomer saved
+    } slucajevi[] = {{"work place saved, newcomer cancelled", "Odbijenić", true, false},
+                     {"work place left open, newcomer cancelled", "Otvorenić", false, false},
+                     {"work place saved, newcomer mended and saved", "Popravljenić", true, true}};
+    for (const auto& s : slucajevi) {
+        SCOPED_TRACE(s.naziv);
+        otvori();
+        noviDjelatnik("Novi", QString::fromUtf8(s.prezime));
+        forma->PrikaziStranicu(QStringLiteral("Radna mjesta"));
+        framework::TDBNavigator* radnaMjesta = navigatorDjeteta(forma->qRadnaMjesta);
+        klik(radnaMjesta, framework::nbInsert);
+        ASSERT_EQ(forma->qRadnaMjesta->State(), ado::dsInsert) << seam.lastText().toStdString();
+        for (const auto& [p, v] : radnoMjesto(QDate(2024, 1, 1)))
+            if (p != QLatin1String("RadnoVrijemeID"))
+                forma->qRadnaMjesta->FieldByName(p).SetAsVariant(v);
+        if (s.spremiRadnoMjesto) {
+            klik(radnaMjesta, framework::nbPost);
+            ASSERT_FALSE(ado::InEditModes(forma->qRadnaMjesta->State())) << seam.lastText().toStdString();
+        }
+        QTabBar* kartice = forma->pcUnos->tabBar();
+        int prebivalista = -1;
+        for (int i = 0; i < forma->pcUnos->count(); ++i)
+            if (forma->pcUnos->tabText(i) == QStringLiteral("Prebivališta"))
+                prebivalista = i;
+        ASSERT_GE(prebivalista, 0);
+        QTest::mouseClick(kartice, Qt::LeftButton, {}, kartice->tabRect(prebivalista).center());
+        EXPECT_EQ(forma->pcUnos->tabText(forma->pcUnos->currentIndex()).toStdString(),
+                  s.spremiRadnoMjesto ? "Prebivališta" : "Radna mjesta");
+        EXPECT_FALSE(spremi());
+        EXPECT_TRUE(seam.lastText().contains(QStringLiteral("- Radno vrijeme na kartici radna mjesta.")))
+            << seam.lastText().toStdString();
+        if (s.popravi) {
+            klik(radnaMjesta, framework::nbEdit);
+            forma->qRadnaMjesta->FieldByName("RadnoVrijemeID")
+                .SetAsString(sifra("KadrovskaRadnaVremena", "Puno radno vrijeme"));
+            klik(radnaMjesta, framework::nbPost);
+            ASSERT_FALSE(ado::InEditModes(forma->qRadnaMjesta->State())) << seam.lastText().toStdString();
+            EXPECT_TRUE(spremi()) << seam.lastText().toStdString();
+        } else {
+            klik(forma->dbnPC, framework::nbCancel);
+            EXPECT_FALSE(ado::InEditModes(forma->qMain->State()));
+        }
+        const char* n = s.popravi ? "1" : "0";
+        ado::TADOConnection& druga = testsupport::connOwner();
+        const QString prezime = rtl::QuotedStr(QString::fromUtf8(s.prezime));
+        EXPECT_EQ(skalar(druga, "SELECT count(*) FROM KadrovskaDjelatnici WHERE Prezime = " + prezime)
+                      .toStdString(),
+                  n);
+        EXPECT_EQ(
+            skalar(druga, "SELECT count(*) FROM KadrovskaDjelatniciRadnaMjesta R JOIN KadrovskaDjelatnici D "
+                          "ON D.ID = R.DjelatnikID WHERE D.Prezime = " +
+                              prezime)
+                .toStdString(),
+            n);
+    }
+}
+
+// The contribution and tax grids head their columns with the captions of their entry panels.
+TEST_F(Djelatnici, TheContributionAndTaxGridsHeadTheirColumnsWithThePanelsCaptions) {
+    otvori();
+    const struct {
+        const char* grid;
+        const char* naslovi;
+    } slucajevi[] = {
+        {"grdDoprinosiZaPlace",
+         "Od datuma|Umanj. dopr. na plaću %|Postotak promjene osnovice "
+         "doprinosa za plaću|Postotak primjene osnovice MIO1 za plaću|Bruto plaća|Oznaka "
+         "umanjenja MIO1 osn."},
+        {"grdDoprinosiZaDrugeDohotke", "Od datuma"},
+        {"grdPoreziZaPlace", "Od datuma"},
+        {"grdPoreziZaDrugeDohotke", "Od datuma"},
+    };
+    for (const auto& s : slucajevi) {
+        SCOPED_TRACE(s.grid);
+        auto* g = forma->findChild<framework::TDBGrid*>(QString::fromLatin1(s.grid));
+        ASSERT_TRUE(g);
+        QStringList naslovi;
+        for (int c = 0; c < g->ColumnCount(); ++c)
+            if (!g->isColumnHidden(c))
+                naslovi << g->ColumnTitle(c);
+        EXPECT_EQ(naslovi.join('|').toStdString(), s.naslovi);
+    }
 }
 
 // Two employees of one entity may not share an OIB; the same OIB in another entity is allowed.

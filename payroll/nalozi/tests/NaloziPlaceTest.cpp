@@ -561,7 +561,8 @@ TEST_F(Nalozi, TheControlSumIsTheSumOfTheLinesInCents) {
 }
 
 // The payer's account goes into the file too: an account the clerk chose whose IBAN fails its
-// check, or whose bank code is not written in capitals, stops the file before anything is made.
+// check, or whose bank code is not written in capitals, stops the file before anything is made,
+// saying where the account is typed and who may type it.
 TEST_F(Nalozi, APayerAccountThatIsNoIBANWritesNoFile) {
     sijecanjSObustavama();
     ado::TADOConnection& v = testsupport::connOwner();
@@ -576,7 +577,9 @@ TEST_F(Nalozi, APayerAccountThatIsNoIBANWritesNoFile) {
     EXPECT_EQ(seam.lastText(),
               "Ne možete nastaviti iz ovih razloga:\n\n- Broj žiro-računa poslovnog subjekta "
               "\"HR1723600001101234566\" nije ispravan IBAN.\n- Provjerite BIC/SWIFT banke "
-              "poslovnog subjekta.");
+              "poslovnog subjekta.\n  (račun platitelja s BIC-om banke upisuje korisnik s pravom "
+              "\"Ažuriranje poslovnih subjekata\" u Program > Matični podaci > Poslovni subjekti, stranica "
+              "\"IBAN računi\")");
     EXPECT_TRUE(f->Nalozi.isEmpty());
 }
 

@@ -264,18 +264,25 @@ void izaberi(QComboBox* c, const char* sifra) {
             c->setCurrentIndex(i);
 }
 
-// A run of January 2026 entered in the run panel: its month typed, its submitter chosen, saved.
-void noviSijecanj(TfrmPlaceObracunNovaForma& f, testsupport::ScriptedDialogs& seam) {
+// A run entered in the run panel: its year, month and hours typed, its submitter chosen, saved
+// (the employees' choice confirmed as it opens).
+void noviMjesec(TfrmPlaceObracunNovaForma& f, testsupport::ScriptedDialogs& seam, const char* godina,
+                const char* mjesec, const char* sati) {
     f.btnNovi->click();
     payroll::obracun::PanelObracuna& p = *f.pnlObracuniUnos;
-    p.dbeGodinaObracuna->setText("2026");
+    p.dbeGodinaObracuna->setText(QString::fromLatin1(godina));
     p.GodinaObracunaChange();
-    p.dbeMjesecObracuna->setText("1");
+    p.dbeMjesecObracuna->setText(QString::fromLatin1(mjesec));
     p.MjesecObracunaChange();
-    p.dbeMjesecnaSatnica->setText("176");
+    p.dbeMjesecnaSatnica->setText(QString::fromLatin1(sati));
     izaberi(p.cmbPodnositeljIzvjesca, "1");
     potvrdiIzbor(seam);
     f.btnSpremi->click();
+}
+
+// A run of January 2026 entered in the run panel.
+void noviSijecanj(TfrmPlaceObracunNovaForma& f, testsupport::ScriptedDialogs& seam) {
+    noviMjesec(f, seam, "2026", "1", "176");
 }
 
 QString stupacObracuna(const QString& ro, const char* stupac) {
@@ -328,12 +335,13 @@ TEST_F(PlaceTest, ThePayrollClerkCalculatesARunOfTwoEmployeesThroughTheWindow) {
     seam.clear();
     f.btnIzracunaj->click();
     // The shipped pension contributions hold no highest base for 2026: the calculation says so,
-    // once for each, and where it is entered.
+    // once for each and where it is entered, both in one message.
     QStringList bezGornje;
     for (const auto& p : seam.shown())
         if (p.text.startsWith("Za 2026. godinu nije upisana najveća osnovica doprinosa"))
-            bezGornje << p.text;
+            bezGornje = p.text.split("\r\n\r\n");
     ASSERT_EQ(bezGornje.size(), 2);
+    EXPECT_TRUE(bezGornje[1].startsWith("Za 2026. godinu nije upisana najveća osnovica doprinosa"));
     // The calculation's end is said once, after its warnings.
     EXPECT_EQ(seam.lastText(), "Preračun plaće za sve djelatnike je obavljen!");
     EXPECT_EQ(std::count_if(seam.shown().begin(), seam.shown().end(),
@@ -367,6 +375,52 @@ TEST_F(PlaceTest, ThePayrollClerkCalculatesARunOfTwoEmployeesThroughTheWindow) {
     EXPECT_EQ(seam.lastText(), payroll::obracun::PorukaObracunZakljucan());
     f.btnOtkljucaj->click();
     EXPECT_EQ(celija(f.grdObracuni, 0, 6), "Ne");
+}
+
+// A new office pays a monthly gross: typed on the shipped "Plaća" (entered in hours) it would be
+// 2.000 hours against the month's 152, and the line's calculation warns, naming the employee, the
+// wage kind, both figures and the shipped wage kind of a gross; the month's own hours and the
+// gross on "Bruto plaća" are not warned of.
+TEST_F(PlaceTest, HoursAboveTheMonthsHoursAreWarnedOfWhenTheLineIsEntered) {
+    pravaKadrovske();
+    const QString ro = tvrtka("Sati plaće d.o.o.", "Ilica 31", "48151623425");
+    struct Slucaj {
+        const char *prezime, *vrsta, *iznos, *upozorenje;
+    };
+    const Slucaj slucajevi[] = {
+        {"Horvat", "Plaća", "2.000,00",
+         "Djelatnik Horvat, Test: stavka \"Plaća\" ima 2.000,00 sati, više od mjesečne satnice obračuna "
+         "(152,00 sati). Provjerite broj sati. Mjesečni bruto iznos plaće upisuje se u vrstu zarade koja se "
+         "obračunava u bruto iznosu (\"Bruto plaća\"), a ne kao sati."},
+        {"Ivić", "Plaća", "152,00", nullptr},
+        {"Jurić", "Bruto plaća", "2.000,00", nullptr},
+    };
+    for (const Slucaj& c : slucajevi)
+        zaposli(ro, QString::fromUtf8(c.prezime));
+    TfrmPlaceObracunNovaForma f(nullptr, "Plaće", ro);
+    f.show();
+    noviMjesec(f, seam, "2027", "1", "152");
+    ASSERT_EQ(f.grdPregled->rowCount(), 3);
+    f.grdPregled->setCurrentCell(0, 1);
+    f.pcMain->setCurrentIndex(2);
+    for (const Slucaj& c : slucajevi) {
+        SCOPED_TRACE(c.prezime);
+        ASSERT_EQ(celija(f.grdPregled, f.grdPregled->currentRow(), 1),
+                  QString::fromUtf8(c.prezime) + " Test");
+        f.cmbVrstaZarade->setCurrentIndex(f.cmbVrstaZarade->findText(QString::fromUtf8(c.vrsta)));
+        ASSERT_GE(f.cmbVrstaZarade->currentIndex(), 0) << "the shipped wage kind";
+        oznake(f, "3", "1");
+        f.edtIznos->setText(QString::fromLatin1(c.iznos));
+        seam.clear();
+        f.btnDodajStavku->click();
+        ASSERT_EQ(f.grdUnos->rowCount(), 1) << seam.lastText().toStdString();
+        QStringList upozorenja;
+        for (const auto& p : seam.shown())
+            if (p.text.contains("mjesečne satnice"))
+                upozorenja << p.text;
+        EXPECT_EQ(upozorenja, c.upozorenje ? QStringList{QString::fromUtf8(c.upozorenje)} : QStringList());
+        f.btnUnosIduci->click();
+    }
 }
 
 TEST_F(PlaceTest, TheTemplateIsEnteredAndCopiedIntoTheEmployeesPutIntoARun) {
@@ -2640,6 +2694,37 @@ TEST_F(PlaceTest, EmployeesOfAMunicipalityWithoutRatesAreToldOfAndListedInTheRev
         f.labOpceStope->text(),
         "Općine bez vlastitih poreznih stopa (stope upišite u matičnim podacima - Općine):\nAnić Test: " +
             napomena + "\nBabić Test: " + napomena);
+}
+
+// Employees put in together whose municipality has no code (no residence entered) are told of in
+// one message, each on a line of his own, not a message each.
+TEST_F(PlaceTest, EmployeesWithoutTheirMunicipalitysCodeAreToldOfInOneMessage) {
+    pravaKadrovske();
+    const QString ro = tvrtka("Bez šifre općine d.o.o.", "Ilica 46", "61803398877");
+    for (const char* prezime : {"Anić", "Babić"}) {
+        const QString d = zaposli(ro, QString::fromUtf8(prezime));
+        referent().Execute("DELETE FROM KadrovskaDjelatniciPrebivalista WHERE DjelatnikID = '" + d + "'");
+    }
+    obracun(ro, "2026, 1, 1, '2026-01-31', '2026-02-10'");
+    TfrmPlaceObracunNovaForma f(nullptr, "Plaće", ro);
+    f.show();
+    seam.clear();
+    seam.onShownDialog([](QDialog& dlg) {
+        auto& d = dynamic_cast<payroll::obracun::TPlaceObracunIzborDjelatnika&>(dlg);
+        ASSERT_EQ(d.grdDjelatnici->rowCount(), 2);
+        d.grdDjelatnici->selectAll();
+        d.btnIzborDjelatnikaPotvrdi->click();
+    });
+    f.btnDodajDjelatnike->click();
+    ASSERT_EQ(f.grdPregled->rowCount(), 2);
+    QStringList poruke;
+    for (const auto& p : seam.shown())
+        if (p.text.contains(QStringLiteral("šifra općine")))
+            poruke << p.text;
+    EXPECT_EQ(poruke,
+              QStringList{"Za djelatnika nije ažurirana šifra općine u matičnim podacima općina. (Anić "
+                          "Test)\r\nZa djelatnika nije ažurirana šifra općine u matičnim podacima "
+                          "općina. (Babić Test)"});
 }
 
 // "Preračun" of the older window for an entity that counts points as the total gross: the amount

@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """The hand-worked payroll table of ObracunPlaceTest: the salaries of January 2026 paid in
-February 2026 (the rules in force from 1.1.2025) and one of January 2024, by the income-tax and
+February 2026 (the rules in force from 1.1.2025), one of January 2024 and a new office's
+January 2027 (the same rules), by the income-tax and
 contributions acts, in decimal arithmetic rounded half up to the cent. Prints the rows the test
 holds; run it again when a case is added."""
 from decimal import Decimal as D, ROUND_HALF_UP
@@ -50,6 +51,10 @@ slucajevi = [
     ("Samobor 1.600,00", placa("1600.00", False, D(600), D(5000), OP25, udio_stopa=(P, P))),
     ("Zagreb 2.500,00, 28 godina", placa("2500.00", False, D(600), D(5000), ZG25, udio_stopa=(D("0.5"), D("0.5")))),
     ("2024: Samobor 7.000,00", placa("7000.00", False, D(560), D(4200), OP25, udio_stopa=(P, P))),
+    # A new office's January 2027 (payroll/nalozi/tests/PrviMjesecUredaTest): Rijeka's rates of 2026.
+    ("2027: Zagreb 2.000,00, dijete", placa("2000.00", False, D(600), D(5000), ZG25, D("0.5"), (P, P))),
+    ("2027: Samobor 1.000,00", placa("1000.00", False, D(600), D(5000), OP25, udio_stopa=(P, P))),
+    ("2027: Rijeka 7.500,00", placa("7500.00", False, D(600), D(5000), (D(20), D(25)), udio_stopa=(P, P))),
 ]
 for naziv, s in slucajevi:
     print(naziv, {k: str(v) for k, v in s.items()})

@@ -30,6 +30,10 @@ QByteArray Podaci(const char* ime) {
     return f.readAll();
 }
 
+// December 2013 paid in January 2014, in kunas at the rates of the time: Šimić's gross 3.000,00,
+// pensions 15 % = 450,00 and 5 % = 150,00, income 2.400,00, personal allowance 2.200,00, tax base
+// 200,00 at 12 % = 24,00 and Zagreb's surtax 18 % of it = 4,32, paid 2.371,68; Žužić's line a
+// correction of -1,50 paid. The header's amounts are the lines' sums.
 ZaglavljeRS ZaglavljeProbe() {
     ZaglavljeRS z;
     z.podnositeljID = z.obveznikID = QStringLiteral("  69435151530");
@@ -47,7 +51,7 @@ ZaglavljeRS ZaglavljeProbe() {
     z.bruto = z.osnovica = Kn("3000.00");
     z.prviStup = Kn("450.00");
     z.drugiStup = Kn("150.00");
-    z.isplaceno = Kn("2100.50");
+    z.isplaceno = Kn("2370.18");
     z.godinaIsplate = QStringLiteral("2014");
     z.mjesecIsplate = QStringLiteral("01");
     z.datum = QStringLiteral("15012014");
@@ -67,7 +71,7 @@ std::vector<LinijaRS> LinijeProbe() {
     a.bruto = a.osnovica = Kn("3000.00");
     a.prviStup = Kn("450.00");
     a.drugiStup = Kn("150.00");
-    a.isplaceno = Kn("2102.00");
+    a.isplaceno = Kn("2371.68");
     LinijaRS b = a;
     b.redniBroj = 2;
     b.identifikacija = QStringLiteral("  98765432106");
@@ -165,18 +169,24 @@ TEST(RsDatoteka, TheDigestIsTheSha1OfTheFile) {
 
 TEST(ObrazacIDDatoteka, TheFileEqualsTheOneWrittenByHand) {
     PodaciID p;
+    // February 2013, one employee in Zagreb, in kunas at the rates of 2013: gross 5.000,00;
+    // pension I 15 % = 750,00 and II 5 % = 250,00; income 4.000,00; personal allowance 2.200,00;
+    // tax base 1.800,00 at 12 % = 216,00; Zagreb's surtax 18 % of the tax = 38,88; on the gross
+    // health 13 % = 650,00, injuries at work 0,5 % = 25,00, employment 1,7 % = 85,00 and the
+    // employment of disabled persons 0,1 % = 5,00.
     p.isplaceni = p.osigurani = 1;
-    p.bruto = Kn("1500.00");
-    p.mio1Isplate = p.mio1 = Kn("225.00");
-    p.mio2Isplate = p.mio2 = Kn("75.00");
-    p.odbici = p.osnovica = Kn("600.00");
-    p.porez = Kn("120.00");
-    p.prirez = Kn("21.60");
-    p.zdravstveno = Kn("247.50");
-    p.ozljede = Kn("7.50");
-    p.zaposljavanje = Kn("25.50");
-    p.zaposljavanjeInvalida = Kn("3.00");
-    p.opcine = {{"133", "Zagreb", Kn("120.00"), Kn("21.60")}};
+    p.bruto = Kn("5000.00");
+    p.mio1Isplate = p.mio1 = Kn("750.00");
+    p.mio2Isplate = p.mio2 = Kn("250.00");
+    p.odbici = Kn("2200.00");
+    p.osnovica = Kn("1800.00");
+    p.porez = Kn("216.00");
+    p.prirez = Kn("38.88");
+    p.zdravstveno = Kn("650.00");
+    p.ozljede = Kn("25.00");
+    p.zaposljavanje = Kn("85.00");
+    p.zaposljavanjeInvalida = Kn("5.00");
+    p.opcine = {{"133", "Zagreb", Kn("216.00"), Kn("38.88")}};
     PodnositeljID s;
     s.naziv = "ID & proba d.o.o.";
     s.oib = "69435151530";
@@ -198,7 +208,7 @@ TEST(ObrazacIDDatoteka, TheFileEqualsTheOneWrittenByHand) {
     EXPECT_TRUE(skriveno.contains("<Podatak100>0.00</Podatak100>"));
     EXPECT_TRUE(skriveno.contains("<Podatak800>0.00</Podatak800>"));
     EXPECT_TRUE(skriveno.contains("<Sifra>133</Sifra>\r\n        <Poreza>0.00</Poreza>"));
-    EXPECT_TRUE(skriveno.contains("<Podatak310>247.50</Podatak310>"));
+    EXPECT_TRUE(skriveno.contains("<Podatak310>650.00</Podatak310>"));
     EXPECT_EQ(ObrazacID::Provjere(s, "1"), QString());
 }
 
@@ -252,6 +262,11 @@ TEST(ZasticeniRacunIznos, TheBaseAndThePercentageAboveIt) {
 }
 
 TEST(ObrazacIDDDatoteka, TheFileEqualsTheOneWrittenByHandAndTheTotalsAddTheColumns) {
+    // March 2013, in kunas at the rates of 2013 for other income: pension I 15 % and II 5 %,
+    // health 13 %, the tax withheld 25 % of the base and Zagreb's surtax 18 % of the tax.
+    // Column 3: 1.000,00, pensions 150,00 + 50,00, health 130,00, base 800,00, tax 200,00.
+    // Column 5: 2.000,00 less the recognised expense of 30 % (600,00), base 1.400,00, tax 350,00.
+    // Column 7: 500,00, pensions 75,00 + 25,00, health 65,00, base 400,00, tax 100,00, surtax 18,00.
     PodaciIDD p;
     StupacIDD& c3 = p.stupci[0];
     c3.primatelja = 2;
@@ -259,26 +274,26 @@ TEST(ObrazacIDDDatoteka, TheFileEqualsTheOneWrittenByHandAndTheTotalsAddTheColum
     c3.mio1 = Kn("150.00");
     c3.mio2 = Kn("50.00");
     c3.izPlace = Kn("200.00");
-    c3.zdravstveno = Kn("165.00");
+    c3.zdravstveno = Kn("130.00");
     c3.osnovica = Kn("800.00");
-    c3.porez = Kn("160.00");
+    c3.porez = Kn("200.00");
     StupacIDD& c5 = p.stupci[2];
     c5.primatelja = 1;
     c5.isplaceno = Kn("2000.00");
     c5.izdaci = Kn("600.00");
     c5.osnovica = Kn("1400.00");
-    c5.porez = Kn("280.00");
+    c5.porez = Kn("350.00");
     StupacIDD& c7 = p.stupci[4];
     c7.primatelja = 1;
     c7.isplaceno = c7.osnovicaMIO = Kn("500.00");
     c7.mio1 = Kn("75.00");
     c7.mio2 = Kn("25.00");
     c7.izPlace = Kn("100.00");
-    c7.zdravstveno = Kn("82.50");
+    c7.zdravstveno = Kn("65.00");
     c7.zdravstvenoInozemstvo = Kn("10.00");
     c7.osnovica = Kn("400.00");
-    c7.porez = Kn("80.00");
-    c7.prirez = Kn("12.00");
+    c7.porez = Kn("100.00");
+    c7.prirez = Kn("18.00");
     PodnositeljIDD s;
     s.naziv = "IDD & proba d.o.o.";
     s.oib = "69435151530";
@@ -305,37 +320,45 @@ TEST(ObrazacIDDDatoteka, TheFileEqualsTheOneWrittenByHandAndTheTotalsAddTheColum
 
 namespace {
 
-ObracunIP RunIP(int mjesec, const char* b, const char* d, const char* a, const char* t,
+ObracunIP RunIP(int mjesec, const char* b, const char* d, const char* a, const char* t, const char* s,
                 bool nijeIsplacena = false) {
     ObracunIP o;
     o.GodinaIsplate = 2013;
     o.MjesecIsplate = mjesec;
     o.NijeIsplacena = nijeIsplacena;
     o.zaglavlje =
-        ZaglavljeIP{Kn(b), Kn(d), Currency(), Kn(a), Kn(t), Currency(), Currency(), QStringLiteral("133")};
+        ZaglavljeIP{Kn(b), Kn(d), Currency(), Kn(a), Kn(t), Kn(s), Currency(), QStringLiteral("133")};
     return o;
 }
 
 } // namespace
 
 TEST(ObrazacIPMjeseci, RunsOfOneMonthAddUpAndTheYearHasTwelveRows) {
-    // March: 1,000.00 gross, 200.00 contributions, 600.00 allowance, 40.00 tax; a second March
-    // run of 500.00, 100.00, 0.00 and 80.00; a third March run not paid out adds nothing.
-    // June: 800.00 with no tax, so its allowance is its whole income of 640.00.
-    const std::vector<ObracunIP> o = {
-        RunIP(3, "1000.00", "200.00", "600.00", "40.00"), RunIP(3, "500.00", "100.00", "0.00", "80.00"),
-        RunIP(3, "9999.00", "1.00", "1.00", "1.00", true), RunIP(6, "800.00", "160.00", "500.00", "0.00")};
+    // An employee in Zagreb paid in 2013, in kunas at that year's rates: pensions 20 % of the gross,
+    // the personal allowance 2.200,00 a month, tax 12 % of the base up to 2.200,00, Zagreb's surtax
+    // 18 % of the tax.
+    // March: 5.000,00 gross, 1.000,00 pensions, income 4.000,00, allowance 2.200,00, base 1.800,00,
+    // tax 216,00 and surtax 38,88; a second March run of 500,00 gross, 100,00 pensions, no
+    // allowance left, base 400,00 (the month's base 2.200,00 stays at 12 %), tax 48,00 and surtax
+    // 8,64; a third March run not paid out adds nothing. The month: income 4.400,00, tax and surtax
+    // 311,52, allowance 2.200,00, base 2.200,00, paid 4.088,48.
+    // June: 800,00 with no tax, so its allowance is its whole income of 640,00.
+    // The year: gross 6.300,00, income 5.040,00, allowance 2.840,00, base 2.200,00, paid 4.728,48.
+    const std::vector<ObracunIP> o = {RunIP(3, "5000.00", "1000.00", "2200.00", "216.00", "38.88"),
+                                      RunIP(3, "500.00", "100.00", "0.00", "48.00", "8.64"),
+                                      RunIP(3, "9999.00", "1.00", "1.00", "1.00", "0.18", true),
+                                      RunIP(6, "800.00", "160.00", "2200.00", "0.00", "0.00")};
     MjesecIP u;
     const std::array<MjesecIP, 12> m = MjeseciIP(o, &u);
     const MjesecIP& ozujak = m[2];
     EXPECT_EQ(ozujak.mjesec, 3);
-    EXPECT_EQ(ozujak.Y, Kn("1500.00"));
-    EXPECT_EQ(ozujak.X, Kn("300.00"));
-    EXPECT_EQ(ozujak.U, Kn("1200.00"));
-    EXPECT_EQ(ozujak.P, Kn("120.00"));
-    EXPECT_EQ(ozujak.R, Kn("600.00"));
-    EXPECT_EQ(ozujak.Q, Kn("600.00"));
-    EXPECT_EQ(ozujak.N, Kn("1080.00"));
+    EXPECT_EQ(ozujak.Y, Kn("5500.00"));
+    EXPECT_EQ(ozujak.X, Kn("1100.00"));
+    EXPECT_EQ(ozujak.U, Kn("4400.00"));
+    EXPECT_EQ(ozujak.P, Kn("311.52"));
+    EXPECT_EQ(ozujak.R, Kn("2200.00"));
+    EXPECT_EQ(ozujak.Q, Kn("2200.00"));
+    EXPECT_EQ(ozujak.N, Kn("4088.48"));
     EXPECT_EQ(ozujak.sifraOpcine, "133");
     const MjesecIP& lipanj = m[5];
     EXPECT_EQ(lipanj.R, Kn("640.00"));
@@ -345,11 +368,11 @@ TEST(ObrazacIPMjeseci, RunsOfOneMonthAddUpAndTheYearHasTwelveRows) {
         EXPECT_EQ(m[static_cast<size_t>(i)].Y, Currency()) << i;
         EXPECT_EQ(m[static_cast<size_t>(i)].mjesec, i + 1);
     }
-    EXPECT_EQ(u.Y, Kn("2300.00"));
-    EXPECT_EQ(u.U, Kn("1840.00"));
-    EXPECT_EQ(u.R, Kn("1240.00"));
-    EXPECT_EQ(u.Q, Kn("600.00"));
-    EXPECT_EQ(u.N, Kn("1720.00"));
+    EXPECT_EQ(u.Y, Kn("6300.00"));
+    EXPECT_EQ(u.U, Kn("5040.00"));
+    EXPECT_EQ(u.R, Kn("2840.00"));
+    EXPECT_EQ(u.Q, Kn("2200.00"));
+    EXPECT_EQ(u.N, Kn("4728.48"));
 }
 
 TEST(ObrazacIPMjeseci, TheTelephoneInTheInternationalFormAndItsChecks) {

@@ -121,8 +121,8 @@ TEST_F(FormaJOPPD, AnEmployeeWithoutOIBIsNamedAndNoFileIsWritten) {
 }
 
 // An entity whose payroll contact was never typed in (a new office's first return): the clerk is
-// told what is missing, and where the entity's record takes it only when he may open that register;
-// no file is written and the run stays open.
+// told what is missing, where the entity's record takes it and, when he may not open that register,
+// the right that may; no file is written and the run stays open.
 TEST_F(FormaJOPPD, AnEntityWithoutItsPayrollContactIsToldWhereToTypeIt) {
     const QString run = sijecanj();
     const QString uvjet = " WHERE ID = '" + entitet() + "'";
@@ -144,11 +144,12 @@ TEST_F(FormaJOPPD, AnEntityWithoutItsPayrollContactIsToldWhereToTypeIt) {
     QFile::remove(f->DatotekaXml());
     const QString nedostaju = "Nisu ažurirani ovi podaci:\r\n\r\n- e-mail adresa kontakt osobe za plaće\r\n- "
                               "ime kontakt osobe za plaće\r\n- prezime kontakt osobe za plaće\r\n";
-    // The payroll clerk may not open the entities' register: he is told who types them.
+    // The payroll clerk may not open the entities' register: he is told who types them, where.
     seam.clear();
     f->btnPrikaziOsnovno->click();
-    EXPECT_EQ(seam.lastText(),
-              nedostaju + "  (te podatke poslovnog subjekta upisuje administrator programa)\r\n");
+    EXPECT_EQ(seam.lastText(), nedostaju + "  (te podatke upisuje korisnik s pravom \"Ažuriranje poslovnih "
+                                           "subjekata\" u Program > Matični podaci > Poslovni subjekti; "
+                                           "kontakt osobu za plaće na stranici \"Kontakt osobe\")\r\n");
     EXPECT_FALSE(QFile::exists(f->DatotekaXml()));
     // Given the register's right, he is told where he types them.
     testsupport::dajOpcePravo(QStringLiteral("RadneOrganizacije"));

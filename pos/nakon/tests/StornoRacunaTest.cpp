@@ -8,6 +8,7 @@
 #include "framework/report/ReportWriter.h"
 #include "pos/ispis/IspisPOSRacuna.h"
 #include "pos/naplata/TfrmPOSKnjizenjeNacinPlacanjaNovo.h"
+#include "sales/tests/IsporuceniRedovi.h"
 #include "shell/CommonPrint.h"
 #include "shell/RawPrint.h"
 #include "testsupport/TestDatabase.h"
@@ -405,12 +406,12 @@ TEST_F(StornoRacuna, AReplacementReceiptTakesTodaysTaxOfEachGoodsItem) {
     // Juice now carries 5 %; coffee a header whose only rate starts next year.
     c.Execute("UPDATE FakturiranjeRoba SET PorezNaDodanuVrijednostID = " + g(b.pdv[5]) +
               " WHERE ID = " + g(sok.ID));
-    const QString buduci = postest::id(testsupport::vlasnikVeze(c),
-                                       "INSERT INTO PoreziNaDodanuVrijednostZaglavlja (Oznaka, Naziv) VALUES "
-                                       "('PDV30', 'PDV 30 %')");
-    testsupport::vlasnikVeze(c).Execute(
-        "INSERT INTO PoreziNaDodanuVrijednostStavke (ZaglavljeID, OdDatuma, Stopa) VALUES (" + g(buduci) +
-        ", '" + QDate::currentDate().addYears(1).toString(Qt::ISODate) + "', 30)");
+    // The administrator enters it in the VAT register.
+    const QString buduci = salestest::uViticama(salestest::redSifarnikaSaStavkama(
+        "TfrmMaticniPoreziNaDodanuVrijednost", {{"Oznaka", "PDV30"}, {"Naziv", "PDV 30 %"}},
+        {{{"OdDatuma", QDateTime(QDate::currentDate().addYears(1), QTime(0, 0))}, {"Stopa", 30}}},
+        testsupport::vlasnikVeze(c)));
+    ASSERT_NE(buduci, "{}");
     c.Execute("UPDATE FakturiranjeRoba SET PorezNaDodanuVrijednostID = " + g(buduci) +
               " WHERE ID = " + g(kava.ID));
     pos::PripremaRacuna priprema(c, okvir());

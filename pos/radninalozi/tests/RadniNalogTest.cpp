@@ -45,7 +45,8 @@ protected:
                                             ", DefDokRazduzenjaRadnogNalogaID = " + g(razduzenje) +
                                             ", DefDokZaduzenjaRadnogNalogaID = " + g(zaduzenje) +
                                             " WHERE ID = " + g(b.blagajna));
-        kom = postest::id(c, "INSERT INTO FakturiranjeJediniceMjere (Oznaka) VALUES ('kom')");
+        // The shipped unit of pieces.
+        kom = postest::sifra(c, "FakturiranjeJediniceMjere", "Oznaka = 'KOM'");
         vijak = b.roba("Vijak M8", 2.50, 25);
         ljepilo = b.roba("Ljepilo za drvo", 4.00, 25);
         stol = b.roba("Stol hrastov", 62.50, 25);
@@ -253,7 +254,7 @@ TEST_F(RadniNalog, ClosingInProductModeWritesTheTillDocumentAndBothSalesDocument
     EXPECT_EQ(p.datum, b.datum.toString("d.M.yyyy."));
     EXPECT_EQ(p.djelatnik, "Ana");
     EXPECT_EQ(p.RNProizvodNaziv, "Stol hrastov");
-    EXPECT_EQ(p.RNProizvodJedinicaMjere, "kom");
+    EXPECT_EQ(p.RNProizvodJedinicaMjere, "KOM");
     EXPECT_DOUBLE_EQ(p.RNIznos, 125);
     ASSERT_EQ(p.stavke.size(), 2);
     EXPECT_EQ(p.stavke[1].naziv, "Ljepilo za drvo");

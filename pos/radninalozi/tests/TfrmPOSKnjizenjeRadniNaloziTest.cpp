@@ -67,7 +67,8 @@ protected:
                            "PoslovnaJedinicaID, ValutaID, "
                            "Vazeci, Datum) VALUES (" +
                                g(b.ro) + ", " + g(b.pj) + ", " + g(euro) + ", 1, '2026-01-01')");
-        const QString kom = postest::id(c, "INSERT INTO FakturiranjeJediniceMjere (Oznaka) VALUES ('kom')");
+        // The shipped unit of pieces.
+        const QString kom = postest::sifra(c, "FakturiranjeJediniceMjere", "Oznaka = 'KOM'");
         const struct {
             const char* naziv;
             const char* oznaka;
@@ -195,8 +196,8 @@ TEST_F(RadniNalogZaslon, IssuedAtTheTillPrintedAndRestarted) {
     const QString ispis = QString::fromLatin1(f.readAll());
     for (const char* linija :
          {"Radni nalog br.: 1", "POS blagajna: 3 Smjena: 1", "Djelatnik: Ana", "Stol hrastov",
-          "kom      2,000      62,50     125,00 EUR", "kom          1,000       2,50       2,50",
-          "kom          1,000       4,00       4,00"})
+          "KOM      2,000      62,50     125,00 EUR", "KOM          1,000       2,50       2,50",
+          "KOM          1,000       4,00       4,00"})
         EXPECT_TRUE(ispis.contains(QString::fromLatin1(linija))) << linija << "\n" << ispis.toStdString();
 
     // The till stands on the next work order: new number, no items, no product.

@@ -15,6 +15,7 @@
 
 #include "framework/TKWLookupEdit.h"
 #include "framework/TfrmInheritZaglavljaStavke.h"
+#include "sales/tests/IsporuceniRedovi.h"
 
 #include <QComboBox>
 #include <QDialog>
@@ -56,11 +57,13 @@ struct StavkeEvidencije : ::testing::Test {
             "('Neoporezivo', 0, 0), ('Porez nije u cijeni', 1, 0), ('Porez je u cijeni', 1, 1)) v(n, o, u) "
             "WHERE NOT EXISTS (SELECT 1 FROM FakturiranjeNamjene f WHERE f.Oporezivo = v.o AND "
             "f.PorezUCijeni = v.u)");
-        pdv = noviAdministratora("INSERT INTO PoreziNaDodanuVrijednostZaglavlja (Naziv) VALUES ('PDV " +
-                                 oznaka + "')");
-        testsupport::vlasnikVeze(db()).Execute(
-            "INSERT INTO PoreziNaDodanuVrijednostStavke (ZaglavljeID, OdDatuma, Stopa) VALUES (" + lit(pdv) +
-            ", '2020-01-01', 13), (" + lit(pdv) + ", '2026-04-01', 5)");
+        // A VAT of 13 % that falls to 5 % on 1.4.2026, as the administrator enters it in the VAT register.
+        pdv = salestest::redSifarnikaSaStavkama(
+            "TfrmMaticniPoreziNaDodanuVrijednost", {{"Oznaka", "SE"}, {"Naziv", "PDV " + oznaka}},
+            {{{"OdDatuma", QDateTime(QDate(2020, 1, 1), QTime(0, 0))}, {"Stopa", 13}},
+             {{"OdDatuma", QDateTime(QDate(2026, 4, 1), QTime(0, 0))}, {"Stopa", 5}}},
+            testsupport::vlasnikVeze(db()));
+        EXPECT_FALSE(pdv.isEmpty()) << "the VAT register saved no rate";
         roba = novi(
             "INSERT INTO FakturiranjeRoba (Naziv, Naziv2, Oznaka, PorezNaDodanuVrijednostID, CijenaEuro, "
             "AmbalazaIznosPovratneNaknadeEUR) VALUES ('Sok " +

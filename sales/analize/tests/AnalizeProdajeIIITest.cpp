@@ -117,22 +117,22 @@ TEST_F(AnalizeProdajeIII, TheTaxRecapitulationSumsEachRateOfTheUnitAfterTheDocum
               "UKUPNA REKAPITULACIJA\n"
               "Oznaka | Naziv | PDV osnovica | PDV stopa | PDV iznos | PNP stopa | PNP osnovica | PNP iznos "
               "| Ukupno\n"
-              "P05 | PDV 5% | 7,20 | 5,00 | 0,36 | 0,00 | 0,00 | 0,00 | 7,56\n"
-              "P25 | PDV 25% | 38,00 | 25,00 | 9,50 | 0,00 | 0,00 | 0,00 | 47,50\n"
-              "P25 | PDV 25% | 12,00 | 25,00 | 3,00 | 3,00 | 12,00 | 0,36 | 15,36\n"
+              "PDV5 | PDV 5% | 7,20 | 5,00 | 0,36 | 0,00 | 0,00 | 0,00 | 7,56\n"
+              "PDV25 | PDV 25% | 38,00 | 25,00 | 9,50 | 0,00 | 0,00 | 0,00 | 47,50\n"
+              "PDV25 | PDV 25% | 12,00 | 25,00 | 3,00 | 3,00 | 12,00 | 0,36 | 15,36\n"
               "UKUPNO: | | | 12,86 | | | 0,36 | 70,42");
     EXPECT_EQ(dioIzvjestaja(html, "REKAPITULACIJA PROIZVODA I POLUPROIZVODA").toStdString(),
               "REKAPITULACIJA PROIZVODA I POLUPROIZVODA\n"
               "Oznaka | Naziv | PDV osnovica | PDV stopa | PDV iznos | PNP stopa | PNP osnovica | PNP iznos "
               "| Ukupno\n"
-              "P05 | PDV 5% | 7,20 | 5,00 | 0,36 | 0,00 | 0,00 | 0,00 | 7,56\n"
+              "PDV5 | PDV 5% | 7,20 | 5,00 | 0,36 | 0,00 | 0,00 | 0,00 | 7,56\n"
               "UKUPNO: | 7,20 | | 0,36 | | 0,00 | 0,00 | 7,56");
     EXPECT_EQ(dioIzvjestaja(html, "REKAPITULACIJA ROBE").toStdString(),
               "REKAPITULACIJA ROBE\n"
               "Oznaka | Naziv | PDV osnovica | PDV stopa | PDV iznos | PNP stopa | PNP osnovica | PNP iznos "
               "| Ukupno\n"
-              "P25 | PDV 25% | 38,00 | 25,00 | 9,50 | 0,00 | 0,00 | 0,00 | 47,50\n"
-              "P25 | PDV 25% | 12,00 | 25,00 | 3,00 | 3,00 | 12,00 | 0,36 | 15,36\n"
+              "PDV25 | PDV 25% | 38,00 | 25,00 | 9,50 | 0,00 | 0,00 | 0,00 | 47,50\n"
+              "PDV25 | PDV 25% | 12,00 | 25,00 | 3,00 | 3,00 | 12,00 | 0,36 | 15,36\n"
               "UKUPNO: | 50,00 | | 12,50 | | 12,00 | 0,36 | 62,86");
 }
 
@@ -240,9 +240,9 @@ TEST_F(AnalizeProdajeIII, TheTaxRecapitulationCountsANonTaxableLineOnceAndWithou
               "UKUPNA REKAPITULACIJA\n"
               "Oznaka | Naziv | PDV osnovica | PDV stopa | PDV iznos | PNP stopa | PNP osnovica | PNP iznos "
               "| Ukupno\n"
-              "P05 | PDV 5% | 7,20 | 5,00 | 0,36 | 0,00 | 0,00 | 0,00 | 7,56\n"
-              "P25 | PDV 25% | 78,00 | 25,00 | 9,50 | 0,00 | 0,00 | 0,00 | 87,50\n"
-              "P25 | PDV 25% | 12,00 | 25,00 | 3,00 | 3,00 | 12,00 | 0,36 | 15,36\n"
+              "PDV5 | PDV 5% | 7,20 | 5,00 | 0,36 | 0,00 | 0,00 | 0,00 | 7,56\n"
+              "PDV25 | PDV 25% | 78,00 | 25,00 | 9,50 | 0,00 | 0,00 | 0,00 | 87,50\n"
+              "PDV25 | PDV 25% | 12,00 | 25,00 | 3,00 | 3,00 | 12,00 | 0,36 | 15,36\n"
               "UKUPNO: | | | 12,86 | | | 0,36 | 110,42");
     EXPECT_EQ(dioIzvjestaja(html, "REKAPITULACIJA ROBE").section('\n', -1).toStdString(),
               "UKUPNO: | 90,00 | | 12,50 | | 12,00 | 0,36 | 102,86");

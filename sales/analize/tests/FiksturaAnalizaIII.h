@@ -93,8 +93,15 @@ protected:
                           q(zagreb) + " WHERE ID = " + q(sjever));
         namjena =
             id("INSERT INTO FakturiranjeNamjene (Naziv, Oporezivo, PorezUCijeni) VALUES ('Oporezivo', 1, 0)");
-        pdv25 = id("INSERT INTO PoreziNaDodanuVrijednostZaglavlja (Oznaka, Naziv) VALUES ('P25', 'PDV 25%')");
-        pdv05 = id("INSERT INTO PoreziNaDodanuVrijednostZaglavlja (Oznaka, Naziv) VALUES ('P05', 'PDV 5%')");
+        // The shipped rates of 25 % and 5 %.
+        pdv25 = vlasnik()
+                    .ExecuteScalar("SELECT ID FROM PoreziNaDodanuVrijednostZaglavlja WHERE Oznaka = 'PDV25'")
+                    .toString();
+        pdv05 = vlasnik()
+                    .ExecuteScalar("SELECT ID FROM PoreziNaDodanuVrijednostZaglavlja WHERE Oznaka = 'PDV5'")
+                    .toString();
+        ASSERT_FALSE(pdv25.isEmpty() || pdv05.isEmpty())
+            << "the initial data hold no VAT rates of 25 and 5 %";
         const QString aop = id("INSERT INTO PoreziNaPotrosnjuAOPOznake (Oznaka, Naziv) VALUES ('110', "
                                "'Alkoholna pića')");
         vina = id("INSERT INTO FakturiranjeKlasifikatori (Oznaka, Naziv, PorezNaPotrosnjuAOPOznakaID) VALUES "

@@ -22,8 +22,8 @@ namespace {
 class RacunIzDokumenata : public ::testing::Test {
 protected:
     ado::TADOConnection& conn = testsupport::connMain();
-    QString ro, pj, pj2, otpremnice, ponude, racuni, racuniKP, primke, kupac[3], mt1, mt2, roba, usluga,
-        bezCijene;
+    QString ro, pj, pj2, otpremnice, ponude, racuni, racuniOtpremnica, racuniKP, primke, kupac[3], mt1, mt2,
+        roba, usluga, bezCijene;
 
     QString id(const QString& sql) { return conn.ExecuteScalar(sql + " RETURNING ID").toString(); }
     static QString q(const QString& s) { return s.isEmpty() ? QStringLiteral("NULL") : "'" + s + "'"; }
@@ -42,12 +42,14 @@ protected:
                 ro + "', 'Skladište', 'S')");
         pj2 = id("INSERT INTO FakturiranjePoslovneJedinice (RadnaOrganizacijaID, Naziv, Oznaka) VALUES ('" +
                  ro + "', 'Dućan', 'D')");
-        // The shipped kinds: internal receipts (input), delivery notes (output), offers, invoices
-        // and retail receipts.
+        // The shipped kinds: internal receipts (input), delivery notes (output), offers, invoices,
+        // the invoices of delivery notes (which move no goods: the notes took them out) and retail
+        // receipts.
         primke = salestest::vrstaDokumenta(QStringLiteral("Interni prijemni listovi"));
         otpremnice = salestest::vrstaDokumenta(QStringLiteral("Otpremnice"));
         ponude = salestest::vrstaDokumenta(QStringLiteral("Ponude"));
         racuni = salestest::vrstaDokumenta(QStringLiteral("Računi"));
+        racuniOtpremnica = salestest::vrstaDokumenta(QStringLiteral("Računi po otpremnicama"));
         racuniKP = salestest::vrstaDokumenta(QStringLiteral("Računi krajnja potrošnja"));
         const char* nazivi[] = {"Alfa d.d.", "Beta d.o.o.", "Gama j.d.o.o."};
         for (int i = 0; i < 3; ++i)
@@ -114,7 +116,7 @@ protected:
     NoviRacun noviRacun(const QString& partner, int b) {
         NoviRacun n;
         n.radnaOrganizacijaID = ro;
-        n.dokumentID = racuni;
+        n.dokumentID = racuniOtpremnica;
         n.klasa = QStringLiteral("Računi");
         n.poslovnaJedinicaID = pj;
         n.poslovniPartnerID = partner;
@@ -164,9 +166,9 @@ TEST_F(RacunIzDokumenata, FiftyDeliveryNotesOfThreePartnersGiveThreeInvoicesWith
                        "z.StatusKnjizenjaID WHERE s.Oznaka = 'F'"),
                   oznaceno[p]);
     }
-    EXPECT_EQ(
-        broj("SELECT count(*) FROM FakturiranjeZaglavlja WHERE DokumentFakturiranjaID = '" + racuni + "'"),
-        3);
+    EXPECT_EQ(broj("SELECT count(*) FROM FakturiranjeZaglavlja WHERE DokumentFakturiranjaID = '" +
+                   racuniOtpremnica + "'"),
+              3);
     for (int p = 0; p < 3; ++p) {
         SCOPED_TRACE(p);
         const QString r = racun[p];
@@ -678,7 +680,7 @@ TEST_F(RacunIzDokumenata, TheDialogsNumberStandsUnlessTakenAndTheFiscalNumberRun
                        "VALUES ('%1', '%2', '%3', '2025-03-02', 3, localtimestamp, 7, 0), ('%1', '%2', "
                        "'%3', '2025-03-03', 1, localtimestamp, 40, 1), ('%1', '%4', '%3', "
                        "'2025-03-04', 2, localtimestamp, 90, 0)")
-            .arg(ro, pj, racuni, pj2));
+            .arg(ro, pj, racuniOtpremnica, pj2));
     const struct {
         int dijalog, broj, fiskalni;
     } slucajevi[] = {
@@ -755,6 +757,60 @@ TEST_F(RacunIzDokumenata, GoodsOfTheSelectionAreToldByTheKindAndTheService) {
         EXPECT_EQ(r.robaNijeUslugaNijeIzlazni, c.nijeIzlazni);
         EXPECT_EQ(r.robaNijeUslugaNiUlazniNiIzlazni, c.niUlazniNiIzlazni);
         EXPECT_EQ(pitanja, c.izbor.contains(ponudaTravanj) ? 1 : 0);
+    }
+}
+
+// The routine that writes the invoice refuses a kind whose direction does not agree with the
+// sources, whoever calls it, with the dialog's reasons and before anything is written: an output
+// kind for delivery notes that took the goods out, a kind that moves no goods for goods the sources
+// did not take out. A kind that agrees makes the invoice.
+TEST_F(RacunIzDokumenata, TheRoutineRefusesAKindWhoseDirectionDoesNotAgreeWithTheSources) {
+    const QString uvod = QStringLiteral("Ne možete nastaviti iz ovih razloga:\r\n\r\n");
+    const QString izlazni =
+        QStringLiteral("- U izabranim dokumentima postoje dokumenti koji su izlazni.\r\n- "
+                       "Takve dokumente ne možete proknjižiti kao izlazne.\r\n");
+    const QString nijeIzlazni = QStringLiteral(
+        "- U izabranim dokumentima postoji roba koja nije usluga i dokument nije izlazni.\r\n  "
+        "Takve dokumente morate proknjižiti kao izlazne.\r\n");
+    const QString niUlazni =
+        QStringLiteral("- U izabranim dokumentima postoji roba koja nije usluga a dokument nije ni ulazni ni "
+                       "izlazni.\r\n  Takve dokumente morate proknjižiti kao izlazne.\r\n");
+    const struct {
+        const char* opis;
+        QString izvor, roba, vrsta;
+        QString odbijeno; // empty: the invoice is made
+    } slucajevi[] = {
+        {"goods of a delivery note into an output invoice", otpremnice, roba, racuni, uvod + izlazni},
+        {"a service of a delivery note into an output invoice", otpremnice, usluga, racuni, uvod + izlazni},
+        {"goods of a delivery note into the invoice of notes", otpremnice, roba, racuniOtpremnica, {}},
+        {"goods of an offer into the invoice of notes", ponude, roba, racuniOtpremnica,
+         uvod + nijeIzlazni + niUlazni},
+        {"goods of an internal receipt into the invoice of notes", primke, roba, racuniOtpremnica,
+         uvod + nijeIzlazni},
+        {"a service of an offer into the invoice of notes", ponude, usluga, racuniOtpremnica, {}},
+        {"goods of an offer into an output invoice", ponude, roba, racuni, {}},
+    };
+    int b = 0;
+    for (const auto& c : slucajevi) {
+        SCOPED_TRACE(c.opis);
+        const QString izvor = dokument(c.izvor, kupac[0], "2025-03-10", ++b);
+        stavka(izvor, 1, c.roba, "2", "20");
+        NoviRacun n = noviRacun(kupac[0], 0);
+        n.dokumentID = c.vrsta;
+        const int zaglavlja = broj("SELECT count(*) FROM FakturiranjeZaglavlja");
+        QString odbijeno, racun;
+        try {
+            racun = NapraviRacun(conn, UcitajIzabrane(conn, {izvor}), n).racunID;
+        } catch (const ESmjerVrste& e) {
+            odbijeno = e.poruka;
+        }
+        EXPECT_EQ(odbijeno.toStdString(), c.odbijeno.toStdString());
+        EXPECT_FALSE(conn.InTransaction());
+        EXPECT_EQ(broj("SELECT count(*) FROM FakturiranjeZaglavlja"),
+                  zaglavlja + (c.odbijeno.isEmpty() ? 1 : 0));
+        EXPECT_EQ(broj("SELECT count(*) FROM FakturiranjeVeze WHERE NaTemeljuID = '" + izvor + "'"),
+                  c.odbijeno.isEmpty() ? 1 : 0);
+        EXPECT_EQ(racun.isEmpty(), !c.odbijeno.isEmpty());
     }
 }
 

@@ -7,12 +7,17 @@
 #include "sales/pregled/TfrmProdajaGeneriranjeRacunaPoOtpremnicama.h"
 
 #include "documents/IzborDijaloga.h"
+#include "documents/PravilaZaglavljaProdaje.h"
+#include "fiskal/FiskalnoBrojenje.h"
+#include "framework/FormHelpers.h"
 #include "framework/ShellHooks.h"
 #include "framework/StatusKnjizenja.h"
 #include "framework/TKWDateEdit.h"
 #include "framework/TfrmInheritZaglavljaStavke.h"
+#include "masterdata/PravilaPoslovneJedinice.h"
 #include "platform/ado/TADOConnection.h"
 #include "platform/rtl/SqlLiteral.h"
+#include "sales/TfrmFakturiranjePostavke.h"
 #include "sales/dokumenti/ProvjeraStanjaStavke.h"
 #include "sales/dokumenti/SpremanjeDokumenta.h"
 #include "sales/tests/IsporuceniRedovi.h"
@@ -338,9 +343,11 @@ TEST_F(RacuniPoDokumentima, ShippedDeliveryNotesAreInvoicedWithoutTakingTheGoods
 }
 
 // The clerk opens "Generiranje računa po otpremnicama" on a new installation's settings: the window
-// proposes the shipped "Računi po otpremnicama" and bills the April note of the shipped "Otpremnice"
-// under it. Worked by hand: 6 x 1,50 = 9,00 + 25 % VAT 2,25 = 11,25; the stock of the sugar is -6
-// after the note and after the invoice.
+// proposes the shipped "Računi po otpremnicama", and the clerk and payment method the user chose in
+// his sales settings window (which gives their keys in another spelling than the window's lists
+// hold them), and bills the April note of the shipped "Otpremnice" under it. Worked by hand:
+// 6 x 1,50 = 9,00 + 25 % VAT 2,25 = 11,25; the stock of the sugar is -6 after the note and after
+// the invoice.
 TEST_F(RacuniPoDokumentima, TheWindowBillsShippedNotesUnderTheShippedInvoiceOfNotes) {
     QString secer =
         salestest::isporuceni(QStringLiteral("FakturiranjeRoba"), QStringLiteral("Oznaka = 'OTS1'"));
@@ -366,6 +373,22 @@ TEST_F(RacuniPoDokumentima, TheWindowBillsShippedNotesUnderTheShippedInvoiceOfNo
 
     testsupport::postaviNeutralneKuke();
     framework::shellHooks().connMain = &conn;
+    framework::dokumentServisi().Korisnik = [this] { return conn.Params().User; };
+    // The user's default clerk and payment method, chosen in his sales settings window.
+    {
+        sales::TfrmFakturiranjePostavke postavke(nullptr, conn);
+        postavke.RunCreate();
+        postavke.show();
+        for (const auto& [polje, kljuc] :
+             {std::pair{"DefFakturiraID", djelatnik}, {"DefNacinPlacanjaID", nacin}}) {
+            auto* c = postavke.findChild<QComboBox*>(QString::fromLatin1(polje));
+            ASSERT_TRUE(c) << polje;
+            const int i = framework::IndeksKljuca(c, kljuc);
+            ASSERT_GE(i, 0) << polje;
+            c->setCurrentIndex(i);
+        }
+        postavke.btnPotvrdi->click();
+    }
     // The entity's row as the data layer gives it.
     framework::dokumentServisi().PodatakRadneOrganizacije = [this](const QString& kolona) {
         if (kolona == QLatin1String("ID"))
@@ -385,11 +408,13 @@ TEST_F(RacuniPoDokumentima, TheWindowBillsShippedNotesUnderTheShippedInvoiceOfNo
         w.dtpDoDatuma->SetDate(QDateTime(QDate(2025, 4, 30), QTime(0, 0)));
         w.dtpDatumRacuna->SetDate(QDateTime(QDate(2025, 4, 30), QTime(0, 0)));
         w.cbKontrolaUgovornogCjenika->setChecked(false);
-        ASSERT_TRUE(sales::Izaberi(w.leDjelatnik, salestest::uViticama(djelatnik)));
-        ASSERT_TRUE(sales::Izaberi(w.leNacinPlacanja, salestest::uViticama(nacin)));
         PodaciOtpremnica p;
         ASSERT_TRUE(w.Parametri(p));
-        EXPECT_EQ(p.dokumentRacunaID, racuniOtpremnica);
+        EXPECT_TRUE(framework::IstiKljuc(p.dokumentRacunaID, racuniOtpremnica))
+            << p.dokumentRacunaID.toStdString();
+        EXPECT_TRUE(framework::IstiKljuc(p.fakturiraID, djelatnik)) << p.fakturiraID.toStdString();
+        EXPECT_TRUE(framework::IstiKljuc(p.nacinPlacanjaID, nacin)) << p.nacinPlacanjaID.toStdString();
+        EXPECT_EQ(w.leNacinPlacanja->currentText(), "Transakcijski račun");
         w.btnPrikazi->click();
         EXPECT_EQ(seam.lastText(), "Generiran je 1 račun.");
     }
@@ -403,6 +428,40 @@ TEST_F(RacuniPoDokumentima, TheWindowBillsShippedNotesUnderTheShippedInvoiceOfNo
             .toStdString(),
         "6.00 x 1.50 = 11.25");
     EXPECT_DOUBLE_EQ(stanje(), -6);
+}
+
+// The invoice of delivery notes on a new installation closes with nothing typed into the document
+// kinds' register: the shipped "Računi po otpremnicama" carries a till mark of its own (5), so once
+// the administrator gave the unit its premises mark, the clerk's close finds nothing missing and
+// gives the run's invoice its number. Worked by hand: the entity's first closed invoice of the kind
+// in the unit is 1, printed 1-VP1-5.
+TEST_F(RacuniPoDokumentima, TheShippedNotesInvoiceClosesUnderItsOwnTillMark) {
+    EXPECT_EQ(
+        v("SELECT FiskalnaOznakaBlagajne FROM FakturiranjeDokumenti WHERE ID = '" + racuniOtpremnica + "'")
+            .toString()
+            .toStdString(),
+        "5");
+    sales::Zapis jedinica{
+        {"ID", pj},       {"RadnaOrganizacijaID", ro}, {"Naziv", "Veleprodaja"},     {"Oznaka", "VP"},
+        {"Prodaja", "1"}, {"FiskalnaOznakaPJ", "VP1"}, {"FisOznakaSlijednosti", "P"}};
+    ASSERT_EQ(sales::PravilaPoslovneJedinice(testsupport::connOwner()).ProvjeriSpremanje(jedinica).redak,
+              QString());
+    testsupport::connOwner().Execute(
+        "UPDATE FakturiranjePoslovneJedinice SET FiskalnaOznakaPJ = 'VP1', FisOznakaSlijednosti = 'P' WHERE "
+        "ID = '" +
+        pj + "'");
+    const QString nota = zaglavlje(otpremnice, kupacA, "2025-04-08", 1);
+    stavka(nota, 1, vijak, 3, 2);
+    ASSERT_EQ(GenerirajRacunePoOtpremnicama(conn, otp(), bezPitanja(), kPrije2026), 1);
+    const QString racun = racunPartnera(kupacA, "ID").toString();
+    ASSERT_FALSE(racun.isEmpty());
+
+    sales::PravilaZaglavljaProdaje pravila(conn);
+    EXPECT_EQ(pravila.ProvjeriBrojRacuna(racun).toStdString(), "");
+    EXPECT_EQ(pravila.GenerirajFiskalniBroj(racun, QDateTime(QDate(2026, 1, 15), QTime(9, 30))).toStdString(),
+              "Generiran je fiskalni broj 1");
+    EXPECT_EQ(racunPartnera(kupacA, "Zakljucen").toInt(), 1);
+    EXPECT_EQ(fiskal::DohvatiBrojRacunaZaIspis(conn, racun, QDate(2026, 1, 15)).toStdString(), "1-VP1-5");
 }
 
 // Delivery notes of a kind the user added that moves no goods (marked for the run in the document

@@ -781,8 +781,30 @@ TEST(SchemaLiftMapa, OffersTheDataFoldersDatabase) {
     EXPECT_EQ(w.stara.baza->currentText(), testsupport::suiteDatabaseName());
     EXPECT_EQ(w.stara.opis->text(), opis + testsupport::suiteDatabaseName());
     EXPECT_EQ(w.nova.opis->text(), opis + "nije izabrana");
+    // The proposed database is named on the other pages too before its list is read, and a
+    // service task of the whole database runs on it (it was an empty name the server refused).
+    EXPECT_EQ(w.edtStoraneBazaZaNadogradnju->text(), "[" + opis + testsupport::suiteDatabaseName() + "]");
+    for (QLineEdit* e : {w.edtServisReindeksBaza, w.edtServisStatistikaBaza, w.edtServisShrinkBaza})
+        EXPECT_EQ(e->text(), testsupport::suiteDatabaseName());
 
     w.stara.pass->setText(testsupport::kOwnerPassword);
+    QList<QPushButton*> pokreni; // the page's "Pokreni": database and table reindexing, statistics, shrinking
+    for (QPushButton* b : w.findChild<QWidget*>("tsServis")->findChildren<QPushButton*>())
+        if (b->text() == "Pokreni")
+            pokreni << b;
+    ASSERT_EQ(pokreni.size(), 5);
+    dialogs.answer(QMessageBox::Ok, "Reindeksiranje baze je završeno!");
+    pokreni[0]->click();
+    EXPECT_EQ(dialogs.pendingAnswers(), 0);
+    // Opening page "Servis" reads the proposed database's tables for the table tasks.
+    w.pcMain->setCurrentWidget(w.findChild<QWidget*>("tsServis"));
+    EXPECT_GE(w.cmbServisReindeksTablica->findText("kontniplan"), 1);
+    EXPECT_GE(w.cmbServisStatistikaTablica->findText("kontniplan"), 1);
+    w.cmbServisStatistikaTablica->setCurrentText("kontniplan");
+    dialogs.answer(QMessageBox::Ok, "Ažuriranje statistike tablice kontniplan je završeno!");
+    pokreni[3]->click();
+    EXPECT_EQ(dialogs.pendingAnswers(), 0);
+
     w.findChild<QGroupBox*>("gbBazaZaNadogradnju")->findChild<QPushButton*>()->click();
     EXPECT_EQ(w.stara.baza->currentText(), testsupport::suiteDatabaseName());
     EXPECT_EQ(w.edtStoraneBazaZaNadogradnju->text(), "[" + opis + testsupport::suiteDatabaseName() + "]");
