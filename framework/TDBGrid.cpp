@@ -152,6 +152,8 @@ int sirinaPolja(const ado::TField& f) {
 
 void TDBGrid::resizeColumns() {
     sizing_ = true;
+    // A key column of a grid without columns of its own is hidden below: its rows are not read.
+    const bool kljuceviSkriveni = !model_->HasExplicitColumns();
     for (int c = 0; c < model_->columnCount(); ++c) {
         const TColumn& col = model_->Columns()[c];
         int w = widths_.value(col.FieldName.toLower(), col.Width);
@@ -166,7 +168,7 @@ void TDBGrid::resizeColumns() {
             // A check box column shows no text. The rows' texts are read from the column's field
             // found once, not looked up again for every cell; a text that cannot be read is shown
             // empty, as the grid's cell shows it.
-            if (f && f->DisplayWidth() <= 0) {
+            if (f && f->DisplayWidth() <= 0 && !(kljuceviSkriveni && f->DataType() == ado::ftGuid)) {
                 const int najvise = qMax(w, znak * 40 + 12);
                 const int redova = f->DataType() == ado::ftBoolean ? 0 : qMin(model_->rowCount(), 100);
                 const QFontMetrics mjere = fontMetrics();

@@ -518,7 +518,11 @@ void otvoriPisanjeProgramskimKorisnicima() {
 
 void oslobodiJedinstvenePodatke(ado::TADOConnection& conn) {
     conn.Execute(
-        "UPDATE PoslovniPartneri SET Naziv1 = Naziv1 || ' ' || ID::text WHERE Naziv1 IS NOT NULL;"
+        // A name that ends in its own key is free already (an earlier test's row released
+        // before): only the rows named since are renamed, so that the work stays that of one
+        // test's rows however many tests ran before.
+        "UPDATE PoslovniPartneri SET Naziv1 = Naziv1 || ' ' || ID::text WHERE Naziv1 IS NOT NULL AND "
+        "right(Naziv1, length(ID::text) + 1) <> ' ' || ID::text;"
         "UPDATE FakturiranjeRoba SET Oznaka = NULL, KataloskaOznaka = NULL, BarCode = NULL WHERE Oznaka "
         "IS NOT NULL OR KataloskaOznaka IS NOT NULL OR BarCode IS NOT NULL");
 }

@@ -125,8 +125,8 @@ void oduzmiOpcePravo(const QString& stupac);
 
 // For a fixture that makes its partners and goods anew for every test: the rows earlier tests
 // of the suite left behind keep their keys and references but give up the names and codes
-// that the database keeps unique (a partner's first name gets its key appended, an article's
-// codes are cleared).
+// that the database keeps unique (a partner's first name gets its key appended, once, an
+// article's codes are cleared).
 void oslobodiJedinstvenePodatke(ado::TADOConnection& conn);
 
 // The writes of the suite's tables and views given back to the program users as a copy of the

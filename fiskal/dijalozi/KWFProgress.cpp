@@ -485,7 +485,11 @@ void TKWFProgressOsnova::OnPromjenaStatusa(Tstatus status, Ttijekstatusa tijek) 
         }
     } else if (!fIspisStatusa->isActive())
         fIspisStatusa->start();
-    postaviZatvori(status == Tstatus::stKrajTransakcije);
+    postaviZatvori(obradaZavrsena());
+}
+
+bool TKWFProgressOsnova::cekaZatvaranje() const {
+    return isVisible() && obradaZavrsena() && !TimerZatvori->isActive();
 }
 
 void TKWFProgressOsnova::ispisiStatuse() {

@@ -87,6 +87,13 @@ public:
     // The bar is red (a status was rejected or failed, or test mode).
     bool crvenaTraka() const { return fCrvenaTraka; }
     bool uspjeh() const { return fUspjeh; }
+    // The run has ended: the worker's end-of-transaction status has arrived, which it reports
+    // after everything it writes (the copies of the request and the answer, the log lines).
+    // "Zatvori" is offered from then on.
+    bool obradaZavrsena() const { return fKrajTransakcije; }
+    // The run has ended and the dialog stays until the user closes it: no close of its own is
+    // due (an answer with errors, or a premises' answer).
+    bool cekaZatvaranje() const;
     // Starts the worker as the dialog begins to show (a dialog answered without being shown
     // sends nothing).
     void setVisible(bool visible) override;

@@ -4,6 +4,7 @@
 // payment flow issues them (pos/naplata), by the till's program user, the service answering or not.
 #include "fiskalmodul/NaknadnaFiskalizacija.h"
 #include "fiskal/dijalozi/KWFProgress.h"
+#include "fiskal/dijalozi/tests/DoKrajaObrade.h"
 #include "fiskal/tests/FiskalTestEnv.h"
 #include "fiskalmodul/FiskalnePomocne.h"
 #include "fiskalmodul/FiskalneUsluge.h"
@@ -13,7 +14,6 @@
 #include "pos/sale/ZakljucakProdaje.h"
 #include "pos/tests/BlagajnaTestOkolina.h"
 #include "shell/SettingsPassword.h"
-#include "testsupport/PosluzivanjeDogadaja.h"
 #include "testsupport/ScriptedDialogs.h"
 #include "testsupport/TestDatabase.h"
 #include "testsupport/blagajne/BlagajnaURegistru.h"
@@ -131,11 +131,10 @@ protected:
         EXPECT_EQ(ishod.imaJIR, kako == Izdan::SJIR) << ishod.greske.toStdString();
         return kljucRacuna(ishod.ZaglavljeID);
     }
-    // Every receipt dialog runs until it closes by itself.
+    // Every receipt dialog runs until it closes by itself or, its run ended, waits to be closed.
     void dijaloziDoKraja(int n) {
         for (int i = 0; i < n; ++i)
-            seam.onShownDialog(
-                [](QDialog& d) { testsupport::posluzujDok([&d] { return !d.isVisible(); }, 20000); });
+            seam.onShownDialog([](QDialog& d) { fiskaltest::doKrajaObrade(d); });
     }
     QStringList poslaniBrojevi() {
         QStringList b;
@@ -202,7 +201,7 @@ TEST_F(NaknadnaFiskalizacijaTest, AnEmptyServiceTimeOutLeavesTheDialogsTheirDefa
         int status = -2;
         seam.onShownDialog([&status](QDialog& d) {
             status = dynamic_cast<fiskal::TKWFProgressRacun&>(d).TimerOmoguciPrekid->interval();
-            testsupport::posluzujDok([&d] { return !d.isVisible(); }, 20000);
+            fiskaltest::doKrajaObrade(d);
         });
         fiskal::NaknadnaFiskalizacija n(conn, *env.kwf, "POS blagajna", ro);
         EXPECT_EQ(n.Fiskaliziraj(n.Ucitaj()), 1);

@@ -59,7 +59,7 @@ TCustomADODataSet::TCustomADODataSet(const void* owner, const QString& name) : T
             pendingFile_.reset();
             SetReadOnly(false);
         }
-        Parameters.Assign(paramCheck_ ? parseParameters(SQL.Text()).names : QStringList());
+        Parameters.Assign(paramCheck_ ? parsedSql(true).names : QStringList());
     };
 }
 
@@ -70,7 +70,17 @@ TCustomADODataSet::~TCustomADODataSet() {
 
 void TCustomADODataSet::SetParamCheck(bool on) {
     paramCheck_ = on;
-    Parameters.Assign(paramCheck_ ? parseParameters(SQL.Text()).names : QStringList());
+    Parameters.Assign(paramCheck_ ? parsedSql(true).names : QStringList());
+}
+
+const ParsedSql& TCustomADODataSet::parsedSql(bool standardStrings) const {
+    QString text = SQL.Text();
+    if (!parsed_ || parsedStandardStrings_ != standardStrings || parsedText_ != text) {
+        parsed_ = parseParameters(text, standardStrings);
+        parsedText_ = std::move(text);
+        parsedStandardStrings_ = standardStrings;
+    }
+    return *parsed_;
 }
 
 void TCustomADODataSet::SetDataSource(TDataSource* master) {
@@ -122,7 +132,7 @@ TCustomADODataSet::BoundText TCustomADODataSet::boundText(bool literals) const {
         out.bound.sql = SQL.Text();
         return out;
     }
-    const ParsedSql parsed = parseParameters(SQL.Text(), connection_->core().standardStrings());
+    const ParsedSql& parsed = parsedSql(connection_->core().standardStrings());
     out.parameterised = !parsed.names.isEmpty();
     out.batch = parsed.batch;
     if (literals || parsed.batch)

@@ -124,6 +124,12 @@ protected:
 
 private:
     struct MasterLink;
+    // The parameters' places in the SQL text under the quoting rule given, found once for a
+    // text: a query's statement runs again at every Requery and every master's move.
+    const ParsedSql& parsedSql(bool standardStrings) const;
+    mutable std::optional<ParsedSql> parsed_;
+    mutable QString parsedText_;
+    mutable bool parsedStandardStrings_ = true;
     TADOConnection* connection_ = nullptr;
     TDataSource* master_ = nullptr;
     std::unique_ptr<MasterLink> masterLink_;

@@ -19,6 +19,7 @@
 
 #include "BlagajnaTestOkolina.h"
 #include "fiskal/TKWF.h"
+#include "fiskal/dijalozi/tests/DoKrajaObrade.h"
 #include "fiskal/tests/FiskalTestEnv.h"
 #include "fiskalmodul/FiskalneUsluge.h"
 #include "fiskalmodul/NaknadnaFiskalizacija.h"
@@ -35,7 +36,6 @@
 #include "shell/SettingsPassword.h"
 #include "testsupport/CekanjeZakljucavanja.h"
 #include "testsupport/NeutralneKuke.h"
-#include "testsupport/PosluzivanjeDogadaja.h"
 #include "testsupport/PostavkeUProzoru.h"
 #include "testsupport/RazdobljeKnjizenja.h"
 #include "testsupport/ScriptedDialogs.h"
@@ -163,11 +163,10 @@ protected:
         z.pozicija = pozicija;
         return z;
     }
-    // Every progress dialog runs until it closes by itself.
+    // Every progress dialog runs until it closes by itself or, its run ended, waits to be closed.
     void dijalozi(int n) {
         for (int i = 0; i < n; ++i)
-            seam.onShownDialog(
-                [](QDialog& d) { testsupport::posluzujDok([&d] { return !d.isVisible(); }, 20000); });
+            seam.onShownDialog([](QDialog& d) { fiskaltest::doKrajaObrade(d); });
     }
     QVariant jedna(const QString& sql) { return c.ExecuteScalar(sql); }
     int broj(const QString& sql) { return jedna(sql).toInt(); }

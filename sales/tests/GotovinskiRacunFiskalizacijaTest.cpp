@@ -10,6 +10,7 @@
 
 #include "documents/Modul.h"
 #include "fiskal/TKWF.h"
+#include "fiskal/dijalozi/tests/DoKrajaObrade.h"
 #include "fiskal/tests/FiskalTestEnv.h"
 #include "fiskal/tests/FiskalnoDijete.h"
 #include "fiskalmodul/FiskalneUsluge.h"
@@ -33,7 +34,6 @@
 #include "shell/RawPrint.h"
 #include "shell/SettingsPassword.h"
 #include "testsupport/NeutralneKuke.h"
-#include "testsupport/PosluzivanjeDogadaja.h"
 #include "testsupport/ScriptedDialogs.h"
 #include "testsupport/SqlKratice.h"
 #include "testsupport/TestDatabase.h"
@@ -66,7 +66,7 @@ QString element(const QByteArray& body, const QString& ime) {
 // cashier closes it.
 void pustiDijalog(testsupport::ScriptedDialogs& seam, int cekajMs = 30000) {
     seam.onShownDialog([cekajMs](QDialog& d) {
-        testsupport::posluzujDok([&d] { return !d.isVisible(); }, cekajMs);
+        fiskaltest::doKrajaObrade(d, cekajMs);
         if (d.isVisible())
             d.reject();
     });
@@ -587,7 +587,7 @@ TEST_F(CashSale, ReceiptSentOnTimeWhileAnotherRunListedItKeepsItsOnTimeMark) {
             return false;
         seam.onShownDialog([&](QDialog& d) {
             ponudjeni = naknadna.Ucitaj();
-            testsupport::posluzujDok([&d] { return !d.isVisible(); }, 30000);
+            fiskaltest::doKrajaObrade(d, 30000);
         });
         return funkcije::FiskalizirajRacun(db(), *env.kwf, "Fakturiranje", zaglavlje, false, false);
     };

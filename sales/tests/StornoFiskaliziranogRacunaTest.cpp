@@ -7,13 +7,13 @@
 #include "sales/dokumenti/StornoDokumenta.h"
 
 #include "fiskal/TKWF.h"
+#include "fiskal/dijalozi/tests/DoKrajaObrade.h"
 #include "fiskal/tests/FiskalTestEnv.h"
 #include "funkcije/Fiskalizacija.h"
 #include "funkcije/FiskalniRacun.h"
 #include "sales/tests/IsporuceniRedovi.h"
 #include "shell/SettingsPassword.h"
 #include "testsupport/NeutralneKuke.h"
-#include "testsupport/PosluzivanjeDogadaja.h"
 #include "testsupport/ScriptedDialogs.h"
 #include "testsupport/SqlKratice.h"
 #include "testsupport/TestDatabase.h"
@@ -93,7 +93,7 @@ protected:
         if (!funkcije::UcitajFiskalniCertifikatPJ(db(), jedinica, *env.kwf))
             return false;
         seam.onShownDialog([](QDialog& d) {
-            testsupport::posluzujDok([&d] { return !d.isVisible(); }, 30000);
+            fiskaltest::doKrajaObrade(d, 30000);
             if (d.isVisible())
                 d.reject();
         });

@@ -9,6 +9,7 @@
 
 #include "fiskal/FiskalnePoruke.h"
 #include "fiskal/TKWF.h"
+#include "fiskal/dijalozi/tests/DoKrajaObrade.h"
 #include "fiskal/tests/FiskalTestEnv.h"
 #include "fiskalmodul/FiskalneUsluge.h"
 #include "fiskalmodul/NaknadnaFiskalizacija.h"
@@ -19,7 +20,6 @@
 #include "sales/tests/IsporuceniRedovi.h"
 #include "shell/SettingsPassword.h"
 #include "testsupport/NeutralneKuke.h"
-#include "testsupport/PosluzivanjeDogadaja.h"
 #include "testsupport/ScriptedDialogs.h"
 #include "testsupport/SqlKratice.h"
 #include "testsupport/TestDatabase.h"
@@ -54,7 +54,7 @@ QString elementZahtjeva(const QByteArray& body, const QString& ime) {
 // closes it.
 void zatvoriDijalogProdavaca(testsupport::ScriptedDialogs& seam, int cekajMs = 30000) {
     seam.onShownDialog([cekajMs](QDialog& d) {
-        testsupport::posluzujDok([&d] { return !d.isVisible(); }, cekajMs);
+        fiskaltest::doKrajaObrade(d, cekajMs);
         if (d.isVisible())
             d.reject();
     });

@@ -5,6 +5,7 @@
 // receipt's header. Nothing here touches the fiscal object: the session loads what the forms saved.
 #include "admin/TfrmPostavkeOpce.h"
 #include "apps/welmo/Sesija.h"
+#include "fiskal/dijalozi/tests/DoKrajaObrade.h"
 #include "framework/FormRegistry.h"
 #include "framework/Guard.h"
 #include "framework/TDBEdit.h"
@@ -19,7 +20,6 @@
 #include "shell/frmMain.h"
 #include "shell/tests/ShellTestDb.h"
 #include "testsupport/NeutralneKuke.h"
-#include "testsupport/PosluzivanjeDogadaja.h"
 #include "testsupport/ScriptedDialogs.h"
 #include "testsupport/TestDatabase.h"
 #include "testsupport/fakes/FakeFiscalService.h"
@@ -47,7 +47,7 @@ QString lit(const QString& t) {
 // cashier closes it.
 void pustiDijalog(testsupport::ScriptedDialogs& seam) {
     seam.onShownDialog([](QDialog& d) {
-        testsupport::posluzujDok([&d] { return !d.isVisible(); }, 30000);
+        fiskaltest::doKrajaObrade(d, 30000);
         if (d.isVisible())
             d.reject();
     });

@@ -2,13 +2,16 @@
 // answer closes it by itself, an error answer keeps it open until "Zatvori", a service
 // that does not answer lets the user give up.
 #include "fiskal/dijalozi/KWFProgress.h"
+#include "fiskal/dijalozi/tests/DoKrajaObrade.h"
 #include "fiskal/tests/FiskalTestEnv.h"
 #include "framework/DialogSeam.h"
 #include "testsupport/PosluzivanjeDogadaja.h"
 #include "testsupport/ScriptedDialogs.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
@@ -175,6 +178,61 @@ TEST(KWFProgress, ReceiptDialogShowsTheAnswerAndClosesItselfOnlyWhenClean) {
         EXPECT_EQ(dlg.kontrole().pbFiskal->value(), 9);
     }
     EXPECT_FALSE(FiskalizacijaRacunaUTijeku);
+}
+
+// The dialog says it waits for the user only once the worker is done: with the answers archived,
+// the worker moves the answer's copy into the day's zip after handing the answer over, and the
+// end of the run comes after that. A dialog that closes by itself never says it waits.
+TEST(KWFProgress, TheDialogWaitsForTheUserOnlyOnceTheWorkerIsDone) {
+    testsupport::ScriptedDialogs seam;
+    Fake fake;
+    Env env;
+    env.pointAt(fake);
+    env.kwf->setTimeOutZatvaranja(300);
+    env.kwf->ZIPArhiviranjeXML = true;
+    const QString odgovori = env.kwf->Putanje().odgovor_xml_dir;
+    const QString zip =
+        odgovori + pki().clientOib + "_" + QDate::currentDate().toString("yyyy-MM-dd") + ".ZIP";
+    const struct {
+        const char* naziv;
+        Fake::Mode mode;
+        bool ignorirajGreske;
+        bool ceka;
+    } slucajevi[] = {
+        {"clean", Fake::Mode::Normal, false, false},
+        {"error", Fake::Mode::ServiceError, false, true},
+        {"error ignored", Fake::Mode::ServiceError, true, false},
+    };
+    for (const auto& s : slucajevi) {
+        SCOPED_TRACE(s.naziv);
+        fake.setMode(s.mode);
+        QFile::remove(zip);
+        TKWFProgressRacun dlg;
+        dlg.IgnorirajGreske = s.ignorirajGreske;
+        bool ceka = false, zatvoriOmogucen = false, zavrseno = false;
+        QStringList labavi;
+        QString zadnjiStatus;
+        bool uZipu = false;
+        seam.onShownDialog([&](QDialog& d) {
+            EXPECT_TRUE(doKrajaObrade(d, 15000));
+            ceka = dlg.cekaZatvaranje();
+            zavrseno = dlg.obradaZavrsena();
+            zatvoriOmogucen = dlg.kontrole().btnZatvori->isEnabled();
+            zadnjiStatus =
+                statusi(*dlg.kontrole().lvObrada).value(statusi(*dlg.kontrole().lvObrada).size() - 1);
+            labavi = QDir(odgovori).entryList({"*.XML"}, QDir::Files);
+            uZipu = QFile::exists(zip);
+            if (d.isVisible())
+                dlg.kontrole().btnZatvori->click();
+        });
+        dlg.ObradiRacunZahtjev(env.kwf.get(), racun(), false);
+        EXPECT_EQ(ceka, s.ceka);
+        EXPECT_TRUE(zavrseno);
+        EXPECT_TRUE(zatvoriOmogucen);
+        EXPECT_EQ(zadnjiStatus, QString::fromUtf8("Kraj transakcije"));
+        EXPECT_EQ(labavi, QStringList{});
+        EXPECT_TRUE(uZipu);
+    }
 }
 
 // The request leaves with a dialog that shows, once however often it is shown; a dialog answered

@@ -7,6 +7,7 @@
 #include "../../tests/BlagajnaTestOkolina.h"
 #include "admin/TfrmPostavkeOpce.h"
 #include "fiskal/TKWF.h"
+#include "fiskal/dijalozi/tests/DoKrajaObrade.h"
 #include "fiskal/tests/FiskalTestEnv.h"
 #include "fiskalmodul/FiskalneUsluge.h"
 #include "funkcije/FiskalniRacun.h"
@@ -15,7 +16,6 @@
 #include "pos/sale/UpisStavke.h"
 #include "pos/sale/ZakljucakProdaje.h"
 #include "shell/SettingsPassword.h"
-#include "testsupport/PosluzivanjeDogadaja.h"
 #include "testsupport/ScriptedDialogs.h"
 #include "testsupport/TestDatabase.h"
 
@@ -137,11 +137,10 @@ protected:
         return f.result() == QDialog::Accepted;
     }
 
-    // Every progress dialog runs until it closes by itself.
+    // Every progress dialog runs until it closes by itself or, its run ended, waits to be closed.
     void dijalozi(int n) {
         for (int i = 0; i < n; ++i)
-            seam.onShownDialog(
-                [](QDialog& d) { testsupport::posluzujDok([&d] { return !d.isVisible(); }, 20000); });
+            seam.onShownDialog([](QDialog& d) { fiskaltest::doKrajaObrade(d); });
     }
 
     // The open receipt at the position issued through the payment flow and fiscalized; the

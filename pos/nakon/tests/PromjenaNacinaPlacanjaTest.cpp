@@ -4,6 +4,7 @@
 // statement leaves both as they were.
 #include "pos/nakon/PromjenaNacinaPlacanja.h"
 #include "IzdaniRacuniOkolina.h"
+#include "fiskal/dijalozi/tests/DoKrajaObrade.h"
 #include "framework/StatusKnjizenja.h"
 #include "funkcije/PromjenaPlacanjaRacuna.h"
 #include "ledger/automatsko/AutomatskoKnjizenje.h"
@@ -11,7 +12,6 @@
 #include "platform/rtl/SqlLiteral.h"
 #include "pos/zakljucak/SaldoBlagajne.h"
 #include "pos/zakljucak/ZakljucakBlagajne.h"
-#include "testsupport/PosluzivanjeDogadaja.h"
 #include "testsupport/RazdobljeKnjizenja.h"
 #include "testsupport/TestDatabase.h"
 
@@ -349,7 +349,7 @@ TEST_F(PromjenaNacina, AChangeMadeMeanwhileOnAnotherWorkstationLosesNoMoney) {
         druga->BeginTrans();
         funkcije::PromijeniNacinPlacanjaRacuna(*druga, racun, "G", "K", kartica2);
         druga->CommitTrans();
-        testsupport::posluzujDok([&d] { return !d.isVisible(); }, 20000);
+        fiskaltest::doKrajaObrade(d);
     });
     const pos::IshodPromjene i = promijeni(zahtjev(racun, pos::NoviNacinPlacanja::Ostalo));
     ASSERT_TRUE(i.promijenjeno) << i.poruka.toStdString();
@@ -445,7 +445,7 @@ TEST_F(PromjenaNacina, APostingMadeWhileTheChangeIsOnItsWayKeepsTheReceiptAsPost
     int temeljnica = 0;
     seam.onShownDialog([&](QDialog& d) {
         temeljnica = proknjiziDanas(*knjigovoda);
-        testsupport::posluzujDok([&d] { return !d.isVisible(); }, 20000);
+        fiskaltest::doKrajaObrade(d);
     });
     const pos::IshodPromjene i = promijeni(zahtjev(racun, pos::NoviNacinPlacanja::Kartica, kartica));
     ASSERT_EQ(temeljnica, 1);
@@ -472,7 +472,7 @@ TEST_F(PromjenaNacina, ADayClosedWhileTheChangeIsOnItsWayKeepsTheReceiptAsClosed
     pos::IshodZakljucka zakljucak = pos::IshodZakljucka::BezStatusa;
     seam.onShownDialog([&](QDialog& d) {
         zakljucak = pos::ZakljucakBlagajne(*voditelj).Zakljuci(dan, false);
-        testsupport::posluzujDok([&d] { return !d.isVisible(); }, 20000);
+        fiskaltest::doKrajaObrade(d);
     });
     const pos::IshodPromjene i = promijeni(zahtjev(racun, pos::NoviNacinPlacanja::Kartica, kartica));
     ASSERT_EQ(zakljucak, pos::IshodZakljucka::Zakljucen);
@@ -523,7 +523,7 @@ TEST_F(PromjenaNacina, AChangeWrittenWhileAPostingRunIsUnderWayKeepsTheReceiptAs
             blagajnaCekala = ceka(pidBlagajne);
             drugaBlagajna->CommitTrans();
         });
-        testsupport::posluzujDok([&d] { return !d.isVisible(); }, 20000);
+        fiskaltest::doKrajaObrade(d);
     });
     const pos::IshodPromjene i = promijeni(zahtjev(racun, pos::NoviNacinPlacanja::Kartica, kartica));
     if (pustanje.joinable())
