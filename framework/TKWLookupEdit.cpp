@@ -7,6 +7,7 @@
 #include "framework/NatpisPolja.h"
 #include "framework/Poruke.h"
 #include "framework/TfrmLookupForm.h"
+#include "platform/ado/EAbort.h"
 #include "platform/ado/TDataSet.h"
 
 #include <QAction>
@@ -66,10 +67,18 @@ QIcon strelicaPopisa() {
 } // namespace
 
 TKWLookupEdit::TKWLookupEdit(QWidget* owner)
-    : QLineEdit(owner), link_({.refresh = [this] {
-          if (!writing_)
-              PrikaziPolje();
-      }}) {
+    : QLineEdit(owner), link_({.refresh =
+                                   [this] {
+                                       if (!writing_)
+                                           PrikaziPolje();
+                                   },
+                               // A save takes the typed text as leaving the edit does; a text
+                               // refused in words keeps the row in editing.
+                               .updateRecord =
+                                   [this] {
+                                       if (!PotvrdiUpisano())
+                                           ado::Abort();
+                                   }}) {
     link_.SetDataSource(&source_);
     gumbPopisa_ = addAction(strelicaPopisa(), QLineEdit::TrailingPosition);
     gumbPopisa_->setObjectName(QStringLiteral("actPopis"));
@@ -253,9 +262,19 @@ void TKWLookupEdit::KeyUp(int key) {
         typed.chop(1);
         cut = true;
     }
-    // Not even the first letter begins a row: the key is emptied. A bound edit keeps the text as
-    // typed, so that leaving it refuses the text in words instead of the letters vanishing one by
-    // one; an unbound one is emptied, since its form reads the list's row whenever it shows a text.
+    // The text begins no row (from its first letter or from a later one): a bound edit keeps every
+    // letter as typed and its key is emptied, so that neither the text nor the key silently names
+    // the row its first letters began ("Grad Zagreb" is not cut back to "Grad", which is "Gradac");
+    // leaving it refuses the text in words. An unbound edit, whose form reads the list's row
+    // whenever it shows a text, is cut back to the letters that begin that row, or emptied.
+    if (bound && cut) {
+        prikazano_.clear();
+        if (Pair)
+            Pair->clear();
+        if (!dataSet->FieldByName(t.keyField).IsNull())
+            writeKey(t.keyField, QVariant());
+        return;
+    }
     if (typed.isEmpty()) {
         prikazano_.clear();
         if (!bound)
@@ -287,18 +306,18 @@ void TKWLookupEdit::KeyUp(int key) {
         writeKey(t.keyField, t.lookupDataSet->FieldByName(t.lookupKeyField).Value());
 }
 
-void TKWLookupEdit::PotvrdiUpisano() {
+bool TKWLookupEdit::PotvrdiUpisano() {
     ado::TDataSet* const dataSet = source_.DataSet();
     // Only a text the user typed or pasted since the edit last showed a row is looked at.
     const bool upisano = upisano_ || isModified();
     upisano_ = false;
     if (!upisano || writing_ || isReadOnly() || !dataSet || link_.DataField().isEmpty() ||
         !ado::InEditModes(dataSet->State()))
-        return;
+        return true;
     if (!LookupDataSet) {
         const ado::TField* f = dataSet->FindField(link_.DataField());
         if (!f || !f->Lookup() || !f->LookupDataSet)
-            return;
+            return true;
     }
     const LookupTarget t =
         ResolveLookup(dataSet, link_.DataField(), LookupDataSet, LookupResultField, LookupResultField2);
@@ -308,7 +327,7 @@ void TKWLookupEdit::PotvrdiUpisano() {
     if (!key.isNull() && t.lookupDataSet->Locate(t.lookupKeyField, key))
         chosen = t.lookupDataSet->FieldByName(t.resultField).AsString();
     if (typed.isEmpty() || typed.compare(chosen.trimmed(), Qt::CaseInsensitive) == 0)
-        return;
+        return true;
     const ado::TField* oznaka = t.lookupDataSet->FindField(QStringLiteral("Oznaka"));
     QVariant equal, begins;
     int beginning = 0;
@@ -329,7 +348,7 @@ void TKWLookupEdit::PotvrdiUpisano() {
     if (found.isValid()) {
         writeKey(t.keyField, found);
         PrikaziPolje();
-        return;
+        return true;
     }
     PrikaziPolje();
     WarningBox(
@@ -337,6 +356,7 @@ void TKWLookupEdit::PotvrdiUpisano() {
         (beginning > 1 ? QStringLiteral("odgovara više stavki popisa") : QStringLiteral("nije na popisu")) +
         QStringLiteral(" \"") + Natpis() + QStringLiteral("\": odaberite stavku s popisa (F8)."));
     setFocus();
+    return false;
 }
 
 void TKWLookupEdit::openDialog() {

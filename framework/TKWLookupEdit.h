@@ -64,11 +64,12 @@ protected:
     void keyPressEvent(QKeyEvent* e) override;
     void keyReleaseEvent(QKeyEvent* e) override;
 
-    // Leaving the edit (Tab, Enter, a click elsewhere) with a text that is not the chosen row's:
-    // the one row whose result field equals the text (or whose "Oznaka" does), else the one row
-    // whose result field begins with it, is chosen; a text that matches none or several rows is
-    // refused with a message naming the edit, the chosen row's text shown again.
-    void PotvrdiUpisano();
+    // Leaving the edit (Tab, Enter, a click elsewhere) or saving its row with a text that is not
+    // the chosen row's: the one row whose result field equals the text (or whose "Oznaka" does),
+    // else the one row whose result field begins with it, is chosen; a text that matches none or
+    // several rows is refused with a message naming the edit, the chosen row's text shown again
+    // and the focus kept in the edit (false; a save then keeps the row in editing).
+    bool PotvrdiUpisano();
 
 private:
     void KeyUp(int key);

@@ -95,16 +95,33 @@ TEST_F(LookupControls, TypingCompletesWritesTheKeyAndBackspaceTakesBackOneLetter
     EXPECT_EQ(key(), "{00000000-0000-0000-0000-00000000000C}");
 }
 
-TEST_F(LookupControls, UnmatchedTextIsCutBackAndEmptyTextClearsTheKey) {
+TEST_F(LookupControls, UnmatchedTextStaysAsTypedWithNoKeyAndEmptyTextClearsTheKey) {
     edit->setFocus();
-    QTest::keyClicks(edit, "max");
-    EXPECT_EQ(edit->text(), "Ma") << "cut back to the longest matching prefix";
-    EXPECT_EQ(key(), "{00000000-0000-0000-0000-00000000000B}") << "the key of the last full match stays";
+    QTest::keyClicks(edit, "ma");
+    ASSERT_EQ(key(), "{00000000-0000-0000-0000-00000000000B}");
+    QTest::keyClick(edit, Qt::Key_X);
+    EXPECT_EQ(edit->text(), "Max") << "no letter is dropped";
+    EXPECT_TRUE(izbor.FieldByName("ArtiklID").IsNull()) << "the row \"ma\" began is not kept";
+    EXPECT_TRUE(pair->text().isEmpty());
+    EXPECT_FALSE(edit->hasSelectedText());
+    QTest::keyClick(edit, Qt::Key_Y);
+    EXPECT_EQ(edit->text(), "Maxy");
+    EXPECT_TRUE(izbor.FieldByName("ArtiklID").IsNull());
     edit->selectAll();
     QTest::keyClick(edit, Qt::Key_Backspace);
     EXPECT_TRUE(edit->text().isEmpty());
     EXPECT_TRUE(izbor.FieldByName("ArtiklID").IsNull());
     EXPECT_TRUE(pair->text().isEmpty());
+    // An unbound edit, whose form reads the list's row, is cut back to the letters that begin it.
+    TKWLookupEdit slobodni(&form);
+    slobodni.LookupDataSet = &artikli;
+    slobodni.LookupResultField = "Naziv";
+    slobodni.show();
+    slobodni.setFocus();
+    QTest::keyClicks(&slobodni, "max");
+    EXPECT_EQ(slobodni.text(), "Ma");
+    EXPECT_EQ(artikli.FieldByName("Naziv").AsString(), "Matica");
+    EXPECT_TRUE(seam.shown().isEmpty()) << "an emptied box is no text to refuse";
     izbor.Cancel();
 }
 

@@ -861,3 +861,75 @@ TEST_F(RadneOrganizacijeForm, FromTheChooserAClerkWithoutTheRightOnlyReads) {
     EXPECT_FALSE(admin->SamoPregled);
     delete admin.data();
 }
+
+// The administrator types the entity's municipality into "Općina:" over the shipped municipalities
+// ("Zagreb", "Gradac", "Gradec", "Gradina", "Gradište", "Zagvozd" ...; none is "Grad Zagreb") and
+// leaves the box with Tab, then saves. A name the list holds is taken, and so is the one row a
+// beginning completes to; a name the list does not hold keeps every typed letter and is refused in
+// words on leaving, so that no other municipality ("Gradac", which "Grad" begins) is saved in its
+// place: the row keeps no municipality.
+TEST_F(RadneOrganizacijeForm, AMunicipalityTypedThatTheListDoesNotHoldIsRefusedNotTakenAsAnother) {
+    testsupport::dajOpcePravo(QStringLiteral("VazniMaticniIFiskalniPodaci"));
+    auto* opcina = form->findChild<TKWLookupEdit*>("edtOpcinaID");
+    ASSERT_TRUE(opcina);
+    const auto spremljena = [this] {
+        return tekst("SELECT o.Naziv FROM RadneOrganizacije r LEFT JOIN Opcine o ON o.ID = r.OpcinaID "
+                     "WHERE r.ID = " +
+                     lit(trenutni));
+    };
+    const QString odbijeno = QString::fromUtf8(" nije na popisu \"Općina\": odaberite stavku s popisa (F8).");
+    const struct {
+        const char* utipkano;
+        const char* prijeIzlaska; // the box's text before Tab
+        const char* poruka;       // the refusal on leaving; nullptr: none
+        const char* spremljeno;   // the municipality saved; "": none
+    } unosi[] = {
+        {"Zagreb", "Zagreb", nullptr, "Zagreb"},  {"Grad Zagreb", "Grad Zagreb", "\"Grad Zagreb\"", ""},
+        {"Zagv", "Zagvozd", nullptr, "Zagvozd"},  {"Xyzzy", "Xyzzy", "\"Xyzzy\"", ""},
+        {"Gradi", "Gradina", nullptr, "Gradina"}, {"Gradix", "Gradix", "\"Gradix\"", ""},
+    };
+    for (const auto& u : unosi) {
+        SCOPED_TRACE(u.utipkano);
+        form->dbnCommand->Button(nbEdit)->click();
+        ASSERT_EQ(form->qMain->State(), ado::dsEdit);
+        form->qMain->FieldByName("OpcinaID").SetValue(tekst("SELECT ID FROM Opcine WHERE Naziv = 'Split'"));
+        opcina->setFocus();
+        ASSERT_EQ(opcina->text(), "Split");
+        seam.clear();
+        QTest::keyClick(opcina, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(opcina, QString::fromUtf8(u.utipkano));
+        EXPECT_EQ(opcina->text(), QString::fromUtf8(u.prijeIzlaska));
+        EXPECT_TRUE(seam.shown().isEmpty()) << seam.lastText().toStdString();
+        QTest::keyClick(opcina, Qt::Key_Tab);
+        if (u.poruka) {
+            ASSERT_EQ(seam.shown().size(), 1);
+            EXPECT_EQ(seam.lastText(), QString::fromUtf8(u.poruka) + odbijeno);
+            EXPECT_TRUE(opcina->hasFocus()) << "the administrator stays in the box";
+            EXPECT_EQ(opcina->text(), "");
+        } else {
+            EXPECT_TRUE(seam.shown().isEmpty()) << seam.lastText().toStdString();
+            EXPECT_EQ(opcina->text(), QString::fromUtf8(u.spremljeno));
+        }
+        post();
+        EXPECT_EQ(form->qMain->State(), ado::dsBrowse) << seam.lastText().toStdString();
+        EXPECT_EQ(spremljena(), QString::fromUtf8(u.spremljeno));
+    }
+
+    // Saved straight from the box, without leaving it: the text is refused as on leaving and the
+    // row stays in editing; the municipality stored before stays.
+    form->dbnCommand->Button(nbEdit)->click();
+    form->qMain->FieldByName("OpcinaID").SetValue(tekst("SELECT ID FROM Opcine WHERE Naziv = 'Zagreb'"));
+    post();
+    ASSERT_EQ(spremljena(), "Zagreb");
+    form->dbnCommand->Button(nbEdit)->click();
+    opcina->setFocus();
+    seam.clear();
+    QTest::keyClick(opcina, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(opcina, QStringLiteral("Grad Zagreb"));
+    post();
+    ASSERT_EQ(seam.shown().size(), 1);
+    EXPECT_EQ(seam.lastText(), QStringLiteral("\"Grad Zagreb\"") + odbijeno);
+    EXPECT_EQ(form->qMain->State(), ado::dsEdit);
+    EXPECT_TRUE(opcina->hasFocus());
+    EXPECT_EQ(spremljena(), "Zagreb");
+}

@@ -386,13 +386,13 @@ TEST_F(SobeIJedinice, TheVatRateTypedInTheGoodsRegisterIsTheOneSaved) {
             c.upis(*pdv);
             QApplication::processEvents();
             ASSERT_FALSE(poruke.shown().isEmpty());
-            // "7" matches no rate after "PDV ", so the box keeps "PDV ", which begins all four rates.
-            EXPECT_EQ(poruke.lastText(), QString::fromUtf8("\"PDV\" odgovara više stavki popisa \"PDV\": "
+            // "7" matches no rate after "PDV ", which begins all four: the box keeps "PDV 7" as typed,
+            // and none of the four is taken in its place.
+            EXPECT_EQ(poruke.lastText(), QString::fromUtf8("\"PDV 7\" nije na popisu \"PDV\": "
                                                            "odaberite stavku s popisa (F8)."));
-            // The box shows the rate the row keeps, and the receptionist stays in it.
-            const QString zadrzana = tekst("SELECT Naziv FROM PoreziNaDodanuVrijednostZaglavlja WHERE ID = " +
-                                           lit(f.qMain->FieldByName("PorezNaDodanuVrijednostID").AsString()));
-            EXPECT_EQ(pdv->text(), zadrzana);
+            // The row keeps no rate, the box shows none, and the receptionist stays in it.
+            EXPECT_TRUE(f.qMain->FieldByName("PorezNaDodanuVrijednostID").IsNull());
+            EXPECT_EQ(pdv->text(), QString());
             EXPECT_TRUE(pdv->hasFocus());
             poruke.answer(QMessageBox::No, QString::fromUtf8("Želite spremiti promjene?"));
             f.qMain->Cancel();

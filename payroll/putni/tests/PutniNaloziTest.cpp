@@ -935,8 +935,10 @@ TEST_F(PutniNalozi, TheSettingsIssuerIsChosenByFirstNameOrSurname) {
 
 // The clerk types the issuer's first name (or surname) into "Nalog izdao:" and leaves the box with
 // Tab. A name that begins no one's among today's employees ("Hor") stays in the box as typed and is
-// refused in words; one that begins two ("Zd": Zdenko and Zdravka) is refused too, the box showing
-// the row it keeps; one that names one ("Zdra": Zdravka Zrinski) takes him, the surname beside it.
+// refused in words; so does one whose last letter follows a name that begins two ("Zdx" after "Zd":
+// Zdenko and Zdravka), which keeps neither of them; "Zd" itself completes to the first of the two,
+// shown in the box and taken; one that names one ("Zdra": Zdravka Zrinski) takes him, the surname
+// beside it.
 TEST_F(PutniNalozi, AnIssuerTypedThatNamesNoOneOrSeveralIsRefusedInWords) {
     const QString zdenko = djelatnik("Zdenko", "Zorić", "", QDate(2022, 1, 1));
     const QString zdravka = djelatnik("Zdravka", "Zrinski", "", QDate(2023, 2, 1));
@@ -954,9 +956,9 @@ TEST_F(PutniNalozi, AnIssuerTypedThatNamesNoOneOrSeveralIsRefusedInWords) {
          "", nullptr},
         {true, "Hor", "Hor", "\"Hor\" nije na popisu \"Nalog izdao\": odaberite stavku s popisa (F8).", "",
          "", nullptr},
-        {false, "Zdx", "Zd",
-         "\"Zd\" odgovara više stavki popisa \"Nalog izdao\": odaberite stavku s popisa (F8).", "Zdenko",
-         "Zorić", &zdenko},
+        {false, "Zd", "Zdenko", nullptr, "Zdenko", "Zorić", &zdenko},
+        {false, "Zdx", "Zdx", "\"Zdx\" nije na popisu \"Nalog izdao\": odaberite stavku s popisa (F8).", "",
+         "", nullptr},
         {false, "Zdra", "Zdravka", nullptr, "Zdravka", "Zrinski", &zdravka},
     };
     for (const auto& u : unosi) {
