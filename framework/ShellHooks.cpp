@@ -20,7 +20,10 @@ void UpisiAktivnost(const QString& modul, const QString& forma, const QString& a
 }
 
 QList<QWidget*> OtvoreneForme() {
-    return shellHooks().OtvoreneForme();
+    // A window already gone leaves no empty place for the refreshes that walk the list.
+    QList<QWidget*> forme = shellHooks().OtvoreneForme();
+    forme.removeAll(nullptr);
+    return forme;
 }
 
 bool EnterKaoTab() {

@@ -88,6 +88,7 @@ ShellHooks& shellHooks();
 bool ProvjeriPravoModula(const QString& modul, const QString& pravo, bool poruka);
 void UpisiAktivnost(const QString& modul, const QString& forma, const QString& akcija,
                     const QString& podatak);
+// The open windows the hook names, without empty entries.
 QList<QWidget*> OtvoreneForme();
 bool EnterKaoTab();
 

@@ -28,6 +28,7 @@
 #include "framework/report/TfrmIspisOmotnice.h"
 #include "funkcije/PologBlagajne.h"
 #include "masterdata/Modul.h"
+#include "masterdata/Sifarnici.h"
 #include "platform/ado/TADOQuery.h"
 #include "platform/rtl/SqlLiteral.h"
 #include "sales/Modul.h"
@@ -1550,6 +1551,58 @@ TEST_F(CashInvoiceForm, BasePriceFromThePriceListOfTheUnit) {
         if (c.roba == vijak) {
             EXPECT_TRUE(form->eRUCPosto->isVisibleTo(form->pnlStavkeUnos));
             EXPECT_EQ(form->eRUCPosto->text(), "20,00");
+        }
+    }
+}
+
+// A post office added through its register ("Pošte") by the clerk who keeps the shared code lists,
+// with the register on its own and beside an open cash invoice: the row is saved and the windows
+// close cleanly.
+TEST_F(CashInvoiceForm, APostOfficeAddedThroughItsRegister) {
+    // The rights the register names, taken back again for the suite's other tests.
+    struct PravaSifarnika {
+        PravaSifarnika() {
+            for (const QString& p : stupci)
+                testsupport::dajOpcePravo(p);
+        }
+        ~PravaSifarnika() {
+            for (const QString& p : stupci)
+                testsupport::oduzmiOpcePravo(p);
+        }
+        const QStringList stupci{QStringLiteral("MaticniPodaci"),
+                                 QStringLiteral("VazniMaticniIFiskalniPodaci")};
+    } prava;
+    const QString pid = QString::number(QCoreApplication::applicationPid() % 10000);
+    for (const bool uzRacun : {false, true}) {
+        SCOPED_TRACE(uzRacun ? "beside a cash invoice" : "on its own");
+        const QString broj = (uzRacun ? "8" : "9") + pid.rightJustified(4, '0');
+        testsupport::connOwner().Execute("DELETE FROM Poste WHERE Broj = " + rtl::QuotedStr(broj));
+        if (uzRacun)
+            open();
+        framework::FormRegistry registar;
+        masterdata::registriraj(registar);
+        documents::registriraj(registar);
+        sales::registriraj(registar);
+        QPointer<QWidget> poste = registar.create("TfrmMaticniPoste", nullptr, {});
+        auto* f = qobject_cast<sales::TfrmSifarnik*>(poste.data());
+        ASSERT_TRUE(f);
+        f->show();
+        ASSERT_TRUE(f->qMain->Active()) << seam.lastText().toStdString();
+        f->dbnCommand->Button(framework::nbInsert)->click();
+        ASSERT_EQ(f->qMain->State(), ado::dsInsert) << seam.lastText().toStdString();
+        set(f->qMain->FieldByName("Broj"), broj);
+        set(f->qMain->FieldByName("Naziv"), "Novo Mjesto " + broj);
+        f->dbnPC->Button(framework::nbPost)->click();
+        EXPECT_EQ(f->qMain->State(), ado::dsBrowse) << seam.lastText().toStdString();
+        EXPECT_EQ(
+            db().ExecuteScalar("SELECT Naziv FROM Poste WHERE Broj = " + rtl::QuotedStr(broj)).toString(),
+            "Novo Mjesto " + broj);
+        f->close();
+        QApplication::processEvents();
+        delete poste.data();
+        if (uzRacun) {
+            delete form.data();
+            QApplication::processEvents();
         }
     }
 }
