@@ -835,8 +835,10 @@ QVariant TADOConnection::ExecuteScalar(const QString& sql) {
 void TADOConnection::BeginTrans() {
     std::lock_guard lock(d->mutex);
     if (d->inTransaction)
-        throw EDatabaseError("Cannot start more transactions on this session.", "25001",
-                             ErrorCategory::Unknown);
+        throw EDatabaseError(QStringLiteral("U drugom prozoru je u tijeku nespremljen unos: spremite ga "
+                                            "ili odustanite od njega pa ponovite radnju."),
+                             "25001", ErrorCategory::Unknown,
+                             "Cannot start more transactions on this session.");
     // A transaction lost with the connection and never ended is over now.
     d->transactionLost = false;
     // A session the server ended meanwhile is made again now, outside the transaction; the

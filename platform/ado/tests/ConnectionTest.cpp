@@ -311,7 +311,18 @@ TEST_F(Connection, FailingStatementInsideATransactionLeavesItUsable) {
     TADOConnection& c = adotest::conn();
     c.BeginTrans();
     EXPECT_TRUE(c.InTransaction());
-    EXPECT_THROW(c.BeginTrans(), EDatabaseError);
+    // A second transaction on the session (another window's entry still open) is told in Croatian;
+    // the earlier platform's line stays for the log.
+    try {
+        c.BeginTrans();
+        ADD_FAILURE() << "a second transaction began";
+    } catch (const EDatabaseError& e) {
+        EXPECT_TRUE(e.message().startsWith(QStringLiteral("U drugom prozoru je u tijeku nespremljen unos")))
+            << e.message().toStdString();
+        EXPECT_FALSE(e.message().contains("transactions")) << e.message().toStdString();
+        EXPECT_EQ(e.serverText(), "Cannot start more transactions on this session.");
+    }
+    EXPECT_TRUE(c.InTransaction());
     c.Execute("INSERT INTO ErrZaglavlja (Naziv) VALUES ('prvi u transakciji')");
     EXPECT_THROW(c.Execute("INSERT INTO ErrZaglavlja (Naziv) VALUES ('postoji')"), EDatabaseError);
     // A data set's failed post inside the transaction, then a good one.
