@@ -10,6 +10,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDoubleValidator>
+#include <QFocusEvent>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -26,6 +27,34 @@ namespace {
 QString kljuc(const QString& id) {
     return id.trimmed().remove(QLatin1Char('{')).remove(QLatin1Char('}')).toLower();
 }
+
+// A time box the receptionist types a whole time into ("1400" is 14:00) however she comes into it:
+// a click that brings the focus selects the hours, as the Tab key does, so that the typed digits
+// replace the time shown instead of being refused behind it.
+class PoljeVremena : public QTimeEdit {
+public:
+    explicit PoljeVremena(QWidget* owner) : QTimeEdit(owner) {
+        setDisplayFormat(QStringLiteral("HH:mm"));
+        lineEdit()->installEventFilter(this);
+    }
+
+protected:
+    void focusInEvent(QFocusEvent* e) override {
+        QTimeEdit::focusInEvent(e);
+        klikomUsla_ = e->reason() == Qt::MouseFocusReason;
+    }
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (o == lineEdit() && e->type() == QEvent::MouseButtonRelease && klikomUsla_) {
+            klikomUsla_ = false;
+            setCurrentSection(QDateTimeEdit::HourSection);
+            setSelectedSection(QDateTimeEdit::HourSection);
+        }
+        return QTimeEdit::eventFilter(o, e);
+    }
+
+private:
+    bool klikomUsla_ = false;
+};
 
 } // namespace
 
@@ -107,8 +136,7 @@ framework::TKWDateEdit* TDijalogBoravka::Datum(QFormLayout* g, const QString& na
     l->addWidget(d);
     polja_.insert(stupac, d);
     if (vrijeme) {
-        *vrijeme = new QTimeEdit(red);
-        (*vrijeme)->setDisplayFormat(QStringLiteral("HH:mm"));
+        *vrijeme = new PoljeVremena(red);
         auto* sada = new QPushButton(QStringLiteral("<"), red);
         sada->setMaximumWidth(30);
         QTimeEdit* t = *vrijeme;

@@ -224,6 +224,66 @@ TEST_F(EkraniPrijave, AReservationIsCheckedInOutAndBilledThroughItsDialogs) {
               rez);
 }
 
+// The check-in's time box takes the time the receptionist types, however she came into it: a click
+// anywhere in the box or the Tab key, then "1400" checks the guest in at 14:00.
+TEST_F(EkraniPrijave, TheCheckInTimeTypedIsTheTimeSaved) {
+    const struct {
+        const char* slucaj;
+        int klik; // where in the box she clicks (a share of its width); below 0 she comes by Tab
+    } slucajevi[] = {{"a click at the end", 95},
+                     {"a click at the start", 5},
+                     {"a click on the minutes", 70},
+                     {"by Tab", -1}};
+    int n = 0;
+    for (const auto& c : slucajevi) {
+        SCOPED_TRACE(c.slucaj);
+        PodaciRezervacije p;
+        p.PoslovnaJedinicaID = h.jedinica;
+        p.PoslovniPartnerID = h.soba102;
+        p.VrstaUslugeID = h.nocenje;
+        p.DatumRezervacije = QDate(2026, 6, 2);
+        p.Rezervacija = QStringLiteral("V%1-").arg(++n) + h.soba102.left(6);
+        p.OrganizacijskaJedinica = QStringLiteral("Horvat Ana");
+        p.ImeIPrezime = QStringLiteral("Ana Horvat");
+        p.Ime = QStringLiteral("Ana");
+        p.Prezime = QStringLiteral("Horvat");
+        p.SmjestajOdDatuma = QDate(2026, 6, 10 + 2 * n);
+        p.SmjestajDoDatuma = QDate(2026, 6, 11 + 2 * n);
+        p.BrojOsoba = 1;
+        p.PostotakZaCjenuSmjestaja = *rtl::Currency::parse(QStringLiteral("100"));
+        p.JedinicnaCijena = *rtl::Currency::parse(QStringLiteral("70"));
+        p.Cijena = *rtl::Currency::parse(QStringLiteral("70"));
+        const QString rez = SpremiRezervaciju(*h.recepcioner, p);
+        TfrmRecepcijaUvidPrijave prijava(nullptr, *h.recepcioner, QStringLiteral("Recepcija"), rez,
+                                         QStringLiteral("Izmjeni prijavu"), 1, h.soba102);
+        dijalozi.onShownDialog([&](QDialog&) {
+            QApplication::setActiveWindow(&prijava);
+            framework::TKWDateEdit* od = datum(prijava, "BoravakOdDatuma");
+            od->SetDate(p.SmjestajOdDatuma);
+            auto* vrijeme = od->parentWidget()->findChild<QTimeEdit*>();
+            ASSERT_NE(vrijeme, nullptr);
+            vrijeme->setTime(QTime(9, 37));
+            if (c.klik >= 0) {
+                QTest::mouseClick(vrijeme->findChild<QLineEdit*>(), Qt::LeftButton, {},
+                                  QPoint(vrijeme->width() * c.klik / 100, vrijeme->height() / 2));
+            } else {
+                od->setFocus(Qt::TabFocusReason);
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            }
+            ASSERT_EQ(QApplication::focusWidget(), vrijeme);
+            for (const char z : {'1', '4', '0', '0'})
+                QTest::keyClick(QApplication::focusWidget(), z);
+            identitet(prijava, QDate(1985, 4, 4), "117000444");
+            prijava.btnPotvrdi->click();
+        });
+        ASSERT_EQ(framework::ShowModal(prijava), framework::mrOk) << dijalozi.lastText().toStdString();
+        EXPECT_EQ(tekst("SELECT to_char(BoravakOdDatuma, 'DD.MM.YYYY HH24:MI') FROM PoslovniPartneriKontakti "
+                        "WHERE ID = " +
+                        lit(rez)),
+                  p.SmjestajOdDatuma.toString("dd.MM.yyyy") + " 14:00");
+    }
+}
+
 // "Prijava" on a reservation checks its first guest in and goes on to the further guests while any is
 // missing; once none is, the receptionist is told so, and "Daljnja prijava" on a complete
 // reservation opens nothing.
