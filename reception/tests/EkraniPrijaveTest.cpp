@@ -840,6 +840,70 @@ TEST_F(EkraniPrijave, TheOverviewListsACheckOutAtTenOnThePeriodsLastDay) {
     }
 }
 
+// The overview's reservations show their price in the Croatian way, on the selected row as on the
+// others: two reservations (of two rooms) of 351 and 1.234,5, the first one selected.
+TEST_F(EkraniPrijave, TheOverviewShowsThePriceOfTheSelectedRowInCroatian) {
+    const auto rezervacija = [&](const QString& soba, const char* oznaka, const char* cijena) {
+        PodaciRezervacije p;
+        p.PoslovnaJedinicaID = h.jedinica;
+        p.PoslovniPartnerID = soba;
+        p.VrstaUslugeID = h.nocenje;
+        p.DatumRezervacije = QDate(2033, 3, 1);
+        p.Rezervacija = QString::fromLatin1(oznaka) + h.soba102.left(6);
+        p.OrganizacijskaJedinica = QStringLiteral("Babić Iva");
+        p.ImeIPrezime = QStringLiteral("Iva Babić");
+        p.Ime = QStringLiteral("Iva");
+        p.Prezime = QStringLiteral("Babić");
+        p.SmjestajOdDatuma = QDate(2033, 3, 10);
+        p.SmjestajDoDatuma = QDate(2033, 3, 11);
+        p.BrojOsoba = 1;
+        p.PostotakZaCjenuSmjestaja = *rtl::Currency::parse(QStringLiteral("100"));
+        p.JedinicnaCijena = *rtl::Currency::parse(QString::fromLatin1(cijena));
+        p.Cijena = *rtl::Currency::parse(QString::fromLatin1(cijena));
+        return SpremiRezervaciju(*h.recepcioner, p);
+    };
+    const QString prva = rezervacija(h.soba102, "C1-", "351");
+    rezervacija(h.soba101, "C2-", "1234.5");
+    dijalozi.allowUnscriptedNotices(true);
+    TfrmRecepcijaUvid u(nullptr, *h.recepcioner, QStringLiteral("Recepcija"));
+    u.RunCreate();
+    u.show();
+    QApplication::processEvents();
+    u.rbPeriod->setChecked(true);
+    u.meOdDatuma->SetDate(QDate(2033, 3, 1));
+    u.meDoDatuma->SetDate(QDate(2033, 3, 31));
+    u.btnPrikazi->click();
+    ASSERT_EQ(u.qRezervacije->RecordCount(), 2);
+    QAbstractItemModel* m = u.grdRezervacije->model();
+    int stupac = -1;
+    for (int c = 0; c < m->columnCount(); ++c)
+        if (m->headerData(c, Qt::Horizontal).toString() == QStringLiteral("Cijena"))
+            stupac = c;
+    ASSERT_GE(stupac, 0);
+    // The receptionist clicks the row of the first reservation.
+    int red = -1;
+    for (int r = 0; r < m->rowCount(); ++r)
+        if (u.qRezervacije->ValueAt(r, u.qRezervacije->FieldByName("ID").Index())
+                .toString()
+                .compare(prva, Qt::CaseInsensitive) == 0)
+            red = r;
+    ASSERT_GE(red, 0);
+    u.pcUnos->setCurrentWidget(u.grdRezervacije);
+    QApplication::processEvents();
+    QTest::mouseClick(u.grdRezervacije->viewport(), Qt::LeftButton, {},
+                      u.grdRezervacije->visualRect(m->index(red, stupac)).center());
+    QApplication::processEvents();
+    ASSERT_EQ(u.qRezervacije->FieldByName("ID").AsString().compare(prva, Qt::CaseInsensitive), 0);
+    QStringList cijene;
+    for (int r = 0; r < m->rowCount(); ++r)
+        cijene << m->index(r, stupac).data().toString();
+    cijene.sort();
+    EXPECT_EQ(cijene.join(" | ").toStdString(), "1.234,50 | 351,00");
+    const int tekuci = u.grdRezervacije->currentIndex().row();
+    ASSERT_GE(tekuci, 0);
+    EXPECT_EQ(m->index(tekuci, stupac).data().toString().toStdString(), "351,00");
+}
+
 // "..." beside the names: "Traži" lists each earlier guest once (his latest stay), keeps the
 // names beginning with what is typed, and the chosen one's personal data fill the check-in.
 TEST_F(EkraniPrijave, AnEarlierGuestsDataAreTakenOverFromTheSearch) {
