@@ -25,6 +25,7 @@
 #include "sales/dokumenti/TfrmIzborPOSDjelatnika.h"
 #include "testsupport/ScriptedDialogs.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -281,6 +282,44 @@ TEST_F(EkraniPrijave, TheCheckInTimeTypedIsTheTimeSaved) {
                         "WHERE ID = " +
                         lit(rez)),
                   p.SmjestajOdDatuma.toString("dd.MM.yyyy") + " 14:00");
+    }
+}
+
+// The check-in's room list is chosen from by typing the room's name: the whole text typed chooses
+// the room it names, whatever its case, and a text no room begins with leaves the room chosen.
+TEST_F(EkraniPrijave, TheRoomTypedIsTheRoomChosen) {
+    const QString n = h.naziv(h.soba101).section(QLatin1Char('-'), 1);
+    // A room of the same hotel whose name ends as "Soba 101" does.
+    novi("INSERT INTO PoslovniPartneri (Naziv1, SmjestajnaJedinica) VALUES ('Soba 601-" + n + "', 1)");
+    TfrmRecepcijaUvidPrijave prijava(nullptr, *h.recepcioner, QStringLiteral("Recepcija"), QString(),
+                                     QStringLiteral("Nova prijava"), 0, QString());
+    auto* soba = qobject_cast<QComboBox*>(prijava.Polje("PoslovniPartnerID"));
+    ASSERT_NE(soba, nullptr);
+    ASSERT_FALSE(soba->isEditable());
+    prijava.show();
+    QApplication::setActiveWindow(&prijava);
+    const struct {
+        QString upisano, odabrana;
+    } slucajevi[] = {
+        {"Soba 101-" + n, "Soba 101-" + n},
+        {"soba 601-" + n, "Soba 601-" + n},
+        {"Soba 102-" + n, "Soba 102-" + n},
+        {"Xyz", "Soba 102-" + n}, // no room begins so: the one chosen stays
+    };
+    for (const auto& c : slucajevi) {
+        SCOPED_TRACE(c.upisano.toStdString());
+        soba->setFocus();
+        QTest::qWait(1100); // a new text after a pause
+        // Typed as at the keyboard: each key goes to the open list or else to the focus.
+        for (const QChar z : c.upisano) {
+            QWidget* cilj = QApplication::activePopupWidget() ? QApplication::activePopupWidget()
+                                                              : QApplication::focusWidget();
+            if (QWidget* unutra = cilj->focusWidget())
+                cilj = unutra;
+            QTest::keyClicks(cilj, QString(z));
+        }
+        EXPECT_EQ(soba->currentText().toStdString(), c.odabrana.toStdString());
+        EXPECT_FALSE(soba->view()->isVisible()) << "the space in the name opened no list";
     }
 }
 
