@@ -59,6 +59,9 @@ TKWDateEdit::TKWDateEdit(QWidget* owner)
     connect(this, &QLineEdit::textChanged, this, [this] {
         if (showing_)
             return;
+        if (hasFocus() && !pocinjeUredjivanje_ && !boundAndEditing() && source_.DataSet() &&
+            !link_.DataField().isEmpty() && !zapocniUredjivanje())
+            return;
         modified_ = true;
         Guard([this] { Change(); });
     });
@@ -169,6 +172,23 @@ void TKWDateEdit::SetFieldName(const QString& name) {
 
 bool TKWDateEdit::boundAndEditing() const {
     return source_.DataSet() && !link_.DataField().isEmpty() && ado::InEditModes(source_.DataSet()->State());
+}
+
+// A date typed into a row that is not being edited puts the row into editing (an empty list takes a
+// new row), as a typed text box does, and keeps what was typed: the editing shows the field's own
+// value first.
+bool TKWDateEdit::zapocniUredjivanje() {
+    const QString upisano = Text();
+    const int pozicija = cursorPosition();
+    pocinjeUredjivanje_ = true;
+    bool uredjuje = false;
+    Guard([&] { uredjuje = link_.Edit(); });
+    pocinjeUredjivanje_ = false;
+    if (!uredjuje)
+        return false;
+    showText(upisano);
+    setCursorPosition(pozicija);
+    return true;
 }
 
 void TKWDateEdit::writeField(const QVariant& value) {

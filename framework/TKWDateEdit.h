@@ -64,6 +64,7 @@ private:
     void showText(const QString& text);
     void fieldEvent();
     bool boundAndEditing() const;
+    bool zapocniUredjivanje();
     void writeField(const QVariant& value);
     void Change();
     void DoExit();
@@ -75,6 +76,7 @@ private:
     // Text changed since the field was last shown or written from the control.
     bool modified_ = false;
     bool showing_ = false;
+    bool pocinjeUredjivanje_ = false;
     ado::TDataSource source_;
     FieldLink link_;
 };

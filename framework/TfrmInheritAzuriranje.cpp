@@ -479,7 +479,9 @@ void TfrmInheritAzuriranje::qMainAfterEdit(ado::TDataSet&) {
     OmoguciSveNavigatore();
     btnIspisi->setEnabled(false);
     btnZaglavljaTrazi->setEnabled(false);
-    FokusirajPrvuKontrolu(pcUnos->currentWidget());
+    // Back in editing after a new line saved the record: the focus stays where the user types.
+    if (!PreskociBeforeEdit)
+        FokusirajPrvuKontrolu(pcUnos->currentWidget());
 }
 
 void TfrmInheritAzuriranje::qMainBeforePost(ado::TDataSet& dataSet) {
@@ -519,11 +521,13 @@ void TfrmInheritAzuriranje::qMainAfterPost(ado::TDataSet&) {
             podatak = QStringLiteral("Naziv: ") + naziv->AsString() + ' ' + podatak;
         ZapisiAktivnost(QStringLiteral("Dodan zapis"), podatak);
     }
-    if (!PreskociAfterPost)
-        OnemoguciNavigatoreDetalja();
     OsvjeziOtvoreneForme();
     btnIspisi->setEnabled(true);
     btnZaglavljaTrazi->setEnabled(true);
+    // A record saved for its new line stays in editing: the focus stays in the line being typed.
+    if (PreskociAfterPost)
+        return;
+    OnemoguciNavigatoreDetalja();
     edtTrazi->setFocus();
 }
 

@@ -7,12 +7,16 @@
 #include "platform/ado/TADOQuery.h"
 #include "platform/ado/TField.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDoubleValidator>
+#include <QElapsedTimer>
+#include <QFocusEvent>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
@@ -26,6 +30,80 @@ namespace {
 QString kljuc(const QString& id) {
     return id.trimmed().remove(QLatin1Char('{')).remove(QLatin1Char('}')).toLower();
 }
+
+// A time box the receptionist types a whole time into ("1400" is 14:00) however she comes into it:
+// a click that brings the focus selects the hours, as the Tab key does, so that the typed digits
+// replace the time shown instead of being refused behind it.
+class PoljeVremena : public QTimeEdit {
+public:
+    explicit PoljeVremena(QWidget* owner) : QTimeEdit(owner) {
+        setDisplayFormat(QStringLiteral("HH:mm"));
+        lineEdit()->installEventFilter(this);
+    }
+
+protected:
+    void focusInEvent(QFocusEvent* e) override {
+        QTimeEdit::focusInEvent(e);
+        klikomUsla_ = e->reason() == Qt::MouseFocusReason;
+    }
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (o == lineEdit() && e->type() == QEvent::MouseButtonRelease && klikomUsla_) {
+            klikomUsla_ = false;
+            setCurrentSection(QDateTimeEdit::HourSection);
+            setSelectedSection(QDateTimeEdit::HourSection);
+        }
+        return QTimeEdit::eventFilter(o, e);
+    }
+
+private:
+    bool klikomUsla_ = false;
+};
+
+// A list the receptionist chooses from by typing: the whole text typed so far (a pause of a second
+// begins a new one) chooses the first entry beginning with it, whatever its case; a text no entry
+// begins with leaves the entry chosen as it was. "Soba 101" chooses "Soba 101", never another room
+// that merely has the same last key. A space that begins a text opens the list, as it always does.
+class PopisPretrage : public QComboBox {
+public:
+    using QComboBox::QComboBox;
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override {
+        const QString znak = e->text();
+        const bool tipka = !znak.isEmpty() && znak.at(0).isPrint() &&
+                           !(e->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+        const bool nastavak = zadnjaTipka_.isValid() && zadnjaTipka_.elapsed() <= stanka();
+        if (!nastavak)
+            upisano_.clear();
+        if (e->key() == Qt::Key_Backspace && nastavak && !upisano_.isEmpty()) {
+            upisano_.chop(1);
+            zadnjaTipka_.start();
+            odaberi();
+            e->accept();
+            return;
+        }
+        if (!tipka || (znak == QStringLiteral(" ") && upisano_.isEmpty())) {
+            QComboBox::keyPressEvent(e);
+            return;
+        }
+        upisano_ += znak;
+        zadnjaTipka_.start();
+        odaberi();
+        e->accept();
+    }
+
+private:
+    static qint64 stanka() { return qMax<qint64>(QApplication::keyboardInputInterval(), 1000); }
+    void odaberi() {
+        if (upisano_.isEmpty())
+            return;
+        const int i = findText(upisano_, Qt::MatchStartsWith);
+        if (i >= 0)
+            setCurrentIndex(i);
+    }
+    QString upisano_;
+    QElapsedTimer zadnjaTipka_;
+};
 
 } // namespace
 
@@ -79,7 +157,7 @@ QLineEdit* TDijalogBoravka::Tekst(QFormLayout* g, const QString& natpis, const Q
 
 QComboBox* TDijalogBoravka::Popis(QFormLayout* g, const QString& natpis, const QString& stupac,
                                   const QString& sql) {
-    auto* cb = new QComboBox(g->parentWidget());
+    auto* cb = new PopisPretrage(g->parentWidget());
     cb->setObjectName(QStringLiteral("cb") + stupac);
     cb->addItem(QString(), QString());
     if (!sql.isEmpty()) {
@@ -107,8 +185,7 @@ framework::TKWDateEdit* TDijalogBoravka::Datum(QFormLayout* g, const QString& na
     l->addWidget(d);
     polja_.insert(stupac, d);
     if (vrijeme) {
-        *vrijeme = new QTimeEdit(red);
-        (*vrijeme)->setDisplayFormat(QStringLiteral("HH:mm"));
+        *vrijeme = new PoljeVremena(red);
         auto* sada = new QPushButton(QStringLiteral("<"), red);
         sada->setMaximumWidth(30);
         QTimeEdit* t = *vrijeme;

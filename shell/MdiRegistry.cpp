@@ -115,4 +115,24 @@ void ZatvoriOtvoreneForme(const QString& prefiks, bool naKarticuProgram) {
     }
 }
 
+bool ZatvoriSveProzore() {
+    if (!frmMain)
+        return true;
+    bool sviZatvoreni = true;
+    for (QMdiSubWindow* sub : frmMain->mdiArea->subWindowList())
+        if (!sub->close())
+            sviZatvoreni = false;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        const Qt::WindowType vrsta = w->windowType();
+        if (w == frmMain || !w->isVisible() || w->isModal() || (vrsta != Qt::Window && vrsta != Qt::Dialog))
+            continue;
+        if (!w->close())
+            sviZatvoreni = false;
+    }
+    // A closed window is freed later by the event loop; the next user must not find its frame
+    // or its tab while he signs in.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return sviZatvoreni;
+}
+
 } // namespace shell

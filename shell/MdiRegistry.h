@@ -23,6 +23,11 @@ void AktivirajFormu(QWidget* forma);
 // Closes the windows whose caption begins with the prefix (all for an empty prefix); with
 // the flag the ribbon shows the Program tab.
 void ZatvoriOtvoreneForme(const QString& prefiks, bool naKarticuProgram);
+// Closes every window of the user who signs out, each as its own closing would (a form with
+// unsaved changes asks whether to save them): the MDI children and the program's windows of their
+// own beside the main window. The closed windows and their tabs are gone when it returns. False
+// when a window stayed open (its closing was refused); the windows closed before it stay closed.
+bool ZatvoriSveProzore();
 
 // Tab text of a newly registered window: "Financijsko knjigovodstvo - Knjiženje" gives
 // "FK - Knjiženje".

@@ -39,7 +39,7 @@ TfrmMain& glavni() {
 // Logout and change of business entity over the main window and the data module.
 class PrijavaGlavnogProzora : public ribbon::IPrijavaOkruzenje {
 public:
-    void zatvoriSveProzore() override { ZatvoriOtvoreneForme(QString(), false); }
+    bool zatvoriSveProzore() override { return ZatvoriSveProzore(); }
     bool prijava() override {
         TfrmPrijava dlg(&glavni());
         return framework::ShowModal(dlg) == QDialog::Accepted && dmMain && dmMain->connMain.Connected();

@@ -177,6 +177,92 @@ TEST_F(RadneOrganizacijeForm, AnUntouchedNewPeriodIsNotSavedByAnotherAdd) {
               "1 2026-01-01");
 }
 
+// The administrator opens the register and adds a period by the "+" of "Pravnost i PDV", to the
+// entity shown ("Izmijeni") and to a new one ("Dodaj", its name and OIB typed first): what he types
+// first into the new row is what is saved.
+TEST_F(RadneOrganizacijeForm, TheFirstValuesTypedIntoANewPeriodAreKept) {
+    const QString ime = "administrator_subjekti_" + QString::number(QCoreApplication::applicationPid());
+    testsupport::kreirajKorisnikaPrograma(ime, "Admin-1");
+    testsupport::dajOpcePravoKorisniku(ime, "RadneOrganizacije");
+    testsupport::dajOpcePravoKorisniku(ime, "VazniMaticniIFiskalniPodaci");
+    ado::ConnectionParams p = testsupport::suiteParams();
+    p.User = ime;
+    p.Password = "Admin-1";
+    ado::TADOConnection administrator;
+    administrator.Open(p);
+    shellHooks().connMain = &administrator;
+    const struct {
+        const char* slucaj;
+        TNavigateBtn gumb;
+        const char* subjekt;
+        bool plus;
+    } slucajevi[] = {
+        {"the entity shown", nbEdit, "Test RO trenutni", true},
+        {"a new entity", nbInsert, "Test RO novi", true},
+        {"a new entity, typed at once", nbInsert, "Test RO novi bez plusa", false},
+    };
+    for (const auto& c : slucajevi) {
+        SCOPED_TRACE(c.slucaj);
+        delete form.data();
+        framework::FormRegistry registry;
+        masterdata::registriraj(registry);
+        form = qobject_cast<sales::TfrmRadneOrganizacije*>(
+            registry.create("TfrmRadneOrganizacije", nullptr, {}));
+        ASSERT_TRUE(form);
+        form->TrenutnaRadnaOrganizacijaID = "{" + trenutni.toUpper() + "}";
+        form->RunCreate();
+        form->show();
+        QApplication::setActiveWindow(form);
+        ASSERT_FALSE(form->SamoPregled);
+        seam.clear();
+        form->dbnCommand->Button(c.gumb)->click();
+        ASSERT_TRUE(ado::InEditModes(form->qMain->State())) << seam.lastText().toStdString();
+        if (c.gumb == nbInsert) {
+            type("Naziv", c.subjekt);
+            type("PorezniBroj", "94577403194");
+        }
+        form->pcUnos->setCurrentWidget(form->tsPravnostIPDV);
+        QApplication::processEvents();
+        if (c.plus) {
+            form->dbnPeriodi->Button(nbInsert)->click();
+            ASSERT_EQ(form->qPeriodi->State(), ado::dsInsert) << seam.lastText().toStdString();
+        }
+        // Typed as at the keyboard: each key goes where the focus is.
+        const auto tipke = [](const QString& tekst) {
+            for (const QChar z : tekst)
+                QTest::keyClick(QApplication::focusWidget(), z.toLatin1());
+        };
+        auto* od = form->findChild<TKWDateEdit*>("edtOdDatuma");
+        ASSERT_TRUE(od);
+        od->setFocus();
+        od->setCursorPosition(0);
+        tipke("01012026");
+        form->findChild<TDBEdit*>("edtPravnaOsoba")->setFocus();
+        tipke("1");
+        QApplication::processEvents();
+        EXPECT_EQ(form->qPeriodi->State(), ado::dsInsert);
+        EXPECT_EQ(od->text().toStdString(), "01.01.2026.");
+        EXPECT_EQ(form->findChild<TDBEdit*>("edtPravnaOsoba")->text().toStdString(), "1");
+        type("USustavuPDVa", "1");
+        form->dbnPeriodi->Button(nbPost)->click();
+        EXPECT_EQ(form->qPeriodi->State(), ado::dsBrowse) << seam.lastText().toStdString();
+        EXPECT_EQ(
+            db().ExecuteScalar("SELECT string_agg(p.OdDatuma::date::text || ' ' || p.PravnaOsoba || ' ' || "
+                               "p.USustavuPDVa, ', ') FROM RadneOrganizacijePravnostIPDV p JOIN "
+                               "RadneOrganizacije r ON r.ID = p.RadnaOrganizacijaID WHERE r.Naziv = '" +
+                               QString(c.subjekt) + "'")
+                .toString()
+                .toStdString(),
+            "2026-01-01 1 1");
+        if (ado::InEditModes(form->qMain->State())) {
+            seam.answer(QMessageBox::No, "Želite spremiti promjene?");
+            Guard([this] { form->qMain->Cancel(); });
+        }
+    }
+    delete form.data();
+    shellHooks().connMain = &db();
+}
+
 TEST_F(RadneOrganizacijeForm, ABadOIBKeepsTheRowInEditingUntilMended) {
     form->dbnCommand->Button(nbInsert)->click();
     ASSERT_EQ(form->qMain->State(), ado::dsInsert);

@@ -25,6 +25,7 @@
 #include "sales/dokumenti/TfrmIzborPOSDjelatnika.h"
 #include "testsupport/ScriptedDialogs.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -221,6 +222,104 @@ TEST_F(EkraniPrijave, AReservationIsCheckedInOutAndBilledThroughItsDialogs) {
     EXPECT_EQ(tekst("SELECT CAST(PoslovniPartnerKontaktID AS text) FROM FakturiranjeZaglavlja WHERE ID = " +
                     lit(b.id)),
               rez);
+}
+
+// The check-in's time box takes the time the receptionist types, however she came into it: a click
+// anywhere in the box or the Tab key, then "1400" checks the guest in at 14:00.
+TEST_F(EkraniPrijave, TheCheckInTimeTypedIsTheTimeSaved) {
+    const struct {
+        const char* slucaj;
+        int klik; // where in the box she clicks (a share of its width); below 0 she comes by Tab
+    } slucajevi[] = {{"a click at the end", 95},
+                     {"a click at the start", 5},
+                     {"a click on the minutes", 70},
+                     {"by Tab", -1}};
+    int n = 0;
+    for (const auto& c : slucajevi) {
+        SCOPED_TRACE(c.slucaj);
+        PodaciRezervacije p;
+        p.PoslovnaJedinicaID = h.jedinica;
+        p.PoslovniPartnerID = h.soba102;
+        p.VrstaUslugeID = h.nocenje;
+        p.DatumRezervacije = QDate(2026, 6, 2);
+        p.Rezervacija = QStringLiteral("V%1-").arg(++n) + h.soba102.left(6);
+        p.OrganizacijskaJedinica = QStringLiteral("Horvat Ana");
+        p.ImeIPrezime = QStringLiteral("Ana Horvat");
+        p.Ime = QStringLiteral("Ana");
+        p.Prezime = QStringLiteral("Horvat");
+        p.SmjestajOdDatuma = QDate(2026, 6, 10 + 2 * n);
+        p.SmjestajDoDatuma = QDate(2026, 6, 11 + 2 * n);
+        p.BrojOsoba = 1;
+        p.PostotakZaCjenuSmjestaja = *rtl::Currency::parse(QStringLiteral("100"));
+        p.JedinicnaCijena = *rtl::Currency::parse(QStringLiteral("70"));
+        p.Cijena = *rtl::Currency::parse(QStringLiteral("70"));
+        const QString rez = SpremiRezervaciju(*h.recepcioner, p);
+        TfrmRecepcijaUvidPrijave prijava(nullptr, *h.recepcioner, QStringLiteral("Recepcija"), rez,
+                                         QStringLiteral("Izmjeni prijavu"), 1, h.soba102);
+        dijalozi.onShownDialog([&](QDialog&) {
+            QApplication::setActiveWindow(&prijava);
+            framework::TKWDateEdit* od = datum(prijava, "BoravakOdDatuma");
+            od->SetDate(p.SmjestajOdDatuma);
+            auto* vrijeme = od->parentWidget()->findChild<QTimeEdit*>();
+            ASSERT_NE(vrijeme, nullptr);
+            vrijeme->setTime(QTime(9, 37));
+            if (c.klik >= 0) {
+                QTest::mouseClick(vrijeme->findChild<QLineEdit*>(), Qt::LeftButton, {},
+                                  QPoint(vrijeme->width() * c.klik / 100, vrijeme->height() / 2));
+            } else {
+                od->setFocus(Qt::TabFocusReason);
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            }
+            ASSERT_EQ(QApplication::focusWidget(), vrijeme);
+            for (const char z : {'1', '4', '0', '0'})
+                QTest::keyClick(QApplication::focusWidget(), z);
+            identitet(prijava, QDate(1985, 4, 4), "117000444");
+            prijava.btnPotvrdi->click();
+        });
+        ASSERT_EQ(framework::ShowModal(prijava), framework::mrOk) << dijalozi.lastText().toStdString();
+        EXPECT_EQ(tekst("SELECT to_char(BoravakOdDatuma, 'DD.MM.YYYY HH24:MI') FROM PoslovniPartneriKontakti "
+                        "WHERE ID = " +
+                        lit(rez)),
+                  p.SmjestajOdDatuma.toString("dd.MM.yyyy") + " 14:00");
+    }
+}
+
+// The check-in's room list is chosen from by typing the room's name: the whole text typed chooses
+// the room it names, whatever its case, and a text no room begins with leaves the room chosen.
+TEST_F(EkraniPrijave, TheRoomTypedIsTheRoomChosen) {
+    const QString n = h.naziv(h.soba101).section(QLatin1Char('-'), 1);
+    // A room of the same hotel whose name ends as "Soba 101" does.
+    novi("INSERT INTO PoslovniPartneri (Naziv1, SmjestajnaJedinica) VALUES ('Soba 601-" + n + "', 1)");
+    TfrmRecepcijaUvidPrijave prijava(nullptr, *h.recepcioner, QStringLiteral("Recepcija"), QString(),
+                                     QStringLiteral("Nova prijava"), 0, QString());
+    auto* soba = qobject_cast<QComboBox*>(prijava.Polje("PoslovniPartnerID"));
+    ASSERT_NE(soba, nullptr);
+    ASSERT_FALSE(soba->isEditable());
+    prijava.show();
+    QApplication::setActiveWindow(&prijava);
+    const struct {
+        QString upisano, odabrana;
+    } slucajevi[] = {
+        {"Soba 101-" + n, "Soba 101-" + n},
+        {"soba 601-" + n, "Soba 601-" + n},
+        {"Soba 102-" + n, "Soba 102-" + n},
+        {"Xyz", "Soba 102-" + n}, // no room begins so: the one chosen stays
+    };
+    for (const auto& c : slucajevi) {
+        SCOPED_TRACE(c.upisano.toStdString());
+        soba->setFocus();
+        QTest::qWait(1100); // a new text after a pause
+        // Typed as at the keyboard: each key goes to the open list or else to the focus.
+        for (const QChar z : c.upisano) {
+            QWidget* cilj = QApplication::activePopupWidget() ? QApplication::activePopupWidget()
+                                                              : QApplication::focusWidget();
+            if (QWidget* unutra = cilj->focusWidget())
+                cilj = unutra;
+            QTest::keyClicks(cilj, QString(z));
+        }
+        EXPECT_EQ(soba->currentText().toStdString(), c.odabrana.toStdString());
+        EXPECT_FALSE(soba->view()->isVisible()) << "the space in the name opened no list";
+    }
 }
 
 // "Prijava" on a reservation checks its first guest in and goes on to the further guests while any is
@@ -782,6 +881,70 @@ TEST_F(EkraniPrijave, TheOverviewListsACheckOutAtTenOnThePeriodsLastDay) {
         EXPECT_EQ(navedeni(u.qPrijava), s.naveden);
         EXPECT_EQ(navedeni(u.qOdjava), s.naveden);
     }
+}
+
+// The overview's reservations show their price in the Croatian way, on the selected row as on the
+// others: two reservations (of two rooms) of 351 and 1.234,5, the first one selected.
+TEST_F(EkraniPrijave, TheOverviewShowsThePriceOfTheSelectedRowInCroatian) {
+    const auto rezervacija = [&](const QString& soba, const char* oznaka, const char* cijena) {
+        PodaciRezervacije p;
+        p.PoslovnaJedinicaID = h.jedinica;
+        p.PoslovniPartnerID = soba;
+        p.VrstaUslugeID = h.nocenje;
+        p.DatumRezervacije = QDate(2033, 3, 1);
+        p.Rezervacija = QString::fromLatin1(oznaka) + h.soba102.left(6);
+        p.OrganizacijskaJedinica = QStringLiteral("Babić Iva");
+        p.ImeIPrezime = QStringLiteral("Iva Babić");
+        p.Ime = QStringLiteral("Iva");
+        p.Prezime = QStringLiteral("Babić");
+        p.SmjestajOdDatuma = QDate(2033, 3, 10);
+        p.SmjestajDoDatuma = QDate(2033, 3, 11);
+        p.BrojOsoba = 1;
+        p.PostotakZaCjenuSmjestaja = *rtl::Currency::parse(QStringLiteral("100"));
+        p.JedinicnaCijena = *rtl::Currency::parse(QString::fromLatin1(cijena));
+        p.Cijena = *rtl::Currency::parse(QString::fromLatin1(cijena));
+        return SpremiRezervaciju(*h.recepcioner, p);
+    };
+    const QString prva = rezervacija(h.soba102, "C1-", "351");
+    rezervacija(h.soba101, "C2-", "1234.5");
+    dijalozi.allowUnscriptedNotices(true);
+    TfrmRecepcijaUvid u(nullptr, *h.recepcioner, QStringLiteral("Recepcija"));
+    u.RunCreate();
+    u.show();
+    QApplication::processEvents();
+    u.rbPeriod->setChecked(true);
+    u.meOdDatuma->SetDate(QDate(2033, 3, 1));
+    u.meDoDatuma->SetDate(QDate(2033, 3, 31));
+    u.btnPrikazi->click();
+    ASSERT_EQ(u.qRezervacije->RecordCount(), 2);
+    QAbstractItemModel* m = u.grdRezervacije->model();
+    int stupac = -1;
+    for (int c = 0; c < m->columnCount(); ++c)
+        if (m->headerData(c, Qt::Horizontal).toString() == QStringLiteral("Cijena"))
+            stupac = c;
+    ASSERT_GE(stupac, 0);
+    // The receptionist clicks the row of the first reservation.
+    int red = -1;
+    for (int r = 0; r < m->rowCount(); ++r)
+        if (u.qRezervacije->ValueAt(r, u.qRezervacije->FieldByName("ID").Index())
+                .toString()
+                .compare(prva, Qt::CaseInsensitive) == 0)
+            red = r;
+    ASSERT_GE(red, 0);
+    u.pcUnos->setCurrentWidget(u.grdRezervacije);
+    QApplication::processEvents();
+    QTest::mouseClick(u.grdRezervacije->viewport(), Qt::LeftButton, {},
+                      u.grdRezervacije->visualRect(m->index(red, stupac)).center());
+    QApplication::processEvents();
+    ASSERT_EQ(u.qRezervacije->FieldByName("ID").AsString().compare(prva, Qt::CaseInsensitive), 0);
+    QStringList cijene;
+    for (int r = 0; r < m->rowCount(); ++r)
+        cijene << m->index(r, stupac).data().toString();
+    cijene.sort();
+    EXPECT_EQ(cijene.join(" | ").toStdString(), "1.234,50 | 351,00");
+    const int tekuci = u.grdRezervacije->currentIndex().row();
+    ASSERT_GE(tekuci, 0);
+    EXPECT_EQ(m->index(tekuci, stupac).data().toString().toStdString(), "351,00");
 }
 
 // "..." beside the names: "Traži" lists each earlier guest once (his latest stay), keeps the

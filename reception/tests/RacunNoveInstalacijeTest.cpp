@@ -7,7 +7,9 @@
 #include "reception/tests/Recepcija.h"
 
 #include "admin/TfrmPostavkeOpce.h"
+#include "framework/TDBGrid.h"
 #include "framework/TDBNavigator.h"
+#include "framework/TfrmInheritZaglavljaStavke.h"
 #include "masterdata/TfrmPoslovneJedinice.h"
 #include "platform/ado/TADOQuery.h"
 #include "platform/rtl/SqlLiteral.h"
@@ -15,10 +17,15 @@
 #include "reception/Racuni.h"
 #include "reception/Rezervacije.h"
 #include "reception/TfrmFakturiranjeCjenik.h"
+#include "reception/TfrmRecepcijaUvid.h"
 #include "testsupport/ScriptedDialogs.h"
 
+#include <QAbstractItemModel>
+#include <QApplication>
 #include <QComboBox>
 #include <QScopeGuard>
+#include <QTabWidget>
+#include <QTest>
 #include <QUuid>
 
 #include <gtest/gtest.h>
@@ -243,4 +250,38 @@ TEST(RacunNoveInstalacije, AFamilysShareOfTheRoomIsBilledOnTheShippedKindAsTheHa
     EXPECT_NEAR(b.iznos, 216.00, 1e-9);
     EXPECT_TRUE(b.razlike.isEmpty()) << b.razlike.join(QStringLiteral("; ")).toStdString();
     EXPECT_EQ(b.broj, 1);
+
+    // The bill on the overview's page "Računi": the row the receptionist clicks shows its amount in
+    // the Croatian way.
+    auto& servisi = framework::dokumentServisi();
+    const auto podatak = servisi.PodatakRadneOrganizacije;
+    const auto vratiPodatak = qScopeGuard([&] { servisi.PodatakRadneOrganizacije = podatak; });
+    servisi.PodatakRadneOrganizacije = [&](const QString& stupac) {
+        return stupac == QLatin1String("ID") ? h.ro : h.jedinica;
+    };
+    testsupport::ScriptedDialogs poruke;
+    poruke.allowUnscriptedNotices(true);
+    kuke.connMain = &r;
+    TfrmRecepcijaUvid u(nullptr, r, QStringLiteral("Recepcija"));
+    u.RunCreate();
+    u.show();
+    QApplication::processEvents();
+    u.rbPeriod->setChecked(true);
+    u.meOdDatuma->SetDate(QDate(2026, 7, 10));
+    u.meDoDatuma->SetDate(QDate(2026, 7, 14));
+    u.btnPrikazi->click();
+    u.pcUnos->setCurrentIndex(TfrmRecepcijaUvid::tsRacuni);
+    QApplication::processEvents();
+    ASSERT_EQ(u.qRacuni->RecordCount(), 1) << poruke.lastText().toStdString();
+    framework::TDBGrid* g = u.grdRacuni;
+    QAbstractItemModel* m = g->model();
+    int iznos = -1;
+    for (int c = 0; c < m->columnCount(); ++c)
+        if (m->headerData(c, Qt::Horizontal).toString() == QStringLiteral("Iznos"))
+            iznos = c;
+    ASSERT_GE(iznos, 0);
+    QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->visualRect(m->index(0, 1)).center());
+    QApplication::processEvents();
+    ASSERT_EQ(g->currentIndex().row(), 0);
+    EXPECT_EQ(m->index(0, iznos).data().toString().toStdString(), "216,00");
 }

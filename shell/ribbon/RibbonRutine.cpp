@@ -98,7 +98,8 @@ void udaljenaPodrska(IUdaljenaPodrska& env) {
 }
 
 void odjaviSe(IPrijavaOkruzenje& env) {
-    env.zatvoriSveProzore();
+    if (!env.zatvoriSveProzore())
+        return; // the user stays signed in with the window that kept its changes
     env.ocistiStatus();
     do {
         if (!env.prijava()) {

@@ -57,7 +57,8 @@ void udaljenaPodrska(IUdaljenaPodrska& env);
 class IPrijavaOkruzenje {
 public:
     virtual ~IPrijavaOkruzenje() = default;
-    virtual void zatvoriSveProzore() = 0;   // every MDI child, each with its own closing
+    // Every window of the user, each with its own closing; false when one refused to close.
+    virtual bool zatvoriSveProzore() = 0;
     virtual bool prijava() = 0;             // the login dialog; false when cancelled
     virtual void zatvoriGlavniProzor() = 0; // ends the program by its normal shutdown
     virtual void UcitajPostavke() = 0;

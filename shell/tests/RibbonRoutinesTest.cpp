@@ -181,9 +181,14 @@ struct Session : IPrijavaOkruzenje {
     QList<bool> entities; // answers of the entity choice
     bool nobg = false;
     bool pictureFails = false;
+    bool windowRefuses = false; // a window kept its unsaved changes
+
     int unfiscalized = 0;
     QStringList log;
-    void zatvoriSveProzore() override { log << "zatvori sve"; }
+    bool zatvoriSveProzore() override {
+        log << "zatvori sve";
+        return !windowRefuses;
+    }
     bool prijava() override {
         log << "prijava";
         return logins.isEmpty() ? false : logins.takeFirst();
@@ -228,6 +233,14 @@ TEST(RibbonRoutines, LogoutLoopsUntilAnEntityIsChosenOrTheLoginIsCancelled) {
     nobg.nobg = true;
     odjaviSe(nobg);
     EXPECT_FALSE(nobg.log.contains("pozadina"));
+
+    // A window that refused to close keeps its user signed in: no login, the status bar as it was.
+    Session kept;
+    kept.logins = {true};
+    kept.entities = {true};
+    kept.windowRefuses = true;
+    odjaviSe(kept);
+    EXPECT_EQ(kept.log, QStringList{"zatvori sve"});
 }
 
 TEST(RibbonRoutines, ChangingTheEntityWarnsOfUnfiscalizedReceipts) {

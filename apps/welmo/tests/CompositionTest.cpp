@@ -14,6 +14,7 @@
 #include "framework/ShellHooks.h"
 #include "framework/TDBGrid.h"
 #include "framework/TDBNavigator.h"
+#include "framework/TfrmInheritAzuriranje.h"
 #include "framework/TfrmInheritZaglavljaStavke.h"
 #include "framework/TfrmProgress.h"
 #include "framework/report/IspisPodataka.h"
@@ -37,6 +38,7 @@
 #include "shell/RawPrint.h"
 #include "shell/SettingsPassword.h"
 #include "shell/UslugePoslovnogSubjekta.h"
+#include "shell/frmMain.h"
 #include "shell/frmOProgramu.h"
 #include "shell/frmPrijava.h"
 #include "shell/frmRadnaOrganizacija.h"
@@ -70,9 +72,11 @@
 #include <QMdiSubWindow>
 #include <QMessageBox>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScopeGuard>
+#include <QTabBar>
 #include <QTimer>
 #include <functional>
 #include <utility>
@@ -197,7 +201,9 @@ protected:
         };
     }
     // Ana's run started again, not yet shown, with another settings file.
-    void ponovoPokreni(const Postavke& postavke) {
+    void ponovoPokreni(const Postavke& postavke) { pokreniKao(postavke, seed().ime, "Ana-1"); }
+    // A run of the program signed in by the switch as the given user, not yet shown.
+    void pokreniKao(const Postavke& postavke, const QString& ime, const QString& lozinka) {
         sesija.reset();
         testsupport::postaviNeutralneKuke();
         rtl::resetHooks();
@@ -205,8 +211,8 @@ protected:
         shell::GlobalniParametri = nullptr;
         delete shell::GlobalniDatabaseIpAdresa;
         shell::GlobalniDatabaseIpAdresa = nullptr;
-        sesija = std::make_unique<welmo::Sesija>(
-            QStringList{postavke.sw(), "/login", seed().ime, "Ana-1", "/nobg"}, false);
+        sesija = std::make_unique<welmo::Sesija>(QStringList{postavke.sw(), "/login", ime, lozinka, "/nobg"},
+                                                 false);
     }
     ribbon::Ribbon& vrpca() { return *sesija->glavniProzor().ribbonTabs(); }
     QList<QWidget*> mdi() { return framework::shellHooks().OtvoreneForme(); }
@@ -443,6 +449,67 @@ TEST_F(Composition, LogoutClosesTheWindowsAndLogsInAgain) {
     EXPECT_EQ(dialogs.pendingAnswers(), 0);
     EXPECT_EQ(sesija->glavniProzor().panel(0), "Korisnik: " + seed().ime);
     EXPECT_EQ(framework::reportEnvironment().userName, seed().ime);
+}
+
+// The administrator signs out with his windows open: the users' register, the banks' register
+// with a new bank typed but not saved, and the code-page conversion in a window of its own. A
+// receptionist signs in. Each window is closed as its own closing would close it (the bank's
+// register asks whether to save, here not) before the login dialog asks for the next user, who
+// finds neither the windows nor their tabs.
+TEST_F(Composition, SigningOutClosesThePreviousUsersWindowsBeforeTheNextUserSignsIn) {
+    const QString administrator = uloga("administrator");
+    const QString recepcionar = uloga("recepcionar");
+    testsupport::kreirajKorisnikaPrograma(administrator, "Admin-1");
+    testsupport::dajOpcePravoKorisniku(administrator, "Korisnici");
+    testsupport::dajPravoModulaKorisniku(administrator, "Financijsko knjigovodstvo", "Pristup");
+    testsupport::kreirajKorisnikaPrograma(recepcionar, "Recepcija-1");
+    testsupport::dajPravoModulaKorisniku(recepcionar, "Recepcija", "Pristup");
+    dialogs.onDialog(odaberiSubjekt(seed().alfa));
+    pokreniKao(ini, administrator, "Admin-1");
+    sesija->glavniProzor().FormShow();
+    ASSERT_TRUE(sesija->glavniProzor().prijavljen());
+    ASSERT_TRUE(vrpca().izvrsi("actKorisnici"));
+    ASSERT_TRUE(vrpca().izvrsi("actBanke"));
+    ASSERT_EQ(mdi().size(), 2) << dialogs.lastText().toStdString();
+    auto* banke = qobject_cast<framework::TfrmInheritAzuriranje*>(mdi().last());
+    ASSERT_TRUE(banke);
+    banke->dbnPC->Button(framework::nbInsert)->click();
+    ASSERT_EQ(banke->qMain->State(), ado::dsInsert) << dialogs.lastText().toStdString();
+    framework::Guard([&] { banke->qMain->FieldByName("Naziv").SetValue("Neupisana banka"); });
+    ASSERT_TRUE(vrpca().izvrsi("actAdministriranjeKonverzijaSlova"));
+    const auto slobodniProzori = [] {
+        QStringList naslovi;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->isVisible() && !qobject_cast<shell::TfrmMain*>(w) && !w->isModal())
+                naslovi << w->windowTitle();
+        return naslovi;
+    };
+    ASSERT_EQ(slobodniProzori().size(), 1);
+    QList<QPointer<QWidget>> prozori{mdi().first(), mdi().last()};
+
+    QTabBar* kartice = sesija->glavniProzor().tsMain;
+    ASSERT_EQ(kartice->count(), 2);
+    dialogs.answer(QMessageBox::No, QString::fromUtf8("Želite spremiti promjene?"));
+    QString kodPrijave;
+    dialogs.onDialog([&](QDialog& d) {
+        auto& prijava = dynamic_cast<shell::TfrmPrijava&>(d);
+        kodPrijave = QString::number(mdi().size()) + " prozora, " + QString::number(kartice->count()) +
+                     " kartica, slobodni: " + slobodniProzori().join(", ");
+        prijava.show();
+        prijava.edtKorisnickoIme->setText(recepcionar);
+        prijava.edtLozinka->setText("Recepcija-1");
+        prijava.btnPotvrdi->click();
+        return prijava.result();
+    });
+    dialogs.onDialog(odaberiSubjekt(seed().alfa));
+    ASSERT_TRUE(vrpca().izvrsi("actOdjaviSe"));
+    EXPECT_EQ(dialogs.pendingAnswers(), 0) << "asked whether to save the typed bank";
+    EXPECT_EQ(kodPrijave, "0 prozora, 0 kartica, slobodni: ");
+    EXPECT_TRUE(prozori[0].isNull() && prozori[1].isNull());
+    EXPECT_EQ(sesija->glavniProzor().panel(0), "Korisnik: " + recepcionar);
+    EXPECT_TRUE(mdi().isEmpty());
+    EXPECT_TRUE(slobodniProzori().isEmpty());
+    EXPECT_EQ(db().ExecuteScalar("SELECT count(*) FROM Banke WHERE Naziv = 'Neupisana banka'").toInt(), 0);
 }
 
 TEST_F(Composition, RegistryPrintWritesTheUsersReportIntoAWindowOfTheMainWindow) {
