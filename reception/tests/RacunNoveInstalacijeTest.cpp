@@ -9,6 +9,7 @@
 #include "admin/TfrmPostavkeOpce.h"
 #include "framework/TDBGrid.h"
 #include "framework/TDBNavigator.h"
+#include "framework/TKWDateEdit.h"
 #include "framework/TfrmInheritZaglavljaStavke.h"
 #include "masterdata/TfrmPoslovneJedinice.h"
 #include "platform/ado/TADOQuery.h"
