@@ -22,6 +22,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QVBoxLayout>
@@ -485,7 +486,8 @@ void TfrmGfiPodStariIzgled::DajOpcePodatke() {
     postavi("edtWeb", t("Web"));
     postavi("edtSifraOpcine", t("Opcina"));
     postavi("edtSifraZupanije", t("Zupanija"));
-    postavi("edtSifraNKD", t("SifraDjelatnosti"));
+    // The four digits of the class of activity, however the register holds it ("62.01").
+    postavi("edtSifraNKD", t("SifraDjelatnosti").remove(QRegularExpression(QStringLiteral("[^0-9]"))));
     postavi(stari ? "edtZastupnik" : "edtImeOdgovorneOsobe", t("ImeOdgovorneOsobe"));
     const int velicina = t("Velicina").toInt();
     if (velicina >= 1 && velicina <= 3)

@@ -512,7 +512,8 @@ void TfrmNeprofitnoIspisObrazac::dajPodatkeSubjekta() {
         else if (izvor == QLatin1String("Racun"))
             v = t("Racun").remove(QLatin1Char('-'));
         else if (izvor == QLatin1String("SifraDjelatnosti4"))
-            v = t("SifraDjelatnosti").right(4);
+            // The four digits of the class of activity, however the register holds it ("62.01").
+            v = t("SifraDjelatnosti").remove(QRegularExpression(QStringLiteral("[^0-9]"))).right(4);
         else if (izvor == QLatin1String("Kontakt"))
             v = t("ImeKontakta") + QLatin1Char(' ') + t("PrezimeKontakta");
         else if (izvor == QLatin1String("TelefonKontakta") || izvor == QLatin1String("Telefax"))

@@ -44,6 +44,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <map>
@@ -393,6 +394,28 @@ TEST_F(GfiPodStariKnjige, TheGeneralDataDifferBetweenTheLayouts) {
     novi->cbGodina->setEditText("2025");
     EXPECT_EQ(novi->Edit("edtBilancaNaDan")->text(), QString("31.12.2025"));
     EXPECT_EQ(novi->Edit("edtAOP001b")->text(), QString("5"));
+}
+
+// Both layouts' "Šifra NKD:" take the four digits of the entity's class of activity, however the
+// register holds it: as the classification writes it ("69.20", with its section's letter) or bare;
+// "69.20" as stored failed the layouts' own check "- Neispravna Šifra NKD".
+TEST_F(GfiPodStariKnjige, TheClassOfActivityIsItsFourDigitsInBothLayouts) {
+    ado::TADOConnection& vlasnik = testsupport::connOwner();
+    const auto vrati = qScopeGuard([&] {
+        vlasnik.Execute("UPDATE RadneOrganizacije SET SifraDjelatnosti = '6920' WHERE ID = " +
+                        gfipodtest::sqlTekst(ro));
+    });
+    for (const char* upisano : {"69.20", "M 69.20", " 69.20 "}) {
+        vlasnik.Execute("UPDATE RadneOrganizacije SET SifraDjelatnosti = " +
+                        gfipodtest::sqlTekst(QString::fromLatin1(upisano)) +
+                        " WHERE ID = " + gfipodtest::sqlTekst(ro));
+        for (const char* klasa :
+             {"TfrmFinancijskoIspisObrazacGFIPOD_v201001", "TfrmFinancijskoIspisObrazacGFIPOD_v200903"}) {
+            auto f = obrazac(klasa);
+            ASSERT_TRUE(f) << klasa;
+            EXPECT_EQ(f->Edit("edtSifraNKD")->text(), QString("6920")) << klasa << " " << upisano;
+        }
+    }
 }
 
 TEST_F(GfiPodStariKnjige, ThePrintWarnsAndShowsTheStatementOnFourPages) {
