@@ -313,7 +313,8 @@ QString NazivKopijeZaNadogradnju(const QString& baza, const QDateTime& trenutak)
     return ime + "_" + t.replace(' ', '_') + ".bak";
 }
 
-int PopuniPraznuKolonu(ado::TADOConnection& cilj, const QString& kolona, const QString& vrijednost) {
+int PopuniPraznuKolonu(ado::TADOConnection& cilj, const QString& kolona, const QString& vrijednost,
+                       QStringList* neuspjele) {
     const alati::Redovi tablice = alati::Procitaj(
         cilj, "SELECT c.conrelid::pg_catalog.regclass::text FROM pg_catalog.pg_constraint c "
               "JOIN pg_catalog.pg_attribute a ON a.attrelid = c.conrelid AND NOT a.attisdropped AND "
@@ -324,11 +325,15 @@ int PopuniPraznuKolonu(ado::TADOConnection& cilj, const QString& kolona, const Q
     probaj(cilj, "DO $$ BEGIN IF pg_catalog.to_regproc('set_context_info') IS NOT NULL THEN "
                  "PERFORM set_context_info('\\x011111'::bytea); END IF; END $$");
     int azurirano = 0;
-    for (const QStringList& t : tablice.redovi)
-        if (probaj(cilj, "UPDATE " + t[0] + " SET " + alati::Ime(kolona.toLower()) + " = " + vrijednost +
-                             " WHERE " + alati::Ime(kolona.toLower()) + " IS NULL")
-                .isEmpty())
+    for (const QStringList& t : tablice.redovi) {
+        const QString greska =
+            probaj(cilj, "UPDATE " + t[0] + " SET " + alati::Ime(kolona.toLower()) + " = " + vrijednost +
+                             " WHERE " + alati::Ime(kolona.toLower()) + " IS NULL");
+        if (greska.isEmpty())
             ++azurirano;
+        else if (neuspjele)
+            *neuspjele << t[0] + ": " + greska.section(QLatin1Char('\n'), 0, 0);
+    }
     return azurirano;
 }
 

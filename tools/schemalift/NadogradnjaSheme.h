@@ -5,6 +5,7 @@
 
 #include <QDateTime>
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 namespace schemalift {
@@ -75,9 +76,10 @@ RezultatNadogradnje IzvrsiNadogradnjuSheme(
 // Fills the empty audit column `kolona` ("UpdateTime", "UpdateServer") with `vrijednost` (an SQL
 // literal) in every table of the target keyed by a primary key, each table on its own; the audit
 // triggers are told (context information 0x011111) that the program writes the column. A table
-// without the column is passed by, one whose update fails is left as it was. Returns the tables
-// updated.
-int PopuniPraznuKolonu(ado::TADOConnection& cilj, const QString& kolona, const QString& vrijednost);
+// without the column is passed by, one whose update fails is left as it was and named in
+// `neuspjele` with the first line of its error. Returns the tables updated.
+int PopuniPraznuKolonu(ado::TADOConnection& cilj, const QString& kolona, const QString& vrijednost,
+                       QStringList* neuspjele = nullptr);
 // The server's name the target keeps in PostavkeServer (its first row); raises when the table
 // is not there.
 QString NazivServeraIzPostavki(ado::TADOConnection& cilj);

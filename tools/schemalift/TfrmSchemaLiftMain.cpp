@@ -1004,17 +1004,23 @@ void TfrmSchemaLiftMain::IzvrsiServisnuNaredbu(const QString& naredba, const QSt
 void TfrmSchemaLiftMain::PopuniKolonuServisa(const QString& kolona, const QString& vrijednost,
                                              const QString& naslov, const QString& zavrsna) {
     bool uspjelo = true;
+    QStringList neuspjele;
     try {
         auto v = spoji(stara, true);
         PocniServis(naslov);
-        PopuniPraznuKolonu(*v, kolona, vrijednost);
+        PopuniPraznuKolonu(*v, kolona, vrijednost, &neuspjele);
     } catch (const std::exception& e) {
         framework::ErrorBox("GREŠKA: " + QString::fromUtf8(e.what()));
         uspjelo = false;
     }
     if (frmSchemaLiftProgress->isVisible())
         ZavrsiServis();
-    if (uspjelo)
+    // A table whose rows refused the update (a locked document's trigger) is named, so the task
+    // is not told as done where it was not.
+    if (uspjelo && !neuspjele.isEmpty())
+        framework::WarningBox("Kolone " + kolona + " nisu popunjene u tablicama:\n" + neuspjele.join('\n') +
+                              "\nU ostalim tablicama su popunjene.");
+    else if (uspjelo)
         framework::ShowMessage(zavrsna);
 }
 

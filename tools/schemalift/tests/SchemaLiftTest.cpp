@@ -1152,6 +1152,32 @@ TEST_F(SchemaLiftTest, ANewDatabaseIsMadeWholeOrNotAtAll) {
 // Page "Servis": each task ends with its own message; the empty audit columns of the tables keyed
 // by a primary key are filled with the date (5 March 2012) and with the server's name read from
 // PostavkeServer, the filled ones kept; a table without a key is passed by.
+// A table whose rows refuse the fill (a locked document's trigger) is named with its reason, and the
+// task is not told as done; the other tables are filled.
+TEST_F(SchemaLiftTest, TheFillNamesATableWhoseRowsRefusedIt) {
+    const QString ref = baza("ref", kReferentna);
+    const QString cilj = baza(
+        "servisodbijen",
+        "CREATE TABLE Prva (ID int PRIMARY KEY, UpdateTime timestamp); INSERT INTO Prva VALUES (1, NULL); "
+        "CREATE TABLE Zakljucana (ID int PRIMARY KEY, UpdateTime timestamp); INSERT INTO Zakljucana VALUES "
+        "(1, NULL); "
+        "CREATE FUNCTION odbij() RETURNS trigger LANGUAGE plpgsql AS "
+        "$$BEGIN RAISE EXCEPTION 'Dokument je zaključan.'; END$$; "
+        "CREATE TRIGGER zakljucana_odbij BEFORE UPDATE ON Zakljucana FOR EACH ROW EXECUTE FUNCTION odbij();");
+    izaberi(cilj, ref);
+    w.dtpServisAzurirajUpdateTime->setText("05.03.2012");
+    dialogs.answer(QMessageBox::Ok, "Kolone UpdateTime nisu popunjene u tablicama:");
+    w.findChild<QPushButton*>("btnServisAzurirajUpdateTime")->click();
+    const QString poruka = dialogs.lastText();
+    EXPECT_TRUE(poruka.contains("zakljucana: ")) << poruka.toStdString();
+    EXPECT_TRUE(poruka.contains(QString::fromUtf8("Dokument je zaključan."))) << poruka.toStdString();
+    EXPECT_FALSE(poruka.contains("obavljeno")) << poruka.toStdString();
+    EXPECT_EQ(dialogs.pendingAnswers(), 0);
+    auto c = veza(cilj);
+    EXPECT_EQ(c->ExecuteScalar("SELECT count(*) FROM Prva WHERE UpdateTime = '2012-03-05'").toInt(), 1);
+    EXPECT_EQ(c->ExecuteScalar("SELECT count(*) FROM Zakljucana WHERE UpdateTime IS NULL").toInt(), 1);
+}
+
 TEST_F(SchemaLiftTest, TheServicePageFillsTheEmptyAuditColumns) {
     const QString ref = baza("ref", kReferentna);
     const QString cilj =
@@ -1317,9 +1343,8 @@ TEST_F(SchemaLiftTest, AServiceTaskRunsUnderItsProgressWindowWhileThePageWaits) 
 }
 
 // The service tasks wait for the server as long as the page "Baze" says: a table whose update
-// takes longer than one second is passed by under a time-out of 1 (its failure ignored as the fill
-// ignores every table's), while a time-out that is no number stands for 120 seconds, shown in its
-// field, and the table is filled.
+// takes longer than one second is passed by under a time-out of 1 and named with its reason, while
+// a time-out that is no number stands for 120 seconds, shown in its field, and the table is filled.
 TEST_F(SchemaLiftTest, TheServiceTasksWaitAsLongAsTheCommandTimeOutSays) {
     const QString ref = baza("ref", kReferentna);
     const QString cilj =
@@ -1335,11 +1360,14 @@ TEST_F(SchemaLiftTest, TheServiceTasksWaitAsLongAsTheCommandTimeOutSays) {
         const char* vrijeme;
         const char* polje; // the field after the task
         int prazno;        // rows left without UpdateTime
-    } slucajevi[] = {{"1", "1", 1}, {"nije broj", "120", 0}};
+        const char* poruka;
+    } slucajevi[] = {
+        {"1", "1", 1, "Kolone UpdateTime nisu popunjene u tablicama:\nspora: Vrijeme izvršavanja"},
+        {"nije broj", "120", 0, "Ažuriranje UpdateTime kolona je obavljeno."}};
     for (const auto& s : slucajevi) {
         SCOPED_TRACE(s.vrijeme);
         w.edtStaraCommandTimeout->setText(s.vrijeme);
-        dialogs.answer(QMessageBox::Ok, "Ažuriranje UpdateTime kolona je obavljeno.");
+        dialogs.answer(QMessageBox::Ok, QString::fromUtf8(s.poruka));
         w.findChild<QPushButton*>("btnServisAzurirajUpdateTime")->click();
         EXPECT_EQ(w.edtStaraCommandTimeout->text(), s.polje);
         EXPECT_EQ(c->ExecuteScalar("SELECT count(*) FROM Spora WHERE UpdateTime IS NULL").toInt(), s.prazno);
