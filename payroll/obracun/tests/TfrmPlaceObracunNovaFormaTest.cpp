@@ -251,6 +251,23 @@ int uUnosPrvog(TfrmPlaceObracunNovaForma& f, testsupport::ScriptedDialogs& seam)
     }
     return f.grdPregled->rowCount();
 }
+// "Izbor djelatnika" with every employee it lists (as many as expected) marked and confirmed.
+void izaberiSveIPotvrdi(testsupport::ScriptedDialogs& seam, int ocekivano) {
+    seam.onShownDialog([ocekivano](QDialog& dlg) {
+        auto& d = dynamic_cast<payroll::obracun::TPlaceObracunIzborDjelatnika&>(dlg);
+        ASSERT_EQ(d.grdDjelatnici->rowCount(), ocekivano);
+        d.grdDjelatnici->selectAll();
+        d.btnIzborDjelatnikaPotvrdi->click();
+    });
+}
+// The messages shown that hold the text given.
+QStringList porukeSa(const testsupport::ScriptedDialogs& seam, const QString& dio) {
+    QStringList poruke;
+    for (const auto& p : seam.shown())
+        if (p.text.contains(dio))
+            poruke << p.text;
+    return poruke;
+}
 void odustaniOdIzbora(testsupport::ScriptedDialogs& seam) {
     seam.onShownDialog([](QDialog& d) {
         dynamic_cast<payroll::obracun::TPlaceObracunIzborDjelatnika&>(d).btnIzborDjelatnikaOdustani->click();
@@ -2830,21 +2847,13 @@ TEST_F(PlaceTest, EmployeesOfAMunicipalityWithoutRatesAreToldOfAndListedInTheRev
     TfrmPlaceObracunNovaForma f(nullptr, "Plaće", ro);
     f.show();
     seam.clear();
-    seam.onShownDialog([](QDialog& dlg) {
-        auto& d = dynamic_cast<payroll::obracun::TPlaceObracunIzborDjelatnika&>(dlg);
-        ASSERT_EQ(d.grdDjelatnici->rowCount(), 2);
-        d.grdDjelatnici->selectAll();
-        d.btnIzborDjelatnikaPotvrdi->click();
-    });
+    izaberiSveIPotvrdi(seam, 2);
     f.btnDodajDjelatnike->click();
     ASSERT_EQ(f.grdPregled->rowCount(), 2);
     const QString napomena =
         QStringLiteral("za općinu Samobor nema stopa za 2026.: primijenjene su stope 20 % i 30 %");
-    QStringList poruke;
-    for (const auto& p : seam.shown())
-        if (p.text.contains(QStringLiteral("nema stopa")))
-            poruke << p.text;
-    EXPECT_EQ(poruke, QStringList{napomena + "\r\n\r\nStope općine upišite u matičnim podacima - Općine."});
+    EXPECT_EQ(porukeSa(seam, QStringLiteral("nema stopa")),
+              QStringList{napomena + "\r\n\r\nStope općine upišite u matičnim podacima - Općine."});
     EXPECT_FALSE(f.labOpceStope->isHidden());
     EXPECT_EQ(
         f.labOpceStope->text(),
@@ -2865,19 +2874,10 @@ TEST_F(PlaceTest, EmployeesWithoutTheirMunicipalitysCodeAreToldOfInOneMessage) {
     TfrmPlaceObracunNovaForma f(nullptr, "Plaće", ro);
     f.show();
     seam.clear();
-    seam.onShownDialog([](QDialog& dlg) {
-        auto& d = dynamic_cast<payroll::obracun::TPlaceObracunIzborDjelatnika&>(dlg);
-        ASSERT_EQ(d.grdDjelatnici->rowCount(), 2);
-        d.grdDjelatnici->selectAll();
-        d.btnIzborDjelatnikaPotvrdi->click();
-    });
+    izaberiSveIPotvrdi(seam, 2);
     f.btnDodajDjelatnike->click();
     ASSERT_EQ(f.grdPregled->rowCount(), 2);
-    QStringList poruke;
-    for (const auto& p : seam.shown())
-        if (p.text.contains(QStringLiteral("šifra općine")))
-            poruke << p.text;
-    EXPECT_EQ(poruke,
+    EXPECT_EQ(porukeSa(seam, QStringLiteral("šifra općine")),
               QStringList{"Za djelatnika nije ažurirana šifra općine u matičnim podacima općina. (Anić "
                           "Test)\r\nZa djelatnika nije ažurirana šifra općine u matičnim podacima "
                           "općina. (Babić Test)"});
