@@ -471,8 +471,8 @@ QString TfrmPlaceObracunNovaForma::AktivnoZaglavljeID() const {
 
 QString TfrmPlaceObracunNovaForma::UpitObracuna() const {
     return "SELECT ID::text AS ID, GodinaObracuna, MjesecObracuna, BrojObracunaUMjesecu, "
-           "to_char(DatumObracuna, 'DD.MM.YYYY') AS DatumObracuna, to_char(DatumIsplate, 'DD.MM.YYYY') AS "
-           "DatumIsplate, CASE WHEN PlacaObracunata = 1 THEN 'Da' ELSE 'Ne' END AS PlacaObracunata "
+           "to_char(DatumObracuna, 'DD.MM.YYYY') AS DanObracuna, to_char(DatumIsplate, 'DD.MM.YYYY') AS "
+           "DanIsplate, CASE WHEN PlacaObracunata = 1 THEN 'Da' ELSE 'Ne' END AS Zakljucan "
            "FROM PlacaObracunParametri WHERE RadnaOrganizacijaID = " +
            funkcije::GuidLiteral(ro_) + " AND VrstaDohotkaID = " + funkcije::GuidLiteral(vrstaDohotka_) +
            (odDatuma_.isValid()
