@@ -313,7 +313,7 @@ TEST_F(Rentl, TheChosenReservationsAreImportedOnceWithTheirGuests) {
                dolazak.addDays(3).toString("yyyy-MM-dd") +
                " | 412.3500 | 5.00 | 3 | 1 | true\n"
                "33 | Đurđa | Šarić | " +
-               danas.addYears(-12).toString("yyyy-MM-dd") + " | 2 | 100 | " + oznaka + "-" + godina +
+               danas.addYears(-12).toString("yyyy-MM-dd") + " | 2 | 0 | " + oznaka + "-" + godina +
                "-9001 | " + dolazak.toString("yyyy-MM-dd") + " 14:00 | " +
                dolazak.addDays(3).toString("yyyy-MM-dd") + " | 412.3500 | 5.00 | 3 | 1 | true")
                   .toStdString());
@@ -835,6 +835,76 @@ TEST_F(Rentl, ABookingInEuroOnANewInstallationBillsItsPrice) {
                     "FakturiranjeStavke WHERE ZaglavljeID = " +
                     lit(b.id)),
               "1/1.00 x 412.35 = 412.35");
+}
+
+// A family's booking of three nights at Rentl, 412,345 EUR for the whole stay, booked in 2026 (the euro
+// the home currency, rate 1): the holder Marko, his wife Petra, whom Rentl marks "N" (no additional
+// guest), and their son Luka, marked "Y". Rentl's total is the whole booking's price: the holder's row
+// pays it and neither guest pays a share, so the overview lists the booking once among the stays, and
+// "Označi sve" there bills it once: 1 x 412,35 = 412,35 (not two lines, 824,70). A row an earlier
+// import wrote for Petra with the whole share pays none once the booking is imported again.
+TEST_F(Rentl, AGuestMarkedNPaysNoShareAndTheBookingIsBilledOnce) {
+    const QDate dolazak = QDate::currentDate().addDays(170);
+    Json r = rezervacija(9700, 501, dolazak, 3, {{"id", 701}, {"name", "Marko Matić"}},
+                         Json::array({{{"id", 702}, {"name", "Petra Matić"}, {"isAdditional", "N"}},
+                                      {{"id", 703},
+                                       {"name", "Luka Matić"},
+                                       {"dateOfBirth", unix(QDate::currentDate().addYears(-9))},
+                                       {"isAdditional", "Y"}}}));
+    r["discountPercentage"] = "0";
+    servis.dodaj(r);
+    const auto poBroju = [&] {
+        uvezi([&](TfrmRecepcijaRentlPostavke& f) {
+            f.pcRentl->setCurrentIndex(1);
+            f.edtBrojRezervacije->setText(QStringLiteral("9700"));
+            f.btnPotvrdi->click();
+        });
+    };
+    poBroju();
+    const auto udjeli = [&] {
+        return tekst(
+            "SELECT string_agg(KontaktWebOznakaGosta || ' ' || PostotakZaCjenuSmjestaja::numeric(5, 0), "
+            "', ' ORDER BY KontaktWebOznakaGosta) FROM PoslovniPartneriKontakti WHERE "
+            "KontaktWebOznaka = '9700'");
+    };
+    EXPECT_EQ(udjeli(), "701 100, 702 0, 703 0") << dijalozi.lastText().toStdString();
+
+    // The booking imported before this was mended: Petra's row with the whole share as well.
+    db().Execute("UPDATE PoslovniPartneriKontakti SET PostotakZaCjenuSmjestaja = 100 WHERE "
+                 "KontaktWebOznaka = '9700' AND KontaktWebOznakaGosta = '702'");
+    poBroju();
+    EXPECT_EQ(udjeli(), "701 100, 702 0, 703 0");
+
+    // The overview over the booked nights: "Označi sve" on the stays marks the booking once.
+    TfrmRecepcijaUvid u(nullptr, *h.recepcioner, QStringLiteral("Recepcija"));
+    u.RunCreate();
+    u.show();
+    QApplication::processEvents();
+    u.rbPeriod->setChecked(true);
+    u.meOdDatuma->SetDate(dolazak);
+    u.meDoDatuma->SetDate(dolazak.addDays(3));
+    u.btnPrikazi->click();
+    u.pcUnos->setCurrentIndex(TfrmRecepcijaUvid::tsSmjestaj);
+    QApplication::processEvents();
+    u.btnSelecAll->click();
+    const QString marko =
+        tekst("SELECT CAST(ID AS text) FROM PoslovniPartneriKontakti WHERE KontaktWebOznaka = '9700' AND "
+              "KontaktWebOznakaGosta = '701'");
+    QStringList booking;
+    for (const QString& id : u.OdabraniKljucevi(TfrmRecepcijaUvid::tsSmjestaj))
+        if (tekst("SELECT KontaktWebOznaka FROM PoslovniPartneriKontakti WHERE ID = " + lit(id)) == "9700")
+            booking << id;
+    ASSERT_EQ(booking, QStringList{marko});
+
+    ZahtjevRacuna z = racunBoravka(marko, dolazak.addDays(3));
+    z.smjestaji = booking;
+    const NapravljeniRacunRecepcije b = NapraviRacun(*h.recepcioner, z);
+    EXPECT_EQ(tekst("SELECT count(*) || '/' || string_agg(IzlaznaKolicina::numeric(19,2) || ' x ' || "
+                    "IzlaznaCijena::numeric(19,2) || ' = ' || IzlazniIznos::numeric(19,2), ', ') FROM "
+                    "FakturiranjeStavke WHERE ZaglavljeID = " +
+                    lit(b.id)),
+              "1/1.00 x 412.35 = 412.35");
+    EXPECT_NEAR(b.iznos, 412.35, 1e-9);
 }
 
 // A booking of the kuna era is priced in a foreign currency, the euro: at the latest rate of the
