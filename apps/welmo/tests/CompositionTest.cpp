@@ -619,8 +619,24 @@ TEST_F(Composition, DocumentDialogsAreTheOnesModulesRegister) {
     }
 }
 
+// An administrator who may change the important master and fiscal data opens "Postavke API servera" from
+// the program's tab: its caption names the program in front, as a settings window names its module.
+TEST_F(Composition, TheAPISettingsCaptionNamesTheProgram) {
+    const QString administrator = uloga("api_postavke");
+    testsupport::kreirajKorisnikaPrograma(administrator, "Api-1");
+    testsupport::dajOpcePravoKorisniku(administrator, "VazniMaticniIFiskalniPodaci");
+    dialogs.onDialog(odaberiSubjekt(seed().alfa));
+    pokreniKao(ini, administrator, "Api-1");
+    sesija->glavniProzor().FormShow();
+    ASSERT_TRUE(sesija->glavniProzor().prijavljen());
+    ASSERT_TRUE(vrpca().izvrsi("actPostavkeAPIServera"));
+    ASSERT_EQ(mdi().size(), 1) << dialogs.lastText().toStdString();
+    EXPECT_EQ(mdi().first()->windowTitle(), "Program - Postavke API servera");
+}
+
 TEST_F(Composition, TheNetworkModulesScreensAndLastStartUpStepsAreWired) {
     EXPECT_TRUE(vrpca().omogucena("actPostavkeAPIServera"));
+
     for (const char* forma :
          {"TfrmPostavkeApi", "TfrmFTPPrijenos", "TfrmFisValidacijaKupca",
           "TfrmFakturiranjeUparivanjeFisKataloga", "TfrmPOSFitosanitarniSustavPrijavaProdaje"})
