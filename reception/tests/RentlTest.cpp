@@ -12,6 +12,7 @@
 #include "framework/TKWDateEdit.h"
 #include "framework/TfrmInheritZaglavljaStavke.h"
 #include "masterdata/Sifarnici.h"
+#include "masterdata/TfrmMaticniPoslovniPartneri.h"
 #include "masterdata/TfrmPoslovneJedinice.h"
 #include "net/PostavkeApi.h"
 #include "platform/ado/TADOQuery.h"
@@ -27,6 +28,7 @@
 #include "reception/TfrmRecepcijaUvid.h"
 #include "testsupport/ScriptedDialogs.h"
 #include "testsupport/SlikeProzora.h"
+#include "testsupport/TestDatabase.h"
 #include "testsupport/fakes/FakeHttpsServer.h"
 
 #include <QApplication>
@@ -37,6 +39,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QMutex>
+#include <QPointer>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QTabWidget>
@@ -142,19 +145,93 @@ protected:
         };
         netio::HttpClient::setDefaultCaFile(servis.s.caFile());
         postavke(servis.s.url() + "/v1", kKljucRentla);
-        // The unit is Rentl's property 77, the rooms its units 501 and 502 (the links its registers keep).
-        db().Execute("UPDATE FakturiranjePoslovneJedinice SET WebOznaka = '77', RentlioVrstaUslugeID = " +
-                     lit(h.nocenje) + " WHERE ID = " + lit(h.jedinica));
-        db().Execute(
-            "UPDATE PoslovniPartneri SET PartnerWebOznaka = NULL WHERE PartnerWebOznaka IN ('501', '502')");
-        db().Execute("UPDATE PoslovniPartneri SET PartnerWebOznaka = '501' WHERE ID = " + lit(h.soba101));
-        db().Execute("UPDATE PoslovniPartneri SET PartnerWebOznaka = '502' WHERE ID = " + lit(h.soba102));
+        // The unit is Rentl's property 77 with its accommodation service, the rooms its units 501 and
+        // 502, as the receptionist types them into the units' and the partners' registers (the rooms of
+        // earlier hotels of this database give the codes up first).
+        jedinicaURegistru(QStringLiteral("77"), h.nocenje);
+        const QStringList stare =
+            tekst("SELECT string_agg(CAST(ID AS text), ',') FROM PoslovniPartneri WHERE PartnerWebOznaka IN "
+                  "('501', '502')")
+                .split(',', Qt::SkipEmptyParts);
+        for (const QString& soba : stare)
+            oznakaSobe(soba, QString());
+        oznakaSobe(h.soba101, QStringLiteral("501"));
+        oznakaSobe(h.soba102, QStringLiteral("502"));
     }
+    // The receptionist's connection as the windows' own, for the time of one window.
+    auto kaoRecepcioner() {
+        framework::ShellHooks& kuke = framework::shellHooks();
+        ado::TADOConnection* prije = kuke.connMain;
+        kuke.connMain = h.recepcioner;
+        return qScopeGuard([&kuke, prije] { kuke.connMain = prije; });
+    }
+    // The receptionist's own data of his unit, saved in "Recepcija - Poslovne jedinice": its Rentl
+    // property ("Web API oznaka:") and its accommodation service for Rentl.
+    void jedinicaURegistru(const QString& web, const QString& usluga) {
+        const auto vrati = kaoRecepcioner();
+        testsupport::ScriptedDialogs poruke;
+        poruke.allowUnscriptedNotices(true);
+        sales::TfrmPoslovneJedinice f(nullptr, QStringLiteral("Recepcija"), h.ro);
+        f.RunCreate();
+        ASSERT_TRUE(f.qMain->Locate(QStringLiteral("ID"), h.jedinica));
+        f.dbnCommand->Button(framework::nbEdit)->click();
+        f.qMain->FieldByName(QStringLiteral("WebOznaka"))
+            .SetValue(web.isEmpty() ? QVariant() : QVariant(web));
+        f.qMain->FieldByName(QStringLiteral("RentlioVrstaUslugeID"))
+            .SetValue(usluga.isEmpty() ? QVariant() : QVariant(usluga));
+        f.dbnPC->Button(framework::nbPost)->click();
+        ASSERT_EQ(f.qMain->State(), ado::dsBrowse) << poruke.lastText().toStdString();
+    }
+    // A room's Rentl unit, typed by the receptionist in the partner register (page "Dodatno",
+    // "Rentlio: Web oznaka:"); empty clears it.
+    void oznakaSobe(const QString& soba, const QString& oznaka) {
+        const auto vrati = kaoRecepcioner();
+        testsupport::ScriptedDialogs poruke;
+        poruke.allowUnscriptedNotices(true);
+        sales::TfrmMaticniPoslovniPartneri f(nullptr, QStringLiteral("Recepcija"), h.ro);
+        f.RunCreate();
+        f.show();
+        ASSERT_TRUE(f.qMain->Locate(QStringLiteral("ID"), soba)) << soba.toStdString();
+        f.dbnCommand->Button(framework::nbEdit)->click();
+        ASSERT_EQ(f.qMain->State(), ado::dsEdit) << poruke.lastText().toStdString();
+        f.qMain->FieldByName(QStringLiteral("PartnerWebOznaka"))
+            .SetValue(oznaka.isEmpty() ? QVariant() : QVariant(oznaka));
+        f.dbnPC->Button(framework::nbPost)->click();
+        ASSERT_EQ(f.qMain->State(), ado::dsBrowse) << poruke.lastText().toStdString();
+    }
+    // The administrator's row "rentl" typed into "Program - Postavke API servera" (its address and
+    // key); a row without its address, which that window refuses to save, as an older installation
+    // left it.
     void postavke(const QString& root, const QString& kljuc) {
-        ado::TADOConnection& v = testsupport::connOwner();
-        v.Execute("DELETE FROM PostavkeAPI WHERE Naziv = 'rentl'");
-        v.Execute("INSERT INTO PostavkeAPI (Naziv, ApiRootURL, WebApiKey) VALUES ('rentl', " +
-                  rtl::QuotedStr(root) + ", " + rtl::QuotedStr(net::SakrijTajnuApi(kljuc)) + ")");
+        if (root.isEmpty()) {
+            ado::TADOConnection& v = testsupport::connOwner();
+            v.Execute("UPDATE PostavkeAPI SET ApiRootURL = '', WebApiKey = " +
+                      rtl::QuotedStr(net::SakrijTajnuApi(kljuc)) + " WHERE Naziv = 'rentl'");
+            return;
+        }
+        framework::ShellHooks& kuke = framework::shellHooks();
+        ado::TADOConnection* prije = kuke.connMain;
+        kuke.connMain = &testsupport::connMain();
+        const auto vrati = qScopeGuard([&kuke, prije] { kuke.connMain = prije; });
+        testsupport::dajOpcePravo("Postavke");
+        testsupport::ScriptedDialogs poruke;
+        poruke.allowUnscriptedNotices(true);
+        QPointer<net::TfrmPostavkeApi> f =
+            framework::CreateForm<net::TfrmPostavkeApi>(nullptr, QStringLiteral("Program"));
+        const auto zatvori = qScopeGuard([&f] { delete f.data(); });
+        f->show();
+        QApplication::processEvents();
+        if (f->qMain->Locate(QStringLiteral("Naziv"), QStringLiteral("rentl"))) {
+            f->dbnCommand->Button(framework::nbEdit)->click();
+        } else {
+            f->dbnCommand->Button(framework::nbInsert)->click();
+            f->qMain->FieldByName(QStringLiteral("Naziv")).SetAsString(QStringLiteral("rentl"));
+        }
+        ASSERT_TRUE(ado::InEditModes(f->qMain->State())) << poruke.lastText().toStdString();
+        f->qMain->FieldByName(QStringLiteral("ApiRootURL")).SetAsString(root);
+        f->edtApiKey->setText(kljuc);
+        f->dbnPC->Button(framework::nbPost)->click();
+        ASSERT_EQ(f->qMain->State(), ado::dsBrowse) << poruke.lastText().toStdString();
     }
     // A booking of the fake, its guests' birthdays as Unix times.
     Json rezervacija(int id, int jedinica, const QDate& dolazak, int nocenja, const Json& nositelj,
@@ -431,25 +508,7 @@ TEST_F(Rentl, WithoutTheEntitysDefaultUnitABookingTakesTheUnitOfItsProperty) {
     framework::dokumentServisi().PodatakRadneOrganizacije = [this](const QString& stupac) {
         return stupac == QLatin1String("ID") ? h.ro : QString();
     };
-    // The receptionist's own data of his unit, saved in "Recepcija - Poslovne jedinice".
-    const auto jedinica = [&](const QString& web, const QString& usluga) {
-        framework::ShellHooks& kuke = framework::shellHooks();
-        ado::TADOConnection* prije = kuke.connMain;
-        kuke.connMain = h.recepcioner;
-        const auto vrati = qScopeGuard([&] { kuke.connMain = prije; });
-        testsupport::ScriptedDialogs poruke;
-        poruke.allowUnscriptedNotices(true);
-        sales::TfrmPoslovneJedinice f(nullptr, QStringLiteral("Recepcija"), h.ro);
-        f.RunCreate();
-        ASSERT_TRUE(f.qMain->Locate(QStringLiteral("ID"), h.jedinica));
-        f.dbnCommand->Button(framework::nbEdit)->click();
-        f.qMain->FieldByName(QStringLiteral("WebOznaka"))
-            .SetValue(web.isEmpty() ? QVariant() : QVariant(web));
-        f.qMain->FieldByName(QStringLiteral("RentlioVrstaUslugeID"))
-            .SetValue(usluga.isEmpty() ? QVariant() : QVariant(usluga));
-        f.dbnPC->Button(framework::nbPost)->click();
-        ASSERT_EQ(f.qMain->State(), ado::dsBrowse) << poruke.lastText().toStdString();
-    };
+    const auto jedinica = [&](const QString& web, const QString& usluga) { jedinicaURegistru(web, usluga); };
     const auto uveziBroj = [&](int broj) {
         uvezi([&](TfrmRecepcijaRentlPostavke& f) {
             f.pcRentl->setCurrentIndex(1);
