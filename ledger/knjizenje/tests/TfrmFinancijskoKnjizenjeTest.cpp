@@ -102,6 +102,12 @@ protected:
         if (!testsupport::haveTestCluster())
             GTEST_SKIP() << "no test cluster";
         testsupport::postaviNeutralneKuke();
+        // The vouchers of paid R2 and import invoices, which a matching asks for while the user's
+        // automatic posting of them is on (a new user's R2 posting is), are the automatic postings'
+        // module's: none of this suite's items is such an invoice, so they write nothing here.
+        auto& usluge = funkcije::knjizenjeUFinancijskoUsluge();
+        usluge.ZatvoriR2Racun = [](const QString&, const QString&, rtl::Currency) {};
+        usluge.ZatvoriUvozniRacun = [](const QString&, const QString&, rtl::Currency) {};
         testsupport::oslobodiJedinstvenePodatke(db());
         // Statuses of vouchers left by earlier tests are the administrator's to clear, and so are
         // the vouchers, within his own posting period (the years the tests write in).
@@ -2408,17 +2414,11 @@ TEST_F(Knjizenje, AFinishedVoucherBecomesTheTemplateOfTheNext) {
 }
 
 // Typing the link mark of an item on the R2 supplier account of a partner not marked for VAT
-// by collected fees asks to mark him, and Yes marks him in the partner register.
+// by collected fees asks to mark him, and Yes marks him in the partner register. The R2 supplier
+// account is the one a new installation's general settings name, 2201.
 TEST_F(Knjizenje, TheR2AccountOfASupplierNotMarkedAsksToMarkHim) {
-    const QString r2r2 = tekst("SELECT ID FROM KontniPlan WHERE Konto = 'T2201'");
-    const QString konto = r2r2.isEmpty()
-                              ? novi("INSERT INTO KontniPlan (Konto, Naziv, VrstaKontaID, NijeOsnovniKonto) "
-                                     "SELECT 'T2201', 'Dobavljači R2', VrstaKontaID, 0 FROM KontniPlan WHERE "
-                                     "ID = " +
-                                     lit(dobavljaci))
-                              : r2r2;
-    db().Execute("UPDATE PostavkeOpce SET R2R2IznosKontoID = " + lit(konto) +
-                 ", R2IznosKontoID = " + lit(dobavljaci));
+    const QString konto = tekst("SELECT R2R2IznosKontoID FROM PostavkeOpce");
+    ASSERT_EQ(tekst("SELECT Konto FROM KontniPlan WHERE ID = " + lit(konto)), "2201");
     testsupport::connOwner().Execute(
         "UPDATE RadneOrganizacije SET ObracunPremaNaplacenimNaknadama = 0 WHERE ID = " + lit(ro));
     db().Execute("UPDATE PoslovniPartneri SET ObracunPremaNaplacenimNaknadama = 0 WHERE ID = " +
@@ -2436,7 +2436,6 @@ TEST_F(Knjizenje, TheR2AccountOfASupplierNotMarkedAsksToMarkHim) {
         tekst("SELECT COALESCE(ObracunPremaNaplacenimNaknadama, 0)::int FROM PoslovniPartneri WHERE ID = " +
               lit(partner)),
         "1");
-    db().Execute("UPDATE PostavkeOpce SET R2R2IznosKontoID = NULL, R2IznosKontoID = NULL");
 }
 
 // The journal offers the cost centres of the current entity only: the list holds none of
