@@ -168,7 +168,8 @@ TEST(InicijalizacijaPodataka, FillsEmptyTablesOnceFromTheShippedFile) {
     auto& c = testsupport::connOwner();
     testsupport::vlasnikVeze(c).Execute(
         "DELETE FROM PravaModuli; DELETE FROM Moduli; DELETE FROM Zupanije; DELETE FROM Drzave;"
-        "UPDATE PostavkeOpce SET EMailServer = NULL, POSRacunPodnozje = NULL");
+        "UPDATE PostavkeOpce SET EMailServer = NULL, POSRacunPodnozje = NULL, R2IznosKontoID = NULL, "
+        "R2DokumentID = (SELECT ID FROM FinancijskoDokumentiKnjizenja WHERE Naziv = 'Ulazni računi')");
     testsupport::ScriptedDialogs dialogs;
     ASSERT_TRUE(InicijalizacijaPodataka(c, shippedIni())) << dialogs.lastText().toStdString();
     EXPECT_EQ(dialogs.lastText(), "Inicijalizacija baze je obavljena!");
@@ -190,6 +191,13 @@ TEST(InicijalizacijaPodataka, FillsEmptyTablesOnceFromTheShippedFile) {
     EXPECT_EQ(count("SELECT COUNT(*) FROM POSPrinteri WHERE Oznaka = 1 AND KodnaStranica = '1250'"), 1);
     // No mail server of ours: the company's own is typed in the general settings.
     EXPECT_TRUE(c.ExecuteScalar("SELECT EMailServer FROM PostavkeOpce").isNull());
+    // The general settings' row takes the section's values into its empty columns only: a rule the
+    // administrator chose stays.
+    EXPECT_EQ(
+        c.ExecuteScalar("SELECT k.Konto || ' ' || d.Naziv FROM PostavkeOpce p JOIN KontniPlan k ON k.ID = "
+                        "p.R2IznosKontoID JOIN FinancijskoDokumentiKnjizenja d ON d.ID = p.R2DokumentID")
+            .toString(),
+        u8ConstantValues("2200 Ulazni računi"));
     const QString podnozje = c.ExecuteScalar("SELECT POSRacunPodnozje FROM PostavkeOpce").toString();
     EXPECT_TRUE(podnozje.startsWith("========================================\r\n#B##DW#UKUPNO(Kn):"));
     EXPECT_TRUE(
