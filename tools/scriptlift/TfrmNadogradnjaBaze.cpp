@@ -191,14 +191,27 @@ TfrmNadogradnjaBaze::TfrmNadogradnjaBaze(QWidget* parent) : QWidget(parent) {
 
     framework::On(popis, &QPushButton::clicked, this, [this] { cmbStaraBazaEnter(); });
     framework::On(cmbStaraBaza, &QComboBox::activated, this, [this] { cmbStaraBazaChange(); });
+    // The database the tasks run on is named where they start from the moment it is chosen or
+    // proposed by the data folder, before its list is read.
+    framework::On(cmbStaraBaza, &QComboBox::currentTextChanged, this, [this] {
+        for (QLineEdit* e :
+             {edtServisShrinkBaza, edtServisReindeksBaza, edtServisStatistikaBaza, edtDodatnoBaza})
+            e->setText(cmbStaraBaza->currentText());
+    });
     framework::On(cbSveDatotekaZaNadogradnju, &QCheckBox::clicked, this,
                   [this] { cbSveDatotekaZaNadogradnjuClick(); });
     framework::On(cbJednaDatotekeZaNadogradnju, &QCheckBox::clicked, this,
                   [this] { cbJednaDatotekeZaNadogradnjuClick(); });
     framework::On(cmbNazivDatotekeZaNadogradnju, &QComboBox::activated, this,
                   [this] { cmbNazivDatotekeZaNadogradnjuChange(); });
-    framework::On(pcMain, &QTabWidget::currentChanged, this,
-                  [this] { btnPokreni->setVisible(pcMain->currentIndex() == 0); });
+    framework::On(pcMain, &QTabWidget::currentChanged, this, [this, servis] {
+        btnPokreni->setVisible(pcMain->currentIndex() == 0);
+        // The proposed database's tables are read when page "Servis" is first opened with a
+        // password typed: its list on page "Baza" need not have been read for a table's task.
+        if (pcMain->currentWidget() == servis && cmbServisReindeksTablica->count() == 0 &&
+            !edtStaraPass->text().isEmpty() && !cmbStaraBaza->currentText().isEmpty())
+            NapuniTabliceServisa();
+    });
     framework::On(btnPokreni, &QPushButton::clicked, this, [this] { btnPokreniClick(); });
     framework::On(btnKrajRada, &QPushButton::clicked, this, [this] { close(); });
 }
@@ -356,8 +369,6 @@ void TfrmNadogradnjaBaze::cmbStaraBazaChange() {
     if (cmbStaraBaza->currentText().isEmpty())
         return;
     NapuniTabliceServisa();
-    for (QLineEdit* e : {edtServisShrinkBaza, edtServisReindeksBaza, edtServisStatistikaBaza, edtDodatnoBaza})
-        e->setText(cmbStaraBaza->currentText());
     UcitajSkripteZaBazu();
     lbVerzijaServeraNadogradnja->addItems(alati::PrikaziVerzijuServera(
         cmbStaraServer->currentText(), edtStaraPass->text(), edtStaraLogin->text()));

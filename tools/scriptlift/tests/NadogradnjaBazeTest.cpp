@@ -234,6 +234,36 @@ TEST_F(NadogradnjaBazeTest, OffersTheDataFoldersDatabaseAndLogin) {
     EXPECT_EQ(dialogs.pendingAnswers(), 0);
 }
 
+// The database the data folder proposes is the one the whole-database tasks run on: it is named
+// on pages "Servis" and "Dodatno" from the start, before its list is read, and its tables are read
+// when page "Servis" is opened with the password typed, with no click on the database list.
+TEST_F(NadogradnjaBazeTest, TheProposedDatabaseIsNamedOnTheServicePagesAndItsTablesRead) {
+    const ado::ConnectionParams p = testsupport::ownerParams();
+    {
+        QSettings ini(mapa.filePath("postavke.ini"), QSettings::IniFormat);
+        ini.setValue("Database/SQLServer", p.Server + "," + QString::number(p.Port));
+        ini.setValue("Database/Name", testsupport::suiteDatabaseName());
+        ini.setValue("User/Name", testsupport::kOwnerName);
+    }
+    w.FormShow();
+    for (const char* ime :
+         {"edtServisShrinkBaza", "edtServisReindeksBaza", "edtServisStatistikaBaza", "edtDodatnoBaza"}) {
+        SCOPED_TRACE(ime);
+        EXPECT_EQ(w.findChild<QLineEdit*>(QLatin1String(ime))->text(), testsupport::suiteDatabaseName());
+    }
+    w.pcMain->setCurrentIndex(1);
+    EXPECT_EQ(w.cmbServisReindeksTablica->count(), 0); // no password yet: nothing is read
+    w.pcMain->setCurrentIndex(0);
+    w.edtStaraPass->setText(testsupport::kOwnerPassword);
+    w.pcMain->setCurrentIndex(1);
+    EXPECT_NE(w.cmbServisReindeksTablica->findText("postavkeopce", Qt::MatchFixedString), -1);
+    EXPECT_NE(w.cmbServisStatistikaTablica->findText("postavkeopce", Qt::MatchFixedString), -1);
+    dialogs.clear();
+    w.btnServisClick(static_cast<int>(Servis::StatistikaBaze));
+    ASSERT_EQ(dialogs.shown().size(), 1);
+    EXPECT_EQ(dialogs.lastText(), "Servisiranje je obavljeno.");
+}
+
 // With only the first script in the folder, the database whose version calls for the second one
 // gets the first one shown (after the warning) and its version; a second script written meanwhile
 // is read when the database is chosen again, with no restart. The log names the database at the
