@@ -430,12 +430,21 @@ void TfrmNadogradnjaBaze::btnServisClick(int servis) {
     }
     if (!ImaPodatkeZaLogiranje())
         return;
-    const TfrmNadogradnjaProgress napredak(
-        this, "SERVIS BAZE", "Servisiranje baze " + cmbStaraBaza->currentText() + " je u tijeku...");
-    const QString poruka = ServisirajBazu(
-        prijava(),
-        NaredbaServisa(s, cmbStaraBaza->currentText(), tablica ? tablica->currentText() : QString()),
-        timeoutPolja(edtStaraCommandTimeout));
+    // The pages and the window's buttons wait while the task runs; the busy window is gone and
+    // they are free again before its message is shown.
+    pcMain->setEnabled(false);
+    btnKrajRada->setEnabled(false);
+    QString poruka;
+    {
+        const TfrmNadogradnjaProgress napredak(
+            this, "SERVIS BAZE", "Servisiranje baze " + cmbStaraBaza->currentText() + " je u tijeku...");
+        poruka = ServisirajBazu(
+            prijava(),
+            NaredbaServisa(s, cmbStaraBaza->currentText(), tablica ? tablica->currentText() : QString()),
+            timeoutPolja(edtStaraCommandTimeout));
+    }
+    pcMain->setEnabled(true);
+    btnKrajRada->setEnabled(true);
     if (tablica)
         tablica->setCurrentIndex(0);
     if (poruka.isEmpty())

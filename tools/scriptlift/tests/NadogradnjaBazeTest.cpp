@@ -7,6 +7,7 @@
 #include "tools/scriptlift/NadogradnjaJedneBaze.h"
 #include "tools/scriptlift/TfrmNadogradnjaBaze.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -14,9 +15,12 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QSettings>
+#include <QTabWidget>
 #include <QTemporaryDir>
+#include <functional>
 #include <gtest/gtest.h>
 
 using namespace scriptlift;
@@ -236,7 +240,8 @@ TEST_F(NadogradnjaBazeTest, OffersTheDataFoldersDatabaseAndLogin) {
 
 // The database the data folder proposes is the one the whole-database tasks run on: it is named
 // on pages "Servis" and "Dodatno" from the start, before its list is read, and its tables are read
-// when page "Servis" is opened with the password typed, with no click on the database list.
+// when page "Servis" is opened with the password typed, with no click on the database list; a
+// task of the whole database then runs on it while the window waits.
 TEST_F(NadogradnjaBazeTest, TheProposedDatabaseIsNamedOnTheServicePagesAndItsTablesRead) {
     const ado::ConnectionParams p = testsupport::ownerParams();
     {
@@ -258,8 +263,31 @@ TEST_F(NadogradnjaBazeTest, TheProposedDatabaseIsNamedOnTheServicePagesAndItsTab
     w.pcMain->setCurrentIndex(1);
     EXPECT_NE(w.cmbServisReindeksTablica->findText("postavkeopce", Qt::MatchFixedString), -1);
     EXPECT_NE(w.cmbServisStatistikaTablica->findText("postavkeopce", Qt::MatchFixedString), -1);
+    // While the task runs under its busy window the pages and "Kraj rada" wait; the window is gone
+    // and they are free again once it has ended.
+    struct PriPrikazu : QObject {
+        std::function<void(QObject*)> f;
+        bool eventFilter(QObject* o, QEvent* e) override {
+            if (e->type() == QEvent::Show && o->objectName() == "TfrmNadogradnjaProgress")
+                f(o);
+            return false;
+        }
+    } filtar;
+    QStringList prikazi;
+    QPointer<QObject> napredak;
+    filtar.f = [&](QObject* o) {
+        napredak = o;
+        prikazi << static_cast<QWidget*>(o)->windowTitle() + (w.pcMain->isEnabled() ? " slobodno" : " čeka") +
+                       (w.btnKrajRada->isEnabled() ? " kraj" : "");
+    };
+    qApp->installEventFilter(&filtar);
     dialogs.clear();
     w.btnServisClick(static_cast<int>(Servis::StatistikaBaze));
+    qApp->removeEventFilter(&filtar);
+    EXPECT_EQ(prikazi, QStringList{"SERVIS BAZE čeka"});
+    EXPECT_TRUE(napredak.isNull());
+    EXPECT_TRUE(w.pcMain->isEnabled());
+    EXPECT_TRUE(w.btnKrajRada->isEnabled());
     ASSERT_EQ(dialogs.shown().size(), 1);
     EXPECT_EQ(dialogs.lastText(), "Servisiranje je obavljeno.");
 }
