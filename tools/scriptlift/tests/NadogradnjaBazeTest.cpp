@@ -38,6 +38,16 @@ QString procitaj(const QString& putanja) {
     return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
 }
 
+// Calls `f` with ScriptLift's busy window when it is shown.
+struct PriPrikazuNapretka : QObject {
+    std::function<void(QObject*)> f;
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() == QEvent::Show && o->objectName() == "TfrmNadogradnjaProgress")
+            f(o);
+        return false;
+    }
+};
+
 class NadogradnjaBazeTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -196,6 +206,32 @@ TEST_F(NadogradnjaBazeTest, ChecksRefuseWithoutTheLoginData) {
     EXPECT_EQ(dialogs.pendingAnswers(), 0);
 }
 
+// A check of page "Dodatno" runs under its busy window while pages "Servis" and "Dodatno" wait;
+// the window is gone and the pages free again when its answer is shown.
+TEST_F(NadogradnjaBazeTest, ACheckRunsUnderItsBusyWindowWhileThePagesWait) {
+    izaberiBazu("25.01.01.0001");
+    PriPrikazuNapretka filtar;
+    QStringList prikazi;
+    QPointer<QObject> napredak;
+    filtar.f = [&](QObject* o) {
+        napredak = o;
+        prikazi << static_cast<QWidget*>(o)->windowTitle() +
+                       (w.pcMain->widget(1)->isEnabled() ? " servis" : "") +
+                       (w.pcMain->widget(2)->isEnabled() ? " dodatno" : "") +
+                       (w.pcMain->widget(0)->isEnabled() ? " baza" : "");
+    };
+    qApp->installEventFilter(&filtar);
+    dialogs.clear();
+    w.btnDodatnoProvjeriModuleUPostavkamaClick();
+    qApp->removeEventFilter(&filtar);
+    EXPECT_EQ(prikazi, QStringList{"Provjera podataka baza"});
+    EXPECT_TRUE(napredak.isNull());
+    EXPECT_TRUE(w.pcMain->widget(1)->isEnabled());
+    EXPECT_TRUE(w.pcMain->widget(2)->isEnabled());
+    ASSERT_EQ(dialogs.shown().size(), 1);
+    EXPECT_EQ(dialogs.lastText(), "Provjera obavljena.");
+}
+
 // The chosen database is named, not typed, where its tasks start: beside the three tasks of the
 // whole database on page "Servis" and on page "Dodatno"; the task lists of one table hold its
 // tables.
@@ -265,14 +301,7 @@ TEST_F(NadogradnjaBazeTest, TheProposedDatabaseIsNamedOnTheServicePagesAndItsTab
     EXPECT_NE(w.cmbServisStatistikaTablica->findText("postavkeopce", Qt::MatchFixedString), -1);
     // While the task runs under its busy window the pages and "Kraj rada" wait; the window is gone
     // and they are free again once it has ended.
-    struct PriPrikazu : QObject {
-        std::function<void(QObject*)> f;
-        bool eventFilter(QObject* o, QEvent* e) override {
-            if (e->type() == QEvent::Show && o->objectName() == "TfrmNadogradnjaProgress")
-                f(o);
-            return false;
-        }
-    } filtar;
+    PriPrikazuNapretka filtar;
     QStringList prikazi;
     QPointer<QObject> napredak;
     filtar.f = [&](QObject* o) {
