@@ -350,8 +350,10 @@ TfrmSchemaLiftMain::TfrmSchemaLiftMain(QWidget* parent) : QWidget(parent) {
     edtServisStatistikaBaza = new QLineEdit;
     cmbServisStatistikaTablica = new QComboBox;
     edtServisShrinkBaza = new QLineEdit;
+    // The database the tasks run on is named here, not typed: the fields are greyed, as the rest
+    // of the page while a task runs.
     for (QLineEdit* e : {edtServisReindeksBaza, edtServisStatistikaBaza, edtServisShrinkBaza})
-        e->setReadOnly(true);
+        e->setEnabled(false);
     auto* reindeksBaze = red("REINDEKSIRANJE: ", "Reindeksiranje baze:", edtServisReindeksBaza);
     auto* reindeksTablice = red("REINDEKSIRANJE: ", "Reindeksiranje tablice:", cmbServisReindeksTablica);
     auto* statistikaBaze = red("AŽURIRANJE STATISTIKE: ", "Ažur. statistike baze:", edtServisStatistikaBaza);

@@ -21,6 +21,7 @@
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -191,14 +192,27 @@ TfrmNadogradnjaBaze::TfrmNadogradnjaBaze(QWidget* parent) : QWidget(parent) {
 
     framework::On(popis, &QPushButton::clicked, this, [this] { cmbStaraBazaEnter(); });
     framework::On(cmbStaraBaza, &QComboBox::activated, this, [this] { cmbStaraBazaChange(); });
+    // The database the tasks run on is named where they start from the moment it is chosen or
+    // proposed by the data folder, before its list is read.
+    framework::On(cmbStaraBaza, &QComboBox::currentTextChanged, this, [this] {
+        for (QLineEdit* e :
+             {edtServisShrinkBaza, edtServisReindeksBaza, edtServisStatistikaBaza, edtDodatnoBaza})
+            e->setText(cmbStaraBaza->currentText());
+    });
     framework::On(cbSveDatotekaZaNadogradnju, &QCheckBox::clicked, this,
                   [this] { cbSveDatotekaZaNadogradnjuClick(); });
     framework::On(cbJednaDatotekeZaNadogradnju, &QCheckBox::clicked, this,
                   [this] { cbJednaDatotekeZaNadogradnjuClick(); });
     framework::On(cmbNazivDatotekeZaNadogradnju, &QComboBox::activated, this,
                   [this] { cmbNazivDatotekeZaNadogradnjuChange(); });
-    framework::On(pcMain, &QTabWidget::currentChanged, this,
-                  [this] { btnPokreni->setVisible(pcMain->currentIndex() == 0); });
+    framework::On(pcMain, &QTabWidget::currentChanged, this, [this, servis] {
+        btnPokreni->setVisible(pcMain->currentIndex() == 0);
+        // The proposed database's tables are read when page "Servis" is first opened with a
+        // password typed: its list on page "Baza" need not have been read for a table's task.
+        if (pcMain->currentWidget() == servis && cmbServisReindeksTablica->count() == 0 &&
+            !edtStaraPass->text().isEmpty() && !cmbStaraBaza->currentText().isEmpty())
+            NapuniTabliceServisa();
+    });
     framework::On(btnPokreni, &QPushButton::clicked, this, [this] { btnPokreniClick(); });
     framework::On(btnKrajRada, &QPushButton::clicked, this, [this] { close(); });
 }
@@ -356,8 +370,6 @@ void TfrmNadogradnjaBaze::cmbStaraBazaChange() {
     if (cmbStaraBaza->currentText().isEmpty())
         return;
     NapuniTabliceServisa();
-    for (QLineEdit* e : {edtServisShrinkBaza, edtServisReindeksBaza, edtServisStatistikaBaza, edtDodatnoBaza})
-        e->setText(cmbStaraBaza->currentText());
     UcitajSkripteZaBazu();
     lbVerzijaServeraNadogradnja->addItems(alati::PrikaziVerzijuServera(
         cmbStaraServer->currentText(), edtStaraPass->text(), edtStaraLogin->text()));
@@ -419,12 +431,21 @@ void TfrmNadogradnjaBaze::btnServisClick(int servis) {
     }
     if (!ImaPodatkeZaLogiranje())
         return;
-    const TfrmNadogradnjaProgress napredak(
-        this, "SERVIS BAZE", "Servisiranje baze " + cmbStaraBaza->currentText() + " je u tijeku...");
-    const QString poruka = ServisirajBazu(
-        prijava(),
-        NaredbaServisa(s, cmbStaraBaza->currentText(), tablica ? tablica->currentText() : QString()),
-        timeoutPolja(edtStaraCommandTimeout));
+    // The pages and the window's buttons wait while the task runs; the busy window is gone and
+    // they are free again before its message is shown.
+    pcMain->setEnabled(false);
+    btnKrajRada->setEnabled(false);
+    QString poruka;
+    {
+        const TfrmNadogradnjaProgress napredak(
+            this, "SERVIS BAZE", "Servisiranje baze " + cmbStaraBaza->currentText() + " je u tijeku...");
+        poruka = ServisirajBazu(
+            prijava(),
+            NaredbaServisa(s, cmbStaraBaza->currentText(), tablica ? tablica->currentText() : QString()),
+            timeoutPolja(edtStaraCommandTimeout));
+    }
+    pcMain->setEnabled(true);
+    btnKrajRada->setEnabled(true);
     if (tablica)
         tablica->setCurrentIndex(0);
     if (poruka.isEmpty())
@@ -460,84 +481,101 @@ TfrmNadogradnjaProgress::TfrmNadogradnjaProgress(QWidget* parent, const QString&
     QApplication::processEvents();
 }
 
-void TfrmNadogradnjaBaze::btnDodatnoProvjeriModuleUPostavkamaClick() {
+void TfrmNadogradnjaBaze::ObaviProvjeru(const std::function<IshodProvjere(alati::Veza&)>& provjera) {
     if (!ImaPodatkeZaLogiranje())
         return;
-    const TfrmNadogradnjaProgress napredak(this, "Provjera podataka", "Provjera u tijeku...");
-    alati::Veza veza;
-    veza.Open(prijava());
-    QStringList idovi;
-    const alati::Redovi postavke =
-        alati::Procitaj(veza, "SELECT ID, UserID, Moduli FROM Postavke ORDER BY UserID");
-    for (const QStringList& red : postavke.redovi)
-        for (const QString& modul : ModuliPostavki(red[2]))
-            if (alati::Procitaj(veza, "SELECT ID FROM Moduli WHERE ID::text = pg_catalog.lower(" +
-                                          rtl::QuotedStr(modul.trimmed()) + ")")
-                    .redovi.isEmpty())
-                idovi << rtl::QuotedStr(red[0]);
-    if (idovi.isEmpty()) {
-        framework::ShowMessage("Provjera obavljena.");
-        return;
+    QWidget* const stranice[] = {pcMain->widget(1), pcMain->widget(2)};
+    const auto oslobodi = [&stranice] {
+        for (QWidget* s : stranice)
+            s->setEnabled(true);
+    };
+    for (QWidget* s : stranice)
+        s->setEnabled(false);
+    // A failed login or statement frees the pages too; its error is shown by the button's guard.
+    auto uGresci = qScopeGuard(oslobodi);
+    IshodProvjere ishod;
+    {
+        const TfrmNadogradnjaProgress napredak(this, "Provjera podataka", "Provjera u tijeku...");
+        alati::Veza veza;
+        veza.Open(prijava());
+        ishod = provjera(veza);
     }
-    framework::WarningBox(
-        "POZOR!\n\nU tablici Postavke u popisu modula imate navedene module\n"
-        "koji ne postoje u popisu modula u tablici Moduli.\n\n"
-        "Prvo pokušajte ponovno dodijeliti module korisnicima\ni zatim ponovite ovu provjeru.\n\n"
-        "Ako to ne pomogne, obrišite i ponovno definirajte korisnike.\n\n"
-        "Zadnja opcija je iskaz za ručno brisanje korisnika u tablici Postavke:\n"
-        "DELETE FROM Postavke WHERE ID IN (" +
-        idovi.join(",") + ")");
+    uGresci.dismiss();
+    oslobodi();
+    if (ishod.upozorenje)
+        framework::WarningBox(ishod.poruka);
+    else
+        framework::ShowMessage(ishod.poruka.isEmpty() ? QString("Provjera obavljena.") : ishod.poruka);
+}
+
+void TfrmNadogradnjaBaze::btnDodatnoProvjeriModuleUPostavkamaClick() {
+    ObaviProvjeru([](alati::Veza& veza) {
+        QStringList idovi;
+        const alati::Redovi postavke =
+            alati::Procitaj(veza, "SELECT ID, UserID, Moduli FROM Postavke ORDER BY UserID");
+        for (const QStringList& red : postavke.redovi)
+            for (const QString& modul : ModuliPostavki(red[2]))
+                if (alati::Procitaj(veza, "SELECT ID FROM Moduli WHERE ID::text = pg_catalog.lower(" +
+                                              rtl::QuotedStr(modul.trimmed()) + ")")
+                        .redovi.isEmpty())
+                    idovi << rtl::QuotedStr(red[0]);
+        if (idovi.isEmpty())
+            return IshodProvjere{};
+        return IshodProvjere{
+            "POZOR!\n\nU tablici Postavke u popisu modula imate navedene module\n"
+            "koji ne postoje u popisu modula u tablici Moduli.\n\n"
+            "Prvo pokušajte ponovno dodijeliti module korisnicima\ni zatim ponovite ovu provjeru.\n\n"
+            "Ako to ne pomogne, obrišite i ponovno definirajte korisnike.\n\n"
+            "Zadnja opcija je iskaz za ručno brisanje korisnika u tablici Postavke:\n"
+            "DELETE FROM Postavke WHERE ID IN (" +
+                idovi.join(",") + ")",
+            true};
+    });
 }
 
 void TfrmNadogradnjaBaze::btnDodatnoProvjeriModuleUPravaModuliClick() {
-    if (!ImaPodatkeZaLogiranje())
-        return;
-    const TfrmNadogradnjaProgress napredak(this, "Provjera podataka", "Provjera u tijeku...");
-    alati::Veza veza;
-    veza.Open(prijava());
-    QString poruka;
-    if (!alati::Procitaj(
-             veza, "SELECT ID, UserID, ModulID FROM PravaModuli WHERE ModulID NOT IN (SELECT ID FROM Moduli)")
-             .redovi.isEmpty() &&
-        framework::AskYesNo("U tablici PravaModuli postoje moduli koji ne postoje u tablici Moduli.\n\n"
-                            "Želite ukloniti nepostojeće module iz tablice PravaModuli?") ==
-            QMessageBox::Yes) {
-        try {
-            veza.Execute("DELETE FROM PravaModuli WHERE ModulID NOT IN (SELECT ID FROM Moduli)");
-        } catch (const std::exception& e) {
-            poruka = "GREŠKA PRI POKUŠAJU BRISANJA PODATAKA: \n" + QString::fromUtf8(e.what());
+    ObaviProvjeru([](alati::Veza& veza) {
+        IshodProvjere ishod;
+        if (!alati::Procitaj(veza, "SELECT ID, UserID, ModulID FROM PravaModuli WHERE ModulID NOT IN (SELECT "
+                                   "ID FROM Moduli)")
+                 .redovi.isEmpty() &&
+            framework::AskYesNo("U tablici PravaModuli postoje moduli koji ne postoje u tablici Moduli.\n\n"
+                                "Želite ukloniti nepostojeće module iz tablice PravaModuli?") ==
+                QMessageBox::Yes) {
+            try {
+                veza.Execute("DELETE FROM PravaModuli WHERE ModulID NOT IN (SELECT ID FROM Moduli)");
+            } catch (const std::exception& e) {
+                ishod.poruka = "GREŠKA PRI POKUŠAJU BRISANJA PODATAKA: \n" + QString::fromUtf8(e.what());
+            }
         }
-    }
-    framework::ShowMessage(poruka.isEmpty() ? QString("Provjera obavljena.") : poruka);
+        return ishod;
+    });
 }
 
 void TfrmNadogradnjaBaze::btnDodatnoProvjerKorisnikeUPostavkeIPravaModuliClick() {
-    if (!ImaPodatkeZaLogiranje())
-        return;
-    const TfrmNadogradnjaProgress napredak(this, "Provjera podataka", "Provjera u tijeku...");
-    alati::Veza veza;
-    veza.Open(prijava());
-    QString poruka;
-    const std::pair<QString, QString> tablice[] = {
-        {"Postavke", "U tablici Postavke postoje korisnici koji ne postoje u tablici Prava.\n\n"
-                     "Želite ukloniti nepostojeće korisnike iz tablice Postavke?"},
-        {"PravaModuli", "U tablici PravaModuli postoje korisnici koji ne postoje u tablici Prava.\n\n"
-                        "Želite ukloniti nepostojeće korisnike iz tablice PravaModuli?"},
-    };
-    for (const auto& [tablica, pitanje] : tablice) {
-        if (alati::Procitaj(veza,
-                            "SELECT ID FROM " + tablica + " WHERE UserID  NOT IN (SELECT UserID FROM Prava)")
-                .redovi.isEmpty())
-            continue;
-        if (framework::AskYesNo(pitanje) != QMessageBox::Yes)
-            continue;
-        try {
-            veza.Execute("DELETE FROM " + tablica + " WHERE UserID NOT IN (SELECT UserID FROM Prava)");
-        } catch (const std::exception& e) {
-            poruka += "\nGREŠKA PRI POKUŠAJU BRISANJA PODATAKA: \n" + QString::fromUtf8(e.what());
+    ObaviProvjeru([](alati::Veza& veza) {
+        QString poruka;
+        const std::pair<QString, QString> tablice[] = {
+            {"Postavke", "U tablici Postavke postoje korisnici koji ne postoje u tablici Prava.\n\n"
+                         "Želite ukloniti nepostojeće korisnike iz tablice Postavke?"},
+            {"PravaModuli", "U tablici PravaModuli postoje korisnici koji ne postoje u tablici Prava.\n\n"
+                            "Želite ukloniti nepostojeće korisnike iz tablice PravaModuli?"},
+        };
+        for (const auto& [tablica, pitanje] : tablice) {
+            if (alati::Procitaj(veza, "SELECT ID FROM " + tablica +
+                                          " WHERE UserID  NOT IN (SELECT UserID FROM Prava)")
+                    .redovi.isEmpty())
+                continue;
+            if (framework::AskYesNo(pitanje) != QMessageBox::Yes)
+                continue;
+            try {
+                veza.Execute("DELETE FROM " + tablica + " WHERE UserID NOT IN (SELECT UserID FROM Prava)");
+            } catch (const std::exception& e) {
+                poruka += "\nGREŠKA PRI POKUŠAJU BRISANJA PODATAKA: \n" + QString::fromUtf8(e.what());
+            }
         }
-    }
-    framework::ShowMessage(poruka.isEmpty() ? QString("Provjera obavljena.") : poruka.trimmed());
+        return IshodProvjere{poruka.trimmed()};
+    });
 }
 
 } // namespace scriptlift

@@ -6,6 +6,8 @@
 #include <QStringList>
 #include <QWidget>
 
+#include <functional>
+
 class QCheckBox;
 class QComboBox;
 class QLabel;
@@ -15,6 +17,10 @@ class QPlainTextEdit;
 class QProgressBar;
 class QPushButton;
 class QTabWidget;
+
+namespace alati {
+class Veza;
+}
 
 namespace scriptlift {
 
@@ -91,6 +97,14 @@ private:
     ado::ConnectionParams prijava() const;
     // False, with the refusal shown, when the server, login or database is not filled in.
     bool ImaPodatkeZaLogiranje() const;
+    // One check of page "Dodatno" on its own connection under the busy window, pages "Servis" and
+    // "Dodatno" waiting; the window is gone and the pages free before its message (a warning
+    // when `upozorenje` is set, "Provjera obavljena." when the check answers no text).
+    struct IshodProvjere {
+        QString poruka;
+        bool upozorenje = false;
+    };
+    void ObaviProvjeru(const std::function<IshodProvjere(alati::Veza&)>& provjera);
     void UcitajSkripteZaBazu();
 };
 

@@ -801,8 +801,11 @@ TEST(SchemaLiftMapa, OffersTheDataFoldersDatabase) {
     // The proposed database is named on the other pages too before its list is read, and a
     // service task of the whole database runs on it (it was an empty name the server refused).
     EXPECT_EQ(w.edtStoraneBazaZaNadogradnju->text(), "[" + opis + testsupport::suiteDatabaseName() + "]");
-    for (QLineEdit* e : {w.edtServisReindeksBaza, w.edtServisStatistikaBaza, w.edtServisShrinkBaza})
+    // Named, not typed: the fields take neither the focus nor a keystroke.
+    for (QLineEdit* e : {w.edtServisReindeksBaza, w.edtServisStatistikaBaza, w.edtServisShrinkBaza}) {
         EXPECT_EQ(e->text(), testsupport::suiteDatabaseName());
+        EXPECT_FALSE(e->isEnabled());
+    }
 
     w.stara.pass->setText(testsupport::kOwnerPassword);
     QList<QPushButton*> pokreni; // the page's "Pokreni": database and table reindexing, statistics, shrinking

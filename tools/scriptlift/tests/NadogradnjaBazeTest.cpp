@@ -7,6 +7,7 @@
 #include "tools/scriptlift/NadogradnjaJedneBaze.h"
 #include "tools/scriptlift/TfrmNadogradnjaBaze.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -14,9 +15,12 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QSettings>
+#include <QTabWidget>
 #include <QTemporaryDir>
+#include <functional>
 #include <gtest/gtest.h>
 
 using namespace scriptlift;
@@ -33,6 +37,16 @@ QString procitaj(const QString& putanja) {
     QFile f(putanja);
     return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
 }
+
+// Calls `f` with ScriptLift's busy window when it is shown.
+struct PriPrikazuNapretka : QObject {
+    std::function<void(QObject*)> f;
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() == QEvent::Show && o->objectName() == "TfrmNadogradnjaProgress")
+            f(o);
+        return false;
+    }
+};
 
 class NadogradnjaBazeTest : public ::testing::Test {
 protected:
@@ -192,6 +206,32 @@ TEST_F(NadogradnjaBazeTest, ChecksRefuseWithoutTheLoginData) {
     EXPECT_EQ(dialogs.pendingAnswers(), 0);
 }
 
+// A check of page "Dodatno" runs under its busy window while pages "Servis" and "Dodatno" wait;
+// the window is gone and the pages free again when its answer is shown.
+TEST_F(NadogradnjaBazeTest, ACheckRunsUnderItsBusyWindowWhileThePagesWait) {
+    izaberiBazu("25.01.01.0001");
+    PriPrikazuNapretka filtar;
+    QStringList prikazi;
+    QPointer<QObject> napredak;
+    filtar.f = [&](QObject* o) {
+        napredak = o;
+        prikazi << static_cast<QWidget*>(o)->windowTitle() +
+                       (w.pcMain->widget(1)->isEnabled() ? " servis" : "") +
+                       (w.pcMain->widget(2)->isEnabled() ? " dodatno" : "") +
+                       (w.pcMain->widget(0)->isEnabled() ? " baza" : "");
+    };
+    qApp->installEventFilter(&filtar);
+    dialogs.clear();
+    w.btnDodatnoProvjeriModuleUPostavkamaClick();
+    qApp->removeEventFilter(&filtar);
+    EXPECT_EQ(prikazi, QStringList{"Provjera podataka baza"});
+    EXPECT_TRUE(napredak.isNull());
+    EXPECT_TRUE(w.pcMain->widget(1)->isEnabled());
+    EXPECT_TRUE(w.pcMain->widget(2)->isEnabled());
+    ASSERT_EQ(dialogs.shown().size(), 1);
+    EXPECT_EQ(dialogs.lastText(), "Provjera obavljena.");
+}
+
 // The chosen database is named, not typed, where its tasks start: beside the three tasks of the
 // whole database on page "Servis" and on page "Dodatno"; the task lists of one table hold its
 // tables.
@@ -232,6 +272,53 @@ TEST_F(NadogradnjaBazeTest, OffersTheDataFoldersDatabaseAndLogin) {
     EXPECT_EQ(w.lbTrenutnaVerzijaBaze->text(), "25.01.01.0001");
     EXPECT_EQ(w.cmbNazivDatotekeZaNadogradnju->currentText(), "ScriptLift_N2.sql");
     EXPECT_EQ(dialogs.pendingAnswers(), 0);
+}
+
+// The database the data folder proposes is the one the whole-database tasks run on: it is named
+// on pages "Servis" and "Dodatno" from the start, before its list is read, and its tables are read
+// when page "Servis" is opened with the password typed, with no click on the database list; a
+// task of the whole database then runs on it while the window waits.
+TEST_F(NadogradnjaBazeTest, TheProposedDatabaseIsNamedOnTheServicePagesAndItsTablesRead) {
+    const ado::ConnectionParams p = testsupport::ownerParams();
+    {
+        QSettings ini(mapa.filePath("postavke.ini"), QSettings::IniFormat);
+        ini.setValue("Database/SQLServer", p.Server + "," + QString::number(p.Port));
+        ini.setValue("Database/Name", testsupport::suiteDatabaseName());
+        ini.setValue("User/Name", testsupport::kOwnerName);
+    }
+    w.FormShow();
+    for (const char* ime :
+         {"edtServisShrinkBaza", "edtServisReindeksBaza", "edtServisStatistikaBaza", "edtDodatnoBaza"}) {
+        SCOPED_TRACE(ime);
+        EXPECT_EQ(w.findChild<QLineEdit*>(QLatin1String(ime))->text(), testsupport::suiteDatabaseName());
+    }
+    w.pcMain->setCurrentIndex(1);
+    EXPECT_EQ(w.cmbServisReindeksTablica->count(), 0); // no password yet: nothing is read
+    w.pcMain->setCurrentIndex(0);
+    w.edtStaraPass->setText(testsupport::kOwnerPassword);
+    w.pcMain->setCurrentIndex(1);
+    EXPECT_NE(w.cmbServisReindeksTablica->findText("postavkeopce", Qt::MatchFixedString), -1);
+    EXPECT_NE(w.cmbServisStatistikaTablica->findText("postavkeopce", Qt::MatchFixedString), -1);
+    // While the task runs under its busy window the pages and "Kraj rada" wait; the window is gone
+    // and they are free again once it has ended.
+    PriPrikazuNapretka filtar;
+    QStringList prikazi;
+    QPointer<QObject> napredak;
+    filtar.f = [&](QObject* o) {
+        napredak = o;
+        prikazi << static_cast<QWidget*>(o)->windowTitle() + (w.pcMain->isEnabled() ? " slobodno" : " čeka") +
+                       (w.btnKrajRada->isEnabled() ? " kraj" : "");
+    };
+    qApp->installEventFilter(&filtar);
+    dialogs.clear();
+    w.btnServisClick(static_cast<int>(Servis::StatistikaBaze));
+    qApp->removeEventFilter(&filtar);
+    EXPECT_EQ(prikazi, QStringList{"SERVIS BAZE čeka"});
+    EXPECT_TRUE(napredak.isNull());
+    EXPECT_TRUE(w.pcMain->isEnabled());
+    EXPECT_TRUE(w.btnKrajRada->isEnabled());
+    ASSERT_EQ(dialogs.shown().size(), 1);
+    EXPECT_EQ(dialogs.lastText(), "Servisiranje je obavljeno.");
 }
 
 // With only the first script in the folder, the database whose version calls for the second one
