@@ -155,8 +155,8 @@ protected:
             ", 100)");
         partner = idKnjizenje("INSERT INTO PoslovniPartneri (Naziv1) VALUES ('Kupac d.d.') RETURNING ID");
         djelatnik = idKnjizenje("INSERT INTO FakturiranjeDjelatnici (Ime) VALUES ('Ana') RETURNING ID");
-        gotovina = idKnjizenje(
-            "INSERT INTO FakturiranjeNaciniPlacanja (Naziv) VALUES ('Transakcijski račun') RETURNING ID");
+        // The shipped payment method (the administration's code list).
+        gotovina = idKnjizenje("SELECT ID FROM FakturiranjeNaciniPlacanja WHERE Oznaka = 'T'");
 
         auto& h = shellHooks();
         h.connMain = &db();
