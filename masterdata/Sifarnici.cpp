@@ -986,6 +986,22 @@ void TfrmSifarnik::FormShow() {
             if (auto* l = qobject_cast<QBoxLayout*>(pnlLeft->layout()))
                 l->insertWidget(0, lblSamoPregled);
             lblSamoPregled->setVisible(true);
+            // The lines as well: nothing typed into their grid, no line added or deleted.
+            if (qStavke) {
+                dsStavke->AutoEdit = false;
+                if (grdStavke)
+                    grdStavke->SetEditing(false);
+                for (auto* dogadjaj :
+                     {&qStavke->BeforeInsert, &qStavke->BeforeEdit, &qStavke->BeforeDelete}) {
+                    auto prije = *dogadjaj;
+                    *dogadjaj = [this, prije](ado::TDataSet& d) {
+                        if (odbijSamoPregled())
+                            framework::Abort();
+                        if (prije)
+                            prije(d);
+                    };
+                }
+            }
         }
     }
 }
