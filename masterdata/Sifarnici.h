@@ -46,7 +46,7 @@ struct Sifarnik {
     std::vector<Polje> poljaStavki = {};
     std::vector<ObaveznoPolje> obavezna = {};
     bool samoVlasnikMijenja = false; // only the database owner adds, edits and deletes
-    const char* pravo = nullptr; // a right of Prava needed to open it
+    const char* pravo = nullptr;     // a right of Prava needed to open it
     const char* porukaPrava = nullptr;
     const char* veznaKolona = "ZaglavljeID";
     const char* stranicaStavki = "Stavke";
