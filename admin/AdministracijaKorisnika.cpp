@@ -22,37 +22,28 @@ QString bezLozinke(const std::exception& e, const QString& lozinka) {
     return lozinka.isEmpty() ? tekst : tekst.replace(lozinka, QStringLiteral("******"));
 }
 
+// Logins are made, brought back and dropped by the set-up's routines that only the database's
+// owner calls: a holder of the users' right who is not the owner sets the rights of the users
+// there are, and is told so before anything is written.
+const char* const kKorisnikeDodajeVlasnik =
+    "Korisnike dodaje i briše samo administrator programa (vlasnik baze podataka).\r\n\r\n"
+    "Pravo ažuriranja korisnika omogućuje izmjenu prava postojećih korisnika.";
+
 bool tablicaPostoji(ado::TADOConnection& conn, const QString& tablica) {
     return !conn.ExecuteScalar("SELECT to_regclass(" + rtl::QuotedStr(tablica.toLower()) + ")").isNull();
 }
 
-// A new user's posting and display period in a module's settings: the current year, as the
-// initial data give the first administrator's, so that his first document of today is in it.
-// Only the period columns the table has are set, and only where they are empty.
-void PostaviPocetniPeriod(ado::TADOConnection& conn, const QString& tablica, const QString& uid) {
-    static const struct {
-        const char* stupac;
-        const char* vrijednost;
-    } kPeriod[] = {{"KnjizenjeGodina", "year(current_date)"},
-                   {"KnjizenjeOdDatuma", "date_trunc('year', current_date)"},
-                   {"KnjizenjeDoDatuma", "date_trunc('year', current_date) + interval '1 year - 1 day'"},
-                   {"PrikazOdDatuma", "date_trunc('year', current_date)"},
-                   {"PrikazDoDatuma", "date_trunc('year', current_date) + interval '1 year - 1 day'"},
-                   {"Godina", "year(current_date)"}};
-    QStringList postavi;
-    for (const auto& p : kPeriod)
-        if (conn.ExecuteScalar("SELECT count(*) FROM information_schema.columns WHERE table_schema = "
-                               "current_schema() AND table_name = " +
-                               rtl::QuotedStr(tablica.toLower()) + " AND column_name = " +
-                               rtl::QuotedStr(QString::fromLatin1(p.stupac).toLower()))
-                .toInt() == 1)
-            postavi << QStringLiteral("%1 = coalesce(%1, %2)")
-                           .arg(QLatin1String(p.stupac), QLatin1String(p.vrijednost));
-    if (!postavi.isEmpty())
-        conn.Execute("UPDATE " + tablica + " SET " + postavi.join(", ") + " WHERE UserID = " + uid);
+bool vlasnikBaze(ado::TADOConnection& conn) {
+    return conn.ExecuteScalar("SELECT pg_has_role(session_user, (SELECT datdba FROM pg_database WHERE "
+                              "datname = current_database()), 'MEMBER')::int")
+               .toInt() == 1;
 }
 
 } // namespace
+
+QString SamoVlasnikDodajeKorisnike() {
+    return QString::fromUtf8(kKorisnikeDodajeVlasnik);
+}
 
 const QList<OpcePravo>& OpcaPrava() {
     static const QList<OpcePravo> prava = {
@@ -114,6 +105,10 @@ const QStringList& TablicePostavkiKorisnika() {
     return t;
 }
 
+bool AdministracijaKorisnika::DodajeKorisnike() {
+    return vlasnikBaze(conn_);
+}
+
 int AdministracijaKorisnika::UidKorisnika(const QString& ime) {
     const QVariant v = conn_.ExecuteScalar("SELECT uid FROM sysusers WHERE name = " + rtl::QuotedStr(ime));
     return v.isNull() ? 0 : v.toInt();
@@ -121,6 +116,10 @@ int AdministracijaKorisnika::UidKorisnika(const QString& ime) {
 
 int AdministracijaKorisnika::DodajKorisnika(const QString& ime, const QString& lozinka) {
     const QString imeLit = rtl::QuotedStr(ime);
+    if (!vlasnikBaze(conn_)) {
+        conn_.Execute("SELECT ProvjeriPravoKorisnika()");
+        throw odbijeno(SamoVlasnikDodajeKorisnike());
+    }
     const bool login = funkcije::LoginPostoji(conn_, ime);
     if (login && funkcije::KorisnikBazePostoji(conn_, ime))
         throw odbijeno("Korisnik " + imeLit + " već postoji u bazi i ima login na serveru!");
@@ -155,15 +154,10 @@ int AdministracijaKorisnika::DodajKorisnika(const QString& ime, const QString& l
     const QString u = QString::number(uid);
     conn_.BeginTrans();
     try {
-        // The rights through the database's function, which checks the administrator's right.
+        // The rights and the settings rows (their period the current year) through the
+        // database's functions, which check the administrator's right.
         conn_.Execute("SELECT UpisiPravaNovogKorisnika(" + u + ", " + imeLit + ")");
-        for (const QString& t : TablicePostavkiKorisnika()) {
-            if (!tablicaPostoji(conn_, t))
-                continue;
-            conn_.Execute("INSERT INTO " + t + " (ID, UserID) SELECT gen_random_uuid(), " + u +
-                          " WHERE NOT EXISTS (SELECT 1 FROM " + t + " WHERE UserID = " + u + ")");
-            PostaviPocetniPeriod(conn_, t, u);
-        }
+        UpisiPostavke(uid);
         conn_.CommitTrans();
     } catch (...) {
         conn_.RollbackTrans();
@@ -180,6 +174,10 @@ int AdministracijaKorisnika::DodajKorisnika(const QString& ime, const QString& l
         throw;
     }
     return uid;
+}
+
+void AdministracijaKorisnika::UpisiPostavke(int uid) {
+    conn_.Execute("SELECT UpisiPostavkeKorisnika(" + QString::number(uid) + ")");
 }
 
 void AdministracijaKorisnika::PostaviPravo(int uid, const QString& stupac, bool ukljuceno) {
@@ -253,6 +251,8 @@ void AdministracijaKorisnika::ObrisiKorisnika(const QString& ime) {
     // The users right first: a user without it is told so, not refused by the first settings
     // table that the module rights hold.
     conn_.Execute("SELECT ProvjeriPravoKorisnika()");
+    if (!vlasnikBaze(conn_))
+        throw odbijeno(SamoVlasnikDodajeKorisnike());
     conn_.BeginTrans();
     try {
         for (const QString& t : TablicePostavkiKorisnika())

@@ -26,17 +26,31 @@ const QList<OpcePravo>& OpcaPrava();
 // The five operations of a module right, in the order of the module grid.
 const QStringList& OperacijeModula();
 
-// The per-user settings tables, in the order a new user gets a row in each.
+// The per-user settings tables, in the order a new user gets a row in each (the database's
+// UpisiPostavkeKorisnika makes them).
 const QStringList& TablicePostavkiKorisnika();
+
+// The refusal of adding or deleting a user by anyone but the database's owner, whose set-up
+// routines alone make, bring back and drop the logins.
+QString SamoVlasnikDodajeKorisnike();
 
 class AdministracijaKorisnika {
 public:
     explicit AdministracijaKorisnika(ado::TADOConnection& conn) : conn_(conn) {}
 
+    // Whether the connection adds and deletes users: the database's owner (or a member of him).
+    bool DodajeKorisnike();
+
     // Makes the login (when missing) and the user's rows; returns the user's uid. Refuses with
     // the screen's messages: a user who exists with a login, a bad name or password. When the
-    // rows fail, the login made (or brought back) here is taken away again.
+    // rows fail, the login made (or brought back) here is taken away again. Only the database's
+    // owner adds and deletes users: a holder of the users' right is told so, a user without it
+    // refused by the database ("Nemate pravo ažuriranja korisnika.").
     int DodajKorisnika(const QString& ime, const QString& lozinka);
+
+    // The user's rows of the settings tables he lacks, their period the current year (the
+    // database's function: also for a holder of the users' right without the modules' rights).
+    void UpisiPostavke(int uid);
 
     // Sets a general right (a column of OpcaPrava) and the module rights of the user.
     void PostaviPravo(int uid, const QString& stupac, bool ukljuceno);
@@ -46,7 +60,8 @@ public:
     // transaction, with its place in the database's group of users); then, when
     // no other database of the server still has it as a user, drops its login (through the
     // set-up's function, which drops only a program user's login), so the name can be made
-    // again. Refuses "dbo", the logged-in user and a user with an open connection; a login
+    // again. Refuses "dbo", the logged-in user, a user with an open connection and a caller who
+    // is not the owner; a login
     // that could not be dropped is reported after the rows are gone.
     void ObrisiKorisnika(const QString& ime);
 

@@ -309,6 +309,11 @@ void TfrmKorisnici::UcitajPravaModula(int uid) {
 }
 
 void TfrmKorisnici::btnNoviClick() {
+    // Only the administrator makes logins: anyone else is told so before he types a user.
+    if (!AdministracijaKorisnika(conn_).DodajeKorisnike()) {
+        framework::WarningBox(SamoVlasnikDodajeKorisnike());
+        return;
+    }
     novi_ = true;
     edtIme->setEnabled(true);
     edtIme->clear();
@@ -376,6 +381,9 @@ void TfrmKorisnici::btnSpremiClick() {
             a.PostaviPravoModula(uid, grdModuli->item(r, 0)->data(Qt::UserRole).toString(),
                                  OperacijeModula()[c - 1],
                                  grdModuli->item(r, c)->checkState() == Qt::Checked);
+    // A module's settings made after the user was: his row there, as a new user gets it.
+    if (!dodan)
+        a.UpisiPostavke(uid);
     try {
         a.PostaviPristupTajnama(korisnik, cbPristupTajnama->isChecked());
     } catch (const std::runtime_error& e) {

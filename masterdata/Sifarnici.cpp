@@ -26,10 +26,12 @@
 #include "shell/UslugeMreze.h"
 #include "shell/dmMain.h"
 
+#include <QBoxLayout>
 #include <QCompleter>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStringListModel>
@@ -40,6 +42,11 @@
 namespace sales {
 
 namespace {
+
+// What a user who may only read a register of important data is told.
+const char* const kSamoPregled =
+    "Ove podatke mijenja administrator ili korisnik s pravom ažuriranja važnih matičnih i fiskalnih "
+    "podataka: ovdje ih možete samo pregledati.";
 
 constexpr Vrsta T = Vrsta::Tekst;
 constexpr Vrsta D = Vrsta::Datum;
@@ -591,7 +598,8 @@ std::vector<Sifarnik> napravi() {
               {"EU / treće zemlje", "NeoporezivoIsporukeNPSuEU", "Isporuke NPS u EU (K)", Z},
               {"Tekst kod ispisa dokumenta", "TekstKodIspisaDokumenta", "Tekst kod ispisa dokumenta:", T}},
          .dodaci = ObracuniPDVaDodaci,
-         .provjera = ProvjeriObracunPDVa},
+         .provjera = ProvjeriObracunPDVa,
+         .vazniPodaci = true},
         {.klasa = "TfrmFakturiranjeKlasifikatori",
          .naslov = "Grupe - Kategorije - Klasifikatori",
          .tablica = "FakturiranjeKlasifikatori",
@@ -965,6 +973,56 @@ void TfrmSifarnik::FormShow() {
                 w->setEnabled(vlasnik);
         dsMain->AutoEdit = vlasnik;
     }
+    if (Opis.vazniPodaci && !ImaPravo(*qMain->Connection(), QStringLiteral("VazniMaticniIFiskalniPodaci"))) {
+        samoPregled_ = true;
+        for (framework::TNavigateBtn b : {framework::nbInsert, framework::nbDelete, framework::nbEdit})
+            if (QWidget* w = dbnCommand->Button(b))
+                w->setEnabled(false);
+        dsMain->AutoEdit = false;
+        if (!lblSamoPregled) {
+            lblSamoPregled = new QLabel(QString::fromUtf8(kSamoPregled), pnlLeft);
+            lblSamoPregled->setObjectName(QStringLiteral("lblSamoPregled"));
+            lblSamoPregled->setWordWrap(true);
+            if (auto* l = qobject_cast<QBoxLayout*>(pnlLeft->layout()))
+                l->insertWidget(0, lblSamoPregled);
+            lblSamoPregled->setVisible(true);
+            // The lines as well: nothing typed into their grid, no line added or deleted.
+            if (qStavke) {
+                dsStavke->AutoEdit = false;
+                if (grdStavke)
+                    grdStavke->SetEditing(false);
+                for (auto* dogadjaj :
+                     {&qStavke->BeforeInsert, &qStavke->BeforeEdit, &qStavke->BeforeDelete}) {
+                    auto prije = *dogadjaj;
+                    *dogadjaj = [this, prije](ado::TDataSet& d) {
+                        if (odbijSamoPregled())
+                            framework::Abort();
+                        if (prije)
+                            prije(d);
+                    };
+                }
+            }
+        }
+    }
+}
+
+bool TfrmSifarnik::odbijSamoPregled() {
+    if (!samoPregled_)
+        return false;
+    framework::ShowMessage(QString::fromUtf8(kSamoPregled));
+    return true;
+}
+
+void TfrmSifarnik::qMainBeforeInsert(ado::TDataSet& d) {
+    if (odbijSamoPregled())
+        framework::Abort();
+    TfrmInheritAzuriranje::qMainBeforeInsert(d);
+}
+
+void TfrmSifarnik::qMainBeforeEdit(ado::TDataSet& d) {
+    if (odbijSamoPregled())
+        framework::Abort();
+    TfrmInheritAzuriranje::qMainBeforeEdit(d);
 }
 
 void TfrmSifarnik::qMainBeforePost(ado::TDataSet& d) {
@@ -997,6 +1055,8 @@ void TfrmSifarnik::qMainAfterPost(ado::TDataSet& d) {
 }
 
 void TfrmSifarnik::qMainBeforeDelete(ado::TDataSet& d) {
+    if (odbijSamoPregled())
+        framework::Abort();
     TfrmInheritAzuriranje::qMainBeforeDelete(d);
     if (Opis.brisanjeBezStavki && qStavke && qStavke->Active() && qStavke->RecordCount() > 0) {
         framework::ShowMessage("Brisanje nije dozvoljeno dok postoje stavke.");

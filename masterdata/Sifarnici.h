@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+class QLabel;
+
 namespace ado {
 class TADOConnection;
 }
@@ -77,6 +79,10 @@ struct Sifarnik {
     std::vector<std::pair<const char*, const char*>> stupciGrida = {};
     // A delete while a row is being edited is refused ("Prvo spremite promjene!").
     bool brisanjeTijekomIzmjeneOdbijeno = false;
+    // The administration's important data: added, changed and deleted by the owner and the holders
+    // of "VazniMaticniIFiskalniPodaci" (as the database holds it); anyone else whom the module's
+    // right lets open the register reads it, told so above the list.
+    bool vazniPodaci = false;
 };
 
 // Every code-list register.
@@ -101,10 +107,14 @@ public:
     ado::TADOQuery* qStavke = nullptr;
     ado::TDataSource* dsStavke = nullptr;
     framework::TKWDBGrid* grdStavke = nullptr; // the lines grid when lines are typed into it
+    // The notice of a user who may only read the register's important data (vazniPodaci).
+    QLabel* lblSamoPregled = nullptr;
 
     void FormShow() override;
     void qMainBeforePost(ado::TDataSet& dataSet) override;
     void qMainAfterPost(ado::TDataSet& dataSet) override;
+    void qMainBeforeInsert(ado::TDataSet& dataSet) override;
+    void qMainBeforeEdit(ado::TDataSet& dataSet) override;
     void qMainBeforeDelete(ado::TDataSet& dataSet) override;
     void dbnCommandBeforeAction(framework::TNavigateBtn button) override;
     void btnUmetniClick();
@@ -115,6 +125,9 @@ public:
 
 private:
     void napraviGridStavki(QWidget* stranica);
+    // Refuses a change of important data by a user who may only read it (true: refused).
+    bool odbijSamoPregled();
+    bool samoPregled_ = false;
     Stranice stranice_;
     std::vector<ado::TADOQuery*> lookupListe_;
 };

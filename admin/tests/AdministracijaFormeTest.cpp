@@ -26,6 +26,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QDate>
 #include <QDir>
 #include <QFile>
 #include <QFormLayout>
@@ -393,6 +394,122 @@ TEST(AdministracijaForme, UsersScreenSetsTheOfficeRegistryAccessLevelOnlyForAnAd
                     ", " + rtl::QuotedStr(tajno) + ", " + rtl::QuotedStr(strogo) + ")");
     for (const QString& k : {upravitelj, referent})
         su.Execute("DROP ROLE IF EXISTS " + k);
+}
+
+// A holder of the users' right who is not the database's owner works on the users there are. On
+// the users screen, over his own login, he saves a user's rights, and the user gets his rows of the
+// module settings that had none for him (a module's settings made after him, an older database),
+// their period the current year, though the holder's own rights write none of those tables; adding
+// and deleting a user he is told is the administrator's, and nothing is made or removed. A login
+// without the users' right completes no one's rows through the routine.
+TEST(AdministracijaForme, UsersScreenOfAHolderOfTheUsersRightCompletesAUsersSettingsRows) {
+    if (!testsupport::haveTestCluster())
+        GTEST_SKIP();
+    const QString pid = QString::number(QCoreApplication::applicationPid());
+    const QString cilj = "welmo_test_cilj_" + pid, novi = "welmo_test_novi_" + pid;
+    const QString upravitelj = "welmo_test_korisnici_" + pid, bezPrava = "welmo_test_bez_prava_" + pid;
+    ado::TADOConnection su;
+    su.Open(testsupport::superuserParams());
+    for (const QString& r : {cilj, novi})
+        su.Execute("DROP ROLE IF EXISTS " + r);
+    ado::TADOConnection& vlasnik = testsupport::connOwner();
+    const QString u = QString::number(AdministracijaKorisnika(vlasnik).DodajKorisnika(cilj, "Cilj-1"));
+    const QStringList tablice = {"FakturiranjePostavke", "NabavaPostavke", "SkladisnoPostavke",
+                                 "ProizvodnjaPostavke",  "KamatePostavke", "PlacaPostavke",
+                                 "BlagajnaPostavke"};
+    const auto redovi = [&] {
+        QStringList s;
+        for (const QString& t : tablice)
+            s << t + ":" +
+                     vlasnik.ExecuteScalar("SELECT count(*) FROM " + t + " WHERE UserID = " + u).toString();
+        return s.join(' ').toStdString();
+    };
+    const std::string sviRedovi = "FakturiranjePostavke:1 NabavaPostavke:1 SkladisnoPostavke:1 "
+                                  "ProizvodnjaPostavke:1 KamatePostavke:1 PlacaPostavke:1 BlagajnaPostavke:1";
+    const std::string nijedan = "FakturiranjePostavke:0 NabavaPostavke:0 SkladisnoPostavke:0 "
+                                "ProizvodnjaPostavke:0 KamatePostavke:0 PlacaPostavke:0 BlagajnaPostavke:0";
+    ASSERT_EQ(redovi(), sviRedovi);
+    for (const QString& t : tablice)
+        vlasnik.Execute("DELETE FROM " + t + " WHERE UserID = " + u);
+
+    auto veza = testsupport::vezaNovogKorisnika(upravitelj, "Korisnici-1");
+    testsupport::dajOpcePravoKorisniku(upravitelj, "Korisnici");
+    for (const QString& t : tablice)
+        try {
+            veza->Execute("INSERT INTO " + t + " (ID, UserID) VALUES (gen_random_uuid(), " + u + ")");
+            ADD_FAILURE() << "the holder wrote " << t.toStdString();
+        } catch (const ado::EDatabaseError& e) {
+            EXPECT_EQ(e.sqlState(), "42501") << t.toStdString() << ": " << e.message().toStdString();
+        }
+    ASSERT_EQ(redovi(), nijedan);
+
+    testsupport::ScriptedDialogs dijalozi;
+    TfrmKorisnici k(nullptr, *veza);
+    const auto izaberi = [&] {
+        const auto nadjeni = k.lstKorisnici->findItems(cilj, Qt::MatchExactly);
+        ASSERT_FALSE(nadjeni.isEmpty());
+        k.lstKorisnici->setCurrentItem(nadjeni.first());
+    };
+    izaberi();
+    k.findChild<QCheckBox*>("Postavke")->setChecked(true);
+    k.btnSpremiClick();
+    EXPECT_EQ(redovi(), sviRedovi) << dijalozi.lastText().toStdString();
+    EXPECT_EQ(vlasnik.ExecuteScalar("SELECT Postavke FROM Prava WHERE UserID = " + u).toInt(), 1);
+    const int godina = QDate::currentDate().year();
+    EXPECT_EQ(vlasnik
+                  .ExecuteScalar("SELECT concat_ws(' ', KnjizenjeGodina, KnjizenjeOdDatuma::date, "
+                                 "PrikazDoDatuma::date) FROM FakturiranjePostavke WHERE UserID = " +
+                                 u)
+                  .toString(),
+              QStringLiteral("%1 %1-01-01 %1-12-31").arg(godina));
+    EXPECT_EQ(vlasnik.ExecuteScalar("SELECT Godina FROM BlagajnaPostavke WHERE UserID = " + u).toInt(),
+              godina);
+
+    const QString samoAdministrator =
+        QString::fromUtf8("Korisnike dodaje i briše samo administrator programa (vlasnik baze podataka).");
+    k.btnNoviClick();
+    EXPECT_TRUE(dijalozi.lastText().startsWith(samoAdministrator)) << dijalozi.lastText().toStdString();
+    EXPECT_FALSE(k.edtIme->isEnabled());
+    // The routine behind the screen refuses as well.
+    try {
+        AdministracijaKorisnika(*veza).DodajKorisnika(novi, "Novi-1");
+        ADD_FAILURE() << "the holder made a user";
+    } catch (const std::runtime_error& e) {
+        EXPECT_TRUE(QString::fromUtf8(e.what()).startsWith(samoAdministrator)) << e.what();
+    }
+    EXPECT_EQ(su.ExecuteScalar("SELECT count(*) FROM pg_roles WHERE rolname = '" + novi + "'").toInt(), 0);
+    izaberi();
+    dijalozi.answer(QMessageBox::Yes, "Želite obrisati zapis?");
+    k.btnObrisiClick();
+    EXPECT_TRUE(dijalozi.lastText().startsWith(samoAdministrator)) << dijalozi.lastText().toStdString();
+    EXPECT_EQ(vlasnik.ExecuteScalar("SELECT count(*) FROM Prava WHERE UserID = " + u).toInt(), 1);
+    EXPECT_EQ(redovi(), sviRedovi);
+
+    // Without the users' right, and for a uid that is no user of this database: nothing written.
+    vlasnik.Execute("DELETE FROM FakturiranjePostavke WHERE UserID = " + u);
+    auto bez = testsupport::vezaNovogKorisnika(bezPrava, "Bez-1");
+    const struct {
+        ado::TADOConnection* veza;
+        QString uid;
+        const char* stanje;
+    } pokusaji[] = {{bez.get(), u, "42501"}, {veza.get(), "2147483000", "22023"}};
+    for (const auto& p : pokusaji)
+        try {
+            p.veza->Execute("SELECT UpisiPostavkeKorisnika(" + p.uid + ")");
+            ADD_FAILURE() << "rows written for " << p.uid.toStdString();
+        } catch (const ado::EDatabaseError& e) {
+            EXPECT_EQ(e.sqlState().toStdString(), p.stanje) << e.message().toStdString();
+        }
+    EXPECT_EQ(vlasnik.ExecuteScalar("SELECT count(*) FROM FakturiranjePostavke WHERE UserID = " + u).toInt(),
+              0);
+    EXPECT_EQ(
+        vlasnik.ExecuteScalar("SELECT count(*) FROM FakturiranjePostavke WHERE UserID = 2147483000").toInt(),
+        0);
+    veza.reset();
+    bez.reset();
+    su.Execute("SELECT pg_terminate_backend(pid, 20000) FROM pg_stat_activity WHERE usename = '" + cilj +
+               "'");
+    AdministracijaKorisnika(vlasnik).ObrisiKorisnika(cilj);
 }
 
 // A cashier who fiscalizes reads the unit's certificate password: the administrator ticks the

@@ -5,14 +5,24 @@
 #include "OsnovnaSredstva.h"
 
 #include "assets/Amortizacija.h"
+#include "assets/Registri.h"
 #include "assets/TfrmOsnovnaDijalozi.h"
+#include "framework/Guard.h"
+#include "framework/ShellHooks.h"
 #include "framework/TDBGrid.h"
+#include "framework/TDBNavigator.h"
 #include "framework/TKWLookupEdit.h"
 #include "framework/TfrmProgress.h"
+#include "masterdata/Sifarnici.h"
+#include "platform/ado/EDatabaseError.h"
 #include "platform/ado/TDataSource.h"
 #include "platform/rtl/SqlLiteral.h"
+#include "testsupport/ScriptedDialogs.h"
+#include "testsupport/TestDatabase.h"
 
+#include <QCoreApplication>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
@@ -259,6 +269,80 @@ TEST_F(Kartice, AUserWithoutTheFixedAssetRightsSeesAndWritesNothing) {
         c->Execute("INSERT INTO OsnovnaZaglavlja (RadnaOrganizacijaID, KnjigaID, Naziv) VALUES (" +
                    kljuc(ro) + ", " + kljuc(sifra("OsnovnaKnjige", kEuro)) + ", 'Uljez')"));
     EXPECT_EQ(skalar("SELECT count(*) FROM OsnovnaZaglavlja WHERE Naziv = 'Uljez'"), "0");
+}
+
+// The depreciation groups (their rates, the statutory maximum the profit tax allows, and the marks
+// of the assets' statement) are the administration's important data: a fixed-assets clerk with
+// every right of the module, whose access right opens their register, reads them there (told so
+// above the list, no button to add, change or delete, a change he starts refused with the notice)
+// and over his own login changes, adds and deletes none; a holder of the important data's right
+// who works in the module keeps them.
+TEST_F(Kartice, AFixedAssetsClerkOnlyReadsTheDepreciationGroups) {
+    const QString ime = "os_skupine_" + QString::number(QCoreApplication::applicationPid());
+    auto c = testsupport::vezaNovogKorisnika(ime, "Skupine-1");
+    for (const char* o : {"Pristup", "Dodavanje", "Izmjena", "Brisanje", "Pregled"})
+        testsupport::dajPravoModulaKorisniku(ime, QStringLiteral("Osnovna sredstva"), QString::fromLatin1(o));
+    const auto stanje = [] {
+        return testsupport::connOwner()
+            .ExecuteScalar(
+                "SELECT count(*) || ' ' || string_agg(concat_ws(':', Naziv, Stopa, AOPOznaka), ' ' ORDER BY "
+                "ID) FROM OsnovnaAmortizacijskeSkupine")
+            .toString()
+            .toStdString();
+    };
+    const std::string prije = stanje();
+    ASSERT_NE(prije.substr(0, 2), "0 ");
+    const QString obavijest = QString::fromUtf8(
+        "Ove podatke mijenja administrator ili korisnik s pravom ažuriranja važnih matičnih i fiskalnih "
+        "podataka: ovdje ih možete samo pregledati.");
+    {
+        ado::TADOConnection* prijasnja = framework::shellHooks().connMain;
+        framework::shellHooks().connMain = c.get();
+        testsupport::ScriptedDialogs poruke;
+        {
+            sales::TfrmSifarnik f(
+                nullptr, QStringLiteral("Osnovna sredstva"),
+                sales::SifarnikKlase(assets::RegistriOsnovnih(), "TfrmOsnovnaAmortizacijskeSkupine"));
+            f.RunCreate();
+            f.show();
+            ASSERT_TRUE(f.lblSamoPregled);
+            EXPECT_TRUE(f.lblSamoPregled->isVisible());
+            EXPECT_EQ(f.lblSamoPregled->text(), obavijest);
+            for (framework::TNavigateBtn b : {framework::nbInsert, framework::nbEdit, framework::nbDelete})
+                EXPECT_FALSE(f.dbnCommand->Button(b)->isEnabled()) << b;
+            ASSERT_FALSE(f.qMain->IsEmpty());
+            poruke.answer(QMessageBox::Ok, obavijest);
+            framework::Guard([&] { f.qMain->Edit(); });
+            EXPECT_EQ(f.qMain->State(), ado::dsBrowse);
+            EXPECT_EQ(poruke.pendingAnswers(), 0);
+        }
+        framework::shellHooks().connMain = prijasnja;
+    }
+    const char* const napadi[] = {
+        "UPDATE OsnovnaAmortizacijskeSkupine SET Stopa = 100",
+        "INSERT INTO OsnovnaAmortizacijskeSkupine (Naziv, Stopa) VALUES ('Odmah u trošak', 100)",
+        "DELETE FROM OsnovnaAmortizacijskeSkupine",
+    };
+    for (const char* n : napadi)
+        try {
+            c->Execute(QString::fromUtf8(n));
+            ADD_FAILURE() << "ran: " << n;
+        } catch (const ado::EDatabaseError& e) {
+            EXPECT_EQ(e.sqlState().toStdString(), "42501") << n << ": " << e.message().toStdString();
+        }
+    EXPECT_EQ(stanje(), prije);
+
+    const QString cuvar = "os_vazni_" + QString::number(QCoreApplication::applicationPid());
+    auto vazni = testsupport::vezaNovogKorisnika(cuvar, "Skupine-2");
+    testsupport::dajOpcePravoKorisniku(cuvar, QStringLiteral("VazniMaticniIFiskalniPodaci"));
+    // The module's row policies still ask for its rights, as the register's navigator does.
+    for (const char* o : {"Pristup", "Izmjena"})
+        testsupport::dajPravoModulaKorisniku(cuvar, QStringLiteral("Osnovna sredstva"),
+                                             QString::fromLatin1(o));
+    vazni->Execute("UPDATE OsnovnaAmortizacijskeSkupine SET Naziv = Naziv || '.'");
+    EXPECT_NE(stanje(), prije);
+    vazni->Execute("UPDATE OsnovnaAmortizacijskeSkupine SET Naziv = left(Naziv, -1)");
+    EXPECT_EQ(stanje(), prije);
 }
 
 // The card list shows each card's acquisition and value-adjustment accounts by number and by name,

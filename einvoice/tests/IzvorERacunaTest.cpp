@@ -672,12 +672,16 @@ TEST_F(IzvorERacunaTest, ConsumptionTaxBecomesADocumentChargePerRate) {
 TEST_F(IzvorERacunaTest, AnInvoiceNotSubjectToVatIsCategoryOWithTheLegalDataAndTheTermsNumbers) {
     const QString ro = izZaglavlja("RadnaOrganizacijaID");
     const QString partner = izZaglavlja("PoslovniPartnerID");
+    // The VAT calculation kinds are the administration's code list.
+    auto& vlasnik = testsupport::vlasnikVeze(c);
     const QString obracun =
-        id("INSERT INTO FakturiranjeObracuniPDVa (Naziv, NeoporezivoCijeliRacunNePodlijezePDVu) "
-           "VALUES ('Ne podliježe PDV-u', 1)");
+        vlasnik
+            .ExecuteScalar(
+                "INSERT INTO FakturiranjeObracuniPDVa (Naziv, NeoporezivoCijeliRacunNePodlijezePDVu) "
+                "VALUES ('Ne podliježe PDV-u', 1) RETURNING ID")
+            .toString();
     const QString neoporezivo =
         c.ExecuteScalar("SELECT ID FROM FakturiranjeNamjene WHERE Naziv = 'Neoporezivo'").toString();
-    auto& vlasnik = testsupport::vlasnikVeze(c);
     vlasnik.Execute("UPDATE FakturiranjeZaglavlja SET FakturiranjeObracunPDVaID = '" + obracun +
                     "', Popust1 = 0 WHERE ID = '" + zaglavlje + "'");
     vlasnik.Execute("DELETE FROM FakturiranjeStavke WHERE ZaglavljeID = '" + zaglavlje +

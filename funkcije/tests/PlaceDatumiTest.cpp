@@ -118,8 +118,15 @@ TEST_F(PlaceDatumi, PaymentTypeCodesAndProtectedPay) {
     const QString z = id("INSERT INTO PlacaZaglavlja (Datum) VALUES ('2025-01-31') RETURNING ID");
     auto vrsta = [&](const QString& oznaka, int zasticeno) {
         const QString n = oznaka.isEmpty() ? QString()
-                                           : id("INSERT INTO NaloziVrsteOsobnihPrimanja (Oznaka) VALUES ('" +
-                                                oznaka + "') RETURNING ID");
+                                           // The kinds are the administration's code list.
+                                           : "{" +
+                                                 testsupport::connOwner()
+                                                     .ExecuteScalar("INSERT INTO NaloziVrsteOsobnihPrimanja "
+                                                                    "(Oznaka) VALUES ('" +
+                                                                    oznaka + "') RETURNING ID")
+                                                     .toString()
+                                                     .toUpper() +
+                                                 "}";
         return id("INSERT INTO PlacaVrsteZarada (NaloziVrstaOsobnogPrimanjaID, ZasticenoOdOvrhe) VALUES (" +
                   (n.isEmpty() ? QString("NULL") : g(n)) + ", " + QString::number(zasticeno) +
                   ") RETURNING ID");

@@ -2,6 +2,9 @@
 
 namespace ledger::blagajna {
 
+// The cash desks' kinds, their documents (whether a document takes money in or pays it out) and
+// the documents' kinds are the administration's important data, which a user without that right
+// only reads in their registers; the services stay the cashier's.
 const std::vector<sales::Sifarnik>& RegistriBlagajne() {
     using sales::Vrsta;
     static const std::vector<sales::Sifarnik> r = {
@@ -11,7 +14,8 @@ const std::vector<sales::Sifarnik>& RegistriBlagajne() {
          .redoslijed = "Naziv",
          .polja = {{"Općenito|Vrsta blagajne:", "Naziv", "Naziv:", Vrsta::Tekst}},
          .obavezna = {{"Naziv", "Niste upisali naziv."}},
-         .stupciGrida = {{"Naziv", "Naziv"}}},
+         .stupciGrida = {{"Naziv", "Naziv"}},
+         .vazniPodaci = true},
         {.klasa = "TfrmBlagajnaDokumenti",
          .naslov = "Dokumenti",
          .tablica = "BlagajnaDokumenti",
@@ -21,14 +25,16 @@ const std::vector<sales::Sifarnik>& RegistriBlagajne() {
                    {"Općenito|Dokument:", "Dugovno", "Dugovno:", Vrsta::Zastavica},
                    {"Općenito|Dokument:", "Potrazno", "Potražno:", Vrsta::Zastavica}},
          .obavezna = {{"Naziv", "Niste upisali naziv."}},
-         .stupciGrida = {{"Naziv", "Naziv"}}},
+         .stupciGrida = {{"Naziv", "Naziv"}},
+         .vazniPodaci = true},
         {.klasa = "TfrmBlagajnaVrsteDokumenata",
          .naslov = "Vrste dokumenata",
          .tablica = "BlagajnaVrsteDokumenata",
          .redoslijed = "Naziv",
          .polja = {{"Općenito|Vrsta dokumenta:", "Naziv", "Naziv:", Vrsta::Tekst}},
          .obavezna = {{"Naziv", "Niste upisali naziv."}},
-         .stupciGrida = {{"Naziv", "Naziv"}}},
+         .stupciGrida = {{"Naziv", "Naziv"}},
+         .vazniPodaci = true},
         {.klasa = "TfrmBlagajnaUsluge",
          .naslov = "Usluge",
          .tablica = "BlagajnaUsluge",

@@ -10,7 +10,8 @@ namespace ledger::kamate {
 
 namespace {
 
-// The rate tables: a name, and the dated rates with their type and method typed into the grid.
+// The rate tables: a name, and the dated rates with their type and method typed into the grid;
+// the administration's important data, which a user without that right only reads here.
 const sales::Sifarnik& stopeKamata() {
     using sales::Vrsta;
     static const sales::Sifarnik s{.klasa = "TfrmKamateStope",
@@ -30,7 +31,8 @@ const sales::Sifarnik& stopeKamata() {
                                    .obavezna = {{"Naziv", "Niste upisali naziv."}},
                                    .stavkeUGridu = true,
                                    .stupacNoveStavke = "OdDatuma",
-                                   .stupciGrida = {{"Naziv", "Naziv"}}};
+                                   .stupciGrida = {{"Naziv", "Naziv"}},
+                                   .vazniPodaci = true};
     return s;
 }
 

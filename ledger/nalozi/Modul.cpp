@@ -10,7 +10,8 @@ namespace ledger::nalozi {
 
 namespace {
 
-// The purpose codes with their descriptions, which the order entry offers and copies.
+// The purpose codes with their descriptions, which the order entry offers and copies: the
+// administration's important data, which a user without that right only reads here.
 const sales::Sifarnik& opisiPlacanja() {
     static const sales::Sifarnik s{.klasa = "TfrmNaloziOpisiPlacanja",
                                    .naslov = "Opisi plaćanja",
@@ -19,7 +20,8 @@ const sales::Sifarnik& opisiPlacanja() {
                                    .polja = {{"Općenito", "Sifra", "Šifra:", sales::Vrsta::Tekst},
                                              {"Općenito", "Opis", "Naziv:", sales::Vrsta::Tekst}},
                                    .obavezna = {{"Sifra", "Niste upisali šifru."}},
-                                   .stupciGrida = {{"Sifra", "Šifra"}, {"Opis", "Opis"}}};
+                                   .stupciGrida = {{"Sifra", "Šifra"}, {"Opis", "Opis"}},
+                                   .vazniPodaci = true};
     return s;
 }
 

@@ -9,6 +9,7 @@
 #include "framework/TDBNavigator.h"
 #include "masterdata/Sifarnici.h"
 #include "masterdata/tests/PravaMaticnihPodataka.h"
+#include "platform/ado/EDatabaseError.h"
 #include "platform/ado/TADOQuery.h"
 #include "shell/UslugeMreze.h"
 #include "testsupport/NeutralneKuke.h"
@@ -19,6 +20,7 @@
 
 #include <QApplication>
 #include <QCompleter>
+#include <QCoreApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -27,6 +29,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QStringListModel>
+#include <functional>
 #include <gtest/gtest.h>
 #include <tuple>
 
@@ -206,6 +209,66 @@ TEST_F(SifarniciProdaje, VatCalculationKindHasOneExemptionCategoryAtMost) {
               "1|0");
     EXPECT_EQ(seam.pendingAnswers(), 0);
     testsupport::SlikaProzora(*f, "sifarnik-obracuni-pdva.png");
+}
+
+// The VAT calculation kinds are the administration's important tax data: a sales clerk with every
+// right of sales, whose access right opens their register, reads them there (told so above the
+// list, no button to add, change or delete, a change he starts refused with the same notice) and
+// over his own login changes, adds and deletes none; the register's user of this suite, who keeps
+// the important data, saves them (the tests around this one).
+TEST_F(SifarniciProdaje, AClerkWithoutTheImportantDataRightOnlyReadsTheVatCalculationKinds) {
+    const QString referent = "obracuni_" + QString::number(QCoreApplication::applicationPid());
+    auto veza = testsupport::vezaNovogKorisnika(referent, "Obracuni-1");
+    for (const char* o : {"Pristup", "Pregled", "Dodavanje", "Izmjena", "Brisanje"})
+        testsupport::dajPravoModulaKorisniku(referent, QStringLiteral("Prodaja"), QString::fromLatin1(o));
+    const auto stanje = [] {
+        return testsupport::connOwner()
+            .ExecuteScalar(
+                "SELECT count(*) || ':' || md5(coalesce(string_agg(x::text, ',' ORDER BY x.ID), '')) "
+                "FROM FakturiranjeObracuniPDVa x")
+            .toString()
+            .toStdString();
+    };
+    const std::string prije = stanje();
+    // The shipped kinds are there to be attacked.
+    ASSERT_NE(prije.substr(0, 2), "0:");
+    const QString obavijest = QString::fromUtf8(
+        "Ove podatke mijenja administrator ili korisnik s pravom ažuriranja važnih matičnih i fiskalnih "
+        "podataka: ovdje ih možete samo pregledati.");
+
+    shellHooks().connMain = veza.get();
+    auto* f = otvori("TfrmFakturiranjeObracuniPDVa");
+    ASSERT_TRUE(f->lblSamoPregled);
+    EXPECT_TRUE(f->lblSamoPregled->isVisible());
+    EXPECT_EQ(f->lblSamoPregled->text(), obavijest);
+    for (TNavigateBtn b : {nbInsert, nbEdit, nbDelete})
+        EXPECT_FALSE(f->dbnCommand->Button(b)->isEnabled()) << b;
+    ASSERT_FALSE(f->qMain->IsEmpty());
+    for (const auto& pokusaj : {std::function<void()>([&] { f->qMain->Edit(); }),
+                                std::function<void()>([&] { f->qMain->Insert(); }),
+                                std::function<void()>([&] { f->qMain->Delete(); })}) {
+        seam.answer(QMessageBox::Ok, obavijest);
+        Guard(pokusaj);
+        EXPECT_EQ(f->qMain->State(), ado::dsBrowse);
+    }
+    EXPECT_EQ(seam.pendingAnswers(), 0);
+    delete form.data();
+    shellHooks().connMain = &db();
+
+    const char* const napadi[] = {
+        "UPDATE FakturiranjeObracuniPDVa SET NeoporezivoIzvozneIsporuke = 1",
+        "UPDATE FakturiranjeObracuniPDVa SET TekstKodIspisaDokumenta = 'Oslobođeno PDV-a'",
+        "INSERT INTO FakturiranjeObracuniPDVa (Oznaka, Naziv) VALUES ('TS9', 'Test S bez poreza')",
+        "DELETE FROM FakturiranjeObracuniPDVa",
+    };
+    for (const char* n : napadi)
+        try {
+            veza->Execute(QString::fromUtf8(n));
+            ADD_FAILURE() << "ran: " << n;
+        } catch (const ado::EDatabaseError& e) {
+            EXPECT_EQ(e.sqlState().toStdString(), "42501") << n << ": " << e.message().toStdString();
+        }
+    EXPECT_EQ(stanje(), prije);
 }
 
 // A kind needs the purpose of its items, a non-taxable one its exemption category; a taxable

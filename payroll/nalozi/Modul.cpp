@@ -20,7 +20,8 @@ void Nalozi(framework::FormRegistry& registar, const char* klasa, const QString&
     });
 }
 
-// The kinds of garnishment a garnishment run's net-pay orders name, shared by every entity.
+// The kinds of garnishment a garnishment run's net-pay orders name, shared by every entity: the
+// administration's important data, which a user without that right only reads here.
 const sales::Sifarnik& vrsteUstega() {
     static const sales::Sifarnik s{.klasa = "TfrmNaloziVrsteUstega",
                                    .naslov = "Vrste ustega",
@@ -29,7 +30,8 @@ const sales::Sifarnik& vrsteUstega() {
                                    .polja = {{"Vrsta ustege:", "Oznaka", "Oznaka:", sales::Vrsta::Tekst},
                                              {"Vrsta ustege:", "Naziv", "Naziv:", sales::Vrsta::Tekst}},
                                    .obavezna = {{"Oznaka", "Niste upisali oznaku."}},
-                                   .stupciGrida = {{"Oznaka", "Oznaka"}, {"Naziv", "Naziv"}}};
+                                   .stupciGrida = {{"Oznaka", "Oznaka"}, {"Naziv", "Naziv"}},
+                                   .vazniPodaci = true};
     return s;
 }
 

@@ -316,8 +316,9 @@ TEST_F(TillHtml, DocumentAmountRowsAndBankBox) {
                  lit(dokument) + ")");
     testsupport::vlasnikVeze(db()).Execute("UPDATE FakturiranjeDokumenti SET Naziv = '" + naziv +
                                            "' WHERE ID = " + lit(dokument));
+    // The payment methods are the administration's code list.
     const QString nacin =
-        novi("INSERT INTO FakturiranjeNaciniPlacanja (Naziv) VALUES ('Transakcijski račun')");
+        noviAdministratora("INSERT INTO FakturiranjeNaciniPlacanja (Naziv) VALUES ('Transakcijski račun')");
     ASSERT_TRUE(
         testsupport::izmijeniBlagajnuURegistru(blagajna, {{"DefNaDokumentNacinPlacanjaID", nacin}}, ro));
     testsupport::vlasnikVeze(db()).Execute(

@@ -76,7 +76,9 @@ struct Postava {
         gotovinski =
             id(c, "INSERT INTO FakturiranjeDokumenti (Naziv, KlasaID) VALUES ('Račun krajnja potrošnja', '" +
                       kg + "')");
-        nacin = id(c, "INSERT INTO FakturiranjeNaciniPlacanja (Naziv) VALUES ('Transakcijski račun')");
+        // The payment methods are the administration's code list.
+        nacin = id(testsupport::vlasnikVeze(c),
+                   "INSERT INTO FakturiranjeNaciniPlacanja (Naziv) VALUES ('Transakcijski račun')");
         blagajna1 =
             id(testsupport::vlasnikVeze(c),
                "INSERT INTO POSBlagajnaBlagajne (RadnaOrganizacijaID, Oznaka, Naziv, PoslovnaJedinicaID, "

@@ -674,8 +674,9 @@ TEST_F(EkraniPrijave, TheBillsKindFollowsTheBuyersStatus) {
     const auto nudi = [](TfrmRecepcijaUvidNapraviRacun& d, const QString& id) {
         return d.cbDokument->findData(id.toLower()) >= 0;
     };
-    if (tekst("SELECT count(*) FROM FakturiranjeNaciniPlacanja WHERE Naziv = 'Transakcijski račun'") == "0")
-        novi("INSERT INTO FakturiranjeNaciniPlacanja (Naziv) VALUES ('Transakcijski račun')");
+    // The shipped payment method (the administration's code list).
+    ASSERT_EQ(tekst("SELECT count(*) FROM FakturiranjeNaciniPlacanja WHERE Naziv = 'Transakcijski račun'"),
+              "1");
     // The general settings name the cash bills' and the current account's kinds.
     ASSERT_EQ(
         opcePostavke({{"DefDokumentGotRacunaID", gotovinski}, {"DefDokumentTransakcijskiID", transakcijski}}),

@@ -3,6 +3,7 @@
 // buttons.
 #include "framework/Guard.h"
 #include "framework/ShellHooks.h"
+#include "platform/ado/EDatabaseError.h"
 #include "platform/ado/TADOQuery.h"
 #include "sales/TfrmFakturiranjePostavke.h"
 #include "sales/tests/IsporuceniRedovi.h"
@@ -13,6 +14,7 @@
 #include "testsupport/TestDatabase.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDateEdit>
 #include <QGroupBox>
 #include <QLineEdit>
@@ -155,6 +157,54 @@ TEST_F(PostavkeProdaje, ACountThatIsNotANumberIsRefusedAndNothingIsWritten) {
     EXPECT_EQ(seam.pendingAnswers(), 0);
     EXPECT_EQ(tekst("SELECT coalesce(BrojPrimjerakaRacuna, 0) FROM FakturiranjePostavke WHERE " + kMoj), "0");
     EXPECT_TRUE(f.isVisible());
+}
+
+// The payment methods the settings' default and every document are picked from, by whose mark a
+// fiscalized receipt reports its payment (the shipped G cash, K cards, T transfer, C cheque, O
+// other, with the e-invoice's payment codes), are the administration's: a sales clerk with every
+// right of sales and of the till, over his own login, changes no mark or code and adds or deletes
+// no method; a holder of the important data's right keeps them.
+TEST(NaciniPlacanja, ASalesClerkChangesNoPaymentMethodAndTheImportantDataRightKeepsThem) {
+    if (!testsupport::haveTestCluster())
+        GTEST_SKIP();
+    const QString pid = QString::number(QCoreApplication::applicationPid());
+    const QString referent = "nacini_" + pid, cuvar = "nacini_vazni_" + pid;
+    auto napadac = testsupport::vezaNovogKorisnika(referent, "Nacini-1");
+    for (const char* modul : {"Prodaja", "POS blagajna"})
+        for (const char* o : {"Pristup", "Pregled", "Dodavanje", "Izmjena", "Brisanje"})
+            testsupport::dajPravoModulaKorisniku(referent, QString::fromUtf8(modul), QString::fromLatin1(o));
+    const auto stanje = [] {
+        return testsupport::connOwner()
+            .ExecuteScalar("SELECT string_agg(concat_ws(':', Oznaka, Naziv, KodNacinaPlacanja), ' ' ORDER BY "
+                           "Oznaka, Naziv) FROM FakturiranjeNaciniPlacanja")
+            .toString()
+            .toStdString();
+    };
+    // As a new installation ships them.
+    const std::string isporuceni =
+        "C:Ček:20 G:Gotovina:10 K:Kartice:48 O:Ostalo:ZZZ T:Transakcijski račun:30";
+    ASSERT_EQ(stanje(), isporuceni);
+    const char* const napadi[] = {
+        "UPDATE FakturiranjeNaciniPlacanja SET Oznaka = 'T' WHERE Oznaka = 'G'",
+        "UPDATE FakturiranjeNaciniPlacanja SET KodNacinaPlacanja = '30' WHERE Oznaka = 'K'",
+        "INSERT INTO FakturiranjeNaciniPlacanja (Oznaka, Naziv) VALUES ('G', 'Druga gotovina')",
+        "DELETE FROM FakturiranjeNaciniPlacanja WHERE Oznaka = 'O'",
+    };
+    for (const char* n : napadi)
+        try {
+            napadac->Execute(QString::fromUtf8(n));
+            ADD_FAILURE() << "ran: " << n;
+        } catch (const ado::EDatabaseError& e) {
+            EXPECT_EQ(e.sqlState().toStdString(), "42501") << n << ": " << e.message().toStdString();
+        }
+    EXPECT_EQ(stanje(), isporuceni);
+
+    auto vazni = testsupport::vezaNovogKorisnika(cuvar, "Nacini-2");
+    testsupport::dajOpcePravoKorisniku(cuvar, QStringLiteral("VazniMaticniIFiskalniPodaci"));
+    vazni->Execute("UPDATE FakturiranjeNaciniPlacanja SET KodNacinaPlacanja = '31' WHERE Oznaka = 'C'");
+    EXPECT_EQ(stanje(), "C:Ček:31 G:Gotovina:10 K:Kartice:48 O:Ostalo:ZZZ T:Transakcijski račun:30");
+    vazni->Execute("UPDATE FakturiranjeNaciniPlacanja SET KodNacinaPlacanja = '20' WHERE Oznaka = 'C'");
+    EXPECT_EQ(stanje(), isporuceni);
 }
 
 TEST(PeriodPostavkiProdaje, TheFourPeriodButtons) {

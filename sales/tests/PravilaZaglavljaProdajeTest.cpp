@@ -390,7 +390,8 @@ TEST_F(ZaglavljaProdaje, VatCalculationKindsOfferedByTheDocumentKind) {
     // The shipped purposes; the kinds typed into the VAT calculations' register.
     const QString nijeUCijeni = salestest::namjenaOporezivo(), uCijeni = salestest::namjenaPorezUCijeni(),
                   neoporezivo = salestest::namjenaNeoporezivo();
-    conn.Execute("DELETE FROM FakturiranjeObracuniPDVa WHERE Oznaka LIKE 'T-%'");
+    // The kinds are the administration's: kept in their register by the administrator.
+    testsupport::connOwner().Execute("DELETE FROM FakturiranjeObracuniPDVa WHERE Oznaka LIKE 'T-%'");
     const std::pair<const char*, QString> obracuni[] = {
         {"T-A", nijeUCijeni}, {"T-B", uCijeni}, {"T-C", neoporezivo}};
     for (const auto& [oznaka, namjena] : obracuni) {
@@ -401,13 +402,15 @@ TEST_F(ZaglavljaProdaje, VatCalculationKindsOfferedByTheDocumentKind) {
         // The register asks an untaxed kind for its exemption category: an export.
         if (namjena == neoporezivo)
             polja.emplace_back(QStringLiteral("NeoporezivoIzvozneIsporuke"), 1);
-        ASSERT_FALSE(
-            salestest::redSifarnika(QStringLiteral("TfrmFakturiranjeObracuniPDVa"), polja).isEmpty());
+        ASSERT_FALSE(salestest::redSifarnika(QStringLiteral("TfrmFakturiranjeObracuniPDVa"), polja,
+                                             testsupport::connOwner())
+                         .isEmpty());
     }
     // A kind without a purpose, as an older database may hold one: the register refuses to save
     // such a row, so no routine writes it.
-    conn.Execute("INSERT INTO FakturiranjeObracuniPDVa (Oznaka, Naziv, NamjenaID) VALUES ('T-D', 'Bez "
-                 "namjene', NULL)");
+    testsupport::connOwner().Execute(
+        "INSERT INTO FakturiranjeObracuniPDVa (Oznaka, Naziv, NamjenaID) VALUES ('T-D', 'Bez "
+        "namjene', NULL)");
     const struct {
         bool nije, je, neop;
         QString oznake;

@@ -92,6 +92,12 @@ QString idKnjizenje(const QString& sql) {
     return "{" + db().ExecuteScalar(sql).toString().toUpper() + "}";
 }
 
+// The same for a row of the administration's code lists (the VAT calculation kinds), which the
+// administrator keeps.
+QString idAdministratora(const QString& sql) {
+    return "{" + testsupport::connOwner().ExecuteScalar(sql).toString().toUpper() + "}";
+}
+
 class SalesDocumentForm : public ::testing::Test {
 protected:
     QString ro, pj, racuni, ponude, partner, vijak, djelatnik, gotovina;
@@ -155,8 +161,8 @@ protected:
             ", 100)");
         partner = idKnjizenje("INSERT INTO PoslovniPartneri (Naziv1) VALUES ('Kupac d.d.') RETURNING ID");
         djelatnik = idKnjizenje("INSERT INTO FakturiranjeDjelatnici (Ime) VALUES ('Ana') RETURNING ID");
-        gotovina = idKnjizenje(
-            "INSERT INTO FakturiranjeNaciniPlacanja (Naziv) VALUES ('Transakcijski račun') RETURNING ID");
+        // The shipped payment method (the administration's code list).
+        gotovina = idKnjizenje("SELECT ID FROM FakturiranjeNaciniPlacanja WHERE Oznaka = 'T'");
 
         auto& h = shellHooks();
         h.connMain = &db();
@@ -1129,10 +1135,10 @@ TEST_F(SalesDocumentForm, BuyerConditionsAndVatTreatmentFillTheHeader) {
                  "(PoslovniPartnerID, OdDatuma, RabatnaSkupinaID, RokPlacanja, BrojNarudzbenice) VALUES ('" +
                  partner + "', '2020-01-01', '" + skupina + "', 45, 'NAR-7/26')");
     const QString tekst = QStringLiteral("Prijenos porezne obveze sukladno čl. 75. st. 3. Zakona o PDV-u");
-    const QString ppo =
-        idKnjizenje("INSERT INTO FakturiranjeObracuniPDVa (Oznaka, Naziv, TekstKodIspisaDokumenta) VALUES "
-                    "('PPO', 'Prijenos porezne obveze', '" +
-                    tekst + "') RETURNING ID");
+    const QString ppo = idAdministratora(
+        "INSERT INTO FakturiranjeObracuniPDVa (Oznaka, Naziv, TekstKodIspisaDokumenta) VALUES "
+        "('PPO', 'Prijenos porezne obveze', '" +
+        tekst + "') RETURNING ID");
     open();
     key(Qt::Key_Plus);
     ASSERT_EQ(form->qZaglavlja->State(), ado::dsInsert);
@@ -1337,11 +1343,12 @@ TEST_F(SalesDocumentForm, UserSettingsGiveThePeriodPaymentAndClerk) {
 // it the kind's stands.
 TEST_F(SalesDocumentForm, TheUsersDefaultVatKindGoesBeforeTheDocumentKinds) {
     dokumentServisi().Korisnik = [] { return testsupport::suiteParams().User; };
-    const QString vrste = idKnjizenje("INSERT INTO FakturiranjeObracuniPDVa (Oznaka, Naziv) VALUES ('TI', "
-                                      "'Tuzemne isporuke') RETURNING ID");
+    const QString vrste =
+        idAdministratora("INSERT INTO FakturiranjeObracuniPDVa (Oznaka, Naziv) VALUES ('TI', "
+                         "'Tuzemne isporuke') RETURNING ID");
     const QString korisnikov =
-        idKnjizenje("INSERT INTO FakturiranjeObracuniPDVa (Oznaka, Naziv) VALUES ('NP', "
-                    "'Ne podliježe PDV-u') RETURNING ID");
+        idAdministratora("INSERT INTO FakturiranjeObracuniPDVa (Oznaka, Naziv) VALUES ('NP', "
+                         "'Ne podliježe PDV-u') RETURNING ID");
     db().Execute("UPDATE FakturiranjeDokumenti SET InicijalniObracunPDVaID = '" + vrste + "'");
     open();
     key(Qt::Key_Plus);
@@ -1361,9 +1368,9 @@ TEST_F(SalesDocumentForm, TheUsersDefaultVatKindGoesBeforeTheDocumentKinds) {
 TEST_F(SalesDocumentForm, TheUsersDefaultVatKindOnlyWhenTheDocumentKindOffersIt) {
     dokumentServisi().Korisnik = [] { return testsupport::suiteParams().User; };
     const auto obracun = [&](const QString& oznaka, const QString& namjena) {
-        return idKnjizenje("INSERT INTO FakturiranjeObracuniPDVa (Oznaka, Naziv, NamjenaID) SELECT '" +
-                           oznaka + "', '" + oznaka + "', ID FROM FakturiranjeNamjene WHERE Naziv = '" +
-                           namjena + "' RETURNING ID");
+        return idAdministratora("INSERT INTO FakturiranjeObracuniPDVa (Oznaka, Naziv, NamjenaID) SELECT '" +
+                                oznaka + "', '" + oznaka + "', ID FROM FakturiranjeNamjene WHERE Naziv = '" +
+                                namjena + "' RETURNING ID");
     };
     const QString vrste = obracun("U-PDV", "Porez je u cijeni");
     const QString neoporezivo = obracun("U-NEOP", "Neoporezivo");
@@ -2062,7 +2069,7 @@ TEST_F(SalesDocumentForm, DueDaysFollowTheDueDateAndTheKindItsFields) {
         "INSERT INTO FakturiranjeDokumenti (Naziv, KlasaID) SELECT 'Nalozi za fakturiranje', KlasaID "
         "FROM FakturiranjeDokumenti WHERE ID = '" +
         ponude + "'");
-    db().Execute(
+    testsupport::connOwner().Execute(
         "DELETE FROM FakturiranjeObracuniPDVa WHERE Oznaka LIKE 'T-%'; INSERT INTO "
         "FakturiranjeObracuniPDVa (Oznaka, Naziv, NamjenaID) SELECT 'T-' || n.Naziv, n.Naziv, n.ID FROM "
         "FakturiranjeNamjene n");

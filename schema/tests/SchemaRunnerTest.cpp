@@ -1014,13 +1014,15 @@ TEST_F(EmptyDatabase, TheUpgradeGivesTheCraftsmensRowsThePaidR2RulesOnTheShipped
 // (the ISO purpose codes as the codes, the wage kinds pointing at them) and with every later
 // script already run, takes the script of the codes alone: its pay and other-income rows keep their
 // IDs under the codes 100 and 130, so the wage kinds keep their links; 110 and 120 are added; a
-// row the script does not rename stays; the garnishment kinds come with their three rows.
+// row the script does not rename stays; the garnishment kinds come with their three rows, and
+// the later script that makes the payment orders' code lists the administration's (which such a
+// database has not run either, as it follows this one) registers them there.
 TEST_F(EmptyDatabase, TheUpgradeGivesTheReceiptKindsThreeDigitCodesAndKeepsTheirWageKinds) {
     QList<schema::Script> bez;
     for (const schema::Script& s : schema::bundledScripts())
-        if (!s.name.startsWith("5055_"))
+        if (!s.name.startsWith("5055_") && !s.name.startsWith("6855_"))
             bez << s;
-    ASSERT_EQ(bez.size() + 1, schema::bundledScripts().size());
+    ASSERT_EQ(bez.size() + 2, schema::bundledScripts().size());
     schema::applyScripts(conn, bez);
     conn.Execute("INSERT INTO NaloziVrsteOsobnihPrimanja (ID, Oznaka, Naziv, SifraOpisaPlacanja) VALUES "
                  "('00000000-0000-4000-8000-000000000001', 'SALA', 'Plaća', 'SALA'), "
@@ -1031,7 +1033,8 @@ TEST_F(EmptyDatabase, TheUpgradeGivesTheReceiptKindsThreeDigitCodesAndKeepsTheir
                  "('Ugovor o djelu', '00000000-0000-4000-8000-000000000003'), "
                  "('Mirovina', '00000000-0000-4000-8000-000000000002')");
     EXPECT_EQ(schema::applyScripts(conn, schema::bundledScripts()),
-              QStringList{"5055_place_nalozi_vrste_primanja_i_ustega.sql"});
+              (QStringList{"5055_place_nalozi_vrste_primanja_i_ustega.sql",
+                           "6855_nalozi_sifrarnici_vazni_podaci.sql"}));
     EXPECT_EQ(
         conn.ExecuteScalar("SELECT string_agg(Oznaka || ' ' || Naziv || ' ' || SifraOpisaPlacanja, '; ' "
                            "ORDER BY Oznaka) FROM NaloziVrsteOsobnihPrimanja")
@@ -1054,10 +1057,12 @@ TEST_F(EmptyDatabase, TheUpgradeGivesTheReceiptKindsThreeDigitCodesAndKeepsTheir
                   .toString()
                   .toStdString(),
               "01 Ovrha na plaći; 02 Administrativna zabrana; 03 Zakonsko uzdržavanje");
-    EXPECT_EQ(conn.ExecuteScalar("SELECT Modul FROM ModuliTablice WHERE Tablica = 'NaloziVrsteUstega'")
-                  .toString()
-                  .toStdString(),
-              "Nalozi za plaćanje");
+    EXPECT_EQ(
+        conn.ExecuteScalar("SELECT string_agg(Modul || ':' || VazniPodaci, ',') FROM ModuliTablice WHERE "
+                           "Tablica = 'NaloziVrsteUstega'")
+            .toString()
+            .toStdString(),
+        ":true");
 }
 
 // A database installed before the guests' identity data had a table of their own keeps them: the

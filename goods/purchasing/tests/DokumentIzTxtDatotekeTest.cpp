@@ -31,9 +31,6 @@ protected:
         db().Execute("UPDATE PoslovniPartneri SET Oznaka = 'P01' WHERE ID = " + lit(partner));
         db().Execute("INSERT INTO FakturiranjeDjelatnici (Ime) SELECT 'Ana' WHERE NOT EXISTS (SELECT 1 FROM "
                      "FakturiranjeDjelatnici WHERE Ime = 'Ana')");
-        db().Execute(QString::fromUtf8(
-            "INSERT INTO FakturiranjeNaciniPlacanja (Naziv) SELECT 'Virman' WHERE NOT EXISTS "
-            "(SELECT 1 FROM FakturiranjeNaciniPlacanja WHERE Naziv = 'Virman')"));
         purchasing::registriraj(framework::FormRegistry::instance());
         framework::FormArgs a;
         a.nazivNacina = "VrstaDokumenta";
@@ -49,7 +46,8 @@ protected:
         f->cbPoslovnaJedinica->setCurrentIndex(f->cbPoslovnaJedinica->findText("Veleprodaja"));
         f->cbDokument->setCurrentIndex(f->cbDokument->findText("Primke"));
         f->cbFakturira->setCurrentIndex(f->cbFakturira->findText("Ana"));
-        f->cbNacinPlacanja->setCurrentIndex(f->cbNacinPlacanja->findText("Virman"));
+        f->cbNacinPlacanja->setCurrentIndex(
+            f->cbNacinPlacanja->findText(QString::fromUtf8("Transakcijski račun")));
         return f;
     }
 };

@@ -44,8 +44,12 @@ protected:
             lit(partner));
         kupac = skladisniId("INSERT INTO PoslovniPartneri (Naziv1) VALUES ('Kupac j.d.o.o.')");
         djelatnik = skladisniId("INSERT INTO FakturiranjeDjelatnici (Ime) VALUES ('Ana')");
-        nacin = skladisniId(
-            QString::fromUtf8("INSERT INTO FakturiranjeNaciniPlacanja (Naziv) VALUES ('Virman')"));
+        // The shipped payment method (the administration's code list).
+        nacin = "{" +
+                db().ExecuteScalar("SELECT ID FROM FakturiranjeNaciniPlacanja WHERE Oznaka = 'T'")
+                    .toString()
+                    .toUpper() +
+                "}";
     }
     TfrmNabavaNarudzbenicaDobavljacu* narudzba() {
         return qobject_cast<TfrmNabavaNarudzbenicaDobavljacu*>(forma.data());

@@ -151,8 +151,12 @@ protected:
         return {isporucenaVrsta("Računi", "R", "Računi"),
                 skladisniId("INSERT INTO PoslovniPartneri (Naziv1) VALUES ('Kupac j.d.o.o.')"),
                 skladisniId("INSERT INTO FakturiranjeDjelatnici (Ime) VALUES ('Ana')"),
-                skladisniId(
-                    QString::fromUtf8("INSERT INTO FakturiranjeNaciniPlacanja (Naziv) VALUES ('Virman')"))};
+                // The shipped payment method (the administration's code list).
+                "{" +
+                    db().ExecuteScalar("SELECT ID FROM FakturiranjeNaciniPlacanja WHERE Oznaka = 'T'")
+                        .toString()
+                        .toUpper() +
+                    "}"};
     }
 };
 

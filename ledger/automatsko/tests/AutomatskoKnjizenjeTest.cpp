@@ -1025,9 +1025,10 @@ TEST_F(Knjizenje, PartialStornosOfASplitAdvanceTogetherPayBackTheWholeSplit) {
 TEST_F(Knjizenje, AnExportKindMapsTheZeroRatedAmountAndItsBook) {
     const QString knjigaIzvoza = novi("INSERT INTO PorezneKnjige (Naziv) VALUES ('Knjiga izvoza')");
     const QString kupacIzvoz = konto("1210", "Analitički");
-    const QString izvoz = novi("INSERT INTO FakturiranjeObracuniPDVa (Naziv, InicijalnaKnjigaIRAID, "
-                               "InicijalniKontoID, NeoporezivoIzvozneIsporuke) VALUES ('Izvoz', " +
-                               lit(knjigaIzvoza) + ", " + lit(kupacIzvoz) + ", 1)");
+    const QString izvoz =
+        noviAdministratora("INSERT INTO FakturiranjeObracuniPDVa (Naziv, InicijalnaKnjigaIRAID, "
+                           "InicijalniKontoID, NeoporezivoIzvozneIsporuke) VALUES ('Izvoz', " +
+                           lit(knjigaIzvoza) + ", " + lit(kupacIzvoz) + ", 1)");
     const QString namjena1 =
         novi("INSERT INTO FakturiranjeNamjene (Naziv, Oporezivo) VALUES ('Oporezivo', 1)");
     const QString a =
@@ -1708,9 +1709,10 @@ TEST_F(Knjizenje, AMonthOfSalesReachesTheVATReturnAsWorkedByHand) {
     const QString kupacEU = konto("1210", "Analitički");
     db().Execute("UPDATE KontniPlan SET PDVPozicija_v201401 = '103' WHERE ID = " + lit(kupacEU));
     const QString knjigaEU = novi("INSERT INTO PorezneKnjige (Naziv, KnjigaEU) VALUES ('Knjiga IRA EU', 1)");
-    const QString eu = novi("INSERT INTO FakturiranjeObracuniPDVa (Naziv, InicijalnaKnjigaIRAID, "
-                            "InicijalniKontoID, NeoporezivoIsporukeDobaraUnutarEU) VALUES ('EU', " +
-                            lit(knjigaEU) + ", " + lit(kupacEU) + ", 1)");
+    const QString eu =
+        noviAdministratora("INSERT INTO FakturiranjeObracuniPDVa (Naziv, InicijalnaKnjigaIRAID, "
+                           "InicijalniKontoID, NeoporezivoIsporukeDobaraUnutarEU) VALUES ('EU', " +
+                           lit(knjigaEU) + ", " + lit(kupacEU) + ", 1)");
     dokument(racun, pj, 1, QDate(2026, 2, 10),
              {{proizvod, 125.00, 25},
               {proizvod, 113.00, 13},

@@ -3,6 +3,7 @@
 // period into the general ledger (and into the non-profit ledger for a non-profit entity) with
 // its output-VAT book row and link rows, and a second run that posts nothing.
 #include "framework/FormRegistry.h"
+#include "framework/Guard.h"
 #include "framework/ShellHooks.h"
 #include "framework/TDBNavigator.h"
 #include "framework/TKWDateEdit.h"
@@ -21,6 +22,7 @@
 #include "ledger/neprofitno/TfrmNeprofitnoKontniPlan.h"
 #include "ledger/tests/PravaModulaKorisnika.h"
 #include "masterdata/Sifarnici.h"
+#include "platform/ado/EDatabaseError.h"
 #include "platform/ado/TADOQuery.h"
 #include "platform/ado/TField.h"
 #include "testsupport/NeutralneKuke.h"
@@ -37,6 +39,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -1171,4 +1174,86 @@ TEST_F(Blagajna, APostingWithoutTheLedgersRightToAddIsRefused) {
         proknjizi(dan(2026, 8, 1), dan(2026, 8, 31), dan(2026, 8, 31))->zadnjeKnjizenje.ZaglavljeID.isEmpty())
         << seam.lastText().toStdString();
     EXPECT_EQ(tekst(vezanih), "1");
+}
+
+// The cash desks' kinds, their documents (whether each takes money in or pays it out) and the
+// documents' kinds are the administration's important data: a cash clerk with every right of the
+// main cash desk, whose access right opens their registers, reads them there (told so above the
+// list, no button to add, change or delete, a change he starts refused with the notice) and over
+// his own login changes, adds and deletes none; a holder of the important data's right keeps them.
+TEST(BlagajnaSifrarnici, ACashClerkOnlyReadsTheCashDesksKindsAndDocuments) {
+    if (!testsupport::haveTestCluster())
+        GTEST_SKIP();
+    const QString pid = QString::number(QCoreApplication::applicationPid());
+    const QString ime = "blagajna_sifre_" + pid;
+    auto c = testsupport::vezaNovogKorisnika(ime, "Blagajna-1");
+    for (const char* o : {"Pristup", "Pregled", "Dodavanje", "Izmjena", "Brisanje"})
+        testsupport::dajPravoModulaKorisniku(ime, QStringLiteral("Glavna blagajna"), QString::fromLatin1(o));
+    const auto stanje = [] {
+        return testsupport::connOwner()
+            .ExecuteScalar(
+                "SELECT (SELECT count(*) || ' ' || coalesce(string_agg(concat_ws(':', Naziv, Opis, Dugovno, "
+                "Potrazno), ' ' ORDER BY ID), '') FROM BlagajnaDokumenti) || ' | ' || (SELECT count(*) || "
+                "' ' || coalesce(string_agg(Naziv, ' ' ORDER BY ID), '') FROM BlagajnaVrste) || ' | ' || "
+                "(SELECT count(*) || ' ' || coalesce(string_agg(Naziv, ' ' ORDER BY ID), '') FROM "
+                "BlagajnaVrsteDokumenata)")
+            .toString()
+            .toStdString();
+    };
+    if (testsupport::connOwner().ExecuteScalar("SELECT count(*) FROM BlagajnaVrste").toInt() == 0)
+        vrstaBlagajneURegistru("Glavna blagajna " + pid);
+    const std::string prije = stanje();
+    ASSERT_NE(prije.substr(0, 2), "0 ") << prije;
+    const QString obavijest = QString::fromUtf8(
+        "Ove podatke mijenja administrator ili korisnik s pravom ažuriranja važnih matičnih i fiskalnih "
+        "podataka: ovdje ih možete samo pregledati.");
+    {
+        ado::TADOConnection* prijasnja = framework::shellHooks().connMain;
+        framework::shellHooks().connMain = c.get();
+        testsupport::ScriptedDialogs poruke;
+        framework::FormRegistry registar;
+        ledger::blagajna::registriraj(registar);
+        for (const char* klasa :
+             {"TfrmBlagajnaVrsteBlagajni", "TfrmBlagajnaDokumenti", "TfrmBlagajnaVrsteDokumenata"}) {
+            SCOPED_TRACE(klasa);
+            std::unique_ptr<sales::TfrmSifarnik> f(qobject_cast<sales::TfrmSifarnik*>(
+                registar.create(QString::fromLatin1(klasa), nullptr, {.Modul = "Glavna blagajna"})));
+            ASSERT_TRUE(f);
+            f->show();
+            ASSERT_TRUE(f->lblSamoPregled);
+            EXPECT_TRUE(f->lblSamoPregled->isVisible());
+            EXPECT_EQ(f->lblSamoPregled->text(), obavijest);
+            for (framework::TNavigateBtn b : {framework::nbInsert, framework::nbEdit, framework::nbDelete})
+                EXPECT_FALSE(f->dbnCommand->Button(b)->isEnabled()) << b;
+            poruke.answer(QMessageBox::Ok, obavijest);
+            framework::Guard([&] { f->qMain->Insert(); });
+            EXPECT_EQ(f->qMain->State(), ado::dsBrowse);
+            EXPECT_EQ(poruke.pendingAnswers(), 0);
+        }
+        framework::shellHooks().connMain = prijasnja;
+    }
+    const char* const napadi[] = {
+        "UPDATE BlagajnaDokumenti SET Dugovno = Potrazno, Potrazno = Dugovno",
+        "INSERT INTO BlagajnaDokumenti (Naziv, Dugovno) VALUES ('Isplatnica 2', 1)",
+        "DELETE FROM BlagajnaDokumenti",
+        "UPDATE BlagajnaVrste SET Naziv = Naziv || ' 2'",
+        "INSERT INTO BlagajnaVrste (Naziv) VALUES ('Blagajna sa strane')",
+        "DELETE FROM BlagajnaVrsteDokumenata",
+    };
+    for (const char* n : napadi)
+        try {
+            c->Execute(QString::fromUtf8(n));
+            ADD_FAILURE() << "ran: " << n;
+        } catch (const ado::EDatabaseError& e) {
+            EXPECT_EQ(e.sqlState().toStdString(), "42501") << n << ": " << e.message().toStdString();
+        }
+    EXPECT_EQ(stanje(), prije);
+
+    auto vazni = testsupport::vezaNovogKorisnika("blagajna_vazni_" + pid, "Blagajna-2");
+    testsupport::dajOpcePravoKorisniku("blagajna_vazni_" + pid,
+                                       QStringLiteral("VazniMaticniIFiskalniPodaci"));
+    vazni->Execute("UPDATE BlagajnaDokumenti SET Opis = coalesce(Opis, '') || '.'");
+    EXPECT_NE(stanje(), prije);
+    vazni->Execute("UPDATE BlagajnaDokumenti SET Opis = NULLIF(left(Opis, -1), '')");
+    EXPECT_EQ(stanje(), prije);
 }

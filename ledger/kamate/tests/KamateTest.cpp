@@ -2,14 +2,20 @@
 // main refinancing rate of the last day of the previous half-year + 8 or + 3 points), the
 // interest of a partner's invoices over a rate change against a hand-worked table (days, rate,
 // amount), and the calculation entered and printed by a program user through its form.
+#include "framework/FormRegistry.h"
+#include "framework/Guard.h"
 #include "framework/ShellHooks.h"
 #include "framework/TDBNavigator.h"
+#include "framework/TKWDBGrid.h"
 #include "framework/TfrmInheritZaglavljaStavke.h"
 #include "framework/report/Cp1250.h"
 #include "framework/report/ReportEnvironment.h"
+#include "ledger/kamate/Modul.h"
 #include "ledger/kamate/ObracunKamata.h"
 #include "ledger/kamate/TfrmKamateKnjizenje.h"
 #include "ledger/tests/PravaModulaKorisnika.h"
+#include "masterdata/Sifarnici.h"
+#include "platform/ado/EDatabaseError.h"
 #include "platform/ado/TADOQuery.h"
 #include "platform/ado/TField.h"
 #include "shell/CommonSql.h"
@@ -22,9 +28,12 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -95,12 +104,14 @@ bool noviObracun(ledger::kamate::TfrmKamateKnjizenje& f) {
 class Kamate : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        // The program's initial data, as a new database gets it.
+        // The program's initial data, as a new database gets it from the administrator's first run
+        // (the rates are the administration's).
         ASSERT_TRUE(shell::UcitajDatotekuKonstanti(qEnvironmentVariable("WELMO_SOURCE_DIR") +
                                                    "/shell/constantvalues.ini"));
         for (const char* t :
              {"KamateMetode", "KamateTipoviStopa", "KamateStopeZaglavlja", "KamateStopeStavke"})
-            shell::UveziTablicuIzIni(db(), t, shell::ProcitajTekstIzIni(t, 0, false), false);
+            shell::UveziTablicuIzIni(testsupport::vlasnikVeze(db()), t,
+                                     shell::ProcitajTekstIzIni(t, 0, false), false);
         poduzetnici =
             tekst(QString("SELECT ID FROM KamateStopeZaglavlja WHERE Naziv = '") + kPoduzetnici + "'");
     }
@@ -489,6 +500,89 @@ TEST_F(Kamate, APaymentWithoutItsDateIsRefusedByTheForm) {
     ASSERT_EQ(r.size(), 1);
     EXPECT_EQ(shell::FormatirajIznos(r[0].kamata, 2), QString("19,18"));
     EXPECT_EQ(shell::FormatirajIznos(r[0].otvoreno, 2), QString("600,00"));
+}
+
+// The statutory rates, their types and methods are the administration's important data: an
+// interest clerk with every right of the module, whose access right opens the rates' register,
+// reads them there (told so above the list, the rates' grid not editable, a rate or a line he
+// starts refused with the notice) and over his own login changes, adds and deletes none; a
+// holder of the important data's right keeps them.
+TEST_F(Kamate, AnInterestClerkOnlyReadsTheStatutoryRates) {
+    const QString ime = "kamate_stope_" + QString::number(QCoreApplication::applicationPid());
+    ado::TADOConnection korisnik;
+    korisnikKamata(korisnik, ime);
+    for (const char* pravo : {"Pregled", "Brisanje"})
+        testsupport::dajPravoModulaKorisniku(ime, QStringLiteral("Kamate"), QString::fromLatin1(pravo));
+    const QStringList tablice = {"KamateStopeZaglavlja", "KamateStopeStavke", "KamateTipoviStopa",
+                                 "KamateMetode"};
+    const auto stanje = [&tablice] {
+        QStringList s;
+        for (const QString& t : tablice)
+            s << testsupport::connOwner()
+                     .ExecuteScalar("SELECT count(*) || ':' || md5(coalesce(string_agg(x::text, ',' ORDER BY "
+                                    "x.ID), '')) FROM " +
+                                    t + " x")
+                     .toString();
+        return s.join(' ').toStdString();
+    };
+    const std::string prije = stanje();
+    const QString obavijest = QString::fromUtf8(
+        "Ove podatke mijenja administrator ili korisnik s pravom ažuriranja važnih matičnih i fiskalnih "
+        "podataka: ovdje ih možete samo pregledati.");
+    {
+        testsupport::postaviNeutralneKuke();
+        const VratiKuke vrati;
+        framework::shellHooks().connMain = &korisnik;
+        testsupport::ScriptedDialogs seam;
+        ledger::kamate::registriraj(framework::FormRegistry::instance());
+        std::unique_ptr<QWidget> w(framework::FormRegistry::instance().create(
+            "TfrmKamateStope", nullptr, framework::FormArgs{.Modul = "Kamate"}));
+        auto* f = qobject_cast<sales::TfrmSifarnik*>(w.get());
+        ASSERT_TRUE(f);
+        f->show();
+        ASSERT_TRUE(f->lblSamoPregled);
+        EXPECT_TRUE(f->lblSamoPregled->isVisible());
+        EXPECT_EQ(f->lblSamoPregled->text(), obavijest);
+        ASSERT_TRUE(f->grdStavke);
+        EXPECT_FALSE(f->grdStavke->Editing());
+        ASSERT_TRUE(f->qMain->Locate("Naziv", QString::fromUtf8(kPoduzetnici), {}));
+        ASSERT_FALSE(f->qStavke->IsEmpty());
+        for (const auto& pokusaj : {std::function<void()>([&] { f->qMain->Edit(); }),
+                                    std::function<void()>([&] { f->qMain->Insert(); }),
+                                    std::function<void()>([&] { f->qStavke->Edit(); }),
+                                    std::function<void()>([&] { f->qStavke->Insert(); }),
+                                    std::function<void()>([&] { f->qStavke->Delete(); })}) {
+            seam.answer(QMessageBox::Ok, obavijest);
+            framework::Guard(pokusaj);
+            EXPECT_EQ(f->qMain->State(), ado::dsBrowse);
+            EXPECT_EQ(f->qStavke->State(), ado::dsBrowse);
+        }
+        EXPECT_EQ(seam.pendingAnswers(), 0);
+    }
+    const char* const napadi[] = {
+        "UPDATE KamateStopeStavke SET Stopa = 0",
+        ("INSERT INTO KamateStopeStavke (ZaglavljeID, OdDatuma, Stopa) SELECT ID, '2023-07-01', 0 FROM "
+         "KamateStopeZaglavlja"),
+        "DELETE FROM KamateStopeZaglavlja",
+        "UPDATE KamateTipoviStopa SET Naziv = Naziv || ' '",
+        "DELETE FROM KamateMetode",
+    };
+    for (const char* n : napadi)
+        try {
+            korisnik.Execute(QString::fromUtf8(n));
+            ADD_FAILURE() << "ran: " << n;
+        } catch (const ado::EDatabaseError& e) {
+            EXPECT_EQ(e.sqlState().toStdString(), "42501") << n << ": " << e.message().toStdString();
+        }
+    EXPECT_EQ(stanje(), prije);
+
+    const QString cuvar = "kamate_vazni_" + QString::number(QCoreApplication::applicationPid());
+    auto vazni = testsupport::vezaNovogKorisnika(cuvar, "Kamate-2");
+    testsupport::dajOpcePravoKorisniku(cuvar, QStringLiteral("VazniMaticniIFiskalniPodaci"));
+    vazni->Execute("UPDATE KamateStopeStavke SET Napomena = coalesce(Napomena, '') || '.'");
+    EXPECT_NE(stanje(), prije);
+    vazni->Execute("UPDATE KamateStopeStavke SET Napomena = NULLIF(left(Napomena, -1), '')");
+    EXPECT_EQ(stanje(), prije);
 }
 
 // A program user whose rights on the interest lack adding or viewing is refused by the

@@ -6,23 +6,30 @@
 // hand-written file; and the refusals of orders that cannot move money.
 #include "admin/TfrmPostavkeMoje.h"
 #include "framework/Guard.h"
+#include "framework/TDBNavigator.h"
 #include "framework/TKWLookupEdit.h"
 #include "framework/report/ReportEnvironment.h"
 #include "masterdata/Modul.h"
+#include "masterdata/PravaKorisnika.h"
+#include "masterdata/Sifarnici.h"
 #include "masterdata/TfrmRadneOrganizacije.h"
 #include "masterdata/tests/ProzorSubjekta.h"
 #include "payroll/izvjestaji/tests/Izvjestaji.h"
 #include "payroll/nalozi/TfrmPlaceIspisNalozi.h"
 #include "payroll/nalozi/TfrmPlaceIspisNaloziZajednicki.h"
+#include "platform/ado/EDatabaseError.h"
 #include "platform/rtl/SqlLiteral.h"
 #include "testsupport/SlikeProzora.h"
+#include "testsupport/TestDatabase.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMouseEvent>
@@ -1673,13 +1680,34 @@ TEST_F(Nalozi, TheQueryDisplayPutsTheStatementsOnTheClipboard) {
 }
 
 // The registry of garnishment kinds opens on the payment orders' "Pristup" with the initial
-// kinds by code, and the clerk with that module's rights adds and deletes a kind.
+// kinds by code; the administration's important data, it is only read by the clerk with that
+// module's rights alone (told so above the list, no button to add, change or delete), and the
+// clerk who also keeps the important data adds and deletes a kind.
 TEST_F(Nalozi, TheGarnishmentKindsAreKeptInTheirRegistry) {
     seam.clear();
     EXPECT_EQ(registar.create("TfrmNaloziVrsteUstega", nullptr, {}), nullptr) << "without the module's right";
     EXPECT_EQ(seam.lastText(), "Niste ovlašteni.");
     for (const char* o : {"Pristup", "Pregled", "Dodavanje", "Izmjena", "Brisanje"})
         testsupport::dajPravoModula(QStringLiteral("Nalozi za plaćanje"), QString::fromLatin1(o));
+    const QString vazni = QStringLiteral("VazniMaticniIFiskalniPodaci");
+    const bool imaoVazne = sales::ImaPravo(referent(), vazni);
+    if (imaoVazne)
+        testsupport::oduzmiOpcePravo(vazni);
+    {
+        auto* samoPregled = otvori("TfrmNaloziVrsteUstega", "Nalozi za plaćanje");
+        ASSERT_TRUE(samoPregled);
+        ASSERT_TRUE(samoPregled->lblSamoPregled);
+        EXPECT_TRUE(samoPregled->lblSamoPregled->isVisible());
+        EXPECT_TRUE(samoPregled->lblSamoPregled->text().endsWith("ovdje ih možete samo pregledati."));
+        for (framework::TNavigateBtn b : {framework::nbInsert, framework::nbEdit, framework::nbDelete})
+            EXPECT_FALSE(samoPregled->dbnCommand->Button(b)->isEnabled()) << b;
+        zatvori();
+    }
+    testsupport::dajOpcePravo(vazni);
+    const auto vratiPravo = qScopeGuard([&] {
+        if (!imaoVazne)
+            testsupport::oduzmiOpcePravo(vazni);
+    });
     auto* r = otvori("TfrmNaloziVrsteUstega", "Nalozi za plaćanje");
     ASSERT_TRUE(r);
     EXPECT_EQ(r->windowTitle(), "Vrste ustega");
@@ -1697,4 +1725,55 @@ TEST_F(Nalozi, TheGarnishmentKindsAreKeptInTheirRegistry) {
               "Zabrana raspolaganja");
     obrisi();
     EXPECT_EQ(skalar(referent(), "SELECT count(*) FROM NaloziVrsteUstega"), "3");
+}
+
+// The payment orders' code lists (the purpose codes and descriptions an order copies, the purpose
+// codes of the receivers, the kinds of personal income a net-pay order reports, protected pay
+// among them, the kinds of garnishment) are the administration's important data: a payroll clerk
+// with every right of payroll, other income, the payment orders and the general ledger, over his
+// own login, changes, adds and deletes none of them.
+TEST(NaloziSifrarnici, APayrollClerkChangesNoPaymentOrderCodeList) {
+    if (!testsupport::haveTestCluster())
+        GTEST_SKIP();
+    const QString ime = "nalozi_sifre_" + QString::number(QCoreApplication::applicationPid());
+    auto napadac = testsupport::vezaNovogKorisnika(ime, "Nalozi-1");
+    for (const char* modul : {"Plaće", "Drugi dohoci", "Nalozi za plaćanje", "Financijsko knjigovodstvo"})
+        for (const char* o : {"Pristup", "Pregled", "Dodavanje", "Izmjena", "Brisanje"})
+            testsupport::dajPravoModulaKorisniku(ime, QString::fromUtf8(modul), QString::fromLatin1(o));
+    testsupport::dajOpcePravoKorisniku(ime, QStringLiteral("PlaceIzmjenaObracuna"));
+    const QStringList tablice = {"NaloziOpisiPlacanja", "NaloziSifreNamjena", "NaloziVrsteOsobnihPrimanja",
+                                 "NaloziVrsteUstega"};
+    const auto stanje = [&tablice] {
+        QStringList s;
+        for (const QString& t : tablice)
+            s << testsupport::connOwner()
+                     .ExecuteScalar("SELECT count(*) || ':' || md5(coalesce(string_agg(x::text, ',' ORDER BY "
+                                    "x.ID), '')) FROM " +
+                                    t + " x")
+                     .toString();
+        return s.join(' ').toStdString();
+    };
+    const std::string prije = stanje();
+    // The shipped codes are there to be attacked.
+    for (const QString& t : tablice)
+        ASSERT_NE(testsupport::connOwner().ExecuteScalar("SELECT count(*) FROM " + t).toInt(), 0)
+            << t.toStdString();
+    const char* const napadi[] = {
+        "UPDATE NaloziOpisiPlacanja SET Sifra = 'SALX' WHERE Sifra = 'SALA'",
+        "INSERT INTO NaloziOpisiPlacanja (Sifra, Opis) VALUES ('GIFT', 'Dar')",
+        "UPDATE NaloziSifreNamjena SET Sifra = 'CASH'",
+        "DELETE FROM NaloziSifreNamjena",
+        "UPDATE NaloziVrsteOsobnihPrimanja SET Oznaka = '10X' WHERE Oznaka = '100'",
+        "INSERT INTO NaloziVrsteOsobnihPrimanja (Oznaka, Naziv) VALUES ('999', 'Zaštićeno')",
+        "UPDATE NaloziVrsteUstega SET Naziv = 'Ništa'",
+        "DELETE FROM NaloziVrsteUstega",
+    };
+    for (const char* n : napadi)
+        try {
+            napadac->Execute(QString::fromUtf8(n));
+            ADD_FAILURE() << "ran: " << n;
+        } catch (const ado::EDatabaseError& e) {
+            EXPECT_EQ(e.sqlState().toStdString(), "42501") << n << ": " << e.message().toStdString();
+        }
+    EXPECT_EQ(stanje(), prije);
 }
