@@ -1,4 +1,5 @@
 #include "platform/ado/EDatabaseError.h"
+#include "platform/ado/detail/InvalidValue.h"
 
 #include <QRegularExpression>
 
@@ -294,6 +295,26 @@ EDatabaseError rowNotFoundError() {
     return EDatabaseError(QString::fromUtf8("Zapis se ne može spremiti: u međuvremenu ga je promijenio ili "
                                             "obrisao drugi korisnik. Učitajte podatke ponovno."),
                           {}, ErrorCategory::RowNotFound, QString::fromUtf8(kTekstRedakNijePronaden));
+}
+
+EDatabaseError invalidValueError(const QString& value, const char* kind, const QString& sqlState) {
+    static const struct {
+        const char* english;
+        const char* hrvatski;
+    } vrste[] = {{"integer value", "cijeli broj"},
+                 {"floating point value", "broj"},
+                 {"number", "broj"},
+                 {"date", "datum"},
+                 {"date and time", "datum i vrijeme"},
+                 {"GUID value", "ispravan ključ zapisa (GUID)"},
+                 {"Boolean value", "logička vrijednost (da ili ne)"}};
+    QString vrsta = QStringLiteral("ispravna vrijednost");
+    for (const auto& v : vrste)
+        if (qstrcmp(v.english, kind) == 0)
+            vrsta = QString::fromUtf8(v.hrvatski);
+    return EDatabaseError(QStringLiteral("Vrijednost '%1' nije %2.").arg(value, vrsta), sqlState,
+                          ErrorCategory::DataError,
+                          QStringLiteral("'%1' is not a valid %2").arg(value, QString::fromLatin1(kind)));
 }
 
 EDatabaseError connectionNotOpenError() {

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "platform/ado/EDatabaseError.h"
+
+namespace ado {
+
+// A value that is no value of its kind ("integer value", "floating point value", "number", "date",
+// "date and time", "GUID value", "Boolean value"): the user reads it in Croatian ("Vrijednost 'x'
+// nije broj."), the earlier platform's line ("'x' is not a valid number") stays in serverText().
+EDatabaseError invalidValueError(const QString& value, const char* kind, const QString& sqlState);
+
+} // namespace ado
