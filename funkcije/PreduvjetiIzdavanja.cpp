@@ -178,8 +178,9 @@ QList<NedostajuciPodatak> PreduvjetiIzdavanja::ZaPrveRacune(const QString& radna
                            "WHERE ID = CAST(:ro AS uuid)",
                            {{"ro", ro}})
              .toBool() &&
-        framework::Skalar(conn_, "SELECT count(*) FROM Prava INNER JOIN sysusers ON sysusers.uid = Prava.UserID "
-                                 "WHERE sysusers.name <> 'dbo' AND ISNULL(Prava.RobnoDozvoliOdlazakRobeUMinus, 0) = 1")
+        framework::Skalar(
+            conn_, "SELECT count(*) FROM Prava INNER JOIN sysusers ON sysusers.uid = Prava.UserID "
+                   "WHERE sysusers.name <> 'dbo' AND ISNULL(Prava.RobnoDozvoliOdlazakRobeUMinus, 0) = 1")
                 .toInt() == 0)
         n << NedostajuciPodatak{
             QStringLiteral("korisnik s pravom \"Dozvoli odlazak robe u minus\" (odobrava prodaju robe "

@@ -76,7 +76,8 @@ bool TKWFPodaciCertifikata::FormShow(const QDateTime& sada) {
     const TX509Podaci p = PodaciCertifikata(CertifikatFileName, CertifikatLozinka);
     if (!p.UspjesnaObrada) {
         framework::ShowMessage(
-            QString::fromUtf8("Certifikat nije moguće pročitati: provjerite njegovu datoteku i lozinku.\r\n\r\n") +
+            QString::fromUtf8(
+                "Certifikat nije moguće pročitati: provjerite njegovu datoteku i lozinku.\r\n\r\n") +
             p.PorukaGreske);
         return false;
     }
@@ -96,12 +97,13 @@ bool TKWFPodaciCertifikata::FormShow(const QDateTime& sada) {
     labValid->setText(vrijedi ? QString::fromUtf8("[CERTIFIKAT JE VAŽEĆI]")
                               : QString::fromUtf8("[CERTIFIKAT NIJE VAŽEĆI]"));
     const QString vlasnik = p.x509_sub_Organization.isEmpty() ? p.x509_subject : p.x509_sub_Organization;
-    labSazetak->setText(
-        (vrijedi ? QString::fromUtf8("Certifikat je važeći.") : QString::fromUtf8("Certifikat nije važeći.")) +
-        QString::fromUtf8("\nVlasnik: ") + vlasnik +
-        (p.x509_sub_OIB.isEmpty() ? QString() : QStringLiteral(", OIB ") + p.x509_sub_OIB) +
-        QString::fromUtf8("\nVrijedi od ") + p.x509_notbefore.toString(QStringLiteral("dd.MM.yyyy.")) +
-        QStringLiteral(" do ") + p.x509_notafter.toString(QStringLiteral("dd.MM.yyyy.")));
+    labSazetak->setText((vrijedi ? QString::fromUtf8("Certifikat je važeći.")
+                                 : QString::fromUtf8("Certifikat nije važeći.")) +
+                        QString::fromUtf8("\nVlasnik: ") + vlasnik +
+                        (p.x509_sub_OIB.isEmpty() ? QString() : QStringLiteral(", OIB ") + p.x509_sub_OIB) +
+                        QString::fromUtf8("\nVrijedi od ") +
+                        p.x509_notbefore.toString(QStringLiteral("dd.MM.yyyy.")) + QStringLiteral(" do ") +
+                        p.x509_notafter.toString(QStringLiteral("dd.MM.yyyy.")));
     QPalette pal = labValid->palette();
     pal.setColor(QPalette::WindowText, vrijedi ? QColor(Qt::blue) : QColor(Qt::red));
     labValid->setPalette(pal);

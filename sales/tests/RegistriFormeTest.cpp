@@ -13,8 +13,8 @@
 #include "framework/TDBNavigator.h"
 #include "framework/TKWDateEdit.h"
 #include "framework/TKWLookupEdit.h"
-#include "framework/TfrmLookupForm.h"
 #include "framework/TfrmLookup.h"
+#include "framework/TfrmLookupForm.h"
 #include "framework/report/Cp1250.h"
 #include "framework/report/ReportEnvironment.h"
 #include "funkcije/PreduvjetiIzdavanja.h"
@@ -613,10 +613,11 @@ TEST_F(Registri, BusinessUnitsCertificateSetUpThroughThePickers) {
     // Before a certificate is set, the check says what is missing instead of doing nothing.
     seam.clear();
     f->btnProvjeraCertifikata->click();
-    EXPECT_EQ(seam.lastText(),
-              QString::fromUtf8("Poslovna jedinica nema upisan certifikat: na stranici \"Fiskalizacija\" izaberite "
-                                "mapu i datoteku certifikata, upišite njegovu lozinku i spremite, pa ponovite "
-                                "provjeru."));
+    EXPECT_EQ(
+        seam.lastText(),
+        QString::fromUtf8("Poslovna jedinica nema upisan certifikat: na stranici \"Fiskalizacija\" izaberite "
+                          "mapu i datoteku certifikata, upišite njegovu lozinku i spremite, pa ponovite "
+                          "provjeru."));
     const auto gumb = [f](const char* ime) {
         auto* b = f->findChild<QPushButton*>(ime);
         EXPECT_TRUE(b) << ime;
@@ -685,10 +686,11 @@ TEST_F(Registri, BusinessUnitsCertificateSetUpThroughThePickers) {
     f->btnProvjeraCertifikata->click();
     EXPECT_EQ(oib, "94577403194");
     // The certificate made above for 30 days from today.
-    EXPECT_EQ(sazetak, QString::fromUtf8("Certifikat je važeći.\nVlasnik: Test Ducan d.o.o. HR94577403194, OIB "
-                                         "94577403194\nVrijedi od ") +
-                           QDate::currentDate().toString("dd.MM.yyyy.") + " do " +
-                           QDate::currentDate().addDays(30).toString("dd.MM.yyyy."));
+    EXPECT_EQ(sazetak,
+              QString::fromUtf8("Certifikat je važeći.\nVlasnik: Test Ducan d.o.o. HR94577403194, OIB "
+                                "94577403194\nVrijedi od ") +
+                  QDate::currentDate().toString("dd.MM.yyyy.") + " do " +
+                  QDate::currentDate().addDays(30).toString("dd.MM.yyyy."));
     // While editing, the check is refused.
     f->dbnCommand->Button(nbEdit)->click();
     f->btnProvjeraCertifikata->click();
@@ -2831,8 +2833,9 @@ TEST_F(Registri, ANewArticlesTypedCodeReplacesTheProposedOneAndEnterPicksTheClas
     ASSERT_TRUE(prikazan);
     QApplication::processEvents();
     EXPECT_EQ(klasifikator->text(), "Usluge");
-    EXPECT_EQ(f->qMain->FieldByName("KlasifikatorID").AsString(),
-              db().ExecuteScalar("SELECT ID FROM FakturiranjeKlasifikatori WHERE Naziv = 'Usluge'").toString());
+    EXPECT_EQ(
+        f->qMain->FieldByName("KlasifikatorID").AsString(),
+        db().ExecuteScalar("SELECT ID FROM FakturiranjeKlasifikatori WHERE Naziv = 'Usluge'").toString());
     EXPECT_TRUE(f->qMain->FieldByName("Usluga").AsBoolean()) << "the classifier's default";
     EXPECT_EQ(f->qMain->FieldByName("Oznaka").AsString(), "TF42");
 }

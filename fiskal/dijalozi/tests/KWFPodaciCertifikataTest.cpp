@@ -26,9 +26,10 @@ TEST(PodaciCertifikata, ShowsTheFileDataAndItsValidityAtAMoment) {
     ASSERT_TRUE(doKada.isValid()) << d.edValidTo->text().toStdString();
     const QDateTime odKada = QDateTime::fromString(d.edValidFrom->text(), "dd.MM.yyyy. HH:mm:ss");
     // The result in a sentence: valid, the organisation named in the certificate with its OIB, the dates.
-    EXPECT_EQ(d.labSazetak->text(), QString::fromUtf8("Certifikat je važeći.\nVlasnik: ") + d.edOrganization->text() +
-                                        ", OIB " + pki().clientOib + "\nVrijedi od " +
-                                        odKada.toString("dd.MM.yyyy.") + " do " + doKada.toString("dd.MM.yyyy."));
+    EXPECT_EQ(d.labSazetak->text(), QString::fromUtf8("Certifikat je važeći.\nVlasnik: ") +
+                                        d.edOrganization->text() + ", OIB " + pki().clientOib +
+                                        "\nVrijedi od " + odKada.toString("dd.MM.yyyy.") + " do " +
+                                        doKada.toString("dd.MM.yyyy."));
     d.PrikaziPutanju = true;
     ASSERT_TRUE(d.FormShow(doKada.addSecs(1)));
     EXPECT_FALSE(d.cbValid->isChecked());
