@@ -96,7 +96,8 @@ bool TKWFPodaciCertifikata::FormShow(const QDateTime& sada) {
     cbValid->setChecked(vrijedi);
     labValid->setText(vrijedi ? QString::fromUtf8("[CERTIFIKAT JE VAŽEĆI]")
                               : QString::fromUtf8("[CERTIFIKAT NIJE VAŽEĆI]"));
-    const QString vlasnik = p.x509_sub_Organization.isEmpty() ? p.x509_subject : p.x509_sub_Organization;
+    const QString vlasnik =
+        p.x509_sub_Organization.isEmpty() ? QString(p.x509_subject) : QString(p.x509_sub_Organization);
     labSazetak->setText((vrijedi ? QString::fromUtf8("Certifikat je važeći.")
                                  : QString::fromUtf8("Certifikat nije važeći.")) +
                         QString::fromUtf8("\nVlasnik: ") + vlasnik +

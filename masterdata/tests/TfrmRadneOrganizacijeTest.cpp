@@ -373,14 +373,16 @@ TEST_F(RadneOrganizacijeForm, ANewEntityIsShownWhatItsFirstInvoiceAndReceiptNeed
                                     "\"Fiskalizacija\", polje \"Oznaka slijednosti\" (P ili N)") +
                   djelatnik + minus + kpd);
 
-    // Once the administrator gives a clerk the right in the users' window, it is no longer asked for.
-    testsupport::dajOpcePravo(QStringLiteral("RobnoDozvoliOdlazakRobeUMinus"));
+    // Once the administrator makes a clerk with the right in the users' window, it is no longer asked
+    // for.
+    const QString skladistar = "voditelj_skladista_" + QString::number(QCoreApplication::applicationPid());
+    testsupport::kreirajKorisnikaPrograma(skladistar, "Skladiste-1");
+    testsupport::dajOpcePravoKorisniku(skladistar, "RobnoDozvoliOdlazakRobeUMinus");
     ASSERT_TRUE(form->qMain->Locate("ID", "{" + trenutni.toUpper() + "}", {}));
     ASSERT_TRUE(form->qMain->Locate("ID", "{" + novi.toUpper() + "}", {}));
     EXPECT_FALSE(obavijest->text().contains(QString::fromUtf8("odlazak robe u minus")))
         << obavijest->text().toStdString();
     EXPECT_TRUE(obavijest->text().endsWith(djelatnik + kpd)) << obavijest->text().toStdString();
-    testsupport::oduzmiOpcePravo(QStringLiteral("RobnoDozvoliOdlazakRobeUMinus"));
 }
 
 TEST_F(RadneOrganizacijeForm, AnEMailFaultShowsItsPage) {

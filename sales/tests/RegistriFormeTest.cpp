@@ -2834,7 +2834,7 @@ TEST_F(Registri, ANewArticlesTypedCodeReplacesTheProposedOneAndEnterPicksTheClas
     QApplication::processEvents();
     EXPECT_EQ(klasifikator->text(), "Usluge");
     EXPECT_EQ(
-        f->qMain->FieldByName("KlasifikatorID").AsString(),
+        f->qMain->FieldByName("KlasifikatorID").AsString().toLower().remove('{').remove('}'),
         db().ExecuteScalar("SELECT ID FROM FakturiranjeKlasifikatori WHERE Naziv = 'Usluge'").toString());
     EXPECT_TRUE(f->qMain->FieldByName("Usluga").AsBoolean()) << "the classifier's default";
     EXPECT_EQ(f->qMain->FieldByName("Oznaka").AsString(), "TF42");

@@ -797,7 +797,7 @@ TEST_F(Startup, SigningOutClearsTheStatusBarUntilTheNextUserHasSignedIn) {
                 k << pc->tabText(i);
         return k.join(',');
     };
-    ASSERT_TRUE(kartice().contains("Blagajna")) << kartice().toStdString();
+    ASSERT_TRUE(kartice().contains("Prodaja")) << kartice().toStdString();
     ASSERT_FALSE(kartice().contains("Recepcija")) << kartice().toStdString();
     QStringList karticePrijave;
 
@@ -826,7 +826,7 @@ TEST_F(Startup, SigningOutClearsTheStatusBarUntilTheNextUserHasSignedIn) {
     // Marko's tabs are gone while the next user signs in and chooses his entity; then his own show.
     EXPECT_EQ(karticePrijave.join(" / "), "Program / Program");
     EXPECT_TRUE(kartice().contains("Recepcija")) << kartice().toStdString();
-    EXPECT_FALSE(kartice().contains("Blagajna")) << kartice().toStdString();
+    EXPECT_FALSE(kartice().contains("Prodaja")) << kartice().toStdString();
     EXPECT_EQ(run.dm->connMain.ExecuteScalar("SELECT current_user").toString(), recepcionar);
     EXPECT_EQ(run.main->panel(0), "Korisnik: " + recepcionar);
     EXPECT_EQ(run.main->panel(1), "Poslovni subjekt: Beta");

@@ -172,8 +172,7 @@ TEST_F(IspisRacuna, TheQuantityTotalAddsOneUnitOnly) {
 // 0,000; a goods line beside the service gives the goods' quantity alone.
 TEST_F(IspisRacuna, AServicesQuantityIsNoGoodsQuantity) {
     conn.Execute("DELETE FROM FakturiranjeStavke WHERE ZaglavljeID = '" + zaglavlje + "'");
-    const QString usluga = id("INSERT INTO FakturiranjeRoba (Naziv, Oznaka, Usluga) VALUES "
-                              "('Savjetovanje', 'U-1', 1)");
+    const QString usluga = id("INSERT INTO FakturiranjeRoba (Naziv, Usluga) VALUES ('Savjetovanje', 1)");
     // 3 x 40,00 at 25 % -> 150,00
     stavka(1, usluga, "Savjetovanje", 3, 40, 25, 0, 150);
     QString html = FormirajDokumentFakturiranja(conn, parametri());
@@ -182,7 +181,7 @@ TEST_F(IspisRacuna, AServicesQuantityIsNoGoodsQuantity) {
                               "<td align=\"right\" style=\"white-space: nowrap\">0,00</td>"
                               "<td align=\"right\" style=\"white-space: nowrap\">120,00</td>"))
         << "the amounts stay";
-    const QString vijak = id("INSERT INTO FakturiranjeRoba (Naziv, Oznaka) VALUES ('Vijak', 'V-2')");
+    const QString vijak = id("INSERT INTO FakturiranjeRoba (Naziv) VALUES ('Vijak')");
     // 4 x 10,00 at 25 % -> 50,00
     stavka(2, vijak, "Vijak", 4, 10, 25, 0, 50);
     html = FormirajDokumentFakturiranja(conn, parametri());
