@@ -1,6 +1,7 @@
 #include "shell/CommonFiles.h"
 
 #include "platform/rtl/FormatFloat.h"
+#include "platform/rtl/RazlogDatoteke.h"
 #include "shell/CommonMessage.h"
 #include "shell/CommonSql.h"
 
@@ -107,32 +108,11 @@ QByteArray filesElfSection(const QString& path, const char* name) {
 
 } // namespace
 
-QString RazlogGreskeDatoteke(const QFileDevice& f) {
-    switch (f.error()) {
-    case QFileDevice::PermissionsError:
-        return QStringLiteral("nemate prava pristupa toj datoteci ili njezinoj mapi");
-    case QFileDevice::ReadError:
-        return QStringLiteral("čitanje nije uspjelo");
-    case QFileDevice::WriteError:
-        return QStringLiteral("pisanje nije uspjelo (provjerite ima li na disku mjesta)");
-    case QFileDevice::ResourceError:
-        return QStringLiteral("na disku nema mjesta ili sustav nema dovoljno resursa");
-    default:
-        break;
-    }
-    const QFileInfo i(f.fileName());
-    if (!i.exists())
-        return i.dir().exists() ? QStringLiteral("datoteka ne postoji") : QStringLiteral("mapa ne postoji");
-    if (i.isDir())
-        return QStringLiteral("to je mapa, a ne datoteka");
-    return QStringLiteral("datoteku koristi drugi program ili joj nemate pristup");
-}
-
 void KopirajDatoteku(const QString& izvor, const QString& cilj) {
     QFile in(izvor);
     if (!in.open(QIODevice::ReadOnly))
         throw std::runtime_error(QStringLiteral("Datoteka \"%1\" ne može se otvoriti: %2.")
-                                     .arg(izvor, RazlogGreskeDatoteke(in))
+                                     .arg(izvor, rtl::RazlogGreskeDatoteke(in))
                                      .toStdString());
     // Truncating a target that is the source itself (another name, a link) would empty it.
     struct stat si, sc;
@@ -143,7 +123,7 @@ void KopirajDatoteku(const QString& izvor, const QString& cilj) {
     QFile out(cilj);
     if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate))
         throw std::runtime_error(QStringLiteral("Datoteka \"%1\" ne može se zapisati: %2.")
-                                     .arg(cilj, RazlogGreskeDatoteke(out))
+                                     .arg(cilj, rtl::RazlogGreskeDatoteke(out))
                                      .toStdString());
     // The opening emptied any earlier file of the target's name; what the disk took of the copy
     // is no copy, so none is left under that name.
@@ -157,7 +137,7 @@ void KopirajDatoteku(const QString& izvor, const QString& cilj) {
     for (;;) {
         const qint64 n = in.read(buf, sizeof buf);
         if (n < 0 || (n > 0 && out.write(buf, n) != n))
-            odustani(RazlogGreskeDatoteke(n < 0 ? static_cast<const QFileDevice&>(in) : out));
+            odustani(rtl::RazlogGreskeDatoteke(n < 0 ? static_cast<const QFileDevice&>(in) : out));
         if (n == 0)
             break;
     }
@@ -165,7 +145,7 @@ void KopirajDatoteku(const QString& izvor, const QString& cilj) {
     if (out.flush())
         out.close();
     if (out.error() != QFileDevice::NoError)
-        odustani(RazlogGreskeDatoteke(out));
+        odustani(rtl::RazlogGreskeDatoteke(out));
 }
 
 void PopisDatotekaUMapi(const QString& mapa, QStringList& popis) {
@@ -260,7 +240,7 @@ bool RaspakirajZip(const QString& arhiva, const QString& mapa, const QString& ma
             const auto odbijeno = [&] {
                 ok = false;
                 if (razlog)
-                    *razlog = out.fileName() + QStringLiteral(": ") + RazlogGreskeDatoteke(out);
+                    *razlog = out.fileName() + QStringLiteral(": ") + rtl::RazlogGreskeDatoteke(out);
             };
             if (!zf) {
                 ok = false;

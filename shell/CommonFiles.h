@@ -7,16 +7,12 @@
 #include <QStringList>
 #include <cstdint>
 
-class QFileDevice;
-
 namespace shell {
 
 // Copies the whole file; the target is created or overwritten, never when it is the source
 // itself (the same file under any name). Throws std::runtime_error, also when the disk refuses
 // the last bytes; a copy that failed leaves no file under the target's name.
 void KopirajDatoteku(const QString& izvor, const QString& cilj);
-// Why a file could not be opened, read or written, in the user's words ("datoteka ne postoji").
-QString RazlogGreskeDatoteke(const QFileDevice& f);
 // Appends the names of the folder's entries that are not folders.
 void PopisDatotekaUMapi(const QString& mapa, QStringList& popis);
 QString DodajZavrsnuKosuCrtu(const QString& mapa);

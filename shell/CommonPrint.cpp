@@ -7,8 +7,8 @@
 #include "platform/ado/EAbort.h"
 #include "platform/ado/TADOConnection.h"
 #include "platform/rtl/CodePage.h"
+#include "platform/rtl/RazlogDatoteke.h"
 #include "platform/rtl/WholeFile.h"
-#include "shell/CommonFiles.h"
 #include "shell/CommonMessage.h"
 #include "shell/CommonSql.h"
 #include "shell/CommonText.h"
@@ -176,7 +176,7 @@ bool IspisiDatotekuNaPrinter(const QString& datoteka, int indeksPrintera) {
         QFile f(datoteka);
         if (!f.open(QIODevice::ReadOnly))
             throw std::runtime_error(QStringLiteral("Datoteka \"%1\" ne može se otvoriti: %2.")
-                                         .arg(datoteka, RazlogGreskeDatoteke(f))
+                                         .arg(datoteka, rtl::RazlogGreskeDatoteke(f))
                                          .toStdString());
         // lines end at CR LF, CR or LF; each is written with CR LF
         const QByteArray sadrzaj = f.readAll();

@@ -1,5 +1,8 @@
 #include "platform/ado/EDatabaseError.h"
-#include "platform/ado/detail/InvalidValue.h"
+#include "platform/ado/detail/UserErrors.h"
+#include "platform/rtl/RazlogDatoteke.h"
+
+#include <QFileDevice>
 
 #include <QRegularExpression>
 
@@ -315,6 +318,20 @@ EDatabaseError invalidValueError(const QString& value, const char* kind, const Q
     return EDatabaseError(QStringLiteral("Vrijednost '%1' nije %2.").arg(value, vrsta), sqlState,
                           ErrorCategory::DataError,
                           QStringLiteral("'%1' is not a valid %2").arg(value, QString::fromLatin1(kind)));
+}
+
+EDatabaseError fileWriteError(const QString& fileName, const QFileDevice& f) {
+    return EDatabaseError(QStringLiteral("Datoteka \"%1\" ne može se zapisati: %2.")
+                              .arg(fileName, rtl::RazlogGreskeDatoteke(f)),
+                          {}, ErrorCategory::DataSet,
+                          QStringLiteral("Cannot write the file %1: %2").arg(fileName, f.errorString()));
+}
+
+EDatabaseError fileOpenError(const QString& fileName, const QFileDevice& f) {
+    return EDatabaseError(QStringLiteral("Datoteka \"%1\" ne može se otvoriti: %2.")
+                              .arg(fileName, rtl::RazlogGreskeDatoteke(f)),
+                          {}, ErrorCategory::DataSet,
+                          QStringLiteral("Cannot open the file %1: %2").arg(fileName, f.errorString()));
 }
 
 EDatabaseError connectionNotOpenError() {

@@ -2,8 +2,8 @@
 
 #include "platform/ado/EDatabaseError.h"
 #include "platform/ado/TDataSet.h"
-#include "platform/ado/detail/InvalidValue.h"
 #include "platform/ado/detail/Store.h"
+#include "platform/ado/detail/UserErrors.h"
 
 #include <cmath>
 

@@ -1,7 +1,7 @@
 #include "platform/ado/TParameters.h"
 
 #include "platform/ado/EDatabaseError.h"
-#include "platform/ado/detail/InvalidValue.h"
+#include "platform/ado/detail/UserErrors.h"
 
 #include <QLocale>
 #include <cmath>
